@@ -1,0 +1,162 @@
+#include "Console/ConsoleManager.h"
+
+#include <unordered_map>
+
+struct IConsoleManager::FDatos
+{
+	TArray<std::unique_ptr<IConsoleObject>> Objetos; // registration order
+	std::unordered_map<std::string, IConsoleObject*> PorNombre; // key: lower-cased name
+	TArray<FOutputDevice*> PilaDeSalidas;
+};
+
+IConsoleManager& IConsoleManager::Get()
+{
+	static IConsoleManager M;
+	return M;
+}
+
+IConsoleManager::FDatos& IConsoleManager::Datos() const
+{
+	static FDatos D;
+	return D;
+}
+
+IConsoleVariable::IConsoleVariable(FString N, FString A, uint32 B, bool bEsReal, double Def)
+	: IConsoleObject(std::move(N), std::move(A), B), bReal(bEsReal), Defecto(Def), Valor(Def)
+{
+}
+
+FString IConsoleVariable::GetString() const
+{
+	return bReal ? FString::SanitizeFloat(Valor) : FString::FromInt(int64(Valor));
+}
+
+void IConsoleVariable::Set(const char* Texto)
+{
+	if (bReal) Valor = double(FCString::Atof(Texto));
+	else Valor = double(FCString::Atoi(Texto));
+}
+
+IConsoleObject* IConsoleManager::Anadir(std::unique_ptr<IConsoleObject> Objeto)
+{
+	FDatos& D = Datos();
+	std::string Clave = mulvo::texto::Minusculas(Objeto->GetName().Utf8());
+	if (D.PorNombre.count(Clave))
+	{
+		UE_LOG(LogTemp, Warning, "El objeto de consola %s ya existe; se ignora el segundo registro", *Objeto->GetName());
+		return nullptr;
+	}
+	IConsoleObject* P = Objeto.get();
+	D.PorNombre.emplace(std::move(Clave), P);
+	D.Objetos.Add(std::move(Objeto));
+	return P;
+}
+
+IConsoleVariable* IConsoleManager::RegisterConsoleVariable(const char* Nombre, int32 Defecto, const char* Ayuda, uint32 Banderas)
+{
+	IConsoleObject* O = Anadir(std::make_unique<IConsoleVariable>(Nombre, Ayuda, Banderas, false, double(Defecto)));
+	return O ? O->AsVariable() : nullptr;
+}
+
+IConsoleVariable* IConsoleManager::RegisterConsoleVariable(const char* Nombre, float Defecto, const char* Ayuda, uint32 Banderas)
+{
+	IConsoleObject* O = Anadir(std::make_unique<IConsoleVariable>(Nombre, Ayuda, Banderas, true, double(Defecto)));
+	return O ? O->AsVariable() : nullptr;
+}
+
+IConsoleCommand* IConsoleManager::RegisterConsoleCommand(const char* Nombre, const char* Ayuda, FConsoleCommandWithWorldAndArgsDelegate Del, uint32 Banderas)
+{
+	IConsoleObject* O = Anadir(std::make_unique<IConsoleCommand>(Nombre, Ayuda, Banderas, std::move(Del)));
+	return O ? O->AsCommand() : nullptr;
+}
+
+IConsoleCommand* IConsoleManager::RegisterConsoleCommand(const char* Nombre, const char* Ayuda, FConsoleCommandWithWorldDelegate Del, uint32 Banderas)
+{
+	return RegisterConsoleCommand(Nombre, Ayuda,
+		FConsoleCommandWithWorldAndArgsDelegate([Del = std::move(Del)](const TArray<FString>&, UWorld* W) { if (Del) Del(W); }), Banderas);
+}
+
+IConsoleCommand* IConsoleManager::RegisterConsoleCommand(const char* Nombre, const char* Ayuda, FConsoleCommandWithArgsDelegate Del, uint32 Banderas)
+{
+	return RegisterConsoleCommand(Nombre, Ayuda,
+		FConsoleCommandWithWorldAndArgsDelegate([Del = std::move(Del)](const TArray<FString>& A, UWorld*) { if (Del) Del(A); }), Banderas);
+}
+
+void IConsoleManager::UnregisterConsoleObject(const char* Nombre)
+{
+	FDatos& D = Datos();
+	auto It = D.PorNombre.find(mulvo::texto::Minusculas(Nombre ? Nombre : ""));
+	if (It == D.PorNombre.end()) return;
+	IConsoleObject* P = It->second;
+	D.PorNombre.erase(It);
+	int32 I = D.Objetos.IndexOfByPredicate([P](const std::unique_ptr<IConsoleObject>& O) { return O.get() == P; });
+	if (I != INDEX_NONE) D.Objetos.RemoveAt(I);
+}
+
+IConsoleObject* IConsoleManager::FindConsoleObject(const char* Nombre) const
+{
+	FDatos& D = Datos();
+	auto It = D.PorNombre.find(mulvo::texto::Minusculas(Nombre ? Nombre : ""));
+	return It == D.PorNombre.end() ? nullptr : It->second;
+}
+
+IConsoleVariable* IConsoleManager::FindConsoleVariable(const char* Nombre) const
+{
+	IConsoleObject* O = FindConsoleObject(Nombre);
+	return O ? O->AsVariable() : nullptr;
+}
+
+void IConsoleManager::ForEachConsoleObjectThatStartsWith(const std::function<void(const char*, IConsoleObject*)>& Visitante, const char* Prefijo) const
+{
+	const FString P(Prefijo ? Prefijo : "");
+	for (auto& O : Datos().Objetos)
+		if (O->GetName().StartsWith(P, ESearchCase::IgnoreCase)) Visitante(*O->GetName(), O.get());
+}
+
+TArray<FString> IConsoleManager::NombresEnOrden() const
+{
+	TArray<FString> R;
+	for (auto& O : Datos().Objetos) R.Add(O->GetName());
+	return R;
+}
+
+FOutputDevice* IConsoleManager::SalidaActual() const
+{
+	FDatos& D = Datos();
+	return D.PilaDeSalidas.IsEmpty() ? nullptr : D.PilaDeSalidas.Last();
+}
+
+bool IConsoleManager::ProcessUserConsoleInput(const char* Linea, FOutputDevice& Salida, UWorld* Mundo)
+{
+	TArray<FString> Palabras;
+	FString(Linea ? Linea : "").ParseIntoArrayWS(Palabras);
+	if (Palabras.IsEmpty()) return false;
+	IConsoleObject* O = FindConsoleObject(*Palabras[0]);
+	if (!O) return false;
+	TArray<FString> Args(Palabras.begin() + 1, Palabras.end());
+
+	FDatos& D = Datos();
+	D.PilaDeSalidas.Add(&Salida);
+	if (IConsoleCommand* C = O->AsCommand())
+	{
+		C->Execute(Args, Mundo);
+	}
+	else if (IConsoleVariable* V = O->AsVariable())
+	{
+		if (!Args.IsEmpty() && Args[0] == "?")
+			Salida.Log(V->GetName() + ": " + V->GetHelp());
+		else
+		{
+			if (!Args.IsEmpty()) V->Set(*Args[0]);
+			Salida.Log(V->GetName() + " = " + V->GetString());
+		}
+	}
+	D.PilaDeSalidas.Pop();
+	return true;
+}
+
+void ImprimirEnConsola(const FString& Linea)
+{
+	if (FOutputDevice* S = IConsoleManager::Get().SalidaActual()) S->Log(Linea);
+	else UE_LOG(LogTemp, Log, "%s", *Linea);
+}

@@ -1,0 +1,95 @@
+#include "Core/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+DEFINE_LOG_CATEGORY(LogTemp);
+DEFINE_LOG_CATEGORY(LogMulvo);
+
+namespace
+{
+	struct FEstadoDelLog
+	{
+		std::mutex Cerrojo;
+		std::FILE* Fichero = nullptr;
+		bool bSilencio = false;
+		int32 SiguienteId = 1;
+		std::map<int32, std::function<void(const FString&)>> Observadores;
+	};
+
+	FEstadoDelLog& Estado()
+	{
+		static FEstadoDelLog E;
+		return E;
+	}
+}
+
+namespace FLog
+{
+	void Escribir(const FLogCategory& Categoria, ELogVerbosity Nivel, const FString& Linea)
+	{
+		(void)Categoria;
+		FString Texto = Linea;
+		if (Nivel == ELogVerbosity::Warning) Texto = FString("Aviso: ") + Linea;
+		else if (Nivel <= ELogVerbosity::Error) Texto = FString("Error: ") + Linea;
+		FEstadoDelLog& E = Estado();
+		std::map<int32, std::function<void(const FString&)>> Copia;
+		{
+			std::lock_guard<std::mutex> G(E.Cerrojo);
+			if (!E.bSilencio)
+			{
+				std::fwrite(*Texto, 1, size_t(Texto.Len()), stdout);
+				std::fputc('\n', stdout);
+				std::fflush(stdout);
+			}
+			if (E.Fichero)
+			{
+				std::fwrite(*Texto, 1, size_t(Texto.Len()), E.Fichero);
+				std::fputc('\n', E.Fichero);
+				std::fflush(E.Fichero);
+			}
+			Copia = E.Observadores;
+		}
+		for (auto& [Id, Obs] : Copia) Obs(Texto);
+	}
+
+	void AbrirFichero(const FString& Ruta)
+	{
+		FEstadoDelLog& E = Estado();
+		std::lock_guard<std::mutex> G(E.Cerrojo);
+		if (E.Fichero) std::fclose(E.Fichero);
+		E.Fichero = std::fopen(*Ruta, "w");
+	}
+
+	void CerrarFichero()
+	{
+		FEstadoDelLog& E = Estado();
+		std::lock_guard<std::mutex> G(E.Cerrojo);
+		if (E.Fichero) std::fclose(E.Fichero);
+		E.Fichero = nullptr;
+	}
+
+	void SilenciarSalida(bool bSilencio)
+	{
+		FEstadoDelLog& E = Estado();
+		std::lock_guard<std::mutex> G(E.Cerrojo);
+		E.bSilencio = bSilencio;
+	}
+
+	int32 AnadirObservador(std::function<void(const FString&)> Observador)
+	{
+		FEstadoDelLog& E = Estado();
+		std::lock_guard<std::mutex> G(E.Cerrojo);
+		int32 Id = E.SiguienteId++;
+		E.Observadores[Id] = std::move(Observador);
+		return Id;
+	}
+
+	void QuitarObservador(int32 Id)
+	{
+		FEstadoDelLog& E = Estado();
+		std::lock_guard<std::mutex> G(E.Cerrojo);
+		E.Observadores.erase(Id);
+	}
+}

@@ -1,0 +1,87 @@
+#include "Framework/Actor.h"
+#include "Framework/World.h"
+
+IMPLEMENT_MULVO_CLASS(AActor, "Actor")
+IMPLEMENT_MULVO_CLASS(AInfo, "Info")
+
+AActor::AActor() {}
+
+bool AActor::Destroy()
+{
+	if (IsPendingKill()) return true;
+	MarkAsGarbage();
+	return true;
+}
+
+void AActor::AnotarComponente(UActorComponent* C)
+{
+	if (C && !Componentes.Contains(C)) Componentes.Add(C);
+}
+
+FTransform AActor::GetActorTransform() const { return RootComponent ? RootComponent->GetComponentTransform() : FTransform(); }
+
+bool AActor::SetActorLocation(const FVector& V)
+{
+	if (!RootComponent) return false;
+	RootComponent->SetWorldLocation(V);
+	return true;
+}
+
+bool AActor::SetActorRotation(const FRotator& R)
+{
+	if (!RootComponent) return false;
+	RootComponent->SetWorldRotation(R);
+	return true;
+}
+
+bool AActor::SetActorLocationAndRotation(const FVector& V, const FRotator& R)
+{
+	if (!RootComponent) return false;
+	RootComponent->SetWorldLocationAndRotation(V, R);
+	return true;
+}
+
+void AActor::SetActorTransform(const FTransform& T)
+{
+	if (RootComponent) RootComponent->SetWorldTransform(T);
+}
+
+void AActor::SetActorScale3D(const FVector& S)
+{
+	if (!RootComponent) return;
+	FTransform T = RootComponent->GetComponentTransform();
+	T.Scale3D = S;
+	RootComponent->SetWorldTransform(T);
+}
+
+void AActor::EmpezarJuego()
+{
+	if (bEmpezado) return;
+	bEmpezado = true;
+	bTickActivo = PrimaryActorTick.bStartWithTickEnabled;
+	for (UActorComponent* C : Componentes) C->RegisterComponent();
+	BeginPlay();
+}
+
+void AActor::TerminarJuego(EEndPlayReason Motivo)
+{
+	if (!bEmpezado || bTerminado) return;
+	bTerminado = true;
+	EndPlay(Motivo);
+}
+
+void AActor::TickSiToca(float DeltaSeconds, bool bPausado)
+{
+	if (!bEmpezado || !PrimaryActorTick.bCanEverTick || !bTickActivo || IsPendingKill()) return;
+	if (bPausado && !PrimaryActorTick.bTickEvenWhenPaused) return;
+	if (PrimaryActorTick.TickInterval > 0.f)
+	{
+		AcumuladoDeTick += DeltaSeconds;
+		if (AcumuladoDeTick < PrimaryActorTick.TickInterval) return;
+		const float Paso = AcumuladoDeTick;
+		AcumuladoDeTick = 0.f;
+		Tick(Paso);
+		return;
+	}
+	Tick(DeltaSeconds);
+}

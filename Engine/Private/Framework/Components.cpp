@@ -1,0 +1,95 @@
+#include "Framework/Components.h"
+#include "Framework/Actor.h"
+
+IMPLEMENT_MULVO_CLASS(UActorComponent, "ActorComponent")
+IMPLEMENT_MULVO_CLASS(USceneComponent, "SceneComponent")
+
+AActor* UActorComponent::GetOwner() const
+{
+	for (UObject* O = GetOuter(); O; O = O->GetOuter())
+		if (AActor* A = Cast<AActor>(O)) return A;
+	return nullptr;
+}
+
+UWorld* UActorComponent::GetWorld() const
+{
+	AActor* A = GetOwner();
+	return A ? A->GetWorld() : nullptr;
+}
+
+void UActorComponent::DestroyComponent(bool)
+{
+	if (AActor* A = GetOwner()) A->QuitarComponente(this);
+	if (UObject* O = GetOuter()) O->LiberarHijo(this);
+	else delete this;
+}
+
+void USceneComponent::SetupAttachment(USceneComponent* NuevoPadre)
+{
+	if (NuevoPadre == this) return;
+	DetachFromComponent();
+	Padre = NuevoPadre;
+	if (Padre) Padre->Hijos.Add(this);
+}
+
+void USceneComponent::DetachFromComponent()
+{
+	if (Padre) Padre->Hijos.Remove(this);
+	Padre = nullptr;
+}
+
+FTransform USceneComponent::GetComponentTransform() const
+{
+	return Padre ? Relativa * Padre->GetComponentTransform() : Relativa;
+}
+
+void USceneComponent::SetWorldTransform(const FTransform& T)
+{
+	Relativa = Padre ? T * Padre->GetComponentTransform().Inverse() : T;
+}
+
+void USceneComponent::SetWorldLocation(const FVector& V)
+{
+	FTransform T = GetComponentTransform();
+	T.Translation = V;
+	SetWorldTransform(T);
+}
+
+void USceneComponent::SetWorldRotation(const FRotator& R)
+{
+	FTransform T = GetComponentTransform();
+	T.Rotation = R.Quaternion();
+	SetWorldTransform(T);
+}
+
+void USceneComponent::SetWorldLocationAndRotation(const FVector& V, const FRotator& R)
+{
+	FTransform T = GetComponentTransform();
+	T.Translation = V;
+	T.Rotation = R.Quaternion();
+	SetWorldTransform(T);
+}
+
+void USceneComponent::SetVisibility(bool bV, bool bPropagar)
+{
+	bVisible = bV;
+	if (bPropagar)
+		for (USceneComponent* H : Hijos) H->SetVisibility(bV, true);
+}
+
+void USceneComponent::SetHiddenInGame(bool bOculto, bool bPropagar)
+{
+	bHiddenInGame = bOculto;
+	if (bPropagar)
+		for (USceneComponent* H : Hijos) H->SetHiddenInGame(bOculto, true);
+}
+
+void USceneComponent::DestroyComponent(bool bPromoteChildren)
+{
+	// Children are not promoted: they keep their relative transform and lose their parent.
+	(void)bPromoteChildren;
+	for (USceneComponent* H : TArray<USceneComponent*>(Hijos)) H->DetachFromComponent();
+	DetachFromComponent();
+	if (AActor* A = GetOwner(); A && A->GetRootComponent() == this) A->SetRootComponent(nullptr);
+	UActorComponent::DestroyComponent(false);
+}

@@ -1,0 +1,77 @@
+#include "Framework/GameFramework.h"
+#include "Console/ConsoleManager.h"
+#include "Framework/Canvas.h"
+#include "Framework/World.h"
+
+IMPLEMENT_MULVO_CLASS(AController, "Controller")
+IMPLEMENT_MULVO_CLASS(APlayerController, "PlayerController")
+IMPLEMENT_MULVO_CLASS(APawn, "Pawn")
+IMPLEMENT_MULVO_CLASS(ACharacter, "Character")
+IMPLEMENT_MULVO_CLASS(APlayerStart, "PlayerStart")
+IMPLEMENT_MULVO_CLASS(AGameModeBase, "GameModeBase")
+
+void AController::Possess(APawn* NuevoPeon)
+{
+	if (Peon == NuevoPeon) return;
+	UnPossess();
+	Peon = NuevoPeon;
+	if (Peon)
+	{
+		if (AController* Anterior = Peon->GetController(); Anterior && Anterior != this) Anterior->UnPossess();
+		Peon->PossessedBy(this);
+		Peon->NotifyControllerChanged();
+	}
+}
+
+void AController::UnPossess()
+{
+	if (!Peon) return;
+	APawn* P = Peon;
+	Peon = nullptr;
+	P->UnPossessed();
+	P->NotifyControllerChanged();
+}
+
+APlayerController::APlayerController()
+{
+	PrimaryActorTick.bCanEverTick = true;
+	RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz");
+}
+
+void APlayerController::Tick(float DeltaSeconds) { PlayerTick(DeltaSeconds); }
+
+FString APlayerController::ConsoleCommand(const FString& Linea, bool bWriteToLog)
+{
+	FStringOutputDevice Salida;
+	const bool bReconocido = IConsoleManager::Get().ProcessUserConsoleInput(*Linea, Salida, GetWorld());
+	if (!bReconocido) Salida.Log(FString::Printf("No existe el comando: %s", *Linea.TrimStartAndEnd()));
+	if (bWriteToLog)
+	{
+		UE_LOG(LogTemp, Log, "Comando: %s", *Linea);
+		FString Texto = Salida.Texto.TrimEnd();
+		if (!Texto.IsEmpty()) UE_LOG(LogTemp, Log, "%s", *Texto);
+	}
+	return Salida.Texto;
+}
+
+APlayerStart::APlayerStart() { RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz"); }
+
+AGameModeBase::AGameModeBase()
+{
+	PrimaryActorTick.bCanEverTick = true;
+	PlayerControllerClass = APlayerController::StaticClass();
+	DefaultPawnClass = APawn::StaticClass();
+	HUDClass = AHUD::StaticClass();
+}
+
+void AGameModeBase::InitGame(const FString&, const FString&, FString&) {}
+
+AActor* AGameModeBase::ChoosePlayerStart(AController* Player) { return ChoosePlayerStart_Implementation(Player); }
+
+AActor* AGameModeBase::ChoosePlayerStart_Implementation(AController*)
+{
+	UWorld* W = GetWorld();
+	if (!W) return nullptr;
+	TArray<APlayerStart*> Inicios = W->ActoresDeClase<APlayerStart>();
+	return Inicios.IsEmpty() ? nullptr : Inicios[0];
+}

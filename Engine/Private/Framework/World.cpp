@@ -1,0 +1,114 @@
+#include "Framework/World.h"
+#include "Framework/Canvas.h"
+
+IMPLEMENT_MULVO_CLASS(UWorld, "World")
+
+UWorld::UWorld() {}
+
+UWorld::~UWorld() { TerminarJuego(); }
+
+AActor* UWorld::SpawnActor(UClass* Clase, const FTransform& T, const FActorSpawnParameters& P)
+{
+	if (!Clase || !Clase->IsChildOf(AActor::StaticClass())) return nullptr;
+	AActor* A = static_cast<AActor*>(Clase->Construir());
+	if (!A) return nullptr;
+	A->AdoptarPor(this);
+	if (!P.Name.IsNone()) A->Rename(P.Name);
+	A->SetOwner(P.Owner);
+	A->IniciarEnMundo(this);
+	if (A->GetRootComponent()) A->SetActorTransform(T);
+	Actores.Add(A);
+	if (bEmpezado) A->EmpezarJuego();
+	return A;
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	for (APlayerController* P : Controladores)
+		if (IsValid(P)) return P;
+	return nullptr;
+}
+
+bool UWorld::IniciarJuego(UClass* ClaseDeModo, const FString& Mapa, const FString& Opciones)
+{
+	if (bEmpezado) return false;
+	if (ClaseDeModo && ClaseDeModo->IsChildOf(AGameModeBase::StaticClass()))
+	{
+		ModoDeJuego = static_cast<AGameModeBase*>(SpawnActor(ClaseDeModo));
+		if (ModoDeJuego)
+		{
+			FString Error;
+			ModoDeJuego->InitGame(Mapa, Opciones, Error);
+			if (!Error.IsEmpty()) UE_LOG(LogTemp, Error, "InitGame: %s", *Error);
+		}
+	}
+	// The player logs in: controller, pawn at the chosen start, HUD.
+	UClass* ClaseControlador = ModoDeJuego && ModoDeJuego->PlayerControllerClass ? ModoDeJuego->PlayerControllerClass : APlayerController::StaticClass();
+	APlayerController* PC = Cast<APlayerController>(SpawnActor(ClaseControlador));
+	if (PC)
+	{
+		Controladores.Add(PC);
+		AActor* Inicio = ModoDeJuego ? ModoDeJuego->ChoosePlayerStart(PC) : nullptr;
+		FTransform TInicio = Inicio ? Inicio->GetActorTransform() : FTransform();
+		TInicio.Scale3D = FVector(1, 1, 1);
+		UClass* ClasePeon = ModoDeJuego ? ModoDeJuego->DefaultPawnClass : nullptr;
+		if (APawn* Peon = Cast<APawn>(ClasePeon ? SpawnActor(ClasePeon, TInicio) : nullptr)) PC->Possess(Peon);
+		PC->SetControlRotation(TInicio.Rotator());
+		UClass* ClaseHud = ModoDeJuego ? ModoDeJuego->HUDClass : nullptr;
+		if (AHUD* H = Cast<AHUD>(ClaseHud ? SpawnActor(ClaseHud) : nullptr))
+		{
+			H->SetOwner(PC);
+			H->SetOwningPlayerController(PC);
+			PC->SetHUD(H);
+		}
+	}
+	bEmpezado = true;
+	// Actors spawned by a BeginPlay begin play at their spawn, so walk a copy.
+	for (AActor* A : TArray<AActor*>(Actores))
+		if (!A->IsPendingKill()) A->EmpezarJuego();
+	return true;
+}
+
+void UWorld::TerminarJuego()
+{
+	if (!bEmpezado && Actores.IsEmpty()) return;
+	for (AActor* A : TArray<AActor*>(Actores)) A->TerminarJuego(EEndPlayReason::Quit);
+	Temporizadores.ClearAllTimers();
+	for (auto It = Actores.rbegin(); It != Actores.rend(); ++It) LiberarHijo(*It);
+	Actores.Reset();
+	Controladores.Reset();
+	ModoDeJuego = nullptr;
+	bEmpezado = false;
+}
+
+void UWorld::Tick(float DeltaSeconds)
+{
+	++Fotograma;
+	TiempoReal += DeltaSeconds;
+	DeltaDelFotograma = bPausado ? 0.f : DeltaSeconds * TimeDilation;
+	if (!bPausado)
+	{
+		TiempoDelMundo += DeltaDelFotograma;
+		Temporizadores.Tick(DeltaDelFotograma);
+	}
+	if (ModoDeJuego) ModoDeJuego->TickSiToca(DeltaDelFotograma, bPausado);
+	for (AActor* A : TArray<AActor*>(Actores))
+		if (A != ModoDeJuego) A->TickSiToca(bPausado ? DeltaSeconds : DeltaDelFotograma, bPausado);
+	QuitarDestruidos();
+}
+
+void UWorld::QuitarDestruidos()
+{
+	TArray<AActor*> Vivos;
+	TArray<AActor*> Muertos;
+	for (AActor* A : Actores) (A->IsPendingKill() ? Muertos : Vivos).Add(A);
+	if (Muertos.IsEmpty()) return;
+	Actores = std::move(Vivos);
+	for (AActor* A : Muertos)
+	{
+		A->TerminarJuego(EEndPlayReason::Destroyed);
+		if (A == ModoDeJuego) ModoDeJuego = nullptr;
+		if (APlayerController* P = Cast<APlayerController>(A)) Controladores.Remove(P);
+		LiberarHijo(A);
+	}
+}

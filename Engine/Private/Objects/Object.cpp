@@ -1,0 +1,122 @@
+#include "Objects/Object.h"
+#include "Objects/Registry.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+	struct FRanura { UObject* Objeto = nullptr; uint32 Serie = 0; };
+
+	struct FTabla
+	{
+		std::mutex Cerrojo;
+		std::vector<FRanura> Ranuras;
+		std::vector<int32> Libres;
+		int32 Vivos = 0;
+	};
+
+	FTabla& Tabla()
+	{
+		static FTabla T;
+		return T;
+	}
+}
+
+UClass* UObject::StaticClass()
+{
+	static UClass C("Object", nullptr, []() -> UObject* { return new UObject(); });
+	return &C;
+}
+
+bool UClass::IsChildOf(const UClass* Otra) const
+{
+	for (const UClass* C = this; C; C = C->Super)
+		if (C == Otra) return true;
+	return false;
+}
+
+UObject::UObject()
+{
+	FTabla& T = Tabla();
+	std::lock_guard<std::mutex> G(T.Cerrojo);
+	if (!T.Libres.empty())
+	{
+		Indice = T.Libres.back();
+		T.Libres.pop_back();
+	}
+	else
+	{
+		Indice = int32(T.Ranuras.size());
+		T.Ranuras.push_back({});
+	}
+	FRanura& R = T.Ranuras[size_t(Indice)];
+	R.Objeto = this;
+	Serie = ++R.Serie;
+	++T.Vivos;
+}
+
+UObject::~UObject()
+{
+	// Children first, newest first, so that later objects never outlive what they were made from.
+	TArray<UObject*> Mios;
+	std::swap(Mios, Hijos);
+	for (auto It = Mios.rbegin(); It != Mios.rend(); ++It)
+	{
+		(*It)->Outer = nullptr;
+		delete *It;
+	}
+	if (Outer) Outer->Hijos.Remove(this);
+	FTabla& T = Tabla();
+	std::lock_guard<std::mutex> G(T.Cerrojo);
+	FRanura& R = T.Ranuras[size_t(Indice)];
+	R.Objeto = nullptr;
+	++R.Serie;
+	T.Libres.push_back(Indice);
+	--T.Vivos;
+}
+
+void UObject::AdoptarPor(UObject* O)
+{
+	if (Outer == O) return;
+	if (Outer) Outer->Hijos.Remove(this);
+	Outer = O;
+	if (O) O->Hijos.Add(this);
+}
+
+void UObject::LiberarHijo(UObject* Hijo)
+{
+	if (!Hijo || Hijo->Outer != this) return;
+	delete Hijo;
+}
+
+UObject* GetTransientPackage()
+{
+	static UObject* Paquete = [] {
+		UObject* P = new UObject();
+		P->Rename(FName("/Engine/Transient"));
+		return P;
+	}();
+	return Paquete;
+}
+
+namespace FTablaDeObjetos
+{
+	UObject* Resolver(int32 Indice, uint32 Serie)
+	{
+		if (Indice < 0) return nullptr;
+		FTabla& T = Tabla();
+		std::lock_guard<std::mutex> G(T.Cerrojo);
+		if (size_t(Indice) >= T.Ranuras.size()) return nullptr;
+		const FRanura& R = T.Ranuras[size_t(Indice)];
+		return R.Serie == Serie ? R.Objeto : nullptr;
+	}
+
+	int32 NumVivos()
+	{
+		FTabla& T = Tabla();
+		std::lock_guard<std::mutex> G(T.Cerrojo);
+		return T.Vivos;
+	}
+}

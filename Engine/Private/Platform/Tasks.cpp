@@ -1,0 +1,158 @@
+#include "Platform/Tasks.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct UE::Tasks::FTask::FEstado
+{
+	std::mutex Cerrojo;
+	std::condition_variable Listo;
+	bool bHecho = false;
+};
+
+struct FPoolDeTareas::FImpl
+{
+	std::mutex Cerrojo;
+	std::condition_variable HayTrabajo;
+	std::condition_variable TodoHecho;
+	std::deque<std::pair<std::function<void()>, std::shared_ptr<UE::Tasks::FTask::FEstado>>> Cola;
+	std::vector<std::thread> Hilos;
+	int32 Pendientes = 0; // queued or running
+	bool bSalir = false;
+	std::atomic<bool> bEnLinea{false};
+
+	std::mutex CerrojoJuego;
+	std::vector<std::function<void()>> ColaDelJuego;
+
+	void Arrancar()
+	{
+		if (!Hilos.empty()) return;
+		const unsigned N = std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1;
+		for (unsigned I = 0; I < N; ++I) Hilos.emplace_back([this] { Bucle(); });
+	}
+
+	void Bucle()
+	{
+		for (;;)
+		{
+			std::pair<std::function<void()>, std::shared_ptr<UE::Tasks::FTask::FEstado>> T;
+			{
+				std::unique_lock<std::mutex> G(Cerrojo);
+				HayTrabajo.wait(G, [this] { return bSalir || !Cola.empty(); });
+				if (bSalir && Cola.empty()) return;
+				T = std::move(Cola.front());
+				Cola.pop_front();
+			}
+			T.first();
+			Terminar(*T.second);
+		}
+	}
+
+	void Terminar(UE::Tasks::FTask::FEstado& E)
+	{
+		{
+			std::lock_guard<std::mutex> G(E.Cerrojo);
+			E.bHecho = true;
+		}
+		E.Listo.notify_all();
+		std::lock_guard<std::mutex> G(Cerrojo);
+		if (--Pendientes == 0) TodoHecho.notify_all();
+	}
+};
+
+FPoolDeTareas::FPoolDeTareas() : Impl(new FImpl) {}
+
+FPoolDeTareas::~FPoolDeTareas()
+{
+	{
+		std::lock_guard<std::mutex> G(Impl->Cerrojo);
+		Impl->bSalir = true;
+	}
+	Impl->HayTrabajo.notify_all();
+	for (auto& H : Impl->Hilos) H.join();
+	delete Impl;
+}
+
+FPoolDeTareas& FPoolDeTareas::Get()
+{
+	static FPoolDeTareas P;
+	return P;
+}
+
+void FPoolDeTareas::SetEnLinea(bool bEnLinea) { Impl->bEnLinea = bEnLinea; }
+bool FPoolDeTareas::EnLinea() const { return Impl->bEnLinea; }
+
+void FPoolDeTareas::EsperarTodas()
+{
+	std::unique_lock<std::mutex> G(Impl->Cerrojo);
+	Impl->TodoHecho.wait(G, [this] { return Impl->Pendientes == 0; });
+}
+
+int32 FPoolDeTareas::EnCurso() const
+{
+	std::lock_guard<std::mutex> G(Impl->Cerrojo);
+	return Impl->Pendientes;
+}
+
+int32 FPoolDeTareas::NumHilos() const
+{
+	std::lock_guard<std::mutex> G(Impl->Cerrojo);
+	return int32(Impl->Hilos.size());
+}
+
+void FPoolDeTareas::EncolarEnHiloDeJuego(std::function<void()> Trabajo)
+{
+	std::lock_guard<std::mutex> G(Impl->CerrojoJuego);
+	Impl->ColaDelJuego.push_back(std::move(Trabajo));
+}
+
+void FPoolDeTareas::EjecutarColaDelHiloDeJuego()
+{
+	std::vector<std::function<void()>> Ahora;
+	{
+		std::lock_guard<std::mutex> G(Impl->CerrojoJuego);
+		Ahora.swap(Impl->ColaDelJuego);
+	}
+	for (auto& T : Ahora) T();
+}
+
+namespace UE::Tasks
+{
+	bool FTask::IsCompleted() const
+	{
+		if (!Estado) return true;
+		std::lock_guard<std::mutex> G(Estado->Cerrojo);
+		return Estado->bHecho;
+	}
+
+	void FTask::Wait() const
+	{
+		if (!Estado) return;
+		std::unique_lock<std::mutex> G(Estado->Cerrojo);
+		Estado->Listo.wait(G, [this] { return Estado->bHecho; });
+	}
+
+	FTask Launch(const char*, std::function<void()> Trabajo)
+	{
+		auto E = std::make_shared<FTask::FEstado>();
+		FPoolDeTareas::FImpl& P = *FPoolDeTareas::Get().Impl;
+		if (P.bEnLinea)
+		{
+			Trabajo();
+			E->bHecho = true;
+			return FTask(E);
+		}
+		{
+			std::lock_guard<std::mutex> G(P.Cerrojo);
+			P.Arrancar();
+			P.Cola.emplace_back(std::move(Trabajo), E);
+			++P.Pendientes;
+		}
+		P.HayTrabajo.notify_one();
+		return FTask(E);
+	}
+}

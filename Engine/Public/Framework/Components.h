@@ -1,0 +1,79 @@
+#pragma once
+// Actor components and scene components (a transform relative to the parent).
+#include "Objects/Object.h"
+
+class AActor;
+class UWorld;
+
+enum class EComponentMobility : uint8 { Static, Stationary, Movable };
+namespace EComponentMobilityNS { using Type = EComponentMobility; }
+
+enum class ECollisionEnabled : uint8 { NoCollision, QueryOnly, PhysicsOnly, QueryAndPhysics };
+
+class UActorComponent : public UObject
+{
+	MULVO_CLASS(UActorComponent, UObject)
+public:
+	AActor* GetOwner() const;
+	UWorld* GetWorld() const;
+	void RegisterComponent() { bRegistrado = true; }
+	void UnregisterComponent() { bRegistrado = false; }
+	bool IsRegistered() const { return bRegistrado; }
+	// Removes the component from its owner and deletes it at once.
+	virtual void DestroyComponent(bool bPromoteChildren = false);
+	TArray<FName> ComponentTags;
+	bool ComponentHasTag(FName Tag) const { return ComponentTags.Contains(Tag); }
+
+private:
+	bool bRegistrado = false;
+};
+
+class USceneComponent : public UActorComponent
+{
+	MULVO_CLASS(USceneComponent, UActorComponent)
+public:
+	void SetupAttachment(USceneComponent* Padre);
+	void AttachToComponent(USceneComponent* Padre) { SetupAttachment(Padre); }
+	void DetachFromComponent();
+	USceneComponent* GetAttachParent() const { return Padre; }
+	const TArray<USceneComponent*>& GetAttachChildren() const { return Hijos; }
+
+	const FTransform& GetRelativeTransform() const { return Relativa; }
+	FVector GetRelativeLocation() const { return Relativa.Translation; }
+	FRotator GetRelativeRotation() const { return Relativa.Rotator(); }
+	FVector GetRelativeScale3D() const { return Relativa.Scale3D; }
+	void SetRelativeTransform(const FTransform& T) { Relativa = T; }
+	void SetRelativeLocation(const FVector& V) { Relativa.Translation = V; }
+	void SetRelativeRotation(const FRotator& R) { Relativa.Rotation = R.Quaternion(); }
+	void SetRelativeRotation(const FQuat& Q) { Relativa.Rotation = Q; }
+	void SetRelativeScale3D(const FVector& S) { Relativa.Scale3D = S; }
+	void SetRelativeLocationAndRotation(const FVector& V, const FRotator& R) { SetRelativeLocation(V); SetRelativeRotation(R); }
+
+	FTransform GetComponentTransform() const;
+	FVector GetComponentLocation() const { return GetComponentTransform().Translation; }
+	FRotator GetComponentRotation() const { return GetComponentTransform().Rotator(); }
+	FQuat GetComponentQuat() const { return GetComponentTransform().Rotation; }
+	FVector GetForwardVector() const { return GetComponentQuat().GetForwardVector(); }
+	FVector GetRightVector() const { return GetComponentQuat().GetRightVector(); }
+	FVector GetUpVector() const { return GetComponentQuat().GetUpVector(); }
+	void SetWorldTransform(const FTransform& T);
+	void SetWorldLocation(const FVector& V);
+	void SetWorldRotation(const FRotator& R);
+	void SetWorldLocationAndRotation(const FVector& V, const FRotator& R);
+
+	void SetMobility(EComponentMobility M) { Movilidad = M; }
+	EComponentMobility Mobility() const { return Movilidad; }
+	void SetVisibility(bool bVisible, bool bPropagar = false);
+	bool IsVisible() const { return bVisible; }
+	void SetHiddenInGame(bool bOculto, bool bPropagar = false);
+	bool bHiddenInGame = false;
+
+	void DestroyComponent(bool bPromoteChildren = false) override;
+
+private:
+	USceneComponent* Padre = nullptr;
+	TArray<USceneComponent*> Hijos;
+	FTransform Relativa;
+	EComponentMobility Movilidad = EComponentMobility::Movable;
+	bool bVisible = true;
+};

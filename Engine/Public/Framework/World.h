@@ -1,0 +1,91 @@
+#pragma once
+// UWorld: owns its actors, its timers and its clock, and runs the frame.
+#include "Framework/GameFramework.h"
+#include "Framework/TimerManager.h"
+
+class AGameModeBase;
+class APlayerController;
+
+struct FActorSpawnParameters
+{
+	FName Name;
+	AActor* Owner = nullptr;
+	bool bAlwaysSpawn = true;
+};
+
+class UWorld : public UObject
+{
+	MULVO_CLASS(UWorld, UObject)
+public:
+	UWorld();
+	~UWorld() override;
+
+	// Spawns an actor of the class (which must derive from AActor); null on failure.
+	AActor* SpawnActor(UClass* Clase, const FTransform& T = FTransform(), const FActorSpawnParameters& P = FActorSpawnParameters());
+	template <typename T> T* SpawnActor(UClass* Clase, const FTransform& Tr = FTransform(), const FActorSpawnParameters& P = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Clase, Tr, P));
+	}
+	template <typename T> T* SpawnActor(const FTransform& Tr = FTransform(), const FActorSpawnParameters& P = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(T::StaticClass(), Tr, P));
+	}
+	template <typename T> T* SpawnActor(const FVector& Pos, const FRotator& Rot, const FActorSpawnParameters& P = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(T::StaticClass(), FTransform(Rot, Pos), P));
+	}
+	bool DestroyActor(AActor* A) { return A ? A->Destroy() : false; }
+
+	const TArray<AActor*>& GetActors() const { return Actores; }
+	template <typename T> TArray<T*> ActoresDeClase() const
+	{
+		TArray<T*> R;
+		for (AActor* A : Actores)
+			if (T* X = Cast<T>(A); X && !A->IsPendingKill()) R.Add(X);
+		return R;
+	}
+
+	AGameModeBase* GetAuthGameMode() const { return ModoDeJuego; }
+	template <typename T> T* GetAuthGameMode() const { return Cast<T>(static_cast<UObject*>(ModoDeJuego)); }
+	APlayerController* GetFirstPlayerController() const;
+	void AnadirControlador(APlayerController* P) { Controladores.Add(P); }
+
+	// Starts play: spawns the game mode of the class, runs InitGame, logs the player in
+	// (controller, pawn at the chosen start, HUD) and begins play for every actor.
+	bool IniciarJuego(UClass* ClaseDeModo, const FString& Mapa = "PrimeraEscena", const FString& Opciones = "");
+	bool HasBegunPlay() const { return bEmpezado; }
+	// Ends play for every actor (EndPlay with Quit) and destroys them.
+	void TerminarJuego();
+
+	// One frame: world time advances (unless paused), timers fire, actors tick (game mode first,
+	// then the rest in spawn order), destroyed actors are removed.
+	void Tick(float DeltaSeconds);
+
+	FTimerManager& GetTimerManager() { return Temporizadores; }
+	double GetTimeSeconds() const { return TiempoDelMundo; }
+	double GetRealTimeSeconds() const { return TiempoReal; }
+	double GetUnpausedTimeSeconds() const { return TiempoReal; }
+	float GetDeltaSeconds() const { return DeltaDelFotograma; }
+	uint64 NumeroDeFotograma() const { return Fotograma; }
+	bool IsPaused() const { return bPausado; }
+	void SetPause(bool bPausa) { bPausado = bPausa; }
+	float TimeDilation = 1.f;
+
+	// Quit request (the runner ends the run after this frame).
+	void PedirSalida() { bSalidaPedida = true; }
+	bool SalidaPedida() const { return bSalidaPedida; }
+
+private:
+	void QuitarDestruidos();
+	TArray<AActor*> Actores;
+	TArray<APlayerController*> Controladores;
+	AGameModeBase* ModoDeJuego = nullptr;
+	FTimerManager Temporizadores;
+	double TiempoDelMundo = 0.0;
+	double TiempoReal = 0.0;
+	float DeltaDelFotograma = 0.f;
+	uint64 Fotograma = 0;
+	bool bPausado = false;
+	bool bEmpezado = false;
+	bool bSalidaPedida = false;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Background tasks: a small thread pool and a queue of work for the game thread.
+// In a deterministic run the runner waits, at the start of each frame, for every
+// task started before it; tests can also run tasks inline, at the call.
+#include "CoreMinimal.h"
+
+#include <atomic>
+#include <functional>
+
+namespace UE::Tasks
+{
+	class FTask
+	{
+	public:
+		struct FEstado;
+		FTask() = default;
+		explicit FTask(std::shared_ptr<FEstado> E) : Estado(std::move(E)) {}
+		bool IsValid() const { return Estado != nullptr; }
+		bool IsCompleted() const; // an empty task counts as completed
+		void Wait() const;
+
+	private:
+		std::shared_ptr<FEstado> Estado;
+	};
+
+	// Runs the job on a pool thread (or at once when the pool is inline).
+	FTask Launch(const char* NombreDeDepuracion, std::function<void()> Trabajo);
+}
+
+// A result filled by a background job and read by the game thread once Hecho is true.
+template <typename T>
+struct TResultadoDeFondo
+{
+	T Valor{};
+	std::atomic<bool> Hecho{false};
+};
+
+class FPoolDeTareas
+{
+public:
+	static FPoolDeTareas& Get();
+	// Inline: every job runs at Launch on the calling thread (tests).
+	void SetEnLinea(bool bEnLinea);
+	bool EnLinea() const;
+	// Blocks until every job launched so far has finished.
+	void EsperarTodas();
+	int32 EnCurso() const;
+	int32 NumHilos() const;
+
+	// Work posted from any thread, run by the game thread at RunGameThreadQueue.
+	void EncolarEnHiloDeJuego(std::function<void()> Trabajo);
+	void EjecutarColaDelHiloDeJuego();
+
+	~FPoolDeTareas();
+
+private:
+	FPoolDeTareas();
+	friend UE::Tasks::FTask UE::Tasks::Launch(const char*, std::function<void()>);
+	struct FImpl;
+	FImpl* Impl;
+};

@@ -1,0 +1,89 @@
+#include "Console/ConsoleManager.h"
+#include "Console/DeferredConsoleVariable.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	FString Ejecutar(const char* Linea, bool* bReconocido = nullptr)
+	{
+		FStringOutputDevice S;
+		bool R = IConsoleManager::Get().ProcessUserConsoleInput(Linea, S, nullptr);
+		if (bReconocido) *bReconocido = R;
+		return S.Texto;
+	}
+}
+
+TEST(ConsoleManagerTest, VariablesPrintAndSet)
+{
+	IConsoleManager& CM = IConsoleManager::Get();
+	ASSERT_NE(CM.RegisterConsoleVariable("prueba.Entero", 150, "Ayuda"), nullptr);
+	ASSERT_NE(CM.RegisterConsoleVariable("prueba.Real", 60.f, "Ayuda real"), nullptr);
+	bool bOk = false;
+	EXPECT_EQ(Ejecutar("prueba.Entero", &bOk), FString("prueba.Entero = 150\n"));
+	EXPECT_TRUE(bOk);
+	EXPECT_EQ(Ejecutar("PRUEBA.ENTERO 151"), FString("prueba.Entero = 151\n"));
+	EXPECT_EQ(CM.FindConsoleVariable("prueba.entero")->GetInt(), 151);
+	Ejecutar("prueba.Entero 99999999999");
+	EXPECT_EQ(CM.FindConsoleVariable("prueba.Entero")->GetInt(), INT32_MAX);
+	Ejecutar("prueba.Entero nada");
+	EXPECT_EQ(CM.FindConsoleVariable("prueba.Entero")->GetInt(), 0);
+	EXPECT_EQ(Ejecutar("prueba.Real"), FString("prueba.Real = 60.0\n"));
+	Ejecutar("prueba.Real 6.5");
+	EXPECT_FLOAT_EQ(CM.FindConsoleVariable("prueba.Real")->GetFloat(), 6.5f);
+	EXPECT_EQ(Ejecutar("prueba.Real ?"), FString("prueba.Real: Ayuda real\n"));
+}
+
+TEST(ConsoleManagerTest, CommandsInTheirThreeShapes)
+{
+	IConsoleManager& CM = IConsoleManager::Get();
+	TArray<FString> Vistos;
+	int32 Llamadas = 0;
+	CM.RegisterConsoleCommand("prueba.ConTodo", "", FConsoleCommandWithWorldAndArgsDelegate([&](const TArray<FString>& A, UWorld*) { Vistos = A; ImprimirEnConsola("linea 1"); }));
+	CM.RegisterConsoleCommand("prueba.SoloMundo", "", FConsoleCommandWithWorldDelegate([&](UWorld*) { ++Llamadas; }));
+	CM.RegisterConsoleCommand("prueba.SoloArgs", "", FConsoleCommandWithArgsDelegate([&](const TArray<FString>& A) { Llamadas += A.Num(); }));
+	EXPECT_EQ(Ejecutar("  prueba.contodo  a   b "), FString("linea 1\n"));
+	ASSERT_EQ(Vistos.Num(), 2);
+	EXPECT_EQ(Vistos[1], FString("b"));
+	Ejecutar("prueba.SoloMundo x y z");
+	Ejecutar("prueba.SoloArgs x y");
+	EXPECT_EQ(Llamadas, 3);
+	bool bOk = true;
+	EXPECT_EQ(Ejecutar("prueba.NoExiste 1", &bOk), FString());
+	EXPECT_FALSE(bOk);
+	Ejecutar("", &bOk);
+	EXPECT_FALSE(bOk);
+}
+
+TEST(ConsoleManagerTest, RefusesASecondObjectOfTheSameName)
+{
+	IConsoleManager& CM = IConsoleManager::Get();
+	int32 Cual = 0;
+	EXPECT_NE(CM.RegisterConsoleCommand("prueba.Doble", "", FConsoleCommandWithWorldDelegate([&](UWorld*) { Cual = 1; })), nullptr);
+	EXPECT_EQ(CM.RegisterConsoleCommand("PRUEBA.DOBLE", "", FConsoleCommandWithWorldDelegate([&](UWorld*) { Cual = 2; })), nullptr);
+	EXPECT_EQ(CM.RegisterConsoleVariable("prueba.doble", 1, ""), nullptr);
+	Ejecutar("prueba.Doble");
+	EXPECT_EQ(Cual, 1);
+}
+
+TEST(ConsoleManagerTest, VisitsByPrefixInRegistrationOrder)
+{
+	IConsoleManager& CM = IConsoleManager::Get();
+	CM.RegisterConsoleVariable("visita.B", 0, "");
+	CM.RegisterConsoleVariable("visita.A", 0, "");
+	CM.RegisterConsoleVariable("otra.C", 0, "");
+	TArray<FString> Nombres;
+	CM.ForEachConsoleObjectThatStartsWith([&](const char* N, IConsoleObject*) { Nombres.Add(N); }, "VISITA.");
+	ASSERT_EQ(Nombres.Num(), 2);
+	EXPECT_EQ(Nombres[0], FString("visita.B"));
+	EXPECT_EQ(Nombres[1], FString("visita.A"));
+}
+
+TEST(ConsoleManagerTest, DeferredVariableReadsItsDefaultUntilRegistered)
+{
+	static TDeferredConsoleVariable<int32> V("prueba.Diferida", 40000, "Visibilidad");
+	EXPECT_EQ(*V, 40000);
+	V.Registrar();
+	Ejecutar("prueba.Diferida 900");
+	EXPECT_EQ(*V, 900);
+}

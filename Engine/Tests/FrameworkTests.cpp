@@ -1,0 +1,197 @@
+#include "Framework/Canvas.h"
+#include "Framework/World.h"
+#include "Objects/Registry.h"
+#include "Platform/Tasks.h"
+#include "Platform/Ticker.h"
+#include "Platform/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace
+{
+	class AContador : public AActor
+	{
+		MULVO_CLASS(AContador, AActor)
+	public:
+		AContador()
+		{
+			PrimaryActorTick.bCanEverTick = true;
+			RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz");
+		}
+		void BeginPlay() override { ++Empiezos; }
+		void Tick(float) override { Orden.Add(this); }
+		void EndPlay(EEndPlayReason) override { ++Finales; }
+		int32 Empiezos = 0;
+		static inline int32 Finales = 0;
+		static inline TArray<AActor*> Orden;
+	};
+	IMPLEMENT_MULVO_CLASS(AContador, "Contador")
+
+	class AModoDePrueba : public AGameModeBase
+	{
+		MULVO_CLASS(AModoDePrueba, AGameModeBase)
+	public:
+		void InitGame(const FString&, const FString&, FString&) override
+		{
+			bIniciado = true;
+			GetWorld()->SpawnActor<APlayerStart>(FVector(100, 200, 300), FRotator(0, 90, 0));
+		}
+		void Tick(float) override { AContador::Orden.Add(this); }
+		bool bIniciado = false;
+	};
+	IMPLEMENT_MULVO_CLASS(AModoDePrueba, "ModoDePrueba")
+}
+
+TEST(WorldTest, StartsPlayAndTicksTheGameModeFirst)
+{
+	AContador::Orden.Reset();
+	UWorld* W = NewObject<UWorld>();
+	AContador* Antes = W->SpawnActor<AContador>();
+	AModoDePrueba* Modo = nullptr;
+	ASSERT_TRUE(W->IniciarJuego(AModoDePrueba::StaticClass()));
+	Modo = W->GetAuthGameMode<AModoDePrueba>();
+	ASSERT_NE(Modo, nullptr);
+	EXPECT_TRUE(Modo->bIniciado);
+	EXPECT_EQ(Antes->Empiezos, 1);
+	ASSERT_NE(W->GetFirstPlayerController(), nullptr);
+	ASSERT_NE(W->GetFirstPlayerController()->GetPawn(), nullptr);
+	EXPECT_TRUE(W->GetFirstPlayerController()->GetPawn()->GetActorLocation().IsZero() ||
+	            W->GetFirstPlayerController()->GetPawn()->GetRootComponent() == nullptr);
+	AContador* Despues = W->SpawnActor<AContador>();
+	EXPECT_EQ(Despues->Empiezos, 1); // spawned during play: begins at once
+	W->Tick(1.f / 60.f);
+	ASSERT_EQ(AContador::Orden.Num(), 3);
+	EXPECT_EQ(AContador::Orden[0], Modo);
+	EXPECT_EQ(AContador::Orden[1], Antes);
+	EXPECT_EQ(AContador::Orden[2], Despues);
+	delete W;
+}
+
+TEST(WorldTest, DestroyRemovesAtTheEndOfTheFrameAndWeakPointersNotice)
+{
+	UWorld* W = NewObject<UWorld>();
+	W->IniciarJuego(AGameModeBase::StaticClass());
+	AContador* A = W->SpawnActor<AContador>();
+	TWeakObjectPtr<AContador> Debil(A);
+	const int32 FinalesAntes = AContador::Finales;
+	EXPECT_TRUE(A->Destroy());
+	EXPECT_TRUE(A->Destroy()); // idempotent
+	EXPECT_FALSE(Debil.IsValid()); // marked: no longer handed out
+	EXPECT_TRUE(W->GetActors().Contains(A));
+	W->Tick(0.1f);
+	EXPECT_FALSE(W->GetActors().Contains(A));
+	EXPECT_EQ(AContador::Finales, FinalesAntes + 1);
+	// A new object in the freed slot is not mistaken for the old one.
+	AContador* B = W->SpawnActor<AContador>();
+	EXPECT_FALSE(Debil.IsValid());
+	EXPECT_TRUE(TWeakObjectPtr<AContador>(B).IsValid());
+	TWeakObjectPtr<UWorld> MundoDebil(W);
+	delete W;
+	EXPECT_FALSE(MundoDebil.IsValid());
+}
+
+TEST(WorldTest, TimersFollowWorldTimeAndStopWhilePaused)
+{
+	UWorld* W = NewObject<UWorld>();
+	int32 Uno = 0, Bucle = 0;
+	FTimerHandle H1, H2;
+	W->GetTimerManager().SetTimer(H1, [&] { ++Uno; }, 0.5f, false);
+	W->GetTimerManager().SetTimer(H2, [&] { ++Bucle; }, 0.25f, true);
+	for (int32 I = 0; I < 60; ++I) W->Tick(1.f / 60.f); // one second
+	EXPECT_EQ(Uno, 1);
+	EXPECT_EQ(Bucle, 4);
+	EXPECT_FALSE(W->GetTimerManager().IsTimerActive(H1));
+	EXPECT_TRUE(W->GetTimerManager().IsTimerActive(H2));
+	W->SetPause(true);
+	for (int32 I = 0; I < 60; ++I) W->Tick(1.f / 60.f);
+	EXPECT_EQ(Bucle, 4);
+	EXPECT_NEAR(W->GetTimeSeconds(), 1.0, 1e-5);
+	EXPECT_NEAR(W->GetRealTimeSeconds(), 2.0, 1e-5);
+	W->SetPause(false);
+	W->GetTimerManager().ClearTimer(H2);
+	for (int32 I = 0; I < 60; ++I) W->Tick(1.f / 60.f);
+	EXPECT_EQ(Bucle, 4);
+	delete W;
+}
+
+TEST(TickerTest, FiresAfterTheDelayAndKeepsWhileTrue)
+{
+	FTSTicker T;
+	int32 Veces = 0, Siempre = 0;
+	T.AddTicker([&](float) { ++Veces; return false; }, 1.f);
+	T.AddTicker([&](float) { ++Siempre; return true; });
+	for (int32 I = 0; I < 59; ++I) T.Tick(1.f / 60.f);
+	EXPECT_EQ(Veces, 0);
+	T.Tick(1.f / 60.f);
+	T.Tick(1.f / 60.f);
+	EXPECT_EQ(Veces, 1);
+	EXPECT_EQ(Siempre, 61);
+	EXPECT_EQ(T.NumTickers(), 1);
+}
+
+TEST(TasksTest, PoolFinishesEveryJobAndInlineRunsAtOnce)
+{
+	FPoolDeTareas& P = FPoolDeTareas::Get();
+	std::atomic<int32> Suma{0};
+	TArray<UE::Tasks::FTask> Tareas;
+	for (int32 I = 1; I <= 100; ++I) Tareas.Add(UE::Tasks::Launch("suma", [&Suma, I] { Suma += I; }));
+	P.EsperarTodas();
+	EXPECT_EQ(Suma.load(), 5050);
+	for (auto& T : Tareas) EXPECT_TRUE(T.IsCompleted());
+	P.SetEnLinea(true);
+	int32 X = 0;
+	auto T = UE::Tasks::Launch("en linea", [&X] { X = 7; });
+	EXPECT_EQ(X, 7);
+	EXPECT_TRUE(T.IsCompleted());
+	P.SetEnLinea(false);
+	int32 Juego = 0;
+	UE::Tasks::Launch("vuelta", [&P, &Juego] { P.EncolarEnHiloDeJuego([&Juego] { Juego = 1; }); });
+	P.EsperarTodas();
+	EXPECT_EQ(Juego, 0);
+	P.EjecutarColaDelHiloDeJuego();
+	EXPECT_EQ(Juego, 1);
+}
+
+TEST(ClockTest, VirtualClockMovesOnReadsAndSteps)
+{
+	FRelojDePlataforma::UsarVirtual(10.0, 0.001);
+	const double A = FPlatformTime::Seconds();
+	const uint64 C = FPlatformTime::Cycles64();
+	EXPECT_NEAR(A, 10.001, 1e-9);
+	EXPECT_NEAR(FPlatformTime::ToSeconds64(C), 10.002, 1e-6);
+	FRelojDePlataforma::AvanzarVirtual(1.0);
+	EXPECT_NEAR(FPlatformTime::Seconds(), 11.003, 1e-9);
+	FDateTime::FijarBaseVirtual({1996, 12, 31, 23, 59, 50});
+	FRelojDePlataforma::UsarVirtual(15.0, 0.0);
+	const FDateTime D = FDateTime::Now();
+	EXPECT_EQ(D.ToString("%d/%m/%Y %H:%M"), FString("01/01/1997 00:00"));
+	FRelojDePlataforma::UsarReal();
+}
+
+TEST(RegistryTest, FindsClassesByPathWithABaseCheck)
+{
+	FRegistroDeClases::Get().RegistrarClase("/Script/Prueba", AContador::StaticClass());
+	EXPECT_EQ(LoadClassPorRuta("/Script/Prueba.Contador", AActor::StaticClass()), AContador::StaticClass());
+	EXPECT_EQ(LoadClassPorRuta("/Script/Prueba.Contador", AGameModeBase::StaticClass()), nullptr);
+	EXPECT_EQ(LoadClassPorRuta("/Script/Prueba.NoEsta", nullptr), nullptr);
+	UObject* O = AContador::StaticClass()->Construir();
+	EXPECT_TRUE(O->IsA<AActor>());
+	EXPECT_NE(Cast<AContador>(O), nullptr);
+	EXPECT_EQ(Cast<AGameModeBase>(O), nullptr);
+	delete O;
+}
+
+TEST(CanvasTest, RecordsDrawCallsAndMeasuresText)
+{
+	UCanvas* C = NewObject<UCanvas>();
+	C->DrawText("Hola", FLinearColor::White, 10, 20);
+	C->DrawTile(0, 0, 50, 10, FLinearColor(0, 0, 0, 0.5f));
+	ASSERT_EQ(C->Llamadas().Num(), 2);
+	EXPECT_EQ(C->Llamadas()[0].Texto, FString("Hola"));
+	float W = 0, H = 0;
+	C->StrLen("año", W, H, 2.f);
+	EXPECT_FLOAT_EQ(W, 48.f); // three characters, not four bytes
+	EXPECT_FLOAT_EQ(H, 32.f);
+}

@@ -1,0 +1,169 @@
+#include "ejecucion.h"
+
+#include "HistorialDeTrucos.h"
+#include "Framework/Canvas.h"
+#include "Framework/World.h"
+#include "Objects/Registry.h"
+#include "Platform/Paths.h"
+#include "Platform/Tasks.h"
+#include "Platform/Ticker.h"
+#include "Platform/Time.h"
+#include "arranque.h"
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace mulvo::arranque
+{
+	namespace
+	{
+		constexpr double PasoFijo = 1.0 / 60.0;
+		const char* RutaDelModoDeJuego = "/Script/MulvoWorld.MulvoPrimeraEscenaGameMode";
+
+		// Reads a whole line of any length; false at the end of the input with nothing read.
+		bool LeerLinea(std::FILE* F, std::string& Linea)
+		{
+			Linea.clear();
+			int C;
+			bool bAlgo = false;
+			while ((C = std::fgetc(F)) != EOF)
+			{
+				bAlgo = true;
+				if (C == '\n') return true;
+				Linea.push_back(char(C));
+			}
+			if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
+			return bAlgo;
+		}
+
+		// Lines typed while the world runs in real time: a reader thread fills the queue.
+		struct FLectorEnFondo
+		{
+			std::mutex Cerrojo;
+			std::deque<std::string> Lineas;
+			std::atomic<bool> bFin{false};
+			std::thread Hilo;
+			explicit FLectorEnFondo(std::FILE* F)
+			{
+				Hilo = std::thread([this, F] {
+					std::string L;
+					while (LeerLinea(F, L))
+					{
+						std::lock_guard<std::mutex> G(Cerrojo);
+						Lineas.push_back(L);
+					}
+					bFin = true;
+				});
+				Hilo.detach(); // a blocked read must not hold up the end of the run
+			}
+			bool Sacar(std::string& L)
+			{
+				std::lock_guard<std::mutex> G(Cerrojo);
+				if (Lineas.empty()) return false;
+				L = std::move(Lineas.front());
+				Lineas.pop_front();
+				return true;
+			}
+		};
+	}
+
+	std::string LimpiarLinea(std::string Linea)
+	{
+		if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
+		for (char& C : Linea)
+			if ((uint8(C) < 0x20 && C != '\t') || uint8(C) == 0x7F) C = '?';
+		return Linea;
+	}
+
+	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada)
+	{
+		RegistrarTodo();
+		FApp::SetSemillaDeEjecucion(Opciones.Semilla);
+		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
+		if (!IFileManager::Get().MakeDirectory(*FPaths::ProjectLogDir(), true))
+			UE_LOG(LogTemp, Warning, "No se puede crear la carpeta de guardado %s", *FPaths::ProjectSavedDir());
+		else
+			FLog::AbrirFichero(FPaths::ProjectLogDir() + "Mulvo.log");
+
+		if (!Opciones.bTiempoReal)
+		{
+			// Every clock is derived from the frame count and the seed.
+			FRelojDePlataforma::UsarVirtual(double(Opciones.Semilla % 100000));
+			FDateTime::FijarBaseVirtual({1996, 6, 3, 8, 0, 0});
+		}
+
+		FModuleManager::Get().CargarTodos();
+		UWorld* Mundo = NewObject<UWorld>(nullptr, FName("PrimeraEscena"));
+		UClass* ClaseDeModo = LoadClassPorRuta(RutaDelModoDeJuego, AGameModeBase::StaticClass());
+		Mundo->IniciarJuego(ClaseDeModo ? ClaseDeModo : AGameModeBase::StaticClass());
+		UCanvas* Lienzo = NewObject<UCanvas>();
+		HistorialDeTrucos Historial;
+
+		auto EjecutarLineaDeConsola = [&](const std::string& Linea) {
+			FResultadoDeTrucos R = mulvo::ui::EjecutarLinea(FString(LimpiarLinea(Linea)), Mundo, Historial, 0);
+			if (R.bEjecutado) UE_LOG(LogTemp, Display, "%s", *R.Mensaje);
+		};
+
+		for (const std::string& L : Opciones.Exec) EjecutarLineaDeConsola(L);
+
+		FPoolDeTareas& Pool = FPoolDeTareas::Get();
+		std::unique_ptr<FLectorEnFondo> Lector;
+		if (Opciones.bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
+		bool bFinDeEntrada = false;
+		auto Anterior = std::chrono::steady_clock::now();
+
+		for (int64 Fotograma = 0; !Opciones.Fotogramas || Fotograma < *Opciones.Fotogramas; ++Fotograma)
+		{
+			double Delta = PasoFijo;
+			if (Opciones.bTiempoReal)
+			{
+				std::string L;
+				while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
+				if (Lector->bFin && !Opciones.Fotogramas)
+				{
+					while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
+					break;
+				}
+				auto Ahora = std::chrono::steady_clock::now();
+				Delta = std::chrono::duration<double>(Ahora - Anterior).count();
+				if (Delta < PasoFijo)
+				{
+					std::this_thread::sleep_for(std::chrono::duration<double>(PasoFijo - Delta));
+					Ahora = std::chrono::steady_clock::now();
+					Delta = std::chrono::duration<double>(Ahora - Anterior).count();
+				}
+				Anterior = Ahora;
+			}
+			else
+			{
+				// Work started in the last frame is finished before this one begins.
+				Pool.EsperarTodas();
+				if (!bFinDeEntrada)
+				{
+					std::string L;
+					if (LeerLinea(Entrada, L)) EjecutarLineaDeConsola(L);
+					else bFinDeEntrada = true;
+				}
+				if (bFinDeEntrada && !Opciones.Fotogramas) break;
+			}
+			Pool.EjecutarColaDelHiloDeJuego();
+			Mundo->Tick(float(Delta));
+			FTSTicker::GetCoreTicker().Tick(float(Delta));
+			if (APlayerController* PC = Mundo->GetFirstPlayerController())
+				if (AHUD* H = PC->GetHUD()) H->DibujarFotograma(Lienzo);
+			if (!Opciones.bTiempoReal) FRelojDePlataforma::AvanzarVirtual(Delta);
+			if (Mundo->SalidaPedida()) break;
+		}
+
+		Pool.EsperarTodas();
+		Pool.EjecutarColaDelHiloDeJuego();
+		Mundo->TerminarJuego();
+		delete Mundo;
+		FModuleManager::Get().DescargarTodos();
+		FLog::CerrarFichero();
+		return 0;
+	}
+}

@@ -1,0 +1,111 @@
+#include "opciones.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace mulvo::arranque
+{
+	namespace
+	{
+		// A whole non-negative decimal number, nothing else; false on overflow.
+		bool LeerNatural(const std::string& Texto, uint64& Valor)
+		{
+			if (Texto.empty() || Texto.size() > 20) return false;
+			for (char C : Texto)
+				if (C < '0' || C > '9') return false;
+			errno = 0;
+			unsigned long long V = std::strtoull(Texto.c_str(), nullptr, 10);
+			if (errno == ERANGE) return false;
+			Valor = V;
+			return true;
+		}
+
+		std::vector<std::string> PartirEnPuntoYComa(const std::string& Texto)
+		{
+			std::vector<std::string> R;
+			size_t P = 0;
+			for (;;)
+			{
+				size_t Q = Texto.find(';', P);
+				std::string Trozo(mulvo::texto::SinBlancos(std::string_view(Texto).substr(P, Q == std::string::npos ? std::string::npos : Q - P)));
+				if (!Trozo.empty()) R.push_back(std::move(Trozo));
+				if (Q == std::string::npos) break;
+				P = Q + 1;
+			}
+			return R;
+		}
+	}
+
+	FResultadoDeOpciones LeerOpciones(int Argc, const char* const* Argv)
+	{
+		FResultadoDeOpciones R;
+		for (int I = 1; I < Argc; ++I)
+		{
+			std::string A = Argv[I];
+			std::string Valor;
+			bool bConValor = false;
+			if (size_t Igual = A.find('='); A.rfind("--", 0) == 0 && Igual != std::string::npos)
+			{
+				Valor = A.substr(Igual + 1);
+				A = A.substr(0, Igual);
+				bConValor = true;
+			}
+			auto Siguiente = [&](std::string& Destino) {
+				if (bConValor) { Destino = Valor; return true; }
+				if (I + 1 >= Argc) { R.Error = "Falta el valor de " + A; return false; }
+				Destino = Argv[++I];
+				return true;
+			};
+			if (A == "--help" || A == "-h") R.Opciones.bAyuda = true;
+			else if (A == "--realtime") R.Opciones.bTiempoReal = true;
+			else if (A == "--seed")
+			{
+				std::string V;
+				if (!Siguiente(V)) return R;
+				if (!LeerNatural(V, R.Opciones.Semilla)) { R.Error = "--seed espera un numero natural (0 a 18446744073709551615): " + V; return R; }
+			}
+			else if (A == "--frames")
+			{
+				std::string V;
+				uint64 N = 0;
+				if (!Siguiente(V)) return R;
+				if (!LeerNatural(V, N) || N > uint64(INT64_MAX)) { R.Error = "--frames espera un numero natural de fotogramas: " + V; return R; }
+				R.Opciones.Fotogramas = int64(N);
+			}
+			else if (A == "--saved")
+			{
+				std::string V;
+				if (!Siguiente(V)) return R;
+				if (V.empty()) { R.Error = "--saved espera una carpeta"; return R; }
+				R.Opciones.Guardado = FString(V);
+			}
+			else if (A == "--exec")
+			{
+				std::string V;
+				if (!Siguiente(V)) return R;
+				for (auto& L : PartirEnPuntoYComa(V)) R.Opciones.Exec.push_back(std::move(L));
+			}
+			else
+			{
+				R.Error = "Opcion desconocida: " + std::string(Argv[I]) + " (mulvo --help las lista)";
+				return R;
+			}
+		}
+		return R;
+	}
+
+	std::string TextoDeAyuda()
+	{
+		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--realtime] [--help]\n"
+		       "\n"
+		       "Arranca la primera escena sin ventana y ejecuta cada linea de la entrada estandar\n"
+		       "como la caja de trucos (\"mulvo.Hora 12\", \"mulvo.Nubes\"...).\n"
+		       "\n"
+		       "  --seed N      semilla de la partida (0 por omision)\n"
+		       "  --saved DIR   carpeta de guardado (por omision $XDG_DATA_HOME/Mulvo/Saved o ~/.local/share/Mulvo/Saved)\n"
+		       "  --exec \"...\"  lineas de consola, separadas por ';', antes del primer fotograma\n"
+		       "  --frames N    numero de fotogramas; sin el, hasta que se cierra la entrada\n"
+		       "  --realtime    reloj real y lineas segun llegan (sin el, 60 Hz fijos y una linea por fotograma)\n"
+		       "  --help        esta ayuda y el orden de registro del arranque\n";
+	}
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The runner's command line.
+#include "CoreMinimal.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mulvo::arranque
+{
+	struct FOpciones
+	{
+		uint64 Semilla = 0;
+		FString Guardado;                 // empty: the per-user folder
+		std::vector<std::string> Exec;    // lines of --exec, split at ';'
+		std::optional<int64> Fotogramas;  // --frames
+		bool bTiempoReal = false;
+		bool bAyuda = false;
+	};
+
+	struct FResultadoDeOpciones
+	{
+		FOpciones Opciones;
+		std::string Error; // not empty: a message for the user, exit status 2
+	};
+
+	FResultadoDeOpciones LeerOpciones(int Argc, const char* const* Argv);
+	std::string TextoDeAyuda();
+}

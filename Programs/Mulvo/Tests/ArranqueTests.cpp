@@ -1,0 +1,152 @@
+#include "arranque.h"
+#include "opciones.h"
+#include "ejecucion.h"
+
+#include "Console/ConsoleManager.h"
+#include "HistorialDeTrucos.h"
+#include "Objects/Registry.h"
+
+#include <gtest/gtest.h>
+
+using namespace mulvo::arranque;
+
+TEST(ArranqueTest, RegistersInTheFixedOrder)
+{
+	RegistrarTodo();
+	RegistrarTodo(); // once per process
+	TArray<FString> Principales;
+	for (const FString& L : FRegistroDeArranque::Lineas())
+		if (!L.StartsWith("variable ") && !L.StartsWith("comando ")) Principales.Add(L);
+	const TArray<FString> Esperado = {
+		"modulo MulvoCarga", "paquete /Script/MulvoCore: MulvoGlobalCoord", "proyecto Mulvo", "modulo MulvoCore",
+		"plugin EnhancedInput", "plugin ProceduralMeshComponent",
+		"nombre Madera", "nombre Hoja", "nombre Humedad", "nombre Cubierta", "nombre AlbedoCubierta",
+		"nombre RugosidadCubierta", "nombre OscurecimientoMojado", "modulo MulvoWorld",
+		"modulo MulvoVehicles", "modulo MulvoBuild", "modulo MulvoUI",
+	};
+	EXPECT_EQ(Principales, Esperado);
+	EXPECT_EQ(FApp::GetProjectName(), FString("Mulvo"));
+	EXPECT_EQ(FModuleManager::Get().ModuloPrimario(), FString("MulvoCore"));
+	EXPECT_NE(FRegistroDeClases::Get().BuscarStruct("/Script/MulvoCore.MulvoGlobalCoord"), nullptr);
+	// Only the loading-screen and core modules are game modules.
+	FModuleManager::Get().CargarTodos();
+	for (const FString& M : FModuleManager::Get().Modulos())
+		EXPECT_EQ(FModuleManager::Get().GetModule(M)->IsGameModule(), M == "MulvoCarga" || M == "MulvoCore") << *M;
+}
+
+TEST(ArranqueTest, TheThirtyEightVariablesWithTheirDefaults)
+{
+	RegistrarTodo();
+	struct Caso { const char* Nombre; double Defecto; bool bReal; };
+	const Caso Casos[] = {
+		{"mulvo.PersonaBrazos", 0, true}, {"mulvo.VegetacionRealEspecies", 15, false}, {"mulvo.ModelosReales", 1, false},
+		{"mulvo.Pasos", 1, false}, {"mulvo.PersonasReales", 1, false}, {"mulvo.PosturaHuesos", 0, false},
+		{"mulvo.VegetacionRealVariantes", 7, false}, {"mulvo.VegetacionReal", 1, false}, {"mulvo.VehiculosFab", 1, false},
+		{"mulvo.VehiculosReales", 1, false}, {"mulvo.VehiculosVivos", 1, false}, {"mulvo.Mirada", 1, false},
+		{"mulvo.SenalizacionVial", 1, false}, {"mulvo.SonidoDeTrenes", 1, false}, {"mulvo.TraficoAereo", 1, false},
+		{"mulvo.MiranSiempre", 0, false}, {"mulvo.Rotulos", 1, false}, {"mulvo.Senalizacion", 1, false},
+		{"mulvo.TerrenoReal", 1, false}, {"mulvo.TexturasReales", 1, false}, {"mulvo.Agua", 0, false},
+		{"mulvo.CamaraDelViaje", -1, false}, {"mulvo.CogerLineaAuto", 0, false}, {"mulvo.ConducirTren", 0, false},
+		{"mulvo.Demo", 1, false}, {"mulvo.ExposicionMinima", 0, true}, {"mulvo.Humedad", 0, false},
+		{"mulvo.Nieve", 0, false}, {"mulvo.Nubes", 150, false}, {"mulvo.SmokeFotogramas", 0, false},
+		{"mulvo.SoloMercancias", 0, false}, {"mulvo.Temperatura", 240, false}, {"mulvo.TiempoDelDia", 1, false},
+		{"mulvo.VelocidadDelDia", 60, true}, {"mulvo.Visibilidad", 40000, false}, {"mulvo.Depuracion", 0, false},
+		{"mulvo.MapaNorte", 0, false}, {"mulvo.MapaRadio", 0, false},
+	};
+	int32 Registradas = 0;
+	for (const FString& L : FRegistroDeArranque::Lineas()) Registradas += L.StartsWith("variable mulvo.") ? 1 : 0;
+	EXPECT_EQ(Registradas, 38);
+	int32 I = 0;
+	TArray<FString> EnOrden;
+	for (const FString& L : FRegistroDeArranque::Lineas())
+		if (L.StartsWith("variable ")) EnOrden.Add(L.Mid(9));
+	for (const Caso& C : Casos)
+	{
+		IConsoleVariable* V = IConsoleManager::Get().FindConsoleVariable(C.Nombre);
+		ASSERT_NE(V, nullptr) << C.Nombre;
+		EXPECT_EQ(V->IsFloat(), C.bReal) << C.Nombre;
+		EXPECT_EQ(V->ValorPorDefecto(), C.Defecto) << C.Nombre;
+		EXPECT_EQ(V->GetFlags(), 0u);
+		EXPECT_FALSE(V->GetHelp().IsEmpty()) << C.Nombre;
+		EXPECT_EQ(EnOrden[I++], FString(C.Nombre)); // table order
+	}
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleVariable("mulvo.Depuracion")->GetHelp(),
+	          FString("1: el HUD enseña la coordenada global, el chunk, el material, las celdas residentes y el estado del tiempo en crudo. 0 (por omision): solo lo que un jugador necesita."));
+}
+
+TEST(OpcionesTest, ReadsTheRunnersArguments)
+{
+	const char* Argv[] = {"mulvo", "--seed", "42", "--saved=/tmp/s", "--exec", "mulvo.Hora 12; ;mulvo.Nubes", "--frames", "10", "--realtime"};
+	FResultadoDeOpciones R = LeerOpciones(9, Argv);
+	ASSERT_TRUE(R.Error.empty()) << R.Error;
+	EXPECT_EQ(R.Opciones.Semilla, 42u);
+	EXPECT_EQ(R.Opciones.Guardado, FString("/tmp/s"));
+	ASSERT_EQ(R.Opciones.Exec.size(), 2u);
+	EXPECT_EQ(R.Opciones.Exec[1], "mulvo.Nubes");
+	EXPECT_EQ(*R.Opciones.Fotogramas, 10);
+	EXPECT_TRUE(R.Opciones.bTiempoReal);
+}
+
+TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
+{
+	const std::vector<std::vector<const char*>> Malos = {
+		{"mulvo", "--seed"}, {"mulvo", "--seed", "-1"}, {"mulvo", "--seed", "99999999999999999999999"},
+		{"mulvo", "--frames", "diez"}, {"mulvo", "--volar"}, {"mulvo", "--saved", ""}, {"mulvo", "--frames", "1e3"},
+	};
+	for (const auto& M : Malos)
+	{
+		FResultadoDeOpciones R = LeerOpciones(int(M.size()), M.data());
+		EXPECT_FALSE(R.Error.empty()) << M.back();
+	}
+}
+
+TEST(ConsolaTest, RunsALineAndWordsTheResult)
+{
+	RegistrarTodo();
+	HistorialDeTrucos H;
+	FResultadoDeTrucos R = mulvo::ui::EjecutarLinea("  mulvo.Nubes  ", nullptr, H, 600);
+	EXPECT_TRUE(R.bReconocido);
+	EXPECT_EQ(R.Mensaje, FString("Hecho: mulvo.Nubes\nmulvo.Nubes = 150"));
+	R = mulvo::ui::EjecutarLinea("mulvo.NoExiste 3", nullptr, H, 600);
+	EXPECT_FALSE(R.bReconocido);
+	EXPECT_EQ(R.Mensaje, FString("No existe el comando: mulvo.NoExiste 3"));
+	R = mulvo::ui::EjecutarLinea("   ", nullptr, H, 600);
+	EXPECT_FALSE(R.bEjecutado);
+	EXPECT_EQ(H.Entradas.size(), 2u);
+}
+
+TEST(ConsolaTest, KeepsOnlyTheEndOfLongOutput)
+{
+	IConsoleManager::Get().RegisterConsoleCommand("prueba.Largo", "", FConsoleCommandWithWorldAndArgsDelegate([](const TArray<FString>&, UWorld*) {
+		ImprimirEnConsola(FString(std::string(700, 'a')) + "FIN");
+	}));
+	HistorialDeTrucos H;
+	FResultadoDeTrucos R = mulvo::ui::EjecutarLinea("prueba.Largo", nullptr, H, 600);
+	EXPECT_EQ(R.Mensaje, FString("Hecho: prueba.Largo\n") + FString(std::string(597, 'a')) + "FIN");
+	R = mulvo::ui::EjecutarLinea("prueba.Largo", nullptr, H, 0);
+	EXPECT_EQ(R.Mensaje.Len(), 20 + 703);
+}
+
+TEST(HistorialTest, AddsTrimsDeduplicatesAndCaps)
+{
+	HistorialDeTrucos H;
+	H.Anadir("  mulvo.Dia 7 ");
+	H.Anadir("mulvo.Dia 7");
+	H.Anadir("   ");
+	ASSERT_EQ(H.Entradas.size(), 1u);
+	EXPECT_EQ(H.Entradas[0], "mulvo.Dia 7");
+	EXPECT_EQ(H.Cursor, 1u);
+	for (int32 I = 0; I < 51; ++I) H.Anadir("c" + std::to_string(I));
+	EXPECT_EQ(H.Entradas.size(), 50u);
+	EXPECT_EQ(H.Entradas.front(), "c1");
+	EXPECT_EQ(H.Cursor, 50u);
+	H.Anadir("c50"); // equal to the newest
+	EXPECT_EQ(H.Entradas.size(), 50u);
+}
+
+TEST(EjecucionTest, OddBytesAreShownAsQuestionMarks)
+{
+	EXPECT_EQ(LimpiarLinea(std::string("mulvo.\x01X\r")), "mulvo.?X");
+	EXPECT_EQ(LimpiarLinea(std::string("a\0b", 3)), "a?b");
+	EXPECT_EQ(LimpiarLinea("tab\tok ñ"), "tab\tok ñ");
+}

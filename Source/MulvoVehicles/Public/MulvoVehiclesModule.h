@@ -1,0 +1,6 @@
+#pragma once
+// A module that registers only itself.
+namespace mulvo
+{
+	void RegistrarModuloMulvoVehicles();
+}

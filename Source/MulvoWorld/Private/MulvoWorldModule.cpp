@@ -1,0 +1,90 @@
+#include "MulvoWorldModule.h"
+
+#include "Consola/MulvoComandos.h"
+#include "Consola/MulvoVariables.h"
+#include "Objects/Registry.h"
+
+namespace mulvo
+{
+	FName NombreMadera;
+	FName NombreHoja;
+	FName NombreHumedad;
+	FName NombreCubierta;
+	FName NombreAlbedoCubierta;
+	FName NombreRugosidadCubierta;
+	FName NombreOscurecimientoMojado;
+
+	namespace
+	{
+		void Nombre(FName& Destino, const char* Texto)
+		{
+			Destino = FName(Texto);
+			FRegistroDeArranque::Anotar(FString("nombre ") + Texto);
+		}
+
+		template <typename T> void Variable(T& V)
+		{
+			V.Registrar();
+			if (V.AsVariable()) FRegistroDeArranque::Anotar(FString("variable ") + V.GetName());
+		}
+	}
+
+	void RegistrarTiposDeMulvoWorld()
+	{
+		// The world's reflected classes join "/Script/MulvoWorld" here as they are written.
+	}
+
+	void RegistrarConsolaDeMulvoWorld()
+	{
+		using namespace consola;
+		// Body and vegetation switches, with the vegetation meshes' slot names.
+		Variable(CVarPersonaBrazos);
+		Nombre(NombreMadera, "Madera");
+		Nombre(NombreHoja, "Hoja");
+		Variable(CVarVegetacionRealEspecies);
+		Variable(CVarModelosReales);
+		Variable(CVarPasos);
+		Variable(CVarPersonasReales);
+		Variable(CVarPosturaHuesos);
+		Variable(CVarVegetacionRealVariantes);
+		Variable(CVarVegetacionReal);
+		Variable(CVarVehiculosFab);
+		Variable(CVarVehiculosReales);
+		Variable(CVarVehiculosVivos);
+		Variable(CVarMirada);
+		Variable(CVarSenalizacionVial);
+		Variable(CVarSonidoDeTrenes);
+		Variable(CVarTraficoAereo);
+		Variable(CVarMiranSiempre);
+		Variable(CVarRotulos);
+		Variable(CVarSenalizacion);
+		// The ground material's weather parameters come just before the real-texture switches.
+		Nombre(NombreHumedad, "Humedad");
+		Nombre(NombreCubierta, "Cubierta");
+		Nombre(NombreAlbedoCubierta, "AlbedoCubierta");
+		Nombre(NombreRugosidadCubierta, "RugosidadCubierta");
+		Nombre(NombreOscurecimientoMojado, "OscurecimientoMojado");
+		FModuleManager::Get().RegistrarModulo("MulvoWorld", [] { return std::make_unique<FDefaultModuleImpl>(); });
+		FRegistroDeArranque::Anotar("modulo MulvoWorld");
+		Variable(CVarTerrenoReal);
+		Variable(CVarTexturasReales);
+		// The game mode's variables.
+		Variable(CVarAgua);
+		Variable(CVarCamaraDelViaje);
+		Variable(CVarCogerLineaAuto);
+		Variable(CVarConducirTren);
+		Variable(CVarDemo);
+		Variable(CVarExposicionMinima);
+		Variable(CVarHumedad);
+		Variable(CVarNieve);
+		Variable(CVarNubes);
+		Variable(CVarSmokeFotogramas);
+		Variable(CVarSoloMercancias);
+		Variable(CVarTemperatura);
+		Variable(CVarTiempoDelDia);
+		Variable(CVarVelocidadDelDia);
+		Variable(CVarVisibilidad);
+		// Commands, one table per subsystem.
+		RegistrarTabla(ComandosDeConsola());
+	}
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs one console script through the runner and checks what it prints.
+#   # ...            a comment
+#   args: ...        extra runner arguments (one line, words split at blanks)
+#   > line           a line fed to the runner's standard input
+#   = text           a line of output that must appear, after the previous '=' match
+#   ~ regex          like '=', an extended regular expression
+#   ! text           text that must not appear anywhere in the output
+#   status: N        the expected exit status (0 by default)
+set -u
+mulvo=$1; guion=$2; dir=$3
+rm -rf "$dir"; mkdir -p "$dir/saved"
+args=(); entrada="$dir/entrada.txt"; : > "$entrada"; esperado=0
+while IFS= read -r l || [ -n "$l" ]; do
+  case "$l" in
+    'args: '*) read -r -a extra <<< "${l#args: }"; args+=("${extra[@]}") ;;
+    '> '*) printf '%s\n' "${l#> }" >> "$entrada" ;;
+    'status: '*) esperado=${l#status: } ;;
+  esac
+done < "$guion"
+salida="$dir/salida.txt"
+"$mulvo" --saved "$dir/saved" "${args[@]}" < "$entrada" > "$salida" 2>&1
+estado=$?
+fallo=0
+if [ "$estado" != "$esperado" ]; then echo "estado $estado, se esperaba $esperado"; fallo=1; fi
+desde=1
+while IFS= read -r l || [ -n "$l" ]; do
+  case "$l" in
+    '= '*|'~ '*)
+      t=${l:2}
+      if [ "${l:0:1}" = "=" ]; then n=$(tail -n +"$desde" "$salida" | grep -a -n -F -x -m1 -- "$t" | cut -d: -f1)
+      else n=$(tail -n +"$desde" "$salida" | grep -a -n -E -m1 -- "$t" | cut -d: -f1); fi
+      if [ -z "$n" ]; then echo "falta (desde la linea $desde): $t"; fallo=1; else desde=$((desde + n)); fi ;;
+    '! '*)
+      if grep -a -q -F -- "${l:2}" "$salida"; then echo "sobra: ${l:2}"; fallo=1; fi ;;
+  esac
+done < "$guion"
+if [ $fallo != 0 ]; then echo "--- salida de $guion ---"; head -c 20000 "$salida"; exit 1; fi
+exit 0
