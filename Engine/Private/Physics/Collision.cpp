@@ -12,6 +12,27 @@ namespace mulvo::colision
 		return C->GetCollisionResponseToChannel(Canal) == ECollisionResponse::Block;
 	}
 
+	FHitResult GolpeEn(const UPrimitiveComponent* C, const FTransform& T, const FVector& Inicio, const FVector& Fin, double Tiempo,
+	                   const FVector& NormalLocal, int32 Item, int32 Cara, bool bDentro)
+	{
+		FHitResult G;
+		G.bBlockingHit = true;
+		G.bStartPenetrating = bDentro;
+		G.Time = Tiempo;
+		G.TraceStart = Inicio;
+		G.TraceEnd = Fin;
+		G.Location = G.ImpactPoint = Inicio + (Fin - Inicio) * Tiempo;
+		G.Distance = (Fin - Inicio).Size() * Tiempo;
+		// Normals go through the inverse scale so that a squashed shape keeps them perpendicular.
+		const FVector S = T.Scale3D;
+		G.Normal = G.ImpactNormal = T.TransformVectorNoScale(FVector(NormalLocal.X / S.X, NormalLocal.Y / S.Y, NormalLocal.Z / S.Z)).GetSafeNormal();
+		G.Item = Item;
+		G.FaceIndex = Cara;
+		G.Component = C;
+		G.Actor = C->GetOwner();
+		return G;
+	}
+
 	bool SegmentoContraTriangulo(const FVector& P, const FVector& D, const FVector& A, const FVector& B, const FVector& C, double& T)
 	{
 		const FVector E1 = B - A, E2 = C - A;

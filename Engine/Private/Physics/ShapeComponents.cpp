@@ -13,18 +13,7 @@ bool UBoxComponent::LineTraceComponent(FHitResult& Golpe, const FVector& Inicio,
 	FVector Normal;
 	bool bDentro;
 	if (!mulvo::colision::SegmentoContraCaja(P, D, Extension, Tiempo, Normal, bDentro)) return false;
-	Golpe = FHitResult();
-	Golpe.bBlockingHit = true;
-	Golpe.bStartPenetrating = bDentro;
-	Golpe.Time = Tiempo;
-	Golpe.TraceStart = Inicio;
-	Golpe.TraceEnd = Fin;
-	Golpe.Location = Golpe.ImpactPoint = Inicio + (Fin - Inicio) * Tiempo;
-	Golpe.Distance = (Fin - Inicio).Size() * Tiempo;
-	const FVector S = T.Scale3D;
-	Golpe.Normal = Golpe.ImpactNormal = T.TransformVectorNoScale(FVector(Normal.X / S.X, Normal.Y / S.Y, Normal.Z / S.Z)).GetSafeNormal();
-	Golpe.Component = this;
-	Golpe.Actor = GetOwner();
+	Golpe = mulvo::colision::GolpeEn(this, T, Inicio, Fin, Tiempo, Normal, INDEX_NONE, INDEX_NONE, bDentro);
 	return true;
 }
 

@@ -123,19 +123,7 @@ bool UProceduralMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVect
 	int32 Tri, Seccion;
 	FVector Normal;
 	if (!B->Trazar(P, D, Tiempo, Tri, Seccion, Normal)) return false;
-	Golpe = FHitResult();
-	Golpe.bBlockingHit = true;
-	Golpe.Time = Tiempo;
-	Golpe.TraceStart = Inicio;
-	Golpe.TraceEnd = Fin;
-	Golpe.Location = Golpe.ImpactPoint = Inicio + (Fin - Inicio) * Tiempo;
-	Golpe.Distance = (Fin - Inicio).Size() * Tiempo;
-	const FVector S = T.Scale3D;
-	Golpe.Normal = Golpe.ImpactNormal = T.TransformVectorNoScale(FVector(Normal.X / S.X, Normal.Y / S.Y, Normal.Z / S.Z)).GetSafeNormal();
-	Golpe.Item = Seccion;
-	Golpe.FaceIndex = Tri;
-	Golpe.Component = this;
-	Golpe.Actor = GetOwner();
+	Golpe = mulvo::colision::GolpeEn(this, T, Inicio, Fin, Tiempo, Normal, Seccion, Tri, false);
 	return true;
 }
 

@@ -50,6 +50,9 @@ namespace mulvo::colision
 	bool BloqueaCanal(const UPrimitiveComponent* C, ECollisionChannel Canal);
 	// Segment against a triangle, both faces; the parameter along the segment.
 	bool SegmentoContraTriangulo(const FVector& P, const FVector& D, const FVector& A, const FVector& B, const FVector& C, double& T);
+	// The hit of a segment on a component at parameter T, with a normal in the component's own space.
+	FHitResult GolpeEn(const UPrimitiveComponent* C, const FTransform& T, const FVector& Inicio, const FVector& Fin, double Tiempo,
+	                   const FVector& NormalLocal, int32 Item, int32 Cara, bool bDentro);
 	// Segment against the box [-Extension, Extension]; the parameter, the face normal, and whether it began inside.
 	bool SegmentoContraCaja(const FVector& P, const FVector& D, const FVector& Extension, double& T, FVector& Normal, bool& bDentro);
 }
