@@ -1,0 +1,77 @@
+#include "Platform/Png.h"
+#include "Platform/Paths.h"
+
+#include <png.h>
+
+#include <cstring>
+
+FColor FImagenBGRA::Pixel(int32 X, int32 Y) const
+{
+	if (X < 0 || Y < 0 || X >= Ancho || Y >= Alto) return FColor(0, 0, 0, 0);
+	const uint8* P = Pixeles.data() + (size_t(Y) * size_t(Ancho) + size_t(X)) * 4;
+	return FColor(P[2], P[1], P[0], P[3]);
+}
+
+namespace FPng
+{
+	bool Codificar(const uint8* BGRA, int32 Ancho, int32 Alto, TArray<uint8>& Salida)
+	{
+		Salida.Reset();
+		if (!BGRA || Ancho <= 0 || Alto <= 0) return false;
+		png_image Img;
+		std::memset(&Img, 0, sizeof(Img));
+		Img.version = PNG_IMAGE_VERSION;
+		Img.width = png_uint_32(Ancho);
+		Img.height = png_uint_32(Alto);
+		Img.format = PNG_FORMAT_BGRA;
+		png_alloc_size_t Tam = 0;
+		if (!png_image_write_to_memory(&Img, nullptr, &Tam, 0, BGRA, 0, nullptr)) return false;
+		Salida.SetNum(int32(Tam));
+		if (!png_image_write_to_memory(&Img, Salida.GetData(), &Tam, 0, BGRA, 0, nullptr))
+		{
+			Salida.Reset();
+			return false;
+		}
+		Salida.SetNum(int32(Tam));
+		return true;
+	}
+
+	bool Decodificar(const TArray<uint8>& Datos, FImagenBGRA& Imagen)
+	{
+		Imagen = FImagenBGRA();
+		if (Datos.IsEmpty()) return false;
+		png_image Img;
+		std::memset(&Img, 0, sizeof(Img));
+		Img.version = PNG_IMAGE_VERSION;
+		if (!png_image_begin_read_from_memory(&Img, Datos.GetData(), Datos.size())) return false;
+		Img.format = PNG_FORMAT_BGRA;
+		// Refuse absurd sizes instead of allocating gigabytes for a corrupt header.
+		if (Img.width == 0 || Img.height == 0 || Img.width > 16384 || Img.height > 16384)
+		{
+			png_image_free(&Img);
+			return false;
+		}
+		Imagen.Ancho = int32(Img.width);
+		Imagen.Alto = int32(Img.height);
+		Imagen.Pixeles.SetNum(int32(PNG_IMAGE_SIZE(Img)));
+		if (!png_image_finish_read(&Img, nullptr, Imagen.Pixeles.GetData(), 0, nullptr))
+		{
+			png_image_free(&Img);
+			Imagen = FImagenBGRA();
+			return false;
+		}
+		return true;
+	}
+
+	bool Guardar(const FString& Ruta, const uint8* BGRA, int32 Ancho, int32 Alto)
+	{
+		TArray<uint8> Bytes;
+		return Codificar(BGRA, Ancho, Alto, Bytes) && FFileHelper::SaveArrayToFile(Bytes, *Ruta);
+	}
+
+	bool Cargar(const FString& Ruta, FImagenBGRA& Imagen)
+	{
+		TArray<uint8> Bytes;
+		return FFileHelper::LoadFileToArray(Bytes, *Ruta) && Decodificar(Bytes, Imagen);
+	}
+}

@@ -1,0 +1,134 @@
+#include "Render/ProceduralMeshComponent.h"
+#include "Physics/Bvh.h"
+#include "Physics/Collision.h"
+
+IMPLEMENT_MULVO_CLASS(UProceduralMeshComponent, "ProceduralMeshComponent")
+
+void UProceduralMeshComponent::CreateMeshSection_LinearColor(int32 Indice, const TArray<FVector>& Posiciones, const TArray<int32>& Triangulos,
+                                                             const TArray<FVector>& Normales, const TArray<FVector2D>& UV0, const TArray<FVector2D>& UV1,
+                                                             const TArray<FVector2D>&, const TArray<FVector2D>&, const TArray<FLinearColor>& Colores,
+                                                             const TArray<FProcMeshTangent>& Tangentes, bool bCrearColision, bool bSRGB)
+{
+	FProcMeshSection S;
+	S.Posiciones = Posiciones;
+	S.Indices = Triangulos;
+	S.Normales = Normales;
+	S.UV0 = UV0;
+	S.UV1 = UV1;
+	S.Colores = Colores;
+	S.Tangentes = Tangentes;
+	S.bColision = bCrearColision;
+	bSRGBConversion = bSRGB;
+	CrearSeccion(Indice, std::move(S));
+}
+
+void UProceduralMeshComponent::CreateMeshSection_LinearColor(int32 Indice, const TArray<FVector>& Posiciones, const TArray<int32>& Triangulos,
+                                                             const TArray<FVector>& Normales, const TArray<FVector2D>& UV0, const TArray<FLinearColor>& Colores,
+                                                             const TArray<FProcMeshTangent>& Tangentes, bool bCrearColision)
+{
+	CreateMeshSection_LinearColor(Indice, Posiciones, Triangulos, Normales, UV0, {}, {}, {}, Colores, Tangentes, bCrearColision, false);
+}
+
+void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Seccion)
+{
+	if (Indice < 0) return;
+	// Indices that point past the vertices would read garbage when drawn or traced: drop such triangles.
+	const int32 N = Seccion.Posiciones.Num();
+	TArray<int32> Validos;
+	Validos.reserve(Seccion.Indices.size());
+	for (int32 T = 0; T + 2 < Seccion.Indices.Num(); T += 3)
+	{
+		const int32 A = Seccion.Indices[T], B = Seccion.Indices[T + 1], C = Seccion.Indices[T + 2];
+		if (A < 0 || B < 0 || C < 0 || A >= N || B >= N || C >= N) continue;
+		Validos.push_back(A);
+		Validos.push_back(B);
+		Validos.push_back(C);
+	}
+	if (Validos.Num() != Seccion.Indices.Num()) Seccion.Indices = std::move(Validos);
+	Seccion.Limites = FBox();
+	for (const FVector& P : Seccion.Posiciones) Seccion.Limites += P;
+	if (Indice >= Secciones.Num()) Secciones.SetNum(Indice + 1);
+	Secciones[Indice] = std::move(Seccion);
+	++Version;
+}
+
+void UProceduralMeshComponent::ClearMeshSection(int32 Indice)
+{
+	if (!Secciones.IsValidIndex(Indice)) return;
+	Secciones[Indice] = FProcMeshSection();
+	++Version;
+}
+
+void UProceduralMeshComponent::ClearAllMeshSections()
+{
+	Secciones.Reset();
+	++Version;
+}
+
+void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible)
+{
+	if (!Secciones.IsValidIndex(Indice)) return;
+	Secciones[Indice].bVisible = bVisible;
+	++Version;
+}
+
+bool UProceduralMeshComponent::IsMeshSectionVisible(int32 Indice) const
+{
+	return Secciones.IsValidIndex(Indice) && Secciones[Indice].bVisible;
+}
+
+FBox UProceduralMeshComponent::LimitesLocales() const
+{
+	FBox B;
+	for (const FProcMeshSection& S : Secciones) B += S.Limites;
+	return B;
+}
+
+const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
+{
+	// Cooked on the first trace after a change, as the engine cooks collision when a section changes.
+	if (!Arbol || VersionDelArbol != Version)
+	{
+		TArray<FVector> V;
+		TArray<int32> I, E;
+		for (int32 S = 0; S < Secciones.Num(); ++S)
+		{
+			const FProcMeshSection& Sec = Secciones[S];
+			if (!Sec.bColision) continue;
+			const int32 Base = V.Num();
+			V.insert(V.end(), Sec.Posiciones.begin(), Sec.Posiciones.end());
+			for (int32 K = 0; K + 2 < Sec.Indices.Num(); K += 3)
+			{
+				I.push_back(Base + Sec.Indices[K]);
+				I.push_back(Base + Sec.Indices[K + 1]);
+				I.push_back(Base + Sec.Indices[K + 2]);
+				E.push_back(S);
+			}
+		}
+		Arbol = std::make_shared<FBvhDeTriangulos>();
+		Arbol->Construir(std::move(V), std::move(I), std::move(E));
+		VersionDelArbol = Version;
+	}
+	return Arbol.get();
+}
+
+bool UProceduralMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams&) const
+{
+	const FBvhDeTriangulos* B = ArbolDeColision();
+	if (!B || B->IsEmpty()) return false;
+	const FTransform T = GetComponentTransform();
+	const FVector P = T.InverseTransformPosition(Inicio);
+	const FVector D = T.InverseTransformPosition(Fin) - P;
+	double Tiempo;
+	int32 Tri, Seccion;
+	FVector Normal;
+	if (!B->Trazar(P, D, Tiempo, Tri, Seccion, Normal)) return false;
+	Golpe = mulvo::colision::GolpeEn(this, T, Inicio, Fin, Tiempo, Normal, Seccion, Tri, false);
+	return true;
+}
+
+FBox UProceduralMeshComponent::LimitesDeColision() const
+{
+	const FBvhDeTriangulos* B = ArbolDeColision();
+	return (B && !B->IsEmpty()) ? B->Limites().TransformBy(GetComponentTransform()) : FBox();
+}

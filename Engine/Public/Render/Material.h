@@ -1,0 +1,46 @@
+#pragma once
+// Materials as data: a name, a base colour and named parameters. The renderer
+// reads the base colour ("Color" when set) and the vertex colours.
+#include "Objects/Object.h"
+
+class UTexture;
+
+class UMaterialInterface : public UObject
+{
+	MULVO_CLASS(UMaterialInterface, UObject)
+public:
+	FLinearColor ColorBase = FLinearColor::White;
+	bool bUsaColorDeVertice = true;
+	bool bTranslucido = false;
+	bool bEmisivo = false;
+
+	// A parameter of this material, or of its parent when not set here; false when neither has it.
+	bool GetScalarParameterValue(FName Nombre, float& Valor) const;
+	bool GetVectorParameterValue(FName Nombre, FLinearColor& Valor) const;
+	bool GetTextureParameterValue(FName Nombre, UTexture*& Valor) const;
+	UMaterialInterface* GetBaseMaterial() const;
+	UMaterialInterface* Padre = nullptr;
+
+	TMap<FName, float> Escalares;
+	TMap<FName, FLinearColor> Vectores;
+	TMap<FName, UTexture*> Texturas;
+};
+
+class UMaterial : public UMaterialInterface
+{
+	MULVO_CLASS(UMaterial, UMaterialInterface)
+public:
+	// The engine's default surface and vertex-colour materials.
+	static UMaterial* GetDefaultMaterial();
+	static UMaterial* GetVertexColorMaterial();
+};
+
+class UMaterialInstanceDynamic : public UMaterialInterface
+{
+	MULVO_CLASS(UMaterialInstanceDynamic, UMaterialInterface)
+public:
+	static UMaterialInstanceDynamic* Create(UMaterialInterface* Padre, UObject* Outer, FName Nombre = NAME_None);
+	void SetScalarParameterValue(FName Nombre, float Valor) { Escalares.Add(Nombre, Valor); }
+	void SetVectorParameterValue(FName Nombre, const FLinearColor& Valor) { Vectores.Add(Nombre, Valor); }
+	void SetTextureParameterValue(FName Nombre, UTexture* Valor) { Texturas.Add(Nombre, Valor); }
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Runtime textures: pixels kept in memory (8-bit BGRA or RGBA) for the renderer and tests.
+#include "Objects/Object.h"
+
+enum EPixelFormat : uint8 { PF_B8G8R8A8, PF_R8G8B8A8 };
+enum TextureFilter : uint8 { TF_Default, TF_Nearest, TF_Bilinear, TF_Trilinear };
+enum TextureAddress : uint8 { TA_Wrap, TA_Clamp, TA_Mirror };
+enum TextureCompressionSettings : uint8 { TC_Default, TC_Normalmap, TC_Masks, TC_Grayscale };
+
+class UTexture : public UObject
+{
+	MULVO_CLASS(UTexture, UObject)
+public:
+	bool SRGB = true;
+	TextureFilter Filter = TF_Default;
+	TextureAddress AddressX = TA_Wrap, AddressY = TA_Wrap;
+	TextureCompressionSettings CompressionSettings = TC_Default;
+};
+
+class UTexture2D : public UTexture
+{
+	MULVO_CLASS(UTexture2D, UTexture)
+public:
+	// A transient texture of the size; null for sizes out of 1..8192.
+	static UTexture2D* CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato = PF_B8G8R8A8, FName Nombre = NAME_None);
+	// The texture asset at an object path "/Game/Folder/Name.Name", read from the content
+	// folder as Folder/Name.png and kept for later calls; null, quietly, when there is none.
+	static UTexture2D* CargarAsset(const FString& RutaDeObjeto);
+	int32 GetSizeX() const { return Ancho; }
+	int32 GetSizeY() const { return Alto; }
+	EPixelFormat GetPixelFormat() const { return Formato; }
+	// Mip 0, Ancho * Alto * 4 bytes, rows top to bottom.
+	uint8* LockMip0() { return Pixeles.GetData(); }
+	void UnlockMip0() { ++Version; }
+	const TArray<uint8>& Mip0() const { return Pixeles; }
+	// Copies a region of rows (pitch Ancho * 4) into mip 0.
+	void ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint8* Datos, int32 PasoDeFila);
+	void UpdateResource() { ++Version; }
+	uint64 GetVersion() const { return Version; } // changes whenever the pixels may have changed
+	int32 NumMipsAnadidos = 0;
+
+private:
+	int32 Ancho = 0, Alto = 0;
+	EPixelFormat Formato = PF_B8G8R8A8;
+	TArray<uint8> Pixeles;
+	uint64 Version = 0;
+};

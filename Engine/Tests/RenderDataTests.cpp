@@ -1,0 +1,79 @@
+#include "Platform/Png.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Render/Texture.h"
+
+#include <gtest/gtest.h>
+
+TEST(PngTest, EncodesAndDecodesBgraPixels)
+{
+	const int32 W = 5, H = 3;
+	TArray<uint8> P(W * H * 4);
+	for (int32 I = 0; I < W * H; ++I)
+	{
+		P[I * 4 + 0] = uint8(I * 10);     // B
+		P[I * 4 + 1] = uint8(255 - I);    // G
+		P[I * 4 + 2] = uint8(I * 3);      // R
+		P[I * 4 + 3] = uint8(128 + I);    // A
+	}
+	TArray<uint8> Bytes;
+	ASSERT_TRUE(FPng::Codificar(P.GetData(), W, H, Bytes));
+	FImagenBGRA Img;
+	ASSERT_TRUE(FPng::Decodificar(Bytes, Img));
+	EXPECT_EQ(Img.Ancho, W);
+	EXPECT_EQ(Img.Alto, H);
+	EXPECT_EQ(Img.Pixeles, P);
+	EXPECT_EQ(Img.Pixel(1, 0), FColor(3, 254, 10, 129));
+	EXPECT_FALSE(FPng::Codificar(P.GetData(), 0, H, Bytes));
+	TArray<uint8> Basura = {1, 2, 3, 4, 5};
+	EXPECT_FALSE(FPng::Decodificar(Basura, Img));
+}
+
+TEST(TextureTest, TransientTextureAndRegionUpdates)
+{
+	UTexture2D* T = UTexture2D::CreateTransient(4, 4);
+	ASSERT_NE(T, nullptr);
+	EXPECT_EQ(T->Mip0().Num(), 64);
+	EXPECT_EQ(UTexture2D::CreateTransient(0, 4), nullptr);
+	const uint8 Rojo[8] = {0, 0, 255, 255, 0, 0, 255, 255};
+	const uint64 V = T->GetVersion();
+	T->ActualizarRegion(3, 3, 2, 1, Rojo, 8); // half outside: clipped
+	EXPECT_GT(T->GetVersion(), V);
+	EXPECT_EQ(T->Mip0()[(3 * 4 + 3) * 4 + 2], 255);
+	EXPECT_EQ(T->Mip0()[(3 * 4 + 2) * 4 + 2], 0);
+}
+
+TEST(ProceduralMeshTest, SectionsAreKeptReplacedAndCleared)
+{
+	UProceduralMeshComponent* M = NewObject<UProceduralMeshComponent>();
+	TArray<FVector> P = {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}};
+	M->CreateMeshSection_LinearColor(2, P, {0, 1, 2, 0, 1, 7}, {}, {}, {}, {}, true);
+	EXPECT_EQ(M->GetNumSections(), 3);
+	ASSERT_NE(M->GetProcMeshSection(2), nullptr);
+	EXPECT_EQ(M->GetProcMeshSection(2)->Indices.Num(), 3); // the triangle naming vertex 7 is dropped
+	EXPECT_TRUE(M->GetProcMeshSection(2)->bColision);
+	EXPECT_TRUE(M->GetProcMeshSection(0)->IsEmpty());
+	EXPECT_DOUBLE_EQ(M->LimitesLocales().Max.X, 100.0);
+	M->SetMeshSectionVisible(2, false);
+	EXPECT_FALSE(M->IsMeshSectionVisible(2));
+	M->ClearMeshSection(2);
+	EXPECT_TRUE(M->GetProcMeshSection(2)->IsEmpty());
+	M->ClearAllMeshSections();
+	EXPECT_EQ(M->GetNumSections(), 0);
+}
+
+TEST(MaterialTest, DynamicInstancesReadTheirParentsParameters)
+{
+	UMaterial* Base = NewObject<UMaterial>();
+	Base->Escalares.Add(FName("Humedad"), 0.2f);
+	UMaterialInstanceDynamic* D = UMaterialInstanceDynamic::Create(Base, nullptr);
+	float V = 0;
+	ASSERT_TRUE(D->GetScalarParameterValue(FName("humedad"), V));
+	EXPECT_FLOAT_EQ(V, 0.2f);
+	D->SetScalarParameterValue(FName("Humedad"), 0.9f);
+	D->GetScalarParameterValue(FName("Humedad"), V);
+	EXPECT_FLOAT_EQ(V, 0.9f);
+	FLinearColor C;
+	EXPECT_FALSE(D->GetVectorParameterValue(FName("Color"), C));
+	EXPECT_EQ(D->GetBaseMaterial(), Base);
+}

@@ -1,0 +1,31 @@
+#include "Municipios/municipio.h"
+
+#include "Municipios/azar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mulvo::escena
+{
+	uint64_t clave_de_municipio(const Municipio& M)
+	{
+		return mezcla64((como_u64(M.ZonaY) * 0xD1B54A32D192ED03ull) ^ (como_u64(M.ZonaX) * 0x9E3779B97F4A7C15ull));
+	}
+
+	double Municipio::Poblacion() const
+	{
+		static constexpr double Limites[4][2] = {{300, 1500}, {1500, 8000}, {8000, 40000}, {40000, 200000}};
+		const int64_t I = std::clamp<int64_t>(Clase, 0, 3);
+		const uint64_t H = mezcla64(clave_de_municipio(*this) ^ 0x1996);
+		const double U = double(H % 1000001u) * 0.000001;
+		const double Lo = Limites[I][0], Hi = Limites[I][1];
+		return Lo * std::pow(Hi / Lo, U);
+	}
+
+	double Municipio::DistanciaAlCentro(int64_t XMm, int64_t YMm) const
+	{
+		const double DX = double(XMm) - double(NodoX) * 1000000.0;
+		const double DY = double(YMm) - double(NodoY) * 1000000.0;
+		return std::sqrt(DX * DX + DY * DY);
+	}
+}
