@@ -69,10 +69,13 @@ uniform float uSobreNiebla;  // camera height above the fog, metres
 out vec4 oColor;
 void main()
 {
-	vec3 n = vNormal;
-	if (dot(n, n) < 1e-10) n = cross(dFdx(vPos), dFdy(vPos)); // no normals given: flat shading
+	// Both faces are lit as seen: the face's own normal, turned towards the camera, says which
+	// side of the surface is in view; the vertex normal (when given) is turned to that side.
+	vec3 cara = cross(dFdx(vPos), dFdy(vPos));
+	if (dot(cara, vPos) > 0.0) cara = -cara;
+	vec3 n = dot(vNormal, vNormal) < 1e-10 ? cara : vNormal;
 	n = normalize(n);
-	if (dot(n, vPos) > 0.0) n = -n; // both faces are lit as seen
+	if (dot(n, cara) < 0.0) n = -n;
 	vec3 c = vColor.rgb;
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
 	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase;
@@ -362,17 +365,19 @@ void main()
 			static_assert(sizeof(int32) == sizeof(uint32));
 			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
 			G.NumIndices = S.Indices.Num();
+			G.Limites = S.Limites;
 			E.Limites += S.Limites;
 			E.Secciones.Add(G);
 		}
 	}
 
+	template <typename FFiltro>
 	void DibujarSecciones(const FDibujoDelMundo::FEntrada& Geometria, GLuint VaoComun, const UPrimitiveComponent* P, GLint UColorBase,
-	                      GLint UUsaColor, int32 Instancias)
+	                      GLint UUsaColor, int32 Instancias, FFiltro&& SeVe)
 	{
 		for (const FDibujoDelMundo::FSeccionGL& S : Geometria.Secciones)
 		{
-			if (S.NumIndices <= 0) continue;
+			if (S.NumIndices <= 0 || !SeVe(S)) continue;
 			FLinearColor Base;
 			bool bVertice = true;
 			ColorDeMaterial(P->GetMaterial(S.Material), Base, bVertice);
@@ -436,8 +441,8 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	for (int32 J = 0; J < N; ++J)
 		Vertices(V, J, LOD->Posiciones[J], bNormales ? LOD->Normales[J] : FVector3f(), bColores ? LOD->Colores[J] : FLinearColor::White);
 	Subir(E.Vao, E.Vbo, E.Ibo, V, LOD->Indices.GetData(), LOD->Indices.Num());
-	if (LOD->Secciones.IsEmpty()) E.Secciones.Add({0, 0, 0, 0, LOD->Indices.Num(), 0});
-	for (const FStaticMeshSection& S : LOD->Secciones) E.Secciones.Add({0, 0, 0, S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial});
+	if (LOD->Secciones.IsEmpty()) E.Secciones.Add({0, 0, 0, 0, LOD->Indices.Num(), 0, FBox()});
+	for (const FStaticMeshSection& S : LOD->Secciones) E.Secciones.Add({0, 0, 0, S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial, FBox()});
 	E.Limites = Malla->GetBoundingBox();
 	E.Version = Malla->GetVersion();
 	++Subidas;
@@ -527,7 +532,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, 0.f);
 				glUniform1f(USRGB, Proc->bSRGBConversion ? 1.f : 0.f);
-				DibujarSecciones(E, 0, C, UColorBase, UUsaColor, 0);
+				// Far ground keeps one section per cell in one component: each is culled on its own.
+				DibujarSecciones(E, 0, C, UColorBase, UUsaColor, 0, [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
 			}
 			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
 			{
@@ -576,7 +582,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, float(std::max(Inst->InstanceEndCullDistance, 0)));
 				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(*Malla, E.Vao, C, UColorBase, UUsaColor, E.NumInstancias);
+				DibujarSecciones(*Malla, E.Vao, C, UColorBase, UUsaColor, E.NumInstancias, [](const FSeccionGL&) { return true; });
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 			{
@@ -586,7 +592,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, 0.f);
 				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(*Malla, Malla->Vao, C, UColorBase, UUsaColor, 0);
+				DibujarSecciones(*Malla, Malla->Vao, C, UColorBase, UUsaColor, 0, [](const FSeccionGL&) { return true; });
 			}
 		}
 	}

@@ -17,7 +17,7 @@ public:
 	int32 Subidas = 0; // uploads made since start
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
-	struct FSeccionGL { GLuint Vao = 0, Vbo = 0, Ibo = 0; int32 PrimerIndice = 0, NumIndices = 0, Material = 0; };
+	struct FSeccionGL { GLuint Vao = 0, Vbo = 0, Ibo = 0; int32 PrimerIndice = 0, NumIndices = 0, Material = 0; FBox Limites; };
 	struct FEntrada
 	{
 		uint64 Version = 0;
