@@ -124,6 +124,12 @@ void main()
 
 	FString ConComunes(const char* Cuerpo) { return FString("#version 330 core\n") + FragmentosComunes + Cuerpo; }
 
+	const TArray<AActor*>& ActoresDe(const UWorld* Mundo)
+	{
+		static const TArray<AActor*> Ninguno;
+		return Mundo ? Mundo->GetActors() : Ninguno;
+	}
+
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
 
 	float Luminancia(const FLinearColor& C) { return 0.2126f * C.R + 0.7152f * C.G + 0.0722f * C.B; }
@@ -228,7 +234,7 @@ void main()
 		const USkyLightComponent* Cielo = nullptr;
 		float MinimoEV = MinimoEVPorDefecto;
 		float Clave = 0.f; // illuminance on level ground
-		for (const AActor* A : Mundo ? Mundo->GetActors() : TArray<AActor*>())
+		for (const AActor* A : ActoresDe(Mundo))
 		{
 			if (A->IsPendingKill() || A->IsHidden()) continue;
 			if (const APostProcessVolume* V = Cast<APostProcessVolume>(A))
@@ -509,7 +515,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		return !FueraDeVista(Caja, Cam);
 	};
 
-	for (const AActor* Actor : Mundo ? Mundo->GetActors() : TArray<AActor*>())
+	for (const AActor* Actor : ActoresDe(Mundo))
 	{
 		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
 		for (const UActorComponent* Componente : Actor->GetComponents())
