@@ -527,7 +527,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 			{
 				FEntrada& E = Procedurales.FindOrAdd(Clave(Proc));
 				E.Uso = Fotograma;
-				if (E.Secciones.IsEmpty() || E.Version != Proc->GetVersion())
+				if (E.Version != Proc->GetVersion())
 				{
 					SubirProcedural(Proc, E);
 					E.Version = Proc->GetVersion();
