@@ -2,6 +2,8 @@
 
 IMPLEMENT_MULVO_CLASS(UPrimitiveComponent, "PrimitiveComponent")
 
+bool UPrimitiveComponent::LineTraceComponent(FHitResult&, const FVector&, const FVector&, const FCollisionQueryParams&) const { return false; }
+
 UPrimitiveComponent::UPrimitiveComponent() { SetCollisionResponseToAllChannels(ECollisionResponse::Block); }
 
 void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse R)

@@ -1,4 +1,6 @@
 #include "Render/ProceduralMeshComponent.h"
+#include "Physics/Bvh.h"
+#include "Physics/Collision.h"
 
 IMPLEMENT_MULVO_CLASS(UProceduralMeshComponent, "ProceduralMeshComponent")
 
@@ -80,4 +82,53 @@ FBox UProceduralMeshComponent::LimitesLocales() const
 	FBox B;
 	for (const FProcMeshSection& S : Secciones) B += S.Limites;
 	return B;
+}
+
+const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
+{
+	// Cooked on the first trace after a change, as the engine cooks collision when a section changes.
+	if (!Arbol || VersionDelArbol != Version)
+	{
+		TArray<FVector> V;
+		TArray<int32> I, E;
+		for (int32 S = 0; S < Secciones.Num(); ++S)
+		{
+			const FProcMeshSection& Sec = Secciones[S];
+			if (!Sec.bColision) continue;
+			const int32 Base = V.Num();
+			V.insert(V.end(), Sec.Posiciones.begin(), Sec.Posiciones.end());
+			for (int32 K = 0; K + 2 < Sec.Indices.Num(); K += 3)
+			{
+				I.push_back(Base + Sec.Indices[K]);
+				I.push_back(Base + Sec.Indices[K + 1]);
+				I.push_back(Base + Sec.Indices[K + 2]);
+				E.push_back(S);
+			}
+		}
+		Arbol = std::make_shared<FBvhDeTriangulos>();
+		Arbol->Construir(std::move(V), std::move(I), std::move(E));
+		VersionDelArbol = Version;
+	}
+	return Arbol.get();
+}
+
+bool UProceduralMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams&) const
+{
+	const FBvhDeTriangulos* B = ArbolDeColision();
+	if (!B || B->IsEmpty()) return false;
+	const FTransform T = GetComponentTransform();
+	const FVector P = T.InverseTransformPosition(Inicio);
+	const FVector D = T.InverseTransformPosition(Fin) - P;
+	double Tiempo;
+	int32 Tri, Seccion;
+	FVector Normal;
+	if (!B->Trazar(P, D, Tiempo, Tri, Seccion, Normal)) return false;
+	Golpe = mulvo::colision::GolpeEn(this, T, Inicio, Fin, Tiempo, Normal, Seccion, Tri, false);
+	return true;
+}
+
+FBox UProceduralMeshComponent::LimitesDeColision() const
+{
+	const FBvhDeTriangulos* B = ArbolDeColision();
+	return (B && !B->IsEmpty()) ? B->Limites().TransformBy(GetComponentTransform()) : FBox();
 }

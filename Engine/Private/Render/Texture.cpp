@@ -1,6 +1,9 @@
 #include "Render/Texture.h"
+#include "Platform/Paths.h"
+#include "Platform/Png.h"
 
 #include <cstring>
+#include <map>
 
 IMPLEMENT_MULVO_CLASS(UTexture, "Texture")
 IMPLEMENT_MULVO_CLASS(UTexture2D, "Texture2D")
@@ -27,4 +30,30 @@ void UTexture2D::ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint
 		std::memcpy(Pixeles.GetData() + (size_t(F) * size_t(Ancho) + size_t(X0)) * 4,
 		            Datos + size_t(F - Y) * size_t(PasoDeFila) + size_t(X0 - X) * 4, size_t(X1 - X0) * 4);
 	++Version;
+}
+
+UTexture2D* UTexture2D::CargarAsset(const FString& RutaDeObjeto)
+{
+	// "/Game/A/B.B": the package is everything before the dot, the object name after it.
+	const std::string& R = RutaDeObjeto.Utf8();
+	static const std::string Raiz = "/Game/";
+	if (R.compare(0, Raiz.size(), Raiz) != 0) return nullptr;
+	const size_t Punto = R.rfind('.');
+	const size_t Barra = R.rfind('/');
+	if (Punto == std::string::npos || Punto < Barra) return nullptr;
+	const std::string Paquete = R.substr(Raiz.size(), Punto - Raiz.size());
+	// The path names an asset inside the content folder, never a file outside it.
+	if (Paquete.empty() || Paquete.find("..") != std::string::npos || Paquete.find('\\') != std::string::npos) return nullptr;
+
+	static std::map<std::string, UTexture2D*> Cargadas;
+	if (auto It = Cargadas.find(R); It != Cargadas.end()) return It->second;
+	FImagenBGRA Imagen;
+	if (!FPng::Cargar(FPaths::Combine(FPaths::ProjectContentDir(), FString(Paquete + ".png")), Imagen)) return nullptr;
+	UTexture2D* T = CreateTransient(Imagen.Ancho, Imagen.Alto, PF_B8G8R8A8, FName(R.substr(Punto + 1).c_str()));
+	if (!T) return nullptr;
+	std::memcpy(T->LockMip0(), Imagen.Pixeles.GetData(), std::min(Imagen.Pixeles.size(), T->Mip0().size()));
+	T->UnlockMip0();
+	T->AddToRoot();
+	Cargadas[R] = T;
+	return T;
 }

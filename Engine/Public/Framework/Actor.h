@@ -3,6 +3,9 @@
 #include "Framework/Components.h"
 
 class UWorld;
+struct FHitResult;
+struct FCollisionQueryParams;
+enum class ECollisionChannel : uint8;
 
 enum class EEndPlayReason : uint8 { Destroyed, LevelTransition, EndPlayInEditor, RemovedFromWorld, Quit };
 namespace EEndPlayReasonNS { using Type = EEndPlayReason; }
@@ -81,6 +84,9 @@ public:
 	bool IsHidden() const { return bOcultoEnJuego; }
 	void SetActorEnableCollision(bool bActiva) { bColision = bActiva; }
 	bool GetActorEnableCollision() const { return bColision; }
+
+	// The nearest blocking hit of the segment on this actor's components alone.
+	bool ActorLineTraceSingle(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params) const;
 
 	TArray<FName> Tags;
 	bool ActorHasTag(FName Tag) const { return Tags.Contains(Tag); }

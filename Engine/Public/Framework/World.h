@@ -6,6 +6,10 @@
 class AGameModeBase;
 class APlayerController;
 
+struct FHitResult;
+struct FCollisionQueryParams;
+enum class ECollisionChannel : uint8;
+
 struct FActorSpawnParameters
 {
 	FName Name;
@@ -44,6 +48,9 @@ public:
 			if (T* X = Cast<T>(A); X && !A->IsPendingKill()) R.Add(X);
 		return R;
 	}
+
+	// The nearest blocking hit on the channel among every actor's components; false when nothing blocks.
+	bool LineTraceSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params) const;
 
 	AGameModeBase* GetAuthGameMode() const { return ModoDeJuego; }
 	template <typename T> T* GetAuthGameMode() const { return Cast<T>(static_cast<UObject*>(ModoDeJuego)); }

@@ -4,6 +4,8 @@
 #include "Framework/Components.h"
 
 class UMaterialInterface;
+struct FHitResult;
+struct FCollisionQueryParams;
 
 enum class ECollisionChannel : uint8 { Visibility, Camera, WorldStatic, WorldDynamic, Pawn, PhysicsBody, Vehicle, Max };
 enum class ECollisionResponse : uint8 { Ignore, Overlap, Block };
@@ -38,6 +40,11 @@ public:
 	virtual int32 GetNumMaterials() const { return Materiales.Num(); }
 
 	bool bGenerateOverlapEvents = false;
+
+	// The nearest hit of the segment on this component's collision, whatever its channel settings.
+	virtual bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const;
+	// World-space bounds of the collision geometry; invalid when there is none.
+	virtual FBox LimitesDeColision() const { return FBox(); }
 
 protected:
 	TArray<UMaterialInterface*> Materiales;

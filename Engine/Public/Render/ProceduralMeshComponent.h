@@ -3,6 +3,8 @@
 // kept so that the renderer can draw it and tests and traces can read it.
 #include "Render/PrimitiveComponent.h"
 
+class FBvhDeTriangulos;
+
 struct FProcMeshTangent
 {
 	FVector TangentX{1, 0, 0};
@@ -50,11 +52,18 @@ public:
 	FBox LimitesLocales() const;
 	uint64 GetVersion() const { return Version; } // changes whenever a section changes
 
+	// Traces use the sections made with collision, hidden or not.
+	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
+	FBox LimitesDeColision() const override;
+
 	bool bUseAsyncCooking = false;
 	bool bUseComplexAsSimpleCollision = true;
 	bool bSRGBConversion = false;
 
 private:
+	const FBvhDeTriangulos* ArbolDeColision() const;
 	TArray<FProcMeshSection> Secciones;
 	uint64 Version = 0;
+	mutable std::shared_ptr<FBvhDeTriangulos> Arbol;
+	mutable uint64 VersionDelArbol = ~0ull;
 };

@@ -23,6 +23,9 @@ class UTexture2D : public UTexture
 public:
 	// A transient texture of the size; null for sizes out of 1..8192.
 	static UTexture2D* CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato = PF_B8G8R8A8, FName Nombre = NAME_None);
+	// The texture asset at an object path "/Game/Folder/Name.Name", read from the content
+	// folder as Folder/Name.png and kept for later calls; null, quietly, when there is none.
+	static UTexture2D* CargarAsset(const FString& RutaDeObjeto);
 	int32 GetSizeX() const { return Ancho; }
 	int32 GetSizeY() const { return Alto; }
 	EPixelFormat GetPixelFormat() const { return Formato; }

@@ -1,0 +1,120 @@
+#include "Physics/Bvh.h"
+#include "Physics/Collision.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	bool SegmentoContraCajaAlineada(const FVector& P, const FVector& InvD, const FBox& B, double TMax)
+	{
+		double T0 = 0.0, T1 = TMax;
+		for (int32 I = 0; I < 3; ++I)
+		{
+			double A = (B.Min[I] - P[I]) * InvD[I], C = (B.Max[I] - P[I]) * InvD[I];
+			if (std::isnan(A) || std::isnan(C)) { if (P[I] < B.Min[I] || P[I] > B.Max[I]) return false; continue; }
+			if (A > C) std::swap(A, C);
+			T0 = std::max(T0, A);
+			T1 = std::min(T1, C);
+			if (T0 > T1) return false;
+		}
+		return true;
+	}
+}
+
+void FBvhDeTriangulos::Construir(TArray<FVector> InVertices, TArray<int32> InIndices, TArray<int32> InEtiquetas)
+{
+	Vertices = std::move(InVertices);
+	Indices = std::move(InIndices);
+	Etiquetas = std::move(InEtiquetas);
+	Nodos.Reset();
+	const int32 N = Indices.Num() / 3;
+	Orden.SetNum(N);
+	Centros.SetNum(N);
+	LimitesTotales = FBox();
+	for (int32 I = 0; I < N; ++I)
+	{
+		Orden[I] = I;
+		const FVector& A = Vertices[Indices[I * 3]], &B = Vertices[Indices[I * 3 + 1]], &C = Vertices[Indices[I * 3 + 2]];
+		Centros[I] = (A + B + C) / 3.0;
+		LimitesTotales += A;
+		LimitesTotales += B;
+		LimitesTotales += C;
+	}
+	if (N > 0) ConstruirNodo(0, N, 0);
+	Centros.Reset();
+}
+
+int32 FBvhDeTriangulos::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad)
+{
+	const int32 Id = Nodos.AddDefaulted();
+	FBox Caja, CajaDeCentros;
+	for (int32 I = Inicio; I < Fin; ++I)
+	{
+		const int32 T = Orden[I];
+		for (int32 K = 0; K < 3; ++K) Caja += Vertices[Indices[T * 3 + K]];
+		CajaDeCentros += Centros[T];
+	}
+	Nodos[Id].Caja = Caja;
+	if (Fin - Inicio <= 4 || Profundidad > 40)
+	{
+		Nodos[Id].Primero = Inicio;
+		Nodos[Id].Cuenta = Fin - Inicio;
+		return Id;
+	}
+	const FVector Tam = CajaDeCentros.GetSize();
+	const int32 Eje = Tam.X >= Tam.Y && Tam.X >= Tam.Z ? 0 : (Tam.Y >= Tam.Z ? 1 : 2);
+	const int32 Medio = (Inicio + Fin) / 2;
+	std::nth_element(Orden.begin() + Inicio, Orden.begin() + Medio, Orden.begin() + Fin,
+	                 [this, Eje](int32 A, int32 B) { return Centros[A][Eje] < Centros[B][Eje] || (Centros[A][Eje] == Centros[B][Eje] && A < B); });
+	const int32 Izq = ConstruirNodo(Inicio, Medio, Profundidad + 1);
+	const int32 Der = ConstruirNodo(Medio, Fin, Profundidad + 1);
+	Nodos[Id].Izquierdo = Izq;
+	Nodos[Id].Derecho = Der;
+	return Id;
+}
+
+bool FBvhDeTriangulos::Trazar(const FVector& P, const FVector& D, double& T, int32& Triangulo, int32& Etiqueta, FVector& Normal) const
+{
+	if (Nodos.IsEmpty()) return false;
+	const FVector InvD(1.0 / D.X, 1.0 / D.Y, 1.0 / D.Z);
+	double Mejor = 2.0;
+	int32 MejorTri = -1;
+	int32 Pila[128];
+	int32 Cima = 0;
+	Pila[Cima++] = 0;
+	while (Cima > 0)
+	{
+		const FNodo& Nodo = Nodos[Pila[--Cima]];
+		if (!SegmentoContraCajaAlineada(P, InvD, Nodo.Caja, std::min(Mejor, 1.0))) continue;
+		if (Nodo.Izquierdo < 0)
+		{
+			for (int32 I = Nodo.Primero; I < Nodo.Primero + Nodo.Cuenta; ++I)
+			{
+				const int32 Tri = Orden[I];
+				double TT;
+				if (mulvo::colision::SegmentoContraTriangulo(P, D, Vertices[Indices[Tri * 3]], Vertices[Indices[Tri * 3 + 1]], Vertices[Indices[Tri * 3 + 2]], TT) &&
+				    (TT < Mejor || (TT == Mejor && Tri < MejorTri)))
+				{
+					Mejor = TT;
+					MejorTri = Tri;
+				}
+			}
+			continue;
+		}
+		if (Cima + 2 <= 128)
+		{
+			Pila[Cima++] = Nodo.Izquierdo;
+			Pila[Cima++] = Nodo.Derecho;
+		}
+	}
+	if (MejorTri < 0) return false;
+	T = Mejor;
+	Triangulo = MejorTri;
+	Etiqueta = Etiquetas.IsValidIndex(MejorTri) ? Etiquetas[MejorTri] : 0;
+	const FVector& A = Vertices[Indices[MejorTri * 3]], &B = Vertices[Indices[MejorTri * 3 + 1]], &C = Vertices[Indices[MejorTri * 3 + 2]];
+	// Facing the trace: the segment hit whichever face it met.
+	Normal = (C - A).Cross(B - A).GetSafeNormal();
+	if (Normal.Dot(D) > 0) Normal = -Normal;
+	return true;
+}

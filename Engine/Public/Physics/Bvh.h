@@ -1,0 +1,26 @@
+#pragma once
+// A bounding-volume hierarchy over triangles, for exact segment traces on large
+// generated meshes (a ground cell has some 50,000 triangles).
+#include "CoreMinimal.h"
+
+class FBvhDeTriangulos
+{
+public:
+	// Triangles are (A, B, C) index triples into Vertices; Etiquetas gives each triangle's owner (a section).
+	void Construir(TArray<FVector> Vertices, TArray<int32> Indices, TArray<int32> Etiquetas);
+	bool IsEmpty() const { return Nodos.IsEmpty(); }
+	// Nearest hit of the segment P + t * D, t in [0, 1]; the triangle and its owner.
+	bool Trazar(const FVector& P, const FVector& D, double& T, int32& Triangulo, int32& Etiqueta, FVector& Normal) const;
+	const FBox& Limites() const { return LimitesTotales; }
+
+private:
+	struct FNodo { FBox Caja; int32 Primero = 0; int32 Cuenta = 0; int32 Izquierdo = -1; int32 Derecho = -1; };
+	int32 ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad);
+	TArray<FVector> Vertices;
+	TArray<int32> Indices;
+	TArray<int32> Etiquetas;
+	TArray<int32> Orden; // triangle order after partitioning
+	TArray<FNodo> Nodos;
+	TArray<FVector> Centros;
+	FBox LimitesTotales;
+};

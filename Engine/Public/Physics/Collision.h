@@ -1,0 +1,58 @@
+#pragma once
+// Line traces: what a trace hit, and the rules of what it may hit.
+#include "Framework/Actor.h"
+#include "Render/PrimitiveComponent.h"
+
+class AActor;
+class UPrimitiveComponent;
+
+struct FHitResult
+{
+	bool bBlockingHit = false;
+	bool bStartPenetrating = false; // the trace began inside what it hit
+	double Time = 1.0;              // 0 at the start, 1 at the end of the trace
+	double Distance = 0.0;
+	FVector Location, ImpactPoint;
+	FVector Normal, ImpactNormal;
+	FVector TraceStart, TraceEnd;
+	int32 Item = INDEX_NONE;      // instance index for instanced meshes, else the section
+	int32 FaceIndex = INDEX_NONE; // triangle within the section or mesh
+	TWeakObjectPtr<AActor> Actor;
+	TWeakObjectPtr<UPrimitiveComponent> Component;
+
+	AActor* GetActor() const { return Actor.Get(); }
+	UPrimitiveComponent* GetComponent() const { return Component.Get(); }
+	bool IsValidBlockingHit() const { return bBlockingHit && !bStartPenetrating; }
+};
+
+struct FCollisionQueryParams
+{
+	FName TraceTag;
+	bool bTraceComplex = true;
+	bool bReturnPhysicalMaterial = false;
+	TArray<const AActor*> IgnoredActors;
+	TArray<const UPrimitiveComponent*> IgnoredComponents;
+
+	FCollisionQueryParams() = default;
+	explicit FCollisionQueryParams(FName Tag, bool bComplex = true, const AActor* Ignorar = nullptr) : TraceTag(Tag), bTraceComplex(bComplex)
+	{
+		if (Ignorar) IgnoredActors.Add(Ignorar);
+	}
+	void AddIgnoredActor(const AActor* A) { if (A) IgnoredActors.AddUnique(A); }
+	void AddIgnoredActors(const TArray<AActor*>& L) { for (AActor* A : L) AddIgnoredActor(A); }
+	void AddIgnoredComponent(const UPrimitiveComponent* C) { if (C) IgnoredComponents.AddUnique(C); }
+	bool Ignora(const AActor* A, const UPrimitiveComponent* C) const { return IgnoredActors.Contains(A) || IgnoredComponents.Contains(C); }
+};
+
+namespace mulvo::colision
+{
+	// Whether a trace on the channel is stopped by the component (query collision and a Block response).
+	bool BloqueaCanal(const UPrimitiveComponent* C, ECollisionChannel Canal);
+	// Segment against a triangle, both faces; the parameter along the segment.
+	bool SegmentoContraTriangulo(const FVector& P, const FVector& D, const FVector& A, const FVector& B, const FVector& C, double& T);
+	// The hit of a segment on a component at parameter T, with a normal in the component's own space.
+	FHitResult GolpeEn(const UPrimitiveComponent* C, const FTransform& T, const FVector& Inicio, const FVector& Fin, double Tiempo,
+	                   const FVector& NormalLocal, int32 Item, int32 Cara, bool bDentro);
+	// Segment against the box [-Extension, Extension]; the parameter, the face normal, and whether it began inside.
+	bool SegmentoContraCaja(const FVector& P, const FVector& D, const FVector& Extension, double& T, FVector& Normal, bool& bDentro);
+}

@@ -1,0 +1,114 @@
+#include "Framework/World.h"
+#include "Physics/Collision.h"
+#include "Physics/ShapeComponents.h"
+#include "Render/ProceduralMeshComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	class ASueloDePrueba : public AActor
+	{
+		MULVO_CLASS(ASueloDePrueba, AActor)
+	public:
+		ASueloDePrueba()
+		{
+			Malla = CreateDefaultSubobject<UProceduralMeshComponent>("Malla");
+			RootComponent = Malla;
+		}
+		// A square grid of N x N quads, Paso cm apart, at height Z, front face up.
+		void Rejilla(int32 N, double Paso, double Z, bool bColision)
+		{
+			TArray<FVector> P;
+			TArray<int32> I;
+			for (int32 Y = 0; Y <= N; ++Y)
+				for (int32 X = 0; X <= N; ++X) P.Add({X * Paso, Y * Paso, Z});
+			for (int32 Y = 0; Y < N; ++Y)
+				for (int32 X = 0; X < N; ++X)
+				{
+					const int32 A = Y * (N + 1) + X, B = A + 1, C = A + N + 1, D = C + 1;
+					I.insert(I.end(), {A, B, C, B, D, C});
+				}
+			Malla->CreateMeshSection_LinearColor(0, P, I, {}, {}, {}, {}, bColision);
+		}
+		UProceduralMeshComponent* Malla;
+	};
+	IMPLEMENT_MULVO_CLASS(ASueloDePrueba, "SueloDePrueba")
+
+	class ACajaDePrueba : public AActor
+	{
+		MULVO_CLASS(ACajaDePrueba, AActor)
+	public:
+		ACajaDePrueba()
+		{
+			Caja = CreateDefaultSubobject<UBoxComponent>("Caja");
+			RootComponent = Caja;
+			Caja->SetBoxExtent({50, 50, 50});
+		}
+		UBoxComponent* Caja;
+	};
+	IMPLEMENT_MULVO_CLASS(ACajaDePrueba, "CajaDePrueba")
+}
+
+TEST(CollisionTest, TracesHitTheNearestMeshOrBox)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* Suelo = W->SpawnActor<ASueloDePrueba>(FVector(-5000, -5000, 0), FRotator());
+	Suelo->Rejilla(100, 100.0, 0.0, true); // 20,000 triangles
+	ACajaDePrueba* Caja = W->SpawnActor<ACajaDePrueba>(FVector(1000, 0, 100), FRotator(0, 45, 0));
+
+	FHitResult G;
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {123, 456, 1000}, {123, 456, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_EQ(G.GetActor(), Suelo);
+	EXPECT_NEAR(G.ImpactPoint.Z, 0.0, 1e-9);
+	EXPECT_NEAR(G.Distance, 1000.0, 1e-9);
+	EXPECT_TRUE(G.ImpactNormal.Equals({0, 0, 1}, 1e-9));
+	// From below the ground is met too, with the normal facing the trace.
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {10, 10, -500}, {10, 10, 500}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_TRUE(G.ImpactNormal.Equals({0, 0, -1}, 1e-9));
+
+	// The box stands on the ground: from above it is met first.
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1000, 0, 1000}, {1000, 0, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_EQ(G.GetActor(), Caja);
+	EXPECT_NEAR(G.ImpactPoint.Z, 150.0, 1e-9);
+	FCollisionQueryParams SinCaja;
+	SinCaja.AddIgnoredActor(Caja);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1000, 0, 1000}, {1000, 0, -1000}, ECollisionChannel::Visibility, SinCaja));
+	EXPECT_EQ(G.GetActor(), Suelo);
+	// Turned by 45 degrees: a corner reaches 70.7 cm out along x.
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1000 - 200, 0, 100}, {1000, 0, 100}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.X, 1000 - 50 * std::sqrt(2.0), 1e-6);
+	// Starting inside.
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1000, 0, 100}, {1000, 0, 1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_TRUE(G.bStartPenetrating);
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, {9000, 9000, 10}, {9000, 9000, -10}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	delete W;
+}
+
+TEST(CollisionTest, ChannelsProfilesAndCollisionFlags)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* Suelo = W->SpawnActor<ASueloDePrueba>();
+	Suelo->Rejilla(2, 100.0, 0.0, true);
+	FHitResult G;
+	const FVector A(50, 50, 100), B(50, 50, -100);
+	Suelo->Malla->SetCollisionResponseToAllChannels(ECollisionResponse::Ignore);
+	Suelo->Malla->SetCollisionResponseToChannel(ECollisionChannel::Visibility, ECollisionResponse::Block);
+	EXPECT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Pawn, FCollisionQueryParams()));
+	Suelo->Malla->SetCollisionProfileName("BlockAll");
+	EXPECT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Pawn, FCollisionQueryParams()));
+	Suelo->Malla->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	Suelo->Malla->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	EXPECT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	// A section without collision is not traced; replacing the section re-cooks.
+	Suelo->Rejilla(2, 100.0, 0.0, false);
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	Suelo->Rejilla(2, 100.0, 30.0, true);
+	ASSERT_TRUE(Suelo->ActorLineTraceSingle(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 30.0, 1e-9);
+	Suelo->SetActorEnableCollision(false);
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	delete W;
+}

@@ -1,0 +1,23 @@
+#include "Geo/seccion_de_malla_geo.h"
+
+#include "Render/ProceduralMeshComponent.h"
+
+#include <algorithm>
+
+void CrearSeccionDesdeMallaGeo(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::geo::MallaGeo& Malla,
+                               float Escala, bool bColision)
+{
+	if (!Componente || Malla.Indices.empty()) return;
+	const size_t N = Malla.Posiciones.size();
+	FProcMeshSection S;
+	S.Posiciones.reserve(N);
+	for (const auto& P : Malla.Posiciones) S.Posiciones.push_back(FVector(P.X * Escala, P.Y * Escala, P.Z * Escala));
+	for (const auto& V : Malla.Normales) S.Normales.push_back(FVector(V.X, V.Y, V.Z));
+	for (const auto& V : Malla.Tangentes) S.Tangentes.push_back(FProcMeshTangent(FVector(V.X, V.Y, V.Z), false));
+	for (const auto& V : Malla.UVs) S.UV0.push_back(FVector2D(V.X, V.Y));
+	for (const auto& C : Malla.Colores) S.Colores.push_back(FLinearColor(C.R, C.G, C.B, C.A));
+	S.Indices.reserve(Malla.Indices.size());
+	for (uint32_t I : Malla.Indices) S.Indices.push_back(int32(std::min<uint32_t>(I, uint32_t(INT32_MAX))));
+	S.bColision = bColision;
+	Componente->CrearSeccion(Seccion, std::move(S));
+}

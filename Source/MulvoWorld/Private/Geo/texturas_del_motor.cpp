@@ -1,0 +1,44 @@
+#include "Geo/texturas_del_motor.h"
+#include "Geo/texturas_de_superficie.h"
+
+#include "Render/Texture.h"
+
+namespace mulvo::escena
+{
+	UTexture2D* textura_de_lienzo(const LienzoDeTextura& Lienzo, FName Nombre)
+	{
+		const int32 L = LienzoDeTextura::Lado;
+		UTexture2D* T = UTexture2D::CreateTransient(L, L, PF_B8G8R8A8, Nombre);
+		if (!T) return nullptr;
+		uint8* Destino = T->LockMip0();
+		const uint32_t* Origen = Lienzo.Datos();
+		// Byte by byte, so the layout is B, G, R, A whatever the machine's byte order.
+		for (size_t I = 0; I < size_t(L) * size_t(L); ++I)
+		{
+			const uint32_t P = Origen[I];
+			Destino[I * 4 + 0] = uint8(P);
+			Destino[I * 4 + 1] = uint8(P >> 8);
+			Destino[I * 4 + 2] = uint8(P >> 16);
+			Destino[I * 4 + 3] = uint8(P >> 24);
+		}
+		T->UnlockMip0();
+		T->UpdateResource();
+		return T;
+	}
+}
+
+FString nombre_de_textura_real(const FString& Carpeta, const FString& Sufijo)
+{
+	return FString::Printf("T_%s_%s", *Carpeta, *Sufijo);
+}
+
+FString ruta_de_textura_real(const FString& Carpeta, const FString& Sufijo)
+{
+	const FString Nombre = nombre_de_textura_real(Carpeta, Sufijo);
+	return FString::Printf("/Game/Real/%s/%s.%s", *Carpeta, *Nombre, *Nombre);
+}
+
+UTexture2D* textura_real_de_superficie(const FString& Carpeta, const FString& Sufijo)
+{
+	return UTexture2D::CargarAsset(ruta_de_textura_real(Carpeta, Sufijo));
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The mesh under construction that every model and scenery builder fills.
+//
+// Six arrays, one entry per vertex in the first five: positions (engine units,
+// x forward, y right, z up), unit normals, unit tangents (the texture's U
+// direction), first texture coordinates, linear vertex colours; and a triangle
+// list of 32-bit indices. Builders only append.
+//
+// Winding: a stored triangle (a, b, c) with positions A, B, C shows its front
+// toward (C - A) x (B - A), and the engine upload keeps the order.
+#include "Geo/vectores.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena::geo
+{
+	struct TuboGeo;
+	struct MasaGeo;
+	struct SombraDeMasa;
+
+	struct MallaGeo
+	{
+		std::vector<Vector3f> Posiciones;
+		std::vector<Vector3f> Normales;
+		std::vector<Vector3f> Tangentes;
+		std::vector<Vector2f> UVs;
+		std::vector<ColorLineal> Colores;
+		std::vector<uint32_t> Indices;
+
+		uint32_t NumVertices() const { return uint32_t(Posiciones.size()); }
+		size_t NumTriangulos() const { return Indices.size() / 3; }
+
+		// One vertex with normal (0, 0, 1) and tangent (1, 0, 0); returns its index.
+		uint32_t Vertice(const Vector3f& Posicion, const Vector2f& UV, const ColorLineal& Color);
+		// One triangle whose front faces Hacia; one in the triangle's plane keeps the given order.
+		// A triangle naming a vertex that does not exist is not added.
+		void Triangulo(uint32_t A, uint32_t B, uint32_t C, const Vector3f& Hacia);
+		// Axis-aligned box, 24 vertices and 12 triangles; the face normals are fixed, not
+		// derived from the corners, and the UV of every vertex is (x, z) / 100.
+		void Caja(const Vector3f& Min, const Vector3f& Max, const ColorLineal& Color);
+		// A beam between two points given in metres, written in engine units minus Origen.
+		void Viga(const Vector3d& Desde, const Vector3d& Hasta, double Ancho, double Alto, const ColorLineal& Color,
+		          const Vector3f& Origen = {});
+		// Quad seen from both sides: both windings are emitted.
+		void Cuadrilatero(const Vector3f& A, const Vector3f& B, const Vector3f& C, const Vector3f& D, const Vector3f& Normal,
+		                  const ColorLineal& Color);
+		// Tints the grey shading of the vertices from PrimerVertice on: only the old red channel is read.
+		void TenirDesde(uint32_t PrimerVertice, const ColorLineal& Color);
+		// Tangents of every vertex from the UVs; builders call it once, at the end.
+		void CalcularTangentes();
+
+		// Ring swept along an axis polyline (trunks, branches, limbs, pipes).
+		void Tubo(const TuboGeo& Tubo);
+		// Straight open tube of one colour, radius graded from end to end.
+		void Cilindro(const Vector3f& Desde, const Vector3f& Hasta, float RadioDesde, float RadioHasta, const ColorLineal& Color,
+		              int32_t Lados);
+		// Noisy ellipsoid from a subdivided icosphere (crowns, shrubs, heads, heaps).
+		void Masa(const MasaGeo& Masa, const SombraDeMasa& Sombra);
+		// A mass of one colour, without shading.
+		void MasaDeColor(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
+		                 int32_t Subdivisiones, uint64_t Semilla);
+		// Smooth area-weighted normals for the vertices from PrimerVertice on, from the triangles
+		// from PrimerIndice on.
+		void NormalesDesde(uint32_t PrimerVertice, size_t PrimerIndice);
+
+		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
+		// seen from above) and moved to Punto.
+		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+	};
+
+	struct TuboGeo
+	{
+		std::vector<Vector3f> Eje;   // axis polyline
+		std::vector<float> Radios;   // one per axis point
+		int32_t Lados = 0;
+		int32_t Lobulos = 0;         // flare lobes of the first ring, 0 for none
+		float Rugosidad = 0;         // relative noise of the radius
+		uint64_t Semilla = 0;
+		float Sombra = 0;            // strength of the vertical grey shading
+		float AlturaDeSombra = 120;  // height at which the shading reaches full brightness
+	};
+
+	struct MasaGeo
+	{
+		Vector3f Centro;
+		Vector3f Semiejes;
+		int32_t Subdivisiones = 0;
+		float Amplitud = 0;
+		float Frecuencia = 0;
+		int32_t Octavas = 0;
+		uint64_t Semilla = 0;
+		ColorLineal Color = Blanco;
+		float EscalaUV = 0.01f;
+	};
+
+	// Darkest deep inside and low down, brightest at the outer top. The defaults change nothing.
+	struct SombraDeMasa
+	{
+		Vector3f Centro;
+		float Radio = 1;
+		float ZMin = 0;
+		float ZMax = 1;
+		float Minima = 1;
+	};
+
+	struct EsferaGeo
+	{
+		std::vector<Vector3f> Vertices; // unit length
+		struct Tri { uint32_t A, B, C; };
+		std::vector<Tri> Triangulos;
+	};
+
+	struct CajaGeo
+	{
+		Vector3d Min;
+		Vector3d Max;
+	};
+
+	// Yaw in degrees, uniform scale and offset that stand a model in a box.
+	struct EncajeEnCaja
+	{
+		double Giro = 0;
+		double Escala = 1;
+		double X = 0, Y = 0, Z = 0;
+	};
+
+	// (c / 255) ^ 2.2 per channel, alpha 1: the rule of every sRGB colour table.
+	ColorLineal color_lineal(uint8_t R, uint8_t G, uint8_t B);
+	// Quadratic Bezier with control (Desde + Hasta) / 2 + Desvio, Puntos points from end to end.
+	std::vector<Vector3f> curva_de_bezier(const Vector3f& Desde, const Vector3f& Hasta, const Vector3f& Desvio, int32_t Puntos);
+	// N radii from Desde to Hasta, changing fast near the start (exponent 0.8).
+	std::vector<float> radios_graduales(float Desde, float Hasta, int32_t N);
+	// Fits a model's bounds into a target box: turned by the base yaw plus quarter turns,
+	// scaled uniformly (0.25 to 4), centred horizontally and standing on the box floor.
+	void encajar_en_caja(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta);
+
+	// Smooth value noise in [-1, 1) on the integer lattice, continuous across cells.
+	float ruido_de_valor_3d(uint64_t Semilla, float X, float Y, float Z);
+	// Icosahedron subdivided Niveles times: 10 x 4^L + 2 vertices, 20 x 4^L triangles.
+	EsferaGeo esfera_icosaedrica(int32_t Niveles);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Queries on the axis network that other subsystems ask: where the toll
+// plazas and the exit booths stand, which rectangles beside the roads are kept
+// for plazas, service areas and roundabouts, and whether a point lies on or
+// right beside a road.
+#include "RedVial/eje_via.h"
+#include "RedVial/trazado_de_calzadas.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct PeajeEnTramo
+	{
+		int64_t Tramo = 0; // index of the piece in the layout
+		double Distancia = 0.0; // along the piece's polyline
+		double X = 0.0;
+		double Y = 0.0;
+		double DirX = 1.0;
+		double DirY = 0.0;
+		double BordeDeCalzada = 0.0; // outer edge of the outermost lane
+		double CentroDelCarrilExterior = 0.0;
+	};
+
+	struct PeajeDeSalida
+	{
+		double X = 0.0;
+		double Y = 0.0;
+		double DirX = 1.0;
+		double DirY = 0.0;
+		double SemiAncho = 0.0;
+	};
+
+	// The plaza of a toll motorway on the piece that holds the axis's middle,
+	// when the piece is long enough.
+	bool peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida);
+	std::vector<PeajeEnTramo> peajes_en_tramos(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes);
+	std::vector<PeajeDeSalida> peajes_de_salida(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes);
+	// Capsules (segment, half width, kind in Clase: 0 toll plaza, 1 service area
+	// or roundabout) kept free beside the regional roads.
+	std::vector<EjeVia> zonas_junto_a_carreteras(const std::vector<EjeVia>& Ejes);
+	bool junto_a_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y);
+}

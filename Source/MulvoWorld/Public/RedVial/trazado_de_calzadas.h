@@ -1,0 +1,94 @@
+#pragma once
+// The carriageway layout of a road-axis network: road pieces between
+// junctions, trimmed where they meet other roads and rounded at bends, and the
+// junction areas with their outlines, kerbs, roundabouts and the roads that
+// pass over at another level. One pure function shared by the road cells, the
+// streets, village life and the game mode.
+#include "RedVial/eje_via.h"
+#include "RedVial/punto_plano.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	// What happens at one end of a piece.
+	struct ExtremoDeTramo
+	{
+		double Giro = 0.0; // signed turn of the corner arc, radians
+		double Radio = 0.0; // radius of that arc
+		double MedioArco = 0.0; // half its length
+		bool EnCruce = false; // at a junction of three or more arms, or a roundabout
+		bool Cede = false; // a minor approach that gives way
+		bool CedeAViaMayor = false; // ... to a motorway or a wide road
+		bool DistintoNivel = false; // passes this node at another level
+		PuntoPlano PuntoDeCruce;
+		double Galibo = 7000.0; // how much higher the road is made there
+		bool EntraEnGlorieta = false;
+		bool GlorietaConPaso = false;
+
+		friend bool operator==(const ExtremoDeTramo&, const ExtremoDeTramo&) = default;
+	};
+
+	// One carriageway piece.
+	struct TramoDeCalzada
+	{
+		uint64_t Eje = 0; // index of the source axis in the input
+		std::vector<PuntoPlano> Puntos; // centre line, corner arcs included
+		std::vector<double> Parametros; // fraction of the source axis per point
+		double Semiancho = 0.0;
+		int64_t Clase = 0;
+		PuntoPlano DireccionInicial{1.0, 0.0};
+		PuntoPlano DireccionFinal{1.0, 0.0};
+		ExtremoDeTramo Inicio;
+		ExtremoDeTramo Fin;
+		std::vector<PuenteDeEje> Lagos; // the source axis's water crossings
+
+		friend bool operator==(const TramoDeCalzada&, const TramoDeCalzada&) = default;
+	};
+
+	// One junction area.
+	struct CruceDeCalzadas
+	{
+		PuntoPlano Centro;
+		std::vector<PuntoPlano> Contorno; // counter-clockwise, not closed
+		uint64_t Brazos = 0;
+		std::vector<std::vector<PuntoPlano>> Bordillos; // one kerb per pair of neighbouring arms
+		bool EsGlorieta = false;
+		double RadioExterior = 0.0;
+		double RadioInterior = 0.0;
+		int32_t Carriles = 1;
+		bool ConPaso = false; // a road passes over the roundabout
+		PuntoPlano DireccionDePaso{1.0, 0.0};
+		double SemianchoDePaso = 0.0;
+
+		friend bool operator==(const CruceDeCalzadas&, const CruceDeCalzadas&) = default;
+	};
+
+	struct TrazadoDeCalzadas
+	{
+		std::vector<TramoDeCalzada> Tramos; // in split-axis order
+		std::vector<CruceDeCalzadas> Cruces; // in node order, separated through roads last
+
+		friend bool operator==(const TrazadoDeCalzadas&, const TrazadoDeCalzadas&) = default;
+	};
+
+	// Tolerancia: ends closer than this merge, split points closer are dropped.
+	// RadioUrbano, when positive, replaces the bend radius of class-3 axes.
+	// Tope bounds every cut-back at bends and ordinary junctions.
+	TrazadoDeCalzadas trazar_cruces_y_tramos(const std::vector<EjeVia>& Ejes, double Tolerancia, double RadioUrbano, double Tope);
+
+	struct PuntoDelEje
+	{
+		double X = 0.0;
+		double Y = 0.0;
+		double DX = 1.0;
+		double DY = 0.0;
+	};
+
+	// The point at that distance along the piece's polyline and the unit
+	// direction of its segment there; past the end it stays at the last point.
+	PuntoDelEje punto_del_eje_a_distancia(const TramoDeCalzada& Tramo, double Distancia);
+	// Sum of the segment lengths of the piece's polyline.
+	double longitud_de_traza(const TramoDeCalzada& Tramo);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Integer helpers shared by the region generator. Everything that decides the
+// ground is integer arithmetic: products wrap modulo 2^64 (taken unsigned so
+// there is no signed overflow), right shifts of signed values are arithmetic,
+// and coordinates are divided rounding down so -1 mm lies in cell -1.
+#include <cstdint>
+
+namespace mulvo::escena
+{
+	inline constexpr std::uint64_t GoldenGamma = 0x9e3779b97f4a7c15ULL;
+
+	// The SplitMix64 output function (logical shifts, wrapping products).
+	constexpr std::uint64_t mezclar_splitmix(std::uint64_t Z)
+	{
+		Z = (Z ^ (Z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+		Z = (Z ^ (Z >> 27)) * 0x94d049bb133111ebULL;
+		return Z ^ (Z >> 31);
+	}
+
+	// One SplitMix64 step of a value: the output function of v + G.
+	constexpr std::uint64_t splitmix64(std::uint64_t V) { return mezclar_splitmix(V + GoldenGamma); }
+
+	// Signed products and sums that wrap instead of overflowing.
+	constexpr std::int64_t mul_w(std::int64_t A, std::int64_t B)
+	{
+		return static_cast<std::int64_t>(static_cast<std::uint64_t>(A) * static_cast<std::uint64_t>(B));
+	}
+	constexpr std::int64_t sum_w(std::int64_t A, std::int64_t B)
+	{
+		return static_cast<std::int64_t>(static_cast<std::uint64_t>(A) + static_cast<std::uint64_t>(B));
+	}
+	constexpr std::int64_t res_w(std::int64_t A, std::int64_t B)
+	{
+		return static_cast<std::int64_t>(static_cast<std::uint64_t>(A) - static_cast<std::uint64_t>(B));
+	}
+
+	// Division rounding towards minus infinity; B > 0.
+	constexpr std::int64_t div_piso(std::int64_t A, std::int64_t B)
+	{
+		std::int64_t Q = A / B;
+		if ((A % B) != 0 && ((A < 0) != (B < 0))) --Q;
+		return Q;
+	}
+
+	// Remainder that matches div_piso: A - B * div_piso(A, B), in [0, B) for B > 0.
+	constexpr std::int64_t mod_piso(std::int64_t A, std::int64_t B)
+	{
+		const std::int64_t R = A % B;
+		return (R != 0 && ((R < 0) != (B < 0))) ? R + B : R;
+	}
+
+	// Floor of the square root of a non-negative integer, exact for every value.
+	std::uint64_t raiz_entera(std::uint64_t N);
+}

@@ -1,0 +1,290 @@
+#include "Geo/malla_geo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace mulvo::escena::geo;
+
+namespace
+{
+	// The side a stored triangle shows its front to.
+	Vector3f frente(const MallaGeo& M, size_t T)
+	{
+		const Vector3f A = M.Posiciones[M.Indices[T * 3]], B = M.Posiciones[M.Indices[T * 3 + 1]], C = M.Posiciones[M.Indices[T * 3 + 2]];
+		return Cruz(C - A, B - A);
+	}
+
+	bool invariantes(const MallaGeo& M)
+	{
+		const size_t N = M.Posiciones.size();
+		if (M.Normales.size() != N || M.Tangentes.size() != N || M.UVs.size() != N || M.Colores.size() != N) return false;
+		if (M.Indices.size() % 3 != 0) return false;
+		for (uint32_t I : M.Indices)
+			if (I >= N) return false;
+		return true;
+	}
+
+	void cerca(const Vector3f& A, const Vector3f& B, float Tol = 1e-4f)
+	{
+		EXPECT_NEAR(A.X, B.X, Tol);
+		EXPECT_NEAR(A.Y, B.Y, Tol);
+		EXPECT_NEAR(A.Z, B.Z, Tol);
+	}
+}
+
+TEST(MallaGeoTest, VerticeYTriangulo)
+{
+	MallaGeo M;
+	EXPECT_EQ(M.Vertice({0, 0, 0}, {0.5f, 0.25f}, Blanco), 0u);
+	EXPECT_EQ(M.Vertice({1, 0, 0}, {}, Blanco), 1u);
+	EXPECT_EQ(M.Vertice({0, 1, 0}, {}, Blanco), 2u);
+	EXPECT_EQ(M.Vertice({1, 1, 0}, {}, Blanco), 3u);
+	cerca(M.Normales[0], {0, 0, 1});
+	cerca(M.Tangentes[0], {1, 0, 0});
+
+	// (C - A) x (B - A) of (0, 1, 2) points down: it is kept only when Hacia agrees.
+	struct Caso { uint32_t A, B, C; Vector3f Hacia; uint32_t Esperado[3]; };
+	const Caso Casos[] = {
+		{0, 1, 2, {0, 0, -1}, {0, 1, 2}},
+		{0, 1, 2, {0, 0, 1}, {0, 2, 1}},
+		{0, 1, 2, {1, 0, 0}, {0, 1, 2}},  // in the triangle's plane: given order
+		{0, 0, 3, {0, 0, 1}, {0, 0, 3}},  // degenerate: given order
+	};
+	for (const Caso& K : Casos)
+	{
+		M.Indices.clear();
+		M.Triangulo(K.A, K.B, K.C, K.Hacia);
+		ASSERT_EQ(M.Indices.size(), 3u);
+		EXPECT_EQ(M.Indices[0], K.Esperado[0]);
+		EXPECT_EQ(M.Indices[1], K.Esperado[1]);
+		EXPECT_EQ(M.Indices[2], K.Esperado[2]);
+	}
+	M.Indices.clear();
+	M.Triangulo(0, 1, 9, {0, 0, 1}); // no vertex 9: nothing added
+	EXPECT_TRUE(M.Indices.empty());
+}
+
+TEST(MallaGeoTest, CajaFacesOutwardWithFixedNormals)
+{
+	MallaGeo M;
+	M.Caja({-10, -20, 0}, {30, 40, 50}, {0.5f, 0.5f, 0.5f, 1});
+	ASSERT_EQ(M.NumVertices(), 24u);
+	ASSERT_EQ(M.NumTriangulos(), 12u);
+	EXPECT_TRUE(invariantes(M));
+	const Vector3f Normales[6] = {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+	for (size_t T = 0; T < 12; ++T)
+	{
+		const Vector3f N = Normales[T / 2];
+		EXPECT_GT(Punto(frente(M, T), N), 0.f) << T;
+		for (int32_t K = 0; K < 3; ++K) cerca(M.Normales[M.Indices[T * 3 + K]], N);
+	}
+	for (uint32_t V = 0; V < 24; ++V)
+	{
+		EXPECT_FLOAT_EQ(M.UVs[V].X, M.Posiciones[V].X * 0.01f);
+		EXPECT_FLOAT_EQ(M.UVs[V].Y, M.Posiciones[V].Z * 0.01f);
+	}
+
+	// Corners given the wrong way round: the normals stay, so the box is inside out (the
+	// face of normal -y now lies on the +y side).
+	MallaGeo Invertida;
+	Invertida.Caja({30, 40, 50}, {-10, -20, 0}, Blanco);
+	cerca(Invertida.Normales[0], {0, -1, 0});
+	EXPECT_FLOAT_EQ(Invertida.Posiciones[0].Y, 40.f);
+	for (size_t T = 0; T < 12; ++T) EXPECT_GE(Punto(frente(Invertida, T), Normales[T / 2]), 0.f);
+
+	// Min = Max on an axis: the two faces of that axis coincide.
+	MallaGeo Plana;
+	Plana.Caja({0, 0, 5}, {10, 10, 5}, Blanco);
+	for (uint32_t V = 16; V < 24; ++V) EXPECT_FLOAT_EQ(Plana.Posiciones[V].Z, 5.f);
+}
+
+TEST(MallaGeoTest, VigaBetweenTwoPointsInMetres)
+{
+	MallaGeo M;
+	M.Viga({0, 0, 0}, {1, 0, 0}, 0.2, 0.1, Blanco, {10, 0, 0});
+	ASSERT_EQ(M.NumVertices(), 24u);
+	ASSERT_EQ(M.NumTriangulos(), 12u);
+	Vector3f Min{1e9f, 1e9f, 1e9f}, Max{-1e9f, -1e9f, -1e9f};
+	for (const Vector3f& P : M.Posiciones)
+	{
+		Min = {std::min(Min.X, P.X), std::min(Min.Y, P.Y), std::min(Min.Z, P.Z)};
+		Max = {std::max(Max.X, P.X), std::max(Max.Y, P.Y), std::max(Max.Z, P.Z)};
+	}
+	cerca(Min, {-10, -10, -5});
+	cerca(Max, {90, 10, 5});
+	const Vector3f Centro{40, 0, 0};
+	for (size_t T = 0; T < 12; ++T)
+	{
+		const Vector3f A = M.Posiciones[M.Indices[T * 3]];
+		EXPECT_GT(Punto(frente(M, T), A - Centro), 0.f) << T;
+	}
+
+	// A vertical beam and a beam of no length stay finite.
+	MallaGeo V;
+	V.Viga({0, 0, 0}, {0, 0, 2}, 0.1, 0.1, Blanco);
+	V.Viga({1, 1, 1}, {1, 1, 1}, 0.1, 0.1, Blanco);
+	ASSERT_EQ(V.NumVertices(), 48u);
+	for (size_t I = 0; I < V.Posiciones.size(); ++I)
+	{
+		EXPECT_TRUE(std::isfinite(V.Posiciones[I].X) && std::isfinite(V.Posiciones[I].Y) && std::isfinite(V.Posiciones[I].Z));
+		EXPECT_NEAR(Longitud(V.Normales[I]), 1.f, 1e-5f);
+	}
+	cerca(V.Posiciones[24], {100, 100, 100});
+}
+
+TEST(MallaGeoTest, CuadrilateroIsDoubleSided)
+{
+	MallaGeo M;
+	M.Vertice({}, {}, Blanco);
+	M.Cuadrilatero({0, 0, 0}, {100, 0, 0}, {100, 50, 20}, {0, 50, 20}, {0, 0, 1}, Blanco);
+	ASSERT_EQ(M.NumVertices(), 5u);
+	const std::vector<uint32_t> Esperados{1, 2, 3, 1, 3, 4, 1, 3, 2, 1, 4, 3};
+	EXPECT_EQ(M.Indices, Esperados);
+	EXPECT_FLOAT_EQ(M.UVs[3].X, 1.f);
+	EXPECT_FLOAT_EQ(M.UVs[3].Y, 0.7f);
+	cerca(M.Normales[2], {0, 0, 1});
+}
+
+TEST(MallaGeoTest, TenirDesdeReadsTheRedChannel)
+{
+	MallaGeo M;
+	M.Vertice({}, {}, {0.5f, 0.9f, 0.1f, 0.3f});
+	M.Vertice({}, {}, {0.25f, 0.f, 0.f, 0.f});
+	M.TenirDesde(1, {1.f, 0.5f, 0.2f, 0.f});
+	EXPECT_FLOAT_EQ(M.Colores[0].G, 0.9f); // before the first vertex: unchanged
+	EXPECT_FLOAT_EQ(M.Colores[1].R, 0.25f);
+	EXPECT_FLOAT_EQ(M.Colores[1].G, 0.125f);
+	EXPECT_FLOAT_EQ(M.Colores[1].B, 0.05f);
+	EXPECT_FLOAT_EQ(M.Colores[1].A, 1.f);
+	const std::vector<ColorLineal> Antes = {M.Colores[0], M.Colores[1]};
+	M.TenirDesde(2, {0, 0, 0, 0});
+	M.TenirDesde(99, {0, 0, 0, 0});
+	EXPECT_EQ(M.Colores[1].G, Antes[1].G);
+}
+
+TEST(MallaGeoTest, TangentsFollowUAndFallBackOnFlatUVs)
+{
+	MallaGeo Q;
+	const uint32_t A = Q.Vertice({0, 0, 0}, {0, 0}, Blanco);
+	const uint32_t B = Q.Vertice({0, 100, 0}, {1, 0}, Blanco);
+	const uint32_t C = Q.Vertice({0, 100, 100}, {1, 1}, Blanco);
+	for (uint32_t V : {A, B, C}) Q.Normales[V] = {1, 0, 0};
+	Q.Indices = {A, B, C};
+	Q.CalcularTangentes();
+	cerca(Q.Tangentes[A], {0, 1, 0});
+
+	// A box's +-x faces have a constant U and its +-z faces a constant V: no gradient, so
+	// the fallback across the normal: Z x n for (1, 0, 0), X x n for (0, 0, 1).
+	MallaGeo M;
+	M.Caja({0, 0, 0}, {100, 100, 100}, Blanco);
+	M.CalcularTangentes();
+	cerca(M.Tangentes[4], {0, 1, 0});   // face 2, normal (1, 0, 0)
+	cerca(M.Tangentes[16], {0, -1, 0}); // face 5, normal (0, 0, 1)
+	cerca(M.Tangentes[0], {1, 0, 0});   // face 1 has real UVs: along x
+}
+
+TEST(MallaGeoTest, ColorLineal)
+{
+	struct Caso { uint8_t C; float Lineal; };
+	const Caso Casos[] = {{0, 0.f}, {255, 1.f}, {128, std::pow(128.f / 255.f, 2.2f)}, {51, std::pow(0.2f, 2.2f)}};
+	for (const Caso& K : Casos)
+	{
+		const ColorLineal L = color_lineal(K.C, K.C, 0);
+		EXPECT_NEAR(L.R, K.Lineal, 1e-6f) << int(K.C);
+		EXPECT_FLOAT_EQ(L.A, 1.f);
+		EXPECT_EQ(L.B, 0.f);
+	}
+}
+
+TEST(MallaGeoTest, CurvaDeBezierAndRadiosGraduales)
+{
+	const Vector3f D{0, 0, -25}, H{100, 50, 300};
+	EXPECT_TRUE(curva_de_bezier(D, H, {}, 0).empty());
+	EXPECT_TRUE(curva_de_bezier(D, H, {}, -3).empty());
+	// One point: the start, without dividing by zero.
+	const auto Uno = curva_de_bezier(D, H, {10, 10, 10}, 1);
+	ASSERT_EQ(Uno.size(), 1u);
+	cerca(Uno[0], D, 0.f);
+	const auto Dos = curva_de_bezier(D, H, {10, 10, 10}, 2);
+	ASSERT_EQ(Dos.size(), 2u);
+	cerca(Dos[0], D, 0.f);
+	cerca(Dos[1], H, 0.f);
+	const auto Tres = curva_de_bezier(D, H, {0, 0, 40}, 3);
+	cerca(Tres[1], {50, 25, 157.5f}); // (D + H) / 2 + Desvio / 2
+
+	EXPECT_TRUE(radios_graduales(4, 1, 0).empty());
+	EXPECT_EQ(radios_graduales(4, 1, 1), std::vector<float>{4});
+	EXPECT_EQ(radios_graduales(4, 1, 2), (std::vector<float>{4, 1}));
+	const auto R = radios_graduales(10, 0, 3);
+	EXPECT_NEAR(R[1], 10 - 10 * 0.574349f, 1e-4f); // a taper changes fast near the start
+	EXPECT_FLOAT_EQ(R[2], 0.f);
+}
+
+TEST(MallaGeoTest, EncajarEnCaja)
+{
+	struct Caso
+	{
+		const char* Nombre;
+		CajaGeo Modelo, Destino;
+		double GiroBase;
+		int32_t Cuartos;
+		EncajeEnCaja Esperado;
+	};
+	const Caso Casos[] = {
+		{"same size", {{-50, -25, 0}, {50, 25, 80}}, {{0, 0, 10}, {100, 50, 90}}, 0, 0, {0, 1, 50, 25, 10}},
+		{"half size, model off centre", {{0, 0, 10}, {200, 100, 170}}, {{-50, -25, 0}, {50, 25, 80}}, 0, 0, {0, 0.5, -50, -25, -5}},
+		{"quarter turn swaps the extents", {{-50, -25, 0}, {50, 25, 80}}, {{0, 0, 0}, {50, 100, 80}}, 0, 1, {90, 1, 25, 50, 0}},
+		{"-1 turns is 3", {{-50, -25, 0}, {50, 25, 80}}, {{0, 0, 0}, {50, 100, 80}}, 10, -1, {280, 0.5, 0, 0, 0}},
+		{"tiny target still 0.25", {{-50, -50, 0}, {50, 50, 100}}, {{0, 0, 0}, {1, 1, 1}}, 0, 0, {0, 0.25, 0.5, 0.5, 0}},
+		{"huge target at most 4", {{-1, -1, 0}, {1, 1, 2}}, {{0, 0, 0}, {100, 100, 100}}, 0, 0, {0, 4, 50, 50, 0}},
+		{"flat model: height never limits", {{-50, -50, 5}, {50, 50, 5}}, {{0, 0, 0}, {200, 200, 1}}, 0, 0, {0, 2, 100, 100, -10}},
+	};
+	for (const Caso& K : Casos)
+	{
+		EncajeEnCaja E;
+		encajar_en_caja(E, K.Modelo, K.Destino, K.GiroBase, K.Cuartos);
+		EXPECT_DOUBLE_EQ(E.Giro, K.Esperado.Giro) << K.Nombre;
+		if (K.Cuartos == -1) continue; // turned by 280 degrees: only the yaw is a round number
+		EXPECT_NEAR(E.Escala, K.Esperado.Escala, 1e-9) << K.Nombre;
+		EXPECT_NEAR(E.X, K.Esperado.X, 1e-9) << K.Nombre;
+		EXPECT_NEAR(E.Y, K.Esperado.Y, 1e-9) << K.Nombre;
+		EXPECT_NEAR(E.Z, K.Esperado.Z, 1e-9) << K.Nombre;
+	}
+}
+
+TEST(MallaGeoTest, AnadirGiradaTurnsAndMoves)
+{
+	MallaGeo Pieza;
+	Pieza.Caja({0, 0, 0}, {10, 20, 30}, {0.2f, 0.3f, 0.4f, 1});
+	Pieza.CalcularTangentes();
+
+	MallaGeo M;
+	M.Vertice({}, {}, Blanco);
+	M.AnadirGirada(Pieza, {0, 0, 0}, 0);
+	ASSERT_EQ(M.NumVertices(), 25u);
+	for (uint32_t V = 0; V < 24; ++V)
+	{
+		EXPECT_EQ(std::memcmp(&M.Posiciones[V + 1], &Pieza.Posiciones[V], sizeof(Vector3f)), 0);
+		EXPECT_EQ(std::memcmp(&M.Colores[V + 1], &Pieza.Colores[V], sizeof(ColorLineal)), 0);
+		EXPECT_EQ(std::memcmp(&M.UVs[V + 1], &Pieza.UVs[V], sizeof(Vector2f)), 0);
+	}
+	for (size_t I = 0; I < Pieza.Indices.size(); ++I) EXPECT_EQ(M.Indices[I], Pieza.Indices[I] + 1);
+
+	MallaGeo Uno;
+	Uno.Vertice({1, 0, 0}, {0.3f, 0.7f}, Blanco);
+	Uno.Normales[0] = {1, 0, 0};
+	MallaGeo G;
+	G.AnadirGirada(Uno, {100, 200, 5}, 90); // counter-clockwise seen from above
+	cerca(G.Posiciones[0], {100, 201, 5});
+	cerca(G.Normales[0], {0, 1, 0});
+	cerca(G.Tangentes[0], {0, 1, 0});
+	EXPECT_FLOAT_EQ(G.UVs[0].Y, 0.7f);
+
+	// A mesh can take a copy of itself.
+	G.AnadirGirada(G, {0, 0, 0}, 180);
+	ASSERT_EQ(G.NumVertices(), 2u);
+	cerca(G.Posiciones[1], {-100, -201, 5}, 1e-3f);
+	EXPECT_TRUE(invariantes(G));
+}
