@@ -21,11 +21,25 @@ namespace mulvo::escena::geo
 	float ruido_fractal(uint64_t Semilla, const Vector3f& U, float Frecuencia, int32_t Octavas)
 	{
 		if (Octavas < 1) return 0.f;
+		// The same powers as calling pow each time, worked out once.
+		struct Potencias
+		{
+			float M[16], W[16];
+			Potencias()
+			{
+				for (int32_t O = 0; O < 16; ++O)
+				{
+					M[O] = std::pow(2.03f, float(O));
+					W[O] = std::pow(0.5f, float(O));
+				}
+			}
+		};
+		static const Potencias P;
 		float Suma = 0.f, Pesos = 0.f;
 		for (int32_t O = 0; O < Octavas; ++O)
 		{
-			const float M = std::pow(2.03f, float(O));
-			const float W = std::pow(0.5f, float(O));
+			const float M = O < 16 ? P.M[O] : std::pow(2.03f, float(O));
+			const float W = O < 16 ? P.W[O] : std::pow(0.5f, float(O));
 			Suma += ruido_de_valor_3d(Semilla + 5369127ull * uint64_t(O), U.X * Frecuencia * M, U.Y * Frecuencia * M, U.Z * Frecuencia * M) * W;
 			Pesos += W;
 		}
@@ -121,8 +135,15 @@ namespace mulvo::escena::geo
 	{
 		const uint32_t V0 = NumVertices();
 		const size_t I0 = Indices.size();
-		const EsferaGeo Esfera = esfera_icosaedrica(M.Subdivisiones);
-		Posiciones.reserve(Posiciones.size() + Esfera.Vertices.size());
+		EsferaGeo Propia;
+		const EsferaGeo& Esfera = esfera_comun(M.Subdivisiones, Propia);
+		const size_t Total = Posiciones.size() + Esfera.Vertices.size();
+		Posiciones.reserve(Total);
+		Normales.reserve(Total);
+		Tangentes.reserve(Total);
+		UVs.reserve(Total);
+		Colores.reserve(Total);
+		Indices.reserve(Indices.size() + Esfera.Triangulos.size() * 3);
 		for (const Vector3f& U : Esfera.Vertices)
 		{
 			const float e = 1.f + ruido_fractal(M.Semilla, U, M.Frecuencia, M.Octavas) * M.Amplitud;
@@ -135,6 +156,18 @@ namespace mulvo::escena::geo
 		}
 		anadir_triangulos_de_esfera(*this, Esfera, V0);
 		NormalesDesde(V0, I0);
+	}
+
+	const EsferaGeo& esfera_comun(int32_t Niveles, EsferaGeo& Propia)
+	{
+		// Built once per level and shared by every thread (a function-local static initialises
+		// safely); levels deeper than the models use are built into the caller's own.
+		static const EsferaGeo Niveles0a4[5] = {esfera_icosaedrica(0), esfera_icosaedrica(1), esfera_icosaedrica(2), esfera_icosaedrica(3),
+		                                        esfera_icosaedrica(4)};
+		if (Niveles <= 0) return Niveles0a4[0];
+		if (Niveles <= 4) return Niveles0a4[Niveles];
+		Propia = esfera_icosaedrica(Niveles);
+		return Propia;
 	}
 
 	void anadir_triangulos_de_esfera(MallaGeo& Malla, const EsferaGeo& Esfera, uint32_t V0)

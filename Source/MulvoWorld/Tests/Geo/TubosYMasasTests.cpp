@@ -174,6 +174,12 @@ TEST(MasaTest, ExactEllipsoidWithoutNoise)
 	}
 	caras_hacia_fuera(M, [&](Vector3f) { return G.Centro; });
 	for (const Vector3f& N : M.Normales) EXPECT_NEAR(Longitud(N), 1.f, 1e-5f);
+
+	G.Subdivisiones = 5; // deeper than the models go
+	MallaGeo Fina;
+	Fina.Masa(G, SombraDeMasa{});
+	EXPECT_EQ(Fina.NumVertices(), 10u * 1024 + 2);
+	EXPECT_EQ(Fina.NumTriangulos(), 20u * 1024);
 }
 
 TEST(MasaTest, StrongNoiseStaysOutwardAndShadingDarkensTheBottom)

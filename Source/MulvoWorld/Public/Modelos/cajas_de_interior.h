@@ -1,0 +1,85 @@
+#pragma once
+// Furniture, dwelling interiors and building assemblies as lists of
+// axis-aligned coloured boxes in integer millimetres. A piece of furniture is
+// built around its own origin and inserted into a room turned by quarter
+// turns and moved; its boxes keep the furniture kind and a piece number so the
+// piece can be found again as a whole.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct ModeloReal;
+
+	// An sRGB colour.
+	struct Rgb
+	{
+		uint8_t R = 0, G = 0, B = 0;
+	};
+
+	// Material kinds used here: 0 worktop, 1 brick load, 3 walls, wood and cabinets, 4 tile load,
+	// 5 metal fittings, 6 window glass, 7 upholstery and textiles, 9 refrigerator.
+	struct CajaDeInterior
+	{
+		int64_t Min[3] = {0, 0, 0};
+		int64_t Max[3] = {0, 0, 0}; // never below Min
+		uint8_t Material = 0;
+		Rgb Color;
+		uint8_t Forma = 0;       // 0 a box, 1 a ridge prism along x
+		uint8_t Grupo = 0;       // which mesh of the owning actor the box goes into
+		bool Solida = false;     // collides
+		bool Estructura = false; // walls and glass: kept while a building is under works
+		std::string_view Parte;  // "mesa", "salon", "cocina", "dormitorio"... (static text)
+		uint8_t Mueble = 0;      // furniture kind, 0 for none
+		int16_t Pieza = 0;       // furniture piece number in the list, 0 for none
+		uint8_t CuartosDeVuelta = 0;
+	};
+
+	struct CajasDeInterior
+	{
+		std::vector<CajaDeInterior> Cajas;
+		int32_t SiguientePieza = 1;
+
+		// A box from the smaller to the larger of each pair of coordinates; the reference lets
+		// the caller set further fields before the next box is added.
+		CajaDeInterior& AnadirCaja(int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material, Rgb Color,
+		                           int32_t Solida);
+		// Names the part of the room of every box from Primera on.
+		void NombrarDesde(size_t Primera, std::string_view Nombre);
+		// Appends a copy of every box of Piezas turned counter-clockwise by quarter turns about
+		// the origin, then moved by (DX, DY); furniture gets fresh piece numbers.
+		void Insertar(const CajasDeInterior& Piezas, int64_t DX, int64_t DY, int32_t CuartosDeVuelta);
+	};
+
+	// One furniture piece as a whole: the union of its boxes.
+	struct PiezaDeMueble
+	{
+		uint8_t Mueble = 0;
+		int16_t Pieza = 0;
+		int64_t Min[3] = {0, 0, 0};
+		int64_t Max[3] = {0, 0, 0};
+		uint8_t CuartosDeVuelta = 0;
+	};
+
+	// Furniture kinds: 1 "Mesa", 2 "Silla", 3 "Sofa", 4 "Cama", 5 "Armario"; any other has the empty name.
+	std::string_view nombre_de_mueble(uint8_t Mueble);
+
+	// Each a single piece centred on its own origin, standing on z = 0.
+	CajasDeInterior cajas_de_mesa(int64_t Largo, int64_t Ancho, Rgb Color);
+	CajasDeInterior cajas_de_silla(Rgb Color);
+	CajasDeInterior cajas_de_sofa(Rgb Color);
+	CajasDeInterior cajas_de_cama(int64_t Ancho, Rgb ColorDeColcha);
+	CajasDeInterior cajas_de_armario(int64_t Ancho);
+	// A fixed fitting, not furniture: its boxes carry no furniture kind.
+	CajasDeInterior cajas_de_cocina(int64_t Largo);
+
+	// A furnished dwelling: partition wall with a door, dining, living room, kitchen and bedroom.
+	CajasDeInterior cajas_de_vivienda(int64_t MedioLargo, int64_t MedioFondo, int64_t Muro, int64_t Alto);
+
+	// One record per piece number, in the order the pieces first appear.
+	std::vector<PiezaDeMueble> piezas_de_mueble(const CajasDeInterior& Cajas);
+
+	// The real-model row of a furniture kind, or null when it has none.
+	const ModeloReal* modelo_real_de_mueble(uint8_t Mueble);
+}
