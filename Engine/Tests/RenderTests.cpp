@@ -11,6 +11,7 @@
 #include "Render/Screenshot.h"
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
+#include "Render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,39 @@ TEST(RenderTest, FogTurnsFarMeshesIntoTheSkyColour)
 		P->GetOwner()->Destroy();
 		P->SetVisibility(false);
 	}
+}
+
+TEST(RenderTest, CanvasTilesTexturesLinesAndTrianglesLandWhereTheHudPutThem)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UCanvas* Lienzo = NewObject<UCanvas>();
+	Lienzo->Init(320, 240); // twice the picture: every position is halved
+	UTexture2D* T = UTexture2D::CreateTransient(2, 1, PF_B8G8R8A8);
+	T->SRGB = true;
+	T->Filter = TF_Nearest;
+	const uint8 Pixeles[8] = {0, 0, 255, 255, 255, 0, 0, 255}; // red, blue (BGRA)
+	T->ActualizarRegion(0, 0, 2, 1, Pixeles, 8);
+	Lienzo->DrawTile(0, 0, 40, 40, FLinearColor(0, 1, 0, 0.2f), false);  // opaque: its alpha is ignored
+	Lienzo->DrawTexture(T, 200, 0, 80, 40, 0, 0, 1, 1, FLinearColor::White);
+	Lienzo->DrawLine(FVector2D(0, 120), FVector2D(320, 120), FLinearColor(1, 1, 0), 4.f);
+	Lienzo->DrawTriangle(FVector2D(100, 200), FVector2D(200, 200), FVector2D(150, 160), FLinearColor(1, 0, 1));
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img, Lienzo));
+	struct FCaso { int32 X, Y; FColor Color; const char* Que; };
+	const FCaso Casos[] = {
+		{10, 10, FColor(0, 255, 0), "tile"},        {110, 10, FColor(255, 0, 0), "texture, left texel"},
+		{130, 10, FColor(0, 0, 255), "texture, right texel"}, {80, 60, FColor(255, 255, 0), "line"},
+		{75, 95, FColor(255, 0, 255), "triangle"},
+	};
+	for (const FCaso& C : Casos)
+	{
+		const FColor P = Img.Pixel(C.X, C.Y);
+		EXPECT_NEAR(P.R, C.Color.R, 2) << C.Que;
+		EXPECT_NEAR(P.G, C.Color.G, 2) << C.Que;
+		EXPECT_NEAR(P.B, C.Color.B, 2) << C.Que;
+	}
+	EXPECT_TRUE(Celeste(Img.Pixel(80, 66))) << "below the line";
 }
 
 TEST(RenderTest, ThePlayersViewComesFromItsCameraElseItsPawnOrController)

@@ -69,10 +69,13 @@ uniform float uSobreNiebla;  // camera height above the fog, metres
 out vec4 oColor;
 void main()
 {
-	vec3 n = vNormal;
-	if (dot(n, n) < 1e-10) n = cross(dFdx(vPos), dFdy(vPos)); // no normals given: flat shading
+	// Both faces are lit as seen: the face's own normal, turned towards the camera, says which
+	// side of the surface is in view; the vertex normal (when given) is turned to that side.
+	vec3 cara = cross(dFdx(vPos), dFdy(vPos));
+	if (dot(cara, vPos) > 0.0) cara = -cara;
+	vec3 n = dot(vNormal, vNormal) < 1e-10 ? cara : vNormal;
 	n = normalize(n);
-	if (dot(n, vPos) > 0.0) n = -n; // both faces are lit as seen
+	if (dot(n, cara) < 0.0) n = -n;
 	vec3 c = vColor.rgb;
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
 	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase;
@@ -120,6 +123,12 @@ void main()
 )";
 
 	FString ConComunes(const char* Cuerpo) { return FString("#version 330 core\n") + FragmentosComunes + Cuerpo; }
+
+	const TArray<AActor*>& ActoresDe(const UWorld* Mundo)
+	{
+		static const TArray<AActor*> Ninguno;
+		return Mundo ? Mundo->GetActors() : Ninguno;
+	}
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
 
@@ -225,7 +234,7 @@ void main()
 		const USkyLightComponent* Cielo = nullptr;
 		float MinimoEV = MinimoEVPorDefecto;
 		float Clave = 0.f; // illuminance on level ground
-		for (const AActor* A : Mundo ? Mundo->GetActors() : TArray<AActor*>())
+		for (const AActor* A : ActoresDe(Mundo))
 		{
 			if (A->IsPendingKill() || A->IsHidden()) continue;
 			if (const APostProcessVolume* V = Cast<APostProcessVolume>(A))
@@ -362,17 +371,19 @@ void main()
 			static_assert(sizeof(int32) == sizeof(uint32));
 			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
 			G.NumIndices = S.Indices.Num();
+			G.Limites = S.Limites;
 			E.Limites += S.Limites;
 			E.Secciones.Add(G);
 		}
 	}
 
+	template <typename FFiltro>
 	void DibujarSecciones(const FDibujoDelMundo::FEntrada& Geometria, GLuint VaoComun, const UPrimitiveComponent* P, GLint UColorBase,
-	                      GLint UUsaColor, int32 Instancias)
+	                      GLint UUsaColor, int32 Instancias, FFiltro&& SeVe)
 	{
 		for (const FDibujoDelMundo::FSeccionGL& S : Geometria.Secciones)
 		{
-			if (S.NumIndices <= 0) continue;
+			if (S.NumIndices <= 0 || !SeVe(S)) continue;
 			FLinearColor Base;
 			bool bVertice = true;
 			ColorDeMaterial(P->GetMaterial(S.Material), Base, bVertice);
@@ -436,8 +447,8 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	for (int32 J = 0; J < N; ++J)
 		Vertices(V, J, LOD->Posiciones[J], bNormales ? LOD->Normales[J] : FVector3f(), bColores ? LOD->Colores[J] : FLinearColor::White);
 	Subir(E.Vao, E.Vbo, E.Ibo, V, LOD->Indices.GetData(), LOD->Indices.Num());
-	if (LOD->Secciones.IsEmpty()) E.Secciones.Add({0, 0, 0, 0, LOD->Indices.Num(), 0});
-	for (const FStaticMeshSection& S : LOD->Secciones) E.Secciones.Add({0, 0, 0, S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial});
+	if (LOD->Secciones.IsEmpty()) E.Secciones.Add({0, 0, 0, 0, LOD->Indices.Num(), 0, FBox()});
+	for (const FStaticMeshSection& S : LOD->Secciones) E.Secciones.Add({0, 0, 0, S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial, FBox()});
 	E.Limites = Malla->GetBoundingBox();
 	E.Version = Malla->GetVersion();
 	++Subidas;
@@ -504,7 +515,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		return !FueraDeVista(Caja, Cam);
 	};
 
-	for (const AActor* Actor : Mundo ? Mundo->GetActors() : TArray<AActor*>())
+	for (const AActor* Actor : ActoresDe(Mundo))
 	{
 		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
 		for (const UActorComponent* Componente : Actor->GetComponents())
@@ -516,7 +527,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 			{
 				FEntrada& E = Procedurales.FindOrAdd(Clave(Proc));
 				E.Uso = Fotograma;
-				if (E.Secciones.IsEmpty() || E.Version != Proc->GetVersion())
+				if (E.Version != Proc->GetVersion())
 				{
 					SubirProcedural(Proc, E);
 					E.Version = Proc->GetVersion();
@@ -527,7 +538,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, 0.f);
 				glUniform1f(USRGB, Proc->bSRGBConversion ? 1.f : 0.f);
-				DibujarSecciones(E, 0, C, UColorBase, UUsaColor, 0);
+				// Far ground keeps one section per cell in one component: each is culled on its own.
+				DibujarSecciones(E, 0, C, UColorBase, UUsaColor, 0, [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
 			}
 			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
 			{
@@ -576,7 +588,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, float(std::max(Inst->InstanceEndCullDistance, 0)));
 				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(*Malla, E.Vao, C, UColorBase, UUsaColor, E.NumInstancias);
+				DibujarSecciones(*Malla, E.Vao, C, UColorBase, UUsaColor, E.NumInstancias, [](const FSeccionGL&) { return true; });
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 			{
@@ -586,7 +598,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, 0.f);
 				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(*Malla, Malla->Vao, C, UColorBase, UUsaColor, 0);
+				DibujarSecciones(*Malla, Malla->Vao, C, UColorBase, UUsaColor, 0, [](const FSeccionGL&) { return true; });
 			}
 		}
 	}

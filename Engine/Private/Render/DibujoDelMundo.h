@@ -17,10 +17,10 @@ public:
 	int32 Subidas = 0; // uploads made since start
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
-	struct FSeccionGL { GLuint Vao = 0, Vbo = 0, Ibo = 0; int32 PrimerIndice = 0, NumIndices = 0, Material = 0; };
+	struct FSeccionGL { GLuint Vao = 0, Vbo = 0, Ibo = 0; int32 PrimerIndice = 0, NumIndices = 0, Material = 0; FBox Limites; };
 	struct FEntrada
 	{
-		uint64 Version = 0;
+		uint64 Version = ~uint64(0); // none uploaded yet
 		uint64 Uso = 0;
 		TArray<FSeccionGL> Secciones;
 		FBox Limites; // component or mesh space

@@ -5,6 +5,9 @@
 #include "Console/ConsoleManager.h"
 #include "HistorialDeTrucos.h"
 #include "Objects/Registry.h"
+#include "Platform/Png.h"
+#include "Render/Renderer.h"
+#include "Render/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +161,29 @@ TEST(EjecucionTest, OddBytesAreShownAsQuestionMarks)
 	EXPECT_EQ(LimpiarLinea(std::string("mulvo.\x01X\r")), "mulvo.?X");
 	EXPECT_EQ(LimpiarLinea(std::string("a\0b", 3)), "a?b");
 	EXPECT_EQ(LimpiarLinea("tab\tok ñ"), "tab\tok ñ");
+}
+
+TEST(EjecucionTest, AScreenshotAskedForInAFrameIsWrittenAtItsEnd)
+{
+	IConsoleManager::Get().RegisterConsoleCommand("prueba.Captura", "", FConsoleCommandWithWorldAndArgsDelegate([](const TArray<FString>& A, UWorld*) {
+		FScreenshotRequest::RequestScreenshot(A.IsEmpty() ? FString() : A[0], true, false, 64, 32);
+	}));
+	const std::string Carpeta = testing::TempDir() + "ejecucion_captura/";
+	std::filesystem::remove_all(Carpeta);
+	FOpciones O;
+	O.Guardado = FString(Carpeta);
+	O.Fotogramas = 2;
+	O.Exec = {"prueba.Captura fotos/vista.png"};
+	std::FILE* Nada = std::fopen("/dev/null", "r");
+	ASSERT_NE(Nada, nullptr);
+	EXPECT_EQ(Ejecutar(O, Nada), 0);
+	std::fclose(Nada);
+	// Asked only now, so that drawing starts inside the run, with its saved folder.
+	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	// Relative to the saved folder, at the size asked for.
+	FImagenBGRA Img;
+	ASSERT_TRUE(FPng::Cargar(FString(Carpeta + "fotos/vista.png"), Img));
+	EXPECT_EQ(Img.Ancho, 64);
+	EXPECT_EQ(Img.Alto, 32);
+	EXPECT_FALSE(FScreenshotRequest::IsScreenshotRequested());
 }

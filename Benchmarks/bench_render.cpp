@@ -1,0 +1,170 @@
+// Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
+// sections and a few thousand instanced trees under the sun, sky light and fog.
+#include "Framework/Canvas.h"
+#include "Framework/World.h"
+#include "Platform/Png.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/LightComponent.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Render/Renderer.h"
+#include "Render/SkyRecords.h"
+#include "Render/StaticMesh.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace
+{
+	double Altura(double X, double Y) { return 800.0 * std::sin(X * 0.0011) * std::cos(Y * 0.0013) + 300.0 * std::sin((X + Y) * 0.004); }
+
+	// One square of ground, N x N quads of Paso cm, with normals from the height function.
+	FProcMeshSection Suelo(double X0, double Y0, int32 N, double Paso)
+	{
+		FProcMeshSection S;
+		for (int32 J = 0; J <= N; ++J)
+			for (int32 I = 0; I <= N; ++I)
+			{
+				const double X = X0 + I * Paso, Y = Y0 + J * Paso;
+				S.Posiciones.Add({X, Y, Altura(X, Y)});
+				S.Normales.Add(FVector(Altura(X - 50, Y) - Altura(X + 50, Y), Altura(X, Y - 50) - Altura(X, Y + 50), 100).GetSafeNormal());
+				const float V = float(0.5 + 0.5 * std::sin(X * 0.01) * std::sin(Y * 0.012));
+				S.Colores.Add(FLinearColor(0.07f + 0.05f * V, 0.2f, 0.06f, 0.8f));
+			}
+		for (int32 J = 0; J < N; ++J)
+			for (int32 I = 0; I < N; ++I)
+			{
+				const int32 A = J * (N + 1) + I;
+				for (int32 K : {A, A + 1, A + N + 2, A, A + N + 2, A + N + 1}) S.Indices.Add(K);
+			}
+		return S;
+	}
+
+	// A tree of 48 triangles: an eight-sided trunk and an eight-sided cone of leaves.
+	UStaticMesh* Arbol()
+	{
+		FStaticMeshLOD L;
+		auto Anillo = [&](double Radio, double Z, const FLinearColor& C) {
+			for (int32 K = 0; K < 8; ++K)
+			{
+				const double A = K * PI / 4;
+				L.Posiciones.Add(FVector3f(float(Radio * std::cos(A)), float(Radio * std::sin(A)), float(Z)));
+				L.Normales.Add(FVector3f(float(std::cos(A)), float(std::sin(A)), 0.3f));
+				L.Colores.Add(C);
+			}
+		};
+		const FLinearColor Tronco(0.12f, 0.07f, 0.03f), Copa(0.03f, 0.12f, 0.03f);
+		Anillo(25, 0, Tronco);
+		Anillo(25, 300, Tronco);
+		Anillo(250, 250, Copa);
+		L.Posiciones.Add(FVector3f(0, 0, 1000));
+		L.Normales.Add(FVector3f(0, 0, 1));
+		L.Colores.Add(Copa);
+		for (uint32 K = 0; K < 8; ++K)
+		{
+			const uint32 S = (K + 1) % 8;
+			for (uint32 I : {K, S, 8 + S, K, 8 + S, 8 + K}) L.Indices.Add(I);     // trunk
+			for (uint32 I : {16 + K, 16 + S, 24u}) L.Indices.Add(I);               // cone
+			for (uint32 I : {16 + K, 8 + K, 16 + S}) L.Indices.Add(I);             // under the cone
+			for (uint32 I : {16 + S, 8 + K, 8 + S}) L.Indices.Add(I);
+		}
+		UStaticMesh* M = NewObject<UStaticMesh>();
+		M->AnadirLOD(std::move(L));
+		M->StaticMaterials.Add(FStaticMaterial(UMaterial::GetVertexColorMaterial(), FName("Arbol")));
+		return M;
+	}
+
+	struct FEscena
+	{
+		UWorld* Mundo = NewObject<UWorld>();
+		UCanvas* Lienzo = NewObject<UCanvas>();
+		FVistaDeCamara Vista;
+		int32 Triangulos = 0;
+		FEscena()
+		{
+			Mundo->IniciarJuego(AGameModeBase::StaticClass());
+			Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-50, 30, 0))->GetLightComponent()->SetIntensity(8.f);
+			Mundo->SpawnActor<ASkyLight>()->GetLightComponent()->SetIntensity(2.5f);
+			AExponentialHeightFog* Niebla = Mundo->SpawnActor<AExponentialHeightFog>();
+			Niebla->GetComponent()->SetFogDensity(0.0003f);
+			Niebla->GetComponent()->SetFogInscatteringColor(FLinearColor(0.42f, 0.52f, 0.68f));
+
+			// 4 x 4 sections of 100 x 100 quads, 2.4 km across: 320,000 triangles.
+			AActor* A = Mundo->SpawnActor<AActor>();
+			UProceduralMeshComponent* P = NewObject<UProceduralMeshComponent>(A);
+			A->AnotarComponente(P);
+			A->SetRootComponent(P);
+			P->RegisterComponent();
+			P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+			for (int32 K = 0; K < 16; ++K)
+			{
+				P->CrearSeccion(K, Suelo(-120000 + (K % 4) * 60000, -120000 + (K / 4) * 60000, 100, 600));
+				P->SetMaterial(K, UMaterial::GetVertexColorMaterial());
+				Triangulos += P->GetProcMeshSection(K)->Indices.Num() / 3;
+			}
+
+			// 4,000 trees on a jittered grid in front of the camera.
+			UHierarchicalInstancedStaticMeshComponent* I = NewObject<UHierarchicalInstancedStaticMeshComponent>(A);
+			A->AnotarComponente(I);
+			I->SetupAttachment(P);
+			I->RegisterComponent();
+			UStaticMesh* M = Arbol();
+			I->SetStaticMesh(M);
+			for (int32 K = 0; K < 4000; ++K)
+			{
+				const double X = 2000 + (K % 50) * 1600 + std::fmod(K * 733.0, 900.0), Y = -40000 + (K / 50) * 1000 + std::fmod(K * 377.0, 700.0);
+				I->AddInstance(FTransform(FRotator(0, K * 37.0, 0), FVector(X, Y, Altura(X, Y)), FVector(0.8 + std::fmod(K * 0.13, 0.5))), true);
+			}
+			Triangulos += I->GetInstanceCount() * M->GetLOD(0)->NumTriangulos();
+
+			Vista.Posicion = FVector(0, 0, Altura(0, 0) + 3000);
+			Vista.Rotacion = FRotator(-12, 0, 0);
+			Lienzo->Init(1280, 720);
+			Lienzo->DrawTile(20, 20, 400, 60, FLinearColor(0, 0, 0, 0.5f));
+			Lienzo->DrawText("Mulvo, 3 de junio de 1996, 12:00", FLinearColor::White, 32, 32, 1.5f, true);
+		}
+		~FEscena() { delete Mundo; }
+	};
+
+	void BM_FotogramaDe1280x720(benchmark::State& State)
+	{
+		if (!FRenderizador::Get().Disponible())
+		{
+			State.SkipWithError("no se puede dibujar en esta maquina");
+			return;
+		}
+		FEscena E;
+		FImagenBGRA Img;
+		FRenderizador::Get().Dibujar(E.Mundo, E.Vista, E.Lienzo, 1280, 720, Img); // uploads
+		for (auto _ : State)
+		{
+			FRenderizador::Get().Dibujar(E.Mundo, E.Vista, E.Lienzo, 1280, 720, Img);
+			benchmark::DoNotOptimize(Img.Pixeles.GetData());
+		}
+		State.counters["triangulos"] = E.Triangulos;
+	}
+	BENCHMARK(BM_FotogramaDe1280x720)->Unit(benchmark::kMillisecond);
+
+	// The first frame, when everything is uploaded.
+	void BM_PrimerFotograma(benchmark::State& State)
+	{
+		if (!FRenderizador::Get().Disponible())
+		{
+			State.SkipWithError("no se puede dibujar en esta maquina");
+			return;
+		}
+		for (auto _ : State)
+		{
+			State.PauseTiming();
+			FEscena* E = new FEscena;
+			State.ResumeTiming();
+			FImagenBGRA Img;
+			FRenderizador::Get().Dibujar(E->Mundo, E->Vista, E->Lienzo, 1280, 720, Img);
+			State.PauseTiming();
+			delete E;
+			State.ResumeTiming();
+		}
+	}
+	BENCHMARK(BM_PrimerFotograma)->Unit(benchmark::kMillisecond);
+}
