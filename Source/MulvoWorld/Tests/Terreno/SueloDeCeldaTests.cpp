@@ -2,7 +2,7 @@
 
 #include "Terreno/aguas.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aspecto_del_suelo.h"
+#include "Terreno/apariencia_del_suelo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Terreno/aspecto_del_suelo.h"
+#include "Terreno/apariencia_del_suelo.h"
 
 #include <algorithm>
 
