@@ -1,19 +1,14 @@
 #pragma once
-// SplitMix64, the mixer behind every seeded choice. Unsigned 64-bit, wrapping.
-#include <cstdint>
+// The model builders' names for the one SplitMix64 of the world (Terreno/aritmetica.h).
+#include "Terreno/aritmetica.h"
 
 namespace mulvo::escena::geo
 {
-	inline constexpr uint64_t IncrementoSplitMix = 0x9E3779B97F4A7C15ull;
+	inline constexpr uint64_t IncrementoSplitMix = mulvo::escena::GoldenGamma;
 
 	// The finaliser alone.
-	constexpr uint64_t fin_splitmix64(uint64_t Z)
-	{
-		Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
-		Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
-		return Z ^ (Z >> 31);
-	}
+	constexpr uint64_t fin_splitmix64(uint64_t Z) { return mulvo::escena::mezclar_splitmix(Z); }
 
 	// The full output step: add the increment, then finalise.
-	constexpr uint64_t splitmix64(uint64_t V) { return fin_splitmix64(V + IncrementoSplitMix); }
+	using mulvo::escena::splitmix64;
 }
