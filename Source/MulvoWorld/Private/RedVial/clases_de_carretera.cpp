@@ -35,17 +35,17 @@ namespace mulvo::escena
 		return 0;
 	}
 
-	uint64_t clave_del_tramo(const TramoDeCarretera& T)
+	uint64_t TramoDeCarretera::Clave() const
 	{
-		uint64_t K = splitmix64((31u * bits_de(T.X1)) ^ bits_de(T.Y1));
-		K = splitmix64(K ^ bits_de(T.Y0));
-		return splitmix64(K ^ (bits_de(T.X0) * GoldenGamma));
+		uint64_t K = splitmix64((31u * bits_de(X1)) ^ bits_de(Y1));
+		K = splitmix64(K ^ bits_de(Y0));
+		return splitmix64(K ^ (bits_de(X0) * GoldenGamma));
 	}
 
-	KilometrajeDeCarretera kilometraje_del_tramo(const TramoDeCarretera& T)
+	KilometrajeDeCarretera TramoDeCarretera::Kilometraje() const
 	{
-		const int64_t ZX0 = div_piso(T.X0, 32), ZY0 = div_piso(T.Y0, 32);
-		const int64_t ZX1 = div_piso(T.X1, 32), ZY1 = div_piso(T.Y1, 32);
+		const int64_t ZX0 = div_piso(X0, 32), ZY0 = div_piso(Y0, 32);
+		const int64_t ZX1 = div_piso(X1, 32), ZY1 = div_piso(Y1, 32);
 		// All links of one group on one line of zones in one direction form one road.
 		uint64_t Tipo = 4;
 		double UX = 0.7071, UY = -0.7071;
@@ -53,16 +53,16 @@ namespace mulvo::escena
 		if (ZY0 == ZY1) { Tipo = 1; UX = 1.0; UY = 0.0; Linea = ZY0; }
 		else if (ZX0 == ZX1) { Tipo = 2; UX = 0.0; UY = 1.0; Linea = ZX0; }
 		else if (ZX1 - ZX0 == ZY1 - ZY0) { Tipo = 3; UX = 0.7071; UY = 0.7071; Linea = ZX0 - ZY0; }
-		const uint64_t Grupo = uint64_t(T.Clase < 3 ? T.Clase : 3) + 1;
+		const uint64_t Grupo = uint64_t(Clase < 3 ? Clase : 3) + 1;
 
 		KilometrajeDeCarretera K;
 		K.IdDeCarretera = splitmix64((Grupo * 0x5851f42d4c957f2dull) ^ (Tipo * GoldenGamma) ^ (bits_de(Linea) * 0xd1b54a32d192ed03ull));
 		if (K.IdDeCarretera == 0) K.IdDeCarretera = 1;
 		// 1080 m of road per km of straight projection.
-		const double S0 = (double(T.X0) * UX + double(T.Y0) * UY) * 1080.0;
+		const double S0 = (double(X0) * UX + double(Y0) * UY) * 1080.0;
 		const int64_t Pk = std::llround(S0) + int64_t(K.IdDeCarretera % 700) * 1000;
 		K.PkInicial = Pk - div_piso(Pk, 700000) * 700000;
-		K.PkFinal = std::llround((double(T.X1) * UX + double(T.Y1) * UY) * 1080.0 - S0) + K.PkInicial;
+		K.PkFinal = std::llround((double(X1) * UX + double(Y1) * UY) * 1080.0 - S0) + K.PkInicial;
 		return K;
 	}
 }

@@ -43,10 +43,10 @@ namespace mulvo::escena
 			const int64_t Rango0 = rango_de_puntuacion(aptitud_de_asentamiento(T.X0, T.Y0));
 			const int64_t Rango1 = rango_de_puntuacion(aptitud_de_asentamiento(T.X1, T.Y1));
 			E.GranCiudad = T.Clase == 1 && std::max(Rango0, Rango1) == 3;
-			E.Clave = clave_del_tramo(T);
+			E.Clave = T.Clave();
 			const uint64_t J = ((E.Clave >> 13) ^ (E.Clave >> 44)) % 100;
 			E.Variante = VarianteDe(T.Clase, E.GranCiudad, Rango0 == 3 && Rango1 == 3, J);
-			const KilometrajeDeCarretera K = kilometraje_del_tramo(T);
+			const KilometrajeDeCarretera K = T.Kilometraje();
 			E.IdDeCarretera = K.IdDeCarretera;
 			E.PkInicial = K.PkInicial;
 			E.PkFinal = K.PkFinal;

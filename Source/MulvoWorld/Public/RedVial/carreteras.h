@@ -1,15 +1,13 @@
 #pragma once
 // The regional road links: every 32 km zone holds at most one settlement and
 // neighbouring settlements are joined by straight links, each with a road
-// class from the size of its two towns and a grade test along the ground
-// (the link record and that test are the region's, since its cliffs keep
-// clear of the roads). The network is never stored: links are derived on
-// demand, and a block's links are kept in a cache that the caller owns.
-#include "Terreno/tramo_de_carretera.h"
-
+// class from the size of its two towns and a grade test along the ground. The
+// network is never stored: links are derived on demand, and a block's links
+// are kept in a cache that the caller owns.
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,12 +23,22 @@ namespace mulvo::escena
 		friend bool operator==(const KilometrajeDeCarretera&, const KilometrajeDeCarretera&) = default;
 	};
 
-	// The key of a link; the axis built from it carries the same key.
-	uint64_t clave_del_tramo(const TramoDeCarretera& Tramo);
-	// The numbered road of a link and the kilometre points of its two ends.
-	KilometrajeDeCarretera kilometraje_del_tramo(const TramoDeCarretera& Tramo);
-	// A "nacional" with a rank-3 town at one end: built as a dual carriageway.
-	bool nacional_de_gran_ciudad(const TramoDeCarretera& Tramo);
+	struct TramoDeCarretera
+	{
+		int64_t X0 = 0; // km node of the first settlement (the zone given first)
+		int64_t Y0 = 0;
+		int64_t X1 = 0; // km node of the second settlement
+		int64_t Y1 = 0;
+		int64_t Clase = 0; // 0 to 4
+		int64_t PendienteMaxima = 0; // per mille
+
+		uint64_t Clave() const;
+		KilometrajeDeCarretera Kilometraje() const;
+		// A "nacional" with a rank-3 town at one end: built as a dual carriageway.
+		bool NacionalDeGranCiudad() const;
+
+		friend bool operator==(const TramoDeCarretera&, const TramoDeCarretera&) = default;
+	};
 
 	struct ClaseDeCarretera
 	{
@@ -46,6 +54,9 @@ namespace mulvo::escena
 	// Settlement rank 0 to 3 of a score (`aptitud_de_asentamiento` of the region).
 	int64_t rango_de_puntuacion(int64_t Puntuacion);
 
+	std::optional<TramoDeCarretera> tramo_entre_nodos(int64_t ZX0, int64_t ZY0, int64_t ZX1, int64_t ZY1);
+	// Within Pendiente per mille at every km step and never more than two sea nodes in a row.
+	bool trazado_viable(int64_t X0, int64_t Y0, int64_t X1, int64_t Y1, int64_t Pendiente);
 	std::vector<TramoDeCarretera> carreteras_del_nodo(int64_t ZX, int64_t ZY);
 	// The links of the 3 x 3 zones around a point given in 62.5 m sample indices.
 	std::vector<TramoDeCarretera> carreteras_del_bloque(int64_t SX, int64_t SY);

@@ -1,4 +1,5 @@
 #include "RedVial/carreteras.h"
+#include "RedVial/viabilidad.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/aritmetica.h"
 #include "Terreno/poblamiento.h"
@@ -11,7 +12,49 @@
 
 using namespace mulvo::escena;
 
-TEST(CarreterasTest, GradeAndSeaTest)
+namespace
+{
+	// Node heights along the x axis from a list; every other node at 10 m.
+	struct Perfil
+	{
+		std::vector<int64_t> Alturas;
+		std::vector<std::pair<int64_t, int64_t>>* Visitados = nullptr;
+		int64_t operator()(int64_t X, int64_t Y) const
+		{
+			if (Visitados) Visitados->push_back({X, Y});
+			return Y == 0 && X >= 0 && X < int64_t(Alturas.size()) ? Alturas[std::size_t(X)] : 10;
+		}
+	};
+}
+
+TEST(CarreterasTest, GradeAndSeaRule)
+{
+	struct Caso { std::vector<int64_t> Alturas; int64_t Pendiente; bool Viable; };
+	const Caso Casos[] = {
+		{{10, -20, -30, 10}, 40, true}, // two sea nodes in a row are bridged
+		{{10, -20, -30, -30, 10}, 40, false}, // three are not
+		{{10, -3000, -3000, 10}, 3010, true}, // whatever their depth, within the grade
+		{{-1, 0, -1, -1, 0, -1, -1}, 5, true}, // a node at height 0 is land and resets the count
+		{{-1, -1, -1}, 5, false},
+		{{0, 60, 120}, 60, true}, {{0, 61}, 60, false}, {{100, 39}, 60, false}, {{100, 40}, 60, true},
+	};
+	for (const Caso& C : Casos)
+	{
+		const int64_t N = int64_t(C.Alturas.size()) - 1;
+		EXPECT_EQ(trazado_viable_sobre(Perfil{C.Alturas}, 0, 0, N, 0, C.Pendiente), C.Viable) << testing::PrintToString(C.Alturas);
+	}
+	// A link of zero length is viable even on a sea node.
+	EXPECT_TRUE(trazado_viable_sobre(Perfil{{-500}}, 0, 0, 0, 0, 0));
+	// The nodes sampled: one step along the longer axis, floor for the shorter, also going negative.
+	std::vector<std::pair<int64_t, int64_t>> Visto;
+	trazado_viable_sobre(Perfil{{}, &Visto}, 0, 0, -3, -1, 150);
+	EXPECT_EQ(Visto, (std::vector<std::pair<int64_t, int64_t>>{{0, 0}, {-1, -1}, {-2, -1}, {-3, -1}}));
+	Visto.clear();
+	trazado_viable_sobre(Perfil{{}, &Visto}, 0, 0, 3, 1, 150);
+	EXPECT_EQ(Visto, (std::vector<std::pair<int64_t, int64_t>>{{0, 0}, {1, 0}, {2, 0}, {3, 1}}));
+}
+
+TEST(CarreterasTest, GradeAndSeaOnTheCoast)
 {
 	// A stretch of coast on the row j = 672: heights -30, -19, -8, 0, 4 m at i = 645 ... 649.
 	for (const auto& [I, H] : {std::pair{645, -30}, {646, -19}, {647, -8}, {648, 0}, {649, 4}}) ASSERT_EQ(altura_de_nodo(I, 672), H);
@@ -27,6 +70,29 @@ TEST(CarreterasTest, GradeAndSeaTest)
 		EXPECT_EQ(trazado_viable(C.Desde, 672, C.Hasta, 672, C.Pendiente), C.Viable) << C.Desde << " to " << C.Hasta << " at " << C.Pendiente;
 }
 
+TEST(CarreterasTest, ClassFromSizesAndGrade)
+{
+	const auto Sitio = [](int64_t X, int64_t Rango) { return SitioDePoblacion{X, 0, 50000, Rango, true}; };
+	const auto Rampa = [](int64_t PorMil) { return [PorMil](int64_t X, int64_t) { return X * PorMil; }; };
+	struct Caso { int64_t RangoA, RangoB, PorMil; std::optional<int64_t> Clase; };
+	const Caso Casos[] = {
+		{3, 3, 40, 0}, {3, 3, 50, 1}, {3, 3, 150, 4}, {3, 3, 151, std::nullopt}, {3, 2, 10, 1}, {2, 2, 10, 1},
+		{1, 3, 10, 2}, {0, 3, 10, 3}, {0, 0, 100, 3}, {0, 0, 101, 4},
+	};
+	for (const Caso& C : Casos)
+	{
+		const std::optional<TramoDeCarretera> T = tramo_entre_sitios(Sitio(0, C.RangoA), Sitio(5, C.RangoB), Rampa(C.PorMil));
+		ASSERT_EQ(T.has_value(), C.Clase.has_value()) << C.RangoA << C.RangoB << " " << C.PorMil;
+		if (!T) continue;
+		EXPECT_EQ(T->Clase, *C.Clase);
+		EXPECT_EQ(T->PendienteMaxima, clase_de_carretera(uint64_t(*C.Clase)).PendienteMaxima);
+		EXPECT_EQ(T->X1, 5);
+	}
+	SitioDePoblacion Ninguno = Sitio(5, 3);
+	Ninguno.Encontrado = false;
+	EXPECT_FALSE(tramo_entre_sitios(Sitio(0, 3), Ninguno, Rampa(0)));
+}
+
 TEST(CarreterasTest, RadiiRanksAndNumbering)
 {
 	struct Radio { uint64_t Clase; double Dado; double Mm; };
@@ -38,23 +104,23 @@ TEST(CarreterasTest, RadiiRanksAndNumbering)
 
 	// One numbered road per group, line of zones and direction: "urbana" and "pista" share a group.
 	const TramoDeCarretera A{10, 40, 40, 45, 3, 100}, B{100, 50, 130, 41, 4, 150}, C{100, 50, 130, 41, 2, 80};
-	EXPECT_EQ(kilometraje_del_tramo(A).IdDeCarretera, kilometraje_del_tramo(B).IdDeCarretera);
-	EXPECT_NE(kilometraje_del_tramo(A).IdDeCarretera, kilometraje_del_tramo(C).IdDeCarretera);
+	EXPECT_EQ(A.Kilometraje().IdDeCarretera, B.Kilometraje().IdDeCarretera);
+	EXPECT_NE(A.Kilometraje().IdDeCarretera, C.Kilometraje().IdDeCarretera);
 	const TramoDeCarretera Norte{10, 40, 12, 70, 3, 100}, Diagonal{10, 40, 40, 70, 3, 100}, Otra{10, 40, 40, 10, 3, 100};
-	EXPECT_NE(kilometraje_del_tramo(Norte).IdDeCarretera, kilometraje_del_tramo(A).IdDeCarretera);
-	EXPECT_NE(kilometraje_del_tramo(Diagonal).IdDeCarretera, kilometraje_del_tramo(Otra).IdDeCarretera);
+	EXPECT_NE(Norte.Kilometraje().IdDeCarretera, A.Kilometraje().IdDeCarretera);
+	EXPECT_NE(Diagonal.Kilometraje().IdDeCarretera, Otra.Kilometraje().IdDeCarretera);
 	for (const TramoDeCarretera& T : {A, B, C, Norte, Diagonal, Otra, TramoDeCarretera{-900, -33, -870, -33, 0, 40}})
 	{
-		const KilometrajeDeCarretera K = kilometraje_del_tramo(T);
+		const KilometrajeDeCarretera K = T.Kilometraje();
 		EXPECT_NE(K.IdDeCarretera, 0u);
 		EXPECT_GE(K.PkInicial, 0);
 		EXPECT_LT(K.PkInicial, 700000);
 	}
 	// Kilometre points grow from the first end along an eastward link: 1080 m per km.
-	EXPECT_EQ(kilometraje_del_tramo(A).PkFinal - kilometraje_del_tramo(A).PkInicial, 30 * 1080);
-	EXPECT_EQ(kilometraje_del_tramo(Norte).PkFinal - kilometraje_del_tramo(Norte).PkInicial, 30 * 1080);
+	EXPECT_EQ(A.Kilometraje().PkFinal - A.Kilometraje().PkInicial, 30 * 1080);
+	EXPECT_EQ(Norte.Kilometraje().PkFinal - Norte.Kilometraje().PkInicial, 30 * 1080);
 	const TramoDeCarretera Vuelta{40, 45, 10, 40, 3, 100};
-	EXPECT_NE(clave_del_tramo(A), clave_del_tramo(Vuelta));
+	EXPECT_NE(A.Clave(), Vuelta.Clave());
 }
 
 TEST(CarreterasTest, HeightPenaltyOfASettlementScore)
@@ -93,7 +159,7 @@ TEST(CarreterasTest, LinksOfABlock)
 		EXPECT_LE(T.Clase, 4);
 		EXPECT_EQ(T.PendienteMaxima, clase_de_carretera(uint64_t(T.Clase)).PendienteMaxima);
 		EXPECT_TRUE(trazado_viable(T.X0, T.Y0, T.X1, T.Y1, T.PendienteMaxima));
-		Claves.push_back(clave_del_tramo(T));
+		Claves.push_back(T.Clave());
 		const auto Directo = tramo_entre_nodos(ZX, ZY, div_piso(T.X1, 32), div_piso(T.Y1, 32));
 		ASSERT_TRUE(Directo);
 		EXPECT_EQ(*Directo, T);

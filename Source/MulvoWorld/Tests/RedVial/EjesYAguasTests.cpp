@@ -36,9 +36,9 @@ TEST(EjesDeCarreterasTest, AxesOfTheLinks)
 		EXPECT_EQ(E.X0, T.X0 * 1000000 + 500000 - Origen.X);
 		EXPECT_EQ(E.Y1, T.Y1 * 1000000 + 500000 - Origen.Y);
 		EXPECT_EQ(E.Z1, altura_de_nodo(T.X1, T.Y1) * 1000 - Origen.Z);
-		EXPECT_EQ(E.Clave, clave_del_tramo(T));
-		EXPECT_EQ(E.IdDeCarretera, kilometraje_del_tramo(T).IdDeCarretera);
-		EXPECT_EQ(E.GranCiudad, nacional_de_gran_ciudad(T));
+		EXPECT_EQ(E.Clave, T.Clave());
+		EXPECT_EQ(E.IdDeCarretera, T.Kilometraje().IdDeCarretera);
+		EXPECT_EQ(E.GranCiudad, T.NacionalDeGranCiudad());
 		EXPECT_EQ(E.SemiAncho, int64_t(semi_ancho_de_seccion(seccion_del_eje(E))));
 		EXPECT_GE(E.Provincia, 0);
 		EXPECT_LT(E.Provincia, 40);
