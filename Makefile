@@ -24,7 +24,7 @@ test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
 bench: build
-	@for b in $(BUILD)/bench/*; do $$b --benchmark_min_time=0.2s; done
+	@for b in $(BUILD)/bench/*; do $$b --benchmark_min_time=0.2; done
 
 clean:
 	rm -rf $(BUILD)

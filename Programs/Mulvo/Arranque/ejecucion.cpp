@@ -8,13 +8,17 @@
 #include "Platform/Tasks.h"
 #include "Platform/Ticker.h"
 #include "Platform/Time.h"
+#include "Render/Renderer.h"
+#include "Render/Screenshot.h"
 #include "arranque.h"
 
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <fcntl.h>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace mulvo::arranque
 {
@@ -37,6 +41,22 @@ namespace mulvo::arranque
 			}
 			if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
 			return bAlgo;
+		}
+
+		// A closed standard stream would hand its number to the next file opened (the log, the
+		// graphics driver's), and reading "standard input" would then read that file.
+		void AsegurarDescriptoresEstandar()
+		{
+			for (int Fd = 0; Fd <= 2; ++Fd)
+				if (fcntl(Fd, F_GETFD) == -1)
+				{
+					const int Nulo = open("/dev/null", Fd == 0 ? O_RDONLY : O_WRONLY);
+					if (Nulo >= 0 && Nulo != Fd)
+					{
+						dup2(Nulo, Fd);
+						close(Nulo);
+					}
+				}
 		}
 
 		// Lines typed while the world runs in real time: a reader thread fills the queue.
@@ -80,6 +100,7 @@ namespace mulvo::arranque
 
 	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada)
 	{
+		AsegurarDescriptoresEstandar();
 		RegistrarTodo();
 		FApp::SetSemillaDeEjecucion(Opciones.Semilla);
 		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
@@ -154,8 +175,18 @@ namespace mulvo::arranque
 			FTSTicker::GetCoreTicker().Tick(float(Delta));
 			if (APlayerController* PC = Mundo->GetFirstPlayerController())
 				if (AHUD* H = PC->GetHUD()) H->DibujarFotograma(Lienzo);
+			// A screenshot asked for during the frame is written at its end.
+			FPeticionDeCaptura Captura;
+			if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
 			if (!Opciones.bTiempoReal) FRelojDePlataforma::AvanzarVirtual(Delta);
 			if (Mundo->SalidaPedida()) break;
+		}
+
+		if (!Opciones.Captura.IsEmpty())
+		{
+			FPeticionDeCaptura Final;
+			Final.Ruta = Opciones.Captura;
+			FRenderizador::Get().Capturar(Mundo, Lienzo, Final);
 		}
 
 		Pool.EsperarTodas();

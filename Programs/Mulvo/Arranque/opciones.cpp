@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace mulvo::arranque
 {
@@ -79,6 +80,16 @@ namespace mulvo::arranque
 				if (V.empty()) { R.Error = "--saved espera una carpeta"; return R; }
 				R.Opciones.Guardado = FString(V);
 			}
+			else if (A == "--captura")
+			{
+				std::string V;
+				if (!Siguiente(V)) return R;
+				if (V.empty()) { R.Error = "--captura espera un fichero"; return R; }
+				// Relative to where the runner was started, as a person typing the command expects.
+				std::error_code E;
+				std::filesystem::path Ruta = std::filesystem::absolute(V, E);
+				R.Opciones.Captura = FString(E ? V : Ruta.lexically_normal().string());
+			}
 			else if (A == "--exec")
 			{
 				std::string V;
@@ -96,7 +107,7 @@ namespace mulvo::arranque
 
 	std::string TextoDeAyuda()
 	{
-		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--realtime] [--help]\n"
+		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--realtime] [--help]\n"
 		       "\n"
 		       "Arranca la primera escena sin ventana y ejecuta cada linea de la entrada estandar\n"
 		       "como la caja de trucos (\"mulvo.Hora 12\", \"mulvo.Nubes\"...).\n"
@@ -105,6 +116,7 @@ namespace mulvo::arranque
 		       "  --saved DIR   carpeta de guardado (por omision $XDG_DATA_HOME/Mulvo/Saved o ~/.local/share/Mulvo/Saved)\n"
 		       "  --exec \"...\"  lineas de consola, separadas por ';', antes del primer fotograma\n"
 		       "  --frames N    numero de fotogramas; sin el, hasta que se cierra la entrada\n"
+		       "  --captura F   al terminar, una imagen PNG de la vista y del HUD en F (relativo a la carpeta actual)\n"
 		       "  --realtime    reloj real y lineas segun llegan (sin el, 60 Hz fijos y una linea por fotograma)\n"
 		       "  --help        esta ayuda y el orden de registro del arranque\n";
 	}

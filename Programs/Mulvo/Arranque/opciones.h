@@ -14,6 +14,7 @@ namespace mulvo::arranque
 		FString Guardado;                 // empty: the per-user folder
 		std::vector<std::string> Exec;    // lines of --exec, split at ';'
 		std::optional<int64> Fotogramas;  // --frames
+		FString Captura;                  // --captura: a picture after the last frame (absolute path)
 		bool bTiempoReal = false;
 		bool bAyuda = false;
 	};

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace mulvo::arranque;
 
 TEST(ArranqueTest, RegistersInTheFixedOrder)
@@ -85,6 +87,12 @@ TEST(OpcionesTest, ReadsTheRunnersArguments)
 	EXPECT_EQ(R.Opciones.Exec[1], "mulvo.Nubes");
 	EXPECT_EQ(*R.Opciones.Fotogramas, 10);
 	EXPECT_TRUE(R.Opciones.bTiempoReal);
+
+	// A relative picture path is taken from the current folder.
+	const char* ConCaptura[] = {"mulvo", "--captura", "fotos/../vista.png"};
+	R = LeerOpciones(3, ConCaptura);
+	ASSERT_TRUE(R.Error.empty()) << R.Error;
+	EXPECT_EQ(R.Opciones.Captura, FString((std::filesystem::current_path() / "vista.png").string()));
 }
 
 TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
@@ -92,6 +100,7 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 	const std::vector<std::vector<const char*>> Malos = {
 		{"mulvo", "--seed"}, {"mulvo", "--seed", "-1"}, {"mulvo", "--seed", "99999999999999999999999"},
 		{"mulvo", "--frames", "diez"}, {"mulvo", "--volar"}, {"mulvo", "--saved", ""}, {"mulvo", "--frames", "1e3"},
+		{"mulvo", "--captura"}, {"mulvo", "--captura="},
 	};
 	for (const auto& M : Malos)
 	{

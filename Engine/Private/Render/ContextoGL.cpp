@@ -1,0 +1,213 @@
+#include "ContextoGL.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+	bool TieneExtension(const char* Lista, const char* Nombre)
+	{
+		if (!Lista) return false;
+		const size_t N = std::strlen(Nombre);
+		for (const char* P = std::strstr(Lista, Nombre); P; P = std::strstr(P + 1, Nombre))
+			if ((P == Lista || P[-1] == ' ') && (P[N] == ' ' || P[N] == '\0')) return true;
+		return false;
+	}
+
+	FString ErrorEGL(const char* Paso) { return FString::Printf("%s (EGL 0x%04x)", Paso, unsigned(eglGetError())); }
+}
+
+bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
+{
+	// Mesa keeps compiled shaders under the user's home unless told otherwise: keep them in
+	// our own folder, unless the person running the game chose a place or turned the cache off.
+	if (!std::getenv("MESA_SHADER_CACHE_DIR") && !std::getenv("MESA_SHADER_CACHE_DISABLE"))
+		setenv("MESA_SHADER_CACHE_DIR", *CarpetaDeCache, 0);
+
+	const char* Cliente = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+	if (!TieneExtension(Cliente, "EGL_MESA_platform_surfaceless") || !TieneExtension(Cliente, "EGL_EXT_platform_base"))
+	{
+		Motivo = "EGL sin la plataforma surfaceless de Mesa";
+		return false;
+	}
+	auto ObtenerPantalla = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+	if (!ObtenerPantalla)
+	{
+		Motivo = "EGL sin eglGetPlatformDisplayEXT";
+		return false;
+	}
+	EGLDisplay D = ObtenerPantalla(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+	EGLint Mayor = 0, Menor = 0;
+	if (D == EGL_NO_DISPLAY || !eglInitialize(D, &Mayor, &Menor))
+	{
+		Motivo = ErrorEGL("no se puede iniciar EGL");
+		return false;
+	}
+	Pantalla = D;
+	const EGLint Atributos[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_RED_SIZE, 8,
+	                            EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+	EGLConfig Config = nullptr;
+	EGLint N = 0;
+	if (!eglChooseConfig(D, Atributos, &Config, 1, &N) || N < 1 || !eglBindAPI(EGL_OPENGL_API))
+	{
+		Motivo = ErrorEGL("EGL sin configuracion OpenGL de pbuffer");
+		Terminar();
+		return false;
+	}
+	const EGLint AtributosDeContexto[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+	                                      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+	Contexto = eglCreateContext(D, Config, EGL_NO_CONTEXT, AtributosDeContexto);
+	if (Contexto == EGL_NO_CONTEXT)
+	{
+		Contexto = nullptr;
+		Motivo = ErrorEGL("no se puede crear un contexto OpenGL 3.3");
+		Terminar();
+		return false;
+	}
+	// Everything is drawn into our own framebuffer; a 1 x 1 pbuffer only for drivers that need a surface.
+	if (!eglMakeCurrent(D, EGL_NO_SURFACE, EGL_NO_SURFACE, Contexto))
+	{
+		const EGLint Tam[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+		Superficie = eglCreatePbufferSurface(D, Config, Tam);
+		if (Superficie == EGL_NO_SURFACE || !eglMakeCurrent(D, Superficie, Superficie, Contexto))
+		{
+			Motivo = ErrorEGL("no se puede activar el contexto OpenGL");
+			Terminar();
+			return false;
+		}
+	}
+	GLint Version = 0;
+	glGetIntegerv(GL_MAJOR_VERSION, &Version);
+	if (Version < 3)
+	{
+		Motivo = "OpenGL anterior a 3.3";
+		Terminar();
+		return false;
+	}
+	GLint NumExt = 0;
+	glGetIntegerv(GL_NUM_EXTENSIONS, &NumExt);
+	GLint Menor33 = 0;
+	glGetIntegerv(GL_MINOR_VERSION, &Menor33);
+	bProfundidadDeCeroAUno = Version > 4 || (Version == 4 && Menor33 >= 5);
+	for (GLint I = 0; I < NumExt && !bProfundidadDeCeroAUno; ++I)
+		bProfundidadDeCeroAUno = std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(I))), "GL_ARB_clip_control") == 0;
+	return true;
+}
+
+void FContextoGL::Terminar()
+{
+	if (!Pantalla) return;
+	if (Contexto)
+	{
+		if (Fbo) glDeleteFramebuffers(1, &Fbo);
+		if (Color) glDeleteRenderbuffers(1, &Color);
+		if (Profundidad) glDeleteRenderbuffers(1, &Profundidad);
+		Fbo = Color = Profundidad = 0;
+	}
+	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+	if (Superficie) eglDestroySurface(Pantalla, Superficie);
+	if (Contexto) eglDestroyContext(Pantalla, Contexto);
+	eglTerminate(Pantalla);
+	Pantalla = Contexto = Superficie = nullptr;
+	AnchoDestino = AltoDestino = 0;
+}
+
+bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
+{
+	GLint Maximo = 0;
+	glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &Maximo);
+	if (W < 1 || H < 1 || W > Maximo || H > Maximo)
+	{
+		Motivo = FString::Printf("tamano de imagen %d x %d fuera de 1 a %d", W, H, int32(Maximo));
+		return false;
+	}
+	if (W != AnchoDestino || H != AltoDestino)
+	{
+		if (!Fbo) glGenFramebuffers(1, &Fbo);
+		if (!Color) glGenRenderbuffers(1, &Color);
+		if (!Profundidad) glGenRenderbuffers(1, &Profundidad);
+		glBindRenderbuffer(GL_RENDERBUFFER, Color);
+		glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
+		glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
+		glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, W, H);
+		glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+		if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+		{
+			Motivo = "framebuffer incompleto";
+			AnchoDestino = AltoDestino = 0;
+			return false;
+		}
+		AnchoDestino = W;
+		AltoDestino = H;
+	}
+	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	glViewport(0, 0, W, H);
+	return true;
+}
+
+void FContextoGL::LeerPixeles(TArray<uint8>& BGRA) const
+{
+	const size_t Fila = size_t(AnchoDestino) * 4;
+	TArray<uint8> AlReves(int32(Fila * size_t(AltoDestino)));
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_BGRA, GL_UNSIGNED_BYTE, AlReves.GetData());
+	// GL rows run bottom to top.
+	BGRA.SetNum(AlReves.Num());
+	for (int32 Y = 0; Y < AltoDestino; ++Y)
+		std::memcpy(BGRA.GetData() + size_t(Y) * Fila, AlReves.GetData() + size_t(AltoDestino - 1 - Y) * Fila, Fila);
+}
+
+namespace
+{
+	GLuint Compilar(GLenum Tipo, const char* Fuente, FString& Error)
+	{
+		GLuint S = glCreateShader(Tipo);
+		glShaderSource(S, 1, &Fuente, nullptr);
+		glCompileShader(S);
+		GLint Bien = 0;
+		glGetShaderiv(S, GL_COMPILE_STATUS, &Bien);
+		if (!Bien)
+		{
+			char Registro[2048] = {};
+			glGetShaderInfoLog(S, sizeof(Registro) - 1, nullptr, Registro);
+			Error = FString::Printf("%s shader: %s", Tipo == GL_VERTEX_SHADER ? "vertex" : "fragment", Registro);
+			glDeleteShader(S);
+			return 0;
+		}
+		return S;
+	}
+}
+
+GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error)
+{
+	GLuint V = Compilar(GL_VERTEX_SHADER, Vertices, Error);
+	if (!V) return 0;
+	GLuint F = Compilar(GL_FRAGMENT_SHADER, Fragmentos, Error);
+	if (!F)
+	{
+		glDeleteShader(V);
+		return 0;
+	}
+	GLuint P = glCreateProgram();
+	glAttachShader(P, V);
+	glAttachShader(P, F);
+	glLinkProgram(P);
+	glDeleteShader(V);
+	glDeleteShader(F);
+	GLint Bien = 0;
+	glGetProgramiv(P, GL_LINK_STATUS, &Bien);
+	if (!Bien)
+	{
+		char Registro[2048] = {};
+		glGetProgramInfoLog(P, sizeof(Registro) - 1, nullptr, Registro);
+		Error = FString::Printf("link: %s", Registro);
+		glDeleteProgram(P);
+		return 0;
+	}
+	return P;
+}

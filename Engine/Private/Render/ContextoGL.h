@@ -1,0 +1,33 @@
+#pragma once
+// The offscreen OpenGL context: EGL on Mesa's surfaceless platform (no display,
+// no window system), a framebuffer object to draw into, and shader helpers.
+#include "CoreMinimal.h"
+#include "GL.h"
+
+class FContextoGL
+{
+public:
+	~FContextoGL() { Terminar(); }
+	// An OpenGL 3.3 core context made current on this thread; on failure the reason.
+	// Mesa's shader cache goes to the folder given.
+	bool Iniciar(const FString& CarpetaDeCache, FString& Motivo);
+	void Terminar();
+	// Colour and depth targets of the size, bound for drawing.
+	bool PrepararDestino(int32 Ancho, int32 Alto, FString& Motivo);
+	// The drawn picture as BGRA rows, top to bottom.
+	void LeerPixeles(TArray<uint8>& BGRA) const;
+	// Depth maps to [0, 1] (reversed, so far away keeps its precision); false on drivers without it.
+	bool bProfundidadDeCeroAUno = false;
+	int32 Ancho() const { return AnchoDestino; }
+	int32 Alto() const { return AltoDestino; }
+
+private:
+	void* Pantalla = nullptr; // EGLDisplay
+	void* Contexto = nullptr; // EGLContext
+	void* Superficie = nullptr; // EGLSurface, only when the driver cannot go without one
+	GLuint Fbo = 0, Color = 0, Profundidad = 0;
+	int32 AnchoDestino = 0, AltoDestino = 0;
+};
+
+// Compiles and links a program; 0 and the driver's message on failure.
+GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);

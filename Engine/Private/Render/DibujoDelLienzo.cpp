@@ -1,0 +1,353 @@
+#include "DibujoDelLienzo.h"
+
+#include "Framework/Canvas.h"
+#include "Render/Texture.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace
+{
+	// Where fonts-dejavu-core puts it.
+	const char* RutasDeLaFuente[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
+	constexpr int32 LadoDelAtlas = 1024;
+	// The canvas measures a line of text at scale 1 as 16 pixels high; the font is sized to match.
+	constexpr float AlturaDeLinea = 16.f;
+
+	const char* Vertices = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uTamano;
+out vec2 vUV;
+out vec4 vColor;
+void main()
+{
+	vUV = aUV;
+	vColor = aColor;
+	gl_Position = vec4(aPos.x / uTamano.x * 2.0 - 1.0, 1.0 - aPos.y / uTamano.y * 2.0, 0.0, 1.0);
+}
+)";
+
+	const char* Fragmentos = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTextura;
+uniform int uModo; // 0: colour times texture, 1: glyph coverage in the red channel
+out vec4 oColor;
+vec3 aSRGB(vec3 c)
+{
+	c = clamp(c, 0.0, 1.0);
+	return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+void main()
+{
+	vec4 t = texture(uTextura, vUV);
+	if (uModo == 1) oColor = vec4(aSRGB(vColor.rgb), vColor.a * t.r);
+	else oColor = vec4(aSRGB(vColor.rgb * t.rgb), vColor.a * t.a);
+}
+)";
+
+	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
+
+	// Code points of UTF-8 text; a broken byte shows as U+FFFD.
+	TArray<uint32> CodigosDe(const std::string& S)
+	{
+		TArray<uint32> R;
+		for (size_t I = 0; I < S.size();)
+		{
+			const uint8 C = uint8(S[I]);
+			int32 Largo = C < 0x80 ? 1 : (C >> 5) == 6 ? 2 : (C >> 4) == 14 ? 3 : (C >> 3) == 30 ? 4 : 0;
+			if (Largo == 0 || I + size_t(Largo) > S.size())
+			{
+				R.Add(0xFFFD);
+				++I;
+				continue;
+			}
+			uint32 Codigo = Largo == 1 ? C : uint32(C & (0x7F >> Largo));
+			bool bBien = true;
+			for (int32 K = 1; K < Largo; ++K)
+			{
+				const uint8 Sig = uint8(S[I + size_t(K)]);
+				if ((Sig & 0xC0) != 0x80) bBien = false;
+				Codigo = (Codigo << 6) | (Sig & 0x3F);
+			}
+			R.Add(bBien ? Codigo : 0xFFFD);
+			I += bBien ? size_t(Largo) : 1;
+		}
+		return R;
+	}
+}
+
+FDibujoDelLienzo::~FDibujoDelLienzo()
+{
+	if (Cara) FT_Done_Face(static_cast<FT_Face>(Cara));
+	if (Biblioteca) FT_Done_FreeType(static_cast<FT_Library>(Biblioteca));
+}
+
+bool FDibujoDelLienzo::Iniciar(FString& Error)
+{
+	Programa = CompilarPrograma(Vertices, Fragmentos, Error);
+	if (!Programa) return false;
+	UModo = glGetUniformLocation(Programa, "uModo");
+	UTamano = glGetUniformLocation(Programa, "uTamano");
+	glGenVertexArrays(1, &Vao);
+	glBindVertexArray(Vao);
+	glGenBuffers(1, &Vbo);
+	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+	glEnableVertexAttribArray(0);
+	glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(0));
+	glEnableVertexAttribArray(1);
+	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(2 * sizeof(float)));
+	glEnableVertexAttribArray(2);
+	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(4 * sizeof(float)));
+	glBindVertexArray(0);
+
+	const uint8 Blanco[4] = {255, 255, 255, 255};
+	glGenTextures(1, &Blanca);
+	glBindTexture(GL_TEXTURE_2D, Blanca);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, Blanco);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+	glGenTextures(1, &Atlas);
+	glBindTexture(GL_TEXTURE_2D, Atlas);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, LadoDelAtlas, LadoDelAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+	FT_Library L = nullptr;
+	if (FT_Init_FreeType(&L) == 0)
+	{
+		Biblioteca = L;
+		for (const char* Ruta : RutasDeLaFuente)
+		{
+			FT_Face F = nullptr;
+			if (FT_New_Face(L, Ruta, 0, &F) == 0)
+			{
+				Cara = F;
+				Fuente = Ruta;
+				AlturaDeLineaEnEm = float(F->ascender - F->descender) / float(std::max<int32>(F->units_per_EM, 1));
+				break;
+			}
+		}
+	}
+	return true;
+}
+
+void FDibujoDelLienzo::Terminar()
+{
+	for (auto& [K, T] : Texturas) glDeleteTextures(1, &T.Nombre);
+	Texturas.Reset();
+	if (Programa) glDeleteProgram(Programa);
+	if (Vao) glDeleteVertexArrays(1, &Vao);
+	if (Vbo) glDeleteBuffers(1, &Vbo);
+	if (Blanca) glDeleteTextures(1, &Blanca);
+	if (Atlas) glDeleteTextures(1, &Atlas);
+	Programa = Vao = Vbo = Blanca = Atlas = 0;
+	Glifos.Reset();
+}
+
+GLuint FDibujoDelLienzo::TexturaDe(const UTexture2D* T)
+{
+	if (!T || T->GetSizeX() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return Blanca;
+	FTexturaGL& E = Texturas.FindOrAdd(Clave(T));
+	E.Uso = Fotograma;
+	if (E.Nombre && E.Version == T->GetVersion()) return E.Nombre;
+	if (!E.Nombre) glGenTextures(1, &E.Nombre);
+	glBindTexture(GL_TEXTURE_2D, E.Nombre);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+	glTexImage2D(GL_TEXTURE_2D, 0, T->SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8, T->GetSizeX(), T->GetSizeY(), 0,
+	             T->GetPixelFormat() == PF_B8G8R8A8 ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, T->Mip0().GetData());
+	const GLint Filtro = T->Filter == TF_Nearest ? GL_NEAREST : GL_LINEAR;
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Filtro);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Filtro);
+	auto Borde = [](TextureAddress A) { return A == TA_Clamp ? GL_CLAMP_TO_EDGE : A == TA_Mirror ? GL_MIRRORED_REPEAT : GL_REPEAT; };
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Borde(T->AddressX));
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Borde(T->AddressY));
+	E.Version = T->GetVersion();
+	return E.Nombre;
+}
+
+const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pixeles)
+{
+	const uint64 K = (uint64(Pixeles) << 32) | Codigo;
+	if (const FGlifo* G = Glifos.Find(K)) return G;
+	FT_Face F = static_cast<FT_Face>(Cara);
+	if (FT_Load_Char(F, Codigo, FT_LOAD_RENDER) != 0) return nullptr;
+	const FT_Bitmap& B = F->glyph->bitmap;
+	FGlifo G;
+	G.W = int32(B.width);
+	G.H = int32(B.rows);
+	G.Izquierda = F->glyph->bitmap_left;
+	G.Arriba = F->glyph->bitmap_top;
+	G.Avance = float(F->glyph->advance.x) / 64.f;
+	if (G.W > LadoDelAtlas || G.H > LadoDelAtlas) return nullptr;
+	if (G.W > 0 && G.H > 0)
+	{
+		if (EstanteX + G.W > LadoDelAtlas)
+		{
+			EstanteX = 0;
+			EstanteY += EstanteAlto + 1;
+			EstanteAlto = 0;
+		}
+		if (EstanteY + G.H > LadoDelAtlas)
+		{
+			// Full: draw what uses the old glyphs, then start the atlas again.
+			Vaciar();
+			Glifos.Reset();
+			EstanteX = EstanteY = EstanteAlto = 0;
+		}
+		G.X = EstanteX;
+		G.Y = EstanteY;
+		glBindTexture(GL_TEXTURE_2D, Atlas);
+		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+		glPixelStorei(GL_UNPACK_ROW_LENGTH, B.pitch);
+		glTexSubImage2D(GL_TEXTURE_2D, 0, G.X, G.Y, G.W, G.H, GL_RED, GL_UNSIGNED_BYTE, B.buffer);
+		glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+		EstanteX += G.W + 1;
+		EstanteAlto = std::max(EstanteAlto, G.H);
+	}
+	return &Glifos.Add(K, G);
+}
+
+void FDibujoDelLienzo::Lote(GLuint Textura, int32 Modo)
+{
+	if (Textura == TexturaDelLote && Modo == ModoDelLote) return;
+	Vaciar();
+	TexturaDelLote = Textura;
+	ModoDelLote = Modo;
+}
+
+void FDibujoDelLienzo::Vaciar()
+{
+	if (Pendientes.IsEmpty()) return;
+	glBindTexture(GL_TEXTURE_2D, TexturaDelLote);
+	glUniform1i(UModo, ModoDelLote);
+	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+	glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Pendientes.size() * sizeof(FVertice)), Pendientes.GetData(), GL_STREAM_DRAW);
+	glDrawArrays(GL_TRIANGLES, 0, GLsizei(Pendientes.Num()));
+	Pendientes.Reset();
+}
+
+void FDibujoDelLienzo::Quad(float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1, const FLinearColor& C)
+{
+	const FVertice A{X0, Y0, U0, V0, C.R, C.G, C.B, C.A}, B{X1, Y0, U1, V0, C.R, C.G, C.B, C.A};
+	const FVertice D{X0, Y1, U0, V1, C.R, C.G, C.B, C.A}, E{X1, Y1, U1, V1, C.R, C.G, C.B, C.A};
+	for (const FVertice& V : {A, B, E, A, E, D}) Pendientes.Add(V);
+}
+
+void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color)
+{
+	FT_Face F = static_cast<FT_Face>(Cara);
+	const int32 Pixeles = std::clamp(int32(std::lround(AlturaDeLinea * Escala * EscalaY / AlturaDeLineaEnEm)), 1, 512);
+	if (Pixeles != TamanoActual)
+	{
+		FT_Set_Pixel_Sizes(F, 0, FT_UInt(Pixeles));
+		TamanoActual = Pixeles;
+		AscensoActual = float(F->size->metrics.ascender) / 64.f;
+	}
+	Lote(Atlas, 1);
+	float Pluma = std::round(X);
+	const float Base = std::round(Y + AscensoActual);
+	const float Inv = 1.f / float(LadoDelAtlas);
+	for (uint32 Codigo : CodigosDe(Cadena.Utf8()))
+	{
+		if (Codigo == '\n') continue;
+		const FGlifo* G = Glifo(Codigo, Pixeles);
+		if (!G) continue;
+		Lote(Atlas, 1); // a refilled atlas flushed the batch
+		if (G->W > 0 && G->H > 0)
+		{
+			const float X0 = Pluma + float(G->Izquierda), Y0 = Base - float(G->Arriba);
+			Quad(X0, Y0, X0 + float(G->W), Y0 + float(G->H), float(G->X) * Inv, float(G->Y) * Inv, float(G->X + G->W) * Inv,
+			     float(G->Y + G->H) * Inv, Color);
+		}
+		Pluma += std::round(G->Avance);
+	}
+}
+
+void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
+{
+	++Fotograma;
+	const float SX = float(Ancho) / float(std::max(Lienzo.SizeX, 1)), SY = float(Alto) / float(std::max(Lienzo.SizeY, 1));
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_CULL_FACE);
+	glEnable(GL_BLEND);
+	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	glUseProgram(Programa);
+	glUniform2f(UTamano, float(Ancho), float(Alto));
+	glActiveTexture(GL_TEXTURE0);
+	glBindVertexArray(Vao);
+	TexturaDelLote = Blanca;
+	ModoDelLote = 0;
+
+	using ETipo = FLlamadaDeCanvas::ETipo;
+	for (const FLlamadaDeCanvas& L : Lienzo.Llamadas())
+	{
+		const float X = float(L.Posicion.X) * SX, Y = float(L.Posicion.Y) * SY;
+		switch (L.Tipo)
+		{
+		case ETipo::Texto:
+			if (!Cara) break;
+			if (L.bContorno)
+			{
+				const FLinearColor Negro(0, 0, 0, L.Color.A);
+				for (int32 DY = -1; DY <= 1; ++DY)
+					for (int32 DX = -1; DX <= 1; ++DX)
+						if (DX || DY) Texto(L.Texto, X + float(DX), Y + float(DY), L.Escala, SY, Negro);
+			}
+			Texto(L.Texto, X, Y, L.Escala, SY, L.Color);
+			break;
+		case ETipo::Baldosa:
+		{
+			FLinearColor C = L.Color;
+			if (!L.bTranslucido) C.A = 1.f;
+			Lote(Blanca, 0);
+			Quad(X, Y, X + float(L.Tamano.X) * SX, Y + float(L.Tamano.Y) * SY, 0, 0, 1, 1, C);
+			break;
+		}
+		case ETipo::Textura:
+			Lote(TexturaDe(L.Textura), 0);
+			Quad(X, Y, X + float(L.Tamano.X) * SX, Y + float(L.Tamano.Y) * SY, float(L.UV0.X), float(L.UV0.Y), float(L.UV1.X), float(L.UV1.Y), L.Color);
+			break;
+		case ETipo::Linea:
+		{
+			// A quad as wide as the line's thickness (at least one pixel) along it.
+			const float X1 = float(L.Tamano.X) * SX, Y1 = float(L.Tamano.Y) * SY;
+			const float DX = X1 - X, DY = Y1 - Y, Largo = std::sqrt(DX * DX + DY * DY);
+			if (Largo <= 0.f) break;
+			const float Medio = std::max(L.Grosor * std::min(SX, SY), 1.f) * 0.5f;
+			const float NX = -DY / Largo * Medio, NY = DX / Largo * Medio;
+			const FLinearColor& C = L.Color;
+			Lote(Blanca, 0);
+			const FVertice A{X + NX, Y + NY, 0, 0, C.R, C.G, C.B, C.A}, B{X1 + NX, Y1 + NY, 0, 0, C.R, C.G, C.B, C.A};
+			const FVertice D{X - NX, Y - NY, 0, 0, C.R, C.G, C.B, C.A}, E{X1 - NX, Y1 - NY, 0, 0, C.R, C.G, C.B, C.A};
+			for (const FVertice& V : {A, B, E, A, E, D}) Pendientes.Add(V);
+			break;
+		}
+		case ETipo::Triangulo:
+		{
+			const FLinearColor& C = L.Color;
+			Lote(Blanca, 0);
+			for (const FVector2D& V : L.Vertices) Pendientes.Add({float(V.X) * SX, float(V.Y) * SY, 0, 0, C.R, C.G, C.B, C.A});
+			break;
+		}
+		}
+	}
+	Vaciar();
+	glBindVertexArray(0);
+	glDisable(GL_BLEND);
+	// Textures the HUD no longer draws are let go.
+	for (auto It = Texturas.begin(); It != Texturas.end();)
+	{
+		if (It->second.Uso != Fotograma)
+		{
+			glDeleteTextures(1, &It->second.Nombre);
+			It = Texturas.erase(It);
+		}
+		else ++It;
+	}
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Draws the HUD's recorded canvas calls over the picture: text in DejaVu Sans through
+// FreeType, tiles, textures, lines and triangles, in canvas pixels scaled to the picture.
+#include "ContextoGL.h"
+
+class UCanvas;
+
+class FDibujoDelLienzo
+{
+public:
+	~FDibujoDelLienzo();
+	bool Iniciar(FString& Error);
+	void Terminar();
+	void Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto);
+	int32 NumTexturas() const { return Texturas.Num(); }
+	// The font in use; empty when it could not be loaded (text is then not drawn).
+	const FString& RutaDeLaFuente() const { return Fuente; }
+
+	struct FVertice { float X, Y, U, V, R, G, B, A; };
+	struct FTexturaGL { GLuint Nombre = 0; uint64 Version = 0; uint64 Uso = 0; };
+	struct FGlifo { int32 X = 0, Y = 0, W = 0, H = 0, Izquierda = 0, Arriba = 0; float Avance = 0; };
+
+private:
+	GLuint TexturaDe(const class UTexture2D* T);
+	const FGlifo* Glifo(uint32 Codigo, int32 Pixeles);
+	void Texto(const FString& Texto, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color);
+	void Quad(float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1, const FLinearColor& C);
+	void Lote(GLuint Textura, int32 Modo);
+	void Vaciar();
+
+	GLuint Programa = 0, Vao = 0, Vbo = 0, Blanca = 0, Atlas = 0;
+	GLint UModo = -1, UTamano = -1;
+	TArray<FVertice> Pendientes;
+	GLuint TexturaDelLote = 0;
+	int32 ModoDelLote = 0;
+	TMap<uint64, FTexturaGL> Texturas;
+	uint64 Fotograma = 0;
+
+	// FreeType face and the glyph atlas (shelves filled left to right, top to bottom).
+	void* Biblioteca = nullptr; // FT_Library
+	void* Cara = nullptr;       // FT_Face
+	FString Fuente;
+	float AlturaDeLineaEnEm = 1.f;
+	int32 TamanoActual = 0;
+	float AscensoActual = 0;
+	TMap<uint64, FGlifo> Glifos;
+	int32 EstanteX = 0, EstanteY = 0, EstanteAlto = 0;
+};

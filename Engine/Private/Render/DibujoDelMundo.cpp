@@ -1,0 +1,599 @@
+#include "DibujoDelMundo.h"
+
+#include "Framework/World.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/LightComponent.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Render/SkyRecords.h"
+#include "Render/StaticMesh.h"
+
+namespace
+{
+	constexpr float Cerca = 10.f;            // near plane, cm; the far plane is at infinity
+	constexpr int32 MaxSoles = 4;
+	constexpr float MinimoEVPorDefecto = -10.f;
+	const FLinearColor CieloPorDefecto{0.447f, 0.638f, 1.0f, 1.0f}; // horizon colour without a fog record
+	constexpr int32 FlotantesPorVertice = 10; // position, normal, colour
+
+	const char* VerticesDeMalla = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aFila0;
+layout(location = 4) in vec4 aFila1;
+layout(location = 5) in vec4 aFila2;
+uniform mat4 uModelo;    // component to world, relative to the camera
+uniform mat4 uVistaProy;
+uniform float uCorte;    // instances farther than this (cm) are not drawn; 0: all
+out vec3 vPos;
+out vec3 vNormal;
+out vec4 vColor;
+void main()
+{
+	mat4 m = uModelo * transpose(mat4(aFila0, aFila1, aFila2, vec4(0.0, 0.0, 0.0, 1.0)));
+	vec4 p = m * vec4(aPos, 1.0);
+	vPos = p.xyz;
+	vNormal = mat3(m) * aNormal;
+	vColor = aColor;
+	gl_Position = uVistaProy * p;
+	if (uCorte > 0.0 && length(m[3].xyz) > uCorte) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+}
+)";
+
+	const char* FragmentosComunes = R"(
+vec3 aSRGB(vec3 c)
+{
+	c = clamp(c, 0.0, 1.0);
+	return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+)";
+
+	const char* FragmentosDeMalla = R"(
+in vec3 vPos;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uColorBase;
+uniform float uUsaColorVertice;
+uniform float uSRGBVertice;
+uniform int uNumSoles;
+uniform vec3 uHaciaSol[4];
+uniform vec3 uColorSol[4];
+uniform vec3 uCieloArriba;
+uniform vec3 uCieloAbajo;
+uniform float uExposicion;
+uniform vec3 uColorNiebla;
+uniform float uDensidad;     // per metre at the fog's height
+uniform float uCaida;        // per metre, natural log
+uniform float uSobreNiebla;  // camera height above the fog, metres
+out vec4 oColor;
+void main()
+{
+	vec3 n = vNormal;
+	if (dot(n, n) < 1e-10) n = cross(dFdx(vPos), dFdy(vPos)); // no normals given: flat shading
+	n = normalize(n);
+	if (dot(n, vPos) > 0.0) n = -n; // both faces are lit as seen
+	vec3 c = vColor.rgb;
+	if (uSRGBVertice > 0.5) c = aSRGB(c);
+	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase;
+	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
+	vec3 l = albedo * e * (uExposicion / 3.14159265);
+	float t = 1.0;
+	if (uDensidad > 0.0)
+	{
+		// Density falls off exponentially with height: integrate it along the ray.
+		float d = length(vPos) * 0.01;
+		float dz = d > 1e-4 ? vPos.z * 0.01 / d : 0.0;
+		float base = uDensidad * exp(-uCaida * uSobreNiebla);
+		float a = uCaida * dz * d;
+		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
+		t = exp(-integral);
+	}
+	oColor = vec4(aSRGB(mix(uColorNiebla, l, t)), 1.0);
+}
+)";
+
+	const char* VerticesDeCielo = R"(#version 330 core
+uniform vec3 uAdelante;
+uniform vec3 uDerecha;  // scaled by the half-width of the view at distance 1
+uniform vec3 uArriba;   // scaled by the half-height
+out vec3 vRayo;
+void main()
+{
+	vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+	vRayo = uAdelante + p.x * uDerecha + p.y * uArriba;
+	gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+	const char* FragmentosDeCielo = R"(
+in vec3 vRayo;
+uniform vec3 uHorizonte;
+uniform vec3 uCenit;
+out vec4 oColor;
+void main()
+{
+	float z = clamp(normalize(vRayo).z, 0.0, 1.0);
+	oColor = vec4(aSRGB(mix(uHorizonte, uCenit, sqrt(z))), 1.0);
+}
+)";
+
+	FString ConComunes(const char* Cuerpo) { return FString("#version 330 core\n") + FragmentosComunes + Cuerpo; }
+
+	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
+
+	float Luminancia(const FLinearColor& C) { return 0.2126f * C.R + 0.7152f * C.G + 0.0722f * C.B; }
+
+	// Column-major 4 x 4, as GL takes it.
+	struct FMatriz
+	{
+		float M[16] = {};
+		float& operator()(int32 Fila, int32 Columna) { return M[Columna * 4 + Fila]; }
+	};
+
+	// Component (or instance) space to world, translated so that the camera is at the origin.
+	FMatriz MatrizDeModelo(const FTransform& T, const FVector& Camara)
+	{
+		FMatriz R;
+		const FVector Ejes[3] = {T.Rotation.RotateVector({T.Scale3D.X, 0, 0}), T.Rotation.RotateVector({0, T.Scale3D.Y, 0}),
+		                         T.Rotation.RotateVector({0, 0, T.Scale3D.Z})};
+		for (int32 C = 0; C < 3; ++C)
+			for (int32 F = 0; F < 3; ++F) R(F, C) = float(Ejes[C][F]);
+		const FVector P = T.Translation - Camara;
+		R(0, 3) = float(P.X);
+		R(1, 3) = float(P.Y);
+		R(2, 3) = float(P.Z);
+		R(3, 3) = 1.f;
+		return R;
+	}
+
+	struct FCamara
+	{
+		FVector Posicion, Adelante, Derecha, Arriba;
+		double EscalaX = 1, EscalaY = 1; // 1 / tan of the half angles
+		FMatriz VistaProy;
+	};
+
+	FCamara HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto)
+	{
+		FCamara C;
+		C.Posicion = V.Posicion;
+		const FQuat Q = V.Rotacion.Quaternion();
+		C.Adelante = Q.GetForwardVector();
+		C.Derecha = Q.GetRightVector();
+		C.Arriba = Q.GetUpVector();
+		const double Campo = FMath::Clamp(double(V.CampoDeVision), 1.0, 170.0);
+		C.EscalaX = 1.0 / std::tan(FMath::DegreesToRadians(Campo) * 0.5);
+		C.EscalaY = C.EscalaX * double(Ancho) / double(Alto);
+		// Reversed depth with the far plane at infinity: depth = near / distance along the view.
+		for (int32 I = 0; I < 3; ++I)
+		{
+			C.VistaProy(0, I) = float(C.Derecha[I] * C.EscalaX);
+			C.VistaProy(1, I) = float(C.Arriba[I] * C.EscalaY);
+			C.VistaProy(3, I) = float(C.Adelante[I]);
+		}
+		C.VistaProy(2, 3) = Cerca;
+		return C;
+	}
+
+	// A box (world, relative to the camera) wholly outside one side of the view.
+	bool FueraDeVista(const FBox& B, const FCamara& C)
+	{
+		if (!B.IsValid) return true;
+		int32 Fuera[5] = {};
+		for (int32 I = 0; I < 8; ++I)
+		{
+			const FVector P((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z);
+			const double X = P.Dot(C.Derecha) * C.EscalaX, Y = P.Dot(C.Arriba) * C.EscalaY, W = P.Dot(C.Adelante);
+			Fuera[0] += X < -W;
+			Fuera[1] += X > W;
+			Fuera[2] += Y < -W;
+			Fuera[3] += Y > W;
+			Fuera[4] += W < Cerca;
+		}
+		for (int32 N : Fuera)
+			if (N == 8) return true;
+		return false;
+	}
+
+	double DistanciaAlOrigen(const FBox& B)
+	{
+		const FVector P(FMath::Clamp(0.0, B.Min.X, B.Max.X), FMath::Clamp(0.0, B.Min.Y, B.Max.Y), FMath::Clamp(0.0, B.Min.Z, B.Max.Z));
+		return P.Size();
+	}
+
+	struct FLuz
+	{
+		int32 NumSoles = 0;
+		float HaciaSol[MaxSoles * 3] = {}, ColorSol[MaxSoles * 3] = {};
+		FLinearColor Arriba = FLinearColor::Black, Abajo = FLinearColor::Black;
+		FLinearColor Horizonte, Cenit;
+		float Exposicion = 1.f;
+		const UExponentialHeightFogComponent* Niebla = nullptr;
+	};
+
+	bool SeDibuja(const USceneComponent* C)
+	{
+		return C && C->IsRegistered() && C->IsVisible() && !C->bHiddenInGame && !C->IsPendingKill();
+	}
+
+	// The sun and moon, the sky light, the fog and the exposure, from the world's records.
+	FLuz LuzDelMundo(const UWorld* Mundo)
+	{
+		FLuz L;
+		const USkyLightComponent* Cielo = nullptr;
+		float MinimoEV = MinimoEVPorDefecto;
+		float Clave = 0.f; // illuminance on level ground
+		for (const AActor* A : Mundo ? Mundo->GetActors() : TArray<AActor*>())
+		{
+			if (A->IsPendingKill() || A->IsHidden()) continue;
+			if (const APostProcessVolume* V = Cast<APostProcessVolume>(A))
+				if (V->bEnabled && V->bUnbound && V->Settings.bOverride_AutoExposureMinBrightness) MinimoEV = V->Settings.AutoExposureMinBrightness;
+			for (const UActorComponent* C : A->GetComponents())
+			{
+				if (const UDirectionalLightComponent* D = Cast<UDirectionalLightComponent>(C))
+				{
+					if (!SeDibuja(D) || D->Intensity <= 0.f || L.NumSoles == MaxSoles) continue;
+					const FVector Hacia = -D->GetForwardVector();
+					const FLinearColor Color = D->LightColor * D->Intensity;
+					for (int32 I = 0; I < 3; ++I) L.HaciaSol[L.NumSoles * 3 + I] = float(Hacia[I]);
+					L.ColorSol[L.NumSoles * 3 + 0] = Color.R;
+					L.ColorSol[L.NumSoles * 3 + 1] = Color.G;
+					L.ColorSol[L.NumSoles * 3 + 2] = Color.B;
+					Clave += Luminancia(Color) * float(std::max(Hacia.Z, 0.0));
+					++L.NumSoles;
+				}
+				else if (const USkyLightComponent* S = Cast<USkyLightComponent>(C))
+				{
+					if (!Cielo && SeDibuja(S)) Cielo = S;
+				}
+				else if (const UExponentialHeightFogComponent* F = Cast<UExponentialHeightFogComponent>(C))
+				{
+					if (!L.Niebla && SeDibuja(F)) L.Niebla = F;
+				}
+			}
+		}
+		const FLinearColor Horizonte = L.Niebla ? L.Niebla->FogInscatteringColor : CieloPorDefecto;
+		const FLinearColor Cenit(Horizonte.R * 0.55f, Horizonte.G * 0.7f, Horizonte.B, 1.f);
+		if (Cielo)
+		{
+			// The sky light gives the sky's own tint at its intensity.
+			const FLinearColor Media = (Horizonte + Cenit) * 0.5f;
+			const float Y = Luminancia(Media);
+			const FLinearColor Tinte = Y > 1e-6f ? Media * (1.f / Y) : FLinearColor::White;
+			L.Arriba = Cielo->LightColor * Tinte * Cielo->Intensity;
+			if (!Cielo->bLowerHemisphereIsBlack) L.Abajo = Cielo->LowerHemisphereColor * Cielo->Intensity;
+			Clave += Luminancia(L.Arriba);
+		}
+		// Automatic exposure puts the average of a grey world at mid-grey, but never below the
+		// minimum EV100; when the minimum holds, the sky darkens with everything else.
+		float EscalaDelCielo = 1.f;
+		float EV = MinimoEV;
+		if (Clave > 0.f)
+		{
+			const float Auto = std::log2(0.18f * Clave / float(PI) * 8.f);
+			EV = std::max(Auto, MinimoEV);
+			EscalaDelCielo = std::exp2(Auto - EV);
+		}
+		L.Exposicion = 1.f / (1.2f * std::exp2(EV));
+		L.Horizonte = Horizonte * EscalaDelCielo;
+		L.Cenit = Cenit * EscalaDelCielo;
+		return L;
+	}
+
+	void ColorDeMaterial(const UMaterialInterface* M, FLinearColor& Base, bool& bVertice)
+	{
+		static const FName Color("Color");
+		if (!M) M = UMaterial::GetDefaultMaterial();
+		Base = M->ColorBase;
+		M->GetVectorParameterValue(Color, Base);
+		bVertice = M->bUsaColorDeVertice;
+	}
+
+	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C)
+	{
+		float* D = V.GetData() + size_t(I) * FlotantesPorVertice;
+		D[0] = P.X; D[1] = P.Y; D[2] = P.Z;
+		D[3] = N.X; D[4] = N.Y; D[5] = N.Z;
+		D[6] = C.R; D[7] = C.G; D[8] = C.B; D[9] = C.A;
+	}
+
+	void AtributosDeVertice()
+	{
+		const GLsizei Paso = FlotantesPorVertice * sizeof(float);
+		glEnableVertexAttribArray(0);
+		glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(0));
+		glEnableVertexAttribArray(1);
+		glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(3 * sizeof(float)));
+		glEnableVertexAttribArray(2);
+		glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(6 * sizeof(float)));
+	}
+
+	void Subir(GLuint& Vao, GLuint& Vbo, GLuint& Ibo, const TArray<float>& V, const uint32* Indices, int32 NumIndices)
+	{
+		glGenVertexArrays(1, &Vao);
+		glBindVertexArray(Vao);
+		glGenBuffers(1, &Vbo);
+		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(V.size() * sizeof(float)), V.GetData(), GL_STATIC_DRAW);
+		AtributosDeVertice();
+		glGenBuffers(1, &Ibo);
+		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+		glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
+		glBindVertexArray(0);
+	}
+
+	void BorrarEntrada(FDibujoDelMundo::FEntrada& E)
+	{
+		for (FDibujoDelMundo::FSeccionGL& S : E.Secciones)
+		{
+			if (S.Vao) glDeleteVertexArrays(1, &S.Vao);
+			if (S.Vbo) glDeleteBuffers(1, &S.Vbo);
+			if (S.Ibo) glDeleteBuffers(1, &S.Ibo);
+		}
+		E.Secciones.Reset();
+		if (E.Vao) glDeleteVertexArrays(1, &E.Vao);
+		if (E.Vbo) glDeleteBuffers(1, &E.Vbo);
+		if (E.Ibo) glDeleteBuffers(1, &E.Ibo);
+		if (E.VboInstancias) glDeleteBuffers(1, &E.VboInstancias);
+		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = 0;
+	}
+
+	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E)
+	{
+		BorrarEntrada(E);
+		E.Limites = FBox();
+		for (int32 I = 0; I < P->GetNumSections(); ++I)
+		{
+			const FProcMeshSection& S = *P->GetProcMeshSection(I);
+			FDibujoDelMundo::FSeccionGL G;
+			G.Material = I;
+			if (!S.bVisible || S.Indices.IsEmpty())
+			{
+				E.Secciones.Add(G);
+				continue;
+			}
+			const int32 N = S.Posiciones.Num();
+			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N;
+			TArray<float> V(N * FlotantesPorVertice);
+			for (int32 J = 0; J < N; ++J)
+				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White);
+			static_assert(sizeof(int32) == sizeof(uint32));
+			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
+			G.NumIndices = S.Indices.Num();
+			E.Limites += S.Limites;
+			E.Secciones.Add(G);
+		}
+	}
+
+	void DibujarSecciones(const FDibujoDelMundo::FEntrada& Geometria, GLuint VaoComun, const UPrimitiveComponent* P, GLint UColorBase,
+	                      GLint UUsaColor, int32 Instancias)
+	{
+		for (const FDibujoDelMundo::FSeccionGL& S : Geometria.Secciones)
+		{
+			if (S.NumIndices <= 0) continue;
+			FLinearColor Base;
+			bool bVertice = true;
+			ColorDeMaterial(P->GetMaterial(S.Material), Base, bVertice);
+			glUniform3f(UColorBase, Base.R, Base.G, Base.B);
+			glUniform1f(UUsaColor, bVertice ? 1.f : 0.f);
+			glBindVertexArray(VaoComun ? VaoComun : S.Vao);
+			const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
+			if (Instancias > 0) glDrawElementsInstanced(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias);
+			else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+		}
+	}
+
+	template <typename F> void Podar(TMap<uint64, FDibujoDelMundo::FEntrada>& Mapa, uint64 Fotograma, F&& Borrar)
+	{
+		for (auto It = Mapa.begin(); It != Mapa.end();)
+		{
+			if (It->second.Uso != Fotograma)
+			{
+				Borrar(It->second);
+				It = Mapa.erase(It);
+			}
+			else ++It;
+		}
+	}
+}
+
+bool FDibujoDelMundo::Iniciar(FString& Error)
+{
+	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *ConComunes(FragmentosDeMalla), Error);
+	if (!ProgramaMalla) return false;
+	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
+	if (!ProgramaCielo) return false;
+	glGenVertexArrays(1, &VaoVacio);
+	return true;
+}
+
+void FDibujoDelMundo::Terminar()
+{
+	for (auto* Mapa : {&Procedurales, &Estaticas, &Instanciadas})
+	{
+		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
+		Mapa->Reset();
+	}
+	if (ProgramaMalla) glDeleteProgram(ProgramaMalla);
+	if (ProgramaCielo) glDeleteProgram(ProgramaCielo);
+	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
+	ProgramaMalla = ProgramaCielo = VaoVacio = 0;
+}
+
+FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
+{
+	const FStaticMeshLOD* LOD = Malla ? Malla->GetLOD(0) : nullptr;
+	if (!LOD || LOD->Indices.IsEmpty()) return nullptr;
+	FEntrada& E = Estaticas.FindOrAdd(Clave(Malla));
+	E.Uso = Fotograma;
+	if (E.Vao && E.Version == Malla->GetVersion()) return &E;
+	BorrarEntrada(E);
+	const int32 N = LOD->Posiciones.Num();
+	const bool bNormales = LOD->Normales.Num() >= N, bColores = LOD->Colores.Num() >= N;
+	TArray<float> V(N * FlotantesPorVertice);
+	for (int32 J = 0; J < N; ++J)
+		Vertices(V, J, LOD->Posiciones[J], bNormales ? LOD->Normales[J] : FVector3f(), bColores ? LOD->Colores[J] : FLinearColor::White);
+	Subir(E.Vao, E.Vbo, E.Ibo, V, LOD->Indices.GetData(), LOD->Indices.Num());
+	if (LOD->Secciones.IsEmpty()) E.Secciones.Add({0, 0, 0, 0, LOD->Indices.Num(), 0});
+	for (const FStaticMeshSection& S : LOD->Secciones) E.Secciones.Add({0, 0, 0, S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial});
+	E.Limites = Malla->GetBoundingBox();
+	E.Version = Malla->GetVersion();
+	++Subidas;
+	return &E;
+}
+
+void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+{
+	++Fotograma;
+	const FCamara Cam = HacerCamara(Vista, Ancho, Alto);
+	const FLuz Luz = LuzDelMundo(Mundo);
+
+	glDisable(GL_CULL_FACE);
+	glDisable(GL_BLEND);
+	glDisable(GL_DEPTH_TEST);
+	glDepthMask(GL_TRUE);
+	glClearDepth(0.0);
+	glClear(GL_DEPTH_BUFFER_BIT);
+
+	// The sky fills the picture; the meshes are drawn over it.
+	glUseProgram(ProgramaCielo);
+	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
+	glBindVertexArray(VaoVacio);
+	glDrawArrays(GL_TRIANGLES, 0, 3);
+
+	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_GREATER);
+	const GLuint P = ProgramaMalla;
+	glUseProgram(P);
+	glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+	glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
+	glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
+	glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
+	glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+	glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+	glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
+	glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	if (const UExponentialHeightFogComponent* N = Luz.Niebla)
+	{
+		glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+		// The density halves every 10 m / FogHeightFalloff of height.
+		glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+		glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+	}
+	else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+	const GLint UModelo = glGetUniformLocation(P, "uModelo"), UCorte = glGetUniformLocation(P, "uCorte");
+	const GLint UColorBase = glGetUniformLocation(P, "uColorBase"), UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
+	const GLint USRGB = glGetUniformLocation(P, "uSRGBVertice");
+	// Meshes without instances take the identity from the instance attributes' constant values.
+	glVertexAttrib4f(3, 1, 0, 0, 0);
+	glVertexAttrib4f(4, 0, 1, 0, 0);
+	glVertexAttrib4f(5, 0, 0, 1, 0);
+
+	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
+		if (!Local.IsValid) return false;
+		FBox Caja = Local.TransformBy(T);
+		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
+		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
+		return !FueraDeVista(Caja, Cam);
+	};
+
+	for (const AActor* Actor : Mundo ? Mundo->GetActors() : TArray<AActor*>())
+	{
+		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
+		for (const UActorComponent* Componente : Actor->GetComponents())
+		{
+			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
+			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
+			const FTransform T = C->GetComponentTransform();
+			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
+			{
+				FEntrada& E = Procedurales.FindOrAdd(Clave(Proc));
+				E.Uso = Fotograma;
+				if (E.Secciones.IsEmpty() || E.Version != Proc->GetVersion())
+				{
+					SubirProcedural(Proc, E);
+					E.Version = Proc->GetVersion();
+					++Subidas;
+				}
+				if (!Visible(C, E.Limites, T)) continue;
+				const FMatriz M = MatrizDeModelo(T, Cam.Posicion);
+				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
+				glUniform1f(UCorte, 0.f);
+				glUniform1f(USRGB, Proc->bSRGBConversion ? 1.f : 0.f);
+				DibujarSecciones(E, 0, C, UColorBase, UUsaColor, 0);
+			}
+			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
+			{
+				FEntrada* Malla = MallaEstatica(Inst->GetStaticMesh());
+				if (!Malla || Inst->GetInstanceCount() == 0) continue;
+				FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
+				E.Uso = Fotograma;
+				const uint64 ClaveDeMalla = Clave(Inst->GetStaticMesh());
+				if (!E.Vao || E.Version != Inst->GetVersion() || E.ClaveDeMalla != ClaveDeMalla || E.VersionDeMalla != Malla->Version)
+				{
+					BorrarEntrada(E);
+					const TArray<FTransform>& Lista = Inst->GetInstances();
+					TArray<float> Filas(Lista.Num() * 12);
+					E.Limites = FBox();
+					for (int32 I = 0; I < Lista.Num(); ++I)
+					{
+						const FMatriz M = MatrizDeModelo(Lista[I], FVector());
+						float* F = Filas.GetData() + size_t(I) * 12;
+						for (int32 Fila = 0; Fila < 3; ++Fila)
+							for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
+						E.Limites += Malla->Limites.TransformBy(Lista[I]);
+					}
+					glGenVertexArrays(1, &E.Vao);
+					glBindVertexArray(E.Vao);
+					glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
+					AtributosDeVertice();
+					glGenBuffers(1, &E.VboInstancias);
+					glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
+					glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
+					for (GLuint A = 0; A < 3; ++A)
+					{
+						glEnableVertexAttribArray(3 + A);
+						glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>(size_t(A) * 4 * sizeof(float)));
+						glVertexAttribDivisor(3 + A, 1);
+					}
+					glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Malla->Ibo);
+					glBindVertexArray(0);
+					E.NumInstancias = Lista.Num();
+					E.Version = Inst->GetVersion();
+					E.ClaveDeMalla = ClaveDeMalla;
+					E.VersionDeMalla = Malla->Version;
+					++Subidas;
+				}
+				if (!Visible(C, E.Limites, T)) continue;
+				const FMatriz M = MatrizDeModelo(T, Cam.Posicion);
+				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
+				glUniform1f(UCorte, float(std::max(Inst->InstanceEndCullDistance, 0)));
+				glUniform1f(USRGB, 0.f);
+				DibujarSecciones(*Malla, E.Vao, C, UColorBase, UUsaColor, E.NumInstancias);
+			}
+			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
+			{
+				FEntrada* Malla = MallaEstatica(Est->GetStaticMesh());
+				if (!Malla || !Visible(C, Malla->Limites, T)) continue;
+				const FMatriz M = MatrizDeModelo(T, Cam.Posicion);
+				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
+				glUniform1f(UCorte, 0.f);
+				glUniform1f(USRGB, 0.f);
+				DibujarSecciones(*Malla, Malla->Vao, C, UColorBase, UUsaColor, 0);
+			}
+		}
+	}
+	glBindVertexArray(0);
+
+	// What was not drawn this time is let go; it is uploaded again if it comes back.
+	Podar(Instanciadas, Fotograma, BorrarEntrada);
+	Podar(Procedurales, Fotograma, BorrarEntrada);
+	Podar(Estaticas, Fotograma, BorrarEntrada);
+}

@@ -1,0 +1,120 @@
+#include "Render/Renderer.h"
+
+#include "ContextoGL.h"
+#include "DibujoDelLienzo.h"
+#include "DibujoDelMundo.h"
+#include "Framework/Canvas.h"
+#include "Framework/World.h"
+#include "Platform/Paths.h"
+#include "Platform/Png.h"
+#include "Render/CameraComponent.h"
+#include "Render/Screenshot.h"
+
+IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
+
+struct FRenderizador::FImpl
+{
+	enum class EEstado : uint8 { SinIniciar, Listo, NoDisponible } Estado = EEstado::SinIniciar;
+	FContextoGL Contexto;
+	FDibujoDelMundo Mundo;
+	FDibujoDelLienzo Lienzo;
+};
+
+FRenderizador& FRenderizador::Get()
+{
+	// Never destroyed: tearing GL down while the process exits gains nothing and races the driver's threads.
+	static FRenderizador* R = new FRenderizador;
+	return *R;
+}
+
+FRenderizador::FRenderizador() : Impl(new FImpl) {}
+
+FRenderizador::~FRenderizador()
+{
+	if (Impl->Estado == FImpl::EEstado::Listo)
+	{
+		Impl->Lienzo.Terminar();
+		Impl->Mundo.Terminar();
+	}
+	delete Impl;
+}
+
+bool FRenderizador::Disponible()
+{
+	if (Impl->Estado != FImpl::EEstado::SinIniciar) return Impl->Estado == FImpl::EEstado::Listo;
+	FString Motivo;
+	if (Impl->Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && Impl->Mundo.Iniciar(Motivo) && Impl->Lienzo.Iniciar(Motivo))
+	{
+		Impl->Estado = FImpl::EEstado::Listo;
+		if (Impl->Lienzo.RutaDeLaFuente().IsEmpty())
+			UE_LOG(LogTemp, Warning, "No se encuentra la fuente DejaVu Sans (paquete fonts-dejavu-core): las capturas saldran sin texto");
+		return true;
+	}
+	Impl->Estado = FImpl::EEstado::NoDisponible;
+	Impl->Contexto.Terminar();
+	UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (%s): se sigue sin imagen y sin capturas", *Motivo);
+	return false;
+}
+
+FVistaDeCamara FRenderizador::VistaDelJugador(const UWorld* Mundo)
+{
+	FVistaDeCamara V;
+	const APlayerController* PC = Mundo ? Mundo->GetFirstPlayerController() : nullptr;
+	if (!PC) return V;
+	V.Rotacion = PC->GetControlRotation();
+	V.Posicion = PC->GetActorLocation();
+	if (const APawn* Peon = PC->GetPawn())
+	{
+		V.Posicion = Peon->GetActorLocation();
+		if (const UCameraComponent* Camara = Peon->FindComponentByClass<UCameraComponent>())
+		{
+			V.Posicion = Camara->GetComponentLocation();
+			if (!Camara->bUsePawnControlRotation) V.Rotacion = Camara->GetComponentRotation();
+			V.CampoDeVision = Camara->FieldOfView;
+		}
+	}
+	return V;
+}
+
+bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen)
+{
+	if (!Disponible()) return false;
+	FString Motivo;
+	if (!Impl->Contexto.PrepararDestino(Ancho, Alto, Motivo))
+	{
+		UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
+		return false;
+	}
+	if (Impl->Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+	Impl->Mundo.Dibujar(Mundo, Vista, Ancho, Alto);
+	if (Lienzo) Impl->Lienzo.Dibujar(*Lienzo, Ancho, Alto);
+	Imagen.Ancho = Ancho;
+	Imagen.Alto = Alto;
+	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
+	return true;
+}
+
+bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion)
+{
+	if (!Disponible()) return false;
+	const int32 Ancho = Peticion.Ancho > 0 ? Peticion.Ancho : (Lienzo ? Lienzo->SizeX : 1280);
+	const int32 Alto = Peticion.Alto > 0 ? Peticion.Alto : (Lienzo ? Lienzo->SizeY : 720);
+	FImagenBGRA Imagen;
+	if (!Dibujar(Mundo, VistaDelJugador(Mundo), Peticion.bConInterfaz ? Lienzo : nullptr, Ancho, Alto, Imagen)) return false;
+	if (Peticion.Ruta.IsEmpty() || !FPng::Guardar(Peticion.Ruta, Imagen.Pixeles.GetData(), Imagen.Ancho, Imagen.Alto))
+	{
+		UE_LOG(LogTemp, Warning, "No se puede escribir la captura en %s", *Peticion.Ruta);
+		return false;
+	}
+	UE_LOG(LogTemp, Display, "Captura guardada en %s (%d x %d)", *Peticion.Ruta, Ancho, Alto);
+	return true;
+}
+
+FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
+{
+	FEstadisticas E;
+	E.Mallas = Impl->Mundo.NumMallas();
+	E.Subidas = Impl->Mundo.Subidas;
+	E.Texturas = Impl->Lienzo.NumTexturas();
+	return E;
+}

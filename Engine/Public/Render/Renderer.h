@@ -1,0 +1,48 @@
+#pragma once
+// Draws the world and the HUD's canvas offscreen (OpenGL through EGL, no display
+// needed) and reads the picture back. Game thread only.
+#include "CoreMinimal.h"
+
+class UWorld;
+class UCanvas;
+struct FImagenBGRA;
+struct FPeticionDeCaptura;
+
+struct FVistaDeCamara
+{
+	FVector Posicion;
+	FRotator Rotacion;
+	float CampoDeVision = 90.f; // horizontal, degrees
+};
+
+class FRenderizador
+{
+public:
+	static FRenderizador& Get();
+
+	// Starts offscreen rendering on first use. False when it cannot start here; that is
+	// said once in the log and every later call returns false at once.
+	bool Disponible();
+
+	// The first player's view: its pawn's camera component, else the pawn's (or the
+	// controller's) location with the control rotation.
+	static FVistaDeCamara VistaDelJugador(const UWorld* Mundo);
+
+	// The world from the view, then the canvas's recorded calls (when given) scaled to the picture.
+	bool Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
+
+	// Honours a screenshot request: draws from the player's view and writes the PNG.
+	// A size of 0 takes the canvas's size. Failures are logged; true when the file was written.
+	bool Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion);
+
+	// GL objects held for meshes and textures, for tests of the upload cache.
+	struct FEstadisticas { int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0; };
+	FEstadisticas Estadisticas() const;
+
+	~FRenderizador();
+
+private:
+	FRenderizador();
+	struct FImpl;
+	FImpl* Impl;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// A primitive that shows a static mesh; per-slot material overrides fall back to the mesh's own.
+#include "Render/PrimitiveComponent.h"
+
+class UStaticMesh;
+
+class UStaticMeshComponent : public UPrimitiveComponent
+{
+	MULVO_CLASS(UStaticMeshComponent, UPrimitiveComponent)
+public:
+	// False when the mesh was already set.
+	virtual bool SetStaticMesh(UStaticMesh* NuevaMalla);
+	UStaticMesh* GetStaticMesh() const { return Malla; }
+	UMaterialInterface* GetMaterial(int32 Indice) const override;
+	int32 GetNumMaterials() const override;
+
+private:
+	UStaticMesh* Malla = nullptr;
+};

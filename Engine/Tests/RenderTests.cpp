@@ -1,0 +1,345 @@
+#include "Framework/Canvas.h"
+#include "Framework/World.h"
+#include "Platform/Paths.h"
+#include "Platform/Png.h"
+#include "Render/CameraComponent.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/LightComponent.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Render/Renderer.h"
+#include "Render/Screenshot.h"
+#include "Render/SkyRecords.h"
+#include "Render/StaticMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+	constexpr int32 Ancho = 160, Alto = 120;
+
+	// A box of the given half-size as one procedural section, with per-face normals.
+	FProcMeshSection Caja(const FVector& Medio, const FLinearColor& Color)
+	{
+		FProcMeshSection S;
+		const FVector N[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+		for (const FVector& Normal : N)
+		{
+			// Two axes across the face.
+			const FVector U = std::abs(Normal.Z) > 0.5 ? FVector(1, 0, 0) : FVector(0, 0, 1);
+			const FVector V = Normal.Cross(U);
+			const int32 Base = S.Posiciones.Num();
+			for (int32 K = 0; K < 4; ++K)
+			{
+				const double A = (K & 1) ? 1 : -1, B = (K & 2) ? 1 : -1;
+				S.Posiciones.Add((Normal + U * A + V * B) * Medio);
+				S.Normales.Add(Normal);
+				S.Colores.Add(Color);
+			}
+			for (int32 I : {0, 1, 3, 0, 3, 2}) S.Indices.Add(Base + I);
+		}
+		return S;
+	}
+
+	FStaticMeshLOD LODDeCaja(const FVector& Medio)
+	{
+		FProcMeshSection S = Caja(Medio, FLinearColor::White);
+		FStaticMeshLOD L;
+		for (int32 I = 0; I < S.Posiciones.Num(); ++I)
+		{
+			L.Posiciones.Add(FVector3f(S.Posiciones[I]));
+			L.Normales.Add(FVector3f(S.Normales[I]));
+		}
+		for (int32 I : S.Indices) L.Indices.Add(uint32(I));
+		return L;
+	}
+
+	template <typename T> T* ComponenteEn(UWorld* Mundo, const FVector& Donde)
+	{
+		AActor* A = Mundo->SpawnActor<AActor>();
+		T* C = NewObject<T>(A);
+		A->AnotarComponente(C);
+		A->SetRootComponent(C);
+		C->SetRelativeLocation(Donde);
+		C->RegisterComponent();
+		return C;
+	}
+
+	UMaterialInstanceDynamic* MaterialDeColor(const FLinearColor& C)
+	{
+		UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), nullptr);
+		M->SetVectorParameterValue(FName("Color"), C);
+		return M;
+	}
+
+	// A world that has begun play, with the sun high behind the camera and a sky light.
+	struct FEscena
+	{
+		UWorld* Mundo = NewObject<UWorld>();
+		FVistaDeCamara Vista; // at the origin looking along +X
+		FEscena()
+		{
+			Mundo->IniciarJuego(AGameModeBase::StaticClass());
+			ADirectionalLight* Sol = Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-60, 0, 0));
+			Sol->GetLightComponent()->SetIntensity(8.f);
+			ASkyLight* Cielo = Mundo->SpawnActor<ASkyLight>();
+			Cielo->GetLightComponent()->SetIntensity(2.f);
+		}
+		~FEscena() { delete Mundo; }
+		bool Dibujar(FImagenBGRA& Img, const UCanvas* Lienzo = nullptr)
+		{
+			return FRenderizador::Get().Dibujar(Mundo, Vista, Lienzo, Ancho, Alto, Img);
+		}
+	};
+
+	bool Rojizo(const FColor& C) { return C.R > 100 && C.G < 40 && C.B < 40; }
+	bool Celeste(const FColor& C) { return C.B > 150 && C.B > C.R + 30; }
+
+	// Compiled shaders are kept between runs in the temporary folder, never in the user's saved folder.
+	struct FEntornoDeDibujo : testing::Environment
+	{
+		void SetUp() override
+		{
+			if (!std::getenv("MESA_SHADER_CACHE_DIR")) setenv("MESA_SHADER_CACHE_DIR", (testing::TempDir() + "mulvo_shader_cache").c_str(), 1);
+		}
+	};
+	testing::Environment* const Entorno = testing::AddGlobalTestEnvironment(new FEntornoDeDibujo);
+
+#define NECESITA_DIBUJO() \
+	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina"
+}
+
+TEST(RenderTest, BoxInFrontOfTheCameraUnderTheSkyWithALineOfText)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 0, 0));
+	P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(1, 1, 1)));
+	P->SetMaterial(0, MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f)));
+	UCanvas* Lienzo = NewObject<UCanvas>();
+	Lienzo->Init(320, 240); // drawn at half size: canvas pixels are scaled to the picture
+	Lienzo->DrawText("Mulvo 1996", FLinearColor::White, 8, 8, 2.f);
+
+	// Through the screenshot request and the PNG file, as the runner writes it.
+	const FString Ruta = FString(testing::TempDir()) + "render_prueba.png";
+	FScreenshotRequest::RequestScreenshot(Ruta, true, false, Ancho, Alto);
+	FPeticionDeCaptura Pet;
+	ASSERT_TRUE(FScreenshotRequest::Tomar(Pet));
+	UWorld* Mundo = E.Mundo;
+	// The camera is the first player's controller here: no pawn.
+	Mundo->GetFirstPlayerController()->SetControlRotation(FRotator(0, 0, 0));
+	ASSERT_TRUE(FRenderizador::Get().Capturar(Mundo, Lienzo, Pet));
+	FImagenBGRA Img;
+	ASSERT_TRUE(FPng::Cargar(Ruta, Img));
+	ASSERT_EQ(Img.Ancho, Ancho);
+	ASSERT_EQ(Img.Alto, Alto);
+
+	EXPECT_TRUE(Rojizo(Img.Pixel(80, 60))) << "box";
+	// The side of the box facing the sun is lit well beyond what the sky light alone gives (about 64).
+	EXPECT_GT(Img.Pixel(80, 60).R, 120);
+	EXPECT_TRUE(Celeste(Img.Pixel(150, 5))) << "sky";
+	EXPECT_TRUE(Celeste(Img.Pixel(80, 110))) << "empty world below the horizon shows the sky colour";
+	// The text: white pixels inside its line, none just below it.
+	int32 Blancos = 0, BlancosDebajo = 0;
+	for (int32 Y = 4; Y < 22; ++Y)
+		for (int32 X = 4; X < 80; ++X)
+		{
+			const FColor C = Img.Pixel(X, Y);
+			const bool bBlanco = C.R > 220 && C.G > 220 && C.B > 220;
+			Blancos += bBlanco;
+		}
+	for (int32 Y = 24; Y < 40; ++Y)
+		for (int32 X = 4; X < 80; ++X)
+		{
+			const FColor C = Img.Pixel(X, Y);
+			BlancosDebajo += C.R > 220 && C.G > 220 && C.B > 220;
+		}
+	EXPECT_GT(Blancos, 30);
+	EXPECT_EQ(BlancosDebajo, 0);
+}
+
+TEST(RenderTest, MeshesAreUploadedOnceAndAgainOnlyWhenTheyChange)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 0, 0));
+	P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(0.9f, 0.02f, 0.02f)));
+	P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	const int32 Antes = FRenderizador::Get().Estadisticas().Subidas;
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Antes);
+	EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
+
+	// A new section is uploaded again and drawn with its new colour.
+	P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(0.02f, 0.9f, 0.02f)));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Antes + 1);
+	EXPECT_GT(Img.Pixel(80, 60).G, 100);
+	EXPECT_LT(Img.Pixel(80, 60).R, 40);
+
+	// Hidden, it is not drawn and its buffers are let go.
+	P->SetVisibility(false);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_TRUE(Celeste(Img.Pixel(80, 60)));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Mallas, 0);
+}
+
+TEST(RenderTest, InstancedMeshesDrawEveryInstanceUpToTheirCullDistance)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UStaticMesh* Malla = NewObject<UStaticMesh>();
+	Malla->AnadirLOD(LODDeCaja(FVector(40, 40, 40)));
+	Malla->StaticMaterials.Add(FStaticMaterial(MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f)), FName("Cuerpo")));
+	UHierarchicalInstancedStaticMeshComponent* I = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+	I->SetStaticMesh(Malla);
+	I->AddInstance(FTransform(FVector(500, -150, 0)), true);
+	I->AddInstance(FTransform(FQuat::Identity(), FVector(500, 150, 0), FVector(1.5, 1.5, 1.5)), true);
+	I->AddInstance(FTransform(FVector(5000, 0, 0)), true);
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	// Left, right (at 1.5 times the size) and the far one in the middle.
+	EXPECT_TRUE(Rojizo(Img.Pixel(56, 60)));
+	EXPECT_TRUE(Rojizo(Img.Pixel(104, 60)));
+	EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
+	EXPECT_TRUE(Celeste(Img.Pixel(80, 20)));
+
+	I->SetCullDistances(0, 2000);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_TRUE(Rojizo(Img.Pixel(56, 60)));
+	EXPECT_TRUE(Celeste(Img.Pixel(80, 60))) << "the instance 50 m away is past the cull distance";
+
+	// A per-component material wins over the mesh's slot.
+	I->SetMaterial(0, MaterialDeColor(FLinearColor(0.03f, 0.05f, 0.8f)));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_GT(Img.Pixel(56, 60).B, 100);
+	EXPECT_LT(Img.Pixel(56, 60).R, 40);
+}
+
+TEST(RenderTest, FogTurnsFarMeshesIntoTheSkyColour)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	AExponentialHeightFog* Niebla = E.Mundo->SpawnActor<AExponentialHeightFog>(FVector(), FRotator());
+	Niebla->GetComponent()->SetFogHeightFalloff(0.f);
+	Niebla->GetComponent()->SetFogInscatteringColor(FLinearColor(0.5f, 0.5f, 0.5f));
+	struct FCaso { double Distancia; float Densidad; bool bSeVe; };
+	const FCaso Casos[] = {{500, 0.0035f, true}, {200000, 0.0035f, false}, {200000, 0.00001f, true}};
+	for (const FCaso& C : Casos)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(C.Distancia, 0, 0));
+		P->CrearSeccion(0, Caja(FVector(C.Distancia * 0.2), FLinearColor(0.9f, 0.02f, 0.02f)));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		Niebla->GetComponent()->SetFogDensity(C.Densidad);
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		const FColor Centro = Img.Pixel(80, 60), Cielo = Img.Pixel(2, 60); // the sky at the horizon
+		EXPECT_EQ(Rojizo(Centro), C.bSeVe) << C.Distancia << " " << C.Densidad;
+		if (!C.bSeVe)
+		{
+			EXPECT_NEAR(Centro.R, Cielo.R, 6) << C.Distancia;
+		}
+		P->GetOwner()->Destroy();
+		P->SetVisibility(false);
+	}
+}
+
+TEST(RenderTest, ThePlayersViewComesFromItsCameraElseItsPawnOrController)
+{
+	UWorld* Mundo = NewObject<UWorld>();
+	Mundo->IniciarJuego(AGameModeBase::StaticClass());
+	APlayerController* PC = Mundo->GetFirstPlayerController();
+	ASSERT_NE(PC, nullptr);
+	PC->SetControlRotation(FRotator(-10, 90, 0));
+	FVistaDeCamara V = FRenderizador::VistaDelJugador(Mundo);
+	EXPECT_TRUE(V.Rotacion.Equals(FRotator(-10, 90, 0)));
+
+	APawn* Peon = Mundo->SpawnActor<APawn>();
+	USceneComponent* Raiz = NewObject<USceneComponent>(Peon);
+	Peon->AnotarComponente(Raiz);
+	Peon->SetRootComponent(Raiz);
+	Peon->SetActorLocation(FVector(100, 200, 300));
+	PC->Possess(Peon);
+	V = FRenderizador::VistaDelJugador(Mundo);
+	EXPECT_TRUE(V.Posicion.Equals(FVector(100, 200, 300)));
+	EXPECT_TRUE(V.Rotacion.Equals(FRotator(-10, 90, 0)));
+
+	UCameraComponent* Camara = NewObject<UCameraComponent>(Peon);
+	Peon->AnotarComponente(Camara);
+	Camara->SetupAttachment(Raiz);
+	Camara->SetRelativeLocation(FVector(0, 0, 60));
+	Camara->SetRelativeRotation(FRotator(-30, 0, 0));
+	Camara->SetFieldOfView(70.f);
+	V = FRenderizador::VistaDelJugador(Mundo);
+	EXPECT_TRUE(V.Posicion.Equals(FVector(100, 200, 360)));
+	EXPECT_TRUE(V.Rotacion.Equals(FRotator(-30, 0, 0)));
+	EXPECT_FLOAT_EQ(V.CampoDeVision, 70.f);
+	Camara->bUsePawnControlRotation = true;
+	EXPECT_TRUE(FRenderizador::VistaDelJugador(Mundo).Rotacion.Equals(FRotator(-10, 90, 0)));
+	delete Mundo;
+}
+
+TEST(ScreenshotTest, RequestsResolveAgainstTheSavedFolderAndAreTakenOnce)
+{
+	const FString Guardado = FPaths::ProjectSavedDir();
+	FPaths::SetProjectSavedDir(FString(testing::TempDir()) + "capturas/");
+	FPeticionDeCaptura P;
+	EXPECT_FALSE(FScreenshotRequest::Tomar(P));
+	FScreenshotRequest::RequestScreenshot("a.png", true, false);
+	FScreenshotRequest::RequestScreenshot("vista.png", false, false); // the later one wins
+	EXPECT_TRUE(FScreenshotRequest::IsScreenshotRequested());
+	EXPECT_EQ(FScreenshotRequest::GetFilename(), FPaths::ProjectSavedDir() + "vista.png");
+	ASSERT_TRUE(FScreenshotRequest::Tomar(P));
+	EXPECT_FALSE(P.bConInterfaz);
+	EXPECT_EQ(P.Ancho, 0);
+	EXPECT_FALSE(FScreenshotRequest::Tomar(P));
+
+	FScreenshotRequest::RequestScreenshot("/tmp/x/y.png", true, false);
+	ASSERT_TRUE(FScreenshotRequest::Tomar(P));
+	EXPECT_EQ(P.Ruta, FString("/tmp/x/y.png"));
+
+	// With the suffix, the first number whose file is free.
+	const FString Base = FPaths::ProjectSavedDir() + "serie";
+	ASSERT_TRUE(FFileHelper::SaveStringToFile("x", *(Base + "_00000.png")));
+	FScreenshotRequest::RequestScreenshot("serie.png", true, true);
+	ASSERT_TRUE(FScreenshotRequest::Tomar(P));
+	EXPECT_EQ(P.Ruta, Base + "_00001.png");
+	FPaths::SetProjectSavedDir(Guardado);
+}
+
+TEST(ScreenshotTest, AnUnwritablePathIsLoggedAndNothingIsWritten)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	TArray<FString> Lineas;
+	const int32 Id = FLog::AnadirObservador([&](const FString& L) { Lineas.Add(L); });
+	FPeticionDeCaptura P;
+	P.Ruta = "/proc/no/se/puede.png";
+	P.Ancho = 32;
+	P.Alto = 16;
+	EXPECT_FALSE(FRenderizador::Get().Capturar(E.Mundo, nullptr, P));
+	FLog::QuitarObservador(Id);
+	ASSERT_EQ(Lineas.Num(), 1);
+	EXPECT_TRUE(Lineas[0].Contains("No se puede escribir la captura en /proc/no/se/puede.png")) << *Lineas[0];
+}
+
+TEST(RenderDeathTest, WithoutEGLRenderingSaysSoOnceAndStaysOff)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/no/hay/egl.json", 1);
+			int32 Avisos = 0;
+			FLog::AnadirObservador([&](const FString& L) { Avisos += L.Contains("No se puede dibujar en esta maquina"); });
+			const bool bPrimera = FRenderizador::Get().Disponible();
+			const bool bSegunda = FRenderizador::Get().Disponible();
+			FImagenBGRA Img;
+			const bool bDibujo = FRenderizador::Get().Dibujar(nullptr, FVistaDeCamara(), nullptr, 8, 8, Img);
+			std::exit(!bPrimera && !bSegunda && !bDibujo && Avisos == 1 ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
+}
