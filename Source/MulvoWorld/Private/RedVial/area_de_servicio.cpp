@@ -58,7 +58,7 @@ namespace mulvo::escena
 		uint64_t N = 0;
 		for (const MarcaDeCarburante& M : Tabla) N += Vale(M) ? 1 : 0;
 		if (N == 0) return Tabla[0];
-		uint64_t K = mezcla_splitmix(Semilla ^ Sal) % N;
+		uint64_t K = splitmix64(Semilla ^ Sal) % N;
 		for (const MarcaDeCarburante& M : Tabla)
 		{
 			if (!Vale(M)) continue;
@@ -70,7 +70,7 @@ namespace mulvo::escena
 
 	const MarcaDeCarburante& marca_de_carburante_del_area(const AreaDeServicio& Area, int32_t Anio)
 	{
-		if (Anio >= 2008 && mezcla_splitmix(Area.Clave ^ 0xba70) % 5 == 0)
+		if (Anio >= 2008 && splitmix64(Area.Clave ^ 0xba70) % 5 == 0)
 			return marca_de_carburante(Area.Clave, Anio, 0, 0xba71);
 		return marca_de_carburante(Area.Clave, Anio < 2007 ? Anio : 2007, 0, 0xc0b5a1);
 	}

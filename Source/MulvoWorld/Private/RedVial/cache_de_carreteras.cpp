@@ -28,6 +28,6 @@ namespace mulvo::escena
 
 	const std::vector<TramoDeCarretera>& carreteras_cercanas(CacheDeCarreteras& Cache, int64_t I, int64_t J)
 	{
-		return Cache.Bloque(division_hacia_abajo(I, 32), division_hacia_abajo(J, 32));
+		return Cache.Bloque(div_piso(I, 32), div_piso(J, 32));
 	}
 }

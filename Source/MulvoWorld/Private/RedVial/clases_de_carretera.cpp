@@ -37,15 +37,15 @@ namespace mulvo::escena
 
 	uint64_t TramoDeCarretera::Clave() const
 	{
-		uint64_t K = mezcla_splitmix((31u * bits_de(X1)) ^ bits_de(Y1));
-		K = mezcla_splitmix(K ^ bits_de(Y0));
-		return mezcla_splitmix(K ^ (bits_de(X0) * IncrementoAureo));
+		uint64_t K = splitmix64((31u * bits_de(X1)) ^ bits_de(Y1));
+		K = splitmix64(K ^ bits_de(Y0));
+		return splitmix64(K ^ (bits_de(X0) * GoldenGamma));
 	}
 
 	KilometrajeDeCarretera TramoDeCarretera::Kilometraje() const
 	{
-		const int64_t ZX0 = division_hacia_abajo(X0, 32), ZY0 = division_hacia_abajo(Y0, 32);
-		const int64_t ZX1 = division_hacia_abajo(X1, 32), ZY1 = division_hacia_abajo(Y1, 32);
+		const int64_t ZX0 = div_piso(X0, 32), ZY0 = div_piso(Y0, 32);
+		const int64_t ZX1 = div_piso(X1, 32), ZY1 = div_piso(Y1, 32);
 		// All links of one group on one line of zones in one direction form one road.
 		uint64_t Tipo = 4;
 		double UX = 0.7071, UY = -0.7071;
@@ -56,12 +56,12 @@ namespace mulvo::escena
 		const uint64_t Grupo = uint64_t(Clase < 3 ? Clase : 3) + 1;
 
 		KilometrajeDeCarretera K;
-		K.IdDeCarretera = mezcla_splitmix((Grupo * 0x5851f42d4c957f2dull) ^ (Tipo * IncrementoAureo) ^ (bits_de(Linea) * 0xd1b54a32d192ed03ull));
+		K.IdDeCarretera = splitmix64((Grupo * 0x5851f42d4c957f2dull) ^ (Tipo * GoldenGamma) ^ (bits_de(Linea) * 0xd1b54a32d192ed03ull));
 		if (K.IdDeCarretera == 0) K.IdDeCarretera = 1;
 		// 1080 m of road per km of straight projection.
 		const double S0 = (double(X0) * UX + double(Y0) * UY) * 1080.0;
 		const int64_t Pk = std::llround(S0) + int64_t(K.IdDeCarretera % 700) * 1000;
-		K.PkInicial = Pk - division_hacia_abajo(Pk, 700000) * 700000;
+		K.PkInicial = Pk - div_piso(Pk, 700000) * 700000;
 		K.PkFinal = std::llround((double(X1) * UX + double(Y1) * UY) * 1080.0 - S0) + K.PkInicial;
 		return K;
 	}

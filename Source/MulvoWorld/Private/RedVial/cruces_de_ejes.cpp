@@ -90,7 +90,7 @@ namespace mulvo::escena
 		R.Z1 = std::llround(Sitio.Z + A1 * Sitio.Pendiente);
 		R.SemiAncho = std::llround(SemiAncho);
 		R.Clase = 6;
-		R.Clave = mezcla_splitmix(Sitio.Clave ^ Sal);
+		R.Clave = splitmix64(Sitio.Clave ^ Sal);
 		R.Provincia = Fuente.Provincia;
 		R.RamalDeArea = true;
 		return R;

@@ -234,11 +234,11 @@ namespace mulvo::escena
 		{
 			const EjeVia& E = Tramos[B.Eje];
 			if (!DeClaseUnoODos(E.Clase)) continue;
-			Suma += mezcla_splitmix(E.Clave ^ 0x61e7);
+			Suma += splitmix64(E.Clave ^ 0x61e7);
 			TodasConClave = TodasConClave && E.Clave != 0;
 		}
-		if (TodasConClave) return mezcla_splitmix(Suma);
-		return mezcla_splitmix(bits_de(std::llround(Cruce.Y / 1000.0)) ^ (bits_de(std::llround(Cruce.X / 1000.0)) * IncrementoAureo));
+		if (TodasConClave) return splitmix64(Suma);
+		return splitmix64(bits_de(std::llround(Cruce.Y / 1000.0)) ^ (bits_de(std::llround(Cruce.X / 1000.0)) * GoldenGamma));
 	}
 
 	std::pair<std::size_t, std::size_t> paso_central_de_glorieta(const CruceDeEjes& Cruce, const std::vector<EjeVia>& Tramos,

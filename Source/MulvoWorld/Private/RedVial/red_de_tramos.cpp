@@ -49,8 +49,8 @@ namespace mulvo::escena
 		if (std::abs(D) < 1.0) return;
 
 		const uint64_t E = Eje.IdDeCarretera != 0 ? Eje.IdDeCarretera : Eje.Clave;
-		const bool Pareada = mezcla_splitmix(E ^ 0xa5ea) % 3 != 0;
-		const double Fase = double(mezcla_splitmix(E ^ 0xa5e0) % 40000);
+		const bool Pareada = splitmix64(E ^ 0xa5ea) % 3 != 0;
+		const double Fase = double(splitmix64(E ^ 0xa5e0) % 40000);
 		// The first and last 3.12 km of an axis get no site.
 		const double B = 3120000.0 / L;
 		const double Lo = std::min(Eje.PuntoKilometrico(B), Eje.PuntoKilometrico(1.0 - B));
@@ -73,7 +73,7 @@ namespace mulvo::escena
 				const PuntoPlano Ref = Inicio + Tramo * T;
 				const PuntoPlano Avance = U * Lado;
 				const PuntoPlano Costado = PuntoPlano{-U.Y, U.X} * Lado;
-				const uint64_t Clave = mezcla_splitmix((bits_de(std::llround(N)) * IncrementoAureo) ^ E ^ (42465u + (Lado < 1 ? 1u : 0u)));
+				const uint64_t Clave = splitmix64((bits_de(std::llround(N)) * GoldenGamma) ^ E ^ (42465u + (Lado < 1 ? 1u : 0u)));
 
 				// The toll plaza stands at the middle of a toll motorway.
 				if (Seccion.Codigo == 9 && std::abs(T - 0.5) * L < 1620000.0) continue;

@@ -42,7 +42,7 @@ namespace mulvo::escena
 			{ Lista.push_back({Tipo, E.Clave, T0, T1, Lado, Cortada, Velocidad}); };
 
 			// Works, drawn once a fortnight.
-			const uint64_t U = mezcla_splitmix(mezcla_splitmix((Hoy / 14) ^ 0xa1c50e8d49b4fc89ull) ^ E.Clave);
+			const uint64_t U = splitmix64(splitmix64((Hoy / 14) ^ 0xa1c50e8d49b4fc89ull) ^ E.Clave);
 			if (U % 25 == 0)
 			{
 				const double C = double((U >> 8) % 500) * 0.001 + 0.25;
@@ -50,7 +50,7 @@ namespace mulvo::escena
 				Anadir(0, Acotar(C - H), Acotar(C + H), LadoDe(U), false, V);
 			}
 			// A short daily works or accident stretch; undivided roads may close.
-			const uint64_t W = mezcla_splitmix(mezcla_splitmix(Hoy ^ 0xe287945b9f22ca61ull) ^ E.Clave);
+			const uint64_t W = splitmix64(splitmix64(Hoy ^ 0xe287945b9f22ca61ull) ^ E.Clave);
 			if (W % 70 == 0)
 			{
 				const double C = double((W >> 8) % 600) * 0.001 + 0.2;
@@ -64,7 +64,7 @@ namespace mulvo::escena
 				for (const PuenteDeEje& P : E.Puentes)
 				{
 					if (P.EsLago) continue;
-					const uint64_t Q = mezcla_splitmix(mezcla_splitmix(((P.Semilla ^ 0x1a0da) * IncrementoAureo) ^ (D / 3)) ^ E.Clave);
+					const uint64_t Q = splitmix64(splitmix64(((P.Semilla ^ 0x1a0da) * GoldenGamma) ^ (D / 3)) ^ E.Clave);
 					if (Q % 4 != 0) continue;
 					const double F = std::hypot(P.X - double(E.X0), P.Y - double(E.Y0)) / L;
 					const double G = (std::max(25.0 * P.Sobreelevacion, 80000.0) + P.Longitud + 40000.0) / L;
@@ -82,7 +82,7 @@ namespace mulvo::escena
 			// Steep mountain roads, drawn weekly.
 			if (ZMax >= 500000.0 && std::abs(double(E.Z1) - double(E.Z0)) / L >= 0.03)
 			{
-				const uint64_t G = mezcla_splitmix(mezcla_splitmix((Hoy / 7) ^ 0x70c28daa3bf6a770ull) ^ E.Clave);
+				const uint64_t G = splitmix64(splitmix64((Hoy / 7) ^ 0x70c28daa3bf6a770ull) ^ E.Clave);
 				if (G % 30 == 0)
 				{
 					const double C = double((G >> 8) % 600) * 0.001 + 0.2;
@@ -93,7 +93,7 @@ namespace mulvo::escena
 			// Snow on the high end in winter; closed above 1,200 m.
 			if ((D < 60 || D > 334) && ZMax >= 1000000.0)
 			{
-				const uint64_t G = mezcla_splitmix(mezcla_splitmix((D / 3) ^ 0xe932607a444a4076ull) ^ E.Clave);
+				const uint64_t G = splitmix64(splitmix64((D / 3) ^ 0xe932607a444a4076ull) ^ E.Clave);
 				if (G % 5 < 3)
 				{
 					const double S = std::min(2000000.0 / L, 0.6);

@@ -51,10 +51,9 @@ namespace mulvo::escena
 	const ClaseDeCarretera& clase_de_carretera(uint64_t Clase);
 	// Minimum curve radius in mm; Dado replaces it for class 3 when positive.
 	double radio_minimo_de_clase(uint64_t Clase, double Dado);
-	// Settlement rank 0 to 3 of a score.
+	// Settlement rank 0 to 3 of a score (`aptitud_de_asentamiento` of the region).
 	int64_t rango_de_puntuacion(int64_t Puntuacion);
 
-	int64_t aptitud_de_asentamiento(int64_t I, int64_t J);
 	std::optional<TramoDeCarretera> tramo_entre_nodos(int64_t ZX0, int64_t ZY0, int64_t ZX1, int64_t ZY1);
 	// Within Pendiente per mille at every km step and never more than two sea nodes in a row.
 	bool trazado_viable(int64_t X0, int64_t Y0, int64_t X1, int64_t Y1, int64_t Pendiente);

@@ -135,7 +135,7 @@ namespace
 	{
 		EjeVia E = Eje(0, 0, Largo, 0, 0, 77, Variante);
 		E.IdDeCarretera = Id;
-		const int64_t Fase = int64_t(mezcla_splitmix(Id ^ 0xa5e0) % 40000);
+		const int64_t Fase = int64_t(splitmix64(Id ^ 0xa5e0) % 40000);
 		E.PkInicial = Fase - 500000;
 		E.PkFinal = E.PkInicial + 1000000;
 		return E;
@@ -151,7 +151,7 @@ namespace
 	uint64_t IdConPareo(bool Pareada)
 	{
 		uint64_t Id = 1;
-		while ((mezcla_splitmix(Id ^ 0xa5ea) % 3 != 0) != Pareada) ++Id;
+		while ((splitmix64(Id ^ 0xa5ea) % 3 != 0) != Pareada) ++Id;
 		return Id;
 	}
 }
@@ -169,7 +169,7 @@ TEST(ServiceAreaSitesTest, AxisLengthAndTollMiddle)
 	EXPECT_EQ(A.X, 3120500.0);
 	EXPECT_EQ(A.CostadoY, 1.0);
 	EXPECT_EQ(A.CarrilExterior, 1750.0 * 3 + 1000.0 + 1500.0);
-	EXPECT_EQ(A.Clave, mezcla_splitmix((uint64_t(std::llround(A.PuntoKilometrico)) * IncrementoAureo) ^ Id ^ 0xa5e1));
+	EXPECT_EQ(A.Clave, splitmix64((uint64_t(std::llround(A.PuntoKilometrico)) * GoldenGamma) ^ Id ^ 0xa5e1));
 	// A bridge or another road beside the site removes it.
 	EjeVia ConPuente = E;
 	ConPuente.Puentes.push_back({3120500.0 + 949999.0, 0, 0, 30000.0, 0, 1, false, "Rio Sil"});
@@ -193,7 +193,7 @@ TEST(ServiceAreaSitesTest, PairedOrStaggeredSides)
 		E.IdDeCarretera = IdConPareo(Pareada);
 		E.PkFinal = 100000;
 		const std::vector<AreaDeServicio> S = Sitios({E});
-		const double Fase = double(mezcla_splitmix(E.IdDeCarretera ^ 0xa5e0) % 40000);
+		const double Fase = double(splitmix64(E.IdDeCarretera ^ 0xa5e0) % 40000);
 		int Mas = 0, Menos = 0;
 		for (const AreaDeServicio& A : S)
 		{

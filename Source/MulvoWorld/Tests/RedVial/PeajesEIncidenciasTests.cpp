@@ -136,9 +136,9 @@ TEST(IncidenciasTest, StretchesOverAYear)
 	std::vector<EjeVia> Ejes;
 	for (uint64_t K = 1; K <= 60; ++K)
 	{
-		EjeVia E = ConAlturas(Eje(0, 0, 3000000, 0, K % 2 ? 2 : 0, mezcla_splitmix(K)), 1100000, 1300000 - int64_t(K % 3) * 100000);
-		E.Puentes.push_back({1500000, 0, 0, 40000, 2000, mezcla_splitmix(K ^ 77), false, "Rio Esla"});
-		E.Puentes.push_back({2000000, 0, 0, 40000, 2000, mezcla_splitmix(K ^ 77), true, "Lago de la Nava"});
+		EjeVia E = ConAlturas(Eje(0, 0, 3000000, 0, K % 2 ? 2 : 0, splitmix64(K)), 1100000, 1300000 - int64_t(K % 3) * 100000);
+		E.Puentes.push_back({1500000, 0, 0, 40000, 2000, splitmix64(K ^ 77), false, "Rio Esla"});
+		E.Puentes.push_back({2000000, 0, 0, 40000, 2000, splitmix64(K ^ 77), true, "Lago de la Nava"});
 		Ejes.push_back(E);
 	}
 	std::array<int, 6> Vistos{};
