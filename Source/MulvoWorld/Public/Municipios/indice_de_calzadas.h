@@ -3,6 +3,7 @@
 // height at each end and the flat platforms of the junctions, filed in a map
 // of 64 m cells so that a height query looks at one cell only.
 #include "RedVial/punto_plano.h"
+#include "Terreno/suelo_de_celda.h"
 
 #include <cstdint>
 #include <map>
@@ -44,12 +45,11 @@ namespace mulvo::escena
 		friend bool operator==(const EntradaDeRejilla&, const EntradaDeRejilla&) = default;
 	};
 
-	// What the ground becomes at a point: its height and the road's effect
-	// (0 natural, 1 roadway, 2 cutting, 3 embankment, 4 bridge, 5 tunnel).
+	// What the ground becomes at a point: its height and how the road shapes it.
 	struct ResultadoDeSuelo
 	{
 		double Altura = 0.0;
-		uint8_t Terreno = 0;
+		TerrenoDeVia Terreno = TerrenoDeVia::Natural;
 	};
 
 	struct RejillaDeTramos

@@ -142,7 +142,7 @@ TEST(IndiceDeCalzadasTest, GroundQueryNearAPiece)
 		const RejillaDeTramos R = rejilla_de_una_pieza(C.Alcance, H, C.Cerca);
 		const ResultadoDeSuelo S = R.Consultar(50000.0, C.Y, C.Z);
 		EXPECT_NEAR(S.Altura, C.Altura, 1e-6) << C.Que;
-		EXPECT_EQ(S.Terreno, C.Terreno) << C.Que;
+		EXPECT_EQ(uint8_t(S.Terreno), C.Terreno) << C.Que;
 	}
 }
 
@@ -152,11 +152,11 @@ TEST(IndiceDeCalzadasTest, PlatformHeldInsideItsOutline)
 	R.Alcance = 0.0;
 	R.Explanadas.push_back({{{-10000.0, -10000.0}, {10000.0, -10000.0}, {10000.0, 10000.0}, {-10000.0, 10000.0}}, 0.0, 0.0, 14142.0, 700.0});
 	R.Registrar(-10000.0, -10000.0, 10000.0, 10000.0, 0, 0);
-	EXPECT_EQ(R.Consultar(0.0, 0.0, 0.0).Terreno, 1);
+	EXPECT_EQ(R.Consultar(0.0, 0.0, 0.0).Terreno, TerrenoDeVia::Calzada);
 	EXPECT_EQ(R.Consultar(0.0, 0.0, 0.0).Altura, 700.0);
-	EXPECT_EQ(R.Consultar(9000.0, -9000.0, 700.0).Terreno, 1);
+	EXPECT_EQ(R.Consultar(9000.0, -9000.0, 700.0).Terreno, TerrenoDeVia::Calzada);
 	// Beyond the outline the slopes take over.
-	EXPECT_EQ(R.Consultar(13000.0, 0.0, 6000.0).Terreno, 2);
+	EXPECT_EQ(R.Consultar(13000.0, 0.0, 6000.0).Terreno, TerrenoDeVia::Desmonte);
 }
 
 TEST(IndiceDeCalzadasTest, JunctionOfThreeRoadsGetsALevelPlatform)
