@@ -29,11 +29,6 @@ namespace mulvo
 		}
 	}
 
-	void RegistrarTiposDeMulvoWorld()
-	{
-		// The world's reflected classes join "/Script/MulvoWorld" here as they are written.
-	}
-
 	void RegistrarConsolaDeMulvoWorld()
 	{
 		using namespace consola;
