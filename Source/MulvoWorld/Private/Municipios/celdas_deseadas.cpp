@@ -8,7 +8,7 @@ namespace mulvo::escena
 	int64_t dividir_hacia_abajo(int64_t A, int64_t B)
 	{
 		if (B == 0) return 0; // nothing sensible to return; callers never divide by zero
-		if (B == -1) return int64_t(0) - int64_t(uint64_t(A)); // INT64_MIN / -1 would trap
+		if (B == -1) return int64_t(uint64_t(0) - uint64_t(A)); // INT64_MIN / -1 would trap; negate wrapping
 		const int64_t Q = A / B, R = A % B;
 		return (R != 0 && ((R < 0) != (B < 0))) ? Q - 1 : Q;
 	}
