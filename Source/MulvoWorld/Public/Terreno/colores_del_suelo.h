@@ -1,7 +1,7 @@
 #pragma once
 // The base looks of the ground: by road relation for bridges and tunnels, by
 // climate zone for everything else. The ground mesh and the cell debug line share them.
-#include "Terreno/aspecto_del_suelo.h"
+#include "Terreno/apariencia_del_suelo.h"
 #include "Terreno/suelo_de_celda.h"
 
 namespace mulvo::escena
