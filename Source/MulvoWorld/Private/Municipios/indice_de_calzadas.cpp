@@ -5,6 +5,8 @@
 #include "RedVial/eje_via.h"
 #include "RedVial/red_de_tramos.h"
 #include "RedVial/trazado_de_calzadas.h"
+#include "Terreno/altura_del_suelo.h"
+#include "Terreno/aritmetica.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -123,6 +125,12 @@ namespace mulvo::escena
 		double V = std::max(Z, H - Exceso * 2.0 / 3.0);
 		V = std::min(V, H + Exceso);
 		return {V, V < Z - 300.0 ? Desmonte : (V > Z + 300.0 ? Terraplen : Natural)};
+	}
+
+	double altura_con_calzadas(const mulvo::GlobalCoord& Origen, const RejillaDeTramos& Rejilla, double X, double Y)
+	{
+		const double H0 = altura_procedural(sum_w(Origen.X, std::llround(X)), sum_w(Origen.Y, std::llround(Y))) - double(Origen.Z);
+		return Rejilla.Consultar(X, Y, H0).Altura;
 	}
 
 	double realce_de_tramo(const TramoDeCalzada& Tramo, double X, double Y)

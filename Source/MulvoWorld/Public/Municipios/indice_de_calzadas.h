@@ -2,6 +2,7 @@
 // The road surfaces that shape the ground: short pieces of carriageway with a
 // height at each end and the flat platforms of the junctions, filed in a map
 // of 64 m cells so that a height query looks at one cell only.
+#include "RedVial/coordenada_global.h"
 #include "RedVial/punto_plano.h"
 #include "Terreno/suelo_de_celda.h"
 
@@ -75,6 +76,9 @@ namespace mulvo::escena
 	double realce_de_tramo(const TramoDeCalzada& Tramo, double X, double Y);
 	// A road height eased onto the first junction platform within 60 m of its edge.
 	double cota_con_explanadas(const std::vector<ExplanadaDeCruce>& Explanadas, double X, double Y, double Cota);
+
+	// The ground height near roads at (x, y) mm from the origin, relative to the origin's height.
+	double altura_con_calzadas(const mulvo::GlobalCoord& Origen, const RejillaDeTramos& Rejilla, double X, double Y);
 
 	// Builds the index from the axes (their layout, junction platforms and
 	// service-area pads) and the caller's extra pieces (town streets).

@@ -2,6 +2,7 @@
 
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
+#include "Terreno/altura_del_suelo.h"
 
 #include <gtest/gtest.h>
 
@@ -181,4 +182,16 @@ TEST(IndiceDeCalzadasTest, JunctionOfThreeRoadsGetsALevelPlatform)
 	double Lejos = 0.0;
 	for (const PiezaDeCalzada& P : R.Piezas) Lejos = std::max(Lejos, std::max(P.Z0, P.Z1));
 	EXPECT_NEAR(Lejos, 20000.0, 1e-6);
+}
+
+TEST(IndiceDeCalzadasTest, GroundHeightNearRoadsFromTheOrigin)
+{
+	const mulvo::GlobalCoord O{650000000, 670000000, 20000};
+	RejillaDeTramos Vacia;
+	const double Natural = altura_procedural(652000000, 672000000) - 20000.0;
+	EXPECT_DOUBLE_EQ(altura_con_calzadas(O, Vacia, 2000000.0, 2000000.0), Natural);
+	// A level piece at the natural height under the point gives its own height.
+	RejillaDeTramos R;
+	indice_de_calzadas(R, {}, 0.0, {{1990000.0, 2000000.0, 2010000.0, 2000000.0, Natural + 500.0, Natural + 500.0, 3000.0, 0}});
+	EXPECT_DOUBLE_EQ(altura_con_calzadas(O, R, 2000000.0, 2000000.4), Natural + 500.0);
 }
