@@ -16,16 +16,58 @@ namespace mulvo::escena
 
 	// A place of the village, as far as its local frame needs it: the axis box
 	// (mm from the origin), and for a rotated place its centre and rotation.
+	struct PuntoDelPueblo
+	{
+		std::int64_t X = 0, Y = 0;
+	};
+
+	struct ParDeReales
+	{
+		double X = 0.0, Y = 0.0;
+	};
+
+	// The footprint of a place: four corners, its centre and its two kind bytes.
+	struct ContornoDeSitio
+	{
+		ParDeReales Esquinas[4];
+		double CentroX = 0.0, CentroY = 0.0;
+		std::uint8_t Tipo = 0;
+		std::uint8_t Subtipo = 0;
+	};
+
+	// A place of a village (mm relative to the engine origin): a house, a shop, a square, a field...
 	struct SitioDelPueblo
 	{
-		std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-		bool Orientado = false;
-		double CentroX = 0.0, CentroY = 0.0;
+		std::uint8_t Clase = 0; // kind: 4 square, 5 market garden, 6 pasture, 7 rubbish container, 9 house...
+		std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; // axis box
+		PuntoDelPueblo Puerta;  // the middle of the front face
+		PuntoDelPueblo Entrada; // 2,000 mm out from the door
+		std::uint8_t Edificio = 1; // a building that walkers go round
+		std::vector<PuntoDelPueblo> CaminoDeEntrada;
+		std::uint8_t DelPlan = 0;
+		std::uint8_t SinHogares = 0;
+		std::int32_t Viviendas = 0;
+		std::int32_t PlazasPorVivienda = 0;
+		std::int32_t DiaDeEstreno = 0;
+		std::vector<std::uint64_t> Familias;
+		std::uint8_t Girada = 0; // the place also has an oriented box
+		ParDeReales Centro;
+		ParDeReales Semiejes;
 		double Coseno = 1.0, Seno = 0.0;
 
 		// The point (x, y) in the place's own frame.
 		std::pair<double, double> ALocal(double X, double Y) const;
+		// Half sizes in the place's own frame: the oriented box's, else half the axis box.
+		ParDeReales MitadesLocales() const;
+		// Inside the place grown by the margin.
+		bool Contiene(double X, double Y, double Margen) const;
+		// Some part of the segment a-b lies inside the place grown by the margin.
+		bool CruzaSegmento(const std::int64_t A[2], const std::int64_t B[2], double Margen) const;
+		// Sets the oriented box and the axis box that bounds it.
+		void PonerCajaGirada(double Cx, double Cy, double A, double B, double Cos, double Sin);
+		static ContornoDeSitio Contorno(const SitioDelPueblo& Sitio, double Ox, double Oy);
 	};
+
 
 	// Distance from (x, y) to the segment PQ; a point segment measures to P.
 	double distancia_a_segmento(double X, double Y, Punto2 P, Punto2 Q);

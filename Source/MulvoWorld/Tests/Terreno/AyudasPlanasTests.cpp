@@ -31,8 +31,8 @@ TEST(AyudasPlanasTest, MarcoLocalDeUnSitio)
 	EXPECT_DOUBLE_EQ(Ly, -0.5);
 
 	SitioDelPueblo Girado;
-	Girado.Orientado = true;
-	Girado.CentroX = 100; Girado.CentroY = 100;
+	Girado.Girada = 1;
+	Girado.Centro = {100, 100};
 	Girado.Coseno = 0.0; Girado.Seno = 1.0; // turned a quarter: the place's x runs along world y
 	const auto [Gx, Gy] = Girado.ALocal(100, 150);
 	EXPECT_DOUBLE_EQ(Gx, 50.0);
