@@ -8,6 +8,7 @@
 #include "Terreno/aritmetica.h"
 #include "Terreno/suelo_de_celda.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
