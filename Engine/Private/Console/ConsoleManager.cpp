@@ -1,5 +1,6 @@
 #include "Console/ConsoleManager.h"
 
+#include <cmath>
 #include <unordered_map>
 
 struct IConsoleManager::FDatos
@@ -24,6 +25,15 @@ IConsoleManager::FDatos& IConsoleManager::Datos() const
 IConsoleVariable::IConsoleVariable(FString N, FString A, uint32 B, bool bEsReal, double Def)
 	: IConsoleObject(std::move(N), std::move(A), B), bReal(bEsReal), Defecto(Def), Valor(Def)
 {
+}
+
+int32 IConsoleVariable::AEntero(double V)
+{
+	// Converting a double beyond int32's range (or NaN) is undefined: "1e20" or "nan" typed at a real variable must not reach it.
+	if (std::isnan(V)) return 0;
+	if (V >= 2147483647.0) return INT32_MAX;
+	if (V <= -2147483648.0) return INT32_MIN;
+	return int32(V);
 }
 
 FString IConsoleVariable::GetString() const
