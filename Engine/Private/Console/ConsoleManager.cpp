@@ -1,6 +1,5 @@
 #include "Console/ConsoleManager.h"
 
-#include <cmath>
 #include <unordered_map>
 
 struct IConsoleManager::FDatos
@@ -29,11 +28,8 @@ IConsoleVariable::IConsoleVariable(FString N, FString A, uint32 B, bool bEsReal,
 
 int32 IConsoleVariable::AEntero(double V)
 {
-	// Converting a double beyond int32's range (or NaN) is undefined: "1e20" or "nan" typed at a real variable must not reach it.
-	if (std::isnan(V)) return 0;
-	if (V >= 2147483647.0) return INT32_MAX;
-	if (V <= -2147483648.0) return INT32_MIN;
-	return int32(V);
+	// "1e20" or "nan" typed at a real variable must not reach a plain cast, which is undefined for them.
+	return FMath::TruncSaturado<int32>(V);
 }
 
 FString IConsoleVariable::GetString() const

@@ -17,14 +17,7 @@ FMulvoGlobalCoord FMulvoGlobalCoord::DesdeVectorLocal(const FVector& V, const FM
 	// An engine vector can be anything (NaN from a bad normal, a body flung far away): the
 	// millimetres are clamped to int64, NaN counts as the origin, and the sum wraps like the
 	// difference above, so no value is undefined and every one in range is unchanged.
-	auto Eje = [](double Cm, int64 O) {
-		const double Mm = std::floor(Cm * 10.0 + 0.5);
-		int64 L = 0;
-		if (Mm >= 9223372036854775807.0) L = INT64_MAX;
-		else if (Mm <= -9223372036854775808.0) L = INT64_MIN;
-		else if (Mm == Mm) L = int64(Mm);
-		return int64(uint64(L) + uint64(O));
-	};
+	auto Eje = [](double Cm, int64 O) { return int64(uint64(FMath::FloorToInt64(Cm * 10.0 + 0.5)) + uint64(O)); };
 	return {Eje(V.X, Origen.XMm), Eje(V.Y, Origen.YMm), Eje(V.Z, Origen.ZMm)};
 }
 
