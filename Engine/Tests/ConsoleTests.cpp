@@ -34,6 +34,23 @@ TEST(ConsoleManagerTest, VariablesPrintAndSet)
 	EXPECT_EQ(Ejecutar("prueba.Real ?"), FString("prueba.Real: Ayuda real\n"));
 }
 
+TEST(ConsoleManagerTest, RealValuesReadAsIntegersAreClamped)
+{
+	IConsoleManager& CM = IConsoleManager::Get();
+	IConsoleVariable* R = CM.RegisterConsoleVariable("prueba.RealComoEntero", 1.f, "");
+	IConsoleVariable* E = CM.RegisterConsoleVariable("prueba.EnteroDesdeReal", 1, "");
+	ASSERT_TRUE(R && E);
+	struct Caso { const char* Texto; int32 Entero; };
+	const Caso Casos[] = {{"-7.9", -7}, {"1e20", INT32_MAX}, {"-1e20", INT32_MIN}, {"inf", INT32_MAX}, {"nan", 0}, {"1e300", INT32_MAX}};
+	for (const Caso& C : Casos)
+	{
+		R->Set(C.Texto);
+		EXPECT_EQ(R->GetInt(), C.Entero) << C.Texto;
+		E->Set(R->GetFloat());
+		EXPECT_EQ(E->GetInt(), C.Entero) << C.Texto;
+	}
+}
+
 TEST(ConsoleManagerTest, CommandsInTheirThreeShapes)
 {
 	IConsoleManager& CM = IConsoleManager::Get();

@@ -121,6 +121,31 @@ TEST(ColorTest, SrgbConversions)
 	EXPECT_NEAR(FLinearColor::FromSRGBColor(FColor(128, 10, 0)).R, 0.2158605, 1e-6);
 	EXPECT_NEAR(FLinearColor::FromSRGBColor(FColor(128, 10, 0)).G, 10 / 255.0 / 12.92, 1e-7);
 	EXPECT_EQ(FLinearColor::FromSRGBColor(FColor(200, 100, 50)).ToFColor(true), FColor(200, 100, 50));
+	// NaN channels (a 0 / 0 in a light) come out black and transparent, out-of-range ones clamped.
+	const float Nan = std::nanf("");
+	EXPECT_EQ(FLinearColor(Nan, 2.f, -1.f, Nan).ToFColor(true), FColor(0, 255, 0, 0));
+}
+
+TEST(FMathTest, IntegerRoundingSaturatesOutsideTheRange)
+{
+	struct Caso { double V; int32 Floor, Ceil, Round, Trunc; int64 Floor64; };
+	const Caso Casos[] = {
+		{-2.5, -3, -2, -2, -2, -3},
+		{2.5, 2, 3, 3, 2, 2},
+		{1e10, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 10000000000LL},
+		{-1e10, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, -10000000000LL},
+		{1e300, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT64_MAX},
+		{-HUGE_VAL, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT64_MIN},
+		{std::nan(""), 0, 0, 0, 0, 0},
+	};
+	for (const Caso& C : Casos)
+	{
+		EXPECT_EQ(FMath::FloorToInt(C.V), C.Floor) << C.V;
+		EXPECT_EQ(FMath::CeilToInt(C.V), C.Ceil) << C.V;
+		EXPECT_EQ(FMath::RoundToInt(C.V), C.Round) << C.V;
+		EXPECT_EQ(FMath::TruncToInt(C.V), C.Trunc) << C.V;
+		EXPECT_EQ(FMath::FloorToInt64(C.V), C.Floor64) << C.V;
+	}
 }
 
 TEST(ContainersTest, MapsWalkInKeyOrder)

@@ -41,6 +41,11 @@ TEST(TextureTest, TransientTextureAndRegionUpdates)
 	EXPECT_GT(T->GetVersion(), V);
 	EXPECT_EQ(T->Mip0()[(3 * 4 + 3) * 4 + 2], 255);
 	EXPECT_EQ(T->Mip0()[(3 * 4 + 2) * 4 + 2], 0);
+	// Regions whose ends lie past the int32 range are clipped away like any other.
+	const uint64 W = T->GetVersion();
+	T->ActualizarRegion(INT32_MAX - 1, 0, 4, 1, Rojo, 8);
+	T->ActualizarRegion(0, INT32_MAX - 1, 1, 4, Rojo, 8);
+	EXPECT_EQ(T->GetVersion(), W);
 }
 
 TEST(ProceduralMeshTest, SectionsAreKeptReplacedAndCleared)

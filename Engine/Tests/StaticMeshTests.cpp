@@ -11,7 +11,7 @@ TEST(StaticMeshTest, LODsDropTrianglesPastTheVerticesAndKeepTheirSections)
 	L.Posiciones = {{0, 0, 0}, {100, 0, 0}, {0, 50, 0}, {0, 0, 200}};
 	// Triangles 0 and 2 are good, 1 names vertex 9.
 	L.Indices = {0, 1, 2, 0, 9, 1, 1, 2, 3};
-	L.Secciones = {{0, 2, 0}, {6, 1, 1}, {30, 5, 2}};
+	L.Secciones = {{0, 2, 0}, {6, 1, 1}, {30, 5, 2}, {3, INT32_MAX, 0}};
 	const uint64 V = M->GetVersion();
 	EXPECT_EQ(M->AnadirLOD(std::move(L)), 0);
 	EXPECT_GT(M->GetVersion(), V);
@@ -19,12 +19,15 @@ TEST(StaticMeshTest, LODsDropTrianglesPastTheVerticesAndKeepTheirSections)
 	ASSERT_NE(G, nullptr);
 	EXPECT_EQ(G->Indices, (TArray<uint32>{0, 1, 2, 1, 2, 3}));
 	// Section 0 had the good and the bad triangle, section 1 the last one; one past the end is empty.
-	ASSERT_EQ(G->Secciones.Num(), 3);
+	ASSERT_EQ(G->Secciones.Num(), 4);
 	EXPECT_EQ(G->Secciones[0].PrimerIndice, 0);
 	EXPECT_EQ(G->Secciones[0].NumTriangulos, 1);
 	EXPECT_EQ(G->Secciones[1].PrimerIndice, 3);
 	EXPECT_EQ(G->Secciones[1].NumTriangulos, 1);
 	EXPECT_EQ(G->Secciones[2].NumTriangulos, 0);
+	// The largest count reaches the end of the list.
+	EXPECT_EQ(G->Secciones[3].PrimerIndice, 3);
+	EXPECT_EQ(G->Secciones[3].NumTriangulos, 1);
 	EXPECT_TRUE(M->GetBoundingBox().Max.Equals(FVector(100, 50, 200)));
 	EXPECT_EQ(M->GetLOD(1), nullptr);
 }

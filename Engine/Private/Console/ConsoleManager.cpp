@@ -26,6 +26,12 @@ IConsoleVariable::IConsoleVariable(FString N, FString A, uint32 B, bool bEsReal,
 {
 }
 
+int32 IConsoleVariable::AEntero(double V)
+{
+	// "1e20" or "nan" typed at a real variable must not reach a plain cast, which is undefined for them.
+	return FMath::TruncSaturado<int32>(V);
+}
+
 FString IConsoleVariable::GetString() const
 {
 	return bReal ? FString::SanitizeFloat(Valor) : FString::FromInt(int64(Valor));

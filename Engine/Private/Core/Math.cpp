@@ -232,11 +232,12 @@ FLinearColor FLinearColor::FromSRGBColor(const FColor& C)
 FColor FLinearColor::ToFColor(bool bSRGB) const
 {
 	auto F = [bSRGB](float V) {
+		// NaN passes through std::clamp, and a NaN cast to uint8 is undefined: it saturates to 0.
 		double X = std::clamp(double(V), 0.0, 1.0);
 		if (bSRGB) X = X <= 0.0031308 ? X * 12.92 : 1.055 * std::pow(X, 1.0 / 2.4) - 0.055;
-		return uint8(std::floor(X * 255.999));
+		return FMath::TruncSaturado<uint8>(std::floor(X * 255.999));
 	};
-	return FColor(F(R), F(G), F(B), uint8(std::floor(std::clamp(double(A), 0.0, 1.0) * 255.999)));
+	return FColor(F(R), F(G), F(B), FMath::TruncSaturado<uint8>(std::floor(std::clamp(double(A), 0.0, 1.0) * 255.999)));
 }
 
 bool FLinearColor::Equals(const FLinearColor& O, float Tol) const

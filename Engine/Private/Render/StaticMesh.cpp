@@ -31,7 +31,8 @@ int32 UStaticMesh::AnadirLOD(FStaticMeshLOD&& LOD)
 	for (FStaticMeshSection& S : LOD.Secciones)
 	{
 		const int32 Primero = std::clamp(S.PrimerIndice / 3, 0, T);
-		const int32 Ultimo = std::clamp(Primero + std::max(S.NumTriangulos, 0), 0, T);
+		// In 64 bits: a section may ask for "all the rest" with the largest count.
+		const int32 Ultimo = int32(std::clamp<int64>(int64(Primero) + std::max(S.NumTriangulos, 0), 0, T));
 		S.PrimerIndice = NuevoPrimero[Primero] * 3;
 		S.NumTriangulos = NuevoPrimero[Ultimo] - NuevoPrimero[Primero];
 	}

@@ -48,17 +48,19 @@ class IConsoleVariable : public IConsoleObject
 public:
 	IConsoleVariable(FString Nombre, FString Ayuda, uint32 Banderas, bool bReal, double Defecto);
 	IConsoleVariable* AsVariable() override { return this; }
-	int32 GetInt() const { return bReal ? int32(Valor) : int32(Valor); }
+	// A real value read as an integer is truncated and clamped to int32; NaN reads 0.
+	int32 GetInt() const { return AEntero(Valor); }
 	float GetFloat() const { return float(Valor); }
 	bool IsFloat() const { return bReal; }
 	FString GetString() const;
 	// Reads the text as the variable's type: integers as the C conversion does (clamped), floats likewise.
 	void Set(const char* Texto);
 	void Set(int32 V) { Valor = bReal ? double(float(V)) : double(V); }
-	void Set(float V) { Valor = bReal ? double(V) : double(int32(V)); }
+	void Set(float V) { Valor = bReal ? double(V) : double(AEntero(V)); }
 	double ValorPorDefecto() const { return Defecto; }
 
 private:
+	static int32 AEntero(double V);
 	bool bReal;
 	double Defecto;
 	double Valor;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 constexpr double PI = 3.1415926535897932384626433832795;
 constexpr double UE_SMALL_NUMBER = 1.e-8;
@@ -268,11 +269,20 @@ struct FMath
 	static double Loge(double V) { return std::log(V); }
 	static double Pow(double A, double B) { return std::pow(A, B); }
 	static double Fmod(double A, double B) { return B == 0 ? 0 : std::fmod(A, B); }
-	static int32 FloorToInt(double V) { return int32(std::floor(V)); }
-	static int32 CeilToInt(double V) { return int32(std::ceil(V)); }
-	static int32 RoundToInt(double V) { return int32(std::floor(V + 0.5)); }
-	static int32 TruncToInt(double V) { return int32(V); }
-	static int64 FloorToInt64(double V) { return int64(std::floor(V)); }
+	// A double cut to an integer type as a cast does, except that values past the type's
+	// range stop at its ends and NaN gives 0: a plain cast of those is undefined.
+	template <typename T> static constexpr T TruncSaturado(double V)
+	{
+		if (!(V == V)) return T(0);
+		if (V >= double(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+		if (V <= double(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+		return T(V);
+	}
+	static int32 FloorToInt(double V) { return TruncSaturado<int32>(std::floor(V)); }
+	static int32 CeilToInt(double V) { return TruncSaturado<int32>(std::ceil(V)); }
+	static int32 RoundToInt(double V) { return TruncSaturado<int32>(std::floor(V + 0.5)); }
+	static int32 TruncToInt(double V) { return TruncSaturado<int32>(V); }
+	static int64 FloorToInt64(double V) { return TruncSaturado<int64>(std::floor(V)); }
 	static double FloorToDouble(double V) { return std::floor(V); }
 	static double Frac(double V) { return V - std::floor(V); }
 	static bool IsNearlyEqual(double A, double B, double Tol = UE_SMALL_NUMBER) { return std::abs(A - B) <= Tol; }

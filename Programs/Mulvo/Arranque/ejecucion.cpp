@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <fcntl.h>
 #include <mutex>
 #include <thread>
@@ -60,33 +61,41 @@ namespace mulvo::arranque
 		}
 
 		// Lines typed while the world runs in real time: a reader thread fills the queue.
-		struct FLectorEnFondo
+		// The thread is left blocked in its read when a run with a frame count ends, so the
+		// queue is shared with it and lives until the thread is done, not just the run.
+		class FLectorEnFondo
 		{
-			std::mutex Cerrojo;
-			std::deque<std::string> Lineas;
-			std::atomic<bool> bFin{false};
-			std::thread Hilo;
+		public:
 			explicit FLectorEnFondo(std::FILE* F)
 			{
-				Hilo = std::thread([this, F] {
+				std::thread([C = Comun, F] {
 					std::string L;
 					while (LeerLinea(F, L))
 					{
-						std::lock_guard<std::mutex> G(Cerrojo);
-						Lineas.push_back(L);
+						std::lock_guard<std::mutex> G(C->Cerrojo);
+						C->Lineas.push_back(L);
 					}
-					bFin = true;
-				});
-				Hilo.detach(); // a blocked read must not hold up the end of the run
+					C->bFin = true;
+				}).detach(); // a blocked read must not hold up the end of the run
 			}
 			bool Sacar(std::string& L)
 			{
-				std::lock_guard<std::mutex> G(Cerrojo);
-				if (Lineas.empty()) return false;
-				L = std::move(Lineas.front());
-				Lineas.pop_front();
+				std::lock_guard<std::mutex> G(Comun->Cerrojo);
+				if (Comun->Lineas.empty()) return false;
+				L = std::move(Comun->Lineas.front());
+				Comun->Lineas.pop_front();
 				return true;
 			}
+			bool Fin() const { return Comun->bFin; }
+
+		private:
+			struct FComun
+			{
+				std::mutex Cerrojo;
+				std::deque<std::string> Lineas;
+				std::atomic<bool> bFin{false};
+			};
+			std::shared_ptr<FComun> Comun = std::make_shared<FComun>();
 		};
 	}
 
@@ -143,7 +152,7 @@ namespace mulvo::arranque
 			{
 				std::string L;
 				while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
-				if (Lector->bFin && !Opciones.Fotogramas)
+				if (Lector->Fin() && !Opciones.Fotogramas)
 				{
 					while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
 					break;

@@ -7,12 +7,17 @@
 #include "HistorialDeTrucos.h"
 #include "Objects/Registry.h"
 #include "Platform/Png.h"
+#include "Platform/Time.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace mulvo::arranque;
 
@@ -201,4 +206,29 @@ TEST(EjecucionTest, AScreenshotAskedForInAFrameIsWrittenAtItsEnd)
 	EXPECT_EQ(Img.Ancho, 64);
 	EXPECT_EQ(Img.Alto, 32);
 	EXPECT_FALSE(FScreenshotRequest::IsScreenshotRequested());
+}
+
+TEST(EjecucionTest, ALineTypedAfterARealTimeRunEndsIsReadSafely)
+{
+	// The reader of typed lines is left blocked when a run with a frame count ends;
+	// what it reads afterwards must not land in the finished run's memory.
+	int Tubo[2];
+	ASSERT_EQ(pipe(Tubo), 0);
+	std::FILE* Entrada = fdopen(Tubo[0], "r");
+	ASSERT_NE(Entrada, nullptr);
+	FOpciones O;
+	O.Guardado = FString(testing::TempDir() + "ejecucion_tiempo_real/");
+	O.bTiempoReal = true;
+	O.Fotogramas = 2;
+	EXPECT_EQ(Ejecutar(O, Entrada), 0);
+	FRelojDePlataforma::UsarReal();
+	ASSERT_EQ(write(Tubo[1], "tarde\n", 6), 6);
+	for (int Espera = 0; Espera < 200; ++Espera)
+	{
+		int Quedan = 0;
+		if (ioctl(Tubo[0], FIONREAD, &Quedan) == 0 && Quedan == 0) break;
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	}
+	std::this_thread::sleep_for(std::chrono::milliseconds(50));
+	close(Tubo[1]); // the reader sees the end and stops; the stream stays with it
 }

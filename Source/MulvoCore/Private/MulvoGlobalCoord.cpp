@@ -14,7 +14,10 @@ FVector FMulvoGlobalCoord::AVectorLocal(const FMulvoGlobalCoord& Origen) const
 
 FMulvoGlobalCoord FMulvoGlobalCoord::DesdeVectorLocal(const FVector& V, const FMulvoGlobalCoord& Origen)
 {
-	auto Eje = [](double Cm, int64 O) { return int64(std::floor(Cm * 10.0 + 0.5)) + O; };
+	// An engine vector can be anything (NaN from a bad normal, a body flung far away): the
+	// millimetres are clamped to int64, NaN counts as the origin, and the sum wraps like the
+	// difference above, so no value is undefined and every one in range is unchanged.
+	auto Eje = [](double Cm, int64 O) { return int64(uint64(FMath::FloorToInt64(Cm * 10.0 + 0.5)) + uint64(O)); };
 	return {Eje(V.X, Origen.XMm), Eje(V.Y, Origen.YMm), Eje(V.Z, Origen.ZMm)};
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(MulvoGlobalCoordTest, CellIndexRoundsDown)
 {
 	struct Caso { int64 Mm; int32 Celda; };
@@ -27,6 +29,11 @@ TEST(MulvoGlobalCoordTest, ConversionsToAndFromEngineVectors)
 	EXPECT_EQ(P.XMm, 3);
 	EXPECT_EQ(P.YMm, -2);
 	EXPECT_EQ(P.ZMm, 0);
+	// Vectors no millimetre count can hold are clamped, NaN is the origin, and the sum with a far origin wraps.
+	const FMulvoGlobalCoord Lejos = FMulvoGlobalCoord::DesdeVectorLocal(FVector(1e30, -1e30, std::nan("")), FMulvoGlobalCoord(1, -1, 7));
+	EXPECT_EQ(Lejos.XMm, INT64_MIN);
+	EXPECT_EQ(Lejos.YMm, INT64_MAX);
+	EXPECT_EQ(Lejos.ZMm, 7);
 }
 
 TEST(MulvoGlobalCoordTest, RoundTripIsExactNearTheOrigin)
