@@ -1,6 +1,7 @@
 #include "Municipios/espacios_naturales.h"
 
 #include "Municipios/azar.h"
+#include "Municipios/celdas_deseadas.h"
 #include "Municipios/simulacion_municipal.h"
 
 #include <algorithm>
@@ -78,6 +79,11 @@ namespace mulvo::escena
 			});
 			if (Aparte) Espacios.push_back(std::move(C));
 		}
+	}
+
+	void espacios_naturales_cercanos(std::vector<EspacioNatural>& Espacios, int64_t XMm, int64_t YMm, int64_t R)
+	{
+		espacios_naturales_cercanos(Espacios, XMm, YMm, R, relieve_generado());
 	}
 
 	void fechas_de_proteccion(std::vector<EspacioNatural>& Espacios, uint64_t Semilla, const std::vector<PeticionDeProteccion>& Peticiones, int32_t N)

@@ -1,6 +1,7 @@
 #include "Municipios/medidas_del_municipio.h"
 
 #include "Municipios/azar.h"
+#include "Municipios/celdas_deseadas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,5 +36,10 @@ namespace mulvo::escena
 			if (Relieve.AlturaDeNodo && Relieve.AlturaDeNodo(dividir_hacia_abajo(P.X, 1000000), dividir_hacia_abajo(P.Y, 1000000)) > 0) return P;
 		}
 		return Primera;
+	}
+
+	EntradaDelMunicipio entrada_del_municipio(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, int64_t Metros)
+	{
+		return entrada_del_municipio(M, Plan, E, Metros, relieve_generado());
 	}
 }

@@ -225,15 +225,23 @@ namespace mulvo::escena
 		{
 			const double Y = Auge ? 2.494 : 2.697;
 			const int32_t Limite = std::min(E.ParcelasClasificadas, NumSolares);
-			for (int64_t T = 0; T < Clase * 2 + 1 && E.Poblacion > double(U) * Y; ++T)
-			{
+			// The rebuild front stops only on a built house below its top level
+			// that carries no work.
+			const auto AvanzarFrenteDeReforma = [&]() {
 				while (E.FrenteDeReforma < E.FrenteDeObra && Dentro(E.FrenteDeReforma))
 				{
 					const int32_t F = E.FrenteDeReforma;
 					if (E.Ocupacion[F] != 0 && E.Ocupacion[F] < Solares[F].Niveles && E.UsoDeParcela[F] == UsoVivienda && !HayObraEn(E, F)) break;
 					++E.FrenteDeReforma;
 				}
+			};
+			for (int64_t T = 0; T < Clase * 2 + 1 && E.Poblacion > double(U) * Y; ++T)
+			{
+				AvanzarFrenteDeReforma();
 				SaltarExcluidas(E, Limite);
+				// Moving the work front past kept-out land can leave the rebuild
+				// front on a plot it never looked at (empty land); it looks again.
+				AvanzarFrenteDeReforma();
 				const bool NuevaPosible = E.FrenteDeObra < Limite && E.EstadoDeParcela[E.FrenteDeObra] == EstadosDeParcela::Edificable;
 
 				bool Reforma;

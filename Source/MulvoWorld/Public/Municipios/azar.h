@@ -1,5 +1,5 @@
 #pragma once
-// Seeded draws and index arithmetic shared by the scene model.
+// Seeded draws shared by the scene model.
 // Every choice mixes its own key with a small salt of its own, so the same
 // seed always gives the same town.
 #include <cstdint>
@@ -21,12 +21,4 @@ namespace mulvo::escena
 	// Signed values enter the draws as their 64-bit two's complement, so
 	// negative steps and indices mix without overflow.
 	constexpr uint64_t como_u64(int64_t V) { return static_cast<uint64_t>(V); }
-
-	// a / b rounded toward minus infinity (cells, blocks and plots of negative
-	// coordinates). b must not be 0.
-	constexpr int64_t dividir_hacia_abajo(int64_t A, int64_t B)
-	{
-		const int64_t Q = A / B;
-		return (A % B != 0 && ((A % B < 0) != (B < 0))) ? Q - 1 : Q;
-	}
 }

@@ -34,6 +34,8 @@ namespace mulvo::escena
 	// The areas on every eighth lattice node within `RadioKm` of the point,
 	// best first and at least 14 km apart.
 	void espacios_naturales_cercanos(std::vector<EspacioNatural>& Espacios, int64_t XMm, int64_t YMm, int64_t RadioKm, const RelieveDeLaRegion& Relieve);
+	// The same on the generated region.
+	void espacios_naturales_cercanos(std::vector<EspacioNatural>& Espacios, int64_t XMm, int64_t YMm, int64_t RadioKm);
 	// The months each area's protection starts and is declared, up to `UltimoMes`.
 	void fechas_de_proteccion(std::vector<EspacioNatural>& Espacios, uint64_t Semilla, const std::vector<PeticionDeProteccion>& Peticiones, int32_t UltimoMes);
 }

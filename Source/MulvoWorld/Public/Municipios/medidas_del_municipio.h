@@ -22,4 +22,6 @@ namespace mulvo::escena
 	// of eight directions (starting on the -y side, turning towards +x) that
 	// lies on land, or the -y side when all are at sea.
 	EntradaDelMunicipio entrada_del_municipio(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, int64_t Metros, const RelieveDeLaRegion& Relieve);
+	// The same on the generated region.
+	EntradaDelMunicipio entrada_del_municipio(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, int64_t Metros);
 }

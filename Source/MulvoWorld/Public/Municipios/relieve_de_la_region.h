@@ -18,4 +18,7 @@ namespace mulvo::escena
 		// Place name of a hash; the coastal flag keeps " del Mar" endings.
 		std::function<std::string(uint64_t, bool)> NombreDeLugar;
 	};
+
+	// The readings of the generated region itself.
+	const RelieveDeLaRegion& relieve_generado();
 }

@@ -51,11 +51,8 @@ TEST(MunicipioTest, DistanceToTheCentre)
 	EXPECT_DOUBLE_EQ(M.DistanciaAlCentro(-2000000 + 3000, 3000000 - 4000), 5000.0);
 }
 
-TEST(AzarTest, FloorDivisionAndUniformDraw)
+TEST(AzarTest, UniformDrawStaysWithinZeroAndOne)
 {
-	struct Caso { int64_t A, B, Q; };
-	const Caso Casos[] = {{-7, 2, -4}, {7, -2, -4}, {-8, 2, -4}, {7, 2, 3}, {-1, 1000000, -1}, {0, 5, 0}, {-7, -2, 3}};
-	for (const Caso& C : Casos) EXPECT_EQ(dividir_hacia_abajo(C.A, C.B), C.Q) << C.A << "/" << C.B;
 	for (uint64_t X = 0; X < 1000; ++X)
 	{
 		const double U = azar_uniforme(X);
