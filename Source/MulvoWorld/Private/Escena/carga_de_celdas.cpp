@@ -4,6 +4,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Urbanismo/altura_en_celda.h"
 #include "Platform/Time.h"
 
 #include <cmath>
@@ -27,12 +29,6 @@ std::vector<mulvo::escena::Celda> AMulvoPrimeraEscenaGameMode::CeldasCargadas() 
 	R.reserve(CeldasResidentes.size());
 	for (const auto& [Clave, Residente] : CeldasResidentes) R.push_back(Residente.Cel);
 	return R;
-}
-
-const mulvo::escena::MallaCelda* AMulvoPrimeraEscenaGameMode::CeldaDeTerreno(int64 CeldaX, int64 CeldaY) const
-{
-	const auto It = CeldasResidentes.find(mulvo::escena::clave_de_celda_xy(Celda{CeldaX, CeldaY, 0}));
-	return It == CeldasResidentes.end() ? nullptr : It->second.Malla.get();
 }
 
 bool AMulvoPrimeraEscenaGameMode::EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const
@@ -113,7 +109,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const FMulvoGlobalCoord Anterior = Origen;
 		++Rebases;
 		Origen = Plan.NuevoOrigen;
-		if (APlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
+		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
 		VaciarActores();
@@ -139,7 +135,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const uint64 K = clave_de_celda_xy(C);
 		const auto It = CeldasResidentes.find(K);
 		if (It == CeldasResidentes.end() || Descargadas.count(K)) continue;
-		const bool bFina = It->second.Malla && It->second.Malla->Subdivision > 1;
+		const bool bFina = It->second.Subdivision > 1;
 		if (bFina != EsCercana(C, Cx, Cy)) L.push_back(C);
 	}
 
@@ -184,7 +180,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			auto Ejes = std::make_shared<const std::vector<EjeVia>>(EjesCercanos(C));
 			auto Calles = std::make_shared<const std::vector<PiezaDeCalzada>>(piezas_de_calles(Tramos));
 			const mulvo::GlobalCoord O = ComoGlobal(Origen);
-			UE::Tasks::FTask T = UE::Tasks::Launch("SueloDeCelda", [Malla, Ejes, Calles, O, C]() { alturas_de_celda(*Malla, C.X, C.Y, O, *Ejes, *Calles); });
+			UE::Tasks::FTask T = UE::Tasks::Launch("SueloDeCelda", [Malla, Ejes, Calles, O, C]() { suelo_fino_de_celda(*Malla, C.X, C.Y, O, *Ejes, *Calles); });
 			Suelos.emplace(clave_de_celda_xy(C), std::make_pair(std::move(T), std::move(Malla)));
 		}
 
@@ -245,14 +241,14 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	const bool bCerca = EsCercana(C, Cx, Cy);
 	const bool bYaResidente = CeldasResidentes.count(K) != 0;
 
-	auto Malla = std::make_shared<MallaCelda>();
+	auto Malla = std::make_unique<MallaCelda>();
 	if (Preparada)
 		*Malla = std::move(Preparada->Malla);
 	else if (bCerca)
 	{
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
-		alturas_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
+		suelo_fino_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
 	}
 	else
 		muestras_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), C.Nivel, CarreterasPorBloque);
@@ -260,11 +256,12 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 
 	// The cell under the player always gets its collision at once.
 	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
-	CeldasResidentes[K] = FCeldaResidente{C, Malla};
-	InstalarEnActores(*Malla, bAsincrono, Preparada.get(), C, bYaResidente);
+	CargarEnTerreno(*Malla, bAsincrono, bYaResidente, C);
+	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
 	MarcarCambioDeSuelo(C);
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
-	Muestras += int64(Malla->Vertices.size());
+	CargarVegetacionYVias(*Malla, Preparada.get(), C);
+	Muestras += int64(Malla->Muestras.size());
 }
 
 void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
@@ -282,10 +279,10 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 void AMulvoPrimeraEscenaGameMode::LevantarPeonSobre(APawn* Peon, const MallaCelda& Malla)
 {
 	const FVector L = Peon->GetActorLocation();
-	double H = 0.0;
-	if (!mulvo::escena::altura_en_rejilla(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)), H)) return;
-	const double Mitad = MitadDeAlturaDe(Peon);
-	if (L.Z - Mitad < H * 0.1 + 5.0) Peon->SetActorLocation(FVector(L.X, L.Y, H * 0.1 + 10.0 + Mitad));
+	const mulvo::escena::AlturaEnCelda A = mulvo::escena::altura_en_celda(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)));
+	if (!A.Encontrada) return;
+	const double Suelo = double(A.Altura) * 0.1, Mitad = MitadDeAlturaDe(Peon);
+	if (L.Z - Mitad < Suelo + 5.0) Peon->SetActorLocation(FVector(L.X, L.Y, Suelo + 10.0 + Mitad));
 }
 
 void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 Radio)

@@ -4,16 +4,32 @@
 
 namespace mulvo::escena
 {
+	void suelo_fino_de_celda(MallaCelda& Salida, int64_t CeldaX, int64_t CeldaY, const GlobalCoord& Origen, const std::vector<EjeVia>& Ejes,
+		const std::vector<PiezaDeCalzada>& Calles)
+	{
+		if (Ejes.empty() && Calles.empty())
+		{
+			alturas_de_celda(Salida, CeldaX, CeldaY, Origen);
+			return;
+		}
+		RejillaDeTramos Indice;
+		indice_de_calzadas(Indice, Ejes, 3750.0, Calles);
+		alturas_de_celda(Salida, CeldaX, CeldaY, Origen, [&Indice](double X, double Y, double Z) {
+			const ResultadoDeSuelo R = Indice.Consultar(X, Y, Z);
+			return SueloDeCalzada{R.Altura, TerrenoDeVia(R.Terreno)};
+		});
+	}
+
 	void construir_celda_completa(const TrabajoDeCelda& T, std::shared_ptr<CeldaConstruida>& Salida)
 	{
 		Salida = std::make_shared<CeldaConstruida>();
 		CeldaConstruida& C = *Salida;
 		if (T.Detalle)
-			alturas_de_celda(C.Malla, T.Cel.X, T.Cel.Y, T.Origen, T.Ejes, T.Calzadas);
+			suelo_fino_de_celda(C.Malla, T.Cel.X, T.Cel.Y, T.Origen, T.Ejes, T.Calzadas);
 		else
 			C.Malla = T.Muestras;
 		C.Malla.Nivel = T.Cel.Nivel;
-		if (C.Malla.Nivel <= 1 && !C.Malla.Vertices.empty())
+		if (C.Malla.Nivel <= 1 && !C.Malla.Muestras.empty())
 		{
 			C.Equipamiento = vestir_celda_de_carreteras(C.Malla, T.Ejes, T.Zonas, T.Dia);
 			C.Vestida = true;
@@ -34,7 +50,7 @@ namespace mulvo::escena
 
 	EquipamientoDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia)
 	{
-		if (Malla.Nivel > 1 || Malla.Vertices.empty()) return {};
+		if (Malla.Nivel > 1 || Malla.Muestras.empty()) return {};
 		return equipar_celda(Malla, red_para_equipar(Ejes, Dia), Zonas);
 	}
 }

@@ -6,6 +6,7 @@
 #include "Physics/Collision.h"
 #include "RedVial/peajes.h"
 #include "Terreno/altura_del_suelo.h"
+#include "Urbanismo/altura_en_celda.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +34,8 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 	const int64 Tx = truncar(X), Ty = truncar(Y);
 	if (const MallaCelda* M = CeldaDeTerreno(dividir_hacia_abajo(Tx - 31250, 1000000), dividir_hacia_abajo(Ty - 31250, 1000000)); M && M->Subdivision > 1)
 	{
-		double H = 0.0;
-		if (altura_en_celda(*M, Tx - Origen.XMm, Ty - Origen.YMm, H)) return float(H * 0.1);
+		const AlturaEnCelda A = altura_en_celda(*M, Tx - Origen.XMm, Ty - Origen.YMm);
+		if (A.Encontrada) return float(double(A.Altura) * 0.1);
 	}
 	if (RebasesDeLasAlturas != Rebases)
 	{
@@ -58,36 +59,11 @@ float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
 	return H;
 }
 
-bool AMulvoPrimeraEscenaGameMode::MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const
-{
-	using mulvo::escena::dividir_hacia_abajo;
-	const int64 I = dividir_hacia_abajo(P.XMm, 62500), J = dividir_hacia_abajo(P.YMm, 62500);
-	const int64 Cx = dividir_hacia_abajo(I, 16), Cy = dividir_hacia_abajo(J, 16);
-	const MallaCelda* M = CeldaDeTerreno(Cx, Cy);
-	if (!M) return false;
-	const int64 A = I - 16 * Cx, B = J - 16 * Cy;
-	int64 Indice = 0;
-	if (M->Subdivision < 2)
-	{
-		const int64 Paso = int64(1) << (M->Nivel > 3 ? 3 : M->Nivel);
-		Indice = B / Paso + (16 / Paso + 1) * (A / Paso);
-	}
-	else
-	{
-		const int64 N = int64(M->Subdivision) * 16;
-		Indice = (B + (N + 1) * A) * M->Subdivision;
-	}
-	if (Indice < 0 || Indice >= int64(M->Vertices.size())) return false;
-	Muestra = M->Vertices[size_t(Indice)];
-	Nivel = M->Nivel;
-	return true;
-}
-
 bool AMulvoPrimeraEscenaGameMode::SobreLaCarretera(const FMulvoGlobalCoord& P) const
 {
 	mulvo::escena::MuestraDeTerreno M;
 	int32 Nivel = 0;
-	return MuestraCargada(P, M, Nivel) && M.Terreno != 0;
+	return MuestraCargada(P, M, Nivel) && M.Via != mulvo::escena::TerrenoDeVia::Natural;
 }
 
 void AMulvoPrimeraEscenaGameMode::ACoordenadaGlobal(const FVector& V, int64& X, int64& Y) const
@@ -109,9 +85,11 @@ void AMulvoPrimeraEscenaGameMode::TextoDeDepuracionDeCelda(FString& Texto, const
 		Texto = "fuera de las celdas residentes";
 		return;
 	}
-	const AspectoDeSuperficie A = superficie_con_tiempo(aspecto_de_muestra(M.Terreno, M.Bioma), CieloActual);
+	const uint8 Via = uint8(M.Via);
+	AspectoDeSuelo A;
+	superficie_con_tiempo(A, aspecto_de_depuracion(Via, M.Clima), TiempoDelSuelo{CieloActual.Humedad, CieloActual.Nieve, CieloActual.Agua});
 	Texto = FString::Printf("chunk (%lld, %lld)  %s  bioma %s  material %s rugosidad %.2f cubierta %d %%  altura del chunk %lld mm  celdas residentes %d  rebases %d  nivel de detalle bajo los pies %d",
-		(long long)dividir_hacia_abajo(P.XMm, 62500), (long long)dividir_hacia_abajo(P.YMm, 62500), texto_de_terreno(M.Terreno), texto_de_zona_climatica(M.Bioma),
+		(long long)dividir_hacia_abajo(P.XMm, 62500), (long long)dividir_hacia_abajo(P.YMm, 62500), texto_de_terreno(Via), texto_de_zona_climatica(M.Clima),
 		texto_de_material(A.Material), double(A.Rugosidad), int32(std::trunc(double(A.Cubierta) * 100.0 + 0.5)), (long long)(int64(M.Z) + Origen.ZMm),
 		NumeroDeCeldasResidentes(), Rebases, Nivel);
 }

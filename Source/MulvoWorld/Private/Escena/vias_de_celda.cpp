@@ -48,9 +48,9 @@ namespace mulvo::escena
 	std::vector<EjeVia> ejes_de_celda(const MallaCelda& Malla, const ViasDeCelda& Vias, const GlobalCoord& Origen)
 	{
 		std::vector<EjeVia> Ejes;
-		if (!Malla.Vertices.empty())
+		if (!Malla.Muestras.empty())
 		{
-			const int64_t X = Malla.Vertices[0].X, Y = Malla.Vertices[0].Y;
+			const int64_t X = Malla.Muestras[0].X, Y = Malla.Muestras[0].Y;
 			Ejes = ejes_de_carreteras(Vias.Tramos, Origen, X, Y, X + 1000000, Y + 1000000);
 		}
 		Ejes.insert(Ejes.end(), Vias.EjesDeZonas.begin(), Vias.EjesDeZonas.end());

@@ -4,6 +4,7 @@
 // under a moving origin, runs the fixed per-frame sequence of world steps, and
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
+#include "Actores/MulvoHitoVida.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/consultas_del_suelo.h"
 #include "Escena/estado_del_cielo.h"
@@ -34,10 +35,10 @@ class AMulvoCasa;
 class AMulvoCercados;
 class AMulvoCuerpo;
 class AMulvoEdificio;
-class AMulvoHitoVida;
 class AMulvoHuella;
 class AMulvoMunicipio;
 class AMulvoObjetoMundo;
+class AMulvoPlayerController;
 class AMulvoRedVial;
 class AMulvoTerrenoActor;
 class AMulvoUrbanismo;
@@ -60,9 +61,6 @@ namespace mulvo::escena
 	class SimulacionMunicipal;
 }
 
-// The kinds of the start's landmarks.
-enum class EMulvoHitoTipo : uint8 { Via, Asiento, Mirador, Campamento };
-
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
 {
@@ -79,7 +77,7 @@ struct FConstruccionDeCelda
 struct FCeldaResidente
 {
 	mulvo::escena::Celda Cel;
-	std::shared_ptr<const mulvo::escena::MallaCelda> Malla;
+	int32 Subdivision = 1; // above 1 for a fine ground
 };
 
 class AMulvoPrimeraEscenaGameMode : public AGameModeBase
@@ -106,8 +104,8 @@ public:
 	FTransform TransformadaDeInicio() const;
 	void ColocarHito(const mulvo::escena::PuntoConRumbo& Punto, EMulvoHitoTipo Tipo, const FString& Nombre, const FVector& Desplazamiento);
 	void ColocarHitos();
-	// The world's first player controller (the game's own controller once it is in).
-	APlayerController* ControladorDelJugador() const;
+	// The world's first player controller when it is the game's own; null otherwise.
+	AMulvoPlayerController* ControladorDelJugador() const;
 
 	// The per-frame world step.
 	void RescatarDelSubsuelo();
@@ -121,7 +119,7 @@ public:
 	std::vector<mulvo::escena::ZonaUrbana> ZonasUrbanasCerca(const Celda& C) const;
 	// The cells the pass holds, in key order.
 	std::vector<Celda> CeldasCargadas() const;
-	// The ground of a resident cell, or null.
+	// The ground the ground actor holds for a cell, or null.
 	const MallaCelda* CeldaDeTerreno(int64 CeldaX, int64 CeldaY) const;
 
 	// Ground, road and coordinate queries (global mm unless said).
@@ -395,7 +393,8 @@ public:
 private:
 	// The three actors that receive each cell, and the vegetation's start and step.
 	void GenerarActoresDelMundo();
-	void InstalarEnActores(const MallaCelda& Malla, bool bAsincrono, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C, bool bYaResidente);
+	void CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C);
+	void CargarVegetacionYVias(const MallaCelda& Malla, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
 	void QuitarDeActores(const Celda& C);
 	void VaciarActores();
 	std::vector<mulvo::escena::Claro> ClarosDeCelda(const Celda& C) const;
@@ -416,9 +415,9 @@ private:
 	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 		const mulvo::escena::AltaTensionEnCelda& AltaTension, const mulvo::escena::EquipamientoDeCelda* Preparado);
 	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);
-	void AvisarAlJugador(APlayerController* Controlador, const FString& Texto);
-	void DesplazarCocheDelJugador(APlayerController* Controlador, const FVector& Desplazamiento);
-	bool EnCocheDeLinea(APlayerController* Controlador) const;
+	void AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto);
+	void DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento);
+	bool EnCocheDeLinea(AMulvoPlayerController* Controlador) const;
 	static float MitadDeAlturaDe(const APawn* Peon);
 	static void PonerCayendo(APawn* Peon);
 	static void PonerAndando(APawn* Peon, bool bParar, bool bAndar);

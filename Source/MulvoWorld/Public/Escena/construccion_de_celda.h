@@ -45,6 +45,10 @@ namespace mulvo::escena
 		bool Lista = false; // set last
 	};
 
+	// The fine ground of a cell, pressed by the road surfaces of the axes and streets given.
+	void suelo_fino_de_celda(MallaCelda& Salida, int64_t CeldaX, int64_t CeldaY, const GlobalCoord& Origen, const std::vector<EjeVia>& Ejes,
+		const std::vector<PiezaDeCalzada>& Calles);
+
 	void construir_celda_completa(const TrabajoDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);
 	// Empty for a coarse level (above 1) or a mesh without vertices.
