@@ -15,7 +15,6 @@
 
 namespace
 {
-	constexpr int64 SinLimite = int64(1) << 50;
 	constexpr int64 RadioDeClaroDeInicio = 281250;
 	constexpr int64 RadioDeClaroDeCelda = 14000;
 
@@ -78,7 +77,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 		else
 		{
 			std::vector<EjeVia> Ejes = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y),
-				mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, -SinLimite, -SinLimite, SinLimite, SinLimite);
+				mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
 			const std::vector<EjeVia> Guardados = EjesGuardados();
 			Ejes.insert(Ejes.end(), Guardados.begin(), Guardados.end());
 			CargarRedVial(Malla, Ejes, Zonas, AltaTension, nullptr);

@@ -46,9 +46,12 @@ std::vector<mulvo::escena::ZonaUrbana> AMulvoPrimeraEscenaGameMode::ZonasUrbanas
 	return mulvo::escena::zonas_urbanas_de_celda(C, ComoGlobal(Origen), Escena.get());
 }
 
-const std::vector<mulvo::escena::LineaDeAltaTension>& AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
+std::vector<mulvo::escena::LineaDeAltaTension> AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
 {
-	return RegistroDelBloque(CeldaX, CeldaY).Lineas;
+	std::vector<mulvo::escena::LineaDeAltaTension> Lineas;
+	for (const mulvo::escena::EnlaceDeSitio& E : RegistroDelBloque(CeldaX, CeldaY).Enlaces)
+		Lineas.push_back(mulvo::escena::LineaDeAltaTension{E.X0, E.Y0, E.X1, E.Y1, E.Principal});
+	return Lineas;
 }
 
 mulvo::escena::AltaTensionEnCelda AMulvoPrimeraEscenaGameMode::AltaTensionDe(const Celda& C)
@@ -77,22 +80,21 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	using namespace mulvo::escena;
 	// Everything the build reads is copied here, on the game thread: the task touches no member.
 	TrabajoDeCelda T;
-	T.Cel = C;
+	T.Celda = C;
 	T.Origen = ComoGlobal(Origen);
 	T.Detalle = bCerca;
 	T.Dia = Dia;
 	T.Ejes = EjesCercanos(C);
 	T.Zonas = ZonasUrbanasCerca(C);
 	T.Vias = DatosViariosDeCelda(C);
-	T.Claros = ClarosDeCelda(C);
 	if (bCerca)
 	{
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
-		T.Calzadas = piezas_de_calles(Tramos);
+		T.Piezas = piezas_de_calles(Tramos);
 	}
 	else
-		muestras_de_celda(T.Muestras, C.X, C.Y, T.Origen, C.Nivel, CarreterasPorBloque);
+		T.Malla = muestras_de_celda(C.X, C.Y, T.Origen, C.Nivel, CarreterasPorBloque);
 	return T;
 }
 
@@ -153,9 +155,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			if (CeldasEnConstruccion.count(K)) continue;
 			const bool bCerca = EsCercana(C, Cx, Cy);
 			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
+			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 			FConstruccionDeCelda B;
-			B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Resultado]() { construir_celda_completa(*Trabajo, *Resultado); });
+			B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() { construir_celda_completa(*Trabajo, *Claros, *Resultado); });
 			B.Resultado = Resultado;
 			B.Rebases = Rebases;
 			B.Dia = Dia;
@@ -180,7 +183,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			auto Ejes = std::make_shared<const std::vector<EjeVia>>(EjesCercanos(C));
 			auto Calles = std::make_shared<const std::vector<PiezaDeCalzada>>(piezas_de_calles(Tramos));
 			const mulvo::GlobalCoord O = ComoGlobal(Origen);
-			UE::Tasks::FTask T = UE::Tasks::Launch("SueloDeCelda", [Malla, Ejes, Calles, O, C]() { suelo_fino_de_celda(*Malla, C.X, C.Y, O, *Ejes, *Calles); });
+			UE::Tasks::FTask T = UE::Tasks::Launch("SueloDeCelda", [Malla, Ejes, Calles, O, C]() { alturas_de_celda(*Malla, C.X, C.Y, O, *Ejes, *Calles); });
 			Suelos.emplace(clave_de_celda_xy(C), std::make_pair(std::move(T), std::move(Malla)));
 		}
 
@@ -248,10 +251,10 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	{
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
-		suelo_fino_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
+		alturas_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
 	}
 	else
-		muestras_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), C.Nivel, CarreterasPorBloque);
+		*Malla = muestras_de_celda(C.X, C.Y, ComoGlobal(Origen), C.Nivel, CarreterasPorBloque);
 	Malla->Nivel = C.Nivel;
 
 	// The cell under the player always gets its collision at once.

@@ -4,38 +4,22 @@
 
 namespace mulvo::escena
 {
-	void suelo_fino_de_celda(MallaCelda& Salida, int64_t CeldaX, int64_t CeldaY, const GlobalCoord& Origen, const std::vector<EjeVia>& Ejes,
-		const std::vector<PiezaDeCalzada>& Calles)
-	{
-		if (Ejes.empty() && Calles.empty())
-		{
-			alturas_de_celda(Salida, CeldaX, CeldaY, Origen);
-			return;
-		}
-		RejillaDeTramos Indice;
-		indice_de_calzadas(Indice, Ejes, 3750.0, Calles);
-		alturas_de_celda(Salida, CeldaX, CeldaY, Origen, [&Indice](double X, double Y, double Z) {
-			const ResultadoDeSuelo R = Indice.Consultar(X, Y, Z);
-			return SueloDeCalzada{R.Altura, TerrenoDeVia(R.Terreno)};
-		});
-	}
-
-	void construir_celda_completa(const TrabajoDeCelda& T, std::shared_ptr<CeldaConstruida>& Salida)
+	void construir_celda_completa(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida)
 	{
 		Salida = std::make_shared<CeldaConstruida>();
 		CeldaConstruida& C = *Salida;
 		if (T.Detalle)
-			suelo_fino_de_celda(C.Malla, T.Cel.X, T.Cel.Y, T.Origen, T.Ejes, T.Calzadas);
+			alturas_de_celda(C.Malla, T.Celda.X, T.Celda.Y, T.Origen, T.Ejes, T.Piezas);
 		else
-			C.Malla = T.Muestras;
-		C.Malla.Nivel = T.Cel.Nivel;
+			C.Malla = T.Malla;
+		C.Malla.Nivel = T.Celda.Nivel;
 		if (C.Malla.Nivel <= 1 && !C.Malla.Muestras.empty())
 		{
 			C.Equipamiento = vestir_celda_de_carreteras(C.Malla, T.Ejes, T.Zonas, T.Dia);
 			C.Vestida = true;
 		}
 		C.Ejes = ejes_de_celda(C.Malla, T.Vias, T.Origen);
-		C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), T.Claros, C.Ejes);
+		C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), Claros, C.Ejes);
 		C.Lista = true;
 	}
 

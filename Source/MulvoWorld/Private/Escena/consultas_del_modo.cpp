@@ -15,7 +15,6 @@ namespace
 {
 	using mulvo::escena::Celda;
 
-	constexpr int64 SinLimite = int64(1) << 50;
 
 	// trunc() of a coordinate, kept inside the range the integer code can take.
 	int64 truncar(double V)
@@ -51,12 +50,7 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 
 float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
 {
-	const auto It = CacheDeAlturas.find({I, J});
-	if (It != CacheDeAlturas.end()) return It->second;
-	if (CacheDeAlturas.size() > 200000) CacheDeAlturas.clear();
-	const float H = float(mulvo::escena::nodo_del_terreno(I, J, ComoGlobal(Origen), CarreterasPorBloque).Z) * 0.1f;
-	CacheDeAlturas.emplace(Bloque{I, J}, H);
-	return H;
+	return mulvo::escena::altura_de_nodo_guardada(I, J, CacheDeAlturas, ComoGlobal(Origen), CarreterasPorBloque);
 }
 
 bool AMulvoPrimeraEscenaGameMode::SobreLaCarretera(const FMulvoGlobalCoord& P) const
@@ -104,7 +98,7 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesGuardados() 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(const Celda& C)
 {
 	using namespace mulvo::escena;
-	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), ComoGlobal(Origen), -SinLimite, -SinLimite, SinLimite, SinLimite);
+	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), ComoGlobal(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
 	const std::vector<EjeVia> Guardados = EjesGuardados();
 	R.insert(R.end(), Guardados.begin(), Guardados.end());
 	return R;
@@ -119,17 +113,17 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesConTramos() 
 	return R;
 }
 
-mulvo::escena::ViasDeCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
 {
 	using namespace mulvo::escena;
-	ViasDeCelda V;
+	ViasEnCelda V;
 	V.Tramos = carreteras_cercanas(CarreterasPorBloque, C.X, C.Y);
 	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
 	auto It = ZonasPorBloque.find(Clave);
 	if (It == ZonasPorBloque.end())
-		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, ComoGlobal(Origen), -SinLimite, -SinLimite, SinLimite, SinLimite))).first;
-	V.EjesDeZonas = It->second;
-	V.EjesDePueblos = EjesConTramos();
+		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, ComoGlobal(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite))).first;
+	V.Regionales = It->second;
+	V.Otros = EjesConTramos();
 	V.Ano = ano_del_dia(Dia);
 	for (const LineaDeAltaTension& L : LineasDeAltaTension(C.X, C.Y))
 	{
@@ -140,7 +134,7 @@ mulvo::escena::ViasDeCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 		E.Y1 = std::llround(L.Y1) - Origen.YMm;
 		E.SemiAncho = altura_de_apoyo(L.Tipo);
 		E.Clase = 8;
-		V.Corredores.push_back(std::move(E));
+		V.LineasElectricas.push_back(std::move(E));
 	}
 	return V;
 }

@@ -1,77 +1,7 @@
 #include "Escena/enlaces_provisionales.h"
 
-#include "Terreno/aguas.h"
-#include "Terreno/altura_del_suelo.h"
-
-#include <cmath>
-
 namespace mulvo::escena
 {
-	namespace
-	{
-		constexpr int64_t PasoDeMuestra = 62500;
-		constexpr int64_t MediaMuestra = 31250;
-
-		int64_t piso(int64_t A, int64_t B) { return dividir_hacia_abajo(A, B); }
-	}
-
-	ModeloDeEscena::ModeloDeEscena(int64_t X, int64_t Y, bool B, int64_t D) : CeldaX(X), CeldaY(Y), Bandera(B), Dato(D)
-	{
-		Origen.X = piso(X * 1000000 + 5531250, 10000000) * 10000000;
-		Origen.Y = piso(Y * 1000000 + 5531250, 10000000) * 10000000;
-		Origen.Z = 0;
-		// Without the road search the player starts on the centre sample of the start area.
-		const int64_t I = (X - 1) * 16 + 24, J = (Y - 1) * 16 + 24;
-		Inicio.X = I * PasoDeMuestra + MediaMuestra;
-		Inicio.Y = J * PasoDeMuestra + MediaMuestra;
-		Inicio.Z = altura_de_muestra(I, J) + 1500;
-	}
-
-	void muestras_de_celda(MallaCelda& Salida, int64_t CeldaX, int64_t CeldaY, const GlobalCoord& Origen, uint8_t Nivel, CacheDeCarreteras& Carreteras)
-	{
-		const int32_t Paso = 1 << (Nivel > 3 ? 3 : Nivel);
-		const int32_t N = 16 / Paso + 1;
-		Salida = MallaCelda{};
-		Salida.CeldaX = CeldaX;
-		Salida.CeldaY = CeldaY;
-		Salida.Nivel = Nivel;
-		Salida.Subdivision = 1;
-		Salida.Muestras.reserve(size_t(N) * size_t(N));
-		for (int32_t I = 0; I < N; ++I)
-			for (int32_t J = 0; J < N; ++J)
-				Salida.Muestras.push_back(nodo_del_terreno(CeldaX * 16 + I * Paso, CeldaY * 16 + J * Paso, Origen, Carreteras));
-		// Two triangles per square, split along the anti-diagonal.
-		for (int32_t R = 0; R + 1 < N; ++R)
-			for (int32_t C = 0; C + 1 < N; ++C)
-			{
-				const uint32_t P = uint32_t(R * N + C), Q = uint32_t((R + 1) * N + C);
-				Salida.Indices.insert(Salida.Indices.end(), {P, P + 1, Q, Q, P + 1, Q + 1});
-			}
-	}
-
-	MuestraDeTerreno nodo_del_terreno(int64_t I, int64_t J, const GlobalCoord& Origen, CacheDeCarreteras& Carreteras)
-	{
-		const int64_t X = I * PasoDeMuestra + MediaMuestra, Y = J * PasoDeMuestra + MediaMuestra;
-		const int64_t Cx = piso(I, 16), Cy = piso(J, 16);
-		TerrenoDeViaEnMuestra Via;
-		terreno_de_via_en_muestra(Via, I, J, carreteras_cercanas(Carreteras, Cx, Cy));
-		SueloConAguas Suelo;
-		suelo_con_aguas(Suelo, X, Y, double(Via.Altura), Via.Via == TerrenoDeVia::Natural, 46875.0);
-		MuestraDeTerreno M;
-		M.X = int32_t(X - Origen.X);
-		M.Y = int32_t(Y - Origen.Y);
-		M.Z = int32_t(std::llround(Suelo.Altura) - Origen.Z);
-		M.Via = Via.Via;
-		M.Clima = Suelo.Elevado ? 2 : zona_climatica(Cx, Cy);
-		return M;
-	}
-
-	std::vector<EjeVia> ejes_de_carreteras(const std::vector<TramoDeCarretera>& Tramos, const GlobalCoord& Origen, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1)
-	{
-		(void)Tramos, (void)Origen, (void)X0, (void)Y0, (void)X1, (void)Y1;
-		return {};
-	}
-
 	int64_t altura_de_apoyo(uint8_t TipoDeLinea) { return TipoDeLinea == 1 ? 18000 : 13000; }
 
 	void alta_tension_en_celda(AltaTensionEnCelda& Salida, const std::vector<LineaDeAltaTension>& Lineas, double X, double Y, double Alcance,
@@ -79,18 +9,6 @@ namespace mulvo::escena
 	{
 		(void)Lineas, (void)X, (void)Y, (void)Alcance, (void)CercaDeCarretera;
 		Salida = AltaTensionEnCelda{};
-	}
-
-	RegistroDeSitio registro_de_sitio(double X, double Y)
-	{
-		(void)X, (void)Y;
-		return {};
-	}
-
-	std::vector<ZonaUrbana> zonas_urbanas_de_celda(const Celda& C, const GlobalCoord& Origen, const ModeloDeEscena* Escena)
-	{
-		(void)C, (void)Origen, (void)Escena;
-		return {};
 	}
 
 	RedParaEquipar red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia)

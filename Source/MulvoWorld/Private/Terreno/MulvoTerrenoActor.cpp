@@ -1,6 +1,5 @@
 #include "Terreno/MulvoTerrenoActor.h"
 
-#include "MulvoWorldModule.h"
 #include "Municipios/celdas_deseadas.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -48,7 +47,7 @@ UMaterialInstanceDynamic* AMulvoTerrenoActor::CrearMaterialTerreno()
 	{
 		// No ground material asset here: the vertex colours carry the ground's look.
 		MaterialTerreno = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), this, FName("MaterialTerreno"));
-		MaterialTerreno->SetScalarParameterValue(mulvo::NombreOscurecimientoMojado, 0.55f);
+		MaterialTerreno->SetScalarParameterValue(FName("OscurecimientoMojado"), 0.55f);
 	}
 	return MaterialTerreno;
 }

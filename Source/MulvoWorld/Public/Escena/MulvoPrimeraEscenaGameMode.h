@@ -16,6 +16,7 @@
 #include "Municipios/estado_municipio.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
+#include "Municipios/registro_de_sitio.h"
 #include "MulvoGlobalCoord.h"
 #include "Platform/Tasks.h"
 #include "RedVial/carreteras.h"
@@ -115,7 +116,7 @@ public:
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
 	mulvo::escena::AltaTensionEnCelda AltaTensionDe(const Celda& C);
-	const std::vector<mulvo::escena::LineaDeAltaTension>& LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
+	std::vector<mulvo::escena::LineaDeAltaTension> LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
 	std::vector<mulvo::escena::ZonaUrbana> ZonasUrbanasCerca(const Celda& C) const;
 	// The cells the pass holds, in key order.
 	std::vector<Celda> CeldasCargadas() const;
@@ -132,7 +133,7 @@ public:
 	std::vector<EjeVia> EjesGuardados() const;
 	std::vector<EjeVia> EjesCercanos(const Celda& C);
 	std::vector<EjeVia> EjesConTramos() const;
-	mulvo::escena::ViasDeCelda DatosViariosDeCelda(const Celda& C);
+	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The sample held at a global point and the detail level of its cell; false off the resident cells.
 	bool MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
@@ -212,7 +213,7 @@ public:
 	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
-	std::map<Bloque, float> CacheDeAlturas; // lattice node heights, engine units
+	mulvo::escena::CacheDeAlturas CacheDeAlturas; // lattice node heights, engine units
 	int32 RebasesDeLasAlturas = -1;         // the Rebases the node heights were computed under
 	TArray<AMulvoCuerpo*> CochesDeLinea;
 	TMap<uint64, AMulvoCuerpo*> TrenesPorSalida;

@@ -1,8 +1,8 @@
 #pragma once
 // The material of a surface kind (0 Muro ... 13 Liso ... 20 Escollera) with its tint,
-// roughness, metalness and tiling. Here every kind is the procedural vertex-colour
-// surface tinted by the given colour; the scanned textures of the street dressing
-// come with it.
+// roughness, metalness and tiling. Here every kind is the vertex-colour surface whose
+// base colour is the tint times the mean colour of the kind's painted pattern; the
+// textures themselves and the scanned ones come with the street dressing.
 #include "CoreMinimal.h"
 
 class UMaterialInstanceDynamic;

@@ -3,6 +3,7 @@
 #include "Consola/MulvoVariables.h"
 #include "Physics/ShapeComponents.h"
 #include "Render/SkyRecords.h"
+#include "Vegetacion/MulvoVegetacion.h"
 #include "Terreno/altura_del_suelo.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,9 @@ TEST(ArranqueDelMundo, FixesTheOriginAndLoadsEveryWantedCellAroundTheStart)
 	EXPECT_NE(G.Exposicion, nullptr);
 	EXPECT_TRUE(G.Exposicion->bUnbound);
 	EXPECT_EQ(G.CieloActual, cielo_por_defecto());
+	// A landmark for each point the scene found.
+	const ModeloDeEscena& E = *G.Escena;
+	EXPECT_EQ(G.Hitos.Num(), int32(E.Via.Valido) + 2 * int32(E.Asiento.Valido) + int32(E.Mirador.Valido));
 }
 
 TEST(ArranqueDelMundo, BeforeTheStartThePlayerStartIsTheEnginesChoice)
@@ -226,8 +230,12 @@ TEST(ConsultasDelSuelo, TheGroundProbeTakesTheGroundWithinFiftyMetres)
 	for (const Caso K : {Caso{2000.0, 100.f}, Caso{5099.0, 100.f}, Caso{5101.0, 5101.f}, Caso{-4899.0, 100.f}, Caso{-4905.0, -4905.f}})
 		EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(Fuera + 10, Fuera + 20, K.Z)), K.Esperado) << K.Z;
 	// The game's own landmarks are passed through.
-	G.Hitos.Add(M.Mundo->SpawnActor<AMulvoHitoVida>(FVector(Fuera, Fuera, 150), FRotator()));
-	EXPECT_EQ(G.ActoresAIgnorar().Num(), 2);
+	AMulvoHitoVida* Hito = M.Mundo->SpawnActor<AMulvoHitoVida>(FVector(Fuera, Fuera, 150), FRotator());
+	G.Hitos.Add(Hito);
+	const TArray<AActor*> Ignorados = G.ActoresAIgnorar();
+	EXPECT_EQ(Ignorados.Num(), 1 + G.Objetos.Num() + G.Hitos.Num());
+	EXPECT_EQ(Ignorados[0], static_cast<AActor*>(G.Vegetacion));
+	EXPECT_EQ(Ignorados.Last(), static_cast<AActor*>(Hito));
 }
 
 TEST(ConsultasDelSuelo, BlocksOfThirtyTwoCellsRoundDown)

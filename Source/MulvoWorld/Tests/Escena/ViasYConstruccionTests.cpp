@@ -83,10 +83,10 @@ TEST(ViasDeCelda, RoadsideStripsByCrossSectionYearAndHash)
 
 TEST(ViasDeCelda, TheCellsAxesComeInTheirFixedOrder)
 {
-	ViasDeCelda V;
-	V.EjesDeZonas = {eje(3, 11)};
-	V.EjesDePueblos = {eje(3, 22)};
-	V.Corredores = {eje(8, 33)};
+	ViasEnCelda V;
+	V.Regionales = {eje(3, 11)};
+	V.Otros = {eje(3, 22)};
+	V.LineasElectricas = {eje(8, 33)};
 	V.Ano = 2020;
 	const std::vector<EjeVia> E = ejes_de_celda(MallaCelda{}, V, mulvo::GlobalCoord{});
 	std::vector<uint64_t> Claves;
@@ -127,24 +127,24 @@ TEST(ConstruccionDeCelda, DressesOnlyNearLevelsWithGroundAndTheLightTaskKeepsNoG
 	for (const Caso K : {Caso{0, true, true}, Caso{1, true, true}, Caso{2, true, false}, Caso{3, true, false}, Caso{0, false, false}})
 	{
 		TrabajoDeCelda T;
-		T.Cel = Celda{5, 6, K.Nivel};
+		T.Celda = Celda{5, 6, K.Nivel};
 		T.Ejes = {eje(1, 9)};
-		if (K.bConMuestras) T.Muestras = rejilla(3, 500000, 1, 0);
+		if (K.bConMuestras) T.Malla = rejilla(3, 500000, 1, 0);
 		std::shared_ptr<CeldaConstruida> C;
-		construir_celda_completa(T, C);
+		construir_celda_completa(T, {}, C);
 		ASSERT_TRUE(C);
 		EXPECT_TRUE(C->Lista);
 		EXPECT_EQ(C->Vestida, K.bVestida) << int(K.Nivel);
 		// Without the full-detail flag the job's mesh is taken as it is, but for its level.
-		EXPECT_EQ(C->Malla.Muestras, T.Muestras.Muestras);
+		EXPECT_EQ(C->Malla.Muestras, T.Malla.Muestras);
 		EXPECT_EQ(C->Malla.Nivel, K.Nivel);
 	}
 	TrabajoDeCelda Fina;
-	Fina.Cel = Celda{652, 672, 0};
+	Fina.Celda = Celda{652, 672, 0};
 	Fina.Detalle = true;
 	Fina.Origen = mulvo::GlobalCoord{650000000, 670000000, 0};
 	std::shared_ptr<CeldaConstruida> C;
-	construir_celda_completa(Fina, C);
+	construir_celda_completa(Fina, {}, C);
 	EXPECT_GE(C->Malla.Muestras.size(), 161u * 161u);
 	EXPECT_EQ(C->Malla.Subdivision, 10);
 	EXPECT_EQ(C->Malla.Muestras[0].X, 2000000 + 31250);
