@@ -1,0 +1,38 @@
+#pragma once
+// The heavy part of loading a cell, run on a background task: its ground, the
+// dressing of its roads, and the axes and plants of its vegetation. A task owns
+// its job outright and writes only the result it made.
+#include "Escena/vias_de_celda.h"
+
+#include <memory>
+#include <vector>
+
+namespace mulvo::escena
+{
+	// What the light task receives: a ground already at hand.
+	struct TrabajoLigeroDeCelda
+	{
+		MallaCelda Malla;
+		ViasEnCelda Vias;
+		std::vector<Claro> Claros;
+		GlobalCoord Origen;
+	};
+
+	struct CeldaConstruida
+	{
+		MallaCelda Malla;
+		EquipamientoDeCelda Equipamiento;
+		bool Vestida = false; // the road dressing was made
+		std::vector<EjeVia> Ejes;
+		std::vector<PlantaColocada> Plantas;
+		bool Lista = false; // set last
+	};
+
+	// The full task: the job, and the clearings its plant placement keeps free.
+	void construir_celda_completa(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
+	// The same without the road dressing: what a full streaming pass prepares side by side.
+	void preparar_celda(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
+	void construir_celda_ligera(const TrabajoLigeroDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);
+	// Empty for a coarse level (above 1) or a mesh without vertices.
+	EquipamientoDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia);
+}

@@ -1,0 +1,195 @@
+#include "mundo_de_prueba.h"
+
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Vegetacion/MulvoVegetacion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	using Clave = std::tuple<int64, int64, int32>;
+
+	std::set<Clave> claves(const std::vector<Celda>& L)
+	{
+		std::set<Clave> S;
+		for (const Celda& C : L) S.emplace(C.X, C.Y, C.Nivel);
+		return S;
+	}
+
+	// Every resident cell is wanted at its level, and a fine ground is resident exactly on the near cells.
+	void ComprobarAsentado(const AMulvoPrimeraEscenaGameMode& G, const FMulvoGlobalCoord& P)
+	{
+		EXPECT_EQ(claves(G.CeldasCargadas()), claves(celdas_deseadas_mm(P, 0, 0)));
+		const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+		for (const Celda& C : G.CeldasCargadas())
+		{
+			const bool bCerca = C.Nivel == 0 && std::abs(C.X - Cx) <= 1 && std::abs(C.Y - Cy) <= 1;
+			EXPECT_EQ(G.CeldaDeTerreno(C.X, C.Y)->Subdivision > 1, bCerca) << C.X << ", " << C.Y;
+		}
+		EXPECT_EQ(G.CeldasPendientes, 0);
+		EXPECT_TRUE(G.CeldasEnConstruccion.empty());
+	}
+
+	// Passes at P until nothing is pending; the number of passes it took.
+	int32 Asentar(MundoDePrueba& M, const FMulvoGlobalCoord& P)
+	{
+		int32 N = 0;
+		do
+		{
+			M.Pasada(P);
+			FPoolDeTareas::Get().EsperarTodas();
+			++N;
+		} while ((M.Modo->CeldasPendientes > 0 || !M.Modo->CeldasEnConstruccion.empty()) && N < 200);
+		return N;
+	}
+}
+
+TEST(CargaDeCeldas, AnIncrementalPassLaunchesAtMostSixBuildsAndInstallsThemLater)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	// One cell east: a new column, a column that comes nearer, and the near block shifts.
+	const FMulvoGlobalCoord P(P0.XMm + 1000000, P0.YMm, P0.ZMm);
+	const std::set<Clave> Deseadas = claves(celdas_deseadas_mm(P, 0, 0));
+	std::set<Clave> Quedan;
+	for (const Clave& K : claves(G.CeldasCargadas()))
+		if (Deseadas.count(K)) Quedan.insert(K);
+	M.Pasada(P);
+	EXPECT_EQ(G.CeldasEnConstruccion.size(), 6u);
+	EXPECT_GT(G.CeldasPendientes, 7);
+	// What is no longer wanted at its level goes at once; nothing launched in a pass is installed by it.
+	EXPECT_EQ(claves(G.CeldasCargadas()), Quedan);
+	for (const auto& [K, B] : G.CeldasEnConstruccion) EXPECT_EQ(B.Pasada, G.PasadasDeCeldas);
+	M.Pasada(P);
+	EXPECT_GT(G.CeldasCargadas().size(), Quedan.size());
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+}
+
+TEST(CargaDeCeldas, AFullPassInstallsEverythingAndATeleportFarAwayMovesTheOrigin)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	const FVector Aparicion = G.Aparicion->GetActorLocation();
+	const FMulvoGlobalCoord Lejos(P0.XMm + 7300000, P0.YMm - 2000000, P0.ZMm);
+	G.ActualizarCeldasAlrededor(Lejos, 0, 0, nullptr);
+	EXPECT_EQ(G.Rebases, 1);
+	EXPECT_EQ(G.Origen.XMm, 660000000);
+	EXPECT_EQ(G.Origen.YMm, 670000000);
+	ComprobarAsentado(G, Lejos);
+	// What was placed once at start moves with the origin.
+	EXPECT_EQ(G.Aparicion->GetActorLocation(), Aparicion - FVector(1000000, 0, 0));
+	// A move with a pawn takes the pawn along into the new engine coordinates.
+	const FMulvoGlobalCoord Otra(Lejos.XMm, Lejos.YMm + 6000000, Lejos.ZMm);
+	G.ActualizarCeldasAlrededor(Otra, 0, 0, M.Peon());
+	EXPECT_EQ(G.Rebases, 2);
+	EXPECT_EQ(G.Origen.YMm, 680000000);
+	const FVector Local = Otra.AVectorLocal(G.Origen);
+	EXPECT_NEAR(M.Peon()->GetActorLocation().X, Local.X, 1e-6);
+	EXPECT_NEAR(M.Peon()->GetActorLocation().Y, Local.Y, 1e-6);
+	ComprobarAsentado(G, Otra);
+}
+
+TEST(CargaDeCeldas, ADayChangeMakesTheBuildsInFlightStale)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	const FMulvoGlobalCoord P(P0.XMm, P0.YMm + 1000000, P0.ZMm);
+	M.Pasada(P);
+	ASSERT_EQ(G.CeldasEnConstruccion.size(), 6u);
+	const size_t Residentes = G.CeldasCargadas().size();
+	G.Dia = 1;
+	M.Pasada(P);
+	EXPECT_EQ(G.CeldasCargadas().size(), Residentes) << "nothing from before the day change is installed";
+	for (const auto& [K, B] : G.CeldasEnConstruccion) EXPECT_EQ(B.Dia, 1);
+	M.Pasada(P);
+	EXPECT_GT(G.CeldasCargadas().size(), Residentes);
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+}
+
+TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+	// The corner shared by four cells, edges included.
+	G.DescargarCeldasCerca(Cx * 1000000 - G.Origen.XMm, Cy * 1000000 - G.Origen.YMm, 0);
+	EXPECT_EQ(G.CeldasCargadas().size(), 45u);
+	for (const auto& [X, Y] : {std::pair{Cx, Cy}, {Cx - 1, Cy}, {Cx, Cy - 1}, {Cx - 1, Cy - 1}}) EXPECT_EQ(G.CeldaDeTerreno(X, Y), nullptr);
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+}
+
+TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
+{
+	// A pass takes only builds launched by earlier passes: the inline pool (every build done
+	// at its launch) and the workers (done by the next frame) give the same world.
+	auto Conducir = [](bool bEnLinea) {
+		MundoDePrueba M(bEnLinea);
+		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+		std::vector<std::vector<Celda>> Pasadas;
+		for (int32 N = 1; N <= 40; ++N)
+		{
+			M.Pasada(FMulvoGlobalCoord(P0.XMm + N * 50000, P0.YMm - N * 20000, P0.ZMm), 200000, -80000);
+			FPoolDeTareas::Get().EsperarTodas();
+			Pasadas.push_back(M.Modo->CeldasCargadas());
+		}
+		std::vector<MallaCelda> Suelos;
+		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
+		return std::make_pair(Pasadas, Suelos);
+	};
+	const auto EnLinea = Conducir(true);
+	const auto ConHilos = Conducir(false);
+	EXPECT_TRUE(EnLinea.first == ConHilos.first);
+	EXPECT_TRUE(EnLinea.second == ConHilos.second);
+}
+
+TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
+{
+	MundoDePrueba M(false); // the worker threads, waited for between frames as a fixed-step run does
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	// 120 km/h with frames of 0.25 s: every frame runs a streaming pass.
+	M.Peon()->Velocidad = FVector(3333.3, 0, 0);
+	FMulvoGlobalCoord P = P0;
+	for (int64 Recorrido = 0; Recorrido <= 30000000; Recorrido += 8333)
+	{
+		P = FMulvoGlobalCoord(P0.XMm + Recorrido, P0.YMm, P0.ZMm);
+		// Along the ground: the height is what the rescue and the cell loads made of it.
+		const FVector L = P.AVectorLocal(G.Origen);
+		M.Peon()->SetActorLocation(FVector(L.X, L.Y, M.Peon()->GetActorLocation().Z));
+		M.Mundo->Tick(0.25f);
+		FPoolDeTareas::Get().EsperarTodas();
+		const std::set<Clave> Deseadas = claves(celdas_deseadas_mm(P, 33333, 0));
+		for (const Celda& C : G.CeldasCargadas()) ASSERT_TRUE(Deseadas.count(Clave(C.X, C.Y, C.Nivel))) << C.X << ", " << C.Y << " at " << Recorrido;
+		const TArray<Celda> EnElSuelo = G.Terreno->CeldasResidentes();
+		ASSERT_EQ(claves(G.CeldasCargadas()), claves(std::vector<Celda>(EnElSuelo.begin(), EnElSuelo.end())));
+		int32 Lanzadas = 0;
+		for (const auto& [K, B] : G.CeldasEnConstruccion) Lanzadas += B.Pasada == G.PasadasDeCeldas;
+		ASSERT_LE(Lanzadas, 6);
+	}
+	EXPECT_EQ(G.Rebases, 3);
+	EXPECT_EQ(G.Origen.XMm, 680000000);
+	M.Peon()->Velocidad = FVector(0, 0, 0);
+	// The rescue kept the player within 50 m under the streamed ground all the way.
+	EXPECT_GT(M.Peon()->GetActorLocation().Z, double(G.AlturaDelTerreno(double(P.XMm), double(P.YMm))) - 5000.0);
+	P = M.PosicionDelPeon();
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+	// Nothing of the cells left behind is held: no ground, no plants, no build.
+	std::set<uint64> Residentes;
+	for (const auto& [K, R] : G.CeldasResidentes) Residentes.insert(K);
+	for (const auto& [K, V] : G.Vegetacion->GetCeldas()) EXPECT_TRUE(Residentes.count(K)) << V.CeldaX << ", " << V.CeldaY;
+	EXPECT_EQ(G.Terreno->CeldasResidentes().Num(), 49);
+}
