@@ -7,7 +7,6 @@
 #include "HistorialDeTrucos.h"
 #include "Objects/Registry.h"
 #include "Platform/Png.h"
-#include "Platform/Time.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"
 
@@ -221,7 +220,6 @@ TEST(EjecucionTest, ALineTypedAfterARealTimeRunEndsIsReadSafely)
 	O.bTiempoReal = true;
 	O.Fotogramas = 2;
 	EXPECT_EQ(Ejecutar(O, Entrada), 0);
-	FRelojDePlataforma::UsarReal();
 	ASSERT_EQ(write(Tubo[1], "tarde\n", 6), 6);
 	for (int Espera = 0; Espera < 200; ++Espera)
 	{
