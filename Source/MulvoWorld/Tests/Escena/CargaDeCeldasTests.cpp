@@ -3,6 +3,8 @@
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Vegetacion/MulvoVegetacion.h"
 
+#include "Platform/Time.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +138,9 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 	// A pass takes only builds launched by earlier passes: the inline pool (every build done
 	// at its launch) and the workers (done by the next frame) give the same world.
 	auto Conducir = [](bool bEnLinea) {
+		// A pass's work budget is read on the platform clock: the virtual one, as in a fixed-step run,
+		// so that both drives get the same budget whatever the machine's load.
+		FRelojDePlataforma::UsarVirtual();
 		MundoDePrueba M(bEnLinea);
 		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
 		std::vector<std::vector<Celda>> Pasadas;
@@ -147,6 +152,7 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 		}
 		std::vector<MallaCelda> Suelos;
 		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
+		FRelojDePlataforma::UsarReal();
 		return std::make_pair(Pasadas, Suelos);
 	};
 	const auto EnLinea = Conducir(true);
