@@ -1,5 +1,7 @@
 #include "Municipios/carta.h"
 
+#include "Terreno/aritmetica.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,13 +64,15 @@ namespace mulvo::escena
 		return true;
 	}
 
-	int64_t suelo_de_carta(double V) { return int64_t(std::floor(V)); }
+	int64_t suelo_de_carta(double V) { return piso_saturado(V); }
 
 	std::vector<std::pair<int64_t, int64_t>> nodos_de_la_carta(const VistaDeCarta& V, double Ancho, double Alto)
 	{
 		const PuntoCarta A = desproyectar_de_carta(V, 0.0, 0.0), B = desproyectar_de_carta(V, Ancho, Alto);
 		const double XMin = std::min(A.X, B.X), XMax = std::max(A.X, B.X), YMin = std::min(A.Y, B.Y), YMax = std::max(A.Y, B.Y);
 		std::vector<std::pair<int64_t, int64_t>> R;
+		// A sheet beyond the world (or of no size) covers no settlement node.
+		if (!std::isfinite(XMin) || !std::isfinite(XMax) || !std::isfinite(YMin) || !std::isfinite(YMax) || XMax - XMin > 1e12 || YMax - YMin > 1e12) return R;
 		for (int64_t X = suelo_de_carta(XMin / 32000000.0) - 1; X <= suelo_de_carta(XMax / 32000000.0) + 1; ++X)
 			for (int64_t Y = suelo_de_carta(YMin / 32000000.0) - 1; Y <= suelo_de_carta(YMax / 32000000.0) + 1; ++Y) R.emplace_back(X, Y);
 		return R;

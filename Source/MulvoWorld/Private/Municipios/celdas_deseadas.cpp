@@ -1,5 +1,7 @@
 #include "Municipios/celdas_deseadas.h"
 
+#include "Terreno/aritmetica.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -9,8 +11,7 @@ namespace mulvo::escena
 	{
 		if (B == 0) return 0; // nothing sensible to return; callers never divide by zero
 		if (B == -1) return int64_t(uint64_t(0) - uint64_t(A)); // INT64_MIN / -1 would trap; negate wrapping
-		const int64_t Q = A / B, R = A % B;
-		return (R != 0 && ((R < 0) != (B < 0))) ? Q - 1 : Q;
+		return div_piso(A, B);
 	}
 
 	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura)

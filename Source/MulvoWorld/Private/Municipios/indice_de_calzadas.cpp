@@ -24,7 +24,7 @@ namespace mulvo::escena
 			return int64_t(uint64_t(CX) * (uint64_t(1) << 20) + uint64_t(CY));
 		}
 
-		int64_t celda_de(double V) { return int64_t(std::floor(V / RejillaDeTramos::LadoDeCelda)); }
+		int64_t celda_de(double V) { return piso_saturado(V / RejillaDeTramos::LadoDeCelda); }
 
 		double distancia(double X0, double Y0, double X1, double Y1) { return std::hypot(X1 - X0, Y1 - Y0); }
 

@@ -3,6 +3,7 @@
 // ground is integer arithmetic: products wrap modulo 2^64 (taken unsigned so
 // there is no signed overflow), right shifts of signed values are arithmetic,
 // and coordinates are divided rounding down so -1 mm lies in cell -1.
+#include <climits>
 #include <cstdint>
 
 namespace mulvo::escena
@@ -47,6 +48,16 @@ namespace mulvo::escena
 	{
 		const std::int64_t R = A % B;
 		return (R != 0 && ((R < 0) != (B < 0))) ? R + B : R;
+	}
+
+	// Floor of a double as an int64, stopping at the type's ends instead of overflowing; NaN gives 0.
+	inline std::int64_t piso_saturado(double V)
+	{
+		if (!(V == V)) return 0;
+		const double F = __builtin_floor(V);
+		if (F <= -9223372036854775808.0) return INT64_MIN;
+		if (F >= 9223372036854775807.0) return INT64_MAX;
+		return static_cast<std::int64_t>(F);
 	}
 
 	// Floor of the square root of a non-negative integer, exact for every value.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace mulvo::escena;
 
 TEST(CartaTest, ZoomStepsAreClamped)
@@ -63,4 +65,15 @@ TEST(CartaTest, NodesUnderTheSheetAndExploredLand)
 	E.Celdas.insert((uint64_t(uint32_t(-1)) << 32) | 0u); // the square just west of the centre
 	EXPECT_TRUE(explorado_en_la_carta(&E, C, {501, 499}));   // 1 m west, 1 m north
 	EXPECT_FALSE(explorado_en_la_carta(&E, C, {499, 499}));  // 1 m east
+}
+
+TEST(CartaTest, ASheetBeyondTheWorldCoversNoNode)
+{
+	VistaDeCarta V = vista_de_la_carta({std::numeric_limits<double>::quiet_NaN(), 0, 4}, 1000, 600);
+	EXPECT_TRUE(nodos_de_la_carta(V, 1000, 600).empty());
+	V = vista_de_la_carta({1e300, 0, 4}, 1000, 600);
+	EXPECT_TRUE(nodos_de_la_carta(V, 1000, 600).empty());
+	EXPECT_EQ(suelo_de_carta(std::numeric_limits<double>::quiet_NaN()), 0);
+	EXPECT_EQ(suelo_de_carta(-1e300), INT64_MIN);
+	EXPECT_EQ(suelo_de_carta(-0.5), -1);
 }
