@@ -1,5 +1,6 @@
 #include "mundo_de_prueba.h"
 
+#include "Platform/Time.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Vegetacion/MulvoVegetacion.h"
 
@@ -134,7 +135,9 @@ TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
 TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 {
 	// A pass takes only builds launched by earlier passes: the inline pool (every build done
-	// at its launch) and the workers (done by the next frame) give the same world.
+	// at its launch) and the workers (done by the next frame) give the same world. The clock
+	// behind the 12 ms budget is the fixed-step run's, which moves only as it is read.
+	FRelojDePlataforma::UsarVirtual();
 	auto Conducir = [](bool bEnLinea) {
 		MundoDePrueba M(bEnLinea);
 		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
@@ -153,6 +156,7 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 	const auto ConHilos = Conducir(false);
 	EXPECT_TRUE(EnLinea.first == ConHilos.first);
 	EXPECT_TRUE(EnLinea.second == ConHilos.second);
+	FRelojDePlataforma::UsarReal();
 }
 
 TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
