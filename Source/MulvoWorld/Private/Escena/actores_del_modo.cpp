@@ -128,6 +128,13 @@ int32 AMulvoPrimeraEscenaGameMode::NumeroDeCeldasResidentes() const { return Ter
 
 AActor* AMulvoPrimeraEscenaGameMode::ActorDelTerreno() const { return Terreno; }
 
+bool AMulvoPrimeraEscenaGameMode::TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo)
+{
+	// The world objects do not carry their kind yet.
+	(void)Objeto, (void)Tipo;
+	return false;
+}
+
 TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresPropios() const
 {
 	TArray<AActor*> L;

@@ -132,6 +132,38 @@ TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
 	ComprobarAsentado(G, P);
 }
 
+TEST(CargaDeCeldas, ATownsStreetsUnloadTheCellsAroundItOnlyWhenTheyChange)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	Municipio Pueblo;
+	Pueblo.NodoX = dividir_hacia_abajo(P.XMm, 1000000) + 1;
+	Pueblo.NodoY = dividir_hacia_abajo(P.YMm, 1000000);
+	Pueblo.Radio = 2; // reach 500 m around the town's km node
+	const std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
+	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
+	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
+	// The node is the corner of four cells, all within the reach.
+	EXPECT_EQ(G.CeldasCargadas().size(), 45u);
+	ASSERT_EQ(G.EjesPorPueblo[77].size(), 1u);
+	const EjeVia& E = G.EjesPorPueblo[77][0];
+	EXPECT_EQ(E.Clase, 3);
+	EXPECT_EQ(E.SemiAncho, 8000);
+	EXPECT_EQ(E.X1 - E.X0, 100000);
+	EXPECT_EQ(E.Y0, Pueblo.NodoY * 1000000 - G.Origen.YMm - 20000);
+	ASSERT_EQ(G.TramosPorCelda[77].size(), 1u);
+	EXPECT_EQ(G.TramosPorCelda[77][0].Ancho, 8000.0);
+	Asentar(M, P);
+	EXPECT_EQ(G.CeldasCargadas().size(), 49u);
+	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
+	EXPECT_EQ(G.CeldasCargadas().size(), 49u) << "the same streets again change nothing";
+	// An origin move forgets every town's streets.
+	G.ActualizarCeldasAlrededor(FMulvoGlobalCoord(P.XMm + 9000000, P.YMm, P.ZMm), 0, 0, nullptr);
+	EXPECT_TRUE(G.EjesPorPueblo.empty());
+	EXPECT_TRUE(G.TramosPorCelda.empty());
+}
+
 TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 {
 	// A pass takes only builds launched by earlier passes: the inline pool (every build done
