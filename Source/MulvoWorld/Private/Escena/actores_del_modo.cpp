@@ -124,7 +124,16 @@ bool AMulvoPrimeraEscenaGameMode::MuestraCargada(const FMulvoGlobalCoord& P, mul
 	return Terreno && Terreno->MuestraCargada(P, Muestra, Nivel);
 }
 
+int32 AMulvoPrimeraEscenaGameMode::NumeroDeCeldasResidentes() const { return Terreno ? Terreno->CeldasResidentes().Num() : 0; }
+
 AActor* AMulvoPrimeraEscenaGameMode::ActorDelTerreno() const { return Terreno; }
+
+bool AMulvoPrimeraEscenaGameMode::TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo)
+{
+	// The world objects do not carry their kind yet.
+	(void)Objeto, (void)Tipo;
+	return false;
+}
 
 TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresPropios() const
 {

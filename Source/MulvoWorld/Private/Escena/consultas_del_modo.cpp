@@ -2,6 +2,7 @@
 // small queries other parts of the game lean on.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoObjetoMundo.h"
 #include "Framework/World.h"
 #include "Physics/Collision.h"
 #include "RedVial/peajes.h"
@@ -67,7 +68,6 @@ void AMulvoPrimeraEscenaGameMode::ACoordenadaGlobal(const FVector& V, int64& X, 
 	Y = G.YMm;
 }
 
-int32 AMulvoPrimeraEscenaGameMode::NumeroDeCeldasResidentes() const { return int32(CeldasResidentes.size()); }
 
 void AMulvoPrimeraEscenaGameMode::TextoDeDepuracionDeCelda(FString& Texto, const FMulvoGlobalCoord& P) const
 {
@@ -142,6 +142,70 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesDeCelda(const Celda& C, const MallaCelda& Malla)
 {
 	return mulvo::escena::ejes_de_celda(Malla, DatosViariosDeCelda(C), ComoGlobal(Origen));
+}
+
+void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
+	const std::vector<mulvo::escena::TramoDeMalla>& Tramos)
+{
+	using namespace mulvo::escena;
+	const int64 Cx = M.NodoX * 1000000 - Origen.XMm, Cy = M.NodoY * 1000000 - Origen.YMm;
+	const int64 R = M.Radio * 100000 + 300000;
+	const std::vector<EjeVia> Carreteras = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), ComoGlobal(Origen), Cx - R, Cy - R, Cx + R, Cy + R);
+	std::vector<EjeVia> Ejes = ejes_de_calles(Calles, Carreteras, Clave, Cx, Cy);
+	std::vector<TramoDeCalle> Segmentos = tramos_de_calles(Tramos, Carreteras, Cx, Cy, ComoGlobal(Origen));
+	// An unchanged town keeps its cells.
+	const auto Antes = EjesPorPueblo.find(Clave);
+	const auto TramosAntes = TramosPorCelda.find(Clave);
+	if (Antes != EjesPorPueblo.end() && TramosAntes != TramosPorCelda.end() && Antes->second.size() == Ejes.size() && TramosAntes->second == Segmentos &&
+		std::equal(Ejes.begin(), Ejes.end(), Antes->second.begin(),
+			[](const EjeVia& A, const EjeVia& B) { return A.X0 == B.X0 && A.Y0 == B.Y0 && A.X1 == B.X1 && A.Y1 == B.Y1; }))
+		return;
+	EjesPorPueblo[Clave] = std::move(Ejes);
+	TramosPorCelda[Clave] = std::move(Segmentos);
+	QuitarObjetosDeLasCalles();
+	DescargarCeldasCerca(Cx, Cy, R);
+}
+
+void AMulvoPrimeraEscenaGameMode::QuitarObjetosDeLasCalles()
+{
+	using namespace mulvo::escena;
+	const std::vector<EjeVia> Ejes = EjesConTramos();
+	std::vector<AMulvoObjetoMundo*> Quitar;
+	for (AMulvoObjetoMundo* O : Entorno)
+	{
+		uint8 Tipo = 0;
+		// Rocks, shrubs and trees only (kinds 6 to 8).
+		if (!O || !TipoDeObjeto(O, Tipo) || Tipo < 6 || Tipo > 8) continue;
+		const FVector L = O->GetActorLocation();
+		const double X = std::trunc(L.X * 10.0), Y = std::trunc(L.Y * 10.0);
+		for (const EjeVia& E : Ejes)
+		{
+			double T = 0.0;
+			if (E.Clase != 8 && distancia_al_eje(E, X, Y, T) < double(E.SemiAncho) + 3000.0)
+			{
+				Quitar.push_back(O);
+				break;
+			}
+		}
+	}
+	for (AMulvoObjetoMundo* O : Quitar)
+	{
+		Entorno.Remove(O);
+		Objetos.Remove(O);
+		O->Destroy();
+	}
+}
+
+std::vector<mulvo::escena::ViaQueCruza> AMulvoPrimeraEscenaGameMode::ViasQueCruzan(const mulvo::escena::Municipio& M)
+{
+	using namespace mulvo::escena;
+	const int64 Cx = M.NodoX * 1000000 - Origen.XMm, Cy = M.NodoY * 1000000 - Origen.YMm;
+	const int64 R = M.Radio * 100000 + 300000;
+	std::vector<ViaQueCruza> Vias;
+	for (const EjeVia& E : ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), ComoGlobal(Origen), Cx - R, Cy - R, Cx + R, Cy + R))
+		Vias.push_back(ViaQueCruza{float(double(E.X0 - Cx) * 0.1), float(double(E.Y0 - Cy) * 0.1), float(double(E.X1 - Cx) * 0.1), float(double(E.Y1 - Cy) * 0.1),
+			float(double(E.SemiAncho) * 0.1), true});
+	return Vias;
 }
 
 float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P) const

@@ -1,6 +1,11 @@
 #include "Escena/consultas_del_suelo.h"
 
+#include "Geo/splitmix.h"
+#include "Terreno/altura_del_suelo.h"
+
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace mulvo::escena
 {
@@ -8,6 +13,78 @@ namespace mulvo::escena
 	{
 		if (Fu + Fv > 1.f) return (G - H) * (1.f - Fu) + H + (F - H) * (1.f - Fv);
 		return (F - E) * Fu + E + (G - E) * Fv;
+	}
+
+	double distancia_al_eje(const EjeVia& E, double X, double Y, double& T)
+	{
+		const double Ax = double(E.X0), Ay = double(E.Y0), Dx = double(E.X1) - Ax, Dy = double(E.Y1) - Ay;
+		const double L2 = Dx * Dx + Dy * Dy;
+		T = L2 > 0.0 ? std::clamp(((X - Ax) * Dx + (Y - Ay) * Dy) / L2, 0.0, 1.0) : 0.0;
+		return std::hypot(X - (Ax + Dx * T), Y - (Ay + Dy * T));
+	}
+
+	std::vector<EjeVia> ejes_de_calles(const std::vector<CalleDeMalla>& Calles, const std::vector<EjeVia>& Carreteras, uint64_t K, int64_t Cx, int64_t Cy)
+	{
+		std::vector<EjeVia> Ejes;
+		for (const CalleDeMalla& C : Calles)
+		{
+			const double Px = double(C.X) * 10.0 + double(Cx), Py = double(C.Y) * 10.0 + double(Cy);
+			double Z = 0.0, Mejor = 0.0;
+			for (size_t I = 0; I < Carreteras.size(); ++I)
+			{
+				double T = 0.0;
+				const double D = distancia_al_eje(Carreteras[I], Px, Py, T);
+				if (I == 0 || D < Mejor)
+				{
+					Mejor = D;
+					Z = double(Carreteras[I].Z0) + double(Carreteras[I].Z1 - Carreteras[I].Z0) * T;
+				}
+			}
+			const double Ox = double(C.Dx) * double(C.MedioLargo) * 10.0, Oy = double(C.Dy) * double(C.MedioLargo) * 10.0;
+			EjeVia E;
+			E.X0 = std::llround(Px - Ox);
+			E.Y0 = std::llround(Py - Oy);
+			E.X1 = std::llround(Px + Ox);
+			E.Y1 = std::llround(Py + Oy);
+			E.Z0 = E.Z1 = std::llround(Z);
+			E.SemiAncho = std::llround(double(C.Ancho) * 10.0);
+			E.Clase = 3;
+			E.Clave = geo::splitmix64((uint64_t(E.X0) * 31u) ^ K ^ uint64_t(E.Y0));
+			Ejes.push_back(std::move(E));
+		}
+		return Ejes;
+	}
+
+	std::vector<TramoDeCalle> tramos_de_calles(const std::vector<TramoDeMalla>& Tramos, const std::vector<EjeVia>& Carreteras, int64_t Cx, int64_t Cy,
+		const GlobalCoord& Origen)
+	{
+		RejillaDeTramos Indice;
+		indice_de_calzadas(Indice, Carreteras, 0.0, {});
+		// The ground at each distinct end point, computed once.
+		std::map<std::pair<int64_t, int64_t>, double> Alturas;
+		auto Suelo = [&](double X, double Y) {
+			const std::pair<int64_t, int64_t> P{std::llround(X), std::llround(Y)};
+			const auto It = Alturas.find(P);
+			if (It != Alturas.end()) return It->second;
+			const double Natural = altura_procedural(Origen.X + P.first, Origen.Y + P.second) - double(Origen.Z);
+			const double H = double(std::llround(Indice.Consultar(double(P.first), double(P.second), Natural).Altura));
+			Alturas.emplace(P, H);
+			return H;
+		};
+		std::vector<TramoDeCalle> R;
+		for (const TramoDeMalla& T : Tramos)
+		{
+			TramoDeCalle S;
+			S.X0 = double(T.X0) * 10.0 + double(Cx);
+			S.Y0 = double(T.Y0) * 10.0 + double(Cy);
+			S.X1 = double(T.X1) * 10.0 + double(Cx);
+			S.Y1 = double(T.Y1) * 10.0 + double(Cy);
+			S.Ancho = double(T.Ancho) * 10.0;
+			S.Z0 = Suelo(S.X0, S.Y0);
+			S.Z1 = Suelo(S.X1, S.Y1);
+			R.push_back(S);
+		}
+		return R;
 	}
 
 	EjeVia eje_de_tramo_de_calle(const TramoDeCalle& T)

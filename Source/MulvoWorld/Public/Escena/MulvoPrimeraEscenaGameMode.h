@@ -135,6 +135,13 @@ public:
 	std::vector<EjeVia> EjesConTramos() const;
 	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
+	// The street axes and segments of a freshly built town (its mesh's street and segment
+	// lists), under the town key; the cells around the town are built again when they changed.
+	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
+		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
+	// Rocks, shrubs and trees of the surroundings that stand on a street go.
+	void QuitarObjetosDeLasCalles();
+	std::vector<mulvo::escena::ViaQueCruza> ViasQueCruzan(const mulvo::escena::Municipio& M);
 	// The sample held at a global point and the detail level of its cell; false off the resident cells.
 	bool MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
 
@@ -409,6 +416,8 @@ private:
 
 	// What the game mode asks of actors and of the player's controller.
 	AActor* ActorDelTerreno() const;
+	// The kind of a world object, when the object tells it.
+	static bool TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo);
 	TArray<AActor*> ActoresPropios() const;
 	void IniciarVegetacion();
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);

@@ -11,6 +11,28 @@
 
 namespace mulvo::escena
 {
+	// A road crossing a town, engine units from the town's reference point (its km node).
+	struct ViaQueCruza
+	{
+		float X0 = 0.f, Y0 = 0.f, X1 = 0.f, Y1 = 0.f;
+		float SemiAncho = 0.f;
+		bool bActiva = true;
+	};
+
+	// What the street registry reads of a built town mesh, engine units from the town's reference point.
+	struct CalleDeMalla
+	{
+		float X = 0.f, Y = 0.f;   // centre
+		float Dx = 0.f, Dy = 0.f; // direction
+		float MedioLargo = 0.f;
+		float Ancho = 0.f;
+	};
+	struct TramoDeMalla
+	{
+		float X0 = 0.f, Y0 = 0.f, X1 = 0.f, Y1 = 0.f;
+		float Ancho = 0.f;
+	};
+
 	// One street segment of a built town, mm relative to the origin.
 	struct TramoDeCalle
 	{
@@ -24,6 +46,16 @@ namespace mulvo::escena
 	// The lattice height at (u, v) in lattice units from the four corner nodes:
 	// e (i, j), f (i + 1, j), g (i, j + 1), h (i + 1, j + 1).
 	float altura_en_triangulos(float E, float F, float G, float H, float Fu, float Fv);
+
+	// The street axes of a town: each street at the height of the nearest of the road axes
+	// around it (0 without any), keyed by the town key K; the reference point c in mm from the origin.
+	std::vector<EjeVia> ejes_de_calles(const std::vector<CalleDeMalla>& Calles, const std::vector<EjeVia>& Carreteras, uint64_t K, int64_t Cx, int64_t Cy);
+	// The street segments of a town with the ground (the road surfaces of the axes, else the
+	// procedural ground) at each end.
+	std::vector<TramoDeCalle> tramos_de_calles(const std::vector<TramoDeMalla>& Tramos, const std::vector<EjeVia>& Carreteras, int64_t Cx, int64_t Cy,
+		const GlobalCoord& Origen);
+	// Distance from (x, y) to the axis's segment, the parameter clamped to [0, 1]; the parameter comes out too.
+	double distancia_al_eje(const EjeVia& Eje, double X, double Y, double& T);
 
 	// A street segment as an axis of class 3 (half width: the width beyond 2.5 m).
 	EjeVia eje_de_tramo_de_calle(const TramoDeCalle& Tramo);

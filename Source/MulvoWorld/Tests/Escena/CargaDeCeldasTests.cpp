@@ -1,5 +1,6 @@
 #include "mundo_de_prueba.h"
 
+#include "Platform/Time.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Vegetacion/MulvoVegetacion.h"
 
@@ -133,10 +134,44 @@ TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
 	ComprobarAsentado(G, P);
 }
 
+TEST(CargaDeCeldas, ATownsStreetsUnloadTheCellsAroundItOnlyWhenTheyChange)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	Municipio Pueblo;
+	Pueblo.NodoX = dividir_hacia_abajo(P.XMm, 1000000) + 1;
+	Pueblo.NodoY = dividir_hacia_abajo(P.YMm, 1000000);
+	Pueblo.Radio = 2; // reach 500 m around the town's km node
+	const std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
+	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
+	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
+	// The node is the corner of four cells, all within the reach.
+	EXPECT_EQ(G.CeldasCargadas().size(), 45u);
+	ASSERT_EQ(G.EjesPorPueblo[77].size(), 1u);
+	const EjeVia& E = G.EjesPorPueblo[77][0];
+	EXPECT_EQ(E.Clase, 3);
+	EXPECT_EQ(E.SemiAncho, 8000);
+	EXPECT_EQ(E.X1 - E.X0, 100000);
+	EXPECT_EQ(E.Y0, Pueblo.NodoY * 1000000 - G.Origen.YMm - 20000);
+	ASSERT_EQ(G.TramosPorCelda[77].size(), 1u);
+	EXPECT_EQ(G.TramosPorCelda[77][0].Ancho, 8000.0);
+	Asentar(M, P);
+	EXPECT_EQ(G.CeldasCargadas().size(), 49u);
+	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
+	EXPECT_EQ(G.CeldasCargadas().size(), 49u) << "the same streets again change nothing";
+	// An origin move forgets every town's streets.
+	G.ActualizarCeldasAlrededor(FMulvoGlobalCoord(P.XMm + 9000000, P.YMm, P.ZMm), 0, 0, nullptr);
+	EXPECT_TRUE(G.EjesPorPueblo.empty());
+	EXPECT_TRUE(G.TramosPorCelda.empty());
+}
+
 TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 {
 	// A pass takes only builds launched by earlier passes: the inline pool (every build done
-	// at its launch) and the workers (done by the next frame) give the same world.
+	// at its launch) and the workers (done by the next frame) give the same world. The clock
+	// behind the 12 ms budget is the fixed-step run's, which moves only as it is read.
+	FRelojDePlataforma::UsarVirtual();
 	auto Conducir = [](bool bEnLinea) {
 		// A pass's work budget is read on the platform clock: the virtual one, as in a fixed-step run,
 		// so that both drives get the same budget whatever the machine's load.
@@ -159,6 +194,7 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 	const auto ConHilos = Conducir(false);
 	EXPECT_TRUE(EnLinea.first == ConHilos.first);
 	EXPECT_TRUE(EnLinea.second == ConHilos.second);
+	FRelojDePlataforma::UsarReal();
 }
 
 TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
