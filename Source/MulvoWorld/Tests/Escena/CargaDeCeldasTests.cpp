@@ -170,11 +170,9 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 {
 	// A pass takes only builds launched by earlier passes: the inline pool (every build done
 	// at its launch) and the workers (done by the next frame) give the same world. The clock
-	// behind the 12 ms budget is the fixed-step run's, which moves only as it is read.
-	FRelojDePlataforma::UsarVirtual();
+	// behind the 12 ms budget is the fixed-step run's, which moves only as it is read; each drive
+	// starts it afresh, so both get the same budget whatever the machine's load.
 	auto Conducir = [](bool bEnLinea) {
-		// A pass's work budget is read on the platform clock: the virtual one, as in a fixed-step run,
-		// so that both drives get the same budget whatever the machine's load.
 		FRelojDePlataforma::UsarVirtual();
 		MundoDePrueba M(bEnLinea);
 		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
@@ -187,7 +185,6 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 		}
 		std::vector<MallaCelda> Suelos;
 		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
-		FRelojDePlataforma::UsarReal();
 		return std::make_pair(Pasadas, Suelos);
 	};
 	const auto EnLinea = Conducir(true);
