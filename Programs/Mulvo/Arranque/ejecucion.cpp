@@ -1,5 +1,6 @@
 #include "ejecucion.h"
 
+#include "Consola/MulvoVariables.h"
 #include "HistorialDeTrucos.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
@@ -181,6 +182,8 @@ namespace mulvo::arranque
 			if (!Opciones.bTiempoReal) FRelojDePlataforma::AvanzarVirtual(Delta);
 			if (Mundo->SalidaPedida()) break;
 		}
+		// The smoke run closed the scene by itself.
+		if (Mundo->SalidaPedida() && mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread() > 0) UE_LOG(LogMulvo, Display, "[MulvoSmoke] OK");
 
 		if (!Opciones.Captura.IsEmpty())
 		{

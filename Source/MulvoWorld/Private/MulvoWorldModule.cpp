@@ -2,6 +2,7 @@
 
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Objects/Registry.h"
 
 namespace mulvo
@@ -32,6 +33,7 @@ namespace mulvo
 	void RegistrarTiposDeMulvoWorld()
 	{
 		// The world's reflected classes join "/Script/MulvoWorld" here as they are written.
+		FRegistroDeClases::Get().RegistrarClase("/Script/MulvoWorld", AMulvoPrimeraEscenaGameMode::StaticClass());
 	}
 
 	void RegistrarConsolaDeMulvoWorld()

@@ -1,0 +1,282 @@
+// Cell streaming and the moving origin: each pass drops the cells no longer
+// wanted around the player, launches background builds for the missing ones
+// (at most six in flight) and installs the finished ones within a budget.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Framework/World.h"
+#include "Platform/Time.h"
+
+#include <cmath>
+#include <set>
+
+namespace
+{
+	using mulvo::escena::Celda;
+
+	constexpr int32 ConstruccionesEnVuelo = 6;
+	constexpr int64 MuestrasPorPasada = 1156;
+	constexpr double MilisegundosPorPasada = 12.0;
+
+	mulvo::GlobalCoord ComoGlobal(const FMulvoGlobalCoord& C) { return mulvo::GlobalCoord{C.XMm, C.YMm, C.ZMm}; }
+}
+
+std::vector<mulvo::escena::Celda> AMulvoPrimeraEscenaGameMode::CeldasCargadas() const
+{
+	std::vector<Celda> R;
+	R.reserve(CeldasResidentes.size());
+	for (const auto& [Clave, Residente] : CeldasResidentes) R.push_back(Residente.Cel);
+	return R;
+}
+
+const mulvo::escena::MallaCelda* AMulvoPrimeraEscenaGameMode::CeldaDeTerreno(int64 CeldaX, int64 CeldaY) const
+{
+	const auto It = CeldasResidentes.find(mulvo::escena::clave_de_celda_xy(Celda{CeldaX, CeldaY, 0}));
+	return It == CeldasResidentes.end() ? nullptr : It->second.Malla.get();
+}
+
+bool AMulvoPrimeraEscenaGameMode::EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const
+{
+	return mulvo::escena::es_celda_de_detalle(C, CeldaX, CeldaY, CeldasDeDetalle);
+}
+
+void AMulvoPrimeraEscenaGameMode::TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const
+{
+	for (const auto& [Clave, Tramos] : TramosPorCelda) Salida.insert(Salida.end(), Tramos.begin(), Tramos.end());
+}
+
+std::vector<mulvo::escena::ZonaUrbana> AMulvoPrimeraEscenaGameMode::ZonasUrbanasCerca(const Celda& C) const
+{
+	return mulvo::escena::zonas_urbanas_de_celda(C, ComoGlobal(Origen), Escena.get());
+}
+
+const std::vector<mulvo::escena::LineaDeAltaTension>& AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
+{
+	return RegistroDelBloque(CeldaX, CeldaY).Lineas;
+}
+
+mulvo::escena::AltaTensionEnCelda AMulvoPrimeraEscenaGameMode::AltaTensionDe(const Celda& C)
+{
+	using namespace mulvo::escena;
+	// A pylon may not stand within a road's band + 35 m of a regional road.
+	auto CercaDeCarretera = [this](double X, double Y) {
+		static const double Bandas[5] = {12000.0, 6000.0, 4000.0, 5000.0, 2500.0};
+		const int64 Cx = dividir_hacia_abajo(int64(std::floor(X)), 1000000), Cy = dividir_hacia_abajo(int64(std::floor(Y)), 1000000);
+		for (const TramoDeCarretera& T : carreteras_cercanas(CarreterasPorBloque, Cx, Cy))
+		{
+			if (T.Clase < 0 || T.Clase > 4) continue;
+			const Punto2 P{double(T.X0) * 1000000.0 + 500000.0, double(T.Y0) * 1000000.0 + 500000.0};
+			const Punto2 Q{double(T.X1) * 1000000.0 + 500000.0, double(T.Y1) * 1000000.0 + 500000.0};
+			if (distancia_a_segmento(X, Y, P, Q) < Bandas[T.Clase] + 35000.0) return true;
+		}
+		return false;
+	};
+	AltaTensionEnCelda Salida;
+	alta_tension_en_celda(Salida, LineasDeAltaTension(C.X, C.Y), double(C.X * 1000000 + 31250), double(C.Y * 1000000 + 31250), 1000000.0, CercaDeCarretera);
+	return Salida;
+}
+
+mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Celda& C, bool bCerca)
+{
+	using namespace mulvo::escena;
+	// Everything the build reads is copied here, on the game thread: the task touches no member.
+	TrabajoDeCelda T;
+	T.Cel = C;
+	T.Origen = ComoGlobal(Origen);
+	T.Detalle = bCerca;
+	T.Dia = Dia;
+	T.Ejes = EjesCercanos(C);
+	T.Zonas = ZonasUrbanasCerca(C);
+	T.Vias = DatosViariosDeCelda(C);
+	T.Claros = ClarosDeCelda(C);
+	if (bCerca)
+	{
+		std::vector<TramoDeCalle> Tramos;
+		TramosDeLasCeldas(Tramos);
+		T.Calzadas = piezas_de_calles(Tramos);
+	}
+	else
+		muestras_de_celda(T.Muestras, C.X, C.Y, T.Origen, C.Nivel, CarreterasPorBloque);
+	return T;
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, APawn* Peon)
+{
+	using namespace mulvo::escena;
+	++PasadasDeCeldas;
+	const std::vector<Celda> R = CeldasCargadas();
+	PlanDeCeldas Plan;
+	plan_de_celdas(Plan, P, Vx, Vy, R, Origen);
+
+	if (Plan.MoverOrigen)
+	{
+		const FMulvoGlobalCoord Anterior = Origen;
+		++Rebases;
+		Origen = Plan.NuevoOrigen;
+		if (APlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
+		EjesPorPueblo.clear();
+		TramosPorCelda.clear();
+		VaciarActores();
+		CeldasResidentes.clear();
+		DesplazarTrasCambioDeOrigen(Anterior);
+		if (Peon) Peon->SetActorLocation(P.AVectorLocal(Origen));
+	}
+	std::set<uint64> Descargadas;
+	for (const Celda& C : Plan.Descargar)
+	{
+		QuitarDeActores(C);
+		CeldasResidentes.erase(clave_de_celda_xy(C));
+		Descargadas.insert(clave_de_celda_xy(C));
+	}
+
+	const bool bCompleta = Plan.MoverOrigen || !Peon;
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+
+	// The wanted cells, then the resident ones whose fineness no longer matches their nearness.
+	std::vector<Celda> L = Plan.Cargar;
+	for (const Celda& C : R)
+	{
+		const uint64 K = clave_de_celda_xy(C);
+		const auto It = CeldasResidentes.find(K);
+		if (It == CeldasResidentes.end() || Descargadas.count(K)) continue;
+		const bool bFina = It->second.Malla && It->second.Malla->Subdivision > 1;
+		if (bFina != EsCercana(C, Cx, Cy)) L.push_back(C);
+	}
+
+	if (bCompleta)
+		CeldasEnConstruccion.clear();
+	else
+	{
+		int32 EnVuelo = 0;
+		for (const auto& [K, B] : CeldasEnConstruccion)
+			if (B.Tarea.IsValid() && !B.Tarea.IsCompleted()) ++EnVuelo;
+		for (const Celda& C : L)
+		{
+			if (EnVuelo >= ConstruccionesEnVuelo) break;
+			const uint64 K = clave_de_celda_xy(C);
+			if (CeldasEnConstruccion.count(K)) continue;
+			const bool bCerca = EsCercana(C, Cx, Cy);
+			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
+			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
+			FConstruccionDeCelda B;
+			B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Resultado]() { construir_celda_completa(*Trabajo, *Resultado); });
+			B.Resultado = Resultado;
+			B.Rebases = Rebases;
+			B.Dia = Dia;
+			B.Cerca = bCerca;
+			B.Nivel = C.Nivel;
+			B.Pasada = PasadasDeCeldas;
+			CeldasEnConstruccion.emplace(K, std::move(B));
+			++EnVuelo;
+		}
+	}
+
+	const double T0 = FPlatformTime::Seconds();
+	int32 Instaladas = 0;
+	int64 Muestras = 0;
+	for (const Celda& C : L)
+	{
+		if (!bCompleta && Instaladas >= 1 && (Muestras >= MuestrasPorPasada || (FPlatformTime::Seconds() - T0) * 1000.0 >= MilisegundosPorPasada)) break;
+		std::shared_ptr<CeldaConstruida> Preparada;
+		if (!bCompleta)
+		{
+			const uint64 K = clave_de_celda_xy(C);
+			const auto It = CeldasEnConstruccion.find(K);
+			if (It == CeldasEnConstruccion.end()) continue;
+			const FConstruccionDeCelda& B = It->second;
+			if (B.Rebases != Rebases || B.Dia != Dia || B.Cerca != EsCercana(C, Cx, Cy) || B.Nivel != C.Nivel)
+			{
+				CeldasEnConstruccion.erase(It);
+				continue;
+			}
+			// A build is taken on a later pass than its launch, so what a pass installs never
+			// depends on how fast the workers ran meanwhile.
+			if (B.Pasada == PasadasDeCeldas || !B.Tarea.IsCompleted()) continue;
+			Preparada = B.Resultado ? *B.Resultado : nullptr;
+			CeldasEnConstruccion.erase(It);
+			if (!Preparada || !Preparada->Lista) continue;
+		}
+		InstalarCelda(C, std::move(Preparada), Peon, bCompleta, Cx, Cy, Muestras);
+		++Instaladas;
+	}
+	CeldasPendientes = int32(L.size()) - Instaladas;
+
+	std::set<uint64> ClavesDeL;
+	for (const Celda& C : L) ClavesDeL.insert(clave_de_celda_xy(C));
+	for (auto It = CeldasEnConstruccion.begin(); It != CeldasEnConstruccion.end();)
+	{
+		const bool bTerminada = !It->second.Tarea.IsValid() || It->second.Tarea.IsCompleted();
+		if (bTerminada && !ClavesDeL.count(It->first))
+			It = CeldasEnConstruccion.erase(It);
+		else
+			++It;
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta,
+	int64 Cx, int64 Cy, int64& Muestras)
+{
+	using namespace mulvo::escena;
+	const uint64 K = clave_de_celda_xy(C);
+	const bool bCerca = EsCercana(C, Cx, Cy);
+	const bool bYaResidente = CeldasResidentes.count(K) != 0;
+
+	auto Malla = std::make_shared<MallaCelda>();
+	if (Preparada)
+		*Malla = std::move(Preparada->Malla);
+	else if (bCerca)
+	{
+		std::vector<TramoDeCalle> Tramos;
+		TramosDeLasCeldas(Tramos);
+		alturas_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
+	}
+	else
+		muestras_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), C.Nivel, CarreterasPorBloque);
+	Malla->Nivel = C.Nivel;
+
+	// The cell under the player always gets its collision at once.
+	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
+	CeldasResidentes[K] = FCeldaResidente{C, Malla};
+	InstalarEnActores(*Malla, bAsincrono, Preparada.get(), C, bYaResidente);
+	MarcarCambioDeSuelo(C);
+	if (Peon) LevantarPeonSobre(Peon, *Malla);
+	Muestras += int64(Malla->Vertices.size());
+}
+
+void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
+{
+	// The cell's square, global mm, edges included.
+	const int64 X0 = C.X * 1000000, Y0 = C.Y * 1000000, X1 = X0 + 1000000, Y1 = Y0 + 1000000;
+	if (AldeaDelJugador)
+	{
+		const mulvo::escena::Municipio& M = AldeaDelJugador->Municipio;
+		const int64 Mx = M.NodoX * 1000000, My = M.NodoY * 1000000, R = (M.Radio + 3) * 100000;
+		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R) MesDeLaAldea = -1;
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::LevantarPeonSobre(APawn* Peon, const MallaCelda& Malla)
+{
+	const FVector L = Peon->GetActorLocation();
+	double H = 0.0;
+	if (!mulvo::escena::altura_en_rejilla(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)), H)) return;
+	const double Mitad = MitadDeAlturaDe(Peon);
+	if (L.Z - Mitad < H * 0.1 + 5.0) Peon->SetActorLocation(FVector(L.X, L.Y, H * 0.1 + 10.0 + Mitad));
+}
+
+void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 Radio)
+{
+	std::vector<Celda> Quitar;
+	for (const auto& [K, Residente] : CeldasResidentes)
+	{
+		const int64 X0 = Residente.Cel.X * 1000000 - Origen.XMm, Y0 = Residente.Cel.Y * 1000000 - Origen.YMm;
+		if (X0 <= X + Radio && X - Radio <= X0 + 1000000 && Y0 <= Y + Radio && Y - Radio <= Y0 + 1000000) Quitar.push_back(Residente.Cel);
+	}
+	for (const Celda& C : Quitar)
+	{
+		const uint64 K = mulvo::escena::clave_de_celda_xy(C);
+		QuitarDeActores(C);
+		CeldasResidentes.erase(K);
+		// A build in flight was made from what the cell showed before; the next pass starts a new one.
+		CeldasEnConstruccion.erase(K);
+	}
+}

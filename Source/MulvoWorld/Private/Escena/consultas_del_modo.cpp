@@ -1,0 +1,207 @@
+// The game mode's ground, road and coordinate queries, the ground probe and the
+// small queries other parts of the game lean on.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Framework/World.h"
+#include "Physics/Collision.h"
+#include "RedVial/peajes.h"
+#include "Terreno/altura_del_suelo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	using mulvo::escena::Celda;
+
+	constexpr int64 SinLimite = int64(1) << 50;
+
+	// trunc() of a coordinate, kept inside the range the integer code can take.
+	int64 truncar(double V)
+	{
+		if (!(V == V)) return 0;
+		return int64(std::trunc(std::clamp(V, -4.0e18, 4.0e18)));
+	}
+
+	mulvo::GlobalCoord ComoGlobal(const FMulvoGlobalCoord& C) { return mulvo::GlobalCoord{C.XMm, C.YMm, C.ZMm}; }
+}
+
+float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
+{
+	using namespace mulvo::escena;
+	// The fine grids start 31.25 m inside their cell.
+	const int64 Tx = truncar(X), Ty = truncar(Y);
+	if (const MallaCelda* M = CeldaDeTerreno(dividir_hacia_abajo(Tx - 31250, 1000000), dividir_hacia_abajo(Ty - 31250, 1000000)); M && M->Subdivision > 1)
+	{
+		double H = 0.0;
+		if (altura_en_celda(*M, Tx - Origen.XMm, Ty - Origen.YMm, H)) return float(H * 0.1);
+	}
+	if (RebasesDeLasAlturas != Rebases)
+	{
+		CacheDeAlturas.clear();
+		RebasesDeLasAlturas = Rebases;
+	}
+	const double U = (X - 31250.0) * 0.000016, V = (Y - 31250.0) * 0.000016;
+	const double Fi = std::floor(std::clamp(U, -1.0e15, 1.0e15)), Fj = std::floor(std::clamp(V, -1.0e15, 1.0e15));
+	const int64 I = int64(Fi), J = int64(Fj);
+	const float Fu = float(U - Fi), Fv = float(V - Fj);
+	return altura_en_triangulos(AlturaDeNodo(I, J), AlturaDeNodo(I + 1, J), AlturaDeNodo(I, J + 1), AlturaDeNodo(I + 1, J + 1), Fu, Fv);
+}
+
+float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
+{
+	const auto It = CacheDeAlturas.find({I, J});
+	if (It != CacheDeAlturas.end()) return It->second;
+	if (CacheDeAlturas.size() > 200000) CacheDeAlturas.clear();
+	const float H = float(mulvo::escena::nodo_del_terreno(I, J, ComoGlobal(Origen), CarreterasPorBloque).Z) * 0.1f;
+	CacheDeAlturas.emplace(Bloque{I, J}, H);
+	return H;
+}
+
+bool AMulvoPrimeraEscenaGameMode::MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const
+{
+	using mulvo::escena::dividir_hacia_abajo;
+	const int64 I = dividir_hacia_abajo(P.XMm, 62500), J = dividir_hacia_abajo(P.YMm, 62500);
+	const int64 Cx = dividir_hacia_abajo(I, 16), Cy = dividir_hacia_abajo(J, 16);
+	const MallaCelda* M = CeldaDeTerreno(Cx, Cy);
+	if (!M) return false;
+	const int64 A = I - 16 * Cx, B = J - 16 * Cy;
+	int64 Indice = 0;
+	if (M->Subdivision < 2)
+	{
+		const int64 Paso = int64(1) << (M->Nivel > 3 ? 3 : M->Nivel);
+		Indice = B / Paso + (16 / Paso + 1) * (A / Paso);
+	}
+	else
+	{
+		const int64 N = int64(M->Subdivision) * 16;
+		Indice = (B + (N + 1) * A) * M->Subdivision;
+	}
+	if (Indice < 0 || Indice >= int64(M->Vertices.size())) return false;
+	Muestra = M->Vertices[size_t(Indice)];
+	Nivel = M->Nivel;
+	return true;
+}
+
+bool AMulvoPrimeraEscenaGameMode::SobreLaCarretera(const FMulvoGlobalCoord& P) const
+{
+	mulvo::escena::MuestraDeTerreno M;
+	int32 Nivel = 0;
+	return MuestraCargada(P, M, Nivel) && M.Terreno != 0;
+}
+
+void AMulvoPrimeraEscenaGameMode::ACoordenadaGlobal(const FVector& V, int64& X, int64& Y) const
+{
+	const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(V, Origen);
+	X = G.XMm;
+	Y = G.YMm;
+}
+
+int32 AMulvoPrimeraEscenaGameMode::NumeroDeCeldasResidentes() const { return int32(CeldasResidentes.size()); }
+
+void AMulvoPrimeraEscenaGameMode::TextoDeDepuracionDeCelda(FString& Texto, const FMulvoGlobalCoord& P) const
+{
+	using namespace mulvo::escena;
+	MuestraDeTerreno M;
+	int32 Nivel = 0;
+	if (!MuestraCargada(P, M, Nivel))
+	{
+		Texto = "fuera de las celdas residentes";
+		return;
+	}
+	const AspectoDeSuperficie A = superficie_con_tiempo(aspecto_de_muestra(M.Terreno, M.Bioma), CieloActual);
+	Texto = FString::Printf("chunk (%lld, %lld)  %s  bioma %s  material %s rugosidad %.2f cubierta %d %%  altura del chunk %lld mm  celdas residentes %d  rebases %d  nivel de detalle bajo los pies %d",
+		(long long)dividir_hacia_abajo(P.XMm, 62500), (long long)dividir_hacia_abajo(P.YMm, 62500), texto_de_terreno(M.Terreno), texto_de_zona_climatica(M.Bioma),
+		texto_de_material(A.Material), double(A.Rugosidad), int32(std::trunc(double(A.Cubierta) * 100.0 + 0.5)), (long long)(int64(M.Z) + Origen.ZMm),
+		NumeroDeCeldasResidentes(), Rebases, Nivel);
+}
+
+std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesGuardados() const
+{
+	std::vector<EjeVia> R;
+	for (const auto& [Clave, Ejes] : EjesPorPueblo) R.insert(R.end(), Ejes.begin(), Ejes.end());
+	return R;
+}
+
+std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(const Celda& C)
+{
+	using namespace mulvo::escena;
+	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), ComoGlobal(Origen), -SinLimite, -SinLimite, SinLimite, SinLimite);
+	const std::vector<EjeVia> Guardados = EjesGuardados();
+	R.insert(R.end(), Guardados.begin(), Guardados.end());
+	return R;
+}
+
+std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesConTramos() const
+{
+	std::vector<EjeVia> R = EjesGuardados();
+	std::vector<mulvo::escena::TramoDeCalle> Tramos;
+	TramosDeLasCeldas(Tramos);
+	for (const mulvo::escena::TramoDeCalle& T : Tramos) R.push_back(mulvo::escena::eje_de_tramo_de_calle(T));
+	return R;
+}
+
+mulvo::escena::ViasDeCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
+{
+	using namespace mulvo::escena;
+	ViasDeCelda V;
+	V.Tramos = carreteras_cercanas(CarreterasPorBloque, C.X, C.Y);
+	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
+	auto It = ZonasPorBloque.find(Clave);
+	if (It == ZonasPorBloque.end())
+		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, ComoGlobal(Origen), -SinLimite, -SinLimite, SinLimite, SinLimite))).first;
+	V.EjesDeZonas = It->second;
+	V.EjesDePueblos = EjesConTramos();
+	V.Ano = ano_del_dia(Dia);
+	for (const LineaDeAltaTension& L : LineasDeAltaTension(C.X, C.Y))
+	{
+		EjeVia E;
+		E.X0 = std::llround(L.X0) - Origen.XMm;
+		E.Y0 = std::llround(L.Y0) - Origen.YMm;
+		E.X1 = std::llround(L.X1) - Origen.XMm;
+		E.Y1 = std::llround(L.Y1) - Origen.YMm;
+		E.SemiAncho = altura_de_apoyo(L.Tipo);
+		E.Clase = 8;
+		V.Corredores.push_back(std::move(E));
+	}
+	return V;
+}
+
+std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesDeCelda(const Celda& C, const MallaCelda& Malla)
+{
+	return mulvo::escena::ejes_de_celda(Malla, DatosViariosDeCelda(C), ComoGlobal(Origen));
+}
+
+float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P) const
+{
+	UWorld* W = GetWorld();
+	if (!W) return float(P.Z);
+	static const FName Etiqueta("MulvoSuelo");
+	const FVector Arriba(P.X, P.Y, P.Z + 5000.0), Abajo(P.X, P.Y, P.Z - 5000.0);
+	FHitResult Golpe;
+	if (AActor* Suelo = ActorDelTerreno())
+	{
+		const FCollisionQueryParams Solo(Etiqueta, false);
+		if (Suelo->ActorLineTraceSingle(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Solo)) return float(Golpe.ImpactPoint.Z);
+	}
+	FCollisionQueryParams Params(Etiqueta, false);
+	for (AActor* A : ActoresPropios()) Params.AddIgnoredActor(A);
+	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Params)) return float(Golpe.ImpactPoint.Z);
+	return float(P.Z);
+}
+
+const mulvo::escena::RegistroDeSitio& AMulvoPrimeraEscenaGameMode::RegistroDelBloque(int64 CeldaX, int64 CeldaY)
+{
+	using mulvo::escena::dividir_hacia_abajo;
+	const Bloque B{dividir_hacia_abajo(CeldaX, 32), dividir_hacia_abajo(CeldaY, 32)};
+	auto It = SitiosPorBloque.find(B);
+	if (It == SitiosPorBloque.end())
+		It = SitiosPorBloque.emplace(B, mulvo::escena::registro_de_sitio(double(B.first * 32000000 + 16000000), double(B.second * 32000000 + 16000000))).first;
+	return It->second;
+}
+
+int32 AMulvoPrimeraEscenaGameMode::AvanceDeLaObra() const
+{
+	// The village works are not laid out yet: no works, no progress.
+	return 0;
+}

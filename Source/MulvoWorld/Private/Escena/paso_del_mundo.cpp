@@ -1,0 +1,127 @@
+// The per-frame world step: the fixed sequence of steps, three of them on their
+// own timers, the rescue from below the ground, the scheduled screenshot and
+// the end of a smoke-test run.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Consola/MulvoVariables.h"
+#include "Framework/World.h"
+#include "Render/Screenshot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	// floor(v × 10 + 0.5): engine units per second to whole mm/s, kept in range.
+	int64 MilimetrosPorSegundo(double V)
+	{
+		if (!(V == V)) return 0;
+		return int64(std::floor(std::clamp(V, -1.0e12, 1.0e12) * 10.0 + 0.5));
+	}
+
+	FVector PosicionDe(const APawn* Peon)
+	{
+		const USceneComponent* Raiz = Peon->GetRootComponent();
+		return Raiz ? Raiz->GetComponentLocation() : FVector(0, 0, 0);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
+{
+	UWorld* W = GetWorld();
+	ActualizarAviacion(Delta);
+	Super::Tick(Delta);
+	ActualizarReloj(Delta);
+	TemporizadorDeDosSegundos += Delta;
+	if (TemporizadorDeDosSegundos > 2.f)
+	{
+		TemporizadorDeDosSegundos = 0.f;
+		PlanesDeOcioDelDia(false);
+	}
+	AnimarElLocal(Delta);
+	mulvo::escena::encender_materiales_por_hora(HoraDelDia);
+	mulvo::escena::encender_luces_por_hora(HoraDelDia);
+	ActualizarObra();
+	ActualizarUrbanizacion();
+	AvanzarEnsanche();
+	ActualizarConcesionario();
+	ActualizarVisitaSemanal();
+	ActualizarParcelaDelJugador();
+	ActualizarHuellas();
+	ActualizarCisterna();
+	ActualizarHuerto();
+	ActualizarPrecios();
+	ActualizarGenteDeLosSitios();
+	ActualizarFincas();
+	ActualizarViajes(Delta);
+	ActualizarTaxi(Delta);
+	ActualizarGenteDelMunicipio(Delta);
+	ActualizarAreasDeServicio(Delta);
+	RescatarDelSubsuelo();
+
+	if (MomentoDeCaptura >= 0.f && W && W->GetTimeSeconds() >= double(MomentoDeCaptura))
+	{
+		MomentoDeCaptura = -1.f;
+		FScreenshotRequest::RequestScreenshot(RutaDeCaptura, true, false);
+	}
+	EdadDelAvisoDelPueblo += Delta;
+
+	APlayerController* Primero = W ? W->GetFirstPlayerController() : nullptr;
+	APawn* Peon = Primero ? Primero->GetPawn() : nullptr;
+	TemporizadorDeCeldas += Delta;
+	if (TemporizadorDeCeldas >= 0.25f && Terreno)
+	{
+		TemporizadorDeCeldas = 0.f;
+		if (Peon)
+		{
+			const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(PosicionDe(Peon), Origen);
+			const FVector V = Peon->GetVelocity();
+			ActualizarCeldasAlrededor(P, MilimetrosPorSegundo(V.X), MilimetrosPorSegundo(V.Y), Peon);
+			ActualizarSitiosJuntoALaCarretera(P);
+			TemporizadorDeMunicipios += 0.25f;
+			if (TemporizadorDeMunicipios >= 1.f)
+			{
+				TemporizadorDeMunicipios = 0.f;
+				ActualizarMunicipios(P);
+			}
+		}
+	}
+	if (Vegetacion && Terreno && Peon) PasoDeVegetacion(FMulvoGlobalCoord::DesdeVectorLocal(PosicionDe(Peon), Origen));
+
+	const int32 Fotogramas = mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread();
+	if (Fotogramas >= 1 && !SalidaPedida)
+	{
+		++FotogramasDePrueba;
+		if (FotogramasDePrueba >= Fotogramas)
+		{
+			SalidaPedida = true;
+			if (W) W->PedirSalida();
+		}
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::RescatarDelSubsuelo()
+{
+	// The town hall and the premises place the player away from the ground.
+	if (EnElAyuntamiento || EnElLocal) return;
+	APlayerController* Controlador = ControladorDelJugador();
+	APawn* Peon = Controlador ? Controlador->GetPawn() : nullptr;
+	UWorld* W = GetWorld();
+	if (!Peon || !W) return;
+	const FVector L = Peon->GetActorLocation();
+	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(L, Origen);
+	if (MomentoDelRescate >= 0.f && W->GetTimeSeconds() >= double(MomentoDelRescate))
+	{
+		MomentoDelRescate = -1.f;
+		const float G = AlturaDelTerreno(double(P.XMm), double(P.YMm));
+		Peon->SetActorLocation(FVector(L.X, L.Y, double(G) - double(ProfundidadDelRescate) * 100.0));
+		PonerCayendo(Peon);
+		return;
+	}
+	const float G = AlturaDelTerreno(double(P.XMm), double(P.YMm));
+	if (L.Z > double(G) - 5000.0) return;
+	Peon->SetActorLocation(FVector(L.X, L.Y, double(G) + 200.0));
+	PonerAndando(Peon, true, !EnCocheDeLinea(Controlador));
+	++Rescates;
+	AvisarAlJugador(Controlador, "Te habias caido por debajo del suelo: vuelves a la superficie");
+}

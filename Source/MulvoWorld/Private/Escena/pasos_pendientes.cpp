@@ -1,0 +1,26 @@
+// Steps of the per-frame sequence whose work belongs to other parts of the
+// game: each keeps its place in the sequence and does nothing until that part is in.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta) { (void)Delta; }
+void AMulvoPrimeraEscenaGameMode::ActualizarReloj(float Delta) { (void)Delta; }
+void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar) { (void)bForzar; }
+void AMulvoPrimeraEscenaGameMode::AnimarElLocal(float Delta) { (void)Delta; }
+void AMulvoPrimeraEscenaGameMode::ActualizarObra() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion() {}
+void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarHuellas() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarHuerto() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarPrecios() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { (void)Delta; }
+void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta) { (void)Delta; }
+void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta) { (void)Delta; }
+void AMulvoPrimeraEscenaGameMode::ActualizarAreasDeServicio(float Delta) { (void)Delta; }
+void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
+void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }

@@ -1,0 +1,64 @@
+#include "Escena/plan_de_celdas.h"
+
+#include "Terreno/ruido.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace mulvo::escena
+{
+	namespace
+	{
+		// |a - b| > 5 km without overflowing far from zero.
+		bool lejos(int64 A, int64 B)
+		{
+			const uint64 D = A >= B ? uint64(A) - uint64(B) : uint64(B) - uint64(A);
+			return D > 5000000u;
+		}
+
+		// Speeds far beyond any vehicle only widen the wanted square; keep the products in range.
+		int64 acotar(int64 V) { return std::clamp<int64>(V, -1000000000, 1000000000); }
+
+		using ClaveConNivel = std::tuple<int64, int64, uint8>;
+		std::set<ClaveConNivel> conjunto(const std::vector<Celda>& L)
+		{
+			std::set<ClaveConNivel> S;
+			for (const Celda& C : L) S.emplace(C.X, C.Y, C.Nivel);
+			return S;
+		}
+		bool contiene(const std::set<ClaveConNivel>& S, const Celda& C) { return S.count(ClaveConNivel(C.X, C.Y, C.Nivel)) != 0; }
+	}
+
+	std::vector<Celda> celdas_deseadas_mm(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy)
+	{
+		// mm/s to km/h is x 36 / 10000.
+		const std::vector<CeldaAlrededor> A = celdas_alrededor(dividir_hacia_abajo(P.XMm, 1000000), dividir_hacia_abajo(P.YMm, 1000000),
+			acotar(Vx) * 36 / 10000, acotar(Vy) * 36 / 10000, P.ZMm / 1000);
+		std::vector<Celda> R;
+		R.reserve(A.size());
+		for (const CeldaAlrededor& C : A) R.push_back(Celda{C.X, C.Y, C.Nivel});
+		return R;
+	}
+
+	void plan_de_celdas(PlanDeCeldas& Plan, const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, const std::vector<Celda>& Residentes,
+		const FMulvoGlobalCoord& Origen)
+	{
+		Plan = PlanDeCeldas{};
+		Plan.NuevoOrigen = Origen;
+		if (lejos(P.XMm, Origen.XMm) || lejos(P.YMm, Origen.YMm))
+		{
+			Plan.MoverOrigen = true;
+			auto Multiplo = [](int64 V) { return dividir_hacia_abajo(int64(uint64(V) + 5000000u), 10000000) * 10000000; };
+			Plan.NuevoOrigen = FMulvoGlobalCoord(Multiplo(P.XMm), Multiplo(P.YMm), 0);
+		}
+		const std::vector<Celda> Deseadas = celdas_deseadas_mm(P, Vx, Vy);
+		const std::set<ClaveConNivel> EnDeseadas = conjunto(Deseadas), EnResidentes = conjunto(Residentes);
+		for (const Celda& C : Deseadas)
+			if (Plan.MoverOrigen || !contiene(EnResidentes, C)) Plan.Cargar.push_back(C);
+		for (const Celda& C : Residentes)
+			if (Plan.MoverOrigen || !contiene(EnDeseadas, C)) Plan.Descargar.push_back(C);
+	}
+
+	uint64 clave_de_celda_xy(const Celda& C) { return clave_de_celda(uint32_t(uint64_t(C.X)), uint32_t(uint64_t(C.Y))); }
+}

@@ -1,0 +1,425 @@
+#pragma once
+// The game mode of the main scene: the one object that owns the running world.
+// It builds the scene model at start, streams the 1 km cells around the player
+// under a moving origin, runs the fixed per-frame sequence of world steps, and
+// answers the ground and road queries of every other part of the game.
+// Members are public: steps, commands and helpers read and write them directly.
+#include "Escena/construccion_de_celda.h"
+#include "Escena/consultas_del_suelo.h"
+#include "Escena/estado_del_cielo.h"
+#include "Escena/plan_de_celdas.h"
+#include "Framework/GameFramework.h"
+#include "Municipios/carta.h"
+#include "Municipios/espacios_naturales.h"
+#include "Municipios/estado_de_la_aldea.h"
+#include "Municipios/estado_municipio.h"
+#include "Municipios/municipio.h"
+#include "Municipios/plan_municipal.h"
+#include "MulvoGlobalCoord.h"
+#include "Platform/Tasks.h"
+#include "RedVial/carreteras.h"
+#include "RedVial/eje_via.h"
+#include "Terreno/ayudas_planas.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+class AMulvoCasa;
+class AMulvoCercados;
+class AMulvoCuerpo;
+class AMulvoEdificio;
+class AMulvoHitoVida;
+class AMulvoHuella;
+class AMulvoMunicipio;
+class AMulvoObjetoMundo;
+class AMulvoRedVial;
+class AMulvoTerrenoActor;
+class AMulvoUrbanismo;
+class AMulvoVegetacion;
+class AMulvoVida;
+class ADirectionalLight;
+class AExponentialHeightFog;
+class APlayerStart;
+class APointLight;
+class APostProcessVolume;
+class ASkyAtmosphere;
+class ASkyLight;
+class UAudioComponent;
+class UProceduralMeshComponent;
+class USoundWaveProcedural;
+class UTexture2D;
+
+namespace mulvo::escena
+{
+	class SimulacionMunicipal;
+}
+
+// The kinds of the start's landmarks.
+enum class EMulvoHitoTipo : uint8 { Via, Asiento, Mirador, Campamento };
+
+// A background build of one cell: the task, and what it was launched under.
+struct FConstruccionDeCelda
+{
+	UE::Tasks::FTask Tarea;
+	std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado; // written by the task
+	int32 Rebases = 0;
+	int32 Dia = 0;
+	bool Cerca = false;
+	uint8 Nivel = 0;
+	int64 Pasada = 0; // the streaming pass that launched it
+};
+
+// A resident cell as the streaming pass installed it.
+struct FCeldaResidente
+{
+	mulvo::escena::Celda Cel;
+	std::shared_ptr<const mulvo::escena::MallaCelda> Malla;
+};
+
+class AMulvoPrimeraEscenaGameMode : public AGameModeBase
+{
+	MULVO_CLASS(AMulvoPrimeraEscenaGameMode, AGameModeBase)
+public:
+	using Celda = mulvo::escena::Celda;
+	using EjeVia = mulvo::escena::EjeVia;
+	using MallaCelda = mulvo::escena::MallaCelda;
+	using Bloque = std::pair<int64, int64>;
+
+	AMulvoPrimeraEscenaGameMode();
+	~AMulvoPrimeraEscenaGameMode() override;
+
+	// Engine overrides.
+	void Tick(float DeltaSeconds) override;
+	AActor* ChoosePlayerStart_Implementation(AController* Player) override;
+	void InitGame(const FString& MapName, const FString& Options, FString& ErrorMessage) override;
+
+	// World start.
+	void ArrancarMundo();
+	void PrepararCielo();
+	void AplicarCielo(const mulvo::escena::EstadoDelCielo& Estado);
+	FTransform TransformadaDeInicio() const;
+	void ColocarHito(const mulvo::escena::PuntoConRumbo& Punto, EMulvoHitoTipo Tipo, const FString& Nombre, const FVector& Desplazamiento);
+	void ColocarHitos();
+	// The world's first player controller (the game's own controller once it is in).
+	APlayerController* ControladorDelJugador() const;
+
+	// The per-frame world step.
+	void RescatarDelSubsuelo();
+
+	// Cell streaming and the moving origin.
+	void ActualizarCeldasAlrededor(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, APawn* Peon);
+	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
+	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
+	mulvo::escena::AltaTensionEnCelda AltaTensionDe(const Celda& C);
+	const std::vector<mulvo::escena::LineaDeAltaTension>& LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
+	std::vector<mulvo::escena::ZonaUrbana> ZonasUrbanasCerca(const Celda& C) const;
+	// The cells the pass holds, in key order.
+	std::vector<Celda> CeldasCargadas() const;
+	// The ground of a resident cell, or null.
+	const MallaCelda* CeldaDeTerreno(int64 CeldaX, int64 CeldaY) const;
+
+	// Ground, road and coordinate queries (global mm unless said).
+	float AlturaDelTerreno(double X, double Y);
+	float AlturaDeNodo(int64 I, int64 J);
+	bool SobreLaCarretera(const FMulvoGlobalCoord& P) const;
+	void ACoordenadaGlobal(const FVector& V, int64& X, int64& Y) const;
+	int32 NumeroDeCeldasResidentes() const;
+	void TextoDeDepuracionDeCelda(FString& Texto, const FMulvoGlobalCoord& P) const;
+	std::vector<EjeVia> EjesGuardados() const;
+	std::vector<EjeVia> EjesCercanos(const Celda& C);
+	std::vector<EjeVia> EjesConTramos() const;
+	mulvo::escena::ViasDeCelda DatosViariosDeCelda(const Celda& C);
+	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
+	// The sample held at a global point and the detail level of its cell; false off the resident cells.
+	bool MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
+
+	// Ground probe, parking spot and small queries.
+	float AlturaDelSuelo(const FVector& P) const;
+	bool SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const;
+	TArray<AActor*> ActoresAIgnorar() const;
+	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);
+	int32 AvanceDeLaObra() const;
+
+	// Steps of the per-frame sequence that belong to other parts of the game.
+	void ActualizarAviacion(float Delta);
+	void ActualizarReloj(float Delta);
+	void PlanesDeOcioDelDia(bool bForzar);
+	void AnimarElLocal(float Delta);
+	void ActualizarObra();
+	void ActualizarUrbanizacion();
+	void AvanzarEnsanche();
+	void ActualizarConcesionario();
+	void ActualizarVisitaSemanal();
+	void ActualizarParcelaDelJugador();
+	void ActualizarHuellas();
+	void ActualizarCisterna();
+	void ActualizarHuerto();
+	void ActualizarPrecios();
+	void ActualizarGenteDeLosSitios();
+	void ActualizarFincas();
+	void ActualizarViajes(float Delta);
+	void ActualizarTaxi(float Delta);
+	void ActualizarGenteDelMunicipio(float Delta);
+	void ActualizarAreasDeServicio(float Delta);
+	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
+	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
+
+	// ---- House anchor, town hall, aerodromes and flying
+	FMulvoGlobalCoord OrigenDeLaCasa{0, 0, 0};
+	float MomentoDeIrAGente = -1.f;
+	bool EnElTrasportin = false;
+	int32 PaginaDelAyuntamiento = 0;
+	struct FFirmaDeAerodromo { uint32 Firma = 0; int32 Rebases = 0; };
+	TMap<uint64, FFirmaDeAerodromo> FirmasDeAerodromos;
+	std::vector<mulvo::escena::Claro> ClarosDeAerodromos;
+	std::set<std::pair<int32, int32>> CeldasDeDetalle;
+
+	// ---- Cells, roads and the home village
+	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
+	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
+	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
+	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
+	mulvo::escena::PlanMunicipal PlanDeLaAldea;
+	mulvo::escena::EstadoMunicipio EstadoDeLaAldea;
+	mulvo::escena::RecuentoDeLaAldea CrecimientoDeLaAldea;
+	struct FLugarDeLaAldea { int64 X = 0, Y = 0, Radio = 0; };
+	std::vector<FLugarDeLaAldea> LugaresDeLaAldea;
+	int32 ClarosDeViasAplicados = 0;
+	int32 MesDeLaAldea = -1;
+	int32 RebasesDeLaAldea = 0;
+	struct FPuntoDeLaAldea { double X = 0.0, Y = 0.0; };
+	FPuntoDeLaAldea PuntoDeLaAldea;
+	std::map<Bloque, std::optional<mulvo::escena::Municipio>> Municipios; // by settlement cell
+	std::map<uint64, std::unique_ptr<mulvo::escena::SimulacionMunicipal>> Simulaciones;
+	float TemporizadorDeMunicipios = 0.f; // 0.25 per streaming pass; the towns pass runs at 1
+	TSet<uint64> RevisionesAvisadas;
+	int32 MesDeLaPolitica = -1;
+
+	// ---- Railway, rides and trains
+	std::vector<std::pair<uint64, uint64>> ExtremosDeLinea;
+	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLinea;
+	int32 AnoDeLasLineas = -1;
+	bool LineasListas = false;
+	FString NombreDelPueblo;
+	int32 LineaDelViaje = -1;
+	bool TaxiPedido = false;
+	bool SentidoDelViaje = true;
+	int32 ParadaDelViaje = -1;
+	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
+	double RumboDelViaje = 0.0;
+	bool ViajandoEnTren = false;
+	std::map<Bloque, float> CacheDeAlturas; // lattice node heights, engine units
+	int32 RebasesDeLasAlturas = -1;         // the Rebases the node heights were computed under
+	TArray<AMulvoCuerpo*> CochesDeLinea;
+	TMap<uint64, AMulvoCuerpo*> TrenesPorSalida;
+	TSet<uint64> LineasMarcadas;
+	UProceduralMeshComponent* CarasDeVia = nullptr;
+	UTexture2D* TexturaDeCarasDeVia = nullptr;
+	UProceduralMeshComponent* RotulosDeVia = nullptr;
+	UTexture2D* TexturaDeRotulos = nullptr;
+	UProceduralMeshComponent* TeleindicadoresDeVia = nullptr;
+	UTexture2D* TexturaDeTeleindicadores = nullptr;
+	AMulvoMunicipio* RelojesVista = nullptr;
+	TSet<uint64> ServiciosEnCurso;
+	AMulvoCuerpo* InteriorDelViaje = nullptr;
+	AMulvoCuerpo* PupitreVisto = nullptr;
+	AMulvoMunicipio* AgujasVistas = nullptr;
+	AMulvoCuerpo* TrenVisto = nullptr;
+	AMulvoCuerpo* TrenConducido = nullptr;
+	AMulvoCuerpo* LocoManiobra = nullptr;
+	AMulvoCuerpo* VagonesManiobra = nullptr;
+	TArray<UAudioComponent*> VocesDeTren;
+	TArray<USoundWaveProcedural*> OndasDeTren;
+	std::map<int32, std::vector<std::pair<double, double>>> TramosOcupados;
+	float TemporizadorDeSenales = 0.f;
+	AMulvoMunicipio* LucesDeSenalesVista = nullptr;
+	TArray<AMulvoCuerpo*> TrenesDeGaleria;
+	TArray<AMulvoCuerpo*> GenteDeMunicipio;
+	TArray<AMulvoCuerpo*> CochesDeMunicipio;
+	TArray<Bloque> MunicipiosPresentes;
+	AMulvoMunicipio* ViaVista = nullptr;
+	AMulvoMunicipio* ViaDetalle = nullptr;
+	struct FPuntoDeVia { double X = 1.0e18, Y = 1.0e18; int32 Rebases = -1; int32 Dia = -1; };
+	FPuntoDeVia PuntoDeViaDetalle;
+	FPuntoDeVia PuntoDeViaVista;
+	AMulvoMunicipio* BarrerasVista = nullptr;
+	float TemporizadorDePasos = 0.f;
+	int32 AnoDeLasBarreras = -1;
+
+	// ---- Rescue test, town hall and premises
+	float MomentoDelRescate = -1.f;     // world time of the scheduled rescue test; -1 none
+	float ProfundidadDelRescate = 150.f; // metres below the ground for that test
+	int32 Rescates = 0;                  // times the player was brought back above the ground
+	AMulvoMunicipio* SalaVista = nullptr;
+	TArray<APointLight*> LucesDeSala;
+	bool EnElAyuntamiento = false;
+	bool AtendidoEnLaVentanilla = false;
+	AMulvoMunicipio* LocalVista = nullptr;
+	TArray<APointLight*> LucesDeLocal;
+	AMulvoCuerpo* Dependiente = nullptr;
+	TArray<AMulvoCuerpo*> ClientesDelLocal;
+	bool EnElLocal = false;
+	struct FZonaDeportiva { FString Nombre; FVector Posicion; };
+	TArray<FZonaDeportiva> ZonasDeportivas;
+	float TemporizadorDeDosSegundos = 0.f; // the leisure plans every 2 s
+
+	// ---- Natural areas, the chart and places seen
+	std::vector<mulvo::escena::Claro> ClarosDeVias;
+	std::vector<mulvo::escena::EspacioNatural> EspaciosNaturales;
+	bool EspaciosCalculados = false;
+	int32 MesDeEspacios = -1;
+	mulvo::escena::EstadoCarta EstadoDeLaCarta;
+	TMap<uint64, AMulvoMunicipio*> MunicipiosVistos;
+	TMap<uint64, AMulvoMunicipio*> AerodromosVistos;
+	AMulvoMunicipio* AldeaVista = nullptr;
+	AMulvoCercados* Cercados = nullptr;
+	uint64 FirmaDeLosCercados = 0;
+
+	// ---- World anchor, sky, cells and clock
+	std::shared_ptr<const mulvo::escena::ModeloDeEscena> Escena;
+	FMulvoGlobalCoord Origen{0, 0, 0}; // x and y multiples of 10 km, z 0
+	mulvo::escena::CacheDeCarreteras CarreterasPorBloque;
+	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
+	std::vector<FTramoCercano> TramosCercanos;
+	int32 FirmaDeTramosCercanos = -1;
+	float TemporizadorDeCeldas = 0.f; // seconds since the last streaming pass
+	int32 Rebases = 0;                // origin moves so far
+	int32 CeldasPendientes = 0;       // wanted cells not installed by the last pass
+	TMap<uint64, FCeldaResidente> CeldasResidentes; // by cell key
+	TSet<std::pair<int32, int32>> CeldasPorReplantar;
+	TMap<uint64, FConstruccionDeCelda> CeldasEnConstruccion; // background builds, by cell key
+	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
+	double HoraDelDia = 12.0;
+	float TemporizadorDelCielo = 0.f;
+	bool CieloActivo = false;
+	int32 AjustesDelTiempo[6] = {0, 0, 0, 150, 40000, 240};
+	mulvo::escena::EstadoDelCielo CieloActual;
+	int64 PasadasDeCeldas = 0; // streaming passes run
+
+	// ---- World actors
+	AMulvoTerrenoActor* Terreno = nullptr;
+	AMulvoVegetacion* Vegetacion = nullptr;
+	AMulvoRedVial* RedVial = nullptr;
+	APlayerStart* Aparicion = nullptr;
+	TArray<AMulvoHitoVida*> Hitos;
+	AMulvoCasa* Casa = nullptr;
+	TArray<AMulvoObjetoMundo*> Objetos;
+	TArray<AMulvoObjetoMundo*> Entorno;
+	TArray<AMulvoCasa*> CasasVecinas;
+	TArray<AMulvoEdificio*> Edificios;
+	AMulvoVida* Vida = nullptr;
+	AMulvoUrbanismo* Urbanismo = nullptr;
+	int32 TramosTerminados = 0;
+
+	// ---- Village growth, businesses and the car dealership
+	TArray<AMulvoEdificio*> EdificiosCiudad;
+	TArray<int32> OcupacionDeEdificios;
+	TArray<uint8> EstadoDeEdificios;
+	std::vector<mulvo::escena::SitioDelPueblo> Negocios;
+	bool ConcesionarioColocado = false;
+	FTransform TransformacionDelConcesionario;
+	AMulvoEdificio* EdificioConcesionario = nullptr;
+	TMap<int32, AMulvoCuerpo*> CochesEnExplanada;
+	int32 AvanceDelConcesionario = -1;
+	TWeakObjectPtr<AActor> LetreroDelConcesionario;
+	TWeakObjectPtr<AActor> SurtidorDelConcesionario;
+	TArray<TWeakObjectPtr<AActor>> PiezasDeLaGasolinera;
+	int32 FirmaDeLaGasolinera = -1;
+	TArray<FVector> RutaDelPortacoches;
+	AMulvoCuerpo* Portacoches = nullptr;
+	TArray<AMulvoCuerpo*> CochesEnPortacoches;
+	int32 CargaDelPortacoches = -1;
+	AMulvoCuerpo* CocheEnPreparacion = nullptr;
+	AMulvoCuerpo* FurgonetaDePiezas = nullptr;
+	bool FerreteriaColocada = false;
+	FTransform TransformacionDeLaFerreteria;
+	TArray<FVector> RutaDeLaFerreteria;
+	AMulvoCuerpo* FurgonetaFerreteria = nullptr;
+
+	// ---- Land marks, footprints, farming and the flock
+	TArray<AMulvoObjetoMundo*> Mojones;
+	uint64 FincaDeLosMojones = 0;
+	TArray<AMulvoHuella*> HuellasDelCampo;
+	struct FLugarDeLasHuellas { double X = 1.0e12, Y = 1.0e12; int64 OrigenX = 0, OrigenY = 0, OrigenZ = 0; };
+	FLugarDeLasHuellas LugarDeLasHuellas;
+	bool HuellasPorColocar = true;
+	TArray<AMulvoHuella*> HuellasDeSituacion;
+	AMulvoCuerpo* Cisterna = nullptr;
+	AMulvoCuerpo* Butanero = nullptr;
+	int32 DiaDelReparto = -1;
+	int32 ClaveDelHuerto = -1;
+	int32 DiaDeLosPrecios = -1;
+	std::vector<std::pair<int64, int64>> PastosDelRebano;
+	TArray<AMulvoCuerpo*> Campos;
+	AMulvoCuerpo* TractorDelCampo = nullptr;
+	TArray<AMulvoCuerpo*> CuerposDeFincas;
+	TArray<AMulvoCuerpo*> MaquinasDeLabor;
+	TArray<AMulvoCuerpo*> CuerposDeGaleriaAgraria;
+	struct FLugarDeLaGaleria { FVector Posicion; FRotator Rotacion; };
+	FLugarDeLaGaleria LugarDeLaGaleria;
+	TArray<AMulvoCuerpo*> Rebano;
+
+	// ---- Village works, course, seeds, notices and sky actors
+	TWeakObjectPtr<AActor> ParadaDelPueblo;
+	int32 ObraPendiente = -1;
+	int64 MinutoDeLaObra = -1;
+	TWeakObjectPtr<AActor> ObjetoDeLaObra;
+	std::vector<EjeVia> EjesDelPueblo;
+	TMap<uint32, int32> ObjetosQuitados;
+	uint64 Semilla = 0;
+	uint64 SemillaDelCurso = 0;
+	int32 Dia = 0;
+	int32 ObrasConstruidas = 0;
+	FString AvisoDelPueblo;
+	float EdadDelAvisoDelPueblo = 1000.f;
+	ADirectionalLight* Sol = nullptr;
+	ADirectionalLight* Luna = nullptr;
+	ASkyLight* LuzDeCielo = nullptr;
+	ASkyAtmosphere* Atmosfera = nullptr;
+	AExponentialHeightFog* Niebla = nullptr;
+	APostProcessVolume* Exposicion = nullptr;
+	float ExposicionMinimaAplicada = -1000.f;
+	int32 FotogramasDePrueba = 0; // frames counted for the smoke test
+	bool SalidaPedida = false;    // the smoke test has asked the engine to quit
+
+	// The screenshot scheduled from the console: world time (-1 none) and file.
+	static float MomentoDeCaptura;
+	static FString RutaDeCaptura;
+
+private:
+	// The three actors that receive each cell, and the vegetation's start and step.
+	void GenerarActoresDelMundo();
+	void InstalarEnActores(const MallaCelda& Malla, bool bAsincrono, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C, bool bYaResidente);
+	void QuitarDeActores(const Celda& C);
+	void VaciarActores();
+	std::vector<mulvo::escena::Claro> ClarosDeCelda(const Celda& C) const;
+	void MarcarCambioDeSuelo(const Celda& C);
+	void LevantarPeonSobre(APawn* Peon, const MallaCelda& Malla);
+	void DesplazarTrasCambioDeOrigen(const FMulvoGlobalCoord& Anterior);
+	mulvo::escena::TrabajoDeCelda TrabajoPara(const Celda& C, bool bCerca);
+	void InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta, int64 CeldaX, int64 CeldaY,
+		int64& Muestras);
+	bool EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const;
+
+	// What the game mode asks of actors and of the player's controller.
+	AActor* ActorDelTerreno() const;
+	TArray<AActor*> ActoresPropios() const;
+	void IniciarVegetacion();
+	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
+	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas);
+	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
+		const mulvo::escena::AltaTensionEnCelda& AltaTension, const mulvo::escena::EquipamientoDeCelda* Preparado);
+	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);
+	void AvisarAlJugador(APlayerController* Controlador, const FString& Texto);
+	void DesplazarCocheDelJugador(APlayerController* Controlador, const FVector& Desplazamiento);
+	bool EnCocheDeLinea(APlayerController* Controlador) const;
+	static float MitadDeAlturaDe(const APawn* Peon);
+	static void PonerCayendo(APawn* Peon);
+	static void PonerAndando(APawn* Peon, bool bParar, bool bAndar);
+};

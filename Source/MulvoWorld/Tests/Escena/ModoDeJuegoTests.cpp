@@ -1,0 +1,235 @@
+#include "mundo_de_prueba.h"
+
+#include "Consola/MulvoVariables.h"
+#include "Physics/ShapeComponents.h"
+#include "Render/SkyRecords.h"
+#include "Terreno/altura_del_suelo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	void PonerSmoke(int32 N)
+	{
+		mulvo::consola::CVarSmokeFotogramas.Registrar();
+		IConsoleManager::Get().FindConsoleVariable("mulvo.SmokeFotogramas")->Set(N);
+	}
+}
+
+TEST(ArranqueDelMundo, FixesTheOriginAndLoadsEveryWantedCellAroundTheStart)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	EXPECT_EQ(G.Origen.XMm, 650000000);
+	EXPECT_EQ(G.Origen.YMm, 670000000);
+	EXPECT_EQ(G.Origen.ZMm, 0);
+	EXPECT_EQ(G.Rebases, 0);
+	ASSERT_TRUE(G.Escena);
+	const PuntoConRumbo& I = G.Escena->Inicio;
+	const FMulvoGlobalCoord Inicio(I.X, I.Y, I.Z);
+
+	// The first pass is a full one: every wanted cell is in, the nine around the start fine.
+	std::vector<Celda> Cargadas = G.CeldasCargadas(), Deseadas = celdas_deseadas_mm(Inicio, 0, 0);
+	auto Orden = [](const Celda& A, const Celda& B) { return std::tie(A.X, A.Y, A.Nivel) < std::tie(B.X, B.Y, B.Nivel); };
+	std::sort(Cargadas.begin(), Cargadas.end(), Orden);
+	std::sort(Deseadas.begin(), Deseadas.end(), Orden);
+	EXPECT_EQ(Cargadas, Deseadas);
+	int32 Finas = 0;
+	for (const Celda& C : Cargadas) Finas += G.CeldaDeTerreno(C.X, C.Y)->Subdivision > 1;
+	EXPECT_EQ(Finas, 9);
+	EXPECT_EQ(G.CeldasPendientes, 0);
+	EXPECT_TRUE(G.CeldasEnConstruccion.empty());
+
+	// The player starts at the player start, placed at the start point.
+	ASSERT_NE(G.Aparicion, nullptr);
+	EXPECT_EQ(G.ChoosePlayerStart_Implementation(nullptr), G.Aparicion);
+	const FVector Esperado = Inicio.AVectorLocal(G.Origen);
+	EXPECT_EQ(G.Aparicion->GetActorLocation(), Esperado);
+	EXPECT_EQ(M.Peon()->GetActorLocation(), Esperado);
+	EXPECT_NE(G.Sol, nullptr);
+	EXPECT_NE(G.Exposicion, nullptr);
+	EXPECT_TRUE(G.Exposicion->bUnbound);
+	EXPECT_EQ(G.CieloActual, cielo_por_defecto());
+}
+
+TEST(ArranqueDelMundo, BeforeTheStartThePlayerStartIsTheEnginesChoice)
+{
+	AMulvoPrimeraEscenaGameMode* G = NewObject<AMulvoPrimeraEscenaGameMode>();
+	EXPECT_EQ(G->ChoosePlayerStart_Implementation(nullptr), nullptr);
+	EXPECT_EQ(G->TransformadaDeInicio().Translation, FVector(0, 0, 0));
+	// A start point without a direction faces yaw 0; with one, its heading.
+	auto Escena = std::make_shared<ModeloDeEscena>();
+	Escena->Inicio = PuntoConRumbo{1000, 2000, 0, 0, 62500, true};
+	G->Escena = Escena;
+	EXPECT_NEAR(G->TransformadaDeInicio().Rotator().Yaw, 90.0, 1e-9);
+	Escena->Inicio.Valido = false;
+	EXPECT_NEAR(G->TransformadaDeInicio().Rotator().Yaw, 0.0, 1e-9);
+	EXPECT_EQ(G->TransformadaDeInicio().Translation, FVector(100, 200, 0));
+}
+
+TEST(PasoDelMundo, TheSmokeTestAsksToQuitOnceAtItsFrame)
+{
+	struct Caso { int32 N; int32 FotogramaDeSalida; };
+	for (const Caso K : {Caso{3, 3}, Caso{0, 0}, Caso{-2, 0}})
+	{
+		PonerSmoke(K.N);
+		MundoDePrueba M;
+		int32 Salida = 0;
+		for (int32 F = 1; F <= 6; ++F)
+		{
+			M.Mundo->Tick(1.f / 60.f);
+			if (M.Mundo->SalidaPedida() && !Salida) Salida = F;
+		}
+		EXPECT_EQ(Salida, K.FotogramaDeSalida) << K.N;
+		EXPECT_EQ(M.Modo->SalidaPedida, K.N > 0);
+		EXPECT_EQ(M.Modo->FotogramasDePrueba, K.N > 0 ? K.N : 0) << "nothing is counted after the request";
+	}
+	PonerSmoke(0);
+}
+
+TEST(PasoDelMundo, TheLeisureStepRunsOnlyPastTwoSeconds)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.Tick(2.0f);
+	EXPECT_FLOAT_EQ(G.TemporizadorDeDosSegundos, 2.0f) << "exactly 2 s after a reset does not run it";
+	G.Tick(0.5f);
+	EXPECT_FLOAT_EQ(G.TemporizadorDeDosSegundos, 0.0f);
+	G.Tick(2.01f);
+	EXPECT_FLOAT_EQ(G.TemporizadorDeDosSegundos, 0.0f) << "a delta alone above 2 s runs it at once";
+}
+
+TEST(PasoDelMundo, ThePlayerFarBelowTheGroundIsBroughtBack)
+{
+	struct Caso { double MetrosBajoElSuelo; bool bRescatado; };
+	for (const Caso K : {Caso{49.0, false}, Caso{51.0, true}})
+	{
+		MundoDePrueba M;
+		AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+		TArray<FString> Avisos;
+		const int32 Observador = FLog::AnadirObservador([&](const FString& L) { if (L.Contains("[MulvoAviso]")) Avisos.Add(L); });
+		const FVector L = M.Peon()->GetActorLocation();
+		const FMulvoGlobalCoord P = M.PosicionDelPeon();
+		const float Suelo = G.AlturaDelTerreno(double(P.XMm), double(P.YMm));
+		M.Peon()->SetActorLocation(FVector(L.X, L.Y, Suelo - K.MetrosBajoElSuelo * 100.0));
+		G.RescatarDelSubsuelo();
+		FLog::QuitarObservador(Observador);
+		const double Z = M.Peon()->GetActorLocation().Z;
+		if (K.bRescatado)
+		{
+			EXPECT_NEAR(Z, Suelo + 200.0, 1e-3);
+			EXPECT_EQ(G.Rescates, 1);
+			ASSERT_EQ(Avisos.Num(), 1);
+			EXPECT_TRUE(Avisos[0].Contains("Te habias caido por debajo del suelo: vuelves a la superficie"));
+		}
+		else
+		{
+			EXPECT_NEAR(Z, Suelo - 4900.0, 1e-3);
+			EXPECT_EQ(G.Rescates, 0);
+			EXPECT_EQ(Avisos.Num(), 0);
+		}
+	}
+}
+
+TEST(PasoDelMundo, TheScheduledRescueTestDropsThePlayerAndRescuesNextFrame)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	const float Suelo = G.AlturaDelTerreno(double(P.XMm), double(P.YMm));
+	G.MomentoDelRescate = 0.f;
+	G.RescatarDelSubsuelo();
+	EXPECT_NEAR(M.Peon()->GetActorLocation().Z, Suelo - 15000.0, 1e-3);
+	EXPECT_EQ(G.MomentoDelRescate, -1.f);
+	EXPECT_EQ(G.Rescates, 0);
+	G.RescatarDelSubsuelo();
+	EXPECT_EQ(G.Rescates, 1);
+	// Inside the town hall nothing is checked.
+	G.EnElAyuntamiento = true;
+	M.Peon()->SetActorLocation(FVector(0, 0, -1.0e6));
+	G.RescatarDelSubsuelo();
+	EXPECT_EQ(G.Rescates, 1);
+}
+
+TEST(ConsultasDelSuelo, TheGroundProbeTakesTheWorldsGroundWithinFiftyMetres)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	// Nothing below: the point's own height.
+	EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(0, 0, 123.0)), 123.f);
+	// A floor whose top lies at z = 100.
+	AActor* Suelo = M.Mundo->SpawnActor<AActor>(FTransform(FVector(0, 0, 0)));
+	UBoxComponent* Caja = Suelo->CreateDefaultSubobject<UBoxComponent>("Suelo");
+	Suelo->SetRootComponent(Caja);
+	Caja->SetWorldLocation(FVector(0, 0, 99));
+	Caja->SetBoxExtent(FVector(10000, 10000, 1));
+	Caja->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Caja->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+	struct Caso { double Z; float Esperado; };
+	for (const Caso K : {Caso{2000.0, 100.f}, Caso{5099.0, 100.f}, Caso{5101.0, 5101.f}, Caso{-4899.0, 100.f}, Caso{-4905.0, -4905.f}})
+		EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(10, 20, K.Z)), K.Esperado) << K.Z;
+}
+
+TEST(ConsultasDelSuelo, BlocksOfThirtyTwoCellsRoundDown)
+{
+	AMulvoPrimeraEscenaGameMode* G = NewObject<AMulvoPrimeraEscenaGameMode>();
+	const RegistroDeSitio* A = &G->RegistroDelBloque(-1, 5);
+	EXPECT_EQ(&G->RegistroDelBloque(-32, 0), A);
+	EXPECT_NE(&G->RegistroDelBloque(31, 0), A);
+	EXPECT_EQ(&G->RegistroDelBloque(0, 31), &G->RegistroDelBloque(31, 0));
+	const std::vector<std::pair<int64, int64>> Claves = [&] {
+		std::vector<std::pair<int64, int64>> R;
+		for (const auto& [K, V] : G->SitiosPorBloque) R.push_back(K);
+		return R;
+	}();
+	EXPECT_EQ(Claves, (std::vector<std::pair<int64, int64>>{{-1, 0}, {0, 0}}));
+}
+
+TEST(ConsultasDelSuelo, TheGroundHeightReadsAFineCellElseTheLattice)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+	const MallaCelda* Fina = G.CeldaDeTerreno(Cx, Cy);
+	ASSERT_TRUE(Fina && Fina->Subdivision > 1);
+	// A sample of the fine grid is returned exactly.
+	const MuestraDeTerreno& S = Fina->Vertices[size_t(37 * 161 + 52)];
+	EXPECT_FLOAT_EQ(G.AlturaDelTerreno(double(S.X + G.Origen.XMm), double(S.Y + G.Origen.YMm)), float(S.Z) * 0.1f);
+	// Far from every loaded cell, a lattice node is its own height, in engine units.
+	const int64 I = 1000, J = -2000;
+	const double X = 31250.0 + 62500.0 * double(I), Y = 31250.0 + 62500.0 * double(J);
+	EXPECT_FLOAT_EQ(G.AlturaDelTerreno(X, Y), float(altura_de_muestra(I, J) - G.Origen.ZMm) * 0.1f);
+	EXPECT_EQ(G.RebasesDeLasAlturas, 0);
+	// After an origin move the first lattice query drops every cached node.
+	G.Rebases = 1;
+	EXPECT_GT(G.CacheDeAlturas.size(), 1u);
+	G.AlturaDelTerreno(X, Y);
+	EXPECT_EQ(G.CacheDeAlturas.size(), 4u);
+	EXPECT_EQ(G.RebasesDeLasAlturas, 1);
+}
+
+TEST(ConsultasDelSuelo, TheDebugLineNamesTheSampleUnderThePlayer)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	FString Texto;
+	G.TextoDeDepuracionDeCelda(Texto, FMulvoGlobalCoord(0, 0, 0));
+	EXPECT_EQ(Texto, FString("fuera de las celdas residentes"));
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	G.TextoDeDepuracionDeCelda(Texto, P);
+	EXPECT_TRUE(Texto.StartsWith(FString::Printf("chunk (%lld, %lld)  natural  bioma ", (long long)dividir_hacia_abajo(P.XMm, 62500),
+		(long long)dividir_hacia_abajo(P.YMm, 62500)))) << *Texto;
+	EXPECT_TRUE(Texto.EndsWith("celdas residentes 49  rebases 0  nivel de detalle bajo los pies 0")) << *Texto;
+	// An unknown biome shows "?" and takes the temperate look.
+	const AspectoDeSuperficie A = aspecto_de_muestra(0, 12), B = aspecto_de_muestra(0, 9);
+	EXPECT_EQ(A.Material, B.Material);
+	EXPECT_EQ(A.Rugosidad, B.Rugosidad);
+	EXPECT_STREQ(texto_de_zona_climatica(12), "?");
+	EXPECT_STREQ(texto_de_material(aspecto_de_muestra(1, 3).Material), "asfalto");
+	EXPECT_STREQ(texto_de_terreno(3), "terraplen");
+}

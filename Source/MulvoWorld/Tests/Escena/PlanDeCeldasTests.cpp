@@ -1,0 +1,72 @@
+#include "Escena/plan_de_celdas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	bool contiene(const std::vector<Celda>& L, const Celda& C) { return std::find(L.begin(), L.end(), C) != L.end(); }
+}
+
+TEST(PlanDeCeldas, TheOriginMovesBeyondFiveKilometresToTheNearestTenKilometres)
+{
+	struct Caso { int64 X, Y; bool bMueve; int64 NuevoX, NuevoY; };
+	const Caso Casos[] = {
+		{5000000, 0, false, 0, 0},
+		{5000001, 0, true, 10000000, 0},
+		{-5000001, 0, true, -10000000, 0},
+		{-5000000, 5000000, false, 0, 0},
+		{0, 5000001, true, 0, 10000000},
+		{15000000, 0, true, 20000000, 0}, // halfway goes up
+		{-15000000, -4999999, true, -10000000, 0},
+	};
+	for (const Caso& K : Casos)
+	{
+		const FMulvoGlobalCoord P(K.X, K.Y, 0);
+		const std::vector<Celda> Residentes = celdas_deseadas_mm(FMulvoGlobalCoord(0, 0, 0), 0, 0);
+		PlanDeCeldas Plan;
+		plan_de_celdas(Plan, P, 0, 0, Residentes, FMulvoGlobalCoord(0, 0, 0));
+		EXPECT_EQ(Plan.MoverOrigen, K.bMueve) << K.X << ", " << K.Y;
+		EXPECT_EQ(Plan.NuevoOrigen.XMm, K.NuevoX) << K.X;
+		EXPECT_EQ(Plan.NuevoOrigen.YMm, K.NuevoY) << K.Y;
+		EXPECT_EQ(Plan.NuevoOrigen.ZMm, 0);
+		const std::vector<Celda> Deseadas = celdas_deseadas_mm(P, 0, 0);
+		if (K.bMueve)
+		{
+			// Everything resident is dropped and everything wanted loaded again.
+			EXPECT_EQ(Plan.Descargar, Residentes);
+			EXPECT_EQ(Plan.Cargar, Deseadas);
+		}
+	}
+}
+
+TEST(PlanDeCeldas, KeepsWhatIsWantedAtTheSameLevelAndReloadsAChangedLevel)
+{
+	const FMulvoGlobalCoord P(500000, 500000, 0);
+	std::vector<Celda> Residentes = celdas_deseadas_mm(P, 0, 0);
+	ASSERT_EQ(Residentes.size(), 49u);
+	// One cell two rings out is held at level 0 although it is wanted at level 1; one far cell is not wanted at all.
+	auto It = std::find_if(Residentes.begin(), Residentes.end(), [](const Celda& C) { return C.X == 3 && C.Y == 0; });
+	ASSERT_NE(It, Residentes.end());
+	ASSERT_EQ(It->Nivel, 1);
+	It->Nivel = 0;
+	Residentes.push_back(Celda{40, 40, 2});
+	PlanDeCeldas Plan;
+	plan_de_celdas(Plan, P, 0, 0, Residentes, FMulvoGlobalCoord(0, 0, 0));
+	EXPECT_FALSE(Plan.MoverOrigen);
+	EXPECT_EQ(Plan.Cargar, (std::vector<Celda>{Celda{3, 0, 1}}));
+	EXPECT_EQ(Plan.Descargar, (std::vector<Celda>{Celda{3, 0, 0}, Celda{40, 40, 2}}));
+}
+
+TEST(PlanDeCeldas, TheWantedSquareLooksAheadAtSpeed)
+{
+	// 120 km/h along x is 33,333 mm/s: no look-ahead yet; 360 km/h (100,000 mm/s) reaches one cell further.
+	const FMulvoGlobalCoord P(500000, 500000, 0);
+	EXPECT_EQ(celdas_deseadas_mm(P, 33333, 0).size(), 49u);
+	const std::vector<Celda> Rapido = celdas_deseadas_mm(P, 100000, 0);
+	EXPECT_EQ(Rapido.size(), 81u);
+	EXPECT_TRUE(contiene(Rapido, Celda{0, 0, 0}));
+}
