@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one console script through the runner and checks what it prints.
 #   # ...            a comment
-#   args: ...        extra runner arguments (one line, words split at blanks)
+#   args: ...        extra runner arguments (one line, words split at blanks; "..." keeps blanks)
 #   > line           a line fed to the runner's standard input
 #   = text           a line of output that must appear, after the previous '=' match
 #   ~ regex          like '=', an extended regular expression
@@ -13,7 +13,7 @@ rm -rf "$dir"; mkdir -p "$dir/saved"
 args=(); entrada="$dir/entrada.txt"; : > "$entrada"; esperado=0
 while IFS= read -r l || [ -n "$l" ]; do
   case "$l" in
-    'args: '*) read -r -a extra <<< "${l#args: }"; args+=("${extra[@]}") ;;
+    'args: '*) mapfile -t extra < <(printf '%s' "${l#args: }" | xargs printf '%s\n'); args+=("${extra[@]}") ;;
     '> '*) printf '%s\n' "${l#> }" >> "$entrada" ;;
     'status: '*) esperado=${l#status: } ;;
   esac

@@ -7,6 +7,7 @@
 #include "Platform/Time.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace
@@ -170,6 +171,23 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		}
 	}
 
+	// A full pass installs everything before it returns: the fine grounds, the costly part,
+	// are computed side by side on the workers, each from its own copy of what it reads.
+	std::map<uint64, std::pair<UE::Tasks::FTask, std::shared_ptr<MallaCelda>>> Suelos;
+	if (bCompleta)
+		for (const Celda& C : L)
+		{
+			if (!EsCercana(C, Cx, Cy) || Suelos.count(clave_de_celda_xy(C))) continue;
+			std::vector<TramoDeCalle> Tramos;
+			TramosDeLasCeldas(Tramos);
+			auto Malla = std::make_shared<MallaCelda>();
+			auto Ejes = std::make_shared<const std::vector<EjeVia>>(EjesCercanos(C));
+			auto Calles = std::make_shared<const std::vector<PiezaDeCalzada>>(piezas_de_calles(Tramos));
+			const mulvo::GlobalCoord O = ComoGlobal(Origen);
+			UE::Tasks::FTask T = UE::Tasks::Launch("SueloDeCelda", [Malla, Ejes, Calles, O, C]() { alturas_de_celda(*Malla, C.X, C.Y, O, *Ejes, *Calles); });
+			Suelos.emplace(clave_de_celda_xy(C), std::make_pair(std::move(T), std::move(Malla)));
+		}
+
 	const double T0 = FPlatformTime::Seconds();
 	int32 Instaladas = 0;
 	int64 Muestras = 0;
@@ -194,6 +212,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			Preparada = B.Resultado ? *B.Resultado : nullptr;
 			CeldasEnConstruccion.erase(It);
 			if (!Preparada || !Preparada->Lista) continue;
+		}
+		if (const auto It = Suelos.find(clave_de_celda_xy(C)); It != Suelos.end())
+		{
+			It->second.first.Wait();
+			Preparada = std::make_shared<CeldaConstruida>();
+			Preparada->Malla = std::move(*It->second.second);
+			Suelos.erase(It);
 		}
 		InstalarCelda(C, std::move(Preparada), Peon, bCompleta, Cx, Cy, Muestras);
 		++Instaladas;

@@ -1,0 +1,155 @@
+#include "mundo_de_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	using Clave = std::tuple<int64, int64, int32>;
+
+	std::set<Clave> claves(const std::vector<Celda>& L)
+	{
+		std::set<Clave> S;
+		for (const Celda& C : L) S.emplace(C.X, C.Y, C.Nivel);
+		return S;
+	}
+
+	// Every resident cell is wanted at its level, and a fine ground is resident exactly on the near cells.
+	void ComprobarAsentado(const AMulvoPrimeraEscenaGameMode& G, const FMulvoGlobalCoord& P)
+	{
+		EXPECT_EQ(claves(G.CeldasCargadas()), claves(celdas_deseadas_mm(P, 0, 0)));
+		const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+		for (const Celda& C : G.CeldasCargadas())
+		{
+			const bool bCerca = C.Nivel == 0 && std::abs(C.X - Cx) <= 1 && std::abs(C.Y - Cy) <= 1;
+			EXPECT_EQ(G.CeldaDeTerreno(C.X, C.Y)->Subdivision > 1, bCerca) << C.X << ", " << C.Y;
+		}
+		EXPECT_EQ(G.CeldasPendientes, 0);
+		EXPECT_TRUE(G.CeldasEnConstruccion.empty());
+	}
+
+	// Passes at P until nothing is pending; the number of passes it took.
+	int32 Asentar(MundoDePrueba& M, const FMulvoGlobalCoord& P)
+	{
+		int32 N = 0;
+		do
+		{
+			M.Pasada(P);
+			FPoolDeTareas::Get().EsperarTodas();
+			++N;
+		} while ((M.Modo->CeldasPendientes > 0 || !M.Modo->CeldasEnConstruccion.empty()) && N < 200);
+		return N;
+	}
+}
+
+TEST(CargaDeCeldas, AnIncrementalPassLaunchesAtMostSixBuildsAndInstallsThemLater)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	// One cell east: a new column, a column that comes nearer, and the near block shifts.
+	const FMulvoGlobalCoord P(P0.XMm + 1000000, P0.YMm, P0.ZMm);
+	const std::set<Clave> Deseadas = claves(celdas_deseadas_mm(P, 0, 0));
+	std::set<Clave> Quedan;
+	for (const Clave& K : claves(G.CeldasCargadas()))
+		if (Deseadas.count(K)) Quedan.insert(K);
+	M.Pasada(P);
+	EXPECT_EQ(G.CeldasEnConstruccion.size(), 6u);
+	EXPECT_GT(G.CeldasPendientes, 7);
+	// What is no longer wanted at its level goes at once; nothing launched in a pass is installed by it.
+	EXPECT_EQ(claves(G.CeldasCargadas()), Quedan);
+	for (const auto& [K, B] : G.CeldasEnConstruccion) EXPECT_EQ(B.Pasada, G.PasadasDeCeldas);
+	M.Pasada(P);
+	EXPECT_GT(G.CeldasCargadas().size(), Quedan.size());
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+}
+
+TEST(CargaDeCeldas, AFullPassInstallsEverythingAndATeleportFarAwayMovesTheOrigin)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	const FVector Aparicion = G.Aparicion->GetActorLocation();
+	const FMulvoGlobalCoord Lejos(P0.XMm + 7300000, P0.YMm - 2000000, P0.ZMm);
+	G.ActualizarCeldasAlrededor(Lejos, 0, 0, nullptr);
+	EXPECT_EQ(G.Rebases, 1);
+	EXPECT_EQ(G.Origen.XMm, 660000000);
+	EXPECT_EQ(G.Origen.YMm, 670000000);
+	ComprobarAsentado(G, Lejos);
+	// What was placed once at start moves with the origin.
+	EXPECT_EQ(G.Aparicion->GetActorLocation(), Aparicion - FVector(1000000, 0, 0));
+	// A move with a pawn takes the pawn along into the new engine coordinates.
+	const FMulvoGlobalCoord Otra(Lejos.XMm, Lejos.YMm + 6000000, Lejos.ZMm);
+	G.ActualizarCeldasAlrededor(Otra, 0, 0, M.Peon());
+	EXPECT_EQ(G.Rebases, 2);
+	EXPECT_EQ(G.Origen.YMm, 680000000);
+	const FVector Local = Otra.AVectorLocal(G.Origen);
+	EXPECT_NEAR(M.Peon()->GetActorLocation().X, Local.X, 1e-6);
+	EXPECT_NEAR(M.Peon()->GetActorLocation().Y, Local.Y, 1e-6);
+	ComprobarAsentado(G, Otra);
+}
+
+TEST(CargaDeCeldas, ADayChangeMakesTheBuildsInFlightStale)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	const FMulvoGlobalCoord P(P0.XMm, P0.YMm + 1000000, P0.ZMm);
+	M.Pasada(P);
+	ASSERT_EQ(G.CeldasEnConstruccion.size(), 6u);
+	const size_t Residentes = G.CeldasCargadas().size();
+	G.Dia = 1;
+	M.Pasada(P);
+	EXPECT_EQ(G.CeldasCargadas().size(), Residentes) << "nothing from before the day change is installed";
+	for (const auto& [K, B] : G.CeldasEnConstruccion) EXPECT_EQ(B.Dia, 1);
+	M.Pasada(P);
+	EXPECT_GT(G.CeldasCargadas().size(), Residentes);
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+}
+
+TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+	// The corner shared by four cells, edges included.
+	G.DescargarCeldasCerca(Cx * 1000000 - G.Origen.XMm, Cy * 1000000 - G.Origen.YMm, 0);
+	EXPECT_EQ(G.CeldasCargadas().size(), 45u);
+	for (const auto& [X, Y] : {std::pair{Cx, Cy}, {Cx - 1, Cy}, {Cx, Cy - 1}, {Cx - 1, Cy - 1}}) EXPECT_EQ(G.CeldaDeTerreno(X, Y), nullptr);
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+}
+
+TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
+{
+	MundoDePrueba M(false); // the worker threads, waited for between passes as a fixed-step run does
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	const int64 Paso = 8333; // 120 km/h, one pass every 0.25 s
+	FMulvoGlobalCoord P = P0;
+	for (int64 Recorrido = 0; Recorrido < 30000000; Recorrido += Paso * 4)
+	{
+		P = FMulvoGlobalCoord(P0.XMm + Recorrido, P0.YMm, P0.ZMm);
+		M.Pasada(P, 33333, 0);
+		FPoolDeTareas::Get().EsperarTodas();
+		const std::set<Clave> Deseadas = claves(celdas_deseadas_mm(P, 33333, 0));
+		for (const Celda& C : G.CeldasCargadas()) ASSERT_TRUE(Deseadas.count(Clave(C.X, C.Y, C.Nivel))) << C.X << ", " << C.Y << " at " << Recorrido;
+		int32 Lanzadas = 0;
+		for (const auto& [K, B] : G.CeldasEnConstruccion) Lanzadas += B.Pasada == G.PasadasDeCeldas;
+		ASSERT_LE(Lanzadas, 6);
+	}
+	EXPECT_EQ(G.Rebases, 3);
+	EXPECT_EQ(G.Origen.XMm, 680000000);
+	Asentar(M, P);
+	ComprobarAsentado(G, P);
+	// Nothing of the cells left behind is held: neither their grounds nor their builds.
+	for (const auto& [K, R] : G.CeldasResidentes) EXPECT_LE(std::abs(R.Cel.X - dividir_hacia_abajo(P.XMm, 1000000)), 3);
+}
