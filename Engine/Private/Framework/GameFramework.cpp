@@ -6,7 +6,6 @@
 IMPLEMENT_MULVO_CLASS(AController, "Controller")
 IMPLEMENT_MULVO_CLASS(APlayerController, "PlayerController")
 IMPLEMENT_MULVO_CLASS(APawn, "Pawn")
-IMPLEMENT_MULVO_CLASS(ADefaultPawn, "DefaultPawn")
 IMPLEMENT_MULVO_CLASS(ACharacter, "Character")
 IMPLEMENT_MULVO_CLASS(APlayerStart, "PlayerStart")
 IMPLEMENT_MULVO_CLASS(AGameModeBase, "GameModeBase")
@@ -54,8 +53,6 @@ FString APlayerController::ConsoleCommand(const FString& Linea, bool bWriteToLog
 	}
 	return Salida.Texto;
 }
-
-ADefaultPawn::ADefaultPawn() { RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz"); }
 
 APlayerStart::APlayerStart() { RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz"); }
 

@@ -22,38 +22,24 @@ namespace
 	}
 }
 
-void FBvhDeTriangulos::Construir(TArray<FVector> InVertices, TArray<int32> InIndices, TArray<int32> InEtiquetas)
+void FBvhDeCajas::Construir(TArray<FBox> InCajas)
 {
-	Vertices = std::move(InVertices);
-	Indices = std::move(InIndices);
-	Etiquetas = std::move(InEtiquetas);
+	Cajas = std::move(InCajas);
 	Nodos.Reset();
-	const int32 N = Indices.Num() / 3;
-	Orden.SetNum(N);
-	Centros.SetNum(N);
-	LimitesTotales = FBox();
-	for (int32 I = 0; I < N; ++I)
-	{
-		Orden[I] = I;
-		const FVector& A = Vertices[Indices[I * 3]], &B = Vertices[Indices[I * 3 + 1]], &C = Vertices[Indices[I * 3 + 2]];
-		Centros[I] = (A + B + C) / 3.0;
-		LimitesTotales += A;
-		LimitesTotales += B;
-		LimitesTotales += C;
-	}
-	if (N > 0) ConstruirNodo(0, N, 0);
-	Centros.Reset();
+	Orden.Reset();
+	for (int32 I = 0; I < Cajas.Num(); ++I)
+		if (Cajas[I].IsValid) Orden.Add(I);
+	if (!Orden.IsEmpty()) ConstruirNodo(0, Orden.Num(), 0);
 }
 
-int32 FBvhDeTriangulos::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad)
+int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad)
 {
 	const int32 Id = Nodos.AddDefaulted();
 	FBox Caja, CajaDeCentros;
 	for (int32 I = Inicio; I < Fin; ++I)
 	{
-		const int32 T = Orden[I];
-		for (int32 K = 0; K < 3; ++K) Caja += Vertices[Indices[T * 3 + K]];
-		CajaDeCentros += Centros[T];
+		Caja += Cajas[Orden[I]];
+		CajaDeCentros += Cajas[Orden[I]].GetCenter();
 	}
 	Nodos[Id].Caja = Caja;
 	if (Fin - Inicio <= 4 || Profundidad > 40)
@@ -65,8 +51,9 @@ int32 FBvhDeTriangulos::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad
 	const FVector Tam = CajaDeCentros.GetSize();
 	const int32 Eje = Tam.X >= Tam.Y && Tam.X >= Tam.Z ? 0 : (Tam.Y >= Tam.Z ? 1 : 2);
 	const int32 Medio = (Inicio + Fin) / 2;
+	auto Centro = [this, Eje](int32 I) { return Cajas[I].GetCenter()[Eje]; };
 	std::nth_element(Orden.begin() + Inicio, Orden.begin() + Medio, Orden.begin() + Fin,
-	                 [this, Eje](int32 A, int32 B) { return Centros[A][Eje] < Centros[B][Eje] || (Centros[A][Eje] == Centros[B][Eje] && A < B); });
+	                 [&](int32 A, int32 B) { return Centro(A) < Centro(B) || (Centro(A) == Centro(B) && A < B); });
 	const int32 Izq = ConstruirNodo(Inicio, Medio, Profundidad + 1);
 	const int32 Der = ConstruirNodo(Medio, Fin, Profundidad + 1);
 	Nodos[Id].Izquierdo = Izq;
@@ -74,12 +61,12 @@ int32 FBvhDeTriangulos::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad
 	return Id;
 }
 
-bool FBvhDeTriangulos::Trazar(const FVector& P, const FVector& D, double& T, int32& Triangulo, int32& Etiqueta, FVector& Normal) const
+bool FBvhDeCajas::Trazar(const FVector& P, const FVector& D, const std::function<bool(int32, double&)>& Probar, double& T, int32& Item) const
 {
 	if (Nodos.IsEmpty()) return false;
 	const FVector InvD(1.0 / D.X, 1.0 / D.Y, 1.0 / D.Z);
 	double Mejor = 2.0;
-	int32 MejorTri = -1;
+	int32 MejorItem = -1;
 	int32 Pila[128];
 	int32 Cima = 0;
 	Pila[Cima++] = 0;
@@ -91,13 +78,12 @@ bool FBvhDeTriangulos::Trazar(const FVector& P, const FVector& D, double& T, int
 		{
 			for (int32 I = Nodo.Primero; I < Nodo.Primero + Nodo.Cuenta; ++I)
 			{
-				const int32 Tri = Orden[I];
+				const int32 K = Orden[I];
 				double TT;
-				if (mulvo::colision::SegmentoContraTriangulo(P, D, Vertices[Indices[Tri * 3]], Vertices[Indices[Tri * 3 + 1]], Vertices[Indices[Tri * 3 + 2]], TT) &&
-				    (TT < Mejor || (TT == Mejor && Tri < MejorTri)))
+				if (Probar(K, TT) && (TT < Mejor || (TT == Mejor && K < MejorItem)))
 				{
 					Mejor = TT;
-					MejorTri = Tri;
+					MejorItem = K;
 				}
 			}
 			continue;
@@ -108,11 +94,41 @@ bool FBvhDeTriangulos::Trazar(const FVector& P, const FVector& D, double& T, int
 			Pila[Cima++] = Nodo.Derecho;
 		}
 	}
-	if (MejorTri < 0) return false;
+	if (MejorItem < 0) return false;
 	T = Mejor;
-	Triangulo = MejorTri;
-	Etiqueta = Etiquetas.IsValidIndex(MejorTri) ? Etiquetas[MejorTri] : 0;
-	const FVector& A = Vertices[Indices[MejorTri * 3]], &B = Vertices[Indices[MejorTri * 3 + 1]], &C = Vertices[Indices[MejorTri * 3 + 2]];
+	Item = MejorItem;
+	return true;
+}
+
+void FBvhDeTriangulos::Construir(TArray<FVector> InVertices, TArray<int32> InIndices, TArray<int32> InEtiquetas)
+{
+	Vertices = std::move(InVertices);
+	Indices = std::move(InIndices);
+	Etiquetas = std::move(InEtiquetas);
+	const int32 N = Indices.Num() / 3;
+	TArray<FBox> PorTriangulo;
+	PorTriangulo.Reserve(N);
+	LimitesTotales = FBox();
+	for (int32 I = 0; I < N; ++I)
+	{
+		FBox B;
+		for (int32 K = 0; K < 3; ++K) B += Vertices[Indices[I * 3 + K]];
+		LimitesTotales += B;
+		PorTriangulo.Add(B);
+	}
+	Cajas.Construir(std::move(PorTriangulo));
+}
+
+bool FBvhDeTriangulos::Trazar(const FVector& P, const FVector& D, double& T, int32& Triangulo, int32& Etiqueta, FVector& Normal) const
+{
+	auto Probar = [&](int32 Tri, double& TT) {
+		return mulvo::colision::SegmentoContraTriangulo(P, D, Vertices[Indices[Tri * 3]], Vertices[Indices[Tri * 3 + 1]], Vertices[Indices[Tri * 3 + 2]], TT);
+	};
+	int32 Mejor;
+	if (!Cajas.Trazar(P, D, Probar, T, Mejor)) return false;
+	Triangulo = Mejor;
+	Etiqueta = Etiquetas.IsValidIndex(Mejor) ? Etiquetas[Mejor] : 0;
+	const FVector& A = Vertices[Indices[Mejor * 3]], &B = Vertices[Indices[Mejor * 3 + 1]], &C = Vertices[Indices[Mejor * 3 + 2]];
 	// Facing the trace: the segment hit whichever face it met.
 	Normal = (C - A).Cross(B - A).GetSafeNormal();
 	if (Normal.Dot(D) > 0) Normal = -Normal;

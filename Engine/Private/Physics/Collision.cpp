@@ -1,4 +1,5 @@
 #include "Physics/Collision.h"
+#include "Render/StaticMesh.h"
 
 #include <cmath>
 
@@ -82,5 +83,93 @@ namespace mulvo::colision
 		Normal = FVector(0, 0, 0);
 		Normal[Eje] = Signo;
 		return true;
+	}
+
+	namespace
+	{
+		// First entry of P + t D into the sphere of that centre and radius, t in [0, 1].
+		bool EntradaEnEsfera(const FVector& P, const FVector& D, const FVector& Centro, double Radio, double& T)
+		{
+			const FVector M = P - Centro;
+			const double A = D.Dot(D), B = M.Dot(D), C = M.Dot(M) - Radio * Radio;
+			if (A < 1e-18) return false;
+			const double Disc = B * B - A * C;
+			if (Disc < 0.0) return false;
+			const double Tt = (-B - std::sqrt(Disc)) / A;
+			if (Tt < 0.0 || Tt > 1.0) return false;
+			T = Tt;
+			return true;
+		}
+	}
+
+	bool SegmentoContraCapsula(const FVector& P, const FVector& D, double Radio, double Mitad, double& T, FVector& Normal, bool& bDentro)
+	{
+		// The capsule is the union of a cylinder and two spheres; its first entry is the first of theirs.
+		const double Zc = FMath::Clamp(P.Z, -Mitad, Mitad);
+		const FVector Eje(0, 0, Zc);
+		bDentro = (P - Eje).SizeSquared() <= Radio * Radio;
+		if (bDentro)
+		{
+			T = 0.0;
+			Normal = D.IsNearlyZero() ? FVector(0, 0, 1) : -D.GetSafeNormal();
+			return true;
+		}
+		double Mejor = 2.0;
+		const double A = D.X * D.X + D.Y * D.Y;
+		if (A > 1e-18)
+		{
+			const double B = P.X * D.X + P.Y * D.Y, C = P.X * P.X + P.Y * P.Y - Radio * Radio;
+			const double Disc = B * B - A * C;
+			if (Disc >= 0.0)
+			{
+				const double Tt = (-B - std::sqrt(Disc)) / A;
+				const double Z = P.Z + D.Z * Tt;
+				if (Tt >= 0.0 && Tt <= 1.0 && Z >= -Mitad && Z <= Mitad)
+				{
+					Mejor = Tt;
+					const FVector Q = P + D * Tt;
+					Normal = FVector(Q.X, Q.Y, 0).GetSafeNormal();
+				}
+			}
+		}
+		for (const double Zs : {-Mitad, Mitad})
+		{
+			double Tt;
+			if (EntradaEnEsfera(P, D, FVector(0, 0, Zs), Radio, Tt) && Tt < Mejor)
+			{
+				Mejor = Tt;
+				Normal = (P + D * Tt - FVector(0, 0, Zs)).GetSafeNormal();
+			}
+		}
+		if (Mejor > 1.0) return false;
+		T = Mejor;
+		return true;
+	}
+
+	bool SegmentoContraFormas(const FKAggregateGeom& Formas, const FVector& P, const FVector& D, double& T, FVector& Normal, bool& bDentro)
+	{
+		bool bHay = false;
+		auto Probar = [&](const FTransform& Marco, auto&& Prueba) {
+			const FVector Pl = Marco.InverseTransformPosition(P);
+			const FVector Dl = Marco.InverseTransformPosition(P + D) - Pl;
+			double Tt;
+			FVector N;
+			bool bD;
+			if (!Prueba(Pl, Dl, Tt, N, bD)) return;
+			if (bHay && Tt >= T) return;
+			bHay = true;
+			T = Tt;
+			Normal = Marco.TransformVectorNoScale(N);
+			bDentro = bD;
+		};
+		for (const FKBoxElem& E : Formas.BoxElems)
+			Probar(FTransform(E.Rotation, E.Center), [&](const FVector& Pl, const FVector& Dl, double& Tt, FVector& N, bool& bD) {
+				return SegmentoContraCaja(Pl, Dl, FVector(E.X, E.Y, E.Z) * 0.5, Tt, N, bD);
+			});
+		for (const FKSphylElem& E : Formas.SphylElems)
+			Probar(FTransform(E.Rotation, E.Center), [&](const FVector& Pl, const FVector& Dl, double& Tt, FVector& N, bool& bD) {
+				return SegmentoContraCapsula(Pl, Dl, E.Radius, E.Length * 0.5, Tt, N, bD);
+			});
+		return bHay;
 	}
 }

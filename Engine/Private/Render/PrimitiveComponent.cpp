@@ -11,7 +11,7 @@ void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse R
 	for (auto& X : Respuestas) X = R;
 }
 
-void UPrimitiveComponent::SetCollisionProfileName(FName NuevoPerfil)
+void UPrimitiveComponent::SetCollisionProfileName(FName NuevoPerfil, bool)
 {
 	Perfil = NuevoPerfil;
 	const FString P = NuevoPerfil.ToString();

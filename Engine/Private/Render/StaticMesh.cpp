@@ -1,7 +1,10 @@
 #include "Render/StaticMesh.h"
 #include "Render/InstancedStaticMeshComponent.h"
+#include "Physics/Bvh.h"
+#include "Physics/Collision.h"
 
 IMPLEMENT_MULVO_CLASS(UStaticMesh, "StaticMesh")
+IMPLEMENT_MULVO_CLASS(UBodySetup, "BodySetup")
 IMPLEMENT_MULVO_CLASS(UStaticMeshComponent, "StaticMeshComponent")
 IMPLEMENT_MULVO_CLASS(UInstancedStaticMeshComponent, "InstancedStaticMeshComponent")
 IMPLEMENT_MULVO_CLASS(UHierarchicalInstancedStaticMeshComponent, "HierarchicalInstancedStaticMeshComponent")
@@ -47,6 +50,30 @@ void UStaticMesh::VaciarLODs()
 	LODs.Reset();
 	Limites = FBox();
 	++Version;
+}
+
+void UStaticMesh::SetScreenSize(int32 LOD, float Tamano)
+{
+	if (LODs.IsValidIndex(LOD)) LODs[LOD].ScreenSize = Tamano;
+}
+
+UBodySetup* UStaticMesh::CreateBodySetup()
+{
+	if (!Cuerpo) Cuerpo = NewObject<UBodySetup>(this);
+	return Cuerpo;
+}
+
+FBox FKAggregateGeom::CalcAABB() const
+{
+	FBox B;
+	for (const FKBoxElem& E : BoxElems)
+		B += FBox(-FVector(E.X, E.Y, E.Z) * 0.5, FVector(E.X, E.Y, E.Z) * 0.5).TransformBy(FTransform(E.Rotation, E.Center));
+	for (const FKSphylElem& E : SphylElems)
+	{
+		const FVector Media(E.Radius, E.Radius, E.Radius + E.Length * 0.5);
+		B += FBox(-Media, Media).TransformBy(FTransform(E.Rotation, E.Center));
+	}
+	return B;
 }
 
 UMaterialInterface* UStaticMesh::GetMaterial(int32 Indice) const
@@ -109,4 +136,98 @@ void UInstancedStaticMeshComponent::ClearInstances()
 {
 	Instancias.Reset();
 	++Version;
+}
+
+namespace
+{
+	const FKAggregateGeom* FormasDe(const UStaticMesh* Malla)
+	{
+		const UBodySetup* B = Malla ? Malla->GetBodySetup() : nullptr;
+		return (B && B->AggGeom.GetElementCount() > 0) ? &B->AggGeom : nullptr;
+	}
+
+	// The segment, given in the space of T's parent, against the shapes placed by T.
+	bool TrazarFormas(const FKAggregateGeom& Formas, const FTransform& T, const FVector& Inicio, const FVector& Fin, double& Tiempo,
+	                  FVector& Normal, bool& bDentro)
+	{
+		const FVector P = T.InverseTransformPosition(Inicio);
+		const FVector D = T.InverseTransformPosition(Fin) - P;
+		return mulvo::colision::SegmentoContraFormas(Formas, P, D, Tiempo, Normal, bDentro);
+	}
+}
+
+bool UStaticMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams&) const
+{
+	const FKAggregateGeom* Formas = FormasDe(Malla);
+	if (!Formas) return false;
+	const FTransform T = GetComponentTransform();
+	double Tiempo;
+	FVector Normal;
+	bool bDentro;
+	if (!TrazarFormas(*Formas, T, Inicio, Fin, Tiempo, Normal, bDentro)) return false;
+	Golpe = mulvo::colision::GolpeEn(this, T, Inicio, Fin, Tiempo, Normal, INDEX_NONE, INDEX_NONE, bDentro);
+	return true;
+}
+
+FBox UStaticMeshComponent::LimitesDeColision() const
+{
+	const FKAggregateGeom* Formas = FormasDe(Malla);
+	return Formas ? Formas->CalcAABB().TransformBy(GetComponentTransform()) : FBox();
+}
+
+const FBvhDeCajas* UInstancedStaticMeshComponent::ArbolDeInstancias() const
+{
+	const UStaticMesh* M = GetStaticMesh();
+	const FKAggregateGeom* Formas = FormasDe(M);
+	if (!Formas) return nullptr;
+	const uint64 VFormas = M->GetBodySetup()->GetVersion();
+	if (!Arbol || VersionDelArbol != Version || MallaDelArbol != M || VersionDeFormas != VFormas)
+	{
+		const FBox Local = Formas->CalcAABB();
+		TArray<FBox> Cajas;
+		Cajas.Reserve(Instancias.Num());
+		for (const FTransform& T : Instancias) Cajas.Add(Local.TransformBy(T));
+		Arbol = std::make_shared<FBvhDeCajas>();
+		Arbol->Construir(std::move(Cajas));
+		VersionDelArbol = Version;
+		MallaDelArbol = M;
+		VersionDeFormas = VFormas;
+	}
+	return Arbol.get();
+}
+
+bool UInstancedStaticMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams&) const
+{
+	const FBvhDeCajas* B = ArbolDeInstancias();
+	if (!B || B->IsEmpty()) return false;
+	const FKAggregateGeom& Formas = GetStaticMesh()->GetBodySetup()->AggGeom;
+	const FTransform Componente = GetComponentTransform();
+	const FVector P = Componente.InverseTransformPosition(Inicio);
+	const FVector D = Componente.InverseTransformPosition(Fin) - P;
+	double Tiempo;
+	int32 Instancia;
+	auto Probar = [&](int32 I, double& T) {
+		FVector N;
+		bool bD;
+		return TrazarFormas(Formas, Instancias[I], P, P + D, T, N, bD);
+	};
+	if (!B->Trazar(P, D, Probar, Tiempo, Instancia)) return false;
+	// The winner's normal, in component space.
+	FVector N;
+	bool bDentro;
+	TrazarFormas(Formas, Instancias[Instancia], P, P + D, Tiempo, N, bDentro);
+	const FVector NormalMejor = Instancias[Instancia].TransformVectorNoScale(N);
+	const bool bDentroMejor = bDentro;
+	Golpe = mulvo::colision::GolpeEn(this, Componente, Inicio, Fin, Tiempo, NormalMejor, Instancia, INDEX_NONE, bDentroMejor);
+	return true;
+}
+
+FBox UInstancedStaticMeshComponent::LimitesDeColision() const
+{
+	const FBvhDeCajas* B = ArbolDeInstancias();
+	if (!B || B->IsEmpty()) return FBox();
+	FBox Todo;
+	const FBox Local = GetStaticMesh()->GetBodySetup()->AggGeom.CalcAABB();
+	for (const FTransform& T : Instancias) Todo += Local.TransformBy(T);
+	return Todo.TransformBy(GetComponentTransform());
 }

@@ -70,6 +70,7 @@ public:
 	using Base = std::map<K, V>;
 	using Base::Base;
 	int32 Num() const { return int32(this->size()); }
+	bool IsEmpty() const { return this->empty(); }
 	V& Add(const K& Clave, V Valor) { return this->insert_or_assign(Clave, std::move(Valor)).first->second; }
 	V& FindOrAdd(const K& Clave) { return (*this)[Clave]; }
 	V* Find(const K& Clave) { auto It = this->find(Clave); return It == this->end() ? nullptr : &It->second; }
@@ -87,6 +88,7 @@ public:
 	using Base = std::set<T>;
 	using Base::Base;
 	int32 Num() const { return int32(this->size()); }
+	bool IsEmpty() const { return this->empty(); }
 	void Add(const T& V) { this->insert(V); }
 	bool Contains(const T& V) const { return this->count(V) != 0; }
 	int32 Remove(const T& V) { return int32(this->erase(V)); }

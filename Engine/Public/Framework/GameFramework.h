@@ -54,14 +54,6 @@ private:
 	AController* Controlador = nullptr;
 };
 
-// A pawn with only a root component, so that it can be placed and moved.
-class ADefaultPawn : public APawn
-{
-	MULVO_CLASS(ADefaultPawn, APawn)
-public:
-	ADefaultPawn();
-};
-
 template <typename T> T* AController::GetPawn() const { return Cast<T>(static_cast<UObject*>(Peon)); }
 
 class ACharacter : public APawn

@@ -51,6 +51,19 @@ private:
 
 enum EObjectFlags : uint32 { RF_NoFlags = 0, RF_Transient = 1, RF_MarkAsRootSet = 2 };
 
+// How a reflected member is declared: visible (read-only) in the editor, transient, private.
+enum EPropertyFlags : uint32
+{
+	CPF_None = 0,
+	CPF_VisibleAnywhere = 1,
+	CPF_Transient = 2,
+	CPF_NativeAccessSpecifierPrivate = 4,
+};
+
+// A reflected object reference. Objects here belong to their outer, so the pointer itself
+// keeps nothing alive; the type only marks the member as one the engine would track.
+template <typename T> using TObjectPtr = T*;
+
 class UObject
 {
 public:

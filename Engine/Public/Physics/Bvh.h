@@ -3,24 +3,41 @@
 // generated meshes (a ground cell has some 50,000 triangles).
 #include "CoreMinimal.h"
 
+#include <functional>
+
+// A bounding-volume hierarchy over boxes (the instances of an instanced mesh):
+// the segment is tested against the boxes it may cross, nearest answer kept.
+class FBvhDeCajas
+{
+public:
+	void Construir(TArray<FBox> Cajas);
+	bool IsEmpty() const { return Nodos.IsEmpty(); }
+	// Probar(i, t) tests item i and, on a hit, writes its parameter along P + t * D. The nearest
+	// hit wins, the lower item on a tie.
+	bool Trazar(const FVector& P, const FVector& D, const std::function<bool(int32, double&)>& Probar, double& T, int32& Item) const;
+
+private:
+	struct FNodo { FBox Caja; int32 Primero = 0; int32 Cuenta = 0; int32 Izquierdo = -1; int32 Derecho = -1; };
+	int32 ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad);
+	TArray<FBox> Cajas;
+	TArray<int32> Orden;
+	TArray<FNodo> Nodos;
+};
+
 class FBvhDeTriangulos
 {
 public:
 	// Triangles are (A, B, C) index triples into Vertices; Etiquetas gives each triangle's owner (a section).
 	void Construir(TArray<FVector> Vertices, TArray<int32> Indices, TArray<int32> Etiquetas);
-	bool IsEmpty() const { return Nodos.IsEmpty(); }
+	bool IsEmpty() const { return Cajas.IsEmpty(); }
 	// Nearest hit of the segment P + t * D, t in [0, 1]; the triangle and its owner.
 	bool Trazar(const FVector& P, const FVector& D, double& T, int32& Triangulo, int32& Etiqueta, FVector& Normal) const;
 	const FBox& Limites() const { return LimitesTotales; }
 
 private:
-	struct FNodo { FBox Caja; int32 Primero = 0; int32 Cuenta = 0; int32 Izquierdo = -1; int32 Derecho = -1; };
-	int32 ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad);
 	TArray<FVector> Vertices;
 	TArray<int32> Indices;
 	TArray<int32> Etiquetas;
-	TArray<int32> Orden; // triangle order after partitioning
-	TArray<FNodo> Nodos;
-	TArray<FVector> Centros;
+	FBvhDeCajas Cajas; // one box per triangle
 	FBox LimitesTotales;
 };

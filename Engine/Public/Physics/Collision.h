@@ -5,6 +5,7 @@
 
 class AActor;
 class UPrimitiveComponent;
+struct FKAggregateGeom;
 
 struct FHitResult
 {
@@ -55,4 +56,8 @@ namespace mulvo::colision
 	                   const FVector& NormalLocal, int32 Item, int32 Cara, bool bDentro);
 	// Segment against the box [-Extension, Extension]; the parameter, the face normal, and whether it began inside.
 	bool SegmentoContraCaja(const FVector& P, const FVector& D, const FVector& Extension, double& T, FVector& Normal, bool& bDentro);
+	// Segment against the capsule along z of that radius whose cap centres lie at z = +-Mitad.
+	bool SegmentoContraCapsula(const FVector& P, const FVector& D, double Radio, double Mitad, double& T, FVector& Normal, bool& bDentro);
+	// Segment against every simple shape of a mesh (mesh space); the nearest.
+	bool SegmentoContraFormas(const FKAggregateGeom& Formas, const FVector& P, const FVector& D, double& T, FVector& Normal, bool& bDentro);
 }

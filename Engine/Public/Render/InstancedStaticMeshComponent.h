@@ -3,6 +3,8 @@
 // Instances are kept in component space, as the engine keeps them.
 #include "Render/StaticMeshComponent.h"
 
+class FBvhDeCajas;
+
 class UInstancedStaticMeshComponent : public UStaticMeshComponent
 {
 	MULVO_CLASS(UInstancedStaticMeshComponent, UStaticMeshComponent)
@@ -22,9 +24,19 @@ public:
 
 	uint64 GetVersion() const { return Version; } // changes whenever an instance changes
 
+	// A hit names the instance in its Item.
+	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
+	FBox LimitesDeColision() const override;
+
 private:
+	// Instance bounds of the collision shapes in component space, rebuilt after any change.
+	const FBvhDeCajas* ArbolDeInstancias() const;
 	TArray<FTransform> Instancias;
 	uint64 Version = 0;
+	mutable std::shared_ptr<FBvhDeCajas> Arbol;
+	mutable uint64 VersionDelArbol = ~0ull;
+	mutable const void* MallaDelArbol = nullptr;
+	mutable uint64 VersionDeFormas = ~0ull;
 };
 
 // The engine's clustered variant; here it keeps and draws its instances the same way.

@@ -18,7 +18,8 @@ public:
 	void SetCollisionEnabled(ECollisionEnabled E) { Colision = E; }
 	ECollisionEnabled GetCollisionEnabled() const { return Colision; }
 	// "BlockAll", "BlockAllDynamic", "PhysicsActor", "NoCollision", "OverlapAll"...: sets the responses it stands for.
-	void SetCollisionProfileName(FName Perfil);
+	// Overlaps are not simulated, so the update flag changes nothing here.
+	void SetCollisionProfileName(FName Perfil, bool bActualizarSolapes = true);
 	FName GetCollisionProfileName() const { return Perfil; }
 	void SetCollisionResponseToAllChannels(ECollisionResponse R);
 	void SetCollisionResponseToChannel(ECollisionChannel C, ECollisionResponse R) { Respuestas[size_t(C)] = R; }

@@ -21,7 +21,52 @@ struct FStaticMeshLOD
 	TArray<FVector2f> UVs;          // empty or one per vertex
 	TArray<uint32> Indices;         // three per triangle
 	TArray<FStaticMeshSection> Secciones; // empty: every triangle with material slot 0
+	// Below this share of the screen the next LOD is drawn instead (LOD 0: 1).
+	float ScreenSize = 1.f;
 	int32 NumTriangulos() const { return Indices.Num() / 3; }
+};
+
+// Simple collision shapes of a mesh, in mesh space.
+struct FKBoxElem
+{
+	FVector Center;
+	FRotator Rotation;
+	double X = 0, Y = 0, Z = 0; // full sizes along the box's axes
+};
+
+// A capsule along its local z axis; Length is the distance between the two cap centres.
+struct FKSphylElem
+{
+	FVector Center;
+	FRotator Rotation;
+	double Radius = 0;
+	double Length = 0;
+};
+
+struct FKAggregateGeom
+{
+	TArray<FKBoxElem> BoxElems;
+	TArray<FKSphylElem> SphylElems;
+	int32 GetElementCount() const { return BoxElems.Num() + SphylElems.Num(); }
+	// Bounds of every shape; invalid when there is none.
+	FBox CalcAABB() const;
+};
+
+enum class ECollisionTraceFlag : uint8 { CTF_UseDefault, CTF_UseSimpleAndComplex, CTF_UseSimpleAsComplex, CTF_UseComplexAsSimple };
+
+// What a mesh collides with. Traces read the simple shapes.
+class UBodySetup : public UObject
+{
+	MULVO_CLASS(UBodySetup, UObject)
+public:
+	FKAggregateGeom AggGeom;
+	ECollisionTraceFlag CollisionTraceFlag = ECollisionTraceFlag::CTF_UseDefault;
+	void InvalidatePhysicsData() { ++Version; }
+	void CreatePhysicsMeshes() { ++Version; }
+	uint64 GetVersion() const { return Version; }
+
+private:
+	uint64 Version = 0;
 };
 
 struct FStaticMaterial
@@ -46,6 +91,14 @@ public:
 	// Bounds of LOD 0 in mesh space; invalid for an empty mesh.
 	FBox GetBoundingBox() const { return Limites; }
 
+	// LOD I is drawn while the mesh covers at least this share of the screen.
+	void SetScreenSize(int32 LOD, float Tamano);
+	float GetScreenSize(int32 LOD) const { return LODs.IsValidIndex(LOD) ? LODs[LOD].ScreenSize : 0.f; }
+
+	// The collision set-up, made on demand; null until then.
+	UBodySetup* GetBodySetup() const { return Cuerpo; }
+	UBodySetup* CreateBodySetup();
+
 	UMaterialInterface* GetMaterial(int32 Indice) const;
 	// The slot of that name, or INDEX_NONE.
 	int32 GetMaterialIndex(FName Ranura) const;
@@ -53,6 +106,7 @@ public:
 
 private:
 	TArray<FStaticMeshLOD> LODs;
+	UBodySetup* Cuerpo = nullptr;
 	FBox Limites;
 	uint64 Version = 0;
 };

@@ -14,6 +14,10 @@ public:
 	UMaterialInterface* GetMaterial(int32 Indice) const override;
 	int32 GetNumMaterials() const override;
 
+	// Traces meet the mesh's simple collision shapes; a mesh without any does not collide.
+	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
+	FBox LimitesDeColision() const override;
+
 private:
 	UStaticMesh* Malla = nullptr;
 };

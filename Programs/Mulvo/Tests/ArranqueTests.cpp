@@ -3,6 +3,7 @@
 #include "ejecucion.h"
 
 #include "Console/ConsoleManager.h"
+#include "Framework/Canvas.h"
 #include "HistorialDeTrucos.h"
 #include "Objects/Registry.h"
 #include "Platform/Png.h"
@@ -25,14 +26,28 @@ TEST(ArranqueTest, RegistersInTheFixedOrder)
 	const TArray<FString> Esperado = {
 		"modulo MulvoCarga", "paquete /Script/MulvoCore: MulvoGlobalCoord", "proyecto Mulvo", "modulo MulvoCore",
 		"plugin EnhancedInput", "plugin ProceduralMeshComponent",
+		"clase /Script/MulvoWorld.MulvoAeronave", "clase /Script/MulvoWorld.MulvoBulto", "clase /Script/MulvoWorld.MulvoCampana",
+		"clase /Script/MulvoWorld.MulvoCasa", "clase /Script/MulvoWorld.MulvoCercados", "clase /Script/MulvoWorld.MulvoCuerpo",
+		"clase /Script/MulvoWorld.MulvoEdificio", "clase /Script/MulvoWorld.MulvoEscalera", "clase /Script/MulvoWorld.MulvoExplorador",
+		"clase /Script/MulvoWorld.MulvoHitoVida", "enum /Script/MulvoWorld.EMulvoHitoTipo",
+		"clase /Script/MulvoWorld.MulvoHuella", "enum /Script/MulvoWorld.EMulvoHuella",
+		"clase /Script/MulvoWorld.MulvoMunicipio",
+		"clase /Script/MulvoWorld.MulvoObjetoMundo", "enum /Script/MulvoWorld.EMulvoSolidez", "enum /Script/MulvoWorld.EMulvoObjetoTipo",
+		"clase /Script/MulvoWorld.MulvoPlayerController", "enum /Script/MulvoWorld.EMulvoMenuNivel",
+		"enum /Script/MulvoWorld.EMulvoContenedor", "enum /Script/MulvoWorld.EMulvoMenuInicio",
+		"clase /Script/MulvoWorld.MulvoPrimeraEscenaGameMode", "clase /Script/MulvoWorld.MulvoRedVial",
+		"clase /Script/MulvoWorld.MulvoTerrenoActor", "clase /Script/MulvoWorld.MulvoUrbanismo",
+		"clase /Script/MulvoWorld.MulvoVegetacion", "struct /Script/MulvoWorld.MulvoCeldaVegetal", "clase /Script/MulvoWorld.MulvoVida",
 		"nombre Madera", "nombre Hoja", "nombre Humedad", "nombre Cubierta", "nombre AlbedoCubierta",
 		"nombre RugosidadCubierta", "nombre OscurecimientoMojado", "modulo MulvoWorld",
-		"modulo MulvoVehicles", "modulo MulvoBuild", "modulo MulvoUI",
+		"modulo MulvoVehicles", "modulo MulvoBuild", "clase /Script/MulvoUI.MulvoHudPrimeraEscena", "modulo MulvoUI",
 	};
 	EXPECT_EQ(Principales, Esperado);
 	EXPECT_EQ(FApp::GetProjectName(), FString("Mulvo"));
 	EXPECT_EQ(FModuleManager::Get().ModuloPrimario(), FString("MulvoCore"));
 	EXPECT_NE(FRegistroDeClases::Get().BuscarStruct("/Script/MulvoCore.MulvoGlobalCoord"), nullptr);
+	// The game mode finds the HUD class by its path.
+	EXPECT_NE(LoadClassPorRuta("/Script/MulvoUI.MulvoHudPrimeraEscena", AHUD::StaticClass()), nullptr);
 	// Only the loading-screen and core modules are game modules.
 	FModuleManager::Get().CargarTodos();
 	for (const FString& M : FModuleManager::Get().Modulos())

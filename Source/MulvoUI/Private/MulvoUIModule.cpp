@@ -1,5 +1,6 @@
 #include "MulvoUIModule.h"
 
+#include "MulvoHudPrimeraEscena.h"
 #include "Objects/Registry.h"
 
 namespace mulvo::consola
@@ -13,7 +14,14 @@ namespace mulvo
 {
 	void RegistrarTiposDeMulvoUI()
 	{
-		// The HUD class joins "/Script/MulvoUI" here when it is written.
+		UClass* Hud = AMulvoHudPrimeraEscena::StaticClass();
+		Hud->Propiedades.Reset();
+		const uint32 Privada = CPF_NativeAccessSpecifierPrivate;
+		for (const char* Textura : {"TexturaCarta", "TexturaNiebla"}) Hud->Propiedades.Add({Textura, "TObjectPtr<UTexture2D>", Privada});
+		Hud->Propiedades.Add({"Miniaturas", "TMap<FString, TObjectPtr<UTexture2D>>", Privada});
+		for (const char* Textura : {"TexturaLogo", "TexturaEmblema", "TexturaPortada"}) Hud->Propiedades.Add({Textura, "TObjectPtr<UTexture2D>", Privada});
+		FRegistroDeClases::Get().RegistrarClase("/Script/MulvoUI", Hud);
+		FRegistroDeArranque::Anotar("clase " + Hud->GetPathName());
 	}
 
 	void RegistrarConsolaDeMulvoUI()

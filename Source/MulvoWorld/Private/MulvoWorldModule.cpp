@@ -3,7 +3,6 @@
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
-#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Objects/Registry.h"
 
 namespace mulvo
@@ -29,12 +28,6 @@ namespace mulvo
 			V.Registrar();
 			if (V.AsVariable()) FRegistroDeArranque::Anotar(FString("variable ") + V.GetName());
 		}
-	}
-
-	void RegistrarTiposDeMulvoWorld()
-	{
-		// The world's reflected classes join "/Script/MulvoWorld" here as they are written.
-		FRegistroDeClases::Get().RegistrarClase("/Script/MulvoWorld", AMulvoPrimeraEscenaGameMode::StaticClass());
 	}
 
 	void RegistrarConsolaDeMulvoWorld()

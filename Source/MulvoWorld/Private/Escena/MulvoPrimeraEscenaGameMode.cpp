@@ -1,6 +1,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoExplorador.h"
 #include "Framework/Canvas.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Framework/World.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Objects/Registry.h"
@@ -19,16 +21,13 @@ namespace
 	// The start cell of every world, and the vegetation's start radii.
 	constexpr int64 CeldaDeInicioX = 652;
 	constexpr int64 CeldaDeInicioY = 672;
-	constexpr int64 RadioDeClaroDeInicio = 281250;
-	constexpr int64 RadioDeClaroDeCelda = 14000;
 }
 
 AMulvoPrimeraEscenaGameMode::AMulvoPrimeraEscenaGameMode()
 {
 	PrimaryActorTick.bCanEverTick = true;
-	// The engine's plain controller and a placeable pawn until the game's own are in.
-	PlayerControllerClass = APlayerController::StaticClass();
-	DefaultPawnClass = ADefaultPawn::StaticClass();
+	PlayerControllerClass = AMulvoPlayerController::StaticClass();
+	DefaultPawnClass = AMulvoExplorador::StaticClass();
 }
 
 AMulvoPrimeraEscenaGameMode::~AMulvoPrimeraEscenaGameMode() = default;
@@ -86,12 +85,6 @@ AActor* AMulvoPrimeraEscenaGameMode::ChoosePlayerStart_Implementation(AControlle
 {
 	if (Aparicion && IsValid(Aparicion)) return Aparicion;
 	return Super::ChoosePlayerStart_Implementation(Player);
-}
-
-APlayerController* AMulvoPrimeraEscenaGameMode::ControladorDelJugador() const
-{
-	UWorld* W = GetWorld();
-	return W ? W->GetFirstPlayerController() : nullptr;
 }
 
 void AMulvoPrimeraEscenaGameMode::PrepararCielo()

@@ -7,6 +7,7 @@
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/reloj.h"
 #include "Escena/tiempo_de_la_hora.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Render/LightComponent.h"
 #include "Render/SkyRecords.h"
 #include "Vida/curso.h"

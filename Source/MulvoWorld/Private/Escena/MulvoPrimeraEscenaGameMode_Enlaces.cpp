@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Escena/enlaces_y_peajes.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "RedVial/peajes.h"
 
 using namespace mulvo::escena;

@@ -1,27 +1,66 @@
 // What the game mode asks of the world actors, the landmarks and the player's
-// controller. Each operation goes through here, so that an actor that is not
-// in the world yet simply receives nothing.
+// controller. An actor that is missing (a failed spawn) simply receives nothing.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoEdificio.h"
+#include "Actores/MulvoObjetoMundo.h"
 #include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "RedVial/MulvoRedVial.h"
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Urbanismo/MulvoUrbanismo.h"
+#include "Vegetacion/MulvoVegetacion.h"
+#include "Vida/MulvoVida.h"
+
+namespace
+{
+	constexpr int64 RadioDeClaroDeInicio = 281250;
+	constexpr int64 RadioDeClaroDeCelda = 14000;
+
+	template <typename T> void Anadir(TArray<AActor*>& L, const TArray<T*>& Actores, bool bConNulos)
+	{
+		for (T* A : Actores)
+			if (A || bConNulos) L.Add(A);
+	}
+}
 
 void AMulvoPrimeraEscenaGameMode::GenerarActoresDelMundo()
 {
-	// Ground, vegetation, road network, village life and street dressing, in this order, at the engine origin.
+	UWorld* W = GetWorld();
+	if (!W) return;
+	Terreno = W->SpawnActor<AMulvoTerrenoActor>();
+	Vegetacion = W->SpawnActor<AMulvoVegetacion>();
+	RedVial = W->SpawnActor<AMulvoRedVial>();
+	Vida = W->SpawnActor<AMulvoVida>();
+	Urbanismo = W->SpawnActor<AMulvoUrbanismo>();
 }
 
 void AMulvoPrimeraEscenaGameMode::IniciarVegetacion()
 {
 	if (!Vegetacion || !Escena) return;
+	const mulvo::escena::PuntoConRumbo& I = Escena->Inicio;
+	Vegetacion->Iniciar(I.X, I.Y, I.Z, RadioDeClaroDeInicio, RadioDeClaroDeCelda);
 }
 
-void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
+void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posicion)
+{
+	if (Vegetacion) Vegetacion->Paso(Posicion, Origen, Terreno);
+}
 
-void AMulvoPrimeraEscenaGameMode::InstalarEnActores(const MallaCelda& Malla, bool bAsincrono, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C,
-	bool bYaResidente)
+void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C)
+{
+	// A cell built again keeps its ground until the new one replaces it; its plants and roads go first.
+	if (bYaResidente)
+	{
+		if (Vegetacion) Vegetacion->QuitarCelda(C);
+	}
+	if (Terreno) Terreno->CargarCelda(Malla, bAsincrono);
+}
+
+void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C)
 {
 	using namespace mulvo::escena;
-	(void)bAsincrono, (void)bYaResidente;
 	if (Vegetacion)
 	{
 		if (Preparada && Preparada->Lista)
@@ -37,8 +76,8 @@ void AMulvoPrimeraEscenaGameMode::InstalarEnActores(const MallaCelda& Malla, boo
 			CargarRedVial(Malla, {}, Zonas, AltaTension, &Preparada->Equipamiento);
 		else
 		{
-			std::vector<EjeVia> Ejes = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm},
-				-(int64(1) << 50), -(int64(1) << 50), int64(1) << 50, int64(1) << 50);
+			std::vector<EjeVia> Ejes = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y),
+				mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
 			const std::vector<EjeVia> Guardados = EjesGuardados();
 			Ejes.insert(Ejes.end(), Guardados.begin(), Guardados.end());
 			CargarRedVial(Malla, Ejes, Zonas, AltaTension, nullptr);
@@ -48,67 +87,129 @@ void AMulvoPrimeraEscenaGameMode::InstalarEnActores(const MallaCelda& Malla, boo
 
 void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas)
 {
-	(void)Malla, (void)Ejes, (void)Plantas;
+	if (Vegetacion) Vegetacion->CargarCelda(Malla, Origen, Ejes, Plantas);
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 	const mulvo::escena::AltaTensionEnCelda& AltaTension, const mulvo::escena::EquipamientoDeCelda* Preparado)
 {
+	// The road network builds no cell mesh yet.
 	(void)Malla, (void)Ejes, (void)Zonas, (void)AltaTension, (void)Preparado;
 }
 
-void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C) { (void)C; }
+void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C)
+{
+	if (Terreno) Terreno->QuitarCelda(C);
+	if (Vegetacion) Vegetacion->QuitarCelda(C);
+}
 
-void AMulvoPrimeraEscenaGameMode::VaciarActores() {}
+void AMulvoPrimeraEscenaGameMode::VaciarActores()
+{
+	if (Terreno) Terreno->VaciarCeldas();
+	if (Vegetacion) Vegetacion->VaciarCeldas();
+}
 
 std::vector<mulvo::escena::Claro> AMulvoPrimeraEscenaGameMode::ClarosDeCelda(const Celda& C) const
 {
-	(void)C;
-	return {};
+	return Vegetacion ? Vegetacion->ClarosDeCelda(Origen, C.X, C.Y) : std::vector<mulvo::escena::Claro>{};
 }
 
-AActor* AMulvoPrimeraEscenaGameMode::ActorDelTerreno() const { return nullptr; }
+const mulvo::escena::MallaCelda* AMulvoPrimeraEscenaGameMode::CeldaDeTerreno(int64 CeldaX, int64 CeldaY) const
+{
+	return Terreno ? Terreno->CeldaDeTerreno(int32(CeldaX), int32(CeldaY)) : nullptr;
+}
+
+bool AMulvoPrimeraEscenaGameMode::MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const
+{
+	return Terreno && Terreno->MuestraCargada(P, Muestra, Nivel);
+}
+
+AActor* AMulvoPrimeraEscenaGameMode::ActorDelTerreno() const { return Terreno; }
 
 TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresPropios() const
 {
-	// The house, the vegetation, the objects, the landmarks, the surroundings, the
-	// neighbours' houses, the road network and the buildings: traces pass through them.
-	return {};
+	TArray<AActor*> L;
+	for (AActor* A : {static_cast<AActor*>(Casa), static_cast<AActor*>(Vegetacion)})
+		if (A) L.Add(A);
+	Anadir(L, Objetos, false);
+	Anadir(L, Hitos, false);
+	Anadir(L, Entorno, false);
+	Anadir(L, CasasVecinas, false);
+	if (RedVial) L.Add(RedVial);
+	Anadir(L, Edificios, false);
+	Anadir(L, EdificiosCiudad, false);
+	return L;
 }
 
-TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresAIgnorar() const { return {}; }
+TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresAIgnorar() const
+{
+	TArray<AActor*> L;
+	L.Add(Vegetacion);
+	Anadir(L, Objetos, true);
+	Anadir(L, Hitos, true);
+	return L;
+}
 
 bool AMulvoPrimeraEscenaGameMode::SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const
 {
+	// The house's own measures come with the house's build.
 	(void)Posicion, (void)Rotacion;
-	return false; // no house
+	return false;
 }
 
 AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre)
 {
-	(void)Posicion, (void)Tipo, (void)Nombre;
-	return nullptr;
+	UWorld* W = GetWorld();
+	AMulvoHitoVida* Hito = W ? W->SpawnActor<AMulvoHitoVida>(Posicion, FRotator()) : nullptr;
+	if (!Hito) return nullptr;
+	Hito->TipoDeHito = Tipo;
+	Hito->Rename(FName(*Nombre));
+	return Hito;
 }
 
 void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobalCoord& Anterior)
 {
-	// Actors placed once at start keep engine positions: move them with the origin.
-	const FVector Desplazamiento = Anterior.AVectorLocal(Origen);
-	if (Aparicion) Aparicion->SetActorLocation(Aparicion->GetActorLocation() + Desplazamiento);
+	// What was placed once keeps its engine position unless moved with the origin. The
+	// town and railway meshes, the marks and the vehicles are placed again by their own steps.
+	const FVector D = Anterior.AVectorLocal(Origen);
+	TSet<AActor*> Movidos;
+	auto Mover = [&](AActor* A) {
+		if (A && !A->IsPendingKill() && Movidos.insert(A).second) A->SetActorLocation(A->GetActorLocation() + D);
+	};
+	Mover(Aparicion);
+	for (AActor* A : Hitos) Mover(A);
+	if (Casa)
+	{
+		Mover(Casa);
+		OrigenDeLaCasa = Origen; // the house now stands where the current origin puts it
+	}
+	for (AActor* A : CasasVecinas) Mover(A);
+	for (AActor* A : Edificios) Mover(A);
+	for (AActor* A : EdificiosCiudad) Mover(A);
+	Mover(EdificioConcesionario);
+	for (AActor* A : Objetos) Mover(A);
+	for (AActor* A : Entorno) Mover(A);
+	for (AActor* A : Mojones) Mover(A);
 }
 
-void AMulvoPrimeraEscenaGameMode::AvisarAlJugador(APlayerController* Controlador, const FString& Texto)
+AMulvoPlayerController* AMulvoPrimeraEscenaGameMode::ControladorDelJugador() const
 {
-	if (!Controlador) return;
-	UE_LOG(LogMulvo, Display, "[MulvoAviso] %s", *Texto);
+	UWorld* W = GetWorld();
+	return W ? Cast<AMulvoPlayerController>(W->GetFirstPlayerController()) : nullptr;
 }
 
-void AMulvoPrimeraEscenaGameMode::DesplazarCocheDelJugador(APlayerController* Controlador, const FVector& Desplazamiento)
+void AMulvoPrimeraEscenaGameMode::AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto)
 {
-	(void)Controlador, (void)Desplazamiento; // no car yet
+	// The controller's notice feed is not in yet: the notice goes to the log.
+	if (Controlador) UE_LOG(LogMulvo, Display, "[MulvoAviso] %s", *Texto);
 }
 
-bool AMulvoPrimeraEscenaGameMode::EnCocheDeLinea(APlayerController* Controlador) const
+void AMulvoPrimeraEscenaGameMode::DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento)
+{
+	(void)Controlador, (void)Desplazamiento; // the player has no car yet
+}
+
+bool AMulvoPrimeraEscenaGameMode::EnCocheDeLinea(AMulvoPlayerController* Controlador) const
 {
 	(void)Controlador;
 	return false;
@@ -117,7 +218,7 @@ bool AMulvoPrimeraEscenaGameMode::EnCocheDeLinea(APlayerController* Controlador)
 float AMulvoPrimeraEscenaGameMode::MitadDeAlturaDe(const APawn* Peon)
 {
 	(void)Peon;
-	return 0.f; // a pawn without a capsule stands on its own location
+	return 0.f; // the walking player has no capsule yet: it stands on its own location
 }
 
 void AMulvoPrimeraEscenaGameMode::PonerCayendo(APawn* Peon) { (void)Peon; }

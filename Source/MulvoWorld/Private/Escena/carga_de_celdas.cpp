@@ -4,6 +4,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Urbanismo/altura_en_celda.h"
 #include "Platform/Time.h"
 
 #include <cmath>
@@ -29,12 +31,6 @@ std::vector<mulvo::escena::Celda> AMulvoPrimeraEscenaGameMode::CeldasCargadas() 
 	return R;
 }
 
-const mulvo::escena::MallaCelda* AMulvoPrimeraEscenaGameMode::CeldaDeTerreno(int64 CeldaX, int64 CeldaY) const
-{
-	const auto It = CeldasResidentes.find(mulvo::escena::clave_de_celda_xy(Celda{CeldaX, CeldaY, 0}));
-	return It == CeldasResidentes.end() ? nullptr : It->second.Malla.get();
-}
-
 bool AMulvoPrimeraEscenaGameMode::EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const
 {
 	return mulvo::escena::es_celda_de_detalle(C, CeldaX, CeldaY, CeldasDeDetalle);
@@ -50,9 +46,12 @@ std::vector<mulvo::escena::ZonaUrbana> AMulvoPrimeraEscenaGameMode::ZonasUrbanas
 	return mulvo::escena::zonas_urbanas_de_celda(C, ComoGlobal(Origen), Escena.get());
 }
 
-const std::vector<mulvo::escena::LineaDeAltaTension>& AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
+std::vector<mulvo::escena::LineaDeAltaTension> AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
 {
-	return RegistroDelBloque(CeldaX, CeldaY).Lineas;
+	std::vector<mulvo::escena::LineaDeAltaTension> Lineas;
+	for (const mulvo::escena::EnlaceDeSitio& E : RegistroDelBloque(CeldaX, CeldaY).Enlaces)
+		Lineas.push_back(mulvo::escena::LineaDeAltaTension{E.X0, E.Y0, E.X1, E.Y1, E.Principal});
+	return Lineas;
 }
 
 mulvo::escena::AltaTensionEnCelda AMulvoPrimeraEscenaGameMode::AltaTensionDe(const Celda& C)
@@ -81,22 +80,21 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	using namespace mulvo::escena;
 	// Everything the build reads is copied here, on the game thread: the task touches no member.
 	TrabajoDeCelda T;
-	T.Cel = C;
+	T.Celda = C;
 	T.Origen = ComoGlobal(Origen);
 	T.Detalle = bCerca;
 	T.Dia = Dia;
 	T.Ejes = EjesCercanos(C);
 	T.Zonas = ZonasUrbanasCerca(C);
 	T.Vias = DatosViariosDeCelda(C);
-	T.Claros = ClarosDeCelda(C);
 	if (bCerca)
 	{
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
-		T.Calzadas = piezas_de_calles(Tramos);
+		T.Piezas = piezas_de_calles(Tramos);
 	}
 	else
-		muestras_de_celda(T.Muestras, C.X, C.Y, T.Origen, C.Nivel, CarreterasPorBloque);
+		T.Malla = muestras_de_celda(C.X, C.Y, T.Origen, C.Nivel, CarreterasPorBloque);
 	return T;
 }
 
@@ -113,7 +111,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const FMulvoGlobalCoord Anterior = Origen;
 		++Rebases;
 		Origen = Plan.NuevoOrigen;
-		if (APlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
+		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
 		VaciarActores();
@@ -139,7 +137,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const uint64 K = clave_de_celda_xy(C);
 		const auto It = CeldasResidentes.find(K);
 		if (It == CeldasResidentes.end() || Descargadas.count(K)) continue;
-		const bool bFina = It->second.Malla && It->second.Malla->Subdivision > 1;
+		const bool bFina = It->second.Subdivision > 1;
 		if (bFina != EsCercana(C, Cx, Cy)) L.push_back(C);
 	}
 
@@ -157,9 +155,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			if (CeldasEnConstruccion.count(K)) continue;
 			const bool bCerca = EsCercana(C, Cx, Cy);
 			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
+			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 			FConstruccionDeCelda B;
-			B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Resultado]() { construir_celda_completa(*Trabajo, *Resultado); });
+			B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() { construir_celda_completa(*Trabajo, *Claros, *Resultado); });
 			B.Resultado = Resultado;
 			B.Rebases = Rebases;
 			B.Dia = Dia;
@@ -245,7 +244,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	const bool bCerca = EsCercana(C, Cx, Cy);
 	const bool bYaResidente = CeldasResidentes.count(K) != 0;
 
-	auto Malla = std::make_shared<MallaCelda>();
+	auto Malla = std::make_unique<MallaCelda>();
 	if (Preparada)
 		*Malla = std::move(Preparada->Malla);
 	else if (bCerca)
@@ -255,16 +254,17 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 		alturas_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
 	}
 	else
-		muestras_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), C.Nivel, CarreterasPorBloque);
+		*Malla = muestras_de_celda(C.X, C.Y, ComoGlobal(Origen), C.Nivel, CarreterasPorBloque);
 	Malla->Nivel = C.Nivel;
 
 	// The cell under the player always gets its collision at once.
 	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
-	CeldasResidentes[K] = FCeldaResidente{C, Malla};
-	InstalarEnActores(*Malla, bAsincrono, Preparada.get(), C, bYaResidente);
+	CargarEnTerreno(*Malla, bAsincrono, bYaResidente, C);
+	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
 	MarcarCambioDeSuelo(C);
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
-	Muestras += int64(Malla->Vertices.size());
+	CargarVegetacionYVias(*Malla, Preparada.get(), C);
+	Muestras += int64(Malla->Muestras.size());
 }
 
 void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
@@ -282,10 +282,10 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 void AMulvoPrimeraEscenaGameMode::LevantarPeonSobre(APawn* Peon, const MallaCelda& Malla)
 {
 	const FVector L = Peon->GetActorLocation();
-	double H = 0.0;
-	if (!mulvo::escena::altura_en_rejilla(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)), H)) return;
-	const double Mitad = MitadDeAlturaDe(Peon);
-	if (L.Z - Mitad < H * 0.1 + 5.0) Peon->SetActorLocation(FVector(L.X, L.Y, H * 0.1 + 10.0 + Mitad));
+	const mulvo::escena::AlturaEnCelda A = mulvo::escena::altura_en_celda(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)));
+	if (!A.Encontrada) return;
+	const double Suelo = double(A.Altura) * 0.1, Mitad = MitadDeAlturaDe(Peon);
+	if (L.Z - Mitad < Suelo + 5.0) Peon->SetActorLocation(FVector(L.X, L.Y, Suelo + 10.0 + Mitad));
 }
 
 void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 Radio)

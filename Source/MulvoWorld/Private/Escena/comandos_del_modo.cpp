@@ -1,5 +1,6 @@
 #include "Escena/comandos_del_modo.h"
 
+#include "Actores/MulvoExplorador.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
@@ -35,10 +36,16 @@ namespace mulvo::consola
 
 		void Caer(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			AModo* M = ModoDeJuego<AModo>(Mundo);
 			const LecturaDeCaer L = LeerCaer(Args);
-			// The walking player's fall joins here once the walking player is in the game.
-			if (!M || !L.bRescate) return;
+			if (!L.bRescate)
+			{
+				// The walker is lifted; the falling movement mode is set once the walker has its movement.
+				if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo))
+					E->TeleportTo(E->GetActorLocation() + FVector(0, 0, L.Metros * 100.0), E->GetActorRotation());
+				return;
+			}
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
 			M->ProfundidadDelRescate = float(L.Metros);
 			M->MomentoDelRescate = float(Mundo->GetTimeSeconds() + L.Segundos);
 		}

@@ -4,22 +4,22 @@
 
 namespace mulvo::escena
 {
-	void construir_celda_completa(const TrabajoDeCelda& T, std::shared_ptr<CeldaConstruida>& Salida)
+	void construir_celda_completa(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida)
 	{
 		Salida = std::make_shared<CeldaConstruida>();
 		CeldaConstruida& C = *Salida;
 		if (T.Detalle)
-			alturas_de_celda(C.Malla, T.Cel.X, T.Cel.Y, T.Origen, T.Ejes, T.Calzadas);
+			alturas_de_celda(C.Malla, T.Celda.X, T.Celda.Y, T.Origen, T.Ejes, T.Piezas);
 		else
-			C.Malla = T.Muestras;
-		C.Malla.Nivel = T.Cel.Nivel;
-		if (C.Malla.Nivel <= 1 && !C.Malla.Vertices.empty())
+			C.Malla = T.Malla;
+		C.Malla.Nivel = T.Celda.Nivel;
+		if (C.Malla.Nivel <= 1 && !C.Malla.Muestras.empty())
 		{
 			C.Equipamiento = vestir_celda_de_carreteras(C.Malla, T.Ejes, T.Zonas, T.Dia);
 			C.Vestida = true;
 		}
 		C.Ejes = ejes_de_celda(C.Malla, T.Vias, T.Origen);
-		C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), T.Claros, C.Ejes);
+		C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), Claros, C.Ejes);
 		C.Lista = true;
 	}
 
@@ -34,7 +34,7 @@ namespace mulvo::escena
 
 	EquipamientoDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia)
 	{
-		if (Malla.Nivel > 1 || Malla.Vertices.empty()) return {};
+		if (Malla.Nivel > 1 || Malla.Muestras.empty()) return {};
 		return equipar_celda(Malla, red_para_equipar(Ejes, Dia), Zonas);
 	}
 }

@@ -6,6 +6,7 @@
 #include "Physics/Collision.h"
 #include "RedVial/peajes.h"
 #include "Terreno/altura_del_suelo.h"
+#include "Urbanismo/altura_en_celda.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@ namespace
 {
 	using mulvo::escena::Celda;
 
-	constexpr int64 SinLimite = int64(1) << 50;
 
 	// trunc() of a coordinate, kept inside the range the integer code can take.
 	int64 truncar(double V)
@@ -33,8 +33,8 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 	const int64 Tx = truncar(X), Ty = truncar(Y);
 	if (const MallaCelda* M = CeldaDeTerreno(dividir_hacia_abajo(Tx - 31250, 1000000), dividir_hacia_abajo(Ty - 31250, 1000000)); M && M->Subdivision > 1)
 	{
-		double H = 0.0;
-		if (altura_en_celda(*M, Tx - Origen.XMm, Ty - Origen.YMm, H)) return float(H * 0.1);
+		const AlturaEnCelda A = altura_en_celda(*M, Tx - Origen.XMm, Ty - Origen.YMm);
+		if (A.Encontrada) return float(double(A.Altura) * 0.1);
 	}
 	if (RebasesDeLasAlturas != Rebases)
 	{
@@ -50,44 +50,14 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 
 float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
 {
-	const auto It = CacheDeAlturas.find({I, J});
-	if (It != CacheDeAlturas.end()) return It->second;
-	if (CacheDeAlturas.size() > 200000) CacheDeAlturas.clear();
-	const float H = float(mulvo::escena::nodo_del_terreno(I, J, ComoGlobal(Origen), CarreterasPorBloque).Z) * 0.1f;
-	CacheDeAlturas.emplace(Bloque{I, J}, H);
-	return H;
-}
-
-bool AMulvoPrimeraEscenaGameMode::MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const
-{
-	using mulvo::escena::dividir_hacia_abajo;
-	const int64 I = dividir_hacia_abajo(P.XMm, 62500), J = dividir_hacia_abajo(P.YMm, 62500);
-	const int64 Cx = dividir_hacia_abajo(I, 16), Cy = dividir_hacia_abajo(J, 16);
-	const MallaCelda* M = CeldaDeTerreno(Cx, Cy);
-	if (!M) return false;
-	const int64 A = I - 16 * Cx, B = J - 16 * Cy;
-	int64 Indice = 0;
-	if (M->Subdivision < 2)
-	{
-		const int64 Paso = int64(1) << (M->Nivel > 3 ? 3 : M->Nivel);
-		Indice = B / Paso + (16 / Paso + 1) * (A / Paso);
-	}
-	else
-	{
-		const int64 N = int64(M->Subdivision) * 16;
-		Indice = (B + (N + 1) * A) * M->Subdivision;
-	}
-	if (Indice < 0 || Indice >= int64(M->Vertices.size())) return false;
-	Muestra = M->Vertices[size_t(Indice)];
-	Nivel = M->Nivel;
-	return true;
+	return mulvo::escena::altura_de_nodo_guardada(I, J, CacheDeAlturas, ComoGlobal(Origen), CarreterasPorBloque);
 }
 
 bool AMulvoPrimeraEscenaGameMode::SobreLaCarretera(const FMulvoGlobalCoord& P) const
 {
 	mulvo::escena::MuestraDeTerreno M;
 	int32 Nivel = 0;
-	return MuestraCargada(P, M, Nivel) && M.Terreno != 0;
+	return MuestraCargada(P, M, Nivel) && M.Via != mulvo::escena::TerrenoDeVia::Natural;
 }
 
 void AMulvoPrimeraEscenaGameMode::ACoordenadaGlobal(const FVector& V, int64& X, int64& Y) const
@@ -109,9 +79,11 @@ void AMulvoPrimeraEscenaGameMode::TextoDeDepuracionDeCelda(FString& Texto, const
 		Texto = "fuera de las celdas residentes";
 		return;
 	}
-	const AspectoDeSuperficie A = superficie_con_tiempo(aspecto_de_muestra(M.Terreno, M.Bioma), CieloActual);
+	const uint8 Via = uint8(M.Via);
+	AspectoDeSuelo A;
+	superficie_con_tiempo(A, aspecto_de_depuracion(Via, M.Clima), TiempoDelSuelo{CieloActual.Humedad, CieloActual.Nieve, CieloActual.Agua});
 	Texto = FString::Printf("chunk (%lld, %lld)  %s  bioma %s  material %s rugosidad %.2f cubierta %d %%  altura del chunk %lld mm  celdas residentes %d  rebases %d  nivel de detalle bajo los pies %d",
-		(long long)dividir_hacia_abajo(P.XMm, 62500), (long long)dividir_hacia_abajo(P.YMm, 62500), texto_de_terreno(M.Terreno), texto_de_zona_climatica(M.Bioma),
+		(long long)dividir_hacia_abajo(P.XMm, 62500), (long long)dividir_hacia_abajo(P.YMm, 62500), texto_de_terreno(Via), texto_de_zona_climatica(M.Clima),
 		texto_de_material(A.Material), double(A.Rugosidad), int32(std::trunc(double(A.Cubierta) * 100.0 + 0.5)), (long long)(int64(M.Z) + Origen.ZMm),
 		NumeroDeCeldasResidentes(), Rebases, Nivel);
 }
@@ -126,7 +98,7 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesGuardados() 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(const Celda& C)
 {
 	using namespace mulvo::escena;
-	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), ComoGlobal(Origen), -SinLimite, -SinLimite, SinLimite, SinLimite);
+	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), ComoGlobal(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
 	const std::vector<EjeVia> Guardados = EjesGuardados();
 	R.insert(R.end(), Guardados.begin(), Guardados.end());
 	return R;
@@ -141,17 +113,17 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesConTramos() 
 	return R;
 }
 
-mulvo::escena::ViasDeCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
 {
 	using namespace mulvo::escena;
-	ViasDeCelda V;
+	ViasEnCelda V;
 	V.Tramos = carreteras_cercanas(CarreterasPorBloque, C.X, C.Y);
 	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
 	auto It = ZonasPorBloque.find(Clave);
 	if (It == ZonasPorBloque.end())
-		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, ComoGlobal(Origen), -SinLimite, -SinLimite, SinLimite, SinLimite))).first;
-	V.EjesDeZonas = It->second;
-	V.EjesDePueblos = EjesConTramos();
+		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, ComoGlobal(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite))).first;
+	V.Regionales = It->second;
+	V.Otros = EjesConTramos();
 	V.Ano = ano_del_dia(Dia);
 	for (const LineaDeAltaTension& L : LineasDeAltaTension(C.X, C.Y))
 	{
@@ -162,7 +134,7 @@ mulvo::escena::ViasDeCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 		E.Y1 = std::llround(L.Y1) - Origen.YMm;
 		E.SemiAncho = altura_de_apoyo(L.Tipo);
 		E.Clase = 8;
-		V.Corredores.push_back(std::move(E));
+		V.LineasElectricas.push_back(std::move(E));
 	}
 	return V;
 }

@@ -5,6 +5,7 @@
 
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Render/Screenshot.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ void AMulvoPrimeraEscenaGameMode::RescatarDelSubsuelo()
 {
 	// The town hall and the premises place the player away from the ground.
 	if (EnElAyuntamiento || EnElLocal) return;
-	APlayerController* Controlador = ControladorDelJugador();
+	AMulvoPlayerController* Controlador = ControladorDelJugador();
 	APawn* Peon = Controlador ? Controlador->GetPawn() : nullptr;
 	UWorld* W = GetWorld();
 	if (!Peon || !W) return;

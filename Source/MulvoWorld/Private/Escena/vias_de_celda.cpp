@@ -47,20 +47,20 @@ namespace mulvo::escena
 		}
 	}
 
-	std::vector<EjeVia> ejes_de_celda(const MallaCelda& Malla, const ViasDeCelda& Vias, const GlobalCoord& Origen)
+	std::vector<EjeVia> ejes_de_celda(const MallaCelda& Malla, const ViasEnCelda& Vias, const GlobalCoord& Origen)
 	{
 		std::vector<EjeVia> Ejes;
-		if (!Malla.Vertices.empty())
+		if (!Malla.Muestras.empty())
 		{
-			const int64_t X = Malla.Vertices[0].X, Y = Malla.Vertices[0].Y;
+			const int64_t X = Malla.Muestras[0].X, Y = Malla.Muestras[0].Y;
 			Ejes = ejes_de_carreteras(Vias.Tramos, Origen, X, Y, X + 1000000, Y + 1000000);
 		}
-		Ejes.insert(Ejes.end(), Vias.EjesDeZonas.begin(), Vias.EjesDeZonas.end());
+		Ejes.insert(Ejes.end(), Vias.Regionales.begin(), Vias.Regionales.end());
 		std::vector<EjeVia> Franjas;
 		for (const EjeVia& E : Ejes) franjas_de_eje(Franjas, E, Vias.Ano);
-		Ejes.insert(Ejes.end(), Vias.EjesDePueblos.begin(), Vias.EjesDePueblos.end());
+		Ejes.insert(Ejes.end(), Vias.Otros.begin(), Vias.Otros.end());
 		Ejes.insert(Ejes.end(), Franjas.begin(), Franjas.end());
-		Ejes.insert(Ejes.end(), Vias.Corredores.begin(), Vias.Corredores.end());
+		Ejes.insert(Ejes.end(), Vias.LineasElectricas.begin(), Vias.LineasElectricas.end());
 		return Ejes;
 	}
 }

@@ -19,5 +19,7 @@ void CrearSeccionDesdeMallaGeo(UProceduralMeshComponent* Componente, int32 Secci
 	S.Indices.reserve(Malla.Indices.size());
 	for (uint32_t I : Malla.Indices) S.Indices.push_back(int32(std::min<uint32_t>(I, uint32_t(INT32_MAX))));
 	S.bColision = bColision;
+	// The colours are linear already.
+	Componente->bSRGBConversion = false;
 	Componente->CrearSeccion(Seccion, std::move(S));
 }

@@ -5,6 +5,8 @@
 #include "RedVial/eje_via.h"
 #include "RedVial/red_de_tramos.h"
 #include "RedVial/trazado_de_calzadas.h"
+#include "Terreno/altura_del_suelo.h"
+#include "Terreno/aritmetica.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -79,7 +81,8 @@ namespace mulvo::escena
 	ResultadoDeSuelo RejillaDeTramos::Consultar(double X, double Y, double Z) const
 	{
 		const auto It = Celdas.find(clave_de_celda_de_calzadas(X, Y));
-		if (It == Celdas.end()) return {Z, 0};
+		using enum TerrenoDeVia;
+		if (It == Celdas.end()) return {Z, Natural};
 		double D = DBL_MAX, H = Z;
 		bool Hundida = false;
 		const double T = Alcance;
@@ -112,15 +115,22 @@ namespace mulvo::escena
 				Hundida = Hc_Hundida;
 			}
 		}
-		if (D > T + MargenDeRejilla) return {Z, 0};
-		if (Hundida) return (D <= T && H - 1500.0 < Z) ? ResultadoDeSuelo{H - 1500.0, 2} : ResultadoDeSuelo{Z, 0};
-		if (Z - H > 30000.0) return {Z, uint8_t(D <= 0.0 ? 5 : 0)};
-		if (H - Z > 30000.0) return {Z, uint8_t(D <= 0.0 ? 4 : 0)};
+		if (D > T + MargenDeRejilla) return {Z, Natural};
+		if (Hundida) return (D <= T && H - 1500.0 < Z) ? ResultadoDeSuelo{H - 1500.0, Desmonte} : ResultadoDeSuelo{Z, Natural};
+		if (Z - H > 30000.0) return {Z, D <= 0.0 ? Tunel : Natural};
+		if (H - Z > 30000.0) return {Z, D <= 0.0 ? Puente : Natural};
 		const double Exceso = D - T;
-		if (Exceso <= 0.0) return {H, 1};
+		if (Exceso <= 0.0) return {H, Calzada};
+		// The ground may rise 1:1 above the road edge and fall 2:3 below it.
 		double V = std::max(Z, H - Exceso * 2.0 / 3.0);
 		V = std::min(V, H + Exceso);
-		return {V, uint8_t(V < Z - 300.0 ? 2 : (V > Z + 300.0 ? 3 : 0))};
+		return {V, V < Z - 300.0 ? Desmonte : (V > Z + 300.0 ? Terraplen : Natural)};
+	}
+
+	double altura_con_calzadas(const mulvo::GlobalCoord& Origen, const RejillaDeTramos& Rejilla, double X, double Y)
+	{
+		const double H0 = altura_procedural(sum_w(Origen.X, std::llround(X)), sum_w(Origen.Y, std::llround(Y))) - double(Origen.Z);
+		return Rejilla.Consultar(X, Y, H0).Altura;
 	}
 
 	double realce_de_tramo(const TramoDeCalzada& Tramo, double X, double Y)

@@ -355,15 +355,23 @@ namespace mulvo::escena
 				V.AnguloFinal = D > std::numbers::pi ? A0 : A1;
 				double Arco = V.AnguloFinal - V.AnguloInicial;
 				while (Arco < 0) Arco += DosPi;
-				// The land the bypass runs over is taken out of the plan.
+				// The land the bypass runs over is taken out of the plan: the free
+				// plots whose centre lies within 60 m of a point of its arc.
+				std::vector<std::pair<double, double>> Arco51;
+				for (double T = 0; T <= 1; T += 0.02)
+				{
+					const double Theta = V.AnguloInicial + T * Arco;
+					Arco51.emplace_back(V.Radio * std::cos(Theta), V.Radio * std::sin(Theta));
+				}
 				for (int32_t J = 0; J < NumSolares; ++J)
 				{
 					if (E.Ocupacion[J] != 0 || HayObraEn(E, J)) continue;
 					const double X = double(Solares[J].X) * 100000.0 + 50000.0, Yp = double(Solares[J].Y) * 100000.0 + 50000.0;
-					for (double T = 0; T <= 1; T += 0.02)
+					for (const auto& [PX, PY] : Arco51)
 					{
-						const double Theta = V.AnguloInicial + T * Arco;
-						if (std::hypot(X - V.Radio * std::cos(Theta), Yp - V.Radio * std::sin(Theta)) < 60000)
+						// hypot is never below either side, so far points need no hypot.
+						if (std::fabs(X - PX) >= 60000 || std::fabs(Yp - PY) >= 60000) continue;
+						if (std::hypot(X - PX, Yp - PY) < 60000)
 						{
 							E.EstadoDeParcela[J] = EstadosDeParcela::Reservada;
 							break;

@@ -1,5 +1,6 @@
 #include "RedVial/area_de_servicio.h"
 
+#include "Geo/rotulos.h"
 #include "RedVial/mezcla.h"
 
 #include <numbers>
@@ -78,5 +79,19 @@ namespace mulvo::escena
 	const MarcaDeCarburante& marca_de_recarga_del_area(const AreaDeServicio& Area, int32_t Anio)
 	{
 		return marca_de_carburante(Area.Clave, Anio < 2012 ? 2020 : Anio, 1, 0xe1ec7);
+	}
+
+	FichaDeRotulo rotulo_de_marca(const MarcaDeCarburante& Marca, int32_t Anio, std::string_view Texto)
+	{
+		FichaDeRotulo F;
+		F.Clase = 5;
+		F.Epoca = Anio < 1960 ? 0 : Anio < 1975 ? 1 : Anio < 1986 ? 2 : Anio < 2000 ? 3 : Anio < 2012 ? 4 : 5;
+		F.Soporte = Marca.Estilo;
+		F.Variante = Marca.Color;
+		F.Texto = std::string(Marca.Nombre);
+		F.Linea2 = std::string(Texto);
+		F.AnchoPx = 256;
+		F.AltoPx = 64;
+		return F;
 	}
 }

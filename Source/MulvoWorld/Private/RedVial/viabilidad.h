@@ -13,13 +13,16 @@ namespace mulvo::escena
 	template <class FAltura>
 	bool trazado_viable_sobre(FAltura&& Altura, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1, int64_t Pendiente)
 	{
-		const int64_t DX = X1 - X0, DY = Y1 - Y0;
-		const int64_t N = std::max(DX < 0 ? -DX : DX, DY < 0 ? -DY : DY);
+		// 128-bit steps: no overflow whatever the nodes given.
+		using Ancho = __int128;
+		const Ancho DX = Ancho(X1) - X0, DY = Ancho(Y1) - Y0;
+		const Ancho N = std::max(DX < 0 ? -DX : DX, DY < 0 ? -DY : DY);
+		const auto Piso = [](Ancho A, Ancho B) { return A / B - ((A % B != 0) && (A < 0) ? 1 : 0); };
 		int64_t Mar = 0, Anterior = 0;
-		for (int64_t S = 0; S <= N; ++S)
+		for (Ancho S = 0; S <= N; ++S)
 		{
-			const int64_t X = N == 0 ? X0 : X0 + div_piso(S * DX, N);
-			const int64_t Y = N == 0 ? Y0 : Y0 + div_piso(S * DY, N);
+			const int64_t X = N == 0 ? X0 : int64_t(X0 + Piso(S * DX, N));
+			const int64_t Y = N == 0 ? Y0 : int64_t(Y0 + Piso(S * DY, N));
 			const int64_t H = Altura(X, Y);
 			// Up to two sea nodes in a row are bridged; a third is not.
 			Mar = H < 0 ? Mar + 1 : 0;

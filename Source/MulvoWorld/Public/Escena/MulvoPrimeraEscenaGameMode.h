@@ -4,6 +4,7 @@
 // under a moving origin, runs the fixed per-frame sequence of world steps, and
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
+#include "Actores/MulvoHitoVida.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/consultas_del_suelo.h"
@@ -16,6 +17,7 @@
 #include "Municipios/estado_municipio.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
+#include "Municipios/registro_de_sitio.h"
 #include "MulvoGlobalCoord.h"
 #include "Platform/Tasks.h"
 #include "RedVial/carreteras.h"
@@ -35,10 +37,10 @@ class AMulvoCasa;
 class AMulvoCercados;
 class AMulvoCuerpo;
 class AMulvoEdificio;
-class AMulvoHitoVida;
 class AMulvoHuella;
 class AMulvoMunicipio;
 class AMulvoObjetoMundo;
+class AMulvoPlayerController;
 class AMulvoRedVial;
 class AMulvoTerrenoActor;
 class AMulvoUrbanismo;
@@ -62,9 +64,6 @@ namespace mulvo::escena
 	struct Curso;
 }
 
-// The kinds of the start's landmarks.
-enum class EMulvoHitoTipo : uint8 { Via, Asiento, Mirador, Campamento };
-
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
 {
@@ -81,7 +80,7 @@ struct FConstruccionDeCelda
 struct FCeldaResidente
 {
 	mulvo::escena::Celda Cel;
-	std::shared_ptr<const mulvo::escena::MallaCelda> Malla;
+	int32 Subdivision = 1; // above 1 for a fine ground
 };
 
 class AMulvoPrimeraEscenaGameMode : public AGameModeBase
@@ -109,8 +108,8 @@ public:
 	FTransform TransformadaDeInicio() const;
 	void ColocarHito(const mulvo::escena::PuntoConRumbo& Punto, EMulvoHitoTipo Tipo, const FString& Nombre, const FVector& Desplazamiento);
 	void ColocarHitos();
-	// The world's first player controller (the game's own controller once it is in).
-	APlayerController* ControladorDelJugador() const;
+	// The world's first player controller when it is the game's own; null otherwise.
+	AMulvoPlayerController* ControladorDelJugador() const;
 
 	// The game clock and the sky of the hour.
 	double VelocidadDelDia() const;
@@ -133,11 +132,11 @@ public:
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
 	mulvo::escena::AltaTensionEnCelda AltaTensionDe(const Celda& C);
-	const std::vector<mulvo::escena::LineaDeAltaTension>& LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
+	std::vector<mulvo::escena::LineaDeAltaTension> LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
 	std::vector<mulvo::escena::ZonaUrbana> ZonasUrbanasCerca(const Celda& C) const;
 	// The cells the pass holds, in key order.
 	std::vector<Celda> CeldasCargadas() const;
-	// The ground of a resident cell, or null.
+	// The ground the ground actor holds for a cell, or null.
 	const MallaCelda* CeldaDeTerreno(int64 CeldaX, int64 CeldaY) const;
 
 	// Ground, road and coordinate queries (global mm unless said).
@@ -150,7 +149,7 @@ public:
 	std::vector<EjeVia> EjesGuardados() const;
 	std::vector<EjeVia> EjesCercanos(const Celda& C);
 	std::vector<EjeVia> EjesConTramos() const;
-	mulvo::escena::ViasDeCelda DatosViariosDeCelda(const Celda& C);
+	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The sample held at a global point and the detail level of its cell; false off the resident cells.
 	bool MuestraCargada(const FMulvoGlobalCoord& P, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
@@ -230,7 +229,7 @@ public:
 	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
-	std::map<Bloque, float> CacheDeAlturas; // lattice node heights, engine units
+	mulvo::escena::CacheDeAlturas CacheDeAlturas; // lattice node heights, engine units
 	int32 RebasesDeLasAlturas = -1;         // the Rebases the node heights were computed under
 	TArray<AMulvoCuerpo*> CochesDeLinea;
 	TMap<uint64, AMulvoCuerpo*> TrenesPorSalida;
@@ -413,7 +412,8 @@ public:
 private:
 	// The three actors that receive each cell, and the vegetation's start and step.
 	void GenerarActoresDelMundo();
-	void InstalarEnActores(const MallaCelda& Malla, bool bAsincrono, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C, bool bYaResidente);
+	void CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C);
+	void CargarVegetacionYVias(const MallaCelda& Malla, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
 	void QuitarDeActores(const Celda& C);
 	void VaciarActores();
 	std::vector<mulvo::escena::Claro> ClarosDeCelda(const Celda& C) const;
@@ -434,9 +434,9 @@ private:
 	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 		const mulvo::escena::AltaTensionEnCelda& AltaTension, const mulvo::escena::EquipamientoDeCelda* Preparado);
 	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);
-	void AvisarAlJugador(APlayerController* Controlador, const FString& Texto);
-	void DesplazarCocheDelJugador(APlayerController* Controlador, const FVector& Desplazamiento);
-	bool EnCocheDeLinea(APlayerController* Controlador) const;
+	void AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto);
+	void DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento);
+	bool EnCocheDeLinea(AMulvoPlayerController* Controlador) const;
 	static float MitadDeAlturaDe(const APawn* Peon);
 	static void PonerCayendo(APawn* Peon);
 	static void PonerAndando(APawn* Peon, bool bParar, bool bAndar);

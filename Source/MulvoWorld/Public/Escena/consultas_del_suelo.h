@@ -1,9 +1,9 @@
 #pragma once
-// Small pure helpers behind the game mode's ground queries: heights on a cell's
-// grid and on the 62.5 m lattice, street segments, and the words and looks of
-// the ground debug line.
+// Small pure helpers behind the game mode's ground queries: heights on the 62.5 m
+// lattice, street segments, and the words and looks of the ground debug line.
 #include "Escena/enlaces_provisionales.h"
 #include "Municipios/indice_de_calzadas.h"
+#include "Terreno/aspecto_del_suelo.h"
 
 #include <cstdint>
 #include <string>
@@ -21,11 +21,6 @@ namespace mulvo::escena
 		friend bool operator==(const TramoDeCalle&, const TramoDeCalle&) = default;
 	};
 
-	// Height (mm from the origin) at a point in mm from the origin, interpolated on the
-	// cell's grid triangles (split along the anti-diagonal); false off the grid or
-	// when the mesh lacks samples.
-	bool altura_en_rejilla(const MallaCelda& Malla, int64_t X, int64_t Y, double& Altura);
-
 	// The lattice height at (u, v) in lattice units from the four corner nodes:
 	// e (i, j), f (i + 1, j), g (i, j + 1), h (i + 1, j + 1).
 	float altura_en_triangulos(float E, float F, float G, float H, float Fu, float Fv);
@@ -39,6 +34,6 @@ namespace mulvo::escena
 	const char* texto_de_terreno(uint8_t Terreno);
 	// The material names of the looks, "agua" .. "vidrio"; "?" past the table.
 	const char* texto_de_material(uint8_t Material);
-	// The base look of a sample: its road look for roads 1 to 5, else its biome's (above 9 as 9).
-	AspectoDeSuperficie aspecto_de_muestra(uint8_t Terreno, uint8_t Bioma);
+	// The look the ground debug line names: the road's for roads 1 to 5, else the climate zone's (above 9 as 9).
+	AspectoDeSuelo aspecto_de_depuracion(uint8_t Via, uint8_t Clima);
 }

@@ -2,7 +2,9 @@
 // The road surfaces that shape the ground: short pieces of carriageway with a
 // height at each end and the flat platforms of the junctions, filed in a map
 // of 64 m cells so that a height query looks at one cell only.
+#include "RedVial/coordenada_global.h"
 #include "RedVial/punto_plano.h"
+#include "Terreno/suelo_de_celda.h"
 
 #include <cstdint>
 #include <map>
@@ -44,12 +46,11 @@ namespace mulvo::escena
 		friend bool operator==(const EntradaDeRejilla&, const EntradaDeRejilla&) = default;
 	};
 
-	// What the ground becomes at a point: its height and the road's effect
-	// (0 natural, 1 roadway, 2 cutting, 3 embankment, 4 bridge, 5 tunnel).
+	// What the ground becomes at a point: its height and how the road shapes it.
 	struct ResultadoDeSuelo
 	{
 		double Altura = 0.0;
-		uint8_t Terreno = 0;
+		TerrenoDeVia Terreno = TerrenoDeVia::Natural;
 	};
 
 	struct RejillaDeTramos
@@ -75,6 +76,9 @@ namespace mulvo::escena
 	double realce_de_tramo(const TramoDeCalzada& Tramo, double X, double Y);
 	// A road height eased onto the first junction platform within 60 m of its edge.
 	double cota_con_explanadas(const std::vector<ExplanadaDeCruce>& Explanadas, double X, double Y, double Cota);
+
+	// The ground height near roads at (x, y) mm from the origin, relative to the origin's height.
+	double altura_con_calzadas(const mulvo::GlobalCoord& Origen, const RejillaDeTramos& Rejilla, double X, double Y);
 
 	// Builds the index from the axes (their layout, junction platforms and
 	// service-area pads) and the caller's extra pieces (town streets).

@@ -9,6 +9,8 @@
 
 namespace mulvo::escena
 {
+	struct FichaDeRotulo;
+
 	// Local frame: x along Avance from the reference point, y across along
 	// Costado measured from the road axis (y = SemiAncho is the platform edge).
 	struct AreaDeServicio
@@ -88,6 +90,11 @@ namespace mulvo::escena
 	const MarcaDeCarburante& marca_de_carburante_del_area(const AreaDeServicio& Area, int32_t Anio);
 	// The charging brand of an area (drawn as in 2020 before charging exists).
 	const MarcaDeCarburante& marca_de_recarga_del_area(const AreaDeServicio& Area, int32_t Anio);
+
+	// The sign of a brand for pumps, totems and chargers: kind 5 ("empresa"),
+	// the era of its design by year, the brand's style and colour code, its
+	// name and the given second line.
+	FichaDeRotulo rotulo_de_marca(const MarcaDeCarburante& Marca, int32_t Anio, std::string_view Texto);
 
 	// The brand table, in its fixed order.
 	const std::vector<MarcaDeCarburante>& marcas_de_carburante();

@@ -1,5 +1,8 @@
 #include "mundo_de_prueba.h"
 
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Vegetacion/MulvoVegetacion.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,26 +133,39 @@ TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
 
 TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
 {
-	MundoDePrueba M(false); // the worker threads, waited for between passes as a fixed-step run does
+	MundoDePrueba M(false); // the worker threads, waited for between frames as a fixed-step run does
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
-	const int64 Paso = 8333; // 120 km/h, one pass every 0.25 s
+	// 120 km/h with frames of 0.25 s: every frame runs a streaming pass.
+	M.Peon()->Velocidad = FVector(3333.3, 0, 0);
 	FMulvoGlobalCoord P = P0;
-	for (int64 Recorrido = 0; Recorrido < 30000000; Recorrido += Paso * 4)
+	for (int64 Recorrido = 0; Recorrido <= 30000000; Recorrido += 8333)
 	{
 		P = FMulvoGlobalCoord(P0.XMm + Recorrido, P0.YMm, P0.ZMm);
-		M.Pasada(P, 33333, 0);
+		// Along the ground: the height is what the rescue and the cell loads made of it.
+		const FVector L = P.AVectorLocal(G.Origen);
+		M.Peon()->SetActorLocation(FVector(L.X, L.Y, M.Peon()->GetActorLocation().Z));
+		M.Mundo->Tick(0.25f);
 		FPoolDeTareas::Get().EsperarTodas();
 		const std::set<Clave> Deseadas = claves(celdas_deseadas_mm(P, 33333, 0));
 		for (const Celda& C : G.CeldasCargadas()) ASSERT_TRUE(Deseadas.count(Clave(C.X, C.Y, C.Nivel))) << C.X << ", " << C.Y << " at " << Recorrido;
+		const TArray<Celda> EnElSuelo = G.Terreno->CeldasResidentes();
+		ASSERT_EQ(claves(G.CeldasCargadas()), claves(std::vector<Celda>(EnElSuelo.begin(), EnElSuelo.end())));
 		int32 Lanzadas = 0;
 		for (const auto& [K, B] : G.CeldasEnConstruccion) Lanzadas += B.Pasada == G.PasadasDeCeldas;
 		ASSERT_LE(Lanzadas, 6);
 	}
 	EXPECT_EQ(G.Rebases, 3);
 	EXPECT_EQ(G.Origen.XMm, 680000000);
+	M.Peon()->Velocidad = FVector(0, 0, 0);
+	// The rescue kept the player within 50 m under the streamed ground all the way.
+	EXPECT_GT(M.Peon()->GetActorLocation().Z, double(G.AlturaDelTerreno(double(P.XMm), double(P.YMm))) - 5000.0);
+	P = M.PosicionDelPeon();
 	Asentar(M, P);
 	ComprobarAsentado(G, P);
-	// Nothing of the cells left behind is held: neither their grounds nor their builds.
-	for (const auto& [K, R] : G.CeldasResidentes) EXPECT_LE(std::abs(R.Cel.X - dividir_hacia_abajo(P.XMm, 1000000)), 3);
+	// Nothing of the cells left behind is held: no ground, no plants, no build.
+	std::set<uint64> Residentes;
+	for (const auto& [K, R] : G.CeldasResidentes) Residentes.insert(K);
+	for (const auto& [K, V] : G.Vegetacion->GetCeldas()) EXPECT_TRUE(Residentes.count(K)) << V.CeldaX << ", " << V.CeldaY;
+	EXPECT_EQ(G.Terreno->CeldasResidentes().Num(), 49);
 }

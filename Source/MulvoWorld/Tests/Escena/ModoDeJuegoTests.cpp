@@ -3,6 +3,7 @@
 #include "Consola/MulvoVariables.h"
 #include "Physics/ShapeComponents.h"
 #include "Render/SkyRecords.h"
+#include "Vegetacion/MulvoVegetacion.h"
 #include "Terreno/altura_del_suelo.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,9 @@ TEST(ArranqueDelMundo, FixesTheOriginAndLoadsEveryWantedCellAroundTheStart)
 	EXPECT_NE(G.Exposicion, nullptr);
 	EXPECT_TRUE(G.Exposicion->bUnbound);
 	EXPECT_EQ(G.CieloActual, cielo_por_defecto());
+	// A landmark for each point the scene found.
+	const ModeloDeEscena& E = *G.Escena;
+	EXPECT_EQ(G.Hitos.Num(), int32(E.Via.Valido) + 2 * int32(E.Asiento.Valido) + int32(E.Mirador.Valido));
 }
 
 TEST(ArranqueDelMundo, BeforeTheStartThePlayerStartIsTheEnginesChoice)
@@ -69,6 +73,37 @@ TEST(ArranqueDelMundo, BeforeTheStartThePlayerStartIsTheEnginesChoice)
 	Escena->Inicio.Valido = false;
 	EXPECT_NEAR(G->TransformadaDeInicio().Rotator().Yaw, 0.0, 1e-9);
 	EXPECT_EQ(G->TransformadaDeInicio().Translation, FVector(100, 200, 0));
+}
+
+TEST(ArranqueDelMundo, LandmarksStandOnlyOnThePointsTheSceneFound)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	auto Escena = std::make_shared<ModeloDeEscena>(*G.Escena);
+	const int64 X = G.Origen.XMm + 1500000, Y = G.Origen.YMm + 1200000;
+	Escena->Via = PuntoConRumbo{X, Y, 5000, 0, 0, true};
+	Escena->Mirador = PuntoConRumbo{X + 10000, Y, 7000, 0, 0, true};
+	Escena->Asiento = PuntoConRumbo{};
+	for (const bool bConAsiento : {false, true})
+	{
+		if (bConAsiento) Escena->Asiento = PuntoConRumbo{X - 10000, Y, 6000, 0, 0, true};
+		G.Escena = Escena;
+		G.Hitos.Reset();
+		G.ColocarHitos();
+		TArray<FString> Nombres;
+		for (AMulvoHitoVida* H : G.Hitos) Nombres.Add(H->GetName());
+		if (!bConAsiento)
+		{
+			EXPECT_EQ(Nombres, (TArray<FString>{"HitoVia", "HitoMirador"}));
+			continue;
+		}
+		ASSERT_EQ(Nombres, (TArray<FString>{"HitoVia", "HitoAsiento", "HitoMirador", "CampamentoBase"}));
+		const FVector Asiento = FMulvoGlobalCoord(X - 10000, Y, 6000).AVectorLocal(G.Origen);
+		EXPECT_EQ(G.Hitos[1]->GetActorLocation(), Asiento + FVector(120, 0, 0));
+		EXPECT_EQ(G.Hitos[3]->GetActorLocation(), Asiento + FVector(-120, 80, 0));
+		EXPECT_EQ(G.Hitos[3]->TipoDeHito, EMulvoHitoTipo::Campamento);
+		EXPECT_EQ(G.Hitos[2]->TipoDeHito, EMulvoHitoTipo::Mirador);
+	}
 }
 
 TEST(PasoDelMundo, TheSmokeTestAsksToQuitOnceAtItsFrame)
@@ -101,6 +136,21 @@ TEST(PasoDelMundo, TheLeisureStepRunsOnlyPastTwoSeconds)
 	EXPECT_FLOAT_EQ(G.TemporizadorDeDosSegundos, 0.0f);
 	G.Tick(2.01f);
 	EXPECT_FLOAT_EQ(G.TemporizadorDeDosSegundos, 0.0f) << "a delta alone above 2 s runs it at once";
+}
+
+TEST(PasoDelMundo, WithOneSecondFramesTheTownsPassRunsEveryFourthStreamingPass)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const int64 Antes = G.PasadasDeCeldas;
+	const float Esperado[] = {0.25f, 0.5f, 0.75f, 0.f, 0.25f};
+	for (int32 F = 0; F < 5; ++F)
+	{
+		M.Mundo->Tick(1.f);
+		EXPECT_EQ(G.PasadasDeCeldas, Antes + F + 1);
+		EXPECT_FLOAT_EQ(G.TemporizadorDeMunicipios, Esperado[F]) << F;
+		EXPECT_FLOAT_EQ(G.TemporizadorDeCeldas, 0.f);
+	}
 }
 
 TEST(PasoDelMundo, ThePlayerFarBelowTheGroundIsBroughtBack)
@@ -155,23 +205,37 @@ TEST(PasoDelMundo, TheScheduledRescueTestDropsThePlayerAndRescuesNextFrame)
 	EXPECT_EQ(G.Rescates, 1);
 }
 
-TEST(ConsultasDelSuelo, TheGroundProbeTakesTheWorldsGroundWithinFiftyMetres)
+TEST(ConsultasDelSuelo, TheGroundProbeTakesTheGroundWithinFiftyMetres)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
-	// Nothing below: the point's own height.
-	EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(0, 0, 123.0)), 123.f);
-	// A floor whose top lies at z = 100.
-	AActor* Suelo = M.Mundo->SpawnActor<AActor>(FTransform(FVector(0, 0, 0)));
-	UBoxComponent* Caja = Suelo->CreateDefaultSubobject<UBoxComponent>("Suelo");
-	Suelo->SetRootComponent(Caja);
-	Caja->SetWorldLocation(FVector(0, 0, 99));
+	// On the streamed ground: the fine cell under the player, as the ground height has it.
+	const FVector L = M.Peon()->GetActorLocation();
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	const float Suelo = G.AlturaDelTerreno(double(P.XMm), double(P.YMm));
+	EXPECT_NEAR(G.AlturaDelSuelo(FVector(L.X, L.Y, Suelo + 3000.0)), Suelo, 0.5);
+	EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(L.X, L.Y, Suelo + 5100.0)), Suelo + 5100.f);
+	// Away from the loaded cells nothing is below: the point's own height.
+	const double Fuera = -300000.0;
+	EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(Fuera, Fuera, 123.0)), 123.f);
+	// There, a floor of the world whose top lies at z = 100.
+	AActor* Plataforma = M.Mundo->SpawnActor<AActor>(FTransform(FVector(Fuera, Fuera, 0)));
+	UBoxComponent* Caja = Plataforma->CreateDefaultSubobject<UBoxComponent>("Plataforma");
+	Plataforma->SetRootComponent(Caja);
+	Caja->SetWorldLocation(FVector(Fuera, Fuera, 99));
 	Caja->SetBoxExtent(FVector(10000, 10000, 1));
 	Caja->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
 	Caja->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
 	struct Caso { double Z; float Esperado; };
 	for (const Caso K : {Caso{2000.0, 100.f}, Caso{5099.0, 100.f}, Caso{5101.0, 5101.f}, Caso{-4899.0, 100.f}, Caso{-4905.0, -4905.f}})
-		EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(10, 20, K.Z)), K.Esperado) << K.Z;
+		EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(Fuera + 10, Fuera + 20, K.Z)), K.Esperado) << K.Z;
+	// The game's own landmarks are passed through.
+	AMulvoHitoVida* Hito = M.Mundo->SpawnActor<AMulvoHitoVida>(FVector(Fuera, Fuera, 150), FRotator());
+	G.Hitos.Add(Hito);
+	const TArray<AActor*> Ignorados = G.ActoresAIgnorar();
+	EXPECT_EQ(Ignorados.Num(), 1 + G.Objetos.Num() + G.Hitos.Num());
+	EXPECT_EQ(Ignorados[0], static_cast<AActor*>(G.Vegetacion));
+	EXPECT_EQ(Ignorados.Last(), static_cast<AActor*>(Hito));
 }
 
 TEST(ConsultasDelSuelo, BlocksOfThirtyTwoCellsRoundDown)
@@ -198,12 +262,13 @@ TEST(ConsultasDelSuelo, TheGroundHeightReadsAFineCellElseTheLattice)
 	const MallaCelda* Fina = G.CeldaDeTerreno(Cx, Cy);
 	ASSERT_TRUE(Fina && Fina->Subdivision > 1);
 	// A sample of the fine grid is returned exactly.
-	const MuestraDeTerreno& S = Fina->Vertices[size_t(37 * 161 + 52)];
+	const MuestraDeTerreno& S = Fina->Muestras[size_t(37 * 161 + 52)];
 	EXPECT_FLOAT_EQ(G.AlturaDelTerreno(double(S.X + G.Origen.XMm), double(S.Y + G.Origen.YMm)), float(S.Z) * 0.1f);
 	// Far from every loaded cell, a lattice node is its own height, in engine units.
 	const int64 I = 1000, J = -2000;
 	const double X = 31250.0 + 62500.0 * double(I), Y = 31250.0 + 62500.0 * double(J);
-	EXPECT_FLOAT_EQ(G.AlturaDelTerreno(X, Y), float(altura_de_muestra(I, J) - G.Origen.ZMm) * 0.1f);
+	const mulvo::GlobalCoord O{G.Origen.XMm, G.Origen.YMm, G.Origen.ZMm};
+	EXPECT_FLOAT_EQ(G.AlturaDelTerreno(X, Y), float(nodo_del_terreno(I, J, O, G.CarreterasPorBloque).Z) * 0.1f);
 	EXPECT_EQ(G.RebasesDeLasAlturas, 0);
 	// After an origin move the first lattice query drops every cached node.
 	G.Rebases = 1;
@@ -226,10 +291,10 @@ TEST(ConsultasDelSuelo, TheDebugLineNamesTheSampleUnderThePlayer)
 		(long long)dividir_hacia_abajo(P.YMm, 62500)))) << *Texto;
 	EXPECT_TRUE(Texto.EndsWith("celdas residentes 49  rebases 0  nivel de detalle bajo los pies 0")) << *Texto;
 	// An unknown biome shows "?" and takes the temperate look.
-	const AspectoDeSuperficie A = aspecto_de_muestra(0, 12), B = aspecto_de_muestra(0, 9);
+	const AspectoDeSuelo A = aspecto_de_depuracion(0, 12), B = aspecto_de_depuracion(0, 9);
 	EXPECT_EQ(A.Material, B.Material);
 	EXPECT_EQ(A.Rugosidad, B.Rugosidad);
 	EXPECT_STREQ(texto_de_zona_climatica(12), "?");
-	EXPECT_STREQ(texto_de_material(aspecto_de_muestra(1, 3).Material), "asfalto");
+	EXPECT_STREQ(texto_de_material(aspecto_de_depuracion(1, 3).Material), "asfalto");
 	EXPECT_STREQ(texto_de_terreno(3), "terraplen");
 }

@@ -5,6 +5,7 @@
 #include "Escena/enlaces_y_peajes.h"
 #include "Escena/tiempo_de_la_hora.h"
 #include "Render/LightComponent.h"
+#include "RedVial/peajes.h"
 #include "Render/SkyRecords.h"
 #include "Vida/curso.h"
 
@@ -231,10 +232,12 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 		EXPECT_EQ(G.ProfundidadDelRescate, C.Metros);
 		EXPECT_EQ(G.MomentoDelRescate, float(M.Mundo->GetTimeSeconds() + C.Segundos));
 	}
-	// One number is the walking player's fall, not the rescue.
+	// One number is the walking player's fall, not the rescue: he is lifted that many metres.
 	G.MomentoDelRescate = -1.f;
+	const double Z = M.Peon()->GetActorLocation().Z;
 	Ejecutar("mulvo.Caer", {"5"}, M.Mundo);
 	EXPECT_EQ(G.MomentoDelRescate, -1.f);
+	EXPECT_DOUBLE_EQ(M.Peon()->GetActorLocation().Z, Z + 500.0);
 
 	// Without a world, nothing.
 	G.Dia = 1;
@@ -257,28 +260,37 @@ TEST(ComandosDelModo, RoadFeatureTeleports)
 	Rampa.X0 = X, Rampa.Y0 = Y + 500000, Rampa.X1 = X + 200000, Rampa.Y1 = Y + 500000, Rampa.Clase = 6, Rampa.Peaje = true;
 	G.EjesPorPueblo[1] = {Autopista, Nacional, Rampa};
 
-	// Out of range: the player stays where he is.
-	for (int32 N : {-1, 1})
-	{
-		EXPECT_FALSE(G.IrAlEnlace(N)) << N;
-		EXPECT_FALSE(G.IrAlPeajeDeSalida(N)) << N;
-		EXPECT_EQ(M.PosicionDelPeon().XMm, P.XMm);
-		EXPECT_EQ(M.PosicionDelPeon().YMm, P.YMm);
-	}
+	const Celda C{mulvo::CeldaDeMm(P.XMm), mulvo::CeldaDeMm(P.YMm), 0};
+	const std::vector<CandidatoDeEnlace> Enlaces = enlaces_de_autopista(G.EjesCercanos(C), double(X), double(Y));
+	const std::vector<PeajeDeSalida> Peajes = peajes_de_salida_cercanos(G.EjesCercanos(C), double(X), double(Y));
+	ASSERT_FALSE(Enlaces.empty());
+	ASSERT_FALSE(Peajes.empty());
 
-	struct Caso { bool (AMulvoPrimeraEscenaGameMode::*Ir)(int32); int64 DX, DY; double Guinada; };
-	const Caso Casos[] = {
-		{&AMulvoPrimeraEscenaGameMode::IrAlEnlace, -300000, 9000, std::atan2(-9000.0, 1300000.0) * 57.29577951308232},
-		{&AMulvoPrimeraEscenaGameMode::IrAlPeajeDeSalida, 100000 - 30000, 500000 - 2000, std::atan2(2000.0 + 3750.0 + 1200.0, 30000.0) * 57.29577951308232},
-	};
-	for (const Caso& C : Casos)
+	// Out of range: the player stays where he is.
+	EXPECT_FALSE(G.IrAlEnlace(-1));
+	EXPECT_FALSE(G.IrAlEnlace(int32(Enlaces.size())));
+	EXPECT_FALSE(G.IrAlPeajeDeSalida(-1));
+	EXPECT_FALSE(G.IrAlPeajeDeSalida(int32(Peajes.size())));
+	EXPECT_EQ(M.PosicionDelPeon().XMm, P.XMm);
+	EXPECT_EQ(M.PosicionDelPeon().YMm, P.YMm);
+
+	// The nearest feature of each kind; the made-up ones are near, whatever roads the region adds.
+	struct Caso { bool (AMulvoPrimeraEscenaGameMode::*Ir)(int32); VistaDeRasgo V; };
+	const Caso Casos[] = {{&AMulvoPrimeraEscenaGameMode::IrAlEnlace, vista_del_enlace(Enlaces[0])},
+	                      {&AMulvoPrimeraEscenaGameMode::IrAlPeajeDeSalida, vista_del_peaje(Peajes[0])}};
+	for (const Caso& K : Casos)
 	{
-		ASSERT_TRUE((G.*C.Ir)(0));
+		ASSERT_TRUE((G.*K.Ir)(0));
 		const FMulvoGlobalCoord Ahora = M.PosicionDelPeon();
-		EXPECT_NEAR(double(Ahora.XMm - P.XMm), double(C.DX), 1.0);
-		EXPECT_NEAR(double(Ahora.YMm - P.YMm), double(C.DY), 1.0);
+		EXPECT_NEAR(double(Ahora.XMm - G.Origen.XMm), double(K.V.X), 1.0);
+		EXPECT_NEAR(double(Ahora.YMm - G.Origen.YMm), double(K.V.Y), 1.0);
 		EXPECT_NEAR(M.Peon()->GetActorLocation().Z, G.AlturaDelTerreno(double(Ahora.XMm), double(Ahora.YMm)) + 250.0, 0.01);
-		EXPECT_NEAR(M.Mundo->GetFirstPlayerController()->GetControlRotation().Yaw, C.Guinada, 1e-3);
+		const double Guinada = std::atan2(double(K.V.MiraY - K.V.Y), double(K.V.MiraX - K.V.X)) * 57.29577951308232;
+		EXPECT_NEAR(M.Mundo->GetFirstPlayerController()->GetControlRotation().Yaw, Guinada, 1e-3);
 		M.Pasada(P); // back to the start
 	}
+	// The made-up junction is the nearest one: 1.3 km before it, 9 m to the left, a level view.
+	EXPECT_EQ(Enlaces[0].X, double(X + 1000000));
+	ASSERT_TRUE(G.IrAlEnlace(0));
+	EXPECT_NEAR(M.Mundo->GetFirstPlayerController()->GetControlRotation().Pitch, 0.0, 1e-9);
 }

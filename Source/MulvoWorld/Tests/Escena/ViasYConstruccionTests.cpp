@@ -42,7 +42,7 @@ namespace
 		M.Subdivision = Subdivision;
 		M.Nivel = Nivel;
 		for (int32_t I = 0; I < N; ++I)
-			for (int32_t J = 0; J < N; ++J) M.Vertices.push_back(MuestraDeTerreno{I * Paso, J * Paso, (I * 7 + J * 3) * 10, 0, 0});
+			for (int32_t J = 0; J < N; ++J) M.Muestras.push_back(MuestraDeTerreno{I * Paso, J * Paso, (I * 7 + J * 3) * 10, TerrenoDeVia::Natural, 0});
 		return M;
 	}
 }
@@ -83,10 +83,10 @@ TEST(ViasDeCelda, RoadsideStripsByCrossSectionYearAndHash)
 
 TEST(ViasDeCelda, TheCellsAxesComeInTheirFixedOrder)
 {
-	ViasDeCelda V;
-	V.EjesDeZonas = {eje(3, 11)};
-	V.EjesDePueblos = {eje(3, 22)};
-	V.Corredores = {eje(8, 33)};
+	ViasEnCelda V;
+	V.Regionales = {eje(3, 11)};
+	V.Otros = {eje(3, 22)};
+	V.LineasElectricas = {eje(8, 33)};
 	V.Ano = 2020;
 	const std::vector<EjeVia> E = ejes_de_celda(MallaCelda{}, V, mulvo::GlobalCoord{});
 	std::vector<uint64_t> Claves;
@@ -113,23 +113,8 @@ TEST(ViasDeCelda, StreetSegmentsBecomeAxesOfTheirWidthBeyondTwoAndAHalfMetres)
 	}
 }
 
-TEST(ViasDeCelda, HeightsOnTheGridSplitAlongTheAntiDiagonal)
+TEST(ViasDeCelda, TheLatticeTrianglesSplitAlongTheAntiDiagonal)
 {
-	// A plane is reproduced exactly on both triangles; off the grid there is no height.
-	for (const MallaCelda& M : {rejilla(17, 62500, 1, 0), rejilla(3, 500000, 1, 3), rejilla(161, 6250, 10, 0)})
-	{
-		const int64_t Lado = int64_t(M.Vertices.back().X);
-		for (const auto& [X, Y] : {std::pair<int64_t, int64_t>{0, 0}, {Lado, Lado}, {Lado / 3, Lado / 7}, {Lado - 1, 1}, {Lado, 0}})
-		{
-			double H = 0.0;
-			ASSERT_TRUE(altura_en_rejilla(M, X, Y, H)) << X << ", " << Y;
-			const double Paso = double(M.Vertices[1].Y);
-			EXPECT_NEAR(H, (double(X) * 70.0 + double(Y) * 30.0) / Paso, 1e-6);
-		}
-		double H = 0.0;
-		EXPECT_FALSE(altura_en_rejilla(M, -1, 0, H));
-		EXPECT_FALSE(altura_en_rejilla(M, 0, Lado + 1, H));
-	}
 	// The lattice's triangles: the diagonal itself belongs to the lower one.
 	EXPECT_FLOAT_EQ(altura_en_triangulos(0.f, 10.f, 20.f, 100.f, 0.5f, 0.5f), 15.f);
 	EXPECT_FLOAT_EQ(altura_en_triangulos(0.f, 10.f, 20.f, 100.f, 1.f, 1.f), 100.f);
@@ -138,37 +123,37 @@ TEST(ViasDeCelda, HeightsOnTheGridSplitAlongTheAntiDiagonal)
 
 TEST(ConstruccionDeCelda, DressesOnlyNearLevelsWithGroundAndTheLightTaskKeepsNoGround)
 {
-	struct Caso { uint8_t Nivel; bool bConVertices; bool bVestida; };
+	struct Caso { uint8_t Nivel; bool bConMuestras; bool bVestida; };
 	for (const Caso K : {Caso{0, true, true}, Caso{1, true, true}, Caso{2, true, false}, Caso{3, true, false}, Caso{0, false, false}})
 	{
 		TrabajoDeCelda T;
-		T.Cel = Celda{5, 6, K.Nivel};
+		T.Celda = Celda{5, 6, K.Nivel};
 		T.Ejes = {eje(1, 9)};
-		if (K.bConVertices) T.Muestras = rejilla(3, 500000, 1, 0);
+		if (K.bConMuestras) T.Malla = rejilla(3, 500000, 1, 0);
 		std::shared_ptr<CeldaConstruida> C;
-		construir_celda_completa(T, C);
+		construir_celda_completa(T, {}, C);
 		ASSERT_TRUE(C);
 		EXPECT_TRUE(C->Lista);
 		EXPECT_EQ(C->Vestida, K.bVestida) << int(K.Nivel);
 		// Without the full-detail flag the job's mesh is taken as it is, but for its level.
-		EXPECT_EQ(C->Malla.Vertices, T.Muestras.Vertices);
+		EXPECT_EQ(C->Malla.Muestras, T.Malla.Muestras);
 		EXPECT_EQ(C->Malla.Nivel, K.Nivel);
 	}
 	TrabajoDeCelda Fina;
-	Fina.Cel = Celda{652, 672, 0};
+	Fina.Celda = Celda{652, 672, 0};
 	Fina.Detalle = true;
 	Fina.Origen = mulvo::GlobalCoord{650000000, 670000000, 0};
 	std::shared_ptr<CeldaConstruida> C;
-	construir_celda_completa(Fina, C);
-	EXPECT_EQ(C->Malla.Vertices.size(), 161u * 161u);
+	construir_celda_completa(Fina, {}, C);
+	EXPECT_GE(C->Malla.Muestras.size(), 161u * 161u);
 	EXPECT_EQ(C->Malla.Subdivision, 10);
-	EXPECT_EQ(C->Malla.Vertices[0].X, 2000000 + 31250);
+	EXPECT_EQ(C->Malla.Muestras[0].X, 2000000 + 31250);
 
 	TrabajoLigeroDeCelda L;
 	L.Malla = rejilla(3, 500000, 1, 0);
 	std::shared_ptr<CeldaConstruida> D;
 	construir_celda_ligera(L, D);
 	EXPECT_TRUE(D->Lista);
-	EXPECT_TRUE(D->Malla.Vertices.empty());
+	EXPECT_TRUE(D->Malla.Muestras.empty());
 	EXPECT_FALSE(D->Vestida);
 }

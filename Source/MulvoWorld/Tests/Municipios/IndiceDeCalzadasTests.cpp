@@ -2,6 +2,7 @@
 
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
+#include "Terreno/altura_del_suelo.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(IndiceDeCalzadasTest, GroundQueryNearAPiece)
 		const RejillaDeTramos R = rejilla_de_una_pieza(C.Alcance, H, C.Cerca);
 		const ResultadoDeSuelo S = R.Consultar(50000.0, C.Y, C.Z);
 		EXPECT_NEAR(S.Altura, C.Altura, 1e-6) << C.Que;
-		EXPECT_EQ(S.Terreno, C.Terreno) << C.Que;
+		EXPECT_EQ(uint8_t(S.Terreno), C.Terreno) << C.Que;
 	}
 }
 
@@ -152,11 +153,11 @@ TEST(IndiceDeCalzadasTest, PlatformHeldInsideItsOutline)
 	R.Alcance = 0.0;
 	R.Explanadas.push_back({{{-10000.0, -10000.0}, {10000.0, -10000.0}, {10000.0, 10000.0}, {-10000.0, 10000.0}}, 0.0, 0.0, 14142.0, 700.0});
 	R.Registrar(-10000.0, -10000.0, 10000.0, 10000.0, 0, 0);
-	EXPECT_EQ(R.Consultar(0.0, 0.0, 0.0).Terreno, 1);
+	EXPECT_EQ(R.Consultar(0.0, 0.0, 0.0).Terreno, TerrenoDeVia::Calzada);
 	EXPECT_EQ(R.Consultar(0.0, 0.0, 0.0).Altura, 700.0);
-	EXPECT_EQ(R.Consultar(9000.0, -9000.0, 700.0).Terreno, 1);
+	EXPECT_EQ(R.Consultar(9000.0, -9000.0, 700.0).Terreno, TerrenoDeVia::Calzada);
 	// Beyond the outline the slopes take over.
-	EXPECT_EQ(R.Consultar(13000.0, 0.0, 6000.0).Terreno, 2);
+	EXPECT_EQ(R.Consultar(13000.0, 0.0, 6000.0).Terreno, TerrenoDeVia::Desmonte);
 }
 
 TEST(IndiceDeCalzadasTest, JunctionOfThreeRoadsGetsALevelPlatform)
@@ -181,4 +182,16 @@ TEST(IndiceDeCalzadasTest, JunctionOfThreeRoadsGetsALevelPlatform)
 	double Lejos = 0.0;
 	for (const PiezaDeCalzada& P : R.Piezas) Lejos = std::max(Lejos, std::max(P.Z0, P.Z1));
 	EXPECT_NEAR(Lejos, 20000.0, 1e-6);
+}
+
+TEST(IndiceDeCalzadasTest, GroundHeightNearRoadsFromTheOrigin)
+{
+	const mulvo::GlobalCoord O{650000000, 670000000, 20000};
+	RejillaDeTramos Vacia;
+	const double Natural = altura_procedural(652000000, 672000000) - 20000.0;
+	EXPECT_DOUBLE_EQ(altura_con_calzadas(O, Vacia, 2000000.0, 2000000.0), Natural);
+	// A level piece at the natural height under the point gives its own height.
+	RejillaDeTramos R;
+	indice_de_calzadas(R, {}, 0.0, {{1990000.0, 2000000.0, 2010000.0, 2000000.0, Natural + 500.0, Natural + 500.0, 3000.0, 0}});
+	EXPECT_DOUBLE_EQ(altura_con_calzadas(O, R, 2000000.0, 2000000.4), Natural + 500.0);
 }

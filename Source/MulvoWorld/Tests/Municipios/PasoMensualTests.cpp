@@ -172,6 +172,19 @@ TEST(PasoMensualTest, NoHousingStreetsOrBypassWithoutGrowth)
 		}
 		else
 		{
+			// Licences are booked in the accounts but never reach the cash.
+			ASSERT_EQ(E.PromocionesProtegidas, 0);   // social housing pays no licence
+			int64_t Licenciadas = 0;
+			for (const ObraMunicipal& O : E.Obras)
+			{
+				if (O.Inicio == Encontrado->Paso && O.Parcela >= 0 && O.Servicio < 0 && O.Instalacion < 0)
+				{
+					Licenciadas += viviendas_a_nivel(Ciudad.Sim.Plan.Solares[O.Parcela], Ciudad.Sim.Plan.Solares[O.Parcela].Niveles);
+				}
+			}
+			EXPECT_EQ(E.Cuentas.LicenciasDeObra, double(Licenciadas) * 270000);
+			const CuentasMunicipales& C = E.Cuentas;
+			EXPECT_LE(E.Tesoreria, std::max(C.Ibi + C.Empresas + C.TransferenciasDelEstado + C.OtrosIngresos - C.GastoCorriente - C.Mantenimiento - C.Intereses, 0.0));
 			// The bypass runs beyond the built edge and takes the free land it crosses.
 			EXPECT_GT(E.Variante.Radio, 500000);
 			EXPECT_EQ(E.Variante.AnguloInicial, 0.0);

@@ -1,6 +1,8 @@
 #include "RedVial/carreteras.h"
 #include "RedVial/viabilidad.h"
 #include "Terreno/altura_del_suelo.h"
+#include "Terreno/aritmetica.h"
+#include "Terreno/poblamiento.h"
 #include "Terreno/ruido.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ namespace
 	};
 }
 
-TEST(CarreterasTest, GradeAndSeaTest)
+TEST(CarreterasTest, GradeAndSeaRule)
 {
 	struct Caso { std::vector<int64_t> Alturas; int64_t Pendiente; bool Viable; };
 	const Caso Casos[] = {
@@ -50,6 +52,22 @@ TEST(CarreterasTest, GradeAndSeaTest)
 	Visto.clear();
 	trazado_viable_sobre(Perfil{{}, &Visto}, 0, 0, 3, 1, 150);
 	EXPECT_EQ(Visto, (std::vector<std::pair<int64_t, int64_t>>{{0, 0}, {1, 0}, {2, 0}, {3, 1}}));
+}
+
+TEST(CarreterasTest, GradeAndSeaOnTheCoast)
+{
+	// A stretch of coast on the row j = 672: heights -30, -19, -8, 0, 4 m at i = 645 ... 649.
+	for (const auto& [I, H] : {std::pair{645, -30}, {646, -19}, {647, -8}, {648, 0}, {649, 4}}) ASSERT_EQ(altura_de_nodo(I, 672), H);
+	struct Caso { int64_t Desde, Hasta, Pendiente; bool Viable; };
+	const Caso Casos[] = {
+		{648, 646, 40, true}, // two sea nodes in a row are bridged
+		{648, 645, 150, false}, {645, 648, 150, false}, // three are not, whatever the grade
+		{646, 649, 40, true}, // a node exactly at 0 is land: it breaks the run
+		{649, 646, 11, true}, {649, 646, 10, false}, // the steepest step is 11 m per km
+		{645, 645, 0, true}, // zero length
+	};
+	for (const Caso& C : Casos)
+		EXPECT_EQ(trazado_viable(C.Desde, 672, C.Hasta, 672, C.Pendiente), C.Viable) << C.Desde << " to " << C.Hasta << " at " << C.Pendiente;
 }
 
 TEST(CarreterasTest, ClassFromSizesAndGrade)

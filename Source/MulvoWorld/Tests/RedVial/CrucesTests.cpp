@@ -185,6 +185,20 @@ TEST(ServiceAreaSitesTest, AxisLengthAndTollMiddle)
 	EXPECT_TRUE(Sitios({Eje(0, 0, 6241000, 0, 1)}).empty());
 }
 
+TEST(ServiceAreaSitesTest, KilometrePoints)
+{
+	// An axis of no numbered road counts from a base kilometre of 0 to 319 drawn from its key.
+	EjeVia E = Eje(0, 0, 3000000, 4000000, 2, (uint64_t(319) << 20) | 0xfffff);
+	EXPECT_EQ(E.PuntoKilometrico(0), 319000.0);
+	EXPECT_EQ(E.PuntoKilometrico(1), 319000.0 + 5000.0);
+	E.Clave = uint64_t(320 + 7) << 20;
+	EXPECT_EQ(E.PuntoKilometrico(0.5), 7000.0 + 2500.0);
+	E.IdDeCarretera = 9;
+	E.PkInicial = 1000;
+	E.PkFinal = 500;
+	EXPECT_EQ(E.PuntoKilometrico(0.5), 750.0);
+}
+
 TEST(ServiceAreaSitesTest, PairedOrStaggeredSides)
 {
 	for (const bool Pareada : {true, false})

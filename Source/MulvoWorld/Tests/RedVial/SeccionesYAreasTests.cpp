@@ -1,3 +1,4 @@
+#include "Geo/rotulos.h"
 #include "RedVial/area_de_servicio.h"
 #include "RedVial/marcas_transversales.h"
 #include "RedVial/seccion_de_via.h"
@@ -123,6 +124,22 @@ TEST(AreaDeServicioTest, FuelAndChargingBrandsByYear)
 	EXPECT_GT(Cambian, 20);
 	EXPECT_LT(Cambian, 100);
 	EXPECT_GT(Orka, 10);
+}
+
+TEST(AreaDeServicioTest, BrandSign)
+{
+	const MarcaDeCarburante& Verdoil = marcas_de_carburante()[3];
+	for (const auto& [Anio, Epoca] : {std::pair{1959, 0}, {1960, 1}, {1974, 1}, {1975, 2}, {1986, 3}, {1999, 3}, {2000, 4}, {2011, 4}, {2012, 5}})
+		EXPECT_EQ(rotulo_de_marca(Verdoil, Anio, "").Epoca, Epoca) << Anio;
+	const FichaDeRotulo F = rotulo_de_marca(Verdoil, 1996, "Gasoleo");
+	EXPECT_EQ(F.Clase, 5);
+	EXPECT_EQ(F.Soporte, 9);
+	EXPECT_EQ(F.Variante, 23);
+	EXPECT_EQ(F.Texto, "VERDOIL");
+	EXPECT_EQ(F.Linea2, "Gasoleo");
+	EXPECT_EQ(F.AnchoPx, 256);
+	EXPECT_EQ(F.AltoPx, 64);
+	EXPECT_EQ(F.Pictograma, 0);
 }
 
 TEST(MarcasTransversalesTest, BarsAndDashes)

@@ -1,0 +1,48 @@
+#pragma once
+// Sounds as data: a procedural wave that is fed sample buffers, and the
+// component that plays a sound at a place. Nothing is heard headless; the
+// settings are kept so that the game and its tests can read them.
+#include "Framework/Components.h"
+
+class USoundBase : public UObject
+{
+	MULVO_CLASS(USoundBase, UObject)
+public:
+	float Duration = 0.f; // seconds; 0 for an endless procedural wave
+};
+
+// A wave whose 16-bit samples are queued at run time.
+class USoundWaveProcedural : public USoundBase
+{
+	MULVO_CLASS(USoundWaveProcedural, USoundBase)
+public:
+	int32 SampleRate = 44100;
+	int32 NumChannels = 1;
+	bool bLooping = false;
+	void QueueAudio(const uint8* Datos, int32 Bytes);
+	void ResetAudio() { Cola.Reset(); }
+	int32 GetAvailableAudioByteCount() const { return Cola.Num(); }
+
+private:
+	TArray<uint8> Cola;
+};
+
+class UAudioComponent : public USceneComponent
+{
+	MULVO_CLASS(UAudioComponent, USceneComponent)
+public:
+	void SetSound(USoundBase* S) { Sound = S; }
+	USoundBase* GetSound() const { return Sound; }
+	void Play(float Desde = 0.f) { (void)Desde; bSonando = true; }
+	void Stop() { bSonando = false; }
+	bool IsPlaying() const { return bSonando; }
+	void SetVolumeMultiplier(float V) { VolumeMultiplier = V; }
+	void SetPitchMultiplier(float P) { PitchMultiplier = P; }
+	float VolumeMultiplier = 1.f;
+	float PitchMultiplier = 1.f;
+	bool bAutoActivate = true;
+
+private:
+	USoundBase* Sound = nullptr;
+	bool bSonando = false;
+};

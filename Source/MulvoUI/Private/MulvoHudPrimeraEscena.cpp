@@ -1,0 +1,6 @@
+#include "MulvoHudPrimeraEscena.h"
+
+IMPLEMENT_MULVO_CLASS(AMulvoHudPrimeraEscena, "MulvoHudPrimeraEscena")
+
+AMulvoHudPrimeraEscena::AMulvoHudPrimeraEscena() = default;
+AMulvoHudPrimeraEscena::~AMulvoHudPrimeraEscena() = default;

@@ -1,0 +1,10 @@
+#include "RedVial/MulvoRedVial.h"
+
+IMPLEMENT_MULVO_CLASS(AMulvoRedVial, "MulvoRedVial")
+
+AMulvoRedVial::AMulvoRedVial()
+{
+	RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz");
+}
+
+AMulvoRedVial::~AMulvoRedVial() = default;

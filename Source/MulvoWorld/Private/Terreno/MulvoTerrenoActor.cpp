@@ -1,0 +1,220 @@
+#include "Terreno/MulvoTerrenoActor.h"
+
+#include "Municipios/celdas_deseadas.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Terreno/aritmetica.h"
+#include "Terreno/colores_del_suelo.h"
+#include "Terreno/ruido.h"
+#include "Terreno/suelo_de_celda.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_MULVO_CLASS(AMulvoTerrenoActor, "MulvoTerrenoActor")
+
+using namespace mulvo::escena;
+
+namespace
+{
+	uint64 ClaveDe(int64 X, int64 Y) { return clave_de_celda(static_cast<uint32>(X), static_cast<uint32>(Y)); }
+
+	// Unit length kept exactly, tiny vectors replaced by the fallback.
+	FVector Normalizada(const FVector& V, const FVector& SiNula)
+	{
+		const double L2 = V.SizeSquared();
+		if (L2 == 1.0) return V;
+		if (L2 >= 1e-8) return V / std::sqrt(L2);
+		return SiNula;
+	}
+}
+
+AMulvoTerrenoActor::AMulvoTerrenoActor()
+{
+	PrimaryActorTick.bCanEverTick = false;
+	Malla = CreateDefaultSubobject<UProceduralMeshComponent>("Malla");
+	RootComponent = Malla;
+	Malla->SetCollisionProfileName("BlockAll");
+	Malla->bUseAsyncCooking = false;
+	Malla->SetCastShadow(false);
+}
+
+AMulvoTerrenoActor::~AMulvoTerrenoActor() = default;
+
+UMaterialInstanceDynamic* AMulvoTerrenoActor::CrearMaterialTerreno()
+{
+	if (!MaterialTerreno)
+	{
+		// No ground material asset here: the vertex colours carry the ground's look.
+		MaterialTerreno = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), this, FName("MaterialTerreno"));
+		MaterialTerreno->SetScalarParameterValue(FName("OscurecimientoMojado"), 0.55f);
+	}
+	return MaterialTerreno;
+}
+
+void AMulvoTerrenoActor::ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const MallaCelda& Celda)
+{
+	if (!Componente) return;
+	const int32 N = int32(Celda.Muestras.size());
+	FProcMeshSection S;
+	S.Posiciones.Reserve(N);
+	S.Colores.Reserve(N);
+	S.UV0.Reserve(N);
+	S.UV1.Reserve(N);
+	for (const MuestraDeTerreno& M : Celda.Muestras)
+	{
+		S.Posiciones.Add(FVector(M.X * 0.1, M.Y * 0.1, M.Z * 0.1));
+		const AspectoDeSuelo& Aspecto = aspecto_de_muestra(M);
+		S.Colores.Add(FLinearColor(float(Aspecto.R), float(Aspecto.G), float(Aspecto.B), float(Aspecto.Rugosidad)));
+		S.UV0.Add(FVector2D(M.X * 0.001, M.Y * 0.001));
+		S.UV1.Add(FVector2D(std::max(rugosidad_minima(Aspecto.Material), Aspecto.Rugosidad - 0.3), Aspecto.Extra));
+	}
+	S.Indices.Reserve(int32(Celda.Indices.size()));
+	for (uint32_t I : Celda.Indices) S.Indices.Add(int32(std::min<uint32_t>(I, uint32_t(INT32_MAX))));
+
+	// Face normals, unnormalised so larger faces weigh more, all turned upwards.
+	TArray<FVector> Suma(N, FVector(0, 0, 0));
+	for (size_t T = 0; T + 2 < Celda.Indices.size(); T += 3)
+	{
+		const uint32_t I0 = Celda.Indices[T], I1 = Celda.Indices[T + 1], I2 = Celda.Indices[T + 2];
+		if (I0 >= uint32_t(N) || I1 >= uint32_t(N) || I2 >= uint32_t(N)) continue;
+		const FVector& P0 = S.Posiciones[I0];
+		FVector Cara = (S.Posiciones[I2] - P0).Cross(S.Posiciones[I1] - P0);
+		if (!(Cara.Z >= 0.0)) Cara = -Cara;
+		Suma[I0] += Cara;
+		Suma[I1] += Cara;
+		Suma[I2] += Cara;
+	}
+	S.Normales.Reserve(N);
+	S.Tangentes.Reserve(N);
+	const FVector EjeX(1, 0, 0);
+	for (const FVector& V : Suma)
+	{
+		const FVector Normal = Normalizada(V, FVector(0, 0, 1));
+		S.Normales.Add(Normal);
+		S.Tangentes.Add(FProcMeshTangent(Normalizada(EjeX - Normal * EjeX.Dot(Normal), EjeX), false));
+	}
+	S.bColision = true;
+	Componente->CrearSeccion(Seccion, std::move(S));
+	Componente->SetMaterial(Seccion, CrearMaterialTerreno());
+}
+
+void AMulvoTerrenoActor::CargarCelda(const MallaCelda& Celda, bool bCocinadoAsincrono)
+{
+	const uint64 Clave = ClaveDe(Celda.CeldaX, Celda.CeldaY);
+	// A reload replaces the old content.
+	if (Residentes.Contains(Clave)) QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
+	if (Celda.Subdivision < 2)
+	{
+		int32 Seccion;
+		if (!SeccionesLibres.IsEmpty()) Seccion = SeccionesLibres.Pop();
+		else Seccion = SiguienteSeccion++;
+		ConstruirSeccion(Malla, Seccion, Celda);
+		SeccionesLejanas.Add(Clave, Seccion);
+	}
+	else
+	{
+		UProceduralMeshComponent* Fina = NewObject<UProceduralMeshComponent>(this);
+		AnotarComponente(Fina);
+		Fina->SetupAttachment(Malla);
+		Fina->SetCollisionProfileName("BlockAll", true);
+		Fina->bUseAsyncCooking = bCocinadoAsincrono;
+		Fina->SetCastShadow(false);
+		Fina->RegisterComponent();
+		ConstruirSeccion(Fina, 0, Celda);
+		Finas.Add(Clave, Fina);
+	}
+	Residentes.Add(Clave, FResidente{std::make_shared<const MallaCelda>(Celda), ++UltimaGeneracion});
+	TotalDeMuestras += int32(Celda.Muestras.size());
+	TotalDeTriangulos += int32(Celda.Indices.size() / 3);
+}
+
+void AMulvoTerrenoActor::QuitarCelda(const mulvo::escena::Celda& Celda)
+{
+	const uint64 Clave = ClaveDe(Celda.X, Celda.Y);
+	if (TObjectPtr<UProceduralMeshComponent>* Fina = Finas.Find(Clave))
+	{
+		(*Fina)->DestroyComponent(false);
+		Finas.Remove(Clave);
+	}
+	else if (const int32* Seccion = SeccionesLejanas.Find(Clave))
+	{
+		Malla->ClearMeshSection(*Seccion);
+		SeccionesLibres.Add(*Seccion);
+	}
+	if (const FResidente* R = Residentes.Find(Clave))
+	{
+		TotalDeMuestras -= int32(R->Celda->Muestras.size());
+		TotalDeTriangulos -= int32(R->Celda->Indices.size() / 3);
+	}
+	SeccionesLejanas.Remove(Clave);
+	Residentes.Remove(Clave);
+}
+
+void AMulvoTerrenoActor::VaciarCeldas()
+{
+	Malla->ClearAllMeshSections();
+	for (auto& [Clave, Fina] : Finas) Fina->DestroyComponent(false);
+	Finas.Empty();
+	SeccionesLejanas.Empty();
+	Residentes.Empty();
+	SeccionesLibres.Reset();
+	SiguienteSeccion = 0;
+	TotalDeMuestras = 0;
+	TotalDeTriangulos = 0;
+}
+
+TArray<mulvo::escena::Celda> AMulvoTerrenoActor::CeldasResidentes() const
+{
+	TArray<mulvo::escena::Celda> Lista;
+	for (const auto& [Clave, R] : Residentes) Lista.Add(mulvo::escena::Celda{R.Celda->CeldaX, R.Celda->CeldaY, R.Celda->Nivel});
+	return Lista;
+}
+
+const AMulvoTerrenoActor::FResidente* AMulvoTerrenoActor::BuscarResidente(uint64 Clave) const { return Residentes.Find(Clave); }
+
+const MallaCelda* AMulvoTerrenoActor::CeldaDeTerreno(int32 X, int32 Y) const
+{
+	const FResidente* R = BuscarResidente(ClaveDe(X, Y));
+	return R ? R->Celda.get() : nullptr;
+}
+
+bool AMulvoTerrenoActor::MuestraCargada(const FMulvoGlobalCoord& Punto, MuestraDeTerreno& Muestra, int32& Nivel) const
+{
+	const int64 I = div_piso(Punto.XMm, 62500), J = div_piso(Punto.YMm, 62500);
+	const int64 Cx = div_piso(I, 16), Cy = div_piso(J, 16);
+	const int64 A = I - 16 * Cx, B = J - 16 * Cy;
+	const FResidente* R = BuscarResidente(ClaveDe(Cx, Cy));
+	if (!R) return false;
+	const MallaCelda& C = *R->Celda;
+	int64 Indice;
+	if (C.Subdivision < 2)
+	{
+		static constexpr int64 Pasos[4] = {1, 2, 4, 8};
+		const int64 Paso = Pasos[std::min<int>(C.Nivel, 3)];
+		const int64 N = 16 / Paso;
+		Indice = B / Paso + (N + 1) * (A / Paso);
+	}
+	else
+	{
+		const int64 N = int64(C.Subdivision) * 16;
+		Indice = (B + (N + 1) * A) * C.Subdivision;
+	}
+	// A record shorter than its lattice holds no sample there.
+	if (Indice < 0 || Indice >= int64(C.Muestras.size())) return false;
+	Muestra = C.Muestras[size_t(Indice)];
+	Nivel = C.Nivel;
+	return true;
+}
+
+UProceduralMeshComponent* AMulvoTerrenoActor::ComponenteFino(uint64 Clave) const
+{
+	const TObjectPtr<UProceduralMeshComponent>* C = Finas.Find(Clave);
+	return C ? *C : nullptr;
+}
+
+int32 AMulvoTerrenoActor::SeccionLejana(uint64 Clave) const
+{
+	const int32* S = SeccionesLejanas.Find(Clave);
+	return S ? *S : INDEX_NONE;
+}

@@ -1,0 +1,516 @@
+#include "Vegetacion/MulvoVegetacion.h"
+
+#include "Actores/activos_reales.h"
+#include "Actores/mallas_de_vegetal.h"
+#include "Municipios/celdas_deseadas.h"
+#include "Objects/Registry.h"
+#include "Platform/Time.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/Material.h"
+#include "Render/StaticMesh.h"
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Terreno/aritmetica.h"
+#include "Terreno/ruido.h"
+#include "Vegetacion/transformada_de_instancia.h"
+#include "Vida/plantas_de_muestra.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+IMPLEMENT_MULVO_CLASS(AMulvoVegetacion, "MulvoVegetacion")
+
+using namespace mulvo::escena;
+
+UScriptStruct* FMulvoCeldaVegetal::StaticStruct()
+{
+	static UScriptStruct S("MulvoCeldaVegetal", int32(sizeof(FMulvoCeldaVegetal)),
+		UScriptStruct::FOperaciones{
+			[](void* P) { new (P) FMulvoCeldaVegetal(); },
+			[](void* P) { static_cast<FMulvoCeldaVegetal*>(P)->~FMulvoCeldaVegetal(); },
+			[](void* Destino, const void* Origen, int32 N) {
+				auto* D = static_cast<FMulvoCeldaVegetal*>(Destino);
+				auto* O = static_cast<const FMulvoCeldaVegetal*>(Origen);
+				for (int32 I = 0; I < N; ++I) D[I] = O[I];
+				return true;
+			}});
+	static bool bPropiedades = [] {
+		S.Propiedades.Add({"Componentes", "TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>>", 0});
+		return true;
+	}();
+	(void)bPropiedades;
+	return &S;
+}
+
+namespace
+{
+	constexpr uint64 SemillaDePlantas = semilla_fija();
+
+	uint64 ClaveDe(int64 X, int64 Y) { return clave_de_celda(static_cast<uint32>(X), static_cast<uint32>(Y)); }
+
+	// |A - B| <= 1 without overflow, also against the "no cell yet" marker.
+	bool Vecinos(int64 A, int64 B)
+	{
+		const uint64 D = A >= B ? uint64(A) - uint64(B) : uint64(B) - uint64(A);
+		return D <= 1;
+	}
+	bool MasDe(int64 A, int64 B, uint64 Limite)
+	{
+		const uint64 D = A >= B ? uint64(A) - uint64(B) : uint64(B) - uint64(A);
+		return D > Limite;
+	}
+
+	double MilisegundosDesde(uint64 Inicio) { return FPlatformTime::ToMilliseconds64(FPlatformTime::Cycles64() - Inicio); }
+
+	// The 1 km cell a 15.625 m sample belongs to; samples share the ground's 31.25 m shift.
+	int64 CeldaDeMuestra(int64 S) { return div_piso(res_w(mul_w(S, 15625), 31250), 1000000); }
+
+	mulvo::GlobalCoord Global(const FMulvoGlobalCoord& O) { return mulvo::GlobalCoord{O.XMm, O.YMm, O.ZMm}; }
+
+	struct FCulling { int32 Inicio, Fin; };
+	FCulling DistanciasDeCorte(uint8 Tipo, uint8 Nivel)
+	{
+		switch (Tipo)
+		{
+		case 2: return {28000, 38000};
+		case 3: return Nivel == 0 ? FCulling{45000, 70000} : FCulling{0, 0};
+		case 4: return {5000, 7000};
+		default: return {0, 0};
+		}
+	}
+
+	bool ProyectaSombra(uint8 Tipo, uint8 Nivel) { return Tipo != 4 && ((Tipo <= 1 && Nivel < 2) || (Tipo >= 2 && Nivel == 0)); }
+}
+
+AMulvoVegetacion::AMulvoVegetacion()
+{
+	PrimaryActorTick.bCanEverTick = false;
+	USceneComponent* Raiz = CreateDefaultSubobject<USceneComponent>("Raiz");
+	Raiz->SetMobility(EComponentMobility::Static);
+	RootComponent = Raiz;
+}
+
+AMulvoVegetacion::~AMulvoVegetacion() = default;
+
+UHierarchicalInstancedStaticMeshComponent* AMulvoVegetacion::NuevoComponente()
+{
+	auto* C = NewObject<UHierarchicalInstancedStaticMeshComponent>(this);
+	AnotarComponente(C);
+	C->SetMobility(EComponentMobility::Static);
+	return C;
+}
+
+bool AMulvoVegetacion::ColisionDeseada(const FMulvoCeldaVegetal& R) const
+{
+	return R.Nivel == 0 && Vecinos(R.CeldaX, CeldaDelJugadorX) && Vecinos(R.CeldaY, CeldaDelJugadorY);
+}
+
+void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<EjeVia>& Ejes,
+                                   const std::vector<PlantaColocada>* Plantas)
+{
+	const uint64 Inicio = FPlatformTime::Cycles64();
+	QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
+	const uint64 Clave = ClaveDe(Celda.CeldaX, Celda.CeldaY);
+	EjesPorCelda.Add(Clave, Ejes);
+	std::vector<PlantaColocada> Propias;
+	if (!Plantas)
+	{
+		const int64 X0 = Celda.CeldaX * 1000000, Y0 = Celda.CeldaY * 1000000;
+		Propias = plantas_de_celda(Celda, SemillaDePlantas,
+		                           ClarosEnRectangulo(Origen, RadioDeClaroDeCelda, X0, Y0, X0 + 1000000, Y0 + 1000000), Ejes);
+		Plantas = &Propias;
+	}
+
+	FMulvoCeldaVegetal Registro;
+	Registro.CeldaX = Celda.CeldaX;
+	Registro.CeldaY = Celda.CeldaY;
+	Registro.Nivel = Celda.Nivel;
+	TMap<int32, int32> IndiceDeGrupo;
+	for (const PlantaColocada& P : *Plantas)
+	{
+		const int64 Gx = Origen.XMm + P.X, Gy = Origen.YMm + P.Y;
+		if (Excluido(Gx, Gy)) continue;
+		// What the player felled or mined stays gone; shrubs and ground cover grow back.
+		if (P.Tipo != 2 && P.Tipo != 4 && !TalasHechas.IsEmpty() && TalasHechas.Contains(hash_de_celda(Gx, Gy))) continue;
+		const int32 Grupo = (int32(P.Tipo) << 16) | (int32(P.Variante) << 8) | int32(P.Clima);
+		int32* I = IndiceDeGrupo.Find(Grupo);
+		if (!I)
+		{
+			I = &IndiceDeGrupo.Add(Grupo, Registro.GruposPendientes.Num());
+			Registro.GruposPendientes.Add(Grupo);
+			Registro.TransformadasPendientes.AddDefaulted();
+		}
+		Registro.TransformadasPendientes[*I].Add(transformada_de_instancia(P));
+	}
+	FMulvoCeldaVegetal& R = Celdas.Add(Clave, std::move(Registro));
+	if (R.Nivel != 0 || R.CeldaX != CeldaDelJugadorX || R.CeldaY != CeldaDelJugadorY) Pendientes.Add(Clave);
+	else
+		while (!R.GruposPendientes.IsEmpty()) PasoDeTrabajo(R);
+	if (ColisionDeseada(R)) MuestraDelJugadorX = INT64_MAX; // the next step rebuilds the ground cover
+	MilisegundosDeCarga += MilisegundosDesde(Inicio);
+}
+
+void AMulvoVegetacion::PasoDeTrabajo(FMulvoCeldaVegetal& R)
+{
+	if (R.GruposPendientes.IsEmpty()) return;
+	const int32 Grupo = R.GruposPendientes.Pop();
+	TArray<FTransform> Transformadas = R.TransformadasPendientes.Pop();
+	const uint8 Tipo = uint8(Grupo >> 16), Variante = uint8(Grupo >> 8), Zona = uint8(Grupo);
+	if (UStaticMesh* Generada = MallaDeVegetalGenerada(Tipo, Variante))
+	{
+		float EscalaReal = 1.f;
+		UStaticMesh* Real = MallaRealDeVegetal(Tipo, Variante, EscalaReal);
+		const FCulling Corte = DistanciasDeCorte(Tipo, R.Nivel);
+		const bool bSombra = ProyectaSombra(Tipo, R.Nivel);
+		const bool bSolido = Tipo <= 1 || Tipo == 3;
+
+		UHierarchicalInstancedStaticMeshComponent* A = NuevoComponente();
+		A->SetStaticMesh(Generada);
+		A->SetMaterial(0, MaterialDeVegetal(Tipo, 0, Zona, Variante));
+		A->SetMaterial(1, MaterialDeVegetal(Tipo, 1, Zona, Variante));
+		A->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+		A->SetCollisionProfileName("BlockAll");
+		A->SetCastShadow(bSombra);
+		A->bAffectDistanceFieldLighting = false;
+		A->SetCanEverAffectNavigation(false);
+		A->SetCullDistances(Corte.Inicio, Corte.Fin);
+		A->ComponentTags.Add(FName(bSolido ? "Solido" : "Blando"));
+		A->SetupAttachment(RootComponent);
+		if (Real)
+		{
+			// The real mesh is seen; the hidden generated one carries the collision.
+			A->SetHiddenInGame(true, true);
+			A->SetCastShadow(false);
+		}
+		A->RegisterComponent();
+		A->AddInstances(Transformadas, false, true);
+		R.Componentes.Add(A);
+		FVegetalDeComponente& Vegetal = ComponenteAVegetal.Add(TWeakObjectPtr<UPrimitiveComponent>(A), FVegetalDeComponente{Tipo, {}});
+
+		if (Real)
+		{
+			UHierarchicalInstancedStaticMeshComponent* B = NuevoComponente();
+			B->SetStaticMesh(Real);
+			B->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+			B->SetCastShadow(bSombra);
+			B->bAffectDistanceFieldLighting = false;
+			B->SetCanEverAffectNavigation(false);
+			B->SetCullDistances(Corte.Inicio, Corte.Fin);
+			B->ComponentTags.Add(FName("Blando"));
+			B->SetupAttachment(RootComponent);
+			B->RegisterComponent();
+			const FBox Caja = Real->GetBoundingBox();
+			const double AltoReal = Caja.IsValid ? Caja.Max.Z - Caja.Min.Z : 0.0;
+			for (FTransform& T : Transformadas)
+			{
+				T.Scale3D = T.Scale3D * double(EscalaReal);
+				// Rocks sink a fifth of their height so they sit in the ground.
+				if (Tipo == 3) T.Translation.Z -= T.Scale3D.Z * AltoReal * 0.2;
+			}
+			B->AddInstances(Transformadas, false, true);
+			R.Componentes.Add(B);
+			Vegetal.Companeros.Add(B);
+		}
+	}
+	if (R.GruposPendientes.IsEmpty()) PonerColision(R, ColisionDeseada(R));
+}
+
+void AMulvoVegetacion::ProcesarPendientes(double PresupuestoMs)
+{
+	if (Pendientes.IsEmpty()) return;
+	const uint64 Inicio = FPlatformTime::Cycles64();
+	// The player's own cell first, whatever it costs.
+	for (uint64 Clave : Pendientes)
+		if (FMulvoCeldaVegetal* R = Celdas.Find(Clave); R && R->Nivel == 0 && R->CeldaX == CeldaDelJugadorX && R->CeldaY == CeldaDelJugadorY)
+			while (!R->GruposPendientes.IsEmpty()) PasoDeTrabajo(*R);
+	// Then in queue order; the first step of the pass is always made.
+	int32 Terminadas = 0;
+	bool bPrimero = true, bAgotado = false;
+	for (uint64 Clave : Pendientes)
+	{
+		FMulvoCeldaVegetal* R = Celdas.Find(Clave);
+		while (R && !R->GruposPendientes.IsEmpty())
+		{
+			if (!bPrimero && MilisegundosDesde(Inicio) >= PresupuestoMs)
+			{
+				bAgotado = true;
+				break;
+			}
+			bPrimero = false;
+			PasoDeTrabajo(*R);
+		}
+		if (bAgotado) break;
+		++Terminadas;
+	}
+	Pendientes.RemoveAt(0, Terminadas);
+	MilisegundosDeCarga += MilisegundosDesde(Inicio);
+}
+
+void AMulvoVegetacion::PonerColision(FMulvoCeldaVegetal& R, bool bActiva)
+{
+	R.ConColision = bActiva;
+	static const FName Solido("Solido");
+	for (UHierarchicalInstancedStaticMeshComponent* C : R.Componentes)
+		C->SetCollisionEnabled(bActiva && C->ComponentHasTag(Solido) ? ECollisionEnabled::QueryAndPhysics : ECollisionEnabled::NoCollision);
+}
+
+void AMulvoVegetacion::OlvidarComponente(UHierarchicalInstancedStaticMeshComponent* C)
+{
+	ComponenteAVegetal.Remove(TWeakObjectPtr<UPrimitiveComponent>(C));
+}
+
+void AMulvoVegetacion::OlvidarExclusionesDeCelda(int64 X, int64 Y)
+{
+	// The cell's plants lie 31.25 m past its corner; a boundary square shared with a
+	// neighbour is simply asked again.
+	const int64 Desde = div_piso(X * 1000000 + 31250, 5000), Hasta = div_piso((X + 1) * 1000000 + 31250, 5000);
+	const int64 DesdeY = div_piso(Y * 1000000 + 31250, 5000), HastaY = div_piso((Y + 1) * 1000000 + 31250, 5000);
+	for (auto It = CacheDeExclusion.lower_bound({int32(Desde), INT32_MIN}); It != CacheDeExclusion.end() && It->first.first <= Hasta;)
+	{
+		if (It->first.second >= DesdeY && It->first.second <= HastaY) It = CacheDeExclusion.erase(It);
+		else ++It;
+	}
+}
+
+void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
+{
+	const uint64 Clave = ClaveDe(Celda.X, Celda.Y);
+	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
+	{
+		if (CeldaDeMuestra(It->second.Sx) == Celda.X && CeldaDeMuestra(It->second.Sy) == Celda.Y) It = CoberturaCercana.erase(It);
+		else ++It;
+	}
+	EjesPorCelda.Remove(Clave);
+	Pendientes.Remove(Clave);
+	if (FMulvoCeldaVegetal* R = Celdas.Find(Clave))
+	{
+		for (UHierarchicalInstancedStaticMeshComponent* C : R->Componentes)
+		{
+			OlvidarComponente(C);
+			C->DestroyComponent(false);
+		}
+		Celdas.Remove(Clave);
+	}
+	OlvidarExclusionesDeCelda(Celda.X, Celda.Y);
+}
+
+void AMulvoVegetacion::VaciarCeldas()
+{
+	TArray<mulvo::escena::Celda> Todas;
+	for (const auto& [Clave, R] : Celdas) Todas.Add(mulvo::escena::Celda{R.CeldaX, R.CeldaY, R.Nivel});
+	for (const mulvo::escena::Celda& C : Todas) QuitarCelda(C);
+	for (UHierarchicalInstancedStaticMeshComponent* C : Hierba) C->DestroyComponent(false);
+	Hierba.Reset();
+	EjesPorCelda.Empty();
+	Pendientes.Reset();
+	ComponenteAVegetal.Empty();
+	CacheDeExclusion.Empty();
+	InstanciasCercanas = 0;
+	MuestraDelJugadorX = MuestraDelJugadorY = INT64_MAX;
+}
+
+void AMulvoVegetacion::Iniciar(int64 X, int64 Y, int64 Z, int64 RadioDeCelda, int64 RadioCercano)
+{
+	const mulvo::GlobalCoord Punto{X, Y, Z};
+	if (!(Punto == OrigenDeEscena) || RadioDeCelda != RadioDeClaroDeCelda || RadioCercano != RadioDeClaroCercano) CoberturaCercana.Empty();
+	OrigenDeEscena = Punto;
+	RadioDeClaroDeCelda = RadioDeCelda;
+	RadioDeClaroCercano = RadioCercano;
+}
+
+void AMulvoVegetacion::PonerPredicadoDeExclusion(FPredicado Predicado)
+{
+	PredicadoDeExclusion = std::move(Predicado);
+	CacheDeExclusion.Empty();
+}
+
+bool AMulvoVegetacion::Excluido(int64 Gx, int64 Gy)
+{
+	if (!PredicadoDeExclusion) return false;
+	const std::pair<int32, int32> Cuadro{int32(div_piso(Gx, 5000)), int32(div_piso(Gy, 5000))};
+	if (const bool* Visto = CacheDeExclusion.Find(Cuadro)) return *Visto;
+	const int64 Cx = int64(Cuadro.first) * 5000 + 2500, Cy = int64(Cuadro.second) * 5000 + 2500;
+	return CacheDeExclusion.Add(Cuadro, PredicadoDeExclusion(Cx, Cy));
+}
+
+FVegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const
+{
+	FVegetalEnPunto V;
+	const FVegetalDeComponente* Vegetal = Componente ? ComponenteAVegetal.Find(TWeakObjectPtr<UPrimitiveComponent>(Componente)) : nullptr;
+	const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(Componente);
+	if (!Vegetal || !Inst || Indice < 0 || Indice >= Inst->GetInstanceCount()) return V;
+	FTransform Local, Mundo;
+	if (!Inst->GetInstanceTransform(Indice, Local, false) || !Inst->GetInstanceTransform(Indice, Mundo, true)) return V;
+	V.bEncontrado = true;
+	V.Tipo = Vegetal->Tipo;
+	V.Posicion = Mundo.Translation;
+	V.EscalaPorMil = int32(std::lround(Local.Scale3D.X * 1000.0));
+	V.Id = hash_de_celda(int64(std::floor(Local.Translation.X * 10.0 + 0.5)) + Origen.XMm,
+	                     int64(std::floor(Local.Translation.Y * 10.0 + 0.5)) + Origen.YMm);
+	return V;
+}
+
+std::vector<AMulvoVegetacion::FClaro> AMulvoVegetacion::ClarosEnRectangulo(const FMulvoGlobalCoord& O, int64 Extra, int64 X0, int64 Y0, int64 X1,
+                                                                          int64 Y1) const
+{
+	std::vector<FClaro> R;
+	if (Extra > 0) R.push_back({OrigenDeEscena.X - O.XMm, OrigenDeEscena.Y - O.YMm, Extra});
+	for (const FClaro& D : Claros)
+	{
+		if (D.X + D.Radio < X0 || X1 < D.X - D.Radio || D.Y + D.Radio < Y0 || Y1 < D.Y - D.Radio) continue;
+		R.push_back({D.X - O.XMm, D.Y - O.YMm, D.Radio});
+	}
+	return R;
+}
+
+std::vector<AMulvoVegetacion::FClaro> AMulvoVegetacion::ClarosDeCelda(const FMulvoGlobalCoord& O, int64 X, int64 Y) const
+{
+	return ClarosEnRectangulo(O, RadioDeClaroDeCelda, X * 1000000, Y * 1000000, (X + 1) * 1000000, (Y + 1) * 1000000);
+}
+
+std::vector<std::pair<int32, int32>> AMulvoVegetacion::ActualizarClaros(std::vector<FClaro> Discos)
+{
+	TMap<std::pair<int32, int32>, uint64> Nuevas;
+	for (const FClaro& D : Discos)
+	{
+		// The signature follows the centre: a radius that stays within the same cells changes nothing.
+		const uint64 H = splitmix64(uint64(D.X) * 31u ^ uint64(D.Y));
+		for (const int64 Dx : {-D.Radio, D.Radio})
+			for (const int64 Dy : {-D.Radio, D.Radio})
+			{
+				uint64& Firma = Nuevas.FindOrAdd({int32(div_piso(D.X + Dx, 1000000)), int32(div_piso(D.Y + Dy, 1000000))});
+				Firma += H;
+			}
+	}
+	std::vector<std::pair<int32, int32>> Cambiadas;
+	for (const auto& [Celda, Firma] : Nuevas)
+		if (const uint64* Vieja = FirmasDeClaros.Find(Celda); !Vieja || *Vieja != Firma) Cambiadas.push_back(Celda);
+	for (const auto& [Celda, Firma] : FirmasDeClaros)
+		if (!Nuevas.Contains(Celda)) Cambiadas.push_back(Celda);
+	FirmasDeClaros = std::move(Nuevas);
+	Claros = std::move(Discos);
+	if (!Cambiadas.empty()) CoberturaCercana.Empty();
+	return Cambiadas;
+}
+
+bool AMulvoVegetacion::EnClaro(int64 X, int64 Y) const
+{
+	const int64 R = RadioDeClaroDeCelda;
+	if (R > 0 && std::llabs(X - OrigenDeEscena.X) < R && std::llabs(Y - OrigenDeEscena.Y) < R) return true;
+	for (const FClaro& D : Claros)
+		if (std::llabs(X - D.X) < D.Radio && std::llabs(Y - D.Y) < D.Radio) return true;
+	return false;
+}
+
+void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)
+{
+	if (Ejes.size() == EjesDelPueblo.size()) return;
+	EjesDelPueblo = Ejes;
+	CoberturaCercana.Empty();
+	MuestraDelJugadorX = INT64_MAX;
+}
+
+void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
+{
+	if (!Terreno) return;
+	const mulvo::GlobalCoord O = Global(Origen);
+	if (!(O == OrigenDeCobertura))
+	{
+		CoberturaCercana.Empty();
+		OrigenDeCobertura = O;
+	}
+	const int64 V = MuestraDelJugadorX, W = MuestraDelJugadorY;
+	// The cache keeps a 9 x 9 window around the player.
+	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
+	{
+		if (MasDe(It->second.Sx, V, 4) || MasDe(It->second.Sy, W, 4)) It = CoberturaCercana.erase(It);
+		else ++It;
+	}
+	TArray<FTransform> Juntas[3];
+	uint8 Clima = 9;
+	int32 Cuenta = 0;
+	bool bDiscos = false;
+	std::vector<FClaro> Cercanos;
+	for (int64 Dx = -3; Dx <= 3; ++Dx)
+		for (int64 Dy = -3; Dy <= 3; ++Dy)
+		{
+			const int64 Sx = sum_w(V, Dx), Sy = sum_w(W, Dy);
+			const int64 Cx = CeldaDeMuestra(Sx), Cy = CeldaDeMuestra(Sy);
+			const AMulvoTerrenoActor::FResidente* Suelo = Terreno->BuscarResidente(ClaveDe(Cx, Cy));
+			if (!Suelo || Suelo->Celda->Nivel != 0) continue;
+			const uint64 K = ClaveDe(Sx, Sy);
+			FEntradaDeCobertura* E = CoberturaCercana.Find(K);
+			if (E && E->GeneracionDelSuelo != Suelo->Generacion) E = nullptr;
+			if (!E)
+			{
+				if (!bDiscos)
+				{
+					const int64 Px = mul_w(V, 15625), Py = mul_w(W, 15625);
+					Cercanos = ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500);
+					bDiscos = true;
+				}
+				std::vector<EjeVia> Ejes;
+				if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(ClaveDe(Cx, Cy))) Ejes = *DeCelda;
+				Ejes.insert(Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
+				FEntradaDeCobertura Nueva;
+				Nueva.Sx = Sx;
+				Nueva.Sy = Sy;
+				Nueva.GeneracionDelSuelo = Suelo->Generacion;
+				for (const PlantaColocada& P : plantas_de_muestra(*Suelo->Celda, O, Sx, Sy, SemillaDePlantas, Cercanos, Ejes))
+				{
+					if (Excluido(O.X + P.X, O.Y + P.Y)) continue;
+					Nueva.Variantes[std::min<int>(P.Variante, 2)].Add(transformada_de_instancia(P));
+					Nueva.Clima = P.Clima;
+					++Nueva.Cuenta;
+				}
+				E = &CoberturaCercana.Add(K, std::move(Nueva));
+			}
+			for (int I = 0; I < 3; ++I) Juntas[I].Append(E->Variantes[I]);
+			if (E->Cuenta > 0) Clima = E->Clima;
+			Cuenta += E->Cuenta;
+		}
+	if (Hierba.Num() != 3)
+	{
+		for (UHierarchicalInstancedStaticMeshComponent* C : Hierba) C->DestroyComponent(false);
+		Hierba.Reset();
+		for (int32 I = 0; I < 3; ++I)
+		{
+			UHierarchicalInstancedStaticMeshComponent* C = NuevoComponente();
+			C->SetStaticMesh(MallaDeVegetalGenerada(4, I));
+			C->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+			C->SetCastShadow(false);
+			C->bAffectDistanceFieldLighting = false;
+			C->SetCanEverAffectNavigation(false);
+			C->SetCullDistances(5000, 7000);
+			C->SetupAttachment(RootComponent);
+			C->RegisterComponent();
+			Hierba.Add(C);
+		}
+	}
+	for (int32 I = 0; I < 3; ++I)
+	{
+		Hierba[I]->SetMaterial(0, MaterialDeVegetal(4, 0, Clima, I));
+		Hierba[I]->SetMaterial(1, MaterialDeVegetal(4, 1, Clima, I));
+		Hierba[I]->ClearInstances();
+		Hierba[I]->AddInstances(Juntas[I], false, true);
+	}
+	InstanciasCercanas = Cuenta;
+}
+
+void AMulvoVegetacion::Paso(const FMulvoGlobalCoord& Jugador, const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
+{
+	const int64 Cx = div_piso(Jugador.XMm - 31250, 1000000), Cy = div_piso(Jugador.YMm - 31250, 1000000);
+	if (Cx != CeldaDelJugadorX || Cy != CeldaDelJugadorY)
+	{
+		CeldaDelJugadorX = Cx;
+		CeldaDelJugadorY = Cy;
+		for (auto& [Clave, R] : Celdas)
+			if (R.GruposPendientes.IsEmpty() && ColisionDeseada(R) != R.ConColision) PonerColision(R, ColisionDeseada(R));
+	}
+	ProcesarPendientes(6.0);
+	const int64 Sx = div_piso(Jugador.XMm, 15625), Sy = div_piso(Jugador.YMm, 15625);
+	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY) return;
+	MuestraDelJugadorX = Sx;
+	MuestraDelJugadorY = Sy;
+	ActualizarCerca(Origen, Terreno);
+}

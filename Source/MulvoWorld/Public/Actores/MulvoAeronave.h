@@ -1,0 +1,43 @@
+#pragma once
+// An aircraft: a root to which the builder attaches its pieces and lamps.
+#include "Framework/Actor.h"
+
+class UPointLightComponent;
+class UProceduralMeshComponent;
+class UMaterialInstanceDynamic;
+class UTexture2D;
+
+class AMulvoAeronave : public AActor
+{
+	MULVO_CLASS(AMulvoAeronave, AActor)
+public:
+	AMulvoAeronave();
+	~AMulvoAeronave() override;
+
+	USceneComponent* GetRaiz() const { return Raiz; }
+
+	// Moves its own controls for display.
+	bool EnExposicion = false;
+	float Tiempo = 0.f;         // seconds
+	float AnguloDeHelice = 0.f; // degrees
+	float Regimen = 0.f;        // throttle
+	float Tren = 1.f;           // landing-gear extension, 1 down
+	TArray<uint8> TiposDePieza;
+	TArray<FVector> EjesDePieza;
+	TArray<uint8> TiposDeLuz;
+
+private:
+	TObjectPtr<USceneComponent> Raiz = nullptr;
+	TArray<TObjectPtr<UProceduralMeshComponent>> Piezas;
+	TArray<TObjectPtr<UPointLightComponent>> Luces;
+	TObjectPtr<UProceduralMeshComponent> Cabina = nullptr;
+	TObjectPtr<UProceduralMeshComponent> Esferas = nullptr;
+	TObjectPtr<UTexture2D> TexturaPanel = nullptr;
+	TObjectPtr<UMaterialInstanceDynamic> MaterialPanel = nullptr;
+	TArray<TObjectPtr<USceneComponent>> PivotesPalanca;
+	TArray<TObjectPtr<USceneComponent>> PiezasDeMando;
+	TArray<TObjectPtr<USceneComponent>> PivotesMando;
+	TObjectPtr<USceneComponent> PivoteGases = nullptr;
+	TArray<TObjectPtr<USceneComponent>> PivotesPedal;
+	TObjectPtr<USceneComponent> PivoteHilo = nullptr;
+};

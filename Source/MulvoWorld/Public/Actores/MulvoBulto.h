@@ -1,0 +1,24 @@
+#pragma once
+// A crate or sack holding a load: a box that simulates, with the load's mesh on it.
+#include "Framework/Actor.h"
+
+class UBoxComponent;
+class UProceduralMeshComponent;
+
+class AMulvoBulto : public AActor
+{
+	MULVO_CLASS(AMulvoBulto, AActor)
+public:
+	AMulvoBulto();
+	~AMulvoBulto() override;
+
+	UBoxComponent* GetCajaFisica() const { return CajaFisica; }
+	UProceduralMeshComponent* GetMalla() const { return Malla; }
+
+	uint8 TipoDeCarga = 0;
+	int32 Cantidad = 0;
+
+private:
+	TObjectPtr<UBoxComponent> CajaFisica = nullptr;
+	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The procedural body of a person, road vehicle, train car or machine. The body
+// builder adds its pivots, meshes and lamps under the root.
+#include "Framework/Actor.h"
+
+class UBoxComponent;
+class UMaterialInstanceDynamic;
+class UPoseableMeshComponent;
+class UProceduralMeshComponent;
+class UStaticMeshComponent;
+
+class AMulvoCuerpo : public AActor
+{
+	MULVO_CLASS(AMulvoCuerpo, AActor)
+public:
+	AMulvoCuerpo();
+	~AMulvoCuerpo() override;
+
+	USceneComponent* GetRaiz() const { return Raiz; }
+
+private:
+	TObjectPtr<USceneComponent> Raiz = nullptr;
+	TObjectPtr<UBoxComponent> CajaDeChoque = nullptr;
+	TArray<TObjectPtr<USceneComponent>> Pivotes;
+	TArray<TObjectPtr<UProceduralMeshComponent>> Mallas;
+	TArray<TObjectPtr<UStaticMeshComponent>> Vestido;
+	TObjectPtr<UPoseableMeshComponent> Fab = nullptr;
+	TArray<TObjectPtr<UMaterialInstanceDynamic>> LucesFab;
+	TObjectPtr<UProceduralMeshComponent> Llevado = nullptr;
+	TObjectPtr<UProceduralMeshComponent> Rotulos = nullptr;
+	TObjectPtr<UPoseableMeshComponent> Persona = nullptr;
+	TObjectPtr<UStaticMeshComponent> EnLaMano = nullptr;
+	TArray<TObjectPtr<UMaterialInstanceDynamic>> Luces;
+};

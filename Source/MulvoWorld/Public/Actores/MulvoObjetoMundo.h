@@ -1,0 +1,29 @@
+#pragma once
+// A usable world object of one of the 33 kinds, each with its verbs.
+#include "Framework/Actor.h"
+
+class UProceduralMeshComponent;
+
+// How solid a world object is.
+enum class EMulvoSolidez : uint8 { Bloquea, Roza, Subible, Cogible };
+
+enum class EMulvoObjetoTipo : uint8
+{
+	Familiar, Telefono, Buzon, Pozo, Lena, Cabina, Roca, Arbusto, Arbol, Jalon, Cartel, Poste, Cobertizo, Fuente, Cultivo,
+	Contenedor, ParadaAutobus, CasetaVentas, Concesionario, Surtidor, Cama, Mesa, ParadaTaxi, Ferreteria, Mojon, Grifo, Estufa,
+	Interruptor, Armario, Comoda, MarquesinaGasolinera, TotemGasolinera, PuntoDeCarga,
+};
+
+class AMulvoObjetoMundo : public AActor
+{
+	MULVO_CLASS(AMulvoObjetoMundo, AActor)
+public:
+	AMulvoObjetoMundo();
+	~AMulvoObjetoMundo() override;
+
+	UProceduralMeshComponent* GetMalla() const { return Malla; }
+
+private:
+	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;
+	TObjectPtr<UProceduralMeshComponent> Rotulo = nullptr;
+};

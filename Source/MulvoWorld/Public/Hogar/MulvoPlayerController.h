@@ -1,0 +1,31 @@
+#pragma once
+// The player's controller: the player's life, possessions and activities.
+#include "Framework/GameFramework.h"
+
+class AMulvoCuerpo;
+class UPhysicsHandleComponent;
+class UPointLightComponent;
+
+// Pages of the pause menu.
+enum class EMulvoMenuNivel : uint8 { Principal, Modo, FamiliaPropia, Guardar, Abrir, Ajustes, Controles };
+// The four storage places: car boot, shed, wardrobe, chest of drawers.
+enum class EMulvoContenedor : uint8 { Maletero, Cobertizo, Armario, Comoda };
+// Entries of the pause menu's main page.
+enum class EMulvoMenuInicio : uint8 { Continuar, NuevaPartida, Guardar, Abrir, Ajustes, Salir, Mapa };
+
+class AMulvoPlayerController : public APlayerController
+{
+	MULVO_CLASS(AMulvoPlayerController, APlayerController)
+public:
+	AMulvoPlayerController();
+	~AMulvoPlayerController() override;
+
+	FString NombreDelMundo = "Mi mundo";
+
+private:
+	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;
+	TObjectPtr<UPointLightComponent> LuzDeLaEstufa = nullptr;
+	TObjectPtr<AMulvoCuerpo> CuerpoVehiculo = nullptr;
+	TObjectPtr<AMulvoCuerpo> RepartoVehiculo = nullptr;
+	TObjectPtr<AMulvoCuerpo> RepartoAPie = nullptr;
+};

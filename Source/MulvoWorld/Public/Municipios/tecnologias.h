@@ -1,0 +1,82 @@
+#pragma once
+// Dated technologies and their market. Whether and when a technology reaches
+// the shops is simulated for each game, month by month, from its data, the
+// course's seed and what the player has supported; the scene model asks the
+// year it arrives and whether it is on sale by a day.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct Tecnologia
+	{
+		uint64_t id = 0;
+		std::string_view nombre;
+		int32_t ano_minimo = 0;   // nothing happens before this year
+		int32_t ano_objetivo = 0; // the year it arrives in an average game
+		int32_t mercado = 0;      // potential market, units
+		uint8_t crecimiento = 4;  // growth of demand: 0 +3 %, 1 +1.5 %, 2 +2 %, 3 +1 % a year, 4 flat
+		double atractivo = 0.0;
+		double coste = 0.0;
+		uint64_t requisito = 0;   // must be on sale first; 0 none
+		std::string_view antecedente;
+	};
+
+	struct HechoDelCurso
+	{
+		int32_t dia = 0;
+		int32_t minuto = 0;
+		int32_t tipo = 0; // 7: the player supported the technology `dato` from `dia` on
+		uint64_t dato = 0;
+	};
+
+	// The course of a game, as far as the market reads it.
+	struct RegistroDelCurso
+	{
+		uint64_t semilla = 0;
+		uint64_t segundo = 0;
+		std::vector<HechoDelCurso> hechos;
+	};
+
+	struct OpcionesDeMercado
+	{
+		double escala = 1.0;
+		double impulso = 0.0;
+		bool sin_curso = false; // no course noise, shocks or support
+	};
+
+	struct ResultadoDeMercado
+	{
+		int32_t dia_de_venta = -1;  // first game day of real sales; -1 never
+		double ano_de_venta = 1e9;  // fractional year of that month
+		int32_t empresas_max = 0;
+		double cuota_2030 = 0.0;
+		double interes_1996 = 0.0;
+		int32_t salidas = 0;        // firms that gave up
+		friend bool operator==(const ResultadoDeMercado&, const ResultadoDeMercado&) = default;
+	};
+
+	// The three tables in search order; null when no row has the id.
+	const Tecnologia* tecnologia_por_id(uint64_t Id);
+	// All rows, tables one, two and three in order.
+	const std::vector<Tecnologia>& tecnologias();
+
+	// How much a support event for `Dato` pushes technology T.
+	double peso_del_apoyo(uint64_t Dato, uint64_t T);
+	// A yearly noise in [-1, 1].
+	double ruido_de_mercado(uint64_t A, uint64_t B, uint64_t C);
+	// The market parameter with which the neutral market first sells T by the middle of its target year.
+	double calibrar_tecnologia(const Tecnologia& T);
+	ResultadoDeMercado simular_mercado(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& Opciones);
+	// The outcome in this game, remembered.
+	ResultadoDeMercado mercado_de_tecnologia(const Tecnologia& T, const RegistroDelCurso& Curso, const OpcionesDeMercado& Opciones);
+
+	// The calendar year a technology reaches the market in this game; 9999 never or unknown.
+	int32_t ano_de_tecnologia(const RegistroDelCurso& Curso, uint64_t Id);
+	struct ReferenciaDeTecnologia
+	{
+		uint64_t id = 0;
+	};
+	bool tecnologia_disponible(const RegistroDelCurso& Curso, const ReferenciaDeTecnologia& T, int32_t Dia);
+}

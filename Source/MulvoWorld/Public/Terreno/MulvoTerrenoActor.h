@@ -1,0 +1,73 @@
+#pragma once
+// The ground of every resident 1 km cell: far cells as sections of one shared
+// mesh, near cells as meshes of their own; and the samples of the cells held.
+#include "Framework/Actor.h"
+#include "MulvoGlobalCoord.h"
+
+#include <memory>
+
+class UMaterialInstanceDynamic;
+class UMaterialInterface;
+class UProceduralMeshComponent;
+
+namespace mulvo::escena
+{
+	struct Celda;
+	struct MallaCelda;
+	struct MuestraDeTerreno;
+}
+
+class AMulvoTerrenoActor : public AActor
+{
+	MULVO_CLASS(AMulvoTerrenoActor, AActor)
+public:
+	AMulvoTerrenoActor();
+	~AMulvoTerrenoActor() override;
+
+	// A held cell and the load that made it: every load gets a new generation, so a
+	// holder can tell a reloaded cell from the one it saw even if the record's address is reused.
+	struct FResidente
+	{
+		std::shared_ptr<const mulvo::escena::MallaCelda> Celda;
+		uint64 Generacion = 0;
+	};
+
+	// Loads or reloads a cell; near cells cook their collision in the background when asked.
+	void CargarCelda(const mulvo::escena::MallaCelda& Celda, bool bCocinadoAsincrono);
+	// Nothing for a cell that is not resident.
+	void QuitarCelda(const mulvo::escena::Celda& Celda);
+	// Drops every cell; section numbering starts again at 0.
+	void VaciarCeldas();
+	TArray<mulvo::escena::Celda> CeldasResidentes() const;
+	// The held record, valid until the cell is unloaded or reloaded; null when not resident.
+	const mulvo::escena::MallaCelda* CeldaDeTerreno(int32 X, int32 Y) const;
+	const FResidente* BuscarResidente(uint64 Clave) const;
+	// The held sample at the centre of the 62.5 m square holding the point; outputs untouched when not held.
+	bool MuestraCargada(const FMulvoGlobalCoord& Punto, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
+	// One mesh section from the cell's samples and triangles, with collision and the ground material.
+	void ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::MallaCelda& Celda);
+	// The ground's dynamic material, made on first use.
+	UMaterialInstanceDynamic* CrearMaterialTerreno();
+
+	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	// The component of a near cell, or null.
+	UProceduralMeshComponent* ComponenteFino(uint64 Clave) const;
+	// The section of a far cell in the shared mesh, or INDEX_NONE.
+	int32 SeccionLejana(uint64 Clave) const;
+	int32 GetTotalDeMuestras() const { return TotalDeMuestras; }
+	int32 GetTotalDeTriangulos() const { return TotalDeTriangulos; }
+
+private:
+	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;
+	TObjectPtr<UMaterialInstanceDynamic> MaterialTerreno = nullptr;
+	TObjectPtr<UMaterialInterface> MaterialDeRespaldo = nullptr;
+	TMap<uint64, TObjectPtr<UProceduralMeshComponent>> Finas; // by cell key
+
+	TMap<uint64, int32> SeccionesLejanas;
+	TMap<uint64, FResidente> Residentes;
+	TArray<int32> SeccionesLibres; // a stack: the last freed is reused first
+	int32 SiguienteSeccion = 0;
+	int32 TotalDeMuestras = 0;
+	int32 TotalDeTriangulos = 0;
+	uint64 UltimaGeneracion = 0;
+};

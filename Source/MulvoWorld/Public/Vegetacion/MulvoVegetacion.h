@@ -1,0 +1,148 @@
+#pragma once
+// The trees, shrubs and rocks of every resident cell as instanced meshes, one per
+// (kind, variant, climate zone) of a cell, and the ground cover around the player.
+// Components are made a few at a time within a frame budget; only the player's
+// own cell is finished at once. Only "Solido" components of the full-detail cells
+// around the player collide.
+#include "Framework/Actor.h"
+#include "MulvoGlobalCoord.h"
+#include "RedVial/coordenada_global.h"
+#include "RedVial/eje_via.h"
+#include "Vegetacion/plantas_de_celda.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class AMulvoTerrenoActor;
+class UHierarchicalInstancedStaticMeshComponent;
+class UPrimitiveComponent;
+
+namespace mulvo::escena
+{
+	struct Celda;
+}
+
+// One vegetation cell.
+struct FMulvoCeldaVegetal
+{
+	TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>> Componentes;
+	int64 CeldaX = 0;
+	int64 CeldaY = 0;
+	uint8 Nivel = 0;
+	bool ConColision = false;
+	// Groups (kind << 16 | variant << 8 | zone) still to be made, with their transforms; made last first.
+	TArray<int32> GruposPendientes;
+	TArray<TArray<FTransform>> TransformadasPendientes;
+
+	static class UScriptStruct* StaticStruct();
+};
+
+// Which plant an instance is: what the player fells or mines.
+struct FVegetalEnPunto
+{
+	bool bEncontrado = false;
+	uint8 Tipo = 0;
+	int32 EscalaPorMil = 1000;
+	uint64 Id = 0; // hash of the plant's global position in mm
+	FVector Posicion;
+};
+
+class AMulvoVegetacion : public AActor
+{
+	MULVO_CLASS(AMulvoVegetacion, AActor)
+public:
+	AMulvoVegetacion();
+	~AMulvoVegetacion() override;
+
+	using FClaro = mulvo::escena::Claro;
+	using FPredicado = std::function<bool(const int64&, const int64&)>;
+
+	// Builds a cell's record; the plant list is computed here when none was prepared.
+	void CargarCelda(const mulvo::escena::MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<mulvo::escena::EjeVia>& Ejes,
+	                 const std::vector<mulvo::escena::PlantaColocada>* Plantas = nullptr);
+	void QuitarCelda(const mulvo::escena::Celda& Celda);
+	// Drops everything at an origin move; the player's cell is kept.
+	void VaciarCeldas();
+	// Makes the components of the record's last pending group.
+	void PasoDeTrabajo(FMulvoCeldaVegetal& Registro);
+	// Works through the pending cells: the player's cell whatever the cost, then the
+	// others in queue order while the budget lasts, at least one group per call.
+	void ProcesarPendientes(double PresupuestoMs);
+	void PonerColision(FMulvoCeldaVegetal& Registro, bool bActiva);
+	// The start clearing: a square around the start point; and the near clearing radius.
+	void Iniciar(int64 X, int64 Y, int64 Z, int64 RadioDeCelda, int64 RadioCercano);
+	bool Excluido(int64 Gx, int64 Gy);
+	FVegetalEnPunto InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const;
+	// The clearings that reach into the rectangle (global mm), relative to the origin; the start
+	// clearing first with radius Extra when Extra is positive.
+	std::vector<FClaro> ClarosEnRectangulo(const FMulvoGlobalCoord& Origen, int64 Extra, int64 X0, int64 Y0, int64 X1, int64 Y1) const;
+	std::vector<FClaro> ClarosDeCelda(const FMulvoGlobalCoord& Origen, int64 X, int64 Y) const;
+
+	// Takes the towns' clearing discs (global mm); returns the cells whose clearings changed.
+	std::vector<std::pair<int32, int32>> ActualizarClaros(std::vector<FClaro> Discos);
+	bool EnClaro(int64 X, int64 Y) const;
+	// The home town's road axes, kept clear of ground cover.
+	void PonerSitios(const std::vector<mulvo::escena::EjeVia>& Ejes);
+	// Rebuilds the ground cover of the 7 x 7 samples of 15.625 m around the player.
+	void ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno);
+	// The per-frame step: collision follows the player's cell, pending work gets 6 ms,
+	// the ground cover follows the player's sample.
+	void Paso(const FMulvoGlobalCoord& Jugador, const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno);
+
+	// Installs the farm's test of worked field; the cached answers of the old one are dropped.
+	void PonerPredicadoDeExclusion(FPredicado Predicado);
+
+	// Trees felled and rocks mined by the player, by the hash of their global position.
+	TSet<uint64> TalasHechas;
+	double MilisegundosDeCarga = 0.0;
+
+	const TMap<uint64, FMulvoCeldaVegetal>& GetCeldas() const { return Celdas; }
+	const TArray<uint64>& GetPendientes() const { return Pendientes; }
+	const TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>>& GetHierba() const { return Hierba; }
+	int32 GetInstanciasCercanas() const { return InstanciasCercanas; }
+	int32 NumComponentesConocidos() const { return ComponenteAVegetal.Num(); }
+	int32 NumExclusionesGuardadas() const { return CacheDeExclusion.Num(); }
+	int32 NumMuestrasDeCobertura() const { return CoberturaCercana.Num(); }
+
+private:
+	struct FEntradaDeCobertura
+	{
+		TArray<FTransform> Variantes[3];
+		int64 Sx = 0, Sy = 0;
+		uint64 GeneracionDelSuelo = 0; // the ground load the entry was built from
+		uint8 Clima = 9;
+		int32 Cuenta = 0;
+	};
+	struct FVegetalDeComponente
+	{
+		uint8 Tipo = 0;
+		TArray<UHierarchicalInstancedStaticMeshComponent*> Companeros; // showing the real mesh
+	};
+
+	void OlvidarComponente(UHierarchicalInstancedStaticMeshComponent* C);
+	void OlvidarExclusionesDeCelda(int64 X, int64 Y);
+	bool ColisionDeseada(const FMulvoCeldaVegetal& Registro) const;
+	UHierarchicalInstancedStaticMeshComponent* NuevoComponente();
+
+	TMap<uint64, FMulvoCeldaVegetal> Celdas; // by cell key
+	TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>> Hierba;
+
+	std::vector<FClaro> Claros;
+	TMap<std::pair<int32, int32>, uint64> FirmasDeClaros;
+	TArray<uint64> Pendientes;
+	TMap<uint64, std::vector<mulvo::escena::EjeVia>> EjesPorCelda;
+	mulvo::GlobalCoord OrigenDeEscena;
+	int64 RadioDeClaroDeCelda = 0;
+	int64 RadioDeClaroCercano = 0;
+	int64 MuestraDelJugadorX = INT64_MAX, MuestraDelJugadorY = INT64_MAX;
+	int64 CeldaDelJugadorX = INT64_MAX, CeldaDelJugadorY = INT64_MAX;
+	int32 InstanciasCercanas = 0;
+	TMap<uint64, FEntradaDeCobertura> CoberturaCercana; // by sample key
+	mulvo::GlobalCoord OrigenDeCobertura;
+	std::vector<mulvo::escena::EjeVia> EjesDelPueblo;
+	FPredicado PredicadoDeExclusion;
+	TMap<std::pair<int32, int32>, bool> CacheDeExclusion; // by 5 m square
+	// Keyed by a weak reference, whose identity a later object at the same address cannot take.
+	TMap<TWeakObjectPtr<UPrimitiveComponent>, FVegetalDeComponente> ComponenteAVegetal;
+};

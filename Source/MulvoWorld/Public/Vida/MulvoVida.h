@@ -1,0 +1,23 @@
+#pragma once
+// Village life: villagers, their cars and vans, benches and footpaths.
+#include "Framework/Actor.h"
+
+class AMulvoCuerpo;
+class UProceduralMeshComponent;
+class UStaticMeshComponent;
+
+class AMulvoVida : public AActor
+{
+	MULVO_CLASS(AMulvoVida, AActor)
+public:
+	AMulvoVida();
+	~AMulvoVida() override;
+
+private:
+	TArray<TObjectPtr<UStaticMeshComponent>> MallasDeBancos;
+	TArray<TObjectPtr<UProceduralMeshComponent>> AsideroDeBancos;
+	TArray<TObjectPtr<AMulvoCuerpo>> CuerposSeres;
+	TArray<TObjectPtr<AMulvoCuerpo>> CuerposVehiculos;
+	TArray<TObjectPtr<AMulvoCuerpo>> CuerposFurgonetas;
+	TObjectPtr<UProceduralMeshComponent> Sendas = nullptr;
+};

@@ -1,0 +1,236 @@
+#include "Vegetacion/MulvoVegetacion.h"
+
+#include "Framework/World.h"
+#include "Physics/Collision.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Terreno/ruido.h"
+#include "Municipios/celdas_deseadas.h"
+#include "celdas_de_prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace mulvo::escena;
+using namespace mulvo::prueba;
+
+namespace
+{
+	const FMulvoGlobalCoord Origen{OrigenDeTierra.X, OrigenDeTierra.Y, OrigenDeTierra.Z};
+	constexpr int64_t X0 = CeldaDeTierraX, Y0 = CeldaDeTierraY;
+
+	// A flat temperate cell at a detail level (Subdivision 2 for a near ground cell).
+	MallaCelda Plana(int64_t X, int64_t Y, uint8_t Nivel = 0, int32_t Subdivision = 1, int32_t Z = 1000)
+	{
+		return celda_sintetica(X, Y, OrigenDeTierra, Nivel, Subdivision, [Z](int64_t, int64_t) { return Z; }, [](int64_t, int64_t) { return uint8_t(9); });
+	}
+	// A global point well inside a cell.
+	FMulvoGlobalCoord En(int64_t X, int64_t Y) { return {X * 1000000 + 531250, Y * 1000000 + 531250, 0}; }
+	uint64_t Clave(int64_t X, int64_t Y) { return clave_de_celda(uint32_t(X), uint32_t(Y)); }
+
+	struct FVegetal
+	{
+		UWorld* Mundo = NewObject<UWorld>();
+		AMulvoVegetacion* V = Mundo->SpawnActor<AMulvoVegetacion>();
+		AMulvoTerrenoActor* T = Mundo->SpawnActor<AMulvoTerrenoActor>();
+		const FMulvoCeldaVegetal& R(int64_t X, int64_t Y) { return V->GetCeldas().at(Clave(X, Y)); }
+	};
+}
+
+TEST(VegetacionTest, ThePlayersCellIsFinishedAtOnceAndTheRestWithinTheBudget)
+{
+	FVegetal F;
+	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	F.V->CargarCelda(Plana(X0, Y0), Origen, {});
+	EXPECT_TRUE(F.R(X0, Y0).GruposPendientes.IsEmpty());
+	EXPECT_FALSE(F.R(X0, Y0).Componentes.IsEmpty());
+	EXPECT_TRUE(F.R(X0, Y0).ConColision);
+	EXPECT_TRUE(F.V->GetPendientes().IsEmpty());
+
+	F.V->CargarCelda(Plana(X0 + 1, Y0), Origen, {});
+	F.V->CargarCelda(Plana(X0, Y0 + 5, 1), Origen, {});
+	for (const auto& [X, Y] : {std::pair{X0 + 1, Y0}, {X0, Y0 + 5}}) EXPECT_TRUE(F.R(X, Y).Componentes.IsEmpty());
+	EXPECT_EQ(F.V->GetPendientes().Num(), 2);
+	// With the budget spent before it starts, one group is still made.
+	const int32 Grupos = F.R(X0 + 1, Y0).GruposPendientes.Num();
+	ASSERT_GT(Grupos, 1);
+	F.V->ProcesarPendientes(0.0);
+	EXPECT_EQ(F.R(X0 + 1, Y0).GruposPendientes.Num(), Grupos - 1);
+	EXPECT_EQ(F.V->GetPendientes().Num(), 2);
+	// Walking into the queued far cell finishes it in the first pass, whatever its place in the queue.
+	F.V->CargarCelda(Plana(X0 + 2, Y0), Origen, {});
+	F.V->Paso(En(X0 + 2, Y0), Origen, nullptr);
+	EXPECT_TRUE(F.R(X0 + 2, Y0).GruposPendientes.IsEmpty());
+	F.V->ProcesarPendientes(1e9);
+	EXPECT_TRUE(F.V->GetPendientes().IsEmpty());
+	EXPECT_FALSE(F.R(X0, Y0 + 5).Componentes.IsEmpty());
+	EXPECT_FALSE(F.R(X0, Y0 + 5).ConColision); // coarse cells never collide
+	EXPECT_GT(F.V->MilisegundosDeCarga, 0.0);
+	// A reload replaces the cell's components.
+	const int32 Antes = F.V->NumComponentesConocidos();
+	F.V->CargarCelda(Plana(X0 + 2, Y0), Origen, {});
+	EXPECT_EQ(F.V->NumComponentesConocidos(), Antes);
+}
+
+TEST(VegetacionTest, CollisionFollowsThePlayerAcrossCells)
+{
+	FVegetal F;
+	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	for (int64_t Dx = -1; Dx <= 3; ++Dx) F.V->CargarCelda(Plana(X0 + Dx, Y0), Origen, {});
+	F.V->ProcesarPendientes(1e9);
+	auto Con = [&](int64_t Dx) { return F.R(X0 + Dx, Y0).ConColision; };
+	for (int64_t Dx = -1; Dx <= 3; ++Dx) EXPECT_EQ(Con(Dx), Dx <= 1) << Dx;
+	F.V->Paso(En(X0 + 2, Y0), Origen, nullptr);
+	for (int64_t Dx = -1; Dx <= 3; ++Dx) EXPECT_EQ(Con(Dx), Dx >= 1) << Dx;
+	// Only the solid kinds of a colliding cell collide.
+	for (UHierarchicalInstancedStaticMeshComponent* C : F.R(X0 + 3, Y0).Componentes)
+		EXPECT_EQ(C->GetCollisionEnabled() == ECollisionEnabled::QueryAndPhysics, C->ComponentHasTag(FName("Solido")));
+	for (UHierarchicalInstancedStaticMeshComponent* C : F.R(X0, Y0).Componentes)
+		EXPECT_EQ(C->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
+
+	// A trace through a tree of a colliding cell names the plant it hit.
+	UHierarchicalInstancedStaticMeshComponent* Arbol = nullptr;
+	for (UHierarchicalInstancedStaticMeshComponent* C : F.R(X0 + 3, Y0).Componentes)
+		if (F.V->InstanciaEnPunto(C, 0, Origen).Tipo <= 1 && C->ComponentHasTag(FName("Solido"))) Arbol = C;
+	ASSERT_NE(Arbol, nullptr);
+	FTransform T;
+	ASSERT_TRUE(Arbol->GetInstanceTransform(0, T, true));
+	const FVector Tronco = T.Translation + FVector(0, 0, 120);
+	FHitResult G;
+	ASSERT_TRUE(F.Mundo->LineTraceSingleByChannel(G, Tronco + FVector(0, -300, 0), Tronco + FVector(0, 300, 0), ECollisionChannel::Visibility,
+	                                              FCollisionQueryParams()));
+	const FVegetalEnPunto Golpeado = F.V->InstanciaEnPunto(G.GetComponent(), G.Item, Origen);
+	ASSERT_TRUE(Golpeado.bEncontrado);
+	FTransform Suyo;
+	ASSERT_TRUE(Cast<UInstancedStaticMeshComponent>(G.GetComponent())->GetInstanceTransform(G.Item, Suyo, true));
+	EXPECT_EQ(Golpeado.Id, hash_de_celda(int64_t(std::floor(Suyo.Translation.X * 10 + 0.5)) + Origen.XMm,
+	                                     int64_t(std::floor(Suyo.Translation.Y * 10 + 0.5)) + Origen.YMm));
+	EXPECT_EQ(Golpeado.EscalaPorMil, int32(std::lround(Suyo.Scale3D.X * 1000)));
+	// Nothing is found for anything that is not one of its generated components, or out of range.
+	EXPECT_FALSE(F.V->InstanciaEnPunto(Arbol, Arbol->GetInstanceCount(), Origen).bEncontrado);
+	EXPECT_FALSE(F.V->InstanciaEnPunto(F.T->GetMalla(), 0, Origen).bEncontrado);
+}
+
+TEST(VegetacionTest, AFelledTreeIsNotReplantedButAShrubGrowsBack)
+{
+	FVegetal F;
+	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	const MallaCelda M = Plana(X0, Y0);
+	PlantaColocada Arbol;
+	Arbol.Tipo = 0;
+	Arbol.X = M.Muestras[0].X + 300000, Arbol.Y = M.Muestras[0].Y + 400000, Arbol.Z = 1000;
+	PlantaColocada Arbusto = Arbol;
+	Arbusto.Tipo = 2;
+	const std::vector<PlantaColocada> Plantas = {Arbol, Arbusto};
+	F.V->CargarCelda(M, Origen, {}, &Plantas);
+	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 2);
+	// The id the look trace reports is the one the felling records.
+	const FVegetalEnPunto Visto = F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[1], 0, Origen);
+	ASSERT_TRUE(Visto.bEncontrado);
+	ASSERT_EQ(Visto.Tipo, 0);
+	F.V->TalasHechas.Add(Visto.Id);
+	F.V->CargarCelda(M, Origen, {}, &Plantas);
+	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 1);
+	EXPECT_EQ(F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[0], 0, Origen).Tipo, 2);
+}
+
+TEST(VegetacionTest, CachesArePrunedWhenCellsGo)
+{
+	FVegetal F;
+	int32 Preguntas = 0;
+	// The farm works the western half of the cell.
+	const int64_t Linde = X0 * 1000000 + 531250;
+	F.V->PonerPredicadoDeExclusion([&](const int64& X, const int64&) { ++Preguntas; return X < Linde; });
+	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	F.V->CargarCelda(Plana(X0, Y0), Origen, {});
+	F.V->CargarCelda(Plana(X0 + 1, Y0), Origen, {});
+	F.V->ProcesarPendientes(1e9);
+	EXPECT_GT(F.V->NumExclusionesGuardadas(), 0);
+	EXPECT_LE(F.V->NumExclusionesGuardadas(), Preguntas);
+	for (UHierarchicalInstancedStaticMeshComponent* C : F.R(X0, Y0).Componentes)
+		for (const FTransform& T : C->GetInstances()) EXPECT_GE(T.Translation.X * 10 + Origen.XMm, Linde - 5000);
+	int32 Generados = 0;
+	for (const auto& [K, R] : F.V->GetCeldas()) Generados += R.Componentes.Num();
+	EXPECT_EQ(F.V->NumComponentesConocidos(), Generados);
+	F.V->QuitarCelda({X0, Y0, 0});
+	EXPECT_EQ(F.V->NumComponentesConocidos(), F.R(X0 + 1, Y0).Componentes.Num());
+	const int32 Quedan = F.V->NumExclusionesGuardadas();
+	EXPECT_GT(Quedan, 0);
+	F.V->QuitarCelda({X0 + 1, Y0, 0});
+	EXPECT_EQ(F.V->NumComponentesConocidos(), 0);
+	EXPECT_EQ(F.V->NumExclusionesGuardadas(), 0);
+	// Loading and dropping the same cell over and over keeps the caches bounded.
+	for (int I = 0; I < 3; ++I)
+	{
+		F.V->CargarCelda(Plana(X0, Y0), Origen, {});
+		F.V->VaciarCeldas();
+	}
+	EXPECT_EQ(F.V->NumComponentesConocidos(), 0);
+	EXPECT_EQ(F.V->NumExclusionesGuardadas(), 0);
+}
+
+TEST(VegetacionTest, ClearingSignaturesFollowTheirCentres)
+{
+	FVegetal F;
+	using Celdas = std::vector<std::pair<int32, int32>>;
+	EXPECT_EQ(F.V->ActualizarClaros({{500000, 500000, 0}}), (Celdas{{0, 0}}));
+	EXPECT_TRUE(F.V->ActualizarClaros({{500000, 500000, 0}}).empty());
+	EXPECT_TRUE(F.V->ActualizarClaros({{500000, 500000, 1000}}).empty()); // a new radius within the same cell
+	EXPECT_EQ(F.V->ActualizarClaros({{500001, 500000, 1000}}), (Celdas{{0, 0}}));
+	// A disc across four cells signs each of them; the cell it left is reported too.
+	EXPECT_EQ(F.V->ActualizarClaros({{0, 0, 1000}}), (Celdas{{-1, -1}, {-1, 0}, {0, -1}, {0, 0}}));
+	EXPECT_TRUE(F.V->EnClaro(999, -999));
+	EXPECT_FALSE(F.V->EnClaro(1000, 0));
+	EXPECT_EQ(F.V->ActualizarClaros({}), (Celdas{{-1, -1}, {-1, 0}, {0, -1}, {0, 0}}));
+	EXPECT_FALSE(F.V->EnClaro(0, 0));
+	// The start clearing comes first, with the radius asked for, relative to the origin.
+	F.V->Iniciar(5000000, 6000000, 0, 281250, 14000);
+	F.V->ActualizarClaros({{5100000, 6000000, 50000}});
+	EXPECT_TRUE(F.V->EnClaro(5281249, 6000000));
+	const std::vector<Claro> R = F.V->ClarosDeCelda(FMulvoGlobalCoord{5000000, 6000000, 0}, 5, 6);
+	EXPECT_EQ(R, (std::vector<Claro>{{0, 0, 281250}, {100000, 0, 50000}}));
+	EXPECT_TRUE(F.V->ClarosDeCelda(FMulvoGlobalCoord{}, 7, 6).size() == 1);
+}
+
+TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
+{
+	FVegetal F;
+	F.T->CargarCelda(Plana(X0, Y0, 0, 2), false);
+	F.T->CargarCelda(Plana(X0 + 1, Y0, 1), false); // only coarse ground here
+	const FMulvoGlobalCoord Jugador = En(X0, Y0);
+	F.V->Paso(Jugador, Origen, F.T);
+	ASSERT_EQ(F.V->GetHierba().Num(), 3);
+	EXPECT_GT(F.V->GetInstanciasCercanas(), 0);
+	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 49);
+	int32 Instancias = 0;
+	for (UHierarchicalInstancedStaticMeshComponent* C : F.V->GetHierba())
+	{
+		Instancias += C->GetInstanceCount();
+		EXPECT_EQ(C->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
+		EXPECT_EQ(C->InstanceEndCullDistance, 7000);
+	}
+	EXPECT_EQ(Instancias, F.V->GetInstanciasCercanas());
+	// One sample east: the 9 x 9 cache keeps the old entries and adds the new column.
+	F.V->Paso(FMulvoGlobalCoord{Jugador.XMm + 15625, Jugador.YMm, 0}, Origen, F.T);
+	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 56);
+	F.V->Paso(Jugador, Origen, F.T);
+	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 56);
+	EXPECT_EQ(F.V->GetInstanciasCercanas(), Instancias);
+
+	// A reloaded ground cell is a new record: its cover is built again on its new heights.
+	F.T->CargarCelda(Plana(X0, Y0, 0, 2, 5000), false);
+	F.V->ActualizarCerca(Origen, F.T);
+	for (const FTransform& T : F.V->GetHierba()[0]->GetInstances()) EXPECT_NEAR(T.Translation.Z, 500.0, 1e-9);
+
+	// Standing on the coarse cell: no cover there, the components stay.
+	F.V->Paso(En(X0 + 1, Y0), Origen, F.T);
+	EXPECT_EQ(F.V->GetInstanciasCercanas(), 0);
+	EXPECT_EQ(F.V->GetHierba().Num(), 3);
+	// Home town axes of the same count change nothing; another count rebuilds.
+	F.V->Paso(Jugador, Origen, F.T);
+	const int32 Cubiertas = F.V->NumMuestrasDeCobertura();
+	F.V->PonerSitios({});
+	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), Cubiertas);
+	F.V->PonerSitios({EjeVia{}});
+	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 0);
+}
