@@ -26,15 +26,17 @@ double AMulvoPrimeraEscenaGameMode::PonerHora(double Horas)
 
 double AMulvoPrimeraEscenaGameMode::AvanzarHoras(double Horas)
 {
-	double T = (std::isfinite(Horas) ? std::max(Horas, 0.0) : 0.0) + HoraDelDia;
-	// Every midnight passed is a day step; the hour is already that of the new day while it runs.
-	while (T >= 24.0)
+	const double T = (std::isfinite(Horas) ? std::max(Horas, 0.0) : 0.0) + HoraDelDia;
+	// Every midnight passed is a day step, counted in whole days so that a huge wait cannot spin
+	// forever, and never past the day counter's last day. The hour is that of the new day while it runs.
+	const double Dias = std::min(std::floor(T / 24.0), double(std::numeric_limits<int32>::max() - std::max(Dia, 0)));
+	const double Resto = T - 24.0 * Dias;
+	for (int64 D = 0; D < int64(Dias); ++D)
 	{
-		T -= 24.0;
-		HoraDelDia = T;
+		HoraDelDia = hora_del_dia(Resto);
 		NuevoDia();
 	}
-	HoraDelDia = hora_del_dia(T);
+	HoraDelDia = hora_del_dia(Resto);
 	TemporizadorDelCielo = 0.5f;
 	return HoraDelDia;
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 using namespace mulvo::escena;
 namespace cv = mulvo::consola;
@@ -75,6 +76,10 @@ TEST(RelojDelModo, SettingTheHourKeepsTheDay)
 	EXPECT_EQ(G->Dia, 6);
 	EXPECT_EQ(G->AvanzarHoras(-3.0), 2.0);
 	EXPECT_EQ(G->Dia, 6);
+	EXPECT_EQ(G->AvanzarHoras(std::numeric_limits<double>::quiet_NaN()), 2.0);
+	G->Dia = std::numeric_limits<int32>::max() - 2;
+	G->AvanzarHoras(1e300); // stops at the last day instead of spinning
+	EXPECT_EQ(G->Dia, std::numeric_limits<int32>::max());
 }
 
 TEST(RelojDelModo, TheClockRunsStopsAndTurnsTheDay)
