@@ -124,6 +124,8 @@ bool AMulvoPrimeraEscenaGameMode::MuestraCargada(const FMulvoGlobalCoord& P, mul
 	return Terreno && Terreno->MuestraCargada(P, Muestra, Nivel);
 }
 
+int32 AMulvoPrimeraEscenaGameMode::NumeroDeCeldasResidentes() const { return Terreno ? Terreno->CeldasResidentes().Num() : 0; }
+
 AActor* AMulvoPrimeraEscenaGameMode::ActorDelTerreno() const { return Terreno; }
 
 TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresPropios() const

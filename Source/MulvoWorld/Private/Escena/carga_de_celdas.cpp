@@ -170,21 +170,25 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		}
 	}
 
-	// A full pass installs everything before it returns: the fine grounds, the costly part,
-	// are computed side by side on the workers, each from its own copy of what it reads.
-	std::map<uint64, std::pair<UE::Tasks::FTask, std::shared_ptr<MallaCelda>>> Suelos;
+	// A full pass installs everything before it returns. Its grounds, plant axes and plants,
+	// the costly part, are prepared side by side on the workers, each from its own copy of
+	// what it reads, and installed in order as they would have been made here.
+	struct FPreparacion
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<std::shared_ptr<CeldaConstruida>> Resultado;
+	};
+	std::map<uint64, FPreparacion> Preparaciones;
 	if (bCompleta)
 		for (const Celda& C : L)
 		{
-			if (!EsCercana(C, Cx, Cy) || Suelos.count(clave_de_celda_xy(C))) continue;
-			std::vector<TramoDeCalle> Tramos;
-			TramosDeLasCeldas(Tramos);
-			auto Malla = std::make_shared<MallaCelda>();
-			auto Ejes = std::make_shared<const std::vector<EjeVia>>(EjesCercanos(C));
-			auto Calles = std::make_shared<const std::vector<PiezaDeCalzada>>(piezas_de_calles(Tramos));
-			const mulvo::GlobalCoord O = ComoGlobal(Origen);
-			UE::Tasks::FTask T = UE::Tasks::Launch("SueloDeCelda", [Malla, Ejes, Calles, O, C]() { alturas_de_celda(*Malla, C.X, C.Y, O, *Ejes, *Calles); });
-			Suelos.emplace(clave_de_celda_xy(C), std::make_pair(std::move(T), std::move(Malla)));
+			const uint64 K = clave_de_celda_xy(C);
+			if (Preparaciones.count(K)) continue;
+			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, EsCercana(C, Cx, Cy)));
+			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
+			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
+			FPreparacion Prep{UE::Tasks::Launch("PrepararCelda", [Trabajo, Claros, Resultado]() { preparar_celda(*Trabajo, *Claros, *Resultado); }), Resultado};
+			Preparaciones.emplace(K, std::move(Prep));
 		}
 
 	const double T0 = FPlatformTime::Seconds();
@@ -212,12 +216,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			CeldasEnConstruccion.erase(It);
 			if (!Preparada || !Preparada->Lista) continue;
 		}
-		if (const auto It = Suelos.find(clave_de_celda_xy(C)); It != Suelos.end())
+		if (const auto It = Preparaciones.find(clave_de_celda_xy(C)); It != Preparaciones.end())
 		{
-			It->second.first.Wait();
-			Preparada = std::make_shared<CeldaConstruida>();
-			Preparada->Malla = std::move(*It->second.second);
-			Suelos.erase(It);
+			It->second.Tarea.Wait();
+			Preparada = *It->second.Resultado;
+			Preparaciones.erase(It);
 		}
 		InstalarCelda(C, std::move(Preparada), Peon, bCompleta, Cx, Cy, Muestras);
 		++Instaladas;

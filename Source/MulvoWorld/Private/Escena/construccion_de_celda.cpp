@@ -4,23 +4,36 @@
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		void construir(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, bool bVestir, std::shared_ptr<CeldaConstruida>& Salida)
+		{
+			Salida = std::make_shared<CeldaConstruida>();
+			CeldaConstruida& C = *Salida;
+			if (T.Detalle)
+				alturas_de_celda(C.Malla, T.Celda.X, T.Celda.Y, T.Origen, T.Ejes, T.Piezas);
+			else
+				C.Malla = T.Malla;
+			C.Malla.Nivel = T.Celda.Nivel;
+			if (bVestir && C.Malla.Nivel <= 1 && !C.Malla.Muestras.empty())
+			{
+				C.Equipamiento = vestir_celda_de_carreteras(C.Malla, T.Ejes, T.Zonas, T.Dia);
+				C.Vestida = true;
+			}
+			C.Ejes = ejes_de_celda(C.Malla, T.Vias, T.Origen);
+			C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), Claros, C.Ejes);
+			C.Lista = true;
+		}
+	}
+
 	void construir_celda_completa(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida)
 	{
-		Salida = std::make_shared<CeldaConstruida>();
-		CeldaConstruida& C = *Salida;
-		if (T.Detalle)
-			alturas_de_celda(C.Malla, T.Celda.X, T.Celda.Y, T.Origen, T.Ejes, T.Piezas);
-		else
-			C.Malla = T.Malla;
-		C.Malla.Nivel = T.Celda.Nivel;
-		if (C.Malla.Nivel <= 1 && !C.Malla.Muestras.empty())
-		{
-			C.Equipamiento = vestir_celda_de_carreteras(C.Malla, T.Ejes, T.Zonas, T.Dia);
-			C.Vestida = true;
-		}
-		C.Ejes = ejes_de_celda(C.Malla, T.Vias, T.Origen);
-		C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), Claros, C.Ejes);
-		C.Lista = true;
+		construir(T, Claros, true, Salida);
+	}
+
+	void preparar_celda(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida)
+	{
+		construir(T, Claros, false, Salida);
 	}
 
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& T, std::shared_ptr<CeldaConstruida>& Salida)

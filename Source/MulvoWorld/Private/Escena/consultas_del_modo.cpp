@@ -67,7 +67,6 @@ void AMulvoPrimeraEscenaGameMode::ACoordenadaGlobal(const FVector& V, int64& X, 
 	Y = G.YMm;
 }
 
-int32 AMulvoPrimeraEscenaGameMode::NumeroDeCeldasResidentes() const { return int32(CeldasResidentes.size()); }
 
 void AMulvoPrimeraEscenaGameMode::TextoDeDepuracionDeCelda(FString& Texto, const FMulvoGlobalCoord& P) const
 {

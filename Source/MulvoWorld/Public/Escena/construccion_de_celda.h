@@ -30,6 +30,8 @@ namespace mulvo::escena
 
 	// The full task: the job, and the clearings its plant placement keeps free.
 	void construir_celda_completa(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
+	// The same without the road dressing: what a full streaming pass prepares side by side.
+	void preparar_celda(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);
 	// Empty for a coarse level (above 1) or a mesh without vertices.
 	EquipamientoDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia);

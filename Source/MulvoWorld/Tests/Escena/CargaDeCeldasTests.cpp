@@ -131,6 +131,30 @@ TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
 	ComprobarAsentado(G, P);
 }
 
+TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
+{
+	// A pass takes only builds launched by earlier passes: the inline pool (every build done
+	// at its launch) and the workers (done by the next frame) give the same world.
+	auto Conducir = [](bool bEnLinea) {
+		MundoDePrueba M(bEnLinea);
+		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+		std::vector<std::vector<Celda>> Pasadas;
+		for (int32 N = 1; N <= 40; ++N)
+		{
+			M.Pasada(FMulvoGlobalCoord(P0.XMm + N * 50000, P0.YMm - N * 20000, P0.ZMm), 200000, -80000);
+			FPoolDeTareas::Get().EsperarTodas();
+			Pasadas.push_back(M.Modo->CeldasCargadas());
+		}
+		std::vector<MallaCelda> Suelos;
+		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
+		return std::make_pair(Pasadas, Suelos);
+	};
+	const auto EnLinea = Conducir(true);
+	const auto ConHilos = Conducir(false);
+	EXPECT_TRUE(EnLinea.first == ConHilos.first);
+	EXPECT_TRUE(EnLinea.second == ConHilos.second);
+}
+
 TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
 {
 	MundoDePrueba M(false); // the worker threads, waited for between frames as a fixed-step run does
