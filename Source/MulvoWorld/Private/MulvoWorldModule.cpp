@@ -2,6 +2,7 @@
 
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
+#include "Escena/comandos_del_modo.h"
 #include "Objects/Registry.h"
 
 namespace mulvo
@@ -81,5 +82,6 @@ namespace mulvo
 		Variable(CVarVisibilidad);
 		// Commands, one table per subsystem.
 		RegistrarTabla(ComandosDeConsola());
+		RegistrarTabla(ComandosDelModoDeJuego());
 	}
 }

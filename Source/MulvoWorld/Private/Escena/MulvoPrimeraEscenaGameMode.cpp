@@ -131,9 +131,3 @@ void AMulvoPrimeraEscenaGameMode::PrepararCielo()
 	}
 	AplicarCielo(mulvo::escena::cielo_por_defecto());
 }
-
-void AMulvoPrimeraEscenaGameMode::AplicarCielo(const mulvo::escena::EstadoDelCielo& Estado)
-{
-	// The light settings by hour and weather belong to the sky step; until then the state is only kept.
-	CieloActual = Estado;
-}

@@ -3,7 +3,6 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta) { (void)Delta; }
-void AMulvoPrimeraEscenaGameMode::ActualizarReloj(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar) { (void)bForzar; }
 void AMulvoPrimeraEscenaGameMode::AnimarElLocal(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarObra() {}

@@ -1,5 +1,6 @@
 #include "Escena/vias_de_celda.h"
 
+#include "Escena/reloj.h"
 #include "Geo/splitmix.h"
 #include "RedVial/seccion_de_via.h"
 
@@ -7,7 +8,8 @@
 
 namespace mulvo::escena
 {
-	int32_t ano_del_dia(int32_t Dia) { return int32_t(std::trunc((double(Dia) + 208.0) * 0.0027378507871321013 + 1996.0)); }
+	// The game clock's one rule for the year of a day.
+	int32_t ano_del_dia(int32_t Dia) { return ano_de_la_partida(Dia); }
 
 	void franjas_de_eje(std::vector<EjeVia>& Salida, const EjeVia& Eje, int32_t Ano)
 	{

@@ -5,6 +5,7 @@
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
 #include "Actores/MulvoHitoVida.h"
+#include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/consultas_del_suelo.h"
 #include "Escena/estado_del_cielo.h"
@@ -60,6 +61,7 @@ class UTexture2D;
 namespace mulvo::escena
 {
 	class SimulacionMunicipal;
+	struct Curso;
 }
 
 // A background build of one cell: the task, and what it was launched under.
@@ -101,12 +103,26 @@ public:
 	// World start.
 	void ArrancarMundo();
 	void PrepararCielo();
-	void AplicarCielo(const mulvo::escena::EstadoDelCielo& Estado);
+	// bPrimera: the first sky after a switch or a jump in time; its log line is always written.
+	void AplicarCielo(const mulvo::escena::EstadoDelCielo& Estado, bool bPrimera = true);
 	FTransform TransformadaDeInicio() const;
 	void ColocarHito(const mulvo::escena::PuntoConRumbo& Punto, EMulvoHitoTipo Tipo, const FString& Nombre, const FVector& Desplazamiento);
 	void ColocarHitos();
 	// The world's first player controller when it is the game's own; null otherwise.
 	AMulvoPlayerController* ControladorDelJugador() const;
+
+	// The game clock and the sky of the hour.
+	double VelocidadDelDia() const;
+	double PonerHora(double Horas);
+	double AvanzarHoras(double Horas);
+	void AvanzarReloj(float Delta);
+	void NuevoDia();
+	void PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados);
+	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
+
+	// Road-feature teleports.
+	bool IrAlEnlace(int32 N);
+	bool IrAlPeajeDeSalida(int32 N);
 
 	// The per-frame world step.
 	void RescatarDelSubsuelo();
@@ -306,6 +322,8 @@ public:
 	bool CieloActivo = false;
 	int32 AjustesDelTiempo[6] = {0, 0, 0, 150, 40000, 240};
 	mulvo::escena::EstadoDelCielo CieloActual;
+	mulvo::escena::AjustesDelCielo AjustesDelCielo; // the lights and fog derived from CieloActual
+	std::shared_ptr<const mulvo::escena::Curso> CursoDeLaPartida; // the running game's course; its start date drives the day's weather
 	int64 PasadasDeCeldas = 0; // streaming passes run
 
 	// ---- World actors

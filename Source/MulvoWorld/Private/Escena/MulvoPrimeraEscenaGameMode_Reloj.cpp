@@ -1,0 +1,61 @@
+// The game mode's clock: the pace of simulated time, setting and advancing the
+// hour, the frame's clock step and the day step it runs at midnight.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Consola/MulvoVariables.h"
+#include "Escena/reloj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace mulvo::escena;
+
+double AMulvoPrimeraEscenaGameMode::VelocidadDelDia() const
+{
+	// A live flight and the player's pace setting join here when they are in.
+	return velocidad_del_dia(double(*mulvo::consola::CVarVelocidadDelDia), false, 0);
+}
+
+double AMulvoPrimeraEscenaGameMode::PonerHora(double Horas)
+{
+	HoraDelDia = hora_del_dia(Horas);
+	TemporizadorDelCielo = 0.5f;
+	return HoraDelDia;
+}
+
+double AMulvoPrimeraEscenaGameMode::AvanzarHoras(double Horas)
+{
+	const double T = (std::isfinite(Horas) ? std::max(Horas, 0.0) : 0.0) + HoraDelDia;
+	// Every midnight passed is a day step, counted in whole days so that a huge wait cannot spin
+	// forever, and never past the day counter's last day. The hour is that of the new day while it runs.
+	const double Dias = std::min(std::floor(T / 24.0), double(std::numeric_limits<int32>::max() - std::max(Dia, 0)));
+	const double Resto = T - 24.0 * Dias;
+	for (int64 D = 0; D < int64(Dias); ++D)
+	{
+		HoraDelDia = hora_del_dia(Resto);
+		NuevoDia();
+	}
+	HoraDelDia = hora_del_dia(Resto);
+	TemporizadorDelCielo = 0.5f;
+	return HoraDelDia;
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarReloj(float Delta) { AvanzarReloj(Delta); }
+
+void AMulvoPrimeraEscenaGameMode::NuevoDia()
+{
+	// The rest of the day step (regrowth, village works and services, the day's news) joins as it lands.
+	// The counter stops at its last day instead of overflowing.
+	if (Dia < std::numeric_limits<int32>::max()) ++Dia;
+}
+
+void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados)
+{
+	if (!Escena) return;
+	if (&Quitados != &ObjetosQuitados) ObjetosQuitados = Quitados;
+	Dia = DiaPedido;
+	Semilla = SemillaDelDia;
+	// The day's environment objects, the village works and services are set up here as they land.
+	TemporizadorDelCielo = 0.5f;
+}

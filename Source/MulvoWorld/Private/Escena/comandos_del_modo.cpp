@@ -1,0 +1,100 @@
+#include "Escena/comandos_del_modo.h"
+
+#include "Actores/MulvoExplorador.h"
+#include "Consola/argumentos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		using AModo = AMulvoPrimeraEscenaGameMode;
+
+		void Hora(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			const std::optional<double> H = HorasDeHora(Args);
+			if (M && H) M->PonerHora(*H);
+		}
+
+		void Dia(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			if (const std::optional<int32> D = DiaPedido(Args, M->Dia)) M->PrepararElDia(M->Semilla, *D, M->ObjetosQuitados);
+		}
+
+		void Captura(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (!Mundo || !HayArgumento(Args, 1)) return;
+			AModo::MomentoDeCaptura = float(Mundo->GetTimeSeconds() + double(ArgEntero(Args, 0, 0)));
+			AModo::RutaDeCaptura = Args[1];
+		}
+
+		void Caer(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const LecturaDeCaer L = LeerCaer(Args);
+			if (!L.bRescate)
+			{
+				// The walker is lifted; the falling movement mode is set once the walker has its movement.
+				if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo))
+					E->TeleportTo(E->GetActorLocation() + FVector(0, 0, L.Metros * 100.0), E->GetActorRotation());
+				return;
+			}
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			M->ProfundidadDelRescate = float(L.Metros);
+			M->MomentoDelRescate = float(Mundo->GetTimeSeconds() + L.Segundos);
+		}
+
+		void IrAlEnlace(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlEnlace(ArgEntero(Args, 0, 0));
+		}
+
+		void IrAlPeajeDeSalida(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlPeajeDeSalida(ArgEntero(Args, 0, 0));
+		}
+
+		// clang-format off
+		const FFilaDeComando GComandosDelModo[] = {
+			{"mulvo.Caer", "Sube al jugador n metros para que caiga: mulvo.Caer 5; sin n, o con metros y segundos, prueba del rescate: el jugador aparece bajo el suelo (metros, 150) a los segundos (0)", EFormaDeComando::MundoYArgumentos, &Caer},
+			{"mulvo.Captura", "Captura la camara a los n segundos: mulvo.Captura 60 C:/x.png", EFormaDeComando::MundoYArgumentos, &Captura},
+			{"mulvo.Dia", "Pasa al dia simulado n (mulvo.Dia 7) o n dias adelante (mulvo.Dia +3)", EFormaDeComando::MundoYArgumentos, &Dia},
+			{"mulvo.Hora", "Fija la hora solar local del reloj de demo (0-24, decimal): mulvo.Hora 6.5", EFormaDeComando::MundoYArgumentos, &Hora},
+			{"mulvo.IrAlEnlace", "Lleva a la autovia, 1,3 km antes del enlace n (0: el mas cercano), mirandolo", EFormaDeComando::MundoYArgumentos, &IrAlEnlace},
+			{"mulvo.IrAlPeajeDeSalida", "Lleva junto al peaje de salida n (0: el mas cercano) de una autopista de peaje", EFormaDeComando::MundoYArgumentos, &IrAlPeajeDeSalida},
+		};
+		// clang-format on
+	}
+
+	std::span<const FFilaDeComando> ComandosDelModoDeJuego() { return GComandosDelModo; }
+
+	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy)
+	{
+		const std::optional<int32> N = ArgEnteroObligatorio(Args, 0);
+		if (!N) return std::nullopt;
+		const bool bAdelante = !Args[0].IsEmpty() && Args[0][0] == '+';
+		// In 64 bits: today plus a large step must not wrap.
+		const int64 D = bAdelante ? int64(Hoy) + *N : int64(*N);
+		return int32(std::clamp<int64>(D, 0, std::numeric_limits<int32>::max()));
+	}
+
+	LecturaDeCaer LeerCaer(const TArray<FString>& Args)
+	{
+		LecturaDeCaer L;
+		if (Args.Num() == 1)
+		{
+			L.bRescate = false;
+			L.Metros = ArgReal(Args, 0, 0.0);
+			return L;
+		}
+		L.Metros = std::max(ArgReal(Args, 0, 150.0), 60.0);
+		L.Segundos = std::max(ArgReal(Args, 1, 0.0), 0.0);
+		return L;
+	}
+}

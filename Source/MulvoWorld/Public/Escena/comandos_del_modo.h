@@ -1,0 +1,26 @@
+#pragma once
+// The console commands of the game mode: their table, and the readings of the
+// commands whose arguments the console layer turns into an operation's input.
+#include "Consola/MulvoComandos.h"
+
+#include <optional>
+
+namespace mulvo::consola
+{
+	std::span<const FFilaDeComando> ComandosDelModoDeJuego();
+
+	// mulvo.Dia: day n, or n days on from today with "+n"; below 0 it is 0. Required.
+	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy);
+
+	// mulvo.Caer does two tests under one name: with a single number the walking
+	// player is lifted that many metres to fall; with none, or with metres and
+	// seconds, the player is put that deep under the ground (150 m, at least 60)
+	// after that delay (0 s) to test the rescue.
+	struct LecturaDeCaer
+	{
+		bool bRescate = true;
+		double Metros = 150.0;
+		double Segundos = 0.0;
+	};
+	LecturaDeCaer LeerCaer(const TArray<FString>& Args);
+}
