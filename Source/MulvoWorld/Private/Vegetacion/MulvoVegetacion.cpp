@@ -2,6 +2,7 @@
 
 #include "Actores/activos_reales.h"
 #include "Actores/mallas_de_vegetal.h"
+#include "Escena/coordenada_del_modelo.h"
 #include "Municipios/celdas_deseadas.h"
 #include "Objects/Registry.h"
 #include "Platform/Time.h"
@@ -64,8 +65,6 @@ namespace
 
 	// The 1 km cell a 15.625 m sample belongs to; samples share the ground's 31.25 m shift.
 	int64 CeldaDeMuestra(int64 S) { return div_piso(res_w(mul_w(S, 15625), 31250), 1000000); }
-
-	mulvo::GlobalCoord Global(const FMulvoGlobalCoord& O) { return mulvo::GlobalCoord{O.XMm, O.YMm, O.ZMm}; }
 
 	struct FCulling { int32 Inicio, Fin; };
 	FCulling DistanciasDeCorte(uint8 Tipo, uint8 Nivel)
@@ -413,7 +412,7 @@ void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)
 void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
 {
 	if (!Terreno) return;
-	const mulvo::GlobalCoord O = Global(Origen);
+	const mulvo::GlobalCoord O = mulvo::escena::como_global(Origen);
 	if (!(O == OrigenDeCobertura))
 	{
 		CoberturaCercana.Empty();
