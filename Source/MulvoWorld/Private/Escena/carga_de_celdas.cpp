@@ -115,6 +115,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
+		// The zones are keyed by the origin too: those of the old one would never be read again.
+		ZonasPorBloque.clear();
 		VaciarActores();
 		CeldasResidentes.clear();
 		DesplazarTrasCambioDeOrigen(Anterior);
