@@ -125,9 +125,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	std::set<uint64> Descargadas;
 	for (const Celda& C : Plan.Descargar)
 	{
+		const uint64 K = clave_de_celda_xy(C);
 		QuitarDeActores(C);
-		CeldasResidentes.erase(clave_de_celda_xy(C));
-		Descargadas.insert(clave_de_celda_xy(C));
+		CeldasResidentes.erase(K);
+		Descargadas.insert(K);
 	}
 
 	const bool bCompleta = Plan.MoverOrigen || !Peon;
