@@ -23,7 +23,7 @@ namespace
 		S.Controlador = GM.GetWorld() ? GM.ControladorDelJugador() : nullptr;
 		S.Peon = S.Controlador ? S.Controlador->GetPawn() : nullptr;
 		if (!S.Peon || N < 0) return false;
-		S.Posicion = FMulvoGlobalCoord::DesdeVectorLocal(S.Peon->GetRootComponent() ? S.Peon->GetActorLocation() : FVector(0, 0, 0), GM.Origen);
+		S.Posicion = FMulvoGlobalCoord::DesdeVectorLocal(S.Peon->GetActorLocation(), GM.Origen);
 		S.Ejes = GM.EjesCercanos(Celda{mulvo::CeldaDeMm(S.Posicion.XMm), mulvo::CeldaDeMm(S.Posicion.YMm), 0});
 		return true;
 	}

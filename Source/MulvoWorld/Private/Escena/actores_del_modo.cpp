@@ -75,13 +75,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 		if (Preparada && Preparada->Vestida)
 			CargarRedVial(Malla, {}, Zonas, AltaTension, &Preparada->Equipamiento);
 		else
-		{
-			std::vector<EjeVia> Ejes = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y),
-				mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
-			const std::vector<EjeVia> Guardados = EjesGuardados();
-			Ejes.insert(Ejes.end(), Guardados.begin(), Guardados.end());
-			CargarRedVial(Malla, Ejes, Zonas, AltaTension, nullptr);
-		}
+			CargarRedVial(Malla, EjesCercanos(C), Zonas, AltaTension, nullptr);
 	}
 }
 

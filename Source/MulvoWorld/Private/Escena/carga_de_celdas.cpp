@@ -3,6 +3,7 @@
 // (at most six in flight) and installs the finished ones within a budget.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Urbanismo/altura_en_celda.h"
@@ -20,7 +21,7 @@ namespace
 	constexpr int64 MuestrasPorPasada = 1156;
 	constexpr double MilisegundosPorPasada = 12.0;
 
-	mulvo::GlobalCoord ComoGlobal(const FMulvoGlobalCoord& C) { return mulvo::GlobalCoord{C.XMm, C.YMm, C.ZMm}; }
+	using mulvo::escena::como_global;
 }
 
 std::vector<mulvo::escena::Celda> AMulvoPrimeraEscenaGameMode::CeldasCargadas() const
@@ -43,7 +44,7 @@ void AMulvoPrimeraEscenaGameMode::TramosDeLasCeldas(std::vector<mulvo::escena::T
 
 std::vector<mulvo::escena::ZonaUrbana> AMulvoPrimeraEscenaGameMode::ZonasUrbanasCerca(const Celda& C) const
 {
-	return mulvo::escena::zonas_urbanas_de_celda(C, ComoGlobal(Origen), Escena.get());
+	return mulvo::escena::zonas_urbanas_de_celda(C, como_global(Origen), Escena.get());
 }
 
 std::vector<mulvo::escena::LineaDeAltaTension> AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
@@ -81,7 +82,7 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	// Everything the build reads is copied here, on the game thread: the task touches no member.
 	TrabajoDeCelda T;
 	T.Celda = C;
-	T.Origen = ComoGlobal(Origen);
+	T.Origen = como_global(Origen);
 	T.Detalle = bCerca;
 	T.Dia = Dia;
 	T.Ejes = EjesCercanos(C);
@@ -114,6 +115,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
+		// The zones are keyed by the origin too: those of the old one would never be read again.
+		ZonasPorBloque.clear();
 		VaciarActores();
 		CeldasResidentes.clear();
 		DesplazarTrasCambioDeOrigen(Anterior);
@@ -122,9 +125,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	std::set<uint64> Descargadas;
 	for (const Celda& C : Plan.Descargar)
 	{
+		const uint64 K = clave_de_celda_xy(C);
 		QuitarDeActores(C);
-		CeldasResidentes.erase(clave_de_celda_xy(C));
-		Descargadas.insert(clave_de_celda_xy(C));
+		CeldasResidentes.erase(K);
+		Descargadas.insert(K);
 	}
 
 	const bool bCompleta = Plan.MoverOrigen || !Peon;
@@ -254,10 +258,10 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	{
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
-		alturas_de_celda(*Malla, C.X, C.Y, ComoGlobal(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
+		alturas_de_celda(*Malla, C.X, C.Y, como_global(Origen), EjesCercanos(C), piezas_de_calles(Tramos));
 	}
 	else
-		*Malla = muestras_de_celda(C.X, C.Y, ComoGlobal(Origen), C.Nivel, CarreterasPorBloque);
+		*Malla = muestras_de_celda(C.X, C.Y, como_global(Origen), C.Nivel, CarreterasPorBloque);
 	Malla->Nivel = C.Nivel;
 
 	// The cell under the player always gets its collision at once.

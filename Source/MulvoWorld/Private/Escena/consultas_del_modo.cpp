@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoObjetoMundo.h"
+#include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Physics/Collision.h"
 #include "RedVial/peajes.h"
@@ -24,7 +25,7 @@ namespace
 		return int64(std::trunc(std::clamp(V, -4.0e18, 4.0e18)));
 	}
 
-	mulvo::GlobalCoord ComoGlobal(const FMulvoGlobalCoord& C) { return mulvo::GlobalCoord{C.XMm, C.YMm, C.ZMm}; }
+	using mulvo::escena::como_global;
 }
 
 float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
@@ -51,7 +52,7 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 
 float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
 {
-	return mulvo::escena::altura_de_nodo_guardada(I, J, CacheDeAlturas, ComoGlobal(Origen), CarreterasPorBloque);
+	return mulvo::escena::altura_de_nodo_guardada(I, J, CacheDeAlturas, como_global(Origen), CarreterasPorBloque);
 }
 
 bool AMulvoPrimeraEscenaGameMode::SobreLaCarretera(const FMulvoGlobalCoord& P) const
@@ -98,7 +99,7 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesGuardados() 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(const Celda& C)
 {
 	using namespace mulvo::escena;
-	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), ComoGlobal(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
+	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), como_global(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
 	const std::vector<EjeVia> Guardados = EjesGuardados();
 	R.insert(R.end(), Guardados.begin(), Guardados.end());
 	return R;
@@ -121,7 +122,7 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
 	auto It = ZonasPorBloque.find(Clave);
 	if (It == ZonasPorBloque.end())
-		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, ComoGlobal(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite))).first;
+		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, como_global(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite))).first;
 	V.Regionales = It->second;
 	V.Otros = EjesConTramos();
 	V.Ano = ano_del_dia(Dia);
@@ -141,7 +142,7 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesDeCelda(const Celda& C, const MallaCelda& Malla)
 {
-	return mulvo::escena::ejes_de_celda(Malla, DatosViariosDeCelda(C), ComoGlobal(Origen));
+	return mulvo::escena::ejes_de_celda(Malla, DatosViariosDeCelda(C), como_global(Origen));
 }
 
 void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
@@ -150,9 +151,9 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const m
 	using namespace mulvo::escena;
 	const int64 Cx = M.NodoX * 1000000 - Origen.XMm, Cy = M.NodoY * 1000000 - Origen.YMm;
 	const int64 R = M.Radio * 100000 + 300000;
-	const std::vector<EjeVia> Carreteras = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), ComoGlobal(Origen), Cx - R, Cy - R, Cx + R, Cy + R);
+	const std::vector<EjeVia> Carreteras = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), como_global(Origen), Cx - R, Cy - R, Cx + R, Cy + R);
 	std::vector<EjeVia> Ejes = ejes_de_calles(Calles, Carreteras, Clave, Cx, Cy);
-	std::vector<TramoDeCalle> Segmentos = tramos_de_calles(Tramos, Carreteras, Cx, Cy, ComoGlobal(Origen));
+	std::vector<TramoDeCalle> Segmentos = tramos_de_calles(Tramos, Carreteras, Cx, Cy, como_global(Origen));
 	// An unchanged town keeps its cells.
 	const auto Antes = EjesPorPueblo.find(Clave);
 	const auto TramosAntes = TramosPorCelda.find(Clave);
@@ -202,7 +203,7 @@ std::vector<mulvo::escena::ViaQueCruza> AMulvoPrimeraEscenaGameMode::ViasQueCruz
 	const int64 Cx = M.NodoX * 1000000 - Origen.XMm, Cy = M.NodoY * 1000000 - Origen.YMm;
 	const int64 R = M.Radio * 100000 + 300000;
 	std::vector<ViaQueCruza> Vias;
-	for (const EjeVia& E : ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), ComoGlobal(Origen), Cx - R, Cy - R, Cx + R, Cy + R))
+	for (const EjeVia& E : ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), como_global(Origen), Cx - R, Cy - R, Cx + R, Cy + R))
 		Vias.push_back(ViaQueCruza{float(double(E.X0 - Cx) * 0.1), float(double(E.Y0 - Cy) * 0.1), float(double(E.X1 - Cx) * 0.1), float(double(E.Y1 - Cy) * 0.1),
 			float(double(E.SemiAncho) * 0.1), true});
 	return Vias;

@@ -19,12 +19,6 @@ namespace
 		if (!(V == V)) return 0;
 		return int64(std::floor(std::clamp(V, -1.0e12, 1.0e12) * 10.0 + 0.5));
 	}
-
-	FVector PosicionDe(const APawn* Peon)
-	{
-		const USceneComponent* Raiz = Peon->GetRootComponent();
-		return Raiz ? Raiz->GetComponentLocation() : FVector(0, 0, 0);
-	}
 }
 
 void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
@@ -75,7 +69,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 		TemporizadorDeCeldas = 0.f;
 		if (Peon)
 		{
-			const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(PosicionDe(Peon), Origen);
+			const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
 			const FVector V = Peon->GetVelocity();
 			ActualizarCeldasAlrededor(P, MilimetrosPorSegundo(V.X), MilimetrosPorSegundo(V.Y), Peon);
 			ActualizarSitiosJuntoALaCarretera(P);
@@ -87,7 +81,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 			}
 		}
 	}
-	if (Vegetacion && Terreno && Peon) PasoDeVegetacion(FMulvoGlobalCoord::DesdeVectorLocal(PosicionDe(Peon), Origen));
+	if (Vegetacion && Terreno && Peon) PasoDeVegetacion(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
 
 	const int32 Fotogramas = mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread();
 	if (Fotogramas >= 1 && !SalidaPedida)

@@ -60,5 +60,6 @@ namespace mulvo::escena
 			if (Plan.MoverOrigen || !contiene(EnDeseadas, C)) Plan.Descargar.push_back(C);
 	}
 
-	uint64 clave_de_celda_xy(const Celda& C) { return clave_de_celda(uint32_t(uint64_t(C.X)), uint32_t(uint64_t(C.Y))); }
+	uint64 clave_de_celda_xy(int64 X, int64 Y) { return clave_de_celda(uint32_t(uint64_t(X)), uint32_t(uint64_t(Y))); }
+	uint64 clave_de_celda_xy(const Celda& C) { return clave_de_celda_xy(C.X, C.Y); }
 }

@@ -2,6 +2,8 @@
 
 #include "Actores/activos_reales.h"
 #include "Actores/mallas_de_vegetal.h"
+#include "Escena/coordenada_del_modelo.h"
+#include "Escena/plan_de_celdas.h"
 #include "Municipios/celdas_deseadas.h"
 #include "Objects/Registry.h"
 #include "Platform/Time.h"
@@ -46,7 +48,7 @@ namespace
 {
 	constexpr uint64 SemillaDePlantas = semilla_fija();
 
-	uint64 ClaveDe(int64 X, int64 Y) { return clave_de_celda(static_cast<uint32>(X), static_cast<uint32>(Y)); }
+	using mulvo::escena::clave_de_celda_xy;
 
 	// |A - B| <= 1 without overflow, also against the "no cell yet" marker.
 	bool Vecinos(int64 A, int64 B)
@@ -64,8 +66,6 @@ namespace
 
 	// The 1 km cell a 15.625 m sample belongs to; samples share the ground's 31.25 m shift.
 	int64 CeldaDeMuestra(int64 S) { return div_piso(res_w(mul_w(S, 15625), 31250), 1000000); }
-
-	mulvo::GlobalCoord Global(const FMulvoGlobalCoord& O) { return mulvo::GlobalCoord{O.XMm, O.YMm, O.ZMm}; }
 
 	struct FCulling { int32 Inicio, Fin; };
 	FCulling DistanciasDeCorte(uint8 Tipo, uint8 Nivel)
@@ -110,7 +110,7 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 {
 	const uint64 Inicio = FPlatformTime::Cycles64();
 	QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
-	const uint64 Clave = ClaveDe(Celda.CeldaX, Celda.CeldaY);
+	const uint64 Clave = clave_de_celda_xy(Celda.CeldaX, Celda.CeldaY);
 	EjesPorCelda.Add(Clave, Ejes);
 	std::vector<PlantaColocada> Propias;
 	if (!Plantas)
@@ -274,7 +274,7 @@ void AMulvoVegetacion::OlvidarExclusionesDeCelda(int64 X, int64 Y)
 
 void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
 {
-	const uint64 Clave = ClaveDe(Celda.X, Celda.Y);
+	const uint64 Clave = clave_de_celda_xy(Celda.X, Celda.Y);
 	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
 	{
 		if (CeldaDeMuestra(It->second.Sx) == Celda.X && CeldaDeMuestra(It->second.Sy) == Celda.Y) It = CoberturaCercana.erase(It);
@@ -413,7 +413,7 @@ void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)
 void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
 {
 	if (!Terreno) return;
-	const mulvo::GlobalCoord O = Global(Origen);
+	const mulvo::GlobalCoord O = mulvo::escena::como_global(Origen);
 	if (!(O == OrigenDeCobertura))
 	{
 		CoberturaCercana.Empty();
@@ -436,9 +436,9 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		{
 			const int64 Sx = sum_w(V, Dx), Sy = sum_w(W, Dy);
 			const int64 Cx = CeldaDeMuestra(Sx), Cy = CeldaDeMuestra(Sy);
-			const AMulvoTerrenoActor::FResidente* Suelo = Terreno->BuscarResidente(ClaveDe(Cx, Cy));
+			const AMulvoTerrenoActor::FResidente* Suelo = Terreno->BuscarResidente(clave_de_celda_xy(Cx, Cy));
 			if (!Suelo || Suelo->Celda->Nivel != 0) continue;
-			const uint64 K = ClaveDe(Sx, Sy);
+			const uint64 K = clave_de_celda_xy(Sx, Sy);
 			FEntradaDeCobertura* E = CoberturaCercana.Find(K);
 			if (E && E->GeneracionDelSuelo != Suelo->Generacion) E = nullptr;
 			if (!E)
@@ -450,7 +450,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 					bDiscos = true;
 				}
 				std::vector<EjeVia> Ejes;
-				if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(ClaveDe(Cx, Cy))) Ejes = *DeCelda;
+				if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) Ejes = *DeCelda;
 				Ejes.insert(Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
 				FEntradaDeCobertura Nueva;
 				Nueva.Sx = Sx;

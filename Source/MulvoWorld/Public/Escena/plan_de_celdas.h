@@ -25,5 +25,6 @@ namespace mulvo::escena
 		const std::vector<Celda>& Residentes, const FMulvoGlobalCoord& Origen);
 
 	// The 64-bit key of a cell's x and y (the level plays no part).
+	uint64 clave_de_celda_xy(int64 X, int64 Y);
 	uint64 clave_de_celda_xy(const Celda& C);
 }

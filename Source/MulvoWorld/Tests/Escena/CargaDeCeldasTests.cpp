@@ -99,6 +99,10 @@ TEST(CargaDeCeldas, AFullPassInstallsEverythingAndATeleportFarAwayMovesTheOrigin
 	EXPECT_NEAR(M.Peon()->GetActorLocation().X, Local.X, 1e-6);
 	EXPECT_NEAR(M.Peon()->GetActorLocation().Y, Local.Y, 1e-6);
 	ComprobarAsentado(G, Otra);
+	// The roadside zones of the old origins are not kept.
+	EXPECT_FALSE(G.ZonasPorBloque.empty());
+	for (const auto& [K, Zonas] : G.ZonasPorBloque)
+		EXPECT_EQ(std::make_tuple(std::get<0>(K), std::get<1>(K), std::get<2>(K)), std::make_tuple(G.Origen.XMm, G.Origen.YMm, G.Origen.ZMm));
 }
 
 TEST(CargaDeCeldas, ADayChangeMakesTheBuildsInFlightStale)
