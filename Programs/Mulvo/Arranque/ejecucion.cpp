@@ -30,6 +30,7 @@ namespace mulvo::arranque
 		const char* RutaDelModoDeJuego = "/Script/MulvoWorld.MulvoPrimeraEscenaGameMode";
 
 		// Reads a whole line of any length; false at the end of the input with nothing read.
+		// A trailing '\r' is left for LimpiarLinea, which every line goes through.
 		bool LeerLinea(std::FILE* F, std::string& Linea)
 		{
 			Linea.clear();
@@ -41,7 +42,6 @@ namespace mulvo::arranque
 				if (C == '\n') return true;
 				Linea.push_back(char(C));
 			}
-			if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
 			return bAlgo;
 		}
 
