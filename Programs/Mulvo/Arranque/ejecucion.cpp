@@ -151,13 +151,11 @@ namespace mulvo::arranque
 			double Delta = PasoFijo;
 			if (Opciones.bTiempoReal)
 			{
+				// The end flag is read before draining: the reader queues its last line before setting it.
+				const bool bFin = Lector->Fin();
 				std::string L;
 				while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
-				if (Lector->Fin() && !Opciones.Fotogramas)
-				{
-					while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
-					break;
-				}
+				if (bFin && !Opciones.Fotogramas) break;
 				auto Ahora = std::chrono::steady_clock::now();
 				Delta = std::chrono::duration<double>(Ahora - Anterior).count();
 				if (Delta < PasoFijo)
