@@ -23,6 +23,14 @@ namespace
 		static FEstadoDelLog E;
 		return E;
 	}
+
+	// Flushed at once, so a crash loses no line already logged.
+	void EscribirLinea(std::FILE* F, const FString& Texto)
+	{
+		std::fwrite(*Texto, 1, size_t(Texto.Len()), F);
+		std::fputc('\n', F);
+		std::fflush(F);
+	}
 }
 
 namespace FLog
@@ -37,18 +45,8 @@ namespace FLog
 		std::map<int32, std::function<void(const FString&)>> Copia;
 		{
 			std::lock_guard<std::mutex> G(E.Cerrojo);
-			if (!E.bSilencio)
-			{
-				std::fwrite(*Texto, 1, size_t(Texto.Len()), stdout);
-				std::fputc('\n', stdout);
-				std::fflush(stdout);
-			}
-			if (E.Fichero)
-			{
-				std::fwrite(*Texto, 1, size_t(Texto.Len()), E.Fichero);
-				std::fputc('\n', E.Fichero);
-				std::fflush(E.Fichero);
-			}
+			if (!E.bSilencio) EscribirLinea(stdout, Texto);
+			if (E.Fichero) EscribirLinea(E.Fichero, Texto);
 			Copia = E.Observadores;
 		}
 		for (auto& [Id, Obs] : Copia) Obs(Texto);
