@@ -52,12 +52,13 @@ namespace FLog
 		for (auto& [Id, Obs] : Copia) Obs(Texto);
 	}
 
-	void AbrirFichero(const FString& Ruta)
+	bool AbrirFichero(const FString& Ruta)
 	{
 		FEstadoDelLog& E = Estado();
 		std::lock_guard<std::mutex> G(E.Cerrojo);
 		if (E.Fichero) std::fclose(E.Fichero);
 		E.Fichero = std::fopen(*Ruta, "w");
+		return E.Fichero != nullptr;
 	}
 
 	void CerrarFichero()

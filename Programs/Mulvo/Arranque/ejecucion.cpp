@@ -116,8 +116,8 @@ namespace mulvo::arranque
 		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
 		if (!IFileManager::Get().MakeDirectory(*FPaths::ProjectLogDir(), true))
 			UE_LOG(LogTemp, Warning, "No se puede crear la carpeta de guardado %s", *FPaths::ProjectSavedDir());
-		else
-			FLog::AbrirFichero(FPaths::ProjectLogDir() + "Mulvo.log");
+		else if (const FString Registro = FPaths::ProjectLogDir() + "Mulvo.log"; !FLog::AbrirFichero(Registro))
+			UE_LOG(LogTemp, Warning, "No se puede abrir el registro %s", *Registro);
 
 		if (!Opciones.bTiempoReal)
 		{
