@@ -92,6 +92,23 @@ TEST(WorldTest, DestroyRemovesAtTheEndOfTheFrameAndWeakPointersNotice)
 	EXPECT_FALSE(MundoDebil.IsValid());
 }
 
+TEST(WorldTest, AComponentDeletedWithItsActorLeavesNoAttachmentBehind)
+{
+	UWorld* W = NewObject<UWorld>();
+	W->IniciarJuego(AGameModeBase::StaticClass());
+	AContador* Portador = W->SpawnActor<AContador>();
+	AContador* Carga = W->SpawnActor<AContador>();
+	AContador* Base = W->SpawnActor<AContador>();
+	USceneComponent* Suelta = Carga->GetRootComponent();
+	Carga->GetRootComponent()->SetupAttachment(Portador->GetRootComponent());
+	Base->GetRootComponent()->SetupAttachment(Carga->GetRootComponent());
+	Carga->Destroy();
+	W->Tick(0.1f);
+	EXPECT_FALSE(Portador->GetRootComponent()->GetAttachChildren().Contains(Suelta));
+	EXPECT_EQ(Base->GetRootComponent()->GetAttachParent(), nullptr);
+	delete W;
+}
+
 TEST(WorldTest, TimersFollowWorldTimeAndStopWhilePaused)
 {
 	UWorld* W = NewObject<UWorld>();
