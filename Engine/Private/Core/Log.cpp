@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 
 DEFINE_LOG_CATEGORY(LogTemp);
@@ -15,7 +16,10 @@ namespace
 		std::FILE* Fichero = nullptr;
 		bool bSilencio = false;
 		int32 SiguienteId = 1;
-		std::map<int32, std::function<void(const FString&)>> Observadores;
+		// Replaced, never changed in place: a line being written keeps the set it started with
+		// without copying it for every line.
+		using FObservadores = std::map<int32, std::function<void(const FString&)>>;
+		std::shared_ptr<const FObservadores> Observadores = std::make_shared<FObservadores>();
 	};
 
 	FEstadoDelLog& Estado()
@@ -42,14 +46,14 @@ namespace FLog
 		if (Nivel == ELogVerbosity::Warning) Texto = FString("Aviso: ") + Linea;
 		else if (Nivel <= ELogVerbosity::Error) Texto = FString("Error: ") + Linea;
 		FEstadoDelLog& E = Estado();
-		std::map<int32, std::function<void(const FString&)>> Copia;
+		std::shared_ptr<const FEstadoDelLog::FObservadores> Copia;
 		{
 			std::lock_guard<std::mutex> G(E.Cerrojo);
 			if (!E.bSilencio) EscribirLinea(stdout, Texto);
 			if (E.Fichero) EscribirLinea(E.Fichero, Texto);
 			Copia = E.Observadores;
 		}
-		for (auto& [Id, Obs] : Copia) Obs(Texto);
+		for (auto& [Id, Obs] : *Copia) Obs(Texto);
 	}
 
 	bool AbrirFichero(const FString& Ruta)
@@ -81,7 +85,9 @@ namespace FLog
 		FEstadoDelLog& E = Estado();
 		std::lock_guard<std::mutex> G(E.Cerrojo);
 		int32 Id = E.SiguienteId++;
-		E.Observadores[Id] = std::move(Observador);
+		auto Nuevos = std::make_shared<FEstadoDelLog::FObservadores>(*E.Observadores);
+		(*Nuevos)[Id] = std::move(Observador);
+		E.Observadores = std::move(Nuevos);
 		return Id;
 	}
 
@@ -89,6 +95,8 @@ namespace FLog
 	{
 		FEstadoDelLog& E = Estado();
 		std::lock_guard<std::mutex> G(E.Cerrojo);
-		E.Observadores.erase(Id);
+		auto Nuevos = std::make_shared<FEstadoDelLog::FObservadores>(*E.Observadores);
+		Nuevos->erase(Id);
+		E.Observadores = std::move(Nuevos);
 	}
 }
