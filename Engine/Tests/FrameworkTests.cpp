@@ -92,6 +92,45 @@ TEST(WorldTest, DestroyRemovesAtTheEndOfTheFrameAndWeakPointersNotice)
 	EXPECT_FALSE(MundoDebil.IsValid());
 }
 
+TEST(WorldTest, AComponentDeletedWithItsActorLeavesNoAttachmentBehind)
+{
+	UWorld* W = NewObject<UWorld>();
+	W->IniciarJuego(AGameModeBase::StaticClass());
+	AContador* Portador = W->SpawnActor<AContador>();
+	AContador* Carga = W->SpawnActor<AContador>();
+	AContador* Base = W->SpawnActor<AContador>();
+	USceneComponent* Suelta = Carga->GetRootComponent();
+	Carga->GetRootComponent()->SetupAttachment(Portador->GetRootComponent());
+	Base->GetRootComponent()->SetupAttachment(Carga->GetRootComponent());
+	Carga->Destroy();
+	W->Tick(0.1f);
+	EXPECT_FALSE(Portador->GetRootComponent()->GetAttachChildren().Contains(Suelta));
+	EXPECT_EQ(Base->GetRootComponent()->GetAttachParent(), nullptr);
+	delete W;
+}
+
+TEST(ObjectTest, AChildThatFreesASiblingAsItGoesIsNotFreedTwice)
+{
+	struct UEnlazado : UObject
+	{
+		// Kept by the child itself: its outer is already cleared while it is being deleted.
+		UObject* Dueno = nullptr;
+		UObject* Hermano = nullptr;
+		~UEnlazado() override { Dueno->LiberarHijo(Hermano); }
+	};
+	GetTransientPackage(); // made on first use; not counted as the test's own
+	const int32 VivosAntes = FTablaDeObjetos::NumVivos();
+	UObject* Padre = NewObject<UObject>();
+	UObject* Primero = NewObject<UObject>(Padre);
+	UEnlazado* Segundo = NewObject<UEnlazado>(Padre);
+	Segundo->Dueno = Padre;
+	Segundo->Hermano = Primero;
+	TWeakObjectPtr<UObject> PrimeroDebil(Primero);
+	delete Padre;
+	EXPECT_FALSE(PrimeroDebil.IsValid());
+	EXPECT_EQ(FTablaDeObjetos::NumVivos(), VivosAntes);
+}
+
 TEST(WorldTest, TimersFollowWorldTimeAndStopWhilePaused)
 {
 	UWorld* W = NewObject<UWorld>();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 
 DEFINE_LOG_CATEGORY(LogTemp);
@@ -15,13 +16,24 @@ namespace
 		std::FILE* Fichero = nullptr;
 		bool bSilencio = false;
 		int32 SiguienteId = 1;
-		std::map<int32, std::function<void(const FString&)>> Observadores;
+		// Replaced, never changed in place: a line being written keeps the set it started with
+		// without copying it for every line.
+		using FObservadores = std::map<int32, std::function<void(const FString&)>>;
+		std::shared_ptr<const FObservadores> Observadores = std::make_shared<FObservadores>();
 	};
 
 	FEstadoDelLog& Estado()
 	{
 		static FEstadoDelLog E;
 		return E;
+	}
+
+	// Flushed at once, so a crash loses no line already logged.
+	void EscribirLinea(std::FILE* F, const FString& Texto)
+	{
+		std::fwrite(*Texto, 1, size_t(Texto.Len()), F);
+		std::fputc('\n', F);
+		std::fflush(F);
 	}
 }
 
@@ -34,32 +46,23 @@ namespace FLog
 		if (Nivel == ELogVerbosity::Warning) Texto = FString("Aviso: ") + Linea;
 		else if (Nivel <= ELogVerbosity::Error) Texto = FString("Error: ") + Linea;
 		FEstadoDelLog& E = Estado();
-		std::map<int32, std::function<void(const FString&)>> Copia;
+		std::shared_ptr<const FEstadoDelLog::FObservadores> Copia;
 		{
 			std::lock_guard<std::mutex> G(E.Cerrojo);
-			if (!E.bSilencio)
-			{
-				std::fwrite(*Texto, 1, size_t(Texto.Len()), stdout);
-				std::fputc('\n', stdout);
-				std::fflush(stdout);
-			}
-			if (E.Fichero)
-			{
-				std::fwrite(*Texto, 1, size_t(Texto.Len()), E.Fichero);
-				std::fputc('\n', E.Fichero);
-				std::fflush(E.Fichero);
-			}
+			if (!E.bSilencio) EscribirLinea(stdout, Texto);
+			if (E.Fichero) EscribirLinea(E.Fichero, Texto);
 			Copia = E.Observadores;
 		}
-		for (auto& [Id, Obs] : Copia) Obs(Texto);
+		for (auto& [Id, Obs] : *Copia) Obs(Texto);
 	}
 
-	void AbrirFichero(const FString& Ruta)
+	bool AbrirFichero(const FString& Ruta)
 	{
 		FEstadoDelLog& E = Estado();
 		std::lock_guard<std::mutex> G(E.Cerrojo);
 		if (E.Fichero) std::fclose(E.Fichero);
 		E.Fichero = std::fopen(*Ruta, "w");
+		return E.Fichero != nullptr;
 	}
 
 	void CerrarFichero()
@@ -82,7 +85,9 @@ namespace FLog
 		FEstadoDelLog& E = Estado();
 		std::lock_guard<std::mutex> G(E.Cerrojo);
 		int32 Id = E.SiguienteId++;
-		E.Observadores[Id] = std::move(Observador);
+		auto Nuevos = std::make_shared<FEstadoDelLog::FObservadores>(*E.Observadores);
+		(*Nuevos)[Id] = std::move(Observador);
+		E.Observadores = std::move(Nuevos);
 		return Id;
 	}
 
@@ -90,6 +95,8 @@ namespace FLog
 	{
 		FEstadoDelLog& E = Estado();
 		std::lock_guard<std::mutex> G(E.Cerrojo);
-		E.Observadores.erase(Id);
+		auto Nuevos = std::make_shared<FEstadoDelLog::FObservadores>(*E.Observadores);
+		Nuevos->erase(Id);
+		E.Observadores = std::move(Nuevos);
 	}
 }

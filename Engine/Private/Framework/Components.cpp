@@ -24,6 +24,14 @@ void UActorComponent::DestroyComponent(bool)
 	else delete this;
 }
 
+USceneComponent::~USceneComponent()
+{
+	// However it goes (on its own or with its actor), nothing attached keeps pointing at it.
+	// Children are not promoted: they keep their relative transform and lose their parent.
+	for (USceneComponent* H : Hijos) H->Padre = nullptr;
+	DetachFromComponent();
+}
+
 void USceneComponent::SetupAttachment(USceneComponent* NuevoPadre)
 {
 	if (NuevoPadre == this) return;
@@ -86,10 +94,8 @@ void USceneComponent::SetHiddenInGame(bool bOculto, bool bPropagar)
 
 void USceneComponent::DestroyComponent(bool bPromoteChildren)
 {
-	// Children are not promoted: they keep their relative transform and lose their parent.
+	// The destructor detaches; the owner is asked here, while this is still a whole component.
 	(void)bPromoteChildren;
-	for (USceneComponent* H : TArray<USceneComponent*>(Hijos)) H->DetachFromComponent();
-	DetachFromComponent();
 	if (AActor* A = GetOwner(); A && A->GetRootComponent() == this) A->SetRootComponent(nullptr);
 	UActorComponent::DestroyComponent(false);
 }

@@ -18,22 +18,28 @@ void FTimerManager::ClearTimer(FTimerHandle& Handle)
 {
 	for (auto& T : Timers)
 		if (T->Id == Handle.Id) T->bVivo = false;
-	Timers.erase(std::remove_if(Timers.begin(), Timers.end(), [](auto& T) { return !T->bVivo; }), Timers.end());
+	QuitarMuertos();
 	Handle.Invalidate();
 }
 
-bool FTimerManager::IsTimerActive(FTimerHandle Handle) const
+const FTimerManager::FTimer* FTimerManager::BuscarVivo(FTimerHandle Handle) const
 {
 	for (auto& T : Timers)
-		if (T->Id == Handle.Id && T->bVivo) return true;
-	return false;
+		if (T->Id == Handle.Id && T->bVivo) return T.get();
+	return nullptr;
 }
+
+void FTimerManager::QuitarMuertos()
+{
+	Timers.erase(std::remove_if(Timers.begin(), Timers.end(), [](auto& T) { return !T->bVivo; }), Timers.end());
+}
+
+bool FTimerManager::IsTimerActive(FTimerHandle Handle) const { return BuscarVivo(Handle) != nullptr; }
 
 float FTimerManager::GetTimerRemaining(FTimerHandle Handle) const
 {
-	for (auto& T : Timers)
-		if (T->Id == Handle.Id && T->bVivo) return float(T->Restante);
-	return -1.f;
+	const FTimer* T = BuscarVivo(Handle);
+	return T ? float(T->Restante) : -1.f;
 }
 
 void FTimerManager::Tick(double DeltaTime)
@@ -49,5 +55,5 @@ void FTimerManager::Tick(double DeltaTime)
 		else T->bVivo = false;
 		if (T->Callback) T->Callback();
 	}
-	Timers.erase(std::remove_if(Timers.begin(), Timers.end(), [](auto& T) { return !T->bVivo; }), Timers.end());
+	QuitarMuertos();
 }

@@ -1,7 +1,5 @@
 #include "Objects/Activos.h"
 
-#include <algorithm>
-#include <cctype>
 #include <mutex>
 
 namespace
@@ -12,12 +10,7 @@ namespace
 		static TMap<std::string, TWeakObjectPtr<UObject>> T;
 		return T;
 	}
-	std::string Clave(const FString& Ruta)
-	{
-		std::string S = Ruta.Utf8();
-		std::transform(S.begin(), S.end(), S.begin(), [](unsigned char C) { return char(std::tolower(C)); });
-		return S;
-	}
+	std::string Clave(const FString& Ruta) { return mulvo::texto::Minusculas(Ruta.Utf8()); }
 }
 
 namespace FActivos

@@ -60,12 +60,13 @@ UObject::UObject()
 UObject::~UObject()
 {
 	// Children first, newest first, so that later objects never outlive what they were made from.
-	TArray<UObject*> Mios;
-	std::swap(Mios, Hijos);
-	for (auto It = Mios.rbegin(); It != Mios.rend(); ++It)
+	// Taken from the list one at a time: a child's destructor may free a sibling, which then
+	// leaves the list itself instead of being deleted a second time here.
+	while (!Hijos.IsEmpty())
 	{
-		(*It)->Outer = nullptr;
-		delete *It;
+		UObject* Hijo = Hijos.Pop();
+		Hijo->Outer = nullptr;
+		delete Hijo;
 	}
 	if (Outer) Outer->Hijos.Remove(this);
 	FTabla& T = Tabla();

@@ -14,22 +14,35 @@ void FRegistroDeClases::RegistrarClase(const FString& Paquete, UClass* Clase)
 	ListaDePaquetes.AddUnique(Paquete);
 }
 
+namespace
+{
+	// A struct or an enum joins its package once.
+	template <typename T> bool AnotarEnPaquete(TArray<T*>& Lista, const FString& Paquete, T* X)
+	{
+		if (!X || Lista.Contains(X)) return false;
+		X->Paquete = Paquete;
+		Lista.Add(X);
+		return true;
+	}
+
+	// Structs and enums are found by "package.name", case ignored.
+	template <typename T> T* BuscarPorRuta(const TArray<T*>& Lista, const FString& Ruta)
+	{
+		for (T* X : Lista)
+			if ((X->Paquete + "." + X->Nombre).Equals(Ruta, ESearchCase::IgnoreCase)) return X;
+		return nullptr;
+	}
+}
+
 void FRegistroDeClases::RegistrarStruct(const FString& Paquete, UScriptStruct* Struct)
 {
-	if (!Struct || Structs.Contains(Struct)) return;
-	Struct->Paquete = Paquete;
-	Structs.Add(Struct);
-	ListaDePaquetes.AddUnique(Paquete);
+	if (AnotarEnPaquete(Structs, Paquete, Struct)) ListaDePaquetes.AddUnique(Paquete);
 }
 
 void FRegistroDeClases::RegistrarEnum(const FString& Paquete, UEnum* Enum)
 {
-	if (!Enum || Enums.Contains(Enum)) return;
-	Enum->Paquete = Paquete;
-	Enums.Add(Enum);
-	ListaDePaquetes.AddUnique(Paquete);
+	if (AnotarEnPaquete(Enums, Paquete, Enum)) ListaDePaquetes.AddUnique(Paquete);
 }
-
 
 UClass* FRegistroDeClases::BuscarClase(const FString& Ruta) const
 {
@@ -38,19 +51,9 @@ UClass* FRegistroDeClases::BuscarClase(const FString& Ruta) const
 	return nullptr;
 }
 
-UScriptStruct* FRegistroDeClases::BuscarStruct(const FString& Ruta) const
-{
-	for (UScriptStruct* S : Structs)
-		if ((S->Paquete + "." + S->Nombre).Equals(Ruta, ESearchCase::IgnoreCase)) return S;
-	return nullptr;
-}
+UScriptStruct* FRegistroDeClases::BuscarStruct(const FString& Ruta) const { return BuscarPorRuta(Structs, Ruta); }
 
-UEnum* FRegistroDeClases::BuscarEnum(const FString& Ruta) const
-{
-	for (UEnum* E : Enums)
-		if ((E->Paquete + "." + E->Nombre).Equals(Ruta, ESearchCase::IgnoreCase)) return E;
-	return nullptr;
-}
+UEnum* FRegistroDeClases::BuscarEnum(const FString& Ruta) const { return BuscarPorRuta(Enums, Ruta); }
 
 TArray<UClass*> FRegistroDeClases::ClasesDelPaquete(const FString& Paquete) const
 {

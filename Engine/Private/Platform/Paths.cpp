@@ -181,11 +181,7 @@ bool IFileManager::MakeDirectory(const char* Ruta, bool bArbol)
 	return bArbol ? fs::create_directories(Ruta, E) : fs::create_directory(Ruta, E);
 }
 
-bool IFileManager::DirectoryExists(const char* Ruta)
-{
-	std::error_code E;
-	return fs::is_directory(Ruta, E);
-}
+bool IFileManager::DirectoryExists(const char* Ruta) { return FPaths::DirectoryExists(Ruta); }
 
 bool IFileManager::Delete(const char* Ruta, bool)
 {

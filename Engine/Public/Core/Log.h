@@ -23,7 +23,8 @@ namespace FLog
 {
 	void Escribir(const FLogCategory& Categoria, ELogVerbosity Nivel, const FString& Linea);
 	// Opens (or reopens) the log file; lines written before this go to standard output only.
-	void AbrirFichero(const FString& Ruta);
+	// False when the file cannot be opened: lines then go to standard output only.
+	bool AbrirFichero(const FString& Ruta);
 	void CerrarFichero();
 	// Standard output can be silenced (tests) and every line observed (tests and the console box).
 	void SilenciarSalida(bool bSilencio);

@@ -32,6 +32,7 @@ class USceneComponent : public UActorComponent
 {
 	MULVO_CLASS(USceneComponent, UActorComponent)
 public:
+	~USceneComponent() override;
 	void SetupAttachment(USceneComponent* Padre);
 	void AttachToComponent(USceneComponent* Padre) { SetupAttachment(Padre); }
 	void DetachFromComponent();

@@ -27,6 +27,8 @@ public:
 
 private:
 	struct FTimer { uint64 Id; std::function<void()> Callback; double Rate; bool bLoop; double Restante; bool bVivo = true; };
+	const FTimer* BuscarVivo(FTimerHandle Handle) const;
+	void QuitarMuertos();
 	TArray<std::shared_ptr<FTimer>> Timers;
 	uint64 SiguienteId = 1;
 };

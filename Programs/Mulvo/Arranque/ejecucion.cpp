@@ -30,6 +30,7 @@ namespace mulvo::arranque
 		const char* RutaDelModoDeJuego = "/Script/MulvoWorld.MulvoPrimeraEscenaGameMode";
 
 		// Reads a whole line of any length; false at the end of the input with nothing read.
+		// A trailing '\r' is left for LimpiarLinea, which every line goes through.
 		bool LeerLinea(std::FILE* F, std::string& Linea)
 		{
 			Linea.clear();
@@ -41,7 +42,6 @@ namespace mulvo::arranque
 				if (C == '\n') return true;
 				Linea.push_back(char(C));
 			}
-			if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
 			return bAlgo;
 		}
 
@@ -116,8 +116,8 @@ namespace mulvo::arranque
 		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
 		if (!IFileManager::Get().MakeDirectory(*FPaths::ProjectLogDir(), true))
 			UE_LOG(LogTemp, Warning, "No se puede crear la carpeta de guardado %s", *FPaths::ProjectSavedDir());
-		else
-			FLog::AbrirFichero(FPaths::ProjectLogDir() + "Mulvo.log");
+		else if (const FString Registro = FPaths::ProjectLogDir() + "Mulvo.log"; !FLog::AbrirFichero(Registro))
+			UE_LOG(LogTemp, Warning, "No se puede abrir el registro %s", *Registro);
 
 		if (!Opciones.bTiempoReal)
 		{
@@ -151,13 +151,11 @@ namespace mulvo::arranque
 			double Delta = PasoFijo;
 			if (Opciones.bTiempoReal)
 			{
+				// The end flag is read before draining: the reader queues its last line before setting it.
+				const bool bFin = Lector->Fin();
 				std::string L;
 				while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
-				if (Lector->Fin() && !Opciones.Fotogramas)
-				{
-					while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
-					break;
-				}
+				if (bFin && !Opciones.Fotogramas) break;
 				auto Ahora = std::chrono::steady_clock::now();
 				Delta = std::chrono::duration<double>(Ahora - Anterior).count();
 				if (Delta < PasoFijo)

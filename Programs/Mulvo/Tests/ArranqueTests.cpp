@@ -207,6 +207,25 @@ TEST(EjecucionTest, AScreenshotAskedForInAFrameIsWrittenAtItsEnd)
 	EXPECT_FALSE(FScreenshotRequest::IsScreenshotRequested());
 }
 
+TEST(EjecucionTest, ALogFileThatCannotBeOpenedIsReported)
+{
+	// The saved folder can be made but the log's name is taken by a folder.
+	const std::string Carpeta = testing::TempDir() + "ejecucion_registro/";
+	std::filesystem::remove_all(Carpeta);
+	std::filesystem::create_directories(Carpeta + "Logs/Mulvo.log");
+	TArray<FString> Lineas;
+	const int32 Id = FLog::AnadirObservador([&Lineas](const FString& L) { Lineas.Add(L); });
+	FOpciones O;
+	O.Guardado = FString(Carpeta);
+	O.Fotogramas = 1;
+	std::FILE* Nada = std::fopen("/dev/null", "r");
+	ASSERT_NE(Nada, nullptr);
+	EXPECT_EQ(Ejecutar(O, Nada), 0);
+	std::fclose(Nada);
+	FLog::QuitarObservador(Id);
+	EXPECT_TRUE(Lineas.Contains(FString("Aviso: No se puede abrir el registro " + Carpeta + "Logs/Mulvo.log")));
+}
+
 TEST(EjecucionTest, ALineTypedAfterARealTimeRunEndsIsReadSafely)
 {
 	// The reader of typed lines is left blocked when a run with a frame count ends;
