@@ -18,7 +18,7 @@ namespace mulvo::escena
 
 		std::int64_t km_en_bloque(double Coordenada, double Origen)
 		{
-			return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((Coordenada - Origen) / 1000000.0)), 0, 31);
+			return std::clamp<std::int64_t>(piso_saturado((Coordenada - Origen) / 1000000.0), 0, 31);
 		}
 
 		// The nearest point of the segment AB to P: its share T along AB (the
