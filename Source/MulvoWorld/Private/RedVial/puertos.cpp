@@ -108,7 +108,7 @@ namespace mulvo::escena
 		}
 		std::vector<PuertoEnCelda> EnLaCelda;
 		for (PuertoEnCelda& P : Lista)
-			if (div_piso(std::llround(P.X), 1000000) == X && div_piso(std::llround(P.Y), 1000000) == Y) EnLaCelda.push_back(std::move(P));
+			if (en_la_celda(P.X, P.Y, X, Y)) EnLaCelda.push_back(std::move(P));
 		return EnLaCelda;
 	}
 }
