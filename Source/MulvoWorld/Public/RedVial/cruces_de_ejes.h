@@ -3,6 +3,7 @@
 // pair, and the ramps that complete a network before it is laid out (from a
 // motorway to every road that meets it, and into and out of service areas).
 #include "RedVial/eje_via.h"
+#include "RedVial/punto_plano.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,8 @@ namespace mulvo::escena
 		double Longitud = 0.0; // planar length of the whole axis
 		double Angulo = 0.0; // atan2(DirY, DirX)
 	};
+
+	inline PuntoPlano direccion_del_brazo(const BrazoDeCruce& B) { return {B.DirX, B.DirY}; }
 
 	struct CruceDeEjes
 	{
