@@ -11,7 +11,7 @@ namespace mulvo::escena::geo
 
 		float esquina(uint64_t Semilla, uint64_t X, uint64_t Y, uint64_t Z)
 		{
-			return float(splitmix64(X ^ Y ^ Z ^ Semilla) >> 40) * (1.f / 16777216.f);
+			return unidad_de_24_bits(splitmix64(X ^ Y ^ Z ^ Semilla));
 		}
 
 		float mezclar(float A, float B, float T) { return A + (B - A) * T; }
