@@ -97,6 +97,11 @@ namespace mulvo::escena
 
 	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia)
 	{
+		return enlazar_ejes(Ejes, Distancia, areas_de_servicio(Ejes));
+	}
+
+	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia, const std::vector<AreaDeServicio>& Areas)
+	{
 		std::vector<EjeVia> Salida = Ejes;
 		for (const CruceDeEjes& Cruce : cruces_de_ejes(Ejes, Distancia))
 		{
@@ -153,7 +158,7 @@ namespace mulvo::escena
 				}
 			}
 		}
-		RedDeTramos{Ejes}.AnadirRamalesDeAreas(Salida);
+		RedDeTramos::AnadirRamalesDeAreas(Ejes, Areas, Salida);
 		return Salida;
 	}
 }

@@ -104,7 +104,13 @@ namespace mulvo::escena
 
 	void RedDeTramos::AnadirRamalesDeAreas(std::vector<EjeVia>& Salida) const
 	{
-		for (const AreaDeServicio& Sitio : areas_de_servicio(Ejes))
+		AnadirRamalesDeAreas(Ejes, areas_de_servicio(Ejes), Salida);
+	}
+
+	void RedDeTramos::AnadirRamalesDeAreas(const std::vector<EjeVia>& Ejes, const std::vector<AreaDeServicio>& Areas,
+		std::vector<EjeVia>& Salida)
+	{
+		for (const AreaDeServicio& Sitio : Areas)
 		{
 			const EjeVia& Fuente = Ejes[Sitio.IndiceDeEje];
 			const double A = Sitio.SemiAncho;

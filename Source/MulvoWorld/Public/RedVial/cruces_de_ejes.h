@@ -44,6 +44,8 @@ namespace mulvo::escena
 
 	// A copy of the axes followed by the junction ramps and the service-area ramps.
 	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia);
+	// The same, for a caller that has already worked out areas_de_servicio(Ejes).
+	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia, const std::vector<AreaDeServicio>& Areas);
 
 	// One service-area ramp from local point (A0, L0) to (A1, L1) of the site.
 	EjeVia ramal_de_area(const AreaDeServicio& Sitio, double SemiAncho, const EjeVia& Fuente, double A0, double L0, double A1,
