@@ -4,22 +4,13 @@
 
 namespace mulvo::escena::geo
 {
-	namespace
-	{
-		Vector3f unitario(Vector3f V)
-		{
-			const float L = Longitud(V);
-			return L > 1e-12f ? V / L : Vector3f{0, 0, 1};
-		}
-	}
-
 	EsferaGeo esfera_icosaedrica(int32_t Niveles)
 	{
 		EsferaGeo E;
 		const float t = 1.618034f;
 		const Vector3f Base[12] = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
 		                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-		for (const Vector3f& V : Base) E.Vertices.push_back(unitario(V));
+		for (const Vector3f& V : Base) E.Vertices.push_back(Unitario(V, {0, 0, 1}));
 		E.Triangulos = {{0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
 		                {11, 10, 2}, {10, 7, 6}, {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8},
 		                {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
@@ -30,7 +21,7 @@ namespace mulvo::escena::geo
 			auto Medio = [&E, &Medios](uint32_t A, uint32_t B) {
 				const uint64_t Clave = A < B ? (uint64_t(A) << 32 | B) : (uint64_t(B) << 32 | A);
 				auto [It, bNuevo] = Medios.try_emplace(Clave, uint32_t(E.Vertices.size()));
-				if (bNuevo) E.Vertices.push_back(unitario(E.Vertices[A] + E.Vertices[B]));
+				if (bNuevo) E.Vertices.push_back(Unitario(E.Vertices[A] + E.Vertices[B], {0, 0, 1}));
 				return It->second;
 			};
 			std::vector<EsferaGeo::Tri> Nuevos;

@@ -88,8 +88,7 @@ namespace mulvo::escena::geo
 		for (const auto& F : Caras)
 		{
 			const Vector3f Centro = (E[F[0]] + E[F[1]] + E[F[2]] + E[F[3]]) / 4.f - M;
-			const float L = Longitud(Centro);
-			const Vector3f N = L > 1e-12f ? Centro / L : Vector3f{0, 0, 1};
+			const Vector3f N = Unitario(Centro, {0, 0, 1});
 			const uint32_t V0 = NumVertices();
 			for (int32_t K = 0; K < 4; ++K)
 			{
@@ -147,8 +146,7 @@ namespace mulvo::escena::geo
 			Vector3f T = Suma[V] - Nv * Punto(Nv, Suma[V]);
 			// No usable UV gradient: any direction across the normal will do.
 			if (Longitud(T) < 1e-6f) T = std::abs(Nv.Z) >= 0.9f ? Cruz({1, 0, 0}, Nv) : Cruz({0, 0, 1}, Nv);
-			const float L = Longitud(T);
-			Tangentes[V] = L > 1e-12f ? T / L : Vector3f{1, 0, 0};
+			Tangentes[V] = Unitario(T, {1, 0, 0});
 		}
 	}
 

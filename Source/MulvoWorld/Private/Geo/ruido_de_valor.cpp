@@ -1,29 +1,17 @@
 #include "Geo/malla_geo.h"
 #include "Geo/splitmix.h"
 
-#include <cmath>
-
 namespace mulvo::escena::geo
 {
 	namespace
 	{
-		// Largest integer not above V; values past the 64-bit range (or NaN) are pinned to
-		// the ends instead of converting out of range.
-		int64_t suelo(float V)
-		{
-			const float F = std::floor(V);
-			if (!(F > -9.2233715e18f)) return INT64_MIN;
-			if (!(F < 9.2233715e18f)) return INT64_MAX;
-			return int64_t(F);
-		}
-
 		uint64_t hx(int64_t I) { return splitmix64(uint64_t(I) * 0x9E3779B97F4A7C15ull); }
 		uint64_t hy(int64_t J) { return fin_splitmix64(uint64_t(J) + 0x01635F5558FF5C2Eull); }
 		uint64_t hz(int64_t K) { return splitmix64(uint64_t(K) * 0xC2B2AE3D27D4EB4Full); }
 
 		float esquina(uint64_t Semilla, uint64_t X, uint64_t Y, uint64_t Z)
 		{
-			return float(splitmix64(X ^ Y ^ Z ^ Semilla) >> 40) * (1.f / 16777216.f);
+			return unidad_de_24_bits(splitmix64(X ^ Y ^ Z ^ Semilla));
 		}
 
 		float mezclar(float A, float B, float T) { return A + (B - A) * T; }
@@ -32,13 +20,12 @@ namespace mulvo::escena::geo
 
 	float ruido_de_valor_3d(uint64_t Semilla, float X, float Y, float Z)
 	{
-		const int64_t X0 = suelo(X), Y0 = suelo(Y), Z0 = suelo(Z);
+		const int64_t X0 = piso_saturado(X), Y0 = piso_saturado(Y), Z0 = piso_saturado(Z);
 		const float SX = suave(X - float(X0)), SY = suave(Y - float(Y0)), SZ = suave(Z - float(Z0));
 		// Neighbours by wrapping addition: the lattice has no edge to overflow at.
-		auto Mas1 = [](int64_t V) { return int64_t(uint64_t(V) + 1u); };
-		const uint64_t AX[2] = {hx(X0), hx(Mas1(X0))};
-		const uint64_t AY[2] = {hy(Y0), hy(Mas1(Y0))};
-		const uint64_t AZ[2] = {hz(Z0), hz(Mas1(Z0))};
+		const uint64_t AX[2] = {hx(X0), hx(sum_w(X0, 1))};
+		const uint64_t AY[2] = {hy(Y0), hy(sum_w(Y0, 1))};
+		const uint64_t AZ[2] = {hz(Z0), hz(sum_w(Z0, 1))};
 		float PorZ[2];
 		for (int32_t K = 0; K < 2; ++K)
 		{

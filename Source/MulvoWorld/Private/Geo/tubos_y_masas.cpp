@@ -9,13 +9,6 @@ namespace mulvo::escena::geo
 	namespace
 	{
 		constexpr float DosPi = 6.2831855f;
-
-		// Unit vector, or Defecto when the length is 1e-12 or less.
-		Vector3f unitario_o(Vector3f V, Vector3f Defecto)
-		{
-			const float L = Longitud(V);
-			return L > 1e-12f ? V / L : Defecto;
-		}
 	}
 
 	float ruido_fractal(uint64_t Semilla, const Vector3f& U, float Frecuencia, int32_t Octavas)
@@ -53,9 +46,9 @@ namespace mulvo::escena::geo
 		if (N < 2 || G.Radios.size() != N || n < 3) return;
 		const uint32_t V0 = NumVertices();
 
-		Vector3f T = unitario_o(G.Eje[1] - G.Eje[0], {0, 0, 1});
+		Vector3f T = Unitario(G.Eje[1] - G.Eje[0], {0, 0, 1});
 		const Vector3f W = std::abs(T.Z) >= 0.95f ? Vector3f{1, 0, 0} : Vector3f{0, 0, 1};
-		Vector3f F = unitario_o(Cruz(W, T), {0, 0, 1});
+		Vector3f F = Unitario(Cruz(W, T), {0, 0, 1});
 		// One texture repeat around per 60 units of the first ring's circumference.
 		const float R = std::max(1.f, std::round(std::max(G.Radios[0], 1.f) * 0.104719765f));
 
@@ -65,13 +58,9 @@ namespace mulvo::escena::geo
 			if (j >= 1)
 			{
 				L += Longitud(G.Eje[j] - G.Eje[j - 1]);
-				const Vector3f Dif = G.Eje[std::min(j + 1, N - 1)] - G.Eje[j - 1];
-				const float LD = Longitud(Dif);
 				// An axis that doubles back keeps its previous tangent and frame.
-				if (LD > 1e-12f) T = Dif / LD;
-				const Vector3f FP = F - T * Punto(F, T);
-				const float LF = Longitud(FP);
-				if (LF > 1e-12f) F = FP / LF;
+				T = Unitario(G.Eje[std::min(j + 1, N - 1)] - G.Eje[j - 1], T);
+				F = Unitario(F - T * Punto(F, T), F);
 			}
 			const Vector3f TF = Cruz(T, F);
 			for (int32_t k = 0; k <= n; ++k)
@@ -108,12 +97,12 @@ namespace mulvo::escena::geo
 
 		for (size_t j = 0; j < N; ++j)
 		{
-			const Vector3f C = unitario_o(G.Eje[std::min(j + 1, N - 1)] - G.Eje[j == 0 ? 0 : j - 1], {0, 0, 1});
+			const Vector3f C = Unitario(G.Eje[std::min(j + 1, N - 1)] - G.Eje[j == 0 ? 0 : j - 1], {0, 0, 1});
 			for (int32_t k = 0; k <= n; ++k)
 			{
 				const uint32_t V = V0 + uint32_t(j) * uint32_t(n + 1) + uint32_t(k);
 				const Vector3f Radial = Posiciones[V] - G.Eje[j];
-				Normales[V] = unitario_o(Radial - C * Punto(Radial, C), {0, 0, 1});
+				Normales[V] = Unitario(Radial - C * Punto(Radial, C), {0, 0, 1});
 			}
 		}
 	}
@@ -216,6 +205,6 @@ namespace mulvo::escena::geo
 			for (uint32_t V : {A, B, C})
 				if (V >= PrimerVertice) Normales[V] = Normales[V] + Cara;
 		}
-		for (size_t V = PrimerVertice; V < N; ++V) Normales[V] = unitario_o(Normales[V], {0, 0, 1});
+		for (size_t V = PrimerVertice; V < N; ++V) Normales[V] = Unitario(Normales[V], {0, 0, 1});
 	}
 }

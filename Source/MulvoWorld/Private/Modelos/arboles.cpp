@@ -63,7 +63,7 @@ namespace mulvo::escena
 		return geo::splitmix64(Estado);
 	}
 
-	float siguiente_uniforme(uint64_t& Estado) { return float(siguiente_sorteo(Estado) >> 40) * (1.f / 16777216.f); }
+	float siguiente_uniforme(uint64_t& Estado) { return geo::unidad_de_24_bits(siguiente_sorteo(Estado)); }
 
 	float uniforme_entre(uint64_t& Estado, float A, float B) { return A + (B - A) * siguiente_uniforme(Estado); }
 

@@ -1,5 +1,6 @@
 #include "Modelos/cajas_de_interior.h"
 #include "Modelos/modelos_reales.h"
+#include "Terreno/aritmetica.h"
 
 #include <algorithm>
 #include <map>
@@ -9,10 +10,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		// Millimetre sums and negations wrap instead of overflowing.
-		int64_t mas(int64_t A, int64_t B) { return int64_t(uint64_t(A) + uint64_t(B)); }
-		int64_t menos(int64_t A) { return int64_t(0 - uint64_t(A)); }
-
 		// Marks every box of a freshly built list as one piece of that furniture kind.
 		CajasDeInterior como_pieza(CajasDeInterior L, uint8_t Mueble)
 		{
@@ -74,15 +71,15 @@ namespace mulvo::escena
 			{
 				// (x, y) -> (-y, x): min x, min y, max x, max y become -max y, min x, -min y, max x.
 				const int64_t X0 = C.Min[0], Y0 = C.Min[1], X1 = C.Max[0], Y1 = C.Max[1];
-				C.Min[0] = menos(Y1);
+				C.Min[0] = res_w(0, Y1);
 				C.Min[1] = X0;
-				C.Max[0] = menos(Y0);
+				C.Max[0] = res_w(0, Y0);
 				C.Max[1] = X1;
 			}
-			C.Min[0] = mas(C.Min[0], DX);
-			C.Max[0] = mas(C.Max[0], DX);
-			C.Min[1] = mas(C.Min[1], DY);
-			C.Max[1] = mas(C.Max[1], DY);
+			C.Min[0] = sum_w(C.Min[0], DX);
+			C.Max[0] = sum_w(C.Max[0], DX);
+			C.Min[1] = sum_w(C.Min[1], DY);
+			C.Max[1] = sum_w(C.Max[1], DY);
 			Cajas.push_back(C);
 		}
 	}

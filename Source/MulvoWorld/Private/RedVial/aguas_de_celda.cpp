@@ -7,12 +7,9 @@
 
 namespace mulvo::escena
 {
-	namespace
+	bool en_la_celda(double X, double Y, int64_t CX, int64_t CY)
 	{
-		bool EnLaCelda(double X, double Y, int64_t CX, int64_t CY)
-		{
-			return div_piso(std::llround(X), 1000000) == CX && div_piso(std::llround(Y), 1000000) == CY;
-		}
+		return div_piso(std::llround(X), 1000000) == CX && div_piso(std::llround(Y), 1000000) == CY;
 	}
 
 	bool costa_de_celda(int64_t CX, int64_t CY)
@@ -29,9 +26,9 @@ namespace mulvo::escena
 		const std::shared_ptr<const AguasDelBloque> Bloque = aguas_del_bloque(div_piso(CX, 32), div_piso(CY, 32));
 		// A river without points belongs to no cell.
 		for (const TramoDeRio& R : Bloque->Rios)
-			if (!R.Puntos.empty() && EnLaCelda(R.Puntos.front().X, R.Puntos.front().Y, CX, CY)) A.Rios.push_back(R);
+			if (!R.Puntos.empty() && en_la_celda(R.Puntos.front().X, R.Puntos.front().Y, CX, CY)) A.Rios.push_back(R);
 		for (const Lago& L : Bloque->Lagos)
-			if (EnLaCelda(L.X, L.Y, CX, CY)) A.Lagos.push_back(L);
+			if (en_la_celda(L.X, L.Y, CX, CY)) A.Lagos.push_back(L);
 		A.JuntoAlMar = costa_de_celda(CX, CY);
 		return A;
 	}

@@ -25,7 +25,6 @@ namespace mulvo::escena
 			Cruces.push_back({X, Y, {Brazo}});
 		}
 
-		PuntoPlano Direccion(const BrazoDeCruce& B) { return {B.DirX, B.DirY}; }
 
 		// Both orientation products strictly negative: the open segments cross.
 		bool SeCortan(PuntoPlano A, PuntoPlano B, PuntoPlano C, PuntoPlano D)
@@ -65,7 +64,7 @@ namespace mulvo::escena
 			for (std::size_t B = A + 1; B < N; ++B)
 			{
 				if (Ejes[Cruce.Brazos[B].Eje].Clase != 0) continue;
-				const double P = punto_escalar(Direccion(Cruce.Brazos[A]), Direccion(Cruce.Brazos[B]));
+				const double P = punto_escalar(direccion_del_brazo(Cruce.Brazos[A]), direccion_del_brazo(Cruce.Brazos[B]));
 				if (P < Mejor)
 				{
 					Mejor = P;
@@ -98,6 +97,11 @@ namespace mulvo::escena
 
 	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia)
 	{
+		return enlazar_ejes(Ejes, Distancia, areas_de_servicio(Ejes));
+	}
+
+	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia, const std::vector<AreaDeServicio>& Areas)
+	{
 		std::vector<EjeVia> Salida = Ejes;
 		for (const CruceDeEjes& Cruce : cruces_de_ejes(Ejes, Distancia))
 		{
@@ -109,7 +113,7 @@ namespace mulvo::escena
 			{
 				if (J == IP || J == IQ) continue;
 				const BrazoDeCruce& Otro = Cruce.Brazos[J];
-				const double C = producto_cruzado(Direccion(P), Direccion(Otro));
+				const double C = producto_cruzado(direccion_del_brazo(P), direccion_del_brazo(Otro));
 				// Nearly parallel to the motorway, or too short for a ramp.
 				if (std::abs(C) < 0.2 || Otro.Longitud <= 140000.0) continue;
 				const double V = C > 0.0 ? 1.0 : -1.0;
@@ -120,16 +124,16 @@ namespace mulvo::escena
 					if (M.Longitud < 875000.0) continue;
 					const EjeVia& Autopista = Ejes[M.Eje];
 					PuntoPlano B;
-					if (EjeOtro.Clase != 0) B = Nudo + Direccion(Otro) * 70000.0;
+					if (EjeOtro.Clase != 0) B = Nudo + direccion_del_brazo(Otro) * 70000.0;
 					else
 					{
 						if (Otro.Longitud < 875000.0) continue;
-						const PuntoPlano N = producto_cruzado(Direccion(Otro), Direccion(M)) >= 0.0 ? PuntoPlano{-Otro.DirY, Otro.DirX}
+						const PuntoPlano N = producto_cruzado(direccion_del_brazo(Otro), direccion_del_brazo(M)) >= 0.0 ? PuntoPlano{-Otro.DirY, Otro.DirX}
 																								  : PuntoPlano{Otro.DirY, -Otro.DirX};
-						B = Nudo + Direccion(Otro) * 350000.0 + N * (Otro.SemiAncho + 3750.0);
+						B = Nudo + direccion_del_brazo(Otro) * 350000.0 + N * (Otro.SemiAncho + 3750.0);
 					}
 					// Always on the side of the other road, measured with the first arm's direction.
-					const PuntoPlano A = Nudo + Direccion(M) * 350000.0 + PuntoPlano{-P.DirY, P.DirX} * (V * (M.SemiAncho + 3750.0));
+					const PuntoPlano A = Nudo + direccion_del_brazo(M) * 350000.0 + PuntoPlano{-P.DirY, P.DirX} * (V * (M.SemiAncho + 3750.0));
 					bool Cortada = false;
 					for (std::size_t K = 0; K < Ejes.size() && !Cortada; ++K)
 					{
@@ -154,7 +158,7 @@ namespace mulvo::escena
 				}
 			}
 		}
-		RedDeTramos{Ejes}.AnadirRamalesDeAreas(Salida);
+		RedDeTramos::AnadirRamalesDeAreas(Ejes, Areas, Salida);
 		return Salida;
 	}
 }

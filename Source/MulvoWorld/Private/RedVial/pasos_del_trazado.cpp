@@ -10,13 +10,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		PuntoPlano Direccion(const BrazoDeCruce& B) { return {B.DirX, B.DirY}; }
-
-		ExtremoDeEje& ExtremoDelBrazo(ExtremosDeTramos& Extremos, const BrazoDeCruce& B)
-		{
-			return Extremos[B.Eje][B.EnElInicio ? 0 : 1];
-		}
-
 		int64_t ClaseDelBrazo(const std::vector<EjeVia>& Tramos, const BrazoDeCruce& B) { return Tramos[B.Eje].Clase; }
 
 		double AlturaEnElCruce(const std::vector<EjeVia>& Tramos, const BrazoDeCruce& B)
@@ -124,7 +117,7 @@ namespace mulvo::escena
 			const std::vector<BrazoDeCruce>& Brazos = Cruces[I].Brazos;
 			const std::size_t N = Brazos.size();
 			const auto Opuestos = [&](std::size_t A, std::size_t B)
-			{ return punto_escalar(Direccion(Brazos[A]), Direccion(Brazos[B])) < -0.7; };
+			{ return punto_escalar(direccion_del_brazo(Brazos[A]), direccion_del_brazo(Brazos[B])) < -0.7; };
 
 			auto [P, Q] = par_principal_del_cruce(Cruces[I], Tramos);
 			const bool Interior = std::any_of(Brazos.begin(), Brazos.end(), [&](const BrazoDeCruce& B)
@@ -180,7 +173,7 @@ namespace mulvo::escena
 			CruceDeEjes Paso{Cruces[I].X, Cruces[I].Y, {Brazos[P], Brazos[Q]}};
 			for (const BrazoDeCruce& B : Paso.Brazos)
 			{
-				ExtremoDeTramo& E = ExtremoDelBrazo(Extremos, B).Extremo;
+				ExtremoDeTramo& E = extremo_del_brazo(Extremos, B).Extremo;
 				E.DistintoNivel = true;
 				E.PuntoDeCruce = {Paso.X, Paso.Y};
 				E.Galibo = Galibo;
@@ -209,7 +202,7 @@ namespace mulvo::escena
 		for (std::size_t I = 0; I < N; ++I)
 		{
 			if (I == M || ClaseDelBrazo(Tramos, Brazos[I]) != ClaseDelBrazo(Tramos, Brazos[M])) continue;
-			const double V = -punto_escalar(Direccion(Brazos[M]), Direccion(Brazos[I]));
+			const double V = -punto_escalar(direccion_del_brazo(Brazos[M]), direccion_del_brazo(Brazos[I]));
 			if (V > Mejor)
 			{
 				Mejor = V;
@@ -219,7 +212,7 @@ namespace mulvo::escena
 		const bool Fuerte = ClaseDelBrazo(Tramos, Brazos[M]) == 0 || Brazos[M].SemiAncho > 9000.0;
 		for (std::size_t I = 0; I < N; ++I)
 		{
-			ExtremoDeTramo& E = ExtremoDelBrazo(Extremos, Brazos[I]).Extremo;
+			ExtremoDeTramo& E = extremo_del_brazo(Extremos, Brazos[I]).Extremo;
 			E.EnCruce = N >= 3;
 			E.Cede = N >= 3 && I != M && I != Sigue;
 			E.CedeAViaMayor = E.Cede && Fuerte;
@@ -254,7 +247,7 @@ namespace mulvo::escena
 				const EjeVia& EA = Tramos[Brazos[A].Eje];
 				const EjeVia& EB = Tramos[Brazos[B].Eje];
 				const bool Anchos = Brazos[A].SemiAncho > 9000.0 && Brazos[B].SemiAncho > 9000.0;
-				if (punto_escalar(Direccion(Brazos[A]), Direccion(Brazos[B])) <= -0.95 && EA.Clase == 1 && EB.Clase == 1
+				if (punto_escalar(direccion_del_brazo(Brazos[A]), direccion_del_brazo(Brazos[B])) <= -0.95 && EA.Clase == 1 && EB.Clase == 1
 					&& EA.IdDeCarretera != 0 && EA.IdDeCarretera == EB.IdDeCarretera && (Anchos || (Semilla >> 8) % 3 == 0))
 					return {A, B};
 			}
@@ -295,7 +288,7 @@ namespace mulvo::escena
 		{
 			const BrazoDeCruce& B = Cruce.Brazos[I];
 			const BrazoDeCruce& Siguiente = Cruce.Brazos[(I + 1) % N];
-			const PuntoPlano U = Direccion(B);
+			const PuntoPlano U = direccion_del_brazo(B);
 			const PuntoPlano Boca = Nudo + U * (R + 3000.0);
 			Contorno.Contorno.push_back(Boca + PuntoPlano{U.Y, -U.X} * B.SemiAncho);
 			Contorno.Contorno.push_back(Boca - PuntoPlano{U.Y, -U.X} * B.SemiAncho);

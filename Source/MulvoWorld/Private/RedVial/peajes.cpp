@@ -79,13 +79,14 @@ namespace mulvo::escena
 			return Z;
 		};
 		std::vector<EjeVia> Zonas;
-		const std::vector<EjeVia> Enlazados = enlazar_ejes(Ejes, 500.0);
+		const std::vector<AreaDeServicio> Areas = areas_de_servicio(Ejes);
+		const std::vector<EjeVia> Enlazados = enlazar_ejes(Ejes, 500.0, Areas);
 		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, 500.0, 0.0, 1e18);
 		for (const PeajeEnTramo& P : peajes_en_tramos(Trazado.Tramos, Enlazados))
 			Zonas.push_back(Zona(P.X - 240000.0 * P.DirX, P.Y - 240000.0 * P.DirY, P.X + 240000.0 * P.DirX, P.Y + 240000.0 * P.DirY,
 				P.CentroDelCarrilExterior + 26400.0, 0));
 		// The platform of every service area.
-		for (const AreaDeServicio& A : areas_de_servicio(Ejes))
+		for (const AreaDeServicio& A : Areas)
 		{
 			const double C = A.SemiAncho + 43000.0;
 			const auto X = [&](double Av, double Co) { return A.X + Av * A.AvanceX + Co * A.CostadoX; };

@@ -2,12 +2,14 @@
 
 #include "RedVial/aguas_de_celda.h"
 #include "Terreno/altura_del_suelo.h"
+#include "Terreno/cache_de_bloques.h"
 #include "Terreno/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 
@@ -45,8 +47,9 @@ namespace mulvo::escena
 
 		struct CacheDePuertos
 		{
+			static constexpr std::size_t Limite = 64;
 			std::mutex Cerrojo;
-			std::map<std::pair<int64_t, int64_t>, std::vector<PuertoEnCelda>> Bloques;
+			std::map<ClaveDeBloque, std::shared_ptr<const std::vector<PuertoEnCelda>>> Bloques;
 		};
 
 		CacheDePuertos& Cache()
@@ -84,31 +87,18 @@ namespace mulvo::escena
 
 	std::vector<PuertoEnCelda> puertos_de_celda(int64_t X, int64_t Y)
 	{
-		const std::pair<int64_t, int64_t> Bloque{div_piso(X, 32), div_piso(Y, 32)};
+		const ClaveDeBloque Bloque{div_piso(X, 32), div_piso(Y, 32)};
 		CacheDePuertos& C = Cache();
-		std::vector<PuertoEnCelda> Lista;
-		bool Hallado = false;
-		{
-			std::lock_guard<std::mutex> L(C.Cerrojo);
-			const auto It = C.Bloques.find(Bloque);
-			if (It != C.Bloques.end())
-			{
-				Lista = It->second;
-				Hallado = true;
-			}
-		}
-		if (!Hallado)
-		{
-			// Computed outside the lock; when two threads race, the first insertion stays.
-			for (const Municipio& M : MunicipiosEnRadio(Bloque.first * 32000000 + 16000000, Bloque.second * 32000000 + 16000000, 32))
-				if (std::optional<PuertoEnCelda> P = puerto_del_municipio(M)) Lista.push_back(std::move(*P));
-			std::lock_guard<std::mutex> L(C.Cerrojo);
-			if (C.Bloques.size() > 64) C.Bloques.clear();
-			C.Bloques.try_emplace(Bloque, Lista);
-		}
+		const std::shared_ptr<const std::vector<PuertoEnCelda>> Lista =
+			acceso_en_cache(C.Cerrojo, C.Bloques, CacheDePuertos::Limite, Bloque, [&] {
+				std::vector<PuertoEnCelda> Puertos;
+				for (const Municipio& M : MunicipiosEnRadio(Bloque.first * 32000000 + 16000000, Bloque.second * 32000000 + 16000000, 32))
+					if (std::optional<PuertoEnCelda> P = puerto_del_municipio(M)) Puertos.push_back(std::move(*P));
+				return Puertos;
+			});
 		std::vector<PuertoEnCelda> EnLaCelda;
-		for (PuertoEnCelda& P : Lista)
-			if (div_piso(std::llround(P.X), 1000000) == X && div_piso(std::llround(P.Y), 1000000) == Y) EnLaCelda.push_back(std::move(P));
+		for (const PuertoEnCelda& P : *Lista)
+			if (en_la_celda(P.X, P.Y, X, Y)) EnLaCelda.push_back(P);
 		return EnLaCelda;
 	}
 }

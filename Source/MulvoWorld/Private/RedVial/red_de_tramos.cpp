@@ -3,40 +3,13 @@
 #include "RedVial/cruces_de_ejes.h"
 #include "RedVial/mezcla.h"
 #include "RedVial/seccion_de_via.h"
+#include "Terreno/ayudas_planas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace mulvo::escena
 {
-	namespace
-	{
-		// Whether the segment P0-P1, given in the site's local frame, touches the
-		// box [A0, A1] x [L0, L1] (Liang-Barsky clip).
-		bool SegmentoTocaCaja(PuntoPlano P0, PuntoPlano P1, double A0, double A1, double L0, double L1)
-		{
-			const PuntoPlano D = P1 - P0;
-			double T0 = 0.0, T1 = 1.0;
-			const auto Recortar = [&](double P, double Q)
-			{
-				if (P == 0.0) return Q >= 0.0;
-				const double R = Q / P;
-				if (P < 0.0)
-				{
-					if (R > T1) return false;
-					T0 = std::max(T0, R);
-				}
-				else
-				{
-					if (R < T0) return false;
-					T1 = std::min(T1, R);
-				}
-				return true;
-			};
-			return Recortar(-D.X, P0.X - A0) && Recortar(D.X, A1 - P0.X) && Recortar(-D.Y, P0.Y - L0) && Recortar(D.Y, L1 - P0.Y);
-		}
-	}
-
 	void RedDeTramos::PuntosEnTramoLargo(std::size_t Indice, std::vector<AreaDeServicio>& Salida) const
 	{
 		const EjeVia& Eje = Ejes[Indice];
@@ -91,8 +64,10 @@ namespace mulvo::escena
 						const PuntoPlano R = PuntoPlano{double(X), double(Y)} - Ref;
 						return PuntoPlano{punto_escalar(R, Avance), punto_escalar(R, Costado)};
 					};
-					Choca = SegmentoTocaCaja(Local(Otro.X0, Otro.Y0), Local(Otro.X1, Otro.Y1), -(620000.0 + W), 620000.0 + W, -W,
-						SemiAncho + 86000.0 + W);
+					// The other axis in the site's local frame, against the box the site needs.
+					const PuntoPlano P0 = Local(Otro.X0, Otro.Y0), P1 = Local(Otro.X1, Otro.Y1);
+					double T0, T1;
+					Choca = recortar_segmento_a_caja(P0.X, P0.Y, P1.X, P1.Y, -(620000.0 + W), 620000.0 + W, -W, SemiAncho + 86000.0 + W, T0, T1);
 				}
 				if (Choca) continue;
 
@@ -129,7 +104,13 @@ namespace mulvo::escena
 
 	void RedDeTramos::AnadirRamalesDeAreas(std::vector<EjeVia>& Salida) const
 	{
-		for (const AreaDeServicio& Sitio : areas_de_servicio(Ejes))
+		AnadirRamalesDeAreas(Ejes, areas_de_servicio(Ejes), Salida);
+	}
+
+	void RedDeTramos::AnadirRamalesDeAreas(const std::vector<EjeVia>& Ejes, const std::vector<AreaDeServicio>& Areas,
+		std::vector<EjeVia>& Salida)
+	{
+		for (const AreaDeServicio& Sitio : Areas)
 		{
 			const EjeVia& Fuente = Ejes[Sitio.IndiceDeEje];
 			const double A = Sitio.SemiAncho;

@@ -13,11 +13,11 @@ namespace mulvo::escena
 	RedEnlazada preparar_red_enlazada(const std::vector<EjeVia>& Ejes, int32_t Dia)
 	{
 		RedEnlazada Red;
-		Red.Ejes = enlazar_ejes(Ejes, 500.0);
+		Red.Areas = areas_de_servicio(Ejes);
+		Red.Ejes = enlazar_ejes(Ejes, 500.0, Red.Areas);
 		TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Red.Ejes, 500.0, 0.0, 450000.0);
 		Red.Tramos = std::move(Trazado.Tramos);
 		Red.Contornos = std::move(Trazado.Cruces);
-		Red.Areas = areas_de_servicio(Ejes);
 		Red.Incidencias = incidencias_del_dia(Ejes, Dia);
 		Red.Dia = Dia;
 		return Red;

@@ -11,13 +11,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		PuntoPlano Direccion(const BrazoDeCruce& B) { return {B.DirX, B.DirY}; }
-
-		ExtremoDeEje& ExtremoDelBrazo(ExtremosDeTramos& Extremos, const BrazoDeCruce& B)
-		{
-			return Extremos[B.Eje][B.EnElInicio ? 0 : 1];
-		}
-
 		PuntoPlano Unitario(PuntoPlano V, PuntoPlano SiNulo)
 		{
 			const double L = std::hypot(V.X, V.Y);
@@ -31,7 +24,7 @@ namespace mulvo::escena
 		{
 			const BrazoDeCruce& A = Nudo.Brazos[0];
 			const BrazoDeCruce& B = Nudo.Brazos[1];
-			const PuntoPlano DA = Direccion(A), DB = Direccion(B);
+			const PuntoPlano DA = direccion_del_brazo(A), DB = direccion_del_brazo(B);
 			const double Theta = std::acos(acotar(punto_escalar(DA, DB), -1.0, 1.0));
 			const double M = std::numbers::pi - Theta;
 			// Nearly straight on: the two pieces simply meet.
@@ -62,14 +55,14 @@ namespace mulvo::escena
 			}
 			const int Medio = Segmentos / 2;
 
-			ExtremoDeEje& EA = ExtremoDelBrazo(Extremos, A);
+			ExtremoDeEje& EA = extremo_del_brazo(Extremos, A);
 			EA.Recorte = T;
 			EA.Arco.assign(Arco.begin(), Arco.begin() + Medio + 1);
 			EA.Centro = C;
 			EA.Extremo.Giro = angulo_desde_opuesto(DA, DB);
 			EA.Extremo.Radio = RP;
 			EA.Extremo.MedioArco = std::abs(S) * RP / 2.0;
-			ExtremoDeEje& EB = ExtremoDelBrazo(Extremos, B);
+			ExtremoDeEje& EB = extremo_del_brazo(Extremos, B);
 			EB.Recorte = T;
 			EB.Arco.assign(Arco.rbegin(), Arco.rend() - Medio);
 			EB.Centro = C;
@@ -86,7 +79,7 @@ namespace mulvo::escena
 			for (std::size_t J = 0; J < Nudo.Brazos.size(); ++J)
 			{
 				const BrazoDeCruce& B = Nudo.Brazos[J];
-				ExtremoDeEje& E = ExtremoDelBrazo(Extremos, B);
+				ExtremoDeEje& E = extremo_del_brazo(Extremos, B);
 				E.Recorte = std::min(0.9 * B.Longitud, G.RadioExterior + 3000.0);
 				E.Extremo.EnCruce = true;
 				E.Extremo.Cede = !ConPaso || (J != PA && J != PB);
@@ -100,7 +93,7 @@ namespace mulvo::escena
 			if (ConPaso)
 			{
 				C.ConPaso = true;
-				C.DireccionDePaso = Direccion(Nudo.Brazos[PA]);
+				C.DireccionDePaso = direccion_del_brazo(Nudo.Brazos[PA]);
 				C.SemianchoDePaso = std::max(Nudo.Brazos[PA].SemiAncho, Nudo.Brazos[PB].SemiAncho) + 500.0;
 			}
 			return C;
@@ -126,7 +119,7 @@ namespace mulvo::escena
 					D = std::max(D, 0.2);
 					C = std::max(C, (std::cos(D) * B.SemiAncho + Brazos[J].SemiAncho) / std::sin(D));
 				}
-				ExtremoDelBrazo(Extremos, B).Recorte =
+				extremo_del_brazo(Extremos, B).Recorte =
 					std::max(std::min({C + Holgura, 0.45 * B.Longitud, Tope}), std::min({C, B.Longitud - 1000.0, Tope}));
 			}
 			prioridades_del_cruce(Nudo, Tramos, Extremos);
@@ -138,7 +131,7 @@ namespace mulvo::escena
 			const auto Bordes = [&](std::size_t I, PuntoPlano& Derecho, PuntoPlano& Izquierdo)
 			{
 				const BrazoDeCruce& B = Brazos[I];
-				const PuntoPlano K = Centro + Direccion(B) * ExtremoDelBrazo(Extremos, B).Recorte;
+				const PuntoPlano K = Centro + direccion_del_brazo(B) * extremo_del_brazo(Extremos, B).Recorte;
 				Derecho = K + PuntoPlano{B.DirY, -B.DirX} * B.SemiAncho;
 				Izquierdo = K + PuntoPlano{-B.DirY, B.DirX} * B.SemiAncho;
 			};
@@ -150,7 +143,7 @@ namespace mulvo::escena
 				Cruce.Contorno.push_back(R);
 				Cruce.Contorno.push_back(L);
 				// The kerb bulges to where the two edges meet when that lies behind both cut points.
-				const PuntoPlano DI = Direccion(Brazos[I]), DN = Direccion(Brazos[(I + 1) % N]);
+				const PuntoPlano DI = direccion_del_brazo(Brazos[I]), DN = direccion_del_brazo(Brazos[(I + 1) % N]);
 				PuntoPlano Control = (L + Q) * 0.5;
 				const double Den = producto_cruzado(DI, DN);
 				if (std::abs(Den) > 1e-6)

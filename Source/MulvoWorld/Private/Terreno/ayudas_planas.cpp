@@ -34,16 +34,24 @@ namespace mulvo::escena
 		const auto [Bx, By] = ALocal(static_cast<double>(B[0]), static_cast<double>(B[1]));
 		const ParDeReales M = MitadesLocales();
 		const double Hx = M.X + Margen, Hy = M.Y + Margen;
+		double T0, T1;
+		return recortar_segmento_a_caja(Ax, Ay, Bx, By, -Hx, Hx, -Hy, Hy, T0, T1);
+	}
+
+	bool recortar_segmento_a_caja(double Ax, double Ay, double Bx, double By, double XMin, double XMax, double YMin, double YMax,
+	                              double& T0, double& T1)
+	{
 		const double Dx = Bx - Ax, Dy = By - Ay;
-		// Liang-Barsky against the grown rectangle, boundaries -x, +x, -y, +y.
+		// Boundaries -x, +x, -y, +y.
 		const double P[4] = {-Dx, Dx, -Dy, Dy};
-		const double Q[4] = {Ax + Hx, Hx - Ax, Ay + Hy, Hy - Ay};
-		double T0 = 0.0, T1 = 1.0;
+		const double Q[4] = {Ax - XMin, XMax - Ax, Ay - YMin, YMax - Ay};
+		T0 = 0.0;
+		T1 = 1.0;
 		for (int I = 0; I < 4; ++I)
 		{
 			if (P[I] == 0.0)
 			{
-				if (Q[I] < 0.0) return false;
+				if (Q[I] < 0.0) return false; // parallel and outside this side
 				continue;
 			}
 			const double T = Q[I] / P[I];

@@ -18,16 +18,21 @@ namespace mulvo::escena
 
 		std::int64_t km_en_bloque(double Coordenada, double Origen)
 		{
-			return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((Coordenada - Origen) / 1000000.0)), 0, 31);
+			return std::clamp<std::int64_t>(piso_saturado((Coordenada - Origen) / 1000000.0), 0, 31);
 		}
 
-		// Distance from a point to a segment, projection clamped to it.
-		double distancia_a_tramo(double Px, double Py, double Ax, double Ay, double Bx, double By)
+		// The nearest point of the segment AB to P: its share T along AB (the
+		// projection clamped to the segment; 0 for a point segment) and its distance.
+		struct CercanoEnTramo
+		{
+			double T, Distancia;
+		};
+		CercanoEnTramo cercano_en_tramo(double Px, double Py, double Ax, double Ay, double Bx, double By)
 		{
 			const double Dx = Bx - Ax, Dy = By - Ay, L = Dx * Dx + Dy * Dy;
 			const double T = L > 0.0 ? std::clamp(((Px - Ax) * Dx + (Py - Ay) * Dy) / L, 0.0, 1.0) : 0.0;
 			const double Ex = Px - (Ax + T * Dx), Ey = Py - (Ay + T * Dy);
-			return std::sqrt(Ex * Ex + Ey * Ey);
+			return {T, std::sqrt(Ex * Ex + Ey * Ey)};
 		}
 
 		// The cliff seed of a coastal kilometre: cliffs come in stretches of 8 km of coast.
@@ -59,10 +64,7 @@ namespace mulvo::escena
 		{
 			const Punto3& A = Puntos[K];
 			const Punto3& B = Puntos[K + 1];
-			const double Dx = B.X - A.X, Dy = B.Y - A.Y, L = Dx * Dx + Dy * Dy;
-			const double T = L > 0.0 ? std::clamp(((X - A.X) * Dx + (Y - A.Y) * Dy) / L, 0.0, 1.0) : 0.0;
-			const double Ex = X - (A.X + T * Dx), Ey = Y - (A.Y + T * Dy);
-			const double D = std::sqrt(Ex * Ex + Ey * Ey);
+			const auto [T, D] = cercano_en_tramo(X, Y, A.X, A.Y, B.X, B.Y);
 			if (D < Mejor.Distancia)
 				Mejor = {D, A.Z + T * (B.Z - A.Z), (static_cast<double>(K) + T) / Segmentos};
 		}
@@ -182,7 +184,7 @@ namespace mulvo::escena
 					for (std::size_t T = 0; Libre && T < Carreteras.size(); ++T)
 					{
 						const TramoDeCarretera& C = Carreteras[T];
-						Libre = distancia_a_tramo(Nx, Ny, double(C.X0), double(C.Y0), double(C.X1), double(C.Y1)) > 1.2;
+						Libre = cercano_en_tramo(Nx, Ny, double(C.X0), double(C.Y0), double(C.X1), double(C.Y1)).Distancia > 1.2;
 					}
 					if (!Libre) Nivel = 0.0;
 				}

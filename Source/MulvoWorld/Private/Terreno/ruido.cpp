@@ -2,28 +2,6 @@
 
 namespace mulvo::escena
 {
-	std::uint64_t raiz_entera(std::uint64_t N)
-	{
-		// Bit-by-bit square root: exact for the whole 64-bit range, no doubles.
-		std::uint64_t R = 0;
-		std::uint64_t Bit = 1ULL << 62;
-		while (Bit > N) Bit >>= 2;
-		while (Bit != 0)
-		{
-			if (N >= R + Bit)
-			{
-				N -= R + Bit;
-				R = (R >> 1) + Bit;
-			}
-			else
-			{
-				R >>= 1;
-			}
-			Bit >>= 2;
-		}
-		return R;
-	}
-
 	std::int64_t hash_de_rejilla(std::uint64_t Semilla, std::int64_t X, std::int64_t Y)
 	{
 		const std::uint64_t Hx = splitmix64(static_cast<std::uint64_t>(X));

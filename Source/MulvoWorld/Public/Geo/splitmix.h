@@ -11,4 +11,7 @@ namespace mulvo::escena::geo
 
 	// The full output step: add the increment, then finalise.
 	using mulvo::escena::splitmix64;
+
+	// The top 24 bits of a draw as a float in [0, 1); every value is exact.
+	constexpr float unidad_de_24_bits(uint64_t Z) { return float(Z >> 40) * (1.f / 16777216.f); }
 }

@@ -37,6 +37,12 @@ namespace mulvo::escena::geo
 	inline float Punto(Vector3f A, Vector3f B) { return A.X * B.X + A.Y * B.Y + A.Z * B.Z; }
 	inline Vector3f Cruz(Vector3f A, Vector3f B) { return {A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X}; }
 	inline float Longitud(Vector3f A) { return std::sqrt(Punto(A, A)); }
+	// Unit vector along A, or SiNulo when A's length is 1e-12 or less.
+	inline Vector3f Unitario(Vector3f A, Vector3f SiNulo)
+	{
+		const float L = Longitud(A);
+		return L > 1e-12f ? A / L : SiNulo;
+	}
 
 	inline Vector3d operator+(Vector3d A, Vector3d B) { return {A.X + B.X, A.Y + B.Y, A.Z + B.Z}; }
 	inline Vector3d operator-(Vector3d A, Vector3d B) { return {A.X - B.X, A.Y - B.Y, A.Z - B.Z}; }

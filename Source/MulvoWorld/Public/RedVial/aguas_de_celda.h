@@ -18,4 +18,6 @@ namespace mulvo::escena
 	AguasDeCelda aguas_de_celda(int64_t CX, int64_t CY);
 	// Sea at one of the nine km nodes around the cell's corner node.
 	bool costa_de_celda(int64_t CX, int64_t CY);
+	// The point (mm, rounded to the nearest mm) lies in the 1 km cell (CX, CY).
+	bool en_la_celda(double X, double Y, int64_t CX, int64_t CY);
 }

@@ -3,6 +3,7 @@
 // pair, and the ramps that complete a network before it is laid out (from a
 // motorway to every road that meets it, and into and out of service areas).
 #include "RedVial/eje_via.h"
+#include "RedVial/punto_plano.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,8 @@ namespace mulvo::escena
 		double Angulo = 0.0; // atan2(DirY, DirX)
 	};
 
+	inline PuntoPlano direccion_del_brazo(const BrazoDeCruce& B) { return {B.DirX, B.DirY}; }
+
 	struct CruceDeEjes
 	{
 		double X = 0.0; // the axis end that made the junction; never moves
@@ -41,6 +44,8 @@ namespace mulvo::escena
 
 	// A copy of the axes followed by the junction ramps and the service-area ramps.
 	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia);
+	// The same, for a caller that has already worked out areas_de_servicio(Ejes).
+	std::vector<EjeVia> enlazar_ejes(const std::vector<EjeVia>& Ejes, double Distancia, const std::vector<AreaDeServicio>& Areas);
 
 	// One service-area ramp from local point (A0, L0) to (A1, L1) of the site.
 	EjeVia ramal_de_area(const AreaDeServicio& Sitio, double SemiAncho, const EjeVia& Fuente, double A0, double L0, double A1,

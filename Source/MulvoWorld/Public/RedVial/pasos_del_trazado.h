@@ -32,6 +32,13 @@ namespace mulvo::escena
 
 	// Two end records per piece, the first for its first end.
 	using ExtremosDeTramos = std::vector<std::array<ExtremoDeEje, 2>>;
+
+	// The end of its axis that an arm of a junction stands for.
+	inline ExtremoDeEje& extremo_del_brazo(ExtremosDeTramos& Extremos, const BrazoDeCruce& B)
+	{
+		return Extremos[B.Eje][B.EnElInicio ? 0 : 1];
+	}
+
 	// Per piece: its first / last end lies inside its source axis.
 	using MarcasDePartido = std::vector<std::array<bool, 2>>;
 

@@ -20,6 +20,9 @@ namespace mulvo::escena
 		void PuntosEnTramoLargo(std::size_t Indice, std::vector<AreaDeServicio>& Salida) const;
 		// Appends the entry and exit ramp of every service-area site of the network.
 		void AnadirRamalesDeAreas(std::vector<EjeVia>& Salida) const;
+		// The same from the sites already worked out for these axes.
+		static void AnadirRamalesDeAreas(const std::vector<EjeVia>& Ejes, const std::vector<AreaDeServicio>& Areas,
+			std::vector<EjeVia>& Salida);
 	};
 
 	// The sites of every axis of the list, in axis order.

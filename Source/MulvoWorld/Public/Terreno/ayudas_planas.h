@@ -69,6 +69,12 @@ namespace mulvo::escena
 	};
 
 
+	// Liang-Barsky: clips the segment A + t (B - A), t in [0, 1], to the box
+	// [XMin, XMax] x [YMin, YMax]. False when no part of it lies inside; else
+	// the part inside runs from T0 to T1.
+	bool recortar_segmento_a_caja(double Ax, double Ay, double Bx, double By, double XMin, double XMax, double YMin, double YMax,
+	                              double& T0, double& T1);
+
 	// Distance from (x, y) to the segment PQ; a point segment measures to P.
 	double distancia_a_segmento(double X, double Y, Punto2 P, Punto2 Q);
 	// Distance from A to the segment SE (the projection clamped to it).

@@ -216,3 +216,26 @@ TEST(AguasTest, CacheDeBloquesDesdeVariosHilos)
 	for (int K = 0; K < 4; ++K)
 		EXPECT_EQ(datos_del_bloque(Bloques[K].first, Bloques[K].second), datos_del_bloque(Bloques[K].first, Bloques[K].second));
 }
+
+TEST(AguasTest, CeldasDeCajaRecortadasAlBloque)
+{
+	// A box of the block at (0, 0): kilometres 1..2 east, 3 north; one far
+	// beyond the block (or of no size at all) lands on its edge kilometres.
+	struct Caso { double MinX, MinY, MaxX, MaxY; std::set<std::size_t> Km; };
+	const double Lejos = 1e300, Nada = std::nan("");
+	const Caso Casos[] = {
+		{1500000.0, 3200000.0, 2100000.0, 3900000.0, {32 * 1 + 3, 32 * 2 + 3}},
+		{-Lejos, 3200000.0, -Lejos, 3200000.0, {3}},
+		{Lejos, -Lejos, Lejos, -Lejos, {32 * 31}},
+		{Nada, Nada, Nada, Nada, {0}},
+	};
+	for (const Caso& C : Casos)
+	{
+		std::vector<std::vector<std::uint32_t>> Listas(1024);
+		celdas_de_caja(0.0, 0.0, Listas, 7, C.MinX, C.MinY, C.MaxX, C.MaxY);
+		std::set<std::size_t> Km;
+		for (std::size_t K = 0; K < Listas.size(); ++K)
+			if (!Listas[K].empty()) Km.insert(K);
+		EXPECT_EQ(Km, C.Km) << C.MinX;
+	}
+}

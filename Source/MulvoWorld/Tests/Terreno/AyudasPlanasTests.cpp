@@ -73,3 +73,24 @@ TEST(AyudasPlanasTest, CrucesDeUnaLinea)
 	EXPECT_DOUBLE_EQ(Cruces[1].Elevacion, 0.0); // the line already passes high enough
 	EXPECT_EQ(Cruces[1].Hash, 43u);
 }
+
+TEST(AyudasPlanasTest, RecorteDeSegmentoACaja)
+{
+	// Box [0, 10] x [0, 4].
+	struct Caso { double Ax, Ay, Bx, By; bool Dentro; double T0, T1; };
+	const Caso Casos[] = {
+		{-10, 2, 20, 2, true, 1.0 / 3.0, 2.0 / 3.0}, // through both sides
+		{2, 1, 8, 3, true, 0.0, 1.0},                // wholly inside
+		{-10, 5, 20, 5, false, 0, 0},                // parallel, above the top
+		{-5, -1, 1, 11, false, 0, 0},                // passes the corner outside
+		{5, 4, 5, 9, true, 0.0, 0.0},                // starts on the top edge
+	};
+	for (const Caso& C : Casos)
+	{
+		double T0, T1;
+		ASSERT_EQ(recortar_segmento_a_caja(C.Ax, C.Ay, C.Bx, C.By, 0, 10, 0, 4, T0, T1), C.Dentro) << C.Ax << "," << C.Ay;
+		if (!C.Dentro) continue;
+		EXPECT_DOUBLE_EQ(T0, C.T0);
+		EXPECT_DOUBLE_EQ(T1, C.T1);
+	}
+}
