@@ -187,7 +187,8 @@ TEST(EjecucionTest, AScreenshotAskedForInAFrameIsWrittenAtItsEnd)
 	IConsoleManager::Get().RegisterConsoleCommand("prueba.Captura", "", FConsoleCommandWithWorldAndArgsDelegate([](const TArray<FString>& A, UWorld*) {
 		FScreenshotRequest::RequestScreenshot(A.IsEmpty() ? FString() : A[0], true, false, 64, 32);
 	}));
-	const std::string Carpeta = testing::TempDir() + "ejecucion_captura/";
+	// One folder per process, so runs from two checkouts at once do not collide.
+	const std::string Carpeta = testing::TempDir() + "ejecucion_captura_" + std::to_string(::getpid()) + "/";
 	std::filesystem::remove_all(Carpeta);
 	FOpciones O;
 	O.Guardado = FString(Carpeta);
