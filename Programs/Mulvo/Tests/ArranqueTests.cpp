@@ -190,6 +190,7 @@ TEST(EjecucionTest, AScreenshotAskedForInAFrameIsWrittenAtItsEnd)
 	// One folder per process, so runs from two checkouts at once do not collide.
 	const std::string Carpeta = testing::TempDir() + "ejecucion_captura_" + std::to_string(::getpid()) + "/";
 	std::filesystem::remove_all(Carpeta);
+	struct FLimpieza { std::string Ruta; ~FLimpieza() { std::error_code E; std::filesystem::remove_all(Ruta, E); } } Limpieza{Carpeta};
 	FOpciones O;
 	O.Guardado = FString(Carpeta);
 	O.Fotogramas = 2;
