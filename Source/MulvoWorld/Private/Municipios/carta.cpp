@@ -1,6 +1,7 @@
 #include "Municipios/carta.h"
 
 #include "Terreno/aritmetica.h"
+#include "Terreno/ayudas_planas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,22 +43,9 @@ namespace mulvo::escena
 
 	bool recortar_al_recinto(const Recinto& R, PuntoCarta& A, PuntoCarta& B)
 	{
+		double T0, T1;
+		if (!recortar_segmento_a_caja(A.X, A.Y, B.X, B.Y, R.XMin, R.XMax, R.YMin, R.YMax, T0, T1)) return false;
 		const double Dx = B.X - A.X, Dy = B.Y - A.Y;
-		double T0 = 0.0, T1 = 1.0;
-		const double P[4] = {-Dx, Dx, -Dy, Dy};
-		const double Q[4] = {A.X - R.XMin, R.XMax - A.X, A.Y - R.YMin, R.YMax - A.Y};
-		for (int I = 0; I < 4; ++I)
-		{
-			if (P[I] == 0.0)
-			{
-				if (Q[I] < 0.0) return false; // parallel and outside this side
-				continue;
-			}
-			const double T = Q[I] / P[I];
-			if (P[I] < 0.0) T0 = std::max(T0, T);
-			else T1 = std::min(T1, T);
-			if (T0 > T1) return false;
-		}
 		const PuntoCarta A0 = A;
 		A = {A0.X + Dx * T0, A0.Y + Dy * T0};
 		B = {A0.X + Dx * T1, A0.Y + Dy * T1};
