@@ -3,6 +3,7 @@
 #include "Terreno/aritmetica.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace mulvo::escena
@@ -16,6 +17,9 @@ namespace mulvo::escena
 
 	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura)
 	{
+		// Beyond a million km/h the reach is capped anyway; clamping keeps the products below from overflowing.
+		VelocidadX = std::clamp<int64_t>(VelocidadX, -1000000, 1000000);
+		VelocidadY = std::clamp<int64_t>(VelocidadY, -1000000, 1000000);
 		const int64_t F = std::llabs(VelocidadX) + std::llabs(VelocidadY);
 		const int64_t G = F * 12 / 3600; // km covered in 12 s
 		int64_t H = G + 3;
@@ -49,6 +53,9 @@ namespace mulvo::escena
 	std::vector<Celda> celdas_deseadas(int64_t Xmm, int64_t Ymm, int64_t Zmm, int64_t VelocidadXcms, int64_t VelocidadYcms)
 	{
 		// 1 cm/s is 0.036 km/h.
+		const int64_t Limite = INT64_MAX / 36;
+		VelocidadXcms = std::clamp(VelocidadXcms, -Limite, Limite);
+		VelocidadYcms = std::clamp(VelocidadYcms, -Limite, Limite);
 		const std::vector<CeldaAlrededor> A = celdas_alrededor(dividir_hacia_abajo(Xmm, 1000000), dividir_hacia_abajo(Ymm, 1000000),
 		                                                       VelocidadXcms * 36 / 1000, VelocidadYcms * 36 / 1000, Zmm / 1000);
 		std::vector<Celda> R;

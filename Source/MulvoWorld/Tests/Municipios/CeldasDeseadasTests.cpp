@@ -50,8 +50,10 @@ TEST(CeldasDeseadasTest, LookAheadAtSpeed)
 	EXPECT_EQ(R[0].X, 1);
 	EXPECT_EQ(R[0].Y, 0);
 	EXPECT_EQ(R[0].Distancia, 0);
-	// The reach never passes 48 cells.
+	// The reach never passes 48 cells, whatever the speed.
 	EXPECT_EQ(celdas_alrededor(0, 0, 100000, 0, 30000).size(), 97u * 97u);
+	EXPECT_EQ(celdas_alrededor(0, 0, INT64_MAX, INT64_MIN, 0).size(), 97u * 97u);
+	EXPECT_EQ(celdas_deseadas(0, 0, 0, INT64_MAX, INT64_MIN).size(), 97u * 97u);
 	// From mm and cm/s: 20,000 cm/s is 720 km/h.
 	const std::vector<Celda> D = celdas_deseadas(-1, 1999999, 0, 20000, 0);
 	EXPECT_EQ(D[0].X, 0);
