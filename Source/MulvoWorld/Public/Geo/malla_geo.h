@@ -68,6 +68,9 @@ namespace mulvo::escena::geo
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
 		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		// Appends triangle Triangulo of this mesh to Destino as three new vertices of its own;
+		// nothing for a triangle or corner that does not exist.
+		void CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const;
 	};
 
 	struct TuboGeo
