@@ -1,6 +1,7 @@
 #include "Municipios/anuncios_de_tablon.h"
 
 #include "Edificios/texto_de_fecha.h"
+#include "Escena/reloj.h"
 #include "Municipios/azar.h"
 #include "Vida/ocio_del_lugar.h"
 
@@ -22,13 +23,11 @@ namespace mulvo::escena
 		uint64_t desfase_de_fiestas(uint64_t Clave) { return mezcla64(Clave ^ 0xF1E57A5ull) % 56; }
 	}
 
-	int32_t ano_del_dia(int32_t Dia) { return 1996 + int32_t(std::floor((double(Dia) + 208.0) / 365.25)); }
-
 	int32_t primer_dia_del_ano(int32_t Ano) { return int32_t(std::round(double(Ano - 1996) * 365.25 - 208.0)); }
 
 	int32_t dia_de_las_fiestas(uint64_t Clave, int32_t Hoy)
 	{
-		const int32_t F = primer_dia_del_ano(ano_del_dia(Hoy)) + 196 + int32_t(desfase_de_fiestas(Clave));
+		const int32_t F = primer_dia_del_ano(ano_de_la_partida(Hoy)) + 196 + int32_t(desfase_de_fiestas(Clave));
 		return F < Hoy ? F + 365 : F;
 	}
 
@@ -75,7 +74,7 @@ namespace mulvo::escena
 	{
 		Anuncios.clear();
 		const int32_t Hoy = Actividades.Hoy;
-		const int32_t Ano = ano_del_dia(Hoy);
+		const int32_t Ano = ano_de_la_partida(Hoy);
 		for (const ActividadDisponible& E : Actividades.Entradas)
 		{
 			const ActividadDeOcio* Act = E.actividad;

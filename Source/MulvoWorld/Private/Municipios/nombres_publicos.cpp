@@ -14,13 +14,12 @@ namespace mulvo::escena
 	namespace
 	{
 		std::string_view elegir(std::span<const std::string_view> Lista, uint64_t H) { return Lista[H % Lista.size()]; }
+	}
 
-		// The year the building went up: a 20-year step after 1966 plus the seed's low bits, never after this year.
-		int32_t ano_de_construccion(int32_t Anio, uint64_t Semilla)
-		{
-			const int32_t Y = 1966 + 20 * ((Anio - 1966) / 20) + int32_t(Semilla & 3);
-			return std::min(Y, Anio);
-		}
+	int32_t ano_de_edificio_publico(int32_t Anio, uint64_t Semilla)
+	{
+		const int32_t Y = 1966 + 20 * ((Anio - 1966) / 20) + int32_t(Semilla & 3);
+		return std::min(Y, Anio);
 	}
 
 	std::string nombre_de_patrono(uint64_t Semilla, int32_t Anio, uint64_t Sal)
@@ -36,7 +35,7 @@ namespace mulvo::escena
 		DescripcionDeRotulo& P = R.Principal;
 		P.Clase = 4;
 		P.Soporte = 3;
-		P.Epoca = epoca(ano_de_construccion(Anio, Semilla));
+		P.Epoca = epoca(ano_de_edificio_publico(Anio, Semilla));
 		R.Parroquia.Epoca = 3;
 		const std::string Pueblo(Municipio);
 		const std::string DePueblo = "de " + Pueblo;

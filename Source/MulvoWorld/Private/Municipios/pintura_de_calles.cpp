@@ -86,20 +86,28 @@ namespace mulvo::escena
 		const float Paso = 500.f * P.FactorDePaso;
 		const geo::Vector2f Primera = P.Punto(Desde, C0);
 		const float U0 = std::floor(Primera.X / 175.f), V0 = std::floor(Primera.Y / 175.f);
+		// Each corner is sampled once: a quad's far edge is the next quad's near edge.
+		const auto esquina = [&P, Elevacion](float A, float C) {
+			const geo::Vector2f Q = P.Punto(A, C);
+			return geo::Vector3f{Q.X, Q.Y, P.Suelo(Q.X, Q.Y) + Elevacion};
+		};
+		geo::Vector3f Cerca0 = esquina(Desde, C0), Cerca1 = esquina(Desde, C1);
 		for (float A = Desde; A < Hasta - 1.f;)
 		{
 			const float Siguiente = std::min(A + Paso, Hasta);
-			const float Esquinas[4][2] = {{A, C0}, {Siguiente, C0}, {Siguiente, C1}, {A, C1}};
+			const geo::Vector3f Lejos0 = esquina(Siguiente, C0), Lejos1 = esquina(Siguiente, C1);
+			const geo::Vector3f Esquinas[4] = {Cerca0, Lejos0, Lejos1, Cerca1};
 			static constexpr geo::Vector2f UVsDePintura[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 			uint32_t V[4];
 			for (int32_t I = 0; I < 4; ++I)
 			{
-				const geo::Vector2f Q = P.Punto(Esquinas[I][0], Esquinas[I][1]);
-				const geo::Vector3f Pos{Q.X, Q.Y, P.Suelo(Q.X, Q.Y) + Elevacion};
-				V[I] = EnElAsfalto ? M.Vertice(Pos, {Q.X / 175.f - U0, Q.Y / 175.f - V0}, geo::Blanco) : M.Vertice(Pos, UVsDePintura[I], Color);
+				const geo::Vector3f& Pos = Esquinas[I];
+				V[I] = EnElAsfalto ? M.Vertice(Pos, {Pos.X / 175.f - U0, Pos.Y / 175.f - V0}, geo::Blanco) : M.Vertice(Pos, UVsDePintura[I], Color);
 			}
 			M.Triangulo(V[0], V[1], V[2], Arriba);
 			M.Triangulo(V[0], V[2], V[3], Arriba);
+			Cerca0 = Lejos0;
+			Cerca1 = Lejos1;
 			A = Siguiente;
 		}
 	}

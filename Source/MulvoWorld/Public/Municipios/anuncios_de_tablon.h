@@ -38,8 +38,7 @@ namespace mulvo::escena
 		std::vector<ActividadDisponible> Entradas;
 	};
 
-	// The year of a game day and the game day of 1 January of a year.
-	int32_t ano_del_dia(int32_t Dia);
+	// The game day that opens a year for the boards' yearly events: (year - 1996) x 365.25 - 208, rounded.
 	int32_t primer_dia_del_ano(int32_t Ano);
 	// The first day of the town's fiestas, today or later.
 	int32_t dia_de_las_fiestas(uint64_t Clave, int32_t Hoy);

@@ -28,6 +28,10 @@ namespace mulvo::escena
 		DescripcionDeRotulo Parroquia;  // the parish church sign, beside the town hall only
 	};
 
+	// The year a public building went up: a 20-year step after 1966 plus the seed's low
+	// two bits, never after the current year. Its era is the era of the building's sign.
+	int32_t ano_de_edificio_publico(int32_t Anio, uint64_t Semilla);
+
 	void rotulos_de_edificio_publico(RotulosDeEdificioPublico& Rotulos, TipoDeEdificioPublico Tipo, int32_t Anio, std::string_view Municipio,
 	                                 uint64_t Semilla);
 
