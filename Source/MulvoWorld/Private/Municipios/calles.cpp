@@ -42,7 +42,7 @@ namespace mulvo::escena
 		const int64_t Abs = A < 0 ? -A : A;
 		const bool Impar = (Abs & 1) != 0;
 		const bool Peatonal = A == 1 && C >= -1 && C <= 1;
-		switch (M.Clase)
+		switch (std::min<int64_t>(M.Clase, 3))
 		{
 		case 3:
 			if (A == -R || A == R + 1) return 7;
@@ -87,6 +87,7 @@ namespace mulvo::escena
 			if ((C1 - D) * (C0 - D) > 0.f) continue;
 			const float DC = C1 - C0, DA = A1 - A0;
 			const float L = std::sqrt(DC * DC + DA * DA);
+			if (!(L > 0.f)) continue;
 			// Under 30 degrees the road runs along the street: only the proximity pass sees it.
 			if (std::abs(DC) < L * 0.5f) continue;
 			const float T = A0 + (D - C0) / DC * DA;

@@ -73,7 +73,7 @@ TEST(TiposDeCalleTest, FollowTheTownsSizeAndRadius)
 		{3, 5, 4, 0, 1, 4}, {3, 5, -4, 1, 1, 5}, {3, 5, 8, 0, 0, 3}, {3, 5, -8, 1, 0, 3},
 		{3, 5, 1, 0, -1, 0}, {3, 5, 1, 1, 0, 0}, {3, 5, 1, 0, 1, 0}, {3, 5, 1, 0, 2, 2}, {3, 5, -1, 0, 0, 2}, {3, 5, 2, 0, 0, 1},
 		{2, 3, 0, 0, 0, 3}, {2, 3, 0, 1, 0, 4}, {2, 3, -4, 1, 0, 3}, {2, 3, 3, 0, 0, 2}, {2, 3, 2, 0, 0, 1},
-		{9, 5, 0, 0, 0, 1},
+		{4, 5, 0, 1, 9, 6}, {-1, 5, 0, 1, 0, 1},
 	};
 	for (const Caso& C : Casos)
 		EXPECT_EQ(tipo_de_casa_en_calle(pueblo(C.Clase, C.Radio), C.Linea, C.Orientacion, C.Manzana), C.Tipo)
@@ -100,6 +100,7 @@ TEST(CortesDeCalleTest, CrossingRoadsCutTheStreetByAngleAndEnds)
 		{"junction near the road's end", {5000, 18000, 5000, 60000, W, 1}, false, (W + 6000.f) / Recto},
 		{"under 30 degrees", {-20000, 10000, 40000, 30000, W, 1}, false, 0.f},
 		{"crossing outside the block", {15000, -20000, 15000, 60000, W, 1}, false, 0.f},
+		{"zero-length road on the line", {5000, 20000, 5000, 20000, W, 1}, false, 0.f},
 	};
 	for (const Caso& C : Casos)
 	{
@@ -123,7 +124,11 @@ TEST(CortesDeCalleTest, CrossingRoadsCutTheStreetByAngleAndEnds)
 			EXPECT_FLOAT_EQ(Cruces[0].MedioAnchoDeCalle, 380.f);
 		}
 		// No cut of the proximity pass is a junction.
-		for (size_t I = Cruzada ? 1 : 0; I < Cortes.size(); ++I) EXPECT_EQ(Cortes[I].Cruce, 0) << C.Que;
+		for (size_t I = Cruzada ? 1 : 0; I < Cortes.size(); ++I)
+		{
+			EXPECT_EQ(Cortes[I].Cruce, 0) << C.Que;
+			EXPECT_TRUE(std::isfinite(Cortes[I].Desde) && Cortes[I].Desde < Cortes[I].Hasta) << C.Que;
+		}
 	}
 
 	// The shallow road runs close to the street for a stretch: a proximity cut, never a junction.
