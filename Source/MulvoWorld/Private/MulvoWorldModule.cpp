@@ -83,5 +83,8 @@ namespace mulvo
 		// Commands, one table per subsystem.
 		RegistrarTabla(ComandosDeConsola());
 		RegistrarTabla(ComandosDelModoDeJuego());
+		RegistrarTabla(ComandosSinEfecto());
+		// Last: a stand-in for every command whose work has not landed.
+		RegistrarPendientes(false);
 	}
 }
