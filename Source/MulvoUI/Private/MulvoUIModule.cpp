@@ -1,6 +1,5 @@
 #include "MulvoUIModule.h"
 
-#include "Consola/MulvoComandos.h"
 #include "MulvoHudPrimeraEscena.h"
 #include "Objects/Registry.h"
 
@@ -33,8 +32,6 @@ namespace mulvo
 			V->Registrar();
 			if (V->AsVariable()) FRegistroDeArranque::Anotar(FString("variable ") + V->GetName());
 		}
-		// mulvo.Trucos waits for the console box.
-		RegistrarPendientes(true);
 		FModuleManager::Get().RegistrarModulo("MulvoUI", [] { return std::make_unique<FDefaultModuleImpl>(); });
 		FRegistroDeArranque::Anotar("modulo MulvoUI");
 	}

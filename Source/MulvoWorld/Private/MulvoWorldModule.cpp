@@ -82,9 +82,7 @@ namespace mulvo
 		Variable(CVarVisibilidad);
 		// Commands, one table per subsystem.
 		RegistrarTabla(ComandosDeConsola());
-		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosSinEfecto());
-		// Last: a stand-in for every command whose work has not landed.
-		RegistrarPendientes(false);
+		RegistrarTabla(ComandosDelModoDeJuego());
 	}
 }
