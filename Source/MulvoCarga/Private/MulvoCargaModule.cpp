@@ -8,6 +8,7 @@
 #include "Slate/MoviePlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -95,8 +96,9 @@ TSharedPtr<FSlateDynamicImageBrush> FMulvoCargaModule::CargarPincel(const FStrin
 
 uint32 FMulvoCargaModule::IndiceDeConsejo(double Transcurrido)
 {
-	const float T = std::max(float(Transcurrido), 0.f);
-	return uint32(T * 0.25f) & 7u;
+	const float Cuartos = std::max(float(Transcurrido), 0.f) * 0.25f;
+	// Past the unsigned range the truncation would be undefined; the cycle of eight is the same.
+	return Cuartos < 4294967296.f ? uint32(Cuartos) & 7u : uint32(std::fmod(Cuartos, 8.f));
 }
 
 FString FMulvoCargaModule::LineaDeVersion(const FString& Version) { return FString(Titulo) + UnionDeVersion + (Version.IsEmpty() ? FString("?") : Version); }

@@ -54,7 +54,7 @@ namespace
 TEST(PantallaDeCargaTest, TipsVersionAndShades)
 {
 	struct Caso { double Segundos; uint32 Consejo; };
-	const Caso Casos[] = {{0, 0}, {3.9, 0}, {4.0, 1}, {31.9, 7}, {32.0, 0}, {-5, 0}, {36.5, 1}};
+	const Caso Casos[] = {{0, 0}, {3.9, 0}, {4.0, 1}, {31.9, 7}, {32.0, 0}, {-5, 0}, {36.5, 1}, {1e30, 0}};
 	for (const Caso& C : Casos) EXPECT_EQ(FMulvoCargaModule::IndiceDeConsejo(C.Segundos), C.Consejo) << C.Segundos;
 	EXPECT_EQ(FMulvoCargaModule::LineaDeVersion("1.4.2"), FString("MULVO \u2019" "96  v1.4.2"));
 	EXPECT_EQ(FMulvoCargaModule::LineaDeVersion(""), FString("MULVO \u2019" "96  v?"));
