@@ -3,7 +3,7 @@
 #include "Core/Utf8.h"
 #include "Framework/Canvas.h"
 #include "Render/Texture.h"
-#include "Slate/Widgets.h"
+#include "Slate/Fuentes.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

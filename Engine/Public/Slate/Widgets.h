@@ -3,6 +3,7 @@
 //   SNew(SOverlay) + SOverlay::Slot().HAlign(HAlign_Center)[ SNew(STextBlock).Text(T) ]
 // A tree is laid out in a window and painted as canvas calls, which the renderer
 // draws; Volcado() writes the tree as indented text for tests.
+#include "Slate/Fuentes.h"
 #include "Slate/SlateCore.h"
 
 #include <memory>
@@ -276,9 +277,3 @@ private:
 	float Periodo = 0.75f;
 	const FSlateBrush* Pincel = nullptr;
 };
-
-// The size of a line of text in pixels, measured with the DejaVu fonts the renderer draws with
-// (an estimate of 0.6 em a character when they are not installed).
-FVector2D MedirTexto(const FString& Texto, const FSlateFontInfo& Fuente);
-// The DejaVu Sans font file of the style; empty when it is not installed.
-const FString& RutaDeFuente(bool bNegrita);
