@@ -53,6 +53,8 @@ TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 	EXPECT_EQ(Ejecutar("mulvo.Pilotar"), FString("Hecho: mulvo.Pilotar\nPendiente: mulvo.Pilotar"));
 	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5\nPendiente: mulvo.Trucos"));
 	EXPECT_EQ(Ejecutar("mulvo.Nubes"), FString("Hecho: mulvo.Nubes\nmulvo.Nubes = 150"));
+	// Any command's help is one "?" away.
+	EXPECT_EQ(Ejecutar("mulvo.Pilotar ?"), FString("Hecho: mulvo.Pilotar ?\nmulvo.Pilotar: A los mandos de un avion en la cabecera mas cercana: mulvo.Pilotar [tipo]"));
 	// The commands without effect say nothing at all, with or without a world.
 	for (const char* Linea : {"mulvo.Controles", "mulvo.Instrumentos x", "mulvo.LibroDeVuelo", "mulvo.Marca 3", "mulvo.Vuelos"})
 		EXPECT_EQ(Ejecutar(Linea), FString("Hecho: ") + Linea);
