@@ -82,6 +82,7 @@ namespace mulvo
 		Variable(CVarVisibilidad);
 		// Commands, one table per subsystem.
 		RegistrarTabla(ComandosDeConsola());
+		RegistrarTabla(ComandosSinEfecto());
 		RegistrarTabla(ComandosDelModoDeJuego());
 	}
 }
