@@ -212,3 +212,24 @@ TEST(AltaTensionTest, RedDelBloqueDesdeSuRegistro)
 	ASSERT_EQ(Red.ZonasLibres.size(), 1u);
 	EXPECT_EQ(Red.ZonasLibres[0], (ZonaLibre{10, 20, 300000}));
 }
+
+TEST(AltaTensionTest, EnElMarNoSeLevantaNada)
+{
+	// A 2 km run over open sea near the start coast: no pylon, cable or substation.
+	double X = 0, Y = 0;
+	bool Hallado = false;
+	for (int64_t J = 600; J < 760 && !Hallado; J += 2)
+		for (int64_t I = 560; I < 760 && !Hallado; I += 2)
+		{
+			bool Mar = true;
+			for (int64_t A = 0; A <= 25 && Mar; ++A) Mar = altura_procedural(I * 1000000 + A * 100000, J * 1000000) <= 0.0;
+			if (Mar) X = double(I) * 1e6, Y = double(J) * 1e6, Hallado = true;
+		}
+	ASSERT_TRUE(Hallado) << "no open sea found";
+	RedElectricaDelBloque R;
+	R.Lineas.push_back({X + 100000, Y, X + 2100000, Y, 1});
+	const AltaTensionEnCelda A = alta_tension_en_celda(R, X - 500000, Y - 500000, 4000000, {});
+	EXPECT_TRUE(A.Apoyos.empty());
+	EXPECT_TRUE(A.Cables.empty());
+	EXPECT_TRUE(A.Subestaciones.empty());
+}
