@@ -136,7 +136,8 @@ public:
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
 	mulvo::escena::AltaTensionEnCelda AltaTensionDe(const Celda& C);
-	std::vector<mulvo::escena::LineaDeAltaTension> LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
+	// The power lines of the cell's 32 km block and their clear zones, built once per block.
+	const mulvo::escena::RedElectricaDelBloque& LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
 	std::vector<mulvo::escena::ZonaUrbana> ZonasUrbanasCerca(const Celda& C) const;
 	// The cells the pass holds, in key order.
 	std::vector<Celda> CeldasCargadas() const;
@@ -210,6 +211,7 @@ public:
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
+	std::map<Bloque, mulvo::escena::RedElectricaDelBloque> RedesElectricasPorBloque;
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
 	mulvo::escena::PlanMunicipal PlanDeLaAldea;
 	mulvo::escena::EstadoMunicipio EstadoDeLaAldea;
