@@ -78,6 +78,14 @@ namespace mulvo::escena
 
 	std::vector<Hogar> familias_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int32_t Dia, uint64_t P, const RegistroDelCurso* Curso)
 	{
+		const int64_t T = std::min<int64_t>(Dia, DiaMaximoDelCurso);
+		const std::vector<SucesoDelCurso> Sucesos = Curso ? sucesos_del_curso(*Curso, T) : std::vector<SucesoDelCurso>();
+		return familias_con_sucesos(Sitios, Dia, P, Curso ? &Curso->semilla : nullptr, Sucesos);
+	}
+
+	std::vector<Hogar> familias_con_sucesos(const std::vector<SitioDelPueblo>& Sitios, int32_t Dia, uint64_t P, const uint64_t* SemillaDelCurso,
+	                                        const std::vector<SucesoDelCurso>& Sucesos)
+	{
 		// Days are worked in 64 bits: a departure or arrival drawn near INT32_MAX must not wrap.
 		const int64_t T = std::min<int64_t>(Dia, DiaMaximoDelCurso);
 
@@ -92,20 +100,19 @@ namespace mulvo::escena
 				Viviendas.push_back({S.DiaDeEstreno, mezcla64(131u * uint64_t(I) + uint64_t(J) + 0xCE5050u), {}, {}});
 		}
 
-		if (Curso)
-			for (const SucesoDelCurso& E : sucesos_del_curso(*Curso, T))
+		for (const SucesoDelCurso& E : Sucesos)
+		{
+			if ((E.Tipo != 1 && E.Tipo != 2) || E.Dia > T) continue;
+			Vivienda* Elegida = nullptr;
+			uint64_t Mejor = 0;
+			for (Vivienda& V : Viviendas)
 			{
-				if (E.Tipo != 1 && E.Tipo != 2) continue;
-				Vivienda* Elegida = nullptr;
-				uint64_t Mejor = 0;
-				for (Vivienda& V : Viviendas)
-				{
-					if (V.DiaDeEstreno > E.Dia) continue;
-					const uint64_t K = mezcla64(V.Semilla ^ E.Valor);
-					if (!Elegida || K < Mejor) Elegida = &V, Mejor = K;
-				}
-				if (Elegida) (E.Tipo == 1 ? Elegida->Marchas : Elegida->Llegadas).push_back(E);
+				if (V.DiaDeEstreno > E.Dia) continue;
+				const uint64_t K = mezcla64(V.Semilla ^ E.Valor);
+				if (!Elegida || K < Mejor) Elegida = &V, Mejor = K;
 			}
+			if (Elegida) (E.Tipo == 1 ? Elegida->Marchas : Elegida->Llegadas).push_back(E);
+		}
 
 		std::vector<Hogar> Hogares;
 		for (size_t I = 0; I < Sitios.size(); ++I)
@@ -127,7 +134,7 @@ namespace mulvo::escena
 			{
 				const Vivienda& V = Viviendas[PrimeraVivienda[I] + size_t(J)];
 				const uint64_t A = mezcla64(V.Semilla ^ P);
-				const uint64_t B = Curso ? mezcla64(V.Semilla ^ 0x51dau ^ Curso->semilla) : A;
+				const uint64_t B = SemillaDelCurso ? mezcla64(V.Semilla ^ 0x51dau ^ *SemillaDelCurso) : A;
 				int64_t Llegada = S.DiaDeEstreno < 1 ? int64_t(DiaDesdeSiempre) : int64_t(S.DiaDeEstreno) + 1 + int64_t(A & 1u);
 				for (uint64_t K = 0;; ++K)
 				{

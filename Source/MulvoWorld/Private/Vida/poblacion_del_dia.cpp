@@ -89,6 +89,13 @@ namespace mulvo::escena
 		PoblacionDelPueblo Pob;
 		Pob.Red = red_de_sendas(Sitios, Aceras);
 		Pob.Hogares = familias_del_pueblo(Sitios, Dia, S, Curso);
+		vecinos_del_dia(Pob, Sitios, Dia, S, Ritmo, Entregas);
+		return Pob;
+	}
+
+	void vecinos_del_dia(PoblacionDelPueblo& Pob, const std::vector<SitioDelPueblo>& Sitios, int32_t Dia, uint64_t S, double Ritmo,
+	                     const std::vector<int32_t>& Entregas)
+	{
 		DiaDelPueblo D;
 		D.Sitios = &Sitios;
 		D.Dia = Dia;
@@ -96,7 +103,7 @@ namespace mulvo::escena
 		D.Entregas = &Entregas;
 		D.Indice = indice_de_sitios(Sitios);
 		D.Plaza = D.Indice.De(4);
-		if (D.Plaza < 0) return Pob; // without a square nobody is placed
+		if (D.Plaza < 0) return; // without a square nobody is placed
 		D.Parada = D.Indice.De(8) >= 0 ? D.Indice.De(8) : D.Plaza;
 		D.Laborable = !es_fin_de_semana(Dia);
 		D.SemillaDelDia = mezcla64((como_u64(Dia) * 0x2545f4914f6cdd1dull) ^ S);
@@ -263,6 +270,5 @@ namespace mulvo::escena
 			}
 		}
 		forasteros_del_pueblo(D, Ctx, Puestos[0].Hogar >= 0);
-		return Pob;
 	}
 }

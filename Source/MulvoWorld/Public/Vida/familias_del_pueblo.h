@@ -4,6 +4,7 @@
 // dwelling is redrawn from the village seed, the dwelling and the course.
 #include "Municipios/tecnologias.h"
 #include "Terreno/ayudas_planas.h"
+#include "Vida/sucesos_del_curso.h"
 
 #include <climits>
 #include <cstdint>
@@ -42,4 +43,7 @@ namespace mulvo::escena
 	// answered as that day.
 	std::vector<Hogar> familias_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int32_t Dia, uint64_t SemillaDelPueblo,
 	                                       const RegistroDelCurso* Curso);
+	// The same from the course seed (null without a course) and its events up to the day.
+	std::vector<Hogar> familias_con_sucesos(const std::vector<SitioDelPueblo>& Sitios, int32_t Dia, uint64_t SemillaDelPueblo,
+	                                        const uint64_t* SemillaDelCurso, const std::vector<SucesoDelCurso>& Sucesos);
 }

@@ -43,6 +43,11 @@ namespace mulvo::escena
 	// The beings who do not live in the village, the removal vans and the animals, after the residents.
 	void forasteros_del_pueblo(const DiaDelPueblo& Dia, const ContextoDeJornadas& Ctx, bool TenderoDelPueblo);
 
+	// The day's beings for the graph and households already in the population:
+	// residents, then outsiders, vans and animals. Nobody without a square.
+	void vecinos_del_dia(PoblacionDelPueblo& Pob, const std::vector<SitioDelPueblo>& Sitios, int32_t Dia, uint64_t Semilla, double Ritmo,
+	                     const std::vector<int32_t>& Entregas);
+
 	PoblacionDelPueblo poblacion_del_dia(const std::vector<SitioDelPueblo>& Sitios, int32_t Dia, uint64_t Semilla, double Ritmo,
 	                                     const std::vector<int32_t>& Entregas, const std::vector<TramoDeAcera>& Aceras,
 	                                     const RegistroDelCurso* Curso);
