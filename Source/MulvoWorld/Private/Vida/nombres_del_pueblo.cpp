@@ -23,7 +23,7 @@ namespace mulvo::escena
 	}
 
 	std::string_view apellido_del_pueblo(uint64_t I) { return Apellidos[I % 16u]; }
-	std::string_view nombre_de_adulto(bool Mujer, uint64_t I) { return (Mujer ? Mujeres : Hombres)[I % 12u]; }
-	std::string_view nombre_de_nino(bool Nina, uint64_t I) { return (Nina ? Ninas : Ninos)[I % 8u]; }
+	std::string_view nombre_de_adulto(bool Mujer, uint64_t I) { return Mujer ? Mujeres[I % 12u] : Hombres[I % 12u]; }
+	std::string_view nombre_de_nino(bool Nina, uint64_t I) { return Nina ? Ninas[I % 8u] : Ninos[I % 8u]; }
 	std::string_view motivo_de_marcha(uint64_t I) { return Motivos[I % 6u]; }
 }
