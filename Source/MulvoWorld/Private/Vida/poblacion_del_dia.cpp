@@ -28,6 +28,65 @@ namespace mulvo::escena
 			return 0.8;
 		}
 
+		// The day of a villager without a working day today, by role.
+		void DiaSegunOficio(const DiaDelPueblo& D, std::string_view Oficio, int64_t H, const PuntoDelPueblo& P, uint64_t Hh, int32_t Despertar,
+		                    std::vector<ParadaPrevista>& L)
+		{
+			const int64_t Q = D.Plaza, B = D.Parada;
+			const int32_t Consulta = D.Indice.De(11), Centro = D.Indice.De(14), Tienda = D.Indice.De(1);
+			const int32_t Pasto = D.Indice.De(6), Autobus = D.Indice.De(8);
+			if (Oficio == TrabajaFuera && D.Laborable)
+			{
+				L.push_back(parada_en(H, P, 420, 445, EnCasa));
+				L.push_back(parada_en(D, B, Hh, 465, 1100, FueraDelPueblo)); // the bus leaves at 7:45, back at 18:20
+				L.push_back(parada_en(H, P, 1125, 1180, EnCasa));
+				if ((Hh >> 17) % 100u < 40u) L.push_back(parada_en(D, Q, Hh, 1200, 1260, Charlando));
+			}
+			else if (Oficio == Nino)
+			{
+				L.push_back(parada_en(H, P, Despertar + 10, 660, EnCasa));
+				if ((Hh >> 17) % 100u < 50u) L.push_back(parada_en(D, Q, Hh, 675, 825, Jugando));
+				L.push_back(parada_en(H, P, 840, 1080, EnCasa));
+				if ((Hh >> 23) % 100u < 60u) L.push_back(parada_en(D, Q, Hh + 1, 1095, 1260, Jugando));
+			}
+			else
+			{
+				L.push_back(parada_en(H, P, Despertar + 5, Despertar + 40, EnCasa));
+				int32_t T = Despertar + 40;
+				bool Medico = false;
+				if (Consulta >= 0 && D.Laborable && (Hh >> 11) % 6u == 0)
+				{
+					L.push_back(parada_en(D, Consulta, Hh, 555, 590, EnLaConsulta));
+					L.push_back(parada_en(H, P, 605, 610, EnCasa));
+					T = 610;
+					Medico = true;
+				}
+				if (Centro >= 0 && D.Sabado() && (Hh >> 13) % 3u != 0)
+				{
+					L.push_back(parada_en(D, Centro, Hh, 630, 690, Comprando));
+					L.push_back(parada_en(H, P, 715, 730, EnCasa, 2));
+					T = 730;
+				}
+				else if (Tienda >= 0 && (Hh >> 3) % 3u != 0 && !Medico && !D.Domingo())
+				{
+					L.push_back(parada_en(D, Tienda, Hh + 2, 615, 640, Comprando));
+					L.push_back(parada_en(H, P, 660, 690, EnCasa, 1));
+					T = 690;
+				}
+				const uint64_t Charla = (Hh >> 17) % 100u;
+				if ((Oficio == Jubilado && Charla < 50u) || (!D.Laborable && Charla < 25u))
+					L.push_back(parada_en(D, Q, Hh, std::max(T + 20, 705), 810, Charlando));
+				L.push_back(parada_en(H, P, 830, 1080, EnCasa));
+				if ((Hh >> 23) % 100u < 50u)
+				{
+					L.push_back(parada_en(D, Q, Hh + 4, 1100, 1120, Paseando));
+					const int32_t Lugar = Pasto < 0 || (Hh & 32u) ? Autobus : Pasto;
+					if (Lugar >= 0) L.push_back(parada_en(D, Lugar, Hh, 1145, 1165, Paseando));
+					L.push_back(parada_en(D, Q, Hh + 5, 1190, 1240, Charlando));
+				}
+			}
+		}
+
 		struct PuestoDelPueblo
 		{
 			int32_t Sitio = -1;
@@ -132,8 +191,7 @@ namespace mulvo::escena
 				}
 		}
 
-		const int32_t Consulta = D.Indice.De(11), Centro = D.Indice.De(14), Tienda = D.Indice.De(1);
-		const int32_t Pasto = D.Indice.De(6), Autobus = D.Indice.De(8), Contenedor = D.Indice.De(7);
+		const int32_t Contenedor = D.Indice.De(7);
 		for (size_t Ho = 0; Ho < Pob.Hogares.size(); ++Ho)
 		{
 			const Hogar& Hg = Pob.Hogares[Ho];
@@ -193,58 +251,7 @@ namespace mulvo::escena
 				{
 					L.push_back(parada_en(H, P, Dormir, Despertar, Durmiendo));
 					const bool Trabajo = Puesto && jornada_de_puesto(D, Oficio, Puesto->Sitio, H, Hh, L);
-					if (Trabajo)
-						; // the job's day is planned; the evening follows
-					else if (Oficio == TrabajaFuera && D.Laborable)
-					{
-						L.push_back(parada_en(H, P, 420, 445, EnCasa));
-						L.push_back(parada_en(D, B, Hh, 465, 1100, FueraDelPueblo)); // the bus leaves at 7:45, back at 18:20
-						L.push_back(parada_en(H, P, 1125, 1180, EnCasa));
-						if ((Hh >> 17) % 100u < 40u) L.push_back(parada_en(D, Q, Hh, 1200, 1260, Charlando));
-					}
-					else if (Oficio == Nino)
-					{
-						L.push_back(parada_en(H, P, Despertar + 10, 660, EnCasa));
-						if ((Hh >> 17) % 100u < 50u) L.push_back(parada_en(D, Q, Hh, 675, 825, Jugando));
-						L.push_back(parada_en(H, P, 840, 1080, EnCasa));
-						if ((Hh >> 23) % 100u < 60u) L.push_back(parada_en(D, Q, Hh + 1, 1095, 1260, Jugando));
-					}
-					else
-					{
-						L.push_back(parada_en(H, P, Despertar + 5, Despertar + 40, EnCasa));
-						int32_t T = Despertar + 40;
-						bool Medico = false;
-						if (Consulta >= 0 && D.Laborable && (Hh >> 11) % 6u == 0)
-						{
-							L.push_back(parada_en(D, Consulta, Hh, 555, 590, EnLaConsulta));
-							L.push_back(parada_en(H, P, 605, 610, EnCasa));
-							T = 610;
-							Medico = true;
-						}
-						if (Centro >= 0 && D.Sabado() && (Hh >> 13) % 3u != 0)
-						{
-							L.push_back(parada_en(D, Centro, Hh, 630, 690, Comprando));
-							L.push_back(parada_en(H, P, 715, 730, EnCasa, 2));
-							T = 730;
-						}
-						else if (Tienda >= 0 && (Hh >> 3) % 3u != 0 && !Medico && !D.Domingo())
-						{
-							L.push_back(parada_en(D, Tienda, Hh + 2, 615, 640, Comprando));
-							L.push_back(parada_en(H, P, 660, 690, EnCasa, 1));
-							T = 690;
-						}
-						const uint64_t Charla = (Hh >> 17) % 100u;
-						if ((Oficio == Jubilado && Charla < 50u) || (!D.Laborable && Charla < 25u))
-							L.push_back(parada_en(D, Q, Hh, std::max(T + 20, 705), 810, Charlando));
-						L.push_back(parada_en(H, P, 830, 1080, EnCasa));
-						if ((Hh >> 23) % 100u < 50u)
-						{
-							L.push_back(parada_en(D, Q, Hh + 4, 1100, 1120, Paseando));
-							const int32_t Lugar = Pasto < 0 || (Hh & 32u) ? Autobus : Pasto;
-							if (Lugar >= 0) L.push_back(parada_en(D, Lugar, Hh, 1145, 1165, Paseando));
-							L.push_back(parada_en(D, Q, Hh + 5, 1190, 1240, Charlando));
-						}
-					}
+					if (!Trabajo) DiaSegunOficio(D, Oficio, H, P, Hh, Despertar, L);
 				}
 				if (!Marchan)
 				{
