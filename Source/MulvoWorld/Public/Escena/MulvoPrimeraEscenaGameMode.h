@@ -18,6 +18,7 @@
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/registro_de_sitio.h"
+#include "Municipios/tecnologias.h"
 #include "MulvoGlobalCoord.h"
 #include "Platform/Tasks.h"
 #include "RedVial/carreteras.h"
@@ -404,6 +405,7 @@ public:
 	TMap<uint32, int32> ObjetosQuitados;
 	uint64 Semilla = 0;
 	uint64 SemillaDelCurso = 0;
+	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
 	int32 ObrasConstruidas = 0;
 	FString AvisoDelPueblo;
