@@ -328,3 +328,48 @@ TEST(ColorTest, HsvSectors)
 		for (int I = 0; I < 3; ++I) EXPECT_NEAR(Rgb[size_t(I)], C.Rgb[size_t(I)], 1e-12) << C.H << " " << I;
 	}
 }
+
+TEST(PasoTest, GroundRollFrictionBrakesAndSteering)
+{
+	// Rolling at 15 m/s with the throttle closed, for 3 s.
+	struct Rodada { double Distancia, Rumbo; };
+	const auto Rodar = [](std::string_view Id, double Rozamiento, double Frenos, double Direccion) {
+		Avion A(Tipo(Id));
+		Entorno En;
+		En.rozamiento = Rozamiento;
+		A.ColocarEnTierra(0, 0, 0, En, 50, 0);
+		A.velocidad = {15, 0, 0};
+		Mandos M;
+		M.tren_abajo = 1;
+		M.frenos = Frenos;
+		M.direccion = Direccion;
+		for (int I = 0; I < 240 * 3; ++I) A.Paso(M, En, Dt);
+		EXPECT_EQ(A.accidentado, 0) << Id;
+		EXPECT_EQ(A.en_tierra, 1) << Id;
+		return Rodada{A.posicion[0], A.actitud.Rumbo() > Pi ? A.actitud.Rumbo() - 2 * Pi : A.actitud.Rumbo()};
+	};
+	const Rodada Libre = Rodar("monomotor_ala_alta", 1, 0, 0);
+	const Rodada Pegajoso = Rodar("monomotor_ala_alta", 4, 0, 0);
+	const Rodada Frenado = Rodar("monomotor_ala_alta", 1, 1, 0);
+	EXPECT_GT(Libre.Distancia, Pegajoso.Distancia);
+	EXPECT_GT(Pegajoso.Distancia, Frenado.Distancia);
+	EXPECT_LT(Frenado.Distancia, 0.8 * Libre.Distancia);
+	EXPECT_NEAR(Libre.Rumbo, 0, 1e-6);
+
+	// Right rudder turns a nose wheel right; a tail wheel steers the other way round
+	// behind the main wheels, which also turns right.
+	EXPECT_GT(Rodar("monomotor_ala_alta", 1, 0, 0.5).Rumbo, 0.05);
+	TipoDeAvion Cola = Tipo("monomotor_ala_alta");
+	Cola.Tren = DisposicionDeTren::RuedaDeCola;
+	Cola.DistanciaTrenPrincipal = 0.3;
+	Cola.DistanciaRuedaAuxiliar = 5;
+	Avion A(Cola);
+	Entorno En;
+	A.ColocarEnTierra(0, 0, 0, En, 50, 0);
+	A.velocidad = {8, 0, 0};
+	Mandos M;
+	M.direccion = 0.5;
+	for (int I = 0; I < 240 * 2; ++I) A.Paso(M, En, Dt);
+	EXPECT_GT(A.actitud.Rumbo(), 0.02);
+	EXPECT_LT(A.actitud.Rumbo(), Pi);
+}
