@@ -59,6 +59,30 @@ TEST(AerodinamicaTest, FlapRowsInterpolateAndHoldAtTheEnds)
 	EXPECT_NEAR(coeficiente_de_sustentacion(0.3, 4.6, 0.05, 0.25), 0.3 + 4.6 * 0.05, 1e-4);
 }
 
+TEST(AerodinamicaTest, GroundEffect)
+{
+	// The same flight state over ground far below, with the wheels on the ground, and
+	// one span above it.
+	const TipoDeAvion& T = Tipo("monomotor_ala_alta");
+	const auto Evaluar = [&](double AlturaSobreLasRuedas) {
+		Avion A(T);
+		A.ColocarEnElAire(0, 0, -1000, 0, 50, 0.05, 50, 100);
+		Entorno En;
+		En.altura_del_suelo = [&](double, double) { return 1000 - T.AlturaDeTren - AlturaSobreLasRuedas; };
+		Esfuerzos E;
+		A.Aerodinamica(Mandos{}, En, atmosfera_estandar(1000, 0), E);
+		return E;
+	};
+	const Esfuerzos Libre = Evaluar(5000), Suelo = Evaluar(0), Envergadura = Evaluar(T.Envergadura);
+	const double Inducida = Libre.coeficiente_de_sustentacion * Libre.coeficiente_de_sustentacion /
+	                        (Pi * T.FactorDeOswald * T.Envergadura * T.Envergadura / T.SuperficieAlar);
+	EXPECT_GT(Suelo.coeficiente_de_sustentacion, Libre.coeficiente_de_sustentacion);
+	EXPECT_NEAR(Suelo.coeficiente_de_sustentacion - Libre.coeficiente_de_sustentacion, 0.12 * T.CLAlfa * 0.05, 1e-3);
+	EXPECT_NEAR(Suelo.coeficiente_de_resistencia, Libre.coeficiente_de_resistencia - Inducida, 1e-12);
+	EXPECT_EQ(Envergadura.coeficiente_de_sustentacion, Libre.coeficiente_de_sustentacion);
+	EXPECT_EQ(Envergadura.coeficiente_de_resistencia, Libre.coeficiente_de_resistencia);
+}
+
 TEST(EmpujeTest, StaticThrustOfJetsAndPropellers)
 {
 	// A jet at rest: n T0 p / 101325 while the ram temperature ratio stays below 1.
