@@ -236,3 +236,55 @@ TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
 	for (const auto& [K, V] : G.Vegetacion->GetCeldas()) EXPECT_TRUE(Residentes.count(K)) << V.CeldaX << ", " << V.CeldaY;
 	EXPECT_EQ(G.Terreno->CeldasResidentes().Num(), 49);
 }
+
+TEST(CargaDeCeldas, NearingTheBoundTheNextOriginsCellsAreBuiltAheadAndTheMoveSwapsThemIn)
+{
+	FRelojDePlataforma::UsarVirtual();
+	MundoDePrueba M(false);
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	const FMulvoGlobalCoord Antes(G.Origen.XMm + 4700000, P0.YMm, P0.ZMm), Cruce(G.Origen.XMm + 5000001, P0.YMm, P0.ZMm);
+	Asentar(M, Antes);
+	const int32 Rebases = G.Rebases;
+	// Passes 300 m before the bound build the 49 cells of the next origin, a few at a time.
+	for (int32 N = 0; N < 30; ++N)
+	{
+		M.Pasada(Antes, 33333, 0);
+		FPoolDeTareas::Get().EsperarTodas();
+	}
+	EXPECT_EQ(G.OrigenPreparado.XMm, G.Origen.XMm + 10000000);
+	EXPECT_EQ(G.CeldasPreparadas.size(), 49u);
+	EXPECT_EQ(G.Rebases, Rebases);
+
+	// The move installs only the player's cell, fine, and leaves the rest to the frames after it.
+	M.Pasada(Cruce, 33333, 0);
+	EXPECT_EQ(G.Rebases, Rebases + 1);
+	const int64 Cx = dividir_hacia_abajo(Cruce.XMm, 1000000), Cy = dividir_hacia_abajo(Cruce.YMm, 1000000);
+	ASSERT_EQ(G.CeldasCargadas().size(), 1u);
+	ASSERT_NE(G.CeldaDeTerreno(Cx, Cy), nullptr);
+	EXPECT_GT(G.CeldaDeTerreno(Cx, Cy)->Subdivision, 1);
+	EXPECT_TRUE(G.QuedanCeldasAdelantadas());
+	EXPECT_TRUE(G.CeldasPreparadas.empty());
+	int32 Fotogramas = 0;
+	while (G.QuedanCeldasAdelantadas() && Fotogramas < 120)
+	{
+		M.Pasada(Cruce, 33333, 0);
+		FPoolDeTareas::Get().EsperarTodas();
+		++Fotogramas;
+	}
+	EXPECT_LT(Fotogramas, 120);
+	Asentar(M, Cruce);
+	ComprobarAsentado(G, Cruce);
+
+	// The same ground as a full pass there builds.
+	MundoDePrueba Otro;
+	Otro.Modo->ActualizarCeldasAlrededor(Cruce, 0, 0, nullptr);
+	ASSERT_EQ(Otro.Modo->Origen.XMm, G.Origen.XMm);
+	for (const Celda& C : G.CeldasCargadas())
+	{
+		const MallaCelda* Suyo = Otro.Modo->CeldaDeTerreno(C.X, C.Y);
+		ASSERT_NE(Suyo, nullptr);
+		EXPECT_TRUE(*Suyo == *G.CeldaDeTerreno(C.X, C.Y)) << C.X << ", " << C.Y;
+	}
+	FRelojDePlataforma::UsarReal();
+}
