@@ -133,7 +133,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 {
 	using namespace mulvo::escena;
 	FMulvoGlobalCoord Siguiente;
-	if (!siguiente_origen(Siguiente, P, Origen, AnticipacionDelOrigen))
+	if (!siguiente_origen(Siguiente, P, Vx, Vy, Origen, AnticipacionDelOrigen))
 	{
 		CeldasPreparadas.clear();
 		return;
@@ -150,12 +150,11 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	// The cells are those wanted where the player will cross the bound, going straight on: the
 	// move happens as a cell is entered, and the one entered must be ready fine.
 	FMulvoGlobalCoord Cruce = P;
-	auto AlLimite = [](int64& V, int64 O) {
-		const uint64 D = V >= O ? uint64(V) - uint64(O) : uint64(O) - uint64(V);
-		if (D + uint64(AnticipacionDelOrigen) > 5000000u) V = V >= O ? O + 5000001 : O - 5000001;
+	auto AlLimite = [](int64& V, int64 O, int64 Siguiente) {
+		if (Siguiente != O) V = Siguiente > O ? O + 5000001 : O - 5000001;
 	};
-	AlLimite(Cruce.XMm, Origen.XMm);
-	AlLimite(Cruce.YMm, Origen.YMm);
+	AlLimite(Cruce.XMm, Origen.XMm, Siguiente.XMm);
+	AlLimite(Cruce.YMm, Origen.YMm, Siguiente.YMm);
 	const int64 Cx = dividir_hacia_abajo(Cruce.XMm, 1000000), Cy = dividir_hacia_abajo(Cruce.YMm, 1000000);
 	// The builds read the game mode as the move will leave it: under the new origin, and without
 	// the towns' street axes and segments, which are measured from the old one and dropped then.

@@ -62,17 +62,18 @@ namespace mulvo::escena
 			if (Plan.MoverOrigen || !contiene(EnDeseadas, C)) Plan.Descargar.push_back(C);
 	}
 
-	bool siguiente_origen(FMulvoGlobalCoord& Siguiente, const FMulvoGlobalCoord& P, const FMulvoGlobalCoord& Origen, int64 Margen)
+	bool siguiente_origen(FMulvoGlobalCoord& Siguiente, const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, const FMulvoGlobalCoord& Origen, int64 Margen)
 	{
 		const int64 M = std::clamp<int64>(Margen, 0, 5000000);
 		bool bCerca = false;
-		auto Eje = [&](int64 V, int64 O) {
+		auto Eje = [&](int64 V, int64 O, int64 Velocidad) {
 			const uint64 D = V >= O ? uint64(V) - uint64(O) : uint64(O) - uint64(V);
-			if (D + uint64(M) <= 5000000u) return multiplo_de_10_km(V);
+			const bool bHaciaFuera = V >= O ? Velocidad > 0 : Velocidad < 0;
+			if (D + uint64(M) <= 5000000u || !bHaciaFuera) return multiplo_de_10_km(V);
 			bCerca = true;
 			return multiplo_de_10_km(V >= O ? int64(uint64(V) + uint64(M)) : int64(uint64(V) - uint64(M)));
 		};
-		Siguiente = FMulvoGlobalCoord(Eje(P.XMm, Origen.XMm), Eje(P.YMm, Origen.YMm), 0);
+		Siguiente = FMulvoGlobalCoord(Eje(P.XMm, Origen.XMm, Vx), Eje(P.YMm, Origen.YMm, Vy), 0);
 		return bCerca;
 	}
 
