@@ -150,8 +150,8 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	// The cells are those wanted where the player will cross the bound, going straight on: the
 	// move happens as a cell is entered, and the one entered must be ready fine.
 	FMulvoGlobalCoord Cruce = P;
-	auto AlLimite = [](int64& V, int64 O, int64 Siguiente) {
-		if (Siguiente != O) V = Siguiente > O ? O + 5000001 : O - 5000001;
+	auto AlLimite = [](int64& V, int64 O, int64 Destino) {
+		if (Destino != O) V = Destino > O ? O + 5000001 : O - 5000001;
 	};
 	AlLimite(Cruce.XMm, Origen.XMm, Siguiente.XMm);
 	AlLimite(Cruce.YMm, Origen.YMm, Siguiente.YMm);
