@@ -198,6 +198,33 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 	FRelojDePlataforma::UsarReal();
 }
 
+TEST(CargaDeCeldas, AcrossAnOriginMoveTheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
+{
+	// The builds made ahead start and go in on passes fixed by the drive, never by the workers.
+	auto Conducir = [](bool bEnLinea) {
+		FRelojDePlataforma::UsarVirtual();
+		MundoDePrueba M(bEnLinea);
+		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+		const int64 X0 = M.Modo->Origen.XMm + 4500000;
+		std::vector<std::vector<Celda>> Pasadas;
+		for (int32 N = 0; N <= 80; ++N)
+		{
+			M.Pasada(FMulvoGlobalCoord(X0 + N * 8333, P0.YMm, P0.ZMm), 33333, 0);
+			FPoolDeTareas::Get().EsperarTodas();
+			Pasadas.push_back(M.Modo->CeldasCargadas());
+		}
+		EXPECT_EQ(M.Modo->Rebases, 1);
+		std::vector<MallaCelda> Suelos;
+		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
+		return std::make_pair(Pasadas, Suelos);
+	};
+	const auto EnLinea = Conducir(true);
+	const auto ConHilos = Conducir(false);
+	EXPECT_TRUE(EnLinea.first == ConHilos.first);
+	EXPECT_TRUE(EnLinea.second == ConHilos.second);
+	FRelojDePlataforma::UsarReal();
+}
+
 TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
 {
 	MundoDePrueba M(false); // the worker threads, waited for between frames as a fixed-step run does
