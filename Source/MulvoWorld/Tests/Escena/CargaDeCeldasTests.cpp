@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -50,6 +51,35 @@ namespace
 			++N;
 		} while ((M.Modo->CeldasPendientes > 0 || !M.Modo->CeldasEnConstruccion.empty()) && N < 200);
 		return N;
+	}
+
+	// Drives inline and on the workers (waited for between passes, as a fixed-step run does):
+	// the cells after every pass and the grounds held at the end must be the same. Gives the
+	// number of origin moves the drive made.
+	int32 MismoMundoConYSinHilos(int32 Pasadas, const std::function<void(MundoDePrueba&, const FMulvoGlobalCoord&, int32)>& Pasada)
+	{
+		auto Conducir = [&](bool bEnLinea) {
+			FRelojDePlataforma::UsarVirtual();
+			MundoDePrueba M(bEnLinea);
+			const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+			std::vector<std::vector<Celda>> Cargadas;
+			for (int32 N = 0; N < Pasadas; ++N)
+			{
+				Pasada(M, P0, N);
+				FPoolDeTareas::Get().EsperarTodas();
+				Cargadas.push_back(M.Modo->CeldasCargadas());
+			}
+			std::vector<MallaCelda> Suelos;
+			for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
+			return std::make_tuple(Cargadas, Suelos, M.Modo->Rebases);
+		};
+		const auto EnLinea = Conducir(true);
+		const auto ConHilos = Conducir(false);
+		FRelojDePlataforma::UsarReal();
+		EXPECT_TRUE(std::get<0>(EnLinea) == std::get<0>(ConHilos));
+		EXPECT_TRUE(std::get<1>(EnLinea) == std::get<1>(ConHilos));
+		EXPECT_EQ(std::get<2>(EnLinea), std::get<2>(ConHilos));
+		return std::get<2>(EnLinea);
 	}
 }
 
@@ -176,53 +206,19 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 	// at its launch) and the workers (done by the next frame) give the same world. The clock
 	// behind the 12 ms budget is the fixed-step run's, which moves only as it is read; each drive
 	// starts it afresh, so both get the same budget whatever the machine's load.
-	auto Conducir = [](bool bEnLinea) {
-		FRelojDePlataforma::UsarVirtual();
-		MundoDePrueba M(bEnLinea);
-		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
-		std::vector<std::vector<Celda>> Pasadas;
-		for (int32 N = 1; N <= 40; ++N)
-		{
-			M.Pasada(FMulvoGlobalCoord(P0.XMm + N * 50000, P0.YMm - N * 20000, P0.ZMm), 200000, -80000);
-			FPoolDeTareas::Get().EsperarTodas();
-			Pasadas.push_back(M.Modo->CeldasCargadas());
-		}
-		std::vector<MallaCelda> Suelos;
-		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
-		return std::make_pair(Pasadas, Suelos);
-	};
-	const auto EnLinea = Conducir(true);
-	const auto ConHilos = Conducir(false);
-	EXPECT_TRUE(EnLinea.first == ConHilos.first);
-	EXPECT_TRUE(EnLinea.second == ConHilos.second);
-	FRelojDePlataforma::UsarReal();
+	MismoMundoConYSinHilos(40, [](MundoDePrueba& M, const FMulvoGlobalCoord& P0, int32 N) {
+		M.Pasada(FMulvoGlobalCoord(P0.XMm + (N + 1) * 50000, P0.YMm - (N + 1) * 20000, P0.ZMm), 200000, -80000);
+	});
 }
 
 TEST(CargaDeCeldas, AcrossAnOriginMoveTheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 {
 	// The builds made ahead start and go in on passes fixed by the drive, never by the workers.
-	auto Conducir = [](bool bEnLinea) {
-		FRelojDePlataforma::UsarVirtual();
-		MundoDePrueba M(bEnLinea);
-		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
-		const int64 X0 = M.Modo->Origen.XMm + 4500000;
-		std::vector<std::vector<Celda>> Pasadas;
-		for (int32 N = 0; N <= 80; ++N)
-		{
-			M.Pasada(FMulvoGlobalCoord(X0 + N * 8333, P0.YMm, P0.ZMm), 33333, 0);
-			FPoolDeTareas::Get().EsperarTodas();
-			Pasadas.push_back(M.Modo->CeldasCargadas());
-		}
-		EXPECT_EQ(M.Modo->Rebases, 1);
-		std::vector<MallaCelda> Suelos;
-		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
-		return std::make_pair(Pasadas, Suelos);
-	};
-	const auto EnLinea = Conducir(true);
-	const auto ConHilos = Conducir(false);
-	EXPECT_TRUE(EnLinea.first == ConHilos.first);
-	EXPECT_TRUE(EnLinea.second == ConHilos.second);
-	FRelojDePlataforma::UsarReal();
+	const int32 Rebases = MismoMundoConYSinHilos(81, [](MundoDePrueba& M, const FMulvoGlobalCoord& P0, int32 N) {
+		const int64 X0 = (M.Modo->Rebases ? M.Modo->Origen.XMm - 10000000 : M.Modo->Origen.XMm) + 4500000;
+		M.Pasada(FMulvoGlobalCoord(X0 + N * 8333, P0.YMm, P0.ZMm), 33333, 0);
+	});
+	EXPECT_EQ(Rebases, 1);
 }
 
 TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
