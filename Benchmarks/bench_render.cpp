@@ -1,8 +1,12 @@
 // Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
-// sections and a few thousand instanced trees under the sun, sky light and fog.
+// sections and a few thousand instanced trees under the sun, sky light and fog; and
+// the real thing, the game's start view once the first cells are in.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
 #include "Platform/Png.h"
+#include "Platform/Tasks.h"
+#include "Platform/Ticker.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
@@ -167,4 +171,45 @@ namespace
 		}
 	}
 	BENCHMARK(BM_PrimerFotograma)->Unit(benchmark::kMillisecond);
+}
+
+namespace
+{
+	// The game mode started as the runner starts it, the cells around the start point in and
+	// five seconds of frames run, so the plants near the player are placed too.
+	void BM_VistaDelInicio(benchmark::State& State)
+	{
+		if (!FRenderizador::Get().Disponible())
+		{
+			State.SkipWithError("no se puede dibujar en esta maquina");
+			return;
+		}
+		FLog::SilenciarSalida(true);
+		UWorld* Mundo = NewObject<UWorld>();
+		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+		FPoolDeTareas& Pool = FPoolDeTareas::Get();
+		for (int32 F = 0; F < 300; ++F)
+		{
+			Pool.EsperarTodas();
+			Pool.EjecutarColaDelHiloDeJuego();
+			Mundo->Tick(1.f / 60.f);
+			FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
+		}
+		Pool.EsperarTodas();
+		const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
+		FImagenBGRA Img;
+		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads
+		for (auto _ : State)
+		{
+			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
+			benchmark::DoNotOptimize(Img.Pixeles.GetData());
+		}
+		const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
+		State.counters["llamadas"] = E.Llamadas;
+		State.counters["instancias"] = double(E.Instancias);
+		State.counters["triangulos"] = double(E.Triangulos);
+		Mundo->TerminarJuego();
+		delete Mundo;
+	}
+	BENCHMARK(BM_VistaDelInicio)->Unit(benchmark::kMillisecond);
 }

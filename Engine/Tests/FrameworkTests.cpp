@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -191,6 +196,29 @@ TEST(TasksTest, PoolFinishesEveryJobAndInlineRunsAtOnce)
 	EXPECT_EQ(Juego, 0);
 	P.EjecutarColaDelHiloDeJuego();
 	EXPECT_EQ(Juego, 1);
+}
+
+TEST(TasksTest, ParallelForRunsEveryIndexOnceAndReturnsWhenAllAreDone)
+{
+	FPoolDeTareas& P = FPoolDeTareas::Get();
+	for (bool bEnLinea : {false, true})
+	{
+		P.SetEnLinea(bEnLinea);
+		// Busy workers do not hold it up: the caller takes what they have not.
+		UE::Tasks::Launch("ocupado", [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+		std::vector<int32> Veces(500, 0), Orden;
+		std::mutex Cerrojo;
+		ParallelFor(500, [&](int32 I) {
+			++Veces[size_t(I)];
+			std::lock_guard<std::mutex> G(Cerrojo);
+			Orden.push_back(I);
+		});
+		EXPECT_EQ(std::count(Veces.begin(), Veces.end(), 1), 500);
+		if (bEnLinea) { EXPECT_TRUE(std::is_sorted(Orden.begin(), Orden.end())); }
+		ParallelFor(0, [](int32) { FAIL(); });
+		P.EsperarTodas();
+	}
+	P.SetEnLinea(false);
 }
 
 TEST(ClockTest, VirtualClockMovesOnReadsAndSteps)

@@ -377,3 +377,74 @@ TEST(RenderDeathTest, WithoutEGLRenderingSaysSoOnceAndStaysOff)
 		},
 		testing::ExitedWithCode(0), "");
 }
+
+TEST(RenderTest, ClustersOutOfViewOrPastTheCullDistanceAreNotDrawn)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UStaticMesh* Malla = NewObject<UStaticMesh>();
+	Malla->AnadirLOD(LODDeCaja(FVector(10, 10, 10)));
+	// Four groups of 32 along the view: behind the camera, two in front, one 60 m away.
+	TArray<FTransform> Instancias;
+	for (double X0 : {-1500.0, 500.0, 1500.0, 6000.0})
+		for (int32 K = 0; K < 32; ++K) Instancias.Add(FTransform(FVector(X0 + (K % 4) * 60, -140 + (K / 4) * 40, 0)));
+	UHierarchicalInstancedStaticMeshComponent* Jerarquico = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+	UInstancedStaticMeshComponent* Simple = ComponenteEn<UInstancedStaticMeshComponent>(E.Mundo, FVector());
+	for (UInstancedStaticMeshComponent* C : {static_cast<UInstancedStaticMeshComponent*>(Jerarquico), Simple})
+	{
+		C->SetStaticMesh(Malla);
+		C->AddInstances(Instancias, false, true);
+	}
+	FImagenBGRA Img;
+	struct FCaso { bool bJerarquico; int32 Fin; int64 Dibujadas; };
+	const FCaso Casos[] = {
+		{true, 0, 96},     // the group behind is left out
+		{true, 3000, 64},  // and the far one too
+		{false, 0, 128},   // a plain component is one cluster, and it is in view
+		{false, 3000, 128}, // which the distance only straddles: its instances are cut one by one
+	};
+	for (const FCaso& C : Casos)
+	{
+		Jerarquico->SetVisibility(C.bJerarquico);
+		Simple->SetVisibility(!C.bJerarquico);
+		(C.bJerarquico ? static_cast<UInstancedStaticMeshComponent*>(Jerarquico) : Simple)->SetCullDistances(0, C.Fin);
+		ASSERT_TRUE(E.Dibujar(Img));
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		EXPECT_EQ(S.Instancias, C.Dibujadas) << (C.bJerarquico ? "jerarquico" : "simple") << ", corte " << C.Fin;
+		EXPECT_EQ(S.Triangulos, 1 + 12 * C.Dibujadas) << "the sky and twelve triangles a box";
+	}
+	// Both draw the same picture.
+	Jerarquico->SetVisibility(true);
+	Simple->SetVisibility(false);
+	ASSERT_TRUE(E.Dibujar(Img));
+	const TArray<uint8> DelJerarquico = Img.Pixeles;
+	Jerarquico->SetVisibility(false);
+	Simple->SetVisibility(true);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_TRUE(Img.Pixeles == DelJerarquico);
+}
+
+TEST(RenderTest, StaticMeshesDrawTheLODTheirScreenSizeAsksFor)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UStaticMesh* Malla = NewObject<UStaticMesh>();
+	Malla->AnadirLOD(LODDeCaja(FVector(20, 20, 20)));
+	FStaticMeshLOD Basto; // one square facing the camera
+	for (const FVector3f P : {FVector3f(0, -20, -20), FVector3f(0, 20, -20), FVector3f(0, 20, 20), FVector3f(0, -20, 20)}) Basto.Posiciones.Add(P);
+	for (uint32 I : {0u, 1u, 2u, 0u, 2u, 3u}) Basto.Indices.Add(I);
+	Malla->AnadirLOD(std::move(Basto));
+	Malla->SetScreenSize(1, 0.1f);
+	UStaticMeshComponent* C = ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(200, 0, 0));
+	C->SetStaticMesh(Malla);
+	// The box's sphere (35 cm) covers 0.23 of the picture at 2 m and 0.046 at 10 m.
+	struct FCaso { double X; int64 Triangulos; };
+	for (const FCaso& K : {FCaso{200, 12}, FCaso{1000, 2}})
+	{
+		C->SetRelativeLocation(FVector(K.X, 0, 0));
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_EQ(FRenderizador::Get().Estadisticas().Triangulos, 1 + K.Triangulos) << K.X;
+		EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 2);
+	}
+}

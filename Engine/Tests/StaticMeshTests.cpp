@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(StaticMeshTest, LODsDropTrianglesPastTheVerticesAndKeepTheirSections)
 {
 	UStaticMesh* M = NewObject<UStaticMesh>();
@@ -72,4 +74,67 @@ TEST(StaticMeshTest, InstancesAreKeptInComponentSpace)
 	EXPECT_FALSE(C->GetInstanceTransform(-1, T));
 	C->ClearInstances();
 	EXPECT_EQ(C->GetInstanceCount(), 0);
+}
+
+TEST(StaticMeshTest, HierarchicalInstancesAreGroupedInClustersMadeAgainOnlyAfterAChange)
+{
+	UStaticMesh* M = NewObject<UStaticMesh>();
+	FStaticMeshLOD L;
+	L.Posiciones = {{-10, -10, 0}, {10, -10, 0}, {0, 10, 50}};
+	L.Indices = {0, 1, 2};
+	M->AnadirLOD(std::move(L));
+	FStaticMeshLOD Basto; // a coarser LOD reaching higher than LOD 0
+	Basto.Posiciones = {{-10, -10, 0}, {10, -10, 0}, {0, 10, 80}};
+	Basto.Indices = {0, 1, 2};
+	M->AnadirLOD(std::move(Basto));
+	EXPECT_EQ(M->LimitesDeTodosLosLOD().Max.Z, 80);
+	EXPECT_EQ(M->GetBoundingBox().Max.Z, 50);
+
+	UHierarchicalInstancedStaticMeshComponent* C = NewObject<UHierarchicalInstancedStaticMeshComponent>();
+	EXPECT_TRUE(C->GetGrupos().Nodos.IsEmpty()) << "no mesh, no instances";
+	C->SetStaticMesh(M);
+	for (int32 K = 0; K < 300; ++K) C->AddInstance(FTransform(FRotator(), FVector((K * 7919) % 3000, (K * 104729) % 2000, 0), FVector(1 + K % 3)));
+	const FGruposDeInstancias& G = C->GetGrupos();
+	EXPECT_EQ(&C->GetGrupos(), &G) << "nothing changed, nothing made again";
+	ASSERT_FALSE(G.Nodos.IsEmpty());
+	TArray<int32> Orden = G.Orden;
+	std::sort(Orden.begin(), Orden.end());
+	for (int32 K = 0; K < 300; ++K) ASSERT_EQ(Orden[K], K) << "every instance once";
+	int32 EnHojas = 0;
+	for (const FGruposDeInstancias::FNodo& N : G.Nodos)
+	{
+		FBox Origenes, Limites;
+		double Escala = 0;
+		for (int32 I = N.Primera; I < N.Primera + N.Numero; ++I)
+		{
+			const FTransform& T = C->GetInstances()[G.Orden[I]];
+			Origenes += T.Translation;
+			Limites += M->LimitesDeTodosLosLOD().TransformBy(T);
+			Escala = std::max(Escala, T.Scale3D.X);
+		}
+		EXPECT_TRUE(N.Origenes.Min.Equals(Origenes.Min) && N.Origenes.Max.Equals(Origenes.Max));
+		EXPECT_TRUE(N.Limites.Min.Equals(Limites.Min) && N.Limites.Max.Equals(Limites.Max));
+		EXPECT_EQ(N.EscalaMaxima, Escala);
+		if (N.Hijos[0] < 0)
+		{
+			EXPECT_LE(N.Numero, UHierarchicalInstancedStaticMeshComponent::InstanciasPorHoja);
+			EnHojas += N.Numero;
+			continue;
+		}
+		const FGruposDeInstancias::FNodo &A = G.Nodos[N.Hijos[0]], &B = G.Nodos[N.Hijos[1]];
+		EXPECT_EQ(A.Primera, N.Primera);
+		EXPECT_EQ(B.Primera, A.Primera + A.Numero);
+		EXPECT_EQ(A.Numero + B.Numero, N.Numero);
+	}
+	EXPECT_EQ(EnHojas, 300);
+
+	C->AddInstance(FTransform(FVector(5000, 0, 0)));
+	EXPECT_EQ(C->GetGrupos().Orden.Num(), 301);
+	// A plain component keeps one cluster in its own order.
+	UInstancedStaticMeshComponent* S = NewObject<UInstancedStaticMeshComponent>();
+	S->SetStaticMesh(M);
+	S->AddInstances(C->GetInstances(), false);
+	ASSERT_EQ(S->GetGrupos().Nodos.Num(), 1);
+	EXPECT_EQ(S->GetGrupos().Orden[300], 300);
+	EXPECT_EQ(S->GetGrupos().Nodos[0].Numero, 301);
 }

@@ -22,9 +22,10 @@ namespace
 	}
 }
 
-void FBvhDeCajas::Construir(TArray<FBox> InCajas)
+void FBvhDeCajas::Construir(TArray<FBox> InCajas, int32 InHojaMaxima)
 {
 	Cajas = std::move(InCajas);
+	HojaMaxima = std::max(InHojaMaxima, 1);
 	Nodos.Reset();
 	Orden.Reset();
 	for (int32 I = 0; I < Cajas.Num(); ++I)
@@ -42,12 +43,9 @@ int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad)
 		CajaDeCentros += Cajas[Orden[I]].GetCenter();
 	}
 	Nodos[Id].Caja = Caja;
-	if (Fin - Inicio <= 4 || Profundidad > 40)
-	{
-		Nodos[Id].Primero = Inicio;
-		Nodos[Id].Cuenta = Fin - Inicio;
-		return Id;
-	}
+	Nodos[Id].Primero = Inicio;
+	Nodos[Id].Cuenta = Fin - Inicio;
+	if (Fin - Inicio <= HojaMaxima || Profundidad > 40) return Id;
 	const FVector Tam = CajaDeCentros.GetSize();
 	const int32 Eje = Tam.X >= Tam.Y && Tam.X >= Tam.Z ? 0 : (Tam.Y >= Tam.Z ? 1 : 2);
 	const int32 Medio = (Inicio + Fin) / 2;

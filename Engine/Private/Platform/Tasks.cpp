@@ -156,3 +156,37 @@ namespace UE::Tasks
 		return FTask(E);
 	}
 }
+
+void ParallelFor(int32 N, const std::function<void(int32)>& Cuerpo)
+{
+	if (N <= 0) return;
+	// Helpers that start late find nothing left to take and never touch the caller's body.
+	struct FReparto
+	{
+		std::atomic<int32> Siguiente{0}, Hechos{0};
+		int32 N = 0;
+		const std::function<void(int32)>* Cuerpo = nullptr;
+		std::mutex Cerrojo;
+		std::condition_variable Listo;
+	};
+	auto R = std::make_shared<FReparto>();
+	R->N = N;
+	R->Cuerpo = &Cuerpo;
+	auto Trabajar = [R] {
+		for (int32 I = R->Siguiente.fetch_add(1); I < R->N; I = R->Siguiente.fetch_add(1))
+		{
+			(*R->Cuerpo)(I);
+			if (R->Hechos.fetch_add(1) + 1 == R->N)
+			{
+				std::lock_guard<std::mutex> G(R->Cerrojo);
+				R->Listo.notify_all();
+			}
+		}
+	};
+	FPoolDeTareas& Pool = FPoolDeTareas::Get();
+	if (!Pool.EnLinea())
+		for (int32 K = 0; K < std::min(N - 1, 7); ++K) UE::Tasks::Launch("ParallelFor", Trabajar);
+	Trabajar();
+	std::unique_lock<std::mutex> G(R->Cerrojo);
+	R->Listo.wait(G, [&] { return R->Hechos.load() == N; });
+}

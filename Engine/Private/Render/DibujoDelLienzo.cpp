@@ -207,6 +207,8 @@ void FDibujoDelLienzo::Vaciar()
 	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
 	glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Pendientes.size() * sizeof(FVertice)), Pendientes.GetData(), GL_STREAM_DRAW);
 	glDrawArrays(GL_TRIANGLES, 0, GLsizei(Pendientes.Num()));
+	++UltimasLlamadas;
+	UltimosTriangulos += Pendientes.Num() / 3;
 	Pendientes.Reset();
 }
 
@@ -254,6 +256,8 @@ void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Esca
 void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 {
 	++Fotograma;
+	UltimasLlamadas = 0;
+	UltimosTriangulos = 0;
 	const float SX = float(Ancho) / float(std::max(Lienzo.SizeX, 1)), SY = float(Alto) / float(std::max(Lienzo.SizeY, 1));
 	glDisable(GL_DEPTH_TEST);
 	glDisable(GL_CULL_FACE);

@@ -15,6 +15,9 @@ public:
 	int32 NumTexturas() const { return Texturas.Num(); }
 	// The font in use; empty when it could not be loaded (text is then not drawn).
 	const FString& RutaDeLaFuente() const { return Fuente; }
+	// What the last canvas drawn cost.
+	int32 UltimasLlamadas = 0;
+	int64 UltimosTriangulos = 0;
 
 	struct FVertice { float X, Y, U, V, R, G, B, A; };
 	struct FTexturaGL { GLuint Nombre = 0; uint64 Version = 0; uint64 Uso = 0; };

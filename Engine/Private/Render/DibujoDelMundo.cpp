@@ -1,5 +1,7 @@
 #include "DibujoDelMundo.h"
 
+#include "VistaDelMundo.h"
+
 #include "Framework/World.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/LightComponent.h"
@@ -8,9 +10,10 @@
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
 
+#include <algorithm>
+
 namespace
 {
-	constexpr float Cerca = 10.f;            // near plane, cm; the far plane is at infinity
 	constexpr int32 MaxSoles = 4;
 	constexpr float MinimoEVPorDefecto = -10.f;
 	const FLinearColor CieloPorDefecto{0.447f, 0.638f, 1.0f, 1.0f}; // horizon colour without a fog record
@@ -134,17 +137,10 @@ void main()
 
 	float Luminancia(const FLinearColor& C) { return 0.2126f * C.R + 0.7152f * C.G + 0.0722f * C.B; }
 
-	// Column-major 4 x 4, as GL takes it.
-	struct FMatriz
-	{
-		float M[16] = {};
-		float& operator()(int32 Fila, int32 Columna) { return M[Columna * 4 + Fila]; }
-	};
-
 	// Component (or instance) space to world, translated so that the camera is at the origin.
-	FMatriz MatrizDeModelo(const FTransform& T, const FVector& Camara)
+	FMatrizGL MatrizDeModelo(const FTransform& T, const FVector& Camara)
 	{
-		FMatriz R;
+		FMatrizGL R;
 		const FVector Ejes[3] = {T.Rotation.RotateVector({T.Scale3D.X, 0, 0}), T.Rotation.RotateVector({0, T.Scale3D.Y, 0}),
 		                         T.Rotation.RotateVector({0, 0, T.Scale3D.Z})};
 		for (int32 C = 0; C < 3; ++C)
@@ -155,61 +151,6 @@ void main()
 		R(2, 3) = float(P.Z);
 		R(3, 3) = 1.f;
 		return R;
-	}
-
-	struct FCamara
-	{
-		FVector Posicion, Adelante, Derecha, Arriba;
-		double EscalaX = 1, EscalaY = 1; // 1 / tan of the half angles
-		FMatriz VistaProy;
-	};
-
-	FCamara HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto)
-	{
-		FCamara C;
-		C.Posicion = V.Posicion;
-		const FQuat Q = V.Rotacion.Quaternion();
-		C.Adelante = Q.GetForwardVector();
-		C.Derecha = Q.GetRightVector();
-		C.Arriba = Q.GetUpVector();
-		const double Campo = FMath::Clamp(double(V.CampoDeVision), 1.0, 170.0);
-		C.EscalaX = 1.0 / std::tan(FMath::DegreesToRadians(Campo) * 0.5);
-		C.EscalaY = C.EscalaX * double(Ancho) / double(Alto);
-		// Reversed depth with the far plane at infinity: depth = near / distance along the view.
-		for (int32 I = 0; I < 3; ++I)
-		{
-			C.VistaProy(0, I) = float(C.Derecha[I] * C.EscalaX);
-			C.VistaProy(1, I) = float(C.Arriba[I] * C.EscalaY);
-			C.VistaProy(3, I) = float(C.Adelante[I]);
-		}
-		C.VistaProy(2, 3) = Cerca;
-		return C;
-	}
-
-	// A box (world, relative to the camera) wholly outside one side of the view.
-	bool FueraDeVista(const FBox& B, const FCamara& C)
-	{
-		if (!B.IsValid) return true;
-		int32 Fuera[5] = {};
-		for (int32 I = 0; I < 8; ++I)
-		{
-			const FVector P((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z);
-			const double X = P.Dot(C.Derecha) * C.EscalaX, Y = P.Dot(C.Arriba) * C.EscalaY, W = P.Dot(C.Adelante);
-			Fuera[0] += X < -W;
-			Fuera[1] += X > W;
-			Fuera[2] += Y < -W;
-			Fuera[3] += Y > W;
-			Fuera[4] += W < Cerca;
-		}
-		for (int32 N : Fuera)
-			if (N == 8) return true;
-		return false;
-	}
-
-	double DistanciaAlOrigen(const FBox& B)
-	{
-		const FVector P(FMath::Clamp(0.0, B.Min.X, B.Max.X), FMath::Clamp(0.0, B.Min.Y, B.Max.Y), FMath::Clamp(0.0, B.Min.Z, B.Max.Z));
-		return P.Size();
 	}
 
 	struct FLuz
@@ -342,6 +283,7 @@ void main()
 			if (S.Ibo) glDeleteBuffers(1, &S.Ibo);
 		}
 		E.Secciones.Reset();
+		E.LODs.Reset();
 		if (E.Vao) glDeleteVertexArrays(1, &E.Vao);
 		if (E.Vbo) glDeleteBuffers(1, &E.Vbo);
 		if (E.Ibo) glDeleteBuffers(1, &E.Ibo);
@@ -378,10 +320,10 @@ void main()
 	}
 
 	template <typename FFiltro>
-	void DibujarSecciones(const FDibujoDelMundo::FEntrada& Geometria, GLuint VaoComun, const UPrimitiveComponent* P, GLint UColorBase,
-	                      GLint UUsaColor, int32 Instancias, FFiltro&& SeVe)
+	void DibujarSecciones(const TArray<FDibujoDelMundo::FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, GLint UColorBase,
+	                      GLint UUsaColor, int32 Instancias, FDibujoDelMundo::FCuenta& Cuenta, FFiltro&& SeVe)
 	{
-		for (const FDibujoDelMundo::FSeccionGL& S : Geometria.Secciones)
+		for (const FDibujoDelMundo::FSeccionGL& S : Secciones)
 		{
 			if (S.NumIndices <= 0 || !SeVe(S)) continue;
 			FLinearColor Base;
@@ -391,9 +333,21 @@ void main()
 			glUniform1f(UUsaColor, bVertice ? 1.f : 0.f);
 			glBindVertexArray(VaoComun ? VaoComun : S.Vao);
 			const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
-			if (Instancias > 0) glDrawElementsInstanced(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias);
+			if (Instancias > 0)
+				glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
+			else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
 			else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+			++Cuenta.Llamadas;
+			Cuenta.Triangulos += int64(S.NumIndices / 3) * std::max(Instancias, 1);
 		}
+	}
+
+	// Points the instance attributes of a bound vertex array at a run of the instance buffer.
+	void ApuntarInstancias(GLuint VboInstancias, int32 Primera)
+	{
+		glBindBuffer(GL_ARRAY_BUFFER, VboInstancias);
+		for (GLuint A = 0; A < 3; ++A)
+			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
 
 	template <typename F> void Podar(TMap<uint64, FDibujoDelMundo::FEntrada>& Mapa, uint64 Fotograma, F&& Borrar)
@@ -435,21 +389,41 @@ void FDibujoDelMundo::Terminar()
 
 FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
 {
-	const FStaticMeshLOD* LOD = Malla ? Malla->GetLOD(0) : nullptr;
-	if (!LOD || LOD->Indices.IsEmpty()) return nullptr;
+	const FStaticMeshLOD* Primero = Malla ? Malla->GetLOD(0) : nullptr;
+	if (!Primero || Primero->Indices.IsEmpty()) return nullptr;
 	FEntrada& E = Estaticas.FindOrAdd(Clave(Malla));
 	E.Uso = Fotograma;
 	if (E.Vao && E.Version == Malla->GetVersion()) return &E;
 	BorrarEntrada(E);
-	const int32 N = LOD->Posiciones.Num();
-	const bool bNormales = LOD->Normales.Num() >= N, bColores = LOD->Colores.Num() >= N;
-	TArray<float> V(N * FlotantesPorVertice);
-	for (int32 J = 0; J < N; ++J)
-		Vertices(V, J, LOD->Posiciones[J], bNormales ? LOD->Normales[J] : FVector3f(), bColores ? LOD->Colores[J] : FLinearColor::White);
-	Subir(E.Vao, E.Vbo, E.Ibo, V, LOD->Indices.GetData(), LOD->Indices.Num());
-	if (LOD->Secciones.IsEmpty()) E.Secciones.Add({0, 0, 0, 0, LOD->Indices.Num(), 0, FBox()});
-	for (const FStaticMeshSection& S : LOD->Secciones) E.Secciones.Add({0, 0, 0, S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial, FBox()});
-	E.Limites = Malla->GetBoundingBox();
+	// Every LOD in one vertex and one index buffer, one after the other.
+	int32 TotalVertices = 0, TotalIndices = 0;
+	for (int32 L = 0; L < Malla->GetNumLODs(); ++L)
+	{
+		TotalVertices += Malla->GetLOD(L)->Posiciones.Num();
+		TotalIndices += Malla->GetLOD(L)->Indices.Num();
+	}
+	TArray<float> V(size_t(TotalVertices) * FlotantesPorVertice);
+	TArray<uint32> Indices;
+	Indices.Reserve(TotalIndices);
+	E.LODs.Reset();
+	int32 PrimerVertice = 0;
+	for (int32 L = 0; L < Malla->GetNumLODs(); ++L)
+	{
+		const FStaticMeshLOD& LOD = *Malla->GetLOD(L);
+		const int32 N = LOD.Posiciones.Num();
+		const bool bNormales = LOD.Normales.Num() >= N, bColores = LOD.Colores.Num() >= N;
+		for (int32 J = 0; J < N; ++J)
+			Vertices(V, PrimerVertice + J, LOD.Posiciones[J], bNormales ? LOD.Normales[J] : FVector3f(), bColores ? LOD.Colores[J] : FLinearColor::White);
+		const int32 PrimerIndice = Indices.Num();
+		Indices.insert(Indices.end(), LOD.Indices.begin(), LOD.Indices.end());
+		TArray<FSeccionGL>& Secciones = E.LODs.Emplace_GetRef();
+		if (LOD.Secciones.IsEmpty()) Secciones.Add({0, 0, 0, PrimerIndice, LOD.Indices.Num(), 0, FBox(), PrimerVertice});
+		for (const FStaticMeshSection& S : LOD.Secciones)
+			Secciones.Add({0, 0, 0, PrimerIndice + S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial, FBox(), PrimerVertice});
+		PrimerVertice += N;
+	}
+	Subir(E.Vao, E.Vbo, E.Ibo, V, Indices.GetData(), Indices.Num());
+	E.Limites = Malla->LimitesDeTodosLosLOD();
 	E.Version = Malla->GetVersion();
 	++Subidas;
 	return &E;
@@ -458,7 +432,9 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
 {
 	++Fotograma;
-	const FCamara Cam = HacerCamara(Vista, Ancho, Alto);
+	UltimoFotograma = FCuenta();
+	FCuenta& Cuenta = UltimoFotograma;
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
 
 	glDisable(GL_CULL_FACE);
@@ -478,6 +454,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
 	glBindVertexArray(VaoVacio);
 	glDrawArrays(GL_TRIANGLES, 0, 3);
+	++Cuenta.Llamadas;
+	++Cuenta.Triangulos;
 
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
@@ -507,6 +485,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	glVertexAttrib4f(4, 0, 1, 0, 0);
 	glVertexAttrib4f(5, 0, 0, 1, 0);
 
+	TArray<FTramoDeInstancias> Tramos;
 	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
 		if (!Local.IsValid) return false;
 		FBox Caja = Local.TransformBy(T);
@@ -534,34 +513,37 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 					++Subidas;
 				}
 				if (!Visible(C, E.Limites, T)) continue;
-				const FMatriz M = MatrizDeModelo(T, Cam.Posicion);
+				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, 0.f);
 				glUniform1f(USRGB, Proc->bSRGBConversion ? 1.f : 0.f);
 				// Far ground keeps one section per cell in one component: each is culled on its own.
-				DibujarSecciones(E, 0, C, UColorBase, UUsaColor, 0, [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
+				DibujarSecciones(E.Secciones, 0, C, UColorBase, UUsaColor, 0, Cuenta,
+				                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
 			}
 			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
 			{
-				FEntrada* Malla = MallaEstatica(Inst->GetStaticMesh());
+				const UStaticMesh* Estatica = Inst->GetStaticMesh();
+				FEntrada* Malla = MallaEstatica(Estatica);
 				if (!Malla || Inst->GetInstanceCount() == 0) continue;
 				FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
 				E.Uso = Fotograma;
-				const uint64 ClaveDeMalla = Clave(Inst->GetStaticMesh());
+				const uint64 ClaveDeMalla = Clave(Estatica);
+				const FGruposDeInstancias& Grupos = Inst->GetGrupos();
+				if (Grupos.Nodos.IsEmpty()) continue;
 				if (!E.Vao || E.Version != Inst->GetVersion() || E.ClaveDeMalla != ClaveDeMalla || E.VersionDeMalla != Malla->Version)
 				{
 					BorrarEntrada(E);
 					const TArray<FTransform>& Lista = Inst->GetInstances();
-					TArray<float> Filas(Lista.Num() * 12);
-					E.Limites = FBox();
-					for (int32 I = 0; I < Lista.Num(); ++I)
+					TArray<float> Filas(size_t(Grupos.Orden.Num()) * 12);
+					for (int32 I = 0; I < Grupos.Orden.Num(); ++I)
 					{
-						const FMatriz M = MatrizDeModelo(Lista[I], FVector());
+						const FMatrizGL M = MatrizDeModelo(Lista[Grupos.Orden[I]], FVector());
 						float* F = Filas.GetData() + size_t(I) * 12;
 						for (int32 Fila = 0; Fila < 3; ++Fila)
 							for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
-						E.Limites += Malla->Limites.TransformBy(Lista[I]);
 					}
+					E.Limites = Grupos.Nodos[0].Limites;
 					glGenVertexArrays(1, &E.Vao);
 					glBindVertexArray(E.Vao);
 					glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
@@ -572,33 +554,53 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 					for (GLuint A = 0; A < 3; ++A)
 					{
 						glEnableVertexAttribArray(3 + A);
-						glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>(size_t(A) * 4 * sizeof(float)));
 						glVertexAttribDivisor(3 + A, 1);
 					}
+					ApuntarInstancias(E.VboInstancias, 0);
 					glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Malla->Ibo);
 					glBindVertexArray(0);
-					E.NumInstancias = Lista.Num();
+					E.NumInstancias = Grupos.Orden.Num();
 					E.Version = Inst->GetVersion();
 					E.ClaveDeMalla = ClaveDeMalla;
 					E.VersionDeMalla = Malla->Version;
 					++Subidas;
 				}
 				if (!Visible(C, E.Limites, T)) continue;
-				const FMatriz M = MatrizDeModelo(T, Cam.Posicion);
+				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
+				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos);
+				if (Tramos.IsEmpty()) continue;
+				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
-				glUniform1f(UCorte, float(std::max(Inst->InstanceEndCullDistance, 0)));
+				glUniform1f(UCorte, float(Corte));
 				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(*Malla, E.Vao, C, UColorBase, UUsaColor, E.NumInstancias, [](const FSeccionGL&) { return true; });
+				for (const FTramoDeInstancias& Tramo : Tramos)
+				{
+					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
+					glBindVertexArray(E.Vao);
+					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
+					Cuenta.Instancias += Tramo.Numero;
+					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, UColorBase, UUsaColor, Tramo.Numero, Cuenta, [](const FSeccionGL&) { return true; });
+				}
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 			{
-				FEntrada* Malla = MallaEstatica(Est->GetStaticMesh());
+				const UStaticMesh* Estatica = Est->GetStaticMesh();
+				FEntrada* Malla = MallaEstatica(Estatica);
 				if (!Malla || !Visible(C, Malla->Limites, T)) continue;
-				const FMatriz M = MatrizDeModelo(T, Cam.Posicion);
+				int32 LOD = 0;
+				if (Estatica->GetNumLODs() > 1)
+				{
+					// The distance of the centre of the mesh's bounds, as the engine measures it.
+					const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
+					const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
+					LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
+				}
+				if (!Malla->LODs.IsValidIndex(LOD)) continue;
+				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, 0.f);
 				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(*Malla, Malla->Vao, C, UColorBase, UUsaColor, 0, [](const FSeccionGL&) { return true; });
+				DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, UColorBase, UUsaColor, 0, Cuenta, [](const FSeccionGL&) { return true; });
 			}
 		}
 	}

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world's meshes under its sky records: the sky colour, the sun and sky
-// light, distance fog. Meshes are uploaded once and again only when they change.
+// light, distance fog. Meshes are uploaded once and again only when they change;
+// instanced meshes are drawn cluster by cluster, static meshes at the LOD their size asks.
 #include "ContextoGL.h"
 #include "Render/Renderer.h"
 
@@ -15,17 +16,27 @@ public:
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	int32 Subidas = 0; // uploads made since start
+	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU, triangles.
+	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0; };
+	FCuenta UltimoFotograma;
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
-	struct FSeccionGL { GLuint Vao = 0, Vbo = 0, Ibo = 0; int32 PrimerIndice = 0, NumIndices = 0, Material = 0; FBox Limites; };
+	struct FSeccionGL
+	{
+		GLuint Vao = 0, Vbo = 0, Ibo = 0;
+		int32 PrimerIndice = 0, NumIndices = 0, Material = 0;
+		FBox Limites;
+		int32 PrimerVertice = 0; // where the section's LOD starts in the mesh's shared buffers
+	};
 	struct FEntrada
 	{
 		uint64 Version = ~uint64(0); // none uploaded yet
 		uint64 Uso = 0;
-		TArray<FSeccionGL> Secciones;
+		TArray<FSeccionGL> Secciones;  // procedural meshes
+		TArray<TArray<FSeccionGL>> LODs; // static meshes: the sections of each LOD
 		FBox Limites; // component or mesh space
-		// Static meshes: one set of buffers for every section. Instanced components: their own
-		// vertex array over the mesh's buffers, and the instance buffer.
+		// Static meshes: one set of buffers for every LOD and section. Instanced components:
+		// their own vertex array over the mesh's buffers, and the instance buffer in cluster order.
 		GLuint Vao = 0, Vbo = 0, Ibo = 0, VboInstancias = 0;
 		int32 NumInstancias = 0;
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;

@@ -10,6 +10,8 @@
 #include "Render/CameraComponent.h"
 #include "Render/Screenshot.h"
 
+#include <chrono>
+
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
 
 struct FRenderizador::FImpl
@@ -18,6 +20,7 @@ struct FRenderizador::FImpl
 	FContextoGL Contexto;
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
+	double Milisegundos = 0; // of the last picture
 };
 
 FRenderizador& FRenderizador::Get()
@@ -79,6 +82,7 @@ FVistaDeCamara FRenderizador::VistaDelJugador(const UWorld* Mundo)
 bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen)
 {
 	if (!Disponible()) return false;
+	const auto T0 = std::chrono::steady_clock::now();
 	FString Motivo;
 	if (!Impl->Contexto.PrepararDestino(Ancho, Alto, Motivo))
 	{
@@ -88,9 +92,11 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	if (Impl->Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 	Impl->Mundo.Dibujar(Mundo, Vista, Ancho, Alto);
 	if (Lienzo) Impl->Lienzo.Dibujar(*Lienzo, Ancho, Alto);
+	else Impl->Lienzo.UltimasLlamadas = 0, Impl->Lienzo.UltimosTriangulos = 0;
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
+	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
 }
 
@@ -124,7 +130,9 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 		UE_LOG(LogTemp, Warning, "No se puede escribir la captura en %s", *Peticion.Ruta);
 		return false;
 	}
-	UE_LOG(LogTemp, Display, "Captura guardada en %s (%d x %d)", *Peticion.Ruta, Ancho, Alto);
+	const FEstadisticas E = Estadisticas();
+	UE_LOG(LogTemp, Display, "Captura guardada en %s (%d x %d): %d llamadas, %lld instancias, %lld triangulos, %.1f ms", *Peticion.Ruta, Ancho, Alto,
+	       E.Llamadas, (long long)E.Instancias, (long long)E.Triangulos, E.Milisegundos);
 	return true;
 }
 
@@ -134,5 +142,10 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Mallas = Impl->Mundo.NumMallas();
 	E.Subidas = Impl->Mundo.Subidas;
 	E.Texturas = Impl->Lienzo.NumTexturas();
+	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;
+	E.Llamadas = C.Llamadas + Impl->Lienzo.UltimasLlamadas;
+	E.Instancias = C.Instancias;
+	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
+	E.Milisegundos = Impl->Milisegundos;
 	return E;
 }

@@ -41,7 +41,11 @@ int32 UStaticMesh::AnadirLOD(FStaticMeshLOD&& LOD)
 	{
 		Limites = FBox();
 		for (const FVector3f& P : LOD.Posiciones) Limites += FVector(P);
+		Radio = 0;
+		const FVector Centro = Limites.GetCenter();
+		for (const FVector3f& P : LOD.Posiciones) Radio = std::max(Radio, (FVector(P) - Centro).Size());
 	}
+	for (const FVector3f& P : LOD.Posiciones) LimitesDeLODs += FVector(P);
 	++Version;
 	return LODs.Add(std::move(LOD));
 }
@@ -49,7 +53,8 @@ int32 UStaticMesh::AnadirLOD(FStaticMeshLOD&& LOD)
 void UStaticMesh::VaciarLODs()
 {
 	LODs.Reset();
-	Limites = FBox();
+	Limites = LimitesDeLODs = FBox();
+	Radio = 0;
 	++Version;
 }
 

@@ -10,16 +10,23 @@
 class FBvhDeCajas
 {
 public:
-	void Construir(TArray<FBox> Cajas);
+	// Leaves hold at most HojaMaxima items (more only past a depth of 40).
+	void Construir(TArray<FBox> Cajas, int32 HojaMaxima = 4);
 	bool IsEmpty() const { return Nodos.IsEmpty(); }
 	// Probar(i, t) tests item i and, on a hit, writes its parameter along P + t * D. The nearest
 	// hit wins, the lower item on a tie.
 	bool Trazar(const FVector& P, const FVector& D, const std::function<bool(int32, double&)>& Probar, double& T, int32& Item) const;
 
-private:
+	// Every node covers the run [Primero, Primero + Cuenta) of the order, its children the two halves; node 0 is the root.
 	struct FNodo { FBox Caja; int32 Primero = 0; int32 Cuenta = 0; int32 Izquierdo = -1; int32 Derecho = -1; };
+	const TArray<FNodo>& GetNodos() const { return Nodos; }
+	// The items with a valid box, grouped leaf by leaf.
+	const TArray<int32>& GetOrden() const { return Orden; }
+
+private:
 	int32 ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad);
 	TArray<FBox> Cajas;
+	int32 HojaMaxima = 4;
 	TArray<int32> Orden;
 	TArray<FNodo> Nodos;
 };

@@ -27,6 +27,11 @@ namespace UE::Tasks
 	FTask Launch(const char* NombreDeDepuracion, std::function<void()> Trabajo);
 }
 
+// Runs Cuerpo for every index 0 .. N - 1, once each, on the pool and the calling thread together,
+// and returns when all are done; with the pool inline they run here, in order. Each index must
+// write only what is its own.
+void ParallelFor(int32 N, const std::function<void(int32)>& Cuerpo);
+
 // A result filled by a background job and read by the game thread once Hecho is true.
 template <typename T>
 struct TResultadoDeFondo

@@ -5,6 +5,22 @@
 
 class FBvhDeCajas;
 
+// The instances of a component grouped for drawing: Orden lists them cluster by cluster,
+// node 0 holds every one and each inner node splits its run between its two children.
+struct FGruposDeInstancias
+{
+	struct FNodo
+	{
+		FBox Limites;            // the instances' meshes (every LOD), component space
+		FBox Origenes;           // the instances' own positions, component space
+		double EscalaMaxima = 0; // the largest axis scale among them
+		int32 Primera = 0, Numero = 0; // their run in Orden
+		int32 Hijos[2] = {-1, -1};
+	};
+	TArray<int32> Orden;
+	TArray<FNodo> Nodos; // empty without instances or without a mesh to draw
+};
+
 class UInstancedStaticMeshComponent : public UStaticMeshComponent
 {
 	MULVO_CLASS(UInstancedStaticMeshComponent, UStaticMeshComponent)
@@ -24,6 +40,10 @@ public:
 
 	uint64 GetVersion() const { return Version; } // changes whenever an instance changes
 
+	// The clusters the renderer culls, made again only when the instances or the mesh change.
+	// A plain instanced mesh keeps one cluster, in the instances' own order.
+	const FGruposDeInstancias& GetGrupos() const;
+
 	// A hit names the instance in its Item.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
 	FBox LimitesDeColision() const override;
@@ -37,10 +57,23 @@ private:
 	mutable uint64 VersionDelArbol = ~0ull;
 	mutable const void* MallaDelArbol = nullptr;
 	mutable uint64 VersionDeFormas = ~0ull;
+	mutable std::shared_ptr<FGruposDeInstancias> Grupos;
+	mutable uint64 VersionDeGrupos = ~0ull, VersionDeMallaDeGrupos = ~0ull;
+	mutable const void* MallaDeGrupos = nullptr;
+
+protected:
+	// The clusters of these instances for a mesh of these bounds.
+	virtual void AgruparInstancias(FGruposDeInstancias& Salida, const FBox& LimitesDeMalla) const;
 };
 
-// The engine's clustered variant; here it keeps and draws its instances the same way.
+// The engine's clustered variant: its instances are drawn in spatial clusters, each culled
+// on its own, so that those out of view or past the cull distance never reach the GPU.
 class UHierarchicalInstancedStaticMeshComponent : public UInstancedStaticMeshComponent
 {
 	MULVO_CLASS(UHierarchicalInstancedStaticMeshComponent, UInstancedStaticMeshComponent)
+public:
+	static constexpr int32 InstanciasPorHoja = 32;
+
+protected:
+	void AgruparInstancias(FGruposDeInstancias& Salida, const FBox& LimitesDeMalla) const override;
 };

@@ -38,8 +38,14 @@ public:
 	// A size of 0 takes the canvas's size. Failures are logged; true when the file was written.
 	bool Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion);
 
-	// GL objects held for meshes and textures, for tests of the upload cache.
-	struct FEstadisticas { int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0; };
+	// GL objects held for meshes and textures, for tests of the upload cache, and what the
+	// last picture cost: its draw calls, the instances of instanced meshes sent to the GPU,
+	// the triangles and the milliseconds from the first call to the picture read back.
+	struct FEstadisticas
+	{
+		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
+		int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0; double Milisegundos = 0;
+	};
 	FEstadisticas Estadisticas() const;
 
 	~FRenderizador();

@@ -1,6 +1,6 @@
 #pragma once
 // Static meshes as data: one or more levels of detail of vertices and triangles,
-// and named material slots. The mesh kit fills them; the renderer draws LOD 0.
+// and named material slots. The mesh kit fills them; the renderer picks the LOD by screen size.
 #include "Objects/Object.h"
 
 class UMaterialInterface;
@@ -90,6 +90,10 @@ public:
 	const FStaticMeshLOD* GetLOD(int32 Indice) const { return LODs.IsValidIndex(Indice) ? &LODs[Indice] : nullptr; }
 	// Bounds of LOD 0 in mesh space; invalid for an empty mesh.
 	FBox GetBoundingBox() const { return Limites; }
+	// Bounds of every LOD together, so that culling holds whichever LOD is drawn.
+	FBox LimitesDeTodosLosLOD() const { return LimitesDeLODs; }
+	// The radius about the centre of the bounds that holds every vertex of LOD 0: the size measured for LOD choice.
+	double RadioDeLimites() const { return Radio; }
 
 	// LOD I is drawn while the mesh covers at least this share of the screen.
 	void SetScreenSize(int32 LOD, float Tamano);
@@ -107,6 +111,7 @@ public:
 private:
 	TArray<FStaticMeshLOD> LODs;
 	UBodySetup* Cuerpo = nullptr;
-	FBox Limites;
+	FBox Limites, LimitesDeLODs;
+	double Radio = 0;
 	uint64 Version = 0;
 };

@@ -1,6 +1,8 @@
 // Cell streaming and the moving origin: each pass drops the cells no longer
 // wanted around the player, launches background builds for the missing ones
 // (at most six in flight) and installs the finished ones within a budget.
+// Nearing an origin move, the cells wanted around the player are also built
+// under the next origin, so that the move itself only swaps them in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Escena/coordenada_del_modelo.h"
@@ -9,6 +11,7 @@
 #include "Urbanismo/altura_en_celda.h"
 #include "Platform/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -20,6 +23,9 @@ namespace
 	constexpr int32 ConstruccionesEnVuelo = 6;
 	constexpr int64 MuestrasPorPasada = 1156;
 	constexpr double MilisegundosPorPasada = 12.0;
+	// From this far (mm) before the 5 km bound, the cells of the next origin are built ahead, a few a pass.
+	constexpr int64 AnticipacionDelOrigen = 600000;
+	constexpr int32 AdelantadasPorPasada = 3;
 
 	using mulvo::escena::como_global;
 }
@@ -99,6 +105,84 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	return T;
 }
 
+FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda& C, bool bCerca)
+{
+	using namespace mulvo::escena;
+	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
+	auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
+	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
+	FConstruccionDeCelda B;
+	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() { construir_celda_completa(*Trabajo, *Claros, *Resultado); });
+	B.Resultado = Resultado;
+	B.Rebases = Rebases;
+	B.Dia = Dia;
+	B.Cerca = bCerca;
+	B.Nivel = C.Nivel;
+	B.Pasada = PasadasDeCeldas;
+	return B;
+}
+
+bool AMulvoPrimeraEscenaGameMode::QuedanCeldasAdelantadas() const
+{
+	for (const auto& [K, B] : CeldasEnConstruccion)
+		if (B.Adelantada) return true;
+	return false;
+}
+
+void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, int32 Lanzables)
+{
+	using namespace mulvo::escena;
+	FMulvoGlobalCoord Siguiente;
+	if (!siguiente_origen(Siguiente, P, Vx, Vy, Origen, AnticipacionDelOrigen))
+	{
+		CeldasPreparadas.clear();
+		return;
+	}
+	if (Siguiente.XMm != OrigenPreparado.XMm || Siguiente.YMm != OrigenPreparado.YMm || Siguiente.ZMm != OrigenPreparado.ZMm)
+	{
+		CeldasPreparadas.clear();
+		OrigenPreparado = Siguiente;
+	}
+	if (Lanzables <= 0) return;
+	int32 EnVuelo = 0;
+	for (const auto& [K, B] : CeldasPreparadas)
+		if (B.Tarea.IsValid() && !B.Tarea.IsCompleted()) ++EnVuelo;
+	// The cells are those wanted where the player will cross the bound, going straight on: the
+	// move happens as a cell is entered, and the one entered must be ready fine.
+	FMulvoGlobalCoord Cruce = P;
+	auto AlLimite = [](int64& V, int64 O, int64 Destino) {
+		if (Destino != O) V = Destino > O ? O + 5000001 : O - 5000001;
+	};
+	AlLimite(Cruce.XMm, Origen.XMm, Siguiente.XMm);
+	AlLimite(Cruce.YMm, Origen.YMm, Siguiente.YMm);
+	const int64 Cx = dividir_hacia_abajo(Cruce.XMm, 1000000), Cy = dividir_hacia_abajo(Cruce.YMm, 1000000);
+	// The builds read the game mode as the move will leave it: under the new origin, and without
+	// the towns' street axes and segments, which are measured from the old one and dropped then.
+	const FMulvoGlobalCoord Actual = Origen;
+	auto EjesDeAntes = std::move(EjesPorPueblo);
+	auto TramosDeAntes = std::move(TramosPorCelda);
+	EjesPorPueblo.clear();
+	TramosPorCelda.clear();
+	Origen = Siguiente;
+	++Rebases;
+	int32 Lanzadas = 0;
+	for (const Celda& C : celdas_deseadas_mm(Cruce, Vx, Vy))
+	{
+		if (EnVuelo >= ConstruccionesEnVuelo || Lanzadas >= Lanzables) break;
+		const uint64 K = clave_de_celda_xy(C);
+		const bool bCerca = EsCercana(C, Cx, Cy);
+		const auto It = CeldasPreparadas.find(K);
+		if (It != CeldasPreparadas.end() && It->second.Dia == Dia && It->second.Cerca == bCerca && It->second.Nivel == C.Nivel) continue;
+		CeldasPreparadas[K] = LanzarConstruccion(C, bCerca);
+		++EnVuelo;
+		++Lanzadas;
+	}
+	--Rebases;
+	Origen = Actual;
+	EjesPorPueblo = std::move(EjesDeAntes);
+	TramosPorCelda = std::move(TramosDeAntes);
+}
+
 void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, APawn* Peon)
 {
 	using namespace mulvo::escena;
@@ -107,6 +191,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	PlanDeCeldas Plan;
 	plan_de_celdas(Plan, P, Vx, Vy, R, Origen);
 
+	bool bConAdelantadas = false;
 	if (Plan.MoverOrigen)
 	{
 		const FMulvoGlobalCoord Anterior = Origen;
@@ -121,6 +206,15 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		CeldasResidentes.clear();
 		DesplazarTrasCambioDeOrigen(Anterior);
 		if (Peon) Peon->SetActorLocation(P.AVectorLocal(Origen));
+		// What was built ahead for this origin takes the place of the builds in flight, all stale now.
+		CeldasEnConstruccion.clear();
+		if (Peon && !CeldasPreparadas.empty() && OrigenPreparado.XMm == Origen.XMm && OrigenPreparado.YMm == Origen.YMm && OrigenPreparado.ZMm == Origen.ZMm)
+		{
+			CeldasEnConstruccion = std::move(CeldasPreparadas);
+			for (auto& [K, B] : CeldasEnConstruccion) B.Adelantada = true;
+			bConAdelantadas = true;
+		}
+		CeldasPreparadas.clear();
 	}
 	std::set<uint64> Descargadas;
 	for (const Celda& C : Plan.Descargar)
@@ -131,7 +225,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		Descargadas.insert(K);
 	}
 
-	const bool bCompleta = Plan.MoverOrigen || !Peon;
+	// A move with the cells built ahead is no full pass: the player's cell goes in at once, the rest
+	// frame by frame after it; without them (a jump too fast to see coming) everything is built here.
+	const bool bCompleta = (Plan.MoverOrigen && !bConAdelantadas) || !Peon;
 	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
 
 	// The wanted cells, then the resident ones whose fineness no longer matches their nearness.
@@ -145,6 +241,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (bFina != EsCercana(C, Cx, Cy)) L.push_back(C);
 	}
 
+	int32 Lanzadas = 0;
 	if (bCompleta)
 		CeldasEnConstruccion.clear();
 	else
@@ -156,21 +253,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		{
 			if (EnVuelo >= ConstruccionesEnVuelo) break;
 			const uint64 K = clave_de_celda_xy(C);
-			if (CeldasEnConstruccion.count(K)) continue;
-			const bool bCerca = EsCercana(C, Cx, Cy);
-			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
-			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
-			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
-			FConstruccionDeCelda B;
-			B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() { construir_celda_completa(*Trabajo, *Claros, *Resultado); });
-			B.Resultado = Resultado;
-			B.Rebases = Rebases;
-			B.Dia = Dia;
-			B.Cerca = bCerca;
-			B.Nivel = C.Nivel;
-			B.Pasada = PasadasDeCeldas;
-			CeldasEnConstruccion.emplace(K, std::move(B));
+			if (CeldasEnConstruccion.count(K) || (bConAdelantadas && C.X == Cx && C.Y == Cy)) continue;
+			CeldasEnConstruccion.emplace(K, LanzarConstruccion(C, EsCercana(C, Cx, Cy)));
 			++EnVuelo;
+			++Lanzadas;
 		}
 	}
 
@@ -195,30 +281,44 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			Preparaciones.emplace(K, std::move(Prep));
 		}
 
+	// At a move, the cell under the player goes in first and alone.
+	std::vector<Celda> Orden = L;
+	if (bConAdelantadas)
+		std::stable_partition(Orden.begin(), Orden.end(), [&](const Celda& C) { return C.X == Cx && C.Y == Cy; });
 	const double T0 = FPlatformTime::Seconds();
 	int32 Instaladas = 0;
 	int64 Muestras = 0;
-	for (const Celda& C : L)
+	for (const Celda& C : Orden)
 	{
+		if (bConAdelantadas && Instaladas >= 1) break;
 		if (!bCompleta && Instaladas >= 1 && (Muestras >= MuestrasPorPasada || (FPlatformTime::Seconds() - T0) * 1000.0 >= MilisegundosPorPasada)) break;
 		std::shared_ptr<CeldaConstruida> Preparada;
 		if (!bCompleta)
 		{
 			const uint64 K = clave_de_celda_xy(C);
 			const auto It = CeldasEnConstruccion.find(K);
-			if (It == CeldasEnConstruccion.end()) continue;
-			const FConstruccionDeCelda& B = It->second;
-			if (B.Rebases != Rebases || B.Dia != Dia || B.Cerca != EsCercana(C, Cx, Cy) || B.Nivel != C.Nivel)
+			bool bTomada = false;
+			if (It != CeldasEnConstruccion.end())
 			{
-				CeldasEnConstruccion.erase(It);
-				continue;
+				FConstruccionDeCelda& B = It->second;
+				if (B.Rebases != Rebases || B.Dia != Dia || B.Cerca != EsCercana(C, Cx, Cy) || B.Nivel != C.Nivel)
+					CeldasEnConstruccion.erase(It);
+				// A build is taken on a later pass than its launch, so what a pass installs never
+				// depends on how fast the workers ran meanwhile; one made ahead is waited for.
+				else if (B.Pasada != PasadasDeCeldas && (B.Adelantada || B.Tarea.IsCompleted()))
+				{
+					if (B.Adelantada) B.Tarea.Wait();
+					Preparada = B.Resultado ? *B.Resultado : nullptr;
+					CeldasEnConstruccion.erase(It);
+					bTomada = Preparada && Preparada->Lista;
+				}
 			}
-			// A build is taken on a later pass than its launch, so what a pass installs never
-			// depends on how fast the workers ran meanwhile.
-			if (B.Pasada == PasadasDeCeldas || !B.Tarea.IsCompleted()) continue;
-			Preparada = B.Resultado ? *B.Resultado : nullptr;
-			CeldasEnConstruccion.erase(It);
-			if (!Preparada || !Preparada->Lista) continue;
+			// The player's cell is never left out of a move: without a build ready it is made here.
+			if (!bTomada)
+			{
+				if (!(bConAdelantadas && C.X == Cx && C.Y == Cy)) continue;
+				Preparada = nullptr;
+			}
 		}
 		if (const auto It = Preparaciones.find(clave_de_celda_xy(C)); It != Preparaciones.end())
 		{
@@ -241,6 +341,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		else
 			++It;
 	}
+	// Launching costs the game thread: the builds ahead only take what this pass left.
+	if (Peon && !Plan.MoverOrigen) PrepararSiguienteOrigen(P, Vx, Vy, Lanzadas > 0 ? 0 : AdelantadasPorPasada);
 }
 
 void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta,

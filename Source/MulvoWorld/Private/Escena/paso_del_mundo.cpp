@@ -81,6 +81,12 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 			}
 		}
 	}
+	else if (Terreno && Peon && QuedanCeldasAdelantadas())
+	{
+		// After an origin move the cells built ahead go in frame by frame, each pass within its budget.
+		const FVector V = Peon->GetVelocity();
+		ActualizarCeldasAlrededor(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen), MilimetrosPorSegundo(V.X), MilimetrosPorSegundo(V.Y), Peon);
+	}
 	if (Vegetacion && Terreno && Peon) PasoDeVegetacion(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
 
 	const int32 Fotogramas = mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread();

@@ -17,6 +17,9 @@ namespace mulvo::escena
 			return D > 5000000u;
 		}
 
+		// The multiple of 10 km nearest to V, a player exactly halfway going to the upper one.
+		int64 multiplo_de_10_km(int64 V) { return dividir_hacia_abajo(int64(uint64(V) + 5000000u), 10000000) * 10000000; }
+
 		// Speeds far beyond any vehicle only widen the wanted square; keep the products in range.
 		int64 acotar(int64 V) { return std::clamp<int64>(V, -1000000000, 1000000000); }
 
@@ -49,8 +52,7 @@ namespace mulvo::escena
 		if (lejos(P.XMm, Origen.XMm) || lejos(P.YMm, Origen.YMm))
 		{
 			Plan.MoverOrigen = true;
-			auto Multiplo = [](int64 V) { return dividir_hacia_abajo(int64(uint64(V) + 5000000u), 10000000) * 10000000; };
-			Plan.NuevoOrigen = FMulvoGlobalCoord(Multiplo(P.XMm), Multiplo(P.YMm), 0);
+			Plan.NuevoOrigen = FMulvoGlobalCoord(multiplo_de_10_km(P.XMm), multiplo_de_10_km(P.YMm), 0);
 		}
 		const std::vector<Celda> Deseadas = celdas_deseadas_mm(P, Vx, Vy);
 		const std::set<ClaveConNivel> EnDeseadas = conjunto(Deseadas), EnResidentes = conjunto(Residentes);
@@ -58,6 +60,21 @@ namespace mulvo::escena
 			if (Plan.MoverOrigen || !contiene(EnResidentes, C)) Plan.Cargar.push_back(C);
 		for (const Celda& C : Residentes)
 			if (Plan.MoverOrigen || !contiene(EnDeseadas, C)) Plan.Descargar.push_back(C);
+	}
+
+	bool siguiente_origen(FMulvoGlobalCoord& Siguiente, const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, const FMulvoGlobalCoord& Origen, int64 Margen)
+	{
+		const int64 M = std::clamp<int64>(Margen, 0, 5000000);
+		bool bCerca = false;
+		auto Eje = [&](int64 V, int64 O, int64 Velocidad) {
+			const uint64 D = V >= O ? uint64(V) - uint64(O) : uint64(O) - uint64(V);
+			const bool bHaciaFuera = V >= O ? Velocidad > 0 : Velocidad < 0;
+			if (D + uint64(M) <= 5000000u || !bHaciaFuera) return multiplo_de_10_km(V);
+			bCerca = true;
+			return multiplo_de_10_km(V >= O ? int64(uint64(V) + uint64(M)) : int64(uint64(V) - uint64(M)));
+		};
+		Siguiente = FMulvoGlobalCoord(Eje(P.XMm, Origen.XMm, Vx), Eje(P.YMm, Origen.YMm, Vy), 0);
+		return bCerca;
 	}
 
 	uint64 clave_de_celda_xy(int64 X, int64 Y) { return clave_de_celda(uint32_t(uint64_t(X)), uint32_t(uint64_t(Y))); }

@@ -6,6 +6,7 @@
 #include "Escena/plan_de_celdas.h"
 #include "Municipios/celdas_deseadas.h"
 #include "Objects/Registry.h"
+#include "Platform/Tasks.h"
 #include "Platform/Time.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"
@@ -431,44 +432,76 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 	int32 Cuenta = 0;
 	bool bDiscos = false;
 	std::vector<FClaro> Cercanos;
-	for (int64 Dx = -3; Dx <= 3; ++Dx)
-		for (int64 Dy = -3; Dy <= 3; ++Dy)
-		{
-			const int64 Sx = sum_w(V, Dx), Sy = sum_w(W, Dy);
-			const int64 Cx = CeldaDeMuestra(Sx), Cy = CeldaDeMuestra(Sy);
-			const AMulvoTerrenoActor::FResidente* Suelo = Terreno->BuscarResidente(clave_de_celda_xy(Cx, Cy));
-			if (!Suelo || Suelo->Celda->Nivel != 0) continue;
-			const uint64 K = clave_de_celda_xy(Sx, Sy);
-			FEntradaDeCobertura* E = CoberturaCercana.Find(K);
-			if (E && E->GeneracionDelSuelo != Suelo->Generacion) E = nullptr;
-			if (!E)
+	// The samples to build: their plants (pure work over what each reads) are worked out side by
+	// side on the workers and this thread, then kept in the window's order as if made one by one.
+	struct FNueva
+	{
+		uint64 K = 0;
+		int64 Sx = 0, Sy = 0;
+		const AMulvoTerrenoActor::FResidente* Suelo = nullptr;
+		std::vector<EjeVia> Ejes;
+		std::vector<PlantaColocada> Plantas;
+	};
+	std::vector<FNueva> Nuevas;
+	auto Recorrer = [&](auto&& Muestra) {
+		for (int64 Dx = -3; Dx <= 3; ++Dx)
+			for (int64 Dy = -3; Dy <= 3; ++Dy)
 			{
-				if (!bDiscos)
-				{
-					const int64 Px = mul_w(V, 15625), Py = mul_w(W, 15625);
-					Cercanos = ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500);
-					bDiscos = true;
-				}
-				std::vector<EjeVia> Ejes;
-				if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) Ejes = *DeCelda;
-				Ejes.insert(Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
-				FEntradaDeCobertura Nueva;
-				Nueva.Sx = Sx;
-				Nueva.Sy = Sy;
-				Nueva.GeneracionDelSuelo = Suelo->Generacion;
-				for (const PlantaColocada& P : plantas_de_muestra(*Suelo->Celda, O, Sx, Sy, SemillaDePlantas, Cercanos, Ejes))
-				{
-					if (Excluido(O.X + P.X, O.Y + P.Y)) continue;
-					Nueva.Variantes[std::min<int>(P.Variante, 2)].Add(transformada_de_instancia(P));
-					Nueva.Clima = P.Clima;
-					++Nueva.Cuenta;
-				}
-				E = &CoberturaCercana.Add(K, std::move(Nueva));
+				const int64 Sx = sum_w(V, Dx), Sy = sum_w(W, Dy);
+				const int64 Cx = CeldaDeMuestra(Sx), Cy = CeldaDeMuestra(Sy);
+				const AMulvoTerrenoActor::FResidente* Suelo = Terreno->BuscarResidente(clave_de_celda_xy(Cx, Cy));
+				if (!Suelo || Suelo->Celda->Nivel != 0) continue;
+				Muestra(Sx, Sy, Cx, Cy, Suelo);
 			}
-			for (int I = 0; I < 3; ++I) Juntas[I].Append(E->Variantes[I]);
-			if (E->Cuenta > 0) Clima = E->Clima;
-			Cuenta += E->Cuenta;
+	};
+	Recorrer([&](int64 Sx, int64 Sy, int64 Cx, int64 Cy, const AMulvoTerrenoActor::FResidente* Suelo) {
+		const uint64 K = clave_de_celda_xy(Sx, Sy);
+		const FEntradaDeCobertura* E = CoberturaCercana.Find(K);
+		if (E && E->GeneracionDelSuelo == Suelo->Generacion) return;
+		if (!bDiscos)
+		{
+			const int64 Px = mul_w(V, 15625), Py = mul_w(W, 15625);
+			Cercanos = ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500);
+			bDiscos = true;
 		}
+		FNueva N;
+		N.K = K;
+		N.Sx = Sx;
+		N.Sy = Sy;
+		N.Suelo = Suelo;
+		if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) N.Ejes = *DeCelda;
+		N.Ejes.insert(N.Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
+		Nuevas.push_back(std::move(N));
+	});
+	ParallelFor(int32(Nuevas.size()), [&](int32 I) {
+		FNueva& N = Nuevas[size_t(I)];
+		N.Plantas = plantas_de_muestra(*N.Suelo->Celda, O, N.Sx, N.Sy, SemillaDePlantas, Cercanos, N.Ejes);
+	});
+	size_t Siguiente = 0;
+	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
+		const uint64 K = clave_de_celda_xy(Sx, Sy);
+		FEntradaDeCobertura* E = CoberturaCercana.Find(K);
+		if (E && E->GeneracionDelSuelo != Suelo->Generacion) E = nullptr;
+		if (!E && Siguiente < Nuevas.size() && Nuevas[Siguiente].K == K)
+		{
+			FEntradaDeCobertura Nueva;
+			Nueva.Sx = Sx;
+			Nueva.Sy = Sy;
+			Nueva.GeneracionDelSuelo = Suelo->Generacion;
+			for (const PlantaColocada& P : Nuevas[Siguiente++].Plantas)
+			{
+				if (Excluido(O.X + P.X, O.Y + P.Y)) continue;
+				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add(transformada_de_instancia(P));
+				Nueva.Clima = P.Clima;
+				++Nueva.Cuenta;
+			}
+			E = &CoberturaCercana.Add(K, std::move(Nueva));
+		}
+		if (!E) return;
+		for (int I = 0; I < 3; ++I) Juntas[I].Append(E->Variantes[I]);
+		if (E->Cuenta > 0) Clima = E->Clima;
+		Cuenta += E->Cuenta;
+	});
 	if (Hierba.Num() != 3)
 	{
 		for (UHierarchicalInstancedStaticMeshComponent* C : Hierba) C->DestroyComponent(false);

@@ -75,6 +75,7 @@ struct FConstruccionDeCelda
 	bool Cerca = false;
 	uint8 Nivel = 0;
 	int64 Pasada = 0; // the streaming pass that launched it
+	bool Adelantada = false; // made ahead for the origin it now stands under: waited for, never skipped
 };
 
 // A resident cell as the streaming pass installed it.
@@ -135,6 +136,8 @@ public:
 	// Cell streaming and the moving origin.
 	void ActualizarCeldasAlrededor(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, APawn* Peon);
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
+	// Cells built ahead for the last origin move and not yet installed: the frame step passes every frame meanwhile.
+	bool QuedanCeldasAdelantadas() const;
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
 	mulvo::escena::AltaTensionEnCelda AltaTensionDe(const Celda& C);
 	// The power lines of the cell's 32 km block and their clear zones, built once per block.
@@ -323,6 +326,8 @@ public:
 	TMap<uint64, FCeldaResidente> CeldasResidentes; // by cell key
 	TSet<std::pair<int32, int32>> CeldasPorReplantar;
 	TMap<uint64, FConstruccionDeCelda> CeldasEnConstruccion; // background builds, by cell key
+	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
+	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
 	double HoraDelDia = 12.0;
 	float TemporizadorDelCielo = 0.f;
@@ -436,6 +441,9 @@ private:
 	void LevantarPeonSobre(APawn* Peon, const MallaCelda& Malla);
 	void DesplazarTrasCambioDeOrigen(const FMulvoGlobalCoord& Anterior);
 	mulvo::escena::TrabajoDeCelda TrabajoPara(const Celda& C, bool bCerca);
+	// Builds under the next origin, at most Lanzables new ones, when the player nears its move.
+	void PrepararSiguienteOrigen(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, int32 Lanzables);
+	FConstruccionDeCelda LanzarConstruccion(const Celda& C, bool bCerca);
 	void InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta, int64 CeldaX, int64 CeldaY,
 		int64& Muestras);
 	bool EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const;

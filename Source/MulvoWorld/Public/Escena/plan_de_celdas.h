@@ -24,6 +24,13 @@ namespace mulvo::escena
 	void plan_de_celdas(PlanDeCeldas& Plan, const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY,
 		const std::vector<Celda>& Residentes, const FMulvoGlobalCoord& Origen);
 
+	// Whether the position lies within Margen (mm) of the 5 km bound on either axis, or beyond it,
+	// while the velocity (mm/s) on that axis heads outwards; then Siguiente is where the origin will
+	// move once the bound is crossed: the nearest multiple of 10 km to the position pushed Margen
+	// further out on each such axis.
+	bool siguiente_origen(FMulvoGlobalCoord& Siguiente, const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY,
+		const FMulvoGlobalCoord& Origen, int64 Margen);
+
 	// The 64-bit key of a cell's x and y (the level plays no part).
 	uint64 clave_de_celda_xy(int64 X, int64 Y);
 	uint64 clave_de_celda_xy(const Celda& C);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -50,6 +51,35 @@ namespace
 			++N;
 		} while ((M.Modo->CeldasPendientes > 0 || !M.Modo->CeldasEnConstruccion.empty()) && N < 200);
 		return N;
+	}
+
+	// Drives inline and on the workers (waited for between passes, as a fixed-step run does):
+	// the cells after every pass and the grounds held at the end must be the same. Gives the
+	// number of origin moves the drive made.
+	int32 MismoMundoConYSinHilos(int32 Pasadas, const std::function<void(MundoDePrueba&, const FMulvoGlobalCoord&, int32)>& Pasada)
+	{
+		auto Conducir = [&](bool bEnLinea) {
+			FRelojDePlataforma::UsarVirtual();
+			MundoDePrueba M(bEnLinea);
+			const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+			std::vector<std::vector<Celda>> Cargadas;
+			for (int32 N = 0; N < Pasadas; ++N)
+			{
+				Pasada(M, P0, N);
+				FPoolDeTareas::Get().EsperarTodas();
+				Cargadas.push_back(M.Modo->CeldasCargadas());
+			}
+			std::vector<MallaCelda> Suelos;
+			for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
+			return std::make_tuple(Cargadas, Suelos, M.Modo->Rebases);
+		};
+		const auto EnLinea = Conducir(true);
+		const auto ConHilos = Conducir(false);
+		FRelojDePlataforma::UsarReal();
+		EXPECT_TRUE(std::get<0>(EnLinea) == std::get<0>(ConHilos));
+		EXPECT_TRUE(std::get<1>(EnLinea) == std::get<1>(ConHilos));
+		EXPECT_EQ(std::get<2>(EnLinea), std::get<2>(ConHilos));
+		return std::get<2>(EnLinea);
 	}
 }
 
@@ -176,26 +206,19 @@ TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 	// at its launch) and the workers (done by the next frame) give the same world. The clock
 	// behind the 12 ms budget is the fixed-step run's, which moves only as it is read; each drive
 	// starts it afresh, so both get the same budget whatever the machine's load.
-	auto Conducir = [](bool bEnLinea) {
-		FRelojDePlataforma::UsarVirtual();
-		MundoDePrueba M(bEnLinea);
-		const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
-		std::vector<std::vector<Celda>> Pasadas;
-		for (int32 N = 1; N <= 40; ++N)
-		{
-			M.Pasada(FMulvoGlobalCoord(P0.XMm + N * 50000, P0.YMm - N * 20000, P0.ZMm), 200000, -80000);
-			FPoolDeTareas::Get().EsperarTodas();
-			Pasadas.push_back(M.Modo->CeldasCargadas());
-		}
-		std::vector<MallaCelda> Suelos;
-		for (const Celda& C : M.Modo->CeldasCargadas()) Suelos.push_back(*M.Modo->CeldaDeTerreno(C.X, C.Y));
-		return std::make_pair(Pasadas, Suelos);
-	};
-	const auto EnLinea = Conducir(true);
-	const auto ConHilos = Conducir(false);
-	EXPECT_TRUE(EnLinea.first == ConHilos.first);
-	EXPECT_TRUE(EnLinea.second == ConHilos.second);
-	FRelojDePlataforma::UsarReal();
+	MismoMundoConYSinHilos(40, [](MundoDePrueba& M, const FMulvoGlobalCoord& P0, int32 N) {
+		M.Pasada(FMulvoGlobalCoord(P0.XMm + (N + 1) * 50000, P0.YMm - (N + 1) * 20000, P0.ZMm), 200000, -80000);
+	});
+}
+
+TEST(CargaDeCeldas, AcrossAnOriginMoveTheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
+{
+	// The builds made ahead start and go in on passes fixed by the drive, never by the workers.
+	const int32 Rebases = MismoMundoConYSinHilos(81, [](MundoDePrueba& M, const FMulvoGlobalCoord& P0, int32 N) {
+		const int64 X0 = (M.Modo->Rebases ? M.Modo->Origen.XMm - 10000000 : M.Modo->Origen.XMm) + 4500000;
+		M.Pasada(FMulvoGlobalCoord(X0 + N * 8333, P0.YMm, P0.ZMm), 33333, 0);
+	});
+	EXPECT_EQ(Rebases, 1);
 }
 
 TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
@@ -235,4 +258,56 @@ TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
 	for (const auto& [K, R] : G.CeldasResidentes) Residentes.insert(K);
 	for (const auto& [K, V] : G.Vegetacion->GetCeldas()) EXPECT_TRUE(Residentes.count(K)) << V.CeldaX << ", " << V.CeldaY;
 	EXPECT_EQ(G.Terreno->CeldasResidentes().Num(), 49);
+}
+
+TEST(CargaDeCeldas, NearingTheBoundTheNextOriginsCellsAreBuiltAheadAndTheMoveSwapsThemIn)
+{
+	FRelojDePlataforma::UsarVirtual();
+	MundoDePrueba M(false);
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	const FMulvoGlobalCoord Antes(G.Origen.XMm + 4700000, P0.YMm, P0.ZMm), Cruce(G.Origen.XMm + 5000001, P0.YMm, P0.ZMm);
+	Asentar(M, Antes);
+	const int32 Rebases = G.Rebases;
+	// Passes 300 m before the bound build the 49 cells of the next origin, a few at a time.
+	for (int32 N = 0; N < 30; ++N)
+	{
+		M.Pasada(Antes, 33333, 0);
+		FPoolDeTareas::Get().EsperarTodas();
+	}
+	EXPECT_EQ(G.OrigenPreparado.XMm, G.Origen.XMm + 10000000);
+	EXPECT_EQ(G.CeldasPreparadas.size(), 49u);
+	EXPECT_EQ(G.Rebases, Rebases);
+
+	// The move installs only the player's cell, fine, and leaves the rest to the frames after it.
+	M.Pasada(Cruce, 33333, 0);
+	EXPECT_EQ(G.Rebases, Rebases + 1);
+	const int64 Cx = dividir_hacia_abajo(Cruce.XMm, 1000000), Cy = dividir_hacia_abajo(Cruce.YMm, 1000000);
+	ASSERT_EQ(G.CeldasCargadas().size(), 1u);
+	ASSERT_NE(G.CeldaDeTerreno(Cx, Cy), nullptr);
+	EXPECT_GT(G.CeldaDeTerreno(Cx, Cy)->Subdivision, 1);
+	EXPECT_TRUE(G.QuedanCeldasAdelantadas());
+	EXPECT_TRUE(G.CeldasPreparadas.empty());
+	int32 Fotogramas = 0;
+	while (G.QuedanCeldasAdelantadas() && Fotogramas < 120)
+	{
+		M.Pasada(Cruce, 33333, 0);
+		FPoolDeTareas::Get().EsperarTodas();
+		++Fotogramas;
+	}
+	EXPECT_LT(Fotogramas, 120);
+	Asentar(M, Cruce);
+	ComprobarAsentado(G, Cruce);
+
+	// The same ground as a full pass there builds.
+	MundoDePrueba Otro;
+	Otro.Modo->ActualizarCeldasAlrededor(Cruce, 0, 0, nullptr);
+	ASSERT_EQ(Otro.Modo->Origen.XMm, G.Origen.XMm);
+	for (const Celda& C : G.CeldasCargadas())
+	{
+		const MallaCelda* Suyo = Otro.Modo->CeldaDeTerreno(C.X, C.Y);
+		ASSERT_NE(Suyo, nullptr);
+		EXPECT_TRUE(*Suyo == *G.CeldaDeTerreno(C.X, C.Y)) << C.X << ", " << C.Y;
+	}
+	FRelojDePlataforma::UsarReal();
 }

@@ -70,3 +70,37 @@ TEST(PlanDeCeldas, TheWantedSquareLooksAheadAtSpeed)
 	EXPECT_EQ(Rapido.size(), 81u);
 	EXPECT_TRUE(contiene(Rapido, Celda{0, 0, 0}));
 }
+
+TEST(PlanDeCeldas, TheNextOriginIsKnownWithinAMarginOfTheBoundWhenHeadingForIt)
+{
+	struct Caso { int64 OX, X, Y, Vx, Vy; bool bCerca; int64 SiguienteX, SiguienteY; };
+	const Caso Casos[] = {
+		{0, 4400000, 0, 1, 0, false, 0, 0}, // exactly the margin away: not yet
+		{0, 4400001, 0, 1, 0, true, 10000000, 0},
+		{0, 4400001, 0, 0, 0, false, 0, 0},  // standing still
+		{0, 4400001, 0, -1, 0, false, 0, 0}, // heading back
+		{0, -4400001, 0, -1, 0, true, -10000000, 0},
+		{0, 4400001, -4400001, 1, -1, true, 10000000, -10000000},
+		{0, 4400001, -4400001, 1, 1, true, 10000000, 0},
+		{0, 4400001, 3000000, 1, 1, true, 10000000, 0},
+		{0, 5000001, 0, 1, 0, true, 10000000, 0}, // past the bound: where the move goes
+		{10000000, 14400001, 0, 1, 0, true, 20000000, 0},
+		{10000000, 5599999, 0, -1, 0, true, 0, 0},
+	};
+	for (const Caso& K : Casos)
+	{
+		FMulvoGlobalCoord S;
+		EXPECT_EQ(siguiente_origen(S, FMulvoGlobalCoord(K.X, K.Y, 0), K.Vx, K.Vy, FMulvoGlobalCoord(K.OX, 0, 0), 600000), K.bCerca) << K.X << ", " << K.Y;
+		if (!K.bCerca) continue;
+		EXPECT_EQ(S.XMm, K.SiguienteX) << K.X;
+		EXPECT_EQ(S.YMm, K.SiguienteY) << K.Y;
+		// Once across, the move goes exactly there.
+		PlanDeCeldas Plan;
+		const int64 AlCruzarX = K.SiguienteX == K.OX ? K.X : (K.SiguienteX > K.OX ? K.OX + 5000001 : K.OX - 5000001);
+		const int64 AlCruzarY = K.SiguienteY == 0 ? K.Y : (K.SiguienteY > 0 ? 5000001 : -5000001);
+		plan_de_celdas(Plan, FMulvoGlobalCoord(AlCruzarX, AlCruzarY, 0), 0, 0, {}, FMulvoGlobalCoord(K.OX, 0, 0));
+		EXPECT_TRUE(Plan.MoverOrigen);
+		EXPECT_EQ(Plan.NuevoOrigen.XMm, S.XMm);
+		EXPECT_EQ(Plan.NuevoOrigen.YMm, S.YMm);
+	}
+}

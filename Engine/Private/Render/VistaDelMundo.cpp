@@ -1,0 +1,154 @@
+#include "VistaDelMundo.h"
+
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/StaticMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	// How far each corner lies inside each side of the view: X < -W, X > W, Y < -W, Y > W, W < near.
+	template <typename F> void RecorrerEsquinas(const FBox& B, const FCamaraDeDibujo& C, F&& Esquina)
+	{
+		for (int32 I = 0; I < 8; ++I)
+		{
+			const FVector P((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z);
+			const double X = P.Dot(C.Derecha) * C.EscalaX, Y = P.Dot(C.Arriba) * C.EscalaY, W = P.Dot(C.Adelante);
+			Esquina(X < -W, X > W, Y < -W, Y > W, W < FCamaraDeDibujo::Cerca);
+		}
+	}
+
+	// Float rounding in the vertex shader must never show an instance the walk dropped:
+	// a cluster is dropped only when it lies clearly beyond the distance.
+	double MasAllaDe(double Corte) { return Corte * (1.0 + 1e-5) + 1.0; }
+	double MasAcaDe(double Corte) { return Corte * (1.0 - 1e-5) - 1.0; }
+
+	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
+	{
+		const FBox B = Local.TransformBy(T);
+		return FBox(B.Min - Camara, B.Max - Camara);
+	}
+}
+
+FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto)
+{
+	FCamaraDeDibujo C;
+	C.Posicion = V.Posicion;
+	const FQuat Q = V.Rotacion.Quaternion();
+	C.Adelante = Q.GetForwardVector();
+	C.Derecha = Q.GetRightVector();
+	C.Arriba = Q.GetUpVector();
+	const double Campo = FMath::Clamp(double(V.CampoDeVision), 1.0, 170.0);
+	C.EscalaX = 1.0 / std::tan(FMath::DegreesToRadians(Campo) * 0.5);
+	C.EscalaY = C.EscalaX * double(Ancho) / double(Alto);
+	// Reversed depth with the far plane at infinity: depth = near / distance along the view.
+	for (int32 I = 0; I < 3; ++I)
+	{
+		C.VistaProy(0, I) = float(C.Derecha[I] * C.EscalaX);
+		C.VistaProy(1, I) = float(C.Arriba[I] * C.EscalaY);
+		C.VistaProy(3, I) = float(C.Adelante[I]);
+	}
+	C.VistaProy(2, 3) = FCamaraDeDibujo::Cerca;
+	return C;
+}
+
+bool FueraDeVista(const FBox& B, const FCamaraDeDibujo& C)
+{
+	if (!B.IsValid) return true;
+	int32 Fuera[5] = {};
+	RecorrerEsquinas(B, C, [&](bool A, bool B1, bool C1, bool D, bool E) {
+		Fuera[0] += A;
+		Fuera[1] += B1;
+		Fuera[2] += C1;
+		Fuera[3] += D;
+		Fuera[4] += E;
+	});
+	for (int32 N : Fuera)
+		if (N == 8) return true;
+	return false;
+}
+
+bool DentroDeVista(const FBox& B, const FCamaraDeDibujo& C)
+{
+	if (!B.IsValid) return false;
+	bool bDentro = true;
+	RecorrerEsquinas(B, C, [&](bool A, bool B1, bool C1, bool D, bool E) { bDentro = bDentro && !(A || B1 || C1 || D || E); });
+	return bDentro;
+}
+
+double DistanciaAlOrigen(const FBox& B)
+{
+	const FVector P(FMath::Clamp(0.0, B.Min.X, B.Max.X), FMath::Clamp(0.0, B.Min.Y, B.Max.Y), FMath::Clamp(0.0, B.Min.Z, B.Max.Z));
+	return P.Size();
+}
+
+double DistanciaMaximaAlOrigen(const FBox& B)
+{
+	const FVector P(std::max(std::abs(B.Min.X), std::abs(B.Max.X)), std::max(std::abs(B.Min.Y), std::abs(B.Max.Y)),
+	                std::max(std::abs(B.Min.Z), std::abs(B.Max.Z)));
+	return P.Size();
+}
+
+int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C)
+{
+	const int32 N = Malla.GetNumLODs();
+	if (N <= 1) return 0;
+	const double Tamano = std::max(C.EscalaX, C.EscalaY) * Radio / std::max(Distancia, 1.0);
+	for (int32 L = N - 1; L > 0; --L)
+		if (double(Malla.GetScreenSize(L)) > Tamano) return L;
+	return 0;
+}
+
+void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
+                    TArray<FTramoDeInstancias>& Salida)
+{
+	Salida.Reset();
+	if (G.Nodos.IsEmpty()) return;
+	const bool bVariosLOD = Malla.GetNumLODs() > 1;
+	const double EscalaDelComponente = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
+	auto Emitir = [&](int32 Primera, int32 Numero, int32 LOD) {
+		if (!Salida.IsEmpty())
+		{
+			FTramoDeInstancias& U = Salida.Last();
+			if (U.LOD == LOD && U.Primera + U.Numero == Primera)
+			{
+				U.Numero += Numero;
+				return;
+			}
+		}
+		Salida.Add({Primera, Numero, LOD});
+	};
+	int32 Pila[128];
+	int32 Cima = 0;
+	Pila[Cima++] = 0;
+	while (Cima > 0)
+	{
+		const FGruposDeInstancias::FNodo& N = G.Nodos[Pila[--Cima]];
+		const FBox Caja = RelativaALaCamara(N.Limites, T, C.Posicion);
+		if (FueraDeVista(Caja, C)) continue;
+		bool bEntero = true;
+		if (Corte > 0.0)
+		{
+			const FBox Origenes = RelativaALaCamara(N.Origenes, T, C.Posicion);
+			if (DistanciaAlOrigen(Origenes) > MasAllaDe(Corte)) continue;
+			bEntero = DistanciaMaximaAlOrigen(Origenes) <= MasAcaDe(Corte);
+		}
+		int32 LOD = 0;
+		if (bVariosLOD)
+		{
+			const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
+			LOD = LODPorTamano(Malla, Radio, DistanciaAlOrigen(Caja), C);
+			bEntero = bEntero && LOD == LODPorTamano(Malla, Radio, DistanciaMaximaAlOrigen(Caja), C);
+		}
+		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
+		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C)))
+		{
+			Emitir(N.Primera, N.Numero, LOD);
+			continue;
+		}
+		// The first child on top, so runs come out in order.
+		Pila[Cima++] = N.Hijos[1];
+		Pila[Cima++] = N.Hijos[0];
+	}
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The camera of one frame and what it sees: the sides of the view, distances from
+// the camera, the LOD a mesh takes by its share of the screen, and the walk over an
+// instanced mesh's clusters that keeps only those a frame can show.
+#include "Render/Renderer.h"
+
+struct FGruposDeInstancias;
+class UStaticMesh;
+
+// Column-major 4 x 4, as GL takes it.
+struct FMatrizGL
+{
+	float M[16] = {};
+	float& operator()(int32 Fila, int32 Columna) { return M[Columna * 4 + Fila]; }
+};
+
+struct FCamaraDeDibujo
+{
+	static constexpr float Cerca = 10.f; // near plane, cm; the far plane is at infinity
+	FVector Posicion, Adelante, Derecha, Arriba;
+	double EscalaX = 1, EscalaY = 1; // 1 / tan of the half angles
+	FMatrizGL VistaProy;
+};
+
+FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto);
+
+// Boxes are in world space relative to the camera.
+// Wholly outside one side of the view (or behind the near plane).
+bool FueraDeVista(const FBox& B, const FCamaraDeDibujo& C);
+// Every corner inside every side.
+bool DentroDeVista(const FBox& B, const FCamaraDeDibujo& C);
+// From the camera to the nearest and to the farthest point of the box.
+double DistanciaAlOrigen(const FBox& B);
+double DistanciaMaximaAlOrigen(const FBox& B);
+
+// The LOD for a mesh whose LOD-0 sphere (radius in world units) lies at that distance: the
+// coarsest whose screen size is above the share of the screen the sphere covers.
+int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C);
+
+// A run of the component's ordered instances drawn with one LOD.
+struct FTramoDeInstancias
+{
+	int32 Primera = 0, Numero = 0, LOD = 0;
+};
+
+// The runs worth drawing: clusters out of view, or whose instances all stand farther than
+// the cull distance (0: none), are left out; the rest go in cluster order, neighbours of one
+// LOD joined. A cluster takes the LOD of its nearest point. The instances of a cluster that
+// only straddles the distance are cut one by one when drawn, as before.
+void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
+                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida);
