@@ -65,6 +65,8 @@ namespace mulvo::escena::geo
 		// from PrimerIndice on.
 		void NormalesDesde(uint32_t PrimerVertice, size_t PrimerIndice);
 
+		// Appends Otra as it is, its indices moved past this mesh's vertices.
+		void Anadir(const MallaGeo& Otra);
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
 		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
