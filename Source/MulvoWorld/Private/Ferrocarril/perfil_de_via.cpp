@@ -1,7 +1,7 @@
 #include "Ferrocarril/perfil_de_via.h"
 
 #include "Ferrocarril/trazado_en_planta.h"
-#include "RedVial/ejes_de_carreteras.h"
+#include "Terreno/altura_del_suelo.h"
 #include "Terreno/aritmetica.h"
 
 #include <algorithm>
@@ -17,6 +17,28 @@ namespace mulvo::escena::ferrovia
 		constexpr double Suelo_ = std::numeric_limits<double>::quiet_NaN();
 
 		double semilongitud_de_terminal(uint8_t Clase) { return Clase == 1 ? 220.0 : Clase == 2 ? 80.0 : 150.0; }
+
+		// The chainages where the segment A-B crosses the axis, each with the fraction along A-B.
+		std::vector<std::pair<double, double>> cruces_con_el_eje(const EjeFerroviario& Eje, double Ax, double Ay, double Bx, double By)
+		{
+			std::vector<std::pair<double, double>> R;
+			const double Ux = Bx - Ax, Uy = By - Ay;
+			if (std::hypot(Ux, Uy) < 1.0) return R;
+			for (size_t I = 1; I < Eje.Puntos.size(); ++I)
+			{
+				const PuntoDeEje& P = Eje.Puntos[I - 1];
+				const PuntoDeEje& Q = Eje.Puntos[I];
+				const double Wx = Q.X - P.X, Wy = Q.Y - P.Y;
+				const double Det = Wx * Uy - Wy * Ux;
+				if (std::abs(Det) < 1e-9) continue;
+				const double Dx = Ax - P.X, Dy = Ay - P.Y;
+				const double T = (Dx * Uy - Dy * Ux) / Det; // along the track segment
+				const double U = (Dx * Wy - Dy * Wx) / Det; // along the road
+				if (T < 0.0 || T > 1.0 || U < 0.0 || U > 1.0) continue;
+				R.emplace_back(P.S + (Q.S - P.S) * T, U);
+			}
+			return R;
+		}
 
 		// Forward, then backward, limits of the gradient; fixed samples keep their heights.
 		void limitar_rampa(std::vector<double>& F, std::vector<double>& B, const std::vector<bool>& Fijo, double Q)
@@ -136,7 +158,27 @@ namespace mulvo::escena::ferrovia
 				if (Vistos.insert({T.X0, T.Y0, T.X1, T.Y1}).second) Tramos.push_back(T);
 			if (F >= L) break;
 		}
-		return ejes_de_carreteras(Tramos, GlobalCoord{}, -SinLimite, -SinLimite, SinLimite, SinLimite);
+		// Only the links that cross the axis matter, and of them only the ends, heights and kind: the full
+		// road axes would also search every link for its bridges. A link's axis runs between the centres
+		// of its two settlements' km squares, at the heights of the two nodes.
+		std::vector<EjeVia> R;
+		for (const TramoDeCarretera& T : Tramos)
+		{
+			if (T.Clase >= 5) continue;
+			EjeVia E;
+			E.X0 = T.X0 * 1000000 + 500000;
+			E.Y0 = T.Y0 * 1000000 + 500000;
+			E.X1 = T.X1 * 1000000 + 500000;
+			E.Y1 = T.Y1 * 1000000 + 500000;
+			if (cruces_con_el_eje(Eje, double(E.X0), double(E.Y0), double(E.X1), double(E.Y1)).empty()) continue;
+			E.Z0 = altura_de_nodo(T.X0, T.Y0) * 1000;
+			E.Z1 = altura_de_nodo(T.X1, T.Y1) * 1000;
+			E.Clase = T.Clase;
+			E.GranCiudad = T.NacionalDeGranCiudad();
+			E.Clave = T.Clave();
+			R.push_back(E);
+		}
+		return R;
 	}
 
 	std::vector<CondicionDeRasante> cruces_de_rasante(const EjeFerroviario& Eje, const std::vector<EjeVia>& Carreteras, double C)
@@ -146,20 +188,8 @@ namespace mulvo::escena::ferrovia
 		for (const EjeVia& V : Carreteras)
 		{
 			const double Ax = double(V.X0), Ay = double(V.Y0), Bx = double(V.X1), By = double(V.Y1);
-			const double Ux = Bx - Ax, Uy = By - Ay;
-			if (std::hypot(Ux, Uy) < 1.0) continue;
-			for (size_t I = 1; I < Eje.Puntos.size(); ++I)
+			for (const auto& [S, U] : cruces_con_el_eje(Eje, Ax, Ay, Bx, By))
 			{
-				const PuntoDeEje& P = Eje.Puntos[I - 1];
-				const PuntoDeEje& Q = Eje.Puntos[I];
-				const double Wx = Q.X - P.X, Wy = Q.Y - P.Y;
-				const double Det = Wx * Uy - Wy * Ux;
-				if (std::abs(Det) < 1e-9) continue;
-				const double Dx = Ax - P.X, Dy = Ay - P.Y;
-				const double T = (Dx * Uy - Dy * Ux) / Det; // along the track segment
-				const double U = (Dx * Wy - Dy * Wx) / Det; // along the road
-				if (T < 0.0 || T > 1.0 || U < 0.0 || U > 1.0) continue;
-				const double S = P.S + (Q.S - P.S) * T;
 				if (S < C + 200.0 || S > L - C - 200.0) continue;
 				const bool AlSuelo = V.Clase == 0 || V.GranCiudad;
 				R.push_back({S, AlSuelo ? Suelo_ : double(V.Z0) + double(V.Z1 - V.Z0) * U, 30.0});

@@ -135,7 +135,12 @@ namespace mulvo::escena::ferrovia
 		std::vector<Previos> Previo(N + 2);
 		for (auto& T : Coste)
 			for (auto& F : T) F.fill(SinAlcanzar);
-		for (int B1 = 0; B1 < Cuantos[1]; ++B1) Coste[1][0][B1] = coste_de_tramo(A, Cand[1][B1], P, Suelo);
+		// A leg's cost does not depend on the station before it: each is sampled once.
+		std::vector<Tabla> Tramo(N + 2);
+		for (int J = 1; J <= N + 1; ++J)
+			for (int Aa = 0; Aa < Cuantos[J - 1]; ++Aa)
+				for (int Bb = 0; Bb < Cuantos[J]; ++Bb) Tramo[J][Aa][Bb] = coste_de_tramo(Cand[J - 1][Aa], Cand[J][Bb], P, Suelo);
+		for (int B1 = 0; B1 < Cuantos[1]; ++B1) Coste[1][0][B1] = Tramo[1][0][B1];
 		for (int J = 2; J <= N + 1; ++J)
 			for (int Pp = 0; Pp < Cuantos[J - 2]; ++Pp)
 				for (int Aa = 0; Aa < Cuantos[J - 1]; ++Aa)
@@ -146,7 +151,7 @@ namespace mulvo::escena::ferrovia
 					{
 						const double Giro = envolver(rumbo(Cand[J - 1][Aa], Cand[J][Bb]) - Entrada);
 						if (std::abs(Giro) > P.QuiebroMaximo) continue;
-						const double C = Coste[J - 1][Pp][Aa] + coste_de_tramo(Cand[J - 1][Aa], Cand[J][Bb], P, Suelo);
+						const double C = Coste[J - 1][Pp][Aa] + Tramo[J][Aa][Bb];
 						if (C < Coste[J][Aa][Bb])
 						{
 							Coste[J][Aa][Bb] = C;

@@ -11,8 +11,8 @@
 
 namespace mulvo::escena::ferrovia
 {
-	// The regional roads (global axes) of the 32 km blocks the axis passes, sampled every 4 km;
-	// each link once.
+	// The regional roads (global axes: ends, heights, class and the big towns' flag) of the 32 km
+	// blocks the axis passes, sampled every 4 km, that cross the axis; each link once.
 	std::vector<EjeVia> carreteras_del_eje(const EjeFerroviario& Eje, CacheDeCarreteras& Cache);
 
 	// The level crossings of the axis with the roads (global axes): the railway meets a road at

@@ -4,6 +4,8 @@
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"
 
+#include "ejes_de_prueba.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,19 +16,6 @@ using namespace mulvo::escena::ferrovia;
 
 namespace
 {
-	EjeFerroviario recta(double Largo, double Paso = 25.0)
-	{
-		EjeFerroviario E;
-		for (double S = 0.0; S <= Largo + 1e-9; S += Paso)
-		{
-			PuntoDeEje P;
-			P.X = S * 1000.0;
-			P.S = S;
-			E.Puntos.push_back(P);
-		}
-		return E;
-	}
-
 	const AlturaDelSuelo Llano = [](double, double) { return 500000.0; };
 
 	// A polyline of two legs of Lado m turning by Giro rad at the middle vertex.
