@@ -64,6 +64,12 @@ TEST(LineaDeTransporte, ParametersTripMinutesAndOpening)
 
 TEST(DesvioDeVia, DesignsAndCrossovers)
 {
+	DisposicionDeVia Doble;
+	EXPECT_EQ(Doble.Desplazamientos(), std::vector<double>{0.0});
+	Doble.Vias = 2;
+	Doble.Entrevia = 4300.0;
+	EXPECT_EQ(Doble.Desplazamientos(), (std::vector<double>{2150.0, -2150.0}));
+
 	EXPECT_EQ(desvio_de_linea(2, true, 1), desvio_de_linea(2, false, 1));
 	EXPECT_EQ(desvio_de_linea(5, false, 0), desvio_de_linea(0, false, 0));
 	EXPECT_EQ(desvio_de_linea(1, true, 0).Radio, 3000.0);

@@ -99,6 +99,16 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	EXPECT_EQ(GM.LineasDeTransporte, red_de_inicio().Lineas);
 	EXPECT_FALSE(GM.IrAEstacion(1000, 0));
 	EXPECT_TRUE(GM.TramosPorCelda.count(ClaveDeCorredores));
+	// The new corridors unloaded the cells around the player; once they are back, a second
+	// identical pass unloads nothing.
+	W.Pasada(W.PosicionDelPeon());
+	const int32 Residentes = GM.NumeroDeCeldasResidentes();
+	ASSERT_GT(Residentes, 0);
+	GM.CorredoresFerroviarios();
+	EXPECT_EQ(GM.NumeroDeCeldasResidentes(), Residentes);
+	const size_t Lineas = GM.LineasDeTransporte.size();
+	GM.MontarRedFerroviaria();
+	EXPECT_EQ(GM.LineasDeTransporte.size(), Lineas) << "built once";
 
 	const LineaDeTransporte& L = GM.LineasDeTransporte.front();
 	const EjeFerroviario& E = *GM.EjeDeLinea(L);
