@@ -45,8 +45,7 @@ int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_de_la_partida(
 
 uint8 AMulvoPrimeraEscenaGameMode::EstadoDeLinea(const LineaDeTransporte& Linea) const
 {
-	if (LineasMarcadas.Contains(Linea.Id)) return 1;
-	return linea_de_via_lenta(Linea.Id) ? 2 : 0;
+	return estado_de_linea(Linea.Id, LineasMarcadas.Contains(Linea.Id));
 }
 
 const EjeFerroviario* AMulvoPrimeraEscenaGameMode::EjeDeLinea(const LineaDeTransporte& Linea) const

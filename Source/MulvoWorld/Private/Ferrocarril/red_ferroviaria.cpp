@@ -25,6 +25,8 @@ namespace mulvo::escena
 
 	bool linea_de_via_lenta(uint64_t Id) { return splitmix64(Id ^ 0xFE5E) % 7 == 0; }
 
+	uint8_t estado_de_linea(uint64_t Id, bool Marcada) { return Marcada ? 1 : linea_de_via_lenta(Id) ? 2 : 0; }
+
 	std::string nombre_del_lugar_en(double X, double Y)
 	{
 		const int64_t Kx = int64_t(X) / 1000000, Ky = int64_t(Y) / 1000000;
@@ -175,8 +177,7 @@ namespace mulvo::escena::ferrovia
 
 	uint8_t RedFerroviaria::EstadoDeLinea(const LineaDeTransporte& Linea) const
 	{
-		if (Marcadas.count(Linea.Id)) return 1;
-		return linea_de_via_lenta(Linea.Id) ? 2 : 0;
+		return estado_de_linea(Linea.Id, Marcadas.count(Linea.Id) != 0);
 	}
 
 	PuntoPlano parada_del_municipio(const Municipio& M, double X, double Y)

@@ -24,6 +24,8 @@ namespace mulvo::escena
 	std::optional<TramoDeCarretera> ferrocarril_entre_zonas(int64_t ZonaAX, int64_t ZonaAY, int64_t ZonaBX, int64_t ZonaBY);
 	// One line in seven is a slow narrow-gauge line.
 	bool linea_de_via_lenta(uint64_t Id);
+	// A line's state: 1 a marked high-speed line, 2 a slow line, else 0.
+	uint8_t estado_de_linea(uint64_t Id, bool Marcada);
 	// The name of the place at (x, y) mm.
 	std::string nombre_del_lugar_en(double X, double Y);
 }
