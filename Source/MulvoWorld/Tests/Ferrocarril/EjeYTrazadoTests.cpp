@@ -258,6 +258,19 @@ TEST(PerfilDeVia, ProfileAndCant)
 	EXPECT_TRUE(std::isnan(cruces_de_rasante(Dos, {Centro}, 150.0)[0].Cota)) << "a motorway is crossed at the ground";
 }
 
+TEST(PerfilDeVia, ShortAxesKeepTwoSamplesAtLeast)
+{
+	// 15 m: two intervals of 7.5 m; 5 m: one interval. Both terminals hold every sample, and the
+	// later one, the far terminal, overwrites the first: the whole axis lies at its ground height.
+	for (const double Largo : {15.0, 5.0})
+	{
+		EjeFerroviario E = recta(Largo, Largo / 3.0);
+		const AlturaDelSuelo Pendiente = [](double X, double) { return X * 0.01; };
+		perfilar_eje(E, 0, false, {}, nullptr, 0.0, {}, Pendiente);
+		for (const PuntoDeEje& P : E.Puntos) EXPECT_NEAR(P.Z, Largo * 10.0, 1e-6) << Largo;
+	}
+}
+
 TEST(PerfilDeVia, ABranchSharesItsParentsProfile)
 {
 	EjeFerroviario Padre = recta(12000.0);
