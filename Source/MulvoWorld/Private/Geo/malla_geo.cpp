@@ -20,6 +20,17 @@ namespace mulvo::escena::geo
 		return uint32_t(Posiciones.size() - 1);
 	}
 
+	void MallaGeo::Anadir(const MallaGeo& Otra)
+	{
+		const uint32_t Base = NumVertices();
+		Posiciones.insert(Posiciones.end(), Otra.Posiciones.begin(), Otra.Posiciones.end());
+		Normales.insert(Normales.end(), Otra.Normales.begin(), Otra.Normales.end());
+		Tangentes.insert(Tangentes.end(), Otra.Tangentes.begin(), Otra.Tangentes.end());
+		UVs.insert(UVs.end(), Otra.UVs.begin(), Otra.UVs.end());
+		Colores.insert(Colores.end(), Otra.Colores.begin(), Otra.Colores.end());
+		for (const uint32_t I : Otra.Indices) Indices.push_back(I + Base);
+	}
+
 	void MallaGeo::Triangulo(uint32_t A, uint32_t B, uint32_t C, const Vector3f& Hacia)
 	{
 		const size_t N = Posiciones.size();

@@ -10,6 +10,8 @@
 #include "Escena/consultas_del_suelo.h"
 #include "Escena/estado_del_cielo.h"
 #include "Escena/plan_de_celdas.h"
+#include "Ferrocarril/escuela_de_maquinistas.h"
+#include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
 #include "Municipios/carta.h"
 #include "Municipios/espacios_naturales.h"
@@ -201,6 +203,31 @@ public:
 	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
 
+	// The railway network and the queries that place a point on a line (global mm).
+	void MontarRedFerroviaria();
+	int32 AnoActual() const;
+	uint8 EstadoDeLinea(const mulvo::escena::LineaDeTransporte& Linea) const;
+	const mulvo::escena::ferrovia::EjeFerroviario* EjeDeLinea(const mulvo::escena::LineaDeTransporte& Linea) const;
+	const mulvo::escena::ferrovia::DisposicionDeVia* DisposicionDeLinea(const mulvo::escena::LineaDeTransporte& Linea) const;
+	const mulvo::escena::ferrovia::InfraestructuraDeLinea* InfraestructuraDe(const mulvo::escena::LineaDeTransporte& Linea) const;
+	float AlturaDeVia(const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, double* Pendiente);
+	double KilometroDeLinea(const mulvo::escena::LineaDeTransporte& Linea, double X, double Y) const;
+	void PuntoDeVia(double& SalidaX, double& SalidaY, const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, bool Sentido) const;
+	void PerfilarEje(mulvo::escena::ferrovia::EjeFerroviario& Eje, uint8 Clase, bool Existente, const std::vector<double>& Paradas,
+		const mulvo::escena::ferrovia::EjeFerroviario* Padre, double Compartido);
+	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
+	void CorredoresFerroviarios();
+	bool IrAEstacion(int32 N, int32 K);
+
+	// The train-driver school.
+	mulvo::escena::ferrovia::EstadoDeMaquinista* EstadoDeMaquinista() const;
+	void ExamenDeMaquinista(const TArray<FString>& Args);
+	void EscuelaDeMaquinistas();
+	void LibroDelMaquinista();
+	void AvanzarExamenDeMaquinista(bool Completo);
+	void ConsejoDelInstructor(float Segundos, double DistanciaAParada, bool ListoParaSalir);
+	bool AyudaConElASFA() const;
+
 	// ---- House anchor, town hall, aerodromes and flying
 	FMulvoGlobalCoord OrigenDeLaCasa{0, 0, 0};
 	float MomentoDeIrAGente = -1.f;
@@ -283,6 +310,15 @@ public:
 	AMulvoMunicipio* BarrerasVista = nullptr;
 	float TemporizadorDePasos = 0.f;
 	int32 AnoDeLasBarreras = -1;
+	std::vector<mulvo::escena::LineaDeTransporte> LineasDeTransporte;
+	std::map<uint64, mulvo::escena::ferrovia::EjeFerroviario> EjesDeLinea;
+	std::map<uint64, mulvo::escena::ferrovia::DisposicionDeVia> DisposicionesDeVia;
+	std::map<uint64, mulvo::escena::ferrovia::InfraestructuraDeLinea> InfraestructurasDeLinea;
+	std::vector<mulvo::escena::Municipio> MunicipiosDeLaRed;
+	bool RedFerroviariaMontada = false;
+	mulvo::escena::ferrovia::EvaluacionDeServicio EvaluacionDeServicio; // the service being driven
+	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
+	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
 
 	// ---- Rescue test, town hall and premises
 	float MomentoDelRescate = -1.f;     // world time of the scheduled rescue test; -1 none

@@ -89,6 +89,8 @@ namespace mulvo::escena::geo
 		// Medio the half size at the root and Alto its height there: 11 white bars.
 		void BrazoDeCelosia(const Vector3f& Raiz, const Vector3f& Fuera, const Vector3f& Cruce, float Medio, float Largo, float Alto);
 
+		// Appends Otra as it is, its indices moved past this mesh's vertices.
+		void Anadir(const MallaGeo& Otra);
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
 		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);

@@ -1,5 +1,6 @@
 #pragma once
 // The player's controller: the player's life, possessions and activities.
+#include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Framework/GameFramework.h"
 
 class AMulvoCuerpo;
@@ -21,6 +22,7 @@ public:
 	~AMulvoPlayerController() override;
 
 	FString NombreDelMundo = "Mi mundo";
+	mulvo::escena::ferrovia::EstadoDeMaquinista Maquinista; // the train-driver school; a new game starts it empty
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

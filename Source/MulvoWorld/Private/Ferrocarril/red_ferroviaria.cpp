@@ -1,0 +1,230 @@
+#include "Ferrocarril/red_ferroviaria.h"
+
+#include "Ferrocarril/perfil_de_via.h"
+#include "Ferrocarril/trazado_en_planta.h"
+#include "Municipios/azar.h"
+#include "Municipios/municipios_cercanos.h"
+#include "RedVial/carreteras.h"
+#include "Terreno/aritmetica.h"
+#include "Terreno/poblamiento.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mulvo::escena
+{
+	std::optional<TramoDeCarretera> ferrocarril_entre_zonas(int64_t ZonaAX, int64_t ZonaAY, int64_t ZonaBX, int64_t ZonaBY)
+	{
+		const SitioDePoblacion A = sitio_de_poblacion(ZonaAX, ZonaAY);
+		const SitioDePoblacion B = sitio_de_poblacion(ZonaBX, ZonaBY);
+		if (!A.Encontrado || !B.Encontrado || A.Rango <= 1 || B.Rango <= 1) return std::nullopt;
+		if (!trazado_viable(A.X, A.Y, B.X, B.Y, 25)) return std::nullopt;
+		return TramoDeCarretera{A.X, A.Y, B.X, B.Y, 5, 25};
+	}
+
+	bool linea_de_via_lenta(uint64_t Id) { return splitmix64(Id ^ 0xFE5E) % 7 == 0; }
+
+	uint8_t estado_de_linea(uint64_t Id, bool Marcada) { return Marcada ? 1 : linea_de_via_lenta(Id) ? 2 : 0; }
+
+	std::string nombre_del_lugar_en(double X, double Y)
+	{
+		const int64_t Kx = int64_t(X) / 1000000, Ky = int64_t(Y) / 1000000;
+		return nombre_de_lugar(mezcla64((uint64_t(Kx) * 40503u) ^ uint64_t(Ky)), false);
+	}
+}
+
+namespace mulvo::escena::ferrovia
+{
+	namespace
+	{
+		constexpr int32_t AnosDeAltaVelocidad[14] = {1992, 2003, 2005, 2007, 2008, 2010, 2011, 2013, 2015, 2019, 2021, 2023, 2026, 2030};
+
+		double rumbo_de(const LineaDeTransporte& L)
+		{
+			return std::atan2(L.Trazado.back().Y - L.Trazado.front().Y, L.Trazado.back().X - L.Trazado.front().X);
+		}
+
+		struct Constructor
+		{
+			RedFerroviaria& Red;
+			CacheDeCarreteras& Cache;
+
+			// Layout and axis of a new line from A to B; a line that starts where an older one of its
+			// class starts, heading the same way, leaves it at a junction instead.
+			void Trazar(LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo, bool Principal, int64_t TamanoA,
+				int64_t TamanoB)
+			{
+				const uint8_t Estado = Red.EstadoDeLinea(Linea);
+				const uint8_t C = clase_de_linea(Estado);
+				DisposicionDeVia D;
+				D.TamanoEnOrigen = int32_t(TamanoA);
+				D.TamanoEnDestino = int32_t(TamanoB);
+				if (C == 1)
+				{
+					D.Vias = 2;
+					D.Entrevia = Linea.AnoDeApertura(Estado) > 1999 ? 4700.0 : 4300.0;
+					D.ViaALaIzquierda = 0;
+				}
+				else if (Principal)
+				{
+					D.Vias = 2;
+					D.Entrevia = C == 2 ? 3500.0 : 3800.0;
+				}
+				const double Rumbo = std::atan2(B.Y - A.Y, B.X - A.X);
+				EjeFerroviario Eje;
+				for (const LineaDeTransporte& E : Red.Lineas)
+				{
+					const auto ItEje = Red.Ejes.find(E.Id);
+					if (ItEje == Red.Ejes.end() || E.Trazado.size() < 2 || E.NombreDeOrigen != Linea.NombreDeOrigen) continue;
+					const uint8_t EstadoE = Red.EstadoDeLinea(E);
+					if (clase_de_linea(EstadoE) != C || E.AnoDeApertura(EstadoE) > Linea.AnoDeApertura(Estado)) continue;
+					if (std::abs(std::remainder(rumbo_de(E) - Rumbo, 2.0 * std::numbers::pi)) >= 0.87) continue;
+					const EjeFerroviario& Padre = ItEje->second;
+					if (Padre.Longitud() < 9000.0) continue;
+					DisposicionDeVia& DP = Red.Disposiciones[E.Id];
+					const double Empalme = std::min(Padre.Longitud() / 3.0, 3500.0);
+					DesvioEnVia Desvio;
+					Eje = eje_de_ramal(Padre, Empalme, {B.X, B.Y}, C, Linea.Construida != 0, DP.Vias >= 2 ? DP.Entrevia / 2.0 : 0.0, &Desvio);
+					if (!Eje.Usable()) break;
+					D.TramoCompartido = Empalme;
+					D.LineaCompartida = E.Id;
+					D.Bifurcacion = "Bif. " + Linea.NombreDeOrigen;
+					DP.Bifurcaciones.push_back({Bifurcacion, Empalme, D.Bifurcacion});
+					DP.Desvios.push_back(Desvio);
+					break;
+				}
+				if (!Eje.Usable()) Eje = trazar_eje({A.X, A.Y}, {B.X, B.Y}, C, Lado, Minimo, Linea.Construida != 0);
+				Linea.Trazado.clear();
+				for (const PuntoDeEje& P : Eje.Puntos) Linea.Trazado.push_back({P.X, P.Y});
+				Linea.LongitudKm = Eje.Longitud() * 0.001;
+				Red.Disposiciones[Linea.Id] = std::move(D);
+				Red.Ejes[Linea.Id] = std::move(Eje);
+			}
+
+			void Perfilar(const LineaDeTransporte& Linea)
+			{
+				EjeFerroviario& Eje = Red.Ejes[Linea.Id];
+				const DisposicionDeVia& D = Red.Disposiciones[Linea.Id];
+				const EjeFerroviario* Padre = nullptr;
+				if (D.LineaCompartida != 0)
+					if (const auto It = Red.Ejes.find(D.LineaCompartida); It != Red.Ejes.end()) Padre = &It->second;
+				perfilar_eje(Eje, clase_de_linea(Red.EstadoDeLinea(Linea)), Linea.Construida != 0, Linea.Paradas, Padre, D.TramoCompartido,
+					carreteras_del_eje(Eje, Cache), suelo_de_la_region());
+			}
+
+			// The small towns and the player's place beside the route, between 8 % and 92 % of it.
+			void Paradas(LineaDeTransporte& Linea, double X, double Y)
+			{
+				const EjeFerroviario& Eje = Red.Ejes[Linea.Id];
+				const double L = Eje.Longitud();
+				if (!(L > 0.0)) return;
+				std::vector<std::pair<double, std::string>> Halladas;
+				const auto Probar = [&](double Px, double Py, const std::string& Nombre) {
+					double D = 0.0;
+					const double F = Eje.Proyectar(Px, Py, &D) / L;
+					if (F >= 0.08 && F <= 0.92 && D < 1500000.0) Halladas.emplace_back(F, Nombre);
+				};
+				for (const Municipio& M : Red.Municipios)
+					if (M.Clase <= 1) Probar(double(M.NodoX) * 1e6, double(M.NodoY) * 1e6, M.Nombre);
+				Probar(X, Y, Red.NombreDelLugar);
+				std::stable_sort(Halladas.begin(), Halladas.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+				for (const auto& [F, Nombre] : Halladas)
+				{
+					Linea.Paradas.push_back(F);
+					Linea.NombresDeParadas.push_back(Nombre);
+				}
+			}
+
+			void Par(const Municipio& R, const Municipio& P, double X, double Y)
+			{
+				const uint64_t KR = clave_de_municipio(R), KP = clave_de_municipio(P);
+				LineaDeTransporte Linea;
+				Linea.Id = (KP * 5u) ^ KR;
+				Linea.Tipo = 1;
+				Linea.Construida = uint8_t(mezcla64((KP * 7u) ^ KR) % 10 < 7);
+				Linea.NombreDeOrigen = R.Nombre;
+				Linea.NombreDeDestino = P.Nombre;
+
+				const auto [A, B] = estaciones_del_par(R, P, 40000.0);
+				if (A == B) return;
+				const bool Principal = std::max(R.Clase, P.Clase) > 2;
+				Trazar(Linea, A, B, 1.0, 40000.0, Principal, R.Clase, P.Clase);
+				Paradas(Linea, X, Y);
+				Perfilar(Linea);
+
+				if (Principal && Linea.LongitudKm >= 25.0 && mezcla64(Linea.Id ^ 0xa7e1) % 3 == 0)
+				{
+					const int32_t Ano = AnosDeAltaVelocidad[mezcla64(Linea.Id ^ 0xa7e2) % 14];
+					LineaDeTransporte H;
+					H.Id = Linea.Id ^ 0xa7e1a7e1u;
+					H.Tipo = 1;
+					H.NombreDeOrigen = Linea.NombreDeOrigen;
+					H.NombreDeDestino = Linea.NombreDeDestino;
+					H.InicioDeObras = Ano - 2000;
+					H.Apertura = Ano - 1996;
+					H.Construida = uint8_t(Ano <= 1996);
+					Red.Marcadas.insert(H.Id);
+					const auto [Ha, Hb] = estaciones_del_par(R, P, -100000.0);
+					Trazar(H, Ha, Hb, -1.0, 100000.0, true, R.Clase, P.Clase);
+					Perfilar(H);
+					Red.Lineas.push_back(std::move(H));
+				}
+				Red.Lineas.push_back(std::move(Linea));
+			}
+		};
+	}
+
+	uint8_t RedFerroviaria::EstadoDeLinea(const LineaDeTransporte& Linea) const
+	{
+		return estado_de_linea(Linea.Id, Marcadas.count(Linea.Id) != 0);
+	}
+
+	PuntoPlano parada_del_municipio(const Municipio& M, double X, double Y)
+	{
+		const double Cx = double(M.NodoX) * 1e6, Cy = double(M.NodoY) * 1e6;
+		const double D = std::hypot(X - Cx, Y - Cy);
+		if (!(D > 0.0)) return {Cx, Cy};
+		const double R = std::min(double(M.Radio) * 100000.0 + 30000.0, D);
+		return {Cx + (X - Cx) / D * R, Cy + (Y - Cy) / D * R};
+	}
+
+	std::pair<PuntoPlano, PuntoPlano> estaciones_del_par(const Municipio& R, const Municipio& P, double Desplazamiento)
+	{
+		PuntoPlano A = parada_del_municipio(R, double(P.NodoX) * 1e6, double(P.NodoY) * 1e6);
+		PuntoPlano B = parada_del_municipio(P, double(R.NodoX) * 1e6, double(R.NodoY) * 1e6);
+		const double D = std::hypot(B.X - A.X, B.Y - A.Y);
+		if (!(D > 0.0)) return {A, A};
+		const PuntoPlano U = (B - A) * (1.0 / D);
+		const double T = std::min(0.12 * D, 400000.0);
+		const PuntoPlano N{-U.Y, U.X};
+		return {A + U * T + N * Desplazamiento, B - U * T + N * Desplazamiento};
+	}
+
+	RedFerroviaria construir_red_ferroviaria(double X, double Y, CacheDeCarreteras& Carreteras)
+	{
+		RedFerroviaria Red;
+		Red.NombreDelLugar = nombre_del_lugar_en(X, Y);
+		Red.Municipios = municipios_en_radio(int64_t(X), int64_t(Y), 40);
+		Constructor C{Red, Carreteras};
+		constexpr int64_t Pasos[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+		for (size_t I = 0; I < Red.Municipios.size(); ++I)
+		{
+			const Municipio R = Red.Municipios[I];
+			if (R.Clase <= 1) continue;
+			for (const auto& Paso : Pasos)
+			{
+				const std::optional<TramoDeCarretera> Enlace = ferrocarril_entre_zonas(R.ZonaX, R.ZonaY, R.ZonaX + Paso[0], R.ZonaY + Paso[1]);
+				if (!Enlace) continue;
+				for (size_t J = 0; J < Red.Municipios.size(); ++J)
+				{
+					const Municipio P = Red.Municipios[J];
+					if (P.NodoX == Enlace->X1 && P.NodoY == Enlace->Y1) C.Par(R, P, X, Y);
+				}
+			}
+		}
+		Red.Infraestructuras = construir_infraestructuras(Red.Lineas, Red.Ejes, Red.Disposiciones,
+			[&Red](const LineaDeTransporte& L) { return Red.EstadoDeLinea(L); }, Red.Municipios);
+		return Red;
+	}
+}

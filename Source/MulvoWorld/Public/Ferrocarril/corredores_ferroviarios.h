@@ -1,0 +1,31 @@
+#pragma once
+// The strips of land kept clear along the train lines: straight reserved
+// segments with a half width, with room beyond the ends of built lines for
+// their stub tracks. A line under works reserves as far as it has progressed.
+#include "Escena/consultas_del_suelo.h"
+#include "Ferrocarril/disposicion_de_via.h"
+#include "Ferrocarril/eje_ferroviario.h"
+#include "Ferrocarril/linea_de_transporte.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace mulvo::escena::ferrovia
+{
+	// The key of the railway's list among the reserved segments of the game mode.
+	inline constexpr uint64_t ClaveDeCorredores = 4269215514u;
+
+	// The length (m) of an axis of length L that a line reserves in game year Anos (a real number).
+	double longitud_reservada(const LineaDeTransporte& Linea, double L, double Anos);
+
+	// Segments in mm relative to the origin (heights relative to its z); Ancho is the full width,
+	// twice the reserved half width, as the street segments sharing the list hold it.
+	std::vector<TramoDeCalle> corredores_ferroviarios(const std::vector<LineaDeTransporte>& Lineas, const std::map<uint64_t, EjeFerroviario>& Ejes,
+		const std::map<uint64_t, DisposicionDeVia>& Disposiciones, const std::function<uint8_t(const LineaDeTransporte&)>& Estado, int32_t Dia,
+		double OrigenX, double OrigenY, double OrigenZ);
+
+	// Same count and every end and height within 1 mm; the half widths are not compared.
+	bool mismos_corredores(const std::vector<TramoDeCalle>& A, const std::vector<TramoDeCalle>& B);
+}
