@@ -1,5 +1,6 @@
 #include "Municipios/reglas_de_la_escena.h"
 
+#include "Ferrocarril/linea_de_transporte.h"
 #include "Municipios/espacios_naturales.h"
 #include "RedVial/alta_tension.h"
 #include "RedVial/area_de_servicio.h"
@@ -82,19 +83,11 @@ namespace mulvo::escena
 		return De2007;
 	}
 
-	void parametros_de_linea(ParametrosDeLinea& Salida, uint8_t Tipo)
-	{
-		if (Tipo == 1) Salida = {7.0, 150, 85};
-		else if (Tipo == 2) Salida = {0.0, 90, 18};
-		else Salida = {9.0, 100, 55};
-	}
-
 	int32_t precio_del_billete(uint8_t Tipo, double Kilometros)
 	{
-		ParametrosDeLinea P;
-		parametros_de_linea(P, Tipo);
+		const ParametrosDeLinea P = parametros_de_linea(Tipo);
 		const double N = std::round(P.PrecioPorKm * Kilometros * 0.2);
 		const double Tarifa = std::min(5.0 * N, double(INT32_MAX));
-		return std::max(int32_t(std::max(Tarifa, 0.0)), P.TarifaMinima);
+		return std::max(int32_t(std::max(Tarifa, 0.0)), P.PrecioMinimo);
 	}
 }

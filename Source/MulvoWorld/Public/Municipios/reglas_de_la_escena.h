@@ -45,14 +45,6 @@ namespace mulvo::escena
 	// The brand a petrol station sells in a year: the one it had in 2007, redrawn for one station in five from 2008.
 	const MarcaDeCarburante& marca_de_gasolinera(uint64_t Hash, int32_t Ano);
 
-	struct ParametrosDeLinea
-	{
-		double PrecioPorKm = 0.0;
-		int32_t TarifaMinima = 0; // pesetas
-		int32_t Velocidad = 0;    // km/h
-	};
-	// 1 train, 2 urban bus, any other a coach.
-	void parametros_de_linea(ParametrosDeLinea& Salida, uint8_t TipoDeLinea);
 	// The fare in pesetas: the price per km rounded to 5 pesetas, at least the minimum fare.
 	int32_t precio_del_billete(uint8_t TipoDeLinea, double Kilometros);
 }
