@@ -1,5 +1,6 @@
 #include "MulvoWorldModule.h"
 
+#include "Actores/comandos_de_actores.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
@@ -83,5 +84,6 @@ namespace mulvo
 		// Commands, one table per subsystem.
 		RegistrarTabla(ComandosDeConsola());
 		RegistrarTabla(ComandosDelModoDeJuego());
+		RegistrarTabla(ComandosDeActores());
 	}
 }

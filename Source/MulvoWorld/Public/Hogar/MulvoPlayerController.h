@@ -3,6 +3,7 @@
 #include "Framework/GameFramework.h"
 
 class AMulvoCuerpo;
+namespace mulvo::escena { struct GolpeDeCaida; }
 class UPhysicsHandleComponent;
 class UPointLightComponent;
 
@@ -21,6 +22,12 @@ public:
 	~AMulvoPlayerController() override;
 
 	FString NombreDelMundo = "Mi mundo";
+
+	// Tells the player: until the notice feed is kept, the notice goes to the log ("[MulvoAviso] ...").
+	void Avisar(const FString& Texto);
+	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
+	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;
