@@ -261,7 +261,8 @@ bool UCharacterMovementComponent::StepUp(const FVector& D, const FHitResult& Gol
 	}
 	FHitResult Abajo;
 	SafeMove(FVector(0, 0, -(Subido + SueloMaximo * 2)), Abajo);
-	if (!Abajo.bBlockingHit || !IsWalkable(Abajo) || C->GetActorLocation().Z - Inicio.Z > double(MaxStepHeight) + SueloMaximo)
+	// What it stands on now must itself be within the step height of the floor it left.
+	if (!Abajo.bBlockingHit || !IsWalkable(Abajo) || Abajo.ImpactPoint.Z - Fondo > double(MaxStepHeight))
 	{
 		C->SetActorLocation(Inicio);
 		return false;
@@ -289,14 +290,15 @@ void UCharacterMovementComponent::PhysWalking(float Dt, const FVector& Aceleraci
 		if (G.bStartPenetrating) break;
 		const FVector Resto = D * (1.0 - G.Time);
 		const FVector N = G.ImpactNormal;
-		if (IsWalkable(G) && N.Z > 0)
+		// A ramp when both the face and the contact are walkable; an edge met below is a step.
+		if (IsWalkable(G) && G.Normal.Z >= double(ZDeSueloAndable) - 1e-6)
 		{
 			D = FVector(Resto.X, Resto.Y, -(N.X * Resto.X + N.Y * Resto.Y) / N.Z);
 			continue;
 		}
 		if (StepUp(Resto, G)) break;
 		// Along the wall, level: walls are not climbed by sliding.
-		const FVector H = FVector(N.X, N.Y, 0).GetSafeNormal();
+		const FVector H = FVector(G.Normal.X, G.Normal.Y, 0).GetSafeNormal();
 		D = Resto - H * Resto.Dot(H);
 		D.Z = 0.0;
 		if (Velocity.Dot(H) < 0) Velocity -= H * Velocity.Dot(H);
@@ -329,7 +331,7 @@ void UCharacterMovementComponent::PhysFalling(float Dt, const FVector& Aceleraci
 		FHitResult G;
 		if (!SafeMove(D, G)) break;
 		if (G.bStartPenetrating) break;
-		const FVector N = G.ImpactNormal;
+		const FVector N = G.Normal;
 		const double BaseDeCapsula = C->GetActorLocation().Z - Capsula()->GetScaledCapsuleHalfHeight() + Capsula()->GetScaledCapsuleRadius();
 		if (D.Z < 0 && IsWalkable(G) && G.ImpactPoint.Z <= BaseDeCapsula + 1e-3)
 		{
@@ -354,7 +356,7 @@ void UCharacterMovementComponent::PhysFlying(float Dt, const FVector& Aceleracio
 	{
 		FHitResult G;
 		if (!SafeMove(D, G) || G.bStartPenetrating) break;
-		const FVector N = G.ImpactNormal;
+		const FVector N = G.Normal;
 		const FVector Resto = D * (1.0 - G.Time);
 		D = Resto - N * Resto.Dot(N);
 		if (Velocity.Dot(N) < 0) Velocity -= N * Velocity.Dot(N);

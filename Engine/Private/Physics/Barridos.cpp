@@ -51,7 +51,8 @@ bool UWorld::SweepSingleByChannel(FHitResult& Golpe, const FVector& Inicio, cons
 	Golpe.Location = Inicio + D * Mejor.Tiempo;
 	Golpe.Distance = D.Size() * Mejor.Tiempo;
 	Golpe.ImpactPoint = Mejor.Punto;
-	Golpe.Normal = Golpe.ImpactNormal = Mejor.Normal;
+	Golpe.Normal = Mejor.Normal;
+	Golpe.ImpactNormal = Mejor.NormalDeSuperficie;
 	Golpe.Item = Cual->Item;
 	Golpe.Component = Cual->Componente;
 	Golpe.Actor = Cual->Componente ? Cual->Componente->GetOwner() : nullptr;

@@ -288,41 +288,106 @@ namespace mulvo::colision
 		return FVector();
 	}
 
+	FVector NormalDeSuperficie(const FPieza& Pieza, const FVector& Punto, const FVector& Contacto)
+	{
+		switch (Pieza.Tipo)
+		{
+		case FPieza::ETipo::Triangulo:
+		{
+			const FVector N = (Pieza.B - Pieza.A).Cross(Pieza.C - Pieza.A).GetSafeNormal();
+			if (N.IsNearlyZero()) return Contacto;
+			return N.Dot(Contacto) < 0 ? -N : N;
+		}
+		case FPieza::ETipo::Caja:
+		{
+			// Of the faces the point lies on, the one that faces most upwards, as a floor is met.
+			const FVector Q = Pieza.Giro.Inverse().RotateVector(Punto - Pieza.Centro);
+			FVector Mejor = Contacto;
+			double Z = -2.0;
+			for (int32 I = 0; I < 3; ++I)
+				for (const double S : {-1.0, 1.0})
+				{
+					if (std::abs(Q[I] - S * Pieza.Extension[I]) > 1e-4 * std::max(1.0, Pieza.Extension[I])) continue;
+					FVector L;
+					L[I] = S;
+					const FVector N = Pieza.Giro.RotateVector(L);
+					if (N.Dot(Contacto) > 0 && N.Z > Z) Z = N.Z, Mejor = N;
+				}
+			return Mejor;
+		}
+		case FPieza::ETipo::Capsula:
+			break;
+		}
+		return Contacto;
+	}
+
 	bool BarrerContraPieza(const FEje& Eje, const FVector& D, const FPieza& Pieza, FContacto& Contacto)
 	{
-		constexpr double Tolerancia = 0.01;
 		const double Largo = D.Size();
 		FCercania C = Cercania(Eje, Pieza);
 		const double H0 = C.Distancia - Eje.Radio;
-		if (H0 < -Tolerancia)
+		// Contact within a hundredth of a millimetre, or within half of what separated them at the start.
+		const double Tolerancia = std::clamp(H0 * 0.5, 1e-5, 0.01);
+		if (H0 < -0.01)
 		{
 			Contacto.Tiempo = 0.0;
 			Contacto.bDentro = true;
 			Contacto.Profundidad = -H0;
 			Contacto.Normal = SalidaDePieza(Eje, Pieza).GetSafeNormal(UE_SMALL_NUMBER, FVector(0, 0, 1));
 			Contacto.Punto = C.EnPieza;
+			Contacto.NormalDeSuperficie = Contacto.Normal;
 			return true;
 		}
 		if (Largo < 1e-9) return false;
+		auto Clara = [&](double T) { return Cercania(Eje.Movido(D * T), Pieza).Distancia - Eje.Radio; };
+		auto Golpe = [&](double T) {
+			const FCercania K = Cercania(Eje.Movido(D * T), Pieza);
+			const FVector N = NormalDeCercania(Eje.Movido(D * T), Pieza, K);
+			Contacto = {T, N, K.EnPieza, NormalDeSuperficie(Pieza, K.EnPieza, N), false, 0.0};
+			return true;
+		};
+		// The lowest clearance between T and the end of the move, on the convex curve.
+		auto Minimo = [&](double T, double& Donde) {
+			double A = T, B = 1.0;
+			for (int32 I = 0; I < 40; ++I)
+			{
+				const double M1 = A + (B - A) / 3.0, M2 = B - (B - A) / 3.0;
+				if (Clara(M1) <= Clara(M2)) B = M2;
+				else A = M1;
+			}
+			Donde = (A + B) * 0.5;
+			return Clara(Donde);
+		};
 		// Conservative advancement: the capsule can move by its clearance without reaching a convex
 		// piece; the clearance along a line is convex, so once it stops falling it never meets it.
 		double T = 0.0;
-		for (int32 Paso = 0; Paso < 64; ++Paso)
+		for (int32 Paso = 0; Paso < 24; ++Paso)
 		{
 			const double H = C.Distancia - Eje.Radio;
 			const FVector N = NormalDeCercania(Eje.Movido(D * T), Pieza, C);
-			if (D.Dot(N) >= -1e-9 * Largo) return false;
+			const double Acercamiento = -D.Dot(N) / Largo;
+			if (Acercamiento <= 1e-9) return false;
 			if (H <= Tolerancia)
 			{
-				Contacto = {T, N, C.EnPieza, false, 0.0};
-				return true;
+				// Head-on it meets the piece; grazing, it may pass a hair above it.
+				double Donde;
+				if (Acercamiento < 0.05 && Minimo(T, Donde) > 1e-7) return false;
+				return Golpe(T);
 			}
 			T += H / Largo;
 			if (T > 1.0) return false;
 			C = Cercania(Eje.Movido(D * T), Pieza);
 		}
-		Contacto = {T, NormalDeCercania(Eje.Movido(D * T), Pieza, C), C.EnPieza, false, 0.0};
-		return true;
+		// A grazing approach creeps: whether they meet at all, and halving for where.
+		double Donde;
+		if (Minimo(T, Donde) > 1e-7) return false;
+		double Lo = T, Hi = Donde;
+		for (int32 I = 0; I < 40; ++I)
+		{
+			const double M = (Lo + Hi) * 0.5;
+			(Clara(M) > Tolerancia ? Lo : Hi) = M;
+		}
+		return Golpe(Hi);
 	}
 
 	void PiezasDeFormas(const FKAggregateGeom& Formas, const FTransform& T, const UPrimitiveComponent* Componente, int32 Item, TArray<FPieza>& Salida)

@@ -62,9 +62,12 @@ namespace mulvo::colision
 	{
 		double Tiempo = 1.0;
 		FVector Normal, Punto;
+		FVector NormalDeSuperficie; // the face met: on an edge, the face nearest to facing up
 		bool bDentro = false;
 		double Profundidad = 0; // how deep it began inside
 	};
+	// The face of the piece at a point of its surface, facing the capsule; Contacto is the contact's own normal.
+	FVector NormalDeSuperficie(const FPieza& Pieza, const FVector& Punto, const FVector& Contacto);
 	bool BarrerContraPieza(const FEje& Eje, const FVector& D, const FPieza& Pieza, FContacto& Contacto);
 
 	// The simple shapes of a mesh placed by T (mesh space to world), as pieces of the component.
