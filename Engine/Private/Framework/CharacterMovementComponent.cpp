@@ -15,6 +15,12 @@ namespace
 	// A move stops this far short of what it hits.
 	constexpr double Retroceso = 0.1;
 	constexpr float PasoMaximo = 1.f / 30.f;
+
+	// The capsule's scale along z, which turns half-height changes into world centimetres.
+	float EscalaVertical(const UCapsuleComponent& K)
+	{
+		return K.GetUnscaledCapsuleHalfHeight() > 0 ? K.GetScaledCapsuleHalfHeight() / K.GetUnscaledCapsuleHalfHeight() : 1.f;
+	}
 }
 
 ACharacter* UCharacterMovementComponent::GetCharacterOwner() const { return Cast<ACharacter>(static_cast<UObject*>(GetOwner())); }
@@ -379,7 +385,7 @@ bool UCharacterMovementComponent::Crouch()
 	MitadDePie = K->GetUnscaledCapsuleHalfHeight();
 	const float Nueva = std::min(MitadAgachado, MitadDePie);
 	const float Ajuste = MitadDePie - Nueva;
-	const float Escala = K->GetUnscaledCapsuleHalfHeight() > 0 ? K->GetScaledCapsuleHalfHeight() / K->GetUnscaledCapsuleHalfHeight() : 1.f;
+	const float Escala = EscalaVertical(*K);
 	K->SetCapsuleSize(K->GetUnscaledCapsuleRadius(), Nueva);
 	if (IsMovingOnGround()) C->SetActorLocation(C->GetActorLocation() - FVector(0, 0, Ajuste * Escala));
 	C->bIsCrouched = true;
@@ -393,7 +399,7 @@ bool UCharacterMovementComponent::CanStandUp() const
 	const UCapsuleComponent* K = Capsula();
 	UWorld* W = GetWorld();
 	if (!C || !K || !W || !C->bIsCrouched) return true;
-	const float Escala = K->GetUnscaledCapsuleHalfHeight() > 0 ? K->GetScaledCapsuleHalfHeight() / K->GetUnscaledCapsuleHalfHeight() : 1.f;
+	const float Escala = EscalaVertical(*K);
 	const double Ajuste = double(MitadDePie - K->GetUnscaledCapsuleHalfHeight()) * Escala;
 	const FVector Centro = C->GetActorLocation() + FVector(0, 0, IsMovingOnGround() ? Ajuste : 0.0);
 	if (K->GetCollisionEnabled() == ECollisionEnabled::NoCollision) return true;
@@ -407,7 +413,7 @@ bool UCharacterMovementComponent::UnCrouch()
 	UCapsuleComponent* K = Capsula();
 	if (!C || !K || !C->bIsCrouched) return false;
 	if (!CanStandUp()) return false;
-	const float Escala = K->GetUnscaledCapsuleHalfHeight() > 0 ? K->GetScaledCapsuleHalfHeight() / K->GetUnscaledCapsuleHalfHeight() : 1.f;
+	const float Escala = EscalaVertical(*K);
 	const float Ajuste = MitadDePie - K->GetUnscaledCapsuleHalfHeight();
 	if (IsMovingOnGround()) C->SetActorLocation(C->GetActorLocation() + FVector(0, 0, Ajuste * Escala));
 	K->SetCapsuleSize(K->GetUnscaledCapsuleRadius(), MitadDePie);
