@@ -145,7 +145,9 @@ bool IConsoleManager::ProcessUserConsoleInput(const char* Linea, FOutputDevice& 
 	D.PilaDeSalidas.Add(&Salida);
 	if (IConsoleCommand* C = O->AsCommand())
 	{
-		C->Execute(Args, Mundo);
+		// A lone "?" asks for the help, as it does for a variable; the command does not run.
+		if (Args.Num() == 1 && Args[0] == "?") Salida.Log(C->GetName() + ": " + C->GetHelp());
+		else C->Execute(Args, Mundo);
 	}
 	else if (IConsoleVariable* V = O->AsVariable())
 	{

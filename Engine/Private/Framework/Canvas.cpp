@@ -25,6 +25,13 @@ void UCanvas::DrawText(const FString& Texto, const FLinearColor& Color, float X,
 	Registro.Add(std::move(L));
 }
 
+void UCanvas::DibujarTexto(const FString& Texto, const FLinearColor& Color, float X, float Y, float PixelesDeFuente, bool bNegrita)
+{
+	DrawText(Texto, Color, X, Y);
+	Registro.Last().PixelesDeFuente = PixelesDeFuente;
+	Registro.Last().bNegrita = bNegrita;
+}
+
 void UCanvas::DrawTile(float X, float Y, float W, float H, const FLinearColor& Color, bool bTranslucido)
 {
 	FLlamadaDeCanvas L;

@@ -65,6 +65,28 @@ FString FPaths::ProjectContentDir()
 
 void FPaths::SetProjectContentDir(const FString& Dir) { Contenido() = ConBarra(Dir); }
 
+namespace
+{
+	FString& Proyecto()
+	{
+		static FString D;
+		return D;
+	}
+}
+
+FString FPaths::ProjectDir()
+{
+	if (Proyecto().IsEmpty())
+	{
+		std::error_code E;
+		const std::filesystem::path Ejecutable = std::filesystem::read_symlink("/proc/self/exe", E);
+		Proyecto() = E ? FString("./") : ConBarra(FString(Ejecutable.parent_path().parent_path().string()));
+	}
+	return Proyecto();
+}
+
+void FPaths::SetProjectDir(const FString& Dir) { Proyecto() = ConBarra(Dir); }
+
 FString FPaths::Combine(const FString& A, const FString& B)
 {
 	if (A.IsEmpty()) return B;

@@ -1,7 +1,9 @@
 #include "DibujoDelLienzo.h"
 
+#include "Core/Utf8.h"
 #include "Framework/Canvas.h"
 #include "Render/Texture.h"
+#include "Slate/Fuentes.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -49,39 +51,12 @@ void main()
 )";
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
-
-	// Code points of UTF-8 text; a broken byte shows as U+FFFD.
-	TArray<uint32> CodigosDe(const std::string& S)
-	{
-		TArray<uint32> R;
-		for (size_t I = 0; I < S.size();)
-		{
-			const uint8 C = uint8(S[I]);
-			int32 Largo = C < 0x80 ? 1 : (C >> 5) == 6 ? 2 : (C >> 4) == 14 ? 3 : (C >> 3) == 30 ? 4 : 0;
-			if (Largo == 0 || I + size_t(Largo) > S.size())
-			{
-				R.Add(0xFFFD);
-				++I;
-				continue;
-			}
-			uint32 Codigo = Largo == 1 ? C : uint32(C & (0x7F >> Largo));
-			bool bBien = true;
-			for (int32 K = 1; K < Largo; ++K)
-			{
-				const uint8 Sig = uint8(S[I + size_t(K)]);
-				if ((Sig & 0xC0) != 0x80) bBien = false;
-				Codigo = (Codigo << 6) | (Sig & 0x3F);
-			}
-			R.Add(bBien ? Codigo : 0xFFFD);
-			I += bBien ? size_t(Largo) : 1;
-		}
-		return R;
-	}
 }
 
 FDibujoDelLienzo::~FDibujoDelLienzo()
 {
 	if (Cara) FT_Done_Face(static_cast<FT_Face>(Cara));
+	if (CaraNegrita) FT_Done_Face(static_cast<FT_Face>(CaraNegrita));
 	if (Biblioteca) FT_Done_FreeType(static_cast<FT_Library>(Biblioteca));
 }
 
@@ -133,6 +108,8 @@ bool FDibujoDelLienzo::Iniciar(FString& Error)
 				break;
 			}
 		}
+		FT_Face Negrita = nullptr;
+		if (!RutaDeFuente(true).IsEmpty() && FT_New_Face(L, *RutaDeFuente(true), 0, &Negrita) == 0) CaraNegrita = Negrita;
 	}
 	return true;
 }
@@ -171,11 +148,12 @@ GLuint FDibujoDelLienzo::TexturaDe(const UTexture2D* T)
 	return E.Nombre;
 }
 
-const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pixeles)
+const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pixeles, bool bNegrita)
 {
-	const uint64 K = (uint64(Pixeles) << 32) | Codigo;
+	bNegrita = bNegrita && CaraNegrita;
+	const uint64 K = (uint64(bNegrita) << 63) | (uint64(Pixeles) << 32) | Codigo;
 	if (const FGlifo* G = Glifos.Find(K)) return G;
-	FT_Face F = static_cast<FT_Face>(Cara);
+	FT_Face F = static_cast<FT_Face>(bNegrita ? CaraNegrita : Cara);
 	if (FT_Load_Char(F, Codigo, FT_LOAD_RENDER) != 0) return nullptr;
 	const FT_Bitmap& B = F->glyph->bitmap;
 	FGlifo G;
@@ -239,14 +217,18 @@ void FDibujoDelLienzo::Quad(float X0, float Y0, float X1, float Y1, float U0, fl
 	for (const FVertice& V : {A, B, E, A, E, D}) Pendientes.Add(V);
 }
 
-void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color)
+void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente,
+                              bool bNegrita)
 {
-	FT_Face F = static_cast<FT_Face>(Cara);
-	const int32 Pixeles = std::clamp(int32(std::lround(AlturaDeLinea * Escala * EscalaY / AlturaDeLineaEnEm)), 1, 512);
-	if (Pixeles != TamanoActual)
+	bNegrita = bNegrita && CaraNegrita;
+	FT_Face F = static_cast<FT_Face>(bNegrita ? CaraNegrita : Cara);
+	const float Em = PixelesDeFuente > 0.f ? PixelesDeFuente * EscalaY : AlturaDeLinea * Escala * EscalaY / AlturaDeLineaEnEm;
+	const int32 Pixeles = std::clamp(int32(std::lround(Em)), 1, 512);
+	if (Pixeles != TamanoActual || F != CaraActual)
 	{
 		FT_Set_Pixel_Sizes(F, 0, FT_UInt(Pixeles));
 		TamanoActual = Pixeles;
+		CaraActual = F;
 		AscensoActual = float(F->size->metrics.ascender) / 64.f;
 	}
 	Lote(Atlas, 1);
@@ -256,7 +238,7 @@ void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Esca
 	for (uint32 Codigo : CodigosDe(Cadena.Utf8()))
 	{
 		if (Codigo == '\n') continue;
-		const FGlifo* G = Glifo(Codigo, Pixeles);
+		const FGlifo* G = Glifo(Codigo, Pixeles, bNegrita);
 		if (!G) continue;
 		Lote(Atlas, 1); // a refilled atlas flushed the batch
 		if (G->W > 0 && G->H > 0)
@@ -297,9 +279,9 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 				const FLinearColor Negro(0, 0, 0, L.Color.A);
 				for (int32 DY = -1; DY <= 1; ++DY)
 					for (int32 DX = -1; DX <= 1; ++DX)
-						if (DX || DY) Texto(L.Texto, X + float(DX), Y + float(DY), L.Escala, SY, Negro);
+						if (DX || DY) Texto(L.Texto, X + float(DX), Y + float(DY), L.Escala, SY, Negro, L.PixelesDeFuente, L.bNegrita);
 			}
-			Texto(L.Texto, X, Y, L.Escala, SY, L.Color);
+			Texto(L.Texto, X, Y, L.Escala, SY, L.Color, L.PixelesDeFuente, L.bNegrita);
 			break;
 		case ETipo::Baldosa:
 		{

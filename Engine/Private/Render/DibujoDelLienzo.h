@@ -22,8 +22,10 @@ public:
 
 private:
 	GLuint TexturaDe(const class UTexture2D* T);
-	const FGlifo* Glifo(uint32 Codigo, int32 Pixeles);
-	void Texto(const FString& Texto, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color);
+	const FGlifo* Glifo(uint32 Codigo, int32 Pixeles, bool bNegrita = false);
+	// PixelesDeFuente above 0 gives the em size directly instead of the canvas's scale.
+	void Texto(const FString& Texto, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente = 0.f,
+	           bool bNegrita = false);
 	void Quad(float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1, const FLinearColor& C);
 	void Lote(GLuint Textura, int32 Modo);
 	void Vaciar();
@@ -40,6 +42,8 @@ private:
 	void* Biblioteca = nullptr; // FT_Library
 	void* Cara = nullptr;       // FT_Face
 	FString Fuente;
+	void* CaraNegrita = nullptr; // FT_Face of the bold style; null draws bold text in the regular face
+	void* CaraActual = nullptr;  // the face TamanoActual was set on
 	float AlturaDeLineaEnEm = 1.f;
 	int32 TamanoActual = 0;
 	float AscensoActual = 0;

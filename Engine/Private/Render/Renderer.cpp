@@ -94,6 +94,24 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	return true;
 }
 
+bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen)
+{
+	if (!Disponible()) return false;
+	FString Motivo;
+	if (!Impl->Contexto.PrepararDestino(Ancho, Alto, Motivo))
+	{
+		UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
+		return false;
+	}
+	glClearColor(0, 0, 0, 1);
+	glClear(GL_COLOR_BUFFER_BIT);
+	Impl->Lienzo.Dibujar(Lienzo, Ancho, Alto);
+	Imagen.Ancho = Ancho;
+	Imagen.Alto = Alto;
+	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
+	return true;
+}
+
 bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion)
 {
 	if (!Disponible()) return false;

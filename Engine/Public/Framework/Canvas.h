@@ -18,6 +18,8 @@ struct FLlamadaDeCanvas
 	bool bTranslucido = true;
 	bool bContorno = false;
 	const UTexture2D* Textura = nullptr;
+	float PixelesDeFuente = 0.f; // text: the font's em size in pixels; 0 takes it from Escala
+	bool bNegrita = false;       // text: the bold face
 };
 
 class UCanvas : public UObject
@@ -31,6 +33,8 @@ public:
 	// Headless text measuring: 8 pixels per character at scale 1, 16 pixels of line height.
 	void StrLen(const FString& Texto, float& Ancho, float& Alto, float Escala = 1.f) const;
 	void DrawText(const FString& Texto, const FLinearColor& Color, float X, float Y, float Escala = 1.f, bool bContorno = false);
+	// Text in a face (regular or bold) at an em size in pixels, its top at Y.
+	void DibujarTexto(const FString& Texto, const FLinearColor& Color, float X, float Y, float PixelesDeFuente, bool bNegrita);
 	void DrawTile(float X, float Y, float W, float H, const FLinearColor& Color, bool bTranslucido = true);
 	void DrawTexture(const UTexture2D* Textura, float X, float Y, float W, float H, float U0, float V0, float U1, float V1, const FLinearColor& Tinte);
 	void DrawLine(const FVector2D& A, const FVector2D& B, const FLinearColor& Color, float Grosor = 1.f);

@@ -9,6 +9,11 @@ struct FPaths
 	static void SetProjectSavedDir(const FString& Dir);
 	static FString ProjectContentDir();
 	static void SetProjectContentDir(const FString& Dir);
+	// The project's folder (ends with '/'): by default the parent of the executable's folder,
+	// where the build puts the game's Config/.
+	static FString ProjectDir();
+	static void SetProjectDir(const FString& Dir);
+	static FString ProjectConfigDir() { return ProjectDir() + "Config/"; }
 	static FString ProjectLogDir() { return ProjectSavedDir() + "Logs/"; }
 	// Joins with exactly one '/' between the parts.
 	static FString Combine(const FString& A, const FString& B);

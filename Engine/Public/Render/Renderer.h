@@ -31,6 +31,9 @@ public:
 	// The world from the view, then the canvas's recorded calls (when given) scaled to the picture.
 	bool Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
 
+	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
+	bool DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
+
 	// Honours a screenshot request: draws from the player's view and writes the PNG.
 	// A size of 0 takes the canvas's size. Failures are logged; true when the file was written.
 	bool Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion);

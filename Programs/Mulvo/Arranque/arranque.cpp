@@ -1,5 +1,6 @@
 #include "arranque.h"
 
+#include "Consola/MulvoComandos.h"
 #include "MulvoBuildModule.h"
 #include "MulvoCargaModule.h"
 #include "MulvoCoreModule.h"
@@ -24,9 +25,12 @@ namespace mulvo::arranque
 		FRegistroDeArranque::Anotar("plugin ProceduralMeshComponent");
 		RegistrarTiposDeMulvoWorld();
 		RegistrarConsolaDeMulvoWorld();
+		// After a module's own tables: a stand-in for each of its commands whose work has not landed.
+		consola::RegistrarPendientes(false);
 		RegistrarModuloMulvoVehicles();
 		RegistrarModuloMulvoBuild();
 		RegistrarTiposDeMulvoUI();
 		RegistrarConsolaDeMulvoUI();
+		consola::RegistrarPendientes(true);
 	}
 }

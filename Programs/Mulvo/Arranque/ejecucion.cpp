@@ -5,13 +5,16 @@
 #include "Framework/Canvas.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
+#include "Objects/CoreUObjectDelegates.h"
 #include "Objects/Registry.h"
 #include "Platform/Paths.h"
+#include "Platform/Png.h"
 #include "Platform/Tasks.h"
 #include "Platform/Ticker.h"
 #include "Platform/Time.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"
+#include "Slate/MoviePlayer.h"
 #include "arranque.h"
 
 #include <atomic>
@@ -101,6 +104,26 @@ namespace mulvo::arranque
 		};
 	}
 
+	bool CapturarPantallaDeCarga(const FString& Ruta)
+	{
+		IGameMoviePlayer* R = GetMoviePlayer();
+		UCanvas* Lienzo = NewObject<UCanvas>();
+		FImagenBGRA Imagen;
+		if (!R || !R->IsMovieCurrentlyPlaying() || !R->DibujarPantalla(1280, 720, *Lienzo))
+		{
+			UE_LOG(LogTemp, Warning, "No hay pantalla de carga que capturar");
+			return false;
+		}
+		if (!FRenderizador::Get().DibujarInterfaz(*Lienzo, 1280, 720, Imagen)) return false;
+		if (!FPng::Guardar(Ruta, Imagen.Pixeles.GetData(), Imagen.Ancho, Imagen.Alto))
+		{
+			UE_LOG(LogTemp, Warning, "No se puede escribir la captura en %s", *Ruta);
+			return false;
+		}
+		UE_LOG(LogTemp, Display, "Pantalla de carga guardada en %s (1280 x 720)", *Ruta);
+		return true;
+	}
+
 	std::string LimpiarLinea(std::string Linea)
 	{
 		if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
@@ -145,10 +168,15 @@ namespace mulvo::arranque
 			FDateTime::FijarBaseVirtual({1996, 6, 3, 8, 0, 0});
 		}
 
+		// The loading screen is set up as the modules start and shown while the map loads.
+		CrearReproductorDePeliculas();
 		FModuleManager::Get().CargarTodos();
+		FCoreUObjectDelegates::PreLoadMap.Broadcast("PrimeraEscena");
+		if (!Opciones.CapturaDeCarga.IsEmpty()) CapturarPantallaDeCarga(Opciones.CapturaDeCarga);
 		UWorld* Mundo = NewObject<UWorld>(nullptr, FName("PrimeraEscena"));
 		UClass* ClaseDeModo = LoadClassPorRuta(RutaDelModoDeJuego, AGameModeBase::StaticClass());
 		Mundo->IniciarJuego(ClaseDeModo ? ClaseDeModo : AGameModeBase::StaticClass());
+		FCoreUObjectDelegates::PostLoadMapWithWorld.Broadcast(Mundo);
 		UCanvas* Lienzo = NewObject<UCanvas>();
 		HistorialDeTrucos Historial;
 
@@ -232,6 +260,7 @@ namespace mulvo::arranque
 		Mundo->TerminarJuego();
 		delete Mundo;
 		FModuleManager::Get().DescargarTodos();
+		DestruirReproductorDePeliculas();
 		FLog::CerrarFichero();
 		return 0;
 	}

@@ -13,6 +13,10 @@ namespace mulvo::arranque
 	// Returns the process exit status.
 	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada);
 
+	// Draws the loading screen that is showing at 1280 x 720 into a PNG; false (and a log line) when
+	// none is showing or it cannot be drawn or written.
+	bool CapturarPantallaDeCarga(const FString& Ruta);
+
 	// Control bytes (other than tab) are shown as '?', so an odd line is reported like any other.
 	std::string LimpiarLinea(std::string Linea);
 

@@ -88,15 +88,15 @@ namespace mulvo::arranque
 				if (V.empty()) { R.Error = "--saved espera una carpeta"; return R; }
 				R.Opciones.Guardado = FString(V);
 			}
-			else if (A == "--captura")
+			else if (A == "--captura" || A == "--captura-carga")
 			{
 				std::string V;
 				if (!Siguiente(V)) return R;
-				if (V.empty()) { R.Error = "--captura espera un fichero"; return R; }
+				if (V.empty()) { R.Error = A + " espera un fichero"; return R; }
 				// Relative to where the runner was started, as a person typing the command expects.
 				std::error_code E;
 				std::filesystem::path Ruta = std::filesystem::absolute(V, E);
-				R.Opciones.Captura = FString(E ? V : Ruta.lexically_normal().string());
+				(A == "--captura" ? R.Opciones.Captura : R.Opciones.CapturaDeCarga) = FString(E ? V : Ruta.lexically_normal().string());
 			}
 			else if (A == "--exec")
 			{
@@ -115,7 +115,7 @@ namespace mulvo::arranque
 
 	std::string TextoDeAyuda()
 	{
-		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--peon N] [--realtime] [--help]\n"
+		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--realtime] [--help]\n"
 		       "\n"
 		       "Arranca la primera escena sin ventana y ejecuta cada linea de la entrada estandar\n"
 		       "como la caja de trucos (\"mulvo.Hora 12\", \"mulvo.Nubes\"...).\n"
@@ -125,6 +125,7 @@ namespace mulvo::arranque
 		       "  --exec \"...\"  lineas de consola, separadas por ';', antes del primer fotograma\n"
 		       "  --frames N    numero de fotogramas; sin el, hasta que se cierra la entrada\n"
 		       "  --captura F   al terminar, una imagen PNG de la vista y del HUD en F (relativo a la carpeta actual)\n"
+		       "  --captura-carga F  una imagen PNG de la pantalla de carga tal como se ve al cargar el mapa\n"
 		       "  --peon N      cada N fotogramas y tras el ultimo, una linea [MulvoPeon] con el estado del peon\n"
 		       "  --realtime    reloj real y lineas segun llegan (sin el, 60 Hz fijos y una linea por fotograma)\n"
 		       "  --help        esta ayuda y el orden de registro del arranque\n";

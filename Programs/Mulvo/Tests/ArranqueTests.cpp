@@ -120,6 +120,11 @@ TEST(OpcionesTest, ReadsTheRunnersArguments)
 	R = LeerOpciones(3, ConCaptura);
 	ASSERT_TRUE(R.Error.empty()) << R.Error;
 	EXPECT_EQ(R.Opciones.Captura, FString((std::filesystem::current_path() / "vista.png").string()));
+	const char* ConCarga[] = {"mulvo", "--captura-carga=carga.png"};
+	R = LeerOpciones(2, ConCarga);
+	ASSERT_TRUE(R.Error.empty()) << R.Error;
+	EXPECT_EQ(R.Opciones.CapturaDeCarga, FString((std::filesystem::current_path() / "carga.png").string()));
+	EXPECT_TRUE(R.Opciones.Captura.IsEmpty());
 }
 
 TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
@@ -127,8 +132,8 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 	const std::vector<std::vector<const char*>> Malos = {
 		{"mulvo", "--seed"}, {"mulvo", "--seed", "-1"}, {"mulvo", "--seed", "99999999999999999999999"},
 		{"mulvo", "--frames", "diez"}, {"mulvo", "--volar"}, {"mulvo", "--saved", ""}, {"mulvo", "--frames", "1e3"},
-		{"mulvo", "--captura"}, {"mulvo", "--captura="}, {"mulvo", "--peon"}, {"mulvo", "--peon", "0"}, {"mulvo", "--peon", "-5"},
-		{"mulvo", "--peon", "5x"}, {"mulvo", "--peon=cinco"},
+		{"mulvo", "--captura"}, {"mulvo", "--captura="}, {"mulvo", "--captura-carga"}, {"mulvo", "--captura-carga="}, {"mulvo", "--peon"},
+		{"mulvo", "--peon", "0"}, {"mulvo", "--peon", "-5"}, {"mulvo", "--peon", "5x"}, {"mulvo", "--peon=cinco"},
 	};
 	for (const auto& M : Malos)
 	{

@@ -83,6 +83,7 @@ namespace mulvo
 		Variable(CVarVisibilidad);
 		// Commands, one table per subsystem.
 		RegistrarTabla(ComandosDeConsola());
+		RegistrarTabla(ComandosSinEfecto());
 		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosDeActores());
 	}

@@ -1,6 +1,8 @@
 #include "Escena/comandos_del_modo.h"
 
 #include "Actores/MulvoExplorador.h"
+#include "Campo/campana_agronomica.h"
+#include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -67,8 +69,19 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlPeajeDeSalida(ArgEntero(Args, 0, 0));
 		}
 
+		void Agronomia(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			const std::string Clave = HayArgumento(Args, 1) ? Args[1].Utf8() : std::string("trigo-blando");
+			const std::optional<mulvo::escena::CampanaAgronomica> C = mulvo::escena::campana_agronomica(
+				ArgEntero(Args, 0, 0), Clave, ArgReal(Args, 2, 100.0), ArgEntero(Args, 3, 0) != 0, M->DiaDelCalendario(), M->Semilla);
+			if (C) ImprimirEnConsola(FString(mulvo::escena::linea_de_campana(*C)));
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDelModo[] = {
+			{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos, &Agronomia},
 			{"mulvo.Caer", "Sube al jugador n metros para que caiga: mulvo.Caer 5; sin n, o con metros y segundos, prueba del rescate: el jugador aparece bajo el suelo (metros, 150) a los segundos (0)", EFormaDeComando::MundoYArgumentos, &Caer},
 			{"mulvo.Captura", "Captura la camara a los n segundos: mulvo.Captura 60 C:/x.png", EFormaDeComando::MundoYArgumentos, &Captura},
 			{"mulvo.Dia", "Pasa al dia simulado n (mulvo.Dia 7) o n dias adelante (mulvo.Dia +3)", EFormaDeComando::MundoYArgumentos, &Dia},

@@ -180,6 +180,24 @@ namespace mulvo::escena::geo
 		}
 	}
 
+	void MallaGeo::CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const
+	{
+		if (Triangulo >= NumTriangulos()) return;
+		const size_t N = std::min({Posiciones.size(), Normales.size(), Tangentes.size(), UVs.size(), Colores.size()});
+		const uint32_t* Esquinas = &Indices[Triangulo * 3];
+		if (Esquinas[0] >= N || Esquinas[1] >= N || Esquinas[2] >= N) return;
+		for (int32_t K = 0; K < 3; ++K)
+		{
+			const uint32_t V = Esquinas[K];
+			Destino.Posiciones.push_back(Posiciones[V]);
+			Destino.Normales.push_back(Normales[V]);
+			Destino.Tangentes.push_back(Tangentes[V]);
+			Destino.UVs.push_back(UVs[V]);
+			Destino.Colores.push_back(Colores[V]);
+			Destino.Indices.push_back(Destino.NumVertices() - 1);
+		}
+	}
+
 	ColorLineal color_lineal(uint8_t R, uint8_t G, uint8_t B)
 	{
 		auto Canal = [](uint8_t C) { return std::pow(float(C) * (1.f / 255.f), 2.2f); };

@@ -42,6 +42,24 @@ namespace mulvo::escena
 		return Cajas.back();
 	}
 
+	void CajasDeInterior::AnadirPalet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Grupo)
+	{
+		auto Caja = [&](int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material, Rgb Color) {
+			AnadirCaja(X + X0, Y + Y0, Z + Z0, X + X1, Y + Y1, Z + Z1, Material, Color, 1).Grupo = Grupo;
+		};
+		Caja(-550, -450, 0, 550, 450, 140, 3, {200, 170, 120});
+		switch (Carga)
+		{
+		case 0: Caja(-500, -400, 140, 500, 400, 900, 1, {205, 120, 85}); break;
+		case 1: Caja(-480, -380, 140, 480, 380, 700, 7, {200, 200, 195}); break;
+		case 2:
+			for (int64_t CY = -240; CY <= 240; CY += 120) Caja(-520, CY - 25, 140, 520, CY + 25, 190, 5, {120, 80, 60});
+			break;
+		case 3: Caja(-500, -400, 140, 500, 400, 750, 4, {190, 90, 60}); break;
+		default: break;
+		}
+	}
+
 	void CajasDeInterior::NombrarDesde(size_t Primera, std::string_view Nombre)
 	{
 		for (size_t I = Primera; I < Cajas.size(); ++I) Cajas[I].Parte = Nombre;

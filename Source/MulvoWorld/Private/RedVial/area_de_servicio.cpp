@@ -1,5 +1,6 @@
 #include "RedVial/area_de_servicio.h"
 
+#include "Edificios/epoca.h"
 #include "Geo/rotulos.h"
 #include "RedVial/mezcla.h"
 
@@ -85,7 +86,7 @@ namespace mulvo::escena
 	{
 		FichaDeRotulo F;
 		F.Clase = 5;
-		F.Epoca = Anio < 1960 ? 0 : Anio < 1975 ? 1 : Anio < 1986 ? 2 : Anio < 2000 ? 3 : Anio < 2012 ? 4 : 5;
+		F.Epoca = epoca(Anio);
 		F.Soporte = Marca.Estilo;
 		F.Variante = Marca.Color;
 		F.Texto = std::string(Marca.Nombre);

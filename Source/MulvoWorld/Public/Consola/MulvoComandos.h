@@ -21,16 +21,36 @@ namespace mulvo::consola
 	struct FFilaDeComando
 	{
 		const char* Nombre;
-		const char* Ayuda;
+		const char* Ayuda; // null: the catalogue's help
 		EFormaDeComando Forma;
 		FManejadorDeComando Manejador;
 	};
 
-	// Registers every row with the console manager, in order.
+	// Registers every row with the console manager, in order. A row replaces the stand-in
+	// of its name when one was registered before it.
 	void RegistrarTabla(std::span<const FFilaDeComando> Tabla);
+
+	// One row of the list of every console command of the game.
+	struct FComandoDelCatalogo
+	{
+		const char* Nombre;
+		const char* Ayuda;
+		EFormaDeComando Forma;
+		bool bInterfaz = false; // registered by the interface module (mulvo.Trucos)
+	};
+	std::span<const FComandoDelCatalogo> CatalogoDeComandos();
+	const FComandoDelCatalogo* ComandoDelCatalogo(const char* Nombre); // null for a name not in it
+
+	// Registers, for every catalogue command of the world module (or of the interface module)
+	// that no table has registered, a stand-in that prints "Pendiente: <name>" and changes
+	// nothing. Run after the module's tables.
+	void RegistrarPendientes(bool bInterfaz);
+	// Whether the command of that name is a stand-in.
+	bool EsPendiente(const char* Nombre);
 
 	// The world module's tables, in registration order.
 	std::span<const FFilaDeComando> ComandosDeConsola(); // commands of the console layer itself (mulvo.Despues)
+	std::span<const FFilaDeComando> ComandosSinEfecto();  // the five that only make their look-up
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.
 	void Despues(const TArray<FString>& Args, UWorld* Mundo);

@@ -120,6 +120,10 @@ public:
 	void PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados);
 	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
 
+	// The farm's calendar day of today and the agricultural zone (0..6) of an engine position.
+	int32 DiaDelCalendario() const;
+	uint8 ZonaAgrariaEn(const FVector& Posicion) const;
+
 	// Road-feature teleports.
 	bool IrAlEnlace(int32 N);
 	bool IrAlPeajeDeSalida(int32 N);

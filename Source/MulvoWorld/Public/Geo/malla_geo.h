@@ -14,11 +14,19 @@
 #include <cstdint>
 #include <vector>
 
+namespace mulvo::escena::aviacion
+{
+	struct FormaDeAvion;
+	struct ColoresDeAvion;
+}
+
 namespace mulvo::escena::geo
 {
 	struct TuboGeo;
 	struct MasaGeo;
 	struct SombraDeMasa;
+	struct AlaGeo;
+	struct PuntoDePerfil;
 
 	struct MallaGeo
 	{
@@ -68,6 +76,23 @@ namespace mulvo::escena::geo
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
 		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		// Appends triangle Triangulo of this mesh to Destino as three new vertices of its own;
+		// nothing for a triangle or corner that does not exist.
+		void CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const;
+
+		// Aircraft surfaces (Geo/superficies_de_avion.h): inputs in metres and degrees, vertices
+		// in engine units minus Origen, so a piece can be built about its pivot.
+		// The lofted fuselage in its livery, nose at x = XMorro.
+		void Fuselaje(const aviacion::FormaDeAvion& Forma, double XMorro, const aviacion::ColoresDeAvion& Colores);
+		// Side windows; returns how many were built, both sides counted.
+		int32_t VentanillasLaterales(const aviacion::FormaDeAvion& Forma, double XMorro);
+		// A lifting surface with an aerofoil section: wing, stabiliser, fin or control surface.
+		void Ala(const AlaGeo& Superficie, const ColorLineal& Color, const Vector3f& Origen);
+		// A body of revolution about the x axis over (distance aft of the centre, radius); open ends.
+		void Revolucion(const Vector3d& Centro, const std::vector<PuntoDePerfil>& Perfil, const ColorLineal& Color,
+		                const Vector3f& Origen, int32_t Lados);
+		// A wheel turning about the y axis.
+		void RuedaDeAvion(const Vector3d& Centro, double Radio, double Ancho, const ColorLineal& Color, const Vector3f& Origen);
 	};
 
 	struct TuboGeo

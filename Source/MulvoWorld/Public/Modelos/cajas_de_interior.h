@@ -50,6 +50,9 @@ namespace mulvo::escena
 		// Appends a copy of every box of Piezas turned counter-clockwise by quarter turns about
 		// the origin, then moved by (DX, DY); furniture gets fresh piece numbers.
 		void Insertar(const CajasDeInterior& Piezas, int64_t DX, int64_t DY, int32_t CuartosDeVuelta);
+		// A building-site pallet standing on Z at (X, Y) with its load (0 bricks, 1 sacks,
+		// 2 steel bars, 3 roof tiles; any other kind an empty pallet); solid boxes of that group.
+		void AnadirPalet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Grupo);
 	};
 
 	// One furniture piece as a whole: the union of its boxes.

@@ -1,4 +1,5 @@
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,67 @@ TEST(ArgumentosTest, GeneralReaders)
 	EXPECT_FALSE(PalabraEs(A({"x"}), 1, "entrar"));
 	EXPECT_EQ(UnirDesde(A({"90", "mulvo.Menu", "3"}), 1), FString("mulvo.Menu 3"));
 	EXPECT_EQ(UnirDesde(A({"90"}), 1), FString());
+}
+
+TEST(LecturasDeComandosTest, CartaCapaTogglesOnlyLayersOneToEight)
+{
+	struct Caso { TArray<FString> Args; uint32 Mascara; };
+	const Caso Casos[] = {
+		{A({"3"}), 0xF0u | 0x04u}, {A({"1"}), 0xF1u}, {A({"8"}), 0x70u}, {A({"9"}), 0xF0u}, {A({"0"}), 0xF0u},
+		{A({"-3"}), 0xF0u}, {A({"carreteras"}), 0xF0u}, {A({}), 0xF0u}, {A({"99999999999"}), 0xF0u},
+	};
+	for (const Caso& C : Casos) EXPECT_EQ(CapasTrasCartaCapa(0xF0u, C.Args), C.Mascara) << (C.Args.IsEmpty() ? "" : *C.Args[0]);
+	// A second time puts the layer back.
+	EXPECT_EQ(CapasTrasCartaCapa(CapasTrasCartaCapa(0xF0u, A({"3"})), A({"3"})), 0xF0u);
+}
+
+TEST(LecturasDeComandosTest, NumbersWithTheirDefaults)
+{
+	struct Caso { const char* Comando; int32 (*Leer)(const TArray<FString>&); TArray<FString> Args; int32 Valor; };
+	const Caso Casos[] = {
+		{"MapaLeyenda", &FilaDeMapaLeyenda, A({}), -1}, {"MapaLeyenda", &FilaDeMapaLeyenda, A({"1"}), 0},
+		{"MapaLeyenda", &FilaDeMapaLeyenda, A({"4"}), 3}, {"MapaLeyenda", &FilaDeMapaLeyenda, A({"-99999999999"}), INT32_MIN},
+		{"Reservar", &EntradaDeReservar, A({}), 1}, {"Reservar", &EntradaDeReservar, A({"3"}), 3},
+		{"ComprarBillete", &BilleteDeComprar, A({}), -1}, {"ComprarBillete", &BilleteDeComprar, A({"2"}), 2},
+		{"CambiarBateria", &BateriaDeCambiar, A({}), -1}, {"CambiarBateria", &BateriaDeCambiar, A({"x"}), 0},
+		{"Cruceta", &DireccionDeCruceta, A({}), 0}, {"Cruceta", &DireccionDeCruceta, A({"3"}), 3},
+		{"IrALaZonaDeportiva", &ZonaDeportivaDeIr, A({}), 0}, {"IrALaZonaDeportiva", &ZonaDeportivaDeIr, A({"2", "x"}), 2},
+		{"GaleriaAgraria", &AnoDeGaleriaAgraria, A({}), 0}, {"GaleriaAgraria", &AnoDeGaleriaAgraria, A({"1985"}), 1985},
+		{"TramoDeLabor", &TramoDeLabor, A({}), 0}, {"TramoDeLabor", &TramoDeLabor, A({"3"}), 3},
+	};
+	for (const Caso& C : Casos) EXPECT_EQ(C.Leer(C.Args), C.Valor) << C.Comando << " " << (C.Args.IsEmpty() ? "" : *C.Args[0]);
+	EXPECT_EQ(DistanciaDeArrimar(A({})), 1.0);
+	EXPECT_EQ(DistanciaDeArrimar(A({"4.5"})), 4.5);
+}
+
+TEST(LecturasDeComandosTest, SwitchesWordsAndRequiredArguments)
+{
+	// mulvo.Estado and mulvo.LlevarRemolque: on alone, off with 0 or a word.
+	struct Interruptor { TArray<FString> Args; bool bEncendido; };
+	const Interruptor Interruptores[] = {{A({}), true}, {A({"1"}), true}, {A({"7"}), true}, {A({"0"}), false}, {A({"no"}), false}, {A({"-0"}), false}};
+	for (const Interruptor& C : Interruptores) EXPECT_EQ(EncendidoSalvoCero(C.Args), C.bEncendido) << (C.Args.IsEmpty() ? "" : *C.Args[0]);
+
+	struct Contenedor { TArray<FString> Args; std::optional<bool> bMaletero; };
+	const Contenedor Contenedores[] = {{A({"MALETERO"}), true}, {A({"maletero"}), true}, {A({"cobertizo"}), false}, {A({"armario"}), false}, {A({}), std::nullopt}};
+	for (const Contenedor& C : Contenedores) EXPECT_EQ(MaleteroDeContenedor(C.Args), C.bMaletero);
+
+	EXPECT_EQ(DiasDeIrALabor(A({})), std::nullopt);
+	EXPECT_EQ(DiasDeIrALabor(A({"alzar"})), 120);
+	EXPECT_EQ(DiasDeIrALabor(A({"alzar", "200"})), 200);
+
+	EXPECT_EQ(LeerIrAlPlan(A({})), std::nullopt);
+	EXPECT_EQ(LeerIrAlPlan(A({"158"})), (LecturaDeIrAlPlan{158, false}));
+	EXPECT_EQ(LeerIrAlPlan(A({"158", "entrar"})), (LecturaDeIrAlPlan{158, true}));
+	EXPECT_EQ(LeerIrAlPlan(A({"158", "x"})), (LecturaDeIrAlPlan{158, true}));
+
+	EXPECT_EQ(BotonDeBoton(A({})), std::nullopt);
+	EXPECT_EQ(BotonDeBoton(A({"guardarNueva", "x"})), FString("guardarNueva"));
+}
+
+TEST(LecturasDeComandosTest, AirportSteps)
+{
+	struct Caso { const char* Comando; int32 Paso; };
+	const Caso Casos[] = {{"mulvo.Facturar", 1}, {"mulvo.PasarControl", 2}, {"mulvo.Embarcar", 3}, {"mulvo.HoraDeEmbarque", 4},
+	                      {"mulvo.HoraDeSalida", 5}, {"MULVO.FACTURAR", 1}, {"mulvo.Salidas", 0}};
+	for (const Caso& C : Casos) EXPECT_EQ(PasoDelAeropuertoDe(C.Comando), C.Paso) << C.Comando;
 }

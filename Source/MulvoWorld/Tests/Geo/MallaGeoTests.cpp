@@ -1,4 +1,5 @@
 #include "Geo/malla_geo.h"
+#include "Geo/mallas_de_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -6,33 +7,7 @@
 #include <cstring>
 
 using namespace mulvo::escena::geo;
-
-namespace
-{
-	// The side a stored triangle shows its front to.
-	Vector3f frente(const MallaGeo& M, size_t T)
-	{
-		const Vector3f A = M.Posiciones[M.Indices[T * 3]], B = M.Posiciones[M.Indices[T * 3 + 1]], C = M.Posiciones[M.Indices[T * 3 + 2]];
-		return Cruz(C - A, B - A);
-	}
-
-	bool invariantes(const MallaGeo& M)
-	{
-		const size_t N = M.Posiciones.size();
-		if (M.Normales.size() != N || M.Tangentes.size() != N || M.UVs.size() != N || M.Colores.size() != N) return false;
-		if (M.Indices.size() % 3 != 0) return false;
-		for (uint32_t I : M.Indices)
-			if (I >= N) return false;
-		return true;
-	}
-
-	void cerca(const Vector3f& A, const Vector3f& B, float Tol = 1e-4f)
-	{
-		EXPECT_NEAR(A.X, B.X, Tol);
-		EXPECT_NEAR(A.Y, B.Y, Tol);
-		EXPECT_NEAR(A.Z, B.Z, Tol);
-	}
-}
+using namespace mulvo::escena::geo::prueba;
 
 TEST(MallaGeoTest, VerticeYTriangulo)
 {

@@ -1,5 +1,6 @@
 #include "Modelos/vegetales.h"
 #include "Geo/splitmix.h"
+#include "mallas_de_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -8,45 +9,12 @@
 #include <thread>
 
 using namespace mulvo::escena;
+using namespace mulvo::prueba;
 using geo::MallaGeo;
 using geo::Vector3f;
 
 namespace
 {
-	template <typename T>
-	bool mismos_bytes(const std::vector<T>& A, const std::vector<T>& B)
-	{
-		return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(T)) == 0);
-	}
-
-	bool identicas(const MallaGeo& A, const MallaGeo& B)
-	{
-		return mismos_bytes(A.Posiciones, B.Posiciones) && mismos_bytes(A.Normales, B.Normales) && mismos_bytes(A.Tangentes, B.Tangentes) &&
-		       mismos_bytes(A.UVs, B.UVs) && mismos_bytes(A.Colores, B.Colores) && mismos_bytes(A.Indices, B.Indices);
-	}
-
-	// Finite everywhere, unit normals and tangents, tangents across the normals, valid indices.
-	void bien_formada(const MallaGeo& M, const char* Nombre)
-	{
-		const size_t N = M.Posiciones.size();
-		ASSERT_EQ(M.Normales.size(), N) << Nombre;
-		ASSERT_EQ(M.Tangentes.size(), N) << Nombre;
-		ASSERT_EQ(M.UVs.size(), N) << Nombre;
-		ASSERT_EQ(M.Colores.size(), N) << Nombre;
-		ASSERT_EQ(M.Indices.size() % 3, 0u) << Nombre;
-		for (uint32_t I : M.Indices) ASSERT_LT(I, N) << Nombre;
-		for (size_t V = 0; V < N; ++V)
-		{
-			const Vector3f P = M.Posiciones[V];
-			ASSERT_TRUE(std::isfinite(P.X) && std::isfinite(P.Y) && std::isfinite(P.Z)) << Nombre << " " << V;
-			ASSERT_NEAR(geo::Longitud(M.Normales[V]), 1.f, 1e-4f) << Nombre << " " << V;
-			ASSERT_NEAR(geo::Longitud(M.Tangentes[V]), 1.f, 1e-4f) << Nombre << " " << V;
-			ASSERT_NEAR(geo::Punto(M.Normales[V], M.Tangentes[V]), 0.f, 1e-3f) << Nombre << " " << V;
-			const geo::ColorLineal& C = M.Colores[V];
-			ASSERT_TRUE(C.R >= 0 && C.G >= 0 && C.B >= 0 && C.A == 1.f && C.R < 2 && C.G < 2 && C.B < 2) << Nombre << " " << V;
-		}
-	}
-
 	float altura_de(const FormaDeVegetal& F)
 	{
 		float A = 0;

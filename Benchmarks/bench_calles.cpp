@@ -1,0 +1,96 @@
+// Town streets: one street piece cut, paved and dressed with full detail (near
+// the player) and reduced detail (far), and one corner's signals. The town is
+// the biggest of the region's towns around the start zone, on its own ground.
+#include "Geo/malla_geo.h"
+#include "Municipios/calles.h"
+#include "Municipios/cruces_de_calles.h"
+#include "Municipios/municipio.h"
+#include "Terreno/altura_del_suelo.h"
+#include "Terreno/poblamiento.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	const Municipio& Pueblo()
+	{
+		static const Municipio M = [] {
+			Municipio Mejor;
+			Mejor.Clase = -1;
+			for (int64_t ZX = 16; ZX <= 24; ++ZX)
+				for (int64_t ZY = 17; ZY <= 25; ++ZY)
+					if (std::optional<Municipio> P = municipio_de_zona(ZX, ZY); P && P->Clase > Mejor.Clase) Mejor = *P;
+			return Mejor;
+		}();
+		return M;
+	}
+
+	// The ground in the town's frame (engine units above its centre), as the town mesh samples it.
+	const MuestreoDelSuelo& Suelo()
+	{
+		static const MuestreoDelSuelo S = [] {
+			const int64_t X0 = Pueblo().NodoX * 1000000, Y0 = Pueblo().NodoY * 1000000;
+			const double Base = altura_procedural(X0, Y0);
+			return MuestreoDelSuelo([=](float X, float Y) {
+				return float((altura_procedural(X0 + int64_t(X * 10.f), Y0 + int64_t(Y * 10.f)) - Base) * 0.1);
+			});
+		}();
+		return S;
+	}
+
+	// A regional road crossing the town at grade beside the avenue's block: the cut pass looks at it, the piece stays whole.
+	const std::vector<ViaQueCruza> Vias = {{14000.f, -60000.f, 19000.f, 60000.f, 450.f, 1}};
+}
+
+// First arg 1: near (full dressing and parked cars), 0: far. Second arg 1: the town's
+// own ground, 0: flat ground, which leaves the builders' own cost.
+static void BM_PavimentarUnaCalle(benchmark::State& S)
+{
+	const bool Cerca = S.range(0) != 0;
+	static const MuestreoDelSuelo Llano = [](float, float) { return 0.f; };
+	const MuestreoDelSuelo& Terreno = S.range(1) != 0 ? Suelo() : Llano;
+	geo::MallaGeo Pintura, Solidos, Asfalto;
+	std::vector<CocheAparcado> Coches;
+	std::vector<CruceConVia> Cruces;
+	int32_t Cuentas[10] = {};
+	for (auto _ : S)
+	{
+		Pintura = {};
+		Solidos = {};
+		Asfalto = {};
+		Coches.clear();
+		Cruces.clear();
+		CalleDeManzana C;
+		C.Linea = 0;
+		C.Orientacion = 0;
+		C.Manzana = 0;
+		C.PavimentarNegativa = 1;
+		C.PavimentarPositiva = 1;
+		C.Cerca = Cerca ? 1 : 0;
+		C.SemillaDeAparcamiento = 0x5eed;
+		C.Dia = 40;
+		cortes_de_calle(C.Cortes, Pueblo(), C.Linea, C.Orientacion, C.Manzana, Vias, &Cruces);
+		pavimentar_calle(Pueblo(), C, Terreno, Pintura, Solidos, Cuentas, &Asfalto, Cerca ? &Coches : nullptr);
+		benchmark::DoNotOptimize(Pintura.Indices.data());
+	}
+	S.counters["clase"] = double(Pueblo().Clase);
+	S.counters["tipo"] = double(tipo_de_casa_en_calle(Pueblo(), 0, 0, 0));
+	S.counters["triangulos"] = double(Pintura.NumTriangulos() + Solidos.NumTriangulos() + Asfalto.NumTriangulos());
+}
+BENCHMARK(BM_PavimentarUnaCalle)->Args({1, 1})->Args({0, 1})->Args({1, 0})->Args({0, 0})->Unit(benchmark::kMicrosecond);
+
+static void BM_SenalesDeUnCruce(benchmark::State& S)
+{
+	const PiezaDeCalleExiste Todas = [](int64_t, uint8_t, int64_t) { return true; };
+	std::vector<SenalDeCruce> Senales;
+	for (auto _ : S)
+	{
+		Senales.clear();
+		senales_de_cruce(Senales, Pueblo(), 4, 0, Todas);
+		benchmark::DoNotOptimize(Senales.data());
+	}
+	S.counters["senales"] = double(Senales.size());
+}
+BENCHMARK(BM_SenalesDeUnCruce)->Unit(benchmark::kMicrosecond);

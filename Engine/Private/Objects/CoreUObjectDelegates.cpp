@@ -1,0 +1,4 @@
+#include "Objects/CoreUObjectDelegates.h"
+
+TMulticastDelegate<const FString&> FCoreUObjectDelegates::PreLoadMap;
+TMulticastDelegate<UWorld*> FCoreUObjectDelegates::PostLoadMapWithWorld;

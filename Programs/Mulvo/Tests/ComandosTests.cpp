@@ -1,0 +1,83 @@
+#include "arranque.h"
+
+#include "Console/ConsoleManager.h"
+#include "Consola/MulvoComandos.h"
+#include "HistorialDeTrucos.h"
+#include "Objects/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace mulvo::consola;
+
+namespace
+{
+	FString Ejecutar(const char* Linea)
+	{
+		HistorialDeTrucos H;
+		return mulvo::ui::EjecutarLinea(Linea, nullptr, H, 0).Mensaje;
+	}
+}
+
+TEST(ComandosTest, EveryCommandIsRegisteredAtStartUp)
+{
+	mulvo::arranque::RegistrarTodo();
+	int32 Comandos = 0, Variables = 0;
+	std::set<std::string> Nombres;
+	IConsoleManager::Get().ForEachConsoleObjectThatStartsWith([&](const char* Nombre, IConsoleObject* O) {
+		Comandos += O->AsCommand() ? 1 : 0;
+		Variables += O->AsVariable() ? 1 : 0;
+		EXPECT_TRUE(Nombres.insert(FString(Nombre).ToLower().Utf8()).second) << Nombre;
+		if (O->AsCommand()) { EXPECT_NE(ComandoDelCatalogo(Nombre), nullptr) << "fuera del catalogo: " << Nombre; }
+		EXPECT_FALSE(O->GetHelp().IsEmpty()) << Nombre;
+		EXPECT_EQ(O->GetFlags(), 0u) << Nombre;
+	}, "mulvo.");
+	EXPECT_EQ(Comandos, 225);
+	EXPECT_EQ(Variables, 38);
+	int32 Anotados = 0;
+	for (const FString& L : FRegistroDeArranque::Lineas()) Anotados += L.StartsWith("comando mulvo.") ? 1 : 0;
+	EXPECT_EQ(Anotados, 225); // what mulvo --help lists
+	// A stand-in keeps the catalogue's help; a landed row its own.
+	EXPECT_TRUE(EsPendiente("mulvo.Pilotar"));
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Pilotar")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Pilotar")->Ayuda));
+	EXPECT_TRUE(EsPendiente("mulvo.Trucos"));
+	for (const char* Landed : {"mulvo.Hora", "mulvo.Despues", "mulvo.Marca", "mulvo.Vuelos"}) EXPECT_FALSE(EsPendiente(Landed)) << Landed;
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Vuelos")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Vuelos")->Ayuda));
+}
+
+TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
+{
+	mulvo::arranque::RegistrarTodo();
+	EXPECT_EQ(Ejecutar("mulvo.Pilotar"), FString("Hecho: mulvo.Pilotar\nPendiente: mulvo.Pilotar"));
+	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5\nPendiente: mulvo.Trucos"));
+	EXPECT_EQ(Ejecutar("mulvo.Nubes"), FString("Hecho: mulvo.Nubes\nmulvo.Nubes = 150"));
+	// Any command's help is one "?" away.
+	EXPECT_EQ(Ejecutar("mulvo.Pilotar ?"), FString("Hecho: mulvo.Pilotar ?\nmulvo.Pilotar: A los mandos de un avion en la cabecera mas cercana: mulvo.Pilotar [tipo]"));
+	// The commands without effect say nothing at all, with or without a world.
+	for (const char* Linea : {"mulvo.Controles", "mulvo.Instrumentos x", "mulvo.LibroDeVuelo", "mulvo.Marca 3", "mulvo.Vuelos"})
+		EXPECT_EQ(Ejecutar(Linea), FString("Hecho: ") + Linea);
+}
+
+TEST(ComandosTest, ALandedRowReplacesTheStandInWhateverTheOrder)
+{
+	mulvo::arranque::RegistrarTodo();
+	ASSERT_TRUE(EsPendiente("mulvo.Marcha"));
+	static int32 Palabras = -1;
+	static const FFilaDeComando Fila[] = {
+		{"mulvo.Marcha", nullptr, EFormaDeComando::MundoYArgumentos, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
+		{"mulvo.Facturar", nullptr, EFormaDeComando::Mundo, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
+	};
+	RegistrarTabla(Fila);
+	EXPECT_FALSE(EsPendiente("mulvo.Marcha"));
+	EXPECT_EQ(Ejecutar("mulvo.Marcha 158"), FString("Hecho: mulvo.Marcha 158"));
+	EXPECT_EQ(Palabras, 1);
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Marcha")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Marcha")->Ayuda));
+	// Words typed after a world-only command never reach it.
+	EXPECT_EQ(Ejecutar("mulvo.Facturar ya mismo"), FString("Hecho: mulvo.Facturar ya mismo"));
+	EXPECT_EQ(Palabras, 0);
+	// Stand-ins are not registered again over a landed row.
+	RegistrarPendientes(false);
+	EXPECT_FALSE(EsPendiente("mulvo.Marcha"));
+}

@@ -1,0 +1,37 @@
+#include "Consola/MulvoComandos.h"
+
+#include "Consola/argumentos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
+
+// Five commands whose help promises a report that the game never made: they find
+// their target like any other command and leave everything as it was.
+namespace mulvo::consola
+{
+	namespace
+	{
+		using AModo = AMulvoPrimeraEscenaGameMode;
+
+		void Controles(const TArray<FString>&, UWorld* Mundo) { (void)Controlador<AMulvoPlayerController>(Mundo); }
+
+		// mulvo.Instrumentos and mulvo.Vuelos.
+		void DelModo(const TArray<FString>&, UWorld* Mundo) { (void)ModoDeJuego<AModo>(Mundo); }
+
+		void LibroDeVuelo(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (ModoDeJuego<AModo>(Mundo)) (void)Controlador<AMulvoPlayerController>(Mundo);
+		}
+
+		void Marca(const TArray<FString>&, UWorld*) {}
+
+		const FFilaDeComando GSinEfecto[] = {
+			{"mulvo.Controles", nullptr, EFormaDeComando::MundoYArgumentos, &Controles},
+			{"mulvo.Instrumentos", nullptr, EFormaDeComando::Mundo, &DelModo},
+			{"mulvo.LibroDeVuelo", nullptr, EFormaDeComando::Mundo, &LibroDeVuelo},
+			{"mulvo.Marca", nullptr, EFormaDeComando::MundoYArgumentos, &Marca},
+			{"mulvo.Vuelos", nullptr, EFormaDeComando::Mundo, &DelModo},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosSinEfecto() { return GSinEfecto; }
+}

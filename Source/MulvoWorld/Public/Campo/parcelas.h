@@ -1,0 +1,66 @@
+#pragma once
+// The land registry of the land around the home: for any point of the scene
+// frame (millimetres, the home at the origin) its parcel, worked out again
+// from the world seed on every call: a strip of public road, the home's own
+// plot, a village site, or a rustic parcel of a jittered 110 m x 75 m lattice.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mulvo::escena
+{
+	enum UsoDelSuelo : std::uint8_t
+	{
+		UsoVivienda = 0,
+		UsoComercio = 1,
+		UsoSolarEnObras = 2,
+		UsoPlazaPublica = 3,
+		UsoViaPublica = 4,
+		UsoLaborDeSecano = 5,
+		UsoPastos = 6,
+		UsoMonte = 7,
+	};
+
+	enum ClaseDeDueno : std::uint8_t
+	{
+		DuenoJugador = 0,
+		DuenoParticular = 1,
+		DuenoAyuntamiento = 2,
+		DuenoComunal = 3,
+	};
+
+	// "vivienda", "labor de secano" ...; "?" above 7.
+	std::string_view palabra_de_uso(UsoDelSuelo Uso);
+
+	struct Parcela
+	{
+		// 1 road strip, 2 the home plot, 100 + row a village site, 2^63 or more a rustic parcel.
+		std::uint64_t Id = 0;
+		std::string Referencia; // the cadastral reference, or "dominio publico"
+		std::uint8_t Urbana = 0;
+		UsoDelSuelo Uso = UsoLaborDeSecano;
+		ClaseDeDueno Dueno = DuenoParticular;
+		std::int32_t IndiceDeDueno = -1; // 0..11 among the private owners' names
+		std::string_view NombreDeDueno;  // when the parcel names its owner itself
+		// The rectangle: X0 <= x < X1, Y0 <= y < Y1.
+		std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+		std::int32_t Poligono = 0;        // rustic only
+		std::int32_t NumeroDeParcela = 0; // rustic only, 1..400
+	};
+
+	// The parcel at a point. JuntoAVia: the point lies beside a road axis.
+	Parcela parcela_en(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, bool JuntoAVia);
+	// The rustic parcel at the point, whatever else lies there.
+	Parcela referencia_rustica(std::int64_t X, std::int64_t Y, std::uint64_t Semilla);
+	// 14 characters; every urban reference of a world shares its first nine.
+	std::string referencia_urbana(std::uint64_t Semilla, std::uint64_t Numero);
+	// A village site's parcel when the point lies in one; Salida untouched otherwise.
+	bool parcela_de_sitio(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, Parcela& Salida);
+
+	// Column boundary n (between columns n - 1 and n) and row boundary m within column n.
+	std::int64_t linde_de_columna(std::uint64_t Semilla, std::int64_t N);
+	std::int64_t linde_de_fila(std::uint64_t Semilla, std::int64_t N, std::int64_t M);
+
+	// Distance in mm from the point to the parcel's rectangle; 0 inside.
+	double distancia_a_parcela(const Parcela& P, std::int64_t X, std::int64_t Y);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The date of a game day as the town boards write it.
+#include <cstdint>
+#include <string>
+
+namespace mulvo::escena
+{
+	// Weekday, day of the month, " de " and the month, in lower case ("sabado 27 de julio"
+	// for day 0, Saturday 27 July 1996). Days before day 0 read as day 0.
+	std::string texto_de_fecha(int32_t Dia);
+}

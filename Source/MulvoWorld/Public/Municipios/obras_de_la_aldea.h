@@ -1,0 +1,40 @@
+#pragma once
+// The fixed table of the home village's building works: what is built, from
+// which day, where in the village's own frame and by whom.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace mulvo::escena
+{
+	// Kinds of work (the game mode names them).
+	enum TipoDeObraDeLaAldea : std::int32_t
+	{
+		ObraCasaDeVecino = 0,
+		ObraValla = 1,
+		ObraCartelDelLugar = 2,
+		ObraHuerto = 3,
+		ObraPosteDeTelefono = 4,
+		ObraCobertizo = 5,
+		ObraFuente = 6,
+		ObraCasaDePiedra = 7,
+		ObraTienda = 8,
+		ObraAlmacen = 9,
+		ObraObra = 10,
+		ObraFerreteria = 11,
+	};
+
+	struct ObraDeLaAldea
+	{
+		std::int32_t Tipo = 0;
+		std::int32_t Umbral = 0; // the day from which the work is due
+		std::int64_t X = 0, Y = 0; // mm, village frame
+		std::int64_t Rumbo = 0; // hundredths of a degree, added to the village's heading
+		std::string_view Promotor;
+	};
+
+	inline constexpr std::size_t NumObrasDeLaAldea = 21;
+
+	// The 21 rows in their fixed order.
+	std::span<const ObraDeLaAldea, NumObrasDeLaAldea> tabla_de_obras_de_la_aldea();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Viewpoints of the pieces the road and street builders place, by piece kind,
+// so that a tester can put the camera in front of the n-th guardrail, bridge or
+// tunnel portal placed since start (mulvo.MirarPieza).
+#include "Geo/vectores.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	// Kinds: 0 hito, 1 bionda, 2 puente, 3 boquilla, 4 pantalla, 5 puerto, 6 via, 7 apoyo,
+	// 8 cerca, 9 aparcamiento, 10 peaje, 11 gasolinera, 12 torre, 13 cancela, 14 tapia,
+	// 15 enlinea, 16 salida, 17 area.
+	using TipoDePieza = uint8_t;
+	inline constexpr size_t TiposDePieza = 18;
+	inline constexpr size_t VistasPorTipo = 256;
+
+	struct VistaDePieza
+	{
+		geo::Vector3d Posicion;  // engine units, where the piece stands
+		geo::Vector3d Direccion; // from where it is to be seen; only its horizontal part counts
+	};
+
+	// Appends to the kind's list unless it already holds 256; kinds above 17 share list 17.
+	// The lists live for the whole run and are never emptied.
+	void registrar_pieza(TipoDePieza Tipo, const geo::Vector3d& Posicion, const geo::Vector3d& Direccion);
+	// A copy of the kind's list (kinds above 17: list 17).
+	std::vector<VistaDePieza> lista_de_piezas(TipoDePieza Tipo);
+}

@@ -1,0 +1,100 @@
+#include "Aviacion/ayudas_de_aviacion.h"
+#include "Aviacion/rutas_de_aerolinea.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+using namespace mulvo::escena;
+
+TEST(AyudasDeAviacionTest, HelicopterOfRoleAndYear)
+{
+	struct Caso { int Rol; int32_t Anio; const char* Modelo; };
+	const Caso Casos[] = {{0, 1997, "ec135"}, {0, 1996, "bo105"}, {0, 1986, "bo105"}, {0, 1985, ""},  {1, 1980, "super_puma"},
+	                      {1, 1979, ""},      {2, 1977, "as350"}, {2, 1976, "bell_206"}, {2, 1970, "bell_206"}, {3, 1967, "bell_206"},
+	                      {3, 1966, ""},      {4, 2000, ""},      {255, 2000, ""}};
+	for (const Caso& C : Casos) EXPECT_EQ(modelo_de_helicoptero(uint8_t(C.Rol), C.Anio), C.Modelo) << C.Rol << " " << C.Anio;
+	for (int Rol = 0; Rol < 4; ++Rol) EXPECT_EQ(modelo_de_helicoptero(uint8_t(Rol), 1960), "");
+}
+
+TEST(AyudasDeAviacionTest, JumpRunHeading)
+{
+	const int64_t Minimo = std::numeric_limits<int64_t>::min(), Maximo = std::numeric_limits<int64_t>::max();
+	struct Caso { int64_t A; double Rumbo; };
+	const Caso Casos[] = {{0, 90},    {3333, 90}, {3334, 270}, {-3334, 270}, {6666, 270}, {-6666, 270},
+	                      {6667, 90}, {-6667, 90}, {Minimo, 90}, {Maximo, 90}, {Maximo / 90 + 1, 90}};
+	for (const Caso& C : Casos) EXPECT_EQ(rumbo_de_salto(C.A), C.Rumbo) << C.A;
+}
+
+TEST(AyudasDeAviacionTest, SeatRows)
+{
+	DisposicionDeCabina C{30, 0.1, 0.2, 40, 0.8, 0};
+	const auto Filas = filas_de_asientos(C, 10);
+	ASSERT_FALSE(Filas.empty());
+	EXPECT_LT(Filas.size(), 40u);
+	EXPECT_DOUBLE_EQ(Filas[0], 10 - (0.1 * 30 + 2.5));
+	for (size_t I = 1; I < Filas.size(); ++I) EXPECT_NEAR(Filas[I - 1] - Filas[I], 0.8, 1e-12);
+	for (double X : Filas) EXPECT_LE((10 - X) / 30, 1 - 0.85 * 0.2 + 1e-12);
+	// One more row would have crossed the limit.
+	EXPECT_GT((10 - Filas.back() + 0.8) / 30, 1 - 0.85 * 0.2);
+
+	C.Avioneta = 1;
+	EXPECT_DOUBLE_EQ(filas_de_asientos(C, 0)[0], -(3 + 0.3));
+	// A first row already past the limit, and a cabin without length, seat no one.
+	C.FraccionDeCola = 1.1;
+	EXPECT_TRUE(filas_de_asientos(C, 0).empty());
+	C = {0, 0.1, 0.2, 4, 0.8, 1};
+	EXPECT_TRUE(filas_de_asientos(C, 0).empty());
+}
+
+TEST(AyudasDeAviacionTest, FlightsOfARoute)
+{
+	RutaDeAerolinea R;
+	R.IdAerolinea = 77;
+	R.IdSecundario = 91;
+	R.VuelosPorDia = 4;
+	R.CodigoDeAerolinea = "MV";
+	R.NombreDeAerolinea = "Mulvo Air";
+	R.AvionDeIda = "pasillo_unico";
+	R.AvionDeVuelta = "turbohelice_regional";
+	R.AltitudDeIda = 10000;
+	R.AltitudDeVuelta = 9000;
+	R.MinutosDeBloque = 70;
+	const aviacion::AeropuertoDeLinea Casa{77, "Casa", 0, 0}, Otro{91, "Otro", 0, 5e6};
+
+	const auto Ida = vuelos_de_la_ruta(R, Casa, Otro);
+	const auto Vuelta = vuelos_de_la_ruta(R, Otro, Casa);
+	ASSERT_EQ(Ida.size(), 4u);
+	ASSERT_EQ(Vuelta.size(), 4u);
+	for (const auto* Lista : {&Ida, &Vuelta})
+		for (size_t I = 0; I < 4; ++I)
+		{
+			const aviacion::VueloPrevisto& V = (*Lista)[I];
+			EXPECT_GE(V.Minuto, 390 + 240.0 * I);
+			EXPECT_LE(V.Minuto, 390 + 240.0 * (I + 1));
+			EXPECT_EQ(std::fmod(V.Minuto, 5), 0);
+			EXPECT_DOUBLE_EQ(V.Llegada, V.Minuto + 70);
+			EXPECT_EQ(V.NumeroDeVuelo, "MV" + std::to_string(V.Numero));
+			EXPECT_EQ(V.Numero % 2, Lista == &Ida ? 0 : 1);
+			if (I > 0) { EXPECT_EQ(V.Numero, (*Lista)[I - 1].Numero + 2); }
+			EXPECT_EQ(V.Aerolinea, "Mulvo Air");
+		}
+	EXPECT_EQ(Ida[0].ClaveDeAvion, "pasillo_unico");
+	EXPECT_EQ(Vuelta[0].ClaveDeAvion, "turbohelice_regional");
+	EXPECT_EQ(Ida[0].OtroAeropuerto, "Otro");
+	EXPECT_EQ(Ida[0].Aerodromo, 77u);
+	EXPECT_DOUBLE_EQ(Ida[0].Rumbo, 0);
+	EXPECT_DOUBLE_EQ(Vuelta[0].Rumbo, 180);
+	EXPECT_DOUBLE_EQ(vuelos_de_la_ruta(R, Casa, {91, "Este", 3e6, 0})[0].Rumbo, 90);
+	EXPECT_DOUBLE_EQ(Ida[0].Altitud, 10000);
+	// The same route gives the same day.
+	EXPECT_EQ(vuelos_de_la_ruta(R, Casa, Otro)[2].Minuto, Ida[2].Minuto);
+
+	R.VuelosPorDia = 0;
+	EXPECT_TRUE(vuelos_de_la_ruta(R, Casa, Otro).empty());
+	R.VuelosPorDia = -3;
+	EXPECT_TRUE(vuelos_de_la_ruta(R, Casa, Otro).empty());
+}
