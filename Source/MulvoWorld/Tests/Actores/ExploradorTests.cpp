@@ -3,6 +3,7 @@
 #include "Actores/comandos_de_actores.h"
 #include "Actores/seguir_vehiculo.h"
 #include "Audio/AudioComponent.h"
+#include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
@@ -345,6 +346,18 @@ TEST(ExploradorTest, StepsSoundAtTheFeetAtTheirPace)
 	EXPECT_EQ(Onda->GetAvailableAudioByteCount(), 2 * 2425); // dry ground, 0.11 s
 	EXPECT_EQ(P.E->SueloDelPaso, 0);
 	EXPECT_EQ(P.E->NumeroDePaso, S.Num());
+	// mulvo.Pasos 0 silences them; their pace goes on.
+	mulvo::consola::CVarPasos.Registrar();
+	mulvo::consola::CVarPasos.AsVariable()->Set(0);
+	const int32 Pasos = P.E->NumeroDePaso;
+	for (int32 I = 0; I < 60 * 2; ++I)
+	{
+		P.E->AddMovementInput(FVector(1, 0, 0));
+		P.W->Tick(1.f / 60.f);
+		EXPECT_LT(P.E->RelojDelPaso, 0.65f + 1e-4f);
+	}
+	EXPECT_EQ(P.E->NumeroDePaso, Pasos);
+	mulvo::consola::CVarPasos.AsVariable()->Set(1);
 	mulvo::audio::OlvidarSonidos();
 }
 
