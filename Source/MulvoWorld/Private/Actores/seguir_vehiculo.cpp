@@ -1,6 +1,7 @@
 #include "Actores/seguir_vehiculo.h"
 
 #include "Actores/MulvoCuerpo.h"
+#include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 
 namespace mulvo::escena
@@ -36,6 +37,9 @@ namespace mulvo::escena
 		Rumbo = Rumbo.RotateAngleAxis(S.Angulo, FVector(0, 0, 1));
 		const FVector P(V.X + Rumbo.X * S.Distancia, V.Y + Rumbo.Y * S.Distancia, Mira + 60.0);
 		Personaje->SetActorLocation(P);
+		// Held in the air between placements, a fall would gather speed frame after frame and the
+		// view would sag further below this point each frame.
+		if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement()) M->StopMovementImmediately();
 		PC->SetControlRotation(RotadorDesdeDireccion(FVector(V.X, V.Y, Mira) - P));
 	}
 }

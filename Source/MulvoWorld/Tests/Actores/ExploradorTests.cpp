@@ -443,11 +443,15 @@ TEST(SeguirVehiculoTest, TheViewStandsAheadAtZeroAndBehindAtHalfATurn)
 		EXPECT_NEAR(L.Z, 75.0 + 60.0, 1e-9); // the pitch does not lift it
 		EXPECT_NEAR(FRotator::NormalizeAxis(P.E->GetControlRotation().Yaw), C.Angulo == 0 ? 180.0 : 0.0, 1e-6);
 	}
-	// After its time, the timer goes.
+	// Followed by the timer over a vehicle high up (on a bridge), the view stays put: the walker
+	// held in the air does not gather a fall from one placement to the next.
+	Coche->SetActorLocation(FVector(1000, 0, 500));
 	P.W->GetTimerManager().SetTimer(S.Temporizador, [&] { mulvo::escena::seguir_vehiculo_mirado(P.W); }, 0.01f, true);
 	S.Fin = float(P.W->GetTimeSeconds() + 0.5);
 	P.Segundos(0.4);
 	EXPECT_TRUE(P.W->GetTimerManager().IsTimerActive(S.Temporizador));
+	EXPECT_NEAR(P.E->GetActorLocation().Z, 635.0, 0.5);
+	EXPECT_LT(P.E->GetVelocity().Size(), 20.0);
 	P.Segundos(0.3);
 	EXPECT_FALSE(S.Temporizador.IsValid());
 	S = mulvo::escena::VehiculoMirado();
