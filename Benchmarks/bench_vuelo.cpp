@@ -1,0 +1,165 @@
+// The flight model runs in every sub-step of every aircraft flown near the player:
+// 240 sub-steps a second for the player's aircraft and, at worst, for the fourteen
+// traffic flights around it. Targets: 5 us a step, under 0.3 ms for the whole
+// traffic of a 60 Hz frame. Building an aircraft and its reference speeds happens
+// at each launch.
+#include "Aviacion/equilibrio.h"
+#include "Aviacion/piloto_automatico.h"
+#include "Aviacion/velocidades.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+using namespace mulvo::escena::aviacion;
+
+namespace
+{
+	constexpr double Dt = 1.0 / 240;
+
+	const TipoDeAvion& Tipo(std::string_view Id) { return *modelo_de_avion_por_clave(Id); }
+
+	// An aerodrome's ground: a runway with a gentle longitudinal profile.
+	Entorno EntornoDePista()
+	{
+		Entorno En;
+		En.altura_del_suelo = [](double X, double Y) { return 650 + 0.002 * X + 0.5 * std::sin(Y * 0.001); };
+		return En;
+	}
+
+	struct Vuelo
+	{
+		Avion A;
+		Mandos M;
+		Entorno En;
+		Avion Inicio;
+		LeyDeMando Ley;
+	};
+
+	// Trimmed level at a height and speed, or at rest on the runway with a little throttle.
+	Vuelo Preparar(std::string_view Id, double Altitud, double Velocidad)
+	{
+		const TipoDeAvion& T = Tipo(Id);
+		Vuelo V{Avion(T), {}, {}, Avion(T), {}};
+		Configuracion C;
+		C.combustible = std::min(T.CombustibleMaximo, (T.MasaMaxima - T.MasaVacia) / 2);
+		C.carga = T.MasaMaxima - T.MasaVacia - C.combustible;
+		if (Velocidad <= 0)
+		{
+			V.En = EntornoDePista();
+			V.A.ColocarEnTierra(0, 0, 1.2, V.En, C.combustible, C.carga);
+			V.M.gases = 0.3;
+			V.M.tren_abajo = 1;
+			V.M.direccion = 0.2;
+		}
+		else
+		{
+			const Equilibrio E = equilibrar(V.A, C, Altitud, Velocidad, 0);
+			V.A.ColocarEnElAire(0, 0, -Altitud, 0.7, Velocidad, E.incidencia, C.combustible, C.carga);
+			V.A.gases = E.gases > 0 ? E.gases : 0;
+			V.M.profundidad = E.profundidad;
+			V.M.gases = V.A.gases;
+		}
+		V.Inicio = V.A;
+		V.Ley.modo_vertical = 2;
+		V.Ley.altitud = Altitud;
+		V.Ley.modo_lateral = 2;
+		V.Ley.rumbo = 1.5;
+		V.Ley.autogases = 1;
+		V.Ley.velocidad = Velocidad;
+		return V;
+	}
+
+	struct Caso { std::string_view Nombre, Id; double Altitud, Velocidad; };
+	const Caso Casos[] = {{"helice", "monomotor_ala_alta", 1000, 55},
+	                      {"reactor", "pasillo_unico", 10668, 231},
+	                      {"planeador", "planeador_biplaza", 1000, 30},
+	                      {"en_ruedas", "monomotor_ala_alta", 0, 0}};
+}
+
+static void BM_Paso(benchmark::State& S)
+{
+	const Caso& C = Casos[S.range(0)];
+	Vuelo V = Preparar(C.Id, C.Altitud, C.Velocidad);
+	int Pasos = 0;
+	for (auto _ : S)
+	{
+		V.A.Paso(V.M, V.En, Dt);
+		benchmark::DoNotOptimize(V.A.posicion);
+		if (++Pasos == 240 * 60)
+		{
+			Pasos = 0;
+			V.A = V.Inicio; // a minute of flight, then from the start again
+		}
+	}
+	S.SetLabel(std::string(C.Nombre));
+}
+BENCHMARK(BM_Paso)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
+
+// The player's aircraft and fourteen traffic flights, all at 240 Hz: four sub-steps
+// each in a 60 Hz frame, the traffic steered once a frame through the control law.
+static void BM_TraficoPorFotograma(benchmark::State& S)
+{
+	std::vector<Vuelo> Vuelos;
+	Vuelos.push_back(Preparar("monomotor_ala_alta", 1000, 55));
+	const Caso Trafico[] = {{"", "monomotor_ala_alta", 900, 50},  {"", "biplaza_de_escuela", 800, 45}, {"", "ultraligero", 700, 35},
+	                        {"", "planeador_biplaza", 1200, 30},  {"", "bimotor_piston", 1500, 80},    {"", "utilitario_turbohelice", 1500, 70},
+	                        {"", "reactor_ejecutivo", 3000, 120}, {"", "turbohelice_regional", 2000, 100}, {"", "pasillo_unico", 3000, 130},
+	                        {"", "pasillo_unico", 10668, 231},   {"", "fuselaje_ancho", 11000, 250},     {"", "monomotor_ala_alta", 0, 0},
+	                        {"", "pasillo_unico", 0, 0},          {"", "turbohelice_regional", 0, 0}};
+	for (const Caso& C : Trafico) Vuelos.push_back(Preparar(C.Id, C.Altitud, C.Velocidad));
+	int Fotogramas = 0;
+	for (auto _ : S)
+	{
+		for (size_t I = 0; I < Vuelos.size(); ++I)
+		{
+			Vuelo& V = Vuelos[I];
+			const Mandos M = I == 0 || V.A.en_tierra ? V.M : ley_de_mando(V.Ley, V.A, V.En, 1.0 / 60, V.M);
+			for (int K = 0; K < 4; ++K) V.A.Paso(M, V.En, Dt);
+			benchmark::DoNotOptimize(V.A.posicion);
+		}
+		if (++Fotogramas == 60 * 60)
+		{
+			Fotogramas = 0;
+			for (Vuelo& V : Vuelos) V.A = V.Inicio;
+		}
+	}
+	S.counters["vuelos"] = double(Vuelos.size());
+}
+BENCHMARK(BM_TraficoPorFotograma)->Unit(benchmark::kMicrosecond);
+
+static void BM_ConstruirAvion(benchmark::State& S)
+{
+	const TipoDeAvion& T = *modelo_de_avion_por_clave(catalogo_de_aviones()[size_t(S.range(0))].Id);
+	for (auto _ : S)
+	{
+		Avion A(T);
+		benchmark::DoNotOptimize(A.perdida_por_flaps);
+	}
+	S.SetLabel(std::string(T.Id));
+}
+BENCHMARK(BM_ConstruirAvion)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kNanosecond);
+
+// A type whose lift curves were never asked for: the stall-incidence searches run.
+static void BM_ConstruirAvionDeTipoNuevo(benchmark::State& S)
+{
+	TipoDeAvion T = Tipo("pasillo_unico");
+	double Variacion = 0;
+	for (auto _ : S)
+	{
+		T.CL0 = 0.2 + (Variacion += 1e-9);
+		Avion A(T);
+		benchmark::DoNotOptimize(A.perdida_por_flaps);
+	}
+}
+BENCHMARK(BM_ConstruirAvionDeTipoNuevo)->Unit(benchmark::kMillisecond);
+
+static void BM_VelocidadesParaMasa(benchmark::State& S)
+{
+	const TipoDeAvion& T = *modelo_de_avion_por_clave(catalogo_de_aviones()[size_t(S.range(0))].Id);
+	for (auto _ : S) benchmark::DoNotOptimize(velocidades_para_masa(T, T.MasaMaxima));
+	S.SetLabel(std::string(T.Id));
+}
+BENCHMARK(BM_VelocidadesParaMasa)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
