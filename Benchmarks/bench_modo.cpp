@@ -2,6 +2,7 @@
 // pass), and the frame time while the player drives at 120 km/h with the cells
 // streaming around them on the worker threads.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Platform/Tasks.h"
 
@@ -50,7 +51,10 @@ static void BM_FotogramaA120(benchmark::State& S)
 	APawn* Peon = Mundo->GetFirstPlayerController()->GetPawn();
 	constexpr float Paso = 1.f / 60.f;
 	constexpr double Velocidad = 3333.3; // engine units per second
-	Peon->Velocidad = FVector(Velocidad, 0, 0);
+	// Carried by the benchmark, as a vehicle carries it: the walker's own movement stands still.
+	UCharacterMovementComponent* Movimiento = Cast<ACharacter>(Peon)->GetCharacterMovement();
+	Movimiento->SetMovementMode(MOVE_None);
+	Movimiento->Velocity = FVector(Velocidad, 0, 0);
 	std::vector<double> Tiempos;
 	Tiempos.reserve(size_t(S.max_iterations));
 	float RelojDePasada = 0.f;

@@ -191,14 +191,22 @@ bool FBox::Intersect(const FBox& O) const
 	       Min.Z <= O.Max.Z && Max.Z >= O.Min.Z;
 }
 
-FBox FBox::TransformBy(const FTransform& T) const
+namespace
 {
-	if (!IsValid) return *this;
-	FBox R;
-	for (int32 I = 0; I < 8; ++I)
-		R += T.TransformPosition({(I & 1) ? Max.X : Min.X, (I & 2) ? Max.Y : Min.Y, (I & 4) ? Max.Z : Min.Z});
-	return R;
+	// The box round the eight corners of B, each taken through F.
+	template <typename F> FBox CajaDeEsquinas(const FBox& B, F&& Llevar)
+	{
+		if (!B.IsValid) return B;
+		FBox R;
+		for (int32 I = 0; I < 8; ++I) R += Llevar(FVector{(I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z});
+		return R;
+	}
 }
+
+FBox FBox::TransformBy(const FTransform& T) const { return CajaDeEsquinas(*this, [&](const FVector& P) { return T.TransformPosition(P); }); }
+
+FBox FBox::InverseTransformBy(const FTransform& T) const { return CajaDeEsquinas(*this, [&](const FVector& P) { return T.InverseTransformPosition(P); }); }
+
 
 // --- colours ---
 

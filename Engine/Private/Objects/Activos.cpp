@@ -1,4 +1,5 @@
 #include "Objects/Activos.h"
+#include "../Render/FormasBasicas.h"
 
 #include <mutex>
 
@@ -29,8 +30,12 @@ namespace FActivos
 
 	UObject* Buscar(const FString& Ruta)
 	{
-		std::lock_guard<std::mutex> L(Cerrojo);
-		const TWeakObjectPtr<UObject>* O = Tabla().Find(Clave(Ruta));
-		return O ? O->Get() : nullptr;
+		const std::string K = Clave(Ruta);
+		{
+			std::lock_guard<std::mutex> L(Cerrojo);
+			const TWeakObjectPtr<UObject>* O = Tabla().Find(K);
+			if (UObject* X = O ? O->Get() : nullptr) return X;
+		}
+		return mulvo::activos::FormaBasica(K);
 	}
 }

@@ -98,6 +98,30 @@ bool FBvhDeCajas::Trazar(const FVector& P, const FVector& D, const std::function
 	return true;
 }
 
+void FBvhDeCajas::Consultar(const FBox& Zona, const std::function<void(int32)>& Visitar) const
+{
+	if (Nodos.IsEmpty() || !Zona.IsValid) return;
+	int32 Pila[128];
+	int32 Cima = 0;
+	Pila[Cima++] = 0;
+	while (Cima > 0)
+	{
+		const FNodo& Nodo = Nodos[Pila[--Cima]];
+		if (!Nodo.Caja.Intersect(Zona)) continue;
+		if (Nodo.Izquierdo < 0)
+		{
+			for (int32 I = Nodo.Primero; I < Nodo.Primero + Nodo.Cuenta; ++I)
+				if (Cajas[Orden[I]].Intersect(Zona)) Visitar(Orden[I]);
+			continue;
+		}
+		if (Cima + 2 <= 128)
+		{
+			Pila[Cima++] = Nodo.Izquierdo;
+			Pila[Cima++] = Nodo.Derecho;
+		}
+	}
+}
+
 void FBvhDeTriangulos::Construir(TArray<FVector> InVertices, TArray<int32> InIndices, TArray<int32> InEtiquetas)
 {
 	Vertices = std::move(InVertices);
@@ -131,4 +155,9 @@ bool FBvhDeTriangulos::Trazar(const FVector& P, const FVector& D, double& T, int
 	Normal = (C - A).Cross(B - A).GetSafeNormal();
 	if (Normal.Dot(D) > 0) Normal = -Normal;
 	return true;
+}
+
+void FBvhDeTriangulos::Consultar(const FBox& Zona, const std::function<void(int32, const FVector&, const FVector&, const FVector&)>& Visitar) const
+{
+	Cajas.Consultar(Zona, [&](int32 Tri) { Visitar(Tri, Vertices[Indices[Tri * 3]], Vertices[Indices[Tri * 3 + 1]], Vertices[Indices[Tri * 3 + 2]]); });
 }

@@ -38,6 +38,15 @@ void UPrimitiveComponent::SetCollisionProfileName(FName NuevoPerfil, bool)
 		TipoDeObjeto = ECollisionChannel::PhysicsBody;
 		SetCollisionResponseToAllChannels(ECollisionResponse::Block);
 	}
+	else if (P.Equals("Pawn", ESearchCase::IgnoreCase))
+	{
+		// A walking body: it stops at the world and at other bodies, and sight lines pass it.
+		Colision = ECollisionEnabled::QueryAndPhysics;
+		TipoDeObjeto = ECollisionChannel::Pawn;
+		SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+		SetCollisionResponseToChannel(ECollisionChannel::Visibility, ECollisionResponse::Ignore);
+		SetCollisionResponseToChannel(ECollisionChannel::Camera, ECollisionResponse::Ignore);
+	}
 	else if (P.Equals("OverlapAll", ESearchCase::IgnoreCase))
 	{
 		Colision = ECollisionEnabled::QueryOnly;

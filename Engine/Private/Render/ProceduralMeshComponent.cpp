@@ -1,6 +1,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Physics/Bvh.h"
 #include "Physics/Collision.h"
+#include "Physics/Piezas.h"
 
 IMPLEMENT_MULVO_CLASS(UProceduralMeshComponent, "ProceduralMeshComponent")
 
@@ -131,4 +132,19 @@ FBox UProceduralMeshComponent::LimitesDeColision() const
 {
 	const FBvhDeTriangulos* B = ArbolDeColision();
 	return (B && !B->IsEmpty()) ? B->Limites().TransformBy(GetComponentTransform()) : FBox();
+}
+
+void UProceduralMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const
+{
+	const FBvhDeTriangulos* B = ArbolDeColision();
+	if (!B || B->IsEmpty()) return;
+	const FTransform T = GetComponentTransform();
+	if (!B->Limites().TransformBy(T).Intersect(Zona)) return;
+	const FBox Local = Zona.InverseTransformBy(T);
+	B->Consultar(Local, [&](int32 Tri, const FVector& A, const FVector& Bv, const FVector& C) {
+		mulvo::colision::FPieza P = mulvo::colision::FPieza::Triangulo(T.TransformPosition(A), T.TransformPosition(Bv), T.TransformPosition(C));
+		P.Componente = this;
+		P.Item = Tri;
+		Salida.Add(P);
+	});
 }

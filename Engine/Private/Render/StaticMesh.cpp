@@ -2,6 +2,7 @@
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Physics/Bvh.h"
 #include "Physics/Collision.h"
+#include "Physics/Piezas.h"
 
 IMPLEMENT_MULVO_CLASS(UStaticMesh, "StaticMesh")
 IMPLEMENT_MULVO_CLASS(UBodySetup, "BodySetup")
@@ -236,4 +237,23 @@ FBox UInstancedStaticMeshComponent::LimitesDeColision() const
 	const FBox Local = GetStaticMesh()->GetBodySetup()->AggGeom.CalcAABB();
 	for (const FTransform& T : Instancias) Todo += Local.TransformBy(T);
 	return Todo.TransformBy(GetComponentTransform());
+}
+
+void UStaticMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const
+{
+	const FKAggregateGeom* Formas = FormasDe(Malla);
+	if (!Formas) return;
+	const FTransform T = GetComponentTransform();
+	if (!Formas->CalcAABB().TransformBy(T).Intersect(Zona)) return;
+	mulvo::colision::PiezasDeFormas(*Formas, T, this, INDEX_NONE, Salida);
+}
+
+void UInstancedStaticMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const
+{
+	const FBvhDeCajas* B = ArbolDeInstancias();
+	if (!B || B->IsEmpty()) return;
+	const FKAggregateGeom& Formas = GetStaticMesh()->GetBodySetup()->AggGeom;
+	const FTransform Componente = GetComponentTransform();
+	const FBox Local = Zona.InverseTransformBy(Componente);
+	B->Consultar(Local, [&](int32 I) { mulvo::colision::PiezasDeFormas(Formas, Instancias[I] * Componente, this, I, Salida); });
 }

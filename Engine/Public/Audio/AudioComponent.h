@@ -46,3 +46,29 @@ private:
 	USoundBase* Sound = nullptr;
 	bool bSonando = false;
 };
+
+// A sound started at a place. Headless nothing is heard; the last plays are kept so that the
+// game and its tests can see what would have sounded, where and how loud.
+struct FSonidoEnLugar
+{
+	TWeakObjectPtr<USoundBase> Sonido;
+	FVector Lugar;
+	float Volumen = 1.f;
+	float Tono = 1.f;
+	double Momento = 0.0; // world seconds, 0 without a world
+};
+
+namespace UGameplayStatics
+{
+	// A one-off sound at a place. A sound made for the occasion (outer: the transient package)
+	// becomes the engine's: it is freed once it is no longer among the last plays kept.
+	void PlaySoundAtLocation(const UObject* ContextoDeMundo, USoundBase* Sonido, FVector Lugar, FRotator Giro = FRotator(), float Volumen = 1.f,
+	                         float Tono = 1.f, float Inicio = 0.f);
+}
+
+namespace mulvo::audio
+{
+	// The latest plays, oldest first (at most 32).
+	const TArray<FSonidoEnLugar>& SonidosEnLugares();
+	void OlvidarSonidos();
+}

@@ -5,6 +5,10 @@
 class AHUD;
 class APawn;
 class APlayerController;
+class UCapsuleComponent;
+class UCharacterMovementComponent;
+struct FHitResult;
+enum EMovementMode : uint8;
 
 class AController : public AActor
 {
@@ -50,8 +54,18 @@ public:
 	virtual FVector GetVelocity() const { return Velocidad; }
 	FVector Velocidad;
 
+	// Movement asked for this frame (a world direction times a scale), summed until the movement takes it.
+	void AddMovementInput(const FVector& Direccion, float Escala = 1.f, bool bForzar = false);
+	FVector GetPendingMovementInputVector() const { return EntradaPendiente; }
+	FVector ConsumeMovementInputVector();
+	float BaseEyeHeight = 64.f;
+	bool bUseControllerRotationPitch = false;
+	bool bUseControllerRotationYaw = true;
+	bool bUseControllerRotationRoll = false;
+
 private:
 	AController* Controlador = nullptr;
+	FVector EntradaPendiente;
 };
 
 template <typename T> T* AController::GetPawn() const { return Cast<T>(static_cast<UObject*>(Peon)); }
@@ -60,12 +74,32 @@ class ACharacter : public APawn
 {
 	MULVO_CLASS(ACharacter, APawn)
 public:
-	virtual void Jump() { bPulsadoSalto = true; }
-	virtual void StopJumping() { bPulsadoSalto = false; }
-	virtual void Crouch() { bIsCrouched = true; }
-	virtual void UnCrouch() { bIsCrouched = false; }
+	ACharacter();
+	UCapsuleComponent* GetCapsuleComponent() const { return Capsula; }
+	UCharacterMovementComponent* GetCharacterMovement() const { return Movimiento; }
+	// Turns with the controller's yaw, then moves.
+	void Tick(float DeltaSeconds) override;
+	FVector GetVelocity() const override;
+
+	virtual void Jump() { bPressedJump = true; }
+	virtual void StopJumping() { bPressedJump = false; }
+	bool CanJump() const;
+	virtual void Crouch(bool bSimulacionDeCliente = false);
+	virtual void UnCrouch(bool bSimulacionDeCliente = false);
+	// Called by the movement after the capsule has shrunk or grown by HalfHeightAdjust.
+	virtual void OnStartCrouch(float HalfHeightAdjust, float ScaledHalfHeightAdjust) { (void)HalfHeightAdjust, (void)ScaledHalfHeightAdjust; }
+	virtual void OnEndCrouch(float HalfHeightAdjust, float ScaledHalfHeightAdjust) { (void)HalfHeightAdjust, (void)ScaledHalfHeightAdjust; }
+	// A fall ends on a floor (called before the movement turns to walking).
+	virtual void Landed(const FHitResult& Hit) { (void)Hit; }
+	virtual void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0) { (void)PrevMovementMode, (void)PreviousCustomMode; }
+
+	float CrouchedEyeHeight = 32.f;
 	bool bIsCrouched = false;
-	bool bPulsadoSalto = false;
+	bool bPressedJump = false;
+
+protected:
+	UCapsuleComponent* Capsula = nullptr;
+	UCharacterMovementComponent* Movimiento = nullptr;
 };
 
 class APlayerStart : public AActor

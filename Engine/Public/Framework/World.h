@@ -8,6 +8,7 @@ class APlayerController;
 
 struct FHitResult;
 struct FCollisionQueryParams;
+struct FCollisionShape;
 enum class ECollisionChannel : uint8;
 
 struct FActorSpawnParameters
@@ -51,6 +52,13 @@ public:
 
 	// The nearest blocking hit on the channel among every actor's components; false when nothing blocks.
 	bool LineTraceSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params) const;
+	// The first blocking contact of the shape moved from Inicio to Fin; a shape that starts inside
+	// something reports it at time 0 with bStartPenetrating and the way out as its normal.
+	bool SweepSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FQuat& Giro, ECollisionChannel Canal,
+	                          const FCollisionShape& Forma, const FCollisionQueryParams& Params) const;
+	// Whether the shape placed there overlaps anything that blocks the channel.
+	bool OverlapBlockingTestByChannel(const FVector& Posicion, const FQuat& Giro, ECollisionChannel Canal, const FCollisionShape& Forma,
+	                                  const FCollisionQueryParams& Params) const;
 
 	AGameModeBase* GetAuthGameMode() const { return ModoDeJuego; }
 	template <typename T> T* GetAuthGameMode() const { return Cast<T>(static_cast<UObject*>(ModoDeJuego)); }

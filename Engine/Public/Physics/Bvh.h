@@ -16,6 +16,8 @@ public:
 	// Probar(i, t) tests item i and, on a hit, writes its parameter along P + t * D. The nearest
 	// hit wins, the lower item on a tie.
 	bool Trazar(const FVector& P, const FVector& D, const std::function<bool(int32, double&)>& Probar, double& T, int32& Item) const;
+	// Every item whose box meets the zone, in no set order.
+	void Consultar(const FBox& Zona, const std::function<void(int32)>& Visitar) const;
 
 	// Every node covers the run [Primero, Primero + Cuenta) of the order, its children the two halves; node 0 is the root.
 	struct FNodo { FBox Caja; int32 Primero = 0; int32 Cuenta = 0; int32 Izquierdo = -1; int32 Derecho = -1; };
@@ -40,6 +42,8 @@ public:
 	// Nearest hit of the segment P + t * D, t in [0, 1]; the triangle and its owner.
 	bool Trazar(const FVector& P, const FVector& D, double& T, int32& Triangulo, int32& Etiqueta, FVector& Normal) const;
 	const FBox& Limites() const { return LimitesTotales; }
+	// Every triangle whose box meets the zone, with its three corners.
+	void Consultar(const FBox& Zona, const std::function<void(int32, const FVector&, const FVector&, const FVector&)>& Visitar) const;
 
 private:
 	TArray<FVector> Vertices;

@@ -3,6 +3,8 @@
 #include "Framework/Actor.h"
 #include "Render/PrimitiveComponent.h"
 
+#include <algorithm>
+
 class AActor;
 class UPrimitiveComponent;
 struct FKAggregateGeom;
@@ -13,6 +15,7 @@ struct FHitResult
 	bool bStartPenetrating = false; // the trace began inside what it hit
 	double Time = 1.0;              // 0 at the start, 1 at the end of the trace
 	double Distance = 0.0;
+	double PenetrationDepth = 0.0;  // a sweep that began inside: how deep
 	FVector Location, ImpactPoint;
 	FVector Normal, ImpactNormal;
 	FVector TraceStart, TraceEnd;
@@ -43,6 +46,17 @@ struct FCollisionQueryParams
 	void AddIgnoredActors(const TArray<AActor*>& L) { for (AActor* A : L) AddIgnoredActor(A); }
 	void AddIgnoredComponent(const UPrimitiveComponent* C) { if (C) IgnoredComponents.AddUnique(C); }
 	bool Ignora(const AActor* A, const UPrimitiveComponent* C) const { return IgnoredActors.Contains(A) || IgnoredComponents.Contains(C); }
+};
+
+// The shape of a sweep or an overlap test: a capsule (a sphere when its half height is its radius).
+struct FCollisionShape
+{
+	double Radio = 0.0;
+	double MitadDeAltura = 0.0;
+	static FCollisionShape MakeCapsule(double Radio, double MitadDeAltura) { return {Radio, std::max(MitadDeAltura, Radio)}; }
+	static FCollisionShape MakeSphere(double Radio) { return {Radio, Radio}; }
+	double GetCapsuleRadius() const { return Radio; }
+	double GetCapsuleHalfHeight() const { return MitadDeAltura; }
 };
 
 namespace mulvo::colision

@@ -35,7 +35,33 @@ public:
 	FVector GetScaledBoxExtent() const { return Extension * GetComponentTransform().Scale3D; }
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
 	FBox LimitesDeColision() const override;
+	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
 
 private:
 	FVector Extension{32, 32, 32};
+};
+
+// An upright capsule: two half spheres joined by a cylinder; the half height runs from the
+// centre to the top of the upper cap. The walking characters stand in one.
+class UCapsuleComponent : public UShapeComponent
+{
+	MULVO_CLASS(UCapsuleComponent, UShapeComponent)
+public:
+	void InitCapsuleSize(float Radio, float MitadDeAltura) { SetCapsuleSize(Radio, MitadDeAltura, false); }
+	// The half height is never less than the radius.
+	void SetCapsuleSize(float Radio, float MitadDeAltura, bool bActualizarSolapes = true);
+	void SetCapsuleRadius(float Radio, bool bActualizarSolapes = true) { SetCapsuleSize(Radio, MitadDeAlturaDeCapsula, bActualizarSolapes); }
+	void SetCapsuleHalfHeight(float MitadDeAltura, bool bActualizarSolapes = true) { SetCapsuleSize(RadioDeCapsula, MitadDeAltura, bActualizarSolapes); }
+	float GetUnscaledCapsuleRadius() const { return RadioDeCapsula; }
+	float GetUnscaledCapsuleHalfHeight() const { return MitadDeAlturaDeCapsula; }
+	// Scaled as the engine scales it: the radius by the smaller horizontal scale, the half height by z.
+	float GetScaledCapsuleRadius() const;
+	float GetScaledCapsuleHalfHeight() const;
+	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
+	FBox LimitesDeColision() const override;
+	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
+
+private:
+	float RadioDeCapsula = 22.f;
+	float MitadDeAlturaDeCapsula = 44.f;
 };

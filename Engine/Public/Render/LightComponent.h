@@ -47,6 +47,7 @@ public:
 	UPointLightComponent() { Intensity = 8.f; }
 	float AttenuationRadius = 1000.f; // centimetres
 	void SetAttenuationRadius(float R) { AttenuationRadius = R; }
+	bool bUseInverseSquaredFalloff = true;
 };
 
 // Ambient light from the sky: its colour from above, LowerHemisphereColor from below.

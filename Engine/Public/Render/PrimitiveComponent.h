@@ -5,6 +5,7 @@
 
 class UMaterialInterface;
 struct FHitResult;
+namespace mulvo::colision { struct FPieza; }
 struct FCollisionQueryParams;
 
 enum class ECollisionChannel : uint8 { Visibility, Camera, WorldStatic, WorldDynamic, Pawn, PhysicsBody, Vehicle, Max };
@@ -46,6 +47,9 @@ public:
 	virtual bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const;
 	// World-space bounds of the collision geometry; invalid when there is none.
 	virtual FBox LimitesDeColision() const { return FBox(); }
+	// The convex pieces of this component's collision (world space) that may meet the zone; what
+	// capsule sweeps and overlaps test. Appends; a component without collision geometry adds none.
+	virtual void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const { (void)Zona, (void)Salida; }
 
 protected:
 	TArray<UMaterialInterface*> Materiales;

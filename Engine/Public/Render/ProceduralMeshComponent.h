@@ -55,6 +55,7 @@ public:
 	// Traces use the sections made with collision, hidden or not.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
 	FBox LimitesDeColision() const override;
+	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
 
 	bool bUseAsyncCooking = false;
 	bool bUseComplexAsSimpleCollision = true;

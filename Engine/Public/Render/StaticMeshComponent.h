@@ -17,6 +17,7 @@ public:
 	// Traces meet the mesh's simple collision shapes; a mesh without any does not collide.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
 	FBox LimitesDeColision() const override;
+	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
 
 private:
 	UStaticMesh* Malla = nullptr;

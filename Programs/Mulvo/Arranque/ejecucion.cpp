@@ -3,6 +3,7 @@
 #include "Consola/MulvoVariables.h"
 #include "HistorialDeTrucos.h"
 #include "Framework/Canvas.h"
+#include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Objects/CoreUObjectDelegates.h"
 #include "Objects/Registry.h"
@@ -131,6 +132,24 @@ namespace mulvo::arranque
 		return Linea;
 	}
 
+	std::string LineaDelPeon(const UWorld& Mundo, int64 Fotograma)
+	{
+		const APlayerController* PC = Mundo.GetFirstPlayerController();
+		const APawn* Peon = PC ? PC->GetPawn() : nullptr;
+		if (!Peon) return {};
+		const ACharacter* C = Cast<ACharacter>(static_cast<const UObject*>(Peon));
+		const UCharacterMovementComponent* M = C ? C->GetCharacterMovement() : nullptr;
+		const char* Modo = "ninguno";
+		if (M && M->MovementMode == MOVE_Walking) Modo = "andando";
+		else if (M && M->MovementMode == MOVE_Falling) Modo = "cayendo";
+		else if (M && M->MovementMode == MOVE_Flying) Modo = "volando";
+		const FVector P = Peon->GetActorLocation();
+		const double Giro = FRotator::NormalizeAxis(PC->GetControlRotation().Yaw);
+		return FString::Printf("[MulvoPeon] fotograma %lld pos %.1f %.1f %.1f vel %.1f giro %.1f modo %s agachado %d", (long long)Fotograma, P.X, P.Y, P.Z,
+		                       Peon->GetVelocity().Size2D(), Giro, Modo, C && C->bIsCrouched ? 1 : 0)
+			.Utf8();
+	}
+
 	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada)
 	{
 		AsegurarDescriptoresEstandar();
@@ -173,6 +192,12 @@ namespace mulvo::arranque
 		if (Opciones.bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
 		bool bFinDeEntrada = false;
 		auto Anterior = std::chrono::steady_clock::now();
+		int64 Hechos = 0, UltimoInforme = -1;
+		auto InformarDelPeon = [&] {
+			if (!Opciones.Peon || UltimoInforme == Hechos) return;
+			UltimoInforme = Hechos;
+			if (const std::string L = LineaDelPeon(*Mundo, Hechos); !L.empty()) UE_LOG(LogMulvo, Display, "%s", L.c_str());
+		};
 
 		for (int64 Fotograma = 0; !Opciones.Fotogramas || Fotograma < *Opciones.Fotogramas; ++Fotograma)
 		{
@@ -215,8 +240,11 @@ namespace mulvo::arranque
 			FPeticionDeCaptura Captura;
 			if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
 			if (!Opciones.bTiempoReal) FRelojDePlataforma::AvanzarVirtual(Delta);
+			++Hechos;
+			if (Opciones.Peon && Hechos % *Opciones.Peon == 0) InformarDelPeon();
 			if (Mundo->SalidaPedida()) break;
 		}
+		InformarDelPeon();
 		// The smoke run closed the scene by itself.
 		if (Mundo->SalidaPedida() && mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread() > 0) UE_LOG(LogMulvo, Display, "[MulvoSmoke] OK");
 

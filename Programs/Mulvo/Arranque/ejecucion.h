@@ -3,6 +3,9 @@
 #include "opciones.h"
 
 #include <cstdio>
+#include <string>
+
+class UWorld;
 
 namespace mulvo::arranque
 {
@@ -16,4 +19,8 @@ namespace mulvo::arranque
 
 	// Control bytes (other than tab) are shown as '?', so an odd line is reported like any other.
 	std::string LimpiarLinea(std::string Linea);
+
+	// The pawn's report line after that many frames: position (cm), horizontal speed (cm/s),
+	// control yaw (-180..180), movement mode and crouching. Empty without a pawn.
+	std::string LineaDelPeon(const UWorld& Mundo, int64 Fotograma);
 }

@@ -73,6 +73,14 @@ namespace mulvo::arranque
 				if (!LeerNatural(V, N) || N > uint64(INT64_MAX)) { R.Error = "--frames espera un numero natural de fotogramas: " + V; return R; }
 				R.Opciones.Fotogramas = int64(N);
 			}
+			else if (A == "--peon")
+			{
+				std::string V;
+				uint64 N = 0;
+				if (!Siguiente(V)) return R;
+				if (!LeerNatural(V, N) || N == 0 || N > uint64(INT64_MAX)) { R.Error = "--peon espera un numero de fotogramas mayor que 0: " + V; return R; }
+				R.Opciones.Peon = int64(N);
+			}
 			else if (A == "--saved")
 			{
 				std::string V;
@@ -107,7 +115,7 @@ namespace mulvo::arranque
 
 	std::string TextoDeAyuda()
 	{
-		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--realtime] [--help]\n"
+		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--realtime] [--help]\n"
 		       "\n"
 		       "Arranca la primera escena sin ventana y ejecuta cada linea de la entrada estandar\n"
 		       "como la caja de trucos (\"mulvo.Hora 12\", \"mulvo.Nubes\"...).\n"
@@ -118,6 +126,7 @@ namespace mulvo::arranque
 		       "  --frames N    numero de fotogramas; sin el, hasta que se cierra la entrada\n"
 		       "  --captura F   al terminar, una imagen PNG de la vista y del HUD en F (relativo a la carpeta actual)\n"
 		       "  --captura-carga F  una imagen PNG de la pantalla de carga tal como se ve al cargar el mapa\n"
+		       "  --peon N      cada N fotogramas y tras el ultimo, una linea [MulvoPeon] con el estado del peon\n"
 		       "  --realtime    reloj real y lineas segun llegan (sin el, 60 Hz fijos y una linea por fotograma)\n"
 		       "  --help        esta ayuda y el orden de registro del arranque\n";
 	}

@@ -16,6 +16,7 @@ namespace mulvo::arranque
 		std::optional<int64> Fotogramas;  // --frames
 		FString Captura;                  // --captura: a picture after the last frame (absolute path)
 		FString CapturaDeCarga;           // --captura-carga: a picture of the loading screen (absolute path)
+		std::optional<int64> Peon;        // --peon N: the pawn's report every N frames and after the last
 		bool bTiempoReal = false;
 		bool bAyuda = false;
 	};

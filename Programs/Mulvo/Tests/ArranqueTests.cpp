@@ -109,6 +109,11 @@ TEST(OpcionesTest, ReadsTheRunnersArguments)
 	EXPECT_EQ(R.Opciones.Exec[1], "mulvo.Nubes");
 	EXPECT_EQ(*R.Opciones.Fotogramas, 10);
 	EXPECT_TRUE(R.Opciones.bTiempoReal);
+	EXPECT_FALSE(R.Opciones.Peon);
+	const char* ConPeon[] = {"mulvo", "--peon", "5"};
+	R = LeerOpciones(3, ConPeon);
+	ASSERT_TRUE(R.Error.empty()) << R.Error;
+	EXPECT_EQ(*R.Opciones.Peon, 5);
 
 	// A relative picture path is taken from the current folder.
 	const char* ConCaptura[] = {"mulvo", "--captura", "fotos/../vista.png"};
@@ -127,7 +132,8 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 	const std::vector<std::vector<const char*>> Malos = {
 		{"mulvo", "--seed"}, {"mulvo", "--seed", "-1"}, {"mulvo", "--seed", "99999999999999999999999"},
 		{"mulvo", "--frames", "diez"}, {"mulvo", "--volar"}, {"mulvo", "--saved", ""}, {"mulvo", "--frames", "1e3"},
-		{"mulvo", "--captura"}, {"mulvo", "--captura="}, {"mulvo", "--captura-carga"}, {"mulvo", "--captura-carga="},
+		{"mulvo", "--captura"}, {"mulvo", "--captura="}, {"mulvo", "--captura-carga"}, {"mulvo", "--captura-carga="}, {"mulvo", "--peon"},
+		{"mulvo", "--peon", "0"}, {"mulvo", "--peon", "-5"}, {"mulvo", "--peon", "5x"}, {"mulvo", "--peon=cinco"},
 	};
 	for (const auto& M : Malos)
 	{
@@ -255,4 +261,50 @@ TEST(EjecucionTest, ALineTypedAfterARealTimeRunEndsIsReadSafely)
 	}
 	std::this_thread::sleep_for(std::chrono::milliseconds(50));
 	close(Tubo[1]); // the reader sees the end and stops; the stream stays with it
+}
+
+TEST(EjecucionTest, ThePawnReportFollowsTheForcedRun)
+{
+	// mulvo.Correr 3: about 18.5 m forward (3 s at up to 650 cm/s after the acceleration ramp).
+	const std::string Carpeta = testing::TempDir() + "ejecucion_peon_" + std::to_string(::getpid()) + "/";
+	struct FLimpieza { std::string Ruta; ~FLimpieza() { std::error_code E; std::filesystem::remove_all(Ruta, E); } } Limpieza{Carpeta};
+	std::filesystem::create_directories(Carpeta);
+	const std::string Entrada = Carpeta + "entrada.txt";
+	{
+		std::FILE* F = std::fopen(Entrada.c_str(), "w");
+		ASSERT_NE(F, nullptr);
+		for (int I = 0; I < 40; ++I) std::fputs("\n", F);
+		std::fputs("mulvo.Correr 3\n", F);
+		for (int I = 0; I < 241; ++I) std::fputs("\n", F);
+		std::fclose(F);
+	}
+	TArray<FString> Lineas;
+	const int32 Id = FLog::AnadirObservador([&Lineas](const FString& L) { if (L.StartsWith("[MulvoPeon]")) Lineas.Add(L); });
+	FOpciones O;
+	O.Guardado = FString(Carpeta);
+	O.Peon = 5;
+	std::FILE* F = std::fopen(Entrada.c_str(), "r");
+	ASSERT_NE(F, nullptr);
+	EXPECT_EQ(Ejecutar(O, F), 0);
+	std::fclose(F);
+	FLog::QuitarObservador(Id);
+	// Every 5 frames and after the last (the 282nd).
+	ASSERT_EQ(Lineas.Num(), 282 / 5 + 1);
+	EXPECT_TRUE(Lineas.Last().StartsWith("[MulvoPeon] fotograma 282 pos "));
+	auto Posicion = [](const FString& L) {
+		double X = 0, Y = 0, Z = 0, V = 0, G = 0;
+		char Modo[16] = {};
+		int A = -1;
+		long long N = 0;
+		EXPECT_EQ(std::sscanf(L.Utf8().c_str(), "[MulvoPeon] fotograma %lld pos %lf %lf %lf vel %lf giro %lf modo %15s agachado %d", &N, &X, &Y, &Z, &V, &G, Modo, &A), 8) << L.Utf8();
+		EXPECT_GE(G, -180.0);
+		EXPECT_LE(G, 180.0);
+		EXPECT_EQ(A, 0);
+		return FVector(X, Y, Z);
+	};
+	const FVector Antes = Posicion(Lineas[7]), Despues = Posicion(Lineas.Last());
+	EXPECT_NEAR(FVector::Dist2D(Antes, Despues), 1850.0, 50.0);
+	EXPECT_TRUE(Lineas[7].Contains("vel 0.0") && Lineas[7].Contains("modo andando"));
+	EXPECT_TRUE(Lineas[20].Contains("vel 650.0")) << Lineas[20].Utf8();
+	EXPECT_TRUE(Lineas.Last().Contains("vel 0.0 giro -45.0 modo andando agachado 0"));
 }

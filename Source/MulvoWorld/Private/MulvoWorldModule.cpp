@@ -1,5 +1,6 @@
 #include "MulvoWorldModule.h"
 
+#include "Actores/comandos_de_actores.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
@@ -84,5 +85,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeConsola());
 		RegistrarTabla(ComandosSinEfecto());
 		RegistrarTabla(ComandosDelModoDeJuego());
+		RegistrarTabla(ComandosDeActores());
 	}
 }

@@ -1,11 +1,16 @@
 #include "Actores/MulvoEdificio.h"
 
+#include "Actores/ajustes_de_componentes.h"
+
 #include "Render/ProceduralMeshComponent.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoEdificio, "MulvoEdificio")
 
 AMulvoEdificio::AMulvoEdificio()
 {
+	using namespace mulvo::actores;
+	PrimaryActorTick.bCanEverTick = true;
+	PrimaryActorTick.TickInterval = 0.0333333f; // the crane moves at 30 frames a second
 	auto Malla = [this](const char* Nombre, USceneComponent* Padre) {
 		auto* C = CreateDefaultSubobject<UProceduralMeshComponent>(Nombre);
 		C->SetupAttachment(Padre);
@@ -29,6 +34,13 @@ AMulvoEdificio::AMulvoEdificio()
 	Acopio = Malla("Acopio", Fija);
 	PaletsCamion = Malla("PaletsCamion", Fija);
 	Rotulo = Malla("Rotulo", Fija);
+	ColisionCompleta(Fija);
+	for (UProceduralMeshComponent* C : {Pluma, Brazo, Cable, Gancho, PaletGancho, PaletsCamion, Rotulo}) SinColision(C);
+	Acopio->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Acopio->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+	PaletGancho->SetVisibility(false, true);
+	PaletsCamion->SetVisibility(false, true);
+	SinSombra(Rotulo);
 }
 
 AMulvoEdificio::~AMulvoEdificio() = default;

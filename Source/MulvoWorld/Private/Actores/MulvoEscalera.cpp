@@ -1,7 +1,11 @@
 #include "Actores/MulvoEscalera.h"
 
+#include "Actores/MulvoBulto.h"
+
 #include "Physics/ShapeComponents.h"
+#include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/materiales_de_superficie.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoEscalera, "MulvoEscalera")
 
@@ -19,3 +23,13 @@ AMulvoEscalera::AMulvoEscalera()
 }
 
 AMulvoEscalera::~AMulvoEscalera() = default;
+
+void AMulvoEscalera::MarcarColocacion(bool bValida)
+{
+	// This preview's own pair, made together on first use and shared by every preview of its kind.
+	static UMaterialInstanceDynamic* const Pareja[2] = {
+		crear_material_de_superficie(13, GetTransientPackage(), ColorDePrevisualizacionValida, 0.6f, 0.f, 1.f),
+		crear_material_de_superficie(13, GetTransientPackage(), ColorDePrevisualizacionInvalida, 0.6f, 0.f, 1.f),
+	};
+	if (Malla) Malla->SetMaterial(0, Pareja[bValida ? 0 : 1]);
+}

@@ -1,5 +1,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 
+#include "Actores/ajustes_de_componentes.h"
+
 #include "Render/ProceduralMeshComponent.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoObjetoMundo, "MulvoObjetoMundo")
@@ -9,8 +11,12 @@ AMulvoObjetoMundo::AMulvoObjetoMundo()
 	PrimaryActorTick.bCanEverTick = false;
 	Malla = CreateDefaultSubobject<UProceduralMeshComponent>("Malla");
 	RootComponent = Malla;
+	Malla->bUseAsyncCooking = true;
+	mulvo::actores::ColisionCompleta(Malla);
 	Rotulo = CreateDefaultSubobject<UProceduralMeshComponent>("Rotulo");
 	Rotulo->SetupAttachment(Malla);
+	mulvo::actores::SinColision(Rotulo);
+	mulvo::actores::SinSombra(Rotulo);
 }
 
 AMulvoObjetoMundo::~AMulvoObjetoMundo() = default;

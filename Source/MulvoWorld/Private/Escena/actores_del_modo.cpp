@@ -5,8 +5,10 @@
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Physics/ShapeComponents.h"
 #include "RedVial/MulvoRedVial.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Urbanismo/MulvoUrbanismo.h"
@@ -124,9 +126,9 @@ AActor* AMulvoPrimeraEscenaGameMode::ActorDelTerreno() const { return Terreno; }
 
 bool AMulvoPrimeraEscenaGameMode::TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo)
 {
-	// The world objects do not carry their kind yet.
-	(void)Objeto, (void)Tipo;
-	return false;
+	if (!Objeto) return false;
+	Tipo = uint8(Objeto->Tipo);
+	return true;
 }
 
 TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresPropios() const
@@ -203,8 +205,7 @@ AMulvoPlayerController* AMulvoPrimeraEscenaGameMode::ControladorDelJugador() con
 
 void AMulvoPrimeraEscenaGameMode::AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto)
 {
-	// The controller's notice feed is not in yet: the notice goes to the log.
-	if (Controlador) UE_LOG(LogMulvo, Display, "[MulvoAviso] %s", *Texto);
+	if (Controlador) Controlador->Avisar(Texto);
 }
 
 void AMulvoPrimeraEscenaGameMode::DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento)
@@ -220,14 +221,22 @@ bool AMulvoPrimeraEscenaGameMode::EnCocheDeLinea(AMulvoPlayerController* Control
 
 float AMulvoPrimeraEscenaGameMode::MitadDeAlturaDe(const APawn* Peon)
 {
-	(void)Peon;
-	return 0.f; // the walking player has no capsule yet: it stands on its own location
+	const ACharacter* C = Cast<ACharacter>(Peon);
+	const UCapsuleComponent* K = C ? C->GetCapsuleComponent() : nullptr;
+	return K ? K->GetScaledCapsuleHalfHeight() : 0.f;
 }
 
-void AMulvoPrimeraEscenaGameMode::PonerCayendo(APawn* Peon) { (void)Peon; }
+void AMulvoPrimeraEscenaGameMode::PonerCayendo(APawn* Peon)
+{
+	const ACharacter* C = Cast<ACharacter>(Peon);
+	if (UCharacterMovementComponent* M = C ? C->GetCharacterMovement() : nullptr) M->SetMovementMode(MOVE_Falling);
+}
 
 void AMulvoPrimeraEscenaGameMode::PonerAndando(APawn* Peon, bool bParar, bool bAndar)
 {
-	(void)bAndar;
-	if (bParar && Peon) Peon->Velocidad = FVector(0, 0, 0);
+	if (!Peon) return;
+	const ACharacter* C = Cast<ACharacter>(Peon);
+	UCharacterMovementComponent* M = C ? C->GetCharacterMovement() : nullptr;
+	if (bParar) M ? M->StopMovementImmediately() : void(Peon->Velocidad = FVector(0, 0, 0));
+	if (bAndar && M) M->SetMovementMode(MOVE_Walking);
 }

@@ -5,10 +5,12 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/CharacterMovementComponent.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/sucesos_del_curso.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mulvo::consola
@@ -40,12 +42,17 @@ namespace mulvo::consola
 
 		void Caer(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			const LecturaDeCaer L = LeerCaer(Args);
+			const std::optional<LecturaDeCaer> Leido = LeerCaer(Args);
+			if (!Leido) return;
+			const LecturaDeCaer& L = *Leido;
 			if (!L.bRescate)
 			{
-				// The walker is lifted; the falling movement mode is set once the walker has its movement.
-				if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo))
-					E->TeleportTo(E->GetActorLocation() + FVector(0, 0, L.Metros * 100.0), E->GetActorRotation());
+				AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo);
+				if (!E) return;
+				// Seated, the walker has no collision and would fall through the ground.
+				E->Levantarse();
+				E->TeleportTo(E->GetActorLocation() + FVector(0, 0, L.Metros * 100.0), E->GetActorRotation());
+				if (UCharacterMovementComponent* M = E->GetCharacterMovement()) M->SetMovementMode(MOVE_Falling);
 				return;
 			}
 			AModo* M = ModoDeJuego<AModo>(Mundo);
@@ -142,17 +149,21 @@ namespace mulvo::consola
 		return Lineas;
 	}
 
-	LecturaDeCaer LeerCaer(const TArray<FString>& Args)
+	std::optional<LecturaDeCaer> LeerCaer(const TArray<FString>& Args)
 	{
 		LecturaDeCaer L;
 		if (Args.Num() == 1)
 		{
 			L.bRescate = false;
 			L.Metros = ArgReal(Args, 0, 0.0);
+			// A lift of NaN or infinity would lose the walker; one of 0 or less is no lift.
+			if (!std::isfinite(L.Metros) || L.Metros <= 0.0) return std::nullopt;
 			return L;
 		}
-		L.Metros = std::max(ArgReal(Args, 0, 150.0), 60.0);
-		L.Segundos = std::max(ArgReal(Args, 1, 0.0), 0.0);
+		const double Metros = ArgReal(Args, 0, 150.0), Segundos = ArgReal(Args, 1, 0.0);
+		if (!std::isfinite(Metros) || !std::isfinite(Segundos)) return std::nullopt;
+		L.Metros = std::max(Metros, 60.0);
+		L.Segundos = std::max(Segundos, 0.0);
 		return L;
 	}
 }

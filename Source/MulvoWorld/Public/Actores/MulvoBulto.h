@@ -5,6 +5,9 @@
 class UBoxComponent;
 class UProceduralMeshComponent;
 
+struct FLinearColor;
+extern const FLinearColor ColorDePrevisualizacionValida, ColorDePrevisualizacionInvalida;
+
 class AMulvoBulto : public AActor
 {
 	MULVO_CLASS(AMulvoBulto, AActor)
@@ -14,6 +17,8 @@ public:
 
 	UBoxComponent* GetCajaFisica() const { return CajaFisica; }
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	// Colours the placement preview: green where it can go, red where it cannot.
+	void MarcarColocacion(bool bValida);
 
 	uint8 TipoDeCarga = 0;
 	int32 Cantidad = 0;

@@ -14,6 +14,17 @@ public:
 	~AMulvoCasa() override;
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	// Collision cooked at once, so that what the house's build makes is solid when it returns.
+	void MallaSinCocinadoAsincrono();
+
+	// The house's measures (cm) and its door.
+	float Ancho = 800.f, Fondo = 600.f, AltoDeMuro = 280.f, AnchoDePuerta = 160.f, AltoDePuerta = 210.f, NivelDelSuelo = 140.f,
+	      GrosorDeMuro = 25.f, FinDeEscalera = 600.f;
+	int32 IndiceDeCasa = 0;
+	bool TieneFamilia = true;
+	bool PuertaCerrada = false;
+	float AnguloDePuerta = 0.f;
+	float AnguloObjetivo = 0.f;
 
 private:
 	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;

@@ -18,6 +18,8 @@ public:
 
 	USceneComponent* GetRaiz() const { return Raiz; }
 
+	float Altura = 0.f; // the body's height, cm (views aim at half of it)
+
 private:
 	TObjectPtr<USceneComponent> Raiz = nullptr;
 	TObjectPtr<UBoxComponent> CajaDeChoque = nullptr;

@@ -14,6 +14,8 @@ public:
 
 	UBoxComponent* GetCaja() const { return Caja; }
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	// Colours the placement preview: green where it can go, red where it cannot.
+	void MarcarColocacion(bool bValida);
 
 	float Longitud = 200.f; // cm, until the builder sets it
 	bool bSinColision = false;

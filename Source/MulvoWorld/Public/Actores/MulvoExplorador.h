@@ -1,6 +1,8 @@
 #pragma once
-// The walking player character: its camera, its input actions and its hands.
+// The walking player character: its camera, its input actions and its hands; how it walks,
+// runs, crouches, jumps, vaults or climbs what is in front, falls, sits and steps.
 #include "Framework/GameFramework.h"
+#include "Actores/reglas_del_explorador.h"
 
 class UCameraComponent;
 class UInputAction;
@@ -16,7 +18,68 @@ public:
 
 	UCameraComponent* GetCamara() const { return Camara; }
 
+	// The per-frame step after the character's own: a climb under way, or the ground, the forced
+	// run, breath, the fall apex, the speeds, the eye glide, footsteps, the head bob and the camera.
+	void Tick(float DeltaSeconds) override;
+	void Landed(const FHitResult& Hit) override;
+	void OnStartCrouch(float HalfHeightAdjust, float ScaledHalfHeightAdjust) override;
+	void OnEndCrouch(float HalfHeightAdjust, float ScaledHalfHeightAdjust) override;
+	void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0) override;
+
+	// The movement settings of the current gait, ground and speed factor.
+	void ActualizarVelocidad();
+	void FijarFactorDeVelocidad(float Factor);
+	// The jump key: stand up when seated; vault or climb what is in front; else stand up from a crouch, or jump.
+	void Saltar();
+	// What lies in front: its height and depth and whether the walker fits on it. False when nothing is there.
+	bool ProbarObstaculo(mulvo::escena::MedidaDeObstaculo& Medida, FVector& Borde, FVector& Delante) const;
+	// Crouching requested (true) or not: the character crouches or stands when there is room.
+	void PonerAgachado(bool bAgachado);
+	// Sits with the capsule's bottom on the seat, facing the heading (degrees).
+	void Sentarse(const FVector& Asiento, float Rumbo);
+	void Levantarse();
+	// One footstep at that speed, m/s.
+	void Pisada(float Velocidad);
+	float BajarVista();
+	// Up a ladder from its foot, towards the wall, that high: the timed climb over 3.5 s.
+	void SubirPorEscalera(const FVector& Pie, const FVector& Direccion, float Altura);
+
+	// Tuning and state (commands, the controller and tests read and set them).
+	float FactorDeVelocidad = 1.f;
+	bool QuiereCorrer = false;
+	bool QuiereAgacharse = false;
+	double Aguante = 1.0;       // breath, 0 to 1
+	bool SinAliento = false;
+	uint8 SueloBajoLosPies = 0; // mulvo::escena::TipoDeSuelo
+	float RelojDelSuelo = 0.f;
+	float EsperaParaCorrer = 0.f; // after a hard landing: no running or jumping
+	float CarreraForzada = 0.f;   // seconds of running forward left (mulvo.Correr)
+	bool EstaSentado = false;
+	float DesfaseDeOjos = 0.f;    // cm on the camera height, gliding back to 0
+	double RecorridoDeCabeceo = 0.0;
+	float RelojDelPaso = 0.f;
+	int32 NumeroDePaso = 0;
+	uint8 SueloDelPaso = 255;
+	double AlturaDeInicioDeCaida = 0.0; // the highest point of the fall under way
+	double UltimaAltura = -1e12;
+	bool CaidaCuenta = false;           // the fall under way is measured
+	bool Trepando = false;
+	uint8 TipoDeTrepa = 0;              // 1 vault over, 2 climb onto
+	double AltoDelObstaculo = 0.0;
+	double FondoDelObstaculo = 0.0;
+	bool HuecoDePieEncima = true;
+	bool HuecoAgachadoEncima = true;
+	double ProgresoDeTrepa = 0.0;
+	double DuracionDeTrepa = 0.5;
+	FVector InicioDeTrepa;
+	FVector DireccionDeTrepa{1, 0, 0};
+	bool AgacharseAlAcabar = false;
+
 private:
+	void PasoDeTrepa(float Dt);
+	void PonerCamara(double Lateral, double Vertical);
+	mulvo::escena::Marcha MarchaActual() const;
+
 	TObjectPtr<UCameraComponent> Camara = nullptr;
 	TArray<TObjectPtr<UInputMappingContext>> Capas;
 	TObjectPtr<UInputAction> AccionMover = nullptr, AccionMirar = nullptr, AccionMirarMando = nullptr, AccionCorrerMando = nullptr,

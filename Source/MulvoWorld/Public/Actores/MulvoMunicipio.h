@@ -14,6 +14,16 @@ public:
 	~AMulvoMunicipio() override;
 
 	UProceduralMeshComponent* GetCerca() const { return Cerca; }
+	// Collision cooked at once: a room rebuilt under the player's feet must be solid at once.
+	void CercaSinCocinadoAsincrono();
+
+	int32 MesDeLaMalla = -1;               // game month of the last build; -1 never built
+	double PosicionAlConstruir[2] = {0, 0}; // the player relative to the town centre at the last build, cm
+	int32 RebasesAlConstruir = -1;         // the game mode's origin moves at the last build
+	bool ConstruidoDeLejos = false;
+	int64 CentroDelMunicipio[2] = {0, 0};  // mm
+	int64 RadioDelMunicipio = 0;           // mm
+	int32 NumeroDeSenales = 0;
 
 private:
 	TObjectPtr<UProceduralMeshComponent> Senales = nullptr;

@@ -23,6 +23,15 @@ public:
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 
+	uint8 Bandera = 0;
+	EMulvoObjetoTipo Tipo = EMulvoObjetoTipo::Roca;
+	EMulvoSolidez Solidez = EMulvoSolidez::Bloquea;
+	int32 Numero = 0;
+	int32 IdDeColocacion = -1; // not a placed object; the game mode records removals by this id
+	FString Nombre;
+	FString Texto;
+	FVector PosicionInicial;
+
 private:
 	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;
 	TObjectPtr<UProceduralMeshComponent> Rotulo = nullptr;

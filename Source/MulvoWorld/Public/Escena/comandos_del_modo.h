@@ -23,12 +23,13 @@ namespace mulvo::consola
 	// mulvo.Caer does two tests under one name: with a single number the walking
 	// player is lifted that many metres to fall; with none, or with metres and
 	// seconds, the player is put that deep under the ground (150 m, at least 60)
-	// after that delay (0 s) to test the rescue.
+	// after that delay (0 s) to test the rescue. A number that is not finite, or a lift that is
+	// not above 0, reads nothing and the command does nothing.
 	struct LecturaDeCaer
 	{
 		bool bRescate = true;
 		double Metros = 150.0;
 		double Segundos = 0.0;
 	};
-	LecturaDeCaer LeerCaer(const TArray<FString>& Args);
+	std::optional<LecturaDeCaer> LeerCaer(const TArray<FString>& Args);
 }

@@ -4,6 +4,7 @@
 #include "Framework/GameFramework.h"
 
 class AMulvoCuerpo;
+namespace mulvo::escena { struct GolpeDeCaida; }
 class UPhysicsHandleComponent;
 class UPointLightComponent;
 
@@ -23,6 +24,12 @@ public:
 
 	FString NombreDelMundo = "Mi mundo";
 	mulvo::escena::ferrovia::EstadoDeMaquinista Maquinista; // the train-driver school; a new game starts it empty
+
+	// Tells the player: until the notice feed is kept, the notice goes to the log ("[MulvoAviso] ...").
+	void Avisar(const FString& Texto);
+	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
+	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

@@ -227,7 +227,7 @@ TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
 	// 120 km/h with frames of 0.25 s: every frame runs a streaming pass.
-	M.Peon()->Velocidad = FVector(3333.3, 0, 0);
+	M.PonerVelocidad(FVector(3333.3, 0, 0));
 	FMulvoGlobalCoord P = P0;
 	for (int64 Recorrido = 0; Recorrido <= 30000000; Recorrido += 8333)
 	{
@@ -247,7 +247,7 @@ TEST(CargaDeCeldas, ThirtyKilometresEastTheResidentCellsFollowTheWantedOnes)
 	}
 	EXPECT_EQ(G.Rebases, 3);
 	EXPECT_EQ(G.Origen.XMm, 680000000);
-	M.Peon()->Velocidad = FVector(0, 0, 0);
+	M.PonerVelocidad(FVector(0, 0, 0));
 	// The rescue kept the player within 50 m under the streamed ground all the way.
 	EXPECT_GT(M.Peon()->GetActorLocation().Z, double(G.AlturaDelTerreno(double(P.XMm), double(P.YMm))) - 5000.0);
 	P = M.PosicionDelPeon();

@@ -209,7 +209,9 @@ TEST(ConsultasDelSuelo, TheGroundProbeTakesTheGroundWithinFiftyMetres)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
-	// On the streamed ground: the fine cell under the player, as the ground height has it.
+	// On the streamed ground: the fine cell under the player, as the ground height has it. The
+	// walker's capsule would be met by the world trace straight above him: it is out of the way.
+	M.Peon()->SetActorEnableCollision(false);
 	const FVector L = M.Peon()->GetActorLocation();
 	const FMulvoGlobalCoord P = M.PosicionDelPeon();
 	const float Suelo = G.AlturaDelTerreno(double(P.XMm), double(P.YMm));

@@ -1,6 +1,7 @@
 #pragma once
 // A world started with the game mode, its background builds run inline.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Platform/Tasks.h"
 
@@ -25,6 +26,13 @@ struct MundoDePrueba
 	}
 	APawn* Peon() const { return Mundo->GetFirstPlayerController()->GetPawn(); }
 	FMulvoGlobalCoord PosicionDelPeon() const { return FMulvoGlobalCoord::DesdeVectorLocal(Peon()->GetActorLocation(), Modo->Origen); }
+	// The pawn is carried at that velocity by the test, as a vehicle carries it: its own movement stands still.
+	void PonerVelocidad(const FVector& V) const
+	{
+		UCharacterMovementComponent* M = Cast<ACharacter>(Peon())->GetCharacterMovement();
+		M->SetMovementMode(V.IsNearlyZero() ? MOVE_Walking : MOVE_None);
+		M->Velocity = V;
+	}
 	// Places the pawn at a global position and runs one streaming pass there.
 	void Pasada(const FMulvoGlobalCoord& P, int64 Vx = 0, int64 Vy = 0)
 	{
