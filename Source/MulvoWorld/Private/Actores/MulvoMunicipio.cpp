@@ -40,6 +40,8 @@ AMulvoMunicipio::AMulvoMunicipio()
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;
 
+void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
+
 namespace
 {
 	// Section 0 from the mesh, when it has any position; nothing otherwise.

@@ -51,6 +51,8 @@ public:
 
 	// Rebuilds everything from the town mesh; the caller places the actor first.
 	void Construir(const mulvo::escena::MallaMunicipio& Malla);
+	// Before a room is rebuilt, so that its floor collides as soon as the build returns.
+	void CercaSinCocinadoAsincrono();
 
 	UProceduralMeshComponent* GetCerca() const { return Cerca; }
 	UProceduralMeshComponent* GetLejos() const { return Lejos; }
