@@ -158,12 +158,12 @@ TEST(MallaDeMunicipioTest, PlotsOfHouses)
 	EXPECT_EQ(piezas_de_calle(M), 4);
 	EXPECT_FALSE(M.Frentes.empty());
 
-	// A house group drawing more storeys than the plot's 2 is built with 2: nothing rises
-	// above two storeys and the tile roof.
+	// Groups of kind 1 draw 5 to 9 storeys; on a plot of 2 storeys they are built with 2:
+	// nothing rises above two storeys and the tile roof.
 	float Arriba = -1e9f;
-	for (const geo::Vector3f& V : M.Cerca.Posiciones) Arriba = std::max(Arriba, V.Z);
-	EXPECT_LE(Arriba, 2 * 300 + 60 + 1e-3f);
-	Pueblo Alto({{0, 0, 0, 6, 3}});
+	for (const geo::Vector3f& V : Pueblo({{0, 0, 1, 2, 3}}).malla().Cerca.Posiciones) Arriba = std::max(Arriba, V.Z);
+	EXPECT_FLOAT_EQ(Arriba, 2 * 300 + 60);
+	Pueblo Alto({{0, 0, 1, 9, 3}});
 	float ArribaAlto = -1e9f;
 	for (const geo::Vector3f& V : Alto.malla().Cerca.Posiciones) ArribaAlto = std::max(ArribaAlto, V.Z);
 	EXPECT_GT(ArribaAlto, 2 * 300 + 60);

@@ -102,16 +102,21 @@ TEST(ClarosDelMunicipioTest, PlotsSiteRingAndStreets)
 	std::vector<int64_t> Oeste;
 	for (const Claro& K : C)
 		if (K.X == (100 - 1) * 100000 && K.Radio == R) Oeste.push_back(K.Y - 200 * 100000);
-	ASSERT_FALSE(Oeste.empty());
+	// A street of half-width 380: 18 discs of 6,000 along the west street, every 6,000, the
+	// last at the far corner; then the first discs of the south and north streets on its corners.
+	ASSERT_EQ(R, 6000);
+	ASSERT_EQ(Oeste.size(), 20u);
 	EXPECT_EQ(Oeste.front(), 0);
-	EXPECT_EQ(Oeste.back(), 100000);
-	if (R == 6000)
-	{
-		// 18 along the west street, and the first discs of the south and north streets on its corners.
-		EXPECT_EQ(Oeste.size(), 20u);
-		EXPECT_EQ(Oeste[1], 6000);
-		EXPECT_EQ(Oeste[17], 100000);
-	}
+	EXPECT_EQ(Oeste[1], 6000);
+	EXPECT_EQ(Oeste[16], 96000);
+	EXPECT_EQ(Oeste[17], 100000);
+
+	// Exits on all four sides: no site, so no site discs even with people enough.
+	F.E.Poblacion = 5000;
+	for (int32_t I = 0; I < 4; ++I) F.Plan.Salidas.push_back({I * Pi / 2, 1});
+	C.clear();
+	puntos_de_calle_del_municipio(C, F.M, F.Plan, F.E, {});
+	for (const Claro& K : C) EXPECT_NE(K.Radio, 44000);
 }
 
 TEST(ClarosDelMunicipioTest, HalfWidth380GivesDiscsOf6000)
