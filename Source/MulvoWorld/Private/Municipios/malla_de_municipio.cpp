@@ -99,7 +99,7 @@ namespace mulvo::escena
 			const bool Abierta = V.Fase == 3;
 			const ColoresDelMunicipio& C = P.Colores;
 			double Arco = V.AnguloFinal - V.AnguloInicial;
-			while (Arco < 0) Arco += 2 * Pi;
+			if (Arco < 0) Arco -= 2 * Pi * std::floor(Arco / (2 * Pi)); // raised by whole turns, in one step
 			const int32_t N = std::max(2, int32_t(Arco * V.Radio * 0.00005));
 			const double Hecho = Abierta ? 1.0 : std::clamp(double(V.MesesDeObra) / double(std::max(1, V.Duracion)), 0.0, 1.0);
 			const auto punto = [&](double F) {

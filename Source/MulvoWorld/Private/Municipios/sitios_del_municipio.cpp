@@ -132,7 +132,7 @@ namespace mulvo::escena
 		if (V.Fase == 2 || V.Fase == 3)
 		{
 			double Arco = V.AnguloFinal - V.AnguloInicial;
-			while (Arco < 0) Arco += 2 * Pi;
+			if (Arco < 0) Arco -= 2 * Pi * std::floor(Arco / (2 * Pi)); // raised by whole turns, in one step
 			const int64_t Cuantos = std::max<int64_t>(2, int64_t(Arco * V.Radio * 0.0001));
 			for (int64_t I = 0; I <= Cuantos; ++I)
 			{
