@@ -6,11 +6,13 @@
 #include "Municipios/plan_municipal.h"
 #include "Municipios/preparacion_de_la_malla.h"
 #include "Municipios/pueblo_de_prueba.h"
+#include "Urbanismo/poste_urbano.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using namespace mulvo::escena;
 
@@ -155,6 +157,16 @@ TEST(MallaDeMunicipioTest, PlotsOfHouses)
 	ASSERT_LT(L.Este - L.Oeste, 10400.f);
 	EXPECT_EQ(Esperados, 8);                         // 400, 2900, 5400, 7900 along each of two edges
 	EXPECT_EQ(M.CuentaDePostes, Esperados);
+	// Where the posts of the lower edge stand: their feet, 180 outside the block.
+	const geo::ColorLineal Gris = malla_de_poste_urbano().Colores[0];
+	std::set<int32_t> Pies;
+	for (size_t I = 0; I < M.Lejos.Posiciones.size(); ++I)
+	{
+		const geo::Vector3f& V = M.Lejos.Posiciones[I];
+		if (M.Lejos.Colores[I].R == Gris.R && V.Z == 15.f && std::abs(V.Y - (L.Sur - 180)) <= 10.5f)
+			Pies.insert(int32_t(std::lround((V.X - L.Oeste) / 100.f)) * 100);
+	}
+	EXPECT_EQ(Pies, (std::set<int32_t>{400, 2900, 5400, 7900}));
 	EXPECT_EQ(piezas_de_calle(M), 4);
 	EXPECT_FALSE(M.Frentes.empty());
 
