@@ -47,7 +47,6 @@ void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = fa
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;
 
-void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
 
 namespace
 {
