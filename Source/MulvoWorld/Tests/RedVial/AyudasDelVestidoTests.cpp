@@ -2,6 +2,7 @@
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/provincias.h"
+#include "Terreno/suelo_de_celda.h"
 #include "Urbanismo/ayudas_del_eje.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,23 @@ TEST(AyudasDelVestidoTest, OnTheCarriagewayNotInTheMedianNorAtTheEdge)
 	T.Puntos.resize(1);
 	T.Eje = 0;
 	EXPECT_FALSE(sobre_calzada({T}, Ejes, 0, 0));
+}
+
+TEST(AyudasDelVestidoTest, GroundOnTheBorderNearestTheReference)
+{
+	// A 17 x 17 grid over [0, 1 km]^2 whose height is x / 10 + y / 5.
+	MallaCelda C;
+	C.Subdivision = 1;
+	for (int32_t I = 0; I < 17; ++I)
+		for (int32_t J = 0; J < 17; ++J) C.Muestras.push_back({62500 * I, 62500 * J, 6250 * I + 12500 * J});
+	struct Caso { double RefX, RefY; int32_t Altura; };
+	const Caso Casos[] = {
+		{1000, 400000, 0 + 50000},        // nearer the lower x border: x moves to 0
+		{600000, 999000, 50000 + 200000}, // nearer the upper y border: y moves to 1 km
+		{500000, 500000, 100000 + 50000}, // halfway: an x border, the upper one
+	};
+	for (const Caso& K : Casos)
+		EXPECT_EQ(suelo_en_borde_de_celda(C, K.RefX, K.RefY, 0, 0, 1000000, 500000, 250000).Altura, K.Altura) << K.RefX << " " << K.RefY;
 }
 
 TEST(AyudasDelVestidoTest, CornerArcAndProvinceFromTheFarEnd)
