@@ -1,12 +1,22 @@
 // The road network of one 32 km block: its carriageway layout and the prepared
 // linked network that every road cell loading starts from. The layout tests
-// every pair of axes, so it grows with the square of the axis count.
+// every pair of axes, so it grows with the square of the axis count. Then what
+// a road cell paints: the asphalt and markings of a motorway kilometre, and
+// its sign atlas.
+#include "Geo/malla_geo.h"
+#include "RedVial/asfalto_de_celda.h"
+#include "RedVial/atlas_de_senales.h"
 #include "RedVial/cruces_de_ejes.h"
 #include "RedVial/ejes_de_carreteras.h"
+#include "RedVial/marcas_de_calzada.h"
+#include "RedVial/red_de_celda.h"
 #include "RedVial/red_enlazada.h"
 #include "RedVial/trazado_de_calzadas.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
 
 using namespace mulvo::escena;
 
@@ -79,3 +89,100 @@ static void BM_EjesDeUnBloque(benchmark::State& S)
 		benchmark::DoNotOptimize(ejes_de_carreteras(Tramos, mulvo::GlobalCoord{650000000, 670000000, 0}, -SinLimite, -SinLimite, SinLimite, SinLimite));
 }
 BENCHMARK(BM_EjesDeUnBloque)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// 1 km of the piece sampled every 15,625 mm as the dressing samples it, with a cross slope.
+	TramoEnCelda kilometro(const TramoDeCalzada& Pieza, const SeccionDeVia& Seccion, double Desde)
+	{
+		TramoEnCelda T;
+		T.Seccion = Seccion;
+		T.Ancho = int64_t(2 * semi_ancho_de_seccion(Seccion));
+		T.Longitud = longitud_de_traza(Pieza);
+		for (int I = 0; I <= 64; ++I)
+		{
+			const double D = Desde + 15625.0 * I;
+			const PuntoDelEje P = punto_del_eje_a_distancia(Pieza, D);
+			T.Puntos.push_back({int32_t(std::lround(P.X)), int32_t(std::lround(P.Y)), int32_t(2000 + 3 * I)});
+			T.Direcciones.push_back({float(P.DX), float(P.DY)});
+			T.Distancias.push_back(float(D));
+			T.Peraltes.push_back(0.02f);
+		}
+		return T;
+	}
+
+	// A motorway kilometre of the start block (a piece at least 1 km long), else none.
+	const TramoEnCelda& kilometro_real()
+	{
+		static const TramoEnCelda T = []
+		{
+			const RedEnlazada Red = preparar_red_enlazada(EjesDelBloque(), 0);
+			for (const TramoDeCalzada& P : Red.Tramos)
+			{
+				if (P.Eje >= Red.Ejes.size() || Red.Ejes[P.Eje].Clase != 0 || longitud_de_traza(P) < 1100000.0) continue;
+				return kilometro(P, seccion_del_eje(Red.Ejes[P.Eje]), 50000.0);
+			}
+			return TramoEnCelda{};
+		}();
+		return T;
+	}
+
+	// The same on a bend of 1,500 m radius, so the centre-line test and the zones work too.
+	const TramoEnCelda& kilometro_en_curva()
+	{
+		static const TramoEnCelda T = []
+		{
+			TramoDeCalzada Curva;
+			for (int I = 0; I <= 200; ++I)
+			{
+				const double A = I * 0.005;
+				Curva.Puntos.push_back({1500000.0 * std::sin(A), 1500000.0 * (1.0 - std::cos(A))});
+			}
+			return kilometro(Curva, seccion_de_via(0, false, 0), 0.0);
+		}();
+		return T;
+	}
+
+	void asfalto_y_marcas(benchmark::State& S, const TramoEnCelda& T)
+	{
+		if (T.Puntos.empty())
+		{
+			S.SkipWithError("no motorway kilometre");
+			return;
+		}
+		std::size_t Triangulos = 0;
+		for (auto _ : S)
+		{
+			geo::MallaGeo Asfalto, Pintura;
+			benchmark::DoNotOptimize(asfalto_de_tramo(Asfalto, T, 18.0));
+			marcas_de_tramo_en_celda(Pintura, T, {}, {}, 18.0);
+			Triangulos = Asfalto.NumTriangulos() + Pintura.NumTriangulos();
+			benchmark::DoNotOptimize(Pintura.Indices.data());
+		}
+		S.counters["triangulos"] = double(Triangulos);
+	}
+}
+
+static void BM_AsfaltoYMarcasDeUnKilometroDeAutopista(benchmark::State& S) { asfalto_y_marcas(S, kilometro_real()); }
+BENCHMARK(BM_AsfaltoYMarcasDeUnKilometroDeAutopista)->Unit(benchmark::kMillisecond);
+
+static void BM_AsfaltoYMarcasDeUnKilometroEnCurva(benchmark::State& S) { asfalto_y_marcas(S, kilometro_en_curva()); }
+BENCHMARK(BM_AsfaltoYMarcasDeUnKilometroEnCurva)->Unit(benchmark::kMillisecond);
+
+// 256 distinct faces: all plates (one cell each), or every third a 2 x 1 board, so the
+// blocks are halved on the way.
+static void BM_LlenarAtlasDe256Caras(benchmark::State& S)
+{
+	const bool Mezcla = S.range(0) != 0;
+	std::vector<EntradaDeAtlas> Caras;
+	for (int I = 0; I < 256; ++I) Caras.push_back({uint8_t(Mezcla && I % 3 == 0 ? 11 : I % 11), 0, "CARA " + std::to_string(I), ""});
+	int32_t Ultima = 0;
+	for (auto _ : S)
+	{
+		Atlas A;
+		for (const EntradaDeAtlas& E : Caras) Ultima = A.Anadir(E);
+		benchmark::DoNotOptimize(A.Columnas.data());
+	}
+	S.counters["ultima"] = double(Ultima);
+}
+BENCHMARK(BM_LlenarAtlasDe256Caras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

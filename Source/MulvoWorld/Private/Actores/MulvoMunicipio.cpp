@@ -1,10 +1,25 @@
 #include "Actores/MulvoMunicipio.h"
 
 #include "Actores/ajustes_de_componentes.h"
+#include "Actores/activos_reales.h"
+#include "Actores/coches_reales_aparcados.h"
+#include "Geo/seccion_de_malla_geo.h"
+#include "Municipios/malla_municipio.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/Material.h"
 
 #include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/material_de_luz.h"
+#include "Urbanismo/materiales_de_superficie.h"
+#include "Urbanismo/montaje_de_senales.h"
+#include "Urbanismo/montar_rotulos.h"
+#include "Urbanismo/vistas_de_piezas.h"
+
+#include <cmath>
 
 IMPLEMENT_MULVO_CLASS(AMulvoMunicipio, "MulvoMunicipio")
+
+using namespace mulvo::escena;
 
 AMulvoMunicipio::AMulvoMunicipio()
 {
@@ -31,3 +46,110 @@ AMulvoMunicipio::AMulvoMunicipio()
 void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;
+
+
+namespace
+{
+	// Section 0 from the mesh, when it has any position; nothing otherwise.
+	bool seccion_cero(UProceduralMeshComponent* C, const geo::MallaGeo& M, bool bColision, UMaterialInterface* Material)
+	{
+		C->ClearAllMeshSections();
+		if (M.Posiciones.empty()) return false;
+		CrearSeccionDesdeMallaGeo(C, 0, M, 1.f, bColision);
+		C->SetMaterial(0, Material);
+		return true;
+	}
+
+	void en_mundo(const FTransform& Raiz, const geo::Vector3f& P, const geo::Vector3f& D, double (&Posicion)[3], double (&Direccion)[3])
+	{
+		const FVector W = Raiz.TransformPosition(FVector(P.X, P.Y, P.Z));
+		const FVector R = Raiz.TransformVectorNoScale(FVector(D.X, D.Y, 0));
+		Posicion[0] = W.X, Posicion[1] = W.Y, Posicion[2] = W.Z;
+		Direccion[0] = R.X, Direccion[1] = R.Y, Direccion[2] = R.Z;
+	}
+}
+
+void AMulvoMunicipio::Construir(const MallaMunicipio& Malla)
+{
+	seccion_cero(Cerca, Malla.Cerca, true, MaterialDeCuerpos());
+	seccion_cero(Lejos, Malla.Lejos, false, MaterialDeCuerpos());
+	Asfalto->ClearAllMeshSections();
+	if (!Malla.Asfalto.Posiciones.empty())
+	{
+		if (!MaterialAsfalto) MaterialAsfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
+		seccion_cero(Asfalto, Malla.Asfalto, false, MaterialAsfalto);
+	}
+	seccion_cero(Pintura, Malla.Pintura, false, MaterialDeCuerpos());
+
+	for (UHierarchicalInstancedStaticMeshComponent* C : Coches)
+		if (C) C->DestroyComponent(false);
+	Coches.Empty();
+	if (!Malla.CochesAparcados.empty())
+	{
+		TArray<FTransform> Colocaciones;
+		TArray<uint8> Colores;
+		TArray<uint16> Filas;
+		for (const CocheEnMalla& C : Malla.CochesAparcados)
+		{
+			Colocaciones.Add(FTransform(FRotator(0, C.Rumbo, 0), FVector(C.X, C.Y, C.Z)));
+			Colores.Add(C.Variante);
+			Filas.Add(uint16(C.Modelo));
+		}
+		coches_reales_aparcados(this, Cerca, Colocaciones, Colores, Filas, Coches);
+	}
+
+	const FVector L = GetRootComponent()->GetComponentLocation();
+	for (const geo::Vector3f& P : Malla.CentrosDeAparcamiento) registrar_pieza(9, {L.X + P.X, L.Y + P.Y, L.Z + P.Z}, {1, 0, 0});
+	for (const InicioDeAparcamiento& I : Malla.IniciosDeAparcamiento)
+	{
+		const double R = double(I.Rumbo) * 3.14159265358979323846 / 180.0;
+		registrar_pieza(15, {L.X + I.X, L.Y + I.Y, L.Z + I.Z + 120}, {-std::sin(R), std::cos(R), 0});
+	}
+	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
+
+	Senales->ClearAllMeshSections();
+	MontajeDeSenales Montaje;
+	for (const SenalDeCruce& S : Malla.Senales)
+	{
+		const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
+		const geo::Vector3f P{S.X, S.Y, S.Z};
+		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Montaje.AnadirSenal(S.Tipo, P, Rumbo);
+		else if (S.Tipo == 2) Montaje.AnadirSemaforo(S.Fase, P, Rumbo);
+	}
+	TArray<UMaterialInstanceDynamic*> NuevasLentes;
+	material_de_luz(Senales, 0, Montaje, this, NuevasLentes);
+	Lentes = std::move(NuevasLentes);
+	NumeroDeSenales = int32(Malla.Senales.size());
+
+	montar_rotulos(Rotulos, Malla.Rotulos);
+
+	const FTransform Raiz = GetRootComponent()->GetComponentTransform();
+	RotulosDeLocales.Reset();
+	for (const LocalSituado& S : Malla.Locales)
+	{
+		RotuloDeLocal R;
+		en_mundo(Raiz, S.Posicion, S.Frente, R.Posicion, R.Direccion);
+		R.Estado = S.Local.estado;
+		R.Tipo = S.Local.tipo;
+		R.AnoDeApertura = S.Local.ano_de_apertura;
+		R.AnoDeReforma = S.Local.ano_de_reforma;
+		R.SemillaDelLocal = S.Local.semilla;
+		R.Nombre = S.Local.nombre;
+		R.Subtitulo = S.Local.subtitulo;
+		R.Identificador = S.Semilla;
+		RotulosDeLocales.Add(std::move(R));
+	}
+	Carteles.Reset();
+	for (const AnuncioColocado& A : Malla.Anuncios)
+	{
+		CartelDeMunicipio C;
+		en_mundo(Raiz, A.Posicion, A.Frente, C.Posicion, C.Direccion);
+		C.Clase = A.Anuncio.Clase;
+		C.Lugar = A.Anuncio.Lugar;
+		C.Dia = A.Anuncio.Dia;
+		C.Titulo = A.Anuncio.Titulo;
+		C.Lineas = A.Anuncio.Lineas;
+		C.Actividades = A.Anuncio.Actividades;
+		Carteles.Add(std::move(C));
+	}
+}

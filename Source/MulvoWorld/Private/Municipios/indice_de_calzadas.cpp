@@ -7,6 +7,7 @@
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/aritmetica.h"
+#include "Urbanismo/ayudas_del_eje.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -133,37 +134,6 @@ namespace mulvo::escena
 		return Rejilla.Consultar(X, Y, H0).Altura;
 	}
 
-	double realce_de_tramo(const TramoDeCalzada& Tramo, double X, double Y)
-	{
-		double R = 0.0;
-		for (const ExtremoDeTramo* E : {&Tramo.Inicio, &Tramo.Fin})
-		{
-			if (!E->DistintoNivel) continue;
-			const double D = distancia(X, Y, E->PuntoDeCruce.X, E->PuntoDeCruce.Y);
-			double W = 0.0;
-			if (D <= 150000.0) W = 1.0;
-			else if (D < 330000.0)
-			{
-				const double V = (330000.0 - D) / 180000.0;
-				W = 3.0 * V * V - 2.0 * V * V * V;
-			}
-			R = std::max(R, E->Galibo * W);
-		}
-		for (const PuenteDeEje& P : Tramo.Lagos)
-		{
-			const double D = distancia(X, Y, P.X, P.Y), B = P.Sobreelevacion, Radio = P.Longitud;
-			if (D <= Radio)
-			{
-				R = std::max(R, B);
-				continue;
-			}
-			const double Caida = std::max(25.0 * B, 80000.0);
-			if (D >= Radio + Caida) continue;
-			R = std::max(R, B * suave((Radio + Caida - D) / Caida));
-		}
-		return R;
-	}
-
 	double cota_con_explanadas(const std::vector<ExplanadaDeCruce>& Explanadas, double X, double Y, double Cota)
 	{
 		for (const ExplanadaDeCruce& E : Explanadas)
@@ -180,11 +150,7 @@ namespace mulvo::escena
 	{
 		bool tramo_cerca_de(const TramoDeCalzada& Tramo, double X, double Y)
 		{
-			for (const ExtremoDeTramo* E : {&Tramo.Inicio, &Tramo.Fin})
-				if (E->DistintoNivel && distancia(X, Y, E->PuntoDeCruce.X, E->PuntoDeCruce.Y) < 150000.0) return true;
-			for (const PuenteDeEje& P : Tramo.Lagos)
-				if (P.Longitud > distancia(X, Y, P.X, P.Y)) return true;
-			return realce_de_tramo(Tramo, X, Y) > 1000.0;
+			return en_zona_de_realce(Tramo, X, Y) || realce_en_tramo(Tramo, X, Y) > 1000.0;
 		}
 
 		// Height of the nearest axis end to the point, the first found on a tie.
@@ -272,7 +238,7 @@ namespace mulvo::escena
 			const EjeVia& A = Enlazados[size_t(T.Eje)];
 			const auto Altura = [&](double X, double Y, double Par) {
 				const double Base = double(A.Z0) + double(A.Z1 - A.Z0) * std::clamp(Par, 0.0, 1.0);
-				return realce_de_tramo(T, X, Y) + cota_con_explanadas(Salida.Explanadas, X, Y, Base);
+				return realce_en_tramo(T, X, Y) + cota_con_explanadas(Salida.Explanadas, X, Y, Base);
 			};
 			for (size_t K = 1; K < T.Puntos.size(); ++K)
 			{

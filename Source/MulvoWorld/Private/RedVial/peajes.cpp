@@ -49,6 +49,20 @@ namespace mulvo::escena
 		return Peajes;
 	}
 
+	bool en_zona_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen)
+	{
+		for (const PeajeEnTramo& P : Peajes)
+		{
+			const double Avance = std::abs((X - P.X) * P.DirX + (Y - P.Y) * P.DirY);
+			if (!(Avance < 240000.0 + Margen)) continue;
+			const double Lateral = std::abs(P.DirX * (Y - P.Y) - P.DirY * (X - P.X));
+			double Ensanche = P.CentroDelCarrilExterior + 22400.0 - P.BordeDeCalzada;
+			if (Avance > 40000.0) Ensanche *= std::max(0.0, 1.0 - (Avance - 40000.0) * 0.000005);
+			if (Lateral < P.BordeDeCalzada + Ensanche + Margen) return true;
+		}
+		return false;
+	}
+
 	std::vector<PeajeDeSalida> peajes_de_salida(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes)
 	{
 		std::vector<PeajeDeSalida> Casetas;

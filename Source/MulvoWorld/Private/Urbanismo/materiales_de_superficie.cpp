@@ -108,3 +108,10 @@ UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Oute
 	M->SetScalarParameterValue(FName("Superficie"), float(Tipo));
 	return M;
 }
+
+UMaterialInstanceDynamic* crear_material_de_asfalto(UObject* Outer, const FLinearColor& Tinte, float Rugosidad)
+{
+	UMaterialInstanceDynamic* M = crear_material_de_superficie(2, Outer, Tinte, Rugosidad, 0.f, 1.f);
+	if (M) M->SetScalarParameterValue(FName("UsarMarcas"), 0.f);
+	return M;
+}

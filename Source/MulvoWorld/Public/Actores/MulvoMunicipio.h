@@ -2,9 +2,45 @@
 // The meshes of a municipality, near and far; also the plain holder of views and rooms.
 #include "Framework/Actor.h"
 
+#include <string>
+#include <vector>
+
 class UHierarchicalInstancedStaticMeshComponent;
 class UMaterialInstanceDynamic;
 class UProceduralMeshComponent;
+
+namespace mulvo::escena
+{
+	struct MallaMunicipio;
+}
+
+// A premises sign of the town, in world space.
+struct RotuloDeLocal
+{
+	double Posicion[3] = {0, 0, 0};
+	double Direccion[3] = {0, 0, 0};   // rotation only
+	uint8 Estado = 0;                  // 0 open, 1 empty
+	uint8 Tipo = 0;                    // the trade
+	int32 AnoDeApertura = 0;
+	int64 AnoDeReforma = 0;
+	uint64 SemillaDelLocal = 0;
+	std::string Nombre;
+	std::string Subtitulo;
+	uint64 Identificador = 0;          // the seed of the premises' place on the town
+};
+
+// A notice of the town's boards, in world space.
+struct CartelDeMunicipio
+{
+	double Posicion[3] = {0, 0, 0};
+	double Direccion[3] = {0, 0, 0};
+	uint8 Clase = 0;                   // 1 an event, 2 a notice board, otherwise a door
+	uint8 Lugar = 0;                   // the leisure place's kind
+	int32 Dia = 0;
+	std::string Titulo;
+	std::vector<std::string> Lineas;
+	std::vector<int16> Actividades;
+};
 
 class AMulvoMunicipio : public AActor
 {
@@ -13,17 +49,30 @@ public:
 	AMulvoMunicipio();
 	~AMulvoMunicipio() override;
 
-	UProceduralMeshComponent* GetCerca() const { return Cerca; }
-	// Collision cooked at once: a room rebuilt under the player's feet must be solid at once.
+	// Rebuilds everything from the town mesh; the caller places the actor first.
+	void Construir(const mulvo::escena::MallaMunicipio& Malla);
+	// Before a room is rebuilt, so that its floor collides as soon as the build returns.
 	void CercaSinCocinadoAsincrono();
 
-	int32 MesDeLaMalla = -1;               // game month of the last build; -1 never built
-	double PosicionAlConstruir[2] = {0, 0}; // the player relative to the town centre at the last build, cm
-	int32 RebasesAlConstruir = -1;         // the game mode's origin moves at the last build
+	UProceduralMeshComponent* GetCerca() const { return Cerca; }
+	UProceduralMeshComponent* GetLejos() const { return Lejos; }
+	UProceduralMeshComponent* GetAsfalto() const { return Asfalto; }
+	UProceduralMeshComponent* GetSenales() const { return Senales; }
+	UProceduralMeshComponent* GetRotulos() const { return Rotulos; }
+	UProceduralMeshComponent* GetPintura() const { return Pintura; }
+	const TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>>& GetCoches() const { return Coches; }
+	const TArray<TObjectPtr<UMaterialInstanceDynamic>>& GetLentes() const { return Lentes; }
+	UMaterialInstanceDynamic* GetMaterialAsfalto() const { return MaterialAsfalto; }
+
+	int32 MesDeLaMalla = -1;                  // game month of the last build, -1 never built
+	double PosicionAlConstruir[2] = {0, 0};   // the player relative to the town centre, cm
+	int32 RebasesAlConstruir = -1;
 	bool ConstruidoDeLejos = false;
-	int64 CentroDelMunicipio[2] = {0, 0};  // mm
-	int64 RadioDelMunicipio = 0;           // mm
+	int64 CentroDelMunicipio[2] = {0, 0};     // mm
+	int64 RadioDelMunicipio = 0;              // mm
 	int32 NumeroDeSenales = 0;
+	TArray<RotuloDeLocal> RotulosDeLocales;
+	TArray<CartelDeMunicipio> Carteles;
 
 private:
 	TObjectPtr<UProceduralMeshComponent> Senales = nullptr;

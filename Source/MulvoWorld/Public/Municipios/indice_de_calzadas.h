@@ -71,9 +71,6 @@ namespace mulvo::escena
 	// Key of the 64 m cell that holds the point.
 	int64_t clave_de_celda_de_calzadas(double X, double Y);
 
-	// How far a carriageway piece is raised at a point: to pass over another
-	// road at a level separation, and over rivers and lakes, easing out smoothly.
-	double realce_de_tramo(const TramoDeCalzada& Tramo, double X, double Y);
 	// A road height eased onto the first junction platform within 60 m of its edge.
 	double cota_con_explanadas(const std::vector<ExplanadaDeCruce>& Explanadas, double X, double Y, double Cota);
 

@@ -2,22 +2,95 @@
 // The town mesh of one municipality, as the town-mesh builders fill it: engine
 // units in the town's frame, the origin at the municipality's centre, one plan
 // plot 10,000 units square.
+#include "Edificios/locales.h"
+#include "Geo/malla_geo.h"
 #include "Geo/rotulos.h"
 #include "Geo/vectores.h"
 #include "Municipios/anuncios_de_tablon.h"
+#include "Municipios/calles.h"
+#include "Municipios/cruces_de_calles.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace mulvo::escena
 {
-	namespace geo { struct MallaGeo; }
+	// A stretch of block street where house fronts stand, and how far the building line
+	// lies from the street's axis.
+	struct FrenteDeCalle
+	{
+		float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+		float Retranqueo = 0;
+	};
+
+	// An enterable premises placed on the town.
+	struct LocalSituado
+	{
+		uint64_t Semilla = 0;
+		::mulvo::escena::Local Local;
+		geo::Vector3f Posicion;
+		geo::Vector3f Frente;     // where it faces
+	};
+
+	// A parked car: heading in degrees; model the row of the car catalogue, -1 none.
+	struct CocheEnMalla
+	{
+		float X = 0, Y = 0, Z = 0;
+		float Rumbo = 0;
+		uint8_t Variante = 0;     // 0-7
+		int16_t Modelo = -1;
+	};
+
+	// The first parking slot of a paved street: where a piece of street furniture stands.
+	struct InicioDeAparcamiento
+	{
+		float X = 0, Y = 0, Z = 0;
+		float Rumbo = 0;          // degrees
+	};
+
+	// The middle of a walled plot's gateway wall; Frente is -1 or +1 along y.
+	struct PuntoDeTapia
+	{
+		float X = 0, Y = 0, Z = 0;
+		float FrenteX = 0, FrenteY = 0;
+	};
 
 	struct MallaMunicipio
 	{
+		geo::MallaGeo Cerca;                    // plots within the near radius, with collision
+		geo::MallaGeo Lejos;                    // everything else
+		geo::MallaGeo Asfalto;                  // plot ground patches and street asphalt
+		int32_t CuentaDeCasas = 0;
+		int32_t CuentaDeBloques = 0;            // works in progress
+		int32_t CuentaDeGruas = 0;
+		int32_t CuentaDePistas = 0;
+		int32_t CuentaDeObras = 0;              // plots whose streets are being laid
+		int32_t CuentaDeEdificiosPublicos = 0;
+		int32_t CuentaDeTramosDeRonda = 0;
+		int32_t CuentaDeGlorietas = 0;
+		int32_t CuentaDeSolaresFijos = 0;
+		int32_t CuentaDeHuecos = 0;             // doors, windows and shop fronts
+		int32_t CuentaDePostes = 0;
+		::mulvo::escena::CuentasDeCalles CuentasDeCalles = {};
+		std::vector<SenalDeCruce> Senales;      // with their ground height
+		std::vector<CruceConVia> CrucesConVias;
+		std::vector<FrenteDeCalle> Frentes;
 		std::vector<RotuloDeTexto> Rotulos;     // every text sign of the town
+		int32_t CuentaDeLocales = 0;
+		int32_t CuentaDeLocalesVacios = 0;
 		int32_t CuentaDePlacas = 0;             // street-name plates placed
+		std::vector<LocalSituado> Locales;
+		int32_t CuentaDeInstalaciones = 0;
 		std::vector<AnuncioColocado> Anuncios;  // notices hung on boards and fronts
+		geo::MallaGeo Pintura;                  // painted ground marks
+		int32_t CuentaDeAparcamientos = 0;
+		int32_t CuentaDePlazas = 0;
+		int32_t CuentaDeCochesEnCalle = 0;
+		std::vector<InicioDeAparcamiento> IniciosDeAparcamiento;
+		std::vector<CocheEnMalla> CochesAparcados;
+		std::vector<geo::Vector3f> CentrosDeAparcamiento;
+		int32_t CuentasDeTapias[2] = {0, 0};    // with a vegetable garden, with a lean-to
+		std::vector<PuntoDeTapia> PuntosDeTapia;
 
 		// A box of any orientation with a top and four sides, no bottom: (DirX, DirY) is the
 		// unit direction of its length.

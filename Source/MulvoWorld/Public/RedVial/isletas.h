@@ -3,6 +3,7 @@
 // the slope of the junction's paved surface; where a road runs straight through,
 // two kerbed, grassed circular segments either side of it, without a tree.
 #include "Geo/malla_geo.h"
+#include "RedVial/punto_mm.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,11 +11,6 @@
 
 namespace mulvo::escena
 {
-	struct PuntoMm
-	{
-		int32_t X = 0, Y = 0, Z = 0; // mm relative to the floating origin
-	};
-
 	// A roundabout of the cell's dressing (mm relative to the floating origin).
 	struct GlorietaEnCelda
 	{

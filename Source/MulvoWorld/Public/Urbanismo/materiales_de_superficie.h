@@ -10,3 +10,6 @@ class UObject;
 
 UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Outer, const FLinearColor& Tinte, float Rugosidad,
                                                        float Metalico, float Repeticion);
+
+// The road-surface asphalt (kind 2, not metallic, tiling 1) without painted marks.
+UMaterialInstanceDynamic* crear_material_de_asfalto(UObject* Outer, const FLinearColor& Tinte, float Rugosidad);

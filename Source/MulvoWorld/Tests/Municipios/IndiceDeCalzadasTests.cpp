@@ -1,4 +1,5 @@
 #include "Municipios/indice_de_calzadas.h"
+#include "Urbanismo/ayudas_del_eje.h"
 
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
@@ -79,9 +80,9 @@ TEST(IndiceDeCalzadasTest, RaisesAtLevelSeparationsAndOverWater)
 		{100000.0, 2000.0}, {150000.0, 2000.0}, {240000.0, 1000.0}, {330000.0, 0.0}, // separation: full, smooth, none
 		{1000000.0 - 10000.0, 4000.0}, {1000000.0 - 60000.0, 2000.0}, {1000000.0 - 110000.0, 0.0}, // bridge: 100 m fade
 	};
-	for (const Caso& C : Casos) EXPECT_NEAR(realce_de_tramo(T, C.X, 0.0), C.Realce, 1e-9) << C.X;
+	for (const Caso& C : Casos) EXPECT_NEAR(realce_en_tramo(T, C.X, 0.0), C.Realce, 1e-9) << C.X;
 	T.Inicio.DistintoNivel = false;
-	EXPECT_EQ(realce_de_tramo(T, 100000.0, 0.0), 0.0);
+	EXPECT_EQ(realce_en_tramo(T, 100000.0, 0.0), 0.0);
 }
 
 TEST(IndiceDeCalzadasTest, PieceFiledInEveryCellWithinItsReach)

@@ -1,0 +1,75 @@
+// The town mesh of the town nearest the start, Caberrubia de la Vega, at month 0:
+// built from its centre and from 2 km away, on flat ground and on its own ground (the
+// procedural height, as the game samples it), and loaded into its actor.
+#include "Actores/MulvoMunicipio.h"
+#include "Framework/World.h"
+#include "Municipios/malla_de_municipio.h"
+#include "Municipios/plan_de_la_simulacion.h"
+#include "Municipios/simulacion_municipal.h"
+#include "Terreno/altura_del_suelo.h"
+#include "Terreno/poblamiento.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	struct Pueblo
+	{
+		Municipio M;
+		PlanMunicipal Plan;
+		EstadoMunicipio Estado;
+		MuestreoDelSuelo Suelo;
+	};
+
+	const Pueblo& caberrubia()
+	{
+		static const Pueblo P = [] {
+			Pueblo R;
+			R.M = *municipio_de_zona(20, 21);
+			plan_de_la_simulacion(R.Plan, R.M);
+			SimulacionMunicipal S(R.M, R.Plan, 0, {}, {});
+			R.Estado = S.AvanzarHasta(0);
+			const int64_t X0 = R.M.NodoX * 1000000, Y0 = R.M.NodoY * 1000000;
+			const double Base = altura_procedural(X0, Y0);
+			R.Suelo = [=](float X, float Y) { return float((altura_procedural(X0 + int64_t(X * 10.f), Y0 + int64_t(Y * 10.f)) - Base) * 0.1); };
+			return R;
+		}();
+		return P;
+	}
+
+	MallaMunicipio construir(const Pueblo& P, bool Terreno, float JugadorY)
+	{
+		static const MuestreoDelSuelo Llano;
+		return malla_de_municipio(P.M, P.Plan, P.Estado, Terreno ? P.Suelo : Llano, 0, JugadorY, 80000, 40000, 1, {}, {}, nullptr);
+	}
+}
+
+// First arg: 0 from the centre, 1 from 2 km south. Second arg: 1 the town's own ground, 0 flat.
+static void BM_MallaDeMunicipio(benchmark::State& S)
+{
+	const Pueblo& P = caberrubia();
+	const float Y = S.range(0) != 0 ? -200000.f : 0.f;
+	size_t Vertices = 0;
+	for (auto _ : S)
+	{
+		MallaMunicipio M = construir(P, S.range(1) != 0, Y);
+		Vertices = M.Cerca.Posiciones.size() + M.Lejos.Posiciones.size() + M.Asfalto.Posiciones.size() + M.Pintura.Posiciones.size();
+		benchmark::DoNotOptimize(M);
+	}
+	S.counters["vertices"] = double(Vertices);
+}
+BENCHMARK(BM_MallaDeMunicipio)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// Loading the mesh built from the centre (flat ground) into the town's actor.
+static void BM_ConstruirMunicipio(benchmark::State& S)
+{
+	const MallaMunicipio M = construir(caberrubia(), false, S.range(0) != 0 ? -200000.f : 0.f);
+	UWorld* Mundo = NewObject<UWorld>();
+	Mundo->IniciarJuego(AGameModeBase::StaticClass());
+	AMulvoMunicipio* A = Mundo->SpawnActor<AMulvoMunicipio>(FVector(0, 0, 0), FRotator());
+	for (auto _ : S) A->Construir(M);
+	delete Mundo;
+}
+BENCHMARK(BM_ConstruirMunicipio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,42 @@
+#pragma once
+// The street front of a town house: plinth, door and number plate, windows with
+// their surrounds, shop windows and shop fronts, and the cornice.
+#include "Geo/vectores.h"
+#include "Municipios/fechas_de_tecnologia.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace mulvo::escena
+{
+	namespace geo { struct MallaGeo; }
+	struct MallaMunicipio;
+	struct ActividadesDelDia;
+	struct LocalDelJugador;
+
+	// What the shop fronts of a house need to know of the town.
+	struct ContextoDeLocales
+	{
+		MallaMunicipio* Malla = nullptr;
+		int32_t Anio = 0;                 // calendar year
+		int32_t AnioDeLasCasas = 0;       // capped at the calendar year
+		double Paro = 0;
+		uint64_t SemillaDelJuego = 0;
+		uint64_t HashDeProvincia = 0;
+		uint64_t Clave = 0;               // the municipality key
+		std::string_view Municipio;
+		uint8_t Antigua = 0;              // plot kind 0
+		int32_t NumeroDeCasa = 0;
+		FechasDeTecnologia Fechas;
+		const ActividadesDelDia* Actividades = nullptr;
+		std::vector<LocalDelJugador>* LocalesDelJugador = nullptr;
+	};
+
+	// One vertical rectangle from (x0, y0) to (x1, y1), z0 to z1, facing Normal.
+	void panel_vertical(geo::MallaGeo& Malla, float X0, float Y0, float X1, float Y1, float Z0, float Z1, const geo::Vector3f& Normal,
+	                    const geo::ColorLineal& Color);
+
+	void fachada_de_casa(geo::MallaGeo& Malla, float X0, float Y0, float X1, float Y1, const geo::Vector3f& Normal, float Z, int32_t Plantas,
+	                     uint64_t Semilla, uint8_t Comercial, int32_t* Huecos, const ContextoDeLocales* Contexto);
+}

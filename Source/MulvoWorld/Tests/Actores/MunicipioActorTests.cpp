@@ -1,0 +1,191 @@
+// The town actor rebuilt from a town mesh: sections, signs and lenses, parked cars,
+// viewpoints and the world-space lists of premises and notices.
+#include "Actores/MulvoMunicipio.h"
+#include "Actores/coches_reales_aparcados.h"
+
+#include "Consola/MulvoVariables.h"
+#include "Framework/World.h"
+#include "Municipios/malla_municipio.h"
+#include "Objects/Activos.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Render/StaticMesh.h"
+#include "Urbanismo/montar_rotulos.h"
+#include "Urbanismo/vistas_de_piezas.h"
+
+#include <gtest/gtest.h>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	AMulvoMunicipio* municipio()
+	{
+		UWorld* Mundo = NewObject<UWorld>();
+		Mundo->IniciarJuego(AGameModeBase::StaticClass());
+		return Mundo->SpawnActor<AMulvoMunicipio>(FVector(1000, 2000, 30), FRotator(0, 90, 0));
+	}
+
+	UStaticMesh* malla_de_prueba(float Alto)
+	{
+		UStaticMesh* M = NewObject<UStaticMesh>();
+		FStaticMeshLOD L;
+		L.Posiciones = {FVector3f(-10, 0, 0), FVector3f(10, 0, 0), FVector3f(0, 0, Alto)};
+		L.Indices = {0, 1, 2};
+		M->AnadirLOD(std::move(L));
+		M->StaticMaterials.Add(FStaticMaterial(nullptr, FName("Pintura")));
+		return M;
+	}
+
+	size_t de_clase(const AActor* A, UClass* Clase)
+	{
+		size_t N = 0;
+		for (UActorComponent* C : A->GetComponents()) N += C->IsA(Clase);
+		return N;
+	}
+}
+
+TEST(MunicipioActorTest, OnlyANearMesh)
+{
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.Cerca.Caja({0, 0, 0}, {100, 100, 100}, geo::Blanco);
+	A->Construir(M);
+	EXPECT_EQ(A->GetCerca()->GetNumSections(), 1);
+	for (UProceduralMeshComponent* C : {A->GetLejos(), A->GetAsfalto(), A->GetSenales(), A->GetPintura()}) EXPECT_EQ(C->GetNumSections(), 0);
+	EXPECT_TRUE(A->GetCoches().IsEmpty());
+	EXPECT_TRUE(A->GetLentes().IsEmpty());
+	EXPECT_TRUE(A->RotulosDeLocales.IsEmpty());
+	EXPECT_TRUE(A->Carteles.IsEmpty());
+	EXPECT_EQ(A->NumeroDeSenales, 0);
+	EXPECT_EQ(A->GetMaterialAsfalto(), nullptr);
+	ASSERT_FALSE(rotulos_montados().empty());
+	EXPECT_EQ(rotulos_montados().back().Componente, A->GetRotulos());
+
+	// Asphalt comes with its material, made once for the actor's life.
+	M.Asfalto.Caja({0, 0, 0}, {10, 10, 1}, geo::Blanco);
+	A->Construir(M);
+	UMaterialInstanceDynamic* Asfalto = A->GetMaterialAsfalto();
+	ASSERT_NE(Asfalto, nullptr);
+	EXPECT_EQ(A->GetAsfalto()->GetMaterial(0), static_cast<UMaterialInterface*>(Asfalto));
+	A->Construir(M);
+	EXPECT_EQ(A->GetMaterialAsfalto(), Asfalto);
+	EXPECT_EQ(A->GetCerca()->GetNumSections(), 1);
+
+	// A room's floor collides at once when its cooking is turned off before the build.
+	EXPECT_TRUE(A->GetCerca()->bUseAsyncCooking);
+	A->CercaSinCocinadoAsincrono();
+	EXPECT_FALSE(A->GetCerca()->bUseAsyncCooking);
+}
+
+TEST(MunicipioActorTest, SignsAndLights)
+{
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.Senales.push_back({7, 0, 0, 1, 0, 0, 0});
+	A->Construir(M);
+	EXPECT_EQ(A->NumeroDeSenales, 1);   // counted, not drawn
+	EXPECT_EQ(A->GetSenales()->GetNumSections(), 0);
+	EXPECT_TRUE(A->GetLentes().IsEmpty());
+
+	M.Senales.push_back({0, 100, 0, 0, 1, 0, 5});
+	M.Senales.push_back({2, 200, 0, -1, 0, 1, 5});
+	A->Construir(M);
+	EXPECT_EQ(A->NumeroDeSenales, 3);
+	EXPECT_EQ(A->GetLentes().Num(), 12);
+	EXPECT_GE(A->GetSenales()->GetNumSections(), 2 + 3);
+	M.Senales.clear();
+	A->Construir(M);
+	EXPECT_TRUE(A->GetLentes().IsEmpty());
+	EXPECT_EQ(A->GetSenales()->GetNumSections(), 0);
+}
+
+TEST(MunicipioActorTest, ViewpointsPremisesAndNotices)
+{
+	const size_t Antes = lista_de_piezas(15).size();
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.IniciosDeAparcamiento.push_back({10, 20, 5, 0});
+	M.IniciosDeAparcamiento.push_back({10, 20, 5, 90});
+	M.CentrosDeAparcamiento.push_back({1, 2, 3});
+	LocalSituado L;
+	L.Semilla = 99;
+	L.Local.tipo = 41;
+	L.Local.nombre = "Polideportivo";
+	L.Posicion = {100, 0, 0};
+	L.Frente = {0, -1, 0};
+	M.Locales.push_back(L);
+	AnuncioColocado C;
+	C.Anuncio.Clase = 2;
+	C.Anuncio.Titulo = "Actividades";
+	C.Anuncio.Lineas = {"una", "dos"};
+	C.Posicion = {0, 100, 0};
+	C.Frente = {1, 0, 0};
+	M.Anuncios.push_back(C);
+	A->Construir(M);
+
+	const std::vector<VistaDePieza> V = lista_de_piezas(15);
+	if (Antes + 2 <= VistasPorTipo)
+	{
+		ASSERT_EQ(V.size(), Antes + 2);
+		EXPECT_NEAR(V[Antes].Direccion.X, 0, 1e-9);
+		EXPECT_NEAR(V[Antes].Direccion.Y, 1, 1e-9);
+		EXPECT_NEAR(V[Antes + 1].Direccion.X, -1, 1e-9);
+		EXPECT_NEAR(V[Antes + 1].Direccion.Y, 0, 1e-9);
+		EXPECT_DOUBLE_EQ(V[Antes].Posicion.X, 1010);  // the root's location, no rotation of the offset
+		EXPECT_DOUBLE_EQ(V[Antes].Posicion.Z, 30 + 5 + 120);
+	}
+
+	// World space through the root's transform: turned 90 degrees and moved.
+	ASSERT_EQ(A->RotulosDeLocales.Num(), 1);
+	const RotuloDeLocal& R = A->RotulosDeLocales[0];
+	EXPECT_NEAR(R.Posicion[0], 1000, 1e-6);
+	EXPECT_NEAR(R.Posicion[1], 2100, 1e-6);
+	EXPECT_NEAR(R.Direccion[0], 1, 1e-6);
+	EXPECT_NEAR(R.Direccion[1], 0, 1e-6);
+	EXPECT_EQ(R.Identificador, 99u);
+	EXPECT_EQ(R.Nombre, "Polideportivo");
+	ASSERT_EQ(A->Carteles.Num(), 1);
+	EXPECT_NEAR(A->Carteles[0].Posicion[0], 900, 1e-6);
+	EXPECT_EQ(A->Carteles[0].Lineas.size(), 2u);
+	A->Construir(MallaMunicipio{});
+	EXPECT_TRUE(A->RotulosDeLocales.IsEmpty());
+	EXPECT_TRUE(A->Carteles.IsEmpty());
+}
+
+TEST(MunicipioActorTest, ParkedCarsAsInstances)
+{
+	mulvo::consola::CVarVehiculosReales.Registrar();
+	mulvo::consola::CVarVehiculosReales.AsVariable()->Set(1);
+	OlvidarVehiculosReales();
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.CochesAparcados.push_back({0, 0, 0, 0, 11, -1});
+	M.CochesAparcados.push_back({500, 0, 0, 90, 11, 3});
+	M.CochesAparcados.push_back({900, 0, 0, 90, 2, -1});
+	// Without imported models no car is drawn.
+	A->Construir(M);
+	EXPECT_TRUE(A->GetCoches().IsEmpty());
+
+	const char* Carroceria = "/Game/Real/Vehiculos/turismo/SM_turismo_carroceria.SM_turismo_carroceria";
+	const char* Rueda = "/Game/Real/Vehiculos/turismo/SM_turismo_rueda.SM_turismo_rueda";
+	FActivos::Montar(Carroceria, malla_de_prueba(140));
+	FActivos::Montar(Rueda, malla_de_prueba(60));
+	OlvidarVehiculosReales();
+	A->Construir(M);
+	// The wheels, then one body component per colour: catalogue row 3 has no model and is
+	// drawn as the generic car, its colour index 11 giving generic colour 3, like the first.
+	ASSERT_EQ(A->GetCoches().Num(), 3);
+	EXPECT_EQ(A->GetCoches()[1]->GetInstanceCount(), 2);
+	EXPECT_EQ(A->GetCoches()[2]->GetInstanceCount(), 1);
+	EXPECT_GT(A->GetCoches()[0]->GetInstanceCount(), 0);
+	EXPECT_EQ(de_clase(A, UHierarchicalInstancedStaticMeshComponent::StaticClass()), 3u);
+
+	A->Construir(MallaMunicipio{});
+	EXPECT_TRUE(A->GetCoches().IsEmpty());
+	EXPECT_EQ(de_clase(A, UHierarchicalInstancedStaticMeshComponent::StaticClass()), 0u);
+	FActivos::Desmontar(Carroceria);
+	FActivos::Desmontar(Rueda);
+	OlvidarVehiculosReales();
+}
