@@ -1,5 +1,7 @@
 #include "Actores/MulvoCuerpo.h"
 
+#include "Actores/coches_reales_aparcados.h"
+
 #include "Modelos/cuerpos.h"
 #include "Objects/Activos.h"
 #include "Render/SkeletalMesh.h"
@@ -76,7 +78,6 @@ namespace
 	// Every loaded (or missed) asset of bodies, by its lower-case key; assets are held for the run.
 	struct FCacheDeCuerpos
 	{
-		TMap<std::string, UStaticMesh*> Vehiculos;
 		TMap<std::string, USkeletalMesh*> Fab;
 		TMap<std::string, USkeletalMesh*> Personas;
 	};
@@ -97,12 +98,6 @@ namespace
 	}
 }
 
-UStaticMesh* CargarVehiculoReal(std::string_view Modelo, std::string_view Pieza)
-{
-	const std::string M(Modelo), Clave = M + "_" + std::string(Pieza);
-	return Cargado(Cache().Vehiculos, Clave, FString::Printf("/Game/Real/Vehiculos/%s/SM_%s.SM_%s", M.c_str(), Clave.c_str(), Clave.c_str()));
-}
-
 USkeletalMesh* CargarVehiculoFab(int32 Fila)
 {
 	if (Fila < 0 || Fila >= 5) return nullptr;
@@ -120,6 +115,7 @@ USkeletalMesh* CargarPersonaReal(int32 Fila)
 void OlvidarActivosDeCuerpos()
 {
 	Cache() = FCacheDeCuerpos();
+	OlvidarVehiculosReales();
 }
 
 float& HoraDelDia()

@@ -165,12 +165,12 @@ private:
 	TArray<TObjectPtr<UMaterialInstanceDynamic>> Luces;
 };
 
-// Asset loaders of bodies, cached for the run by a case-blind key; a miss is remembered.
-UStaticMesh* CargarVehiculoReal(std::string_view Modelo, std::string_view Pieza);
+// Asset loaders of bodies, cached for the run by a case-blind key; a miss is remembered
+// (the imported vehicle parts' loader is CargarVehiculoReal, beside the parked cars).
 class USkeletalMesh;
 USkeletalMesh* CargarVehiculoFab(int32 Fila);
 USkeletalMesh* CargarPersonaReal(int32 Fila); // -1 (no row): none
-void OlvidarActivosDeCuerpos();               // tests mount fixtures afresh
+void OlvidarActivosDeCuerpos(); // tests mount fixtures afresh (vehicle parts included)
 
 // The process-wide hour of day the lamps read (12 until the first frame).
 float& HoraDelDia();
