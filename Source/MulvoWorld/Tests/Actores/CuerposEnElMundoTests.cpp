@@ -5,6 +5,7 @@
 #include "Actores/manos_del_explorador.h"
 #include "Actores/activos_de_cuerpos_de_prueba.h"
 #include "Actores/mundo_del_explorador.h"
+#include "Actores/vehiculos_reales.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
@@ -15,6 +16,7 @@
 #include "Render/CameraComponent.h"
 #include "Render/PoseableMeshComponent.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Render/StaticMeshComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,7 @@ namespace
 			                      "mujer_joven_b", "mujer_media_a", "mujer_media_b", "mujer_mayor"})
 				FActivos::Desmontar(prueba::RutaDePersona(N));
 			FActivos::Desmontar("/Game/Real/M_Luz.M_Luz");
+			prueba::DesmontarVehiculo("turismo");
 			OlvidarActivosDeCuerpos();
 			HoraDelDia() = 12.f;
 		}
@@ -462,4 +465,54 @@ TEST(CuerposEnElMundo, WalkerHandsLoadAndTool)
 	const FMulvoGlobalCoord G = CoordenadaGlobalDe(E);
 	EXPECT_EQ(G.XMm, 1000);
 	EXPECT_EQ(G.YMm, 2000);
+}
+
+TEST(CuerposEnElMundo, WorldObjectVehicleWearsItsPaint)
+{
+	Escena S;
+	const DescripcionDeCuerpo D = cuerpo_de_vehiculo(VehiculoTurismo, 3, false);
+	AActor* A = S.W->SpawnActor<AActor>(FTransform());
+	USceneComponent* R = A->CreateDefaultSubobject<USceneComponent>("Raiz");
+	A->SetRootComponent(R);
+	EXPECT_FALSE(tiene_modelo_real("Turismo"));
+	EXPECT_FALSE(vestir_vehiculo_real(A, R, D, FTransform()));
+	OlvidarActivosDeCuerpos();
+	UStaticMesh* Carroceria = prueba::MontarVehiculo("turismo", {"pintura", "FRANJA", "Cristal"});
+	EXPECT_TRUE(tiene_modelo_real("Turismo"));
+	EXPECT_FALSE(tiene_modelo_real("Zeppelin"));
+	ASSERT_TRUE(vestir_vehiculo_real(A, R, D, FTransform(FVector(0, 0, 5))));
+	TArray<UStaticMeshComponent*> C;
+	A->GetComponents(C);
+	ASSERT_FALSE(C.IsEmpty());
+	FLinearColor Tinte;
+	float Ganancia = 0;
+	ASSERT_TRUE(C[0]->GetMaterial(0)->GetVectorParameterValue("Tinte", Tinte));
+	C[0]->GetMaterial(0)->GetScalarParameterValue("Ganancia", Ganancia);
+	EXPECT_TRUE(Tinte.Equals(FLinearColor(D.Pintura.R, D.Pintura.G, D.Pintura.B, 1.f)));
+	EXPECT_EQ(Ganancia, 1.5625f);
+	ASSERT_TRUE(C[0]->GetMaterial(1)->GetVectorParameterValue("Tinte", Tinte));
+	EXPECT_TRUE(Tinte.Equals(FLinearColor(D.Franja.R, D.Franja.G, D.Franja.B, 1.f)));
+	EXPECT_EQ(C[0]->GetMaterial(2), Carroceria->GetMaterial(2));
+	// One wheel per wheel part, as big as its pivot is high, the right ones turned round.
+	int32 Ruedas = 0;
+	for (const ParteDeCuerpo& P : D.Partes) Ruedas += P.Pivote == PivoteRueda;
+	ASSERT_EQ(C.Num(), 1 + Ruedas);
+	for (int32 I = 1; I < C.Num(); ++I)
+	{
+		const FTransform T = C[I]->GetRelativeTransform();
+		EXPECT_NEAR(T.GetScale3D().X, T.GetLocation().Z / 30.0, 1e-6);
+		EXPECT_NEAR(std::abs(T.Rotator().Yaw), T.GetLocation().Y > 0 ? 180.0 : 0.0, 1e-6);
+	}
+	// A wheel mesh 2 units high gives no wheels.
+	OlvidarActivosDeCuerpos();
+	prueba::MontarVehiculo("turismo", {"Pintura"}, 2.f);
+	AActor* B = S.W->SpawnActor<AActor>(FTransform());
+	USceneComponent* RB = B->CreateDefaultSubobject<USceneComponent>("Raiz");
+	B->SetRootComponent(RB);
+	ASSERT_TRUE(vestir_vehiculo_real(B, RB, D, FTransform()));
+	B->GetComponents(C);
+	EXPECT_EQ(C.Num(), 1);
+	Poner(mulvo::consola::CVarVehiculosReales, 0);
+	EXPECT_FALSE(tiene_modelo_real("Turismo"));
+	Poner(mulvo::consola::CVarVehiculosReales, 1);
 }

@@ -4,6 +4,7 @@
 #include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/SkeletalMesh.h"
+#include "Render/StaticMesh.h"
 
 #include <cmath>
 #include <string>
@@ -49,6 +50,32 @@ namespace prueba
 	}
 
 	inline FString RutaDePersona(const char* Nombre) { return FString::Printf("/Game/Real/Personas/%s/SK_%s.SK_%s", Nombre, Nombre, Nombre); }
+
+	// A static mesh of one box between the corners, with these material slots (each its own material).
+	inline UStaticMesh* MallaDeCaja(FVector3f Min, FVector3f Max, std::initializer_list<const char*> Ranuras)
+	{
+		UStaticMesh* M = NewObject<UStaticMesh>();
+		FStaticMeshLOD L;
+		for (int32 I = 0; I < 8; ++I) L.Posiciones.Add(FVector3f(I & 1 ? Max.X : Min.X, I & 2 ? Max.Y : Min.Y, I & 4 ? Max.Z : Min.Z));
+		for (uint32 I : {0u, 1u, 2u, 1u, 3u, 2u, 4u, 5u, 6u, 5u, 7u, 6u}) L.Indices.Add(I);
+		M->AnadirLOD(std::move(L));
+		for (const char* R : Ranuras) M->StaticMaterials.Add(FStaticMaterial(NewObject<UMaterial>(), FName(R)));
+		return M;
+	}
+
+	// The imported model of a registry folder ("turismo"): a body with these slots and a wheel of radius 30.
+	inline UStaticMesh* MontarVehiculo(const char* Carpeta, std::initializer_list<const char*> Ranuras, float AltoDeRueda = 60.f)
+	{
+		UStaticMesh* Carroceria = MallaDeCaja({-200, -80, 20}, {200, 80, 150}, Ranuras);
+		FActivos::Montar(FString::Printf("/Game/Real/Vehiculos/%s/SM_%s_carroceria.SM_%s_carroceria", Carpeta, Carpeta, Carpeta), Carroceria);
+		FActivos::Montar(FString::Printf("/Game/Real/Vehiculos/%s/SM_%s_rueda.SM_%s_rueda", Carpeta, Carpeta, Carpeta),
+		                 MallaDeCaja({-10, -AltoDeRueda / 2, -AltoDeRueda / 2}, {10, AltoDeRueda / 2, AltoDeRueda / 2}, {"Goma"}));
+		return Carroceria;
+	}
+	inline void DesmontarVehiculo(const char* Carpeta)
+	{
+		for (const char* P : {"carroceria", "rueda"}) FActivos::Desmontar(FString::Printf("/Game/Real/Vehiculos/%s/SM_%s_%s.SM_%s_%s", Carpeta, Carpeta, P, Carpeta, P));
+	}
 
 	inline UMaterial* MontarLuz()
 	{
