@@ -47,12 +47,14 @@ std::vector<mulvo::escena::ZonaUrbana> AMulvoPrimeraEscenaGameMode::ZonasUrbanas
 	return mulvo::escena::zonas_urbanas_de_celda(C, como_global(Origen), Escena.get());
 }
 
-std::vector<mulvo::escena::LineaDeAltaTension> AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
+const mulvo::escena::RedElectricaDelBloque& AMulvoPrimeraEscenaGameMode::LineasDeAltaTension(int64 CeldaX, int64 CeldaY)
 {
-	std::vector<mulvo::escena::LineaDeAltaTension> Lineas;
-	for (const mulvo::escena::EnlaceDeSitio& E : RegistroDelBloque(CeldaX, CeldaY).Enlaces)
-		Lineas.push_back(mulvo::escena::LineaDeAltaTension{E.X0, E.Y0, E.X1, E.Y1, E.Principal});
-	return Lineas;
+	using mulvo::escena::dividir_hacia_abajo;
+	const Bloque B{dividir_hacia_abajo(CeldaX, 32), dividir_hacia_abajo(CeldaY, 32)};
+	auto It = RedesElectricasPorBloque.find(B);
+	if (It == RedesElectricasPorBloque.end())
+		It = RedesElectricasPorBloque.emplace(B, mulvo::escena::red_electrica_del_sitio(RegistroDelBloque(CeldaX, CeldaY))).first;
+	return It->second;
 }
 
 mulvo::escena::AltaTensionEnCelda AMulvoPrimeraEscenaGameMode::AltaTensionDe(const Celda& C)
@@ -71,9 +73,7 @@ mulvo::escena::AltaTensionEnCelda AMulvoPrimeraEscenaGameMode::AltaTensionDe(con
 		}
 		return false;
 	};
-	AltaTensionEnCelda Salida;
-	alta_tension_en_celda(Salida, LineasDeAltaTension(C.X, C.Y), double(C.X * 1000000 + 31250), double(C.Y * 1000000 + 31250), 1000000.0, CercaDeCarretera);
-	return Salida;
+	return alta_tension_en_celda(LineasDeAltaTension(C.X, C.Y), double(C.X * 1000000 + 31250), double(C.Y * 1000000 + 31250), 1000000.0, CercaDeCarretera);
 }
 
 mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Celda& C, bool bCerca)

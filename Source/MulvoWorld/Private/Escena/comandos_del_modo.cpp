@@ -6,6 +6,8 @@
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
+#include "Vida/dias_del_curso.h"
+#include "Vida/sucesos_del_curso.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,11 +81,18 @@ namespace mulvo::consola
 			if (C) ImprimirEnConsola(FString(mulvo::escena::linea_de_campana(*C)));
 		}
 
+		void Cronica(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (const AModo* M = ModoDeJuego<AModo>(Mundo))
+				for (const FString& L : LineasDeCronica(M->RegistroDelCurso, M->Dia)) ImprimirEnConsola(L);
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDelModo[] = {
 			{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos, &Agronomia},
 			{"mulvo.Caer", "Sube al jugador n metros para que caiga: mulvo.Caer 5; sin n, o con metros y segundos, prueba del rescate: el jugador aparece bajo el suelo (metros, 150) a los segundos (0)", EFormaDeComando::MundoYArgumentos, &Caer},
 			{"mulvo.Captura", "Captura la camara a los n segundos: mulvo.Captura 60 C:/x.png", EFormaDeComando::MundoYArgumentos, &Captura},
+			{"mulvo.Cronica", "Sucesos del curso de la partida desde hoy hasta dentro de 14 dias", EFormaDeComando::MundoYArgumentos, &Cronica},
 			{"mulvo.Dia", "Pasa al dia simulado n (mulvo.Dia 7) o n dias adelante (mulvo.Dia +3)", EFormaDeComando::MundoYArgumentos, &Dia},
 			{"mulvo.Hora", "Fija la hora solar local del reloj de demo (0-24, decimal): mulvo.Hora 6.5", EFormaDeComando::MundoYArgumentos, &Hora},
 			{"mulvo.IrAlEnlace", "Lleva a la autovia, 1,3 km antes del enlace n (0: el mas cercano), mirandolo", EFormaDeComando::MundoYArgumentos, &IrAlEnlace},
@@ -102,6 +111,18 @@ namespace mulvo::consola
 		// In 64 bits: today plus a large step must not wrap.
 		const int64 D = bAdelante ? int64(Hoy) + *N : int64(*N);
 		return int32(std::clamp<int64>(D, 0, std::numeric_limits<int32>::max()));
+	}
+
+	TArray<FString> LineasDeCronica(const mulvo::escena::RegistroDelCurso& Curso, int32 Hoy)
+	{
+		// In 64 bits: today plus 14 must not wrap; the course is not worked out past its last day.
+		const int64 Hasta = std::min<int64>(int64(Hoy) + 14, mulvo::escena::DiaMaximoDelCurso);
+		const std::vector<mulvo::escena::SucesoDelCurso> Sucesos = mulvo::escena::sucesos_del_curso(Curso, Hasta);
+		TArray<FString> Lineas;
+		for (const mulvo::escena::SucesoDelCurso& S : Sucesos)
+			if (S.Dia >= Hoy) Lineas.Add(FString::Printf(TEXT("Cronica: dia %d, tipo %d"), S.Dia, int32(S.Tipo)));
+		Lineas.Add(FString::Printf(TEXT("Cronica: %d sucesos hasta el dia %lld"), int32(Sucesos.size()), (long long)Hasta));
+		return Lineas;
 	}
 
 	std::optional<LecturaDeCaer> LeerCaer(const TArray<FString>& Args)

@@ -126,14 +126,14 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 	V.Regionales = It->second;
 	V.Otros = EjesConTramos();
 	V.Ano = ano_del_dia(Dia);
-	for (const LineaDeAltaTension& L : LineasDeAltaTension(C.X, C.Y))
+	for (const LineaElectrica& L : LineasDeAltaTension(C.X, C.Y).Lineas)
 	{
 		EjeVia E;
 		E.X0 = std::llround(L.X0) - Origen.XMm;
 		E.Y0 = std::llround(L.Y0) - Origen.YMm;
 		E.X1 = std::llround(L.X1) - Origen.XMm;
 		E.Y1 = std::llround(L.Y1) - Origen.YMm;
-		E.SemiAncho = altura_de_apoyo(L.Tipo);
+		E.SemiAncho = int64_t(apoyo_de_linea(L.Tipo).SemiAnchoDeCalle);
 		E.Clase = 8;
 		V.LineasElectricas.push_back(std::move(E));
 	}

@@ -2,15 +2,6 @@
 
 namespace mulvo::escena
 {
-	int64_t altura_de_apoyo(uint8_t TipoDeLinea) { return TipoDeLinea == 1 ? 18000 : 13000; }
-
-	void alta_tension_en_celda(AltaTensionEnCelda& Salida, const std::vector<LineaDeAltaTension>& Lineas, double X, double Y, double Alcance,
-		const std::function<bool(double, double)>& CercaDeCarretera)
-	{
-		(void)Lineas, (void)X, (void)Y, (void)Alcance, (void)CercaDeCarretera;
-		Salida = AltaTensionEnCelda{};
-	}
-
 	RedParaEquipar red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia)
 	{
 		(void)Dia;
@@ -23,6 +14,12 @@ namespace mulvo::escena
 		E.Vacio = Malla.Muestras.empty() || Red.Ejes.empty();
 		(void)Zonas;
 		return E;
+	}
+
+	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y)
+	{
+		(void)Tramo, (void)X, (void)Y;
+		return 0.0;
 	}
 
 	void encender_materiales_por_hora(double Hora) { (void)Hora; }

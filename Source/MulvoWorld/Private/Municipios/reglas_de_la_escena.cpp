@@ -1,6 +1,7 @@
 #include "Municipios/reglas_de_la_escena.h"
 
 #include "Municipios/espacios_naturales.h"
+#include "RedVial/alta_tension.h"
 #include "RedVial/area_de_servicio.h"
 #include "Terreno/aritmetica.h"
 
@@ -56,7 +57,7 @@ namespace mulvo::escena
 		Salida.D2 = EX * EX + EY * EY;
 	}
 
-	double vano_de_linea(uint8_t Tipo) { return Tipo == 1 ? 400000.0 : 350000.0; }
+	double vano_de_linea(uint8_t Tipo) { return apoyo_de_linea(Tipo).Vano; }
 
 	int64_t numero_de_vanos(const TiradaDeLinea& T)
 	{

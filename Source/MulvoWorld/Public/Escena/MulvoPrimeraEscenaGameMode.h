@@ -18,6 +18,7 @@
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/registro_de_sitio.h"
+#include "Municipios/tecnologias.h"
 #include "MulvoGlobalCoord.h"
 #include "Platform/Tasks.h"
 #include "RedVial/carreteras.h"
@@ -136,7 +137,8 @@ public:
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
 	mulvo::escena::AltaTensionEnCelda AltaTensionDe(const Celda& C);
-	std::vector<mulvo::escena::LineaDeAltaTension> LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
+	// The power lines of the cell's 32 km block and their clear zones, built once per block.
+	const mulvo::escena::RedElectricaDelBloque& LineasDeAltaTension(int64 CeldaX, int64 CeldaY);
 	std::vector<mulvo::escena::ZonaUrbana> ZonasUrbanasCerca(const Celda& C) const;
 	// The cells the pass holds, in key order.
 	std::vector<Celda> CeldasCargadas() const;
@@ -210,6 +212,7 @@ public:
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
+	std::map<Bloque, mulvo::escena::RedElectricaDelBloque> RedesElectricasPorBloque;
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
 	mulvo::escena::PlanMunicipal PlanDeLaAldea;
 	mulvo::escena::EstadoMunicipio EstadoDeLaAldea;
@@ -402,6 +405,7 @@ public:
 	TMap<uint32, int32> ObjetosQuitados;
 	uint64 Semilla = 0;
 	uint64 SemillaDelCurso = 0;
+	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
 	int32 ObrasConstruidas = 0;
 	FString AvisoDelPueblo;

@@ -5,12 +5,20 @@
 
 #include <optional>
 
+namespace mulvo::escena
+{
+	struct RegistroDelCurso;
+}
+
 namespace mulvo::consola
 {
 	std::span<const FFilaDeComando> ComandosDelModoDeJuego();
 
 	// mulvo.Dia: day n, or n days on from today with "+n"; below 0 it is 0. Required.
 	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy);
+
+	// mulvo.Cronica: each course event from today to today + 14, then the count of events up to that day.
+	TArray<FString> LineasDeCronica(const mulvo::escena::RegistroDelCurso& Curso, int32 Hoy);
 
 	// mulvo.Caer does two tests under one name: with a single number the walking
 	// player is lifted that many metres to fall; with none, or with metres and

@@ -73,6 +73,22 @@ namespace mulvo::escena::geo
 		// from PrimerIndice on.
 		void NormalesDesde(uint32_t PrimerVertice, size_t PrimerIndice);
 
+		// The pieces of the steel and concrete road structures. Every vertex keeps the normal
+		// (0, 0, 1); triangles face outward by the rule of Triangulo.
+		// Open frustum between two points in Lados flat sides; nothing when the points are
+		// closer than 0.001 or Lados is below 3.
+		void Tronco(const Vector3f& Desde, const Vector3f& Hasta, float RadioDesde, float RadioHasta, int32_t Lados,
+		            const ColorLineal& Color);
+		// Tapered rectangular pillar from Base up by Alto, turned by Rumbo (radians): four sides
+		// and a top, no bottom. Half sizes along its own x and y.
+		void Pilar(const Vector3f& Base, float MedioXBase, float MedioYBase, float MedioXTecho, float MedioYTecho, float Alto,
+		           float Rumbo, const ColorLineal& Color);
+		// Twelve-sided column without caps, all in millimetres.
+		void Columna(double X, double Y, double Radio, double Base, double Techo, const ColorLineal& Color);
+		// Triangular lattice arm from Raiz reaching Largo along Fuera, across the line Cruce,
+		// Medio the half size at the root and Alto its height there: 11 white bars.
+		void BrazoDeCelosia(const Vector3f& Raiz, const Vector3f& Fuera, const Vector3f& Cruce, float Medio, float Largo, float Alto);
+
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
 		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace mulvo::escena::geo::prueba
 {
@@ -65,5 +66,18 @@ namespace mulvo::escena::geo::prueba
 		for (const Vector2f& P : M.UVs)
 			if (!F(P.X) || !F(P.Y)) return false;
 		return true;
+	}
+
+	// A mesh made of pieces of one vertex count (boxes 24, 4-sided bars 10), each as its bounds.
+	inline std::vector<Limites> piezas(const MallaGeo& M, size_t Vertices)
+	{
+		std::vector<Limites> P;
+		for (size_t I = 0; I + Vertices <= M.Posiciones.size(); I += Vertices) P.push_back(limites(M, I, I + Vertices));
+		return P;
+	}
+
+	inline size_t vertices_de_color(const MallaGeo& M, const ColorLineal& C)
+	{
+		return size_t(std::count_if(M.Colores.begin(), M.Colores.end(), [&](const ColorLineal& V) { return V.R == C.R && V.G == C.G && V.B == C.B; }));
 	}
 }

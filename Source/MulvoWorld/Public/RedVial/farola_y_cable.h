@@ -1,0 +1,28 @@
+#pragma once
+// The one lamp post of the road network (a 12 m mast with two arms along +-y,
+// its foot at the origin, centimetres) and a cable hanging between two points.
+#include "Geo/malla_geo.h"
+
+#include <cstdint>
+
+namespace mulvo::escena
+{
+	// Millimetres; the sag is how far the middle hangs below the straight line.
+	struct CableColgante
+	{
+		double X0 = 0.0, Y0 = 0.0, Z0 = 0.0;
+		double X1 = 0.0, Y1 = 0.0, Z1 = 0.0;
+		double Flecha = 0.0;
+		float Radio = 0.0f;
+
+		friend bool operator==(const CableColgante&, const CableColgante&) = default;
+	};
+
+	geo::MallaGeo malla_de_farola_doble();
+	// The lamp built once for the whole run (thread-safe on first use); every placement copies it.
+	const geo::MallaGeo& farola_doble();
+
+	// Segmentos five-sided bars along the parabola of the sag, radius at least 6 mm; empty for
+	// Segmentos below 1. Tangents are left as written.
+	geo::MallaGeo malla_de_cable(const CableColgante& Cable, int32_t Segmentos);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Where beings stand in the village's places, and the footpath graph built
+// from the places and the sidewalks of the finished street works.
+#include "Terreno/ayudas_planas.h"
+#include "Vida/red_de_sendas.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	// A piece of sidewalk of a finished street work, mm.
+	struct TramoDeAcera
+	{
+		int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+	};
+
+	// True when the point lies inside no building grown by the margin.
+	bool punto_libre_de_sitios(const std::vector<SitioDelPueblo>& Sitios, int64_t X, int64_t Y, int64_t Margen);
+
+	// Where the N-th being at a place stands, so that several at one place spread out.
+	PuntoDelPueblo punto_del_sitio(const std::vector<SitioDelPueblo>& Sitios, size_t Sitio, uint64_t N);
+
+	// The footpath graph: a node per place, the corners round every building,
+	// the sidewalk ends; links up to 150 m that cross no building; sidewalks and
+	// the routes from each place to the square marked.
+	RedDeSendas red_de_sendas(const std::vector<SitioDelPueblo>& Sitios, const std::vector<TramoDeAcera>& Aceras);
+}
