@@ -1,6 +1,9 @@
 #include "Actores/MulvoMunicipio.h"
 
 #include "Actores/ajustes_de_componentes.h"
+#include "Urbanismo/ciclo_de_semaforos.h"
+
+#include "Framework/World.h"
 
 #include "Render/ProceduralMeshComponent.h"
 
@@ -29,5 +32,11 @@ AMulvoMunicipio::AMulvoMunicipio()
 }
 
 void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
+
+void AMulvoMunicipio::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	if (!Lentes.IsEmpty() && GetWorld()) mulvo::escena::ciclo_de_semaforos(Lentes, GetWorld()->GetTimeSeconds());
+}
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;

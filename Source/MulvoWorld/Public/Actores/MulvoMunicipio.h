@@ -25,6 +25,9 @@ public:
 	int64 RadioDelMunicipio = 0;           // mm
 	int32 NumeroDeSenales = 0;
 
+	// Runs the traffic lights of its lenses.
+	void Tick(float DeltaSeconds) override;
+
 private:
 	TObjectPtr<UProceduralMeshComponent> Senales = nullptr;
 	TObjectPtr<UProceduralMeshComponent> Asfalto = nullptr;
