@@ -84,5 +84,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeConsola());
 		RegistrarTabla(ComandosSinEfecto());
 		RegistrarTabla(ComandosDelModoDeJuego());
+		RegistrarTabla(ComandosDeAvisos());
 	}
 }

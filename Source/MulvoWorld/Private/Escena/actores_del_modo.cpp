@@ -203,8 +203,8 @@ AMulvoPlayerController* AMulvoPrimeraEscenaGameMode::ControladorDelJugador() con
 
 void AMulvoPrimeraEscenaGameMode::AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto)
 {
-	// The controller's notice feed is not in yet: the notice goes to the log.
-	if (Controlador) UE_LOG(LogMulvo, Display, "[MulvoAviso] %s", *Texto);
+	// Until the controller's own notice function lands, notices go straight to its feed.
+	if (Controlador) Controlador->AvisarConCategoria(Texto);
 }
 
 void AMulvoPrimeraEscenaGameMode::DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento)
