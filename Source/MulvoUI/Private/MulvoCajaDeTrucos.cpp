@@ -218,7 +218,7 @@ namespace mulvo::consola
 {
 	void Trucos(const TArray<FString>& Args, UWorld*)
 	{
-		// "mulvo.Trucos mulvo.Trucos ..." nests once per word: past three deep it stops, so a
+		// "mulvo.Trucos mulvo.Trucos ..." nests once per word: a fourth level does nothing, so a
 		// long line of them cannot exhaust the stack.
 		static int32 Profundidad = 0;
 		if (Profundidad >= 3) return;
