@@ -4,12 +4,16 @@
 #include "Core/Utf8.h"
 #include "Framework/GameViewportClient.h"
 #include "MulvoCajaDeTrucos.h"
+#include "Render/Renderer.h"
+#include "Render/Screenshot.h"
 #include "Slate/Widgets.h"
+#include "Vida/curso.h"
 #include "kit_del_hud.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -201,4 +205,38 @@ TEST(CajaDeTrucosTest, TrucosOpensRunsAndStopsNestingThreeDeep)
 	// The box keeps the end of long output, cut at whole characters.
 	const FString Mensaje = Caja->UltimoMensaje();
 	EXPECT_EQ(NumeroDeCaracteres(Mensaje.Mid(Mensaje.Find("\n") + 1).Utf8()), 600);
+}
+
+TEST(HudTest, WithAGameTheClockColumnShowsDateMoneyAndStock)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	mulvo::escena::Curso Curso;
+	Curso.DiaInicial = 27, Curso.MesInicial = 7; // a game that starts on day 0's date
+	P.PC->CursoActual = &Curso;
+	P.PC->Dinero = 1234567;
+	P.PC->Existencias[1] = 7;
+	P.Modo->Dia = 158; // the money's year has turned: euros only from 2002
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("1 ene 1997"), 2);
+	EXPECT_EQ(P.Textos("1.234.567 pts"), 2);
+	EXPECT_FLOAT_EQ(P.Texto("1.234.567 pts")->Color.R, mulvo::ui::ColorAmbar.R);
+	for (const char* T : {"lena", "piedra", "agua", "comida", "tierra", "7", "Manos libres", "Sin movil"}) EXPECT_EQ(P.Textos(T), 2) << T;
+	// The stock column fades out 8.6 s after its content last changed; a change brings it back.
+	for (int32 I = 0; I < 9; ++I) P.Fotograma(1.0);
+	EXPECT_EQ(P.Textos("Manos libres"), 0);
+	EXPECT_EQ(P.Textos("1.234.567 pts"), 2);
+	P.PC->Existencias[0] = 1;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("Manos libres"), 2);
+	// A picture to look at, when asked for.
+	if (const char* Ruta = std::getenv("MULVO_CAPTURA_HUD"); Ruta && *Ruta)
+	{
+		P.PC->AvisarConCategoria("Cobras 3.500 pts por el encargo de la panaderia");
+		P.PC->AvisarConCategoria("Llegas a Ronda (Malaga)");
+		for (int32 I = 0; I < 30; ++I) P.Fotograma();
+		FPeticionDeCaptura Peticion;
+		Peticion.Ruta = Ruta;
+		FRenderizador::Get().Capturar(P.Mundo, P.Lienzo, Peticion);
+	}
 }
