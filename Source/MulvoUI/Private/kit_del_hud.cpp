@@ -134,6 +134,15 @@ namespace mulvo::ui
 		return Palabras[Indice];
 	}
 
+	std::string segunda_linea_del_objetivo(const RumboDelObjetivo& R)
+	{
+		const std::string Separador = "  \xC2\xB7  ";
+		if (R.bHayObjetivo) return palabra_de_direccion(R.Grados) + Separador + texto_de_distancia(milimetros_de_metros(R.MetrosAlObjetivo));
+		if (!R.bHayDestino) return std::string();
+		if (R.PuntosDeRuta < 2) return "destino marcado" + Separador + texto_de_distancia(milimetros_de_metros(R.MetrosAlDestino));
+		return "destino marcado" + Separador + texto_de_ruta(R.KmDeRuta, R.bConduciendo);
+	}
+
 	Preparacion progreso_de_preparacion(double Transcurrido, int32_t Residentes, int32_t Total, double HoraDeListo)
 	{
 		Preparacion P;

@@ -60,6 +60,21 @@ namespace mulvo::ui
 	// "E", "NE", ... "SE" for the heading (yaw plus relative bearing, degrees; 0 is east, 90 north).
 	const char* palabra_de_direccion(double Grados);
 
+	// What the objective box's second line says: where the current objective lies, else the
+	// marked destination (straight, or along a planned route of two or more points), else nothing.
+	struct RumboDelObjetivo
+	{
+		bool bHayObjetivo = false;
+		double MetrosAlObjetivo = 0;
+		double Grados = 0; // control yaw plus the objective's bearing relative to the view
+		bool bHayDestino = false;
+		double MetrosAlDestino = 0;
+		int32_t PuntosDeRuta = 0;
+		double KmDeRuta = 0;
+		bool bConduciendo = false;
+	};
+	std::string segunda_linea_del_objetivo(const RumboDelObjetivo& R);
+
 	// The world-preparation gate for the elapsed seconds, resident and total cells and the
 	// time the world was first ready (-1 not yet).
 	struct Preparacion

@@ -37,6 +37,24 @@ TEST(KitDelHudTest, ClockDirectionsAndMonths)
 	EXPECT_STREQ(abreviatura_del_mes(13), "");
 }
 
+TEST(KitDelHudTest, TheObjectivesSecondLineNamesTheWayOrTheMarkedDestination)
+{
+	RumboDelObjetivo R;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "");
+	R.bHayDestino = true;
+	R.MetrosAlDestino = 1234.5;
+	R.PuntosDeRuta = 1;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "destino marcado  \xC2\xB7  1,2 km");
+	R.PuntosDeRuta = 2;
+	R.KmDeRuta = 75;
+	R.bConduciendo = true;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "destino marcado  \xC2\xB7  75,0 km \xC2\xB7 1 h 15 min en coche");
+	R.bHayObjetivo = true;
+	R.MetrosAlObjetivo = 450;
+	R.Grados = 45;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "NE  \xC2\xB7  450 m");
+}
+
 TEST(KitDelHudTest, LevelRampHashAndLayerProfiles)
 {
 	EXPECT_NEAR(color_de_nivel(-1).R, ColorAmbar.R, 1e-6);
