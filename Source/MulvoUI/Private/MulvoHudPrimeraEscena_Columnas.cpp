@@ -28,17 +28,50 @@ void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMu
 
 void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo)
 {
-	(void)W, (void)H, (void)Modo;
+	(void)W, (void)H;
 	const FString Linea = PC.TextoDeObjetivosDelDia();
-	if (Linea.IsEmpty()) return; // no box; the day list would start at y = 28
-	BarraDeNivel(Canvas, 32, 34, 26, 3, 0.f, 0.8f, 1.f);
-	TextoConSombra(66, 25, "OBJETIVO", ColorAmbar, 0.78f);
-	TextoConSombra(32, 46, Linea, ColorCrema, 1.3f);
-	// The current objective and the map's marked destination land with their owners; until
-	// then there is neither and the second line is empty.
-	const FString Segunda(segunda_linea_del_objetivo(RumboDelObjetivo{}));
-	if (!Segunda.IsEmpty()) TextoConSombra(32, 78, Segunda, ColorSecundario, 0.92f);
-	// The day list and the village orders need a course and its objectives, which land later.
+	float F = 28;
+	if (!Linea.IsEmpty())
+	{
+		BarraDeNivel(Canvas, 32, 34, 26, 3, 0.f, 0.8f, 1.f);
+		TextoConSombra(66, 25, "OBJETIVO", ColorAmbar, 0.78f);
+		TextoConSombra(32, 46, Linea, ColorCrema, 1.3f);
+		// The current objective and the map's marked destination land with their owners; until
+		// then there is neither and the second line is empty.
+		const FString Segunda(segunda_linea_del_objetivo(RumboDelObjetivo{}));
+		if (!Segunda.IsEmpty()) TextoConSombra(32, 78, Segunda, ColorSecundario, 0.92f);
+		F = Segunda.IsEmpty() ? 92.f : 116.f;
+	}
+	if (!PC.Curso() || PC.bBienvenida) return;
+
+	// The day list: today's guide steps, or the course's objectives (their lists land with the course).
+	const std::vector<FilaDelDia> Filas;
+	const float O0 = PC.FundidoDePanel(0, false);
+	if (O0 > 0.01f)
+	{
+		const float Antes = OpacidadDelHud;
+		OpacidadDelHud *= std::clamp(O0, 0.f, 1.f);
+		const float B = float(Filas.size()) * 21 + 44;
+		DibujarFondoDePanel(24, F, 290, B, ColorAmbar);
+		const int32 Hechas = int32(std::count_if(Filas.begin(), Filas.end(), [](const FilaDelDia& R) { return R.bHecha; }));
+		TextoConSombra(46, F + 12, FString::Printf("HOY  \xC2\xB7  DIA %d  \xC2\xB7  %d/%d", Modo.Dia + 1, Hechas, int32(Filas.size())), ColorAmbar, 0.7f);
+		bool bPrimera = true;
+		for (size_t I = 0; I < Filas.size(); ++I)
+		{
+			const float Y = F + 34 + 21 * float(I);
+			FLinearColor Bala(0.4f, 0.42f, 0.46f, 0.9f), Texto = ColorSecundario;
+			if (Filas[I].bHecha) Bala = ColorHecho;
+			else if (bPrimera)
+			{
+				Bala = ColorAmbar, Texto = ColorCrema;
+				bPrimera = false;
+			}
+			CajaRedondeada(Canvas, 46, Y + 6, 7, 7, 3.5f, Bala);
+			TextoConSombra(62, Y, FString(Filas[I].Etiqueta), Texto, 0.86f);
+		}
+		OpacidadDelHud = Antes;
+	}
+	// The village orders show only when there are order lines; none come yet.
 }
 
 void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo)

@@ -143,6 +143,18 @@ namespace mulvo::ui
 		return "destino marcado" + Separador + texto_de_ruta(R.KmDeRuta, R.bConduciendo);
 	}
 
+	FilaDelDia fila_de_paso_del_dia(const std::string& Texto, int32_t Hechos, int32_t Requeridos)
+	{
+		FilaDelDia F{Texto, Hechos >= Requeridos};
+		if (Requeridos >= 2) F.Etiqueta += "  " + std::to_string(std::min(Hechos, Requeridos)) + "/" + std::to_string(Requeridos);
+		return F;
+	}
+
+	FilaDelDia fila_de_objetivo_del_curso(const std::string& Texto, int32_t Bit, uint32_t Hechos)
+	{
+		return {Texto, Bit >= 1 && Bit <= 32 && (Hechos >> (Bit - 1)) & 1u};
+	}
+
 	Preparacion progreso_de_preparacion(double Transcurrido, int32_t Residentes, int32_t Total, double HoraDeListo)
 	{
 		Preparacion P;

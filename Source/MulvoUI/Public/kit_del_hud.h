@@ -75,6 +75,16 @@ namespace mulvo::ui
 	};
 	std::string segunda_linea_del_objetivo(const RumboDelObjetivo& R);
 
+	// One row of the day list ("HOY"): a step of today's guide with its count, or an objective
+	// of the course with its bit (1-32) of the done mask.
+	struct FilaDelDia
+	{
+		std::string Etiqueta;
+		bool bHecha = false;
+	};
+	FilaDelDia fila_de_paso_del_dia(const std::string& Texto, int32_t Hechos, int32_t Requeridos);
+	FilaDelDia fila_de_objetivo_del_curso(const std::string& Texto, int32_t Bit, uint32_t Hechos);
+
 	// The world-preparation gate for the elapsed seconds, resident and total cells and the
 	// time the world was first ready (-1 not yet).
 	struct Preparacion

@@ -219,6 +219,7 @@ TEST(HudTest, WithAGameTheClockColumnShowsDateMoneyAndStock)
 	P.Modo->Dia = 158; // the money's year has turned: euros only from 2002
 	P.Fotograma(0);
 	EXPECT_EQ(P.Textos("1 ene 1997"), 2);
+	EXPECT_EQ(P.Textos("HOY  \xC2\xB7  DIA 159  \xC2\xB7  0/0"), 2); // the day list, empty until the course has objectives
 	EXPECT_EQ(P.Textos("1.234.567 pts"), 2);
 	EXPECT_FLOAT_EQ(P.Texto("1.234.567 pts")->Color.R, mulvo::ui::ColorAmbar.R);
 	for (const char* T : {"lena", "piedra", "agua", "comida", "tierra", "7", "Manos libres", "Sin movil"}) EXPECT_EQ(P.Textos(T), 2) << T;
@@ -232,6 +233,7 @@ TEST(HudTest, WithAGameTheClockColumnShowsDateMoneyAndStock)
 	// A picture to look at, when asked for.
 	if (const char* Ruta = std::getenv("MULVO_CAPTURA_HUD"); Ruta && *Ruta)
 	{
+		P.PC->Ajustes.Interfaz = 1; // the complete interface: every panel shows
 		P.PC->AvisarConCategoria("Cobras 3.500 pts por el encargo de la panaderia");
 		P.PC->AvisarConCategoria("Llegas a Ronda (Malaga)");
 		for (int32 I = 0; I < 30; ++I) P.Fotograma();

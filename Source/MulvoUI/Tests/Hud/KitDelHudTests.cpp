@@ -55,6 +55,19 @@ TEST(KitDelHudTest, TheObjectivesSecondLineNamesTheWayOrTheMarkedDestination)
 	EXPECT_EQ(segunda_linea_del_objetivo(R), "NE  \xC2\xB7  450 m");
 }
 
+TEST(KitDelHudTest, DayListRowsCountTheirStepsAndReadTheDoneMask)
+{
+	const FilaDelDia Tres = fila_de_paso_del_dia("Corta lena", 5, 3);
+	EXPECT_EQ(Tres.Etiqueta, "Corta lena  3/3");
+	EXPECT_TRUE(Tres.bHecha);
+	EXPECT_EQ(fila_de_paso_del_dia("Come", 0, 1).Etiqueta, "Come");
+	EXPECT_FALSE(fila_de_paso_del_dia("Come", 0, 1).bHecha);
+	EXPECT_TRUE(fila_de_objetivo_del_curso("x", 1, 1u).bHecha);
+	EXPECT_TRUE(fila_de_objetivo_del_curso("x", 32, 0x80000000u).bHecha);
+	EXPECT_FALSE(fila_de_objetivo_del_curso("x", 0, 0xFFFFFFFFu).bHecha);
+	EXPECT_FALSE(fila_de_objetivo_del_curso("x", 33, 0xFFFFFFFFu).bHecha);
+}
+
 TEST(KitDelHudTest, LevelRampHashAndLayerProfiles)
 {
 	EXPECT_NEAR(color_de_nivel(-1).R, ColorAmbar.R, 1e-6);
