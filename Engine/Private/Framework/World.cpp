@@ -1,9 +1,10 @@
 #include "Framework/World.h"
 #include "Framework/Canvas.h"
+#include "Framework/GameViewportClient.h"
 
 IMPLEMENT_MULVO_CLASS(UWorld, "World")
 
-UWorld::UWorld() {}
+UWorld::UWorld() { VistaDelJuego = NewObject<UGameViewportClient>(this, FName("GameViewport")); }
 
 UWorld::~UWorld() { TerminarJuego(); }
 

@@ -4,6 +4,7 @@
 #include "HistorialDeTrucos.h"
 #include "Framework/Canvas.h"
 #include "Framework/CharacterMovementComponent.h"
+#include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
 #include "Objects/CoreUObjectDelegates.h"
 #include "Objects/Registry.h"
@@ -14,6 +15,7 @@
 #include "Platform/Time.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"
+#include "Slate/Aplicacion.h"
 #include "Slate/MoviePlayer.h"
 #include "arranque.h"
 
@@ -173,6 +175,8 @@ namespace mulvo::arranque
 		FModuleManager::Get().CargarTodos();
 		FCoreUObjectDelegates::PreLoadMap.Broadcast("PrimeraEscena");
 		if (!Opciones.CapturaDeCarga.IsEmpty()) CapturarPantallaDeCarga(Opciones.CapturaDeCarga);
+		// The interface (console box, name box) needs Slate before the HUD begins play.
+		FSlateApplication::Create();
 		UWorld* Mundo = NewObject<UWorld>(nullptr, FName("PrimeraEscena"));
 		UClass* ClaseDeModo = LoadClassPorRuta(RutaDelModoDeJuego, AGameModeBase::StaticClass());
 		Mundo->IniciarJuego(ClaseDeModo ? ClaseDeModo : AGameModeBase::StaticClass());
@@ -234,8 +238,11 @@ namespace mulvo::arranque
 			Pool.EjecutarColaDelHiloDeJuego();
 			Mundo->Tick(float(Delta));
 			FTSTicker::GetCoreTicker().Tick(float(Delta));
-			if (APlayerController* PC = Mundo->GetFirstPlayerController())
-				if (AHUD* H = PC->GetHUD()) H->DibujarFotograma(Lienzo);
+			AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
+			if (Hud) Hud->DibujarFotograma(Lienzo);
+			else Lienzo->EmpezarFotograma();
+			// The viewport's widgets (the console box) are drawn over the HUD.
+			if (UGameViewportClient* Vista = Mundo->GetGameViewport()) Vista->PintarWidgets(*Lienzo, Mundo->GetRealTimeSeconds());
 			// A screenshot asked for during the frame is written at its end.
 			FPeticionDeCaptura Captura;
 			if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
@@ -259,6 +266,7 @@ namespace mulvo::arranque
 		Pool.EjecutarColaDelHiloDeJuego();
 		Mundo->TerminarJuego();
 		delete Mundo;
+		FSlateApplication::Shutdown();
 		FModuleManager::Get().DescargarTodos();
 		DestruirReproductorDePeliculas();
 		FLog::CerrarFichero();

@@ -1,6 +1,7 @@
 #include "Actores/MulvoCuerpo.h"
 
 #include "Actores/activos_reales.h"
+#include "Actores/ajustes_de_componentes.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoVariables.h"
 #include "Geo/seccion_de_malla_geo.h"
@@ -16,6 +17,7 @@
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshComponent.h"
 #include "Terreno/aritmetica.h"
+#include "Urbanismo/montar_rotulos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +32,6 @@ namespace
 	template <typename T> T* Nuevo(AActor* Dueno, USceneComponent* Padre)
 	{
 		T* C = NewObject<T>(Dueno);
-		Dueno->AnotarComponente(C);
 		if (Padre) C->SetupAttachment(Padre);
 		C->RegisterComponent();
 		return C;
@@ -63,6 +64,20 @@ AMulvoCuerpo::AMulvoCuerpo()
 	PrimaryActorTick.bCanEverTick = false;
 	Raiz = CreateDefaultSubobject<USceneComponent>("Raiz");
 	RootComponent = Raiz;
+}
+
+void AMulvoCuerpo::PonerRotulos(const std::vector<mulvo::escena::RotuloDeTexto>& Lineas)
+{
+	if (Lineas.empty() || mulvo::consola::CVarRotulos.GetValueOnGameThread() == 0) return;
+	if (!Rotulos)
+	{
+		Rotulos = NewObject<UProceduralMeshComponent>(this, FName("Rotulos"));
+		Rotulos->SetupAttachment(Raiz);
+		mulvo::actores::SinColision(Rotulos);
+		mulvo::actores::SinSombra(Rotulos);
+		Rotulos->RegisterComponent();
+	}
+	mulvo::escena::montar_rotulos(Rotulos, Lineas);
 }
 
 AMulvoCuerpo::~AMulvoCuerpo() = default;

@@ -282,7 +282,6 @@ void AMulvoCuerpo::PelotaEnLaMano(const Postura& P)
 	if (!EnLaMano)
 	{
 		EnLaMano = NewObject<UStaticMeshComponent>(this);
-		AnotarComponente(EnLaMano);
 		EnLaMano->SetupAttachment(Raiz);
 		EnLaMano->RegisterComponent();
 		EnLaMano->SetStaticMesh(CargarActivo<UStaticMesh>("/Engine/BasicShapes/Sphere.Sphere"));

@@ -43,7 +43,6 @@ bool AMulvoCuerpo::MontarVehiculoFab(const DescripcionDeCuerpo& D)
 	if (!Malla) return false;
 
 	Fab = NewObject<UPoseableMeshComponent>(this);
-	AnotarComponente(Fab);
 	Fab->SetupAttachment(Raiz);
 	Fab->SetSkinnedAssetAndUpdate(Malla, true);
 	Fab->SetCollisionEnabled(ECollisionEnabled::NoCollision);

@@ -3,6 +3,7 @@
 
 #include "Actores/activos_reales.h"
 #include "Actores/manos_del_explorador.h"
+#include "Actores/puntos_de_uso.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Geo/seccion_de_malla_geo.h"
@@ -20,7 +21,6 @@ namespace
 	UProceduralMeshComponent* Pieza(AMulvoExplorador* Dueno, USceneComponent* Padre)
 	{
 		UProceduralMeshComponent* C = NewObject<UProceduralMeshComponent>(Dueno);
-		Dueno->AnotarComponente(C);
 		C->SetupAttachment(Padre);
 		C->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 		C->SetCastShadow(false);
@@ -111,4 +111,18 @@ FMulvoGlobalCoord CoordenadaGlobalDe(const AActor* Actor)
 	const UWorld* W = Actor->GetWorld();
 	const AMulvoPrimeraEscenaGameMode* G = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 	return FMulvoGlobalCoord::DesdeVectorLocal(Actor->GetActorLocation(), G ? G->Origen : FMulvoGlobalCoord{0, 0, 0});
+}
+
+void PuntosCercanos(const FVector2D& Centro, double Radio, TArray<PuntoDeUsoCercano>& Salida)
+{
+	for (const PuntoDeUso& P : puntos_de_uso())
+	{
+		UObject* Dueno = P.Dueno.Get();
+		if (!Dueno || P.Altura <= 0.f) continue;
+		if (FVector2D(P.Base.X - Centro.X, P.Base.Y - Centro.Y).SizeSquared() > Radio * Radio) continue;
+		AActor* Actor = Cast<AActor>(Dueno);
+		if (!Actor)
+			if (const UActorComponent* C = Cast<UActorComponent>(Dueno)) Actor = C->GetOwner();
+		Salida.Add({Actor, P.Punto, P.Base, P.Direccion, P.Altura, P.Tipo == 0});
+	}
 }

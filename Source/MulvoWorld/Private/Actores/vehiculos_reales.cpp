@@ -18,7 +18,6 @@ namespace
 	UStaticMeshComponent* Pieza(AActor* Dueno, USceneComponent* Padre, UStaticMesh* Malla)
 	{
 		UStaticMeshComponent* C = NewObject<UStaticMeshComponent>(Dueno);
-		Dueno->AnotarComponente(C);
 		C->SetupAttachment(Padre);
 		C->SetStaticMesh(Malla);
 		C->SetCollisionEnabled(ECollisionEnabled::NoCollision);

@@ -20,6 +20,7 @@ class UStaticMeshComponent;
 namespace mulvo::escena
 {
 	struct DescripcionDeCuerpo;
+	struct RotuloDeTexto;
 	namespace geo { class MallaGeo; }
 }
 
@@ -33,6 +34,11 @@ public:
 	~AMulvoCuerpo() override;
 
 	USceneComponent* GetRaiz() const { return Raiz; }
+	UProceduralMeshComponent* GetRotulos() const { return Rotulos; }
+
+	// The boards a vehicle carries; the sign component is made on first use and reused.
+	// An empty list, or signs switched off, leaves it as it was.
+	void PonerRotulos(const std::vector<mulvo::escena::RotuloDeTexto>& Lineas);
 
 	// Building (once, right after spawning). Semilla 0 stands for the object index, Edad below 1 for none.
 	void Construir(const mulvo::escena::DescripcionDeCuerpo& D, bool bIntentarReal, uint64 Semilla, int32 Edad, std::string_view Nombre);

@@ -2,9 +2,16 @@
 // The player's controller: the player's life, possessions and activities.
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Framework/GameFramework.h"
+#include "Hogar/ajustes_del_juego.h"
+#include "Ferrocarril/fecha_civil.h"
+#include "Hogar/feed_de_avisos.h"
 
 class AMulvoCuerpo;
-namespace mulvo::escena { struct GolpeDeCaida; }
+namespace mulvo::escena
+{
+	struct Curso;
+	struct GolpeDeCaida;
+}
 class UPhysicsHandleComponent;
 class UPointLightComponent;
 
@@ -30,6 +37,54 @@ public:
 	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
 	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+
+	void PlayerTick(float DeltaTime) override;
+
+	// ---- Notices (MulvoPlayerController_Avisos.cpp)
+	// Takes the category from the text and posts it. Every notice posted is also logged
+	// as "[MulvoAviso] <text>".
+	int64 AvisarConCategoria(const FString& Texto);
+	int64 AvisarEnFeed(const FString& Texto, CategoriaDeAviso Categoria);
+	FeedDeAvisos Avisos;
+	// 1.0, 1.2 or 1.4 for the notice size setting.
+	float EscalaDeAvisos() const;
+
+	// ---- What the HUD asks (MulvoPlayerController_Hud.cpp)
+	// Opacity of a HUD panel (0-5) in the interface setting: a panel whose content changed
+	// shows for 8 s and fades over 0.6 s in the contextual interface.
+	float FundidoDePanel(int32 Panel, bool bBandera) const;
+	void MarcarContenidoDePanel(int32 Panel, uint64 Hash);
+	// The situation-dependent layers fade in over 0.4 s after a change.
+	float FundidoDeSituacion() const;
+	void CambiarSituacionDelHud(uint8 Situacion);
+	double TiempoDelMundo() const;
+	static constexpr int32 NumPaneles = 6;
+	double AperturaDePanel[NumPaneles] = {-1e12, -1e12, -1e12, -1e12, -1e12, -1e12};
+	uint64 HashDePanel[NumPaneles] = {};
+	bool bHashDePanel[NumPaneles] = {};
+	double NivelVerTodo = 0; // towards 1 while "ver todo" is held, towards 0 otherwise
+	bool bVerTodoPulsado = false;
+	uint8 SituacionDelHud = 0; // 0 calle ... 6 taxi
+	double CambioDeSituacion = -1e12;
+	AjustesDelJuego Ajustes;
+	// State the game's own parts own; until they land it reads as before any game.
+	bool bMenuAbierto = false;
+	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
+	bool bCapturandoMiniatura = false;
+	bool bReanudada = false;
+	bool bCartaAbierta = false; // the map sheet
+	bool bCartaDeMensaje = false; // a letter
+	bool bBienvenida = false;
+	const mulvo::escena::Curso* Curso() const { return CursoActual; }
+	const mulvo::escena::Curso* CursoActual = nullptr; // null: no game in course
+	int32 Dinero = 0;            // pesetas of the life record
+	int32 Existencias[5] = {};   // wood, stone, water, food, earth
+	bool bLlevaMovil = false;
+	// The civil date of today's game day (1 January 1996 without a game mode).
+	mulvo::escena::FechaCivil FechaDeJuego() const;
+	// A click on a HUD box by its name ("menu_3"); the pages and panels that act on it land later.
+	void Boton(const FString& Nombre) { (void)Nombre; }
+	FString TextoDeObjetivosDelDia() const { return FString(); }
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

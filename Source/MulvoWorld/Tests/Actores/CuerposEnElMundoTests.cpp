@@ -5,6 +5,7 @@
 #include "Actores/manos_del_explorador.h"
 #include "Actores/activos_de_cuerpos_de_prueba.h"
 #include "Actores/mundo_del_explorador.h"
+#include "Actores/puntos_de_uso.h"
 #include "Actores/vehiculos_reales.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoVariables.h"
@@ -96,6 +97,7 @@ TEST(CuerposEnElMundo, SeedAgeAndSexOfTheBuild)
 	// Only the middle-aged people exist: age 0 (stored as 35) picks one of them, as 40 would.
 	for (const char* N : {"hombre_medio_a", "hombre_medio_b", "mujer_media_a", "mujer_media_b"})
 		FActivos::Montar(prueba::RutaDePersona(N), prueba::PersonaDePrueba());
+	OlvidarActivosDeCuerpos(); // the bodies above may have looked for them already
 	AMulvoCuerpo* Cero = S.Cuerpo(cuerpo_de_persona(5), true, 77, 0);
 	EXPECT_EQ(Cero->Fisico.Edad, 35);
 	EXPECT_NE(Cero->GetPersona(), nullptr);
@@ -105,6 +107,7 @@ TEST(CuerposEnElMundo, SeedAgeAndSexOfTheBuild)
 
 	// Past every age range the person is procedural.
 	for (const char* N : {"hombre_mayor", "mujer_mayor"}) FActivos::Montar(prueba::RutaDePersona(N), prueba::PersonaDePrueba());
+	OlvidarActivosDeCuerpos();
 	AMulvoCuerpo* Viejo = S.Cuerpo(cuerpo_de_persona(5), true, 77, 130);
 	EXPECT_EQ(Viejo->GetPersona(), nullptr);
 	EXPECT_EQ(Viejo->GetMallas().Num(), int32(cuerpo_de_persona(5).Partes.size()));
@@ -515,4 +518,33 @@ TEST(CuerposEnElMundo, WorldObjectVehicleWearsItsPaint)
 	Poner(mulvo::consola::CVarVehiculosReales, 0);
 	EXPECT_FALSE(tiene_modelo_real("Turismo"));
 	Poner(mulvo::consola::CVarVehiculosReales, 1);
+}
+
+TEST(CuerposEnElMundo, UsePointsNearAPlace)
+{
+	Escena S;
+	purgar_puntos_de_uso();
+	AActor* Banco = S.W->SpawnActor<AActor>(FTransform());
+	AActor* Silla = S.W->SpawnActor<AActor>(FTransform());
+	AActor* Cartel = S.W->SpawnActor<AActor>(FTransform());
+	registrar_punto_de_uso(Banco, FVector(100, 0, 0), FVector(1, 0, 0), 45.f);
+	registrar_punto_de_uso(Silla, FVector(0, 0, 0), FVector(0, 1, 0), 40.f);
+	registrar_punto_de_uso(Cartel, FVector(0, 0, 0), FVector(0, 1, 0), 0.f); // no seat
+	TArray<PuntoDeUsoCercano> R;
+	PuntosCercanos(FVector2D(0, 0), 0.0, R);
+	ASSERT_EQ(R.Num(), 1); // radius 0: only the point exactly at the centre
+	EXPECT_EQ(R[0].Actor, Silla);
+	EXPECT_TRUE(R[0].Punto.Equals(FVector(0, 0, 40)));
+	EXPECT_TRUE(R[0].bLibre);
+	R.Reset();
+	PuntosCercanos(FVector2D(0, 0), 100.0, R);
+	ASSERT_EQ(R.Num(), 2);
+	EXPECT_EQ(R[0].Actor, Banco); // registry order
+	Banco->Destroy();
+	S.W->Tick(1.f / 60.f);
+	R.Reset();
+	PuntosCercanos(FVector2D(0, 0), 100.0, R);
+	ASSERT_EQ(R.Num(), 1);
+	EXPECT_EQ(R[0].Actor, Silla);
+	purgar_puntos_de_uso();
 }
