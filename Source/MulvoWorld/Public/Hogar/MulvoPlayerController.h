@@ -2,6 +2,7 @@
 // The player's controller: the player's life, possessions and activities.
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Framework/GameFramework.h"
+#include "Manos/tabla_de_controles.h"
 
 class AMulvoCuerpo;
 namespace mulvo::escena { struct GolpeDeCaida; }
@@ -14,6 +15,22 @@ enum class EMulvoMenuNivel : uint8 { Principal, Modo, FamiliaPropia, Guardar, Ab
 enum class EMulvoContenedor : uint8 { Maletero, Cobertizo, Armario, Comoda };
 // Entries of the pause menu's main page.
 enum class EMulvoMenuInicio : uint8 { Continuar, NuevaPartida, Guardar, Abrir, Ajustes, Salir, Mapa };
+
+// The player's aircraft control inputs between frames; the aircraft step reads them and clears the requests.
+struct FMandosDeCabina
+{
+	double Palanca[2] = {0.0, 0.0};
+	double HoraDeLaPalanca = -1.0;
+	float Timon = 0.f;
+	float Gases = 0.f;
+	float Compensador = 0.f;
+	bool Frenos = false;
+	int32 PuntosDeFlaps = 0;
+	bool PedirTren = false;
+	bool PedirFrenoDeAparcamiento = false;
+	bool PedirPilotoAutomatico = false;
+	bool PedirVista = false;
+};
 
 class AMulvoPlayerController : public APlayerController
 {
@@ -30,6 +47,76 @@ public:
 	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
 	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+
+	// What the walker's input reads: the player's situation, settings and controls.
+	bool CartaAbierta = false;
+	bool Conduciendo = false;
+	bool EnLaMaquina = false;
+	bool EnLaCabinaDelTren = false;
+	bool EnLaCabina = false;
+	bool EnElSalto = false;
+	bool RuedaAbierta = false;
+	bool JugandoALosBolos = false;
+	bool MenuAbierto = false;   // the pause menu; the game starts with it closed until the menu flow lands
+	bool AccionEnCurso = false; // a timed action under way: walking waits for it
+	bool VerTodoElHud = false;
+	bool PropiedadesAbiertas = false;
+	bool TrabajoAbierto = false;
+	float SensibilidadDelRaton = 1.0f;
+	bool InvertirY = false;
+	mulvo::escena::TablaDeControles TablaDeControles;
+	FMandosDeCabina MandosDeCabina;
+
+	// Operations the walker's input routes to (MulvoPlayerController_Entrada.cpp).
+	void PisarEmbrague(bool bPisado);
+	void GirarLlave(bool bPulsada);
+	void FrenoDeMano();
+	void CambiarVista();
+	void MeterMarcha(int32 Marcha);
+	void CambiarTipoDeCambio();
+	void PulsarEscape();
+	void AbrirPropiedades();
+	void AlternarFinca();
+	void AbrirTrabajo();
+	void AlternarCarta();
+	void BorrarRutaDeLaCarta();
+	void AlternarMochila();
+	void AlternarPanel();
+	void RuedaDelRaton(int32 Paso);
+	void Ayuda();
+	void AlternarPanelDeSensibilidad();
+	void SiguientePagina();
+	void AlternarIndicadorDelHud();
+	void CambiarSensibilidad(float Paso);
+	void PulsarNumero(int32 Numero);
+	void PulsarUsar();
+	void MantenerUsar();
+	void SoltarUsar();
+	void Soltar();
+	void PulsarLanzar();
+	void SoltarLanzar();
+	void EmpezarVistaPrevia();
+	void QuitarVistaPrevia();
+	void AbrirRueda();
+	void CerrarRueda();
+	void MoverRueda(double X, double Y);
+	void Patada();
+	void UsarHueco(int32 Hueco);
+	void AlternarGuia();
+	void MirarAlObjetivo();
+	void NavegarMenu(int32 Direccion);
+	void ConfirmarEnMenu();
+	void GuardarEnLaMochila();
+	void DesplazarCarta(double X, double Y);
+	void CentrarCartaEnElJugador();
+	void EntradaDelCoche(double X, double Y);
+	void MoverPalanca(double X, double Y);
+	void MoverBolo(double X, double Y);
+	void ApuntarBolo(double X);
+	void SolicitarPanel();
+	void AlTomarElExplorador();
+	// Hands the controls table to the walker, which maps it again.
+	void AplicarControles();
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;
