@@ -117,6 +117,9 @@ public:
 	void AlTomarElExplorador();
 	// Hands the controls table to the walker, which maps it again.
 	void AplicarControles();
+	// The last 32 of the operations above that have not landed yet, as "Name(args)", oldest first.
+	TArray<FString> OrdenesPendientes;
+	void Anotar(const FString& Orden);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;
