@@ -252,6 +252,8 @@ void UEnhancedInputLocalPlayerSubsystem::Evaluar(float Dt, bool bPausado, const 
 		if (Ev != ETriggerEvent::None) Eventos.Add({Accion, Ev, A.Valor});
 		if (bTambien) Eventos.Add({Accion, ETriggerEvent::Triggered, A.Valor});
 	}
+	// Actions no longer mapped and at rest are forgotten (their objects may be gone).
+	std::erase_if(Acciones, [&](const auto& P) { return P.second.Estado == ETriggerState::None && !Ahora.count(P.first); });
 	// Mouse movement is reported per frame.
 	for (const auto& [Tecla, b] : EjesDeRaton) Teclas.erase(Tecla);
 	EjesDeRaton.clear();
