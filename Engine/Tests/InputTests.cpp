@@ -187,7 +187,8 @@ TEST(InputTest, PausedOnlyActionsMarkedForItFireAndMouseMovementLastsAFrame)
 	B.Fotogramas(2, true);
 	EXPECT_EQ(B.Cuantos(Cerrar, ETriggerEvent::Started), 1);
 	EXPECT_EQ(B.Cuantos(Andar, ETriggerEvent::Started), 0);
-	B.E->FijarEje(FKey("Mouse2D"), FVector(2, -1, 0));
+	B.E->FijarEje(FKey("Mouse2D"), FVector(1.5, -1, 0));
+	B.E->FijarEje(FKey("Mouse2D"), FVector(0.5, 0, 0)); // two motions in one frame add up
 	B.Fotogramas(3);
 	EXPECT_EQ(B.Cuantos(Andar, ETriggerEvent::Started), 1);
 	EXPECT_EQ(B.Cuantos(Mirar, ETriggerEvent::Triggered), 1);

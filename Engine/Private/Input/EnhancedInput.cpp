@@ -96,9 +96,15 @@ void UEnhancedInputLocalPlayerSubsystem::FijarTecla(FKey Tecla, bool bPulsada)
 void UEnhancedInputLocalPlayerSubsystem::FijarEje(FKey Tecla, const FVector& Valor)
 {
 	if (!Tecla.IsValid()) return;
-	if (Valor.SizeSquared() > 0.0) Teclas[Tecla.GetFName()] = Valor;
+	FVector V = Valor;
+	// Mouse movement reported several times in a frame adds up.
+	if (Tecla.IsMouseAxis())
+	{
+		if (EjesDeRaton.count(Tecla.GetFName())) V += ValorDeTecla(Tecla);
+		EjesDeRaton[Tecla.GetFName()] = true;
+	}
+	if (V.SizeSquared() > 0.0) Teclas[Tecla.GetFName()] = V;
 	else Teclas.erase(Tecla.GetFName());
-	if (Tecla.IsMouseAxis()) EjesDeRaton[Tecla.GetFName()] = true;
 }
 
 FVector UEnhancedInputLocalPlayerSubsystem::ValorDeTecla(FKey Tecla) const

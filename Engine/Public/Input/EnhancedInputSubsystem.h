@@ -43,7 +43,7 @@ public:
 	void RequestRebuildControlMappings(const FModifyContextOptions& Opciones = FModifyContextOptions());
 
 	// Device state: a key pressed or released, an axis value (held until the key's next event;
-	// mouse movement lasts one evaluation). Unknown keys are ignored.
+	// mouse movement lasts one evaluation, and what is reported within one adds up). Unknown keys are ignored.
 	void FijarTecla(FKey Tecla, bool bPulsada);
 	void FijarEje(FKey Tecla, const FVector& Valor);
 	FVector ValorDeTecla(FKey Tecla) const;
