@@ -54,3 +54,9 @@ bool FKey::IsValid() const { return Tipo() != ETipoDeTecla::Ninguna; }
 bool FKey::IsAxis1D() const { return Tipo() == ETipoDeTecla::Eje1D; }
 bool FKey::IsAxis2D() const { return Tipo() == ETipoDeTecla::Eje2D; }
 bool FKey::IsMouseAxis() const { return Nombre == FName("Mouse2D") || Nombre == FName("MouseX") || Nombre == FName("MouseY") || Nombre == FName("MouseWheelAxis"); }
+
+namespace EKeys
+{
+	const FKey F2("F2"), Tab("Tab"), Escape("Escape"), Enter("Enter"), BackSpace("BackSpace"), Up("Up"), Down("Down"), Left("Left"),
+		Right("Right"), Delete("Delete"), Home("Home"), End("End");
+}

@@ -27,4 +27,6 @@ namespace EKeys
 {
 	// The kind of the named key; Ninguna for a name the engine does not know.
 	ETipoDeTecla TipoDe(FName Nombre);
+	// The keys the interface reads by name.
+	extern const FKey F2, Tab, Escape, Enter, BackSpace, Up, Down, Left, Right, Delete, Home, End;
 }
