@@ -1,6 +1,7 @@
 #include "Framework/World.h"
 #include "Input/EnhancedInputSubsystem.h"
 #include "Input/InyeccionDeEntrada.h"
+#include "Slate/Aplicacion.h"
 
 #include <gtest/gtest.h>
 
@@ -216,5 +217,29 @@ TEST(InputTest, InjectedKeysReachTheFirstLocalPlayerAndLookTurnsTheController)
 	EXPECT_DOUBLE_EQ(PC->GetControlRotation().Pitch, 89.0);
 	PC->GetPawn()->AddControllerPitchInput(200.f);
 	EXPECT_DOUBLE_EQ(PC->GetControlRotation().Pitch, -89.0);
+	delete W;
+}
+
+TEST(InputTest, AnInjectedKeyTheInterfaceTakesNeverReachesTheGame)
+{
+	struct SoloF2 : IInputProcessor
+	{
+		bool HandleKeyDownEvent(FSlateApplication&, const FKeyEvent& Evento) override { return Evento.GetKey() == EKeys::F2; }
+	};
+	UWorld* W = NewObject<UWorld>();
+	W->IniciarJuego(AGameModeBase::StaticClass());
+	APlayerController* PC = W->GetFirstPlayerController();
+	ASSERT_NE(PC, nullptr);
+	UEnhancedInputLocalPlayerSubsystem* E = ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(PC->GetLocalPlayer());
+	const bool bYaHabia = FSlateApplication::IsInitialized();
+	if (!bYaHabia) FSlateApplication::Create();
+	TSharedPtr<IInputProcessor> Caja = MakeShared<SoloF2>();
+	FSlateApplication::Get().RegisterInputPreProcessor(Caja);
+	EXPECT_TRUE(mulvo::entrada::InyectarEntrada(W, {FKey("F2"), EEventoDeTecla::Pulsar, FVector()}));
+	EXPECT_TRUE(mulvo::entrada::InyectarEntrada(W, {FKey("W"), EEventoDeTecla::Pulsar, FVector()}));
+	EXPECT_EQ(E->ValorDeTecla(FKey("F2")), FVector(0, 0, 0));
+	EXPECT_EQ(E->ValorDeTecla(FKey("W")).X, 1.0);
+	FSlateApplication::Get().UnregisterInputPreProcessor(Caja);
+	if (!bYaHabia) FSlateApplication::Shutdown();
 	delete W;
 }

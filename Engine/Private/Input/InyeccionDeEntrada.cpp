@@ -2,6 +2,7 @@
 
 #include "Framework/World.h"
 #include "Input/EnhancedInputSubsystem.h"
+#include "Slate/Aplicacion.h"
 
 namespace mulvo::entrada
 {
@@ -11,6 +12,11 @@ namespace mulvo::entrada
 		APlayerController* PC = Mundo->GetFirstPlayerController();
 		UEnhancedInputLocalPlayerSubsystem* Entrada = PC ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(PC->GetLocalPlayer()) : nullptr;
 		if (!Entrada) return false;
+		// The interface (an open console box, its pre-processors) sees a key first; a key it
+		// takes never reaches the game.
+		if (Evento.Evento == EEventoDeTecla::Pulsar && FSlateApplication::IsInitialized() &&
+		    FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(Evento.Tecla)))
+			return true;
 		switch (Evento.Evento)
 		{
 		case EEventoDeTecla::Pulsar: Entrada->FijarTecla(Evento.Tecla, true); break;
