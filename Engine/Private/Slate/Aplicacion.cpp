@@ -4,8 +4,6 @@
 
 #include <memory>
 
-const FKey EKeys::F2("F2"), EKeys::Tab("Tab"), EKeys::Escape("Escape"), EKeys::Enter("Enter"), EKeys::BackSpace("BackSpace"), EKeys::Up("Up"),
-	EKeys::Down("Down"), EKeys::Left("Left"), EKeys::Right("Right"), EKeys::Delete("Delete"), EKeys::Home("Home"), EKeys::End("End");
 
 namespace
 {

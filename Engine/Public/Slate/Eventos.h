@@ -1,21 +1,7 @@
 #pragma once
 // Keys and the key events widgets and input pre-processors receive.
 #include "CoreMinimal.h"
-
-struct FKey
-{
-	FName Nombre;
-	FKey() = default;
-	explicit FKey(const char* N) : Nombre(N) {}
-	FName GetFName() const { return Nombre; }
-	friend bool operator==(const FKey& A, const FKey& B) { return A.Nombre == B.Nombre; }
-};
-
-// The keys the interface reads by name.
-struct EKeys
-{
-	static const FKey F2, Tab, Escape, Enter, BackSpace, Up, Down, Left, Right, Delete, Home, End;
-};
+#include "Input/Keys.h"
 
 class FKeyEvent
 {

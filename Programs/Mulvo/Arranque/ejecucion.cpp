@@ -197,6 +197,7 @@ namespace mulvo::arranque
 		bool bFinDeEntrada = false;
 		auto Anterior = std::chrono::steady_clock::now();
 		int64 Hechos = 0, UltimoInforme = -1;
+		size_t Inyectada = 0; // the next of --teclas
 		auto InformarDelPeon = [&] {
 			if (!Opciones.Peon || UltimoInforme == Hechos) return;
 			UltimoInforme = Hechos;
@@ -236,6 +237,8 @@ namespace mulvo::arranque
 				if (bFinDeEntrada && !Opciones.Fotogramas) break;
 			}
 			Pool.EjecutarColaDelHiloDeJuego();
+			for (; Inyectada < Opciones.Teclas.size() && Opciones.Teclas[Inyectada].Fotograma <= Fotograma; ++Inyectada)
+				if (Opciones.Teclas[Inyectada].Fotograma == Fotograma) mulvo::entrada::InyectarEntrada(Mundo, Opciones.Teclas[Inyectada].Evento);
 			Mundo->Tick(float(Delta));
 			FTSTicker::GetCoreTicker().Tick(float(Delta));
 			AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;

@@ -70,9 +70,9 @@ void AMulvoHudPrimeraEscena::DrawHUD()
 	GestionarCajaDeNombre(*PC);
 	// The pause thumbnail shows the world without the HUD.
 	if (PC->bCapturandoMiniatura) return;
-	ActualizarPreparacion(PC->bMenuAbierto, PC->bReanudada, Modo);
+	ActualizarPreparacion(PC->MenuAbierto, PC->bReanudada, Modo);
 
-	if (PC->bMenuAbierto)
+	if (PC->MenuAbierto)
 	{
 		DibujarMenuDePausa(W, H, *PC);
 		const FString Version = TituloDelJuego() + "  v" + VersionDelProyecto();
@@ -82,7 +82,7 @@ void AMulvoHudPrimeraEscena::DrawHUD()
 
 	if ((!bPreparacionActiva || OpacidadPreparacion < 1.f) && Peon && Modo)
 	{
-		if (PC->bCartaAbierta) DibujarCarta(W, H, *PC, *Modo, *Peon);
+		if (PC->CartaAbierta) DibujarCarta(W, H, *PC, *Modo, *Peon);
 		else
 		{
 			MarcarPaneles(*PC, *Modo);

@@ -55,13 +55,13 @@ TEST(HudTest, ThePreparationHidesTheWorldLayersThenTheClockShows)
 	EXPECT_NEAR(Reloj->Posicion.X, 1280 - 32 - W * 2.1f, 1e-3);
 	EXPECT_EQ(P.Lienzo->Llamadas().Num(), 2);
 	// The menu open: no world layer, the version line bottom right.
-	P.PC->bMenuAbierto = true;
+	P.PC->MenuAbierto = true;
 	P.Fotograma();
 	EXPECT_EQ(P.Textos("07:59"), 0);
 	EXPECT_EQ(P.Textos(mulvo::ui::TituloDelJuego() + "  v" + mulvo::ui::VersionDelProyecto()), 2);
 	// Closing it after resuming a running game brings no overlay back.
 	P.PC->bReanudada = true;
-	P.PC->bMenuAbierto = false;
+	P.PC->MenuAbierto = false;
 	P.Fotograma();
 	EXPECT_FALSE(P.Hud->PreparacionActiva());
 }
@@ -182,7 +182,7 @@ TEST(CajaDeTrucosTest, KeysOpenCompleteWalkTheHistoryAndCloseOnlyTheBox)
 	EXPECT_FALSE(Vista->TieneWidget(Caja->Widget()));
 	EXPECT_EQ(App.GetKeyboardFocusedWidget(), nullptr);
 	EXPECT_FALSE(App.ProcessKeyDownEvent(FKeyEvent(EKeys::Escape)));
-	EXPECT_FALSE(P.PC->bMenuAbierto);
+	EXPECT_FALSE(P.PC->MenuAbierto);
 }
 
 TEST(CajaDeTrucosTest, TrucosOpensRunsAndStopsNestingThreeDeep)

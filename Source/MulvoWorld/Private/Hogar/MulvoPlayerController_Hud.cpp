@@ -46,7 +46,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	Super::PlayerTick(DeltaTime);
 	// The show-all level rises at 4 a second while "ver todo" is held and falls at 2.
 	const double D = std::max(0.0, double(DeltaTime));
-	NivelVerTodo = bVerTodoPulsado ? std::min(1.0, NivelVerTodo + 4.0 * D) : std::max(0.0, NivelVerTodo - 2.0 * D);
+	NivelVerTodo = VerTodoElHud ? std::min(1.0, NivelVerTodo + 4.0 * D) : std::max(0.0, NivelVerTodo - 2.0 * D);
 	Avisos.Actualizar(TiempoDelMundo());
 }
 

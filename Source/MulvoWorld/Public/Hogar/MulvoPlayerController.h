@@ -5,6 +5,7 @@
 #include "Hogar/ajustes_del_juego.h"
 #include "Ferrocarril/fecha_civil.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Manos/tabla_de_controles.h"
 
 class AMulvoCuerpo;
 namespace mulvo::escena
@@ -21,6 +22,22 @@ enum class EMulvoMenuNivel : uint8 { Principal, Modo, FamiliaPropia, Guardar, Ab
 enum class EMulvoContenedor : uint8 { Maletero, Cobertizo, Armario, Comoda };
 // Entries of the pause menu's main page.
 enum class EMulvoMenuInicio : uint8 { Continuar, NuevaPartida, Guardar, Abrir, Ajustes, Salir, Mapa };
+
+// The player's aircraft control inputs between frames; the aircraft step reads them and clears the requests.
+struct FMandosDeCabina
+{
+	double Palanca[2] = {0.0, 0.0};
+	double HoraDeLaPalanca = -1.0;
+	float Timon = 0.f;
+	float Gases = 0.f;
+	float Compensador = 0.f;
+	bool Frenos = false;
+	int32 PuntosDeFlaps = 0;
+	bool PedirTren = false;
+	bool PedirFrenoDeAparcamiento = false;
+	bool PedirPilotoAutomatico = false;
+	bool PedirVista = false;
+};
 
 class AMulvoPlayerController : public APlayerController
 {
@@ -62,17 +79,14 @@ public:
 	double AperturaDePanel[NumPaneles] = {-1e12, -1e12, -1e12, -1e12, -1e12, -1e12};
 	uint64 HashDePanel[NumPaneles] = {};
 	bool bHashDePanel[NumPaneles] = {};
-	double NivelVerTodo = 0; // towards 1 while "ver todo" is held, towards 0 otherwise
-	bool bVerTodoPulsado = false;
+	double NivelVerTodo = 0; // towards 1 while "ver todo" is held (VerTodoElHud), towards 0 otherwise
 	uint8 SituacionDelHud = 0; // 0 calle ... 6 taxi
 	double CambioDeSituacion = -1e12;
 	AjustesDelJuego Ajustes;
 	// State the game's own parts own; until they land it reads as before any game.
-	bool bMenuAbierto = false;
 	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
 	bool bCapturandoMiniatura = false;
 	bool bReanudada = false;
-	bool bCartaAbierta = false; // the map sheet
 	bool bCartaDeMensaje = false; // a letter
 	bool bBienvenida = false;
 	const mulvo::escena::Curso* Curso() const { return CursoActual; }
@@ -85,6 +99,79 @@ public:
 	// A click on a HUD box by its name ("menu_3"); the pages and panels that act on it land later.
 	void Boton(const FString& Nombre) { (void)Nombre; }
 	FString TextoDeObjetivosDelDia() const { return FString(); }
+
+	// What the walker's input reads: the player's situation, settings and controls.
+	bool CartaAbierta = false;
+	bool Conduciendo = false;
+	bool EnLaMaquina = false;
+	bool EnLaCabinaDelTren = false;
+	bool EnLaCabina = false;
+	bool EnElSalto = false;
+	bool RuedaAbierta = false;
+	bool JugandoALosBolos = false;
+	bool MenuAbierto = false;   // the pause menu; the game starts with it closed until the menu flow lands
+	bool AccionEnCurso = false; // a timed action under way: walking waits for it
+	bool VerTodoElHud = false;
+	bool PropiedadesAbiertas = false;
+	bool TrabajoAbierto = false;
+	float SensibilidadDelRaton = 1.0f;
+	bool InvertirY = false;
+	mulvo::escena::TablaDeControles TablaDeControles;
+	FMandosDeCabina MandosDeCabina;
+
+	// Operations the walker's input routes to (MulvoPlayerController_Entrada.cpp).
+	void PisarEmbrague(bool bPisado);
+	void GirarLlave(bool bPulsada);
+	void FrenoDeMano();
+	void CambiarVista();
+	void MeterMarcha(int32 Marcha);
+	void CambiarTipoDeCambio();
+	void PulsarEscape();
+	void AbrirPropiedades();
+	void AlternarFinca();
+	void AbrirTrabajo();
+	void AlternarCarta();
+	void BorrarRutaDeLaCarta();
+	void AlternarMochila();
+	void AlternarPanel();
+	void RuedaDelRaton(int32 Paso);
+	void Ayuda();
+	void AlternarPanelDeSensibilidad();
+	void SiguientePagina();
+	void AlternarIndicadorDelHud();
+	void CambiarSensibilidad(float Paso);
+	void PulsarNumero(int32 Numero);
+	void PulsarUsar();
+	void MantenerUsar();
+	void SoltarUsar();
+	void Soltar();
+	void PulsarLanzar();
+	void SoltarLanzar();
+	void EmpezarVistaPrevia();
+	void QuitarVistaPrevia();
+	void AbrirRueda();
+	void CerrarRueda();
+	void MoverRueda(double X, double Y);
+	void Patada();
+	void UsarHueco(int32 Hueco);
+	void AlternarGuia();
+	void MirarAlObjetivo();
+	void NavegarMenu(int32 Direccion);
+	void ConfirmarEnMenu();
+	void GuardarEnLaMochila();
+	void DesplazarCarta(double X, double Y);
+	void CentrarCartaEnElJugador();
+	void EntradaDelCoche(double X, double Y);
+	void MoverPalanca(double X, double Y);
+	void MoverBolo(double X, double Y);
+	void ApuntarBolo(double X);
+	void SolicitarPanel();
+	void AlTomarElExplorador();
+	// Hands the controls table to the walker, which maps it again.
+	void AplicarControles();
+	// The last 32 of the operations above that have not landed yet, as "Name(args)", oldest first.
+	TArray<FString> OrdenesPendientes;
+	void Anotar(const FString& Orden);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

@@ -29,7 +29,7 @@ TEST(ControladorDelHudTest, APanelShowsEightSecondsAfterItsContentChangesThenFad
 	EXPECT_FLOAT_EQ(PC->FundidoDePanel(3, false), 1.f);
 	// The hint bar follows only the show-all level; the complete interface shows everything.
 	EXPECT_FLOAT_EQ(PC->FundidoDePanel(4, false), 0.f);
-	PC->bVerTodoPulsado = true;
+	PC->VerTodoElHud = true;
 	M.Mundo->Tick(0.1f);
 	EXPECT_NEAR(PC->FundidoDePanel(4, false), 0.4f, 1e-5);
 	PC->Ajustes.Interfaz = 1;
@@ -80,6 +80,6 @@ TEST(ControladorDelHudTest, NoticeScaleAndSituationFade)
 	// Before any game: no course, no objective line, the menu closed.
 	EXPECT_EQ(PC->Curso(), nullptr);
 	EXPECT_TRUE(PC->TextoDeObjetivosDelDia().IsEmpty());
-	EXPECT_FALSE(PC->bMenuAbierto);
+	EXPECT_FALSE(PC->MenuAbierto);
 	EXPECT_EQ(PC->FechaDeJuego(), (mulvo::escena::FechaCivil{27, 7, 1996}));
 }
