@@ -5,6 +5,8 @@
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
 #include "Objects/Registry.h"
+#include "RedVial/comandos_de_red_vial.h"
+#include "Urbanismo/comandos_de_urbanismo.h"
 
 namespace mulvo
 {
@@ -86,5 +88,7 @@ namespace mulvo
 		RegistrarTabla(ComandosSinEfecto());
 		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosDeActores());
+		RegistrarTabla(ComandosDeRedVial());
+		RegistrarTabla(ComandosDeUrbanismo());
 	}
 }

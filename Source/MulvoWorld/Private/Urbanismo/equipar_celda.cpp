@@ -308,15 +308,16 @@ namespace mulvo::escena
 			Lista.erase(std::remove_if(Lista.begin(), Lista.end(), Condicion), Lista.end());
 		}
 
-		void limpiar(RedDeCelda& Salida, const RedDeCeldaEntrada& Red)
-		{
+	}
+
+	void limpiar_senales_y_hitos(RedDeCelda& Salida, const RedDeCeldaEntrada& Red)
+	{
 			const auto en_franja = [&](double X, double Y) { return RedDeCelda::PuntoEnCalzada(Salida.Franjas, X, Y, 800.0); };
 			const auto en_calzada = [&](int32_t X, int32_t Y) { return sobre_calzada(Red.Tramos, Red.Ejes, X, Y); };
 			quitar_si(Salida.Hitos, [&](const HitoEnCelda& H) { return en_franja(H.X, H.Y); });
 			quitar_si(Salida.Senales, [&](const SenalEnCelda& S) { return S.Tipo != 16 && en_franja(S.X, S.Y); });
 			quitar_si(Salida.Senales, [&](const SenalEnCelda& S) { return S.Tipo != 16 && en_calzada(S.X, S.Y); });
 			quitar_si(Salida.Hitos, [&](const HitoEnCelda& H) { return en_calzada(H.X, H.Y); });
-		}
 	}
 
 	int32_t ano_del_vestido(int32_t Dia) { return Dia < 0 ? 1996 : ano_de_la_partida(Dia); }
@@ -342,7 +343,7 @@ namespace mulvo::escena
 		for (size_t I = 0; I < Red.Tramos.size(); ++I)
 			if (Red.Tramos[I].Eje < Red.Ejes.size() && Red.Ejes[Red.Tramos[I].Eje].Clase != 7) senalizar_tramo(Salida, Celda, I);
 
-		limpiar(Salida, Red);
+		limpiar_senales_y_hitos(Salida, Red);
 		cruces(Salida, Malla, V, Red);
 		return Salida;
 	}

@@ -21,6 +21,10 @@ namespace mulvo::escena
 	RedDeCelda& equipar_celda(RedDeCelda& Salida, const MallaCelda& Malla, const RedDeCeldaEntrada& Red, const std::vector<ZonaUrbana>& Zonas);
 	RedDeCelda equipar_celda(const MallaCelda& Malla, const RedDeCeldaEntrada& Red, const std::vector<ZonaUrbana>& Zonas);
 
+	// Drops the kilometre posts and the signs (exit numbers in the gore aside) within 800 mm of
+	// a paved strip, then those standing on a carriageway.
+	void limpiar_senales_y_hitos(RedDeCelda& Salida, const RedDeCeldaEntrada& Red);
+
 	// The calendar year of the dressing: 1996 before day 0.
 	int32_t ano_del_vestido(int32_t Dia);
 }
