@@ -45,20 +45,19 @@ namespace mulvo::escena
 
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera) { return Lote < NumeroDeLotes ? Primera + GMateriales[Lote].Seccion : -1; }
 
-	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, const LotesDeCelda& Lotes, UObject* Outer)
+	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer)
 	{
 		if (!Componente) return;
 		// Section order: batch 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
 		static constexpr size_t Orden[NumeroDeLotes] = {0, 1, 2, 3, 9, 12, 10, 11, 4, 6, 7, 8, 13, 5};
 		for (size_t L : Orden)
 		{
-			const geo::MallaGeo& Lote = Lotes.Lotes[L];
+			geo::MallaGeo& Lote = Lotes.Lotes[L];
 			if (Lote.Indices.empty()) continue;
 			const MaterialDeLote& M = GMateriales[L];
 			const int32 Seccion = Primera + M.Seccion;
-			geo::MallaGeo Copia = Lote;
-			Copia.CalcularTangentes();
-			CrearSeccionDesdeMallaGeo(Componente, Seccion, Copia, 1.f, M.bColision);
+			Lote.CalcularTangentes();
+			CrearSeccionDesdeMallaGeo(Componente, Seccion, Lote, 1.f, M.bColision);
 			if (M.Superficie < 0)
 			{
 				Componente->SetMeshSectionVisible(Seccion, false);
