@@ -128,7 +128,8 @@ static void BM_CeldasDeInicio(benchmark::State& S)
 {
 	Inicio& I = inicio();
 	AMulvoRedVial* Red = I.Mundo->SpawnActor<AMulvoRedVial>();
-	double MediaFondo = 0, PeorFondo = 0, MediaCarga = 0, PeorCarga = 0;
+	double MediaFondo = 0, PeorFondo = 0, MediaCarga = 0, PeorCarga = 0, PeorTrasLaPrimera = 0;
+	int64_t PeorX = 0, PeorY = 0;
 	int64_t Pasadas = 0;
 	for (auto _ : S)
 	{
@@ -142,6 +143,7 @@ static void BM_CeldasDeInicio(benchmark::State& S)
 			const double Carga = ms_desde(T0);
 			MediaFondo += Fondo, MediaCarga += Carga;
 			PeorFondo = std::max(PeorFondo, Fondo), PeorCarga = std::max(PeorCarga, Carga);
+			if (Pasadas > 0 && Carga > PeorTrasLaPrimera) PeorTrasLaPrimera = Carga, PeorX = C.C.X, PeorY = C.C.Y;
 		}
 		++Pasadas;
 		Red->DescargarTodo();
@@ -152,6 +154,10 @@ static void BM_CeldasDeInicio(benchmark::State& S)
 	S.counters["fondo_peor_ms"] = PeorFondo;
 	S.counters["carga_media_ms"] = MediaCarga / N;
 	S.counters["carga_peor_ms"] = PeorCarga;
+	// The first cell of a run also paints each surface's pattern once for its mean colour.
+	S.counters["carga_peor_tras_la_primera_pasada_ms"] = PeorTrasLaPrimera;
+	S.counters["peor_x"] = double(PeorX);
+	S.counters["peor_y"] = double(PeorY);
 	Red->Destroy();
 }
 BENCHMARK(BM_CeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(3);
