@@ -77,6 +77,29 @@ TEST(EquiparCeldaTest, TheWalkSamplesTheRunInsideTheCell)
 	EXPECT_EQ(T.Puntos.size(), T.Realces.size());
 }
 
+TEST(EquiparCeldaTest, TheCrossFitLiftsTheRoadOutOfAValley)
+{
+	// The ground falls 1 m per 6.25 m sample towards the road's line from both sides.
+	const MallaCelda M = celda_sintetica(CeldaVialX, CeldaVialY, {0, 0, 0}, 0, 10,
+	                                     [](int64_t, int64_t B) { return int32_t(std::abs(B - 75) * 1000); },
+	                                     [](int64_t, int64_t) { return std::uint8_t(0); });
+	const RedDeCelda R = equipar_celda(M, red_de_un_tramo({{2500000, Y}, {4500000, Y}}), {});
+	ASSERT_EQ(R.Tramos.size(), 1u);
+	const TramoEnCelda& T = R.Tramos[0];
+	for (size_t I = 0; I < T.Puntos.size(); ++I)
+	{
+		const double Borde = std::min(T.Puntos[I].X - BordeX, BordeX + 1000000 - T.Puntos[I].X);
+		EXPECT_NEAR(T.Peraltes[I], 0.f, 1e-6f) << I;
+		if (Borde < 30000) continue;
+		EXPECT_NEAR(T.Puntos[I].Z, 960, 1) << I; // both edges 6 m out stand 0.96 m up
+		EXPECT_NEAR(T.AlturasSobreSuelo[I], 960.f, 1.f) << I;
+	}
+	// Onto the cell's border the fit eases out to the ground's own height.
+	EXPECT_EQ(T.Puntos.front().Z, 0);
+	EXPECT_GT(T.Puntos[1].Z, 0);
+	EXPECT_LT(T.Puntos[1].Z, 960);
+}
+
 TEST(EquiparCeldaTest, RunsSplitWhereThePieceLeavesOrStops)
 {
 	const double XS = BordeX + 1000000;
@@ -148,16 +171,19 @@ TEST(EquiparCeldaTest, CleanUpKeepsExitSignsAndJunctionsBelongToTheLowerBorder)
 	ASSERT_EQ(L.Hitos.size(), 1u);
 	EXPECT_EQ(L.Hitos[0].Y, int32_t(Y) + 50000);
 
+	// A roundabout centred on the cell's lower border is this cell's; one on the upper border,
+	// though its centre still has ground here, is the neighbour's.
 	RedEnlazada Cruces = Red;
 	for (double CX : {double(BordeX), double(BordeX + 1000000)})
 	{
 		CruceDeCalzadas C;
 		C.Centro = {CX, Y};
-		C.Contorno = {{CX + 5000, Y}, {CX, Y + 5000}, {CX - 5000, Y}, {CX, Y - 5000}};
+		C.EsGlorieta = true, C.RadioInterior = 8000, C.RadioExterior = 16000;
 		Cruces.Contornos.push_back(C);
 	}
 	const RedDeCelda R = equipar_celda(celda_vial_llana(), Cruces, {});
-	ASSERT_EQ(R.Cruces.size(), 0u); // the lower one's outline leaves the grid; the upper one is the neighbour's
+	ASSERT_EQ(R.Glorietas.size(), 1u);
+	EXPECT_EQ(R.Glorietas[0].X, BordeX);
 	RedEnlazada Dentro = Red;
 	CruceDeCalzadas C;
 	C.Centro = {BordeX + 500000.0, Y};
