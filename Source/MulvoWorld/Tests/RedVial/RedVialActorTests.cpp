@@ -9,6 +9,7 @@
 #include "RedVial/huella_de_ejes.h"
 #include "RedVial/red_de_celda.h"
 #include "Escena/construccion_de_celda.h"
+#include "Escena/mundo_de_prueba.h"
 #include "Urbanismo/equipar_celda.h"
 
 #include <gtest/gtest.h>
@@ -257,4 +258,23 @@ TEST(RedVialActorTest, OnlyBuiltSignsAreListedAndTheyLeaveWithTheirCell)
 		cargar(R, M, {}, 0, &Copia);
 	}
 	EXPECT_EQ(R->SenalesColocadasEnCeldas().Num(), Construidas);
+}
+
+TEST(RedVialActorTest, TheGameModeStreamsTheRoadsWithItsCells)
+{
+	MundoDePrueba M;
+	AMulvoRedVial* R = M.Modo->RedVial;
+	ASSERT_NE(R, nullptr);
+	const int32 Antes = R->CeldasCargadas().Num();
+	EXPECT_GT(Antes, 0);
+	EXPECT_GT(R->TotalDeMetros(), 0);
+	EXPECT_LE(Antes, M.Modo->NumeroDeCeldasResidentes());
+	for (const auto& [Clave, Componente] : R->CeldasCargadas()) EXPECT_NE(Componente, nullptr);
+	// Dropping the cells around the player drops their roads; the next pass brings them back.
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	M.Modo->DescargarCeldasCerca(P.XMm - M.Modo->Origen.XMm, P.YMm - M.Modo->Origen.YMm, 1500000);
+	EXPECT_LT(R->CeldasCargadas().Num(), Antes);
+	EXPECT_EQ(R->TotalDeMetros(), suma(R->MetrosDeCadaCelda()));
+	for (int I = 0; I < 20 && R->CeldasCargadas().Num() < Antes; ++I) M.Pasada(P);
+	EXPECT_EQ(R->CeldasCargadas().Num(), Antes);
 }
