@@ -5,6 +5,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/comandos_de_municipios.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/sucesos_del_curso.h"
@@ -121,6 +122,12 @@ namespace mulvo::consola
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},
+			{"mulvo.Municipios", nullptr, EFormaDeComando::MundoYArgumentos, &Municipios},
+			{"mulvo.PlanDe", nullptr, EFormaDeComando::MundoYArgumentos, &PlanDe},
+			{"mulvo.Carteles", nullptr, EFormaDeComando::Mundo, &Carteles},
+			{"mulvo.IrAMunicipio", nullptr, EFormaDeComando::MundoYArgumentos, &IrAMunicipio},
+			{"mulvo.IrAlAyuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlAyuntamiento},
+			{"mulvo.Ayuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &Ayuntamiento},
 		};
 		// clang-format on
 	}

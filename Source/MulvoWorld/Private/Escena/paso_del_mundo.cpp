@@ -63,6 +63,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 
 	APlayerController* Primero = W ? W->GetFirstPlayerController() : nullptr;
 	APawn* Peon = Primero ? Primero->GetPawn() : nullptr;
+	InstalarMunicipiosConstruidos(false);
 	TemporizadorDeCeldas += Delta;
 	if (TemporizadorDeCeldas >= 0.25f && Terreno)
 	{

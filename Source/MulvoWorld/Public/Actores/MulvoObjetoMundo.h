@@ -22,6 +22,8 @@ public:
 	~AMulvoObjetoMundo() override;
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	// Kind, title, slot and text; the look of each kind comes with the static actors.
+	void Construir(EMulvoObjetoTipo TipoDeObjeto, const FString& Titulo, int32 Hueco, const FString& Descripcion, int32 Ultimo);
 
 	uint8 Bandera = 0;
 	EMulvoObjetoTipo Tipo = EMulvoObjetoTipo::Roca;

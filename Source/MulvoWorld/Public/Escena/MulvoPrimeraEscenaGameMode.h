@@ -17,9 +17,11 @@
 #include "Municipios/espacios_naturales.h"
 #include "Municipios/estado_de_la_aldea.h"
 #include "Municipios/estado_municipio.h"
+#include "Municipios/fechas_de_tecnologia.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/registro_de_sitio.h"
+#include "Municipios/sitios_del_municipio.h"
 #include "Municipios/tecnologias.h"
 #include "MulvoGlobalCoord.h"
 #include "Platform/Tasks.h"
@@ -64,7 +66,9 @@ class UTexture2D;
 namespace mulvo::escena
 {
 	class SimulacionMunicipal;
+	class AlturasDelMunicipio;
 	struct Curso;
+	struct MallaMunicipio;
 }
 
 // A background build of one cell: the task, and what it was launched under.
@@ -218,6 +222,59 @@ public:
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
+
+	// ---- The towns around the player
+	const mulvo::escena::Municipio* MunicipioEn(int64 ZonaX, int64 ZonaY);
+	// Nearest first; equal distances by zone x, then y.
+	std::vector<mulvo::escena::Municipio> MunicipiosCerca(int64 X, int64 Y, int64 RadioKm);
+	const mulvo::escena::Municipio* MunicipioDelJugador();
+	const mulvo::escena::Municipio* MunicipioActual() { return MunicipioDelJugador(); }
+	bool EmpadronadoEn(const mulvo::escena::Municipio& M);
+	bool EsMunicipioDelJugador(const mulvo::escena::Municipio& M) { return EmpadronadoEn(M); }
+	mulvo::escena::SimulacionMunicipal& EstadoDe(const mulvo::escena::Municipio& M);
+	TArray<AMulvoMunicipio*> ListaDeMunicipiosVistos() const;
+	AMulvoMunicipio* MunicipioMontadoMasCercano(const FVector& P) const;
+	mulvo::escena::FechasDeTecnologia FechasDeTecnologiaDelJugador() const;
+	int32 MesDeLaPartida() const;
+	int32 MesDelCalendario() const;
+	// The pawn of the first player controller, in global mm; false without one.
+	bool PosicionDelJugador(FMulvoGlobalCoord& P) const;
+	void ActualizarAldea(const FMulvoGlobalCoord& Posicion);
+	void ActualizarAerodromos(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
+	void ActualizarGasolineras(const mulvo::escena::Municipio& M, bool bCerca);
+	struct FGasolinerasDelMunicipio { int32 Firma = -1; int32 RebasesVistos = 0; TArray<TWeakObjectPtr<AActor>> Actores; };
+	void QuitarGasolineras(FGasolinerasDelMunicipio& G);
+	void MontarGasolinera(const FVector& Posicion, const FRotator& Rotacion, uint64 Semilla, int32 Ano, bool bCompleta, TArray<TWeakObjectPtr<AActor>>& Actores);
+	// Installs the town meshes whose background build is over; bEsperar waits for the ones in flight.
+	void InstalarMunicipiosConstruidos(bool bEsperar);
+	// Reports and teleports of the towns.
+	TArray<FString> InformeDeMunicipios(bool bTodos);
+	TArray<FString> PlanDe(int32 N);
+	TArray<FString> Carteles();
+	bool IrAMunicipio(int32 N, int64 Metros);
+	bool IrALaPuertaDelAyuntamiento();
+	TArray<FString> TextoDelAyuntamiento();
+	TMap<uint64, FGasolinerasDelMunicipio> GasolinerasPorMunicipio;
+	// A town mesh being built on a worker, and what it was launched under.
+	struct FConstruccionDeMunicipio
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<mulvo::escena::MallaMunicipio> Malla; // written by the task
+		AMulvoMunicipio* Actor = nullptr;
+		int32 Mes = 0, Rebases = 0;
+		double PuntoX = 0.0, PuntoY = 0.0;
+		bool Lejos = false;
+	};
+	std::map<uint64, FConstruccionDeMunicipio> MunicipiosEnConstruccion;
+	std::map<uint64, std::shared_ptr<mulvo::escena::AlturasDelMunicipio>> AlturasPorMunicipio;
+	struct FClarosDelMunicipio
+	{
+		int32 MesVisto = -1;
+		int32 RebasesVistos = -1;
+		std::vector<mulvo::escena::Claro> Claros;
+		mulvo::escena::SitioDeInstalacion SitioDeportivo;
+	};
+	std::map<uint64, FClarosDelMunicipio> ClarosPorMunicipio; // key 0 the home village
 
 	// The train-driver school.
 	mulvo::escena::ferrovia::EstadoDeMaquinista* EstadoDeMaquinista() const;

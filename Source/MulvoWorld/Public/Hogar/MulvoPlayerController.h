@@ -3,6 +3,9 @@
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Framework/GameFramework.h"
 
+#include <map>
+#include <vector>
+
 class AMulvoCuerpo;
 namespace mulvo::escena { struct GolpeDeCaida; }
 class UPhysicsHandleComponent;
@@ -30,6 +33,23 @@ public:
 	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
 	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+
+	// ---- The player in the towns: visits, civic acts and the town-hall panel
+	struct FActoCivico { int32 Mes = 0; uint8 Tipo = 0; int32 A = 0, B = 0; };
+	struct FMunicipioVisitado { int64 ZonaX = 0, ZonaY = 0; int32 Dia = 0; int32 Visitas = 0; };
+	struct FRecogidaDeFirmas { bool Activa = false; int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Dias = 0; int32 Inicio = 0; };
+	TArray<FMunicipioVisitado> MunicipiosVisitados;
+	std::map<uint64, std::vector<FActoCivico>> ActosCivicos; // by town key, in recording order
+	FRecogidaDeFirmas RecogidaDeFirmas;
+	TArray<uint64> EspaciosApoyados;
+	TArray<int16> ActividadesConocidas;
+	bool PanelDelAyuntamiento = false;
+	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
+	// The first arrival: recorded once, with "Llegas a " and the first description line.
+	void LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Dia, const TArray<FString>& Descripcion);
+	void AvanzarObjetivoDelDia(int32 Tipo, int32 Valor) { (void)Tipo, (void)Valor; }
+	void GuardarPartidaLocal() {}
+	void AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

@@ -1,0 +1,54 @@
+#include "Escena/comandos_de_municipios.h"
+
+#include "Console/ConsoleManager.h"
+#include "Consola/argumentos.h"
+#include "Consola/MulvoComandos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		using AModo = AMulvoPrimeraEscenaGameMode;
+
+		void Imprimir(const TArray<FString>& Lineas)
+		{
+			for (const FString& L : Lineas) ImprimirEnConsola(L);
+		}
+	}
+
+	void Municipios(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->InformeDeMunicipios(Args.Num() > 0));
+	}
+
+	void PlanDe(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->PlanDe(ArgEntero(Args, 0, 0)));
+	}
+
+	void Carteles(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->Carteles());
+	}
+
+	void IrAMunicipio(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAMunicipio(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 300));
+	}
+
+	void IrAlAyuntamiento(const TArray<FString>&, UWorld* Mundo)
+	{
+		// Going in ("entrar") comes with the counter visit.
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrALaPuertaDelAyuntamiento();
+	}
+
+	void Ayuntamiento(const TArray<FString>&, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (!M) return;
+		if (AMulvoPlayerController* C = M->ControladorDelJugador(); C && !C->PanelDelAyuntamiento) C->AlternarPanel();
+		Imprimir(M->TextoDelAyuntamiento());
+	}
+}
