@@ -61,6 +61,22 @@ static void BM_MunicipiosAlEmpezar(benchmark::State& S)
 }
 BENCHMARK(BM_MunicipiosAlEmpezar)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The game thread's share of the same pass: the builds are left running on the workers.
+static void BM_MunicipiosAlEmpezarEnElHiloDeJuego(benchmark::State& S)
+{
+	Mundo M;
+	const FMulvoGlobalCoord P = M.Jugador();
+	for (auto _ : S)
+	{
+		M.Modo->ActualizarMunicipios(P);
+		S.PauseTiming();
+		M.Modo->InstalarMunicipiosConstruidos(true);
+		M.Olvidar();
+		S.ResumeTiming();
+	}
+}
+BENCHMARK(BM_MunicipiosAlEmpezarEnElHiloDeJuego)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 static void BM_MunicipiosSinNadaPendiente(benchmark::State& S)
 {
 	Mundo M;

@@ -6,6 +6,9 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace mulvo::consola
 {
 	namespace
@@ -50,5 +53,35 @@ namespace mulvo::consola
 		if (!M) return;
 		if (AMulvoPlayerController* C = M->ControladorDelJugador(); C && !C->PanelDelAyuntamiento) C->AlternarPanel();
 		Imprimir(M->TextoDelAyuntamiento());
+	}
+
+	void Votar(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M && HayArgumento(Args, 0)) M->Votar(std::clamp(ArgEntero(Args, 0, 1) - 1, 0, 3));
+	}
+
+	void Proponer(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M && HayArgumento(Args, 0)) M->Proponer(std::clamp(ArgEntero(Args, 0, 0), 0, 4));
+	}
+
+	int32 SentidoDeLaAlegacion(const FString& Palabra)
+	{
+		const std::string& P = Palabra.Utf8();
+		return !P.empty() && std::tolower(static_cast<unsigned char>(P[0])) == 'c' ? -1 : 1;
+	}
+
+	void Alegar(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M) M->Alegar(HayArgumento(Args, 0) ? SentidoDeLaAlegacion(Args[0]) : 1);
+	}
+
+	void AccionAyuntamiento(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M && HayArgumento(Args, 0)) M->AccionAyuntamiento(uint32(std::clamp(ArgEntero(Args, 0, 0), 0, 9)));
 	}
 }

@@ -128,6 +128,10 @@ namespace mulvo::consola
 			{"mulvo.IrAMunicipio", nullptr, EFormaDeComando::MundoYArgumentos, &IrAMunicipio},
 			{"mulvo.IrAlAyuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlAyuntamiento},
 			{"mulvo.Ayuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &Ayuntamiento},
+			{"mulvo.Votar", nullptr, EFormaDeComando::MundoYArgumentos, &Votar},
+			{"mulvo.Proponer", nullptr, EFormaDeComando::MundoYArgumentos, &Proponer},
+			{"mulvo.Alegar", nullptr, EFormaDeComando::MundoYArgumentos, &Alegar},
+			{"mulvo.AccionAyuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &AccionAyuntamiento},
 		};
 		// clang-format on
 	}

@@ -200,6 +200,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);
 	}
 
+	ActualizarPolitica();
+	RecogerFirmas();
+
 	// The towns left behind go, with their taxi ranks and petrol stations.
 	for (auto It = MunicipiosVistos.begin(); It != MunicipiosVistos.end();)
 	{

@@ -99,7 +99,7 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 	{
 		std::vector<Suceso> Sucesos;
 		if (const AMulvoPlayerController* C = ControladorDelJugador())
-			if (const auto It = C->ActosCivicos.find(Clave); It != C->ActosCivicos.end())
+			if (const auto It = C->ActosCivicos.find({M.ZonaX, M.ZonaY}); It != C->ActosCivicos.end())
 				for (const AMulvoPlayerController::FActoCivico& A : It->second) Sucesos.push_back(Suceso{A.Mes, A.Tipo, A.A, A.B});
 		PlanMunicipal Plan;
 		plan_de_la_simulacion(Plan, M);

@@ -254,6 +254,21 @@ public:
 	bool IrAMunicipio(int32 N, int64 Metros);
 	bool IrALaPuertaDelAyuntamiento();
 	TArray<FString> TextoDelAyuntamiento();
+	// The player in the towns' politics; acts return true when they took effect.
+	bool Votar(int32 Partido);
+	bool Proponer(int32 Tipo);
+	bool EmpezarARecogerFirmas(int32 Tipo);
+	bool PresentarFirmas();
+	bool Decretar(int32 Medida);
+	bool Afiliarse(uint8 Partido);
+	bool Alegar(int32 A);
+	void AccionAyuntamiento(uint32 N);
+	// Once a game day and once a game month, from the towns pass.
+	void ContarFirmasDelDia();
+	void RecogerFirmas() { ContarFirmasDelDia(); }
+	void AvisarPoliticaDelMes();
+	void ActualizarPolitica() { AvisarPoliticaDelMes(); }
+	int32 VecinosDelPueblo() const;
 	TMap<uint64, FGasolinerasDelMunicipio> GasolinerasPorMunicipio;
 	// A town mesh being built on a worker, and what it was launched under.
 	struct FConstruccionDeMunicipio
@@ -546,6 +561,10 @@ private:
 	// The kind of a world object, when the object tells it.
 	static bool TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo);
 	TArray<AActor*> ActoresPropios() const;
+	// An act of the player scheduled in the town and recorded on the controller.
+	void AnotarActo(const mulvo::escena::Municipio& M, uint8 Tipo, int32 A, int32 B);
+	// The player's town when he is registered there (and the controller), else null.
+	const mulvo::escena::Municipio* MunicipioDondeVotas(AMulvoPlayerController*& C);
 	void IniciarVegetacion();
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
 	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas);

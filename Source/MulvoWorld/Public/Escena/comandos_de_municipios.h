@@ -13,4 +13,10 @@ namespace mulvo::consola
 	void IrAMunicipio(const TArray<FString>& Args, UWorld* Mundo);
 	void IrAlAyuntamiento(const TArray<FString>& Args, UWorld* Mundo);
 	void Ayuntamiento(const TArray<FString>& Args, UWorld* Mundo);
+	void Votar(const TArray<FString>& Args, UWorld* Mundo);
+	void Proponer(const TArray<FString>& Args, UWorld* Mundo);
+	void Alegar(const TArray<FString>& Args, UWorld* Mundo);
+	void AccionAyuntamiento(const TArray<FString>& Args, UWorld* Mundo);
+	// -1 (against) for a word starting with "c", as "contra"; 1 otherwise.
+	int32 SentidoDeLaAlegacion(const FString& Palabra);
 }

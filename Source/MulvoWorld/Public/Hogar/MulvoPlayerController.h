@@ -37,9 +37,11 @@ public:
 	// ---- The player in the towns: visits, civic acts and the town-hall panel
 	struct FActoCivico { int32 Mes = 0; uint8 Tipo = 0; int32 A = 0, B = 0; };
 	struct FMunicipioVisitado { int64 ZonaX = 0, ZonaY = 0; int32 Dia = 0; int32 Visitas = 0; };
-	struct FRecogidaDeFirmas { bool Activa = false; int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Dias = 0; int32 Inicio = 0; };
+	// At most one collection at a time; Inicio -1 when none runs.
+	struct FRecogidaDeFirmas { int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Inicio = -1; int32 UltimoDia = 0; };
 	TArray<FMunicipioVisitado> MunicipiosVisitados;
-	std::map<uint64, std::vector<FActoCivico>> ActosCivicos; // by town key, in recording order
+	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCivicos; // by the town's zone, in recording order
+	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B) { ActosCivicos[{ZonaX, ZonaY}].push_back(FActoCivico{Mes, Tipo, A, B}); }
 	FRecogidaDeFirmas RecogidaDeFirmas;
 	TArray<uint64> EspaciosApoyados;
 	TArray<int16> ActividadesConocidas;
