@@ -4,9 +4,11 @@
 #include "Consola/argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 
 namespace mulvo::consola
@@ -83,5 +85,37 @@ namespace mulvo::consola
 	{
 		AModo* M = ModoDeJuego<AModo>(Mundo);
 		if (M && HayArgumento(Args, 0)) M->AccionAyuntamiento(uint32(std::clamp(ArgEntero(Args, 0, 0), 0, 9)));
+	}
+
+	void Espacios(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->Espacios());
+	}
+
+	void ApoyarEspacio(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ApoyarEspacio();
+	}
+
+	void CartaOcio(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->CartaOcio());
+	}
+
+	void Aldea(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->Aldea());
+	}
+
+	void IrAlCartel(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlCartel(ArgEntero(Args, 0, 0));
+	}
+
+	void IrAGente(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		const double S = ArgReal(Args, 0, 0.0);
+		if (M && Mundo && std::isfinite(S)) M->MomentoDeIrAGente = float(Mundo->GetTimeSeconds() + std::max(S, 0.0));
 	}
 }

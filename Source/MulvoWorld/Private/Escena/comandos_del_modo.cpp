@@ -132,6 +132,12 @@ namespace mulvo::consola
 			{"mulvo.Proponer", nullptr, EFormaDeComando::MundoYArgumentos, &Proponer},
 			{"mulvo.Alegar", nullptr, EFormaDeComando::MundoYArgumentos, &Alegar},
 			{"mulvo.AccionAyuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &AccionAyuntamiento},
+			{"mulvo.Espacios", nullptr, EFormaDeComando::MundoYArgumentos, &Espacios},
+			{"mulvo.ApoyarEspacio", nullptr, EFormaDeComando::MundoYArgumentos, &ApoyarEspacio},
+			{"mulvo.CartaOcio", nullptr, EFormaDeComando::Mundo, &CartaOcio},
+			{"mulvo.Aldea", nullptr, EFormaDeComando::MundoYArgumentos, &Aldea},
+			{"mulvo.IrAlCartel", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlCartel},
+			{"mulvo.IrAGente", nullptr, EFormaDeComando::MundoYArgumentos, &IrAGente},
 		};
 		// clang-format on
 	}

@@ -4,6 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCasa.h"
+#include "Actores/MulvoCuerpo.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -13,9 +14,13 @@
 #include "Municipios/descripcion_del_municipio.h"
 #include "Municipios/mallas_de_celda.h"
 #include "Municipios/medidas_del_municipio.h"
+#include "Escena/ventanilla_del_ayuntamiento.h"
+#include "Municipios/politica_municipal.h"
 #include "Municipios/simulacion_municipal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using mulvo::escena::Municipio;
 
@@ -179,6 +184,136 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelAyuntamiento()
 	}
 	Lineas.Add(FString::Printf("Gobierna %s%s. Pleno de %d: %s.", NombreDePartido(Pol.Gobierno).c_str(), Pol.PorUnPacto ? " (por un pacto, no es la lista mas votada)" : "",
 		Total, Pleno.c_str()));
-	Lineas.Add(FString::Printf("Proximas elecciones: %s%s", texto_de_mes(Pol.ProximasElecciones).c_str(), Pol.ProximasElecciones == MesDeLaPartida() ? " (ESTE MES)" : ""));
+	if (!Pol.Elecciones.empty())
+	{
+		std::string Cuotas;
+		for (int32 I = 0; I < 4; ++I)
+		{
+			char B[96];
+			std::snprintf(B, sizeof B, "%s%s %.0f %%", I ? ", " : "", NombreDePartido(I).c_str(), Pol.Elecciones.back().Votos[size_t(I)] * 100.0);
+			Cuotas += B;
+		}
+		Lineas.Add(FString::Printf("Elecciones de %s: %s.", texto_de_mes(Pol.Elecciones.back().Paso).c_str(), Cuotas.c_str()));
+	}
+	const int32 Mes = MesDeLaPartida();
+	if (!EnElAyuntamiento)
+	{
+		const HorarioDeVentanilla H = horario_del_ayuntamiento(E.Poblacion, MesDelCalendario(), Dia);
+		const bool bAbierto = ayuntamiento_abierto(H, Dia % 7, int32(std::trunc(HoraDelDia * 60.0)));
+		Lineas.Add(FString::Printf("Registro y padron: %s (%s). Los tramites, en persona: E en su puerta.", texto_de_dias_y_horas(H).c_str(),
+			bAbierto ? "ahora abierto" : "ahora cerrado"));
+	}
+	else if (AtendidoEnLaVentanilla) Lineas.Add(FString::Printf("En el registro: te atiende %s.", *NombreDelFuncionario));
+	else Lineas.Add(FString::Printf("En la sala de espera: unos %d min; luego, al mostrador.", MinutosDeEspera));
+	Lineas.Add(FString::Printf("Proximas elecciones: %s%s", texto_de_mes(Pol.ProximasElecciones).c_str(), Pol.ProximasElecciones == Mes ? " (ESTE MES)" : ""));
+	if (E.Revision.Fase != 0)
+		Lineas.Add(FString::Printf("Revision del plan %s (%d a favor, %d en contra).", std::string(fase_del_plan(E.Revision.Fase)).c_str(), E.Revision.AlegacionesAFavor,
+			E.Revision.AlegacionesEnContra));
+	for (const Propuesta& P : Pol.Propuestas)
+		Lineas.Add(FString::Printf("En el pleno: %s (%s).", std::string(nombre_de_propuesta(P.Tipo)).c_str(), P.Iniciativa ? "tu propuesta" : "de los vecinos"));
+	const AMulvoPlayerController* C = ControladorDelJugador();
+	if (bEmpadronado)
+	{
+		std::string L = Pol.PartidoDelJugador < 0 ? std::string("No militas en ningun partido") : "Militas en " + NombreDePartido(Pol.PartidoDelJugador);
+		L += "; tu reputacion: " + std::to_string(Pol.Meritos);
+		if (Pol.Alcalde) L += "; ERES EL ALCALDE";
+		else if (Pol.Concejal) L += "; eres concejal (n.o " + std::to_string(Pol.PuestoEnLaLista) + " de tu lista)";
+		else if (Pol.PartidoDelJugador >= 0) L += "; en las proximas irias el " + std::to_string(Pol.Meritos / 4 > 8 ? 1 : 9 - Pol.Meritos / 4) + ".o de la lista";
+		L += ".";
+		if (C && C->RecogidaDeFirmas.Inicio >= 0 && C->RecogidaDeFirmas.ZonaX == Copia.ZonaX && C->RecogidaDeFirmas.ZonaY == Copia.ZonaY)
+		{
+			char B[200];
+			std::snprintf(B, sizeof B, " Recogiendo firmas para %s: %d de %d.", std::string(nombre_de_propuesta(C->RecogidaDeFirmas.Tipo)).c_str(),
+				C->RecogidaDeFirmas.Firmas, firmas_necesarias(E.Poblacion));
+			L += B;
+		}
+		Lineas.Add(FString(L));
+	}
+	Lineas.Add("");
+	static const char* const Cinco = "1 mas coches de linea  2 proteger la huerta  3 vivienda protegida  4 invertir en servicios  5 mas suelo";
+	static const char* const Partidos = "Afiliarte: 1 Progreso  2 Conservadora  3 Independientes  4 Verdes";
+	switch (PaginaDelAyuntamiento)
+	{
+	case 1: Lineas.Add("Proponer al pleno:"); Lineas.Add(Cinco); break;
+	case 2: Lineas.Add("Recoger firmas para:"); Lineas.Add(Cinco); break;
+	case 4: Lineas.Add("Decretar (como alcalde):"); Lineas.Add(Cinco); break;
+	case 3:
+		Lineas.Add(Pol.Concejal && Pol.PartidoDelJugador >= 0 && Pol.PartidoDelJugador != int32(Pol.Gobierno) ? FString(Partidos) + "   5 promover una mocion de censura"
+		                                                                                                     : FString(Partidos));
+		break;
+	default:
+	{
+		const SimulacionMunicipal& S = EstadoDe(Copia);
+		if (bEmpadronado && Mes == Pol.ProximasElecciones)
+		{
+			const bool bVotado = std::any_of(S.Sucesos.begin(), S.Sucesos.end(), [&](const Suceso& X) { return X.Paso == Mes && X.Tipo == uint8(TipoDeSuceso::Voto); });
+			Lineas.Add(bVotado ? "Ya has votado." : "Votar: 1 Progreso  2 Conservadora  3 Independientes  4 Verdes");
+		}
+		else if (bEmpadronado && Pol.Concejal && MesDelCalendario() == 11 && !S.TieneSucesoEl(Mes))
+			Lineas.Add("Pleno del presupuesto (eres concejal): 1 votar a favor   2 votar en contra");
+		else
+		{
+			if (E.Revision.Fase == 2) Lineas.Add("1 alegar a favor del plan   2 alegar en contra");
+			if (bEmpadronado)
+				Lineas.Add(FString::Printf("3 proponer al pleno   4 %s   5 %s", C && C->RecogidaDeFirmas.Inicio >= 0 ? "presentar las firmas" : "recoger firmas",
+					Pol.Alcalde ? "decretar" : "afiliarte a un partido"));
+			else Lineas.Add("Solo puedes votar, proponer y militar donde estas empadronado.");
+		}
+	}
+	}
 	return Lineas;
+}
+
+TArray<FString> AMulvoPrimeraEscenaGameMode::Aldea() const
+{
+	TArray<FString> Lineas;
+	if (!AldeaDelJugador)
+	{
+		Lineas.Add("La aldea todavia no tiene plan.");
+		return Lineas;
+	}
+	const mulvo::escena::RecuentoDeLaAldea& R = CrecimientoDeLaAldea;
+	Lineas.Add(FString::Printf("El pueblo en %d: %d manzanas nuevas alrededor del casco, %.0f vecinos", 1996 + (MesDeLaPartida() + 6) / 12, R.Iniciadas, R.Poblacion));
+	Lineas.Add(FString::Printf("  %d edificios en pie (hasta %d plantas), %d obras, %d solares", R.Edificadas, R.NivelMaximo, R.EnObra, R.Pendientes));
+	Lineas.Add(FString::Printf("  %d derribos y %d edificios levantados donde hubo otro; %d servicios", R.Derribos, R.Reconstrucciones, R.ServiciosHechos));
+	return Lineas;
+}
+
+bool AMulvoPrimeraEscenaGameMode::IrAlCartel(int32 K)
+{
+	AMulvoPlayerController* C = ControladorDelJugador();
+	APawn* Peon = C ? C->GetPawn() : nullptr;
+	if (!Peon || K < 0) return false;
+	const AMulvoMunicipio* Mejor = nullptr;
+	double MejorD = 0.0;
+	for (const AMulvoMunicipio* A : ListaDeMunicipiosVistos())
+	{
+		if (A->Carteles.IsEmpty()) continue;
+		const double D = FVector::DistSquared(A->GetActorLocation(), Peon->GetActorLocation());
+		if (!Mejor || D < MejorD) Mejor = A, MejorD = D;
+	}
+	if (!Mejor || K >= Mejor->Carteles.Num()) return false;
+	const CartelDeMunicipio& Cartel = Mejor->Carteles[K];
+	const FVector P(Cartel.Posicion[0], Cartel.Posicion[1], Cartel.Posicion[2]), N(Cartel.Direccion[0], Cartel.Direccion[1], Cartel.Direccion[2]);
+	Peon->TeleportTo(FVector(P.X + 180.0 * N.X, P.Y + 180.0 * N.Y, P.Z + 180.0 * N.Z - 75.0), Peon->GetActorRotation());
+	C->SetControlRotation(FRotator(0.0, std::atan2(-N.Y, -N.X) * 180.0 / 3.14159265358979323846, 0.0));
+	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::PonerDetrasDeLaPersona()
+{
+	AMulvoPlayerController* C = ControladorDelJugador();
+	APawn* Peon = C ? C->GetPawn() : nullptr;
+	if (!Peon) return;
+	const AActor* Mejor = nullptr;
+	double MejorD = 0.0;
+	for (const AActor* A : GenteDeMunicipio)
+	{
+		if (!A || A->IsPendingKill() || A->IsHidden()) continue;
+		const double D = FVector::DistSquared(A->GetActorLocation(), Peon->GetActorLocation());
+		if (!Mejor || D < MejorD) Mejor = A, MejorD = D;
+	}
+	if (!Mejor) return;
+	Peon->TeleportTo(Mejor->GetActorLocation() - Mejor->GetActorForwardVector() * 400.0 + FVector(0, 0, 180.0), Peon->GetActorRotation());
+	C->SetControlRotation(FRotator(-12.0, Mejor->GetActorRotation().Yaw, 0.0));
 }

@@ -202,6 +202,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 
 	ActualizarPolitica();
 	RecogerFirmas();
+	AvisarEspaciosDelMes(P);
 
 	// The towns left behind go, with their taxi ranks and petrol stations.
 	for (auto It = MunicipiosVistos.begin(); It != MunicipiosVistos.end();)

@@ -103,7 +103,8 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 				for (const AMulvoPlayerController::FActoCivico& A : It->second) Sucesos.push_back(Suceso{A.Mes, A.Tipo, A.A, A.B});
 		PlanMunicipal Plan;
 		plan_de_la_simulacion(Plan, M);
-		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), SemillaDelCurso, std::move(Sucesos), std::vector<EspacioProtegido>{});
+		PrepararEspaciosNaturales();
+		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), SemillaDelCurso, std::move(Sucesos), EspaciosDeclarados);
 	}
 	S->AvanzarHasta(MesDeLaPartida());
 	return *S;

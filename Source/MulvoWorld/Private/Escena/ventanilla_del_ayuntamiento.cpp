@@ -17,17 +17,17 @@ namespace mulvo::escena
 		HorarioDelAyuntamiento H;
 		if (verano(Mes, Dia))
 		{
-			H.Cierre = 780;
+			H.cierra = 780;
 			return H;
 		}
-		if (P >= 20000.0) H.TardeApertura = 990, H.TardeCierre = 1110;
+		if (P >= 20000.0) H.abre_jueves = 990, H.cierra_jueves = 1110;
 		return H;
 	}
 
 	bool ayuntamiento_abierto(const HorarioDelAyuntamiento& H, int32_t W, int32_t Minuto)
 	{
-		if (W <= 4 && Minuto >= H.Apertura && Minuto < H.Cierre) return true;
-		return W == 3 && H.TardeApertura >= 0 && Minuto >= H.TardeApertura && Minuto < H.TardeCierre;
+		if (W <= 4 && Minuto >= H.abre && Minuto < H.cierra) return true;
+		return W == 3 && H.abre_jueves >= 0 && Minuto >= H.abre_jueves && Minuto < H.cierra_jueves;
 	}
 
 	int32_t ventanillas_del_ayuntamiento(double P, int32_t Mes)

@@ -5,6 +5,7 @@
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
 #include "Actores/MulvoHitoVida.h"
+#include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/consultas_del_suelo.h"
@@ -254,6 +255,10 @@ public:
 	bool IrAMunicipio(int32 N, int64 Metros);
 	bool IrALaPuertaDelAyuntamiento();
 	TArray<FString> TextoDelAyuntamiento();
+	TArray<FString> Aldea() const;
+	bool IrAlCartel(int32 K);
+	// Behind the nearest person of the town, when MomentoDeIrAGente is reached.
+	void PonerDetrasDeLaPersona();
 	// The player in the towns' politics; acts return true when they took effect.
 	bool Votar(int32 Partido);
 	bool Proponer(int32 Tipo);
@@ -269,7 +274,34 @@ public:
 	void AvisarPoliticaDelMes();
 	void ActualizarPolitica() { AvisarPoliticaDelMes(); }
 	int32 VecinosDelPueblo() const;
+	// The natural areas within 150 km of the house, with their protection months; once.
+	void PrepararEspaciosNaturales();
+	void CalcularEspaciosNaturales() { PrepararEspaciosNaturales(); }
+	bool ApoyarEspacio();
+	TArray<FString> Espacios();
+	// The map sheet as the game mode prepares it (the relief, the natural areas and the
+	// leisure places so far); the HUD reads it in the same frame.
+	struct FMarcaDeEspacio { double X = 0, Y = 0, Radio = 0; std::string Etiqueta; bool Declarado = false; };
+	struct FMarcaDeOcio { double X = 0, Y = 0; uint8 Lugar = 0, Tipo = 0; std::string Titulo; std::vector<std::string> Lineas; bool Leido = false; };
+	struct FCartaDibujo
+	{
+		std::vector<uint8> Relieve;
+		int32 ColumnasDelRelieve = 0, FilasDelRelieve = 0, VersionDelRelieve = 0;
+		std::vector<FMarcaDeEspacio> MarcasDeEspacios;
+		std::vector<FMarcaDeOcio> LugaresDeOcio;
+		int32 OcioPorTipo[15] = {};
+	};
+	FCartaDibujo DibujoDeLaCarta;
+	mulvo::escena::CacheDelRelieve CacheDelRelieve;
+	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto, uint32 TiposOcultos);
+	std::vector<FMarcaDeOcio> LugaresDeOcioEnLaCarta() const;
+	TArray<FString> CartaOcio() const;
+	// On the first pass of a month: the areas declared this month within 60 km.
+	void AvisarEspaciosDelMes(const FMulvoGlobalCoord& P);
+	std::vector<mulvo::escena::EspacioProtegido> EspaciosDeclarados;
 	TMap<uint64, FGasolinerasDelMunicipio> GasolinerasPorMunicipio;
+	int32 MinutosDeEspera = 0;     // at the town-hall counter
+	FString NombreDelFuncionario;  // who serves the player there
 	// A town mesh being built on a worker, and what it was launched under.
 	struct FConstruccionDeMunicipio
 	{

@@ -17,6 +17,12 @@ namespace mulvo::consola
 	void Proponer(const TArray<FString>& Args, UWorld* Mundo);
 	void Alegar(const TArray<FString>& Args, UWorld* Mundo);
 	void AccionAyuntamiento(const TArray<FString>& Args, UWorld* Mundo);
+	void Espacios(const TArray<FString>& Args, UWorld* Mundo);
+	void ApoyarEspacio(const TArray<FString>& Args, UWorld* Mundo);
+	void CartaOcio(const TArray<FString>& Args, UWorld* Mundo);
+	void Aldea(const TArray<FString>& Args, UWorld* Mundo);
+	void IrAlCartel(const TArray<FString>& Args, UWorld* Mundo);
+	void IrAGente(const TArray<FString>& Args, UWorld* Mundo);
 	// -1 (against) for a word starting with "c", as "contra"; 1 otherwise.
 	int32 SentidoDeLaAlegacion(const FString& Palabra);
 }

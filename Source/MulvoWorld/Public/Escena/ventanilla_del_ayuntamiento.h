@@ -1,16 +1,13 @@
 #pragma once
 // The town hall's opening hours, its windows and the wait at the register counter,
 // and the signatures of a citizens' initiative, as plain numbers.
+#include "Ferrocarril/horario_de_ventanilla.h"
+
 #include <cstdint>
 
 namespace mulvo::escena
 {
-	// Minutes of the day; the afternoon -1 and -1 when there is none.
-	struct HorarioDelAyuntamiento
-	{
-		int32_t Apertura = 540, Cierre = 840;
-		int32_t TardeApertura = -1, TardeCierre = -1;
-	};
+	using HorarioDelAyuntamiento = HorarioDeVentanilla;
 
 	// CalendarioMes 0 January; before the first day it counts as July.
 	HorarioDelAyuntamiento horario_del_ayuntamiento(double Poblacion, int32_t MesDelCalendario, int32_t Dia);

@@ -43,7 +43,8 @@ public:
 	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCivicos; // by the town's zone, in recording order
 	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B) { ActosCivicos[{ZonaX, ZonaY}].push_back(FActoCivico{Mes, Tipo, A, B}); }
 	FRecogidaDeFirmas RecogidaDeFirmas;
-	TArray<uint64> EspaciosApoyados;
+	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };
+	TArray<FApoyoDeEspacio> EspaciosApoyados; // the protection requests
 	TArray<int16> ActividadesConocidas;
 	bool PanelDelAyuntamiento = false;
 	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;

@@ -109,10 +109,10 @@ TEST(Ventanilla, HoursAndWindowsBySizeAndMonth)
 	// October (calendar month 9), a Thursday (3).
 	const HorarioDelAyuntamiento Pequeno = horario_del_ayuntamiento(19999, 9, 100), Grande = horario_del_ayuntamiento(20000, 9, 100);
 	EXPECT_EQ(ventanillas_del_ayuntamiento(19999, 9), 1);
-	EXPECT_EQ(Pequeno.TardeApertura, -1);
+	EXPECT_EQ(Pequeno.abre_jueves, -1);
 	EXPECT_EQ(ventanillas_del_ayuntamiento(20000, 9), 2);
-	EXPECT_EQ(Grande.TardeApertura, 990);
-	EXPECT_EQ(Grande.TardeCierre, 1110);
+	EXPECT_EQ(Grande.abre_jueves, 990);
+	EXPECT_EQ(Grande.cierra_jueves, 1110);
 	EXPECT_TRUE(ayuntamiento_abierto(Grande, 3, 1000));
 	EXPECT_FALSE(ayuntamiento_abierto(Grande, 2, 1000));
 	EXPECT_FALSE(ayuntamiento_abierto(Pequeno, 3, 1000));
@@ -122,11 +122,11 @@ TEST(Ventanilla, HoursAndWindowsBySizeAndMonth)
 	// August at 100,000: six windows reduced to four, 9:00 to 13:00 and no afternoon.
 	const HorarioDelAyuntamiento Agosto = horario_del_ayuntamiento(100000, 7, 400);
 	EXPECT_EQ(ventanillas_del_ayuntamiento(100000, 7), 4);
-	EXPECT_EQ(Agosto.Apertura, 540);
-	EXPECT_EQ(Agosto.Cierre, 780);
-	EXPECT_EQ(Agosto.TardeApertura, -1);
+	EXPECT_EQ(Agosto.abre, 540);
+	EXPECT_EQ(Agosto.cierra, 780);
+	EXPECT_EQ(Agosto.abre_jueves, -1);
 	// Before the first day it is July.
-	EXPECT_EQ(horario_del_ayuntamiento(100000, 9, 0).Cierre, 780);
+	EXPECT_EQ(horario_del_ayuntamiento(100000, 9, 0).cierra, 780);
 }
 
 TEST(Ventanilla, AFullQueueWaitsToTheClose)
@@ -140,4 +140,24 @@ TEST(Ventanilla, AFullQueueWaitsToTheClose)
 	EXPECT_LT(W, 180);
 	// Never past the minutes left.
 	EXPECT_EQ(espera_en_la_ventanilla(19999, 9, 0, 839, 1, 7), 1);
+}
+
+TEST(Ventanilla, HoursRead)
+{
+	using namespace mulvo::escena;
+	EXPECT_EQ(texto_de_dias_y_horas(horario_del_ayuntamiento(20000, 9, 100)), "de lunes a viernes de 9 a 14, y los jueves de 16:30 a 18:30");
+	EXPECT_EQ(texto_de_dias_y_horas(horario_del_ayuntamiento(20000, 7, 100)), "de lunes a viernes de 9 a 13");
+	EXPECT_EQ(texto_de_hora_corta(570), "9:30");
+	EXPECT_EQ(texto_de_hora_corta(0), "0");
+}
+
+TEST(PoliticaDelJugador, ProtectingAnAreaReplaysTheTownsAndResetsTheirMeshes)
+{
+	Vecino V;
+	V.Mes(1);
+	V.S();
+	ASSERT_FALSE(V.W.Modo->Simulaciones.empty());
+	if (!V.W.Modo->ApoyarEspacio()) GTEST_SKIP() << "no undeclared area near the house";
+	EXPECT_EQ(V.C->EspaciosApoyados.Num(), 1);
+	EXPECT_TRUE(V.W.Modo->Simulaciones.empty());
 }
