@@ -19,6 +19,8 @@
 #include "Municipios/simulacion_municipal.h"
 #include "Municipios/sitios_del_municipio.h"
 #include "Terreno/MulvoTerrenoActor.h"
+#include "Urbanismo/vistas_de_piezas.h"
+#include "Vida/sitios_junto_a_la_entrada.h"
 #include "Vegetacion/MulvoVegetacion.h"
 
 #include <cmath>
@@ -275,15 +277,25 @@ void AMulvoPrimeraEscenaGameMode::ActualizarGasolineras(const Municipio& M, bool
 		return;
 	}
 	const int32 Ano = ano_de_las_gasolineras(Dia);
-	const int32 N = numero_de_gasolineras(EstadoDe(M).Estado.Poblacion);
-	// The sites beside the town's entrances come with the roadside places; until then none.
-	(void)N;
-	const std::vector<uint64_t> Semillas;
+	const SimulacionMunicipal& S = EstadoDe(M);
+	const std::vector<SitioDeAparcamiento> Sitios = sitios_junto_a_la_entrada(clave_de_municipio(M), numero_de_gasolineras(S.Estado.Poblacion), ViasQueCruzan(M),
+		float(radio_construido(S.Plan, S.Estado)) * 0.1f);
+	std::vector<uint64_t> Semillas;
+	for (const SitioDeAparcamiento& Sitio : Sitios) Semillas.push_back(Sitio.Semilla);
 	const int32 Firma = firma_de_gasolineras(Semillas, Ano);
 	if (Firma == G.Firma && G.RebasesVistos == Rebases) return;
 	QuitarGasolineras(G);
 	G.Firma = Firma;
 	G.RebasesVistos = Rebases;
+	const FVector Centro(double(M.NodoX * 1000000 - Origen.XMm) * 0.1, double(M.NodoY * 1000000 - Origen.YMm) * 0.1, 0.0);
+	for (const SitioDeAparcamiento& Sitio : Sitios)
+	{
+		const FVector Pos = Centro + FVector(Sitio.X, Sitio.Y, 0.0);
+		const FRotator Rot(0.0, Sitio.Rumbo, 0.0);
+		MontarGasolinera(Pos, Rot, Sitio.Semilla, Ano, true, G.Actores);
+		const FVector Dir = Rot.Vector();
+		registrar_pieza(11, geo::Vector3d{Pos.X, Pos.Y, double(AlturaDelSuelo(Pos))}, geo::Vector3d{Dir.X, Dir.Y, Dir.Z});
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::QuitarGasolineras(FGasolinerasDelMunicipio& G)
