@@ -43,10 +43,24 @@ namespace mulvo::consola
 		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAMunicipio(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 300));
 	}
 
-	void IrAlAyuntamiento(const TArray<FString>&, UWorld* Mundo)
+	void IrAlAyuntamiento(const TArray<FString>& Args, UWorld* Mundo)
 	{
-		// Going in ("entrar") comes with the counter visit.
-		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrALaPuertaDelAyuntamiento();
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (!M) return;
+		M->IrALaPuertaDelAyuntamiento();
+		if (Args.Num() > 0) M->VentanillaDelAyuntamiento(M->ControladorDelJugador());
+	}
+
+	void AlMostrador(const TArray<FString>&, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		AMulvoPlayerController* C = M ? M->ControladorDelJugador() : nullptr;
+		APawn* Peon = C ? C->GetPawn() : nullptr;
+		if (!Peon || !M->EnElAyuntamiento) return;
+		// To the counter, then served as the use action there serves.
+		Peon->TeleportTo(M->SalaDelAyuntamiento.Mostrador + FVector(0.0, 0.0, 120.0), Peon->GetActorRotation());
+		C->SetControlRotation(FRotator(-5.0, 90.0, 0.0));
+		M->VentanillaDelAyuntamiento(C);
 	}
 
 	void Ayuntamiento(const TArray<FString>&, UWorld* Mundo)

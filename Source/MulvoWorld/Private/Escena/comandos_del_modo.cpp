@@ -138,6 +138,7 @@ namespace mulvo::consola
 			{"mulvo.Aldea", nullptr, EFormaDeComando::MundoYArgumentos, &Aldea},
 			{"mulvo.IrAlCartel", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlCartel},
 			{"mulvo.IrAGente", nullptr, EFormaDeComando::MundoYArgumentos, &IrAGente},
+			{"mulvo.AlMostrador", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostrador},
 		};
 		// clang-format on
 	}

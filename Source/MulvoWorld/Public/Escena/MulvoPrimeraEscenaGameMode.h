@@ -302,6 +302,15 @@ public:
 	TMap<uint64, FGasolinerasDelMunicipio> GasolinerasPorMunicipio;
 	int32 MinutosDeEspera = 0;     // at the town-hall counter
 	FString NombreDelFuncionario;  // who serves the player there
+	bool VentanillaCerrada = false;
+	bool SinTurnoAntesDelCierre = false;
+	Bloque MunicipioDelAyuntamiento{0, 0};
+	// The room under the town hall: its floor point, where one enters and is served, and the door outside.
+	struct FMulvoSalaDelAyuntamiento { FVector Sala, Entrada, Mostrador, Puerta; };
+	FMulvoSalaDelAyuntamiento SalaDelAyuntamiento;
+	// The use action at a town hall (E); false when it is not the town hall's.
+	bool VentanillaDelAyuntamiento(AMulvoPlayerController* C);
+	void SalirDelAyuntamiento(AMulvoPlayerController* C, APawn* Peon);
 	// A town mesh being built on a worker, and what it was launched under.
 	struct FConstruccionDeMunicipio
 	{

@@ -13,6 +13,7 @@ namespace mulvo::consola
 	void IrAMunicipio(const TArray<FString>& Args, UWorld* Mundo);
 	void IrAlAyuntamiento(const TArray<FString>& Args, UWorld* Mundo);
 	void Ayuntamiento(const TArray<FString>& Args, UWorld* Mundo);
+	void AlMostrador(const TArray<FString>& Args, UWorld* Mundo);
 	void Votar(const TArray<FString>& Args, UWorld* Mundo);
 	void Proponer(const TArray<FString>& Args, UWorld* Mundo);
 	void Alegar(const TArray<FString>& Args, UWorld* Mundo);

@@ -161,3 +161,36 @@ TEST(PoliticaDelJugador, ProtectingAnAreaReplaysTheTownsAndResetsTheirMeshes)
 	EXPECT_EQ(V.C->EspaciosApoyados.Num(), 1);
 	EXPECT_TRUE(V.W.Modo->Simulaciones.empty());
 }
+
+#include "Actores/MulvoMunicipio.h"
+#include "Render/LightComponent.h"
+
+TEST(Ventanilla, AVisitEntersTheRoomWithItsLampsAndLeavesIt)
+{
+	Vecino V;
+	AMulvoPrimeraEscenaGameMode& G = *V.W.Modo;
+	// Day 5 is a Saturday: closed.
+	G.Dia = 5;
+	G.PonerHora(10.0);
+	ASSERT_TRUE(G.IrALaPuertaDelAyuntamiento());
+	EXPECT_TRUE(G.VentanillaDelAyuntamiento(V.C));
+	EXPECT_FALSE(G.EnElAyuntamiento);
+	// A Tuesday in October at 10:00: open.
+	G.Dia = 99;
+	G.PonerHora(10.0);
+	ASSERT_TRUE(G.VentanillaDelAyuntamiento(V.C));
+	ASSERT_TRUE(G.EnElAyuntamiento);
+	ASSERT_NE(G.SalaVista, nullptr);
+	ASSERT_EQ(G.LucesDeSala.Num(), 3);
+	const UPointLightComponent* L = G.LucesDeSala[0]->PointLightComponent;
+	EXPECT_EQ(L->IntensityUnits, ELightUnits::Lumens);
+	EXPECT_FLOAT_EQ(L->Intensity, 6000.f);
+	EXPECT_FLOAT_EQ(L->AttenuationRadius, 1400.f);
+	EXPECT_FALSE(G.NombreDelFuncionario.IsEmpty());
+	// Back through the entrance: out on the square, the room gone.
+	V.W.Peon()->SetActorLocation(G.SalaDelAyuntamiento.Entrada);
+	EXPECT_TRUE(G.VentanillaDelAyuntamiento(V.C));
+	EXPECT_FALSE(G.EnElAyuntamiento);
+	EXPECT_EQ(G.SalaVista, nullptr);
+	EXPECT_TRUE(G.LucesDeSala.IsEmpty());
+}

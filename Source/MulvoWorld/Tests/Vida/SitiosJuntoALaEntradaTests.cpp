@@ -32,3 +32,24 @@ TEST(NombreDePersona, AFirstNameAndASurnameStableBySeedAndSalt)
 	for (int32_t Sal = -3; Sal < 40; ++Sal) Distintos.insert(nombre_de_persona(12345, Sal));
 	EXPECT_GT(Distintos.size(), 10u);
 }
+
+#include "Vida/interior_del_ayuntamiento.h"
+
+TEST(InteriorDelAyuntamiento, WindowsAreClampedAndTheFirstOneServes)
+{
+	struct Caso { int32_t Pedidas, Ventanillas; float X; };
+	const Caso Casos[] = {{0, 1, 0.f}, {-3, 1, 0.f}, {6, 6, -583.33333f}, {9, 6, -583.33333f}, {2, 2, -350.f}};
+	for (const Caso& C : Casos)
+	{
+		const InteriorDelAyuntamiento I = interior_del_ayuntamiento(C.Pedidas, 5);
+		EXPECT_EQ(I.Ventanillas, C.Ventanillas) << C.Pedidas;
+		EXPECT_NEAR(I.Ventanilla[0], C.X, 1e-3f) << C.Pedidas;
+		EXPECT_FLOAT_EQ(I.Ventanilla[1], 180.f);
+		EXPECT_FLOAT_EQ(I.Espera[1], -380.f);
+	}
+	// 76 boxes besides the windows; the first window has five, each other six with its glass divider.
+	const size_t Una = interior_del_ayuntamiento(1, 5).Malla.Posiciones.size(), Dos = interior_del_ayuntamiento(2, 5).Malla.Posiciones.size();
+	const size_t PorCaja = (Dos - Una) / 6;
+	ASSERT_GT(PorCaja, 0u);
+	EXPECT_EQ(Una, 81 * PorCaja);
+}
