@@ -7,6 +7,7 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/alturas_del_municipio.h"
+#include "Escena/construccion_de_celda.h"
 #include "Escena/gasolineras_del_municipio.h"
 #include "Escena/textos_de_lineas.h"
 #include "Framework/World.h"
@@ -200,6 +201,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 					(*Actor)->GetActorTransform().TransformPosition(FVector(C.SitioDeportivo.CX, C.SitioDeportivo.CY, 0.0))});
 		}
 		for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);
+		ReplantarCeldas();
 	}
 
 	ActualizarPolitica();
@@ -322,4 +324,51 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& Posic
 {
 	// The home village is built once it is defined (its places and fences come with it).
 	(void)Posicion;
+}
+
+void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
+{
+	using namespace mulvo::escena;
+	// Finished plantings go in when their ground and origin are still the ones they were made for.
+	for (auto It = PlantacionesEnCurso.begin(); It != PlantacionesEnCurso.end();)
+	{
+		FPlantacionEnCurso& E = It->second;
+		if (E.Tarea.IsValid() && !E.Tarea.IsCompleted())
+		{
+			++It;
+			continue;
+		}
+		const auto [X, Y] = It->first;
+		const std::shared_ptr<CeldaConstruida> R = E.Resultado ? *E.Resultado : nullptr;
+		if (R && Terreno->CompartirCelda(X, Y) == E.Celda && E.RebasesVistos == Rebases)
+		{
+			Vegetacion->QuitarCelda(Celda{X, Y, E.Celda->Nivel});
+			Vegetacion->CargarCelda(*E.Celda, Origen, R->Ejes, &R->Plantas);
+		}
+		It = PlantacionesEnCurso.erase(It);
+	}
+	if (CeldasPorReplantar.IsEmpty()) return;
+	bool bEncontrada = false;
+	for (const Celda& C : Terreno->CeldasResidentes())
+	{
+		const std::pair<int32, int32> Clave{int32(C.X), int32(C.Y)};
+		if (!CeldasPorReplantar.Contains(Clave)) continue;
+		bEncontrada = true;
+		if (PlantacionesEnCurso.count(Clave) || PlantacionesEnCurso.size() >= 2) continue;
+		std::shared_ptr<const MallaCelda> Suelo = Terreno->CompartirCelda(Clave.first, Clave.second);
+		if (!Suelo) continue;
+		CeldasPorReplantar.Remove(Clave);
+		auto Trabajo = std::make_shared<TrabajoLigeroDeCelda>();
+		Trabajo->Malla = *Suelo;
+		Trabajo->Vias = DatosViariosDeCelda(C);
+		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
+		Trabajo->Origen = mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm};
+		FPlantacionEnCurso E;
+		E.Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
+		E.Celda = std::move(Suelo);
+		E.RebasesVistos = Rebases;
+		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Resultado = E.Resultado]() { construir_celda_ligera(*Trabajo, *Resultado); });
+		PlantacionesEnCurso.emplace(Clave, std::move(E));
+	}
+	if (!bEncontrada) CeldasPorReplantar.Empty();
 }

@@ -331,6 +331,16 @@ public:
 		mulvo::escena::SitioDeInstalacion SitioDeportivo;
 	};
 	std::map<uint64, FClarosDelMunicipio> ClarosPorMunicipio; // key 0 the home village
+	// A cell whose plants are placed again on a worker after its clearings changed; at most 2.
+	struct FPlantacionEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado;
+		std::shared_ptr<const mulvo::escena::MallaCelda> Celda; // the ground record it was started for
+		int32 RebasesVistos = 0;
+	};
+	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
+	void ReplantarCeldas();
 
 	// The train-driver school.
 	mulvo::escena::ferrovia::EstadoDeMaquinista* EstadoDeMaquinista() const;

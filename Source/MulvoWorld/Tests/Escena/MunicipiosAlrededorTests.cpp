@@ -188,3 +188,28 @@ TEST(Gasolineras, CountBySizeAndTheSignatureFollowsTheChargingClass)
 	EXPECT_EQ(ano_de_las_gasolineras(157), 1996);
 	EXPECT_EQ(ano_de_las_gasolineras(158), 1997);
 }
+
+TEST(MunicipiosAlrededor, CellsAreReplantedTwoAtATime)
+{
+	MundoDePrueba W;
+	AMulvoPrimeraEscenaGameMode& G = *W.Modo;
+	G.ActualizarCeldasAlrededor(W.PosicionDelPeon(), 0, 0, W.Peon());
+	ASSERT_NE(G.Terreno, nullptr);
+	ASSERT_NE(G.Vegetacion, nullptr);
+	const TArray<mulvo::escena::Celda> Residentes = G.Terreno->CeldasResidentes();
+	ASSERT_GE(Residentes.Num(), 3);
+	for (int32 I = 0; I < 3; ++I) G.CeldasPorReplantar.Add({int32(Residentes[I].X), int32(Residentes[I].Y)});
+	G.ReplantarCeldas();
+	EXPECT_EQ(G.PlantacionesEnCurso.size(), 2u);
+	EXPECT_EQ(G.CeldasPorReplantar.Num(), 1);
+	// The two finished ones go in, the third starts.
+	G.ReplantarCeldas();
+	EXPECT_EQ(G.PlantacionesEnCurso.size(), 1u);
+	EXPECT_TRUE(G.CeldasPorReplantar.IsEmpty());
+	// A planting started before an origin move is dropped; a cell that is not resident is forgotten.
+	++G.Rebases;
+	G.CeldasPorReplantar.Add({-999999, -999999});
+	G.ReplantarCeldas();
+	EXPECT_TRUE(G.PlantacionesEnCurso.empty());
+	EXPECT_TRUE(G.CeldasPorReplantar.IsEmpty());
+}
