@@ -184,6 +184,16 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelAyuntamiento()
 	}
 	Lineas.Add(FString::Printf("Gobierna %s%s. Pleno de %d: %s.", NombreDePartido(Pol.Gobierno).c_str(), Pol.PorUnPacto ? " (por un pacto, no es la lista mas votada)" : "",
 		Total, Pleno.c_str()));
+	if (!Pol.Mociones.empty())
+	{
+		const MocionDeCensura& Mo = Pol.Mociones.back();
+		Lineas.Add(FString::Printf("%s (%s): %s, %d a favor y %d en contra; candidato de %s%s.", Mo.TrasCuestion ? "Alternativa a la cuestion de confianza" : "Mocion de censura",
+			texto_de_mes(Mo.Paso).c_str(), Mo.Prospera ? "prospera" : "fracasa", Mo.Si, Mo.No, NombreDePartido(Mo.Candidato).c_str(),
+			Mo.DelJugador ? " (la promoviste tu)" : ""));
+	}
+	if (!Pol.Cuestiones.empty())
+		Lineas.Add(FString::Printf("Cuestion de confianza (%s): %s.", texto_de_mes(Pol.Cuestiones.back().Paso).c_str(),
+			Pol.Cuestiones.back().Superada ? "superada; el presupuesto queda aprobado" : "perdida; la oposicion eligio otro alcalde"));
 	if (!Pol.Elecciones.empty())
 	{
 		std::string Cuotas;
@@ -206,6 +216,24 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelAyuntamiento()
 	else if (AtendidoEnLaVentanilla) Lineas.Add(FString::Printf("En el registro: te atiende %s.", *NombreDelFuncionario));
 	else Lineas.Add(FString::Printf("En la sala de espera: unos %d min; luego, al mostrador.", MinutosDeEspera));
 	Lineas.Add(FString::Printf("Proximas elecciones: %s%s", texto_de_mes(Pol.ProximasElecciones).c_str(), Pol.ProximasElecciones == Mes ? " (ESTE MES)" : ""));
+	Lineas.Add(FString::Printf("Gobierna asi: suelo x%.1f%s; servicios x%.2f; paga el %.0f %% del deficit de los coches de linea%s.", Pol.Programa.Suelo,
+		Pol.Programa.ProtegerHuerta ? ", la huerta protegida" : "", Pol.Programa.InversionEnServicios, Pol.Programa.FrecuenciaDeCoches * 100.0,
+		Pol.Programa.ViviendaProtegida ? "; promueve vivienda protegida" : ""));
+	if (E.Paso > 11)
+	{
+		const CuentasMunicipales& K = E.CuentasDelAnoPasado;
+		const double M = 0.000001, Ingresos = K.Ingresos();
+		Lineas.Add(FString::Printf("Presupuesto del ano pasado: ingresos %.0f millones (IBI %.0f, empresas %.0f, obras %.0f, Estado %.0f); gastos %.0f; inversiones %.0f; deuda %.0f "
+		                           "millones (%.0f %% de los ingresos).",
+			Ingresos * M, K.Ibi * M, K.Empresas * M, K.LicenciasDeObra * M, K.TransferenciasDelEstado * M, (K.GastoCorriente + K.Mantenimiento + K.Intereses) * M,
+			K.Inversion * M, E.Deuda * M, E.Deuda / std::max(Ingresos, 1.0) * 100.0));
+	}
+	if (!Pol.Presupuestos.empty())
+	{
+		const VotacionDePresupuesto& V = Pol.Presupuestos.back();
+		Lineas.Add(FString::Printf("Pleno del presupuesto (%s): %s, %d a favor y %d en contra%s.", texto_de_mes(V.Paso).c_str(), V.Aprobado ? "aprobado" : "rechazado", V.Si,
+			V.No, Pol.PresupuestoProrrogado ? "; PRORROGADO: este ano no empieza ninguna inversion" : ""));
+	}
 	if (E.Revision.Fase != 0)
 		Lineas.Add(FString::Printf("Revision del plan %s (%d a favor, %d en contra).", std::string(fase_del_plan(E.Revision.Fase)).c_str(), E.Revision.AlegacionesAFavor,
 			E.Revision.AlegacionesEnContra));

@@ -306,6 +306,20 @@ void AMulvoPrimeraEscenaGameMode::AvisarPoliticaDelMes()
 		else if (Pol.Concejal) Avisos.Add(FString::Printf("Sales elegido concejal de %s", M.Nombre.c_str()));
 		else if (Pol.PuestoEnLaLista >= 1) Avisos.Add(FString::Printf("Ibas el %d.o de tu lista y no sales elegido", Pol.PuestoEnLaLista));
 	}
+	if (!Pol.Presupuestos.empty() && Pol.Presupuestos.back().Paso + 1 == Mes && !Pol.Presupuestos.back().Aprobado)
+		Avisos.Add(FString::Printf("El pleno de %s rechaza el presupuesto (%d a %d): se prorroga el del ano pasado", M.Nombre.c_str(), Pol.Presupuestos.back().No,
+			Pol.Presupuestos.back().Si));
+	if (!Pol.Mociones.empty() && Pol.Mociones.back().Paso + 1 == Mes)
+	{
+		const mulvo::escena::MocionDeCensura& Mo = Pol.Mociones.back();
+		const FString Ahora = Mo.Prospera ? FString::Printf("; ahora gobierna %s%s", Partido(Mo.Candidato), Pol.Alcalde ? " y TU eres el alcalde" : "") : FString();
+		Avisos.Add(FString::Printf("%s en %s: %s (%d a %d)%s", Mo.TrasCuestion ? "La oposicion elige otro alcalde" : "Mocion de censura", M.Nombre.c_str(),
+			Mo.Prospera ? "prospera" : "fracasa", Mo.Si, Mo.No, *Ahora));
+	}
+	if (!Pol.Cuestiones.empty() && Pol.Cuestiones.back().Paso + 1 == Mes && Pol.Cuestiones.back().Superada)
+		Avisos.Add(FString::Printf("El alcalde de %s supera la cuestion de confianza: el presupuesto queda aprobado", M.Nombre.c_str()));
+	if (Pol.MocionFallida >= 0 && Pol.MocionFallida + 1 == Mes)
+		Avisos.Add(FString::Printf("Tu mocion de censura en %s no reune las firmas de la mayoria: no se registra", M.Nombre.c_str()));
 	for (const mulvo::escena::IniciativaDelJugador& I : Pol.Iniciativas)
 		if (I.Paso + 1 == Mes)
 			Avisos.Add(FString::Printf("El pleno de %s %s tu propuesta: %s", M.Nombre.c_str(), I.Aprobada ? "aprueba" : "rechaza", Propuesta(I.Tipo)));
