@@ -385,7 +385,9 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 	{
 		const mulvo::escena::Municipio& M = AldeaDelJugador->Municipio;
 		const int64 Mx = M.NodoX * 1000000, My = M.NodoY * 1000000, R = (M.Radio + 3) * 100000;
-		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R) MesDeLaAldea = -1;
+		// A build in flight keeps the mark through its landing.
+		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R)
+			MesDeLaAldea = MunicipiosEnConstruccion.count(mulvo::escena::clave_de_municipio(M) ^ 0xA1DEA) ? -2 : -1;
 	}
 	// The towns on that ground are built again once no wanted cell is pending; one in
 	// flight keeps the mark through its landing.

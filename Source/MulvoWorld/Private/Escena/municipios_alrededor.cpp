@@ -14,6 +14,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/cruces_de_calles.h"
 #include "Municipios/descripcion_del_municipio.h"
+#include "Municipios/estado_de_la_aldea.h"
 #include "Edificios/locales.h"
 #include "Municipios/malla_de_municipio.h"
 #include "Municipios/medidas_del_municipio.h"
@@ -116,55 +117,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		Actor->CentroDelMunicipio[1] = M.NodoY * 1000000;
 		Actor->RadioDelMunicipio = (R + 3) * 100000;
 
-		// The town's heights: its own node grid, kept while the origin stays, and the fine
-		// cells over the town as they stand now, shared with the worker.
-		std::shared_ptr<AlturasDelMunicipio>& Alturas = AlturasPorMunicipio[Clave];
-		if (!Alturas || Alturas->OrigenDeLasAlturas().X != Origen.XMm || Alturas->OrigenDeLasAlturas().Y != Origen.YMm)
-			Alturas = std::make_shared<AlturasDelMunicipio>(mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, Actor->CentroDelMunicipio[0],
-				Actor->CentroDelMunicipio[1], Actor->RadioDelMunicipio);
-		std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas;
-		if (Terreno)
-		{
-			const int64 Margen = Actor->RadioDelMunicipio + 2000000;
-			for (const Celda& C : Terreno->CeldasResidentes())
-			{
-				const int64 X0 = C.X * 1000000, Y0 = C.Y * 1000000;
-				if (X0 + 1000000 < Actor->CentroDelMunicipio[0] - Margen || X0 > Actor->CentroDelMunicipio[0] + Margen ||
-					Y0 + 1000000 < Actor->CentroDelMunicipio[1] - Margen || Y0 > Actor->CentroDelMunicipio[1] + Margen)
-					continue;
-				if (std::shared_ptr<const MallaCelda> F = Terreno->CompartirCelda(int32(C.X), int32(C.Y)); F && F->Subdivision > 1)
-					Finas.emplace(std::pair{C.X, C.Y}, std::move(F));
-			}
-		}
-		Alturas->PonerCeldasFinas(std::move(Finas));
-
-		FConstruccionDeMunicipio B;
-		B.Actor = Actor;
-		B.Mes = Mes;
-		B.Rebases = Rebases;
-		B.PuntoX = Px;
-		B.PuntoY = Py;
-		B.Lejos = bLejos;
-		B.Malla = std::make_shared<MallaMunicipio>();
-		struct FEntradas
-		{
-			Municipio M;
-			PlanMunicipal Plan;
-			EstadoMunicipio Estado;
-			std::vector<ViaQueCruza> Vias;
-			FechasDeTecnologia Fechas;
-			uint64 Semilla = 0;
-			float Px = 0.f, Py = 0.f;
-		};
-		auto E = std::make_shared<FEntradas>(FEntradas{M, S.Plan, S.Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
-			SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
-		const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
-		B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Cx, Cy]() {
-			const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
-			std::vector<LocalDelJugador> Locales;
-			*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, &Locales);
-		});
-		MunicipiosEnConstruccion.emplace(Clave, std::move(B));
+		LanzarMalla(Clave, Actor, M, S.Plan, S.Estado, Px, Py, bLejos, Mes, false);
 	}
 
 	ActualizarAldea(P);
@@ -237,6 +190,62 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 	}
 }
 
+void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Actor, const Municipio& M, const mulvo::escena::PlanMunicipal& Plan,
+	const mulvo::escena::EstadoMunicipio& Estado, double Px, double Py, bool bLejos, int32 Mes, bool bAldea)
+{
+	using namespace mulvo::escena;
+	// The town's heights: its own node grid, kept while the origin stays, and the fine
+	// cells over the town as they stand now, shared with the worker.
+	std::shared_ptr<AlturasDelMunicipio>& Alturas = AlturasPorMunicipio[Clave];
+	if (!Alturas || Alturas->OrigenDeLasAlturas().X != Origen.XMm || Alturas->OrigenDeLasAlturas().Y != Origen.YMm)
+		Alturas = std::make_shared<AlturasDelMunicipio>(mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, Actor->CentroDelMunicipio[0],
+			Actor->CentroDelMunicipio[1], Actor->RadioDelMunicipio);
+	std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas;
+	if (Terreno)
+	{
+		const int64 Margen = Actor->RadioDelMunicipio + 2000000;
+		for (const Celda& C : Terreno->CeldasResidentes())
+		{
+			const int64 X0 = C.X * 1000000, Y0 = C.Y * 1000000;
+			if (X0 + 1000000 < Actor->CentroDelMunicipio[0] - Margen || X0 > Actor->CentroDelMunicipio[0] + Margen ||
+				Y0 + 1000000 < Actor->CentroDelMunicipio[1] - Margen || Y0 > Actor->CentroDelMunicipio[1] + Margen)
+				continue;
+			if (std::shared_ptr<const MallaCelda> F = Terreno->CompartirCelda(int32(C.X), int32(C.Y)); F && F->Subdivision > 1)
+				Finas.emplace(std::pair{C.X, C.Y}, std::move(F));
+		}
+	}
+	Alturas->PonerCeldasFinas(std::move(Finas));
+
+	FConstruccionDeMunicipio B;
+	B.Actor = Actor;
+	B.Mes = Mes;
+	B.Rebases = Rebases;
+	B.PuntoX = Px;
+	B.PuntoY = Py;
+	B.Lejos = bLejos;
+	B.Aldea = bAldea;
+	B.Malla = std::make_shared<MallaMunicipio>();
+	struct FEntradas
+	{
+		Municipio M;
+		PlanMunicipal Plan;
+		EstadoMunicipio Estado;
+		std::vector<ViaQueCruza> Vias;
+		FechasDeTecnologia Fechas;
+		uint64 Semilla = 0;
+		float Px = 0.f, Py = 0.f;
+	};
+	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
+		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
+	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
+	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Cx, Cy]() {
+		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
+		std::vector<LocalDelJugador> Locales;
+		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, &Locales);
+	});
+	MunicipiosEnConstruccion.emplace(Clave, std::move(B));
+}
+
 void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 {
 	for (auto It = MunicipiosEnConstruccion.begin(); It != MunicipiosEnConstruccion.end();)
@@ -252,8 +261,9 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			B.Tarea.Wait();
 		}
 		AMulvoMunicipio* const* Visto = MunicipiosVistos.Find(It->first);
+		const bool bSuyo = B.Aldea ? B.Actor == AldeaVista : Visto && *Visto == B.Actor;
 		// A build made under an older origin is dropped: the next pass builds again.
-		if (Visto && *Visto == B.Actor && B.Rebases == Rebases && !B.Actor->IsPendingKill())
+		if (bSuyo && B.Rebases == Rebases && !B.Actor->IsPendingKill())
 		{
 			AMulvoMunicipio* A = B.Actor;
 			const bool bReiniciado = A->MesDeLaMalla == -2; // reset while in flight
@@ -264,6 +274,12 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			A->PosicionAlConstruir[0] = B.PuntoX;
 			A->PosicionAlConstruir[1] = B.PuntoY;
 			A->ConstruidoDeLejos = B.Lejos;
+			if (B.Aldea)
+			{
+				MesDeLaAldea = MesDeLaAldea == -2 ? -1 : B.Mes;
+				RebasesDeLaAldea = B.Rebases;
+				PuntoDeLaAldea = FPuntoDeLaAldea{B.PuntoX, B.PuntoY};
+			}
 		}
 		It = MunicipiosEnConstruccion.erase(It);
 	}
@@ -320,10 +336,36 @@ void AMulvoPrimeraEscenaGameMode::MontarGasolinera(const FVector& Posicion, cons
 	(void)Posicion, (void)Rotacion, (void)SemillaDeLaEstacion, (void)Ano, (void)bCompleta, (void)Actores;
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& Posicion)
+void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 {
-	// The home village is built once it is defined (its places and fences come with it).
-	(void)Posicion;
+	using namespace mulvo::escena;
+	// The signs' yearly texts, the village's places and its fences come with the village.
+	UWorld* W = GetWorld();
+	if (!AldeaDelJugador || !W) return;
+	// The key the village's streets are recorded under, apart from a town of the same zone.
+	const uint64 Clave = clave_de_municipio(AldeaDelJugador->Municipio) ^ 0xA1DEA;
+	if (MunicipiosEnConstruccion.count(Clave)) return;
+	const Municipio& M = AldeaDelJugador->Municipio;
+	const int32 Mes = MesDeLaPartida();
+	const double Px = double(P.XMm - M.NodoX * 1000000) * 0.1, Py = double(P.YMm - M.NodoY * 1000000) * 0.1;
+	if (AldeaVista)
+	{
+		const double Dx = Px - PuntoDeLaAldea.X, Dy = Py - PuntoDeLaAldea.Y;
+		if (MesDeLaAldea == Mes && RebasesDeLaAldea == Rebases && Dx * Dx + Dy * Dy < 625000000.0) return;
+		if (MesDeLaAldea < 0 && RebasesDeLaAldea == Rebases && CeldasPendientes > 0) return;
+	}
+	else
+	{
+		FActorSpawnParameters Siempre;
+		Siempre.bAlwaysSpawn = true;
+		AldeaVista = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
+		if (!AldeaVista) return;
+	}
+	estado_de_la_aldea(EstadoDeLaAldea, *AldeaDelJugador, PlanDeLaAldea.Solares, Mes, &CrecimientoDeLaAldea);
+	AldeaVista->CentroDelMunicipio[0] = M.NodoX * 1000000;
+	AldeaVista->CentroDelMunicipio[1] = M.NodoY * 1000000;
+	AldeaVista->RadioDelMunicipio = (M.Radio + 3) * 100000;
+	LanzarMalla(Clave, AldeaVista, M, PlanDeLaAldea, EstadoDeLaAldea, Px, Py, false, Mes, true);
 }
 
 void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()

@@ -320,8 +320,12 @@ public:
 		int32 Mes = 0, Rebases = 0;
 		double PuntoX = 0.0, PuntoY = 0.0;
 		bool Lejos = false;
+		bool Aldea = false; // the home village's, stamped on the game mode too
 	};
 	std::map<uint64, FConstruccionDeMunicipio> MunicipiosEnConstruccion;
+	// Starts the town mesh of an actor on a worker, over the town's own heights.
+	void LanzarMalla(uint64 Clave, AMulvoMunicipio* Actor, const mulvo::escena::Municipio& M, const mulvo::escena::PlanMunicipal& Plan,
+		const mulvo::escena::EstadoMunicipio& Estado, double Px, double Py, bool bLejos, int32 Mes, bool bAldea);
 	std::map<uint64, std::shared_ptr<mulvo::escena::AlturasDelMunicipio>> AlturasPorMunicipio;
 	struct FClarosDelMunicipio
 	{

@@ -213,3 +213,33 @@ TEST(MunicipiosAlrededor, CellsAreReplantedTwoAtATime)
 	EXPECT_TRUE(G.PlantacionesEnCurso.empty());
 	EXPECT_TRUE(G.CeldasPorReplantar.IsEmpty());
 }
+
+#include "Municipios/plan_de_la_simulacion.h"
+
+TEST(MunicipiosAlrededor, TheHomeVillageIsBuiltAtOnceAndFollowsThePlayerEvery250Metres)
+{
+	MundoDePrueba W;
+	AMulvoPrimeraEscenaGameMode& G = *W.Modo;
+	const Municipio M = PonerPueblo(G);
+	G.Municipios[{M.ZonaX, M.ZonaY}] = std::nullopt; // the village alone, not a town of the list
+	G.AldeaDelJugador = mulvo::escena::MarcaDeLugar{M, M.NodoX * 1000000, M.NodoY * 1000000, 300000, 1};
+	mulvo::escena::plan_de_la_simulacion(G.PlanDeLaAldea, M);
+	const Pasada Pasar{W};
+	// Built on the first pass even while cells are pending.
+	G.CeldasPendientes = 3;
+	Pasar(AlSurDe(M, 5000));
+	ASSERT_NE(G.AldeaVista, nullptr);
+	EXPECT_EQ(G.MesDeLaAldea, 0);
+	EXPECT_DOUBLE_EQ(G.PuntoDeLaAldea.Y, -500000.0);
+	Pasar(AlSurDe(M, 5249));
+	EXPECT_DOUBLE_EQ(G.PuntoDeLaAldea.Y, -500000.0) << "249 m";
+	Pasar(AlSurDe(M, 5250));
+	EXPECT_DOUBLE_EQ(G.PuntoDeLaAldea.Y, -525000.0) << "250 m, far as it is";
+	// A reset waits for the pending cells.
+	G.MesDeLaAldea = -1;
+	Pasar(AlSurDe(M, 5250));
+	EXPECT_EQ(G.MesDeLaAldea, -1);
+	G.CeldasPendientes = 0;
+	Pasar(AlSurDe(M, 5250));
+	EXPECT_EQ(G.MesDeLaAldea, 0);
+}
