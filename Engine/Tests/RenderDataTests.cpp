@@ -1,4 +1,5 @@
 #include "Platform/Png.h"
+#include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/Texture.h"
@@ -81,4 +82,16 @@ TEST(MaterialTest, DynamicInstancesReadTheirParentsParameters)
 	FLinearColor C;
 	EXPECT_FALSE(D->GetVectorParameterValue(FName("Color"), C));
 	EXPECT_EQ(D->GetBaseMaterial(), Base);
+}
+
+TEST(LightTest, APointLightsIntensityInLumensIsSpreadOverTheSphere)
+{
+	UPointLightComponent* L = NewObject<UPointLightComponent>();
+	EXPECT_EQ(L->IntensityUnits, ELightUnits::Candelas);
+	L->SetIntensity(6000.f);
+	EXPECT_FLOAT_EQ(L->IntensidadEnCandelas(), 6000.f);
+	L->SetIntensityUnits(ELightUnits::Lumens);
+	EXPECT_NEAR(L->IntensidadEnCandelas(), 477.46f, 0.01f);
+	L->SetIntensityUnits(ELightUnits::Unitless);
+	EXPECT_FLOAT_EQ(L->IntensidadEnCandelas(), 6000.f);
 }

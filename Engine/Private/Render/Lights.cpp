@@ -46,3 +46,8 @@ ASkyAtmosphere::ASkyAtmosphere()
 	Componente = CreateDefaultSubobject<USkyAtmosphereComponent>(FName("SkyAtmosphereComponent"));
 	RootComponent = Componente;
 }
+
+float UPointLightComponent::IntensidadEnCandelas() const
+{
+	return IntensityUnits == ELightUnits::Lumens ? Intensity / (4.f * 3.14159265358979f) : Intensity;
+}

@@ -40,11 +40,19 @@ public:
 	void SetAtmosphereSunLight(bool b) { bAtmosphereSunLight = b; }
 };
 
+// What a local light's Intensity is measured in.
+enum class ELightUnits : uint8 { Unitless, Candelas, Lumens };
+
 class UPointLightComponent : public ULightComponent
 {
 	MULVO_CLASS(UPointLightComponent, ULightComponent)
 public:
 	UPointLightComponent() { Intensity = 8.f; }
+	ELightUnits IntensityUnits = ELightUnits::Candelas;
+	void SetIntensityUnits(ELightUnits U) { IntensityUnits = U; }
+	// The intensity as candela: a point light spreads its lumens over the whole sphere
+	// (4 pi steradians); an unitless value is taken as it is.
+	float IntensidadEnCandelas() const;
 	float AttenuationRadius = 1000.f; // centimetres
 	void SetAttenuationRadius(float R) { AttenuationRadius = R; }
 	bool bUseInverseSquaredFalloff = true;

@@ -74,3 +74,12 @@ void AMulvoObjetoMundo::ConstruirRotulo(const mulvo::escena::FichaDeRotulo& Text
 }
 
 AMulvoObjetoMundo::~AMulvoObjetoMundo() = default;
+
+void AMulvoObjetoMundo::Construir(EMulvoObjetoTipo TipoDeObjeto, const FString& Titulo, int32 Hueco, const FString& Descripcion, int32 Ultimo)
+{
+	(void)Ultimo;
+	Tipo = TipoDeObjeto;
+	Nombre = Titulo;
+	Numero = Hueco;
+	Texto = Descripcion;
+}

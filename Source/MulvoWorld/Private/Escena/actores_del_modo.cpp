@@ -4,6 +4,7 @@
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
+#include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
@@ -197,6 +198,9 @@ void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobal
 	for (AActor* A : Objetos) Mover(A);
 	for (AActor* A : Entorno) Mover(A);
 	for (AActor* A : Mojones) Mover(A);
+	// The towns stand where they were until their rebuild under the new origin lands.
+	for (const auto& [Clave, A] : MunicipiosVistos) Mover(A);
+	Mover(AldeaVista);
 }
 
 AMulvoPlayerController* AMulvoPrimeraEscenaGameMode::ControladorDelJugador() const

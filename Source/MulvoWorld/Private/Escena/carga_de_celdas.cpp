@@ -5,6 +5,7 @@
 // under the next origin, so that the move itself only swaps them in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoMunicipio.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -384,7 +385,17 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 	{
 		const mulvo::escena::Municipio& M = AldeaDelJugador->Municipio;
 		const int64 Mx = M.NodoX * 1000000, My = M.NodoY * 1000000, R = (M.Radio + 3) * 100000;
-		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R) MesDeLaAldea = -1;
+		// A build in flight keeps the mark through its landing.
+		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R)
+			MesDeLaAldea = MunicipiosEnConstruccion.count(mulvo::escena::clave_de_municipio(M) ^ 0xA1DEA) ? -2 : -1;
+	}
+	// The towns on that ground are built again once no wanted cell is pending; one in
+	// flight keeps the mark through its landing.
+	for (auto& [Clave, A] : MunicipiosVistos)
+	{
+		if (!A) continue;
+		const int64 Mx = A->CentroDelMunicipio[0], My = A->CentroDelMunicipio[1], R = A->RadioDelMunicipio;
+		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R) A->MesDeLaMalla = MunicipiosEnConstruccion.count(Clave) ? -2 : -1;
 	}
 }
 

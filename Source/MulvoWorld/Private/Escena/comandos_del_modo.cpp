@@ -5,6 +5,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/comandos_de_municipios.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/sucesos_del_curso.h"
@@ -121,6 +122,23 @@ namespace mulvo::consola
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},
+			{"mulvo.Municipios", nullptr, EFormaDeComando::MundoYArgumentos, &Municipios},
+			{"mulvo.PlanDe", nullptr, EFormaDeComando::MundoYArgumentos, &PlanDe},
+			{"mulvo.Carteles", nullptr, EFormaDeComando::Mundo, &Carteles},
+			{"mulvo.IrAMunicipio", nullptr, EFormaDeComando::MundoYArgumentos, &IrAMunicipio},
+			{"mulvo.IrAlAyuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlAyuntamiento},
+			{"mulvo.Ayuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &Ayuntamiento},
+			{"mulvo.Votar", nullptr, EFormaDeComando::MundoYArgumentos, &Votar},
+			{"mulvo.Proponer", nullptr, EFormaDeComando::MundoYArgumentos, &Proponer},
+			{"mulvo.Alegar", nullptr, EFormaDeComando::MundoYArgumentos, &Alegar},
+			{"mulvo.AccionAyuntamiento", nullptr, EFormaDeComando::MundoYArgumentos, &AccionAyuntamiento},
+			{"mulvo.Espacios", nullptr, EFormaDeComando::MundoYArgumentos, &Espacios},
+			{"mulvo.ApoyarEspacio", nullptr, EFormaDeComando::MundoYArgumentos, &ApoyarEspacio},
+			{"mulvo.CartaOcio", nullptr, EFormaDeComando::Mundo, &CartaOcio},
+			{"mulvo.Aldea", nullptr, EFormaDeComando::MundoYArgumentos, &Aldea},
+			{"mulvo.IrAlCartel", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlCartel},
+			{"mulvo.IrAGente", nullptr, EFormaDeComando::MundoYArgumentos, &IrAGente},
+			{"mulvo.AlMostrador", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostrador},
 		};
 		// clang-format on
 	}

@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoObjetoMundo.h"
+#include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Physics/Collision.h"
@@ -18,36 +19,20 @@ namespace
 	using mulvo::escena::Celda;
 
 
-	// trunc() of a coordinate, kept inside the range the integer code can take.
-	int64 truncar(double V)
-	{
-		if (!(V == V)) return 0;
-		return int64(std::trunc(std::clamp(V, -4.0e18, 4.0e18)));
-	}
 
 	using mulvo::escena::como_global;
 }
 
 float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 {
-	using namespace mulvo::escena;
-	// The fine grids start 31.25 m inside their cell.
-	const int64 Tx = truncar(X), Ty = truncar(Y);
-	if (const MallaCelda* M = CeldaDeTerreno(dividir_hacia_abajo(Tx - 31250, 1000000), dividir_hacia_abajo(Ty - 31250, 1000000)); M && M->Subdivision > 1)
-	{
-		const AlturaEnCelda A = altura_en_celda(*M, Tx - Origen.XMm, Ty - Origen.YMm);
-		if (A.Encontrada) return float(double(A.Altura) * 0.1);
-	}
 	if (RebasesDeLasAlturas != Rebases)
 	{
 		CacheDeAlturas.clear();
 		RebasesDeLasAlturas = Rebases;
 	}
-	const double U = (X - 31250.0) * 0.000016, V = (Y - 31250.0) * 0.000016;
-	const double Fi = std::floor(std::clamp(U, -1.0e15, 1.0e15)), Fj = std::floor(std::clamp(V, -1.0e15, 1.0e15));
-	const int64 I = int64(Fi), J = int64(Fj);
-	const float Fu = float(U - Fi), Fv = float(V - Fj);
-	return altura_en_triangulos(AlturaDeNodo(I, J), AlturaDeNodo(I + 1, J), AlturaDeNodo(I, J + 1), AlturaDeNodo(I + 1, J + 1), Fu, Fv);
+	return mulvo::escena::altura_del_terreno_en(
+		X, Y, Origen.XMm, Origen.YMm, [this](int64 Cx, int64 Cy) { return CeldaDeTerreno(Cx, Cy); },
+		[this](int64 I, int64 J) { return AlturaDeNodo(I, J); });
 }
 
 float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
@@ -205,7 +190,7 @@ std::vector<mulvo::escena::ViaQueCruza> AMulvoPrimeraEscenaGameMode::ViasQueCruz
 	std::vector<ViaQueCruza> Vias;
 	for (const EjeVia& E : ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), como_global(Origen), Cx - R, Cy - R, Cx + R, Cy + R))
 		Vias.push_back(ViaQueCruza{float(double(E.X0 - Cx) * 0.1), float(double(E.Y0 - Cy) * 0.1), float(double(E.X1 - Cx) * 0.1), float(double(E.Y1 - Cy) * 0.1),
-			float(double(E.SemiAncho) * 0.1), true});
+			float(double(E.SemiAncho) * 0.1), 1});
 	return Vias;
 }
 

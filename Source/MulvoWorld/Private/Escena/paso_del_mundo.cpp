@@ -63,6 +63,12 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 
 	APlayerController* Primero = W ? W->GetFirstPlayerController() : nullptr;
 	APawn* Peon = Primero ? Primero->GetPawn() : nullptr;
+	InstalarMunicipiosConstruidos(false);
+	if (MomentoDeIrAGente >= 0.f && W && W->GetTimeSeconds() >= double(MomentoDeIrAGente))
+	{
+		MomentoDeIrAGente = -1.f;
+		PonerDetrasDeLaPersona();
+	}
 	TemporizadorDeCeldas += Delta;
 	if (TemporizadorDeCeldas >= 0.25f && Terreno)
 	{

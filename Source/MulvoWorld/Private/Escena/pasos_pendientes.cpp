@@ -22,4 +22,3 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarAreasDeServicio(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
-void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }

@@ -23,7 +23,7 @@ void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
 void AMulvoPlayerController::AlternarCarta() { Anotar("AlternarCarta"); }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
 void AMulvoPlayerController::AlternarMochila() { Anotar("AlternarMochila"); }
-void AMulvoPlayerController::AlternarPanel() { Anotar("AlternarPanel"); }
+void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 void AMulvoPlayerController::RuedaDelRaton(int32 A) { Anotar(FString::Printf("RuedaDelRaton(%g)", double(A))); }
 void AMulvoPlayerController::Ayuda() { Anotar("Ayuda"); }
 void AMulvoPlayerController::AlternarPanelDeSensibilidad() { Anotar("AlternarPanelDeSensibilidad"); }

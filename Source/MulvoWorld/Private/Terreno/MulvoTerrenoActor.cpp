@@ -179,6 +179,12 @@ const MallaCelda* AMulvoTerrenoActor::CeldaDeTerreno(int32 X, int32 Y) const
 	return R ? R->Celda.get() : nullptr;
 }
 
+std::shared_ptr<const MallaCelda> AMulvoTerrenoActor::CompartirCelda(int32 X, int32 Y) const
+{
+	const FResidente* R = BuscarResidente(ClaveDe(X, Y));
+	return R ? R->Celda : nullptr;
+}
+
 bool AMulvoTerrenoActor::MuestraCargada(const FMulvoGlobalCoord& Punto, MuestraDeTerreno& Muestra, int32& Nivel) const
 {
 	const int64 I = div_piso(Punto.XMm, 62500), J = div_piso(Punto.YMm, 62500);

@@ -5,6 +5,7 @@
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
 #include "Actores/MulvoHitoVida.h"
+#include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/consultas_del_suelo.h"
@@ -17,9 +18,11 @@
 #include "Municipios/espacios_naturales.h"
 #include "Municipios/estado_de_la_aldea.h"
 #include "Municipios/estado_municipio.h"
+#include "Municipios/fechas_de_tecnologia.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/registro_de_sitio.h"
+#include "Municipios/sitios_del_municipio.h"
 #include "Municipios/tecnologias.h"
 #include "MulvoGlobalCoord.h"
 #include "Platform/Tasks.h"
@@ -64,7 +67,9 @@ class UTexture2D;
 namespace mulvo::escena
 {
 	class SimulacionMunicipal;
+	class AlturasDelMunicipio;
 	struct Curso;
+	struct MallaMunicipio;
 }
 
 // A background build of one cell: the task, and what it was launched under.
@@ -229,6 +234,128 @@ public:
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
+
+	// ---- The towns around the player
+	const mulvo::escena::Municipio* MunicipioEn(int64 ZonaX, int64 ZonaY);
+	// Nearest first; equal distances by zone x, then y.
+	std::vector<mulvo::escena::Municipio> MunicipiosCerca(int64 X, int64 Y, int64 RadioKm);
+	const mulvo::escena::Municipio* MunicipioDelJugador();
+	const mulvo::escena::Municipio* MunicipioActual() { return MunicipioDelJugador(); }
+	bool EmpadronadoEn(const mulvo::escena::Municipio& M);
+	bool EsMunicipioDelJugador(const mulvo::escena::Municipio& M) { return EmpadronadoEn(M); }
+	mulvo::escena::SimulacionMunicipal& EstadoDe(const mulvo::escena::Municipio& M);
+	TArray<AMulvoMunicipio*> ListaDeMunicipiosVistos() const;
+	AMulvoMunicipio* MunicipioMontadoMasCercano(const FVector& P) const;
+	mulvo::escena::FechasDeTecnologia FechasDeTecnologiaDelJugador() const;
+	int32 MesDeLaPartida() const;
+	int32 MesDelCalendario() const;
+	// The pawn of the first player controller, in global mm; false without one.
+	bool PosicionDelJugador(FMulvoGlobalCoord& P) const;
+	void ActualizarAldea(const FMulvoGlobalCoord& Posicion);
+	void ActualizarAerodromos(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
+	void ActualizarGasolineras(const mulvo::escena::Municipio& M, bool bCerca);
+	struct FGasolinerasDelMunicipio { int32 Firma = -1; int32 RebasesVistos = 0; TArray<TWeakObjectPtr<AActor>> Actores; };
+	void QuitarGasolineras(FGasolinerasDelMunicipio& G);
+	void MontarGasolinera(const FVector& Posicion, const FRotator& Rotacion, uint64 Semilla, int32 Ano, bool bCompleta, TArray<TWeakObjectPtr<AActor>>& Actores);
+	// Installs the town meshes whose background build is over; bEsperar waits for the ones in flight.
+	void InstalarMunicipiosConstruidos(bool bEsperar);
+	// Reports and teleports of the towns.
+	TArray<FString> InformeDeMunicipios(bool bTodos);
+	TArray<FString> PlanDe(int32 N);
+	TArray<FString> Carteles();
+	bool IrAMunicipio(int32 N, int64 Metros);
+	bool IrALaPuertaDelAyuntamiento();
+	TArray<FString> TextoDelAyuntamiento();
+	TArray<FString> Aldea() const;
+	bool IrAlCartel(int32 K);
+	// Behind the nearest person of the town, when MomentoDeIrAGente is reached.
+	void PonerDetrasDeLaPersona();
+	// The player in the towns' politics; acts return true when they took effect.
+	bool Votar(int32 Partido);
+	bool Proponer(int32 Tipo);
+	bool EmpezarARecogerFirmas(int32 Tipo);
+	bool PresentarFirmas();
+	bool Decretar(int32 Medida);
+	bool Afiliarse(uint8 Partido);
+	bool Alegar(int32 A);
+	void AccionAyuntamiento(uint32 N);
+	// Once a game day and once a game month, from the towns pass.
+	void ContarFirmasDelDia();
+	void RecogerFirmas() { ContarFirmasDelDia(); }
+	void AvisarPoliticaDelMes();
+	void ActualizarPolitica() { AvisarPoliticaDelMes(); }
+	int32 VecinosDelPueblo() const;
+	// The natural areas within 150 km of the house, with their protection months; once.
+	void PrepararEspaciosNaturales();
+	void CalcularEspaciosNaturales() { PrepararEspaciosNaturales(); }
+	bool ApoyarEspacio();
+	TArray<FString> Espacios();
+	// The map sheet as the game mode prepares it (the relief, the natural areas and the
+	// leisure places so far); the HUD reads it in the same frame.
+	struct FMarcaDeEspacio { double X = 0, Y = 0, Radio = 0; std::string Etiqueta; bool Declarado = false; };
+	struct FMarcaDeOcio { double X = 0, Y = 0; uint8 Lugar = 0, Tipo = 0; std::string Titulo; std::vector<std::string> Lineas; bool Leido = false; };
+	struct FCartaDibujo
+	{
+		std::vector<uint8> Relieve;
+		int32 ColumnasDelRelieve = 0, FilasDelRelieve = 0, VersionDelRelieve = 0;
+		std::vector<FMarcaDeEspacio> MarcasDeEspacios;
+		std::vector<FMarcaDeOcio> LugaresDeOcio;
+		int32 OcioPorTipo[15] = {};
+	};
+	FCartaDibujo DibujoDeLaCarta;
+	mulvo::escena::CacheDelRelieve CacheDelRelieve;
+	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto, uint32 TiposOcultos);
+	std::vector<FMarcaDeOcio> LugaresDeOcioEnLaCarta() const;
+	TArray<FString> CartaOcio() const;
+	// On the first pass of a month: the areas declared this month within 60 km.
+	void AvisarEspaciosDelMes(const FMulvoGlobalCoord& P);
+	std::vector<mulvo::escena::EspacioProtegido> EspaciosDeclarados;
+	TMap<uint64, FGasolinerasDelMunicipio> GasolinerasPorMunicipio;
+	int32 MinutosDeEspera = 0;     // at the town-hall counter
+	FString NombreDelFuncionario;  // who serves the player there
+	bool VentanillaCerrada = false;
+	bool SinTurnoAntesDelCierre = false;
+	Bloque MunicipioDelAyuntamiento{0, 0};
+	// The room under the town hall: its floor point, where one enters and is served, and the door outside.
+	struct FMulvoSalaDelAyuntamiento { FVector Sala, Entrada, Mostrador, Puerta; };
+	FMulvoSalaDelAyuntamiento SalaDelAyuntamiento;
+	// The use action at a town hall (E); false when it is not the town hall's.
+	bool VentanillaDelAyuntamiento(AMulvoPlayerController* C);
+	void SalirDelAyuntamiento(AMulvoPlayerController* C, APawn* Peon);
+	// A town mesh being built on a worker, and what it was launched under.
+	struct FConstruccionDeMunicipio
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<mulvo::escena::MallaMunicipio> Malla; // written by the task
+		AMulvoMunicipio* Actor = nullptr;
+		int32 Mes = 0, Rebases = 0;
+		double PuntoX = 0.0, PuntoY = 0.0;
+		bool Lejos = false;
+		bool Aldea = false; // the home village's, stamped on the game mode too
+	};
+	std::map<uint64, FConstruccionDeMunicipio> MunicipiosEnConstruccion;
+	// Starts the town mesh of an actor on a worker, over the town's own heights.
+	void LanzarMalla(uint64 Clave, AMulvoMunicipio* Actor, const mulvo::escena::Municipio& M, const mulvo::escena::PlanMunicipal& Plan,
+		const mulvo::escena::EstadoMunicipio& Estado, double Px, double Py, bool bLejos, int32 Mes, bool bAldea);
+	std::map<uint64, std::shared_ptr<mulvo::escena::AlturasDelMunicipio>> AlturasPorMunicipio;
+	struct FClarosDelMunicipio
+	{
+		int32 MesVisto = -1;
+		int32 RebasesVistos = -1;
+		std::vector<mulvo::escena::Claro> Claros;
+		mulvo::escena::SitioDeInstalacion SitioDeportivo;
+	};
+	std::map<uint64, FClarosDelMunicipio> ClarosPorMunicipio; // key 0 the home village
+	// A cell whose plants are placed again on a worker after its clearings changed; at most 2.
+	struct FPlantacionEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado;
+		std::shared_ptr<const mulvo::escena::MallaCelda> Celda; // the ground record it was started for
+		int32 RebasesVistos = 0;
+	};
+	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
+	void ReplantarCeldas();
 
 	// The train-driver school.
 	mulvo::escena::ferrovia::EstadoDeMaquinista* EstadoDeMaquinista() const;
@@ -500,6 +627,10 @@ private:
 	// The kind of a world object, when the object tells it.
 	static bool TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo);
 	TArray<AActor*> ActoresPropios() const;
+	// An act of the player scheduled in the town and recorded on the controller.
+	void AnotarActo(const mulvo::escena::Municipio& M, uint8 Tipo, int32 A, int32 B);
+	// The player's town when he is registered there (and the controller), else null.
+	const mulvo::escena::Municipio* MunicipioDondeVotas(AMulvoPlayerController*& C);
 	void IniciarVegetacion();
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
 	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas);

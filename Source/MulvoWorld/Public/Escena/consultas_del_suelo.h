@@ -2,6 +2,7 @@
 // Small pure helpers behind the game mode's ground queries: heights on the 62.5 m
 // lattice, street segments, and the words and looks of the ground debug line.
 #include "Escena/enlaces_provisionales.h"
+#include "Municipios/calles.h"
 #include "Municipios/indice_de_calzadas.h"
 #include "Terreno/apariencia_del_suelo.h"
 
@@ -11,13 +12,6 @@
 
 namespace mulvo::escena
 {
-	// A road crossing a town, engine units from the town's reference point (its km node).
-	struct ViaQueCruza
-	{
-		float X0 = 0.f, Y0 = 0.f, X1 = 0.f, Y1 = 0.f;
-		float SemiAncho = 0.f;
-		bool bActiva = true;
-	};
 
 	// What the street registry reads of a built town mesh, engine units from the town's reference point.
 	struct CalleDeMalla

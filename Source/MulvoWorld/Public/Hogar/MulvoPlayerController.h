@@ -7,6 +7,9 @@
 #include "Hogar/feed_de_avisos.h"
 #include "Manos/tabla_de_controles.h"
 
+#include <map>
+#include <vector>
+
 class AMulvoCuerpo;
 namespace mulvo::escena
 {
@@ -133,6 +136,7 @@ public:
 	void AlternarCarta();
 	void BorrarRutaDeLaCarta();
 	void AlternarMochila();
+	// Opens or closes the town-hall panel.
 	void AlternarPanel();
 	void RuedaDelRaton(int32 Paso);
 	void Ayuda();
@@ -172,6 +176,25 @@ public:
 	// The last 32 of the operations above that have not landed yet, as "Name(args)", oldest first.
 	TArray<FString> OrdenesPendientes;
 	void Anotar(const FString& Orden);
+
+	// ---- The player in the towns: visits, civic acts and the town-hall panel
+	struct FActoCivico { int32 Mes = 0; uint8 Tipo = 0; int32 A = 0, B = 0; };
+	struct FMunicipioVisitado { int64 ZonaX = 0, ZonaY = 0; int32 Dia = 0; int32 Visitas = 0; };
+	// At most one collection at a time; Inicio -1 when none runs.
+	struct FRecogidaDeFirmas { int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Inicio = -1; int32 UltimoDia = 0; };
+	TArray<FMunicipioVisitado> MunicipiosVisitados;
+	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCivicos; // by the town's zone, in recording order
+	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B) { ActosCivicos[{ZonaX, ZonaY}].push_back(FActoCivico{Mes, Tipo, A, B}); }
+	FRecogidaDeFirmas RecogidaDeFirmas;
+	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };
+	TArray<FApoyoDeEspacio> EspaciosApoyados; // the protection requests
+	TArray<int16> ActividadesConocidas;
+	bool PanelDelAyuntamiento = false;
+	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
+	// The first arrival: recorded once, with "Llegas a " and the first description line.
+	void LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Dia, const TArray<FString>& Descripcion);
+	void AvanzarObjetivoDelDia(int32 Tipo, int32 Valor) { (void)Tipo, (void)Valor; }
+	void GuardarPartidaLocal() {}
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

@@ -41,6 +41,8 @@ public:
 	TArray<mulvo::escena::Celda> CeldasResidentes() const;
 	// The held record, valid until the cell is unloaded or reloaded; null when not resident.
 	const mulvo::escena::MallaCelda* CeldaDeTerreno(int32 X, int32 Y) const;
+	// The same record, shared: a worker can read it after the cell has gone.
+	std::shared_ptr<const mulvo::escena::MallaCelda> CompartirCelda(int32 X, int32 Y) const;
 	const FResidente* BuscarResidente(uint64 Clave) const;
 	// The held sample at the centre of the 62.5 m square holding the point; outputs untouched when not held.
 	bool MuestraCargada(const FMulvoGlobalCoord& Punto, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;

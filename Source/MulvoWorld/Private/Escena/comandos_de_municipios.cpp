@@ -1,0 +1,135 @@
+#include "Escena/comandos_de_municipios.h"
+
+#include "Console/ConsoleManager.h"
+#include "Consola/argumentos.h"
+#include "Consola/MulvoComandos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		using AModo = AMulvoPrimeraEscenaGameMode;
+
+		void Imprimir(const TArray<FString>& Lineas)
+		{
+			for (const FString& L : Lineas) ImprimirEnConsola(L);
+		}
+	}
+
+	void Municipios(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->InformeDeMunicipios(Args.Num() > 0));
+	}
+
+	void PlanDe(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->PlanDe(ArgEntero(Args, 0, 0)));
+	}
+
+	void Carteles(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->Carteles());
+	}
+
+	void IrAMunicipio(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAMunicipio(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 300));
+	}
+
+	void IrAlAyuntamiento(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (!M) return;
+		M->IrALaPuertaDelAyuntamiento();
+		if (Args.Num() > 0) M->VentanillaDelAyuntamiento(M->ControladorDelJugador());
+	}
+
+	void AlMostrador(const TArray<FString>&, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		AMulvoPlayerController* C = M ? M->ControladorDelJugador() : nullptr;
+		APawn* Peon = C ? C->GetPawn() : nullptr;
+		if (!Peon || !M->EnElAyuntamiento) return;
+		// To the counter, then served as the use action there serves.
+		Peon->TeleportTo(M->SalaDelAyuntamiento.Mostrador + FVector(0.0, 0.0, 120.0), Peon->GetActorRotation());
+		C->SetControlRotation(FRotator(-5.0, 90.0, 0.0));
+		M->VentanillaDelAyuntamiento(C);
+	}
+
+	void Ayuntamiento(const TArray<FString>&, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (!M) return;
+		if (AMulvoPlayerController* C = M->ControladorDelJugador(); C && !C->PanelDelAyuntamiento) C->AlternarPanel();
+		Imprimir(M->TextoDelAyuntamiento());
+	}
+
+	void Votar(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M && HayArgumento(Args, 0)) M->Votar(std::clamp(ArgEntero(Args, 0, 1) - 1, 0, 3));
+	}
+
+	void Proponer(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M && HayArgumento(Args, 0)) M->Proponer(std::clamp(ArgEntero(Args, 0, 0), 0, 4));
+	}
+
+	int32 SentidoDeLaAlegacion(const FString& Palabra)
+	{
+		const std::string& P = Palabra.Utf8();
+		return !P.empty() && std::tolower(static_cast<unsigned char>(P[0])) == 'c' ? -1 : 1;
+	}
+
+	void Alegar(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M) M->Alegar(HayArgumento(Args, 0) ? SentidoDeLaAlegacion(Args[0]) : 1);
+	}
+
+	void AccionAyuntamiento(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (M && HayArgumento(Args, 0)) M->AccionAyuntamiento(uint32(std::clamp(ArgEntero(Args, 0, 0), 0, 9)));
+	}
+
+	void Espacios(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->Espacios());
+	}
+
+	void ApoyarEspacio(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ApoyarEspacio();
+	}
+
+	void CartaOcio(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->CartaOcio());
+	}
+
+	void Aldea(const TArray<FString>&, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->Aldea());
+	}
+
+	void IrAlCartel(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlCartel(ArgEntero(Args, 0, 0));
+	}
+
+	void IrAGente(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		const double S = ArgReal(Args, 0, 0.0);
+		if (M && Mundo && std::isfinite(S)) M->MomentoDeIrAGente = float(Mundo->GetTimeSeconds() + std::max(S, 0.0));
+	}
+}

@@ -1,0 +1,181 @@
+// The natural areas around the player's house: when each comes under protection, the
+// player's requests for it, the month's declarations and the report of how they go.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Escena/carta_del_modo.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Municipios/descripcion_del_municipio.h"
+#include "Municipios/relieve_de_la_carta.h"
+#include "Municipios/simulacion_municipal.h"
+#include "Platform/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	const char* NombreDeEspacio(uint8 Tipo) { return mulvo::escena::nombre_de_espacio(Tipo); }
+}
+
+void AMulvoPrimeraEscenaGameMode::PrepararEspaciosNaturales()
+{
+	using namespace mulvo::escena;
+	if (EspaciosCalculados || !Casa) return;
+	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), Origen);
+	EspaciosNaturales.clear();
+	espacios_naturales_cercanos(EspaciosNaturales, H.XMm, H.YMm, 150);
+	std::vector<PeticionDeProteccion> Peticiones;
+	if (const AMulvoPlayerController* C = ControladorDelJugador())
+		for (const AMulvoPlayerController::FApoyoDeEspacio& A : C->EspaciosApoyados) Peticiones.push_back(PeticionDeProteccion{int64_t(A.Espacio), A.Mes});
+	fechas_de_proteccion(EspaciosNaturales, SemillaDelCurso, Peticiones, 480);
+	EspaciosDeclarados.clear();
+	for (const EspacioNatural& E : EspaciosNaturales)
+		if (E.DeclaradoEn >= 0) EspaciosDeclarados.push_back(EspacioProtegido{E.X, E.Y, E.Radio, E.DeclaradoEn});
+	EspaciosCalculados = true;
+}
+
+bool AMulvoPrimeraEscenaGameMode::ApoyarEspacio()
+{
+	PrepararEspaciosNaturales();
+	AMulvoPlayerController* C = ControladorDelJugador();
+	FMulvoGlobalCoord P;
+	if (!GetWorld() || !C || !PosicionDelJugador(P) || EspaciosNaturales.empty()) return false;
+	const int32 Mes = MesDeLaPartida();
+	const mulvo::escena::EspacioNatural* Mejor = nullptr;
+	double MejorD = 0.0;
+	for (const mulvo::escena::EspacioNatural& E : EspaciosNaturales)
+	{
+		if (E.DeclaradoEn >= 0 && Mes >= E.DeclaradoEn) continue;
+		const double D = std::hypot(E.X - double(P.XMm), E.Y - double(P.YMm));
+		if (!Mejor || D < MejorD) Mejor = &E, MejorD = D;
+	}
+	if (!Mejor) return false;
+	const FString Nombre(Mejor->Nombre);
+	C->EspaciosApoyados.Add(AMulvoPlayerController::FApoyoDeEspacio{Mejor->Id, Mes});
+	C->GuardarPartidaLocal();
+	// Every town is replayed with the new protection, and every town mesh shown is built again.
+	EspaciosCalculados = false;
+	PrepararEspaciosNaturales();
+	Simulaciones.clear();
+	for (const auto& [Clave, A] : MunicipiosVistos)
+		if (A) A->MesDeLaMalla = -1;
+	C->Avisar(FString("Pides que se proteja ") + Nombre);
+	return true;
+}
+
+TArray<FString> AMulvoPrimeraEscenaGameMode::Espacios()
+{
+	TArray<FString> Lineas;
+	FMulvoGlobalCoord P;
+	if (!GetWorld() || !ControladorDelJugador() || !PosicionDelJugador(P)) return Lineas;
+	PrepararEspaciosNaturales();
+	std::vector<const mulvo::escena::EspacioNatural*> Orden;
+	for (const mulvo::escena::EspacioNatural& E : EspaciosNaturales) Orden.push_back(&E);
+	auto D2 = [&](const mulvo::escena::EspacioNatural* E) {
+		const double Dx = E->X - double(P.XMm), Dy = E->Y - double(P.YMm);
+		return Dx * Dx + Dy * Dy;
+	};
+	std::stable_sort(Orden.begin(), Orden.end(), [&](auto* A, auto* B) { return D2(A) < D2(B); });
+	const int32 Mes = MesDeLaPartida();
+	for (size_t I = 0; I < Orden.size() && I < 8; ++I)
+	{
+		const mulvo::escena::EspacioNatural& E = *Orden[I];
+		const std::string Estado = E.DeclaradoEn >= 0 && E.DeclaradoEn <= Mes ? "declarado en " + mulvo::escena::texto_de_mes(E.DeclaradoEn)
+			: E.EnTramiteDesde >= 0 && E.EnTramiteDesde <= Mes                 ? std::string("en tramite")
+			                                                                   : std::string("sin proteger");
+		Lineas.Add(FString::Printf("%s %s, a %.1f km: %s", NombreDeEspacio(E.Tipo), E.Nombre.c_str(), std::sqrt(D2(&E)) / 1000000.0, Estado.c_str()));
+	}
+	return Lineas;
+}
+
+void AMulvoPrimeraEscenaGameMode::AvisarEspaciosDelMes(const FMulvoGlobalCoord& P)
+{
+	const int32 Mes = MesDeLaPartida();
+	if (Mes == MesDeEspacios) return;
+	MesDeEspacios = Mes;
+	PrepararEspaciosNaturales();
+	AMulvoPlayerController* C = ControladorDelJugador();
+	if (!GetWorld() || !C) return;
+	for (const mulvo::escena::EspacioNatural& E : EspaciosNaturales)
+	{
+		const double Dx = E.X - double(P.XMm), Dy = E.Y - double(P.YMm);
+		if (E.DeclaradoEn == Mes && Dx * Dx + Dy * Dy < 3.6e15)
+			C->Avisar(FString::Printf("Se declara el %s %s: ningun plan podra meter suelo dentro", NombreDeEspacio(E.Tipo), E.Nombre.c_str()));
+	}
+}
+
+const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto,
+	uint32 TiposOcultos)
+{
+	using namespace mulvo::escena;
+	FCartaDibujo& D = DibujoDeLaCarta;
+	const VistaDeCarta Vista = vista_de_la_carta(Estado, Ancho, Alto);
+	const double Ahora = FPlatformTime::Seconds();
+	if (relieve_por_refrescar(CacheDelRelieve, Estado, Ancho, Ahora))
+	{
+		// One sample every 5 pixels.
+		const int32 Columnas = std::max(16, int32(std::trunc(Ancho * 0.2))), Filas = std::max(9, int32(std::trunc(Alto * 0.2)));
+		raster_de_la_carta(D.Relieve, Vista, Ancho, Alto, Columnas, Filas);
+		D.ColumnasDelRelieve = Columnas;
+		D.FilasDelRelieve = Filas;
+		++D.VersionDelRelieve;
+		CacheDelRelieve = mulvo::escena::CacheDelRelieve{Estado.Paso, Estado.CentroX, Estado.CentroY, Ancho, Ahora};
+	}
+	const double MetrosPorPixel = Estado.MetrosPorPixel();
+	D.LugaresDeOcio.clear();
+	std::fill(std::begin(D.OcioPorTipo), std::end(D.OcioPorTipo), 0);
+	for (FMarcaDeOcio& M : LugaresDeOcioEnLaCarta())
+	{
+		if (M.Tipo < 15) ++D.OcioPorTipo[M.Tipo];
+		if (MetrosPorPixel <= 12.0 && !(TiposOcultos & (1u << (M.Tipo % 32)))) D.LugaresDeOcio.push_back(std::move(M));
+	}
+	PrepararEspaciosNaturales();
+	D.MarcasDeEspacios.clear();
+	const int32 Mes = MesDeLaPartida();
+	for (const EspacioNatural& E : EspaciosNaturales)
+	{
+		const PuntoCarta P = proyectar_en_carta(Vista, E.X, E.Y);
+		const double R = Vista.PixelesPorMm * E.Radio;
+		if (P.X + R < 0.0 || P.Y + R < 0.0 || P.X - R > Ancho || P.Y - R > Alto) continue;
+		D.MarcasDeEspacios.push_back(FMarcaDeEspacio{P.X, P.Y, R, etiqueta_de_espacio_en_la_carta(E, Mes), E.DeclaradoEn >= 0 && E.DeclaradoEn <= Mes});
+	}
+	return D;
+}
+
+std::vector<AMulvoPrimeraEscenaGameMode::FMarcaDeOcio> AMulvoPrimeraEscenaGameMode::LugaresDeOcioEnLaCarta() const
+{
+	std::vector<FMarcaDeOcio> Marcas;
+	const AMulvoPlayerController* C = ControladorDelJugador();
+	for (const AMulvoMunicipio* A : ListaDeMunicipiosVistos())
+		for (const CartelDeMunicipio& K : A->Carteles)
+		{
+			if (K.Actividades.empty()) continue;
+			const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(FVector(K.Posicion[0], K.Posicion[1], K.Posicion[2]), Origen);
+			FMarcaDeOcio M;
+			M.X = double(G.XMm);
+			M.Y = double(G.YMm);
+			M.Lugar = K.Lugar;
+			// The activity's kind comes with the leisure catalogue; until then "other".
+			M.Tipo = 11;
+			M.Titulo = K.Titulo;
+			M.Lineas = K.Lineas;
+			M.Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->ActividadesConocidas.Contains(Id); });
+			Marcas.push_back(std::move(M));
+		}
+	return Marcas;
+}
+
+TArray<FString> AMulvoPrimeraEscenaGameMode::CartaOcio() const
+{
+	TArray<FString> Lineas;
+	const std::vector<FMarcaDeOcio> Marcas = LugaresDeOcioEnLaCarta();
+	const int32 Leidas = int32(std::count_if(Marcas.begin(), Marcas.end(), [](const FMarcaDeOcio& M) { return M.Leido; }));
+	Lineas.Add(FString::Printf("%d lugares de ocio en la carta, %d con el cartel leido", int32(Marcas.size()), Leidas));
+	for (const FMarcaDeOcio& M : Marcas)
+		Lineas.Add(FString::Printf("  %s%s en (%.0f, %.0f) m: %s", M.Titulo.c_str(), M.Leido ? "" : " (sin leer)", M.X / 1000.0, M.Y / 1000.0,
+			M.Lineas.empty() ? "" : M.Lineas[0].c_str()));
+	return Lineas;
+}

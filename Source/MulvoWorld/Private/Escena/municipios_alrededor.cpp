@@ -1,0 +1,416 @@
+// The towns around the player, once a second: the ones the player stands in, the first
+// arrival, the taxi rank at each town hall, the petrol stations, the town actor and its
+// mesh (built on a worker over the town's own copy of the ground heights), the streets
+// cleared of vegetation, and the towns left behind dropped.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Actores/MulvoMunicipio.h"
+#include "Actores/MulvoObjetoMundo.h"
+#include "Escena/alturas_del_municipio.h"
+#include "Escena/construccion_de_celda.h"
+#include "Escena/gasolineras_del_municipio.h"
+#include "Escena/textos_de_lineas.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Municipios/cruces_de_calles.h"
+#include "Municipios/descripcion_del_municipio.h"
+#include "Municipios/estado_de_la_aldea.h"
+#include "Edificios/locales.h"
+#include "Municipios/malla_de_municipio.h"
+#include "Municipios/medidas_del_municipio.h"
+#include "Municipios/simulacion_municipal.h"
+#include "Municipios/sitios_del_municipio.h"
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Urbanismo/vistas_de_piezas.h"
+#include "Vida/sitios_junto_a_la_entrada.h"
+#include "Vegetacion/MulvoVegetacion.h"
+
+#include <cmath>
+#include <set>
+
+using mulvo::escena::Municipio;
+
+namespace
+{
+	double DistanciaPlana(const Municipio& M, const FMulvoGlobalCoord& P)
+	{
+		return std::hypot(double(M.NodoX * 1000000 - P.XMm), double(M.NodoY * 1000000 - P.YMm));
+	}
+
+	FActorSpawnParameters SiempreAparece()
+	{
+		FActorSpawnParameters S;
+		S.bAlwaysSpawn = true;
+		return S;
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& P)
+{
+	using namespace mulvo::escena;
+	UWorld* W = GetWorld();
+	if (!W) return;
+	AMulvoPlayerController* Controlador = ControladorDelJugador();
+	const std::vector<Municipio> Lista = MunicipiosCerca(P.XMm, P.YMm, 12);
+	MunicipiosPresentes.clear();
+	std::set<uint64> Cercanos;
+	bool bRehecho = false;
+	const int32 Mes = MesDeLaPartida();
+	for (const Municipio& M : Lista)
+	{
+		const double D = DistanciaPlana(M, P);
+		const int64 R = M.Radio;
+		if (D < double(R * 100000 + 400000)) MunicipiosPresentes.Add(Bloque{M.ZonaX, M.ZonaY});
+		if (Controlador && D <= double((R + 6) * 100000))
+		{
+			Controlador->AvanzarObjetivoDelDia(8, 0);
+			if (!Controlador->MunicipioVisitado(M.ZonaX, M.ZonaY))
+				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado)));
+		}
+		if (D > double(R * 100000 + 4100000)) continue;
+		const uint64 Clave = clave_de_municipio(M);
+		Cercanos.insert(Clave);
+		const SimulacionMunicipal& S = EstadoDe(M);
+
+		// The taxi rank stands beside the town hall.
+		if (const std::optional<PuntoPlano> Sitio = sitio_del_ayuntamiento(M, S.Plan, S.Estado))
+		{
+			const double Gx = double(int64(std::trunc(Sitio->X)) + 9000), Gy = double(int64(std::trunc(Sitio->Y)) - 7000);
+			const FVector Pos((Gx - double(Origen.XMm)) * 0.1, (Gy - double(Origen.YMm)) * 0.1, AlturaDelTerreno(Gx, Gy));
+			TWeakObjectPtr<AActor>* Parada = ParadasDeTaxi.Find(Clave);
+			if (Parada && Parada->IsValid())
+			{
+				if (FVector::DistSquared(Parada->Get()->GetActorLocation(), Pos) > 1.0) Parada->Get()->SetActorLocation(Pos);
+			}
+			else if (AMulvoObjetoMundo* O = W->SpawnActor<AMulvoObjetoMundo>(Pos, FRotator(), SiempreAparece()))
+			{
+				O->Construir(EMulvoObjetoTipo::ParadaTaxi, FString::Printf("Parada de taxis de %s", M.Nombre.c_str()), 0,
+					"Taxi a casa: 200 pts de bajada y 75 por kilometro.", 9);
+				Objetos.Add(O);
+				ParadasDeTaxi.Add(Clave, TWeakObjectPtr<AActor>(O));
+			}
+		}
+
+		ActualizarGasolineras(M, D < double((R + 16) * 100000));
+
+		AMulvoMunicipio*& Actor = MunicipiosVistos.FindOrAdd(Clave);
+		if (!Actor) Actor = W->SpawnActor<AMulvoMunicipio>(FTransform(), SiempreAparece());
+		if (!Actor)
+		{
+			MunicipiosVistos.Remove(Clave);
+			continue;
+		}
+		// One build of a town at a time: the one in flight lands first.
+		if (MunicipiosEnConstruccion.count(Clave)) continue;
+		const double Px = double(P.XMm - M.NodoX * 1000000) * 0.1, Py = double(P.YMm - M.NodoY * 1000000) * 0.1;
+		const bool bLejos = D > double(R * 100000 + 1000000);
+		const double Dx = Px - Actor->PosicionAlConstruir[0], Dy = Py - Actor->PosicionAlConstruir[1];
+		const bool bNueva = Actor->MesDeLaMalla < 0 || Actor->RebasesAlConstruir != Rebases;
+		const bool bDebida = Actor->MesDeLaMalla != Mes || Actor->RebasesAlConstruir != Rebases ||
+			(Dx * Dx + Dy * Dy >= 625000000.0 && !(bLejos && Actor->ConstruidoDeLejos));
+		if (!bDebida) continue;
+		// A reset waits for the ground cells being loaded.
+		if (Actor->MesDeLaMalla < 0 && Actor->RebasesAlConstruir == Rebases && CeldasPendientes > 0) continue;
+		if (bRehecho && !bNueva) continue;
+		bRehecho = true;
+		Actor->CentroDelMunicipio[0] = M.NodoX * 1000000;
+		Actor->CentroDelMunicipio[1] = M.NodoY * 1000000;
+		Actor->RadioDelMunicipio = (R + 3) * 100000;
+
+		LanzarMalla(Clave, Actor, M, S.Plan, S.Estado, Px, Py, bLejos, Mes, false);
+	}
+
+	ActualizarAldea(P);
+	ActualizarAerodromos(P);
+
+	// The streets' clearings in the vegetation, recomputed on a new month or an origin move.
+	if (Vegetacion && Terreno)
+	{
+		std::vector<Claro> Discos = ClarosDeVias;
+		Discos.insert(Discos.end(), ClarosDeAerodromos.begin(), ClarosDeAerodromos.end());
+		ZonasDeportivas.clear();
+		for (const Municipio& M : Lista)
+		{
+			const uint64 Clave = clave_de_municipio(M);
+			if (!Cercanos.count(Clave)) continue;
+			FClarosDelMunicipio& C = ClarosPorMunicipio[Clave];
+			const SimulacionMunicipal& S = EstadoDe(M);
+			if (C.MesVisto != MesDeLaPartida() || C.RebasesVistos != Rebases)
+			{
+				const double Cx = double(M.NodoX * 1000000), Cy = double(M.NodoY * 1000000);
+				const MuestreoDelSuelo Suelo = [this, Cx, Cy](float U, float V) { return AlturaDelTerreno(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
+				C.Claros.clear();
+				puntos_de_calle_del_municipio(C.Claros, M, S.Plan, S.Estado, Suelo);
+				SitioDeInstalacion Sitio;
+				sitio_de_instalacion(Sitio, S.Plan, Suelo);
+				C.SitioDeportivo = Sitio;
+				C.MesVisto = MesDeLaPartida();
+				C.RebasesVistos = Rebases;
+			}
+			Discos.insert(Discos.end(), C.Claros.begin(), C.Claros.end());
+			AMulvoMunicipio* const* Actor = MunicipiosVistos.Find(Clave);
+			if (C.SitioDeportivo.Encontrado && S.Estado.Poblacion >= 300.0 && Actor && *Actor)
+				ZonasDeportivas.Add(FZonaDeportiva{FString(M.Nombre),
+					(*Actor)->GetActorTransform().TransformPosition(FVector(C.SitioDeportivo.CX, C.SitioDeportivo.CY, 0.0))});
+		}
+		for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);
+		ReplantarCeldas();
+	}
+
+	ActualizarPolitica();
+	RecogerFirmas();
+	AvisarEspaciosDelMes(P);
+
+	// The towns left behind go, with their taxi ranks and petrol stations.
+	for (auto It = MunicipiosVistos.begin(); It != MunicipiosVistos.end();)
+	{
+		const uint64 Clave = It->first;
+		if (Cercanos.count(Clave))
+		{
+			++It;
+			continue;
+		}
+		if (It->second) It->second->Destroy();
+		MunicipiosEnConstruccion.erase(Clave);
+		AlturasPorMunicipio.erase(Clave);
+		if (TWeakObjectPtr<AActor>* Parada = ParadasDeTaxi.Find(Clave))
+		{
+			// Not a removal by the player: the rank comes back with the town.
+			if (AActor* A = Parada->Get())
+			{
+				Objetos.Remove(static_cast<AMulvoObjetoMundo*>(A));
+				Entorno.Remove(static_cast<AMulvoObjetoMundo*>(A));
+				A->Destroy();
+			}
+			ParadasDeTaxi.Remove(Clave);
+		}
+		// A town that leaves the near band in one jump keeps no stations.
+		if (FGasolinerasDelMunicipio* G = GasolinerasPorMunicipio.Find(Clave)) QuitarGasolineras(*G);
+		It = MunicipiosVistos.erase(It);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Actor, const Municipio& M, const mulvo::escena::PlanMunicipal& Plan,
+	const mulvo::escena::EstadoMunicipio& Estado, double Px, double Py, bool bLejos, int32 Mes, bool bAldea)
+{
+	using namespace mulvo::escena;
+	// The town's heights: its own node grid, kept while the origin stays, and the fine
+	// cells over the town as they stand now, shared with the worker.
+	std::shared_ptr<AlturasDelMunicipio>& Alturas = AlturasPorMunicipio[Clave];
+	if (!Alturas || Alturas->OrigenDeLasAlturas().X != Origen.XMm || Alturas->OrigenDeLasAlturas().Y != Origen.YMm)
+		Alturas = std::make_shared<AlturasDelMunicipio>(mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, Actor->CentroDelMunicipio[0],
+			Actor->CentroDelMunicipio[1], Actor->RadioDelMunicipio);
+	std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas;
+	if (Terreno)
+	{
+		const int64 Margen = Actor->RadioDelMunicipio + 2000000;
+		for (const Celda& C : Terreno->CeldasResidentes())
+		{
+			const int64 X0 = C.X * 1000000, Y0 = C.Y * 1000000;
+			if (X0 + 1000000 < Actor->CentroDelMunicipio[0] - Margen || X0 > Actor->CentroDelMunicipio[0] + Margen ||
+				Y0 + 1000000 < Actor->CentroDelMunicipio[1] - Margen || Y0 > Actor->CentroDelMunicipio[1] + Margen)
+				continue;
+			if (std::shared_ptr<const MallaCelda> F = Terreno->CompartirCelda(int32(C.X), int32(C.Y)); F && F->Subdivision > 1)
+				Finas.emplace(std::pair{C.X, C.Y}, std::move(F));
+		}
+	}
+	Alturas->PonerCeldasFinas(std::move(Finas));
+
+	FConstruccionDeMunicipio B;
+	B.Actor = Actor;
+	B.Mes = Mes;
+	B.Rebases = Rebases;
+	B.PuntoX = Px;
+	B.PuntoY = Py;
+	B.Lejos = bLejos;
+	B.Aldea = bAldea;
+	B.Malla = std::make_shared<MallaMunicipio>();
+	struct FEntradas
+	{
+		Municipio M;
+		PlanMunicipal Plan;
+		EstadoMunicipio Estado;
+		std::vector<ViaQueCruza> Vias;
+		FechasDeTecnologia Fechas;
+		uint64 Semilla = 0;
+		float Px = 0.f, Py = 0.f;
+	};
+	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
+		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
+	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
+	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Cx, Cy]() {
+		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
+		std::vector<LocalDelJugador> Locales;
+		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, &Locales);
+	});
+	MunicipiosEnConstruccion.emplace(Clave, std::move(B));
+}
+
+void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
+{
+	for (auto It = MunicipiosEnConstruccion.begin(); It != MunicipiosEnConstruccion.end();)
+	{
+		FConstruccionDeMunicipio& B = It->second;
+		if (!B.Tarea.IsCompleted())
+		{
+			if (!bEsperar)
+			{
+				++It;
+				continue;
+			}
+			B.Tarea.Wait();
+		}
+		AMulvoMunicipio* const* Visto = MunicipiosVistos.Find(It->first);
+		const bool bSuyo = B.Aldea ? B.Actor == AldeaVista : Visto && *Visto == B.Actor;
+		// A build made under an older origin is dropped: the next pass builds again.
+		if (bSuyo && B.Rebases == Rebases && !B.Actor->IsPendingKill())
+		{
+			AMulvoMunicipio* A = B.Actor;
+			const bool bReiniciado = A->MesDeLaMalla == -2; // reset while in flight
+			A->SetActorLocation(FVector(double(A->CentroDelMunicipio[0] - Origen.XMm) * 0.1, double(A->CentroDelMunicipio[1] - Origen.YMm) * 0.1, 0.0));
+			A->Construir(*B.Malla);
+			A->MesDeLaMalla = bReiniciado ? -1 : B.Mes;
+			A->RebasesAlConstruir = B.Rebases;
+			A->PosicionAlConstruir[0] = B.PuntoX;
+			A->PosicionAlConstruir[1] = B.PuntoY;
+			A->ConstruidoDeLejos = B.Lejos;
+			if (B.Aldea)
+			{
+				MesDeLaAldea = MesDeLaAldea == -2 ? -1 : B.Mes;
+				RebasesDeLaAldea = B.Rebases;
+				PuntoDeLaAldea = FPuntoDeLaAldea{B.PuntoX, B.PuntoY};
+			}
+		}
+		It = MunicipiosEnConstruccion.erase(It);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarGasolineras(const Municipio& M, bool bCerca)
+{
+	using namespace mulvo::escena;
+	FGasolinerasDelMunicipio& G = GasolinerasPorMunicipio.FindOrAdd(clave_de_municipio(M));
+	if (!bCerca)
+	{
+		if (G.Firma >= 0) QuitarGasolineras(G);
+		return;
+	}
+	const int32 Ano = ano_de_las_gasolineras(Dia);
+	const SimulacionMunicipal& S = EstadoDe(M);
+	const std::vector<SitioDeAparcamiento> Sitios = sitios_junto_a_la_entrada(clave_de_municipio(M), numero_de_gasolineras(S.Estado.Poblacion), ViasQueCruzan(M),
+		float(radio_construido(S.Plan, S.Estado)) * 0.1f);
+	std::vector<uint64_t> Semillas;
+	for (const SitioDeAparcamiento& Sitio : Sitios) Semillas.push_back(Sitio.Semilla);
+	const int32 Firma = firma_de_gasolineras(Semillas, Ano);
+	if (Firma == G.Firma && G.RebasesVistos == Rebases) return;
+	QuitarGasolineras(G);
+	G.Firma = Firma;
+	G.RebasesVistos = Rebases;
+	const FVector Centro(double(M.NodoX * 1000000 - Origen.XMm) * 0.1, double(M.NodoY * 1000000 - Origen.YMm) * 0.1, 0.0);
+	for (const SitioDeAparcamiento& Sitio : Sitios)
+	{
+		const FVector Pos = Centro + FVector(Sitio.X, Sitio.Y, 0.0);
+		const FRotator Rot(0.0, Sitio.Rumbo, 0.0);
+		MontarGasolinera(Pos, Rot, Sitio.Semilla, Ano, true, G.Actores);
+		const FVector Dir = Rot.Vector();
+		registrar_pieza(11, geo::Vector3d{Pos.X, Pos.Y, double(AlturaDelSuelo(Pos))}, geo::Vector3d{Dir.X, Dir.Y, Dir.Z});
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::QuitarGasolineras(FGasolinerasDelMunicipio& G)
+{
+	for (const TWeakObjectPtr<AActor>& P : G.Actores)
+		if (AActor* A = P.Get())
+		{
+			Entorno.Remove(static_cast<AMulvoObjetoMundo*>(A));
+			Objetos.Remove(static_cast<AMulvoObjetoMundo*>(A));
+			A->Destroy();
+		}
+	G.Actores.Reset();
+	G.Firma = -1;
+}
+
+void AMulvoPrimeraEscenaGameMode::MontarGasolinera(const FVector& Posicion, const FRotator& Rotacion, uint64 SemillaDeLaEstacion, int32 Ano, bool bCompleta,
+	TArray<TWeakObjectPtr<AActor>>& Actores)
+{
+	// The station's pieces come with the roadside places.
+	(void)Posicion, (void)Rotacion, (void)SemillaDeLaEstacion, (void)Ano, (void)bCompleta, (void)Actores;
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
+{
+	using namespace mulvo::escena;
+	// The signs' yearly texts, the village's places and its fences come with the village.
+	UWorld* W = GetWorld();
+	if (!AldeaDelJugador || !W) return;
+	// The key the village's streets are recorded under, apart from a town of the same zone.
+	const uint64 Clave = clave_de_municipio(AldeaDelJugador->Municipio) ^ 0xA1DEA;
+	if (MunicipiosEnConstruccion.count(Clave)) return;
+	const Municipio& M = AldeaDelJugador->Municipio;
+	const int32 Mes = MesDeLaPartida();
+	const double Px = double(P.XMm - M.NodoX * 1000000) * 0.1, Py = double(P.YMm - M.NodoY * 1000000) * 0.1;
+	if (AldeaVista)
+	{
+		const double Dx = Px - PuntoDeLaAldea.X, Dy = Py - PuntoDeLaAldea.Y;
+		if (MesDeLaAldea == Mes && RebasesDeLaAldea == Rebases && Dx * Dx + Dy * Dy < 625000000.0) return;
+		if (MesDeLaAldea < 0 && RebasesDeLaAldea == Rebases && CeldasPendientes > 0) return;
+	}
+	else
+	{
+		FActorSpawnParameters Siempre;
+		Siempre.bAlwaysSpawn = true;
+		AldeaVista = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
+		if (!AldeaVista) return;
+	}
+	estado_de_la_aldea(EstadoDeLaAldea, *AldeaDelJugador, PlanDeLaAldea.Solares, Mes, &CrecimientoDeLaAldea);
+	AldeaVista->CentroDelMunicipio[0] = M.NodoX * 1000000;
+	AldeaVista->CentroDelMunicipio[1] = M.NodoY * 1000000;
+	AldeaVista->RadioDelMunicipio = (M.Radio + 3) * 100000;
+	LanzarMalla(Clave, AldeaVista, M, PlanDeLaAldea, EstadoDeLaAldea, Px, Py, false, Mes, true);
+}
+
+void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
+{
+	using namespace mulvo::escena;
+	// Finished plantings go in when their ground and origin are still the ones they were made for.
+	for (auto It = PlantacionesEnCurso.begin(); It != PlantacionesEnCurso.end();)
+	{
+		FPlantacionEnCurso& E = It->second;
+		if (E.Tarea.IsValid() && !E.Tarea.IsCompleted())
+		{
+			++It;
+			continue;
+		}
+		const auto [X, Y] = It->first;
+		const std::shared_ptr<CeldaConstruida> R = E.Resultado ? *E.Resultado : nullptr;
+		if (R && Terreno->CompartirCelda(X, Y) == E.Celda && E.RebasesVistos == Rebases)
+		{
+			Vegetacion->QuitarCelda(Celda{X, Y, E.Celda->Nivel});
+			Vegetacion->CargarCelda(*E.Celda, Origen, R->Ejes, &R->Plantas);
+		}
+		It = PlantacionesEnCurso.erase(It);
+	}
+	if (CeldasPorReplantar.IsEmpty()) return;
+	bool bEncontrada = false;
+	for (const Celda& C : Terreno->CeldasResidentes())
+	{
+		const std::pair<int32, int32> Clave{int32(C.X), int32(C.Y)};
+		if (!CeldasPorReplantar.Contains(Clave)) continue;
+		bEncontrada = true;
+		if (PlantacionesEnCurso.count(Clave) || PlantacionesEnCurso.size() >= 2) continue;
+		std::shared_ptr<const MallaCelda> Suelo = Terreno->CompartirCelda(Clave.first, Clave.second);
+		if (!Suelo) continue;
+		CeldasPorReplantar.Remove(Clave);
+		auto Trabajo = std::make_shared<TrabajoLigeroDeCelda>();
+		Trabajo->Malla = *Suelo;
+		Trabajo->Vias = DatosViariosDeCelda(C);
+		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
+		Trabajo->Origen = mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm};
+		FPlantacionEnCurso E;
+		E.Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
+		E.Celda = std::move(Suelo);
+		E.RebasesVistos = Rebases;
+		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Resultado = E.Resultado]() { construir_celda_ligera(*Trabajo, *Resultado); });
+		PlantacionesEnCurso.emplace(Clave, std::move(E));
+	}
+	if (!bEncontrada) CeldasPorReplantar.Empty();
+}

@@ -1,0 +1,141 @@
+// The game mode's access to the towns of the region: the town of each 32 km zone,
+// made once; the towns around a point; the player's town; and one simulation per
+// town, made on first use and always brought up to the current month.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Municipios/celdas_deseadas.h"
+#include "Municipios/municipios_cercanos.h"
+#include "Municipios/plan_de_la_simulacion.h"
+#include "Municipios/simulacion_municipal.h"
+#include "Terreno/poblamiento.h"
+
+#include <algorithm>
+#include <cmath>
+
+using mulvo::escena::Municipio;
+
+namespace
+{
+	constexpr int64 LadoDeZona = 32000000; // mm
+
+	double DistanciaPlana(const Municipio& M, int64 X, int64 Y)
+	{
+		return std::hypot(double(M.NodoX * 1000000 - X), double(M.NodoY * 1000000 - Y));
+	}
+}
+
+const Municipio* AMulvoPrimeraEscenaGameMode::MunicipioEn(int64 ZonaX, int64 ZonaY)
+{
+	auto It = Municipios.find({ZonaX, ZonaY});
+	if (It == Municipios.end()) It = Municipios.emplace(Bloque{ZonaX, ZonaY}, mulvo::escena::municipio_de_zona(ZonaX, ZonaY)).first;
+	return It->second ? &*It->second : nullptr;
+}
+
+std::vector<Municipio> AMulvoPrimeraEscenaGameMode::MunicipiosCerca(int64 X, int64 Y, int64 RadioKm)
+{
+	using mulvo::escena::dividir_hacia_abajo;
+	RadioKm = std::clamp<int64>(RadioKm, 0, 100000);
+	const int64 I0 = dividir_hacia_abajo(X, LadoDeZona), J0 = dividir_hacia_abajo(Y, LadoDeZona), D = RadioKm / 32 + 1;
+	std::vector<std::pair<double, Municipio>> Lista;
+	for (int64 I = I0 - D; I <= I0 + D; ++I)
+		for (int64 J = J0 - D; J <= J0 + D; ++J)
+			if (const Municipio* M = MunicipioEn(I, J))
+			{
+				const double Dist = DistanciaPlana(*M, X, Y);
+				if (Dist <= double(RadioKm) * 1000000.0) Lista.emplace_back(Dist, *M);
+			}
+	// Ties by zone, so the n-th town is the same on every run.
+	std::sort(Lista.begin(), Lista.end(), [](const auto& A, const auto& B) {
+		if (A.first != B.first) return A.first < B.first;
+		if (A.second.ZonaX != B.second.ZonaX) return A.second.ZonaX < B.second.ZonaX;
+		return A.second.ZonaY < B.second.ZonaY;
+	});
+	std::vector<Municipio> Salida;
+	Salida.reserve(Lista.size());
+	for (auto& [Dist, M] : Lista) Salida.push_back(std::move(M));
+	return Salida;
+}
+
+bool AMulvoPrimeraEscenaGameMode::PosicionDelJugador(FMulvoGlobalCoord& P) const
+{
+	UWorld* W = GetWorld();
+	APlayerController* C = W ? W->GetFirstPlayerController() : nullptr;
+	APawn* Peon = C ? C->GetPawn() : nullptr;
+	if (!Peon) return false;
+	P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
+	return true;
+}
+
+const Municipio* AMulvoPrimeraEscenaGameMode::MunicipioDelJugador()
+{
+	FMulvoGlobalCoord P;
+	if (PosicionDelJugador(P))
+		for (const Municipio& M : MunicipiosCerca(P.XMm, P.YMm, 40))
+			if (DistanciaPlana(M, P.XMm, P.YMm) <= double(M.Radio * 100000 + 600000)) return MunicipioEn(M.ZonaX, M.ZonaY);
+	if (!Casa) return nullptr;
+	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), Origen);
+	const std::vector<Municipio> Lista = MunicipiosCerca(H.XMm, H.YMm, 20);
+	return Lista.empty() ? nullptr : MunicipioEn(Lista[0].ZonaX, Lista[0].ZonaY);
+}
+
+bool AMulvoPrimeraEscenaGameMode::EmpadronadoEn(const Municipio& M)
+{
+	if (!Casa) return false;
+	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), Origen);
+	const std::vector<Municipio> Lista = mulvo::escena::municipios_en_radio(H.XMm, H.YMm, 20);
+	return !Lista.empty() && Lista[0].ZonaX == M.ZonaX && Lista[0].ZonaY == M.ZonaY;
+}
+
+mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const Municipio& M)
+{
+	using namespace mulvo::escena;
+	const uint64 Clave = clave_de_municipio(M);
+	std::unique_ptr<SimulacionMunicipal>& S = Simulaciones[Clave];
+	if (!S)
+	{
+		std::vector<Suceso> Sucesos;
+		if (const AMulvoPlayerController* C = ControladorDelJugador())
+			if (const auto It = C->ActosCivicos.find({M.ZonaX, M.ZonaY}); It != C->ActosCivicos.end())
+				for (const AMulvoPlayerController::FActoCivico& A : It->second) Sucesos.push_back(Suceso{A.Mes, A.Tipo, A.A, A.B});
+		PlanMunicipal Plan;
+		plan_de_la_simulacion(Plan, M);
+		PrepararEspaciosNaturales();
+		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), SemillaDelCurso, std::move(Sucesos), EspaciosDeclarados);
+	}
+	S->AvanzarHasta(MesDeLaPartida());
+	return *S;
+}
+
+TArray<AMulvoMunicipio*> AMulvoPrimeraEscenaGameMode::ListaDeMunicipiosVistos() const
+{
+	TArray<AMulvoMunicipio*> Lista;
+	for (const auto& [Clave, A] : MunicipiosVistos)
+		if (A) Lista.Add(A);
+	return Lista;
+}
+
+AMulvoMunicipio* AMulvoPrimeraEscenaGameMode::MunicipioMontadoMasCercano(const FVector& P) const
+{
+	AMulvoMunicipio* Mejor = nullptr;
+	double MejorD = 0.0;
+	for (AMulvoMunicipio* A : ListaDeMunicipiosVistos())
+	{
+		const double D = FVector::DistSquared(A->GetActorLocation(), P);
+		if (!Mejor || D < MejorD) Mejor = A, MejorD = D;
+	}
+	return Mejor;
+}
+
+mulvo::escena::FechasDeTecnologia AMulvoPrimeraEscenaGameMode::FechasDeTecnologiaDelJugador() const
+{
+	// The technologies of the running game come with the player's household; until then the defaults.
+	return mulvo::escena::FechasDeTecnologia{};
+}
+
+int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return Dia <= 0 ? 0 : int32(int64(Dia) * 12 / 365); }
+
+int32 AMulvoPrimeraEscenaGameMode::MesDelCalendario() const { return Dia < 1 ? 6 : (MesDeLaPartida() + 6) % 12; }
