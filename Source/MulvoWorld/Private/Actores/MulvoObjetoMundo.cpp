@@ -78,7 +78,7 @@ AMulvoObjetoMundo::~AMulvoObjetoMundo() = default;
 void AMulvoObjetoMundo::Construir(EMulvoObjetoTipo TipoDeObjeto, const FString& Titulo, int32 Hueco, const FString& Descripcion, int32 Ultimo)
 {
 	(void)Ultimo;
-	Tipo = TipoDeObjeto;
+	Tipo = uint8(TipoDeObjeto);
 	Nombre = Titulo;
 	Numero = Hueco;
 	Texto = Descripcion;
