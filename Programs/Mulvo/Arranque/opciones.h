@@ -18,6 +18,8 @@ namespace mulvo::arranque
 		FString CapturaDeCarga;           // --captura-carga: a picture of the loading screen (absolute path)
 		std::optional<int64> Peon;        // --peon N: the pawn's report every N frames and after the last
 		bool bTiempoReal = false;
+		bool bVentana = false;            // --ventana [WxH]: play in a window, in real time
+		int32 AnchoDeVentana = 1280, AltoDeVentana = 720;
 		bool bAyuda = false;
 	};
 
