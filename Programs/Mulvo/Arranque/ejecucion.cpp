@@ -161,14 +161,18 @@ namespace mulvo::arranque
 		RegistrarTodo();
 		FApp::SetSemillaDeEjecucion(Opciones.Semilla);
 		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
-		// The window comes before the log: without a display there is nothing to start the world for.
-		std::unique_ptr<FVentana> Ventana;
-		if (Opciones.bVentana && !(Ventana = AbrirVentanaDeJuego(Opciones.AnchoDeVentana, Opciones.AltoDeVentana))) return 2;
-		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
 		if (!IFileManager::Get().MakeDirectory(*FPaths::ProjectLogDir(), true))
 			UE_LOG(LogTemp, Warning, "No se puede crear la carpeta de guardado %s", *FPaths::ProjectSavedDir());
 		else if (const FString Registro = FPaths::ProjectLogDir() + "Mulvo.log"; !FLog::AbrirFichero(Registro))
 			UE_LOG(LogTemp, Warning, "No se puede abrir el registro %s", *Registro);
+		// The window before the world: without a display there is nothing to start the world for.
+		std::unique_ptr<FVentana> Ventana;
+		if (Opciones.bVentana && !(Ventana = AbrirVentanaDeJuego(Opciones.AnchoDeVentana, Opciones.AltoDeVentana)))
+		{
+			FLog::CerrarFichero();
+			return 2;
+		}
+		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
 
 		if (!bTiempoReal)
 		{

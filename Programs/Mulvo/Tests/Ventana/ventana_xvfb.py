@@ -71,6 +71,7 @@ X.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.
 X.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
 X.XGetImage.restype = ctypes.c_void_p
 X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+X.XResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_uint]
 X.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
 XT.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 XT.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
@@ -228,18 +229,29 @@ try:
                 time.sleep(0.3)  # the frame of the capture reaches the screen after its steps
                 img = ctypes.cast(X.XGetImage(d, v, 0, 0, 640, 360, ctypes.c_ulong(-1).value, 2), ctypes.POINTER(XImage)).contents
                 ancho, alto, bpp, filas = leer_png(captura)
+                colores = set()
                 distintos, total = 0, 0
                 for y in range(0, alto, 2):
                     for x in range(0, ancho, 2):
                         q = y * img.bytes_per_line + x * 4  # 24-bit visuals hold BGRX
                         pantalla_rgb = (img.data[q + 2], img.data[q + 1], img.data[q])
                         png_rgb = tuple(filas[y][x * bpp:x * bpp + 3])
+                        colores.add(png_rgb)
                         total += 1
                         if max(abs(a - b) for a, b in zip(pantalla_rgb, png_rgb)) > 12: distintos += 1
-                if distintos > total // 50:
+                if len(colores) < 16:
+                    fallo("la captura no muestra el mundo: %d colores" % len(colores))
+                elif distintos > total // 50:
                     fallo("la ventana y la captura difieren en %d de %d puntos" % (distintos, total))
                 else:
                     print("ventana y captura: %d de %d puntos difieren" % (distintos, total))
+
+            # A resized window is the new viewport of the view and the HUD.
+            X.XResizeWindow(d, v, 800, 450)
+            X.XFlush(d)
+            time.sleep(1.0)
+            j.linea("mulvo.Captura 0 " + os.path.join(trabajo, "grande.png"))
+            j.esperar(r"^Captura guardada en .*grande\.png \(800 x 450\)")
 
             # Closing the window ends the run cleanly.
             ev = XClientMessageEvent()
@@ -257,7 +269,7 @@ try:
         estado = "sin terminar"
     texto = j.texto()
     if estado != 0: fallo("al cerrar la ventana: estado %s" % estado)
-    m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 640 x 360, ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
+    m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 800 x 450, ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
     if not m: fallo("falta la linea final de la ventana")
     else:
         print(m.group(0))
