@@ -224,7 +224,8 @@ namespace mulvo::arranque
 				const bool bFin = Lector->Fin();
 				std::string L;
 				while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
-				if (bFin && !Opciones.Fotogramas) break;
+				// A window runs until it is closed, whatever its standard input does.
+				if (bFin && !Opciones.Fotogramas && !Ventana) break;
 				auto Ahora = std::chrono::steady_clock::now();
 				Delta = std::chrono::duration<double>(Ahora - Anterior).count();
 				if (Delta < PasoFijo)

@@ -50,7 +50,7 @@ numero = os.read(leer, 64).decode().strip()
 os.close(leer)
 if not numero:
     print("Xvfb no arranca: se salta la prueba de la ventana")
-    servidor.kill()
+    servidor.terminate()
     sys.exit(1 if fallos else SALTAR)
 pantalla = ":" + numero
 
@@ -106,7 +106,7 @@ X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINT
 d = X.XOpenDisplay(pantalla.encode())
 if not d:
     print("No se puede abrir " + pantalla + ": se salta la prueba de la ventana")
-    servidor.kill()
+    servidor.terminate()
     sys.exit(1 if fallos else SALTAR)
 raiz = X.XDefaultRootWindow(d)
 
@@ -253,6 +253,11 @@ try:
             j.linea("mulvo.Captura 0 " + os.path.join(trabajo, "grande.png"))
             j.esperar(r"^Captura guardada en .*grande\.png \(800 x 450\)")
 
+            # The end of standard input does not end a window run.
+            j.p.stdin.close()
+            time.sleep(2.0)
+            if j.p.poll() is not None: fallo("la ventana se cierra al acabar la entrada estandar")
+
             # Closing the window ends the run cleanly.
             ev = XClientMessageEvent()
             ev.type = 33  # ClientMessage
@@ -276,5 +281,10 @@ try:
         if int(m.group(3)) < 60: fallo("el raton no se ha movido a la derecha: %s" % m.group(3))
     if fallos: print("--- salida ---\n" + texto[-6000:])
 finally:
-    servidor.kill()
+    # Terminated, not killed: a killed server leaves its socket behind for the next one.
+    servidor.terminate()
+    try:
+        servidor.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        servidor.kill()
 sys.exit(1 if fallos else 0)
