@@ -41,19 +41,6 @@ if not xvfb or not x11 or not xtst:
     print("Sin Xvfb o sin libX11/libXtst: se salta la prueba de la ventana")
     sys.exit(1 if fallos else SALTAR)
 
-# --- Xvfb on a free display number, chosen by the server ------------------------------------
-leer, escribir = os.pipe()
-servidor = subprocess.Popen([xvfb, "-displayfd", str(escribir), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=(escribir,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-os.close(escribir)
-numero = os.read(leer, 64).decode().strip()
-os.close(leer)
-if not numero:
-    print("Xvfb no arranca: se salta la prueba de la ventana")
-    servidor.terminate()
-    sys.exit(1 if fallos else SALTAR)
-pantalla = ":" + numero
-
 X = ctypes.CDLL(x11)
 XT = ctypes.CDLL(xtst)
 X.XOpenDisplay.restype = ctypes.c_void_p
@@ -103,10 +90,29 @@ class XClientMessageEvent(ctypes.Structure):
 
 X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
 
-d = X.XOpenDisplay(pantalla.encode())
+
+# --- Xvfb on a display number of our own ------------------------------------------------------
+# Numbers near 0 are where other servers on this machine (other users, other sandboxes sharing the
+# abstract socket names) are likely to be: try a few high ones drawn from the process id.
+def arrancar_xvfb():
+    for intento in range(5):
+        n = 100 + (os.getpid() * 7 + intento * 131) % 800
+        leer, escribir = os.pipe()
+        s_ = subprocess.Popen([xvfb, ":%d" % n, "-displayfd", str(escribir), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                              pass_fds=(escribir,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(escribir)
+        listo = os.read(leer, 64).decode().strip()
+        os.close(leer)
+        d_ = X.XOpenDisplay((":%d" % n).encode()) if listo else None
+        if d_: return s_, ":%d" % n, d_
+        s_.terminate()
+        s_.wait(timeout=10)
+    return None, None, None
+
+
+servidor, pantalla, d = arrancar_xvfb()
 if not d:
-    print("No se puede abrir " + pantalla + ": se salta la prueba de la ventana")
-    servidor.terminate()
+    print("Xvfb no arranca o no se le puede hablar: se salta la prueba de la ventana")
     sys.exit(1 if fallos else SALTAR)
 raiz = X.XDefaultRootWindow(d)
 
