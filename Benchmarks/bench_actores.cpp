@@ -1,7 +1,15 @@
 // The ground and vegetation of the 7 x 7 cells around a point, as the cell
 // streaming loads them: how long a cell takes, and how the pending vegetation
-// work spreads over frames against its 6 ms budget.
+// work spreads over frames against its 6 ms budget. Also the actors that move by
+// themselves: a swinging house door, rebuilt every frame, and the furnishing of a
+// dwelling's storey.
 #include "../Source/MulvoWorld/Tests/Vegetacion/celdas_de_prueba.h"
+
+#include "Actores/MulvoCasa.h"
+#include "Actores/montar_muebles.h"
+#include "Actores/puntos_de_uso.h"
+#include "Modelos/cajas_de_interior.h"
+#include "Render/ProceduralMeshComponent.h"
 
 #include "Framework/World.h"
 #include "Platform/Time.h"
@@ -116,3 +124,41 @@ static void BM_PendientesPorFotograma(benchmark::State& S)
 	S.counters["fotogramas"] = Fotogramas;
 }
 BENCHMARK(BM_PendientesPorFotograma)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A door kept swinging between shut and open: every frame moves it and rebuilds its mesh.
+// The time per iteration is the time per frame; the target is under 0.1 ms.
+static void BM_PuertaQueGira(benchmark::State& S)
+{
+	UWorld* Mundo = NewObject<UWorld>();
+	AMulvoCasa* Casa = Mundo->SpawnActor<AMulvoCasa>();
+	Casa->AbrirPuerta();
+	for (auto _ : S)
+	{
+		if (!Casa->IsActorTickEnabled())
+		{
+			if (Casa->AnguloObjetivo > 1.f) Casa->CerrarPuerta();
+			else Casa->AbrirPuerta();
+		}
+		Casa->Tick(1.f / 60.f);
+	}
+	benchmark::DoNotOptimize(Casa->GetMallaPuerta()->GetVersion());
+	delete Mundo;
+}
+BENCHMARK(BM_PuertaQueGira)->Unit(benchmark::kMicrosecond);
+
+// The player's dwelling (8 x 6 m, 25 cm walls, 2.8 m high) furnished as the house does it, with
+// the imported models switched on but none present, as in a run without imported content.
+static void BM_MontarMueblesDeVivienda(benchmark::State& S)
+{
+	const CajasDeInterior Cajas = cajas_de_vivienda(4000, 3000, 250, 2800);
+	UWorld* Mundo = NewObject<UWorld>();
+	AMulvoCasa* Casa = Mundo->SpawnActor<AMulvoCasa>();
+	UProceduralMeshComponent* Malla = Casa->GetMalla();
+	FMueblesReales Reales;
+	const FAlturaDeCaja Suelo = [](const CajaDeInterior&) { return 140.f; };
+	for (auto _ : S) benchmark::DoNotOptimize(montar_muebles(Malla, Cajas, 0, FVector(), Suelo, Reales));
+	S.counters["cajas"] = double(Cajas.Cajas.size());
+	S.counters["puntos_de_uso"] = double(puntos_de_uso().Num());
+	delete Mundo;
+}
+BENCHMARK(BM_MontarMueblesDeVivienda)->Unit(benchmark::kMicrosecond);

@@ -189,6 +189,25 @@ TEST(RenderTest, MeshesAreUploadedOnceAndAgainOnlyWhenTheyChange)
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Mallas, 0);
 }
 
+TEST(RenderTest, AComponentMadeAtRunTimeIsDrawnOnceRegistered)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	AActor* A = E.Mundo->SpawnActor<AActor>();
+	UProceduralMeshComponent* P = NewObject<UProceduralMeshComponent>(A);
+	P->SetRelativeLocation(FVector(500, 0, 0));
+	P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(0.9f, 0.02f, 0.02f)));
+	P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_TRUE(Celeste(Img.Pixel(80, 60))) << "not yet one of the actor's components";
+	P->RegisterComponent();
+	P->RegisterComponent();
+	EXPECT_EQ(A->GetComponents().Num(), 1);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
+}
+
 TEST(RenderTest, InstancedMeshesDrawEveryInstanceUpToTheirCullDistance)
 {
 	NECESITA_DIBUJO();

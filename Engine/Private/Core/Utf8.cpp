@@ -26,3 +26,34 @@ TArray<uint32> CodigosDe(const std::string& S)
 	}
 	return R;
 }
+
+namespace
+{
+	bool EsContinuacionUtf8(char C) { return (uint8(C) & 0xC0) == 0x80; }
+}
+
+int32 NumeroDeCaracteres(const std::string& S)
+{
+	int32 N = 0;
+	for (char C : S)
+		if (!EsContinuacionUtf8(C)) ++N;
+	return N;
+}
+
+std::string PrimerosCaracteres(const std::string& S, int32 N)
+{
+	if (N <= 0) return std::string();
+	int32 Vistos = 0;
+	for (size_t I = 0; I < S.size(); ++I)
+		if (!EsContinuacionUtf8(S[I]) && Vistos++ == N) return S.substr(0, I);
+	return S;
+}
+
+std::string UltimosCaracteres(const std::string& S, int32 N)
+{
+	if (N <= 0) return std::string();
+	int32 Vistos = 0;
+	for (size_t I = S.size(); I-- > 0;)
+		if (!EsContinuacionUtf8(S[I]) && ++Vistos == N) return S.substr(I);
+	return S;
+}

@@ -1,14 +1,80 @@
 #include "Framework/Canvas.h"
 
+#include "Core/Utf8.h"
+#include "Render/Texture.h"
+#include "Slate/Fuentes.h"
+
+#include <algorithm>
+#include <cstring>
+
 IMPLEMENT_MULVO_CLASS(UCanvas, "Canvas")
 IMPLEMENT_MULVO_CLASS(AHUD, "HUD")
+IMPLEMENT_MULVO_CLASS(UFont, "Font")
+
+namespace
+{
+	UEngine Motor;
+}
+UEngine* GEngine = &Motor;
+
+UFont* UEngine::GetMediumFont() const
+{
+	static UFont* Mediana = [] {
+		UFont* F = NewObject<UFont>(nullptr, FName("RobotoMedium"));
+		F->AddToRoot();
+		return F;
+	}();
+	return Mediana;
+}
+
+const UTexture2D* GetWhiteTexture()
+{
+	static const UTexture2D* Blanca = [] {
+		UTexture2D* T = UTexture2D::CreateTransient(1, 1, PF_B8G8R8A8, FName("WhiteTexture"));
+		if (T)
+		{
+			std::memset(T->LockMip0(), 0xFF, 4);
+			T->UnlockMip0();
+		}
+		return T;
+	}();
+	return Blanca;
+}
+
+void UCanvas::StrLen(const UFont* Fuente, const FString& Texto, float& Ancho, float& Alto) const
+{
+	if (!Fuente)
+	{
+		StrLen(Texto, Ancho, Alto);
+		return;
+	}
+	const FVector2D D = MedirTextoDelLienzo(Texto);
+	Ancho = float(D.X);
+	Alto = float(D.Y);
+}
+
+void UCanvas::TextSize(const UFont* Fuente, const FString& Texto, float& Ancho, float& Alto, float EscalaX, float EscalaY) const
+{
+	StrLen(Fuente, Texto, Ancho, Alto);
+	Ancho *= EscalaX;
+	Alto *= EscalaY;
+}
+
+void UCanvas::DrawItem(const FCanvasTriangleItem& Item)
+{
+	if (Item.TriangleList.IsEmpty()) return;
+	FLlamadaDeCanvas L;
+	L.Tipo = FLlamadaDeCanvas::ETipo::ListaDeTriangulos;
+	L.Textura = Item.Texture;
+	L.bTranslucido = Item.BlendMode != SE_BLEND_Opaque;
+	L.Triangulos.assign(Item.TriangleList.begin(), Item.TriangleList.end());
+	Registro.Add(std::move(L));
+}
 
 void UCanvas::StrLen(const FString& Texto, float& Ancho, float& Alto, float Escala) const
 {
 	// Characters, not bytes: UTF-8 continuation bytes do not count.
-	int32 N = 0;
-	for (char C : Texto.Utf8())
-		if ((uint8(C) & 0xC0) != 0x80) ++N;
+	const int32 N = NumeroDeCaracteres(Texto.Utf8());
 	Ancho = 8.f * float(N) * Escala;
 	Alto = 16.f * Escala;
 }
@@ -82,5 +148,68 @@ void AHUD::DibujarFotograma(UCanvas* Lienzo)
 {
 	Canvas = Lienzo;
 	if (Lienzo) Lienzo->EmpezarFotograma();
+	Cajas.Reset();
 	DrawHUD();
+	// The boxes of this frame decide what the cursor is over.
+	if (bHayCursor) MoverCursor(Cursor);
+}
+
+void AHUD::DrawText(const FString& Texto, const FLinearColor& Color, float X, float Y, UFont* Fuente, float Escala, bool bEscalarPosicion)
+{
+	(void)Fuente;
+	if (!Canvas) return;
+	if (bEscalarPosicion)
+	{
+		X *= Escala;
+		Y *= Escala;
+	}
+	Canvas->DrawText(Texto, Color, X, Y, Escala);
+}
+
+void AHUD::DrawRect(const FLinearColor& Color, float X, float Y, float W, float H)
+{
+	if (Canvas) Canvas->DrawTile(X, Y, W, H, Color);
+}
+
+void AHUD::AddHitBox(FVector2D Posicion, FVector2D Tamano, FName Nombre, bool bConsumeEntrada, int32 Prioridad)
+{
+	Cajas.Add({Posicion, Tamano, Nombre, bConsumeEntrada, Prioridad});
+}
+
+TArray<const FHUDHitBox*> AHUD::CajasBajo(const FVector2D& P) const
+{
+	TArray<const FHUDHitBox*> R;
+	for (const FHUDHitBox& C : Cajas)
+		if (C.Contiene(P)) R.Add(&C);
+	std::stable_sort(R.begin(), R.end(), [](const FHUDHitBox* A, const FHUDHitBox* B) { return A->Prioridad > B->Prioridad; });
+	// A box that consumes input hides the ones below it.
+	for (int32 I = 0; I < R.Num(); ++I)
+		if (R[I]->bConsumeEntrada)
+		{
+			R.resize(size_t(I + 1));
+			break;
+		}
+	return R;
+}
+
+void AHUD::MoverCursor(const FVector2D& Posicion)
+{
+	Cursor = Posicion;
+	bHayCursor = true;
+	TArray<FName> Ahora;
+	for (const FHUDHitBox* C : CajasBajo(Posicion)) Ahora.Add(C->Nombre);
+	const TArray<FName> Antes = Encima;
+	Encima = Ahora;
+	for (const FName& N : Ahora)
+		if (!Antes.Contains(N)) NotifyHitBoxBeginCursorOver(N);
+	for (const FName& N : Antes)
+		if (!Ahora.Contains(N)) NotifyHitBoxEndCursorOver(N);
+}
+
+void AHUD::Clic()
+{
+	if (!bHayCursor) return;
+	TArray<FName> Nombres;
+	for (const FHUDHitBox* C : CajasBajo(Cursor)) Nombres.Add(C->Nombre);
+	for (const FName& N : Nombres) NotifyHitBoxClick(N);
 }

@@ -17,6 +17,12 @@ UWorld* UActorComponent::GetWorld() const
 	return A ? A->GetWorld() : nullptr;
 }
 
+void UActorComponent::RegisterComponent()
+{
+	bRegistrado = true;
+	if (AActor* A = GetOwner()) A->AnotarComponente(this);
+}
+
 void UActorComponent::DestroyComponent(bool)
 {
 	if (AActor* A = GetOwner()) A->QuitarComponente(this);

@@ -2,6 +2,7 @@
 #include "Console/ConsoleManager.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
+#include "Input/EnhancedInputSubsystem.h"
 
 IMPLEMENT_MULVO_CLASS(AController, "Controller")
 IMPLEMENT_MULVO_CLASS(APlayerController, "PlayerController")
@@ -35,10 +36,71 @@ void AController::UnPossess()
 APlayerController::APlayerController()
 {
 	PrimaryActorTick.bCanEverTick = true;
+	PrimaryActorTick.bTickEvenWhenPaused = true;
 	RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz");
 }
 
-void APlayerController::Tick(float DeltaSeconds) { PlayerTick(DeltaSeconds); }
+void APlayerController::Tick(float DeltaSeconds)
+{
+	const bool bPausado = GetWorld() && GetWorld()->IsPaused();
+	if (UEnhancedInputLocalPlayerSubsystem* Entrada = ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Player))
+	{
+		TArray<UEnhancedInputComponent*> Componentes;
+		if (Peon)
+			if (UEnhancedInputComponent* C = Cast<UEnhancedInputComponent>(Peon->InputComponent)) Componentes.Add(C);
+		Entrada->Evaluar(DeltaSeconds, bPausado, Componentes);
+	}
+	if (!bPausado) PlayerTick(DeltaSeconds);
+}
+
+void APlayerController::Possess(APawn* NuevoPeon)
+{
+	AController::Possess(NuevoPeon);
+	if (Peon && Player && !Peon->InputComponent)
+	{
+		Peon->InputComponent = NewObject<UEnhancedInputComponent>(Peon, "PawnInputComponent0");
+		Peon->SetupPlayerInputComponent(Peon->InputComponent);
+	}
+}
+
+void APlayerController::UnPossess()
+{
+	if (Peon && Peon->InputComponent)
+	{
+		UInputComponent* C = Peon->InputComponent;
+		Peon->InputComponent = nullptr;
+		if (C->GetOuter() == Peon) Peon->LiberarHijo(C);
+	}
+	AController::UnPossess();
+}
+
+void APlayerController::AddYawInput(float Valor)
+{
+	FRotator R = GetControlRotation();
+	R.Yaw += double(Valor) * InputYawScale;
+	SetControlRotation(R);
+}
+
+void APlayerController::AddPitchInput(float Valor)
+{
+	FRotator R = GetControlRotation();
+	double P = R.Pitch;
+	if (P > 180.0) P -= 360.0;
+	R.Pitch = std::clamp(P + double(Valor) * InputPitchScale, -89.0, 89.0);
+	SetControlRotation(R);
+}
+
+void APawn::AddControllerYawInput(float Valor)
+{
+	if (Valor == 0.f) return;
+	if (APlayerController* PC = Cast<APlayerController>(GetController())) PC->AddYawInput(Valor);
+}
+
+void APawn::AddControllerPitchInput(float Valor)
+{
+	if (Valor == 0.f) return;
+	if (APlayerController* PC = Cast<APlayerController>(GetController())) PC->AddPitchInput(Valor);
+}
 
 FString APlayerController::ConsoleCommand(const FString& Linea, bool bWriteToLog)
 {

@@ -1,9 +1,11 @@
 #include "Framework/World.h"
+#include "Input/EnhancedInputSubsystem.h"
 #include "Framework/Canvas.h"
+#include "Framework/GameViewportClient.h"
 
 IMPLEMENT_MULVO_CLASS(UWorld, "World")
 
-UWorld::UWorld() {}
+UWorld::UWorld() { VistaDelJuego = NewObject<UGameViewportClient>(this, FName("GameViewport")); }
 
 UWorld::~UWorld() { TerminarJuego(); }
 
@@ -48,6 +50,8 @@ bool UWorld::IniciarJuego(UClass* ClaseDeModo, const FString& Mapa, const FStrin
 	if (PC)
 	{
 		Controladores.Add(PC);
+		// The first player is the local one: keys and pad reach the game through it.
+		if (Controladores.Num() == 1) PC->SetPlayer(NewObject<ULocalPlayer>(this, "JugadorLocal"));
 		AActor* Inicio = ModoDeJuego ? ModoDeJuego->ChoosePlayerStart(PC) : nullptr;
 		FTransform TInicio = Inicio ? Inicio->GetActorTransform() : FTransform();
 		TInicio.Scale3D = FVector(1, 1, 1);

@@ -321,6 +321,22 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 			for (const FVector2D& V : L.Vertices) Pendientes.Add({float(V.X) * SX, float(V.Y) * SY, 0, 0, C.R, C.G, C.B, C.A});
 			break;
 		}
+		case ETipo::ListaDeTriangulos:
+		{
+			// One batch: every vertex keeps its own colour and texture coordinate.
+			Lote(TexturaDe(L.Textura), 0);
+			auto Anadir = [&](const FVector2D& P, const FVector2D& UV, FLinearColor C) {
+				if (!L.bTranslucido) C.A = 1.f;
+				Pendientes.Add({float(P.X) * SX, float(P.Y) * SY, float(UV.X), float(UV.Y), C.R, C.G, C.B, C.A});
+			};
+			for (const FCanvasUVTri& T : L.Triangulos)
+			{
+				Anadir(T.V0_Pos, T.V0_UV, T.V0_Color);
+				Anadir(T.V1_Pos, T.V1_UV, T.V1_Color);
+				Anadir(T.V2_Pos, T.V2_UV, T.V2_Color);
+			}
+			break;
+		}
 		}
 	}
 	Vaciar();

@@ -56,26 +56,54 @@ namespace
 
 const FString& RutaDeFuente(bool bNegrita) { return Medidor().Rutas[bNegrita ? 1 : 0]; }
 
+namespace
+{
+	// Width and line height of the text in a face at a whole pixel size; null without the face.
+	bool Medir(const FString& Texto, int32 Cual, int32 Pixeles, FVector2D& Medida)
+	{
+		FMedidor& M = Medidor();
+		FT_Face Cara = M.Caras[Cual];
+		if (!Cara) return false;
+		const TArray<uint32> Cs = CodigosDe(Texto.Utf8());
+		std::lock_guard<std::mutex> G(M.Cerrojo);
+		const uint64 Tam = (uint64(Cual) << 40) | (uint64(Pixeles) << 32);
+		FT_Set_Pixel_Sizes(Cara, 0, FT_UInt(Pixeles));
+		float& Linea = M.Lineas[Tam];
+		if (Linea == 0) Linea = float(Cara->size->metrics.ascender - Cara->size->metrics.descender) / 64.f;
+		double Ancho = 0;
+		for (uint32 C : Cs)
+		{
+			auto [It, bNuevo] = M.Avances.try_emplace(Tam | C, 0.f);
+			if (bNuevo && FT_Load_Char(Cara, C, FT_LOAD_DEFAULT) == 0) It->second = std::round(float(Cara->glyph->advance.x) / 64.f);
+			Ancho += It->second;
+		}
+		Medida = {Ancho, Linea};
+		return true;
+	}
+}
+
 FVector2D MedirTexto(const FString& Texto, const FSlateFontInfo& Fuente)
 {
 	FMedidor& M = Medidor();
 	const int32 Cual = Fuente.EsNegrita() && M.Caras[1] ? 1 : 0;
-	FT_Face Cara = M.Caras[Cual];
 	// The renderer draws at whole pixel sizes; measure at the same.
 	const int32 Pixeles = std::clamp(int32(std::lround(Fuente.PixelesDeEm())), 1, 512);
-	const TArray<uint32> Cs = CodigosDe(Texto.Utf8());
-	if (!Cara) return {0.6 * Pixeles * Cs.Num(), 1.2 * Pixeles};
-	std::lock_guard<std::mutex> G(M.Cerrojo);
-	const uint64 Tam = (uint64(Cual) << 40) | (uint64(Pixeles) << 32);
-	FT_Set_Pixel_Sizes(Cara, 0, FT_UInt(Pixeles));
-	float& Linea = M.Lineas[Tam];
-	if (Linea == 0) Linea = float(Cara->size->metrics.ascender - Cara->size->metrics.descender) / 64.f;
-	double Ancho = 0;
-	for (uint32 C : Cs)
+	FVector2D D;
+	if (Medir(Texto, Cual, Pixeles, D)) return D;
+	return {0.6 * Pixeles * CodigosDe(Texto.Utf8()).Num(), 1.2 * Pixeles};
+}
+
+FVector2D MedirTextoDelLienzo(const FString& Texto)
+{
+	FMedidor& M = Medidor();
+	FT_Face Cara = M.Caras[0];
+	FVector2D D;
+	if (Cara)
 	{
-		auto [It, bNuevo] = M.Avances.try_emplace(Tam | C, 0.f);
-		if (bNuevo && FT_Load_Char(Cara, C, FT_LOAD_DEFAULT) == 0) It->second = std::round(float(Cara->glyph->advance.x) / 64.f);
-		Ancho += It->second;
+		// The em size the renderer gives canvas text at scale 1: a line 16 pixels high.
+		const float LineaEnEm = float(Cara->ascender - Cara->descender) / float(std::max<int32>(Cara->units_per_EM, 1));
+		const int32 Pixeles = std::clamp(int32(std::lround(16.f / LineaEnEm)), 1, 512);
+		if (Medir(Texto, 0, Pixeles, D)) return {D.X, 16.0};
 	}
-	return {Ancho, Linea};
+	return {8.0 * CodigosDe(Texto.Utf8()).Num(), 16.0};
 }

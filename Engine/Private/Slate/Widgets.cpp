@@ -20,6 +20,39 @@ namespace
 		Pos = Modo == 0 || Modo == 1 ? Inicio : Modo == 2 ? Inicio + (Largo - Tam) * 0.5f : Inicio + Largo - Tam;
 	}
 
+	// The lines a text block shows: split at line ends and, with a width, wrapped at spaces
+	// (a word wider than the width keeps its own line).
+	TArray<FString> LineasDe(const FString& Texto, const FSlateFontInfo& Fuente, float Ancho)
+	{
+		TArray<FString> Lineas;
+		TArray<FString> Parrafos;
+		Texto.ParseIntoArray(Parrafos, "\n", false);
+		if (Parrafos.IsEmpty()) Parrafos.Add(FString());
+		for (const FString& Parrafo : Parrafos)
+		{
+			if (Ancho <= 0 || MedirTexto(Parrafo, Fuente).X <= Ancho)
+			{
+				Lineas.Add(Parrafo);
+				continue;
+			}
+			TArray<FString> Palabras;
+			Parrafo.ParseIntoArray(Palabras, " ", true);
+			FString Actual;
+			for (const FString& W : Palabras)
+			{
+				const FString Candidata = Actual.IsEmpty() ? W : Actual + " " + W;
+				if (!Actual.IsEmpty() && MedirTexto(Candidata, Fuente).X > Ancho)
+				{
+					Lineas.Add(Actual);
+					Actual = W;
+				}
+				else Actual = Candidata;
+			}
+			Lineas.Add(Actual);
+		}
+		return Lineas;
+	}
+
 	FVector2D ConRelleno(const FRanura& R)
 	{
 		if (!R.Hijo) return {R.Relleno.Ancho(), R.Relleno.Alto()};
@@ -90,6 +123,14 @@ void SWidget::PintarVentana(float Ancho, float Alto, UCanvas& Lienzo, double Tie
 {
 	Lienzo.Init(int32(Ancho), int32(Alto));
 	Lienzo.EmpezarFotograma();
+	FPintura P;
+	P.Lienzo = &Lienzo;
+	P.Tiempo = Tiempo;
+	Pintar({0, 0, Ancho, Alto}, P);
+}
+
+void SWidget::PintarEncima(float Ancho, float Alto, UCanvas& Lienzo, double Tiempo) const
+{
 	FPintura P;
 	P.Lienzo = &Lienzo;
 	P.Tiempo = Tiempo;
@@ -278,14 +319,38 @@ FString SImage::Ajustes() const
 	return FString(Pincel->ResourceName.ToString()) + " " + Numero(float(Pincel->ImageSize.X)) + "x" + Numero(float(Pincel->ImageSize.Y));
 }
 
-FVector2D STextBlock::ComputeDesiredSize() const { return MedirTexto(Texto.Get().ToString(), Fuente); }
+FVector2D STextBlock::ComputeDesiredSize() const
+{
+	const FString T = Texto.Get().ToString();
+	if (!T.Contains("\n") && !bPartir) return MedirTexto(T, Fuente);
+	// Several lines: the widest, and one line height each. A wrapping block is measured
+	// at the width it was last given.
+	double Ancho = 0, Alto = 0;
+	for (const FString& L : LineasDe(T, Fuente, bPartir ? AnchoDePartir : 0.f))
+	{
+		const FVector2D D = MedirTexto(L, Fuente);
+		Ancho = std::max(Ancho, D.X);
+		Alto += MedirTexto(FString("0"), Fuente).Y;
+	}
+	return {Ancho, Alto};
+}
 
 void STextBlock::Pintar(const FGeometria& G, FPintura& P) const
 {
 	const FString T = Texto.Get().ToString();
+	if (bPartir) AnchoDePartir = G.W;
 	if (T.IsEmpty()) return;
-	if (Sombra.X != 0 || Sombra.Y != 0) P.Texto(G.X + float(Sombra.X), G.Y + float(Sombra.Y), T, Fuente, ColorDeSombra);
-	P.Texto(G.X, G.Y, T, Fuente, Color);
+	const float Alto = float(MedirTexto(FString("0"), Fuente).Y);
+	float Y = G.Y;
+	for (const FString& L : LineasDe(T, Fuente, bPartir ? G.W : 0.f))
+	{
+		if (!L.IsEmpty())
+		{
+			if (Sombra.X != 0 || Sombra.Y != 0) P.Texto(G.X + float(Sombra.X), Y + float(Sombra.Y), L, Fuente, ColorDeSombra);
+			P.Texto(G.X, Y, L, Fuente, Color);
+		}
+		Y += Alto;
+	}
 }
 
 FString STextBlock::Ajustes() const
@@ -319,4 +384,122 @@ void SCircularThrobber::Pintar(const FGeometria& G, FPintura& P) const
 FString SCircularThrobber::Ajustes() const
 {
 	return "radio=" + Numero(Radio) + " piezas=" + FString::FromInt(Piezas) + " periodo=" + Numero(Periodo);
+}
+
+// ---- editable text ----
+
+namespace
+{
+	bool EsContinuacion(char C) { return (uint8(C) & 0xC0) == 0x80; }
+}
+
+void SEditableTextBox::SetText(const FText& T)
+{
+	Contenido = T.ToString();
+	GoTo(Cursor);
+}
+
+void SEditableTextBox::GoTo(int32 Byte)
+{
+	Cursor = std::clamp(Byte, 0, Contenido.Len());
+	while (Cursor > 0 && Cursor < Contenido.Len() && EsContinuacion(Contenido[Cursor])) --Cursor;
+}
+
+void SEditableTextBox::Cambiado()
+{
+	if (AlCambiar) AlCambiar(GetText());
+}
+
+FReply SEditableTextBox::OnKeyDown(const FKeyEvent& Evento)
+{
+	const FKey& K = Evento.GetKey();
+	std::string& S = Contenido.Utf8Mutable();
+	if (K == EKeys::Enter)
+	{
+		// The handler may set the text again (the box empties its line); it gets a copy.
+		if (AlConfirmar) AlConfirmar(GetText(), ETextCommit::OnEnter);
+		return FReply::Handled();
+	}
+	if (K == EKeys::BackSpace)
+	{
+		if (Cursor <= 0) return FReply::Handled();
+		int32 A = Cursor - 1;
+		while (A > 0 && EsContinuacion(S[size_t(A)])) --A;
+		S.erase(size_t(A), size_t(Cursor - A));
+		Cursor = A;
+		Cambiado();
+		return FReply::Handled();
+	}
+	if (K == EKeys::Delete)
+	{
+		if (Cursor >= Contenido.Len()) return FReply::Handled();
+		int32 B = Cursor + 1;
+		while (B < Contenido.Len() && EsContinuacion(S[size_t(B)])) ++B;
+		S.erase(size_t(Cursor), size_t(B - Cursor));
+		Cambiado();
+		return FReply::Handled();
+	}
+	if (K == EKeys::Left)
+	{
+		if (Cursor > 0) GoTo(Cursor - 1);
+		return FReply::Handled();
+	}
+	if (K == EKeys::Right)
+	{
+		int32 B = Cursor + 1;
+		while (B < Contenido.Len() && EsContinuacion(S[size_t(B)])) ++B;
+		Cursor = std::min(B, Contenido.Len());
+		return FReply::Handled();
+	}
+	if (K == EKeys::Home) { Cursor = 0; return FReply::Handled(); }
+	if (K == EKeys::End) { GoToEnd(); return FReply::Handled(); }
+	return FReply::Unhandled();
+}
+
+FReply SEditableTextBox::OnKeyChar(const FCharacterEvent& Evento)
+{
+	const uint32 C = Evento.GetCharacter();
+	// Control characters are keys, not text; a single line holds no line end.
+	if (C < 0x20 || C == 0x7F || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) return FReply::Unhandled();
+	std::string Cod;
+	if (C < 0x80) Cod.push_back(char(C));
+	else if (C < 0x800) { Cod.push_back(char(0xC0 | (C >> 6))); Cod.push_back(char(0x80 | (C & 0x3F))); }
+	else if (C < 0x10000) { Cod.push_back(char(0xE0 | (C >> 12))); Cod.push_back(char(0x80 | ((C >> 6) & 0x3F))); Cod.push_back(char(0x80 | (C & 0x3F))); }
+	else
+	{
+		Cod.push_back(char(0xF0 | (C >> 18)));
+		Cod.push_back(char(0x80 | ((C >> 12) & 0x3F)));
+		Cod.push_back(char(0x80 | ((C >> 6) & 0x3F)));
+		Cod.push_back(char(0x80 | (C & 0x3F)));
+	}
+	Contenido.Utf8Mutable().insert(size_t(Cursor), Cod);
+	Cursor += int32(Cod.size());
+	Cambiado();
+	return FReply::Handled();
+}
+
+FVector2D SEditableTextBox::ComputeDesiredSize() const
+{
+	// The engine's default style: the text's line with a padding of 4 and 2 around it.
+	const FVector2D D = MedirTexto(FString("0"), Fuente);
+	const double Ancho = std::max(MedirTexto(Contenido.IsEmpty() ? Pista.ToString() : Contenido, Fuente).X, 0.0);
+	return {Ancho + 8.0, D.Y + 4.0};
+}
+
+void SEditableTextBox::Pintar(const FGeometria& G, FPintura& P) const
+{
+	P.Caja(G, FLinearColor(0.9f, 0.9f, 0.9f, 1.f));
+	P.Caja({G.X + 1, G.Y + 1, std::max(0.f, G.W - 2), std::max(0.f, G.H - 2)}, FLinearColor(0.02f, 0.02f, 0.02f, 1.f));
+	const float X = G.X + 4, Y = G.Y + 2;
+	if (Contenido.IsEmpty()) P.Texto(X, Y, Pista.ToString(), Fuente, FLinearColor(0.35f, 0.35f, 0.35f, 1.f));
+	else P.Texto(X, Y, Contenido, Fuente, FLinearColor(0.9f, 0.9f, 0.9f, 1.f));
+	const float XC = X + float(MedirTexto(Contenido.Left(Cursor), Fuente).X);
+	const float Alto = float(MedirTexto(FString("0"), Fuente).Y);
+	P.Caja({XC, Y, 1.f, Alto}, FLinearColor(0.9f, 0.9f, 0.9f, 1.f));
+}
+
+FString SEditableTextBox::Ajustes() const
+{
+	return "\"" + Contenido + "\" pista=\"" + Pista.ToString() + "\" " + Fuente.TypefaceFontName.ToString() + " " + FString::FromInt(Fuente.Size) +
+	       " cursor=" + FString::FromInt(Cursor);
 }

@@ -2,11 +2,49 @@
 // UCanvas records what the HUD draws each frame; a renderer or a test reads the calls.
 #include "Framework/Actor.h"
 
+#include <vector>
+
 class UTexture2D;
+
+// The engine's font objects: the HUD draws every text in the medium font.
+class UFont : public UObject
+{
+	MULVO_CLASS(UFont, UObject)
+};
+
+class UEngine
+{
+public:
+	UFont* GetMediumFont() const;
+};
+extern UEngine* GEngine;
+
+// A plain white texture: coloured shapes are drawn with it.
+const UTexture2D* GetWhiteTexture();
+
+// One triangle of a triangle list: positions in canvas pixels, texture coordinates, colours.
+struct FCanvasUVTri
+{
+	FVector2D V0_Pos, V1_Pos, V2_Pos;
+	FVector2D V0_UV, V1_UV, V2_UV;
+	FLinearColor V0_Color = FLinearColor::White, V1_Color = FLinearColor::White, V2_Color = FLinearColor::White;
+};
+
+enum ESimpleElementBlendMode : uint8 { SE_BLEND_Opaque, SE_BLEND_Masked, SE_BLEND_Translucent, SE_BLEND_Additive };
+
+// A list of triangles drawn with one texture in one call.
+struct FCanvasTriangleItem
+{
+	FCanvasTriangleItem(const TArray<FCanvasUVTri>& Lista, const UTexture2D* Textura) : TriangleList(Lista), Texture(Textura) {}
+	FCanvasTriangleItem(TArray<FCanvasUVTri>&& Lista, const UTexture2D* Textura) : TriangleList(std::move(Lista)), Texture(Textura) {}
+	TArray<FCanvasUVTri> TriangleList;
+	const UTexture2D* Texture = nullptr;
+	ESimpleElementBlendMode BlendMode = SE_BLEND_Opaque;
+};
 
 struct FLlamadaDeCanvas
 {
-	enum class ETipo : uint8 { Texto, Baldosa, Linea, Textura, Triangulo } Tipo = ETipo::Texto;
+	enum class ETipo : uint8 { Texto, Baldosa, Linea, Textura, Triangulo, ListaDeTriangulos } Tipo = ETipo::Texto;
 	FString Texto;
 	FVector2D Posicion;   // top-left, pixels
 	FVector2D Tamano;     // tiles and textures; line end for lines
@@ -20,6 +58,7 @@ struct FLlamadaDeCanvas
 	const UTexture2D* Textura = nullptr;
 	float PixelesDeFuente = 0.f; // text: the font's em size in pixels; 0 takes it from Escala
 	bool bNegrita = false;       // text: the bold face
+	std::vector<FCanvasUVTri> Triangulos; // triangle lists
 };
 
 class UCanvas : public UObject
@@ -32,6 +71,10 @@ public:
 
 	// Headless text measuring: 8 pixels per character at scale 1, 16 pixels of line height.
 	void StrLen(const FString& Texto, float& Ancho, float& Alto, float Escala = 1.f) const;
+	// Measured in a font as the renderer draws it (DejaVu Sans); 8 pixels a character and 16
+	// high when the font is not installed.
+	void StrLen(const UFont* Fuente, const FString& Texto, float& Ancho, float& Alto) const;
+	void TextSize(const UFont* Fuente, const FString& Texto, float& Ancho, float& Alto, float EscalaX = 1.f, float EscalaY = 1.f) const;
 	void DrawText(const FString& Texto, const FLinearColor& Color, float X, float Y, float Escala = 1.f, bool bContorno = false);
 	// Text in a face (regular or bold) at an em size in pixels, its top at Y.
 	void DibujarTexto(const FString& Texto, const FLinearColor& Color, float X, float Y, float PixelesDeFuente, bool bNegrita);
@@ -39,6 +82,8 @@ public:
 	void DrawTexture(const UTexture2D* Textura, float X, float Y, float W, float H, float U0, float V0, float U1, float V1, const FLinearColor& Tinte);
 	void DrawLine(const FVector2D& A, const FVector2D& B, const FLinearColor& Color, float Grosor = 1.f);
 	void DrawTriangle(const FVector2D& A, const FVector2D& B, const FVector2D& C, const FLinearColor& Color);
+	// One call for the whole list; nothing for an empty one.
+	void DrawItem(const FCanvasTriangleItem& Item);
 
 	const TArray<FLlamadaDeCanvas>& Llamadas() const { return Registro; }
 	void EmpezarFotograma() { Registro.Reset(); }
@@ -47,11 +92,38 @@ private:
 	TArray<FLlamadaDeCanvas> Registro;
 };
 
+// A clickable area the HUD registers for one frame.
+struct FHUDHitBox
+{
+	FVector2D Posicion, Tamano;
+	FName Nombre;
+	bool bConsumeEntrada = true;
+	int32 Prioridad = 0;
+	bool Contiene(const FVector2D& P) const
+	{
+		return P.X >= Posicion.X && P.Y >= Posicion.Y && P.X < Posicion.X + Tamano.X && P.Y < Posicion.Y + Tamano.Y;
+	}
+};
+
 class AHUD : public AActor
 {
 	MULVO_CLASS(AHUD, AActor)
 public:
 	virtual void DrawHUD() {}
+	void DrawText(const FString& Texto, const FLinearColor& Color, float X, float Y, UFont* Fuente = nullptr, float Escala = 1.f, bool bEscalarPosicion = false);
+	void DrawRect(const FLinearColor& Color, float X, float Y, float W, float H);
+
+	// Hit boxes live for the frame that registers them; the cursor and clicks are fed in
+	// (by tests, later the window) and raise the notifications below.
+	void AddHitBox(FVector2D Posicion, FVector2D Tamano, FName Nombre, bool bConsumeEntrada, int32 Prioridad = 0);
+	const TArray<FHUDHitBox>& CajasDeClic() const { return Cajas; }
+	virtual void NotifyHitBoxClick(FName Nombre) { (void)Nombre; }
+	virtual void NotifyHitBoxBeginCursorOver(FName Nombre) { (void)Nombre; }
+	virtual void NotifyHitBoxEndCursorOver(FName Nombre) { (void)Nombre; }
+	// The cursor moves over the boxes of the last frame: begin-over for the boxes entered, then end-over for those left.
+	void MoverCursor(const FVector2D& Posicion);
+	// A click at the cursor: a click for each box under it, the highest priority first, up to one that consumes input.
+	void Clic();
 	class APlayerController* GetOwningPlayerController() const { return Propietario; }
 	void SetOwningPlayerController(class APlayerController* P) { Propietario = P; }
 	UCanvas* Canvas = nullptr;
@@ -59,5 +131,10 @@ public:
 	void DibujarFotograma(UCanvas* Lienzo);
 
 private:
+	TArray<const FHUDHitBox*> CajasBajo(const FVector2D& P) const;
 	class APlayerController* Propietario = nullptr;
+	TArray<FHUDHitBox> Cajas;
+	TArray<FName> Encima; // boxes the cursor is over
+	FVector2D Cursor{-1e9, -1e9};
+	bool bHayCursor = false;
 };

@@ -16,7 +16,8 @@ class UActorComponent : public UObject
 public:
 	AActor* GetOwner() const;
 	UWorld* GetWorld() const;
-	void RegisterComponent() { bRegistrado = true; }
+	// A component made at run time joins its owner's components here, so it is drawn and traced.
+	void RegisterComponent();
 	void UnregisterComponent() { bRegistrado = false; }
 	bool IsRegistered() const { return bRegistrado; }
 	// Removes the component from its owner and deletes it at once.

@@ -6,6 +6,8 @@ class AHUD;
 class APawn;
 class APlayerController;
 class UCapsuleComponent;
+class UInputComponent;
+class ULocalPlayer;
 class UCharacterMovementComponent;
 struct FHitResult;
 enum EMovementMode : uint8;
@@ -36,10 +38,24 @@ public:
 	virtual FString ConsoleCommand(const FString& Linea, bool bWriteToLog = true);
 	AHUD* GetHUD() const { return MyHUD; }
 	void SetHUD(AHUD* H) { MyHUD = H; }
+	// The player's input is evaluated first (also while paused), then the player's own step (not while paused).
 	void Tick(float DeltaSeconds) override;
+
+	// A local player's controller makes the pawn's input component when it possesses it.
+	void Possess(APawn* NuevoPeon) override;
+	void UnPossess() override;
+	void SetPlayer(ULocalPlayer* Jugador) { Player = Jugador; }
+	ULocalPlayer* GetLocalPlayer() const { return Player; }
+	bool IsLocalController() const { return Player != nullptr; }
+	// Look input turns the control rotation at once; pitch is held within +-89 degrees.
+	void AddYawInput(float Valor);
+	void AddPitchInput(float Valor);
+	float InputYawScale = 2.5f;
+	float InputPitchScale = -2.5f;
 
 protected:
 	AHUD* MyHUD = nullptr;
+	ULocalPlayer* Player = nullptr;
 };
 
 class APawn : public AActor
@@ -50,6 +66,11 @@ public:
 	virtual void PossessedBy(AController* C) { Controlador = C; }
 	virtual void UnPossessed() { Controlador = nullptr; }
 	virtual void NotifyControllerChanged() {}
+	// Called with the input component a local player's controller made on possessing the pawn.
+	virtual void SetupPlayerInputComponent(UInputComponent* Entrada) { (void)Entrada; }
+	UInputComponent* InputComponent = nullptr;
+	void AddControllerYawInput(float Valor);
+	void AddControllerPitchInput(float Valor);
 	FRotator GetControlRotation() const { return Controlador ? Controlador->GetControlRotation() : FRotator(); }
 	virtual FVector GetVelocity() const { return Velocidad; }
 	FVector Velocidad;

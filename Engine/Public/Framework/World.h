@@ -5,6 +5,7 @@
 
 class AGameModeBase;
 class APlayerController;
+class UGameViewportClient;
 
 struct FHitResult;
 struct FCollisionQueryParams;
@@ -86,6 +87,9 @@ public:
 	void SetPause(bool bPausa) { bPausado = bPausa; }
 	float TimeDilation = 1.f;
 
+	// The viewport the game's widgets are shown in; every world has one, also headless.
+	UGameViewportClient* GetGameViewport() const { return VistaDelJuego; }
+
 	// Quit request (the runner ends the run after this frame).
 	void PedirSalida() { bSalidaPedida = true; }
 	bool SalidaPedida() const { return bSalidaPedida; }
@@ -95,6 +99,7 @@ private:
 	TArray<AActor*> Actores;
 	TArray<APlayerController*> Controladores;
 	AGameModeBase* ModoDeJuego = nullptr;
+	UGameViewportClient* VistaDelJuego = nullptr;
 	FTimerManager Temporizadores;
 	double TiempoDelMundo = 0.0;
 	double TiempoReal = 0.0;

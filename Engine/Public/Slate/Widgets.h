@@ -3,6 +3,7 @@
 //   SNew(SOverlay) + SOverlay::Slot().HAlign(HAlign_Center)[ SNew(STextBlock).Text(T) ]
 // A tree is laid out in a window and painted as canvas calls, which the renderer
 // draws; Volcado() writes the tree as indented text for tests.
+#include "Slate/Eventos.h"
 #include "Slate/Fuentes.h"
 #include "Slate/SlateCore.h"
 
@@ -40,6 +41,13 @@ public:
 	FString Volcado() const;
 	// Lays the tree out over a window of that size and records its drawing in the canvas.
 	void PintarVentana(float Ancho, float Alto, UCanvas& Lienzo, double Tiempo) const;
+	// The same, adding to what the canvas already holds (widgets over the HUD).
+	void PintarEncima(float Ancho, float Alto, UCanvas& Lienzo, double Tiempo) const;
+
+	// Keyboard: a widget that takes the focus gets the keys and the typed characters.
+	virtual bool SupportsKeyboardFocus() const { return false; }
+	virtual FReply OnKeyDown(const FKeyEvent& Evento) { (void)Evento; return FReply::Unhandled(); }
+	virtual FReply OnKeyChar(const FCharacterEvent& Evento) { (void)Evento; return FReply::Unhandled(); }
 
 	operator TSharedRef<SWidget>() { return shared_from_this(); }
 
@@ -240,6 +248,10 @@ public:
 	STextBlock& ColorAndOpacity(const FLinearColor& C) { Color = C; return *this; }
 	STextBlock& ShadowOffset(const FVector2D& O) { Sombra = O; return *this; }
 	STextBlock& ShadowColorAndOpacity(const FLinearColor& C) { ColorDeSombra = C; return *this; }
+	STextBlock& AutoWrapText(bool B) { bPartir = B; return *this; }
+	void SetText(const FText& T) { Texto = TAttribute<FText>(T); }
+	void SetColorAndOpacity(const FLinearColor& C) { Color = C; }
+	const FLinearColor& GetColorAndOpacity() const { return Color; }
 	FText GetText() const { return Texto.Get(); }
 	const char* Tipo() const override { return "STextBlock"; }
 	FVector2D ComputeDesiredSize() const override;
@@ -254,6 +266,57 @@ private:
 	FLinearColor Color = FLinearColor::White;
 	FVector2D Sombra{0, 0};
 	FLinearColor ColorDeSombra = FLinearColor::Black;
+	bool bPartir = false; // wraps at the width it is given
+	mutable float AnchoDePartir = 0; // the width of the last painting
+};
+
+namespace ETextCommit
+{
+	enum Type : uint8 { Default, OnEnter, OnUserMovedFocus, OnCleared };
+}
+
+// One line of editable text: a caret, typing, Backspace and Delete, Home and End, and
+// Enter, which commits. A hint shows while it is empty.
+class SEditableTextBox : public SWidget
+{
+public:
+	using FOnTextChanged = std::function<void(const FText&)>;
+	using FOnTextCommitted = std::function<void(const FText&, ETextCommit::Type)>;
+
+	SEditableTextBox& Font(const FSlateFontInfo& F) { Fuente = F; return *this; }
+	SEditableTextBox& HintText(const FText& T) { Pista = T; return *this; }
+	SEditableTextBox& Text(const FText& T) { Contenido = T.ToString(); Cursor = Contenido.Len(); return *this; }
+	SEditableTextBox& OnTextChanged(FOnTextChanged F) { AlCambiar = std::move(F); return *this; }
+	SEditableTextBox& OnTextCommitted(FOnTextCommitted F) { AlConfirmar = std::move(F); return *this; }
+
+	FText GetText() const { return FText::FromString(Contenido); }
+	FText GetHintText() const { return Pista; }
+	// Sets the text as a program does: the caret stays where it was (within the text), no change event.
+	void SetText(const FText& T);
+	// The caret as a byte offset into the UTF-8 text, always at a character's start.
+	int32 GetCaret() const { return Cursor; }
+	void GoTo(int32 Byte);
+	void GoToEnd() { Cursor = Contenido.Len(); }
+
+	bool SupportsKeyboardFocus() const override { return true; }
+	FReply OnKeyDown(const FKeyEvent& Evento) override;
+	FReply OnKeyChar(const FCharacterEvent& Evento) override;
+
+	const char* Tipo() const override { return "SEditableTextBox"; }
+	FVector2D ComputeDesiredSize() const override;
+	void Pintar(const FGeometria& G, FPintura& P) const override;
+
+protected:
+	FString Ajustes() const override;
+
+private:
+	void Cambiado();
+	FSlateFontInfo Fuente;
+	FText Pista;
+	FString Contenido;
+	int32 Cursor = 0;
+	FOnTextChanged AlCambiar;
+	FOnTextCommitted AlConfirmar;
 };
 
 // Pieces around a circle, their brightness running round once a period.

@@ -4,6 +4,7 @@
 #include "HistorialDeTrucos.h"
 #include "Framework/Canvas.h"
 #include "Framework/CharacterMovementComponent.h"
+#include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
 #include "Objects/CoreUObjectDelegates.h"
 #include "Objects/Registry.h"
@@ -14,6 +15,7 @@
 #include "Platform/Time.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"
+#include "Slate/Aplicacion.h"
 #include "Slate/MoviePlayer.h"
 #include "arranque.h"
 #include "Platform/Ventana.h"
@@ -186,6 +188,8 @@ namespace mulvo::arranque
 		FModuleManager::Get().CargarTodos();
 		FCoreUObjectDelegates::PreLoadMap.Broadcast("PrimeraEscena");
 		if (!Opciones.CapturaDeCarga.IsEmpty()) CapturarPantallaDeCarga(Opciones.CapturaDeCarga);
+		// The interface (console box, name box) needs Slate before the HUD begins play.
+		FSlateApplication::Create();
 		UWorld* Mundo = NewObject<UWorld>(nullptr, FName("PrimeraEscena"));
 		UClass* ClaseDeModo = LoadClassPorRuta(RutaDelModoDeJuego, AGameModeBase::StaticClass());
 		Mundo->IniciarJuego(ClaseDeModo ? ClaseDeModo : AGameModeBase::StaticClass());
@@ -208,6 +212,7 @@ namespace mulvo::arranque
 		bool bFinDeEntrada = false;
 		auto Anterior = std::chrono::steady_clock::now();
 		int64 Hechos = 0, UltimoInforme = -1;
+		size_t Inyectada = 0; // the next of --teclas
 		auto InformarDelPeon = [&] {
 			if (!Opciones.Peon || UltimoInforme == Hechos) return;
 			UltimoInforme = Hechos;
@@ -262,10 +267,16 @@ namespace mulvo::arranque
 			for (int32 Paso = 0; Paso < Pasos && !Mundo->SalidaPedida(); ++Paso)
 			{
 				Pool.EjecutarColaDelHiloDeJuego();
+				// --teclas counts steps: one a frame headless.
+				for (; Inyectada < Opciones.Teclas.size() && Opciones.Teclas[Inyectada].Fotograma <= Hechos; ++Inyectada)
+					if (Opciones.Teclas[Inyectada].Fotograma == Hechos) mulvo::entrada::InyectarEntrada(Mundo, Opciones.Teclas[Inyectada].Evento);
 				Mundo->Tick(float(Delta));
 				FTSTicker::GetCoreTicker().Tick(float(Delta));
-				if (APlayerController* PC = Mundo->GetFirstPlayerController())
-					if (AHUD* H = PC->GetHUD()) H->DibujarFotograma(Lienzo);
+				AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
+				if (Hud) Hud->DibujarFotograma(Lienzo);
+				else Lienzo->EmpezarFotograma();
+				// The viewport's widgets (the console box) are drawn over the HUD.
+				if (UGameViewportClient* Vista = Mundo->GetGameViewport()) Vista->PintarWidgets(*Lienzo, Mundo->GetRealTimeSeconds());
 				// A screenshot asked for during the frame is written at its end.
 				FPeticionDeCaptura Captura;
 				if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
@@ -299,6 +310,7 @@ namespace mulvo::arranque
 		Pool.EjecutarColaDelHiloDeJuego();
 		Mundo->TerminarJuego();
 		delete Mundo;
+		FSlateApplication::Shutdown();
 		FModuleManager::Get().DescargarTodos();
 		DestruirReproductorDePeliculas();
 		FLog::CerrarFichero();

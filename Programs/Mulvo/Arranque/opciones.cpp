@@ -105,6 +105,14 @@ namespace mulvo::arranque
 				if (!LeerNatural(V, N) || N == 0 || N > uint64(INT64_MAX)) { R.Error = "--peon espera un numero de fotogramas mayor que 0: " + V; return R; }
 				R.Opciones.Peon = int64(N);
 			}
+			else if (A == "--teclas")
+			{
+				std::string V, Error;
+				if (!Siguiente(V)) return R;
+				auto Teclas = LeerTeclas(V, Error);
+				if (!Error.empty()) { R.Error = Error; return R; }
+				R.Opciones.Teclas.insert(R.Opciones.Teclas.end(), Teclas.begin(), Teclas.end());
+			}
 			else if (A == "--saved")
 			{
 				std::string V;
@@ -139,7 +147,7 @@ namespace mulvo::arranque
 
 	std::string TextoDeAyuda()
 	{
-		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--realtime] [--ventana [AxH]] [--help]\n"
+		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--teclas \"F TECLA EVENTO; ...\"] [--realtime] [--ventana [AxH]] [--help]\n"
 		       "\n"
 		       "Arranca la primera escena sin ventana y ejecuta cada linea de la entrada estandar\n"
 		       "como la caja de trucos (\"mulvo.Hora 12\", \"mulvo.Nubes\"...).\n"
@@ -151,6 +159,7 @@ namespace mulvo::arranque
 		       "  --captura F   al terminar, una imagen PNG de la vista y del HUD en F (relativo a la carpeta actual)\n"
 		       "  --captura-carga F  una imagen PNG de la pantalla de carga tal como se ve al cargar el mapa\n"
 		       "  --peon N      cada N fotogramas y tras el ultimo, una linea [MulvoPeon] con el estado del peon\n"
+		       "  --teclas \"...\" antes del fotograma F pulsa o suelta una tecla (nombre del motor) o fija un eje: \"90 W pulsar; 210 W soltar; 5 Mouse2D 2,0\"\n"
 		       "  --realtime    reloj real y lineas segun llegan (sin el, 60 Hz fijos y una linea por fotograma)\n"
 		       "  --ventana [AxH]  jugar en una ventana (1280x720 por omision), en tiempo real, con teclado y raton\n"
 		       "  --help        esta ayuda y el orden de registro del arranque\n";

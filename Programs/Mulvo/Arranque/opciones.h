@@ -1,6 +1,7 @@
 #pragma once
 // The runner's command line.
 #include "CoreMinimal.h"
+#include "teclas.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ namespace mulvo::arranque
 		FString Captura;                  // --captura: a picture after the last frame (absolute path)
 		FString CapturaDeCarga;           // --captura-carga: a picture of the loading screen (absolute path)
 		std::optional<int64> Peon;        // --peon N: the pawn's report every N frames and after the last
+		std::vector<FTeclaInyectada> Teclas; // --teclas: keys and axes injected before given frames
 		bool bTiempoReal = false;
 		bool bVentana = false;            // --ventana [WxH]: play in a window, in real time
 		int32 AnchoDeVentana = 1280, AltoDeVentana = 720;

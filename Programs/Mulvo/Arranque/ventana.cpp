@@ -1,6 +1,10 @@
 #include "ventana.h"
 
+#include "Core/Utf8.h"
+#include "Input/InyeccionDeEntrada.h"
 #include "Platform/Ventana.h"
+#include "Slate/Aplicacion.h"
+#include "Slate/Eventos.h"
 #include "Render/Renderer.h"
 
 #include <algorithm>
@@ -12,6 +16,9 @@ namespace mulvo::arranque
 	namespace
 	{
 		double RatonX = 0, RatonY = 0, Rueda = 0;
+		// Pixels of mouse motion to the engine's mouse axis units (its default axis sensitivity):
+		// the units --teclas and the walker's look speed are in.
+		constexpr double PixelesAUnidades = 0.07;
 	}
 
 	std::unique_ptr<FVentana> AbrirVentanaDeJuego(int32 Ancho, int32 Alto)
@@ -32,19 +39,54 @@ namespace mulvo::arranque
 
 	void EntregarEventoDeEntrada(UWorld& Mundo, const FEventoDeEntrada& Evento)
 	{
-		(void)Mundo;
 		using ETipo = FEventoDeEntrada::ETipo;
+		auto Inyectar = [&Mundo](FName Tecla, EEventoDeTecla Que, const FVector& Valor = FVector()) {
+			FEventoDeTecla E;
+			E.Tecla = FKey(Tecla);
+			E.Evento = Que;
+			E.Valor = Valor;
+			mulvo::entrada::InyectarEntrada(&Mundo, E);
+		};
 		switch (Evento.Tipo)
 		{
-		case ETipo::Pulsada: UE_LOG(LogMulvo, Display, "[MulvoVentana] %s pulsada", Evento.Tecla.c_str()); break;
-		case ETipo::Soltada: UE_LOG(LogMulvo, Display, "[MulvoVentana] %s soltada", Evento.Tecla.c_str()); break;
-		case ETipo::Eje:
-			if (Evento.Tecla == FName("MouseX")) RatonX += Evento.Valor;
-			else if (Evento.Tecla == FName("MouseY")) RatonY += Evento.Valor;
-			else Rueda += Evento.Valor;
+		case ETipo::Pulsada:
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] %s pulsada", Evento.Tecla.c_str());
+			Inyectar(Evento.Tecla, EEventoDeTecla::Pulsar);
+			break;
+		case ETipo::Soltada:
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] %s soltada", Evento.Tecla.c_str());
+			Inyectar(Evento.Tecla, EEventoDeTecla::Soltar);
 			break;
 		case ETipo::Repetida:
-		case ETipo::Texto: break;
+			// A held key is still held for the game; the interface repeats it (erasing, history).
+			if (FSlateApplication::IsInitialized()) FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(FKey(Evento.Tecla), true));
+			break;
+		case ETipo::Eje:
+			// The walker looks with the mouse's 2D axis; each motion also counts on its own axis.
+			if (Evento.Tecla == FName("MouseX"))
+			{
+				RatonX += Evento.Valor;
+				const double U = Evento.Valor * PixelesAUnidades;
+				Inyectar(Evento.Tecla, EEventoDeTecla::Eje, FVector(U, 0, 0));
+				Inyectar(FName("Mouse2D"), EEventoDeTecla::Eje, FVector(U, 0, 0));
+			}
+			else if (Evento.Tecla == FName("MouseY"))
+			{
+				RatonY += Evento.Valor;
+				const double U = Evento.Valor * PixelesAUnidades;
+				Inyectar(Evento.Tecla, EEventoDeTecla::Eje, FVector(U, 0, 0));
+				Inyectar(FName("Mouse2D"), EEventoDeTecla::Eje, FVector(0, U, 0));
+			}
+			else
+			{
+				Rueda += Evento.Valor;
+				Inyectar(Evento.Tecla, EEventoDeTecla::Eje, FVector(Evento.Valor, 0, 0));
+			}
+			break;
+		case ETipo::Texto:
+			if (FSlateApplication::IsInitialized())
+				for (uint32 C : CodigosDe(Evento.Texto)) FSlateApplication::Get().ProcessKeyCharEvent(FCharacterEvent(C));
+			break;
 		}
 	}
 

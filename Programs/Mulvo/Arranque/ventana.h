@@ -14,8 +14,9 @@ namespace mulvo::arranque
 	// message (already printed) when there is no display to open it on.
 	std::unique_ptr<FVentana> AbrirVentanaDeJuego(int32 Ancho, int32 Alto);
 
-	// Where one input event of the window goes. Keys and buttons pressed and released are
-	// written to the log as "[MulvoVentana] W pulsada"; mouse motion is summed for the end line.
+	// Where one input event of the window goes: into the game's input through the one door the
+	// injected keys use, text to the interface. Presses and releases are also written to the log
+	// ("[MulvoVentana] W pulsada"); mouse motion is summed for the end line.
 	void EntregarEventoDeEntrada(UWorld& Mundo, const FEventoDeEntrada& Evento);
 
 	// The fixed steps to run for a drawn frame after Delta seconds of real time. The time not yet

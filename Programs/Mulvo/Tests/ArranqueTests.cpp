@@ -153,12 +153,33 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 		{"mulvo", "--captura"}, {"mulvo", "--captura="}, {"mulvo", "--captura-carga"}, {"mulvo", "--captura-carga="}, {"mulvo", "--peon"},
 		{"mulvo", "--peon", "0"}, {"mulvo", "--peon", "-5"}, {"mulvo", "--peon", "5x"}, {"mulvo", "--peon=cinco"},
 		{"mulvo", "--ventana", "100x100"}, {"mulvo", "--ventana", "1600x"}, {"mulvo", "--ventana=grande"}, {"mulvo", "--ventana", "99999x900"},
+		{"mulvo", "--teclas"}, {"mulvo", "--teclas", "W pulsar"}, {"mulvo", "--teclas", "-1 W pulsar"}, {"mulvo", "--teclas", "9 W"},
+		{"mulvo", "--teclas", "9 W apretar"}, {"mulvo", "--teclas", "9 W pulsar ya"}, {"mulvo", "--teclas", "9 Mouse2D 1,"},
+		{"mulvo", "--teclas", "9 Mouse2D nan"}, {"mulvo", "--teclas", "9 Mouse2D 1,2,3"}, {"mulvo", "--teclas", "1 W pulsar; 2.5 W soltar"},
 	};
 	for (const auto& M : Malos)
 	{
 		FResultadoDeOpciones R = LeerOpciones(int(M.size()), M.data());
 		EXPECT_FALSE(R.Error.empty()) << M.back();
 	}
+}
+
+TEST(OpcionesTest, InjectedKeysAreReadInFrameOrder)
+{
+	const char* Argv[] = {"mulvo", "--teclas", " 210 W soltar ;90 W pulsar; ; 90 Mouse2D 2,-0.5; 5 Gamepad_LeftTriggerAxis 0.25; 7 Teclado_raro pulsar"};
+	FResultadoDeOpciones R = LeerOpciones(3, Argv);
+	ASSERT_TRUE(R.Error.empty()) << R.Error;
+	const auto& T = R.Opciones.Teclas;
+	ASSERT_EQ(T.size(), 5u);
+	EXPECT_EQ(T[0].Fotograma, 5);
+	EXPECT_EQ(T[0].Evento.Evento, EEventoDeTecla::Eje);
+	EXPECT_EQ(T[0].Evento.Valor, FVector(0.25, 0, 0));
+	EXPECT_EQ(T[1].Fotograma, 7); // an unknown key is kept: it simply never fires
+	EXPECT_EQ(T[2].Evento.Tecla, FKey("W"));
+	EXPECT_EQ(T[2].Evento.Evento, EEventoDeTecla::Pulsar);
+	EXPECT_EQ(T[3].Evento.Valor, FVector(2, -0.5, 0)); // same frame: as written
+	EXPECT_EQ(T[4].Fotograma, 210);
+	EXPECT_EQ(T[4].Evento.Evento, EEventoDeTecla::Soltar);
 }
 
 TEST(ConsolaTest, RunsALineAndWordsTheResult)
@@ -351,4 +372,44 @@ TEST(VentanaTest, StepsCatchUpToTheCapThenTheGameSlowsDown)
 		EXPECT_GE(Acumulado, 0.0);
 		EXPECT_LT(Acumulado, Paso);
 	}
+}
+
+TEST(EjecucionTest, InjectedKeysWalkAndRunThePawn)
+{
+	// W held from frame 90 to 210: 2 s at up to 300 cm/s after the ramp; with left Shift, 650 cm/s.
+	const std::string Carpeta = testing::TempDir() + "ejecucion_teclas_" + std::to_string(::getpid()) + "/";
+	struct FLimpieza { std::string Ruta; ~FLimpieza() { std::error_code E; std::filesystem::remove_all(Ruta, E); } } Limpieza{Carpeta};
+	std::filesystem::create_directories(Carpeta);
+	auto Recorrido = [&](const char* Teclas, double& Velocidad) {
+		TArray<FString> Lineas;
+		const int32 Id = FLog::AnadirObservador([&Lineas](const FString& L) { if (L.StartsWith("[MulvoPeon]")) Lineas.Add(L); });
+		const char* Argv[] = {"mulvo", "--frames", "330", "--peon", "30", "--teclas", Teclas};
+		FResultadoDeOpciones R = LeerOpciones(7, Argv);
+		EXPECT_TRUE(R.Error.empty()) << R.Error;
+		R.Opciones.Guardado = FString(Carpeta);
+		std::FILE* F = std::fopen("/dev/null", "r");
+		EXPECT_EQ(Ejecutar(R.Opciones, F), 0);
+		std::fclose(F);
+		FLog::QuitarObservador(Id);
+		EXPECT_EQ(Lineas.Num(), 11);
+		auto Leer = [](const FString& L, double& V) {
+			double X = 0, Y = 0, Z = 0, G = 0;
+			char Modo[16] = {};
+			int A = -1;
+			long long N = 0;
+			EXPECT_EQ(std::sscanf(L.Utf8().c_str(), "[MulvoPeon] fotograma %lld pos %lf %lf %lf vel %lf giro %lf modo %15s agachado %d", &N, &X, &Y, &Z, &V, &G, Modo, &A), 8);
+			return FVector(X, Y, Z);
+		};
+		double V0 = 0, V1 = 0;
+		const FVector Antes = Leer(Lineas[2], V0), Despues = Leer(Lineas.Last(), V1);
+		Leer(Lineas[6], Velocidad); // frame 210, W still held
+		EXPECT_EQ(V0, 0.0);
+		EXPECT_EQ(V1, 0.0);
+		return FVector::Dist2D(Antes, Despues);
+	};
+	double V = 0;
+	EXPECT_NEAR(Recorrido("90 W pulsar; 210 W soltar", V), 570.0, 30.0);
+	EXPECT_EQ(V, 300.0);
+	EXPECT_GT(Recorrido("90 W pulsar; 90 LeftShift pulsar; 210 W soltar", V), 1100.0);
+	EXPECT_EQ(V, 650.0);
 }

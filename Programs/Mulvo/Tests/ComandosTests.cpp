@@ -42,8 +42,7 @@ TEST(ComandosTest, EveryCommandIsRegisteredAtStartUp)
 	// A stand-in keeps the catalogue's help; a landed row its own.
 	EXPECT_TRUE(EsPendiente("mulvo.Pilotar"));
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Pilotar")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Pilotar")->Ayuda));
-	EXPECT_TRUE(EsPendiente("mulvo.Trucos"));
-	for (const char* Landed : {"mulvo.Hora", "mulvo.Despues", "mulvo.Marca", "mulvo.Vuelos"}) EXPECT_FALSE(EsPendiente(Landed)) << Landed;
+	for (const char* Landed : {"mulvo.Hora", "mulvo.Despues", "mulvo.Marca", "mulvo.Vuelos", "mulvo.Trucos", "mulvo.Avisar"}) EXPECT_FALSE(EsPendiente(Landed)) << Landed;
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Vuelos")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Vuelos")->Ayuda));
 }
 
@@ -51,7 +50,8 @@ TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 {
 	mulvo::arranque::RegistrarTodo();
 	EXPECT_EQ(Ejecutar("mulvo.Pilotar"), FString("Hecho: mulvo.Pilotar\nPendiente: mulvo.Pilotar"));
-	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5\nPendiente: mulvo.Trucos"));
+	// Without a console box (no world here) mulvo.Trucos does nothing.
+	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5"));
 	EXPECT_EQ(Ejecutar("mulvo.Nubes"), FString("Hecho: mulvo.Nubes\nmulvo.Nubes = 150"));
 	// Any command's help is one "?" away.
 	EXPECT_EQ(Ejecutar("mulvo.Pilotar ?"), FString("Hecho: mulvo.Pilotar ?\nmulvo.Pilotar: A los mandos de un avion en la cabecera mas cercana: mulvo.Pilotar [tipo]"));

@@ -1,6 +1,7 @@
 #include "HistorialDeTrucos.h"
 
 #include "Console/ConsoleManager.h"
+#include "Core/Utf8.h"
 
 void HistorialDeTrucos::Anadir(const std::string& Linea)
 {
@@ -30,7 +31,8 @@ namespace mulvo::ui
 		FString Impreso = Salida.Texto.TrimEnd();
 		if (!Impreso.IsEmpty())
 		{
-			if (MaximoDeSalida > 0 && Impreso.Len() > MaximoDeSalida) Impreso = Impreso.Right(MaximoDeSalida);
+			// Whole characters: a cut through one would leave broken UTF-8 on screen.
+			if (MaximoDeSalida > 0) Impreso = FString(UltimosCaracteres(Impreso.Utf8(), MaximoDeSalida));
 			R.Mensaje += "\n";
 			R.Mensaje += Impreso;
 		}

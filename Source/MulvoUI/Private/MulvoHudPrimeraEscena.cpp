@@ -1,6 +1,185 @@
 #include "MulvoHudPrimeraEscena.h"
 
+#include "Actores/MulvoExplorador.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "MulvoCajaDeTrucos.h"
+#include "Platform/Paths.h"
+#include "Platform/Png.h"
+#include "Platform/Time.h"
+#include "Render/Texture.h"
+#include "kit_del_hud.h"
+
+#include <cstring>
+
 IMPLEMENT_MULVO_CLASS(AMulvoHudPrimeraEscena, "MulvoHudPrimeraEscena")
+
+using namespace mulvo::ui;
 
 AMulvoHudPrimeraEscena::AMulvoHudPrimeraEscena() = default;
 AMulvoHudPrimeraEscena::~AMulvoHudPrimeraEscena() = default;
+
+void AMulvoHudPrimeraEscena::BeginPlay()
+{
+	Super::BeginPlay();
+	CajaTrucos = MulvoCajaDeTrucos::Crear(GetWorld());
+}
+
+void AMulvoHudPrimeraEscena::EndPlay(EEndPlayReason Motivo)
+{
+	CajaDeNombre.reset();
+	if (CajaTrucos)
+	{
+		CajaTrucos->Liberar();
+		CajaTrucos.reset();
+	}
+	Super::EndPlay(Motivo);
+}
+
+void AMulvoHudPrimeraEscena::NotifyHitBoxBeginCursorOver(FName Nombre)
+{
+	Super::NotifyHitBoxBeginCursorOver(Nombre);
+	CajaBajoElCursor = Nombre;
+}
+
+void AMulvoHudPrimeraEscena::NotifyHitBoxEndCursorOver(FName Nombre)
+{
+	Super::NotifyHitBoxEndCursorOver(Nombre);
+	// Moving straight onto another box: its begin may come first, and must stand.
+	if (CajaBajoElCursor == Nombre) CajaBajoElCursor = FName();
+}
+
+void AMulvoHudPrimeraEscena::NotifyHitBoxClick(FName Nombre)
+{
+	Super::NotifyHitBoxClick(Nombre);
+	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetOwningPlayerController())) PC->Boton(Nombre.ToString());
+}
+
+void AMulvoHudPrimeraEscena::DrawHUD()
+{
+	Super::DrawHUD();
+	AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetOwningPlayerController());
+	if (!PC || !Canvas) return;
+	AMulvoExplorador* Peon = Cast<AMulvoExplorador>(PC->GetPawn());
+	UWorld* Mundo = GetWorld();
+	AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	const float W = Canvas->ClipX, H = Canvas->ClipY;
+
+	CargarMarca();
+	GestionarCajaDeNombre(*PC);
+	// The pause thumbnail shows the world without the HUD.
+	if (PC->bCapturandoMiniatura) return;
+	ActualizarPreparacion(PC->MenuAbierto, PC->bReanudada, Modo);
+
+	if (PC->MenuAbierto)
+	{
+		DibujarMenuDePausa(W, H, *PC);
+		const FString Version = TituloDelJuego() + "  v" + VersionDelProyecto();
+		TextoConSombra(W - AnchoDeTexto(Canvas, Version, 0.9f) - 24, H - 30, Version, FLinearColor(0.8f, 0.8f, 0.8f, 1.f), 0.9f);
+		return;
+	}
+
+	if ((!bPreparacionActiva || OpacidadPreparacion < 1.f) && Peon && Modo)
+	{
+		if (PC->CartaAbierta) DibujarCarta(W, H, *PC, *Modo, *Peon);
+		else
+		{
+			MarcarPaneles(*PC, *Modo);
+			DibujarColumnaDeObjetivos(W, H, *PC, *Modo);
+			DibujarReloj(W, H, *PC, *Modo);
+			if (PC->Ajustes.Minimapa) DibujarMinimapa(W, H, *PC);
+			DibujarIndicadoresDeVehiculo(W, H, *PC);
+			DibujarIndicacion(W, H, *PC);
+			if (!PC->bCartaDeMensaje) DibujarAvisos(W, H, *PC);
+			DibujarMira(W, H, *PC);
+			DibujarCentro(W, H, *PC);
+			DibujarPanelDeMochila(W, H, *PC);
+			DibujarBarraDeAyudas(W, H, *PC);
+			DibujarPaneles(W, H, *PC);
+			DibujarMenuDeAcciones(W, H, *PC);
+			DibujarAyudaYCamara(W, H, *PC);
+			DibujarDepuracion(W, H, *PC);
+		}
+	}
+	DibujarPreparacion(W, H, *PC);
+}
+
+void AMulvoHudPrimeraEscena::ActualizarPreparacion(bool bMenuAbierto, bool bReanudada, const AMulvoPrimeraEscenaGameMode* Modo)
+{
+	const double Ahora = FPlatformTime::Seconds();
+	if (bMenuAbierto || bMenuAbierto == bMenuEstabaAbierto || bReanudada)
+	{
+		bMenuEstabaAbierto = bMenuAbierto;
+		if (bMenuAbierto) bPreparacionActiva = false;
+	}
+	else
+	{
+		// The menu has just closed on a new or loaded game (or this is the first frame).
+		bPreparacionActiva = true;
+		HoraDeListo = -1;
+		bMenuEstabaAbierto = false;
+		InicioPreparacion = Ahora;
+	}
+	if (!bPreparacionActiva)
+	{
+		OpacidadPreparacion = 0;
+		return;
+	}
+	TranscurridoPreparacion = float(Ahora - InicioPreparacion);
+	const int32 Residentes = Modo ? Modo->NumeroDeCeldasResidentes() : 0;
+	const int32 Pendientes = Modo ? Modo->CeldasEnConstruccion.Num() : 0;
+	const int32 Total = std::max(1, Residentes + Pendientes);
+	Preparacion P = progreso_de_preparacion(TranscurridoPreparacion, Residentes, Total, HoraDeListo);
+	if (P.bLista && HoraDeListo < 0)
+	{
+		HoraDeListo = TranscurridoPreparacion;
+		P = progreso_de_preparacion(TranscurridoPreparacion, Residentes, Total, HoraDeListo);
+	}
+	ProgresoPreparacion = P.Progreso;
+	OpacidadPreparacion = P.Opacidad;
+	bPreparacionActiva = P.bActiva;
+}
+
+void AMulvoHudPrimeraEscena::CargarMarca()
+{
+	if (bMarcaCargada) return;
+	bMarcaCargada = true;
+	// The headless runner has no window whose title could be set.
+	auto Cargar = [](const char* Fichero) -> UTexture2D* {
+		const FString Ruta = FPaths::Combine(FPaths::ProjectContentDir(), "Marca", Fichero);
+		FImagenBGRA Imagen;
+		if (!FPaths::FileExists(Ruta) || !FPng::Cargar(Ruta, Imagen) || Imagen.Ancho <= 0 || Imagen.Alto <= 0) return nullptr;
+		if (int64(Imagen.Ancho) * Imagen.Alto * 4 >= (int64(1) << 31)) return nullptr;
+		UTexture2D* T = UTexture2D::CreateTransient(Imagen.Ancho, Imagen.Alto, PF_B8G8R8A8, FName(Fichero));
+		if (!T) return nullptr;
+		std::memcpy(T->LockMip0(), Imagen.Pixeles.GetData(), size_t(Imagen.Pixeles.Num()));
+		T->UnlockMip0();
+		return T;
+	};
+	TexturaLogo = Cargar("logo.png");
+	TexturaEmblema = Cargar("emblema.png");
+	TexturaPortada = Cargar("portada.png");
+}
+
+void AMulvoHudPrimeraEscena::GestionarCajaDeNombre(AMulvoPlayerController& PC)
+{
+	// The name-entry box opens for a pending name request of the pause menu, which lands with it.
+	(void)PC;
+}
+
+// Layers whose drawing lands with their own work.
+void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
+void AMulvoHudPrimeraEscena::DibujarMenuDePausa(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarPreparacion(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarMira(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarCentro(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarPaneles(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float, float, AMulvoPlayerController&) {}
+void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerController&) {}

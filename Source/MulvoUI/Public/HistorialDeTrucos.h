@@ -28,6 +28,6 @@ namespace mulvo::ui
 {
 	// Runs a line as the console box does: trimmed, added to the history, run through the console
 	// manager with the world. What the command printed follows the message; MaximoDeSalida > 0
-	// keeps only that many of its last characters (the box shows 600), 0 keeps everything.
+	// keeps only that many of its last characters, whole ones (the box shows 600), 0 keeps everything.
 	FResultadoDeTrucos EjecutarLinea(const FString& Texto, UWorld* Mundo, HistorialDeTrucos& Historial, int32 MaximoDeSalida);
 }

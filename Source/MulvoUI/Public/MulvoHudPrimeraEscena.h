@@ -3,7 +3,25 @@
 // panels and the pause menu, drawn on the canvas every frame.
 #include "Framework/Canvas.h"
 
+#include "lote_de_triangulos.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 class UTexture2D;
+class AMulvoPlayerController;
+class AMulvoPrimeraEscenaGameMode;
+class AMulvoExplorador;
+class MulvoCajaDeTrucos;
+class SMulvoCajaDeNombre;
+
+// Where a notice's card is drawn, smoothed from frame to frame.
+struct EstadoDeAvisoEnPantalla
+{
+	int64 Id = 0;
+	float Y = 0;
+};
 
 class AMulvoHudPrimeraEscena : public AHUD
 {
@@ -12,11 +30,85 @@ public:
 	AMulvoHudPrimeraEscena();
 	~AMulvoHudPrimeraEscena() override;
 
+	void BeginPlay() override;
+	void EndPlay(EEndPlayReason Motivo) override;
+	void NotifyHitBoxClick(FName Nombre) override;
+	void NotifyHitBoxBeginCursorOver(FName Nombre) override;
+	void NotifyHitBoxEndCursorOver(FName Nombre) override;
+	void DrawHUD() override;
+
+	// ---- Drawing kit: every call goes to the HUD's canvas and nothing is drawn without one.
+	void TextoConSombra(float X, float Y, const FString& Texto, const FLinearColor& Color, float Escala);
+	void TextoConSombraFuerte(UFont* Fuente, float X, float Y, const FString& Texto, const FLinearColor& Color, float Escala);
+	void TextoCentrado(UCanvas* Lienzo, float X, float Y, const FString& Texto, const FLinearColor& Color, float Escala);
+	static float AnchoDeTexto(const UCanvas* Lienzo, const FString& Texto, float Escala);
+	static float AnchoDeTextoConFuente(const UCanvas* Lienzo, const UFont* Fuente, const FString& Texto, float Escala);
+	static float AltoDeLinea(const UCanvas* Lienzo, const UFont* Fuente, float Escala);
+	static void PartirEnLineas(TArray<FString>& Lineas, const UCanvas* Lienzo, const FString& Texto, float AnchoMaximo, float Escala);
+	void CajaRedondeada(UCanvas* Lienzo, float X, float Y, float W, float H, float Radio, const FLinearColor& Color);
+	void BarraDeNivel(UCanvas* Lienzo, float X, float Y, float W, float H, float NivelIzquierdo, float NivelDerecho, float Alfa);
+	void Rectangulo(UCanvas* Lienzo, float X, float Y, float W, float H, const FLinearColor& Color);
+	void AnilloDePuntos(UCanvas* Lienzo, float X, float Y, float Radio, const FLinearColor& Color, int32 Cuenta, float MedioLado);
+	void DibujarFondoDePanel(float X, float Y, float W, float H, const FLinearColor& Acento);
+
+	// ---- Layers
+	void DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo);
+	void DibujarReloj(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo);
+	void DibujarAvisos(float W, float H, AMulvoPlayerController& PC);
+	// Layers whose drawing lands later: they draw nothing yet.
+	void DibujarCarta(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo, AMulvoExplorador& Peon);
+	void DibujarMenuDePausa(float W, float H, AMulvoPlayerController& PC);
+	void DibujarPreparacion(float W, float H, AMulvoPlayerController& PC);
+	void DibujarMinimapa(float W, float H, AMulvoPlayerController& PC);
+	void DibujarIndicadoresDeVehiculo(float W, float H, AMulvoPlayerController& PC);
+	void DibujarIndicacion(float W, float H, AMulvoPlayerController& PC);
+	void DibujarMira(float W, float H, AMulvoPlayerController& PC);
+	void DibujarCentro(float W, float H, AMulvoPlayerController& PC);
+	void DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC);
+	void DibujarBarraDeAyudas(float W, float H, AMulvoPlayerController& PC);
+	void DibujarPaneles(float W, float H, AMulvoPlayerController& PC);
+	void DibujarMenuDeAcciones(float W, float H, AMulvoPlayerController& PC);
+	void DibujarAyudaYCamara(float W, float H, AMulvoPlayerController& PC);
+	void DibujarDepuracion(float W, float H, AMulvoPlayerController& PC);
+	// The content hashes of the stock column, the day list and the village orders, in that order.
+	void MarcarPaneles(AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo);
+
+	// ---- Frame state
+	// The world-preparation gate of this frame: menu open, resumed, the game mode.
+	void ActualizarPreparacion(bool bMenuAbierto, bool bReanudada, const AMulvoPrimeraEscenaGameMode* Modo);
+	void CargarMarca();
+	void GestionarCajaDeNombre(AMulvoPlayerController& PC);
+	bool PreparacionActiva() const { return bPreparacionActiva; }
+	float OpacidadDePreparacion() const { return OpacidadPreparacion; }
+	float ProgresoDePreparacion() const { return ProgresoPreparacion; }
+	FName CajaEncima() const { return CajaBajoElCursor; }
+	const std::unordered_map<int64, EstadoDeAvisoEnPantalla>& EstadosDeAvisos() const { return EstadosDeAvisosEnPantalla; }
+	TSharedPtr<MulvoCajaDeTrucos> CajaDeTrucos() const { return CajaTrucos; }
+
 private:
+	// Fills a batch with a rounded box's triangles.
+	void AnadirCajaRedondeada(float X, float Y, float W, float H, float Radio, const FLinearColor& Color);
+
 	TObjectPtr<UTexture2D> TexturaCarta = nullptr;
+	int32 RevisionDeLaCarta = -1;
 	TObjectPtr<UTexture2D> TexturaNiebla = nullptr;
+	uint64 ClaveDeLaNiebla = 0;
+	std::unordered_map<int64, EstadoDeAvisoEnPantalla> EstadosDeAvisosEnPantalla;
+	FName CajaBajoElCursor;
 	TMap<FString, TObjectPtr<UTexture2D>> Miniaturas;
+	TMap<FString, int64> SellosDeMiniaturas;
+	TSharedPtr<SMulvoCajaDeNombre> CajaDeNombre;
 	TObjectPtr<UTexture2D> TexturaLogo = nullptr;
 	TObjectPtr<UTexture2D> TexturaEmblema = nullptr;
 	TObjectPtr<UTexture2D> TexturaPortada = nullptr;
+	bool bMarcaCargada = false;
+	TSharedPtr<MulvoCajaDeTrucos> CajaTrucos;
+	bool bPreparacionActiva = false;
+	bool bMenuEstabaAbierto = true;
+	double InicioPreparacion = 0;
+	float TranscurridoPreparacion = 0;
+	float HoraDeListo = -1;
+	float ProgresoPreparacion = 0;
+	float OpacidadPreparacion = 0;
+	LoteDeTriangulos Lote; // reused by the kit's shapes
 };

@@ -86,5 +86,6 @@ namespace mulvo
 		RegistrarTabla(ComandosSinEfecto());
 		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosDeActores());
+		RegistrarTabla(ComandosDeAvisos());
 	}
 }

@@ -6,6 +6,7 @@ focus goes, shows on screen the picture mulvo.Captura writes, and closes cleanly
 Usage: ventana_xvfb.py MULVO WORKDIR. Exit 77 (skipped) when Xvfb or the X libraries are missing."""
 import ctypes
 import ctypes.util
+import math
 import os
 import re
 import shutil
@@ -171,6 +172,12 @@ def leer_png(ruta):
     return ancho, alto, bpp, filas
 
 
+def peon(texto):
+    """The pawn's report lines: (step, x, y, z, speed, yaw)."""
+    return [(int(m.group(1)),) + tuple(float(m.group(i)) for i in range(2, 7)) for m in re.finditer(
+        r"^\[MulvoPeon\] fotograma (\d+) pos (-?[\d.]+) (-?[\d.]+) (-?[\d.]+) vel ([\d.]+) giro (-?[\d.]+)", texto, re.M)]
+
+
 class Juego:
     def __init__(self, nombre, *args):
         self.salida = open(os.path.join(trabajo, nombre + ".txt"), "w+")
@@ -200,7 +207,7 @@ class Juego:
 
 XK_w, XK_d = 0x77, 0x64
 try:
-    j = Juego("ventana", "--peon", "30")
+    j = Juego("ventana", "--peon", "1")
     if j.esperar(r"^\[MulvoPeon\] fotograma 30 "):
         v, atr = ventana_del_juego(640, 360)
         if not v:
@@ -210,23 +217,62 @@ try:
             XT.XTestFakeMotionEvent(d, -1, atr.x + 320, atr.y + 180, 0)
             X.XFlush(d)
             time.sleep(0.5)
+
+            # Forward held for two seconds of game time (the steps, not the wall clock: a software
+            # renderer slows the game down) moves the walker at its walking speed, 300 cm/s.
             tecla(XK_w, True)
             j.esperar(r"^\[MulvoVentana\] W pulsada$")
-            time.sleep(1.0)
+            inicio = j.esperar(r"^\[MulvoPeon\] fotograma (\d+) .* vel [1-9]")
+            if inicio:
+                f0 = int(inicio.group(1))
+                j.esperar(r"^\[MulvoPeon\] fotograma %d " % (f0 + 120))
             tecla(XK_w, False)
             j.esperar(r"^\[MulvoVentana\] W soltada$")
+            j.esperar(r"^\[MulvoPeon\] .* vel 0\.0 giro")
+            if inicio:
+                pasos = {p[0]: p for p in peon(j.texto())}
+                a_, b_ = pasos.get(f0 + 30), pasos.get(f0 + 120)
+                if not a_ or not b_:
+                    fallo("faltan lineas del peon entre %d y %d" % (f0 + 30, f0 + 120))
+                else:
+                    dx, dy = b_[1] - a_[1], b_[2] - a_[2]
+                    velocidad = math.hypot(dx, dy) / (90 / 60.0)
+                    rumbo = math.radians(a_[5])
+                    adelante = (dx * math.cos(rumbo) + dy * math.sin(rumbo)) / max(math.hypot(dx, dy), 1e-6)
+                    print("andando: %.1f cm/s, %.3f hacia delante" % (velocidad, adelante))
+                    if abs(velocidad - 300.0) > 30.0 or adelante < 0.99:
+                        fallo("con W el peon anda a %.1f cm/s (%.3f hacia delante), no a 300 hacia delante" % (velocidad, adelante))
+
+            # Mouse motion to the right turns the view.
+            giro0 = peon(j.texto())[-1][5]
             for _ in range(10):
                 XT.XTestFakeRelativeMotionEvent(d, 12, 0, 0)
                 X.XFlush(d)
                 time.sleep(0.05)
+            ultimo = peon(j.texto())[-1][0]
+            j.esperar(r"^\[MulvoPeon\] fotograma %d " % (ultimo + 8))
+            giro1 = peon(j.texto())[-1][5]
+            print("giro: %.1f -> %.1f" % (giro0, giro1))
+            # 120 pixels: 8.4 mouse units, 2.5 degrees each at the walker's sensitivity 1.
+            vuelta = ((giro1 - giro0) + 180) % 360 - 180
+            if abs(vuelta - 21.0) > 2.0:
+                fallo("120 pixeles a la derecha giran la vista %.1f grados, no 21: %.1f -> %.1f" % (vuelta, giro0, giro1))
 
-            # A held key is let go when the focus goes elsewhere.
-            tecla(XK_d, True)
-            j.esperar(r"^\[MulvoVentana\] D pulsada$")
+            # A held key is let go when the focus goes elsewhere, and the walker stops.
+            tecla(XK_w, True)
+            j.esperar(r"^\[MulvoVentana\] W pulsada$")
+            andando = j.esperar(r"^\[MulvoPeon\] fotograma (\d+) .* vel [1-9]")
             X.XSetInputFocus(d, raiz, 0, 0)
             X.XFlush(d)
-            j.esperar(r"^\[MulvoVentana\] D soltada$")
-            tecla(XK_d, False)
+            j.esperar(r"^\[MulvoVentana\] W soltada$")
+            if andando:
+                desde = int(andando.group(1))
+                fin = time.time() + 120
+                while time.time() < fin and not [p for p in peon(j.texto()) if p[0] > desde and p[4] == 0.0]:
+                    time.sleep(0.2)
+                if not [p for p in peon(j.texto()) if p[0] > desde and p[4] == 0.0]:
+                    fallo("con W pulsada y sin foco el peon no se para")
+            tecla(XK_w, False)
 
             # What the window shows is what mulvo.Captura writes of that frame.
             captura = os.path.join(trabajo, "captura.png")

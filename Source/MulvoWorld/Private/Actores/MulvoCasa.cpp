@@ -1,10 +1,16 @@
 #include "Actores/MulvoCasa.h"
 
 #include "Actores/ajustes_de_componentes.h"
+#include "Actores/caja_en_arrays.h"
+#include "Urbanismo/materiales_de_superficie.h"
 
 #include "Physics/ShapeComponents.h"
 #include "Render/LightComponent.h"
+#include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
+
+#include <algorithm>
+#include <cmath>
 
 IMPLEMENT_MULVO_CLASS(AMulvoCasa, "MulvoCasa")
 
@@ -46,6 +52,61 @@ AMulvoCasa::AMulvoCasa()
 void AMulvoCasa::MallaSinCocinadoAsincrono()
 {
 	if (Malla) Malla->bUseAsyncCooking = false;
+}
+
+void AMulvoCasa::AbrirPuerta()
+{
+	PuertaCerrada = false;
+	AnguloObjetivo = 95.f;
+	SetActorTickEnabled(true);
+}
+
+void AMulvoCasa::EntornarPuerta()
+{
+	PuertaCerrada = true;
+	AnguloObjetivo = AnguloObjetivo <= 1.f ? 35.f : 0.f;
+	SetActorTickEnabled(true);
+}
+
+void AMulvoCasa::CerrarPuerta()
+{
+	PuertaCerrada = true;
+	AnguloObjetivo = 0.f;
+	SetActorTickEnabled(true);
+}
+
+void AMulvoCasa::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	const float Paso = std::max(DeltaSeconds, 0.f) * 170.f; // degrees a second
+	AnguloDePuerta = AnguloDePuerta >= AnguloObjetivo ? std::max(AnguloDePuerta - Paso, AnguloObjetivo)
+	                                                  : std::min(AnguloDePuerta + Paso, AnguloObjetivo);
+	ActualizarPuerta();
+	if (std::abs(AnguloDePuerta - AnguloObjetivo) <= 1e-8f) SetActorTickEnabled(false);
+}
+
+void AMulvoCasa::ActualizarPuerta()
+{
+	if (!MallaPuerta) return;
+	// The front wall's outer face is at x = Ancho / 2; the leaf hangs from a hinge at its +y edge.
+	const float D = Ancho, W = AnchoDePuerta, H = AltoDePuerta, Z = NivelDelSuelo, T = GrosorDeMuro;
+	FProcMeshSection S;
+	caja_en_arrays(S, FVector(D / 2 - 0.35f * T, 2 - W / 2, Z), FVector(D / 2 + 6, W / 2 - 2, Z + H - 4),
+	               FLinearColor(0.55f, 0.32f, 0.14f, 1.f));
+	caja_en_arrays(S, FVector(D / 2 + 6, -0.28f * W - 3, Z + 0.45f * H), FVector(D / 2 + 11, 3 - 0.28f * W, Z + 0.45f * H + 6),
+	               FLinearColor(0.25f, 0.25f, 0.28f, 1.f));
+	const FQuat Giro = FRotator(0, AnguloDePuerta, 0).Quaternion();
+	const FVector Bisagra(D / 2, W / 2 - 2, 0);
+	for (FVector& P : S.Posiciones) P = Bisagra + Giro.RotateVector(P - Bisagra);
+	for (FVector& N : S.Normales) N = Giro.RotateVector(N);
+	for (FProcMeshTangent& Tg : S.Tangentes) Tg.TangentX = Giro.RotateVector(Tg.TangentX);
+	MallaPuerta->SetCollisionEnabled(AnguloDePuerta < 5.f ? ECollisionEnabled::QueryAndPhysics : ECollisionEnabled::NoCollision);
+	S.bColision = true;
+	MallaPuerta->CrearSeccion(0, std::move(S));
+	if (!MaterialPuerta) MaterialPuerta = crear_material_de_superficie(3, this, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.85f, 0.f, 1.f);
+	MallaPuerta->SetMaterial(0, MaterialPuerta);
+	MallaPuerta->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+	MallaPuerta->SetVisibility(true);
 }
 
 AMulvoCasa::~AMulvoCasa() = default;

@@ -7,6 +7,9 @@
 #include "Municipios/malla_municipio.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"
+#include "Urbanismo/ciclo_de_semaforos.h"
+
+#include "Framework/World.h"
 
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/material_de_luz.h"
@@ -44,6 +47,12 @@ AMulvoMunicipio::AMulvoMunicipio()
 }
 
 void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
+
+void AMulvoMunicipio::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	if (!Lentes.IsEmpty() && GetWorld()) mulvo::escena::ciclo_de_semaforos(Lentes, GetWorld()->GetTimeSeconds());
+}
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;
 

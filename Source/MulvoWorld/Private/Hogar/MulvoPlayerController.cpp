@@ -7,7 +7,8 @@ IMPLEMENT_MULVO_CLASS(AMulvoPlayerController, "MulvoPlayerController")
 AMulvoPlayerController::AMulvoPlayerController() = default;
 AMulvoPlayerController::~AMulvoPlayerController() = default;
 
-void AMulvoPlayerController::Avisar(const FString& Texto) { UE_LOG(LogMulvo, Display, "[MulvoAviso] %s", *Texto); }
+// Until the controller's own notice rules land, a notice goes to the feed, which also logs it.
+void AMulvoPlayerController::Avisar(const FString& Texto) { AvisarConCategoria(Texto); }
 
 FString AMulvoPlayerController::TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura)
 {

@@ -1,24 +1,30 @@
 #include "Urbanismo/montar_rotulos.h"
 
+#include "Geo/rotulos.h"
+
+#include "Render/ProceduralMeshComponent.h"
+
 namespace mulvo::escena
 {
 	namespace
 	{
-		std::vector<RotulosMontados>& grabados()
-		{
-			static std::vector<RotulosMontados> G;
-			return G;
-		}
+		constexpr size_t MontajesGuardados = 64;
+	}
+
+	std::vector<MontajeDeRotulos>& montajes_de_rotulos()
+	{
+		static std::vector<MontajeDeRotulos> Montajes;
+		return Montajes;
 	}
 
 	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos)
 	{
-		std::vector<RotulosMontados>& G = grabados();
-		if (G.size() >= 32) G.erase(G.begin());
-		G.push_back({Componente, Rotulos});
+		std::vector<MontajeDeRotulos>& Montajes = montajes_de_rotulos();
+		if (Montajes.size() >= MontajesGuardados) Montajes.erase(Montajes.begin());
+		Montajes.push_back(MontajeDeRotulos{TWeakObjectPtr<UProceduralMeshComponent>(Componente), Componente == nullptr, Rotulos});
+		if (!Componente) return 0;
+		// Whatever the component showed belongs to an earlier build.
+		Componente->ClearAllMeshSections();
 		return 0;
 	}
-
-	const std::vector<RotulosMontados>& rotulos_montados() { return grabados(); }
-	void olvidar_rotulos_montados() { grabados().clear(); }
 }

@@ -26,7 +26,17 @@ public:
 	TArray<FVector> EjesDePieza;
 	TArray<uint8> TiposDeLuz;
 
+	// Spins the propellers by the throttle and flashes the beacons and strobes; on show, plays the controls.
+	void Tick(float DeltaSeconds) override;
+	// Inside, the cockpit and its controls show and the fixed outside parts hide.
+	void MostrarCabina(bool bDentro);
+	// Roll, pitch and yaw inputs, flaps (degrees), gear (0 up, 1 down) and throttle.
+	void MoverSuperficies(float Alabeo, float Cabeceo, float Guinada, float Flaps, float TrenAbajo, float Gases);
+
 private:
+	// Tests put parts, lamps and a cockpit in place of the builder.
+	friend struct FPruebaDeAeronave;
+
 	TObjectPtr<USceneComponent> Raiz = nullptr;
 	TArray<TObjectPtr<UProceduralMeshComponent>> Piezas;
 	TArray<TObjectPtr<UPointLightComponent>> Luces;

@@ -3,6 +3,7 @@
 #include "Framework/Actor.h"
 
 class UBoxComponent;
+class UMaterialInstanceDynamic;
 class UPointLightComponent;
 class UProceduralMeshComponent;
 
@@ -14,6 +15,7 @@ public:
 	~AMulvoCasa() override;
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	UProceduralMeshComponent* GetMallaPuerta() const { return MallaPuerta; }
 	// Collision cooked at once, so that what the house's build makes is solid when it returns.
 	void MallaSinCocinadoAsincrono();
 
@@ -26,6 +28,15 @@ public:
 	float AnguloDePuerta = 0.f;
 	float AnguloObjetivo = 0.f;
 
+	// Door commands: each wakes the tick, which swings the door there and sleeps again.
+	void AbrirPuerta();
+	// Ajar when shut, shut when ajar.
+	void EntornarPuerta();
+	void CerrarPuerta();
+	// The door leaf and handle at the current angle; the door blocks only when nearly shut.
+	void ActualizarPuerta();
+	void Tick(float DeltaSeconds) override;
+
 private:
 	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;
 	TObjectPtr<UProceduralMeshComponent> MallaPuerta = nullptr;
@@ -33,4 +44,6 @@ private:
 	TObjectPtr<UProceduralMeshComponent> MallaMuebles = nullptr;
 	TObjectPtr<UBoxComponent> Rampa = nullptr;
 	TObjectPtr<UPointLightComponent> LuzInterior = nullptr;
+	// Made once: the door is rebuilt every frame while it swings.
+	UMaterialInstanceDynamic* MaterialPuerta = nullptr;
 };

@@ -3,11 +3,18 @@
 // builder adds its pivots, meshes and lamps under the root.
 #include "Framework/Actor.h"
 
+#include <vector>
+
 class UBoxComponent;
 class UMaterialInstanceDynamic;
 class UPoseableMeshComponent;
 class UProceduralMeshComponent;
 class UStaticMeshComponent;
+
+namespace mulvo::escena
+{
+	struct RotuloDeTexto;
+}
 
 class AMulvoCuerpo : public AActor
 {
@@ -17,6 +24,11 @@ public:
 	~AMulvoCuerpo() override;
 
 	USceneComponent* GetRaiz() const { return Raiz; }
+	UProceduralMeshComponent* GetRotulos() const { return Rotulos; }
+
+	// The boards a vehicle carries; the sign component is made on first use and reused.
+	// An empty list, or signs switched off, leaves it as it was.
+	void PonerRotulos(const std::vector<mulvo::escena::RotuloDeTexto>& Lineas);
 
 	float Altura = 0.f; // the body's height, cm (views aim at half of it)
 

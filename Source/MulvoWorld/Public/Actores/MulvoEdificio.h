@@ -3,8 +3,30 @@
 // stockpile and the delivery lorry.
 #include "Framework/Actor.h"
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 class AMulvoCuerpo;
 class UProceduralMeshComponent;
+
+namespace mulvo::escena
+{
+	struct FichaDeRotulo;
+}
+
+// One named box of a building, mm in the building's frame.
+struct FPiezaDeEdificio
+{
+	int64 Min[3] = {0, 0, 0};
+	int64 Max[3] = {0, 0, 0};
+	std::string_view Nombre; // static text
+};
+
+// What the site's crane is set to do; the works code fills and reads the entries.
+struct FTareaDeGrua
+{
+};
 
 class AMulvoEdificio : public AActor
 {
@@ -14,6 +36,19 @@ public:
 	~AMulvoEdificio() override;
 
 	UProceduralMeshComponent* GetFija() const { return Fija; }
+	UProceduralMeshComponent* GetRotulo() const { return Rotulo; }
+
+	float TiempoDeObra = 0.f; // seconds
+	uint8 EsObra = 0;         // 1 for a building site under construction
+	std::vector<FTareaDeGrua> TareasDeGrua;
+	std::vector<FPiezaDeEdificio> PiezasDelEdificio;
+	// Ground height (engine units) at x, y in the building's frame; may be empty.
+	std::function<float(float, float)> SueloBajoElEdificio;
+
+	// The crane's arm rocks while the crane has work.
+	void Tick(float DeltaSeconds) override;
+	// The sign on the outer face of the union of the "letrero" pieces; nothing without such a piece.
+	void PonerLetrero(const mulvo::escena::FichaDeRotulo& Texto);
 
 private:
 	TObjectPtr<UProceduralMeshComponent> Fija = nullptr;

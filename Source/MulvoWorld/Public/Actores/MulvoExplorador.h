@@ -4,9 +4,15 @@
 #include "Framework/GameFramework.h"
 #include "Actores/reglas_del_explorador.h"
 
+#include <string_view>
+
 class UCameraComponent;
 class UInputAction;
+class UInputComponent;
 class UInputMappingContext;
+struct FEnhancedActionKeyMapping;
+struct FInputActionValue;
+namespace mulvo::escena { struct ControlDeAccion; struct TablaDeControles; }
 class UProceduralMeshComponent;
 
 class AMulvoExplorador : public ACharacter
@@ -44,6 +50,33 @@ public:
 	// Up a ladder from its foot, towards the wall, that high: the timed climb over 3.5 s.
 	void SubirPorEscalera(const FVector& Pie, const FVector& Direccion, float Altura);
 
+	// Input: the actions and the seven control layers, made once; the controls table mapped into
+	// them; the live layers by mask (bit i, layer i); the handlers bound to the action events.
+	void NotifyControllerChanged() override;
+	void UnPossessed() override;
+	void SetupPlayerInputComponent(UInputComponent* Entrada) override;
+	void CrearControles();
+	void AplicarControles(const mulvo::escena::TablaDeControles& Tabla);
+	void CambiarCapaDeControles(uint8 Mascara);
+	UInputAction* AccionPorNombre(std::string_view Nombre) const;
+	// The 66 actions in member order, and the layers (tests and the controls page read them).
+	TArray<UInputAction*> Acciones() const;
+	const TArray<TObjectPtr<UInputMappingContext>>& GetCapas() const { return Capas; }
+	uint8 CapasActivas = 0;
+
+	// Handlers the bindings call; each routes by the controller's state.
+	void Mover(const FInputActionValue& Valor);
+	void Mirar(const FInputActionValue& Valor);
+	void MirarConMando(const FInputActionValue& Valor);
+	void PulsarSaltar();
+	void SoltarSaltar();
+	void PulsarCorrer(uint8 Entrada);
+	void SoltarCorrer(uint8 Entrada);
+	void PulsarAgacharse(uint8 Entrada);
+	void SoltarAgacharse(uint8 Entrada);
+	void UsarOBajarDeLaMaquina();
+	void MoverRuedaDeLaCarta(const FInputActionValue& Valor);
+
 	// Tuning and state (commands, the controller and tests read and set them).
 	float FactorDeVelocidad = 1.f;
 	bool QuiereCorrer = false;
@@ -76,6 +109,15 @@ public:
 	bool AgacharseAlAcabar = false;
 
 private:
+	// The triggers and modifiers belong to the layer, which frees them when it is emptied.
+	void AnadirDisparador(UInputMappingContext* Capa, FEnhancedActionKeyMapping& Mapeo, uint8 Modo);
+	void MapearEjes(const mulvo::escena::ControlDeAccion& Fila, UInputMappingContext* Capa, float ZonaMuerta);
+	void MapearParDeTeclas(UInputMappingContext* Capa, const UInputAction* Accion, const char* Positiva, const char* Negativa, bool bIntercambiar);
+	void MapearTeclaDeEje(UInputMappingContext* Capa, const UInputAction* Accion, std::string_view Tecla, bool bNegar);
+	void AnadirNegacion(UInputMappingContext* Capa, FEnhancedActionKeyMapping& Mapeo, bool bX, bool bY);
+	void AnadirZonaMuerta(UInputMappingContext* Capa, FEnhancedActionKeyMapping& Mapeo, float Umbral);
+	void AnadirIntercambioDeEjes(UInputMappingContext* Capa, FEnhancedActionKeyMapping& Mapeo);
+	void QuitarCapasDelJugador();
 	void PasoDeTrepa(float Dt);
 	void PonerCamara(double Lateral, double Vertical);
 	mulvo::escena::Marcha MarchaActual() const;

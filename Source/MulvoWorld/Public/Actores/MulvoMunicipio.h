@@ -74,6 +74,9 @@ public:
 	TArray<RotuloDeLocal> RotulosDeLocales;
 	TArray<CartelDeMunicipio> Carteles;
 
+	// Runs the traffic lights of its lenses.
+	void Tick(float DeltaSeconds) override;
+
 private:
 	TObjectPtr<UProceduralMeshComponent> Senales = nullptr;
 	TObjectPtr<UProceduralMeshComponent> Asfalto = nullptr;

@@ -4,6 +4,11 @@
 
 class UProceduralMeshComponent;
 
+namespace mulvo::escena
+{
+	struct FichaDeRotulo;
+}
+
 // How solid a world object is.
 enum class EMulvoSolidez : uint8 { Bloquea, Roza, Subible, Cogible };
 
@@ -22,9 +27,17 @@ public:
 	~AMulvoObjetoMundo() override;
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	UProceduralMeshComponent* GetRotulo() const { return Rotulo; }
+
+	// The one thing the object offers, put before its name in the prompt ("sacar agua de").
+	FString Verbo() const;
+	// The lettered board of a kind that carries one (signs, dealerships, the petrol station's
+	// canopy and totem, hardware stalls, charging points); other kinds get none.
+	void ConstruirRotulo(const mulvo::escena::FichaDeRotulo& Texto);
 
 	uint8 Bandera = 0;
-	EMulvoObjetoTipo Tipo = EMulvoObjetoTipo::Roca;
+	uint8 Tipo = uint8(EMulvoObjetoTipo::Roca); // an EMulvoObjetoTipo; values past the last kind may come from saves
+	uint8 TieneRotulo = 0;
 	EMulvoSolidez Solidez = EMulvoSolidez::Bloquea;
 	int32 Numero = 0;
 	int32 IdDeColocacion = -1; // not a placed object; the game mode records removals by this id

@@ -115,6 +115,17 @@ public:
 	// The world's first player controller when it is the game's own; null otherwise.
 	AMulvoPlayerController* ControladorDelJugador() const;
 
+	// What the walker's input routes to the game mode (MulvoPrimeraEscenaGameMode_Entrada.cpp).
+	void Apero();
+	void Enganche();
+	void Plaza();
+	void CamaraTren();
+	void BajarDeLaMaquina(int32 Modo);
+	bool SubirALaMaquinaCercana();
+	void MandosDeLaMaquina(float A, float B);
+	void MandosDelTren(double X, double Y);
+	void RearmarFreno();
+
 	// The game clock and the sky of the hour.
 	double VelocidadDelDia() const;
 	double PonerHora(double Horas);

@@ -1,10 +1,11 @@
 #pragma once
-// The lettering of an actor's signs. Until the sign atlas lands it draws nothing: each
-// call is recorded (the component and a copy of its list) so that tests can read what
-// an actor handed over.
+// The sign builder: turns an actor's sign lines into lettered meshes of its sign
+// component. Until the signboard atlas lands it only empties the component and
+// keeps a record of what it was asked to build, which tests read.
 #include "Geo/rotulos.h"
 
 #include "CoreMinimal.h"
+#include "Objects/Object.h"
 
 #include <vector>
 
@@ -12,16 +13,17 @@ class UProceduralMeshComponent;
 
 namespace mulvo::escena
 {
-	struct RotulosMontados
-	{
-		const UProceduralMeshComponent* Componente = nullptr;
-		std::vector<RotuloDeTexto> Rotulos;
-	};
-
-	// Returns how many signs received a face: none yet.
+	// Empties the component's sections and builds its signs (none yet); returns how many
+	// signs got a face. A null component is left alone and gives 0.
 	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos);
 
-	// The last calls, oldest first (at most 32 are kept); and forgetting them.
-	const std::vector<RotulosMontados>& rotulos_montados();
-	void olvidar_rotulos_montados();
+	// One call of montar_rotulos as it was made.
+	struct MontajeDeRotulos
+	{
+		TWeakObjectPtr<UProceduralMeshComponent> Componente;
+		bool bComponenteNulo = false;
+		std::vector<RotuloDeTexto> Rotulos;
+	};
+	// The latest calls, oldest first; at most 64 are kept, so a long run does not grow it.
+	std::vector<MontajeDeRotulos>& montajes_de_rotulos();
 }

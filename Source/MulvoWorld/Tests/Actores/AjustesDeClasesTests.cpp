@@ -77,7 +77,7 @@ TEST(AjustesDeClasesTest, ComponentsCollideCastShadowsAndCookAsTheirClassSays)
 	EXPECT_TRUE(C->TieneFamilia);
 	EXPECT_EQ(static_cast<const AMulvoMunicipio*>(Municipio)->MesDeLaMalla, -1);
 	EXPECT_EQ(static_cast<const AMulvoObjetoMundo*>(Objeto)->IdDeColocacion, -1);
-	EXPECT_EQ(static_cast<const AMulvoObjetoMundo*>(Objeto)->Tipo, EMulvoObjetoTipo::Roca);
+	EXPECT_EQ(static_cast<const AMulvoObjetoMundo*>(Objeto)->Tipo, uint8(EMulvoObjetoTipo::Roca));
 	// Cooking at once, before a build that the player must stand on.
 	const_cast<AMulvoCasa*>(C)->MallaSinCocinadoAsincrono();
 	EXPECT_FALSE(C->GetMalla()->bUseAsyncCooking);

@@ -60,8 +60,8 @@ TEST(MunicipioActorTest, OnlyANearMesh)
 	EXPECT_TRUE(A->Carteles.IsEmpty());
 	EXPECT_EQ(A->NumeroDeSenales, 0);
 	EXPECT_EQ(A->GetMaterialAsfalto(), nullptr);
-	ASSERT_FALSE(rotulos_montados().empty());
-	EXPECT_EQ(rotulos_montados().back().Componente, A->GetRotulos());
+	ASSERT_FALSE(montajes_de_rotulos().empty());
+	EXPECT_EQ(montajes_de_rotulos().back().Componente.Get(), A->GetRotulos());
 
 	// Asphalt comes with its material, made once for the actor's life.
 	M.Asfalto.Caja({0, 0, 0}, {10, 10, 1}, geo::Blanco);

@@ -1,0 +1,28 @@
+#include "Input/InyeccionDeEntrada.h"
+
+#include "Framework/World.h"
+#include "Input/EnhancedInputSubsystem.h"
+#include "Slate/Aplicacion.h"
+
+namespace mulvo::entrada
+{
+	bool InyectarEntrada(UWorld* Mundo, const FEventoDeTecla& Evento)
+	{
+		if (!Mundo || !Evento.Tecla.IsValid()) return false;
+		APlayerController* PC = Mundo->GetFirstPlayerController();
+		UEnhancedInputLocalPlayerSubsystem* Entrada = PC ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(PC->GetLocalPlayer()) : nullptr;
+		if (!Entrada) return false;
+		// The interface (an open console box, its pre-processors) sees a key first; a key it
+		// takes never reaches the game.
+		if (Evento.Evento == EEventoDeTecla::Pulsar && FSlateApplication::IsInitialized() &&
+		    FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(Evento.Tecla)))
+			return true;
+		switch (Evento.Evento)
+		{
+		case EEventoDeTecla::Pulsar: Entrada->FijarTecla(Evento.Tecla, true); break;
+		case EEventoDeTecla::Soltar: Entrada->FijarTecla(Evento.Tecla, false); break;
+		case EEventoDeTecla::Eje: Entrada->FijarEje(Evento.Tecla, Evento.Valor); break;
+		}
+		return true;
+	}
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The game viewport: the widgets shown over the game, drawn by Z-order (also headless,
+// where they are painted over the HUD in pictures).
+#include "Objects/Object.h"
+
+class SWidget;
+class UCanvas;
+
+class UGameViewportClient : public UObject
+{
+	MULVO_CLASS(UGameViewportClient, UObject)
+public:
+	// A widget already shown moves to the new Z-order.
+	void AddViewportWidgetContent(TSharedRef<SWidget> Widget, int32 ZOrder = 0);
+	void RemoveViewportWidgetContent(const TSharedRef<SWidget>& Widget);
+	void RemoveAllViewportWidgets() { Contenido.Reset(); }
+	bool TieneWidget(const TSharedPtr<SWidget>& Widget) const;
+	// The widgets shown, lowest Z-order first (equal ones in the order added).
+	TArray<TSharedPtr<SWidget>> Widgets() const;
+	// Lays them out over the viewport's size and adds their drawing to the canvas.
+	void PintarWidgets(UCanvas& Lienzo, double Tiempo) const;
+
+private:
+	struct FEntrada { TSharedPtr<SWidget> Widget; int32 Z = 0; int64 Orden = 0; };
+	TArray<FEntrada> Contenido;
+	int64 Siguiente = 0;
+};

@@ -1,0 +1,100 @@
+// The notice cards at the bottom left and the "LLEGAS A" banner at the bottom right.
+#include "MulvoHudPrimeraEscena.h"
+
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "kit_del_hud.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+using namespace mulvo::ui;
+
+namespace
+{
+	FLinearColor ColorDeCategoria(CategoriaDeAviso C)
+	{
+		static const FLinearColor Colores[7] = {{0.45f, 0.85f, 0.55f, 1}, {0.9215819f, 0.5520114f, 0.0865005f, 1}, {1, 0.9046612f, 0.6866853f, 1},
+		                                        {0.55f, 0.95f, 0.45f, 1},  {0.8069522f, 0.1274377f, 0.0251869f, 1}, {0.25f, 0.75f, 1, 1},
+		                                        {0.62f, 0.82f, 1, 1}};
+		return uint8(C) <= 6 ? Colores[uint8(C)] : ColorTexto;
+	}
+
+	// Key names in a text become pad buttons when the player uses a pad; that lands with the controls.
+	FString TextoParaElMando(const FString& Texto) { return Texto; }
+}
+
+void AMulvoHudPrimeraEscena::DibujarAvisos(float W, float H, AMulvoPlayerController& PC)
+{
+	const FeedDeAvisos& Feed = PC.Avisos;
+	const double Ahora = PC.TiempoDelMundo();
+	const float C = PC.EscalaDeAvisos();
+	const UWorld* Mundo = GetWorld();
+	const float Dt = std::min(Mundo ? Mundo->GetDeltaSeconds() : 0.f, 0.1f);
+	const std::vector<VistaDeAviso> Lista = Feed.Visibles(Ahora);
+	const float AnchoMaximo = std::min(W * 0.34f, C * 400.f);
+	std::unordered_set<int64> Vistos;
+
+	float Y = H - 48;
+	if (PC.Ajustes.Minimapa) Y = H - 44 - std::max(std::min(H * 0.125f, 150.f), 88.f) * 2 - 26;
+	for (const VistaDeAviso& V : Lista)
+	{
+		const FLinearColor Color = ColorDeCategoria(V.Categoria);
+		const FString Etiqueta(etiqueta_de_aviso(V.Categoria));
+		TArray<FString> Lineas;
+		PartirEnLineas(Lineas, Canvas, TextoParaElMando(FString(V.Texto)), AnchoMaximo - 40, C * 0.92f);
+		if (Lineas.Num() > 3)
+		{
+			Lineas.resize(3);
+			Lineas[2] += "\xE2\x80\xA6";
+		}
+		float T = AnchoDeTexto(Canvas, Etiqueta, 0.62f);
+		for (const FString& L : Lineas) T = std::max(T, AnchoDeTexto(Canvas, L, C * 0.92f));
+		float B = (V.Repeticiones < 2 ? 40.f : 74.f) + T;
+		B = std::max(std::min(B, AnchoMaximo), C * 220.f);
+		const float Alto = C * 20 * float(Lineas.Num()) + C * 30 + 8;
+		Y -= Alto;
+
+		// The card glides towards its place: 12 × dt of the way each frame.
+		auto [It, bNuevo] = EstadosDeAvisosEnPantalla.try_emplace(V.Id, EstadoDeAvisoEnPantalla{V.Id, Y});
+		float& S = It->second.Y;
+		if (!bNuevo)
+		{
+			if ((Y - S) * (Y - S) >= 1e-8f) S += std::clamp(Dt * 12.f, 0.f, 1.f) * (Y - S);
+			else S = Y;
+		}
+		Vistos.insert(V.Id);
+
+		const float Antes = OpacidadDelHud;
+		OpacidadDelHud *= std::clamp(V.Opacidad, 0.f, 1.f);
+		const float X = 30 - V.Deslizamiento * (B + 40);
+		CajaRedondeada(Canvas, X, S, B, Alto, 12, FLinearColor(0.045f, 0.06f, 0.085f, 0.84f));
+		CajaRedondeada(Canvas, X + 8, S + 10, 3, Alto - 20, 1.5f, Color);
+		TextoConSombra(X + 20, S + 7, Etiqueta, Color, C * 0.62f);
+		if (V.Repeticiones > 1)
+		{
+			const FString Cuenta = FString::Printf("x%d", V.Repeticiones);
+			TextoConSombra(X + B - 14 - C * 0.8f * AnchoDeTexto(Canvas, Cuenta, 1.f), S + 6, Cuenta, Color, C * 0.8f);
+		}
+		for (int32 I = 0; I < Lineas.Num(); ++I) TextoConSombra(X + 20, S + C * 24 + float(I) * C * 20, Lineas[I], ColorCrema, C * 0.92f);
+		OpacidadDelHud = Antes;
+		Y -= 8;
+	}
+	std::erase_if(EstadosDeAvisosEnPantalla, [&](const auto& E) { return !Vistos.count(E.first); });
+	if (EstadosDeAvisosEnPantalla.empty()) EstadosDeAvisosEnPantalla.rehash(0);
+
+	if (!Feed.HayLugar) return;
+	const VistaDeAviso V = Feed.EstadoDeVista(Feed.Lugar, Ahora);
+	const FString Lugar(V.Texto);
+	const float Antes = OpacidadDelHud;
+	OpacidadDelHud *= std::clamp(V.Opacidad, 0.f, 1.f);
+	const float M = C * 1.9f;
+	const float T = AnchoDeTexto(Canvas, Lugar, 1.f) * M;
+	const float U = AnchoDeTexto(Canvas, "LLEGAS A", 1.f) * 0.7f;
+	const float Arriba = H - C * 130 + V.Deslizamiento * 14;
+	TextoConSombra(W - 36 - U, Arriba, "LLEGAS A", ColorAmbar, 0.7f);
+	TextoConSombra(W - 36 - T, Arriba + 16, Lugar, ColorCrema, M);
+	const float R = std::min(T, 140.f);
+	BarraDeNivel(Canvas, W - 36 - R, Arriba + 20 + C * 40, R, 3, 0.f, 1.f, 1.f);
+	OpacidadDelHud = Antes;
+}

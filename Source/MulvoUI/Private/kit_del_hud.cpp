@@ -1,0 +1,190 @@
+#include "kit_del_hud.h"
+
+#include "Platform/Config.h"
+#include "Terreno/aritmetica.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace mulvo::ui
+{
+	float OpacidadDelHud = 1.f;
+
+	FLinearColor color_de_nivel(double Nivel)
+	{
+		const float X = float(std::clamp(Nivel, 0.0, 1.0));
+		if (X < 0.55f) return {0.92158186f - 0.20841749f * X, 0.55201137f - 0.77195215f * X, 0.08650046f - 0.11147927f * X, 1.f};
+		const float A = X - 0.55f;
+		return {0.80695224f - 0.72807127f * A, 0.12743768f - 0.21231478f * A, 0.02518686f - 0.0045188726f * A, 1.f};
+	}
+
+	std::string texto_de_distancia(int64_t Milimetros)
+	{
+		// The magnitude as unsigned: the minimum int64 has no positive counterpart.
+		const uint64_t A = Milimetros < 0 ? uint64_t(0) - uint64_t(Milimetros) : uint64_t(Milimetros);
+		char B[48];
+		if (A < 1000000)
+		{
+			uint64_t M = A / 1000;
+			if (M >= 10) M = (M + 2) / 5 * 5;
+			std::snprintf(B, sizeof B, "%llu m", (unsigned long long)M);
+		}
+		else if (A > 9999999) std::snprintf(B, sizeof B, "%llu km", (unsigned long long)((A + 500000) / 1000000));
+		else
+		{
+			const uint64_t C = (A + 50000) / 1000000;
+			std::snprintf(B, sizeof B, "%llu,%llu km", (unsigned long long)C, (unsigned long long)((A + 50000) / 100000 - 10 * C));
+		}
+		return std::string(B).substr(0, 15);
+	}
+
+	int64_t milimetros_de_metros(double Metros)
+	{
+		const double Mm = Metros * 1000.0;
+		// Truncated towards zero, stopping at the type's ends.
+		return Mm < 0 ? -mulvo::escena::piso_saturado(-Mm) : mulvo::escena::piso_saturado(Mm);
+	}
+
+	std::string texto_de_ruta(double Km, bool bEnCoche)
+	{
+		auto Redondo = [](double V) { return mulvo::escena::piso_saturado(V + 0.5); };
+		char Distancia[64];
+		if (Km >= 1.0)
+		{
+			const int64_t N = Redondo(Km * 10.0);
+			std::snprintf(Distancia, sizeof Distancia, "%lld,%lld km", (long long)(N / 10), (long long)(N % 10));
+		}
+		else std::snprintf(Distancia, sizeof Distancia, "%lld m", (long long)(Redondo(Km * 100.0) * 10));
+		const int64_t Minutos = std::max<int64_t>(1, Redondo(Km * (bEnCoche ? 1.0 : 13.333333333333332)));
+		char Tiempo[64];
+		if (Minutos < 60) std::snprintf(Tiempo, sizeof Tiempo, "%lld min", (long long)Minutos);
+		else std::snprintf(Tiempo, sizeof Tiempo, "%lld h %lld min", (long long)(Minutos / 60), (long long)(Minutos % 60));
+		return std::string(Distancia) + " \xC2\xB7 " + Tiempo + (bEnCoche ? " en coche" : " a pie");
+	}
+
+	uint64_t mezcla_fnv1a(uint64_t Hash, uint64_t Valor)
+	{
+		uint64_t H = Hash == 0 ? 0xcbf29ce484222325ull : Hash;
+		for (int32_t I = 0; I < 8; ++I)
+		{
+			H ^= (Valor >> (8 * I)) & 0xFF;
+			H *= 0x100000001b3ull;
+		}
+		return H;
+	}
+
+	PerfilDeContexto perfil_de_contexto(uint8_t Situacion)
+	{
+		PerfilDeContexto P;
+		switch (Situacion)
+		{
+		case 0: P.RotuloDelLugar = true; break;
+		case 1:
+			P.DistanciaCerca = 150000, P.DistanciaLejos = 1000000;
+			P.Relieve = P.AltitudEnRotulo = P.RotuloDelLugar = true;
+			break;
+		case 2:
+			P.DistanciaCerca = 6000, P.DistanciaLejos = 12000;
+			P.NorteArriba = P.PlanoDeEdificio = P.RotuloDelLugar = true;
+			P.MarcaDeNorte = false;
+			break;
+		case 3:
+		case 4:
+			P.DistanciaCerca = 120000, P.DistanciaLejos = 1000000, P.DistanciaExtra = 6000;
+			(Situacion == 3 ? P.PanelDeCoche : P.PanelDeVolante) = true;
+			P.CapasAPie = false;
+			break;
+		case 5:
+		case 6:
+			P.DistanciaCerca = 300000, P.DistanciaLejos = 1000000;
+			P.NorteArriba = P.NecesidadesSoloCriticas = true;
+			(Situacion == 5 ? P.PanelDeLinea : P.PanelDeTaxi) = true;
+			P.CapasAPie = false;
+			break;
+		default: break;
+		}
+		return P;
+	}
+
+	std::string texto_del_reloj(double Horas)
+	{
+		const int32_t H = int32_t(std::clamp(Horas, -1e9, 1e9));
+		const int32_t M = int32_t((Horas - double(H)) * 60.0);
+		char B[32];
+		std::snprintf(B, sizeof B, "%02d:%02d", H, M);
+		return B;
+	}
+
+	const char* abreviatura_del_mes(int32_t Mes)
+	{
+		static const char* Meses[] = {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"};
+		return Mes >= 1 && Mes <= 12 ? Meses[Mes - 1] : "";
+	}
+
+	const char* palabra_de_direccion(double Grados)
+	{
+		static const char* Palabras[] = {"E", "NE", "N", "NO", "O", "SO", "S", "SE"};
+		double A = std::fmod(Grados, 360.0);
+		if (!(A == A)) A = 0;
+		if (A < 0) A += 360.0;
+		const double A2 = A > 180.0 ? A - 360.0 : A;
+		const int64_t K = int64_t(A2 * 100.0);
+		const int64_t Indice = ((((K % 36000) + 36000) % 36000 + 2250) / 4500) % 8;
+		return Palabras[Indice];
+	}
+
+	std::string segunda_linea_del_objetivo(const RumboDelObjetivo& R)
+	{
+		const std::string Separador = "  \xC2\xB7  ";
+		if (R.bHayObjetivo) return palabra_de_direccion(R.Grados) + Separador + texto_de_distancia(milimetros_de_metros(R.MetrosAlObjetivo));
+		if (!R.bHayDestino) return std::string();
+		if (R.PuntosDeRuta < 2) return "destino marcado" + Separador + texto_de_distancia(milimetros_de_metros(R.MetrosAlDestino));
+		return "destino marcado" + Separador + texto_de_ruta(R.KmDeRuta, R.bConduciendo);
+	}
+
+	FilaDelDia fila_de_paso_del_dia(const std::string& Texto, int32_t Hechos, int32_t Requeridos)
+	{
+		FilaDelDia F{Texto, Hechos >= Requeridos};
+		if (Requeridos >= 2) F.Etiqueta += "  " + std::to_string(std::min(Hechos, Requeridos)) + "/" + std::to_string(Requeridos);
+		return F;
+	}
+
+	FilaDelDia fila_de_objetivo_del_curso(const std::string& Texto, int32_t Bit, uint32_t Hechos)
+	{
+		return {Texto, Bit >= 1 && Bit <= 32 && (Hechos >> (Bit - 1)) & 1u};
+	}
+
+	Preparacion progreso_de_preparacion(double Transcurrido, int32_t Residentes, int32_t Total, double HoraDeListo)
+	{
+		Preparacion P;
+		const double T = std::min(std::max(Transcurrido, 0.0) * 0.5, 1.0);
+		const double C = Total <= 0 ? 1.0 : std::clamp(double(Residentes) / double(Total), 0.0, 1.0);
+		P.Progreso = float(std::min(T, C));
+		P.bLista = (T >= 1.0 && C >= 1.0) || Transcurrido >= 12.0;
+		if (P.bLista) P.Progreso = 1.f;
+		if (HoraDeListo >= 0)
+		{
+			P.Opacidad = float(std::clamp(1.0 - (Transcurrido - HoraDeListo) * 1.6666666, 0.0, 1.0));
+			if (P.Opacidad < 0.01f) P.Opacidad = 0.f;
+			P.bActiva = P.Opacidad > 0.f;
+		}
+		return P;
+	}
+
+	const FString& TituloDelJuego()
+	{
+		static const FString Titulo("MULVO \xE2\x80\x99" "96");
+		return Titulo;
+	}
+
+	const FString& VersionDelProyecto()
+	{
+		static const FString Version = [] {
+			FString V;
+			GConfig->GetString("/Script/EngineSettings.GeneralProjectSettings", "ProjectVersion", V, GGameIni());
+			return V.IsEmpty() ? FString("?") : V;
+		}();
+		return Version;
+	}
+}

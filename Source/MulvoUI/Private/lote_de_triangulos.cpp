@@ -1,0 +1,146 @@
+#include "lote_de_triangulos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+	FVector2D V(PuntoDeLienzo P) { return {P.X, P.Y}; }
+}
+
+void LoteDeTriangulos::Triangulo(PuntoDeLienzo A, PuntoDeLienzo B, PuntoDeLienzo C, const FLinearColor& Color)
+{
+	FCanvasUVTri T;
+	T.V0_Pos = V(A);
+	T.V1_Pos = V(B);
+	T.V2_Pos = V(C);
+	T.V0_UV = T.V1_UV = T.V2_UV = {0, 0};
+	T.V0_Color = T.V1_Color = T.V2_Color = Color;
+	Triangulos.push_back(T);
+}
+
+void LoteDeTriangulos::Disco(PuntoDeLienzo Centro, double Radio, const FLinearColor& Color, int32 N)
+{
+	if (N <= 0) return;
+	auto P = [&](int32 K) {
+		const float Fi = float(K) * 6.2831855f / float(N);
+		return PuntoDeLienzo{Centro.X + Radio * std::cos(Fi), Centro.Y + Radio * std::sin(Fi)};
+	};
+	for (int32 K = 0; K < N; ++K) Triangulo(Centro, P(K), P(K + 1), Color);
+}
+
+void LoteDeTriangulos::Abanico(const Poligono& P, const FLinearColor& Color)
+{
+	for (size_t I = 2; I < P.size(); ++I) Triangulo(P[0], P[I - 1], P[I], Color);
+}
+
+void LoteDeTriangulos::Rectangulo(float X, float Y, float W, float H, const FLinearColor& Color)
+{
+	Triangulo({X, Y}, {X + W, Y}, {X + W, Y + H}, Color);
+	Triangulo({X, Y}, {X + W, Y + H}, {X, Y + H}, Color);
+}
+
+FCanvasTriangleItem item_de_triangulos(const LoteDeTriangulos& Lote, const UTexture2D* Textura)
+{
+	FCanvasTriangleItem Item(Lote.Triangulos, Textura);
+	Item.BlendMode = SE_BLEND_Translucent;
+	return Item;
+}
+
+Poligono poligono_de_circulo(PuntoDeLienzo Centro, double Radio, int32 N)
+{
+	// Fewer than three points would divide by zero or give coinciding points.
+	const int32 M = std::max(N, 3);
+	Poligono P;
+	P.reserve(size_t(M));
+	for (int32 K = 0; K < M; ++K)
+	{
+		const double A = 2.0 * std::numbers::pi * K / M;
+		P.push_back({Centro.X + Radio * std::cos(A), Centro.Y + Radio * std::sin(A)});
+	}
+	return P;
+}
+
+Poligono recortar_por_rectangulo(const RectanguloDeRecorte& R, const Poligono& Entrada)
+{
+	if (Entrada.size() < 3) return {};
+	Poligono P = Entrada;
+	// Half-planes x >= left, x <= right, y >= top, y <= bottom: (axis, bound, keep above).
+	struct Lado { bool bX; double B; bool bMayor; };
+	for (const Lado L : {Lado{true, R.Izquierda, true}, Lado{true, R.Derecha, false}, Lado{false, R.Arriba, true}, Lado{false, R.Abajo, false}})
+	{
+		Poligono Q;
+		auto Dentro = [&](PuntoDeLienzo A) { const double C = L.bX ? A.X : A.Y; return L.bMayor ? C >= L.B : C <= L.B; };
+		for (size_t I = 0; I < P.size(); ++I)
+		{
+			const PuntoDeLienzo A = P[I], B = P[(I + 1) % P.size()];
+			const bool DA = Dentro(A), DB = Dentro(B);
+			if (DA) Q.push_back(A);
+			if (DA != DB)
+			{
+				if (L.bX) Q.push_back({L.B, A.Y + (B.Y - A.Y) * (L.B - A.X) / (B.X - A.X)});
+				else Q.push_back({A.X + (B.X - A.X) * (L.B - A.Y) / (B.Y - A.Y), L.B});
+			}
+		}
+		P = std::move(Q);
+		if (P.size() < 3) return {};
+	}
+	return P;
+}
+
+Poligono recortar_por_poligono_convexo(const Poligono& Entrada, const Poligono& Recorte)
+{
+	if (Entrada.size() < 3 || Recorte.size() < 3) return {};
+	Poligono P = Entrada;
+	for (size_t I = 0; I < Recorte.size() && !P.empty(); ++I)
+	{
+		const PuntoDeLienzo C0 = Recorte[I], C1 = Recorte[(I + 1) % Recorte.size()];
+		auto Lado = [&](PuntoDeLienzo A) { return (A.Y - C0.Y) * (C1.X - C0.X) - (A.X - C0.X) * (C1.Y - C0.Y); };
+		Poligono Q;
+		for (size_t J = 0; J < P.size(); ++J)
+		{
+			const PuntoDeLienzo A = P[J], B = P[(J + 1) % P.size()];
+			const double SA = Lado(A), SB = Lado(B);
+			if (SA >= 0) Q.push_back(A);
+			if ((SA >= 0) != (SB >= 0))
+			{
+				const double T = SA / (SA - SB);
+				Q.push_back({A.X + (B.X - A.X) * T, A.Y + (B.Y - A.Y) * T});
+			}
+		}
+		P = std::move(Q);
+	}
+	return P.size() < 3 ? Poligono{} : P;
+}
+
+bool PruebaDeRecorte::operator()(double P, double Q)
+{
+	if (P == 0) return Q >= 0;
+	const double R = Q / P;
+	if (P > 0) T1 = std::min(T1, R);
+	else T0 = std::max(T0, R);
+	return T0 <= T1;
+}
+
+std::vector<TramoDeLienzo> recortar_tramos_al_circulo(const std::function<PuntoDeLienzo(double, double)>& Proyectar,
+                                                      const std::vector<std::pair<double, double>>& Linea, PuntoDeLienzo Centro, double Radio)
+{
+	std::vector<TramoDeLienzo> R;
+	for (size_t I = 1; I < Linea.size(); ++I)
+	{
+		const PuntoDeLienzo A = Proyectar(Linea[I - 1].first, Linea[I - 1].second), B = Proyectar(Linea[I].first, Linea[I].second);
+		const double DX = B.X - A.X, DY = B.Y - A.Y, EX = A.X - Centro.X, EY = A.Y - Centro.Y;
+		const double a = DX * DX + DY * DY, b = 2 * (DX * EX + DY * EY), c = EX * EX + EY * EY - Radio * Radio;
+		if (a > 0)
+		{
+			const double D = b * b - 4 * a * c;
+			if (D < 0) continue;
+			const double T0 = std::max((-b - std::sqrt(D)) / (2 * a), 0.0), T1 = std::min((-b + std::sqrt(D)) / (2 * a), 1.0);
+			if (T0 > T1) continue;
+			R.push_back({{A.X + T0 * DX, A.Y + T0 * DY}, {A.X + T1 * DX, A.Y + T1 * DY}});
+		}
+		else if (c <= 0) R.push_back({A, B});
+	}
+	return R;
+}

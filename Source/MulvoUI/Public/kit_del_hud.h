@@ -1,0 +1,102 @@
+#pragma once
+// The HUD's palette and the texts and numbers every layer shares: distances, routes,
+// the clock, the level ramp, content hashes, the layer profile of a situation, and the
+// world-preparation gate.
+#include "CoreMinimal.h"
+
+#include <cstdint>
+#include <string>
+
+namespace mulvo::ui
+{
+	inline const FLinearColor ColorAmbar(0.9215819f, 0.5520114f, 0.0865005f, 1.f);
+	inline const FLinearColor ColorCrema(1.f, 0.9046612f, 0.6866853f, 1.f);
+	inline const FLinearColor ColorSecundario(0.7f, 0.78f, 0.75f, 1.f);
+	inline const FLinearColor ColorTexto(0.92f, 0.95f, 0.93f, 1.f);
+	inline const FLinearColor ColorHecho(0.45f, 0.85f, 0.55f, 1.f);
+	inline const FLinearColor ColorAlerta(0.8069522f, 0.1274377f, 0.0251869f, 1.f);
+	inline const FLinearColor ColorBlanco(1.f, 1.f, 1.f, 1.f);
+
+	// One HUD-wide opacity every drawing call multiplies into its alpha; a fading layer
+	// multiplies it by its own opacity while it draws and puts it back after.
+	extern float OpacidadDelHud;
+
+	// Amber through alert red to a dark red over levels 0 to 1.
+	FLinearColor color_de_nivel(double Nivel);
+	// "450 m", "1,0 km", "10 km"; metres in steps of 5 from 10 m.
+	std::string texto_de_distancia(int64_t Milimetros);
+	// Millimetres from metres as a float, cut to the integer range.
+	int64_t milimetros_de_metros(double Metros);
+	// "450 m · 6 min a pie", "75,0 km · 1 h 15 min en coche".
+	std::string texto_de_ruta(double Km, bool bEnCoche);
+	// FNV-1a 64 over the value's eight bytes, lowest first; 0 starts from the offset basis.
+	uint64_t mezcla_fnv1a(uint64_t Hash, uint64_t Valor);
+
+	// The layers a HUD situation shows (0 calle, 1 monte, 2 interior, 3 coche, 4 volante, 5 linea, 6 taxi).
+	struct PerfilDeContexto
+	{
+		int64_t DistanciaCerca = 60000;
+		int64_t DistanciaLejos = 400000;
+		int64_t DistanciaExtra = 0;
+		bool NorteArriba = false;
+		bool Relieve = false;
+		bool PlanoDeEdificio = false;
+		bool MarcaDeNorte = true;
+		bool AltitudEnRotulo = false;
+		bool RotuloDelLugar = false;
+		bool PanelDeCoche = false;
+		bool PanelDeVolante = false;
+		bool PanelDeLinea = false;
+		bool PanelDeTaxi = false;
+		bool NecesidadesSoloCriticas = false;
+		bool CapasAPie = true;
+	};
+	PerfilDeContexto perfil_de_contexto(uint8_t Situacion);
+
+	// "07:59" of an hour of the day; the minutes are truncated.
+	std::string texto_del_reloj(double Horas);
+	// "ene" ... "dic"; empty for a month outside 1-12.
+	const char* abreviatura_del_mes(int32_t Mes);
+	// "E", "NE", ... "SE" for the heading (yaw plus relative bearing, degrees; 0 is east, 90 north).
+	const char* palabra_de_direccion(double Grados);
+
+	// What the objective box's second line says: where the current objective lies, else the
+	// marked destination (straight, or along a planned route of two or more points), else nothing.
+	struct RumboDelObjetivo
+	{
+		bool bHayObjetivo = false;
+		double MetrosAlObjetivo = 0;
+		double Grados = 0; // control yaw plus the objective's bearing relative to the view
+		bool bHayDestino = false;
+		double MetrosAlDestino = 0;
+		int32_t PuntosDeRuta = 0;
+		double KmDeRuta = 0;
+		bool bConduciendo = false;
+	};
+	std::string segunda_linea_del_objetivo(const RumboDelObjetivo& R);
+
+	// One row of the day list ("HOY"): a step of today's guide with its count, or an objective
+	// of the course with its bit (1-32) of the done mask.
+	struct FilaDelDia
+	{
+		std::string Etiqueta;
+		bool bHecha = false;
+	};
+	FilaDelDia fila_de_paso_del_dia(const std::string& Texto, int32_t Hechos, int32_t Requeridos);
+	FilaDelDia fila_de_objetivo_del_curso(const std::string& Texto, int32_t Bit, uint32_t Hechos);
+
+	// The world-preparation gate for the elapsed seconds, resident and total cells and the
+	// time the world was first ready (-1 not yet).
+	struct Preparacion
+	{
+		float Progreso = 0;
+		float Opacidad = 1;
+		bool bActiva = true;
+		bool bLista = false;
+	};
+	Preparacion progreso_de_preparacion(double Transcurrido, int32_t Residentes, int32_t Total, double HoraDeListo);
+
+	// "MULVO ’96"; the project's version ("?" when the setting is empty). Both built once.
+	const FString& TituloDelJuego();
+	const FString& VersionDelProyecto();
+}

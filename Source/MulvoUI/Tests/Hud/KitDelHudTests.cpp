@@ -1,0 +1,164 @@
+#include "kit_del_hud.h"
+#include "lote_de_triangulos.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+using namespace mulvo::ui;
+
+TEST(KitDelHudTest, DistancesAndRoutesReadAsThePlayerExpects)
+{
+	struct Caso { int64_t Mm; const char* Texto; };
+	for (const Caso C : {Caso{0, "0 m"}, Caso{9999, "9 m"}, Caso{12400, "10 m"}, Caso{13000, "15 m"}, Caso{999999, "1000 m"}, Caso{1000000, "1,0 km"},
+	                     Caso{9999999, "10,0 km"}, Caso{10000000, "10 km"}, Caso{-12400, "10 m"}, Caso{INT64_MIN, "9223372036855 k"} /* cut at 15 characters */})
+		EXPECT_EQ(texto_de_distancia(C.Mm), C.Texto) << C.Mm;
+	EXPECT_EQ(texto_de_ruta(0.45, false), "450 m \xC2\xB7 6 min a pie");
+	EXPECT_EQ(texto_de_ruta(75, true), "75,0 km \xC2\xB7 1 h 15 min en coche");
+	EXPECT_EQ(texto_de_ruta(0.001, true), "0 m \xC2\xB7 1 min en coche"); // never under a minute
+	// Out-of-range floats stop at the integer's end instead of overflowing.
+	EXPECT_EQ(milimetros_de_metros(1e30), INT64_MAX);
+	EXPECT_EQ(milimetros_de_metros(-1e30), -INT64_MAX);
+	EXPECT_FALSE(texto_de_ruta(1e300, true).empty());
+}
+
+TEST(KitDelHudTest, ClockDirectionsAndMonths)
+{
+	EXPECT_EQ(texto_del_reloj(7.999), "07:59");
+	EXPECT_EQ(texto_del_reloj(0), "00:00");
+	EXPECT_EQ(texto_del_reloj(23.5), "23:30");
+	struct Caso { double Grados; const char* Palabra; };
+	for (const Caso C : {Caso{45, "NE"}, Caso{337.5, "E"}, Caso{22.49, "E"}, Caso{22.5, "NE"}, Caso{90, "N"}, Caso{180, "O"}, Caso{-90, "S"},
+	                     Caso{315, "SE"}, Caso{720 + 135, "NO"}})
+		EXPECT_STREQ(palabra_de_direccion(C.Grados), C.Palabra) << C.Grados;
+	EXPECT_STREQ(abreviatura_del_mes(1), "ene");
+	EXPECT_STREQ(abreviatura_del_mes(12), "dic");
+	EXPECT_STREQ(abreviatura_del_mes(13), "");
+}
+
+TEST(KitDelHudTest, TheObjectivesSecondLineNamesTheWayOrTheMarkedDestination)
+{
+	RumboDelObjetivo R;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "");
+	R.bHayDestino = true;
+	R.MetrosAlDestino = 1234.5;
+	R.PuntosDeRuta = 1;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "destino marcado  \xC2\xB7  1,2 km");
+	R.PuntosDeRuta = 2;
+	R.KmDeRuta = 75;
+	R.bConduciendo = true;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "destino marcado  \xC2\xB7  75,0 km \xC2\xB7 1 h 15 min en coche");
+	R.bHayObjetivo = true;
+	R.MetrosAlObjetivo = 450;
+	R.Grados = 45;
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "NE  \xC2\xB7  450 m");
+}
+
+TEST(KitDelHudTest, DayListRowsCountTheirStepsAndReadTheDoneMask)
+{
+	const FilaDelDia Tres = fila_de_paso_del_dia("Corta lena", 5, 3);
+	EXPECT_EQ(Tres.Etiqueta, "Corta lena  3/3");
+	EXPECT_TRUE(Tres.bHecha);
+	EXPECT_EQ(fila_de_paso_del_dia("Come", 0, 1).Etiqueta, "Come");
+	EXPECT_FALSE(fila_de_paso_del_dia("Come", 0, 1).bHecha);
+	EXPECT_TRUE(fila_de_objetivo_del_curso("x", 1, 1u).bHecha);
+	EXPECT_TRUE(fila_de_objetivo_del_curso("x", 32, 0x80000000u).bHecha);
+	EXPECT_FALSE(fila_de_objetivo_del_curso("x", 0, 0xFFFFFFFFu).bHecha);
+	EXPECT_FALSE(fila_de_objetivo_del_curso("x", 33, 0xFFFFFFFFu).bHecha);
+}
+
+TEST(KitDelHudTest, LevelRampHashAndLayerProfiles)
+{
+	EXPECT_NEAR(color_de_nivel(-1).R, ColorAmbar.R, 1e-6);
+	EXPECT_NEAR(color_de_nivel(0.55).G, ColorAlerta.G, 1e-6);
+	EXPECT_NEAR(color_de_nivel(2).R, 0.80695224f - 0.72807127f * 0.45f, 1e-6);
+	EXPECT_EQ(mezcla_fnv1a(0, 0), 0xa8c7f832281a39c5ull);
+	EXPECT_EQ(mezcla_fnv1a(0, 7), mezcla_fnv1a(0xcbf29ce484222325ull, 7));
+	const PerfilDeContexto Calle = perfil_de_contexto(0), Interior = perfil_de_contexto(2), Taxi = perfil_de_contexto(6), Otro = perfil_de_contexto(9);
+	EXPECT_TRUE(Calle.RotuloDelLugar && Calle.CapasAPie && Calle.MarcaDeNorte);
+	EXPECT_EQ(Interior.DistanciaCerca, 6000);
+	EXPECT_FALSE(Interior.MarcaDeNorte);
+	EXPECT_TRUE(Taxi.PanelDeTaxi && Taxi.NorteArriba && !Taxi.CapasAPie && !Taxi.PanelDeLinea);
+	EXPECT_EQ(perfil_de_contexto(3).DistanciaExtra, 6000);
+	EXPECT_TRUE(perfil_de_contexto(4).PanelDeVolante);
+	EXPECT_EQ(Otro.DistanciaLejos, 400000);
+	EXPECT_FALSE(Otro.RotuloDelLugar);
+}
+
+TEST(KitDelHudTest, WithNoCellsThePreparationEndsAtTwelveSecondsAndFadesInSixTenths)
+{
+	EXPECT_FALSE(progreso_de_preparacion(11.9, 0, 1, -1).bLista);
+	EXPECT_FLOAT_EQ(progreso_de_preparacion(11.9, 0, 1, -1).Progreso, 0.f);
+	const Preparacion Lista = progreso_de_preparacion(12, 0, 1, -1);
+	EXPECT_TRUE(Lista.bLista);
+	EXPECT_FLOAT_EQ(Lista.Progreso, 1.f);
+	EXPECT_NEAR(progreso_de_preparacion(12.3, 0, 1, 12).Opacidad, 0.5f, 1e-5);
+	EXPECT_TRUE(progreso_de_preparacion(12.59, 0, 1, 12).bActiva);
+	const Preparacion Fin = progreso_de_preparacion(12.6, 0, 1, 12);
+	EXPECT_FALSE(Fin.bActiva);
+	EXPECT_EQ(Fin.Opacidad, 0.f);
+	// Cells all built: ready after the least 2 s.
+	EXPECT_FALSE(progreso_de_preparacion(1.9, 5, 5, -1).bLista);
+	EXPECT_TRUE(progreso_de_preparacion(2.0, 5, 5, -1).bLista);
+	EXPECT_FLOAT_EQ(progreso_de_preparacion(1.0, 1, 4, -1).Progreso, 0.25f);
+}
+
+TEST(LoteDeTriangulosTest, ShapesAndTheCircleOfFewerThanThreePoints)
+{
+	for (int32 N : {-1, 0, 1, 2})
+	{
+		const Poligono P = poligono_de_circulo({10, 10}, 5, N);
+		ASSERT_EQ(P.size(), 3u) << N;
+		for (const PuntoDeLienzo& Q : P) EXPECT_NEAR(std::hypot(Q.X - 10, Q.Y - 10), 5, 1e-9) << N;
+		EXPECT_GT(std::hypot(P[1].X - P[2].X, P[1].Y - P[2].Y), 1) << N; // three distinct points
+	}
+	LoteDeTriangulos L;
+	L.Disco({0, 0}, 1, FLinearColor::White, 4);
+	EXPECT_EQ(L.Triangulos.size(), 4u);
+	EXPECT_NEAR(L.Triangulos[1].V1_Pos.Y, 1, 1e-6); // a square standing on a corner
+	L.Abanico({{0, 0}, {1, 0}}, FLinearColor::White);
+	EXPECT_EQ(L.Triangulos.size(), 4u);
+	L.Rectangulo(0, 0, 2, 1, FLinearColor::White);
+	EXPECT_EQ(L.Triangulos.size(), 6u);
+	const FCanvasTriangleItem Item = item_de_triangulos(L, GetWhiteTexture());
+	EXPECT_EQ(Item.TriangleList.Num(), 6);
+	EXPECT_EQ(Item.BlendMode, SE_BLEND_Translucent);
+	L.Vaciar();
+	EXPECT_TRUE(L.Triangulos.empty());
+}
+
+TEST(LoteDeTriangulosTest, ClippingKeepsWhatIsInsideAndPointsOnTheEdge)
+{
+	const RectanguloDeRecorte R{0, 0, 10, 10};
+	EXPECT_TRUE(recortar_por_rectangulo(R, {{20, 20}, {30, 20}, {25, 30}}).empty());
+	const Poligono Dentro{{1, 1}, {5, 1}, {3, 4}};
+	const Poligono Igual = recortar_por_rectangulo(R, Dentro);
+	ASSERT_EQ(Igual.size(), 3u);
+	EXPECT_EQ(Igual[2].Y, 4);
+	const Poligono Borde = recortar_por_rectangulo(R, {{1, 1}, {5, 1}, {10, 5}});
+	ASSERT_EQ(Borde.size(), 3u);
+	EXPECT_EQ(Borde[2].X, 10);
+	const Poligono Cortado = recortar_por_rectangulo(R, {{5, 5}, {15, 5}, {5, 8}});
+	for (const PuntoDeLienzo& P : Cortado) EXPECT_LE(P.X, 10);
+	// Against a convex polygon: the inside of a circle polygon.
+	const Poligono Circulo = poligono_de_circulo({0, 0}, 10, 64);
+	EXPECT_EQ(recortar_por_poligono_convexo({{-1, -1}, {1, -1}, {0, 1}}, Circulo).size(), 3u);
+	EXPECT_TRUE(recortar_por_poligono_convexo({{20, 20}, {30, 20}, {25, 30}}, Circulo).empty());
+	// A segment parallel to a side and outside it goes at once.
+	PruebaDeRecorte T;
+	EXPECT_FALSE(T(0, -1));
+	EXPECT_TRUE(T(2, 1));
+	EXPECT_DOUBLE_EQ(T.T1, 0.5);
+	// Segments against a circle: coinciding ends inside give a piece of no length; outside none.
+	auto Identidad = [](double X, double Y) { return PuntoDeLienzo{X, Y}; };
+	const auto Dentro0 = recortar_tramos_al_circulo(Identidad, {{1, 1}, {1, 1}}, {0, 0}, 5);
+	ASSERT_EQ(Dentro0.size(), 1u);
+	EXPECT_EQ(Dentro0[0].A.X, Dentro0[0].B.X);
+	EXPECT_TRUE(recortar_tramos_al_circulo(Identidad, {{9, 9}, {9, 9}}, {0, 0}, 5).empty());
+	const auto Cruza = recortar_tramos_al_circulo(Identidad, {{-10, 0}, {10, 0}}, {0, 0}, 5);
+	ASSERT_EQ(Cruza.size(), 1u);
+	EXPECT_NEAR(Cruza[0].A.X, -5, 1e-9);
+	EXPECT_NEAR(Cruza[0].B.X, 5, 1e-9);
+	EXPECT_TRUE(recortar_tramos_al_circulo(Identidad, {{1, 1}}, {0, 0}, 5).empty());
+}

@@ -1,0 +1,62 @@
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Vida/curso.h"
+
+#include <algorithm>
+
+double AMulvoPlayerController::TiempoDelMundo() const
+{
+	const UWorld* W = GetWorld();
+	return W ? W->GetRealTimeSeconds() : 0.0;
+}
+
+float AMulvoPlayerController::FundidoDePanel(int32 Panel, bool bBandera) const
+{
+	const int32 Modo = std::clamp(Ajustes.Interfaz, 0, 2);
+	const float Todo = float(std::clamp(NivelVerTodo, 0.0, 1.0));
+	if (Modo == 1 || (bBandera && Panel == 1)) return 1.f;
+	if (Modo == 2 || Panel == 4 || Panel == 5) return Todo;
+	if (Panel < 0 || Panel >= NumPaneles) return Todo;
+	const double Edad = TiempoDelMundo() - AperturaDePanel[Panel];
+	const float F = Edad <= 8.0 ? 1.f : float(std::clamp(1.0 - (Edad - 8.0) / 0.6, 0.0, 1.0));
+	return std::max(Todo, F);
+}
+
+void AMulvoPlayerController::MarcarContenidoDePanel(int32 Panel, uint64 Hash)
+{
+	if (Panel < 0 || Panel >= NumPaneles) return;
+	if (bHashDePanel[Panel] && HashDePanel[Panel] == Hash) return;
+	bHashDePanel[Panel] = true;
+	HashDePanel[Panel] = Hash;
+	AperturaDePanel[Panel] = TiempoDelMundo();
+}
+
+float AMulvoPlayerController::FundidoDeSituacion() const { return float(std::clamp((TiempoDelMundo() - CambioDeSituacion) * 2.5, 0.0, 1.0)); }
+
+void AMulvoPlayerController::CambiarSituacionDelHud(uint8 Situacion)
+{
+	if (Situacion == SituacionDelHud) return;
+	SituacionDelHud = Situacion;
+	CambioDeSituacion = TiempoDelMundo();
+}
+
+void AMulvoPlayerController::PlayerTick(float DeltaTime)
+{
+	Super::PlayerTick(DeltaTime);
+	// The show-all level rises at 4 a second while "ver todo" is held and falls at 2.
+	const double D = std::max(0.0, double(DeltaTime));
+	NivelVerTodo = VerTodoElHud ? std::min(1.0, NivelVerTodo + 4.0 * D) : std::max(0.0, NivelVerTodo - 2.0 * D);
+	Avisos.Actualizar(TiempoDelMundo());
+}
+
+mulvo::escena::FechaCivil AMulvoPlayerController::FechaDeJuego() const
+{
+	const UWorld* W = GetWorld();
+	const AMulvoPrimeraEscenaGameMode* Modo = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	if (!Modo) return {1, 1, 1996};
+	// Day 0 is the course's start date (27 July 1996 when no course says otherwise).
+	mulvo::escena::FechaCivil F{27, 7, 1996};
+	if (const mulvo::escena::Curso* C = Curso()) F = {C->DiaInicial, C->MesInicial, C->AnoInicial};
+	return mulvo::escena::sumar_dias(F, Modo->Dia);
+}
