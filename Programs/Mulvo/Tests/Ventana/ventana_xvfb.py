@@ -206,6 +206,10 @@ class Juego:
 
 
 XK_w, XK_d = 0x77, 0x64
+# The pointer waits where the window's centre will be (no window manager: centred on the screen),
+# so the window's first mouse reading is not a jump that turns the view.
+XT.XTestFakeMotionEvent(d, -1, 640, 400, 0)
+X.XFlush(d)
 try:
     j = Juego("ventana", "--peon", "1")
     if j.esperar(r"^\[MulvoPeon\] fotograma 30 "):
@@ -213,10 +217,9 @@ try:
         if not v:
             fallo("no hay ventana de 640 x 360 en la pantalla")
         else:
-            # The pointer over the window gives it the keyboard (no window manager here).
-            XT.XTestFakeMotionEvent(d, -1, atr.x + 320, atr.y + 180, 0)
-            X.XFlush(d)
-            time.sleep(0.5)
+            # The pointer is over the window, which gives it the keyboard (no window manager here).
+            # No absolute pointer move from here on: the X server reports one to SDL's relative
+            # mouse as a jump from the screen's corner.
 
             # Forward held for two seconds of game time (the steps, not the wall clock: a software
             # renderer slows the game down) moves the walker at its walking speed, 300 cm/s.
@@ -330,7 +333,7 @@ try:
     if not m: fallo("falta la linea final de la ventana")
     else:
         print(m.group(0))
-        if int(m.group(3)) < 60: fallo("el raton no se ha movido a la derecha: %s" % m.group(3))
+        if (int(m.group(3)), int(m.group(4))) != (120, 0): fallo("el raton deberia sumar 120 0: %s %s" % (m.group(3), m.group(4)))
     if fallos: print("--- salida ---\n" + texto[-6000:])
 finally:
     # Terminated, not killed: a killed server leaves its socket behind for the next one.
