@@ -261,6 +261,23 @@ try:
             if abs(vuelta - 21.0) > 2.0:
                 fallo("120 pixeles a la derecha giran la vista %.1f grados, no 21: %.1f -> %.1f" % (vuelta, giro0, giro1))
 
+            # F2 opens the console box; what is typed goes to its line, Enter runs it, Escape closes it.
+            def pulsar(keysym):
+                tecla(keysym, True)
+                time.sleep(0.05)
+                tecla(keysym, False)
+                time.sleep(0.05)
+            pulsar(0xffbf)  # F2
+            j.esperar(r"^\[MulvoVentana\] F2 soltada$")
+            for c in "mulvo.nubes 400":
+                pulsar(ord(c))
+            pulsar(0xff0d)  # Return
+            j.esperar(r"^\[MulvoVentana\] Enter soltada$")
+            pulsar(0xff1b)  # Escape
+            j.esperar(r"^\[MulvoVentana\] Escape soltada$")
+            j.linea("mulvo.Nubes")
+            j.esperar(r"^mulvo\.Nubes = 400$")
+
             # A held key is let go when the focus goes elsewhere, and the walker stops.
             tecla(XK_w, True)
             j.esperar(r"^\[MulvoVentana\] W pulsada$")
