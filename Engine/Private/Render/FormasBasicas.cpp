@@ -2,6 +2,8 @@
 
 #include "Render/StaticMesh.h"
 
+#include <cmath>
+
 namespace mulvo::activos
 {
 	namespace
@@ -41,6 +43,39 @@ namespace mulvo::activos
 			B->AggGeom.BoxElems.Add(Caja);
 			return M;
 		}
+
+		// A sphere of radius 50 cm about its origin: 24 segments round, 16 from pole to pole, one box of collision.
+		UStaticMesh* Esfera()
+		{
+			UStaticMesh* M = NewObject<UStaticMesh>(GetTransientPackage(), FName("Sphere"));
+			M->AddToRoot();
+			FStaticMeshLOD L;
+			constexpr int32 Lados = 24, Franjas = 16;
+			for (int32 J = 0; J <= Franjas; ++J)
+			{
+				const double Polar = PI * double(J) / Franjas;
+				for (int32 I = 0; I <= Lados; ++I)
+				{
+					const double Az = 2.0 * PI * double(I) / Lados;
+					const FVector3f N(float(std::sin(Polar) * std::cos(Az)), float(std::sin(Polar) * std::sin(Az)), float(std::cos(Polar)));
+					L.Posiciones.Add(N * 50.f);
+					L.Normales.Add(N);
+					L.UVs.Add(FVector2f(float(I) / Lados, float(J) / Franjas));
+				}
+			}
+			for (int32 J = 0; J < Franjas; ++J)
+				for (int32 I = 0; I < Lados; ++I)
+				{
+					const uint32 A = uint32(J * (Lados + 1) + I), B = A + 1, C = A + (Lados + 1), D = C + 1;
+					// The same turn about the outward normal for every face.
+					for (uint32 K : {A, C, B, B, C, D}) L.Indices.Add(K);
+				}
+			M->AnadirLOD(std::move(L));
+			FKBoxElem Caja;
+			Caja.X = Caja.Y = Caja.Z = 100.0;
+			M->CreateBodySetup()->AggGeom.BoxElems.Add(Caja);
+			return M;
+		}
 	}
 
 	UObject* FormaBasica(const std::string& Ruta)
@@ -49,6 +84,11 @@ namespace mulvo::activos
 		{
 			static UStaticMesh* C = Cubo();
 			return C;
+		}
+		if (Ruta == "/engine/basicshapes/sphere.sphere" || Ruta == "/engine/basicshapes/sphere")
+		{
+			static UStaticMesh* E = Esfera();
+			return E;
 		}
 		return nullptr;
 	}

@@ -11,6 +11,13 @@ bool UMaterialInterface::GetScalarParameterValue(FName Nombre, float& Valor) con
 	return false;
 }
 
+void UMaterialInterface::GetAllScalarParameterNames(TArray<FName>& Nombres) const
+{
+	Nombres.Reset();
+	for (const UMaterialInterface* M = this; M; M = M->Padre)
+		for (const auto& [Nombre, Valor] : M->Escalares) Nombres.AddUnique(Nombre);
+}
+
 bool UMaterialInterface::GetVectorParameterValue(FName Nombre, FLinearColor& Valor) const
 {
 	for (const UMaterialInterface* M = this; M; M = M->Padre)

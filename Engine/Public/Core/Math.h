@@ -181,6 +181,7 @@ struct FTransform
 	static FTransform Identity() { return {}; }
 
 	FVector GetLocation() const { return Translation; }
+	FVector GetTranslation() const { return Translation; }
 	FQuat GetRotation() const { return Rotation; }
 	FRotator Rotator() const { return Rotation.Rotator(); }
 	FVector GetScale3D() const { return Scale3D; }

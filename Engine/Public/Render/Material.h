@@ -18,6 +18,8 @@ public:
 	bool GetScalarParameterValue(FName Nombre, float& Valor) const;
 	bool GetVectorParameterValue(FName Nombre, FLinearColor& Valor) const;
 	bool GetTextureParameterValue(FName Nombre, UTexture*& Valor) const;
+	// The names of every scalar parameter this material has, its parents' included, each once.
+	void GetAllScalarParameterNames(TArray<FName>& Nombres) const;
 	UMaterialInterface* GetBaseMaterial() const;
 	UMaterialInterface* Padre = nullptr;
 

@@ -5,6 +5,8 @@
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
 #include "Objects/Registry.h"
+#include "RedVial/comandos_de_red_vial.h"
+#include "Urbanismo/comandos_de_urbanismo.h"
 
 namespace mulvo
 {
@@ -87,5 +89,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosDeActores());
 		RegistrarTabla(ComandosDeAvisos());
+		RegistrarTabla(ComandosDeRedVial());
+		RegistrarTabla(ComandosDeUrbanismo());
 	}
 }

@@ -1,5 +1,6 @@
 #include "Actores/coches_reales_aparcados.h"
 
+#include "Actores/vehiculos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Framework/Actor.h"
 #include "Modelos/cuerpos.h"
@@ -24,12 +25,6 @@ namespace
 	FLinearColor lineal(const uint8 C[3])
 	{
 		return FLinearColor(std::pow(C[0] / 255.f, 2.2f), std::pow(C[1] / 255.f, 2.2f), std::pow(C[2] / 255.f, 2.2f), 1.f);
-	}
-
-	bool ranura(FName Nombre, const char* Buscada)
-	{
-		const FString N = Nombre.ToString().ToLower();
-		return N.Equals(FString(Buscada));
 	}
 
 	// The imported meshes of one catalogue row (or -1), found once per call.
@@ -143,11 +138,8 @@ void coches_reales_aparcados(AActor* Dueno, USceneComponent* Padre, const TArray
 			C = instancias(Dueno, Padre, M->Carroceria);
 			for (int32 S = 0; S < M->Carroceria->StaticMaterials.Num(); ++S)
 			{
-				if (!ranura(M->Carroceria->StaticMaterials[S].MaterialSlotName, "pintura")) continue;
-				UMaterialInstanceDynamic* D = UMaterialInstanceDynamic::Create(M->Carroceria->GetMaterial(S), Dueno);
-				D->SetScalarParameterValue(FName("Ganancia"), 1.5625f);
-				D->SetVectorParameterValue(FName("Tinte"), Pintura);
-				C->SetMaterial(S, D);
+				if (es_ranura(M->Carroceria->StaticMaterials[S].MaterialSlotName, "pintura"))
+					C->SetMaterial(S, pintura_de_ranura(M->Carroceria->GetMaterial(S), Dueno, Pintura));
 			}
 			Creados.Add(C);
 		}
@@ -156,9 +148,7 @@ void coches_reales_aparcados(AActor* Dueno, USceneComponent* Padre, const TArray
 		for (const ParteDeCuerpo& P : M->Cuerpo.Partes)
 		{
 			if (P.Pivote != PivoteRueda) continue;
-			const double Escala = double(P.Posicion.Z) / double(M->RadioDeRueda);
-			const FTransform Rueda(FRotator(0, P.Posicion.Y > 0 ? 180 : 0, 0), FVector(P.Posicion.X, P.Posicion.Y, P.Posicion.Z), FVector(Escala, Escala, Escala));
-			M->Ruedas->AddInstance(Rueda * Colocaciones[I]);
+			M->Ruedas->AddInstance(transformada_de_rueda(P.Posicion, M->RadioDeRueda) * Colocaciones[I]);
 		}
 	}
 }

@@ -1,6 +1,7 @@
 #include "Actores/comandos_de_actores.h"
 
 #include "Actores/MulvoExplorador.h"
+#include "Actores/comandos_de_cuerpos.h"
 #include "Consola/argumentos.h"
 #include "Objects/Activos.h"
 #include "Physics/ShapeComponents.h"
@@ -62,6 +63,11 @@ namespace mulvo::consola
 			{"mulvo.Correr", "Corre hacia delante n segundos: mulvo.Correr 30", EFormaDeComando::MundoYArgumentos, &Correr},
 			{"mulvo.Obstaculo", "Un bloque delante: mulvo.Obstaculo 100 15 (alto y hondo en cm)", EFormaDeComando::MundoYArgumentos, &Obstaculo},
 			{"mulvo.Saltar", "Como pulsar saltar: por encima o encaramarse si hay algo delante", EFormaDeComando::MundoYArgumentos, &Saltar},
+			{"mulvo.Maniqui", nullptr, EFormaDeComando::MundoYArgumentos, &Maniqui},
+			{"mulvo.MirarPersona", nullptr, EFormaDeComando::MundoYArgumentos, &MirarPersona},
+			{"mulvo.MostrarVehiculo", nullptr, EFormaDeComando::MundoYArgumentos, &MostrarVehiculo},
+			{"mulvo.FilaDeCoches", nullptr, EFormaDeComando::MundoYArgumentos, &FilaDeCoches},
+			{"mulvo.MirarVehiculo", nullptr, EFormaDeComando::MundoYArgumentos, &MirarVehiculo},
 		};
 		// clang-format on
 	}

@@ -56,11 +56,12 @@ void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(const MallaCelda& Malla, bool 
 	if (bYaResidente)
 	{
 		if (Vegetacion) Vegetacion->QuitarCelda(C);
+		if (RedVial) RedVial->DescargarCelda(C);
 	}
 	if (Terreno) Terreno->CargarCelda(Malla, bAsincrono);
 }
 
-void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C)
+void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C)
 {
 	using namespace mulvo::escena;
 	if (Vegetacion)
@@ -87,22 +88,23 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, cons
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
-	const mulvo::escena::AltaTensionEnCelda& AltaTension, const mulvo::escena::EquipamientoDeCelda* Preparado)
+	const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado)
 {
-	// The road network builds no cell mesh yet.
-	(void)Malla, (void)Ejes, (void)Zonas, (void)AltaTension, (void)Preparado;
+	if (RedVial) RedVial->CargarCelda(Malla, Ejes, Zonas, Dia, &AltaTension, Origen, Preparado);
 }
 
 void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C)
 {
 	if (Terreno) Terreno->QuitarCelda(C);
 	if (Vegetacion) Vegetacion->QuitarCelda(C);
+	if (RedVial) RedVial->DescargarCelda(C);
 }
 
 void AMulvoPrimeraEscenaGameMode::VaciarActores()
 {
 	if (Terreno) Terreno->VaciarCeldas();
 	if (Vegetacion) Vegetacion->VaciarCeldas();
+	if (RedVial) RedVial->DescargarTodo();
 }
 
 std::vector<mulvo::escena::Claro> AMulvoPrimeraEscenaGameMode::ClarosDeCelda(const Celda& C) const

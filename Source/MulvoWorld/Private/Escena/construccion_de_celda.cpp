@@ -1,6 +1,7 @@
 #include "Escena/construccion_de_celda.h"
 
 #include "Terreno/ruido.h"
+#include "Urbanismo/equipar_celda.h"
 
 namespace mulvo::escena
 {
@@ -45,9 +46,9 @@ namespace mulvo::escena
 		C.Lista = true;
 	}
 
-	EquipamientoDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia)
+	RedDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia)
 	{
 		if (Malla.Nivel > 1 || Malla.Muestras.empty()) return {};
-		return equipar_celda(Malla, red_para_equipar(Ejes, Dia), Zonas);
+		return equipar_celda(Malla, preparar_red_enlazada(Ejes, Dia), Zonas);
 	}
 }

@@ -2,20 +2,6 @@
 
 namespace mulvo::escena
 {
-	RedParaEquipar red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia)
-	{
-		(void)Dia;
-		return RedParaEquipar{Ejes};
-	}
-
-	EquipamientoDeCelda equipar_celda(const MallaCelda& Malla, const RedParaEquipar& Red, const std::vector<ZonaUrbana>& Zonas)
-	{
-		EquipamientoDeCelda E;
-		E.Vacio = Malla.Muestras.empty() || Red.Ejes.empty();
-		(void)Zonas;
-		return E;
-	}
-
 	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y)
 	{
 		(void)Tramo, (void)X, (void)Y;

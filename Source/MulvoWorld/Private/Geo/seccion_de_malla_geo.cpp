@@ -11,6 +11,10 @@ void CrearSeccionDesdeMallaGeo(UProceduralMeshComponent* Componente, int32 Secci
 	const size_t N = Malla.Posiciones.size();
 	FProcMeshSection S;
 	S.Posiciones.reserve(N);
+	S.Normales.reserve(Malla.Normales.size());
+	S.Tangentes.reserve(Malla.Tangentes.size());
+	S.UV0.reserve(Malla.UVs.size());
+	S.Colores.reserve(Malla.Colores.size());
 	for (const auto& P : Malla.Posiciones) S.Posiciones.push_back(FVector(P.X * Escala, P.Y * Escala, P.Z * Escala));
 	for (const auto& V : Malla.Normales) S.Normales.push_back(FVector(V.X, V.Y, V.Z));
 	for (const auto& V : Malla.Tangentes) S.Tangentes.push_back(FProcMeshTangent(FVector(V.X, V.Y, V.Z), false));

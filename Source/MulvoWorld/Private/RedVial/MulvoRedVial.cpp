@@ -1,10 +1,153 @@
 #include "RedVial/MulvoRedVial.h"
 
+#include "Consola/MulvoVariables.h"
+#include "Geo/seccion_de_malla_geo.h"
+#include "RedVial/aguas_de_celda.h"
+#include "RedVial/alta_tension.h"
+#include "RedVial/huella_de_ejes.h"
+#include "RedVial/malla_de_aguas.h"
+#include "RedVial/malla_de_puerto.h"
+#include "RedVial/puertos.h"
+#include "RedVial/red_de_celda.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Terreno/ruido.h"
+#include "Urbanismo/equipar_celda.h"
+#include "Urbanismo/lotes_de_celda.h"
+#include "Urbanismo/materiales_de_superficie.h"
+#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/celda_vial.h"
+
+#include <mutex>
+
 IMPLEMENT_MULVO_CLASS(AMulvoRedVial, "MulvoRedVial")
+
+using namespace mulvo::escena;
+
+namespace mulvo::escena
+{
+	uint64_t clave_de_celda(int64_t X, int64_t Y) { return clave_de_celda(uint32_t(X), uint32_t(Y)); }
+
+	UMaterialInstanceDynamic* material_de_superficie_comun()
+	{
+		static std::mutex Cerrojo;
+		static UMaterialInstanceDynamic* Material = nullptr;
+		std::lock_guard<std::mutex> L(Cerrojo);
+		if (Material) return Material;
+		Material = crear_material_de_superficie(9, GetTransientPackage(), FLinearColor(1, 1, 1, 1), 0.45f, 0.15f, 1.f);
+		if (Material) Material->AddToRoot();
+		return Material;
+	}
+}
 
 AMulvoRedVial::AMulvoRedVial()
 {
 	RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz");
+	RootComponent->SetMobility(EComponentMobility::Static);
+	PrimaryActorTick.bCanEverTick = false;
 }
 
 AMulvoRedVial::~AMulvoRedVial() = default;
+
+void AMulvoRedVial::DescargarCelda(const MallaCelda& Celda) { DescargarClave(clave_de_celda(Celda.CeldaX, Celda.CeldaY)); }
+
+void AMulvoRedVial::DescargarClave(uint64 Clave)
+{
+	if (TObjectPtr<UProceduralMeshComponent>* C = Celdas.Find(Clave))
+	{
+		UProceduralMeshComponent* Componente = *C;
+		Celdas.Remove(Clave);
+		if (Componente) Componente->DestroyComponent(false);
+	}
+	if (const int32* M = MetrosPorCelda.Find(Clave))
+	{
+		MetrosCargados -= *M;
+		MetrosPorCelda.Remove(Clave);
+	}
+	if (const int32* S = SenalesPorCelda.Find(Clave))
+	{
+		SenalesCargadas -= *S;
+		SenalesPorCelda.Remove(Clave);
+	}
+	// The cell's signs leave the list with it, so a reload does not list them twice and stale
+	// entries never fill the list.
+	for (int32 I = ClaveDeSenal.Num() - 1; I >= 0; --I)
+		if (ClaveDeSenal[I] == Clave)
+		{
+			SenalesColocadas.RemoveAt(I);
+			ClaveDeSenal.RemoveAt(I);
+		}
+}
+
+void AMulvoRedVial::DescargarTodo()
+{
+	for (auto& [Clave, Componente] : Celdas)
+		if (Componente) Componente->DestroyComponent(false);
+	Celdas.Empty();
+	MetrosPorCelda.Empty();
+	SenalesPorCelda.Empty();
+	SenalesColocadas.Empty();
+	ClaveDeSenal.Empty();
+	MetrosCargados = 0;
+	SenalesCargadas = 0;
+}
+
+void AMulvoRedVial::CargarCelda(const MallaCelda& Celda, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32 Dia,
+                                const AltaTensionEnCelda* AltaTension, const FMulvoGlobalCoord& Origen, RedDeCelda* Preparada)
+{
+	DescargarCelda(Celda);
+	if (Celda.Muestras.empty()) return;
+
+	RedDeCelda R;
+	if (Preparada)
+		R = std::move(*Preparada);
+	else if (Celda.Nivel < 2)
+	{
+		const uint64 Huella = huella_de_ejes(Ejes);
+		if (!RedPreparada || Huella != HuellaDeEjes || Dia != DiaDeRed)
+		{
+			RedPreparada = std::make_unique<RedEnlazada>(preparar_red_enlazada(Ejes, Dia));
+			HuellaDeEjes = Huella;
+			DiaDeRed = Dia;
+		}
+		equipar_celda(R, Celda, *RedPreparada, Zonas);
+	}
+
+	EntradaDeCeldaVial E{Celda, R, AltaTension, Origen, Dia, mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread()};
+	CeldaVialConstruida C;
+	if (!construir_celda_vial(E, C)) return;
+
+	if (!Asfalto) Asfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
+
+	UProceduralMeshComponent* Componente = NewObject<UProceduralMeshComponent>(this);
+	AnotarComponente(Componente);
+	Componente->SetMobility(EComponentMobility::Static);
+	Componente->bUseAsyncCooking = true;
+	Componente->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Componente->SetCollisionObjectType(ECollisionChannel::WorldStatic);
+	Componente->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+	Componente->SetCastShadow(false);
+	Componente->bAffectDistanceFieldLighting = false;
+	Componente->SetCanEverAffectNavigation(false);
+	Componente->SetupAttachment(RootComponent);
+	Componente->RegisterComponent();
+	CrearSeccionDesdeMallaGeo(Componente, 0, C.Asfalto, 1.f, false);
+	Componente->SetMaterial(0, Asfalto);
+	secciones_de_lotes(Componente, 1, C.Lotes, this);
+
+	const uint64 Clave = clave_de_celda(Celda.CeldaX, Celda.CeldaY);
+	const FVector Raiz = RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector();
+	for (const SenalVialConstruida& S : C.Senales)
+	{
+		if (SenalesColocadas.Num() >= MaximoDeSenales) break;
+		SenalesColocadas.Add({FVector(S.Posicion.X, S.Posicion.Y, S.Posicion.Z) + Raiz, FVector(S.Frente.X, S.Frente.Y, 0),
+		                      FString(S.Nombre.c_str())});
+		ClaveDeSenal.Add(Clave);
+	}
+	SenalesCargadas += C.Lotes.Senales;
+	SenalesPorCelda.Add(Clave, C.Lotes.Senales);
+	Celdas.Add(Clave, Componente);
+	const int32 Metros = int32(std::floor(C.Metros + 0.5));
+	MetrosPorCelda.Add(Clave, Metros);
+	MetrosCargados += Metros;
+}

@@ -1,5 +1,8 @@
 #include "Vida/MulvoVida.h"
 
+#include "Actores/MulvoCuerpo.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
 #include "Render/ProceduralMeshComponent.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoVida, "MulvoVida")
@@ -10,6 +13,14 @@ AMulvoVida::AMulvoVida()
 	RootComponent = Raiz;
 	Sendas = CreateDefaultSubobject<UProceduralMeshComponent>("Sendas");
 	Sendas->SetupAttachment(Raiz);
+	PrimaryActorTick.bCanEverTick = true;
+}
+
+void AMulvoVida::Tick(float DeltaSeconds)
+{
+	AActor::Tick(DeltaSeconds);
+	if (UWorld* W = GetWorld())
+		if (const AMulvoPrimeraEscenaGameMode* G = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>()) HoraDelDia() = float(G->HoraDelDia);
 }
 
 AMulvoVida::~AMulvoVida() = default;

@@ -14,6 +14,7 @@ struct FEnhancedActionKeyMapping;
 struct FInputActionValue;
 namespace mulvo::escena { struct ControlDeAccion; struct TablaDeControles; }
 class UProceduralMeshComponent;
+struct PosturaDeManos;
 
 class AMulvoExplorador : public ACharacter
 {
@@ -107,6 +108,23 @@ public:
 	FVector InicioDeTrepa;
 	FVector DireccionDeTrepa{1, 0, 0};
 	bool AgacharseAlAcabar = false;
+
+	// The hands in front of the camera, the load between them and the labour's tool.
+	void CrearManos();
+	void ColocarManos(const PosturaDeManos& P);
+	void PonerCargaEnMano(uint8 Tipo, int32 Cantidad);
+	void PonerHerramienta(uint8 Tipo);
+	void PonerHerramientaDeLabor(int32 Labor);
+	void FijarCampoDeVision(float Grados);
+	UProceduralMeshComponent* GetManoI() const { return ManoI; }
+	UProceduralMeshComponent* GetManoD() const { return ManoD; }
+	UProceduralMeshComponent* GetCargaEnMano() const { return CargaEnMano; }
+	UProceduralMeshComponent* GetHerramienta() const { return Herramienta; }
+	bool CargaGirando = false;
+	uint8 TipoDeCargaMostrada = 0;
+	int32 CantidadMostrada = 0;
+	uint8 HerramientaMostrada = 255;
+	bool ManosCreadas = false;
 
 private:
 	// The triggers and modifiers belong to the layer, which frees them when it is emptied.

@@ -480,7 +480,7 @@ private:
 	// The three actors that receive each cell, and the vegetation's start and step.
 	void GenerarActoresDelMundo();
 	void CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C);
-	void CargarVegetacionYVias(const MallaCelda& Malla, const mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
+	void CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
 	void QuitarDeActores(const Celda& C);
 	void VaciarActores();
 	std::vector<mulvo::escena::Claro> ClarosDeCelda(const Celda& C) const;
@@ -504,7 +504,7 @@ private:
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
 	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas);
 	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
-		const mulvo::escena::AltaTensionEnCelda& AltaTension, const mulvo::escena::EquipamientoDeCelda* Preparado);
+		const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado);
 	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);
 	void AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto);
 	void DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento);

@@ -3,6 +3,7 @@
 // dressing of its roads, and the axes and plants of its vegetation. A task owns
 // its job outright and writes only the result it made.
 #include "Escena/vias_de_celda.h"
+#include "RedVial/red_de_celda.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ namespace mulvo::escena
 	struct CeldaConstruida
 	{
 		MallaCelda Malla;
-		EquipamientoDeCelda Equipamiento;
+		RedDeCelda Equipamiento;
 		bool Vestida = false; // the road dressing was made
 		std::vector<EjeVia> Ejes;
 		std::vector<PlantaColocada> Plantas;
@@ -33,6 +34,7 @@ namespace mulvo::escena
 	// The same without the road dressing: what a full streaming pass prepares side by side.
 	void preparar_celda(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);
-	// Empty for a coarse level (above 1) or a mesh without vertices.
-	EquipamientoDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia);
+	// Dressed from a freshly prepared road input; empty for a coarse level (above 1) or a
+	// mesh without vertices.
+	RedDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia);
 }

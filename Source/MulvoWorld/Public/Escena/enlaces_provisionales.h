@@ -2,7 +2,7 @@
 // Records and operations of the road network and the street dressing that the
 // game mode calls before their own code is in. Each keeps the shape its callers
 // rely on and does the least that keeps the world running: no roadside
-// dressing, no lamps lit by the hour.
+// lamps lit by the hour, no town marks on the road pieces.
 #include "Municipios/mallas_de_celda.h"
 #include "Municipios/modelo_de_escena.h"
 #include "RedVial/alta_tension.h"
@@ -16,19 +16,6 @@
 namespace mulvo::escena
 {
 	struct TramoDeCalzada;
-
-	// The road network as the roadside dressing takes it, and the dressing of a cell.
-	struct RedParaEquipar
-	{
-		std::vector<EjeVia> Ejes;
-	};
-	struct EquipamientoDeCelda
-	{
-		bool Vacio = true;
-	};
-
-	RedParaEquipar red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia);
-	EquipamientoDeCelda equipar_celda(const MallaCelda& Malla, const RedParaEquipar& Red, const std::vector<ZonaUrbana>& Zonas);
 
 	// How much a town weighs on a road piece at a point, 0 to 1: the pieces carry no town
 	// marks yet, so 0 everywhere.

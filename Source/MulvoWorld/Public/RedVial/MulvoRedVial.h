@@ -1,18 +1,83 @@
 #pragma once
-// The road network: one mesh per loaded cell.
+// The road network: one mesh per loaded cell, built from the cell's road
+// content when the cell loads and destroyed with it; the cell statistics, the
+// signs placed in the loaded cells and the prepared road input of the last
+// near cell.
 #include "Framework/Actor.h"
+#include "MulvoGlobalCoord.h"
+#include "RedVial/eje_via.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class UMaterialInstanceDynamic;
 class UProceduralMeshComponent;
+
+namespace mulvo::escena
+{
+	struct AltaTensionEnCelda;
+	struct MallaCelda;
+	struct RedDeCelda;
+	struct RedEnlazada;
+	struct ZonaUrbana;
+
+	// Z-order key of a cell: the low 32 bits of each index, sign flipped, x on the even bits.
+	uint64_t clave_de_celda(int64_t X, int64_t Y);
+	// The metal material the machinery shares, kept for the whole run.
+	UMaterialInstanceDynamic* material_de_superficie_comun();
+}
+
+// One road sign placed in a loaded cell.
+struct FSenalColocada
+{
+	FVector Posicion; // foot, world
+	FVector Frente;   // horizontal, unit
+	FString Nombre;   // "kind text text2", line breaks as " / "
+};
+using SenalColocada = FSenalColocada;
 
 class AMulvoRedVial : public AActor
 {
 	MULVO_CLASS(AMulvoRedVial, AActor)
 public:
+	static constexpr int32 MaximoDeSenales = 4000;
+
 	AMulvoRedVial();
 	~AMulvoRedVial() override;
 
+	// Builds the cell's mesh; Preparada, when given, is taken over (left empty).
+	void CargarCelda(const mulvo::escena::MallaCelda& Celda, const std::vector<mulvo::escena::EjeVia>& Ejes,
+	                 const std::vector<mulvo::escena::ZonaUrbana>& Zonas, int32 Dia, const mulvo::escena::AltaTensionEnCelda* AltaTension,
+	                 const FMulvoGlobalCoord& Origen, mulvo::escena::RedDeCelda* Preparada);
+	// Any record starting with the cell's x and y.
+	template <typename T> void DescargarCelda(const T& Celda) { DescargarClave(mulvo::escena::clave_de_celda(Celda.X, Celda.Y)); }
+	void DescargarCelda(const mulvo::escena::MallaCelda& Celda);
+	void DescargarTodo();
+
+	const TArray<FSenalColocada>& SenalesColocadasEnCeldas() const { return SenalesColocadas; }
+	const TMap<uint64, TObjectPtr<UProceduralMeshComponent>>& CeldasCargadas() const { return Celdas; }
+	const TMap<uint64, int32>& MetrosDeCadaCelda() const { return MetrosPorCelda; }
+	const TMap<uint64, int32>& SenalesDeCadaCelda() const { return SenalesPorCelda; }
+	int32 TotalDeMetros() const { return MetrosCargados; }
+	int32 TotalDeSenales() const { return SenalesCargadas; }
+	UMaterialInstanceDynamic* MaterialDeAsfalto() const { return Asfalto; }
+	const mulvo::escena::RedEnlazada* RedDeLaUltimaCelda() const { return RedPreparada.get(); }
+	int32 DiaDeLaRed() const { return DiaDeRed; }
+
 private:
+	void DescargarClave(uint64 Clave);
+
 	TMap<uint64, TObjectPtr<UProceduralMeshComponent>> Celdas; // by cell key
+	TMap<uint64, int32> MetrosPorCelda;
+	TMap<uint64, int32> SenalesPorCelda;
+	std::unique_ptr<mulvo::escena::RedEnlazada> RedPreparada;
+	uint64 HuellaDeEjes = 0;
+	int32 DiaDeRed = -1;
 	TObjectPtr<UMaterialInstanceDynamic> Asfalto = nullptr;
+	int32 MetrosCargados = 0;
+	int32 SenalesCargadas = 0;
+	TArray<FSenalColocada> SenalesColocadas;
+	// Which cell listed each sign, so a dropped cell's signs leave the list with it.
+	TArray<uint64> ClaveDeSenal;
 };

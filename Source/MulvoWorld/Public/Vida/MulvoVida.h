@@ -12,6 +12,8 @@ class AMulvoVida : public AActor
 public:
 	AMulvoVida();
 	~AMulvoVida() override;
+	// Shares the game mode's hour with the bodies' lamps.
+	void Tick(float DeltaSeconds) override;
 
 private:
 	TArray<TObjectPtr<UStaticMeshComponent>> MallasDeBancos;

@@ -1,6 +1,7 @@
 #include "Actores/MulvoCuerpo.h"
 #include "Actores/MulvoExplorador.h"
 #include "Actores/comandos_de_actores.h"
+#include "Actores/mundo_del_explorador.h"
 #include "Actores/seguir_vehiculo.h"
 #include "Audio/AudioComponent.h"
 #include "Consola/MulvoVariables.h"
@@ -22,19 +23,6 @@
 
 namespace
 {
-	// The walker with the player's controller, on a flat floor whose top is at z = 0.
-	class AModoDePrueba : public AGameModeBase
-	{
-		MULVO_CLASS(AModoDePrueba, AGameModeBase)
-	public:
-		AModoDePrueba()
-		{
-			PlayerControllerClass = AMulvoPlayerController::StaticClass();
-			DefaultPawnClass = AMulvoExplorador::StaticClass();
-		}
-	};
-	IMPLEMENT_MULVO_CLASS(AModoDePrueba, "ModoDePruebaDelExplorador")
-
 	constexpr double Alto = 88.0 + 2.15; // the walker's centre at rest on the floor
 
 	struct Paseo
@@ -46,12 +34,8 @@ namespace
 		Paseo()
 		{
 			FLog::SilenciarSalida(true);
-			W->IniciarJuego(AModoDePrueba::StaticClass());
-			AActor* A = W->SpawnActor<AActor>(FTransform());
-			UBoxComponent* B = A->CreateDefaultSubobject<UBoxComponent>("Suelo");
-			A->SetRootComponent(B);
-			B->SetWorldLocation(FVector(0, 0, -50));
-			B->SetBoxExtent(FVector(50000, 50000, 50));
+			W->IniciarJuego(prueba::ModoDelExplorador());
+			prueba::SueloPlano(W);
 			E = Cast<AMulvoExplorador>(static_cast<UObject*>(W->GetFirstPlayerController()->GetPawn()));
 			E->SetActorLocation(FVector(0, 0, Alto));
 			Observador = FLog::AnadirObservador([this](const FString& L) {

@@ -1,0 +1,212 @@
+// The roads of a near cell: the background share (the prepared road input and the
+// dressing) apart from the game thread's CargarCelda, over the 49 cells around the
+// start (mean and worst), and a cell whose record fills every batch it can.
+// Target: 4 ms or less on the game thread per cell.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Platform/Tasks.h"
+#include "RedVial/MulvoRedVial.h"
+#include "RedVial/alta_tension.h"
+#include "RedVial/red_de_celda.h"
+#include "Urbanismo/equipar_celda.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	struct CeldaDeInicio
+	{
+		Celda C;
+		MallaCelda Malla;
+		std::vector<EjeVia> Ejes;
+		std::vector<ZonaUrbana> Zonas;
+		AltaTensionEnCelda AltaTension;
+	};
+
+	struct Inicio
+	{
+		UWorld* Mundo = nullptr;
+		AMulvoPrimeraEscenaGameMode* Modo = nullptr;
+		std::vector<CeldaDeInicio> Celdas;
+	};
+
+	// The world started as the game starts it, and the near cells it loaded.
+	Inicio& inicio()
+	{
+		static Inicio I = [] {
+			FLog::SilenciarSalida(true);
+			FPoolDeTareas::Get().SetEnLinea(true);
+			Inicio R;
+			R.Mundo = NewObject<UWorld>();
+			R.Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+			R.Modo = R.Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
+			for (const auto& [K, Res] : R.Modo->CeldasResidentes)
+			{
+				const MallaCelda* M = R.Modo->CeldaDeTerreno(Res.Cel.X, Res.Cel.Y);
+				if (!M || M->Nivel > 1) continue;
+				R.Celdas.push_back({Res.Cel, *M, R.Modo->EjesCercanos(Res.Cel), R.Modo->ZonasUrbanasCerca(Res.Cel), R.Modo->AltaTensionDe(Res.Cel)});
+			}
+			std::sort(R.Celdas.begin(), R.Celdas.end(), [](const CeldaDeInicio& A, const CeldaDeInicio& B) {
+				return std::pair{A.C.X, A.C.Y} < std::pair{B.C.X, B.C.Y};
+			});
+			return R;
+		}();
+		return I;
+	}
+
+	double ms_desde(std::chrono::steady_clock::time_point T0)
+	{
+		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+	}
+
+	// Something of every list the loader draws, around the record the cell's own dressing made.
+	RedDeCelda red_llena(const CeldaDeInicio& C, const RedDeCelda& Base)
+	{
+		RedDeCelda R = Base;
+		const MuestraDeTerreno& S0 = C.Malla.Muestras.front();
+		const int32_t X = S0.X + 400000, Y = S0.Y + 400000, Z = S0.Z;
+		R.Boquillas.push_back({X, Y, Z, 1, 0, 7000});
+		for (int I = 0; I < 10; ++I) R.Farolas.push_back({X + 30000 * I, Y + 20000, Z, 1, 0});
+		PolilineaMm Linea;
+		for (int I = 0; I < 50; ++I) Linea.push_back({X + 10000 * I, Y + 40000, Z});
+		R.Pantallas.push_back(Linea);
+		R.Biondas.push_back({Linea, 1});
+		R.Medianas.push_back({Linea, 2000});
+		R.Cunetas.push_back({Linea, 500});
+		R.BandasDeObra.push_back({Linea, 1500});
+		R.BandasDeObraClaras.push_back({Linea, 1500});
+		PeajeEnCelda P;
+		P.X = X, P.Y = Y - 100000, P.BordeDeCalzada = 11000, P.CentroDelCarrilExterior = 9250, P.Altura = Z;
+		R.Peajes.push_back(P);
+		PeajeDeSalidaEnCelda PS;
+		PS.X = X + 200000, PS.Y = Y - 100000, PS.Altura = Z;
+		R.PeajesDeSalida.push_back(PS);
+		AreaDeServicio A;
+		A.X = X, A.Y = Y + 200000, A.Z = Z, A.SemiAncho = 15000;
+		R.Areas.push_back(A);
+		BloqueEnCelda B;
+		B.X = X + 5000, B.Y = Y, B.MedioLargo = 2000, B.MedioAncho = 400, B.Base = Z, B.Techo = Z + 800;
+		R.Bloques.push_back(B);
+		for (int I = 0; I < 20; ++I)
+		{
+			PosteDeLinea Po;
+			Po.X = X + 40000.0 * I, Po.Y = Y - 30000, Po.Z = Z, Po.AltoDePoste = 9000, Po.Conductores = 3, Po.Separacion = 600,
+			Po.TipoDeAislador = 2, Po.TipoDePoste = uint8_t(I % 2);
+			R.Postes.push_back(Po);
+			if (I) R.Cables.push_back({Po.X - 40000, Po.Y, double(Z) + 8500, Po.X, Po.Y, double(Z) + 8500, 800, 1.2f});
+		}
+		for (int I = 0; I < 30; ++I)
+		{
+			SenalEnCelda S;
+			S.Tipo = uint8_t(I % 40), S.Texto = "S" + std::to_string(I % 12), S.X = X + 7000 * I, S.Y = Y - 50000, S.Z = Z;
+			R.Senales.push_back(S);
+			R.Hitos.push_back({X + 7000 * I, Y - 60000, Z, 1, 0});
+		}
+		GlorietaEnCelda G;
+		G.X = X - 200000, G.Y = Y, G.Z = Z, G.Radio = 9000;
+		R.Glorietas.push_back(G);
+		R.AreasPintadas.push_back({{X, Y, Z}, {X + 3000, Y, Z}, {X + 3000, Y + 3000, Z}});
+		return R;
+	}
+
+	// What the streaming's worker makes for a cell.
+	RedDeCelda vestir(const CeldaDeInicio& C, int32 Dia)
+	{
+		return equipar_celda(C.Malla, preparar_red_enlazada(C.Ejes, Dia), C.Zonas);
+	}
+}
+
+// Per iteration: every near start cell, its background share (input and dressing) and then
+// its game-thread load from that record.
+static void BM_CeldasDeInicio(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	AMulvoRedVial* Red = I.Mundo->SpawnActor<AMulvoRedVial>();
+	double MediaFondo = 0, PeorFondo = 0, MediaCarga = 0, PeorCarga = 0, PeorTrasLaPrimera = 0;
+	int64_t PeorX = 0, PeorY = 0;
+	int64_t Pasadas = 0;
+	for (auto _ : S)
+	{
+		for (const CeldaDeInicio& C : I.Celdas)
+		{
+			auto T0 = std::chrono::steady_clock::now();
+			RedDeCelda R = vestir(C, I.Modo->Dia);
+			const double Fondo = ms_desde(T0);
+			T0 = std::chrono::steady_clock::now();
+			Red->CargarCelda(C.Malla, C.Ejes, C.Zonas, I.Modo->Dia, &C.AltaTension, I.Modo->Origen, &R);
+			const double Carga = ms_desde(T0);
+			MediaFondo += Fondo, MediaCarga += Carga;
+			PeorFondo = std::max(PeorFondo, Fondo), PeorCarga = std::max(PeorCarga, Carga);
+			if (Pasadas > 0 && Carga > PeorTrasLaPrimera) PeorTrasLaPrimera = Carga, PeorX = C.C.X, PeorY = C.C.Y;
+		}
+		++Pasadas;
+		Red->DescargarTodo();
+	}
+	const double N = double(std::max<int64_t>(1, Pasadas) * int64_t(std::max<size_t>(1, I.Celdas.size())));
+	S.counters["celdas"] = double(I.Celdas.size());
+	S.counters["fondo_media_ms"] = MediaFondo / N;
+	S.counters["fondo_peor_ms"] = PeorFondo;
+	S.counters["carga_media_ms"] = MediaCarga / N;
+	S.counters["carga_peor_ms"] = PeorCarga;
+	// The first cell of a run also paints each surface's pattern once for its mean colour.
+	S.counters["carga_peor_tras_la_primera_pasada_ms"] = PeorTrasLaPrimera;
+	S.counters["peor_x"] = double(PeorX);
+	S.counters["peor_y"] = double(PeorY);
+	Red->Destroy();
+}
+BENCHMARK(BM_CeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The game-thread load of one cell whose record fills every batch it can (the start cell
+// with the most road, plus one or more of every other list).
+static void BM_CeldaLlena(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	const CeldaDeInicio* Mejor = nullptr;
+	size_t Muestras = 0;
+	for (const CeldaDeInicio& C : I.Celdas)
+	{
+		const RedDeCelda R = vestir(C, I.Modo->Dia);
+		size_t N = 0;
+		for (const TramoEnCelda& T : R.Tramos) N += T.Puntos.size();
+		if (!Mejor || N > Muestras) Mejor = &C, Muestras = N;
+	}
+	if (!Mejor)
+	{
+		S.SkipWithError("sin celdas cercanas");
+		return;
+	}
+	const RedDeCelda Llena = red_llena(*Mejor, vestir(*Mejor, I.Modo->Dia));
+	AMulvoRedVial* Red = I.Mundo->SpawnActor<AMulvoRedVial>();
+	for (auto _ : S)
+	{
+		S.PauseTiming();
+		RedDeCelda R = Llena;
+		S.ResumeTiming();
+		Red->CargarCelda(Mejor->Malla, Mejor->Ejes, Mejor->Zonas, I.Modo->Dia, &Mejor->AltaTension, I.Modo->Origen, &R);
+	}
+	S.counters["muestras_de_calzada"] = double(Muestras);
+	Red->Destroy();
+}
+BENCHMARK(BM_CeldaLlena)->Unit(benchmark::kMillisecond);
+
+// The same cell dressed by the actor from its axes (the cache already holding the input).
+static void BM_CeldaVestidaPorElActor(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	if (I.Celdas.empty())
+	{
+		S.SkipWithError("sin celdas cercanas");
+		return;
+	}
+	const CeldaDeInicio& C = I.Celdas[I.Celdas.size() / 2];
+	AMulvoRedVial* Red = I.Mundo->SpawnActor<AMulvoRedVial>();
+	for (auto _ : S) Red->CargarCelda(C.Malla, C.Ejes, C.Zonas, I.Modo->Dia, &C.AltaTension, I.Modo->Origen, nullptr);
+	Red->Destroy();
+}
+BENCHMARK(BM_CeldaVestidaPorElActor)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,58 @@
+#include "Urbanismo/comandos_de_urbanismo.h"
+
+#include "Consola/argumentos.h"
+#include "Framework/GameFramework.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mulvo::consola
+{
+	using namespace mulvo::escena;
+
+	TipoDePieza TipoDePiezaPorPalabra(const FString& Palabra)
+	{
+		static const char* const Palabras[TiposDePieza] = {"hito",         "",      "puente",     "boquilla", "pantalla", "puerto",
+		                                                   "via",          "apoyo", "cerca",      "aparcamiento", "peaje", "gasolinera",
+		                                                   "torre",        "cancela", "tapia",    "enlinea",  "salida",   "area"};
+		for (size_t T = 0; T < TiposDePieza; ++T)
+			if (*Palabras[T] && Palabra.Equals(FString(Palabras[T]), ESearchCase::IgnoreCase)) return TipoDePieza(T);
+		return 1;
+	}
+
+	FVector CamaraFrenteAPieza(const VistaDePieza& V, double Distancia, double Giro)
+	{
+		double HX = V.Direccion.X, HY = V.Direccion.Y;
+		const double Q = HX * HX + HY * HY;
+		if (Q < 0.00000001) HX = HY = 0;
+		else if (Q != 1.0) HX /= std::sqrt(Q), HY /= std::sqrt(Q);
+		const double R = Giro * 0.017453292519943295, C = std::cos(R), S = std::sin(R);
+		const double RX = HX * C - HY * S, RY = HX * S + HY * C;
+		return FVector(V.Posicion.X + Distancia * RX, V.Posicion.Y + Distancia * RY, V.Posicion.Z + 140.0);
+	}
+
+	namespace
+	{
+		void MirarPieza(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (!HayArgumento(Args, 0)) return;
+			APlayerController* PC = Mundo ? Mundo->GetFirstPlayerController() : nullptr;
+			APawn* Peon = PC ? PC->GetPawn() : nullptr;
+			if (!Peon) return;
+			const std::vector<VistaDePieza> Lista = lista_de_piezas(TipoDePiezaPorPalabra(Args[0]));
+			if (Lista.empty()) return;
+			const int32 N = std::clamp(ArgEntero(Args, 1, 0), 0, int32(Lista.size()) - 1);
+			const VistaDePieza& V = Lista[size_t(N)];
+			const FVector Camara = CamaraFrenteAPieza(V, ArgReal(Args, 2, 300.0), ArgReal(Args, 3, 30.0));
+			Peon->TeleportTo(Camara, Peon->GetActorRotation());
+			const FVector Objetivo(V.Posicion.X, V.Posicion.Y, V.Posicion.Z + ArgReal(Args, 4, 60.0));
+			PC->SetControlRotation(RotadorDesdeDireccion(Objetivo - Camara));
+		}
+
+		const FFilaDeComando GComandosDeUrbanismo[] = {
+			{"mulvo.MirarPieza", nullptr, EFormaDeComando::MundoYArgumentos, &MirarPieza},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDeUrbanismo() { return GComandosDeUrbanismo; }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The fourteen mesh batches of a road cell, one per surface, with the cell's
+// sign atlas and its sign count; the placements of signs, kilometre posts and
+// painted areas into them; and the making of the component's sections from
+// them, each batch one section with its own material.
+#include "Geo/malla_geo.h"
+#include "RedVial/atlas_de_senales.h"
+
+#include "CoreMinimal.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class UObject;
+class UProceduralMeshComponent;
+
+namespace mulvo::escena
+{
+	struct SenalEnCelda;
+
+	inline constexpr size_t NumeroDeLotes = 14;
+
+	struct LotesDeCelda
+	{
+		std::array<geo::MallaGeo, NumeroDeLotes> Lotes;
+		Atlas AtlasDeSenales;
+		int32_t Senales = 0;
+	};
+
+	// The section each batch becomes, from Primera on: 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
+	int32_t seccion_del_lote(size_t Lote, int32_t Primera);
+	// Sections Primera.. from the batches (their tangents recomputed in place); an empty batch
+	// makes no section but keeps its number.
+	// Batch 5 is collision only: its section is hidden and has no material.
+	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer);
+
+	// The sign's face into the atlas; when it finds room the sign counts as placed (its body and
+	// face meshes come with the sign models). False when the atlas refused the face.
+	bool colocar_senal(LotesDeCelda& Lotes, const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados,
+	                   float Banderola, float Portico, uint8_t SinPoste);
+	// A kilometre post: its "hito" viewpoint, facing the post's direction.
+	void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados);
+	// A painted polygon (engine units) into the painted batch.
+	void pintar_area(LotesDeCelda& Lotes, const std::vector<geo::Vector3d>& Poligono);
+}
