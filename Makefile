@@ -1,10 +1,11 @@
 # make run   builds and starts the game headless, its console on standard input
 # make test  builds everything and runs every test
+# make play  builds and opens the game in a window, with keyboard and mouse
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
 
-.PHONY: all build run test bench setup clean
+.PHONY: all build run play test bench setup clean
 
 all: build
 
@@ -19,6 +20,9 @@ build: setup $(BUILD)/build.ninja
 
 run: build
 	$(BUILD)/bin/mulvo $(ARGS)
+
+play: build
+	$(BUILD)/bin/mulvo --ventana $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600

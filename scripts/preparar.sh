@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when some are missing.
 set -eu
 paquetes=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev pkg-config
-          libegl-dev libopengl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libfreetype-dev fonts-dejavu-core)
+          libegl-dev libopengl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libfreetype-dev fonts-dejavu-core
+          libsdl2-dev xvfb)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

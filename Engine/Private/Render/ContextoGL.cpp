@@ -20,12 +20,17 @@ namespace
 	FString ErrorEGL(const char* Paso) { return FString::Printf("%s (EGL 0x%04x)", Paso, unsigned(eglGetError())); }
 }
 
-bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
+void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)
 {
 	// Mesa keeps compiled shaders under the user's home unless told otherwise: keep them in
 	// our own folder, unless the person running the game chose a place or turned the cache off.
 	if (!std::getenv("MESA_SHADER_CACHE_DIR") && !std::getenv("MESA_SHADER_CACHE_DISABLE"))
-		setenv("MESA_SHADER_CACHE_DIR", *CarpetaDeCache, 0);
+		setenv("MESA_SHADER_CACHE_DIR", *Carpeta, 0);
+}
+
+bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
+{
+	UsarCarpetaDeCacheDeShaders(CarpetaDeCache);
 
 	const char* Cliente = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
 	if (!TieneExtension(Cliente, "EGL_MESA_platform_surfaceless") || !TieneExtension(Cliente, "EGL_EXT_platform_base"))
@@ -79,6 +84,17 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 			return false;
 		}
 	}
+	return ComprobarVersion(Motivo);
+}
+
+bool FContextoGL::IniciarSobreElActual(FString& Motivo)
+{
+	bAjeno = true;
+	return ComprobarVersion(Motivo);
+}
+
+bool FContextoGL::ComprobarVersion(FString& Motivo)
+{
 	GLint Version = 0;
 	glGetIntegerv(GL_MAJOR_VERSION, &Version);
 	if (Version < 3)
@@ -99,6 +115,13 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 
 void FContextoGL::Terminar()
 {
+	if (bAjeno)
+	{
+		// The window tears its own context down; our targets go with it.
+		Fbo = Color = Profundidad = 0;
+		AnchoDestino = AltoDestino = 0;
+		return;
+	}
 	if (!Pantalla) return;
 	if (Contexto)
 	{
@@ -148,6 +171,14 @@ bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
 	glViewport(0, 0, W, H);
 	return true;
+}
+
+void FContextoGL::CopiarALaVentana() const
+{
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, Fbo);
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+	glBlitFramebuffer(0, 0, AnchoDestino, AltoDestino, 0, 0, AnchoDestino, AltoDestino, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
 }
 
 void FContextoGL::LeerPixeles(TArray<uint8>& BGRA) const

@@ -11,6 +11,8 @@ public:
 	// An OpenGL 3.3 core context made current on this thread; on failure the reason.
 	// Mesa's shader cache goes to the folder given.
 	bool Iniciar(const FString& CarpetaDeCache, FString& Motivo);
+	// Takes the context already current on this thread (a window's) instead of making one.
+	bool IniciarSobreElActual(FString& Motivo);
 	void Terminar();
 	// Colour and depth targets of the size, bound for drawing.
 	bool PrepararDestino(int32 Ancho, int32 Alto, FString& Motivo);
@@ -20,14 +22,21 @@ public:
 	bool bProfundidadDeCeroAUno = false;
 	int32 Ancho() const { return AnchoDestino; }
 	int32 Alto() const { return AltoDestino; }
+	// Copies the drawn picture to the current window's back buffer, same size.
+	void CopiarALaVentana() const;
 
 private:
+	bool ComprobarVersion(FString& Motivo);
+	bool bAjeno = false; // the context belongs to a window
 	void* Pantalla = nullptr; // EGLDisplay
 	void* Contexto = nullptr; // EGLContext
 	void* Superficie = nullptr; // EGLSurface, only when the driver cannot go without one
 	GLuint Fbo = 0, Color = 0, Profundidad = 0;
 	int32 AnchoDestino = 0, AltoDestino = 0;
 };
+
+// Where the driver keeps compiled shaders; read when a context is made, so set before.
+void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);

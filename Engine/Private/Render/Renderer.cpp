@@ -21,6 +21,22 @@ struct FRenderizador::FImpl
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
 	double Milisegundos = 0; // of the last picture
+	bool bVentana = false;   // the context is the window's
+	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
+	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto)
+	{
+		FString Motivo;
+		if (!Contexto.PrepararDestino(Ancho, Alto, Motivo))
+		{
+			UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
+			return false;
+		}
+		if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+		Mundo.Dibujar(M, Vista, Ancho, Alto);
+		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
+		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
+		return true;
+	}
 };
 
 FRenderizador& FRenderizador::Get()
@@ -46,7 +62,9 @@ bool FRenderizador::Disponible()
 {
 	if (Impl->Estado != FImpl::EEstado::SinIniciar) return Impl->Estado == FImpl::EEstado::Listo;
 	FString Motivo;
-	if (Impl->Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && Impl->Mundo.Iniciar(Motivo) && Impl->Lienzo.Iniciar(Motivo))
+	const bool bContexto = Impl->bVentana ? Impl->Contexto.IniciarSobreElActual(Motivo)
+	                                      : Impl->Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
+	if (bContexto && Impl->Mundo.Iniciar(Motivo) && Impl->Lienzo.Iniciar(Motivo))
 	{
 		Impl->Estado = FImpl::EEstado::Listo;
 		if (Impl->Lienzo.RutaDeLaFuente().IsEmpty())
@@ -83,19 +101,26 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 {
 	if (!Disponible()) return false;
 	const auto T0 = std::chrono::steady_clock::now();
-	FString Motivo;
-	if (!Impl->Contexto.PrepararDestino(Ancho, Alto, Motivo))
-	{
-		UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
-		return false;
-	}
-	if (Impl->Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
-	Impl->Mundo.Dibujar(Mundo, Vista, Ancho, Alto);
-	if (Lienzo) Impl->Lienzo.Dibujar(*Lienzo, Ancho, Alto);
-	else Impl->Lienzo.UltimasLlamadas = 0, Impl->Lienzo.UltimosTriangulos = 0;
+	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto)) return false;
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
+	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+	return true;
+}
+
+void FRenderizador::UsarContextoDeLaVentana()
+{
+	Impl->bVentana = true;
+	UsarCarpetaDeCacheDeShaders(FPaths::ProjectSavedDir() + "ShaderCache");
+}
+
+bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto)
+{
+	if (!Impl->bVentana || !Disponible()) return false;
+	const auto T0 = std::chrono::steady_clock::now();
+	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto)) return false;
+	Impl->Contexto.CopiarALaVentana();
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
 }

@@ -31,6 +31,13 @@ public:
 	// The world from the view, then the canvas's recorded calls (when given) scaled to the picture.
 	bool Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
 
+	// From now on draws with the GL context current on this thread (a window's) instead of an
+	// offscreen one; call before the window's context is made (the driver's shader cache is
+	// set up here) and so before the first drawing. Screenshots then come from that context.
+	void UsarContextoDeLaVentana();
+	// Draws as Dibujar does and copies the picture to the current window's back buffer.
+	bool DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto);
+
 	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
 	bool DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
 

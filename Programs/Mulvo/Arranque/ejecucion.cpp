@@ -18,6 +18,8 @@
 #include "Slate/Aplicacion.h"
 #include "Slate/MoviePlayer.h"
 #include "arranque.h"
+#include "Platform/Ventana.h"
+#include "ventana.h"
 
 #include <atomic>
 #include <chrono>
@@ -33,6 +35,9 @@ namespace mulvo::arranque
 	namespace
 	{
 		constexpr double PasoFijo = 1.0 / 60.0;
+		// In the window, a slow drawn frame is caught up by at most this many steps: the game
+		// then slows down rather than spending ever longer on steps.
+		constexpr int32 PasosMaximosPorFotograma = 4;
 		const char* RutaDelModoDeJuego = "/Script/MulvoWorld.MulvoPrimeraEscenaGameMode";
 
 		// Reads a whole line of any length; false at the end of the input with nothing read.
@@ -162,8 +167,16 @@ namespace mulvo::arranque
 			UE_LOG(LogTemp, Warning, "No se puede crear la carpeta de guardado %s", *FPaths::ProjectSavedDir());
 		else if (const FString Registro = FPaths::ProjectLogDir() + "Mulvo.log"; !FLog::AbrirFichero(Registro))
 			UE_LOG(LogTemp, Warning, "No se puede abrir el registro %s", *Registro);
+		// The window before the world: without a display there is nothing to start the world for.
+		std::unique_ptr<FVentana> Ventana;
+		if (Opciones.bVentana && !(Ventana = AbrirVentanaDeJuego(Opciones.AnchoDeVentana, Opciones.AltoDeVentana)))
+		{
+			FLog::CerrarFichero();
+			return 2;
+		}
+		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
 
-		if (!Opciones.bTiempoReal)
+		if (!bTiempoReal)
 		{
 			// Every clock is derived from the frame count and the seed.
 			FRelojDePlataforma::UsarVirtual(double(Opciones.Semilla % 100000));
@@ -193,7 +206,9 @@ namespace mulvo::arranque
 
 		FPoolDeTareas& Pool = FPoolDeTareas::Get();
 		std::unique_ptr<FLectorEnFondo> Lector;
-		if (Opciones.bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
+		if (bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
+		FTiemposDeVentana Tiempos;
+		double Acumulado = 0;
 		bool bFinDeEntrada = false;
 		auto Anterior = std::chrono::steady_clock::now();
 		int64 Hechos = 0, UltimoInforme = -1;
@@ -207,13 +222,15 @@ namespace mulvo::arranque
 		for (int64 Fotograma = 0; !Opciones.Fotogramas || Fotograma < *Opciones.Fotogramas; ++Fotograma)
 		{
 			double Delta = PasoFijo;
-			if (Opciones.bTiempoReal)
+			int32 Pasos = 1;
+			if (bTiempoReal)
 			{
 				// The end flag is read before draining: the reader queues its last line before setting it.
 				const bool bFin = Lector->Fin();
 				std::string L;
 				while (Lector->Sacar(L)) EjecutarLineaDeConsola(L);
-				if (bFin && !Opciones.Fotogramas) break;
+				// A window runs until it is closed, whatever its standard input does.
+				if (bFin && !Opciones.Fotogramas && !Ventana) break;
 				auto Ahora = std::chrono::steady_clock::now();
 				Delta = std::chrono::duration<double>(Ahora - Anterior).count();
 				if (Delta < PasoFijo)
@@ -236,24 +253,48 @@ namespace mulvo::arranque
 				}
 				if (bFinDeEntrada && !Opciones.Fotogramas) break;
 			}
-			Pool.EjecutarColaDelHiloDeJuego();
-			for (; Inyectada < Opciones.Teclas.size() && Opciones.Teclas[Inyectada].Fotograma <= Fotograma; ++Inyectada)
-				if (Opciones.Teclas[Inyectada].Fotograma == Fotograma) mulvo::entrada::InyectarEntrada(Mundo, Opciones.Teclas[Inyectada].Evento);
-			Mundo->Tick(float(Delta));
-			FTSTicker::GetCoreTicker().Tick(float(Delta));
-			AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
-			if (Hud) Hud->DibujarFotograma(Lienzo);
-			else Lienzo->EmpezarFotograma();
-			// The viewport's widgets (the console box) are drawn over the HUD.
-			if (UGameViewportClient* Vista = Mundo->GetGameViewport()) Vista->PintarWidgets(*Lienzo, Mundo->GetRealTimeSeconds());
-			// A screenshot asked for during the frame is written at its end.
-			FPeticionDeCaptura Captura;
-			if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
-			if (!Opciones.bTiempoReal) FRelojDePlataforma::AvanzarVirtual(Delta);
-			++Hechos;
-			if (Opciones.Peon && Hechos % *Opciones.Peon == 0) InformarDelPeon();
+			if (Ventana)
+			{
+				Ventana->Procesar();
+				FEventoDeEntrada Evento;
+				while (Ventana->SacarEventoDeEntrada(Evento)) EntregarEventoDeEntrada(*Mundo, Evento);
+				if (Ventana->CierrePedido()) break;
+				// Fixed steps for the time that passed, at most a few per drawn frame.
+				Pasos = PasosDelFotograma(Acumulado, Delta, PasoFijo, PasosMaximosPorFotograma, Tiempos.Perdidos);
+				Delta = PasoFijo;
+				if (Lienzo->SizeX != Ventana->Ancho() || Lienzo->SizeY != Ventana->Alto()) Lienzo->Init(Ventana->Ancho(), Ventana->Alto());
+			}
+			for (int32 Paso = 0; Paso < Pasos && !Mundo->SalidaPedida(); ++Paso)
+			{
+				Pool.EjecutarColaDelHiloDeJuego();
+				// --teclas counts steps: one a frame headless.
+				for (; Inyectada < Opciones.Teclas.size() && Opciones.Teclas[Inyectada].Fotograma <= Hechos; ++Inyectada)
+					if (Opciones.Teclas[Inyectada].Fotograma == Hechos) mulvo::entrada::InyectarEntrada(Mundo, Opciones.Teclas[Inyectada].Evento);
+				Mundo->Tick(float(Delta));
+				FTSTicker::GetCoreTicker().Tick(float(Delta));
+				AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
+				if (Hud) Hud->DibujarFotograma(Lienzo);
+				else Lienzo->EmpezarFotograma();
+				// The viewport's widgets (the console box) are drawn over the HUD.
+				if (UGameViewportClient* Vista = Mundo->GetGameViewport()) Vista->PintarWidgets(*Lienzo, Mundo->GetRealTimeSeconds());
+				// A screenshot asked for during the frame is written at its end.
+				FPeticionDeCaptura Captura;
+				if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
+				if (!bTiempoReal) FRelojDePlataforma::AvanzarVirtual(Delta);
+				++Hechos;
+				if (Opciones.Peon && Hechos % *Opciones.Peon == 0) InformarDelPeon();
+			}
+			if (Ventana)
+			{
+				const auto T0 = std::chrono::steady_clock::now();
+				FRenderizador::Get().DibujarEnLaVentana(Mundo, FRenderizador::VistaDelJugador(Mundo), Lienzo, Ventana->Ancho(), Ventana->Alto());
+				Ventana->Presentar();
+				Tiempos.Anotar(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count());
+				Tiempos.Pasos += Pasos;
+			}
 			if (Mundo->SalidaPedida()) break;
 		}
+		if (Ventana) InformarDeLaVentana(*Ventana, Tiempos);
 		InformarDelPeon();
 		// The smoke run closed the scene by itself.
 		if (Mundo->SalidaPedida() && mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread() > 0) UE_LOG(LogMulvo, Display, "[MulvoSmoke] OK");
@@ -273,6 +314,7 @@ namespace mulvo::arranque
 		FModuleManager::Get().DescargarTodos();
 		DestruirReproductorDePeliculas();
 		FLog::CerrarFichero();
+		if (Ventana) Ventana->Cerrar();
 		return 0;
 	}
 }

@@ -21,6 +21,17 @@ namespace mulvo::arranque
 			return true;
 		}
 
+		bool LeerTamanoDeVentana(const std::string& Texto, int32& Ancho, int32& Alto)
+		{
+			const size_t X = Texto.find_first_of("xX");
+			uint64 W = 0, H = 0;
+			if (X == std::string::npos || !LeerNatural(Texto.substr(0, X), W) || !LeerNatural(Texto.substr(X + 1), H)) return false;
+			if (W < 320 || H < 200 || W > 7680 || H > 4320) return false;
+			Ancho = int32(W);
+			Alto = int32(H);
+			return true;
+		}
+
 		std::vector<std::string> PartirEnPuntoYComa(const std::string& Texto)
 		{
 			std::vector<std::string> R;
@@ -59,6 +70,19 @@ namespace mulvo::arranque
 			};
 			if (A == "--help" || A == "-h") R.Opciones.bAyuda = true;
 			else if (A == "--realtime") R.Opciones.bTiempoReal = true;
+			else if (A == "--ventana")
+			{
+				R.Opciones.bVentana = true;
+				// The size is optional: taken only when the next word looks like one.
+				std::string V;
+				if (bConValor) V = Valor;
+				else if (I + 1 < Argc && std::string(Argv[I + 1]).find_first_not_of("0123456789xX") == std::string::npos && Argv[I + 1][0] != '\0') V = Argv[++I];
+				if (!V.empty() && !LeerTamanoDeVentana(V, R.Opciones.AnchoDeVentana, R.Opciones.AltoDeVentana))
+				{
+					R.Error = "--ventana espera un tamano ANCHOxALTO entre 320x200 y 7680x4320: " + V;
+					return R;
+				}
+			}
 			else if (A == "--seed")
 			{
 				std::string V;
@@ -123,7 +147,7 @@ namespace mulvo::arranque
 
 	std::string TextoDeAyuda()
 	{
-		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--teclas \"F TECLA EVENTO; ...\"] [--realtime] [--help]\n"
+		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--teclas \"F TECLA EVENTO; ...\"] [--realtime] [--ventana [AxH]] [--help]\n"
 		       "\n"
 		       "Arranca la primera escena sin ventana y ejecuta cada linea de la entrada estandar\n"
 		       "como la caja de trucos (\"mulvo.Hora 12\", \"mulvo.Nubes\"...).\n"
@@ -137,6 +161,7 @@ namespace mulvo::arranque
 		       "  --peon N      cada N fotogramas y tras el ultimo, una linea [MulvoPeon] con el estado del peon\n"
 		       "  --teclas \"...\" antes del fotograma F pulsa o suelta una tecla (nombre del motor) o fija un eje: \"90 W pulsar; 210 W soltar; 5 Mouse2D 2,0\"\n"
 		       "  --realtime    reloj real y lineas segun llegan (sin el, 60 Hz fijos y una linea por fotograma)\n"
+		       "  --ventana [AxH]  jugar en una ventana (1280x720 por omision), en tiempo real, con teclado y raton\n"
 		       "  --help        esta ayuda y el orden de registro del arranque\n";
 	}
 }

@@ -1,6 +1,7 @@
 #include "arranque.h"
 #include "opciones.h"
 #include "ejecucion.h"
+#include "ventana.h"
 
 #include "Console/ConsoleManager.h"
 #include "Framework/Canvas.h"
@@ -125,6 +126,23 @@ TEST(OpcionesTest, ReadsTheRunnersArguments)
 	ASSERT_TRUE(R.Error.empty()) << R.Error;
 	EXPECT_EQ(R.Opciones.CapturaDeCarga, FString((std::filesystem::current_path() / "carga.png").string()));
 	EXPECT_TRUE(R.Opciones.Captura.IsEmpty());
+
+	// The window's size is optional: a following option is not taken for it.
+	const struct { std::vector<const char*> Argv; int32 Ancho, Alto; int64 Fotogramas; } Ventanas[] = {
+		{{"mulvo", "--ventana"}, 1280, 720, 0},
+		{{"mulvo", "--ventana", "1600x900"}, 1600, 900, 0},
+		{{"mulvo", "--ventana=800X600", "--frames", "3"}, 800, 600, 3},
+		{{"mulvo", "--ventana", "--frames", "3"}, 1280, 720, 3},
+	};
+	for (const auto& V : Ventanas)
+	{
+		R = LeerOpciones(int(V.Argv.size()), V.Argv.data());
+		ASSERT_TRUE(R.Error.empty()) << R.Error;
+		EXPECT_TRUE(R.Opciones.bVentana);
+		EXPECT_EQ(R.Opciones.AnchoDeVentana, V.Ancho);
+		EXPECT_EQ(R.Opciones.AltoDeVentana, V.Alto);
+		EXPECT_EQ(R.Opciones.Fotogramas.value_or(0), V.Fotogramas);
+	}
 }
 
 TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
@@ -134,6 +152,7 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 		{"mulvo", "--frames", "diez"}, {"mulvo", "--volar"}, {"mulvo", "--saved", ""}, {"mulvo", "--frames", "1e3"},
 		{"mulvo", "--captura"}, {"mulvo", "--captura="}, {"mulvo", "--captura-carga"}, {"mulvo", "--captura-carga="}, {"mulvo", "--peon"},
 		{"mulvo", "--peon", "0"}, {"mulvo", "--peon", "-5"}, {"mulvo", "--peon", "5x"}, {"mulvo", "--peon=cinco"},
+		{"mulvo", "--ventana", "100x100"}, {"mulvo", "--ventana", "1600x"}, {"mulvo", "--ventana=grande"}, {"mulvo", "--ventana", "99999x900"},
 		{"mulvo", "--teclas"}, {"mulvo", "--teclas", "W pulsar"}, {"mulvo", "--teclas", "-1 W pulsar"}, {"mulvo", "--teclas", "9 W"},
 		{"mulvo", "--teclas", "9 W apretar"}, {"mulvo", "--teclas", "9 W pulsar ya"}, {"mulvo", "--teclas", "9 Mouse2D 1,"},
 		{"mulvo", "--teclas", "9 Mouse2D nan"}, {"mulvo", "--teclas", "9 Mouse2D 1,2,3"}, {"mulvo", "--teclas", "1 W pulsar; 2.5 W soltar"},
@@ -328,6 +347,31 @@ TEST(EjecucionTest, ThePawnReportFollowsTheForcedRun)
 	EXPECT_TRUE(Lineas[7].Contains("vel 0.0") && Lineas[7].Contains("modo andando"));
 	EXPECT_TRUE(Lineas[20].Contains("vel 650.0")) << Lineas[20].Utf8();
 	EXPECT_TRUE(Lineas.Last().Contains("vel 0.0 giro -45.0 modo andando agachado 0"));
+}
+
+TEST(VentanaTest, StepsCatchUpToTheCapThenTheGameSlowsDown)
+{
+	constexpr double Paso = 1.0 / 60.0;
+	// Delta of each drawn frame -> steps run; the time carried over stays below one step.
+	const struct { double Delta; int32 Pasos; int64 Perdidos; } Casos[] = {
+		{Paso, 1, 0},          // one step a frame at 60 Hz
+		{Paso * 0.5, 0, 0},    // a fast frame runs no step ...
+		{Paso * 0.5, 1, 0},    // ... and the next one owes it
+		{Paso * 3.0, 3, 0},    // a slow frame catches up
+		{Paso * 10.0, 4, 6},   // at most four; the rest is dropped
+		{1.2, 4, 68},          // a frame of a software renderer
+		{-1.0, 0, 0},          // a clock that went back owes nothing
+	};
+	double Acumulado = 0;
+	int64 Perdidos = 0;
+	for (const auto& C : Casos)
+	{
+		const int64 Antes = Perdidos;
+		EXPECT_EQ(PasosDelFotograma(Acumulado, C.Delta, Paso, 4, Perdidos), C.Pasos) << C.Delta;
+		EXPECT_EQ(Perdidos - Antes, C.Perdidos) << C.Delta;
+		EXPECT_GE(Acumulado, 0.0);
+		EXPECT_LT(Acumulado, Paso);
+	}
 }
 
 TEST(EjecucionTest, InjectedKeysWalkAndRunThePawn)

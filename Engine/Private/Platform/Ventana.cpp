@@ -1,0 +1,211 @@
+#include "Platform/Ventana.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+	SDL_Window* VentanaSDL(void* P) { return static_cast<SDL_Window*>(P); }
+}
+
+bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motivo)
+{
+	Cerrar();
+	const char* Elegido = std::getenv("SDL_VIDEODRIVER");
+	const bool bX11 = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+	const bool bWayland = std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY");
+	if (!Elegido && !bX11 && !bWayland)
+	{
+		Motivo = "no hay servidor grafico (DISPLAY y WAYLAND_DISPLAY sin definir)";
+		return false;
+	}
+	// On X alone, SDL would try Wayland first and complain about it on standard error.
+	if (!Elegido && !bWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+	// Only video: audio, joysticks and the rest are not ours to open here.
+	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+	{
+		Motivo = SDL_GetError();
+		return false;
+	}
+	// SDL falls back to drivers that show nothing; a window there is no window.
+	const char* Driver = SDL_GetCurrentVideoDriver();
+	if (Driver && (std::strcmp(Driver, "offscreen") == 0 || std::strcmp(Driver, "dummy") == 0))
+	{
+		Motivo = FString::Printf("el sistema de video \"%s\" no muestra nada", Driver);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+		return false;
+	}
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+	SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+	SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+	SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the renderer draws into its own targets
+	SDL_Window* V = SDL_CreateWindow(Titulo, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Ancho, Alto,
+	                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+	if (!V)
+	{
+		Motivo = SDL_GetError();
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+		return false;
+	}
+	SDL_GLContext C = SDL_GL_CreateContext(V);
+	if (!C)
+	{
+		Motivo = FString::Printf("no se puede crear un contexto OpenGL 3.3: %s", SDL_GetError());
+		SDL_DestroyWindow(V);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+		return false;
+	}
+	Sdl = V;
+	Contexto = C;
+	SDL_GL_MakeCurrent(V, C);
+	// Adaptive sync where the driver has it, else plain vertical sync.
+	if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+	SDL_GL_GetDrawableSize(V, &AnchoActual, &AltoActual);
+	SDL_StartTextInput();
+	bCierrePedido = false;
+	return true;
+}
+
+void FVentana::Cerrar()
+{
+	if (!Sdl) return;
+	CapturarRaton(false);
+	SDL_StopTextInput();
+	SDL_GL_MakeCurrent(VentanaSDL(Sdl), nullptr);
+	SDL_GL_DeleteContext(Contexto);
+	SDL_DestroyWindow(VentanaSDL(Sdl));
+	SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	Sdl = Contexto = nullptr;
+	AnchoActual = AltoActual = 0;
+	Cola.clear();
+	Pulsadas.Reset();
+}
+
+void FVentana::Procesar()
+{
+	if (!Sdl) return;
+	SDL_Event E;
+	while (SDL_PollEvent(&E)) TraducirEvento(&E);
+}
+
+void FVentana::Encolar(FEventoDeEntrada::ETipo Tipo, FName Tecla, float Valor)
+{
+	FEventoDeEntrada Ev;
+	Ev.Tipo = Tipo;
+	Ev.Tecla = Tecla;
+	Ev.Valor = Valor;
+	Cola.push_back(std::move(Ev));
+}
+
+void FVentana::SoltarTodo()
+{
+	for (FName T : Pulsadas) Encolar(FEventoDeEntrada::ETipo::Soltada, T);
+	Pulsadas.Reset();
+}
+
+void FVentana::TraducirEvento(const void* EventoSDL)
+{
+	using ETipo = FEventoDeEntrada::ETipo;
+	const SDL_Event& E = *static_cast<const SDL_Event*>(EventoSDL);
+	switch (E.type)
+	{
+	case SDL_QUIT: bCierrePedido = true; break;
+	case SDL_WINDOWEVENT:
+		switch (E.window.event)
+		{
+		case SDL_WINDOWEVENT_CLOSE: bCierrePedido = true; break;
+		case SDL_WINDOWEVENT_SIZE_CHANGED:
+			if (Sdl) SDL_GL_GetDrawableSize(VentanaSDL(Sdl), &AnchoActual, &AltoActual);
+			break;
+		case SDL_WINDOWEVENT_FOCUS_LOST:
+			// Key-up events of keys held while the focus goes never reach us.
+			SoltarTodo();
+			if (bRatonCapturado && Sdl) SDL_SetRelativeMouseMode(SDL_FALSE);
+			break;
+		case SDL_WINDOWEVENT_FOCUS_GAINED:
+			if (bRatonCapturado && Sdl) SDL_SetRelativeMouseMode(SDL_TRUE);
+			break;
+		default: break;
+		}
+		break;
+	case SDL_KEYDOWN:
+	case SDL_KEYUP:
+	{
+		const FName T = NombreDeTeclaSDL(int32(E.key.keysym.sym));
+		if (T.IsNone()) break;
+		if (E.type == SDL_KEYUP)
+		{
+			// A release without a press (the key went down in another window) is not passed on.
+			if (Pulsadas.Remove(T) > 0) Encolar(ETipo::Soltada, T);
+		}
+		else if (E.key.repeat || Pulsadas.Contains(T)) Encolar(ETipo::Repetida, T);
+		else
+		{
+			Pulsadas.Add(T);
+			Encolar(ETipo::Pulsada, T);
+		}
+		break;
+	}
+	case SDL_MOUSEBUTTONDOWN:
+	case SDL_MOUSEBUTTONUP:
+	{
+		const FName T = NombreDeBotonSDL(int32(E.button.button));
+		if (T.IsNone()) break;
+		if (E.type == SDL_MOUSEBUTTONUP)
+		{
+			if (Pulsadas.Remove(T) > 0) Encolar(ETipo::Soltada, T);
+		}
+		else if (!Pulsadas.Contains(T))
+		{
+			Pulsadas.Add(T);
+			Encolar(ETipo::Pulsada, T);
+		}
+		break;
+	}
+	case SDL_MOUSEMOTION:
+		// The engine's mouse Y grows upwards; the window's rows grow downwards.
+		if (E.motion.xrel) Encolar(ETipo::Eje, FName("MouseX"), float(E.motion.xrel));
+		if (E.motion.yrel) Encolar(ETipo::Eje, FName("MouseY"), float(-E.motion.yrel));
+		break;
+	case SDL_MOUSEWHEEL:
+	{
+		const float Muescas = float(E.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -E.wheel.y : E.wheel.y);
+		if (Muescas != 0.f) Encolar(ETipo::Eje, FName("MouseWheelAxis"), Muescas);
+		break;
+	}
+	case SDL_TEXTINPUT:
+	{
+		FEventoDeEntrada Ev;
+		Ev.Tipo = ETipo::Texto;
+		Ev.Texto = E.text.text;
+		Cola.push_back(std::move(Ev));
+		break;
+	}
+	default: break;
+	}
+}
+
+bool FVentana::SacarEventoDeEntrada(FEventoDeEntrada& Evento)
+{
+	if (Cola.empty()) return false;
+	Evento = std::move(Cola.front());
+	Cola.pop_front();
+	return true;
+}
+
+void FVentana::Presentar()
+{
+	if (Sdl) SDL_GL_SwapWindow(VentanaSDL(Sdl));
+}
+
+void FVentana::CapturarRaton(bool bCapturar)
+{
+	bRatonCapturado = bCapturar;
+	if (Sdl) SDL_SetRelativeMouseMode(bCapturar ? SDL_TRUE : SDL_FALSE);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The platform window: an SDL2 window with an OpenGL 3.3 core context that the renderer
+// draws into, and the keyboard and mouse turned into engine-side input events.
+// Headless runs never create one (nothing here touches SDL until Abrir).
+#include "CoreMinimal.h"
+
+#include <deque>
+#include <string>
+
+// One thing the player did, in engine terms: keys by engine name ("W", "SpaceBar",
+// "LeftShift", "F2", "Escape", "LeftMouseButton"), axes by name ("MouseX", "MouseY",
+// "MouseWheelAxis") with their value, text typed for the console box.
+struct FEventoDeEntrada
+{
+	enum class ETipo : uint8 { Pulsada, Soltada, Repetida, Eje, Texto };
+	ETipo Tipo = ETipo::Pulsada;
+	FName Tecla;       // the key or the axis
+	float Valor = 0.f; // Eje: mouse motion in pixels (Y grows upwards), wheel in notches
+	std::string Texto; // Texto: UTF-8
+};
+
+// The engine name of an SDL key (SDL_Keycode); none for a key the engine does not name.
+FName NombreDeTeclaSDL(int32 CodigoSDL);
+// The engine name of an SDL mouse button (SDL_BUTTON_LEFT ...); none for others.
+FName NombreDeBotonSDL(int32 BotonSDL);
+
+class FVentana
+{
+public:
+	FVentana() = default;
+	FVentana(const FVentana&) = delete;
+	FVentana& operator=(const FVentana&) = delete;
+	~FVentana() { Cerrar(); }
+
+	// Opens a resizable window of that size with its GL context current on this thread and
+	// vertical sync on. False with the reason (no display, no GL 3.3) when it cannot.
+	bool Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motivo);
+	void Cerrar();
+	bool Abierta() const { return Sdl != nullptr; }
+
+	// Reads what the window system has for us: input goes to the queue, a close request sets
+	// CierrePedido, a resize changes the size. Call once per drawn frame.
+	void Procesar();
+
+	// The one way out of the queue: the oldest input event, false when there is none.
+	bool SacarEventoDeEntrada(FEventoDeEntrada& Evento);
+
+	// Shows the back buffer (waits for the vertical blank when sync is on).
+	void Presentar();
+
+	// The drawable's size in pixels: the viewport of the camera and the HUD's canvas.
+	int32 Ancho() const { return AnchoActual; }
+	int32 Alto() const { return AltoActual; }
+	bool CierrePedido() const { return bCierrePedido; }
+	// Mouse captured (relative motion, hidden cursor) while the game has the focus.
+	void CapturarRaton(bool bCapturar);
+
+	// Turns one SDL_Event (given as its address) into queue entries; Procesar uses it, and
+	// tests hand it synthetic events.
+	void TraducirEvento(const void* EventoSDL);
+
+private:
+	void Encolar(FEventoDeEntrada::ETipo Tipo, FName Tecla, float Valor = 0.f);
+	void SoltarTodo();
+
+	void* Sdl = nullptr;     // SDL_Window*
+	void* Contexto = nullptr; // SDL_GLContext
+	int32 AnchoActual = 0, AltoActual = 0;
+	bool bCierrePedido = false;
+	bool bRatonCapturado = false;
+	std::deque<FEventoDeEntrada> Cola;
+	TArray<FName> Pulsadas; // held keys and buttons, released on focus loss
+};

@@ -1,0 +1,111 @@
+#include "ventana.h"
+
+#include "Core/Utf8.h"
+#include "Input/InyeccionDeEntrada.h"
+#include "Platform/Ventana.h"
+#include "Slate/Aplicacion.h"
+#include "Slate/Eventos.h"
+#include "Render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace mulvo::arranque
+{
+	namespace
+	{
+		double RatonX = 0, RatonY = 0, Rueda = 0;
+		// Pixels of mouse motion to the engine's mouse axis units (its default axis sensitivity):
+		// the units --teclas and the walker's look speed are in.
+		constexpr double PixelesAUnidades = 0.07;
+	}
+
+	std::unique_ptr<FVentana> AbrirVentanaDeJuego(int32 Ancho, int32 Alto)
+	{
+		FRenderizador::Get().UsarContextoDeLaVentana();
+		auto V = std::make_unique<FVentana>();
+		FString Motivo;
+		if (!V->Abrir("Mulvo", Ancho, Alto, Motivo))
+		{
+			std::fprintf(stderr, "No hay pantalla: %s (sin --ventana el juego corre sin ventana)\n", *Motivo);
+			return nullptr;
+		}
+		V->CapturarRaton(true);
+		RatonX = RatonY = Rueda = 0;
+		UE_LOG(LogMulvo, Display, "[MulvoVentana] abierta, %d x %d", V->Ancho(), V->Alto());
+		return V;
+	}
+
+	void EntregarEventoDeEntrada(UWorld& Mundo, const FEventoDeEntrada& Evento)
+	{
+		using ETipo = FEventoDeEntrada::ETipo;
+		auto Inyectar = [&Mundo](FName Tecla, EEventoDeTecla Que, const FVector& Valor = FVector()) {
+			FEventoDeTecla E;
+			E.Tecla = FKey(Tecla);
+			E.Evento = Que;
+			E.Valor = Valor;
+			mulvo::entrada::InyectarEntrada(&Mundo, E);
+		};
+		switch (Evento.Tipo)
+		{
+		case ETipo::Pulsada:
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] %s pulsada", Evento.Tecla.c_str());
+			Inyectar(Evento.Tecla, EEventoDeTecla::Pulsar);
+			break;
+		case ETipo::Soltada:
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] %s soltada", Evento.Tecla.c_str());
+			Inyectar(Evento.Tecla, EEventoDeTecla::Soltar);
+			break;
+		case ETipo::Repetida:
+			// A held key is still held for the game; the interface repeats it (erasing, history).
+			if (FSlateApplication::IsInitialized()) FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(FKey(Evento.Tecla), true));
+			break;
+		case ETipo::Eje:
+			// The walker looks with the mouse's 2D axis; each motion also counts on its own axis.
+			if (Evento.Tecla == FName("MouseX"))
+			{
+				RatonX += Evento.Valor;
+				const double U = Evento.Valor * PixelesAUnidades;
+				Inyectar(Evento.Tecla, EEventoDeTecla::Eje, FVector(U, 0, 0));
+				Inyectar(FName("Mouse2D"), EEventoDeTecla::Eje, FVector(U, 0, 0));
+			}
+			else if (Evento.Tecla == FName("MouseY"))
+			{
+				RatonY += Evento.Valor;
+				const double U = Evento.Valor * PixelesAUnidades;
+				Inyectar(Evento.Tecla, EEventoDeTecla::Eje, FVector(U, 0, 0));
+				Inyectar(FName("Mouse2D"), EEventoDeTecla::Eje, FVector(0, U, 0));
+			}
+			else
+			{
+				Rueda += Evento.Valor;
+				Inyectar(Evento.Tecla, EEventoDeTecla::Eje, FVector(Evento.Valor, 0, 0));
+			}
+			break;
+		case ETipo::Texto:
+			if (FSlateApplication::IsInitialized())
+				for (uint32 C : CodigosDe(Evento.Texto)) FSlateApplication::Get().ProcessKeyCharEvent(FCharacterEvent(C));
+			break;
+		}
+	}
+
+	int32 PasosDelFotograma(double& Acumulado, double Delta, double Paso, int32 Maximo, int64& Perdidos)
+	{
+		// The small margin keeps a whole number of steps from rounding down to one less.
+		auto Enteros = [Paso](double T) { return int64(std::floor(T / Paso + 1e-9)); };
+		Acumulado += std::max(Delta, 0.0);
+		const int64 Debidos = Enteros(Acumulado);
+		const int32 Pasos = int32(std::min<int64>(Debidos, Maximo));
+		Perdidos += Debidos - Pasos;
+		Acumulado = std::max(Acumulado - double(Debidos) * Paso, 0.0);
+		return Pasos;
+	}
+
+	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T)
+	{
+		UE_LOG(LogMulvo, Display, "[MulvoVentana] %lld fotogramas dibujados a %d x %d, %.1f ms de media, %.1f ms el peor; %lld pasos, %lld perdidos; raton %.0f %.0f, rueda %.0f",
+		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), T.Dibujados ? T.MsTotal / double(T.Dibujados) : 0.0, T.MsMaximo,
+		       (long long)T.Pasos, (long long)T.Perdidos, RatonX, RatonY, Rueda);
+	}
+}

@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""The runner's window under Xvfb: without a display it says so and exits 2; with one it opens,
+draws, takes keys and mouse motion sent through the X server, lets go of a held key when the
+focus goes, shows on screen the picture mulvo.Captura writes, and closes cleanly.
+
+Usage: ventana_xvfb.py MULVO WORKDIR. Exit 77 (skipped) when Xvfb or the X libraries are missing."""
+import ctypes
+import ctypes.util
+import math
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+SALTAR = 77
+mulvo, trabajo = sys.argv[1], sys.argv[2]
+shutil.rmtree(trabajo, ignore_errors=True)
+os.makedirs(trabajo)
+fallos = []
+
+
+def fallo(texto):
+    fallos.append(texto)
+    print("FALLO: " + texto)
+
+
+# --- without a display: one line, exit 2 -----------------------------------------------------
+sin = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+r = subprocess.run([mulvo, "--ventana", "--frames", "3", "--saved", trabajo + "/sin"], env=sin, capture_output=True, text=True, timeout=60)
+lineas = (r.stdout + r.stderr).splitlines()
+if r.returncode != 2 or len(lineas) != 1 or not lineas[0].startswith("No hay pantalla: "):
+    fallo("sin pantalla: estado %d, salida %r" % (r.returncode, lineas))
+
+xvfb = shutil.which("Xvfb")
+x11 = ctypes.util.find_library("X11")
+xtst = ctypes.util.find_library("Xtst")
+if not xvfb or not x11 or not xtst:
+    print("Sin Xvfb o sin libX11/libXtst: se salta la prueba de la ventana")
+    sys.exit(1 if fallos else SALTAR)
+
+X = ctypes.CDLL(x11)
+XT = ctypes.CDLL(xtst)
+X.XOpenDisplay.restype = ctypes.c_void_p
+X.XOpenDisplay.argtypes = [ctypes.c_char_p]
+X.XDefaultRootWindow.restype = ctypes.c_ulong
+X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+X.XKeysymToKeycode.restype = ctypes.c_ubyte
+X.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+X.XFlush.argtypes = [ctypes.c_void_p]
+X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X.XInternAtom.restype = ctypes.c_ulong
+X.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+X.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                         ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)), ctypes.POINTER(ctypes.c_uint)]
+X.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+X.XGetImage.restype = ctypes.c_void_p
+X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+X.XResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_uint]
+X.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+XT.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+XT.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+XT.XTestFakeRelativeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong),
+                ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+                ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong), ("format", ctypes.c_int), ("l", ctypes.c_long * 5),
+                ("relleno", ctypes.c_long * 24)]
+
+
+X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+
+
+# --- Xvfb on a display number of our own ------------------------------------------------------
+# Numbers near 0 are where other servers on this machine (other users, other sandboxes sharing the
+# abstract socket names) are likely to be: try a few high ones drawn from the process id.
+def arrancar_xvfb():
+    for intento in range(5):
+        n = 100 + (os.getpid() * 7 + intento * 131) % 800
+        leer, escribir = os.pipe()
+        s_ = subprocess.Popen([xvfb, ":%d" % n, "-displayfd", str(escribir), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                              pass_fds=(escribir,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(escribir)
+        listo = os.read(leer, 64).decode().strip()
+        os.close(leer)
+        d_ = X.XOpenDisplay((":%d" % n).encode()) if listo else None
+        if d_: return s_, ":%d" % n, d_
+        s_.terminate()
+        s_.wait(timeout=10)
+    return None, None, None
+
+
+servidor, pantalla, d = arrancar_xvfb()
+if not d:
+    print("Xvfb no arranca o no se le puede hablar: se salta la prueba de la ventana")
+    sys.exit(1 if fallos else SALTAR)
+raiz = X.XDefaultRootWindow(d)
+
+
+def ventana_del_juego(ancho, alto):
+    """The mapped top-level window of that size (no window manager: the window itself)."""
+    padre, r_ = ctypes.c_ulong(), ctypes.c_ulong()
+    hijos = ctypes.POINTER(ctypes.c_ulong)()
+    n = ctypes.c_uint()
+    X.XQueryTree(d, raiz, ctypes.byref(r_), ctypes.byref(padre), ctypes.byref(hijos), ctypes.byref(n))
+    for i in range(n.value):
+        a = XWindowAttributes()
+        X.XGetWindowAttributes(d, hijos[i], ctypes.byref(a))
+        if a.map_state == 2 and a.width == ancho and a.height == alto:
+            return hijos[i], a
+    return None, None
+
+
+def tecla(keysym, abajo):
+    XT.XTestFakeKeyEvent(d, X.XKeysymToKeycode(d, keysym), 1 if abajo else 0, 0)
+    X.XFlush(d)
+
+
+def leer_png(ruta):
+    """8-bit RGB or RGBA, not interlaced (what the runner writes): rows of (r, g, b)."""
+    datos = open(ruta, "rb").read()
+    p, idat, ancho, alto, tipo = 8, b"", 0, 0, 0
+    while p < len(datos):
+        n, t = struct.unpack(">I4s", datos[p:p + 8])
+        trozo = datos[p + 8:p + 8 + n]
+        if t == b"IHDR":
+            ancho, alto, _, tipo = struct.unpack(">IIBB", trozo[:10])
+        elif t == b"IDAT":
+            idat += trozo
+        p += 12 + n
+    bpp = 4 if tipo == 6 else 3
+    crudo = zlib.decompress(idat)
+    fila = ancho * bpp
+    previa = bytearray(fila)
+    filas = []
+    for y in range(alto):
+        f = crudo[y * (fila + 1)]
+        linea = bytearray(crudo[y * (fila + 1) + 1:(y + 1) * (fila + 1)])
+        for i in range(fila):
+            a = linea[i - bpp] if i >= bpp else 0
+            b = previa[i]
+            c = previa[i - bpp] if i >= bpp else 0
+            if f == 1: linea[i] = (linea[i] + a) & 255
+            elif f == 2: linea[i] = (linea[i] + b) & 255
+            elif f == 3: linea[i] = (linea[i] + (a + b) // 2) & 255
+            elif f == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                linea[i] = (linea[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        filas.append(bytes(linea))
+        previa = linea
+    return ancho, alto, bpp, filas
+
+
+def peon(texto):
+    """The pawn's report lines: (step, x, y, z, speed, yaw)."""
+    return [(int(m.group(1)),) + tuple(float(m.group(i)) for i in range(2, 7)) for m in re.finditer(
+        r"^\[MulvoPeon\] fotograma (\d+) pos (-?[\d.]+) (-?[\d.]+) (-?[\d.]+) vel ([\d.]+) giro (-?[\d.]+)", texto, re.M)]
+
+
+class Juego:
+    def __init__(self, nombre, *args):
+        self.salida = open(os.path.join(trabajo, nombre + ".txt"), "w+")
+        entorno = dict(os.environ, DISPLAY=pantalla)
+        entorno.pop("WAYLAND_DISPLAY", None)
+        self.p = subprocess.Popen([mulvo, "--saved", os.path.join(trabajo, nombre), "--ventana", "640x360"] + list(args),
+                                  stdin=subprocess.PIPE, stdout=self.salida, stderr=subprocess.STDOUT, env=entorno, text=True)
+
+    def texto(self):
+        with open(self.salida.name) as f:
+            return f.read()
+
+    def esperar(self, patron, segundos=240):
+        fin = time.time() + segundos
+        while time.time() < fin:
+            m = re.search(patron, self.texto(), re.M)
+            if m: return m
+            if self.p.poll() is not None: break
+            time.sleep(0.1)
+        fallo("no aparece %r" % patron)
+        return None
+
+    def linea(self, l):
+        self.p.stdin.write(l + "\n")
+        self.p.stdin.flush()
+
+
+XK_w, XK_d = 0x77, 0x64
+# The pointer waits where the window's centre will be (no window manager: centred on the screen),
+# so the window's first mouse reading is not a jump that turns the view.
+XT.XTestFakeMotionEvent(d, -1, 640, 400, 0)
+X.XFlush(d)
+try:
+    j = Juego("ventana", "--peon", "1")
+    if j.esperar(r"^\[MulvoPeon\] fotograma 30 "):
+        v, atr = ventana_del_juego(640, 360)
+        if not v:
+            fallo("no hay ventana de 640 x 360 en la pantalla")
+        else:
+            # The pointer is over the window, which gives it the keyboard (no window manager here).
+            # No absolute pointer move from here on: the X server reports one to SDL's relative
+            # mouse as a jump from the screen's corner.
+
+            # Forward held for two seconds of game time (the steps, not the wall clock: a software
+            # renderer slows the game down) moves the walker at its walking speed, 300 cm/s.
+            tecla(XK_w, True)
+            j.esperar(r"^\[MulvoVentana\] W pulsada$")
+            inicio = j.esperar(r"^\[MulvoPeon\] fotograma (\d+) .* vel [1-9]")
+            if inicio:
+                f0 = int(inicio.group(1))
+                j.esperar(r"^\[MulvoPeon\] fotograma %d " % (f0 + 120))
+            tecla(XK_w, False)
+            j.esperar(r"^\[MulvoVentana\] W soltada$")
+            j.esperar(r"^\[MulvoPeon\] .* vel 0\.0 giro")
+            if inicio:
+                pasos = {p[0]: p for p in peon(j.texto())}
+                a_, b_ = pasos.get(f0 + 30), pasos.get(f0 + 120)
+                if not a_ or not b_:
+                    fallo("faltan lineas del peon entre %d y %d" % (f0 + 30, f0 + 120))
+                else:
+                    dx, dy = b_[1] - a_[1], b_[2] - a_[2]
+                    velocidad = math.hypot(dx, dy) / (90 / 60.0)
+                    rumbo = math.radians(a_[5])
+                    adelante = (dx * math.cos(rumbo) + dy * math.sin(rumbo)) / max(math.hypot(dx, dy), 1e-6)
+                    print("andando: %.1f cm/s, %.3f hacia delante" % (velocidad, adelante))
+                    if abs(velocidad - 300.0) > 30.0 or adelante < 0.99:
+                        fallo("con W el peon anda a %.1f cm/s (%.3f hacia delante), no a 300 hacia delante" % (velocidad, adelante))
+
+            # Mouse motion to the right turns the view.
+            giro0 = peon(j.texto())[-1][5]
+            for _ in range(10):
+                XT.XTestFakeRelativeMotionEvent(d, 12, 0, 0)
+                X.XFlush(d)
+                time.sleep(0.05)
+            ultimo = peon(j.texto())[-1][0]
+            j.esperar(r"^\[MulvoPeon\] fotograma %d " % (ultimo + 8))
+            giro1 = peon(j.texto())[-1][5]
+            print("giro: %.1f -> %.1f" % (giro0, giro1))
+            # 120 pixels: 8.4 mouse units, 2.5 degrees each at the walker's sensitivity 1.
+            vuelta = ((giro1 - giro0) + 180) % 360 - 180
+            if abs(vuelta - 21.0) > 2.0:
+                fallo("120 pixeles a la derecha giran la vista %.1f grados, no 21: %.1f -> %.1f" % (vuelta, giro0, giro1))
+
+            # F2 opens the console box; what is typed goes to its line, Enter runs it, Escape closes it.
+            def pulsar(keysym):
+                tecla(keysym, True)
+                time.sleep(0.05)
+                tecla(keysym, False)
+                time.sleep(0.05)
+            pulsar(0xffbf)  # F2
+            j.esperar(r"^\[MulvoVentana\] F2 soltada$")
+            for c in "mulvo.nubes 400":
+                pulsar(ord(c))
+            pulsar(0xff0d)  # Return
+            j.esperar(r"^\[MulvoVentana\] Enter soltada$")
+            pulsar(0xff1b)  # Escape
+            j.esperar(r"^\[MulvoVentana\] Escape soltada$")
+            j.linea("mulvo.Nubes")
+            j.esperar(r"^mulvo\.Nubes = 400$")
+
+            # A held key is let go when the focus goes elsewhere, and the walker stops.
+            tecla(XK_w, True)
+            j.esperar(r"^\[MulvoVentana\] W pulsada$")
+            andando = j.esperar(r"^\[MulvoPeon\] fotograma (\d+) .* vel [1-9]")
+            X.XSetInputFocus(d, raiz, 0, 0)
+            X.XFlush(d)
+            j.esperar(r"^\[MulvoVentana\] W soltada$")
+            if andando:
+                desde = int(andando.group(1))
+                fin = time.time() + 120
+                while time.time() < fin and not [p for p in peon(j.texto()) if p[0] > desde and p[4] == 0.0]:
+                    time.sleep(0.2)
+                if not [p for p in peon(j.texto()) if p[0] > desde and p[4] == 0.0]:
+                    fallo("con W pulsada y sin foco el peon no se para")
+            tecla(XK_w, False)
+
+            # What the window shows is what mulvo.Captura writes of that frame.
+            captura = os.path.join(trabajo, "captura.png")
+            j.linea("mulvo.Captura 0 " + captura)
+            if j.esperar(r"^Captura guardada en .*captura\.png \(640 x 360\)"):
+                time.sleep(0.3)  # the frame of the capture reaches the screen after its steps
+                img = ctypes.cast(X.XGetImage(d, v, 0, 0, 640, 360, ctypes.c_ulong(-1).value, 2), ctypes.POINTER(XImage)).contents
+                ancho, alto, bpp, filas = leer_png(captura)
+                colores = set()
+                distintos, total = 0, 0
+                for y in range(0, alto, 2):
+                    for x in range(0, ancho, 2):
+                        q = y * img.bytes_per_line + x * 4  # 24-bit visuals hold BGRX
+                        pantalla_rgb = (img.data[q + 2], img.data[q + 1], img.data[q])
+                        png_rgb = tuple(filas[y][x * bpp:x * bpp + 3])
+                        colores.add(png_rgb)
+                        total += 1
+                        if max(abs(a - b) for a, b in zip(pantalla_rgb, png_rgb)) > 12: distintos += 1
+                if len(colores) < 16:
+                    fallo("la captura no muestra el mundo: %d colores" % len(colores))
+                elif distintos > total // 50:
+                    fallo("la ventana y la captura difieren en %d de %d puntos" % (distintos, total))
+                else:
+                    print("ventana y captura: %d de %d puntos difieren" % (distintos, total))
+
+            # A resized window is the new viewport of the view and the HUD.
+            X.XResizeWindow(d, v, 800, 450)
+            X.XFlush(d)
+            time.sleep(1.0)
+            j.linea("mulvo.Captura 0 " + os.path.join(trabajo, "grande.png"))
+            j.esperar(r"^Captura guardada en .*grande\.png \(800 x 450\)")
+
+            # The end of standard input does not end a window run.
+            j.p.stdin.close()
+            time.sleep(2.0)
+            if j.p.poll() is not None: fallo("la ventana se cierra al acabar la entrada estandar")
+
+            # Closing the window ends the run cleanly.
+            ev = XClientMessageEvent()
+            ev.type = 33  # ClientMessage
+            ev.window = v
+            ev.message_type = X.XInternAtom(d, b"WM_PROTOCOLS", 0)
+            ev.format = 32
+            ev.l[0] = X.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+            X.XSendEvent(d, v, 0, 0, ctypes.byref(ev))
+            X.XFlush(d)
+    try:
+        estado = j.p.wait(timeout=120)
+    except subprocess.TimeoutExpired:
+        j.p.kill()
+        estado = "sin terminar"
+    texto = j.texto()
+    if estado != 0: fallo("al cerrar la ventana: estado %s" % estado)
+    m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 800 x 450, ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
+    if not m: fallo("falta la linea final de la ventana")
+    else:
+        print(m.group(0))
+        if (int(m.group(3)), int(m.group(4))) != (120, 0): fallo("el raton deberia sumar 120 0: %s %s" % (m.group(3), m.group(4)))
+    if fallos: print("--- salida ---\n" + texto[-6000:])
+finally:
+    # Terminated, not killed: a killed server leaves its socket behind for the next one.
+    servidor.terminate()
+    try:
+        servidor.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        servidor.kill()
+sys.exit(1 if fallos else 0)
