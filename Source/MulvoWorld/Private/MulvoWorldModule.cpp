@@ -1,6 +1,7 @@
 #include "MulvoWorldModule.h"
 
 #include "Actores/comandos_de_actores.h"
+#include "Actores/comandos_de_inspeccion.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
@@ -87,5 +88,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosDeActores());
 		RegistrarTabla(ComandosDeAvisos());
+		RegistrarTabla(ComandosDeInspeccion());
 	}
 }

@@ -167,7 +167,7 @@ AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion
 	UWorld* W = GetWorld();
 	AMulvoHitoVida* Hito = W ? W->SpawnActor<AMulvoHitoVida>(Posicion, FRotator()) : nullptr;
 	if (!Hito) return nullptr;
-	Hito->TipoDeHito = Tipo;
+	Hito->FijarTipo(Tipo);
 	Hito->Rename(FName(*Nombre));
 	return Hito;
 }
@@ -179,7 +179,10 @@ void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobal
 	const FVector D = Anterior.AVectorLocal(Origen);
 	TSet<AActor*> Movidos;
 	auto Mover = [&](AActor* A) {
-		if (A && !A->IsPendingKill() && Movidos.insert(A).second) A->SetActorLocation(A->GetActorLocation() + D);
+		if (!A || A->IsPendingKill() || !Movidos.insert(A).second) return;
+		A->SetActorLocation(A->GetActorLocation() + D);
+		// A world object's sidestep is measured from its anchor, which moves with it.
+		if (AMulvoObjetoMundo* O = Cast<AMulvoObjetoMundo>(A)) O->PosicionInicial += D;
 	};
 	Mover(Aparicion);
 	for (AActor* A : Hitos) Mover(A);
