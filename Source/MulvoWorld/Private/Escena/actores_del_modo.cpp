@@ -157,9 +157,15 @@ TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresAIgnorar() const
 
 bool AMulvoPrimeraEscenaGameMode::SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const
 {
-	// The house's own measures come with the house's build.
-	(void)Posicion, (void)Rotacion;
-	return false;
+	if (!Casa) return false;
+	const USceneComponent* Raiz = Casa->GetRootComponent();
+	const FTransform T = Raiz ? Raiz->GetComponentTransform() : FTransform();
+	// Beside the house, following it through origin moves not yet applied to it.
+	Posicion = T.TransformPosition(FVector(Casa->Fondo + 700.0, Casa->Ancho * 0.5 + 250.0, 0)) +
+	           FVector(double(OrigenDeLaCasa.XMm - Origen.XMm), double(OrigenDeLaCasa.YMm - Origen.YMm), double(OrigenDeLaCasa.ZMm - Origen.ZMm)) * 0.1;
+	Posicion.Z = AlturaDelSuelo(Posicion);
+	Rotacion = T.Rotator();
+	return true;
 }
 
 AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre)
