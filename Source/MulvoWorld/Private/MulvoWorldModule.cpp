@@ -1,6 +1,7 @@
 #include "MulvoWorldModule.h"
 
 #include "Actores/comandos_de_actores.h"
+#include "Actores/comandos_de_aviones.h"
 #include "Actores/comandos_de_inspeccion.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
@@ -89,5 +90,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeActores());
 		RegistrarTabla(ComandosDeAvisos());
 		RegistrarTabla(ComandosDeInspeccion());
+		RegistrarTabla(ComandosDeAviones());
 	}
 }

@@ -6,6 +6,14 @@ class UPointLightComponent;
 class UProceduralMeshComponent;
 class UMaterialInstanceDynamic;
 class UTexture2D;
+namespace mulvo::escena::aviacion
+{
+	struct ModeloDeAvion;
+}
+namespace mulvo::escena::geo
+{
+	struct MallaGeo;
+}
 
 class AMulvoAeronave : public AActor
 {
@@ -28,6 +36,10 @@ public:
 
 	// Spins the propellers by the throttle and flashes the beacons and strobes; on show, plays the controls.
 	void Tick(float DeltaSeconds) override;
+	// Rebuilds the parts (only the fixed structure collides) and the lamps; the cockpit is kept.
+	void Construir(const mulvo::escena::aviacion::ModeloDeAvion& Modelo);
+	// A cockpit interior without panel or controls.
+	void PonerCabina(const mulvo::escena::geo::MallaGeo& Interior);
 	// Inside, the cockpit and its controls show and the fixed outside parts hide.
 	void MostrarCabina(bool bDentro);
 	// Roll, pitch and yaw inputs, flaps (degrees), gear (0 up, 1 down) and throttle.
