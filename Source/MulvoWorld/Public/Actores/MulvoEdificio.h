@@ -15,6 +15,7 @@ namespace mulvo::escena
 {
 	struct FichaDeRotulo;
 	struct MontajeDeEdificio;
+	struct ObraDelPueblo;
 }
 class AMulvoEdificio;
 struct FMueblesReales;
@@ -59,6 +60,19 @@ public:
 	float AlturaEn(double XMm, double YMm) const;
 	const mulvo::escena::MontajeDeEdificio* GetMontaje() const { return Montaje.get(); }
 	float FaseDeGrua = 0.f;
+
+	// A building site's frame: the stockpile's stacks, the crane at its job and the delivery
+	// lorry along its route (engine cm). Nothing for another kind of building.
+	void AnimarObra(const mulvo::escena::ObraDelPueblo& Obra, int32 Dia, double Minuto, const TArray<FVector>& Ruta, uint64 Semilla);
+	AMulvoCuerpo* GetCamion() const { return Camion; }
+	USceneComponent* GetCarro() const { return Carro; }
+	USceneComponent* GetPivoteGrua() const { return PivoteGrua; }
+	uint8 ClaseDeEdificio = 0; // 3: a building site
+	bool GruaDirigida = false; // once set, the works step turns the crane and the tick leaves it
+	int32 PaletsEnAcopio[4] = {-1, -1, -1, -1};
+	uint8 CargaEnGancho = 255;
+	int32 PaletsDelCamion = -1;
+	uint8 CargaDelCamion = 255;
 
 	// The crane's arm rocks while the crane has work.
 	void Tick(float DeltaSeconds) override;
