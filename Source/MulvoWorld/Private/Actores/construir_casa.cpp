@@ -2,6 +2,8 @@
 #include "Actores/MulvoCasa.h"
 
 #include "Actores/malla_de_cajas.h"
+#include "Actores/montar_muebles.h"
+#include "Modelos/cajas_de_interior.h"
 #include "Modelos/plataforma_de_casa.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
@@ -202,8 +204,16 @@ void AMulvoCasa::Construir(const mulvo::escena::FichaDeCasa& Ficha, int32 Indice
 	AnguloDePuerta = AnguloObjetivo = bPuertaAbierta ? 95.f : 0.f;
 	ActualizarPuerta();
 
-	// The room's furniture layout comes with the furniture catalogue; until then the room stays empty.
-	if (MallaMuebles) MallaMuebles->ClearAllMeshSections();
+	if (MallaMuebles)
+	{
+		MallaMuebles->ClearAllMeshSections();
+		if (!MueblesReales) MueblesReales = std::make_unique<FMueblesReales>();
+		const float Suelo = Ficha.Completa ? float(F) : 0.f;
+		const mulvo::escena::CajasDeInterior Muebles =
+			Ficha.Completa ? mulvo::escena::cajas_de_vivienda(std::llround(I * 10), std::llround(U * 10), std::llround(T * 10), std::llround(AltoDeMuro * 10.0))
+			               : mulvo::escena::CajasDeInterior();
+		montar_muebles(MallaMuebles, Muebles, 0, FVector(), [Suelo](const mulvo::escena::CajaDeInterior&) { return Suelo; }, *MueblesReales);
+	}
 	if (LuzInterior)
 	{
 		LuzInterior->SetRelativeLocation(FVector(0, 0, Z - 40));

@@ -10,6 +10,7 @@ class UMaterialInstanceDynamic;
 class UPointLightComponent;
 class UProceduralMeshComponent;
 struct MallaDeCajas;
+struct FMueblesReales;
 
 namespace mulvo::escena
 {
@@ -66,6 +67,7 @@ private:
 	void AnadirVentanaTrasera(double Muro, double CentroY);
 	void AnadirVentanaDeCostado(double Muro, double CentroX);
 	std::unique_ptr<MallaDeCajas> Secciones[2];
+	std::unique_ptr<FMueblesReales> MueblesReales; // what the last furnishing made
 
 	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;
 	TObjectPtr<UProceduralMeshComponent> MallaPuerta = nullptr;

@@ -1,5 +1,6 @@
 // The house on posts: its platform plan on flat and sloping ground, the stair and ramp, the hut.
 #include "Actores/MulvoCasa.h"
+#include "Actores/puntos_de_uso.h"
 #include "Modelos/plataforma_de_casa.h"
 
 #include "Framework/World.h"
@@ -105,10 +106,20 @@ TEST(CasaTest, ThePlayersHouseOnFlatGround)
 	EXPECT_NEAR(R->GetRelativeRotation().Pitch, -std::atan2(140.0, 240.0) * 57.29577951308232, 1e-3);
 	EXPECT_EQ(R->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
 	EXPECT_TRUE(C->GetLuzInterior()->IsVisible());
+	// The dwelling's furniture stands on the house floor; its chairs are seats.
+	ASSERT_GT(C->GetMallaMuebles()->GetNumSections(), 0);
+	FBox Muebles;
+	for (int32 K = 0; K < C->GetMallaMuebles()->GetNumSections(); ++K)
+		for (const FVector& P : C->GetMallaMuebles()->GetProcMeshSection(K)->Posiciones) Muebles += P;
+	EXPECT_NEAR(Muebles.Min.Z, 140, 1e-3);
+	int32 Asientos = 0;
+	for (const PuntoDeUso& P : puntos_de_uso()) Asientos += (P.Dueno.Get() == C || P.Dueno.Get() == C->GetMallaMuebles()) && P.Altura > 0;
+	EXPECT_GT(Asientos, 0);
 	// Standing on the floor: inside the footprint lifted to floor + half height + 2 cm; outside only rounded.
 	EXPECT_NEAR(C->SobreElSuelo(FVector(100, 50, 3), 90).Z, 140 + 90 + 2, 1e-9);
 	EXPECT_NEAR(C->SobreElSuelo(FVector(500, 50, 3.04), 90).Z, 3.0, 1e-9);
 	delete W;
+	purgar_puntos_de_uso();
 }
 
 TEST(CasaTest, TheHutHasALowFloorFourStepsAndNoBracesWindowsOrLight)
@@ -126,5 +137,7 @@ TEST(CasaTest, TheHutHasALowFloorFourStepsAndNoBracesWindowsOrLight)
 	for (const FLinearColor& K : S->Colores) EXPECT_FALSE(K.R == 0.55f && K.G == 0.7f && K.B == 0.85f);
 	EXPECT_EQ(C->GetMalla()->GetProcMeshSection(1)->Posiciones.Num(), 24);
 	EXPECT_FALSE(C->GetLuzInterior()->IsVisible());
+	for (int32 K = 0; K < C->GetMallaMuebles()->GetNumSections(); ++K) EXPECT_TRUE(C->GetMallaMuebles()->GetProcMeshSection(K)->IsEmpty());
 	delete W;
+	purgar_puntos_de_uso();
 }
