@@ -79,3 +79,26 @@ TEST(ComandosDeInspeccionTest, LookingAtAnObjectFindsTheNearestByName)
 	F.Ejecutar("mulvo.MirarObjeto", {"farola"});
 	EsperaVector(F.Peon()->GetActorLocation(), FVector());
 }
+
+#include "Actores/MulvoCasa.h"
+#include "Actores/puntos_de_uso.h"
+#include "Modelos/plataforma_de_casa.h"
+
+TEST(ComandosDeInspeccionTest, LookingAtFurnitureFindsItsKindWhateverTheCase)
+{
+	FInspeccion F;
+	purgar_puntos_de_uso();
+	AMulvoCasa* Casa = F.W->SpawnActor<AMulvoCasa>(FTransform());
+	Casa->Construir(mulvo::escena::FichaDeCasa(), 0, true, {});
+	const PuntoDeUso* Cama = nullptr;
+	for (const PuntoDeUso& P : puntos_de_uso())
+		if (P.Tipo == 4 && !Cama) Cama = &P;
+	ASSERT_NE(Cama, nullptr);
+	F.Peon()->SetActorLocation(FVector(5, 5, 5));
+	F.Ejecutar("mulvo.MirarMueble", {"sillon"});
+	EsperaVector(F.Peon()->GetActorLocation(), FVector(5, 5, 5));
+	F.Ejecutar("mulvo.MirarMueble", {"cama"});
+	const FVector D = FVector(Cama->Direccion.X, Cama->Direccion.Y, 0).GetSafeNormal();
+	EsperaVector(F.Peon()->GetActorLocation(), Cama->Punto + D * 200.0 + FVector(0, 0, 110));
+	purgar_puntos_de_uso();
+}
