@@ -216,3 +216,63 @@ TEST(MovimientoTest, StoppingAndModesAreImmediateAndFlyingHoldsStill)
 	EXPECT_NEAR(E.C->GetActorRotation().Yaw, 70.0, 1e-6);
 	EXPECT_NEAR(E.C->GetActorRotation().Pitch, 0.0, 1e-6);
 }
+
+namespace
+{
+	// Counts the pawns that start to overlap it.
+	class ATocable : public AActor
+	{
+		MULVO_CLASS(ATocable, AActor)
+	public:
+		void NotifyActorBeginOverlap(AActor* Otro) override { Entradas.Add(Otro); }
+		TArray<AActor*> Entradas;
+	};
+	IMPLEMENT_MULVO_CLASS(ATocable, "Tocable")
+}
+
+TEST(MovimientoTest, WalkingIntoAnOverlapVolumeTellsItsOwnerOncePerEntry)
+{
+	struct Caso
+	{
+		bool bEventos;
+		ECollisionResponse Respuesta;
+		int32 Esperadas;
+	} Casos[] = {{true, ECollisionResponse::Overlap, 3}, {false, ECollisionResponse::Overlap, 0}, {true, ECollisionResponse::Ignore, 0}};
+	for (const Caso& K : Casos)
+	{
+		Escena E;
+		ATocable* T = E.W->SpawnActor<ATocable>(FTransform());
+		UBoxComponent* B = T->CreateDefaultSubobject<UBoxComponent>("Zona");
+		T->SetRootComponent(B);
+		B->SetWorldLocation(FVector(300, 0, 90));
+		B->SetBoxExtent(FVector(40, 200, 90));
+		B->SetCollisionResponseToAllChannels(K.Respuesta);
+		B->bGenerateOverlapEvents = K.bEventos;
+		// Through it, back through it, then put inside: three entries; standing inside tells nothing more.
+		E.Segundos(1.0, FVector(1, 0, 0));
+		E.Segundos(1.5, FVector(-1, 0, 0));
+		E.C->SetActorLocation(FVector(300, 0, 90.15));
+		E.Segundos(0.5);
+		E.Segundos(0.5);
+		EXPECT_EQ(T->Entradas.Num(), K.Esperadas) << int(K.Respuesta) << K.bEventos;
+		for (AActor* A : T->Entradas) EXPECT_EQ(A, E.C);
+	}
+}
+
+TEST(MovimientoTest, ImpulsesAndPhysicalMaterialOverridesAreKept)
+{
+	UBoxComponent* B = NewObject<UBoxComponent>();
+	B->AddImpulseAtLocation(FVector(1, 2, 3), FVector(4, 5, 6));
+	ASSERT_EQ(B->Impulsos.Num(), 1);
+	EXPECT_EQ(B->Impulsos[0].Punto, FVector(4, 5, 6));
+	EXPECT_TRUE(B->Impulsos[0].bEnPunto);
+	UPhysicalMaterial* M = NewObject<UPhysicalMaterial>(B);
+	M->Friction = 0.5f;
+	M->Restitution = 0.1f;
+	B->SetPhysMaterialOverride(M);
+	EXPECT_EQ(B->GetPhysMaterialOverride(), M);
+	EXPECT_FLOAT_EQ(B->MaterialFisico.Friccion, 0.5f);
+	EXPECT_FLOAT_EQ(B->MaterialFisico.Restitucion, 0.1f);
+	B->SetPhysMaterialOverride(nullptr);
+	EXPECT_FLOAT_EQ(B->MaterialFisico.Friccion, FPhysicalMaterialData{}.Friccion);
+}

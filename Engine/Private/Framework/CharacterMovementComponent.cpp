@@ -226,6 +226,40 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime)
 		PerformMovement(Paso, Entrada);
 		Resto -= Paso;
 	}
+	ActualizarSolapes();
+}
+
+void UCharacterMovementComponent::ActualizarSolapes()
+{
+	using namespace mulvo::colision;
+	ACharacter* C = GetCharacterOwner();
+	const UCapsuleComponent* K = Capsula();
+	UWorld* W = C ? C->GetWorld() : nullptr;
+	if (!K || !W) return;
+	const FEje Eje = FEje::DeCapsula(C->GetActorLocation(), FQuat::Identity(), K->GetScaledCapsuleRadius(), K->GetScaledCapsuleHalfHeight());
+	const FBox Zona = Eje.Limites();
+	TArray<const UPrimitiveComponent*> Ahora;
+	TArray<AActor*> Nuevos;
+	TArray<FPieza> Piezas;
+	for (AActor* A : W->GetActors())
+	{
+		if (!A || A == C || A->IsPendingKill() || !A->GetActorEnableCollision()) continue;
+		for (UActorComponent* Componente : A->GetComponents())
+		{
+			const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(Componente);
+			if (!P || !P->bGenerateOverlapEvents || P->GetCollisionEnabled() == ECollisionEnabled::NoCollision ||
+			    P->GetCollisionResponseToChannel(K->GetCollisionObjectType()) != ECollisionResponse::Overlap)
+				continue;
+			Piezas.Reset();
+			P->PiezasDeColision(Zona, Piezas);
+			if (!std::any_of(Piezas.begin(), Piezas.end(), [&](const FPieza& X) { return Holgura(Eje, X) < 0.0; })) continue;
+			Ahora.Add(P);
+			if (!Solapados.Contains(P) && !Nuevos.Contains(A)) Nuevos.Add(A);
+		}
+	}
+	Solapados = std::move(Ahora);
+	// Told after the bookkeeping, so an owner that moves itself away is simply left next time.
+	for (AActor* A : Nuevos) A->NotifyActorBeginOverlap(C);
 }
 
 void UCharacterMovementComponent::PerformMovement(float Dt, const FVector& Entrada)

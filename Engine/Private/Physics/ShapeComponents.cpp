@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+IMPLEMENT_MULVO_CLASS(UPhysicalMaterial, "PhysicalMaterial")
 IMPLEMENT_MULVO_CLASS(UShapeComponent, "ShapeComponent")
 IMPLEMENT_MULVO_CLASS(UBoxComponent, "BoxComponent")
 IMPLEMENT_MULVO_CLASS(UCapsuleComponent, "CapsuleComponent")
@@ -73,4 +74,10 @@ void UCapsuleComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colisio
 	mulvo::colision::FPieza P = mulvo::colision::FPieza::Capsula(E.P, E.Q, E.Radio);
 	P.Componente = this;
 	Salida.Add(P);
+}
+
+void UShapeComponent::SetPhysMaterialOverride(UPhysicalMaterial* M)
+{
+	MaterialFisicoPropio = M;
+	MaterialFisico = M ? FPhysicalMaterialData{M->Friction, M->Restitution} : FPhysicalMaterialData{};
 }

@@ -28,6 +28,8 @@ public:
 	virtual void BeginPlay() {}
 	virtual void EndPlay(EEndPlayReason Motivo) { (void)Motivo; }
 	virtual void Tick(float DeltaSeconds) { (void)DeltaSeconds; }
+	// Once each time a moving pawn starts to overlap one of this actor's components.
+	virtual void NotifyActorBeginOverlap(AActor* Otro) { (void)Otro; }
 
 	FActorTickFunction PrimaryActorTick;
 	void SetActorTickEnabled(bool bActivo) { bTickActivo = bActivo; }

@@ -92,6 +92,9 @@ public:
 	void FindFloor(const FVector& Posicion, FFindFloorResult& Suelo, double Alcance) const;
 	// Pushes the capsule out of whatever it overlaps, the shortest way; true when it moved.
 	bool ResolvePenetration();
+	// After a move: components with overlap events on that answer the pawn's channel with
+	// Overlap and that the capsule has just entered tell their owners, once per entry.
+	void ActualizarSolapes();
 
 private:
 	void PerformMovement(float Dt, const FVector& Entrada);
@@ -112,4 +115,5 @@ private:
 	float ZDeSueloAndable = 0.71f;
 	float MitadAgachado = 40.f;
 	float MitadDePie = -1.f; // the capsule's half height before crouching
+	TArray<const UPrimitiveComponent*> Solapados; // compared only, never followed
 };

@@ -8,6 +8,23 @@ struct FPhysicalMaterialData
 	float Restitucion = 0.3f;
 };
 
+// A surface's friction and bounce, given to a body in place of its own.
+class UPhysicalMaterial : public UObject
+{
+	MULVO_CLASS(UPhysicalMaterial, UObject)
+public:
+	float Friction = 0.7f;
+	float Restitution = 0.3f;
+};
+
+// An impulse asked of a simulating body; there is no rigid-body solver, so it is kept as asked.
+struct FImpulsoAplicado
+{
+	FVector Impulso;
+	FVector Punto;
+	bool bEnPunto = false;
+};
+
 class UShapeComponent : public UPrimitiveComponent
 {
 	MULVO_CLASS(UShapeComponent, UPrimitiveComponent)
@@ -19,11 +36,20 @@ public:
 	void SetLinearDamping(float D) { AmortiguamientoLineal = D; }
 	void SetAngularDamping(float D) { AmortiguamientoAngular = D; }
 	void SetEnableGravity(bool b) { bGravedad = b; }
+	// The override's friction and restitution become the body's; null goes back to the defaults.
+	void SetPhysMaterialOverride(UPhysicalMaterial* M);
+	UPhysicalMaterial* GetPhysMaterialOverride() const { return MaterialFisicoPropio; }
+	void AddImpulseAtLocation(const FVector& Impulso, const FVector& Punto) { Impulsos.Add({Impulso, Punto, true}); }
+	void AddImpulse(const FVector& Impulso) { Impulsos.Add({Impulso, FVector(), false}); }
+	TArray<FImpulsoAplicado> Impulsos;
 	float AmortiguamientoLineal = 0.01f, AmortiguamientoAngular = 0.f;
 	bool bGravedad = true;
 	FPhysicalMaterialData MaterialFisico;
 	bool bSimularFisica = false;
 	float MasaKg = 10.f;
+
+private:
+	UPhysicalMaterial* MaterialFisicoPropio = nullptr;
 };
 
 class UBoxComponent : public UShapeComponent

@@ -1,6 +1,8 @@
 #include "MulvoWorldModule.h"
 
 #include "Actores/comandos_de_actores.h"
+#include "Actores/comandos_de_aviones.h"
+#include "Actores/comandos_de_inspeccion.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"
@@ -91,5 +93,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeAvisos());
 		RegistrarTabla(ComandosDeRedVial());
 		RegistrarTabla(ComandosDeUrbanismo());
+		RegistrarTabla(ComandosDeInspeccion());
+		RegistrarTabla(ComandosDeAviones());
 	}
 }

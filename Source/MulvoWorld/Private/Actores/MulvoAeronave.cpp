@@ -1,5 +1,10 @@
 #include "Actores/MulvoAeronave.h"
 
+#include "Actores/activos_reales.h"
+#include "Geo/seccion_de_malla_geo.h"
+#include "Modelos/modelo_de_avion.h"
+#include "Render/Material.h"
+
 #include "Render/LightComponent.h"
 #include "Render/ProceduralMeshComponent.h"
 
@@ -52,9 +57,95 @@ void AMulvoAeronave::MostrarCabina(bool bDentro)
 			if (C) C->SetVisibility(bDentro, true);
 }
 
-void AMulvoAeronave::MoverSuperficies(float, float, float, float, float, float)
+void AMulvoAeronave::MoverSuperficies(float A, float B, float C, float Flaps, float TrenAbajo, float Gases)
 {
-	// The moving surfaces come with the aircraft's builder.
+	Regimen = Gases;
+	Tren = TrenAbajo;
+	for (int32 I = 0; I < Piezas.Num() && I < TiposDePieza.Num(); ++I)
+	{
+		UProceduralMeshComponent* P = Piezas[I];
+		if (!P) continue;
+		double Angulo = 0;
+		switch (TiposDePieza[I])
+		{
+		case 1:
+		case 2: Angulo = A * -20.0; break;
+		case 3:
+		case 4: Angulo = Flaps; break;
+		case 5: Angulo = B * -25.0; break;
+		case 6: Angulo = C * 25.0; break;
+		case 8:
+		case 9:
+			Angulo = (1.0 - TrenAbajo) * 85.0;
+			P->SetVisibility(TrenAbajo > 0.05f, false);
+			break;
+		default: continue;
+		}
+		FVector Eje = EjesDePieza.IsValidIndex(I) ? EjesDePieza[I] : FVector();
+		const double L2 = Eje.SizeSquared();
+		Eje = L2 == 1.0 ? Eje : L2 < 1e-8 ? FVector() : Eje / std::sqrt(L2);
+		// Without an axis nothing turns (a bare cos(angle/2) would be a quaternion that is not a rotation).
+		const double Medio = FMath::DegreesToRadians(Angulo) * 0.5;
+		const double S = std::sin(Medio);
+		P->SetRelativeRotation(Eje.IsZero() ? FQuat::Identity() : FQuat(Eje.X * S, Eje.Y * S, Eje.Z * S, std::cos(Medio)));
+	}
+}
+
+void AMulvoAeronave::Construir(const mulvo::escena::aviacion::ModeloDeAvion& Modelo)
+{
+	for (UProceduralMeshComponent* P : Piezas)
+		if (P) P->DestroyComponent();
+	for (UPointLightComponent* L : Luces)
+		if (L) L->DestroyComponent();
+	Piezas.Reset();
+	Luces.Reset();
+	TiposDePieza.Reset();
+	EjesDePieza.Reset();
+	TiposDeLuz.Reset();
+	for (const auto& Pieza : Modelo.Piezas)
+	{
+		const uint8 Tipo = uint8(Pieza.Tipo);
+		UProceduralMeshComponent* P = NewObject<UProceduralMeshComponent>(this);
+		P->SetupAttachment(Raiz);
+		P->RegisterComponent();
+		P->SetRelativeLocation(FVector(Pieza.Posicion.X, Pieza.Posicion.Y, Pieza.Posicion.Z));
+		P->SetCollisionEnabled(Tipo == 0 ? ECollisionEnabled::QueryAndPhysics : ECollisionEnabled::NoCollision);
+		CrearSeccionDesdeMallaGeo(P, 0, Pieza.Malla, 1.f, Tipo == 0);
+		P->SetMaterial(0, MaterialDeCuerpos());
+		Piezas.Add(P);
+		TiposDePieza.Add(Tipo);
+		EjesDePieza.Add(FVector(Pieza.EjeDeGiro.X, Pieza.EjeDeGiro.Y, Pieza.EjeDeGiro.Z));
+	}
+	for (const auto& Luz : Modelo.Luces)
+	{
+		const uint8 Tipo = uint8(Luz.Tipo);
+		UPointLightComponent* L = NewObject<UPointLightComponent>(this);
+		L->SetupAttachment(Raiz);
+		L->RegisterComponent();
+		L->SetRelativeLocation(FVector(Luz.Posicion.X, Luz.Posicion.Y, Luz.Posicion.Z));
+		const FLinearColor Color = Tipo == 0 ? FLinearColor(1, 0.05f, 0.03f, 1) : Tipo == 1 ? FLinearColor(0.05f, 1, 0.25f, 1)
+		                         : Tipo == 3 ? FLinearColor(1, 0.08f, 0.04f, 1) : FLinearColor(1, 0.97f, 0.9f, 1);
+		L->SetLightColor(Color, true);
+		L->SetIntensity(Tipo == 5 ? 0.f : 40.f);
+		L->SetAttenuationRadius(Tipo == 5 ? 30000.f : 500.f);
+		L->SetCastShadows(false);
+		Luces.Add(L);
+		TiposDeLuz.Add(Tipo);
+	}
+}
+
+void AMulvoAeronave::PonerCabina(const mulvo::escena::geo::MallaGeo& Interior)
+{
+	if (!Cabina)
+	{
+		Cabina = NewObject<UProceduralMeshComponent>(this);
+		Cabina->SetupAttachment(Raiz);
+		Cabina->RegisterComponent();
+		Cabina->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	}
+	Cabina->ClearAllMeshSections();
+	CrearSeccionDesdeMallaGeo(Cabina, 0, Interior, 1.f, false);
+	Cabina->SetMaterial(0, MaterialDeCuerpos());
 }
 
 AMulvoAeronave::~AMulvoAeronave() = default;

@@ -1,5 +1,8 @@
 #include "Actores/MulvoBulto.h"
 
+#include "Actores/activos_reales.h"
+#include "Geo/seccion_de_malla_geo.h"
+#include "Modelos/cargas.h"
 #include "Physics/ShapeComponents.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -33,4 +36,46 @@ void AMulvoBulto::MarcarColocacion(bool bValida)
 		crear_material_de_superficie(13, GetTransientPackage(), ColorDePrevisualizacionInvalida, 0.6f, 0.f, 1.f),
 	};
 	if (Malla) Malla->SetMaterial(0, Pareja[bValida ? 0 : 1]);
+}
+
+void AMulvoBulto::Construir(uint8 Tipo, int32 Numero, bool bSimular)
+{
+	using namespace mulvo::escena;
+	TipoDeCarga = Tipo;
+	Cantidad = std::max(Numero, 1);
+	const int32 N = Cantidad;
+	const FichaDeCarga Ficha = ficha_de_carga(Tipo);
+	if (!CajaFisica || !Malla) return;
+	CajaFisica->SetBoxExtent(FVector(Ficha.Largo / 2, std::min(N, 3) * Ficha.Ancho / 2, ((N + 2) / 3) * Ficha.Alto / 2), true);
+	Malla->ClearAllMeshSections();
+	CrearSeccionDesdeMallaGeo(Malla, 0, geo::malla_de_carga(Tipo, N, 5), 1.f, false);
+	Malla->SetMaterial(0, MaterialDeCuerpos());
+	if (!bSimular)
+	{
+		CajaFisica->SetSimulatePhysics(false);
+		CajaFisica->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+		SetActorEnableCollision(false);
+		return;
+	}
+	CajaFisica->SetSimulatePhysics(true);
+	CajaFisica->SetMassOverrideInKg(float(peso_de_carga(Tipo, N)));
+	CajaFisica->SetLinearDamping(0.2f);
+	CajaFisica->SetAngularDamping(0.8f);
+	UPhysicalMaterial* M = NewObject<UPhysicalMaterial>(this);
+	M->Friction = Ficha.Forma == 1 ? 0.8f : Ficha.Forma == 2 ? 0.5f : 0.7f;
+	M->Restitution = 0.1f;
+	CajaFisica->SetPhysMaterialOverride(M);
+}
+
+void AMulvoBulto::FijarCantidad(int32 Numero)
+{
+	if (Numero <= 0)
+	{
+		Destroy();
+		return;
+	}
+	const FTransform Donde = GetActorTransform();
+	const bool bSimula = CajaFisica && CajaFisica->IsSimulatingPhysics();
+	Construir(TipoDeCarga, Numero, bSimula);
+	SetActorTransform(Donde);
 }

@@ -1,5 +1,9 @@
 #include "Actores/MulvoCampana.h"
 
+#include "Actores/activos_reales.h"
+#include "Geo/seccion_de_malla_geo.h"
+#include "Render/Material.h"
+
 #include "Render/ProceduralMeshComponent.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoCampana, "MulvoCampana")
@@ -14,3 +18,11 @@ AMulvoCampana::AMulvoCampana()
 }
 
 AMulvoCampana::~AMulvoCampana() = default;
+
+void AMulvoCampana::PonerMalla(const mulvo::escena::geo::MallaGeo& Forma)
+{
+	if (!Malla) return;
+	Malla->ClearAllMeshSections();
+	CrearSeccionDesdeMallaGeo(Malla, 0, Forma, 1.f, false);
+	Malla->SetMaterial(0, MaterialDeCuerpos());
+}

@@ -2,6 +2,8 @@
 
 #include "Actores/ajustes_de_componentes.h"
 #include "Actores/caja_en_arrays.h"
+#include "Actores/malla_de_cajas.h"
+#include "Actores/montar_muebles.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
 #include "Physics/ShapeComponents.h"

@@ -1,5 +1,10 @@
 #include "Actores/MulvoCercados.h"
 
+#include "Geo/malla_geo.h"
+#include "Geo/seccion_de_malla_geo.h"
+#include "Render/Material.h"
+#include "Urbanismo/materiales_de_superficie.h"
+
 #include "Render/ProceduralMeshComponent.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoCercados, "MulvoCercados")
@@ -14,3 +19,30 @@ AMulvoCercados::AMulvoCercados()
 }
 
 AMulvoCercados::~AMulvoCercados() = default;
+
+void AMulvoCercados::Construir(const mulvo::escena::geo::MallaGeo& Piedra, const mulvo::escena::geo::MallaGeo& Madera,
+                               const mulvo::escena::geo::MallaGeo& Galvanizado, const mulvo::escena::geo::MallaGeo& Oscuro)
+{
+	if (!Malla) return;
+	Malla->ClearAllMeshSections();
+	struct FMaterial
+	{
+		uint8 Superficie;
+		FLinearColor Tinte;
+		float Rugosidad, Metalico;
+	};
+	static const FMaterial Materiales[4] = {{6, FLinearColor(1, 1, 1, 1), 0.9f, 0.f},
+	                                        {11, FLinearColor(0.72f, 0.66f, 0.58f, 1), 0.85f, 0.f},
+	                                        {15, FLinearColor(1, 1, 1, 1), 0.5f, 0.6f},
+	                                        {13, FLinearColor(0.2f, 0.19f, 0.18f, 1), 0.5f, 0.7f}};
+	const mulvo::escena::geo::MallaGeo* Mallas[4] = {&Piedra, &Madera, &Galvanizado, &Oscuro};
+	for (int32 K = 0; K < 4; ++K)
+	{
+		if (Mallas[K]->Indices.empty()) continue;
+		mulvo::escena::geo::MallaGeo Copia = *Mallas[K];
+		Copia.CalcularTangentes();
+		CrearSeccionDesdeMallaGeo(Malla, K, Copia, 1.f, K == 0);
+		Malla->SetMaterial(K, crear_material_de_superficie(Materiales[K].Superficie, this, Materiales[K].Tinte, Materiales[K].Rugosidad,
+		                                                   Materiales[K].Metalico, 1.f));
+	}
+}

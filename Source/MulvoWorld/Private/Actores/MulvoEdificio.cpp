@@ -1,6 +1,8 @@
 #include "Actores/MulvoEdificio.h"
 
 #include "Actores/ajustes_de_componentes.h"
+#include "Actores/montar_muebles.h"
+#include "Modelos/montaje_de_edificio.h"
 #include "Geo/rotulos.h"
 #include "Urbanismo/montar_rotulos.h"
 
@@ -54,7 +56,7 @@ void AMulvoEdificio::Tick(float DeltaSeconds)
 	TiempoDeObra += DeltaSeconds;
 	const float T = TiempoDeObra;
 	if (TareasDeGrua.empty()) return;
-	if (EsObra == 0 && PivoteGrua) PivoteGrua->SetRelativeRotation(FRotator(0, 90, 0));
+	if (EsObra == 0 && !GruaDirigida && PivoteGrua) PivoteGrua->SetRelativeRotation(FRotator(0, 90, 0));
 	// Between -36 and 0 degrees, a rock every six seconds or so.
 	if (PivoteBrazo) PivoteBrazo->SetRelativeRotation(FRotator(18.0 * std::sin(1.05 * double(T)) - 18.0, 0, 0));
 }

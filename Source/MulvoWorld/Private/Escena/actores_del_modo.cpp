@@ -160,9 +160,15 @@ TArray<AActor*> AMulvoPrimeraEscenaGameMode::ActoresAIgnorar() const
 
 bool AMulvoPrimeraEscenaGameMode::SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const
 {
-	// The house's own measures come with the house's build.
-	(void)Posicion, (void)Rotacion;
-	return false;
+	if (!Casa) return false;
+	const USceneComponent* Raiz = Casa->GetRootComponent();
+	const FTransform T = Raiz ? Raiz->GetComponentTransform() : FTransform();
+	// Beside the house, following it through origin moves not yet applied to it.
+	Posicion = T.TransformPosition(FVector(Casa->Fondo + 700.0, Casa->Ancho * 0.5 + 250.0, 0)) +
+	           FVector(double(OrigenDeLaCasa.XMm - Origen.XMm), double(OrigenDeLaCasa.YMm - Origen.YMm), double(OrigenDeLaCasa.ZMm - Origen.ZMm)) * 0.1;
+	Posicion.Z = AlturaDelSuelo(Posicion);
+	Rotacion = T.Rotator();
+	return true;
 }
 
 AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre)
@@ -170,7 +176,7 @@ AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion
 	UWorld* W = GetWorld();
 	AMulvoHitoVida* Hito = W ? W->SpawnActor<AMulvoHitoVida>(Posicion, FRotator()) : nullptr;
 	if (!Hito) return nullptr;
-	Hito->TipoDeHito = Tipo;
+	Hito->FijarTipo(Tipo);
 	Hito->Rename(FName(*Nombre));
 	return Hito;
 }
@@ -182,7 +188,10 @@ void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobal
 	const FVector D = Anterior.AVectorLocal(Origen);
 	TSet<AActor*> Movidos;
 	auto Mover = [&](AActor* A) {
-		if (A && !A->IsPendingKill() && Movidos.insert(A).second) A->SetActorLocation(A->GetActorLocation() + D);
+		if (!A || A->IsPendingKill() || !Movidos.insert(A).second) return;
+		A->SetActorLocation(A->GetActorLocation() + D);
+		// A world object's sidestep is measured from its anchor, which moves with it.
+		if (AMulvoObjetoMundo* O = Cast<AMulvoObjetoMundo>(A)) O->PosicionInicial += D;
 	};
 	Mover(Aparicion);
 	for (AActor* A : Hitos) Mover(A);

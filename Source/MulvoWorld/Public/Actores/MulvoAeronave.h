@@ -2,10 +2,26 @@
 // An aircraft: a root to which the builder attaches its pieces and lamps.
 #include "Framework/Actor.h"
 
+#include <vector>
+
 class UPointLightComponent;
 class UProceduralMeshComponent;
 class UMaterialInstanceDynamic;
 class UTexture2D;
+namespace mulvo::escena::aviacion
+{
+	struct ModeloDeAvion;
+}
+namespace mulvo::escena::geo
+{
+	struct MallaGeo;
+}
+namespace mulvo::escena
+{
+	struct CabinaDeAvion;
+	struct LienzoDePanel;
+	struct CuadroDePanel;
+}
 
 class AMulvoAeronave : public AActor
 {
@@ -28,6 +44,25 @@ public:
 
 	// Spins the propellers by the throttle and flashes the beacons and strobes; on show, plays the controls.
 	void Tick(float DeltaSeconds) override;
+	// Rebuilds the parts (only the fixed structure collides) and the lamps; the cockpit is kept.
+	void Construir(const mulvo::escena::aviacion::ModeloDeAvion& Modelo);
+	// A cockpit interior without panel or controls.
+	void PonerCabina(const mulvo::escena::geo::MallaGeo& Interior);
+	// The flyable cockpit: interior, instrument faces with the panel texture, and every control pivot.
+	void PonerCabinaConPanel(const mulvo::escena::CabinaDeAvion& Cabina);
+	// Uploads the changed squares of the painted panel (all of it for an empty list), clipped to the canvas.
+	void ActualizarTexturaPanel(const mulvo::escena::LienzoDePanel& Lienzo, const std::vector<mulvo::escena::CuadroDePanel>& Cuadros);
+	// Yoke travel, roll, stick pitch, left and right pedal travel, throttle 0..1; and the yaw string.
+	void ColocarMandos(const double Posiciones[6], float Hilo);
+	// A control pivot at the position with the mesh under it.
+	USceneComponent* AnadirPivoteDeMando(const mulvo::escena::geo::MallaGeo& Malla, const FVector& Posicion);
+	UTexture2D* GetTexturaPanel() const { return TexturaPanel; }
+
+	bool MandoDePalanca = true;
+	TArray<FVector> BasesMando;
+	TArray<FVector> BasesPedal;
+	FVector GasesDesde, GasesHasta;
+
 	// Inside, the cockpit and its controls show and the fixed outside parts hide.
 	void MostrarCabina(bool bDentro);
 	// Roll, pitch and yaw inputs, flaps (degrees), gear (0 up, 1 down) and throttle.

@@ -19,6 +19,10 @@ public:
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 	// Colours the placement preview: green where it can go, red where it cannot.
 	void MarcarColocacion(bool bValida);
+	// Up to three items side by side across, in layers of three; a simulating crate weighs its load.
+	void Construir(uint8 Tipo, int32 Numero, bool bSimular);
+	// 0 or less removes the crate; otherwise rebuilds it where it stands.
+	void FijarCantidad(int32 Numero);
 
 	uint8 TipoDeCarga = 0;
 	int32 Cantidad = 0;

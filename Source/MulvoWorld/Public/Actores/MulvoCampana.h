@@ -3,6 +3,7 @@
 #include "Framework/Actor.h"
 
 class UProceduralMeshComponent;
+namespace mulvo::escena::geo { struct MallaGeo; }
 
 class AMulvoCampana : public AActor
 {
@@ -12,6 +13,8 @@ public:
 	~AMulvoCampana() override;
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
+	// The canopy's new shape.
+	void PonerMalla(const mulvo::escena::geo::MallaGeo& Forma);
 
 private:
 	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;

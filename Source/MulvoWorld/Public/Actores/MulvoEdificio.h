@@ -4,6 +4,7 @@
 #include "Framework/Actor.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,17 @@ class UProceduralMeshComponent;
 namespace mulvo::escena
 {
 	struct FichaDeRotulo;
+	struct MontajeDeEdificio;
+	struct ObraDelPueblo;
 }
+class AMulvoEdificio;
+struct FMueblesReales;
+
+// Builds the building's meshes from its assembly fitted to the ground under it (cm callback
+// relative to the building's origin; empty is flat), crane parts on their pivots.
+void ConstruirConAlturas(AMulvoEdificio& Edificio, const mulvo::escena::MontajeDeEdificio& Montaje, const std::function<float(float, float)>& Altura);
+// The world position of the centre of the shop counter; false when the assembly has none.
+bool CentroDeLoMostrado(const AMulvoEdificio& Edificio, FVector& Centro);
 
 // One named box of a building, mm in the building's frame.
 struct FPiezaDeEdificio
@@ -45,12 +56,33 @@ public:
 	// Ground height (engine units) at x, y in the building's frame; may be empty.
 	std::function<float(float, float)> SueloBajoElEdificio;
 
+	// The ground (cm) that the stored callback gives at (x, y) mm; 0 without one.
+	float AlturaEn(double XMm, double YMm) const;
+	const mulvo::escena::MontajeDeEdificio* GetMontaje() const { return Montaje.get(); }
+	float FaseDeGrua = 0.f;
+
+	// A building site's frame: the stockpile's stacks, the crane at its job and the delivery
+	// lorry along its route (engine cm). Nothing for another kind of building.
+	void AnimarObra(const mulvo::escena::ObraDelPueblo& Obra, int32 Dia, double Minuto, const TArray<FVector>& Ruta, uint64 Semilla);
+	AMulvoCuerpo* GetCamion() const { return Camion; }
+	USceneComponent* GetCarro() const { return Carro; }
+	USceneComponent* GetPivoteGrua() const { return PivoteGrua; }
+	uint8 ClaseDeEdificio = 0; // 3: a building site
+	bool GruaDirigida = false; // once set, the works step turns the crane and the tick leaves it
+	int32 PaletsEnAcopio[4] = {-1, -1, -1, -1};
+	uint8 CargaEnGancho = 255;
+	int32 PaletsDelCamion = -1;
+	uint8 CargaDelCamion = 255;
+
 	// The crane's arm rocks while the crane has work.
 	void Tick(float DeltaSeconds) override;
 	// The sign on the outer face of the union of the "letrero" pieces; nothing without such a piece.
 	void PonerLetrero(const mulvo::escena::FichaDeRotulo& Texto);
 
 private:
+	friend void ConstruirConAlturas(AMulvoEdificio&, const mulvo::escena::MontajeDeEdificio&, const std::function<float(float, float)>&);
+	std::unique_ptr<mulvo::escena::MontajeDeEdificio> Montaje;
+	std::unique_ptr<FMueblesReales> MueblesReales;
 	TObjectPtr<UProceduralMeshComponent> Fija = nullptr;
 	TObjectPtr<USceneComponent> PivoteGrua = nullptr;
 	TObjectPtr<UProceduralMeshComponent> Pluma = nullptr;

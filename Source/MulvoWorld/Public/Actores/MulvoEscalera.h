@@ -4,6 +4,7 @@
 
 class UBoxComponent;
 class UProceduralMeshComponent;
+struct FProcMeshSection;
 
 class AMulvoEscalera : public AActor
 {
@@ -16,9 +17,18 @@ public:
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 	// Colours the placement preview: green where it can go, red where it cannot.
 	void MarcarColocacion(bool bValida);
+	// Shapes a ladder of length L leaning 0.268 L forward; the actor's origin is the centre of its bounds.
+	void Construir(float L, bool bSinColisionAlgo);
+	// Kicked over once: it becomes a 7 kg physics body pushed away from the side it faces.
+	void Caer(const FVector& Empuje);
+	// Where a climber starts: in front of the foot, on the ground.
+	FVector PuntoDeSubida() const;
+	// A bar of square cross-section Ancho from P to Q.
+	static void AnadirBarra(FProcMeshSection& Seccion, const FVector& P, const FVector& Q, float Ancho, const FLinearColor& Color);
 
 	float Longitud = 200.f; // cm, until the builder sets it
 	bool bSinColision = false;
+	bool bCaida = false;
 
 private:
 	TObjectPtr<UBoxComponent> Caja = nullptr;

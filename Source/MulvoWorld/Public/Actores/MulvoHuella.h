@@ -6,6 +6,7 @@
 
 class UBoxComponent;
 class UProceduralMeshComponent;
+namespace mulvo::escena::geo { struct MallaGeo; }
 
 enum class EMulvoHuella : uint8 { Hoyo, Tocon, Situacion };
 
@@ -18,8 +19,13 @@ public:
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 	UBoxComponent* GetBloqueo() const { return Bloqueo; }
+	// Shows the mark. A situation's box wraps its mesh for the look-at trace; a hole of radius
+	// above 0 blocks the walker only; anything else has no blocking box.
+	void Construir(EMulvoHuella Tipo, const mulvo::escena::geo::MallaGeo& Forma, float Radio);
 
 	FMulvoGlobalCoord PosicionGlobal;
+	int64 ClaveDeHoyo[2] = {0, 0};
+	int64 IdDeTocon = 0;
 	int32 IdDeSituacion = 0;
 	EMulvoHuella TipoDeHuella = EMulvoHuella::Hoyo;
 

@@ -1,0 +1,132 @@
+#include "Actores/comandos_de_inspeccion.h"
+
+#include "Actores/MulvoObjetoMundo.h"
+#include "Actores/puntos_de_uso.h"
+#include "Consola/argumentos.h"
+#include "Modelos/cajas_de_interior.h"
+
+#include "Framework/GameFramework.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/StaticMesh.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		// The walker is moved (a teleport) and the view turned from its eye to the point.
+		struct FMirada
+		{
+			APlayerController* Controlador = nullptr;
+			ACharacter* Peon = nullptr;
+			explicit FMirada(UWorld* Mundo)
+			{
+				Controlador = Mundo ? Mundo->GetFirstPlayerController() : nullptr;
+				Peon = Controlador ? Cast<ACharacter>(static_cast<UObject*>(Controlador->GetPawn())) : nullptr;
+			}
+			explicit operator bool() const { return Peon != nullptr; }
+			void Poner(const FVector& Donde, const FVector& Ojo, const FVector& Mirado) const
+			{
+				Peon->SetActorLocation(Donde);
+				Controlador->SetControlRotation(RotadorDesdeDireccion(Mirado - Ojo));
+			}
+		};
+
+		FVector Girado(const FVector& V, double Grados) { return FRotator(0, Grados, 0).RotateVector(V); }
+
+		void MirarMueble(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FMirada M(Mundo);
+			if (!M || !HayArgumento(Args, 0)) return;
+			for (const PuntoDeUso& P : puntos_de_uso())
+			{
+				if (!P.Dueno.IsValid()) continue;
+				if (!FString(mulvo::escena::nombre_de_mueble(P.Tipo)).Equals(Args[0], ESearchCase::IgnoreCase)) continue;
+				if (P.Tipo == 0) continue;
+				const FVector D = FVector(P.Direccion.X, P.Direccion.Y, 0).GetSafeNormal();
+				const FVector Donde = P.Punto + D * 200.0 + FVector(0, 0, 110);
+				M.Poner(Donde, Donde + FVector(0, 0, 60), P.Punto);
+				return;
+			}
+		}
+
+		void MirarVegetal(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FMirada M(Mundo);
+			if (!M || !HayArgumento(Args, 0)) return;
+			const double Distancia = ArgReal(Args, 1, 600.0), Angulo = ArgReal(Args, 2, 0.0);
+			const FVector Yo = M.Peon->GetActorLocation();
+			double Mejor = std::numeric_limits<double>::infinity();
+			FTransform Elegida;
+			double Alto = 0;
+			for (AActor* A : Mundo->GetActors())
+			{
+				if (!A || A->IsPendingKill()) continue;
+				for (UActorComponent* C : A->GetComponents())
+				{
+					const auto* H = Cast<UHierarchicalInstancedStaticMeshComponent>(C);
+					const UStaticMesh* Malla = H ? H->GetStaticMesh() : nullptr;
+					if (!Malla || !Malla->GetName().Contains(Args[0])) continue;
+					for (int32 I = 0; I < H->GetInstanceCount(); ++I)
+					{
+						FTransform T;
+						if (!H->GetInstanceTransform(I, T, true)) continue;
+						const double D2 = FVector::DistSquared(T.Translation, Yo);
+						if (D2 >= Mejor) continue;
+						Mejor = D2;
+						Elegida = T;
+						Alto = Malla->GetBoundingBox().GetSize().Z * T.Scale3D.Z;
+					}
+				}
+			}
+			if (!std::isfinite(Mejor)) return;
+			const FVector P = Elegida.Translation;
+			const FVector D = Girado(FVector(Yo.X - P.X, Yo.Y - P.Y, 0).GetSafeNormal(UE_SMALL_NUMBER, FVector(1, 0, 0)), Angulo);
+			const FVector Donde(P.X + D.X * Distancia, P.Y + D.Y * Distancia, P.Z + Distancia * 0.35 + 120);
+			M.Poner(Donde, Donde, P + FVector(0, 0, Alto / 2));
+		}
+
+		void MirarPunto(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FMirada M(Mundo);
+			const std::optional<double> X = ArgRealObligatorio(Args, 0), Y = ArgRealObligatorio(Args, 1), Z = ArgRealObligatorio(Args, 2);
+			if (!M || !X || !Y || !Z) return;
+			const FVector P(*X, *Y, *Z);
+			const FVector Donde = P + Girado(FVector(0, -1, 0), ArgReal(Args, 4, 0.0)) * ArgReal(Args, 3, 600.0) + FVector(0, 0, 160);
+			M.Poner(Donde, Donde, P + FVector(0, 0, 200));
+		}
+
+		void MirarObjeto(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FMirada M(Mundo);
+			if (!M || !HayArgumento(Args, 0)) return;
+			const FVector Yo = M.Peon->GetActorLocation();
+			const AMulvoObjetoMundo* Mejor = nullptr;
+			double Cerca = std::numeric_limits<double>::infinity();
+			for (AActor* A : Mundo->GetActors())
+			{
+				const AMulvoObjetoMundo* O = Cast<AMulvoObjetoMundo>(static_cast<UObject*>(A));
+				if (!O || O->IsPendingKill() || !O->Nombre.Contains(Args[0])) continue;
+				const double D2 = FVector::DistSquared(O->GetActorLocation(), Yo);
+				if (D2 < Cerca) Cerca = D2, Mejor = O;
+			}
+			if (!Mejor) return;
+			const FVector P = Mejor->GetActorLocation();
+			const FVector Donde = P + Girado(FVector(1, 0, 0), ArgReal(Args, 2, 30.0)) * ArgReal(Args, 1, 800.0) + FVector(0, 0, 200);
+			M.Poner(Donde, Donde, P + FVector(0, 0, 120));
+		}
+
+		// clang-format off
+		const FFilaDeComando GComandosDeInspeccion[] = {
+			{"mulvo.MirarMueble", nullptr, EFormaDeComando::MundoYArgumentos, &MirarMueble},
+			{"mulvo.MirarObjeto", nullptr, EFormaDeComando::MundoYArgumentos, &MirarObjeto},
+			{"mulvo.MirarPunto", nullptr, EFormaDeComando::MundoYArgumentos, &MirarPunto},
+			{"mulvo.MirarVegetal", nullptr, EFormaDeComando::MundoYArgumentos, &MirarVegetal},
+		};
+		// clang-format on
+	}
+
+	std::span<const FFilaDeComando> ComandosDeInspeccion() { return GComandosDeInspeccion; }
+}

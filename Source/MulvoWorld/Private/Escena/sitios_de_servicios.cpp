@@ -1,0 +1,28 @@
+#include "Escena/sitios_de_servicios.h"
+
+#include "RedVial/peajes.h"
+
+#include "Framework/Actor.h"
+
+namespace mulvo::escena
+{
+	void sitio_cuadrado(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
+	                    double S)
+	{
+		SitioDelPueblo P;
+		P.Clase = uint8_t(Clase);
+		P.Edificio = 0;
+		const double X = Cx * 10.0, Y = Cy * 10.0;
+		P.PonerCajaGirada(X, Y, S * 10.0, S * 10.0, 1.0, 0.0);
+		P.Puerta = P.Entrada = PuntoDelPueblo{int64_t(X), int64_t(Y)};
+		Sitios.push_back(std::move(P));
+		Actores.Add(TWeakObjectPtr<AActor>());
+	}
+
+	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura)
+	{
+		for (const SitioDelPueblo& S : Sitios)
+			if (S.Contiene(X * 10.0, Y * 10.0, 10.0 * Holgura)) return false;
+		return !junto_a_una_via(Ejes, int64_t(X * 10.0), int64_t(Y * 10.0));
+	}
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Village places that the village-services build adds beside the buildings, and the test
+// of whether a spot is free of places and roads. Engine units in, engine-frame mm inside.
+#include "Terreno/ayudas_planas.h"
+
+#include "CoreMinimal.h"
+#include "Objects/Object.h"
+
+#include <vector>
+
+class AActor;
+
+namespace mulvo::escena
+{
+	struct EjeVia;
+
+	// A square place of half size S around (Cx, Cy), no building; the parallel actor list gets a null entry.
+	void sitio_cuadrado(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
+	                    double S);
+	// False inside any place grown by the clearance, or beside a road axis.
+	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura);
+}
