@@ -75,11 +75,3 @@ void AMulvoObjetoMundo::ConstruirRotulo(const mulvo::escena::FichaDeRotulo& Text
 
 AMulvoObjetoMundo::~AMulvoObjetoMundo() = default;
 
-void AMulvoObjetoMundo::Construir(EMulvoObjetoTipo TipoDeObjeto, const FString& Titulo, int32 Hueco, const FString& Descripcion, int32 Ultimo)
-{
-	(void)Ultimo;
-	Tipo = uint8(TipoDeObjeto);
-	Nombre = Titulo;
-	Numero = Hueco;
-	Texto = Descripcion;
-}

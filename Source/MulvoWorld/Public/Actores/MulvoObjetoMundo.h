@@ -41,8 +41,6 @@ public:
 	// The lettered board of a kind that carries one (signs, dealerships, the petrol station's
 	// canopy and totem, hardware stalls, charging points); other kinds get none.
 	void ConstruirRotulo(const mulvo::escena::FichaDeRotulo& Texto);
-	// Kind, title, slot and text; the look of each kind comes with the static actors.
-	void Construir(EMulvoObjetoTipo TipoDeObjeto, const FString& Titulo, int32 Hueco, const FString& Descripcion, int32 Ultimo);
 
 	uint8 Bandera = 0;
 	uint8 Tipo = uint8(EMulvoObjetoTipo::Roca); // an EMulvoObjetoTipo; values past the last kind may come from saves
