@@ -17,12 +17,6 @@ using namespace mulvo::escena;
 
 namespace
 {
-	// The lorry's body is built by the bodies' builder, which has not landed: until then the
-	// spawned body stays without parts.
-	void ConstruirCuerpoDeCamion(AMulvoCuerpo* Camion, const DescripcionDeCuerpo& Cuerpo) { (void)Camion, (void)Cuerpo; }
-	// Likewise the body's pose step (wheels, pivots, lamps).
-	void AnimarCuerpoDeCamion(AMulvoCuerpo* Camion, float Velocidad) { (void)Camion, (void)Velocidad; }
-
 	void Palets(UProceduralMeshComponent* Malla, const CajasDeInterior& Cajas, const FVector& OrigenMm, const FAlturaDeCaja& Alza)
 	{
 		montar_muebles_procedurales(Malla, Cajas, 0, OrigenMm, Alza, [](const CajaDeInterior&) { return true; });
@@ -81,7 +75,7 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 	if (!Camion)
 	{
 		Camion = W->SpawnActor<AMulvoCuerpo>(FTransform());
-		if (Camion) ConstruirCuerpoDeCamion(Camion, cuerpo_de_vehiculo(2, Semilla, false));
+		if (Camion) Camion->Construir(cuerpo_de_vehiculo(2, Semilla, false), false, 0, 0, "");
 	}
 	if (!Camion) return;
 	std::vector<geo::Vector3d> Puntos;
@@ -93,7 +87,8 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 	const FRotator Giro(0, Puesto.Rumbo, 0);
 	Camion->SetActorHiddenInGame(false);
 	Camion->SetActorLocationAndRotation(Donde, Giro);
-	AnimarCuerpoDeCamion(Camion, Viaje.Avance < 1.0 ? 300.f : 0.f);
+	// A time step of 0 keeps the wheels and walk phase; the step only sets pivots and lamps.
+	Camion->Animar(0.f, Viaje.Avance < 1.0 ? 300.f : 0.f, 1);
 	if (PaletsCamion)
 	{
 		PaletsCamion->SetVisibility(Viaje.Palets > 0, false);
