@@ -87,5 +87,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosDeActores());
 		RegistrarTabla(ComandosDeAvisos());
+		RegistrarTabla(ComandosDelJugador());
 	}
 }

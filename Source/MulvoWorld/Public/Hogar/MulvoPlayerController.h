@@ -5,6 +5,8 @@
 #include "Hogar/ajustes_del_juego.h"
 #include "Ferrocarril/fecha_civil.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Hogar/vida_del_jugador.h"
+#include "MulvoGlobalCoord.h"
 
 class AMulvoCuerpo;
 namespace mulvo::escena
@@ -32,13 +34,113 @@ public:
 	FString NombreDelMundo = "Mi mundo";
 	mulvo::escena::ferrovia::EstadoDeMaquinista Maquinista; // the train-driver school; a new game starts it empty
 
-	// Tells the player: until the notice feed is kept, the notice goes to the log ("[MulvoAviso] ...").
+	// ---- Life and lifecycle (MulvoPlayerController.cpp)
+	VidaDelJugador Vida;
+	void BeginPlay() override;
+	void EndPlay(EEndPlayReason Motivo) override;
+	// The game day (0 the first), day and minute of day, hours since the start; 0, 0/720 and 0 without a game mode.
+	int32 DiaDeJuego() const;
+	void DiaYMinuto(int32& OutDia, int32& OutMinuto) const;
+	double HorasDeJuego() const;
+	bool HayCurso() const { return Curso() != nullptr; }
+	uint8 EstiloDeMando() const;
+	void ActualizarCursor();
+	void ActualizarModoDeEntrada();
+	bool HayPanelAbierto() const;
+	// The running game's bookkeeping.
+	FString RanuraActual;
+	bool bGuardadaAlguna = false;
+	double SegundosDesdeGuardado = 0, SegundosJugados = 0;
+	bool bHayPartidaLocal = false;
+	bool bPartidaEmpezada = false;
+	bool bCampamento = false;
+	int32 DiaGuardado = 0;
+	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
+	bool bCapturaPendiente = false;
+	double HoraDeCaptura = 0;
+	bool bCapturaRecibida = false;
+	uint8 JuegoDeGlifos = 0;
+	bool bUltimaEntradaConMando = false;
+	int32 DispositivoForzado = -1;
+	bool bPrimerFotogramaHecho = false;
+	int64 PasosDelTick = 0; // frames that ran the steps past the pause menu (for tests)
+
+	// ---- New game (MulvoPlayerController_Partida.cpp)
+	uint8 ModoElegido = 0;
+	int32 FamiliaElegida = 2;
+	uint64 SemillaNueva = 0;
+	uint8 ModoPedido = 0;
+	int32 FamiliaPedida = 0;
+	FString NombreTecleado;
+	uint8 PeticionDeNombre = 0;
+	FString NombrePropuesto;
+	uint8 ConfirmacionPendiente = 0;
+	int32 PaginaDeInternet = 0;
+	TMap<uint32, int32> RetiradosCargados; // removed world objects of the loaded game, by placement id
+	// The saved games shown on the menu (their file names); filled once the save slots land.
+	struct FEntradaDePartida { std::string Fichero; std::string NombreMostrado; };
+	std::vector<FEntradaDePartida> Partidas;
+	// The base made unique against the saved games' file names.
+	FString NombreLibre(const FString& Base) const;
+	void NuevaPartida(uint8 Modo, int32 Familia);
+	void PedirNombreDeMundoNuevo(uint8 Modo, int32 Familia);
+	void AlEscribirNombre(const FString& Tecleado);
+	void CambiarSemillaDelCurso(uint64 Semilla);
+	// Hands the course data to the game mode, which builds the course and the day.
+	void PrepararElMundo();
+	void TomarDatosDelCurso();
+	void ColocarEnPosicion(const FMulvoGlobalCoord& Posicion);
+	// Writes the running game; until the save file lands it only counts.
+	void GuardarPartidaLocal();
+	int32 GuardadosLocales = 0;
+	// Adds to the pocket money without leaving the int32 range; posts "Ahora tienes ..." and saves.
+	void DarDinero(int64 Cantidad);
+
+	// ---- Notices, panels and dialogs
+	FString AvisoActual;
+	float TiempoDelAviso = 100.f;
+	double HoraDelUltimoObjetivo = -1e12;
+	FString TituloDelDialogo, TextoDelDialogo;
+	bool bDialogoAbierto = false;
+	bool bTarjetaDeInicio = false, bTarjetaCerrada = false;
+	float TiempoDeTarjeta = 0.f;
+	bool bAyudaAbierta = false, bSensibilidadAbierta = false, bMenuDeAccionesAbierto = false, bVerTodoElHud = false, bGuiaAbierta = false,
+	     bInternetAbierto = false, bAyuntamientoAbierto = false, bVentasDePisosAbierto = false, bConcesionarioAbierto = false,
+	     bBienesAbierto = false, bTrabajoAbierto = false, bEmpresaAbierta = false, bFerreteriaAbierta = false, bMostradorAbierto = false,
+	     bMochilaAbierta = false, bCobertizoAbierto = false, bCatastroAbierto = false, bContenedoresAbierto = false;
+	bool bCartaDesdeElMenu = false;
+	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
+	void MostrarDialogo(const FString& Titulo, const FString& Texto);
+	// Closes every closable panel but the one being opened (pass its flag; null closes them all) and the start card.
+	void DejarSoloPanel(const bool* Abierto);
+	void CerrarTarjetaDeInicio();
+	void ReanudarPartida();
 	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
 	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 
 	void PlayerTick(float DeltaTime) override;
+	// Steps of the frame whose subsystems land later (hands, map, place, needs, car, company ...): named here so the
+	// order stays fixed.
+	void ActualizarCuerpo(float DeltaTime);
+	void ActualizarCartaYRuta() {}
+	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
+	void ActualizarFoco() {}
+	void SeguirLaGuia() {}
+	void ActualizarPiso() {}
+	void CobrarCuotasDelVehiculo() {}
+	void EntregarPiezasPedidas() {}
+	void PasoDelCoche(float DeltaTime) { (void)DeltaTime; }
+	void MoverLoAgarrado() {}
+	void ActualizarEstufa() {}
+	void ContarJornada() {}
+	void AvanzarEmpresa() {}
+	void ActualizarCasa() {}
+	void ActualizarNecesidades() {}
+	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
+	void SeguirLaConversacion() {}
+	void TerminarCaptura() { bCapturaPendiente = false; }
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged
@@ -68,18 +170,20 @@ public:
 	double CambioDeSituacion = -1e12;
 	AjustesDelJuego Ajustes;
 	// State the game's own parts own; until they land it reads as before any game.
-	bool bMenuAbierto = false;
+	bool bMenuAbierto = true; // the game starts in the pause menu
 	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
 	bool bCapturandoMiniatura = false;
 	bool bReanudada = false;
 	bool bCartaAbierta = false; // the map sheet
 	bool bCartaDeMensaje = false; // a letter
 	bool bBienvenida = false;
-	const mulvo::escena::Curso* Curso() const { return CursoActual; }
-	const mulvo::escena::Curso* CursoActual = nullptr; // null: no game in course
-	int32 Dinero = 0;            // pesetas of the life record
-	int32 Existencias[5] = {};   // wood, stone, water, food, earth
-	bool bLlevaMovil = false;
+	// The game mode's course, or null with no game running. CursoActual stands in where there is no game mode.
+	const mulvo::escena::Curso* Curso() const;
+	const mulvo::escena::Curso* CursoActual = nullptr;
+	// The HUD's names for fields of the life record.
+	int32& Dinero = Vida.Dinero;
+	int32 (&Existencias)[5] = Vida.Existencias;
+	bool& bLlevaMovil = Vida.Movil;
 	// The civil date of today's game day (1 January 1996 without a game mode).
 	mulvo::escena::FechaCivil FechaDeJuego() const;
 	// A click on a HUD box by its name ("menu_3"); the pages and panels that act on it land later.
