@@ -5,6 +5,7 @@
 #include "Hogar/ajustes_del_juego.h"
 #include "Ferrocarril/fecha_civil.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Hogar/objetivos_del_dia.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
 
@@ -13,6 +14,7 @@ namespace mulvo::escena
 {
 	struct Curso;
 	struct GolpeDeCaida;
+	struct PasoDeGuia;
 }
 class UPhysicsHandleComponent;
 class UPointLightComponent;
@@ -96,6 +98,30 @@ public:
 	// Adds to the pocket money without leaving the int32 range; posts "Ahora tienes ..." and saves.
 	void DarDinero(int64 Cantidad);
 
+	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
+	int32 DiaDeObjetivos = -1;
+	uint8 CuentaDelDia[11] = {};
+	float DistanciaAlObjetivo = 0.f; // m
+	float RumboAlObjetivo = 0.f;     // degrees relative to the view
+	const mulvo::escena::PasoDeGuia* ObjetivoActual() const;
+	int32 ObjetivosCumplidos() const;
+	int32 TotalDeObjetivos() const;
+	bool HayObjetivosDelDia() const;
+	std::vector<mulvo::escena::ObjetivoDelDia> ObjetivosDelDia() const;
+	// Counts towards today's objectives of a kind; a count below 1 counts once a day.
+	void AvanzarObjetivoDelDia(uint8 Tipo, int32 Cuenta);
+	int32 CuentaDeHoy(uint8 Tipo) const;
+	FString TextoDeObjetivosDelDia() const;
+	FString TextoDeGuia() const;
+	void MirarAlObjetivo();
+	void SeguirLaGuia();
+	void AnotarHecho(uint8 Tipo, uint64 Dato);
+	void AnotarActoCiudadano(int64 X, int64 Y, int32 Valor1, uint8 Tipo, int32 Valor2, int32 Valor3);
+	std::vector<ActoEnMunicipio> ActosEnMunicipio(int64 X, int64 Y) const;
+	void LlegarAMunicipio(int64 X, int64 Y, int32 Valor, const FString& Nombre);
+	bool MunicipioVisitado(int64 X, int64 Y) const;
+	void MarcarExplorado(int64 X, int64 Y);
+
 	// ---- Notices, panels and dialogs
 	FString AvisoActual;
 	float TiempoDelAviso = 100.f;
@@ -127,7 +153,6 @@ public:
 	void ActualizarCartaYRuta() {}
 	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
 	void ActualizarFoco() {}
-	void SeguirLaGuia() {}
 	void ActualizarPiso() {}
 	void CobrarCuotasDelVehiculo() {}
 	void EntregarPiezasPedidas() {}
@@ -188,7 +213,6 @@ public:
 	mulvo::escena::FechaCivil FechaDeJuego() const;
 	// A click on a HUD box by its name ("menu_3"); the pages and panels that act on it land later.
 	void Boton(const FString& Nombre) { (void)Nombre; }
-	FString TextoDeObjetivosDelDia() const { return FString(); }
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;
