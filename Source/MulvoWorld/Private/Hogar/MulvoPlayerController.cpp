@@ -102,13 +102,6 @@ FString AMulvoPlayerController::NombreLibre(const FString& Base) const
 	return FString(mulvo::escena::nombre_libre(Base.Utf8(), Usados));
 }
 
-void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
-{
-	// Arm poses, the walking pace and the timed action join this step with the hands.
-	TiempoDelAviso += DeltaTime;
-	if (!bPrimerFotogramaHecho) bPrimerFotogramaHecho = true;
-}
-
 void AMulvoPlayerController::PlayerTick(float DeltaTime)
 {
 	Super::PlayerTick(DeltaTime);

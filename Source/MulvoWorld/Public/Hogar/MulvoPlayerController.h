@@ -4,10 +4,13 @@
 #include "Framework/GameFramework.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Ferrocarril/fecha_civil.h"
+#include "Hogar/acciones_de_manos.h"
 #include "Hogar/feed_de_avisos.h"
 #include "Hogar/objetivos_del_dia.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
+
+#include <functional>
 
 class AMulvoCuerpo;
 namespace mulvo::escena
@@ -97,6 +100,35 @@ public:
 	int32 GuardadosLocales = 0;
 	// Adds to the pocket money without leaving the int32 range; posts "Ahora tienes ..." and saves.
 	void DarDinero(int64 Cantidad);
+
+	// ---- Timed actions and the body step (MulvoPlayerController_Acciones.cpp)
+	struct FNecesidades { double Hambre = 20.0, Energia = 90.0; } Necesidades;
+	bool bAccionEnCurso = false;
+	uint8 TipoDeAccion = 0;
+	float TiempoDeAccion = 0.f;
+	bool bEfectoAplicado = false;
+	mulvo::escena::TiemposDeAccion TiemposDeAccion;
+	struct FMano { uint8 Cosa = 0; int32 Cantidad = 0; } ManoAntes;
+	bool bManosLlenasAntes = false, bManosLlenasDespues = false;
+	// A pose frozen for testing: while it is on, the arms hold it and the walking pace keeps its last value.
+	struct FPoseFijada { bool bActiva = false; uint8 Gesto = 0; float Tiempo = 0.f; uint8 Cosa = 0; int32 Cantidad = 0; } PoseFijada;
+	int32 ExistenciasAlEmpezar[5] = {}; // firewood, water, stone, food, earth
+	std::function<void(VidaDelJugador&)> AlAplicar;
+	std::function<void()> AlAplicarTambien, AlTerminar;
+	// Starts a timed action of the hands (one at a time: callers check); Cantidad rescales counted labours,
+	// Herramienta 0-9 shows that tool in the hand.
+	void EmpezarAccion(uint8 Tipo, std::function<void(VidaDelJugador&)> Aplicar, std::function<void()> Tambien, std::function<void()> Terminar,
+	                   int32 Cantidad = 0, uint32 Herramienta = 10);
+	// Drops from the stocks that grew since the action began, heaviest first, until the backpack holds them.
+	void RevisarLaMochila();
+	// Grams of the tools carried (state 2).
+	int64 GramosDeHerramientasLlevadas() const;
+	// Hands, tool, load and arm pose of the walking player: they reach its hands once those land.
+	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
+	void PonerHerramientaEnMano(uint32 Herramienta) { (void)Herramienta; }
+	void PonerHerramientaDeLabor(uint8 Tipo) { (void)Tipo; }
+	void AplicarPoseDeAccion(uint8 Tipo, float Tiempo) { (void)Tipo, (void)Tiempo; }
+	void SoltarEnElSuelo(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
