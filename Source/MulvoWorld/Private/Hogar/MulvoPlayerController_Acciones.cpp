@@ -3,6 +3,7 @@
 #include "Modelos/cargas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -88,6 +89,18 @@ int64 AMulvoPlayerController::GramosDeHerramientasLlevadas() const
 	return G;
 }
 
+void AMulvoPlayerController::AplicarPose(const mulvo::escena::PoseDeBrazos& Pose)
+{
+	PonerPoseEnElExplorador(Pose);
+	if (std::abs(Pose.Cabeceo - CabeceoAplicado) <= 0.01f) return;
+	FRotator R = GetControlRotation();
+	double Cabeceo = std::fmod(R.Pitch + (Pose.Cabeceo - CabeceoAplicado) + 180.0, 360.0);
+	if (Cabeceo < 0) Cabeceo += 360.0;
+	R.Pitch = Cabeceo - 180.0;
+	SetControlRotation(R);
+	CabeceoAplicado = Pose.Cabeceo;
+}
+
 void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 {
 	TiempoDelAviso += DeltaTime;
@@ -100,7 +113,9 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 	{
 		if (PoseFijada.Gesto == 2 || PoseFijada.Gesto == 3) PonerHerramientaDeLabor(PoseFijada.Gesto);
 		MostrarCargaEnMano(PoseFijada.Cosa, PoseFijada.Cantidad);
-		AplicarPoseDeAccion(PoseFijada.Gesto, PoseFijada.Tiempo);
+		const bool Cargado = PoseFijada.Cosa != 0 && PoseFijada.Cantidad >= 1;
+		AplicarPose(mulvo::escena::pose_de_brazos(PoseFijada.Gesto, mulvo::escena::tiempos_de_accion(PoseFijada.Gesto), PoseFijada.Tiempo,
+		                                          Cargado && PoseFijada.Gesto >= 4, Cargado && PoseFijada.Gesto != 4));
 		return;
 	}
 	if (bAccionEnCurso)
@@ -118,7 +133,7 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 		}
 		if (TiempoDeAccion < TiemposDeAccion.MomentoDeLaMano) MostrarCargaEnMano(ManoAntes.Cosa, ManoAntes.Cantidad);
 		else MostrarCargaEnMano(Vida.ManoCosa, Vida.ManoCantidad);
-		AplicarPoseDeAccion(TipoDeAccion, TiempoDeAccion);
+		AplicarPose(mulvo::escena::pose_de_brazos(TipoDeAccion, TiemposDeAccion, TiempoDeAccion, bManosLlenasAntes, bManosLlenasDespues));
 		if (TiempoDeAccion >= TiemposDeAccion.Duracion)
 		{
 			bAccionEnCurso = false;
@@ -133,7 +148,16 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 	else
 	{
 		MostrarCargaEnMano(Vida.ManoCosa, Vida.ManoCantidad);
-		AplicarPoseDeAccion(0, 0.f);
+		const bool Llenas = ManosLlenas(Vida);
+		mulvo::escena::PoseDeBrazos P = mulvo::escena::pose_de_brazos(0, mulvo::escena::tiempos_de_accion(0), 0.f, Llenas, Llenas);
+		// The hands sway with the walk: full size from 3 m/s.
+		const double S = E->GetVelocity().Size2D();
+		const float A = float(std::min(S / 300.0, 1.0));
+		FaseDelPaso += float(S * DeltaTime / 70.0);
+		for (float* M : {P.ManoIzquierda, P.ManoDerecha}) M[2] += std::sin(2.f * FaseDelPaso) * A * 1.8f;
+		P.ManoIzquierda[1] += std::sin(FaseDelPaso) * A * 0.8f;
+		P.ManoDerecha[1] += std::sin(FaseDelPaso) * A * 0.8f;
+		AplicarPose(P);
 	}
 	E->FijarFactorDeVelocidad(float(mulvo::escena::factor_de_velocidad(Necesidades.Hambre, Necesidades.Energia, GramosDeHerramientasLlevadas(), Vida.ManoCosa,
 	                                                                     Vida.ManoCantidad)));

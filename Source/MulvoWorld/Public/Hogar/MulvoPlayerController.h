@@ -7,6 +7,7 @@
 #include "Hogar/acciones_de_manos.h"
 #include "Hogar/feed_de_avisos.h"
 #include "Hogar/objetivos_del_dia.h"
+#include "Hogar/pose_de_brazos.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
 
@@ -127,7 +128,12 @@ public:
 	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
 	void PonerHerramientaEnMano(uint32 Herramienta) { (void)Herramienta; }
 	void PonerHerramientaDeLabor(uint8 Tipo) { (void)Tipo; }
-	void AplicarPoseDeAccion(uint8 Tipo, float Tiempo) { (void)Tipo, (void)Tiempo; }
+	// Hands the pose to the walking player and follows its nods with the view's pitch.
+	void AplicarPose(const mulvo::escena::PoseDeBrazos& Pose);
+	void PonerPoseEnElExplorador(const mulvo::escena::PoseDeBrazos& Pose) { UltimaPose = Pose; }
+	mulvo::escena::PoseDeBrazos UltimaPose;
+	float FaseDelPaso = 0.f;
+	float CabeceoAplicado = 0.f;
 	void SoltarEnElSuelo(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)

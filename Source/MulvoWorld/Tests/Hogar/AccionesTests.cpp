@@ -85,3 +85,44 @@ TEST(Acciones, AnOverfullBackpackDropsOnlyWhatTheActionAdded)
 	EXPECT_EQ(PC->Vida.Existencias[1], 3);
 	EXPECT_EQ(PC->AvisoActual, "No te cabe en la mochila: dejas en el suelo 1 espuerta de tierra");
 }
+
+TEST(Acciones, ArmPosesOfTakingAndOfALabour)
+{
+	const TiemposDeAccion Coger = tiempos_de_accion(0);
+	const PoseDeBrazos Reposo = pose_de_brazos(0, Coger, 0.f, false, false);
+	EXPECT_FLOAT_EQ(Reposo.ManoIzquierda[0], 24.f);
+	EXPECT_FLOAT_EQ(Reposo.ManoIzquierda[1], -26.f);
+	EXPECT_FLOAT_EQ(Reposo.ManoDerecha[2], -72.f);
+	const PoseDeBrazos Abajo = pose_de_brazos(0, Coger, 0.55f, false, true);
+	EXPECT_FLOAT_EQ(Abajo.Agachado, 45.f);
+	EXPECT_FLOAT_EQ(Abajo.Cabeceo, -40.f);
+	EXPECT_TRUE(Abajo.CargaVisible); // the hand's moment: the load shows from here
+	const PoseDeBrazos Fin = pose_de_brazos(0, Coger, 1.1f, false, true);
+	EXPECT_FLOAT_EQ(Fin.Agachado, 0.f);
+	EXPECT_FLOAT_EQ(Fin.ManoDerecha[0], 55.f); // full hands' rest
+	// Felling: the tool shows during the swings only and is back at 0 after them.
+	const TiemposDeAccion Talar = tiempos_de_accion(2);
+	EXPECT_FALSE(pose_de_brazos(2, Talar, 0.f, false, false).HerramientaVisible);
+	const PoseDeBrazos Arriba = pose_de_brazos(2, Talar, 0.4f + 0.6f * (2.15f - 0.4f) / 3.f, false, false);
+	EXPECT_TRUE(Arriba.HerramientaVisible);
+	EXPECT_NEAR(Arriba.GiroDeHerramienta, -70.f, 0.5f);
+	EXPECT_NEAR(pose_de_brazos(2, Talar, 2.299f, false, false).GiroDeHerramienta, 0.f, 0.05f);
+	EXPECT_FALSE(pose_de_brazos(2, Talar, 3.0f, false, false).HerramientaVisible);
+}
+
+TEST(Acciones, TakingAThingNodsTheViewAndLeavesNoLastingPitch)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	M.Mundo->Tick(0.05f);
+	const double Antes = PC->GetControlRotation().Pitch;
+	PC->EmpezarAccion(0, nullptr, nullptr, nullptr);
+	double Minimo = Antes;
+	for (int32 I = 0; I < 80; ++I)
+	{
+		M.Mundo->Tick(1.f / 60.f);
+		Minimo = std::min<double>(Minimo, PC->GetControlRotation().Pitch);
+	}
+	EXPECT_NEAR(Minimo, Antes - 40.0, 1.0);
+	EXPECT_NEAR(PC->GetControlRotation().Pitch, Antes, 0.02);
+}
