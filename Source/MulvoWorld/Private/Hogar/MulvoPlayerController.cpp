@@ -92,7 +92,14 @@ void AMulvoPlayerController::ActualizarCursor()
 
 void AMulvoPlayerController::ActualizarModoDeEntrada()
 {
+	if (!GetPawn<AMulvoExplorador>()) return;
+	uint8 Bits = bConduciendo || bEnLaMaquina ? 7 : 3;
+	if (HayPanelAbierto()) Bits |= 8;
+	if (bCartaAbierta) Bits |= 16;
+	if (bVistaSentado) Bits |= 32;
+	if (ModoDeActividad != 0) Bits |= 64;
 	// The walker's input layers take these bits once its input table lands.
+	BitsDeEntrada = Bits;
 }
 
 FString AMulvoPlayerController::NombreLibre(const FString& Base) const

@@ -51,7 +51,12 @@ public:
 	bool HayCurso() const { return Curso() != nullptr; }
 	uint8 EstiloDeMando() const;
 	void ActualizarCursor();
+	// The input-mode bits for the walker (3, or 7 driving or on a machine; +8 panel, +16 map sheet, +32 seated,
+	// +64 activity mode); kept in BitsDeEntrada until the walker's input layers take them.
 	void ActualizarModoDeEntrada();
+	uint8 BitsDeEntrada = 3;
+	bool bConduciendo = false, bEnLaMaquina = false, bVistaSentado = false;
+	uint8 ModoDeActividad = 0;
 	bool HayPanelAbierto() const;
 	// The running game's bookkeeping.
 	FString RanuraActual;

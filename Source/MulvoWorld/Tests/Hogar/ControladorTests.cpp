@@ -106,6 +106,14 @@ TEST(Controlador, PanelsNoticesAndTools)
 	EXPECT_FALSE(PC->bAyudaAbierta);
 	EXPECT_FALSE(PC->bMochilaAbierta);
 	EXPECT_FALSE(PC->bTarjetaDeInicio);
+	// The walker's input bits: a panel open (8) and the map sheet (16) over the walking base 3.
+	PC->ActualizarModoDeEntrada();
+	EXPECT_EQ(PC->BitsDeEntrada, 3 + 16);
+	PC->bMochilaAbierta = true;
+	PC->bConduciendo = true;
+	PC->ActualizarModoDeEntrada();
+	EXPECT_EQ(PC->BitsDeEntrada, 7 + 8 + 16);
+	PC->bMochilaAbierta = PC->bConduciendo = false;
 	// A notice is the current one, restarts its timer and reaches the feed; a blank one only the first two.
 	PC->Avisar("Objetivo cumplido: sal de casa");
 	EXPECT_EQ(PC->AvisoActual, "Objetivo cumplido: sal de casa");
