@@ -2,8 +2,10 @@
 #include "Framework/GameFramework.h"
 #include "Physics/ShapeComponents.h"
 
-void APawn::AddMovementInput(const FVector& Direccion, float Escala, bool)
+void APawn::AddMovementInput(const FVector& Direccion, float Escala, bool bForzar)
 {
+	// A player controller that ignores move input drops it, unless it is forced.
+	if (const APlayerController* PC = Cast<APlayerController>(static_cast<UObject*>(GetController())); PC && PC->IsMoveInputIgnored() && !bForzar) return;
 	if (Escala != 0.f) EntradaPendiente += Direccion * double(Escala);
 }
 

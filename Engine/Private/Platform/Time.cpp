@@ -1,7 +1,9 @@
 #include "Platform/Time.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <mutex>
 
@@ -119,12 +121,17 @@ FDateTime FDateTime::Now()
 		std::lock_guard<std::mutex> G(R.Cerrojo);
 		const FDateTime& B = R.Base;
 		int64 S = DiasDesdeCivil(B.Ano, unsigned(B.Mes), unsigned(B.Dia)) * 86400 + B.Hora * 3600 + B.Minuto * 60 + B.Segundo;
-		return CivilDesdeSegundos(S + int64(R.Virtual));
+		const double Entero = std::floor(R.Virtual);
+		FDateTime F = CivilDesdeSegundos(S + int64(Entero));
+		F.Fraccion = std::clamp(int32((R.Virtual - Entero) * 1e7), 0, 9999999);
+		return F;
 	}
-	std::time_t T = std::time(nullptr);
+	timespec Ahora{};
+	clock_gettime(CLOCK_REALTIME, &Ahora);
+	const std::time_t T = Ahora.tv_sec;
 	std::tm L{};
 	localtime_r(&T, &L);
-	return {L.tm_year + 1900, L.tm_mon + 1, L.tm_mday, L.tm_hour, L.tm_min, L.tm_sec};
+	return {L.tm_year + 1900, L.tm_mon + 1, L.tm_mday, L.tm_hour, L.tm_min, L.tm_sec, int32(Ahora.tv_nsec / 100)};
 }
 
 FDateTime FDateTime::UtcNow()
@@ -136,7 +143,7 @@ FDateTime FDateTime::UtcNow()
 int64 FDateTime::GetTicks() const
 {
 	const int64 Dias = DiasDesdeCivil(Ano, unsigned(Mes), unsigned(Dia)) - DiasDesdeCivil(1, 1, 1);
-	return ((Dias * 86400) + Hora * 3600 + Minuto * 60 + Segundo) * 10000000LL;
+	return ((Dias * 86400) + Hora * 3600 + Minuto * 60 + Segundo) * 10000000LL + Fraccion;
 }
 
 FString FDateTime::ToString(const char* Formato) const

@@ -53,9 +53,27 @@ public:
 	float InputYawScale = 2.5f;
 	float InputPitchScale = -2.5f;
 
+
+	// Cursor and input routing: the cursor flag, whether the interface takes input
+	// besides the game, and look and move input that the pawn ignores (move input is
+	// stacked: every ignore needs its release).
+	bool bShowMouseCursor = false;
+	enum class EModoDeEntrada : uint8 { SoloJuego, JuegoEInterfaz };
+	EModoDeEntrada ModoDeEntrada = EModoDeEntrada::SoloJuego;
+	void SetInputModeGameOnly() { ModoDeEntrada = EModoDeEntrada::SoloJuego; }
+	void SetInputModeGameAndUI() { ModoDeEntrada = EModoDeEntrada::JuegoEInterfaz; }
+	void SetIgnoreLookInput(bool bIgnorar) { bIgnorarMirada = bIgnorar; }
+	void ResetIgnoreLookInput() { bIgnorarMirada = false; }
+	bool IsLookInputIgnored() const { return bIgnorarMirada; }
+	void SetIgnoreMoveInput(bool bIgnorar) { IgnorarMovimiento = bIgnorar ? IgnorarMovimiento + 1 : (IgnorarMovimiento > 0 ? IgnorarMovimiento - 1 : 0); }
+	void ResetIgnoreMoveInput() { IgnorarMovimiento = 0; }
+	bool IsMoveInputIgnored() const { return IgnorarMovimiento > 0; }
+
 protected:
 	AHUD* MyHUD = nullptr;
 	ULocalPlayer* Player = nullptr;
+	bool bIgnorarMirada = false;
+	int32 IgnorarMovimiento = 0;
 };
 
 class APawn : public AActor

@@ -29,9 +29,10 @@ namespace FRelojDePlataforma
 struct FDateTime
 {
 	int32 Ano = 1970, Mes = 1, Dia = 1, Hora = 0, Minuto = 0, Segundo = 0;
+	int32 Fraccion = 0; // 100 ns units within the second, so two readings in one second differ
 	static FDateTime Now();
 	static FDateTime UtcNow();
-	int64 GetTicks() const; // 100 ns units since 0001-01-01
+	int64 GetTicks() const; // 100 ns units since 0001-01-01, the fraction included
 	FString ToString(const char* Formato) const; // %d %m %Y %H %M %S
 	// Base date of the virtual clock; a deterministic run fixes it from its seed.
 	static void FijarBaseVirtual(const FDateTime& Base);

@@ -36,9 +36,15 @@ void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoP
 		BarraDeNivel(Canvas, 32, 34, 26, 3, 0.f, 0.8f, 1.f);
 		TextoConSombra(66, 25, "OBJETIVO", ColorAmbar, 0.78f);
 		TextoConSombra(32, 46, Linea, ColorCrema, 1.3f);
-		// The current objective and the map's marked destination land with their owners; until
-		// then there is neither and the second line is empty.
-		const FString Segunda(segunda_linea_del_objetivo(RumboDelObjetivo{}));
+		// The guide's current step gives direction and distance; the map's marked destination lands with the map.
+		RumboDelObjetivo R;
+		if (!PC.HayObjetivosDelDia() && PC.ObjetivoActual())
+		{
+			R.bHayObjetivo = true;
+			R.MetrosAlObjetivo = PC.DistanciaAlObjetivo;
+			R.Grados = PC.GetControlRotation().Yaw + PC.RumboAlObjetivo;
+		}
+		const FString Segunda(segunda_linea_del_objetivo(R));
 		if (!Segunda.IsEmpty()) TextoConSombra(32, 78, Segunda, ColorSecundario, 0.92f);
 		F = Segunda.IsEmpty() ? 92.f : 116.f;
 	}

@@ -95,5 +95,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeUrbanismo());
 		RegistrarTabla(ComandosDeInspeccion());
 		RegistrarTabla(ComandosDeAviones());
+		RegistrarTabla(ComandosDelJugador());
 	}
 }

@@ -242,3 +242,19 @@ TEST(HudTest, WithAGameTheClockColumnShowsDateMoneyAndStock)
 		FRenderizador::Get().Capturar(P.Mundo, P.Lienzo, Peticion);
 	}
 }
+
+TEST(HudTest, ANewGameShowsTheGuideStepInTheObjectiveBox)
+{
+	HudDePrueba P;
+	P.PC->NuevaPartida(0, 0);
+	P.PasarPreparacion();
+	P.Fotograma(0);
+	ASSERT_NE(P.PC->Curso(), nullptr);
+	EXPECT_EQ(P.Textos("OBJETIVO"), 2);
+	EXPECT_EQ(P.Textos(FString::Printf("1/%d  Sal de casa", P.PC->TotalDeObjetivos())), 2);
+	// The second line: a direction word and the distance to the step.
+	bool bSegunda = false;
+	for (const FLlamadaDeCanvas& L : P.Lienzo->Llamadas())
+		if (std::abs(L.Posicion.Y - 78.0) < 3.0 && L.Texto.EndsWith(" m") && L.Texto.Contains(" \xC2\xB7 ")) bSegunda = true;
+	EXPECT_TRUE(bSegunda);
+}

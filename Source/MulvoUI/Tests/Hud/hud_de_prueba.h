@@ -39,6 +39,9 @@ struct HudDePrueba
 		Hud = Mundo->SpawnActor<AMulvoHudPrimeraEscena>();
 		Hud->SetOwningPlayerController(PC);
 		PC->SetHUD(Hud);
+		// The controller starts a new game in BeginPlay; these tests draw the HUD of a world with no course
+		// unless they set one.
+		Modo->CursoDeLaPartida.reset();
 		Lienzo = NewObject<UCanvas>();
 	}
 	~HudDePrueba()

@@ -17,7 +17,7 @@ IMPLEMENT_MULVO_CLASS(AMulvoExplorador, "MulvoExplorador")
 
 namespace
 {
-	// The household's rest level until the player's needs are kept.
+	// The rest level of a walker with no player controller (the needs' starting energy).
 	constexpr double DescansoDelHogar = 90.0;
 	constexpr int32 FrecuenciaDePisada = 22050;
 }
@@ -107,7 +107,8 @@ void AMulvoExplorador::Tick(float DeltaSeconds)
 	const FVector V = GetVelocity();
 	const bool bCorriendo = QuiereCorrer && V.SizeSquared2D() > 2500.0 && !bIsCrouched && M->IsMovingOnGround();
 	mulvo::escena::Aliento A{Aguante, SinAliento};
-	mulvo::escena::respirar(A, bCorriendo, DescansoDelHogar, Dt);
+	const AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController());
+	mulvo::escena::respirar(A, bCorriendo, PC ? PC->Necesidades.Energia : DescansoDelHogar, Dt);
 	Aguante = A.Aguante;
 	SinAliento = A.SinAliento;
 	EsperaParaCorrer = std::max(EsperaParaCorrer - Dt, 0.f);

@@ -1,14 +1,207 @@
 #include "Hogar/MulvoPlayerController.h"
 
+#include "Actores/MulvoExplorador.h"
 #include "Actores/reglas_del_explorador.h"
+#include "Render/CameraComponent.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/nombres_de_partida.h"
+#include "Platform/Time.h"
+#include "Vida/curso.h"
+
+#include <cmath>
 
 IMPLEMENT_MULVO_CLASS(AMulvoPlayerController, "MulvoPlayerController")
 
 AMulvoPlayerController::AMulvoPlayerController() = default;
 AMulvoPlayerController::~AMulvoPlayerController() = default;
 
-// Until the controller's own notice rules land, a notice goes to the feed, which also logs it.
-void AMulvoPlayerController::Avisar(const FString& Texto) { AvisarConCategoria(Texto); }
+namespace
+{
+	const AMulvoPrimeraEscenaGameMode* ModoDe(const AActor* A)
+	{
+		const UWorld* W = A ? A->GetWorld() : nullptr;
+		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	}
+}
+
+void AMulvoPlayerController::BeginPlay()
+{
+	Super::BeginPlay();
+	// The settings and controls files, the device watch and the saved-game list land with the save games;
+	// so does the running game's save file, so there is never one to load yet.
+	bHayPartidaLocal = false;
+	NuevaPartida(0, 0);
+}
+
+void AMulvoPlayerController::EndPlay(EEndPlayReason Motivo)
+{
+	// The device watch registers nothing yet, so there is nothing to release.
+	Super::EndPlay(Motivo);
+}
+
+const mulvo::escena::Curso* AMulvoPlayerController::Curso() const
+{
+	if (const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this); GM && GM->CursoDeLaPartida) return GM->CursoDeLaPartida.get();
+	return CursoActual;
+}
+
+int32 AMulvoPlayerController::DiaDeJuego() const
+{
+	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	return GM ? GM->Dia : 0;
+}
+
+void AMulvoPlayerController::DiaYMinuto(int32& OutDia, int32& OutMinuto) const
+{
+	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	OutDia = GM ? GM->Dia : 0;
+	OutMinuto = GM ? int32(GM->HoraDelDia * 60.0) : 720;
+}
+
+double AMulvoPlayerController::HorasDeJuego() const
+{
+	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	return GM ? double(GM->Dia) * 24.0 + GM->HoraDelDia : 0.0;
+}
+
+uint8 AMulvoPlayerController::EstiloDeMando() const
+{
+	const bool bMando = DispositivoForzado == 1 || (DispositivoForzado < 0 && bUltimaEntradaConMando);
+	return !bMando ? 0 : JuegoDeGlifos == 2 ? 2 : 1;
+}
+
+bool AMulvoPlayerController::HayPanelAbierto() const
+{
+	return MenuAbierto || bMenuDeAccionesAbierto || bInternetAbierto || bAyuntamientoAbierto || bVentasDePisosAbierto || bConcesionarioAbierto ||
+	       bBienesAbierto || bTrabajoAbierto || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto ||
+	       bContenedoresAbierto;
+}
+
+void AMulvoPlayerController::ActualizarCursor()
+{
+	const bool bQuiere = MenuAbierto || bAyudaAbierta || bSensibilidadAbierta || bMenuDeAccionesAbierto || bGuiaAbierta || bInternetAbierto ||
+	                     bDialogoAbierto || CartaAbierta || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bTrabajoAbierto ||
+	                     bEmpresaAbierta || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto;
+	if (bQuiere == bShowMouseCursor) return;
+	bShowMouseCursor = bQuiere;
+	if (bQuiere) SetInputModeGameAndUI();
+	else SetInputModeGameOnly();
+	SetIgnoreLookInput(bQuiere);
+}
+
+void AMulvoPlayerController::ActualizarModoDeEntrada()
+{
+	if (!GetPawn<AMulvoExplorador>()) return;
+	uint8 Bits = bConduciendo || bEnLaMaquina ? 7 : 3;
+	if (HayPanelAbierto()) Bits |= 8;
+	if (CartaAbierta) Bits |= 16;
+	if (bVistaSentado) Bits |= 32;
+	if (ModoDeActividad != 0) Bits |= 64;
+	// The walker's input layers take these bits once its input table lands.
+	BitsDeEntrada = Bits;
+}
+
+FString AMulvoPlayerController::NombreLibre(const FString& Base) const
+{
+	std::vector<std::string> Usados;
+	for (const FEntradaDePartida& P : Partidas) Usados.push_back(P.Fichero);
+	return FString(mulvo::escena::nombre_libre(Base.Utf8(), Usados));
+}
+
+void AMulvoPlayerController::PlayerTick(float DeltaTime)
+{
+	Super::PlayerTick(DeltaTime);
+	ActualizarCursor();
+	if (bCapturaPendiente && (bCapturaRecibida || FPlatformTime::Seconds() - HoraDeCaptura > 0.75)) TerminarCaptura();
+	ActualizarCuerpo(DeltaTime);
+	ActualizarCartaYRuta();
+	ActualizarLugar(DeltaTime);
+	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>())
+		if (UCameraComponent* Cam = E->GetCamara(); Cam && std::abs(Cam->FieldOfView - float(Ajustes.CampoDeVision)) > 1e-8f)
+			Cam->SetFieldOfView(float(Ajustes.CampoDeVision));
+	// The HUD's own timing: the show-all level and the notice feed.
+	const double D = std::max(0.0, double(DeltaTime));
+	NivelVerTodo = VerTodoElHud ? std::min(1.0, NivelVerTodo + 4.0 * D) : std::max(0.0, NivelVerTodo - 2.0 * D);
+	Avisos.Actualizar(TiempoDelMundo());
+	if (MenuAbierto) return;
+	++PasosDelTick;
+	if (HayCurso() && !bCapturaPendiente)
+	{
+		SegundosDesdeGuardado += DeltaTime;
+		SegundosJugados += DeltaTime;
+	}
+	if (bTarjetaDeInicio)
+	{
+		TiempoDeTarjeta += DeltaTime;
+		if (bTarjetaCerrada || TiempoDeTarjeta >= 18.f) bTarjetaDeInicio = false;
+	}
+	ActualizarFoco();
+	SeguirLaGuia();
+	ActualizarPiso();
+	CobrarCuotasDelVehiculo();
+	EntregarPiezasPedidas();
+	PasoDelCoche(DeltaTime);
+	MoverLoAgarrado();
+	ActualizarEstufa();
+	ContarJornada();
+	AvanzarEmpresa();
+	ActualizarCasa();
+	ActualizarNecesidades();
+	AvanzarTiroDeBolos(DeltaTime);
+	SeguirLaConversacion();
+}
+
+// ---- Notices, panels and dialogs
+
+void AMulvoPlayerController::Avisar(const FString& Texto)
+{
+	AvisoActual = Texto;
+	TiempoDelAviso = 0.f;
+	AvisarConCategoria(Texto);
+}
+
+void AMulvoPlayerController::MostrarDialogo(const FString& Titulo, const FString& Texto)
+{
+	TituloDelDialogo = Titulo;
+	TextoDelDialogo = Texto;
+	bDialogoAbierto = true;
+	DejarSoloPanel(&bDialogoAbierto);
+}
+
+void AMulvoPlayerController::DejarSoloPanel(const bool* Abierto)
+{
+	for (bool* F : {&bAyudaAbierta, &bSensibilidadAbierta, &bMenuDeAccionesAbierto, &bGuiaAbierta, &bInternetAbierto, &bVentasDePisosAbierto,
+	                &bConcesionarioAbierto, &bBienesAbierto, &bTrabajoAbierto, &bEmpresaAbierta, &bFerreteriaAbierta, &bMostradorAbierto,
+	                &bMochilaAbierta, &bCobertizoAbierto, &bContenedoresAbierto, &bCatastroAbierto, &bDialogoAbierto})
+		if (F != Abierto) *F = false;
+	bTarjetaDeInicio = false;
+}
+
+void AMulvoPlayerController::CerrarTarjetaDeInicio()
+{
+	if (MenuAbierto) return;
+	bTarjetaCerrada = true;
+	bTarjetaDeInicio = false;
+}
+
+void AMulvoPlayerController::ReanudarPartida()
+{
+	UWorld* W = GetWorld();
+	if (ModoDe(this) && HayCurso())
+	{
+		bShowMouseCursor = true;
+		bPartidaEmpezada = true;
+		MenuAbierto = false;
+		NivelDelMenu = EMulvoMenuNivel::Principal;
+		ActualizarCursor();
+		ResetIgnoreMoveInput();
+		if (W) W->SetPause(false);
+		return;
+	}
+	// No game running: the running game's save would load here; without one the menu offers the new-game page.
+	NivelDelMenu = EMulvoMenuNivel::Modo;
+}
 
 FString AMulvoPlayerController::TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura)
 {

@@ -41,15 +41,6 @@ void AMulvoPlayerController::CambiarSituacionDelHud(uint8 Situacion)
 	CambioDeSituacion = TiempoDelMundo();
 }
 
-void AMulvoPlayerController::PlayerTick(float DeltaTime)
-{
-	Super::PlayerTick(DeltaTime);
-	// The show-all level rises at 4 a second while "ver todo" is held and falls at 2.
-	const double D = std::max(0.0, double(DeltaTime));
-	NivelVerTodo = VerTodoElHud ? std::min(1.0, NivelVerTodo + 4.0 * D) : std::max(0.0, NivelVerTodo - 2.0 * D);
-	Avisos.Actualizar(TiempoDelMundo());
-}
-
 mulvo::escena::FechaCivil AMulvoPlayerController::FechaDeJuego() const
 {
 	const UWorld* W = GetWorld();

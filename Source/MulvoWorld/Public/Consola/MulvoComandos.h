@@ -52,6 +52,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDeConsola(); // commands of the console layer itself (mulvo.Despues)
 	std::span<const FFilaDeComando> ComandosSinEfecto();  // the five that only make their look-up
 	std::span<const FFilaDeComando> ComandosDeAvisos();   // mulvo.Avisar, mulvo.AvisoDelPueblo
+	std::span<const FFilaDeComando> ComandosDelJugador(); // mulvo.Curso, mulvo.Dinero
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.
 	void Despues(const TArray<FString>& Args, UWorld* Mundo);

@@ -138,6 +138,8 @@ public:
 	void AvanzarReloj(float Delta);
 	void NuevoDia();
 	void PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados);
+	// Builds the course of a game for that start (the house and the household bodies land later).
+	void EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia);
 	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
 
 	// The farm's calendar day of today and the agricultural zone (0..6) of an engine position.

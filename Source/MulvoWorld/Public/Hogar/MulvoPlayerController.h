@@ -4,9 +4,16 @@
 #include "Framework/GameFramework.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Ferrocarril/fecha_civil.h"
+#include "Hogar/acciones_de_manos.h"
 #include "Hogar/feed_de_avisos.h"
 #include "Manos/tabla_de_controles.h"
 
+#include "Hogar/objetivos_del_dia.h"
+#include "Hogar/pose_de_brazos.h"
+#include "Hogar/vida_del_jugador.h"
+#include "MulvoGlobalCoord.h"
+
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -15,6 +22,7 @@ namespace mulvo::escena
 {
 	struct Curso;
 	struct GolpeDeCaida;
+	struct PasoDeGuia;
 }
 class UPhysicsHandleComponent;
 class UPointLightComponent;
@@ -52,13 +60,175 @@ public:
 	FString NombreDelMundo = "Mi mundo";
 	mulvo::escena::ferrovia::EstadoDeMaquinista Maquinista; // the train-driver school; a new game starts it empty
 
-	// Tells the player: until the notice feed is kept, the notice goes to the log ("[MulvoAviso] ...").
+	// ---- Life and lifecycle (MulvoPlayerController.cpp)
+	VidaDelJugador Vida;
+	void BeginPlay() override;
+	void EndPlay(EEndPlayReason Motivo) override;
+	// The game day (0 the first), day and minute of day, hours since the start; 0, 0/720 and 0 without a game mode.
+	int32 DiaDeJuego() const;
+	void DiaYMinuto(int32& OutDia, int32& OutMinuto) const;
+	double HorasDeJuego() const;
+	bool HayCurso() const { return Curso() != nullptr; }
+	uint8 EstiloDeMando() const;
+	void ActualizarCursor();
+	// The input-mode bits for the walker (3, or 7 driving or on a machine; +8 panel, +16 map sheet, +32 seated,
+	// +64 activity mode); kept in BitsDeEntrada until the walker's input layers take them.
+	void ActualizarModoDeEntrada();
+	uint8 BitsDeEntrada = 3;
+	bool bConduciendo = false, bEnLaMaquina = false, bVistaSentado = false;
+	uint8 ModoDeActividad = 0;
+	bool HayPanelAbierto() const;
+	// The running game's bookkeeping.
+	FString RanuraActual;
+	bool bGuardadaAlguna = false;
+	double SegundosDesdeGuardado = 0, SegundosJugados = 0;
+	bool bHayPartidaLocal = false;
+	bool bPartidaEmpezada = false;
+	bool bCampamento = false;
+	int32 DiaGuardado = 0;
+	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
+	bool bCapturaPendiente = false;
+	double HoraDeCaptura = 0;
+	bool bCapturaRecibida = false;
+	uint8 JuegoDeGlifos = 0;
+	bool bUltimaEntradaConMando = false;
+	int32 DispositivoForzado = -1;
+	bool bPrimerFotogramaHecho = false;
+	int64 PasosDelTick = 0; // frames that ran the steps past the pause menu (for tests)
+
+	// ---- New game (MulvoPlayerController_Partida.cpp)
+	uint8 ModoElegido = 0;
+	int32 FamiliaElegida = 2;
+	uint64 SemillaNueva = 0;
+	uint8 ModoPedido = 0;
+	int32 FamiliaPedida = 0;
+	FString NombreTecleado;
+	uint8 PeticionDeNombre = 0;
+	FString NombrePropuesto;
+	uint8 ConfirmacionPendiente = 0;
+	int32 PaginaDeInternet = 0;
+	TMap<uint32, int32> RetiradosCargados; // removed world objects of the loaded game, by placement id
+	// The saved games shown on the menu (their file names); filled once the save slots land.
+	struct FEntradaDePartida { std::string Fichero; std::string NombreMostrado; };
+	std::vector<FEntradaDePartida> Partidas;
+	// The base made unique against the saved games' file names.
+	FString NombreLibre(const FString& Base) const;
+	void NuevaPartida(uint8 Modo, int32 Familia);
+	void PedirNombreDeMundoNuevo(uint8 Modo, int32 Familia);
+	void AlEscribirNombre(const FString& Tecleado);
+	void CambiarSemillaDelCurso(uint64 Semilla);
+	// Hands the course data to the game mode, which builds the course and the day.
+	void PrepararElMundo();
+	void TomarDatosDelCurso();
+	void ColocarEnPosicion(const FMulvoGlobalCoord& Posicion);
+	// Writes the running game; until the save file lands it only counts.
+	void GuardarPartidaLocal();
+	int32 GuardadosLocales = 0;
+	// Adds to the pocket money without leaving the int32 range; posts "Ahora tienes ..." and saves.
+	void DarDinero(int64 Cantidad);
+
+	// ---- Timed actions and the body step (MulvoPlayerController_Acciones.cpp)
+	struct FNecesidades { double Hambre = 20.0, Energia = 90.0; } Necesidades;
+	bool bAccionEnCurso = false;
+	uint8 TipoDeAccion = 0;
+	float TiempoDeAccion = 0.f;
+	bool bEfectoAplicado = false;
+	mulvo::escena::TiemposDeAccion TiemposDeAccion;
+	struct FMano { uint8 Cosa = 0; int32 Cantidad = 0; } ManoAntes;
+	bool bManosLlenasAntes = false, bManosLlenasDespues = false;
+	// A pose frozen for testing: while it is on, the arms hold it and the walking pace keeps its last value.
+	struct FPoseFijada { bool bActiva = false; uint8 Gesto = 0; float Tiempo = 0.f; uint8 Cosa = 0; int32 Cantidad = 0; } PoseFijada;
+	int32 ExistenciasAlEmpezar[5] = {}; // firewood, water, stone, food, earth
+	std::function<void(VidaDelJugador&)> AlAplicar;
+	std::function<void()> AlAplicarTambien, AlTerminar;
+	// Starts a timed action of the hands (one at a time: callers check); Cantidad rescales counted labours,
+	// Herramienta 0-9 shows that tool in the hand.
+	void EmpezarAccion(uint8 Tipo, std::function<void(VidaDelJugador&)> Aplicar, std::function<void()> Tambien, std::function<void()> Terminar,
+	                   int32 Cantidad = 0, uint32 Herramienta = 10);
+	// Drops from the stocks that grew since the action began, heaviest first, until the backpack holds them.
+	void RevisarLaMochila();
+	// Grams of the tools carried (state 2).
+	int64 GramosDeHerramientasLlevadas() const;
+	// Hands, tool, load and arm pose of the walking player: they reach its hands once those land.
+	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
+	void PonerHerramientaEnMano(uint32 Herramienta) { (void)Herramienta; }
+	void PonerHerramientaDeLabor(uint8 Tipo) { (void)Tipo; }
+	// Hands the pose to the walking player and follows its nods with the view's pitch.
+	void AplicarPose(const mulvo::escena::PoseDeBrazos& Pose);
+	void PonerPoseEnElExplorador(const mulvo::escena::PoseDeBrazos& Pose) { UltimaPose = Pose; }
+	mulvo::escena::PoseDeBrazos UltimaPose;
+	float FaseDelPaso = 0.f;
+	float CabeceoAplicado = 0.f;
+	void SoltarEnElSuelo(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
+
+	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
+	int32 DiaDeObjetivos = -1;
+	uint8 CuentaDelDia[11] = {};
+	float DistanciaAlObjetivo = 0.f; // m
+	float RumboAlObjetivo = 0.f;     // degrees relative to the view
+	const mulvo::escena::PasoDeGuia* ObjetivoActual() const;
+	int32 ObjetivosCumplidos() const;
+	int32 TotalDeObjetivos() const;
+	bool HayObjetivosDelDia() const;
+	std::vector<mulvo::escena::ObjetivoDelDia> ObjetivosDelDia() const;
+	// Counts towards today's objectives of a kind; a count below 1 counts once a day.
+	void AvanzarObjetivoDelDia(uint8 Tipo, int32 Cuenta);
+	int32 CuentaDeHoy(uint8 Tipo) const;
+	FString TextoDeObjetivosDelDia() const;
+	FString TextoDeGuia() const;
+	void MirarAlObjetivo();
+	void SeguirLaGuia();
+	void AnotarHecho(uint8 Tipo, uint64 Dato);
+	void AnotarActoCiudadano(int64 X, int64 Y, int32 Valor1, uint8 Tipo, int32 Valor2, int32 Valor3);
+	std::vector<ActoEnMunicipio> ActosEnMunicipio(int64 X, int64 Y) const;
+	void LlegarAMunicipio(int64 X, int64 Y, int32 Valor, const FString& Nombre);
+	bool MunicipioVisitado(int64 X, int64 Y) const;
+	void MarcarExplorado(int64 X, int64 Y);
+
+	// ---- Notices, panels and dialogs
+	FString AvisoActual;
+	float TiempoDelAviso = 100.f;
+	double HoraDelUltimoObjetivo = -1e12;
+	FString TituloDelDialogo, TextoDelDialogo;
+	bool bDialogoAbierto = false;
+	bool bTarjetaDeInicio = false, bTarjetaCerrada = false;
+	float TiempoDeTarjeta = 0.f;
+	bool bAyudaAbierta = false, bSensibilidadAbierta = false, bMenuDeAccionesAbierto = false, bVerTodoElHud = false, bGuiaAbierta = false,
+	     bInternetAbierto = false, bAyuntamientoAbierto = false, bVentasDePisosAbierto = false, bConcesionarioAbierto = false,
+	     bBienesAbierto = false, bTrabajoAbierto = false, bEmpresaAbierta = false, bFerreteriaAbierta = false, bMostradorAbierto = false,
+	     bMochilaAbierta = false, bCobertizoAbierto = false, bCatastroAbierto = false, bContenedoresAbierto = false;
+	bool bCartaDesdeElMenu = false;
+	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
+	void MostrarDialogo(const FString& Titulo, const FString& Texto);
+	// Closes every closable panel but the one being opened (pass its flag; null closes them all) and the start card.
+	void DejarSoloPanel(const bool* Abierto);
+	void CerrarTarjetaDeInicio();
+	void ReanudarPartida();
 	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
 	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 
 	void PlayerTick(float DeltaTime) override;
+	// Steps of the frame whose subsystems land later (hands, map, place, needs, car, company ...): named here so the
+	// order stays fixed.
+	void ActualizarCuerpo(float DeltaTime);
+	void ActualizarCartaYRuta() {}
+	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
+	void ActualizarFoco() {}
+	void ActualizarPiso() {}
+	void CobrarCuotasDelVehiculo() {}
+	void EntregarPiezasPedidas() {}
+	void PasoDelCoche(float DeltaTime) { (void)DeltaTime; }
+	void MoverLoAgarrado() {}
+	void ActualizarEstufa() {}
+	void ContarJornada() {}
+	void AvanzarEmpresa() {}
+	void ActualizarCasa() {}
+	void ActualizarNecesidades() {}
+	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
+	void SeguirLaConversacion() {}
+	void TerminarCaptura() { bCapturaPendiente = false; }
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged
@@ -92,16 +262,17 @@ public:
 	bool bReanudada = false;
 	bool bCartaDeMensaje = false; // a letter
 	bool bBienvenida = false;
-	const mulvo::escena::Curso* Curso() const { return CursoActual; }
-	const mulvo::escena::Curso* CursoActual = nullptr; // null: no game in course
-	int32 Dinero = 0;            // pesetas of the life record
-	int32 Existencias[5] = {};   // wood, stone, water, food, earth
-	bool bLlevaMovil = false;
+	// The game mode's course, or null with no game running. CursoActual stands in where there is no game mode.
+	const mulvo::escena::Curso* Curso() const;
+	const mulvo::escena::Curso* CursoActual = nullptr;
+	// The HUD's names for fields of the life record.
+	int32& Dinero = Vida.Dinero;
+	int32 (&Existencias)[5] = Vida.Existencias;
+	bool& bLlevaMovil = Vida.Movil;
 	// The civil date of today's game day (1 January 1996 without a game mode).
 	mulvo::escena::FechaCivil FechaDeJuego() const;
 	// A click on a HUD box by its name ("menu_3"); the pages and panels that act on it land later.
 	void Boton(const FString& Nombre) { (void)Nombre; }
-	FString TextoDeObjetivosDelDia() const { return FString(); }
 
 	// What the walker's input reads: the player's situation, settings and controls.
 	bool CartaAbierta = false;
@@ -112,7 +283,7 @@ public:
 	bool EnElSalto = false;
 	bool RuedaAbierta = false;
 	bool JugandoALosBolos = false;
-	bool MenuAbierto = false;   // the pause menu; the game starts with it closed until the menu flow lands
+	bool MenuAbierto = true;    // the pause menu: the game starts in it
 	bool AccionEnCurso = false; // a timed action under way: walking waits for it
 	bool VerTodoElHud = false;
 	bool PropiedadesAbiertas = false;

@@ -312,7 +312,8 @@ TEST(ExploradorTest, StepsSoundAtTheFeetAtTheirPace)
 	Paseo P;
 	P.Segundos(0.1);
 	mulvo::audio::OlvidarSonidos();
-	// One metre a second.
+	// One metre a second. The player's controller sets the pace every frame, except while a test pose is frozen.
+	Cast<AMulvoPlayerController>(P.W->GetFirstPlayerController())->PoseFijada.bActiva = true;
 	P.E->FijarFactorDeVelocidad(1.f / 3.f);
 	for (int32 I = 0; I < 60 * 4; ++I)
 	{

@@ -2,6 +2,7 @@
 // situation fade and notices posted through it.
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Vida/curso.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,9 @@ TEST(ControladorDelHudTest, NoticeScaleAndSituationFade)
 	EXPECT_FLOAT_EQ(PC->FundidoDeSituacion(), 0.f);
 	M.Mundo->Tick(0.2f);
 	EXPECT_NEAR(PC->FundidoDeSituacion(), 0.5f, 1e-5);
-	// Before any game: no course, no objective line, the menu closed.
-	EXPECT_EQ(PC->Curso(), nullptr);
-	EXPECT_TRUE(PC->TextoDeObjetivosDelDia().IsEmpty());
+	// BeginPlay started a new game: a course, the menu closed, today the course's start date.
+	const mulvo::escena::Curso* C = PC->Curso();
+	ASSERT_NE(C, nullptr);
 	EXPECT_FALSE(PC->MenuAbierto);
-	EXPECT_EQ(PC->FechaDeJuego(), (mulvo::escena::FechaCivil{27, 7, 1996}));
+	EXPECT_EQ(PC->FechaDeJuego(), (mulvo::escena::FechaCivil{C->DiaInicial, C->MesInicial, 1996}));
 }

@@ -1,0 +1,66 @@
+// The player controller's frame step (PlayerTick) in a running game: the new game's
+// course with the first-day guide being followed, and a timed hand action always under
+// way (restarted when it ends). Median and 99th percentile of one step, in microseconds.
+// Target: both under 50 us.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Platform/Tasks.h"
+#include "Platform/Time.h"
+#include "arranque.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace
+{
+	struct FPartida
+	{
+		UWorld* Mundo = nullptr;
+		AMulvoPlayerController* PC = nullptr;
+		FPartida()
+		{
+			mulvo::arranque::RegistrarTodo();
+			FLog::SilenciarSalida(true);
+			FPoolDeTareas::Get().SetEnLinea(true);
+			Mundo = NewObject<UWorld>();
+			Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+			PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController());
+			for (int32 I = 0; I < 10; ++I) Mundo->Tick(1.f / 60.f);
+		}
+		~FPartida()
+		{
+			Mundo->TerminarJuego();
+			delete Mundo;
+		}
+	};
+
+	void BM_PasoDelControlador(benchmark::State& Estado)
+	{
+		static FPartida P;
+		AMulvoPlayerController* PC = P.PC;
+		std::vector<double> Muestras;
+		Muestras.reserve(1 << 16);
+		for (auto _ : Estado)
+		{
+			if (!PC->bAccionEnCurso)
+				PC->EmpezarAccion(2, [](VidaDelJugador& V) { V.Existencias[0] += 1; }, nullptr, [] {}, 3);
+			const auto T0 = std::chrono::steady_clock::now();
+			PC->PlayerTick(1.f / 60.f);
+			const auto T1 = std::chrono::steady_clock::now();
+			if (Muestras.size() < Muestras.capacity()) Muestras.push_back(std::chrono::duration<double, std::micro>(T1 - T0).count());
+			PC->Vida.Existencias[0] = 0;
+		}
+		std::sort(Muestras.begin(), Muestras.end());
+		if (!Muestras.empty())
+		{
+			Estado.counters["mediana_us"] = Muestras[Muestras.size() / 2];
+			Estado.counters["p99_us"] = Muestras[std::min(Muestras.size() - 1, Muestras.size() * 99 / 100)];
+		}
+		Estado.counters["guia"] = PC->ObjetivoActual() ? 1.0 : 0.0;
+	}
+	BENCHMARK(BM_PasoDelControlador)->Unit(benchmark::kMicrosecond);
+}

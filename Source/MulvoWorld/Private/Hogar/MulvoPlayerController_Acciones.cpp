@@ -1,0 +1,164 @@
+#include "Actores/MulvoExplorador.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Modelos/cargas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	// The stocks of the record in the actions' order (firewood, water, stone, food, earth) and back.
+	constexpr int32 IndiceDeExistencia[5] = {0, 2, 1, 3, 4}; // into VidaDelJugador::Existencias
+	constexpr uint8 CosaDeExistencia[5] = {1, 2, 3, 4, 5};
+
+	bool ManosLlenas(const VidaDelJugador& V) { return V.ManoCosa >= 1 && V.ManoCosa <= 5 && V.ManoCantidad > 0; }
+
+	double Litros(uint8 Cosa)
+	{
+		const mulvo::escena::FichaDeCarga F = mulvo::escena::ficha_de_carga(Cosa);
+		return F.Largo * F.Ancho * F.Alto / 1000.0;
+	}
+}
+
+void AMulvoPlayerController::EmpezarAccion(uint8 Tipo, std::function<void(VidaDelJugador&)> Aplicar, std::function<void()> Tambien,
+                                           std::function<void()> Terminar, int32 Cantidad, uint32 Herramienta)
+{
+	for (int32 I = 0; I < 5; ++I) ExistenciasAlEmpezar[I] = Vida.Existencias[IndiceDeExistencia[I]];
+	// The change is previewed on a copy to know whether the hands end up full.
+	VidaDelJugador Copia = Vida;
+	if (Aplicar) Aplicar(Copia);
+	bAccionEnCurso = true;
+	TipoDeAccion = Tipo;
+	TiempoDeAccion = 0.f;
+	TiemposDeAccion = mulvo::escena::tiempos_de_accion(Tipo, Cantidad);
+	bEfectoAplicado = false;
+	ManoAntes = ManosLlenas(Vida) ? FMano{Vida.ManoCosa, Vida.ManoCantidad} : FMano{};
+	bManosLlenasAntes = ManosLlenas(Vida);
+	bManosLlenasDespues = ManosLlenas(Copia);
+	AlAplicar = std::move(Aplicar);
+	AlAplicarTambien = std::move(Tambien);
+	AlTerminar = std::move(Terminar);
+	if (GetPawn<AMulvoExplorador>())
+	{
+		if (Herramienta <= 9) PonerHerramientaEnMano(Herramienta);
+		else if (Tipo == 2 || Tipo == 3) PonerHerramientaDeLabor(Tipo);
+	}
+}
+
+void AMulvoPlayerController::RevisarLaMochila()
+{
+	auto Peso = [&] {
+		double Kg = 0;
+		for (int32 I = 0; I < 5; ++I) Kg += mulvo::escena::peso_de_carga(CosaDeExistencia[I], Vida.Existencias[IndiceDeExistencia[I]]);
+		return Kg;
+	};
+	auto Volumen = [&] {
+		double L = 0;
+		for (int32 I = 0; I < 5; ++I) L += Litros(CosaDeExistencia[I]) * std::max(0, Vida.Existencias[IndiceDeExistencia[I]]);
+		return L;
+	};
+	int32 Dejadas[5] = {};
+	while (Peso() > 25.0 || Volumen() > 40.0)
+	{
+		int32 Elegida = -1;
+		for (int32 I = 0; I < 5; ++I)
+			if (Vida.Existencias[IndiceDeExistencia[I]] > ExistenciasAlEmpezar[I] &&
+			    (Elegida < 0 || mulvo::escena::gramos_de_unidad(CosaDeExistencia[I]) > mulvo::escena::gramos_de_unidad(CosaDeExistencia[Elegida])))
+				Elegida = I;
+		if (Elegida < 0) break;
+		--Vida.Existencias[IndiceDeExistencia[Elegida]];
+		++Dejadas[Elegida];
+	}
+	FString Lista;
+	for (int32 I = 0; I < 5; ++I)
+	{
+		if (Dejadas[I] == 0) continue;
+		SoltarEnElSuelo(CosaDeExistencia[I], Dejadas[I]);
+		const mulvo::escena::FichaDeCarga F = mulvo::escena::ficha_de_carga(CosaDeExistencia[I]);
+		if (!Lista.IsEmpty()) Lista += ", ";
+		Lista += FString::Printf("%d %s", Dejadas[I], std::string(Dejadas[I] == 1 ? F.Singular : F.Plural).c_str());
+	}
+	if (!Lista.IsEmpty()) Avisar("No te cabe en la mochila: dejas en el suelo " + Lista);
+}
+
+int64 AMulvoPlayerController::GramosDeHerramientasLlevadas() const
+{
+	int64 G = 0;
+	for (int32 I = 0; I < 10; ++I)
+		if (Vida.Herramientas[I].Estado == 2) G += mulvo::escena::gramos_de_herramienta(I);
+	return G;
+}
+
+void AMulvoPlayerController::AplicarPose(const mulvo::escena::PoseDeBrazos& Pose)
+{
+	PonerPoseEnElExplorador(Pose);
+	if (std::abs(Pose.Cabeceo - CabeceoAplicado) <= 0.01f) return;
+	FRotator R = GetControlRotation();
+	double Cabeceo = std::fmod(R.Pitch + (Pose.Cabeceo - CabeceoAplicado) + 180.0, 360.0);
+	if (Cabeceo < 0) Cabeceo += 360.0;
+	R.Pitch = Cabeceo - 180.0;
+	SetControlRotation(R);
+	CabeceoAplicado = Pose.Cabeceo;
+}
+
+void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
+{
+	TiempoDelAviso += DeltaTime;
+	// The hands' load check and the first frame's trees, holes and map markers come with the hands and the map.
+	bPrimerFotogramaHecho = true;
+	AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
+	if (!E) return;
+	// The neighbour-carry request joins with village life.
+	if (PoseFijada.bActiva)
+	{
+		if (PoseFijada.Gesto == 2 || PoseFijada.Gesto == 3) PonerHerramientaDeLabor(PoseFijada.Gesto);
+		MostrarCargaEnMano(PoseFijada.Cosa, PoseFijada.Cantidad);
+		const bool Cargado = PoseFijada.Cosa != 0 && PoseFijada.Cantidad >= 1;
+		AplicarPose(mulvo::escena::pose_de_brazos(PoseFijada.Gesto, mulvo::escena::tiempos_de_accion(PoseFijada.Gesto), PoseFijada.Tiempo,
+		                                          Cargado && PoseFijada.Gesto >= 4, Cargado && PoseFijada.Gesto != 4));
+		return;
+	}
+	if (bAccionEnCurso)
+	{
+		TiempoDeAccion += DeltaTime;
+		if (!bEfectoAplicado && TiempoDeAccion >= TiemposDeAccion.MomentoDelEfecto)
+		{
+			bEfectoAplicado = true;
+			if (AlAplicar)
+			{
+				AlAplicar(Vida);
+				RevisarLaMochila();
+			}
+			if (AlAplicarTambien) AlAplicarTambien();
+		}
+		if (TiempoDeAccion < TiemposDeAccion.MomentoDeLaMano) MostrarCargaEnMano(ManoAntes.Cosa, ManoAntes.Cantidad);
+		else MostrarCargaEnMano(Vida.ManoCosa, Vida.ManoCantidad);
+		AplicarPose(mulvo::escena::pose_de_brazos(TipoDeAccion, TiemposDeAccion, TiempoDeAccion, bManosLlenasAntes, bManosLlenasDespues));
+		if (TiempoDeAccion >= TiemposDeAccion.Duracion)
+		{
+			bAccionEnCurso = false;
+			AlAplicar = nullptr;
+			AlAplicarTambien = nullptr;
+			GuardarPartidaLocal();
+			std::function<void()> Fin = std::move(AlTerminar);
+			AlTerminar = nullptr;
+			if (Fin) Fin();
+		}
+	}
+	else
+	{
+		MostrarCargaEnMano(Vida.ManoCosa, Vida.ManoCantidad);
+		const bool Llenas = ManosLlenas(Vida);
+		mulvo::escena::PoseDeBrazos P = mulvo::escena::pose_de_brazos(0, mulvo::escena::tiempos_de_accion(0), 0.f, Llenas, Llenas);
+		// The hands sway with the walk: full size from 3 m/s.
+		const double S = E->GetVelocity().Size2D();
+		const float A = float(std::min(S / 300.0, 1.0));
+		FaseDelPaso += float(S * DeltaTime / 70.0);
+		for (float* M : {P.ManoIzquierda, P.ManoDerecha}) M[2] += std::sin(2.f * FaseDelPaso) * A * 1.8f;
+		P.ManoIzquierda[1] += std::sin(FaseDelPaso) * A * 0.8f;
+		P.ManoDerecha[1] += std::sin(FaseDelPaso) * A * 0.8f;
+		AplicarPose(P);
+	}
+	E->FijarFactorDeVelocidad(float(mulvo::escena::factor_de_velocidad(Necesidades.Hambre, Necesidades.Energia, GramosDeHerramientasLlevadas(), Vida.ManoCosa,
+	                                                                     Vida.ManoCantidad)));
+}

@@ -1,0 +1,160 @@
+#include "Actores/MulvoExplorador.h"
+#include "Empresas/texto_pts.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/nombres_de_partida.h"
+#include "Misc/Guid.h"
+#include "Municipios/modelo_de_escena.h"
+#include "Platform/Time.h"
+#include "Terreno/aritmetica.h"
+#include "Vida/curso.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+	AMulvoPrimeraEscenaGameMode* ModoDe(const AActor* A)
+	{
+		UWorld* W = A ? A->GetWorld() : nullptr;
+		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	}
+
+	// A fresh course seed: a new GUID folded with the performance counter.
+	uint64 SemillaDeCursoNueva()
+	{
+		const FGuid G = FGuid::NewGuid();
+		const uint64 X = ((uint64(G.A) << 32) | G.B) ^ ((uint64(G.C) << 32) | G.D) ^ FPlatformTime::Cycles64();
+		return mulvo::escena::splitmix64(X);
+	}
+}
+
+void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
+{
+	ModoElegido = Modo;
+	FamiliaElegida = Familia;
+	SemillaNueva = uint64(FDateTime::Now().GetTicks()) ^ 0x1996;
+	Vida = VidaDelJugador();
+	Vida.Modo = ModoElegido;
+	Vida.Semilla = SemillaNueva;
+	Vida.DatosDelCurso.semilla = SemillaDeCursoNueva();
+	Vida.DatosDelCurso.segundo = 0;
+	Vida.RehacerElDia = true;
+	Vida.Familia = FamiliaElegida;
+	Vida.SembrarAtributos();
+	NombreDelMundo = !NombreTecleado.IsEmpty() ? NombreTecleado : NombreLibre("Mi mundo");
+	bPrimerFotogramaHecho = false;
+	NombreTecleado.Empty();
+	RanuraActual.Empty();
+	bGuardadaAlguna = false;
+	SegundosDesdeGuardado = SegundosJugados = 0;
+	bPartidaEmpezada = false;
+	NivelDelMenu = EMulvoMenuNivel::Principal;
+	ConfirmacionPendiente = 0;
+	DiaGuardado = 0;
+	RetiradosCargados.Reset();
+	MenuAbierto = false;
+	bTarjetaCerrada = false;
+	bCampamento = true;
+	bTarjetaDeInicio = true;
+	TiempoDeTarjeta = 0.f;
+	PaginaDeInternet = 0;
+	PrepararElMundo();
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (const mulvo::escena::Curso* C = Curso())
+	{
+		Vida.Dinero = C->Dinero;
+		PosicionGuardada = FMulvoGlobalCoord(C->X, C->Y, C->Z);
+	}
+	if (GM && GM->Escena)
+	{
+		const mulvo::escena::PuntoConRumbo& I = GM->Escena->Inicio;
+		ColocarEnPosicion(FMulvoGlobalCoord(I.X, I.Y, I.Z));
+		if (const mulvo::escena::Curso* C = Curso()) SetControlRotation(FRotator(0.0, C->Rumbo / 100.0, 0.0));
+	}
+	// The cursor flag is raised so that the update below re-applies the game-only input.
+	bShowMouseCursor = true;
+	ActualizarCursor();
+	ResetIgnoreMoveInput();
+	if (UWorld* W = GetWorld()) W->SetPause(false);
+	GuardarPartidaLocal();
+}
+
+void AMulvoPlayerController::PedirNombreDeMundoNuevo(uint8 Modo, int32 Familia)
+{
+	ModoPedido = Modo;
+	FamiliaPedida = Familia;
+	NombrePropuesto = NombreLibre("Mi mundo");
+	PeticionDeNombre = 1;
+}
+
+void AMulvoPlayerController::AlEscribirNombre(const FString& Tecleado)
+{
+	const uint8 Peticion = PeticionDeNombre;
+	PeticionDeNombre = 0;
+	if (Peticion == 1)
+	{
+		NombreTecleado = NombreDeMundo(Tecleado);
+		NuevaPartida(ModoPedido, FamiliaPedida);
+	}
+	// A new save slot under the name (request 2) lands with the save slots.
+}
+
+void AMulvoPlayerController::CambiarSemillaDelCurso(uint64 Semilla)
+{
+	Vida.RehacerElDia = true;
+	Vida.DatosDelCurso.semilla = Semilla;
+	TomarDatosDelCurso();
+}
+
+void AMulvoPlayerController::TomarDatosDelCurso()
+{
+	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this))
+	{
+		GM->RegistroDelCurso = Vida.DatosDelCurso;
+		GM->SemillaDelCurso = Vida.DatosDelCurso.semilla;
+	}
+}
+
+void AMulvoPlayerController::PrepararElMundo()
+{
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!GM) return;
+	TomarDatosDelCurso();
+	GM->EmpezarCurso(ModoElegido, SemillaNueva, FamiliaElegida);
+	GM->PrepararElDia(SemillaNueva, DiaGuardado, RetiradosCargados);
+	// The crates of the record and the world objects of guide steps already done follow the hands and the world objects.
+}
+
+void AMulvoPlayerController::ColocarEnPosicion(const FMulvoGlobalCoord& Posicion)
+{
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	APawn* Peon = GetPawn<APawn>();
+	if (!GM || !Peon) return;
+	GM->ActualizarCeldasAlrededor(Posicion, 0, 0, nullptr);
+	// Inside the player's house the height is raised to its floor once the house actor lands.
+	Peon->SetActorLocation(Posicion.AVectorLocal(GM->Origen));
+	if (AMulvoExplorador* E = Cast<AMulvoExplorador>(Peon))
+	{
+		const double Z = E->GetActorLocation().Z;
+		E->UltimaAltura = Z;
+		E->AlturaDeInicioDeCaida = Z;
+	}
+}
+
+void AMulvoPlayerController::GuardarPartidaLocal()
+{
+	// The save file lands with the save games; until then a save is only counted.
+	++GuardadosLocales;
+}
+
+void AMulvoPlayerController::DarDinero(int64 Cantidad)
+{
+	// Saturated at the int32 limits: the pocket money never wraps round.
+	// The amount is bounded first so the 64-bit sum cannot overflow either.
+	const int64 Nuevo = std::clamp<int64>(int64(Vida.Dinero) + std::clamp<int64>(Cantidad, -(int64(1) << 33), int64(1) << 33), std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max());
+	Vida.Dinero = int32(Nuevo);
+	Avisar(FString::Printf("Ahora tienes %s", *texto_pts(Vida.Dinero)));
+	GuardarPartidaLocal();
+}

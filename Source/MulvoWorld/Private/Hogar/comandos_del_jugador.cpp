@@ -1,0 +1,39 @@
+#include "Consola/MulvoComandos.h"
+
+#include "Consola/argumentos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <cstdlib>
+
+// Console commands of the player's life.
+namespace mulvo::consola
+{
+	namespace
+	{
+		void Dinero(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !HayArgumento(Args, 0)) return;
+			// The standard reading of a whole number, in 64 bits (it saturates on overflow itself).
+			PC->DarDinero(std::strtoll(Args[0].Utf8().c_str(), nullptr, 10));
+		}
+
+		void Curso(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			const std::optional<uint64> Semilla = ArgU64Obligatorio(Args, 0);
+			if (!PC || !GM || !Semilla) return;
+			PC->CambiarSemillaDelCurso(*Semilla);
+			GM->PrepararElDia(GM->Semilla, GM->Dia, GM->ObjetosQuitados);
+		}
+
+		const FFilaDeComando GJugador[] = {
+			{"mulvo.Curso", nullptr, EFormaDeComando::MundoYArgumentos, &Curso},
+			{"mulvo.Dinero", nullptr, EFormaDeComando::MundoYArgumentos, &Dinero},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDelJugador() { return GJugador; }
+}

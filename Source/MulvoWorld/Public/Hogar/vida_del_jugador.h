@@ -1,0 +1,78 @@
+#pragma once
+// The player's life record: everything a game keeps of the player, held by value
+// in the controller and written to the save file field by field. A new game
+// replaces it with a default one.
+#include "Municipios/tecnologias.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+struct ContratoDePiso
+{
+	int32_t PisoReservado = -1, PisoPerdido = -1, DiaDeReserva = 0, Pagado = 0, DiaRevisado = 0, Impagos = 0;
+	bool Escriturado = false, ConHipoteca = false;
+	int32_t DeudaHipotecaria = 0;
+};
+
+struct PiezaPedida { int32_t Pieza = 0, Dia = 0; };
+struct Repostaje { int32_t Dia = 0, Minuto = 0, Energia = 0, Litros = 0; };
+struct MunicipioVisitado { int64_t X = 0, Y = 0; int32_t Valor = 0; };
+struct ActoCiudadano { int64_t MunicipioX = 0, MunicipioY = 0; int32_t Valor1 = 0, Valor2 = 0; uint8_t Tipo = 0; int32_t Valor3 = 0; };
+struct ActoEnMunicipio { int32_t Valor1 = 0; uint8_t Tipo = 0; int32_t Valor2 = 0, Valor3 = 0; };
+struct EspacioPedido { uint64_t Id = 0; int32_t Dia = 0; };
+struct HerramientaDelJugador { uint8_t Estado = 0; int32_t Condicion = 0, Tercero = -1; };
+
+struct VidaDelJugador
+{
+	uint8_t Modo = 0;
+	uint64_t Semilla = 0;
+	int32_t Familia = 0;
+	uint32_t Hechos = 0; // bit k-1: guide step k done
+	bool Movil = false;
+	int32_t Dinero = 0;
+	int32_t Existencias[5] = {}; // firewood, stone, water, food, earth (the HUD's order)
+	bool LlaveCasa = true;
+	uint32_t LlavesVecinas = 0;
+	uint8_t ManoCosa = 0; // 1 firewood, 2 water, 3 stone, 4 food, 5 earth
+	int32_t ManoCantidad = 0;
+	int32_t EncargosDia = -1;
+	uint32_t EncargosProgreso = 0;
+	ContratoDePiso Piso;
+	int32_t Vehiculo = -1;
+	uint64_t SemillaDelVehiculo = 0;
+	int32_t AnoDelVehiculo = 0, MetrosDelVehiculo = 0, CombustibleDelVehiculo = 0, DeudaDelVehiculo = 0, CuotaDelVehiculo = 0,
+	        CuotasPendientes = 0, DiaDeLaCuota = 0, ImpagosDelVehiculo = 0;
+	int32_t DiaDelPedido = -1000, MinutoDelPedido = 0;
+	bool PedidoEnExposicion = true;
+	std::vector<PiezaPedida> PiezasPedidas;
+	mulvo::escena::RegistroDelCurso DatosDelCurso; // course seed, start day (segundo), life events
+	bool RehacerElDia = false;
+	std::vector<Repostaje> ListaDeRepostajes;
+	std::vector<std::array<int64_t, 6>> Bultos;
+	uint8_t Cinturon[4] = {1, 2, 3, 4};
+	int32_t Contenedores[4][6] = {};
+	int32_t LenaEnLaEstufa = 0;
+	bool EstufaEncendida = false, LuzEncendida = true;
+	int32_t Casa[6] = {12500, 1, -1, -1, -1, 0};
+	int32_t CargaDeBateria = -1, GlpDelVehiculo = 0, DiaDelGlp = -1, MinutoDeLaUltimaCarga = -1, EnergiaCargadaEnCasa = 0;
+	int32_t BateriaDeTraccion[7] = {0, 0, 0, 10000, 0, 0, -1};
+	int32_t DiaDelWallbox = -1;
+	int64_t CuentasDeLaFamilia[5] = {};
+	int32_t DiaDeLasCuentas = -1;
+	std::vector<MunicipioVisitado> MunicipiosVisitados;
+	std::unordered_set<uint64_t> Explorado = std::unordered_set<uint64_t>(8);
+	std::vector<ActoCiudadano> ActosCiudadanos;
+	int64_t FirmasZona[2] = {};
+	int32_t Firmas[4] = {};
+	std::vector<EspacioPedido> Espacios;
+	int64_t PozoUnidades = 0;
+	int32_t PozoDia = 0;
+	int32_t TrabajoDelJugador[5] = {-1, 0, -1, 0, -1};
+	HerramientaDelJugador Herramientas[10];
+	bool AtributosSembrados = false;
+
+	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
+	void SembrarAtributos();
+};

@@ -1,0 +1,128 @@
+// Timed actions of the hands and the walking pace: the timing table and its
+// rescaling, the effect and the end in the frame, the backpack check and the pace factors.
+#include "Actores/MulvoExplorador.h"
+#include "Escena/mundo_de_prueba.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace mulvo::escena;
+
+TEST(Acciones, TimingAndItsRescaling)
+{
+	const TiemposDeAccion Uno = tiempos_de_accion(2, 1);
+	EXPECT_NEAR(Uno.MomentoDelEfecto, 1.1333, 1e-4);
+	EXPECT_NEAR(Uno.Duracion, 1.8333, 1e-4);
+	EXPECT_NEAR(Uno.MomentoDeLaMano, 2.6 - 2.3 + 1.1333, 1e-4);
+	EXPECT_EQ(Uno.Cantidad, 1);
+	const TiemposDeAccion Seis = tiempos_de_accion(2, 6);
+	EXPECT_NEAR(Seis.MomentoDelEfecto, 4.05, 1e-4);
+	EXPECT_NEAR(Seis.Duracion, 4.75, 1e-4);
+	for (int32 C : {0, -3, 3}) EXPECT_FLOAT_EQ(tiempos_de_accion(3, C).Duracion, 2.8f) << C;
+	for (uint8 T : {7, 9, 255})
+	{
+		const TiemposDeAccion O = tiempos_de_accion(T, 6); // never rescaled
+		EXPECT_FLOAT_EQ(O.Duracion, 1.0f);
+		EXPECT_FLOAT_EQ(O.MomentoDelEfecto, 0.5f);
+	}
+	EXPECT_FLOAT_EQ(tiempos_de_accion(0).Duracion, 1.1f);
+}
+
+TEST(Acciones, PaceOfNeedsToolsAndHands)
+{
+	struct Caso { double Hambre, Energia; int64 Gramos; uint8 Cosa; int32 Cantidad; double Factor; };
+	const int64 Todas = [] { int64 G = 0; for (int32 I = 0; I < 10; ++I) G += gramos_de_herramienta(I); return G; }();
+	EXPECT_EQ(Todas, 33700);
+	for (const Caso C : {Caso{90, 50, 0, 0, 0, 0.75}, {20, 15, 0, 0, 0, 0.75}, {20, 90, 0, 0, 0, 1.0},
+	                     {20, 90, gramos_de_herramienta(9) + gramos_de_herramienta(6), 0, 0, 0.872}, {20, 90, Todas, 0, 0, 0.7304},
+	                     {20, 90, 60000, 0, 0, 0.7}, {20, 90, 0, 1, 6, 0.82}, {20, 90, 0, 2, 2, 0.76}, {20, 90, 0, 5, 2, 0.64},
+	                     {20, 90, 0, 5, 9, 0.6}, {20, 90, 0, 3, 0, 1.0}})
+		EXPECT_NEAR(factor_de_velocidad(C.Hambre, C.Energia, C.Gramos, C.Cosa, C.Cantidad), C.Factor, 1e-9) << C.Gramos << " " << int(C.Cosa);
+}
+
+TEST(Acciones, TheFrameAppliesTheChangeThenSavesBeforeTheLastStep)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	ASSERT_NE(PC->GetPawn<AMulvoExplorador>(), nullptr);
+	std::string Orden;
+	int32 GuardadosAlTerminar = -1;
+	const int32 Antes = PC->GuardadosLocales;
+	PC->EmpezarAccion(
+		0, [&](VidaDelJugador& V) { Orden += &V == &PC->Vida ? "a" : "p"; V.ManoCosa = 1, V.ManoCantidad = 1; }, [&] { Orden += "b"; },
+		[&] { Orden += "c"; GuardadosAlTerminar = PC->GuardadosLocales; });
+	EXPECT_TRUE(PC->bManosLlenasDespues);
+	EXPECT_FALSE(PC->bManosLlenasAntes);
+	EXPECT_EQ(PC->Vida.ManoCantidad, 0); // only previewed
+	M.Mundo->Tick(0.5f);
+	EXPECT_EQ(Orden, "p"); // the preview on a copy
+	M.Mundo->Tick(0.1f);
+	EXPECT_EQ(Orden, "pab");
+	EXPECT_EQ(PC->Vida.ManoCantidad, 1);
+	M.Mundo->Tick(0.6f);
+	EXPECT_EQ(Orden, "pabc");
+	EXPECT_FALSE(PC->bAccionEnCurso);
+	EXPECT_EQ(GuardadosAlTerminar, Antes + 1); // saved before the last step ran
+	// The pace of a hungry player carrying nothing.
+	PC->Vida.ManoCantidad = 0;
+	PC->Necesidades.Hambre = 90;
+	M.Mundo->Tick(0.1f);
+	EXPECT_FLOAT_EQ(PC->GetPawn<AMulvoExplorador>()->FactorDeVelocidad, 0.75f);
+}
+
+TEST(Acciones, AnOverfullBackpackDropsOnlyWhatTheActionAdded)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	PC->Vida.Existencias[1] = 3; // stone, 18 kg before the action
+	PC->EmpezarAccion(4, [](VidaDelJugador& V) { V.Existencias[4] += 1; V.Existencias[3] += 2; }, nullptr, nullptr);
+	M.Mundo->Tick(0.7f);
+	// 18 + 15 (earth) + 1.2 (food) kg: the earth, heaviest of what grew, goes; the stones stay although they weigh more.
+	EXPECT_EQ(PC->Vida.Existencias[4], 0);
+	EXPECT_EQ(PC->Vida.Existencias[3], 2);
+	EXPECT_EQ(PC->Vida.Existencias[1], 3);
+	EXPECT_EQ(PC->AvisoActual, "No te cabe en la mochila: dejas en el suelo 1 espuerta de tierra");
+}
+
+TEST(Acciones, ArmPosesOfTakingAndOfALabour)
+{
+	const TiemposDeAccion Coger = tiempos_de_accion(0);
+	const PoseDeBrazos Reposo = pose_de_brazos(0, Coger, 0.f, false, false);
+	EXPECT_FLOAT_EQ(Reposo.ManoIzquierda[0], 24.f);
+	EXPECT_FLOAT_EQ(Reposo.ManoIzquierda[1], -26.f);
+	EXPECT_FLOAT_EQ(Reposo.ManoDerecha[2], -72.f);
+	const PoseDeBrazos Abajo = pose_de_brazos(0, Coger, 0.55f, false, true);
+	EXPECT_FLOAT_EQ(Abajo.Agachado, 45.f);
+	EXPECT_FLOAT_EQ(Abajo.Cabeceo, -40.f);
+	EXPECT_TRUE(Abajo.CargaVisible); // the hand's moment: the load shows from here
+	const PoseDeBrazos Fin = pose_de_brazos(0, Coger, 1.1f, false, true);
+	EXPECT_FLOAT_EQ(Fin.Agachado, 0.f);
+	EXPECT_FLOAT_EQ(Fin.ManoDerecha[0], 55.f); // full hands' rest
+	// Felling: the tool shows during the swings only and is back at 0 after them.
+	const TiemposDeAccion Talar = tiempos_de_accion(2);
+	EXPECT_FALSE(pose_de_brazos(2, Talar, 0.f, false, false).HerramientaVisible);
+	const PoseDeBrazos Arriba = pose_de_brazos(2, Talar, 0.4f + 0.6f * (2.15f - 0.4f) / 3.f, false, false);
+	EXPECT_TRUE(Arriba.HerramientaVisible);
+	EXPECT_NEAR(Arriba.GiroDeHerramienta, -70.f, 0.5f);
+	EXPECT_NEAR(pose_de_brazos(2, Talar, 2.299f, false, false).GiroDeHerramienta, 0.f, 0.05f);
+	EXPECT_FALSE(pose_de_brazos(2, Talar, 3.0f, false, false).HerramientaVisible);
+}
+
+TEST(Acciones, TakingAThingNodsTheViewAndLeavesNoLastingPitch)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	M.Mundo->Tick(0.05f);
+	const double Antes = PC->GetControlRotation().Pitch;
+	PC->EmpezarAccion(0, nullptr, nullptr, nullptr);
+	double Minimo = Antes;
+	for (int32 I = 0; I < 80; ++I)
+	{
+		M.Mundo->Tick(1.f / 60.f);
+		Minimo = std::min<double>(Minimo, PC->GetControlRotation().Pitch);
+	}
+	EXPECT_NEAR(Minimo, Antes - 40.0, 1.0);
+	EXPECT_NEAR(PC->GetControlRotation().Pitch, Antes, 0.02);
+}
