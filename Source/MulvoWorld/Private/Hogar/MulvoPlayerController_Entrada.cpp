@@ -45,7 +45,6 @@ void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Pr
 void AMulvoPlayerController::Patada() { Anotar("Patada"); }
 void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHueco(%g)", double(A))); }
 void AMulvoPlayerController::AlternarGuia() { Anotar("AlternarGuia"); }
-void AMulvoPlayerController::MirarAlObjetivo() { Anotar("MirarAlObjetivo"); }
 void AMulvoPlayerController::NavegarMenu(int32 A) { Anotar(FString::Printf("NavegarMenu(%g)", double(A))); }
 void AMulvoPlayerController::ConfirmarEnMenu() { Anotar("ConfirmarEnMenu"); }
 void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }

@@ -56,7 +56,7 @@ std::vector<mulvo::escena::ObjetivoDelDia> AMulvoPlayerController::ObjetivosDelD
 	P.Dia = DiaDeJuego();
 	P.MasDeTresDias = P.Dia > 3;
 	P.TieneTrabajo = Vida.TrabajoDelJugador[0] >= 0;
-	P.HaVisitado = !Vida.MunicipiosVisitados.empty();
+	P.HaVisitado = MunicipiosVisitados.Num() > 0;
 	return mulvo::escena::objetivos_del_dia(P, Vida.Semilla);
 }
 
@@ -170,32 +170,12 @@ void AMulvoPlayerController::AnotarHecho(uint8 Tipo, uint64 Dato)
 	TomarDatosDelCurso();
 }
 
-void AMulvoPlayerController::AnotarActoCiudadano(int64 X, int64 Y, int32 Valor1, uint8 Tipo, int32 Valor2, int32 Valor3)
-{
-	Vida.ActosCiudadanos.push_back({X, Y, Valor1, Valor2, Tipo, Valor3});
-	GuardarPartidaLocal();
-}
-
 std::vector<ActoEnMunicipio> AMulvoPlayerController::ActosEnMunicipio(int64 X, int64 Y) const
 {
 	std::vector<ActoEnMunicipio> R;
-	for (const ActoCiudadano& A : Vida.ActosCiudadanos)
-		if (A.MunicipioX == X && A.MunicipioY == Y) R.push_back({A.Valor1, A.Tipo, A.Valor2, A.Valor3});
+	if (const auto It = ActosCivicos.find({X, Y}); It != ActosCivicos.end())
+		for (const FActoCivico& A : It->second) R.push_back({A.Mes, A.Tipo, A.A, A.B});
 	return R;
-}
-
-bool AMulvoPlayerController::MunicipioVisitado(int64 X, int64 Y) const
-{
-	return std::any_of(Vida.MunicipiosVisitados.begin(), Vida.MunicipiosVisitados.end(), [&](const ::MunicipioVisitado& M) { return M.X == X && M.Y == Y; });
-}
-
-void AMulvoPlayerController::LlegarAMunicipio(int64 X, int64 Y, int32 Valor, const FString& Nombre)
-{
-	if (MunicipioVisitado(X, Y)) return;
-	Vida.MunicipiosVisitados.push_back({X, Y, Valor});
-	MarcarExplorado(X, Y);
-	if (!Nombre.IsEmpty()) Avisar("Llegas a " + Nombre);
-	GuardarPartidaLocal();
 }
 
 void AMulvoPlayerController::MarcarExplorado(int64 X, int64 Y)

@@ -179,10 +179,7 @@ public:
 	void MirarAlObjetivo();
 	void SeguirLaGuia();
 	void AnotarHecho(uint8 Tipo, uint64 Dato);
-	void AnotarActoCiudadano(int64 X, int64 Y, int32 Valor1, uint8 Tipo, int32 Valor2, int32 Valor3);
 	std::vector<ActoEnMunicipio> ActosEnMunicipio(int64 X, int64 Y) const;
-	void LlegarAMunicipio(int64 X, int64 Y, int32 Valor, const FString& Nombre);
-	bool MunicipioVisitado(int64 X, int64 Y) const;
 	void MarcarExplorado(int64 X, int64 Y);
 
 	// ---- Notices, panels and dialogs
@@ -330,7 +327,6 @@ public:
 	void Patada();
 	void UsarHueco(int32 Hueco);
 	void AlternarGuia();
-	void MirarAlObjetivo();
 	void NavegarMenu(int32 Direccion);
 	void ConfirmarEnMenu();
 	void GuardarEnLaMochila();
@@ -355,7 +351,7 @@ public:
 	struct FRecogidaDeFirmas { int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Inicio = -1; int32 UltimoDia = 0; };
 	TArray<FMunicipioVisitado> MunicipiosVisitados;
 	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCivicos; // by the town's zone, in recording order
-	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B) { ActosCivicos[{ZonaX, ZonaY}].push_back(FActoCivico{Mes, Tipo, A, B}); }
+	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B);
 	FRecogidaDeFirmas RecogidaDeFirmas;
 	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };
 	TArray<FApoyoDeEspacio> EspaciosApoyados; // the protection requests
@@ -364,8 +360,6 @@ public:
 	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
 	// The first arrival: recorded once, with "Llegas a " and the first description line.
 	void LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Dia, const TArray<FString>& Descripcion);
-	void AvanzarObjetivoDelDia(int32 Tipo, int32 Valor) { (void)Tipo, (void)Valor; }
-	void GuardarPartidaLocal() {}
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

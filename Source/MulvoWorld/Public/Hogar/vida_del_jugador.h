@@ -18,8 +18,6 @@ struct ContratoDePiso
 
 struct PiezaPedida { int32_t Pieza = 0, Dia = 0; };
 struct Repostaje { int32_t Dia = 0, Minuto = 0, Energia = 0, Litros = 0; };
-struct MunicipioVisitado { int64_t X = 0, Y = 0; int32_t Valor = 0; };
-struct ActoCiudadano { int64_t MunicipioX = 0, MunicipioY = 0; int32_t Valor1 = 0, Valor2 = 0; uint8_t Tipo = 0; int32_t Valor3 = 0; };
 struct ActoEnMunicipio { int32_t Valor1 = 0; uint8_t Tipo = 0; int32_t Valor2 = 0, Valor3 = 0; };
 struct EspacioPedido { uint64_t Id = 0; int32_t Dia = 0; };
 struct HerramientaDelJugador { uint8_t Estado = 0; int32_t Condicion = 0, Tercero = -1; };
@@ -61,9 +59,7 @@ struct VidaDelJugador
 	int32_t DiaDelWallbox = -1;
 	int64_t CuentasDeLaFamilia[5] = {};
 	int32_t DiaDeLasCuentas = -1;
-	std::vector<MunicipioVisitado> MunicipiosVisitados;
 	std::unordered_set<uint64_t> Explorado = std::unordered_set<uint64_t>(8);
-	std::vector<ActoCiudadano> ActosCiudadanos;
 	int64_t FirmasZona[2] = {};
 	int32_t Firmas[4] = {};
 	std::vector<EspacioPedido> Espacios;

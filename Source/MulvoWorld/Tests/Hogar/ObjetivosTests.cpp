@@ -78,14 +78,14 @@ TEST(ObjetivosDelDia, ASecondArrivalIsSilentAndLifeEventsReachTheGameMode)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	const int32 Guardados = PC->GuardadosLocales;
-	PC->LlegarAMunicipio(20, 21, 3, "Villar");
+	PC->LlegarAMunicipio(20, 21, 3, TArray<FString>{FString("Villar")});
 	EXPECT_EQ(PC->AvisoActual, "Llegas a Villar");
 	EXPECT_TRUE(PC->MunicipioVisitado(20, 21));
 	PC->AvisoActual.Empty();
-	PC->LlegarAMunicipio(20, 21, 3, "Villar");
+	PC->LlegarAMunicipio(20, 21, 3, TArray<FString>{FString("Villar")});
 	EXPECT_TRUE(PC->AvisoActual.IsEmpty());
 	EXPECT_EQ(PC->GuardadosLocales, Guardados + 1);
-	EXPECT_EQ(PC->Vida.MunicipiosVisitados.size(), 1u);
+	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 1);
 	PC->AnotarHecho(7, 101);
 	ASSERT_EQ(M.Modo->RegistroDelCurso.hechos.size(), 1u);
 	EXPECT_EQ(M.Modo->RegistroDelCurso.hechos[0].dato, 101u);
