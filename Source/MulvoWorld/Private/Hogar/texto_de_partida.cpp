@@ -39,6 +39,7 @@ namespace mulvo::escena
 		case MotivoDeRechazo::Antiguo: return "es de otra version del juego";
 		case MotivoDeRechazo::Cortado: return "el fichero esta cortado";
 		case MotivoDeRechazo::Danado: return "el fichero esta danado";
+		case MotivoDeRechazo::NoSeLee: return "no se puede leer el fichero";
 		}
 		return "?";
 	}

@@ -26,6 +26,7 @@ namespace mulvo::escena
 		Antiguo,    // a save tag of another version
 		Cortado,    // no closing line at the end
 		Danado,     // a closing line that does not match what precedes it
+		NoSeLee,    // the file is there but cannot be read
 	};
 	// The player-facing reason, e.g. "el fichero esta cortado".
 	const char* texto_del_rechazo(MotivoDeRechazo Motivo);
