@@ -1,4 +1,5 @@
 #include "Framework/Canvas.h"
+#include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
@@ -466,4 +467,28 @@ TEST(RenderTest, StaticMeshesDrawTheLODTheirScreenSizeAsksFor)
 		EXPECT_EQ(FRenderizador::Get().Estadisticas().Triangulos, 1 + K.Triangulos) << K.X;
 		EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 2);
 	}
+}
+
+TEST(ScreenshotTest, APictureWithoutAFileGoesToTheViewportsHandlers)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UCanvas* Lienzo = NewObject<UCanvas>();
+	Lienzo->Init(64, 32);
+	FScreenshotRequest::RequestScreenshot("", false, false, 64, 32);
+	FPeticionDeCaptura Pet;
+	ASSERT_TRUE(FScreenshotRequest::Tomar(Pet));
+	int32 W = 0, H = 0, Llamadas = 0;
+	size_t Bytes = 0;
+	int Dueno = 0;
+	E.Mundo->GetGameViewport()->OnScreenshotCaptured().AddLambda(&Dueno, [&](int32 A, int32 B, const TArray<uint8>& P) { W = A; H = B; Bytes = P.size(); ++Llamadas; });
+	EXPECT_TRUE(FRenderizador::Get().Capturar(E.Mundo, Lienzo, Pet));
+	EXPECT_EQ(Llamadas, 1);
+	EXPECT_EQ(W, 64);
+	EXPECT_EQ(H, 32);
+	EXPECT_EQ(Bytes, size_t(64 * 32 * 4));
+	// Unbound, the picture has nowhere to go.
+	E.Mundo->GetGameViewport()->OnScreenshotCaptured().RemoveAll(&Dueno);
+	EXPECT_FALSE(FRenderizador::Get().Capturar(E.Mundo, Lienzo, Pet));
+	EXPECT_EQ(Llamadas, 1);
 }

@@ -139,7 +139,16 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Resultado, const char* Ruta)
 {
 	std::ifstream F(Ruta, std::ios::binary);
 	if (!F) return false;
-	Resultado.assign(std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>());
+	// A folder opens but throws on reading: it is simply not a readable file.
+	try
+	{
+		Resultado.assign(std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>());
+	}
+	catch (const std::exception&)
+	{
+		Resultado.clear();
+		return false;
+	}
 	return !F.bad();
 }
 

@@ -4,6 +4,7 @@
 #include "DibujoDelLienzo.h"
 #include "DibujoDelMundo.h"
 #include "Framework/Canvas.h"
+#include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
@@ -150,7 +151,15 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 	const int32 Alto = Peticion.Alto > 0 ? Peticion.Alto : (Lienzo ? Lienzo->SizeY : 720);
 	FImagenBGRA Imagen;
 	if (!Dibujar(Mundo, VistaDelJugador(Mundo), Peticion.bConInterfaz ? Lienzo : nullptr, Ancho, Alto, Imagen)) return false;
-	if (Peticion.Ruta.IsEmpty() || !FPng::Guardar(Peticion.Ruta, Imagen.Pixeles.GetData(), Imagen.Ancho, Imagen.Alto))
+	// A request without a file hands the picture to the viewport's bound handlers.
+	if (Peticion.Ruta.IsEmpty())
+	{
+		UGameViewportClient* Vista = Mundo ? Mundo->GetGameViewport() : nullptr;
+		if (!Vista || !Vista->OnScreenshotCaptured().IsBound()) return false;
+		Vista->OnScreenshotCaptured().Broadcast(Imagen.Ancho, Imagen.Alto, Imagen.Pixeles);
+		return true;
+	}
+	if (!FPng::Guardar(Peticion.Ruta, Imagen.Pixeles.GetData(), Imagen.Ancho, Imagen.Alto))
 	{
 		UE_LOG(LogTemp, Warning, "No se puede escribir la captura en %s", *Peticion.Ruta);
 		return false;

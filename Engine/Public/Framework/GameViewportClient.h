@@ -1,6 +1,7 @@
 #pragma once
 // The game viewport: the widgets shown over the game, drawn by Z-order (also headless,
 // where they are painted over the HUD in pictures).
+#include "Core/Delegates.h"
 #include "Objects/Object.h"
 
 class SWidget;
@@ -19,9 +20,13 @@ public:
 	TArray<TSharedPtr<SWidget>> Widgets() const;
 	// Lays them out over the viewport's size and adds their drawing to the canvas.
 	void PintarWidgets(UCanvas& Lienzo, double Tiempo) const;
+	// Handlers of a screenshot handed over instead of written to a file, called at the end
+	// of the frame that asked for it: (width, height, pixels as B, G, R, A rows top to bottom).
+	TMulticastDelegate<int32, int32, const TArray<uint8>&>& OnScreenshotCaptured() { return AlCapturarPantalla; }
 
 private:
 	struct FEntrada { TSharedPtr<SWidget> Widget; int32 Z = 0; int64 Orden = 0; };
 	TArray<FEntrada> Contenido;
 	int64 Siguiente = 0;
+	TMulticastDelegate<int32, int32, const TArray<uint8>&> AlCapturarPantalla;
 };

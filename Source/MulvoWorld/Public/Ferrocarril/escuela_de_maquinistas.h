@@ -29,6 +29,9 @@ namespace mulvo::escena::ferrovia
 		uint32_t Ejercicios = 0; // bit e: exercise e (0..8) passed
 		std::vector<AsientoDeMaquinista> Servicios; // oldest first
 
+		// A "maquinista.estado" or "maquinista.asiento" save line (key exact); true when taken.
+		bool LeerLinea(std::string_view Clave, std::string_view Valor);
+
 		friend bool operator==(const EstadoDeMaquinista&, const EstadoDeMaquinista&) = default;
 	};
 

@@ -1,0 +1,24 @@
+#pragma once
+// Reading and writing a save file on disk: a refused file is never overwritten but
+// moved aside, and a write that fails says where it could not write.
+#include "CoreMinimal.h"
+#include "Hogar/texto_de_partida.h"
+
+#include <string>
+
+namespace mulvo::escena
+{
+	enum class EstadoDelFichero : uint8_t { NoExiste, Rechazado, Aceptado };
+
+	// Reads the whole file into Texto and checks it into Comprobada (whose lines point into
+	// Texto). With bApartar a refused file is moved beside as ".rechazada" and the log says
+	// "No se pudo abrir la partida <path>: <reason>; queda aparte como <path>"; without it
+	// (a named save) the file stays and the log says only why.
+	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar);
+
+	// Writes a signed save text durably; on failure logs the path and returns false.
+	bool escribir_fichero_de_partida(const FString& Ruta, const std::string& Texto, bool bConBOM);
+
+	// Posted to the player when the running game's file cannot be written.
+	inline constexpr const char* AvisoDePartidaSinGuardar = "Partida sin guardar: no se pudo escribir el fichero de la partida";
+}

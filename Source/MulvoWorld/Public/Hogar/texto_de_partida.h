@@ -1,0 +1,77 @@
+#pragma once
+// The framing of the save text: the tag line, "key=value" lines, and the closing
+// "fin=<lines>,<CRC-32>" line that lets the reader refuse a cut or damaged file before
+// it applies anything. Also the field readers and the set-aside of a refused file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mulvo::escena
+{
+	inline constexpr std::string_view EtiquetaDePartida = "mulvo.save.v2";
+
+	// Whole seconds from 1970-01-01 00:00 UTC to now (the system clock), truncated.
+	int64_t segundos_utc_desde_1970();
+
+	// Appends the closing line to a text made of whole lines (each ending in a line feed):
+	// the number of lines before it and their CRC-32 (line feeds in, no byte-order mark).
+	std::string firmar_partida(std::string Texto);
+
+	enum class MotivoDeRechazo : uint8_t
+	{
+		Ninguno,
+		Vacio,      // no bytes, or only blanks
+		Ajeno,      // the first line is not a save tag
+		Antiguo,    // a save tag of another version
+		Cortado,    // no closing line at the end
+		Danado,     // a closing line that does not match what precedes it
+		NoSeLee,    // the file is there but cannot be read
+	};
+	// The player-facing reason, e.g. "el fichero esta cortado".
+	const char* texto_del_rechazo(MotivoDeRechazo Motivo);
+
+	struct PartidaComprobada
+	{
+		MotivoDeRechazo Motivo = MotivoDeRechazo::Vacio;
+		bool Valida() const { return Motivo == MotivoDeRechazo::Ninguno; }
+		// The non-empty lines between the tag and the closing line (views into the text).
+		std::vector<std::string_view> Lineas;
+	};
+	// Checks a whole file's bytes (a leading byte-order mark is skipped). Lines break at
+	// CR LF, CR or LF; empty lines are dropped. The tag is compared over its 13 characters
+	// without regard to ASCII case. The closing line must be the last one.
+	PartidaComprobada comprobar_partida(std::string_view Texto);
+
+	// The tag test of the slot list and of the reader's first line (13 characters, ASCII case ignored when asked).
+	bool empieza_por_etiqueta(std::string_view Linea, bool bSinMayusculas);
+
+	// "key=value" split at the first "="; false for a line without one.
+	bool partir_linea(std::string_view Linea, std::string_view& Clave, std::string_view& Valor);
+	// Whole-length comparison ignoring ASCII case.
+	bool misma_clave(std::string_view Clave, std::string_view Nombre);
+	// Fields split at ","; empty fields are dropped (1,,2 has two).
+	std::vector<std::string_view> campos_de_valor(std::string_view Valor);
+
+	// Standard decimal readings: blanks skipped, optional sign, digits to the first other
+	// character; no digit gives 0; out of range gives the nearest limit.
+	int32_t leer_campo_int32(std::string_view Texto);
+	int64_t leer_campo_int64(std::string_view Texto);
+	// Unsigned: a leading "-" negates modulo 2^64; uint32 is the low 32 bits.
+	uint64_t leer_campo_uint64(std::string_view Texto);
+	inline uint32_t leer_campo_uint32(std::string_view Texto) { return uint32_t(leer_campo_uint64(Texto)); }
+	inline uint8_t leer_campo_uint8(std::string_view Texto) { return uint8_t(leer_campo_int32(Texto)); }
+	inline bool leer_campo_bool(std::string_view Texto) { return leer_campo_int32(Texto) != 0; }
+	// No number gives 0.
+	double leer_campo_real(std::string_view Texto);
+
+	// A text inside a multi-field section line: ",", CR, LF and other control characters
+	// become blanks, so the line keeps its fields and stays one line.
+	std::string texto_de_seccion(std::string_view Texto);
+	// The hour of day with four decimals, truncated (23.99995 stays in its day as 23.9999).
+	std::string hora_de_partida(double Hora);
+
+	// Moves a refused file aside as "<path>.rechazada" (".rechazada.2", ".3"... when taken)
+	// and returns the new path; empty when it could not be moved.
+	std::string apartar_partida_rechazada(const std::string& Ruta);
+}

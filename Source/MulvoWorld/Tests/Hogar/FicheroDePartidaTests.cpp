@@ -1,0 +1,68 @@
+#include "Hogar/fichero_de_partida.h"
+#include "Core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	std::string Leer(const std::filesystem::path& P)
+	{
+		std::ifstream F(P, std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(F), {});
+	}
+}
+
+TEST(FicheroDePartidaTest, ARefusedRunningSaveIsSetAsideWithItsBytesAndTheReasonLogged)
+{
+	const auto Dir = std::filesystem::temp_directory_path() / ("mulvo_fichero_" + std::to_string(::getpid()));
+	std::filesystem::remove_all(Dir);
+	const FString Ruta = FString((Dir / "SaveGames" / "mulvo_local.save").string());
+	std::string Texto;
+	PartidaComprobada C;
+	EXPECT_EQ(leer_fichero_de_partida(Ruta, Texto, C, true), EstadoDelFichero::NoExiste);
+
+	const std::string Buena = firmar_partida("mulvo.save.v2\nmodo=1\n");
+	ASSERT_TRUE(escribir_fichero_de_partida(Ruta, Buena, false));
+	ASSERT_EQ(leer_fichero_de_partida(Ruta, Texto, C, true), EstadoDelFichero::Aceptado);
+	ASSERT_EQ(C.Lineas.size(), 1u);
+	EXPECT_EQ(C.Lineas[0], "modo=1");
+
+	TArray<FString> Lineas;
+	const int32 Id = FLog::AnadirObservador([&](const FString& L) { Lineas.Add(L); });
+	const std::string Cortada = Buena.substr(0, Buena.size() - 5);
+	std::ofstream(Ruta.Utf8(), std::ios::binary) << Cortada;
+	EXPECT_EQ(leer_fichero_de_partida(Ruta, Texto, C, false), EstadoDelFichero::Rechazado);
+	EXPECT_TRUE(std::filesystem::exists(Ruta.Utf8())) << "a named save is left where it is";
+	EXPECT_EQ(leer_fichero_de_partida(Ruta, Texto, C, true), EstadoDelFichero::Rechazado);
+	FLog::QuitarObservador(Id);
+	EXPECT_TRUE(C.Lineas.empty());
+	EXPECT_FALSE(std::filesystem::exists(Ruta.Utf8()));
+	EXPECT_EQ(Leer(Ruta.Utf8() + ".rechazada"), Cortada);
+	ASSERT_EQ(Lineas.Num(), 2);
+	EXPECT_TRUE(Lineas[1].Contains(FString("No se pudo abrir la partida " + Ruta.Utf8() + ": el fichero esta danado; queda aparte como " + Ruta.Utf8() +
+	                                       ".rechazada")))
+	    << *Lineas[1];
+
+	// A folder in place of the file is refused as unreadable.
+	std::filesystem::create_directories(Ruta.Utf8());
+	EXPECT_EQ(leer_fichero_de_partida(Ruta, Texto, C, false), EstadoDelFichero::Rechazado);
+	EXPECT_EQ(C.Motivo, MotivoDeRechazo::NoSeLee);
+
+	// SaveGames a plain file: the write fails and says where.
+	std::filesystem::remove_all(Dir);
+	std::filesystem::create_directories(Dir);
+	std::ofstream(Dir / "SaveGames") << "x";
+	Lineas.Reset();
+	const int32 Id2 = FLog::AnadirObservador([&](const FString& L) { Lineas.Add(L); });
+	EXPECT_FALSE(escribir_fichero_de_partida(Ruta, Buena, true));
+	FLog::QuitarObservador(Id2);
+	ASSERT_EQ(Lineas.Num(), 1);
+	EXPECT_TRUE(Lineas[0].Contains(FString("No se pudo escribir la partida en " + Ruta.Utf8()))) << *Lineas[0];
+	std::filesystem::remove_all(Dir);
+}
