@@ -2,7 +2,7 @@
 
 #include "Actores/comandos_de_actores.h"
 #include "Actores/comandos_de_aviones.h"
-#include "Actores/comandos_de_inspeccion.h"
+#include "Actores/comandos_de_mirar.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/comandos_del_modo.h"

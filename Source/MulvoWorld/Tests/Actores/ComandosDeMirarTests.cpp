@@ -1,6 +1,6 @@
 // The commands that stand the walker in front of a point or a world object.
 #include "Actores/MulvoObjetoMundo.h"
-#include "Actores/comandos_de_inspeccion.h"
+#include "Actores/comandos_de_mirar.h"
 
 #include "Framework/GameFramework.h"
 #include "Framework/World.h"

@@ -1,4 +1,4 @@
-#include "Actores/comandos_de_inspeccion.h"
+#include "Actores/comandos_de_mirar.h"
 
 #include "Actores/MulvoObjetoMundo.h"
 #include "Actores/puntos_de_uso.h"
