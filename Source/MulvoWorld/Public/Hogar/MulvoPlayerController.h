@@ -121,9 +121,17 @@ public:
 	void PrepararElMundo();
 	void TomarDatosDelCurso();
 	void ColocarEnPosicion(const FMulvoGlobalCoord& Posicion);
-	// Writes the running game; until the save file lands it only counts.
+	// Writes the running game to SaveGames/mulvo_local.save (MulvoPlayerController_Guardado.cpp);
+	// a failed write logs its path and posts the "Partida sin guardar" notice.
 	void GuardarPartidaLocal();
 	int32 GuardadosLocales = 0;
+	// The whole save text, signed with its closing line.
+	FString TextoDePartida();
+	// Applies a save text all or nothing; false (nothing changed) for a refused text.
+	bool LeerPartida(const std::string& Texto);
+	// Loads the running game's file when there is one; a refused file is set aside. True when loaded.
+	bool CargarPartidaLocal();
+	double MitadDelAnchoDelCoche = 80.0; // cm
 	// Adds to the pocket money without leaving the int32 range; posts "Ahora tienes ..." and saves.
 	void DarDinero(int64 Cantidad);
 
