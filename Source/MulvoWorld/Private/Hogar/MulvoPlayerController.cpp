@@ -31,6 +31,7 @@ void AMulvoPlayerController::BeginPlay()
 	// The settings and controls files, the device watch and the saved-game list land with the save games.
 	// A second start resumes the running game's file; without one (or with a refused one) a new game starts.
 	bHayPartidaLocal = false;
+	ActualizarPartidas();
 	if (!CargarPartidaLocal()) NuevaPartida(0, 0);
 }
 

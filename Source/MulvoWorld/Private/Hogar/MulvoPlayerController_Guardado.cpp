@@ -432,3 +432,9 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 	       Aparte.c_str());
 	return false;
 }
+
+void AMulvoPlayerController::ActualizarPartidas()
+{
+	Partidas.clear();
+	for (EntradaDePartida& E : listar_partidas(carpeta_de_partidas())) Partidas.push_back({std::move(E.Fichero), std::move(E.NombreMostrado)});
+}

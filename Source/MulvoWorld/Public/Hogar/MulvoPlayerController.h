@@ -111,6 +111,8 @@ public:
 	// The saved games shown on the menu (their file names); filled once the save slots land.
 	struct FEntradaDePartida { std::string Fichero; std::string NombreMostrado; };
 	std::vector<FEntradaDePartida> Partidas;
+	// Re-reads the saved games' headers from SaveGames/Partidas into Partidas.
+	void ActualizarPartidas();
 	// The base made unique against the saved games' file names.
 	FString NombreLibre(const FString& Base) const;
 	void NuevaPartida(uint8 Modo, int32 Familia);

@@ -142,3 +142,16 @@ TEST(PartidaDelControlador, AFailedAutosaveIsToldAndLeavesNoRunningSave)
 	EXPECT_FALSE(PC->bHayPartidaLocal);
 	EXPECT_EQ(PC->AvisoActual, "Partida sin guardar: no se pudo escribir el fichero de la partida");
 }
+
+TEST(PartidaDelControlador, ANewWorldTakesANameNoSavedGameUses)
+{
+	const std::string Carpeta = mulvo::escena::carpeta_de_partidas().Utf8();
+	std::filesystem::create_directories(Carpeta);
+	std::ofstream(Carpeta + "/mi-mundo.save", std::ios::binary) << "mulvo.save.v2\nnombre=Mi mundo\n";
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	ASSERT_EQ(PC->Partidas.size(), 1u);
+	EXPECT_EQ(PC->Partidas[0].NombreMostrado, "Mi mundo");
+	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo (2)");
+}
