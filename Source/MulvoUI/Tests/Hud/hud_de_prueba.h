@@ -7,9 +7,15 @@
 #include "MulvoHudPrimeraEscena.h"
 #include "MulvoUIModule.h"
 #include "MulvoWorldModule.h"
+#include "Platform/Paths.h"
 #include "Platform/Tasks.h"
 #include "Platform/Time.h"
 #include "Slate/Aplicacion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
 
 struct HudDePrueba
 {
@@ -31,6 +37,9 @@ struct HudDePrueba
 		FLog::SilenciarSalida(true);
 		FRelojDePlataforma::UsarVirtual(100.0, 0.0);
 		FSlateApplication::Create();
+		// The new game autosaves: each world writes into a saved folder of its own, never into the user's.
+		static int Mundos = 0;
+		FPaths::SetProjectSavedDir(FString(testing::TempDir() + "mulvo_hud_" + std::to_string(getpid()) + "_" + std::to_string(++Mundos)));
 		Mundo = NewObject<UWorld>();
 		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
 		Modo = Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();

@@ -28,10 +28,11 @@ namespace
 void AMulvoPlayerController::BeginPlay()
 {
 	Super::BeginPlay();
-	// The settings and controls files, the device watch and the saved-game list land with the save games;
-	// so does the running game's save file, so there is never one to load yet.
+	// The settings and controls files, the device watch and the saved-game list land with the save games.
+	// A second start resumes the running game's file; without one (or with a refused one) a new game starts.
 	bHayPartidaLocal = false;
-	NuevaPartida(0, 0);
+	ActualizarPartidas();
+	if (!CargarPartidaLocal()) NuevaPartida(0, 0);
 }
 
 void AMulvoPlayerController::EndPlay(EEndPlayReason Motivo)
@@ -199,7 +200,14 @@ void AMulvoPlayerController::ReanudarPartida()
 		if (W) W->SetPause(false);
 		return;
 	}
-	// No game running: the running game's save would load here; without one the menu offers the new-game page.
+	// No game running: the running game's save loads; without one the menu offers the new-game page.
+	if (ModoDe(this) && CargarPartidaLocal())
+	{
+		ActualizarCursor();
+		ResetIgnoreMoveInput();
+		if (W) W->SetPause(false);
+		return;
+	}
 	NivelDelMenu = EMulvoMenuNivel::Modo;
 }
 

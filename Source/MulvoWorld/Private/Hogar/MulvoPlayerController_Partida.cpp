@@ -143,12 +143,6 @@ void AMulvoPlayerController::ColocarEnPosicion(const FMulvoGlobalCoord& Posicion
 	}
 }
 
-void AMulvoPlayerController::GuardarPartidaLocal()
-{
-	// The save file lands with the save games; until then a save is only counted.
-	++GuardadosLocales;
-}
-
 void AMulvoPlayerController::DarDinero(int64 Cantidad)
 {
 	// Saturated at the int32 limits: the pocket money never wraps round.

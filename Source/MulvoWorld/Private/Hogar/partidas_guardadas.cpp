@@ -1,4 +1,5 @@
 #include "Hogar/partidas_guardadas.h"
+#include "Hogar/nombres_de_partida.h"
 #include "Hogar/texto_de_partida.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
@@ -81,7 +82,7 @@ namespace mulvo::escena
 			}
 			std::string_view Clave, Valor;
 			if (!partir_linea(Linea, Clave, Valor)) continue;
-			if (Clave == "nombre") E.NombreMostrado = std::string(Valor);
+			if (Clave == "nombre") E.NombreMostrado = limpiar_nombre(Valor);
 			else if (Clave == "guardada") E.Guardada = leer_entero64(Valor, 0);
 			else if (Clave == "jugado_s") E.JugadoS = leer_entero64(Valor, 0);
 			else if (Clave == "modo") E.Modo = leer_entero(Valor, 0);
@@ -90,7 +91,7 @@ namespace mulvo::escena
 			else if (Clave == "dinero") E.Dinero = leer_entero(Valor, 0);
 			else if (Clave == "hechos") E.Hechos = std::popcount(LeerSinSigno32(Valor));
 			else if (Clave == "objetivos_total") E.ObjetivosTotal = leer_entero(Valor, 0);
-			else if (Clave == "lugar") E.Lugar = std::string(Valor);
+			else if (Clave == "lugar") E.Lugar = limpiar_nombre(Valor);
 			else if (Clave == "fecha")
 			{
 				const size_t A = Valor.find('-');

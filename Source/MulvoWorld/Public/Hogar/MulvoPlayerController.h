@@ -111,6 +111,8 @@ public:
 	// The saved games shown on the menu (their file names); filled once the save slots land.
 	struct FEntradaDePartida { std::string Fichero; std::string NombreMostrado; };
 	std::vector<FEntradaDePartida> Partidas;
+	// Re-reads the saved games' headers from SaveGames/Partidas into Partidas.
+	void ActualizarPartidas();
 	// The base made unique against the saved games' file names.
 	FString NombreLibre(const FString& Base) const;
 	void NuevaPartida(uint8 Modo, int32 Familia);
@@ -121,9 +123,17 @@ public:
 	void PrepararElMundo();
 	void TomarDatosDelCurso();
 	void ColocarEnPosicion(const FMulvoGlobalCoord& Posicion);
-	// Writes the running game; until the save file lands it only counts.
+	// Writes the running game to SaveGames/mulvo_local.save (MulvoPlayerController_Guardado.cpp);
+	// a failed write logs its path and posts the "Partida sin guardar" notice.
 	void GuardarPartidaLocal();
 	int32 GuardadosLocales = 0;
+	// The whole save text, signed with its closing line.
+	FString TextoDePartida();
+	// Applies a save text all or nothing; false (nothing changed) for a refused text.
+	bool LeerPartida(const std::string& Texto);
+	// Loads the running game's file when there is one; a refused file is set aside. True when loaded.
+	bool CargarPartidaLocal();
+	double MitadDelAnchoDelCoche = 80.0; // cm
 	// Adds to the pocket money without leaving the int32 range; posts "Ahora tienes ..." and saves.
 	void DarDinero(int64 Cantidad);
 

@@ -56,8 +56,10 @@ TEST(Controlador, BeginPlayStartsANewGameWithItsCourse)
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo");
 	EXPECT_EQ(PC->Vida.Dinero, C->Dinero);
 	EXPECT_EQ(C->Semilla, PC->Vida.Semilla);
-	EXPECT_EQ(PC->PosicionGuardada.XMm, C->X);
-	EXPECT_EQ(PC->PosicionGuardada.ZMm, C->Z);
+	// The new game's autosave keeps the place the player was put at.
+	const FMulvoGlobalCoord Puesto = FMulvoGlobalCoord::DesdeVectorLocal(PC->GetPawn()->GetActorLocation(), M.Modo->Origen);
+	EXPECT_EQ(PC->PosicionGuardada.XMm, Puesto.XMm);
+	EXPECT_EQ(PC->PosicionGuardada.ZMm, Puesto.ZMm);
 	// The course data reach the game mode's copy, seed included.
 	EXPECT_EQ(M.Modo->RegistroDelCurso.semilla, PC->Vida.DatosDelCurso.semilla);
 	EXPECT_EQ(M.Modo->SemillaDelCurso, PC->Vida.DatosDelCurso.semilla);

@@ -14,8 +14,8 @@ using namespace mulvo::escena;
 TEST(PartidasGuardadasTest, TheHeaderScan)
 {
 	const EntradaDePartida E = leer_cabecera_de_partida(
-	    "casa", "mulvo.save.v2\r\nnombre=Casa de campo\nguardada=900\njugado_s=7200\nmodo=2\ndia=40\nhora=8.5\ndinero=5000\n"
-	            "hechos=7\nobjetivos_total=12\nfecha=1996-02-29\nlugar=Ronda\ndinero=6000\nfin=1,2\n");
+	    "casa", "mulvo.save.v2\r\nnombre=  Casa   de campo \nguardada=900\njugado_s=7200\nmodo=2\ndia=40\nhora=8.5\ndinero=5000\n"
+	            "hechos=7\nobjetivos_total=12\nfecha=1996-02-29\nlugar= Ronda la  Vieja  de  la  Serrania  de  Malaga\ndinero=6000\nfin=1,2\n");
 	EXPECT_TRUE(E.Valida);
 	EXPECT_EQ(E.NombreMostrado, "Casa de campo");
 	EXPECT_EQ(E.Guardada, 900);
@@ -27,7 +27,8 @@ TEST(PartidasGuardadasTest, TheHeaderScan)
 	EXPECT_EQ(E.Hechos, 3);
 	EXPECT_EQ(E.ObjetivosTotal, 12);
 	EXPECT_TRUE(E.FechaValida);
-	EXPECT_EQ(E.Lugar, "Ronda");
+	// Both shown cleaned: blanks trimmed and collapsed, at most 32 characters.
+	EXPECT_EQ(E.Lugar, "Ronda la Vieja de la Serrania de");
 
 	const struct { const char* Texto; bool Valida; bool FechaValida; } Casos[] = {
 		{"mulvo.save.v1\nfecha=2000-02-29\n", false, false},
@@ -46,6 +47,7 @@ TEST(PartidasGuardadasTest, TheHeaderScan)
 	}
 	const EntradaDePartida SinNombre = leer_cabecera_de_partida("mi-mundo", "mulvo.save.v2\nhora=x\nhechos=4294967295\ndinero=99999999999\n");
 	EXPECT_EQ(SinNombre.NombreMostrado, "mi-mundo");
+	EXPECT_EQ(leer_cabecera_de_partida("casa-2", "mulvo.save.v2\nnombre=   \n").NombreMostrado, "casa-2");
 	EXPECT_DOUBLE_EQ(SinNombre.Hora, 12.0);
 	EXPECT_EQ(SinNombre.Hechos, 32);
 	EXPECT_EQ(SinNombre.Dinero, 0) << "out of range gives the default";
