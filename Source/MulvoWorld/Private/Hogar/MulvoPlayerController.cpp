@@ -106,7 +106,7 @@ void AMulvoPlayerController::ActualizarModoDeEntrada()
 FString AMulvoPlayerController::NombreLibre(const FString& Base) const
 {
 	std::vector<std::string> Usados;
-	for (const FEntradaDePartida& P : Partidas) Usados.push_back(P.Fichero);
+	for (const mulvo::escena::EntradaDePartida& P : Partidas) Usados.push_back(P.Fichero);
 	return FString(mulvo::escena::nombre_libre(Base.Utf8(), Usados));
 }
 
@@ -114,7 +114,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 {
 	Super::PlayerTick(DeltaTime);
 	ActualizarCursor();
-	if (bCapturaPendiente && (bCapturaRecibida || FPlatformTime::Seconds() - HoraDeCaptura > 0.75)) TerminarCaptura();
+	if (bCapturaPendiente && Captura.Lista(FPlatformTime::Seconds())) TerminarCaptura();
 	ActualizarCuerpo(DeltaTime);
 	ActualizarCartaYRuta();
 	ActualizarLugar(DeltaTime);

@@ -176,8 +176,25 @@ void AMulvoPlayerController::GuardarPartidaLocal()
 	if (!GM || !GM->CursoDeLaPartida) return;
 	const FString Texto = TextoDePartida();
 	// A failed write is told to the player; the flag only says a running save exists on disk.
-	if (escribir_fichero_de_partida(ruta_de_partida_local(), Texto.Utf8(), false)) bHayPartidaLocal = true;
-	else Avisar(AvisoDePartidaSinGuardar);
+	if (!EscribirPartidaLocal(Texto.Utf8(), false) && !bPartidaLocalRetenida) Avisar(AvisoDePartidaSinGuardar);
+}
+
+bool AMulvoPlayerController::EscribirPartidaLocal(const std::string& Texto, bool bConBOM)
+{
+	if (bPartidaLocalRetenida)
+	{
+		// The file there is a refused save that could not be moved aside: keeping it beats saving this run.
+		if (!bRetencionAvisada)
+		{
+			bRetencionAvisada = true;
+			UE_LOG(LogMulvo, Warning, "No se guarda la partida en curso en %s: alli sigue la partida que no se pudo abrir", *ruta_de_partida_local());
+			Avisar(AvisoDePartidaRetenida);
+		}
+		return false;
+	}
+	if (!escribir_fichero_de_partida(ruta_de_partida_local(), Texto, bConBOM)) return false;
+	bHayPartidaLocal = true;
+	return true;
 }
 
 bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
@@ -213,7 +230,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("jugado_s")) Jugado = double(std::max<int64_t>(0, leer_campo_int64(Va)));
 		else if (Es("desde_guardado_s")) Desde = double(std::max<int64_t>(0, leer_campo_int64(Va)));
 		else if (Es("guardada_alguna")) bAlguna = leer_campo_bool(Va);
-		else if (Es("ranura")) Ranura = FString(std::string(Va));
+		else if (Es("ranura")) Ranura = Va.empty() ? FString() : FString(nombre_de_fichero(Va)); // always a valid file name
 		else if (Es("semilla")) V.Semilla = leer_campo_uint64(Va);
 		else if (Es("familia")) V.Familia = leer_campo_int32(Va);
 		else if (Es("hechos")) V.Hechos = leer_campo_uint32(Va);
@@ -394,7 +411,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	RanuraActual = Ranura;
 	SegundosJugados = Jugado;
 	SegundosDesdeGuardado = Desde;
-	bGuardadaAlguna = bAlguna;
+	bGuardadaAlguna = bAlguna && !RanuraActual.IsEmpty();
 	bCampamento = bCamp;
 	DiaGuardado = Dia;
 	RetiradosCargados = Retirados;
@@ -420,21 +437,26 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 {
 	std::string Texto;
 	PartidaComprobada Comprobada;
-	if (leer_fichero_de_partida(ruta_de_partida_local(), Texto, Comprobada, true) != EstadoDelFichero::Aceptado) return false;
+	const EstadoDelFichero Estado = leer_fichero_de_partida(ruta_de_partida_local(), Texto, Comprobada, true);
+	if (Estado != EstadoDelFichero::Aceptado)
+	{
+		// A refused file still there could not be moved aside: the new game must not write over it.
+		if (Estado == EstadoDelFichero::Rechazado && FPaths::FileExists(ruta_de_partida_local())) bPartidaLocalRetenida = true;
+		return false;
+	}
 	if (LeerPartida(Texto))
 	{
 		bHayPartidaLocal = true;
 		return true;
 	}
 	// Checked but refused by its values (an unknown mode): set aside like any other refused file.
+	const char* Motivo = "es de otra version del juego";
 	const std::string Aparte = apartar_partida_rechazada(ruta_de_partida_local().Utf8());
-	UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; queda aparte como %s", *ruta_de_partida_local(), "es de otra version del juego",
-	       Aparte.c_str());
+	if (Aparte.empty())
+	{
+		UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; no se pudo apartar y se deja donde esta", *ruta_de_partida_local(), Motivo);
+		bPartidaLocalRetenida = true;
+	}
+	else UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; queda aparte como %s", *ruta_de_partida_local(), Motivo, Aparte.c_str());
 	return false;
-}
-
-void AMulvoPlayerController::ActualizarPartidas()
-{
-	Partidas.clear();
-	for (EntradaDePartida& E : listar_partidas(carpeta_de_partidas())) Partidas.push_back({std::move(E.Fichero), std::move(E.NombreMostrado)});
 }

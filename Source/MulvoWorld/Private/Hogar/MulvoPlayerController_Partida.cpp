@@ -98,7 +98,7 @@ void AMulvoPlayerController::AlEscribirNombre(const FString& Tecleado)
 		NombreTecleado = NombreDeMundo(Tecleado);
 		NuevaPartida(ModoPedido, FamiliaPedida);
 	}
-	// A new save slot under the name (request 2) lands with the save slots.
+	else if (Peticion == 2) GuardarComoNueva(NombreDeMundo(Tecleado));
 }
 
 void AMulvoPlayerController::CambiarSemillaDelCurso(uint64 Semilla)

@@ -29,9 +29,22 @@ namespace mulvo::consola
 			GM->PrepararElDia(GM->Semilla, GM->Dia, GM->ObjetosQuitados);
 		}
 
+		// The list is read again; the entry n (0 the newest) is opened, after a question when play is unsaved.
+		void AbrirPartida(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->ActualizarPartidas();
+			const int32 N = ArgEntero(Args, 0, 0);
+			if (N < 0 || size_t(N) >= PC->Partidas.size()) return;
+			PC->PartidaElegida = N;
+			PC->AbrirRanuraElegida();
+		}
+
 		const FFilaDeComando GJugador[] = {
 			{"mulvo.Curso", nullptr, EFormaDeComando::MundoYArgumentos, &Curso},
 			{"mulvo.Dinero", nullptr, EFormaDeComando::MundoYArgumentos, &Dinero},
+			{"mulvo.AbrirPartida", nullptr, EFormaDeComando::MundoYArgumentos, &AbrirPartida},
 		};
 	}
 

@@ -151,6 +151,17 @@ namespace mulvo::escena
 		return std::max<int32_t>(1, int32_t((Entradas + PartidasPorPagina - 1) / PartidasPorPagina));
 	}
 
+	std::string texto_hace(int64_t S)
+	{
+		S = std::max<int64_t>(0, S);
+		if (S <= 9) return "hace un momento";
+		if (S <= 59) return "hace " + std::to_string(S) + " s";
+		if (S <= 3599) return "hace " + std::to_string(S / 60) + " min";
+		if (S <= 86399) return "hace " + std::to_string(S / 3600) + " h";
+		const int64_t D = S / 86400;
+		return "hace " + std::to_string(D) + (D == 1 ? " dia" : " dias");
+	}
+
 	FString carpeta_de_partidas() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "Partidas"); }
 	FString ruta_de_partida(const FString& Fichero) { return FPaths::Combine(carpeta_de_partidas(), Fichero + ".save"); }
 	FString ruta_de_miniatura(const FString& Fichero) { return FPaths::Combine(carpeta_de_partidas(), Fichero + ".png"); }

@@ -5,10 +5,12 @@
 #include "Hogar/ajustes_del_juego.h"
 #include "Ferrocarril/fecha_civil.h"
 #include "Hogar/acciones_de_manos.h"
+#include "Hogar/captura_de_miniatura.h"
 #include "Hogar/feed_de_avisos.h"
 #include "Manos/tabla_de_controles.h"
 
 #include "Hogar/objetivos_del_dia.h"
+#include "Hogar/partidas_guardadas.h"
 #include "Hogar/pose_de_brazos.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
@@ -88,8 +90,6 @@ public:
 	int32 DiaGuardado = 0;
 	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
 	bool bCapturaPendiente = false;
-	double HoraDeCaptura = 0;
-	bool bCapturaRecibida = false;
 	uint8 JuegoDeGlifos = 0;
 	bool bUltimaEntradaConMando = false;
 	int32 DispositivoForzado = -1;
@@ -108,11 +108,53 @@ public:
 	uint8 ConfirmacionPendiente = 0;
 	int32 PaginaDeInternet = 0;
 	TMap<uint32, int32> RetiradosCargados; // removed world objects of the loaded game, by placement id
-	// The saved games shown on the menu (their file names); filled once the save slots land.
-	struct FEntradaDePartida { std::string Fichero; std::string NombreMostrado; };
-	std::vector<FEntradaDePartida> Partidas;
-	// Re-reads the saved games' headers from SaveGames/Partidas into Partidas.
+	// The saved games shown on the menu, newest first.
+	std::vector<mulvo::escena::EntradaDePartida> Partidas;
+	// Re-reads the saved games' headers from SaveGames/Partidas into Partidas, keeping the
+	// selected entry and the page within the list (MulvoPlayerController_Ranuras.cpp).
 	void ActualizarPartidas();
+
+	// ---- Save slots and the thumbnail (MulvoPlayerController_Ranuras.cpp)
+	int32 PartidaElegida = -1;  // index into Partidas, -1 for none
+	int32 PaginaDePartidas = 0; // five entries a page
+	FString NombrePendiente;    // the name waiting for the overwrite question
+	// The entry an open question is about, and when it was asked (platform seconds).
+	struct FPartidaAConfirmar { FString Ranura, NombreMostrado, Detalle; } PartidaAConfirmar;
+	double HoraDeConfirmacion = 0;
+	uint8 EntradaPrincipal = 1;
+	// The result line of the menu's file actions, shown until FinDelMensaje (platform seconds).
+	FString MensajeDelMenu;
+	double FinDelMensaje = 0;
+	mulvo::escena::CapturaDeMiniatura Captura;
+	int32 VersionDeMiniatura = 0;
+	bool bHayMiniaturaActual = false;
+	// The running save could not be moved aside when it was refused: it stays where it is and
+	// this run writes nothing over it.
+	bool bPartidaLocalRetenida = false;
+	bool bRetencionAvisada = false;
+	// Writes the running game's file (not while it is kept); sets bHayPartidaLocal when written.
+	bool EscribirPartidaLocal(const std::string& Texto, bool bConBOM);
+	// Saves the running game under a name (Partidas/<file>.save with its thumbnail); true when the slot was written.
+	bool GuardarEnRanura(const FString& Nombre);
+	// Saves under a new name; a name whose file exists asks first.
+	void GuardarComoNueva(const FString& Nombre);
+	// Loads a named save as the running game; false (and a menu message) when it is refused.
+	bool AbrirRanura(const FString& Fichero);
+	// Opens the selected entry; after 10 s or more of unsaved play it asks first.
+	void AbrirRanuraElegida();
+	void BorrarPartida(const FString& Fichero);
+	bool EsElMundoActual(const mulvo::escena::EntradaDePartida& Entrada) const;
+	// The current thumbnail's path while there is one, else empty.
+	FString RutaDeMiniaturaActual() const;
+	// Asks for the thumbnail picture; the menu opens once it came or 0.75 s passed.
+	void EmpezarCaptura();
+	void TerminarCaptura();
+	void AbrirMenu();
+	// Opens a question of the menu (1 overwrite, 2 new game, 3 open, 4 delete) about an entry.
+	void PedirConfirmacion(uint8 Tipo, const FString& Ranura, const FString& Nombre, const FString& Detalle);
+	FString TextoDeUltimoGuardado() const;
+	FString DetalleDeRanura(const mulvo::escena::EntradaDePartida& Entrada) const;
+	void MostrarEnMenu(const FString& Texto);
 	// The base made unique against the saved games' file names.
 	FString NombreLibre(const FString& Base) const;
 	void NuevaPartida(uint8 Modo, int32 Familia);
@@ -235,7 +277,6 @@ public:
 	void ActualizarNecesidades() {}
 	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
 	void SeguirLaConversacion() {}
-	void TerminarCaptura() { bCapturaPendiente = false; }
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged

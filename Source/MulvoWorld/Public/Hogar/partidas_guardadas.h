@@ -57,6 +57,9 @@ namespace mulvo::escena
 		return !bHayPartida || SegundosDesdeGuardado < SegundosSinPreguntarAlAbrir;
 	}
 
+	// How long ago, for the list and its questions: "hace un momento", "hace 5 min", "hace 2 dias"...
+	std::string texto_hace(int64_t Segundos);
+
 	FString carpeta_de_partidas();                      // <saved>/SaveGames/Partidas
 	FString ruta_de_partida(const FString& Fichero);    // .../Partidas/<file>.save
 	FString ruta_de_miniatura(const FString& Fichero);  // .../Partidas/<file>.png

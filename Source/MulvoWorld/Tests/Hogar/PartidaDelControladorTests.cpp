@@ -87,7 +87,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		PC->Necesidades.Hambre = 33.5;
 		PC->CuentaDelDia[10] = 250;
 		PC->bGuardadaAlguna = true;
-		PC->RanuraActual = "Casa_1";
+		PC->RanuraActual = "casa-1";
 		PC->DarDinero(5000); // saves
 		Primero = LeerFichero(mulvo::escena::ruta_de_partida_local().Utf8());
 		Semilla = V.Semilla;
@@ -99,7 +99,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	ASSERT_NE(PC, nullptr);
 	EXPECT_EQ(PC->Vida.Semilla, Semilla);
 	EXPECT_FALSE(PC->bTarjetaDeInicio);
-	EXPECT_EQ(PC->RanuraActual, "Casa_1");
+	EXPECT_EQ(PC->RanuraActual, "casa-1");
 	EXPECT_EQ(PC->Vida.Bultos.size(), 2u);
 	EXPECT_EQ(PC->Vida.DatosDelCurso.hechos.size(), 2u);
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), SinFirmaNiHora(Primero));

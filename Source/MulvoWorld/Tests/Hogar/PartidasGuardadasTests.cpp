@@ -108,3 +108,11 @@ TEST(PartidasGuardadasTest, TheThumbnailIs384PixelsWide)
 	std::filesystem::remove(Ruta.Utf8());
 	EXPECT_FALSE(guardar_miniatura(640, 361, Pixeles, Ruta)) << "sizes and pixels disagree";
 }
+
+TEST(PartidasGuardadasTest, HowLongAgo)
+{
+	const std::pair<int64_t, const char*> Casos[] = {{-5, "hace un momento"}, {9, "hace un momento"}, {10, "hace 10 s"}, {59, "hace 59 s"},
+	                                                 {60, "hace 1 min"},       {3599, "hace 59 min"},    {3600, "hace 1 h"},  {86399, "hace 23 h"},
+	                                                 {86400, "hace 1 dia"},    {172800, "hace 2 dias"}};
+	for (const auto& [S, Texto] : Casos) EXPECT_EQ(texto_hace(S), Texto) << S;
+}

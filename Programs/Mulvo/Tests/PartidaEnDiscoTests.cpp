@@ -1,0 +1,145 @@
+// The runner over a saved folder prepared beforehand: the running game is kept between runs,
+// every kind of bad running save is refused and set aside whole, a named save opens from the
+// console, and a folder that cannot be written is told.
+#include "ejecucion.h"
+#include "opciones.h"
+
+#include "Hogar/texto_de_partida.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+using namespace mulvo::arranque;
+namespace fs = std::filesystem;
+
+namespace
+{
+	struct FCorrida
+	{
+		int Estado = -1;
+		std::string Salida; // every log line, one a line
+	};
+
+	// One run of the game over the folder, with the console lines of --exec and no input.
+	FCorrida Correr(const std::string& Carpeta, std::vector<std::string> Exec = {})
+	{
+		FCorrida R;
+		const int32 Id = FLog::AnadirObservador([&R](const FString& L) { R.Salida += L.Utf8() + "\n"; });
+		FLog::SilenciarSalida(true);
+		FOpciones O;
+		O.Guardado = FString(Carpeta);
+		O.Exec = std::move(Exec);
+		std::FILE* Vacia = std::fopen("/dev/null", "r");
+		R.Estado = Ejecutar(O, Vacia);
+		std::fclose(Vacia);
+		FLog::SilenciarSalida(false);
+		FLog::QuitarObservador(Id);
+		return R;
+	}
+
+	std::string Leer(const fs::path& Ruta)
+	{
+		std::ifstream F(Ruta, std::ios::binary);
+		std::stringstream S;
+		S << F.rdbuf();
+		return S.str();
+	}
+
+	void Escribir(const fs::path& Ruta, const std::string& Bytes)
+	{
+		fs::create_directories(Ruta.parent_path());
+		std::ofstream(Ruta, std::ios::binary) << Bytes;
+	}
+
+	bool TieneLinea(const std::string& Texto, const std::string& Linea) { return ("\n" + Texto).find("\n" + Linea + "\n") != std::string::npos; }
+
+	std::string Valor(const std::string& Texto, const std::string& Clave)
+	{
+		const size_t I = ("\n" + Texto).find("\n" + Clave + "=");
+		if (I == std::string::npos) return "<sin " + Clave + ">";
+		const size_t D = I + Clave.size() + 1;
+		return Texto.substr(D, Texto.find('\n', D) - D);
+	}
+
+	// A folder of its own for each run, removed with the test.
+	struct FCarpetas
+	{
+		std::string Base = testing::TempDir() + "partida_en_disco_" + std::to_string(::getpid()) + "/";
+		int Cuenta = 0;
+		std::string Nueva() { return Base + std::to_string(++Cuenta) + "/"; }
+		~FCarpetas()
+		{
+			std::error_code E;
+			fs::remove_all(Base, E);
+		}
+	};
+}
+
+TEST(PartidaEnDisco, TheRunningGameIsKeptAndBadSavesAreSetAsideWhole)
+{
+	FCarpetas C;
+	const std::string S = C.Nueva();
+	const fs::path Local = fs::path(S) / "SaveGames" / "mulvo_local.save";
+
+	// Two runs over one folder: the money command raises the kept money each time.
+	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
+	const std::string Primera = Leer(Local);
+	ASSERT_EQ(Primera.rfind("mulvo.save.v2\n", 0), 0u);
+	ASSERT_TRUE(mulvo::escena::comprobar_partida(Primera).Valida());
+	EXPECT_EQ(Primera.compare(Primera.rfind('\n', Primera.size() - 2) + 1, 4, "fin="), 0) << "fin= is the last line";
+	EXPECT_FALSE(fs::exists(Local.string() + ".tmp"));
+	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
+	const std::string Segunda = Leer(Local);
+	EXPECT_EQ(std::stoll(Valor(Segunda, "dinero")) - std::stoll(Valor(Primera, "dinero")), 5000);
+
+	// Each bad running save: the game starts anyway, says so, and keeps the file's bytes aside.
+	std::string Volteado = Primera;
+	Volteado[Volteado.find("\ndinero=") + 8] ^= 0x01;
+	std::string V1 = Primera;
+	V1.replace(0, 13, "mulvo.save.v1");
+	std::string SinFin = Primera.substr(0, Primera.rfind("fin="));
+	const size_t Modo = SinFin.find("\nmodo=") + 6;
+	SinFin.replace(Modo, SinFin.find('\n', Modo) - Modo, "7");
+	std::mt19937 Azar(1996);
+	std::string Aleatorio(4096, '\0');
+	for (char& B : Aleatorio) B = char(Azar() & 0xFF);
+	const std::pair<const char*, std::string> Malas[] = {
+		{"cortada", Primera.substr(0, Primera.size() / 2)},
+		{"volteada", Volteado},
+		{"v1", V1},
+		{"vacia", ""},
+		{"aleatoria", Aleatorio},
+		{"modo 7 firmada", mulvo::escena::firmar_partida(SinFin)},
+	};
+	for (const auto& [Nombre, Bytes] : Malas)
+	{
+		const std::string M = C.Nueva();
+		const fs::path L = fs::path(M) / "SaveGames" / "mulvo_local.save";
+		Escribir(L, Bytes);
+		const FCorrida R = Correr(M);
+		EXPECT_EQ(R.Estado, 0) << Nombre;
+		EXPECT_NE(R.Salida.find("No se pudo abrir la partida"), std::string::npos) << Nombre;
+		EXPECT_EQ(Leer(L.string() + ".rechazada"), Bytes) << Nombre;
+		EXPECT_TRUE(mulvo::escena::comprobar_partida(Leer(L)).Valida()) << Nombre << ": the new game is saved in its place";
+	}
+
+	// The good save as a named one in a fresh folder, opened from the console, becomes the running game.
+	const std::string A = C.Nueva();
+	Escribir(fs::path(A) / "SaveGames" / "Partidas" / "casa.save", Segunda);
+	ASSERT_EQ(Correr(A, {"mulvo.AbrirPartida 0"}).Estado, 0);
+	const std::string Abierta = Leer(fs::path(A) / "SaveGames" / "mulvo_local.save");
+	EXPECT_TRUE(TieneLinea(Abierta, "ranura=casa"));
+	EXPECT_EQ(Valor(Abierta, "dinero"), Valor(Segunda, "dinero"));
+
+	// SaveGames a plain file: nothing can be written, and the player is told.
+	const std::string P = C.Nueva();
+	Escribir(fs::path(P) / "SaveGames", "x");
+	const FCorrida R = Correr(P);
+	EXPECT_EQ(R.Estado, 0);
+	EXPECT_NE(R.Salida.find("Partida sin guardar"), std::string::npos);
+}

@@ -1,0 +1,210 @@
+// The named saves beside the running game: the list, saving into a slot, opening and
+// deleting one, and the thumbnail taken as the pause menu opens.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/fichero_de_partida.h"
+#include "Hogar/nombres_de_partida.h"
+#include "Hogar/partidas_guardadas.h"
+#include "Hogar/texto_de_partida.h"
+#include "Platform/Paths.h"
+#include "Platform/Time.h"
+
+#include <algorithm>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	// The menu shows its file results for this long.
+	constexpr double SegundosDelMensaje = 4.0;
+
+	FString EntreComillas(const FString& Nombre) { return FString("«") + Nombre + FString("»"); }
+}
+
+void AMulvoPlayerController::ActualizarPartidas()
+{
+	const std::string Elegida = PartidaElegida >= 0 && size_t(PartidaElegida) < Partidas.size() ? Partidas[size_t(PartidaElegida)].Fichero : std::string();
+	Partidas = listar_partidas(carpeta_de_partidas());
+	PartidaElegida = Elegida.empty() ? -1 : indice_de_partida(Partidas, Elegida);
+	PaginaDePartidas = std::clamp(PaginaDePartidas, 0, paginas_de_partidas(Partidas.size()) - 1);
+}
+
+void AMulvoPlayerController::MostrarEnMenu(const FString& Texto)
+{
+	MensajeDelMenu = Texto;
+	FinDelMensaje = FPlatformTime::Seconds() + SegundosDelMensaje;
+	// The pages are not drawn yet: the log keeps what they would show.
+	UE_LOG(LogMulvo, Display, "[MulvoMenu] %s", *Texto);
+}
+
+void AMulvoPlayerController::PedirConfirmacion(uint8 Tipo, const FString& Ranura, const FString& Nombre, const FString& Detalle)
+{
+	ConfirmacionPendiente = Tipo;
+	PartidaAConfirmar = {Ranura, Nombre, Detalle};
+	HoraDeConfirmacion = FPlatformTime::Seconds();
+	// The question is answered on the menu's dialog; until that is drawn it is logged.
+	if (Tipo == 1) UE_LOG(LogMulvo, Display, "[MulvoMenu] ¿Sobrescribir %s? Ya hay una partida guardada con ese nombre (%s).", *EntreComillas(Nombre), *Detalle);
+	else if (Tipo == 3)
+		UE_LOG(LogMulvo, Display, "[MulvoMenu] ¿Abrir %s? %s tiene cambios sin guardar (%s).", *EntreComillas(Nombre), *EntreComillas(NombreDelMundo), *Detalle);
+}
+
+FString AMulvoPlayerController::TextoDeUltimoGuardado() const
+{
+	if (!bGuardadaAlguna) return "aun no la has guardado";
+	if (SegundosDesdeGuardado < 10.0) return "guardada";
+	return FString("ultimo guardado ") + FString(texto_hace(int64_t(SegundosDesdeGuardado)));
+}
+
+FString AMulvoPlayerController::DetalleDeRanura(const EntradaDePartida& Entrada) const
+{
+	return FString::Printf("guardada %s, dia %d de juego", texto_hace(segundos_utc_desde_1970() - Entrada.Guardada).c_str(), Entrada.Dia + 1);
+}
+
+bool AMulvoPlayerController::GuardarEnRanura(const FString& Nombre)
+{
+	if (!HayCurso()) return false;
+	const FString Mostrado = NombreDeMundo(Nombre);
+	const std::string Fichero = nombre_de_fichero(Mostrado.Utf8());
+	// The text must already say it is this slot's save; a write that fails puts the old values back,
+	// so nothing counts as saved that is not on disk.
+	const FString RanuraAntes = RanuraActual;
+	const bool bAlgunaAntes = bGuardadaAlguna;
+	const double DesdeAntes = SegundosDesdeGuardado;
+	NombreDelMundo = Mostrado;
+	RanuraActual = FString(Fichero);
+	bGuardadaAlguna = true;
+	SegundosDesdeGuardado = 0;
+	IFileManager::Get().MakeDirectory(carpeta_de_partidas().Utf8().c_str(), true);
+	const std::string Texto = TextoDePartida().Utf8();
+	const bool bGuardada = escribir_fichero_de_partida(ruta_de_partida(FString(Fichero)), Texto, true);
+	if (bGuardada) EscribirPartidaLocal(Texto, true);
+	else
+	{
+		RanuraActual = RanuraAntes;
+		bGuardadaAlguna = bAlgunaAntes;
+		SegundosDesdeGuardado = DesdeAntes;
+		GuardarPartidaLocal();
+	}
+	// The slot's picture is the one taken when the menu last opened; without one an old picture would mislead.
+	const FString Miniatura = ruta_de_miniatura(FString(Fichero));
+	if (bHayMiniaturaActual) IFileManager::Get().Copy(Miniatura.Utf8().c_str(), ruta_de_miniatura_actual().Utf8().c_str(), true);
+	else IFileManager::Get().Delete(Miniatura.Utf8().c_str(), true);
+	ActualizarPartidas();
+	PartidaElegida = indice_de_partida(Partidas, Fichero);
+	MostrarEnMenu(FString(bGuardada ? "Partida guardada: " : "No se pudo guardar ") + EntreComillas(Mostrado));
+	NivelDelMenu = EMulvoMenuNivel::Principal;
+	return bGuardada;
+}
+
+void AMulvoPlayerController::GuardarComoNueva(const FString& Nombre)
+{
+	if (!HayCurso()) return;
+	NombrePendiente = NombreDeMundo(Nombre);
+	const std::string Fichero = nombre_de_fichero(NombrePendiente.Utf8());
+	ActualizarPartidas();
+	for (const EntradaDePartida& E : Partidas)
+		if (E.Fichero == Fichero)
+		{
+			PedirConfirmacion(1, FString(E.Fichero), FString(E.NombreMostrado), DetalleDeRanura(E));
+			return;
+		}
+	GuardarEnRanura(NombrePendiente);
+}
+
+bool AMulvoPlayerController::AbrirRanura(const FString& Fichero)
+{
+	std::string Texto;
+	PartidaComprobada Comprobada;
+	// A named save that is refused stays where it is: it is the player's, not the running game.
+	if (leer_fichero_de_partida(ruta_de_partida(Fichero), Texto, Comprobada, false) != EstadoDelFichero::Aceptado || !LeerPartida(Texto))
+	{
+		MostrarEnMenu("No se pudo abrir esa partida: el fichero no se entiende.");
+		return false;
+	}
+	RanuraActual = Fichero;
+	bGuardadaAlguna = true;
+	SegundosDesdeGuardado = 0;
+	MenuAbierto = false;
+	NivelDelMenu = EMulvoMenuNivel::Principal;
+	bTarjetaDeInicio = false;
+	bPartidaEmpezada = false;
+	bShowMouseCursor = true;
+	ActualizarCursor();
+	ResetIgnoreMoveInput();
+	if (UWorld* W = GetWorld()) W->SetPause(false);
+	GuardarPartidaLocal();
+	return true;
+}
+
+void AMulvoPlayerController::AbrirRanuraElegida()
+{
+	if (PartidaElegida < 0 || size_t(PartidaElegida) >= Partidas.size()) return;
+	const EntradaDePartida& E = Partidas[size_t(PartidaElegida)];
+	if (abrir_sin_preguntar(HayCurso(), SegundosDesdeGuardado)) AbrirRanura(FString(E.Fichero));
+	else PedirConfirmacion(3, FString(E.Fichero), FString(E.NombreMostrado), TextoDeUltimoGuardado());
+}
+
+void AMulvoPlayerController::BorrarPartida(const FString& Fichero)
+{
+	const std::string F = Fichero.Utf8();
+	const int32 I = indice_de_partida(Partidas, F);
+	const FString Mostrado = I >= 0 ? FString(Partidas[size_t(I)].NombreMostrado) : Fichero;
+	IFileManager::Get().Delete(ruta_de_partida(Fichero).Utf8().c_str(), true);
+	IFileManager::Get().Delete(ruta_de_miniatura(Fichero).Utf8().c_str(), true);
+	if (Fichero.Equals(RanuraActual, ESearchCase::IgnoreCase))
+	{
+		RanuraActual.Empty();
+		bGuardadaAlguna = false;
+	}
+	PartidaElegida = -1;
+	ActualizarPartidas();
+	MostrarEnMenu(FString("Partida borrada: ") + EntreComillas(Mostrado));
+}
+
+bool AMulvoPlayerController::EsElMundoActual(const EntradaDePartida& Entrada) const
+{
+	return !RanuraActual.IsEmpty() && RanuraActual.Utf8() == Entrada.Fichero;
+}
+
+FString AMulvoPlayerController::RutaDeMiniaturaActual() const { return bHayMiniaturaActual ? ruta_de_miniatura_actual() : FString(); }
+
+void AMulvoPlayerController::EmpezarCaptura()
+{
+	if (bCapturaPendiente) return;
+	UWorld* W = GetWorld();
+	UGameViewportClient* Vista = W ? W->GetGameViewport() : nullptr;
+	if (!Vista || !HayCurso() || !Captura.Empezar(Vista, FPlatformTime::Seconds()))
+	{
+		AbrirMenu();
+		return;
+	}
+	bCapturaPendiente = true;
+	bCapturandoMiniatura = true;
+	// The player stands still until the picture is taken and the menu covers the scene.
+	SetIgnoreMoveInput(true);
+}
+
+void AMulvoPlayerController::TerminarCaptura()
+{
+	bHayMiniaturaActual = Captura.Terminar(ruta_de_miniatura_actual());
+	VersionDeMiniatura = Captura.Version();
+	bCapturaPendiente = false;
+	bCapturandoMiniatura = false;
+	AbrirMenu();
+}
+
+void AMulvoPlayerController::AbrirMenu()
+{
+	// The menu's state only: its pages are drawn and answered by the menu itself.
+	MenuAbierto = true;
+	NivelDelMenu = EMulvoMenuNivel::Principal;
+	EntradaPrincipal = uint8(EMulvoMenuInicio::Continuar);
+	bTarjetaDeInicio = false;
+	bAyudaAbierta = bSensibilidadAbierta = bMenuDeAccionesAbierto = bGuiaAbierta = bInternetAbierto = bDialogoAbierto = false;
+	ActualizarCursor();
+	SetIgnoreMoveInput(true);
+	ActualizarPartidas();
+	if (HayCurso())
+		if (UWorld* W = GetWorld()) W->SetPause(true);
+}
