@@ -423,7 +423,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	SemillaNueva = Vida.Semilla;
 	FamiliaElegida = Vida.Familia;
 	Vida.RehacerElDia = true;
-	bPartidaEmpezada = true;
+	bPartidaEmpezada = false; // entered again only through ReanudarPartida
 	MenuAbierto = false;
 	bTarjetaDeInicio = false;
 	PrepararElMundo();
