@@ -138,7 +138,7 @@ TEST(Controlador, PanelsNoticesAndTools)
 		EXPECT_GE(V.Herramientas[5].Condicion, 400);
 		EXPECT_LE(V.Herramientas[5].Condicion, 599);
 		EXPECT_EQ(V.Herramientas[1].Estado, 0);
-		EXPECT_EQ(V.Herramientas[1].Tercero, -1);
+		EXPECT_EQ(V.Herramientas[1].DiaDelEncargo, -1);
 		const int32 Hacha = V.Herramientas[0].Condicion;
 		V.Semilla = S + 1;
 		V.Herramientas[0].Condicion = Hacha + 1;
