@@ -10,15 +10,39 @@
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		// Sorts keys byte by byte, lowest first, skipping the bytes all keys share (the high bytes of cells of
+		// one region): linear in the cells, which can be tens of thousands and are sorted at every autosave.
+		void OrdenarPorBytes(std::vector<uint64_t>& Claves)
+		{
+			if (Claves.size() < 2) return;
+			std::vector<uint64_t> Otro(Claves.size());
+			for (int Paso = 0; Paso < 64; Paso += 8)
+			{
+				size_t Cuenta[256] = {};
+				for (uint64_t K : Claves) ++Cuenta[(K >> Paso) & 0xFF];
+				if (Cuenta[(Claves.front() >> Paso) & 0xFF] == Claves.size()) continue;
+				size_t Suma = 0;
+				for (size_t& C : Cuenta) Suma += std::exchange(C, Suma);
+				for (uint64_t K : Claves) Otro[Cuenta[(K >> Paso) & 0xFF]++] = K;
+				Claves.swap(Otro);
+			}
+		}
+	}
+
 	std::vector<TramoExplorado> tramos_explorados(const std::unordered_set<uint64_t>& Explorado)
 	{
-		std::vector<std::pair<int32_t, int32_t>> Celdas;
-		Celdas.reserve(Explorado.size());
-		for (uint64_t K : Explorado) Celdas.emplace_back(int32_t(uint32_t(K >> 32)), int32_t(uint32_t(K)));
-		std::sort(Celdas.begin(), Celdas.end());
+		// With both halves' sign bits flipped, unsigned order is the order of (x, y) as signed cell indices.
+		constexpr uint64_t Signos = 0x8000000080000000ull;
+		std::vector<uint64_t> Claves;
+		Claves.reserve(Explorado.size());
+		for (uint64_t K : Explorado) Claves.push_back(K ^ Signos);
+		OrdenarPorBytes(Claves);
 		std::vector<TramoExplorado> R;
-		for (const auto& [X, Y] : Celdas)
+		for (uint64_t K : Claves)
 		{
+			const int32_t X = int32_t(uint32_t((K ^ Signos) >> 32)), Y = int32_t(uint32_t(K ^ Signos));
 			if (!R.empty() && R.back().X == X && int64_t(R.back().UltimaY) + 1 == Y) R.back().UltimaY = Y;
 			else R.push_back({X, Y, Y});
 		}

@@ -111,6 +111,31 @@ TEST(SeccionesDeActividades, ExploredCellsGoOutAsRunsAndComeBack)
 	EXPECT_EQ(V.Explorado, E);
 	const std::vector<PuntoDeRuta> Paradas = {{1234, -6}, {-2e6, 3e6}};
 	EXPECT_EQ(V.ParadasLeidas, Paradas);
+
+	// Many cells, a dense block and scattered ones over the whole index range: the runs cover exactly the set,
+	// in order, and touching runs are always merged.
+	std::unordered_set<uint64_t> Muchas;
+	uint64_t Azar = 7;
+	for (int I = 0; I < 20000; ++I)
+	{
+		Azar = Azar * 6364136223846793005ull + 1442695040888963407ull;
+		const bool bDenso = I % 4 != 0;
+		const int64_t X = bDenso ? int64_t(Azar >> 58) - 32 : int32_t(Azar >> 32);
+		const int64_t Y = bDenso ? int64_t((Azar >> 40) & 1023) - 512 : int32_t(Azar);
+		Muchas.insert(clave_de_celda_explorada(X, Y));
+	}
+	std::unordered_set<uint64_t> Vueltas;
+	const std::vector<TramoExplorado> R = tramos_explorados(Muchas);
+	for (size_t I = 0; I < R.size(); ++I)
+	{
+		ASSERT_LE(R[I].PrimeraY, R[I].UltimaY);
+		if (I > 0)
+		{
+			ASSERT_TRUE(R[I - 1].X < R[I].X || (R[I - 1].X == R[I].X && int64_t(R[I - 1].UltimaY) + 1 < R[I].PrimeraY)) << I;
+		}
+		for (int64_t Y = R[I].PrimeraY; Y <= R[I].UltimaY; ++Y) Vueltas.insert(clave_de_celda_explorada(R[I].X, Y));
+	}
+	EXPECT_EQ(Vueltas, Muchas);
 }
 
 TEST(SeccionesDeActividades, AHostileExplorationLineIsTakenAndIgnored)
