@@ -167,6 +167,36 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	EXPECT_TRUE(PC->ActosCivicos.empty());
 }
 
+TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	std::string T = PC->TextoDePartida().Utf8();
+	T.erase(T.rfind("fin="));
+	T += "salto.libro=5,2,9,40\nsalto.libro=5,2,3\nVUELO.ESTADO=1,2,3,4\nSalto.Libro=1,1,1,1\n" // later lines win; exact keys only
+	     "ciudadano=1,2,3,4\nalegacion=1,2,3,9,4\nciudadano=1,2,3\nmunicipio=7,8,9\nmunicipio=7,8\n"
+	     "explorado=3,12,10\nexplorado=3,0,100000\nexplorado=3,1,2\nHerramienta=4,9,5000,-1\nparada=1.5,2\nparada=10,-20\n";
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(T)));
+	EXPECT_EQ(PC->Saltos, (mulvo::escena::LibroDeSaltos{5, 2, 7, 40}));
+	EXPECT_EQ(PC->Vuelo, mulvo::escena::EstadoDeVuelo{});
+	ASSERT_EQ(PC->ActosCivicos.size(), 1u);
+	const std::vector<AMulvoPlayerController::FActoCivico>& Actos = PC->ActosCivicos.at({1, 2});
+	ASSERT_EQ(Actos.size(), 2u);
+	EXPECT_EQ(Actos[0].Mes, 3);
+	EXPECT_EQ(Actos[0].Tipo, 0);
+	EXPECT_EQ(Actos[0].A, 4);
+	EXPECT_EQ(Actos[1].Tipo, 9);
+	EXPECT_EQ(Actos[1].B, 0);
+	ASSERT_EQ(PC->MunicipiosVisitados.Num(), 1);
+	EXPECT_EQ(PC->MunicipiosVisitados[0].Dia, 9);
+	EXPECT_EQ(PC->Vida.Explorado.size(), 2u);
+	EXPECT_EQ(PC->Vida.Herramientas[4], (HerramientaDelJugador{3, 1000, -1}));
+	const std::vector<PuntoDeRuta> Ruta = {{10, -20}};
+	EXPECT_EQ(PC->PuntosDeRuta, Ruta);
+	EXPECT_TRUE(PC->RutaSucia);
+}
+
 TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
 {
 	MundoDePrueba M;
