@@ -1,11 +1,14 @@
 // The running game's save text: written from the controller and the game mode, read back
 // all or nothing, and kept on disk in SaveGames/mulvo_local.save.
+#include "Actores/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/nombres_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Hogar/secciones_de_exploracion.h"
+#include "Hogar/secciones_de_herramientas.h"
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/texto_de_partida.h"
 #include "Platform/Paths.h"
@@ -13,7 +16,6 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <cstdarg>
 #include <cstdio>
 
 using namespace mulvo::escena;
@@ -24,18 +26,6 @@ namespace
 	{
 		UWorld* W = A ? A->GetWorld() : nullptr;
 		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
-	}
-
-	void Linea(std::string& T, const char* Formato, ...) __attribute__((format(printf, 2, 3)));
-	void Linea(std::string& T, const char* Formato, ...)
-	{
-		char B[512];
-		va_list A;
-		va_start(A, Formato);
-		const int N = std::vsnprintf(B, sizeof B, Formato, A);
-		va_end(A);
-		if (N > 0) T.append(B, std::min<size_t>(size_t(N), sizeof B - 1));
-		T += '\n';
 	}
 
 	void LineaDeTexto(std::string& T, const char* Clave, const std::string& Valor)
@@ -60,10 +50,7 @@ namespace
 FString AMulvoPlayerController::TextoDePartida()
 {
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
-	FMulvoGlobalCoord Posicion = PosicionGuardada;
-	if (GM)
-		if (APawn* Peon = GetPawn<APawn>())
-			Posicion = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), GM->Origen);
+	const FMulvoGlobalCoord Posicion = PosicionDelJugadorParaGuardar();
 	const double Hora = GM ? GM->HoraDelDia : 12.0;
 	const int32 Dia = GM ? GM->Dia : DiaGuardado;
 	std::string Retirados;
@@ -85,88 +72,113 @@ FString AMulvoPlayerController::TextoDePartida()
 	T += EtiquetaDePartida;
 	T += '\n';
 	LineaDeTexto(T, "nombre", limpiar_nombre(NombreDelMundo.Utf8()));
-	Linea(T, "guardada=%lld", (long long)segundos_utc_desde_1970());
-	Linea(T, "jugado_s=%lld", (long long)SegundosJugados);
-	Linea(T, "desde_guardado_s=%lld", (long long)SegundosDesdeGuardado);
-	Linea(T, "guardada_alguna=%d", bGuardadaAlguna ? 1 : 0);
+	anadir_linea(T, "guardada=%lld", (long long)segundos_utc_desde_1970());
+	anadir_linea(T, "jugado_s=%lld", (long long)SegundosJugados);
+	anadir_linea(T, "desde_guardado_s=%lld", (long long)SegundosDesdeGuardado);
+	anadir_linea(T, "guardada_alguna=%d", bGuardadaAlguna ? 1 : 0);
 	LineaDeTexto(T, "ranura", texto_de_seccion(RanuraActual.Utf8()));
-	Linea(T, "fecha=%04d-%02d-%02d", Fecha.Anio, Fecha.Mes, Fecha.Dia);
-	Linea(T, "objetivos_total=%d", Objetivos);
+	anadir_linea(T, "fecha=%04d-%02d-%02d", Fecha.Anio, Fecha.Mes, Fecha.Dia);
+	anadir_linea(T, "objetivos_total=%d", Objetivos);
 	LineaDeTexto(T, "lugar", Lugar);
 
 	const VidaDelJugador& V = Vida;
-	Linea(T, "modo=%d", int(V.Modo));
-	Linea(T, "semilla=%llu", (unsigned long long)V.Semilla);
-	Linea(T, "familia=%d", V.Familia);
-	Linea(T, "hechos=%u", V.Hechos);
-	Linea(T, "movil=%d", V.Movil ? 1 : 0);
-	Linea(T, "dinero=%d", V.Dinero);
-	Linea(T, "lena=%d", V.Existencias[0]);
-	Linea(T, "agua=%d", V.Existencias[2]);
-	Linea(T, "comida=%d", V.Existencias[3]);
-	Linea(T, "piedra=%d", V.Existencias[1]);
-	Linea(T, "llave_casa=%d", V.LlaveCasa ? 1 : 0);
-	Linea(T, "llaves_vecinas=%u", V.LlavesVecinas);
-	Linea(T, "dia=%d", Dia);
+	anadir_linea(T, "modo=%d", int(V.Modo));
+	anadir_linea(T, "semilla=%llu", (unsigned long long)V.Semilla);
+	anadir_linea(T, "familia=%d", V.Familia);
+	anadir_linea(T, "hechos=%u", V.Hechos);
+	anadir_linea(T, "movil=%d", V.Movil ? 1 : 0);
+	anadir_linea(T, "dinero=%d", V.Dinero);
+	anadir_linea(T, "lena=%d", V.Existencias[0]);
+	anadir_linea(T, "agua=%d", V.Existencias[2]);
+	anadir_linea(T, "comida=%d", V.Existencias[3]);
+	anadir_linea(T, "piedra=%d", V.Existencias[1]);
+	anadir_linea(T, "llave_casa=%d", V.LlaveCasa ? 1 : 0);
+	anadir_linea(T, "llaves_vecinas=%u", V.LlavesVecinas);
+	anadir_linea(T, "dia=%d", Dia);
 	LineaDeTexto(T, "retirados", Retirados);
-	Linea(T, "campamento=%d", bCampamento ? 1 : 0);
-	Linea(T, "x_mm=%lld", (long long)Posicion.XMm);
-	Linea(T, "y_mm=%lld", (long long)Posicion.YMm);
-	Linea(T, "z_mm=%lld", (long long)Posicion.ZMm);
+	anadir_linea(T, "campamento=%d", bCampamento ? 1 : 0);
+	anadir_linea(T, "x_mm=%lld", (long long)Posicion.XMm);
+	anadir_linea(T, "y_mm=%lld", (long long)Posicion.YMm);
+	anadir_linea(T, "z_mm=%lld", (long long)Posicion.ZMm);
 	LineaDeTexto(T, "hora", hora_de_partida(Hora));
-	Linea(T, "mano_cosa=%d", int(V.ManoCosa));
-	Linea(T, "mano_cantidad=%d", V.ManoCantidad);
-	Linea(T, "encargos_dia=%d", V.EncargosDia);
-	Linea(T, "encargos_progreso=%u", V.EncargosProgreso);
+	anadir_linea(T, "mano_cosa=%d", int(V.ManoCosa));
+	anadir_linea(T, "mano_cantidad=%d", V.ManoCantidad);
+	anadir_linea(T, "encargos_dia=%d", V.EncargosDia);
+	anadir_linea(T, "encargos_progreso=%u", V.EncargosProgreso);
 	const ContratoDePiso& P = V.Piso;
-	Linea(T, "piso=%d,%d,%d,%d,%d,%d,%d,%d,%d", P.PisoReservado, P.PisoPerdido, P.DiaDeReserva, P.Pagado, P.DiaRevisado, P.Impagos,
+	anadir_linea(T, "piso=%d,%d,%d,%d,%d,%d,%d,%d,%d", P.PisoReservado, P.PisoPerdido, P.DiaDeReserva, P.Pagado, P.DiaRevisado, P.Impagos,
 	      P.Escriturado ? 1 : 0, P.ConHipoteca ? 1 : 0, P.DeudaHipotecaria);
 
 	// The rest block is built before the vehicle lines, which follow the player block in the text.
 	std::string Resto;
-	Linea(Resto, "pozo=%lld,%d", (long long)V.PozoUnidades, V.PozoDia);
+	anadir_linea(Resto, "pozo=%lld,%d", (long long)V.PozoUnidades, V.PozoDia);
 	const int32* Tr = V.TrabajoDelJugador;
-	Linea(Resto, "trabajo=%d,%d,%d,%d,%d", Tr[0], Tr[1], Tr[2], Tr[3], Tr[4]);
-	Linea(Resto, "cuerpo=%.1f,%.1f", Necesidades.Hambre, Necesidades.Energia);
+	anadir_linea(Resto, "trabajo=%d,%d,%d,%d,%d", Tr[0], Tr[1], Tr[2], Tr[3], Tr[4]);
+	anadir_linea(Resto, "cuerpo=%.1f,%.1f", Necesidades.Hambre, Necesidades.Energia);
 	std::string Jornada = "jornada=" + std::to_string(DiaDeObjetivos) + ",0";
 	for (uint8 Cuenta : CuentaDelDia) Jornada += ',' + std::to_string(int(Cuenta));
 	Resto += Jornada + '\n';
+	Resto += lineas_de_vuelo(Vuelo);
 	Resto += lineas_de_maquinista(Maquinista);
-	Linea(Resto, "compra=%d,%d,%d", V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0);
-	for (const PiezaPedida& Pz : V.PiezasPedidas) Linea(Resto, "pieza_pedida=%d,%d", Pz.Pieza, Pz.Dia);
-	Linea(Resto, "tierra=%d", V.Existencias[4]);
+	Resto += linea_de_saltos(Saltos);
+	anadir_linea(Resto, "compra=%d,%d,%d", V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0);
+	for (const PiezaPedida& Pz : V.PiezasPedidas) anadir_linea(Resto, "pieza_pedida=%d,%d", Pz.Pieza, Pz.Dia);
+	Resto += LineasDeHerramientas().Utf8();
+	Resto += LineasDeTierra().Utf8();
+	Resto += LineasDeExploracion().Utf8();
 	const int32* B = V.BateriaDeTraccion;
-	Linea(Resto, "bateria=%d,%d,%d,%d,%d,%d,%d", B[0], B[1], B[2], B[3], B[4], B[5], B[6]);
-	Linea(Resto, "wallbox=%d", V.DiaDelWallbox);
-	Linea(Resto, "firmas=%lld,%lld,%d,%d,%d,%d", (long long)V.FirmasZona[0], (long long)V.FirmasZona[1], V.Firmas[0], V.Firmas[1], V.Firmas[2],
-	      V.Firmas[3]);
-	for (const EspacioPedido& E : V.Espacios) Linea(Resto, "espacio=%llu,%d", (unsigned long long)E.Id, E.Dia);
+	anadir_linea(Resto, "bateria=%d,%d,%d,%d,%d,%d,%d", B[0], B[1], B[2], B[3], B[4], B[5], B[6]);
+	anadir_linea(Resto, "wallbox=%d", V.DiaDelWallbox);
+	for (const auto& [Zona, Actos] : ActosCivicos)
+		for (const FActoCivico& A : Actos)
+			anadir_linea(Resto, "ciudadano=%lld,%lld,%d,%d,%d,%d", (long long)Zona.first, (long long)Zona.second, A.Mes, int(A.Tipo), A.A, A.B);
+	const FRecogidaDeFirmas& Fi = RecogidaDeFirmas;
+	anadir_linea(Resto, "firmas=%lld,%lld,%d,%d,%d,%d", (long long)Fi.ZonaX, (long long)Fi.ZonaY, int(Fi.Tipo), Fi.Firmas, Fi.Inicio, Fi.UltimoDia);
+	for (const FApoyoDeEspacio& E : EspaciosApoyados) anadir_linea(Resto, "espacio=%llu,%d", (unsigned long long)E.Espacio, E.Mes);
+	for (const FMunicipioVisitado& M : MunicipiosVisitados) anadir_linea(Resto, "municipio=%lld,%lld,%d", (long long)M.ZonaX, (long long)M.ZonaY, M.Dia);
 	const int64_t* Cu = V.CuentasDeLaFamilia;
-	Linea(Resto, "cuentas_familia=%lld,%lld,%lld,%lld,%lld,%d", (long long)Cu[0], (long long)Cu[1], (long long)Cu[2], (long long)Cu[3],
+	anadir_linea(Resto, "cuentas_familia=%lld,%lld,%lld,%lld,%lld,%d", (long long)Cu[0], (long long)Cu[1], (long long)Cu[2], (long long)Cu[3],
 	      (long long)Cu[4], V.DiaDeLasCuentas);
-	Linea(Resto, "energia=%d,%d,%d,%d,%d", V.CargaDeBateria, V.GlpDelVehiculo, V.DiaDelGlp, V.MinutoDeLaUltimaCarga, V.EnergiaCargadaEnCasa);
+	anadir_linea(Resto, "energia=%d,%d,%d,%d,%d", V.CargaDeBateria, V.GlpDelVehiculo, V.DiaDelGlp, V.MinutoDeLaUltimaCarga, V.EnergiaCargadaEnCasa);
 	const int32* Ca = V.Casa;
-	Linea(Resto, "casa=%d,%d,%d,%d,%d,%d", Ca[0], Ca[1], Ca[2], Ca[3], Ca[4], Ca[5]);
-	for (const Repostaje& R : V.ListaDeRepostajes) Linea(Resto, "repostaje=%d,%d,%d,%d", R.Dia, R.Minuto, R.Energia, R.Litros);
-	Linea(Resto, "cinturon=%d,%d,%d,%d", V.Cinturon[0], V.Cinturon[1], V.Cinturon[2], V.Cinturon[3]);
+	anadir_linea(Resto, "casa=%d,%d,%d,%d,%d,%d", Ca[0], Ca[1], Ca[2], Ca[3], Ca[4], Ca[5]);
+	for (const Repostaje& R : V.ListaDeRepostajes) anadir_linea(Resto, "repostaje=%d,%d,%d,%d", R.Dia, R.Minuto, R.Energia, R.Litros);
+	anadir_linea(Resto, "cinturon=%d,%d,%d,%d", V.Cinturon[0], V.Cinturon[1], V.Cinturon[2], V.Cinturon[3]);
 	for (int I = 0; I < 4; ++I)
 	{
 		const int32* K = V.Contenedores[I];
-		Linea(Resto, "%s=%d,%d,%d,%d,%d,%d", NombresDeContenedor[I], K[0], K[1], K[2], K[3], K[4], K[5]);
+		anadir_linea(Resto, "%s=%d,%d,%d,%d,%d,%d", NombresDeContenedor[I], K[0], K[1], K[2], K[3], K[4], K[5]);
 	}
-	Linea(Resto, "aparatos=%d,%d,%d", V.LenaEnLaEstufa, V.EstufaEncendida ? 1 : 0, V.LuzEncendida ? 1 : 0);
+	anadir_linea(Resto, "aparatos=%d,%d,%d", V.LenaEnLaEstufa, V.EstufaEncendida ? 1 : 0, V.LuzEncendida ? 1 : 0);
 	for (const auto& Bu : V.Bultos)
-		Linea(Resto, "bulto=%lld,%lld,%lld,%lld,%lld,%lld", (long long)Bu[0], (long long)Bu[1], (long long)Bu[2], (long long)Bu[3], (long long)Bu[4],
+		anadir_linea(Resto, "bulto=%lld,%lld,%lld,%lld,%lld,%lld", (long long)Bu[0], (long long)Bu[1], (long long)Bu[2], (long long)Bu[3], (long long)Bu[4],
 		      (long long)Bu[5]);
-	Linea(Resto, "curso=%llu,%d", (unsigned long long)V.DatosDelCurso.semilla, int32(V.DatosDelCurso.segundo));
+	anadir_linea(Resto, "curso=%llu,%d", (unsigned long long)V.DatosDelCurso.semilla, int32(V.DatosDelCurso.segundo));
 	for (const HechoDelCurso& H : V.DatosDelCurso.hechos)
-		Linea(Resto, "hito=%d,%d,%d,%llu", H.dia, H.minuto, H.tipo, (unsigned long long)H.dato);
+		anadir_linea(Resto, "hito=%d,%d,%d,%llu", H.dia, H.minuto, H.tipo, (unsigned long long)H.dato);
 
-	Linea(T, "vehiculo=%d,%llu,%d,%d,%d", V.Vehiculo, (unsigned long long)V.SemillaDelVehiculo, V.AnoDelVehiculo, V.MetrosDelVehiculo,
+	anadir_linea(T, "vehiculo=%d,%llu,%d,%d,%d", V.Vehiculo, (unsigned long long)V.SemillaDelVehiculo, V.AnoDelVehiculo, V.MetrosDelVehiculo,
 	      V.CombustibleDelVehiculo);
-	Linea(T, "prestamo=%d,%d,%d,%d,%d", V.DeudaDelVehiculo, V.CuotaDelVehiculo, V.CuotasPendientes, V.DiaDeLaCuota, V.ImpagosDelVehiculo);
+	anadir_linea(T, "prestamo=%d,%d,%d,%d,%d", V.DeudaDelVehiculo, V.CuotaDelVehiculo, V.CuotasPendientes, V.DiaDeLaCuota, V.ImpagosDelVehiculo);
 	PosicionGuardada = Posicion;
 	return FString(firmar_partida(T + Resto));
+}
+
+FMulvoGlobalCoord AMulvoPlayerController::PosicionDelJugadorParaGuardar() const
+{
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!GM) return PosicionGuardada;
+	// While driving: where getting out of the car puts the player, 90 cm beyond its left side, a metre above the ground.
+	if (Conduciendo && CuerpoVehiculo)
+	{
+		const USceneComponent* Raiz = CuerpoVehiculo->GetRootComponent();
+		const FTransform Coche = Raiz ? Raiz->GetComponentTransform() : FTransform();
+		FVector Punto = Coche.TransformPosition(FVector(0.0, -(MitadDelAnchoDelCoche + 90.0), 0.0));
+		Punto.Z = GM->AlturaDelSuelo(Punto) + 100.0;
+		return FMulvoGlobalCoord::DesdeVectorLocal(Punto, GM->Origen);
+	}
+	if (const APawn* Peon = GetPawn<APawn>()) return FMulvoGlobalCoord::DesdeVectorLocal(GM->PosicionParaGuardar(Peon->GetActorLocation()), GM->Origen);
+	return PosicionGuardada;
 }
 
 void AMulvoPlayerController::GuardarPartidaLocal()
@@ -214,12 +226,19 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	int32 DiaObj = -1;
 	uint8 Cuentas[11] = {};
 	ferrovia::EstadoDeMaquinista Maq;
+	EstadoDeVuelo Vue;
+	LibroDeSaltos Sal;
+	TArray<FMunicipioVisitado> Visitados;
+	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> Actos;
+	FRecogidaDeFirmas Recogida;
+	TArray<FApoyoDeEspacio> Apoyos;
 	bool bCursoVisto = false;
 	for (std::string_view L : Comprobada.Lineas)
 	{
 		std::string_view K, Va;
 		if (!partir_linea(L, K, Va)) continue;
 		auto Es = [&](const char* N) { return misma_clave(K, N); };
+		auto Empieza = [&](std::string_view P) { return K.size() >= P.size() && misma_clave(K.substr(0, P.size()), P); };
 		if (Es("modo"))
 		{
 			const int32 M = leer_campo_int32(Va);
@@ -240,7 +259,6 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("piedra")) V.Existencias[1] = std::max(0, leer_campo_int32(Va));
 		else if (Es("agua")) V.Existencias[2] = std::max(0, leer_campo_int32(Va));
 		else if (Es("comida")) V.Existencias[3] = std::max(0, leer_campo_int32(Va));
-		else if (Es("tierra")) V.Existencias[4] = std::max(0, leer_campo_int32(Va));
 		else if (Es("llave_casa")) V.LlaveCasa = leer_campo_bool(Va);
 		else if (Es("llaves_vecinas")) V.LlavesVecinas = leer_campo_uint32(Va);
 		else if (Es("dia")) Dia = std::max(0, leer_campo_int32(Va));
@@ -316,7 +334,10 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (C.size() > 0) DiaObj = leer_campo_int32(C[0]);
 			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
 		}
-		else if (K.substr(0, std::min<size_t>(K.size(), 11)) == "maquinista.") Maq.LeerLinea(K, Va);
+		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V)) {}
+		else if (Empieza("salto.")) leer_linea_de_saltos(Sal, K, Va);
+		else if (Empieza("maquinista.")) Maq.LeerLinea(K, Va);
+		else if (Empieza("vuelo.")) Vue.LeerLinea(K, Va);
 		else if (Es("compra"))
 		{
 			int32 F[3] = {V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0};
@@ -333,15 +354,32 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("wallbox")) V.DiaDelWallbox = leer_campo_int32(Va);
 		else if (Es("firmas"))
 		{
-			int64_t F[6] = {};
-			LeerCampos(Va, F, leer_campo_int64);
-			V.FirmasZona[0] = F[0], V.FirmasZona[1] = F[1];
-			for (int I = 0; I < 4; ++I) V.Firmas[I] = int32(std::clamp<int64_t>(F[2 + I], INT32_MIN, INT32_MAX));
+			const std::vector<std::string_view> C = campos_de_valor(Va);
+			if (C.size() == 6)
+				Recogida = {leer_campo_int64(C[0]), leer_campo_int64(C[1]), leer_campo_uint8(C[2]), leer_campo_int32(C[3]), leer_campo_int32(C[4]),
+				            leer_campo_int32(C[5])};
 		}
 		else if (Es("espacio"))
 		{
 			const std::vector<std::string_view> C = campos_de_valor(Va);
-			V.Espacios.push_back({C.size() > 0 ? leer_campo_uint64(C[0]) : 0, C.size() > 1 ? leer_campo_int32(C[1]) : 0});
+			if (C.size() == 2) Apoyos.Add(FApoyoDeEspacio{leer_campo_uint64(C[0]), leer_campo_int32(C[1])});
+		}
+		else if (Es("ciudadano") || Es("alegacion"))
+		{
+			// Six fields; five leave the third value 0; four are x, y and two values, of kind 0.
+			const std::vector<std::string_view> C = campos_de_valor(Va);
+			if (C.size() >= 4 && C.size() <= 6)
+			{
+				const bool bCorto = C.size() == 4;
+				FActoCivico A{leer_campo_int32(C[2]), bCorto ? uint8(0) : leer_campo_uint8(C[3]), leer_campo_int32(C[bCorto ? 3 : 4]),
+				              C.size() == 6 ? leer_campo_int32(C[5]) : 0};
+				Actos[{leer_campo_int64(C[0]), leer_campo_int64(C[1])}].push_back(A);
+			}
+		}
+		else if (Es("municipio"))
+		{
+			const std::vector<std::string_view> C = campos_de_valor(Va);
+			if (C.size() == 3) Visitados.Add(FMunicipioVisitado{leer_campo_int64(C[0]), leer_campo_int64(C[1]), leer_campo_int32(C[2]), 1});
 		}
 		else if (Es("cuentas_familia"))
 		{
@@ -403,10 +441,20 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 				if (Es(NombresDeContenedor[I])) LeerCampos(Va, V.Contenedores[I], leer_campo_int32);
 	}
 	if (!bCursoVisto) V.DatosDelCurso.semilla = Vida.DatosDelCurso.semilla;
+	// A save that carries its tools keeps them; an older one gets the starting tools of its own seed.
+	V.SembrarAtributos();
 
 	// Applied: the record, the controller's own fields, then the world is prepared for the saved day.
 	Vida = std::move(V);
-	Vida.AtributosSembrados = true;
+	PuntosDeRuta = std::move(Vida.ParadasLeidas);
+	Vida.ParadasLeidas.clear();
+	RutaSucia = true;
+	Vuelo = std::move(Vue);
+	Saltos = Sal;
+	MunicipiosVisitados = std::move(Visitados);
+	ActosCivicos = std::move(Actos);
+	RecogidaDeFirmas = Recogida;
+	EspaciosApoyados = std::move(Apoyos);
 	NombreDelMundo = Nombre.IsEmpty() ? FString("Mi mundo") : Nombre;
 	RanuraActual = Ranura;
 	SegundosJugados = Jugado;

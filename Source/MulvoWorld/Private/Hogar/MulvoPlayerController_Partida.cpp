@@ -43,6 +43,7 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	Vida.RehacerElDia = true;
 	Vida.Familia = FamiliaElegida;
 	Vida.SembrarAtributos();
+	VaciarRegistrosDelJugador();
 	NombreDelMundo = !NombreTecleado.IsEmpty() ? NombreTecleado : NombreLibre("Mi mundo");
 	bPrimerFotogramaHecho = false;
 	NombreTecleado.Empty();

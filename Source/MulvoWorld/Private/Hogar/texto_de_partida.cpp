@@ -1,7 +1,9 @@
 #include "Hogar/texto_de_partida.h"
 #include "Core/Crc.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -126,6 +128,17 @@ namespace mulvo::escena
 		R.Lineas.reserve(Lineas.size() - 2);
 		for (size_t I = 1; I + 1 < Lineas.size(); ++I) R.Lineas.push_back(Lineas[I].Texto);
 		return R;
+	}
+
+	void anadir_linea(std::string& T, const char* Formato, ...)
+	{
+		char B[512];
+		va_list A;
+		va_start(A, Formato);
+		const int N = std::vsnprintf(B, sizeof B, Formato, A);
+		va_end(A);
+		if (N > 0) T.append(B, std::min<size_t>(size_t(N), sizeof B - 1));
+		T += '\n';
 	}
 
 	bool partir_linea(std::string_view Linea, std::string_view& Clave, std::string_view& Valor)

@@ -196,6 +196,9 @@ public:
 	TArray<AActor*> ActoresAIgnorar() const;
 	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);
 	int32 AvanceDeLaObra() const;
+	// Where the save puts the player standing at Ubicacion (engine units): the location itself while the game
+	// keeps no substitute place of its own (inside a building, the player is to be saved at its street door).
+	FVector PosicionParaGuardar(const FVector& Ubicacion) const { return Ubicacion; }
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);

@@ -12,6 +12,7 @@
 #include "Hogar/objetivos_del_dia.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/pose_de_brazos.h"
+#include "Hogar/secciones_de_partida.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
 
@@ -411,6 +412,21 @@ public:
 	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
 	// The first arrival: recorded once, with "Llegas a " and the first description line.
 	void LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Dia, const TArray<FString>& Descripcion);
+
+	// ---- Records the save keeps for the activities (MulvoPlayerController_Secciones.cpp); a new game empties them.
+	mulvo::escena::EstadoDeVuelo Vuelo;   // the flight school and the pilot's logbook
+	mulvo::escena::LibroDeSaltos Saltos;  // the skydiving logbook
+	std::vector<PuntoDeRuta> PuntosDeRuta; // the map route's stops, the destination last (at most 8)
+	bool RutaSucia = false;               // the route must be worked out again
+	// The save lines of the tools (sales of the last 14 game days), of the land work, and of the map.
+	FString LineasDeHerramientas() const;
+	FString LineasDeTierra() const;
+	FString LineasDeExploracion() const;
+	// The position a save writes: beside the car while driving, else where the pawn stands (through the game
+	// mode's substitute), else the one last saved.
+	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;
+	// Empties them, and the player's records in the towns, for a new game.
+	void VaciarRegistrosDelJugador();
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

@@ -46,6 +46,9 @@ namespace mulvo::escena
 	// The tag test of the slot list and of the reader's first line (13 characters, ASCII case ignored when asked).
 	bool empieza_por_etiqueta(std::string_view Linea, bool bSinMayusculas);
 
+	// Appends one printf-formatted line and its line feed (a line is cut at 511 bytes).
+	void anadir_linea(std::string& Texto, const char* Formato, ...) __attribute__((format(printf, 2, 3)));
+
 	// "key=value" split at the first "="; false for a line without one.
 	bool partir_linea(std::string_view Linea, std::string_view& Clave, std::string_view& Valor);
 	// Whole-length comparison ignoring ASCII case.

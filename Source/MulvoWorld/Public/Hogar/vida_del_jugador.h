@@ -14,13 +14,59 @@ struct ContratoDePiso
 	int32_t PisoReservado = -1, PisoPerdido = -1, DiaDeReserva = 0, Pagado = 0, DiaRevisado = 0, Impagos = 0;
 	bool Escriturado = false, ConHipoteca = false;
 	int32_t DeudaHipotecaria = 0;
+	friend bool operator==(const ContratoDePiso&, const ContratoDePiso&) = default;
 };
 
-struct PiezaPedida { int32_t Pieza = 0, Dia = 0; };
-struct Repostaje { int32_t Dia = 0, Minuto = 0, Energia = 0, Litros = 0; };
+struct PiezaPedida
+{
+	int32_t Pieza = 0, Dia = 0;
+	friend bool operator==(const PiezaPedida&, const PiezaPedida&) = default;
+};
+struct Repostaje
+{
+	int32_t Dia = 0, Minuto = 0, Energia = 0, Litros = 0;
+	friend bool operator==(const Repostaje&, const Repostaje&) = default;
+};
 struct ActoEnMunicipio { int32_t Valor1 = 0; uint8_t Tipo = 0; int32_t Valor2 = 0, Valor3 = 0; };
-struct EspacioPedido { uint64_t Id = 0; int32_t Dia = 0; };
-struct HerramientaDelJugador { uint8_t Estado = 0; int32_t Condicion = 0, Tercero = -1; };
+// One tool of the tools table: state 0 not owned, 1 in the home shed, 2 carried, 3 ordered at the store;
+// condition in per mille (1000 new, 0 broken); the game day of the order, -1 none.
+struct HerramientaDelJugador
+{
+	uint8_t Estado = 0;
+	int32_t Condicion = 0, DiaDelEncargo = -1;
+	friend bool operator==(const HerramientaDelJugador&, const HerramientaDelJugador&) = default;
+};
+// A tool bought at the hardware store (its stock remembers the sales of the last two weeks).
+struct CompraDeFerreteria
+{
+	uint8_t Herramienta = 0;
+	int32_t Dia = 0, Minuto = 0;
+	friend bool operator==(const CompraDeFerreteria&, const CompraDeFerreteria&) = default;
+};
+// A tree the player felled: its id first (the vegetation leaves it out), its place in global mm,
+// then what the felling effect records of it (Tipo 0-2).
+struct ArbolTalado
+{
+	uint64_t Clave = 0;
+	int64_t X = 0, Y = 0;
+	int32_t Valor = 0;
+	uint8_t Tipo = 0;
+	int32_t Tamano = 0;
+	friend bool operator==(const ArbolTalado&, const ArbolTalado&) = default;
+};
+// A dug hole, found by its place: depth in cm (0-120), baskets of earth piled beside it, day last dug.
+struct Hoyo
+{
+	int64_t X = 0, Y = 0;
+	int32_t Profundidad = 0, Espuertas = 0, Dia = 0;
+	friend bool operator==(const Hoyo&, const Hoyo&) = default;
+};
+// A stop of the map route, global mm.
+struct PuntoDeRuta
+{
+	double X = 0.0, Y = 0.0;
+	friend bool operator==(const PuntoDeRuta&, const PuntoDeRuta&) = default;
+};
 
 struct VidaDelJugador
 {
@@ -60,15 +106,19 @@ struct VidaDelJugador
 	int64_t CuentasDeLaFamilia[5] = {};
 	int32_t DiaDeLasCuentas = -1;
 	std::unordered_set<uint64_t> Explorado = std::unordered_set<uint64_t>(8);
-	int64_t FirmasZona[2] = {};
-	int32_t Firmas[4] = {};
-	std::vector<EspacioPedido> Espacios;
 	int64_t PozoUnidades = 0;
 	int32_t PozoDia = 0;
 	int32_t TrabajoDelJugador[5] = {-1, 0, -1, 0, -1};
 	HerramientaDelJugador Herramientas[10];
-	bool AtributosSembrados = false;
+	bool AtributosSembrados = false; // the starting tools were drawn (saved as herramientas_iniciadas)
+	std::vector<CompraDeFerreteria> ComprasDeFerreteria;
+	std::vector<ArbolTalado> Talados;
+	std::vector<Hoyo> Hoyos;
+	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
+	std::vector<PuntoDeRuta> ParadasLeidas;
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();
+
+	friend bool operator==(const VidaDelJugador&, const VidaDelJugador&) = default;
 };

@@ -29,6 +29,7 @@ namespace mulvo::escena
 		int32_t minuto = 0;
 		int32_t tipo = 0; // 7: the player supported the technology `dato` from `dia` on
 		uint64_t dato = 0;
+		friend bool operator==(const HechoDelCurso&, const HechoDelCurso&) = default;
 	};
 
 	// The course of a game, as far as the market reads it.
@@ -37,6 +38,7 @@ namespace mulvo::escena
 		uint64_t semilla = 0;
 		uint64_t segundo = 0;
 		std::vector<HechoDelCurso> hechos;
+		friend bool operator==(const RegistroDelCurso&, const RegistroDelCurso&) = default;
 	};
 
 	struct OpcionesDeMercado

@@ -138,7 +138,7 @@ TEST(Controlador, PanelsNoticesAndTools)
 		EXPECT_GE(V.Herramientas[5].Condicion, 400);
 		EXPECT_LE(V.Herramientas[5].Condicion, 599);
 		EXPECT_EQ(V.Herramientas[1].Estado, 0);
-		EXPECT_EQ(V.Herramientas[1].Tercero, -1);
+		EXPECT_EQ(V.Herramientas[1].DiaDelEncargo, -1);
 		const int32 Hacha = V.Herramientas[0].Condicion;
 		V.Semilla = S + 1;
 		V.Herramientas[0].Condicion = Hacha + 1;
@@ -198,7 +198,9 @@ TEST(Controlador, WorldNames)
 	// A typed name is taken as it is; a new game with nothing typed gets a free one.
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
-	PC->Partidas = {{"mi-mundo", "Mi mundo"}, {"mi-mundo-2", "Mi mundo (2)"}};
+	PC->Partidas.resize(2);
+	PC->Partidas[0].Fichero = "mi-mundo", PC->Partidas[0].NombreMostrado = "Mi mundo";
+	PC->Partidas[1].Fichero = "mi-mundo-2", PC->Partidas[1].NombreMostrado = "Mi mundo (2)";
 	PC->NuevaPartida(1, 0);
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo (3)");
 	PC->PedirNombreDeMundoNuevo(2, 0);

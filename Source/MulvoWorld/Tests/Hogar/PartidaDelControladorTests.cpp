@@ -3,6 +3,7 @@
 // the notice of a failed autosave.
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/objetivos_del_dia.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/texto_de_partida.h"
 #include "Platform/Paths.h"
@@ -63,46 +64,137 @@ TEST(PartidaDelControlador, WithoutAGameModeTheHeaderFallsBack)
 TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 {
 	std::string Primero;
-	uint64 Semilla = 0;
+	VidaDelJugador Esperada;
+	std::vector<PuntoDeRuta> Ruta;
+	mulvo::escena::EstadoDeVuelo Vuelo;
+	mulvo::escena::LibroDeSaltos Saltos;
+	mulvo::escena::ferrovia::EstadoDeMaquinista Maquinista;
 	{
 		MundoDePrueba M;
 		AMulvoPlayerController* PC = ControladorDe(M);
 		ASSERT_NE(PC, nullptr);
 		EXPECT_TRUE(PC->bHayPartidaLocal);
+		PC->NuevaPartida(1, 3);
+		// Every field of the life record off its default, lists of several entries.
 		VidaDelJugador& V = PC->Vida;
 		V.Hechos = 0x80000005u;
 		V.Movil = true;
 		V.Existencias[0] = 3, V.Existencias[1] = 4, V.Existencias[2] = 5, V.Existencias[3] = 6, V.Existencias[4] = 7;
+		V.LlaveCasa = false;
+		V.LlavesVecinas = 0x80000001u;
+		V.ManoCosa = 2, V.ManoCantidad = 1;
+		V.EncargosDia = 4, V.EncargosProgreso = 0xF0000000u;
 		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55};
-		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.MetrosDelVehiculo = 12000;
+		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 12000, V.CombustibleDelVehiculo = 30000;
+		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25, V.DiaDeLaCuota = 28, V.ImpagosDelVehiculo = 1;
+		V.DiaDelPedido = 12, V.MinutoDelPedido = 700, V.PedidoEnExposicion = false;
 		V.PiezasPedidas = {{1, 10}, {4, 12}};
+		V.DatosDelCurso.hechos = {{1, 2, 7, 42}, {3, 4, 1, 5}};
 		V.ListaDeRepostajes = {{3, 600, 1, 40000}, {5, 61, 2, 1}};
 		V.Bultos = {{1, 2, 3, 4, 5, 6}, {7, -8, 9, 10, 11, 12}};
-		V.Contenedores[2][5] = 9;
-		V.Espacios = {{1234567890123ull, 7}};
-		V.DatosDelCurso.hechos = {{1, 2, 7, 42}, {3, 4, 1, 5}};
-		V.Cinturon[0] = 5;
-		V.PozoUnidades = 1ll << 40;
-		V.TrabajoDelJugador[0] = 2;
-		PC->Necesidades.Hambre = 33.5;
-		PC->CuentaDelDia[10] = 250;
+		V.Cinturon[0] = 5, V.Cinturon[3] = 1;
+		V.Contenedores[0][0] = 1, V.Contenedores[1][3] = 2, V.Contenedores[2][5] = 9, V.Contenedores[3][1] = 4;
+		V.LenaEnLaEstufa = 2500, V.EstufaEncendida = true, V.LuzEncendida = false;
+		V.Casa[0] = 9000, V.Casa[1] = 2, V.Casa[2] = 3, V.Casa[3] = 4, V.Casa[4] = 5, V.Casa[5] = 6;
+		V.CargaDeBateria = 40000, V.GlpDelVehiculo = 3, V.DiaDelGlp = 4, V.MinutoDeLaUltimaCarga = 5, V.EnergiaCargadaEnCasa = 6;
+		for (int I = 0; I < 7; ++I) V.BateriaDeTraccion[I] = 100 + I;
+		V.DiaDelWallbox = 8;
+		V.CuentasDeLaFamilia[0] = -1, V.CuentasDeLaFamilia[3] = 1ll << 40, V.CuentasDeLaFamilia[4] = 77, V.DiaDeLasCuentas = 9;
+		V.Explorado = {mulvo::escena::clave_de_celda_explorada(1, 2), mulvo::escena::clave_de_celda_explorada(1, 3),
+		               mulvo::escena::clave_de_celda_explorada(-4, 5)};
+		V.PozoUnidades = 1ll << 40, V.PozoDia = 3;
+		V.TrabajoDelJugador[0] = 2, V.TrabajoDelJugador[1] = 5, V.TrabajoDelJugador[2] = 6, V.TrabajoDelJugador[3] = 90, V.TrabajoDelJugador[4] = 7;
+		V.Herramientas[1] = {2, 900, -1}, V.Herramientas[2] = {3, 1000, 0};
+		V.ComprasDeFerreteria = {{1, 0, 600}, {6, 0, 1030}};
+		V.Talados = {{123456789012345ull, -7, 8, 1, 2, 3000}, {5, 6, 7, 8, 0, 9}};
+		V.Hoyos = {{100, 200, 40, 10, 0}, {-300, 400, 120, 0, 1}};
+		// And the records the controller keeps beside it.
+		PC->PuntosDeRuta = {{1000, -2000}, {3e6, 4e6}};
+		PC->Vuelo.MateriasAprobadas = 0x1FF, PC->Vuelo.LeccionesHechas = 3, PC->Vuelo.Licencias = 2, PC->Vuelo.CursoMatriculado = 1;
+		PC->Vuelo.Asientos = {{1, "ultraligero", "Ocana", "Ocana", 40, 0, 2, 0.0, 0, 1}, {2, "biplaza_de_escuela", "Ocana", "Casarrubios", 70, 2, 1, 10.0, 1, 0}};
+		PC->Saltos = {9, 2, 5, 14};
+		PC->Maquinista.TeoricoAprobado = true, PC->Maquinista.Titulos = 3, PC->Maquinista.Ejercicios = 0x1F;
+		PC->Maquinista.Servicios = {{3, "Toledo a Algodor", "Norte  Sur", 10.0, 20, 8, true}, {4, "Algodor a Toledo", "tren", 0.0, 21, 9, false}};
+		PC->MunicipiosVisitados.Add({10, 11, 2, 1});
+		PC->MunicipiosVisitados.Add({-12, 13, 3, 1});
+		PC->ActosCivicos[{10, 11}] = {{1, 4, 2, 3}, {2, 5, 6, 7}};
+		PC->ActosCivicos[{-12, 13}] = {{3, 1, 0, 0}};
+		PC->RecogidaDeFirmas = {10, 11, 3, 250, 2, 4};
+		PC->EspaciosApoyados.Add({1234567890123ull, 7});
+		PC->EspaciosApoyados.Add({5, 8});
+		PC->Necesidades.Hambre = 33.5, PC->Necesidades.Energia = 60.0;
+		PC->DiaDeObjetivos = 0;
+		PC->CuentaDelDia[0] = 1, PC->CuentaDelDia[10] = 250;
 		PC->bGuardadaAlguna = true;
 		PC->RanuraActual = "casa-1";
 		PC->DarDinero(5000); // saves
 		Primero = LeerFichero(mulvo::escena::ruta_de_partida_local().Utf8());
-		Semilla = V.Semilla;
 		ASSERT_TRUE(mulvo::escena::comprobar_partida(Primero).Valida());
 		EXPECT_FALSE(std::filesystem::exists(mulvo::escena::ruta_de_partida_local().Utf8() + ".tmp"));
+		Esperada = V;
+		Ruta = PC->PuntosDeRuta, Vuelo = PC->Vuelo, Saltos = PC->Saltos, Maquinista = PC->Maquinista;
 	}
+	for (const char* L : {"vuelo.estado=511,3,2,1", "salto.libro=9,2,5,14", "herramientas_iniciadas=1", "herramienta=2,3,1000,0",
+	                      "ferreteria_compra=6,0,1030", "tierra=7", "talado=5,6,7,8,0,9", "hoyo=-300,400,120,0,1", "explorado=1,2,3",
+	                      "explorado=-4,5,5", "parada=3000000,4000000", "ciudadano=10,11,2,5,6,7", "firmas=10,11,3,250,2,4",
+	                      "municipio=-12,13,3"})
+		EXPECT_TRUE(TieneLinea(Primero, L)) << L;
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	EXPECT_EQ(PC->Vida.Semilla, Semilla);
 	EXPECT_FALSE(PC->bTarjetaDeInicio);
 	EXPECT_EQ(PC->RanuraActual, "casa-1");
-	EXPECT_EQ(PC->Vida.Bultos.size(), 2u);
-	EXPECT_EQ(PC->Vida.DatosDelCurso.hechos.size(), 2u);
+	Esperada.RehacerElDia = true;
+	EXPECT_TRUE(PC->Vida == Esperada);
+	EXPECT_EQ(PC->PuntosDeRuta, Ruta);
+	EXPECT_TRUE(PC->Vida.ParadasLeidas.empty());
+	EXPECT_EQ(PC->Vuelo, Vuelo);
+	EXPECT_EQ(PC->Saltos, Saltos);
+	EXPECT_EQ(PC->Maquinista, Maquinista);
+	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 2);
+	EXPECT_EQ(PC->ActosCivicos.size(), 2u);
+	EXPECT_EQ(PC->RecogidaDeFirmas.Firmas, 250);
+	EXPECT_EQ(PC->EspaciosApoyados.Num(), 2);
+	EXPECT_EQ(PC->Necesidades.Hambre, 33.5);
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), SinFirmaNiHora(Primero));
+	// A new game starts the records beside the life record empty.
+	PC->NuevaPartida(0, 0);
+	EXPECT_TRUE(PC->PuntosDeRuta.empty());
+	EXPECT_EQ(PC->Vuelo, mulvo::escena::EstadoDeVuelo{});
+	EXPECT_EQ(PC->Saltos, mulvo::escena::LibroDeSaltos{});
+	EXPECT_TRUE(PC->Maquinista.Servicios.empty());
+	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 0);
+	EXPECT_TRUE(PC->ActosCivicos.empty());
+}
+
+TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	std::string T = PC->TextoDePartida().Utf8();
+	T.erase(T.rfind("fin="));
+	T += "salto.libro=5,2,9,40\nsalto.libro=5,2,3\nVUELO.ESTADO=1,2,3,4\nSalto.Libro=1,1,1,1\n" // later lines win; exact keys only
+	     "ciudadano=1,2,3,4\nalegacion=1,2,3,9,4\nciudadano=1,2,3\nmunicipio=7,8,9\nmunicipio=7,8\n"
+	     "explorado=3,12,10\nexplorado=3,0,100000\nexplorado=3,1,2\nHerramienta=4,9,5000,-1\nparada=1.5,2\nparada=10,-20\n";
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(T)));
+	EXPECT_EQ(PC->Saltos, (mulvo::escena::LibroDeSaltos{5, 2, 7, 40}));
+	EXPECT_EQ(PC->Vuelo, mulvo::escena::EstadoDeVuelo{});
+	ASSERT_EQ(PC->ActosCivicos.size(), 1u);
+	const std::vector<AMulvoPlayerController::FActoCivico>& Actos = PC->ActosCivicos.at({1, 2});
+	ASSERT_EQ(Actos.size(), 2u);
+	EXPECT_EQ(Actos[0].Mes, 3);
+	EXPECT_EQ(Actos[0].Tipo, 0);
+	EXPECT_EQ(Actos[0].A, 4);
+	EXPECT_EQ(Actos[1].Tipo, 9);
+	EXPECT_EQ(Actos[1].B, 0);
+	ASSERT_EQ(PC->MunicipiosVisitados.Num(), 1);
+	EXPECT_EQ(PC->MunicipiosVisitados[0].Dia, 9);
+	EXPECT_EQ(PC->Vida.Explorado.size(), 2u);
+	EXPECT_EQ(PC->Vida.Herramientas[4], (HerramientaDelJugador{3, 1000, -1}));
+	const std::vector<PuntoDeRuta> Ruta = {{10, -20}};
+	EXPECT_EQ(PC->PuntosDeRuta, Ruta);
+	EXPECT_TRUE(PC->RutaSucia);
 }
 
 TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)

@@ -1,27 +1,10 @@
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/texto_de_partida.h"
+#include "releer_lineas.h"
 
 #include <gtest/gtest.h>
 
 using namespace mulvo::escena;
-
-namespace
-{
-	// Feeds each line of a section back through a reader.
-	template <typename F> void Releer(const std::string& Lineas, F&& Lector)
-	{
-		size_t I = 0;
-		while (I < Lineas.size())
-		{
-			const size_t Fin = Lineas.find('\n', I);
-			ASSERT_NE(Fin, std::string::npos) << "every line ends in a line feed";
-			std::string_view K, V;
-			ASSERT_TRUE(partir_linea(std::string_view(Lineas).substr(I, Fin - I), K, V));
-			EXPECT_TRUE(Lector(K, V)) << Lineas.substr(I, Fin - I);
-			I = Fin + 1;
-		}
-	}
-}
 
 TEST(SeccionesDePartidaTest, FlightsRoundTripWithTruncatedTenthsAndCleanTexts)
 {

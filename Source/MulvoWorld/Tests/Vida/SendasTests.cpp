@@ -111,12 +111,12 @@ TEST(RedDeSendasDelPueblo, NodesUpTo150MetresApartAreLinkedAndHousesAreLinkedToN
 	{
 		const int64_t A[2] = {R.Nodos[T.A].X, R.Nodos[T.A].Y}, B[2] = {R.Nodos[T.B].X, R.Nodos[T.B].Y};
 		for (const SitioDelPueblo& Si : S)
-			if (Si.Edificio) EXPECT_FALSE(Si.CruzaSegmento(A, B, 450.0));
+			if (Si.Edificio) { EXPECT_FALSE(Si.CruzaSegmento(A, B, 450.0)); }
 	}
 	const std::vector<uint32_t> Ruta = ruta_en_red_de_sendas(R, 2, 0, 1.0);
 	ASSERT_GE(Ruta.size(), 2u);
 	for (uint32_t T : R.TramosPorNodo[Ruta[0]])
-		if (R.Tramos[T].A == Ruta[1] || R.Tramos[T].B == Ruta[1]) EXPECT_EQ(R.Tramos[T].Troncal, 1);
+		if (R.Tramos[T].A == Ruta[1] || R.Tramos[T].B == Ruta[1]) { EXPECT_EQ(R.Tramos[T].Troncal, 1); }
 }
 
 TEST(RedDeSendasDelPueblo, SidewalksBecomePreferredLinksUnlessAnEndIsInsideABuilding)
