@@ -85,7 +85,8 @@ namespace mulvo::escena
 			const int32_t X = leer_campo_int32(C[0]), Primera = leer_campo_int32(C[1]), Ultima = leer_campo_int32(C[2]);
 			// A file may be hostile: a reversed run or a huge one would loop for ever or fill the memory.
 			if (Ultima < Primera || int64_t(Ultima) - Primera >= CeldasPorTramo) return true;
-			for (int64_t Y = Primera; Y <= Ultima; ++Y) V.Explorado.insert(clave_de_celda_explorada(X, Y));
+			for (int64_t Y = Primera; Y <= Ultima && V.Explorado.size() < CeldasExploradasMaximas; ++Y)
+				V.Explorado.insert(clave_de_celda_explorada(X, Y));
 			return true;
 		}
 		if (!misma_clave(Clave, "parada")) return false;

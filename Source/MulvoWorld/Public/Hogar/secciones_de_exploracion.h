@@ -18,6 +18,9 @@ namespace mulvo::escena
 	};
 	// A run never covers more cells than this; a longer one read from a file is ignored.
 	inline constexpr int64_t CeldasPorTramo = 100000;
+	// The explored set read from a file never grows past this many cells (40,000 km2 of 100 m cells): many
+	// long runs in a hostile file would otherwise fill the memory; cells past it are dropped.
+	inline constexpr size_t CeldasExploradasMaximas = 4000000;
 	// The map route holds at most this many points; stops read beyond them are dropped.
 	inline constexpr size_t ParadasMaximas = 8;
 
@@ -27,7 +30,7 @@ namespace mulvo::escena
 	// One "explorado=x,first y,last y" per run, then one "parada=x,y" per stop (rounded mm); whole lines.
 	std::string lineas_de_exploracion(const std::unordered_set<uint64_t>& Explorado, const std::vector<PuntoDeRuta>& Paradas);
 	// Takes "explorado" into the explored set and "parada" into the record's stops read; a reversed run, one
-	// of more than CeldasPorTramo cells, a stop that is not two whole numbers, or one past ParadasMaximas is
+	// of more than CeldasPorTramo cells, the cells past CeldasExploradasMaximas, a stop that is not two whole numbers, or one past ParadasMaximas is
 	// taken and ignored.
 	bool leer_linea_de_exploracion(std::string_view Clave, std::string_view Valor, VidaDelJugador& Vida);
 }

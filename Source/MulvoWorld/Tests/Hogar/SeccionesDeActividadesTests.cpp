@@ -170,4 +170,8 @@ TEST(SeccionesDeActividades, AHostileExplorationLineIsTakenAndIgnored)
 	ASSERT_EQ(V.ParadasLeidas.size(), ParadasMaximas);
 	EXPECT_EQ(V.ParadasLeidas.back().X, 7.0);
 	EXPECT_FALSE(leer_linea_de_exploracion("explorada", "1,2,3", V));
+	// Many long runs stop at the cap of the whole set.
+	VidaDelJugador Grande;
+	for (int X = 0; X < 41; ++X) leer_linea_de_exploracion("explorado", std::to_string(X) + ",0,99999", Grande);
+	EXPECT_EQ(Grande.Explorado.size(), CeldasExploradasMaximas);
 }
