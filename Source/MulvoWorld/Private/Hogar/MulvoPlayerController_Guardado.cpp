@@ -45,6 +45,25 @@ namespace
 		const std::vector<std::string_view> C = campos_de_valor(Valor);
 		for (size_t I = 0; I < N && I < C.size(); ++I) Destino[I] = T(Leer(C[I]));
 	}
+
+	// The fields of a line that must have exactly N; with any other count the whole line is unused.
+	bool CamposExactos(std::string_view Valor, size_t N, std::vector<std::string_view>& C)
+	{
+		C = campos_de_valor(Valor);
+		return C.size() == N;
+	}
+
+	// A line of exactly N fields of one type into an array; any other count leaves it as it was.
+	template <typename T, size_t N, typename F>
+	bool LeerExactos(std::string_view Valor, T (&Destino)[N], F Leer)
+	{
+		std::vector<std::string_view> C;
+		if (!CamposExactos(Valor, N, C)) return false;
+		for (size_t I = 0; I < N; ++I) Destino[I] = T(Leer(C[I]));
+		return true;
+	}
+
+	int32 AlMenosCero(std::string_view Texto) { return std::max(0, leer_campo_int32(Texto)); }
 }
 
 FString AMulvoPlayerController::TextoDePartida()
@@ -218,7 +237,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	FString Nombre = NombreDelMundo, Ranura;
 	double Jugado = 0, Desde = 3600;
 	bool bAlguna = false, bCamp = false;
-	int32 Dia = 0;
+	int32 Dia = DiaGuardado;
 	double Hora = 12.0;
 	TMap<uint32, int32> Retirados;
 	FMulvoGlobalCoord Pos = PosicionGuardada;
@@ -239,19 +258,18 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		if (!partir_linea(L, K, Va)) continue;
 		auto Es = [&](const char* N) { return misma_clave(K, N); };
 		auto Empieza = [&](std::string_view P) { return K.size() >= P.size() && misma_clave(K.substr(0, P.size()), P); };
-		if (Es("modo"))
-		{
-			const int32 M = leer_campo_int32(Va);
-			if (M < 0 || M >= 5) return false;
-			V.Modo = uint8(M);
-		}
+		std::vector<std::string_view> C;
+		if (Es("modo")) V.Modo = leer_campo_uint8(Va); // an unknown mode refuses the file once all is read
 		else if (Es("nombre")) Nombre = FString(limpiar_nombre(Va));
 		else if (Es("jugado_s")) Jugado = double(std::max<int64_t>(0, leer_campo_int64(Va)));
 		else if (Es("desde_guardado_s")) Desde = double(std::max<int64_t>(0, leer_campo_int64(Va)));
 		else if (Es("guardada_alguna")) bAlguna = leer_campo_bool(Va);
 		else if (Es("ranura")) Ranura = Va.empty() ? FString() : FString(nombre_de_fichero(Va)); // always a valid file name
 		else if (Es("semilla")) V.Semilla = leer_campo_uint64(Va);
-		else if (Es("familia")) V.Familia = leer_campo_int32(Va);
+		else if (Es("familia"))
+		{
+			if (Va.find(',') == std::string_view::npos) V.Familia = leer_campo_int32(Va);
+		}
 		else if (Es("hechos")) V.Hechos = leer_campo_uint32(Va);
 		else if (Es("movil")) V.Movil = leer_campo_bool(Va);
 		else if (Es("dinero")) V.Dinero = leer_campo_int32(Va);
@@ -281,57 +299,55 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			const double H = leer_campo_real(Va);
 			Hora = H >= 0.0 && H < 24.0 ? H : 12.0;
 		}
-		else if (Es("mano_cosa"))
-		{
-			const int32 M = leer_campo_int32(Va);
-			V.ManoCosa = uint8(M >= 0 && M <= 5 ? M : 0);
-		}
+		else if (Es("mano_cosa")) V.ManoCosa = uint8(std::clamp(leer_campo_int32(Va), 0, 5));
 		else if (Es("mano_cantidad")) V.ManoCantidad = std::max(0, leer_campo_int32(Va));
 		else if (Es("encargos_dia")) V.EncargosDia = leer_campo_int32(Va);
 		else if (Es("encargos_progreso")) V.EncargosProgreso = leer_campo_uint32(Va);
 		else if (Es("piso"))
 		{
-			int32 F[9] = {-1, -1, 0, 0, 0, 0, 0, 0, 0};
-			LeerCampos(Va, F, leer_campo_int32);
+			int32 F[9];
+			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
 			V.Piso = {F[0], F[1], F[2], F[3], F[4], F[5], F[6] != 0, F[7] != 0, F[8]};
 		}
 		else if (Es("vehiculo"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			if (C.size() > 0) V.Vehiculo = std::clamp(leer_campo_int32(C[0]), -1, 14);
-			if (C.size() > 1) V.SemillaDelVehiculo = leer_campo_uint64(C[1]);
-			if (C.size() > 2) V.AnoDelVehiculo = leer_campo_int32(C[2]);
-			if (C.size() > 3) V.MetrosDelVehiculo = std::max(0, leer_campo_int32(C[3]));
-			if (C.size() > 4) V.CombustibleDelVehiculo = std::max(0, leer_campo_int32(C[4]));
+			if (!CamposExactos(Va, 5, C)) continue;
+			V.Vehiculo = std::clamp(leer_campo_int32(C[0]), -1, 14);
+			V.SemillaDelVehiculo = leer_campo_uint64(C[1]);
+			V.AnoDelVehiculo = leer_campo_int32(C[2]);
+			V.MetrosDelVehiculo = std::max(0, leer_campo_int32(C[3]));
+			V.CombustibleDelVehiculo = std::max(0, leer_campo_int32(C[4]));
 		}
 		else if (Es("prestamo"))
 		{
-			int32 F[5] = {};
-			LeerCampos(Va, F, leer_campo_int32);
+			int32 F[5];
+			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
 			V.DeudaDelVehiculo = F[0], V.CuotaDelVehiculo = F[1], V.CuotasPendientes = F[2], V.DiaDeLaCuota = F[3], V.ImpagosDelVehiculo = F[4];
 		}
 		else if (Es("pozo"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			if (C.size() > 0) V.PozoUnidades = std::max<int64_t>(0, leer_campo_int64(C[0]));
-			if (C.size() > 1) V.PozoDia = leer_campo_int32(C[1]);
+			if (!CamposExactos(Va, 2, C)) continue;
+			V.PozoUnidades = std::max<int64_t>(0, leer_campo_int64(C[0]));
+			V.PozoDia = leer_campo_int32(C[1]);
 		}
 		else if (Es("trabajo"))
 		{
-			LeerCampos(Va, V.TrabajoDelJugador, leer_campo_int32);
-			if (V.TrabajoDelJugador[0] < -1 || V.TrabajoDelJugador[0] > 5) V.TrabajoDelJugador[0] = -1;
+			if (!LeerExactos(Va, V.TrabajoDelJugador, leer_campo_int32)) continue;
+			V.TrabajoDelJugador[0] = std::clamp(V.TrabajoDelJugador[0], -1, 5);
 		}
 		else if (Es("cuerpo"))
 		{
-			double F[2] = {Cuerpo.Hambre, Cuerpo.Energia};
-			LeerCampos(Va, F, leer_campo_real);
+			double F[2];
+			if (!LeerExactos(Va, F, leer_campo_real)) continue;
 			Cuerpo.Hambre = std::clamp(F[0], 0.0, 100.0);
 			Cuerpo.Energia = std::clamp(F[1], 0.0, 100.0);
 		}
 		else if (Es("jornada"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			if (C.size() > 0) DiaObj = leer_campo_int32(C[0]);
+			// The day and the last meal at least; then up to eleven counters, the rest keep their values.
+			C = campos_de_valor(Va);
+			if (C.size() < 2) continue;
+			DiaObj = leer_campo_int32(C[0]);
 			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
 		}
 		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V)) {}
@@ -340,34 +356,32 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Empieza("vuelo.")) Vue.LeerLinea(K, Va);
 		else if (Es("compra"))
 		{
-			int32 F[3] = {V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0};
-			LeerCampos(Va, F, leer_campo_int32);
+			int32 F[3];
+			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
 			V.DiaDelPedido = F[0], V.MinutoDelPedido = F[1], V.PedidoEnExposicion = F[2] != 0;
 		}
 		else if (Es("pieza_pedida"))
 		{
-			int32 F[2] = {};
-			LeerCampos(Va, F, leer_campo_int32);
+			int32 F[2];
+			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
 			V.PiezasPedidas.push_back({F[0], F[1]});
 		}
-		else if (Es("bateria")) LeerCampos(Va, V.BateriaDeTraccion, leer_campo_int32);
+		else if (Es("bateria")) LeerExactos(Va, V.BateriaDeTraccion, leer_campo_int32);
 		else if (Es("wallbox")) V.DiaDelWallbox = leer_campo_int32(Va);
 		else if (Es("firmas"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			if (C.size() == 6)
+			if (CamposExactos(Va, 6, C))
 				Recogida = {leer_campo_int64(C[0]), leer_campo_int64(C[1]), leer_campo_uint8(C[2]), leer_campo_int32(C[3]), leer_campo_int32(C[4]),
 				            leer_campo_int32(C[5])};
 		}
 		else if (Es("espacio"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			if (C.size() == 2) Apoyos.Add(FApoyoDeEspacio{leer_campo_uint64(C[0]), leer_campo_int32(C[1])});
+			if (CamposExactos(Va, 2, C)) Apoyos.Add(FApoyoDeEspacio{leer_campo_uint64(C[0]), leer_campo_int32(C[1])});
 		}
 		else if (Es("ciudadano") || Es("alegacion"))
 		{
 			// Six fields; five leave the third value 0; four are x, y and two values, of kind 0.
-			const std::vector<std::string_view> C = campos_de_valor(Va);
+			C = campos_de_valor(Va);
 			if (C.size() >= 4 && C.size() <= 6)
 			{
 				const bool bCorto = C.size() == 4;
@@ -378,69 +392,65 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		}
 		else if (Es("municipio"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			if (C.size() == 3) Visitados.Add(FMunicipioVisitado{leer_campo_int64(C[0]), leer_campo_int64(C[1]), leer_campo_int32(C[2]), 1});
+			if (CamposExactos(Va, 3, C)) Visitados.Add(FMunicipioVisitado{leer_campo_int64(C[0]), leer_campo_int64(C[1]), leer_campo_int32(C[2]), 1});
 		}
 		else if (Es("cuentas_familia"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			for (size_t I = 0; I < 5 && I < C.size(); ++I) V.CuentasDeLaFamilia[I] = leer_campo_int64(C[I]);
-			if (C.size() > 5) V.DiaDeLasCuentas = leer_campo_int32(C[5]);
+			if (!CamposExactos(Va, 6, C)) continue;
+			for (size_t I = 0; I < 5; ++I) V.CuentasDeLaFamilia[I] = leer_campo_int64(C[I]);
+			V.DiaDeLasCuentas = leer_campo_int32(C[5]);
 		}
 		else if (Es("energia"))
 		{
-			int32 F[5] = {V.CargaDeBateria, V.GlpDelVehiculo, V.DiaDelGlp, V.MinutoDeLaUltimaCarga, V.EnergiaCargadaEnCasa};
-			LeerCampos(Va, F, leer_campo_int32);
+			int32 F[5];
+			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
 			V.CargaDeBateria = F[0], V.GlpDelVehiculo = F[1], V.DiaDelGlp = F[2], V.MinutoDeLaUltimaCarga = F[3], V.EnergiaCargadaEnCasa = F[4];
 		}
-		else if (Es("casa")) LeerCampos(Va, V.Casa, leer_campo_int32);
+		else if (Es("casa")) LeerExactos(Va, V.Casa, leer_campo_int32);
 		else if (Es("repostaje"))
 		{
-			int32 F[4] = {};
-			LeerCampos(Va, F, leer_campo_int32);
-			V.ListaDeRepostajes.push_back({F[0], F[1], F[2], F[3]});
+			int32 F[4];
+			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
+			V.ListaDeRepostajes.push_back({F[0], F[1], int32(uint8(F[2])), F[3]});
 		}
 		else if (Es("cinturon"))
 		{
-			int32 F[4] = {1, 2, 3, 4};
-			LeerCampos(Va, F, leer_campo_int32);
-			for (int I = 0; I < 4; ++I) V.Cinturon[I] = uint8(F[I] >= 1 && F[I] <= 5 ? F[I] : V.Cinturon[I]);
+			// A slot is taken only from a field of its own that reads 1 to 5.
+			C = campos_de_valor(Va);
+			for (size_t I = 0; I < 4 && I < C.size(); ++I)
+				if (const int32 K = leer_campo_int32(C[I]); K >= 1 && K <= 5) V.Cinturon[I] = uint8(K);
 		}
 		else if (Es("aparatos"))
 		{
-			int32 F[3] = {0, 0, 1};
-			LeerCampos(Va, F, leer_campo_int32);
+			int32 F[3];
+			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
 			V.LenaEnLaEstufa = std::max(0, F[0]), V.EstufaEncendida = F[1] != 0, V.LuzEncendida = F[2] != 0;
 		}
 		else if (Es("bulto"))
 		{
-			std::array<int64_t, 6> F{};
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			for (size_t I = 0; I < 6 && I < C.size(); ++I) F[I] = leer_campo_int64(C[I]);
-			V.Bultos.push_back(F);
+			int64_t F[6];
+			if (!LeerExactos(Va, F, leer_campo_int64)) continue;
+			V.Bultos.push_back(std::to_array(F));
 		}
 		else if (Es("curso"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			if (C.size() > 0) V.DatosDelCurso.semilla = leer_campo_uint64(C[0]);
-			if (C.size() > 1) V.DatosDelCurso.segundo = uint64_t(std::max(0, leer_campo_int32(C[1])));
+			if (!CamposExactos(Va, 2, C)) continue;
+			V.DatosDelCurso.semilla = leer_campo_uint64(C[0]);
+			V.DatosDelCurso.segundo = uint64_t(std::max(0, leer_campo_int32(C[1])));
 			bCursoVisto = true;
 		}
 		else if (Es("hito"))
 		{
-			const std::vector<std::string_view> C = campos_de_valor(Va);
-			HechoDelCurso H;
-			if (C.size() > 0) H.dia = leer_campo_int32(C[0]);
-			if (C.size() > 1) H.minuto = leer_campo_int32(C[1]);
-			if (C.size() > 2) H.tipo = leer_campo_uint8(C[2]);
-			if (C.size() > 3) H.dato = leer_campo_uint64(C[3]);
-			V.DatosDelCurso.hechos.push_back(H);
+			if (!CamposExactos(Va, 4, C)) continue;
+			V.DatosDelCurso.hechos.push_back({leer_campo_int32(C[0]), leer_campo_int32(C[1]), leer_campo_uint8(C[2]), leer_campo_uint64(C[3])});
 		}
 		else
 			for (int I = 0; I < 4; ++I)
-				if (Es(NombresDeContenedor[I])) LeerCampos(Va, V.Contenedores[I], leer_campo_int32);
+				if (Es(NombresDeContenedor[I])) LeerCampos(Va, V.Contenedores[I], AlMenosCero);
 	}
-	if (!bCursoVisto) V.DatosDelCurso.semilla = Vida.DatosDelCurso.semilla;
+	if (V.Modo >= 5) return false;
+	// Without a course line the course is made from the file's own seed and day.
+	if (!bCursoVisto) V.DatosDelCurso.semilla = V.Semilla, V.DatosDelCurso.segundo = uint64_t(Dia);
 	// A save that carries its tools keeps them; an older one gets the starting tools of its own seed.
 	V.SembrarAtributos();
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -195,6 +196,96 @@ TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
 	const std::vector<PuntoDeRuta> Ruta = {{10, -20}};
 	EXPECT_EQ(PC->PuntosDeRuta, Ruta);
 	EXPECT_TRUE(PC->RutaSucia);
+}
+
+TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
+{
+	using PC_t = AMulvoPlayerController;
+	struct FCaso
+	{
+		std::vector<const char*> Malas; // each ignored whole
+		const char* Buena;              // taken
+		bool (*Tomada)(const PC_t&);    // the good line's value is there
+	};
+	const FCaso Casos[] = {
+	      {{"piso=7,2,3,4,5,6,1,1", "piso=7,2,3,4,5,6,1,1,9,9"}, "piso=7,2,3,4,5,6,1,1,9", [](const PC_t& P) { return P.Vida.Piso.PisoReservado == 7; }},
+	      {{"vehiculo=3,99,1991", "vehiculo=3,99,1991,10,20,30"}, "vehiculo=3,99,1991,10,20", [](const PC_t& P) { return P.Vida.Vehiculo == 3; }},
+	      {{"prestamo=4444,1,2,3"}, "prestamo=4444,1,2,3,4", [](const PC_t& P) { return P.Vida.DeudaDelVehiculo == 4444; }},
+	      {{"compra=40,600"}, "compra=40,600,1", [](const PC_t& P) { return P.Vida.DiaDelPedido == 40; }},
+	      {{"cuentas_familia=12345,0,0,0,0"}, "cuentas_familia=12345,0,0,0,0,3", [](const PC_t& P) { return P.Vida.CuentasDeLaFamilia[0] == 12345; }},
+	      {{"bateria=1,2,3,4,5,6", "bateria=1,2,3,4,5,6,7,8"}, "bateria=1,2,3,4,5,6,777", [](const PC_t& P) { return P.Vida.BateriaDeTraccion[6] == 777; }},
+	      {{"energia=5555,1,2,3"}, "energia=5555,1,2,3,4", [](const PC_t& P) { return P.Vida.CargaDeBateria == 5555; }},
+	      {{"casa=6666,1,2,3,4"}, "casa=6666,1,2,3,4,5", [](const PC_t& P) { return P.Vida.Casa[0] == 6666; }},
+	      {{"aparatos=321,1"}, "aparatos=321,1,0", [](const PC_t& P) { return P.Vida.LenaEnLaEstufa == 321; }},
+	      {{"pozo=888"}, "pozo=888,2", [](const PC_t& P) { return P.Vida.PozoUnidades == 888; }},
+	      {{"trabajo=3,1,2,3"}, "trabajo=3,1,2,3,4", [](const PC_t& P) { return P.Vida.TrabajoDelJugador[0] == 3; }},
+	      {{"cuerpo=55", "cuerpo=55,1,2"}, "cuerpo=55,1", [](const PC_t& P) { return P.Necesidades.Hambre == 55.0; }},
+	      {{"jornada=12"}, "jornada=12,30", [](const PC_t& P) { return P.DiaDeObjetivos == 12; }},
+	      // List lines: one element more only for the right count.
+	      {{"bulto=1,4321,3,4,5"}, "bulto=1,4321,3,4,5,6",
+	       [](const PC_t& P) { return std::any_of(P.Vida.Bultos.begin(), P.Vida.Bultos.end(), [](const auto& B) { return B[1] == 4321; }); }},
+	      {{"repostaje=3,600,1"}, "repostaje=3,6543,1,40000",
+	       [](const PC_t& P) {
+		       const auto& L = P.Vida.ListaDeRepostajes;
+		       return std::any_of(L.begin(), L.end(), [](const Repostaje& R) { return R.Minuto == 6543; });
+	       }},
+	      {{"pieza_pedida=9"}, "pieza_pedida=9,,14", // empty fields do not count
+	       [](const PC_t& P) {
+		       const auto& L = P.Vida.PiezasPedidas;
+		       return std::any_of(L.begin(), L.end(), [](const PiezaPedida& Pz) { return Pz.Pieza == 9 && Pz.Dia == 14; });
+	       }},
+	      {{"hito=1,2,3"}, "hito=1,2,3,777",
+	       [](const PC_t& P) {
+		       const auto& L = P.Vida.DatosDelCurso.hechos;
+		       return std::any_of(L.begin(), L.end(), [](const auto& H) { return H.dato == 777; });
+	       }},
+	      {{"curso=4242"}, "curso=4242,0", [](const PC_t& P) { return P.Vida.DatosDelCurso.semilla == 4242; }},
+	      {{"familia=2,3"}, "familia=2", [](const PC_t& P) { return P.Vida.Familia == 2; }},
+	};
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	std::string Base = PC->TextoDePartida().Utf8();
+	Base.erase(Base.rfind("fin="));
+	// All the wrong lines after the good ones of the text, then all the right ones: later lines win.
+	std::string Malas = Base, Buenas = Base;
+	for (const FCaso& C : Casos)
+	{
+		for (const char* L : C.Malas) Malas += std::string(L) + "\n";
+		Buenas += std::string(C.Buena) + "\n";
+	}
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Malas)));
+	for (const FCaso& C : Casos) EXPECT_FALSE(C.Tomada(*PC)) << C.Malas[0];
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Buenas)));
+	for (const FCaso& C : Casos) EXPECT_TRUE(C.Tomada(*PC)) << C.Buena;
+
+	// Bounds on the way back, and the belt and the containers take what fields they find.
+	std::string T = Base + "trabajo=9,1,2,3,4\nmano_cosa=9\nvehiculo=99,1,2,3,4\ncuerpo=150,-3\nrepostaje=1,2,258,4\n"
+	                       "cinturon=5,5,5,5\ncinturon=9,1\nmaletero=-3,5\nmodo=256\n";
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(T)));
+	EXPECT_EQ(PC->Vida.TrabajoDelJugador[0], 5);
+	EXPECT_EQ(PC->Vida.ManoCosa, 5);
+	EXPECT_EQ(PC->Vida.Vehiculo, 14);
+	EXPECT_EQ(PC->Necesidades.Hambre, 100.0);
+	EXPECT_EQ(PC->Necesidades.Energia, 0.0);
+	EXPECT_EQ(PC->Vida.ListaDeRepostajes.back().Energia, 2);
+	const uint8 Cinturon[4] = {5, 1, 5, 5}; // slot 1 refused, slots 3 and 4 without a field: as the line before left them
+	EXPECT_TRUE(std::equal(std::begin(Cinturon), std::end(Cinturon), PC->Vida.Cinturon));
+	EXPECT_EQ(PC->Vida.Contenedores[0][0], 0);
+	EXPECT_EQ(PC->Vida.Contenedores[0][1], 5);
+	EXPECT_EQ(PC->Vida.Modo, 0); // the low byte of 256
+	// A mode of 5 or more refuses the file even when a later line would put it right.
+	EXPECT_FALSE(PC->LeerPartida(mulvo::escena::firmar_partida(Base + "modo=7\n")));
+	EXPECT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Base + "modo=7\nmodo=1\n")));
+
+	// A course line of another count counts as none: the course is made from the file's own seed and day.
+	std::string SinCurso = Base;
+	const size_t Curso = SinCurso.find("\ncurso=");
+	ASSERT_NE(Curso, std::string::npos);
+	SinCurso.erase(Curso + 1, SinCurso.find('\n', Curso + 1) - Curso);
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(SinCurso + "dia=6\ncurso=5,1,2\n")));
+	EXPECT_EQ(PC->Vida.DatosDelCurso.semilla, PC->Vida.Semilla);
+	EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, 6u);
 }
 
 TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
