@@ -3,6 +3,7 @@
 // the notice of a failed autosave.
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/partida_de_prueba.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/texto_de_partida.h"
 #include "Platform/Paths.h"
@@ -19,23 +20,6 @@ namespace
 
 	bool TieneLinea(const std::string& Texto, const std::string& Linea) { return ("\n" + Texto).find("\n" + Linea + "\n") != std::string::npos; }
 
-	std::string LeerFichero(const std::string& Ruta)
-	{
-		std::ifstream F(Ruta, std::ios::binary);
-		std::stringstream S;
-		S << F.rdbuf();
-		return S.str();
-	}
-
-	// The text without the lines that change at every write.
-	std::string SinFirmaNiHora(const std::string& Texto)
-	{
-		std::string R, L;
-		std::istringstream S(Texto);
-		while (std::getline(S, L))
-			if (L.rfind("guardada=", 0) != 0 && L.rfind("fin=", 0) != 0) R += L + "\n";
-		return R;
-	}
 }
 
 TEST(PartidaDelControlador, WithoutAGameModeTheHeaderFallsBack)
@@ -87,7 +71,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		PC->Necesidades.Hambre = 33.5;
 		PC->CuentaDelDia[10] = 250;
 		PC->bGuardadaAlguna = true;
-		PC->RanuraActual = "Casa_1";
+		PC->RanuraActual = "casa-1";
 		PC->DarDinero(5000); // saves
 		Primero = LeerFichero(mulvo::escena::ruta_de_partida_local().Utf8());
 		Semilla = V.Semilla;
@@ -99,7 +83,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	ASSERT_NE(PC, nullptr);
 	EXPECT_EQ(PC->Vida.Semilla, Semilla);
 	EXPECT_FALSE(PC->bTarjetaDeInicio);
-	EXPECT_EQ(PC->RanuraActual, "Casa_1");
+	EXPECT_EQ(PC->RanuraActual, "casa-1");
 	EXPECT_EQ(PC->Vida.Bultos.size(), 2u);
 	EXPECT_EQ(PC->Vida.DatosDelCurso.hechos.size(), 2u);
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), SinFirmaNiHora(Primero));
