@@ -380,7 +380,7 @@ TEST(VariantesDePartida, DamagedCopiesAreRefusedAndHostileOnesStayInBounds)
 			ASSERT_EQ(Diferencias(Antes, Estado(*PC, GM)), "") << "variant " << I << " refused but changed:" << Como;
 		}
 
-		// The same kind of damage, signed afresh: a hostile file that passes the framing check.
+		// Another draw of damage on the body, signed afresh: a hostile file that passes the framing check.
 		std::string ComoFirmada;
 		std::string Cuerpo2 = Danado(A, Cuerpo, ComoFirmada);
 		if (Cuerpo2.empty() || Cuerpo2.back() != '\n') Cuerpo2 += '\n';
