@@ -1,10 +1,17 @@
-// The save file's costs on a save the size of a typical game (300 life events, 200
-// refuellings, 150 possessions, 60 towns, 500 removed objects): signing the text,
-// checking it back, the autosave's durable write and listing 50 named saves.
+// The save file's costs on a typical game (300 life events, 200 refuellings, 150
+// possessions, 60 towns, 500 removed objects). The real workload runs in a started world:
+// the controller's text (target 1 ms), its autosave with the durable write (16 ms, a frame),
+// reading it back and applying it (2 ms) and the list of 50 named saves (50 ms). The
+// synthetic cases sign, check, write and list a text of the same size without a world.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/texto_de_partida.h"
 #include "Platform/Paths.h"
+#include "Platform/Tasks.h"
+#include "arranque.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,5 +82,90 @@ static void BM_Lista50Partidas(benchmark::State& S)
 	std::filesystem::remove_all(Dir);
 }
 BENCHMARK(BM_Lista50Partidas)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// A started world whose game carries the typical game's lists, in its own saved folder.
+	// The life record holds no possessions yet; the towns visited are kept by the controller
+	// but not written yet, so of those two only the towns are filled.
+	struct FPartidaTipica
+	{
+		std::filesystem::path Dir = Carpeta("real");
+		UWorld* Mundo = nullptr;
+		AMulvoPlayerController* PC = nullptr;
+		FPartidaTipica()
+		{
+			mulvo::arranque::RegistrarTodo();
+			FLog::SilenciarSalida(true);
+			FPoolDeTareas::Get().SetEnLinea(true);
+			FPaths::SetProjectSavedDir(FString(Dir.string() + "/"));
+			Mundo = NewObject<UWorld>();
+			Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+			PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController());
+			AMulvoPrimeraEscenaGameMode* GM = Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
+			VidaDelJugador& V = PC->Vida;
+			for (int I = 0; I < 300; ++I) V.DatosDelCurso.hechos.push_back({I / 4, 600 + I, 7, 9000ull + I});
+			for (int I = 0; I < 200; ++I) V.ListaDeRepostajes.push_back({I / 3, 480 + I, 1, 42000});
+			for (int I = 0; I < 60; ++I) PC->MunicipiosVisitados.Add({-2000 + I * 13, 4000 + I * 7, I, 1});
+			for (uint32 I = 0; I < 500; ++I) GM->ObjetosQuitados[100000 + I * 37] = int32(I % 90);
+			V.Bultos = {{1, 2, 3, 4, 5, 6}, {3, 40, -90000, 120000, 2500, 9000}};
+			V.PiezasPedidas = {{1, 10}, {4, 12}};
+			PC->NombreDelMundo = "Casa de campo";
+			for (int32 I = 0; I < 10; ++I) Mundo->Tick(1.f / 60.f);
+		}
+		~FPartidaTipica()
+		{
+			Mundo->TerminarJuego();
+			delete Mundo;
+			std::filesystem::remove_all(Dir);
+		}
+	};
+
+	FPartidaTipica& Partida()
+	{
+		static FPartidaTipica P;
+		return P;
+	}
+}
+
+static void BM_TextoDePartidaReal(benchmark::State& S)
+{
+	AMulvoPlayerController* PC = Partida().PC;
+	size_t Bytes = 0;
+	for (auto _ : S) Bytes = PC->TextoDePartida().Utf8().size();
+	S.counters["bytes"] = double(Bytes);
+}
+BENCHMARK(BM_TextoDePartidaReal)->Unit(benchmark::kMicrosecond);
+
+static void BM_AutoguardadoReal(benchmark::State& S)
+{
+	AMulvoPlayerController* PC = Partida().PC;
+	for (auto _ : S) PC->GuardarPartidaLocal();
+	S.counters["escrita"] = PC->bHayPartidaLocal ? 1.0 : 0.0;
+}
+BENCHMARK(BM_AutoguardadoReal)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_LeerPartidaReal(benchmark::State& S)
+{
+	AMulvoPlayerController* PC = Partida().PC;
+	const std::string T = PC->TextoDePartida().Utf8();
+	bool bLeida = true;
+	for (auto _ : S) bLeida = PC->LeerPartida(T) && bLeida;
+	S.counters["leida"] = bLeida ? 1.0 : 0.0;
+}
+BENCHMARK(BM_LeerPartidaReal)->Unit(benchmark::kMicrosecond);
+
+static void BM_Lista50PartidasReales(benchmark::State& S)
+{
+	AMulvoPlayerController* PC = Partida().PC;
+	const std::string T = PC->TextoDePartida().Utf8();
+	const std::filesystem::path Partidas(carpeta_de_partidas().Utf8());
+	std::filesystem::create_directories(Partidas);
+	for (int I = 0; I < 50; ++I) std::ofstream(Partidas / ("partida-" + std::to_string(I) + ".save"), std::ios::binary) << "\xEF\xBB\xBF" << T;
+	for (auto _ : S) PC->ActualizarPartidas();
+	S.counters["partidas"] = double(PC->Partidas.size());
+	std::filesystem::remove_all(Partidas);
+}
+BENCHMARK(BM_Lista50PartidasReales)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

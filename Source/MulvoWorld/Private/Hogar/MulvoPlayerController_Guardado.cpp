@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 using namespace mulvo::escena;
@@ -35,6 +37,12 @@ namespace
 		T += Valor;
 		T += '\n';
 	}
+
+	// A read position stays where the 1 km cells are 32-bit numbers: further out the cell arithmetic overflows.
+	constexpr int64 LimiteDePosicionMm = 2'000'000'000'000'000;
+
+	// Read clocks stay whole numbers of seconds a double holds exactly, so they write back as integers.
+	constexpr int64_t MaximoDeSegundos = int64_t(1) << 53;
 
 	const char* const NombresDeContenedor[4] = {"maletero", "cobertizo_cosas", "armario_cosas", "comoda_cosas"};
 
@@ -261,8 +269,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		std::vector<std::string_view> C;
 		if (Es("modo")) V.Modo = leer_campo_uint8(Va); // an unknown mode refuses the file once all is read
 		else if (Es("nombre")) Nombre = FString(limpiar_nombre(Va));
-		else if (Es("jugado_s")) Jugado = double(std::max<int64_t>(0, leer_campo_int64(Va)));
-		else if (Es("desde_guardado_s")) Desde = double(std::max<int64_t>(0, leer_campo_int64(Va)));
+		else if (Es("jugado_s")) Jugado = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
+		else if (Es("desde_guardado_s")) Desde = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
 		else if (Es("guardada_alguna")) bAlguna = leer_campo_bool(Va);
 		else if (Es("ranura")) Ranura = Va.empty() ? FString() : FString(nombre_de_fichero(Va)); // always a valid file name
 		else if (Es("semilla")) V.Semilla = leer_campo_uint64(Va);
@@ -291,8 +299,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			}
 		}
 		else if (Es("campamento")) bCamp = leer_campo_bool(Va);
-		else if (Es("x_mm")) Pos.XMm = leer_campo_int64(Va);
-		else if (Es("y_mm")) Pos.YMm = leer_campo_int64(Va);
+		else if (Es("x_mm")) Pos.XMm = std::clamp(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm);
+		else if (Es("y_mm")) Pos.YMm = std::clamp(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm);
 		else if (Es("z_mm")) Pos.ZMm = leer_campo_int64(Va);
 		else if (Es("hora"))
 		{
@@ -339,8 +347,9 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			double F[2];
 			if (!LeerExactos(Va, F, leer_campo_real)) continue;
-			Cuerpo.Hambre = std::clamp(F[0], 0.0, 100.0);
-			Cuerpo.Energia = std::clamp(F[1], 0.0, 100.0);
+			// "nan" would pass through the clamp: it keeps the value as it was.
+			if (!std::isnan(F[0])) Cuerpo.Hambre = std::clamp(F[0], 0.0, 100.0);
+			if (!std::isnan(F[1])) Cuerpo.Energia = std::clamp(F[1], 0.0, 100.0);
 		}
 		else if (Es("jornada"))
 		{
@@ -466,7 +475,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	RecogidaDeFirmas = Recogida;
 	EspaciosApoyados = std::move(Apoyos);
 	NombreDelMundo = Nombre.IsEmpty() ? FString("Mi mundo") : Nombre;
-	RanuraActual = Ranura;
+	RanuraActual = Ranura; // made a valid file name when read, never a path
 	SegundosJugados = Jugado;
 	SegundosDesdeGuardado = Desde;
 	bGuardadaAlguna = bAlguna && !RanuraActual.IsEmpty();

@@ -4,6 +4,7 @@
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/objetivos_del_dia.h"
+#include "Hogar/partida_de_prueba.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/texto_de_partida.h"
 #include "Platform/Paths.h"
@@ -21,23 +22,6 @@ namespace
 
 	bool TieneLinea(const std::string& Texto, const std::string& Linea) { return ("\n" + Texto).find("\n" + Linea + "\n") != std::string::npos; }
 
-	std::string LeerFichero(const std::string& Ruta)
-	{
-		std::ifstream F(Ruta, std::ios::binary);
-		std::stringstream S;
-		S << F.rdbuf();
-		return S.str();
-	}
-
-	// The text without the lines that change at every write.
-	std::string SinFirmaNiHora(const std::string& Texto)
-	{
-		std::string R, L;
-		std::istringstream S(Texto);
-		while (std::getline(S, L))
-			if (L.rfind("guardada=", 0) != 0 && L.rfind("fin=", 0) != 0) R += L + "\n";
-		return R;
-	}
 }
 
 TEST(PartidaDelControlador, WithoutAGameModeTheHeaderFallsBack)

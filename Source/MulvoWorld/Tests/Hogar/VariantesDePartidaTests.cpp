@@ -1,0 +1,463 @@
+// Damaged and hostile copies of a typical running save fed to a live controller.
+// A damaged copy (cut, flipped, lines lost or repeated, garbage, huge lines, NUL, broken
+// UTF-8, mixed line ends, byte-order marks) must be refused and leave the controller, the
+// game mode and the disk as they were. The same damage re-signed is a well-formed but
+// hostile file: it may be taken, and then every value the reader bounds is within bounds.
+// Beside the random damage, every field of every line takes odd values (limits, overflows,
+// "nan", empty) in a re-signed file. MULVO_VARIANTES_DE_PARTIDA sets the number of random
+// variants and makes the sweep take every odd value in every field (make fuzz: 10,000, under
+// the sanitizers); each variant is drawn from its own index, so a failure names one to replay.
+#include "Escena/mundo_de_prueba.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/partida_de_prueba.h"
+#include "Hogar/nombres_de_partida.h"
+#include "Hogar/texto_de_partida.h"
+#include "Platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	AMulvoPlayerController* ControladorDe(MundoDePrueba& M) { return Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController()); }
+
+	std::string SinFirma(const std::string& Texto) { return Texto.substr(0, Texto.rfind("fin=")); }
+
+	// A game some days in: values off their defaults and every list with a few entries.
+	void Poblar(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM)
+	{
+		VidaDelJugador& V = PC.Vida;
+		V.Semilla = 0x5EED1996ull, V.Modo = 1, V.Familia = 2;
+		V.Hechos = 0x8000002Fu, V.Movil = true, V.Dinero = 154000, V.LlavesVecinas = 3;
+		for (int I = 0; I < 5; ++I) V.Existencias[I] = 10 + I;
+		V.ManoCosa = 2, V.ManoCantidad = 4, V.EncargosDia = 2, V.EncargosProgreso = 5;
+		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55};
+		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 120000, V.CombustibleDelVehiculo = 30000;
+		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25;
+		V.PiezasPedidas = {{1, 10}, {4, 12}};
+		for (int I = 0; I < 12; ++I) V.DatosDelCurso.hechos.push_back({I / 3, 480 + I * 7, I % 9, 9000ull + I});
+		for (int I = 0; I < 8; ++I) V.ListaDeRepostajes.push_back({I, 600 + I, I % 3, 40000 + I});
+		V.Bultos = {{1, 2, 3, 4, 5, 6}, {3, 40, -90000, 120000, 2500, 9000}};
+		V.Cinturon[0] = 5, V.Contenedores[0][1] = 7, V.Contenedores[2][5] = 9;
+		V.LenaEnLaEstufa = 1500, V.EstufaEncendida = true;
+		PC.EspaciosApoyados.Add({1234567890123ull, 7});
+		V.Herramientas[1] = {2, 900, -1}, V.ComprasDeFerreteria = {{6, 0, 1030}};
+		V.Talados = {{5, 6, 7, 8, 0, 9}}, V.Hoyos = {{100, 200, 40, 10, 0}};
+		for (int32 Y = 0; Y < 30; ++Y) V.Explorado.insert(mulvo::escena::clave_de_celda_explorada(Y % 3, Y));
+		PC.PuntosDeRuta = {{1000, -2000}, {3e6, 4e6}};
+		PC.Saltos = {9, 2, 5, 14};
+		PC.MunicipiosVisitados.Add({10, 11, 2, 1});
+		PC.ActosCivicos[{10, 11}] = {{1, 4, 2, 3}};
+		V.PozoUnidades = 1ll << 40, V.PozoDia = 2;
+		V.TrabajoDelJugador[0] = 2, V.TrabajoDelJugador[1] = 1;
+		V.CuentasDeLaFamilia[0] = -3000, V.DiaDeLasCuentas = 3;
+		PC.Maquinista.TeoricoAprobado = true, PC.Maquinista.Titulos = 3;
+		PC.Maquinista.Servicios = {{2, "Ronda a Bobadilla", "Regional", 69.4, 75, 8, false}, {3, "Bobadilla a Ronda", "tren", 69.4, 81, 6, true}};
+		PC.Necesidades = {33.5, 61.0};
+		PC.DiaDeObjetivos = 3, PC.CuentaDelDia[0] = 2, PC.CuentaDelDia[10] = 250;
+		PC.NombreDelMundo = "Casa de campo", PC.RanuraActual = "casa-de-campo", PC.bGuardadaAlguna = true;
+		PC.SegundosJugados = 72000, PC.SegundosDesdeGuardado = 300, PC.bCampamento = true;
+		for (uint32 I = 0; I < 40; ++I) GM.ObjetosQuitados[100000 + I * 37] = int32(I % 4);
+		GM.Dia = 3;
+	}
+
+	// The written text with a fixed save moment, so the variants are the same at every run.
+	std::string ConMomentoFijo(const std::string& Texto)
+	{
+		std::string T = SinFirma(Texto);
+		const size_t P = T.find("\nguardada=") + 10;
+		T.replace(P, T.find('\n', P) - P, "851212800");
+		return firmar_partida(T);
+	}
+
+	// Every path under the saved folder with its bytes.
+	std::map<std::string, std::string> Disco()
+	{
+		namespace fs = std::filesystem;
+		std::map<std::string, std::string> R;
+		std::error_code E;
+		for (auto It = fs::recursive_directory_iterator(FPaths::ProjectSavedDir().Utf8(), E); !E && It != fs::recursive_directory_iterator();
+		     It.increment(E))
+			R[It->path().string()] = It->is_regular_file() ? LeerFichero(It->path().string()) : std::string("<carpeta>");
+		return R;
+	}
+
+	struct FEstado
+	{
+		std::string Texto;
+		int32 Dia = 0;
+		double Hora = 0;
+		FMulvoGlobalCoord Origen;
+		std::map<std::string, std::string> Ficheros;
+	};
+
+	FEstado Estado(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM)
+	{
+		return {SinFirmaNiHora(PC.TextoDePartida().Utf8()), GM.Dia, GM.HoraDelDia, GM.Origen, Disco()};
+	}
+
+	// What differs, empty when nothing does.
+	std::string Diferencias(const FEstado& A, const FEstado& B)
+	{
+		std::string R;
+		if (A.Texto != B.Texto) R += " texto";
+		if (A.Dia != B.Dia) R += " dia";
+		if (!(A.Hora == B.Hora)) R += " hora";
+		if (A.Origen.XMm != B.Origen.XMm || A.Origen.YMm != B.Origen.YMm || A.Origen.ZMm != B.Origen.ZMm) R += " origen";
+		if (A.Ficheros != B.Ficheros) R += " disco";
+		return R;
+	}
+
+	bool Entre(double X, double Lo, double Hi) { return X >= Lo && X <= Hi; }
+
+	// The bounds the reader keeps, each named when broken; empty when all hold.
+	std::string FueraDeLimites(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM)
+	{
+		const VidaDelJugador& V = PC.Vida;
+		std::string R;
+		auto Si = [&R](bool bMal, const char* Que) {
+			if (bMal) R += std::string(" ") + Que;
+		};
+		Si(V.Modo > 4, "modo");
+		Si(PC.ModoElegido != V.Modo || PC.SemillaNueva != V.Semilla || PC.FamiliaElegida != V.Familia, "mundo elegido");
+		Si(!Entre(V.Vehiculo, -1, 14), "vehiculo");
+		Si(V.MetrosDelVehiculo < 0 || V.CombustibleDelVehiculo < 0, "metros/combustible");
+		for (int32 E : V.Existencias) Si(E < 0, "existencias");
+		Si(V.ManoCosa > 5, "mano_cosa");
+		Si(V.ManoCantidad < 0, "mano_cantidad");
+		Si(!Entre(V.TrabajoDelJugador[0], -1, 5), "trabajo");
+		Si(V.LenaEnLaEstufa < 0, "aparatos");
+		Si(V.PozoUnidades < 0, "pozo");
+		for (uint8 C : V.Cinturon) Si(C < 1 || C > 5, "cinturon");
+		Si(V.DatosDelCurso.segundo > uint64(INT32_MAX), "curso");
+		Si(!Entre(PC.Necesidades.Hambre, 0, 100) || !Entre(PC.Necesidades.Energia, 0, 100), "cuerpo");
+		for (uint8 C : PC.CuentaDelDia) Si(C > 250, "jornada");
+		const int64 Lejos = 2'000'000'000'000'000; // mm, where the 1 km cells stop being 32-bit numbers
+		const FMulvoGlobalCoord& Pos = PC.PosicionGuardada;
+		Si(Pos.XMm < -Lejos || Pos.XMm > Lejos || Pos.YMm < -Lejos || Pos.YMm > Lejos, "posicion");
+		Si(PC.DiaGuardado < 0 || GM.Dia < 0, "dia");
+		Si(!(GM.HoraDelDia >= 0.0 && GM.HoraDelDia < 24.0), "hora");
+		// Whole seconds a double holds exactly, written back as integers.
+		Si(!Entre(PC.SegundosJugados, 0, 0x1p53), "jugado_s");
+		Si(!Entre(PC.SegundosDesdeGuardado, 0, 0x1p53), "desde_guardado_s");
+		const std::string Nombre = PC.NombreDelMundo.Utf8();
+		Si(Nombre.empty() || limpiar_nombre(Nombre) != Nombre, "nombre");
+		const std::string Ranura = PC.RanuraActual.Utf8();
+		Si(!Ranura.empty() && nombre_de_fichero(Ranura) != Ranura, "ranura");
+		// What is taken must write back as a save that reads.
+		const std::string Otra = PC.TextoDePartida().Utf8();
+		Si(!comprobar_partida(Otra).Valida() || Otra.rfind("mulvo.save.v2\n", 0) != 0, "texto reescrito");
+		return R;
+	}
+
+	// ---- The damage
+
+	using FAzar = std::mt19937_64;
+
+	size_t Hasta(FAzar& A, size_t N) { return N ? size_t(A() % N) : 0; }
+
+	// Offsets where lines start (the text's end included).
+	std::vector<size_t> InicioDeLineas(const std::string& T)
+	{
+		std::vector<size_t> R{0};
+		for (size_t I = 0; I < T.size(); ++I)
+			if (T[I] == '\n') R.push_back(I + 1);
+		if (R.back() != T.size()) R.push_back(T.size());
+		return R;
+	}
+
+	std::string LineaAlAzar(FAzar& A, const std::string& T, size_t& Inicio)
+	{
+		const std::vector<size_t> L = InicioDeLineas(T);
+		if (L.size() < 2) return Inicio = 0, std::string();
+		const size_t I = Hasta(A, L.size() - 1);
+		Inicio = L[I];
+		return T.substr(L[I], L[I + 1] - L[I]);
+	}
+
+	size_t InicioDeLineaAlAzar(FAzar& A, const std::string& T)
+	{
+		const std::vector<size_t> L = InicioDeLineas(T);
+		return L[Hasta(A, L.size())];
+	}
+
+	const char* const Hostiles[] = {"-1", "0", "5", "250", "251", "2147483647", "-2147483648", "2147483648", "9223372036854775807",
+	                                "-9223372036854775808", "99999999999999999999999", "-0", "1e308", "-1e308", "nan", "inf", "-inf",
+	                                "0x10", "", " 7", "1,2", ",,,", ":", "1:", ":1", "4294967296:-1"};
+	const char* const UtfRoto[] = {"\xC3", "\xFF", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xFE\xFE"};
+
+	// One kind of damage, chosen by the draw; its name goes into Como.
+	void Danar(FAzar& A, std::string& T, std::string& Como)
+	{
+		switch (Hasta(A, 12))
+		{
+		case 0:
+			T.resize(Hasta(A, T.size() + 1));
+			Como += " cortado";
+			break;
+		case 1:
+			for (size_t N = 1 + Hasta(A, 8); N-- && !T.empty();) T[Hasta(A, T.size())] ^= char(1 << Hasta(A, 8));
+			Como += " bits";
+			break;
+		case 2:
+		{
+			size_t I = 0;
+			const std::string L = LineaAlAzar(A, T, I);
+			T.erase(I, L.size());
+			Como += " sin linea";
+			break;
+		}
+		case 3:
+		{
+			size_t I = 0;
+			const std::string L = LineaAlAzar(A, T, I);
+			T.insert(I, L);
+			Como += " linea doble";
+			break;
+		}
+		case 4:
+		{
+			size_t I = 0, J = 0;
+			std::string L1 = LineaAlAzar(A, T, I);
+			std::string L2 = LineaAlAzar(A, T, J);
+			if (I > J) std::swap(I, J), std::swap(L1, L2);
+			if (I == J || L1.empty() || L2.empty()) break;
+			T.replace(J, L2.size(), L1);
+			T.replace(I, L1.size(), L2);
+			Como += " lineas cambiadas";
+			break;
+		}
+		case 5:
+		{
+			std::string B(1 + Hasta(A, 300), ' ');
+			for (char& C : B) C = char(A());
+			T.insert(InicioDeLineaAlAzar(A, T), B + "\n");
+			Como += " basura";
+			break;
+		}
+		case 6:
+		{
+			// A line of 1 MB: a key of the text followed by one repeated piece.
+			size_t I = 0;
+			const std::string L = LineaAlAzar(A, T, I);
+			const std::string Clave = L.substr(0, L.find('='));
+			static const char* const Trozos[] = {"9", "1:2,", "7,", "\xC3\xB1", "a b ", "\x01"};
+			const std::string Trozo = Trozos[Hasta(A, 6)];
+			std::string Mega = (Clave.find('\n') == std::string::npos ? Clave : std::string("x")) + "=";
+			while (Mega.size() < (1u << 20)) Mega += Trozo;
+			T.insert(InicioDeLineaAlAzar(A, T), Mega + "\n");
+			Como += " linea de 1 MB";
+			break;
+		}
+		case 7:
+			for (size_t N = 1 + Hasta(A, 4); N--;) T.insert(Hasta(A, T.size() + 1), 1, '\0');
+			Como += " NUL";
+			break;
+		case 8:
+			for (size_t N = 1 + Hasta(A, 4); N--;) T.insert(Hasta(A, T.size() + 1), UtfRoto[Hasta(A, std::size(UtfRoto))]);
+			Como += " UTF-8 roto";
+			break;
+		case 9:
+		{
+			// Line ends: all CR LF, some CR LF or CR alone, or a stray CR.
+			const size_t Modo = Hasta(A, 3);
+			std::string R;
+			for (char C : T)
+			{
+				if (C == '\n' && (Modo == 0 || (Modo == 1 && Hasta(A, 4) == 0))) R += (Hasta(A, 2) || Modo == 0) ? "\r\n" : "\r";
+				else R += C;
+			}
+			if (Modo == 2) R.insert(Hasta(A, R.size() + 1), 1, '\r');
+			T = std::move(R);
+			Como += " CR/LF";
+			break;
+		}
+		case 10:
+		{
+			const size_t Donde = Hasta(A, 3);
+			T.insert(Donde == 0 ? 0 : InicioDeLineaAlAzar(A, T), Donde == 2 ? "\xEF\xBB\xBF\xEF\xBB\xBF" : "\xEF\xBB\xBF");
+			Como += " BOM";
+			break;
+		}
+		default:
+		{
+			// One field of a line, or its whole value, becomes an extreme or odd value.
+			size_t I = 0;
+			const std::string L = LineaAlAzar(A, T, I);
+			const size_t Igual = L.find('=');
+			if (Igual == std::string::npos) break;
+			const size_t FinDeValor = L.empty() || L.back() != '\n' ? L.size() : L.size() - 1;
+			std::vector<size_t> Comas{Igual};
+			for (size_t K = Igual + 1; K < FinDeValor; ++K)
+				if (L[K] == ',') Comas.push_back(K);
+			Comas.push_back(FinDeValor);
+			const bool bTodo = Hasta(A, 4) == 0;
+			const size_t F = Hasta(A, Comas.size() - 1);
+			const size_t De = bTodo ? Igual + 1 : Comas[F] + 1, A2 = bTodo ? FinDeValor : Comas[F + 1];
+			T.replace(I + De, A2 - De, Hostiles[Hasta(A, std::size(Hostiles))]);
+			Como += " valor hostil";
+			break;
+		}
+		}
+	}
+
+	std::string Danado(FAzar& A, std::string T, std::string& Como)
+	{
+		for (size_t N = 1 + Hasta(A, 3); N--;) Danar(A, T, Como);
+		return T;
+	}
+
+	// The writer's own text, read back unchanged: a leading byte-order mark and a lost last line feed do not matter.
+	bool EsLaMisma(std::string T, const std::string& Original)
+	{
+		if (T.rfind("\xEF\xBB\xBF", 0) == 0) T.erase(0, 3);
+		return T == Original || T + "\n" == Original;
+	}
+
+	const char* VariantesDelEntorno() { return std::getenv("MULVO_VARIANTES_DE_PARTIDA"); }
+
+	int32 VariantesPedidas(int32 PorDefecto)
+	{
+		const char* E = VariantesDelEntorno();
+		return E && std::atoi(E) > 0 ? std::atoi(E) : PorDefecto;
+	}
+
+	// The world with a typical game read in, and its text.
+	struct FPartidaTipica
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		std::string Original;
+		FPartidaTipica()
+		{
+			if (!PC) return;
+			Poblar(*PC, *M.Modo);
+			// Read once so the world is the one of the fixed seed, then written again.
+			PC->LeerPartida(PC->TextoDePartida().Utf8());
+			PC->GuardarPartidaLocal();
+			Original = ConMomentoFijo(PC->TextoDePartida().Utf8());
+		}
+	};
+
+	// A re-signed text read: taken within bounds, or refused with nothing changed. Empty when so.
+	std::string LeerFirmada(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM, const std::string& Firmada, int32* Tomadas = nullptr)
+	{
+		const FEstado Antes = Estado(PC, GM);
+		if (!PC.LeerPartida(Firmada)) return Diferencias(Antes, Estado(PC, GM));
+		if (Tomadas) ++*Tomadas;
+		const std::string Disco = Diferencias(Antes, Estado(PC, GM)).find("disco") == std::string::npos ? "" : " disco";
+		return FueraDeLimites(PC, GM) + Disco;
+	}
+}
+
+TEST(VariantesDePartida, DamagedCopiesAreRefusedAndHostileOnesStayInBounds)
+{
+	FPartidaTipica P;
+	AMulvoPlayerController* PC = P.PC;
+	ASSERT_NE(PC, nullptr);
+	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
+	const std::string& Original = P.Original;
+	const std::string Cuerpo = SinFirma(Original);
+	ASSERT_TRUE(PC->LeerPartida(Original));
+	ASSERT_EQ(FueraDeLimites(*PC, GM), "");
+
+	const int32 N = VariantesPedidas(200);
+	int32 Rechazadas = 0, Tomadas = 0;
+	for (int32 I = 0; I < N; ++I)
+	{
+		FAzar A(0x9E3779B97F4A7C15ull ^ uint64(I));
+		// Damaged as it stands, signature and all: refused unless it is still the writer's own text.
+		std::string Como;
+		const std::string Variante = Danado(A, Original, Como);
+		const FEstado Antes = Estado(*PC, GM);
+		if (PC->LeerPartida(Variante))
+		{
+			ASSERT_TRUE(EsLaMisma(Variante, Original)) << "variant " << I << " taken unsigned:" << Como;
+			ASSERT_EQ(FueraDeLimites(*PC, GM), "") << "variant " << I << Como;
+		}
+		else
+		{
+			++Rechazadas;
+			ASSERT_EQ(Diferencias(Antes, Estado(*PC, GM)), "") << "variant " << I << " refused but changed:" << Como;
+		}
+
+		// Another draw of damage on the body, signed afresh: a hostile file that passes the framing check.
+		std::string ComoFirmada;
+		std::string Cuerpo2 = Danado(A, Cuerpo, ComoFirmada);
+		if (Cuerpo2.empty() || Cuerpo2.back() != '\n') Cuerpo2 += '\n';
+		ASSERT_EQ(LeerFirmada(*PC, GM, firmar_partida(Cuerpo2), &Tomadas), "") << "variant " << I << " re-signed:" << ComoFirmada;
+	}
+	// Both sides were exercised: most damaged copies refused, many re-signed ones taken.
+	EXPECT_GT(Rechazadas, N * 9 / 10);
+	EXPECT_GT(Tomadas, N / 4);
+}
+
+TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
+{
+	FPartidaTipica P;
+	AMulvoPlayerController* PC = P.PC;
+	ASSERT_NE(PC, nullptr);
+	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
+	const std::string Cuerpo = SinFirma(P.Original);
+	const std::vector<size_t> Inicios = InicioDeLineas(Cuerpo);
+	// By default three values per field, turning through the list; all of them when asked for the full run.
+	const size_t PorCampo = VariantesDelEntorno() ? std::size(Hostiles) : 3;
+	size_t Vuelta = 0;
+	for (size_t L = 1; L + 1 < Inicios.size(); ++L)
+	{
+		const std::string Linea = Cuerpo.substr(Inicios[L], Inicios[L + 1] - Inicios[L] - 1);
+		const size_t Igual = Linea.find('=');
+		if (Igual == std::string::npos) continue;
+		// Field edges: the value whole (-1), then each field.
+		std::vector<size_t> Comas{Igual};
+		for (size_t K = Igual + 1; K < Linea.size(); ++K)
+			if (Linea[K] == ',') Comas.push_back(K);
+		Comas.push_back(Linea.size());
+		for (int64 F = -1; F + 1 < int64(Comas.size()); ++F)
+			for (size_t V = 0; V < PorCampo; ++V)
+			{
+				const char* Valor = Hostiles[Vuelta++ % std::size(Hostiles)];
+				const size_t De = F < 0 ? Igual + 1 : Comas[size_t(F)] + 1, Hasta = F < 0 ? Linea.size() : Comas[size_t(F) + 1];
+				std::string Otra = Linea;
+				Otra.replace(De, Hasta - De, Valor);
+				std::string T = Cuerpo;
+				T.replace(Inicios[L], Linea.size(), Otra);
+				ASSERT_EQ(LeerFirmada(*PC, GM, firmar_partida(T)), "") << Otra;
+			}
+	}
+}
+
+// Values the variants found unsafe: a slot that is a path, a position beyond the 32-bit cells
+// (the cell builder indexed out of its tables there), "nan" slipping through a clamp, and a
+// clock too large to be written back as a 64-bit integer.
+TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
+{
+	FPartidaTipica P;
+	AMulvoPlayerController* PC = P.PC;
+	ASSERT_NE(PC, nullptr);
+	std::string T = SinFirma(P.Original);
+	auto Poner = [&T](const std::string& Clave, const char* Valor) {
+		const size_t De = T.find("\n" + Clave + "=") + Clave.size() + 2;
+		T.replace(De, T.find('\n', De) - De, Valor);
+	};
+	Poner("ranura", "../../.bashrc");
+	Poner("x_mm", "9223372036854775807");
+	Poner("y_mm", "-99999999999999999999");
+	Poner("cuerpo", "nan,150");
+	Poner("jugado_s", "99999999999999999999");
+	ASSERT_TRUE(PC->LeerPartida(firmar_partida(T)));
+	EXPECT_EQ(PC->RanuraActual, "bashrc");
+	EXPECT_EQ(PC->PosicionGuardada.XMm, 2'000'000'000'000'000);
+	EXPECT_EQ(PC->PosicionGuardada.YMm, -2'000'000'000'000'000);
+	// Hunger as if the line had not been there.
+	EXPECT_DOUBLE_EQ(PC->Necesidades.Hambre, 20.0);
+	EXPECT_DOUBLE_EQ(PC->Necesidades.Energia, 100.0);
+	EXPECT_NE(PC->TextoDePartida().Utf8().find("\njugado_s=9007199254740992\n"), std::string::npos);
+	EXPECT_EQ(FueraDeLimites(*PC, *P.M.Modo), "");
+}
