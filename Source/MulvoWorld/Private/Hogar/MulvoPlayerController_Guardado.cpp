@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 
 using namespace mulvo::escena;
 
@@ -242,16 +243,18 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	if (!Comprobada.Valida()) return false;
 	// Everything is read into copies first; a refused value leaves the game as it was.
 	VidaDelJugador V;
-	FString Nombre = NombreDelMundo, Ranura;
+	// The header starts empty; the controller's own members a file may leave out keep their current values.
+	FString Nombre, Ranura;
 	double Jugado = 0, Desde = 3600;
-	bool bAlguna = false, bCamp = false;
+	bool bAlguna = false, bCamp = bCampamento;
 	int32 Dia = DiaGuardado;
-	double Hora = 12.0;
-	TMap<uint32, int32> Retirados;
+	std::optional<double> Hora; // the game mode's hour changes only when the file gives one
+	TMap<uint32, int32> Retirados = RetiradosCargados;
 	FMulvoGlobalCoord Pos = PosicionGuardada;
-	FNecesidades Cuerpo;
-	int32 DiaObj = -1;
-	uint8 Cuentas[11] = {};
+	FNecesidades Cuerpo = Necesidades;
+	int32 DiaObj = DiaDeObjetivos;
+	uint8 Cuentas[11];
+	std::copy(std::begin(CuentaDelDia), std::end(CuentaDelDia), std::begin(Cuentas));
 	ferrovia::EstadoDeMaquinista Maq;
 	EstadoDeVuelo Vue;
 	LibroDeSaltos Sal;
@@ -494,7 +497,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	MenuAbierto = false;
 	bTarjetaDeInicio = false;
 	PrepararElMundo();
-	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->PonerHora(Hora);
+	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this); GM && Hora) GM->PonerHora(*Hora);
 	PosicionGuardada = Pos;
 	ColocarEnPosicion(Pos);
 	return true;

@@ -322,3 +322,36 @@ TEST(PartidaDelControlador, ANewWorldTakesANameNoSavedGameUses)
 	EXPECT_EQ(PC->Partidas[0].NombreMostrado, "Mi mundo");
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo (2)");
 }
+
+TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	std::string T = PC->TextoDePartida().Utf8();
+	T.erase(T.rfind("fin="));
+	std::string Sin;
+	for (size_t I = 0; I < T.size();)
+	{
+		const size_t F = T.find('\n', I);
+		const std::string L = T.substr(I, F - I + 1);
+		I = F + 1;
+		bool Quitar = false;
+		for (const char* K : {"nombre=", "hora=", "cuerpo=", "jornada=", "campamento=", "retirados="}) Quitar |= L.rfind(K, 0) == 0;
+		if (!Quitar) Sin += L;
+	}
+	PC->Necesidades.Hambre = 41.0, PC->Necesidades.Energia = 77.0;
+	PC->DiaDeObjetivos = 5, PC->CuentaDelDia[3] = 9;
+	PC->bCampamento = true;
+	PC->RetiradosCargados.Add(12, 3);
+	M.Modo->PonerHora(17.5);
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Sin)));
+	EXPECT_EQ(PC->Necesidades.Hambre, 41.0);
+	EXPECT_EQ(PC->Necesidades.Energia, 77.0);
+	EXPECT_EQ(PC->DiaDeObjetivos, 5);
+	EXPECT_EQ(PC->CuentaDelDia[3], 9);
+	EXPECT_TRUE(PC->bCampamento);
+	EXPECT_EQ(PC->RetiradosCargados.Num(), 1);
+	EXPECT_NEAR(M.Modo->HoraDelDia, 17.5, 1e-9); // no hour in the file: the clock runs on
+	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo");    // no name in the file
+}

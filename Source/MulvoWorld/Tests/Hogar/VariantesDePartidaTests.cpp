@@ -451,12 +451,13 @@ TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 	Poner("y_mm", "-99999999999999999999");
 	Poner("cuerpo", "nan,150");
 	Poner("jugado_s", "99999999999999999999");
+	const double HambreAntes = PC->Necesidades.Hambre;
 	ASSERT_TRUE(PC->LeerPartida(firmar_partida(T)));
 	EXPECT_EQ(PC->RanuraActual, "bashrc");
 	EXPECT_EQ(PC->PosicionGuardada.XMm, 2'000'000'000'000'000);
 	EXPECT_EQ(PC->PosicionGuardada.YMm, -2'000'000'000'000'000);
-	// Hunger as if the line had not been there.
-	EXPECT_DOUBLE_EQ(PC->Necesidades.Hambre, 20.0);
+	// Hunger as if the line had not been there: the controller's value before the read.
+	EXPECT_DOUBLE_EQ(PC->Necesidades.Hambre, HambreAntes);
 	EXPECT_DOUBLE_EQ(PC->Necesidades.Energia, 100.0);
 	EXPECT_NE(PC->TextoDePartida().Utf8().find("\njugado_s=9007199254740992\n"), std::string::npos);
 	EXPECT_EQ(FueraDeLimites(*PC, *P.M.Modo), "");
