@@ -510,8 +510,8 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 	const EstadoDelFichero Estado = leer_fichero_de_partida(ruta_de_partida_local(), Texto, Comprobada, true);
 	if (Estado != EstadoDelFichero::Aceptado)
 	{
-		// A refused file still there could not be moved aside: the new game must not write over it.
-		if (Estado == EstadoDelFichero::Rechazado && FPaths::FileExists(ruta_de_partida_local())) bPartidaLocalRetenida = true;
+		// A refused file that could not be moved aside: the new game must not write over it.
+		if (Estado == EstadoDelFichero::Retenido) bPartidaLocalRetenida = true;
 		return false;
 	}
 	if (LeerPartida(Texto))
@@ -520,13 +520,6 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 		return true;
 	}
 	// Checked but refused by its values (an unknown mode): set aside like any other refused file.
-	const char* Motivo = "es de otra version del juego";
-	const std::string Aparte = apartar_partida_rechazada(ruta_de_partida_local().Utf8());
-	if (Aparte.empty())
-	{
-		UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; no se pudo apartar y se deja donde esta", *ruta_de_partida_local(), Motivo);
-		bPartidaLocalRetenida = true;
-	}
-	else UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; queda aparte como %s", *ruta_de_partida_local(), Motivo, Aparte.c_str());
+	if (!apartar_y_anotar(ruta_de_partida_local(), texto_del_rechazo(MotivoDeRechazo::Antiguo))) bPartidaLocalRetenida = true;
 	return false;
 }

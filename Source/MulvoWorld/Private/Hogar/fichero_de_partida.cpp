@@ -24,10 +24,19 @@ namespace mulvo::escena
 			UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s", *Ruta, Motivo);
 			return EstadoDelFichero::Rechazado;
 		}
+		return apartar_y_anotar(Ruta, Motivo) ? EstadoDelFichero::Rechazado : EstadoDelFichero::Retenido;
+	}
+
+	bool apartar_y_anotar(const FString& Ruta, const char* Motivo)
+	{
 		const std::string Aparte = apartar_partida_rechazada(Ruta.Utf8());
-		if (Aparte.empty()) UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; no se pudo apartar y se deja donde esta", *Ruta, Motivo);
-		else UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; queda aparte como %s", *Ruta, Motivo, Aparte.c_str());
-		return EstadoDelFichero::Rechazado;
+		if (Aparte.empty())
+		{
+			UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; no se pudo apartar y se deja donde esta", *Ruta, Motivo);
+			return false;
+		}
+		UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; queda aparte como %s", *Ruta, Motivo, Aparte.c_str());
+		return true;
 	}
 
 	bool escribir_fichero_de_partida(const FString& Ruta, const std::string& Texto, bool bConBOM)

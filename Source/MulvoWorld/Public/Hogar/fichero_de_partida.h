@@ -8,13 +8,18 @@
 
 namespace mulvo::escena
 {
-	enum class EstadoDelFichero : uint8_t { NoExiste, Rechazado, Aceptado };
+	// Retenido: refused, to be set aside, but the rename failed, so the file is still at its path.
+	enum class EstadoDelFichero : uint8_t { NoExiste, Rechazado, Retenido, Aceptado };
 
 	// Reads the whole file into Texto and checks it into Comprobada (whose lines point into
 	// Texto). With bApartar a refused file is moved beside as ".rechazada" and the log says
 	// "No se pudo abrir la partida <path>: <reason>; queda aparte como <path>"; without it
 	// (a named save) the file stays and the log says only why.
 	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar);
+
+	// Moves a refused save beside as ".rechazada" and logs why and where it went; false, logged
+	// as "no se pudo apartar y se deja donde esta", when it could not be moved.
+	bool apartar_y_anotar(const FString& Ruta, const char* Motivo);
 
 	// Writes a signed save text durably; on failure logs the path and returns false.
 	bool escribir_fichero_de_partida(const FString& Ruta, const std::string& Texto, bool bConBOM);
