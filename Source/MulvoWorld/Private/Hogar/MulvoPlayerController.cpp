@@ -186,26 +186,28 @@ void AMulvoPlayerController::CerrarTarjetaDeInicio()
 	bTarjetaDeInicio = false;
 }
 
+void AMulvoPlayerController::VolverAlJuego()
+{
+	ActualizarCursor();
+	ResetIgnoreMoveInput();
+	if (UWorld* W = GetWorld()) W->SetPause(false);
+}
+
 void AMulvoPlayerController::ReanudarPartida()
 {
-	UWorld* W = GetWorld();
 	if (ModoDe(this) && HayCurso())
 	{
 		bShowMouseCursor = true;
 		bPartidaEmpezada = true;
 		MenuAbierto = false;
 		NivelDelMenu = EMulvoMenuNivel::Principal;
-		ActualizarCursor();
-		ResetIgnoreMoveInput();
-		if (W) W->SetPause(false);
+		VolverAlJuego();
 		return;
 	}
 	// No game running: the running game's save loads; without one the menu offers the new-game page.
 	if (ModoDe(this) && CargarPartidaLocal())
 	{
-		ActualizarCursor();
-		ResetIgnoreMoveInput();
-		if (W) W->SetPause(false);
+		VolverAlJuego();
 		return;
 	}
 	NivelDelMenu = EMulvoMenuNivel::Modo;

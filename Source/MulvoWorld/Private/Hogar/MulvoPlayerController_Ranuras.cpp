@@ -103,6 +103,7 @@ void AMulvoPlayerController::GuardarComoNueva(const FString& Nombre)
 	NombrePendiente = NombreDeMundo(Nombre);
 	const std::string Fichero = nombre_de_fichero(NombrePendiente.Utf8());
 	ActualizarPartidas();
+	// The file must match byte for byte here, unlike the list's own case-blind lookup.
 	for (const EntradaDePartida& E : Partidas)
 		if (E.Fichero == Fichero)
 		{
@@ -130,9 +131,7 @@ bool AMulvoPlayerController::AbrirRanura(const FString& Fichero)
 	bTarjetaDeInicio = false;
 	bPartidaEmpezada = false;
 	bShowMouseCursor = true;
-	ActualizarCursor();
-	ResetIgnoreMoveInput();
-	if (UWorld* W = GetWorld()) W->SetPause(false);
+	VolverAlJuego();
 	GuardarPartidaLocal();
 	return true;
 }

@@ -74,6 +74,8 @@ public:
 	bool HayCurso() const { return Curso() != nullptr; }
 	uint8 EstiloDeMando() const;
 	void ActualizarCursor();
+	// Back to play once a game runs again: the cursor follows the open panels, the player may move, the engine runs.
+	void VolverAlJuego();
 	// The input-mode bits for the walker (3, or 7 driving or on a machine; +8 panel, +16 map sheet, +32 seated,
 	// +64 activity mode); kept in BitsDeEntrada until the walker's input layers take them.
 	void ActualizarModoDeEntrada();
