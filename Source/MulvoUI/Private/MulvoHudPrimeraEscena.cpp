@@ -69,7 +69,7 @@ void AMulvoHudPrimeraEscena::DrawHUD()
 	CargarMarca();
 	GestionarCajaDeNombre(*PC);
 	// The pause thumbnail shows the world without the HUD.
-	if (PC->bCapturandoMiniatura) return;
+	if (PC->bCapturaPendiente) return;
 	ActualizarPreparacion(PC->MenuAbierto, PC->bReanudada, Modo);
 
 	if (PC->MenuAbierto)

@@ -179,7 +179,6 @@ void AMulvoPlayerController::EmpezarCaptura()
 		return;
 	}
 	bCapturaPendiente = true;
-	bCapturandoMiniatura = true;
 	// The player stands still until the picture is taken and the menu covers the scene.
 	SetIgnoreMoveInput(true);
 }
@@ -189,7 +188,6 @@ void AMulvoPlayerController::TerminarCaptura()
 	bHayMiniaturaActual = Captura.Terminar(ruta_de_miniatura_actual());
 	VersionDeMiniatura = Captura.Version();
 	bCapturaPendiente = false;
-	bCapturandoMiniatura = false;
 	AbrirMenu();
 }
 

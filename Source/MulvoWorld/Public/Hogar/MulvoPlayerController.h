@@ -92,7 +92,7 @@ public:
 	bool bCampamento = false;
 	int32 DiaGuardado = 0;
 	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
-	bool bCapturaPendiente = false;
+	bool bCapturaPendiente = false; // a thumbnail is asked for and not yet stored: the HUD draws nothing meanwhile
 	uint8 JuegoDeGlifos = 0;
 	bool bUltimaEntradaConMando = false;
 	int32 DispositivoForzado = -1;
@@ -309,7 +309,6 @@ public:
 	AjustesDelJuego Ajustes;
 	// State the game's own parts own; until they land it reads as before any game.
 	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
-	bool bCapturandoMiniatura = false;
 	bool bReanudada = false;
 	bool bCartaDeMensaje = false; // a letter
 	bool bBienvenida = false;
