@@ -1,15 +1,11 @@
 // What the player's controller answers the HUD: panel fades, the notice scale, the
 // situation fade and notices posted through it.
 #include "Escena/mundo_de_prueba.h"
+#include "Hogar/controlador_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Vida/curso.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-	AMulvoPlayerController* ControladorDe(MundoDePrueba& M) { return Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController()); }
-}
 
 TEST(ControladorDelHudTest, APanelShowsEightSecondsAfterItsContentChangesThenFades)
 {

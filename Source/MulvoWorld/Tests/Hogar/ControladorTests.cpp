@@ -4,6 +4,7 @@
 #include "MulvoWorldModule.h"
 #include "Console/ConsoleManager.h"
 #include "Escena/mundo_de_prueba.h"
+#include "Hogar/controlador_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/nombres_de_partida.h"
 #include "Platform/Time.h"
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-
-namespace
-{
-	AMulvoPlayerController* ControladorDe(MundoDePrueba& M) { return Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController()); }
-}
 
 TEST(Controlador, WithoutAGameModeTheAccessorsFallBack)
 {

@@ -1,5 +1,6 @@
 #include "Hogar/fichero_de_partida.h"
 #include "Core/Log.h"
+#include "Hogar/partida_de_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,6 @@
 #include <unistd.h>
 
 using namespace mulvo::escena;
-
-namespace
-{
-	std::string Leer(const std::filesystem::path& P)
-	{
-		std::ifstream F(P, std::ios::binary);
-		return std::string(std::istreambuf_iterator<char>(F), {});
-	}
-}
 
 TEST(FicheroDePartidaTest, ARefusedRunningSaveIsSetAsideWithItsBytesAndTheReasonLogged)
 {
@@ -43,7 +35,7 @@ TEST(FicheroDePartidaTest, ARefusedRunningSaveIsSetAsideWithItsBytesAndTheReason
 	FLog::QuitarObservador(Id);
 	EXPECT_TRUE(C.Lineas.empty());
 	EXPECT_FALSE(std::filesystem::exists(Ruta.Utf8()));
-	EXPECT_EQ(Leer(Ruta.Utf8() + ".rechazada"), Cortada);
+	EXPECT_EQ(LeerFichero(Ruta.Utf8() + ".rechazada"), Cortada);
 	ASSERT_EQ(Lineas.Num(), 2);
 	EXPECT_TRUE(Lineas[1].Contains(FString("No se pudo abrir la partida " + Ruta.Utf8() + ": el fichero esta danado; queda aparte como " + Ruta.Utf8() +
 	                                       ".rechazada")))

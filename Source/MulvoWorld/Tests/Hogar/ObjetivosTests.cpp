@@ -1,6 +1,7 @@
 // The first-day guide and the daily objectives: the drawn list, the counters and
 // their cap, the lines the HUD shows and the arrival in a municipality.
 #include "Escena/mundo_de_prueba.h"
+#include "Hogar/controlador_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/objetivos_del_dia.h"
 #include "Vida/curso.h"
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace mulvo::escena;
-
-namespace
-{
-	AMulvoPlayerController* ControladorDe(MundoDePrueba& M) { return Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController()); }
-}
 
 TEST(ObjetivosDelDia, SixGoalsDrawnFromDayAndSeed)
 {

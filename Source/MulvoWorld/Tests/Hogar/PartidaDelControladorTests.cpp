@@ -2,6 +2,7 @@
 // a game mode, the round trip through a fresh world, refusals that change nothing, and
 // the notice of a failed autosave.
 #include "Escena/mundo_de_prueba.h"
+#include "Hogar/controlador_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/objetivos_del_dia.h"
 #include "Hogar/partida_de_prueba.h"
@@ -15,14 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-namespace
-{
-	AMulvoPlayerController* ControladorDe(MundoDePrueba& M) { return Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController()); }
-
-	bool TieneLinea(const std::string& Texto, const std::string& Linea) { return ("\n" + Texto).find("\n" + Linea + "\n") != std::string::npos; }
-
-}
 
 TEST(PartidaDelControlador, WithoutAGameModeTheHeaderFallsBack)
 {

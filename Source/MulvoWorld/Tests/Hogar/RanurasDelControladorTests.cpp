@@ -2,8 +2,10 @@
 // save-as, opening, deleting, the list's pages, the question before opening over unsaved
 // play, the thumbnail capture, and a running save that could not be set aside.
 #include "Escena/mundo_de_prueba.h"
+#include "Hogar/controlador_de_prueba.h"
 #include "Framework/GameViewportClient.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/partida_de_prueba.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/texto_de_partida.h"
@@ -23,17 +25,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-	AMulvoPlayerController* ControladorDe(MundoDePrueba& M) { return Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController()); }
-
-	std::string Leer(const FString& Ruta)
-	{
-		std::ifstream F(Ruta.Utf8(), std::ios::binary);
-		std::stringstream S;
-		S << F.rdbuf();
-		return S.str();
-	}
-
-	bool TieneLinea(const std::string& Texto, const std::string& Linea) { return ("\n" + Texto).find("\n" + Linea + "\n") != std::string::npos; }
+	std::string Leer(const FString& Ruta) { return LeerFichero(Ruta.Utf8()); }
 
 	// A save the header scan lists: the tag, a name and when it was saved.
 	void EscribirCabecera(const std::string& Fichero, const std::string& Nombre, int64_t Guardada)

@@ -8,6 +8,7 @@
 // variants and makes the sweep take every odd value in every field (make fuzz: 10,000, under
 // the sanitizers); each variant is drawn from its own index, so a failure names one to replay.
 #include "Escena/mundo_de_prueba.h"
+#include "Hogar/controlador_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/partida_de_prueba.h"
 #include "Hogar/nombres_de_partida.h"
@@ -25,8 +26,6 @@ using namespace mulvo::escena;
 
 namespace
 {
-	AMulvoPlayerController* ControladorDe(MundoDePrueba& M) { return Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController()); }
-
 	std::string SinFirma(const std::string& Texto) { return Texto.substr(0, Texto.rfind("fin=")); }
 
 	// A game some days in: values off their defaults and every list with a few entries.

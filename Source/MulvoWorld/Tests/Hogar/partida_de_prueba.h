@@ -22,3 +22,6 @@ inline std::string SinFirmaNiHora(const std::string& Texto)
 		if (L.rfind("guardada=", 0) != 0 && L.rfind("fin=", 0) != 0) R += L + "\n";
 	return R;
 }
+
+// Whether the text holds this whole line.
+inline bool TieneLinea(const std::string& Texto, const std::string& Linea) { return ("\n" + Texto).find("\n" + Linea + "\n") != std::string::npos; }
