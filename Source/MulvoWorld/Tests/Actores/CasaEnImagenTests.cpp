@@ -1,6 +1,7 @@
 // The house on posts on a slope, the hut, a few world objects, landmarks, a ladder and a
 // crate, drawn by the engine's renderer. The picture goes to the temporary folder, or to
 // MULVO_CAPTURA_CASA when that names a file.
+#include "Escena/dibujo_de_prueba.h"
 #include "Actores/MulvoBulto.h"
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEscalera.h"
@@ -26,8 +27,7 @@ using namespace mulvo::escena;
 
 TEST(CasaEnImagenTest, TheHouseOnItsPostsAndTheObjectsAroundIt)
 {
-	if (!std::getenv("MESA_SHADER_CACHE_DIR")) setenv("MESA_SHADER_CACHE_DIR", (testing::TempDir() + "mulvo_shader_cache").c_str(), 1);
-	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-40, 35, 0))->GetLightComponent()->SetIntensity(6.f);
@@ -74,8 +74,7 @@ TEST(CasaEnImagenTest, TheHouseOnItsPostsAndTheObjectsAroundIt)
 	Escalera->Construir(280, true);
 	Mundo->SpawnActor<AMulvoBulto>(FVector(800, 500, -40), FRotator())->Construir(1, 7, false);
 
-	const char* Destino = std::getenv("MULVO_CAPTURA_CASA");
-	const FString Ruta = Destino && *Destino ? FString(Destino) : FString(testing::TempDir()) + "casa.png";
+	const FString Ruta = RutaDeCaptura("MULVO_CAPTURA_CASA", "casa.png");
 	FVistaDeCamara Camara;
 	Camara.Posicion = FVector(3600, -2600, 900);
 	Camara.Rotacion = FRotator(-14, 145, 0);

@@ -1,6 +1,7 @@
 // The town nearest the start loaded into its actor and drawn from 150 m above its
 // centre by the engine's renderer. The picture goes to the temporary folder, or to
 // MULVO_CAPTURA_PUEBLO when that names a file.
+#include "Escena/dibujo_de_prueba.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Municipios/malla_de_municipio.h"
 #include "Municipios/pueblo_de_prueba.h"
@@ -49,8 +50,7 @@ namespace
 
 TEST(PuebloEnImagenTest, TheTownFromAbove)
 {
-	if (!std::getenv("MESA_SHADER_CACHE_DIR")) setenv("MESA_SHADER_CACHE_DIR", (testing::TempDir() + "mulvo_shader_cache").c_str(), 1);
-	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-60, 35, 0))->GetLightComponent()->SetIntensity(6.f);
@@ -72,8 +72,7 @@ TEST(PuebloEnImagenTest, TheTownFromAbove)
 	AMulvoMunicipio* Pueblo = Mundo->SpawnActor<AMulvoMunicipio>(FVector(0, 0, 0), FRotator());
 	Pueblo->Construir(Malla);
 
-	const char* Destino = std::getenv("MULVO_CAPTURA_PUEBLO");
-	const FString Ruta = Destino && *Destino ? FString(Destino) : FString(testing::TempDir()) + "pueblo.png";
+	const FString Ruta = RutaDeCaptura("MULVO_CAPTURA_PUEBLO", "pueblo.png");
 	FVistaDeCamara Camara;
 	Camara.Posicion = FVector(0, 0, 15000);
 	Camara.Rotacion = FRotator(-89.9, 0, 0);

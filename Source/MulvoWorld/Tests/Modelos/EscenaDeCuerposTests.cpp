@@ -2,6 +2,7 @@
 // cars, every generic vehicle class and the coach, each part a procedural
 // section hung at its pivot, drawn by the engine's renderer. The picture goes to
 // the temporary folder, or to MULVO_CAPTURA_CUERPOS when that names a file.
+#include "Escena/dibujo_de_prueba.h"
 #include "Modelos/cargas.h"
 #include "Modelos/cuerpos.h"
 #include "Modelos/gestos_de_persona.h"
@@ -82,8 +83,7 @@ namespace
 
 TEST(EscenaDeCuerposTest, PeopleVehiclesAndLoads)
 {
-	if (!std::getenv("MESA_SHADER_CACHE_DIR")) setenv("MESA_SHADER_CACHE_DIR", (testing::TempDir() + "mulvo_shader_cache").c_str(), 1);
-	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-45, 35, 0))->GetLightComponent()->SetIntensity(8.f);
@@ -123,8 +123,7 @@ TEST(EscenaDeCuerposTest, PeopleVehiclesAndLoads)
 	colocar(Mundo, cuerpo_de_autocar(3), FVector(3400, 1300, 0), 90);
 
 	// The whole line-up, then a close look at two people and a car's front.
-	const char* Destino = std::getenv("MULVO_CAPTURA_CUERPOS");
-	const FString Base = Destino && *Destino ? FString(Destino) : FString(testing::TempDir()) + "cuerpos.png";
+	const FString Base = RutaDeCaptura("MULVO_CAPTURA_CUERPOS", "cuerpos.png");
 	struct Vista { FVector Posicion; FRotator Rotacion; float Campo; const char* Sufijo; };
 	const Vista Vistas[2] = {{FVector(-900, 0, 420), FRotator(-12, 0, 0), 80.f, ""}, {FVector(-180, 230, 160), FRotator(-8, -15, 0), 60.f, "_cerca"}};
 	for (const Vista& V : Vistas)

@@ -2,6 +2,7 @@
 // pivot as the aircraft actor places them, drawn by the engine's renderer. The
 // picture goes to the temporary folder, or to MULVO_CAPTURA_AVIONES when that
 // names a file.
+#include "Escena/dibujo_de_prueba.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Modelos/modelo_de_avion.h"
 #include "Modelos/tipo_de_avion.h"
@@ -49,8 +50,7 @@ namespace
 
 TEST(VistaDeAvionesTest, TheTenModelsOnTheGround)
 {
-	if (!std::getenv("MESA_SHADER_CACHE_DIR")) setenv("MESA_SHADER_CACHE_DIR", (testing::TempDir() + "mulvo_shader_cache").c_str(), 1);
-	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	ADirectionalLight* Sol = Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-45, 40, 0));
@@ -90,8 +90,7 @@ TEST(VistaDeAvionesTest, TheTenModelsOnTheGround)
 	Vista.CampoDeVision = 88.f;
 	FImagenBGRA Img;
 	ASSERT_TRUE(FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img));
-	const char* Destino = std::getenv("MULVO_CAPTURA_AVIONES");
-	const FString Ruta = Destino && *Destino ? FString(Destino) : FString(testing::TempDir()) + "aviones.png";
+	const FString Ruta = RutaDeCaptura("MULVO_CAPTURA_AVIONES", "aviones.png");
 	EXPECT_TRUE(FPng::Guardar(Ruta, Img.Pixeles.GetData(), Img.Ancho, Img.Alto));
 
 	// White airframes stand out of the grey apron in the middle band of the picture.

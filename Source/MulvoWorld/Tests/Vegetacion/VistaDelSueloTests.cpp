@@ -1,6 +1,7 @@
 // The ground and vegetation of the 7 x 7 cells around a land point, drawn by the
 // engine's renderer from a point above the player. The picture goes to the
 // temporary folder, or to MULVO_CAPTURA_SUELO when that names a file.
+#include "Escena/dibujo_de_prueba.h"
 #include "Vegetacion/MulvoVegetacion.h"
 
 #include "Framework/World.h"
@@ -22,8 +23,7 @@ using namespace mulvo::prueba;
 
 TEST(VistaDelSueloTest, GroundAndVegetationAroundALandPoint)
 {
-	if (!std::getenv("MESA_SHADER_CACHE_DIR")) setenv("MESA_SHADER_CACHE_DIR", (testing::TempDir() + "mulvo_shader_cache").c_str(), 1);
-	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	ADirectionalLight* Sol = Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-40, 60, 0));
@@ -58,8 +58,7 @@ TEST(VistaDelSueloTest, GroundAndVegetationAroundALandPoint)
 	Vista.CampoDeVision = 80.f;
 	FImagenBGRA Img;
 	ASSERT_TRUE(FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 960, 540, Img));
-	const char* Destino = std::getenv("MULVO_CAPTURA_SUELO");
-	const FString Ruta = Destino && *Destino ? FString(Destino) : FString(testing::TempDir()) + "suelo.png";
+	const FString Ruta = RutaDeCaptura("MULVO_CAPTURA_SUELO", "suelo.png");
 	EXPECT_TRUE(FPng::Guardar(Ruta, Img.Pixeles.GetData(), Img.Ancho, Img.Alto));
 
 	// The lower half is ground and plants, not sky; green dominates it.
