@@ -46,7 +46,9 @@ void AMulvoAeronave::PonerCabinaConPanel(const CabinaDeAvion& D)
 	PonerCabina(D.Malla);
 	for (USceneComponent* P : PiezasDeMando)
 		if (P) P->DestroyComponent();
+	// Every pivot is among the pieces: the lists below only point at them.
 	PiezasDeMando.Reset();
+	PivotesPalanca.Reset();
 	PivotesMando.Reset();
 	PivotesPedal.Reset();
 	BasesPedal.Reset();
@@ -89,9 +91,6 @@ void AMulvoAeronave::PonerCabinaConPanel(const CabinaDeAvion& D)
 	}
 	GasesDesde = V(D.GasesEnReposo);
 	GasesHasta = V(D.GasesAFondo);
-	for (USceneComponent* P : PivotesPalanca)
-		if (P) P->DestroyComponent();
-	PivotesPalanca.Reset();
 	if (!D.DosGases)
 		PivoteGases = AnadirPivoteDeMando(D.MallaDeGases, GasesDesde);
 	else

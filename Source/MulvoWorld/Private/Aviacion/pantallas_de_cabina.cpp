@@ -21,6 +21,9 @@ namespace mulvo::escena::aviacion
 	{
 		constexpr double UnOctetoDe = 0.003921569; // 1 / 255
 
+		// Pixel bounds from drawing coordinates: far-off or undefined values must not overflow the cast.
+		int32_t Entero(double V) { return V >= 1e9 ? 1000000000 : V > -1e9 ? int32_t(V) : -1000000000; }
+
 		uint8_t Octeto(double V) { return uint8_t(std::clamp(V * 255 + 0.5, 0.0, 255.0)); }
 
 		void Mezclar(uint8_t* P, const ColorDePantalla& Color, double K)
@@ -70,15 +73,15 @@ namespace mulvo::escena::aviacion
 
 	void TeselaDePantalla::Recortar(double X0, double Y0, double X1, double Y1)
 	{
-		recorte_x0 = int32_t(std::floor(X0)), recorte_y0 = int32_t(std::floor(Y0));
-		recorte_x1 = int32_t(std::ceil(X1)), recorte_y1 = int32_t(std::ceil(Y1));
+		recorte_x0 = Entero(std::floor(X0)), recorte_y0 = Entero(std::floor(Y0));
+		recorte_x1 = Entero(std::ceil(X1)), recorte_y1 = Entero(std::ceil(Y1));
 	}
 
 	void TeselaDePantalla::Rellenar(double X0, double Y0, double X1, double Y1, const ColorDePantalla& Color)
 	{
 		if (!imagen) return;
-		const int32_t C0 = std::max(int32_t(std::floor(X0)), recorte_x0), C1 = std::min(int32_t(std::ceil(X1)) - 1, recorte_x1);
-		const int32_t F0 = std::max(int32_t(std::floor(Y0)), recorte_y0), F1 = std::min(int32_t(std::ceil(Y1)) - 1, recorte_y1);
+		const int32_t C0 = std::max(Entero(std::floor(X0)), recorte_x0), C1 = std::min(Entero(std::ceil(X1)) - 1, recorte_x1);
+		const int32_t F0 = std::max(Entero(std::floor(Y0)), recorte_y0), F1 = std::min(Entero(std::ceil(Y1)) - 1, recorte_y1);
 		const uint8_t Bytes[4] = {Octeto(Color.R), Octeto(Color.G), Octeto(Color.B), 255};
 		for (int32_t Y = F0; Y <= F1; ++Y)
 		{
@@ -95,8 +98,8 @@ namespace mulvo::escena::aviacion
 	void TeselaDePantalla::Disco(double CX, double CY, double Radio, const ColorDePantalla& Color)
 	{
 		if (!imagen) return;
-		const int32_t C0 = std::max(int32_t(std::floor(CX - Radio - 1)), recorte_x0), C1 = std::min(int32_t(std::ceil(CX + Radio + 1)), recorte_x1);
-		const int32_t F0 = std::max(int32_t(std::floor(CY - Radio - 1)), recorte_y0), F1 = std::min(int32_t(std::ceil(CY + Radio + 1)), recorte_y1);
+		const int32_t C0 = std::max(Entero(std::floor(CX - Radio - 1)), recorte_x0), C1 = std::min(Entero(std::ceil(CX + Radio + 1)), recorte_x1);
+		const int32_t F0 = std::max(Entero(std::floor(CY - Radio - 1)), recorte_y0), F1 = std::min(Entero(std::ceil(CY + Radio + 1)), recorte_y1);
 		for (int32_t Y = F0; Y <= F1; ++Y)
 		{
 			const int32_t IY = Y + origen_y;
@@ -132,7 +135,7 @@ namespace mulvo::escena::aviacion
 
 	void TeselaDePantalla::Arco(double CX, double CY, double Radio, double Desde, double Hasta, double Grosor)
 	{
-		int32_t N = int32_t(std::abs(Hasta - Desde) / 3);
+		int32_t N = Entero(std::abs(Hasta - Desde) / 3);
 		if (N < 3) N = 2;
 		constexpr double Grado = 3.14159265358979323846 / 180;
 		auto Punto = [&](double A) { return PuntoDeTrazo{CX + std::sin(A * Grado) * Radio, CY - std::cos(A * Grado) * Radio}; };

@@ -15,6 +15,7 @@
 #include "Framework/World.h"
 #include "Platform/Png.h"
 #include "Render/LightComponent.h"
+#include "Render/ProceduralMeshComponent.h"
 #include "Render/Renderer.h"
 #include "Render/Texture.h"
 
@@ -83,6 +84,35 @@ TEST(VistaDeCabinaTest, FromThePilotsSeat)
 				++Total;
 			}
 		EXPECT_GT(Oscuros, Total / 3);
+		delete Mundo;
+	}
+}
+
+TEST(VistaDeCabinaTest, TheActorPutsEveryControlOnItsPivot)
+{
+	struct Caso
+	{
+		const char* Id;
+		int32 Pivotes; // sticks or yokes, throttles, pedals, yaw string
+		int32 AnchoDeTextura;
+	};
+	for (const Caso& C : {Caso{"planeador_biplaza", 2 + 1 + 4 + 1, 1024}, Caso{"pasillo_unico", 2 + 2 + 4, 1536}})
+	{
+		SCOPED_TRACE(C.Id);
+		UWorld* Mundo = NewObject<UWorld>();
+		const TipoDeAvion& T = *modelo_de_avion_por_clave(C.Id);
+		FormaDeAvion Forma = forma_de_avion(T.Id);
+		ModeloDeAvion M;
+		modelo_de_avion(M, T, Forma, colores_de_avion(T.Id));
+		const CabinaDeAvion K = cabina_para_tipo(T, M, PanelAnalogico(T, configuracion_de_panel(T.Id, 1996)));
+		AMulvoAeronave* A = Mundo->SpawnActor<AMulvoAeronave>(FTransform());
+		A->PonerCabinaConPanel(K);
+		A->PonerCabinaConPanel(K); // boarding again replaces the pivots
+		int32 Pivotes = 0;
+		for (USceneComponent* S : A->GetRaiz()->GetAttachChildren())
+			if (S && !Cast<UPrimitiveComponent>(static_cast<UObject*>(S))) ++Pivotes;
+		EXPECT_EQ(Pivotes, C.Pivotes);
+		EXPECT_EQ(A->GetTexturaPanel()->GetSizeX(), C.AnchoDeTextura);
 		delete Mundo;
 	}
 }
