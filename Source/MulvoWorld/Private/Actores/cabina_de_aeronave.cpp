@@ -109,12 +109,13 @@ void AMulvoAeronave::ColocarMandos(const double P[6], float Hilo)
 	{
 		USceneComponent* C = PivotesMando[I];
 		if (!C) continue;
+		// A stick tilts by pitch and roll; a yoke travels fore and aft by the pitch and turns by its roll.
 		if (MandoDePalanca)
-			C->SetRelativeRotation(FRotator(P[2], 0, P[1]));
+			C->SetRelativeRotation(FRotator(P[1], 0, P[2]));
 		else
 		{
-			C->SetRelativeLocation(BasesMando[I] + FVector(P[0], 0, 0));
-			C->SetRelativeRotation(FRotator(0, 0, P[1]));
+			C->SetRelativeLocation(BasesMando[I] + FVector(P[1], 0, 0));
+			C->SetRelativeRotation(FRotator(0, 0, P[0]));
 		}
 	}
 	if (PivoteGases) PivoteGases->SetRelativeLocation(GasesDesde + (GasesHasta - GasesDesde) * P[5]);

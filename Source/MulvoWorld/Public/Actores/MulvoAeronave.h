@@ -56,7 +56,8 @@ public:
 	// Uploads the changed squares of the painted panel (all of it for an empty list), clipped to the
 	// picture; nothing when the panel texture has another size.
 	void ActualizarTexturaPanel(const mulvo::escena::ImagenRGBA& Imagen, const std::vector<mulvo::escena::aviacion::ZonaActualizada>& Zonas);
-	// Yoke travel, roll, stick pitch, left and right pedal travel, throttle 0..1; and the yaw string.
+	// Yoke roll, stick or yoke pitch, stick roll, left and right pedal travel, throttle 0..1; and the
+	// yaw string's angle in degrees.
 	void ColocarMandos(const double Posiciones[6], float Hilo);
 	// A control pivot at the position with the mesh under it.
 	USceneComponent* AnadirPivoteDeMando(const mulvo::escena::geo::MallaGeo& Malla, const FVector& Posicion);

@@ -170,7 +170,7 @@ TEST(AeronaveTest, ThePanelUploadsOnlyItsSquaresClippedOnEverySide)
 	D.Palanca = false;
 	A->PonerCabinaConPanel(D);
 	A->BasesMando.Pop();
-	const double P[6] = {5, 10, 0, 0, 0, 1};
+	const double P[6] = {30, 5, 0, 0, 0, 1}; // the yoke travels by its pitch, not by its roll
 	A->ColocarMandos(P, 0);
 	int32 Movido = 0, Quieto = 0;
 	for (USceneComponent* C : A->GetRaiz()->GetAttachChildren())
