@@ -1,7 +1,7 @@
 #include "Edificios/tiempo_del_dia.h"
 
 #include "Aviacion/azar_de_tres.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Escena/reloj.h"
 
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 
 #include <cmath>
 

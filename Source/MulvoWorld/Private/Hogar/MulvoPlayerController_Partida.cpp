@@ -5,7 +5,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/nombres_de_partida.h"
 #include "Misc/Guid.h"
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/modelo_de_escena.h"
 #include "Platform/Time.h"
 #include "Terreno/aritmetica.h"
 #include "Vida/curso.h"

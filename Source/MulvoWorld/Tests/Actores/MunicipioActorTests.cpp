@@ -5,7 +5,7 @@
 
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Objects/Activos.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"
