@@ -3,7 +3,7 @@
 // reserved corridors, and the station teleport.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 #include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"

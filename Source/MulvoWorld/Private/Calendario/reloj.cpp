@@ -1,4 +1,4 @@
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 
 #include "Celdas/celdas_deseadas.h"
 

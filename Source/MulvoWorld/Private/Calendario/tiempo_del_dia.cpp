@@ -1,4 +1,4 @@
-#include "Edificios/tiempo_del_dia.h"
+#include "Calendario/tiempo_del_dia.h"
 
 #include "Aviacion/azar_de_tres.h"
 #include "Celdas/celdas_deseadas.h"

@@ -1,6 +1,6 @@
-#include "Edificios/texto_de_fecha.h"
+#include "Calendario/texto_de_fecha.h"
 
-#include "Ferrocarril/fecha_civil.h"
+#include "Calendario/fecha_civil.h"
 
 namespace mulvo::escena
 {

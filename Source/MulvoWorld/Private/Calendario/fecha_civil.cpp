@@ -1,4 +1,4 @@
-#include "Ferrocarril/fecha_civil.h"
+#include "Calendario/fecha_civil.h"
 
 namespace mulvo::escena
 {

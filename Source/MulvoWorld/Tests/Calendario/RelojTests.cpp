@@ -1,4 +1,4 @@
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 
 #include <gtest/gtest.h>
 
