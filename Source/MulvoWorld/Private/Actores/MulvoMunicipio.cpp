@@ -2,7 +2,7 @@
 
 #include "Actores/ajustes_de_componentes.h"
 #include "Actores/activos_reales.h"
-#include "Actores/coches_reales_aparcados.h"
+#include "Cuerpos/coches_reales_aparcados.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Render/InstancedStaticMeshComponent.h"

@@ -4,7 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCasa.h"
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -1,4 +1,4 @@
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"

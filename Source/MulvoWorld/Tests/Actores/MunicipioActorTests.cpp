@@ -1,7 +1,7 @@
 // The town actor rebuilt from a town mesh: sections, signs and lenses, parked cars,
 // viewpoints and the world-space lists of premises and notices.
 #include "Actores/MulvoMunicipio.h"
-#include "Actores/coches_reales_aparcados.h"
+#include "Cuerpos/coches_reales_aparcados.h"
 
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"

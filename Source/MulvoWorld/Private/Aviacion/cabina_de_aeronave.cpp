@@ -1,5 +1,5 @@
 // The aircraft's flyable cockpit: panel texture, instrument faces and control pivots.
-#include "Actores/MulvoAeronave.h"
+#include "Aviacion/MulvoAeronave.h"
 
 #include "Actores/activos_reales.h"
 #include "Aviacion/cabina_de_avion.h"

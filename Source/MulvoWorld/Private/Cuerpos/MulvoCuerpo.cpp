@@ -1,4 +1,4 @@
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 
 #include "Actores/activos_reales.h"
 #include "Actores/ajustes_de_componentes.h"

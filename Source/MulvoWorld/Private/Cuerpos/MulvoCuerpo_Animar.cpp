@@ -1,6 +1,6 @@
 // The per-frame look of a body: pivots by limb kind, wheels, lamps, the observed gait of
 // a real person and the head turn towards what it looks at.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 
 #include "Actores/activos_reales.h"
 #include "Consola/MulvoVariables.h"

@@ -1,6 +1,6 @@
-#include "Actores/coches_reales_aparcados.h"
+#include "Cuerpos/coches_reales_aparcados.h"
 
-#include "Actores/vehiculos_reales.h"
+#include "Cuerpos/vehiculos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Framework/Actor.h"
 #include "Modelos/cuerpos.h"

@@ -1,5 +1,5 @@
-#include "Actores/MulvoCuerpo.h"
-#include "Actores/activos_de_cuerpos_de_prueba.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Cuerpos/activos_de_cuerpos_de_prueba.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"

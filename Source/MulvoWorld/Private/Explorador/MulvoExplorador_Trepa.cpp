@@ -1,5 +1,5 @@
 // The walker's jumps, vaults and climbs, ladders, crouching, sitting and landings.
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"

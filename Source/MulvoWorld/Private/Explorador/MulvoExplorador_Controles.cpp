@@ -1,5 +1,5 @@
 // The walker's input actions and control layers, and the controls table mapped into them.
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 
 #include "Hogar/MulvoPlayerController.h"
 #include "Input/EnhancedInputSubsystem.h"

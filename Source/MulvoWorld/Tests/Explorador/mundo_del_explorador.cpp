@@ -1,6 +1,6 @@
-#include "Actores/mundo_del_explorador.h"
+#include "Explorador/mundo_del_explorador.h"
 
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Physics/ShapeComponents.h"

@@ -1,8 +1,8 @@
 // The walking player's own hands, carried load and tool, placed by the controller each frame.
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 
 #include "Actores/activos_reales.h"
-#include "Actores/manos_del_explorador.h"
+#include "Explorador/manos_del_explorador.h"
 #include "Actores/puntos_de_uso.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"

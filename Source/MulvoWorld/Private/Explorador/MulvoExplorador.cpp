@@ -1,4 +1,4 @@
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 
 #include "Audio/AudioComponent.h"
 #include "Consola/MulvoVariables.h"

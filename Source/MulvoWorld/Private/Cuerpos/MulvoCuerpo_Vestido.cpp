@@ -1,9 +1,9 @@
 // Imported looks of a vehicle body: a rigged marketplace model or the game's own static
 // model. Either keeps the procedural pivots, so wheels and lamps still animate.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 
-#include "Actores/coches_reales_aparcados.h"
-#include "Actores/vehiculos_reales.h"
+#include "Cuerpos/coches_reales_aparcados.h"
+#include "Cuerpos/vehiculos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Modelos/cuerpos.h"
 #include "Modelos/vehiculos.h"

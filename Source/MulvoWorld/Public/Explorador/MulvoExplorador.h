@@ -2,7 +2,7 @@
 // The walking player character: its camera, its input actions and its hands; how it walks,
 // runs, crouches, jumps, vaults or climbs what is in front, falls, sits and steps.
 #include "Framework/GameFramework.h"
-#include "Actores/reglas_del_explorador.h"
+#include "Explorador/reglas_del_explorador.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 
-#include "Actores/coches_reales_aparcados.h"
+#include "Cuerpos/coches_reales_aparcados.h"
 
 #include "Modelos/cuerpos.h"
 #include "Objects/Activos.h"

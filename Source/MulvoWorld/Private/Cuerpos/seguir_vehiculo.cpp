@@ -1,6 +1,6 @@
-#include "Actores/seguir_vehiculo.h"
+#include "Cuerpos/seguir_vehiculo.h"
 
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 

@@ -1,5 +1,5 @@
-#include "Actores/MulvoExplorador.h"
-#include "Actores/definiciones_de_acciones.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Explorador/definiciones_de_acciones.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -1,4 +1,4 @@
-#include "Actores/MulvoAeronave.h"
+#include "Aviacion/MulvoAeronave.h"
 
 #include "Actores/activos_reales.h"
 #include "Geo/seccion_de_malla_geo.h"

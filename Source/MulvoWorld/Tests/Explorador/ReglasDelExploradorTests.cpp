@@ -1,4 +1,4 @@
-#include "Actores/reglas_del_explorador.h"
+#include "Explorador/reglas_del_explorador.h"
 #include "Modelos/pisada_y_suelo.h"
 
 #include <gtest/gtest.h>

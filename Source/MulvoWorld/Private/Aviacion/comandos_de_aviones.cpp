@@ -1,6 +1,6 @@
-#include "Actores/comandos_de_aviones.h"
+#include "Aviacion/comandos_de_aviones.h"
 
-#include "Actores/MulvoAeronave.h"
+#include "Aviacion/MulvoAeronave.h"
 #include "Consola/argumentos.h"
 #include "Modelos/forma_de_avion.h"
 #include "Modelos/modelo_de_avion.h"

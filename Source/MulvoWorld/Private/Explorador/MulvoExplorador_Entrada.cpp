@@ -1,5 +1,5 @@
 // The walker's input handlers: what each action event does, by the player's situation.
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"

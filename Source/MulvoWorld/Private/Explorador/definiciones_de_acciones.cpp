@@ -1,4 +1,4 @@
-#include "Actores/definiciones_de_acciones.h"
+#include "Explorador/definiciones_de_acciones.h"
 
 namespace mulvo::escena
 {

@@ -1,8 +1,8 @@
-#include "Actores/comandos_de_cuerpos.h"
+#include "Cuerpos/comandos_de_cuerpos.h"
 
-#include "Actores/MulvoCuerpo.h"
-#include "Actores/MulvoExplorador.h"
-#include "Actores/seguir_vehiculo.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Cuerpos/seguir_vehiculo.h"
 #include "Consola/argumentos.h"
 #include "Framework/World.h"
 #include "Modelos/cuerpos.h"

@@ -1,7 +1,7 @@
 // The aircraft actor built from a model: parts, lamps, gear and surfaces; the show commands.
-#include "Actores/MulvoAeronave.h"
+#include "Aviacion/MulvoAeronave.h"
 #include "Actores/MulvoCampana.h"
-#include "Actores/comandos_de_aviones.h"
+#include "Aviacion/comandos_de_aviones.h"
 #include "Modelos/modelo_de_avion.h"
 
 #include "Framework/GameFramework.h"

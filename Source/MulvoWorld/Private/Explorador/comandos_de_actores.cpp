@@ -1,7 +1,7 @@
-#include "Actores/comandos_de_actores.h"
+#include "Explorador/comandos_de_actores.h"
 
-#include "Actores/MulvoExplorador.h"
-#include "Actores/comandos_de_cuerpos.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Cuerpos/comandos_de_cuerpos.h"
 #include "Consola/argumentos.h"
 #include "Objects/Activos.h"
 #include "Physics/ShapeComponents.h"

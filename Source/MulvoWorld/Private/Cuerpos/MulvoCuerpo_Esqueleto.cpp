@@ -1,6 +1,6 @@
 // A real person's pose of the moment (gesture changes blended, the gait kept in phase)
 // and its bones: each posed joint turns its bone about the body's own axes.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 
 #include "Consola/MulvoVariables.h"
 #include "Render/PoseableMeshComponent.h"
