@@ -4,7 +4,7 @@
 // MULVO_CAPTURA_CABINAS names.
 #include "Escena/dibujo_de_prueba.h"
 
-#include "Actores/MulvoAeronave.h"
+#include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/cabina_de_avion.h"
 #include "Aviacion/panel_de_instrumentos.h"
 #include "Aviacion/pantallas_de_cabina.h"
