@@ -8,7 +8,7 @@ namespace mulvo::escena
 	LienzoDeTextura pintar_normales(const std::vector<uint8_t>& H, float Fuerza)
 	{
 		constexpr int32_t N = LienzoDeTextura::Lado;
-		LienzoDeTextura L = textura_lisa(0xFFFF8080u);
+		LienzoDeTextura L = textura_lisa(0xFF8080FFu);
 		if (H.size() != size_t(N) * N) return L;
 		const auto A = [&](int32_t R, int32_t C) { return double(H[size_t((R + N) % N) * N + size_t((C + N) % N)]); };
 		for (int32_t R = 0; R < N; ++R)
