@@ -4,10 +4,10 @@
 // with the roads pressed in that a background task builds. Beside them the
 // shared scene helpers: the objects around the home of the real start, the
 // activities on now, a normal map and a mip chain.
+#include "Celdas/celdas_deseadas.h"
+#include "Celdas/indice_de_calzadas.h"
+#include "Celdas/mallas_de_celda.h"
 #include "Celdas/objetos_del_entorno.h"
-#include "Municipios/celdas_deseadas.h"
-#include "Municipios/indice_de_calzadas.h"
-#include "Municipios/mallas_de_celda.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
 #include "Terreno/ruido.h"

@@ -2,7 +2,7 @@
 // The loose rocks, trees and bushes around the player's home and the stakes of
 // the road beside it, drawn from the world seed over the 9 x 9 samples of 62.5 m
 // about the home.
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/modelo_de_escena.h"
 
 #include <cstdint>
 #include <vector>

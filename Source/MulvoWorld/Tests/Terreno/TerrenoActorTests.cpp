@@ -3,7 +3,7 @@
 #include "MulvoWorldModule.h"
 
 #include "Framework/World.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Physics/Collision.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
