@@ -23,9 +23,7 @@ namespace mulvo::escena
 			CajasDeInterior& C;
 			CajaDeInterior& Obra(int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material, Rgb Color)
 			{
-				CajaDeInterior& K = C.AnadirCaja(X0, Y0, Z0, X1, Y1, Z1, Material, Color, 1);
-				K.Estructura = true;
-				return K;
+				return anadir_caja_de_obra(C, X0, Y0, Z0, X1, Y1, Z1, Material, Color);
 			}
 			CajaDeInterior& Caja(int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material, Rgb Color,
 			                     int32_t Solida = 1, uint8_t Capa = 0)

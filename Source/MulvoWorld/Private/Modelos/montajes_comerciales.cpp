@@ -9,11 +9,6 @@ namespace mulvo::escena
 	{
 		constexpr Rgb Blanco{255, 255, 255};
 
-		CajaDeInterior& Obra(CajaDeInterior& C)
-		{
-			C.Estructura = true;
-			return C;
-		}
 
 		// One pallet rack about its own centre: per level a beam and four loaded pallets, then
 		// the six uprights. Only the loads vary, with the raw seed and the slot.
@@ -47,7 +42,7 @@ namespace mulvo::escena
 		const uint64_t Z = mezcla64(Semilla ^ 0xa1acu);
 		const Rgb Muro{uint8_t(150 + Z % 60), 170, 180};
 		CajasDeInterior& C = M.Cajas;
-		Obra(C.AnadirCaja(-7000, -5000, -150, 7000, 5000, 0, 8, Blanco, 1));
+		anadir_caja_de_obra(C, -7000, -5000, -150, 7000, 5000, 0, 8, Blanco);
 		muro_con_huecos_en_y(C, 6800, 7000, -5000, 5000, 5500, 5, Muro, {{-2500, 2500, 0, 4200}});
 		muro_con_huecos_en_y(C, -7000, -6800, -5000, 5000, 5500, 5, Muro, {});
 		muro_con_huecos_en_x(C, -5000, -4800, -7000, 7000, 5500, 5, Muro, {{-5500, -4000, 3000, 4000}, {1000, 2500, 3000, 4000}});
@@ -89,12 +84,12 @@ namespace mulvo::escena
 		M.Empezar(7, 20000, 14600, 11000, 14000, 0, 11000);
 		CajasDeInterior& C = M.Cajas;
 		const Rgb Pared{235, 225, 205};
-		Obra(C.AnadirCaja(-11000, -14000, -150, 11000, 14000, 0, 0, {225, 222, 215}, 1));
+		anadir_caja_de_obra(C, -11000, -14000, -150, 11000, 14000, 0, 0, {225, 222, 215});
 		muro_con_huecos_en_y(C, 10700, 11000, -14000, 14000, 7000, 2, Pared, {{-13000, -1600, 300, 5800}, {1600, 13000, 300, 5800}, {-1500, 1500, 0, 3000}});
 		muro_con_huecos_en_y(C, -11000, -10700, -14000, 14000, 7000, 2, Pared, {});
 		muro_con_huecos_en_x(C, -14000, -13700, -11000, 11000, 7000, 2, Pared, {});
 		muro_con_huecos_en_x(C, 13700, 14000, -11000, 11000, 7000, 2, Pared, {});
-		Obra(C.AnadirCaja(-11000, -14000, 7000, 11000, 14000, 7400, 8, Blanco, 1));
+		anadir_caja_de_obra(C, -11000, -14000, 7000, 11000, 14000, 7400, 8, Blanco);
 		size_t Marca = C.Cajas.size();
 		C.AnadirCaja(11050, -6000, 6700, 11250, 6000, 8500, 9, {230, 90, 30}, 1);
 		C.AnadirCaja(11000, -4000, 3200, 13500, 4000, 3400, 5, Blanco, 1);
@@ -119,12 +114,12 @@ namespace mulvo::escena
 		M.Empezar(9, 16000, 10000, 7000, 6000, 0, 7000);
 		CajasDeInterior& C = M.Cajas;
 		const Rgb Pared{240, 240, 236};
-		Obra(C.AnadirCaja(-7000, -6000, -150, 7000, 6000, 0, 0, {215, 215, 212}, 1));
+		anadir_caja_de_obra(C, -7000, -6000, -150, 7000, 6000, 0, 0, {215, 215, 212});
 		muro_con_huecos_en_y(C, 6700, 7000, -6000, 6000, 4500, 2, Pared, {{-5400, -1300, 300, 3900}, {1300, 5400, 300, 3900}, {-1100, 1100, 0, 2400}});
 		muro_con_huecos_en_y(C, -7000, -6700, -6000, 6000, 4500, 2, Pared, {});
 		muro_con_huecos_en_x(C, -6000, -5700, -7000, 7000, 4500, 2, Pared, {{-2000, 2000, 900, 2600}});
 		muro_con_huecos_en_x(C, 5700, 6000, -7000, 7000, 4500, 2, Pared, {{-2000, 2000, 900, 2600}});
-		Obra(C.AnadirCaja(-7000, -6000, 4500, 7000, 6000, 4800, 8, Blanco, 1));
+		anadir_caja_de_obra(C, -7000, -6000, 4500, 7000, 6000, 4800, 8, Blanco);
 		size_t Marca = C.Cajas.size();
 		C.AnadirCaja(7010, -6000, 4000, 7080, 6000, 5200, 9, {20, 70, 160}, 1);
 		C.AnadirCaja(7080, -3500, 4200, 7140, 3500, 5000, 9, {240, 140, 30}, 1);

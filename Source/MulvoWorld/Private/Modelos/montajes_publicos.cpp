@@ -8,11 +8,6 @@ namespace mulvo::escena
 	{
 		constexpr Rgb Blanco{255, 255, 255};
 
-		CajaDeInterior& Obra(CajaDeInterior& C)
-		{
-			C.Estructura = true;
-			return C;
-		}
 	}
 
 	MontajeDeEdificio& montaje_de_centro_de_salud(MontajeDeEdificio& M, uint64_t Semilla)
@@ -21,9 +16,9 @@ namespace mulvo::escena
 		M.Empezar(4, 9600, 6600, 9000, 6000, 0, 9000);
 		CajasDeInterior& C = M.Cajas;
 		const Rgb Pared{245, 245, 242};
-		Obra(C.AnadirCaja(-9000, -6000, -150, 9000, 6000, 0, 0, {220, 225, 222}, 1));
+		anadir_caja_de_obra(C, -9000, -6000, -150, 9000, 6000, 0, 0, {220, 225, 222});
 		muros_de_planta(C, 9000, 6000, 0, 3500, 2, Pared, true, 2000);
-		Obra(C.AnadirCaja(-9000, -6000, 3500, 9000, 6000, 3750, 8, Blanco, 1));
+		anadir_caja_de_obra(C, -9000, -6000, 3500, 9000, 6000, 3750, 8, Blanco);
 		size_t Marca = C.Cajas.size();
 		C.AnadirCaja(9010, -6000, 2800, 9060, 6000, 3200, 9, {40, 160, 90}, 1);
 		C.NombrarDesde(Marca, "franja verde");
@@ -57,9 +52,9 @@ namespace mulvo::escena
 		(void)Semilla;
 		M.Empezar(5, 13000, 5600, 7000, 5000, 0, 7000);
 		CajasDeInterior& C = M.Cajas;
-		Obra(C.AnadirCaja(-7000, -5000, -150, 7000, 5000, 0, 0, {190, 190, 190}, 1));
+		anadir_caja_de_obra(C, -7000, -5000, -150, 7000, 5000, 0, 0, {190, 190, 190});
 		muros_de_planta(C, 7000, 5000, 0, 3500, 2, {200, 202, 205}, true, 1600);
-		Obra(C.AnadirCaja(-7000, -5000, 3500, 7000, 5000, 3750, 8, Blanco, 1));
+		anadir_caja_de_obra(C, -7000, -5000, 3500, 7000, 5000, 3750, 8, Blanco);
 		size_t Marca = C.Cajas.size();
 		C.AnadirCaja(7010, -5000, 2600, 7060, 5000, 3000, 9, {30, 60, 160}, 1);
 		C.AnadirCaja(7060, -2500, 3400, 7160, 2500, 4200, 9, {25, 50, 150}, 1);
@@ -90,7 +85,7 @@ namespace mulvo::escena
 		M.Empezar(6, 9600, 10000, 9000, 7000, -5500, 9000);
 		CajasDeInterior& C = M.Cajas;
 		const Rgb Rojo{200, 45, 40};
-		Obra(C.AnadirCaja(-9000, -7000, -150, 9000, 7000, 0, 8, Blanco, 1));
+		anadir_caja_de_obra(C, -9000, -7000, -150, 9000, 7000, 0, 8, Blanco);
 		// The front is open for the two gates and the side door: only the pieces around them.
 		const MontajeDeEdificio::AnadirRectangulo Frente{&C, true, 8700, 9000};
 		Frente(-7000, -6000, 0, 6000, 1, Rojo, 1);
@@ -103,7 +98,7 @@ namespace mulvo::escena
 		muro_con_huecos_en_y(C, -9000, -8700, -7000, 7000, 6000, 1, Rojo, {});
 		muro_con_huecos_en_x(C, -7000, -6700, -9000, 9000, 6000, 1, Rojo, {{-5000, -2000, 3000, 4500}});
 		muro_con_huecos_en_x(C, 6700, 7000, -9000, 9000, 6000, 1, Rojo, {{-5000, -2000, 3000, 4500}});
-		Obra(C.AnadirCaja(-9000, -7000, 6000, 9000, 7000, 6300, 8, Blanco, 1));
+		anadir_caja_de_obra(C, -9000, -7000, 6000, 9000, 7000, 6300, 8, Blanco);
 		size_t Marca = C.Cajas.size();
 		C.AnadirCaja(8900, -4200, 3600, 9000, -200, 4200, 9, {230, 30, 30}, 1);
 		C.AnadirCaja(8900, 200, 3600, 9000, 4200, 4200, 9, {230, 30, 30}, 1);
@@ -118,7 +113,7 @@ namespace mulvo::escena
 			for (int64_t Y : {-3850, -850}) C.AnadirCaja(X, Y, 0, X + 1000, Y + 300, 1000, 9, {25, 25, 25}, 1);
 		C.NombrarDesde(Marca, "camion de bomberos");
 		Marca = C.Cajas.size();
-		Obra(C.AnadirCaja(-8700, 6700, 0, -5700, 9700, 12000, 1, Rojo, 1));
+		anadir_caja_de_obra(C, -8700, 6700, 0, -5700, 9700, 12000, 1, Rojo);
 		C.NombrarDesde(Marca, "torre de practicas");
 		M.AnadirZona("cocheras", -8700, -6700, 8700, 6700);
 		return M;

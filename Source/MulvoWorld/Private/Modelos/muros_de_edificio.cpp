@@ -14,10 +14,17 @@ namespace mulvo::escena
 		void Pieza(CajasDeInterior& Cajas, bool ALoLargoDeY, int64_t A, int64_t B, int64_t T0, int64_t T1, int64_t Abajo, int64_t Arriba,
 		           uint8_t Material, Rgb Color)
 		{
-			CajaDeInterior& C = ALoLargoDeY ? Cajas.AnadirCaja(T0, A, Abajo, T1, B, Arriba, Material, Color, 1)
-			                                : Cajas.AnadirCaja(A, T0, Abajo, B, T1, Arriba, Material, Color, 1);
-			C.Estructura = true;
+			if (ALoLargoDeY) anadir_caja_de_obra(Cajas, T0, A, Abajo, T1, B, Arriba, Material, Color);
+			else anadir_caja_de_obra(Cajas, A, T0, Abajo, B, T1, Arriba, Material, Color);
 		}
+	}
+
+	CajaDeInterior& anadir_caja_de_obra(CajasDeInterior& Cajas, int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material,
+	                                    Rgb Color)
+	{
+		CajaDeInterior& C = Cajas.AnadirCaja(X0, Y0, Z0, X1, Y1, Z1, Material, Color, 1);
+		C.Estructura = true;
+		return C;
 	}
 
 	void muro_con_huecos(CajasDeInterior& Cajas, bool ALoLargoDeY, int64_t T0, int64_t T1, int64_t Inicio, int64_t Fin, int64_t Alto,
@@ -81,9 +88,8 @@ namespace mulvo::escena
 
 	CajaDeInterior& anadir_caja_centrada(CajasDeInterior& Cajas, int64_t ML, int64_t MA, int64_t Z, int64_t Alto, uint8_t Material, Rgb Color)
 	{
-		CajaDeInterior& C = Cajas.AnadirCaja(-ML - 400, -MA - 400, Z, ML + 400, MA + 400, Z + Alto, Material, Color, 1);
+		CajaDeInterior& C = anadir_caja_de_obra(Cajas, -ML - 400, -MA - 400, Z, ML + 400, MA + 400, Z + Alto, Material, Color);
 		C.Forma = 1;
-		C.Estructura = true;
 		return C;
 	}
 

@@ -19,14 +19,14 @@ namespace mulvo::escena
 		void Cascaron(MontajeDeEdificio& M, const ColoresDeTienda& K)
 		{
 			CajasDeInterior& C = M.Cajas;
-			C.AnadirCaja(-4000, -3500, -150, 4000, 3500, 0, K.MaterialDelSuelo, K.Suelo, 1).Estructura = true;
+			anadir_caja_de_obra(C, -4000, -3500, -150, 4000, 3500, 0, K.MaterialDelSuelo, K.Suelo);
 			muro_con_huecos_en_y(C, 3700, 4000, -3500, 3500, 3200, 2, K.Fachada, {{-2000, -1000, 0, 2100}, {-200, 2900, 600, 2500}});
 			muro_con_huecos_en_y(C, -4000, -3700, -3500, 3500, 3200, 1, K.Trasera, {});
 			muro_con_huecos_en_x(C, -3500, -3200, -4000, 4000, 3200, 1, K.Trasera, {});
 			muro_con_huecos_en_x(C, 3200, 3500, -4000, 4000, 3200, 1, K.Trasera, {{-1000, 0, 1200, 2200}});
 			muro_con_huecos_en_y(C, -1850, -1750, -3500, 3500, 3200, 2, K.Tabique, {{1600, 2600, 0, 2100}});
-			C.AnadirCaja(-4000, -3500, 3200, 4000, 3500, 3400, 8, Blanco, 1).Estructura = true;
-			C.AnadirCaja(-4100, -3600, 3400, 4100, 3600, 3700, 2, K.Fachada, 1).Estructura = true;
+			anadir_caja_de_obra(C, -4000, -3500, 3200, 4000, 3500, 3400, 8, Blanco);
+			anadir_caja_de_obra(C, -4100, -3600, 3400, 4100, 3600, 3700, 2, K.Fachada);
 
 			size_t Marca = C.Cajas.size();
 			C.AnadirCaja(4100, -3200, 3050, 4220, 3200, 3650, 9, K.Tablero, 1);

@@ -17,16 +17,16 @@ namespace mulvo::escena
 		M.Empezar(0, 4900, E + 400, 4500, E, 0, 4500);
 		CajasDeInterior& C = M.Cajas;
 		const Rgb Tabique{240, 236, 228};
-		C.AnadirCaja(-4500, -E, -150, 4500, E, 0, 3, {170, 130, 95}, 1).Estructura = true;
+		anadir_caja_de_obra(C, -4500, -E, -150, 4500, E, 0, 3, {170, 130, 95});
 		muro_con_huecos_en_y(C, 4200, 4500, -E, E, 2700, 0, Muro, {{-500, 500, 0, 2100}, {800 - E, 1900 - E, 900, 2000}, {E - 1900, E - 800, 900, 2000}});
 		muro_con_huecos_en_y(C, -4500, -4200, -E, E, 2700, 0, Muro, {{900 - E, 1900 - E, 900, 2000}, {E - 1900, E - 900, 900, 2000}});
 		muro_con_huecos_en_x(C, -E, 300 - E, -4500, 4500, 2700, 0, Muro, {{-3300, -2300, 900, 2000}, {2000, 3000, 900, 2000}});
 		muro_con_huecos_en_x(C, E - 300, E, -4500, 4500, 2700, 0, Muro, {{-3300, -2300, 900, 2000}, {2000, 3000, 900, 2000}});
 		muro_con_huecos_en_y(C, -850, -750, -E, E, 2700, 2, Tabique, {{-G - 500, 500 - G, 0, 2100}, {G - 500, G + 500, 0, 2100}});
 		muro_con_huecos_en_x(C, -50, 50, -4500, -800, 2700, 2, Tabique, {});
-		C.AnadirCaja(-4500, -E, 2700, 4500, E, 2850, 3, {150, 110, 80}, 1).Estructura = true;
+		anadir_caja_de_obra(C, -4500, -E, 2700, 4500, E, 2850, 3, {150, 110, 80});
 		anadir_caja_centrada(C, 4500, E, 2850, 1800, 4, {255, 255, 255});
-		C.AnadirCaja(-3900, E - 1400, 2850, -3200, E - 700, 5000, 0, Muro, 1).Estructura = true;
+		anadir_caja_de_obra(C, -3900, E - 1400, 2850, -3200, E - 700, 5000, 0, Muro);
 
 		auto Parte = [&](std::string_view Nombre, auto&& Anadir) {
 			const size_t Marca = C.Cajas.size();
@@ -68,12 +68,12 @@ namespace mulvo::escena
 		const Rgb Blanco{255, 255, 255};
 		M.Empezar(8, 7400, 10600, 6000, 10000, 0, 6000);
 		CajasDeInterior& C = M.Cajas;
-		C.AnadirCaja(-6000, -10000, -150, 6000, 10000, 0, 0, {200, 195, 190}, 1).Estructura = true;
+		anadir_caja_de_obra(C, -6000, -10000, -150, 6000, 10000, 0, 0, {200, 195, 190});
 		for (int32_t I = 0; I < N; ++I)
 		{
 			const int64_t B = 3000 * int64_t(I);
 			muros_de_planta(C, 6000, 10000, B, 2750, Material, Fachada, I == 0, 1800);
-			C.AnadirCaja(-6000, -10000, B + 2750, 6000, 10000, B + 3000, 8, Blanco, 1).Estructura = true;
+			anadir_caja_de_obra(C, -6000, -10000, B + 2750, 6000, 10000, B + 3000, 8, Blanco);
 			if (I == 0) continue;
 			for (int64_t Y : {-5000, 5000})
 			{
@@ -81,7 +81,7 @@ namespace mulvo::escena
 				C.AnadirCaja(7100, Y - 1800, B + 100, 7200, Y + 1800, B + 1000, 5, Blanco, 1);
 			}
 		}
-		C.AnadirCaja(-6100, -10100, 3000 * int64_t(N), 6100, 10100, 3000 * int64_t(N) + 600, Material, Fachada, 1).Estructura = true;
+		anadir_caja_de_obra(C, -6100, -10100, 3000 * int64_t(N), 6100, 10100, 3000 * int64_t(N) + 600, Material, Fachada);
 		size_t Marca = C.Cajas.size();
 		C.AnadirCaja(6010, -1500, 2500, 6900, 1500, 2650, 5, Blanco, 1);
 		C.NombrarDesde(Marca, "portal");

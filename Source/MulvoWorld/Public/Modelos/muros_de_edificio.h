@@ -16,6 +16,10 @@ namespace mulvo::escena
 		int64_t Abajo = 0, Arriba = 0;
 	};
 
+	// A solid box of the building's shell (slab, wall, roof): kept while the building is under works.
+	CajaDeInterior& anadir_caja_de_obra(CajasDeInterior& Cajas, int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material,
+	                                    Rgb Color);
+
 	// A wall of the given thickness (T0..T1 across it) from Inicio to Fin along it and Alto high,
 	// in solid shell pieces around its openings (sorted by start), each window with a glass pane
 	// in the middle of the thickness. Along y when ALoLargoDeY, else along x.
