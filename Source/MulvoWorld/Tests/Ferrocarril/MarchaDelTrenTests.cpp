@@ -52,7 +52,7 @@ TEST(PerfilDeMarcha, TheLowestTopSpeedThatKeepsTime)
 		EXPECT_EQ(P.Avance.front(), 0.0);
 		EXPECT_DOUBLE_EQ(P.Avance.back(), 1.0);
 		for (size_t K = 1; K < 129; ++K) EXPECT_GE(P.Avance[K] + 1e-12, P.Avance[K - 1]);
-		if (!C.Alcanzable) EXPECT_DOUBLE_EQ(P.VelocidadElegida, std::min(C.Limite, T.VelocidadMaxima));
+		if (!C.Alcanzable) { EXPECT_DOUBLE_EQ(P.VelocidadElegida, std::min(C.Limite, T.VelocidadMaxima)); }
 		else
 		{
 			EXPECT_LE(simular_marcha(T, C.Distancia, P.VelocidadElegida), C.Tiempo);

@@ -72,7 +72,7 @@ TEST(CifrasDeLaIndustria, RangesAndTheCapOf1996)
 			EXPECT_LE(F.Primera, 500);
 			EXPECT_GE(F.Segunda, 300);
 			EXPECT_LE(F.Segunda, Anio == 1996 ? 600 : 1200);
-			if (F.Segunda < 400) EXPECT_EQ(F.Baja, 1);
+			if (F.Segunda < 400) { EXPECT_EQ(F.Baja, 1); }
 		}
 	}
 }

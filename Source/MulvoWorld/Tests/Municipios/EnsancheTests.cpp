@@ -1,4 +1,5 @@
 // The town extension: its site, its schedule, the plot beside a road and the places of its buildings.
+#include "Modelos/montajes_de_edificios.h"
 #include "Municipios/ensanche.h"
 #include "Municipios/obra_del_pueblo.h"
 #include "Municipios/sitios_de_los_edificios.h"
@@ -82,7 +83,7 @@ TEST(CalendarioDelEnsanche, StartFirstBuildingAndPublicBuildingsInOrder)
 	{
 		calendario_del_ensanche(Salida, P, std::vector<int32_t>(size_t(C.Hogares), 0), 99, C.Ultimo);
 		EXPECT_LE(Salida.Edificios.size(), 10u);
-		if (C.Hogares <= 4) EXPECT_TRUE(Salida.Edificios.empty());
+		if (C.Hogares <= 4) { EXPECT_TRUE(Salida.Edificios.empty()); }
 		TipoDeEdificio Siguiente = 4;
 		int32_t Antes = -1;
 		for (const EdificioDelEnsanche& E : Salida.Edificios)
@@ -97,7 +98,7 @@ TEST(CalendarioDelEnsanche, StartFirstBuildingAndPublicBuildingsInOrder)
 				++Siguiente;
 				EXPECT_EQ(E.Viviendas, 0u);
 			}
-			else EXPECT_TRUE(E.Viviendas == 8 || E.Viviendas == 10 || E.Viviendas == 12);
+			else { EXPECT_TRUE(E.Viviendas == 8 || E.Viviendas == 10 || E.Viviendas == 12); }
 		}
 	}
 	calendario_del_ensanche(Salida, P, std::vector<int32_t>(40, 0), 99, 1000);
@@ -166,6 +167,19 @@ TEST(SitiosDeLosEdificios, UnderWorksASiteThenAPlaceOfItsOwnKind)
 	sitios_de_los_edificios(S, P, 100000);
 	EXPECT_EQ(S[1].Viviendas, 10);
 	EXPECT_EQ(S[1].DiaDeEstreno, 32);
+	// Every kind's finished outline covers its main body.
+	for (TipoDeEdificio Tipo : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10})
+	{
+		PlanDelEnsanche Uno = PlanHallado();
+		Uno.Edificios.push_back({0, Tipo, 5, 0, 5, 0, 0});
+		sitios_de_los_edificios(S, Uno, 100000);
+		ASSERT_EQ(S.size(), 1u);
+		MontajeDeEdificio M;
+		montaje_de_edificio(M, Tipo, 5, 1000);
+		EXPECT_GE(S[0].Semiejes.X, double(M.MedioLargo)) << int(Tipo);
+		EXPECT_GE(S[0].Semiejes.Y, double(M.MedioAncho)) << int(Tipo);
+	}
+	sitios_de_los_edificios(S, P, 100000);
 	// The health centre faces its street: its door point is the slot's side of the building.
 	const SolarDelEnsanche& Solar = P.Solares[2];
 	EXPECT_NEAR(double(S[0].Puerta.X), double(Solar.X) - (9600.0 - 9000.0) * Solar.Cos, 2.0);
