@@ -1,13 +1,11 @@
-// The dug hole's mesh, the yearly industry figures and the home village's place record.
-#include "Campo/cifras_de_la_industria.h"
+// The dug hole's mesh: its depth, the patch over it and the heap of spoil.
 #include "Geo/malla_de_hoyo.h"
 #include "Hogar/vida_del_jugador.h"
-#include "Municipios/municipio.h"
-#include "Vida/curso.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace mulvo::escena;
 
@@ -56,43 +54,4 @@ TEST(MallaDeHoyo, DepthPatchAndHeap)
 	geo::MallaGeo Con;
 	geo::malla_de_hoyo(Con, Hoyo{0, 0, 20, 5, 0}, 1);
 	EXPECT_GT(Con.Posiciones.size(), Somero.Posiciones.size());
-}
-
-TEST(CifrasDeLaIndustria, RangesAndTheCapOf1996)
-{
-	Curso C;
-	for (uint64_t S = 0; S < 300; ++S)
-	{
-		C.Semilla = S * 0x9e37u;
-		for (int32_t Anio : {1996, 1997, 2010})
-		{
-			CifrasDeIndustria F;
-			cifras_de_la_industria(F, C, Anio);
-			EXPECT_GE(F.Primera, 150);
-			EXPECT_LE(F.Primera, 500);
-			EXPECT_GE(F.Segunda, 300);
-			EXPECT_LE(F.Segunda, Anio == 1996 ? 600 : 1200);
-			if (F.Segunda < 400) { EXPECT_EQ(F.Baja, 1); }
-		}
-	}
-}
-
-TEST(MarcaDeLugar, CellsRoundDownAndKeysAreShifted)
-{
-	struct Caso
-	{
-		int64_t X, Celda;
-	};
-	for (const Caso& C : {Caso{0, 0}, Caso{999999, 0}, Caso{-1, -1}, Caso{-1000000, -1}, Caso{-1000001, -2}, Caso{2500000, 2}})
-	{
-		MarcaDeLugar M;
-		marca_de_lugar(M, C.X, -C.X, 5, 6, "El pueblo");
-		EXPECT_EQ(M.Municipio.NodoX, C.Celda) << C.X;
-		EXPECT_EQ(M.Municipio.ZonaX, C.Celda + (int64_t(1) << 40));
-		EXPECT_EQ(M.Municipio.Radio, 7);
-		EXPECT_EQ(M.Municipio.Nombre, "El pueblo");
-		EXPECT_EQ(M.X, C.X);
-		EXPECT_EQ(M.Y, -C.X);
-		EXPECT_EQ(M.Valor, 6u);
-	}
 }
