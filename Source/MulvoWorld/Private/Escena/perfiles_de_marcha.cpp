@@ -1,7 +1,7 @@
 // The cache of the travel step's speed profiles.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
-const mulvo::escena::PerfilDeMarcha& AMulvoPrimeraEscenaGameMode::PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha,
+const mulvo::escena::PerfilDeVelocidad& AMulvoPrimeraEscenaGameMode::PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha,
 	double Distancia, double Tiempo, double Limite)
 {
 	const uint64 Clave = mulvo::escena::clave_de_perfil_de_marcha(Marcha, Distancia, Tiempo, Limite);

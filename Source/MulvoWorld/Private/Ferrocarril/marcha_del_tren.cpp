@@ -61,9 +61,9 @@ namespace mulvo::escena
 		return Tiempo;
 	}
 
-	PerfilDeMarcha& perfil_de_marcha(PerfilDeMarcha& Salida, const DinamicaDeTren& Dinamica, double D, double T, double Limite)
+	PerfilDeVelocidad& perfil_de_marcha(PerfilDeVelocidad& Salida, const DinamicaDeTren& Dinamica, double D, double T, double Limite)
 	{
-		Salida = PerfilDeMarcha();
+		Salida = PerfilDeVelocidad();
 		Salida.Tiempo = T;
 		Salida.Distancia = D;
 		const double V = std::max(1.0, std::min(Limite, Dinamica.VelocidadMaxima));

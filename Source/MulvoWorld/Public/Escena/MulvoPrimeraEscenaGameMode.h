@@ -221,9 +221,9 @@ public:
 	void ActualizarViajes(float Delta);
 	// The travel step's speed profiles, computed once per run, distance, time and limit and kept
 	// until more than 512 are held; a reference lasts until the next call that empties the cache.
-	const mulvo::escena::PerfilDeMarcha& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
+	const mulvo::escena::PerfilDeVelocidad& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
 		double Limite);
-	std::map<uint64, mulvo::escena::PerfilDeMarcha> PerfilesDeMarcha;
+	std::map<uint64, mulvo::escena::PerfilDeVelocidad> PerfilesDeMarcha;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);

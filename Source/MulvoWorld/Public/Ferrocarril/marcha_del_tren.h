@@ -28,7 +28,8 @@ namespace mulvo::escena
 	double simular_marcha(const DinamicaDeTren& Dinamica, double Distancia, double Tope, std::vector<double>* Posiciones = nullptr,
 	                      std::vector<double>* Velocidades = nullptr);
 
-	struct PerfilDeMarcha
+	// The speed profile of a timed run (the street dressing has its own PerfilDeMarcha for routes).
+	struct PerfilDeVelocidad
 	{
 		std::vector<double> Avance;    // 129 shares of the distance, at equal steps of the time
 		std::vector<double> Velocidad; // 129 speeds, m/s
@@ -39,7 +40,7 @@ namespace mulvo::escena
 	};
 
 	// A run that cannot be made in time is flagged and profiled at full speed.
-	PerfilDeMarcha& perfil_de_marcha(PerfilDeMarcha& Salida, const DinamicaDeTren& Dinamica, double Distancia, double Tiempo, double Limite);
+	PerfilDeVelocidad& perfil_de_marcha(PerfilDeVelocidad& Salida, const DinamicaDeTren& Dinamica, double Distancia, double Tiempo, double Limite);
 
 	// The key of a profile in the game's cache: power, mass, distance, the limit in tenths and
 	// the time in sevenths of a second, whole.

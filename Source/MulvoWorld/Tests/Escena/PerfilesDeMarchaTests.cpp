@@ -19,7 +19,7 @@ TEST(PerfilesDeMarcha, OneProfilePerKeyAndEmptiedPast512)
 	T.FuerzaMaxima = 100000;
 	T.VelocidadMaxima = 30;
 	T.ResistenciaA = 1000;
-	const PerfilDeMarcha* Uno = &G->PerfilDeMarchaGuardado(T, 2000, 1.0, 20);
+	const PerfilDeVelocidad* Uno = &G->PerfilDeMarchaGuardado(T, 2000, 1.0, 20);
 	EXPECT_EQ(&G->PerfilDeMarchaGuardado(T, 2000, 1.1, 20), Uno); // 7 sevenths both
 	EXPECT_NE(&G->PerfilDeMarchaGuardado(T, 2000, 0.99, 20), Uno);
 	EXPECT_EQ(G->PerfilesDeMarcha.size(), 2u);

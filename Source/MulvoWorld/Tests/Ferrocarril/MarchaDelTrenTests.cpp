@@ -34,7 +34,7 @@ TEST(MarchaDelTren, ARunOfNoDistanceEndsAtTheFirstStep)
 	EXPECT_EQ(V.back(), 0.0);
 }
 
-TEST(PerfilDeMarcha, TheLowestTopSpeedThatKeepsTime)
+TEST(PerfilDeVelocidad, TheLowestTopSpeedThatKeepsTime)
 {
 	const DinamicaDeTren T = Automotor();
 	struct Caso
@@ -44,7 +44,7 @@ TEST(PerfilDeMarcha, TheLowestTopSpeedThatKeepsTime)
 	};
 	for (const Caso& C : {Caso{5000, 400, 40, true}, Caso{5000, 60, 40, false}, Caso{2000, 900, 20, true}})
 	{
-		PerfilDeMarcha P;
+		PerfilDeVelocidad P;
 		perfil_de_marcha(P, T, C.Distancia, C.Tiempo, C.Limite);
 		EXPECT_EQ(P.Alcanzable, C.Alcanzable ? 1 : 0) << C.Tiempo;
 		ASSERT_EQ(P.Avance.size(), 129u);
@@ -61,7 +61,7 @@ TEST(PerfilDeMarcha, TheLowestTopSpeedThatKeepsTime)
 	}
 }
 
-TEST(PerfilDeMarcha, TimesThatTruncateAlikeShareAKey)
+TEST(PerfilDeVelocidad, TimesThatTruncateAlikeShareAKey)
 {
 	const DinamicaDeTren T = Automotor();
 	EXPECT_EQ(clave_de_perfil_de_marcha(T, 1000, 1.0, 20), clave_de_perfil_de_marcha(T, 1000, 1.1, 20));
