@@ -52,13 +52,8 @@ vec3 aSRGB(vec3 c)
 }
 )";
 
-	const char* FragmentosDeMalla = R"(
-in vec3 vPos;
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uColorBase;
-uniform float uUsaColorVertice;
-uniform float uSRGBVertice;
+	// The sun, sky, exposure and fog of a point seen from the camera, as every surface of the world takes them.
+	const char* FragmentosDeLuz = R"(
 uniform int uNumSoles;
 uniform vec3 uHaciaSol[4];
 uniform vec3 uColorSol[4];
@@ -69,6 +64,33 @@ uniform vec3 uColorNiebla;
 uniform float uDensidad;     // per metre at the fog's height
 uniform float uCaida;        // per metre, natural log
 uniform float uSobreNiebla;  // camera height above the fog, metres
+vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
+{
+	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
+	vec3 l = albedo * e * (uExposicion / 3.14159265);
+	float t = 1.0;
+	if (uDensidad > 0.0)
+	{
+		// Density falls off exponentially with height: integrate it along the ray.
+		float d = length(pos) * 0.01;
+		float dz = d > 1e-4 ? pos.z * 0.01 / d : 0.0;
+		float base = uDensidad * exp(-uCaida * uSobreNiebla);
+		float a = uCaida * dz * d;
+		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
+		t = exp(-integral);
+	}
+	return aSRGB(mix(uColorNiebla, l, t));
+}
+)";
+
+	const char* FragmentosDeMalla = R"(
+in vec3 vPos;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uColorBase;
+uniform float uUsaColorVertice;
+uniform float uSRGBVertice;
 out vec4 oColor;
 void main()
 {
@@ -82,21 +104,7 @@ void main()
 	vec3 c = vColor.rgb;
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
 	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase;
-	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
-	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
-	vec3 l = albedo * e * (uExposicion / 3.14159265);
-	float t = 1.0;
-	if (uDensidad > 0.0)
-	{
-		// Density falls off exponentially with height: integrate it along the ray.
-		float d = length(vPos) * 0.01;
-		float dz = d > 1e-4 ? vPos.z * 0.01 / d : 0.0;
-		float base = uDensidad * exp(-uCaida * uSobreNiebla);
-		float a = uCaida * dz * d;
-		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
-		t = exp(-integral);
-	}
-	oColor = vec4(aSRGB(mix(uColorNiebla, l, t)), 1.0);
+	oColor = vec4(Iluminar(vPos, n, albedo), 1.0);
 }
 )";
 
@@ -230,6 +238,28 @@ void main()
 		L.Horizonte = Horizonte * EscalaDelCielo;
 		L.Cenit = Cenit * EscalaDelCielo;
 		return L;
+	}
+
+	// The view, light and fog uniforms of a program that lights with Iluminar; leaves it in use.
+	void PonerVistaYLuz(GLuint P, const FLuz& Luz, const FCamaraDeDibujo& Cam)
+	{
+		glUseProgram(P);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+		glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
+		glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
+		glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
+		glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
+		glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
+		{
+			glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+			// The density halves every 10 m / FogHeightFalloff of height.
+			glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+		}
+		else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
 	}
 
 	void ColorDeMaterial(const UMaterialInterface* M, FLinearColor& Base, bool& bVertice)
@@ -366,10 +396,11 @@ void main()
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *ConComunes(FragmentosDeMalla), Error);
+	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz) + FragmentosDeMalla), Error);
 	if (!ProgramaMalla) return false;
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
+	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
 }
@@ -381,6 +412,7 @@ void FDibujoDelMundo::Terminar()
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
 		Mapa->Reset();
 	}
+	Impostores.Terminar();
 	if (ProgramaMalla) glDeleteProgram(ProgramaMalla);
 	if (ProgramaCielo) glDeleteProgram(ProgramaCielo);
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
@@ -429,11 +461,44 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	return &E;
 }
 
+void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, const FEntrada& E,
+                                      const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
+                                      FCuenta& Cuenta)
+{
+	const FImpostores::FAtlas* Atlas = Impostores.AtlasDe(Estatica, ClaveDeMalla, [&](GLint URanura) {
+		glBindVertexArray(Malla.Vao);
+		for (const FSeccionGL& S : Malla.LODs.Last())
+		{
+			if (S.NumIndices <= 0) continue;
+			glUniform1f(URanura, S.Material > 0 ? 1.f : 0.f);
+			glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32)),
+			                         S.PrimerVertice);
+		}
+	});
+	FLinearColor Base[2];
+	bool bVertice[2];
+	for (int32 K = 0; K < 2; ++K) ColorDeMaterial(C->GetMaterial(K), Base[K], bVertice[K]);
+	Impostores.Empezar(*Atlas, Modelo.M, Corte, Base, bVertice);
+	glBindVertexArray(E.Vao);
+	for (const FTramoDeInstancias& Tramo : Tramos)
+	{
+		if (Tramo.LOD != Malla.LODs.Num()) continue;
+		ApuntarInstancias(E.VboInstancias, Tramo.Primera);
+		Impostores.DibujarTarjetas(Tramo.Numero);
+		++Cuenta.Llamadas;
+		Cuenta.Instancias += Tramo.Numero;
+		Cuenta.Tarjetas += Tramo.Numero;
+		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
+	}
+	glUseProgram(ProgramaMalla);
+}
+
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
 {
 	++Fotograma;
 	UltimoFotograma = FCuenta();
 	FCuenta& Cuenta = UltimoFotograma;
+	const double TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
 
@@ -460,23 +525,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
 	const GLuint P = ProgramaMalla;
-	glUseProgram(P);
-	glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-	glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
-	glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-	glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-	glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-	glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-	glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
-	glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	if (const UExponentialHeightFogComponent* N = Luz.Niebla)
-	{
-		glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
-		// The density halves every 10 m / FogHeightFalloff of height.
-		glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-		glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
-	}
-	else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
+	PonerVistaYLuz(P, Luz, Cam);
 	const GLint UModelo = glGetUniformLocation(P, "uModelo"), UCorte = glGetUniformLocation(P, "uCorte");
 	const GLint UColorBase = glGetUniformLocation(P, "uColorBase"), UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
 	const GLint USRGB = glGetUniformLocation(P, "uSRGBVertice");
@@ -567,20 +617,24 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				}
 				if (!Visible(C, E.Limites, T)) continue;
 				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
-				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos);
+				const bool bTarjetas = TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
+				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
 				if (Tramos.IsEmpty()) continue;
 				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, float(Corte));
 				glUniform1f(USRGB, 0.f);
+				bool bHayTarjetas = false;
 				for (const FTramoDeInstancias& Tramo : Tramos)
 				{
+					bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
 					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
 					glBindVertexArray(E.Vao);
 					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
 					Cuenta.Instancias += Tramo.Numero;
 					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, UColorBase, UUsaColor, Tramo.Numero, Cuenta, [](const FSeccionGL&) { return true; });
 				}
+				if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, M, float(Corte), Tramos, Cuenta);
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 			{
@@ -610,4 +664,5 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Podar(Instanciadas, Fotograma, BorrarEntrada);
 	Podar(Procedurales, Fotograma, BorrarEntrada);
 	Podar(Estaticas, Fotograma, BorrarEntrada);
+	Impostores.Podar();
 }

@@ -3,10 +3,13 @@
 // light, distance fog. Meshes are uploaded once and again only when they change;
 // instanced meshes are drawn cluster by cluster, static meshes at the LOD their size asks.
 #include "ContextoGL.h"
+#include "Impostores.h"
 #include "Render/Renderer.h"
+#include "VistaDelMundo.h"
 
 class UWorld;
 class UStaticMesh;
+class UPrimitiveComponent;
 
 class FDibujoDelMundo
 {
@@ -16,8 +19,9 @@ public:
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	int32 Subidas = 0; // uploads made since start
-	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU, triangles.
-	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0; };
+	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
+	// drawn as cards among them), triangles.
+	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; };
 	FCuenta UltimoFotograma;
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
@@ -44,6 +48,10 @@ public:
 
 private:
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
+	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
+	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, const FEntrada& E, const UPrimitiveComponent* C,
+	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
+	FImpostores Impostores;
 
 	GLuint ProgramaMalla = 0, ProgramaCielo = 0, VaoVacio = 0;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;

@@ -179,6 +179,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;
 	E.Llamadas = C.Llamadas + Impl->Lienzo.UltimasLlamadas;
 	E.Instancias = C.Instancias;
+	E.Tarjetas = C.Tarjetas;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;
 	return E;
