@@ -11,6 +11,7 @@
 #include "Render/StaticMesh.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -318,7 +319,8 @@ void main()
 		if (E.Vbo) glDeleteBuffers(1, &E.Vbo);
 		if (E.Ibo) glDeleteBuffers(1, &E.Ibo);
 		if (E.VboInstancias) glDeleteBuffers(1, &E.VboInstancias);
-		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = 0;
+		if (E.FilasDeTarjetas) glDeleteTextures(1, &E.FilasDeTarjetas);
+		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = E.FilasDeTarjetas = 0;
 	}
 
 	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E)
@@ -379,6 +381,15 @@ void main()
 		for (GLuint A = 0; A < 3; ++A)
 			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
+
+	double Ahora() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+	// Runs its function when the scope ends, whichever way.
+	template <typename F> struct FAlSalir
+	{
+		F Funcion;
+		~FAlSalir() { Funcion(); }
+	};
 
 	template <typename F> void Podar(TMap<uint64, FDibujoDelMundo::FEntrada>& Mapa, uint64 Fotograma, F&& Borrar)
 	{
@@ -461,7 +472,18 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	return &E;
 }
 
-void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, const FEntrada& E,
+void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double Desde)
+{
+	glFinish();
+	FClase& K = Desglose.FindOrAdd(Clase);
+	K.Milisegundos += Ahora() - Desde;
+	K.Cuenta.Llamadas += UltimoFotograma.Llamadas - Antes.Llamadas;
+	K.Cuenta.Instancias += UltimoFotograma.Instancias - Antes.Instancias;
+	K.Cuenta.Tarjetas += UltimoFotograma.Tarjetas - Antes.Tarjetas;
+	K.Cuenta.Triangulos += UltimoFotograma.Triangulos - Antes.Triangulos;
+}
+
+void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
                                       const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
                                       FCuenta& Cuenta)
 {
@@ -475,28 +497,54 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 			                         S.PrimerVertice);
 		}
 	});
+	const FCuenta Antes = Cuenta;
+	const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
 	FLinearColor Base[2];
 	bool bVertice[2];
 	for (int32 K = 0; K < 2; ++K) ColorDeMaterial(C->GetMaterial(K), Base[K], bVertice[K]);
-	Impostores.Empezar(*Atlas, Modelo.M, Corte, Base, bVertice);
-	glBindVertexArray(E.Vao);
+	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
+	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
 	for (const FTramoDeInstancias& Tramo : Tramos)
 	{
 		if (Tramo.LOD != Malla.LODs.Num()) continue;
-		ApuntarInstancias(E.VboInstancias, Tramo.Primera);
-		Impostores.DibujarTarjetas(Tramo.Numero);
+		Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero);
 		++Cuenta.Llamadas;
 		Cuenta.Instancias += Tramo.Numero;
 		Cuenta.Tarjetas += Tramo.Numero;
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
 	}
 	glUseProgram(ProgramaMalla);
+	if (bDesglosar)
+	{
+		// Noted apart, and taken out of the component's own kind when that is noted.
+		Anotar(Estatica.GetName() + " (tarjetas)", Antes, Desde);
+		Apartado.Milisegundos += Ahora() - Desde;
+		Apartado.Cuenta.Llamadas += Cuenta.Llamadas - Antes.Llamadas;
+		Apartado.Cuenta.Instancias += Cuenta.Instancias - Antes.Instancias;
+		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
+		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
+	}
+}
+
+void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde)
+{
+	FString Clase = Actor->GetClass()->GetName();
+	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+		if (const UStaticMesh* M = I->GetStaticMesh()) Clase = M->GetName();
+	FCuenta SinTarjetas = Antes;
+	SinTarjetas.Llamadas += Apartado.Cuenta.Llamadas;
+	SinTarjetas.Instancias += Apartado.Cuenta.Instancias;
+	SinTarjetas.Tarjetas += Apartado.Cuenta.Tarjetas;
+	SinTarjetas.Triangulos += Apartado.Cuenta.Triangulos;
+	Anotar(Clase, SinTarjetas, Desde + Apartado.Milisegundos);
+	Apartado = FClase();
 }
 
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
 {
 	++Fotograma;
 	UltimoFotograma = FCuenta();
+	Desglose.Reset();
 	FCuenta& Cuenta = UltimoFotograma;
 	const double TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
@@ -551,6 +599,11 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		{
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
+			const FCuenta Antes = Cuenta;
+			const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+			auto AlAcabar = FAlSalir{[&] {
+				if (bDesglosar) AnotarComponente(Actor, C, Antes, Desde);
+			}};
 			const FTransform T = C->GetComponentTransform();
 			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 			{

@@ -10,6 +10,7 @@
 class UWorld;
 class UStaticMesh;
 class UPrimitiveComponent;
+class AActor;
 
 class FDibujoDelMundo
 {
@@ -23,6 +24,13 @@ public:
 	// drawn as cards among them), triangles.
 	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; };
 	FCuenta UltimoFotograma;
+	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
+	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
+	// so the milliseconds add up to the frame, only slower.
+	struct FClase { FCuenta Cuenta; double Milisegundos = 0; };
+	bool bDesglosar = false;
+	TMap<FString, FClase> Desglose;
+	void Anotar(const FString& Clase, const FCuenta& Antes, double Desde);
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
 	struct FSeccionGL
@@ -42,6 +50,7 @@ public:
 		// Static meshes: one set of buffers for every LOD and section. Instanced components:
 		// their own vertex array over the mesh's buffers, and the instance buffer in cluster order.
 		GLuint Vao = 0, Vbo = 0, Ibo = 0, VboInstancias = 0;
+		GLuint FilasDeTarjetas = 0; // the instance buffer as the cards read it, made when first drawn
 		int32 NumInstancias = 0;
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 	};
@@ -49,9 +58,11 @@ public:
 private:
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
-	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, const FEntrada& E, const UPrimitiveComponent* C,
+	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
 	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
+	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde);
 	FImpostores Impostores;
+	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 
 	GLuint ProgramaMalla = 0, ProgramaCielo = 0, VaoVacio = 0;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;

@@ -59,13 +59,12 @@ void main()
 }
 )";
 
-	// One card per instance, built from the instance's rows: centred on the mesh's sphere, facing
+	// One card per instance, six vertices each, built from the instance's rows: centred on the mesh's sphere, facing
 	// the camera and upright along the instance's up axis; the camera's direction in the mesh's
 	// own axes (its yaw included) picks the view, its scale the size.
 	const char* VerticesDeTarjeta = R"(#version 330 core
-layout(location = 3) in vec4 aFila0;
-layout(location = 4) in vec4 aFila1;
-layout(location = 5) in vec4 aFila2;
+uniform samplerBuffer uFilas; // the component's instance rows, three texels an instance
+uniform int uPrimera;         // the run's first instance
 uniform mat4 uModelo;
 uniform mat4 uVistaProy;
 uniform float uCorte;
@@ -80,7 +79,8 @@ flat out mat3 vGiro;
 void main()
 {
 	const vec2 Esquinas[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
-	mat4 m = uModelo * transpose(mat4(aFila0, aFila1, aFila2, vec4(0.0, 0.0, 0.0, 1.0)));
+	int k = (uPrimera + gl_VertexID / 6) * 3;
+	mat4 m = uModelo * transpose(mat4(texelFetch(uFilas, k), texelFetch(uFilas, k + 1), texelFetch(uFilas, k + 2), vec4(0.0, 0.0, 0.0, 1.0)));
 	vec3 c = (m * vec4(uCentro, 1.0)).xyz;
 	vec3 ejes = vec3(length(m[0].xyz), length(m[1].xyz), length(m[2].xyz));
 	mat3 giro = mat3(m[0].xyz / ejes.x, m[1].xyz / ejes.y, m[2].xyz / ejes.z);
@@ -92,7 +92,7 @@ void main()
 	vec3 derecha = cross(adelante, giro[2]);
 	derecha = dot(derecha, derecha) > 1e-8 ? normalize(derecha) : giro[1];
 	vec3 arriba = cross(derecha, adelante);
-	vec2 e = Esquinas[gl_VertexID];
+	vec2 e = Esquinas[gl_VertexID % 6];
 	vec3 p = c + uRadio * max(ejes.x, max(ejes.y, ejes.z)) * (e.x * derecha + e.y * arriba);
 	vPos = p;
 	vUV = (vec2(columna, fila) + e * 0.5 + 0.5) / vec2(Columnas, Filas);
@@ -178,14 +178,17 @@ bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)
 	glUseProgram(ProgramaTarjeta);
 	glUniform1i(glGetUniformLocation(ProgramaTarjeta, "uAtlasColor"), 0);
 	glUniform1i(glGetUniformLocation(ProgramaTarjeta, "uAtlasNormal"), 1);
+	glUniform1i(glGetUniformLocation(ProgramaTarjeta, "uFilas"), 2);
 	glUniform1f(glGetUniformLocation(ProgramaTarjeta, "uUmbral"), UmbralDeRecorte);
 	UModelo = glGetUniformLocation(ProgramaTarjeta, "uModelo");
 	UCorte = glGetUniformLocation(ProgramaTarjeta, "uCorte");
+	UPrimera = glGetUniformLocation(ProgramaTarjeta, "uPrimera");
 	UCentro = glGetUniformLocation(ProgramaTarjeta, "uCentro");
 	URadio = glGetUniformLocation(ProgramaTarjeta, "uRadio");
 	UColorBase = glGetUniformLocation(ProgramaTarjeta, "uColorBase");
 	UUsaColor = glGetUniformLocation(ProgramaTarjeta, "uUsaColorVertice");
 	glUseProgram(0);
+	glGenVertexArrays(1, &VaoVacio);
 	glGenFramebuffers(1, &Fbo);
 	glGenRenderbuffers(1, &Profundidad);
 	glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
@@ -200,8 +203,9 @@ void FImpostores::Terminar()
 	if (ProgramaTarjeta) glDeleteProgram(ProgramaTarjeta);
 	if (ProgramaHorneado) glDeleteProgram(ProgramaHorneado);
 	if (Fbo) glDeleteFramebuffers(1, &Fbo);
+	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
 	if (Profundidad) glDeleteRenderbuffers(1, &Profundidad);
-	ProgramaTarjeta = ProgramaHorneado = Fbo = Profundidad = 0;
+	ProgramaTarjeta = ProgramaHorneado = Fbo = Profundidad = VaoVacio = 0;
 }
 
 bool FImpostores::LlevaTarjeta(const UStaticMesh& Malla)
@@ -288,9 +292,22 @@ const FImpostores::FAtlas* FImpostores::AtlasDe(const UStaticMesh& Malla, uint64
 	return &A;
 }
 
-void FImpostores::Empezar(const FAtlas& A, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2])
+GLuint FImpostores::TexturaDeFilas(GLuint VboInstancias)
+{
+	GLuint T = 0;
+	glGenTextures(1, &T);
+	glBindTexture(GL_TEXTURE_BUFFER, T);
+	glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, VboInstancias);
+	glBindTexture(GL_TEXTURE_BUFFER, 0);
+	return T;
+}
+
+void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2])
 {
 	glUseProgram(ProgramaTarjeta);
+	glBindVertexArray(VaoVacio);
+	glActiveTexture(GL_TEXTURE2);
+	glBindTexture(GL_TEXTURE_BUFFER, Filas);
 	glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo);
 	glUniform1f(UCorte, Corte);
 	glUniform3f(UCentro, A.Centro[0], A.Centro[1], A.Centro[2]);
@@ -305,7 +322,11 @@ void FImpostores::Empezar(const FAtlas& A, const float Modelo[16], float Corte, 
 	glBindTexture(GL_TEXTURE_2D, A.Color);
 }
 
-void FImpostores::DibujarTarjetas(int32 Numero) { glDrawArraysInstanced(GL_TRIANGLES, 0, 6, Numero); }
+void FImpostores::DibujarTarjetas(int32 Primera, int32 Numero)
+{
+	glUniform1i(UPrimera, Primera);
+	glDrawArrays(GL_TRIANGLES, 0, 6 * Numero);
+}
 
 void FImpostores::Podar()
 {

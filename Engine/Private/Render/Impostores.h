@@ -43,12 +43,17 @@ public:
 	// uniform it is given; the caller's framebuffer, viewport and program are put back after.
 	const FAtlas* AtlasDe(const UStaticMesh& Malla, uint64 Clave, const std::function<void(GLint URanura)>& Dibujar);
 
-	// The cards of one component: its atlas, transform to the camera's space, cull distance and
-	// the base colour and vertex-colour switch of its two slots. Leaves the card program in use.
+	// A buffer texture over a component's instance buffer (three rows of four floats an
+	// instance), for the cards to read their instances from; the caller deletes it.
+	static GLuint TexturaDeFilas(GLuint VboInstancias);
+	// The cards of one component: its atlas, instance rows, transform to the camera's space, cull
+	// distance and the base colour and vertex-colour switch of its two slots. Leaves the card program in use.
 	GLuint Programa() const { return ProgramaTarjeta; }
-	void Empezar(const FAtlas& Atlas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2]);
-	// Draws that many cards from the instance run the bound vertex array points at.
-	void DibujarTarjetas(int32 Numero);
+	void Empezar(const FAtlas& Atlas, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2]);
+	// Draws a run of the component's instances as cards in one draw. Not instanced: the software
+	// rasteriser runs its whole vertex pipeline once per instance, which for six vertices costs
+	// many times the vertices themselves; each card's six vertices find their instance by number.
+	void DibujarTarjetas(int32 Primera, int32 Numero);
 
 	// Lets go the atlases of meshes that are gone.
 	void Podar();
@@ -56,7 +61,7 @@ public:
 	int32 Horneados = 0; // atlases baked since start
 
 private:
-	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0;
-	GLint UModelo = -1, UCorte = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1;
+	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0;
+	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1;
 	TMap<uint64, FAtlas> Atlas;
 };

@@ -59,6 +59,17 @@ public:
 	};
 	FEstadisticas Estadisticas() const;
 
+	// What each kind of mesh cost in the pictures drawn while asked for, the most costly first:
+	// named by the instanced mesh (its far cards apart) or the owning actor's class, and "HUD".
+	// Slower pictures: the GPU is waited for between kinds, so that the milliseconds are theirs.
+	struct FCosteDeClase
+	{
+		FString Clase;
+		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
+	};
+	void DesglosarPorClase(bool bSi);
+	TArray<FCosteDeClase> Desglose() const;
+
 	~FRenderizador();
 
 private:
