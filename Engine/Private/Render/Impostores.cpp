@@ -10,7 +10,7 @@
 namespace
 {
 	constinit TDeferredConsoleVariable<float> CVarImpostores(
-		"r.Impostores", 0.03f,
+		"r.Impostores", 0.05f,
 		"Parte de la pantalla (radio del modelo entre media altura) por debajo de la cual un arbol lejano se dibuja como tarjeta; 0: nunca, todo con su malla");
 
 	// Mesh space to one view of the atlas: an orthographic look at the mesh's sphere along
