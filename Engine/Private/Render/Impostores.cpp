@@ -59,9 +59,10 @@ void main()
 }
 )";
 
-	// One card per instance, six vertices each, built from the instance's rows: centred on the mesh's sphere, facing
+	// One card per instance, four vertices each, built from the instance's rows: centred on the mesh's sphere, facing
 	// the camera and upright along the instance's up axis; the camera's direction in the mesh's
-	// own axes (its yaw included) picks the view, its scale the size.
+	// own axes (its yaw included) picks the view, its scale the size. The card covers only the
+	// view's picture, not its whole square: far forests are many small cards, and their pixels count.
 	const char* VerticesDeTarjeta = R"(#version 330 core
 uniform samplerBuffer uFilas; // the component's instance rows, three texels an instance
 uniform int uPrimera;         // the run's first instance
@@ -70,6 +71,7 @@ uniform mat4 uVistaProy;
 uniform float uCorte;
 uniform vec3 uCentro;
 uniform float uRadio;
+uniform vec4 uMarcos[32]; // each view's picture within its square, in radii: left, bottom, right, top
 const float Columnas = 8.0;
 const float Filas = 4.0;
 const float RadianesEntreFilas = 0.43633231;
@@ -78,8 +80,8 @@ out vec2 vUV;
 flat out mat3 vGiro;
 void main()
 {
-	const vec2 Esquinas[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
-	int k = (uPrimera + gl_VertexID / 6) * 3;
+	const vec2 Esquinas[4] = vec2[4](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
+	int k = (uPrimera + gl_VertexID / 4) * 3;
 	mat4 m = uModelo * transpose(mat4(texelFetch(uFilas, k), texelFetch(uFilas, k + 1), texelFetch(uFilas, k + 2), vec4(0.0, 0.0, 0.0, 1.0)));
 	vec3 c = (m * vec4(uCentro, 1.0)).xyz;
 	vec3 ejes = vec3(length(m[0].xyz), length(m[1].xyz), length(m[2].xyz));
@@ -92,7 +94,8 @@ void main()
 	vec3 derecha = cross(adelante, giro[2]);
 	derecha = dot(derecha, derecha) > 1e-8 ? normalize(derecha) : giro[1];
 	vec3 arriba = cross(derecha, adelante);
-	vec2 e = Esquinas[gl_VertexID % 6];
+	vec4 marco = uMarcos[int(fila * Columnas + columna)];
+	vec2 e = mix(marco.xy, marco.zw, Esquinas[gl_VertexID % 4]);
 	vec3 p = c + uRadio * max(ejes.x, max(ejes.y, ejes.z)) * (e.x * derecha + e.y * arriba);
 	vPos = p;
 	vUV = (vec2(columna, fila) + e * 0.5 + 0.5) / vec2(Columnas, Filas);
@@ -185,10 +188,15 @@ bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)
 	UPrimera = glGetUniformLocation(ProgramaTarjeta, "uPrimera");
 	UCentro = glGetUniformLocation(ProgramaTarjeta, "uCentro");
 	URadio = glGetUniformLocation(ProgramaTarjeta, "uRadio");
+	UMarcos = glGetUniformLocation(ProgramaTarjeta, "uMarcos");
 	UColorBase = glGetUniformLocation(ProgramaTarjeta, "uColorBase");
 	UUsaColor = glGetUniformLocation(ProgramaTarjeta, "uUsaColorVertice");
 	glUseProgram(0);
 	glGenVertexArrays(1, &VaoVacio);
+	glBindVertexArray(VaoVacio);
+	glGenBuffers(1, &Ibo);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+	glBindVertexArray(0);
 	glGenFramebuffers(1, &Fbo);
 	glGenRenderbuffers(1, &Profundidad);
 	glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
@@ -204,8 +212,10 @@ void FImpostores::Terminar()
 	if (ProgramaHorneado) glDeleteProgram(ProgramaHorneado);
 	if (Fbo) glDeleteFramebuffers(1, &Fbo);
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
+	if (Ibo) glDeleteBuffers(1, &Ibo);
+	TarjetasEnIndices = 0;
 	if (Profundidad) glDeleteRenderbuffers(1, &Profundidad);
-	ProgramaTarjeta = ProgramaHorneado = Fbo = Profundidad = VaoVacio = 0;
+	ProgramaTarjeta = ProgramaHorneado = Fbo = Profundidad = VaoVacio = Ibo = 0;
 }
 
 bool FImpostores::LlevaTarjeta(const UStaticMesh& Malla)
@@ -272,6 +282,23 @@ const FImpostores::FAtlas* FImpostores::AtlasDe(const UStaticMesh& Malla, uint64
 		for (int32 Columna = 0; Columna < Columnas; ++Columna)
 		{
 			const FVistaDeAtlas V = VistaDeAtlas(Columna, Fila);
+			// The picture's bounds in the square, a texel wider each way for the filter, within the square.
+			float Marco[4] = {1.f, 1.f, -1.f, -1.f};
+			for (const FVector3f& P : Basto.Posiciones)
+			{
+				const FVector3f D = P - Centro;
+				const float X = D.Dot(V.Derecha) / A.Radio, Y = D.Dot(V.Arriba) / A.Radio;
+				Marco[0] = std::min(Marco[0], X);
+				Marco[1] = std::min(Marco[1], Y);
+				Marco[2] = std::max(Marco[2], X);
+				Marco[3] = std::max(Marco[3], Y);
+			}
+			const float Texel = 2.f / LadoDeVista;
+			float* M = A.Marcos + (Fila * Columnas + Columna) * 4;
+			M[0] = std::max(Marco[0] - Texel, -1.f);
+			M[1] = std::max(Marco[1] - Texel, -1.f);
+			M[2] = std::min(Marco[2] + Texel, 1.f);
+			M[3] = std::min(Marco[3] + Texel, 1.f);
 			glViewport(Columna * LadoDeVista, Fila * LadoDeVista, LadoDeVista, LadoDeVista);
 			glUniform3f(UHacia, V.HaciaVista.X, V.HaciaVista.Y, V.HaciaVista.Z);
 			glUniform3f(UAdelante, V.Adelante.X, V.Adelante.Y, V.Adelante.Z);
@@ -312,6 +339,7 @@ void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16],
 	glUniform1f(UCorte, Corte);
 	glUniform3f(UCentro, A.Centro[0], A.Centro[1], A.Centro[2]);
 	glUniform1f(URadio, A.Radio);
+	glUniform4fv(UMarcos, Columnas * Filas, A.Marcos);
 	const float Colores[6] = {Base[0].R, Base[0].G, Base[0].B, Base[1].R, Base[1].G, Base[1].B};
 	glUniform3fv(UColorBase, 2, Colores);
 	const float Vertice[2] = {bVertice[0] ? 1.f : 0.f, bVertice[1] ? 1.f : 0.f};
@@ -324,8 +352,19 @@ void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16],
 
 void FImpostores::DibujarTarjetas(int32 Primera, int32 Numero)
 {
+	if (Numero > TarjetasEnIndices)
+	{
+		// Two triangles over each card's four corners, grown in steps to the longest run seen.
+		TarjetasEnIndices = std::max(Numero, 2 * TarjetasEnIndices);
+		TArray<uint32> Indices;
+		Indices.Reserve(TarjetasEnIndices * 6);
+		for (uint32 K = 0; K < uint32(TarjetasEnIndices); ++K)
+			for (uint32 I : {0u, 1u, 2u, 0u, 2u, 3u}) Indices.Add(K * 4 + I);
+		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+		glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.size() * sizeof(uint32)), Indices.GetData(), GL_STATIC_DRAW);
+	}
 	glUniform1i(UPrimera, Primera);
-	glDrawArrays(GL_TRIANGLES, 0, 6 * Numero);
+	glDrawElements(GL_TRIANGLES, 6 * Numero, GL_UNSIGNED_INT, nullptr);
 }
 
 void FImpostores::Podar()

@@ -35,6 +35,7 @@ public:
 	{
 		GLuint Color = 0, Normal = 0;
 		float Centro[3] = {}, Radio = 0; // the sphere the card frames, mesh space
+		float Marcos[Columnas * Filas * 4] = {}; // each view's picture in its square, in radii
 		uint64 Version = 0;
 		TWeakObjectPtr<UStaticMesh> Malla;
 	};
@@ -52,7 +53,7 @@ public:
 	void Empezar(const FAtlas& Atlas, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2]);
 	// Draws a run of the component's instances as cards in one draw. Not instanced: the software
 	// rasteriser runs its whole vertex pipeline once per instance, which for six vertices costs
-	// many times the vertices themselves; each card's six vertices find their instance by number.
+	// many times the vertices themselves; each card's four corners find their instance by number.
 	void DibujarTarjetas(int32 Primera, int32 Numero);
 
 	// Lets go the atlases of meshes that are gone.
@@ -61,7 +62,8 @@ public:
 	int32 Horneados = 0; // atlases baked since start
 
 private:
-	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0;
-	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1;
+	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0, Ibo = 0;
+	int32 TarjetasEnIndices = 0;
+	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UMarcos = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1;
 	TMap<uint64, FAtlas> Atlas;
 };
