@@ -1,5 +1,6 @@
 #include "DibujoDelMundo.h"
 
+#include "TrozosDeSeccion.h"
 #include "VistaDelMundo.h"
 
 #include "Framework/World.h"
@@ -309,6 +310,7 @@ void main()
 	{
 		for (FDibujoDelMundo::FSeccionGL& S : E.Secciones)
 		{
+			if (S.bComparte) continue;
 			if (S.Vao) glDeleteVertexArrays(1, &S.Vao);
 			if (S.Vbo) glDeleteBuffers(1, &S.Vbo);
 			if (S.Ibo) glDeleteBuffers(1, &S.Ibo);
@@ -343,10 +345,26 @@ void main()
 			for (int32 J = 0; J < N; ++J)
 				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White);
 			static_assert(sizeof(int32) == sizeof(uint32));
+			E.Limites += S.Limites;
+			TArray<uint32> Ordenados;
+			TArray<FTrozoDeSeccion> Trozos;
+			if (TrocearSeccion(S.Posiciones, S.Indices, Ordenados, Trozos))
+			{
+				// One set of buffers; every piece after the first draws from the first's.
+				Subir(G.Vao, G.Vbo, G.Ibo, V, Ordenados.GetData(), Ordenados.Num());
+				for (int32 K = 0; K < Trozos.Num(); ++K)
+				{
+					FDibujoDelMundo::FSeccionGL& T = E.Secciones.Emplace_GetRef(G);
+					T.PrimerIndice = Trozos[K].PrimerIndice;
+					T.NumIndices = Trozos[K].NumIndices;
+					T.Limites = Trozos[K].Limites;
+					T.bComparte = K > 0;
+				}
+				continue;
+			}
 			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
 			G.NumIndices = S.Indices.Num();
 			G.Limites = S.Limites;
-			E.Limites += S.Limites;
 			E.Secciones.Add(G);
 		}
 	}

@@ -39,6 +39,7 @@ public:
 		int32 PrimerIndice = 0, NumIndices = 0, Material = 0;
 		FBox Limites;
 		int32 PrimerVertice = 0; // where the section's LOD starts in the mesh's shared buffers
+		bool bComparte = false;  // a later piece of a large section: the buffers are its first piece's
 	};
 	struct FEntrada
 	{
