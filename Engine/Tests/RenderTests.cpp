@@ -471,6 +471,55 @@ TEST(RenderTest, StaticMeshesDrawTheLODTheirScreenSizeAsksFor)
 	}
 }
 
+TEST(RenderTest, ALargeSectionIsCulledPieceByPieceAndLooksTheSame)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	E.Vista.Posicion = FVector(0, 0, 300);
+	E.Vista.Rotacion = FRotator(-10, 0, 0);
+	// 2 km of ground around the camera in 100 x 100 squares: 20,000 triangles in one section.
+	FProcMeshSection Suelo;
+	const int32 N = 100;
+	for (int32 J = 0; J <= N; ++J)
+		for (int32 I = 0; I <= N; ++I)
+		{
+			const double X = -100000 + I * 2000.0, Y = -100000 + J * 2000.0;
+			Suelo.Posiciones.Add(FVector(X, Y, 400 * std::sin(X * 0.0003) * std::cos(Y * 0.0004)));
+			Suelo.Colores.Add(FLinearColor(0.1f + 0.3f * float((I + J) % 2), 0.3f, 0.1f));
+		}
+	for (int32 J = 0; J < N; ++J)
+		for (int32 I = 0; I < N; ++I)
+		{
+			const int32 A = J * (N + 1) + I;
+			for (int32 K : {A, A + 1, A + N + 2, A, A + N + 2, A + N + 1}) Suelo.Indices.Add(K);
+		}
+	UProceduralMeshComponent* Grande = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+	Grande->CrearSeccion(0, FProcMeshSection(Suelo));
+	Grande->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	FImagenBGRA EnTrozos, Entera;
+	ASSERT_TRUE(E.Dibujar(EnTrozos));
+	const int64 Dibujados = FRenderizador::Get().Estadisticas().Triangulos - 1;
+	EXPECT_LT(Dibujados, 2 * N * N * 3 / 4) << "the pieces behind the camera are not sent";
+	EXPECT_GT(Dibujados, 0);
+	// The same ground in sections too small to split, one per row of squares, draws the same picture.
+	Grande->SetVisibility(false);
+	UProceduralMeshComponent* Filas = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+	for (int32 J = 0; J < N; ++J)
+	{
+		FProcMeshSection S = Suelo;
+		S.Indices.Reset();
+		for (int32 I = 0; I < N; ++I)
+		{
+			const int32 A = J * (N + 1) + I;
+			for (int32 K : {A, A + 1, A + N + 2, A, A + N + 2, A + N + 1}) S.Indices.Add(K);
+		}
+		Filas->CrearSeccion(J, std::move(S));
+		Filas->SetMaterial(J, UMaterial::GetVertexColorMaterial());
+	}
+	ASSERT_TRUE(E.Dibujar(Entera));
+	EXPECT_TRUE(EnTrozos.Pixeles == Entera.Pixeles);
+}
+
 namespace
 {
 	// A small tree of 56 triangles: a square trunk and a 24-sided cone of leaves, the leaves
