@@ -77,7 +77,7 @@ uint8 AMulvoPlayerController::EstiloDeMando() const
 
 bool AMulvoPlayerController::HayPanelAbierto() const
 {
-	return MenuAbierto || bMenuDeAccionesAbierto || bInternetAbierto || bAyuntamientoAbierto || bVentasDePisosAbierto || bConcesionarioAbierto ||
+	return MenuAbierto || bMenuDeAccionesAbierto || bInternetAbierto || bAyuntamientoAbierto || PanelDelAyuntamiento || bVentasDePisosAbierto || bConcesionarioAbierto ||
 	       bBienesAbierto || bTrabajoAbierto || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto ||
 	       bContenedoresAbierto;
 }

@@ -189,7 +189,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||
 	    bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bContenedoresAbierto || bCobertizoAbierto || bCatastroAbierto)
 		return;
-	if (bAyuntamientoAbierto)
+	if (bAyuntamientoAbierto || PanelDelAyuntamiento)
 	{
 		if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->AccionAyuntamiento(uint32(Digito));
 		return;
