@@ -4,11 +4,21 @@
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		constexpr const char* Meses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
+			"julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+	}
+
+	std::string texto_de_fecha(const FechaCivil& Fecha)
+	{
+		const int32_t M = Fecha.Mes < 1 ? 1 : Fecha.Mes > 12 ? 12 : Fecha.Mes;
+		return std::to_string(Fecha.Dia) + " de " + Meses[M - 1] + " de " + std::to_string(Fecha.Anio);
+	}
+
 	std::string texto_de_fecha(int32_t Dia)
 	{
 		static constexpr const char* Semana[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
-		static constexpr const char* Meses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
-			"julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
 		const int32_t D = Dia > 0 ? Dia : 0;
 		FechaCivil F{27, 7, 1996};
 		sumar_dias(F, D);

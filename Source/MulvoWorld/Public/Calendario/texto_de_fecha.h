@@ -8,4 +8,7 @@ namespace mulvo::escena
 	// Weekday, day of the month, " de " and the month, in lower case ("sabado 27 de julio"
 	// for day 0, Saturday 27 July 1996). Days before day 0 read as day 0.
 	std::string texto_de_fecha(int32_t Dia);
+	struct FechaCivil;
+	// "3 de julio de 1996"; the month is kept within 1-12.
+	std::string texto_de_fecha(const FechaCivil& Fecha);
 }
