@@ -96,21 +96,48 @@ namespace mulvo::escena
 
 	std::vector<ChoqueDeTeclas> TablaDeControles::Choques() const
 	{
-		std::vector<ChoqueDeTeclas> R;
-		std::vector<std::vector<std::string_view>> Teclas;
-		Teclas.reserve(Acciones.size());
-		for (const ControlDeAccion& F : Acciones) Teclas.push_back(TeclasDe(F));
+		// Only rows that share a key can clash: the keys are sorted to find them, and the clashes
+		// are put back in table order (earlier row, later row, the key's place in the later row).
+		struct Uso
+		{
+			std::string_view Tecla;
+			uint32 Fila, Lugar;
+		};
+		std::vector<Uso> Usos;
+		Usos.reserve(Acciones.size() * 4);
 		for (size_t I = 0; I < Acciones.size(); ++I)
 		{
-			if (!Acciones[I].Definicion || Teclas[I].empty()) continue;
-			for (size_t J = I + 1; J < Acciones.size(); ++J)
-			{
-				if (!Acciones[J].Definicion || Teclas[J].empty() || !PuedenChocar(*Acciones[I].Definicion, *Acciones[J].Definicion)) continue;
-				for (std::string_view K : Teclas[J])
-					if (std::find(Teclas[I].begin(), Teclas[I].end(), K) != Teclas[I].end())
-						R.push_back({std::string(K), Acciones[I].Definicion->Id, Acciones[J].Definicion->Id});
-			}
+			if (!Acciones[I].Definicion) continue;
+			uint32 Lugar = 0;
+			for (std::string_view K : TeclasDe(Acciones[I])) Usos.push_back({K, uint32(I), Lugar++});
 		}
+		std::sort(Usos.begin(), Usos.end(), [](const Uso& A, const Uso& B) { return A.Tecla != B.Tecla ? A.Tecla < B.Tecla : A.Fila < B.Fila; });
+		struct Hallado
+		{
+			uint32 A, B, Lugar;
+			std::string_view Tecla;
+		};
+		std::vector<Hallado> Hallados;
+		for (size_t G = 0; G < Usos.size();)
+		{
+			size_t Fin = G + 1;
+			while (Fin < Usos.size() && Usos[Fin].Tecla == Usos[G].Tecla) ++Fin;
+			for (size_t J = G + 1; J < Fin; ++J)
+				for (size_t I = G; I < J; ++I)
+				{
+					// Each earlier row once, however many of its slots hold the key.
+					if (Usos[I].Fila == Usos[J].Fila || (I > G && Usos[I - 1].Fila == Usos[I].Fila)) continue;
+					if (PuedenChocar(*Acciones[Usos[I].Fila].Definicion, *Acciones[Usos[J].Fila].Definicion))
+						Hallados.push_back({Usos[I].Fila, Usos[J].Fila, Usos[J].Lugar, Usos[J].Tecla});
+				}
+			G = Fin;
+		}
+		std::sort(Hallados.begin(), Hallados.end(), [](const Hallado& X, const Hallado& Y) {
+			return X.A != Y.A ? X.A < Y.A : X.B != Y.B ? X.B < Y.B : X.Lugar < Y.Lugar;
+		});
+		std::vector<ChoqueDeTeclas> R;
+		R.reserve(Hallados.size());
+		for (const Hallado& H : Hallados) R.push_back({std::string(H.Tecla), Acciones[H.A].Definicion->Id, Acciones[H.B].Definicion->Id});
 		return R;
 	}
 
@@ -316,12 +343,14 @@ namespace mulvo::escena
 			}
 		}
 		// The keys the file gave that clash are taken back, the latest first, until nothing clashes.
-		for (size_t I = Cambios.size(); I-- > 0;)
+		// The clashes only change when a key is put back: they are worked out again only then.
+		std::vector<ChoqueDeTeclas> Choques = Cambios.empty() ? std::vector<ChoqueDeTeclas>() : T.Choques();
+		for (size_t I = Cambios.size(); I-- > 0 && !Choques.empty();)
 		{
-			const std::vector<ChoqueDeTeclas> Choques = T.Choques();
-			if (Choques.empty()) break;
 			ControlDeAccion& F = T.Acciones[Cambios[I].Fila];
-			if (ChocaAlguno(Choques, F.Definicion->Id)) F.Teclas[Cambios[I].Ranura] = Cambios[I].Antes;
+			if (!ChocaAlguno(Choques, F.Definicion->Id)) continue;
+			F.Teclas[Cambios[I].Ranura] = Cambios[I].Antes;
+			Choques = T.Choques();
 		}
 		T.ZonaMuerta = std::clamp(T.ZonaMuerta, 0.05f, 0.4f);
 		T.SensibilidadMando = std::clamp(T.SensibilidadMando, 0.25f, 3.0f);
