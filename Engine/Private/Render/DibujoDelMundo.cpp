@@ -1,5 +1,7 @@
 #include "DibujoDelMundo.h"
 
+#include "LucesLocales.h"
+#include "MaterialDeDibujo.h"
 #include "VistaDelMundo.h"
 
 #include "Framework/World.h"
@@ -17,7 +19,7 @@ namespace
 	constexpr int32 MaxSoles = 4;
 	constexpr float MinimoEVPorDefecto = -10.f;
 	const FLinearColor CieloPorDefecto{0.447f, 0.638f, 1.0f, 1.0f}; // horizon colour without a fog record
-	constexpr int32 FlotantesPorVertice = 10; // position, normal, colour
+	constexpr int32 FlotantesPorVertice = 12; // position, normal, colour, UV
 
 	const char* VerticesDeMalla = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -26,12 +28,14 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aFila0;
 layout(location = 4) in vec4 aFila1;
 layout(location = 5) in vec4 aFila2;
+layout(location = 6) in vec2 aUV;
 uniform mat4 uModelo;    // component to world, relative to the camera
 uniform mat4 uVistaProy;
 uniform float uCorte;    // instances farther than this (cm) are not drawn; 0: all
 out vec3 vPos;
 out vec3 vNormal;
 out vec4 vColor;
+out vec2 vUV;
 void main()
 {
 	mat4 m = uModelo * transpose(mat4(aFila0, aFila1, aFila2, vec4(0.0, 0.0, 0.0, 1.0)));
@@ -39,6 +43,7 @@ void main()
 	vPos = p.xyz;
 	vNormal = mat3(m) * aNormal;
 	vColor = aColor;
+	vUV = aUV;
 	gl_Position = uVistaProy * p;
 	if (uCorte > 0.0 && length(m[3].xyz) > uCorte) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 }
@@ -56,12 +61,27 @@ vec3 aSRGB(vec3 c)
 in vec3 vPos;
 in vec3 vNormal;
 in vec4 vColor;
-uniform vec3 uColorBase;
+in vec2 vUV;
+uniform vec4 uColorBase;     // alpha: opacity
 uniform float uUsaColorVertice;
 uniform float uSRGBVertice;
+uniform sampler2D uTextura;
+uniform float uConTextura;
+uniform int uModo;           // 0 opaque, 1 masked, 2 translucent
+uniform float uRecorte;
+uniform vec3 uEmisivo;
+uniform float uEmisivoDeBase;
 uniform int uNumSoles;
 uniform vec3 uHaciaSol[4];
 uniform vec3 uColorSol[4];
+uniform int uNumLuces;
+uniform vec3 uPosLuz[8];     // cm, relative to the camera
+uniform vec3 uColorLuz[8];   // candela
+uniform float uRadioLuz[8];  // cm
+uniform float uConSombra;    // the first sun casts the shadow map
+uniform sampler2DShadow uSombra;
+uniform mat4 uMuestreoSombra;
+uniform float uTexelSombra;  // cm
 uniform vec3 uCieloArriba;
 uniform vec3 uCieloAbajo;
 uniform float uExposicion;
@@ -70,8 +90,25 @@ uniform float uDensidad;     // per metre at the fog's height
 uniform float uCaida;        // per metre, natural log
 uniform float uSobreNiebla;  // camera height above the fog, metres
 out vec4 oColor;
+
+// The share of the sun that reaches the point: four taps of the map's own 2 x 2 filter,
+// half a texel apart, so the edge is a soft ramp that does not flicker texel by texel.
+float Sol(vec3 p, vec3 n, vec3 haciaSol)
+{
+	float inclinacion = 1.0 - clamp(dot(n, haciaSol), 0.0, 1.0);
+	vec4 s = uMuestreoSombra * vec4(p + n * (uTexelSombra * (1.0 + 2.0 * inclinacion)), 1.0);
+	if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+	vec2 d = vec2(0.5) / vec2(textureSize(uSombra, 0));
+	float v = texture(uSombra, vec3(s.xy + vec2(-d.x, -d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, -d.y), s.z))
+	        + texture(uSombra, vec3(s.xy + vec2(-d.x, d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, d.y), s.z));
+	return v * 0.25;
+}
+
 void main()
 {
+	vec4 t = uConTextura > 0.5 ? texture(uTextura, vUV) : vec4(1.0);
+	float alfa = uColorBase.a * t.a * mix(1.0, vColor.a, uUsaColorVertice);
+	if (uModo == 1 && alfa < uRecorte) discard;
 	// Both faces are lit as seen: the face's own normal, turned towards the camera, says which
 	// side of the surface is in view; the vertex normal (when given) is turned to that side.
 	vec3 cara = cross(dFdx(vPos), dFdy(vPos));
@@ -81,22 +118,59 @@ void main()
 	if (dot(n, cara) < 0.0) n = -n;
 	vec3 c = vColor.rgb;
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
-	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase;
+	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase.rgb * t.rgb;
 	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
-	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
+	for (int i = 0; i < uNumSoles; ++i)
+	{
+		float luz = max(dot(n, uHaciaSol[i]), 0.0);
+		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= Sol(vPos, n, uHaciaSol[0]);
+		e += uColorSol[i] * luz;
+	}
+	// Lamps: candela over the squared distance in metres, faded to nothing at their radius.
+	for (int i = 0; i < uNumLuces; ++i)
+	{
+		vec3 d = uPosLuz[i] - vPos;
+		float d2 = dot(d, d);
+		float r2 = uRadioLuz[i] * uRadioLuz[i];
+		if (d2 >= r2) continue;
+		float q = d2 / r2;
+		float borde = (1.0 - q * q) * (1.0 - q * q);
+		e += uColorLuz[i] * (max(dot(n, d * inversesqrt(max(d2, 1e-4))), 0.0) * borde / max(d2 * 1e-4, 0.01));
+	}
 	vec3 l = albedo * e * (uExposicion / 3.14159265);
-	float t = 1.0;
+	// A glow is what the eye sees whatever the light around: added after the exposure.
+	l += uEmisivo * mix(vec3(1.0), albedo, uEmisivoDeBase);
+	float niebla = 1.0;
 	if (uDensidad > 0.0)
 	{
 		// Density falls off exponentially with height: integrate it along the ray.
-		float d = length(vPos) * 0.01;
-		float dz = d > 1e-4 ? vPos.z * 0.01 / d : 0.0;
+		float dist = length(vPos) * 0.01;
+		float dz = dist > 1e-4 ? vPos.z * 0.01 / dist : 0.0;
 		float base = uDensidad * exp(-uCaida * uSobreNiebla);
-		float a = uCaida * dz * d;
-		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
-		t = exp(-integral);
+		float a = uCaida * dz * dist;
+		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * dist;
+		niebla = exp(-integral);
 	}
-	oColor = vec4(aSRGB(mix(uColorNiebla, l, t)), 1.0);
+	oColor = vec4(aSRGB(mix(uColorNiebla, l, niebla)), uModo == 2 ? clamp(alfa, 0.0, 1.0) : 1.0);
+}
+)";
+
+	// The sun's depth map: only what cuts a masked material's holes.
+	const char* FragmentosDeSombra = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUV;
+uniform float uRecorte;      // below 0: solid
+uniform float uAlfaBase;
+uniform float uUsaColorVertice;
+uniform sampler2D uTextura;
+uniform float uConTextura;
+void main()
+{
+	if (uRecorte >= 0.0)
+	{
+		float a = uAlfaBase * mix(1.0, vColor.a, uUsaColorVertice) * (uConTextura > 0.5 ? texture(uTextura, vUV).a : 1.0);
+		if (a < uRecorte) discard;
+	}
 }
 )";
 
@@ -161,6 +235,7 @@ void main()
 		FLinearColor Horizonte, Cenit;
 		float Exposicion = 1.f;
 		const UExponentialHeightFogComponent* Niebla = nullptr;
+		int32 SolQueSombrea = -1; // 0 when the first sun casts the shadow map
 	};
 
 	bool SeDibuja(const USceneComponent* C)
@@ -192,6 +267,16 @@ void main()
 					L.ColorSol[L.NumSoles * 3 + 1] = Color.G;
 					L.ColorSol[L.NumSoles * 3 + 2] = Color.B;
 					Clave += Luminancia(Color) * float(std::max(Hacia.Z, 0.0));
+					// The first casting light above the horizon throws the shadows: it goes first.
+					if (L.SolQueSombrea < 0 && D->CastShadows && Hacia.Z > 0.0)
+					{
+						L.SolQueSombrea = 0;
+						for (int32 I = 0; I < 3; ++I)
+						{
+							std::swap(L.HaciaSol[I], L.HaciaSol[L.NumSoles * 3 + I]);
+							std::swap(L.ColorSol[I], L.ColorSol[L.NumSoles * 3 + I]);
+						}
+					}
 					++L.NumSoles;
 				}
 				else if (const USkyLightComponent* S = Cast<USkyLightComponent>(C))
@@ -232,21 +317,13 @@ void main()
 		return L;
 	}
 
-	void ColorDeMaterial(const UMaterialInterface* M, FLinearColor& Base, bool& bVertice)
-	{
-		static const FName Color("Color");
-		if (!M) M = UMaterial::GetDefaultMaterial();
-		Base = M->ColorBase;
-		M->GetVectorParameterValue(Color, Base);
-		bVertice = M->bUsaColorDeVertice;
-	}
-
-	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C)
+	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C, const FVector2f& UV)
 	{
 		float* D = V.GetData() + size_t(I) * FlotantesPorVertice;
 		D[0] = P.X; D[1] = P.Y; D[2] = P.Z;
 		D[3] = N.X; D[4] = N.Y; D[5] = N.Z;
 		D[6] = C.R; D[7] = C.G; D[8] = C.B; D[9] = C.A;
+		D[10] = UV.X; D[11] = UV.Y;
 	}
 
 	void AtributosDeVertice()
@@ -258,6 +335,8 @@ void main()
 		glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(3 * sizeof(float)));
 		glEnableVertexAttribArray(2);
 		glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(6 * sizeof(float)));
+		glEnableVertexAttribArray(6);
+		glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(10 * sizeof(float)));
 	}
 
 	void Subir(GLuint& Vao, GLuint& Vbo, GLuint& Ibo, const TArray<float>& V, const uint32* Indices, int32 NumIndices)
@@ -306,39 +385,17 @@ void main()
 				continue;
 			}
 			const int32 N = S.Posiciones.Num();
-			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N;
+			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
 			TArray<float> V(N * FlotantesPorVertice);
 			for (int32 J = 0; J < N; ++J)
-				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White);
+				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White,
+				         bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
 			static_assert(sizeof(int32) == sizeof(uint32));
 			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
 			G.NumIndices = S.Indices.Num();
 			G.Limites = S.Limites;
 			E.Limites += S.Limites;
 			E.Secciones.Add(G);
-		}
-	}
-
-	template <typename FFiltro>
-	void DibujarSecciones(const TArray<FDibujoDelMundo::FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, GLint UColorBase,
-	                      GLint UUsaColor, int32 Instancias, FDibujoDelMundo::FCuenta& Cuenta, FFiltro&& SeVe)
-	{
-		for (const FDibujoDelMundo::FSeccionGL& S : Secciones)
-		{
-			if (S.NumIndices <= 0 || !SeVe(S)) continue;
-			FLinearColor Base;
-			bool bVertice = true;
-			ColorDeMaterial(P->GetMaterial(S.Material), Base, bVertice);
-			glUniform3f(UColorBase, Base.R, Base.G, Base.B);
-			glUniform1f(UUsaColor, bVertice ? 1.f : 0.f);
-			glBindVertexArray(VaoComun ? VaoComun : S.Vao);
-			const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
-			if (Instancias > 0)
-				glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
-			else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
-			else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
-			++Cuenta.Llamadas;
-			Cuenta.Triangulos += int64(S.NumIndices / 3) * std::max(Instancias, 1);
 		}
 	}
 
@@ -364,12 +421,38 @@ void main()
 	}
 }
 
+// What one walk over the world draws into: the sun's depth map or the picture.
+struct FDibujoDelMundo::FPase
+{
+	bool bSombra = false;
+	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
+	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1;
+	bool bTranslucidas = false; // drawing the deferred translucent sections
+	// What the section being drawn is drawn with, for a translucent one kept for later.
+	FMatrizGL Modelo;
+	float Corte = 0.f, SRGB = 0.f, Distancia = 0.f;
+	GLuint VboInstancias = 0;
+	int32 PrimeraInstancia = 0;
+	struct FPendiente
+	{
+		FSeccionGL Seccion;
+		GLuint Vao = 0, VboInstancias = 0;
+		int32 PrimeraInstancia = 0, Instancias = 0, Orden = 0;
+		FMatrizGL Modelo;
+		float Corte = 0.f, SRGB = 0.f, Distancia = 0.f;
+		const UMaterialInterface* Material = nullptr;
+	};
+	TArray<FPendiente> Translucidas;
+};
+
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
 	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *ConComunes(FragmentosDeMalla), Error);
 	if (!ProgramaMalla) return false;
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
+	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
+	if (!ProgramaSombra) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
 }
@@ -381,10 +464,15 @@ void FDibujoDelMundo::Terminar()
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
 		Mapa->Reset();
 	}
-	if (ProgramaMalla) glDeleteProgram(ProgramaMalla);
-	if (ProgramaCielo) glDeleteProgram(ProgramaCielo);
+	Texturas.Terminar();
+	Sombra.Terminar();
+	for (GLuint* Programa : {&ProgramaMalla, &ProgramaCielo, &ProgramaSombra})
+	{
+		if (*Programa) glDeleteProgram(*Programa);
+		*Programa = 0;
+	}
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
-	ProgramaMalla = ProgramaCielo = VaoVacio = 0;
+	VaoVacio = 0;
 }
 
 FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
@@ -411,9 +499,10 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	{
 		const FStaticMeshLOD& LOD = *Malla->GetLOD(L);
 		const int32 N = LOD.Posiciones.Num();
-		const bool bNormales = LOD.Normales.Num() >= N, bColores = LOD.Colores.Num() >= N;
+		const bool bNormales = LOD.Normales.Num() >= N, bColores = LOD.Colores.Num() >= N, bUV = LOD.UVs.Num() >= N;
 		for (int32 J = 0; J < N; ++J)
-			Vertices(V, PrimerVertice + J, LOD.Posiciones[J], bNormales ? LOD.Normales[J] : FVector3f(), bColores ? LOD.Colores[J] : FLinearColor::White);
+			Vertices(V, PrimerVertice + J, LOD.Posiciones[J], bNormales ? LOD.Normales[J] : FVector3f(), bColores ? LOD.Colores[J] : FLinearColor::White,
+			         bUV ? LOD.UVs[J] : FVector2f());
 		const int32 PrimerIndice = Indices.Num();
 		Indices.insert(Indices.end(), LOD.Indices.begin(), LOD.Indices.end());
 		TArray<FSeccionGL>& Secciones = E.LODs.Emplace_GetRef();
@@ -429,57 +518,77 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	return &E;
 }
 
-void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+// Binds the material's texture to unit 0; false when it has none.
+bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 {
-	++Fotograma;
-	UltimoFotograma = FCuenta();
-	FCuenta& Cuenta = UltimoFotograma;
-	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
-	const FLuz Luz = LuzDelMundo(Mundo);
+	const GLuint T = M.Textura ? Texturas.De(M.Textura, true) : 0;
+	if (!T) return false;
+	glActiveTexture(GL_TEXTURE0);
+	glBindTexture(GL_TEXTURE_2D, T);
+	return true;
+}
 
-	glDisable(GL_CULL_FACE);
-	glDisable(GL_BLEND);
-	glDisable(GL_DEPTH_TEST);
-	glDepthMask(GL_TRUE);
-	glClearDepth(0.0);
-	glClear(GL_DEPTH_BUFFER_BIT);
+template <typename FFiltro>
+void FDibujoDelMundo::DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias,
+                                       FPase& Pase, FFiltro&& SeVe)
+{
+	for (const FSeccionGL& S : Secciones)
+		if (S.NumIndices > 0 && SeVe(S)) DibujarSeccion(S, VaoComun ? VaoComun : S.Vao, P->GetMaterial(S.Material), Instancias, Pase);
+}
 
-	// The sky fills the picture; the meshes are drawn over it.
-	glUseProgram(ProgramaCielo);
-	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
-	glBindVertexArray(VaoVacio);
-	glDrawArrays(GL_TRIANGLES, 0, 3);
-	++Cuenta.Llamadas;
-	++Cuenta.Triangulos;
-
-	glEnable(GL_DEPTH_TEST);
-	glDepthFunc(GL_GREATER);
-	const GLuint P = ProgramaMalla;
-	glUseProgram(P);
-	glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-	glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
-	glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-	glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-	glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-	glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-	glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
-	glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	if (const UExponentialHeightFogComponent* N = Luz.Niebla)
+void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase)
+{
+	const FMaterialDeDibujo M = LeerMaterial(Material);
+	if (Pase.bSombra)
 	{
-		glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
-		// The density halves every 10 m / FogHeightFalloff of height.
-		glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-		glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+		// Glass and water let the sun through.
+		if (M.Modo == BLEND_Translucent) return;
+		const bool bRecorte = M.Modo == BLEND_Masked;
+		glUniform1f(Pase.URecorte, bRecorte ? M.Corte : -1.f);
+		glUniform1f(Pase.UAlfaBase, M.Base.A);
+		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
+		glUniform1f(Pase.UConTextura, bRecorte && PonerTextura(M) ? 1.f : 0.f);
 	}
-	else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
-	const GLint UModelo = glGetUniformLocation(P, "uModelo"), UCorte = glGetUniformLocation(P, "uCorte");
-	const GLint UColorBase = glGetUniformLocation(P, "uColorBase"), UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
-	const GLint USRGB = glGetUniformLocation(P, "uSRGBVertice");
+	else
+	{
+		if (M.Modo == BLEND_Translucent && !Pase.bTranslucidas)
+		{
+			FPase::FPendiente& D = Pase.Translucidas.Emplace_GetRef();
+			D.Seccion = S;
+			D.Vao = Vao;
+			D.VboInstancias = Pase.VboInstancias;
+			D.PrimeraInstancia = Pase.PrimeraInstancia;
+			D.Instancias = Instancias;
+			D.Orden = Pase.Translucidas.Num();
+			D.Modelo = Pase.Modelo;
+			D.Corte = Pase.Corte;
+			D.SRGB = Pase.SRGB;
+			D.Distancia = Pase.Distancia;
+			D.Material = Material;
+			return;
+		}
+		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
+		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
+		glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
+		glUniform1i(Pase.UModo, M.Modo == BLEND_Masked ? 1 : M.Modo == BLEND_Translucent ? 2 : 0);
+		glUniform1f(Pase.URecorte, M.Corte);
+		glUniform3f(Pase.UEmisivo, M.Emisivo.R, M.Emisivo.G, M.Emisivo.B);
+		glUniform1f(Pase.UEmisivoDeBase, M.bEmisivoDeBase ? 1.f : 0.f);
+	}
+	glBindVertexArray(Vao);
+	const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
+	if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
+	else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
+	else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+	FCuenta& Cuenta = UltimoFotograma;
+	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
+	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	if (Pase.bTranslucidas) ++Cuenta.Translucidas;
+}
+
+void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase)
+{
+	FCuenta& Cuenta = UltimoFotograma;
 	// Meshes without instances take the identity from the instance attributes' constant values.
 	glVertexAttrib4f(3, 1, 0, 0, 0);
 	glVertexAttrib4f(4, 0, 1, 0, 0);
@@ -491,7 +600,19 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		FBox Caja = Local.TransformBy(T);
 		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
-		return !FueraDeVista(Caja, Cam);
+		return Pase.bSombra ? Sombra.Toca(Caja) : !FueraDeVista(Caja, Cam);
+	};
+	// Translucent sections are sorted by their component's distance.
+	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
+		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
+		glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
+		glUniform1f(Pase.UCorte, Corte);
+		glUniform1f(Pase.USRGB, SRGB);
+		Pase.Corte = Corte;
+		Pase.SRGB = SRGB;
+		Pase.VboInstancias = 0;
+		Pase.PrimeraInstancia = 0;
+		Pase.Distancia = Local.IsValid ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
 	};
 
 	for (const AActor* Actor : ActoresDe(Mundo))
@@ -501,6 +622,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		{
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
+			if (Pase.bSombra && !C->CastShadow) continue;
 			const FTransform T = C->GetComponentTransform();
 			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 			{
@@ -513,12 +635,9 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 					++Subidas;
 				}
 				if (!Visible(C, E.Limites, T)) continue;
-				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
-				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
-				glUniform1f(UCorte, 0.f);
-				glUniform1f(USRGB, Proc->bSRGBConversion ? 1.f : 0.f);
+				Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
 				// Far ground keeps one section per cell in one component: each is culled on its own.
-				DibujarSecciones(E.Secciones, 0, C, UColorBase, UUsaColor, 0, Cuenta,
+				DibujarSecciones(E.Secciones, 0, C, 0, Pase,
 				                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
 			}
 			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
@@ -567,19 +686,19 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				}
 				if (!Visible(C, E.Limites, T)) continue;
 				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
-				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos);
+				if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
+				else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos);
 				if (Tramos.IsEmpty()) continue;
-				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
-				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
-				glUniform1f(UCorte, float(Corte));
-				glUniform1f(USRGB, 0.f);
+				Poner(T, E.Limites, float(Corte), 0.f);
 				for (const FTramoDeInstancias& Tramo : Tramos)
 				{
 					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
 					glBindVertexArray(E.Vao);
 					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
-					Cuenta.Instancias += Tramo.Numero;
-					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, UColorBase, UUsaColor, Tramo.Numero, Cuenta, [](const FSeccionGL&) { return true; });
+					Pase.VboInstancias = E.VboInstancias;
+					Pase.PrimeraInstancia = Tramo.Primera;
+					if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
+					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
 				}
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
@@ -596,18 +715,149 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 					LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
 				}
 				if (!Malla->LODs.IsValidIndex(LOD)) continue;
-				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
-				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
-				glUniform1f(UCorte, 0.f);
-				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, UColorBase, UUsaColor, 0, Cuenta, [](const FSeccionGL&) { return true; });
+				Poner(T, Malla->Limites, 0.f, 0.f);
+				DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
 			}
 		}
 	}
 	glBindVertexArray(0);
+}
+
+void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+{
+	++Fotograma;
+	UltimoFotograma = FCuenta();
+	FCuenta& Cuenta = UltimoFotograma;
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
+	const FLuz Luz = LuzDelMundo(Mundo);
+
+	glDisable(GL_CULL_FACE);
+	glDisable(GL_BLEND);
+
+	// The sun's depth map first: the picture reads it.
+	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
+	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
+	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	if (bSombra)
+	{
+		Sombra.Empezar();
+		const GLuint S = ProgramaSombra;
+		glUseProgram(S);
+		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
+		FPase Pase;
+		Pase.bSombra = true;
+		Pase.UModelo = glGetUniformLocation(S, "uModelo");
+		Pase.UCorte = glGetUniformLocation(S, "uCorte");
+		Pase.URecorte = glGetUniformLocation(S, "uRecorte");
+		Pase.UAlfaBase = glGetUniformLocation(S, "uAlfaBase");
+		Pase.UUsaColor = glGetUniformLocation(S, "uUsaColorVertice");
+		Pase.UConTextura = glGetUniformLocation(S, "uConTextura");
+		Recorrer(Mundo, Cam, Pase);
+		Sombra.Acabar();
+	}
+
+	glDisable(GL_DEPTH_TEST);
+	glDepthMask(GL_TRUE);
+	glClearDepth(0.0);
+	glClear(GL_DEPTH_BUFFER_BIT);
+
+	// The sky fills the picture; the meshes are drawn over it.
+	glUseProgram(ProgramaCielo);
+	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
+	glBindVertexArray(VaoVacio);
+	glDrawArrays(GL_TRIANGLES, 0, 3);
+	++Cuenta.Llamadas;
+	++Cuenta.Triangulos;
+
+	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_GREATER);
+	const GLuint P = ProgramaMalla;
+	glUseProgram(P);
+	glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+	glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
+	glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
+	glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
+	glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+	glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+	glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
+	glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	if (const UExponentialHeightFogComponent* N = Luz.Niebla)
+	{
+		glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+		// The density halves every 10 m / FogHeightFalloff of height.
+		glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+		glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+	}
+	else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
+	Cuenta.Luces = Luces.Num;
+	glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
+	glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
+	glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
+	glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
+	glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
+	glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
+	glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
+	if (bSombra)
+	{
+		glActiveTexture(GL_TEXTURE1);
+		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+		glActiveTexture(GL_TEXTURE0);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
+		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
+	}
+	FPase Pase;
+	Pase.UModelo = glGetUniformLocation(P, "uModelo");
+	Pase.UCorte = glGetUniformLocation(P, "uCorte");
+	Pase.USRGB = glGetUniformLocation(P, "uSRGBVertice");
+	Pase.UColorBase = glGetUniformLocation(P, "uColorBase");
+	Pase.UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
+	Pase.UConTextura = glGetUniformLocation(P, "uConTextura");
+	Pase.UModo = glGetUniformLocation(P, "uModo");
+	Pase.URecorte = glGetUniformLocation(P, "uRecorte");
+	Pase.UEmisivo = glGetUniformLocation(P, "uEmisivo");
+	Pase.UEmisivoDeBase = glGetUniformLocation(P, "uEmisivoDeBase");
+	Recorrer(Mundo, Cam, Pase);
+
+	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
+	if (!Pase.Translucidas.IsEmpty())
+	{
+		std::sort(Pase.Translucidas.begin(), Pase.Translucidas.end(), [](const FPase::FPendiente& X, const FPase::FPendiente& Y) {
+			return X.Distancia != Y.Distancia ? X.Distancia > Y.Distancia : X.Orden < Y.Orden;
+		});
+		glEnable(GL_BLEND);
+		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glDepthMask(GL_FALSE);
+		Pase.bTranslucidas = true;
+		for (const FPase::FPendiente& T : Pase.Translucidas)
+		{
+			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
+			glUniform1f(Pase.UCorte, T.Corte);
+			glUniform1f(Pase.USRGB, T.SRGB);
+			glBindVertexArray(T.Vao);
+			if (T.VboInstancias) ApuntarInstancias(T.VboInstancias, T.PrimeraInstancia);
+			else
+			{
+				glVertexAttrib4f(3, 1, 0, 0, 0);
+				glVertexAttrib4f(4, 0, 1, 0, 0);
+				glVertexAttrib4f(5, 0, 0, 1, 0);
+			}
+			DibujarSeccion(T.Seccion, T.Vao, T.Material, T.Instancias, Pase);
+		}
+		glBindVertexArray(0);
+		glDepthMask(GL_TRUE);
+		glDisable(GL_BLEND);
+	}
 
 	// What was not drawn this time is let go; it is uploaded again if it comes back.
 	Podar(Instanciadas, Fotograma, BorrarEntrada);
 	Podar(Procedurales, Fotograma, BorrarEntrada);
 	Podar(Estaticas, Fotograma, BorrarEntrada);
+	Texturas.Podar();
 }

@@ -4,9 +4,14 @@
 // instanced meshes are drawn cluster by cluster, static meshes at the LOD their size asks.
 #include "ContextoGL.h"
 #include "Render/Renderer.h"
+#include "Sombras.h"
+#include "Texturas.h"
 
 class UWorld;
 class UStaticMesh;
+class UPrimitiveComponent;
+class UMaterialInterface;
+struct FMaterialDeDibujo;
 
 class FDibujoDelMundo
 {
@@ -15,9 +20,17 @@ public:
 	void Terminar();
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
+	FCalidadDeDibujo Calidad;
+	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
+	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	int32 Subidas = 0; // uploads made since start
-	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU, triangles.
-	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0; };
+	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU, triangles;
+	// of those, translucent sections; the local lights it lit with; the draw calls and triangles of the sun's depth map.
+	struct FCuenta
+	{
+		int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0;
+		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
+	};
 	FCuenta UltimoFotograma;
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
@@ -43,9 +56,18 @@ public:
 	};
 
 private:
+	struct FPase;
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
+	// One walk over the world's primitives, drawing into the sun's depth map or into the picture.
+	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase);
+	template <typename FFiltro>
+	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
+	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
+	bool PonerTextura(const FMaterialDeDibujo& M);
 
-	GLuint ProgramaMalla = 0, ProgramaCielo = 0, VaoVacio = 0;
+	GLuint ProgramaMalla = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
+	FSombraDelSol Sombra;
+	FTexturasGL Texturas;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;
 	uint64 Fotograma = 0;
 };

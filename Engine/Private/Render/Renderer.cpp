@@ -33,6 +33,7 @@ struct FRenderizador::FImpl
 			return false;
 		}
 		if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+		Mundo.bProfundidadDeCeroAUno = Contexto.bProfundidadDeCeroAUno;
 		Mundo.Dibujar(M, Vista, Ancho, Alto);
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
@@ -181,5 +182,13 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Instancias = C.Instancias;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;
+	E.Translucidas = C.Translucidas;
+	E.Luces = C.Luces;
+	E.LlamadasDeSombra = C.LlamadasDeSombra;
+	E.TriangulosDeSombra = C.TriangulosDeSombra;
+	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
+	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	return E;
 }
+
+FCalidadDeDibujo& FRenderizador::Calidad() { return Impl->Mundo.Calidad; }
