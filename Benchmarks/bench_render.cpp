@@ -1,6 +1,9 @@
 // Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
 // sections and a few thousand instanced trees under the sun, sky light and fog; and
-// the real thing, the game's start view once the first cells are in.
+// the real thing, the game's start, motorway and town views at noon once their cells
+// are in, with every feature at its default and with the costly ones turned off.
+#include "Console/ConsoleManager.h"
+#include "arranque.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -175,27 +179,61 @@ namespace
 
 namespace
 {
-	// The game mode started as the runner starts it, the cells around the start point in and
-	// five seconds of frames run, so the plants near the player are placed too.
-	void BM_VistaDelInicio(benchmark::State& State)
+	// The game mode started as the runner starts it, a console line run (a view's jump) and
+	// the cells around the player in, with five seconds of frames, so the plants near the
+	// player are placed too. One world is kept for the benchmarks of one view.
+	struct FVistaReal
+	{
+		std::string Linea;
+		UWorld* Mundo = nullptr;
+		~FVistaReal() { Soltar(); }
+		void Soltar()
+		{
+			if (!Mundo) return;
+			Mundo->TerminarJuego();
+			delete Mundo;
+			Mundo = nullptr;
+		}
+	};
+
+	UWorld* MundoDeLaVista(const char* Linea)
+	{
+		static FVistaReal V;
+		if (V.Mundo && V.Linea == Linea) return V.Mundo;
+		V.Soltar();
+		mulvo::arranque::RegistrarTodo();
+		FLog::SilenciarSalida(true);
+		V.Linea = Linea;
+		V.Mundo = NewObject<UWorld>();
+		V.Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+		FStringOutputDevice Salida;
+		for (const char* L : {"mulvo.Hora 12", Linea})
+			if (*L) IConsoleManager::Get().ProcessUserConsoleInput(L, Salida, V.Mundo);
+		FPoolDeTareas& Pool = FPoolDeTareas::Get();
+		for (int32 F = 0; F < 300; ++F)
+		{
+			Pool.EsperarTodas();
+			Pool.EjecutarColaDelHiloDeJuego();
+			V.Mundo->Tick(1.f / 60.f);
+			FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
+		}
+		Pool.EsperarTodas();
+		return V.Mundo;
+	}
+
+	// Arg 0: every feature at its default; 1: without the sun's shadow; 2: without shadow and local lights.
+	void DibujarVista(benchmark::State& State, const char* Linea)
 	{
 		if (!FRenderizador::Get().Disponible())
 		{
 			State.SkipWithError("no se puede dibujar en esta maquina");
 			return;
 		}
-		FLog::SilenciarSalida(true);
-		UWorld* Mundo = NewObject<UWorld>();
-		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
-		FPoolDeTareas& Pool = FPoolDeTareas::Get();
-		for (int32 F = 0; F < 300; ++F)
-		{
-			Pool.EsperarTodas();
-			Pool.EjecutarColaDelHiloDeJuego();
-			Mundo->Tick(1.f / 60.f);
-			FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
-		}
-		Pool.EsperarTodas();
+		UWorld* Mundo = MundoDeLaVista(Linea);
+		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+		const FCalidadDeDibujo Antes = Calidad;
+		if (State.range(0) >= 1) Calidad.DistanciaDeSombra = 0.f;
+		if (State.range(0) >= 2) Calidad.LucesLocales = 0;
 		const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 		FImagenBGRA Img;
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads
@@ -208,8 +246,17 @@ namespace
 		State.counters["llamadas"] = E.Llamadas;
 		State.counters["instancias"] = double(E.Instancias);
 		State.counters["triangulos"] = double(E.Triangulos);
-		Mundo->TerminarJuego();
-		delete Mundo;
+		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
+		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
+		State.counters["luces"] = E.Luces;
+		State.counters["translucidas"] = E.Translucidas;
+		Calidad = Antes;
 	}
-	BENCHMARK(BM_VistaDelInicio)->Unit(benchmark::kMillisecond);
+
+	void BM_VistaDelInicio(benchmark::State& State) { DibujarVista(State, ""); }
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+	void BM_VistaDeLaAutovia(benchmark::State& State) { DibujarVista(State, "mulvo.IrAlEnlace 0"); }
+	BENCHMARK(BM_VistaDeLaAutovia)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+	void BM_VistaDelPueblo(benchmark::State& State) { DibujarVista(State, "mulvo.IrAMunicipio"); }
+	BENCHMARK(BM_VistaDelPueblo)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 }

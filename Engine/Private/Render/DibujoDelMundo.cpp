@@ -108,7 +108,9 @@ void main()
 {
 	vec4 t = uConTextura > 0.5 ? texture(uTextura, vUV) : vec4(1.0);
 	float alfa = uColorBase.a * t.a * mix(1.0, vColor.a, uUsaColorVertice);
-	if (uModo == 1 && alfa < uRecorte) discard;
+#ifdef RECORTE
+	if (alfa < uRecorte) discard;
+#endif
 	// Both faces are lit as seen: the face's own normal, turned towards the camera, says which
 	// side of the surface is in view; the vertex normal (when given) is turned to that side.
 	vec3 cara = cross(dFdx(vPos), dFdy(vPos));
@@ -199,7 +201,11 @@ void main()
 }
 )";
 
-	FString ConComunes(const char* Cuerpo) { return FString("#version 330 core\n") + FragmentosComunes + Cuerpo; }
+	// Defines go right after the version line.
+	FString ConComunes(const char* Cuerpo, const char* Definiciones = "")
+	{
+		return FString("#version 330 core\n") + Definiciones + FragmentosComunes + Cuerpo;
+	}
 
 	const TArray<AActor*>& ActoresDe(const UWorld* Mundo)
 	{
@@ -427,7 +433,9 @@ struct FDibujoDelMundo::FPase
 	bool bSombra = false;
 	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
 	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1;
-	bool bTranslucidas = false; // drawing the deferred translucent sections
+	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
+	// rest their early depth test) and then the translucent ones.
+	bool bDiferidas = false;
 	// What the section being drawn is drawn with, for a translucent one kept for later.
 	FMatrizGL Modelo;
 	float Corte = 0.f, SRGB = 0.f, Distancia = 0.f;
@@ -442,7 +450,21 @@ struct FDibujoDelMundo::FPase
 		float Corte = 0.f, SRGB = 0.f, Distancia = 0.f;
 		const UMaterialInterface* Material = nullptr;
 	};
-	TArray<FPendiente> Translucidas;
+	TArray<FPendiente> Recortadas, Translucidas;
+	void Ubicar(GLuint P)
+	{
+		UModelo = glGetUniformLocation(P, "uModelo");
+		UCorte = glGetUniformLocation(P, "uCorte");
+		USRGB = glGetUniformLocation(P, "uSRGBVertice");
+		UColorBase = glGetUniformLocation(P, "uColorBase");
+		UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
+		UConTextura = glGetUniformLocation(P, "uConTextura");
+		UModo = glGetUniformLocation(P, "uModo");
+		URecorte = glGetUniformLocation(P, "uRecorte");
+		UEmisivo = glGetUniformLocation(P, "uEmisivo");
+		UEmisivoDeBase = glGetUniformLocation(P, "uEmisivoDeBase");
+		UAlfaBase = glGetUniformLocation(P, "uAlfaBase");
+	}
 };
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
@@ -451,6 +473,8 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!ProgramaMalla) return false;
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
+	ProgramaRecorte = CompilarPrograma(VerticesDeMalla, *ConComunes(FragmentosDeMalla, "#define RECORTE 1\n"), Error);
+	if (!ProgramaRecorte) return false;
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaSombra) return false;
 	glGenVertexArrays(1, &VaoVacio);
@@ -466,7 +490,7 @@ void FDibujoDelMundo::Terminar()
 	}
 	Texturas.Terminar();
 	Sombra.Terminar();
-	for (GLuint* Programa : {&ProgramaMalla, &ProgramaCielo, &ProgramaSombra})
+	for (GLuint* Programa : {&ProgramaMalla, &ProgramaRecorte, &ProgramaCielo, &ProgramaSombra})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
 		*Programa = 0;
@@ -551,15 +575,16 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	}
 	else
 	{
-		if (M.Modo == BLEND_Translucent && !Pase.bTranslucidas)
+		if (M.Modo != BLEND_Opaque && !Pase.bDiferidas)
 		{
-			FPase::FPendiente& D = Pase.Translucidas.Emplace_GetRef();
+			TArray<FPase::FPendiente>& Lista = M.Modo == BLEND_Translucent ? Pase.Translucidas : Pase.Recortadas;
+			FPase::FPendiente& D = Lista.Emplace_GetRef();
 			D.Seccion = S;
 			D.Vao = Vao;
 			D.VboInstancias = Pase.VboInstancias;
 			D.PrimeraInstancia = Pase.PrimeraInstancia;
 			D.Instancias = Instancias;
-			D.Orden = Pase.Translucidas.Num();
+			D.Orden = Lista.Num();
 			D.Modelo = Pase.Modelo;
 			D.Corte = Pase.Corte;
 			D.SRGB = Pase.SRGB;
@@ -583,7 +608,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	FCuenta& Cuenta = UltimoFotograma;
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
-	if (Pase.bTranslucidas) ++Cuenta.Translucidas;
+	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
 
 void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase)
@@ -747,12 +772,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
 		FPase Pase;
 		Pase.bSombra = true;
-		Pase.UModelo = glGetUniformLocation(S, "uModelo");
-		Pase.UCorte = glGetUniformLocation(S, "uCorte");
-		Pase.URecorte = glGetUniformLocation(S, "uRecorte");
-		Pase.UAlfaBase = glGetUniformLocation(S, "uAlfaBase");
-		Pase.UUsaColor = glGetUniformLocation(S, "uUsaColorVertice");
-		Pase.UConTextura = glGetUniformLocation(S, "uConTextura");
+		Pase.Ubicar(S);
 		Recorrer(Mundo, Cam, Pase);
 		Sombra.Acabar();
 	}
@@ -777,65 +797,52 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
-	const GLuint P = ProgramaMalla;
-	glUseProgram(P);
-	glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-	glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
-	glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-	glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-	glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-	glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-	glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
-	glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	if (const UExponentialHeightFogComponent* N = Luz.Niebla)
-	{
-		glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
-		// The density halves every 10 m / FogHeightFalloff of height.
-		glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-		glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
-	}
-	else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
 	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
 	Cuenta.Luces = Luces.Num;
-	glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
-	glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
-	glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
-	glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
-	glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
-	glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
-	glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
+	// What every mesh of the frame is lit and fogged with, into either mesh program.
+	auto UniformesDelFotograma = [&](GLuint P) {
+		glUseProgram(P);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+		glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
+		glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
+		glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
+		glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
+		glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
+		{
+			glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+			// The density halves every 10 m / FogHeightFalloff of height.
+			glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+		}
+		else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+		glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
+		glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
+		glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
+		glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
+		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
+		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
+		glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
+		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
+	};
 	if (bSombra)
 	{
 		glActiveTexture(GL_TEXTURE1);
 		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 		glActiveTexture(GL_TEXTURE0);
-		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
-		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
 	}
+	UniformesDelFotograma(ProgramaMalla);
 	FPase Pase;
-	Pase.UModelo = glGetUniformLocation(P, "uModelo");
-	Pase.UCorte = glGetUniformLocation(P, "uCorte");
-	Pase.USRGB = glGetUniformLocation(P, "uSRGBVertice");
-	Pase.UColorBase = glGetUniformLocation(P, "uColorBase");
-	Pase.UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
-	Pase.UConTextura = glGetUniformLocation(P, "uConTextura");
-	Pase.UModo = glGetUniformLocation(P, "uModo");
-	Pase.URecorte = glGetUniformLocation(P, "uRecorte");
-	Pase.UEmisivo = glGetUniformLocation(P, "uEmisivo");
-	Pase.UEmisivoDeBase = glGetUniformLocation(P, "uEmisivoDeBase");
+	Pase.Ubicar(ProgramaMalla);
 	Recorrer(Mundo, Cam, Pase);
 
-	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
-	if (!Pase.Translucidas.IsEmpty())
-	{
-		std::sort(Pase.Translucidas.begin(), Pase.Translucidas.end(), [](const FPase::FPendiente& X, const FPase::FPendiente& Y) {
-			return X.Distancia != Y.Distancia ? X.Distancia > Y.Distancia : X.Orden < Y.Orden;
-		});
-		glEnable(GL_BLEND);
-		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-		glDepthMask(GL_FALSE);
-		Pase.bTranslucidas = true;
-		for (const FPase::FPendiente& T : Pase.Translucidas)
+	// The deferred sections, each with what it was to be drawn with.
+	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {
+		Pase.bDiferidas = true;
+		for (const FPase::FPendiente& T : Lista)
 		{
 			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
 			glUniform1f(Pase.UCorte, T.Corte);
@@ -851,6 +858,26 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 			DibujarSeccion(T.Seccion, T.Vao, T.Material, T.Instancias, Pase);
 		}
 		glBindVertexArray(0);
+	};
+	// Cut-outs after the opaque, with the program that cuts them.
+	if (!Pase.Recortadas.IsEmpty())
+	{
+		UniformesDelFotograma(ProgramaRecorte);
+		Pase.Ubicar(ProgramaRecorte);
+		Diferidas(Pase.Recortadas);
+		glUseProgram(ProgramaMalla);
+		Pase.Ubicar(ProgramaMalla);
+	}
+	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
+	if (!Pase.Translucidas.IsEmpty())
+	{
+		std::sort(Pase.Translucidas.begin(), Pase.Translucidas.end(), [](const FPase::FPendiente& X, const FPase::FPendiente& Y) {
+			return X.Distancia != Y.Distancia ? X.Distancia > Y.Distancia : X.Orden < Y.Orden;
+		});
+		glEnable(GL_BLEND);
+		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glDepthMask(GL_FALSE);
+		Diferidas(Pase.Translucidas);
 		glDepthMask(GL_TRUE);
 		glDisable(GL_BLEND);
 	}

@@ -65,7 +65,7 @@ private:
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
 	bool PonerTextura(const FMaterialDeDibujo& M);
 
-	GLuint ProgramaMalla = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
+	GLuint ProgramaMalla = 0, ProgramaRecorte = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;

@@ -3,6 +3,7 @@
 #include "ContextoGL.h"
 #include "DibujoDelLienzo.h"
 #include "DibujoDelMundo.h"
+#include "Console/DeferredConsoleVariable.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
@@ -15,6 +16,31 @@
 
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
 
+namespace
+{
+	constinit TDeferredConsoleVariable<float> CVarDistanciaDeSombra("r.Sombras.Distancia", 15000.f,
+	                                                                "Hasta donde llega la sombra del sol delante de la camara, en cm (0: sin sombras)");
+	constinit TDeferredConsoleVariable<int32> CVarResolucionDeSombra("r.Sombras.Resolucion", 2048, "Lado del mapa de sombra del sol, en texeles");
+	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
+
+	// A value typed at the console since the last picture goes into the settings; settings made in
+	// code stay while the console leaves its variable alone.
+	template <typename T, typename V> void Aplicar(const TDeferredConsoleVariable<T>& C, T& Visto, V& Ajuste)
+	{
+		const T Valor = C.GetValueOnGameThread();
+		if (Valor == Visto) return;
+		Visto = Valor;
+		Ajuste = V(Valor);
+	}
+}
+
+void RegistrarVariablesDeDibujo()
+{
+	CVarDistanciaDeSombra.Registrar();
+	CVarResolucionDeSombra.Registrar();
+	CVarLucesLocales.Registrar();
+}
+
 struct FRenderizador::FImpl
 {
 	enum class EEstado : uint8 { SinIniciar, Listo, NoDisponible } Estado = EEstado::SinIniciar;
@@ -22,6 +48,8 @@ struct FRenderizador::FImpl
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
 	double Milisegundos = 0; // of the last picture
+	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
+	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto)
@@ -34,6 +62,9 @@ struct FRenderizador::FImpl
 		}
 		if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 		Mundo.bProfundidadDeCeroAUno = Contexto.bProfundidadDeCeroAUno;
+		Aplicar(CVarDistanciaDeSombra, DistanciaVista, Mundo.Calidad.DistanciaDeSombra);
+		Aplicar(CVarResolucionDeSombra, ResolucionVista, Mundo.Calidad.ResolucionDeSombra);
+		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
 		Mundo.Dibujar(M, Vista, Ancho, Alto);
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;

@@ -25,6 +25,10 @@ struct FCalidadDeDibujo
 	int32 LucesLocales = 8;
 };
 
+// Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
+// r.LucesLocales); called once at start-up.
+void RegistrarVariablesDeDibujo();
+
 class FRenderizador
 {
 public:
