@@ -197,8 +197,11 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 		return false;
 	}
 	const FEstadisticas E = Estadisticas();
-	UE_LOG(LogTemp, Display, "Captura guardada en %s (%d x %d): %d llamadas, %lld instancias, %lld triangulos, %.1f ms", *Peticion.Ruta, Ancho, Alto,
-	       E.Llamadas, (long long)E.Instancias, (long long)E.Triangulos, E.Milisegundos);
+	UE_LOG(LogTemp, Display,
+	       "Captura guardada en %s (%d x %d): %d llamadas, %lld instancias, %lld triangulos, %.1f ms; %d translucidas, %d luces, "
+	       "sombra %d llamadas y %lld triangulos",
+	       *Peticion.Ruta, Ancho, Alto, E.Llamadas, (long long)E.Instancias, (long long)E.Triangulos, E.Milisegundos, E.Translucidas, E.Luces,
+	       E.LlamadasDeSombra, (long long)E.TriangulosDeSombra);
 	return true;
 }
 
