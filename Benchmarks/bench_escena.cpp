@@ -2,9 +2,9 @@
 // keys and detail test (recomputed every 0.25 s), and the ground mesh of one
 // cell: the sample mesh built at once on the game thread, and the fine mesh
 // with the roads pressed in that a background task builds.
-#include "Municipios/celdas_deseadas.h"
-#include "Municipios/indice_de_calzadas.h"
-#include "Municipios/mallas_de_celda.h"
+#include "Celdas/celdas_deseadas.h"
+#include "Celdas/indice_de_calzadas.h"
+#include "Celdas/mallas_de_celda.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
 

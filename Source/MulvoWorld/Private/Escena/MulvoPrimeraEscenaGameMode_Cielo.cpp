@@ -5,7 +5,7 @@
 
 #include "Consola/MulvoVariables.h"
 #include "Escena/cielo_a_la_hora.h"
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 #include "Escena/tiempo_de_la_hora.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Render/LightComponent.h"

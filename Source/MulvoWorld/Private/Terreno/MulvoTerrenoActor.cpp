@@ -1,6 +1,6 @@
 #include "Terreno/MulvoTerrenoActor.h"
 
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Terreno/aritmetica.h"

@@ -3,7 +3,7 @@
 #include "Geo/malla_geo.h"
 #include "Municipios/azar.h"
 #include "Municipios/edificios_publicos.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Vida/ocio_del_lugar.h"
 
 #include <gtest/gtest.h>

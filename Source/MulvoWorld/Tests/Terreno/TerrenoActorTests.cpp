@@ -1,7 +1,7 @@
 #include "Terreno/MulvoTerrenoActor.h"
 
 #include "Framework/World.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Physics/Collision.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
