@@ -12,7 +12,7 @@ namespace
 
 FMaterialDeDibujo LeerMaterial(const UMaterialInterface* M)
 {
-	static const FName Color("Color"), ColorEmisivo("ColorEmisivo"), Intensidad("Intensidad"), Opacidad("Opacidad");
+	static const FName Color("Color"), ColorEmisivo("ColorEmisivo"), Intensidad("Intensidad"), Encendido("Encendido"), Opacidad("Opacidad");
 	if (!M) M = UMaterial::GetDefaultMaterial();
 	FMaterialDeDibujo D;
 	D.Base = M->ColorBase;
@@ -31,10 +31,11 @@ FMaterialDeDibujo LeerMaterial(const UMaterialInterface* M)
 	}
 	D.Modo = M->GetBlendMode();
 	D.Corte = M->OpacityMaskClipValue;
-	// A glow: its own colour when given, else the base colour; "Intensidad" scales either and
-	// an emissive material without one glows at 1. A light that is off sets it to 0.
+	// A glow: its own colour when given, else the base colour; "Intensidad" (lamps, lenses) or
+	// "Encendido" (lit signs and panels) scales either, and an emissive material without them
+	// glows at 1. A light that is off sets its scale to 0.
 	float Fuerza = 0.f;
-	const bool bIntensidad = M->GetScalarParameterValue(Intensidad, Fuerza);
+	const bool bIntensidad = M->GetScalarParameterValue(Intensidad, Fuerza) || M->GetScalarParameterValue(Encendido, Fuerza);
 	FLinearColor E;
 	if (M->GetVectorParameterValue(ColorEmisivo, E))
 	{
