@@ -4,6 +4,7 @@
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/Renderer.h"
+#include "Render/StaticMeshComponent.h"
 #include "Render/Texture.h"
 
 #include "escena_de_dibujo.h"
@@ -99,6 +100,30 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 			 EXPECT_LT(Brillo(I.Pixel(92, 52)), 60) << "top right black";
 			 EXPECT_LT(Brillo(I.Pixel(68, 68)), 60) << "bottom left black";
 			 EXPECT_GT(Brillo(I.Pixel(92, 68)), 300) << "bottom right white";
+		 }},
+		{"the same on a static mesh, with its LOD's UVs",
+		 [&](FEscena& E) {
+			 UTexture2D* T = Textura(2, 2, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
+			 T->Filter = TF_Nearest;
+			 const FProcMeshSection S = Cuadro(FVector(0, 100, 0), FVector(0, 0, 100));
+			 FStaticMeshLOD L;
+			 for (int32 I = 0; I < S.Posiciones.Num(); ++I)
+			 {
+				 L.Posiciones.Add(FVector3f(S.Posiciones[I]));
+				 L.Normales.Add(FVector3f(S.Normales[I]));
+				 L.UVs.Add(FVector2f(float(S.UV0[I].X), float(S.UV0[I].Y)));
+			 }
+			 for (int32 I : S.Indices) L.Indices.Add(uint32(I));
+			 UStaticMesh* Malla = NewObject<UStaticMesh>();
+			 Malla->AnadirLOD(std::move(L));
+			 Malla->StaticMaterials.Add(FStaticMaterial(Material(FLinearColor::White, BLEND_Opaque, T), FName("Cara")));
+			 ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(300, 0, 0))->SetStaticMesh(Malla);
+		 },
+		 [](const FImagenBGRA& I) {
+			 EXPECT_GT(Brillo(I.Pixel(68, 52)), 300);
+			 EXPECT_LT(Brillo(I.Pixel(92, 52)), 60);
+			 EXPECT_LT(Brillo(I.Pixel(68, 68)), 60);
+			 EXPECT_GT(Brillo(I.Pixel(92, 68)), 300);
 		 }},
 		{"a fine checkerboard seen small is its mean grey: the mips are built",
 		 [&](FEscena& E) {
