@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 	// A quad O +- U +- V facing -(U x V)... both faces are drawn; texture u runs along U, v against V
@@ -67,6 +69,13 @@ namespace
 
 	int32 Brillo(const FColor& C) { return C.R + C.G + C.B; }
 
+	// With MULVO_CAPTURA_MATERIALES naming a folder, each scene's picture is written there to be looked at.
+	void Guardar(const FImagenBGRA& Img, const char* Nombre)
+	{
+		const char* Carpeta = std::getenv("MULVO_CAPTURA_MATERIALES");
+		if (Carpeta && *Carpeta) FPng::Guardar(FString(Carpeta) + "/" + Nombre + ".png", Img.Pixeles.GetData(), Img.Ancho, Img.Alto);
+	}
+
 	// The sun gone and the sky black: only glows and lamps light the picture.
 	void Noche(FEscena& E)
 	{
@@ -84,11 +93,12 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 	struct FCaso
 	{
 		const char* Nombre;
+		const char* Fichero;
 		std::function<void(FEscena&)> Montar;
 		std::function<void(const FImagenBGRA&)> Comprobar;
 	};
 	const FCaso Casos[] = {
-		{"a 2 x 2 checkerboard on a quad comes out as a checkerboard",
+		{"a 2 x 2 checkerboard on a quad comes out as a checkerboard", "damero",
 		 [&](FEscena& E) {
 			 UTexture2D* T = Textura(2, 2, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
 			 T->Filter = TF_Nearest;
@@ -101,7 +111,7 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 			 EXPECT_LT(Brillo(I.Pixel(68, 68)), 60) << "bottom left black";
 			 EXPECT_GT(Brillo(I.Pixel(92, 68)), 300) << "bottom right white";
 		 }},
-		{"the same on a static mesh, with its LOD's UVs",
+		{"the same on a static mesh, with its LOD's UVs", "damero_estatico",
 		 [&](FEscena& E) {
 			 UTexture2D* T = Textura(2, 2, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
 			 T->Filter = TF_Nearest;
@@ -125,7 +135,7 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 			 EXPECT_LT(Brillo(I.Pixel(68, 68)), 60);
 			 EXPECT_GT(Brillo(I.Pixel(92, 68)), 300);
 		 }},
-		{"a fine checkerboard seen small is its mean grey: the mips are built",
+		{"a fine checkerboard seen small is its mean grey: the mips are built", "damero_fino",
 		 [&](FEscena& E) {
 			 UTexture2D* T = Textura(256, 256, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
 			 Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Opaque, T));
@@ -137,7 +147,7 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 			 EXPECT_LT(Max - Min, 40);
 			 EXPECT_GT(Min, 150);
 		 }},
-		{"a masked quad has holes where its alpha is under the clip value",
+		{"a masked quad has holes where its alpha is under the clip value", "recorte",
 		 [&](FEscena& E) {
 			 UTexture2D* T = Textura(2, 1, [&](int32 X, int32) { return FColor(230, 20, 20, X == 0 ? 40 : 255); });
 			 T->Filter = TF_Nearest;
@@ -147,13 +157,13 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 			 EXPECT_TRUE(Celeste(I.Pixel(68, 60))) << "the left half is cut out: the sky shows";
 			 EXPECT_TRUE(Rojizo(I.Pixel(92, 60))) << "the right half stays";
 		 }},
-		{"the same quad opaque keeps its whole face",
+		{"the same quad opaque keeps its whole face", "recorte_opaco",
 		 [&](FEscena& E) {
 			 UTexture2D* T = Textura(2, 1, [&](int32 X, int32) { return FColor(230, 20, 20, X == 0 ? 40 : 255); });
 			 Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Opaque, T));
 		 },
 		 [](const FImagenBGRA& I) { EXPECT_TRUE(Rojizo(I.Pixel(68, 60))); }},
-		{"a translucent red quad in front of a blue one gives purple, whichever is spawned first",
+		{"a translucent red quad in front of a blue one gives purple, whichever is spawned first", "translucido",
 		 [&](FEscena& E) {
 			 Muro(E, 300, 100, Material(FLinearColor(1, 0, 0, 0.5f), BLEND_Translucent));
 			 Muro(E, 600, 300, Material(FLinearColor(0, 0, 1, 1)));
@@ -167,7 +177,7 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 			 EXPECT_GT(Solo.B, 100) << "the blue wall above the red quad";
 			 EXPECT_LT(Solo.R, 30);
 		 }},
-		{"two translucent quads are laid farthest first",
+		{"two translucent quads are laid farthest first", "dos_translucidos",
 		 [&](FEscena& E) {
 			 Muro(E, 300, 100, Material(FLinearColor(1, 0, 0, 0.8f), BLEND_Translucent));
 			 Muro(E, 400, 200, Material(FLinearColor(0, 0, 1, 0.8f), BLEND_Translucent));
@@ -184,6 +194,7 @@ TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialS
 		C.Montar(E);
 		FImagenBGRA Img;
 		ASSERT_TRUE(E.Dibujar(Img));
+		Guardar(Img, C.Fichero);
 		C.Comprobar(Img);
 	}
 }
@@ -234,6 +245,7 @@ TEST(MaterialesEnImagenTest, APointLightLightsAWallWithinItsRadiusAndNotBeyond)
 	FImagenBGRA Img;
 	ASSERT_TRUE(E.Dibujar(Img));
 	// The wall at Y -150 lies 50 cm from the lamp, at Y +150 some 300 cm: past its radius.
+	Guardar(Img, "luz_puntual");
 	EXPECT_GT(Brillo(Img.Pixel(56, 60)), 150) << "within the radius";
 	EXPECT_LT(Brillo(Img.Pixel(104, 60)), 6) << "beyond it";
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Luces, 1);
@@ -264,6 +276,7 @@ TEST(MaterialesEnImagenTest, ABoxCastsItsShadowOnTheSideAwayFromTheSunAndNoneWit
 		Bloque->SetCastShadow(bSombra);
 		FImagenBGRA Img;
 		ASSERT_TRUE(E.Dibujar(Img));
+		Guardar(Img, bSombra ? "sombra" : "sin_sombra");
 		// Up the picture is +X: the ground 90 cm beyond the box on the far side from the sun, and on its sunny side.
 		const FColor Sombra = Img.Pixel(80, 48), Sol = Img.Pixel(80, 72);
 		if (bSombra)
