@@ -738,6 +738,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 					const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
 					const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
 					LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
+					if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
 				}
 				if (!Malla->LODs.IsValidIndex(LOD)) continue;
 				Poner(T, Malla->Limites, 0.f, 0.f);

@@ -141,6 +141,8 @@ bool FSombraDelSol::Toca(const FBox& B) const
 	return Max[0] >= -Medio && Min[0] <= Medio && Max[1] >= -Medio && Min[1] <= Medio && Max[2] >= -Lejos && Min[2] <= Hacia;
 }
 
+int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD) { return std::min(LOD + 1, std::max(Malla.GetNumLODs() - 1, 0)); }
+
 void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSombraDelSol& S, const FCamaraDeDibujo& C, double Corte,
                     const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida)
 {
@@ -162,8 +164,8 @@ void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSo
 		// Instances past the cull distance are cut one by one in the vertex shader, as in the view.
 		if (Corte > 0.0 && DistanciaAlOrigen(Relativa(N.Origenes)) > Corte * (1.0 + 1e-5) + 1.0) continue;
 		const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
-		const int32 LOD = LODPorTamano(Malla, Radio, DistanciaAlOrigen(Caja), C);
-		const bool bUnLOD = Malla.GetNumLODs() <= 1 || LOD == LODPorTamano(Malla, Radio, DistanciaMaximaAlOrigen(Caja), C);
+		const int32 LOD = LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaAlOrigen(Caja), C));
+		const bool bUnLOD = Malla.GetNumLODs() <= 1 || LOD == LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaMaximaAlOrigen(Caja), C));
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bUnLOD && N.Numero <= 64))
 		{
 			if (!Salida.IsEmpty() && Salida.Last().LOD == LOD && Salida.Last().Primera + Salida.Last().Numero == N.Primera)

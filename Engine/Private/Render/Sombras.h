@@ -33,9 +33,13 @@ private:
 	double Medio = 1, Hacia = 1, Lejos = 1; // half-side; depth range towards and away from the sun, cm
 };
 
-// The runs of an instanced component's clusters that may cast on the square: the cluster walk
-// of the view with the light's square for the view's sides. LODs are the view camera's.
 struct FGruposDeInstancias;
 class UStaticMesh;
+
+// A shadow is a soft, small thing: meshes cast it with the LOD after the one the view draws.
+int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD);
+
+// The runs of an instanced component's clusters that may cast on the square: the cluster walk
+// of the view with the light's square for the view's sides, at the shadow's LOD.
 void TramosEnSombra(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FSombraDelSol& S, const FCamaraDeDibujo& C,
                     double Corte, const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida);
