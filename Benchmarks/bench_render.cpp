@@ -222,7 +222,7 @@ namespace
 	}
 
 	// Arg 0: every feature at its default; 1: without the sun's shadow; 2: without shadow and local lights;
-	// 3: the shadow map at 1024 texels instead of 2048.
+	// 3: the shadow map at 1024 texels instead of 2048; 4: its edge read with four taps instead of one.
 	void DibujarVista(benchmark::State& State, const char* Linea)
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -235,7 +235,8 @@ namespace
 		const FCalidadDeDibujo Antes = Calidad;
 		if (State.range(0) == 1 || State.range(0) == 2) Calidad.DistanciaDeSombra = 0.f;
 		if (State.range(0) == 2) Calidad.LucesLocales = 0;
-		if (State.range(0) == 3) Calidad = FCalidadDeDibujo{Antes.DistanciaDeSombra, 1024, Antes.LucesLocales};
+		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 1024;
+		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
 		const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 		FImagenBGRA Img;
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads
@@ -256,9 +257,9 @@ namespace
 	}
 
 	void BM_VistaDelInicio(benchmark::State& State) { DibujarVista(State, ""); }
-	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 	void BM_VistaDeLaAutovia(benchmark::State& State) { DibujarVista(State, "mulvo.IrAlEnlace 0"); }
-	BENCHMARK(BM_VistaDeLaAutovia)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDeLaAutovia)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 	void BM_VistaDelPueblo(benchmark::State& State) { DibujarVista(State, "mulvo.IrAMunicipio"); }
-	BENCHMARK(BM_VistaDelPueblo)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelPueblo)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 }

@@ -82,6 +82,7 @@ uniform float uConSombra;    // the first sun casts the shadow map
 uniform sampler2DShadow uSombra;
 uniform mat4 uMuestreoSombra;
 uniform float uTexelSombra;  // cm
+uniform float uCuatroMuestras;
 uniform vec3 uCieloArriba;
 uniform vec3 uCieloAbajo;
 uniform float uExposicion;
@@ -91,13 +92,14 @@ uniform float uCaida;        // per metre, natural log
 uniform float uSobreNiebla;  // camera height above the fog, metres
 out vec4 oColor;
 
-// The share of the sun that reaches the point: four taps of the map's own 2 x 2 filter,
+// The share of the sun that reaches the point: the map's own 2 x 2 filter, or four taps of it
 // half a texel apart, so the edge is a soft ramp that does not flicker texel by texel.
 float Sol(vec3 p, vec3 n, vec3 haciaSol)
 {
 	float inclinacion = 1.0 - clamp(dot(n, haciaSol), 0.0, 1.0);
 	vec4 s = uMuestreoSombra * vec4(p + n * (uTexelSombra * (1.0 + 2.0 * inclinacion)), 1.0);
 	if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+	if (uCuatroMuestras < 0.5) return texture(uSombra, s.xyz);
 	vec2 d = vec2(0.5) / vec2(textureSize(uSombra, 0));
 	float v = texture(uSombra, vec3(s.xy + vec2(-d.x, -d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, -d.y), s.z))
 	        + texture(uSombra, vec3(s.xy + vec2(-d.x, d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, d.y), s.z));
@@ -828,6 +830,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
 		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
 		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
+		glUniform1f(glGetUniformLocation(P, "uCuatroMuestras"), Calidad.MuestrasDeSombra >= 4 ? 1.f : 0.f);
 	};
 	if (bSombra)
 	{

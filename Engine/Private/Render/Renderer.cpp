@@ -21,6 +21,8 @@ namespace
 	constinit TDeferredConsoleVariable<float> CVarDistanciaDeSombra("r.Sombras.Distancia", 15000.f,
 	                                                                "Hasta donde llega la sombra del sol delante de la camara, en cm (0: sin sombras)");
 	constinit TDeferredConsoleVariable<int32> CVarResolucionDeSombra("r.Sombras.Resolucion", 2048, "Lado del mapa de sombra del sol, en texeles");
+	constinit TDeferredConsoleVariable<int32> CVarMuestrasDeSombra("r.Sombras.Muestras", 1,
+	                                                               "Muestras filtradas del borde de la sombra: 1, o 4 (mas suave, mas caro)");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
 
 	// A value typed at the console since the last picture goes into the settings; settings made in
@@ -38,6 +40,7 @@ void RegistrarVariablesDeDibujo()
 {
 	CVarDistanciaDeSombra.Registrar();
 	CVarResolucionDeSombra.Registrar();
+	CVarMuestrasDeSombra.Registrar();
 	CVarLucesLocales.Registrar();
 }
 
@@ -50,6 +53,7 @@ struct FRenderizador::FImpl
 	double Milisegundos = 0; // of the last picture
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
+	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto)
@@ -65,6 +69,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarDistanciaDeSombra, DistanciaVista, Mundo.Calidad.DistanciaDeSombra);
 		Aplicar(CVarResolucionDeSombra, ResolucionVista, Mundo.Calidad.ResolucionDeSombra);
 		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
+		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
 		Mundo.Dibujar(M, Vista, Ancho, Alto);
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;

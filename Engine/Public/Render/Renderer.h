@@ -16,17 +16,19 @@ struct FVistaDeCamara
 };
 
 // What the world renderer may spend, per frame: how far ahead the sun's shadow reaches (cm;
-// 0: no shadows) and the side of its depth map in texels, and how many local lights light the
-// picture (0 to 8). The defaults are what the frame budget of the software renderer allows.
+// 0: no shadows), the side of its depth map in texels, and how many local lights light the
+// picture (0 to 8); the shadow's edge read with 1 filtered tap or 4. The defaults are what
+// the frame budget of the software renderer allows.
 struct FCalidadDeDibujo
 {
 	float DistanciaDeSombra = 15000.f;
 	int32 ResolucionDeSombra = 2048;
 	int32 LucesLocales = 8;
+	int32 MuestrasDeSombra = 1;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.LucesLocales); called once at start-up.
+// r.Sombras.Muestras, r.LucesLocales); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
