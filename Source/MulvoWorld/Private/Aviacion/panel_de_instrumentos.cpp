@@ -17,7 +17,7 @@ namespace mulvo::escena::aviacion
 			return false;
 		}
 
-		bool EsTurbinaDeHelicoptero(std::string_view Id) { return Es(Id, {"bell_206", "as350", "bo105", "ec135", "super_puma"}); }
+		bool EsTurbinaDeHelicoptero(std::string_view Id) { return Es(Id, {"milano_216", "ar360", "bk115", "ep138", "super_lince"}); }
 
 		// The static face of an instrument: its cell blacked out and the dial's rim. The
 		// scales, marks and needles are painted over it by the analog panel's painter.
@@ -47,11 +47,11 @@ namespace mulvo::escena::aviacion
 		};
 		if (Id == "biplaza_de_escuela") Fila(1, 0, 2550, 650, 0.72);
 		else if (Id == "monomotor_ala_alta") Fila(Ano >= 2005 ? 2 : 1, 0, 2700, 650, 0.72);
-		else if (Id == "ultraligero" || Id == "ela07") Fila(Id == "ela07" ? 1 : 0, 0, 5800, 1400, 0.72);
+		else if (Id == "ultraligero" || Id == "elo09") Fila(Id == "elo09" ? 1 : 0, 0, 5800, 1400, 0.72);
 		else if (Id == "planeador_biplaza") Fila(0, 3, 2700, 700, 0.72), C.VarioEnMetros = 1, C.Planeador = 1;
 		else if (Id == "utilitario_turbohelice") Fila(Ano >= 2008 ? 2 : 1, 1, 1900, 1000, 0.8), C.CombustibleEnLibras = 1;
-		else if (Id == "r22") Fila(1, 0, 2652, 1200, 0.72);
-		else if (EsTurbinaDeHelicoptero(Id)) Fila(1, 1, 100, 60, 0.8), C.CombustibleEnLibras = Id == "bell_206";
+		else if (Id == "rx24") Fila(1, 0, 2652, 1200, 0.72);
+		else if (EsTurbinaDeHelicoptero(Id)) Fila(1, 1, 100, 60, 0.8), C.CombustibleEnLibras = Id == "milano_216";
 		else if (Id == "bimotor_piston") Fila(1, 0, 2700, 700, 0.72), C.Bimotor = 1;
 		else if (Id == "turbohelice_regional") Fila(2, 1, 1200, 820, 0.8), C.Grande = 1;
 		else Fila(2, 2, 2700, 700, 0.8), C.Grande = 1; // the jets and any id no row names
@@ -69,19 +69,19 @@ namespace mulvo::escena::aviacion
 		if (Id == "planeador_biplaza") return A(true, 300, 0, 0, 65, 180, 280);
 		if (Id == "bimotor_piston") return A(false, 260, 74, 122, 84, 195, 223, 84, 101);
 		if (Id == "utilitario_turbohelice") return A(false, 250, 50, 125, 63, 175, 175);
-		if (Id == "r22") return A(false, 140, 0, 0, 0, 102, 102);
-		if (Id == "bell_206") return A(false, 150, 0, 0, 0, 122, 122);
-		if (Es(Id, {"as350", "bo105", "ec135", "super_puma"})) return A(false, 200, 0, 0, 0, 140, 150);
-		if (Id == "ela07") return A(false, 140, 0, 0, 25, 90, 100);
+		if (Id == "rx24") return A(false, 140, 0, 0, 0, 102, 102);
+		if (Id == "milano_216") return A(false, 150, 0, 0, 0, 122, 122);
+		if (Es(Id, {"ar360", "bk115", "ep138", "super_lince"})) return A(false, 200, 0, 0, 0, 140, 150);
+		if (Id == "elo09") return A(false, 140, 0, 0, 25, 90, 100);
 		return A(false, 400, 100, 180, 120, 300, 340);
 	}
 
 	ArcosDeMotor arcos_de_motor(std::string_view Id)
 	{
 		if (Id == "biplaza_de_escuela") return {3500, 1900, 2550, 0, 2550, 100};
-		if (Id == "ultraligero" || Id == "ela07") return {7000, 1400, 5500, 5800, 5800, 1000};
+		if (Id == "ultraligero" || Id == "elo09") return {7000, 1400, 5500, 5800, 5800, 1000};
 		if (Id == "utilitario_turbohelice" || EsTurbinaDeHelicoptero(Id)) return {120, 0, 100, 0, 100, 10};
-		if (Id == "r22") return {3000, 2500, 2652, 0, 2700, 100};
+		if (Id == "rx24") return {3000, 2500, 2652, 0, 2700, 100};
 		return {3500, 2100, 2700, 0, 2700, 100};
 	}
 

@@ -19,6 +19,8 @@ namespace mulvo::escena
 		double Poblacion() const;
 		// Euclidean distance in mm from (x, y) to the town centre.
 		double DistanciaAlCentro(int64_t XMm, int64_t YMm) const;
+		// The point lies within 600 m + 100 m per size class of the centre.
+		bool Contiene(int64_t XMm, int64_t YMm) const;
 
 		bool operator==(const Municipio&) const = default;
 	};
@@ -38,4 +40,12 @@ namespace mulvo::escena
 
 		bool operator==(const MarcaDeLugar&) const = default;
 	};
+}
+
+namespace mulvo::escena
+{
+	// The place record kept for the home village: its 1 km cell (floor of the millimetres)
+	// as keys shifted by 2^40 and as centre, kind 7, the name, then the point and the two
+	// values as they are.
+	MarcaDeLugar& marca_de_lugar(MarcaDeLugar& Salida, int64_t X, int64_t Y, uint64_t Extension, uint64_t Valor, std::string Nombre);
 }

@@ -33,7 +33,7 @@ TEST(PanelDeInstrumentosTest, PanelKindByTypeAndYear)
 	    {"monomotor_ala_alta", 2004.99, 1, 0, 0}, {"monomotor_ala_alta", 2005, 2, 0, 0}, {"utilitario_turbohelice", 2007.9, 1, 1, 0},
 	    {"utilitario_turbohelice", 2008, 2, 1, 0}, {"ultraligero", 1996, 0, 0, 0},         {"planeador_biplaza", 2020, 0, 3, 0},
 	    {"turbohelice_regional", 1996, 2, 1, 1},   {"pasillo_unico", 1996, 2, 2, 1},       {"sin_fila", 1996, 2, 2, 1},
-	    {"r22", 1996, 1, 0, 0},                    {"ec135", 1996, 1, 1, 0},               {"ela07", 1996, 1, 0, 0},
+	    {"rx24", 1996, 1, 0, 0},                    {"ep138", 1996, 1, 1, 0},               {"elo09", 1996, 1, 0, 0},
 	};
 	for (const Caso& C : Casos)
 	{
@@ -45,9 +45,9 @@ TEST(PanelDeInstrumentosTest, PanelKindByTypeAndYear)
 		EXPECT_EQ(P.Escala, 100);
 	}
 	EXPECT_TRUE(configuracion_de_panel("planeador_biplaza", 2000).VarioEnMetros);
-	EXPECT_TRUE(configuracion_de_panel("bell_206", 2000).CombustibleEnLibras);
-	EXPECT_FALSE(configuracion_de_panel("as350", 2000).CombustibleEnLibras);
-	EXPECT_EQ(configuracion_de_panel("as350", 2000).RpmMaxima, 100);
+	EXPECT_TRUE(configuracion_de_panel("milano_216", 2000).CombustibleEnLibras);
+	EXPECT_FALSE(configuracion_de_panel("ar360", 2000).CombustibleEnLibras);
+	EXPECT_EQ(configuracion_de_panel("ar360", 2000).RpmMaxima, 100);
 
 	// The unknown id gets the jet's 400-knot arcs and the piston engine gauge; helicopters a percent gauge.
 	EXPECT_EQ(arcos_de_velocimetro("sin_fila").Fondo, 400);
@@ -55,7 +55,7 @@ TEST(PanelDeInstrumentosTest, PanelKindByTypeAndYear)
 	EXPECT_EQ(arcos_de_motor("sin_fila").Fondo, 3500);
 	EXPECT_TRUE(arcos_de_velocimetro("planeador_biplaza").EnKmH);
 	EXPECT_EQ(arcos_de_velocimetro("bimotor_piston").RadialAzul, 101);
-	for (std::string_view Id : {"bell_206", "as350", "bo105", "ec135", "super_puma"})
+	for (std::string_view Id : {"milano_216", "ar360", "bk115", "ep138", "super_lince"})
 	{
 		EXPECT_EQ(arcos_de_motor(Id).Fondo, 120) << Id;
 		EXPECT_EQ(arcos_de_motor(Id).VerdeHasta, 100) << Id;
@@ -102,7 +102,7 @@ TEST(PanelDeInstrumentosTest, RowsCellsAndFullTank)
 	EXPECT_NEAR(PanelAnalogico(Escuela, configuracion_de_panel(Escuela.Id, 1996)).CombustibleLleno,
 	            Escuela.CombustibleMaximo * 0.26417205235814845 / 0.72, 1e-9);
 	// Helicopters read their engine in percent on an analog panel.
-	const TipoDeAvion Heli = Tipo("bo105");
+	const TipoDeAvion Heli = Tipo("bk115");
 	const PanelAnalogico H(Heli, configuracion_de_panel(Heli.Id, 2000));
 	EXPECT_EQ(H.Configuracion.Tipo, 1);
 	EXPECT_EQ(H.Motor.Fondo, 120);
