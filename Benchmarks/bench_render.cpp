@@ -222,7 +222,8 @@ namespace
 	}
 
 	// Arg 0: every feature at its default; 1: without the sun's shadow; 2: without shadow and local lights;
-	// 3: the shadow map at 1024 texels instead of 2048; 4: its edge read with four taps instead of one.
+	// 3: the shadow map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four
+	// taps instead of one.
 	void DibujarVista(benchmark::State& State, const char* Linea)
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -235,7 +236,7 @@ namespace
 		const FCalidadDeDibujo Antes = Calidad;
 		if (State.range(0) == 1 || State.range(0) == 2) Calidad.DistanciaDeSombra = 0.f;
 		if (State.range(0) == 2) Calidad.LucesLocales = 0;
-		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 1024;
+		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 2048, Calidad.DistanciaDeSombra = 15000.f;
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
 		const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 		FImagenBGRA Img;

@@ -18,9 +18,9 @@ IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
 
 namespace
 {
-	constinit TDeferredConsoleVariable<float> CVarDistanciaDeSombra("r.Sombras.Distancia", 15000.f,
+	constinit TDeferredConsoleVariable<float> CVarDistanciaDeSombra("r.Sombras.Distancia", 10000.f,
 	                                                                "Hasta donde llega la sombra del sol delante de la camara, en cm (0: sin sombras)");
-	constinit TDeferredConsoleVariable<int32> CVarResolucionDeSombra("r.Sombras.Resolucion", 2048, "Lado del mapa de sombra del sol, en texeles");
+	constinit TDeferredConsoleVariable<int32> CVarResolucionDeSombra("r.Sombras.Resolucion", 1024, "Lado del mapa de sombra del sol, en texeles");
 	constinit TDeferredConsoleVariable<int32> CVarMuestrasDeSombra("r.Sombras.Muestras", 1,
 	                                                               "Muestras filtradas del borde de la sombra: 1, o 4 (mas suave, mas caro)");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");

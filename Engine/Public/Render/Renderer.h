@@ -21,8 +21,8 @@ struct FVistaDeCamara
 // the frame budget of the software renderer allows.
 struct FCalidadDeDibujo
 {
-	float DistanciaDeSombra = 15000.f;
-	int32 ResolucionDeSombra = 2048;
+	float DistanciaDeSombra = 10000.f;
+	int32 ResolucionDeSombra = 1024;
 	int32 LucesLocales = 8;
 	int32 MuestrasDeSombra = 1;
 };
