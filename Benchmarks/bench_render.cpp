@@ -1,7 +1,8 @@
 // Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
 // sections and a few thousand instanced trees under the sun, sky light and fog; and
-// the real thing, the game's start, motorway and town views at noon once their cells
-// are in, with every feature at its default and with the costly ones turned off.
+// the real thing, the game's views at noon once their cells are in: the start, the motorway
+// before its first junction and the entrance of the nearest town, with every feature at its
+// default and with the costly ones turned off.
 #include "Console/ConsoleManager.h"
 #include "arranque.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -17,11 +18,12 @@
 #include "Render/Renderer.h"
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
+#include "Vegetacion/MulvoVegetacion.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 namespace
 {
@@ -179,68 +181,79 @@ namespace
 
 namespace
 {
-	// The game mode started as the runner starts it, a console line run (a view's jump) and
-	// the cells around the player in, with five seconds of frames, so the plants near the
-	// player are placed too. One world is kept for the benchmarks of one view.
-	struct FVistaReal
+	void Fotograma(UWorld* Mundo)
 	{
-		std::string Linea;
-		UWorld* Mundo = nullptr;
-		~FVistaReal() { Soltar(); }
-		void Soltar()
-		{
-			if (!Mundo) return;
-			Mundo->TerminarJuego();
-			delete Mundo;
-			Mundo = nullptr;
-		}
-	};
-
-	UWorld* MundoDeLaVista(const char* Linea)
-	{
-		static FVistaReal V;
-		if (V.Mundo && V.Linea == Linea) return V.Mundo;
-		V.Soltar();
-		mulvo::arranque::RegistrarTodo();
-		FLog::SilenciarSalida(true);
-		V.Linea = Linea;
-		V.Mundo = NewObject<UWorld>();
-		V.Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
-		FStringOutputDevice Salida;
-		for (const char* L : {"mulvo.Hora 12", Linea})
-			if (*L) IConsoleManager::Get().ProcessUserConsoleInput(L, Salida, V.Mundo);
 		FPoolDeTareas& Pool = FPoolDeTareas::Get();
-		for (int32 F = 0; F < 300; ++F)
-		{
-			Pool.EsperarTodas();
-			Pool.EjecutarColaDelHiloDeJuego();
-			V.Mundo->Tick(1.f / 60.f);
-			FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
-		}
 		Pool.EsperarTodas();
-		return V.Mundo;
+		Pool.EjecutarColaDelHiloDeJuego();
+		Mundo->Tick(1.f / 60.f);
+		FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
 	}
 
-	// Arg 0: every feature at its default; 1: without the sun's shadow; 2: without shadow and local lights;
-	// 3: the shadow map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four
-	// taps instead of one.
-	void DibujarVista(benchmark::State& State, const char* Linea)
+	// Frames until a streaming pass has run since the move and nothing it wanted is still on
+	// its way: cells built and installed, their plants placed. Then a second more, as a player waits.
+	void HastaLaPrimeraPasadaCompleta(UWorld* Mundo)
+	{
+		AMulvoPrimeraEscenaGameMode* G = Cast<AMulvoPrimeraEscenaGameMode>(Mundo->GetAuthGameMode());
+		const int64 Pasada = G ? G->PasadasDeCeldas : 0;
+		for (int32 F = 0; F < 6000 && G; ++F)
+		{
+			Fotograma(Mundo);
+			const bool bPlantas = !G->Vegetacion || G->Vegetacion->GetPendientes().IsEmpty();
+			if (G->PasadasDeCeldas > Pasada && G->CeldasPendientes == 0 && G->CeldasEnConstruccion.IsEmpty() && bPlantas) break;
+		}
+		for (int32 F = 0; F < 60; ++F) Fotograma(Mundo);
+		FPoolDeTareas::Get().EsperarTodas();
+	}
+
+	// What each kind of mesh costs in one more picture of the view, to the log of the run.
+	void EscribirDesglose(const char* Caso, UWorld* Mundo, const FVistaDeCamara& Vista)
+	{
+		static TSet<FString> Escritos; // once a case, however often the library runs it
+		if (Escritos.Contains(Caso)) return;
+		Escritos.Add(Caso);
+		FImagenBGRA Img;
+		FRenderizador::Get().DesglosarPorClase(true);
+		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
+		FRenderizador::Get().DesglosarPorClase(false);
+		std::fprintf(stderr, "%s, por clase (ms, llamadas, instancias, tarjetas, triangulos):\n", Caso);
+		for (const FRenderizador::FCosteDeClase& K : FRenderizador::Get().Desglose())
+			std::fprintf(stderr, "  %-34s %7.2f %5d %7lld %7lld %9lld\n", *K.Clase, K.Milisegundos, K.Llamadas, (long long)K.Instancias,
+			             (long long)K.Tarjetas, (long long)K.Triangulos);
+	}
+
+	// The game mode started as the runner starts it at noon, taken where the case says, and the
+	// frame of the player's view once the cells around are in. Arg 0: every feature at its
+	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
+	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one.
+	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
 		{
 			State.SkipWithError("no se puede dibujar en esta maquina");
 			return;
 		}
-		UWorld* Mundo = MundoDeLaVista(Linea);
 		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
 		const FCalidadDeDibujo Antes = Calidad;
 		if (State.range(0) == 1 || State.range(0) == 2) Calidad.DistanciaDeSombra = 0.f;
 		if (State.range(0) == 2) Calidad.LucesLocales = 0;
 		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 2048, Calidad.DistanciaDeSombra = 15000.f;
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
+		mulvo::arranque::RegistrarTodo();
+		FLog::SilenciarSalida(true);
+		UWorld* Mundo = NewObject<UWorld>();
+		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+		FStringOutputDevice Salida;
+		IConsoleManager::Get().ProcessUserConsoleInput("mulvo.Hora 12", Salida, Mundo);
+		HastaLaPrimeraPasadaCompleta(Mundo);
+		if (AMulvoPrimeraEscenaGameMode* G = Cast<AMulvoPrimeraEscenaGameMode>(Mundo->GetAuthGameMode()); G && Ir)
+		{
+			Ir(*G);
+			HastaLaPrimeraPasadaCompleta(Mundo);
+		}
 		const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 		FImagenBGRA Img;
-		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads
+		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads and bakes
 		for (auto _ : State)
 		{
 			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
@@ -249,18 +262,29 @@ namespace
 		const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 		State.counters["llamadas"] = E.Llamadas;
 		State.counters["instancias"] = double(E.Instancias);
+		State.counters["tarjetas"] = double(E.Tarjetas);
 		State.counters["triangulos"] = double(E.Triangulos);
 		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
 		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
 		State.counters["luces"] = E.Luces;
 		State.counters["translucidas"] = E.Translucidas;
+		EscribirDesglose(Caso, Mundo, Vista);
+		Mundo->TerminarJuego();
+		delete Mundo;
 		Calidad = Antes;
 	}
 
-	void BM_VistaDelInicio(benchmark::State& State) { DibujarVista(State, ""); }
+	void BM_VistaDelInicio(benchmark::State& State) { VistaReal(State, "Inicio", nullptr); }
+	// As mulvo.IrAlEnlace 0 and mulvo.IrAMunicipio take the player.
+	void BM_VistaDelEnlace(benchmark::State& State)
+	{
+		VistaReal(State, "Enlace 0", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAlEnlace(0); });
+	}
+	void BM_VistaDelMunicipio(benchmark::State& State)
+	{
+		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
+	}
 	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
-	void BM_VistaDeLaAutovia(benchmark::State& State) { DibujarVista(State, "mulvo.IrAlEnlace 0"); }
-	BENCHMARK(BM_VistaDeLaAutovia)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
-	void BM_VistaDelPueblo(benchmark::State& State) { DibujarVista(State, "mulvo.IrAMunicipio"); }
-	BENCHMARK(BM_VistaDelPueblo)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 }

@@ -1,6 +1,7 @@
 #include "DibujoDelMundo.h"
 
 #include "LucesLocales.h"
+#include "TrozosDeSeccion.h"
 #include "MaterialDeDibujo.h"
 #include "VistaDelMundo.h"
 
@@ -13,6 +14,7 @@
 #include "Render/StaticMesh.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -57,6 +59,42 @@ vec3 aSRGB(vec3 c)
 }
 )";
 
+	// The sun, sky, exposure and fog of a point seen from the camera, as every surface of the world takes them.
+	const char* FragmentosDeLuz = R"(
+uniform int uNumSoles;
+uniform vec3 uHaciaSol[4];
+uniform vec3 uColorSol[4];
+uniform vec3 uCieloArriba;
+uniform vec3 uCieloAbajo;
+uniform float uExposicion;
+uniform vec3 uColorNiebla;
+uniform float uDensidad;     // per metre at the fog's height
+uniform float uCaida;        // per metre, natural log
+uniform float uSobreNiebla;  // camera height above the fog, metres
+// The fog between the camera and a point, over its colour.
+vec3 ConNiebla(vec3 pos, vec3 l)
+{
+	float t = 1.0;
+	if (uDensidad > 0.0)
+	{
+		// Density falls off exponentially with height: integrate it along the ray.
+		float d = length(pos) * 0.01;
+		float dz = d > 1e-4 ? pos.z * 0.01 / d : 0.0;
+		float base = uDensidad * exp(-uCaida * uSobreNiebla);
+		float a = uCaida * dz * d;
+		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
+		t = exp(-integral);
+	}
+	return mix(uColorNiebla, l, t);
+}
+vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
+{
+	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
+	return aSRGB(ConNiebla(pos, albedo * e * (uExposicion / 3.14159265)));
+}
+)";
+
 	const char* FragmentosDeMalla = R"(
 in vec3 vPos;
 in vec3 vNormal;
@@ -71,9 +109,6 @@ uniform int uModo;           // 0 opaque, 1 masked, 2 translucent
 uniform float uRecorte;
 uniform vec3 uEmisivo;
 uniform float uEmisivoDeBase;
-uniform int uNumSoles;
-uniform vec3 uHaciaSol[4];
-uniform vec3 uColorSol[4];
 uniform int uNumLuces;
 uniform vec3 uPosLuz[8];     // cm, relative to the camera
 uniform vec3 uColorLuz[8];   // candela
@@ -83,13 +118,6 @@ uniform sampler2DShadow uSombra;
 uniform mat4 uMuestreoSombra;
 uniform float uTexelSombra;  // cm
 uniform float uCuatroMuestras;
-uniform vec3 uCieloArriba;
-uniform vec3 uCieloAbajo;
-uniform float uExposicion;
-uniform vec3 uColorNiebla;
-uniform float uDensidad;     // per metre at the fog's height
-uniform float uCaida;        // per metre, natural log
-uniform float uSobreNiebla;  // camera height above the fog, metres
 out vec4 oColor;
 
 // The share of the sun that reaches the point: the map's own 2 x 2 filter, or four taps of it
@@ -144,18 +172,7 @@ void main()
 	vec3 l = albedo * e * (uExposicion / 3.14159265);
 	// A glow is what the eye sees whatever the light around: added after the exposure.
 	l += uEmisivo * mix(vec3(1.0), albedo, uEmisivoDeBase);
-	float niebla = 1.0;
-	if (uDensidad > 0.0)
-	{
-		// Density falls off exponentially with height: integrate it along the ray.
-		float dist = length(vPos) * 0.01;
-		float dz = dist > 1e-4 ? vPos.z * 0.01 / dist : 0.0;
-		float base = uDensidad * exp(-uCaida * uSobreNiebla);
-		float a = uCaida * dz * dist;
-		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * dist;
-		niebla = exp(-integral);
-	}
-	oColor = vec4(aSRGB(mix(uColorNiebla, l, niebla)), uModo == 2 ? clamp(alfa, 0.0, 1.0) : 1.0);
+	oColor = vec4(aSRGB(ConNiebla(vPos, l)), uModo == 2 ? clamp(alfa, 0.0, 1.0) : 1.0);
 }
 )";
 
@@ -325,6 +342,28 @@ void main()
 		return L;
 	}
 
+	// The view, light and fog uniforms of a program that lights with Iluminar; leaves it in use.
+	void PonerVistaYLuz(GLuint P, const FLuz& Luz, const FCamaraDeDibujo& Cam)
+	{
+		glUseProgram(P);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+		glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
+		glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
+		glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
+		glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
+		glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
+		{
+			glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+			// The density halves every 10 m / FogHeightFalloff of height.
+			glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+		}
+		else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+	}
+
 	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C, const FVector2f& UV)
 	{
 		float* D = V.GetData() + size_t(I) * FlotantesPorVertice;
@@ -365,6 +404,7 @@ void main()
 	{
 		for (FDibujoDelMundo::FSeccionGL& S : E.Secciones)
 		{
+			if (S.bComparte) continue;
 			if (S.Vao) glDeleteVertexArrays(1, &S.Vao);
 			if (S.Vbo) glDeleteBuffers(1, &S.Vbo);
 			if (S.Ibo) glDeleteBuffers(1, &S.Ibo);
@@ -375,7 +415,8 @@ void main()
 		if (E.Vbo) glDeleteBuffers(1, &E.Vbo);
 		if (E.Ibo) glDeleteBuffers(1, &E.Ibo);
 		if (E.VboInstancias) glDeleteBuffers(1, &E.VboInstancias);
-		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = 0;
+		if (E.FilasDeTarjetas) glDeleteTextures(1, &E.FilasDeTarjetas);
+		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = E.FilasDeTarjetas = 0;
 	}
 
 	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E)
@@ -399,10 +440,26 @@ void main()
 				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White,
 				         bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
 			static_assert(sizeof(int32) == sizeof(uint32));
+			E.Limites += S.Limites;
+			TArray<uint32> Ordenados;
+			TArray<FTrozoDeSeccion> Trozos;
+			if (TrocearSeccion(S.Posiciones, S.Indices, Ordenados, Trozos))
+			{
+				// One set of buffers; every piece after the first draws from the first's.
+				Subir(G.Vao, G.Vbo, G.Ibo, V, Ordenados.GetData(), Ordenados.Num());
+				for (int32 K = 0; K < Trozos.Num(); ++K)
+				{
+					FDibujoDelMundo::FSeccionGL& T = E.Secciones.Emplace_GetRef(G);
+					T.PrimerIndice = Trozos[K].PrimerIndice;
+					T.NumIndices = Trozos[K].NumIndices;
+					T.Limites = Trozos[K].Limites;
+					T.bComparte = K > 0;
+				}
+				continue;
+			}
 			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
 			G.NumIndices = S.Indices.Num();
 			G.Limites = S.Limites;
-			E.Limites += S.Limites;
 			E.Secciones.Add(G);
 		}
 	}
@@ -414,6 +471,15 @@ void main()
 		for (GLuint A = 0; A < 3; ++A)
 			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
+
+	double Ahora() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+	// Runs its function when the scope ends, whichever way.
+	template <typename F> struct FAlSalir
+	{
+		F Funcion;
+		~FAlSalir() { Funcion(); }
+	};
 
 	template <typename F> void Podar(TMap<uint64, FDibujoDelMundo::FEntrada>& Mapa, uint64 Fotograma, F&& Borrar)
 	{
@@ -471,14 +537,15 @@ struct FDibujoDelMundo::FPase
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *ConComunes(FragmentosDeMalla), Error);
+	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz) + FragmentosDeMalla), Error);
 	if (!ProgramaMalla) return false;
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
-	ProgramaRecorte = CompilarPrograma(VerticesDeMalla, *ConComunes(FragmentosDeMalla, "#define RECORTE 1\n"), Error);
+	ProgramaRecorte = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, "#define RECORTE 1\n") + FragmentosDeMalla), Error);
 	if (!ProgramaRecorte) return false;
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaSombra) return false;
+	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
 }
@@ -492,6 +559,7 @@ void FDibujoDelMundo::Terminar()
 	}
 	Texturas.Terminar();
 	Sombra.Terminar();
+	Impostores.Terminar();
 	for (GLuint* Programa : {&ProgramaMalla, &ProgramaRecorte, &ProgramaCielo, &ProgramaSombra})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
@@ -552,6 +620,83 @@ bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 	glActiveTexture(GL_TEXTURE0);
 	glBindTexture(GL_TEXTURE_2D, T);
 	return true;
+}
+
+void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double Desde)
+{
+	glFinish();
+	FClase& K = Desglose.FindOrAdd(Clase);
+	K.Milisegundos += Ahora() - Desde;
+	K.Cuenta.Llamadas += UltimoFotograma.Llamadas - Antes.Llamadas;
+	K.Cuenta.Instancias += UltimoFotograma.Instancias - Antes.Instancias;
+	K.Cuenta.Tarjetas += UltimoFotograma.Tarjetas - Antes.Tarjetas;
+	K.Cuenta.Triangulos += UltimoFotograma.Triangulos - Antes.Triangulos;
+}
+
+void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
+                                      const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
+                                      FCuenta& Cuenta)
+{
+	const FImpostores::FAtlas* Atlas = Impostores.AtlasDe(Estatica, ClaveDeMalla, [&](GLint URanura) {
+		glBindVertexArray(Malla.Vao);
+		for (const FSeccionGL& S : Malla.LODs.Last())
+		{
+			if (S.NumIndices <= 0) continue;
+			glUniform1f(URanura, S.Material > 0 ? 1.f : 0.f);
+			glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32)),
+			                         S.PrimerVertice);
+		}
+	});
+	const FCuenta Antes = Cuenta;
+	const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+	FLinearColor Base[2];
+	bool bVertice[2];
+	for (int32 K = 0; K < 2; ++K)
+	{
+		const FMaterialDeDibujo M = LeerMaterial(C->GetMaterial(K));
+		Base[K] = M.Base;
+		bVertice[K] = M.bVertice;
+	}
+	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
+	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
+	for (const FTramoDeInstancias& Tramo : Tramos)
+	{
+		if (Tramo.LOD != Malla.LODs.Num()) continue;
+		Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero);
+		++Cuenta.Llamadas;
+		Cuenta.Instancias += Tramo.Numero;
+		Cuenta.Tarjetas += Tramo.Numero;
+		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
+	}
+	glUseProgram(ProgramaMalla);
+	// The cards' atlas took unit 1: the sun's map goes back.
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	glActiveTexture(GL_TEXTURE0);
+	if (bDesglosar)
+	{
+		// Noted apart, and taken out of the component's own kind when that is noted.
+		Anotar(Estatica.GetName() + " (tarjetas)", Antes, Desde);
+		Apartado.Milisegundos += Ahora() - Desde;
+		Apartado.Cuenta.Llamadas += Cuenta.Llamadas - Antes.Llamadas;
+		Apartado.Cuenta.Instancias += Cuenta.Instancias - Antes.Instancias;
+		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
+		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
+	}
+}
+
+void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde)
+{
+	FString Clase = Actor->GetClass()->GetName();
+	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+		if (const UStaticMesh* M = I->GetStaticMesh()) Clase = M->GetName();
+	FCuenta SinTarjetas = Antes;
+	SinTarjetas.Llamadas += Apartado.Cuenta.Llamadas;
+	SinTarjetas.Instancias += Apartado.Cuenta.Instancias;
+	SinTarjetas.Tarjetas += Apartado.Cuenta.Tarjetas;
+	SinTarjetas.Triangulos += Apartado.Cuenta.Triangulos;
+	Anotar(Clase, SinTarjetas, Desde + Apartado.Milisegundos);
+	Apartado = FClase();
 }
 
 template <typename FFiltro>
@@ -650,6 +795,12 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
 			if (Pase.bSombra && !C->CastShadow) continue;
+			const FCuenta Antes = Cuenta;
+			const bool bDesglose = bDesglosar && !Pase.bSombra;
+			const double Desde = bDesglose ? (glFinish(), Ahora()) : 0.0;
+			auto AlAcabar = FAlSalir{[&] {
+				if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
+			}};
 			const FTransform T = C->GetComponentTransform();
 			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 			{
@@ -713,12 +864,16 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				}
 				if (!Visible(C, E.Limites, T)) continue;
 				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
+				// Far cards only in the picture: the sun's map takes every instance as a mesh.
+				const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
 				if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
-				else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos);
+				else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
 				if (Tramos.IsEmpty()) continue;
 				Poner(T, E.Limites, float(Corte), 0.f);
+				bool bHayTarjetas = false;
 				for (const FTramoDeInstancias& Tramo : Tramos)
 				{
+					bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
 					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
 					glBindVertexArray(E.Vao);
 					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
@@ -727,6 +882,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 					if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
 					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
 				}
+				if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 			{
@@ -755,7 +911,9 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 {
 	++Fotograma;
 	UltimoFotograma = FCuenta();
+	Desglose.Reset();
 	FCuenta& Cuenta = UltimoFotograma;
+	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
 
@@ -804,23 +962,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Cuenta.Luces = Luces.Num;
 	// What every mesh of the frame is lit and fogged with, into either mesh program.
 	auto UniformesDelFotograma = [&](GLuint P) {
-		glUseProgram(P);
-		glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-		glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
-		glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-		glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-		glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-		glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-		glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
-		glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
-		{
-			glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
-			// The density halves every 10 m / FogHeightFalloff of height.
-			glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-			glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
-		}
-		else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+		PonerVistaYLuz(P, Luz, Cam);
 		glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
 		glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
 		glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
@@ -838,6 +980,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 		glActiveTexture(GL_TEXTURE0);
 	}
+	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
 	UniformesDelFotograma(ProgramaMalla);
 	FPase Pase;
 	Pase.Ubicar(ProgramaMalla);
@@ -891,4 +1034,5 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Podar(Procedurales, Fotograma, BorrarEntrada);
 	Podar(Estaticas, Fotograma, BorrarEntrada);
 	Texturas.Podar();
+	Impostores.Podar();
 }

@@ -3,15 +3,18 @@
 // light, distance fog. Meshes are uploaded once and again only when they change;
 // instanced meshes are drawn cluster by cluster, static meshes at the LOD their size asks.
 #include "ContextoGL.h"
+#include "Impostores.h"
 #include "Render/Renderer.h"
 #include "Sombras.h"
 #include "Texturas.h"
+#include "VistaDelMundo.h"
 
 class UWorld;
 class UStaticMesh;
 class UPrimitiveComponent;
 class UMaterialInterface;
 struct FMaterialDeDibujo;
+class AActor;
 
 class FDibujoDelMundo
 {
@@ -24,14 +27,22 @@ public:
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	int32 Subidas = 0; // uploads made since start
-	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU, triangles;
-	// of those, translucent sections; the local lights it lit with; the draw calls and triangles of the sun's depth map.
+	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
+	// drawn as cards among them), triangles; of those, translucent sections; the local lights it lit
+	// with; the draw calls and triangles of the sun's depth map.
 	struct FCuenta
 	{
-		int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0;
+		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0;
 		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 	};
 	FCuenta UltimoFotograma;
+	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
+	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
+	// so the milliseconds add up to the frame, only slower.
+	struct FClase { FCuenta Cuenta; double Milisegundos = 0; };
+	bool bDesglosar = false;
+	TMap<FString, FClase> Desglose;
+	void Anotar(const FString& Clase, const FCuenta& Antes, double Desde);
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
 	struct FSeccionGL
@@ -40,6 +51,7 @@ public:
 		int32 PrimerIndice = 0, NumIndices = 0, Material = 0;
 		FBox Limites;
 		int32 PrimerVertice = 0; // where the section's LOD starts in the mesh's shared buffers
+		bool bComparte = false;  // a later piece of a large section: the buffers are its first piece's
 	};
 	struct FEntrada
 	{
@@ -51,6 +63,7 @@ public:
 		// Static meshes: one set of buffers for every LOD and section. Instanced components:
 		// their own vertex array over the mesh's buffers, and the instance buffer in cluster order.
 		GLuint Vao = 0, Vbo = 0, Ibo = 0, VboInstancias = 0;
+		GLuint FilasDeTarjetas = 0; // the instance buffer as the cards read it, made when first drawn
 		int32 NumInstancias = 0;
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 	};
@@ -64,6 +77,13 @@ private:
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
 	bool PonerTextura(const FMaterialDeDibujo& M);
+	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
+	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
+	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
+	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde);
+	FImpostores Impostores;
+	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
+	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards
 
 	GLuint ProgramaMalla = 0, ProgramaRecorte = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	FSombraDelSol Sombra;

@@ -24,6 +24,7 @@ namespace mulvo::arranque
 		// The engine's plug-ins register here.
 		FRegistroDeArranque::Anotar("plugin EnhancedInput");
 		FRegistroDeArranque::Anotar("plugin ProceduralMeshComponent");
+		FRenderizador::RegistrarVariables();
 		RegistrarVariablesDeDibujo();
 		RegistrarTiposDeMulvoWorld();
 		RegistrarConsolaDeMulvoWorld();
