@@ -164,6 +164,16 @@ TEST(LocalesDelJugador, HandingBuiltActorsToTheController)
 	EXPECT_TRUE(mulvo::escena::locales_del_jugador(nullptr, 0).empty());
 	EXPECT_TRUE(mulvo::escena::locales_del_jugador(W.Mundo, -1).empty());
 	EXPECT_TRUE(mulvo::escena::locales_del_jugador(W.Mundo, 0).empty()); // no company yet
+	// With a company, the premises of its businesses in that town.
+	mulvo::escena::Empresa& E = C->Vida.Empresa;
+	E.Existe = true, E.Nombre = "Lozano";
+	mulvo::escena::NegocioDeEmpresa N;
+	N.Id = 4, N.Tipo = 6, N.Municipio = 2, N.Estado = 2, N.DiaDeApertura = 10, N.ClaveDelLocal = 55;
+	E.Negocios = {N};
+	EXPECT_TRUE(mulvo::escena::locales_del_jugador(W.Mundo, 0).empty());
+	const std::vector<mulvo::escena::LocalDelJugador> L = mulvo::escena::locales_del_jugador(W.Mundo, 2);
+	ASSERT_EQ(L.size(), 1u);
+	EXPECT_EQ(L[0], (mulvo::escena::LocalDelJugador{55, 4, 6, false, 1996, "Lozano", "Bar"}));
 }
 
 TEST(LocalesDelJugador, TheTownBuildsHandOverTheHomeAndTheirTowns)
