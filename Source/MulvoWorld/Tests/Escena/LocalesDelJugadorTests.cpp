@@ -63,6 +63,21 @@ TEST(LocalesDelJugador, TheTownsIndexInThePlayersList)
 	EXPECT_EQ(W.Modo->IndiceDeMunicipioDelJugador(12345), -1);
 }
 
+// The company's towns follow the same list: the home village, then the visits that resolve.
+TEST(LocalesDelJugador, TheCompanysTownsAreThePlayersList)
+{
+	MundoDePrueba W;
+	const Pueblos P(W);
+	mulvo::escena::EntornoDeEmpresa E;
+	W.Modo->PrepararEntornoDeEmpresa(E);
+	ASSERT_EQ(E.Plazas.size(), 3u);
+	EXPECT_EQ(E.Plazas[1].Nombre, P.Uno.Nombre);
+	EXPECT_EQ(E.Plazas[2].Nombre, P.Dos.Nombre);
+	for (const mulvo::escena::PlazaDeEmpresa& Plaza : E.Plazas) EXPECT_GE(Plaza.Poblacion, 300);
+	EXPECT_EQ(E.Semilla, W.Modo->SemillaDelCurso != 0 ? W.Modo->SemillaDelCurso : W.Modo->Semilla);
+	if (W.Modo->AldeaDelJugador) EXPECT_EQ(E.Plazas[0].Nombre, W.Modo->AldeaDelJugador->Municipio.Nombre);
+}
+
 TEST(LocalesDelJugador, TheNearestOfThePlayersPlaces)
 {
 	MundoDePrueba W;
