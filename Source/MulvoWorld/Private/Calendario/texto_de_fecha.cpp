@@ -2,6 +2,8 @@
 
 #include "Calendario/fecha_civil.h"
 
+#include <cstdio>
+
 namespace mulvo::escena
 {
 	namespace
@@ -10,18 +12,28 @@ namespace mulvo::escena
 			"julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
 	}
 
+	std::string texto_de_fecha(int32_t Dia)
+	{
+		static constexpr const char* Semana[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
+		const int32_t D = Dia > 0 ? Dia : 0;
+		const FechaCivil F = fecha_de_dia(D);
+		return std::string(Semana[(D % 7 + 5) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[F.Mes - 1];
+	}
+
 	std::string texto_de_fecha(const FechaCivil& Fecha)
 	{
 		const int32_t M = Fecha.Mes < 1 ? 1 : Fecha.Mes > 12 ? 12 : Fecha.Mes;
 		return std::to_string(Fecha.Dia) + " de " + Meses[M - 1] + " de " + std::to_string(Fecha.Anio);
 	}
 
-	std::string texto_de_fecha(int32_t Dia)
+	std::string texto_de_fecha_completa(int32_t Dia) { return texto_de_fecha(fecha_de_dia(Dia)); }
+
+	std::string texto_de_hora(int32_t Minutos)
 	{
-		static constexpr const char* Semana[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
-		const int32_t D = Dia > 0 ? Dia : 0;
-		FechaCivil F{27, 7, 1996};
-		sumar_dias(F, D);
-		return std::string(Semana[(D % 7 + 5) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[F.Mes - 1];
+		// Euclidean remainders: a negative minute still names an hour of the day.
+		const int64_t H = ((int64_t(Minutos) / 60) % 24 + 24) % 24, M = (int64_t(Minutos) % 60 + 60) % 60;
+		char B[16];
+		std::snprintf(B, sizeof B, "%d:%02d", int(H), int(M));
+		return B;
 	}
 }
