@@ -172,3 +172,37 @@ TEST(ControlesDelControlador, TheDeviceInUseNamesTheKeys)
 	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("E"));
 	EXPECT_EQ(PC->TeclaDeAccion("nada"), FString());
 }
+
+TEST(ControlesDelControlador, TheControlsPageFromTheKeys)
+{
+	FControles F;
+	AMulvoPlayerController* PC = F.PC;
+	PC->AbrirMenu();
+	PC->NivelDelMenu = EMulvoMenuNivel::Controles;
+	const int32 Filas = PC->FilasDeControles(), Acciones = Filas - 12;
+	// Up from the first row wraps to the last option row (option 11); left and right step that option.
+	PC->NavegarMenu(0);
+	EXPECT_EQ(PC->FilaDeControles, Filas - 1);
+	PC->NavegarMenu(1);
+	EXPECT_FALSE(PC->TablaDeControles.Pistas);
+	PC->ConfirmarEnMenu();
+	EXPECT_TRUE(PC->TablaDeControles.Pistas);
+	// On an action row the sides move the column, with wrap-around; accept waits for that cell's key.
+	PC->NavegarMenu(2);
+	EXPECT_EQ(PC->FilaDeControles, 0);
+	PC->NavegarMenu(3);
+	EXPECT_EQ(PC->ColumnaDeControles, 2);
+	PC->ConfirmarEnMenu();
+	ASSERT_TRUE(PC->EsperandoTecla());
+	EXPECT_EQ(PC->RanuraReasignada, 2);
+	PC->NavegarMenu(2); // nothing moves while a key is awaited
+	EXPECT_EQ(PC->FilaDeControles, 0);
+	PC->PulsarEscape();
+	EXPECT_FALSE(PC->EsperandoTecla());
+	EXPECT_EQ(PC->NivelDelMenu, EMulvoMenuNivel::Controles);
+	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("Sin cambios"));
+	PC->Boton(FString::Printf("cmenos_%d", 5));
+	EXPECT_EQ(PC->TablaDeControles.Iconos, 2);
+	EXPECT_NE(LeerControles().find("iconos=2\n"), std::string::npos);
+	EXPECT_GT(Acciones, 0);
+}

@@ -155,3 +155,29 @@ TEST(TablaDeControlesTest, LabelsAndPadPrompts)
 	EXPECT_EQ(texto_para_el_mando("W/S  A/D  Espacio embrague, E bajar", F, 1, true), "[RT]/[LT]  [Stick izquierdo]  [A] embrague, [X] bajar");
 	EXPECT_EQ(texto_para_el_mando("Escoba", F, 1, false), "Escoba");
 }
+
+TEST(TablaDeControlesTest, ClashesComeInTableOrder)
+{
+	// Every pair of rows in table order, for each key of the later row the earlier one holds too.
+	auto UnoAUno = [](const TablaDeControles& T) {
+		std::vector<ChoqueDeTeclas> R;
+		for (size_t I = 0; I < T.Acciones.size(); ++I)
+			for (size_t J = I + 1; J < T.Acciones.size(); ++J)
+			{
+				const DefinicionDeAccion &A = *T.Acciones[I].Definicion, &B = *T.Acciones[J].Definicion;
+				if ((A.Capa != B.Capa && A.Capa && B.Capa) || A.NombreDeAccion == B.NombreDeAccion || (A.Modo == 1 && B.Modo == 2) || (A.Modo == 2 && B.Modo == 1))
+					continue;
+				const std::vector<std::string_view> KA = TablaDeControles::TeclasDe(T.Acciones[I]);
+				for (std::string_view K : TablaDeControles::TeclasDe(T.Acciones[J]))
+					if (std::find(KA.begin(), KA.end(), K) != KA.end()) R.push_back({std::string(K), A.Id, B.Id});
+			}
+		return R;
+	};
+	TablaDeControles T;
+	T.Buscar("guia")->Teclas = {"E", "C", "Gamepad_FaceButton_Left"};
+	T.Buscar("correr")->Teclas[1] = "C";
+	T.Buscar("saltar")->Teclas[0] = "Escape";
+	const std::vector<ChoqueDeTeclas> C = T.Choques();
+	EXPECT_GE(C.size(), 4u);
+	EXPECT_EQ(C, UnoAUno(T));
+}
