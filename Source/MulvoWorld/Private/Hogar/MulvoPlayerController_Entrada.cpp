@@ -30,7 +30,12 @@ void AMulvoPlayerController::AlternarPanelDeSensibilidad() { Anotar("AlternarPan
 void AMulvoPlayerController::SiguientePagina() { Anotar("SiguientePagina"); }
 void AMulvoPlayerController::AlternarIndicadorDelHud() { Anotar("AlternarIndicadorDelHud"); }
 void AMulvoPlayerController::CambiarSensibilidad(float A) { Anotar(FString::Printf("CambiarSensibilidad(%g)", double(A))); }
-void AMulvoPlayerController::PulsarNumero(int32 A) { Anotar(FString::Printf("PulsarNumero(%g)", double(A))); }
+void AMulvoPlayerController::PulsarNumero(int32 A)
+{
+	// The flat-sales panel takes its digits; the other panels' rows land with them.
+	if (bVentasDePisosAbierto) return Ventas(A);
+	Anotar(FString::Printf("PulsarNumero(%g)", double(A)));
+}
 void AMulvoPlayerController::PulsarUsar() { Anotar("PulsarUsar"); }
 void AMulvoPlayerController::MantenerUsar() { Anotar("MantenerUsar"); }
 void AMulvoPlayerController::SoltarUsar() { Anotar("SoltarUsar"); }
