@@ -12,6 +12,7 @@
 #include "Escena/estado_del_cielo.h"
 #include "Escena/plan_de_celdas.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
+#include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
 #include "Campo/cadena_de_precios.h"
@@ -231,6 +232,11 @@ public:
 	void ActualizarGenteDeLosSitios();
 	void ActualizarFincas();
 	void ActualizarViajes(float Delta);
+	// The travel step's speed profiles, computed once per run, distance, time and limit and kept
+	// until more than 512 are held; a reference lasts until the next call that empties the cache.
+	const mulvo::escena::PerfilDeVelocidad& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
+		double Limite);
+	std::map<uint64, mulvo::escena::PerfilDeVelocidad> PerfilesDeMarcha;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
