@@ -2,6 +2,7 @@
 
 #include "Campo/calendario_agrario.h"
 #include "Terreno/aritmetica.h"
+#include "Vida/dias_del_curso.h"
 
 #include <algorithm>
 #include <climits>
@@ -105,8 +106,10 @@ namespace mulvo::escena
 		return double(Cultivo.KgPorHectarea) * Factor;
 	}
 
-	CadenaDelDia cadena_de_precios(const RegistroDelCurso& Tecnologias, std::int32_t Dia, std::int32_t Habitantes)
+	CadenaDelDia cadena_de_precios(const RegistroDelCurso& Tecnologias, std::int32_t DiaPedido, std::int32_t Habitantes)
 	{
+		// The replay grows with the day: days past the course's last one are answered as that day.
+		const std::int32_t Dia = std::min(DiaPedido, DiaMaximoDelCurso);
 		CadenaDelDia R;
 		const std::array<std::int32_t, 7> DiasDeTecnologia = tecnologias_agrarias(Tecnologias, Dia);
 		auto DiaDeVenta = [&](std::uint64_t Id) {

@@ -2,6 +2,7 @@
 
 #include "Campo/calendario_agrario.h"
 #include "Terreno/aritmetica.h"
+#include "Vida/dias_del_curso.h"
 
 #include <algorithm>
 #include <climits>
@@ -131,7 +132,9 @@ namespace mulvo::escena
 	                                   std::int64_t CosteDelDia)
 	{
 		CuentasLlevadas R;
-		if (DiaDeCuentas < 0 || DiaDeCuentas > Hoy)
+		// A marker never set or later than today opens the accounts; so does a jump longer than a whole course,
+		// which would otherwise book hundreds of millions of days in one frame.
+		if (DiaDeCuentas < 0 || DiaDeCuentas > Hoy || std::int64_t(Hoy) - DiaDeCuentas > DiaMaximoDelCurso)
 		{
 			for (std::int32_t K = 0; K < 4; ++K) Saldos[K] = 2 * E.IngresoDeLaCuenta(K);
 			Saldos[4] = 0;

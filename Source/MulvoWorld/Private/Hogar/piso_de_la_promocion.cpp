@@ -4,6 +4,7 @@
 #include "Vida/nombres_del_pueblo.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace mulvo::escena
@@ -132,7 +133,23 @@ namespace mulvo::escena
 		const FichaDePiso& Piso = F.Pisos[std::size_t(C.PisoReservado)];
 		const std::int32_t P = Piso.Precio;
 		const std::vector<PagoDelPiso> Plan = plan_de_pagos_del_piso(Piso, C.DiaDeReserva, E >= 0 ? E : EntregaSinFecha);
-		for (std::int64_t I64 = std::int64_t(C.DiaRevisado) + 1; I64 <= Hoy; ++I64)
+		// Only the days on which something can fall due are visited (a long jump costs its payment days, not its days):
+		// the plan's instalments, the handover and its retry before the deeds; every 30th day after it while a debt is left.
+		auto Siguiente = [&](std::int64_t Desde) -> std::int64_t {
+			if (C.Escriturado)
+			{
+				if (C.DeudaHipotecaria < 1 || E < 0) return INT64_MAX;
+				return Desde <= E ? std::int64_t(E) + 30 : E + (Desde - E + 29) / 30 * 30;
+			}
+			std::int64_t Mejor = INT64_MAX;
+			for (const PagoDelPiso& Pg : Plan)
+				if (Pg.Concepto == "plazo" && Pg.Dia >= Desde) Mejor = std::min<std::int64_t>(Mejor, Pg.Dia);
+			if (E >= 0)
+				for (const std::int64_t D : {std::int64_t(E), std::int64_t(E) + 3})
+					if (D >= Desde) Mejor = std::min(Mejor, D);
+			return Mejor;
+		};
+		for (std::int64_t I64 = Siguiente(std::int64_t(C.DiaRevisado) + 1); I64 <= Hoy; I64 = Siguiente(I64 + 1))
 		{
 			const std::int32_t I = std::int32_t(I64);
 			std::int32_t Importe = 0;

@@ -67,6 +67,6 @@ namespace mulvo::escena
 	double rendimiento_del_cultivo(const RegistroDelCurso& Tecnologias, const CultivoDeMercado& Cultivo, std::int32_t Dia,
 	                               const std::array<std::int32_t, 7>& DiasDeTecnologia);
 	// The comarca on day Dia with Habitantes people in the village (a replay of the 365 days before it and
-	// every day since the start).
+	// every day since the start). Days past the course's hundredth year are answered as its last day.
 	CadenaDelDia cadena_de_precios(const RegistroDelCurso& Tecnologias, std::int32_t Dia, std::int32_t Habitantes);
 }

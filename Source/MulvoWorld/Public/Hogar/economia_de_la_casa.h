@@ -57,7 +57,8 @@ namespace mulvo::escena
 	};
 	// Books the family's days after DiaDeCuentas up to Hoy, each at CosteDelDia: monthly incomes on the first of
 	// the month, the day's cost, Sunday's pay and the school costs of 1 September. A marker never set, or later than
-	// Hoy, opens the accounts instead (two months of income each).
+	// Hoy, or a gap longer than a whole course (DiaMaximoDelCurso days), opens the accounts instead (two months of
+	// income each).
 	CuentasLlevadas llevar_las_cuentas(const EconomiaDeCasa& E, SaldosDeLaFamilia& Saldos, std::int32_t& DiaDeCuentas, std::int32_t Hoy,
 	                                   std::int64_t CosteDelDia);
 }

@@ -2,8 +2,11 @@
 // the seasons of the industries, and a replay that is the same every time.
 #include "Campo/cadena_de_precios.h"
 #include "Terreno/aritmetica.h"
+#include "Vida/dias_del_curso.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using namespace mulvo::escena;
 
@@ -75,4 +78,6 @@ TEST(CadenaDePrecios, SeasonalIndustriesStandStillOutOfSeasonAndTheReplayRepeats
 	EXPECT_EQ(Otra.Existencias, Diciembre.Existencias);
 	EXPECT_EQ(Otra.EntradaDelAno, Diciembre.EntradaDelAno);
 	EXPECT_EQ(Otra.ValorDelAno, Diciembre.ValorDelAno);
+	// The farthest day the console takes is answered as the course's last one, not replayed day by day.
+	EXPECT_EQ(cadena_de_precios(R, INT32_MAX, 80).Existencias, cadena_de_precios(R, DiaMaximoDelCurso, 80).Existencias);
 }

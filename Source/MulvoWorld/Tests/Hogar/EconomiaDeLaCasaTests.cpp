@@ -84,6 +84,11 @@ TEST(EconomiaDeLaCasa, BookingTheDaysPaysIncomesCostsThePayAndSeptember)
 	EXPECT_TRUE(llevar_las_cuentas(E, Vacias, D2, 10, 1000).Cambiadas);
 	EXPECT_EQ(Vacias[0], 300000);
 	EXPECT_EQ(Vacias[4], 0);
+	// A jump past a whole course opens them again instead of booking every day in between.
+	const CuentasLlevadas Salto = llevar_las_cuentas(E, Vacias, D2, INT32_MAX, 1000);
+	EXPECT_TRUE(Salto.Cambiadas);
+	EXPECT_EQ(Salto.Paga, 0);
+	EXPECT_EQ(D2, INT32_MAX);
 	EXPECT_EQ(dinero_sumado(INT32_MAX - 5, 3000), INT32_MAX);
 	EXPECT_EQ(dinero_sumado(INT32_MIN + 5, -3000), INT32_MIN);
 }

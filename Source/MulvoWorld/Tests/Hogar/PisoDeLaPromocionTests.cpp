@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace mulvo::escena;
 
 namespace
@@ -136,7 +138,8 @@ TEST(PisoDeLaPromocion, TheMortgageOfWhatTheBankFinancesIsPaidOff)
 	ASSERT_EQ(S.size(), 1u);
 	EXPECT_EQ(S[0].Concepto, "impago");
 	EXPECT_EQ(S[0].Dia, 42);
-	const std::vector<int32_t> L = Cuotas(C, F, 12 + 30 * 250, 12);
+	// Caught up at the farthest day at once: only its payment days are visited.
+	const std::vector<int32_t> L = Cuotas(C, F, INT32_MAX, 12);
 	ASSERT_GE(L.size(), 240u);
 	EXPECT_LE(L.size(), 241u);
 	EXPECT_EQ(L[0], C.CuotaHipotecaria);
