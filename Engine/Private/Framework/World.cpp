@@ -2,6 +2,7 @@
 #include "Input/EnhancedInputSubsystem.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(UWorld, "World")
 
@@ -87,6 +88,7 @@ void UWorld::TerminarJuego()
 
 void UWorld::Tick(float DeltaSeconds)
 {
+	FEtapasDelFotograma::EmpezarFotograma();
 	++Fotograma;
 	TiempoReal += DeltaSeconds;
 	DeltaDelFotograma = bPausado ? 0.f : DeltaSeconds * TimeDilation;

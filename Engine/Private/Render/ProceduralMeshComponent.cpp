@@ -33,6 +33,14 @@ void UProceduralMeshComponent::CreateMeshSection_LinearColor(int32 Indice, const
 void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Seccion)
 {
 	if (Indice < 0) return;
+	if (!Seccion.bPreparada) PrepararSeccion(Seccion);
+	if (Indice >= Secciones.Num()) Secciones.SetNum(Indice + 1);
+	Secciones[Indice] = std::move(Seccion);
+	++Version;
+}
+
+void UProceduralMeshComponent::PrepararSeccion(FProcMeshSection& Seccion)
+{
 	// Indices that point past the vertices would read garbage when drawn or traced: drop such triangles.
 	const int32 N = Seccion.Posiciones.Num();
 	TArray<int32> Validos;
@@ -48,9 +56,7 @@ void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Sec
 	if (Validos.Num() != Seccion.Indices.Num()) Seccion.Indices = std::move(Validos);
 	Seccion.Limites = FBox();
 	for (const FVector& P : Seccion.Posiciones) Seccion.Limites += P;
-	if (Indice >= Secciones.Num()) Secciones.SetNum(Indice + 1);
-	Secciones[Indice] = std::move(Seccion);
-	++Version;
+	Seccion.bPreparada = true;
 }
 
 void UProceduralMeshComponent::ClearMeshSection(int32 Indice)

@@ -23,6 +23,7 @@ struct FProcMeshSection
 	TArray<FProcMeshTangent> Tangentes;
 	bool bColision = false;
 	bool bVisible = true;
+	bool bPreparada = false; // checked and bounded already (PrepararSeccion): CrearSeccion only takes it
 	FBox Limites;
 	bool IsEmpty() const { return Posiciones.IsEmpty(); }
 };
@@ -41,6 +42,9 @@ public:
 	                                   const TArray<FProcMeshTangent>& Tangentes, bool bCrearColision);
 	// Takes a section's arrays by move (the cheap path for large generated meshes).
 	void CrearSeccion(int32 Indice, FProcMeshSection&& Seccion);
+	// What CrearSeccion does to a section before taking it (triangles that point past the
+	// vertices dropped, bounds worked out), on any thread: a section made on a worker goes in cheaply.
+	static void PrepararSeccion(FProcMeshSection& Seccion);
 	void ClearMeshSection(int32 Indice);
 	void ClearAllMeshSections();
 	void SetMeshSectionVisible(int32 Indice, bool bVisible);

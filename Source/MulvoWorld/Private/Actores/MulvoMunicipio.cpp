@@ -3,6 +3,7 @@
 #include "Actores/ajustes_de_componentes.h"
 #include "Actores/activos_reales.h"
 #include "Actores/coches_reales_aparcados.h"
+#include "Actores/secciones_de_municipio.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Municipios/malla_municipio.h"
 #include "Render/InstancedStaticMeshComponent.h"
@@ -19,6 +20,7 @@
 #include "Urbanismo/vistas_de_piezas.h"
 
 #include <cmath>
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoMunicipio, "MulvoMunicipio")
 
@@ -50,6 +52,7 @@ void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = fa
 
 void AMulvoMunicipio::Tick(float DeltaSeconds)
 {
+	MULVO_ETAPA("municipios");
 	Super::Tick(DeltaSeconds);
 	if (!Lentes.IsEmpty() && GetWorld()) mulvo::escena::ciclo_de_semaforos(Lentes, GetWorld()->GetTimeSeconds());
 }
@@ -59,12 +62,17 @@ AMulvoMunicipio::~AMulvoMunicipio() = default;
 
 namespace
 {
-	// Section 0 from the mesh, when it has any position; nothing otherwise.
-	bool seccion_cero(UProceduralMeshComponent* C, const geo::MallaGeo& M, bool bColision, UMaterialInterface* Material)
+	// Section 0 from the prepared section, when its mesh had any position; nothing otherwise.
+	bool seccion_cero(UProceduralMeshComponent* C, FSeccionesDeMunicipio::FSeccion& S, UMaterialInterface* Material)
 	{
 		C->ClearAllMeshSections();
-		if (M.Posiciones.empty()) return false;
-		CrearSeccionDesdeMallaGeo(C, 0, M, 1.f, bColision);
+		if (S.Vacia) return false;
+		if (S.ConIndices)
+		{
+			// The colours are linear already.
+			C->bSRGBConversion = false;
+			C->CrearSeccion(0, std::move(S.Seccion));
+		}
 		C->SetMaterial(0, Material);
 		return true;
 	}
@@ -78,23 +86,42 @@ namespace
 	}
 }
 
-void AMulvoMunicipio::Construir(const MallaMunicipio& Malla)
+void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesDeMunicipio& Salida)
 {
-	seccion_cero(Cerca, Malla.Cerca, true, MaterialDeCuerpos());
-	seccion_cero(Lejos, Malla.Lejos, false, MaterialDeCuerpos());
+	auto Preparar = [](FSeccionesDeMunicipio::FSeccion& S, const geo::MallaGeo& M, bool bColision) {
+		S.Vacia = M.Posiciones.empty();
+		S.ConIndices = !S.Vacia && SeccionDesdeMallaGeo(S.Seccion, M, 1.f, bColision);
+	};
+	Preparar(Salida.Cerca, Malla.Cerca, true);
+	Preparar(Salida.Lejos, Malla.Lejos, false);
+	Preparar(Salida.Asfalto, Malla.Asfalto, false);
+	Preparar(Salida.Pintura, Malla.Pintura, false);
+}
+
+void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicipio* Preparadas)
+{
+	FSeccionesDeMunicipio Propias;
+	if (!Preparadas)
+	{
+		PrepararSecciones(Malla, Propias);
+		Preparadas = &Propias;
+	}
+	seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
+	seccion_cero(Lejos, Preparadas->Lejos, MaterialDeCuerpos());
 	Asfalto->ClearAllMeshSections();
-	if (!Malla.Asfalto.Posiciones.empty())
+	if (!Preparadas->Asfalto.Vacia)
 	{
 		if (!MaterialAsfalto) MaterialAsfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
-		seccion_cero(Asfalto, Malla.Asfalto, false, MaterialAsfalto);
+		seccion_cero(Asfalto, Preparadas->Asfalto, MaterialAsfalto);
 	}
-	seccion_cero(Pintura, Malla.Pintura, false, MaterialDeCuerpos());
+	seccion_cero(Pintura, Preparadas->Pintura, MaterialDeCuerpos());
 
 	for (UHierarchicalInstancedStaticMeshComponent* C : Coches)
 		if (C) C->DestroyComponent(false);
 	Coches.Empty();
 	if (!Malla.CochesAparcados.empty())
 	{
+		MULVO_ETAPA("municipios.coches");
 		TArray<FTransform> Colocaciones;
 		TArray<uint8> Colores;
 		TArray<uint16> Filas;
@@ -116,6 +143,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla)
 	}
 	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
 
+	MULVO_ETAPA("municipios.senales");
 	Senales->ClearAllMeshSections();
 	MontajeDeSenales Montaje;
 	for (const SenalDeCruce& S : Malla.Senales)
@@ -130,7 +158,10 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla)
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 
-	montar_rotulos(Rotulos, Malla.Rotulos);
+	{
+		MULVO_ETAPA("municipios.rotulos");
+		montar_rotulos(Rotulos, Malla.Rotulos);
+	}
 
 	const FTransform Raiz = GetRootComponent()->GetComponentTransform();
 	RotulosDeLocales.Reset();

@@ -10,10 +10,12 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Urbanismo/altura_en_celda.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Platform/Time.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -27,6 +29,8 @@ namespace
 	// From this far (mm) before the 5 km bound, the cells of the next origin are built ahead, a few a pass.
 	constexpr int64 AnticipacionDelOrigen = 600000;
 	constexpr int32 AdelantadasPorPasada = 3;
+	// How far past the 5 km bound (mm) the move may wait for the cells built ahead for it.
+	constexpr int64 HolguraDelOrigen = 500000;
 
 	using mulvo::escena::como_global;
 }
@@ -109,6 +113,7 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda& C, bool bCerca)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("celdas.lanzar");
 	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
 	auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
@@ -133,6 +138,7 @@ bool AMulvoPrimeraEscenaGameMode::QuedanCeldasAdelantadas() const
 void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, int32 Lanzables)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("celdas_adelantadas");
 	FMulvoGlobalCoord Siguiente;
 	if (!siguiente_origen(Siguiente, P, Vx, Vy, Origen, AnticipacionDelOrigen))
 	{
@@ -187,14 +193,35 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, APawn* Peon)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("celdas");
 	++PasadasDeCeldas;
 	const std::vector<Celda> R = CeldasCargadas();
 	PlanDeCeldas Plan;
 	plan_de_celdas(Plan, P, Vx, Vy, R, Origen);
 
+	// The move waits, a pass at a time and a little way past the bound, for the cells built ahead for it:
+	// it then only swaps them in. In a fixed-step run every build of an earlier frame is over, so there
+	// only the player's cell not yet launched holds it back, and that is the game's own state.
+	if (Plan.MoverOrigen && Peon && !CeldasPreparadas.empty() && OrigenPreparado.XMm == Plan.NuevoOrigen.XMm &&
+		OrigenPreparado.YMm == Plan.NuevoOrigen.YMm && OrigenPreparado.ZMm == Plan.NuevoOrigen.ZMm &&
+		std::max(std::llabs(P.XMm - Origen.XMm), std::llabs(P.YMm - Origen.YMm)) <= 5000000 + HolguraDelOrigen)
+	{
+		bool bListas = CeldasPreparadas.count(clave_de_celda_xy(dividir_hacia_abajo(P.XMm, 1000000), dividir_hacia_abajo(P.YMm, 1000000))) != 0;
+		for (const auto& [K, B] : CeldasPreparadas)
+			if (B.Tarea.IsValid() && !B.Tarea.IsCompleted()) bListas = false;
+		// Meanwhile the pass streams under the old origin, as it did before the bound.
+		if (!bListas)
+		{
+			MULVO_CONTAR_ETAPA("origen.aplazado", 1);
+			plan_de_celdas(Plan, P, Vx, Vy, R, Origen, false);
+		}
+	}
+
 	bool bConAdelantadas = false;
 	if (Plan.MoverOrigen)
 	{
+		MULVO_ETAPA("origen");
+		MULVO_CONTAR_ETAPA("origen", 1);
 		const FMulvoGlobalCoord Anterior = Origen;
 		++Rebases;
 		Origen = Plan.NuevoOrigen;
@@ -308,7 +335,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 				// depends on how fast the workers ran meanwhile; one made ahead is waited for.
 				else if (B.Pasada != PasadasDeCeldas && (B.Adelantada || B.Tarea.IsCompleted()))
 				{
-					if (B.Adelantada) B.Tarea.Wait();
+					if (B.Adelantada)
+					{
+						MULVO_ETAPA("celdas.espera");
+						B.Tarea.Wait();
+					}
 					Preparada = B.Resultado ? *B.Resultado : nullptr;
 					CeldasEnConstruccion.erase(It);
 					bTomada = Preparada && Preparada->Lista;
@@ -359,6 +390,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 		*Malla = std::move(Preparada->Malla);
 	else if (bCerca)
 	{
+		MULVO_ETAPA("celdas.propia");
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
 		alturas_de_celda(*Malla, C.X, C.Y, como_global(Origen), EjesCercanos(C), piezas_de_calles(Tramos));

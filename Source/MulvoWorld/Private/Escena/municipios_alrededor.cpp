@@ -6,6 +6,7 @@
 
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Actores/secciones_de_municipio.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/gasolineras_del_municipio.h"
@@ -20,6 +21,7 @@
 #include "Municipios/medidas_del_municipio.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Municipios/sitios_del_municipio.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Urbanismo/vistas_de_piezas.h"
 #include "Vida/sitios_junto_a_la_entrada.h"
@@ -48,9 +50,11 @@ namespace
 void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& P)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("municipios");
 	UWorld* W = GetWorld();
 	if (!W) return;
 	AMulvoPlayerController* Controlador = ControladorDelJugador();
+	AdelantarMunicipios(P);
 	const std::vector<Municipio> Lista = MunicipiosCerca(P.XMm, P.YMm, 12);
 	MunicipiosPresentes.clear();
 	std::set<uint64> Cercanos;
@@ -64,6 +68,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		if (Controlador && D <= double((R + 6) * 100000))
 		{
 			Controlador->AvanzarObjetivoDelDia(8, 0);
+			MULVO_ETAPA("municipios.llegada");
 			if (!Controlador->MunicipioVisitado(M.ZonaX, M.ZonaY))
 				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado)));
 		}
@@ -73,6 +78,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		const SimulacionMunicipal& S = EstadoDe(M);
 
 		// The taxi rank stands beside the town hall.
+		MULVO_ETAPA("municipios.taxi");
 		if (const std::optional<PuntoPlano> Sitio = sitio_del_ayuntamiento(M, S.Plan, S.Estado))
 		{
 			const double Gx = double(int64(std::trunc(Sitio->X)) + 9000), Gy = double(int64(std::trunc(Sitio->Y)) - 7000);
@@ -91,7 +97,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			}
 		}
 
-		ActualizarGasolineras(M, D < double((R + 16) * 100000));
+		{
+			MULVO_ETAPA("municipios.gasolineras");
+			ActualizarGasolineras(M, D < double((R + 16) * 100000));
+		}
 
 		AMulvoMunicipio*& Actor = MunicipiosVistos.FindOrAdd(Clave);
 		if (!Actor) Actor = W->SpawnActor<AMulvoMunicipio>(FTransform(), SiempreAparece());
@@ -126,6 +135,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 	// The streets' clearings in the vegetation, recomputed on a new month or an origin move.
 	if (Vegetacion && Terreno)
 	{
+		MULVO_ETAPA("claros");
 		std::vector<Claro> Discos = ClarosDeVias;
 		Discos.insert(Discos.end(), ClarosDeAerodromos.begin(), ClarosDeAerodromos.end());
 		ZonasDeportivas.clear();
@@ -194,6 +204,7 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	const mulvo::escena::EstadoMunicipio& Estado, double Px, double Py, bool bLejos, int32 Mes, bool bAldea)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("municipios.lanzar");
 	// The town's heights: its own node grid, kept while the origin stays, and the fine
 	// cells over the town as they stand now, shared with the worker.
 	std::shared_ptr<AlturasDelMunicipio>& Alturas = AlturasPorMunicipio[Clave];
@@ -225,6 +236,7 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	B.Lejos = bLejos;
 	B.Aldea = bAldea;
 	B.Malla = std::make_shared<MallaMunicipio>();
+	B.Secciones = std::make_shared<FSeccionesDeMunicipio>();
 	struct FEntradas
 	{
 		Municipio M;
@@ -238,16 +250,19 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
 		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
 	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
-	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Cx, Cy]() {
+	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Secciones = B.Secciones, Cx, Cy]() {
 		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
 		std::vector<LocalDelJugador> Locales;
 		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, &Locales);
+		// Handing the mesh to the actor's components is copying it whole: done here too.
+		AMulvoMunicipio::PrepararSecciones(*Malla, *Secciones);
 	});
 	MunicipiosEnConstruccion.emplace(Clave, std::move(B));
 }
 
 void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 {
+	MULVO_ETAPA("municipios");
 	for (auto It = MunicipiosEnConstruccion.begin(); It != MunicipiosEnConstruccion.end();)
 	{
 		FConstruccionDeMunicipio& B = It->second;
@@ -268,7 +283,8 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			AMulvoMunicipio* A = B.Actor;
 			const bool bReiniciado = A->MesDeLaMalla == -2; // reset while in flight
 			A->SetActorLocation(FVector(double(A->CentroDelMunicipio[0] - Origen.XMm) * 0.1, double(A->CentroDelMunicipio[1] - Origen.YMm) * 0.1, 0.0));
-			A->Construir(*B.Malla);
+			A->Construir(*B.Malla, B.Secciones.get());
+			MULVO_CONTAR_ETAPA("municipios", 1);
 			A->MesDeLaMalla = bReiniciado ? -1 : B.Mes;
 			A->RebasesAlConstruir = B.Rebases;
 			A->PosicionAlConstruir[0] = B.PuntoX;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoVegetacion, "MulvoVegetacion")
 
@@ -147,7 +148,7 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	if (R.Nivel != 0 || R.CeldaX != CeldaDelJugadorX || R.CeldaY != CeldaDelJugadorY) Pendientes.Add(Clave);
 	else
 		while (!R.GruposPendientes.IsEmpty()) PasoDeTrabajo(R);
-	if (ColisionDeseada(R)) MuestraDelJugadorX = INT64_MAX; // the next step rebuilds the ground cover
+	if (ColisionDeseada(R)) MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX; // the next step rebuilds the ground cover
 	MilisegundosDeCarga += MilisegundosDesde(Inicio);
 }
 
@@ -308,12 +309,17 @@ void AMulvoVegetacion::VaciarCeldas()
 	CacheDeExclusion.Empty();
 	InstanciasCercanas = 0;
 	MuestraDelJugadorX = MuestraDelJugadorY = INT64_MAX;
+	VentanaDeHierbaX = VentanaDeHierbaY = INT64_MAX;
 }
 
 void AMulvoVegetacion::Iniciar(int64 X, int64 Y, int64 Z, int64 RadioDeCelda, int64 RadioCercano)
 {
 	const mulvo::GlobalCoord Punto{X, Y, Z};
-	if (!(Punto == OrigenDeEscena) || RadioDeCelda != RadioDeClaroDeCelda || RadioCercano != RadioDeClaroCercano) CoberturaCercana.Empty();
+	if (!(Punto == OrigenDeEscena) || RadioDeCelda != RadioDeClaroDeCelda || RadioCercano != RadioDeClaroCercano)
+	{
+		CoberturaCercana.Empty();
+		CoberturaEnCurso.Empty();
+	}
 	OrigenDeEscena = Punto;
 	RadioDeClaroDeCelda = RadioDeCelda;
 	RadioDeClaroCercano = RadioCercano;
@@ -390,7 +396,11 @@ std::vector<std::pair<int32, int32>> AMulvoVegetacion::ActualizarClaros(std::vec
 		if (!Nuevas.Contains(Celda)) Cambiadas.push_back(Celda);
 	FirmasDeClaros = std::move(Nuevas);
 	Claros = std::move(Discos);
-	if (!Cambiadas.empty()) CoberturaCercana.Empty();
+	if (!Cambiadas.empty())
+	{
+		CoberturaCercana.Empty();
+		CoberturaEnCurso.Empty();
+	}
 	return Cambiadas;
 }
 
@@ -408,41 +418,34 @@ void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)
 	if (Ejes.size() == EjesDelPueblo.size()) return;
 	EjesDelPueblo = Ejes;
 	CoberturaCercana.Empty();
-	MuestraDelJugadorX = INT64_MAX;
+	CoberturaEnCurso.Empty();
+	MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX;
 }
 
 void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
 {
 	if (!Terreno) return;
+	++PasosDeCobertura;
 	const mulvo::GlobalCoord O = mulvo::escena::como_global(Origen);
 	if (!(O == OrigenDeCobertura))
 	{
 		CoberturaCercana.Empty();
+		// Placed under the old origin: of no use under the new one.
+		CoberturaEnCurso.Empty();
 		OrigenDeCobertura = O;
 	}
 	const int64 V = MuestraDelJugadorX, W = MuestraDelJugadorY;
-	// The cache keeps a 9 x 9 window around the player.
+	// The cache keeps a 9 x 9 window around the player; what is in flight outside it is dropped once done.
 	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
 	{
 		if (MasDe(It->second.Sx, V, 4) || MasDe(It->second.Sy, W, 4)) It = CoberturaCercana.erase(It);
 		else ++It;
 	}
-	TArray<FTransform> Juntas[3];
-	uint8 Clima = 9;
-	int32 Cuenta = 0;
-	bool bDiscos = false;
-	std::vector<FClaro> Cercanos;
-	// The samples to build: their plants (pure work over what each reads) are worked out side by
-	// side on the workers and this thread, then kept in the window's order as if made one by one.
-	struct FNueva
+	for (auto It = CoberturaEnCurso.begin(); It != CoberturaEnCurso.end();)
 	{
-		uint64 K = 0;
-		int64 Sx = 0, Sy = 0;
-		const AMulvoTerrenoActor::FResidente* Suelo = nullptr;
-		std::vector<EjeVia> Ejes;
-		std::vector<PlantaColocada> Plantas;
-	};
-	std::vector<FNueva> Nuevas;
+		if ((MasDe(It->second.Sx, V, 4) || MasDe(It->second.Sy, W, 4)) && It->second.Tarea.IsCompleted()) It = CoberturaEnCurso.erase(It);
+		else ++It;
+	}
 	auto Recorrer = [&](auto&& Muestra) {
 		for (int64 Dx = -3; Dx <= 3; ++Dx)
 			for (int64 Dy = -3; Dy <= 3; ++Dy)
@@ -454,50 +457,84 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				Muestra(Sx, Sy, Cx, Cy, Suelo);
 			}
 	};
+	// A sample's plants are pure work over the ground, the roads and the clearings it reads: each
+	// missing one is placed on a worker from its own copy of them, and goes in on a later step once
+	// placed. In a fixed-step run the workers finish before the next frame, so that is the next step.
+	bool bDiscos = false;
+	std::shared_ptr<const std::vector<FClaro>> Cercanos;
+	int32 Lanzadas = 0;
 	Recorrer([&](int64 Sx, int64 Sy, int64 Cx, int64 Cy, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const uint64 K = clave_de_celda_xy(Sx, Sy);
 		const FEntradaDeCobertura* E = CoberturaCercana.Find(K);
 		if (E && E->GeneracionDelSuelo == Suelo->Generacion) return;
+		if (const FCoberturaEnCurso* Curso = CoberturaEnCurso.Find(K); Curso && Curso->GeneracionDelSuelo == Suelo->Generacion) return;
 		if (!bDiscos)
 		{
 			const int64 Px = mul_w(V, 15625), Py = mul_w(W, 15625);
-			Cercanos = ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500);
+			Cercanos = std::make_shared<const std::vector<FClaro>>(
+				ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500));
 			bDiscos = true;
 		}
-		FNueva N;
-		N.K = K;
-		N.Sx = Sx;
-		N.Sy = Sy;
-		N.Suelo = Suelo;
-		if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) N.Ejes = *DeCelda;
-		N.Ejes.insert(N.Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
-		Nuevas.push_back(std::move(N));
+		auto Ejes = std::make_shared<std::vector<EjeVia>>();
+		if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) *Ejes = *DeCelda;
+		Ejes->insert(Ejes->end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
+		FCoberturaEnCurso Curso;
+		Curso.Plantas = std::make_shared<std::vector<PlantaColocada>>();
+		Curso.Sx = Sx;
+		Curso.Sy = Sy;
+		Curso.GeneracionDelSuelo = Suelo->Generacion;
+		Curso.Paso = PasosDeCobertura;
+		const uint64 Semilla = SemillaDePlantas;
+		Curso.Tarea = UE::Tasks::Launch("CoberturaCercana", [Celda = Suelo->Celda, O, Sx, Sy, Semilla, Cercanos, Ejes, Plantas = Curso.Plantas]() {
+			*Plantas = plantas_de_muestra(*Celda, O, Sx, Sy, Semilla, *Cercanos, *Ejes);
+		});
+		CoberturaEnCurso.Add(K, std::move(Curso));
+		++Lanzadas;
 	});
-	ParallelFor(int32(Nuevas.size()), [&](int32 I) {
-		FNueva& N = Nuevas[size_t(I)];
-		N.Plantas = plantas_de_muestra(*N.Suelo->Celda, O, N.Sx, N.Sy, SemillaDePlantas, Cercanos, N.Ejes);
-	});
-	size_t Siguiente = 0;
+	MULVO_CONTAR_ETAPA("vegetacion.cerca", Lanzadas);
+	MULVO_ETAPA("vegetacion.cerca.toma");
+	// The placed samples go in, in the window's order.
+	bool bNuevas = false;
+	int32 Faltan = 0;
 	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const uint64 K = clave_de_celda_xy(Sx, Sy);
-		FEntradaDeCobertura* E = CoberturaCercana.Find(K);
-		if (E && E->GeneracionDelSuelo != Suelo->Generacion) E = nullptr;
-		if (!E && Siguiente < Nuevas.size() && Nuevas[Siguiente].K == K)
+		FCoberturaEnCurso* Curso = CoberturaEnCurso.Find(K);
+		if (!Curso || Curso->Paso == PasosDeCobertura || !Curso->Tarea.IsCompleted())
+		{
+			if (Curso) ++Faltan;
+			return;
+		}
+		if (Curso->GeneracionDelSuelo == Suelo->Generacion)
 		{
 			FEntradaDeCobertura Nueva;
 			Nueva.Sx = Sx;
 			Nueva.Sy = Sy;
 			Nueva.GeneracionDelSuelo = Suelo->Generacion;
-			for (const PlantaColocada& P : Nuevas[Siguiente++].Plantas)
+			for (const PlantaColocada& P : *Curso->Plantas)
 			{
 				if (Excluido(O.X + P.X, O.Y + P.Y)) continue;
 				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add(transformada_de_instancia(P));
 				Nueva.Clima = P.Clima;
 				++Nueva.Cuenta;
 			}
-			E = &CoberturaCercana.Add(K, std::move(Nueva));
+			CoberturaCercana.Add(K, std::move(Nueva));
+			bNuevas = true;
 		}
-		if (!E) return;
+		CoberturaEnCurso.Remove(K);
+	});
+	// The grass shown changes whole, once every sample of the new window is there: until then the
+	// last window stays, a step behind the player, rather than showing holes.
+	const bool bMovida = V != VentanaDeHierbaX || W != VentanaDeHierbaY;
+	if (Faltan > 0 || (!bNuevas && !bMovida && Hierba.Num() == 3)) return;
+	VentanaDeHierbaX = V;
+	VentanaDeHierbaY = W;
+	MULVO_ETAPA("vegetacion.cerca.instancias");
+	TArray<FTransform> Juntas[3];
+	uint8 Clima = 9;
+	int32 Cuenta = 0;
+	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
+		const FEntradaDeCobertura* E = CoberturaCercana.Find(clave_de_celda_xy(Sx, Sy));
+		if (!E || E->GeneracionDelSuelo != Suelo->Generacion) return;
 		for (int I = 0; I < 3; ++I) Juntas[I].Append(E->Variantes[I]);
 		if (E->Cuenta > 0) Clima = E->Clima;
 		Cuenta += E->Cuenta;
@@ -535,14 +572,20 @@ void AMulvoVegetacion::Paso(const FMulvoGlobalCoord& Jugador, const FMulvoGlobal
 	const int64 Cx = div_piso(Jugador.XMm - 31250, 1000000), Cy = div_piso(Jugador.YMm - 31250, 1000000);
 	if (Cx != CeldaDelJugadorX || Cy != CeldaDelJugadorY)
 	{
+		MULVO_ETAPA("vegetacion.colision");
 		CeldaDelJugadorX = Cx;
 		CeldaDelJugadorY = Cy;
 		for (auto& [Clave, R] : Celdas)
 			if (R.GruposPendientes.IsEmpty() && ColisionDeseada(R) != R.ConColision) PonerColision(R, ColisionDeseada(R));
 	}
-	ProcesarPendientes(6.0);
+	{
+		MULVO_ETAPA("vegetacion.pendientes");
+		ProcesarPendientes(6.0);
+	}
+	MULVO_ETAPA("vegetacion.cerca");
 	const int64 Sx = div_piso(Jugador.XMm, 15625), Sy = div_piso(Jugador.YMm, 15625);
-	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY) return;
+	// While samples are being placed the window is looked at every step, to take them in.
+	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY && CoberturaEnCurso.IsEmpty()) return;
 	MuestraDelJugadorX = Sx;
 	MuestraDelJugadorY = Sy;
 	ActualizarCerca(Origen, Terreno);

@@ -52,6 +52,7 @@ class AMulvoTerrenoActor;
 class AMulvoUrbanismo;
 class AMulvoVegetacion;
 class AMulvoVida;
+struct FSeccionesDeMunicipio;
 class ADirectionalLight;
 class AExponentialHeightFog;
 class APlayerStart;
@@ -332,6 +333,7 @@ public:
 	{
 		UE::Tasks::FTask Tarea;
 		std::shared_ptr<mulvo::escena::MallaMunicipio> Malla; // written by the task
+		std::shared_ptr<FSeccionesDeMunicipio> Secciones;      // the mesh's sections, made by the task too
 		AMulvoMunicipio* Actor = nullptr;
 		int32 Mes = 0, Rebases = 0;
 		double PuntoX = 0.0, PuntoY = 0.0;
@@ -398,6 +400,23 @@ public:
 	struct FPuntoDeLaAldea { double X = 0.0, Y = 0.0; };
 	FPuntoDeLaAldea PuntoDeLaAldea;
 	std::map<Bloque, std::optional<mulvo::escena::Municipio>> Municipios; // by settlement cell
+	// The towns of the zones around the player and the plans of the near ones, worked out on a
+	// worker ahead of the towns pass (both are pure of the zone): the first ask takes them,
+	// waiting for the worker if need be, so what is asked is the same however fast it ran.
+	struct FZonaAdelantada
+	{
+		struct FResultado
+		{
+			std::optional<mulvo::escena::Municipio> M;
+			std::optional<mulvo::escena::PlanMunicipal> Plan;
+		};
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FResultado> Resultado;
+	};
+	std::map<Bloque, FZonaAdelantada> ZonasAdelantadas;
+	std::map<uint64, mulvo::escena::PlanMunicipal> PlanesAdelantados; // by town key, until its simulation is made
+	void AdelantarMunicipios(const FMulvoGlobalCoord& P);
+	void TomarZonaAdelantada(const Bloque& Zona);
 	std::map<uint64, std::unique_ptr<mulvo::escena::SimulacionMunicipal>> Simulaciones;
 	float TemporizadorDeMunicipios = 0.f; // 0.25 per streaming pass; the towns pass runs at 1
 	TSet<uint64> RevisionesAvisadas;

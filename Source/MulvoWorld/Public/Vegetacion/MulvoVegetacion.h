@@ -5,6 +5,7 @@
 // own cell is finished at once. Only "Solido" components of the full-detail cells
 // around the player collide.
 #include "Framework/Actor.h"
+#include "Platform/Tasks.h"
 #include "MulvoGlobalCoord.h"
 #include "RedVial/coordenada_global.h"
 #include "RedVial/eje_via.h"
@@ -104,6 +105,8 @@ public:
 	int32 NumComponentesConocidos() const { return ComponenteAVegetal.Num(); }
 	int32 NumExclusionesGuardadas() const { return CacheDeExclusion.Num(); }
 	int32 NumMuestrasDeCobertura() const { return CoberturaCercana.Num(); }
+	// Ground-cover samples whose plants are being placed on a worker.
+	int32 NumMuestrasDeCoberturaEnCurso() const { return CoberturaEnCurso.Num(); }
 
 private:
 	struct FEntradaDeCobertura
@@ -113,6 +116,15 @@ private:
 		uint64 GeneracionDelSuelo = 0; // the ground load the entry was built from
 		uint8 Clima = 9;
 		int32 Cuenta = 0;
+	};
+	// A sample's ground cover placed on a worker, from its own copy of what it reads.
+	struct FCoberturaEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<std::vector<mulvo::escena::PlantaColocada>> Plantas; // written by the task
+		int64 Sx = 0, Sy = 0;
+		uint64 GeneracionDelSuelo = 0;
+		uint64 Paso = 0; // the step that launched it: taken on a later one
 	};
 	struct FVegetalDeComponente
 	{
@@ -139,6 +151,9 @@ private:
 	int64 CeldaDelJugadorX = INT64_MAX, CeldaDelJugadorY = INT64_MAX;
 	int32 InstanciasCercanas = 0;
 	TMap<uint64, FEntradaDeCobertura> CoberturaCercana; // by sample key
+	TMap<uint64, FCoberturaEnCurso> CoberturaEnCurso;   // by sample key
+	uint64 PasosDeCobertura = 0;
+	int64 VentanaDeHierbaX = INT64_MAX, VentanaDeHierbaY = INT64_MAX; // the sample the grass was last gathered around
 	mulvo::GlobalCoord OrigenDeCobertura;
 	std::vector<mulvo::escena::EjeVia> EjesDelPueblo;
 	FPredicado PredicadoDeExclusion;

@@ -1,0 +1,15 @@
+#pragma once
+// The sections of a town mesh made ahead of its actor's build, on the worker that made the mesh.
+#include "Render/ProceduralMeshComponent.h"
+
+struct FSeccionesDeMunicipio
+{
+	// One section 0 of a component; Vacia when the mesh had no position (the component is only cleared).
+	struct FSeccion
+	{
+		FProcMeshSection Seccion;
+		bool Vacia = true;
+		bool ConIndices = false;
+	};
+	FSeccion Cerca, Lejos, Asfalto, Pintura;
+};
