@@ -61,14 +61,22 @@ public:
 	FBox LimitesDeColision() const override;
 	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
 
+	// With async cooking, a change after the first cook is cooked on a worker: traces keep the last
+	// tree until the new one is done, taken on a trace of a later frame than the cook's start.
 	bool bUseAsyncCooking = false;
+	// Cooks the collision of the sections as they stand now, here, whatever the cooking mode.
+	void CocinarColision() const;
 	bool bUseComplexAsSimpleCollision = true;
 	bool bSRGBConversion = false;
 
 private:
 	const FBvhDeTriangulos* ArbolDeColision() const;
+	// Bounds of the sections made with collision, component space; no tree needed.
+	FBox LimitesColisionables() const;
 	TArray<FProcMeshSection> Secciones;
 	uint64 Version = 0;
 	mutable std::shared_ptr<FBvhDeTriangulos> Arbol;
 	mutable uint64 VersionDelArbol = ~0ull;
+	struct FCocinado;
+	mutable std::shared_ptr<FCocinado> Cocinado; // the tree being cooked on a worker
 };

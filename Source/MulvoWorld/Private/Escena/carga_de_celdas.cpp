@@ -9,7 +9,9 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Terreno/MulvoTerrenoActor.h"
 #include "Urbanismo/altura_en_celda.h"
+#include "Render/ProceduralMeshComponent.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Time.h"
 
@@ -106,7 +108,7 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 		T.Piezas = piezas_de_calles(Tramos);
 	}
 	else
-		T.Malla = muestras_de_celda(C.X, C.Y, T.Origen, C.Nivel, CarreterasPorBloque);
+		T.Carreteras = CarreterasCompartidas;
 	return T;
 }
 
@@ -115,6 +117,7 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 	using namespace mulvo::escena;
 	MULVO_ETAPA("celdas.lanzar");
 	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
+	MULVO_ETAPA("celdas.claros");
 	auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 	FConstruccionDeCelda B;
@@ -362,6 +365,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		++Instaladas;
 	}
 	CeldasPendientes = int32(L.size()) - Instaladas;
+	// A full pass is a wait already (the start, a jump): the far ground collides as it ends.
+	if (bCompleta && Instaladas > 0 && Terreno && Terreno->GetMalla()) Terreno->GetMalla()->CocinarColision();
 
 	std::set<uint64> ClavesDeL;
 	for (const Celda& C : L) ClavesDeL.insert(clave_de_celda_xy(C));

@@ -13,6 +13,8 @@ namespace mulvo::escena
 			CeldaConstruida& C = *Salida;
 			if (T.Detalle)
 				alturas_de_celda(C.Malla, T.Celda.X, T.Celda.Y, T.Origen, T.Ejes, T.Piezas);
+			else if (T.Carreteras)
+				C.Malla = muestras_de_celda(T.Celda.X, T.Celda.Y, T.Origen, T.Celda.Nivel, *T.Carreteras);
 			else
 				C.Malla = T.Malla;
 			C.Malla.Nivel = T.Celda.Nivel;

@@ -462,6 +462,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 	// placed. In a fixed-step run the workers finish before the next frame, so that is the next step.
 	bool bDiscos = false;
 	std::shared_ptr<const std::vector<FClaro>> Cercanos;
+	TMap<uint64, std::shared_ptr<const std::vector<EjeVia>>> EjesCompartidos; // one copy per cell
 	int32 Lanzadas = 0;
 	Recorrer([&](int64 Sx, int64 Sy, int64 Cx, int64 Cy, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const uint64 K = clave_de_celda_xy(Sx, Sy);
@@ -475,9 +476,14 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500));
 			bDiscos = true;
 		}
-		auto Ejes = std::make_shared<std::vector<EjeVia>>();
-		if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) *Ejes = *DeCelda;
-		Ejes->insert(Ejes->end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
+		std::shared_ptr<const std::vector<EjeVia>>& Ejes = EjesCompartidos.FindOrAdd(clave_de_celda_xy(Cx, Cy));
+		if (!Ejes)
+		{
+			auto Propios = std::make_shared<std::vector<EjeVia>>();
+			if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) *Propios = *DeCelda;
+			Propios->insert(Propios->end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
+			Ejes = std::move(Propios);
+		}
 		FCoberturaEnCurso Curso;
 		Curso.Plantas = std::make_shared<std::vector<PlantaColocada>>();
 		Curso.Sx = Sx;

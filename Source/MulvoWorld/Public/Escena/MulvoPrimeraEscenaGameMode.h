@@ -514,7 +514,9 @@ public:
 	// ---- World anchor, sky, cells and clock
 	std::shared_ptr<const mulvo::escena::ModeloDeEscena> Escena;
 	FMulvoGlobalCoord Origen{0, 0, 0}; // x and y multiples of 10 km, z 0
-	mulvo::escena::CacheDeCarreteras CarreterasPorBloque;
+	// The links by 32 km block, shared with the cell builds on the workers (the cache is safe across threads).
+	std::shared_ptr<mulvo::escena::CacheDeCarreteras> CarreterasCompartidas = std::make_shared<mulvo::escena::CacheDeCarreteras>();
+	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
 	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
 	std::vector<FTramoCercano> TramosCercanos;
 	int32 FirmaDeTramosCercanos = -1;
