@@ -76,6 +76,15 @@ void UProceduralMeshComponent::ClearAllMeshSections()
 	++Version;
 }
 
+void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
+{
+	if (Secciones.IsEmpty()) return ClearAllMeshSections();
+	auto Viejas = std::make_shared<TArray<FProcMeshSection>>(std::move(Secciones));
+	Secciones = TArray<FProcMeshSection>();
+	++Version;
+	UE::Tasks::Launch("SoltarSecciones", [Viejas]() mutable { Viejas.reset(); });
+}
+
 void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible)
 {
 	if (!Secciones.IsValidIndex(Indice)) return;
@@ -160,7 +169,6 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 		}
 		return Arbol.get();
 	}
-	MULVO_ETAPA("colision.copia");
 	auto Nuevo = std::make_shared<FCocinado>();
 	Nuevo->Version = Version;
 	Nuevo->Fotograma = Ahora;

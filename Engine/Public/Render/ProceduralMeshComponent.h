@@ -47,6 +47,8 @@ public:
 	static void PrepararSeccion(FProcMeshSection& Seccion);
 	void ClearMeshSection(int32 Indice);
 	void ClearAllMeshSections();
+	// The same, the old sections' memory given back on a worker: a large mesh takes milliseconds to free.
+	void VaciarSeccionesEnSegundoPlano();
 	void SetMeshSectionVisible(int32 Indice, bool bVisible);
 	bool IsMeshSectionVisible(int32 Indice) const;
 	int32 GetNumSections() const { return Secciones.Num(); }

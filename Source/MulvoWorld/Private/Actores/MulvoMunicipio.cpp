@@ -65,7 +65,7 @@ namespace
 	// Section 0 from the prepared section, when its mesh had any position; nothing otherwise.
 	bool seccion_cero(UProceduralMeshComponent* C, FSeccionesDeMunicipio::FSeccion& S, UMaterialInterface* Material)
 	{
-		C->ClearAllMeshSections();
+		C->VaciarSeccionesEnSegundoPlano();
 		if (S.Vacia) return false;
 		if (S.ConIndices)
 		{
@@ -108,7 +108,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	}
 	seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
 	seccion_cero(Lejos, Preparadas->Lejos, MaterialDeCuerpos());
-	Asfalto->ClearAllMeshSections();
+	Asfalto->VaciarSeccionesEnSegundoPlano();
 	if (!Preparadas->Asfalto.Vacia)
 	{
 		if (!MaterialAsfalto) MaterialAsfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
@@ -143,7 +143,6 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	}
 	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
 
-	MULVO_ETAPA("municipios.senales");
 	Senales->ClearAllMeshSections();
 	MontajeDeSenales Montaje;
 	for (const SenalDeCruce& S : Malla.Senales)
@@ -158,10 +157,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 
-	{
-		MULVO_ETAPA("municipios.rotulos");
-		montar_rotulos(Rotulos, Malla.Rotulos);
-	}
+	montar_rotulos(Rotulos, Malla.Rotulos);
 
 	const FTransform Raiz = GetRootComponent()->GetComponentTransform();
 	RotulosDeLocales.Reset();

@@ -117,7 +117,6 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 	using namespace mulvo::escena;
 	MULVO_ETAPA("celdas.lanzar");
 	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
-	MULVO_ETAPA("celdas.claros");
 	auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 	FConstruccionDeCelda B;

@@ -68,7 +68,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		if (Controlador && D <= double((R + 6) * 100000))
 		{
 			Controlador->AvanzarObjetivoDelDia(8, 0);
-			MULVO_ETAPA("municipios.llegada");
 			if (!Controlador->MunicipioVisitado(M.ZonaX, M.ZonaY))
 				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado)));
 		}
@@ -78,7 +77,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		const SimulacionMunicipal& S = EstadoDe(M);
 
 		// The taxi rank stands beside the town hall.
-		MULVO_ETAPA("municipios.taxi");
 		if (const std::optional<PuntoPlano> Sitio = sitio_del_ayuntamiento(M, S.Plan, S.Estado))
 		{
 			const double Gx = double(int64(std::trunc(Sitio->X)) + 9000), Gy = double(int64(std::trunc(Sitio->Y)) - 7000);
@@ -97,10 +95,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			}
 		}
 
-		{
-			MULVO_ETAPA("municipios.gasolineras");
-			ActualizarGasolineras(M, D < double((R + 16) * 100000));
-		}
+		ActualizarGasolineras(M, D < double((R + 16) * 100000));
 
 		AMulvoMunicipio*& Actor = MunicipiosVistos.FindOrAdd(Clave);
 		if (!Actor) Actor = W->SpawnActor<AMulvoMunicipio>(FTransform(), SiempreAparece());

@@ -105,7 +105,6 @@ const Municipio* AMulvoPrimeraEscenaGameMode::MunicipioEn(int64 ZonaX, int64 Zon
 std::vector<Municipio> AMulvoPrimeraEscenaGameMode::MunicipiosCerca(int64 X, int64 Y, int64 RadioKm)
 {
 	using mulvo::escena::dividir_hacia_abajo;
-	MULVO_ETAPA("municipios.cerca");
 	RadioKm = std::clamp<int64>(RadioKm, 0, 100000);
 	const int64 I0 = dividir_hacia_abajo(X, LadoDeZona), J0 = dividir_hacia_abajo(Y, LadoDeZona), D = RadioKm / 32 + 1;
 	std::vector<std::pair<double, Municipio>> Lista;
@@ -165,7 +164,6 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 	std::unique_ptr<SimulacionMunicipal>& S = Simulaciones[Clave];
 	if (!S)
 	{
-		MULVO_ETAPA("municipios.simulacion");
 		std::vector<Suceso> Sucesos;
 		if (const AMulvoPlayerController* C = ControladorDelJugador())
 			if (const auto It = C->ActosCivicos.find({M.ZonaX, M.ZonaY}); It != C->ActosCivicos.end())
@@ -178,17 +176,10 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 			PlanesAdelantados.erase(Adelantado);
 		}
 		else
-		{
-			MULVO_ETAPA("municipios.simulacion.plan");
 			plan_de_la_simulacion(Plan, M);
-		}
-		{
-			MULVO_ETAPA("municipios.simulacion.espacios");
-			PrepararEspaciosNaturales();
-		}
+		PrepararEspaciosNaturales();
 		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), SemillaDelCurso, std::move(Sucesos), EspaciosDeclarados);
 	}
-	MULVO_ETAPA("municipios.avance");
 	S->AvanzarHasta(MesDeLaPartida());
 	return *S;
 }

@@ -498,7 +498,6 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		++Lanzadas;
 	});
 	MULVO_CONTAR_ETAPA("vegetacion.cerca", Lanzadas);
-	MULVO_ETAPA("vegetacion.cerca.toma");
 	// The placed samples go in, in the window's order.
 	bool bNuevas = false;
 	int32 Faltan = 0;
@@ -578,7 +577,6 @@ void AMulvoVegetacion::Paso(const FMulvoGlobalCoord& Jugador, const FMulvoGlobal
 	const int64 Cx = div_piso(Jugador.XMm - 31250, 1000000), Cy = div_piso(Jugador.YMm - 31250, 1000000);
 	if (Cx != CeldaDelJugadorX || Cy != CeldaDelJugadorY)
 	{
-		MULVO_ETAPA("vegetacion.colision");
 		CeldaDelJugadorX = Cx;
 		CeldaDelJugadorY = Cy;
 		for (auto& [Clave, R] : Celdas)
