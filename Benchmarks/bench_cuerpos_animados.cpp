@@ -1,7 +1,7 @@
 // Every body in view is animated every frame: vehicles spin and steer their wheels and
 // light their lamps, people swing their limbs for what they are doing. The frame of 100
 // vehicles and 100 people should cost well under 1 ms.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/World.h"
 #include "Modelos/cuerpos.h"
 #include "Modelos/vehiculos.h"

@@ -1,7 +1,7 @@
 // The walker's input: one frame of evaluation of the default controls table (layers 0 and 1 live,
 // W, D, left Shift and the mouse held or moved, the handlers run), and one application of the
 // table to the seven layers.
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Input/EnhancedInputSubsystem.h"

@@ -1,10 +1,10 @@
 // A real person's pose goes onto its skeleton every frame for every person near the
 // player: one call should stay under 20 us. Also the pose of the moment with its blend.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/World.h"
 #include "Modelos/cuerpos.h"
 
-#include "../Source/MulvoWorld/Tests/Actores/activos_de_cuerpos_de_prueba.h"
+#include "../Source/MulvoWorld/Tests/Cuerpos/activos_de_cuerpos_de_prueba.h"
 
 #include <benchmark/benchmark.h>
 

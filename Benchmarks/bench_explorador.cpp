@@ -1,8 +1,8 @@
 // The walking player: one step of the walker (its movement against the collision of the
 // 7 x 7 start cells, ground and vegetation, and its own per-frame work) while it runs
 // across the start area, median and worst; and one probe of an obstacle in front.
-#include "Actores/MulvoExplorador.h"
-#include "Actores/comandos_de_actores.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Explorador/comandos_de_actores.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"

@@ -4,7 +4,7 @@
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Ferrocarril/trazado_en_planta.h"
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/modelo_de_escena.h"
 
 #include <benchmark/benchmark.h>
 

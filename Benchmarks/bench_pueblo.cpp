@@ -3,7 +3,7 @@
 // procedural height, as the game samples it), and loaded into its actor.
 #include "Actores/MulvoMunicipio.h"
 #include "Framework/World.h"
-#include "Municipios/malla_de_municipio.h"
+#include "Municipios/construir_malla_de_municipio.h"
 #include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/altura_del_suelo.h"

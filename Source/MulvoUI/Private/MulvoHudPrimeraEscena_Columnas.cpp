@@ -4,7 +4,7 @@
 
 #include "Empresas/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "kit_del_hud.h"
 

@@ -1,7 +1,7 @@
 #include "MulvoWorldModule.h"
 
-#include "Actores/comandos_de_actores.h"
-#include "Actores/comandos_de_aviones.h"
+#include "Explorador/comandos_de_actores.h"
+#include "Aviacion/comandos_de_aviones.h"
 #include "Actores/comandos_de_mirar.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"

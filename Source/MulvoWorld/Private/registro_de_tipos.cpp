@@ -3,15 +3,15 @@
 // class. The member tables list the reflected members in declaration order.
 #include "MulvoWorldModule.h"
 
-#include "Actores/MulvoAeronave.h"
+#include "Aviacion/MulvoAeronave.h"
 #include "Actores/MulvoBulto.h"
 #include "Actores/MulvoCampana.h"
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoCercados.h"
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoEscalera.h"
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Actores/MulvoHitoVida.h"
 #include "Actores/MulvoHuella.h"
 #include "Actores/MulvoMunicipio.h"

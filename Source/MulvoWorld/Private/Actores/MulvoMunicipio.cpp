@@ -2,10 +2,10 @@
 
 #include "Actores/ajustes_de_componentes.h"
 #include "Actores/activos_reales.h"
-#include "Actores/coches_reales_aparcados.h"
 #include "Actores/secciones_de_municipio.h"
+#include "Cuerpos/coches_reales_aparcados.h"
 #include "Geo/seccion_de_malla_geo.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"
 #include "Urbanismo/ciclo_de_semaforos.h"

@@ -1,5 +1,5 @@
 // The building site's frame: stockpile, crane and delivery lorry.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/montar_muebles.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"

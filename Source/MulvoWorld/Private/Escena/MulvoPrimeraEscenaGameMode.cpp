@@ -1,6 +1,6 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Framework/Canvas.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Framework/World.h"

@@ -3,13 +3,13 @@
 // reserved corridors, and the station teleport.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 #include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Municipios/capas_de_la_carta.h"
-#include "Municipios/modelo_de_escena.h"
+#include "Carta/capas_de_la_carta.h"
+#include "Celdas/modelo_de_escena.h"
 
 #include <cmath>
 #include <numbers>

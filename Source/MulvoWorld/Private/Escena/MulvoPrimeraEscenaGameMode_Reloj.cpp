@@ -3,7 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Consola/MulvoVariables.h"
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Escena/alturas_del_municipio.h"
 
 #include "Escena/consultas_del_suelo.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Terreno/suelo_de_celda.h"
 #include "Urbanismo/altura_en_celda.h"
 

@@ -1,6 +1,6 @@
 #include "Escena/comandos_del_modo.h"
 
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Campo/campana_agronomica.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"

@@ -8,7 +8,7 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/descripcion_del_municipio.h"
-#include "Municipios/relieve_de_la_carta.h"
+#include "Carta/relieve_de_la_carta.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Platform/Time.h"
 

@@ -17,7 +17,7 @@
 #include "Municipios/descripcion_del_municipio.h"
 #include "Municipios/estado_de_la_aldea.h"
 #include "Edificios/locales.h"
-#include "Municipios/malla_de_municipio.h"
+#include "Municipios/construir_malla_de_municipio.h"
 #include "Municipios/medidas_del_municipio.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Municipios/sitios_del_municipio.h"

@@ -7,7 +7,7 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Municipios/municipios_cercanos.h"
 #include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/simulacion_municipal.h"

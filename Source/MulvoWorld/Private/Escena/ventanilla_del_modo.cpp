@@ -7,7 +7,7 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/cruces_de_calles.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Render/LightComponent.h"
 #include "Vida/interior_del_ayuntamiento.h"

@@ -1,6 +1,6 @@
 #include "Escena/vias_de_celda.h"
 
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 #include "Geo/splitmix.h"
 #include "RedVial/seccion_de_via.h"
 

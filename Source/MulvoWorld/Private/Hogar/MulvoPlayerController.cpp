@@ -1,7 +1,7 @@
 #include "Hogar/MulvoPlayerController.h"
 
-#include "Actores/MulvoExplorador.h"
-#include "Actores/reglas_del_explorador.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Explorador/reglas_del_explorador.h"
 #include "Render/CameraComponent.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"

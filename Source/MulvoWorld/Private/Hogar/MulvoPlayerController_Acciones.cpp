@@ -1,4 +1,4 @@
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cargas.h"
 

@@ -1,7 +1,7 @@
 // The operations the walker's input routes to. Each is filled in by the work that owns it (the
 // car, the map sheet, the panels, the hands, bowling, the aircraft); until then they change nothing
 // and only note that they were asked for, so the routing can be followed.
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
 
 void AMulvoPlayerController::Anotar(const FString& Orden)

@@ -1,6 +1,6 @@
 // The running game's save text: written from the controller and the game mode, read back
 // all or nothing, and kept on disk in SaveGames/mulvo_local.save.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -1,7 +1,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/modelo_de_escena.h"
 #include "Terreno/poblamiento.h"
 #include "Vida/curso.h"
 

@@ -1,7 +1,7 @@
 #include "Municipios/anuncios_de_tablon.h"
 
-#include "Edificios/texto_de_fecha.h"
-#include "Escena/reloj.h"
+#include "Calendario/texto_de_fecha.h"
+#include "Calendario/reloj.h"
 #include "Municipios/azar.h"
 #include "Vida/ocio_del_lugar.h"
 

@@ -1,7 +1,7 @@
 #include "Municipios/descripcion_del_municipio.h"
 
 #include "Municipios/azar.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Municipios/servicios_municipales.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "Edificios/epoca.h"
 #include "Geo/malla_geo.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Vida/ocio_del_lugar.h"
 
 #include <utility>

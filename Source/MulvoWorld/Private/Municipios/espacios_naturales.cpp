@@ -1,7 +1,7 @@
 #include "Municipios/espacios_naturales.h"
 
 #include "Municipios/azar.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Municipios/simulacion_municipal.h"
 
 #include <algorithm>

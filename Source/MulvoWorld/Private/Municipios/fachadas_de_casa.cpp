@@ -3,7 +3,7 @@
 #include "Edificios/locales.h"
 #include "Edificios/nombres_de_locales.h"
 #include "Geo/malla_geo.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Municipios/medidas_del_municipio.h"
 
 #include "Municipios/azar.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 
 #include <algorithm>
 #include <cmath>

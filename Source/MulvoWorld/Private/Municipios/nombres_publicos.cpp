@@ -4,7 +4,7 @@
 #include "Edificios/nombres_de_locales.h"
 #include "Municipios/azar.h"
 #include "Municipios/calles.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Municipios/municipio.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "Municipios/anuncios_de_tablon.h"
 #include "Municipios/calles.h"
 #include "Municipios/capas_del_plan.h"
-#include "Municipios/fechas_de_tecnologia.h"
+#include "Edificios/fechas_de_tecnologia.h"
 
 #include "Geo/rotulos.h"
 

@@ -1,6 +1,7 @@
 #include "Terreno/MulvoTerrenoActor.h"
 
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
+#include "MulvoWorldModule.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Terreno/aritmetica.h"
@@ -49,8 +50,31 @@ UMaterialInstanceDynamic* AMulvoTerrenoActor::CrearMaterialTerreno()
 		// No ground material asset here: the vertex colours carry the ground's look.
 		MaterialTerreno = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), this, FName("MaterialTerreno"));
 		MaterialTerreno->SetScalarParameterValue(FName("OscurecimientoMojado"), 0.55f);
+		// A material made after the weather was set starts with it.
+		AplicarTiempo(UltimoTiempo);
 	}
 	return MaterialTerreno;
+}
+
+void AMulvoTerrenoActor::AplicarTiempo(const TiempoDelCielo& W)
+{
+	UltimoTiempo = W;
+	if (!MaterialTerreno) return;
+	const double Nieve = std::clamp(W.Nieve * 0.00005, 0.0, 1.0);
+	const double Agua = std::clamp(W.Agua / 3000.0, 0.0, 1.0);
+	const double Humedad = std::clamp(W.Humedad * 0.001, 0.0, 1.0);
+	MaterialTerreno->SetScalarParameterValue(mulvo::NombreHumedad, float(Humedad));
+	MaterialTerreno->SetScalarParameterValue(mulvo::NombreCubierta, float(std::max(Nieve, Agua)));
+	if (Nieve >= Agua)
+	{
+		MaterialTerreno->SetVectorParameterValue(mulvo::NombreAlbedoCubierta, FLinearColor(0.8f, 0.82f, 0.85f, 1.f));
+		MaterialTerreno->SetScalarParameterValue(mulvo::NombreRugosidadCubierta, 0.5f);
+	}
+	else
+	{
+		MaterialTerreno->SetVectorParameterValue(mulvo::NombreAlbedoCubierta, FLinearColor(0.03f, 0.045f, 0.07f, 1.f));
+		MaterialTerreno->SetScalarParameterValue(mulvo::NombreRugosidadCubierta, 0.05f);
+	}
 }
 
 void AMulvoTerrenoActor::ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const MallaCelda& Celda)

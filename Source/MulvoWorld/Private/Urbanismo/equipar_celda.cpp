@@ -1,6 +1,6 @@
 #include "Urbanismo/equipar_celda.h"
 
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 #include "RedVial/ayudas_del_vestido.h"
 #include "RedVial/lineas_de_seccion.h"
 #include "RedVial/marcas_transversales.h"

@@ -4,7 +4,7 @@
 #include "Actores/mallas_de_vegetal.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/plan_de_celdas.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Objects/Registry.h"
 #include "Platform/Tasks.h"
 #include "Platform/Time.h"

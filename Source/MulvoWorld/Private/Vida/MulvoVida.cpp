@@ -1,6 +1,6 @@
 #include "Vida/MulvoVida.h"
 
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Render/ProceduralMeshComponent.h"

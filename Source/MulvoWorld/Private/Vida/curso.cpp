@@ -1,6 +1,6 @@
 #include "Vida/curso.h"
 
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/modelo_de_escena.h"
 #include "Vida/mezcla_semilla.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // town's own copy of it: the lattice nodes around the town kept in a dense grid and
 // the fine cells it stands on held by shared ownership, so a town mesh can be built
 // on a worker with exactly the heights the game thread would give.
-#include "Municipios/mallas_de_celda.h"
+#include "Celdas/mallas_de_celda.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/coordenada_global.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the game mode prepares for the map sheet that needs no engine: when the relief
 // image is refreshed, and how a natural area is labelled on it.
-#include "Municipios/carta.h"
+#include "Carta/carta.h"
 #include "Municipios/espacios_naturales.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // lattice, street segments, and the words and looks of the ground debug line.
 #include "Escena/enlaces_provisionales.h"
 #include "Municipios/calles.h"
-#include "Municipios/indice_de_calzadas.h"
+#include "Celdas/indice_de_calzadas.h"
 #include "Terreno/apariencia_del_suelo.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // game mode calls before their own code is in. Each keeps the shape its callers
 // rely on and does the least that keeps the world running: no roadside
 // lamps lit by the hour, no town marks on the road pieces.
-#include "Municipios/mallas_de_celda.h"
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/mallas_de_celda.h"
+#include "Celdas/modelo_de_escena.h"
 #include "RedVial/alta_tension.h"
 #include "RedVial/ejes_de_carreteras.h"
 #include "Vegetacion/plantas_de_celda.h"

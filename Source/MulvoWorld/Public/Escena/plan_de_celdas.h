@@ -2,7 +2,7 @@
 // One streaming pass's plan: which cells to load and drop around the player,
 // and whether the moving origin jumps.
 #include "MulvoGlobalCoord.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 
 #include <vector>
 

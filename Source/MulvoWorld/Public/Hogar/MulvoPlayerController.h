@@ -3,7 +3,7 @@
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Framework/GameFramework.h"
 #include "Hogar/ajustes_del_juego.h"
-#include "Ferrocarril/fecha_civil.h"
+#include "Calendario/fecha_civil.h"
 #include "Hogar/acciones_de_manos.h"
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/feed_de_avisos.h"

@@ -2,7 +2,7 @@
 // The named saves: their files under SaveGames/Partidas, the header scan that lists
 // them without loading them, the list's order and pages, and the thumbnail picture.
 #include "CoreMinimal.h"
-#include "Ferrocarril/fecha_civil.h"
+#include "Calendario/fecha_civil.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The player's life record: everything a game keeps of the player, held by value
 // in the controller and written to the save file field by field. A new game
 // replaces it with a default one.
-#include "Municipios/tecnologias.h"
+#include "Edificios/tecnologias.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The player's key bindings: one editable row per action definition, and the table's options.
-#include "Actores/definiciones_de_acciones.h"
+#include "Explorador/definiciones_de_acciones.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // The town plan on the map chart at close zoom: which plots of a plan are shown
 // (the same rule serves the town mesh and the town's clearings), the plan year of
 // each plot, the plot squares and the named street runs.
-#include "Municipios/carta.h"
+#include "Carta/carta.h"
 
 #include <cstdint>
 #include <set>

@@ -2,7 +2,7 @@
 // Named natural areas of the countryside (mountain ranges, ravines, coastal
 // marshes and market-garden plains) and the months in which they come under
 // protection. A declared area bars building in the towns from then on.
-#include "Municipios/relieve_de_la_region.h"
+#include "Carta/relieve_de_la_region.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The street front of a town house: plinth, door and number plate, windows with
 // their surrounds, shop windows and shop fronts, and the cornice.
 #include "Geo/vectores.h"
-#include "Municipios/fechas_de_tecnologia.h"
+#include "Edificios/fechas_de_tecnologia.h"
 
 #include <cstdint>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "Municipios/estado_municipio.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
-#include "Municipios/relieve_de_la_region.h"
+#include "Carta/relieve_de_la_region.h"
 
 #include <cstdint>
 

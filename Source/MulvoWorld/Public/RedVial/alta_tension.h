@@ -3,7 +3,7 @@
 // kind, the pylons that stand in a 1 km cell along the straight runs of its
 // 32 km block, the cables of each span and a substation beyond each run end.
 // Global millimetres; heights above the datum; attachment points in cm.
-#include "Municipios/reglas_de_la_escena.h"
+#include "Celdas/reglas_de_la_escena.h"
 #include "RedVial/farola_y_cable.h"
 
 #include <cstdint>

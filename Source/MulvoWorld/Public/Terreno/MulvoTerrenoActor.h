@@ -2,6 +2,7 @@
 // The ground of every resident 1 km cell: far cells as sections of one shared
 // mesh, near cells as meshes of their own; and the samples of the cells held.
 #include "Framework/Actor.h"
+#include "Escena/cielo_a_la_hora.h"
 #include "MulvoGlobalCoord.h"
 
 #include <memory>
@@ -50,6 +51,12 @@ public:
 	void ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::MallaCelda& Celda);
 	// The ground's dynamic material, made on first use.
 	UMaterialInstanceDynamic* CrearMaterialTerreno();
+	// Keeps a copy of the weather and sets the ground material's wetness and cover from it:
+	// snow (20000 full) or standing water (3000 full), whichever covers more, with its colour
+	// and roughness. Without a material only the copy is kept.
+	void AplicarTiempo(const mulvo::escena::TiempoDelCielo& Tiempo);
+	const mulvo::escena::TiempoDelCielo& TiempoAplicado() const { return UltimoTiempo; }
+	UMaterialInstanceDynamic* GetMaterialTerreno() const { return MaterialTerreno; }
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 	// The component of a near cell, or null.
@@ -72,4 +79,5 @@ private:
 	int32 TotalDeMuestras = 0;
 	int32 TotalDeTriangulos = 0;
 	uint64 UltimaGeneracion = 0;
+	mulvo::escena::TiempoDelCielo UltimoTiempo;
 };

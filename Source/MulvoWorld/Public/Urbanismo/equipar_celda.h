@@ -5,7 +5,7 @@
 // incidents; then the passes that add lanes, tolls, areas, barriers, works and
 // signs. It depends on its arguments only, so a worker and the game thread
 // dressing the same cell get the same record.
-#include "Municipios/mallas_de_celda.h"
+#include "Celdas/mallas_de_celda.h"
 #include "RedVial/red_de_celda.h"
 #include "RedVial/red_enlazada.h"
 

@@ -2,7 +2,7 @@
 // The passes of a road cell's dressing after the road walk, in the order the
 // dressing runs them. Each adds its own lists to the cell record; until its own
 // work lands each leaves the record as it is.
-#include "Municipios/mallas_de_celda.h"
+#include "Celdas/mallas_de_celda.h"
 #include "RedVial/red_de_celda.h"
 #include "RedVial/red_enlazada.h"
 

@@ -3,7 +3,7 @@
 // walks the run's points at a lateral offset and keeps the stretches where its
 // element may stand (edge and curve guardrails, noise screens, the painted
 // median), splitting where it may not. Runs of fewer than two points go.
-#include "Municipios/mallas_de_celda.h"
+#include "Celdas/mallas_de_celda.h"
 #include "RedVial/peajes.h"
 #include "RedVial/punto_plano.h"
 #include "RedVial/red_de_celda.h"

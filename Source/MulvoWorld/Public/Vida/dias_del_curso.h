@@ -1,7 +1,7 @@
 #pragma once
 // The calendar of a course: weekends, and the seed of each game day drawn from
 // the course seed and the life events recorded before that day.
-#include "Municipios/tecnologias.h"
+#include "Edificios/tecnologias.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // The families of the village: who lives in each dwelling on a given day, when
 // they came and when they will leave. Nothing is stored: the history of every
 // dwelling is redrawn from the village seed, the dwelling and the course.
-#include "Municipios/tecnologias.h"
+#include "Edificios/tecnologias.h"
 #include "Terreno/ayudas_planas.h"
 #include "Vida/sucesos_del_curso.h"
 

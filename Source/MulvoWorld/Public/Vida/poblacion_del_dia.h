@@ -3,7 +3,7 @@
 // every resident's itinerary, then the outsiders, tourists, removal vans and
 // animals. Everything is drawn from the population seed, the day and each
 // member's seed, so the same day of the same village is always the same.
-#include "Municipios/tecnologias.h"
+#include "Edificios/tecnologias.h"
 #include "Vida/itinerarios.h"
 #include "Vida/sendas_del_pueblo.h"
 #include "Vida/vecinos.h"

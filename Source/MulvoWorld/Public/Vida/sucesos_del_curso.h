@@ -2,7 +2,7 @@
 // The chance events of a course, day by day: a family moves away, a new family
 // is on its way, a sales week at the car dealership. A pure function of the
 // course and the day, recomputed whenever it is needed.
-#include "Municipios/tecnologias.h"
+#include "Edificios/tecnologias.h"
 
 #include <cstdint>
 #include <vector>

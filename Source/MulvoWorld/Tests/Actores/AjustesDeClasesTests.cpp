@@ -1,6 +1,6 @@
 #include "Actores/MulvoBulto.h"
 #include "Actores/MulvoCasa.h"
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoEscalera.h"
 #include "Actores/MulvoMunicipio.h"

@@ -1,11 +1,11 @@
 // The town actor rebuilt from a town mesh: sections, signs and lenses, parked cars,
 // viewpoints and the world-space lists of premises and notices.
 #include "Actores/MulvoMunicipio.h"
-#include "Actores/coches_reales_aparcados.h"
+#include "Cuerpos/coches_reales_aparcados.h"
 
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Objects/Activos.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"

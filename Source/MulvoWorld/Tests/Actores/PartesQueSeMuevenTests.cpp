@@ -1,6 +1,6 @@
 // The actors that move by themselves: the house door, the aircraft's propellers,
 // lamps and cockpit, the building-site crane.
-#include "Actores/MulvoAeronave.h"
+#include "Aviacion/MulvoAeronave.h"
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
 

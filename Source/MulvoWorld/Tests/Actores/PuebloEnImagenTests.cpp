@@ -3,8 +3,8 @@
 // MULVO_CAPTURA_PUEBLO when that names a file.
 #include "Escena/dibujo_de_prueba.h"
 #include "Actores/MulvoMunicipio.h"
-#include "Municipios/malla_de_municipio.h"
-#include "Municipios/pueblo_de_prueba.h"
+#include "Municipios/construir_malla_de_municipio.h"
+#include "Municipios/pueblo_cercano_de_prueba.h"
 
 #include "Framework/World.h"
 #include "Geo/seccion_de_malla_geo.h"

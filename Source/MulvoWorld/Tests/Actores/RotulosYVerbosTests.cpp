@@ -1,6 +1,6 @@
 // Signs that bodies, world objects and buildings hand to the sign builder, and the
 // verbs of world objects.
-#include "Actores/MulvoCuerpo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Consola/MulvoVariables.h"

@@ -3,7 +3,7 @@
 #include "Edificios/epoca.h"
 #include "Edificios/lugares_de_ocio.h"
 #include "Edificios/medidas_de_casa.h"
-#include "Edificios/texto_de_fecha.h"
+#include "Calendario/texto_de_fecha.h"
 #include "Municipios/azar.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Empresas/texto_de_dinero.h"
 #include "Empresas/texto_pts.h"
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 
 #include <gtest/gtest.h>
 

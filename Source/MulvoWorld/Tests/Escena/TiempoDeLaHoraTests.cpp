@@ -1,7 +1,7 @@
 #include "Escena/tiempo_de_la_hora.h"
 
-#include "Edificios/tiempo_del_dia.h"
-#include "Ferrocarril/fecha_civil.h"
+#include "Calendario/tiempo_del_dia.h"
+#include "Calendario/fecha_civil.h"
 #include "Vida/curso.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Escena/reloj.h"
+#include "Calendario/reloj.h"
 #include "Ferrocarril/equipo_de_via.h"
 #include "Ferrocarril/marco_de_via.h"
 #include "Ferrocarril/perfil_de_via.h"

@@ -2,7 +2,7 @@
 #include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/modelo_de_escena.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Timed actions of the hands and the walking pace: the timing table and its
 // rescaling, the effect and the end in the frame, the backpack check and the pace factors.
-#include "Actores/MulvoExplorador.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 

@@ -3,7 +3,7 @@
 #include "Geo/malla_geo.h"
 #include "Municipios/azar.h"
 #include "Municipios/edificios_publicos.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Vida/ocio_del_lugar.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,16 @@ namespace
 
 		const ActividadDeOcio* fila(int16_t Id, uint8_t Categoria, LugarDeOcio Lugar, uint8_t Temporada, int32_t Precio = 300)
 		{
-			Filas.push_back({Id, "Actividad", Categoria, Lugar, Precio, 2, Temporada, "Se hace en el pueblo"});
+			ActividadDeOcio A;
+			A.id = Id;
+			A.nombre = "Actividad";
+			A.categoria = Categoria;
+			A.lugar = Lugar;
+			A.precio = Precio;
+			A.franja = 2;
+			A.temporada = Temporada;
+			A.descripcion = "Se hace en el pueblo";
+			Filas.push_back(A);
 			return &Filas.back();
 		}
 	};

@@ -1,11 +1,11 @@
 // The town mesh: its passes over a small made-up town, and the real town nearest the start.
 #include "Municipios/cruces_de_calles.h"
 #include "Municipios/estado_municipio.h"
-#include "Municipios/malla_de_municipio.h"
+#include "Municipios/construir_malla_de_municipio.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/preparacion_de_la_malla.h"
-#include "Municipios/pueblo_de_prueba.h"
+#include "Municipios/pueblo_cercano_de_prueba.h"
 #include "Urbanismo/poste_urbano.h"
 
 #include <gtest/gtest.h>

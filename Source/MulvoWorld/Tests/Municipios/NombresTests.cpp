@@ -3,9 +3,9 @@
 #include "Edificios/epoca.h"
 #include "Edificios/nombres_de_locales.h"
 #include "Municipios/azar.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Municipios/municipio.h"
-#include "Municipios/rotulo_de_empresa.h"
+#include "Empresas/rotulo_de_empresa.h"
 
 #include <gtest/gtest.h>
 

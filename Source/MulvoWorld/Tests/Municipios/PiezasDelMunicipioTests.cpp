@@ -3,7 +3,7 @@
 #include "Municipios/aparcamientos.h"
 #include "Municipios/fachadas_de_casa.h"
 #include "Municipios/instalaciones_deportivas.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 
 #include <gtest/gtest.h>
 

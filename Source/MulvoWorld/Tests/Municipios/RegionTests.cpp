@@ -1,5 +1,5 @@
 // The town measures and natural areas on the generated region itself.
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "Municipios/espacios_naturales.h"
 #include "Municipios/medidas_del_municipio.h"
 #include "Municipios/simulacion_municipal.h"

@@ -1,7 +1,7 @@
 #include "Municipios/solar_tapiado.h"
 
 #include "Geo/malla_geo.h"
-#include "Municipios/malla_municipio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 
 #include <gtest/gtest.h>
 

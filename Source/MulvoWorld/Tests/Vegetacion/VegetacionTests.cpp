@@ -6,7 +6,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Terreno/ruido.h"
-#include "Municipios/celdas_deseadas.h"
+#include "Celdas/celdas_deseadas.h"
 #include "celdas_de_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The course of a game: its helpers (sine table, heading, calendar), the household,
 // the phone book and the first-day guide.
-#include "Municipios/modelo_de_escena.h"
+#include "Celdas/modelo_de_escena.h"
 #include "Vida/curso.h"
 #include "Vida/mezcla_semilla.h"
 

@@ -1,0 +1,69 @@
+#include "Aviacion/comandos_de_aviones.h"
+
+#include "Aviacion/MulvoAeronave.h"
+#include "Consola/argumentos.h"
+#include "Modelos/forma_de_avion.h"
+#include "Modelos/modelo_de_avion.h"
+#include "Modelos/tipo_de_avion.h"
+
+#include "Framework/GameFramework.h"
+#include "Physics/Collision.h"
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		// Side by side with 10 m between wingtips, noses towards the player.
+		void MostrarAvion(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			using namespace mulvo::escena::aviacion;
+			APlayerController* PC = Mundo ? Mundo->GetFirstPlayerController() : nullptr;
+			APawn* Peon = PC ? PC->GetPawn() : nullptr;
+			if (!Peon || !HayArgumento(Args, 0)) return;
+			const double Distancia = ArgReal(Args, 1, 40.0);
+			const double Rumbo = PC->GetControlRotation().Yaw;
+			const FVector Delante = FRotator(0, Rumbo, 0).RotateVector(FVector(1, 0, 0));
+			const FVector Derecha = FRotator(0, Rumbo + 90, 0).RotateVector(FVector(1, 0, 0));
+			const FVector P0 = Peon->GetRootComponent() ? Peon->GetRootComponent()->GetComponentLocation() : FVector();
+			const bool bTodos = Args[0] == FString("todos");
+			double Lado = 0;
+			for (const TipoDeAvion& T : catalogo_de_aviones())
+			{
+				if (!bTodos && Args[0] != FString(T.Id)) continue;
+				ModeloDeAvion M;
+				FormaDeAvion Forma = forma_de_avion(T.Id);
+				modelo_de_avion(M, T, Forma, colores_de_avion(T.Id));
+				FVector P = P0 + Delante * (M.LongitudCm * 0.6 + Distancia * 100.0) + Derecha * ((M.EnvergaduraCm + 1000.0) / 2 + Lado);
+				FHitResult Golpe;
+				FCollisionQueryParams Consulta;
+				Consulta.AddIgnoredActor(Peon);
+				if (Mundo->LineTraceSingleByChannel(Golpe, P + FVector(0, 0, 50000), P - FVector(0, 0, 200000), ECollisionChannel::Visibility, Consulta))
+					P.Z = Golpe.ImpactPoint.Z + M.AlturaDeTrenCm;
+				FActorSpawnParameters Parametros;
+				Parametros.bAlwaysSpawn = true;
+				if (AMulvoAeronave* A = Mundo->SpawnActor<AMulvoAeronave>(FTransform(FRotator(0, Rumbo + 180, 0), P), Parametros))
+				{
+					A->Construir(M);
+					A->EnExposicion = true;
+				}
+				Lado += M.EnvergaduraCm + 1000.0;
+			}
+		}
+
+		void QuitarAviones(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (!Mundo) return;
+			for (AActor* A : TArray<AActor*>(Mundo->GetActors()))
+				if (AMulvoAeronave* Avion = Cast<AMulvoAeronave>(static_cast<UObject*>(A)); Avion && Avion->EnExposicion) Avion->Destroy();
+		}
+
+		// clang-format off
+		const FFilaDeComando GComandosDeAviones[] = {
+			{"mulvo.MostrarAvion", nullptr, EFormaDeComando::MundoYArgumentos, &MostrarAvion},
+			{"mulvo.QuitarAviones", nullptr, EFormaDeComando::Mundo, &QuitarAviones},
+		};
+		// clang-format on
+	}
+
+	std::span<const FFilaDeComando> ComandosDeAviones() { return GComandosDeAviones; }
+}
