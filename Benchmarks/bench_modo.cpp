@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -183,7 +182,7 @@ namespace
 			Mundo->Tick(Paso);
 			Tiempos.Anotar(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count(), ++N);
 			S.PauseTiming();
-			if (!std::getenv("SINPAUSA")) std::this_thread::sleep_until(T0 + std::chrono::microseconds(16667));
+			std::this_thread::sleep_until(T0 + std::chrono::microseconds(16667));
 			S.ResumeTiming();
 		}
 		Tiempos.Contadores(S);

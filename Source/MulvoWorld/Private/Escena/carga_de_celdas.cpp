@@ -10,6 +10,7 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Terreno/MulvoTerrenoActor.h"
+#include "Vegetacion/MulvoVegetacion.h"
 #include "Urbanismo/altura_en_celda.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Platform/EtapasDelFotograma.h"
@@ -117,10 +118,13 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 	using namespace mulvo::escena;
 	MULVO_ETAPA("celdas.lanzar");
 	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
-	auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
+	// The clearings are picked on the worker too, from the vegetation's set as it stands now.
+	std::function<std::vector<Claro>()> Claros = Vegetacion ? Vegetacion->ClarosDeCeldaDiferidos(Origen, C.X, C.Y) : std::function<std::vector<Claro>()>();
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 	FConstruccionDeCelda B;
-	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() { construir_celda_completa(*Trabajo, *Claros, *Resultado); });
+	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() {
+		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado);
+	});
 	B.Resultado = Resultado;
 	B.Rebases = Rebases;
 	B.Dia = Dia;

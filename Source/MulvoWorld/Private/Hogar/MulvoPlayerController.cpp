@@ -117,7 +117,10 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	Super::PlayerTick(DeltaTime);
 	ActualizarCursor();
 	if (bCapturaPendiente && Captura.Lista(FPlatformTime::Seconds())) TerminarCaptura();
-	ActualizarCuerpo(DeltaTime);
+	{
+		MULVO_ETAPA("cuerpos");
+		ActualizarCuerpo(DeltaTime);
+	}
 	ActualizarCartaYRuta();
 	ActualizarLugar(DeltaTime);
 	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>())

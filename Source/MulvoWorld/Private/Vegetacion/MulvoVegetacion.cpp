@@ -66,6 +66,9 @@ namespace
 
 	double MilisegundosDesde(uint64 Inicio) { return FPlatformTime::ToMilliseconds64(FPlatformTime::Cycles64() - Inicio); }
 
+	// Ground-cover samples taken in a step: a row of the 7 x 7 window and one more.
+	constexpr int32 MuestrasDeCoberturaPorPaso = 8;
+
 	// The 1 km cell a 15.625 m sample belongs to; samples share the ground's 31.25 m shift.
 	int64 CeldaDeMuestra(int64 S) { return div_piso(res_w(mul_w(S, 15625), 31250), 1000000); }
 
@@ -357,17 +360,33 @@ FVegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Co
 	return V;
 }
 
+namespace
+{
+	std::vector<mulvo::escena::Claro> ClarosEnRectanguloDe(const std::vector<mulvo::escena::Claro>& Claros, const mulvo::GlobalCoord& Escena,
+		const FMulvoGlobalCoord& O, int64 Extra, int64 X0, int64 Y0, int64 X1, int64 Y1)
+	{
+		std::vector<mulvo::escena::Claro> R;
+		if (Extra > 0) R.push_back({Escena.X - O.XMm, Escena.Y - O.YMm, Extra});
+		for (const mulvo::escena::Claro& D : Claros)
+		{
+			if (D.X + D.Radio < X0 || X1 < D.X - D.Radio || D.Y + D.Radio < Y0 || Y1 < D.Y - D.Radio) continue;
+			R.push_back({D.X - O.XMm, D.Y - O.YMm, D.Radio});
+		}
+		return R;
+	}
+}
+
 std::vector<AMulvoVegetacion::FClaro> AMulvoVegetacion::ClarosEnRectangulo(const FMulvoGlobalCoord& O, int64 Extra, int64 X0, int64 Y0, int64 X1,
                                                                           int64 Y1) const
 {
-	std::vector<FClaro> R;
-	if (Extra > 0) R.push_back({OrigenDeEscena.X - O.XMm, OrigenDeEscena.Y - O.YMm, Extra});
-	for (const FClaro& D : Claros)
-	{
-		if (D.X + D.Radio < X0 || X1 < D.X - D.Radio || D.Y + D.Radio < Y0 || Y1 < D.Y - D.Radio) continue;
-		R.push_back({D.X - O.XMm, D.Y - O.YMm, D.Radio});
-	}
-	return R;
+	return ClarosEnRectanguloDe(*Claros, OrigenDeEscena, O, Extra, X0, Y0, X1, Y1);
+}
+
+std::function<std::vector<AMulvoVegetacion::FClaro>()> AMulvoVegetacion::ClarosDeCeldaDiferidos(const FMulvoGlobalCoord& O, int64 X, int64 Y) const
+{
+	return [Claros = Claros, Escena = OrigenDeEscena, Extra = RadioDeClaroDeCelda, O, X, Y]() {
+		return ClarosEnRectanguloDe(*Claros, Escena, O, Extra, X * 1000000, Y * 1000000, (X + 1) * 1000000, (Y + 1) * 1000000);
+	};
 }
 
 std::vector<AMulvoVegetacion::FClaro> AMulvoVegetacion::ClarosDeCelda(const FMulvoGlobalCoord& O, int64 X, int64 Y) const
@@ -395,7 +414,7 @@ std::vector<std::pair<int32, int32>> AMulvoVegetacion::ActualizarClaros(std::vec
 	for (const auto& [Celda, Firma] : FirmasDeClaros)
 		if (!Nuevas.Contains(Celda)) Cambiadas.push_back(Celda);
 	FirmasDeClaros = std::move(Nuevas);
-	Claros = std::move(Discos);
+	Claros = std::make_shared<const std::vector<FClaro>>(std::move(Discos));
 	if (!Cambiadas.empty())
 	{
 		CoberturaCercana.Empty();
@@ -408,7 +427,7 @@ bool AMulvoVegetacion::EnClaro(int64 X, int64 Y) const
 {
 	const int64 R = RadioDeClaroDeCelda;
 	if (R > 0 && std::llabs(X - OrigenDeEscena.X) < R && std::llabs(Y - OrigenDeEscena.Y) < R) return true;
-	for (const FClaro& D : Claros)
+	for (const FClaro& D : *Claros)
 		if (std::llabs(X - D.X) < D.Radio && std::llabs(Y - D.Y) < D.Radio) return true;
 	return false;
 }
@@ -498,13 +517,14 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		++Lanzadas;
 	});
 	MULVO_CONTAR_ETAPA("vegetacion.cerca", Lanzadas);
-	// The placed samples go in, in the window's order.
+	// The placed samples go in, in the window's order, a fixed number a step: each is a few
+	// thousand plants to check against the exclusions.
 	bool bNuevas = false;
-	int32 Faltan = 0;
+	int32 Faltan = 0, Tomadas = 0;
 	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const uint64 K = clave_de_celda_xy(Sx, Sy);
 		FCoberturaEnCurso* Curso = CoberturaEnCurso.Find(K);
-		if (!Curso || Curso->Paso == PasosDeCobertura || !Curso->Tarea.IsCompleted())
+		if (!Curso || Curso->Paso == PasosDeCobertura || !Curso->Tarea.IsCompleted() || Tomadas >= MuestrasDeCoberturaPorPaso)
 		{
 			if (Curso) ++Faltan;
 			return;
@@ -524,6 +544,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 			}
 			CoberturaCercana.Add(K, std::move(Nueva));
 			bNuevas = true;
+			++Tomadas;
 		}
 		CoberturaEnCurso.Remove(K);
 	});

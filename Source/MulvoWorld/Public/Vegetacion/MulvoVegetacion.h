@@ -12,6 +12,7 @@
 #include "Vegetacion/plantas_de_celda.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
 	// clearing first with radius Extra when Extra is positive.
 	std::vector<FClaro> ClarosEnRectangulo(const FMulvoGlobalCoord& Origen, int64 Extra, int64 X0, int64 Y0, int64 X1, int64 Y1) const;
 	std::vector<FClaro> ClarosDeCelda(const FMulvoGlobalCoord& Origen, int64 X, int64 Y) const;
+	// The same clearings, picked later (on any thread) from the ones held now.
+	std::function<std::vector<FClaro>()> ClarosDeCeldaDiferidos(const FMulvoGlobalCoord& Origen, int64 X, int64 Y) const;
 
 	// Takes the towns' clearing discs (global mm); returns the cells whose clearings changed.
 	std::vector<std::pair<int32, int32>> ActualizarClaros(std::vector<FClaro> Discos);
@@ -140,7 +143,8 @@ private:
 	TMap<uint64, FMulvoCeldaVegetal> Celdas; // by cell key
 	TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>> Hierba;
 
-	std::vector<FClaro> Claros;
+	std::shared_ptr<const std::vector<FClaro>> Claros = std::make_shared<const std::vector<FClaro>>(); // replaced whole, never changed
+
 	TMap<std::pair<int32, int32>, uint64> FirmasDeClaros;
 	TArray<uint64> Pendientes;
 	TMap<uint64, std::vector<mulvo::escena::EjeVia>> EjesPorCelda;
