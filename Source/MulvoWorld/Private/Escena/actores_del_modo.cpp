@@ -6,6 +6,7 @@
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Consola/MulvoVariables.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -75,7 +76,13 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 		else
 			CargarVegetacion(Malla, EjesDeCelda(C, Malla), nullptr);
 	}
-	if (RedVial)
+	if (RedVial && Preparada && Preparada->ConVial && Preparada->SenalizacionDeLaVial == mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread())
+	{
+		MULVO_ETAPA("vias");
+		MULVO_CONTAR_ETAPA("vias", 1);
+		RedVial->CargarCeldaConstruida(Malla, Preparada->Vial, Preparada->VialConContenido, Preparada->PiezasDeLaVial);
+	}
+	else if (RedVial)
 	{
 		const std::vector<ZonaUrbana> Zonas = ZonasUrbanasCerca(C);
 		const AltaTensionEnCelda AltaTension = C.Nivel > 1 ? AltaTensionEnCelda{} : AltaTensionDe(C);

@@ -6,6 +6,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoMunicipio.h"
+#include "Consola/MulvoVariables.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -120,10 +121,14 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
 	// The clearings are picked on the worker too, from the vegetation's set as it stands now.
 	std::function<std::vector<Claro>()> Claros = Vegetacion ? Vegetacion->ClarosDeCeldaDiferidos(Origen, C.X, C.Y) : std::function<std::vector<Claro>()>();
+	// A dressed cell's road meshes are made there as well, from what they read as it stands now.
+	std::shared_ptr<const VialDeLaCelda> Vial;
+	if (RedVial && C.Nivel <= 1)
+		Vial = std::make_shared<const VialDeLaCelda>(VialDeLaCelda{AltaTensionDe(C), Origen, mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread()});
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 	FConstruccionDeCelda B;
-	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() {
-		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado);
+	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Vial, Resultado]() {
+		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial.get());
 	});
 	B.Resultado = Resultado;
 	B.Rebases = Rebases;
@@ -236,6 +241,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		TramosPorCelda.clear();
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
+		EjesDeCarreterasPorBloque.clear();
 		VaciarActores();
 		CeldasResidentes.clear();
 		DesplazarTrasCambioDeOrigen(Anterior);

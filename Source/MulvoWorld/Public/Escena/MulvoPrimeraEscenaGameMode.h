@@ -529,6 +529,7 @@ public:
 	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
+	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> EjesDeCarreterasPorBloque; // likewise
 	double HoraDelDia = 12.0;
 	float TemporizadorDelCielo = 0.f;
 	bool CieloActivo = false;
