@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace
@@ -68,33 +69,43 @@ const mulvo::escena::RedElectricaDelBloque& AMulvoPrimeraEscenaGameMode::LineasD
 	const Bloque B{dividir_hacia_abajo(CeldaX, 32), dividir_hacia_abajo(CeldaY, 32)};
 	auto It = RedesElectricasPorBloque.find(B);
 	if (It == RedesElectricasPorBloque.end())
-		It = RedesElectricasPorBloque.emplace(B, mulvo::escena::red_electrica_del_sitio(RegistroDelBloque(CeldaX, CeldaY))).first;
-	return It->second;
+		It = RedesElectricasPorBloque.emplace(B, std::make_shared<const mulvo::escena::RedElectricaDelBloque>(mulvo::escena::red_electrica_del_sitio(RegistroDelBloque(CeldaX, CeldaY)))).first;
+	return *It->second;
+}
+
+namespace
+{
+	// The power lines over a cell, from its block's network and the links around: pure, for any thread.
+	mulvo::escena::AltaTensionEnCelda alta_tension_de(const mulvo::escena::RedElectricaDelBloque& Red, mulvo::escena::CacheDeCarreteras& CarreterasPorBloque, const Celda& C)
+	{
+		using namespace mulvo::escena;
+		// A pylon may not stand within a road's band + 35 m of a regional road.
+		auto CercaDeCarretera = [&CarreterasPorBloque](double X, double Y) {
+			static const double Bandas[5] = {12000.0, 6000.0, 4000.0, 5000.0, 2500.0};
+			const int64 Cx = dividir_hacia_abajo(int64(std::floor(X)), 1000000), Cy = dividir_hacia_abajo(int64(std::floor(Y)), 1000000);
+			for (const TramoDeCarretera& T : carreteras_cercanas(CarreterasPorBloque, Cx, Cy))
+			{
+				if (T.Clase < 0 || T.Clase > 4) continue;
+				const Punto2 P{double(T.X0) * 1000000.0 + 500000.0, double(T.Y0) * 1000000.0 + 500000.0};
+				const Punto2 Q{double(T.X1) * 1000000.0 + 500000.0, double(T.Y1) * 1000000.0 + 500000.0};
+				if (distancia_a_segmento(X, Y, P, Q) < Bandas[T.Clase] + 35000.0) return true;
+			}
+			return false;
+		};
+		return alta_tension_en_celda(Red, double(C.X * 1000000 + 31250), double(C.Y * 1000000 + 31250), 1000000.0, CercaDeCarretera);
+	}
 }
 
 mulvo::escena::AltaTensionEnCelda AMulvoPrimeraEscenaGameMode::AltaTensionDe(const Celda& C)
 {
-	using namespace mulvo::escena;
-	// A pylon may not stand within a road's band + 35 m of a regional road.
-	auto CercaDeCarretera = [this](double X, double Y) {
-		static const double Bandas[5] = {12000.0, 6000.0, 4000.0, 5000.0, 2500.0};
-		const int64 Cx = dividir_hacia_abajo(int64(std::floor(X)), 1000000), Cy = dividir_hacia_abajo(int64(std::floor(Y)), 1000000);
-		for (const TramoDeCarretera& T : carreteras_cercanas(CarreterasPorBloque, Cx, Cy))
-		{
-			if (T.Clase < 0 || T.Clase > 4) continue;
-			const Punto2 P{double(T.X0) * 1000000.0 + 500000.0, double(T.Y0) * 1000000.0 + 500000.0};
-			const Punto2 Q{double(T.X1) * 1000000.0 + 500000.0, double(T.Y1) * 1000000.0 + 500000.0};
-			if (distancia_a_segmento(X, Y, P, Q) < Bandas[T.Clase] + 35000.0) return true;
-		}
-		return false;
-	};
-	return alta_tension_en_celda(LineasDeAltaTension(C.X, C.Y), double(C.X * 1000000 + 31250), double(C.Y * 1000000 + 31250), 1000000.0, CercaDeCarretera);
+	return alta_tension_de(LineasDeAltaTension(C.X, C.Y), CarreterasPorBloque, C);
 }
 
 mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Celda& C, bool bCerca)
 {
 	using namespace mulvo::escena;
-	// Everything the build reads is copied here, on the game thread: the task touches no member.
+	// Everything the build reads is copied here, on the game thread, or shared with it read-only (the
+	// links' cache is safe across threads): the task touches no member.
 	TrabajoDeCelda T;
 	T.Celda = C;
 	T.Origen = como_global(Origen);
@@ -122,13 +133,20 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 	// The clearings are picked on the worker too, from the vegetation's set as it stands now.
 	std::function<std::vector<Claro>()> Claros = Vegetacion ? Vegetacion->ClarosDeCeldaDiferidos(Origen, C.X, C.Y) : std::function<std::vector<Claro>()>();
 	// A dressed cell's road meshes are made there as well, from what they read as it stands now.
-	std::shared_ptr<const VialDeLaCelda> Vial;
+	std::shared_ptr<const RedElectricaDelBloque> Red;
 	if (RedVial && C.Nivel <= 1)
-		Vial = std::make_shared<const VialDeLaCelda>(VialDeLaCelda{AltaTensionDe(C), Origen, mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread()});
+	{
+		LineasDeAltaTension(C.X, C.Y);
+		Red = RedesElectricasPorBloque.at(Bloque{dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32)});
+	}
+	const FMulvoGlobalCoord OrigenDeLaVial = Origen;
+	const int32 Senalizacion = mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread();
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 	FConstruccionDeCelda B;
-	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Vial, Resultado]() {
-		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial.get());
+	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Red, Carreteras = CarreterasCompartidas, C, OrigenDeLaVial, Senalizacion, Resultado]() {
+		std::optional<VialDeLaCelda> Vial;
+		if (Red) Vial = VialDeLaCelda{alta_tension_de(*Red, *Carreteras, C), OrigenDeLaVial, Senalizacion};
+		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
 	});
 	B.Resultado = Resultado;
 	B.Rebases = Rebases;

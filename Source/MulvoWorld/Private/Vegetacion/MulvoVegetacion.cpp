@@ -116,7 +116,7 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	const uint64 Inicio = FPlatformTime::Cycles64();
 	QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
 	const uint64 Clave = clave_de_celda_xy(Celda.CeldaX, Celda.CeldaY);
-	EjesPorCelda.Add(Clave, Ejes);
+	EjesPorCelda.Add(Clave, std::make_shared<const std::vector<EjeVia>>(Ejes));
 	std::vector<PlantaColocada> Propias;
 	if (!Plantas)
 	{
@@ -434,8 +434,8 @@ bool AMulvoVegetacion::EnClaro(int64 X, int64 Y) const
 
 void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)
 {
-	if (Ejes.size() == EjesDelPueblo.size()) return;
-	EjesDelPueblo = Ejes;
+	if (Ejes.size() == EjesDelPueblo->size()) return;
+	EjesDelPueblo = std::make_shared<const std::vector<EjeVia>>(Ejes);
 	CoberturaCercana.Empty();
 	CoberturaEnCurso.Empty();
 	MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX;
@@ -481,8 +481,16 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 	// placed. In a fixed-step run the workers finish before the next frame, so that is the next step.
 	bool bDiscos = false;
 	std::shared_ptr<const std::vector<FClaro>> Cercanos;
-	TMap<uint64, std::shared_ptr<const std::vector<EjeVia>>> EjesCompartidos; // one copy per cell
-	int32 Lanzadas = 0;
+	// One task places the step's missing samples in turn: launching is a cost of this thread too.
+	struct FMuestraPorColocar
+	{
+		std::shared_ptr<const MallaCelda> Celda;
+		int64 Sx = 0, Sy = 0;
+		std::shared_ptr<const std::vector<EjeVia>> DeLaCelda;
+		std::shared_ptr<std::vector<PlantaColocada>> Plantas;
+	};
+	std::vector<FMuestraPorColocar> PorColocar;
+	std::vector<uint64> ClavesPorColocar;
 	Recorrer([&](int64 Sx, int64 Sy, int64 Cx, int64 Cy, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const uint64 K = clave_de_celda_xy(Sx, Sy);
 		const FEntradaDeCobertura* E = CoberturaCercana.Find(K);
@@ -495,28 +503,33 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500));
 			bDiscos = true;
 		}
-		std::shared_ptr<const std::vector<EjeVia>>& Ejes = EjesCompartidos.FindOrAdd(clave_de_celda_xy(Cx, Cy));
-		if (!Ejes)
-		{
-			auto Propios = std::make_shared<std::vector<EjeVia>>();
-			if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) *Propios = *DeCelda;
-			Propios->insert(Propios->end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
-			Ejes = std::move(Propios);
-		}
+		const std::shared_ptr<const std::vector<EjeVia>>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy));
 		FCoberturaEnCurso Curso;
 		Curso.Plantas = std::make_shared<std::vector<PlantaColocada>>();
 		Curso.Sx = Sx;
 		Curso.Sy = Sy;
 		Curso.GeneracionDelSuelo = Suelo->Generacion;
 		Curso.Paso = PasosDeCobertura;
-		const uint64 Semilla = SemillaDePlantas;
-		Curso.Tarea = UE::Tasks::Launch("CoberturaCercana", [Celda = Suelo->Celda, O, Sx, Sy, Semilla, Cercanos, Ejes, Plantas = Curso.Plantas]() {
-			*Plantas = plantas_de_muestra(*Celda, O, Sx, Sy, Semilla, *Cercanos, *Ejes);
-		});
+		PorColocar.push_back({Suelo->Celda, Sx, Sy, DeCelda ? *DeCelda : nullptr, Curso.Plantas});
+		ClavesPorColocar.push_back(K);
 		CoberturaEnCurso.Add(K, std::move(Curso));
-		++Lanzadas;
 	});
-	MULVO_CONTAR_ETAPA("vegetacion.cerca", Lanzadas);
+	MULVO_CONTAR_ETAPA("vegetacion.cerca", int64(PorColocar.size()));
+	if (!PorColocar.empty())
+	{
+		const uint64 Semilla = SemillaDePlantas;
+		const UE::Tasks::FTask Tarea = UE::Tasks::Launch("CoberturaCercana", [Muestras = std::move(PorColocar), O, Semilla, Cercanos, DelPueblo = EjesDelPueblo]() {
+			for (const FMuestraPorColocar& M : Muestras)
+			{
+				// The cell's axes, then the home town's.
+				std::vector<EjeVia> Ejes;
+				if (M.DeLaCelda) Ejes = *M.DeLaCelda;
+				Ejes.insert(Ejes.end(), DelPueblo->begin(), DelPueblo->end());
+				*M.Plantas = plantas_de_muestra(*M.Celda, O, M.Sx, M.Sy, Semilla, *Cercanos, Ejes);
+			}
+		});
+		for (uint64 K : ClavesPorColocar) CoberturaEnCurso.Find(K)->Tarea = Tarea;
+	}
 	// The placed samples go in, in the window's order, a fixed number a step: each is a few
 	// thousand plants to check against the exclusions.
 	bool bNuevas = false;

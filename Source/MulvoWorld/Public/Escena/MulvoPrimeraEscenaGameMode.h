@@ -387,7 +387,7 @@ public:
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
-	std::map<Bloque, mulvo::escena::RedElectricaDelBloque> RedesElectricasPorBloque;
+	std::map<Bloque, std::shared_ptr<const mulvo::escena::RedElectricaDelBloque>> RedesElectricasPorBloque; // shared with the cell builds
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
 	mulvo::escena::PlanMunicipal PlanDeLaAldea;
 	mulvo::escena::EstadoMunicipio EstadoDeLaAldea;

@@ -147,7 +147,8 @@ private:
 
 	TMap<std::pair<int32, int32>, uint64> FirmasDeClaros;
 	TArray<uint64> Pendientes;
-	TMap<uint64, std::vector<mulvo::escena::EjeVia>> EjesPorCelda;
+	// Held shared, never changed once made: the ground-cover workers read them as they were.
+	TMap<uint64, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>>> EjesPorCelda;
 	mulvo::GlobalCoord OrigenDeEscena;
 	int64 RadioDeClaroDeCelda = 0;
 	int64 RadioDeClaroCercano = 0;
@@ -159,7 +160,7 @@ private:
 	uint64 PasosDeCobertura = 0;
 	int64 VentanaDeHierbaX = INT64_MAX, VentanaDeHierbaY = INT64_MAX; // the sample the grass was last gathered around
 	mulvo::GlobalCoord OrigenDeCobertura;
-	std::vector<mulvo::escena::EjeVia> EjesDelPueblo;
+	std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> EjesDelPueblo = std::make_shared<const std::vector<mulvo::escena::EjeVia>>();
 	FPredicado PredicadoDeExclusion;
 	TMap<std::pair<int32, int32>, bool> CacheDeExclusion; // by 5 m square
 	// Keyed by a weak reference, whose identity a later object at the same address cannot take.
