@@ -95,11 +95,13 @@ void UWorld::Tick(float DeltaSeconds)
 	if (!bPausado)
 	{
 		TiempoDelMundo += DeltaDelFotograma;
+		MULVO_ETAPA("temporizadores");
 		Temporizadores.Tick(DeltaDelFotograma);
 	}
 	if (ModoDeJuego) ModoDeJuego->TickSiToca(DeltaDelFotograma, bPausado);
 	for (AActor* A : TArray<AActor*>(Actores))
 		if (A != ModoDeJuego) A->TickSiToca(bPausado ? DeltaSeconds : DeltaDelFotograma, bPausado);
+	MULVO_ETAPA("destruidos");
 	QuitarDestruidos();
 }
 

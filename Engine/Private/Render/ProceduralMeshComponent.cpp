@@ -85,6 +85,22 @@ void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
 	UE::Tasks::Launch("SoltarSecciones", [Viejas]() mutable { Viejas.reset(); });
 }
 
+void UProceduralMeshComponent::SoltarEnSegundoPlano()
+{
+	struct FSoltar
+	{
+		TArray<FProcMeshSection> Secciones;
+		std::shared_ptr<FBvhDeTriangulos> Arbol;
+		std::shared_ptr<FCocinado> Cocinado;
+	};
+	auto Viejo = std::make_shared<FSoltar>(FSoltar{std::move(Secciones), std::move(Arbol), std::move(Cocinado)});
+	Secciones = TArray<FProcMeshSection>();
+	Arbol.reset();
+	Cocinado.reset();
+	++Version;
+	UE::Tasks::Launch("SoltarMalla", [Viejo]() mutable { Viejo.reset(); });
+}
+
 void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible)
 {
 	if (!Secciones.IsValidIndex(Indice)) return;

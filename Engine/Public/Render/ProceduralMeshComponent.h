@@ -49,6 +49,8 @@ public:
 	void ClearAllMeshSections();
 	// The same, the old sections' memory given back on a worker: a large mesh takes milliseconds to free.
 	void VaciarSeccionesEnSegundoPlano();
+	// Before the component goes: its sections and collision tree are given back on a worker too.
+	void SoltarEnSegundoPlano();
 	void SetMeshSectionVisible(int32 Indice, bool bVisible);
 	bool IsMeshSectionVisible(int32 Indice) const;
 	int32 GetNumSections() const { return Secciones.Num(); }

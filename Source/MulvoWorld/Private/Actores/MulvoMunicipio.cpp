@@ -48,6 +48,12 @@ AMulvoMunicipio::AMulvoMunicipio()
 	for (UProceduralMeshComponent* C : {Asfalto, Rotulos, Pintura}) SinSombra(C);
 }
 
+void AMulvoMunicipio::SoltarMallasEnSegundoPlano()
+{
+	for (UProceduralMeshComponent* C : {Cerca, Lejos, Asfalto, Senales, Rotulos, Pintura})
+		if (C) C->SoltarEnSegundoPlano();
+}
+
 void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
 
 void AMulvoMunicipio::Tick(float DeltaSeconds)
@@ -96,6 +102,13 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 	Preparar(Salida.Lejos, Malla.Lejos, false);
 	Preparar(Salida.Asfalto, Malla.Asfalto, false);
 	Preparar(Salida.Pintura, Malla.Pintura, false);
+	for (const SenalDeCruce& S : Malla.Senales)
+	{
+		const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
+		const geo::Vector3f P{S.X, S.Y, S.Z};
+		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Salida.Senales.AnadirSenal(S.Tipo, P, Rumbo);
+		else if (S.Tipo == 2) Salida.Senales.AnadirSemaforo(S.Fase, P, Rumbo);
+	}
 }
 
 void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicipio* Preparadas)
@@ -143,17 +156,9 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	}
 	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
 
-	Senales->ClearAllMeshSections();
-	MontajeDeSenales Montaje;
-	for (const SenalDeCruce& S : Malla.Senales)
-	{
-		const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
-		const geo::Vector3f P{S.X, S.Y, S.Z};
-		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Montaje.AnadirSenal(S.Tipo, P, Rumbo);
-		else if (S.Tipo == 2) Montaje.AnadirSemaforo(S.Fase, P, Rumbo);
-	}
+	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
-	material_de_luz(Senales, 0, Montaje, this, NuevasLentes);
+	material_de_luz(Senales, 0, Preparadas->Senales, this, NuevasLentes);
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 

@@ -175,7 +175,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			++It;
 			continue;
 		}
-		if (It->second) It->second->Destroy();
+		if (It->second)
+		{
+			It->second->SoltarMallasEnSegundoPlano();
+			It->second->Destroy();
+		}
 		MunicipiosEnConstruccion.erase(Clave);
 		AlturasPorMunicipio.erase(Clave);
 		if (TWeakObjectPtr<AActor>* Parada = ParadasDeTaxi.Find(Clave))

@@ -55,6 +55,8 @@ public:
 	void Construir(const mulvo::escena::MallaMunicipio& Malla, FSeccionesDeMunicipio* Preparadas = nullptr);
 	// The costly part of Construir, the town mesh's sections, made apart on any thread.
 	static void PrepararSecciones(const mulvo::escena::MallaMunicipio& Malla, FSeccionesDeMunicipio& Salida);
+	// Before the actor goes: its meshes are freed on a worker (a town's take milliseconds to free).
+	void SoltarMallasEnSegundoPlano();
 	// Before a room is rebuilt, so that its floor collides as soon as the build returns.
 	void CercaSinCocinadoAsincrono();
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sections of a town mesh made ahead of its actor's build, on the worker that made the mesh.
 #include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/montaje_de_senales.h"
 
 struct FSeccionesDeMunicipio
 {
@@ -12,4 +13,5 @@ struct FSeccionesDeMunicipio
 		bool ConIndices = false;
 	};
 	FSeccion Cerca, Lejos, Asfalto, Pintura;
+	mulvo::escena::MontajeDeSenales Senales; // the posts, plates and lights of the crossings
 };
