@@ -10,6 +10,7 @@
 #include "Vida/curso.h"
 
 #include <cmath>
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoPlayerController, "MulvoPlayerController")
 
@@ -135,10 +136,14 @@ FString AMulvoPlayerController::NombreLibre(const FString& Base) const
 
 void AMulvoPlayerController::PlayerTick(float DeltaTime)
 {
+	MULVO_ETAPA("jugador");
 	Super::PlayerTick(DeltaTime);
 	ActualizarCursor();
 	if (bCapturaPendiente && Captura.Lista(FPlatformTime::Seconds())) TerminarCaptura();
-	ActualizarCuerpo(DeltaTime);
+	{
+		MULVO_ETAPA("cuerpos");
+		ActualizarCuerpo(DeltaTime);
+	}
 	ActualizarCartaYRuta();
 	ActualizarLugar(DeltaTime);
 	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>())
