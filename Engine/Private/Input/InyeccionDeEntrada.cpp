@@ -4,6 +4,9 @@
 #include "Input/EnhancedInputSubsystem.h"
 #include "Slate/Aplicacion.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mulvo::entrada
 {
 	bool InyectarEntrada(UWorld* Mundo, const FEventoDeTecla& Evento)
@@ -17,6 +20,11 @@ namespace mulvo::entrada
 		if (Evento.Evento == EEventoDeTecla::Pulsar && FSlateApplication::IsInitialized() &&
 		    FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(Evento.Tecla)))
 			return true;
+		// Stick moves are shown to the pre-processors too (they tell which device is in use); the
+		// window reports mouse moves to them itself, in pixels.
+		if (Evento.Evento == EEventoDeTecla::Eje && Evento.Tecla.IsGamepadKey() && FSlateApplication::IsInitialized())
+			FSlateApplication::Get().ProcessAnalogInputEvent(
+				FAnalogInputEvent(Evento.Tecla, float(std::max(std::abs(Evento.Valor.X), std::abs(Evento.Valor.Y)))));
 		switch (Evento.Evento)
 		{
 		case EEventoDeTecla::Pulsar: Entrada->FijarTecla(Evento.Tecla, true); break;

@@ -16,6 +16,30 @@ private:
 	bool bRepeticion = false;
 };
 
+// An analog move of a pad stick or trigger: the axis key and its value.
+class FAnalogInputEvent
+{
+public:
+	FAnalogInputEvent(const FKey& Tecla, float Valor) : Tecla(Tecla), Valor(Valor) {}
+	const FKey& GetKey() const { return Tecla; }
+	float GetAnalogValue() const { return Valor; }
+
+private:
+	FKey Tecla;
+	float Valor = 0.f;
+};
+
+// A move of the mouse: how far the cursor went, in pixels.
+class FPointerEvent
+{
+public:
+	explicit FPointerEvent(const FVector2D& Delta) : Delta(Delta) {}
+	const FVector2D& GetCursorDelta() const { return Delta; }
+
+private:
+	FVector2D Delta;
+};
+
 // One typed character (a code point).
 class FCharacterEvent
 {

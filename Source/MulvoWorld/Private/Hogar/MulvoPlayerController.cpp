@@ -1,4 +1,5 @@
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/procesador_de_entrada.h"
 
 #include "Explorador/MulvoExplorador.h"
 #include "Explorador/reglas_del_explorador.h"
@@ -28,6 +29,11 @@ namespace
 void AMulvoPlayerController::BeginPlay()
 {
 	Super::BeginPlay();
+	if (FSlateApplication::IsInitialized())
+	{
+		ProcesadorDeEntrada = MakeShared<FMulvoProcesadorDeEntrada>(this);
+		FSlateApplication::Get().RegisterInputPreProcessor(ProcesadorDeEntrada);
+	}
 	// The settings and controls files, the device watch and the saved-game list land with the save games.
 	// A second start resumes the running game's file; without one (or with a refused one) a new game starts.
 	bHayPartidaLocal = false;
@@ -37,7 +43,8 @@ void AMulvoPlayerController::BeginPlay()
 
 void AMulvoPlayerController::EndPlay(EEndPlayReason Motivo)
 {
-	// The device watch registers nothing yet, so there is nothing to release.
+	if (ProcesadorDeEntrada && FSlateApplication::IsInitialized()) FSlateApplication::Get().UnregisterInputPreProcessor(ProcesadorDeEntrada);
+	ProcesadorDeEntrada.reset();
 	Super::EndPlay(Motivo);
 }
 
@@ -68,7 +75,7 @@ double AMulvoPlayerController::HorasDeJuego() const
 
 uint8 AMulvoPlayerController::EstiloDeMando() const
 {
-	const bool bMando = DispositivoForzado == 1 || (DispositivoForzado < 0 && bUltimaEntradaConMando);
+	const bool bMando = DispositivoForzado == 1 || (DispositivoForzado < 0 && UsaElMando);
 	return !bMando ? 0 : JuegoDeGlifos == 2 ? 2 : 1;
 }
 

@@ -30,7 +30,10 @@ void AMulvoPlayerController::AlternarPanelDeSensibilidad() { Anotar("AlternarPan
 void AMulvoPlayerController::SiguientePagina() { Anotar("SiguientePagina"); }
 void AMulvoPlayerController::AlternarIndicadorDelHud() { Anotar("AlternarIndicadorDelHud"); }
 void AMulvoPlayerController::CambiarSensibilidad(float A) { Anotar(FString::Printf("CambiarSensibilidad(%g)", double(A))); }
-void AMulvoPlayerController::PulsarNumero(int32 A) { Anotar(FString::Printf("PulsarNumero(%g)", double(A))); }
+void AMulvoPlayerController::PulsarNumero(int32 A)
+{
+	if (!TeclaDeHerramientas(A)) Anotar(FString::Printf("PulsarNumero(%g)", double(A)));
+}
 void AMulvoPlayerController::PulsarUsar() { Anotar("PulsarUsar"); }
 void AMulvoPlayerController::MantenerUsar() { Anotar("MantenerUsar"); }
 void AMulvoPlayerController::SoltarUsar() { Anotar("SoltarUsar"); }
@@ -45,7 +48,6 @@ void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Pr
 void AMulvoPlayerController::Patada() { Anotar("Patada"); }
 void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHueco(%g)", double(A))); }
 void AMulvoPlayerController::AlternarGuia() { Anotar("AlternarGuia"); }
-void AMulvoPlayerController::NavegarMenu(int32 A) { Anotar(FString::Printf("NavegarMenu(%g)", double(A))); }
 void AMulvoPlayerController::ConfirmarEnMenu() { Anotar("ConfirmarEnMenu"); }
 void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }
 void AMulvoPlayerController::DesplazarCarta(double A, double B) { Anotar(FString::Printf("DesplazarCarta(%g,%g)", double(A), double(B))); }

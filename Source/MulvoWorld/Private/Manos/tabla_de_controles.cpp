@@ -23,4 +23,20 @@ namespace mulvo::escena
 	{
 		return const_cast<ControlDeAccion*>(static_cast<const TablaDeControles&>(*this).Buscar(Id));
 	}
+
+	std::string TablaDeControles::NombreVisible(std::string_view Id) const
+	{
+		const ControlDeAccion* C = Buscar(Id);
+		return std::string(C && !C->Definicion->Descripcion.empty() ? C->Definicion->Descripcion : Id);
+	}
+
+	bool TablaDeControles::Intercambiar(std::string_view Accion, const std::string& Tecla, std::string_view Otra, uint8 Hueco)
+	{
+		ControlDeAccion* A = Buscar(Accion);
+		ControlDeAccion* B = Buscar(Otra);
+		if (!A || !B || !A->Definicion->Reasignable || !B->Definicion->Reasignable || Hueco > 2) return false;
+		B->Teclas[Hueco] = A->Teclas[Hueco];
+		A->Teclas[Hueco] = Tecla;
+		return true;
+	}
 }

@@ -423,6 +423,7 @@ public:
 	bool TaxiPedido = false;
 	bool SentidoDelViaje = true;
 	int32 ParadaDelViaje = -1;
+	int32 MinutoDeSalidaDelViaje = -1; // departure minute of day of the coach journey, -1 none
 	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;

@@ -95,7 +95,6 @@ public:
 	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
 	bool bCapturaPendiente = false; // a thumbnail is asked for and not yet stored: the HUD draws nothing meanwhile
 	uint8 JuegoDeGlifos = 0;
-	bool bUltimaEntradaConMando = false;
 	int32 DispositivoForzado = -1;
 	bool bPrimerFotogramaHecho = false;
 	int64 PasosDelTick = 0; // frames that ran the steps past the pause menu (for tests)
@@ -437,6 +436,47 @@ public:
 	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;
 	// Empties them, and the player's records in the towns, for a new game.
 	void VaciarRegistrosDelJugador();
+
+	// ---- Store, shed and ride panels, the input device, menu navigation, key swap, route stops
+	// (MulvoPlayerController_Paneles.cpp)
+	int32 SeleccionDeFerreteria = 0, SeleccionDelCobertizo = 0; // selected tool rows, shown clamped to 0-9
+	void TextoDeFerreteria(TArray<FString>& Lineas) const;
+	void TextoDelCobertizo(TArray<FString>& Lineas) const;
+	// Opens the store or the shed panel alone; a number is that tool's counter key (buy, order or collect; take or leave).
+	void AbrirFerreteria();
+	void AbrirCobertizo();
+	void HerramientaEnFerreteria(int32 Herramienta) { (void)Herramienta; }
+	void HerramientaEnCobertizo(int32 Herramienta) { (void)Herramienta; }
+	// Keys 1-4 while the store or the shed is open; false when neither is.
+	bool TeclaDeHerramientas(int32 Numero);
+	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
+	bool bEnTaxi = false, bEnCocheDeLinea = false;
+	int32 Taximetro = 0; // pts
+	double KmQuedan = 0.0;
+	void LineasDeViaje(TArray<FString>& Lineas) const;
+	// The gamepad is the device in use: the HUD writes pad glyphs while it is set. The input
+	// pre-processor, registered while the controller plays, keeps it.
+	bool UsaElMando = false;
+	TSharedPtr<class FMulvoProcesadorDeEntrada> ProcesadorDeEntrada;
+	// The controls page: the action waiting for a new key, and a key swap waiting for confirmation.
+	FString AccionEnCaptura;
+	FString AccionPendiente, TeclaPendiente, AccionConEsaTecla;
+	uint8 HuecoPendiente = 0;
+	FString MensajeDeControles;
+	bool CapturarTecla(const FString& Tecla) { (void)Tecla; return false; }
+	void IntercambiarTeclas();
+	// The map sheet's cursor (global mm), zoom 0-9 and tab 0-1; the legend row chosen.
+	double CursorDeCartaX = 0.0, CursorDeCartaY = 0.0;
+	int32 ZoomDeCarta = 4, PestanaDeCarta = 0, FilaDeLeyenda = 0;
+	// A click on the map: removes the stop within 20 map pixels, else moves the destination there.
+	void AlternarParadaDeRuta(double X, double Y);
+	void AlternarParadaEnCursor();
+	// Puts a stop at the map cursor before the destination (at most eight).
+	void PonerParadaEnCursor();
+	bool LlevaLaEscalera() const { return Vida.Herramientas[9].Estado == 2; }
+	// The control hints already shown (bit i hint i); the controls file keeps them as text.
+	uint32 ConsejosVistos = 0;
+	int32 PaginaDeAjustes = 0, FilaDeControles = 0, ColumnaDeControles = 0;
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

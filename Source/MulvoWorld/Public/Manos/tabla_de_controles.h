@@ -36,5 +36,10 @@ namespace mulvo::escena
 		// The row whose definition has that id, or null.
 		const ControlDeAccion* Buscar(std::string_view Id) const;
 		ControlDeAccion* Buscar(std::string_view Id);
+		// The display label of the action with that id; the id itself when no action has it.
+		std::string NombreVisible(std::string_view Id) const;
+		// Accion gets Tecla in slot Hueco (0 key, 1 alternative, 2 pad) and Otra, which held that key,
+		// gets the one Accion had there. False (nothing changed) when either is missing or not rebindable.
+		bool Intercambiar(std::string_view Accion, const std::string& Tecla, std::string_view Otra, uint8 Hueco);
 	};
 }

@@ -1,0 +1,202 @@
+// The store, shed and ride panels, menu navigation with the cross, the key swap and the map route's stops.
+#include "Empresas/ferreteria.h"
+#include "Empresas/lineas_de_viaje.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	void AnadirLineas(TArray<FString>& Salida, const std::vector<std::string>& Lineas)
+	{
+		Salida.Reset();
+		for (const std::string& L : Lineas) Salida.Add(FString(L));
+	}
+
+	int32 Ciclico(int32 Valor, int32 N) { return N > 0 ? ((Valor % N) + N) % N : 0; }
+}
+
+void AMulvoPlayerController::TextoDeFerreteria(TArray<FString>& Lineas) const
+{
+	int32 Hoy = 0, Minuto = 720;
+	DiaYMinuto(Hoy, Minuto);
+	AnadirLineas(Lineas, mulvo::escena::texto_de_ferreteria(Vida, SeleccionDeFerreteria, Hoy, Minuto));
+}
+
+void AMulvoPlayerController::TextoDelCobertizo(TArray<FString>& Lineas) const
+{
+	AnadirLineas(Lineas, mulvo::escena::texto_del_cobertizo(Vida, SeleccionDelCobertizo));
+}
+
+void AMulvoPlayerController::AbrirFerreteria()
+{
+	DejarSoloPanel(&bFerreteriaAbierta);
+	bFerreteriaAbierta = true;
+	ActualizarCursor();
+}
+
+void AMulvoPlayerController::AbrirCobertizo()
+{
+	DejarSoloPanel(&bCobertizoAbierto);
+	bCobertizoAbierto = true;
+	ActualizarCursor();
+}
+
+void AMulvoPlayerController::LineasDeViaje(TArray<FString>& Lineas) const
+{
+	Lineas.Reset();
+	const AMulvoPrimeraEscenaGameMode* GM = Cast<AMulvoPrimeraEscenaGameMode>(GetWorld() ? GetWorld()->GetAuthGameMode() : nullptr);
+	if (!GM) return;
+	mulvo::escena::EstadoDeViaje V;
+	V.bTaxi = bEnTaxi;
+	V.Taximetro = Taximetro;
+	V.KmQuedan = KmQuedan;
+	V.bCocheDeLinea = bEnCocheDeLinea;
+	V.bConduceTren = GM->TrenConducido != nullptr;
+	V.Linea = GM->LineaDelViaje;
+	V.bHaciaDelante = GM->SentidoDelViaje;
+	V.MinutoDeSalida = GM->MinutoDeSalidaDelViaje;
+	V.HoraDelDia = GM->HoraDelDia;
+	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte, {}));
+}
+
+void AMulvoPlayerController::NavegarMenu(int32 Direccion)
+{
+	const int32 Paso = Direccion == 0 ? -1 : Direccion == 2 ? 1 : 0;
+	const int32 Cambio = Direccion == 1 ? 1 : Direccion == 3 ? -1 : 0;
+	if (MenuAbierto)
+	{
+		if (PeticionDeNombre != 0 || ConfirmacionPendiente != 0 || !AccionEnCaptura.IsEmpty()) return;
+		switch (NivelDelMenu)
+		{
+			case EMulvoMenuNivel::Principal:
+			{
+				using E = EMulvoMenuInicio;
+				static constexpr E Orden[7] = {E::Continuar, E::Mapa, E::NuevaPartida, E::Guardar, E::Abrir, E::Ajustes, E::Salir};
+				int32 I = 0;
+				while (I < 7 && uint8(Orden[I]) != EntradaPrincipal) ++I;
+				EntradaPrincipal = uint8(Orden[Ciclico((I == 7 ? 0 : I) + Paso, 7)]);
+				return;
+			}
+			case EMulvoMenuNivel::Guardar:
+			case EMulvoMenuNivel::Abrir:
+				if (Partidas.empty()) return;
+				if (Paso != 0)
+				{
+					PartidaElegida = std::clamp(PartidaElegida + Paso, 0, int32(Partidas.size()) - 1);
+					PaginaDePartidas = PartidaElegida / 5;
+				}
+				if (Cambio != 0) PaginaDePartidas = std::clamp(PaginaDePartidas + Cambio, 0, (int32(Partidas.size()) - 1) / 5);
+				return;
+			case EMulvoMenuNivel::Ajustes:
+				PaginaDeAjustes = Ciclico(PaginaDeAjustes + Paso, 13);
+				if (Cambio != 0 && PaginaDeAjustes < 12) Anotar(FString::Printf("CambiarAjuste(%d,%d)", PaginaDeAjustes, Cambio));
+				return;
+			case EMulvoMenuNivel::Controles:
+			{
+				int32 N = 0;
+				for (const mulvo::escena::ControlDeAccion& C : TablaDeControles.Acciones) N += C.Definicion && C.Definicion->Reasignable ? 1 : 0;
+				FilaDeControles = Ciclico(FilaDeControles + Paso, N + 12);
+				if (Cambio == 0) return;
+				if (FilaDeControles < N) ColumnaDeControles = Ciclico(ColumnaDeControles + Cambio, 3);
+				else
+				{
+					Anotar(FString::Printf("FijarOpcion(%d,%d)", FilaDeControles - N, Cambio));
+					AplicarControles();
+				}
+				return;
+			}
+			default: return;
+		}
+	}
+	if (CartaAbierta && !HayPanelAbierto())
+	{
+		if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, 8);
+		if (Cambio > 0) Anotar(FString::Printf("MapaLeyenda(%d)", FilaDeLeyenda));
+		if (Cambio < 0 && PestanaDeCarta == 0) PonerParadaEnCursor();
+		return;
+	}
+	PulsarNumero(Direccion + 1);
+}
+
+void AMulvoPlayerController::IntercambiarTeclas()
+{
+	if (AccionPendiente.IsEmpty()) return;
+	if (TablaDeControles.Intercambiar(AccionPendiente.Utf8(), TeclaPendiente.Utf8(), AccionConEsaTecla.Utf8(), HuecoPendiente))
+	{
+		AplicarControles();
+		MensajeDeControles = FString::Printf("Intercambiadas: %s y %s", TablaDeControles.NombreVisible(AccionPendiente.Utf8()).c_str(),
+		                                     TablaDeControles.NombreVisible(AccionConEsaTecla.Utf8()).c_str());
+	}
+	else
+		MensajeDeControles = "No se pueden intercambiar";
+	AccionPendiente.Reset();
+}
+
+void AMulvoPlayerController::AlternarParadaDeRuta(double X, double Y)
+{
+	static constexpr double MetrosPorPixel[10] = {1, 2.5, 5, 12.5, 25, 50, 100, 250, 500, 1000};
+	const double Alcance = MetrosPorPixel[std::clamp(ZoomDeCarta, 0, 9)] * 20000.0;
+	int32 Cercana = -1;
+	double Mejor = Alcance;
+	for (int32 I = 0; I < int32(PuntosDeRuta.size()); ++I)
+	{
+		const double D = std::hypot(PuntosDeRuta[size_t(I)].X - X, PuntosDeRuta[size_t(I)].Y - Y);
+		if (D <= Mejor)
+		{
+			Mejor = D;
+			Cercana = I;
+		}
+	}
+	if (Cercana >= 0) PuntosDeRuta.erase(PuntosDeRuta.begin() + Cercana);
+	else if (!PuntosDeRuta.empty()) PuntosDeRuta.back() = {X, Y};
+	else PuntosDeRuta.push_back({X, Y});
+	RutaSucia = true;
+}
+
+void AMulvoPlayerController::AlternarParadaEnCursor()
+{
+	if (PestanaDeCarta == 0) AlternarParadaDeRuta(CursorDeCartaX, CursorDeCartaY);
+}
+
+void AMulvoPlayerController::PonerParadaEnCursor()
+{
+	if (PuntosDeRuta.size() >= 8)
+	{
+		Avisar("La ruta ya tiene ocho paradas: quita alguna para poner otra");
+		return;
+	}
+	const PuntoDeRuta P{CursorDeCartaX, CursorDeCartaY};
+	if (PuntosDeRuta.empty()) PuntosDeRuta.push_back(P);
+	else PuntosDeRuta.insert(PuntosDeRuta.end() - 1, P);
+	RutaSucia = true;
+}
+
+bool AMulvoPlayerController::TeclaDeHerramientas(int32 Numero)
+{
+	if (bFerreteriaAbierta)
+	{
+		if (Numero == 1 || Numero == 2) SeleccionDeFerreteria = Ciclico(std::clamp(SeleccionDeFerreteria, 0, 9) + (Numero == 1 ? -1 : 1), 10);
+		else if (Numero == 3) HerramientaEnFerreteria(std::clamp(SeleccionDeFerreteria, 0, 9));
+		return true;
+	}
+	if (!bCobertizoAbierto) return false;
+	if (Numero == 1 || Numero == 2)
+	{
+		const int32 Paso = Numero == 1 ? -1 : 1;
+		for (int32 K = 1; K <= 10; ++K)
+		{
+			const int32 I = Ciclico(std::clamp(SeleccionDelCobertizo, 0, 9) + Paso * K, 10);
+			if (Vida.Herramientas[I].Estado == 1 || Vida.Herramientas[I].Estado == 2)
+			{
+				SeleccionDelCobertizo = I;
+				break;
+			}
+		}
+	}
+	else if (Numero == 3) HerramientaEnCobertizo(std::clamp(SeleccionDelCobertizo, 0, 9));
+	return true;
+}

@@ -1,0 +1,149 @@
+// The controller's store and shed keys, the input device, the cross on the menus, the key swap
+// and the map route's stops.
+#include "Escena/mundo_de_prueba.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/controlador_de_prueba.h"
+#include "Hogar/procesador_de_entrada.h"
+
+#include <gtest/gtest.h>
+
+TEST(PanelesDelControladorTest, MouseMovesPastThreePixelsLeaveThePad)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	FMulvoProcesadorDeEntrada P(PC);
+	EXPECT_FALSE(P.AlPulsarTecla(FKeyEvent(FKey("Gamepad_FaceButton_Bottom"))));
+	EXPECT_TRUE(PC->UsaElMando);
+	EXPECT_EQ(PC->EstiloDeMando() != 0, true);
+	P.AlMoverRaton(FPointerEvent(FVector2D(2.0, 0.0)));
+	EXPECT_TRUE(PC->UsaElMando);
+	P.AlMoverRaton(FPointerEvent(FVector2D(4.0, 0.0)));
+	EXPECT_FALSE(PC->UsaElMando);
+	P.AlMoverEje(FAnalogInputEvent(FKey("Gamepad_LeftX"), -0.3f));
+	EXPECT_FALSE(PC->UsaElMando);
+	P.AlMoverEje(FAnalogInputEvent(FKey("Gamepad_LeftX"), -0.4f));
+	EXPECT_TRUE(PC->UsaElMando);
+	P.AlPulsarTecla(FKeyEvent(FKey("E")));
+	EXPECT_FALSE(PC->UsaElMando);
+	// Without its controller the processor does nothing.
+	FMulvoProcesadorDeEntrada SinNadie(nullptr);
+	EXPECT_FALSE(SinNadie.AlPulsarTecla(FKeyEvent(FKey("E"))));
+}
+
+TEST(PanelesDelControladorTest, RouteStopsOnTheMap)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	using P = std::vector<PuntoDeRuta>;
+	struct Caso
+	{
+		const char* Nombre;
+		int32 Zoom;
+		P Antes;
+		double X, Y;
+		P Despues;
+	} Casos[] = {
+		{"400 m at zoom 4 removes", 4, {{0, 0}, {1e7, 0}}, 400000, 0, {{1e7, 0}}},
+		{"600 m at zoom 4 moves the destination", 4, {{0, 0}, {1e7, 0}}, 600000, 0, {{0, 0}, {600000, 0}}},
+		{"the first stop", 4, {}, 5, 6, {{5, 6}}},
+		{"three stops, a far click moves the third", 0, {{0, 0}, {1e6, 0}, {2e6, 0}}, 5e6, 5e6, {{0, 0}, {1e6, 0}, {5e6, 5e6}}},
+		{"equal distances remove the later", 9, {{-1000, 0}, {1000, 0}}, 0, 0, {{-1000, 0}}},
+		{"a zoom past 9 counts as 9", 40, {{0, 0}}, 1.9e7, 0, {}},
+	};
+	for (const Caso& C : Casos)
+	{
+		PC->ZoomDeCarta = C.Zoom;
+		PC->PuntosDeRuta = C.Antes;
+		PC->RutaSucia = false;
+		PC->AlternarParadaDeRuta(C.X, C.Y);
+		EXPECT_EQ(PC->PuntosDeRuta, C.Despues) << C.Nombre;
+		EXPECT_TRUE(PC->RutaSucia) << C.Nombre;
+	}
+	// The accept key acts on the first tab only.
+	PC->PuntosDeRuta.clear();
+	PC->PestanaDeCarta = 1;
+	PC->AlternarParadaEnCursor();
+	EXPECT_TRUE(PC->PuntosDeRuta.empty());
+	PC->PestanaDeCarta = 0;
+	PC->CursorDeCartaX = 7;
+	PC->AlternarParadaEnCursor();
+	EXPECT_EQ(PC->PuntosDeRuta, (P{{7, 0}}));
+}
+
+TEST(PanelesDelControladorTest, TheCrossMovesThroughTheMainMenuAndThePanels)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	PC->MenuAbierto = true;
+	PC->NivelDelMenu = EMulvoMenuNivel::Principal;
+	PC->EntradaPrincipal = uint8(EMulvoMenuInicio::Continuar);
+	PC->NavegarMenu(2);
+	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Mapa));
+	PC->NavegarMenu(0);
+	PC->NavegarMenu(0);
+	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Salir));
+	PC->NavegarMenu(2);
+	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Continuar));
+	PC->NavegarMenu(1); // right does nothing on the main page
+	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Continuar));
+	PC->AccionEnCaptura = "saltar"; // waiting for a key: the cross does nothing
+	PC->NavegarMenu(2);
+	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Continuar));
+	PC->AccionEnCaptura.Reset();
+
+	// Out of the menu the cross acts as keys 1-4: up the previous row, right the next.
+	PC->MenuAbierto = false;
+	PC->AbrirFerreteria();
+	PC->NavegarMenu(1);
+	EXPECT_EQ(PC->SeleccionDeFerreteria, 1);
+	PC->NavegarMenu(0);
+	PC->NavegarMenu(0);
+	EXPECT_EQ(PC->SeleccionDeFerreteria, 9);
+	for (HerramientaDelJugador& H : PC->Vida.Herramientas) H = {};
+	PC->Vida.Herramientas[3] = {1, 500, -1};
+	PC->Vida.Herramientas[7] = {2, 500, -1};
+	PC->AbrirCobertizo();
+	EXPECT_FALSE(PC->bFerreteriaAbierta);
+	PC->SeleccionDelCobertizo = 3;
+	PC->PulsarNumero(2);
+	EXPECT_EQ(PC->SeleccionDelCobertizo, 7);
+	PC->PulsarNumero(2);
+	EXPECT_EQ(PC->SeleccionDelCobertizo, 3);
+	PC->PulsarNumero(1);
+	EXPECT_EQ(PC->SeleccionDelCobertizo, 7);
+	TArray<FString> L;
+	PC->TextoDelCobertizo(L);
+	ASSERT_GE(L.Num(), 5);
+	EXPECT_EQ(L[4], FString("> pala de nieve · contigo · usada (500 por mil)"));
+	EXPECT_FALSE(PC->LlevaLaEscalera());
+	PC->Vida.Herramientas[9].Estado = 2;
+	EXPECT_TRUE(PC->LlevaLaEscalera());
+}
+
+TEST(PanelesDelControladorTest, KeySwapConfirmsOrRefuses)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	PC->IntercambiarTeclas(); // nothing pending: nothing happens
+	EXPECT_TRUE(PC->MensajeDeControles.IsEmpty());
+	PC->AccionPendiente = "saltar";
+	PC->TeclaPendiente = "F";
+	PC->AccionConEsaTecla = "patada";
+	PC->HuecoPendiente = 0;
+	PC->IntercambiarTeclas();
+	EXPECT_EQ(PC->MensajeDeControles, FString("Intercambiadas: Saltar y Patada"));
+	EXPECT_EQ(PC->TablaDeControles.Buscar("saltar")->Teclas[0], "F");
+	EXPECT_EQ(PC->TablaDeControles.Buscar("patada")->Teclas[0], "SpaceBar");
+	EXPECT_TRUE(PC->AccionPendiente.IsEmpty());
+	PC->AccionPendiente = "saltar";
+	PC->AccionConEsaTecla = "mover"; // not rebindable
+	PC->IntercambiarTeclas();
+	EXPECT_EQ(PC->MensajeDeControles, FString("No se pueden intercambiar"));
+	EXPECT_EQ(PC->TablaDeControles.Buscar("mover")->Teclas[0], "W");
+	EXPECT_TRUE(PC->AccionPendiente.IsEmpty());
+	EXPECT_EQ(PC->TablaDeControles.NombreVisible("sin_accion"), "sin_accion");
+}
