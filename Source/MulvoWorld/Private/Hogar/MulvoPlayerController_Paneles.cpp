@@ -1,4 +1,5 @@
 // The store, shed and ride panels, menu navigation with the cross, the key swap and the map route's stops.
+#include "Edificios/consejos_y_ayudas.h"
 #include "Empresas/ferreteria.h"
 #include "Empresas/lineas_de_viaje.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -198,5 +199,14 @@ bool AMulvoPlayerController::TeclaDeHerramientas(int32 Numero)
 		}
 	}
 	else if (Numero == 3) HerramientaEnCobertizo(std::clamp(SeleccionDelCobertizo, 0, 9));
+	return true;
+}
+
+bool AMulvoPlayerController::ConsejoPorVer(uint8 Consejo)
+{
+	if (Consejo >= mulvo::escena::NumConsejos || !TablaDeControles.Pistas) return false;
+	const uint32 Vistos = mulvo::escena::mascara_de_consejos(TablaDeControles.PistasVistas);
+	if (Vistos & (1u << Consejo)) return false;
+	TablaDeControles.PistasVistas = mulvo::escena::consejos_en_texto(Vistos | (1u << Consejo));
 	return true;
 }

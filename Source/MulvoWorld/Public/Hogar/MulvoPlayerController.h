@@ -474,8 +474,9 @@ public:
 	// Puts a stop at the map cursor before the destination (at most eight).
 	void PonerParadaEnCursor();
 	bool LlevaLaEscalera() const { return Vida.Herramientas[9].Estado == 2; }
-	// The control hints already shown (bit i hint i); the controls file keeps them as text.
-	uint32 ConsejosVistos = 0;
+	// The control hints already shown, kept in the controls table as the text of their keys
+	// ("pistas_vistas="). A hint is shown once: true the first time it is asked for.
+	bool ConsejoPorVer(uint8 Consejo);
 	int32 PaginaDeAjustes = 0, FilaDeControles = 0, ColumnaDeControles = 0;
 
 private:

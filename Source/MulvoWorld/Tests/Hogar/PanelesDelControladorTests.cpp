@@ -147,3 +147,18 @@ TEST(PanelesDelControladorTest, KeySwapConfirmsOrRefuses)
 	EXPECT_TRUE(PC->AccionPendiente.IsEmpty());
 	EXPECT_EQ(PC->TablaDeControles.NombreVisible("sin_accion"), "sin_accion");
 }
+
+TEST(PanelesDelControladorTest, EachHintIsShownOnce)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	PC->TablaDeControles.PistasVistas = "pesado";
+	EXPECT_FALSE(PC->ConsejoPorVer(2));
+	EXPECT_TRUE(PC->ConsejoPorVer(0));
+	EXPECT_FALSE(PC->ConsejoPorVer(0));
+	EXPECT_EQ(PC->TablaDeControles.PistasVistas, "mirar,pesado");
+	EXPECT_FALSE(PC->ConsejoPorVer(8));
+	PC->TablaDeControles.Pistas = false; // hints off: none shows
+	EXPECT_FALSE(PC->ConsejoPorVer(5));
+}
