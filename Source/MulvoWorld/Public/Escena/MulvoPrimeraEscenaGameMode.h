@@ -4,6 +4,7 @@
 // under a moving origin, runs the fixed per-frame sequence of world steps, and
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
+#include "Campo/flechas_retenidas.h"
 #include "Actores/MulvoHitoVida.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
@@ -612,6 +613,11 @@ public:
 	AMulvoCuerpo* TractorDelCampo = nullptr;
 	TArray<AMulvoCuerpo*> CuerposDeFincas;
 	TArray<AMulvoCuerpo*> MaquinasDeLabor;
+	// The farm machine the player drives (none until the machinery lands) and the arrows held on it.
+	AMulvoCuerpo* MaquinaConducida = nullptr;
+	mulvo::escena::FlechasRetenidas FlechasDeLaMaquina;
+	// Holds the arrows on the driven machine for some seconds; nothing without one.
+	void FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos);
 	TArray<AMulvoCuerpo*> CuerposDeGaleriaAgraria;
 	struct FLugarDeLaGaleria { FVector Posicion; FRotator Rotacion; };
 	FLugarDeLaGaleria LugarDeLaGaleria;

@@ -1,5 +1,8 @@
 // Control hints, the turn between headings, container loads, working days and joined lines.
+#include "Campo/flechas_retenidas.h"
 #include "Edificios/consejos_y_ayudas.h"
+#include "Edificios/eleccion_de_vehiculo.h"
+#include "Modelos/vehiculos.h"
 #include "Hogar/vida_del_jugador.h"
 #include "Municipios/obra_del_pueblo.h"
 
@@ -61,4 +64,34 @@ TEST(AyudasTest, NextWorkingDayAndJoinedLines)
 	EXPECT_EQ(dia_laborable_tras(5), 7); // the sites' count of working days keeps Monday
 	EXPECT_EQ(unir_lineas({{"a", "b", "c"}}), "a\nb\nc");
 	EXPECT_EQ(unir_lineas({}), "");
+}
+
+TEST(AyudasTest, HeldArrowsAreClamped)
+{
+	EXPECT_EQ(flechas_retenidas(1.f, -1.f, 2.f, 10.f), (FlechasRetenidas{1.f, 0.f, 1.f, 10.f}));
+	EXPECT_EQ(flechas_retenidas(3.f, 0.5f, -7.f, -2.f), (FlechasRetenidas{1.f, 0.5f, -1.f, -2.f}));
+}
+
+TEST(AyudasTest, RealVehicleBodies)
+{
+	int32_t Cajas = 0, Reemplazados2010 = 0;
+	for (uint64_t S = 0; S < 400; ++S)
+	{
+		const DescripcionDeCuerpo C2007 = elegir_vehiculo(0, S, 2007.5);
+		if (modelo_de_coche_del_ano(2007.5, S)) EXPECT_TRUE(C2007.NombreAlternativo.empty()) << S;
+		const DescripcionDeCuerpo Furgoneta = elegir_vehiculo(1, S, 2010.0);
+		EXPECT_EQ(Furgoneta.NombreDelModelo, cuerpo_de_vehiculo(VehiculoFurgoneta, S, false).NombreDelModelo);
+		const DescripcionDeCuerpo Camion = elegir_vehiculo(2, S, 2010.0);
+		if (Camion.NombreDelModelo == "CamionCaja") ++Cajas;
+		const DescripcionDeCuerpo C2010 = elegir_vehiculo(0, S, 2010.5);
+		if (!C2010.NombreAlternativo.empty())
+		{
+			++Reemplazados2010;
+			EXPECT_FALSE(ruta_de_cuerpo_real(C2010.NombreDelModelo).empty());
+		}
+	}
+	EXPECT_GT(Cajas, 160);
+	EXPECT_LT(Cajas, 240);
+	EXPECT_GT(Reemplazados2010, 60); // about one in four
+	EXPECT_LT(Reemplazados2010, 140);
 }
