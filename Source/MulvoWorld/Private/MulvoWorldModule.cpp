@@ -97,5 +97,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeAviones());
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDePaneles());
+		RegistrarTabla(ComandosDelMenu());
 	}
 }

@@ -64,63 +64,27 @@ void AMulvoPlayerController::LineasDeViaje(TArray<FString>& Lineas) const
 	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte, {}));
 }
 
-void AMulvoPlayerController::NavegarMenu(int32 Direccion)
+void AMulvoPlayerController::NavegarControles(int32 Paso, int32 Cambio)
+{
+	int32 N = 0;
+	for (const mulvo::escena::ControlDeAccion& C : TablaDeControles.Acciones) N += C.Definicion && C.Definicion->Reasignable ? 1 : 0;
+	FilaDeControles = Ciclico(FilaDeControles + Paso, N + 12);
+	if (Cambio == 0) return;
+	if (FilaDeControles < N) ColumnaDeControles = Ciclico(ColumnaDeControles + Cambio, 3);
+	else
+	{
+		// The options rows change with the controls file, which lands apart; the controls are applied again.
+		Anotar(FString::Printf("FijarOpcion(%d,%d)", FilaDeControles - N, Cambio));
+		AplicarControles();
+	}
+}
+
+void AMulvoPlayerController::NavegarCarta(int32 Direccion)
 {
 	const int32 Paso = Direccion == 0 ? -1 : Direccion == 2 ? 1 : 0;
-	const int32 Cambio = Direccion == 1 ? 1 : Direccion == 3 ? -1 : 0;
-	if (MenuAbierto)
-	{
-		if (PeticionDeNombre != 0 || ConfirmacionPendiente != 0 || !AccionEnCaptura.IsEmpty()) return;
-		switch (NivelDelMenu)
-		{
-			case EMulvoMenuNivel::Principal:
-			{
-				using E = EMulvoMenuInicio;
-				static constexpr E Orden[7] = {E::Continuar, E::Mapa, E::NuevaPartida, E::Guardar, E::Abrir, E::Ajustes, E::Salir};
-				int32 I = 0;
-				while (I < 7 && uint8(Orden[I]) != EntradaPrincipal) ++I;
-				EntradaPrincipal = uint8(Orden[Ciclico((I == 7 ? 0 : I) + Paso, 7)]);
-				return;
-			}
-			case EMulvoMenuNivel::Guardar:
-			case EMulvoMenuNivel::Abrir:
-				if (Partidas.empty()) return;
-				if (Paso != 0)
-				{
-					PartidaElegida = std::clamp(PartidaElegida + Paso, 0, int32(Partidas.size()) - 1);
-					PaginaDePartidas = PartidaElegida / 5;
-				}
-				if (Cambio != 0) PaginaDePartidas = std::clamp(PaginaDePartidas + Cambio, 0, (int32(Partidas.size()) - 1) / 5);
-				return;
-			case EMulvoMenuNivel::Ajustes:
-				PaginaDeAjustes = Ciclico(PaginaDeAjustes + Paso, 13);
-				if (Cambio != 0 && PaginaDeAjustes < 12) Anotar(FString::Printf("CambiarAjuste(%d,%d)", PaginaDeAjustes, Cambio));
-				return;
-			case EMulvoMenuNivel::Controles:
-			{
-				int32 N = 0;
-				for (const mulvo::escena::ControlDeAccion& C : TablaDeControles.Acciones) N += C.Definicion && C.Definicion->Reasignable ? 1 : 0;
-				FilaDeControles = Ciclico(FilaDeControles + Paso, N + 12);
-				if (Cambio == 0) return;
-				if (FilaDeControles < N) ColumnaDeControles = Ciclico(ColumnaDeControles + Cambio, 3);
-				else
-				{
-					Anotar(FString::Printf("FijarOpcion(%d,%d)", FilaDeControles - N, Cambio));
-					AplicarControles();
-				}
-				return;
-			}
-			default: return;
-		}
-	}
-	if (CartaAbierta && !HayPanelAbierto())
-	{
-		if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, 8);
-		if (Cambio > 0) Anotar(FString::Printf("MapaLeyenda(%d)", FilaDeLeyenda));
-		if (Cambio < 0 && PestanaDeCarta == 0) PonerParadaEnCursor();
-		return;
-	}
-	PulsarNumero(Direccion + 1);
+	if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, 8);
+	if (Direccion == 1) Anotar(FString::Printf("MapaLeyenda(%d)", FilaDeLeyenda));
+	if (Direccion == 3 && PestanaDeCarta == 0) PonerParadaEnCursor();
 }
 
 void AMulvoPlayerController::IntercambiarTeclas()
@@ -139,8 +103,7 @@ void AMulvoPlayerController::IntercambiarTeclas()
 
 void AMulvoPlayerController::AlternarParadaDeRuta(double X, double Y)
 {
-	static constexpr double MetrosPorPixel[10] = {1, 2.5, 5, 12.5, 25, 50, 100, 250, 500, 1000};
-	const double Alcance = MetrosPorPixel[std::clamp(ZoomDeCarta, 0, 9)] * 20000.0;
+	const double Alcance = MetrosPorPixel(ZoomDeLaCarta) * 20000.0; // 20 pixels of the map
 	int32 Cercana = -1;
 	double Mejor = Alcance;
 	for (int32 I = 0; I < int32(PuntosDeRuta.size()); ++I)

@@ -54,7 +54,7 @@ TEST(PanelesDelControladorTest, RouteStopsOnTheMap)
 	};
 	for (const Caso& C : Casos)
 	{
-		PC->ZoomDeCarta = C.Zoom;
+		PC->ZoomDeLaCarta = C.Zoom;
 		PC->PuntosDeRuta = C.Antes;
 		PC->RutaSucia = false;
 		PC->AlternarParadaDeRuta(C.X, C.Y);
