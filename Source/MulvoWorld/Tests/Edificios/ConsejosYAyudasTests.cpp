@@ -2,6 +2,7 @@
 #include "Campo/flechas_retenidas.h"
 #include "Edificios/consejos_y_ayudas.h"
 #include "Edificios/eleccion_de_vehiculo.h"
+#include "Edificios/material_de_seccion.h"
 #include "Modelos/vehiculos.h"
 #include "Hogar/vida_del_jugador.h"
 #include "Municipios/obra_del_pueblo.h"
@@ -94,4 +95,14 @@ TEST(AyudasTest, RealVehicleBodies)
 	EXPECT_LT(Cajas, 240);
 	EXPECT_GT(Reemplazados2010, 60); // about one in four
 	EXPECT_LT(Reemplazados2010, 140);
+}
+
+TEST(AyudasTest, SectionMaterialsAreMadeOnceEach)
+{
+	UMaterialInstanceDynamic* Piedra = material_de_seccion(0);
+	ASSERT_NE(Piedra, nullptr);
+	EXPECT_EQ(material_de_seccion(0), Piedra);
+	EXPECT_NE(material_de_seccion(11), Piedra);
+	EXPECT_EQ(material_de_seccion(12), nullptr);
+	EXPECT_EQ(material_de_seccion(-1), nullptr);
 }
