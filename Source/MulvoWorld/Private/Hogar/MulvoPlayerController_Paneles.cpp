@@ -1,9 +1,13 @@
 // The store, shed and ride panels, menu navigation with the cross, the key swap and the map route's stops.
+#include "Actores/MulvoHuella.h"
 #include "Edificios/consejos_y_ayudas.h"
 #include "Empresas/ferreteria.h"
 #include "Empresas/lineas_de_viaje.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
+#include "Render/CameraComponent.h"
+#include "Terreno/MulvoTerrenoActor.h"
 #include "Hogar/MulvoPlayerController.h"
 
 #include <algorithm>
@@ -172,4 +176,64 @@ bool AMulvoPlayerController::ConsejoPorVer(uint8 Consejo)
 	if (Vistos & (1u << Consejo)) return false;
 	TablaDeControles.PistasVistas = mulvo::escena::consejos_en_texto(Vistos | (1u << Consejo));
 	return true;
+}
+
+bool AMulvoPlayerController::TrazarCampo(FResultadoDeCampo& R) const
+{
+	R = {};
+	const UWorld* W = GetWorld();
+	const AMulvoExplorador* Peon = GetPawn<AMulvoExplorador>();
+	const UCameraComponent* Camara = Peon ? Peon->GetCamara() : nullptr;
+	if (!W || !Cast<AMulvoPrimeraEscenaGameMode>(W->GetAuthGameMode()) || !Camara) return false;
+	const FVector Desde = Camara->GetComponentLocation();
+	FCollisionQueryParams Q(FName("MulvoCampo"), true, Peon);
+	FHitResult Golpe;
+	if (!W->LineTraceSingleByChannel(Golpe, Desde, Desde + Camara->GetForwardVector() * 320.0, ECollisionChannel::Visibility, Q)) return false;
+	return CampoDelGolpe(Golpe, R);
+}
+
+bool AMulvoPlayerController::CampoDelGolpe(const FHitResult& Golpe, FResultadoDeCampo& R) const
+{
+	R = {};
+	const AMulvoPrimeraEscenaGameMode* GM = Cast<AMulvoPrimeraEscenaGameMode>(GetWorld() ? GetWorld()->GetAuthGameMode() : nullptr);
+	AActor* Actor = Golpe.GetActor();
+	if (!GM || !Actor) return false;
+	if (const AMulvoVegetacion* V = Cast<AMulvoVegetacion>(Actor))
+	{
+		const FVegetalEnPunto P = V->InstanciaEnPunto(Golpe.GetComponent(), Golpe.Item, GM->Origen);
+		if (!P.bEncontrado) return false;
+		R = {1, Golpe.ImpactPoint, Golpe.Component, Golpe.Item, P};
+		return true;
+	}
+	if (const AMulvoHuella* H = Cast<AMulvoHuella>(Actor))
+	{
+		if (H->TipoDeHuella == EMulvoHuella::Situacion)
+		{
+			R.Tipo = 4;
+			R.Situacion = H->IdDeSituacion;
+		}
+		else if (H->TipoDeHuella == EMulvoHuella::Hoyo)
+		{
+			R.Tipo = 2;
+			R.X = H->ClaveDeHoyo[0];
+			R.Y = H->ClaveDeHoyo[1];
+			R.bHondo = H->GetActorTransform().InverseTransformPosition(Golpe.ImpactPoint).X > 55.0;
+		}
+		else return false;
+		R.Punto = Golpe.ImpactPoint;
+		return true;
+	}
+	if (Cast<AMulvoTerrenoActor>(Actor))
+	{
+		if (Golpe.ImpactNormal.Z <= 0.7) return false; // a steep face is no field
+		int64 X = 0, Y = 0;
+		GM->ACoordenadaGlobal(Golpe.ImpactPoint, X, Y);
+		auto Metros = [](int64 Mm) { return Mm >= 0 ? Mm / 1000 : -((-Mm + 999) / 1000); };
+		R.Tipo = 3;
+		R.Punto = Golpe.ImpactPoint;
+		R.X = Metros(X);
+		R.Y = Metros(Y);
+		return true;
+	}
+	return false;
 }

@@ -16,6 +16,8 @@
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
+#include "Physics/Collision.h"
+#include "Vegetacion/MulvoVegetacion.h"
 #include "Platform/Ticker.h"
 
 #include <functional>
@@ -521,6 +523,22 @@ public:
 	void AlternarParadaEnCursor();
 	// Puts a stop at the map cursor before the destination (at most eight).
 	void PonerParadaEnCursor();
+	// What the view falls on within 320 units: a plant (1), a hole (2), flat ground (3, whole metres) or a
+	// weather mark (4). False when nothing of the field is there.
+	struct FResultadoDeCampo
+	{
+		uint8 Tipo = 0;
+		FVector Punto;
+		TWeakObjectPtr<UPrimitiveComponent> Componente;
+		int32 Instancia = -1;
+		FVegetalEnPunto Vegetal;
+		int64 X = 0, Y = 0; // the hole's place in mm, or the ground point in whole metres
+		bool bHondo = false;
+		int32 Situacion = 0;
+	};
+	bool TrazarCampo(FResultadoDeCampo& Resultado) const;
+	// The field reading of one hit (what TrazarCampo does with its trace).
+	bool CampoDelGolpe(const FHitResult& Golpe, FResultadoDeCampo& Resultado) const;
 	bool LlevaLaEscalera() const { return Vida.Herramientas[9].Estado == 2; }
 	// The control hints already shown, kept in the controls table as the text of their keys
 	// ("pistas_vistas="). A hint is shown once: true the first time it is asked for.

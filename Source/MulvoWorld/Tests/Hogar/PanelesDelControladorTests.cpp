@@ -4,6 +4,9 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/procesador_de_entrada.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Terreno/MulvoTerrenoActor.h"
 
 #include <gtest/gtest.h>
 
@@ -161,4 +164,31 @@ TEST(PanelesDelControladorTest, EachHintIsShownOnce)
 	EXPECT_FALSE(PC->ConsejoPorVer(8));
 	PC->TablaDeControles.Pistas = false; // hints off: none shows
 	EXPECT_FALSE(PC->ConsejoPorVer(5));
+}
+
+TEST(PanelesDelControladorTest, TheFieldTraceReadsFlatGroundOnly)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	AMulvoTerrenoActor* Suelo = M.Mundo->SpawnActor<AMulvoTerrenoActor>();
+	ASSERT_NE(Suelo, nullptr);
+	FHitResult Golpe;
+	Golpe.Actor = Suelo;
+	Golpe.ImpactPoint = FVector(-1500.0, 2500.0, 0.0);
+	AMulvoPlayerController::FResultadoDeCampo R;
+	Golpe.ImpactNormal = FVector(0.0, 0.866, 0.5); // a rock face
+	EXPECT_FALSE(PC->CampoDelGolpe(Golpe, R));
+	EXPECT_EQ(R.Tipo, 0);
+	Golpe.ImpactNormal = FVector(0.0, 0.0, 1.0);
+	ASSERT_TRUE(PC->CampoDelGolpe(Golpe, R));
+	EXPECT_EQ(R.Tipo, 3);
+	int64 X = 0, Y = 0;
+	Cast<AMulvoPrimeraEscenaGameMode>(M.Mundo->GetAuthGameMode())->ACoordenadaGlobal(Golpe.ImpactPoint, X, Y);
+	EXPECT_LE(R.X * 1000, X); // whole metres, rounded down (also below zero)
+	EXPECT_GT(R.X * 1000 + 1000, X);
+	EXPECT_LE(R.Y * 1000, Y);
+	EXPECT_GT(R.Y * 1000 + 1000, Y);
+	Golpe.Actor = nullptr;
+	EXPECT_FALSE(PC->CampoDelGolpe(Golpe, R));
 }
