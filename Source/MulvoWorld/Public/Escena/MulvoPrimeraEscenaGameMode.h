@@ -21,6 +21,7 @@
 #include "Municipios/estado_de_la_aldea.h"
 #include "Municipios/estado_municipio.h"
 #include "Edificios/fechas_de_tecnologia.h"
+#include "Empresas/empresa.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/registro_de_sitio.h"
@@ -261,6 +262,9 @@ public:
 	TArray<AMulvoMunicipio*> ListaDeMunicipiosVistos() const;
 	AMulvoMunicipio* MunicipioMontadoMasCercano(const FVector& P) const;
 	mulvo::escena::FechasDeTecnologia FechasDeTecnologiaDelJugador() const;
+	// The company's surroundings from this world: the home village, then the towns the player
+	// visited that still resolve, in visit order; the cycle from the course seed (else the world's).
+	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
 	int32 MesDeLaPartida() const;
 	int32 MesDelCalendario() const;
 	// The pawn of the first player controller, in global mm; false without one.

@@ -470,7 +470,8 @@ public:
 	TWeakObjectPtr<AActor> ActorDeLaCasa;
 	struct FLocalPropio { int32 Id = 0; TWeakObjectPtr<AActor> Actor; };
 	TArray<FLocalPropio> LocalesPropios;
-	std::vector<mulvo::escena::LocalDelJugador> LocalesDeLaEmpresa(int32 Municipio) const { (void)Municipio; return {}; }
+	// The company's premises in the town of that index (0 the home village); none without a company.
+	std::vector<mulvo::escena::LocalDelJugador> LocalesDeLaEmpresa(int32 Municipio) const;
 
 	// ---- Records the save keeps for the activities (MulvoPlayerController_Secciones.cpp); a new game empties them.
 	mulvo::escena::EstadoDeVuelo Vuelo;   // the flight school and the pilot's logbook
@@ -481,6 +482,8 @@ public:
 	FString LineasDeHerramientas() const;
 	FString LineasDeTierra() const;
 	FString LineasDeExploracion() const;
+	// The company's save lines; empty without a company.
+	FString LineasDeEmpresa() const;
 	// The position a save writes: beside the car while driving, else where the pawn stands (through the game
 	// mode's substitute), else the one last saved.
 	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;

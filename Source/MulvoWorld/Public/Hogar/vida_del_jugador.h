@@ -4,6 +4,7 @@
 // replaces it with a default one.
 #include "Edificios/consejos_y_ayudas.h"
 #include "Edificios/tecnologias.h"
+#include "Empresas/empresa.h"
 
 #include <array>
 #include <cstdint>
@@ -117,6 +118,7 @@ struct VidaDelJugador
 	std::vector<Hoyo> Hoyos;
 	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
 	std::vector<PuntoDeRuta> ParadasLeidas;
+	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();

@@ -86,6 +86,9 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.ComprasDeFerreteria = {{1, 0, 600}, {6, 0, 1030}};
 		V.Talados = {{123456789012345ull, -7, 8, 1, 2, 3000}, {5, 6, 7, 8, 0, 9}};
 		V.Hoyos = {{100, 200, 40, 10, 0}, {-300, 400, 120, 0, 1}};
+		V.Empresa.Existe = true, V.Empresa.Nombre = "Lozano", V.Empresa.Caja = 250000, V.Empresa.SiguienteId = 3;
+		V.Empresa.Negocios = {{1, 2, 99, 0, 1, 1, 41, -1, false, false, 40000, 0, 4000000, 60, 0.3, 0, 0, 0, 0, 0, 0, 0}};
+		V.Empresa.Socios = {{8, 100, 1, true, 90000}};
 		// And the records the controller keeps beside it.
 		PC->PuntosDeRuta = {{1000, -2000}, {3e6, 4e6}};
 		PC->Vuelo.MateriasAprobadas = 0x1FF, PC->Vuelo.LeccionesHechas = 3, PC->Vuelo.Licencias = 2, PC->Vuelo.CursoMatriculado = 1;
@@ -117,6 +120,13 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	                      "explorado=-4,5,5", "parada=3000000,4000000", "ciudadano=10,11,2,5,6,7", "firmas=10,11,3,250,2,4",
 	                      "municipio=-12,13,3"})
 		EXPECT_TRUE(TieneLinea(Primero, L)) << L;
+	// The company's block stands between the tool lines and the land lines.
+	const size_t Empresa = Primero.find("\nempresa=1,");
+	ASSERT_NE(Empresa, std::string::npos);
+	EXPECT_LT(Primero.find("\nherramienta="), Empresa);
+	EXPECT_LT(Empresa, Primero.find("\ntierra="));
+	EXPECT_TRUE(TieneLinea(Primero, "empresa_nombre=Lozano"));
+	EXPECT_TRUE(TieneLinea(Primero, "emp_socio=8,100,1,1,90000"));
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
@@ -143,6 +153,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	EXPECT_TRUE(PC->Maquinista.Servicios.empty());
 	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 0);
 	EXPECT_TRUE(PC->ActosCivicos.empty());
+	EXPECT_EQ(PC->Vida.Empresa, mulvo::escena::Empresa{});
 }
 
 TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
