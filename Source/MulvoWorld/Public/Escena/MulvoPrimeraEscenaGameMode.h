@@ -16,6 +16,7 @@
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
+#include "Campo/cadena_de_precios.h"
 #include "Carta/carta.h"
 #include "Municipios/espacios_naturales.h"
 #include "Municipios/estado_de_la_aldea.h"
@@ -201,6 +202,16 @@ public:
 	TArray<AActor*> ActoresAIgnorar() const;
 	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);
 	int32 AvanceDeLaObra() const;
+	// The handover day of the village's block of flats (the works' last day + 7), and the one expected from today;
+	// -1 while there are no works, or they are not finished.
+	int32 DiaDeEntregaDeLaObra() const;
+	int32 EntregaPrevistaDeLaObra() const;
+	// The villagers of the home village, at least 1.
+	int32 HabitantesDelPueblo() const;
+	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
+	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
+	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
+	uint64 FirmaDeLosPrecios = 0;
 	// Where the save puts the player standing at Ubicacion (engine units): the location itself while the game
 	// keeps no substitute place of its own (inside a building, the player is to be saved at its street door).
 	FVector PosicionParaGuardar(const FVector& Ubicacion) const { return Ubicacion; }

@@ -16,6 +16,9 @@ struct ContratoDePiso
 	int32_t PisoReservado = -1, PisoPerdido = -1, DiaDeReserva = 0, Pagado = 0, DiaRevisado = 0, Impagos = 0;
 	bool Escriturado = false, ConHipoteca = false;
 	int32_t DeudaHipotecaria = 0;
+	// The mortgage instalment fixed at the deeds for the amount financed; 0 in a contract from before it was kept,
+	// which pays the instalment of 70 % of the price.
+	int32_t CuotaHipotecaria = 0;
 	friend bool operator==(const ContratoDePiso&, const ContratoDePiso&) = default;
 };
 

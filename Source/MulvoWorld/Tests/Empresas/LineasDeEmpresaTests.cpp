@@ -103,6 +103,6 @@ TEST(LineasDeEmpresa, RowsOutsideTheTablesAreDeclined)
 	{
 		VidaDelJugador V;
 		EXPECT_EQ(Leer(V, C.Clave, C.Valor), C.Tomada) << C.Clave << "=" << C.Valor;
-		if (!C.Tomada) EXPECT_EQ(V.Empresa, Empresa{}) << C.Clave << "=" << C.Valor;
+		if (!C.Tomada) { EXPECT_EQ(V.Empresa, Empresa{}) << C.Clave << "=" << C.Valor; }
 	}
 }

@@ -36,7 +36,7 @@ namespace
 		V.Hechos = 0x8000002Fu, V.Movil = true, V.Dinero = 154000, V.LlavesVecinas = 3;
 		for (int I = 0; I < 5; ++I) V.Existencias[I] = 10 + I;
 		V.ManoCosa = 2, V.ManoCantidad = 4, V.EncargosDia = 2, V.EncargosProgreso = 5;
-		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55};
+		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55, 61234};
 		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 120000, V.CombustibleDelVehiculo = 30000;
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25;
 		V.PiezasPedidas = {{1, 10}, {4, 12}};
@@ -69,7 +69,7 @@ namespace
 		PC.Maquinista.TeoricoAprobado = true, PC.Maquinista.Titulos = 3;
 		PC.Maquinista.Servicios = {{2, "Ronda a Bobadilla", "Regional", 69.4, 75, 8, false}, {3, "Bobadilla a Ronda", "tren", 69.4, 81, 6, true}};
 		PC.Necesidades = {33.5, 61.0};
-		PC.DiaDeObjetivos = 3, PC.CuentaDelDia[0] = 2, PC.CuentaDelDia[10] = 250;
+		PC.DiaDeObjetivos = 3, PC.UltimaComida = 8, PC.CuentaDelDia[0] = 2, PC.CuentaDelDia[10] = 250;
 		PC.NombreDelMundo = "Casa de campo", PC.RanuraActual = "casa-de-campo", PC.bGuardadaAlguna = true;
 		PC.SegundosJugados = 72000, PC.SegundosDesdeGuardado = 300, PC.bCampamento = true;
 		for (uint32 I = 0; I < 40; ++I) GM.ObjetosQuitados[100000 + I * 37] = int32(I % 4);

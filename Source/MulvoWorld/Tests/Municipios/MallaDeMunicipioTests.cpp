@@ -256,7 +256,7 @@ TEST(MallaDeMunicipioTest, ShopFrontsTakeTheirHistoryAndThePlayersPremises)
 	ASSERT_FALSE(Frentes.empty());
 	EXPECT_EQ(size_t(Sola.CuentaDeLocales + Sola.CuentaDeLocalesVacios), Frentes.size());
 	for (const LocalSituado* L : Frentes)
-		if (L->Local.estado == 1) EXPECT_TRUE(L->Local.nombre == "Se alquila" || L->Local.nombre == "Se traspasa");
+		if (L->Local.estado == 1) { EXPECT_TRUE(L->Local.nombre == "Se alquila" || L->Local.nombre == "Se traspasa"); }
 
 	const uint64_t Clave = Frentes.front()->Semilla;
 	std::vector<LocalDelJugador> Propios = {{Clave, 1, 2, false, 1996, "Lozano", "Panaderia"}, {0, 2, 7, true, 1996, "Lozano", "Cafeteria"}};
