@@ -20,11 +20,12 @@ namespace mulvo::entrada
 		if (Evento.Evento == EEventoDeTecla::Pulsar && FSlateApplication::IsInitialized() &&
 		    FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(Evento.Tecla)))
 			return true;
-		// Stick moves are shown to the pre-processors too (they tell which device is in use); the
-		// window reports mouse moves to them itself, in pixels.
-		if (Evento.Evento == EEventoDeTecla::Eje && Evento.Tecla.IsGamepadKey() && FSlateApplication::IsInitialized())
-			FSlateApplication::Get().ProcessAnalogInputEvent(
-				FAnalogInputEvent(Evento.Tecla, float(std::max(std::abs(Evento.Valor.X), std::abs(Evento.Valor.Y)))));
+		// Axes are watched too (which device is in use), never taken from the game.
+		if (Evento.Evento == EEventoDeTecla::Eje && FSlateApplication::IsInitialized())
+		{
+			if (Evento.Tecla.IsMouseAxis()) FSlateApplication::Get().ProcessMouseMoveEvent(FPointerEvent(FVector2D(Evento.Valor.X, Evento.Valor.Y)));
+			else FSlateApplication::Get().ProcessAnalogInputEvent(FAnalogInputEvent(Evento.Tecla, float(std::max(std::abs(Evento.Valor.X), std::abs(Evento.Valor.Y)))));
+		}
 		switch (Evento.Evento)
 		{
 		case EEventoDeTecla::Pulsar: Entrada->FijarTecla(Evento.Tecla, true); break;

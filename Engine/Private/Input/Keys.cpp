@@ -55,8 +55,6 @@ bool FKey::IsAxis1D() const { return Tipo() == ETipoDeTecla::Eje1D; }
 bool FKey::IsAxis2D() const { return Tipo() == ETipoDeTecla::Eje2D; }
 bool FKey::IsMouseAxis() const { return Nombre == FName("Mouse2D") || Nombre == FName("MouseX") || Nombre == FName("MouseY") || Nombre == FName("MouseWheelAxis"); }
 
-bool FKey::IsGamepadKey() const { return Nombre.ToString().Utf8().rfind("Gamepad_", 0) == 0; }
-
 namespace EKeys
 {
 	const FKey F2("F2"), Tab("Tab"), Escape("Escape"), Enter("Enter"), BackSpace("BackSpace"), Up("Up"), Down("Down"), Left("Left"),

@@ -16,8 +16,6 @@ struct FKey
 	bool IsAxis2D() const;
 	// Mouse movement lasts the frame it is reported in.
 	bool IsMouseAxis() const;
-	// A key, stick or trigger of a gamepad (its name begins with "Gamepad_").
-	bool IsGamepadKey() const;
 	ETipoDeTecla Tipo() const;
 	friend bool operator==(const FKey& A, const FKey& B) { return A.Nombre == B.Nombre; }
 	friend bool operator<(const FKey& A, const FKey& B) { return A.Nombre < B.Nombre; }

@@ -40,7 +40,7 @@ public:
 	// A key press: the pre-processors in order, then the focused widget. False when nobody
 	// took it, so the game sees it.
 	bool ProcessKeyDownEvent(const FKeyEvent& Evento);
-	// Analog pad input and mouse moves go to the pre-processors only; true when one took it.
+	// A pad axis or a mouse movement: only the pre-processors see them. True when one took it.
 	bool ProcessAnalogInputEvent(const FAnalogInputEvent& Evento);
 	bool ProcessMouseMoveEvent(const FPointerEvent& Evento);
 	// A typed character goes to the focused widget.

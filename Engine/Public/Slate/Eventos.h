@@ -16,7 +16,7 @@ private:
 	bool bRepeticion = false;
 };
 
-// An analog move of a pad stick or trigger: the axis key and its value.
+// A pad axis moved (the larger of a stick's two values).
 class FAnalogInputEvent
 {
 public:
@@ -26,10 +26,10 @@ public:
 
 private:
 	FKey Tecla;
-	float Valor = 0.f;
+	float Valor;
 };
 
-// A move of the mouse: how far the cursor went, in pixels.
+// The mouse moved by that many pixels since the last event.
 class FPointerEvent
 {
 public:

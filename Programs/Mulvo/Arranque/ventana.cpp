@@ -63,9 +63,6 @@ namespace mulvo::arranque
 			break;
 		case ETipo::Eje:
 			// The walker looks with the mouse's 2D axis; each motion also counts on its own axis.
-			if ((Evento.Tecla == FName("MouseX") || Evento.Tecla == FName("MouseY")) && FSlateApplication::IsInitialized())
-				FSlateApplication::Get().ProcessMouseMoveEvent(
-					FPointerEvent(Evento.Tecla == FName("MouseX") ? FVector2D(Evento.Valor, 0.0) : FVector2D(0.0, Evento.Valor)));
 			if (Evento.Tecla == FName("MouseX"))
 			{
 				RatonX += Evento.Valor;

@@ -68,41 +68,12 @@ void AMulvoPlayerController::LineasDeViaje(TArray<FString>& Lineas) const
 	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte, {}));
 }
 
-void AMulvoPlayerController::NavegarControles(int32 Paso, int32 Cambio)
-{
-	int32 N = 0;
-	for (const mulvo::escena::ControlDeAccion& C : TablaDeControles.Acciones) N += C.Definicion && C.Definicion->Reasignable ? 1 : 0;
-	FilaDeControles = Ciclico(FilaDeControles + Paso, N + 12);
-	if (Cambio == 0) return;
-	if (FilaDeControles < N) ColumnaDeControles = Ciclico(ColumnaDeControles + Cambio, 3);
-	else
-	{
-		// The options rows change with the controls file, which lands apart; the controls are applied again.
-		Anotar(FString::Printf("FijarOpcion(%d,%d)", FilaDeControles - N, Cambio));
-		AplicarControles();
-	}
-}
-
 void AMulvoPlayerController::NavegarCarta(int32 Direccion)
 {
 	const int32 Paso = Direccion == 0 ? -1 : Direccion == 2 ? 1 : 0;
 	if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, 8);
 	if (Direccion == 1) Anotar(FString::Printf("MapaLeyenda(%d)", FilaDeLeyenda));
 	if (Direccion == 3 && PestanaDeCarta == 0) PonerParadaEnCursor();
-}
-
-void AMulvoPlayerController::IntercambiarTeclas()
-{
-	if (AccionPendiente.IsEmpty()) return;
-	if (TablaDeControles.Intercambiar(AccionPendiente.Utf8(), TeclaPendiente.Utf8(), AccionConEsaTecla.Utf8(), HuecoPendiente))
-	{
-		AplicarControles();
-		MensajeDeControles = FString::Printf("Intercambiadas: %s y %s", TablaDeControles.NombreVisible(AccionPendiente.Utf8()).c_str(),
-		                                     TablaDeControles.NombreVisible(AccionConEsaTecla.Utf8()).c_str());
-	}
-	else
-		MensajeDeControles = "No se pueden intercambiar";
-	AccionPendiente.Reset();
 }
 
 void AMulvoPlayerController::AlternarParadaDeRuta(double X, double Y)

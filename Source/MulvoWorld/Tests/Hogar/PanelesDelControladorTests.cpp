@@ -3,36 +3,11 @@
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/controlador_de_prueba.h"
-#include "Hogar/procesador_de_entrada.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Terreno/MulvoTerrenoActor.h"
 
 #include <gtest/gtest.h>
-
-TEST(PanelesDelControladorTest, MouseMovesPastThreePixelsLeaveThePad)
-{
-	MundoDePrueba M;
-	AMulvoPlayerController* PC = ControladorDe(M);
-	ASSERT_NE(PC, nullptr);
-	FMulvoProcesadorDeEntrada P(PC);
-	EXPECT_FALSE(P.AlPulsarTecla(FKeyEvent(FKey("Gamepad_FaceButton_Bottom"))));
-	EXPECT_TRUE(PC->UsaElMando);
-	EXPECT_EQ(PC->EstiloDeMando() != 0, true);
-	P.AlMoverRaton(FPointerEvent(FVector2D(2.0, 0.0)));
-	EXPECT_TRUE(PC->UsaElMando);
-	P.AlMoverRaton(FPointerEvent(FVector2D(4.0, 0.0)));
-	EXPECT_FALSE(PC->UsaElMando);
-	P.AlMoverEje(FAnalogInputEvent(FKey("Gamepad_LeftX"), -0.3f));
-	EXPECT_FALSE(PC->UsaElMando);
-	P.AlMoverEje(FAnalogInputEvent(FKey("Gamepad_LeftX"), -0.4f));
-	EXPECT_TRUE(PC->UsaElMando);
-	P.AlPulsarTecla(FKeyEvent(FKey("E")));
-	EXPECT_FALSE(PC->UsaElMando);
-	// Without its controller the processor does nothing.
-	FMulvoProcesadorDeEntrada SinNadie(nullptr);
-	EXPECT_FALSE(SinNadie.AlPulsarTecla(FKeyEvent(FKey("E"))));
-}
 
 TEST(PanelesDelControladorTest, RouteStopsOnTheMap)
 {
@@ -92,10 +67,6 @@ TEST(PanelesDelControladorTest, TheCrossMovesThroughTheMainMenuAndThePanels)
 	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Continuar));
 	PC->NavegarMenu(1); // right does nothing on the main page
 	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Continuar));
-	PC->AccionEnCaptura = "saltar"; // waiting for a key: the cross does nothing
-	PC->NavegarMenu(2);
-	EXPECT_EQ(PC->EntradaPrincipal, uint8(EMulvoMenuInicio::Continuar));
-	PC->AccionEnCaptura.Reset();
 
 	// Out of the menu the cross acts as keys 1-4: up the previous row, right the next.
 	PC->MenuAbierto = false;
@@ -124,31 +95,6 @@ TEST(PanelesDelControladorTest, TheCrossMovesThroughTheMainMenuAndThePanels)
 	EXPECT_FALSE(PC->LlevaLaEscalera());
 	PC->Vida.Herramientas[9].Estado = 2;
 	EXPECT_TRUE(PC->LlevaLaEscalera());
-}
-
-TEST(PanelesDelControladorTest, KeySwapConfirmsOrRefuses)
-{
-	MundoDePrueba M;
-	AMulvoPlayerController* PC = ControladorDe(M);
-	ASSERT_NE(PC, nullptr);
-	PC->IntercambiarTeclas(); // nothing pending: nothing happens
-	EXPECT_TRUE(PC->MensajeDeControles.IsEmpty());
-	PC->AccionPendiente = "saltar";
-	PC->TeclaPendiente = "F";
-	PC->AccionConEsaTecla = "patada";
-	PC->HuecoPendiente = 0;
-	PC->IntercambiarTeclas();
-	EXPECT_EQ(PC->MensajeDeControles, FString("Intercambiadas: Saltar y Patada"));
-	EXPECT_EQ(PC->TablaDeControles.Buscar("saltar")->Teclas[0], "F");
-	EXPECT_EQ(PC->TablaDeControles.Buscar("patada")->Teclas[0], "SpaceBar");
-	EXPECT_TRUE(PC->AccionPendiente.IsEmpty());
-	PC->AccionPendiente = "saltar";
-	PC->AccionConEsaTecla = "mover"; // not rebindable
-	PC->IntercambiarTeclas();
-	EXPECT_EQ(PC->MensajeDeControles, FString("No se pueden intercambiar"));
-	EXPECT_EQ(PC->TablaDeControles.Buscar("mover")->Teclas[0], "W");
-	EXPECT_TRUE(PC->AccionPendiente.IsEmpty());
-	EXPECT_EQ(PC->TablaDeControles.NombreVisible("sin_accion"), "sin_accion");
 }
 
 TEST(PanelesDelControladorTest, EachHintIsShownOnce)
