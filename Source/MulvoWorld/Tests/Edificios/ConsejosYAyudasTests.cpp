@@ -79,7 +79,7 @@ TEST(AyudasTest, RealVehicleBodies)
 	for (uint64_t S = 0; S < 400; ++S)
 	{
 		const DescripcionDeCuerpo C2007 = elegir_vehiculo(0, S, 2007.5);
-		if (modelo_de_coche_del_ano(2007.5, S)) EXPECT_TRUE(C2007.NombreAlternativo.empty()) << S;
+		if (modelo_de_coche_del_ano(2007.5, S)) { EXPECT_TRUE(C2007.NombreAlternativo.empty()) << S; }
 		const DescripcionDeCuerpo Furgoneta = elegir_vehiculo(1, S, 2010.0);
 		EXPECT_EQ(Furgoneta.NombreDelModelo, cuerpo_de_vehiculo(VehiculoFurgoneta, S, false).NombreDelModelo);
 		const DescripcionDeCuerpo Camion = elegir_vehiculo(2, S, 2010.0);

@@ -71,7 +71,7 @@ TEST(FerreteriaTest, StorePanelRows)
 		V.Herramientas[0] = {2, C.Vida, -1};
 		const auto L = texto_de_ferreteria(V, 0, 2, 600);
 		EXPECT_EQ(Contiene(L, "Afilarla") || Contiene(L, "Esta rota"), C.Linea != nullptr) << C.Vida;
-		if (C.Linea) EXPECT_TRUE(Contiene(L, C.Linea)) << C.Vida;
+		if (C.Linea) { EXPECT_TRUE(Contiene(L, C.Linea)) << C.Vida; }
 	}
 	// A euro-year day still prices in pesetas; the last lines are the money and the legend.
 	const auto L = texto_de_ferreteria(V, 0, 2200, 600);
