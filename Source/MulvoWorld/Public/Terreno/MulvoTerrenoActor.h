@@ -1,6 +1,7 @@
 #pragma once
 // The ground of every resident 1 km cell: far cells as sections of one shared
 // mesh, near cells as meshes of their own; and the samples of the cells held.
+#include "Escena/estado_del_cielo.h"
 #include "Framework/Actor.h"
 #include "MulvoGlobalCoord.h"
 
@@ -48,8 +49,12 @@ public:
 	bool MuestraCargada(const FMulvoGlobalCoord& Punto, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
 	// One mesh section from the cell's samples and triangles, with collision and the ground material.
 	void ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::MallaCelda& Celda);
-	// The ground's dynamic material, made on first use.
-	UMaterialInstanceDynamic* CrearMaterialTerreno();
+	// The ground's material, made on the first call from the ground master with grass and earth
+	// detail and the weather of the sky copy; the engine's vertex-colour material when the
+	// master is missing (tried once).
+	UMaterialInterface* CrearMaterialTerreno();
+	// The sky state the ground was last told of.
+	const mulvo::escena::EstadoDelCielo& CieloDelSuelo() const { return Cielo; }
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 	// The component of a near cell, or null.
@@ -64,6 +69,8 @@ private:
 	TObjectPtr<UMaterialInstanceDynamic> MaterialTerreno = nullptr;
 	TObjectPtr<UMaterialInterface> MaterialDeRespaldo = nullptr;
 	TMap<uint64, TObjectPtr<UProceduralMeshComponent>> Finas; // by cell key
+	bool bMaterialIntentado = false;
+	mulvo::escena::EstadoDelCielo Cielo;
 
 	TMap<uint64, int32> SeccionesLejanas;
 	TMap<uint64, FResidente> Residentes;

@@ -1,0 +1,14 @@
+#pragma once
+// The master materials the game's instances are made from, as the engine's own stand-ins: the
+// procedural surfaces ("/Game/Materiales/M_Props.M_Props"), the ground ("M_Terreno"), lit signs
+// ("/Game/Real/M_Rotulo.M_Rotulo"), lights ("/Game/Real/M_Luz.M_Luz") and the engine's
+// vertex-colour debug material. Made on first use and kept for the run.
+#include "Objects/Object.h"
+
+#include <string>
+
+namespace mulvo::activos
+{
+	// The master at that lower-case path, or null when it names none.
+	UObject* MaterialMaestro(const std::string& RutaEnMinusculas);
+}
