@@ -1,6 +1,7 @@
 #include "MaterialesMaestros.h"
 
 #include "Render/Material.h"
+#include "Objects/Activos.h"
 
 namespace mulvo::activos
 {
@@ -15,6 +16,18 @@ namespace mulvo::activos
 		}
 	}
 
+	UMaterial* MaestroDeRotulo()
+	{
+		static UMaterial* M = Maestro("M_Rotulo", false);
+		return M;
+	}
+
+	UMaterial* MaestroDeLuz()
+	{
+		static UMaterial* M = Maestro("M_Luz", true);
+		return M;
+	}
+
 	UObject* MaterialMaestro(const std::string& R)
 	{
 		if (R == "/game/materiales/m_props.m_props")
@@ -27,17 +40,13 @@ namespace mulvo::activos
 			static UMaterial* M = Maestro("M_Terreno", false);
 			return M;
 		}
-		if (R == "/game/real/m_rotulo.m_rotulo")
-		{
-			static UMaterial* M = Maestro("M_Rotulo", false);
-			return M;
-		}
-		if (R == "/game/real/m_luz.m_luz")
-		{
-			static UMaterial* M = Maestro("M_Luz", true);
-			return M;
-		}
 		if (R == "/engine/enginedebugmaterials/vertexcolormaterial.vertexcolormaterial") return UMaterial::GetVertexColorMaterial();
 		return nullptr;
 	}
+}
+
+void FActivos::MontarMaestrosReales()
+{
+	Montar("/Game/Real/M_Rotulo.M_Rotulo", mulvo::activos::MaestroDeRotulo());
+	Montar("/Game/Real/M_Luz.M_Luz", mulvo::activos::MaestroDeLuz());
 }

@@ -22,15 +22,13 @@ using namespace mulvo::escena;
 
 namespace
 {
-	// Wetness, and the cover of snow or standing water (snow where both are full).
 	void poner_tiempo_del_suelo(UMaterialInstanceDynamic& M, int32 Mojado, int32 Nieve, int32 Charcos)
 	{
-		M.SetScalarParameterValue(FName("Humedad"), std::clamp(float(Mojado) * 0.001f, 0.f, 1.f));
-		const float S = std::clamp(float(Nieve) * 0.00005f, 0.f, 1.f), W = std::clamp(float(Charcos) / 3000.f, 0.f, 1.f);
-		const bool bNieve = S >= W;
-		M.SetScalarParameterValue(FName("Cubierta"), bNieve ? S : W);
-		M.SetVectorParameterValue(FName("AlbedoCubierta"), bNieve ? FLinearColor(0.8f, 0.82f, 0.85f, 1.f) : FLinearColor(0.03f, 0.045f, 0.07f, 1.f));
-		M.SetScalarParameterValue(FName("RugosidadCubierta"), bNieve ? 0.5f : 0.05f);
+		const MaterialDelTiempo T = material_del_tiempo(Mojado, Nieve, Charcos);
+		M.SetScalarParameterValue(FName("Humedad"), T.Humedad);
+		M.SetScalarParameterValue(FName("Cubierta"), T.Cubierta);
+		M.SetVectorParameterValue(FName("AlbedoCubierta"), T.AlbedoCubierta);
+		M.SetScalarParameterValue(FName("RugosidadCubierta"), T.RugosidadCubierta);
 	}
 
 	uint64 ClaveDe(int64 X, int64 Y) { return clave_de_celda(static_cast<uint32>(X), static_cast<uint32>(Y)); }
@@ -42,6 +40,21 @@ namespace
 		if (L2 == 1.0) return V;
 		if (L2 >= 1e-8) return V / std::sqrt(L2);
 		return SiNula;
+	}
+}
+
+namespace mulvo::escena
+{
+	MaterialDelTiempo material_del_tiempo(int32 Mojado, int32 Nieve, int32 Charcos)
+	{
+		MaterialDelTiempo T;
+		T.Humedad = std::clamp(float(Mojado) * 0.001f, 0.f, 1.f);
+		const float S = std::clamp(float(Nieve) * 0.00005f, 0.f, 1.f), W = std::clamp(float(Charcos) / 3000.f, 0.f, 1.f);
+		const bool bNieve = S >= W;
+		T.Cubierta = bNieve ? S : W;
+		T.AlbedoCubierta = bNieve ? FLinearColor(0.8f, 0.82f, 0.85f, 1.f) : FLinearColor(0.03f, 0.045f, 0.07f, 1.f);
+		T.RugosidadCubierta = bNieve ? 0.5f : 0.05f;
+		return T;
 	}
 }
 

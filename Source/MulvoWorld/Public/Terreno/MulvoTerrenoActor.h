@@ -18,6 +18,21 @@ namespace mulvo::escena
 	struct MuestraDeTerreno;
 }
 
+namespace mulvo::escena
+{
+	// What the weather does to the ground's material: wetness 0 ... 1, and a cover of snow or
+	// standing water (snow wins a tie) with its colour and roughness.
+	struct MaterialDelTiempo
+	{
+		float Humedad = 0.f;
+		float Cubierta = 0.f;
+		FLinearColor AlbedoCubierta;
+		float RugosidadCubierta = 0.f;
+	};
+	// Wetness in per mille, snow cover (full at 20,000), standing water (full at 3,000).
+	MaterialDelTiempo material_del_tiempo(int32 Mojado, int32 Nieve, int32 Charcos);
+}
+
 class AMulvoTerrenoActor : public AActor
 {
 	MULVO_CLASS(AMulvoTerrenoActor, AActor)
