@@ -7,11 +7,11 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Platform/Tasks.h"
 #include "Platform/Time.h"
+#include "Urbanismo/texturas_y_perfiles.h"
 #include "arranque.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -54,11 +54,11 @@ namespace
 			if (Muestras.size() < Muestras.capacity()) Muestras.push_back(std::chrono::duration<double, std::micro>(T1 - T0).count());
 			PC->Vida.Existencias[0] = 0;
 		}
-		std::sort(Muestras.begin(), Muestras.end());
 		if (!Muestras.empty())
 		{
-			Estado.counters["mediana_us"] = Muestras[Muestras.size() / 2];
-			Estado.counters["p99_us"] = Muestras[std::min(Muestras.size() - 1, Muestras.size() * 99 / 100)];
+			std::vector<double> Copia = Muestras;
+			Estado.counters["mediana_us"] = mulvo::escena::percentil(Copia, 50.0);
+			Estado.counters["p99_us"] = mulvo::escena::percentil(Muestras, 99.0);
 		}
 		Estado.counters["guia"] = PC->ObjetivoActual() ? 1.0 : 0.0;
 	}

@@ -1,14 +1,22 @@
 // The scene model's share of a streaming pass: the wanted cells with their
 // keys and detail test (recomputed every 0.25 s), and the ground mesh of one
 // cell: the sample mesh built at once on the game thread, and the fine mesh
-// with the roads pressed in that a background task builds.
+// with the roads pressed in that a background task builds. Beside them the
+// shared scene helpers: the objects around the home of the real start, the
+// activities on now, a normal map and a mip chain.
 #include "Celdas/celdas_deseadas.h"
 #include "Celdas/indice_de_calzadas.h"
 #include "Celdas/mallas_de_celda.h"
+#include "Celdas/objetos_del_entorno.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
+#include "Terreno/ruido.h"
+#include "Urbanismo/texturas_y_perfiles.h"
+#include "Vida/ocio_del_lugar.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 using namespace mulvo::escena;
 
@@ -85,3 +93,84 @@ static void BM_MallaFinaConCarreteras(benchmark::State& S)
 	}
 }
 BENCHMARK(BM_MallaFinaConCarreteras)->Unit(benchmark::kMillisecond);
+
+// The rocks, trees, bushes and stakes of the 81 samples around the real start's home.
+static void BM_ObjetosDelEntorno(benchmark::State& S)
+{
+	const ModeloDeEscena Modelo(652, 672, true, 0);
+	size_t N = 0;
+	for (auto _ : S)
+	{
+		const std::vector<ObjetoDelEntorno> O = objetos_del_entorno(Modelo, 0x5eed);
+		benchmark::DoNotOptimize(O.data());
+		N = O.size();
+	}
+	S.counters["objetos"] = double(N);
+}
+BENCHMARK(BM_ObjetosDelEntorno)->Unit(benchmark::kMicrosecond);
+
+// The activities on now out of a day's list of 310, every hour, season and place kind mixed.
+static void BM_ActividadesPosiblesAhora(benchmark::State& S)
+{
+	std::vector<ActividadDeOcio> Catalogo(310);
+	std::vector<ActividadDisponible> Lista;
+	for (size_t I = 0; I < Catalogo.size(); ++I)
+	{
+		ActividadDeOcio& A = Catalogo[I];
+		A.id = int16_t(I);
+		A.lugar = LugarDeOcio(I % NumLugaresDeOcio);
+		A.franja = uint8_t(I % 5);
+		A.temporada = uint8_t(I % 7);
+		A.edad_minima = uint8_t(I % 3 == 0 ? 18 : 0);
+	}
+	for (const ActividadDeOcio& A : Catalogo) Lista.push_back({&A, 0, 1});
+	CondicionesDeOcio C;
+	C.Hora = 17.5;
+	C.DiaDelAno = 200;
+	C.Edad = 30;
+	size_t N = 0;
+	for (auto _ : S)
+	{
+		const std::vector<ActividadDisponible> Ahora = filtrar_actividades_ahora(Lista, C);
+		benchmark::DoNotOptimize(Ahora.data());
+		N = Ahora.size();
+	}
+	S.counters["posibles"] = double(N);
+}
+BENCHMARK(BM_ActividadesPosiblesAhora)->Unit(benchmark::kMicrosecond);
+
+namespace
+{
+	// A 512 x 512 height map of the real ground's noise.
+	std::vector<uint8_t> alturas_de_ruido()
+	{
+		std::vector<uint8_t> H(512 * 512);
+		for (int64_t R = 0; R < 512; ++R)
+			for (int64_t C = 0; C < 512; ++C) H[size_t(R * 512 + C)] = uint8_t(ruido_fractal(0x51da, C << 10, R << 10, 4) >> 8);
+		return H;
+	}
+}
+
+static void BM_PintarNormales(benchmark::State& S)
+{
+	const std::vector<uint8_t> H = alturas_de_ruido();
+	for (auto _ : S)
+	{
+		LienzoDeTextura L = pintar_normales(H, 2.f);
+		benchmark::DoNotOptimize(L.Datos());
+	}
+}
+BENCHMARK(BM_PintarNormales)->Unit(benchmark::kMillisecond);
+
+static void BM_CadenaDeMips(benchmark::State& S)
+{
+	const LienzoDeTextura L = pintar_normales(alturas_de_ruido(), 2.f);
+	std::vector<uint8_t> Nivel0(512 * 512 * 4);
+	std::memcpy(Nivel0.data(), L.Datos(), Nivel0.size());
+	for (auto _ : S)
+	{
+		const std::vector<std::vector<uint8_t>> Mips = cadena_de_mips(Nivel0, 512);
+		benchmark::DoNotOptimize(Mips.data());
+	}
+}
+BENCHMARK(BM_CadenaDeMips)->Unit(benchmark::kMillisecond);

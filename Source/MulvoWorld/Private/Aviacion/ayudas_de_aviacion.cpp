@@ -7,15 +7,15 @@ namespace mulvo::escena
 		switch (Rol)
 		{
 		case 0:
-			if (Anio > 1996) return "ec135";
-			return Anio >= 1986 ? "bo105" : "";
+			if (Anio > 1996) return "ep138";
+			return Anio >= 1986 ? "bk115" : "";
 		case 1:
-			return Anio >= 1980 ? "super_puma" : "";
+			return Anio >= 1980 ? "super_lince" : "";
 		case 2:
-			if (Anio > 1976) return "as350";
+			if (Anio > 1976) return "ar360";
 			return modelo_de_helicoptero(3, Anio);
 		case 3:
-			return Anio >= 1967 ? "bell_206" : "";
+			return Anio >= 1967 ? "milano_216" : "";
 		default:
 			return "";
 		}

@@ -3,6 +3,7 @@
 
 #include "Actores/activos_reales.h"
 #include "Aviacion/cabina_de_avion.h"
+#include "Aviacion/imagen_de_panel.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 using namespace mulvo::escena;
+using mulvo::escena::aviacion::CabinaDeAvion;
+using mulvo::escena::aviacion::ZonaActualizada;
 
 namespace
 {
@@ -40,19 +43,21 @@ USceneComponent* AMulvoAeronave::AnadirPivoteDeMando(const geo::MallaGeo& Malla,
 
 void AMulvoAeronave::PonerCabinaConPanel(const CabinaDeAvion& D)
 {
-	PonerCabina(D.Interior);
+	PonerCabina(D.Malla);
 	for (USceneComponent* P : PiezasDeMando)
 		if (P) P->DestroyComponent();
+	// Every pivot is among the pieces: the lists below only point at them.
 	PiezasDeMando.Reset();
+	PivotesPalanca.Reset();
 	PivotesMando.Reset();
 	PivotesPedal.Reset();
 	BasesPedal.Reset();
 	BasesMando.Reset();
 	PivoteGases = nullptr;
 	PivoteHilo = nullptr;
-	MandoDePalanca = D.ConPalanca;
+	MandoDePalanca = D.Palanca;
 
-	const int32 Ancho = D.ConPanel ? 1536 : 1024, Alto = D.ConPanel ? 768 : 512;
+	const int32 Ancho = D.PanelDePantallas ? 1536 : 1024, Alto = D.PanelDePantallas ? 768 : 512;
 	if (!TexturaPanel || TexturaPanel->GetSizeX() != Ancho || TexturaPanel->GetSizeY() != Alto)
 	{
 		TexturaPanel = UTexture2D::CreateTransient(Ancho, Alto, PF_B8G8R8A8);
@@ -67,38 +72,35 @@ void AMulvoAeronave::PonerCabinaConPanel(const CabinaDeAvion& D)
 		Esferas->SetCastShadow(false);
 	}
 	Esferas->ClearAllMeshSections();
-	CrearSeccionDesdeMallaGeo(Esferas, 0, D.Esferas, 1.f, false);
+	CrearSeccionDesdeMallaGeo(Esferas, 0, D.MallaDelPanel, 1.f, false);
 	UMaterialInterface* Base = CargarActivo<UMaterialInterface>("/Game/Real/M_Rotulo.M_Rotulo");
 	UMaterialInstanceDynamic* M = Base ? UMaterialInstanceDynamic::Create(Base, this)
 	                                   : crear_material_de_superficie(13, this, FLinearColor(1, 1, 1, 1), 0.6f, 0.f, 1.f);
 	if (M)
 	{
 		for (const char* Parametro : {"Atlas", "Albedo", "AlbedoReal"}) M->SetTextureParameterValue(Parametro, TexturaPanel);
-		M->SetScalarParameterValue("Encendido", D.ConPanel ? 0.9f : 0.25f);
+		M->SetScalarParameterValue("Encendido", D.PanelDePantallas ? 0.9f : 0.25f);
 	}
 	Esferas->SetMaterial(0, M);
 	MaterialPanel = M;
 
-	for (const geo::Vector3f& P : D.PivotesDeMando)
+	for (const geo::Vector3f& P : D.PosicionesDeMando)
 	{
-		PivotesMando.Add(AnadirPivoteDeMando(D.Mando, V(P)));
+		PivotesMando.Add(AnadirPivoteDeMando(D.MallaDeMando, V(P)));
 		BasesMando.Add(V(P));
 	}
-	GasesDesde = V(D.GasesDesde);
-	GasesHasta = V(D.GasesHasta);
-	for (USceneComponent* P : PivotesPalanca)
-		if (P) P->DestroyComponent();
-	PivotesPalanca.Reset();
-	if (!D.ConCuadrante)
-		PivoteGases = AnadirPivoteDeMando(D.Gases, GasesDesde);
+	GasesDesde = V(D.GasesEnReposo);
+	GasesHasta = V(D.GasesAFondo);
+	if (!D.DosGases)
+		PivoteGases = AnadirPivoteDeMando(D.MallaDeGases, GasesDesde);
 	else
-		for (const geo::Vector3f& P : D.Palancas) PivotesPalanca.Add(AnadirPivoteDeMando(D.Gases, V(P)));
-	for (const geo::Vector3f& P : D.Pedales)
+		for (const geo::Vector3f& P : D.PosicionesDeGases) PivotesPalanca.Add(AnadirPivoteDeMando(D.MallaDeGases, V(P)));
+	for (const geo::Vector3f& P : D.PosicionesDePedal)
 	{
-		PivotesPedal.Add(AnadirPivoteDeMando(D.Pedal, V(P)));
+		PivotesPedal.Add(AnadirPivoteDeMando(D.MallaDePedal, V(P)));
 		BasesPedal.Add(V(P));
 	}
-	if (D.ConHilo) PivoteHilo = AnadirPivoteDeMando(D.Hilo, V(D.PosicionDelHilo));
+	if (D.ConHilo) PivoteHilo = AnadirPivoteDeMando(D.MallaDeHilo, V(D.PosicionDeHilo));
 }
 
 void AMulvoAeronave::ColocarMandos(const double P[6], float Hilo)
@@ -107,12 +109,13 @@ void AMulvoAeronave::ColocarMandos(const double P[6], float Hilo)
 	{
 		USceneComponent* C = PivotesMando[I];
 		if (!C) continue;
+		// A stick tilts by pitch and roll; a yoke travels fore and aft by the pitch and turns by its roll.
 		if (MandoDePalanca)
-			C->SetRelativeRotation(FRotator(P[2], 0, P[1]));
+			C->SetRelativeRotation(FRotator(P[1], 0, P[2]));
 		else
 		{
-			C->SetRelativeLocation(BasesMando[I] + FVector(P[0], 0, 0));
-			C->SetRelativeRotation(FRotator(0, 0, P[1]));
+			C->SetRelativeLocation(BasesMando[I] + FVector(P[1], 0, 0));
+			C->SetRelativeRotation(FRotator(0, 0, P[0]));
 		}
 	}
 	if (PivoteGases) PivoteGases->SetRelativeLocation(GasesDesde + (GasesHasta - GasesDesde) * P[5]);
@@ -123,24 +126,24 @@ void AMulvoAeronave::ColocarMandos(const double P[6], float Hilo)
 	if (PivoteHilo) PivoteHilo->SetRelativeRotation(FRotator(0, Hilo, 0));
 }
 
-void AMulvoAeronave::ActualizarTexturaPanel(const LienzoDePanel& L, const std::vector<CuadroDePanel>& Cuadros)
+void AMulvoAeronave::ActualizarTexturaPanel(const ImagenRGBA& L, const std::vector<ZonaActualizada>& Zonas)
 {
-	if (!TexturaPanel || L.Ancho != TexturaPanel->GetSizeX() || L.Alto != TexturaPanel->GetSizeY()) return;
-	if (L.Rgba.size() < size_t(L.Ancho) * size_t(L.Alto) * 4) return; // a short canvas would be read past its end
-	std::vector<CuadroDePanel> Todo;
-	if (Cuadros.empty()) Todo.push_back({0, 0, std::max(L.Ancho, L.Alto)});
-	for (const CuadroDePanel& C : Cuadros.empty() ? Todo : Cuadros)
+	if (!TexturaPanel || L.ancho != TexturaPanel->GetSizeX() || L.alto != TexturaPanel->GetSizeY()) return;
+	if (L.pixeles.size() < size_t(L.ancho) * size_t(L.alto) * 4) return; // a short picture would be read past its end
+	std::vector<ZonaActualizada> Todo;
+	if (Zonas.empty()) Todo.push_back({0, 0, std::max(L.ancho, L.alto)});
+	for (const ZonaActualizada& C : Zonas.empty() ? Todo : Zonas)
 	{
 		// Clipped on every side: a square reaching past the left or top edge is cut there too.
-		const int64_t X0 = std::max<int64_t>(C.X, 0), Y0 = std::max<int64_t>(C.Y, 0);
-		const int64_t X1 = std::min<int64_t>(int64_t(C.X) + C.Lado, L.Ancho), Y1 = std::min<int64_t>(int64_t(C.Y) + C.Lado, L.Alto);
+		const int64_t X0 = std::max<int64_t>(C.x, 0), Y0 = std::max<int64_t>(C.y, 0);
+		const int64_t X1 = std::min<int64_t>(int64_t(C.x) + C.lado, L.ancho), Y1 = std::min<int64_t>(int64_t(C.y) + C.lado, L.alto);
 		if (X1 <= X0 || Y1 <= Y0) continue;
 		const int32 W = int32(X1 - X0), H = int32(Y1 - Y0);
 		std::vector<uint8> Bgra(size_t(W) * size_t(H) * 4);
 		for (int32 Y = 0; Y < H; ++Y)
 			for (int32 X = 0; X < W; ++X)
 			{
-				const uint8_t* S = &L.Rgba[(size_t(Y0 + Y) * L.Ancho + size_t(X0 + X)) * 4];
+				const uint8_t* S = L.Pixel(int32(X0 + X), int32(Y0 + Y));
 				uint8* D = &Bgra[(Y * W + X) * 4];
 				D[0] = S[2];
 				D[1] = S[1];

@@ -210,7 +210,7 @@ namespace mulvo::consola
 		{"mulvo.Matricularse", "Matricularse en el curso de una licencia: ppl, lapl, ulm o planeador", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.MirarPanel", "Desde la cabina, mira al panel (o 'fuera': al frente; 'derecha': al asiento de la derecha)", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Pilotar", "A los mandos de un avion en la cabecera mas cercana: mulvo.Pilotar [tipo]", EFormaDeComando::MundoYArgumentos},
-		{"mulvo.PilotarHelicoptero", "A los mandos de un helicoptero o del autogiro, junto a la pista mas cercana: r22, bell_206, as350, bo105, ec135, super_puma o ela07", EFormaDeComando::MundoYArgumentos},
+		{"mulvo.PilotarHelicoptero", "A los mandos de un helicoptero o del autogiro, junto a la pista mas cercana: rx24, milano_216, ar360, bk115, ep138, super_lince o elo09", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Qnh", "Cala el altimetro de la cabina a un QNH (hPa)", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Salidas", "El panel de salidas y llegadas del aeropuerto abierto mas cercano: mulvo.Salidas", EFormaDeComando::Mundo},
 		{"mulvo.SaltarEnParacaidas", "Saltar en paracaidas desde el aerodromo mas cercano: tandem, aff o solo", EFormaDeComando::MundoYArgumentos},

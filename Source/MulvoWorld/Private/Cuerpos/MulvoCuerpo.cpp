@@ -68,7 +68,7 @@ AMulvoCuerpo::AMulvoCuerpo()
 
 void AMulvoCuerpo::PonerRotulos(const std::vector<mulvo::escena::RotuloDeTexto>& Lineas)
 {
-	if (Lineas.empty() || mulvo::consola::CVarRotulos.GetValueOnGameThread() == 0) return;
+	if (Lineas.empty() || !mulvo::escena::rotulos_activados()) return;
 	if (!Rotulos)
 	{
 		Rotulos = NewObject<UProceduralMeshComponent>(this, FName("Rotulos"));

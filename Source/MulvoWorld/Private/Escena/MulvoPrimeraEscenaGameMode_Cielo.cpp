@@ -10,6 +10,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Render/LightComponent.h"
 #include "Render/SkyRecords.h"
+#include "Terreno/MulvoTerrenoActor.h"
 #include "Vida/curso.h"
 
 #include <algorithm>
@@ -68,6 +69,11 @@ void AMulvoPrimeraEscenaGameMode::AvanzarReloj(float Delta)
 	TiempoDeLaHora(HoraDelDia, Tiempo);
 	const int32 Figuras[6] = {Tiempo.Humedad, Tiempo.Nieve, Tiempo.Agua, Tiempo.Nubes, Tiempo.Visibilidad, Tiempo.Temperatura};
 	std::copy(std::begin(Figuras), std::end(Figuras), std::begin(AjustesDelTiempo));
+	if (Terreno)
+	{
+		const TiempoDelCielo& Suelo = Terreno->TiempoAplicado();
+		if (Suelo.Humedad != Tiempo.Humedad || Suelo.Nieve != Tiempo.Nieve || Suelo.Agua != Tiempo.Agua) Terreno->AplicarTiempo(Tiempo);
+	}
 
 	int64 Norte = Escena ? Escena->Inicio.Y : 0;
 	if (APlayerController* PC = ControladorDelJugador())
@@ -145,8 +151,6 @@ void AMulvoPrimeraEscenaGameMode::AplicarCielo(const EstadoDelCielo& Estado, boo
 				F->SetFogHeightFalloff(0.22f);
 			}
 		}
-	// The ground's look follows the weather once the ground actor takes it.
-
 	if (bAnotar)
 		UE_LOG(LogMulvo, Log,
 			"[MulvoCielo] sol elev=%d cdeg az=%d cdeg -> pitch=%.1f yaw=%.1f %.0f lux (UE %.1f); luna %.3f lux enc=%d; nubes=%d pormil; "

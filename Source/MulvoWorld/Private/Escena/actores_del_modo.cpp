@@ -106,6 +106,8 @@ void AMulvoPrimeraEscenaGameMode::VaciarActores()
 	if (Terreno) Terreno->VaciarCeldas();
 	if (Vegetacion) Vegetacion->VaciarCeldas();
 	if (RedVial) RedVial->DescargarTodo();
+	// The street dressing was laid in the old origin's frame.
+	if (Urbanismo) Urbanismo->LiberarMallas();
 }
 
 std::vector<mulvo::escena::Claro> AMulvoPrimeraEscenaGameMode::ClarosDeCelda(const Celda& C) const

@@ -2,6 +2,14 @@
 
 namespace mulvo::escena
 {
+	LienzoDeTextura textura_lisa(uint32_t Color)
+	{
+		LienzoDeTextura L;
+		for (int32_t F = 0; F < LienzoDeTextura::Lado; ++F)
+			for (int32_t C = 0; C < LienzoDeTextura::Lado; ++C) L.Pixel(F, C) = Color;
+		return L;
+	}
+
 	namespace
 	{
 		struct Rgb3

@@ -141,7 +141,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "planeador_biplaza";
 		T.Descripcion = "Planeador biplaza de escuela";
-		T.Modelo = "Schleicher ASK 21";
+		T.Modelo = "Scheller ASV 23";
 		Masas(T, 360, 600, 600, 0, 2);
 		Dimensiones(T, 17.95, 17, 8.35, 1.55, 1.06);
 		Aerodinamica(T, 0.86, 0.3, 0.33, 0.4, 0.35, 1.68, 0.0092, 0, 0.05, 0.15, 0, 0);
@@ -158,7 +158,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "ultraligero";
 		T.Descripcion = "Ultraligero biplaza de tres ejes";
-		T.Modelo = "Ikarus C42 B";
+		T.Modelo = "Icaro K44 B";
 		Masas(T, 280, 540, 540, 47, 2);
 		Dimensiones(T, 12.5, 9.45, 6.38, 2.2, 1.33);
 		Aerodinamica(T, 0.72, 0.25, 0.35, 0.4, 0.3, 1.5, 0.034, 0, 0, 0, 0.008, 0);
@@ -176,7 +176,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "biplaza_de_escuela";
 		T.Descripcion = "Biplaza de escuela de ala alta";
-		T.Modelo = "Cessna 152";
+		T.Modelo = "Alcotan 152";
 		Masas(T, 503, 757, 757, 71, 2);
 		Dimensiones(T, 14.9, 10.16, 7.34, 2.59, 1.47);
 		Aerodinamica(T, 0.75, 0.248, 0.338, 0.393, 0.31, 1.4, 0.033, 0, 0, 0, 0.012, 0);
@@ -195,7 +195,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "monomotor_ala_alta";
 		T.Descripcion = "Monomotor de ala alta de cuatro plazas";
-		T.Modelo = "Cessna 172S";
+		T.Modelo = "Alcotan 172S";
 		Masas(T, 767, 1157, 1157, 152, 4);
 		Dimensiones(T, 16.2, 11, 8.28, 2.72, 1.49);
 		Aerodinamica(T, 0.75, 0.248, 0.338, 0.393, 0.307, 1.6, 0.031, 0, 0, 0, 0.012, 0);
@@ -214,7 +214,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "bimotor_piston";
 		T.Descripcion = "Bimotor de piston de seis plazas";
-		T.Modelo = "Beechcraft Baron G58";
+		T.Modelo = "Hayedo Conde H60";
 		Masas(T, 1798, 2495, 2449, 528, 6);
 		Dimensiones(T, 18.5, 11.53, 9.09, 2.97, 1.65);
 		Aerodinamica(T, 0.76, 0.29, 0.34, 0.43, 0.22, 1.32, 0.026, 0.015, 0, 0, 0.01, 0);
@@ -233,7 +233,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "utilitario_turbohelice";
 		T.Descripcion = "Utilitario turbohelice de ala alta";
-		T.Modelo = "Cessna 208 Caravan";
+		T.Modelo = "Alcotan 208 Caravana";
 		Masas(T, 2145, 3629, 3538, 1009, 13);
 		Dimensiones(T, 25.96, 15.88, 11.46, 4.52, 1.66);
 		Aerodinamica(T, 0.75, 0.25, 0.35, 0.4, 0.3, 1.55, 0.034, 0, 0, 0, 0.015, 0);
@@ -252,7 +252,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "reactor_ejecutivo";
 		T.Descripcion = "Reactor ejecutivo ligero";
-		T.Modelo = "Cessna Citation CJ3+";
+		T.Modelo = "Alcotan Centella CJ3+";
 		Masas(T, 3874, 6291, 5783, 2136, 9);
 		Dimensiones(T, 27.32, 16.26, 15.6, 4.6, 1.8);
 		Aerodinamica(T, 0.8, 0.27, 0.33, 0.42, 0.2, 1.45, 0.0215, 0.018, 0.03, 0.15, 0, 0.66);
@@ -271,7 +271,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "turbohelice_regional";
 		T.Descripcion = "Turbohelice regional de setenta plazas";
-		T.Modelo = "ATR 72-600";
+		T.Modelo = "AVR 74-600";
 		Masas(T, 13010, 22800, 22350, 5000, 70);
 		Dimensiones(T, 61, 27.05, 27.17, 7.65, 2.3);
 		Aerodinamica(T, 0.8, 0.25, 0.36, 0.44, 0.45, 1.6, 0.026, 0.015, 0, 0, 0.01, 0);
@@ -290,7 +290,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "pasillo_unico";
 		T.Descripcion = "Reactor de pasillo unico";
-		T.Modelo = "Airbus A320ceo";
+		T.Modelo = "Eurala E322ceo";
 		Masas(T, 42600, 78000, 66000, 19000, 180);
 		Dimensiones(T, 122.6, 35.8, 37.57, 11.76, 4.19);
 		Aerodinamica(T, 0.82, 0.25, 0.36, 0.45, 0.2, 1.55, 0.02, 0.018, 0.04, 0.25, 0, 0.7);
@@ -312,7 +312,7 @@ namespace mulvo::escena::aviacion
 		TipoDeAvion T;
 		T.Id = "fuselaje_ancho";
 		T.Descripcion = "Reactor de fuselaje ancho";
-		T.Modelo = "Boeing 787-9";
+		T.Modelo = "Borea 797-9";
 		Masas(T, 128820, 254692, 192776, 101522, 290);
 		Dimensiones(T, 377, 60.12, 62.81, 17.09, 7.3);
 		Aerodinamica(T, 0.85, 0.27, 0.37, 0.46, 0.22, 1.5, 0.0165, 0.016, 0.04, 0.25, 0, 0.76);

@@ -11,6 +11,7 @@
 #include "Municipios/plan_municipal.h"
 #include "Municipios/sitios_del_municipio.h"
 #include "Terreno/provincias.h"
+#include "Vida/ocio_del_lugar.h"
 #include "preparacion_de_la_malla.h"
 
 #include <algorithm>
@@ -54,15 +55,7 @@ namespace mulvo::escena
 			C.Clave = Clave;
 			C.Poblacion = int32_t(E.Poblacion);
 			C.Servicios = E.Servicios;
-			switch (M.Tipo)
-			{
-			case 0: C.Clases[3] = 1; break;
-			case 1: case 5: C.Clases[5] = 1; break;
-			case 2: C.Clases[1] = C.Clases[2] = 1; break;
-			case 3: C.Clases[0] = 1; break;
-			case 4: C.Clases[3] = C.Clases[4] = 1; break;
-			default: break;
-			}
+			marcar_requisito(C, M.Tipo);
 			C.PoblacionPorAno = E.PoblacionPorAno;
 			return C;
 		}

@@ -28,4 +28,6 @@ namespace mulvo::escena
 		const double DY = double(YMm) - double(NodoY) * 1000000.0;
 		return std::sqrt(DX * DX + DY * DY);
 	}
+
+	bool Municipio::Contiene(int64_t XMm, int64_t YMm) const { return DistanciaAlCentro(XMm, YMm) <= 600000.0 + 100000.0 * double(Clase); }
 }

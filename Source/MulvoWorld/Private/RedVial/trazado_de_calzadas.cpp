@@ -287,4 +287,32 @@ namespace mulvo::escena
 		for (std::size_t I = 0; I + 1 < Tramo.Puntos.size(); ++I) L += distancia_2d(Tramo.Puntos[I], Tramo.Puntos[I + 1]);
 		return L;
 	}
+
+	TramoDeCalzada tramo_hasta(const TramoDeCalzada& Tramo, double Distancia)
+	{
+		if (Tramo.Puntos.empty() || !(Distancia < longitud_de_traza(Tramo))) return Tramo;
+		Distancia = std::max(Distancia, 0.0);
+		TramoDeCalzada R = Tramo;
+		R.Puntos.clear();
+		R.Parametros.clear();
+		const auto Parametro = [&](std::size_t I) { return I < Tramo.Parametros.size() ? Tramo.Parametros[I] : 0.0; };
+		double Recorrido = 0.0;
+		std::size_t I = 0;
+		for (; I < Tramo.Puntos.size(); ++I)
+		{
+			if (I > 0) Recorrido += distancia_2d(Tramo.Puntos[I - 1], Tramo.Puntos[I]);
+			if (!(Recorrido < Distancia)) break;
+			R.Puntos.push_back(Tramo.Puntos[I]);
+			R.Parametros.push_back(Parametro(I));
+		}
+		const PuntoDelEje P = punto_del_eje_a_distancia(Tramo, Distancia);
+		const PuntoPlano Corte{P.X, P.Y};
+		if (R.Puntos.empty() || distancia_2d(R.Puntos.back(), Corte) > 1.0)
+		{
+			R.Puntos.push_back(Corte);
+			R.Parametros.push_back(Parametro(I));
+		}
+		R.DireccionFinal = {P.DX, P.DY};
+		return R;
+	}
 }

@@ -2,6 +2,7 @@
 
 #include "Celdas/celdas_deseadas.h"
 #include "Consola/MulvoVariables.h"
+#include "MulvoWorldModule.h"
 #include "Objects/Activos.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/texturas_procedurales.h"
@@ -22,13 +23,15 @@ using namespace mulvo::escena;
 
 namespace
 {
+	// Wetness, and the cover of snow or standing water (snow where both are full).
 	void poner_tiempo_del_suelo(UMaterialInstanceDynamic& M, int32 Mojado, int32 Nieve, int32 Charcos)
 	{
-		const MaterialDelTiempo T = material_del_tiempo(Mojado, Nieve, Charcos);
-		M.SetScalarParameterValue(FName("Humedad"), T.Humedad);
-		M.SetScalarParameterValue(FName("Cubierta"), T.Cubierta);
-		M.SetVectorParameterValue(FName("AlbedoCubierta"), T.AlbedoCubierta);
-		M.SetScalarParameterValue(FName("RugosidadCubierta"), T.RugosidadCubierta);
+		M.SetScalarParameterValue(mulvo::NombreHumedad, std::clamp(float(Mojado) * 0.001f, 0.f, 1.f));
+		const float S = std::clamp(float(Nieve) * 0.00005f, 0.f, 1.f), W = std::clamp(float(Charcos) / 3000.f, 0.f, 1.f);
+		const bool bNieve = S >= W;
+		M.SetScalarParameterValue(mulvo::NombreCubierta, bNieve ? S : W);
+		M.SetVectorParameterValue(mulvo::NombreAlbedoCubierta, bNieve ? FLinearColor(0.8f, 0.82f, 0.85f, 1.f) : FLinearColor(0.03f, 0.045f, 0.07f, 1.f));
+		M.SetScalarParameterValue(mulvo::NombreRugosidadCubierta, bNieve ? 0.5f : 0.05f);
 	}
 
 	uint64 ClaveDe(int64 X, int64 Y) { return clave_de_celda(static_cast<uint32>(X), static_cast<uint32>(Y)); }
@@ -40,21 +43,6 @@ namespace
 		if (L2 == 1.0) return V;
 		if (L2 >= 1e-8) return V / std::sqrt(L2);
 		return SiNula;
-	}
-}
-
-namespace mulvo::escena
-{
-	MaterialDelTiempo material_del_tiempo(int32 Mojado, int32 Nieve, int32 Charcos)
-	{
-		MaterialDelTiempo T;
-		T.Humedad = std::clamp(float(Mojado) * 0.001f, 0.f, 1.f);
-		const float S = std::clamp(float(Nieve) * 0.00005f, 0.f, 1.f), W = std::clamp(float(Charcos) / 3000.f, 0.f, 1.f);
-		const bool bNieve = S >= W;
-		T.Cubierta = bNieve ? S : W;
-		T.AlbedoCubierta = bNieve ? FLinearColor(0.8f, 0.82f, 0.85f, 1.f) : FLinearColor(0.03f, 0.045f, 0.07f, 1.f);
-		T.RugosidadCubierta = bNieve ? 0.5f : 0.05f;
-		return T;
 	}
 }
 
@@ -117,6 +105,18 @@ UMaterialInterface* AMulvoTerrenoActor::CrearMaterialTerreno()
 	}
 	if (MaterialTerreno) return MaterialTerreno;
 	return MaterialDeRespaldo;
+}
+
+void AMulvoTerrenoActor::AplicarTiempo(const TiempoDelCielo& W)
+{
+	UltimoTiempo = W;
+	Cielo.Humedad = W.Humedad;
+	Cielo.Nieve = W.Nieve;
+	Cielo.Agua = W.Agua;
+	Cielo.Nubes = W.Nubes;
+	Cielo.Visibilidad = W.Visibilidad;
+	Cielo.Temperatura = W.Temperatura;
+	if (MaterialTerreno) poner_tiempo_del_suelo(*MaterialTerreno, W.Humedad, W.Nieve, W.Agua);
 }
 
 void AMulvoTerrenoActor::ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const MallaCelda& Celda)

@@ -1,8 +1,27 @@
 #include "Urbanismo/MulvoUrbanismo.h"
 
+#include "Actores/activos_reales.h"
+#include "Modelos/vegetales.h"
+#include "Render/InstancedStaticMeshComponent.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Render/StaticMesh.h"
+#include "Render/Texture.h"
+#include "Urbanismo/imagen_de_senal.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
 
 IMPLEMENT_MULVO_CLASS(AMulvoUrbanismo, "MulvoUrbanismo")
+
+namespace
+{
+	constexpr const char* NombresDeMobiliario[AMulvoUrbanismo::TiposDeMobiliario] = {
+		"Farola", "Papelera", "Banco", "Hidrante", "ArmarioElectrico", "BarreraObra", "Barril",
+		"CajaObra", "Carretilla", "Bolardo", "PanelInformativo", "Barandilla", "TapaAlcantarilla"};
+
+	constexpr double Grados = 180.0 / std::numbers::pi;
+}
 
 AMulvoUrbanismo::AMulvoUrbanismo()
 {
@@ -18,3 +37,100 @@ AMulvoUrbanismo::AMulvoUrbanismo()
 }
 
 AMulvoUrbanismo::~AMulvoUrbanismo() = default;
+
+void AMulvoUrbanismo::LiberarMallas()
+{
+	for (UProceduralMeshComponent* C : {Calzada, Aceras, Mobiliario, Obra, Apisonadora, Senalizacion, Vallas})
+		if (C) C->ClearAllMeshSections();
+	for (UHierarchicalInstancedStaticMeshComponent* R : Reales)
+		if (R) R->DestroyComponent(false);
+	Reales.Reset();
+	InstanciasReales.clear();
+	bInstanciasReales = false;
+	MallaDeCalle = mulvo::escena::geo::MallaGeo{};
+}
+
+UStaticMesh* AMulvoUrbanismo::MallaDeMobiliario(uint8 Tipo)
+{
+	if (Tipo >= TiposDeMobiliario) return nullptr;
+	if (!MobiliarioBuscado[Tipo])
+	{
+		MobiliarioBuscado[Tipo] = true;
+		FTransform Encaje;
+		Mobiliarios[Tipo] = MallaRealDeModelo(NombresDeMobiliario[Tipo], 100.f, Encaje);
+	}
+	return Mobiliarios[Tipo];
+}
+
+void AMulvoUrbanismo::BarandillasEnRecorrido(const std::vector<FVector>& Recorrido)
+{
+	UStaticMesh* Malla = MallaDeMobiliario(Barandilla);
+	if (!Malla || Recorrido.size() < 2) return;
+	bInstanciasReales = true;
+	TArray<FTransform>& Lista = InstanciasReales[Malla];
+	double Falta = 95.0; // to the next piece
+	for (size_t I = 0; I + 1 < Recorrido.size(); ++I)
+	{
+		const FVector& P = Recorrido[I];
+		const FVector& Q = Recorrido[I + 1];
+		const double G = std::hypot(Q.X - P.X, Q.Y - P.Y);
+		if (!(G > 0.0)) continue;
+		const double Rumbo = std::atan2(Q.Y - P.Y, Q.X - P.X) * Grados - 90.0;
+		double S = Falta;
+		for (; S <= G; S += 190.0) Lista.Add(FTransform(FRotator(0.0, Rumbo, 0.0), P + (Q - P) * (S / G)));
+		Falta = S - G;
+	}
+}
+
+void AMulvoUrbanismo::ArbolDeCalle(const FVector& Punto, uint64 Semilla)
+{
+	float Escala = 1.f;
+	if (UStaticMesh* Arbol = MallaRealDeVegetal(0, int32(Semilla % 3), Escala))
+	{
+		const FBox B = Arbol->GetBoundingBox();
+		const double H = B.IsValid ? B.Max.Z - B.Min.Z : 0.0;
+		if (H > 1.0)
+		{
+			bInstanciasReales = true;
+			const double Giro = double((Semilla * 47) % 360);
+			InstanciasReales[Arbol].Add(FTransform(FRotator(0.0, Giro, 0.0), Punto, FVector(450.0 / H)));
+			return;
+		}
+	}
+	mulvo::escena::geo::MallaGeo Jardinera = mulvo::escena::malla_de_jardinera(Semilla);
+	for (mulvo::escena::geo::Vector3f& V : Jardinera.Posiciones)
+	{
+		V.X += float(Punto.X);
+		V.Y += float(Punto.Y);
+		V.Z += float(Punto.Z);
+	}
+	MallaDeCalle.Anadir(Jardinera);
+}
+
+namespace mulvo::escena
+{
+	UTexture2D* textura_procedural(uint8 Tipo)
+	{
+		static std::array<UTexture2D*, 256> Cache{};
+		if (UTexture2D* T = Cache[Tipo]) return T;
+		constexpr int32 Lado = 256;
+		const std::vector<uint8_t> Rgba = rejilla_cuadrada(Tipo, Lado);
+		UTexture2D* T = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, FName(FString::Printf("T_Mulvo_Patron_%d", int32(Tipo))));
+		if (!T) return nullptr;
+		T->SRGB = true;
+		T->AddressX = T->AddressY = TA_Clamp;
+		uint8* Destino = T->LockMip0();
+		for (size_t I = 0; I + 3 < Rgba.size(); I += 4)
+		{
+			Destino[I + 0] = Rgba[I + 2];
+			Destino[I + 1] = Rgba[I + 1];
+			Destino[I + 2] = Rgba[I + 0];
+			Destino[I + 3] = Rgba[I + 3];
+		}
+		T->UnlockMip0();
+		T->UpdateResource();
+		T->AddToRoot();
+		Cache[Tipo] = T;
+		return T;
+	}
+}

@@ -3,6 +3,7 @@
 #include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/Texture.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
 #include <algorithm>
@@ -50,14 +51,16 @@ namespace mulvo::escena
 
 	UMaterialInstanceDynamic* material_de_cara_de_senal(uint8 Cara, UObject* Outer)
 	{
-		// The painted faces come with the junction signs' painter; until then no face has one.
-		UTexture2D* Textura = nullptr;
-		if (Textura)
-			if (UMaterialInstanceDynamic* M = sobre_el_muro(Outer, 0.08f, 0.55f))
+		// The painted face on the plaster's relief, when the real master and the wall scan are there.
+		if (UMaterialInstanceDynamic* M = maestro_real() ? sobre_el_muro(Outer, 0.08f, 0.55f) : nullptr)
+		{
+			if (UTexture2D* Textura = textura_procedural(Cara))
 			{
 				M->SetTextureParameterValue(FName("AlbedoReal"), Textura);
 				return M;
 			}
+			M->MarkAsGarbage();
+		}
 		const FLinearColor Color = Cara == 2 ? FLinearColor(0.f, 0.11f, 0.48f, 1.f) : FLinearColor(0.55f, 0.01f, 0.015f, 1.f);
 		return crear_material_de_superficie(13, Outer, Color, 0.5f, 0.f, 1.f);
 	}

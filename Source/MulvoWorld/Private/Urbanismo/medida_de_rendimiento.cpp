@@ -3,6 +3,7 @@
 #include "Consola/argumentos.h"
 #include "Platform/EstadisticasDeFotograma.h"
 #include "Platform/Paths.h"
+#include "Urbanismo/texturas_y_perfiles.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -38,18 +39,6 @@ namespace mulvo::escena
 			std::snprintf(B, sizeof B, Formato, Args...);
 			return B;
 		}
-	}
-
-	double percentil(std::vector<double>& V, double P)
-	{
-		if (V.empty()) return 0.0;
-		std::sort(V.begin(), V.end());
-		const double N = double(V.size());
-		const double Rango = std::ceil(P / 100.0 * N);
-		const size_t K = size_t(std::clamp(std::isnan(Rango) ? 1.0 : Rango, 1.0, N));
-		const double R = V[K - 1];
-		V.clear();
-		return R;
 	}
 
 	ResumenDeRendimiento resumen_de_rendimiento(const std::vector<MuestraDeFotograma>& Muestras)

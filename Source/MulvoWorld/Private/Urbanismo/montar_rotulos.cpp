@@ -1,5 +1,6 @@
 #include "Urbanismo/montar_rotulos.h"
 
+#include "Consola/MulvoVariables.h"
 #include "Geo/rotulos.h"
 
 #include "Render/ProceduralMeshComponent.h"
@@ -10,6 +11,8 @@ namespace mulvo::escena
 	{
 		constexpr size_t MontajesGuardados = 64;
 	}
+
+	bool rotulos_activados() { return mulvo::consola::CVarRotulos.GetValueOnGameThread() != 0; }
 
 	std::vector<MontajeDeRotulos>& montajes_de_rotulos()
 	{

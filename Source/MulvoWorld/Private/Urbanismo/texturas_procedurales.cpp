@@ -72,13 +72,6 @@ namespace mulvo::escena
 	const char* nombre_de_superficie(uint8_t Tipo) { return Tipo < TiposDeSuperficie ? Nombres[Tipo] : ""; }
 	const char* textura_de_superficie(uint8_t Tipo) { return Tipo < TiposDeSuperficie ? Texturas[Tipo] : "T_Mulvo_Gen"; }
 
-	LienzoDeTextura textura_lisa(uint32_t Color)
-	{
-		LienzoDeTextura L;
-		std::fill_n(L.Datos(), size_t(LienzoDeTextura::Lado) * LienzoDeTextura::Lado, Color);
-		return L;
-	}
-
 	void pintar_marcas_viales(LienzoDeTextura& L)
 	{
 		for (int32_t Y = 0; Y < LienzoDeTextura::Lado; ++Y)
@@ -161,46 +154,5 @@ namespace mulvo::escena
 		case 2: case 5: case 8: case 9: case 13: case 15: return 1.0f;
 		default: return 1.4f;
 		}
-	}
-
-	void pintar_normales(LienzoDeTextura& Salida, const std::vector<uint8_t>& H, float Fuerza)
-	{
-		constexpr int32_t N = LienzoDeTextura::Lado;
-		if (H.size() < size_t(N) * N) return;
-		const auto Altura = [&](int32_t Y, int32_t X) { return int32_t(H[size_t((Y + N) % N) * N + size_t((X + N) % N)]); };
-		const float K = Fuerza * -1.f / 255.f;
-		for (int32_t Y = 0; Y < N; ++Y)
-			for (int32_t X = 0; X < N; ++X)
-			{
-				float NX = float(Altura(Y, X + 1) - Altura(Y, X - 1)) * K;
-				float NY = float(Altura(Y + 1, X) - Altura(Y - 1, X)) * K;
-				float NZ = 1.f;
-				const float L = std::sqrt(NX * NX + NY * NY + NZ * NZ);
-				NX /= L, NY /= L, NZ /= L;
-				const auto Canal = [](float V) { return uint32_t((V + 1.f) * 127.5f); };
-				Salida.Pixel(Y, X) = Rgba(Canal(NX), Canal(NY), Canal(NZ));
-			}
-	}
-
-	std::vector<std::vector<uint8_t>> cadena_de_mips(std::vector<uint8_t> Nivel0, int32_t Lado)
-	{
-		std::vector<std::vector<uint8_t>> Cadena;
-		Cadena.push_back(std::move(Nivel0));
-		for (int32_t N = Lado; N >= 2 && Cadena.back().size() >= size_t(N) * size_t(N) * 4; N /= 2)
-		{
-			const std::vector<uint8_t>& A = Cadena.back();
-			const int32_t M = N / 2;
-			std::vector<uint8_t> B(size_t(M) * size_t(M) * 4);
-			for (int32_t Y = 0; Y < M; ++Y)
-				for (int32_t X = 0; X < M; ++X)
-					for (int32_t C = 0; C < 4; ++C)
-					{
-						const auto T = [&](int32_t YY, int32_t XX) { return uint32_t(A[(size_t(YY) * size_t(N) + size_t(XX)) * 4 + size_t(C)]); };
-						B[(size_t(Y) * size_t(M) + size_t(X)) * 4 + size_t(C)] =
-							uint8_t((T(2 * Y, 2 * X) + T(2 * Y, 2 * X + 1) + T(2 * Y + 1, 2 * X) + T(2 * Y + 1, 2 * X + 1) + 2) >> 2);
-					}
-			Cadena.push_back(std::move(B));
-		}
-		return Cadena;
 	}
 }

@@ -1,6 +1,7 @@
 #include "Urbanismo/texturas_procedurales.h"
 
 #include "Render/Texture.h"
+#include "Urbanismo/texturas_y_perfiles.h"
 
 #include <array>
 #include <string>
@@ -50,8 +51,7 @@ namespace mulvo::escena
 		const uint32_t* P = Color.Datos();
 		for (size_t I = 0; I < N; ++I)
 			Alturas[I] = uint8_t((30 * ((P[I] >> 16) & 0xFF) + 59 * ((P[I] >> 8) & 0xFF) + 11 * (P[I] & 0xFF)) / 100);
-		LienzoDeTextura Normal;
-		pintar_normales(Normal, Alturas, fuerza_de_normales(Tipo));
+		const LienzoDeTextura Normal = pintar_normales(Alturas, fuerza_de_normales(Tipo));
 		const std::string Nombre = std::string(textura_de_superficie(Tipo)) + "_N";
 		UTexture2D* T = Normal.CrearTextura(Nombre.c_str(), false);
 		Normales[Tipo] = T;

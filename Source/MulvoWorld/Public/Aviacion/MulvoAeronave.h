@@ -18,9 +18,12 @@ namespace mulvo::escena::geo
 }
 namespace mulvo::escena
 {
+	struct ImagenRGBA;
+}
+namespace mulvo::escena::aviacion
+{
 	struct CabinaDeAvion;
-	struct LienzoDePanel;
-	struct CuadroDePanel;
+	struct ZonaActualizada;
 }
 
 class AMulvoAeronave : public AActor
@@ -49,10 +52,12 @@ public:
 	// A cockpit interior without panel or controls.
 	void PonerCabina(const mulvo::escena::geo::MallaGeo& Interior);
 	// The flyable cockpit: interior, instrument faces with the panel texture, and every control pivot.
-	void PonerCabinaConPanel(const mulvo::escena::CabinaDeAvion& Cabina);
-	// Uploads the changed squares of the painted panel (all of it for an empty list), clipped to the canvas.
-	void ActualizarTexturaPanel(const mulvo::escena::LienzoDePanel& Lienzo, const std::vector<mulvo::escena::CuadroDePanel>& Cuadros);
-	// Yoke travel, roll, stick pitch, left and right pedal travel, throttle 0..1; and the yaw string.
+	void PonerCabinaConPanel(const mulvo::escena::aviacion::CabinaDeAvion& Cabina);
+	// Uploads the changed squares of the painted panel (all of it for an empty list), clipped to the
+	// picture; nothing when the panel texture has another size.
+	void ActualizarTexturaPanel(const mulvo::escena::ImagenRGBA& Imagen, const std::vector<mulvo::escena::aviacion::ZonaActualizada>& Zonas);
+	// Yoke roll, stick or yoke pitch, stick roll, left and right pedal travel, throttle 0..1; and the
+	// yaw string's angle in degrees.
 	void ColocarMandos(const double Posiciones[6], float Hilo);
 	// A control pivot at the position with the mesh under it.
 	USceneComponent* AnadirPivoteDeMando(const mulvo::escena::geo::MallaGeo& Malla, const FVector& Posicion);

@@ -31,11 +31,17 @@ namespace mulvo::escena
 	{
 		int16_t id = 0;
 		std::string_view nombre;
+		uint8_t tipo = 0;         // kind of activity
 		uint8_t categoria = 0;    // 5 marks a yearly event
 		LugarDeOcio lugar = 0;
+		uint8_t min_personas = 1; // group size
+		uint8_t max_personas = 1;
+		int16_t duracion = 0;     // minutes
 		int32_t precio = 0;       // pesetas; 0 free
 		uint8_t franja = 0;       // hours kind: 0 all day, 1 morning, 2 afternoon, 3 night, 4 day
 		uint8_t temporada = 0;    // 0 any, 1 summer, 2 winter, 3 autumn, 4 spring, 5 the fiestas, 6 snow
+		uint8_t edad_minima = 0;  // years; 0 none
+		uint8_t requisito = 0;    // 0 none, 1 booking, 2 own kit, 3 licence, 4 driving licence, 5 diploma, 6 membership, 7 ticket
 		std::string_view descripcion;
 	};
 

@@ -31,6 +31,9 @@ namespace mulvo::escena
 		std::vector<uint32_t> Pixeles; // never resized: the painters rely on the size
 	};
 
+	// A canvas with every pixel set to the colour (0xAARRGGBB).
+	LienzoDeTextura textura_lisa(uint32_t Color);
+
 	// The integer hash of a pixel and a seed, unsigned 32-bit wrapping.
 	constexpr uint32_t hash_de_pixel(uint32_t X, uint32_t Y, uint32_t S)
 	{

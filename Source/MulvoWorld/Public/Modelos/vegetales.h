@@ -25,6 +25,10 @@ namespace mulvo::escena
 	geo::MallaGeo malla_de_roca(uint64_t Semilla, int32_t Detalle);
 	geo::MallaGeo malla_de_hierba(uint64_t Semilla, int32_t Detalle);
 
+	// A street planter: an earth box 110 wide and 40 high holding a noisy foliage mass,
+	// z = 0 the ground, the box centred on the origin.
+	geo::MallaGeo malla_de_jardinera(uint64_t Semilla);
+
 	// Tangents of both meshes, then the height from their vertices.
 	void terminar_forma(FormaDeVegetal& Forma);
 

@@ -19,6 +19,8 @@ namespace mulvo::escena
 		double Poblacion() const;
 		// Euclidean distance in mm from (x, y) to the town centre.
 		double DistanciaAlCentro(int64_t XMm, int64_t YMm) const;
+		// The point lies within 600 m + 100 m per size class of the centre.
+		bool Contiene(int64_t XMm, int64_t YMm) const;
 
 		bool operator==(const Municipio&) const = default;
 	};

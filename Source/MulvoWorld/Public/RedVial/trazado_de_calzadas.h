@@ -91,4 +91,9 @@ namespace mulvo::escena
 	PuntoDelEje punto_del_eje_a_distancia(const TramoDeCalzada& Tramo, double Distancia);
 	// Sum of the segment lengths of the piece's polyline.
 	double longitud_de_traza(const TramoDeCalzada& Tramo);
+	// The piece cut at that distance along its polyline: the points before it with their
+	// parameters, then the point at the distance (unless within 1 mm of the last kept) with the
+	// parameter of the first point dropped; the end direction is the one there. A distance
+	// beyond the end gives the piece unchanged.
+	TramoDeCalzada tramo_hasta(const TramoDeCalzada& Tramo, double Distancia);
 }

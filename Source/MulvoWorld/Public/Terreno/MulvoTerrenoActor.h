@@ -1,7 +1,7 @@
 #pragma once
 // The ground of every resident 1 km cell: far cells as sections of one shared
 // mesh, near cells as meshes of their own; and the samples of the cells held.
-#include "Escena/estado_del_cielo.h"
+#include "Escena/cielo_a_la_hora.h"
 #include "Framework/Actor.h"
 #include "MulvoGlobalCoord.h"
 
@@ -16,21 +16,6 @@ namespace mulvo::escena
 	struct Celda;
 	struct MallaCelda;
 	struct MuestraDeTerreno;
-}
-
-namespace mulvo::escena
-{
-	// What the weather does to the ground's material: wetness 0 ... 1, and a cover of snow or
-	// standing water (snow wins a tie) with its colour and roughness.
-	struct MaterialDelTiempo
-	{
-		float Humedad = 0.f;
-		float Cubierta = 0.f;
-		FLinearColor AlbedoCubierta;
-		float RugosidadCubierta = 0.f;
-	};
-	// Wetness in per mille, snow cover (full at 20,000), standing water (full at 3,000).
-	MaterialDelTiempo material_del_tiempo(int32 Mojado, int32 Nieve, int32 Charcos);
 }
 
 class AMulvoTerrenoActor : public AActor
@@ -70,6 +55,12 @@ public:
 	UMaterialInterface* CrearMaterialTerreno();
 	// The sky state the ground was last told of.
 	const mulvo::escena::EstadoDelCielo& CieloDelSuelo() const { return Cielo; }
+	// Keeps a copy of the weather and sets the ground material's wetness and cover from it:
+	// snow (20000 full) or standing water (3000 full), whichever covers more, with its colour
+	// and roughness. Without a material only the copy is kept.
+	void AplicarTiempo(const mulvo::escena::TiempoDelCielo& Tiempo);
+	const mulvo::escena::TiempoDelCielo& TiempoAplicado() const { return UltimoTiempo; }
+	UMaterialInstanceDynamic* GetMaterialTerreno() const { return MaterialTerreno; }
 
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 	// The component of a near cell, or null.
@@ -94,4 +85,5 @@ private:
 	int32 TotalDeMuestras = 0;
 	int32 TotalDeTriangulos = 0;
 	uint64 UltimaGeneracion = 0;
+	mulvo::escena::TiempoDelCielo UltimoTiempo;
 };

@@ -31,8 +31,6 @@ namespace mulvo::escena
 		uint8 Veredicto = 2; // 0 "fluido", 1 "jugable", 2 "lento"
 	};
 
-	// The nearest-rank percentile P (0 ... 100) of the list, which is left empty; 0 for none.
-	double percentil(std::vector<double>& Valores, double P);
 	ResumenDeRendimiento resumen_de_rendimiento(const std::vector<MuestraDeFotograma>& Muestras);
 	const char* texto_de_veredicto(uint8 Veredicto);
 	// The report's 17 lines, each ended by a line feed.

@@ -13,6 +13,9 @@ class UProceduralMeshComponent;
 
 namespace mulvo::escena
 {
+	// Whether text signs are built: mulvo.Rotulos (default 1) is not 0, read as it stands now.
+	bool rotulos_activados();
+
 	// Empties the component's sections and builds its signs (none yet); returns how many
 	// signs got a face. A null component is left alone and gives 0.
 	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos);

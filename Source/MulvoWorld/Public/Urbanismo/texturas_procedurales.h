@@ -18,8 +18,6 @@ namespace mulvo::escena
 	// The kind's texture name ("T_Mulvo_Muro" ...); "T_Mulvo_Gen" above 20.
 	const char* textura_de_superficie(uint8_t Tipo);
 
-	// A canvas with every pixel the colour 0xAARRGGBB.
-	LienzoDeTextura textura_lisa(uint32_t Color);
 	// Overwrites the canvas with the kind's pattern; a kind above 20 leaves it as it is.
 	void pintar_superficie(uint8_t Tipo, LienzoDeTextura& Lienzo);
 	// The asphalt grain with its light specks, and with the centre dashes and edge lines when asked.
@@ -32,18 +30,13 @@ namespace mulvo::escena
 	// How strongly the kind's pattern bends its normal map.
 	float fuerza_de_normales(uint8_t Tipo);
 
-	// The tangent-space normal map of one height byte per pixel, wrapping at the edges.
-	void pintar_normales(LienzoDeTextura& Salida, const std::vector<uint8_t>& Alturas, float Fuerza);
-	// An RGBA8 square of side N and every level below it, each texel the rounded mean of the
-	// 2 x 2 above it, down to 1 x 1.
-	std::vector<std::vector<uint8_t>> cadena_de_mips(std::vector<uint8_t> Nivel0, int32_t Lado);
-
 	// Engine textures, game thread only. Null above 20 or when the engine refuses a texture.
 	// Albedo and normal maps are held weakly: a collected one is painted again when asked for.
 	UTexture2D* textura_de_color_de_superficie(uint8_t Tipo);
 	UTexture2D* textura_normal_de_superficie(uint8_t Tipo);
 	// The markings over full transparency, "T_Mulvo_MarcasViales", made once and kept.
 	UTexture2D* textura_de_marcas_viales();
-	// A transient sRGB square of side Lado with every level of an RGBA8 chain (trilinear, clamped).
+	// A transient sRGB square of side Lado with every level of an RGBA8 chain (cadena_de_mips),
+	// trilinear, clamped.
 	UTexture2D* textura_desde_mips(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado);
 }

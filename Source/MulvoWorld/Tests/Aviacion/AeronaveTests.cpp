@@ -131,28 +131,26 @@ TEST(CampanaTest, TheCanopyTakesItsNewShape)
 }
 
 #include "Aviacion/cabina_de_avion.h"
+#include "Aviacion/imagen_de_panel.h"
 #include "Render/Texture.h"
 
 TEST(AeronaveTest, ThePanelUploadsOnlyItsSquaresClippedOnEverySide)
 {
 	UWorld* W = NewObject<UWorld>();
 	AMulvoAeronave* A = W->SpawnActor<AMulvoAeronave>(FTransform());
-	CabinaDeAvion D;
-	D.ConPanel = true;
+	aviacion::CabinaDeAvion D;
+	D.PanelDePantallas = true;
 	A->PonerCabinaConPanel(D);
 	ASSERT_NE(A->GetTexturaPanel(), nullptr);
 	EXPECT_EQ(A->GetTexturaPanel()->GetSizeX(), 1536);
-	D.ConPanel = false;
+	D.PanelDePantallas = false;
 	A->PonerCabinaConPanel(D);
 	UTexture2D* T = A->GetTexturaPanel();
 	ASSERT_EQ(T->GetSizeX(), 1024);
 	EXPECT_EQ(T->GetSizeY(), 512);
 
-	LienzoDePanel L;
-	L.Ancho = 1024;
-	L.Alto = 512;
-	L.Rgba.assign(size_t(1024) * 512 * 4, 0);
-	for (size_t I = 0; I < L.Rgba.size(); I += 4) L.Rgba[I] = 200; // red
+	ImagenRGBA L(1024, 512);
+	for (size_t I = 0; I < L.pixeles.size(); I += 4) L.pixeles[I] = 200; // red
 	auto Pixel = [&](int32 X, int32 Y) { return &T->Mip0()[(size_t(Y) * 1024 + X) * 4]; };
 	// A square reaching past the top-left corner: only its part on the canvas, in blue-green-red order.
 	A->ActualizarTexturaPanel(L, {{-10, -10, 20}});
@@ -160,19 +158,19 @@ TEST(AeronaveTest, ThePanelUploadsOnlyItsSquaresClippedOnEverySide)
 	EXPECT_EQ(Pixel(9, 9)[3], 255);
 	EXPECT_EQ(Pixel(10, 10)[2], 0);
 	// Another size uploads nothing; an empty list the whole canvas.
-	LienzoDePanel Otro = L;
-	Otro.Ancho = 512;
+	ImagenRGBA Otro = L;
+	Otro.ancho = 512;
 	A->ActualizarTexturaPanel(Otro, {});
 	EXPECT_EQ(Pixel(1000, 500)[2], 0);
 	A->ActualizarTexturaPanel(L, {});
 	EXPECT_EQ(Pixel(1000, 500)[2], 200);
 
 	// Three stick pivots, but the controls move as many as there are bases.
-	D.PivotesDeMando = {{10, 0, 0}, {20, 0, 0}};
-	D.ConPalanca = false;
+	D.PosicionesDeMando = {{{10, 0, 0}, {20, 0, 0}}};
+	D.Palanca = false;
 	A->PonerCabinaConPanel(D);
 	A->BasesMando.Pop();
-	const double P[6] = {5, 10, 0, 0, 0, 1};
+	const double P[6] = {30, 5, 0, 0, 0, 1}; // the yoke travels by its pitch, not by its roll
 	A->ColocarMandos(P, 0);
 	int32 Movido = 0, Quieto = 0;
 	for (USceneComponent* C : A->GetRaiz()->GetAttachChildren())

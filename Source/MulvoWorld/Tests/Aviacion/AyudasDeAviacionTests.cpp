@@ -13,8 +13,8 @@ using namespace mulvo::escena;
 TEST(AyudasDeAviacionTest, HelicopterOfRoleAndYear)
 {
 	struct Caso { int Rol; int32_t Anio; const char* Modelo; };
-	const Caso Casos[] = {{0, 1997, "ec135"}, {0, 1996, "bo105"}, {0, 1986, "bo105"}, {0, 1985, ""},  {1, 1980, "super_puma"},
-	                      {1, 1979, ""},      {2, 1977, "as350"}, {2, 1976, "bell_206"}, {2, 1970, "bell_206"}, {3, 1967, "bell_206"},
+	const Caso Casos[] = {{0, 1997, "ep138"}, {0, 1996, "bk115"}, {0, 1986, "bk115"}, {0, 1985, ""},  {1, 1980, "super_lince"},
+	                      {1, 1979, ""},      {2, 1977, "ar360"}, {2, 1976, "milano_216"}, {2, 1970, "milano_216"}, {3, 1967, "milano_216"},
 	                      {3, 1966, ""},      {4, 2000, ""},      {255, 2000, ""}};
 	for (const Caso& C : Casos) EXPECT_EQ(modelo_de_helicoptero(uint8_t(C.Rol), C.Anio), C.Modelo) << C.Rol << " " << C.Anio;
 	for (int Rol = 0; Rol < 4; ++Rol) EXPECT_EQ(modelo_de_helicoptero(uint8_t(Rol), 1960), "");

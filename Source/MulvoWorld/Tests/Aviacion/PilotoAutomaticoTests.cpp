@@ -14,7 +14,7 @@ namespace
 	constexpr double Dt = 1.0 / 240;
 	constexpr double Pie = 0.3048;
 
-	// A Cessna 172 trimmed level at a height and speed, heading north.
+	// A light high-wing single trimmed level at a height and speed, heading north.
 	struct Vuelo
 	{
 		const TipoDeAvion& T = *modelo_de_avion_por_clave("monomotor_ala_alta");

@@ -1,12 +1,15 @@
 #include "mundo_de_prueba.h"
 
 #include "Consola/MulvoVariables.h"
+#include "MulvoWorldModule.h"
 #include "Escena/comandos_del_modo.h"
 #include "Escena/enlaces_y_peajes.h"
 #include "Escena/tiempo_de_la_hora.h"
 #include "Render/LightComponent.h"
 #include "RedVial/peajes.h"
+#include "Render/Material.h"
 #include "Render/SkyRecords.h"
+#include "Terreno/MulvoTerrenoActor.h"
 #include "Vida/curso.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +36,8 @@ namespace
 			Poner(cv::CVarVelocidadDelDia, cv::CVarVelocidadDelDia.GetDefault());
 			Poner(cv::CVarDemo, cv::CVarDemo.GetDefault());
 			Poner(cv::CVarNubes, cv::CVarNubes.GetDefault());
+			Poner(cv::CVarNieve, cv::CVarNieve.GetDefault());
+			Poner(cv::CVarAgua, cv::CVarAgua.GetDefault());
 			Poner(cv::CVarTiempoDelDia, cv::CVarTiempoDelDia.GetDefault());
 			Poner(cv::CVarExposicionMinima, cv::CVarExposicionMinima.GetDefault());
 		}
@@ -195,6 +200,34 @@ TEST(CieloDelModo, TheSkyActorsFollowTheSky)
 	G.AplicarCielo(cielo_a_la_hora(12.0, 603, TiempoDelCielo{0, 0, 0, 150, 500, 240}));
 	EXPECT_NEAR(G.AjustesDelCielo.Extincion, 7.824, 1e-9);
 	EXPECT_NEAR(G.Niebla->GetComponent()->FogDensity, 0.0035, 1e-9);
+}
+
+TEST(CieloDelModo, TheGroundTakesTheWeatherWhenItChanges)
+{
+	VariablesDelCielo Restaurar;
+	static const bool Registrado = (mulvo::RegistrarConsolaDeMulvoWorld(), true);
+	(void)Registrado;
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	ASSERT_NE(G.Terreno, nullptr);
+	const auto Paso = [&] {
+		G.TemporizadorDelCielo = 0.5f;
+		G.AvanzarReloj(0.f);
+	};
+	Poner(cv::CVarNieve, 20000);
+	Paso();
+	EXPECT_EQ(G.Terreno->TiempoAplicado().Nieve, 20000);
+	float Cubierta = 0;
+	ASSERT_NE(G.Terreno->GetMaterialTerreno(), nullptr);
+	EXPECT_TRUE(G.Terreno->GetMaterialTerreno()->GetScalarParameterValue(FName("Cubierta"), Cubierta));
+	EXPECT_FLOAT_EQ(Cubierta, 1.f);
+	Poner(cv::CVarNieve, 0);
+	Poner(cv::CVarAgua, 1500);
+	Paso();
+	EXPECT_EQ(G.Terreno->TiempoAplicado().Agua, 1500);
+	EXPECT_TRUE(G.Terreno->GetMaterialTerreno()->GetScalarParameterValue(FName("Cubierta"), Cubierta));
+	EXPECT_FLOAT_EQ(Cubierta, 0.5f);
+	Poner(cv::CVarAgua, 0);
 }
 
 TEST(ComandosDelModo, HourDayCaptureAndRescue)

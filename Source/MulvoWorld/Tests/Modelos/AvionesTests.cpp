@@ -66,7 +66,7 @@ TEST(CatalogoDeAvionesTest, LookupByExactKey)
 		EXPECT_EQ(modelo_de_avion_por_clave(std::string(T.Id)), Encontrado); // one kept copy
 	}
 	EXPECT_EQ(Catalogo[0].Id, "planeador_biplaza");
-	EXPECT_EQ(Catalogo[9].Modelo, "Boeing 787-9");
+	EXPECT_EQ(Catalogo[9].Modelo, "Borea 797-9");
 	EXPECT_EQ(catalogo_de_aviones(), Catalogo);
 }
 

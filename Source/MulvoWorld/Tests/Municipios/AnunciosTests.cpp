@@ -24,7 +24,16 @@ namespace
 
 		const ActividadDeOcio* fila(int16_t Id, uint8_t Categoria, LugarDeOcio Lugar, uint8_t Temporada, int32_t Precio = 300)
 		{
-			Filas.push_back({Id, "Actividad", Categoria, Lugar, Precio, 2, Temporada, "Se hace en el pueblo"});
+			ActividadDeOcio A;
+			A.id = Id;
+			A.nombre = "Actividad";
+			A.categoria = Categoria;
+			A.lugar = Lugar;
+			A.precio = Precio;
+			A.franja = 2;
+			A.temporada = Temporada;
+			A.descripcion = "Se hace en el pueblo";
+			Filas.push_back(A);
 			return &Filas.back();
 		}
 	};

@@ -60,3 +60,17 @@ TEST(AzarTest, UniformDrawStaysWithinZeroAndOne)
 		ASSERT_LE(U, 1.0);
 	}
 }
+
+TEST(MunicipioTest, ContainsWithinSixHundredMetresAndAHundredPerSizeClass)
+{
+	Municipio M = prueba::municipio_de_prueba(3, -7, 0, 0);
+	M.NodoX = 12;
+	M.NodoY = -4;
+	const int64_t X = 12000000, Y = -4000000;
+	EXPECT_TRUE(M.Contiene(X + 600000, Y));
+	EXPECT_FALSE(M.Contiene(X + 600001, Y));
+	EXPECT_TRUE(M.Contiene(X - 360000, Y + 480000)); // 600 m on a slant
+	M.Clase = 3;
+	EXPECT_TRUE(M.Contiene(X, Y - 900000));
+	EXPECT_FALSE(M.Contiene(X, Y - 900001));
+}

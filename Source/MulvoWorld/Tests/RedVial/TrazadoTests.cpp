@@ -176,3 +176,37 @@ TEST(TrazadoTest, OrdinaryJunctionCutBacks)
 	Corto.push_back(ConSemiAncho(Eje(0, 5000, 0, 1000000, 1), 10000));
 	for (const TramoDeCalzada& P : Trazar(Corto).Tramos) EXPECT_NE(P.Eje, 3u);
 }
+
+TEST(TrazadoTest, APieceCutAtADistance)
+{
+	TramoDeCalzada T;
+	T.Puntos = {{0, 0}, {1000, 0}, {1000, 2000}, {1000, 3000}};
+	T.Parametros = {0.0, 0.25, 0.75, 1.0};
+	T.DireccionFinal = {0, 1};
+	struct Caso
+	{
+		double Distancia;
+		std::vector<PuntoPlano> Puntos;
+		std::vector<double> Parametros;
+		PuntoPlano Fin;
+	};
+	const Caso Casos[] = {
+		{0, {{0, 0}}, {0.0}, {1, 0}},
+		{500, {{0, 0}, {500, 0}}, {0.0, 0.25}, {1, 0}},
+		{2000, {{0, 0}, {1000, 0}, {1000, 1000}}, {0.0, 0.25, 0.75}, {0, 1}},
+		// Within 1 mm of a kept point: not added again.
+		{1000.5, {{0, 0}, {1000, 0}}, {0.0, 0.25}, {0, 1}},
+		{-50, {{0, 0}}, {0.0}, {1, 0}},
+	};
+	for (const Caso& K : Casos)
+	{
+		const TramoDeCalzada R = tramo_hasta(T, K.Distancia);
+		EXPECT_EQ(R.Puntos, K.Puntos) << K.Distancia;
+		EXPECT_EQ(R.Parametros, K.Parametros) << K.Distancia;
+		EXPECT_EQ(R.DireccionFinal, K.Fin) << K.Distancia;
+	}
+	// At the end or beyond it the piece is unchanged.
+	EXPECT_EQ(tramo_hasta(T, 4000), T);
+	EXPECT_EQ(tramo_hasta(T, 9e18), T);
+	EXPECT_EQ(tramo_hasta(TramoDeCalzada{}, 10), TramoDeCalzada{});
+}

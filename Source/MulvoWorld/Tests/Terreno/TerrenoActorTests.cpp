@@ -1,5 +1,7 @@
 #include "Terreno/MulvoTerrenoActor.h"
 
+#include "MulvoWorldModule.h"
+
 #include "Framework/World.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Physics/Collision.h"
@@ -169,4 +171,53 @@ TEST(TerrenoActorTest, SectionsColourByZoneOrRoadAndFaceUp)
 	                                              FCollisionQueryParams()));
 	EXPECT_NEAR(G.ImpactPoint.Z, 300.0, 1e-6);
 	EXPECT_EQ(G.GetComponent(), S.T->ComponenteFino(Clave(2, 0)));
+}
+
+TEST(TerrenoActorTest, TheWeatherSetsWetnessAndCoverOnTheGroundMaterial)
+{
+	static const bool Registrado = (mulvo::RegistrarConsolaDeMulvoWorld(), true);
+	(void)Registrado;
+	struct Caso
+	{
+		int32_t Humedad, Nieve, Agua;
+		float Esperada, Cubierta, R, Rugosidad;
+	};
+	// Snow 20000 and water 3000 are full cover; where both are equal the snow's colour wins.
+	const Caso Casos[] = {
+		{500, 10000, 1500, 0.5f, 0.5f, 0.8f, 0.5f},
+		{0, 20000, 3000, 0.f, 1.f, 0.8f, 0.5f},
+		{2000, 0, 1500, 1.f, 0.5f, 0.03f, 0.05f},
+		{-40, 40000, 0, 0.f, 1.f, 0.8f, 0.5f},
+		{250, 0, 0, 0.25f, 0.f, 0.8f, 0.5f},
+	};
+	FSuelo S;
+	UMaterialInterface* M = S.T->CrearMaterialTerreno();
+	for (const Caso& K : Casos)
+	{
+		TiempoDelCielo W;
+		W.Humedad = K.Humedad, W.Nieve = K.Nieve, W.Agua = K.Agua;
+		S.T->AplicarTiempo(W);
+		EXPECT_EQ(S.T->TiempoAplicado(), W);
+		float V = -1;
+		FLinearColor C;
+		ASSERT_TRUE(M->GetScalarParameterValue(FName("Humedad"), V));
+		EXPECT_FLOAT_EQ(V, K.Esperada) << K.Humedad;
+		ASSERT_TRUE(M->GetScalarParameterValue(FName("Cubierta"), V));
+		EXPECT_FLOAT_EQ(V, K.Cubierta) << K.Nieve << " " << K.Agua;
+		ASSERT_TRUE(M->GetVectorParameterValue(FName("AlbedoCubierta"), C));
+		EXPECT_FLOAT_EQ(C.R, K.R);
+		ASSERT_TRUE(M->GetScalarParameterValue(FName("RugosidadCubierta"), V));
+		EXPECT_FLOAT_EQ(V, K.Rugosidad);
+	}
+
+	// Without a material only the copy is kept; a material made later starts with it.
+	FSuelo Otro;
+	TiempoDelCielo W;
+	W.Nieve = 20000;
+	Otro.T->AplicarTiempo(W);
+	EXPECT_EQ(Otro.T->GetMaterialTerreno(), nullptr);
+	EXPECT_EQ(Otro.T->TiempoAplicado().Nieve, 20000);
+	float Cubierta = 0;
+	EXPECT_TRUE(Otro.T->CrearMaterialTerreno()->GetScalarParameterValue(FName("Cubierta"), Cubierta));
+	EXPECT_FLOAT_EQ(Cubierta, 1.f);
 }

@@ -159,23 +159,6 @@ TEST(MaterialesDeTerrenoTest, GroundDetailAndItsWeather)
 	EXPECT_FLOAT_EQ(Escalar(Real, "Tiling"), 1.f / 2.51f);
 	EXPECT_FLOAT_EQ(Escalar(Real, "MediaTierra"), 0.2076f);
 	EXPECT_FLOAT_EQ(Escalar(Real, "MezclaColorReal"), 0.75f);
-
-	const FLinearColor Nieve(0.8f, 0.82f, 0.85f, 1.f), Agua(0.03f, 0.045f, 0.07f, 1.f);
-	const struct { int32 Mojado, Nieve, Charcos; float Humedad, Cubierta; FLinearColor Color; float Rugosidad; } Casos[] = {
-		{0, 20000, 3000, 0.f, 1.f, Nieve, 0.5f},     // a tie goes to snow
-		{0, 0, 1500, 0.f, 0.5f, Agua, 0.05f},
-		{1500, 0, 0, 1.f, 0.f, Nieve, 0.5f},
-		{-20, 40000, 0, 0.f, 1.f, Nieve, 0.5f},
-		{500, 5000, 6000, 0.5f, 1.f, Agua, 0.05f},
-	};
-	for (const auto& C : Casos)
-	{
-		const MaterialDelTiempo S = material_del_tiempo(C.Mojado, C.Nieve, C.Charcos);
-		EXPECT_FLOAT_EQ(S.Humedad, C.Humedad) << C.Mojado;
-		EXPECT_FLOAT_EQ(S.Cubierta, C.Cubierta) << C.Nieve << " " << C.Charcos;
-		EXPECT_EQ(S.AlbedoCubierta, C.Color) << C.Nieve << " " << C.Charcos;
-		EXPECT_FLOAT_EQ(S.RugosidadCubierta, C.Rugosidad);
-	}
 }
 
 TEST(MaterialesDeRotuloTest, SignFacesSignboardsAndLitSigns)

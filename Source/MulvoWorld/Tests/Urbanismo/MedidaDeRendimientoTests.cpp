@@ -3,6 +3,7 @@
 #include "Console/ConsoleManager.h"
 #include "Platform/EstadisticasDeFotograma.h"
 #include "Platform/Paths.h"
+#include "Urbanismo/texturas_y_perfiles.h"
 
 #include <gtest/gtest.h>
 

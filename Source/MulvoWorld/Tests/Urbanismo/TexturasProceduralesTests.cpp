@@ -1,6 +1,7 @@
 #include "Urbanismo/texturas_procedurales.h"
 
 #include "Render/Texture.h"
+#include "Urbanismo/texturas_y_perfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +134,12 @@ TEST(TexturasProceduralesTest, MarkingsOverlayIsTransparentOffTheLines)
 
 TEST(TexturasProceduralesTest, NormalsOfAFlatCanvasPointStraightOut)
 {
-	auto N = std::make_unique<LienzoDeTextura>();
 	std::vector<uint8_t> Plano(512 * 512, 90);
-	pintar_normales(*N, Plano, 1.4f);
+	auto N = std::make_unique<LienzoDeTextura>(pintar_normales(Plano, 1.4f));
 	EXPECT_EQ(N->Pixel(0, 0), 0xFF7F7FFFu);
 	// A step up to the right tilts the normal to the left, wrapping at the edge.
 	Plano[size_t(10) * 512 + 0] = 255;
-	pintar_normales(*N, Plano, 1.f);
+	*N = pintar_normales(Plano, 1.f);
 	EXPECT_LT(De(N->Pixel(10, 511)).R, 127u);
 	EXPECT_GT(De(N->Pixel(10, 1)).R, 127u);
 }
@@ -148,7 +148,7 @@ TEST(TexturasProceduralesTest, MipChainBecomesATextureWithEveryLevel)
 {
 	std::vector<uint8_t> Nivel0(256 * 256 * 4);
 	for (size_t I = 0; I < Nivel0.size(); I += 4) Nivel0[I] = 200, Nivel0[I + 1] = 100, Nivel0[I + 2] = 10, Nivel0[I + 3] = 255;
-	const auto Cadena = cadena_de_mips(std::move(Nivel0), 256);
+	const auto Cadena = cadena_de_mips(Nivel0, 256);
 	ASSERT_EQ(Cadena.size(), 9u);
 	EXPECT_EQ(Cadena.back().size(), 4u);
 	UTexture2D* T = textura_desde_mips(Cadena, 256);

@@ -1,0 +1,93 @@
+// Antialiased capsules on the coverage canvas, and centred text on it.
+#include "Texto/lienzo.h"
+
+#include "Texto/trazos_de_texto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mulvo::escena
+{
+	Lienzo::Lienzo(int32_t AnchoPx, int32_t AltoPx)
+	    : Ancho(std::max(AnchoPx, 0)), Alto(std::max(AltoPx, 0)), Cobertura(size_t(Ancho) * size_t(Alto), 0.f)
+	{
+	}
+
+	void Lienzo::TrazarSegmento(const PuntoDeTrazo& A, const PuntoDeTrazo& B, double R, double H, double F)
+	{
+		const double E = R + 1 + H;
+		// Clamped in double first: a far-off point must not overflow the integer bounds.
+		auto Rango = [](double Bajo, double Alto, int32_t Limite, int32_t& Desde, int32_t& Hasta) {
+			const double D = std::max(0.0, std::floor(Bajo)), Ha = std::min(double(Limite - 1), std::ceil(Alto));
+			if (!(D <= Ha)) return false; // NaN as well
+			Desde = int32_t(D), Hasta = int32_t(Ha);
+			return true;
+		};
+		int32_t X0, X1, Y0, Y1;
+		if (!Rango(std::min(A.X, B.X) - E, std::max(A.X, B.X) + E, Ancho, X0, X1)) return;
+		if (!Rango(std::min(A.Y, B.Y) - E, std::max(A.Y, B.Y) + E, Alto, Y0, Y1)) return;
+		SucioX0 = std::min(SucioX0, X0), SucioY0 = std::min(SucioY0, Y0);
+		SucioX1 = std::max(SucioX1, X1), SucioY1 = std::max(SucioY1, Y1);
+		const double DX = B.X - A.X, DY = B.Y - A.Y, L2 = DX * DX + DY * DY;
+		const double Exterior = (R + 0.5 + H) * (R + 0.5 + H);
+		for (int32_t Y = Y0; Y <= Y1; ++Y)
+		{
+			float* Fila = &Cobertura[size_t(Y) * size_t(Ancho)];
+			const double PY = Y + 0.5;
+			for (int32_t X = X0; X <= X1; ++X)
+			{
+				const double PX = X + 0.5;
+				double QX = A.X, QY = A.Y;
+				if (L2 > 0)
+				{
+					const double T = std::clamp(((PX - A.X) * DX + (PY - A.Y) * DY) / L2, 0.0, 1.0);
+					QX = A.X + T * DX, QY = A.Y + T * DY;
+				}
+				const double D2 = (PX - QX) * (PX - QX) + (PY - QY) * (PY - QY);
+				if (D2 >= Exterior) continue;
+				const double D = std::sqrt(D2);
+				double C = std::clamp(R + 0.5 - D, 0.0, 1.0);
+				if (H > 0 && D > R)
+				{
+					const double G = 1 - (D - R) / H;
+					if (G > 0) C = std::max(C, G * G * F);
+				}
+				Fila[X] = std::max(Fila[X], float(C));
+			}
+		}
+	}
+
+	void Lienzo::Limpiar()
+	{
+		if (!Vacio())
+			for (int32_t Y = SucioY0; Y <= SucioY1; ++Y)
+				std::fill_n(&Cobertura[size_t(Y) * size_t(Ancho) + size_t(SucioX0)], size_t(SucioX1 - SucioX0 + 1), 0.f);
+		SucioX0 = SucioY0 = SinSucio;
+		SucioX1 = SucioY1 = -1;
+	}
+
+	double pintar_texto_en_lienzo(Lienzo& Primero, Lienzo* Segundo, std::string_view Texto, const EstiloDeTrazos& Estilo, double X,
+	                              double Y, double Alto, double AnchoMaximo)
+	{
+		const TextoEnTrazos T = trazar_texto(Texto, Estilo);
+		if (T.Segmentos.empty()) return 0;
+		double Escala = Alto / 6;
+		if (T.Ancho * Escala > AnchoMaximo && T.Ancho > 0) Escala = AnchoMaximo / T.Ancho;
+		const double Izquierda = X - T.Ancho * Escala / 2, Base = Y + 3 * Escala;
+		const double Radio = std::max(0.6, Escala * Estilo.Grosor / 2);
+		const bool Contorno = Segundo && Estilo.Contorno;
+		for (const SegmentoDeTrazo& S : T.Segmentos)
+		{
+			const PuntoDeTrazo A{Izquierda + S.Desde.X * Escala, Base - S.Desde.Y * Escala};
+			const PuntoDeTrazo B{Izquierda + S.Hasta.X * Escala, Base - S.Hasta.Y * Escala};
+			if (!Contorno)
+			{
+				Primero.TrazarSegmento(A, B, Radio, 0, 0);
+				continue;
+			}
+			Primero.TrazarSegmento(A, B, Radio * 0.55, 0, 0);
+			Segundo->TrazarSegmento(A, B, Radio, Radio, 0.5);
+		}
+		return Escala;
+	}
+}
