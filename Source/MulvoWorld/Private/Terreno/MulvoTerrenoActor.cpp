@@ -2,7 +2,6 @@
 
 #include "Celdas/celdas_deseadas.h"
 #include "Consola/MulvoVariables.h"
-#include "MulvoWorldModule.h"
 #include "Objects/Activos.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/texturas_procedurales.h"
@@ -26,12 +25,12 @@ namespace
 	// Wetness, and the cover of snow or standing water (snow where both are full).
 	void poner_tiempo_del_suelo(UMaterialInstanceDynamic& M, int32 Mojado, int32 Nieve, int32 Charcos)
 	{
-		M.SetScalarParameterValue(mulvo::NombreHumedad, std::clamp(float(Mojado) * 0.001f, 0.f, 1.f));
+		M.SetScalarParameterValue(FName("Humedad"), std::clamp(float(Mojado) * 0.001f, 0.f, 1.f));
 		const float S = std::clamp(float(Nieve) * 0.00005f, 0.f, 1.f), W = std::clamp(float(Charcos) / 3000.f, 0.f, 1.f);
 		const bool bNieve = S >= W;
-		M.SetScalarParameterValue(mulvo::NombreCubierta, bNieve ? S : W);
-		M.SetVectorParameterValue(mulvo::NombreAlbedoCubierta, bNieve ? FLinearColor(0.8f, 0.82f, 0.85f, 1.f) : FLinearColor(0.03f, 0.045f, 0.07f, 1.f));
-		M.SetScalarParameterValue(mulvo::NombreRugosidadCubierta, bNieve ? 0.5f : 0.05f);
+		M.SetScalarParameterValue(FName("Cubierta"), bNieve ? S : W);
+		M.SetVectorParameterValue(FName("AlbedoCubierta"), bNieve ? FLinearColor(0.8f, 0.82f, 0.85f, 1.f) : FLinearColor(0.03f, 0.045f, 0.07f, 1.f));
+		M.SetScalarParameterValue(FName("RugosidadCubierta"), bNieve ? 0.5f : 0.05f);
 	}
 
 	uint64 ClaveDe(int64 X, int64 Y) { return clave_de_celda(static_cast<uint32>(X), static_cast<uint32>(Y)); }
