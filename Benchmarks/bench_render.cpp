@@ -1,6 +1,7 @@
 // Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
 // sections and a few thousand instanced trees under the sun, sky light and fog; and
-// the real thing, the game's start view once the first cells are in.
+// the real thing, the game's start view once the first cells are in, and the view at the
+// nearest town's entrance, with the surfaces' painted textures.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
@@ -176,8 +177,9 @@ namespace
 namespace
 {
 	// The game mode started as the runner starts it, the cells around the start point in and
-	// five seconds of frames run, so the plants near the player are placed too.
-	void BM_VistaDelInicio(benchmark::State& State)
+	// five seconds of frames run, so the plants near the player are placed too; with a town
+	// asked for, the player is taken to the nearest town's entrance first and the frames run there.
+	void VistaDelJuego(benchmark::State& State, bool bPueblo)
 	{
 		if (!FRenderizador::Get().Disponible())
 		{
@@ -187,6 +189,8 @@ namespace
 		FLog::SilenciarSalida(true);
 		UWorld* Mundo = NewObject<UWorld>();
 		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+		if (bPueblo)
+			if (auto* Modo = Cast<AMulvoPrimeraEscenaGameMode>(static_cast<UObject*>(Mundo->GetAuthGameMode()))) Modo->IrAMunicipio(0, 300);
 		FPoolDeTareas& Pool = FPoolDeTareas::Get();
 		for (int32 F = 0; F < 300; ++F)
 		{
@@ -211,5 +215,10 @@ namespace
 		Mundo->TerminarJuego();
 		delete Mundo;
 	}
+
+	void BM_VistaDelInicio(benchmark::State& State) { VistaDelJuego(State, false); }
 	BENCHMARK(BM_VistaDelInicio)->Unit(benchmark::kMillisecond);
+
+	void BM_VistaDelPueblo(benchmark::State& State) { VistaDelJuego(State, true); }
+	BENCHMARK(BM_VistaDelPueblo)->Unit(benchmark::kMillisecond);
 }
