@@ -1,7 +1,6 @@
 // Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
 // sections and a few thousand instanced trees under the sun, sky light and fog; and
-// the real thing, the game's start view once the first cells are in, and the view at the
-// nearest town's entrance, with the surfaces' painted textures.
+// the real thing, the game's start view once the first cells are in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
@@ -177,9 +176,8 @@ namespace
 namespace
 {
 	// The game mode started as the runner starts it, the cells around the start point in and
-	// five seconds of frames run, so the plants near the player are placed too; with a town
-	// asked for, the player is taken to the nearest town's entrance first and the frames run there.
-	void VistaDelJuego(benchmark::State& State, bool bPueblo)
+	// five seconds of frames run, so the plants near the player are placed too.
+	void BM_VistaDelInicio(benchmark::State& State)
 	{
 		if (!FRenderizador::Get().Disponible())
 		{
@@ -189,8 +187,6 @@ namespace
 		FLog::SilenciarSalida(true);
 		UWorld* Mundo = NewObject<UWorld>();
 		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
-		if (bPueblo)
-			if (auto* Modo = Cast<AMulvoPrimeraEscenaGameMode>(static_cast<UObject*>(Mundo->GetAuthGameMode()))) Modo->IrAMunicipio(0, 300);
 		FPoolDeTareas& Pool = FPoolDeTareas::Get();
 		for (int32 F = 0; F < 300; ++F)
 		{
@@ -215,10 +211,5 @@ namespace
 		Mundo->TerminarJuego();
 		delete Mundo;
 	}
-
-	void BM_VistaDelInicio(benchmark::State& State) { VistaDelJuego(State, false); }
 	BENCHMARK(BM_VistaDelInicio)->Unit(benchmark::kMillisecond);
-
-	void BM_VistaDelPueblo(benchmark::State& State) { VistaDelJuego(State, true); }
-	BENCHMARK(BM_VistaDelPueblo)->Unit(benchmark::kMillisecond);
 }
