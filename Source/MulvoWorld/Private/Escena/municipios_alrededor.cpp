@@ -4,11 +4,13 @@
 // cleared of vegetation, and the towns left behind dropped.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoCasa.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/gasolineras_del_municipio.h"
+#include "Escena/locales_del_jugador.h"
 #include "Escena/textos_de_lineas.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -172,6 +174,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		}
 		if (It->second) It->second->Destroy();
 		MunicipiosEnConstruccion.erase(Clave);
+		MunicipiosCargados.erase(Clave);
 		AlturasPorMunicipio.erase(Clave);
 		if (TWeakObjectPtr<AActor>* Parada = ParadasDeTaxi.Find(Clave))
 		{
@@ -225,6 +228,8 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	B.Lejos = bLejos;
 	B.Aldea = bAldea;
 	B.Malla = std::make_shared<MallaMunicipio>();
+	// The player's premises of the town (0 the home village), on the fronts the build gives them.
+	B.Locales = std::make_shared<std::vector<LocalDelJugador>>(locales_del_jugador(GetWorld(), bAldea ? 0 : IndiceDeMunicipioDelJugador(Clave)));
 	struct FEntradas
 	{
 		Municipio M;
@@ -238,16 +243,16 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
 		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
 	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
-	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Cx, Cy]() {
+	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Locales = B.Locales, Cx, Cy]() {
 		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
-		std::vector<LocalDelJugador> Locales;
-		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, &Locales);
+		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, Locales.get());
 	});
 	MunicipiosEnConstruccion.emplace(Clave, std::move(B));
 }
 
 void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 {
+	using namespace mulvo::escena;
 	for (auto It = MunicipiosEnConstruccion.begin(); It != MunicipiosEnConstruccion.end();)
 	{
 		FConstruccionDeMunicipio& B = It->second;
@@ -274,7 +279,21 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			A->PosicionAlConstruir[0] = B.PuntoX;
 			A->PosicionAlConstruir[1] = B.PuntoY;
 			A->ConstruidoDeLejos = B.Lejos;
-			if (B.Aldea)
+			// The home and the premises that found a front stand now: their actors go to the controller.
+			std::vector<ActorDelJugador> Construidos;
+			if (B.Aldea && Casa) Construidos.push_back({Casa, -1});
+			if (B.Locales)
+				for (const LocalDelJugador& L : *B.Locales)
+					if (L.clave != 0) Construidos.push_back({A, L.negocio});
+			enlazar_locales_del_jugador(GetWorld(), Construidos);
+			if (!B.Aldea)
+			{
+				std::optional<FMunicipioCargado>& Cargado = MunicipiosCargados[It->first];
+				if (!Cargado) Cargado.emplace();
+				Cargado->X = double(A->CentroDelMunicipio[0]);
+				Cargado->Y = double(A->CentroDelMunicipio[1]);
+			}
+			else
 			{
 				MesDeLaAldea = MesDeLaAldea == -2 ? -1 : B.Mes;
 				RebasesDeLaAldea = B.Rebases;

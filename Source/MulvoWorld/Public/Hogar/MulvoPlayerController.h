@@ -4,6 +4,7 @@
 #include "Framework/GameFramework.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Calendario/fecha_civil.h"
+#include "Edificios/locales.h"
 #include "Hogar/acciones_de_manos.h"
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/feed_de_avisos.h"
@@ -413,6 +414,14 @@ public:
 	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
 	// The first arrival: recorded once, with "Llegas a " and the first description line.
 	void LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Dia, const TArray<FString>& Descripcion);
+
+	// ---- The player's home and premises as the town builds stand them. The premises entries come
+	// from the company, whose premises in each town the town build asks for (none until the player
+	// has a company); the town build hands each built actor back by its id, -1 the home.
+	TWeakObjectPtr<AActor> ActorDeLaCasa;
+	struct FLocalPropio { int32 Id = 0; TWeakObjectPtr<AActor> Actor; };
+	TArray<FLocalPropio> LocalesPropios;
+	std::vector<mulvo::escena::LocalDelJugador> LocalesDeLaEmpresa(int32 Municipio) const { (void)Municipio; return {}; }
 
 	// ---- Records the save keeps for the activities (MulvoPlayerController_Secciones.cpp); a new game empties them.
 	mulvo::escena::EstadoDeVuelo Vuelo;   // the flight school and the pilot's logbook
