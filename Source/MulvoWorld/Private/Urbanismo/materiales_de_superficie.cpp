@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <mutex>
 
 using namespace mulvo::escena;
 
@@ -42,33 +41,6 @@ namespace
 		                         "/Engine/EngineDebugMaterials/VertexColorMaterial.VertexColorMaterial"})
 			if (UMaterialInterface* M = CargarActivo<UMaterialInterface>(Ruta)) return M;
 		return UMaterial::GetDefaultMaterial();
-	}
-
-	// What the renderer multiplies the vertex colours by.
-	FLinearColor color_de_base(uint8 Tipo, const FLinearColor& Tinte)
-	{
-		static std::array<FLinearColor, TiposDeSuperficie + 1> Medios;
-		static std::array<bool, TiposDeSuperficie + 1> Hechos{};
-		static std::mutex Cerrojo;
-		const size_t K = std::min<size_t>(Tipo, TiposDeSuperficie);
-		std::lock_guard<std::mutex> G(Cerrojo);
-		if (!Hechos[K])
-		{
-			LienzoDeTextura L = textura_lisa(0xFF808080u);
-			pintar_superficie(Tipo, L);
-			double S[3] = {0, 0, 0};
-			const uint32_t* P = L.Datos();
-			const size_t N = size_t(LienzoDeTextura::Lado) * LienzoDeTextura::Lado;
-			for (size_t I = 0; I < N; ++I)
-			{
-				const FLinearColor C = FLinearColor::FromSRGBColor(FColor(uint8(P[I] >> 16), uint8(P[I] >> 8), uint8(P[I]), 255));
-				S[0] += C.R, S[1] += C.G, S[2] += C.B;
-			}
-			Medios[K] = FLinearColor(float(S[0] / double(N)), float(S[1] / double(N)), float(S[2] / double(N)), 1.f);
-			Hechos[K] = true;
-		}
-		const FLinearColor& Medio = Medios[K];
-		return FLinearColor(Tinte.R * Medio.R, Tinte.G * Medio.G, Tinte.B * Medio.B, 1.f);
 	}
 
 	UMaterialInstanceDynamic* instancia_real(uint8 Tipo, UObject* Outer, const FLinearColor& Tinte, float Metalico, float Repeticion)
@@ -166,7 +138,6 @@ UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Oute
 	if (UTexture2D* Albedo = textura_de_color_de_superficie(Tipo)) M->SetTextureParameterValue(FName("Albedo"), Albedo);
 	if (UTexture2D* Normal = textura_normal_de_superficie(Tipo)) M->SetTextureParameterValue(FName("Normal"), Normal);
 	M->SetVectorParameterValue(FName("Tinte"), Tinte);
-	M->ColorBase = color_de_base(Tipo, Tinte);
 	M->SetScalarParameterValue(FName("Roughness"), Rugosidad);
 	M->SetScalarParameterValue(FName("Metallic"), Metalico);
 	M->SetScalarParameterValue(FName("Specular"), 0.04f);
