@@ -303,17 +303,26 @@ try:
                 ancho, alto, bpp, filas = leer_png(captura)
                 colores = set()
                 distintos, total = 0, 0
-                for y in range(0, alto, 2):
-                    for x in range(0, ancho, 2):
-                        q = y * img.bytes_per_line + x * 4  # 24-bit visuals hold BGRX
-                        pantalla_rgb = (img.data[q + 2], img.data[q + 1], img.data[q])
-                        png_rgb = tuple(filas[y][x * bpp:x * bpp + 3])
-                        colores.add(png_rgb)
+                # Compared by the mean of 8 x 8 blocks, one in 20 allowed to differ: the screen may already
+                # show a later frame, and the textured ground and swaying grass show their grain move
+                # between the two; a wrong picture or a missing part changes far more blocks.
+                for y0 in range(0, alto - 7, 8):
+                    for x0 in range(0, ancho - 7, 8):
+                        suma_p, suma_c = [0, 0, 0], [0, 0, 0]
+                        for y in range(y0, y0 + 8):
+                            for x in range(x0, x0 + 8):
+                                q = y * img.bytes_per_line + x * 4  # 24-bit visuals hold BGRX
+                                pantalla_rgb = (img.data[q + 2], img.data[q + 1], img.data[q])
+                                png_rgb = tuple(filas[y][x * bpp:x * bpp + 3])
+                                colores.add(png_rgb)
+                                for k in range(3):
+                                    suma_p[k] += pantalla_rgb[k]
+                                    suma_c[k] += png_rgb[k]
                         total += 1
-                        if max(abs(a - b) for a, b in zip(pantalla_rgb, png_rgb)) > 12: distintos += 1
+                        if max(abs(a - b) for a, b in zip(suma_p, suma_c)) > 12 * 64: distintos += 1
                 if len(colores) < 16:
                     fallo("la captura no muestra el mundo: %d colores" % len(colores))
-                elif distintos > total // 50:
+                elif distintos > total // 20:
                     fallo("la ventana y la captura difieren en %d de %d puntos" % (distintos, total))
                 else:
                     print("ventana y captura: %d de %d puntos difieren" % (distintos, total))
