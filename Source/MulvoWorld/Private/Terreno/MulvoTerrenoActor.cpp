@@ -51,7 +51,8 @@ AMulvoTerrenoActor::AMulvoTerrenoActor()
 	Malla = CreateDefaultSubobject<UProceduralMeshComponent>("Malla");
 	RootComponent = Malla;
 	Malla->SetCollisionProfileName("BlockAll");
-	Malla->bUseAsyncCooking = false;
+	// The far cells share this component: a streamed change cooks on a worker (a full pass cooks it at once).
+	Malla->bUseAsyncCooking = true;
 	Malla->SetCastShadow(false);
 	// Until the sky step hands over its state: a clear, dry, mild day.
 	Cielo = EstadoDelCielo{0, 0, 0, 0, 0, 0, 50000, 0, 1000, 0, 0, 0, 150, false, false};
