@@ -68,8 +68,11 @@ bool UWorld::IniciarJuego(UClass* ClaseDeModo, const FString& Mapa, const FStrin
 	}
 	bEmpezado = true;
 	// Actors spawned by a BeginPlay begin play at their spawn, so walk a copy.
+	++Recorridos;
 	for (AActor* A : TArray<AActor*>(Actores))
 		if (!A->IsPendingKill()) A->EmpezarJuego();
+	--Recorridos;
+	QuitarDestruidos();
 	return true;
 }
 
@@ -95,9 +98,11 @@ void UWorld::Tick(float DeltaSeconds)
 		TiempoDelMundo += DeltaDelFotograma;
 		Temporizadores.Tick(DeltaDelFotograma);
 	}
+	++Recorridos;
 	if (ModoDeJuego) ModoDeJuego->TickSiToca(DeltaDelFotograma, bPausado);
 	for (AActor* A : TArray<AActor*>(Actores))
 		if (A != ModoDeJuego) A->TickSiToca(bPausado ? DeltaSeconds : DeltaDelFotograma, bPausado);
+	--Recorridos;
 	QuitarDestruidos();
 }
 

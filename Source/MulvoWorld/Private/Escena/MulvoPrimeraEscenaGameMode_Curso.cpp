@@ -99,6 +99,7 @@ void AMulvoPrimeraEscenaGameMode::EmpezarCurso(uint8 Modo, uint64 SemillaDeInici
 {
 	if (!GetWorld() || !Escena) return;
 	DesmontarCurso();
+	GetWorld()->RecogerDestruidos();
 
 	CursoDeLaPartida.reset();
 	CursoDeLaPartida = std::make_shared<const Curso>(Escena.get(), Modo, SemillaDeInicio, Familia);

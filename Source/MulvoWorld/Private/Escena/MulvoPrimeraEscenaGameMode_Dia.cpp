@@ -180,7 +180,8 @@ AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarObjetoDelEntorno(const Ob
 			}
 		}
 	}
-	else if (junto_a_una_via(EjesDelPueblo, int64(X), int64(Y)) || junto_a_una_via(EjesConTramos(), int64(X), int64(Y)))
+	else if (junto_a_una_via(EjesDelPueblo, int64(X), int64(Y)) ||
+		junto_a_una_via(EjesDeLasCallesDelDia ? *EjesDeLasCallesDelDia : EjesConTramos(), int64(X), int64(Y)))
 		return nullptr;
 	L.Z = AlturaDelSuelo(L);
 	const FClaseDelEntorno C = ClaseDelEntorno(P.Tipo);
@@ -197,6 +198,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	if (!Escena) return;
 	if (&Quitados != &ObjetosQuitados) ObjetosQuitados = Quitados;
 	LimpiarElDia();
+	if (UWorld* W = GetWorld()) W->RecogerDestruidos();
 	Dia = DiaPedido;
 	Semilla = SemillaDelDia;
 	ObjetosDelDia = objetos_del_entorno(*Escena, SemillaDelDia);
@@ -212,6 +214,9 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	Obra->Semilla = Semilla;
 	MinutoDeLaObra = int64(DiaPedido) * 1440 + int64(std::trunc(HoraDelDia * 60.0));
 
+	// The towns' streets are the same for every object of the set-up.
+	const std::vector<EjeVia> DeLasCalles = EjesConTramos();
+	EjesDeLasCallesDelDia = &DeLasCalles;
 	for (size_t K = 0; K < ObjetosDelDia.size(); ++K)
 	{
 		const uint32 Id = uint32(K);
@@ -222,6 +227,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 		}
 		ColocarObjetoDelEntorno(ObjetosDelDia[K], int32(K));
 	}
+	EjesDeLasCallesDelDia = nullptr;
 	LevantarObrasDelPueblo(DiaPedido, false);
 
 	// The houses stand on the ground where they are.

@@ -645,6 +645,7 @@ public:
 	std::shared_ptr<const mulvo::escena::CallesDelPueblo> CallesDelPueblo; // the village's street layout, new at every services build
 	TArray<FVector> CaminoDeLaObra;
 	std::vector<mulvo::escena::ObjetoDelEntorno> ObjetosDelDia; // a placement's id is its index
+	const std::vector<EjeVia>* EjesDeLasCallesDelDia = nullptr;   // the towns' streets while a day set-up places its objects
 	std::shared_ptr<mulvo::escena::ObraDelPueblo> Obra;
 	// The village as a municipality: its circles and the largest radius marked so far.
 	std::vector<mulvo::escena::CuadroDeExclusion> CirculosDelPueblo;
