@@ -14,6 +14,16 @@
 #include "Urbanismo/texturas_y_perfiles.h"
 #include "Vida/ocio_del_lugar.h"
 
+// Ambient movers of a service area and the look-at pick.
+#include "Ferrocarril/plan_de_marcha.h"
+#include "Manos/lo_mirado.h"
+#include "RedVial/area_de_servicio.h"
+#include "RedVial/red_de_tramos.h"
+#include "RedVial/trafico_del_area.h"
+#include "Terreno/aritmetica.h"
+
+#include <cmath>
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -93,6 +103,125 @@ static void BM_MallaFinaConCarreteras(benchmark::State& S)
 	}
 }
 BENCHMARK(BM_MallaFinaConCarreteras)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The first service area on the motorways of the blocks around the start, or a made-up one
+	// when none stands there.
+	const AreaDeServicio& area_junto_al_inicio(bool& Real)
+	{
+		static bool EsReal = false;
+		static const AreaDeServicio Area = [] {
+			CacheDeCarreteras Cache;
+			const int64_t Todo = int64_t(1) << 50;
+			const std::vector<AreaDeServicio> Areas =
+				areas_de_servicio(ejes_de_carreteras(carreteras_cercanas(Cache, 652, 672), Origen, -Todo, -Todo, Todo, Todo));
+			EsReal = !Areas.empty();
+			AreaDeServicio A;
+			A.Clave = 0x5eed;
+			A.SemiAncho = 14000;
+			return EsReal ? Areas.front() : A;
+		}();
+		Real = EsReal;
+		return Area;
+	}
+
+	// Each arrival's plan as the area's traffic step lays it: into the area, on to a pump or a
+	// bay, a stop, and out along the exit lane.
+	std::vector<PlanDeMarcha> planes_del_dia(const AreaDeServicio& Area, int32_t Dia)
+	{
+		std::vector<LlegadaAlArea> Llegadas;
+		llegadas_al_area(Llegadas, Area, Dia);
+		const DisposicionDeArea D = disposicion_del_area_de_servicio(Area, 1996);
+		std::vector<PlanDeMarcha> Planes;
+		Planes.reserve(Llegadas.size());
+		for (const LlegadaAlArea& L : Llegadas)
+		{
+			PlanDeMarcha P;
+			P.Empezar(L.Segundo);
+			P.AnadirEntradaAlArea(Area, {-300000.0, Area.SemiAncho + 3750.0}, 25.0);
+			std::vector<Punto2> Linea;
+			const double X = L.Pesado ? D.PlazasDeCamion[L.Azar % D.PlazasDeCamion.size()].X : D.ParadasDeSurtidor[L.Azar % D.ParadasDeSurtidor.size()].X;
+			const double Y = L.Pesado ? D.PlazasDeCamion[L.Azar % D.PlazasDeCamion.size()].Y : D.ParadasDeSurtidor[L.Azar % D.ParadasDeSurtidor.size()].Y;
+			trazar_hasta_parada(Linea, Area, X, Y);
+			P.AnadirRecorrido(std::move(Linea), 8.3, 0.0, 8.3, 1.5, 0);
+			TramoDeMarcha Parada;
+			Parada.Puntos = {{X - 34000.0, Y}};
+			Parada.DuracionFija = 120.0 + double((L.Azar >> 8) % 600u);
+			P.Anadir(std::move(Parada));
+			P.AnadirRecorrido({{X - 34000.0, Y}, {X + 60000.0, Y}, {200000.0, Area.SemiAncho + 3750.0}}, 0.0, 25.0, 25.0, 1.5, 0);
+			P.Cerrar();
+			Planes.push_back(std::move(P));
+		}
+		return Planes;
+	}
+}
+
+// The day's arrivals of one area: 2,160 minutes drawn and sorted.
+static void BM_LlegadasAlArea(benchmark::State& S)
+{
+	bool Real = false;
+	const AreaDeServicio& Area = area_junto_al_inicio(Real);
+	std::vector<LlegadaAlArea> L;
+	for (auto _ : S)
+	{
+		llegadas_al_area(L, Area, 40);
+		benchmark::DoNotOptimize(L.data());
+	}
+	S.counters["llegadas"] = double(L.size());
+	S.counters["area_real"] = Real ? 1 : 0;
+}
+BENCHMARK(BM_LlegadasAlArea)->Unit(benchmark::kMicrosecond);
+
+// Where a vehicle of the day's plans stands during its visit, for each of them in turn, the
+// time moving on a frame each round (per mover: items/s). All are running, none skipped.
+static void BM_EstadoEnPorMovil(benchmark::State& S)
+{
+	bool Real = false;
+	const std::vector<PlanDeMarcha> Planes = planes_del_dia(area_junto_al_inicio(Real), 40);
+	double Fraccion = 0.0;
+	size_t Activos = 0;
+	for (auto _ : S)
+	{
+		Activos = 0;
+		for (const PlanDeMarcha& P : Planes)
+		{
+			EstadoDeMarcha E;
+			PlanDeMarcha::EstadoEn(E, P, P.Inicio + (P.Fin - P.Inicio) * Fraccion);
+			Activos += E.Activo;
+			benchmark::DoNotOptimize(E);
+		}
+		Fraccion = std::fmod(Fraccion + 0.0137, 1.0);
+	}
+	S.SetItemsProcessed(int64_t(S.iterations()) * int64_t(Planes.size()));
+	S.counters["moviles"] = double(Planes.size());
+	S.counters["activos"] = double(Activos);
+	S.counters["area_real"] = Real ? 1 : 0;
+}
+BENCHMARK(BM_EstadoEnPorMovil)->Unit(benchmark::kMicrosecond);
+
+// The look-at pick over 200 spheres around the player (things within 4.5 m, 25 to 150 cm across).
+static void BM_ElegirLoMirado(benchmark::State& S)
+{
+	std::vector<PuntoMirable> Puntos;
+	uint64_t H = 0x1996;
+	for (int I = 0; I < 200; ++I)
+	{
+		H = splitmix64(H);
+		const double A = double(H % 6283) * 0.001, D = 50.0 + double((H >> 16) % 400), Z = double((H >> 32) % 200) - 40.0;
+		Puntos.push_back({uint8_t((H >> 48) % 5), D * std::cos(A), D * std::sin(A), Z, 25.0 + double((H >> 40) % 125), 1});
+	}
+	const double N = std::sqrt(1.0 + 0.01);
+	const OjoQueMira Ojo{0, 0, 160, std::cos(0.3) / N, std::sin(0.3) / N, -0.1 / N};
+	LoMirado E;
+	for (auto _ : S)
+	{
+		elegir_lo_mirado(E, Ojo, Puntos, 12.0, 350.0);
+		benchmark::DoNotOptimize(E);
+	}
+	S.counters["elegido"] = double(E.Indice);
+}
+BENCHMARK(BM_ElegirLoMirado)->Unit(benchmark::kMicrosecond);
 
 // The rocks, trees, bushes and stakes of the 81 samples around the real start's home.
 static void BM_ObjetosDelEntorno(benchmark::State& S)

@@ -1,6 +1,7 @@
 // Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
 // sections and a few thousand instanced trees under the sun, sky light and fog; and
-// the real thing, the game's start view once the first cells are in.
+// the real thing, the game's views once their cells are in: the start, the motorway
+// before its first junction and the entrance of the nearest town.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
@@ -14,10 +15,12 @@
 #include "Render/Renderer.h"
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
+#include "Vegetacion/MulvoVegetacion.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -175,9 +178,50 @@ namespace
 
 namespace
 {
-	// The game mode started as the runner starts it, the cells around the start point in and
-	// five seconds of frames run, so the plants near the player are placed too.
-	void BM_VistaDelInicio(benchmark::State& State)
+	void Fotograma(UWorld* Mundo)
+	{
+		FPoolDeTareas& Pool = FPoolDeTareas::Get();
+		Pool.EsperarTodas();
+		Pool.EjecutarColaDelHiloDeJuego();
+		Mundo->Tick(1.f / 60.f);
+		FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
+	}
+
+	// Frames until a streaming pass has run since the move and nothing it wanted is still on
+	// its way: cells built and installed, their plants placed. Then a second more, as a player waits.
+	void HastaLaPrimeraPasadaCompleta(UWorld* Mundo)
+	{
+		AMulvoPrimeraEscenaGameMode* G = Cast<AMulvoPrimeraEscenaGameMode>(Mundo->GetAuthGameMode());
+		const int64 Pasada = G ? G->PasadasDeCeldas : 0;
+		for (int32 F = 0; F < 6000 && G; ++F)
+		{
+			Fotograma(Mundo);
+			const bool bPlantas = !G->Vegetacion || G->Vegetacion->GetPendientes().IsEmpty();
+			if (G->PasadasDeCeldas > Pasada && G->CeldasPendientes == 0 && G->CeldasEnConstruccion.IsEmpty() && bPlantas) break;
+		}
+		for (int32 F = 0; F < 60; ++F) Fotograma(Mundo);
+		FPoolDeTareas::Get().EsperarTodas();
+	}
+
+	// What each kind of mesh costs in one more picture of the view, to the log of the run.
+	void EscribirDesglose(const char* Caso, UWorld* Mundo, const FVistaDeCamara& Vista)
+	{
+		static TSet<FString> Escritos; // once a case, however often the library runs it
+		if (Escritos.Contains(Caso)) return;
+		Escritos.Add(Caso);
+		FImagenBGRA Img;
+		FRenderizador::Get().DesglosarPorClase(true);
+		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
+		FRenderizador::Get().DesglosarPorClase(false);
+		std::fprintf(stderr, "%s, por clase (ms, llamadas, instancias, tarjetas, triangulos):\n", Caso);
+		for (const FRenderizador::FCosteDeClase& K : FRenderizador::Get().Desglose())
+			std::fprintf(stderr, "  %-34s %7.2f %5d %7lld %7lld %9lld\n", *K.Clase, K.Milisegundos, K.Llamadas, (long long)K.Instancias,
+			             (long long)K.Tarjetas, (long long)K.Triangulos);
+	}
+
+	// The game mode started as the runner starts it, taken where the case says, and the
+	// frame of the player's view once the cells around are in.
+	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
 		{
@@ -187,18 +231,15 @@ namespace
 		FLog::SilenciarSalida(true);
 		UWorld* Mundo = NewObject<UWorld>();
 		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
-		FPoolDeTareas& Pool = FPoolDeTareas::Get();
-		for (int32 F = 0; F < 300; ++F)
+		HastaLaPrimeraPasadaCompleta(Mundo);
+		if (AMulvoPrimeraEscenaGameMode* G = Cast<AMulvoPrimeraEscenaGameMode>(Mundo->GetAuthGameMode()); G && Ir)
 		{
-			Pool.EsperarTodas();
-			Pool.EjecutarColaDelHiloDeJuego();
-			Mundo->Tick(1.f / 60.f);
-			FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
+			Ir(*G);
+			HastaLaPrimeraPasadaCompleta(Mundo);
 		}
-		Pool.EsperarTodas();
 		const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 		FImagenBGRA Img;
-		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads
+		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads and bakes
 		for (auto _ : State)
 		{
 			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
@@ -207,9 +248,24 @@ namespace
 		const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 		State.counters["llamadas"] = E.Llamadas;
 		State.counters["instancias"] = double(E.Instancias);
+		State.counters["tarjetas"] = double(E.Tarjetas);
 		State.counters["triangulos"] = double(E.Triangulos);
+		EscribirDesglose(Caso, Mundo, Vista);
 		Mundo->TerminarJuego();
 		delete Mundo;
 	}
+
+	void BM_VistaDelInicio(benchmark::State& State) { VistaReal(State, "Inicio", nullptr); }
+	// As mulvo.IrAlEnlace 0 and mulvo.IrAMunicipio take the player.
+	void BM_VistaDelEnlace(benchmark::State& State)
+	{
+		VistaReal(State, "Enlace 0", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAlEnlace(0); });
+	}
+	void BM_VistaDelMunicipio(benchmark::State& State)
+	{
+		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
+	}
 	BENCHMARK(BM_VistaDelInicio)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Unit(benchmark::kMillisecond);
 }

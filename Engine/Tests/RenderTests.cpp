@@ -3,6 +3,7 @@
 #include "Framework/World.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
+#include "Console/ConsoleManager.h"
 #include "Render/CameraComponent.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/LightComponent.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -467,6 +469,210 @@ TEST(RenderTest, StaticMeshesDrawTheLODTheirScreenSizeAsksFor)
 		EXPECT_EQ(FRenderizador::Get().Estadisticas().Triangulos, 1 + K.Triangulos) << K.X;
 		EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 2);
 	}
+}
+
+TEST(RenderTest, ALargeSectionIsCulledPieceByPieceAndLooksTheSame)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	E.Vista.Posicion = FVector(0, 0, 300);
+	E.Vista.Rotacion = FRotator(-10, 0, 0);
+	// 2 km of ground around the camera in 100 x 100 squares: 20,000 triangles in one section.
+	FProcMeshSection Suelo;
+	const int32 N = 100;
+	for (int32 J = 0; J <= N; ++J)
+		for (int32 I = 0; I <= N; ++I)
+		{
+			const double X = -100000 + I * 2000.0, Y = -100000 + J * 2000.0;
+			Suelo.Posiciones.Add(FVector(X, Y, 400 * std::sin(X * 0.0003) * std::cos(Y * 0.0004)));
+			Suelo.Colores.Add(FLinearColor(0.1f + 0.3f * float((I + J) % 2), 0.3f, 0.1f));
+		}
+	for (int32 J = 0; J < N; ++J)
+		for (int32 I = 0; I < N; ++I)
+		{
+			const int32 A = J * (N + 1) + I;
+			for (int32 K : {A, A + 1, A + N + 2, A, A + N + 2, A + N + 1}) Suelo.Indices.Add(K);
+		}
+	UProceduralMeshComponent* Grande = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+	Grande->CrearSeccion(0, FProcMeshSection(Suelo));
+	Grande->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	FImagenBGRA EnTrozos, Entera;
+	ASSERT_TRUE(E.Dibujar(EnTrozos));
+	const int64 Dibujados = FRenderizador::Get().Estadisticas().Triangulos - 1;
+	EXPECT_LT(Dibujados, 2 * N * N * 3 / 4) << "the pieces behind the camera are not sent";
+	EXPECT_GT(Dibujados, 0);
+	// The same ground in sections too small to split, one per row of squares, draws the same picture.
+	Grande->SetVisibility(false);
+	UProceduralMeshComponent* Filas = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+	for (int32 J = 0; J < N; ++J)
+	{
+		FProcMeshSection S = Suelo;
+		S.Indices.Reset();
+		for (int32 I = 0; I < N; ++I)
+		{
+			const int32 A = J * (N + 1) + I;
+			for (int32 K : {A, A + 1, A + N + 2, A, A + N + 2, A + N + 1}) S.Indices.Add(K);
+		}
+		Filas->CrearSeccion(J, std::move(S));
+		Filas->SetMaterial(J, UMaterial::GetVertexColorMaterial());
+	}
+	ASSERT_TRUE(E.Dibujar(Entera));
+	EXPECT_TRUE(EnTrozos.Pixeles == Entera.Pixeles);
+}
+
+namespace
+{
+	// A small tree of 56 triangles: a square trunk and a 24-sided cone of leaves, the leaves
+	// in the second material slot, the vertex colour brown and green as the foliage's are.
+	UStaticMesh* Arbolito()
+	{
+		FStaticMeshLOD L;
+		const FLinearColor Tronco(0.2f, 0.1f, 0.04f), Hoja(0.05f, 0.3f, 0.06f);
+		for (int32 K = 0; K < 8; ++K)
+		{
+			const double A = K / 2 * PI / 2;
+			L.Posiciones.Add(FVector3f(float(15 * std::cos(A)), float(15 * std::sin(A)), (K & 1) ? 150.f : 0.f));
+			L.Normales.Add(FVector3f(float(std::cos(A)), float(std::sin(A)), 0));
+			L.Colores.Add(Tronco);
+		}
+		for (uint32 K = 0; K < 4; ++K)
+		{
+			const uint32 A = K * 2, B = (K * 2 + 2) % 8;
+			for (uint32 I : {A, B, B + 1, A, B + 1, A + 1}) L.Indices.Add(I);
+		}
+		const uint32 Copa = uint32(L.Posiciones.Num()), Lados = 24;
+		for (uint32 K = 0; K < Lados; ++K)
+		{
+			const double A = K * 2 * PI / Lados;
+			L.Posiciones.Add(FVector3f(float(120 * std::cos(A)), float(120 * std::sin(A)), 120.f));
+			L.Normales.Add(FVector3f(float(std::cos(A)), float(std::sin(A)), 0.5f));
+			L.Colores.Add(Hoja);
+		}
+		for (const FVector3f P : {FVector3f(0, 0, 500), FVector3f(0, 0, 110)})
+		{
+			L.Posiciones.Add(P);
+			L.Normales.Add(FVector3f(0, 0, P.Z > 200 ? 1.f : -1.f));
+			L.Colores.Add(Hoja);
+		}
+		const int32 PrimeraHoja = L.Indices.Num();
+		for (uint32 K = 0; K < Lados; ++K)
+			for (uint32 I : {Copa + K, Copa + (K + 1) % Lados, Copa + Lados, Copa + K, Copa + Lados + 1, Copa + (K + 1) % Lados}) L.Indices.Add(I);
+		L.Secciones.Add({0, PrimeraHoja / 3, 0});
+		L.Secciones.Add({PrimeraHoja, (L.Indices.Num() - PrimeraHoja) / 3, 1});
+		UStaticMesh* M = NewObject<UStaticMesh>();
+		M->AnadirLOD(std::move(L));
+		M->StaticMaterials.Add(FStaticMaterial(UMaterial::GetVertexColorMaterial(), FName("Madera")));
+		M->StaticMaterials.Add(FStaticMaterial(UMaterial::GetVertexColorMaterial(), FName("Hoja")));
+		return M;
+	}
+
+	IConsoleVariable& Impostores()
+	{
+		FRenderizador::RegistrarVariables();
+		return *IConsoleManager::Get().FindConsoleVariable("r.Impostores");
+	}
+
+	// Puts the setting back whichever way the test ends.
+	struct FConImpostores
+	{
+		float Antes = Impostores().GetFloat();
+		explicit FConImpostores(float V) { Impostores().Set(V); }
+		~FConImpostores() { Impostores().Set(Antes); }
+	};
+}
+
+TEST(RenderTest, FarInstancesOfADetailedMeshAreCardsAndNearOnesMeshes)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UStaticMesh* Arbol = Arbolito();
+	const int32 Triangulos = Arbol->GetLOD(0)->NumTriangulos();
+	ASSERT_GE(Triangulos, 48);
+	UStaticMesh* Caja = NewObject<UStaticMesh>();
+	Caja->AnadirLOD(LODDeCaja(FVector(100, 100, 100)));
+	// A cluster of 32 trees 10 m ahead and one of 32 at 400 m; the same with boxes, too plain for cards.
+	TArray<FTransform> Instancias;
+	for (double X0 : {1000.0, 40000.0})
+		for (int32 K = 0; K < 32; ++K) Instancias.Add(FTransform(FRotator(0, K * 40.0, 0), FVector(X0 + (K % 4) * 300, -600 + (K / 4) * 150, -300)));
+	UHierarchicalInstancedStaticMeshComponent* Arboles = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+	UHierarchicalInstancedStaticMeshComponent* Cajas = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+	Arboles->SetStaticMesh(Arbol);
+	Cajas->SetStaticMesh(Caja);
+	Arboles->AddInstances(Instancias, false, true);
+	Cajas->AddInstances(Instancias, false, true);
+	struct FCaso { bool bArboles; float Ajuste; int64 Tarjetas; int64 Triangulos; };
+	const FCaso Casos[] = {
+		{true, 0.03f, 32, 1 + 32 * Triangulos + 32 * 2}, // near ones meshes, far ones two triangles each
+		{true, 0.f, 0, 1 + 64 * Triangulos},             // the setting at 0: no card
+		{true, 0.5f, 64, 1 + 64 * 2},                    // a switch past the near ones' size: all cards
+		{false, 0.03f, 0, 1 + 64 * 12},                  // boxes stay boxes
+	};
+	for (const FCaso& K : Casos)
+	{
+		FConImpostores Ajuste(K.Ajuste);
+		Arboles->SetVisibility(K.bArboles);
+		Cajas->SetVisibility(!K.bArboles);
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		const char* Que = K.bArboles ? "arboles" : "cajas";
+		EXPECT_EQ(S.Instancias, 64) << Que << " " << K.Ajuste;
+		EXPECT_EQ(S.Tarjetas, K.Tarjetas) << Que << " " << K.Ajuste;
+		EXPECT_EQ(S.Triangulos, K.Triangulos) << Que << " " << K.Ajuste;
+	}
+}
+
+TEST(RenderTest, AForestOfCardsLooksLikeTheForestOfMeshesAndTheSameEveryTime)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	E.Vista.Posicion = FVector(0, 0, 200);
+	UStaticMesh* Arbol = Arbolito();
+	UHierarchicalInstancedStaticMeshComponent* Bosque = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+	Bosque->SetStaticMesh(Arbol);
+	Bosque->SetMaterial(1, MaterialDeColor(FLinearColor(0.6f, 0.9f, 0.5f)));
+	// Rows of trees from 300 m to 2 km, turned every way.
+	TArray<FTransform> Instancias;
+	for (int32 K = 0; K < 4000; ++K)
+	{
+		const double X = 30000 + (K / 40) * 1700.0, Y = -0.7 * X + (K % 40) * 0.035 * X + std::fmod(K * 97.0, 600.0);
+		Instancias.Add(FTransform(FRotator(0, K * 47.0, 0), FVector(X, Y, 0), FVector(0.8 + std::fmod(K * 0.37, 0.6))));
+	}
+	Bosque->AddInstances(Instancias, false, true);
+	const int32 W = 320, H = 192;
+	FImagenBGRA ConMallas, ConTarjetas, OtraVez;
+	{
+		FConImpostores Ajuste(0.f);
+		ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, ConMallas));
+	}
+	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, ConTarjetas));
+	EXPECT_GT(FRenderizador::Get().Estadisticas().Tarjetas, 3000);
+	// Mean absolute difference per channel over the picture and in every 64 x 64 tile.
+	double Total[3] = {};
+	double PeorTesela = 0;
+	for (int32 TY = 0; TY < H; TY += 64)
+		for (int32 TX = 0; TX < W; TX += 64)
+		{
+			double Tesela[3] = {};
+			for (int32 Y = TY; Y < TY + 64; ++Y)
+				for (int32 X = TX; X < TX + 64; ++X)
+					for (int32 C = 0; C < 3; ++C)
+					{
+						const size_t I = (size_t(Y) * W + X) * 4 + C;
+						Tesela[C] += std::abs(int32(ConMallas.Pixeles[I]) - int32(ConTarjetas.Pixeles[I]));
+					}
+			for (int32 C = 0; C < 3; ++C)
+			{
+				Total[C] += Tesela[C];
+				PeorTesela = std::max(PeorTesela, Tesela[C] / (64 * 64));
+			}
+		}
+	for (int32 C = 0; C < 3; ++C) EXPECT_LE(Total[C] / (W * H), 2.0) << "channel " << C;
+	EXPECT_LE(PeorTesela, 12.0);
+	EXPECT_FALSE(ConMallas.Pixeles == ConTarjetas.Pixeles) << "the cards were drawn";
+	// The atlas is baked once; the same frame again is the same picture.
+	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, OtraVez));
+	EXPECT_TRUE(OtraVez.Pixeles == ConTarjetas.Pixeles);
 }
 
 TEST(ScreenshotTest, APictureWithoutAFileGoesToTheViewportsHandlers)

@@ -24,8 +24,11 @@ namespace FPng
 		Img.width = png_uint_32(Ancho);
 		Img.height = png_uint_32(Alto);
 		Img.format = PNG_FORMAT_BGRA;
-		png_alloc_size_t Tam = 0;
-		if (!png_image_write_to_memory(&Img, nullptr, &Tam, 0, BGRA, 0, nullptr)) return false;
+		// One pass into a buffer of the largest size the picture can take (asking for the size
+		// first compresses it twice), with the quick filter and deflate: a screenshot is written
+		// while the player waits, and its pixels are the same.
+		Img.flags = PNG_IMAGE_FLAG_FAST;
+		png_alloc_size_t Tam = PNG_IMAGE_PNG_SIZE_MAX(Img);
 		Salida.SetNum(int32(Tam));
 		if (!png_image_write_to_memory(&Img, Salida.GetData(), &Tam, 0, BGRA, 0, nullptr))
 		{

@@ -72,6 +72,28 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	return true;
 }
 
+void FVentana::TamanoDelEscritorio(int32& Ancho, int32& Alto) const
+{
+	Ancho = Alto = 0;
+	SDL_DisplayMode Modo;
+	if (Sdl && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(VentanaSDL(Sdl)), &Modo) == 0) Ancho = Modo.w, Alto = Modo.h;
+}
+
+void FVentana::AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincronia)
+{
+	if (!Sdl) return;
+	SDL_Window* V = VentanaSDL(Sdl);
+	if (Modo == 2)
+	{
+		SDL_SetWindowFullscreen(V, 0);
+		if (Ancho > 0 && Alto > 0) SDL_SetWindowSize(V, Ancho, Alto);
+	}
+	else SDL_SetWindowFullscreen(V, Modo == 0 ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
+	if (!bSincronia) SDL_GL_SetSwapInterval(0);
+	else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+	SDL_GL_GetDrawableSize(V, &AnchoActual, &AltoActual);
+}
+
 void FVentana::Cerrar()
 {
 	if (!Sdl) return;

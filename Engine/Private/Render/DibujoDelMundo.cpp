@@ -1,5 +1,6 @@
 #include "DibujoDelMundo.h"
 
+#include "TrozosDeSeccion.h"
 #include "VistaDelMundo.h"
 
 #include "Framework/World.h"
@@ -11,6 +12,7 @@
 #include "Render/StaticMesh.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -52,13 +54,8 @@ vec3 aSRGB(vec3 c)
 }
 )";
 
-	const char* FragmentosDeMalla = R"(
-in vec3 vPos;
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uColorBase;
-uniform float uUsaColorVertice;
-uniform float uSRGBVertice;
+	// The sun, sky, exposure and fog of a point seen from the camera, as every surface of the world takes them.
+	const char* FragmentosDeLuz = R"(
 uniform int uNumSoles;
 uniform vec3 uHaciaSol[4];
 uniform vec3 uColorSol[4];
@@ -69,6 +66,33 @@ uniform vec3 uColorNiebla;
 uniform float uDensidad;     // per metre at the fog's height
 uniform float uCaida;        // per metre, natural log
 uniform float uSobreNiebla;  // camera height above the fog, metres
+vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
+{
+	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
+	vec3 l = albedo * e * (uExposicion / 3.14159265);
+	float t = 1.0;
+	if (uDensidad > 0.0)
+	{
+		// Density falls off exponentially with height: integrate it along the ray.
+		float d = length(pos) * 0.01;
+		float dz = d > 1e-4 ? pos.z * 0.01 / d : 0.0;
+		float base = uDensidad * exp(-uCaida * uSobreNiebla);
+		float a = uCaida * dz * d;
+		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
+		t = exp(-integral);
+	}
+	return aSRGB(mix(uColorNiebla, l, t));
+}
+)";
+
+	const char* FragmentosDeMalla = R"(
+in vec3 vPos;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uColorBase;
+uniform float uUsaColorVertice;
+uniform float uSRGBVertice;
 out vec4 oColor;
 void main()
 {
@@ -82,21 +106,7 @@ void main()
 	vec3 c = vColor.rgb;
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
 	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase;
-	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
-	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
-	vec3 l = albedo * e * (uExposicion / 3.14159265);
-	float t = 1.0;
-	if (uDensidad > 0.0)
-	{
-		// Density falls off exponentially with height: integrate it along the ray.
-		float d = length(vPos) * 0.01;
-		float dz = d > 1e-4 ? vPos.z * 0.01 / d : 0.0;
-		float base = uDensidad * exp(-uCaida * uSobreNiebla);
-		float a = uCaida * dz * d;
-		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
-		t = exp(-integral);
-	}
-	oColor = vec4(aSRGB(mix(uColorNiebla, l, t)), 1.0);
+	oColor = vec4(Iluminar(vPos, n, albedo), 1.0);
 }
 )";
 
@@ -232,6 +242,28 @@ void main()
 		return L;
 	}
 
+	// The view, light and fog uniforms of a program that lights with Iluminar; leaves it in use.
+	void PonerVistaYLuz(GLuint P, const FLuz& Luz, const FCamaraDeDibujo& Cam)
+	{
+		glUseProgram(P);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+		glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
+		glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
+		glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
+		glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
+		glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
+		{
+			glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+			// The density halves every 10 m / FogHeightFalloff of height.
+			glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+		}
+		else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+	}
+
 	void ColorDeMaterial(const UMaterialInterface* M, FLinearColor& Base, bool& bVertice)
 	{
 		static const FName Color("Color");
@@ -278,6 +310,7 @@ void main()
 	{
 		for (FDibujoDelMundo::FSeccionGL& S : E.Secciones)
 		{
+			if (S.bComparte) continue;
 			if (S.Vao) glDeleteVertexArrays(1, &S.Vao);
 			if (S.Vbo) glDeleteBuffers(1, &S.Vbo);
 			if (S.Ibo) glDeleteBuffers(1, &S.Ibo);
@@ -288,7 +321,8 @@ void main()
 		if (E.Vbo) glDeleteBuffers(1, &E.Vbo);
 		if (E.Ibo) glDeleteBuffers(1, &E.Ibo);
 		if (E.VboInstancias) glDeleteBuffers(1, &E.VboInstancias);
-		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = 0;
+		if (E.FilasDeTarjetas) glDeleteTextures(1, &E.FilasDeTarjetas);
+		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = E.FilasDeTarjetas = 0;
 	}
 
 	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E)
@@ -311,10 +345,26 @@ void main()
 			for (int32 J = 0; J < N; ++J)
 				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White);
 			static_assert(sizeof(int32) == sizeof(uint32));
+			E.Limites += S.Limites;
+			TArray<uint32> Ordenados;
+			TArray<FTrozoDeSeccion> Trozos;
+			if (TrocearSeccion(S.Posiciones, S.Indices, Ordenados, Trozos))
+			{
+				// One set of buffers; every piece after the first draws from the first's.
+				Subir(G.Vao, G.Vbo, G.Ibo, V, Ordenados.GetData(), Ordenados.Num());
+				for (int32 K = 0; K < Trozos.Num(); ++K)
+				{
+					FDibujoDelMundo::FSeccionGL& T = E.Secciones.Emplace_GetRef(G);
+					T.PrimerIndice = Trozos[K].PrimerIndice;
+					T.NumIndices = Trozos[K].NumIndices;
+					T.Limites = Trozos[K].Limites;
+					T.bComparte = K > 0;
+				}
+				continue;
+			}
 			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
 			G.NumIndices = S.Indices.Num();
 			G.Limites = S.Limites;
-			E.Limites += S.Limites;
 			E.Secciones.Add(G);
 		}
 	}
@@ -350,6 +400,15 @@ void main()
 			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
 
+	double Ahora() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+	// Runs its function when the scope ends, whichever way.
+	template <typename F> struct FAlSalir
+	{
+		F Funcion;
+		~FAlSalir() { Funcion(); }
+	};
+
 	template <typename F> void Podar(TMap<uint64, FDibujoDelMundo::FEntrada>& Mapa, uint64 Fotograma, F&& Borrar)
 	{
 		for (auto It = Mapa.begin(); It != Mapa.end();)
@@ -366,10 +425,11 @@ void main()
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *ConComunes(FragmentosDeMalla), Error);
+	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz) + FragmentosDeMalla), Error);
 	if (!ProgramaMalla) return false;
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
+	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
 }
@@ -381,6 +441,7 @@ void FDibujoDelMundo::Terminar()
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
 		Mapa->Reset();
 	}
+	Impostores.Terminar();
 	if (ProgramaMalla) glDeleteProgram(ProgramaMalla);
 	if (ProgramaCielo) glDeleteProgram(ProgramaCielo);
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
@@ -429,11 +490,81 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	return &E;
 }
 
+void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double Desde)
+{
+	glFinish();
+	FClase& K = Desglose.FindOrAdd(Clase);
+	K.Milisegundos += Ahora() - Desde;
+	K.Cuenta.Llamadas += UltimoFotograma.Llamadas - Antes.Llamadas;
+	K.Cuenta.Instancias += UltimoFotograma.Instancias - Antes.Instancias;
+	K.Cuenta.Tarjetas += UltimoFotograma.Tarjetas - Antes.Tarjetas;
+	K.Cuenta.Triangulos += UltimoFotograma.Triangulos - Antes.Triangulos;
+}
+
+void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
+                                      const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
+                                      FCuenta& Cuenta)
+{
+	const FImpostores::FAtlas* Atlas = Impostores.AtlasDe(Estatica, ClaveDeMalla, [&](GLint URanura) {
+		glBindVertexArray(Malla.Vao);
+		for (const FSeccionGL& S : Malla.LODs.Last())
+		{
+			if (S.NumIndices <= 0) continue;
+			glUniform1f(URanura, S.Material > 0 ? 1.f : 0.f);
+			glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32)),
+			                         S.PrimerVertice);
+		}
+	});
+	const FCuenta Antes = Cuenta;
+	const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+	FLinearColor Base[2];
+	bool bVertice[2];
+	for (int32 K = 0; K < 2; ++K) ColorDeMaterial(C->GetMaterial(K), Base[K], bVertice[K]);
+	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
+	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
+	for (const FTramoDeInstancias& Tramo : Tramos)
+	{
+		if (Tramo.LOD != Malla.LODs.Num()) continue;
+		Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero);
+		++Cuenta.Llamadas;
+		Cuenta.Instancias += Tramo.Numero;
+		Cuenta.Tarjetas += Tramo.Numero;
+		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
+	}
+	glUseProgram(ProgramaMalla);
+	if (bDesglosar)
+	{
+		// Noted apart, and taken out of the component's own kind when that is noted.
+		Anotar(Estatica.GetName() + " (tarjetas)", Antes, Desde);
+		Apartado.Milisegundos += Ahora() - Desde;
+		Apartado.Cuenta.Llamadas += Cuenta.Llamadas - Antes.Llamadas;
+		Apartado.Cuenta.Instancias += Cuenta.Instancias - Antes.Instancias;
+		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
+		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
+	}
+}
+
+void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde)
+{
+	FString Clase = Actor->GetClass()->GetName();
+	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+		if (const UStaticMesh* M = I->GetStaticMesh()) Clase = M->GetName();
+	FCuenta SinTarjetas = Antes;
+	SinTarjetas.Llamadas += Apartado.Cuenta.Llamadas;
+	SinTarjetas.Instancias += Apartado.Cuenta.Instancias;
+	SinTarjetas.Tarjetas += Apartado.Cuenta.Tarjetas;
+	SinTarjetas.Triangulos += Apartado.Cuenta.Triangulos;
+	Anotar(Clase, SinTarjetas, Desde + Apartado.Milisegundos);
+	Apartado = FClase();
+}
+
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
 {
 	++Fotograma;
 	UltimoFotograma = FCuenta();
+	Desglose.Reset();
 	FCuenta& Cuenta = UltimoFotograma;
+	const double TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
 
@@ -460,23 +591,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
 	const GLuint P = ProgramaMalla;
-	glUseProgram(P);
-	glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-	glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
-	glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-	glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-	glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-	glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-	glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
-	glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	if (const UExponentialHeightFogComponent* N = Luz.Niebla)
-	{
-		glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
-		// The density halves every 10 m / FogHeightFalloff of height.
-		glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-		glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
-	}
-	else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
+	PonerVistaYLuz(P, Luz, Cam);
 	const GLint UModelo = glGetUniformLocation(P, "uModelo"), UCorte = glGetUniformLocation(P, "uCorte");
 	const GLint UColorBase = glGetUniformLocation(P, "uColorBase"), UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
 	const GLint USRGB = glGetUniformLocation(P, "uSRGBVertice");
@@ -501,6 +617,11 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		{
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
+			const FCuenta Antes = Cuenta;
+			const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+			auto AlAcabar = FAlSalir{[&] {
+				if (bDesglosar) AnotarComponente(Actor, C, Antes, Desde);
+			}};
 			const FTransform T = C->GetComponentTransform();
 			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 			{
@@ -567,20 +688,24 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				}
 				if (!Visible(C, E.Limites, T)) continue;
 				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
-				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos);
+				const bool bTarjetas = TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
+				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
 				if (Tramos.IsEmpty()) continue;
 				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
 				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
 				glUniform1f(UCorte, float(Corte));
 				glUniform1f(USRGB, 0.f);
+				bool bHayTarjetas = false;
 				for (const FTramoDeInstancias& Tramo : Tramos)
 				{
+					bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
 					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
 					glBindVertexArray(E.Vao);
 					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
 					Cuenta.Instancias += Tramo.Numero;
 					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, UColorBase, UUsaColor, Tramo.Numero, Cuenta, [](const FSeccionGL&) { return true; });
 				}
+				if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, M, float(Corte), Tramos, Cuenta);
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 			{
@@ -610,4 +735,5 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Podar(Instanciadas, Fotograma, BorrarEntrada);
 	Podar(Procedurales, Fotograma, BorrarEntrada);
 	Podar(Estaticas, Fotograma, BorrarEntrada);
+	Impostores.Podar();
 }

@@ -3,10 +3,14 @@
 // light, distance fog. Meshes are uploaded once and again only when they change;
 // instanced meshes are drawn cluster by cluster, static meshes at the LOD their size asks.
 #include "ContextoGL.h"
+#include "Impostores.h"
 #include "Render/Renderer.h"
+#include "VistaDelMundo.h"
 
 class UWorld;
 class UStaticMesh;
+class UPrimitiveComponent;
+class AActor;
 
 class FDibujoDelMundo
 {
@@ -16,9 +20,17 @@ public:
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	int32 Subidas = 0; // uploads made since start
-	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU, triangles.
-	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0; };
+	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
+	// drawn as cards among them), triangles.
+	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; };
 	FCuenta UltimoFotograma;
+	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
+	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
+	// so the milliseconds add up to the frame, only slower.
+	struct FClase { FCuenta Cuenta; double Milisegundos = 0; };
+	bool bDesglosar = false;
+	TMap<FString, FClase> Desglose;
+	void Anotar(const FString& Clase, const FCuenta& Antes, double Desde);
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
 	struct FSeccionGL
@@ -27,6 +39,7 @@ public:
 		int32 PrimerIndice = 0, NumIndices = 0, Material = 0;
 		FBox Limites;
 		int32 PrimerVertice = 0; // where the section's LOD starts in the mesh's shared buffers
+		bool bComparte = false;  // a later piece of a large section: the buffers are its first piece's
 	};
 	struct FEntrada
 	{
@@ -38,12 +51,19 @@ public:
 		// Static meshes: one set of buffers for every LOD and section. Instanced components:
 		// their own vertex array over the mesh's buffers, and the instance buffer in cluster order.
 		GLuint Vao = 0, Vbo = 0, Ibo = 0, VboInstancias = 0;
+		GLuint FilasDeTarjetas = 0; // the instance buffer as the cards read it, made when first drawn
 		int32 NumInstancias = 0;
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 	};
 
 private:
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
+	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
+	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
+	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
+	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde);
+	FImpostores Impostores;
+	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 
 	GLuint ProgramaMalla = 0, ProgramaCielo = 0, VaoVacio = 0;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;

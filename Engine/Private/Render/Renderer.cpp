@@ -11,6 +11,7 @@
 #include "Render/CameraComponent.h"
 #include "Render/Screenshot.h"
 
+#include <algorithm>
 #include <chrono>
 
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
@@ -34,8 +35,17 @@ struct FRenderizador::FImpl
 		}
 		if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 		Mundo.Dibujar(M, Vista, Ancho, Alto);
+		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
+		if (Mundo.bDesglosar && L)
+		{
+			glFinish();
+			FDibujoDelMundo::FClase& H = Mundo.Desglose.FindOrAdd("HUD");
+			H.Cuenta.Llamadas = Lienzo.UltimasLlamadas;
+			H.Cuenta.Triangulos = Lienzo.UltimosTriangulos;
+			H.Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+		}
 		return true;
 	}
 };
@@ -170,6 +180,19 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 	return true;
 }
 
+void FRenderizador::DesglosarPorClase(bool bSi) { Impl->Mundo.bDesglosar = bSi; }
+
+TArray<FRenderizador::FCosteDeClase> FRenderizador::Desglose() const
+{
+	TArray<FCosteDeClase> Salida;
+	for (const auto& [Clase, K] : Impl->Mundo.Desglose)
+		Salida.Add({Clase, K.Cuenta.Llamadas, K.Cuenta.Instancias, K.Cuenta.Tarjetas, K.Cuenta.Triangulos, K.Milisegundos});
+	std::sort(Salida.begin(), Salida.end(), [](const FCosteDeClase& A, const FCosteDeClase& B) {
+		return A.Milisegundos != B.Milisegundos ? A.Milisegundos > B.Milisegundos : A.Clase < B.Clase;
+	});
+	return Salida;
+}
+
 FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 {
 	FEstadisticas E;
@@ -179,6 +202,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;
 	E.Llamadas = C.Llamadas + Impl->Lienzo.UltimasLlamadas;
 	E.Instancias = C.Instancias;
+	E.Tarjetas = C.Tarjetas;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;
 	return E;

@@ -90,22 +90,31 @@ double DistanciaMaximaAlOrigen(const FBox& B)
 	return P.Size();
 }
 
+double TamanoEnPantalla(double Radio, double Distancia, const FCamaraDeDibujo& C)
+{
+	return std::max(C.EscalaX, C.EscalaY) * Radio / std::max(Distancia, 1.0);
+}
+
 int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C)
 {
 	const int32 N = Malla.GetNumLODs();
 	if (N <= 1) return 0;
-	const double Tamano = std::max(C.EscalaX, C.EscalaY) * Radio / std::max(Distancia, 1.0);
+	const double Tamano = TamanoEnPantalla(Radio, Distancia, C);
 	for (int32 L = N - 1; L > 0; --L)
 		if (double(Malla.GetScreenSize(L)) > Tamano) return L;
 	return 0;
 }
 
 void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
-                    TArray<FTramoDeInstancias>& Salida)
+                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
-	const bool bVariosLOD = Malla.GetNumLODs() > 1;
+	const bool bVariosLOD = Malla.GetNumLODs() > 1 || TamanoDeTarjeta > 0;
+	auto LODDe = [&](double Radio, double Distancia) {
+		if (TamanoDeTarjeta > 0 && TamanoEnPantalla(Radio, Distancia, C) < TamanoDeTarjeta) return Malla.GetNumLODs();
+		return LODPorTamano(Malla, Radio, Distancia, C);
+	};
 	const double EscalaDelComponente = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
 	auto Emitir = [&](int32 Primera, int32 Numero, int32 LOD) {
 		if (!Salida.IsEmpty())
@@ -138,8 +147,8 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		if (bVariosLOD)
 		{
 			const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
-			LOD = LODPorTamano(Malla, Radio, DistanciaAlOrigen(Caja), C);
-			bEntero = bEntero && LOD == LODPorTamano(Malla, Radio, DistanciaMaximaAlOrigen(Caja), C);
+			LOD = LODDe(Radio, DistanciaAlOrigen(Caja));
+			bEntero = bEntero && LOD == LODDe(Radio, DistanciaMaximaAlOrigen(Caja));
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C)))

@@ -37,7 +37,11 @@ double DistanciaMaximaAlOrigen(const FBox& B);
 // coarsest whose screen size is above the share of the screen the sphere covers.
 int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C);
 
-// A run of the component's ordered instances drawn with one LOD.
+// The share of the screen a sphere of that radius covers at that distance, as LOD choice measures it.
+double TamanoEnPantalla(double Radio, double Distancia, const FCamaraDeDibujo& C);
+
+// A run of the component's ordered instances drawn with one LOD; LOD equal to the mesh's
+// number of LODs means drawn as cards.
 struct FTramoDeInstancias
 {
 	int32 Primera = 0, Numero = 0, LOD = 0;
@@ -46,6 +50,7 @@ struct FTramoDeInstancias
 // The runs worth drawing: clusters out of view, or whose instances all stand farther than
 // the cull distance (0: none), are left out; the rest go in cluster order, neighbours of one
 // LOD joined. A cluster takes the LOD of its nearest point. The instances of a cluster that
-// only straddles the distance are cut one by one when drawn, as before.
+// only straddles the distance are cut one by one when drawn, as before. With a card size
+// (0: none), a cluster whose nearest point covers less of the screen than that takes cards.
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
-                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida);
+                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0);

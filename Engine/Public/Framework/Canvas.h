@@ -12,10 +12,14 @@ class UFont : public UObject
 	MULVO_CLASS(UFont, UObject)
 };
 
+class UGameUserSettings;
+
 class UEngine
 {
 public:
 	UFont* GetMediumFont() const;
+	// The player's engine settings (Framework/GameUserSettings.h); never null.
+	UGameUserSettings* GetGameUserSettings() const;
 };
 extern UEngine* GEngine;
 

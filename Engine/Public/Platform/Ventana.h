@@ -52,6 +52,11 @@ public:
 	int32 Ancho() const { return AnchoActual; }
 	int32 Alto() const { return AltoActual; }
 	bool CierrePedido() const { return bCierrePedido; }
+	// The desktop's size in pixels (0 x 0 before the window opens).
+	void TamanoDelEscritorio(int32& Ancho, int32& Alto) const;
+	// The player's screen settings: Modo 0 full screen, 1 borderless full screen, 2 a window of
+	// that size; vertical sync on or off.
+	void AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincronia);
 	// Mouse captured (relative motion, hidden cursor) while the game has the focus.
 	void CapturarRaton(bool bCapturar);
 

@@ -20,6 +20,9 @@ class FRenderizador
 public:
 	static FRenderizador& Get();
 
+	// The renderer's settings on the console ("r.Impostores"); once, at start-up.
+	static void RegistrarVariables();
+
 	// Starts offscreen rendering on first use. False when it cannot start here; that is
 	// said once in the log and every later call returns false at once.
 	bool Disponible();
@@ -46,14 +49,26 @@ public:
 	bool Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion);
 
 	// GL objects held for meshes and textures, for tests of the upload cache, and what the
-	// last picture cost: its draw calls, the instances of instanced meshes sent to the GPU,
-	// the triangles and the milliseconds from the first call to the picture read back.
+	// last picture cost: its draw calls, the instances of instanced meshes sent to the GPU (and
+	// how many of those went as far cards), the triangles and the milliseconds from the first
+	// call to the picture read back.
 	struct FEstadisticas
 	{
 		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
-		int32 Llamadas = 0; int64 Instancias = 0; int64 Triangulos = 0; double Milisegundos = 0;
+		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
 	};
 	FEstadisticas Estadisticas() const;
+
+	// What each kind of mesh cost in the pictures drawn while asked for, the most costly first:
+	// named by the instanced mesh (its far cards apart) or the owning actor's class, and "HUD".
+	// Slower pictures: the GPU is waited for between kinds, so that the milliseconds are theirs.
+	struct FCosteDeClase
+	{
+		FString Clase;
+		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
+	};
+	void DesglosarPorClase(bool bSi);
+	TArray<FCosteDeClase> Desglose() const;
 
 	~FRenderizador();
 

@@ -8,6 +8,7 @@
 #include "MulvoVehiclesModule.h"
 #include "MulvoWorldModule.h"
 #include "Objects/Registry.h"
+#include "Render/Renderer.h"
 
 namespace mulvo::arranque
 {
@@ -23,6 +24,7 @@ namespace mulvo::arranque
 		// The engine's plug-ins register here.
 		FRegistroDeArranque::Anotar("plugin EnhancedInput");
 		FRegistroDeArranque::Anotar("plugin ProceduralMeshComponent");
+		FRenderizador::RegistrarVariables();
 		RegistrarTiposDeMulvoWorld();
 		RegistrarConsolaDeMulvoWorld();
 		// After a module's own tables: a stand-in for each of its commands whose work has not landed.

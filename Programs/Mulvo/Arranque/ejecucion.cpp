@@ -5,6 +5,7 @@
 #include "Platform/LineaDeOrdenes.h"
 #include "Framework/Canvas.h"
 #include "Framework/CharacterMovementComponent.h"
+#include "Framework/GameUserSettings.h"
 #include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
 #include "Objects/CoreUObjectDelegates.h"
@@ -22,6 +23,7 @@
 #include "Platform/Ventana.h"
 #include "ventana.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -180,6 +182,16 @@ namespace mulvo::arranque
 			return 2;
 		}
 		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
+		// Each run starts with the engine's settings of a fresh process (they live in memory only);
+		// the settings the player changes are honoured by the window from here on.
+		GEngine->GetGameUserSettings()->Restablecer();
+		uint32 VersionDePantalla = GEngine->GetGameUserSettings()->VersionAplicada();
+		if (Ventana)
+		{
+			int32 AnchoE = 0, AltoE = 0;
+			Ventana->TamanoDelEscritorio(AnchoE, AltoE);
+			GEngine->GetGameUserSettings()->FijarResolucionDelEscritorio(FIntPoint(AnchoE, AltoE));
+		}
 
 		if (!bTiempoReal)
 		{
@@ -238,9 +250,12 @@ namespace mulvo::arranque
 				if (bFin && !Opciones.Fotogramas && !Ventana) break;
 				auto Ahora = std::chrono::steady_clock::now();
 				Delta = std::chrono::duration<double>(Ahora - Anterior).count();
-				if (Delta < PasoFijo)
+				// A window keeps the player's frame-rate limit; the steps stay at the fixed rate.
+				const float Limite = GEngine->GetGameUserSettings()->LimiteAplicado();
+				const double Minimo = Ventana && Limite > 0.f ? std::max(PasoFijo, 1.0 / double(Limite)) : PasoFijo;
+				if (Delta < Minimo)
 				{
-					std::this_thread::sleep_for(std::chrono::duration<double>(PasoFijo - Delta));
+					std::this_thread::sleep_for(std::chrono::duration<double>(Minimo - Delta));
 					Ahora = std::chrono::steady_clock::now();
 					Delta = std::chrono::duration<double>(Ahora - Anterior).count();
 				}
@@ -264,6 +279,13 @@ namespace mulvo::arranque
 				FEventoDeEntrada Evento;
 				while (Ventana->SacarEventoDeEntrada(Evento)) EntregarEventoDeEntrada(*Mundo, Evento);
 				if (Ventana->CierrePedido()) break;
+				// The screen settings the player changed since the last frame.
+				if (const UGameUserSettings* A = GEngine->GetGameUserSettings(); A->VersionAplicada() != VersionDePantalla)
+				{
+					VersionDePantalla = A->VersionAplicada();
+					const FIntPoint R = A->GetLastConfirmedScreenResolution();
+					Ventana->AplicarPantalla(int32(A->GetLastConfirmedFullscreenMode()), R.X, R.Y, A->VsyncAplicada());
+				}
 				// Fixed steps for the time that passed, at most a few per drawn frame.
 				Pasos = PasosDelFotograma(Acumulado, Delta, PasoFijo, PasosMaximosPorFotograma, Tiempos.Perdidos);
 				Delta = PasoFijo;

@@ -96,5 +96,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeInspeccion());
 		RegistrarTabla(ComandosDeAviones());
 		RegistrarTabla(ComandosDelJugador());
+		RegistrarTabla(ComandosDelMenu());
 	}
 }

@@ -24,7 +24,7 @@ void ConstruirConAlturas(AMulvoEdificio& E, const MontajeDeEdificio& Montaje, co
 	};
 	if (!E.MueblesReales) E.MueblesReales = std::make_unique<FMueblesReales>();
 	montar_muebles(E.Fija, Suelo.Cajas, 0, FVector(), Alza, *E.MueblesReales);
-	for (const ColocacionDeGrua& G : Montaje.Grua)
+	for (const PuntoDeMontaje& G : Montaje.Puntos)
 	{
 		USceneComponent* Pivote = G.Tipo == 1 ? E.PivoteGrua : G.Tipo == 2 ? static_cast<USceneComponent*>(E.PivoteBrazo) : nullptr;
 		UProceduralMeshComponent* Malla = G.Tipo == 1 ? E.Pluma : G.Tipo == 2 ? E.Brazo : G.Tipo == 3 ? E.Gancho : G.Tipo == 4 ? static_cast<UProceduralMeshComponent*>(E.Cable) : nullptr;

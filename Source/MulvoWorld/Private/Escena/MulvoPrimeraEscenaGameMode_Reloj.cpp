@@ -3,6 +3,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Consola/MulvoVariables.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Calendario/reloj.h"
 
 #include <algorithm>
@@ -13,8 +15,10 @@ using namespace mulvo::escena;
 
 double AMulvoPrimeraEscenaGameMode::VelocidadDelDia() const
 {
-	// A live flight and the player's pace setting join here when they are in.
-	return velocidad_del_dia(double(*mulvo::consola::CVarVelocidadDelDia), false, 0);
+	// The player's pace setting; a live flight joins here when it is in.
+	const UWorld* W = GetWorld();
+	const AMulvoPlayerController* PC = W ? Cast<AMulvoPlayerController>(W->GetFirstPlayerController()) : nullptr;
+	return velocidad_del_dia(double(*mulvo::consola::CVarVelocidadDelDia), false, PC ? std::clamp(PC->Ajustes.RitmoDelDia, 0, 1) : 0);
 }
 
 double AMulvoPrimeraEscenaGameMode::PonerHora(double Horas)

@@ -4,11 +4,13 @@
 // cleared of vegetation, and the towns left behind dropped.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoCasa.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/gasolineras_del_municipio.h"
+#include "Escena/locales_del_jugador.h"
 #include "Escena/textos_de_lineas.h"
 #include "Celdas/reglas_de_la_escena.h"
 #include "Municipios/objetos_del_curso.h"
@@ -175,6 +177,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		}
 		if (It->second) It->second->Destroy();
 		MunicipiosEnConstruccion.erase(Clave);
+		MunicipiosCargados.erase(Clave);
 		AlturasPorMunicipio.erase(Clave);
 		if (TWeakObjectPtr<AActor>* Parada = ParadasDeTaxi.Find(Clave))
 		{
@@ -230,6 +233,8 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	B.ZonaX = M.ZonaX;
 	B.ZonaY = M.ZonaY;
 	B.Malla = std::make_shared<MallaMunicipio>();
+	// The player's premises of the town (0 the home village), on the fronts the build gives them.
+	B.Locales = std::make_shared<std::vector<LocalDelJugador>>(locales_del_jugador(GetWorld(), bAldea ? 0 : IndiceDeMunicipioDelJugador(Clave)));
 	struct FEntradas
 	{
 		Municipio M;
@@ -243,16 +248,16 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
 		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
 	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
-	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Cx, Cy]() {
+	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Locales = B.Locales, Cx, Cy]() {
 		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
-		std::vector<LocalDelJugador> Locales;
-		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, &Locales);
+		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, Locales.get());
 	});
 	MunicipiosEnConstruccion.emplace(Clave, std::move(B));
 }
 
 void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 {
+	using namespace mulvo::escena;
 	for (auto It = MunicipiosEnConstruccion.begin(); It != MunicipiosEnConstruccion.end();)
 	{
 		FConstruccionDeMunicipio& B = It->second;
@@ -285,7 +290,21 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			else if (!B.Aldea)
 				if (const mulvo::escena::Municipio* M = MunicipioEn(B.ZonaX, B.ZonaY))
 					RegistrarCallesDelPueblo(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
-			if (B.Aldea)
+			// The home and the premises that found a front stand now: their actors go to the controller.
+			std::vector<ActorDelJugador> Construidos;
+			if (B.Aldea && Casa) Construidos.push_back({Casa, -1});
+			if (B.Locales)
+				for (const LocalDelJugador& L : *B.Locales)
+					if (L.clave != 0) Construidos.push_back({A, L.negocio});
+			enlazar_locales_del_jugador(GetWorld(), Construidos);
+			if (!B.Aldea)
+			{
+				std::optional<FMunicipioCargado>& Cargado = MunicipiosCargados[It->first];
+				if (!Cargado) Cargado.emplace();
+				Cargado->X = double(A->CentroDelMunicipio[0]);
+				Cargado->Y = double(A->CentroDelMunicipio[1]);
+			}
+			else
 			{
 				MesDeLaAldea = MesDeLaAldea == -2 ? -1 : B.Mes;
 				RebasesDeLaAldea = B.Rebases;

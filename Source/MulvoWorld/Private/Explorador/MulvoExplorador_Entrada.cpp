@@ -195,8 +195,8 @@ void AMulvoExplorador::Mirar(const FInputActionValue& Valor)
 	{
 		if (PC->CartaAbierta) return;
 		if (PC->JugandoALosBolos) return PC->ApuntarBolo(X);
-		S = PC->SensibilidadDelRaton;
-		if (PC->InvertirY) Y = -Y;
+		S = PC->Ajustes.Sensibilidad;
+		if (PC->Ajustes.InvertirY) Y = -Y;
 		if (HayMovimiento(X, Y)) PC->SolicitarPanel();
 	}
 	AddControllerYawInput(float(S * X));

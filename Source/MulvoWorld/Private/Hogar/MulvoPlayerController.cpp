@@ -28,7 +28,9 @@ namespace
 void AMulvoPlayerController::BeginPlay()
 {
 	Super::BeginPlay();
-	// The settings and controls files, the device watch and the saved-game list land with the save games.
+	// The settings belong to the player, not to a game: they are read before any game loads.
+	LeerAjustes();
+	RegistrarTickerDeEntrada();
 	// A second start resumes the running game's file; without one (or with a refused one) a new game starts.
 	bHayPartidaLocal = false;
 	ActualizarPartidas();
@@ -37,7 +39,8 @@ void AMulvoPlayerController::BeginPlay()
 
 void AMulvoPlayerController::EndPlay(EEndPlayReason Motivo)
 {
-	// The device watch registers nothing yet, so there is nothing to release.
+	if (TickerDeEntrada.IsValid()) FTSTicker::GetCoreTicker().RemoveTicker(TickerDeEntrada);
+	TickerDeEntrada = {};
 	Super::EndPlay(Motivo);
 }
 
@@ -74,7 +77,7 @@ uint8 AMulvoPlayerController::EstiloDeMando() const
 
 bool AMulvoPlayerController::HayPanelAbierto() const
 {
-	return MenuAbierto || bMenuDeAccionesAbierto || bInternetAbierto || bAyuntamientoAbierto || bVentasDePisosAbierto || bConcesionarioAbierto ||
+	return MenuAbierto || bMenuDeAccionesAbierto || bInternetAbierto || bAyuntamientoAbierto || PanelDelAyuntamiento || bVentasDePisosAbierto || bConcesionarioAbierto ||
 	       bBienesAbierto || bTrabajoAbierto || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto ||
 	       bContenedoresAbierto;
 }
@@ -91,16 +94,35 @@ void AMulvoPlayerController::ActualizarCursor()
 	SetIgnoreLookInput(bQuiere);
 }
 
-void AMulvoPlayerController::ActualizarModoDeEntrada()
+uint8 AMulvoPlayerController::CalcularBitsDeEntrada() const
 {
-	if (!GetPawn<AMulvoExplorador>()) return;
-	uint8 Bits = bConduciendo || bEnLaMaquina ? 7 : 3;
+	uint8 Bits = bConduciendo || Conduciendo || bEnLaMaquina || EnLaMaquina ? 7 : 3;
 	if (HayPanelAbierto()) Bits |= 8;
 	if (CartaAbierta) Bits |= 16;
-	if (bVistaSentado) Bits |= 32;
-	if (ModoDeActividad != 0) Bits |= 64;
-	// The walker's input layers take these bits once its input table lands.
-	BitsDeEntrada = Bits;
+	if (EnLaCabina) Bits |= 32; // at an aircraft's controls
+	if (EnElSalto) Bits |= 64;  // a parachute jump
+	return Bits;
+}
+
+void AMulvoPlayerController::ActualizarModoDeEntrada()
+{
+	AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
+	if (!E) return;
+	BitsDeEntrada = CalcularBitsDeEntrada();
+	E->CambiarCapaDeControles(BitsDeEntrada);
+}
+
+void AMulvoPlayerController::RegistrarTickerDeEntrada()
+{
+	if (TickerDeEntrada.IsValid()) return;
+	// Held weakly: once the controller is gone the ticker takes itself off.
+	const TWeakObjectPtr<AMulvoPlayerController> Debil(this);
+	TickerDeEntrada = FTSTicker::GetCoreTicker().AddTicker([Debil](float) {
+		AMulvoPlayerController* PC = Debil.Get();
+		if (!PC) return false;
+		PC->ActualizarModoDeEntrada();
+		return true;
+	});
 }
 
 FString AMulvoPlayerController::NombreLibre(const FString& Base) const

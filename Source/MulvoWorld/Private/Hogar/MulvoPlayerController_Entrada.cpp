@@ -1,8 +1,29 @@
-// The operations the walker's input routes to. Each is filled in by the work that owns it (the
-// car, the map sheet, the panels, the hands, bowling, the aircraft); until then they change nothing
-// and only note that they were asked for, so the routing can be followed.
+// The operations the walker's input routes to. The routing ones (Escape, accept, the digits, the
+// wheel, the map keys, the page key) look at what is open and hand the input to exactly one
+// place, in a fixed order of priority; mulvo.Tecla and mulvo.Boton press the same keys.
+// The car, the hands, bowling and the aircraft fill in their own operations; until then those
+// change nothing and only note that they were asked for, so the routing can be followed.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Explorador/MulvoExplorador.h"
+#include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Platform/Time.h"
+
+#include <algorithm>
+
+namespace
+{
+	using EMenu = EMulvoMenuNivel;
+
+	AMulvoPrimeraEscenaGameMode* ModoDe(const AActor* A)
+	{
+		UWorld* W = A ? A->GetWorld() : nullptr;
+		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	}
+
+	// An accept press this soon after a question does not answer it.
+	constexpr double EsperaDeConfirmacion = 0.4;
+}
 
 void AMulvoPlayerController::Anotar(const FString& Orden)
 {
@@ -16,21 +37,12 @@ void AMulvoPlayerController::FrenoDeMano() { Anotar("FrenoDeMano"); }
 void AMulvoPlayerController::CambiarVista() { Anotar("CambiarVista"); }
 void AMulvoPlayerController::MeterMarcha(int32 A) { Anotar(FString::Printf("MeterMarcha(%g)", double(A))); }
 void AMulvoPlayerController::CambiarTipoDeCambio() { Anotar("CambiarTipoDeCambio"); }
-void AMulvoPlayerController::PulsarEscape() { Anotar("PulsarEscape"); }
 void AMulvoPlayerController::AbrirPropiedades() { Anotar("AbrirPropiedades"); }
 void AMulvoPlayerController::AlternarFinca() { Anotar("AlternarFinca"); }
 void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
-void AMulvoPlayerController::AlternarCarta() { Anotar("AlternarCarta"); }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
 void AMulvoPlayerController::AlternarMochila() { Anotar("AlternarMochila"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
-void AMulvoPlayerController::RuedaDelRaton(int32 A) { Anotar(FString::Printf("RuedaDelRaton(%g)", double(A))); }
-void AMulvoPlayerController::Ayuda() { Anotar("Ayuda"); }
-void AMulvoPlayerController::AlternarPanelDeSensibilidad() { Anotar("AlternarPanelDeSensibilidad"); }
-void AMulvoPlayerController::SiguientePagina() { Anotar("SiguientePagina"); }
-void AMulvoPlayerController::AlternarIndicadorDelHud() { Anotar("AlternarIndicadorDelHud"); }
-void AMulvoPlayerController::CambiarSensibilidad(float A) { Anotar(FString::Printf("CambiarSensibilidad(%g)", double(A))); }
-void AMulvoPlayerController::PulsarNumero(int32 A) { Anotar(FString::Printf("PulsarNumero(%g)", double(A))); }
 void AMulvoPlayerController::PulsarUsar() { Anotar("PulsarUsar"); }
 void AMulvoPlayerController::MantenerUsar() { Anotar("MantenerUsar"); }
 void AMulvoPlayerController::SoltarUsar() { Anotar("SoltarUsar"); }
@@ -44,20 +56,262 @@ void AMulvoPlayerController::CerrarRueda() { Anotar("CerrarRueda"); }
 void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Printf("MoverRueda(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::Patada() { Anotar("Patada"); }
 void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHueco(%g)", double(A))); }
-void AMulvoPlayerController::AlternarGuia() { Anotar("AlternarGuia"); }
-void AMulvoPlayerController::NavegarMenu(int32 A) { Anotar(FString::Printf("NavegarMenu(%g)", double(A))); }
-void AMulvoPlayerController::ConfirmarEnMenu() { Anotar("ConfirmarEnMenu"); }
 void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }
-void AMulvoPlayerController::DesplazarCarta(double A, double B) { Anotar(FString::Printf("DesplazarCarta(%g,%g)", double(A), double(B))); }
-void AMulvoPlayerController::CentrarCartaEnElJugador() { Anotar("CentrarCartaEnElJugador"); }
 void AMulvoPlayerController::EntradaDelCoche(double A, double B) { Anotar(FString::Printf("EntradaDelCoche(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverBolo(double A, double B) { Anotar(FString::Printf("MoverBolo(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::ApuntarBolo(double A) { Anotar(FString::Printf("ApuntarBolo(%g)", double(A))); }
 void AMulvoPlayerController::SolicitarPanel() { Anotar("SolicitarPanel"); }
-void AMulvoPlayerController::AlTomarElExplorador() { Anotar("AlTomarElExplorador"); }
 
 void AMulvoPlayerController::AplicarControles()
 {
 	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->AplicarControles(TablaDeControles);
+}
+
+// ---- The toggles of the small panels
+
+void AMulvoPlayerController::Ayuda()
+{
+	if (MenuAbierto) return;
+	bAyudaAbierta = !bAyudaAbierta;
+	if (bAyudaAbierta) DejarSoloPanel(&bAyudaAbierta);
+}
+
+void AMulvoPlayerController::AlternarPanelDeSensibilidad()
+{
+	if (MenuAbierto) return;
+	bSensibilidadAbierta = !bSensibilidadAbierta;
+	if (bSensibilidadAbierta) DejarSoloPanel(&bSensibilidadAbierta);
+}
+
+void AMulvoPlayerController::AlternarGuia()
+{
+	if (MenuAbierto) return;
+	bGuiaAbierta = !bGuiaAbierta;
+	if (bGuiaAbierta) DejarSoloPanel(&bGuiaAbierta);
+}
+
+void AMulvoPlayerController::AlternarIndicadorDelHud()
+{
+	if (MenuAbierto) return;
+	VerTodoElHud = !VerTodoElHud;
+	bVerTodoElHud = VerTodoElHud;
+}
+
+// ---- Escape and accept
+
+void AMulvoPlayerController::PulsarEscape()
+{
+	if (JugandoALosBolos && !MenuAbierto)
+	{
+		// Leaving the lane; the lane's own bookkeeping comes with bowling.
+		JugandoALosBolos = false;
+		return;
+	}
+	if (MenuAbierto)
+	{
+		if (PeticionDeNombre != 0) CancelarNombre();
+		else if (ConfirmacionPendiente != 0) ResponderConfirmacion("no");
+		else if (NivelDelMenu == EMenu::FamiliaPropia) NivelDelMenu = EMenu::Modo;
+		else if (NivelDelMenu == EMenu::Controles) NivelDelMenu = EMenu::Ajustes;
+		else if (NivelDelMenu != EMenu::Principal) NivelDelMenu = EMenu::Principal;
+		else if (HayCurso()) ReanudarPartida();
+		ActualizarModoDeEntrada();
+		return;
+	}
+	if (bCapturaPendiente) return;
+	const bool bCartaDelMenu = CartaAbierta && bCartaDesdeElMenu;
+	bCartaDesdeElMenu = false;
+	const bool bAlgoAbierto = bAyudaAbierta || bSensibilidadAbierta || bMenuDeAccionesAbierto || bGuiaAbierta || bInternetAbierto ||
+	                          bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bTrabajoAbierto || bEmpresaAbierta ||
+	                          bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bContenedoresAbierto ||
+	                          bCatastroAbierto || bDialogoAbierto || bTarjetaDeInicio || CartaAbierta || bAyuntamientoAbierto || PanelDelAyuntamiento;
+	if (bAlgoAbierto)
+	{
+		if (bTarjetaDeInicio) bTarjetaCerrada = true;
+		DejarSoloPanel(nullptr);
+		CartaAbierta = false;
+		bAyuntamientoAbierto = PanelDelAyuntamiento = false;
+		ActualizarCursor();
+		ActualizarModoDeEntrada();
+		if (!bCartaDelMenu) return;
+	}
+	GuardarPartidaLocal();
+	EmpezarCaptura();
+	ActualizarModoDeEntrada();
+}
+
+void AMulvoPlayerController::ConfirmarEnMenu()
+{
+	if (!MenuAbierto)
+	{
+		// On the map sheet accept marks or drops a route point once the route lands; a list shown takes nothing.
+		if (CartaAbierta) return;
+		if (bDialogoAbierto) bDialogoAbierto = false;
+		return;
+	}
+	if (PeticionDeNombre != 0 || bCapturaPendiente) return;
+	if (ConfirmacionPendiente != 0)
+	{
+		if (FPlatformTime::Seconds() - HoraDeConfirmacion < EsperaDeConfirmacion) return;
+		ResponderConfirmacion("si");
+		return;
+	}
+	switch (NivelDelMenu)
+	{
+	case EMenu::Principal: ElegirEnMenu(int32(EntradaPrincipal) + 1); break;
+	case EMenu::Modo: PulsarNumeroEnMenu(int32(ModoElegido) + 1); break;
+	case EMenu::FamiliaPropia: PedirNombreDeMundoNuevo(3, FamiliaElegida); break;
+	case EMenu::Guardar:
+		if (PartidaElegida >= 0 && size_t(PartidaElegida) < Partidas.size()) GuardarComoNueva(FString(Partidas[size_t(PartidaElegida)].NombreMostrado));
+		else
+		{
+			NombrePropuesto = NombreLibre(NombreDelMundo);
+			PeticionDeNombre = 2;
+		}
+		break;
+	case EMenu::Abrir: AbrirRanuraElegida(); break;
+	case EMenu::Ajustes:
+		if (FilaDeAjustes >= 0 && FilaDeAjustes < 12) CambiarAjuste(FilaDeAjustes, +1);
+		else if (FilaDeAjustes == 12) NivelDelMenu = EMenu::Controles;
+		break;
+	case EMenu::Controles: break; // rebinding from the page lands with the controls file
+	}
+}
+
+// ---- The digits
+
+void AMulvoPlayerController::PulsarNumero(int32 Digito)
+{
+	if (MenuAbierto) return PulsarNumeroEnMenu(Digito);
+	// The map's layers, the telephone and the shop, sales, dealership, possessions, company, jobs,
+	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
+	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||
+	    bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bContenedoresAbierto || bCobertizoAbierto || bCatastroAbierto)
+		return;
+	if (bAyuntamientoAbierto || PanelDelAyuntamiento)
+	{
+		if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->AccionAyuntamiento(uint32(Digito));
+		return;
+	}
+	if (bConduciendo || Conduciendo) return MeterMarcha(Digito);
+	// The quick actions: with their menu closed only 1 and 2 act; open, all five act and close it.
+	if (Digito < 1 || Digito > 5 || (!bMenuDeAccionesAbierto && Digito > 2)) return;
+	EntradaDelMenuDeAcciones = Digito;
+	bMenuDeAccionesAbierto = false;
+	switch (Digito)
+	{
+	case 1:
+		MirarAlObjetivo();
+		CerrarTarjetaDeInicio();
+		break;
+	case 2: PulsarUsar(); break;
+	case 3: AlternarGuia(); break;
+	case 4:
+		bMochilaAbierta = true;
+		DejarSoloPanel(&bMochilaAbierta);
+		break;
+	case 5: Ayuda(); break;
+	}
+}
+
+void AMulvoPlayerController::SiguientePagina()
+{
+	if (MenuAbierto) return;
+	// The map's and the company's tabs and the telephone's pages turn once they land.
+	if (CartaAbierta || bEmpresaAbierta) return;
+	if (bInternetAbierto)
+	{
+		PaginaDeInternet = 0; // one page until the telephone list lands
+		return;
+	}
+	bMenuDeAccionesAbierto = !bMenuDeAccionesAbierto;
+	if (bMenuDeAccionesAbierto)
+	{
+		DejarSoloPanel(&bMenuDeAccionesAbierto);
+		EntradaDelMenuDeAcciones = 1;
+	}
+}
+
+// ---- The wheel, the lists and the map sheet
+
+double AMulvoPlayerController::MetrosPorPixel(int32 Zoom)
+{
+	static constexpr double Escalas[10] = {1.0, 2.5, 5.0, 12.5, 25.0, 50.0, 100.0, 250.0, 500.0, 1000.0};
+	return Escalas[std::clamp(Zoom, 0, 9)];
+}
+
+void AMulvoPlayerController::RuedaDelRaton(int32 Pasos)
+{
+	if (ListaAbierta) return DesplazarLista(Pasos);
+	ZoomDeLaCarta = int32(std::clamp<int64>(int64(ZoomDeLaCarta) + Pasos, 0, 9));
+}
+
+void AMulvoPlayerController::DesplazarLista(int32 Pasos)
+{
+	DesplazamientoDeLista = int32(std::clamp<int64>(int64(DesplazamientoDeLista) + int64(Pasos) * 3, 0, std::max(LineasDeLaLista - 1, 0)));
+}
+
+void AMulvoPlayerController::AbrirListaDesplazable(int32 Abrir)
+{
+	DesplazamientoDeLista = 0;
+	ListaAbierta = Abrir > 0 ? 1 : 0;
+}
+
+void AMulvoPlayerController::DesplazarCarta(double X, double Y)
+{
+	const UWorld* W = GetWorld();
+	const double Dt = W ? double(W->GetDeltaSeconds()) : 0.016;
+	// 700 pixels a second at full deflection, at any scale; the stick turned a quarter turn.
+	const double S = MetrosPorPixel(ZoomDeLaCarta) * 1000.0;
+	const double Dx = X * 700.0 * Dt * S, Dy = Y * 700.0 * Dt * S;
+	CentroDeLaCarta[0] -= Dy;
+	CentroDeLaCarta[1] += Dx;
+}
+
+void AMulvoPlayerController::CentrarCartaEnElJugador()
+{
+	const APawn* Peon = GetPawn<APawn>();
+	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!Peon || !GM) return;
+	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), GM->Origen);
+	CentroDeLaCarta[0] = double(P.XMm);
+	CentroDeLaCarta[1] = double(P.YMm);
+}
+
+void AMulvoPlayerController::AlternarCarta()
+{
+	if (!MenuAbierto)
+	{
+		bCartaDesdeElMenu = false;
+		CartaAbierta = !CartaAbierta;
+		if (CartaAbierta)
+		{
+			CentrarCartaEnElJugador();
+			AbrirListaDesplazable(0);
+		}
+		ActualizarCursor();
+		ActualizarModoDeEntrada();
+		return;
+	}
+	if (NivelDelMenu == EMenu::Principal && ConfirmacionPendiente == 0 && PeticionDeNombre == 0 && HayCurso())
+	{
+		EntradaPrincipal = uint8(EMulvoMenuInicio::Mapa);
+		AbrirCartaDesdeMenu();
+	}
+}
+
+int32 AMulvoPlayerController::FilasDeControles() const
+{
+	int32 Reasignables = 0;
+	for (const mulvo::escena::ControlDeAccion& A : TablaDeControles.Acciones) Reasignables += A.Definicion && A.Definicion->Reasignable;
+	return Reasignables + 12;
+}
+
+void AMulvoPlayerController::AlTomarElExplorador()
+{
+	bShowMouseCursor = true;
+	ActualizarCursor();
+	ResetIgnoreMoveInput();
+	if (UWorld* W = GetWorld()) W->SetPause(false);
 }

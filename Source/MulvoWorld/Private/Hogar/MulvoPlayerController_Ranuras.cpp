@@ -38,17 +38,6 @@ void AMulvoPlayerController::MostrarEnMenu(const FString& Texto)
 	UE_LOG(LogMulvo, Display, "[MulvoMenu] %s", *Texto);
 }
 
-void AMulvoPlayerController::PedirConfirmacion(uint8 Tipo, const FString& Ranura, const FString& Nombre, const FString& Detalle)
-{
-	ConfirmacionPendiente = Tipo;
-	PartidaAConfirmar = {Ranura, Nombre, Detalle};
-	HoraDeConfirmacion = FPlatformTime::Seconds();
-	// The question is answered on the menu's dialog; until that is drawn it is logged.
-	if (Tipo == 1) UE_LOG(LogMulvo, Display, "[MulvoMenu] ¿Sobrescribir %s? Ya hay una partida guardada con ese nombre (%s).", *EntreComillas(Nombre), *Detalle);
-	else if (Tipo == 3)
-		UE_LOG(LogMulvo, Display, "[MulvoMenu] ¿Abrir %s? %s tiene cambios sin guardar (%s).", *EntreComillas(Nombre), *EntreComillas(NombreDelMundo), *Detalle);
-}
-
 FString AMulvoPlayerController::TextoDeUltimoGuardado() const
 {
 	if (!bGuardadaAlguna) return "aun no la has guardado";
@@ -193,7 +182,6 @@ void AMulvoPlayerController::TerminarCaptura()
 
 void AMulvoPlayerController::AbrirMenu()
 {
-	// The menu's state only: its pages are drawn and answered by the menu itself.
 	MenuAbierto = true;
 	NivelDelMenu = EMulvoMenuNivel::Principal;
 	EntradaPrincipal = uint8(EMulvoMenuInicio::Continuar);
@@ -204,4 +192,9 @@ void AMulvoPlayerController::AbrirMenu()
 	ActualizarPartidas();
 	if (HayCurso())
 		if (UWorld* W = GetWorld()) W->SetPause(true);
+	// The page asked for before the capture (an open question stays open over it).
+	const uint8 Pagina = std::min<uint8>(PaginaTrasCaptura, uint8(EMulvoMenuNivel::Controles));
+	PaginaTrasCaptura = 0;
+	if (Pagina == 3 || Pagina == 4) ElegirEnMenu(Pagina);
+	else NivelDelMenu = EMulvoMenuNivel(Pagina);
 }

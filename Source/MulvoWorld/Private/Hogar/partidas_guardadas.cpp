@@ -162,6 +162,14 @@ namespace mulvo::escena
 		return "hace " + std::to_string(D) + (D == 1 ? " dia" : " dias");
 	}
 
+	std::string texto_de_duracion(int64_t S)
+	{
+		const int64_t M = std::max<int64_t>(0, S) / 60;
+		if (M == 0) return "menos de 1 min";
+		if (M <= 59) return std::to_string(M) + " min";
+		return std::to_string(M / 60) + " h " + std::to_string(M % 60) + " min";
+	}
+
 	FString carpeta_de_partidas() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "Partidas"); }
 	FString ruta_de_partida(const FString& Fichero) { return FPaths::Combine(carpeta_de_partidas(), Fichero + ".save"); }
 	FString ruta_de_miniatura(const FString& Fichero) { return FPaths::Combine(carpeta_de_partidas(), Fichero + ".png"); }

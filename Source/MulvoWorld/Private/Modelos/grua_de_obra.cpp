@@ -40,13 +40,6 @@ namespace mulvo::escena
 		}
 	}
 
-	bool hora_de_trabajo_en_obra(int32_t Dia, int32_t Minuto)
-	{
-		const int64_t DiaDeLaSemana = resto_entero(Dia, 7);
-		if (DiaDeLaSemana == 5 || DiaDeLaSemana == 6) return false;
-		return (Minuto >= 480 && Minuto <= 809) || (Minuto >= 915 && Minuto <= 1079);
-	}
-
 	ElevacionDeGrua elevacion_en_curso(const ObraEnCurso& Obra, const MedidasDeObra& M, int32_t Dia, double Minuto)
 	{
 		ElevacionDeGrua E;

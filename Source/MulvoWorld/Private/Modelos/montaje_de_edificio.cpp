@@ -10,6 +10,42 @@ namespace mulvo::escena
 		int64_t Techo(int64_t A, int64_t B) { return A >= 0 ? (A + B - 1) / B : -((-A) / B); }
 	}
 
+	std::string_view nombre_de_tipo_de_edificio(TipoDeEdificio Tipo)
+	{
+		static constexpr std::string_view Nombres[11] = {"casa de piedra", "tienda de ultramarinos", "almacen", "obra", "centro de salud",
+		                                                 "comisaria", "parque de bomberos", "centro comercial", "bloque de pisos",
+		                                                 "concesionario", "ferreteria"};
+		return Tipo < 11 ? Nombres[Tipo] : std::string_view("?");
+	}
+
+	void MontajeDeEdificio::Empezar(TipoDeEdificio T, int64_t F, int64_t MAP, int64_t ML, int64_t MA, int64_t PY, int64_t PX)
+	{
+		Tipo = T;
+		Fondo = F;
+		MedioAnchoDeParcela = MAP;
+		MedioLargo = ML;
+		MedioAncho = MA;
+		PuertaY = PY;
+		PuertaX = PX;
+		Cajas = CajasDeInterior();
+		Zonas.clear();
+		Puntos.clear();
+	}
+
+	void MontajeDeEdificio::AnadirZona(std::string_view Nombre, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1)
+	{
+		Zonas.push_back({Nombre, X0, Y0, X1, Y1});
+	}
+
+	void MontajeDeEdificio::AnadirRectangulo::operator()(int64_t A, int64_t B, int64_t Abajo, int64_t Arriba, uint8_t Material, const Rgb& Color,
+	                                                     uint8_t DeObra) const
+	{
+		if (!Cajas || A >= B || Abajo >= Arriba) return;
+		CajaDeInterior& C = ALoLargoDeY ? Cajas->AnadirCaja(Grueso0, A, Abajo, Grueso1, B, Arriba, Material, Color, 1)
+		                                : Cajas->AnadirCaja(A, Grueso0, Abajo, B, Grueso1, Arriba, Material, Color, 1);
+		C.Estructura = DeObra != 0;
+	}
+
 	EdificioEnElSuelo edificio_en_el_suelo(const MontajeDeEdificio& M, const AlturaDeObra& Altura)
 	{
 		auto H = [&](double X, double Y) -> int64_t { return Altura ? int64_t(double(Altura(float(X * 0.1), float(Y * 0.1))) * 10.0) : 0; };

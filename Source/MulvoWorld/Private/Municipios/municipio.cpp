@@ -43,3 +43,23 @@ namespace mulvo::escena
 		return L;
 	}
 }
+
+namespace mulvo::escena
+{
+	MarcaDeLugar& marca_de_lugar(MarcaDeLugar& Salida, int64_t X, int64_t Y, uint64_t Extension, uint64_t Valor, std::string Nombre)
+	{
+		auto Celda = [](int64_t V) { return V >= 0 ? V / 1000000 : -((-(V + 1)) / 1000000) - 1; };
+		Salida = MarcaDeLugar();
+		Salida.Municipio.NodoX = Celda(X);
+		Salida.Municipio.NodoY = Celda(Y);
+		Salida.Municipio.ZonaX = Salida.Municipio.NodoX + (int64_t(1) << 40);
+		Salida.Municipio.ZonaY = Salida.Municipio.NodoY + (int64_t(1) << 40);
+		Salida.Municipio.Radio = 7;
+		Salida.Municipio.Nombre = std::move(Nombre);
+		Salida.X = X;
+		Salida.Y = Y;
+		Salida.Extension = int64_t(Extension);
+		Salida.Valor = Valor;
+		return Salida;
+	}
+}

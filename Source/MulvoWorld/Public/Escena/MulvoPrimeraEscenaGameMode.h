@@ -12,6 +12,7 @@
 #include "Escena/estado_del_cielo.h"
 #include "Escena/plan_de_celdas.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
+#include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
 #include "Carta/carta.h"
@@ -75,6 +76,8 @@ namespace mulvo::escena
 	class AlturasDelMunicipio;
 	struct Curso;
 	struct CallesDelPueblo;
+	struct Local;
+	struct LocalDelJugador;
 	struct MallaMunicipio;
 	struct ObraDelPueblo;
 }
@@ -270,6 +273,11 @@ public:
 	void ActualizarGenteDeLosSitios();
 	void ActualizarFincas();
 	void ActualizarViajes(float Delta);
+	// The travel step's speed profiles, computed once per run, distance, time and limit and kept
+	// until more than 512 are held; a reference lasts until the next call that empties the cache.
+	const mulvo::escena::PerfilDeVelocidad& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
+		double Limite);
+	std::map<uint64, mulvo::escena::PerfilDeVelocidad> PerfilesDeMarcha;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
@@ -394,6 +402,8 @@ public:
 		bool Lejos = false;
 		bool Aldea = false; // the home village's, stamped on the game mode too
 		int64 ZonaX = 0, ZonaY = 0; // the town's settlement zone
+		// The player's premises in the town; the build records the front each one stands on.
+		std::shared_ptr<std::vector<mulvo::escena::LocalDelJugador>> Locales;
 	};
 	std::map<uint64, FConstruccionDeMunicipio> MunicipiosEnConstruccion;
 	// Starts the town mesh of an actor on a worker, over the town's own heights.
@@ -519,6 +529,32 @@ public:
 	mulvo::escena::ferrovia::EvaluacionDeServicio EvaluacionDeServicio; // the service being driven
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
+
+	// ---- The player's premises and the nearest place (locales_del_jugador.cpp)
+	// A premises standing in a town, global mm; an entry without its data or its object is left out.
+	struct EntradaDeLocal
+	{
+		double X = 0.0, Y = 0.0;
+		const mulvo::escena::Local* Datos = nullptr;
+		std::string Nombre;
+		AActor* Objeto = nullptr;
+	};
+	// A town loaded around the player: its reference point (global mm) and its premises.
+	struct FMunicipioCargado
+	{
+		double X = 0.0, Y = 0.0;
+		std::vector<EntradaDeLocal> Locales;
+	};
+	std::map<uint64, std::optional<FMunicipioCargado>> MunicipiosCargados; // by town key
+	std::vector<EntradaDeLocal> LocalesDeLaAldea; // the home village's premises
+	// The home's position in global mm; false without a home.
+	bool PosicionDeLaCasa(double& X, double& Y) const;
+	// 1 for the first town of the player's list that stands, 2 for the next ...; -1 when the town is not there.
+	int32 IndiceDeMunicipioDelJugador(uint64 Clave);
+	// 0 for the home (or nothing nearer), else the player's index of the nearest loaded town.
+	int32 LugarDelJugadorMasCercano(const FVector& Posicion);
+	// The nearest open premises to a global point, and its place (0 the home village); false when none.
+	bool LocalMasCercano(const double Punto[2], AActor*& Objeto, int32& Lugar);
 
 	// ---- Rescue test, town hall and premises
 	float MomentoDelRescate = -1.f;     // world time of the scheduled rescue test; -1 none

@@ -4,6 +4,7 @@
 #include "Framework/GameFramework.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Calendario/fecha_civil.h"
+#include "Edificios/locales.h"
 #include "Hogar/acciones_de_manos.h"
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/feed_de_avisos.h"
@@ -15,6 +16,7 @@
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
+#include "Platform/Ticker.h"
 
 #include <functional>
 #include <map>
@@ -153,6 +155,30 @@ public:
 	void EmpezarCaptura();
 	void TerminarCaptura();
 	void AbrirMenu();
+	// ---- The pause menu's pages (MulvoPlayerController_Menu.cpp)
+	uint8 PaginaTrasCaptura = 0; // the page to show once the menu has opened
+	int32 FilaDeAjustes = 0;     // the highlighted row of the settings page, 0-12
+	int32 PrimeraFilaDeControles = 0; // the first row the controls page shows
+	// A main-page choice 1-7 (entry + 1); other numbers do nothing.
+	void ElegirEnMenu(int32 Eleccion);
+	// A number key or numbered button with the menu open, by page.
+	void PulsarNumeroEnMenu(int32 N);
+	void ElegirPartidaDeLaPagina(int32 N);
+	int32 PasarPaginaDePartidas(int32 Delta);
+	// The open question as the dialog shows it (UTF-8); empty texts without one.
+	struct TextoDeDialogo { std::string Pregunta, Explicacion, BotonSi, BotonNo, BotonOtra; };
+	TextoDeDialogo TextoDeConfirmacion() const;
+	// "si", "no" or "otra" to the open question; other ids leave it open.
+	void ResponderConfirmacion(const FString& Respuesta);
+	FString TituloDeGuardar() const;
+	void CancelarNombre() { PeticionDeNombre = 0; }
+	// A click on a HUD button by its id ("menu_3", "amas_7", "si" ...).
+	void Boton(const FString& Id);
+	FString TextoDeTiempoJugado() const;
+	// Opens the map sheet over the game, to come back to the menu with Escape.
+	void AbrirCartaDesdeMenu();
+	// The engine is asked to quit (the menu's "Salir").
+	bool bSalidaPedida = false;
 	// Opens a question of the menu (1 overwrite, 2 new game, 3 open, 4 delete) about an entry.
 	void PedirConfirmacion(uint8 Tipo, const FString& Ranura, const FString& Nombre, const FString& Detalle);
 	FString TextoDeUltimoGuardado() const;
@@ -306,7 +332,16 @@ public:
 	double NivelVerTodo = 0; // towards 1 while "ver todo" is held (VerTodoElHud), towards 0 otherwise
 	uint8 SituacionDelHud = 0; // 0 calle ... 6 taxi
 	double CambioDeSituacion = -1e12;
+	// ---- The player's settings and the settings file (MulvoPlayerController_Ajustes.cpp)
 	AjustesDelJuego Ajustes;
+	// Reads SaveGames/ajustes.txt, then the engine's own four settings over it.
+	void LeerAjustes();
+	// Writes the file durably; a failed write logs its path and keeps the settings in memory.
+	bool GuardarAjustes();
+	void CambiarAjuste(int32 Indice, int32 Paso);
+	void AplicarAjuste(int32 Indice);
+	void RestablecerAjustes();
+	void RefrescarPantalla();
 	// State the game's own parts own; until they land it reads as before any game.
 	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
 	bool bReanudada = false;
@@ -321,8 +356,6 @@ public:
 	bool& bLlevaMovil = Vida.Movil;
 	// The civil date of today's game day (1 January 1996 without a game mode).
 	mulvo::escena::FechaCivil FechaDeJuego() const;
-	// A click on a HUD box by its name ("menu_3"); the pages and panels that act on it land later.
-	void Boton(const FString& Nombre) { (void)Nombre; }
 
 	// What the walker's input reads: the player's situation, settings and controls.
 	bool CartaAbierta = false;
@@ -338,8 +371,6 @@ public:
 	bool VerTodoElHud = false;
 	bool PropiedadesAbiertas = false;
 	bool TrabajoAbierto = false;
-	float SensibilidadDelRaton = 1.0f;
-	bool InvertirY = false;
 	mulvo::escena::TablaDeControles TablaDeControles;
 	FMandosDeCabina MandosDeCabina;
 
@@ -391,6 +422,24 @@ public:
 	void ApuntarBolo(double X);
 	void SolicitarPanel();
 	void AlTomarElExplorador();
+	void DesplazarLista(int32 Pasos);
+	void AbrirListaDesplazable(int32 Abrir);
+	int32 FilasDeControles() const;
+	// The map sheet: centre in global millimetres, scale index 0-9 (1 to 1000 m a pixel).
+	double CentroDeLaCarta[2] = {0.0, 0.0};
+	int32 ZoomDeLaCarta = 4;
+	static double MetrosPorPixel(int32 Zoom);
+	// A scrollable list shown in a panel.
+	uint8 ListaAbierta = 0;
+	int32 DesplazamientoDeLista = 0, LineasDeLaLista = 0;
+	int32 EntradaDelMenuDeAcciones = 1;
+	// The load the nearest villager is asked to carry, for the village life to take.
+	struct FEncargoAlVecino { bool bPedido = false; uint8 Cosa = 1; int32 Cantidad = 3; } EncargoAlVecino;
+	// The per-frame input-mode refresh: it hands the walker its layers while this controller lives.
+	FTSTicker::FDelegateHandle TickerDeEntrada;
+	void RegistrarTickerDeEntrada();
+	// The input bits for the walker now (ActualizarModoDeEntrada sends them).
+	uint8 CalcularBitsDeEntrada() const;
 	// Hands the controls table to the walker, which maps it again.
 	void AplicarControles();
 	// The last 32 of the operations above that have not landed yet, as "Name(args)", oldest first.
@@ -413,6 +462,14 @@ public:
 	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
 	// The first arrival: recorded once, with "Llegas a " and the first description line.
 	void LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Dia, const TArray<FString>& Descripcion);
+
+	// ---- The player's home and premises as the town builds stand them. The premises entries come
+	// from the company, whose premises in each town the town build asks for (none until the player
+	// has a company); the town build hands each built actor back by its id, -1 the home.
+	TWeakObjectPtr<AActor> ActorDeLaCasa;
+	struct FLocalPropio { int32 Id = 0; TWeakObjectPtr<AActor> Actor; };
+	TArray<FLocalPropio> LocalesPropios;
+	std::vector<mulvo::escena::LocalDelJugador> LocalesDeLaEmpresa(int32 Municipio) const { (void)Municipio; return {}; }
 
 	// ---- Records the save keeps for the activities (MulvoPlayerController_Secciones.cpp); a new game empties them.
 	mulvo::escena::EstadoDeVuelo Vuelo;   // the flight school and the pilot's logbook

@@ -59,6 +59,8 @@ namespace mulvo::escena
 
 	// How long ago, for the list and its questions: "hace un momento", "hace 5 min", "hace 2 dias"...
 	std::string texto_hace(int64_t Segundos);
+	// A length of play: "menos de 1 min", "59 min", "1 h 0 min" (negative counts as 0).
+	std::string texto_de_duracion(int64_t Segundos);
 
 	FString carpeta_de_partidas();                      // <saved>/SaveGames/Partidas
 	FString ruta_de_partida(const FString& Fichero);    // .../Partidas/<file>.save

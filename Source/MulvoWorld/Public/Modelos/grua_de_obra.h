@@ -35,8 +35,6 @@ namespace mulvo::escena
 		bool Cargada = false;   // the hook carries the pallet
 	};
 
-	// Working hours of the site: Monday to Friday, 8:00 to 13:29 and 15:15 to 17:59.
-	bool hora_de_trabajo_en_obra(int32_t Dia, int32_t Minuto);
 	ElevacionDeGrua elevacion_en_curso(const ObraEnCurso& Obra, const MedidasDeObra& Medidas, int32_t Dia, double Minuto);
 	CamionDeObra camion_de_la_obra(const ObraEnCurso& Obra, int32_t Dia, double Minuto);
 	PosturaDeGrua postura_de_la_grua(const MedidasDeObra& Medidas, const ElevacionDeGrua& Elevacion);

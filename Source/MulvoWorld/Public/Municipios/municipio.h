@@ -45,3 +45,11 @@ namespace mulvo::escena
 	// a reach of 700 m, and the point, extent and value as given.
 	MarcaDeLugar marca_de_lugar(int64_t X, int64_t Y, int64_t Extension, uint64_t Valor, std::string Nombre);
 }
+
+namespace mulvo::escena
+{
+	// The place record kept for the home village: its 1 km cell (floor of the millimetres)
+	// as keys shifted by 2^40 and as centre, kind 7, the name, then the point and the two
+	// values as they are.
+	MarcaDeLugar& marca_de_lugar(MarcaDeLugar& Salida, int64_t X, int64_t Y, uint64_t Extension, uint64_t Valor, std::string Nombre);
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The building site of the block of four dwellings in the player's village: its
-// state, simulated minute by minute, and the six stages of the works.
+// A building site: the block of four dwellings in the player's village and every new
+// building of the town extension. Its state, simulated minute by minute, the six stages of
+// the works and the four materials that they use, ordered, delivered and unloaded.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -50,6 +51,11 @@ namespace mulvo::escena
 		uint8_t MaterialDeSalida = 0;
 		int32_t Dia = 0;    // day and minute of the day of Reloj
 		int32_t Minuto = 0;
+		uint8_t ParadaAntes = 0; // Parada after the previous working minute: a shortage is logged once
+
+		// One minute of the site, the minute of Reloj: deliveries, unloading, work in working
+		// hours, orders at 12:00 and 17:00; Reloj then moves on by one.
+		void Actualizar();
 	};
 	// The name under which the site's minute step and its crane take it.
 	using ObraEnCurso = ObraDelPueblo;
@@ -68,4 +74,17 @@ namespace mulvo::escena
 
 	// The six stages in order, from "cimentacion" to "cubierta".
 	std::span<const EtapaDeObra> fases_de_obra();
+
+	// "ladrillos", "sacos de cemento", "barras de ferralla", "tejas"; "?" for any other code.
+	std::string_view nombre_de_material_de_obra(uint8_t Material);
+	// How much of a material one load brings (400, 20, 30, 300) and one order asks (1200, 40,
+	// 60, 600); 1 for any other code.
+	int32_t unidad_de_carga(uint8_t Material);
+	int32_t tamano_de_pedido(uint8_t Material);
+	// Monday to Friday (day mod 7 neither 5 nor 6).
+	bool es_dia_laborable(int32_t Dia);
+	// The first working day after Dia.
+	int32_t siguiente_dia_laborable(int32_t Dia);
+	// Working hours of the site: Monday to Friday, 8:00 to 13:29 and 15:15 to 17:59.
+	bool hora_de_trabajo_en_obra(int32_t Dia, int32_t Minuto);
 }

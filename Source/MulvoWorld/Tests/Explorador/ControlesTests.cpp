@@ -279,15 +279,16 @@ TEST(ControlesTest, TheCockpitRecordAndTheWheel)
 	EXPECT_TRUE(M.PC->MandosDeCabina.PedirTren && M.PC->MandosDeCabina.PedirFrenoDeAparcamiento && M.PC->MandosDeCabina.PedirPilotoAutomatico);
 
 	// The map's zoom: a wheel step forward is -1, back +1; a value of 1e-8 or the map closed does nothing.
-	M.PC->OrdenesPendientes.Reset();
+	M.PC->ZoomDeLaCarta = 4;
 	M.E->MoverRuedaDeLaCarta(FInputActionValue(1.0));
-	EXPECT_TRUE(M.PC->OrdenesPendientes.IsEmpty());
+	EXPECT_EQ(M.PC->ZoomDeLaCarta, 4);
 	M.PC->CartaAbierta = true;
 	M.E->MoverRuedaDeLaCarta(FInputActionValue(1e-8));
-	EXPECT_TRUE(M.PC->OrdenesPendientes.IsEmpty());
+	EXPECT_EQ(M.PC->ZoomDeLaCarta, 4);
 	M.E->MoverRuedaDeLaCarta(FInputActionValue(1.0));
+	EXPECT_EQ(M.PC->ZoomDeLaCarta, 3);
 	M.E->MoverRuedaDeLaCarta(FInputActionValue(-0.5));
-	EXPECT_EQ(M.PC->OrdenesPendientes, (TArray<FString>{"RuedaDelRaton(-1)", "RuedaDelRaton(1)"}));
+	EXPECT_EQ(M.PC->ZoomDeLaCarta, 4);
 }
 
 TEST(ControlesTest, RunningAndCrouchingHoldOrToggle)

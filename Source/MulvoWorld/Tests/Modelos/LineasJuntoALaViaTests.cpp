@@ -131,7 +131,7 @@ TEST(LineasJuntoALaViaTest, ClasesDeLinea)
 	const Tendido Vieja = tender(4, 1984, 800000, eje(true));
 	for (const PosteDeLinea& P : Vieja.Postes)
 	{
-		if (P.TipoDeAislador == 1) EXPECT_EQ(P.Conductores, 4);
+		if (P.TipoDeAislador == 1) { EXPECT_EQ(P.Conductores, 4); }
 	}
 }
 

@@ -1,0 +1,60 @@
+#include "TrozosDeSeccion.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool TrocearSeccion(const TArray<FVector>& Posiciones, const TArray<int32>& Indices, TArray<uint32>& Ordenados, TArray<FTrozoDeSeccion>& Trozos)
+{
+	const int32 NumTriangulos = Indices.Num() / 3;
+	if (NumTriangulos < TriangulosParaTrocear) return false;
+	FBox Caja;
+	for (const FVector& P : Posiciones) Caja += P;
+	const FVector Tam = Caja.GetSize();
+	// The two widest axes; a piece of some four thousand triangles.
+	int32 Ejes[3] = {0, 1, 2};
+	std::sort(Ejes, Ejes + 3, [&](int32 A, int32 B) { return Tam[A] != Tam[B] ? Tam[A] > Tam[B] : A < B; });
+	const int32 Lado = std::clamp(int32(std::ceil(std::sqrt(NumTriangulos / 4096.0))), 1, 8);
+	auto Celda = [&](const FVector& P, int32 Eje) {
+		const double Ancho = Tam[Eje];
+		if (Ancho <= 0) return 0;
+		return std::clamp(int32((P[Eje] - Caja.Min[Eje]) / Ancho * Lado), 0, Lado - 1);
+	};
+	TArray<int32> TrozoDe;
+	TrozoDe.SetNum(NumTriangulos);
+	TArray<int32> Cuenta;
+	Cuenta.SetNum(Lado * Lado);
+	for (int32 T = 0; T < NumTriangulos; ++T)
+	{
+		const int32 V = Indices[T * 3];
+		if (!Posiciones.IsValidIndex(V)) return false;
+		const FVector& P = Posiciones[V];
+		TrozoDe[T] = Celda(P, Ejes[1]) * Lado + Celda(P, Ejes[0]);
+		++Cuenta[TrozoDe[T]];
+	}
+	// Each piece's run, in grid order; triangles keep their order within a piece.
+	TArray<int32> Inicio;
+	Inicio.SetNum(Lado * Lado);
+	int32 Suma = 0;
+	for (int32 K = 0; K < Lado * Lado; ++K)
+	{
+		Inicio[K] = Suma;
+		Suma += Cuenta[K];
+	}
+	Ordenados.SetNum(Indices.Num());
+	Trozos.Reset();
+	for (int32 K = 0; K < Lado * Lado; ++K) Trozos.Add({Inicio[K] * 3, Cuenta[K] * 3, FBox()});
+	TArray<int32> Siguiente = Inicio;
+	for (int32 T = 0; T < NumTriangulos; ++T)
+	{
+		FTrozoDeSeccion& Z = Trozos[TrozoDe[T]];
+		const int32 D = Siguiente[TrozoDe[T]]++ * 3;
+		for (int32 C = 0; C < 3; ++C)
+		{
+			const int32 V = Indices[T * 3 + C];
+			Ordenados[D + C] = uint32(V);
+			if (Posiciones.IsValidIndex(V)) Z.Limites += Posiciones[V];
+		}
+	}
+	std::erase_if(Trozos, [](const FTrozoDeSeccion& Z) { return Z.NumIndices == 0; });
+	return true;
+}

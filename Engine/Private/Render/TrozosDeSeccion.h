@@ -1,0 +1,19 @@
+#pragma once
+// Large procedural sections (a kilometre of ground in one section) split into pieces for
+// drawing, each with its own bounds, so that what lies outside the view is not sent: the
+// software rasteriser pays for every triangle it is given, seen or not.
+#include "CoreMinimal.h"
+
+struct FTrozoDeSeccion
+{
+	int32 PrimerIndice = 0, NumIndices = 0;
+	FBox Limites;
+};
+
+// Below this many triangles a section is drawn whole.
+constexpr int32 TriangulosParaTrocear = 8192;
+
+// The section's triangles reordered piece by piece over a grid across its two widest axes
+// (a triangle goes to the piece of its first corner), and the pieces; false (and nothing
+// written) when the section is drawn whole.
+bool TrocearSeccion(const TArray<FVector>& Posiciones, const TArray<int32>& Indices, TArray<uint32>& Ordenados, TArray<FTrozoDeSeccion>& Trozos);

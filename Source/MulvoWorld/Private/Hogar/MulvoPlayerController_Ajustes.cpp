@@ -1,0 +1,112 @@
+// The player's settings: read once as play starts, rewritten after every change, the four
+// engine settings handed to the engine at once.
+#include "Framework/Canvas.h"
+#include "Framework/GameUserSettings.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Platform/EscrituraDurable.h"
+#include "Platform/Paths.h"
+
+#include <algorithm>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	// A settings file is a few hundred bytes: anything this large is not one, and is not read.
+	constexpr int64 BytesMaximosDeAjustes = 64 * 1024;
+
+	FString RutaDeAjustes() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "ajustes.txt"); }
+	UGameUserSettings* AjustesDelMotor() { return GEngine ? GEngine->GetGameUserSettings() : nullptr; }
+}
+
+void AMulvoPlayerController::LeerAjustes()
+{
+	const FString Ruta = RutaDeAjustes();
+	FString Texto;
+	const int64 Bytes = IFileManager::Get().FileSize(Ruta.Utf8().c_str());
+	if (Bytes > BytesMaximosDeAjustes) UE_LOG(LogMulvo, Warning, "[MulvoAjustes] %s es demasiado grande para ser de ajustes: no se lee", *Ruta);
+	else if (Bytes >= 0 && FFileHelper::LoadFileToString(Texto, Ruta.Utf8().c_str())) Ajustes = leer_texto_de_ajustes(Texto.Utf8());
+	// The engine's four settings are the ones it keeps itself: they win over the file's.
+	if (const UGameUserSettings* M = AjustesDelMotor())
+	{
+		const int32 Nivel = M->GetOverallScalabilityLevel();
+		Ajustes.Calidad = Nivel == -1 ? 3 : Nivel;
+		Ajustes.ModoDePantalla = int32(M->GetLastConfirmedFullscreenMode());
+		Ajustes.SincroniaVertical = M->IsVSyncEnabled() ? 1 : 0;
+		Ajustes.LimiteDeFotogramas = indice_de_limite(M->GetFrameRateLimit());
+		Ajustes = acotar_ajustes(Ajustes);
+	}
+}
+
+bool AMulvoPlayerController::GuardarAjustes()
+{
+	const FString Ruta = RutaDeAjustes();
+	IFileManager::Get().MakeDirectory(FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames").Utf8().c_str(), true);
+	const std::string Texto = "\xEF\xBB\xBF" + texto_de_ajustes(Ajustes);
+	// Written aside and renamed over the old file: a crash leaves the old settings or the new ones.
+	if (FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size())) return true;
+	UE_LOG(LogMulvo, Warning, "[MulvoAjustes] No se pudieron guardar los ajustes en %s", *Ruta);
+	return false;
+}
+
+void AMulvoPlayerController::CambiarAjuste(int32 Indice, int32 Paso)
+{
+	if (Indice < 0 || Indice >= NumeroDeAjustes) return;
+	Ajustes = paso_de_ajuste(Ajustes, Indice, Paso);
+	if (Indice >= 3 && Indice <= 6) AplicarAjuste(Indice);
+	GuardarAjustes();
+}
+
+void AMulvoPlayerController::CambiarSensibilidad(float Direccion)
+{
+	Ajustes = paso_de_ajuste(Ajustes, 0, Direccion > 0.f ? 1 : -1);
+	GuardarAjustes();
+}
+
+void AMulvoPlayerController::AplicarAjuste(int32 Indice)
+{
+	UGameUserSettings* M = AjustesDelMotor();
+	if (!M) return;
+	switch (Indice)
+	{
+	case 3:
+		M->SetOverallScalabilityLevel(Ajustes.Calidad);
+		M->ApplyNonResolutionSettings();
+		break;
+	case 4:
+	{
+		M->SetFullscreenMode(EWindowMode::Type(std::clamp(Ajustes.ModoDePantalla, 0, 2)));
+		const FIntPoint Escritorio = M->GetDesktopResolution();
+		int32 Ancho = 0, Alto = 0;
+		resolucion_de_pantalla(Ajustes.ModoDePantalla, Escritorio.X, Escritorio.Y, Ancho, Alto);
+		M->SetScreenResolution(FIntPoint(Ancho, Alto));
+		M->ApplyResolutionSettings(false);
+		break;
+	}
+	case 5:
+		M->SetVSyncEnabled(Ajustes.SincroniaVertical != 0);
+		M->ApplyNonResolutionSettings();
+		break;
+	case 6:
+		M->SetFrameRateLimit(limite_de_fotogramas(Ajustes.LimiteDeFotogramas));
+		M->ApplyNonResolutionSettings();
+		break;
+	default: return;
+	}
+	M->SaveSettings();
+}
+
+void AMulvoPlayerController::RestablecerAjustes()
+{
+	const int32 Pantalla = Ajustes.ModoDePantalla;
+	Ajustes = AjustesDelJuego();
+	Ajustes.ModoDePantalla = Pantalla;
+	for (int32 I : {3, 5, 6}) AplicarAjuste(I);
+	GuardarAjustes();
+	MostrarEnMenu("Ajustes restablecidos");
+}
+
+void AMulvoPlayerController::RefrescarPantalla()
+{
+	if (const UGameUserSettings* M = AjustesDelMotor()) Ajustes.ModoDePantalla = int32(M->GetLastConfirmedFullscreenMode());
+}

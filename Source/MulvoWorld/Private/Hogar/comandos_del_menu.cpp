@@ -1,0 +1,175 @@
+#include "Consola/MulvoComandos.h"
+
+#include "Consola/argumentos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/CharacterMovementComponent.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <algorithm>
+
+// Console commands that press the player's keys and buttons, open the pause menu and its pages,
+// and place the player and the view for testing.
+namespace mulvo::consola
+{
+	namespace
+	{
+		void Menu(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			const int32 N = std::clamp(ArgEntero(Args, 0, 0), 0, 6);
+			if (!PC->MenuAbierto)
+			{
+				PC->PaginaTrasCaptura = uint8(N);
+				PC->GuardarPartidaLocal();
+				PC->EmpezarCaptura();
+			}
+			else if (N == 3 || N == 4) PC->ElegirEnMenu(N);
+			else PC->NivelDelMenu = EMulvoMenuNivel(N);
+		}
+
+		void GuardarComo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			if (!PC->MenuAbierto)
+			{
+				PC->PaginaTrasCaptura = 3;
+				PC->GuardarPartidaLocal();
+				PC->EmpezarCaptura();
+			}
+			PC->NivelDelMenu = EMulvoMenuNivel::Guardar;
+			PC->GuardarComoNueva(UnirDesde(Args, 0));
+		}
+
+		void Boton(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 0)) PC->Boton(Args[0]);
+		}
+
+		void Tecla(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !HayArgumento(Args, 0)) return;
+			if (PalabraEs(Args, 0, "esc")) PC->PulsarEscape();
+			else if (PalabraEs(Args, 0, "enter")) PC->ConfirmarEnMenu();
+			else PC->PulsarNumero(ArgEntero(Args, 0, 0));
+		}
+
+		void Nombre(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && PC->PeticionDeNombre != 0) PC->AlEscribirNombre(UnirDesde(Args, 0));
+		}
+
+		void Carta(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			if (!PC->CartaAbierta)
+			{
+				if (!PC->MenuAbierto)
+				{
+					PC->CartaAbierta = true;
+					PC->bCartaDesdeElMenu = false;
+					PC->CentrarCartaEnElJugador();
+					PC->ActualizarCursor();
+					PC->ActualizarModoDeEntrada();
+				}
+				else PC->AlternarCarta();
+			}
+			PC->AbrirListaDesplazable(0);
+			PC->ZoomDeLaCarta = std::clamp(ArgEntero(Args, 0, 4), 0, 9);
+			if (Args.Num() >= 3)
+			{
+				PC->CentroDeLaCarta[0] += ArgReal(Args, 1, 0.0) * 1e6;
+				PC->CentroDeLaCarta[1] += ArgReal(Args, 2, 0.0) * 1e6;
+			}
+		}
+
+		void Ir(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			APawn* Peon = PC ? PC->GetPawn<APawn>() : nullptr;
+			if (!Peon || !GM || Args.Num() < 3) return;
+			FVector P(ArgReal(Args, 0, 0.0), ArgReal(Args, 1, 0.0), Peon->GetActorLocation().Z);
+			P.Z = GM->AlturaDelSuelo(P) + 120.0;
+			Peon->SetActorLocation(P);
+			PC->SetControlRotation(FRotator(ArgReal(Args, 3, 0.0), ArgReal(Args, 2, 0.0), 0.0));
+		}
+
+		void Pose(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !HayArgumento(Args, 0)) return;
+			const int32 Gesto = ArgEntero(Args, 0, 0);
+			AMulvoPlayerController::FPoseFijada& F = PC->PoseFijada;
+			F.bActiva = Gesto >= 0 && Gesto <= 6;
+			F.Gesto = uint8(std::clamp(Gesto, 0, 6));
+			F.Tiempo = float(ArgReal(Args, 1, 0.0));
+			F.Cosa = uint8(std::clamp(ArgEntero(Args, 2, 0), 0, 5));
+			F.Cantidad = ArgEntero(Args, 3, 0);
+		}
+
+		void Vista(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			ACharacter* C = Explorador<ACharacter>(Mundo);
+			UCharacterMovementComponent* Mov = C ? C->GetCharacterMovement() : nullptr;
+			if (!Mov || !HayArgumento(Args, 0)) return;
+			const double Cm = ArgReal(Args, 0, 0.0) * 100.0;
+			if (!(Cm > 0.0))
+			{
+				Mov->SetMovementMode(MOVE_Walking);
+				return;
+			}
+			Mov->SetMovementMode(MOVE_Flying);
+			Mov->StopMovementImmediately();
+			C->SetActorLocation(C->GetActorLocation() + FVector(0.0, 0.0, Cm));
+			if (AController* Ctrl = C->GetController())
+			{
+				const FRotator R = Ctrl->GetControlRotation();
+				Ctrl->SetControlRotation(FRotator(ArgReal(Args, 1, -25.0), R.Yaw, 0.0));
+			}
+		}
+
+		void DarAlVecino(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->EncargoAlVecino = {true, uint8(std::clamp(ArgEntero(Args, 0, 1), 1, 5)), ArgEntero(Args, 1, 3)};
+		}
+
+		void Mando(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC) PC->DispositivoForzado = HayArgumento(Args, 0) ? ArgEntero(Args, 0, 0) : -1;
+		}
+
+		void Ritmo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			const int32 Pedido = PalabraEs(Args, 0, "real") ? 1 : 0;
+			if (PC->Ajustes.RitmoDelDia != Pedido) PC->CambiarAjuste(10, 1);
+		}
+
+		const FFilaDeComando GMenu[] = {
+			{"mulvo.Menu", nullptr, EFormaDeComando::MundoYArgumentos, &Menu},
+			{"mulvo.GuardarComo", nullptr, EFormaDeComando::MundoYArgumentos, &GuardarComo},
+			{"mulvo.Boton", nullptr, EFormaDeComando::MundoYArgumentos, &Boton},
+			{"mulvo.Tecla", nullptr, EFormaDeComando::MundoYArgumentos, &Tecla},
+			{"mulvo.Nombre", nullptr, EFormaDeComando::MundoYArgumentos, &Nombre},
+			{"mulvo.Carta", nullptr, EFormaDeComando::MundoYArgumentos, &Carta},
+			{"mulvo.Ir", nullptr, EFormaDeComando::MundoYArgumentos, &Ir},
+			{"mulvo.Pose", nullptr, EFormaDeComando::MundoYArgumentos, &Pose},
+			{"mulvo.Vista", nullptr, EFormaDeComando::MundoYArgumentos, &Vista},
+			{"mulvo.DarAlVecino", nullptr, EFormaDeComando::MundoYArgumentos, &DarAlVecino},
+			{"mulvo.Mando", nullptr, EFormaDeComando::MundoYArgumentos, &Mando},
+			{"mulvo.Ritmo", nullptr, EFormaDeComando::MundoYArgumentos, &Ritmo},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDelMenu() { return GMenu; }
+}

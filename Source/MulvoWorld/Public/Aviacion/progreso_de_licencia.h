@@ -1,0 +1,58 @@
+#pragma once
+// What a pilot licence asks for, what the player's logbook holds towards it,
+// and what is still missing.
+#include <cstdint>
+#include <string_view>
+
+namespace mulvo::escena
+{
+	struct EstadoDeVuelo;
+}
+
+namespace mulvo::escena::aviacion
+{
+	// Minutes are flight minutes.
+	struct RequisitosDeLicencia
+	{
+		std::string_view Nombre;
+		std::string_view TipoDeAeronave;  // empty: flights in any aircraft count
+		int32_t Minutos = 0;
+		int32_t ConInstructor = 0;
+		int32_t Solo = 0;
+		int32_t TravesiaSolo = 0;
+		int32_t DistanciaDeTravesia = 0;  // km of the required long cross-country flight, 0 none
+		int32_t TomasFuera = 0;           // full-stop landings away on it
+		int32_t EdadMinima = 17;
+	};
+
+	// Licences 0 "LAPL(A)", 1 "PPL(A)", 2 "Piloto de ultraligero", 3 "SPL", 4 "PPL(H)"; another
+	// index gives an empty row.
+	RequisitosDeLicencia requisitos_de_licencia(uint8_t Licencia);
+
+	struct TotalesDelLibro
+	{
+		int32_t Minutos = 0;
+		int32_t ConInstructor = 0;
+		int32_t Solo = 0;
+		int32_t TravesiaSolo = 0;         // solo flights with a cross-country distance
+		int32_t Tomas = 0;
+		double TravesiaMasLarga = 0.0;    // km, solo
+		int32_t TomasDeLaMasLarga = 0;    // landings away on that flight
+	};
+
+	// The logbook's entries in that aircraft type (all of them for an empty type).
+	TotalesDelLibro totales_del_libro(const EstadoDeVuelo& Libro, std::string_view Tipo);
+
+	struct ProgresoDeLicencia
+	{
+		int32_t FaltanMinutos = 0;
+		int32_t FaltanConInstructor = 0;
+		int32_t FaltanSolo = 0;
+		int32_t FaltanTravesiaSolo = 0;
+		uint8_t FaltaTravesia = 0;        // the qualifying long cross-country flight
+		int32_t MateriasPendientes = 0;   // theory subjects not passed, of nine
+		uint8_t Listo = 0;                // nothing is missing
+	};
+
+	ProgresoDeLicencia progreso_de_licencia(const EstadoDeVuelo& Libro, uint8_t Licencia);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Which usable thing the player looks at: each candidate a small sphere, the
+// best one inside a view cone and within reach.
+#include <cstdint>
+#include <span>
+
+namespace mulvo::escena
+{
+	struct PuntoMirable
+	{
+		uint8_t Prioridad = 0;       // lower wins a close call
+		double X = 0.0, Y = 0.0, Z = 0.0;
+		double Radio = 0.0;
+		uint8_t Mirable = 1;         // 0: left out
+	};
+
+	struct LoMirado
+	{
+		int32_t Indice = -1;         // the chosen candidate, -1 for none
+		double Angulo = 0.0;         // degrees off the view axis to the sphere's edge; 0 inside
+		double Distancia = 0.0;      // eye to centre
+		uint8_t Dentro = 0;          // the view axis passes through the sphere
+	};
+
+	// The eye and its unit view direction, in the candidates' units.
+	struct OjoQueMira
+	{
+		double X = 0.0, Y = 0.0, Z = 0.0;
+		double DX = 1.0, DY = 0.0, DZ = 0.0;
+	};
+
+	// A sphere the view axis pierces beats any beside it; otherwise the smaller angle wins
+	// when it is smaller by more than 1.5 degrees, and within that the lower priority, then the
+	// nearer centre; on a full tie the earlier candidate stays. Spheres behind the eye, beyond
+	// the reach (measured to their surface) or outside the cone are left out.
+	void elegir_lo_mirado(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The village's streets as works: each a straight piece laid over some working days, and the
+// kerb lines of the finished ones, which village life walks along.
+#include "Vida/sendas_del_pueblo.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct ObraDeCalle
+	{
+		int64_t AX = 0, AY = 0; // the end nearer the existing network, mm
+		int64_t BX = 0, BY = 0;
+		int32_t DiaDeInicio = 0;
+		int32_t DiasDeObra = 0; // working days needed
+		int32_t Sitio = -1;     // the village place it serves, -1 for planned streets and links
+		uint8_t UnidoA = 0, UnidoB = 0;
+		int64_t SemiAncho = 3000; // half the carriageway
+		int64_t Acera = 1500;     // sidewalk width
+		uint8_t Enlace = 0;       // the link to the main roads
+	};
+
+	// Both kerb lines (right of A->B first, then left) of every work finished before Dia, in
+	// pieces of at most 20 m; a piece of length 0 still gives one piece per side.
+	std::vector<TramoDeAcera> obras_en_marcha(const std::vector<ObraDeCalle>& Obras, int32_t Dia);
+}
