@@ -451,6 +451,7 @@ public:
 	// ---- Cells, roads and the home village
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
+	std::map<uint64, uint64> FirmasDeCalles; // the street segments last registered, in global mm, by town key
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
 	std::map<Bloque, mulvo::escena::RedElectricaDelBloque> RedesElectricasPorBloque;
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
