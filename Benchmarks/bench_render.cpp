@@ -1,7 +1,10 @@
 // Frame time of the offscreen renderer at 1280 x 720: rolling ground in procedural
 // sections and a few thousand instanced trees under the sun, sky light and fog; and
-// the real thing, the game's views once their cells are in: the start, the motorway
-// before its first junction and the entrance of the nearest town.
+// the real thing, the game's views at noon once their cells are in: the start, the motorway
+// before its first junction and the entrance of the nearest town, with every feature at its
+// default and with the costly ones turned off.
+#include "Console/ConsoleManager.h"
+#include "arranque.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
 #include "Framework/World.h"
@@ -219,8 +222,10 @@ namespace
 			             (long long)K.Tarjetas, (long long)K.Triangulos);
 	}
 
-	// The game mode started as the runner starts it, taken where the case says, and the
-	// frame of the player's view once the cells around are in.
+	// The game mode started as the runner starts it at noon, taken where the case says, and the
+	// frame of the player's view once the cells around are in. Arg 0: every feature at its
+	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
+	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -228,9 +233,18 @@ namespace
 			State.SkipWithError("no se puede dibujar en esta maquina");
 			return;
 		}
+		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+		const FCalidadDeDibujo Antes = Calidad;
+		if (State.range(0) == 1 || State.range(0) == 2) Calidad.DistanciaDeSombra = 0.f;
+		if (State.range(0) == 2) Calidad.LucesLocales = 0;
+		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 2048, Calidad.DistanciaDeSombra = 15000.f;
+		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
+		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
 		UWorld* Mundo = NewObject<UWorld>();
 		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+		FStringOutputDevice Salida;
+		IConsoleManager::Get().ProcessUserConsoleInput("mulvo.Hora 12", Salida, Mundo);
 		HastaLaPrimeraPasadaCompleta(Mundo);
 		if (AMulvoPrimeraEscenaGameMode* G = Cast<AMulvoPrimeraEscenaGameMode>(Mundo->GetAuthGameMode()); G && Ir)
 		{
@@ -250,9 +264,14 @@ namespace
 		State.counters["instancias"] = double(E.Instancias);
 		State.counters["tarjetas"] = double(E.Tarjetas);
 		State.counters["triangulos"] = double(E.Triangulos);
+		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
+		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
+		State.counters["luces"] = E.Luces;
+		State.counters["translucidas"] = E.Translucidas;
 		EscribirDesglose(Caso, Mundo, Vista);
 		Mundo->TerminarJuego();
 		delete Mundo;
+		Calidad = Antes;
 	}
 
 	void BM_VistaDelInicio(benchmark::State& State) { VistaReal(State, "Inicio", nullptr); }
@@ -265,7 +284,7 @@ namespace
 	{
 		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
 	}
-	BENCHMARK(BM_VistaDelInicio)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelEnlace)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelMunicipio)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 }

@@ -15,105 +15,12 @@
 #include "Render/StaticMesh.h"
 #include "Render/Texture.h"
 
+#include "escena_de_dibujo.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-
-namespace
-{
-	constexpr int32 Ancho = 160, Alto = 120;
-
-	// A box of the given half-size as one procedural section, with per-face normals.
-	FProcMeshSection Caja(const FVector& Medio, const FLinearColor& Color)
-	{
-		FProcMeshSection S;
-		const FVector N[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-		for (const FVector& Normal : N)
-		{
-			// Two axes across the face.
-			const FVector U = std::abs(Normal.Z) > 0.5 ? FVector(1, 0, 0) : FVector(0, 0, 1);
-			const FVector V = Normal.Cross(U);
-			const int32 Base = S.Posiciones.Num();
-			for (int32 K = 0; K < 4; ++K)
-			{
-				const double A = (K & 1) ? 1 : -1, B = (K & 2) ? 1 : -1;
-				S.Posiciones.Add((Normal + U * A + V * B) * Medio);
-				S.Normales.Add(Normal);
-				S.Colores.Add(Color);
-			}
-			for (int32 I : {0, 1, 3, 0, 3, 2}) S.Indices.Add(Base + I);
-		}
-		return S;
-	}
-
-	FStaticMeshLOD LODDeCaja(const FVector& Medio)
-	{
-		FProcMeshSection S = Caja(Medio, FLinearColor::White);
-		FStaticMeshLOD L;
-		for (int32 I = 0; I < S.Posiciones.Num(); ++I)
-		{
-			L.Posiciones.Add(FVector3f(S.Posiciones[I]));
-			L.Normales.Add(FVector3f(S.Normales[I]));
-		}
-		for (int32 I : S.Indices) L.Indices.Add(uint32(I));
-		return L;
-	}
-
-	template <typename T> T* ComponenteEn(UWorld* Mundo, const FVector& Donde)
-	{
-		AActor* A = Mundo->SpawnActor<AActor>();
-		T* C = NewObject<T>(A);
-		A->AnotarComponente(C);
-		A->SetRootComponent(C);
-		C->SetRelativeLocation(Donde);
-		C->RegisterComponent();
-		return C;
-	}
-
-	UMaterialInstanceDynamic* MaterialDeColor(const FLinearColor& C)
-	{
-		UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), nullptr);
-		M->SetVectorParameterValue(FName("Color"), C);
-		return M;
-	}
-
-	// A world that has begun play, with the sun high behind the camera and a sky light.
-	struct FEscena
-	{
-		UWorld* Mundo = NewObject<UWorld>();
-		FVistaDeCamara Vista; // at the origin looking along +X
-		FEscena()
-		{
-			Mundo->IniciarJuego(AGameModeBase::StaticClass());
-			ADirectionalLight* Sol = Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-60, 0, 0));
-			Sol->GetLightComponent()->SetIntensity(8.f);
-			ASkyLight* Cielo = Mundo->SpawnActor<ASkyLight>();
-			Cielo->GetLightComponent()->SetIntensity(2.f);
-		}
-		~FEscena() { delete Mundo; }
-		bool Dibujar(FImagenBGRA& Img, const UCanvas* Lienzo = nullptr)
-		{
-			return FRenderizador::Get().Dibujar(Mundo, Vista, Lienzo, Ancho, Alto, Img);
-		}
-	};
-
-	bool Rojizo(const FColor& C) { return C.R > 100 && C.G < 40 && C.B < 40; }
-	bool Celeste(const FColor& C) { return C.B > 150 && C.B > C.R + 30; }
-
-	// Compiled shaders are kept between runs in the temporary folder, never in the user's saved folder.
-	struct FEntornoDeDibujo : testing::Environment
-	{
-		void SetUp() override
-		{
-			if (!std::getenv("MESA_SHADER_CACHE_DIR")) setenv("MESA_SHADER_CACHE_DIR", (testing::TempDir() + "mulvo_shader_cache").c_str(), 1);
-		}
-	};
-	testing::Environment* const Entorno = testing::AddGlobalTestEnvironment(new FEntornoDeDibujo);
-
-#define NECESITA_DIBUJO() \
-	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina"
-}
 
 TEST(RenderTest, BoxInFrontOfTheCameraUnderTheSkyWithALineOfText)
 {

@@ -49,8 +49,6 @@ void main()
 	else oColor = vec4(aSRGB(vColor.rgb * t.rgb), vColor.a * t.a);
 }
 )";
-
-	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
 }
 
 FDibujoDelLienzo::~FDibujoDelLienzo()
@@ -116,8 +114,7 @@ bool FDibujoDelLienzo::Iniciar(FString& Error)
 
 void FDibujoDelLienzo::Terminar()
 {
-	for (auto& [K, T] : Texturas) glDeleteTextures(1, &T.Nombre);
-	Texturas.Reset();
+	Texturas.Terminar();
 	if (Programa) glDeleteProgram(Programa);
 	if (Vao) glDeleteVertexArrays(1, &Vao);
 	if (Vbo) glDeleteBuffers(1, &Vbo);
@@ -129,23 +126,8 @@ void FDibujoDelLienzo::Terminar()
 
 GLuint FDibujoDelLienzo::TexturaDe(const UTexture2D* T)
 {
-	if (!T || T->GetSizeX() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return Blanca;
-	FTexturaGL& E = Texturas.FindOrAdd(Clave(T));
-	E.Uso = Fotograma;
-	if (E.Nombre && E.Version == T->GetVersion()) return E.Nombre;
-	if (!E.Nombre) glGenTextures(1, &E.Nombre);
-	glBindTexture(GL_TEXTURE_2D, E.Nombre);
-	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-	glTexImage2D(GL_TEXTURE_2D, 0, T->SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8, T->GetSizeX(), T->GetSizeY(), 0,
-	             T->GetPixelFormat() == PF_B8G8R8A8 ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, T->Mip0().GetData());
-	const GLint Filtro = T->Filter == TF_Nearest ? GL_NEAREST : GL_LINEAR;
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Filtro);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Filtro);
-	auto Borde = [](TextureAddress A) { return A == TA_Clamp ? GL_CLAMP_TO_EDGE : A == TA_Mirror ? GL_MIRRORED_REPEAT : GL_REPEAT; };
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Borde(T->AddressX));
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Borde(T->AddressY));
-	E.Version = T->GetVersion();
-	return E.Nombre;
+	const GLuint N = Texturas.De(T, false);
+	return N ? N : Blanca;
 }
 
 const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pixeles, bool bNegrita)
@@ -255,7 +237,6 @@ void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Esca
 
 void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 {
-	++Fotograma;
 	UltimasLlamadas = 0;
 	UltimosTriangulos = 0;
 	const float SX = float(Ancho) / float(std::max(Lienzo.SizeX, 1)), SY = float(Alto) / float(std::max(Lienzo.SizeY, 1));
@@ -343,13 +324,5 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 	glBindVertexArray(0);
 	glDisable(GL_BLEND);
 	// Textures the HUD no longer draws are let go.
-	for (auto It = Texturas.begin(); It != Texturas.end();)
-	{
-		if (It->second.Uso != Fotograma)
-		{
-			glDeleteTextures(1, &It->second.Nombre);
-			It = Texturas.erase(It);
-		}
-		else ++It;
-	}
+	Texturas.Podar();
 }

@@ -2,6 +2,7 @@
 // Draws the HUD's recorded canvas calls over the picture: text in DejaVu Sans through
 // FreeType, tiles, textures, lines and triangles, in canvas pixels scaled to the picture.
 #include "ContextoGL.h"
+#include "Texturas.h"
 
 class UCanvas;
 
@@ -20,7 +21,6 @@ public:
 	int64 UltimosTriangulos = 0;
 
 	struct FVertice { float X, Y, U, V, R, G, B, A; };
-	struct FTexturaGL { GLuint Nombre = 0; uint64 Version = 0; uint64 Uso = 0; };
 	struct FGlifo { int32 X = 0, Y = 0, W = 0, H = 0, Izquierda = 0, Arriba = 0; float Avance = 0; };
 
 private:
@@ -38,8 +38,7 @@ private:
 	TArray<FVertice> Pendientes;
 	GLuint TexturaDelLote = 0;
 	int32 ModoDelLote = 0;
-	TMap<uint64, FTexturaGL> Texturas;
-	uint64 Fotograma = 0;
+	FTexturasGL Texturas;
 
 	// FreeType face and the glyph atlas (shelves filled left to right, top to bottom).
 	void* Biblioteca = nullptr; // FT_Library

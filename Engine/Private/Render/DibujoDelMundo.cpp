@@ -1,6 +1,8 @@
 #include "DibujoDelMundo.h"
 
+#include "LucesLocales.h"
 #include "TrozosDeSeccion.h"
+#include "MaterialDeDibujo.h"
 #include "VistaDelMundo.h"
 
 #include "Framework/World.h"
@@ -19,7 +21,7 @@ namespace
 	constexpr int32 MaxSoles = 4;
 	constexpr float MinimoEVPorDefecto = -10.f;
 	const FLinearColor CieloPorDefecto{0.447f, 0.638f, 1.0f, 1.0f}; // horizon colour without a fog record
-	constexpr int32 FlotantesPorVertice = 10; // position, normal, colour
+	constexpr int32 FlotantesPorVertice = 12; // position, normal, colour, UV
 
 	const char* VerticesDeMalla = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -28,12 +30,14 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aFila0;
 layout(location = 4) in vec4 aFila1;
 layout(location = 5) in vec4 aFila2;
+layout(location = 6) in vec2 aUV;
 uniform mat4 uModelo;    // component to world, relative to the camera
 uniform mat4 uVistaProy;
 uniform float uCorte;    // instances farther than this (cm) are not drawn; 0: all
 out vec3 vPos;
 out vec3 vNormal;
 out vec4 vColor;
+out vec2 vUV;
 void main()
 {
 	mat4 m = uModelo * transpose(mat4(aFila0, aFila1, aFila2, vec4(0.0, 0.0, 0.0, 1.0)));
@@ -41,6 +45,7 @@ void main()
 	vPos = p.xyz;
 	vNormal = mat3(m) * aNormal;
 	vColor = aColor;
+	vUV = aUV;
 	gl_Position = uVistaProy * p;
 	if (uCorte > 0.0 && length(m[3].xyz) > uCorte) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 }
@@ -66,11 +71,9 @@ uniform vec3 uColorNiebla;
 uniform float uDensidad;     // per metre at the fog's height
 uniform float uCaida;        // per metre, natural log
 uniform float uSobreNiebla;  // camera height above the fog, metres
-vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
+// The fog between the camera and a point, over its colour.
+vec3 ConNiebla(vec3 pos, vec3 l)
 {
-	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
-	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
-	vec3 l = albedo * e * (uExposicion / 3.14159265);
 	float t = 1.0;
 	if (uDensidad > 0.0)
 	{
@@ -82,7 +85,13 @@ vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
 		float integral = abs(a) > 1e-4 ? base * (1.0 - exp(-a)) / (uCaida * dz) : base * d;
 		t = exp(-integral);
 	}
-	return aSRGB(mix(uColorNiebla, l, t));
+	return mix(uColorNiebla, l, t);
+}
+vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
+{
+	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	for (int i = 0; i < uNumSoles; ++i) e += uColorSol[i] * max(dot(n, uHaciaSol[i]), 0.0);
+	return aSRGB(ConNiebla(pos, albedo * e * (uExposicion / 3.14159265)));
 }
 )";
 
@@ -90,12 +99,48 @@ vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
 in vec3 vPos;
 in vec3 vNormal;
 in vec4 vColor;
-uniform vec3 uColorBase;
+in vec2 vUV;
+uniform vec4 uColorBase;     // alpha: opacity
 uniform float uUsaColorVertice;
 uniform float uSRGBVertice;
+uniform sampler2D uTextura;
+uniform float uConTextura;
+uniform int uModo;           // 0 opaque, 1 masked, 2 translucent
+uniform float uRecorte;
+uniform vec3 uEmisivo;
+uniform float uEmisivoDeBase;
+uniform int uNumLuces;
+uniform vec3 uPosLuz[8];     // cm, relative to the camera
+uniform vec3 uColorLuz[8];   // candela
+uniform float uRadioLuz[8];  // cm
+uniform float uConSombra;    // the first sun casts the shadow map
+uniform sampler2DShadow uSombra;
+uniform mat4 uMuestreoSombra;
+uniform float uTexelSombra;  // cm
+uniform float uCuatroMuestras;
 out vec4 oColor;
+
+// The share of the sun that reaches the point: the map's own 2 x 2 filter, or four taps of it
+// half a texel apart, so the edge is a soft ramp that does not flicker texel by texel.
+float Sol(vec3 p, vec3 n, vec3 haciaSol)
+{
+	float inclinacion = 1.0 - clamp(dot(n, haciaSol), 0.0, 1.0);
+	vec4 s = uMuestreoSombra * vec4(p + n * (uTexelSombra * (1.0 + 2.0 * inclinacion)), 1.0);
+	if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+	if (uCuatroMuestras < 0.5) return texture(uSombra, s.xyz);
+	vec2 d = vec2(0.5) / vec2(textureSize(uSombra, 0));
+	float v = texture(uSombra, vec3(s.xy + vec2(-d.x, -d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, -d.y), s.z))
+	        + texture(uSombra, vec3(s.xy + vec2(-d.x, d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, d.y), s.z));
+	return v * 0.25;
+}
+
 void main()
 {
+	vec4 t = uConTextura > 0.5 ? texture(uTextura, vUV) : vec4(1.0);
+	float alfa = uColorBase.a * t.a * mix(1.0, vColor.a, uUsaColorVertice);
+#ifdef RECORTE
+	if (alfa < uRecorte) discard;
+#endif
 	// Both faces are lit as seen: the face's own normal, turned towards the camera, says which
 	// side of the surface is in view; the vertex normal (when given) is turned to that side.
 	vec3 cara = cross(dFdx(vPos), dFdy(vPos));
@@ -105,8 +150,48 @@ void main()
 	if (dot(n, cara) < 0.0) n = -n;
 	vec3 c = vColor.rgb;
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
-	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase;
-	oColor = vec4(Iluminar(vPos, n, albedo), 1.0);
+	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase.rgb * t.rgb;
+	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	for (int i = 0; i < uNumSoles; ++i)
+	{
+		float luz = max(dot(n, uHaciaSol[i]), 0.0);
+		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= Sol(vPos, n, uHaciaSol[0]);
+		e += uColorSol[i] * luz;
+	}
+	// Lamps: candela over the squared distance in metres, faded to nothing at their radius.
+	for (int i = 0; i < uNumLuces; ++i)
+	{
+		vec3 d = uPosLuz[i] - vPos;
+		float d2 = dot(d, d);
+		float r2 = uRadioLuz[i] * uRadioLuz[i];
+		if (d2 >= r2) continue;
+		float q = d2 / r2;
+		float borde = (1.0 - q * q) * (1.0 - q * q);
+		e += uColorLuz[i] * (max(dot(n, d * inversesqrt(max(d2, 1e-4))), 0.0) * borde / max(d2 * 1e-4, 0.01));
+	}
+	vec3 l = albedo * e * (uExposicion / 3.14159265);
+	// A glow is what the eye sees whatever the light around: added after the exposure.
+	l += uEmisivo * mix(vec3(1.0), albedo, uEmisivoDeBase);
+	oColor = vec4(aSRGB(ConNiebla(vPos, l)), uModo == 2 ? clamp(alfa, 0.0, 1.0) : 1.0);
+}
+)";
+
+	// The sun's depth map: only what cuts a masked material's holes.
+	const char* FragmentosDeSombra = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUV;
+uniform float uRecorte;      // below 0: solid
+uniform float uAlfaBase;
+uniform float uUsaColorVertice;
+uniform sampler2D uTextura;
+uniform float uConTextura;
+void main()
+{
+	if (uRecorte >= 0.0)
+	{
+		float a = uAlfaBase * mix(1.0, vColor.a, uUsaColorVertice) * (uConTextura > 0.5 ? texture(uTextura, vUV).a : 1.0);
+		if (a < uRecorte) discard;
+	}
 }
 )";
 
@@ -135,7 +220,11 @@ void main()
 }
 )";
 
-	FString ConComunes(const char* Cuerpo) { return FString("#version 330 core\n") + FragmentosComunes + Cuerpo; }
+	// Defines go right after the version line.
+	FString ConComunes(const char* Cuerpo, const char* Definiciones = "")
+	{
+		return FString("#version 330 core\n") + Definiciones + FragmentosComunes + Cuerpo;
+	}
 
 	const TArray<AActor*>& ActoresDe(const UWorld* Mundo)
 	{
@@ -171,6 +260,7 @@ void main()
 		FLinearColor Horizonte, Cenit;
 		float Exposicion = 1.f;
 		const UExponentialHeightFogComponent* Niebla = nullptr;
+		int32 SolQueSombrea = -1; // 0 when the first sun casts the shadow map
 	};
 
 	bool SeDibuja(const USceneComponent* C)
@@ -202,6 +292,16 @@ void main()
 					L.ColorSol[L.NumSoles * 3 + 1] = Color.G;
 					L.ColorSol[L.NumSoles * 3 + 2] = Color.B;
 					Clave += Luminancia(Color) * float(std::max(Hacia.Z, 0.0));
+					// The first casting light above the horizon throws the shadows: it goes first.
+					if (L.SolQueSombrea < 0 && D->CastShadows && Hacia.Z > 0.0)
+					{
+						L.SolQueSombrea = 0;
+						for (int32 I = 0; I < 3; ++I)
+						{
+							std::swap(L.HaciaSol[I], L.HaciaSol[L.NumSoles * 3 + I]);
+							std::swap(L.ColorSol[I], L.ColorSol[L.NumSoles * 3 + I]);
+						}
+					}
 					++L.NumSoles;
 				}
 				else if (const USkyLightComponent* S = Cast<USkyLightComponent>(C))
@@ -264,21 +364,13 @@ void main()
 		else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
 	}
 
-	void ColorDeMaterial(const UMaterialInterface* M, FLinearColor& Base, bool& bVertice)
-	{
-		static const FName Color("Color");
-		if (!M) M = UMaterial::GetDefaultMaterial();
-		Base = M->ColorBase;
-		M->GetVectorParameterValue(Color, Base);
-		bVertice = M->bUsaColorDeVertice;
-	}
-
-	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C)
+	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C, const FVector2f& UV)
 	{
 		float* D = V.GetData() + size_t(I) * FlotantesPorVertice;
 		D[0] = P.X; D[1] = P.Y; D[2] = P.Z;
 		D[3] = N.X; D[4] = N.Y; D[5] = N.Z;
 		D[6] = C.R; D[7] = C.G; D[8] = C.B; D[9] = C.A;
+		D[10] = UV.X; D[11] = UV.Y;
 	}
 
 	void AtributosDeVertice()
@@ -290,6 +382,8 @@ void main()
 		glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(3 * sizeof(float)));
 		glEnableVertexAttribArray(2);
 		glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(6 * sizeof(float)));
+		glEnableVertexAttribArray(6);
+		glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, Paso, reinterpret_cast<void*>(10 * sizeof(float)));
 	}
 
 	void Subir(GLuint& Vao, GLuint& Vbo, GLuint& Ibo, const TArray<float>& V, const uint32* Indices, int32 NumIndices)
@@ -340,10 +434,11 @@ void main()
 				continue;
 			}
 			const int32 N = S.Posiciones.Num();
-			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N;
+			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
 			TArray<float> V(N * FlotantesPorVertice);
 			for (int32 J = 0; J < N; ++J)
-				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White);
+				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White,
+				         bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
 			static_assert(sizeof(int32) == sizeof(uint32));
 			E.Limites += S.Limites;
 			TArray<uint32> Ordenados;
@@ -366,29 +461,6 @@ void main()
 			G.NumIndices = S.Indices.Num();
 			G.Limites = S.Limites;
 			E.Secciones.Add(G);
-		}
-	}
-
-	template <typename FFiltro>
-	void DibujarSecciones(const TArray<FDibujoDelMundo::FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, GLint UColorBase,
-	                      GLint UUsaColor, int32 Instancias, FDibujoDelMundo::FCuenta& Cuenta, FFiltro&& SeVe)
-	{
-		for (const FDibujoDelMundo::FSeccionGL& S : Secciones)
-		{
-			if (S.NumIndices <= 0 || !SeVe(S)) continue;
-			FLinearColor Base;
-			bool bVertice = true;
-			ColorDeMaterial(P->GetMaterial(S.Material), Base, bVertice);
-			glUniform3f(UColorBase, Base.R, Base.G, Base.B);
-			glUniform1f(UUsaColor, bVertice ? 1.f : 0.f);
-			glBindVertexArray(VaoComun ? VaoComun : S.Vao);
-			const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
-			if (Instancias > 0)
-				glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
-			else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
-			else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
-			++Cuenta.Llamadas;
-			Cuenta.Triangulos += int64(S.NumIndices / 3) * std::max(Instancias, 1);
 		}
 	}
 
@@ -423,12 +495,56 @@ void main()
 	}
 }
 
+// What one walk over the world draws into: the sun's depth map or the picture.
+struct FDibujoDelMundo::FPase
+{
+	bool bSombra = false;
+	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
+	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1;
+	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
+	// rest their early depth test) and then the translucent ones.
+	bool bDiferidas = false;
+	// What the section being drawn is drawn with, for a translucent one kept for later.
+	FMatrizGL Modelo;
+	float Corte = 0.f, SRGB = 0.f, Distancia = 0.f;
+	GLuint VboInstancias = 0;
+	int32 PrimeraInstancia = 0;
+	struct FPendiente
+	{
+		FSeccionGL Seccion;
+		GLuint Vao = 0, VboInstancias = 0;
+		int32 PrimeraInstancia = 0, Instancias = 0, Orden = 0;
+		FMatrizGL Modelo;
+		float Corte = 0.f, SRGB = 0.f, Distancia = 0.f;
+		const UMaterialInterface* Material = nullptr;
+	};
+	TArray<FPendiente> Recortadas, Translucidas;
+	void Ubicar(GLuint P)
+	{
+		UModelo = glGetUniformLocation(P, "uModelo");
+		UCorte = glGetUniformLocation(P, "uCorte");
+		USRGB = glGetUniformLocation(P, "uSRGBVertice");
+		UColorBase = glGetUniformLocation(P, "uColorBase");
+		UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
+		UConTextura = glGetUniformLocation(P, "uConTextura");
+		UModo = glGetUniformLocation(P, "uModo");
+		URecorte = glGetUniformLocation(P, "uRecorte");
+		UEmisivo = glGetUniformLocation(P, "uEmisivo");
+		UEmisivoDeBase = glGetUniformLocation(P, "uEmisivoDeBase");
+		UAlfaBase = glGetUniformLocation(P, "uAlfaBase");
+	}
+};
+
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
 	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz) + FragmentosDeMalla), Error);
 	if (!ProgramaMalla) return false;
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
+	ProgramaRecorte = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, "#define RECORTE 1\n") + FragmentosDeMalla), Error);
+	if (!ProgramaRecorte) return false;
+	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
+	if (!ProgramaSombra) return false;
 	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
@@ -441,11 +557,16 @@ void FDibujoDelMundo::Terminar()
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
 		Mapa->Reset();
 	}
+	Texturas.Terminar();
+	Sombra.Terminar();
 	Impostores.Terminar();
-	if (ProgramaMalla) glDeleteProgram(ProgramaMalla);
-	if (ProgramaCielo) glDeleteProgram(ProgramaCielo);
+	for (GLuint* Programa : {&ProgramaMalla, &ProgramaRecorte, &ProgramaCielo, &ProgramaSombra})
+	{
+		if (*Programa) glDeleteProgram(*Programa);
+		*Programa = 0;
+	}
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
-	ProgramaMalla = ProgramaCielo = VaoVacio = 0;
+	VaoVacio = 0;
 }
 
 FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
@@ -472,9 +593,10 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	{
 		const FStaticMeshLOD& LOD = *Malla->GetLOD(L);
 		const int32 N = LOD.Posiciones.Num();
-		const bool bNormales = LOD.Normales.Num() >= N, bColores = LOD.Colores.Num() >= N;
+		const bool bNormales = LOD.Normales.Num() >= N, bColores = LOD.Colores.Num() >= N, bUV = LOD.UVs.Num() >= N;
 		for (int32 J = 0; J < N; ++J)
-			Vertices(V, PrimerVertice + J, LOD.Posiciones[J], bNormales ? LOD.Normales[J] : FVector3f(), bColores ? LOD.Colores[J] : FLinearColor::White);
+			Vertices(V, PrimerVertice + J, LOD.Posiciones[J], bNormales ? LOD.Normales[J] : FVector3f(), bColores ? LOD.Colores[J] : FLinearColor::White,
+			         bUV ? LOD.UVs[J] : FVector2f());
 		const int32 PrimerIndice = Indices.Num();
 		Indices.insert(Indices.end(), LOD.Indices.begin(), LOD.Indices.end());
 		TArray<FSeccionGL>& Secciones = E.LODs.Emplace_GetRef();
@@ -488,6 +610,16 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	E.Version = Malla->GetVersion();
 	++Subidas;
 	return &E;
+}
+
+// Binds the material's texture to unit 0; false when it has none.
+bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
+{
+	const GLuint T = M.Textura ? Texturas.De(M.Textura, true) : 0;
+	if (!T) return false;
+	glActiveTexture(GL_TEXTURE0);
+	glBindTexture(GL_TEXTURE_2D, T);
+	return true;
 }
 
 void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double Desde)
@@ -519,7 +651,12 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
 	FLinearColor Base[2];
 	bool bVertice[2];
-	for (int32 K = 0; K < 2; ++K) ColorDeMaterial(C->GetMaterial(K), Base[K], bVertice[K]);
+	for (int32 K = 0; K < 2; ++K)
+	{
+		const FMaterialDeDibujo M = LeerMaterial(C->GetMaterial(K));
+		Base[K] = M.Base;
+		bVertice[K] = M.bVertice;
+	}
 	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
 	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
 	for (const FTramoDeInstancias& Tramo : Tramos)
@@ -532,6 +669,10 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
 	}
 	glUseProgram(ProgramaMalla);
+	// The cards' atlas took unit 1: the sun's map goes back.
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	glActiveTexture(GL_TEXTURE0);
 	if (bDesglosar)
 	{
 		// Noted apart, and taken out of the component's own kind when that is noted.
@@ -558,44 +699,68 @@ void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComp
 	Apartado = FClase();
 }
 
-void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+template <typename FFiltro>
+void FDibujoDelMundo::DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias,
+                                       FPase& Pase, FFiltro&& SeVe)
 {
-	++Fotograma;
-	UltimoFotograma = FCuenta();
-	Desglose.Reset();
+	for (const FSeccionGL& S : Secciones)
+		if (S.NumIndices > 0 && SeVe(S)) DibujarSeccion(S, VaoComun ? VaoComun : S.Vao, P->GetMaterial(S.Material), Instancias, Pase);
+}
+
+void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase)
+{
+	const FMaterialDeDibujo M = LeerMaterial(Material);
+	if (Pase.bSombra)
+	{
+		// Glass and water let the sun through.
+		if (M.Modo == BLEND_Translucent) return;
+		const bool bRecorte = M.Modo == BLEND_Masked;
+		glUniform1f(Pase.URecorte, bRecorte ? M.Corte : -1.f);
+		glUniform1f(Pase.UAlfaBase, M.Base.A);
+		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
+		glUniform1f(Pase.UConTextura, bRecorte && PonerTextura(M) ? 1.f : 0.f);
+	}
+	else
+	{
+		if (M.Modo != BLEND_Opaque && !Pase.bDiferidas)
+		{
+			TArray<FPase::FPendiente>& Lista = M.Modo == BLEND_Translucent ? Pase.Translucidas : Pase.Recortadas;
+			FPase::FPendiente& D = Lista.Emplace_GetRef();
+			D.Seccion = S;
+			D.Vao = Vao;
+			D.VboInstancias = Pase.VboInstancias;
+			D.PrimeraInstancia = Pase.PrimeraInstancia;
+			D.Instancias = Instancias;
+			D.Orden = Lista.Num();
+			D.Modelo = Pase.Modelo;
+			D.Corte = Pase.Corte;
+			D.SRGB = Pase.SRGB;
+			D.Distancia = Pase.Distancia;
+			D.Material = Material;
+			return;
+		}
+		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
+		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
+		glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
+		glUniform1i(Pase.UModo, M.Modo == BLEND_Masked ? 1 : M.Modo == BLEND_Translucent ? 2 : 0);
+		glUniform1f(Pase.URecorte, M.Corte);
+		glUniform3f(Pase.UEmisivo, M.Emisivo.R, M.Emisivo.G, M.Emisivo.B);
+		glUniform1f(Pase.UEmisivoDeBase, M.bEmisivoDeBase ? 1.f : 0.f);
+	}
+	glBindVertexArray(Vao);
+	const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
+	if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
+	else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
+	else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
 	FCuenta& Cuenta = UltimoFotograma;
-	const double TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
-	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
-	const FLuz Luz = LuzDelMundo(Mundo);
+	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
+	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
+}
 
-	glDisable(GL_CULL_FACE);
-	glDisable(GL_BLEND);
-	glDisable(GL_DEPTH_TEST);
-	glDepthMask(GL_TRUE);
-	glClearDepth(0.0);
-	glClear(GL_DEPTH_BUFFER_BIT);
-
-	// The sky fills the picture; the meshes are drawn over it.
-	glUseProgram(ProgramaCielo);
-	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
-	glBindVertexArray(VaoVacio);
-	glDrawArrays(GL_TRIANGLES, 0, 3);
-	++Cuenta.Llamadas;
-	++Cuenta.Triangulos;
-
-	glEnable(GL_DEPTH_TEST);
-	glDepthFunc(GL_GREATER);
-	const GLuint P = ProgramaMalla;
-	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
-	PonerVistaYLuz(P, Luz, Cam);
-	const GLint UModelo = glGetUniformLocation(P, "uModelo"), UCorte = glGetUniformLocation(P, "uCorte");
-	const GLint UColorBase = glGetUniformLocation(P, "uColorBase"), UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
-	const GLint USRGB = glGetUniformLocation(P, "uSRGBVertice");
+void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase)
+{
+	FCuenta& Cuenta = UltimoFotograma;
 	// Meshes without instances take the identity from the instance attributes' constant values.
 	glVertexAttrib4f(3, 1, 0, 0, 0);
 	glVertexAttrib4f(4, 0, 1, 0, 0);
@@ -607,7 +772,19 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		FBox Caja = Local.TransformBy(T);
 		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
-		return !FueraDeVista(Caja, Cam);
+		return Pase.bSombra ? Sombra.Toca(Caja) : !FueraDeVista(Caja, Cam);
+	};
+	// Translucent sections are sorted by their component's distance.
+	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
+		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
+		glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
+		glUniform1f(Pase.UCorte, Corte);
+		glUniform1f(Pase.USRGB, SRGB);
+		Pase.Corte = Corte;
+		Pase.SRGB = SRGB;
+		Pase.VboInstancias = 0;
+		Pase.PrimeraInstancia = 0;
+		Pase.Distancia = Local.IsValid ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
 	};
 
 	for (const AActor* Actor : ActoresDe(Mundo))
@@ -617,10 +794,12 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		{
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
+			if (Pase.bSombra && !C->CastShadow) continue;
 			const FCuenta Antes = Cuenta;
-			const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+			const bool bDesglose = bDesglosar && !Pase.bSombra;
+			const double Desde = bDesglose ? (glFinish(), Ahora()) : 0.0;
 			auto AlAcabar = FAlSalir{[&] {
-				if (bDesglosar) AnotarComponente(Actor, C, Antes, Desde);
+				if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
 			}};
 			const FTransform T = C->GetComponentTransform();
 			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
@@ -634,12 +813,9 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 					++Subidas;
 				}
 				if (!Visible(C, E.Limites, T)) continue;
-				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
-				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
-				glUniform1f(UCorte, 0.f);
-				glUniform1f(USRGB, Proc->bSRGBConversion ? 1.f : 0.f);
+				Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
 				// Far ground keeps one section per cell in one component: each is culled on its own.
-				DibujarSecciones(E.Secciones, 0, C, UColorBase, UUsaColor, 0, Cuenta,
+				DibujarSecciones(E.Secciones, 0, C, 0, Pase,
 				                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
 			}
 			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
@@ -688,13 +864,12 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				}
 				if (!Visible(C, E.Limites, T)) continue;
 				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
-				const bool bTarjetas = TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
-				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
+				// Far cards only in the picture: the sun's map takes every instance as a mesh.
+				const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
+				if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
+				else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
 				if (Tramos.IsEmpty()) continue;
-				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
-				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
-				glUniform1f(UCorte, float(Corte));
-				glUniform1f(USRGB, 0.f);
+				Poner(T, E.Limites, float(Corte), 0.f);
 				bool bHayTarjetas = false;
 				for (const FTramoDeInstancias& Tramo : Tramos)
 				{
@@ -702,10 +877,12 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
 					glBindVertexArray(E.Vao);
 					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
-					Cuenta.Instancias += Tramo.Numero;
-					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, UColorBase, UUsaColor, Tramo.Numero, Cuenta, [](const FSeccionGL&) { return true; });
+					Pase.VboInstancias = E.VboInstancias;
+					Pase.PrimeraInstancia = Tramo.Primera;
+					if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
+					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
 				}
-				if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, M, float(Corte), Tramos, Cuenta);
+				if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
 			}
 			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 			{
@@ -719,21 +896,143 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 					const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
 					const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
 					LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
+					if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
 				}
 				if (!Malla->LODs.IsValidIndex(LOD)) continue;
-				const FMatrizGL M = MatrizDeModelo(T, Cam.Posicion);
-				glUniformMatrix4fv(UModelo, 1, GL_FALSE, M.M);
-				glUniform1f(UCorte, 0.f);
-				glUniform1f(USRGB, 0.f);
-				DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, UColorBase, UUsaColor, 0, Cuenta, [](const FSeccionGL&) { return true; });
+				Poner(T, Malla->Limites, 0.f, 0.f);
+				DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
 			}
 		}
 	}
 	glBindVertexArray(0);
+}
+
+void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+{
+	++Fotograma;
+	UltimoFotograma = FCuenta();
+	Desglose.Reset();
+	FCuenta& Cuenta = UltimoFotograma;
+	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
+	const FLuz Luz = LuzDelMundo(Mundo);
+
+	glDisable(GL_CULL_FACE);
+	glDisable(GL_BLEND);
+
+	// The sun's depth map first: the picture reads it.
+	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
+	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
+	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	if (bSombra)
+	{
+		Sombra.Empezar();
+		const GLuint S = ProgramaSombra;
+		glUseProgram(S);
+		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
+		FPase Pase;
+		Pase.bSombra = true;
+		Pase.Ubicar(S);
+		Recorrer(Mundo, Cam, Pase);
+		Sombra.Acabar();
+	}
+
+	glDisable(GL_DEPTH_TEST);
+	glDepthMask(GL_TRUE);
+	glClearDepth(0.0);
+	glClear(GL_DEPTH_BUFFER_BIT);
+
+	// The sky fills the picture; the meshes are drawn over it.
+	glUseProgram(ProgramaCielo);
+	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
+	glBindVertexArray(VaoVacio);
+	glDrawArrays(GL_TRIANGLES, 0, 3);
+	++Cuenta.Llamadas;
+	++Cuenta.Triangulos;
+
+	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_GREATER);
+	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
+	Cuenta.Luces = Luces.Num;
+	// What every mesh of the frame is lit and fogged with, into either mesh program.
+	auto UniformesDelFotograma = [&](GLuint P) {
+		PonerVistaYLuz(P, Luz, Cam);
+		glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
+		glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
+		glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
+		glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
+		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
+		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
+		glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
+		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
+		glUniform1f(glGetUniformLocation(P, "uCuatroMuestras"), Calidad.MuestrasDeSombra >= 4 ? 1.f : 0.f);
+	};
+	if (bSombra)
+	{
+		glActiveTexture(GL_TEXTURE1);
+		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+		glActiveTexture(GL_TEXTURE0);
+	}
+	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
+	UniformesDelFotograma(ProgramaMalla);
+	FPase Pase;
+	Pase.Ubicar(ProgramaMalla);
+	Recorrer(Mundo, Cam, Pase);
+
+	// The deferred sections, each with what it was to be drawn with.
+	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {
+		Pase.bDiferidas = true;
+		for (const FPase::FPendiente& T : Lista)
+		{
+			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
+			glUniform1f(Pase.UCorte, T.Corte);
+			glUniform1f(Pase.USRGB, T.SRGB);
+			glBindVertexArray(T.Vao);
+			if (T.VboInstancias) ApuntarInstancias(T.VboInstancias, T.PrimeraInstancia);
+			else
+			{
+				glVertexAttrib4f(3, 1, 0, 0, 0);
+				glVertexAttrib4f(4, 0, 1, 0, 0);
+				glVertexAttrib4f(5, 0, 0, 1, 0);
+			}
+			DibujarSeccion(T.Seccion, T.Vao, T.Material, T.Instancias, Pase);
+		}
+		glBindVertexArray(0);
+	};
+	// Cut-outs after the opaque, with the program that cuts them.
+	if (!Pase.Recortadas.IsEmpty())
+	{
+		UniformesDelFotograma(ProgramaRecorte);
+		Pase.Ubicar(ProgramaRecorte);
+		Diferidas(Pase.Recortadas);
+		glUseProgram(ProgramaMalla);
+		Pase.Ubicar(ProgramaMalla);
+	}
+	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
+	if (!Pase.Translucidas.IsEmpty())
+	{
+		std::sort(Pase.Translucidas.begin(), Pase.Translucidas.end(), [](const FPase::FPendiente& X, const FPase::FPendiente& Y) {
+			return X.Distancia != Y.Distancia ? X.Distancia > Y.Distancia : X.Orden < Y.Orden;
+		});
+		glEnable(GL_BLEND);
+		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glDepthMask(GL_FALSE);
+		Diferidas(Pase.Translucidas);
+		glDepthMask(GL_TRUE);
+		glDisable(GL_BLEND);
+	}
 
 	// What was not drawn this time is let go; it is uploaded again if it comes back.
 	Podar(Instanciadas, Fotograma, BorrarEntrada);
 	Podar(Procedurales, Fotograma, BorrarEntrada);
 	Podar(Estaticas, Fotograma, BorrarEntrada);
+	Texturas.Podar();
 	Impostores.Podar();
 }

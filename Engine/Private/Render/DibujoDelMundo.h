@@ -5,11 +5,15 @@
 #include "ContextoGL.h"
 #include "Impostores.h"
 #include "Render/Renderer.h"
+#include "Sombras.h"
+#include "Texturas.h"
 #include "VistaDelMundo.h"
 
 class UWorld;
 class UStaticMesh;
 class UPrimitiveComponent;
+class UMaterialInterface;
+struct FMaterialDeDibujo;
 class AActor;
 
 class FDibujoDelMundo
@@ -19,10 +23,18 @@ public:
 	void Terminar();
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
+	FCalidadDeDibujo Calidad;
+	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
+	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	int32 Subidas = 0; // uploads made since start
 	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
-	// drawn as cards among them), triangles.
-	struct FCuenta { int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; };
+	// drawn as cards among them), triangles; of those, translucent sections; the local lights it lit
+	// with; the draw calls and triangles of the sun's depth map.
+	struct FCuenta
+	{
+		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0;
+		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
+	};
 	FCuenta UltimoFotograma;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
 	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
@@ -57,15 +69,25 @@ public:
 	};
 
 private:
+	struct FPase;
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
+	// One walk over the world's primitives, drawing into the sun's depth map or into the picture.
+	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase);
+	template <typename FFiltro>
+	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
+	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
+	bool PonerTextura(const FMaterialDeDibujo& M);
 	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
 	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
 	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde);
 	FImpostores Impostores;
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
+	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards
 
-	GLuint ProgramaMalla = 0, ProgramaCielo = 0, VaoVacio = 0;
+	GLuint ProgramaMalla = 0, ProgramaRecorte = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
+	FSombraDelSol Sombra;
+	FTexturasGL Texturas;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;
 	uint64 Fotograma = 0;
 };

@@ -69,7 +69,8 @@ UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* P
 	{
 		M->ColorBase = Padre->ColorBase;
 		M->bUsaColorDeVertice = Padre->bUsaColorDeVertice;
-		M->bTranslucido = Padre->bTranslucido;
+		M->BlendMode = Padre->BlendMode;
+		M->OpacityMaskClipValue = Padre->OpacityMaskClipValue;
 		M->bEmisivo = Padre->bEmisivo;
 	}
 	return M;

@@ -3,6 +3,7 @@
 #include "ContextoGL.h"
 #include "DibujoDelLienzo.h"
 #include "DibujoDelMundo.h"
+#include "Console/DeferredConsoleVariable.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
@@ -16,6 +17,34 @@
 
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
 
+namespace
+{
+	constinit TDeferredConsoleVariable<float> CVarDistanciaDeSombra("r.Sombras.Distancia", 10000.f,
+	                                                                "Hasta donde llega la sombra del sol delante de la camara, en cm (0: sin sombras)");
+	constinit TDeferredConsoleVariable<int32> CVarResolucionDeSombra("r.Sombras.Resolucion", 1024, "Lado del mapa de sombra del sol, en texeles");
+	constinit TDeferredConsoleVariable<int32> CVarMuestrasDeSombra("r.Sombras.Muestras", 1,
+	                                                               "Muestras filtradas del borde de la sombra: 1, o 4 (mas suave, mas caro)");
+	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
+
+	// A value typed at the console since the last picture goes into the settings; settings made in
+	// code stay while the console leaves its variable alone.
+	template <typename T, typename V> void Aplicar(const TDeferredConsoleVariable<T>& C, T& Visto, V& Ajuste)
+	{
+		const T Valor = C.GetValueOnGameThread();
+		if (Valor == Visto) return;
+		Visto = Valor;
+		Ajuste = V(Valor);
+	}
+}
+
+void RegistrarVariablesDeDibujo()
+{
+	CVarDistanciaDeSombra.Registrar();
+	CVarResolucionDeSombra.Registrar();
+	CVarMuestrasDeSombra.Registrar();
+	CVarLucesLocales.Registrar();
+}
+
 struct FRenderizador::FImpl
 {
 	enum class EEstado : uint8 { SinIniciar, Listo, NoDisponible } Estado = EEstado::SinIniciar;
@@ -23,6 +52,9 @@ struct FRenderizador::FImpl
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
 	double Milisegundos = 0; // of the last picture
+	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
+	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
+	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto)
@@ -34,6 +66,11 @@ struct FRenderizador::FImpl
 			return false;
 		}
 		if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+		Mundo.bProfundidadDeCeroAUno = Contexto.bProfundidadDeCeroAUno;
+		Aplicar(CVarDistanciaDeSombra, DistanciaVista, Mundo.Calidad.DistanciaDeSombra);
+		Aplicar(CVarResolucionDeSombra, ResolucionVista, Mundo.Calidad.ResolucionDeSombra);
+		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
+		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
 		Mundo.Dibujar(M, Vista, Ancho, Alto);
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
@@ -175,8 +212,11 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 		return false;
 	}
 	const FEstadisticas E = Estadisticas();
-	UE_LOG(LogTemp, Display, "Captura guardada en %s (%d x %d): %d llamadas, %lld instancias, %lld triangulos, %.1f ms", *Peticion.Ruta, Ancho, Alto,
-	       E.Llamadas, (long long)E.Instancias, (long long)E.Triangulos, E.Milisegundos);
+	UE_LOG(LogTemp, Display,
+	       "Captura guardada en %s (%d x %d): %d llamadas, %lld instancias, %lld triangulos, %.1f ms; %d translucidas, %d luces, "
+	       "sombra %d llamadas y %lld triangulos",
+	       *Peticion.Ruta, Ancho, Alto, E.Llamadas, (long long)E.Instancias, (long long)E.Triangulos, E.Milisegundos, E.Translucidas, E.Luces,
+	       E.LlamadasDeSombra, (long long)E.TriangulosDeSombra);
 	return true;
 }
 
@@ -205,5 +245,13 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Tarjetas = C.Tarjetas;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;
+	E.Translucidas = C.Translucidas;
+	E.Luces = C.Luces;
+	E.LlamadasDeSombra = C.LlamadasDeSombra;
+	E.TriangulosDeSombra = C.TriangulosDeSombra;
+	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
+	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	return E;
 }
+
+FCalidadDeDibujo& FRenderizador::Calidad() { return Impl->Mundo.Calidad; }

@@ -1,9 +1,14 @@
 #pragma once
-// Materials as data: a name, a base colour and named parameters. The renderer
-// reads the base colour ("Color" when set) and the vertex colours.
+// Materials as data: a name, a base colour, a blend mode and named parameters. What the
+// world renderer reads of them is told in docs/desarrollo.md ("Materiales").
 #include "Objects/Object.h"
 
 class UTexture;
+
+// How a surface is laid over what is behind it: opaque; masked (pixels whose opacity is under
+// the material's clip value are cut out); translucent (blended by its opacity, drawn after
+// everything opaque, farthest first).
+enum EBlendMode : uint8 { BLEND_Opaque, BLEND_Masked, BLEND_Translucent };
 
 class UMaterialInterface : public UObject
 {
@@ -11,8 +16,11 @@ class UMaterialInterface : public UObject
 public:
 	FLinearColor ColorBase = FLinearColor::White;
 	bool bUsaColorDeVertice = true;
-	bool bTranslucido = false;
+	EBlendMode BlendMode = BLEND_Opaque;
+	float OpacityMaskClipValue = 0.3333f;
+	// Glows by itself: its colour is added unlit ("Intensidad" scales it when set).
 	bool bEmisivo = false;
+	EBlendMode GetBlendMode() const { return BlendMode; }
 
 	// A parameter of this material, or of its parent when not set here; false when neither has it.
 	bool GetScalarParameterValue(FName Nombre, float& Valor) const;

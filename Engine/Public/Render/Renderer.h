@@ -15,6 +15,22 @@ struct FVistaDeCamara
 	float CampoDeVision = 90.f; // horizontal, degrees
 };
 
+// What the world renderer may spend, per frame: how far ahead the sun's shadow reaches (cm;
+// 0: no shadows), the side of its depth map in texels, and how many local lights light the
+// picture (0 to 8); the shadow's edge read with 1 filtered tap or 4. The defaults are what
+// the frame budget of the software renderer allows.
+struct FCalidadDeDibujo
+{
+	float DistanciaDeSombra = 10000.f;
+	int32 ResolucionDeSombra = 1024;
+	int32 LucesLocales = 8;
+	int32 MuestrasDeSombra = 1;
+};
+
+// Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
+// r.Sombras.Muestras, r.LucesLocales); called once at start-up.
+void RegistrarVariablesDeDibujo();
+
 class FRenderizador
 {
 public:
@@ -56,8 +72,15 @@ public:
 	{
 		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
+		// Of the world: translucent sections drawn, local lights lit with, the sun's depth map's draw calls
+		// and triangles (not in the totals above), and the textures of meshes held and uploaded.
+		int32 Translucidas = 0; int32 Luces = 0; int32 LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
+		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0;
 	};
 	FEstadisticas Estadisticas() const;
+
+	// The quality settings of the world's drawing; changes apply from the next picture.
+	FCalidadDeDibujo& Calidad();
 
 	// What each kind of mesh cost in the pictures drawn while asked for, the most costly first:
 	// named by the instanced mesh (its far cards apart) or the owning actor's class, and "HUD".

@@ -25,6 +25,7 @@ namespace mulvo::arranque
 		FRegistroDeArranque::Anotar("plugin EnhancedInput");
 		FRegistroDeArranque::Anotar("plugin ProceduralMeshComponent");
 		FRenderizador::RegistrarVariables();
+		RegistrarVariablesDeDibujo();
 		RegistrarTiposDeMulvoWorld();
 		RegistrarConsolaDeMulvoWorld();
 		// After a module's own tables: a stand-in for each of its commands whose work has not landed.

@@ -179,7 +179,6 @@ void AMulvoHudPrimeraEscena::DibujarMira(float, float, AMulvoPlayerController&) 
 void AMulvoHudPrimeraEscena::DibujarCentro(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarPaneles(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerController&) {}

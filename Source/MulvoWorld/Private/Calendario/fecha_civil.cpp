@@ -52,4 +52,10 @@ namespace mulvo::escena
 		for (; Resto > 0; --Resto) un_dia();
 		return Fecha;
 	}
+
+	FechaCivil fecha_de_dia(int32_t Dia)
+	{
+		FechaCivil F{27, 7, 1996};
+		return sumar_dias(F, Dia > 0 ? Dia : 0);
+	}
 }

@@ -2,16 +2,36 @@
 
 #include "Calendario/fecha_civil.h"
 
+#include <cstdio>
+
 namespace mulvo::escena
 {
+	namespace
+	{
+		constexpr const char* Meses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
+			"julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+	}
+
 	std::string texto_de_fecha(int32_t Dia)
 	{
 		static constexpr const char* Semana[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
-		static constexpr const char* Meses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
-			"julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
 		const int32_t D = Dia > 0 ? Dia : 0;
-		FechaCivil F{27, 7, 1996};
-		sumar_dias(F, D);
+		const FechaCivil F = fecha_de_dia(D);
 		return std::string(Semana[(D % 7 + 5) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[F.Mes - 1];
+	}
+
+	std::string texto_de_fecha_completa(int32_t Dia)
+	{
+		const FechaCivil F = fecha_de_dia(Dia);
+		return std::to_string(F.Dia) + " de " + Meses[F.Mes - 1] + " de " + std::to_string(F.Anio);
+	}
+
+	std::string texto_de_hora(int32_t Minutos)
+	{
+		// Euclidean remainders: a negative minute still names an hour of the day.
+		const int64_t H = ((int64_t(Minutos) / 60) % 24 + 24) % 24, M = (int64_t(Minutos) % 60 + 60) % 60;
+		char B[16];
+		std::snprintf(B, sizeof B, "%d:%02d", int(H), int(M));
+		return B;
 	}
 }

@@ -14,7 +14,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarHuellas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarHuerto() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarPrecios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { (void)Delta; }

@@ -186,6 +186,8 @@ void AMulvoPlayerController::Avisar(const FString& Texto)
 
 void AMulvoPlayerController::MostrarDialogo(const FString& Titulo, const FString& Texto)
 {
+	// Logged like the notices, so runs without a picture see the bed, the table and the other dialogs.
+	UE_LOG(LogMulvo, Display, "[MulvoDialogo] %s: %s", *Titulo, *Texto);
 	TituloDelDialogo = Titulo;
 	TextoDelDialogo = Texto;
 	bDialogoAbierto = true;

@@ -3,6 +3,7 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
+#include "Empresas/lineas_de_empresa.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/nombres_de_partida.h"
@@ -133,8 +134,8 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(T, "encargos_dia=%d", V.EncargosDia);
 	anadir_linea(T, "encargos_progreso=%u", V.EncargosProgreso);
 	const ContratoDePiso& P = V.Piso;
-	anadir_linea(T, "piso=%d,%d,%d,%d,%d,%d,%d,%d,%d", P.PisoReservado, P.PisoPerdido, P.DiaDeReserva, P.Pagado, P.DiaRevisado, P.Impagos,
-	      P.Escriturado ? 1 : 0, P.ConHipoteca ? 1 : 0, P.DeudaHipotecaria);
+	anadir_linea(T, "piso=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", P.PisoReservado, P.PisoPerdido, P.DiaDeReserva, P.Pagado, P.DiaRevisado, P.Impagos,
+	      P.Escriturado ? 1 : 0, P.ConHipoteca ? 1 : 0, P.DeudaHipotecaria, P.CuotaHipotecaria);
 
 	// The rest block is built before the vehicle lines, which follow the player block in the text.
 	std::string Resto;
@@ -142,7 +143,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	const int32* Tr = V.TrabajoDelJugador;
 	anadir_linea(Resto, "trabajo=%d,%d,%d,%d,%d", Tr[0], Tr[1], Tr[2], Tr[3], Tr[4]);
 	anadir_linea(Resto, "cuerpo=%.1f,%.1f", Necesidades.Hambre, Necesidades.Energia);
-	std::string Jornada = "jornada=" + std::to_string(DiaDeObjetivos) + ",0";
+	std::string Jornada = "jornada=" + std::to_string(DiaDeObjetivos) + ',' + std::to_string(UltimaComida);
 	for (uint8 Cuenta : CuentaDelDia) Jornada += ',' + std::to_string(int(Cuenta));
 	Resto += Jornada + '\n';
 	Resto += lineas_de_vuelo(Vuelo);
@@ -151,6 +152,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(Resto, "compra=%d,%d,%d", V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0);
 	for (const PiezaPedida& Pz : V.PiezasPedidas) anadir_linea(Resto, "pieza_pedida=%d,%d", Pz.Pieza, Pz.Dia);
 	Resto += LineasDeHerramientas().Utf8();
+	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
 	Resto += LineasDeExploracion().Utf8();
 	const int32* B = V.BateriaDeTraccion;
@@ -252,6 +254,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	FMulvoGlobalCoord Pos = PosicionGuardada;
 	FNecesidades Cuerpo = Necesidades;
 	int32 DiaObj = DiaDeObjetivos;
+	int32 Comida = UltimaComida;
 	uint8 Cuentas[11];
 	std::copy(std::begin(CuentaDelDia), std::end(CuentaDelDia), std::begin(Cuentas));
 	ferrovia::EstadoDeMaquinista Maq;
@@ -315,9 +318,12 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("encargos_progreso")) V.EncargosProgreso = leer_campo_uint32(Va);
 		else if (Es("piso"))
 		{
-			int32 F[9];
-			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			V.Piso = {F[0], F[1], F[2], F[3], F[4], F[5], F[6] != 0, F[7] != 0, F[8]};
+			// Nine fields in an older file, without the instalment: its mortgage keeps the 70 % one.
+			C = campos_de_valor(Va);
+			if (C.size() != 9 && C.size() != 10) continue;
+			int32 F[10] = {};
+			for (size_t I = 0; I < C.size(); ++I) F[I] = leer_campo_int32(C[I]);
+			V.Piso = {F[0], F[1], F[2], F[3], F[4], F[5], F[6] != 0, F[7] != 0, F[8], std::max(F[9], 0)};
 		}
 		else if (Es("vehiculo"))
 		{
@@ -359,9 +365,11 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			C = campos_de_valor(Va);
 			if (C.size() < 2) continue;
 			DiaObj = leer_campo_int32(C[0]);
+			Comida = leer_campo_int32(C[1]);
 			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
 		}
-		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V)) {}
+		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V) ||
+		         leer_linea_de_empresa(K, Va, V)) {}
 		else if (Empieza("salto.")) leer_linea_de_saltos(Sal, K, Va);
 		else if (Empieza("maquinista.")) Maq.LeerLinea(K, Va);
 		else if (Empieza("vuelo.")) Vue.LeerLinea(K, Va);
@@ -486,6 +494,10 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	RetiradosCargados = Retirados;
 	Necesidades = Cuerpo;
 	DiaDeObjetivos = DiaObj;
+	UltimaComida = Comida;
+	// The needs clock starts again from the loaded hour; the contract step looks at the loaded day afresh.
+	RelojDeNecesidades = -1.0;
+	DiaDelPiso = -1;
 	std::copy(std::begin(Cuentas), std::end(Cuentas), std::begin(CuentaDelDia));
 	Maquinista = Maq;
 	ModoElegido = Vida.Modo;

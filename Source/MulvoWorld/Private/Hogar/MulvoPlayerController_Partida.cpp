@@ -44,6 +44,10 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	Vida.Familia = FamiliaElegida;
 	Vida.SembrarAtributos();
 	VaciarRegistrosDelJugador();
+	// The day numbers start again: the last meal and the day steps' markers belong to the old game.
+	UltimaComida = -1;
+	RelojDeNecesidades = -1.0;
+	DiaDelPiso = -1;
 	NombreDelMundo = !NombreTecleado.IsEmpty() ? NombreTecleado : NombreLibre("Mi mundo");
 	bPrimerFotogramaHecho = false;
 	NombreTecleado.Empty();
@@ -147,9 +151,7 @@ void AMulvoPlayerController::ColocarEnPosicion(const FMulvoGlobalCoord& Posicion
 void AMulvoPlayerController::DarDinero(int64 Cantidad)
 {
 	// Saturated at the int32 limits: the pocket money never wraps round.
-	// The amount is bounded first so the 64-bit sum cannot overflow either.
-	const int64 Nuevo = std::clamp<int64>(int64(Vida.Dinero) + std::clamp<int64>(Cantidad, -(int64(1) << 33), int64(1) << 33), std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max());
-	Vida.Dinero = int32(Nuevo);
+	Vida.Dinero = mulvo::escena::dinero_sumado(Vida.Dinero, Cantidad);
 	Avisar(FString::Printf("Ahora tienes %s", *texto_pts(Vida.Dinero)));
 	GuardarPartidaLocal();
 }

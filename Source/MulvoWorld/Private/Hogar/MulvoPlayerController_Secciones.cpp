@@ -1,5 +1,6 @@
 // The controller's side of the activities' save lines: tools, land work and the map.
 #include "Hogar/MulvoPlayerController.h"
+#include "Empresas/lineas_de_empresa.h"
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
 
@@ -8,6 +9,14 @@ FString AMulvoPlayerController::LineasDeHerramientas() const { return FString(mu
 FString AMulvoPlayerController::LineasDeTierra() const { return FString(mulvo::escena::lineas_de_tierra(Vida)); }
 
 FString AMulvoPlayerController::LineasDeExploracion() const { return FString(mulvo::escena::lineas_de_exploracion(Vida.Explorado, PuntosDeRuta)); }
+
+FString AMulvoPlayerController::LineasDeEmpresa() const { return FString(mulvo::escena::lineas_de_empresa(Vida.Empresa)); }
+
+std::vector<mulvo::escena::LocalDelJugador> AMulvoPlayerController::LocalesDeLaEmpresa(int32 Municipio) const
+{
+	if (Municipio < 0) return {};
+	return mulvo::escena::locales_de_empresa(Vida.Empresa, uint32_t(Municipio));
+}
 
 void AMulvoPlayerController::VaciarRegistrosDelJugador()
 {

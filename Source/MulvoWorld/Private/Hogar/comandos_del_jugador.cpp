@@ -41,10 +41,38 @@ namespace mulvo::consola
 			PC->AbrirRanuraElegida();
 		}
 
+		void Comer(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Comer();
+		}
+
+		void Dormir(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Dormir();
+		}
+
+		// Opens the sales panel; a number above 0 then acts on it (1-4 reserve, 5 the mortgage).
+		void Ventas(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) return;
+			PC->AbrirVentasDePisos();
+			if (const int32 N = ArgEntero(Args, 0, 0); N > 0) PC->Ventas(N);
+		}
+
+		void Tienda(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Tienda(ArgEntero(Args, 0, -1));
+		}
+
 		const FFilaDeComando GJugador[] = {
 			{"mulvo.Curso", nullptr, EFormaDeComando::MundoYArgumentos, &Curso},
 			{"mulvo.Dinero", nullptr, EFormaDeComando::MundoYArgumentos, &Dinero},
 			{"mulvo.AbrirPartida", nullptr, EFormaDeComando::MundoYArgumentos, &AbrirPartida},
+			{"mulvo.Comer", nullptr, EFormaDeComando::Mundo, &Comer},
+			{"mulvo.Dormir", nullptr, EFormaDeComando::Mundo, &Dormir},
+			{"mulvo.Ventas", nullptr, EFormaDeComando::MundoYArgumentos, &Ventas},
+			{"mulvo.Tienda", nullptr, EFormaDeComando::MundoYArgumentos, &Tienda},
 		};
 	}
 

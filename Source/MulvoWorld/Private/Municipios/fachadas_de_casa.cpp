@@ -38,11 +38,21 @@ namespace mulvo::escena
 	}
 
 	void fachada_de_casa(geo::MallaGeo& Malla, float X0, float Y0, float X1, float Y1, const geo::Vector3f& N, float Z, int32_t Plantas,
-	                     uint64_t Semilla, uint8_t Comercial, int32_t* Huecos, const ContextoDeLocales* Contexto)
+	                     uint64_t Semilla, uint8_t Comercial, int32_t* Huecos, const ContextoDeLocales* ContextoDelPueblo)
 	{
 		const float L = std::hypot(X1 - X0, Y1 - Y0);
 		if (L < 250) return;
 		const float DX = (X1 - X0) / L, DY = (Y1 - Y0) / L;
+		// The shop bays place their premises on this house's facade line.
+		ContextoDeLocales ConFachada;
+		if (ContextoDelPueblo)
+		{
+			ConFachada = *ContextoDelPueblo;
+			ConFachada.Fachada = {X0, Y0, DX, DY, N};
+		}
+		const ContextoDeLocales* Contexto = ContextoDelPueblo ? &ConFachada : nullptr;
+		// A shop front is known by its opening's number in the town, unique across its houses.
+		const auto numero_de_hueco = [&](int32_t J) { return Huecos ? *Huecos : J; };
 		const auto panel = [&](float Desde, float Hasta, float Desvio, float Z0, float Z1, const geo::ColorLineal& Color) {
 			panel_vertical(Malla, X0 + DX * Desde + N.X * Desvio, Y0 + DY * Desde + N.Y * Desvio, X0 + DX * Hasta + N.X * Desvio,
 			               Y0 + DY * Hasta + N.Y * Desvio, Z0, Z1, N, Color);
@@ -76,12 +86,12 @@ namespace mulvo::escena
 				else if (P == 0 && J == Escaparate)
 				{
 					panel(Centro - 95, Centro + 95, 4, U + 30, U + 235, Cristal);
-					fachada_de_local(J, Centro, U, 1, Contexto);
+					fachada_de_local(numero_de_hueco(J), Centro, U, 1, Contexto);
 				}
 				else if (P == 0 && Comercial && !(J + 3 < 64 && ((Semilla >> (J + 3)) & 1u)))
 				{
 					panel(Centro - 120, Centro + 120, 4, U + 20, U + 250, Cristal);
-					if (Contexto) fachada_de_local(J, Centro, U, 0, Contexto);
+					if (Contexto) fachada_de_local(numero_de_hueco(J), Centro, U, 0, Contexto);
 					else panel(Centro - 130, Centro + 130, 5, U + 255, U + 290, Contraventana);
 				}
 				else

@@ -8,4 +8,8 @@ namespace mulvo::escena
 	// Weekday, day of the month, " de " and the month, in lower case ("sabado 27 de julio"
 	// for day 0, Saturday 27 July 1996). Days before day 0 read as day 0.
 	std::string texto_de_fecha(int32_t Dia);
+	// The long date of the company's papers: "27 de julio de 1996" for day 0.
+	std::string texto_de_fecha_completa(int32_t Dia);
+	// "9:30" for minute 570, "0:00" for 1440: the hour of the day without a leading zero.
+	std::string texto_de_hora(int32_t Minutos);
 }

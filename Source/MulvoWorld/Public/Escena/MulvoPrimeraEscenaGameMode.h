@@ -15,6 +15,7 @@
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
+#include "Campo/cadena_de_precios.h"
 #include "Carta/carta.h"
 #include "Celdas/objetos_del_entorno.h"
 #include "Actores/MulvoObjetoMundo.h"
@@ -22,6 +23,7 @@
 #include "Municipios/estado_de_la_aldea.h"
 #include "Municipios/estado_municipio.h"
 #include "Edificios/fechas_de_tecnologia.h"
+#include "Empresas/empresa.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/plan_de_la_simulacion.h"
@@ -251,6 +253,16 @@ public:
 	TArray<AActor*> ActoresAIgnorar() const;
 	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);
 	int32 AvanceDeLaObra() const;
+	// The handover day of the village's block of flats (the works' last day + 7), and the one expected from today;
+	// -1 while there are no works, or they are not finished.
+	int32 DiaDeEntregaDeLaObra() const;
+	int32 EntregaPrevistaDeLaObra() const;
+	// The villagers of the home village, at least 1.
+	int32 HabitantesDelPueblo() const;
+	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
+	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
+	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
+	uint64 FirmaDeLosPrecios = 0;
 	// Where the save puts the player standing at Ubicacion (engine units): the location itself while the game
 	// keeps no substitute place of its own (inside a building, the player is to be saved at its street door).
 	FVector PosicionParaGuardar(const FVector& Ubicacion) const { return Ubicacion; }
@@ -312,6 +324,9 @@ public:
 	TArray<AMulvoMunicipio*> ListaDeMunicipiosVistos() const;
 	AMulvoMunicipio* MunicipioMontadoMasCercano(const FVector& P) const;
 	mulvo::escena::FechasDeTecnologia FechasDeTecnologiaDelJugador() const;
+	// The company's surroundings from this world: the home village, then the towns the player
+	// visited that still resolve, in visit order; the cycle from the course seed (else the world's).
+	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
 	int32 MesDeLaPartida() const;
 	int32 MesDelCalendario() const;
 	// The pawn of the first player controller, in global mm; false without one.

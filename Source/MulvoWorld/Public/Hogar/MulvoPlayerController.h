@@ -7,6 +7,7 @@
 #include "Edificios/locales.h"
 #include "Hogar/acciones_de_manos.h"
 #include "Hogar/captura_de_miniatura.h"
+#include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
 #include "Manos/tabla_de_controles.h"
 
@@ -209,7 +210,13 @@ public:
 	void DarDinero(int64 Cantidad);
 
 	// ---- Timed actions and the body step (MulvoPlayerController_Acciones.cpp)
-	struct FNecesidades { double Hambre = 20.0, Energia = 90.0; } Necesidades;
+	// Hunger 0 (fed) to 100 (starving), energy 0 (exhausted) to 100 (rested).
+	struct FNecesidades
+	{
+		double Hambre = 20.0, Energia = 90.0;
+		// The wear of that many awake game hours.
+		void PasarHoras(double Horas);
+	} Necesidades;
 	bool bAccionEnCurso = false;
 	uint8 TipoDeAccion = 0;
 	float TiempoDeAccion = 0.f;
@@ -294,7 +301,7 @@ public:
 	void ActualizarCartaYRuta() {}
 	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
 	void ActualizarFoco() {}
-	void ActualizarPiso() {}
+	void ActualizarPiso();
 	void CobrarCuotasDelVehiculo() {}
 	void EntregarPiezasPedidas() {}
 	void PasoDelCoche(float DeltaTime) { (void)DeltaTime; }
@@ -302,10 +309,38 @@ public:
 	void ActualizarEstufa() {}
 	void ContarJornada() {}
 	void AvanzarEmpresa() {}
-	void ActualizarCasa() {}
-	void ActualizarNecesidades() {}
+	void ActualizarCasa();
+	void ActualizarNecesidades();
 	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
 	void SeguirLaConversacion() {}
+
+	// ---- Needs, sleep and meals (MulvoPlayerController_Necesidades.cpp)
+	double RelojDeNecesidades = -1.0; // game hours at the last needs step; below 0 not started
+	FString AvisoDeNecesidad;         // the need text of the last step
+	int32 UltimaComida = -1;          // game day x 3 + meal (0 desayuno, 1 comida, 2 cena) of the last home meal
+	// Sleeps eight hours in the own bed; true when the player slept.
+	bool Dormir();
+	// A home meal at its hour, failing that a carried ration; true when something was eaten.
+	bool Comer();
+	bool ComerRacion();
+
+	// ---- The family's accounts and the shop (MulvoPlayerController_Economia.cpp)
+	mulvo::escena::EconomiaDeCasa EconomiaDeLaCasa() const;
+	// Books the family's accounts up to that day; true when they changed (the caller saves).
+	bool LlevarLasCuentas(int32 Dia);
+	// Every household charge and the player's own payments; returns the pesetas actually paid.
+	int64 Pagar(uint8 TipoDeGasto, int64 Importe);
+	TArray<FString> LineasDeEconomiaDeCasa() const;
+	// Buys one article of the village shop.
+	void Tienda(int32 Articulo);
+
+	// ---- The flat in the village's block (MulvoPlayerController_Piso.cpp)
+	int32 DiaDelPiso = -1; // the last game day the contract step ran
+	// 1-4 reserve that flat, 5 switches the mortgage.
+	void Ventas(int32 Numero);
+	// Opens the sales panel, closing the others.
+	void AbrirVentasDePisos();
+	TArray<FString> TextoDeVentasDePisos() const;
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged
@@ -469,7 +504,8 @@ public:
 	TWeakObjectPtr<AActor> ActorDeLaCasa;
 	struct FLocalPropio { int32 Id = 0; TWeakObjectPtr<AActor> Actor; };
 	TArray<FLocalPropio> LocalesPropios;
-	std::vector<mulvo::escena::LocalDelJugador> LocalesDeLaEmpresa(int32 Municipio) const { (void)Municipio; return {}; }
+	// The company's premises in the town of that index (0 the home village); none without a company.
+	std::vector<mulvo::escena::LocalDelJugador> LocalesDeLaEmpresa(int32 Municipio) const;
 
 	// ---- Records the save keeps for the activities (MulvoPlayerController_Secciones.cpp); a new game empties them.
 	mulvo::escena::EstadoDeVuelo Vuelo;   // the flight school and the pilot's logbook
@@ -480,6 +516,8 @@ public:
 	FString LineasDeHerramientas() const;
 	FString LineasDeTierra() const;
 	FString LineasDeExploracion() const;
+	// The company's save lines; empty without a company.
+	FString LineasDeEmpresa() const;
 	// The position a save writes: beside the car while driving, else where the pawn stands (through the game
 	// mode's substitute), else the one last saved.
 	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;

@@ -3,6 +3,7 @@
 // in the controller and written to the save file field by field. A new game
 // replaces it with a default one.
 #include "Edificios/tecnologias.h"
+#include "Empresas/empresa.h"
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,9 @@ struct ContratoDePiso
 	int32_t PisoReservado = -1, PisoPerdido = -1, DiaDeReserva = 0, Pagado = 0, DiaRevisado = 0, Impagos = 0;
 	bool Escriturado = false, ConHipoteca = false;
 	int32_t DeudaHipotecaria = 0;
+	// The mortgage instalment fixed at the deeds for the amount financed; 0 in a contract from before it was kept,
+	// which pays the instalment of 70 % of the price.
+	int32_t CuotaHipotecaria = 0;
 	friend bool operator==(const ContratoDePiso&, const ContratoDePiso&) = default;
 };
 
@@ -116,6 +120,7 @@ struct VidaDelJugador
 	std::vector<Hoyo> Hoyos;
 	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
 	std::vector<PuntoDeRuta> ParadasLeidas;
+	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();

@@ -15,6 +15,13 @@ namespace mulvo::escena
 	struct ActividadesDelDia;
 	struct LocalDelJugador;
 
+	// The facade line of the house being fronted: its start, its unit direction and where it faces.
+	struct FachadaDelLocal
+	{
+		float X0 = 0, Y0 = 0, DX = 1, DY = 0;
+		geo::Vector3f Normal{0, -1, 0};
+	};
+
 	// What the shop fronts of a house need to know of the town.
 	struct ContextoDeLocales
 	{
@@ -31,6 +38,7 @@ namespace mulvo::escena
 		FechasDeTecnologia Fechas;
 		const ActividadesDelDia* Actividades = nullptr;
 		std::vector<LocalDelJugador>* LocalesDelJugador = nullptr;
+		FachadaDelLocal Fachada;          // set by the house front for its shop bays
 	};
 
 	// One vertical rectangle from (x0, y0) to (x1, y1), z0 to z1, facing Normal.

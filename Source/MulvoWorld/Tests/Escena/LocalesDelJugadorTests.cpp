@@ -63,6 +63,21 @@ TEST(LocalesDelJugador, TheTownsIndexInThePlayersList)
 	EXPECT_EQ(W.Modo->IndiceDeMunicipioDelJugador(12345), -1);
 }
 
+// The company's towns follow the same list: the home village, then the visits that resolve.
+TEST(LocalesDelJugador, TheCompanysTownsAreThePlayersList)
+{
+	MundoDePrueba W;
+	const Pueblos P(W);
+	mulvo::escena::EntornoDeEmpresa E;
+	W.Modo->PrepararEntornoDeEmpresa(E);
+	ASSERT_EQ(E.Plazas.size(), 3u);
+	EXPECT_EQ(E.Plazas[1].Nombre, P.Uno.Nombre);
+	EXPECT_EQ(E.Plazas[2].Nombre, P.Dos.Nombre);
+	for (const mulvo::escena::PlazaDeEmpresa& Plaza : E.Plazas) EXPECT_GE(Plaza.Poblacion, 300);
+	EXPECT_EQ(E.Semilla, W.Modo->SemillaDelCurso != 0 ? W.Modo->SemillaDelCurso : W.Modo->Semilla);
+	if (W.Modo->AldeaDelJugador) { EXPECT_EQ(E.Plazas[0].Nombre, W.Modo->AldeaDelJugador->Municipio.Nombre); }
+}
+
 TEST(LocalesDelJugador, TheNearestOfThePlayersPlaces)
 {
 	MundoDePrueba W;
@@ -164,6 +179,16 @@ TEST(LocalesDelJugador, HandingBuiltActorsToTheController)
 	EXPECT_TRUE(mulvo::escena::locales_del_jugador(nullptr, 0).empty());
 	EXPECT_TRUE(mulvo::escena::locales_del_jugador(W.Mundo, -1).empty());
 	EXPECT_TRUE(mulvo::escena::locales_del_jugador(W.Mundo, 0).empty()); // no company yet
+	// With a company, the premises of its businesses in that town.
+	mulvo::escena::Empresa& E = C->Vida.Empresa;
+	E.Existe = true, E.Nombre = "Lozano";
+	mulvo::escena::NegocioDeEmpresa N;
+	N.Id = 4, N.Tipo = 6, N.Municipio = 2, N.Estado = 2, N.DiaDeApertura = 10, N.ClaveDelLocal = 55;
+	E.Negocios = {N};
+	EXPECT_TRUE(mulvo::escena::locales_del_jugador(W.Mundo, 0).empty());
+	const std::vector<mulvo::escena::LocalDelJugador> L = mulvo::escena::locales_del_jugador(W.Mundo, 2);
+	ASSERT_EQ(L.size(), 1u);
+	EXPECT_EQ(L[0], (mulvo::escena::LocalDelJugador{55, 4, 6, false, 1996, "Lozano", "Bar"}));
 }
 
 TEST(LocalesDelJugador, TheTownBuildsHandOverTheHomeAndTheirTowns)

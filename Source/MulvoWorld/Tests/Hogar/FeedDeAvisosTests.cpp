@@ -102,3 +102,32 @@ TEST(FeedDeAvisosTest, TheHistoryKeepsTheNewest120AndEntriesFadeInAndOut)
 	EXPECT_FLOAT_EQ(F.EstadoDeVista(A, 12).Opacidad, 1.f);
 	EXPECT_FLOAT_EQ(F.EstadoDeVista(A, 14.3).Opacidad, 0.5f);
 }
+
+// The waiting queue is ordered by priority, oldest first within one; a full queue drops the
+// oldest of its lowest priority, the newcomer itself when it is that one. (Places take their
+// own slot, so objectives stand for the highest priority here.)
+TEST(FeedDeAvisosTest, TheQueueOrdersByPriorityAndDropsTheLeastImportant)
+{
+	const auto Textos = [](const FeedDeAvisos& F) {
+		std::string T;
+		for (const AvisoDelFeed& A : F.EnEspera) T += A.Texto + ",";
+		return T;
+	};
+	FeedDeAvisos F;
+	for (int32_t I = 0; I < 3; ++I) F.Publicar("en pantalla " + std::to_string(I), CategoriaDeAviso::Objetivo, 0, 1, 0);
+	F.Publicar("objetivo", CategoriaDeAviso::Objetivo, 0, 1, 0);
+	F.Publicar("hecho", CategoriaDeAviso::Hecho, 0, 1, 0);
+	F.Publicar("partida 1", CategoriaDeAviso::Partida, 0, 1, 0);
+	F.Publicar("dinero", CategoriaDeAviso::Dinero, 0, 1, 0);
+	EXPECT_EQ(Textos(F), "objetivo,dinero,hecho,partida 1,");
+	F.Publicar("partida 2", CategoriaDeAviso::Partida, 0, 1, 0);
+	F.Publicar("consejo", CategoriaDeAviso::Consejo, 0, 1, 0);
+	ASSERT_EQ(F.EnEspera.size(), 6u);
+	F.Publicar("partida 3", CategoriaDeAviso::Partida, 0, 1, 0); // the oldest game notice goes
+	EXPECT_EQ(Textos(F), "objetivo,dinero,consejo,hecho,partida 2,partida 3,");
+	F.Publicar("hecho 2", CategoriaDeAviso::Hecho, 0, 1, 0);
+	F.Publicar("hecho 3", CategoriaDeAviso::Hecho, 0, 1, 0);
+	EXPECT_EQ(Textos(F), "objetivo,dinero,consejo,hecho,hecho 2,hecho 3,");
+	F.Publicar("partida 4", CategoriaDeAviso::Partida, 0, 1, 0); // the only game notice: itself
+	EXPECT_EQ(Textos(F), "objetivo,dinero,consejo,hecho,hecho 2,hecho 3,");
+}

@@ -62,7 +62,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.LlavesVecinas = 0x80000001u;
 		V.ManoCosa = 2, V.ManoCantidad = 1;
 		V.EncargosDia = 4, V.EncargosProgreso = 0xF0000000u;
-		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55};
+		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55, 61234};
 		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 12000, V.CombustibleDelVehiculo = 30000;
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25, V.DiaDeLaCuota = 28, V.ImpagosDelVehiculo = 1;
 		V.DiaDelPedido = 12, V.MinutoDelPedido = 700, V.PedidoEnExposicion = false;
@@ -86,6 +86,9 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.ComprasDeFerreteria = {{1, 0, 600}, {6, 0, 1030}};
 		V.Talados = {{123456789012345ull, -7, 8, 1, 2, 3000}, {5, 6, 7, 8, 0, 9}};
 		V.Hoyos = {{100, 200, 40, 10, 0}, {-300, 400, 120, 0, 1}};
+		V.Empresa.Existe = true, V.Empresa.Nombre = "Lozano", V.Empresa.Caja = 250000, V.Empresa.SiguienteId = 3;
+		V.Empresa.Negocios = {{1, 2, 99, 0, 1, 1, 41, -1, false, false, 40000, 0, 4000000, 60, 0.3, 0, 0, 0, 0, 0, 0, 0}};
+		V.Empresa.Socios = {{8, 100, 1, true, 90000}};
 		// And the records the controller keeps beside it.
 		PC->PuntosDeRuta = {{1000, -2000}, {3e6, 4e6}};
 		PC->Vuelo.MateriasAprobadas = 0x1FF, PC->Vuelo.LeccionesHechas = 3, PC->Vuelo.Licencias = 2, PC->Vuelo.CursoMatriculado = 1;
@@ -102,6 +105,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		PC->EspaciosApoyados.Add({5, 8});
 		PC->Necesidades.Hambre = 33.5, PC->Necesidades.Energia = 60.0;
 		PC->DiaDeObjetivos = 0;
+		PC->UltimaComida = 2;
 		PC->CuentaDelDia[0] = 1, PC->CuentaDelDia[10] = 250;
 		PC->bGuardadaAlguna = true;
 		PC->RanuraActual = "casa-1";
@@ -117,6 +121,13 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	                      "explorado=-4,5,5", "parada=3000000,4000000", "ciudadano=10,11,2,5,6,7", "firmas=10,11,3,250,2,4",
 	                      "municipio=-12,13,3"})
 		EXPECT_TRUE(TieneLinea(Primero, L)) << L;
+	// The company's block stands between the tool lines and the land lines.
+	const size_t Empresa = Primero.find("\nempresa=1,");
+	ASSERT_NE(Empresa, std::string::npos);
+	EXPECT_LT(Primero.find("\nherramienta="), Empresa);
+	EXPECT_LT(Empresa, Primero.find("\ntierra="));
+	EXPECT_TRUE(TieneLinea(Primero, "empresa_nombre=Lozano"));
+	EXPECT_TRUE(TieneLinea(Primero, "emp_socio=8,100,1,1,90000"));
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
@@ -134,6 +145,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	EXPECT_EQ(PC->RecogidaDeFirmas.Firmas, 250);
 	EXPECT_EQ(PC->EspaciosApoyados.Num(), 2);
 	EXPECT_EQ(PC->Necesidades.Hambre, 33.5);
+	EXPECT_EQ(PC->UltimaComida, 2);
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), SinFirmaNiHora(Primero));
 	// A new game starts the records beside the life record empty.
 	PC->NuevaPartida(0, 0);
@@ -143,6 +155,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	EXPECT_TRUE(PC->Maquinista.Servicios.empty());
 	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 0);
 	EXPECT_TRUE(PC->ActosCivicos.empty());
+	EXPECT_EQ(PC->Vida.Empresa, mulvo::escena::Empresa{});
 }
 
 TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
@@ -185,7 +198,8 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 		bool (*Tomada)(const PC_t&);    // the good line's value is there
 	};
 	const FCaso Casos[] = {
-	      {{"piso=7,2,3,4,5,6,1,1", "piso=7,2,3,4,5,6,1,1,9,9"}, "piso=7,2,3,4,5,6,1,1,9", [](const PC_t& P) { return P.Vida.Piso.PisoReservado == 7; }},
+	      {{"piso=7,2,3,4,5,6,1,1", "piso=7,2,3,4,5,6,1,1,9,9,9"}, "piso=7,2,3,4,5,6,1,1,9,44",
+	       [](const PC_t& P) { return P.Vida.Piso.PisoReservado == 7 && P.Vida.Piso.CuotaHipotecaria == 44; }},
 	      {{"vehiculo=3,99,1991", "vehiculo=3,99,1991,10,20,30"}, "vehiculo=3,99,1991,10,20", [](const PC_t& P) { return P.Vida.Vehiculo == 3; }},
 	      {{"prestamo=4444,1,2,3"}, "prestamo=4444,1,2,3,4", [](const PC_t& P) { return P.Vida.DeudaDelVehiculo == 4444; }},
 	      {{"compra=40,600"}, "compra=40,600,1", [](const PC_t& P) { return P.Vida.DiaDelPedido == 40; }},
@@ -197,7 +211,7 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	      {{"pozo=888"}, "pozo=888,2", [](const PC_t& P) { return P.Vida.PozoUnidades == 888; }},
 	      {{"trabajo=3,1,2,3"}, "trabajo=3,1,2,3,4", [](const PC_t& P) { return P.Vida.TrabajoDelJugador[0] == 3; }},
 	      {{"cuerpo=55", "cuerpo=55,1,2"}, "cuerpo=55,1", [](const PC_t& P) { return P.Necesidades.Hambre == 55.0; }},
-	      {{"jornada=12"}, "jornada=12,30", [](const PC_t& P) { return P.DiaDeObjetivos == 12; }},
+	      {{"jornada=12"}, "jornada=12,30", [](const PC_t& P) { return P.DiaDeObjetivos == 12 && P.UltimaComida == 30; }},
 	      // List lines: one element more only for the right count.
 	      {{"bulto=1,4321,3,4,5"}, "bulto=1,4321,3,4,5,6",
 	       [](const PC_t& P) { return std::any_of(P.Vida.Bultos.begin(), P.Vida.Bultos.end(), [](const auto& B) { return B[1] == 4321; }); }},
@@ -235,6 +249,10 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	for (const FCaso& C : Casos) EXPECT_FALSE(C.Tomada(*PC)) << C.Malas[0];
 	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Buenas)));
 	for (const FCaso& C : Casos) EXPECT_TRUE(C.Tomada(*PC)) << C.Buena;
+	// An older flat line without the instalment is read: its mortgage pays the 70 % one (kept as 0).
+	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Base + "piso=8,2,3,4,5,6,1,1,9\n")));
+	EXPECT_EQ(PC->Vida.Piso.PisoReservado, 8);
+	EXPECT_EQ(PC->Vida.Piso.CuotaHipotecaria, 0);
 
 	// Bounds on the way back, and the belt and the containers take what fields they find.
 	std::string T = Base + "trabajo=9,1,2,3,4\nmano_cosa=9\nvehiculo=99,1,2,3,4\ncuerpo=150,-3\nrepostaje=1,2,258,4\n"

@@ -36,7 +36,7 @@ namespace
 		V.Hechos = 0x8000002Fu, V.Movil = true, V.Dinero = 154000, V.LlavesVecinas = 3;
 		for (int I = 0; I < 5; ++I) V.Existencias[I] = 10 + I;
 		V.ManoCosa = 2, V.ManoCantidad = 4, V.EncargosDia = 2, V.EncargosProgreso = 5;
-		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55};
+		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55, 61234};
 		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 120000, V.CombustibleDelVehiculo = 30000;
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25;
 		V.PiezasPedidas = {{1, 10}, {4, 12}};
@@ -48,6 +48,16 @@ namespace
 		PC.EspaciosApoyados.Add({1234567890123ull, 7});
 		V.Herramientas[1] = {2, 900, -1}, V.ComprasDeFerreteria = {{6, 0, 1030}};
 		V.Talados = {{5, 6, 7, 8, 0, 9}}, V.Hoyos = {{100, 200, 40, 10, 0}};
+		mulvo::escena::Empresa& E = V.Empresa;
+		E.Existe = true, E.Nombre = "Hermanos Lozano", E.FormaJuridica = 1, E.Banco = 2, E.Caja = 900000, E.SiguienteId = 6;
+		E.UltimoDiaProcesado = 2, E.AnioDelEjercicio = 1996;
+		E.Negocios = {{1, 6, 0x1234567890ull, 0, 2, 0, 45, 46, false, false, 60000, 0, 4000000, 70, 0.45, 1, 2, 3, 4, 5, 6, 0}};
+		E.Empleados = {{77, 1, 1, 118000, 1, 366, 40, 60, 70, 0, false}};
+		E.Prestamos = {{2, 2, 3000000, 2900000, 60000, 60, 1, 0, 850, 0}};
+		E.Ofertas = {{3, 0, 1, 112000, 1, 2, true, false, 99, 4}};
+		E.Socios = {{55, 200, 2, false, 500000}};
+		E.TieneSede = true, E.Sede = {0, 0, 90, false, false, 40000, 0, 2, 1};
+		E.Ejercicios = {{1996, 10, -2, 0, 0, 1, 1, 800000}};
 		for (int32 Y = 0; Y < 30; ++Y) V.Explorado.insert(mulvo::escena::clave_de_celda_explorada(Y % 3, Y));
 		PC.PuntosDeRuta = {{1000, -2000}, {3e6, 4e6}};
 		PC.Saltos = {9, 2, 5, 14};
@@ -59,7 +69,7 @@ namespace
 		PC.Maquinista.TeoricoAprobado = true, PC.Maquinista.Titulos = 3;
 		PC.Maquinista.Servicios = {{2, "Ronda a Bobadilla", "Regional", 69.4, 75, 8, false}, {3, "Bobadilla a Ronda", "tren", 69.4, 81, 6, true}};
 		PC.Necesidades = {33.5, 61.0};
-		PC.DiaDeObjetivos = 3, PC.CuentaDelDia[0] = 2, PC.CuentaDelDia[10] = 250;
+		PC.DiaDeObjetivos = 3, PC.UltimaComida = 8, PC.CuentaDelDia[0] = 2, PC.CuentaDelDia[10] = 250;
 		PC.NombreDelMundo = "Casa de campo", PC.RanuraActual = "casa-de-campo", PC.bGuardadaAlguna = true;
 		PC.SegundosJugados = 72000, PC.SegundosDesdeGuardado = 300, PC.bCampamento = true;
 		for (uint32 I = 0; I < 40; ++I) GM.ObjetosQuitados[100000 + I * 37] = int32(I % 4);
@@ -131,6 +141,12 @@ namespace
 		Si(V.ManoCosa > 5, "mano_cosa");
 		Si(V.ManoCantidad < 0, "mano_cantidad");
 		Si(!Entre(V.TrabajoDelJugador[0], -1, 5), "trabajo");
+		// The company's table rows stay inside the tables that later steps index with them.
+		const mulvo::escena::Empresa& E = V.Empresa;
+		Si(E.Banco > 3, "empresa banco");
+		for (const auto& P : E.Prestamos) Si(P.Banco > 3, "emp_prestamo banco");
+		for (const auto& P : E.Empleados) Si(P.Oficio > 10, "emp_empleado oficio");
+		for (const auto& O : E.Ofertas) Si(O.Oficio > 10 || O.Canal > 4, "emp_oferta oficio/canal");
 		Si(V.LenaEnLaEstufa < 0, "aparatos");
 		Si(V.PozoUnidades < 0, "pozo");
 		for (uint8 C : V.Cinturon) Si(C < 1 || C > 5, "cinturon");

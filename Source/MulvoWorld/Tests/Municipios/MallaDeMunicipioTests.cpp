@@ -240,3 +240,32 @@ TEST(MallaDeMunicipioTest, TheTownNearestTheStart)
 	EXPECT_LT(Lejos.Cerca.NumVertices(), Centro.Cerca.NumVertices());
 	EXPECT_EQ(Lejos.CuentaDeEdificiosPublicos, 10);
 }
+
+// Every shop front of the town gets its premises from the front's history; a premises of the
+// player takes the front of its key, and one without a front yet claims the first empty front.
+TEST(MallaDeMunicipioTest, ShopFrontsTakeTheirHistoryAndThePlayersPremises)
+{
+	const prueba::PuebloDePrueba& T = prueba::caberrubia();
+	const auto malla = [&](std::vector<LocalDelJugador>* Propios) {
+		return malla_de_municipio(T.M, T.Plan, T.Estado, {}, 0, 0, 80000, 40000, 1, {}, {}, Propios);
+	};
+	const MallaMunicipio Sola = malla(nullptr);
+	std::vector<const LocalSituado*> Frentes;
+	for (const LocalSituado& L : Sola.Locales)
+		if (L.Local.tipo != 41 && L.Local.tipo != 42) Frentes.push_back(&L);
+	ASSERT_FALSE(Frentes.empty());
+	EXPECT_EQ(size_t(Sola.CuentaDeLocales + Sola.CuentaDeLocalesVacios), Frentes.size());
+	for (const LocalSituado* L : Frentes)
+		if (L->Local.estado == 1) { EXPECT_TRUE(L->Local.nombre == "Se alquila" || L->Local.nombre == "Se traspasa"); }
+
+	const uint64_t Clave = Frentes.front()->Semilla;
+	std::vector<LocalDelJugador> Propios = {{Clave, 1, 2, false, 1996, "Lozano", "Panaderia"}, {0, 2, 7, true, 1996, "Lozano", "Cafeteria"}};
+	const MallaMunicipio Con = malla(&Propios);
+	const auto Suyo = std::find_if(Con.Locales.begin(), Con.Locales.end(), [Clave](const LocalSituado& L) { return L.Semilla == Clave; });
+	ASSERT_NE(Suyo, Con.Locales.end());
+	EXPECT_EQ(Suyo->Local.nombre, "Lozano");
+	EXPECT_EQ(Suyo->Local.tipo, 2);
+	EXPECT_EQ(Propios[0].clave, Clave);
+	const bool HayVacio = std::any_of(Frentes.begin() + 1, Frentes.end(), [](const LocalSituado* L) { return L->Local.estado == 1; });
+	EXPECT_EQ(Propios[1].clave != 0, HayVacio);
+}

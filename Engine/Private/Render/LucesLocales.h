@@ -1,0 +1,18 @@
+#pragma once
+// The local lights a frame lights with: the point lights whose reach (their attenuation
+// radius) touches the view, the nearest to the camera first, up to a fixed number.
+#include "VistaDelMundo.h"
+
+class UWorld;
+
+struct FLucesLocales
+{
+	static constexpr int32 Maximo = 8; // what the mesh shader holds
+	int32 Num = 0;
+	float Posicion[Maximo * 3] = {}; // cm, relative to the camera
+	float Color[Maximo * 3] = {};    // candela times the light's colour
+	float Radio[Maximo] = {};        // cm
+};
+
+// At most Limite lights (clamped to 0..Maximo); ties in distance keep the world's order.
+FLucesLocales LucesLocales(const UWorld* Mundo, const FCamaraDeDibujo& C, int32 Limite);

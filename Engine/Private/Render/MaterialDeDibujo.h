@@ -1,0 +1,22 @@
+#pragma once
+// What the world renderer takes from a material record: its base colour and opacity, whether
+// vertex colours tint it, the texture it samples with the mesh's UVs, its blend mode and clip
+// value, and the colour it glows with (added unlit).
+#include "CoreMinimal.h"
+#include "Render/Material.h"
+
+class UTexture2D;
+
+struct FMaterialDeDibujo
+{
+	FLinearColor Base = FLinearColor::White; // alpha: opacity
+	bool bVertice = true;
+	const UTexture2D* Textura = nullptr;
+	EBlendMode Modo = BLEND_Opaque;
+	float Corte = 0.3333f;          // masked: opacity below this is cut out
+	FLinearColor Emisivo = FLinearColor::Black; // added after exposure; black: none
+	bool bEmisivoDeBase = false;    // glows with its own (textured, vertex-tinted) base colour times Emisivo
+};
+
+// Null reads as the engine's default material.
+FMaterialDeDibujo LeerMaterial(const UMaterialInterface* M);

@@ -1,0 +1,179 @@
+#include "Sombras.h"
+
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/StaticMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	// Casters up to this far towards the sun beyond the square (hills, tall trees) still throw their shadow into it.
+	constexpr double AlcanceHaciaElSol = 30000.0;
+}
+
+void FSombraDelSol::Terminar()
+{
+	if (Fbo) glDeleteFramebuffers(1, &Fbo);
+	if (Textura) glDeleteTextures(1, &Textura);
+	Fbo = Textura = 0;
+	Resolucion = 0;
+}
+
+bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Res, bool bCeroAUno)
+{
+	if (Distancia <= 0.f || Res <= 0 || HaciaSol.Z <= 0.02) return false;
+	Res = std::clamp(Res, 256, 8192);
+	if (Res != Resolucion)
+	{
+		Terminar();
+		GLint Antes = 0;
+		glGetIntegerv(GL_FRAMEBUFFER_BINDING, &Antes);
+		glGenTextures(1, &Textura);
+		glBindTexture(GL_TEXTURE_2D, Textura);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, Res, Res, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+		glGenFramebuffers(1, &Fbo);
+		glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+		glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Textura, 0);
+		glDrawBuffer(GL_NONE);
+		glReadBuffer(GL_NONE);
+		const bool bCompleto = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+		glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
+		if (!bCompleto)
+		{
+			Terminar();
+			return false;
+		}
+		Resolucion = Res;
+	}
+	Eje[2] = HaciaSol.GetSafeNormal();
+	Eje[0] = FVector(0, 0, 1).Cross(Eje[2]);
+	if (Eje[0].SizeSquared() < 1e-8) Eje[0] = FVector(1, 0, 0);
+	Eje[0] = Eje[0].GetSafeNormal();
+	Eje[1] = Eje[2].Cross(Eje[0]);
+
+	// The square covers the ground from behind the camera to Distancia ahead of it.
+	Medio = double(Distancia) * 0.6;
+	FVector Delante(C.Adelante.X, C.Adelante.Y, 0);
+	Delante = Delante.SizeSquared() > 1e-6 ? Delante.GetSafeNormal() : FVector();
+	const FVector Mundo = C.Posicion + Delante * (double(Distancia) * 0.45);
+	// Whole texels of a grid fixed to the world: the map's pixels do not slide over the ground.
+	Texel = float(2.0 * Medio / Res);
+	double L[3];
+	for (int32 I = 0; I < 3; ++I) L[I] = Mundo.Dot(Eje[I]);
+	for (int32 I = 0; I < 2; ++I) L[I] = std::floor(L[I] / Texel) * Texel;
+	Centro = Eje[0] * L[0] + Eje[1] * L[1] + Eje[2] * L[2] - C.Posicion;
+	Hacia = Medio + AlcanceHaciaElSol;
+	Lejos = Medio + 10000.0;
+
+	// x, y across the square in -1..1; depth 0 at the sun's end to 1 at the far end.
+	const double Prof = Hacia + Lejos;
+	FMatrizGL V, M;
+	for (int32 I = 0; I < 3; ++I)
+	{
+		V(0, I) = float(Eje[0][I] / Medio);
+		V(1, I) = float(Eje[1][I] / Medio);
+		V(2, I) = float(-Eje[2][I] / Prof);
+	}
+	V(0, 3) = float(-Centro.Dot(Eje[0]) / Medio);
+	V(1, 3) = float(-Centro.Dot(Eje[1]) / Medio);
+	V(2, 3) = float((Centro.Dot(Eje[2]) + Hacia) / Prof);
+	V(3, 3) = 1.f;
+	VistaProy = V;
+	// Reading: x, y to 0..1, and the depth as the depth buffer stored it.
+	for (int32 Col = 0; Col < 4; ++Col)
+	{
+		M(0, Col) = V(0, Col) * 0.5f + (Col == 3 ? 0.5f : 0.f);
+		M(1, Col) = V(1, Col) * 0.5f + (Col == 3 ? 0.5f : 0.f);
+		M(2, Col) = bCeroAUno ? V(2, Col) : V(2, Col) * 0.5f + (Col == 3 ? 0.5f : 0.f);
+		M(3, Col) = V(3, Col);
+	}
+	Muestreo = M;
+	return true;
+}
+
+void FSombraDelSol::Empezar()
+{
+	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &FboAnterior);
+	glGetIntegerv(GL_VIEWPORT, VistaAnterior);
+	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	glViewport(0, 0, Resolucion, Resolucion);
+	glClearDepth(1.0);
+	glClear(GL_DEPTH_BUFFER_BIT);
+	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_LESS);
+	glDepthMask(GL_TRUE);
+	// Casters nearer the sun than the map's range still cast, at its near end.
+	glEnable(GL_DEPTH_CLAMP);
+	// Sloped surfaces must not shadow themselves.
+	glEnable(GL_POLYGON_OFFSET_FILL);
+	glPolygonOffset(1.5f, 2.f);
+}
+
+void FSombraDelSol::Acabar()
+{
+	glDisable(GL_POLYGON_OFFSET_FILL);
+	glDisable(GL_DEPTH_CLAMP);
+	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(FboAnterior));
+	glViewport(VistaAnterior[0], VistaAnterior[1], VistaAnterior[2], VistaAnterior[3]);
+}
+
+bool FSombraDelSol::Toca(const FBox& B) const
+{
+	if (!B.IsValid) return false;
+	double Min[3] = {1e30, 1e30, 1e30}, Max[3] = {-1e30, -1e30, -1e30};
+	for (int32 I = 0; I < 8; ++I)
+	{
+		const FVector P = FVector((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z) - Centro;
+		for (int32 K = 0; K < 3; ++K)
+		{
+			const double D = P.Dot(Eje[K]);
+			Min[K] = std::min(Min[K], D);
+			Max[K] = std::max(Max[K], D);
+		}
+	}
+	return Max[0] >= -Medio && Min[0] <= Medio && Max[1] >= -Medio && Min[1] <= Medio && Max[2] >= -Lejos && Min[2] <= Hacia;
+}
+
+int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD) { return std::min(LOD + 1, std::max(Malla.GetNumLODs() - 1, 0)); }
+
+void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSombraDelSol& S, const FCamaraDeDibujo& C, double Corte,
+                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida)
+{
+	Salida.Reset();
+	if (G.Nodos.IsEmpty()) return;
+	const double EscalaDelComponente = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
+	auto Relativa = [&](const FBox& Local) {
+		const FBox B = Local.TransformBy(T);
+		return FBox(B.Min - C.Posicion, B.Max - C.Posicion);
+	};
+	int32 Pila[128];
+	int32 Cima = 0;
+	Pila[Cima++] = 0;
+	while (Cima > 0)
+	{
+		const FGruposDeInstancias::FNodo& N = G.Nodos[Pila[--Cima]];
+		const FBox Caja = Relativa(N.Limites);
+		if (!S.Toca(Caja)) continue;
+		// Instances past the cull distance are cut one by one in the vertex shader, as in the view.
+		if (Corte > 0.0 && DistanciaAlOrigen(Relativa(N.Origenes)) > Corte * (1.0 + 1e-5) + 1.0) continue;
+		const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
+		const int32 LOD = LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaAlOrigen(Caja), C));
+		const bool bUnLOD = Malla.GetNumLODs() <= 1 || LOD == LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaMaximaAlOrigen(Caja), C));
+		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bUnLOD && N.Numero <= 64))
+		{
+			if (!Salida.IsEmpty() && Salida.Last().LOD == LOD && Salida.Last().Primera + Salida.Last().Numero == N.Primera)
+				Salida.Last().Numero += N.Numero;
+			else Salida.Add({N.Primera, N.Numero, LOD});
+			continue;
+		}
+		Pila[Cima++] = N.Hijos[1];
+		Pila[Cima++] = N.Hijos[0];
+	}
+}

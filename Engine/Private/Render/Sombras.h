@@ -1,0 +1,45 @@
+#pragma once
+// The sun's shadow over the near view: one depth map seen from the sun, square, over the
+// ground around and ahead of the camera. Its square is fixed in size and its centre moves in
+// whole texels of a grid fixed to the world, so shadow edges stay put as the camera moves or
+// turns; the map is read with a small filter, so the edges are soft instead of stepped.
+#include "GL.h"
+#include "VistaDelMundo.h"
+
+class FSombraDelSol
+{
+public:
+	void Terminar();
+	// The light's view for this frame; false (and nothing to draw) when the sun is below the
+	// horizon or the size asked for is none. Distancia: how far ahead the shadow reaches, cm.
+	bool Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Resolucion, bool bProfundidadDeCeroAUno);
+	// Binds the depth map for drawing the casters; Acabar puts back the picture's target.
+	void Empezar();
+	void Acabar();
+	// A box relative to the camera may throw a shadow on the square.
+	bool Toca(const FBox& B) const;
+	// Camera-relative world to the light's clip space (drawing the casters), and to the
+	// depth map's coordinates and depth (reading it).
+	FMatrizGL VistaProy, Muestreo;
+	float Texel = 1.f; // cm of ground per texel of the map
+	GLuint Textura = 0;
+	int32 Resolucion = 0;
+
+private:
+	GLuint Fbo = 0;
+	GLint FboAnterior = 0, VistaAnterior[4] = {};
+	FVector Eje[3];   // the light's right, up and towards the sun
+	FVector Centro;   // relative to the camera
+	double Medio = 1, Hacia = 1, Lejos = 1; // half-side; depth range towards and away from the sun, cm
+};
+
+struct FGruposDeInstancias;
+class UStaticMesh;
+
+// A shadow is a soft, small thing: meshes cast it with the LOD after the one the view draws.
+int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD);
+
+// The runs of an instanced component's clusters that may cast on the square: the cluster walk
+// of the view with the light's square for the view's sides, at the shadow's LOD.
+void TramosEnSombra(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FSombraDelSol& S, const FCamaraDeDibujo& C,
+                    double Corte, const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida);

@@ -1,0 +1,312 @@
+// What the world renderer makes of materials, lights and the sun's shadow, read off the
+// pixels of small scenes: textures, cut-outs, translucency, glow, lamps and shadows.
+#include "Render/LightComponent.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Render/Renderer.h"
+#include "Render/StaticMeshComponent.h"
+#include "Render/Texture.h"
+
+#include "escena_de_dibujo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+	// A quad O +- U +- V facing -(U x V)... both faces are drawn; texture u runs along U, v against V
+	// (row 0 at +V), as an image hung the right way up when U points right and V up.
+	FProcMeshSection Cuadro(const FVector& U, const FVector& V)
+	{
+		FProcMeshSection S;
+		const FVector N = V.Cross(U).GetSafeNormal();
+		const double A[4] = {-1, 1, 1, -1}, B[4] = {-1, -1, 1, 1};
+		for (int32 K = 0; K < 4; ++K)
+		{
+			S.Posiciones.Add(U * A[K] + V * B[K]);
+			S.Normales.Add(N);
+			S.Colores.Add(FLinearColor::White);
+			S.UV0.Add(FVector2D((A[K] + 1) * 0.5, (1 - B[K]) * 0.5));
+		}
+		for (int32 I : {0, 1, 2, 0, 2, 3}) S.Indices.Add(I);
+		return S;
+	}
+
+	// A wall across the view at X, facing the camera at the origin.
+	UProceduralMeshComponent* Muro(FEscena& E, double X, double Medio, UMaterialInterface* M)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(X, 0, 0));
+		P->CrearSeccion(0, Cuadro(FVector(0, Medio, 0), FVector(0, 0, Medio)));
+		P->SetMaterial(0, M);
+		return P;
+	}
+
+	// A texture of W x H from a function of (x, y) giving BGRA bytes.
+	template <typename F> UTexture2D* Textura(int32 W, int32 H, F&& Pixel)
+	{
+		UTexture2D* T = UTexture2D::CreateTransient(W, H);
+		uint8* D = T->LockMip0();
+		for (int32 Y = 0; Y < H; ++Y)
+			for (int32 X = 0; X < W; ++X)
+			{
+				const FColor C = Pixel(X, Y);
+				uint8* P = D + (size_t(Y) * W + X) * 4;
+				P[0] = C.B, P[1] = C.G, P[2] = C.R, P[3] = C.A;
+			}
+		T->UnlockMip0();
+		return T;
+	}
+
+	UMaterialInstanceDynamic* Material(const FLinearColor& Color, EBlendMode Modo = BLEND_Opaque, UTexture2D* T = nullptr)
+	{
+		UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(UMaterial::GetDefaultMaterial(), nullptr);
+		M->BlendMode = Modo;
+		M->SetVectorParameterValue(FName("Color"), Color);
+		if (T) M->SetTextureParameterValue(FName("Textura"), T);
+		return M;
+	}
+
+	int32 Brillo(const FColor& C) { return C.R + C.G + C.B; }
+
+	// With MULVO_CAPTURA_MATERIALES naming a folder, each scene's picture is written there to be looked at.
+	void Guardar(const FImagenBGRA& Img, const char* Nombre)
+	{
+		const char* Carpeta = std::getenv("MULVO_CAPTURA_MATERIALES");
+		if (Carpeta && *Carpeta) FPng::Guardar(FString(Carpeta) + "/" + Nombre + ".png", Img.Pixeles.GetData(), Img.Ancho, Img.Alto);
+	}
+
+	// The sun gone and the sky black: only glows and lamps light the picture.
+	void Noche(FEscena& E)
+	{
+		for (AActor* A : E.Mundo->GetActors())
+			for (UActorComponent* C : A->GetComponents())
+				if (ULightComponentBase* L = Cast<ULightComponentBase>(C))
+					if (!Cast<UPointLightComponent>(L)) L->SetIntensity(0.f);
+	}
+}
+
+TEST(MaterialesEnImagenTest, TexturesCutOutsAndTranslucencyComeOutAsTheMaterialSays)
+{
+	NECESITA_DIBUJO();
+	const FColor Blanco(255, 255, 255, 255), Negro(0, 0, 0, 255);
+	struct FCaso
+	{
+		const char* Nombre;
+		const char* Fichero;
+		std::function<void(FEscena&)> Montar;
+		std::function<void(const FImagenBGRA&)> Comprobar;
+	};
+	const FCaso Casos[] = {
+		{"a 2 x 2 checkerboard on a quad comes out as a checkerboard", "damero",
+		 [&](FEscena& E) {
+			 UTexture2D* T = Textura(2, 2, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
+			 T->Filter = TF_Nearest;
+			 Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Opaque, T));
+		 },
+		 [](const FImagenBGRA& I) {
+			 // The wall spans pixels 53..107 across and 44..76 down; quarters at +-12 from the centre.
+			 EXPECT_GT(Brillo(I.Pixel(68, 52)), 300) << "top left white";
+			 EXPECT_LT(Brillo(I.Pixel(92, 52)), 60) << "top right black";
+			 EXPECT_LT(Brillo(I.Pixel(68, 68)), 60) << "bottom left black";
+			 EXPECT_GT(Brillo(I.Pixel(92, 68)), 300) << "bottom right white";
+		 }},
+		{"the same on a static mesh, with its LOD's UVs", "damero_estatico",
+		 [&](FEscena& E) {
+			 UTexture2D* T = Textura(2, 2, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
+			 T->Filter = TF_Nearest;
+			 const FProcMeshSection S = Cuadro(FVector(0, 100, 0), FVector(0, 0, 100));
+			 FStaticMeshLOD L;
+			 for (int32 I = 0; I < S.Posiciones.Num(); ++I)
+			 {
+				 L.Posiciones.Add(FVector3f(S.Posiciones[I]));
+				 L.Normales.Add(FVector3f(S.Normales[I]));
+				 L.UVs.Add(FVector2f(float(S.UV0[I].X), float(S.UV0[I].Y)));
+			 }
+			 for (int32 I : S.Indices) L.Indices.Add(uint32(I));
+			 UStaticMesh* Malla = NewObject<UStaticMesh>();
+			 Malla->AnadirLOD(std::move(L));
+			 Malla->StaticMaterials.Add(FStaticMaterial(Material(FLinearColor::White, BLEND_Opaque, T), FName("Cara")));
+			 ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(300, 0, 0))->SetStaticMesh(Malla);
+		 },
+		 [](const FImagenBGRA& I) {
+			 EXPECT_GT(Brillo(I.Pixel(68, 52)), 300);
+			 EXPECT_LT(Brillo(I.Pixel(92, 52)), 60);
+			 EXPECT_LT(Brillo(I.Pixel(68, 68)), 60);
+			 EXPECT_GT(Brillo(I.Pixel(92, 68)), 300);
+		 }},
+		{"a fine checkerboard seen small is its mean grey: the mips are built", "damero_fino",
+		 [&](FEscena& E) {
+			 UTexture2D* T = Textura(256, 256, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
+			 Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Opaque, T));
+		 },
+		 [](const FImagenBGRA& I) {
+			 int32 Min = 1000, Max = 0;
+			 for (int32 Y = 50; Y < 70; ++Y)
+				 for (int32 X = 60; X < 100; ++X) Min = std::min(Min, Brillo(I.Pixel(X, Y))), Max = std::max(Max, Brillo(I.Pixel(X, Y)));
+			 EXPECT_LT(Max - Min, 40);
+			 EXPECT_GT(Min, 150);
+		 }},
+		{"a masked quad has holes where its alpha is under the clip value", "recorte",
+		 [&](FEscena& E) {
+			 UTexture2D* T = Textura(2, 1, [&](int32 X, int32) { return FColor(230, 20, 20, X == 0 ? 40 : 255); });
+			 T->Filter = TF_Nearest;
+			 Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Masked, T));
+		 },
+		 [](const FImagenBGRA& I) {
+			 EXPECT_TRUE(Celeste(I.Pixel(68, 60))) << "the left half is cut out: the sky shows";
+			 EXPECT_TRUE(Rojizo(I.Pixel(92, 60))) << "the right half stays";
+		 }},
+		{"the same quad opaque keeps its whole face", "recorte_opaco",
+		 [&](FEscena& E) {
+			 UTexture2D* T = Textura(2, 1, [&](int32 X, int32) { return FColor(230, 20, 20, X == 0 ? 40 : 255); });
+			 Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Opaque, T));
+		 },
+		 [](const FImagenBGRA& I) { EXPECT_TRUE(Rojizo(I.Pixel(68, 60))); }},
+		{"a translucent red quad in front of a blue one gives purple, whichever is spawned first", "translucido",
+		 [&](FEscena& E) {
+			 Muro(E, 300, 100, Material(FLinearColor(1, 0, 0, 0.5f), BLEND_Translucent));
+			 Muro(E, 600, 300, Material(FLinearColor(0, 0, 1, 1)));
+		 },
+		 [](const FImagenBGRA& I) {
+			 const FColor C = I.Pixel(80, 60);
+			 EXPECT_GT(C.R, 70) << "red";
+			 EXPECT_GT(C.B, 70) << "blue";
+			 EXPECT_LT(C.G, 30);
+			 const FColor Solo = I.Pixel(80, 25);
+			 EXPECT_GT(Solo.B, 100) << "the blue wall above the red quad";
+			 EXPECT_LT(Solo.R, 30);
+		 }},
+		{"two translucent quads are laid farthest first", "dos_translucidos",
+		 [&](FEscena& E) {
+			 Muro(E, 300, 100, Material(FLinearColor(1, 0, 0, 0.8f), BLEND_Translucent));
+			 Muro(E, 400, 200, Material(FLinearColor(0, 0, 1, 0.8f), BLEND_Translucent));
+		 },
+		 [](const FImagenBGRA& I) {
+			 const FColor C = I.Pixel(80, 60);
+			 EXPECT_GT(C.R, C.B) << "the near red one over the far blue one";
+		 }},
+	};
+	for (const FCaso& C : Casos)
+	{
+		SCOPED_TRACE(C.Nombre);
+		FEscena E;
+		C.Montar(E);
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		Guardar(Img, C.Fichero);
+		C.Comprobar(Img);
+	}
+}
+
+TEST(MaterialesEnImagenTest, AGlowIsAsBrightAtNightAsAtNoonAndALightThatIsOffDoesNotGlow)
+{
+	NECESITA_DIBUJO();
+	struct FCaso { const char* Nombre; bool bColorEmisivo; float Intensidad; bool bBrilla; };
+	const FCaso Casos[] = {
+		{"an emissive colour", true, -1.f, true},
+		{"a lamp lens switched on", false, 4.f, true},
+		{"a lamp lens switched off", false, 0.f, false},
+	};
+	for (const FCaso& C : Casos)
+	{
+		SCOPED_TRACE(C.Nombre);
+		FColor Visto[2];
+		for (int32 bNoche = 0; bNoche < 2; ++bNoche)
+		{
+			FEscena E;
+			UMaterialInstanceDynamic* M = Material(C.bColorEmisivo ? FLinearColor::Black : FLinearColor(1.f, 0.45f, 0.f, 1.f));
+			if (C.bColorEmisivo) M->SetVectorParameterValue(FName("ColorEmisivo"), FLinearColor(0.5f, 0.4f, 0.1f, 1.f));
+			if (C.Intensidad >= 0.f) M->SetScalarParameterValue(FName("Intensidad"), C.Intensidad);
+			Muro(E, 300, 100, M);
+			if (bNoche) Noche(E);
+			FImagenBGRA Img;
+			ASSERT_TRUE(E.Dibujar(Img));
+			Visto[bNoche] = Img.Pixel(80, 60);
+		}
+		if (C.bBrilla)
+		{
+			EXPECT_EQ(Visto[0], Visto[1]);
+			EXPECT_GT(Brillo(Visto[1]), 250);
+		}
+		else EXPECT_LT(Brillo(Visto[1]), 10) << "dark at night";
+	}
+}
+
+TEST(MaterialesEnImagenTest, APointLightLightsAWallWithinItsRadiusAndNotBeyond)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	Noche(E);
+	Muro(E, 500, 400, Material(FLinearColor(0.8f, 0.8f, 0.8f, 1)));
+	APointLight* Luz = E.Mundo->SpawnActor<APointLight>(FVector(450, -150, 0), FRotator());
+	Luz->PointLightComponent->SetIntensity(50.f);
+	Luz->PointLightComponent->SetAttenuationRadius(200.f);
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	// The wall at Y -150 lies 50 cm from the lamp, at Y +150 some 300 cm: past its radius.
+	Guardar(Img, "luz_puntual");
+	EXPECT_GT(Brillo(Img.Pixel(56, 60)), 150) << "within the radius";
+	EXPECT_LT(Brillo(Img.Pixel(104, 60)), 6) << "beyond it";
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Luces, 1);
+
+	// Behind the camera and out of reach of anything in view, it is left out.
+	Luz->SetActorLocation(FVector(-1000, 0, 0));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Luces, 0);
+	EXPECT_LT(Brillo(Img.Pixel(56, 60)), 6);
+}
+
+TEST(MaterialesEnImagenTest, ABoxCastsItsShadowOnTheSideAwayFromTheSunAndNoneWithCastingOff)
+{
+	NECESITA_DIBUJO();
+	// The sun is the scene's: 60 degrees up, shining towards +X. The camera looks down on the box.
+	for (const bool bSombra : {true, false})
+	{
+		SCOPED_TRACE(bSombra ? "casting" : "casting off");
+		FEscena E;
+		E.Vista.Posicion = FVector(0, 0, 600);
+		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
+		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+		Suelo->CrearSeccion(0, Cuadro(FVector(0, 2000, 0), FVector(2000, 0, 0)));
+		Suelo->SetMaterial(0, Material(FLinearColor(0.7f, 0.7f, 0.7f, 1)));
+		UProceduralMeshComponent* Bloque = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(0, 0, 50));
+		Bloque->CrearSeccion(0, Caja(FVector(50, 50, 50), FLinearColor::White));
+		Bloque->SetMaterial(0, Material(FLinearColor(0.8f, 0.05f, 0.03f, 1)));
+		Bloque->SetCastShadow(bSombra);
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		Guardar(Img, bSombra ? "sombra" : "sin_sombra");
+		// Up the picture is +X: the ground 90 cm beyond the box on the far side from the sun, and on its sunny side.
+		const FColor Sombra = Img.Pixel(80, 48), Sol = Img.Pixel(80, 72);
+		if (bSombra)
+		{
+			EXPECT_LT(Brillo(Sombra) * 10, Brillo(Sol) * 7) << "the shaded ground is darker";
+			EXPECT_GT(FRenderizador::Get().Estadisticas().LlamadasDeSombra, 0);
+		}
+		else EXPECT_EQ(Sombra, Sol);
+	}
+}
+
+TEST(MaterialesEnImagenTest, ATextureRedrawnBetweenTwoFramesShowsItsNewPixels)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UTexture2D* T = Textura(4, 4, [](int32, int32) { return FColor(230, 20, 20, 255); });
+	Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Opaque, T));
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
+	const int32 Subidas = FRenderizador::Get().Estadisticas().SubidasDeTexturas;
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().SubidasDeTexturas, Subidas) << "unchanged, not uploaded again";
+
+	uint8* D = T->LockMip0();
+	for (int32 I = 0; I < 16; ++I) D[I * 4 + 0] = 20, D[I * 4 + 1] = 200, D[I * 4 + 2] = 20;
+	T->UnlockMip0();
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().SubidasDeTexturas, Subidas + 1);
+	const FColor C = Img.Pixel(80, 60);
+	EXPECT_GT(C.G, 100);
+	EXPECT_LT(C.R, 60);
+}

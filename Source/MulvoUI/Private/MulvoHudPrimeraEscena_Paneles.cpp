@@ -1,0 +1,24 @@
+// The information panels of the world overlay: the one panel open at a time,
+// drawn as a titled box of text lines in the middle of the screen.
+#include "MulvoHudPrimeraEscena.h"
+
+#include "Hogar/MulvoPlayerController.h"
+#include "kit_del_hud.h"
+
+#include <algorithm>
+
+using namespace mulvo::ui;
+
+void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
+{
+	// The flat sales of the village's block; the other panels join as their parts land.
+	if (!PC.bVentasDePisosAbierto) return;
+	const TArray<FString> Lineas = PC.TextoDeVentasDePisos();
+	if (Lineas.Num() == 0) return;
+	const float Ancho = std::min(W - 48.f, 880.f), Alto = 52.f + 20.f * float(Lineas.Num());
+	const float X = (W - Ancho) * 0.5f, Y = std::max(24.f, (H - Alto) * 0.5f);
+	DibujarFondoDePanel(X, Y, Ancho, Alto, ColorAmbar);
+	TextoConSombra(X + 22, Y + 12, "PISOS EN VENTA", ColorAmbar, 0.78f);
+	for (int32 I = 0; I < Lineas.Num(); ++I)
+		TextoConSombra(X + 22, Y + 40 + 20.f * float(I), Lineas[I], I == 0 ? ColorCrema : ColorSecundario, 0.8f);
+}

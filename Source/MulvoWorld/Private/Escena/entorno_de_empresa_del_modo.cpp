@@ -1,0 +1,29 @@
+// The company's surroundings as the running world gives them.
+#include "Empresas/entorno_de_empresa.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Municipios/simulacion_municipal.h"
+
+void AMulvoPrimeraEscenaGameMode::PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida)
+{
+	using namespace mulvo::escena;
+	std::optional<AldeaDeEmpresa> Aldea;
+	if (AldeaDelJugador)
+		Aldea = AldeaDeEmpresa{AldeaDelJugador->Municipio.Nombre, EstadoDeLaAldea.Poblacion, EstadoDeLaAldea.Paro, &AldeaDelJugador->Municipio,
+		                       AldeaDelJugador->X, AldeaDelJugador->Y};
+	std::vector<VisitaDeEmpresa> Visitas;
+	if (const AMulvoPlayerController* C = ControladorDelJugador())
+		for (const AMulvoPlayerController::FMunicipioVisitado& V : C->MunicipiosVisitados)
+		{
+			VisitaDeEmpresa Visita;
+			Visita.Municipio = MunicipioEn(V.ZonaX, V.ZonaY);
+			if (Visita.Municipio)
+			{
+				const EstadoMunicipio& E = EstadoDe(*Visita.Municipio).Estado;
+				Visita.Poblacion = E.Poblacion;
+				Visita.Paro = E.Paro;
+			}
+			Visitas.push_back(Visita);
+		}
+	Salida = entorno_del_mundo(SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, Aldea, Visitas);
+}

@@ -1,0 +1,261 @@
+#pragma once
+// The player's company: one record with its businesses, staff, loans, job offers,
+// partners, head office and closed years; the constant tables the company model
+// reads (business kinds, company trades, banks); the event every operation returns;
+// the one rule by which money moves; and how a business is named.
+#include "Edificios/locales.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct MovimientoDeCaja
+	{
+		int32_t Dia = 0;
+		int64_t Importe = 0;
+		std::string Concepto;
+		friend bool operator==(const MovimientoDeCaja&, const MovimientoDeCaja&) = default;
+	};
+
+	struct NegocioDeEmpresa
+	{
+		uint32_t Id = 0;
+		TipoDeLocal Tipo = 6;
+		uint64_t ClaveDelLocal = 0;
+		uint32_t Municipio = 0;        // index into EntornoDeEmpresa::Plazas
+		uint8_t Estado = 0;            // 0 licence asked, 1 works, 2 open, 3 closed, 4 transferred
+		int32_t DiaDeSolicitud = 0;
+		int32_t DiaPrevisto = 0;
+		int32_t DiaDeApertura = -1;
+		bool LocalEnPropiedad = false;
+		bool CambioDeTitular = false;
+		int64_t Alquiler = 0;
+		int64_t PrecioDelLocal = 0;
+		int64_t Invertido = 0;
+		int32_t MetrosCuadrados = 0;
+		double Calidad = 0.3;
+		int64_t VentasDelMes = 0;
+		int64_t GastosDelMes = 0;
+		int64_t VentasMesAnterior = 0;
+		int64_t ResultadoMesAnterior = 0;
+		int64_t VentasAcumuladas = 0;
+		int64_t ResultadoAcumulado = 0;
+		int32_t MesesEnPerdidas = 0;
+		friend bool operator==(const NegocioDeEmpresa&, const NegocioDeEmpresa&) = default;
+	};
+
+	struct EmpleadoDeEmpresa
+	{
+		uint64_t Id = 0;               // the person's seed; odd ids are women
+		uint8_t Oficio = 0;            // row of the company trades
+		uint32_t Negocio = 0;
+		int64_t Salario = 0;
+		int32_t DiaDeAlta = 0;
+		int32_t FinDeContrato = -1;    // -1 permanent
+		uint8_t Talento = 0;
+		uint8_t Actitud = 0;
+		uint8_t Satisfaccion = 0;      // 0-100
+		uint8_t MesesSinCobrar = 0;
+		bool EnErte = false;
+		friend bool operator==(const EmpleadoDeEmpresa&, const EmpleadoDeEmpresa&) = default;
+	};
+
+	struct PrestamoDeEmpresa
+	{
+		uint32_t Id = 0;
+		uint8_t Banco = 0;
+		int64_t Principal = 0;
+		int64_t Pendiente = 0;
+		int64_t Cuota = 0;
+		int32_t PlazoMeses = 0;
+		int32_t CuotasPagadas = 0;
+		int32_t DiaDeInicio = 0;
+		int32_t InteresCentesimas = 0; // 850 is 8.50 %
+		uint8_t RecibosDevueltos = 0;
+		friend bool operator==(const PrestamoDeEmpresa&, const PrestamoDeEmpresa&) = default;
+	};
+
+	// Recruitment channels: shop-window poster, newspaper, employment office, job portal, and one more.
+	inline constexpr int32_t CanalesDeEmpleo = 5;
+
+	struct OfertaDeEmpleo
+	{
+		uint32_t Id = 0;
+		uint8_t Oficio = 0;
+		uint32_t Destino = 0;
+		int64_t Salario = 0;
+		uint8_t Canal = 0;
+		int32_t DiaDePublicacion = 0;
+		bool Indefinido = false;
+		bool Cubierta = false;
+		uint64_t SemillaDeCandidatos = 0;
+		uint32_t Candidatos = 0;
+		friend bool operator==(const OfertaDeEmpleo&, const OfertaDeEmpleo&) = default;
+	};
+
+	struct SocioDeEmpresa
+	{
+		uint64_t Id = 0;
+		int32_t Participacion = 0;     // per mille
+		uint8_t Perfil = 0;            // 0 prudente, 1 ambicioso, 2 de la familia, 3 inversor
+		bool PorAmpliacion = false;
+		int64_t Aportacion = 0;
+		friend bool operator==(const SocioDeEmpresa&, const SocioDeEmpresa&) = default;
+	};
+
+	struct SedeDeEmpresa
+	{
+		uint64_t ClaveDelSolar = 0;    // 0 for an office
+		uint32_t Municipio = 0;
+		int32_t MetrosCuadrados = 0;
+		bool EnPropiedad = false;
+		bool EdificioPropio = false;
+		int64_t Alquiler = 0;
+		int64_t Valor = 0;
+		uint8_t Estado = 0;            // 0 none, 1 works, 2 open
+		int32_t DiaDeApertura = 0;
+		friend bool operator==(const SedeDeEmpresa&, const SedeDeEmpresa&) = default;
+	};
+
+	struct EjercicioDeEmpresa
+	{
+		int32_t Anio = 0;
+		int64_t Ventas = 0;
+		int64_t Resultado = 0;
+		int64_t Impuesto = 0;
+		int64_t Dividendo = 0;
+		int32_t Negocios = 0;
+		int32_t Trabajadores = 0;
+		int64_t Patrimonio = 0;
+		friend bool operator==(const EjercicioDeEmpresa&, const EjercicioDeEmpresa&) = default;
+	};
+
+	// What an operation or a day of the company did, for the log and the notice feed.
+	// Kinds 0-20: 0 registration ... 9 payroll paid ... 18 insolvency ... 20 founding loan refused.
+	struct SucesoDeEmpresa
+	{
+		int32_t Dia = 0;
+		uint8_t Tipo = 0;
+		std::string Texto;
+		int64_t Importe = 0;
+		friend bool operator==(const SucesoDeEmpresa&, const SucesoDeEmpresa&) = default;
+	};
+
+	// The property boom, crash and recovery of one game.
+	struct CicloEconomico
+	{
+		double Desfase = 0;  // years, -1 to 1
+		double Caida = 1;    // 0.75 to 1.25
+		double Auge = 1;     // 0.8 to 1.2
+		friend bool operator==(const CicloEconomico&, const CicloEconomico&) = default;
+	};
+
+	// A town where the company may open: town 0 is the home village, the rest in order of first visit.
+	struct PlazaDeEmpresa
+	{
+		std::string Nombre;
+		double Poblacion = 300;  // at least 300
+		double Paro = 0;         // 0.18 is 18 %
+		double DistanciaKm = 0;  // from the home village
+		friend bool operator==(const PlazaDeEmpresa&, const PlazaDeEmpresa&) = default;
+	};
+
+	struct EntornoDeEmpresa
+	{
+		std::vector<PlazaDeEmpresa> Plazas;
+		uint64_t Semilla = 0;
+		CicloEconomico Ciclo;
+	};
+
+	struct Empresa
+	{
+		bool Existe = false;
+		bool Liquidada = false;
+		std::string Nombre;                  // without the legal suffix
+		uint8_t FormaJuridica = 0;           // 0 autonomo, 1 S.L., 2 S.A.
+		int32_t DiaDeAlta = 0;
+		int32_t DiaDeConstitucion = 0;
+		int64_t CapitalSocial = 0;
+		uint8_t Banco = 0;
+		int64_t Caja = 0;                    // negative: overdraft
+		std::vector<MovimientoDeCaja> Movimientos;  // the last 40, oldest first; not saved
+		int32_t DiasEnDescubierto = 0;
+		std::vector<PrestamoDeEmpresa> Prestamos;
+		std::vector<NegocioDeEmpresa> Negocios;
+		std::vector<EmpleadoDeEmpresa> Empleados;
+		std::vector<OfertaDeEmpleo> Ofertas;
+		std::vector<SocioDeEmpresa> Socios;
+		bool TieneSede = false;
+		SedeDeEmpresa Sede;
+		std::vector<EjercicioDeEmpresa> Ejercicios;
+		uint32_t SiguienteId = 1;            // one counter for businesses, offers and loans
+		int32_t UltimoDiaProcesado = -1;
+		int64_t VentasDelEjercicio = 0;
+		int64_t ResultadoDelEjercicio = 0;
+		int32_t AnioDelEjercicio = 0;
+		int64_t ImpuestoPendiente = 0;
+		int32_t AniosEnPerdidas = 0;
+		bool DirigeElTitular = true;
+		uint32_t NegocioDelTitular = 0;
+		bool HacerFijos = true;
+
+		// Moves money: nothing for 0; else the balance moves and the movement is logged (40 kept).
+		void Apuntar(int32_t Dia, int64_t Importe, std::string Concepto);
+		// The first business on that premises that is neither closed nor transferred; null for key 0.
+		NegocioDeEmpresa* NegocioEn(uint64_t Clave);
+		const NegocioDeEmpresa* NegocioEn(uint64_t Clave) const;
+
+		friend bool operator==(const Empresa&, const Empresa&) = default;
+	};
+
+	inline constexpr size_t MovimientosGuardados = 40;
+
+	struct FichaDeNegocio
+	{
+		TipoDeLocal Tipo;
+		int32_t MetrosCuadrados;
+		int64_t CosteDeObra;        // 1996 pts
+		double ClientesPorDia;
+		int32_t TicketMedio;        // 1996 pts
+		int32_t MargenPorMil;
+		int32_t OficioDelPersonal;
+		int32_t Plantilla;
+		int32_t DiasDeObra;
+		uint8_t Hosteleria;
+		uint8_t Esencial;
+	};
+	struct OficioDeEmpresa
+	{
+		uint64_t Codigo;
+		std::string_view Nombre;
+		int32_t SalarioBase;        // monthly, 1996 pts
+		uint8_t Nivel;
+		uint8_t EnOficina;
+	};
+	struct FichaDeBanco
+	{
+		std::string_view Nombre;
+		int32_t DesdeAnio, HastaAnio;  // 9999 never ends
+		int32_t Sucesor;               // -1 none
+		int32_t Diferencial;           // hundredths of a percent
+		uint8_t ConOficinas;
+	};
+
+	std::span<const FichaDeNegocio> fichas_de_negocio();   // 19
+	std::span<const OficioDeEmpresa> oficios_de_empresa(); // 11
+	std::span<const FichaDeBanco> fichas_de_banco();       // 4
+	// The row of that kind; the first row (bar) for a kind the table does not hold.
+	const FichaDeNegocio& ficha_de_negocio(TipoDeLocal Tipo);
+	// The bank that serves a loan of that bank in that year: successors are followed (four steps at most).
+	int32_t banco_en_el_ano(int32_t Banco, int32_t Anio);
+
+	// "bar Lozano (Villanueva)": the trade, the company's name, the town when the index is valid.
+	std::string nombre_de_negocio(const Empresa& E, const NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno);
+
+	// The company's premises in one town for the shop fronts: its live businesses, then its head office.
+	std::vector<LocalDelJugador> locales_de_empresa(const Empresa& E, uint32_t Municipio);
+}
