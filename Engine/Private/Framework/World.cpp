@@ -2,6 +2,7 @@
 #include "Input/EnhancedInputSubsystem.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(UWorld, "World")
 
@@ -90,12 +91,14 @@ void UWorld::TerminarJuego()
 
 void UWorld::Tick(float DeltaSeconds)
 {
+	FEtapasDelFotograma::EmpezarFotograma();
 	++Fotograma;
 	TiempoReal += DeltaSeconds;
 	DeltaDelFotograma = bPausado ? 0.f : DeltaSeconds * TimeDilation;
 	if (!bPausado)
 	{
 		TiempoDelMundo += DeltaDelFotograma;
+		MULVO_ETAPA("temporizadores");
 		Temporizadores.Tick(DeltaDelFotograma);
 	}
 	++Recorridos;
@@ -103,6 +106,7 @@ void UWorld::Tick(float DeltaSeconds)
 	for (AActor* A : TArray<AActor*>(Actores))
 		if (A != ModoDeJuego) A->TickSiToca(bPausado ? DeltaSeconds : DeltaDelFotograma, bPausado);
 	--Recorridos;
+	MULVO_ETAPA("destruidos");
 	QuitarDestruidos();
 }
 
