@@ -122,7 +122,7 @@ TEST(EmpezarCurso, TheHouseHouseholdAndObjectsOfEachStart)
 	const AMulvoObjetoMundo* Madre = nullptr;
 	for (const AMulvoObjetoMundo* O : G.Objetos)
 		if (O && O->Tipo == uint8(ET::Familiar) && O->Numero == 3 && O->Nombre.Contains("madre")) Madre = O;
-	if (Madre) EXPECT_EQ(*Madre->Texto, std::string(consejo_de_familiar(0, C.MesInicial)));
+	if (Madre) { EXPECT_EQ(*Madre->Texto, std::string(consejo_de_familiar(0, C.MesInicial))); }
 	// Every course object carries the origin it was built under.
 	for (const AMulvoObjetoMundo* O : G.Objetos)
 		EXPECT_EQ(O->OrigenGlobalCm, FVector(G.Origen.XMm * 0.1, G.Origen.YMm * 0.1, G.Origen.ZMm * 0.1));
@@ -274,8 +274,8 @@ TEST(GasolineraDelModo, PumpsCanopyTotemAndChargersByYear)
 		for (const TWeakObjectPtr<AActor>& P : Piezas)
 		{
 			const AMulvoObjetoMundo* O = static_cast<const AMulvoObjetoMundo*>(P.Get());
-			if (O->Tipo == uint8(ET::TotemGasolinera) && C.Carburantes) EXPECT_TRUE(O->Texto.Contains(C.Carburantes)) << *O->Texto;
-			if (O->Tipo == uint8(ET::MarquesinaGasolinera)) EXPECT_TRUE(O->Texto.Contains(FString::Printf("(%d).", C.Ano)));
+			if (O->Tipo == uint8(ET::TotemGasolinera) && C.Carburantes) { EXPECT_TRUE(O->Texto.Contains(C.Carburantes)) << *O->Texto; }
+			if (O->Tipo == uint8(ET::MarquesinaGasolinera)) { EXPECT_TRUE(O->Texto.Contains(FString::Printf("(%d).", C.Ano))); }
 			if (O->Tipo != uint8(ET::PuntoDeCarga)) continue;
 			// The station turned 90 degrees: its frame's (-700, y) stands at (1000 - y, 2000 - 700).
 			EXPECT_NEAR(O->GetActorLocation().X, 1000.0 - (250.0 * Cargas - 300.0), 1e-6);
