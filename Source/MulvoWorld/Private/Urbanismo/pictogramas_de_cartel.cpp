@@ -128,7 +128,8 @@ namespace mulvo::escena
 			const double E = A * U.X + B * U.Y - C;
 			const double F = A * V.X + B * V.Y - C;
 			if (!(E > 0)) R.push_back(U);
-			if (((E >= 0 && F < 0) || (E < 0 && F >= 0)) && std::abs(E - F) > 1e-12)
+			// A point on the line is kept as it is, so only a strict change of side adds a crossing.
+			if (((E > 0 && F < 0) || (E < 0 && F > 0)) && std::abs(E - F) > 1e-12)
 			{
 				const double T = E / (E - F);
 				R.push_back({U.X + (V.X - U.X) * T, U.Y + (V.Y - U.Y) * T});
