@@ -4,17 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace mulvo::escena
 {
 	namespace
 	{
-		double distancia_a_segmento(double X, double Y, const PuntoDeCartel& A, const PuntoDeCartel& B)
+		double distancia2_a_segmento(double X, double Y, const PuntoDeCartel& A, const PuntoDeCartel& B)
 		{
 			const double DX = B.X - A.X, DY = B.Y - A.Y;
 			const double L2 = DX * DX + DY * DY;
 			const double T = L2 > 0 ? std::clamp(((X - A.X) * DX + (Y - A.Y) * DY) / L2, 0.0, 1.0) : 0.0;
-			return std::hypot(X - (A.X + DX * T), Y - (A.Y + DY * T));
+			const double EX = X - (A.X + DX * T), EY = Y - (A.Y + DY * T);
+			return EX * EX + EY * EY;
+		}
+		double distancia_a_segmento(double X, double Y, const PuntoDeCartel& A, const PuntoDeCartel& B)
+		{
+			return std::sqrt(distancia2_a_segmento(X, Y, A, B));
 		}
 
 		// Even-odd rule on a horizontal ray.
@@ -28,7 +34,8 @@ namespace mulvo::escena
 
 		uint8_t canal(double Viejo, double C, double Nuevo)
 		{
-			return uint8_t(std::lround(std::clamp(Viejo + C * (Nuevo - Viejo), 0.0, 255.0)));
+			// Halves away from zero; the value is never negative.
+			return uint8_t(std::clamp(Viejo + C * (Nuevo - Viejo), 0.0, 255.0) + 0.5);
 		}
 	}
 
@@ -37,20 +44,28 @@ namespace mulvo::escena
 		const double R = std::min({E.Radio, (E.X1 - E.X0) / 2, (E.Y1 - E.Y0) / 2});
 		const double A = std::abs(X - (E.X0 + E.X1) / 2) - ((E.X1 - E.X0) / 2 - R);
 		const double B = std::abs(Y - (E.Y0 + E.Y1) / 2) - ((E.Y1 - E.Y0) / 2 - R);
-		return std::hypot(std::max(A, 0.0), std::max(B, 0.0)) + std::min(std::max(A, B), 0.0) - R;
+		// hypot(max(a, 0), max(b, 0)) without the library call: only a corner needs the root.
+		const double Fuera = A > 0 && B > 0 ? std::sqrt(A * A + B * B) : std::max({A, B, 0.0});
+		return Fuera + std::min(std::max(A, B), 0.0) - R;
 	}
 
 	double distancia_a_polilinea(const double Punto[2], const std::vector<PuntoDeCartel>& P)
 	{
 		if (P.size() < 2) return 1e9;
-		double D = 1e9;
-		for (size_t I = 0; I + 1 < P.size(); ++I) D = std::min(D, distancia_a_segmento(Punto[0], Punto[1], P[I], P[I + 1]));
-		return D;
+		double D2 = 1e18;
+		for (size_t I = 0; I + 1 < P.size(); ++I) D2 = std::min(D2, distancia2_a_segmento(Punto[0], Punto[1], P[I], P[I + 1]));
+		return std::sqrt(D2);
 	}
 
 	void PintorDeCartel::Mezclar(int32_t PX, int32_t PY, double C, const ColorDeCartel& Color)
 	{
 		uint8_t* Q = Imagen->data() + (size_t(Y0 + PY) * size_t(Lado) + size_t(X0 + PX)) * 4;
+		if (C >= 1.0)
+		{
+			// Full coverage is the colour itself: most pixels of a panel take this path.
+			Q[0] = canal(0, 1, Color.R), Q[1] = canal(0, 1, Color.G), Q[2] = canal(0, 1, Color.B), Q[3] = 255;
+			return;
+		}
 		Q[0] = canal(Q[0], C, Color.R);
 		Q[1] = canal(Q[1], C, Color.G);
 		Q[2] = canal(Q[2], C, Color.B);
@@ -63,6 +78,11 @@ namespace mulvo::escena
 		if (E.Tipo == 5)
 		{
 			pintar_letrero(*this, E);
+			return;
+		}
+		if (E.Tipo >= 3)
+		{
+			Trazo(E);
 			return;
 		}
 		double XMin, YMin, XMax, YMax;
@@ -88,9 +108,35 @@ namespace mulvo::escena
 			Interior.X0 += E.Grosor, Interior.Y0 += E.Grosor, Interior.X1 -= E.Grosor, Interior.Y1 -= E.Grosor;
 			Interior.Radio = std::max(0.0, E.Radio - E.Grosor);
 		}
+		// Pixels of an outline's inside, at least a pixel from the inner edge, get nothing: the
+		// loop jumps over them.
+		// The inside of a rectangle, at least a pixel from its edges (and clear of its corners),
+		// is known without a distance: a fill covers it whole, an outline not at all.
+		int32_t HuecoX0 = 1, HuecoX1 = 0, HuecoY0 = 1, HuecoY1 = 0;
+		const uint8_t Lleno[4] = {canal(0, 1, E.Color.R), canal(0, 1, E.Color.G), canal(0, 1, E.Color.B), 255};
+		if (E.Tipo <= 1)
+		{
+			const ElementoDeCartel& K = E.Tipo == 1 ? Interior : E;
+			const double Radio = std::max(0.0, std::min({K.Radio, (K.X1 - K.X0) / 2, (K.Y1 - K.Y0) / 2}));
+			const double R = Radio + Unidad;
+			HuecoX0 = int32_t(std::ceil(std::clamp((K.X0 + R) * EscalaX - 0.5, -1.0, double(Ancho))));
+			HuecoX1 = int32_t(std::floor(std::clamp((K.X1 - R) * EscalaX - 0.5, -1.0, double(Ancho))));
+			HuecoY0 = int32_t(std::ceil(std::clamp((H - K.Y1 + Unidad) * EscalaY - 0.5, -1.0, double(Alto))));
+			HuecoY1 = int32_t(std::floor(std::clamp((H - K.Y0 - Unidad) * EscalaY - 0.5, -1.0, double(Alto))));
+		}
 		for (int32_t PY = F0; PY <= F1; ++PY)
 			for (int32_t PX = C0; PX <= C1; ++PX)
 			{
+				if (PY >= HuecoY0 && PY <= HuecoY1 && PX >= HuecoX0 && PX <= HuecoX1)
+				{
+					if (E.Tipo == 0)
+					{
+						uint8_t* Q = Imagen->data() + (size_t(Y0 + PY) * size_t(Lado) + size_t(X0 + PX)) * 4;
+						for (int32_t X = PX; X <= std::min(HuecoX1, C1); ++X, Q += 4) std::memcpy(Q, Lleno, 4);
+					}
+					PX = HuecoX1;
+					continue;
+				}
 				const double P[2] = {(PX + 0.5) / EscalaX, H - (PY + 0.5) / EscalaY};
 				double D;
 				switch (E.Tipo)
@@ -104,17 +150,61 @@ namespace mulvo::escena
 					if (dentro(P[0], P[1], E.Puntos)) D = -D;
 					break;
 				}
-				default:
-				{
-					double L = distancia_a_polilinea(P, E.Puntos);
-					if (E.Tipo == 3 && E.Puntos.size() >= 3) L = std::min(L, distancia_a_segmento(P[0], P[1], E.Puntos.back(), E.Puntos.front()));
-					D = L - E.Grosor / 2;
-					break;
-				}
+				default: D = 1e9; break;
 				}
 				const double C = std::clamp(0.5 - D / Unidad, 0.0, 1.0);
 				if (C > 0) Mezclar(PX, PY, C, E.Color);
 			}
+	}
+
+	void PintorDeCartel::Trazo(const ElementoDeCartel& E)
+	{
+		const std::vector<PuntoDeCartel>& Q = E.Puntos;
+		if (Q.size() < 2) return;
+		const double H = Panel->Alto, Medio = E.Grosor / 2;
+		Cobertura.Limpiar();
+		const size_t Tramos = E.Tipo == 3 && Q.size() >= 3 ? Q.size() : Q.size() - 1;
+		for (size_t I = 0; I < Tramos; ++I)
+		{
+			const PuntoDeCartel& A = Q[I];
+			const PuntoDeCartel& B = Q[(I + 1) % Q.size()];
+			const double M = Medio + Unidad;
+			const double XMin = std::min(A.X, B.X) - M, XMax = std::max(A.X, B.X) + M;
+			const double YMin = std::min(A.Y, B.Y) - M, YMax = std::max(A.Y, B.Y) + M;
+			const int32_t C0 = int32_t(std::clamp(std::floor(XMin * EscalaX) - 1, 0.0, double(Ancho)));
+			const int32_t C1 = int32_t(std::clamp(std::ceil(XMax * EscalaX) + 1, -1.0, double(Ancho - 1)));
+			const int32_t F0 = int32_t(std::clamp(std::floor((H - YMax) * EscalaY) - 1, 0.0, double(Alto)));
+			const int32_t F1 = int32_t(std::clamp(std::ceil((H - YMin) * EscalaY) + 1, -1.0, double(Alto - 1)));
+			if (C0 > C1 || F0 > F1) continue;
+			Cobertura.SucioX0 = std::min(Cobertura.SucioX0, C0), Cobertura.SucioX1 = std::max(Cobertura.SucioX1, C1);
+			Cobertura.SucioY0 = std::min(Cobertura.SucioY0, F0), Cobertura.SucioY1 = std::max(Cobertura.SucioY1, F1);
+			for (int32_t PY = F0; PY <= F1; ++PY)
+				for (int32_t PX = C0; PX <= C1; ++PX)
+				{
+					const double D = distancia_a_segmento((PX + 0.5) / EscalaX, H - (PY + 0.5) / EscalaY, A, B) - Medio;
+					const float C = float(std::clamp(0.5 - D / Unidad, 0.0, 1.0));
+					float& V = Cobertura.Cobertura[size_t(PY) * size_t(Ancho) + size_t(PX)];
+					V = std::max(V, C);
+				}
+		}
+		Verter(E.Color);
+	}
+
+	void PintorDeCartel::Verter(const ColorDeCartel& Color)
+	{
+		if (Cobertura.Vacio()) return;
+		const int32_t X0 = std::max(0, Cobertura.SucioX0), X1 = std::min(Ancho - 1, Cobertura.SucioX1);
+		const int32_t Y0 = std::max(0, Cobertura.SucioY0), Y1 = std::min(Alto - 1, Cobertura.SucioY1);
+		for (int32_t Y = Y0; Y <= Y1; ++Y)
+			for (int32_t X = X0; X <= X1; ++X)
+			{
+				float& C = Cobertura.Cobertura[size_t(Y) * size_t(Ancho) + size_t(X)];
+				if (C > 0) Mezclar(X, Y, std::min(double(C), 1.0), Color);
+				C = 0;
+			}
+		// Every visited value is back at 0: only the rectangle is emptied.
+		Cobertura.SucioX0 = Cobertura.SucioY0 = Lienzo::SinSucio;
+		Cobertura.SucioX1 = Cobertura.SucioY1 = -1;
 	}
 
 	void pintar_letrero(PintorDeCartel& P, const ElementoDeCartel& E)
@@ -134,17 +224,7 @@ namespace mulvo::escena
 			const PuntoDeTrazo B{(E.X0 + G * S.Hasta.X) * P.EscalaX, (H - (E.Y0 + G * S.Hasta.Y)) * P.EscalaY};
 			P.Cobertura.TrazarSegmento(A, B, Radio, 0, 0);
 		}
-		if (P.Cobertura.Vacio()) return;
-		const int32_t X0 = std::max(0, P.Cobertura.SucioX0), X1 = std::min(P.Ancho - 1, P.Cobertura.SucioX1);
-		const int32_t Y0 = std::max(0, P.Cobertura.SucioY0), Y1 = std::min(P.Alto - 1, P.Cobertura.SucioY1);
-		for (int32_t Y = Y0; Y <= Y1; ++Y)
-			for (int32_t X = X0; X <= X1; ++X)
-			{
-				float& C = P.Cobertura.Cobertura[size_t(Y) * size_t(P.Ancho) + size_t(X)];
-				if (C > 0) P.Mezclar(X, Y, std::min(double(C), 1.0), E.Color);
-				C = 0;
-			}
-		P.Cobertura.Limpiar();
+		P.Verter(E.Color);
 	}
 
 	void pintar_cartel(const PanelDeCartel& Panel, std::vector<uint8_t>& Imagen, int32_t Lado, int32_t X0, int32_t Y0, int32_t Ancho,

@@ -25,6 +25,13 @@ namespace mulvo::escena
 		void Pintar(const ElementoDeCartel& Elemento);
 		// Blends Color into rectangle pixel (PX, PY) by C (0 to 1), making it opaque.
 		void Mezclar(int32_t PX, int32_t PY, double C, const ColorDeCartel& Color);
+		// Pours the coverage canvas's dirty rectangle in that colour and clears it.
+		void Verter(const ColorDeCartel& Color);
+
+	private:
+		// Outlines and polylines segment by segment into the coverage canvas: the largest
+		// coverage of any segment is the coverage of the nearest one.
+		void Trazo(const ElementoDeCartel& Elemento);
 	};
 
 	// Paints the panel into the rectangle (clipped to the atlas); nothing for an empty panel,
