@@ -108,26 +108,32 @@ namespace mulvo::escena
 			Interior.X0 += E.Grosor, Interior.Y0 += E.Grosor, Interior.X1 -= E.Grosor, Interior.Y1 -= E.Grosor;
 			Interior.Radio = std::max(0.0, E.Radio - E.Grosor);
 		}
-		// Pixels of an outline's inside, at least a pixel from the inner edge, get nothing: the
-		// loop jumps over them.
-		// The inside of a rectangle, at least a pixel from its edges (and clear of its corners),
-		// is known without a distance: a fill covers it whole, an outline not at all.
-		int32_t HuecoX0 = 1, HuecoX1 = 0, HuecoY0 = 1, HuecoY1 = 0;
+		// Row by row, the part of a rectangle at least a pixel inside its rounded edge is known
+		// without a distance: a fill covers it whole, an outline (whose inner rectangle it is)
+		// not at all.
+		const ElementoDeCartel& K = E.Tipo == 1 ? Interior : E;
+		const double RK = std::max(0.0, std::min({K.Radio, (K.X1 - K.X0) / 2, (K.Y1 - K.Y0) / 2}));
+		const double CXK = (K.X0 + K.X1) / 2, CYK = (K.Y0 + K.Y1) / 2;
 		const uint8_t Lleno[4] = {canal(0, 1, E.Color.R), canal(0, 1, E.Color.G), canal(0, 1, E.Color.B), 255};
-		if (E.Tipo <= 1)
-		{
-			const ElementoDeCartel& K = E.Tipo == 1 ? Interior : E;
-			const double Radio = std::max(0.0, std::min({K.Radio, (K.X1 - K.X0) / 2, (K.Y1 - K.Y0) / 2}));
-			const double R = Radio + Unidad;
-			HuecoX0 = int32_t(std::ceil(std::clamp((K.X0 + R) * EscalaX - 0.5, -1.0, double(Ancho))));
-			HuecoX1 = int32_t(std::floor(std::clamp((K.X1 - R) * EscalaX - 0.5, -1.0, double(Ancho))));
-			HuecoY0 = int32_t(std::ceil(std::clamp((H - K.Y1 + Unidad) * EscalaY - 0.5, -1.0, double(Alto))));
-			HuecoY1 = int32_t(std::floor(std::clamp((H - K.Y0 - Unidad) * EscalaY - 0.5, -1.0, double(Alto))));
-		}
 		for (int32_t PY = F0; PY <= F1; ++PY)
+		{
+			int32_t HuecoX0 = 1, HuecoX1 = 0;
+			const double YP = H - (PY + 0.5) / EscalaY;
+			if (E.Tipo <= 1 && YP >= K.Y0 + Unidad && YP <= K.Y1 - Unidad)
+			{
+				const double B = std::abs(YP - CYK) - ((K.Y1 - K.Y0) / 2 - RK);
+				double S = -1;
+				if (B <= 0) S = (K.X1 - K.X0) / 2 - Unidad;
+				else if (B < RK - Unidad) S = (K.X1 - K.X0) / 2 - RK + std::sqrt((RK - Unidad) * (RK - Unidad) - B * B);
+				if (S > 0)
+				{
+					HuecoX0 = int32_t(std::ceil(std::clamp((CXK - S) * EscalaX - 0.5, -1.0, double(Ancho))));
+					HuecoX1 = int32_t(std::floor(std::clamp((CXK + S) * EscalaX - 0.5, -1.0, double(Ancho))));
+				}
+			}
 			for (int32_t PX = C0; PX <= C1; ++PX)
 			{
-				if (PY >= HuecoY0 && PY <= HuecoY1 && PX >= HuecoX0 && PX <= HuecoX1)
+				if (PX >= HuecoX0 && PX <= HuecoX1)
 				{
 					if (E.Tipo == 0)
 					{
@@ -155,6 +161,7 @@ namespace mulvo::escena
 				const double C = std::clamp(0.5 - D / Unidad, 0.0, 1.0);
 				if (C > 0) Mezclar(PX, PY, C, E.Color);
 			}
+		}
 	}
 
 	void PintorDeCartel::Trazo(const ElementoDeCartel& E)

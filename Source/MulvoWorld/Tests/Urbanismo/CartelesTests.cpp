@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <unistd.h>
@@ -410,6 +412,32 @@ TEST(PintorDeCartelTest, DistancesCoverageAndTexts)
 		}
 	EXPECT_GT(Rojos, 20);
 	EXPECT_GT(Verdes, 20);
+
+	// The inner spans that skip the distance give what the distance gives, pixel by pixel.
+	for (const double Radio : {0.0, 3.0, 40.0})
+	{
+		ElementoDeCartel Relleno = rectangulo_de_cartel(4, 6, 93, 51, Radio, {0, 84, 166});
+		ElementoDeCartel Borde = rectangulo_de_cartel(7, 9, 90, 48, Radio, {244, 244, 240});
+		Borde.Tipo = 1;
+		Borde.Grosor = 5;
+		ElementoDeCartel Interior = Borde;
+		Interior.X0 += 5, Interior.Y0 += 5, Interior.X1 -= 5, Interior.Y1 -= 5, Interior.Radio = std::max(0.0, Radio - 5);
+		Lienzo4 Z(128);
+		pintar_cartel(panel(100, 60, {Relleno, Borde}), Z.Imagen, 128, 0, 0, 123, 77);
+		const double EX = 123 / 100.0, EY = 77 / 60.0, U = 2 / (EX + EY);
+		for (int32_t Y = 0; Y < 77; ++Y)
+			for (int32_t X = 0; X < 123; ++X)
+			{
+				const double PX = (X + 0.5) / EX, PY = 60 - (Y + 0.5) / EY;
+				double V = 0;
+				const double C1 = std::clamp(0.5 - distancia_a_rectangulo_redondeado(PX, PY, Relleno) / U, 0.0, 1.0);
+				if (C1 > 0) V = std::round(C1 * 84);
+				const double D2 = std::max(distancia_a_rectangulo_redondeado(PX, PY, Borde), -distancia_a_rectangulo_redondeado(PX, PY, Interior));
+				const double C2 = std::clamp(0.5 - D2 / U, 0.0, 1.0);
+				if (C2 > 0) V = std::round(std::clamp(V + C2 * (244 - V), 0.0, 255.0));
+				ASSERT_EQ(Z.px(X, Y)[1], uint8_t(V)) << Radio << " " << X << "," << Y;
+			}
+	}
 
 	// A rectangle hanging over the atlas edge is clipped; nothing outside is written.
 	Lienzo4 C(8);
