@@ -12,6 +12,10 @@
 #include "RedVial/red_de_celda.h"
 #include "RedVial/red_enlazada.h"
 #include "RedVial/trazado_de_calzadas.h"
+#include "Urbanismo/composicion_de_cartel.h"
+#include "Urbanismo/descripcion_de_cartel.h"
+#include "Urbanismo/forma_de_cartel.h"
+#include "Urbanismo/pintor_de_cartel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -186,3 +190,97 @@ static void BM_LlenarAtlasDe256Caras(benchmark::State& S)
 	S.counters["ultima"] = double(Ultima);
 }
 BENCHMARK(BM_LlenarAtlasDe256Caras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// An advance exit panel (distance and exit number boxes over three destinations with
+	// plates and the exit arrow) and a roundabout diagram of four ways out, as the sign
+	// builders write them.
+	std::string texto_de_salida(int N)
+	{
+		DescripcionDeCartel D;
+		FilaDeCartel Cajas;
+		Cajas.Tipo = 1;
+		Cajas.TextoIzquierdo = "1000 m";
+		Cajas.TextoDerecho = std::to_string(600 + N);
+		FilaDeCartel Destinos;
+		Destinos.Flecha = 6;
+		for (const char* Nombre : {"Murcia", "Puerto Lumbreras", "Aguilas"})
+		{
+			LineaDeCartel L;
+			L.Placas = {{0, "A-7"}};
+			L.Destino = Nombre;
+			Destinos.Lineas.push_back(L);
+		}
+		D.Filas = {Cajas, Destinos};
+		return escribir_cartel(D);
+	}
+
+	std::string texto_de_glorieta(int N)
+	{
+		DescripcionDeCartel D;
+		FilaDeCartel G;
+		G.Tipo = 2;
+		G.Glorieta = N % 3;
+		for (const auto& [Nombre, Rumbo] : std::vector<std::pair<std::string, int32_t>>{{"Murcia", 0}, {"Lorca", 270}, {"Centro", 90}, {"Aguilas", 135}})
+		{
+			LineaDeCartel L;
+			L.Destino = Nombre + (N ? " " + std::to_string(N) : std::string());
+			L.Rumbo = Rumbo;
+			if (Rumbo == 0) L.Placas = {{0, "A-7"}};
+			G.Lineas.push_back(L);
+		}
+		D.Filas = {G};
+		return escribir_cartel(D);
+	}
+
+	// What a cell does with one panel face: read it, compose it, size its block and paint it there.
+	void leer_componer_y_pintar(benchmark::State& S, const std::string& Texto)
+	{
+		static std::vector<uint8_t> Imagen(size_t(LadoMaximoDeAtlas) * LadoMaximoDeAtlas * 4, 0);
+		for (auto _ : S)
+		{
+			const DescripcionDeCartel D = leer_cartel(Texto);
+			const PanelDeCartel P = componer_cartel(D);
+			FormaDeSenal F;
+			F.Ancho = float(P.Ancho * 0.1), F.Alto = float(P.Alto * 0.1);
+			const BloqueDeAtlas B = bloque_de_panel(F, D.Tamano);
+			pintar_cartel(P, Imagen, LadoMaximoDeAtlas, 0, 0, B.Columnas * CeldaDeAtlas, B.Filas * CeldaDeAtlas);
+			benchmark::DoNotOptimize(Imagen.data());
+		}
+	}
+}
+
+static void BM_CartelDeSalidaLeidoCompuestoYPintado(benchmark::State& S) { leer_componer_y_pintar(S, texto_de_salida(51)); }
+BENCHMARK(BM_CartelDeSalidaLeidoCompuestoYPintado)->Unit(benchmark::kMillisecond);
+
+static void BM_CartelDeGlorietaLeidoCompuestoYPintado(benchmark::State& S) { leer_componer_y_pintar(S, texto_de_glorieta(1)); }
+BENCHMARK(BM_CartelDeGlorietaLeidoCompuestoYPintado)->Unit(benchmark::kMillisecond);
+
+static void BM_CartelLeidoYCompuesto(benchmark::State& S)
+{
+	const std::string Texto = S.range(0) ? texto_de_glorieta(1) : texto_de_salida(51);
+	for (auto _ : S) benchmark::DoNotOptimize(forma_de_cartel(EntradaDeAtlas{15, 0, Texto, ""}, false).Ancho);
+}
+BENCHMARK(BM_CartelLeidoYCompuesto)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 256 distinct faces, every fourth a direction panel (exit panels and diagrams) sized by
+// its composed plate, the rest plates and lettered boards.
+static void BM_AtlasDe256CarasConCarteles(benchmark::State& S)
+{
+	std::vector<EntradaDeAtlas> Caras;
+	for (int I = 0; I < 256; ++I)
+	{
+		if (I % 4 == 0) Caras.push_back({15, 0, I % 8 == 0 ? texto_de_salida(I) : texto_de_glorieta(I), ""});
+		else Caras.push_back({uint8_t(I % 3 == 0 ? 11 : I % 11), 0, "CARA " + std::to_string(I), ""});
+	}
+	int32_t Ultima = 0;
+	for (auto _ : S)
+	{
+		Atlas A;
+		for (const EntradaDeAtlas& E : Caras) Ultima = A.Anadir(E);
+		benchmark::DoNotOptimize(A.Columnas.data());
+	}
+	S.counters["ultima"] = double(Ultima);
+}
+BENCHMARK(BM_AtlasDe256CarasConCarteles)->Unit(benchmark::kMillisecond);

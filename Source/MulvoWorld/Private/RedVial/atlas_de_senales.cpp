@@ -1,5 +1,8 @@
 #include "RedVial/atlas_de_senales.h"
 
+#include "Urbanismo/descripcion_de_cartel.h"
+#include "Urbanismo/forma_de_cartel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,14 +28,6 @@ namespace mulvo::escena
 
 	bool es_texto_de_cartel(std::string_view Texto) { return Texto.size() > 6 && Texto.substr(0, 7) == "CARTEL|"; }
 
-	FormaDeSenal medida_de_rotulo(const EntradaDeAtlas& Entrada, bool Grande) { return forma_de_senal(Entrada.Tipo, Grande); }
-
-	double tamano_de_cartel(std::string_view Texto)
-	{
-		(void)Texto;
-		return 400.0;
-	}
-
 	BloqueDeAtlas bloque_de_panel(const FormaDeSenal& Medida, double Tamano)
 	{
 		const double Escala = 260.0 / Tamano / double(CeldaDeAtlas);
@@ -50,9 +45,10 @@ namespace mulvo::escena
 	{
 		std::string Clave = Entrada.Clave();
 		if (const auto It = Indices.find(Clave); It != Indices.end()) return It->second;
-		const FormaDeSenal Medida = medida_de_rotulo(Entrada, false);
+		const FormaDeSenal Medida = forma_de_cartel(Entrada, false);
+		if (!(Medida.Ancho > 0.f) || !(Medida.Alto > 0.f)) return -1;
 		const BloqueDeAtlas B =
-			es_texto_de_cartel(Entrada.Texto) ? bloque_de_panel(Medida, tamano_de_cartel(Entrada.Texto)) : bloque_de_placa(Medida);
+			es_texto_de_cartel(Entrada.Texto) ? bloque_de_panel(Medida, leer_cartel(Entrada.Texto).Tamano) : bloque_de_placa(Medida);
 		Entradas.push_back(Entrada);
 		Columnas.push_back(B.Columnas);
 		Filas.push_back(B.Filas);

@@ -42,7 +42,9 @@ namespace mulvo::escena
 		std::map<std::string, int32_t> Indices;
 
 		// The entry's block index (the existing one for a known key), or -1 when the atlas cannot
-		// hold it even at one cell per face; a refused face leaves the atlas as it was.
+		// hold it even at one cell per face or the face has no plate (a direction panel of no
+		// size); a refused face leaves the atlas as it was. Each face is sized by its plate
+		// (forma_de_cartel): a panel as composed, a lettered sign by its text.
 		int32_t Anadir(const EntradaDeAtlas& Entrada);
 		// One position per entry in order on a square of Lado / 128 cells, or nothing when the
 		// blocks do not all fit (or there are none).
@@ -51,15 +53,6 @@ namespace mulvo::escena
 
 	// A "CARTEL|" description text (longer than 6 characters).
 	bool es_texto_de_cartel(std::string_view Texto);
-
-	// The plate of a face in cm. Plate kinds measure by forma_de_senal. Direction panels and
-	// the lettered kinds (11, 12, 15 to 18, 26 to 28, 36, 37) will measure their panel and
-	// their lettering once the panel reader and composer exist; until then they take their
-	// kind's plate.
-	FormaDeSenal medida_de_rotulo(const EntradaDeAtlas& Entrada, bool Grande);
-	// The base letter height of a panel description; until the panel reader exists, the
-	// reader's default 400.
-	double tamano_de_cartel(std::string_view Texto);
 
 	struct BloqueDeAtlas
 	{

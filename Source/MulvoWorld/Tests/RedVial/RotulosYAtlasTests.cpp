@@ -123,9 +123,9 @@ TEST(AtlasTest, ShrinksToFitAndRefusesTheFaceBeyondAFullAtlas)
 {
 	// 128 faces of 2 x 1 fill the atlas; the 129th makes every block one cell.
 	Atlas A;
-	for (int I = 0; I < 128; ++I) ASSERT_EQ(A.Anadir({11, 0, std::to_string(I), ""}), I);
+	for (int I = 0; I < 128; ++I) ASSERT_EQ(A.Anadir({11, 0, "A" + std::to_string(1000 + I).substr(1), ""}), I); // 2 x 1 each
 	EXPECT_EQ(A.Columnas.front(), 2);
-	EXPECT_EQ(A.Anadir({11, 0, "ultima", ""}), 128);
+	EXPECT_EQ(A.Anadir({11, 0, "B000", ""}), 128);
 	for (const int32_t C : A.Columnas) EXPECT_EQ(C, 1);
 
 	Atlas Lleno;
@@ -134,7 +134,7 @@ TEST(AtlasTest, ShrinksToFitAndRefusesTheFaceBeyondAFullAtlas)
 	EXPECT_EQ(Lleno.Anadir(placa(256)), -1);
 	esperar_igual(Lleno, Antes);
 	// A refused face of two cells is refused the same way, and a known face still answers.
-	EXPECT_EQ(Lleno.Anadir({11, 0, "ancha", ""}), -1);
+	EXPECT_EQ(Lleno.Anadir({11, 0, "ANCHA", ""}), -1);
 	esperar_igual(Lleno, Antes);
 	EXPECT_EQ(Lleno.Anadir(placa(7)), 7);
 }

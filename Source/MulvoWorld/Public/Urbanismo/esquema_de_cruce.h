@@ -1,0 +1,39 @@
+#pragma once
+// Junction diagram panels: a black ring with the approach from below, one arrow
+// per way out and the destinations of each beside its arrow, on a white panel
+// with a black border. Drawn around the ring's centre, then moved into the panel.
+#include "Urbanismo/composicion_de_cartel.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct SalidaDelEsquema
+	{
+		int32_t Rumbo = 0; // a multiple of 45 degrees, clockwise from straight ahead
+		std::vector<LineaDeCartel> Lineas;
+	};
+
+	struct EsquemaDeCruce
+	{
+		double AlturaDeLetra = 0; // A
+		double Unidad = 0;        // u = 0.6 A
+		MetricaDeCartel Metrica;
+		PanelDeCartel Panel;
+		std::vector<SalidaDelEsquema> Salidas;
+		int32_t Forma = 0; // 0 plain ring, 1 crossed bottom to top, 2 crossed left to right
+
+		void Glorieta();
+		void Destinos(const SalidaDelEsquema& Salida);
+		void Terminar();
+
+	private:
+		void LineaDeDestino(const LineaDeCartel& Linea, double X, double YB);
+	};
+
+	// Groups the first row's lines by bearing (nearest 45 degrees, in order of first
+	// appearance) and draws the finished diagram.
+	EsquemaDeCruce preparar_panel(const DescripcionDeCartel& Descripcion);
+	double ancho_de_linea_de_destino(double AlturaDeLetra, const LineaDeCartel& Linea);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The small pictures of direction panels, appended as drawing elements inside
+// a box given by its bottom-left corner and size: the exit symbol, six service
+// pictograms and the flag shields of the communities.
+#include "Geo/rotulos.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	namespace colores_de_cartel
+	{
+		inline constexpr ColorDeCartel RojoDeBandera{180, 20, 40};
+		inline constexpr ColorDeCartel Oro{250, 200, 0};
+		inline constexpr ColorDeCartel VerdeDeBandera{0, 140, 70};
+		inline constexpr ColorDeCartel AzulDeBandera{0, 102, 204};
+	}
+
+	void simbolo_de_salida(std::vector<ElementoDeCartel>& Elementos, double X, double Y, double Lado, const ColorDeCartel& Color);
+	// A white tile and the picture of code 1 to 6 (any other code: the tile alone).
+	void pictograma_de_servicio(std::vector<ElementoDeCartel>& Elementos, uint8_t Codigo, double X, double Y, double Lado,
+	                            const ColorDeCartel& Color);
+	// The shield of flag number N, 0.8 x Tamano wide and Tamano high.
+	void escudo_de_fila(std::vector<ElementoDeCartel>& Elementos, int32_t Numero, double X, double Y, double Tamano);
+
+	// The part of the polygon where A x + B y <= C (one clipping pass; may keep fewer than 3 points).
+	std::vector<PuntoDeCartel> recortar_poligono(const std::vector<PuntoDeCartel>& Poligono, double A, double B, double C);
+
+	struct CajaDeEscudo
+	{
+		double X = 0, Ancho = 0, Y = 0, Alto = 0;
+	};
+	// A shield in the box scaled about its centre: flat top, sides down to 0.4 of the height,
+	// a rounded bottom; 15 points counter-clockwise.
+	std::vector<PuntoDeCartel> escudo_de_bandera(const CajaDeEscudo& Caja, double Escala);
+	// The shield clipped to the stripe (fractions of the box) as a filled polygon, when at
+	// least three points remain.
+	void franja_de_bandera(const std::vector<PuntoDeCartel>& Escudo, const CajaDeEscudo& Caja, double X0, double X1, double Y0,
+	                       double Y1, const ColorDeCartel& Color, std::vector<ElementoDeCartel>& Elementos);
+	// A dark open polyline (points consumed) of line width Factor x Tamano.
+	void trazo_de_pictograma(std::vector<PuntoDeCartel>&& Puntos, double Factor, double Tamano, std::vector<ElementoDeCartel>& Elementos);
+}

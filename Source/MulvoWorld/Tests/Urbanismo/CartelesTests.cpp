@@ -1,0 +1,526 @@
+// Direction panels: the "CARTEL|" text, the measures, the composition, the junction
+// diagrams, the plates, the pictograms and the painting; and PNG pictures of a few
+// panels a tester can open.
+#include "RedVial/atlas_de_senales.h"
+#include "RedVial/red_de_celda.h"
+#include "Urbanismo/composicion_de_cartel.h"
+#include "Urbanismo/descripcion_de_cartel.h"
+#include "Urbanismo/esquema_de_cruce.h"
+#include "Urbanismo/forma_de_cartel.h"
+#include "Urbanismo/pictogramas_de_cartel.h"
+#include "Urbanismo/pintor_de_cartel.h"
+
+#include "Platform/Png.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	LineaDeCartel linea(std::string Destino)
+	{
+		LineaDeCartel L;
+		L.Destino = std::move(Destino);
+		return L;
+	}
+
+	FilaDeCartel fila(std::vector<LineaDeCartel> Lineas, uint8_t Esquema = 0)
+	{
+		FilaDeCartel F;
+		F.Esquema = Esquema;
+		F.Lineas = std::move(Lineas);
+		return F;
+	}
+
+	SenalEnCelda senal(uint8_t Tipo, std::string Texto)
+	{
+		SenalEnCelda S;
+		S.Tipo = Tipo;
+		S.Texto = std::move(Texto);
+		return S;
+	}
+}
+
+TEST(TextoDeCartelTest, WritesAndReadsLeniently)
+{
+	EXPECT_EQ(escribir_cartel({}), "CARTEL|400|1|0||0");
+	EXPECT_EQ(leer_cartel("CARTEL|400|1|0||0"), DescripcionDeCartel{});
+
+	struct Caso { const char* Texto; double Tamano; bool Holgado; size_t Filas; };
+	const Caso Casos[] = {
+		{"CARTEL|", 400, true, 0},
+		{"CARTEL|\n~3|0|0|0|||\n~1|0|0|0|a|b|", 400, true, 2}, // short header: defaults, rows still read
+		{"cartel|300|0|0||0\n~3|0|0|0|||", 400, true, 0},      // not a panel text
+		{"CARTEL|2a5|0|0||0", 25, false, 0},
+		{"CARTEL|-40|1|0||0", -40, true, 0},
+		{"CARTEL|4-0|1|0||0", -40, true, 0},
+		{"", 400, true, 0},
+		{"CARTEL", 400, true, 0},
+	};
+	for (const Caso& C : Casos)
+	{
+		const DescripcionDeCartel D = leer_cartel(C.Texto);
+		SCOPED_TRACE(C.Texto);
+		EXPECT_EQ(D.Tamano, C.Tamano);
+		EXPECT_EQ(D.Holgado, C.Holgado);
+		EXPECT_EQ(D.Filas.size(), C.Filas);
+	}
+	EXPECT_EQ(leer_cartel("CARTEL|400|1|0||0\n~300|0|0|0|||").Filas.at(0).Tipo, 44);
+
+	// A short row is still a row, all zero; a four-field line is dropped, so is a line before any row.
+	const DescripcionDeCartel D = leer_cartel("CARTEL|400|1|0||0\n1|0||A|\n~2|1\n0|0||B\n0|0||C|\n\n");
+	ASSERT_EQ(D.Filas.size(), 1u);
+	EXPECT_EQ(D.Filas[0].Tipo, 0);
+	ASSERT_EQ(D.Filas[0].Lineas.size(), 1u);
+	EXPECT_EQ(D.Filas[0].Lineas[0].Destino, "C");
+
+	FilaDeCartel F;
+	F.Escudo = 3;
+	F.Carriles = {{0.25, 1}, {0.75, 4}};
+	const std::string T = escribir_fila_de_cartel(F);
+	EXPECT_EQ(T, "~0|0|0|0|||E3;1@250,4@750");
+	EXPECT_EQ(leer_fila_de_cartel(T), F);
+	EXPECT_EQ(escribir_fila_de_cartel(FilaDeCartel{}), "~0|0|0|0|||");
+	const FilaDeCartel G = leer_fila_de_cartel("~2|0|0|0|||P2;E5;x,3@1000");
+	EXPECT_EQ(G.Glorieta, 2);
+	EXPECT_EQ(G.Escudo, 5);
+	ASSERT_EQ(G.Carriles.size(), 1u);
+	EXPECT_EQ(G.Carriles[0].Posicion, 1.0);
+
+	LineaDeCartel L;
+	L.Salida = true;
+	L.Pictograma = 3;
+	EXPECT_EQ(escribir_linea_de_cartel(L), "0|0sg|||");
+	LineaDeCartel K;
+	ASSERT_TRUE(leer_linea_de_cartel("0|1kr|0:A-7:Murcia,x|D|F|-30", K));
+	EXPECT_TRUE(K.Secundaria);
+	EXPECT_FALSE(K.Salida);
+	EXPECT_EQ(K.Pictograma, 6);
+	ASSERT_EQ(K.Placas.size(), 1u);
+	EXPECT_EQ(K.Placas[0].Texto, "A-7:Murcia");
+	EXPECT_EQ(K.Rumbo, -30);
+	EXPECT_FALSE(leer_linea_de_cartel("0|0||D", K));
+
+	EXPECT_EQ(partir_texto("", '|'), std::vector<std::string>{""});
+	EXPECT_EQ(partir_texto("a||b|", '|'), (std::vector<std::string>{"a", "", "b", ""}));
+}
+
+TEST(TextoDeCartelTest, GeneratedDescriptionsRoundTrip)
+{
+	std::mt19937 R(81);
+	const auto n = [&R](int Tope) { return int(R() % unsigned(Tope)); };
+	const char* Nombres[] = {"", "Murcia", "LA VEGA", "Ávila", "A-7", "10 km", "Peñíscola"};
+	for (int Vuelta = 0; Vuelta < 200; ++Vuelta)
+	{
+		DescripcionDeCartel D;
+		D.Tamano = 100 + n(500);
+		D.Holgado = n(2);
+		D.Punta = uint8_t(n(3));
+		D.Titulo = Nombres[n(7)];
+		D.AnchoMinimo = n(3000);
+		for (int I = n(4); I-- > 0;)
+		{
+			FilaDeCartel F;
+			F.Tipo = uint8_t(n(5)), F.Esquema = uint8_t(n(6)), F.Centrada = n(2), F.Flecha = uint8_t(n(11));
+			F.TextoIzquierdo = Nombres[n(7)], F.TextoDerecho = Nombres[n(7)];
+			F.Escudo = n(3) ? 0 : n(16), F.Glorieta = n(3) ? 0 : n(3);
+			for (int C = n(3); C-- > 0;) F.Carriles.push_back({n(1001) * 0.001, uint8_t(n(11))});
+			for (int J = n(4); J-- > 0;)
+			{
+				LineaDeCartel L;
+				L.Flecha = uint8_t(n(11)), L.Destino = Nombres[n(7)], L.TextoFinal = Nombres[n(7)];
+				L.Secundaria = n(2), L.Salida = n(2), L.Rumbo = n(2) ? 0 : n(720) - 360, L.Pictograma = uint8_t(n(7));
+				for (int P = n(3); P-- > 0;) L.Placas.push_back({uint8_t(n(6)), Nombres[n(7)]});
+				F.Lineas.push_back(std::move(L));
+			}
+			D.Filas.push_back(std::move(F));
+		}
+		ASSERT_EQ(leer_cartel(escribir_cartel(D)), D) << escribir_cartel(D);
+	}
+}
+
+TEST(MetricaDeCartelTest, PanelsLinesAndRows)
+{
+	DescripcionDeCartel D;
+	D.AnchoMinimo = 900;
+	EXPECT_EQ(ancho_de_contenido(D), 900);
+
+	const MetricaDeCartel M = metrica_de_cartel(D);
+	EXPECT_DOUBLE_EQ(M.Margen, 400.0 * 2 / 3);
+	const MedidaDeLinea Vacia = medir_linea_de_cartel(LineaDeCartel{}, M);
+	EXPECT_EQ(Vacia.Ancho, 0);
+	EXPECT_EQ(Vacia.Alto, 400);
+	LineaDeCartel Secundaria;
+	Secundaria.Secundaria = true;
+	EXPECT_EQ(medir_linea_de_cartel(Secundaria, M).Alto, 300);
+
+	FilaDeCartel Carriles;
+	Carriles.Tipo = 3;
+	EXPECT_DOUBLE_EQ(medir_fila_de_cartel(Carriles, M).Ancho, 440); // an empty lane row is one lane
+	Carriles.Carriles = {{0.2, 1}, {0.8, 4}};
+	const double Dos = medir_fila_de_cartel(Carriles, M).Ancho;
+	Carriles.Carriles = {{0.9, 2}, {0.1, 8}};
+	Carriles.Lineas = {linea("Murcia")};
+	EXPECT_EQ(medir_fila_de_cartel(Carriles, M).Ancho, Dos);
+	EXPECT_DOUBLE_EQ(Dos, 880);
+
+	// A row arrow beside the line, or in the band below when centred.
+	FilaDeCartel F = fila({linea("Murcia")});
+	F.Flecha = 1;
+	const double W = medir_linea_de_cartel(F.Lineas[0], M).Ancho;
+	const MedidaDeFila Al = medir_fila_de_cartel(F, M);
+	EXPECT_DOUBLE_EQ(Al.Ancho, W + 0.6 * 400 + 0.62 * 600);
+	EXPECT_DOUBLE_EQ(Al.Alto, 600);
+	F.Centrada = true;
+	const MedidaDeFila Ce = medir_fila_de_cartel(F, M);
+	EXPECT_DOUBLE_EQ(Ce.Ancho, W);
+	EXPECT_DOUBLE_EQ(Ce.Alto, 400 + 600 + 0.6 * M.Interlinea);
+	EXPECT_GT(ancho_de_texto("MURCIA", 400), ancho_de_texto("MURCI", 400));
+	EXPECT_EQ(ancho_de_texto("", 400), 0);
+}
+
+TEST(ComponerCartelTest, RectangularAndPointedPanels)
+{
+	DescripcionDeCartel D;
+	D.Filas = {fila({linea("Murcia")})};
+	const ComposicionDeCartel C = medir_panel(D);
+	EXPECT_NEAR(C.MargenDeFila, 386.67, 0.01);
+	const PanelDeCartel P = componer_cartel(D);
+	EXPECT_EQ(P.Contorno.size(), 16u);
+	EXPECT_NEAR(P.Ancho, ancho_de_texto("Murcia", 400) + 2 * C.MargenDeFila, 1e-9);
+	for (const PuntoDeCartel& Q : P.Contorno)
+	{
+		EXPECT_GE(Q.X, -1e-12);
+		EXPECT_LE(Q.X, 1 + 1e-12);
+	}
+
+	DescripcionDeCartel Punta;
+	Punta.Punta = 1;
+	Punta.Filas = {fila({linea("A")}), fila({linea("B"), linea("C")}), fila({linea("D")})};
+	const PanelDeCartel Q = componer_cartel(Punta);
+	ASSERT_GE(Q.Contorno.size(), 2u);
+	EXPECT_EQ(Q.Contorno.front().X, 0);
+	EXPECT_EQ(Q.Contorno.front().Y, 0);
+	EXPECT_EQ(Q.Contorno.back().X, 0);
+	EXPECT_NEAR(Q.Contorno.back().Y, 1, 1e-12);
+	int Puntas = 0;
+	for (const PuntoDeCartel& K : Q.Contorno) Puntas += K.X == 1.0;
+	EXPECT_EQ(Puntas, 3);
+
+	// A single box is centred and its band only as wide as the box: the outline steps in.
+	DescripcionDeCartel Caja;
+	FilaDeCartel B;
+	B.Tipo = 1;
+	B.TextoIzquierdo = "1000 m";
+	Caja.Filas = {B, fila({linea("Cartagena"), linea("Lorca")})};
+	EXPECT_GT(componer_cartel(Caja).Contorno.size(), 16u);
+}
+
+TEST(ComponerCartelTest, EmptyPanelHasNoPlate)
+{
+	for (const char* T : {"CARTEL|", "CARTEL|400|1|1||0", "CARTEL|400|1|0||900", "CARTEL|0|1|0||0\n~0|0|0|0|||\n0|0||Murcia|"})
+	{
+		SCOPED_TRACE(T);
+		const PanelDeCartel P = componer_cartel(leer_cartel(T));
+		EXPECT_EQ(P.Ancho, 0);
+		EXPECT_EQ(P.Alto, 0);
+		EXPECT_TRUE(P.Contorno.empty());
+		EXPECT_TRUE(P.Elementos.empty());
+		const FormaDeSenal F = forma_de_cartel(senal(15, T), false);
+		EXPECT_EQ(F.Ancho, 0);
+		EXPECT_TRUE(F.Contorno.empty());
+		Atlas A;
+		EXPECT_EQ(A.Anadir(senal(15, T)), -1);
+		EXPECT_TRUE(A.Entradas.empty());
+		EXPECT_TRUE(A.Indices.empty());
+	}
+}
+
+TEST(EsquemaDeCruceTest, GroupsByBearingAndFrames)
+{
+	DescripcionDeCartel D;
+	FilaDeCartel F;
+	F.Tipo = 2;
+	for (const int32_t R : {40, 50, 22, 23, -22, 270})
+	{
+		LineaDeCartel L = linea("X");
+		L.Rumbo = R;
+		F.Lineas.push_back(L);
+	}
+	D.Filas = {F};
+	const EsquemaDeCruce E = preparar_panel(D);
+	ASSERT_EQ(E.Salidas.size(), 3u);
+	EXPECT_EQ(E.Salidas[0].Rumbo, 45);
+	EXPECT_EQ(E.Salidas[0].Lineas.size(), 3u);
+	EXPECT_EQ(E.Salidas[1].Rumbo, 0);
+	EXPECT_EQ(E.Salidas[1].Lineas.size(), 2u);
+	EXPECT_EQ(E.Salidas[2].Rumbo, 270);
+	const PanelDeCartel P = componer_cartel(D);
+	EXPECT_EQ(P.Ancho, E.Panel.Ancho);
+	EXPECT_EQ(ancho_de_contenido(D), P.Ancho);
+	EXPECT_EQ(P.Contorno.size(), 16u);
+	ASSERT_GE(P.Elementos.size(), 2u);
+	EXPECT_EQ(P.Elementos[0].Tipo, 0);
+	EXPECT_EQ(P.Elementos[1].Tipo, 1);
+	// Everything lies inside the frame.
+	const double F0 = E.Metrica.Margen + E.Metrica.GrosorDeBorde + E.Metrica.SeparacionDeBorde;
+	for (size_t I = 2; I < P.Elementos.size(); ++I)
+		for (const PuntoDeCartel& Q : P.Elementos[I].Puntos)
+		{
+			EXPECT_GE(Q.X, F0 - P.Elementos[I].Grosor / 2 - 1e-6);
+			EXPECT_LE(Q.Y, P.Alto - F0 + P.Elementos[I].Grosor / 2 + 1e-6);
+		}
+}
+
+TEST(FormaDeCartelTest, PlatesOfPanelsAndLetteredSigns)
+{
+	struct Caso { double AnchoMinimo; uint8_t Punta; int Filas; bool Holgado; float Ancho; int32_t Postes; float Poste; };
+	const Caso Casos[] = {
+		{1190, 0, 1, true, 119, 1, 200}, {1200, 0, 1, true, 120, 2, 200}, {1200, 0, 1, false, 120, 2, 180},
+		{0, 1, 1, true, -1, 0, 220},     {0, 1, 2, false, -1, 0, 170},   {0, 2, 3, true, -1, 0, 170},
+	};
+	for (const Caso& C : Casos)
+	{
+		DescripcionDeCartel D;
+		D.AnchoMinimo = C.AnchoMinimo;
+		D.Punta = C.Punta;
+		D.Holgado = C.Holgado;
+		for (int I = 0; I < C.Filas; ++I) D.Filas.push_back(fila({}));
+		const FormaDeSenal F = forma_de_cartel(senal(15, escribir_cartel(D)), true);
+		SCOPED_TRACE(escribir_cartel(D));
+		if (C.Ancho > 0) EXPECT_FLOAT_EQ(F.Ancho, C.Ancho);
+		if (C.Postes > 0) EXPECT_EQ(F.Postes, C.Postes);
+		EXPECT_EQ(F.AlturaDePoste, C.Poste);
+		EXPECT_GT(F.Alto, 0);
+	}
+	const FormaDeSenal Siete = forma_de_cartel(senal(12, "ABCDEFG"), false);
+	EXPECT_NEAR(Siete.Ancho, 165.33, 0.01);
+	EXPECT_NEAR(Siete.Alto, 60, 1e-4);
+	EXPECT_EQ(Siete.Postes, forma_de_senal(12, false).Postes);
+	for (uint8_t T = 38; T <= 43; ++T)
+	{
+		EXPECT_EQ(forma_de_cartel(senal(T, "ABCDEFGHIJKLMN"), true).Ancho, forma_de_senal(T, true).Ancho);
+		EXPECT_EQ(forma_de_cartel(senal(T, "ABCDEFGHIJKLMN"), false).Alto, forma_de_senal(T, false).Alto);
+	}
+	// Fields: two give a main and a last field, three a main (the second), 8 more and a last.
+	EXPECT_DOUBLE_EQ(medida_de_senal_de_texto("AB|CD")[0], 2 * 5.6 - 1.6 + 2 * 5.6 + 3.4 + 12);
+	EXPECT_DOUBLE_EQ(medida_de_senal_de_texto("x|AB|")[0], 2 * 5.6 - 1.6 + 8 + 5 + 12);
+	EXPECT_DOUBLE_EQ(medida_de_senal_de_texto("")[1], 18);
+	EXPECT_EQ(lineas_de_senal_de_texto("a|\n\nb").size(), 2u);
+}
+
+TEST(PictogramasDeCartelTest, ClippingFlagsAndPictures)
+{
+	const std::vector<PuntoDeCartel> Cuadrado = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+	EXPECT_EQ(recortar_poligono(Cuadrado, 1, 1, 1).size(), 3u);
+	EXPECT_EQ(recortar_poligono(Cuadrado, 1, 0, 0.5).size(), 4u);
+	EXPECT_TRUE(recortar_poligono(Cuadrado, 1, 0, -1).empty());
+
+	struct Caso { int32_t Numero; size_t Elementos; };
+	for (const Caso C : {Caso{7, 8}, Caso{15, 8}, Caso{40, 8}, Caso{6, 2}, Caso{1, 5}, Caso{8, 3}, Caso{9, 4}})
+	{
+		std::vector<ElementoDeCartel> E;
+		escudo_de_fila(E, C.Numero, 0, 0, 100);
+		EXPECT_EQ(E.size(), C.Elementos) << C.Numero;
+	}
+	EXPECT_EQ(escudo_de_bandera({0, 80, 0, 100}, 1).size(), 15u);
+
+	for (const uint8_t Codigo : {uint8_t(0), uint8_t(7), uint8_t(200)})
+	{
+		std::vector<ElementoDeCartel> E;
+		pictograma_de_servicio(E, Codigo, 0, 0, 100, {});
+		EXPECT_EQ(E.size(), 1u); // the tile alone
+	}
+	std::vector<ElementoDeCartel> Salida;
+	simbolo_de_salida(Salida, 0, 0, 100, {});
+	EXPECT_EQ(Salida.size(), 3u);
+}
+
+namespace
+{
+	struct Lienzo4
+	{
+		int32_t Lado;
+		std::vector<uint8_t> Imagen;
+		explicit Lienzo4(int32_t L) : Lado(L), Imagen(size_t(L) * size_t(L) * 4, 0) {}
+		const uint8_t* px(int32_t X, int32_t Y) const { return &Imagen[(size_t(Y) * size_t(Lado) + size_t(X)) * 4]; }
+	};
+
+	PanelDeCartel panel(double W, double H, std::vector<ElementoDeCartel> E)
+	{
+		PanelDeCartel P;
+		P.Ancho = W, P.Alto = H, P.Elementos = std::move(E);
+		return P;
+	}
+}
+
+TEST(PintorDeCartelTest, DistancesCoverageAndTexts)
+{
+	// An edge through a pixel centre gives half coverage; the next pixel out is untouched.
+	Lienzo4 L(10);
+	pintar_cartel(panel(10, 10, {rectangulo_de_cartel(0, 0, 5.5, 10, 0, {200, 100, 0})}), L.Imagen, 10, 0, 0, 10, 10);
+	EXPECT_EQ(L.px(4, 5)[0], 200);
+	EXPECT_EQ(L.px(5, 5)[0], 100);
+	EXPECT_EQ(L.px(5, 5)[3], 255);
+	EXPECT_EQ(L.px(6, 5)[3], 0);
+
+	// Radius over half the height: a stadium.
+	const ElementoDeCartel R = rectangulo_de_cartel(0, 0, 10, 2, 5, {});
+	EXPECT_NEAR(distancia_a_rectangulo_redondeado(0, 1, R), 0, 1e-12);
+	EXPECT_NEAR(distancia_a_rectangulo_redondeado(5, 1, R), -1, 1e-12);
+	EXPECT_GT(distancia_a_rectangulo_redondeado(0.05, 0.05, R), 0.3);
+
+	// A one-point polyline paints nothing; a two-point closed outline paints its segment.
+	ElementoDeCartel Uno;
+	Uno.Tipo = 4;
+	Uno.Grosor = 4;
+	Uno.Puntos = {{5, 5}};
+	Lienzo4 V(10);
+	pintar_cartel(panel(10, 10, {Uno}), V.Imagen, 10, 0, 0, 10, 10);
+	EXPECT_EQ(V.Imagen, std::vector<uint8_t>(400, 0));
+	const double P[2] = {0, 0};
+	EXPECT_EQ(distancia_a_polilinea(P, Uno.Puntos), 1e9);
+
+	// Two texts of one panel: the second's colour never lands on the first.
+	ElementoDeCartel A, B;
+	texto_de_cartel(A, "MM", 2, 10, 20, {255, 0, 0});
+	texto_de_cartel(B, "MM", 60, 10, 20, {0, 255, 0});
+	Lienzo4 T(100);
+	pintar_cartel(panel(100, 40, {A, B}), T.Imagen, 100, 0, 0, 100, 40);
+	int Rojos = 0, Verdes = 0;
+	for (int32_t Y = 0; Y < 40; ++Y)
+		for (int32_t X = 0; X < 100; ++X)
+		{
+			const uint8_t* Q = T.px(X, Y);
+			if (X < 50)
+			{
+				Rojos += Q[0] > 0;
+				EXPECT_EQ(Q[1], 0) << X << "," << Y;
+			}
+			else
+			{
+				Verdes += Q[1] > 0;
+				EXPECT_EQ(Q[0], 0) << X << "," << Y;
+			}
+		}
+	EXPECT_GT(Rojos, 20);
+	EXPECT_GT(Verdes, 20);
+
+	// The inner spans that skip the distance give what the distance gives, pixel by pixel.
+	for (const double Radio : {0.0, 3.0, 40.0})
+	{
+		ElementoDeCartel Relleno = rectangulo_de_cartel(4, 6, 93, 51, Radio, {0, 84, 166});
+		ElementoDeCartel Borde = rectangulo_de_cartel(7, 9, 90, 48, Radio, {244, 244, 240});
+		Borde.Tipo = 1;
+		Borde.Grosor = 5;
+		ElementoDeCartel Interior = Borde;
+		Interior.X0 += 5, Interior.Y0 += 5, Interior.X1 -= 5, Interior.Y1 -= 5, Interior.Radio = std::max(0.0, Radio - 5);
+		Lienzo4 Z(128);
+		pintar_cartel(panel(100, 60, {Relleno, Borde}), Z.Imagen, 128, 0, 0, 123, 77);
+		const double EX = 123 / 100.0, EY = 77 / 60.0, U = 2 / (EX + EY);
+		for (int32_t Y = 0; Y < 77; ++Y)
+			for (int32_t X = 0; X < 123; ++X)
+			{
+				const double PX = (X + 0.5) / EX, PY = 60 - (Y + 0.5) / EY;
+				double V = 0;
+				const double C1 = std::clamp(0.5 - distancia_a_rectangulo_redondeado(PX, PY, Relleno) / U, 0.0, 1.0);
+				if (C1 > 0) V = std::round(C1 * 84);
+				const double D2 = std::max(distancia_a_rectangulo_redondeado(PX, PY, Borde), -distancia_a_rectangulo_redondeado(PX, PY, Interior));
+				const double C2 = std::clamp(0.5 - D2 / U, 0.0, 1.0);
+				if (C2 > 0) V = std::round(std::clamp(V + C2 * (244 - V), 0.0, 255.0));
+				ASSERT_EQ(Z.px(X, Y)[1], uint8_t(V)) << Radio << " " << X << "," << Y;
+			}
+	}
+
+	// A rectangle hanging over the atlas edge is clipped; nothing outside is written.
+	Lienzo4 C(8);
+	pintar_cartel(panel(10, 10, {rectangulo_de_cartel(0, 0, 10, 10, 0, {9, 9, 9})}), C.Imagen, 8, 4, 4, 10, 10);
+	EXPECT_EQ(C.px(3, 3)[3], 0);
+	EXPECT_EQ(C.px(7, 7)[3], 255);
+}
+
+TEST(PintorDeCartelTest, PicturesOfPanels)
+{
+	const auto Dir = std::filesystem::temp_directory_path() / ("mulvo_carteles_" + std::to_string(::getpid()));
+	std::filesystem::create_directories(Dir);
+
+	DescripcionDeCartel Destinos;
+	LineaDeCartel Murcia = linea("Murcia");
+	Murcia.Placas = {{0, "A-7"}};
+	LineaDeCartel Lorca = linea("Lorca");
+	Lorca.Placas = {{1, "N-340"}};
+	Lorca.TextoFinal = "24 km";
+	LineaDeCartel Area = linea("Area de servicio");
+	Area.Secundaria = true;
+	Area.Pictograma = 3;
+	Destinos.Filas = {fila({Murcia, Lorca, Area}, 0), fila({linea("Cartagena")}, 1)};
+
+	DescripcionDeCartel Flecha;
+	Flecha.Punta = 1;
+	FilaDeCartel F1 = fila({linea("Alhama")}, 1);
+	FilaDeCartel F2 = fila({linea("Totana"), linea("Mazarron")}, 2);
+	F2.Lineas[1].Secundaria = true;
+	Flecha.Filas = {F1, F2};
+
+	DescripcionDeCartel Glorieta;
+	FilaDeCartel G;
+	G.Tipo = 2;
+	G.Glorieta = 1;
+	for (const auto& [Nombre, Rumbo] : std::vector<std::pair<const char*, int32_t>>{{"Murcia", 0}, {"Lorca", 270}, {"Centro", 90}, {"Aguilas", 45}})
+	{
+		LineaDeCartel L = linea(Nombre);
+		L.Rumbo = Rumbo;
+		if (Rumbo == 0) L.Placas = {{0, "A-7"}};
+		G.Lineas.push_back(L);
+	}
+	Glorieta.Filas = {G};
+
+	DescripcionDeCartel Salida;
+	FilaDeCartel Caja;
+	Caja.Tipo = 1;
+	Caja.TextoIzquierdo = "1000 m";
+	Caja.TextoDerecho = "651";
+	FilaDeCartel Destino = fila({Murcia, linea("Puerto Lumbreras")}, 0);
+	Destino.Flecha = 6;
+	Salida.Filas = {Caja, Destino};
+
+	DescripcionDeCartel Provincia;
+	FilaDeCartel Escudo = fila({linea("Region de Murcia")}, 1);
+	Escudo.Escudo = 8;
+	Provincia.Filas = {Escudo};
+
+	struct Caso { const char* Nombre; const DescripcionDeCartel* D; };
+	for (const Caso& C : {Caso{"destinos.png", &Destinos}, Caso{"punta.png", &Flecha}, Caso{"glorieta.png", &Glorieta},
+	                      Caso{"salida.png", &Salida}, Caso{"provincia.png", &Provincia}})
+	{
+		const PanelDeCartel P = componer_cartel(*C.D);
+		ASSERT_GT(P.Ancho, 0) << C.Nombre;
+		constexpr int32_t Lado = 512;
+		const int32_t W = P.Ancho >= P.Alto ? Lado : int32_t(Lado * P.Ancho / P.Alto);
+		const int32_t H = P.Ancho >= P.Alto ? int32_t(Lado * P.Alto / P.Ancho) : Lado;
+		std::vector<uint8_t> Imagen(size_t(Lado) * Lado * 4, 0);
+		pintar_cartel(P, Imagen, Lado, 0, 0, W, H);
+		std::vector<uint8_t> Otra(Imagen.size(), 0);
+		pintar_cartel(componer_cartel(*C.D), Otra, Lado, 0, 0, W, H);
+		EXPECT_EQ(Imagen, Otra) << C.Nombre;
+		// Painted inside the plate: the centre is opaque.
+		EXPECT_EQ(Imagen[(size_t(H / 2) * Lado + size_t(W / 2)) * 4 + 3], 255) << C.Nombre;
+		TArray<uint8> Bgra;
+		Bgra.SetNum(W * H * 4);
+		for (int32_t Y = 0; Y < H; ++Y)
+			for (int32_t X = 0; X < W; ++X)
+			{
+				const uint8_t* Q = &Imagen[(size_t(Y) * Lado + size_t(X)) * 4];
+				uint8* O = &Bgra[(Y * W + X) * 4];
+				O[0] = Q[2], O[1] = Q[1], O[2] = Q[0], O[3] = Q[3];
+			}
+		EXPECT_TRUE(FPng::Guardar(FString((Dir / C.Nombre).string().c_str()), Bgra.GetData(), W, H)) << C.Nombre;
+	}
+}
