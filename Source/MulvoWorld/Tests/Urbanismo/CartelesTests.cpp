@@ -295,8 +295,8 @@ TEST(FormaDeCartelTest, PlatesOfPanelsAndLetteredSigns)
 		for (int I = 0; I < C.Filas; ++I) D.Filas.push_back(fila({}));
 		const FormaDeSenal F = forma_de_cartel(senal(15, escribir_cartel(D)), true);
 		SCOPED_TRACE(escribir_cartel(D));
-		if (C.Ancho > 0) EXPECT_FLOAT_EQ(F.Ancho, C.Ancho);
-		if (C.Postes > 0) EXPECT_EQ(F.Postes, C.Postes);
+		if (C.Ancho > 0) { EXPECT_FLOAT_EQ(F.Ancho, C.Ancho); }
+		if (C.Postes > 0) { EXPECT_EQ(F.Postes, C.Postes); }
 		EXPECT_EQ(F.AlturaDePoste, C.Poste);
 		EXPECT_GT(F.Alto, 0);
 	}
