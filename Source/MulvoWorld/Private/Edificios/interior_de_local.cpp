@@ -1,9 +1,444 @@
 #include "Edificios/interior_de_local.h"
 
+#include "Edificios/epoca.h"
+#include "Municipios/azar.h"
+
 #include <algorithm>
+#include <array>
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		void caja(InteriorDeLocal& I, float X0, float X1, float Y0, float Y1, float Z0, float Z1, const geo::ColorLineal& C)
+		{
+			I.malla.Caja({X0, Y0, Z0}, {X1, Y1, Z1}, C);
+		}
+
+		geo::ColorLineal rgb(uint8_t R, uint8_t G, uint8_t B) { return geo::color_lineal(R, G, B); }
+
+		ColoresDeArticulo lista(std::initializer_list<std::array<uint8_t, 3>> Colores)
+		{
+			ColoresDeArticulo L;
+			for (const auto& C : Colores) L.push_back(rgb(C[0], C[1], C[2]));
+			return L;
+		}
+
+		const geo::ColorLineal& color_por(const ColoresDeArticulo& Colores, uint64_t R)
+		{
+			static const geo::ColorLineal Gris = geo::color_lineal(128, 128, 128);
+			return Colores.empty() ? Gris : Colores[R % Colores.size()];
+		}
+
+		// Shape 6 in rows: a can one time in three, else a box.
+		uint8_t forma_en_fila(uint8_t Forma, uint64_t Semilla, uint64_t N)
+		{
+			if (Forma != 6) return Forma;
+			return mezcla64(Semilla ^ N ^ 5u) % 3 == 0 ? 1 : 0;
+		}
+	}
+
+	void articulo_de_estante(InteriorDeLocal& I, uint8_t Forma, float X0, float X1, float Y0, float Y1, float Z, float H, const geo::ColorLineal& C)
+	{
+		const float W = 0.5f * std::min(X1 - X0, Y1 - Y0), CX = 0.5f * (X0 + X1), CY = 0.5f * (Y0 + Y1), T = Z + H;
+		geo::MallaGeo& M = I.malla;
+		switch (Forma)
+		{
+		case 0: case 6: caja(I, X0, X1, Y0, Y1, Z, T, C); break;
+		case 1: M.Cilindro({CX, CY, Z}, {CX, CY, T}, 0.9f * W, 0.9f * W, C, 8); break;
+		case 2:
+			M.Cilindro({CX, CY, Z}, {CX, CY, Z + 0.62f * H}, 0.85f * W, 0.85f * W, C, 8);
+			M.Cilindro({CX, CY, Z + 0.62f * H}, {CX, CY, Z + 0.78f * H}, 0.85f * W, 0.3f * W, C, 8);
+			M.Cilindro({CX, CY, Z + 0.78f * H}, {CX, CY, T}, 0.3f * W, 0.3f * W, C, 6);
+			break;
+		case 3:
+		{
+			const float R = 0.45f * (X1 - X0), L = Y1 - Y0, Zc = Z + R;
+			M.Cilindro({CX, Y0, Zc}, {CX, Y0 + 0.25f * L, Zc}, 0.45f * R, R, C, 8);
+			M.Cilindro({CX, Y0 + 0.25f * L, Zc}, {CX, Y0 + 0.75f * L, Zc}, R, R, C, 8);
+			M.Cilindro({CX, Y0 + 0.75f * L, Zc}, {CX, Y1, Zc}, R, 0.45f * R, C, 8);
+			break;
+		}
+		case 4:
+			M.Cilindro({CX, CY, Z}, {CX, CY, Z + 0.55f * H}, W, 0.85f * W, C, 10);
+			M.Cilindro({CX, CY, Z + 0.55f * H}, {CX, CY, T}, 0.85f * W, 0.25f * W, C, 10);
+			break;
+		case 5:
+			M.Cilindro({CX, CY, Z}, {CX, CY, Z + 0.5f * H}, 0.45f * W, W, C, 8);
+			M.Cilindro({CX, CY, Z + 0.5f * H}, {CX, CY, T}, W, 0.4f * W, C, 8);
+			break;
+		default: break;
+		}
+	}
+
+	int32_t fila_de_articulos(InteriorDeLocal& I, float X0, float X1, float Y0, float Y1, float Z, float Ancho, float Alto,
+	                          const ColoresDeArticulo& Colores, uint64_t Semilla, uint8_t Forma)
+	{
+		// A width of 0 or less would never leave the row.
+		if (!(Ancho > 0)) return 0;
+		int32_t N = 0;
+		for (float A = X0; A + Ancho <= X1; A += Ancho + 2, ++N)
+		{
+			const float H = Alto * (0.80f + 0.05f * float(mezcla64(Semilla + uint64_t(N)) % 5u));
+			articulo_de_estante(I, forma_en_fila(Forma, Semilla, uint64_t(N)), A, A + Ancho, Y0, Y1, Z, H, color_por(Colores, mezcla64(Semilla ^ uint64_t(N))));
+		}
+		return N;
+	}
+
+	int32_t estanteria_de_pared(InteriorDeLocal& I, float X0, float X1, float Y, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	                            const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma)
+	{
+		caja(I, X0, X1, Y - Fondo, Y, 0, 8, Tabla);
+		caja(I, X0, X1, Y - 3, Y, 0, 220, Tabla);
+		int32_t N = 0;
+		for (int32_t K = 0; K < Baldas; ++K)
+		{
+			const float Z = 30.f + 190.f * float(K) / float(Baldas);
+			caja(I, X0, X1, Y - Fondo, Y, Z - 3, Z, Tabla);
+			N += fila_de_articulos(I, X0 + 4, X1 - 4, Y - Fondo + 4, Y - 6, Z, Ancho, Alto, Colores, Semilla + 131u * uint64_t(K), Forma);
+		}
+		return N;
+	}
+
+	int32_t estanteria_lateral(InteriorDeLocal& I, float Y0, float Y1, float X, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	                           const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma)
+	{
+		const float Otro = X >= 0 ? X - Fondo : X + Fondo, Lo = std::min(X, Otro), Hi = std::max(X, Otro);
+		caja(I, Lo, Hi, Y0, Y1, 0, 8, Tabla);
+		int32_t N = 0;
+		for (int32_t K = 0; K < Baldas; ++K)
+		{
+			const float Z = 30.f + 190.f * float(K) / float(Baldas);
+			caja(I, Lo, Hi, Y0, Y1, Z - 3, Z, Tabla);
+			if (!(Ancho > 0)) continue;
+			for (float Q = Y0 + 4; Q + Ancho <= Y1 - 4; Q += Ancho + 2, ++N)
+				articulo_de_estante(I, forma_en_fila(Forma, Semilla, uint64_t(N)), Lo + 4, Hi - 4, Q, Q + Ancho, Z, Alto,
+				                    color_por(Colores, mezcla64(Semilla ^ uint64_t(N))));
+		}
+		return N;
+	}
+
+	int32_t vitrina_de_local(InteriorDeLocal& I, float X0, float X1, float Y, const ColoresDeArticulo& Colores, float Ancho, float Alto,
+	                         uint64_t Semilla, uint8_t Forma)
+	{
+		caja(I, X0, X1, Y, Y + 80, 0, 75, rgb(232, 234, 236));
+		caja(I, X0, X1, Y + 5, Y + 75, 75, 78, rgb(220, 230, 236));
+		int32_t N = fila_de_articulos(I, X0 + 6, X1 - 6, Y + 8, Y + 36, 78, Ancho, Alto, Colores, Semilla, Forma);
+		N += fila_de_articulos(I, X0 + 6, X1 - 6, Y + 42, Y + 72, 78, Ancho, Alto, Colores, Semilla ^ 0x55u, Forma == 3 ? 4 : Forma);
+		const geo::ColorLineal Marco = rgb(170, 172, 176);
+		caja(I, X0, X0 + 3, Y, Y + 3, 78, 118, Marco);
+		caja(I, X1 - 3, X1, Y, Y + 3, 78, 118, Marco);
+		caja(I, X0, X1, Y, Y + 3, 115, 118, Marco);
+		return N;
+	}
+
+	void mostrador_de_local(InteriorDeLocal& I, float X0, float X1, float Y, const PaletaDeInterior& P, bool ConCaja)
+	{
+		caja(I, X0, X1, Y, Y + 70, 0, 95, P.mueble);
+		caja(I, X0 - 3, X1 + 3, Y - 3, Y + 73, 95, 100, P.encimera);
+		if (ConCaja) caja(I, X1 - 60, X1 - 20, Y + 20, Y + 55, 100, 125, rgb(60, 60, 64));
+	}
+
+	void mesa_con_sillas(InteriorDeLocal& I, float X, float Y, const geo::ColorLineal& Patas, const geo::ColorLineal& Tablero, int32_t Asientos)
+	{
+		caja(I, X - 4, X + 4, Y - 4, Y + 4, 0, 72, Patas);
+		caja(I, X - 40, X + 40, Y - 40, Y + 40, 72, 76, Tablero);
+		static constexpr float Desvios[4][2] = {{-60, 0}, {60, 0}, {0, -60}, {0, 60}};
+		for (int32_t K = 0; K < std::min(Asientos, 4); ++K)
+		{
+			const float DX = Desvios[K][0], DY = Desvios[K][1];
+			caja(I, X + DX - 20, X + DX + 20, Y + DY - 20, Y + DY + 20, 0, 45, Patas);
+			if (DX > 0) caja(I, X + DX + 16, X + DX + 20, Y + DY - 20, Y + DY + 20, 45, 90, Patas);
+			if (DX < 0) caja(I, X + DX - 20, X + DX - 16, Y + DY - 20, Y + DY + 20, 45, 90, Patas);
+		}
+	}
+
+	void surtido_de_tienda(SurtidoDeTienda& S, TipoDeLocal Tipo)
+	{
+		const auto poner = [&S](ColoresDeArticulo C, float A, float H, std::string_view D) {
+			S.colores = std::move(C), S.ancho = A, S.alto = H, S.descripcion = std::string(D);
+		};
+		switch (Tipo)
+		{
+		case 12: poner(lista({{200, 40, 60}, {40, 80, 180}, {240, 220, 60}, {250, 250, 250}, {60, 160, 80}}), 5, 6, "los carretes de hilo, los botones y las madejas de lana"); break;
+		case 13: poner(lista({{80, 160, 220}, {250, 250, 250}, {240, 120, 40}, {120, 200, 80}}), 8, 22, "las botellas de limpieza y los perfumes"); break;
+		case 14: poner(lista({{120, 120, 126}, {200, 60, 40}, {240, 200, 40}, {60, 60, 64}}), 12, 14, "las herramientas colgadas y las cajas de tornillos"); break;
+		case 15: poner(lista({{60, 40, 30}, {20, 20, 20}, {150, 100, 60}, {200, 60, 60}}), 28, 12, "las cajas de zapatos y los pares de muestra"); break;
+		case 16: poner(lista({{200, 40, 40}, {40, 80, 160}, {230, 200, 80}, {60, 120, 70}, {240, 240, 230}}), 4, 24, "los libros, los cuadernos y los boligrafos"); break;
+		case 17: poner(lista({{30, 30, 30}, {140, 90, 50}, {200, 200, 205}}), 14, 5, "las monturas en las vitrinas"); break;
+		case 19: poner(lista({{20, 20, 24}, {200, 30, 30}, {40, 60, 160}, {240, 200, 40}}), 3, 19, "los pasillos de cajas de peliculas y las novedades"); break;
+		case 21: case 30: poner(lista({{30, 30, 34}, {200, 200, 204}, {40, 60, 120}}), 9, 16, "los moviles y los ordenadores expuestos"); break;
+		case 31: poner(lista({{220, 40, 60}, {250, 200, 40}, {240, 240, 240}, {150, 60, 160}, {60, 140, 60}}), 14, 30, "los cubos de flores y las plantas"); break;
+		case 33: case 34: poner(lista({{220, 190, 80}, {200, 200, 205}, {30, 30, 34}}), 10, 8, "el expositor del mostrador"); break;
+		default:
+			poner(lista({{220, 40, 40}, {250, 200, 40}, {40, 120, 200}, {250, 250, 250}, {90, 180, 80}, {240, 120, 180}}), 10, 14, "estanterias llenas de todo un poco");
+			break;
+		}
+	}
+
+	void sala_de_local(InteriorDeLocal& I, const PaletaDeInterior& P)
+	{
+		caja(I, -315, 315, -465, 465, -20, 0, P.suelo);
+		caja(I, -315, 315, -465, 465, 300, 320, P.techo);
+		caja(I, -315, 315, 450, 465, 0, 300, P.paredes);
+		caja(I, -315, -300, -450, 450, 0, 300, P.paredes);
+		caja(I, 300, 315, -450, 450, 0, 300, P.paredes);
+		caja(I, -315, -70, -465, -450, 0, 300, P.paredes);
+		caja(I, 70, 315, -465, -450, 0, 40, P.paredes);
+		caja(I, 70, 315, -456, -454, 40, 240, rgb(150, 186, 210));
+		caja(I, -70, 315, -465, -450, 230, 300, P.paredes);
+		caja(I, -70, 70, -467, -465, 0, 230, rgb(214, 222, 228));
+		for (const float Y : {-200.f, 100.f, 350.f}) caja(I, -120, 120, Y - 8, Y + 8, 294, 300, rgb(255, 255, 248));
+	}
+
+	void interior_de_alimentacion(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t S)
+	{
+		const ColoresDeArticulo Paquetes = lista({{200, 40, 40}, {240, 200, 60}, {60, 120, 200}, {240, 240, 230}, {90, 160, 80}, {200, 120, 40}});
+		const ColoresDeArticulo Fruta = lista({{220, 40, 30}, {250, 180, 30}, {120, 190, 50}, {250, 220, 60}, {150, 40, 80}});
+		I.articulos += estanteria_de_pared(I, -280, 280, 445, 40, 5, 10, 18, Paquetes, P.encimera, S, 6);
+		I.articulos += estanteria_lateral(I, -380, 380, -300, 40, 5, 10, 18, Paquetes, P.encimera, S ^ 3u, 6);
+		if (Tipo == 1)
+			for (const float X0 : {-120.f, 40.f})
+			{
+				caja(I, X0, X0 + 70, 230, 260, 0, 8, P.encimera);
+				caja(I, X0, X0 + 70, 257, 260, 0, 220, P.encimera);
+				const uint64_t H = S ^ uint64_t(int64_t(X0 + 500));
+				for (int32_t K = 0; K < 4; ++K)
+				{
+					const float Z = 30.f + 47.5f * float(K);
+					caja(I, X0, X0 + 70, 230, 260, Z - 3, Z, P.encimera);
+					I.articulos += fila_de_articulos(I, X0 + 4, X0 + 66, 234, 254, Z, 9, 16, Paquetes, H + 131u * uint64_t(K), 6);
+				}
+				I.articulos += estanteria_lateral(I, -300, 240, X0 + 35, 30, 4, 9, 16, Paquetes, P.encimera, S ^ uint64_t(int64_t(X0 + 900)), 6);
+			}
+		for (int32_t K = 0; K < 4; ++K)
+		{
+			const float F = 45.f * float(K);
+			caja(I, 100 + F, 140 + F, -420, -330, 0, 60, P.encimera);
+			const geo::ColorLineal& Color = Fruta[size_t(K % 5)];
+			for (int32_t Fila = 0; Fila < 9; ++Fila)
+			{
+				const float Y0 = -413.f + 8.5f * float(Fila);
+				int32_t Numero = 0;
+				for (float X0 = 103 + F; X0 + 7 <= 137 + F; X0 += 9, ++Numero)
+				{
+					const uint64_t Sf = S + uint64_t(K) + uint64_t(int64_t(Y0 + 500)) + uint64_t(Numero);
+					articulo_de_estante(I, 5, X0, X0 + 7, Y0, Y0 + 8, 60, 5.6f + 0.35f * float(mezcla64(Sf) % 5u), Color);
+					I.articulos += 1;
+				}
+			}
+		}
+		caja(I, 230, 295, -200, 120, 0, 200, rgb(236, 238, 240));
+		I.articulos += estanteria_lateral(I, -195, 115, 230, 6, 4, 8, 20, lista({{250, 250, 250}, {80, 140, 220}}), rgb(210, 230, 240), S ^ 7u, 2);
+		mostrador_de_local(I, -200, 160, 150, P, true);
+		caja(I, -180, -140, 170, 200, 100, 130, rgb(210, 210, 214));
+		I.muebles += 6;
+		I.descripcion = Tipo == 1 ? "gondolas y estanterias llenas, la nevera y las cajas de fruta"
+		                          : "estanterias de latas y paquetes, la fruta a la entrada y la balanza";
+	}
+
+	void interior_de_panaderia(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t S)
+	{
+		const ColoresDeArticulo Pan = lista({{214, 160, 90}, {196, 132, 70}, {230, 190, 120}, {170, 110, 60}});
+		I.articulos += vitrina_de_local(I, -260, 200, 150, Pan, 12, 10, S, 3);
+		I.articulos += estanteria_de_pared(I, -280, 280, 445, 45, 4, 30, 12, Pan, P.encimera, S ^ 9u, 4);
+		for (int32_t K = 0; K < 9; ++K)
+		{
+			const float X = 215.f + 14.f * float(K % 3), Y = 160.f + 14.f * float(K / 3);
+			caja(I, X, X + 7, Y, Y + 7, 0, 70, Pan[size_t(K % 2)]);
+			I.articulos += 1;
+		}
+		caja(I, 205, 265, 150, 205, 0, 40, rgb(150, 110, 60));
+		I.muebles += 3;
+		I.descripcion = "la vitrina con barras, hogazas y bollos, y las cestas de pan del dia";
+	}
+
+	void interior_de_carniceria(InteriorDeLocal& I, const PaletaDeInterior&, bool Pescado, uint64_t S)
+	{
+		if (!Pescado)
+		{
+			I.articulos += vitrina_de_local(I, -280, 280, 150, lista({{170, 40, 40}, {200, 90, 90}, {140, 30, 30}, {230, 170, 150}}), 16, 7, S, 0);
+			caja(I, -260, 260, 400, 405, 230, 234, rgb(160, 160, 160));
+			for (int32_t K = 0; K < 8; ++K)
+			{
+				caja(I, -240.f + 62.f * float(K), -218.f + 62.f * float(K), 390, 412, 150, 228, rgb(150, 70, 50));
+				I.articulos += 1;
+			}
+			I.descripcion = "la camara con las piezas de carne y los jamones colgados";
+		}
+		else
+		{
+			I.articulos += vitrina_de_local(I, -280, 280, 150, lista({{170, 180, 190}, {120, 130, 140}, {220, 120, 90}, {200, 200, 205}}), 26, 5, S, 0);
+			caja(I, -260, 260, 380, 440, 0, 90, rgb(236, 240, 244));
+			I.descripcion = "la camara con el pescado en hielo y el marisco";
+		}
+		caja(I, -60, 60, 300, 360, 0, 90, rgb(210, 200, 190));
+		I.muebles += 3;
+	}
+
+	void interior_de_farmacia(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t S)
+	{
+		for (int32_t R = 0; R < 6; ++R)
+			for (int32_t C = 0; C < 10; ++C)
+				caja(I, -270.f + 54.f * float(C), -220.f + 54.f * float(C), 415, 445, 20.f + 30.f * float(R), 47.f + 30.f * float(R), rgb(244, 244, 242));
+		const ColoresDeArticulo Medicinas = lista({{250, 250, 250}, {80, 140, 200}, {220, 80, 80}, {90, 170, 110}, {240, 200, 80}});
+		I.articulos += estanteria_lateral(I, -380, 300, -300, 30, 5, 9, 14, Medicinas, P.encimera, S, 0);
+		I.articulos += estanteria_lateral(I, -380, 100, 300, 30, 5, 9, 14, Medicinas, P.encimera, S ^ 5u, 0);
+		mostrador_de_local(I, -220, 220, 150, P, true);
+		caja(I, -30, 30, 440, 446, 220, 280, rgb(30, 160, 80));
+		I.muebles += 4;
+		I.descripcion = "la pared de cajones, las cajas de medicinas y la cruz verde";
+	}
+
+	void interior_de_estanco(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t S)
+	{
+		const ColoresDeArticulo Cajetillas = lista({{200, 30, 30}, {250, 250, 250}, {240, 200, 40}, {40, 60, 140}, {30, 30, 30}, {60, 140, 70}});
+		I.articulos += estanteria_de_pared(I, -250, 250, 445, 25, 6, 6, 9, Cajetillas, P.encimera, S, 0);
+		mostrador_de_local(I, -200, 200, 150, P, true);
+		I.articulos += estanteria_lateral(I, -400, -150, -300, 35, 4, 22, 28, lista({{230, 230, 220}, {200, 60, 60}, {60, 100, 180}}), P.encimera, S ^ 3u, 0);
+		I.muebles += 3;
+		I.descripcion = "la pared de cajetillas, los sellos y las revistas";
+	}
+
+	void interior_de_peluqueria(InteriorDeLocal& I, const PaletaDeInterior& P)
+	{
+		for (int32_t K = 0; K < 3; ++K)
+		{
+			const float A = 180.f * float(K);
+			caja(I, -298, -295, A - 300, A - 200, 90, 210, rgb(210, 225, 235));
+			caja(I, -240, -180, A - 280, A - 220, 0, 50, rgb(40, 40, 44));
+			caja(I, -240, -232, A - 280, A - 220, 50, 110, rgb(40, 40, 44));
+			caja(I, -298, -270, A - 310, A - 190, 75, 82, P.encimera);
+			I.articulos += 1;
+		}
+		for (const float X0 : {-100.f, 50.f}) caja(I, X0, X0 + 80, 380, 445, 0, 90, rgb(240, 240, 240));
+		mostrador_de_local(I, 120, 280, 150, P, true);
+		I.punto_del_cliente = {-90, -70, 0};
+		I.punto_del_dependiente = {-160, -70, 0};
+		I.muebles += 6;
+		I.descripcion = "los sillones frente a los espejos y los lavacabezas";
+	}
+
+	void interior_de_oficina(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo)
+	{
+		for (const float E : {0.f, 260.f})
+		{
+			caja(I, E - 230, E - 90, 150, 220, 0, 75, P.mueble);
+			caja(I, E - 185, E - 135, 190, 200, 75, 110, rgb(30, 30, 34));
+			caja(I, E - 180, E - 140, 240, 280, 0, 50, rgb(40, 40, 44));
+			caja(I, E - 180, E - 140, 100, 135, 0, 45, P.encimera);
+			I.articulos += 1;
+		}
+		for (int32_t K = 0; K < 4; ++K) caja(I, -290, -245, -380.f + 55.f * float(K), -335.f + 55.f * float(K), 0, 45, rgb(80, 90, 110));
+		if (Tipo == 27 || Tipo == 35) caja(I, 120, 260, 330, 420, 0, 80, rgb(230, 236, 240));
+		if (Tipo == 23)
+			for (int32_t K = 0; K < 6; ++K)
+			{
+				const float X = 90.f + 65.f * float(K % 3), Z = 90.f + 70.f * float(K / 3);
+				caja(I, X, X + 55, -440, -436, Z, Z + 55, rgb(240, 236, 220));
+				I.articulos += 1;
+			}
+		I.punto_del_cliente = {-160, 80, 0};
+		I.punto_del_dependiente = {-160, 255, 0};
+		I.muebles += 8;
+		I.descripcion = "las mesas de despacho y las sillas de espera";
+	}
+
+	void interior_de_cabinas(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo)
+	{
+		for (int32_t K = 0; K < 5; ++K)
+		{
+			const float Y0 = -300.f + 130.f * float(K);
+			if (Tipo == 20)
+			{
+				caja(I, -300, -200, Y0, Y0 + 5, 0, 220, P.encimera);
+				caja(I, -290, -280, Y0 + 40, Y0 + 70, 120, 160, rgb(30, 30, 34));
+			}
+			else
+			{
+				caja(I, -300, -220, Y0, Y0 + 100, 0, 75, P.encimera);
+				caja(I, -295, -285, Y0 + 30, Y0 + 70, 75, 115, rgb(30, 30, 34));
+			}
+			I.articulos += 1;
+		}
+		mostrador_de_local(I, -100, 200, 150, P, true);
+		I.muebles += 6;
+		I.descripcion = Tipo == 20 ? "las cabinas y la pizarra de tarifas" : "las mesas con los ordenadores";
+	}
+
+	void interior_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t S)
+	{
+		SurtidoDeTienda Su;
+		surtido_de_tienda(Su, Tipo);
+		I.articulos += estanteria_de_pared(I, -280, 280, 445, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S, 0);
+		I.articulos += estanteria_lateral(I, -380, 380, -300, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 3u, 0);
+		I.articulos += estanteria_lateral(I, -200, 120, 300, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 5u, 0);
+		if (Tipo == 16 || Tipo == 19)
+			I.articulos += estanteria_lateral(I, -320, 80, 25, 50, 4, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 0xbu, 0);
+		mostrador_de_local(I, -150, 200, 150, P, true);
+		I.muebles += 4;
+		I.descripcion = Su.descripcion;
+	}
+
+	InteriorDeLocal& interior_de_local(InteriorDeLocal& I, const Local& L, int32_t AnoActual)
+	{
+		I = InteriorDeLocal{};
+		using C = ClaseDeInterior;
+		I.clase_de_interior = L.estado != 0 ? C::Vacio : clase_de_interior(L.tipo);
+		const uint8_t Epoca = epoca(L.estado == 0 ? L.ano_de_reforma : AnoActual);
+		const PaletaDeInterior P = paleta_de_interior(Epoca, I.clase_de_interior);
+		const uint64_t S = mezcla64(L.semilla ^ 0x1ca1u);
+		const auto letreros = [&](geo::Vector3f Nombre, float Ancho, float Alto, geo::Vector3f Horario) {
+			DescripcionDeRotulo Cara;
+			describir_entidad(Cara, L);
+			I.rotulos.emplace_back();
+			rotulo_de_texto(I.rotulos.back(), std::move(Cara), Nombre, {0, -1, 0}, Ancho, Alto, false);
+			DescripcionDeRotulo Placa;
+			Placa.Clase = 6;
+			Placa.Epoca = Epoca;
+			Placa.Texto = "Horario";
+			Placa.Linea2 = texto_de_horario(L.tipo);
+			Placa.AnchoPx = 256, Placa.AltoPx = 64;
+			I.rotulos.emplace_back();
+			rotulo_de_texto(I.rotulos.back(), std::move(Placa), Horario, {0, 1, 0}, 70, 40, false);
+		};
+		switch (I.clase_de_interior)
+		{
+		case C::Vacio:
+			sala_de_local(I, P);
+			for (uint64_t K = 0; K < 6; ++K)
+			{
+				const float X = float(int64_t(mezcla64(S + K) % 400u)) - 200.f, Y = float(int64_t(mezcla64(K ^ S) % 600u)) - 300.f;
+				caja(I, X, X + 30, Y, Y + 21, 0, 0.5f, rgb(236, 232, 220));
+			}
+			I.descripcion = "nada: esta vacio";
+			return I;
+		case C::Polideportivo: case C::Piscina:
+		{
+			// The halls' own builders come with the leisure premises; until then the name sign alone.
+			const float H = I.clase_de_interior == C::Polideportivo ? 900.f : 700.f, D = I.clase_de_interior == C::Polideportivo ? 1100.f : 1000.f;
+			letreros({0, D - 9, H - 220}, 600, 110, {-260, 9 - D, 160});
+			return I;
+		}
+		default: break;
+		}
+		sala_de_local(I, P);
+		switch (I.clase_de_interior)
+		{
+		case C::Alimentacion: interior_de_alimentacion(I, P, L.tipo, S); break;
+		case C::Panaderia: interior_de_panaderia(I, P, S); break;
+		case C::Carniceria: case C::Pescaderia: interior_de_carniceria(I, P, I.clase_de_interior == C::Pescaderia, S); break;
+		case C::Farmacia: interior_de_farmacia(I, P, S); break;
+		case C::Estanco: interior_de_estanco(I, P, S); break;
+		case C::Peluqueria: interior_de_peluqueria(I, P); break;
+		case C::Tienda: interior_de_tienda(I, P, L.tipo, S); break;
+		case C::Oficina: interior_de_oficina(I, P, L.tipo); break;
+		case C::Cabinas: interior_de_cabinas(I, P, L.tipo); break;
+		default: break;  // bars, gym, arcade and bowling alley: the bare room until their builders land
+		}
+		letreros({0, 441, 250}, 300, 60, {-150, -434, 160});
+		return I;
+	}
 	ClaseDeInterior clase_de_interior(TipoDeLocal Tipo)
 	{
 		using C = ClaseDeInterior;

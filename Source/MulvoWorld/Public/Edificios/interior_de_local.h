@@ -60,6 +60,51 @@ namespace mulvo::escena
 		geo::ColorLineal suelo, paredes, mueble, encimera, techo;
 	};
 
+	// The furnishing kit. Article shapes: 0 box, 1 can, 2 bottle, 3 lying piece, 4 round piece,
+	// 5 fruit, 6 mixed (a box alone; packets and cans mixed in rows and shelvings); above 6 nothing.
+	using ColoresDeArticulo = std::vector<geo::ColorLineal>;
+	void articulo_de_estante(InteriorDeLocal& I, uint8_t Forma, float X0, float X1, float Y0, float Y1, float Z, float H, const geo::ColorLineal& Color);
+	// A row along x from x0; returns the articles drawn (none when one does not fit).
+	int32_t fila_de_articulos(InteriorDeLocal& I, float X0, float X1, float Y0, float Y1, float Z, float Ancho, float Alto,
+	                          const ColoresDeArticulo& Colores, uint64_t Semilla, uint8_t Forma);
+	// Shelving along x with its back on y = YFondo; shelves at z = 30 + 190 i / shelves.
+	int32_t estanteria_de_pared(InteriorDeLocal& I, float X0, float X1, float YFondo, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	                            const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma);
+	// Shelving along y against the wall line x = XPared, reaching towards the centre.
+	int32_t estanteria_lateral(InteriorDeLocal& I, float Y0, float Y1, float XPared, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	                           const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma);
+	// A refrigerated display counter with its front at y = YFrente and two rows of goods.
+	int32_t vitrina_de_local(InteriorDeLocal& I, float X0, float X1, float YFrente, const ColoresDeArticulo& Colores, float Ancho, float Alto,
+	                         uint64_t Semilla, uint8_t Forma);
+	void mostrador_de_local(InteriorDeLocal& I, float X0, float X1, float Y, const PaletaDeInterior& Paleta, bool Caja);
+	void mesa_con_sillas(InteriorDeLocal& I, float X, float Y, const geo::ColorLineal& Patas, const geo::ColorLineal& Tablero, int32_t Asientos);
+
+	// The stock look of a shop without a builder of its own.
+	struct SurtidoDeTienda
+	{
+		ColoresDeArticulo colores;
+		float ancho = 10, alto = 14;
+		std::string descripcion;
+	};
+	void surtido_de_tienda(SurtidoDeTienda& Salida, TipoDeLocal Tipo);
+
+	// The shop room: 6 m wide, 9 m deep, 3 m high, the door in the front wall and the window to its right.
+	void sala_de_local(InteriorDeLocal& I, const PaletaDeInterior& Paleta);
+	// The class builders of the shops.
+	void interior_de_alimentacion(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla);
+	void interior_de_panaderia(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t Semilla);
+	void interior_de_carniceria(InteriorDeLocal& I, const PaletaDeInterior& P, bool Pescado, uint64_t Semilla);
+	void interior_de_farmacia(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t Semilla);
+	void interior_de_estanco(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t Semilla);
+	void interior_de_peluqueria(InteriorDeLocal& I, const PaletaDeInterior& P);
+	void interior_de_oficina(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo);
+	void interior_de_cabinas(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo);
+	void interior_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla);
+
+	// Furnishes the inside of a premises in the current calendar year: an empty one gets the bare
+	// room with a few sheets of paper; an open one its class's room, signs and places.
+	InteriorDeLocal& interior_de_local(InteriorDeLocal& Salida, const Local& L, int32_t AnoActual);
+
 	// The class a trade is furnished as (an empty premises is Vacio, which the caller decides).
 	ClaseDeInterior clase_de_interior(TipoDeLocal Tipo);
 	// The palette of era 0-5 (see epoca); butcher's, fishmonger's and pharmacy have white tiles.
