@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace mulvo::escena
 {
@@ -380,6 +381,220 @@ namespace mulvo::escena
 		I.descripcion = Su.descripcion;
 	}
 
+	namespace
+	{
+		void puesto(InteriorDeLocal& I, float X, float Y, float Z, float Giro, uint8_t Postura, uint8_t Tipo, int32_t Grupo)
+		{
+			I.puestos.push_back({X, Y, Z, Giro, Postura, Tipo, Grupo});
+		}
+
+		void cliente(InteriorDeLocal& I, float X, float Y, float Giro, uint8_t Postura)
+		{
+			I.clientes.push_back({X, Y, 0});
+			I.giros_de_clientes.push_back(Giro);
+			I.posturas_de_clientes.push_back(Postura);
+		}
+	}
+
+	void interior_de_bar(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t S)
+	{
+		caja(I, 150, 220, -330, 350, 0, 110, P.mueble);
+		caja(I, 145, 225, -335, 355, 110, 115, P.encimera);
+		int32_t N = 0;
+		for (float E = -300; E < 330; E += 70, ++N)
+		{
+			caja(I, 110, 135, E, E + 25, 0, 75, rgb(60, 60, 60));
+			puesto(I, 100, E + 47, 0, 0, 6, 2, 100 + N);
+		}
+		I.articulos += estanteria_lateral(I, -320, 340, 300, 25, 3, 8, 30,
+		                                  lista({{60, 110, 50}, {140, 90, 40}, {220, 220, 210}, {120, 30, 40}, {200, 160, 60}}), P.encimera, S, 2);
+		caja(I, 255, 290, 120, 175, 110, 150, rgb(120, 120, 126));
+		caja(I, 200, 208, -120, -112, 115, 150, rgb(200, 200, 205));
+		caja(I, 200, 212, -118, -114, 145, 148, rgb(200, 200, 205));
+		if (Tipo == 26)
+		{
+			caja(I, 170, 200, 200, 230, 115, 200, rgb(150, 90, 50));
+			I.articulos += 1;
+		}
+		const bool Restaurante = Tipo == 8;
+		for (int32_t K = 0; K < (Restaurante ? 6 : 4); ++K)
+		{
+			const float X = 150.f * float(K % 2) - 200.f, Y = 200.f * float(K / 2) - 250.f;
+			mesa_con_sillas(I, X, Y, P.encimera, Restaurante ? rgb(246, 246, 242) : P.encimera, 4);
+			puesto(I, X - 60, Y, 0, 0, 5, 3, K);
+			puesto(I, X + 60, Y, 0, 180, 5, 3, K);
+			puesto(I, X, Y - 60, 0, 90, 5, 3, K);
+			puesto(I, X, Y + 60, 0, -90, 5, 3, K);
+		}
+		caja(I, -298, -292, 300, 400, 200, 260, rgb(20, 20, 24));
+		I.muebles += Restaurante ? 9 : 7;
+		I.punto_del_cliente = {95, 60, 0};
+		I.punto_del_dependiente = {255, 60, 0};
+		I.giro_del_dependiente = 180;
+		I.descripcion = Restaurante ? "las mesas puestas y la barra" : "la barra con los taburetes, las botellas, la cafetera y las mesas";
+	}
+
+	void interior_de_gimnasio(InteriorDeLocal& I, const PaletaDeInterior& P)
+	{
+		for (int32_t K = 0; K < 6; ++K)
+		{
+			const float C = 170.f * float(K % 3), B = 220.f * float(K / 3);
+			caja(I, C - 250, C - 190, B - 70, B + 70, 0, 45, rgb(30, 30, 34));
+			caja(I, C - 270, C - 170, B + 60, B + 70, 0, 180, rgb(150, 150, 156));
+			I.articulos += 1;
+			puesto(I, C - 165, B - 20, 0, 180, 18, 0, K);
+		}
+		for (int32_t K = 0; K < 2; ++K)
+		{
+			const float B = 120.f * float(K) - 260.f;
+			caja(I, -250, -90, B - 35, B + 35, 0, 18, rgb(40, 40, 44));
+			caja(I, -245, -95, B - 25, B + 25, 18, 20, rgb(20, 20, 22));
+			for (const float Y : {B - 32, B + 32}) caja(I, -250, -244, Y - 3, Y + 3, 18, 130, rgb(150, 150, 156));
+			caja(I, -262, -244, B - 34, B + 34, 125, 140, rgb(60, 62, 66));
+			I.articulos += 1;
+			puesto(I, -165, B, 20, 180, 2, 0, 10 + K);
+		}
+		caja(I, -298, -295, -300, 300, 30, 210, rgb(210, 225, 235));
+		mostrador_de_local(I, 120, 280, -300, P, true);
+		I.punto_del_dependiente = {200, -190, 0};
+		I.punto_del_cliente = {200, -360, 0};
+		I.muebles += 8;
+		I.descripcion = "las maquinas, las pesas y los espejos";
+	}
+
+	void interior_de_recreativos(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t S)
+	{
+		for (int32_t R = 0; R < 5; ++R)
+		{
+			const float D = 120.f * float(R) - 280.f;
+			for (int32_t Lado = 0; Lado < 2; ++Lado)
+			{
+				const float X0 = Lado ? 190.f : -250.f;
+				caja(I, X0, X0 + 60, D - 35, D + 35, 0, 170, rgb(40, 40, 46));
+				const uint64_t L = mezcla64(uint64_t(31 * R + Lado + 1) ^ S);
+				const float SX = Lado ? 192.f : -192.f;
+				caja(I, SX, SX + 2, D - 30, D + 30, 100, 150, rgb(uint8_t(60 + L % 160), uint8_t(80 + (L >> 8) % 150), uint8_t(120 + (L >> 16) % 120)));
+				I.articulos += 2;
+				const float X = Lado ? 140.f : -140.f, Giro = Lado ? 0.f : 180.f;
+				puesto(I, X, D, 0, Giro, 7, 0, 2 * R + Lado);
+				if ((L >> 24) % 3 == 0) cliente(I, X, D, Giro, 7);
+			}
+		}
+		caja(I, -40, 40, 60, 200, 0, 90, rgb(120, 40, 50));
+		caja(I, -40, 40, 190, 200, 90, 170, rgb(200, 180, 60));
+		puesto(I, 0, 15, 0, 90, 7, 0, 10);
+		caja(I, -60, 60, -200, -60, 70, 95, rgb(30, 90, 50));
+		for (const float X : {-55.f, 55.f})
+		{
+			caja(I, X - 4, X + 4, -200, -192, 0, 70, rgb(40, 40, 46));
+			caja(I, X - 4, X + 4, -68, -60, 0, 70, rgb(40, 40, 46));
+		}
+		puesto(I, -95, -130, 0, 0, 8, 0, 11);
+		puesto(I, 95, -130, 0, 180, 8, 0, 11);
+		cliente(I, -95, -130, 0, 8);
+		cliente(I, 95, -130, 180, 8);
+		mostrador_de_local(I, -120, 120, 330, P, false);
+		I.punto_del_dependiente = {0, 400, 0};
+		I.giro_del_dependiente = -90;
+		I.punto_del_cliente = {0, 270, 0};
+		I.muebles += 14;
+		I.descripcion = "las maquinas recreativas, el pinball, el futbolin y la caja de cambio";
+	}
+
+	void interior_de_bolera(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t S)
+	{
+		static constexpr int32_t Fila[10] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3}, Primero[4] = {0, 1, 3, 6};
+		for (int32_t L = 0; L < 4; ++L)
+		{
+			const float C = 150.f * float(L) - 225.f;
+			caja(I, C - 55, C + 55, -270, 420, 0, 6, rgb(205, 170, 110));
+			caja(I, C - 55, C + 55, 38, 42, 6, 7, rgb(30, 30, 34));
+			caja(I, C - 70, C - 55, 40, 420, 0, 4, rgb(60, 60, 66));
+			caja(I, C + 55, C + 70, 40, 420, 0, 4, rgb(60, 60, 66));
+			for (int32_t K = 0; K < 10; ++K)
+			{
+				const int32_t R = Fila[K];
+				I.bolos.push_back({C - (float(K - Primero[R]) - float(R) / 2.f) * 30.48f, 325.f + 26.4f * float(R), 6});
+				I.articulos += 1;
+			}
+			puesto(I, C, -250, 0, 90, 11, 0, L);
+			puesto(I, C - 35, -285, 0, 90, 12, 1, L);
+			puesto(I, C + 35, -285, 0, 90, 12, 1, L);
+			if (((mezcla64(uint64_t(L + 1) ^ S) >> 20) & 1u) == 0) cliente(I, C, -250, 90, 11);
+		}
+		for (int32_t J = 0; J < 2; ++J)
+		{
+			const float X0 = J ? 150.f : -150.f;
+			caja(I, X0 - 30, X0 + 30, -335, -285, 0, 50, rgb(60, 60, 66));
+			const uint64_t U = mezcla64((uint64_t(J) + 0xb01au) ^ S);
+			for (int32_t K = 0; K < 3; ++K)
+				caja(I, X0 - 9, X0 + 9, -333.f + 16.f * float(K), -317.f + 16.f * float(K), 50, 68,
+				     rgb(uint8_t(40 + (U >> (8 * K)) % 200), uint8_t(40 + (U >> (8 * K + 3)) % 180), 150));
+			caja(I, X0 - 20, X0 + 20, -355, -340, 0, 110, rgb(80, 80, 90));
+			caja(I, X0 - 25, X0 + 25, -357, -340, 110, 145, rgb(20, 30, 40));
+			caja(I, X0 - 75, X0 + 75, -398, -362, 0, 45, rgb(150, 40, 45));
+			caja(I, X0 - 75, X0 + 75, -406, -398, 45, 90, rgb(150, 40, 45));
+			for (const float DX : {-62.f, -32.f, 32.f, 62.f}) puesto(I, X0 + DX, -380, 0, 90, 3, 1, 2 * J + (DX > 0 ? 1 : 0));
+			I.muebles += 1;
+		}
+		mostrador_de_local(I, -295, -235, -415, P, true);
+		for (int32_t K = 0; K < 8; ++K)
+		{
+			const float X = -292.f + 15.f * float(K % 4), Z = 80.f + 40.f * float(K / 4);
+			caja(I, X, X + 12, -450, -446, Z, Z + 15, rgb(150, 60, 50));
+		}
+		I.punto_del_dependiente = {-265, -430, 0};
+		I.giro_del_dependiente = 90;
+		I.punto_del_cliente = {-265, -325, 0};
+		I.muebles += 15;
+		I.descripcion = "las cuatro pistas con sus bolos, las bolas y el mostrador de los zapatos";
+	}
+
+	void nave_de_local(InteriorDeLocal& I, float A, float B, float H, const geo::ColorLineal& Paredes, const geo::ColorLineal& Tejado)
+	{
+		caja(I, -A - 25, A + 25, -B - 25, B + 25, H, H + 30, Tejado);
+		caja(I, -A - 25, A + 25, B, B + 25, 0, H, Paredes);
+		caja(I, -A - 25, -A, -B, B, 0, H, Paredes);
+		caja(I, A, A + 25, -B, B, 0, H, Paredes);
+		caja(I, -A - 25, -100, -B - 25, -B, 0, H, Paredes);
+		caja(I, 100, A + 25, -B - 25, -B, 0, H, Paredes);
+		caja(I, -100, 100, -B - 25, -B, 260, H, Paredes);
+		caja(I, -100, 100, -B - 27, -B - 25, 0, 260, rgb(214, 222, 228));
+		for (float M = 200 - A; M < A - 300; M += 450)
+		{
+			caja(I, M, M + 300, B - 4, B, H - 260, H - 60, rgb(190, 214, 232));
+			caja(I, M, M + 300, -B, 4 - B, H - 260, H - 60, rgb(190, 214, 232));
+		}
+		for (float M = 300 - A; M < A; M += 600)
+		{
+			caja(I, M - 10, M + 10, -B, B, H - 60, H, rgb(120, 124, 130));
+			for (float U = 300 - B; U < B; U += 500) caja(I, M + 140, M + 260, U - 25, U + 25, H - 90, H - 80, rgb(255, 255, 246));
+		}
+	}
+
+	void taquilla_de_local(InteriorDeLocal& I, float X, float Y)
+	{
+		caja(I, X - 120, X + 120, Y + 60, Y + 120, 0, 105, rgb(150, 152, 156));
+		caja(I, X - 120, X + 120, Y + 85, Y + 90, 105, 200, rgb(196, 220, 232));
+		I.punto_del_cliente = {X, Y + 165, 0};
+		I.punto_del_dependiente = {X, Y + 20, 0};
+		I.giro_del_dependiente = 90;
+		I.muebles += 1;
+	}
+
+	void linea_de_pista(InteriorDeLocal& I, float X0, float Y0, float X1, float Y1, const geo::ColorLineal& Color)
+	{
+		const float L = std::hypot(X1 - X0, Y1 - Y0);
+		if (!(L >= 1)) return;
+		const int32_t N = std::max(1, int32_t(L / 120.f));
+		for (int32_t J = 0; J < N; ++J)
+		{
+			const float A = float(J) / float(N), B = float(J + 1) / float(N);
+			const float XA = X0 + (X1 - X0) * A, XB = X0 + (X1 - X0) * B, YA = Y0 + (Y1 - Y0) * A, YB = Y0 + (Y1 - Y0) * B;
+			caja(I, std::min(XA, XB) - 4, std::max(XA, XB) + 4, std::min(YA, YB) - 4, std::max(YA, YB) + 4, 1, 1.6f, Color);
+		}
+	}
+
 	InteriorDeLocal& interior_de_local(InteriorDeLocal& I, const Local& L, int32_t AnoActual)
 	{
 		I = InteriorDeLocal{};
@@ -434,7 +649,11 @@ namespace mulvo::escena
 		case C::Tienda: interior_de_tienda(I, P, L.tipo, S); break;
 		case C::Oficina: interior_de_oficina(I, P, L.tipo); break;
 		case C::Cabinas: interior_de_cabinas(I, P, L.tipo); break;
-		default: break;  // bars, gym, arcade and bowling alley: the bare room until their builders land
+		case C::Bar: interior_de_bar(I, P, L.tipo, S); break;
+		case C::Gimnasio: interior_de_gimnasio(I, P); break;
+		case C::Recreativos: interior_de_recreativos(I, P, S); break;
+		case C::Bolera: interior_de_bolera(I, P, S); break;
+		default: break;
 		}
 		letreros({0, 441, 250}, 300, 60, {-150, -434, 160});
 		return I;

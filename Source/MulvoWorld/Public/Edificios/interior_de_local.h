@@ -100,6 +100,17 @@ namespace mulvo::escena
 	void interior_de_oficina(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo);
 	void interior_de_cabinas(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo);
 	void interior_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla);
+	// The leisure builders: bar counter with nine stools, tables, the gym's machines, the arcade's
+	// machines, pinball and table football, the bowling alley's four lanes.
+	void interior_de_bar(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla);
+	void interior_de_gimnasio(InteriorDeLocal& I, const PaletaDeInterior& P);
+	void interior_de_recreativos(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t Semilla);
+	void interior_de_bolera(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t Semilla);
+	// The shell of a large hall (half width, half depth, height), a ticket office backing onto -y,
+	// and a painted floor line in pieces of about 120.
+	void nave_de_local(InteriorDeLocal& I, float A, float B, float H, const geo::ColorLineal& Paredes, const geo::ColorLineal& Tejado);
+	void taquilla_de_local(InteriorDeLocal& I, float X, float Y);
+	void linea_de_pista(InteriorDeLocal& I, float X0, float Y0, float X1, float Y1, const geo::ColorLineal& Color);
 
 	// Furnishes the inside of a premises in the current calendar year: an empty one gets the bare
 	// room with a few sheets of paper; an open one its class's room, signs and places.

@@ -156,3 +156,61 @@ TEST(InteriorDeLocalTest, ShelvesAndRows)
 	InteriorDeLocal V;
 	EXPECT_EQ(vitrina_de_local(V, -100, 100, 150, Colores, 12, 10, 1, 3), 2 * 13);
 }
+
+TEST(InteriorDeLocalTest, LeisurePremises)
+{
+	const auto de_tipo = [](const InteriorDeLocal& I, uint8_t Tipo) {
+		return std::count_if(I.puestos.begin(), I.puestos.end(), [Tipo](const PuestoDeLocal& P) { return P.tipo_de_puesto == Tipo; });
+	};
+	InteriorDeLocal Restaurante, Bar, Kebab;
+	interior_de_local(Restaurante, abierto(8), 1996);
+	interior_de_local(Bar, abierto(6), 1996);
+	interior_de_local(Kebab, abierto(26), 1996);
+	EXPECT_EQ(de_tipo(Restaurante, 3), 24);
+	EXPECT_EQ(de_tipo(Bar, 3), 16);
+	for (const InteriorDeLocal* I : {&Restaurante, &Bar})
+	{
+		EXPECT_EQ(de_tipo(*I, 2), 9);
+		int32_t Grupo = 100;
+		for (const PuestoDeLocal& P : I->puestos)
+			if (P.tipo_de_puesto == 2) EXPECT_EQ(P.grupo, Grupo++);
+		EXPECT_FLOAT_EQ(I->punto_del_dependiente.X, 255.f);
+		EXPECT_EQ(I->giro_del_dependiente, 180.f);
+	}
+	EXPECT_EQ(Restaurante.muebles, 9);
+	EXPECT_EQ(Kebab.articulos, Bar.articulos + 1);   // only the kebab has the spit
+	EXPECT_EQ(Restaurante.articulos, Bar.articulos);
+
+	InteriorDeLocal Bolera;
+	interior_de_local(Bolera, abierto(40), 1996);
+	EXPECT_EQ(Bolera.bolos.size(), 40u);
+	EXPECT_EQ(Bolera.puestos.size(), 20u);
+	EXPECT_NEAR(Bolera.bolos[0].X, -225.f, 1e-3f);   // the head pin on the lane's line, nearest the bowler
+	EXPECT_NEAR(Bolera.bolos[9].Y, 325.f + 3 * 26.4f, 1e-3f);
+	// Each lane owns its spot, its two waiting places and the two bench seats behind it.
+	for (int32_t L = 0; L < 4; ++L)
+		EXPECT_EQ(std::count_if(Bolera.puestos.begin(), Bolera.puestos.end(), [L](const PuestoDeLocal& P) { return P.grupo == L; }), 5);
+
+	InteriorDeLocal Recreativos, Gimnasio;
+	interior_de_local(Recreativos, abierto(39), 1996);
+	interior_de_local(Gimnasio, abierto(28), 1996);
+	EXPECT_EQ(std::count_if(Recreativos.puestos.begin(), Recreativos.puestos.end(), [](const PuestoDeLocal& P) { return P.postura == 8; }), 2);
+	EXPECT_GE(Recreativos.clientes.size(), 2u);   // the table football is always played
+	EXPECT_EQ(Gimnasio.puestos.size(), 8u);
+
+	// Floor lines in pieces of about 120.
+	const struct
+	{
+		float Largo;
+		size_t Trozos;
+	} Lineas[] = {{240, 2}, {100, 1}, {0.5f, 0}, {0, 0}};
+	for (const auto& C : Lineas)
+	{
+		InteriorDeLocal I;
+		linea_de_pista(I, 0, 0, C.Largo, 0, geo::color_lineal(255, 255, 255));
+		EXPECT_EQ(I.malla.Posiciones.size(), C.Trozos * 24u) << C.Largo;
+	}
+	InteriorDeLocal Taquilla;
+	taquilla_de_local(Taquilla, -1300, -1100);
+	EXPECT_FLOAT_EQ(Taquilla.punto_del_cliente.Y, -935.f);
+}
