@@ -145,18 +145,7 @@ void AMulvoHudPrimeraEscena::CargarMarca()
 {
 	if (bMarcaCargada) return;
 	bMarcaCargada = true;
-	// The headless runner has no window whose title could be set.
-	auto Cargar = [](const char* Fichero) -> UTexture2D* {
-		const FString Ruta = FPaths::Combine(FPaths::ProjectContentDir(), "Marca", Fichero);
-		FImagenBGRA Imagen;
-		if (!FPaths::FileExists(Ruta) || !FPng::Cargar(Ruta, Imagen) || Imagen.Ancho <= 0 || Imagen.Alto <= 0) return nullptr;
-		if (int64(Imagen.Ancho) * Imagen.Alto * 4 >= (int64(1) << 31)) return nullptr;
-		UTexture2D* T = UTexture2D::CreateTransient(Imagen.Ancho, Imagen.Alto, PF_B8G8R8A8, FName(Fichero));
-		if (!T) return nullptr;
-		std::memcpy(T->LockMip0(), Imagen.Pixeles.GetData(), size_t(Imagen.Pixeles.Num()));
-		T->UnlockMip0();
-		return T;
-	};
+	auto Cargar = [](const char* Fichero) { return TexturaDePng(FPaths::Combine(FPaths::ProjectContentDir(), "Marca", Fichero), Fichero); };
 	TexturaLogo = Cargar("logo.png");
 	TexturaEmblema = Cargar("emblema.png");
 	TexturaPortada = Cargar("portada.png");
@@ -170,7 +159,6 @@ void AMulvoHudPrimeraEscena::GestionarCajaDeNombre(AMulvoPlayerController& PC)
 
 // Layers whose drawing lands with their own work.
 void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
-void AMulvoHudPrimeraEscena::DibujarMenuDePausa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPreparacion(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}

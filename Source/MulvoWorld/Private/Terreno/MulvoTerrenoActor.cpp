@@ -36,7 +36,8 @@ AMulvoTerrenoActor::AMulvoTerrenoActor()
 	Malla = CreateDefaultSubobject<UProceduralMeshComponent>("Malla");
 	RootComponent = Malla;
 	Malla->SetCollisionProfileName("BlockAll");
-	Malla->bUseAsyncCooking = false;
+	// The far cells share this component: a streamed change cooks on a worker (a full pass cooks it at once).
+	Malla->bUseAsyncCooking = true;
 	Malla->SetCastShadow(false);
 }
 

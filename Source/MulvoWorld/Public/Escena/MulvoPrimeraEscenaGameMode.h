@@ -55,6 +55,7 @@ class AMulvoTerrenoActor;
 class AMulvoUrbanismo;
 class AMulvoVegetacion;
 class AMulvoVida;
+struct FSeccionesDeMunicipio;
 class ADirectionalLight;
 class AExponentialHeightFog;
 class APlayerStart;
@@ -355,6 +356,7 @@ public:
 	{
 		UE::Tasks::FTask Tarea;
 		std::shared_ptr<mulvo::escena::MallaMunicipio> Malla; // written by the task
+		std::shared_ptr<FSeccionesDeMunicipio> Secciones;      // the mesh's sections, made by the task too
 		AMulvoMunicipio* Actor = nullptr;
 		int32 Mes = 0, Rebases = 0;
 		double PuntoX = 0.0, PuntoY = 0.0;
@@ -410,7 +412,7 @@ public:
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
-	std::map<Bloque, mulvo::escena::RedElectricaDelBloque> RedesElectricasPorBloque;
+	std::map<Bloque, std::shared_ptr<const mulvo::escena::RedElectricaDelBloque>> RedesElectricasPorBloque; // shared with the cell builds
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
 	mulvo::escena::PlanMunicipal PlanDeLaAldea;
 	mulvo::escena::EstadoMunicipio EstadoDeLaAldea;
@@ -423,6 +425,23 @@ public:
 	struct FPuntoDeLaAldea { double X = 0.0, Y = 0.0; };
 	FPuntoDeLaAldea PuntoDeLaAldea;
 	std::map<Bloque, std::optional<mulvo::escena::Municipio>> Municipios; // by settlement cell
+	// The towns of the zones around the player and the plans of the near ones, worked out on a
+	// worker ahead of the towns pass (both are pure of the zone): the first ask takes them,
+	// waiting for the worker if need be, so what is asked is the same however fast it ran.
+	struct FZonaAdelantada
+	{
+		struct FResultado
+		{
+			std::optional<mulvo::escena::Municipio> M;
+			std::optional<mulvo::escena::PlanMunicipal> Plan;
+		};
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FResultado> Resultado;
+	};
+	std::map<Bloque, FZonaAdelantada> ZonasAdelantadas;
+	std::map<uint64, mulvo::escena::PlanMunicipal> PlanesAdelantados; // by town key, until its simulation is made
+	void AdelantarMunicipios(const FMulvoGlobalCoord& P);
+	void TomarZonaAdelantada(const Bloque& Zona);
 	std::map<uint64, std::unique_ptr<mulvo::escena::SimulacionMunicipal>> Simulaciones;
 	float TemporizadorDeMunicipios = 0.f; // 0.25 per streaming pass; the towns pass runs at 1
 	TSet<uint64> RevisionesAvisadas;
@@ -546,7 +565,9 @@ public:
 	// ---- World anchor, sky, cells and clock
 	std::shared_ptr<const mulvo::escena::ModeloDeEscena> Escena;
 	FMulvoGlobalCoord Origen{0, 0, 0}; // x and y multiples of 10 km, z 0
-	mulvo::escena::CacheDeCarreteras CarreterasPorBloque;
+	// The links by 32 km block, shared with the cell builds on the workers (the cache is safe across threads).
+	std::shared_ptr<mulvo::escena::CacheDeCarreteras> CarreterasCompartidas = std::make_shared<mulvo::escena::CacheDeCarreteras>();
+	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
 	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
 	std::vector<FTramoCercano> TramosCercanos;
 	int32 FirmaDeTramosCercanos = -1;
@@ -559,6 +580,7 @@ public:
 	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
+	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> EjesDeCarreterasPorBloque; // likewise
 	double HoraDelDia = 12.0;
 	float TemporizadorDelCielo = 0.f;
 	bool CieloActivo = false;

@@ -18,6 +18,8 @@
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
 #include "Platform/Ticker.h"
+#include "Input/Keys.h"
+#include "Slate/Aplicacion.h"
 
 #include <functional>
 #include <map>
@@ -96,9 +98,9 @@ public:
 	int32 DiaGuardado = 0;
 	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
 	bool bCapturaPendiente = false; // a thumbnail is asked for and not yet stored: the HUD draws nothing meanwhile
-	uint8 JuegoDeGlifos = 0;
-	bool bUltimaEntradaConMando = false;
-	int32 DispositivoForzado = -1;
+	// The last input came from a pad; the prompts follow it unless IconosForzados (0 keyboard, 1 pad) says otherwise.
+	bool UltimaEntradaMando = false;
+	int32 IconosForzados = -1;
 	bool bPrimerFotogramaHecho = false;
 	int64 PasosDelTick = 0; // frames that ran the steps past the pause menu (for tests)
 
@@ -475,8 +477,40 @@ public:
 	void RegistrarTickerDeEntrada();
 	// The input bits for the walker now (ActualizarModoDeEntrada sends them).
 	uint8 CalcularBitsDeEntrada() const;
-	// Hands the controls table to the walker, which maps it again.
+	// ---- The controls file, rebinding and key labels (MulvoPlayerController_Controles.cpp)
+	// Every change of the table goes through it: the file is written, the walker maps the table again.
 	void AplicarControles();
+	// Reads SaveGames/controles.txt over the table; a missing, unreadable or oversize file leaves it.
+	void CargarControles();
+	// Writes the file durably; a failed write logs its path and leaves the old file.
+	bool GuardarControles();
+	// At the start of play: the file, the device watcher, the per-frame input layers, the walker's table.
+	void PrepararControles();
+	void CambiarOpcionDeControles(int32 Opcion, int32 Paso);
+	void ControlesDeFabrica();
+	// The controls page's cell waiting for a key: row of the rebindable actions, column 0 key, 1 alternative, 2 pad.
+	void EmpezarReasignacion(int32 Fila, int32 Columna);
+	// The key pressed while a rebinding waits; true when it was used (its event goes no further).
+	bool TeclaNuevaDeControles(const FKey& Tecla);
+	// Confirms the offered swap of keys, if any.
+	void IntercambiarTeclas();
+	// A rebinding at once by name (mulvo.Reasignar): the key as if pressed, the swap confirmed when asked.
+	void Reasignar(const FString& Accion, int32 Ranura, const FString& Tecla, bool bIntercambiar);
+	// The label of the key bound to the action for the device in use; empty without one.
+	FString TeclaDeAccion(const FString& Accion) const;
+	// The text with its key names as the pad's buttons while a pad is in use.
+	FString TextoParaElMando(const FString& Texto) const;
+	bool MandoEnUso() const { return IconosForzados >= 0 ? IconosForzados == 1 : UltimaEntradaMando; }
+	// The controls page's message line (the menu's result line): shown 4 s and logged "[MulvoMenu] <text>".
+	void MensajeDeControles(const FString& Texto) { MostrarEnMenu(Texto); }
+	FString MensajeDeControlesVigente() const;
+	bool EsperandoTecla() const { return !AccionReasignada.IsEmpty(); }
+	int32 FilaDeControles = 0, ColumnaDeControles = 0; // the controls page's cursor, and the cell being rebound
+	FString AccionReasignada;                        // the action waiting for a key; empty when none
+	int32 RanuraReasignada = 0;
+	FString CambioAccion, CambioOtra, CambioTecla; // the swap offered; none while CambioAccion is empty
+	int32 CambioRanura = 0;
+	TSharedPtr<IInputProcessor> EntradaDeControles;
 	// The last 32 of the operations above that have not landed yet, as "Name(args)", oldest first.
 	TArray<FString> OrdenesPendientes;
 	void Anotar(const FString& Orden);
