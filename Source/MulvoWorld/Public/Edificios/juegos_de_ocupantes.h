@@ -34,6 +34,33 @@ namespace mulvo::escena
 	// Every player's game is over (also for no players).
 	bool bolos_terminados(const std::vector<std::vector<int32_t>>& Tiradas);
 
+	// A scripted futsal match on the sports-hall court (goal lines x = +-1400, centre (0, 100)):
+	// players 0-4 defend x = -1400, 5-9 defend +1400; k mod 5 is the role, 0 the goalkeeper.
+	struct JugadaDeFutbolSala
+	{
+		uint8_t tipo_de_jugada = 0;  // 0 pass, 1 ball lost, 2 shot, 3 kick-off after a goal
+		int32_t de_jugador = 0, a_jugador = 0;
+		double inicio = 0, fin = 0;  // seconds
+		float desde_x = 0, desde_y = 0, hasta_x = 0, hasta_y = 0;
+		uint8_t gol = 0;
+	};
+	struct PartidoDeFutbolSala
+	{
+		std::vector<JugadaDeFutbolSala> jugadas;
+		int32_t goles[2] = {0, 0};
+	};
+	struct EstadoDeFutbolSala
+	{
+		float balon_x = 0, balon_y = 100, balon_z = 11;
+		int32_t poseedor = -1;       // -1 while the ball travels
+		float jugadores[10][2] = {};
+		int32_t goles[2] = {0, 0};
+	};
+	// Moves until the first that ends at or after the duration; none for a duration of 0 or less.
+	void partido_de_futbol_sala(PartidoDeFutbolSala& Salida, uint64_t Semilla, double Duracion);
+	// Ball, holder, players and score at a second of the match (the current move found by bisection).
+	void estado_de_futbol_sala(EstadoDeFutbolSala& Salida, const PartidoDeFutbolSala& Partido, double Segundo);
+
 	// Nine goals of a table-football match and how long it lasts.
 	struct TantoDeFutbolin
 	{

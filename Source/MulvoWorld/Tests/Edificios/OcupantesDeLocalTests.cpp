@@ -277,3 +277,63 @@ TEST(JuegosDeOcupantesTest, TableFootball)
 		EXPECT_LT(P.tantos[I].instante - Antes, 60.f);
 	}
 }
+
+TEST(JuegosDeOcupantesTest, FutsalMatch)
+{
+	PartidoDeFutbolSala P;
+	partido_de_futbol_sala(P, 5, 0);
+	EXPECT_TRUE(P.jugadas.empty());
+	EstadoDeFutbolSala E;
+	estado_de_futbol_sala(E, P, 10);
+	EXPECT_EQ(E.poseedor, -1);
+	EXPECT_FLOAT_EQ(E.balon_z, 11.f);
+	EXPECT_FLOAT_EQ(E.jugadores[0][0], -1320.f);
+
+	int32_t Goles = 0, Paradas = 0;
+	for (uint64_t Semilla = 0; Semilla < 40; ++Semilla)
+	{
+		partido_de_futbol_sala(P, Semilla, 600);
+		ASSERT_FALSE(P.jugadas.empty());
+		// The match ends with the first move that ends at or after the duration.
+		EXPECT_GE(P.jugadas.back().fin, 600.0);
+		if (P.jugadas.size() > 1) EXPECT_LT(P.jugadas[P.jugadas.size() - 2].fin, 600.0);
+		// Before the first move: the ball at its start, held by its passer.
+		estado_de_futbol_sala(E, P, P.jugadas[0].inicio - 0.5);
+		EXPECT_EQ(E.poseedor, P.jugadas[0].de_jugador);
+		EXPECT_FLOAT_EQ(E.balon_z, 11.f);
+		int32_t Marcador[2] = {0, 0};
+		for (size_t I = 0; I < P.jugadas.size(); ++I)
+		{
+			const JugadaDeFutbolSala& J = P.jugadas[I];
+			if (I) EXPECT_GE(J.inicio, P.jugadas[I - 1].fin);
+			if (J.tipo_de_jugada != 2) continue;
+			const int32_t Tirador = J.de_jugador < 5 ? 0 : 1;
+			EXPECT_EQ(J.a_jugador, Tirador == 0 ? 5 : 0);
+			if (J.gol)
+			{
+				++Goles;
+				Marcador[Tirador] += 1;
+				ASSERT_LT(I + 1, P.jugadas.size());
+				const JugadaDeFutbolSala& Saque = P.jugadas[I + 1];
+				EXPECT_EQ(Saque.tipo_de_jugada, 3);
+				// Four seconds after the kick-off starts the ball is at the centre with the side that conceded.
+				estado_de_futbol_sala(E, P, Saque.inicio + 4);
+				EXPECT_NEAR(E.balon_x, 0.f, 1e-3f);
+				EXPECT_NEAR(E.balon_y, 100.f, 1e-3f);
+				EXPECT_EQ(E.poseedor, Tirador == 0 ? 9 : 4);
+				EXPECT_EQ(E.goles[Tirador], Marcador[Tirador]);
+			}
+			else if (I + 1 < P.jugadas.size())
+			{
+				++Paradas;
+				// After a save the goalkeeper starts the next move from his own goal.
+				EXPECT_EQ(P.jugadas[I + 1].de_jugador, J.a_jugador);
+				EXPECT_FLOAT_EQ(std::abs(P.jugadas[I + 1].desde_x), 1320.f);
+			}
+		}
+		EXPECT_EQ(P.goles[0], Marcador[0]);
+		EXPECT_EQ(P.goles[1], Marcador[1]);
+	}
+	EXPECT_GT(Goles, 0);
+	EXPECT_GT(Paradas, 0);
+}
