@@ -595,6 +595,108 @@ namespace mulvo::escena
 		}
 	}
 
+	void interior_de_polideportivo(InteriorDeLocal& I, uint64_t S)
+	{
+		const geo::ColorLineal Lineas = rgb(240, 240, 236), Marco = rgb(236, 236, 232), Red = rgb(205, 205, 200), Poste = rgb(40, 70, 140);
+		caja(I, -1825, 1825, -1125, 1125, -20, 0, rgb(130, 134, 130));
+		caja(I, -1500, 1500, -750, 900, 0, 0.6f, rgb(196, 110, 70));
+		caja(I, -1400, 1400, -650, 850, 0.6f, 1, rgb(52, 104, 168));
+		nave_de_local(I, 1800, 1100, 900, rgb(214, 210, 198), rgb(170, 174, 178));
+		linea_de_pista(I, -1400, -650, 1400, -650, Lineas);
+		linea_de_pista(I, -1400, 850, 1400, 850, Lineas);
+		linea_de_pista(I, -1400, -650, -1400, 850, Lineas);
+		linea_de_pista(I, 1400, -650, 1400, 850, Lineas);
+		linea_de_pista(I, 0, -650, 0, 850, Lineas);
+		for (int32_t K = 0; K < 24; ++K)
+		{
+			const double A = double(K) * 15.0 * 3.14159265358979 / 180.0, B = double(K + 1) * 15.0 * 3.14159265358979 / 180.0;
+			linea_de_pista(I, float(300 * std::cos(A)), float(300 * std::sin(A) + 100), float(300 * std::cos(B)), float(300 * std::sin(B) + 100), Lineas);
+		}
+		for (const float D : {-1.f, 1.f})
+		{
+			const float G = 1400.f * D, E = 800.f * D;
+			linea_de_pista(I, G, -350, E, -350, Lineas);
+			linea_de_pista(I, G, 550, E, 550, Lineas);
+			for (int32_t K = 0; K < 7; ++K) linea_de_pista(I, E, -350.f + 900.f * float(K) / 7.f, E, -350.f + 900.f * float(K + 1) / 7.f, Lineas);
+			caja(I, E - 8, E + 8, 92, 108, 1, 1.6f, Lineas);
+			const float GA = std::min(G, G + 8 * D), GB = std::max(G, G + 8 * D);
+			for (const float Y : {-50.f, 250.f}) caja(I, GA, GB, Y - 4, Y + 4, 0, 200, Marco);
+			caja(I, GA, GB, -50, 250, 192, 200, Marco);
+			caja(I, std::min(G + 80 * D, G + 81 * D), std::max(G + 80 * D, G + 81 * D), -50, 250, 0, 150, Red);
+			caja(I, std::min(G, G + 80 * D), std::max(G, G + 80 * D), -50, 250, 198, 200, Red);
+			const float P = G + 160 * D;
+			caja(I, P - 10, P + 10, 90, 110, 0, 330, Poste);
+			caja(I, std::min(G, P), std::max(G, P), 95, 105, 320, 330, Poste);
+			caja(I, G - 2, G + 2, 10, 190, 290, 395, rgb(240, 240, 240));
+			const float R = G - 38 * D;
+			caja(I, R - 23, R + 23, 77, 123, 303, 305, rgb(230, 90, 30));
+		}
+		I.articulos += 2;
+		for (int32_t K = 0; K < 3; ++K)
+		{
+			const float Z = 45.f * float(K + 1);
+			caja(I, -1600, 1600, 900.f + 65.f * float(K), 1100, 0, Z, rgb(176, 176, 170));
+			for (float G = -1540; G < 1570; G += 60) caja(I, G - 20, G + 20, 906.f + 65.f * float(K), 940.f + 65.f * float(K), Z, Z + 4, rgb(196, 46, 40));
+			for (int32_t J = 0; J < 14; ++J)
+			{
+				const uint64_t N = uint64_t(31 * K + J);
+				puesto(I, 240.f * float(J) - 1500.f + 60.f * float(mezcla64(S ^ N) % 3u), 925.f + 65.f * float(K), 45.f * float(K), -90, 3, 1, 10 + K);
+			}
+		}
+		I.muebles += 3;
+		static constexpr float Formacion[5][2] = {{0, 0}, {-600, 0}, {-150, -520}, {-150, 520}, {350, 0}};
+		for (int32_t K = 0; K < 10; ++K)
+		{
+			const int32_t M = K % 5;
+			const float Sg = K < 5 ? 1.f : -1.f;
+			const float X = M == 0 ? -1320.f * Sg : std::clamp(Sg * (Formacion[M][0] + 250.f), -1340.f, 1340.f);
+			const float Y = M == 0 ? 100.f : std::clamp(Formacion[M][1] + 100.f, -590.f, 790.f);
+			puesto(I, X, Y, 0, K < 5 ? 0.f : 180.f, 0, 0, 0);
+		}
+		taquilla_de_local(I, -1300, -1100);
+		I.entrada = {0, -1060, 0};
+		I.luces = {{-1000, -400, 750}, {0, -400, 750}, {1000, -400, 750}, {-1000, 500, 750}, {0, 500, 750}, {1000, 500, 750}};
+		I.descripcion = "la pista de futbol sala con sus porterias y las canastas, las gradas y la taquilla";
+	}
+
+	void interior_de_piscina(InteriorDeLocal& I, uint64_t S)
+	{
+		const geo::ColorLineal Playa = rgb(210, 206, 196), Vaso = rgb(120, 186, 214);
+		caja(I, -1725, 1725, -1025, -475, -20, 0, Playa);
+		caja(I, -1725, 1725, 775, 1025, -20, 0, Playa);
+		caja(I, -1725, -1250, -475, 775, -20, 0, Playa);
+		caja(I, 1250, 1725, -475, 775, -20, 0, Playa);
+		caja(I, -1250, 1250, -475, 775, -210, -200, Vaso);
+		caja(I, -1260, -1250, -475, 775, -200, 0, Vaso);
+		caja(I, 1250, 1260, -475, 775, -200, 0, Vaso);
+		caja(I, -1250, 1250, -485, -475, -200, 0, Vaso);
+		caja(I, -1250, 1250, 775, 785, -200, 0, Vaso);
+		constexpr float Calle = 208.33333f;
+		for (int32_t K = 0; K < 6; ++K)
+			caja(I, -1050, 1050, Calle * float(K) - 382.83334f, Calle * float(K) - 358.83334f, -200, -199, rgb(30, 40, 70));
+		caja(I, -1250, 1250, -475, 775, -16, -15, rgb(70, 160, 200));
+		for (int32_t K = 1; K <= 5; ++K)
+			for (float X = -1250; X < 1250; X += 50)
+			{
+				const bool Rojo = std::abs(X) > 750 || (int32_t(X / 50.f) + 25) % 2 == 0;
+				caja(I, X, X + 48, Calle * float(K) - 480, Calle * float(K) - 470, -18, -10, Rojo ? rgb(200, 40, 36) : rgb(240, 240, 236));
+			}
+		for (int32_t K = 0; K < 6; ++K)
+			caja(I, -1310, -1250, Calle * float(K) - 395.83334f, Calle * float(K) - 345.83334f, 0, 70, rgb(236, 236, 230));
+		nave_de_local(I, 1700, 1000, 700, rgb(232, 236, 236), rgb(200, 206, 210));
+		caja(I, -1550, 1550, 910, 960, 0, 45, rgb(150, 120, 90));
+		for (int32_t K = 0; K < 10; ++K)
+			puesto(I, 300.f * float(K) - 1400.f + 40.f * float(mezcla64(S ^ uint64_t(K)) % 3u), 935, 0, -90, 3, 1, 20);
+		I.muebles += 1;
+		for (int32_t K = 0; K < 6; ++K)
+			for (int32_t V = 0; V < 2; ++V) puesto(I, -1170, Calle * float(K) - 370.83334f, -15, 0, 17, 0, K);
+		I.articulos += 6;
+		taquilla_de_local(I, -1250, -1000);
+		I.entrada = {0, -960, 0};
+		I.luces = {{-900, -300, 600}, {0, -300, 600}, {900, -300, 600}, {-900, 500, 600}, {0, 500, 600}, {900, 500, 600}};
+		I.descripcion = "el vaso de 25 m con seis calles y sus corcheras, los bancos y la taquilla";
+	}
+
 	InteriorDeLocal& interior_de_local(InteriorDeLocal& I, const Local& L, int32_t AnoActual)
 	{
 		I = InteriorDeLocal{};
@@ -630,7 +732,8 @@ namespace mulvo::escena
 			return I;
 		case C::Polideportivo: case C::Piscina:
 		{
-			// The halls' own builders come with the leisure premises; until then the name sign alone.
+			if (I.clase_de_interior == C::Polideportivo) interior_de_polideportivo(I, S);
+			else interior_de_piscina(I, S);
 			const float H = I.clase_de_interior == C::Polideportivo ? 900.f : 700.f, D = I.clase_de_interior == C::Polideportivo ? 1100.f : 1000.f;
 			letreros({0, D - 9, H - 220}, 600, 110, {-260, 9 - D, 160});
 			return I;

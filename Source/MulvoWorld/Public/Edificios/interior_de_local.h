@@ -106,6 +106,10 @@ namespace mulvo::escena
 	void interior_de_gimnasio(InteriorDeLocal& I, const PaletaDeInterior& P);
 	void interior_de_recreativos(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t Semilla);
 	void interior_de_bolera(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t Semilla);
+	// The two large halls, each its own building: the sports hall's futsal court with goals,
+	// hoops, stands and ten player places; the pool's basin with six lanes, ropes and benches.
+	void interior_de_polideportivo(InteriorDeLocal& I, uint64_t Semilla);
+	void interior_de_piscina(InteriorDeLocal& I, uint64_t Semilla);
 	// The shell of a large hall (half width, half depth, height), a ticket office backing onto -y,
 	// and a painted floor line in pieces of about 120.
 	void nave_de_local(InteriorDeLocal& I, float A, float B, float H, const geo::ColorLineal& Paredes, const geo::ColorLineal& Tejado);

@@ -214,3 +214,32 @@ TEST(InteriorDeLocalTest, LeisurePremises)
 	taquilla_de_local(Taquilla, -1300, -1100);
 	EXPECT_FLOAT_EQ(Taquilla.punto_del_cliente.Y, -935.f);
 }
+
+TEST(InteriorDeLocalTest, SportsHallAndPool)
+{
+	InteriorDeLocal Poli, Piscina;
+	interior_de_local(Poli, abierto(41), 1996);
+	interior_de_local(Piscina, abierto(42), 1996);
+	const auto cuenta = [](const InteriorDeLocal& I, auto Cumple) { return std::count_if(I.puestos.begin(), I.puestos.end(), Cumple); };
+	EXPECT_EQ(cuenta(Poli, [](const PuestoDeLocal& P) { return P.tipo_de_puesto == 0; }), 10);
+	EXPECT_EQ(cuenta(Poli, [](const PuestoDeLocal& P) { return P.tipo_de_puesto == 1; }), 42);
+	EXPECT_EQ(Poli.luces.size(), 6u);
+	EXPECT_FLOAT_EQ(Poli.entrada.Y, -1060.f);
+	EXPECT_EQ(cuenta(Piscina, [](const PuestoDeLocal& P) { return P.postura == 17; }), 12);
+	EXPECT_FLOAT_EQ(Piscina.punto_del_cliente.Y, -835.f);
+	// The lane ropes are red on their last 5 m at each end.
+	const geo::ColorLineal Rojo = geo::color_lineal(200, 40, 36), Blanco = geo::color_lineal(240, 240, 236);
+	int32_t RojosFuera = 0, BlancosFuera = 0, BlancosDentro = 0;
+	const geo::MallaGeo& M = Piscina.malla;
+	for (size_t V = 0; V < M.Posiciones.size(); ++V)
+	{
+		const geo::Vector3f& P = M.Posiciones[V];
+		if (P.Z > -10.5f || P.Z < -18.5f || P.Y < -480 || P.Y > 800) continue;
+		const bool EsRojo = mismo(M.Colores[V], Rojo), EsBlanco = mismo(M.Colores[V], Blanco);
+		if (std::abs(P.X) > 752) (EsRojo ? RojosFuera : BlancosFuera) += EsRojo || EsBlanco;
+		else BlancosDentro += EsBlanco;
+	}
+	EXPECT_GT(RojosFuera, 0);
+	EXPECT_EQ(BlancosFuera, 0);
+	EXPECT_GT(BlancosDentro, 0);
+}
