@@ -4,6 +4,7 @@
 // under a moving origin, runs the fixed per-frame sequence of world steps, and
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
+#include "Campo/flechas_retenidas.h"
 #include "Actores/MulvoHitoVida.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
@@ -457,6 +458,7 @@ public:
 	bool TaxiPedido = false;
 	bool SentidoDelViaje = true;
 	int32 ParadaDelViaje = -1;
+	int32 MinutoDeSalidaDelViaje = -1; // departure minute of day of the coach journey, -1 none
 	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
@@ -648,6 +650,11 @@ public:
 	AMulvoCuerpo* TractorDelCampo = nullptr;
 	TArray<AMulvoCuerpo*> CuerposDeFincas;
 	TArray<AMulvoCuerpo*> MaquinasDeLabor;
+	// The farm machine the player drives (none until the machinery lands) and the arrows held on it.
+	AMulvoCuerpo* MaquinaConducida = nullptr;
+	mulvo::escena::FlechasRetenidas FlechasDeLaMaquina;
+	// Holds the arrows on the driven machine for some seconds; nothing without one.
+	void FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos);
 	TArray<AMulvoCuerpo*> CuerposDeGaleriaAgraria;
 	struct FLugarDeLaGaleria { FVector Posicion; FRotator Rotacion; };
 	FLugarDeLaGaleria LugarDeLaGaleria;

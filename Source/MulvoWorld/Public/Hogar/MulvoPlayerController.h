@@ -17,6 +17,8 @@
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
+#include "Physics/Collision.h"
+#include "Vegetacion/MulvoVegetacion.h"
 #include "Platform/Ticker.h"
 #include "Input/Keys.h"
 #include "Slate/Aplicacion.h"
@@ -557,6 +559,54 @@ public:
 	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;
 	// Empties them, and the player's records in the towns, for a new game.
 	void VaciarRegistrosDelJugador();
+
+	// ---- Store, shed and ride panels, the input device, menu navigation, key swap, route stops
+	// (MulvoPlayerController_Paneles.cpp)
+	int32 SeleccionDeFerreteria = 0, SeleccionDelCobertizo = 0; // selected tool rows, shown clamped to 0-9
+	void TextoDeFerreteria(TArray<FString>& Lineas) const;
+	void TextoDelCobertizo(TArray<FString>& Lineas) const;
+	// Opens the store or the shed panel alone; a number is that tool's counter key (buy, order or collect; take or leave).
+	void AbrirFerreteria();
+	void AbrirCobertizo();
+	void HerramientaEnFerreteria(int32 Herramienta) { (void)Herramienta; }
+	void HerramientaEnCobertizo(int32 Herramienta) { (void)Herramienta; }
+	// Keys 1-4 while the store or the shed is open; false when neither is.
+	bool TeclaDeHerramientas(int32 Numero);
+	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
+	bool bEnTaxi = false, bEnCocheDeLinea = false;
+	int32 Taximetro = 0; // pts
+	double KmQuedan = 0.0;
+	void LineasDeViaje(TArray<FString>& Lineas) const;
+	// The map sheet's cursor (global mm) and tab 0-1; the legend row chosen.
+	double CursorDeCartaX = 0.0, CursorDeCartaY = 0.0;
+	int32 PestanaDeCarta = 0, FilaDeLeyenda = 0;
+	// A click on the map: removes the stop within 20 map pixels, else moves the destination there.
+	void AlternarParadaDeRuta(double X, double Y);
+	void AlternarParadaEnCursor();
+	// Puts a stop at the map cursor before the destination (at most eight).
+	void PonerParadaEnCursor();
+	// What the view falls on within 320 units: a plant (1), a hole (2), flat ground (3, whole metres) or a
+	// weather mark (4). False when nothing of the field is there.
+	struct FResultadoDeCampo
+	{
+		uint8 Tipo = 0;
+		FVector Punto;
+		TWeakObjectPtr<UPrimitiveComponent> Componente;
+		int32 Instancia = -1;
+		FVegetalEnPunto Vegetal;
+		int64 X = 0, Y = 0; // the hole's place in mm, or the ground point in whole metres
+		bool bHondo = false;
+		int32 Situacion = 0;
+	};
+	bool TrazarCampo(FResultadoDeCampo& Resultado) const;
+	// The field reading of one hit (what TrazarCampo does with its trace).
+	bool CampoDelGolpe(const FHitResult& Golpe, FResultadoDeCampo& Resultado) const;
+	bool LlevaLaEscalera() const { return Vida.Herramientas[9].Estado == 2; }
+	// The control hints already shown, kept in the controls table as the text of their keys
+	// ("pistas_vistas="). A hint is shown once: true the first time it is asked for.
+	bool ConsejoPorVer(uint8 Consejo);
+	// The cross on the map sheet: the legend row, and a stop at the cursor on the first tab.
+	void NavegarCarta(int32 Direccion);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;
