@@ -1,10 +1,12 @@
 #include "Edificios/locales.h"
 
 #include "Calendario/texto_de_fecha.h"
+#include "Edificios/epoca.h"
 #include "Edificios/nombres_de_locales.h"
 #include "Municipios/azar.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Municipios/fachadas_de_casa.h"
+#include "Vida/ocio_del_lugar.h"
 
 #include <algorithm>
 #include <vector>
@@ -171,8 +173,75 @@ namespace mulvo::escena
 		return ciclo_de_vida(anos_de_tipo_de_local(Tipo, SemillaDePartida, Porque), Ano) * ficha_de_tipo_de_local(Tipo).densidad;
 	}
 
-	void Local::Rotular(std::string_view, uint64_t)
+	void Local::Rotular(std::string_view Municipio, uint64_t SemillaDeZona)
 	{
+		if (estado != 0) return;
+		const std::span<const PlantillaDeNombre> Todas = plantillas_de_nombre(tipo);
+		std::vector<std::string_view> Validas;
+		for (const PlantillaDeNombre& P : Todas)
+			if (P.Vale(ano_de_apertura)) Validas.push_back(P.texto);
+		if (Validas.empty())
+			for (const PlantillaDeNombre& P : Todas) Validas.push_back(P.texto);
+		rellenar_plantilla(nombre, Validas[mezcla64(semilla ^ 0x9a7ull) % Validas.size()], semilla, ano_de_apertura, Municipio);
+
+		const uint64_t C = mezcla64(semilla ^ 0x2bull);
+		const auto apellido = [](uint64_t X) { return std::string(apellidos()[mezcla64(X) % apellidos().size()]); };
+		switch (tipo)
+		{
+		case 9: subtitulo = ((C & 1u) == 0 ? "Ldo. " : "Lda. ") + apellido(C) + " " + apellido(C ^ 1u); return;
+		case 10: subtitulo = "Expendeduría n.º " + std::to_string(C % 9 + 1); return;
+		case 18: subtitulo = "Oficina " + std::to_string(C % 9000 + 1000); return;
+		default: break;
+		}
+		if (ano_de_reforma < 1960) subtitulo = (C & 1u) == 0 ? "Casa fundada en " + std::to_string(ano_de_apertura) : std::string();
+		else if (ano_de_reforma <= 2002) subtitulo = C % 3 == 0 ? std::string() : texto_de_telefono(C, SemillaDeZona, ano_de_reforma);
+		else if (ano_de_reforma <= 2013)
+			subtitulo = C % 3 == 0 ? "www." + nombre_para_web(nombre) + ".com" : texto_de_telefono(C, SemillaDeZona, ano_de_reforma);
+		else if (int64_t(ano_de_apertura) < int64_t(ano_de_reforma) - 15) subtitulo = "desde " + std::to_string(ano_de_apertura);
+		else if ((C & 1u) == 0) subtitulo = "@" + nombre_para_web(nombre);
+	}
+
+	uint8_t lugar_de_ocio_de_tipo(TipoDeLocal Tipo)
+	{
+		switch (Tipo)
+		{
+		case 6: case 7: return 15;
+		case 8: case 26: return 16;
+		case 22: return 57;
+		case 28: return 35;
+		case 29: return 41;
+		case 32: return 44;
+		case 38: return 42;
+		case 39: return 38;
+		case 40: return 77;
+		case 41: return 32;
+		case 42: return 33;
+		default: return 0;
+		}
+	}
+
+	void describir_entidad(DescripcionDeRotulo& Salida, const Local& L)
+	{
+		Salida = DescripcionDeRotulo{};
+		Salida.Clase = 0;
+		Salida.Epoca = epoca(L.ano_de_reforma);
+		Salida.AnchoPx = 256;
+		Salida.AltoPx = 64;
+		if (L.estado != 0)
+		{
+			Salida.Clase = 6;
+			Salida.Soporte = 5;
+			Salida.Variante = uint8_t(mezcla64(L.semilla ^ 5u) & 1u);
+		}
+		else
+		{
+			const uint32_t Clase = ficha_de_tipo_de_local(L.tipo).clase;
+			Salida.Soporte = uint8_t((Clase >> 8) & 0xffu);
+			Salida.Variante = uint8_t(mezcla64(L.semilla ^ 0x51u) % 60u);
+			Salida.Pictograma = uint8_t(Clase & 0xffu);
+		}
+		Salida.Texto = L.nombre;
+		Salida.Linea2 = L.subtitulo;
 	}
 
 	void crear_local(Local& Salida, TipoDeLocal Tipo, int32_t Ano, uint64_t Semilla, std::string_view Municipio, std::string_view Nombre)
@@ -303,9 +372,61 @@ namespace mulvo::escena
 			if (Suyo != Propios->end()) Situado.Local = local_del_plan(*Suyo);
 		}
 		const FachadaDelLocal& Fa = Contexto->Fachada;
-		Situado.Posicion = {Fa.X0 + Fa.DX * Centro, Fa.Y0 + Fa.DY * Centro, Base};
-		Situado.Frente = Fa.Normal;
-		(Situado.Local.estado == 0 ? Malla.CuentaDeLocales : Malla.CuentaDeLocalesVacios) += 1;
+		const float DX = Fa.DX, DY = Fa.DY;
+		const geo::Vector3f N = Fa.Normal;
+		const float PX = Fa.X0 + DX * Centro, PY = Fa.Y0 + DY * Centro;
+		Situado.Posicion = {PX, PY, Base};
+		Situado.Frente = N;
+		// A point of the front: so far along the street from the front's point, so far out.
+		const auto punto = [&](float A, float Fuera, float Z) { return geo::Vector3f{PX + DX * A + N.X * Fuera, PY + DY * A + N.Y * Fuera, Z}; };
+		const geo::Vector3f Mira{N.X, N.Y, 0};
+		const Local L = Situado.Local;
+		DescripcionDeRotulo Descripcion;
+		describir_entidad(Descripcion, L);
 		Malla.Locales.push_back(std::move(Situado));
+		if (L.estado != 0)
+		{
+			Malla.Rotulos.emplace_back();
+			rotulo_de_texto(Malla.Rotulos.back(), std::move(Descripcion), punto(0, 2.5f, Base + 150), Mira, 90, 45, false);
+			Malla.CuentaDeLocalesVacios += 1;
+			return;
+		}
+		const FichaDeTipoDeLocal& Ficha = ficha_de_tipo_de_local(L.tipo);
+		DescripcionDeRotulo Placa = Descripcion;
+		Malla.Rotulos.emplace_back();
+		rotulo_de_texto(Malla.Rotulos.back(), std::move(Descripcion), punto(0, 1.5f, Base + 275), Mira, 220, 46, false);
+		Malla.CuentaDeLocales += 1;
+
+		if (Contexto->Actividades)
+		{
+			const LugarDeOcio Lugar = lugar_de_ocio_de_tipo(L.tipo);
+			if (Lugar != 0)
+			{
+				TablonDeLugar DelLugar;
+				actividades_del_lugar(DelLugar, *Contexto->Actividades, Lugar);
+				if (DelLugar.Presente)
+				{
+					const geo::Vector3f Donde = punto(155, 2, Base + 165);
+					DescripcionDeRotulo Cartel;
+					rotulo_de_anuncio(Cartel, DelLugar.Anuncio, epoca(Contexto->Anio));
+					Malla.Rotulos.emplace_back();
+					rotulo_de_texto(Malla.Rotulos.back(), std::move(Cartel), Donde, Mira, 45, 60, false);
+					Malla.Anuncios.push_back({std::move(DelLugar.Anuncio), Donde, Mira});
+				}
+			}
+		}
+
+		const bool ConBanderola = Ficha.banderola != 0 && (L.tipo != 6 || mezcla64(L.semilla ^ 0xbaull) % 3 == 0);
+		if (!ConBanderola) return;
+		// The arm: a bar from the wall 40 out, 4 wide, 4 high.
+		geo::MallaGeo& Brazo = Fa.Malla ? *Fa.Malla : Malla.Cerca;
+		const geo::Vector3f Mitad = punto(130, 20, 0);
+		MallaMunicipio::Rectangulo(Brazo, Mitad.X, Mitad.Y, N.X, N.Y, 20, 2, Base + 347, Base + 351, geo::color_lineal(60, 60, 62));
+		Placa.Clase = 1;
+		Placa.Linea2.clear();
+		Placa.Texto = L.tipo == 9 ? std::string() : L.tipo == 10 ? std::string("Tabacos") : std::string(Ficha.clave);
+		Malla.Rotulos.emplace_back();
+		// The plate stands out of the wall, so its two faces look along the street.
+		rotulo_de_texto(Malla.Rotulos.back(), std::move(Placa), punto(130, 48, Base + 314), {DX, DY, 0}, 60, 60, true);
 	}
 }

@@ -42,6 +42,32 @@ namespace mulvo::escena
 		}
 	}
 
+	std::string nombre_para_web(std::string_view Nombre)
+	{
+		// Á É Í Ó Ú Ü Ñ á é í ó ú ü ñ as the second byte after 0xC3, and their plain letters.
+		static constexpr unsigned char Acentos[14] = {0x81, 0x89, 0x8D, 0x93, 0x9A, 0x9C, 0x91, 0xA1, 0xA9, 0xAD, 0xB3, 0xBA, 0xBC, 0xB1};
+		static constexpr char Llanas[] = "aeiouunaeiouun";
+		std::string S;
+		for (size_t I = 0; I < Nombre.size(); ++I)
+		{
+			const unsigned char C = static_cast<unsigned char>(Nombre[I]);
+			if (C >= 'A' && C <= 'Z') S += char(C - 'A' + 'a');
+			else if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) S += char(C);
+			else if (C == 0xC3 && I + 1 < Nombre.size())
+			{
+				const unsigned char D = static_cast<unsigned char>(Nombre[I + 1]);
+				for (int32_t K = 0; K < 14; ++K)
+					if (Acentos[K] == D)
+					{
+						S += Llanas[K];
+						++I;
+						break;
+					}
+			}
+		}
+		return S;
+	}
+
 	std::string texto_de_telefono(uint64_t SemillaDelNumero, uint64_t SemillaDeZona, int32_t Anio)
 	{
 		std::string S = "Tel. ";

@@ -48,7 +48,7 @@ namespace mulvo::escena
 		if (ContextoDelPueblo)
 		{
 			ConFachada = *ContextoDelPueblo;
-			ConFachada.Fachada = {X0, Y0, DX, DY, N};
+			ConFachada.Fachada = {X0, Y0, DX, DY, N, &Malla};
 		}
 		const ContextoDeLocales* Contexto = ContextoDelPueblo ? &ConFachada : nullptr;
 		// A shop front is known by its opening's number in the town, unique across its houses.

@@ -3,6 +3,7 @@
 // their life over the calendar and their opening hours, the player's own premises,
 // the history of a shop front over the years and the shop-front builder.
 #include "Edificios/fechas_de_tecnologia.h"
+#include "Geo/rotulos.h"
 
 #include <array>
 #include <cstdint>
@@ -91,8 +92,16 @@ namespace mulvo::escena
 	void local_en_frente(Local& Salida, uint64_t SemillaDelFrente, int32_t Ano, int32_t AnoInicial, double NivelDeVacio,
 	                     uint64_t SemillaDePartida, std::string_view Municipio, uint64_t SemillaDeZona, const FechasDeTecnologia* Fechas);
 
+	// The leisure place kind a trade's premises count as (bar 15, restaurant 16, gym 35 ...); 0 none.
+	uint8_t lugar_de_ocio_de_tipo(TipoDeLocal Tipo);
+
+	// The sign description of a premises: its name and subtitle on the board of its trade and
+	// era; an empty front's letting board.
+	void describir_entidad(FichaDeRotulo& Salida, const Local& L);
+
 	struct ContextoDeLocales;
-	// The premises of one shop front of a house: the front's history (or the player's premises
-	// that claims it) goes into the town mesh's list of premises. Nothing without a context.
+	// One shop front of a house: the front's history (or the player's premises that claims it)
+	// goes into the town mesh's list of premises with its door, and the front gets its signboard
+	// (or letting board), its activity poster and its projecting plate. Nothing without a context.
 	void fachada_de_local(int32_t Hueco, float Centro, float Base, int32_t Modo, const ContextoDeLocales* Contexto);
 }

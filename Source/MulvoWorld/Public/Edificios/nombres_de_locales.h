@@ -17,6 +17,21 @@ namespace mulvo::escena
 	// First names of the period of an opening year: up to 1974, 1975-1999, from 2000.
 	std::span<const std::string_view> nombres_de_pila(int32_t Anio);
 
+	// A name template of a trade, valid for the opening years desde <= year < hasta (0 and 9999 are no bound).
+	struct PlantillaDeNombre
+	{
+		std::string_view texto;
+		int32_t desde = 0;
+		int32_t hasta = 9999;
+		constexpr bool Vale(int32_t Anio) const { return desde <= Anio && Anio < hasta; }
+	};
+	// The trade's templates in the order of the draw (any number outside the table: the general food shop's).
+	std::span<const PlantillaDeNombre> plantillas_de_nombre(uint8_t Tipo);
+
+	// A name folded for a web address or a handle: ASCII letters in lower case and digits,
+	// the Spanish accented letters and ñ without their marks, everything else dropped.
+	std::string nombre_para_web(std::string_view Nombre);
+
 	// Copies the template, replacing {A} a surname, {L} a place-like name, {M} the
 	// municipality, {N} a first name of the year's period and {S} a saint, each picked by
 	// the seed; any other letter between braces drops the three bytes.

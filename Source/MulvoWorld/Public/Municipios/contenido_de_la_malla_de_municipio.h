@@ -23,14 +23,16 @@ namespace mulvo::escena
 		float Retranqueo = 0;
 	};
 
-	// An enterable premises placed on the town.
+	// An enterable premises placed on the town: its front's key, its premises, its door on the
+	// facade line at base height and where it faces. The town actor makes its doors from these.
 	struct LocalSituado
 	{
-		uint64_t Semilla = 0;
+		uint64_t Semilla = 0;     // the front's key
 		::mulvo::escena::Local Local;
 		geo::Vector3f Posicion;
 		geo::Vector3f Frente;     // where it faces
 	};
+	using FrenteDeLocal = LocalSituado;
 
 	// A parked car: heading in degrees; model the row of the car catalogue, -1 none.
 	struct CocheEnMalla

@@ -20,6 +20,7 @@ namespace mulvo::escena
 	{
 		float X0 = 0, Y0 = 0, DX = 1, DY = 0;
 		geo::Vector3f Normal{0, -1, 0};
+		geo::MallaGeo* Malla = nullptr;   // the mesh the house is built into
 	};
 
 	// What the shop fronts of a house need to know of the town.

@@ -1,6 +1,9 @@
 // The premises record: the trades' table and hours, their life over the years and the
 // history of a shop front.
 #include "Edificios/locales.h"
+#include "Municipios/azar.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Municipios/fachadas_de_casa.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +112,65 @@ TEST(LocalesTest, CrearLocalAndThePlayersPlans)
 	EXPECT_EQ(Abierto.subtitulo, "Cafeteria");
 	EXPECT_EQ(Abierto.ano_de_apertura, 1998);
 	EXPECT_EQ(Abierto.semilla, Plan.semilla);
+}
+
+TEST(FachadaDeLocalTest, BoardsPlatesAndDoorsOfTheFronts)
+{
+	// A town with many empty fronts, so that both kinds show among a few hundred fronts.
+	MallaMunicipio Malla;
+	ContextoDeLocales C;
+	C.Malla = &Malla, C.Anio = 1996, C.AnioDeLasCasas = 1950, C.Paro = 0.4, C.SemillaDelJuego = 3, C.HashDeProvincia = 7, C.Clave = 11;
+	C.Municipio = "Tomelloso";
+	C.Fachada = {1000, 0, 1, 0, {0, -1, 0}};
+	int32_t Vacios = 0, Abiertos = 0, Placas = 0;
+	for (int32_t Hueco = 0; Hueco < 300; ++Hueco)
+	{
+		const size_t Antes = Malla.Rotulos.size();
+		fachada_de_local(Hueco, 500, 40, 1, &C);
+		ASSERT_EQ(Malla.Locales.size(), size_t(Hueco + 1));
+		const FrenteDeLocal& F = Malla.Locales.back();
+		EXPECT_EQ(F.Posicion.X, 1500.f);
+		EXPECT_EQ(F.Posicion.Z, 40.f);
+		ASSERT_GT(Malla.Rotulos.size(), Antes);
+		const RotuloDeTexto& Tablero = Malla.Rotulos[Antes];
+		EXPECT_EQ(Tablero.Ficha.Texto, F.Local.nombre);
+		EXPECT_EQ(Tablero.Ficha.Linea2, F.Local.subtitulo);
+		if (F.Local.estado != 0)
+		{
+			// An empty front: the letting board alone, low on the window, no plate, no poster.
+			++Vacios;
+			EXPECT_EQ(Malla.Rotulos.size(), Antes + 1);
+			EXPECT_EQ(Tablero.Ficha.Clase, 6);
+			EXPECT_FLOAT_EQ(Tablero.Posicion.Z, 190.f);
+			EXPECT_FLOAT_EQ(Tablero.Posicion.Y, -2.5f);
+			continue;
+		}
+		++Abiertos;
+		EXPECT_FLOAT_EQ(Tablero.Posicion.Z, 315.f);
+		EXPECT_EQ(Tablero.Ancho, 220.f);
+		EXPECT_EQ(Tablero.Ficha.Pictograma, ficha_de_tipo_de_local(F.Local.tipo).clase & 0xffu);
+		const bool Banderola = ficha_de_tipo_de_local(F.Local.tipo).banderola && (F.Local.tipo != 6 || mezcla64(F.Local.semilla ^ 0xba) % 3 == 0);
+		ASSERT_EQ(Malla.Rotulos.size(), Antes + (Banderola ? 2 : 1)) << int(F.Local.tipo);
+		if (!Banderola) continue;
+		++Placas;
+		const RotuloDeTexto& Placa = Malla.Rotulos.back();
+		EXPECT_EQ(Placa.Ficha.Clase, 1);
+		EXPECT_TRUE(Placa.DosCaras);
+		EXPECT_TRUE(Placa.Ficha.Linea2.empty());
+		EXPECT_EQ(Placa.Ficha.Texto, F.Local.tipo == 9 ? "" : F.Local.tipo == 10 ? "Tabacos" : std::string(ficha_de_tipo_de_local(F.Local.tipo).clave));
+		EXPECT_FLOAT_EQ(Placa.Posicion.X, 1630.f);
+		EXPECT_FLOAT_EQ(Placa.Posicion.Y, -48.f);
+	}
+	EXPECT_EQ(Malla.CuentaDeLocales, Abiertos);
+	EXPECT_EQ(Malla.CuentaDeLocalesVacios, Vacios);
+	EXPECT_GT(Vacios, 0);
+	EXPECT_GT(Placas, 0);
+	EXPECT_TRUE(Malla.Anuncios.empty());   // no activity list in this town
+
+	// Two visits in the same year give the same names and boards.
+	MallaMunicipio Otra;
+	C.Malla = &Otra;
+	for (int32_t Hueco = 0; Hueco < 300; ++Hueco) fachada_de_local(Hueco, 500, 40, 1, &C);
+	for (size_t I = 0; I < Otra.Locales.size(); ++I) EXPECT_EQ(Otra.Locales[I].Local, Malla.Locales[I].Local);
+	EXPECT_EQ(Otra.Rotulos.size(), Malla.Rotulos.size());
 }

@@ -139,13 +139,15 @@ TEST(FachadasDeCasaTest, BaysDoorsAndShops)
 	EXPECT_EQ(Toldos, 4u * 4u);   // five bays, the door among them: four shop fronts
 	EXPECT_EQ(Huecos, 5);
 
-	// With a context the door gets its number plate.
+	// With a context the door gets its number plate (beside the shop window's board).
 	MallaMunicipio Malla;
 	ContextoDeLocales C;
 	C.Malla = &Malla, C.Anio = 1996, C.NumeroDeCasa = 12;
 	geo::MallaGeo ConPlaca;
 	fachada_de_casa(ConPlaca, 0, 0, 900, 0, {0, -1, 0}, 0, 2, 0, 0, nullptr, &C);
-	ASSERT_EQ(Malla.Rotulos.size(), 1u);
-	EXPECT_EQ(Malla.Rotulos[0].Ficha.Texto, "12");
-	EXPECT_FLOAT_EQ(Malla.Rotulos[0].Posicion.Z, 205.f);
+	const auto Placa = std::find_if(Malla.Rotulos.begin(), Malla.Rotulos.end(), [](const RotuloDeTexto& R) { return R.Ficha.Clase == 3; });
+	ASSERT_NE(Placa, Malla.Rotulos.end());
+	EXPECT_EQ(Placa->Ficha.Texto, "12");
+	EXPECT_FLOAT_EQ(Placa->Posicion.Z, 205.f);
+	EXPECT_GE(Malla.Rotulos.size(), 1u + Malla.Locales.size());
 }
