@@ -173,7 +173,7 @@ TEST(InteriorDeLocalTest, LeisurePremises)
 		EXPECT_EQ(de_tipo(*I, 2), 9);
 		int32_t Grupo = 100;
 		for (const PuestoDeLocal& P : I->puestos)
-			if (P.tipo_de_puesto == 2) EXPECT_EQ(P.grupo, Grupo++);
+			if (P.tipo_de_puesto == 2) { EXPECT_EQ(P.grupo, Grupo++); }
 		EXPECT_FLOAT_EQ(I->punto_del_dependiente.X, 255.f);
 		EXPECT_EQ(I->giro_del_dependiente, 180.f);
 	}

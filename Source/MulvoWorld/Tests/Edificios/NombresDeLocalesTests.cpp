@@ -125,8 +125,8 @@ TEST(NombresDeLocalesTest, TemplatesAndNamingByTrade)
 		const Local Viejo = rotulado(14, 1940, 1950, S);
 		EXPECT_TRUE(Viejo.subtitulo.empty() || Viejo.subtitulo == "Casa fundada en 1940") << Viejo.subtitulo;
 		const Local De1997 = rotulado(14, 1990, 1997, S), De1998 = rotulado(14, 1990, 1998, S);
-		if (!De1997.subtitulo.empty()) EXPECT_EQ(De1997.subtitulo.size(), std::string("Tel. 61 71 10").size());
-		if (!De1998.subtitulo.empty()) EXPECT_EQ(De1998.subtitulo.size(), std::string("Tel. 913 61 71 10").size());
+		if (!De1997.subtitulo.empty()) { EXPECT_EQ(De1997.subtitulo.size(), std::string("Tel. 61 71 10").size()); }
+		if (!De1998.subtitulo.empty()) { EXPECT_EQ(De1998.subtitulo.size(), std::string("Tel. 913 61 71 10").size()); }
 		const Local De2005 = rotulado(14, 1990, 2005, S);
 		EXPECT_TRUE(De2005.subtitulo == "www." + nombre_para_web(De2005.nombre) + ".com" || De2005.subtitulo.rfind("Tel. ", 0) == 0);
 		EXPECT_EQ(rotulado(14, 1990, 2015, S).subtitulo, "desde 1990");

@@ -182,7 +182,7 @@ TEST(OcupantesDeLocalTest, TheDaysSchedule)
 		EXPECT_EQ(A[I].puestos, B[I].puestos);
 		EXPECT_GE(A[I].fin, A[I].inicio + 5);
 		EXPECT_TRUE(local_abierto(6, (40 % 7 + 12) % 7, A[I].inicio));
-		if (I) EXPECT_LE(A[I - 1].inicio, A[I].inicio);
+		if (I) { EXPECT_LE(A[I - 1].inicio, A[I].inicio); }
 	}
 	visitas_del_dia(A, Bar, L, 40, 0.f);
 	EXPECT_TRUE(A.empty());
@@ -296,7 +296,7 @@ TEST(JuegosDeOcupantesTest, FutsalMatch)
 		ASSERT_FALSE(P.jugadas.empty());
 		// The match ends with the first move that ends at or after the duration.
 		EXPECT_GE(P.jugadas.back().fin, 600.0);
-		if (P.jugadas.size() > 1) EXPECT_LT(P.jugadas[P.jugadas.size() - 2].fin, 600.0);
+		if (P.jugadas.size() > 1) { EXPECT_LT(P.jugadas[P.jugadas.size() - 2].fin, 600.0); }
 		// Before the first move: the ball at its start, held by its passer.
 		estado_de_futbol_sala(E, P, P.jugadas[0].inicio - 0.5);
 		EXPECT_EQ(E.poseedor, P.jugadas[0].de_jugador);
@@ -305,7 +305,7 @@ TEST(JuegosDeOcupantesTest, FutsalMatch)
 		for (size_t I = 0; I < P.jugadas.size(); ++I)
 		{
 			const JugadaDeFutbolSala& J = P.jugadas[I];
-			if (I) EXPECT_GE(J.inicio, P.jugadas[I - 1].fin);
+			if (I) { EXPECT_GE(J.inicio, P.jugadas[I - 1].fin); }
 			if (J.tipo_de_jugada != 2) continue;
 			const int32_t Tirador = J.de_jugador < 5 ? 0 : 1;
 			EXPECT_EQ(J.a_jugador, Tirador == 0 ? 5 : 0);
