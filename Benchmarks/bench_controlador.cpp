@@ -3,14 +3,11 @@
 // way (restarted when it ends). Median and 99th percentile of one step, in microseconds.
 // Target: both under 50 us. The same step with the pause menu open and with the map sheet
 // open, each followed by the input-mode refresh the core ticker runs every frame.
-#include "Escena/MulvoPrimeraEscenaGameMode.h"
-#include "Framework/World.h"
-#include "Hogar/MulvoPlayerController.h"
-#include "Platform/Tasks.h"
 #include "Platform/Ticker.h"
 #include "Platform/Time.h"
 #include "Urbanismo/texturas_y_perfiles.h"
-#include "arranque.h"
+
+#include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,30 +16,9 @@
 
 namespace
 {
-	struct FPartida
-	{
-		UWorld* Mundo = nullptr;
-		AMulvoPlayerController* PC = nullptr;
-		FPartida()
-		{
-			mulvo::arranque::RegistrarTodo();
-			FLog::SilenciarSalida(true);
-			FPoolDeTareas::Get().SetEnLinea(true);
-			Mundo = NewObject<UWorld>();
-			Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
-			PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController());
-			for (int32 I = 0; I < 10; ++I) Mundo->Tick(1.f / 60.f);
-		}
-		~FPartida()
-		{
-			Mundo->TerminarJuego();
-			delete Mundo;
-		}
-	};
-
 	void BM_PasoDelControlador(benchmark::State& Estado)
 	{
-		static FPartida P;
+		static FPartidaDeBanco P;
 		AMulvoPlayerController* PC = P.PC;
 		std::vector<double> Muestras;
 		Muestras.reserve(1 << 16);
@@ -69,7 +45,7 @@ namespace
 	// Arg 0: the pause menu open on its main page; 1: the map sheet open over the game.
 	void BM_PasoConMenuOCarta(benchmark::State& Estado)
 	{
-		static FPartida P;
+		static FPartidaDeBanco P;
 		AMulvoPlayerController* PC = P.PC;
 		if (PC->bCapturaPendiente) PC->TerminarCaptura();
 		if (Estado.range(0) == 0)

@@ -3,48 +3,22 @@
 // 5 ms), and the frame's household steps on a day with nothing due (needs, accounts and the
 // flat contract; under 5 us).
 #include "Campo/cadena_de_precios.h"
-#include "Escena/MulvoPrimeraEscenaGameMode.h"
-#include "Framework/World.h"
-#include "Hogar/MulvoPlayerController.h"
-#include "Platform/Tasks.h"
-#include "arranque.h"
+
+#include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-	struct FPartida
+	FPartidaDeBanco& Partida()
 	{
-		UWorld* Mundo = nullptr;
-		AMulvoPrimeraEscenaGameMode* Modo = nullptr;
-		AMulvoPlayerController* PC = nullptr;
-		FPartida()
-		{
-			mulvo::arranque::RegistrarTodo();
-			FLog::SilenciarSalida(true);
-			FPoolDeTareas::Get().SetEnLinea(true);
-			Mundo = NewObject<UWorld>();
-			Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
-			Modo = Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
-			PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController());
-			for (int32 I = 0; I < 10; ++I) Mundo->Tick(1.f / 60.f);
-		}
-		~FPartida()
-		{
-			Mundo->TerminarJuego();
-			delete Mundo;
-		}
-	};
-
-	FPartida& Partida()
-	{
-		static FPartida P;
+		static FPartidaDeBanco P;
 		return P;
 	}
 
 	void BM_CadenaDePrecios(benchmark::State& Estado)
 	{
-		FPartida& P = Partida();
+		FPartidaDeBanco& P = Partida();
 		const int32 Dia = int32(Estado.range(0));
 		for (auto _ : Estado)
 			benchmark::DoNotOptimize(mulvo::escena::cadena_de_precios(P.Modo->RegistroDelCurso, Dia, P.Modo->HabitantesDelPueblo()));
@@ -53,7 +27,7 @@ namespace
 
 	void BM_LlevarLasCuentasUnAno(benchmark::State& Estado)
 	{
-		FPartida& P = Partida();
+		FPartidaDeBanco& P = Partida();
 		P.Modo->Dia = 3650;
 		P.Modo->ActualizarPrecios(); // the day's chain, kept as the running game keeps it
 		for (auto _ : Estado)
@@ -66,7 +40,7 @@ namespace
 
 	void BM_PasosDelHogarSinNadaPendiente(benchmark::State& Estado)
 	{
-		FPartida& P = Partida();
+		FPartidaDeBanco& P = Partida();
 		AMulvoPlayerController* PC = P.PC;
 		PC->Vida.Dinero = 20000000;
 		PC->Ventas(1); // a reserved flat: its step looks at the day and finds it done

@@ -1,10 +1,13 @@
 // The fine ground of streamed cells: what a background cell task costs, with
 // the block data warm (the usual case once the player has been around) and
-// from a cold cache (the first cells of a new area).
+// from a cold cache (the first cells of a new area); and painting the surfaces'
+// albedo and normal textures, which a run does once.
+#include "Render/Texture.h"
 #include "Terreno/aguas.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/cache_de_bloques.h"
 #include "Terreno/suelo_de_celda.h"
+#include "Urbanismo/texturas_procedurales.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,3 +85,23 @@ static void BM_DatosDelBloqueEnFrio(benchmark::State& S)
 	}
 }
 BENCHMARK(BM_DatosDelBloqueEnFrio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// All 21 kinds' albedo and normal textures, painted anew each time (the ones before let go).
+static void BM_TexturasDeSuperficie(benchmark::State& S)
+{
+	for (auto _ : S)
+	{
+		for (uint8_t T = 0; T < TiposDeSuperficie; ++T)
+		{
+			UTexture2D* A = textura_de_color_de_superficie(T);
+			UTexture2D* N = textura_normal_de_superficie(T);
+			benchmark::DoNotOptimize(A);
+			benchmark::DoNotOptimize(N);
+			S.PauseTiming();
+			if (A) A->MarkAsGarbage();
+			if (N) N->MarkAsGarbage();
+			S.ResumeTiming();
+		}
+	}
+}
+BENCHMARK(BM_TexturasDeSuperficie)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 #include "Framework/World.h"
 #include "Physics/Collision.h"
 #include "Physics/ShapeComponents.h"
+#include "Platform/Tasks.h"
 #include "Render/ProceduralMeshComponent.h"
 
 #include <gtest/gtest.h>
@@ -110,5 +111,64 @@ TEST(CollisionTest, ChannelsProfilesAndCollisionFlags)
 	EXPECT_NEAR(G.ImpactPoint.Z, 30.0, 1e-9);
 	Suelo->SetActorEnableCollision(false);
 	EXPECT_FALSE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	delete W;
+}
+
+// An async-cooking mesh changed after its first cook keeps tracing its old tree until a later frame
+// takes the new one; a trace that passes by its bounds cooks nothing, and a full cook takes it at once.
+TEST(CollisionTest, AsyncCookingKeepsTheOldTreeUntilALaterFrame)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* Suelo = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
+	Suelo->Malla->bUseAsyncCooking = true;
+	Suelo->Rejilla(10, 100.0, 0.0, true);
+	FHitResult G;
+	const FVector A(500, 500, 1000), B(500, 500, -1000);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 0.0, 1e-6);
+
+	Suelo->Rejilla(10, 100.0, 300.0, true);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 0.0, 1e-6) << "the frame of the change traces the old tree";
+	FPoolDeTareas::Get().EsperarTodas();
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 0.0, 1e-6) << "a cook started this frame is not taken in it, done or not";
+	W->Tick(1.f / 60.f);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 300.0, 1e-6);
+
+	Suelo->Rejilla(10, 100.0, 600.0, true);
+	Suelo->Malla->CocinarColision();
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 600.0, 1e-6);
+
+	// Far off the grid the trace misses without a tree, even while one is due.
+	Suelo->Rejilla(10, 100.0, 900.0, true);
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, {50000, 50000, 1000}, {50000, 50000, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 600.0, 1e-6);
+	FPoolDeTareas::Get().EsperarTodas();
+	delete W;
+}
+
+// A mesh without async cooking, or never cooked, cooks at the first trace; emptied on a worker, it hits nothing at once.
+TEST(CollisionTest, SyncCookingAndSectionsFreedOnAWorker)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* Suelo = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
+	Suelo->Rejilla(4, 100.0, 50.0, true);
+	FHitResult G;
+	const FVector A(200, 200, 1000), B(200, 200, -1000);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 50.0, 1e-6);
+	Suelo->Rejilla(4, 100.0, 80.0, true);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 80.0, 1e-6);
+	const uint64 Version = Suelo->Malla->GetVersion();
+	Suelo->Malla->VaciarSeccionesEnSegundoPlano();
+	EXPECT_EQ(Suelo->Malla->GetNumSections(), 0);
+	EXPECT_NE(Suelo->Malla->GetVersion(), Version);
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	FPoolDeTareas::Get().EsperarTodas();
 	delete W;
 }

@@ -1,5 +1,6 @@
 // What the world renderer makes of materials, lights and the sun's shadow, read off the
 // pixels of small scenes: textures, cut-outs, translucency, glow, lamps and shadows.
+#include "Objects/Activos.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -309,4 +310,73 @@ TEST(MaterialesEnImagenTest, ATextureRedrawnBetweenTwoFramesShowsItsNewPixels)
 	const FColor C = Img.Pixel(80, 60);
 	EXPECT_GT(C.G, 100);
 	EXPECT_LT(C.R, 60);
+}
+
+TEST(MaterialesEnImagenTest, TheSurfaceMastersTintTileAndShadeTheirTextures)
+{
+	NECESITA_DIBUJO();
+	const FColor Blanco(255, 255, 255, 255), Negro(0, 0, 0, 255);
+	UMaterialInterface* Props = CargarActivo<UMaterialInterface>("/Game/Materiales/M_Props.M_Props");
+	UMaterialInterface* Terreno = CargarActivo<UMaterialInterface>("/Game/Materiales/M_Terreno.M_Terreno");
+	ASSERT_NE(Props, nullptr);
+	ASSERT_NE(Terreno, nullptr);
+	UTexture2D* Damero = Textura(2, 2, [&](int32 X, int32 Y) { return (X + Y) % 2 ? Negro : Blanco; });
+	Damero->Filter = TF_Nearest;
+	const struct
+	{
+		const char* Nombre;
+		std::function<UMaterialInterface*()> Material;
+		std::function<void(const FImagenBGRA&)> Comprobar;
+	} Casos[] = {
+		{"tiling 2 repeats the checkerboard twice across the wall",
+		 [&] {
+			 UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(Props, nullptr);
+			 M->SetTextureParameterValue(FName("Albedo"), Damero);
+			 M->SetScalarParameterValue(FName("Tiling"), 2.f);
+			 return M;
+		 },
+		 [](const FImagenBGRA& I) {
+			 // The wall spans pixels 53..107 both ways: its top-left quarter holds a whole checkerboard.
+			 EXPECT_GT(Brillo(I.Pixel(60, 40)), 300);
+			 EXPECT_LT(Brillo(I.Pixel(73, 40)), 60);
+			 EXPECT_LT(Brillo(I.Pixel(60, 53)), 60);
+			 EXPECT_GT(Brillo(I.Pixel(73, 53)), 300);
+		 }},
+		{"the tint colours the texture",
+		 [&] {
+			 UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(Props, nullptr);
+			 M->SetTextureParameterValue(FName("Albedo"), Damero);
+			 M->SetVectorParameterValue(FName("Tinte"), FLinearColor(1.f, 0.f, 0.f, 1.f));
+			 return M;
+		 },
+		 [](const FImagenBGRA& I) {
+			 EXPECT_TRUE(Rojizo(I.Pixel(68, 52)));
+			 EXPECT_LT(Brillo(I.Pixel(92, 52)), 60);
+		 }},
+		{"the ground's detail shades the vertex colour by its luminance, not its hue",
+		 [&] {
+			 UTexture2D* Verde = Textura(2, 2, [&](int32 X, int32) { return X ? FColor(0, 255, 0, 255) : FColor(0, 40, 0, 255); });
+			 Verde->Filter = TF_Nearest;
+			 UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(Terreno, nullptr);
+			 M->SetTextureParameterValue(FName("AlbedoDetalle"), Verde);
+			 M->SetScalarParameterValue(FName("MediaHierba"), 0.5f);
+			 M->SetVectorParameterValue(FName("Color"), FLinearColor(1.f, 0.f, 0.f, 1.f));
+			 return M;
+		 },
+		 [](const FImagenBGRA& I) {
+			 const FColor Claro = I.Pixel(92, 60), Oscuro = I.Pixel(68, 60);
+			 EXPECT_TRUE(Rojizo(Claro));
+			 EXPECT_GT(Claro.R, Oscuro.R + 40);
+		 }},
+	};
+	for (const auto& C : Casos)
+	{
+		SCOPED_TRACE(C.Nombre);
+		FEscena E;
+		Muro(E, 300, 100, C.Material());
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		Guardar(Img, C.Nombre);
+		C.Comprobar(Img);
+	}
 }

@@ -2,6 +2,7 @@
 #include "Input/EnhancedInputSubsystem.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(UWorld, "World")
 
@@ -87,17 +88,20 @@ void UWorld::TerminarJuego()
 
 void UWorld::Tick(float DeltaSeconds)
 {
+	FEtapasDelFotograma::EmpezarFotograma();
 	++Fotograma;
 	TiempoReal += DeltaSeconds;
 	DeltaDelFotograma = bPausado ? 0.f : DeltaSeconds * TimeDilation;
 	if (!bPausado)
 	{
 		TiempoDelMundo += DeltaDelFotograma;
+		MULVO_ETAPA("temporizadores");
 		Temporizadores.Tick(DeltaDelFotograma);
 	}
 	if (ModoDeJuego) ModoDeJuego->TickSiToca(DeltaDelFotograma, bPausado);
 	for (AActor* A : TArray<AActor*>(Actores))
 		if (A != ModoDeJuego) A->TickSiToca(bPausado ? DeltaSeconds : DeltaDelFotograma, bPausado);
+	MULVO_ETAPA("destruidos");
 	QuitarDestruidos();
 }
 

@@ -4,6 +4,9 @@
 #include "Input/EnhancedInputSubsystem.h"
 #include "Slate/Aplicacion.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mulvo::entrada
 {
 	bool InyectarEntrada(UWorld* Mundo, const FEventoDeTecla& Evento)
@@ -17,6 +20,12 @@ namespace mulvo::entrada
 		if (Evento.Evento == EEventoDeTecla::Pulsar && FSlateApplication::IsInitialized() &&
 		    FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(Evento.Tecla)))
 			return true;
+		// Axes are watched too (which device is in use), never taken from the game.
+		if (Evento.Evento == EEventoDeTecla::Eje && FSlateApplication::IsInitialized())
+		{
+			if (Evento.Tecla.IsMouseAxis()) FSlateApplication::Get().ProcessMouseMoveEvent(FPointerEvent(FVector2D(Evento.Valor.X, Evento.Valor.Y)));
+			else FSlateApplication::Get().ProcessAnalogInputEvent(FAnalogInputEvent(Evento.Tecla, float(std::max(std::abs(Evento.Valor.X), std::abs(Evento.Valor.Y)))));
+		}
 		switch (Evento.Evento)
 		{
 		case EEventoDeTecla::Pulsar: Entrada->FijarTecla(Evento.Tecla, true); break;

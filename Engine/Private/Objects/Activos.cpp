@@ -1,5 +1,6 @@
 #include "Objects/Activos.h"
 #include "../Render/FormasBasicas.h"
+#include "../Render/MaterialesMaestros.h"
 
 #include <mutex>
 
@@ -36,6 +37,7 @@ namespace FActivos
 			const TWeakObjectPtr<UObject>* O = Tabla().Find(K);
 			if (UObject* X = O ? O->Get() : nullptr) return X;
 		}
-		return mulvo::activos::FormaBasica(K);
+		if (UObject* Forma = mulvo::activos::FormaBasica(K)) return Forma;
+		return mulvo::activos::MaterialMaestro(K);
 	}
 }

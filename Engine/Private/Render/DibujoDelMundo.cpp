@@ -105,6 +105,8 @@ uniform float uUsaColorVertice;
 uniform float uSRGBVertice;
 uniform sampler2D uTextura;
 uniform float uConTextura;
+uniform float uRepeticion;   // texture repetitions per UV unit
+uniform float uDetalle;      // above 0: the texture shades by its luminance times this
 uniform int uModo;           // 0 opaque, 1 masked, 2 translucent
 uniform float uRecorte;
 uniform vec3 uEmisivo;
@@ -136,7 +138,21 @@ float Sol(vec3 p, vec3 n, vec3 haciaSol)
 
 void main()
 {
-	vec4 t = uConTextura > 0.5 ? texture(uTextura, vUV) : vec4(1.0);
+	vec2 uv = vUV * uRepeticion;
+	vec4 t = vec4(1.0);
+	if (uDetalle > 0.0 && uConTextura > 0.5)
+	{
+		// The ground's detail: its level from the distance (a pixel is some 1/800 of the distance
+		// across), faded out by 80 m where the grain is finer than a pixel.
+		float d = length(vPos) * 0.01;
+		float cerca = 1.0 - clamp(d * (1.0 / 80.0), 0.0, 1.0);
+		if (cerca > 0.0)
+		{
+			float nivel = log2(max(d * 0.00125 * float(textureSize(uTextura, 0).x) * uRepeticion, 1.0));
+			t.rgb = vec3(mix(1.0, dot(textureLod(uTextura, uv, nivel).rgb, vec3(0.2126, 0.7152, 0.0722)) * uDetalle, cerca));
+		}
+	}
+	else if (uConTextura > 0.5) t = texture(uTextura, uv);
 	float alfa = uColorBase.a * t.a * mix(1.0, vColor.a, uUsaColorVertice);
 #ifdef RECORTE
 	if (alfa < uRecorte) discard;
@@ -185,11 +201,12 @@ uniform float uAlfaBase;
 uniform float uUsaColorVertice;
 uniform sampler2D uTextura;
 uniform float uConTextura;
+uniform float uRepeticion;
 void main()
 {
 	if (uRecorte >= 0.0)
 	{
-		float a = uAlfaBase * mix(1.0, vColor.a, uUsaColorVertice) * (uConTextura > 0.5 ? texture(uTextura, vUV).a : 1.0);
+		float a = uAlfaBase * mix(1.0, vColor.a, uUsaColorVertice) * (uConTextura > 0.5 ? texture(uTextura, vUV * uRepeticion).a : 1.0);
 		if (a < uRecorte) discard;
 	}
 }
@@ -500,7 +517,7 @@ struct FDibujoDelMundo::FPase
 {
 	bool bSombra = false;
 	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
-	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1;
+	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1;
 	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
 	// rest their early depth test) and then the translucent ones.
 	bool bDiferidas = false;
@@ -532,6 +549,8 @@ struct FDibujoDelMundo::FPase
 		UEmisivo = glGetUniformLocation(P, "uEmisivo");
 		UEmisivoDeBase = glGetUniformLocation(P, "uEmisivoDeBase");
 		UAlfaBase = glGetUniformLocation(P, "uAlfaBase");
+		URepeticion = glGetUniformLocation(P, "uRepeticion");
+		UDetalle = glGetUniformLocation(P, "uDetalle");
 	}
 };
 
@@ -719,6 +738,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		glUniform1f(Pase.UAlfaBase, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
 		glUniform1f(Pase.UConTextura, bRecorte && PonerTextura(M) ? 1.f : 0.f);
+		glUniform1f(Pase.URepeticion, M.Repeticion);
 	}
 	else
 	{
@@ -742,6 +762,8 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
 		glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
+		glUniform1f(Pase.URepeticion, M.Repeticion);
+		glUniform1f(Pase.UDetalle, M.Detalle);
 		glUniform1i(Pase.UModo, M.Modo == BLEND_Masked ? 1 : M.Modo == BLEND_Translucent ? 2 : 0);
 		glUniform1f(Pase.URecorte, M.Corte);
 		glUniform3f(Pase.UEmisivo, M.Emisivo.R, M.Emisivo.G, M.Emisivo.B);

@@ -7,7 +7,7 @@
 namespace
 {
 	// The texture parameters a base colour is read from, first found wins.
-	const FName NombresDeTextura[] = {FName("Textura"), FName("Albedo"), FName("BaseColor"), FName("Atlas")};
+	const FName NombresDeTextura[] = {FName("Textura"), FName("Albedo"), FName("AlbedoReal"), FName("BaseColor"), FName("Atlas")};
 }
 
 FMaterialDeDibujo LeerMaterial(const UMaterialInterface* M)
@@ -28,6 +28,20 @@ FMaterialDeDibujo LeerMaterial(const UMaterialInterface* M)
 			D.Textura = Cast<UTexture2D>(T);
 			if (D.Textura) break;
 		}
+	}
+	// The surface masters' tint and tiling, and the ground's detail: its grass texture shades the
+	// vertex colours, brought to a mean of 1 by the texture's own mean luminance.
+	static const FName Tinte("Tinte"), Tiling("Tiling"), AlbedoDetalle("AlbedoDetalle"), MediaHierba("MediaHierba");
+	FLinearColor T;
+	if (M->GetVectorParameterValue(Tinte, T)) D.Base = FLinearColor(D.Base.R * T.R, D.Base.G * T.G, D.Base.B * T.B, D.Base.A);
+	float Repeticion = 1.f;
+	if (M->GetScalarParameterValue(Tiling, Repeticion) && Repeticion > 0.f && Repeticion < 1e6f) D.Repeticion = Repeticion;
+	if (!D.Textura)
+	{
+		UTexture* Detalle = nullptr;
+		float Media = 0.f;
+		if (M->GetTextureParameterValue(AlbedoDetalle, Detalle) && Detalle && M->GetScalarParameterValue(MediaHierba, Media) && Media > 1e-4f)
+			if ((D.Textura = Cast<UTexture2D>(Detalle))) D.Detalle = 1.f / Media;
 	}
 	D.Modo = M->GetBlendMode();
 	D.Corte = M->OpacityMaskClipValue;

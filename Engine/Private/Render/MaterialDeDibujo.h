@@ -16,6 +16,8 @@ struct FMaterialDeDibujo
 	float Corte = 0.3333f;          // masked: opacity below this is cut out
 	FLinearColor Emisivo = FLinearColor::Black; // added after exposure; black: none
 	bool bEmisivoDeBase = false;    // glows with its own (textured, vertex-tinted) base colour times Emisivo
+	float Repeticion = 1.f;         // texture repetitions per unit of the mesh's UVs
+	float Detalle = 0.f;            // above 0: the texture only shades, its luminance times this
 };
 
 // Null reads as the engine's default material.

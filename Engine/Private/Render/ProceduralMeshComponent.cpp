@@ -1,3 +1,7 @@
+#include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
+#include "Framework/World.h"
+#include <tuple>
 #include "Render/ProceduralMeshComponent.h"
 #include "Physics/Bvh.h"
 #include "Physics/Collision.h"
@@ -33,6 +37,14 @@ void UProceduralMeshComponent::CreateMeshSection_LinearColor(int32 Indice, const
 void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Seccion)
 {
 	if (Indice < 0) return;
+	if (!Seccion.bPreparada) PrepararSeccion(Seccion);
+	if (Indice >= Secciones.Num()) Secciones.SetNum(Indice + 1);
+	Secciones[Indice] = std::move(Seccion);
+	++Version;
+}
+
+void UProceduralMeshComponent::PrepararSeccion(FProcMeshSection& Seccion)
+{
 	// Indices that point past the vertices would read garbage when drawn or traced: drop such triangles.
 	const int32 N = Seccion.Posiciones.Num();
 	TArray<int32> Validos;
@@ -48,9 +60,7 @@ void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Sec
 	if (Validos.Num() != Seccion.Indices.Num()) Seccion.Indices = std::move(Validos);
 	Seccion.Limites = FBox();
 	for (const FVector& P : Seccion.Posiciones) Seccion.Limites += P;
-	if (Indice >= Secciones.Num()) Secciones.SetNum(Indice + 1);
-	Secciones[Indice] = std::move(Seccion);
-	++Version;
+	Seccion.bPreparada = true;
 }
 
 void UProceduralMeshComponent::ClearMeshSection(int32 Indice)
@@ -64,6 +74,31 @@ void UProceduralMeshComponent::ClearAllMeshSections()
 {
 	Secciones.Reset();
 	++Version;
+}
+
+void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
+{
+	if (Secciones.IsEmpty()) return ClearAllMeshSections();
+	auto Viejas = std::make_shared<TArray<FProcMeshSection>>(std::move(Secciones));
+	Secciones = TArray<FProcMeshSection>();
+	++Version;
+	UE::Tasks::Launch("SoltarSecciones", [Viejas]() mutable { Viejas.reset(); });
+}
+
+void UProceduralMeshComponent::SoltarEnSegundoPlano()
+{
+	struct FSoltar
+	{
+		TArray<FProcMeshSection> Secciones;
+		std::shared_ptr<FBvhDeTriangulos> Arbol;
+		std::shared_ptr<FCocinado> Cocinado;
+	};
+	auto Viejo = std::make_shared<FSoltar>(FSoltar{std::move(Secciones), std::move(Arbol), std::move(Cocinado)});
+	Secciones = TArray<FProcMeshSection>();
+	Arbol.reset();
+	Cocinado.reset();
+	++Version;
+	UE::Tasks::Launch("SoltarMalla", [Viejo]() mutable { Viejo.reset(); });
 }
 
 void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible)
@@ -85,13 +120,19 @@ FBox UProceduralMeshComponent::LimitesLocales() const
 	return B;
 }
 
-const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
+struct UProceduralMeshComponent::FCocinado
 {
-	// Cooked on the first trace after a change, as the engine cooks collision when a section changes.
-	if (!Arbol || VersionDelArbol != Version)
+	UE::Tasks::FTask Tarea;
+	std::shared_ptr<FBvhDeTriangulos> Arbol; // written by the task
+	uint64 Version = 0;
+	uint64 Fotograma = 0;
+};
+
+namespace
+{
+	// The collision sections joined: vertices, triangles and each triangle's section.
+	void JuntarColision(const TArray<FProcMeshSection>& Secciones, TArray<FVector>& V, TArray<int32>& I, TArray<int32>& E)
 	{
-		TArray<FVector> V;
-		TArray<int32> I, E;
 		for (int32 S = 0; S < Secciones.Num(); ++S)
 		{
 			const FProcMeshSection& Sec = Secciones[S];
@@ -106,20 +147,79 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 				E.push_back(S);
 			}
 		}
-		Arbol = std::make_shared<FBvhDeTriangulos>();
-		Arbol->Construir(std::move(V), std::move(I), std::move(E));
-		VersionDelArbol = Version;
 	}
+}
+
+void UProceduralMeshComponent::CocinarColision() const
+{
+	MULVO_ETAPA("colision.cocinado");
+	TArray<FVector> V;
+	TArray<int32> I, E;
+	JuntarColision(Secciones, V, I, E);
+	Arbol = std::make_shared<FBvhDeTriangulos>();
+	Arbol->Construir(std::move(V), std::move(I), std::move(E));
+	VersionDelArbol = Version;
+	Cocinado.reset();
+}
+
+const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
+{
+	// Cooked on the first trace after a change, as the engine cooks collision when a section changes.
+	if (Arbol && VersionDelArbol == Version) return Arbol.get();
+	const UWorld* Mundo = GetWorld();
+	if (!bUseAsyncCooking || !Arbol || !Mundo)
+	{
+		CocinarColision();
+		return Arbol.get();
+	}
+	// Taken on a later frame than its start, so what a trace hits does not hang on the worker's speed
+	// in a fixed-step run, where every task of a frame is over before the next one begins.
+	const uint64 Ahora = Mundo->NumeroDeFotograma();
+	if (Cocinado && Cocinado->Version == Version)
+	{
+		if (Cocinado->Fotograma != Ahora && Cocinado->Tarea.IsCompleted())
+		{
+			Arbol = Cocinado->Arbol;
+			VersionDelArbol = Version;
+			Cocinado.reset();
+		}
+		return Arbol.get();
+	}
+	auto Nuevo = std::make_shared<FCocinado>();
+	Nuevo->Version = Version;
+	Nuevo->Fotograma = Ahora;
+	auto Datos = std::make_shared<std::tuple<TArray<FVector>, TArray<int32>, TArray<int32>>>();
+	JuntarColision(Secciones, std::get<0>(*Datos), std::get<1>(*Datos), std::get<2>(*Datos));
+	Nuevo->Tarea = UE::Tasks::Launch("CocinarColision", [Nuevo, Datos]() {
+		auto A = std::make_shared<FBvhDeTriangulos>();
+		A->Construir(std::move(std::get<0>(*Datos)), std::move(std::get<1>(*Datos)), std::move(std::get<2>(*Datos)));
+		Nuevo->Arbol = std::move(A);
+	});
+	Cocinado = std::move(Nuevo);
 	return Arbol.get();
+}
+
+FBox UProceduralMeshComponent::LimitesColisionables() const
+{
+	FBox B;
+	for (const FProcMeshSection& S : Secciones)
+		if (S.bColision) B += S.Limites;
+	return B;
 }
 
 bool UProceduralMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams&) const
 {
-	const FBvhDeTriangulos* B = ArbolDeColision();
-	if (!B || B->IsEmpty()) return false;
 	const FTransform T = GetComponentTransform();
 	const FVector P = T.InverseTransformPosition(Inicio);
 	const FVector D = T.InverseTransformPosition(Fin) - P;
+	// A trace that passes by the sections' bounds hits nothing: no tree is cooked for it.
+	FBox Tramo;
+	Tramo += P;
+	Tramo += P + D;
+	Tramo = Tramo.ExpandBy(1.0);
+	if (!Tramo.Intersect(LimitesColisionables())) return false;
+	const FBvhDeTriangulos* B = ArbolDeColision();
+	if (!B || B->IsEmpty()) return false;
 	double Tiempo;
 	int32 Tri, Seccion;
 	FVector Normal;
@@ -136,9 +236,10 @@ FBox UProceduralMeshComponent::LimitesDeColision() const
 
 void UProceduralMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const
 {
+	const FTransform T = GetComponentTransform();
+	if (!LimitesColisionables().TransformBy(T).Intersect(Zona)) return;
 	const FBvhDeTriangulos* B = ArbolDeColision();
 	if (!B || B->IsEmpty()) return;
-	const FTransform T = GetComponentTransform();
 	if (!B->Limites().TransformBy(T).Intersect(Zona)) return;
 	const FBox Local = Zona.InverseTransformBy(T);
 	B->Consultar(Local, [&](int32 Tri, const FVector& A, const FVector& Bv, const FVector& C) {

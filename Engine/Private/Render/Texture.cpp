@@ -1,4 +1,5 @@
 #include "Render/Texture.h"
+#include "Objects/Activos.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 
@@ -33,8 +34,26 @@ void UTexture2D::ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint
 	++Version;
 }
 
+uint8* UTexture2D::AnadirMip(int32 Lado)
+{
+	if (Lado <= 0 || Lado > 8192) return nullptr;
+	TArray<uint8>& M = Mips[Mips.AddDefaulted()];
+	M.SetNumZeroed(Lado * Lado * 4);
+	++Version;
+	return M.GetData();
+}
+
+const TArray<uint8>& UTexture2D::Mip(int32 I) const
+{
+	static const TArray<uint8> Ninguno;
+	if (I == 0) return Pixeles;
+	return I > 0 && I <= Mips.Num() ? Mips[I - 1] : Ninguno;
+}
+
 UTexture2D* UTexture2D::CargarAsset(const FString& RutaDeObjeto)
 {
+	// A texture mounted at the path (a test's asset store) comes before the content folder.
+	if (UTexture2D* Montada = CargarActivo<UTexture2D>(RutaDeObjeto)) return Montada;
 	// "/Game/A/B.B": the package is everything before the dot, the object name after it.
 	const std::string& R = RutaDeObjeto.Utf8();
 	static const std::string Raiz = "/Game/";

@@ -52,6 +52,20 @@ bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& Evento)
 	return false;
 }
 
+bool FSlateApplication::ProcessAnalogInputEvent(const FAnalogInputEvent& Evento)
+{
+	for (const TSharedPtr<IInputProcessor>& P : TArray<TSharedPtr<IInputProcessor>>(Preprocesadores))
+		if (P->HandleAnalogInputEvent(*this, Evento)) return true;
+	return false;
+}
+
+bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& Evento)
+{
+	for (const TSharedPtr<IInputProcessor>& P : TArray<TSharedPtr<IInputProcessor>>(Preprocesadores))
+		if (P->HandleMouseMoveEvent(*this, Evento)) return true;
+	return false;
+}
+
 bool FSlateApplication::ProcessKeyCharEvent(const FCharacterEvent& Evento)
 {
 	if (TSharedPtr<SWidget> W = Foco.lock()) return W->OnKeyChar(Evento).IsEventHandled();

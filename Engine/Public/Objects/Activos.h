@@ -10,6 +10,10 @@ namespace FActivos
 	void Montar(const FString& Ruta, UObject* Objeto);
 	void Desmontar(const FString& Ruta);
 	UObject* Buscar(const FString& Ruta);
+	// The engine's stand-ins for the real content's masters of lit signs and lights, mounted at
+	// "/Game/Real/M_Rotulo.M_Rotulo" and "/Game/Real/M_Luz.M_Luz". A run without the real content
+	// never has them: the game then draws its plain fallbacks.
+	void MontarMaestrosReales();
 }
 
 // The asset at that path when it is of class T; null otherwise.

@@ -23,6 +23,7 @@ struct FProcMeshSection
 	TArray<FProcMeshTangent> Tangentes;
 	bool bColision = false;
 	bool bVisible = true;
+	bool bPreparada = false; // checked and bounded already (PrepararSeccion): CrearSeccion only takes it
 	FBox Limites;
 	bool IsEmpty() const { return Posiciones.IsEmpty(); }
 };
@@ -41,8 +42,15 @@ public:
 	                                   const TArray<FProcMeshTangent>& Tangentes, bool bCrearColision);
 	// Takes a section's arrays by move (the cheap path for large generated meshes).
 	void CrearSeccion(int32 Indice, FProcMeshSection&& Seccion);
+	// What CrearSeccion does to a section before taking it (triangles that point past the
+	// vertices dropped, bounds worked out), on any thread: a section made on a worker goes in cheaply.
+	static void PrepararSeccion(FProcMeshSection& Seccion);
 	void ClearMeshSection(int32 Indice);
 	void ClearAllMeshSections();
+	// The same, the old sections' memory given back on a worker: a large mesh takes milliseconds to free.
+	void VaciarSeccionesEnSegundoPlano();
+	// Before the component goes: its sections and collision tree are given back on a worker too.
+	void SoltarEnSegundoPlano();
 	void SetMeshSectionVisible(int32 Indice, bool bVisible);
 	bool IsMeshSectionVisible(int32 Indice) const;
 	int32 GetNumSections() const { return Secciones.Num(); }
@@ -57,14 +65,22 @@ public:
 	FBox LimitesDeColision() const override;
 	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
 
+	// With async cooking, a change after the first cook is cooked on a worker: traces keep the last
+	// tree until the new one is done, taken on a trace of a later frame than the cook's start.
 	bool bUseAsyncCooking = false;
+	// Cooks the collision of the sections as they stand now, here, whatever the cooking mode.
+	void CocinarColision() const;
 	bool bUseComplexAsSimpleCollision = true;
 	bool bSRGBConversion = false;
 
 private:
 	const FBvhDeTriangulos* ArbolDeColision() const;
+	// Bounds of the sections made with collision, component space; no tree needed.
+	FBox LimitesColisionables() const;
 	TArray<FProcMeshSection> Secciones;
 	uint64 Version = 0;
 	mutable std::shared_ptr<FBvhDeTriangulos> Arbol;
 	mutable uint64 VersionDelArbol = ~0ull;
+	struct FCocinado;
+	mutable std::shared_ptr<FCocinado> Cocinado; // the tree being cooked on a worker
 };

@@ -23,7 +23,7 @@ class UTexture2D : public UTexture
 public:
 	// A transient texture of the size; null for sizes out of 1..8192.
 	static UTexture2D* CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato = PF_B8G8R8A8, FName Nombre = NAME_None);
-	// The texture asset at an object path "/Game/Folder/Name.Name", read from the content
+	// The texture asset at an object path "/Game/Folder/Name.Name": one mounted there, else read from the content
 	// folder as Folder/Name.png and kept for later calls; null, quietly, when there is none.
 	static UTexture2D* CargarAsset(const FString& RutaDeObjeto);
 	int32 GetSizeX() const { return Ancho; }
@@ -37,11 +37,17 @@ public:
 	void ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint8* Datos, int32 PasoDeFila);
 	void UpdateResource() { ++Version; }
 	uint64 GetVersion() const { return Version; } // changes whenever the pixels may have changed
-	int32 NumMipsAnadidos = 0;
+	// Levels after the first, each added with its side (half the one before, at least 1) and
+	// zeroed; a texture made from a mip chain carries all its levels. Null for a bad side.
+	uint8* AnadirMip(int32 Lado);
+	int32 GetNumMips() const { return 1 + Mips.Num(); }
+	// Level I (0 is Mip0), Lado * Lado * 4 bytes; empty for a level the texture lacks.
+	const TArray<uint8>& Mip(int32 I) const;
 
 private:
 	int32 Ancho = 0, Alto = 0;
 	EPixelFormat Formato = PF_B8G8R8A8;
 	TArray<uint8> Pixeles;
+	TArray<TArray<uint8>> Mips;
 	uint64 Version = 0;
 };

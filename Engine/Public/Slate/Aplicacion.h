@@ -14,6 +14,8 @@ public:
 	virtual void Tick(float DeltaTime, FSlateApplication& App) { (void)DeltaTime, (void)App; }
 	virtual bool HandleKeyDownEvent(FSlateApplication& App, const FKeyEvent& Evento) { (void)App, (void)Evento; return false; }
 	virtual bool HandleKeyUpEvent(FSlateApplication& App, const FKeyEvent& Evento) { (void)App, (void)Evento; return false; }
+	virtual bool HandleAnalogInputEvent(FSlateApplication& App, const FAnalogInputEvent& Evento) { (void)App, (void)Evento; return false; }
+	virtual bool HandleMouseMoveEvent(FSlateApplication& App, const FPointerEvent& Evento) { (void)App, (void)Evento; return false; }
 	virtual const char* GetDebugName() const { return ""; }
 };
 
@@ -38,6 +40,9 @@ public:
 	// A key press: the pre-processors in order, then the focused widget. False when nobody
 	// took it, so the game sees it.
 	bool ProcessKeyDownEvent(const FKeyEvent& Evento);
+	// A pad axis or a mouse movement: only the pre-processors see them. True when one took it.
+	bool ProcessAnalogInputEvent(const FAnalogInputEvent& Evento);
+	bool ProcessMouseMoveEvent(const FPointerEvent& Evento);
 	// A typed character goes to the focused widget.
 	bool ProcessKeyCharEvent(const FCharacterEvent& Evento);
 

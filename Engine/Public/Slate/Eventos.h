@@ -16,6 +16,30 @@ private:
 	bool bRepeticion = false;
 };
 
+// A pad axis moved (the larger of a stick's two values).
+class FAnalogInputEvent
+{
+public:
+	FAnalogInputEvent(const FKey& Tecla, float Valor) : Tecla(Tecla), Valor(Valor) {}
+	const FKey& GetKey() const { return Tecla; }
+	float GetAnalogValue() const { return Valor; }
+
+private:
+	FKey Tecla;
+	float Valor;
+};
+
+// The mouse moved by that many pixels since the last event.
+class FPointerEvent
+{
+public:
+	explicit FPointerEvent(const FVector2D& Delta) : Delta(Delta) {}
+	const FVector2D& GetCursorDelta() const { return Delta; }
+
+private:
+	FVector2D Delta;
+};
+
 // One typed character (a code point).
 class FCharacterEvent
 {

@@ -6,9 +6,11 @@
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/GameUserSettings.h"
 #include "Framework/GameViewportClient.h"
+#include "Framework/Tickable.h"
 #include "Framework/World.h"
 #include "Objects/CoreUObjectDelegates.h"
 #include "Objects/Registry.h"
+#include "Platform/EstadisticasDeFotograma.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Platform/Tasks.h"
@@ -224,6 +226,7 @@ namespace mulvo::arranque
 		bool bFinDeEntrada = false;
 		auto Anterior = std::chrono::steady_clock::now();
 		int64 Hechos = 0, UltimoInforme = -1;
+		FEstadisticasDeFotograma UltimoFotograma;
 		size_t Inyectada = 0; // the next of --teclas
 		auto InformarDelPeon = [&] {
 			if (!Opciones.Peon || UltimoInforme == Hechos) return;
@@ -286,13 +289,19 @@ namespace mulvo::arranque
 				Delta = PasoFijo;
 				if (Lienzo->SizeX != Ventana->Ancho() || Lienzo->SizeY != Ventana->Alto()) Lienzo->Init(Ventana->Ancho(), Ventana->Alto());
 			}
+			if (Ventana) FEstadisticasDelMotor::SetResolucionDePantalla(Ventana->Ancho(), Ventana->Alto());
 			for (int32 Paso = 0; Paso < Pasos && !Mundo->SalidaPedida(); ++Paso)
 			{
+				const auto InicioDelPaso = std::chrono::steady_clock::now();
+				// What this step is: its length, and the cost of the last one (the measures read it).
+				FApp::SetDeltaTime(Delta);
+				FEstadisticasDelMotor::AnotarFotograma(UltimoFotograma);
 				Pool.EjecutarColaDelHiloDeJuego();
 				// --teclas counts steps: one a frame headless.
 				for (; Inyectada < Opciones.Teclas.size() && Opciones.Teclas[Inyectada].Fotograma <= Hechos; ++Inyectada)
 					if (Opciones.Teclas[Inyectada].Fotograma == Hechos) mulvo::entrada::InyectarEntrada(Mundo, Opciones.Teclas[Inyectada].Evento);
 				Mundo->Tick(float(Delta));
+				FTickableGameObject::TickObjects(float(Delta));
 				FTSTicker::GetCoreTicker().Tick(float(Delta));
 				AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
 				if (Hud) Hud->DibujarFotograma(Lienzo);
@@ -302,6 +311,9 @@ namespace mulvo::arranque
 				// A screenshot asked for during the frame is written at its end.
 				FPeticionDeCaptura Captura;
 				if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
+				UltimoFotograma.JuegoMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - InicioDelPaso).count();
+				UltimoFotograma.RenderMs = 0.0;
+				UltimoFotograma.Draws = UltimoFotograma.Triangulos = 0;
 				if (!bTiempoReal) FRelojDePlataforma::AvanzarVirtual(Delta);
 				++Hechos;
 				if (Opciones.Peon && Hechos % *Opciones.Peon == 0) InformarDelPeon();
@@ -311,7 +323,12 @@ namespace mulvo::arranque
 				const auto T0 = std::chrono::steady_clock::now();
 				FRenderizador::Get().DibujarEnLaVentana(Mundo, FRenderizador::VistaDelJugador(Mundo), Lienzo, Ventana->Ancho(), Ventana->Alto());
 				Ventana->Presentar();
-				Tiempos.Anotar(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count());
+				const double Dibujo = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+				Tiempos.Anotar(Dibujo);
+				const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
+				UltimoFotograma.RenderMs = Dibujo;
+				UltimoFotograma.Draws = E.Llamadas;
+				UltimoFotograma.Triangulos = E.Triangulos;
 				Tiempos.Pasos += Pasos;
 			}
 			if (Mundo->SalidaPedida()) break;

@@ -7,6 +7,7 @@
 #include "Framework/Canvas.h"
 #include "HistorialDeTrucos.h"
 #include "Objects/Registry.h"
+#include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"
@@ -412,4 +413,30 @@ TEST(EjecucionTest, InjectedKeysWalkAndRunThePawn)
 	EXPECT_EQ(V, 300.0);
 	EXPECT_GT(Recorrido("90 W pulsar; 90 LeftShift pulsar; 210 W soltar", V), 1100.0);
 	EXPECT_EQ(V, 650.0);
+}
+
+TEST(EjecucionTest, TheFrameMeasureWritesItsReportUnderTheSavedFolder)
+{
+	const std::string Carpeta = testing::TempDir() + "ejecucion_rendimiento_" + std::to_string(::getpid()) + "/";
+	std::filesystem::remove_all(Carpeta);
+	struct FLimpieza { std::string Ruta; ~FLimpieza() { std::error_code E; std::filesystem::remove_all(Ruta, E); } } Limpieza{Carpeta};
+	FOpciones O;
+	O.Guardado = FString(Carpeta);
+	O.Fotogramas = 200;
+	// A measurement started again drops the first, which writes nothing.
+	O.Exec = {"mulvo.Rendimiento 0 1e12 x", "mulvo.Rendimiento 0 0.5 prueba"};
+	std::FILE* Nada = std::fopen("/dev/null", "r");
+	ASSERT_NE(Nada, nullptr);
+	EXPECT_EQ(Ejecutar(O, Nada), 0);
+	std::fclose(Nada);
+	TArray<FString> Lineas;
+	ASSERT_TRUE(FFileHelper::LoadFileToStringArray(Lineas, (Carpeta + "Rendimiento/prueba.json").c_str()));
+	ASSERT_EQ(Lineas.Num(), 17);
+	int Fotogramas = 0;
+	ASSERT_EQ(std::sscanf(*Lineas[2], "  \"fotogramas\": %d,", &Fotogramas), 1);
+	EXPECT_GE(Fotogramas, 60);
+	EXPECT_TRUE(Lineas[15] == FString("  \"veredicto\": \"fluido\"") || Lineas[15] == FString("  \"veredicto\": \"jugable\"") ||
+	            Lineas[15] == FString("  \"veredicto\": \"lento\""))
+		<< *Lineas[15];
+	EXPECT_FALSE(std::filesystem::exists(Carpeta + "Rendimiento/x.json"));
 }

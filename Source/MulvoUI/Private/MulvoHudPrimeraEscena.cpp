@@ -11,6 +11,7 @@
 #include "Render/Texture.h"
 #include "kit_del_hud.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_MULVO_CLASS(AMulvoHudPrimeraEscena, "MulvoHudPrimeraEscena")
@@ -145,18 +146,7 @@ void AMulvoHudPrimeraEscena::CargarMarca()
 {
 	if (bMarcaCargada) return;
 	bMarcaCargada = true;
-	// The headless runner has no window whose title could be set.
-	auto Cargar = [](const char* Fichero) -> UTexture2D* {
-		const FString Ruta = FPaths::Combine(FPaths::ProjectContentDir(), "Marca", Fichero);
-		FImagenBGRA Imagen;
-		if (!FPaths::FileExists(Ruta) || !FPng::Cargar(Ruta, Imagen) || Imagen.Ancho <= 0 || Imagen.Alto <= 0) return nullptr;
-		if (int64(Imagen.Ancho) * Imagen.Alto * 4 >= (int64(1) << 31)) return nullptr;
-		UTexture2D* T = UTexture2D::CreateTransient(Imagen.Ancho, Imagen.Alto, PF_B8G8R8A8, FName(Fichero));
-		if (!T) return nullptr;
-		std::memcpy(T->LockMip0(), Imagen.Pixeles.GetData(), size_t(Imagen.Pixeles.Num()));
-		T->UnlockMip0();
-		return T;
-	};
+	auto Cargar = [](const char* Fichero) { return TexturaDePng(FPaths::Combine(FPaths::ProjectContentDir(), "Marca", Fichero), Fichero); };
 	TexturaLogo = Cargar("logo.png");
 	TexturaEmblema = Cargar("emblema.png");
 	TexturaPortada = Cargar("portada.png");
@@ -170,7 +160,6 @@ void AMulvoHudPrimeraEscena::GestionarCajaDeNombre(AMulvoPlayerController& PC)
 
 // Layers whose drawing lands with their own work.
 void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
-void AMulvoHudPrimeraEscena::DibujarMenuDePausa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPreparacion(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
@@ -182,3 +171,17 @@ void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerCont
 void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerController&) {}
+
+// The controller's text panels (the store and the shed so far): title first, key legend last.
+void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
+{
+	TArray<FString> Lineas;
+	if (PC.bFerreteriaAbierta) PC.TextoDeFerreteria(Lineas);
+	else if (PC.bCobertizoAbierto) PC.TextoDelCobertizo(Lineas);
+	if (Lineas.Num() == 0) return;
+	const float Ancho = std::min(W - 48.f, 760.f), Alto = float(Lineas.Num()) * 20.f + 28.f;
+	const float X = (W - Ancho) * 0.5f, Y = std::max(24.f, (H - Alto) * 0.5f);
+	DibujarFondoDePanel(X, Y, Ancho, Alto, ColorAmbar);
+	for (int32 I = 0; I < Lineas.Num(); ++I)
+		TextoConSombra(X + 18, Y + 14 + 20.f * float(I), Lineas[I], I == 0 ? ColorAmbar : FLinearColor(0.92f, 0.92f, 0.92f, 1.f), I == 0 ? 0.8f : 0.7f);
+}

@@ -19,9 +19,6 @@ namespace
 		                                        {0.62f, 0.82f, 1, 1}};
 		return uint8(C) <= 6 ? Colores[uint8(C)] : ColorTexto;
 	}
-
-	// Key names in a text become pad buttons when the player uses a pad; that lands with the controls.
-	FString TextoParaElMando(const FString& Texto) { return Texto; }
 }
 
 void AMulvoHudPrimeraEscena::DibujarAvisos(float W, float H, AMulvoPlayerController& PC)
@@ -42,7 +39,7 @@ void AMulvoHudPrimeraEscena::DibujarAvisos(float W, float H, AMulvoPlayerControl
 		const FLinearColor Color = ColorDeCategoria(V.Categoria);
 		const FString Etiqueta(etiqueta_de_aviso(V.Categoria));
 		TArray<FString> Lineas;
-		PartirEnLineas(Lineas, Canvas, TextoParaElMando(FString(V.Texto)), AnchoMaximo - 40, C * 0.92f);
+		PartirEnLineas(Lineas, Canvas, PC.TextoParaElMando(FString(V.Texto)), AnchoMaximo - 40, C * 0.92f);
 		if (Lineas.Num() > 3)
 		{
 			Lineas.resize(3);

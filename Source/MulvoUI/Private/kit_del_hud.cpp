@@ -188,3 +188,30 @@ namespace mulvo::ui
 		return Version;
 	}
 }
+
+namespace mulvo::ui
+{
+	RectanguloUV rectangulo_de_portada(float Tw, float Th, float Aw, float Ah, float Fx, float Fy)
+	{
+		RectanguloUV R;
+		if (!(Tw > 0) || !(Th > 0) || !(Aw > 0) || !(Ah > 0)) return R;
+		const float Ta = Tw / Th, Sa = Aw / Ah;
+		if (Sa > Ta)
+		{
+			R.Alto = Ta / Sa;
+			R.V = std::clamp(Fy - R.Alto * 0.5f, 0.f, 1.f - R.Alto);
+		}
+		else
+		{
+			R.Ancho = Sa / Ta;
+			R.U = std::clamp(Fx - R.Ancho * 0.5f, 0.f, 1.f - R.Ancho);
+		}
+		return R;
+	}
+
+	const FString& lema_de_portada()
+	{
+		static const FString Lema("VIVE LA ESPA\xC3\x91" "A DE 1996");
+		return Lema;
+	}
+}

@@ -57,7 +57,26 @@ public:
 	void DibujarAvisos(float W, float H, AMulvoPlayerController& PC);
 	// Layers whose drawing lands later: they draw nothing yet.
 	void DibujarCarta(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo, AMulvoExplorador& Peon);
+	// ---- The pause menu (MulvoHudPrimeraEscena_Menu.cpp): its frame, main page and yes/no dialog.
 	void DibujarMenuDePausa(float W, float H, AMulvoPlayerController& PC);
+	// The cover picture over the whole screen (cropped around FocoX), or a dark blue gradient without it.
+	void DibujarFondo(float W, float H, float FocoX, float Alfa);
+	// The logo fitted in the box, or the title in amber without it; the height used.
+	float DibujarLogo(float CentroX, float Arriba, float AnchoMaximo, float AltoMaximo, float Alfa);
+	// A menu button; an enabled one registers its hit box under the name.
+	void DibujarBoton(UCanvas* Lienzo, float X, float Y, float W, float H, const FString& Texto, const FString& Segunda, bool bActivo, bool bEncima,
+	                  bool bElegido, const FString& Nombre);
+	void DibujarPaginaPrincipal(float W, float H, float Arriba, AMulvoPlayerController& PC);
+	void DibujarConfirmacion(float W, float H, AMulvoPlayerController& PC);
+	// A saved game's picture, imported once per path and stamp; null without the file.
+	UTexture2D* MiniaturaDePartida(const FString& Ruta, int64 Sello);
+	void DibujarMiniatura(UTexture2D* Textura, float X, float Y, float W, float H);
+	// The other pages, drawn by their own work once it lands.
+	void DibujarPaginaNuevaPartida(float W, float Arriba, AMulvoPlayerController& PC);
+	void DibujarPaginaDePartidas(float W, float H, float Arriba, AMulvoPlayerController& PC);
+	void DibujarPaginaDeAjustes(float W, float Arriba, AMulvoPlayerController& PC);
+	void DibujarPaginaDeControles(float W, float Arriba, AMulvoPlayerController& PC);
+	bool Encima(const FString& Nombre) const { return !CajaBajoElCursor.IsNone() && CajaBajoElCursor.ToString() == Nombre; }
 	void DibujarPreparacion(float W, float H, AMulvoPlayerController& PC);
 	void DibujarMinimapa(float W, float H, AMulvoPlayerController& PC);
 	void DibujarIndicadoresDeVehiculo(float W, float H, AMulvoPlayerController& PC);
@@ -84,6 +103,9 @@ public:
 	FName CajaEncima() const { return CajaBajoElCursor; }
 	const std::unordered_map<int64, EstadoDeAvisoEnPantalla>& EstadosDeAvisos() const { return EstadosDeAvisosEnPantalla; }
 	TSharedPtr<MulvoCajaDeTrucos> CajaDeTrucos() const { return CajaTrucos; }
+
+	// A PNG file as a transient texture; null when it is missing, unreadable or too large.
+	static UTexture2D* TexturaDePng(const FString& Ruta, const char* Nombre);
 
 private:
 	// Fills a batch with a rounded box's triangles.

@@ -96,6 +96,15 @@ namespace mulvo::ui
 	};
 	Preparacion progreso_de_preparacion(double Transcurrido, int32_t Residentes, int32_t Total, double HoraDeListo);
 
+	// The part of a picture that covers an area without distortion, cropped around the focus (0-1).
+	struct RectanguloUV
+	{
+		float U = 0, V = 0, Ancho = 1, Alto = 1;
+	};
+	RectanguloUV rectangulo_de_portada(float AnchoTextura, float AltoTextura, float AnchoArea, float AltoArea, float FocoX, float FocoY);
+	// "VIVE LA ESPAÑA DE 1996", built once.
+	const FString& lema_de_portada();
+
 	// "MULVO ’96"; the project's version ("?" when the setting is empty). Both built once.
 	const FString& TituloDelJuego();
 	const FString& VersionDelProyecto();

@@ -294,29 +294,44 @@ try:
                     fallo("con W pulsada y sin foco el peon no se para")
             tecla(XK_w, False)
 
-            # What the window shows is what mulvo.Captura writes of that frame.
+            # What the window shows is what mulvo.Captura writes of that frame. The run goes on in real
+            # time and a frame lasts well under a tenth of a second, so the window is read at once and
+            # again over the next half second, and the closest of those readings is the one compared.
             captura = os.path.join(trabajo, "captura.png")
             j.linea("mulvo.Captura 0 " + captura)
-            if j.esperar(r"^Captura guardada en .*captura\.png \(640 x 360\)"):
-                time.sleep(0.3)  # the frame of the capture reaches the screen after its steps
-                img = ctypes.cast(X.XGetImage(d, v, 0, 0, 640, 360, ctypes.c_ulong(-1).value, 2), ctypes.POINTER(XImage)).contents
+            patron = re.compile(r"^Captura guardada en .*captura\.png \(640 x 360\)", re.M)
+            fin = time.time() + 240
+            while time.time() < fin and not patron.search(j.texto()) and j.p.poll() is None:
+                time.sleep(0.005)
+            if not patron.search(j.texto()):
+                fallo("no aparece la captura de 640 x 360")
+            else:
+                lecturas = []
+                for _ in range(12):
+                    img = ctypes.cast(X.XGetImage(d, v, 0, 0, 640, 360, ctypes.c_ulong(-1).value, 2), ctypes.POINTER(XImage)).contents
+                    lecturas.append((img.bytes_per_line, ctypes.string_at(img.data, img.bytes_per_line * 360)))
+                    time.sleep(0.04)
                 ancho, alto, bpp, filas = leer_png(captura)
                 colores = set()
-                distintos, total = 0, 0
-                for y in range(0, alto, 2):
-                    for x in range(0, ancho, 2):
-                        q = y * img.bytes_per_line + x * 4  # 24-bit visuals hold BGRX
-                        pantalla_rgb = (img.data[q + 2], img.data[q + 1], img.data[q])
-                        png_rgb = tuple(filas[y][x * bpp:x * bpp + 3])
-                        colores.add(png_rgb)
-                        total += 1
-                        if max(abs(a - b) for a, b in zip(pantalla_rgb, png_rgb)) > 12: distintos += 1
+                mejor, total = None, 0
+                for bpl, datos in lecturas:
+                    distintos, total = 0, 0
+                    for y in range(0, alto, 2):
+                        for x in range(0, ancho, 2):
+                            q = y * bpl + x * 4  # 24-bit visuals hold BGRX
+                            pantalla_rgb = (datos[q + 2], datos[q + 1], datos[q])
+                            png_rgb = tuple(filas[y][x * bpp:x * bpp + 3])
+                            colores.add(png_rgb)
+                            total += 1
+                            if max(abs(a - b) for a, b in zip(pantalla_rgb, png_rgb)) > 12: distintos += 1
+                    mejor = distintos if mejor is None else min(mejor, distintos)
+                    if mejor == 0: break
                 if len(colores) < 16:
                     fallo("la captura no muestra el mundo: %d colores" % len(colores))
-                elif distintos > total // 50:
-                    fallo("la ventana y la captura difieren en %d de %d puntos" % (distintos, total))
+                elif mejor > total // 50:
+                    fallo("la ventana y la captura difieren en %d de %d puntos" % (mejor, total))
                 else:
-                    print("ventana y captura: %d de %d puntos difieren" % (distintos, total))
+                    print("ventana y captura: %d de %d puntos difieren" % (mejor, total))
 
             # A resized window is the new viewport of the view and the HUD.
             X.XResizeWindow(d, v, 800, 450)

@@ -2,6 +2,7 @@
 
 #include "Console/ConsoleManager.h"
 #include "Core/Utf8.h"
+#include "Empresas/texto_pts.h"
 #include "Framework/GameViewportClient.h"
 #include "MulvoCajaDeTrucos.h"
 #include "Render/Renderer.h"
@@ -257,4 +258,19 @@ TEST(HudTest, ANewGameShowsTheGuideStepInTheObjectiveBox)
 	for (const FLlamadaDeCanvas& L : P.Lienzo->Llamadas())
 		if (std::abs(L.Posicion.Y - 78.0) < 3.0 && L.Texto.EndsWith(" m") && L.Texto.Contains(" \xC2\xB7 ")) bSegunda = true;
 	EXPECT_TRUE(bSegunda);
+}
+
+TEST(HudTest, TheStorePanelIsDrawnWhileOpen)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	P.Fotograma();
+	EXPECT_EQ(P.Textos("Tu dinero: " + texto_pts(P.PC->Vida.Dinero)), 0);
+	P.PC->AbrirFerreteria();
+	P.Fotograma();
+	EXPECT_EQ(P.Textos("Tu dinero: " + texto_pts(P.PC->Vida.Dinero)), 2); // text and its shadow
+	P.PC->AbrirCobertizo();
+	P.Fotograma();
+	EXPECT_EQ(P.Textos("Cobertizo de casa — herramientas"), 2);
+	EXPECT_EQ(P.Textos("Tu dinero: " + texto_pts(P.PC->Vida.Dinero)), 0);
 }

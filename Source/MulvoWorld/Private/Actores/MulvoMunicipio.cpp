@@ -2,6 +2,7 @@
 
 #include "Actores/ajustes_de_componentes.h"
 #include "Actores/activos_reales.h"
+#include "Actores/secciones_de_municipio.h"
 #include "Cuerpos/coches_reales_aparcados.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
@@ -19,6 +20,7 @@
 #include "Urbanismo/vistas_de_piezas.h"
 
 #include <cmath>
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoMunicipio, "MulvoMunicipio")
 
@@ -46,10 +48,17 @@ AMulvoMunicipio::AMulvoMunicipio()
 	for (UProceduralMeshComponent* C : {Asfalto, Rotulos, Pintura}) SinSombra(C);
 }
 
+void AMulvoMunicipio::SoltarMallasEnSegundoPlano()
+{
+	for (UProceduralMeshComponent* C : {Cerca, Lejos, Asfalto, Senales, Rotulos, Pintura})
+		if (C) C->SoltarEnSegundoPlano();
+}
+
 void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
 
 void AMulvoMunicipio::Tick(float DeltaSeconds)
 {
+	MULVO_ETAPA("municipios");
 	Super::Tick(DeltaSeconds);
 	if (!Lentes.IsEmpty() && GetWorld()) mulvo::escena::ciclo_de_semaforos(Lentes, GetWorld()->GetTimeSeconds());
 }
@@ -59,12 +68,17 @@ AMulvoMunicipio::~AMulvoMunicipio() = default;
 
 namespace
 {
-	// Section 0 from the mesh, when it has any position; nothing otherwise.
-	bool seccion_cero(UProceduralMeshComponent* C, const geo::MallaGeo& M, bool bColision, UMaterialInterface* Material)
+	// Section 0 from the prepared section, when its mesh had any position; nothing otherwise.
+	bool seccion_cero(UProceduralMeshComponent* C, FSeccionesDeMunicipio::FSeccion& S, UMaterialInterface* Material)
 	{
-		C->ClearAllMeshSections();
-		if (M.Posiciones.empty()) return false;
-		CrearSeccionDesdeMallaGeo(C, 0, M, 1.f, bColision);
+		C->VaciarSeccionesEnSegundoPlano();
+		if (S.Vacia) return false;
+		if (S.ConIndices)
+		{
+			// The colours are linear already.
+			C->bSRGBConversion = false;
+			C->CrearSeccion(0, std::move(S.Seccion));
+		}
 		C->SetMaterial(0, Material);
 		return true;
 	}
@@ -78,23 +92,49 @@ namespace
 	}
 }
 
-void AMulvoMunicipio::Construir(const MallaMunicipio& Malla)
+void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesDeMunicipio& Salida)
 {
-	seccion_cero(Cerca, Malla.Cerca, true, MaterialDeCuerpos());
-	seccion_cero(Lejos, Malla.Lejos, false, MaterialDeCuerpos());
-	Asfalto->ClearAllMeshSections();
-	if (!Malla.Asfalto.Posiciones.empty())
+	auto Preparar = [](FSeccionesDeMunicipio::FSeccion& S, const geo::MallaGeo& M, bool bColision) {
+		S.Vacia = M.Posiciones.empty();
+		S.ConIndices = !S.Vacia && SeccionDesdeMallaGeo(S.Seccion, M, 1.f, bColision);
+	};
+	Preparar(Salida.Cerca, Malla.Cerca, true);
+	Preparar(Salida.Lejos, Malla.Lejos, false);
+	Preparar(Salida.Asfalto, Malla.Asfalto, false);
+	Preparar(Salida.Pintura, Malla.Pintura, false);
+	for (const SenalDeCruce& S : Malla.Senales)
+	{
+		const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
+		const geo::Vector3f P{S.X, S.Y, S.Z};
+		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Salida.Senales.AnadirSenal(S.Tipo, P, Rumbo);
+		else if (S.Tipo == 2) Salida.Senales.AnadirSemaforo(S.Fase, P, Rumbo);
+	}
+}
+
+void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicipio* Preparadas)
+{
+	FSeccionesDeMunicipio Propias;
+	if (!Preparadas)
+	{
+		PrepararSecciones(Malla, Propias);
+		Preparadas = &Propias;
+	}
+	seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
+	seccion_cero(Lejos, Preparadas->Lejos, MaterialDeCuerpos());
+	Asfalto->VaciarSeccionesEnSegundoPlano();
+	if (!Preparadas->Asfalto.Vacia)
 	{
 		if (!MaterialAsfalto) MaterialAsfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
-		seccion_cero(Asfalto, Malla.Asfalto, false, MaterialAsfalto);
+		seccion_cero(Asfalto, Preparadas->Asfalto, MaterialAsfalto);
 	}
-	seccion_cero(Pintura, Malla.Pintura, false, MaterialDeCuerpos());
+	seccion_cero(Pintura, Preparadas->Pintura, MaterialDeCuerpos());
 
 	for (UHierarchicalInstancedStaticMeshComponent* C : Coches)
 		if (C) C->DestroyComponent(false);
 	Coches.Empty();
 	if (!Malla.CochesAparcados.empty())
 	{
+		MULVO_ETAPA("municipios.coches");
 		TArray<FTransform> Colocaciones;
 		TArray<uint8> Colores;
 		TArray<uint16> Filas;
@@ -116,17 +156,9 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla)
 	}
 	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
 
-	Senales->ClearAllMeshSections();
-	MontajeDeSenales Montaje;
-	for (const SenalDeCruce& S : Malla.Senales)
-	{
-		const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
-		const geo::Vector3f P{S.X, S.Y, S.Z};
-		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Montaje.AnadirSenal(S.Tipo, P, Rumbo);
-		else if (S.Tipo == 2) Montaje.AnadirSemaforo(S.Fase, P, Rumbo);
-	}
+	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
-	material_de_luz(Senales, 0, Montaje, this, NuevasLentes);
+	material_de_luz(Senales, 0, Preparadas->Senales, this, NuevasLentes);
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 

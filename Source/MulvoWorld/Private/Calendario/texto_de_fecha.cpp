@@ -20,11 +20,13 @@ namespace mulvo::escena
 		return std::string(Semana[(D % 7 + 5) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[F.Mes - 1];
 	}
 
-	std::string texto_de_fecha_completa(int32_t Dia)
+	std::string texto_de_fecha(const FechaCivil& Fecha)
 	{
-		const FechaCivil F = fecha_de_dia(Dia);
-		return std::to_string(F.Dia) + " de " + Meses[F.Mes - 1] + " de " + std::to_string(F.Anio);
+		const int32_t M = Fecha.Mes < 1 ? 1 : Fecha.Mes > 12 ? 12 : Fecha.Mes;
+		return std::to_string(Fecha.Dia) + " de " + Meses[M - 1] + " de " + std::to_string(Fecha.Anio);
 	}
+
+	std::string texto_de_fecha_completa(int32_t Dia) { return texto_de_fecha(fecha_de_dia(Dia)); }
 
 	std::string texto_de_hora(int32_t Minutos)
 	{

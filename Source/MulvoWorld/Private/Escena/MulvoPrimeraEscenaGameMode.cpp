@@ -47,6 +47,8 @@ void AMulvoPrimeraEscenaGameMode::ArrancarMundo()
 	GenerarActoresDelMundo();
 	IniciarVegetacion();
 	const PuntoConRumbo& Inicio = Escena->Inicio;
+	// The towns around the start are worked out on the workers while the first cells are made.
+	AdelantarMunicipios(FMulvoGlobalCoord(Inicio.X, Inicio.Y, Inicio.Z));
 	ActualizarCeldasAlrededor(FMulvoGlobalCoord(Inicio.X, Inicio.Y, Inicio.Z), 0, 0, nullptr);
 	if (UWorld* W = GetWorld()) Aparicion = W->SpawnActor<APlayerStart>(TransformadaDeInicio());
 	PrepararCielo();

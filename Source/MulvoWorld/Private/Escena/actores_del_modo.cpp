@@ -6,10 +6,12 @@
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Consola/MulvoVariables.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Physics/ShapeComponents.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "RedVial/MulvoRedVial.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Urbanismo/MulvoUrbanismo.h"
@@ -48,11 +50,13 @@ void AMulvoPrimeraEscenaGameMode::IniciarVegetacion()
 
 void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posicion)
 {
+	MULVO_ETAPA("vegetacion");
 	if (Vegetacion) Vegetacion->Paso(Posicion, Origen, Terreno);
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C)
 {
+	MULVO_ETAPA("terreno");
 	// A cell built again keeps its ground until the new one replaces it; its plants and roads go first.
 	if (bYaResidente)
 	{
@@ -72,7 +76,13 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 		else
 			CargarVegetacion(Malla, EjesDeCelda(C, Malla), nullptr);
 	}
-	if (RedVial)
+	if (RedVial && Preparada && Preparada->ConVial && Preparada->SenalizacionDeLaVial == mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread())
+	{
+		MULVO_ETAPA("vias");
+		MULVO_CONTAR_ETAPA("vias", 1);
+		RedVial->CargarCeldaConstruida(Malla, Preparada->Vial, Preparada->VialConContenido, Preparada->PiezasDeLaVial);
+	}
+	else if (RedVial)
 	{
 		const std::vector<ZonaUrbana> Zonas = ZonasUrbanasCerca(C);
 		const AltaTensionEnCelda AltaTension = C.Nivel > 1 ? AltaTensionEnCelda{} : AltaTensionDe(C);
@@ -85,17 +95,21 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 
 void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas)
 {
+	MULVO_ETAPA("vegetacion");
 	if (Vegetacion) Vegetacion->CargarCelda(Malla, Origen, Ejes, Plantas);
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 	const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado)
 {
+	MULVO_ETAPA("vias");
+	MULVO_CONTAR_ETAPA("vias", 1);
 	if (RedVial) RedVial->CargarCelda(Malla, Ejes, Zonas, Dia, &AltaTension, Origen, Preparado);
 }
 
 void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C)
 {
+	MULVO_ETAPA("descargas");
 	if (Terreno) Terreno->QuitarCelda(C);
 	if (Vegetacion) Vegetacion->QuitarCelda(C);
 	if (RedVial) RedVial->DescargarCelda(C);
@@ -103,6 +117,7 @@ void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C)
 
 void AMulvoPrimeraEscenaGameMode::VaciarActores()
 {
+	MULVO_ETAPA("origen");
 	if (Terreno) Terreno->VaciarCeldas();
 	if (Vegetacion) Vegetacion->VaciarCeldas();
 	if (RedVial) RedVial->DescargarTodo();
@@ -185,6 +200,7 @@ AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion
 
 void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobalCoord& Anterior)
 {
+	MULVO_ETAPA("origen");
 	// What was placed once keeps its engine position unless moved with the origin. The
 	// town and railway meshes, the marks and the vehicles are placed again by their own steps.
 	const FVector D = Anterior.AVectorLocal(Origen);

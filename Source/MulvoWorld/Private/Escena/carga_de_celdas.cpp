@@ -6,15 +6,22 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoMunicipio.h"
+#include "Consola/MulvoVariables.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Vegetacion/MulvoVegetacion.h"
 #include "Urbanismo/altura_en_celda.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Platform/Time.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace
@@ -27,6 +34,8 @@ namespace
 	// From this far (mm) before the 5 km bound, the cells of the next origin are built ahead, a few a pass.
 	constexpr int64 AnticipacionDelOrigen = 600000;
 	constexpr int32 AdelantadasPorPasada = 3;
+	// How far past the 5 km bound (mm) the move may wait for the cells built ahead for it.
+	constexpr int64 HolguraDelOrigen = 500000;
 
 	using mulvo::escena::como_global;
 }
@@ -60,33 +69,43 @@ const mulvo::escena::RedElectricaDelBloque& AMulvoPrimeraEscenaGameMode::LineasD
 	const Bloque B{dividir_hacia_abajo(CeldaX, 32), dividir_hacia_abajo(CeldaY, 32)};
 	auto It = RedesElectricasPorBloque.find(B);
 	if (It == RedesElectricasPorBloque.end())
-		It = RedesElectricasPorBloque.emplace(B, mulvo::escena::red_electrica_del_sitio(RegistroDelBloque(CeldaX, CeldaY))).first;
-	return It->second;
+		It = RedesElectricasPorBloque.emplace(B, std::make_shared<const mulvo::escena::RedElectricaDelBloque>(mulvo::escena::red_electrica_del_sitio(RegistroDelBloque(CeldaX, CeldaY)))).first;
+	return *It->second;
+}
+
+namespace
+{
+	// The power lines over a cell, from its block's network and the links around: pure, for any thread.
+	mulvo::escena::AltaTensionEnCelda alta_tension_de(const mulvo::escena::RedElectricaDelBloque& Red, mulvo::escena::CacheDeCarreteras& CarreterasPorBloque, const Celda& C)
+	{
+		using namespace mulvo::escena;
+		// A pylon may not stand within a road's band + 35 m of a regional road.
+		auto CercaDeCarretera = [&CarreterasPorBloque](double X, double Y) {
+			static const double Bandas[5] = {12000.0, 6000.0, 4000.0, 5000.0, 2500.0};
+			const int64 Cx = dividir_hacia_abajo(int64(std::floor(X)), 1000000), Cy = dividir_hacia_abajo(int64(std::floor(Y)), 1000000);
+			for (const TramoDeCarretera& T : carreteras_cercanas(CarreterasPorBloque, Cx, Cy))
+			{
+				if (T.Clase < 0 || T.Clase > 4) continue;
+				const Punto2 P{double(T.X0) * 1000000.0 + 500000.0, double(T.Y0) * 1000000.0 + 500000.0};
+				const Punto2 Q{double(T.X1) * 1000000.0 + 500000.0, double(T.Y1) * 1000000.0 + 500000.0};
+				if (distancia_a_segmento(X, Y, P, Q) < Bandas[T.Clase] + 35000.0) return true;
+			}
+			return false;
+		};
+		return alta_tension_en_celda(Red, double(C.X * 1000000 + 31250), double(C.Y * 1000000 + 31250), 1000000.0, CercaDeCarretera);
+	}
 }
 
 mulvo::escena::AltaTensionEnCelda AMulvoPrimeraEscenaGameMode::AltaTensionDe(const Celda& C)
 {
-	using namespace mulvo::escena;
-	// A pylon may not stand within a road's band + 35 m of a regional road.
-	auto CercaDeCarretera = [this](double X, double Y) {
-		static const double Bandas[5] = {12000.0, 6000.0, 4000.0, 5000.0, 2500.0};
-		const int64 Cx = dividir_hacia_abajo(int64(std::floor(X)), 1000000), Cy = dividir_hacia_abajo(int64(std::floor(Y)), 1000000);
-		for (const TramoDeCarretera& T : carreteras_cercanas(CarreterasPorBloque, Cx, Cy))
-		{
-			if (T.Clase < 0 || T.Clase > 4) continue;
-			const Punto2 P{double(T.X0) * 1000000.0 + 500000.0, double(T.Y0) * 1000000.0 + 500000.0};
-			const Punto2 Q{double(T.X1) * 1000000.0 + 500000.0, double(T.Y1) * 1000000.0 + 500000.0};
-			if (distancia_a_segmento(X, Y, P, Q) < Bandas[T.Clase] + 35000.0) return true;
-		}
-		return false;
-	};
-	return alta_tension_en_celda(LineasDeAltaTension(C.X, C.Y), double(C.X * 1000000 + 31250), double(C.Y * 1000000 + 31250), 1000000.0, CercaDeCarretera);
+	return alta_tension_de(LineasDeAltaTension(C.X, C.Y), CarreterasPorBloque, C);
 }
 
 mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Celda& C, bool bCerca)
 {
 	using namespace mulvo::escena;
-	// Everything the build reads is copied here, on the game thread: the task touches no member.
+	// Everything the build reads is copied here, on the game thread, or shared with it read-only (the
+	// links' cache is safe across threads): the task touches no member.
 	TrabajoDeCelda T;
 	T.Celda = C;
 	T.Origen = como_global(Origen);
@@ -102,18 +121,33 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 		T.Piezas = piezas_de_calles(Tramos);
 	}
 	else
-		T.Malla = muestras_de_celda(C.X, C.Y, T.Origen, C.Nivel, CarreterasPorBloque);
+		T.Carreteras = CarreterasCompartidas;
 	return T;
 }
 
 FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda& C, bool bCerca)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("celdas.lanzar");
 	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
-	auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
+	// The clearings are picked on the worker too, from the vegetation's set as it stands now.
+	std::function<std::vector<Claro>()> Claros = Vegetacion ? Vegetacion->ClarosDeCeldaDiferidos(Origen, C.X, C.Y) : std::function<std::vector<Claro>()>();
+	// A dressed cell's road meshes are made there as well, from what they read as it stands now.
+	std::shared_ptr<const RedElectricaDelBloque> Red;
+	if (RedVial && C.Nivel <= 1)
+	{
+		LineasDeAltaTension(C.X, C.Y);
+		Red = RedesElectricasPorBloque.at(Bloque{dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32)});
+	}
+	const FMulvoGlobalCoord OrigenDeLaVial = Origen;
+	const int32 Senalizacion = mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread();
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 	FConstruccionDeCelda B;
-	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Resultado]() { construir_celda_completa(*Trabajo, *Claros, *Resultado); });
+	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Red, Carreteras = CarreterasCompartidas, C, OrigenDeLaVial, Senalizacion, Resultado]() {
+		std::optional<VialDeLaCelda> Vial;
+		if (Red) Vial = VialDeLaCelda{alta_tension_de(*Red, *Carreteras, C), OrigenDeLaVial, Senalizacion};
+		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
+	});
 	B.Resultado = Resultado;
 	B.Rebases = Rebases;
 	B.Dia = Dia;
@@ -133,6 +167,7 @@ bool AMulvoPrimeraEscenaGameMode::QuedanCeldasAdelantadas() const
 void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, int32 Lanzables)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("celdas_adelantadas");
 	FMulvoGlobalCoord Siguiente;
 	if (!siguiente_origen(Siguiente, P, Vx, Vy, Origen, AnticipacionDelOrigen))
 	{
@@ -187,14 +222,35 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, APawn* Peon)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("celdas");
 	++PasadasDeCeldas;
 	const std::vector<Celda> R = CeldasCargadas();
 	PlanDeCeldas Plan;
 	plan_de_celdas(Plan, P, Vx, Vy, R, Origen);
 
+	// The move waits, a pass at a time and a little way past the bound, for the cells built ahead for it:
+	// it then only swaps them in. In a fixed-step run every build of an earlier frame is over, so there
+	// only the player's cell not yet launched holds it back, and that is the game's own state.
+	if (Plan.MoverOrigen && Peon && !CeldasPreparadas.empty() && OrigenPreparado.XMm == Plan.NuevoOrigen.XMm &&
+		OrigenPreparado.YMm == Plan.NuevoOrigen.YMm && OrigenPreparado.ZMm == Plan.NuevoOrigen.ZMm &&
+		std::max(std::llabs(P.XMm - Origen.XMm), std::llabs(P.YMm - Origen.YMm)) <= 5000000 + HolguraDelOrigen)
+	{
+		bool bListas = CeldasPreparadas.count(clave_de_celda_xy(dividir_hacia_abajo(P.XMm, 1000000), dividir_hacia_abajo(P.YMm, 1000000))) != 0;
+		for (const auto& [K, B] : CeldasPreparadas)
+			if (B.Tarea.IsValid() && !B.Tarea.IsCompleted()) bListas = false;
+		// Meanwhile the pass streams under the old origin, as it did before the bound.
+		if (!bListas)
+		{
+			MULVO_CONTAR_ETAPA("origen.aplazado", 1);
+			plan_de_celdas(Plan, P, Vx, Vy, R, Origen, false);
+		}
+	}
+
 	bool bConAdelantadas = false;
 	if (Plan.MoverOrigen)
 	{
+		MULVO_ETAPA("origen");
+		MULVO_CONTAR_ETAPA("origen", 1);
 		const FMulvoGlobalCoord Anterior = Origen;
 		++Rebases;
 		Origen = Plan.NuevoOrigen;
@@ -203,6 +259,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		TramosPorCelda.clear();
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
+		EjesDeCarreterasPorBloque.clear();
 		VaciarActores();
 		CeldasResidentes.clear();
 		DesplazarTrasCambioDeOrigen(Anterior);
@@ -308,7 +365,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 				// depends on how fast the workers ran meanwhile; one made ahead is waited for.
 				else if (B.Pasada != PasadasDeCeldas && (B.Adelantada || B.Tarea.IsCompleted()))
 				{
-					if (B.Adelantada) B.Tarea.Wait();
+					if (B.Adelantada)
+					{
+						MULVO_ETAPA("celdas.espera");
+						B.Tarea.Wait();
+					}
 					Preparada = B.Resultado ? *B.Resultado : nullptr;
 					CeldasEnConstruccion.erase(It);
 					bTomada = Preparada && Preparada->Lista;
@@ -331,6 +392,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		++Instaladas;
 	}
 	CeldasPendientes = int32(L.size()) - Instaladas;
+	// A full pass is a wait already (the start, a jump): the far ground collides as it ends.
+	if (bCompleta && Instaladas > 0 && Terreno && Terreno->GetMalla()) Terreno->GetMalla()->CocinarColision();
 
 	std::set<uint64> ClavesDeL;
 	for (const Celda& C : L) ClavesDeL.insert(clave_de_celda_xy(C));
@@ -359,6 +422,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 		*Malla = std::move(Preparada->Malla);
 	else if (bCerca)
 	{
+		MULVO_ETAPA("celdas.propia");
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
 		alturas_de_celda(*Malla, C.X, C.Y, como_global(Origen), EjesCercanos(C), piezas_de_calles(Tramos));

@@ -7,12 +7,15 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		void construir(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, bool bVestir, std::shared_ptr<CeldaConstruida>& Salida)
+		void construir(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, bool bVestir, std::shared_ptr<CeldaConstruida>& Salida,
+			const VialDeLaCelda* Vial)
 		{
 			Salida = std::make_shared<CeldaConstruida>();
 			CeldaConstruida& C = *Salida;
 			if (T.Detalle)
 				alturas_de_celda(C.Malla, T.Celda.X, T.Celda.Y, T.Origen, T.Ejes, T.Piezas);
+			else if (T.Carreteras)
+				C.Malla = muestras_de_celda(T.Celda.X, T.Celda.Y, T.Origen, T.Celda.Nivel, *T.Carreteras);
 			else
 				C.Malla = T.Malla;
 			C.Malla.Nivel = T.Celda.Nivel;
@@ -21,20 +24,28 @@ namespace mulvo::escena
 				C.Equipamiento = vestir_celda_de_carreteras(C.Malla, T.Ejes, T.Zonas, T.Dia);
 				C.Vestida = true;
 			}
+			if (Vial && C.Vestida)
+			{
+				const EntradaDeCeldaVial E{C.Malla, C.Equipamiento, &Vial->AltaTension, Vial->Origen, T.Dia, Vial->Senalizacion};
+				aplazar_piezas(C.PiezasDeLaVial, [&] { C.VialConContenido = construir_celda_vial(E, C.Vial); });
+				C.SenalizacionDeLaVial = Vial->Senalizacion;
+				C.ConVial = true;
+			}
 			C.Ejes = ejes_de_celda(C.Malla, T.Vias, T.Origen);
 			C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), Claros, C.Ejes);
 			C.Lista = true;
 		}
 	}
 
-	void construir_celda_completa(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida)
+	void construir_celda_completa(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida,
+		const VialDeLaCelda* Vial)
 	{
-		construir(T, Claros, true, Salida);
+		construir(T, Claros, true, Salida, Vial);
 	}
 
 	void preparar_celda(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida)
 	{
-		construir(T, Claros, false, Salida);
+		construir(T, Claros, false, Salida, nullptr);
 	}
 
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& T, std::shared_ptr<CeldaConstruida>& Salida)

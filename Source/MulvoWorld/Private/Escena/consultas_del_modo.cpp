@@ -84,7 +84,13 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesGuardados() 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(const Celda& C)
 {
 	using namespace mulvo::escena;
-	std::vector<EjeVia> R = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), como_global(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite);
+	// The links' axes of the cell's 32 km block, worked out once per block and origin.
+	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
+	auto It = EjesDeCarreterasPorBloque.find(Clave);
+	if (It == EjesDeCarreterasPorBloque.end())
+		It = EjesDeCarreterasPorBloque.emplace(Clave, ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), como_global(Origen), -mulvo::escena::SinLimite,
+			-mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite)).first;
+	std::vector<EjeVia> R = It->second;
 	const std::vector<EjeVia> Guardados = EjesGuardados();
 	R.insert(R.end(), Guardados.begin(), Guardados.end());
 	return R;

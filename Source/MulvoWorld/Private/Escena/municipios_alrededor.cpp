@@ -7,6 +7,7 @@
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Actores/secciones_de_municipio.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/gasolineras_del_municipio.h"
@@ -22,6 +23,7 @@
 #include "Municipios/medidas_del_municipio.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Municipios/sitios_del_municipio.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Urbanismo/vistas_de_piezas.h"
 #include "Vida/sitios_junto_a_la_entrada.h"
@@ -50,9 +52,11 @@ namespace
 void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& P)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("municipios");
 	UWorld* W = GetWorld();
 	if (!W) return;
 	AMulvoPlayerController* Controlador = ControladorDelJugador();
+	AdelantarMunicipios(P);
 	const std::vector<Municipio> Lista = MunicipiosCerca(P.XMm, P.YMm, 12);
 	MunicipiosPresentes.clear();
 	std::set<uint64> Cercanos;
@@ -128,6 +132,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 	// The streets' clearings in the vegetation, recomputed on a new month or an origin move.
 	if (Vegetacion && Terreno)
 	{
+		MULVO_ETAPA("claros");
 		std::vector<Claro> Discos = ClarosDeVias;
 		Discos.insert(Discos.end(), ClarosDeAerodromos.begin(), ClarosDeAerodromos.end());
 		ZonasDeportivas.clear();
@@ -172,7 +177,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			++It;
 			continue;
 		}
-		if (It->second) It->second->Destroy();
+		if (It->second)
+		{
+			It->second->SoltarMallasEnSegundoPlano();
+			It->second->Destroy();
+		}
 		MunicipiosEnConstruccion.erase(Clave);
 		MunicipiosCargados.erase(Clave);
 		AlturasPorMunicipio.erase(Clave);
@@ -197,6 +206,7 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	const mulvo::escena::EstadoMunicipio& Estado, double Px, double Py, bool bLejos, int32 Mes, bool bAldea)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("municipios.lanzar");
 	// The town's heights: its own node grid, kept while the origin stays, and the fine
 	// cells over the town as they stand now, shared with the worker.
 	std::shared_ptr<AlturasDelMunicipio>& Alturas = AlturasPorMunicipio[Clave];
@@ -228,6 +238,7 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	B.Lejos = bLejos;
 	B.Aldea = bAldea;
 	B.Malla = std::make_shared<MallaMunicipio>();
+	B.Secciones = std::make_shared<FSeccionesDeMunicipio>();
 	// The player's premises of the town (0 the home village), on the fronts the build gives them.
 	B.Locales = std::make_shared<std::vector<LocalDelJugador>>(locales_del_jugador(GetWorld(), bAldea ? 0 : IndiceDeMunicipioDelJugador(Clave)));
 	struct FEntradas
@@ -243,9 +254,11 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
 		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
 	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
-	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Locales = B.Locales, Cx, Cy]() {
+	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Secciones = B.Secciones, Locales = B.Locales, Cx, Cy]() {
 		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
 		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, Locales.get());
+		// Handing the mesh to the actor's components is copying it whole: done here too.
+		AMulvoMunicipio::PrepararSecciones(*Malla, *Secciones);
 	});
 	MunicipiosEnConstruccion.emplace(Clave, std::move(B));
 }
@@ -253,6 +266,7 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 {
 	using namespace mulvo::escena;
+	MULVO_ETAPA("municipios");
 	for (auto It = MunicipiosEnConstruccion.begin(); It != MunicipiosEnConstruccion.end();)
 	{
 		FConstruccionDeMunicipio& B = It->second;
@@ -273,7 +287,8 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			AMulvoMunicipio* A = B.Actor;
 			const bool bReiniciado = A->MesDeLaMalla == -2; // reset while in flight
 			A->SetActorLocation(FVector(double(A->CentroDelMunicipio[0] - Origen.XMm) * 0.1, double(A->CentroDelMunicipio[1] - Origen.YMm) * 0.1, 0.0));
-			A->Construir(*B.Malla);
+			A->Construir(*B.Malla, B.Secciones.get());
+			MULVO_CONTAR_ETAPA("municipios", 1);
 			A->MesDeLaMalla = bReiniciado ? -1 : B.Mes;
 			A->RebasesAlConstruir = B.Rebases;
 			A->PosicionAlConstruir[0] = B.PuntoX;

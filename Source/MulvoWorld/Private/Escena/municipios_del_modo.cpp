@@ -12,8 +12,10 @@
 #include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/poblamiento.h"
+#include "Platform/EtapasDelFotograma.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 using mulvo::escena::Municipio;
@@ -21,15 +23,80 @@ using mulvo::escena::Municipio;
 namespace
 {
 	constexpr int64 LadoDeZona = 32000000; // mm
+	// The zones worked out ahead: this many around the player's on each side (the towns pass
+	// reads one around, the player's town two); and how near a town has its plan made ahead (mm).
+	constexpr int64 ZonasAdelantadasAlrededor = 2;
+	constexpr int64 RadioDelPlanAdelantado = 24000000;
 
-	double DistanciaPlana(const Municipio& M, int64 X, int64 Y)
+	double DistanciaPlana(const mulvo::escena::Municipio& M, int64 X, int64 Y)
 	{
 		return std::hypot(double(M.NodoX * 1000000 - X), double(M.NodoY * 1000000 - Y));
 	}
 }
 
+void AMulvoPrimeraEscenaGameMode::AdelantarMunicipios(const FMulvoGlobalCoord& P)
+{
+	using namespace mulvo::escena;
+	const int64 I0 = dividir_hacia_abajo(P.XMm, LadoDeZona), J0 = dividir_hacia_abajo(P.YMm, LadoDeZona);
+	// Zones left well behind and never asked for go.
+	for (auto It = ZonasAdelantadas.begin(); It != ZonasAdelantadas.end();)
+	{
+		const auto [I, J] = It->first;
+		if ((std::abs(I - I0) > ZonasAdelantadasAlrededor + 1 || std::abs(J - J0) > ZonasAdelantadasAlrededor + 1) && It->second.Tarea.IsCompleted())
+			It = ZonasAdelantadas.erase(It);
+		else
+			++It;
+	}
+	for (int64 I = I0 - ZonasAdelantadasAlrededor; I <= I0 + ZonasAdelantadasAlrededor; ++I)
+		for (int64 J = J0 - ZonasAdelantadasAlrededor; J <= J0 + ZonasAdelantadasAlrededor; ++J)
+		{
+			const Bloque Zona{I, J};
+			if (ZonasAdelantadas.count(Zona)) continue;
+			const auto Conocida = Municipios.find(Zona);
+			std::optional<Municipio> Sabido;
+			if (Conocida != Municipios.end())
+			{
+				// A known town only wants its plan, when it is near and has no simulation yet.
+				if (!Conocida->second || DistanciaPlana(*Conocida->second, P.XMm, P.YMm) > double(RadioDelPlanAdelantado)) continue;
+				const uint64 Clave = clave_de_municipio(*Conocida->second);
+				if (const auto S = Simulaciones.find(Clave); (S != Simulaciones.end() && S->second) || PlanesAdelantados.count(Clave)) continue;
+				Sabido = Conocida->second;
+			}
+			auto Resultado = std::make_shared<FZonaAdelantada::FResultado>();
+			const int64 Px = P.XMm, Py = P.YMm;
+			FZonaAdelantada Z;
+			Z.Resultado = Resultado;
+			Z.Tarea = UE::Tasks::Launch("MunicipioDeZona", [Resultado, Sabido, I, J, Px, Py]() {
+				Resultado->M = Sabido ? Sabido : municipio_de_zona(I, J);
+				if (Resultado->M && DistanciaPlana(*Resultado->M, Px, Py) <= double(RadioDelPlanAdelantado))
+				{
+					PlanMunicipal Plan;
+					plan_de_la_simulacion(Plan, *Resultado->M);
+					Resultado->Plan = std::move(Plan);
+				}
+			});
+			ZonasAdelantadas.emplace(Zona, std::move(Z));
+		}
+}
+
+void AMulvoPrimeraEscenaGameMode::TomarZonaAdelantada(const Bloque& Zona)
+{
+	const auto It = ZonasAdelantadas.find(Zona);
+	if (It == ZonasAdelantadas.end()) return;
+	MULVO_ETAPA("municipios.espera");
+	It->second.Tarea.Wait();
+	const std::shared_ptr<FZonaAdelantada::FResultado> R = It->second.Resultado;
+	ZonasAdelantadas.erase(It);
+	if (!R) return;
+	if (!Municipios.count(Zona)) Municipios.emplace(Zona, R->M);
+	if (!R->M || !R->Plan) return;
+	const uint64 Clave = mulvo::escena::clave_de_municipio(*R->M);
+	if (const auto S = Simulaciones.find(Clave); S == Simulaciones.end() || !S->second) PlanesAdelantados.emplace(Clave, std::move(*R->Plan));
+}
+
 const Municipio* AMulvoPrimeraEscenaGameMode::MunicipioEn(int64 ZonaX, int64 ZonaY)
 {
+	if (!Municipios.count({ZonaX, ZonaY})) TomarZonaAdelantada({ZonaX, ZonaY});
 	auto It = Municipios.find({ZonaX, ZonaY});
 	if (It == Municipios.end()) It = Municipios.emplace(Bloque{ZonaX, ZonaY}, mulvo::escena::municipio_de_zona(ZonaX, ZonaY)).first;
 	return It->second ? &*It->second : nullptr;
@@ -102,7 +169,14 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 			if (const auto It = C->ActosCivicos.find({M.ZonaX, M.ZonaY}); It != C->ActosCivicos.end())
 				for (const AMulvoPlayerController::FActoCivico& A : It->second) Sucesos.push_back(Suceso{A.Mes, A.Tipo, A.A, A.B});
 		PlanMunicipal Plan;
-		plan_de_la_simulacion(Plan, M);
+		TomarZonaAdelantada({M.ZonaX, M.ZonaY});
+		if (const auto Adelantado = PlanesAdelantados.find(Clave); Adelantado != PlanesAdelantados.end())
+		{
+			Plan = std::move(Adelantado->second);
+			PlanesAdelantados.erase(Adelantado);
+		}
+		else
+			plan_de_la_simulacion(Plan, M);
 		PrepararEspaciosNaturales();
 		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), SemillaDelCurso, std::move(Sucesos), EspaciosDeclarados);
 	}

@@ -6,6 +6,7 @@
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Render/Screenshot.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ namespace
 
 void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 {
+	MULVO_ETAPA("modo");
 	UWorld* W = GetWorld();
 	ActualizarAviacion(Delta);
 	Super::Tick(Delta);

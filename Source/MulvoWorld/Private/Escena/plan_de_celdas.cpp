@@ -45,11 +45,11 @@ namespace mulvo::escena
 	}
 
 	void plan_de_celdas(PlanDeCeldas& Plan, const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, const std::vector<Celda>& Residentes,
-		const FMulvoGlobalCoord& Origen)
+		const FMulvoGlobalCoord& Origen, bool bMover)
 	{
 		Plan = PlanDeCeldas{};
 		Plan.NuevoOrigen = Origen;
-		if (lejos(P.XMm, Origen.XMm) || lejos(P.YMm, Origen.YMm))
+		if (bMover && (lejos(P.XMm, Origen.XMm) || lejos(P.YMm, Origen.YMm)))
 		{
 			Plan.MoverOrigen = true;
 			Plan.NuevoOrigen = FMulvoGlobalCoord(multiplo_de_10_km(P.XMm), multiplo_de_10_km(P.YMm), 0);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoExplorador, "MulvoExplorador")
 
@@ -78,6 +79,7 @@ void AMulvoExplorador::FijarFactorDeVelocidad(float Factor)
 
 void AMulvoExplorador::Tick(float DeltaSeconds)
 {
+	MULVO_ETAPA("explorador");
 	Super::Tick(DeltaSeconds);
 	const float Dt = DeltaSeconds;
 	if (Trepando)

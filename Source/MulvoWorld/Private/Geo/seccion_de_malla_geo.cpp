@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
-void CrearSeccionDesdeMallaGeo(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::geo::MallaGeo& Malla,
-                               float Escala, bool bColision)
+bool SeccionDesdeMallaGeo(FProcMeshSection& S, const mulvo::escena::geo::MallaGeo& Malla, float Escala, bool bColision)
 {
-	if (!Componente || Malla.Indices.empty()) return;
+	if (Malla.Indices.empty()) return false;
+	S = FProcMeshSection();
 	const size_t N = Malla.Posiciones.size();
-	FProcMeshSection S;
 	S.Posiciones.reserve(N);
 	S.Normales.reserve(Malla.Normales.size());
 	S.Tangentes.reserve(Malla.Tangentes.size());
@@ -23,6 +22,16 @@ void CrearSeccionDesdeMallaGeo(UProceduralMeshComponent* Componente, int32 Secci
 	S.Indices.reserve(Malla.Indices.size());
 	for (uint32_t I : Malla.Indices) S.Indices.push_back(int32(std::min<uint32_t>(I, uint32_t(INT32_MAX))));
 	S.bColision = bColision;
+	UProceduralMeshComponent::PrepararSeccion(S);
+	return true;
+}
+
+void CrearSeccionDesdeMallaGeo(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::geo::MallaGeo& Malla,
+                               float Escala, bool bColision)
+{
+	if (!Componente) return;
+	FProcMeshSection S;
+	if (!SeccionDesdeMallaGeo(S, Malla, Escala, bColision)) return;
 	// The colours are linear already.
 	Componente->bSRGBConversion = false;
 	Componente->CrearSeccion(Seccion, std::move(S));

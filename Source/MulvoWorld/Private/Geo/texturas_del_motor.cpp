@@ -5,15 +5,19 @@
 
 namespace mulvo::escena
 {
-	UTexture2D* textura_de_lienzo(const LienzoDeTextura& Lienzo, FName Nombre)
+	UTexture2D* LienzoDeTextura::CrearTextura(const char* Nombre, bool bSrgb) const
 	{
-		const int32 L = LienzoDeTextura::Lado;
-		UTexture2D* T = UTexture2D::CreateTransient(L, L, PF_B8G8R8A8, Nombre);
+		UTexture2D* T = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, Nombre && *Nombre ? FName(Nombre) : NAME_None);
 		if (!T) return nullptr;
+		T->SRGB = bSrgb;
+		T->CompressionSettings = bSrgb ? TC_Default : TC_Normalmap;
+		T->Filter = TF_Bilinear;
+		T->AddressX = TA_Wrap;
+		T->AddressY = TA_Wrap;
 		uint8* Destino = T->LockMip0();
-		const uint32_t* Origen = Lienzo.Datos();
+		const uint32_t* Origen = Datos();
 		// Byte by byte, so the layout is B, G, R, A whatever the machine's byte order.
-		for (size_t I = 0; I < size_t(L) * size_t(L); ++I)
+		for (size_t I = 0; I < size_t(Lado) * size_t(Lado); ++I)
 		{
 			const uint32_t P = Origen[I];
 			Destino[I * 4 + 0] = uint8(P);

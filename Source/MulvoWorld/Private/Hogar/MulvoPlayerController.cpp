@@ -10,6 +10,7 @@
 #include "Vida/curso.h"
 
 #include <cmath>
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoPlayerController, "MulvoPlayerController")
 
@@ -30,7 +31,7 @@ void AMulvoPlayerController::BeginPlay()
 	Super::BeginPlay();
 	// The settings belong to the player, not to a game: they are read before any game loads.
 	LeerAjustes();
-	RegistrarTickerDeEntrada();
+	PrepararControles();
 	// A second start resumes the running game's file; without one (or with a refused one) a new game starts.
 	bHayPartidaLocal = false;
 	ActualizarPartidas();
@@ -41,6 +42,8 @@ void AMulvoPlayerController::EndPlay(EEndPlayReason Motivo)
 {
 	if (TickerDeEntrada.IsValid()) FTSTicker::GetCoreTicker().RemoveTicker(TickerDeEntrada);
 	TickerDeEntrada = {};
+	if (EntradaDeControles && FSlateApplication::IsInitialized()) FSlateApplication::Get().UnregisterInputPreProcessor(EntradaDeControles);
+	EntradaDeControles.reset();
 	Super::EndPlay(Motivo);
 }
 
@@ -71,8 +74,7 @@ double AMulvoPlayerController::HorasDeJuego() const
 
 uint8 AMulvoPlayerController::EstiloDeMando() const
 {
-	const bool bMando = DispositivoForzado == 1 || (DispositivoForzado < 0 && bUltimaEntradaConMando);
-	return !bMando ? 0 : JuegoDeGlifos == 2 ? 2 : 1;
+	return !MandoEnUso() ? 0 : TablaDeControles.Iconos == 2 ? 2 : 1;
 }
 
 bool AMulvoPlayerController::HayPanelAbierto() const
@@ -134,10 +136,14 @@ FString AMulvoPlayerController::NombreLibre(const FString& Base) const
 
 void AMulvoPlayerController::PlayerTick(float DeltaTime)
 {
+	MULVO_ETAPA("jugador");
 	Super::PlayerTick(DeltaTime);
 	ActualizarCursor();
 	if (bCapturaPendiente && Captura.Lista(FPlatformTime::Seconds())) TerminarCaptura();
-	ActualizarCuerpo(DeltaTime);
+	{
+		MULVO_ETAPA("cuerpos");
+		ActualizarCuerpo(DeltaTime);
+	}
 	ActualizarCartaYRuta();
 	ActualizarLugar(DeltaTime);
 	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>())

@@ -63,11 +63,6 @@ void AMulvoPlayerController::MoverBolo(double A, double B) { Anotar(FString::Pri
 void AMulvoPlayerController::ApuntarBolo(double A) { Anotar(FString::Printf("ApuntarBolo(%g)", double(A))); }
 void AMulvoPlayerController::SolicitarPanel() { Anotar("SolicitarPanel"); }
 
-void AMulvoPlayerController::AplicarControles()
-{
-	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->AplicarControles(TablaDeControles);
-}
-
 // ---- The toggles of the small panels
 
 void AMulvoPlayerController::Ayuda()
@@ -112,6 +107,11 @@ void AMulvoPlayerController::PulsarEscape()
 	{
 		if (PeticionDeNombre != 0) CancelarNombre();
 		else if (ConfirmacionPendiente != 0) ResponderConfirmacion("no");
+		else if (EsperandoTecla())
+		{
+			AccionReasignada.Reset();
+			MensajeDeControles("Sin cambios");
+		}
 		else if (NivelDelMenu == EMenu::FamiliaPropia) NivelDelMenu = EMenu::Modo;
 		else if (NivelDelMenu == EMenu::Controles) NivelDelMenu = EMenu::Ajustes;
 		else if (NivelDelMenu != EMenu::Principal) NivelDelMenu = EMenu::Principal;
@@ -175,7 +175,14 @@ void AMulvoPlayerController::ConfirmarEnMenu()
 		if (FilaDeAjustes >= 0 && FilaDeAjustes < 12) CambiarAjuste(FilaDeAjustes, +1);
 		else if (FilaDeAjustes == 12) NivelDelMenu = EMenu::Controles;
 		break;
-	case EMenu::Controles: break; // rebinding from the page lands with the controls file
+	case EMenu::Controles:
+	{
+		const int32 Acciones = FilasDeControles() - 12;
+		if (!CambioAccion.IsEmpty()) IntercambiarTeclas();
+		else if (FilaDeControles >= 0 && FilaDeControles < Acciones) EmpezarReasignacion(FilaDeControles, ColumnaDeControles);
+		else CambiarOpcionDeControles(FilaDeControles - Acciones, +1);
+		break;
+	}
 	}
 }
 
@@ -186,6 +193,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (MenuAbierto) return PulsarNumeroEnMenu(Digito);
 	// The flat sales come after the map's layers and the telephone.
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
+	if (TeclaDeHerramientas(Digito)) return;
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
 	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||

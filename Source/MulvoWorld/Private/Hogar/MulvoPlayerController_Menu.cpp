@@ -252,8 +252,11 @@ void AMulvoPlayerController::Boton(const FString& Id)
 	else if (Es("omision")) RestablecerAjustes();
 	else if (Es("controles")) NivelDelMenu = EMenu::Controles;
 	else if (Numerado("cpag")) PrimeraFilaDeControles = std::max(0, int32(std::min<int64>(int64(B.N) * 9, FilasDeControles() - 1)));
-	// Rebinding a key, the controls options, their factory reset and a swap of keys land with the controls file.
-	else if (Numerado("ctecla") || Numerado("cmas") || Numerado("cmenos") || Es("comision") || Es("intercambiar")) return;
+	else if (Numerado("ctecla")) EmpezarReasignacion(B.N / 3, B.N % 3);
+	else if (Numerado("cmas")) CambiarOpcionDeControles(B.N, +1);
+	else if (Numerado("cmenos")) CambiarOpcionDeControles(B.N, -1);
+	else if (Es("comision")) ControlesDeFabrica();
+	else if (Es("intercambiar")) IntercambiarTeclas();
 	else if (Es("volver")) PulsarEscape();
 	else if (Es("mas")) FamiliaElegida = std::clamp(FamiliaElegida + 1, 0, 4);
 	else if (Es("menos")) FamiliaElegida = std::clamp(FamiliaElegida - 1, 0, 4);
@@ -267,7 +270,7 @@ void AMulvoPlayerController::NavegarMenu(int32 Direccion)
 		if (!CartaAbierta) PulsarNumero(Direccion + 1);
 		return;
 	}
-	if (PeticionDeNombre != 0 || bCapturaPendiente || ConfirmacionPendiente != 0) return;
+	if (PeticionDeNombre != 0 || bCapturaPendiente || ConfirmacionPendiente != 0 || EsperandoTecla()) return;
 	const bool bVertical = Direccion == 0 || Direccion == 2;
 	const int32 Sentido = Direccion == 0 || Direccion == 3 ? -1 : +1;
 	switch (NivelDelMenu)
@@ -295,7 +298,14 @@ void AMulvoPlayerController::NavegarMenu(int32 Direccion)
 		if (bVertical) FilaDeAjustes = ((FilaDeAjustes + Sentido) % 13 + 13) % 13;
 		else if (FilaDeAjustes >= 0 && FilaDeAjustes < 12) CambiarAjuste(FilaDeAjustes, Sentido);
 		break;
-	case EMenu::Controles: break; // the controls page moves itself once it lands
+	case EMenu::Controles:
+	{
+		const int32 Filas = FilasDeControles(), Acciones = Filas - 12;
+		if (bVertical) FilaDeControles = ((FilaDeControles + Sentido) % Filas + Filas) % Filas;
+		else if (FilaDeControles >= 0 && FilaDeControles < Acciones) ColumnaDeControles = ((ColumnaDeControles + Sentido) % 3 + 3) % 3;
+		else CambiarOpcionDeControles(FilaDeControles - Acciones, Sentido);
+		break;
+	}
 	case EMenu::Modo:
 	case EMenu::FamiliaPropia: PulsarNumero(Direccion + 1); break;
 	}

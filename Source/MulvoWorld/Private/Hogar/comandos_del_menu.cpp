@@ -144,7 +144,21 @@ namespace mulvo::consola
 		void Mando(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			if (PC) PC->DispositivoForzado = HayArgumento(Args, 0) ? ArgEntero(Args, 0, 0) : -1;
+			if (PC) PC->IconosForzados = HayArgumento(Args, 0) ? ArgEntero(Args, 0, 0) : -1;
+		}
+
+		// mulvo.Reasignar accion columna tecla [intercambiar|1]: the key as if pressed on the controls page.
+		void Reasignar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || Args.Num() < 3) return;
+			if (EKeys::TipoDe(FName(Args[2])) == ETipoDeTecla::Ninguna)
+			{
+				UE_LOG(LogMulvo, Display, "[MulvoMenu] Tecla desconocida: %s", *Args[2]);
+				return;
+			}
+			const bool bIntercambiar = Args.Num() >= 4 && (Args[3].Equals("intercambiar", ESearchCase::IgnoreCase) || Args[3] == "1");
+			PC->Reasignar(Args[0], ArgEntero(Args, 1, 3), Args[2], bIntercambiar);
 		}
 
 		void Ritmo(const TArray<FString>& Args, UWorld* Mundo)
@@ -167,6 +181,7 @@ namespace mulvo::consola
 			{"mulvo.Vista", nullptr, EFormaDeComando::MundoYArgumentos, &Vista},
 			{"mulvo.DarAlVecino", nullptr, EFormaDeComando::MundoYArgumentos, &DarAlVecino},
 			{"mulvo.Mando", nullptr, EFormaDeComando::MundoYArgumentos, &Mando},
+			{"mulvo.Reasignar", nullptr, EFormaDeComando::MundoYArgumentos, &Reasignar},
 			{"mulvo.Ritmo", nullptr, EFormaDeComando::MundoYArgumentos, &Ritmo},
 		};
 	}

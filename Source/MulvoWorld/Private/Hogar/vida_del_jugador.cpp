@@ -12,3 +12,23 @@ void VidaDelJugador::SembrarAtributos()
 	Herramientas[3] = {1, int32_t(450 + (H >> 16) % 200), -1};
 	Herramientas[5] = {1, int32_t(400 + (H >> 32) % 200), -1};
 }
+
+uint8_t VidaDelJugador::MeterEnContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa)
+{
+	if (Cosa < 1 || Cosa > 5) return 1;
+	mulvo::escena::ContenidoDeContenedor ConUnaMas = Contenido;
+	++ConUnaMas.Cuentas[Cosa];
+	const auto [Kg, Litros] = ConUnaMas.PesoYVolumen();
+	if (Kg > Contenido.CapacidadKg + 1e-9 || Litros > Contenido.CapacidadLitros + 1e-9) return 2;
+	// The stock keeps the HUD's order: firewood, stone, water, food, earth.
+	static constexpr int32_t IndiceDeExistencia[6] = {-1, 0, 2, 1, 3, 4};
+	int32_t& Stock = Existencias[IndiceDeExistencia[Cosa]];
+	if (Stock > 0) --Stock;
+	else if (ManoCosa == Cosa && ManoCantidad >= 1)
+	{
+		if (--ManoCantidad == 0) ManoCosa = 0;
+	}
+	else return 1;
+	++Contenido.Cuentas[Cosa];
+	return 0;
+}

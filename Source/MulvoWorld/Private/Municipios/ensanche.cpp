@@ -14,11 +14,11 @@ namespace mulvo::escena
 	{
 		constexpr double QuinceGrados = 0.2617993878;
 
-		int32_t Laborable(int32_t Dia) { return es_dia_laborable(Dia) ? Dia : siguiente_dia_laborable(Dia); }
+		int32_t Laborable(int32_t Dia) { return es_dia_laborable(Dia) ? Dia : dia_laborable_tras(Dia); }
 
 		int32_t DiasLaborablesDespues(int32_t Dia, uint32_t N)
 		{
-			for (uint32_t K = 0; K < N; ++K) Dia = siguiente_dia_laborable(Dia);
+			for (uint32_t K = 0; K < N; ++K) Dia = dia_laborable_tras(Dia);
 			return Dia;
 		}
 

@@ -67,11 +67,17 @@ namespace mulvo::escena
 		return D != 5 && D != 6;
 	}
 
-	int32_t siguiente_dia_laborable(int32_t Dia)
+	int32_t dia_laborable_tras(int32_t Dia)
 	{
 		do ++Dia;
 		while (!es_dia_laborable(Dia));
 		return Dia;
+	}
+
+	int32_t siguiente_dia_laborable(int32_t Dia)
+	{
+		while (!es_dia_laborable(Dia)) ++Dia;
+		return dia_laborable_tras(Dia);
 	}
 
 	bool hora_de_trabajo_en_obra(int32_t Dia, int32_t Minuto)
@@ -100,7 +106,7 @@ namespace mulvo::escena
 				continue;
 			}
 			// One that could not come (something else was being unloaded) comes on the next working day.
-			if (P.DiaDeLlegada < Dia) P.DiaDeLlegada = siguiente_dia_laborable(P.DiaDeLlegada == Dia - 1 ? Dia - 1 : Dia);
+			if (P.DiaDeLlegada < Dia) P.DiaDeLlegada = dia_laborable_tras(P.DiaDeLlegada == Dia - 1 ? Dia - 1 : Dia);
 			++I;
 		}
 
@@ -170,8 +176,8 @@ namespace mulvo::escena
 				if (Necesidad <= 0.0 || Necesidad <= Acopio[K]) continue;
 				if (Descargando && MaterialDeDescarga == K) continue;
 				if (std::any_of(Pedidos.begin(), Pedidos.end(), [K](const PedidoDeObra& P) { return P.Material == K; })) continue;
-				int32_t Llegada = siguiente_dia_laborable(Dia);
-				if (K != 1 && (mezcla64((uint64_t(int64_t(Dia)) * 977u + K) ^ Semilla) & 3u) == 0) Llegada = siguiente_dia_laborable(Llegada);
+				int32_t Llegada = dia_laborable_tras(Dia);
+				if (K != 1 && (mezcla64((uint64_t(int64_t(Dia)) * 977u + K) ^ Semilla) & 3u) == 0) Llegada = dia_laborable_tras(Llegada);
 				Pedidos.push_back({K, tamano_de_pedido(K), Dia, Minuto, Llegada});
 				Apuntar(*this, "pedido", K, tamano_de_pedido(K));
 			}

@@ -116,7 +116,19 @@ void AMulvoRedVial::CargarCelda(const MallaCelda& Celda, const std::vector<EjeVi
 	EntradaDeCeldaVial E{Celda, R, AltaTension, Origen, Dia, mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread()};
 	CeldaVialConstruida C;
 	if (!construir_celda_vial(E, C)) return;
+	MontarCelda(Celda, C);
+}
 
+void AMulvoRedVial::CargarCeldaConstruida(const MallaCelda& Celda, CeldaVialConstruida& Construida, bool bConContenido, const std::vector<PiezaAplazada>& Piezas)
+{
+	DescargarCelda(Celda);
+	if (Celda.Muestras.empty()) return;
+	registrar_piezas(Piezas);
+	if (bConContenido) MontarCelda(Celda, Construida);
+}
+
+void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C)
+{
 	if (!Asfalto) Asfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
 
 	UProceduralMeshComponent* Componente = NewObject<UProceduralMeshComponent>(this);

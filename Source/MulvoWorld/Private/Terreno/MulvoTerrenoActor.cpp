@@ -1,9 +1,13 @@
 #include "Terreno/MulvoTerrenoActor.h"
 
 #include "Celdas/celdas_deseadas.h"
-#include "MulvoWorldModule.h"
+#include "Consola/MulvoVariables.h"
+#include "Objects/Activos.h"
+#include "Urbanismo/materiales_de_superficie.h"
+#include "Urbanismo/texturas_procedurales.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Render/Texture.h"
 #include "Terreno/aritmetica.h"
 #include "Terreno/colores_del_suelo.h"
 #include "Terreno/ruido.h"
@@ -18,6 +22,17 @@ using namespace mulvo::escena;
 
 namespace
 {
+	// Wetness, and the cover of snow or standing water (snow where both are full).
+	void poner_tiempo_del_suelo(UMaterialInstanceDynamic& M, int32 Mojado, int32 Nieve, int32 Charcos)
+	{
+		M.SetScalarParameterValue(FName("Humedad"), std::clamp(float(Mojado) * 0.001f, 0.f, 1.f));
+		const float S = std::clamp(float(Nieve) * 0.00005f, 0.f, 1.f), W = std::clamp(float(Charcos) / 3000.f, 0.f, 1.f);
+		const bool bNieve = S >= W;
+		M.SetScalarParameterValue(FName("Cubierta"), bNieve ? S : W);
+		M.SetVectorParameterValue(FName("AlbedoCubierta"), bNieve ? FLinearColor(0.8f, 0.82f, 0.85f, 1.f) : FLinearColor(0.03f, 0.045f, 0.07f, 1.f));
+		M.SetScalarParameterValue(FName("RugosidadCubierta"), bNieve ? 0.5f : 0.05f);
+	}
+
 	uint64 ClaveDe(int64 X, int64 Y) { return clave_de_celda(static_cast<uint32>(X), static_cast<uint32>(Y)); }
 
 	// Unit length kept exactly, tiny vectors replaced by the fallback.
@@ -36,44 +51,72 @@ AMulvoTerrenoActor::AMulvoTerrenoActor()
 	Malla = CreateDefaultSubobject<UProceduralMeshComponent>("Malla");
 	RootComponent = Malla;
 	Malla->SetCollisionProfileName("BlockAll");
-	Malla->bUseAsyncCooking = false;
+	// The far cells share this component: a streamed change cooks on a worker (a full pass cooks it at once).
+	Malla->bUseAsyncCooking = true;
 	Malla->SetCastShadow(false);
+	// Until the sky step hands over its state: a clear, dry, mild day.
+	Cielo = EstadoDelCielo{0, 0, 0, 0, 0, 0, 50000, 0, 1000, 0, 0, 0, 150, false, false};
 }
 
 AMulvoTerrenoActor::~AMulvoTerrenoActor() = default;
 
-UMaterialInstanceDynamic* AMulvoTerrenoActor::CrearMaterialTerreno()
+UMaterialInterface* AMulvoTerrenoActor::CrearMaterialTerreno()
 {
-	if (!MaterialTerreno)
+	if (!bMaterialIntentado)
 	{
-		// No ground material asset here: the vertex colours carry the ground's look.
-		MaterialTerreno = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), this, FName("MaterialTerreno"));
-		MaterialTerreno->SetScalarParameterValue(FName("OscurecimientoMojado"), 0.55f);
-		// A material made after the weather was set starts with it.
-		AplicarTiempo(UltimoTiempo);
+		bMaterialIntentado = true;
+		UMaterialInterface* Maestro = CargarActivo<UMaterialInterface>("/Game/Materiales/M_Terreno.M_Terreno");
+		if (!Maestro) UE_LOG(LogTemp, Warning, "Falta el material /Game/Materiales/M_Terreno.M_Terreno");
+		if (Maestro) MaterialTerreno = UMaterialInstanceDynamic::Create(Maestro, this, FName("MaterialTerreno"));
+		if (UMaterialInstanceDynamic* M = MaterialTerreno)
+		{
+			M->SetScalarParameterValue(FName("OscurecimientoMojado"), 0.55f);
+			DatosDeEscaneo Tierra;
+			SuperficieReal* Hierba = superficie_real(10);
+			if (mulvo::consola::CVarTerrenoReal.GetValueOnGameThread() != 0 && texturas_reales_activas() && Hierba &&
+			    escaneo_real_de_superficie(7, Tierra))
+			{
+				M->SetTextureParameterValue(FName("AlbedoDetalle"), Hierba->Albedo);
+				M->SetTextureParameterValue(FName("AlbedoTierra"), Tierra.Albedo);
+				M->SetTextureParameterValue(FName("NormalHierba"), Hierba->Normal);
+				M->SetTextureParameterValue(FName("NormalTierra"), Tierra.Normal);
+				M->SetScalarParameterValue(FName("MediaHierba"), Hierba->Escaneo->Luminancia);
+				M->SetScalarParameterValue(FName("MediaTierra"), Tierra.Luminancia);
+				M->SetScalarParameterValue(FName("FuerzaNormal"), 0.8f);
+				M->SetScalarParameterValue(FName("MezclaColorReal"), 0.75f);
+				M->SetScalarParameterValue(FName("Tiling"), 1.f / Hierba->Escaneo->Escala);
+			}
+			else
+			{
+				if (UTexture2D* T = textura_de_color_de_superficie(10)) M->SetTextureParameterValue(FName("AlbedoDetalle"), T);
+				if (UTexture2D* T = textura_de_color_de_superficie(7)) M->SetTextureParameterValue(FName("AlbedoTierra"), T);
+				M->SetScalarParameterValue(FName("MediaHierba"), luminancia_de_superficie(10));
+				M->SetScalarParameterValue(FName("MediaTierra"), luminancia_de_superficie(7));
+				M->SetScalarParameterValue(FName("Tiling"), 0.55f);
+			}
+			M->SetScalarParameterValue(FName("Specular"), 0.1f);
+			poner_tiempo_del_suelo(*M, Cielo.Humedad, Cielo.Nieve, Cielo.Agua);
+		}
+		else
+		{
+			MaterialDeRespaldo = CargarActivo<UMaterialInterface>("/Engine/EngineDebugMaterials/VertexColorMaterial.VertexColorMaterial");
+			if (!MaterialDeRespaldo) MaterialDeRespaldo = UMaterial::GetDefaultMaterial();
+		}
 	}
-	return MaterialTerreno;
+	if (MaterialTerreno) return MaterialTerreno;
+	return MaterialDeRespaldo;
 }
 
 void AMulvoTerrenoActor::AplicarTiempo(const TiempoDelCielo& W)
 {
 	UltimoTiempo = W;
-	if (!MaterialTerreno) return;
-	const double Nieve = std::clamp(W.Nieve * 0.00005, 0.0, 1.0);
-	const double Agua = std::clamp(W.Agua / 3000.0, 0.0, 1.0);
-	const double Humedad = std::clamp(W.Humedad * 0.001, 0.0, 1.0);
-	MaterialTerreno->SetScalarParameterValue(mulvo::NombreHumedad, float(Humedad));
-	MaterialTerreno->SetScalarParameterValue(mulvo::NombreCubierta, float(std::max(Nieve, Agua)));
-	if (Nieve >= Agua)
-	{
-		MaterialTerreno->SetVectorParameterValue(mulvo::NombreAlbedoCubierta, FLinearColor(0.8f, 0.82f, 0.85f, 1.f));
-		MaterialTerreno->SetScalarParameterValue(mulvo::NombreRugosidadCubierta, 0.5f);
-	}
-	else
-	{
-		MaterialTerreno->SetVectorParameterValue(mulvo::NombreAlbedoCubierta, FLinearColor(0.03f, 0.045f, 0.07f, 1.f));
-		MaterialTerreno->SetScalarParameterValue(mulvo::NombreRugosidadCubierta, 0.05f);
-	}
+	Cielo.Humedad = W.Humedad;
+	Cielo.Nieve = W.Nieve;
+	Cielo.Agua = W.Agua;
+	Cielo.Nubes = W.Nubes;
+	Cielo.Visibilidad = W.Visibilidad;
+	Cielo.Temperatura = W.Temperatura;
+	if (MaterialTerreno) poner_tiempo_del_suelo(*MaterialTerreno, W.Humedad, W.Nieve, W.Agua);
 }
 
 void AMulvoTerrenoActor::ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const MallaCelda& Celda)

@@ -1,6 +1,7 @@
 #include "Urbanismo/comandos_de_urbanismo.h"
 
 #include "Consola/argumentos.h"
+#include "Urbanismo/medida_de_rendimiento.h"
 #include "Framework/GameFramework.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ namespace mulvo::consola
 
 		const FFilaDeComando GComandosDeUrbanismo[] = {
 			{"mulvo.MirarPieza", nullptr, EFormaDeComando::MundoYArgumentos, &MirarPieza},
+			{"mulvo.Rendimiento", nullptr, EFormaDeComando::MundoYArgumentos, &Rendimiento},
 		};
 	}
 

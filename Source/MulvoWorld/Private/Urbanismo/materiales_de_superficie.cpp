@@ -1,117 +1,166 @@
 #include "Urbanismo/materiales_de_superficie.h"
 
-#include "Geo/texturas_de_superficie.h"
+#include "Consola/MulvoVariables.h"
+#include "Geo/texturas_del_motor.h"
+#include "Objects/Activos.h"
 #include "Render/Material.h"
+#include "Render/Texture.h"
+#include "Urbanismo/texturas_procedurales.h"
 
 #include <algorithm>
 #include <array>
-#include <mutex>
+#include <cstring>
 
 using namespace mulvo::escena;
 
 namespace
 {
-	// The patterns that are not the mesh kit's own painters: asphalt without its markings,
-	// glass, sand and the smooth finish.
-	template <typename F> void pintar_con(LienzoDeTextura& L, F&& Color)
-	{
-		for (uint32_t Y = 0; Y < uint32_t(LienzoDeTextura::Lado); ++Y)
-			for (uint32_t X = 0; X < uint32_t(LienzoDeTextura::Lado); ++X) L.Pixel(int32_t(Y), int32_t(X)) = Color(X, Y);
-	}
-	uint32_t Rgb(uint32_t R, uint32_t G, uint32_t B) { return 0xFF000000u | (R << 16) | (G << 8) | B; }
-	uint32_t Byte(uint32_t X, uint32_t Y, uint32_t S) { return hash_de_pixel(X, Y, S) & 0xFFu; }
+	constexpr EscaneoReal Escaneos[] = {
+		{"Muro", "muro_enlucido_beige", 3.0f, 0.2732f},     {"Teja", "teja_arabe_barro", 2.5f, 0.1303f},
+		{"Asfalto", "asfalto_gastado", 3.0f, 0.1139f},      {"Madera", "madera_tablones", 1.5f, 0.1156f},
+		{"Corteza", "corteza_marron", 1.0f, 0.1087f},       {"Piedra", "piedra_muro", 1.8f, 0.0751f},
+		{"Tierra", "tierra_seca", 4.0f, 0.2076f},           {"Metal", "metal_pintado", 2.0f, 0.2296f},
+		{"Hierba", "hierba_pradera", 2.51f, 0.1232f},       {"MaderaDesgastada", "madera_intemperie", 2.0f, 0.0625f},
+		{"Arena", "arena_fina", 1.5f, 0.313f},              {"Hormigon", "hormigon_visto", 2.0f, 0.0875f},
+		{"Galvanizado", "acero_galvanizado", 1.0f, 0.2427f}, {"Granito", "granito_bordillo", 2.0f, 0.138f},
+		{"Baldosa", "baldosa_acera", 1.8f, 0.21f},          {"Adoquin", "adoquin_granito", 2.0f, 0.2789f},
+		{"Grava", "balasto_grava", 2.0f, 0.133f},           {"Escollera", "escollera_roca", 1.8f, 0.1782f},
+	};
 
-	void pintar_tipo(uint8 Tipo, LienzoDeTextura& L)
+	// Held for the run: materials keep pointing at the textures.
+	void sostener(UTexture2D*& Campo, UTexture2D* Nueva)
 	{
-		switch (Tipo)
-		{
-		case 0: case 14: case 17: pintar_sillares(L); break;
-		case 1: pintar_ladrillo(L); break;
-		case 2:
-			pintar_con(L, [](uint32_t X, uint32_t Y) {
-				if (Byte(X, Y, 0x3AD212F5u) > 250) return 0xFF5A5A58u;
-				const uint32_t G = Byte(X / 2, Y / 2, 0xA2EED433u);
-				const uint32_t Gris = std::min(255u, (G * 26 + 10710) / 255);
-				return Rgb(Gris, Gris, std::min(255u, (G + 459) * 25 / 255));
-			});
-			break;
-		case 3: pintar_moteado_20(L); break;
-		case 4: pintar_rayas_22(L); break;
-		case 5: pintar_vetas(L); break;
-		case 7: case 19: pintar_ruido_fino(L); break;
-		case 8:
-			pintar_con(L, [](uint32_t X, uint32_t Y) {
-				const uint32_t V = std::min((X + Y) / 10 + 40, 180u);
-				return Rgb(V / 4 + 70, V / 3 + 110, V / 2 + 150);
-			});
-			break;
-		case 9: case 15: pintar_moteado_4(L); break;
-		case 10: pintar_bandas_7(L); break;
-		case 11: pintar_tablas(L); break;
-		case 12:
-			pintar_con(L, [](uint32_t X, uint32_t Y) {
-				const uint32_t N = Byte(X, Y, 0xD7ACF02Du), M = Byte(X / 3, Y / 3, 0x6F902EEFu);
-				if (N % 23 == 0) return Rgb(160, 150, 130);
-				return Rgb(std::min(255u, (N + 2142) * 25 / 255), std::min(255u, (M * 30 + 47175) / 255), std::min(255u, (N + 1020) * 35 / 255));
-			});
-			break;
-		case 13:
-			pintar_con(L, [](uint32_t X, uint32_t Y) {
-				const uint32_t G = std::min(255u, (Byte(X, Y, 0x9F56AC73u) * 20 + 52275) / 255);
-				return Rgb(G, G, G);
-			});
-			break;
-		default: pintar_moteado_8(L); break;
-		}
+		if (Campo && Campo != Nueva) Campo->RemoveFromRoot();
+		Campo = Nueva;
+		if (Campo) Campo->AddToRoot();
 	}
 
-	// The mean linear colour of a kind's albedo: without the texture in the draw, the
-	// material's base colour carries it, so a foliage tint still shows green leaves.
-	FLinearColor color_medio(uint8 Tipo)
+	UMaterialInterface* maestro_procedural()
 	{
-		static std::mutex Cerrojo;
-		static std::array<FLinearColor, 22> Cache;
-		static std::array<bool, 22> Hecho{};
-		const size_t K = std::min<size_t>(Tipo, 21);
-		std::lock_guard<std::mutex> G(Cerrojo);
-		if (!Hecho[K])
+		for (const char* Ruta : {"/Game/Materiales/M_Props.M_Props", "/Game/Materiales/M_Terreno.M_Terreno",
+		                         "/Engine/EngineDebugMaterials/VertexColorMaterial.VertexColorMaterial"})
+			if (UMaterialInterface* M = CargarActivo<UMaterialInterface>(Ruta)) return M;
+		return UMaterial::GetDefaultMaterial();
+	}
+
+	UMaterialInstanceDynamic* instancia_real(uint8 Tipo, UObject* Outer, const FLinearColor& Tinte, float Metalico, float Repeticion)
+	{
+		if (!texturas_reales_activas()) return nullptr;
+		SuperficieReal* S = superficie_real(Tipo);
+		UMaterialInterface* Maestro = S ? maestro_real() : nullptr;
+		UMaterialInstanceDynamic* M = Maestro ? UMaterialInstanceDynamic::Create(Maestro, Outer) : nullptr;
+		if (!M) return nullptr;
+		M->SetTextureParameterValue(FName("AlbedoReal"), S->Albedo);
+		M->SetTextureParameterValue(FName("NormalReal"), S->Normal);
+		M->SetTextureParameterValue(FName("ORMReal"), S->ORM);
+		M->SetVectorParameterValue(FName("Tinte"), Tinte);
+		// The scan brought to the procedural texture's mean brightness.
+		const float Medida = S->Escaneo->Luminancia, Pintada = luminancia_de_superficie(Tipo);
+		M->SetScalarParameterValue(FName("Ganancia"), Medida > 0.f && Pintada > 0.f ? std::clamp(Pintada / Medida, 0.25f, 4.f) : 1.f);
+		const float Escala = S->Escaneo->Escala;
+		M->SetScalarParameterValue(FName("Tiling"), Escala > 0.f ? Repeticion / Escala : Repeticion);
+		M->SetScalarParameterValue(FName("Metallic"), Metalico);
+		if (Tipo == 2)
+			if (UTexture2D* Marcas = textura_de_marcas_viales())
+			{
+				M->SetTextureParameterValue(FName("Marcas"), Marcas);
+				M->SetScalarParameterValue(FName("TilingMarcas"), Repeticion);
+				M->SetScalarParameterValue(FName("UsarMarcas"), 1.f);
+			}
+		return M;
+	}
+}
+
+namespace mulvo::escena
+{
+	const EscaneoReal* escaneo_de_superficie(uint8 Tipo)
+	{
+		const char* Nombre = nombre_de_superficie(Tipo);
+		if (!*Nombre) return nullptr;
+		for (const EscaneoReal& E : Escaneos)
+			if (std::strcmp(E.Nombre, Nombre) == 0) return &E;
+		return nullptr;
+	}
+
+	SuperficieReal* superficie_real(uint8 Tipo)
+	{
+		if (Tipo >= TiposDeSuperficie) return nullptr;
+		static std::array<SuperficieReal, TiposDeSuperficie> Ranuras;
+		SuperficieReal& S = Ranuras[Tipo];
+		if (!S.Intentado)
 		{
-			LienzoDeTextura L;
-			pintar_tipo(Tipo, L);
-			double S[3] = {0, 0, 0};
-			for (int32 Y = 0; Y < LienzoDeTextura::Lado; ++Y)
-				for (int32 X = 0; X < LienzoDeTextura::Lado; ++X)
-				{
-					const uint32_t P = L.Pixel(Y, X);
-					const FLinearColor C = FLinearColor::FromSRGBColor(FColor(uint8(P >> 16), uint8(P >> 8), uint8(P), 255));
-					S[0] += C.R, S[1] += C.G, S[2] += C.B;
-				}
-			const double N = double(LienzoDeTextura::Lado) * LienzoDeTextura::Lado;
-			Cache[K] = FLinearColor(float(S[0] / N), float(S[1] / N), float(S[2] / N), 1.f);
-			Hecho[K] = true;
+			// Tried once: a texture added later is not picked up during the run.
+			S.Intentado = true;
+			S.Escaneo = escaneo_de_superficie(Tipo);
+			if (S.Escaneo)
+			{
+				const FString Carpeta(S.Escaneo->Carpeta);
+				sostener(S.Albedo, textura_real_de_superficie(Carpeta, "D"));
+				sostener(S.Normal, textura_real_de_superficie(Carpeta, "N"));
+				sostener(S.ORM, textura_real_de_superficie(Carpeta, "ORM"));
+			}
 		}
-		return Cache[K];
+		return S.Escaneo && S.Albedo && S.Normal && S.ORM ? &S : nullptr;
+	}
+
+	bool texturas_reales_activas() { return mulvo::consola::CVarTexturasReales.GetValueOnGameThread() != 0; }
+
+	bool escaneo_real_de_superficie(uint8 Tipo, DatosDeEscaneo& Salida)
+	{
+		if (!texturas_reales_activas()) return false;
+		const SuperficieReal* S = superficie_real(Tipo);
+		if (!S) return false;
+		Salida.Albedo = S->Albedo;
+		Salida.Normal = S->Normal;
+		Salida.ORM = S->ORM;
+		Salida.Escala = S->Escaneo->Escala;
+		Salida.Luminancia = S->Escaneo->Luminancia;
+		return true;
+	}
+
+	UMaterialInterface* maestro_real()
+	{
+		static UMaterialInterface* Maestro = [] {
+			UMaterialInterface* M = CargarActivo<UMaterialInterface>("/Game/Real/M_Real.M_Real");
+			if (M) M->AddToRoot();
+			return M;
+		}();
+		return Maestro;
 	}
 }
 
 UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Outer, const FLinearColor& Tinte, float Rugosidad,
                                                        float Metalico, float Repeticion)
 {
-	UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), Outer);
-	// The renderer multiplies the vertex colours by the base colour: the tint times the pattern.
-	const FLinearColor Medio = color_medio(Tipo);
-	M->ColorBase = FLinearColor(Tinte.R * Medio.R, Tinte.G * Medio.G, Tinte.B * Medio.B, 1.f);
+	if (UMaterialInstanceDynamic* Real = instancia_real(Tipo, Outer, Tinte, Metalico, Repeticion)) return Real;
+	UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(maestro_procedural(), Outer);
+	if (!M) return nullptr;
+	if (UTexture2D* Albedo = textura_de_color_de_superficie(Tipo)) M->SetTextureParameterValue(FName("Albedo"), Albedo);
+	if (UTexture2D* Normal = textura_normal_de_superficie(Tipo)) M->SetTextureParameterValue(FName("Normal"), Normal);
 	M->SetVectorParameterValue(FName("Tinte"), Tinte);
 	M->SetScalarParameterValue(FName("Roughness"), Rugosidad);
 	M->SetScalarParameterValue(FName("Metallic"), Metalico);
+	M->SetScalarParameterValue(FName("Specular"), 0.04f);
 	M->SetScalarParameterValue(FName("Tiling"), Repeticion);
-	M->SetScalarParameterValue(FName("Superficie"), float(Tipo));
+	M->SetScalarParameterValue(FName("NormalFuerza"), 0.5f);
+	M->SetScalarParameterValue(FName("Humedad"), 0.f);
+	M->SetScalarParameterValue(FName("Cubierta"), 0.f);
 	return M;
 }
 
 UMaterialInstanceDynamic* crear_material_de_asfalto(UObject* Outer, const FLinearColor& Tinte, float Rugosidad)
 {
 	UMaterialInstanceDynamic* M = crear_material_de_superficie(2, Outer, Tinte, Rugosidad, 0.f, 1.f);
-	if (M) M->SetScalarParameterValue(FName("UsarMarcas"), 0.f);
+	if (!M) return nullptr;
+	M->SetScalarParameterValue(FName("UsarMarcas"), 0.f);
+	// The road meshes paint their own lines: their asphalt is the grain alone.
+	static UTexture2D* SinMarcas = [] {
+		LienzoDeTextura L = textura_lisa(0xFF808080u);
+		pintar_asfalto(L, false);
+		UTexture2D* T = L.CrearTextura("T_Mulvo_AsfaltoSinMarcas", true);
+		if (T) T->AddToRoot();
+		return T;
+	}();
+	if (SinMarcas) M->SetTextureParameterValue(FName("Albedo"), SinMarcas);
 	return M;
 }

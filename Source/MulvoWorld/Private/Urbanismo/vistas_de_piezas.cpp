@@ -21,10 +21,17 @@ namespace mulvo::escena
 		}
 
 		size_t lista(TipoDePieza Tipo) { return std::min<size_t>(Tipo, TiposDePieza - 1); }
+
+		thread_local std::vector<PiezaAplazada>* Aplazadas = nullptr;
 	}
 
 	void registrar_pieza(TipoDePieza Tipo, const geo::Vector3d& Posicion, const geo::Vector3d& Direccion)
 	{
+		if (Aplazadas)
+		{
+			Aplazadas->push_back({Tipo, {Posicion, Direccion}});
+			return;
+		}
 		Registro& R = registro();
 		const std::lock_guard<std::mutex> Cierre(R.Cerrojo);
 		std::vector<VistaDePieza>& L = R.Listas[lista(Tipo)];
@@ -36,5 +43,21 @@ namespace mulvo::escena
 		Registro& R = registro();
 		const std::lock_guard<std::mutex> Cierre(R.Cerrojo);
 		return R.Listas[lista(Tipo)];
+	}
+
+	void aplazar_piezas(std::vector<PiezaAplazada>& Salida, const std::function<void()>& Trabajo)
+	{
+		struct FRestaurar
+		{
+			std::vector<PiezaAplazada>* Antes;
+			~FRestaurar() { Aplazadas = Antes; }
+		} Restaurar{Aplazadas};
+		Aplazadas = &Salida;
+		Trabajo();
+	}
+
+	void registrar_piezas(const std::vector<PiezaAplazada>& Piezas)
+	{
+		for (const PiezaAplazada& P : Piezas) registrar_pieza(P.Tipo, P.Vista.Posicion, P.Vista.Direccion);
 	}
 }

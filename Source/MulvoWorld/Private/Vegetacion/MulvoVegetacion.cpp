@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoVegetacion, "MulvoVegetacion")
 
@@ -64,6 +65,9 @@ namespace
 	}
 
 	double MilisegundosDesde(uint64 Inicio) { return FPlatformTime::ToMilliseconds64(FPlatformTime::Cycles64() - Inicio); }
+
+	// Ground-cover samples taken in a step: a row of the 7 x 7 window and one more.
+	constexpr int32 MuestrasDeCoberturaPorPaso = 8;
 
 	// The 1 km cell a 15.625 m sample belongs to; samples share the ground's 31.25 m shift.
 	int64 CeldaDeMuestra(int64 S) { return div_piso(res_w(mul_w(S, 15625), 31250), 1000000); }
@@ -112,7 +116,7 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	const uint64 Inicio = FPlatformTime::Cycles64();
 	QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
 	const uint64 Clave = clave_de_celda_xy(Celda.CeldaX, Celda.CeldaY);
-	EjesPorCelda.Add(Clave, Ejes);
+	EjesPorCelda.Add(Clave, std::make_shared<const std::vector<EjeVia>>(Ejes));
 	std::vector<PlantaColocada> Propias;
 	if (!Plantas)
 	{
@@ -147,7 +151,7 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	if (R.Nivel != 0 || R.CeldaX != CeldaDelJugadorX || R.CeldaY != CeldaDelJugadorY) Pendientes.Add(Clave);
 	else
 		while (!R.GruposPendientes.IsEmpty()) PasoDeTrabajo(R);
-	if (ColisionDeseada(R)) MuestraDelJugadorX = INT64_MAX; // the next step rebuilds the ground cover
+	if (ColisionDeseada(R)) MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX; // the next step rebuilds the ground cover
 	MilisegundosDeCarga += MilisegundosDesde(Inicio);
 }
 
@@ -308,12 +312,17 @@ void AMulvoVegetacion::VaciarCeldas()
 	CacheDeExclusion.Empty();
 	InstanciasCercanas = 0;
 	MuestraDelJugadorX = MuestraDelJugadorY = INT64_MAX;
+	VentanaDeHierbaX = VentanaDeHierbaY = INT64_MAX;
 }
 
 void AMulvoVegetacion::Iniciar(int64 X, int64 Y, int64 Z, int64 RadioDeCelda, int64 RadioCercano)
 {
 	const mulvo::GlobalCoord Punto{X, Y, Z};
-	if (!(Punto == OrigenDeEscena) || RadioDeCelda != RadioDeClaroDeCelda || RadioCercano != RadioDeClaroCercano) CoberturaCercana.Empty();
+	if (!(Punto == OrigenDeEscena) || RadioDeCelda != RadioDeClaroDeCelda || RadioCercano != RadioDeClaroCercano)
+	{
+		CoberturaCercana.Empty();
+		CoberturaEnCurso.Empty();
+	}
 	OrigenDeEscena = Punto;
 	RadioDeClaroDeCelda = RadioDeCelda;
 	RadioDeClaroCercano = RadioCercano;
@@ -351,17 +360,33 @@ FVegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Co
 	return V;
 }
 
+namespace
+{
+	std::vector<mulvo::escena::Claro> ClarosEnRectanguloDe(const std::vector<mulvo::escena::Claro>& Claros, const mulvo::GlobalCoord& Escena,
+		const FMulvoGlobalCoord& O, int64 Extra, int64 X0, int64 Y0, int64 X1, int64 Y1)
+	{
+		std::vector<mulvo::escena::Claro> R;
+		if (Extra > 0) R.push_back({Escena.X - O.XMm, Escena.Y - O.YMm, Extra});
+		for (const mulvo::escena::Claro& D : Claros)
+		{
+			if (D.X + D.Radio < X0 || X1 < D.X - D.Radio || D.Y + D.Radio < Y0 || Y1 < D.Y - D.Radio) continue;
+			R.push_back({D.X - O.XMm, D.Y - O.YMm, D.Radio});
+		}
+		return R;
+	}
+}
+
 std::vector<AMulvoVegetacion::FClaro> AMulvoVegetacion::ClarosEnRectangulo(const FMulvoGlobalCoord& O, int64 Extra, int64 X0, int64 Y0, int64 X1,
                                                                           int64 Y1) const
 {
-	std::vector<FClaro> R;
-	if (Extra > 0) R.push_back({OrigenDeEscena.X - O.XMm, OrigenDeEscena.Y - O.YMm, Extra});
-	for (const FClaro& D : Claros)
-	{
-		if (D.X + D.Radio < X0 || X1 < D.X - D.Radio || D.Y + D.Radio < Y0 || Y1 < D.Y - D.Radio) continue;
-		R.push_back({D.X - O.XMm, D.Y - O.YMm, D.Radio});
-	}
-	return R;
+	return ClarosEnRectanguloDe(*Claros, OrigenDeEscena, O, Extra, X0, Y0, X1, Y1);
+}
+
+std::function<std::vector<AMulvoVegetacion::FClaro>()> AMulvoVegetacion::ClarosDeCeldaDiferidos(const FMulvoGlobalCoord& O, int64 X, int64 Y) const
+{
+	return [Claros = Claros, Escena = OrigenDeEscena, Extra = RadioDeClaroDeCelda, O, X, Y]() {
+		return ClarosEnRectanguloDe(*Claros, Escena, O, Extra, X * 1000000, Y * 1000000, (X + 1) * 1000000, (Y + 1) * 1000000);
+	};
 }
 
 std::vector<AMulvoVegetacion::FClaro> AMulvoVegetacion::ClarosDeCelda(const FMulvoGlobalCoord& O, int64 X, int64 Y) const
@@ -389,8 +414,12 @@ std::vector<std::pair<int32, int32>> AMulvoVegetacion::ActualizarClaros(std::vec
 	for (const auto& [Celda, Firma] : FirmasDeClaros)
 		if (!Nuevas.Contains(Celda)) Cambiadas.push_back(Celda);
 	FirmasDeClaros = std::move(Nuevas);
-	Claros = std::move(Discos);
-	if (!Cambiadas.empty()) CoberturaCercana.Empty();
+	Claros = std::make_shared<const std::vector<FClaro>>(std::move(Discos));
+	if (!Cambiadas.empty())
+	{
+		CoberturaCercana.Empty();
+		CoberturaEnCurso.Empty();
+	}
 	return Cambiadas;
 }
 
@@ -398,51 +427,44 @@ bool AMulvoVegetacion::EnClaro(int64 X, int64 Y) const
 {
 	const int64 R = RadioDeClaroDeCelda;
 	if (R > 0 && std::llabs(X - OrigenDeEscena.X) < R && std::llabs(Y - OrigenDeEscena.Y) < R) return true;
-	for (const FClaro& D : Claros)
+	for (const FClaro& D : *Claros)
 		if (std::llabs(X - D.X) < D.Radio && std::llabs(Y - D.Y) < D.Radio) return true;
 	return false;
 }
 
 void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)
 {
-	if (Ejes.size() == EjesDelPueblo.size()) return;
-	EjesDelPueblo = Ejes;
+	if (Ejes.size() == EjesDelPueblo->size()) return;
+	EjesDelPueblo = std::make_shared<const std::vector<EjeVia>>(Ejes);
 	CoberturaCercana.Empty();
-	MuestraDelJugadorX = INT64_MAX;
+	CoberturaEnCurso.Empty();
+	MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX;
 }
 
 void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
 {
 	if (!Terreno) return;
+	++PasosDeCobertura;
 	const mulvo::GlobalCoord O = mulvo::escena::como_global(Origen);
 	if (!(O == OrigenDeCobertura))
 	{
 		CoberturaCercana.Empty();
+		// Placed under the old origin: of no use under the new one.
+		CoberturaEnCurso.Empty();
 		OrigenDeCobertura = O;
 	}
 	const int64 V = MuestraDelJugadorX, W = MuestraDelJugadorY;
-	// The cache keeps a 9 x 9 window around the player.
+	// The cache keeps a 9 x 9 window around the player; what is in flight outside it is dropped once done.
 	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
 	{
 		if (MasDe(It->second.Sx, V, 4) || MasDe(It->second.Sy, W, 4)) It = CoberturaCercana.erase(It);
 		else ++It;
 	}
-	TArray<FTransform> Juntas[3];
-	uint8 Clima = 9;
-	int32 Cuenta = 0;
-	bool bDiscos = false;
-	std::vector<FClaro> Cercanos;
-	// The samples to build: their plants (pure work over what each reads) are worked out side by
-	// side on the workers and this thread, then kept in the window's order as if made one by one.
-	struct FNueva
+	for (auto It = CoberturaEnCurso.begin(); It != CoberturaEnCurso.end();)
 	{
-		uint64 K = 0;
-		int64 Sx = 0, Sy = 0;
-		const AMulvoTerrenoActor::FResidente* Suelo = nullptr;
-		std::vector<EjeVia> Ejes;
-		std::vector<PlantaColocada> Plantas;
-	};
-	std::vector<FNueva> Nuevas;
+		if ((MasDe(It->second.Sx, V, 4) || MasDe(It->second.Sy, W, 4)) && It->second.Tarea.IsCompleted()) It = CoberturaEnCurso.erase(It);
+		else ++It;
+	}
 	auto Recorrer = [&](auto&& Muestra) {
 		for (int64 Dx = -3; Dx <= 3; ++Dx)
 			for (int64 Dy = -3; Dy <= 3; ++Dy)
@@ -454,50 +476,104 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				Muestra(Sx, Sy, Cx, Cy, Suelo);
 			}
 	};
+	// A sample's plants are pure work over the ground, the roads and the clearings it reads: each
+	// missing one is placed on a worker from its own copy of them, and goes in on a later step once
+	// placed. In a fixed-step run the workers finish before the next frame, so that is the next step.
+	bool bDiscos = false;
+	std::shared_ptr<const std::vector<FClaro>> Cercanos;
+	// One task places the step's missing samples in turn: launching is a cost of this thread too.
+	struct FMuestraPorColocar
+	{
+		std::shared_ptr<const MallaCelda> Celda;
+		int64 Sx = 0, Sy = 0;
+		std::shared_ptr<const std::vector<EjeVia>> DeLaCelda;
+		std::shared_ptr<std::vector<PlantaColocada>> Plantas;
+	};
+	std::vector<FMuestraPorColocar> PorColocar;
+	std::vector<uint64> ClavesPorColocar;
 	Recorrer([&](int64 Sx, int64 Sy, int64 Cx, int64 Cy, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const uint64 K = clave_de_celda_xy(Sx, Sy);
 		const FEntradaDeCobertura* E = CoberturaCercana.Find(K);
 		if (E && E->GeneracionDelSuelo == Suelo->Generacion) return;
+		if (const FCoberturaEnCurso* Curso = CoberturaEnCurso.Find(K); Curso && Curso->GeneracionDelSuelo == Suelo->Generacion) return;
 		if (!bDiscos)
 		{
 			const int64 Px = mul_w(V, 15625), Py = mul_w(W, 15625);
-			Cercanos = ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500);
+			Cercanos = std::make_shared<const std::vector<FClaro>>(
+				ClarosEnRectangulo(Origen, RadioDeClaroCercano, Px - 62500, Py - 62500, Px + 62500, Py + 62500));
 			bDiscos = true;
 		}
-		FNueva N;
-		N.K = K;
-		N.Sx = Sx;
-		N.Sy = Sy;
-		N.Suelo = Suelo;
-		if (const std::vector<EjeVia>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy))) N.Ejes = *DeCelda;
-		N.Ejes.insert(N.Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
-		Nuevas.push_back(std::move(N));
+		const std::shared_ptr<const std::vector<EjeVia>>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy));
+		FCoberturaEnCurso Curso;
+		Curso.Plantas = std::make_shared<std::vector<PlantaColocada>>();
+		Curso.Sx = Sx;
+		Curso.Sy = Sy;
+		Curso.GeneracionDelSuelo = Suelo->Generacion;
+		Curso.Paso = PasosDeCobertura;
+		PorColocar.push_back({Suelo->Celda, Sx, Sy, DeCelda ? *DeCelda : nullptr, Curso.Plantas});
+		ClavesPorColocar.push_back(K);
+		CoberturaEnCurso.Add(K, std::move(Curso));
 	});
-	ParallelFor(int32(Nuevas.size()), [&](int32 I) {
-		FNueva& N = Nuevas[size_t(I)];
-		N.Plantas = plantas_de_muestra(*N.Suelo->Celda, O, N.Sx, N.Sy, SemillaDePlantas, Cercanos, N.Ejes);
-	});
-	size_t Siguiente = 0;
+	MULVO_CONTAR_ETAPA("vegetacion.cerca", int64(PorColocar.size()));
+	if (!PorColocar.empty())
+	{
+		const uint64 Semilla = SemillaDePlantas;
+		const UE::Tasks::FTask Tarea = UE::Tasks::Launch("CoberturaCercana", [Muestras = std::move(PorColocar), O, Semilla, Cercanos, DelPueblo = EjesDelPueblo]() {
+			for (const FMuestraPorColocar& M : Muestras)
+			{
+				// The cell's axes, then the home town's.
+				std::vector<EjeVia> Ejes;
+				if (M.DeLaCelda) Ejes = *M.DeLaCelda;
+				Ejes.insert(Ejes.end(), DelPueblo->begin(), DelPueblo->end());
+				*M.Plantas = plantas_de_muestra(*M.Celda, O, M.Sx, M.Sy, Semilla, *Cercanos, Ejes);
+			}
+		});
+		for (uint64 K : ClavesPorColocar) CoberturaEnCurso.Find(K)->Tarea = Tarea;
+	}
+	// The placed samples go in, in the window's order, a fixed number a step: each is a few
+	// thousand plants to check against the exclusions.
+	bool bNuevas = false;
+	int32 Faltan = 0, Tomadas = 0;
 	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const uint64 K = clave_de_celda_xy(Sx, Sy);
-		FEntradaDeCobertura* E = CoberturaCercana.Find(K);
-		if (E && E->GeneracionDelSuelo != Suelo->Generacion) E = nullptr;
-		if (!E && Siguiente < Nuevas.size() && Nuevas[Siguiente].K == K)
+		FCoberturaEnCurso* Curso = CoberturaEnCurso.Find(K);
+		if (!Curso || Curso->Paso == PasosDeCobertura || !Curso->Tarea.IsCompleted() || Tomadas >= MuestrasDeCoberturaPorPaso)
+		{
+			if (Curso) ++Faltan;
+			return;
+		}
+		if (Curso->GeneracionDelSuelo == Suelo->Generacion)
 		{
 			FEntradaDeCobertura Nueva;
 			Nueva.Sx = Sx;
 			Nueva.Sy = Sy;
 			Nueva.GeneracionDelSuelo = Suelo->Generacion;
-			for (const PlantaColocada& P : Nuevas[Siguiente++].Plantas)
+			for (const PlantaColocada& P : *Curso->Plantas)
 			{
 				if (Excluido(O.X + P.X, O.Y + P.Y)) continue;
 				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add(transformada_de_instancia(P));
 				Nueva.Clima = P.Clima;
 				++Nueva.Cuenta;
 			}
-			E = &CoberturaCercana.Add(K, std::move(Nueva));
+			CoberturaCercana.Add(K, std::move(Nueva));
+			bNuevas = true;
+			++Tomadas;
 		}
-		if (!E) return;
+		CoberturaEnCurso.Remove(K);
+	});
+	// The grass shown changes whole, once every sample of the new window is there: until then the
+	// last window stays, a step behind the player, rather than showing holes.
+	const bool bMovida = V != VentanaDeHierbaX || W != VentanaDeHierbaY;
+	if (Faltan > 0 || (!bNuevas && !bMovida && Hierba.Num() == 3)) return;
+	VentanaDeHierbaX = V;
+	VentanaDeHierbaY = W;
+	MULVO_ETAPA("vegetacion.cerca.instancias");
+	TArray<FTransform> Juntas[3];
+	uint8 Clima = 9;
+	int32 Cuenta = 0;
+	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
+		const FEntradaDeCobertura* E = CoberturaCercana.Find(clave_de_celda_xy(Sx, Sy));
+		if (!E || E->GeneracionDelSuelo != Suelo->Generacion) return;
 		for (int I = 0; I < 3; ++I) Juntas[I].Append(E->Variantes[I]);
 		if (E->Cuenta > 0) Clima = E->Clima;
 		Cuenta += E->Cuenta;
@@ -540,9 +616,14 @@ void AMulvoVegetacion::Paso(const FMulvoGlobalCoord& Jugador, const FMulvoGlobal
 		for (auto& [Clave, R] : Celdas)
 			if (R.GruposPendientes.IsEmpty() && ColisionDeseada(R) != R.ConColision) PonerColision(R, ColisionDeseada(R));
 	}
-	ProcesarPendientes(6.0);
+	{
+		MULVO_ETAPA("vegetacion.pendientes");
+		ProcesarPendientes(6.0);
+	}
+	MULVO_ETAPA("vegetacion.cerca");
 	const int64 Sx = div_piso(Jugador.XMm, 15625), Sy = div_piso(Jugador.YMm, 15625);
-	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY) return;
+	// While samples are being placed the window is looked at every step, to take them in.
+	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY && CoberturaEnCurso.IsEmpty()) return;
 	MuestraDelJugadorX = Sx;
 	MuestraDelJugadorY = Sy;
 	ActualizarCerca(Origen, Terreno);

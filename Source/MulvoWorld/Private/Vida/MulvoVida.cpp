@@ -4,6 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoVida, "MulvoVida")
 
@@ -18,6 +19,7 @@ AMulvoVida::AMulvoVida()
 
 void AMulvoVida::Tick(float DeltaSeconds)
 {
+	MULVO_ETAPA("vida");
 	AActor::Tick(DeltaSeconds);
 	if (UWorld* W = GetWorld())
 		if (const AMulvoPrimeraEscenaGameMode* G = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>()) HoraDelDia() = float(G->HoraDelDia);

@@ -8,6 +8,7 @@
 class UHierarchicalInstancedStaticMeshComponent;
 class UMaterialInstanceDynamic;
 class UProceduralMeshComponent;
+struct FSeccionesDeMunicipio;
 
 namespace mulvo::escena
 {
@@ -49,8 +50,13 @@ public:
 	AMulvoMunicipio();
 	~AMulvoMunicipio() override;
 
-	// Rebuilds everything from the town mesh; the caller places the actor first.
-	void Construir(const mulvo::escena::MallaMunicipio& Malla);
+	// Rebuilds everything from the town mesh; the caller places the actor first. Preparadas,
+	// when given, are the mesh's sections made ahead (PrepararSecciones), taken instead of made here.
+	void Construir(const mulvo::escena::MallaMunicipio& Malla, FSeccionesDeMunicipio* Preparadas = nullptr);
+	// The costly part of Construir, the town mesh's sections, made apart on any thread.
+	static void PrepararSecciones(const mulvo::escena::MallaMunicipio& Malla, FSeccionesDeMunicipio& Salida);
+	// Before the actor goes: its meshes are freed on a worker (a town's take milliseconds to free).
+	void SoltarMallasEnSegundoPlano();
 	// Before a room is rebuilt, so that its floor collides as soon as the build returns.
 	void CercaSinCocinadoAsincrono();
 

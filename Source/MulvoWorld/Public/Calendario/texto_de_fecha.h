@@ -10,6 +10,9 @@ namespace mulvo::escena
 	std::string texto_de_fecha(int32_t Dia);
 	// The long date of the company's papers: "27 de julio de 1996" for day 0.
 	std::string texto_de_fecha_completa(int32_t Dia);
+	struct FechaCivil;
+	// "3 de julio de 1996"; the month is kept within 1-12.
+	std::string texto_de_fecha(const FechaCivil& Fecha);
 	// "9:30" for minute 570, "0:00" for 1440: the hour of the day without a leading zero.
 	std::string texto_de_hora(int32_t Minutos);
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,8 @@ namespace mulvo::escena
 		std::vector<EjeVia> Ejes;
 		std::vector<ZonaUrbana> Zonas;
 		MallaCelda Malla; // the sample mesh; empty for a full-detail cell
+		// When given, a far cell's sample mesh is taken in the task, from these links (Malla left empty).
+		std::shared_ptr<CacheDeCarreteras> Carreteras;
 		std::vector<PiezaDeCalzada> Piezas; // road surfaces kept for a full-detail cell
 		ViasEnCelda Vias;
 	};

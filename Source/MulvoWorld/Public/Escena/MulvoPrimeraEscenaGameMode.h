@@ -4,6 +4,7 @@
 // under a moving origin, runs the fixed per-frame sequence of world steps, and
 // answers the ground and road queries of every other part of the game.
 // Members are public: steps, commands and helpers read and write them directly.
+#include "Campo/flechas_retenidas.h"
 #include "Actores/MulvoHitoVida.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
@@ -55,6 +56,7 @@ class AMulvoTerrenoActor;
 class AMulvoUrbanismo;
 class AMulvoVegetacion;
 class AMulvoVida;
+struct FSeccionesDeMunicipio;
 class ADirectionalLight;
 class AExponentialHeightFog;
 class APlayerStart;
@@ -357,6 +359,7 @@ public:
 	{
 		UE::Tasks::FTask Tarea;
 		std::shared_ptr<mulvo::escena::MallaMunicipio> Malla; // written by the task
+		std::shared_ptr<FSeccionesDeMunicipio> Secciones;      // the mesh's sections, made by the task too
 		AMulvoMunicipio* Actor = nullptr;
 		int32 Mes = 0, Rebases = 0;
 		double PuntoX = 0.0, PuntoY = 0.0;
@@ -412,7 +415,7 @@ public:
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
-	std::map<Bloque, mulvo::escena::RedElectricaDelBloque> RedesElectricasPorBloque;
+	std::map<Bloque, std::shared_ptr<const mulvo::escena::RedElectricaDelBloque>> RedesElectricasPorBloque; // shared with the cell builds
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
 	mulvo::escena::PlanMunicipal PlanDeLaAldea;
 	mulvo::escena::EstadoMunicipio EstadoDeLaAldea;
@@ -425,6 +428,23 @@ public:
 	struct FPuntoDeLaAldea { double X = 0.0, Y = 0.0; };
 	FPuntoDeLaAldea PuntoDeLaAldea;
 	std::map<Bloque, std::optional<mulvo::escena::Municipio>> Municipios; // by settlement cell
+	// The towns of the zones around the player and the plans of the near ones, worked out on a
+	// worker ahead of the towns pass (both are pure of the zone): the first ask takes them,
+	// waiting for the worker if need be, so what is asked is the same however fast it ran.
+	struct FZonaAdelantada
+	{
+		struct FResultado
+		{
+			std::optional<mulvo::escena::Municipio> M;
+			std::optional<mulvo::escena::PlanMunicipal> Plan;
+		};
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FResultado> Resultado;
+	};
+	std::map<Bloque, FZonaAdelantada> ZonasAdelantadas;
+	std::map<uint64, mulvo::escena::PlanMunicipal> PlanesAdelantados; // by town key, until its simulation is made
+	void AdelantarMunicipios(const FMulvoGlobalCoord& P);
+	void TomarZonaAdelantada(const Bloque& Zona);
 	std::map<uint64, std::unique_ptr<mulvo::escena::SimulacionMunicipal>> Simulaciones;
 	float TemporizadorDeMunicipios = 0.f; // 0.25 per streaming pass; the towns pass runs at 1
 	TSet<uint64> RevisionesAvisadas;
@@ -440,6 +460,7 @@ public:
 	bool TaxiPedido = false;
 	bool SentidoDelViaje = true;
 	int32 ParadaDelViaje = -1;
+	int32 MinutoDeSalidaDelViaje = -1; // departure minute of day of the coach journey, -1 none
 	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
@@ -548,7 +569,9 @@ public:
 	// ---- World anchor, sky, cells and clock
 	std::shared_ptr<const mulvo::escena::ModeloDeEscena> Escena;
 	FMulvoGlobalCoord Origen{0, 0, 0}; // x and y multiples of 10 km, z 0
-	mulvo::escena::CacheDeCarreteras CarreterasPorBloque;
+	// The links by 32 km block, shared with the cell builds on the workers (the cache is safe across threads).
+	std::shared_ptr<mulvo::escena::CacheDeCarreteras> CarreterasCompartidas = std::make_shared<mulvo::escena::CacheDeCarreteras>();
+	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
 	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
 	std::vector<FTramoCercano> TramosCercanos;
 	int32 FirmaDeTramosCercanos = -1;
@@ -561,6 +584,7 @@ public:
 	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
+	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> EjesDeCarreterasPorBloque; // likewise
 	double HoraDelDia = 12.0;
 	float TemporizadorDelCielo = 0.f;
 	bool CieloActivo = false;
@@ -628,6 +652,11 @@ public:
 	AMulvoCuerpo* TractorDelCampo = nullptr;
 	TArray<AMulvoCuerpo*> CuerposDeFincas;
 	TArray<AMulvoCuerpo*> MaquinasDeLabor;
+	// The farm machine the player drives (none until the machinery lands) and the arrows held on it.
+	AMulvoCuerpo* MaquinaConducida = nullptr;
+	mulvo::escena::FlechasRetenidas FlechasDeLaMaquina;
+	// Holds the arrows on the driven machine for some seconds; nothing without one.
+	void FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos);
 	TArray<AMulvoCuerpo*> CuerposDeGaleriaAgraria;
 	struct FLugarDeLaGaleria { FVector Posicion; FRotator Rotacion; };
 	FLugarDeLaGaleria LugarDeLaGaleria;

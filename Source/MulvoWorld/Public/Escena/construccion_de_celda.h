@@ -3,7 +3,10 @@
 // dressing of its roads, and the axes and plants of its vegetation. A task owns
 // its job outright and writes only the result it made.
 #include "Escena/vias_de_celda.h"
+#include "RedVial/alta_tension.h"
+#include "RedVial/celda_vial.h"
 #include "RedVial/red_de_celda.h"
+#include "Urbanismo/vistas_de_piezas.h"
 
 #include <memory>
 #include <vector>
@@ -19,18 +22,34 @@ namespace mulvo::escena
 		GlobalCoord Origen;
 	};
 
+	// What the road meshes of a cell read beyond the cell's own job, when the task makes them too.
+	struct VialDeLaCelda
+	{
+		AltaTensionEnCelda AltaTension;
+		FMulvoGlobalCoord Origen;
+		int32_t Senalizacion = 1;
+	};
+
 	struct CeldaConstruida
 	{
 		MallaCelda Malla;
 		RedDeCelda Equipamiento;
 		bool Vestida = false; // the road dressing was made
+		// The road meshes made from the dressing (Vial given), the pieces they register held back
+		// for the install, and whether there was anything to draw.
+		bool ConVial = false;
+		bool VialConContenido = false;
+		CeldaVialConstruida Vial;
+		std::vector<PiezaAplazada> PiezasDeLaVial;
+		int32_t SenalizacionDeLaVial = 1;
 		std::vector<EjeVia> Ejes;
 		std::vector<PlantaColocada> Plantas;
 		bool Lista = false; // set last
 	};
 
 	// The full task: the job, and the clearings its plant placement keeps free.
-	void construir_celda_completa(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
+	void construir_celda_completa(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida,
+		const VialDeLaCelda* Vial = nullptr);
 	// The same without the road dressing: what a full streaming pass prepares side by side.
 	void preparar_celda(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);

@@ -20,9 +20,10 @@ namespace mulvo::escena
 	std::vector<Celda> celdas_deseadas_mm(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY);
 
 	// Beyond 5 km from the origin on either axis the origin moves to the nearest multiple
-	// of 10 km and every resident cell is dropped and wanted again.
+	// of 10 km and every resident cell is dropped and wanted again; unless bMover is false,
+	// when the plan streams under the origin it has.
 	void plan_de_celdas(PlanDeCeldas& Plan, const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY,
-		const std::vector<Celda>& Residentes, const FMulvoGlobalCoord& Origen);
+		const std::vector<Celda>& Residentes, const FMulvoGlobalCoord& Origen, bool bMover = true);
 
 	// Whether the position lies within Margen (mm) of the 5 km bound on either axis, or beyond it,
 	// while the velocity (mm/s) on that axis heads outwards; then Siguiente is where the origin will

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class UTexture2D;
+
 namespace mulvo::escena
 {
 	// 512 x 512 pixels, row-major (row i, column j at i x 512 + j), each the 32-bit
@@ -19,6 +21,11 @@ namespace mulvo::escena
 		uint32_t& Pixel(int32_t Fila, int32_t Columna) { return Pixeles[size_t(Fila) * Lado + size_t(Columna)]; }
 		uint32_t Pixel(int32_t Fila, int32_t Columna) const { return Pixeles[size_t(Fila) * Lado + size_t(Columna)]; }
 		const uint32_t* Datos() const { return Pixeles.data(); }
+		uint32_t* Datos() { return Pixeles.data(); }
+
+		// A transient 512 x 512 BGRA texture holding the pixels, tiling (wrap on both axes),
+		// bilinear; sRGB colour, or linear data read as a normal map. Null when the engine refuses.
+		UTexture2D* CrearTextura(const char* Nombre, bool bSrgb) const;
 
 	private:
 		std::vector<uint32_t> Pixeles; // never resized: the painters rely on the size

@@ -17,7 +17,11 @@
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/vida_del_jugador.h"
 #include "MulvoGlobalCoord.h"
+#include "Physics/Collision.h"
+#include "Vegetacion/MulvoVegetacion.h"
 #include "Platform/Ticker.h"
+#include "Input/Keys.h"
+#include "Slate/Aplicacion.h"
 
 #include <functional>
 #include <map>
@@ -96,9 +100,9 @@ public:
 	int32 DiaGuardado = 0;
 	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
 	bool bCapturaPendiente = false; // a thumbnail is asked for and not yet stored: the HUD draws nothing meanwhile
-	uint8 JuegoDeGlifos = 0;
-	bool bUltimaEntradaConMando = false;
-	int32 DispositivoForzado = -1;
+	// The last input came from a pad; the prompts follow it unless IconosForzados (0 keyboard, 1 pad) says otherwise.
+	bool UltimaEntradaMando = false;
+	int32 IconosForzados = -1;
 	bool bPrimerFotogramaHecho = false;
 	int64 PasosDelTick = 0; // frames that ran the steps past the pause menu (for tests)
 
@@ -485,8 +489,40 @@ public:
 	void RegistrarTickerDeEntrada();
 	// The input bits for the walker now (ActualizarModoDeEntrada sends them).
 	uint8 CalcularBitsDeEntrada() const;
-	// Hands the controls table to the walker, which maps it again.
+	// ---- The controls file, rebinding and key labels (MulvoPlayerController_Controles.cpp)
+	// Every change of the table goes through it: the file is written, the walker maps the table again.
 	void AplicarControles();
+	// Reads SaveGames/controles.txt over the table; a missing, unreadable or oversize file leaves it.
+	void CargarControles();
+	// Writes the file durably; a failed write logs its path and leaves the old file.
+	bool GuardarControles();
+	// At the start of play: the file, the device watcher, the per-frame input layers, the walker's table.
+	void PrepararControles();
+	void CambiarOpcionDeControles(int32 Opcion, int32 Paso);
+	void ControlesDeFabrica();
+	// The controls page's cell waiting for a key: row of the rebindable actions, column 0 key, 1 alternative, 2 pad.
+	void EmpezarReasignacion(int32 Fila, int32 Columna);
+	// The key pressed while a rebinding waits; true when it was used (its event goes no further).
+	bool TeclaNuevaDeControles(const FKey& Tecla);
+	// Confirms the offered swap of keys, if any.
+	void IntercambiarTeclas();
+	// A rebinding at once by name (mulvo.Reasignar): the key as if pressed, the swap confirmed when asked.
+	void Reasignar(const FString& Accion, int32 Ranura, const FString& Tecla, bool bIntercambiar);
+	// The label of the key bound to the action for the device in use; empty without one.
+	FString TeclaDeAccion(const FString& Accion) const;
+	// The text with its key names as the pad's buttons while a pad is in use.
+	FString TextoParaElMando(const FString& Texto) const;
+	bool MandoEnUso() const { return IconosForzados >= 0 ? IconosForzados == 1 : UltimaEntradaMando; }
+	// The controls page's message line (the menu's result line): shown 4 s and logged "[MulvoMenu] <text>".
+	void MensajeDeControles(const FString& Texto) { MostrarEnMenu(Texto); }
+	FString MensajeDeControlesVigente() const;
+	bool EsperandoTecla() const { return !AccionReasignada.IsEmpty(); }
+	int32 FilaDeControles = 0, ColumnaDeControles = 0; // the controls page's cursor, and the cell being rebound
+	FString AccionReasignada;                        // the action waiting for a key; empty when none
+	int32 RanuraReasignada = 0;
+	FString CambioAccion, CambioOtra, CambioTecla; // the swap offered; none while CambioAccion is empty
+	int32 CambioRanura = 0;
+	TSharedPtr<IInputProcessor> EntradaDeControles;
 	// The last 32 of the operations above that have not landed yet, as "Name(args)", oldest first.
 	TArray<FString> OrdenesPendientes;
 	void Anotar(const FString& Orden);
@@ -533,6 +569,54 @@ public:
 	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;
 	// Empties them, and the player's records in the towns, for a new game.
 	void VaciarRegistrosDelJugador();
+
+	// ---- Store, shed and ride panels, the input device, menu navigation, key swap, route stops
+	// (MulvoPlayerController_Paneles.cpp)
+	int32 SeleccionDeFerreteria = 0, SeleccionDelCobertizo = 0; // selected tool rows, shown clamped to 0-9
+	void TextoDeFerreteria(TArray<FString>& Lineas) const;
+	void TextoDelCobertizo(TArray<FString>& Lineas) const;
+	// Opens the store or the shed panel alone; a number is that tool's counter key (buy, order or collect; take or leave).
+	void AbrirFerreteria();
+	void AbrirCobertizo();
+	void HerramientaEnFerreteria(int32 Herramienta) { (void)Herramienta; }
+	void HerramientaEnCobertizo(int32 Herramienta) { (void)Herramienta; }
+	// Keys 1-4 while the store or the shed is open; false when neither is.
+	bool TeclaDeHerramientas(int32 Numero);
+	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
+	bool bEnTaxi = false, bEnCocheDeLinea = false;
+	int32 Taximetro = 0; // pts
+	double KmQuedan = 0.0;
+	void LineasDeViaje(TArray<FString>& Lineas) const;
+	// The map sheet's cursor (global mm) and tab 0-1; the legend row chosen.
+	double CursorDeCartaX = 0.0, CursorDeCartaY = 0.0;
+	int32 PestanaDeCarta = 0, FilaDeLeyenda = 0;
+	// A click on the map: removes the stop within 20 map pixels, else moves the destination there.
+	void AlternarParadaDeRuta(double X, double Y);
+	void AlternarParadaEnCursor();
+	// Puts a stop at the map cursor before the destination (at most eight).
+	void PonerParadaEnCursor();
+	// What the view falls on within 320 units: a plant (1), a hole (2), flat ground (3, whole metres) or a
+	// weather mark (4). False when nothing of the field is there.
+	struct FResultadoDeCampo
+	{
+		uint8 Tipo = 0;
+		FVector Punto;
+		TWeakObjectPtr<UPrimitiveComponent> Componente;
+		int32 Instancia = -1;
+		FVegetalEnPunto Vegetal;
+		int64 X = 0, Y = 0; // the hole's place in mm, or the ground point in whole metres
+		bool bHondo = false;
+		int32 Situacion = 0;
+	};
+	bool TrazarCampo(FResultadoDeCampo& Resultado) const;
+	// The field reading of one hit (what TrazarCampo does with its trace).
+	bool CampoDelGolpe(const FHitResult& Golpe, FResultadoDeCampo& Resultado) const;
+	bool LlevaLaEscalera() const { return Vida.Herramientas[9].Estado == 2; }
+	// The control hints already shown, kept in the controls table as the text of their keys
+	// ("pistas_vistas="). A hint is shown once: true the first time it is asked for.
+	bool ConsejoPorVer(uint8 Consejo);
+	// The cross on the map sheet: the legend row, and a stop at the cursor on the first tab.
+	void NavegarCarta(int32 Direccion);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

@@ -2,6 +2,7 @@
 // The player's life record: everything a game keeps of the player, held by value
 // in the controller and written to the save file field by field. A new game
 // replaces it with a default one.
+#include "Edificios/consejos_y_ayudas.h"
 #include "Edificios/tecnologias.h"
 #include "Empresas/empresa.h"
 
@@ -124,6 +125,9 @@ struct VidaDelJugador
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();
+	// Puts one unit of a load kind (1-5) into a container, from the stock or else from the hands:
+	// 0 put in, 1 nothing of that kind to put, 2 it does not fit.
+	uint8_t MeterEnContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa);
 
 	friend bool operator==(const VidaDelJugador&, const VidaDelJugador&) = default;
 };

@@ -83,7 +83,10 @@ namespace mulvo::escena
 	int32_t tamano_de_pedido(uint8_t Material);
 	// Monday to Friday (day mod 7 neither 5 nor 6).
 	bool es_dia_laborable(int32_t Dia);
-	// The first working day after Dia.
+	// The first working day after Dia (a Saturday gives the Monday): the step works and sites count in.
+	int32_t dia_laborable_tras(int32_t Dia);
+	// The next working day once a weekend is over: a Friday gives the Monday, a Saturday or a
+	// Sunday the Tuesday (the weekend is left first, then at least one day is stepped).
 	int32_t siguiente_dia_laborable(int32_t Dia);
 	// Working hours of the site: Monday to Friday, 8:00 to 13:29 and 15:15 to 17:59.
 	bool hora_de_trabajo_en_obra(int32_t Dia, int32_t Minuto);

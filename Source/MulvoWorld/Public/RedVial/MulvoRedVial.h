@@ -17,7 +17,9 @@ class UProceduralMeshComponent;
 namespace mulvo::escena
 {
 	struct AltaTensionEnCelda;
+	struct CeldaVialConstruida;
 	struct MallaCelda;
+	struct PiezaAplazada;
 	struct RedDeCelda;
 	struct RedEnlazada;
 	struct ZonaUrbana;
@@ -50,6 +52,10 @@ public:
 	void CargarCelda(const mulvo::escena::MallaCelda& Celda, const std::vector<mulvo::escena::EjeVia>& Ejes,
 	                 const std::vector<mulvo::escena::ZonaUrbana>& Zonas, int32 Dia, const mulvo::escena::AltaTensionEnCelda* AltaTension,
 	                 const FMulvoGlobalCoord& Origen, mulvo::escena::RedDeCelda* Preparada);
+	// The same from road meshes made on a worker: construir_celda_vial's output (taken over) and
+	// answer, and the viewpoints it registered, held back until now.
+	void CargarCeldaConstruida(const mulvo::escena::MallaCelda& Celda, mulvo::escena::CeldaVialConstruida& Construida, bool bConContenido,
+	                           const std::vector<mulvo::escena::PiezaAplazada>& Piezas);
 	// Any record starting with the cell's x and y.
 	template <typename T> void DescargarCelda(const T& Celda) { DescargarClave(mulvo::escena::clave_de_celda(Celda.X, Celda.Y)); }
 	void DescargarCelda(const mulvo::escena::MallaCelda& Celda);
@@ -66,6 +72,7 @@ public:
 	int32 DiaDeLaRed() const { return DiaDeRed; }
 
 private:
+	void MontarCelda(const mulvo::escena::MallaCelda& Celda, mulvo::escena::CeldaVialConstruida& C);
 	void DescargarClave(uint64 Clave);
 
 	TMap<uint64, TObjectPtr<UProceduralMeshComponent>> Celdas; // by cell key

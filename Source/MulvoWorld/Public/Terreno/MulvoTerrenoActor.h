@@ -1,8 +1,8 @@
 #pragma once
 // The ground of every resident 1 km cell: far cells as sections of one shared
 // mesh, near cells as meshes of their own; and the samples of the cells held.
-#include "Framework/Actor.h"
 #include "Escena/cielo_a_la_hora.h"
+#include "Framework/Actor.h"
 #include "MulvoGlobalCoord.h"
 
 #include <memory>
@@ -49,8 +49,12 @@ public:
 	bool MuestraCargada(const FMulvoGlobalCoord& Punto, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
 	// One mesh section from the cell's samples and triangles, with collision and the ground material.
 	void ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::MallaCelda& Celda);
-	// The ground's dynamic material, made on first use.
-	UMaterialInstanceDynamic* CrearMaterialTerreno();
+	// The ground's material, made on the first call from the ground master with grass and earth
+	// detail and the weather of the sky copy; the engine's vertex-colour material when the
+	// master is missing (tried once).
+	UMaterialInterface* CrearMaterialTerreno();
+	// The sky state the ground was last told of.
+	const mulvo::escena::EstadoDelCielo& CieloDelSuelo() const { return Cielo; }
 	// Keeps a copy of the weather and sets the ground material's wetness and cover from it:
 	// snow (20000 full) or standing water (3000 full), whichever covers more, with its colour
 	// and roughness. Without a material only the copy is kept.
@@ -71,6 +75,8 @@ private:
 	TObjectPtr<UMaterialInstanceDynamic> MaterialTerreno = nullptr;
 	TObjectPtr<UMaterialInterface> MaterialDeRespaldo = nullptr;
 	TMap<uint64, TObjectPtr<UProceduralMeshComponent>> Finas; // by cell key
+	bool bMaterialIntentado = false;
+	mulvo::escena::EstadoDelCielo Cielo;
 
 	TMap<uint64, int32> SeccionesLejanas;
 	TMap<uint64, FResidente> Residentes;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace mulvo::escena
@@ -28,4 +29,15 @@ namespace mulvo::escena
 	void registrar_pieza(TipoDePieza Tipo, const geo::Vector3d& Posicion, const geo::Vector3d& Direccion);
 	// A copy of the kind's list (kinds above 17: list 17).
 	std::vector<VistaDePieza> lista_de_piezas(TipoDePieza Tipo);
+
+	// A registration held back, to be made later where the piece goes in.
+	struct PiezaAplazada
+	{
+		TipoDePieza Tipo = 0;
+		VistaDePieza Vista;
+	};
+	// Runs Trabajo with the registrations this thread makes meanwhile kept in Salida instead of the
+	// lists: a cell built on a worker registers its pieces when, and in the order, it is installed.
+	void aplazar_piezas(std::vector<PiezaAplazada>& Salida, const std::function<void()>& Trabajo);
+	void registrar_piezas(const std::vector<PiezaAplazada>& Piezas);
 }

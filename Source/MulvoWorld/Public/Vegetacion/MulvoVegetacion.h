@@ -5,12 +5,14 @@
 // own cell is finished at once. Only "Solido" components of the full-detail cells
 // around the player collide.
 #include "Framework/Actor.h"
+#include "Platform/Tasks.h"
 #include "MulvoGlobalCoord.h"
 #include "RedVial/coordenada_global.h"
 #include "RedVial/eje_via.h"
 #include "Vegetacion/plantas_de_celda.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,8 @@ public:
 	// clearing first with radius Extra when Extra is positive.
 	std::vector<FClaro> ClarosEnRectangulo(const FMulvoGlobalCoord& Origen, int64 Extra, int64 X0, int64 Y0, int64 X1, int64 Y1) const;
 	std::vector<FClaro> ClarosDeCelda(const FMulvoGlobalCoord& Origen, int64 X, int64 Y) const;
+	// The same clearings, picked later (on any thread) from the ones held now.
+	std::function<std::vector<FClaro>()> ClarosDeCeldaDiferidos(const FMulvoGlobalCoord& Origen, int64 X, int64 Y) const;
 
 	// Takes the towns' clearing discs (global mm); returns the cells whose clearings changed.
 	std::vector<std::pair<int32, int32>> ActualizarClaros(std::vector<FClaro> Discos);
@@ -104,6 +108,8 @@ public:
 	int32 NumComponentesConocidos() const { return ComponenteAVegetal.Num(); }
 	int32 NumExclusionesGuardadas() const { return CacheDeExclusion.Num(); }
 	int32 NumMuestrasDeCobertura() const { return CoberturaCercana.Num(); }
+	// Ground-cover samples whose plants are being placed on a worker.
+	int32 NumMuestrasDeCoberturaEnCurso() const { return CoberturaEnCurso.Num(); }
 
 private:
 	struct FEntradaDeCobertura
@@ -113,6 +119,15 @@ private:
 		uint64 GeneracionDelSuelo = 0; // the ground load the entry was built from
 		uint8 Clima = 9;
 		int32 Cuenta = 0;
+	};
+	// A sample's ground cover placed on a worker, from its own copy of what it reads.
+	struct FCoberturaEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<std::vector<mulvo::escena::PlantaColocada>> Plantas; // written by the task
+		int64 Sx = 0, Sy = 0;
+		uint64 GeneracionDelSuelo = 0;
+		uint64 Paso = 0; // the step that launched it: taken on a later one
 	};
 	struct FVegetalDeComponente
 	{
@@ -128,10 +143,12 @@ private:
 	TMap<uint64, FMulvoCeldaVegetal> Celdas; // by cell key
 	TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>> Hierba;
 
-	std::vector<FClaro> Claros;
+	std::shared_ptr<const std::vector<FClaro>> Claros = std::make_shared<const std::vector<FClaro>>(); // replaced whole, never changed
+
 	TMap<std::pair<int32, int32>, uint64> FirmasDeClaros;
 	TArray<uint64> Pendientes;
-	TMap<uint64, std::vector<mulvo::escena::EjeVia>> EjesPorCelda;
+	// Held shared, never changed once made: the ground-cover workers read them as they were.
+	TMap<uint64, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>>> EjesPorCelda;
 	mulvo::GlobalCoord OrigenDeEscena;
 	int64 RadioDeClaroDeCelda = 0;
 	int64 RadioDeClaroCercano = 0;
@@ -139,8 +156,11 @@ private:
 	int64 CeldaDelJugadorX = INT64_MAX, CeldaDelJugadorY = INT64_MAX;
 	int32 InstanciasCercanas = 0;
 	TMap<uint64, FEntradaDeCobertura> CoberturaCercana; // by sample key
+	TMap<uint64, FCoberturaEnCurso> CoberturaEnCurso;   // by sample key
+	uint64 PasosDeCobertura = 0;
+	int64 VentanaDeHierbaX = INT64_MAX, VentanaDeHierbaY = INT64_MAX; // the sample the grass was last gathered around
 	mulvo::GlobalCoord OrigenDeCobertura;
-	std::vector<mulvo::escena::EjeVia> EjesDelPueblo;
+	std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> EjesDelPueblo = std::make_shared<const std::vector<mulvo::escena::EjeVia>>();
 	FPredicado PredicadoDeExclusion;
 	TMap<std::pair<int32, int32>, bool> CacheDeExclusion; // by 5 m square
 	// Keyed by a weak reference, whose identity a later object at the same address cannot take.

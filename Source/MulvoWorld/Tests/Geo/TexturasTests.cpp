@@ -111,7 +111,7 @@ TEST(TexturasTest, PaintedTexturesRoundTripThroughPng)
 	{
 		auto L = std::make_unique<LienzoDeTextura>();
 		P.Pintar(*L);
-		UTexture2D* T = textura_de_lienzo(*L, FName(P.Nombre));
+		UTexture2D* T = L->CrearTextura(P.Nombre, true);
 		ASSERT_NE(T, nullptr);
 		ASSERT_EQ(T->GetSizeX(), 512);
 		const FString Ruta((Carpeta / (std::string(P.Nombre) + ".png")).string());

@@ -285,9 +285,9 @@ TEST(MenuDelControlador, CommandsThatPressAndPlace)
 	const FVector Antes = F.M.Peon()->GetActorLocation();
 	Comando(W, "mulvo.Vista", {"0"});
 	EXPECT_EQ(F.M.Peon()->GetActorLocation(), Antes);
-	PC->DispositivoForzado = 1;
+	PC->IconosForzados = 1;
 	Comando(W, "mulvo.Mando");
-	EXPECT_EQ(PC->DispositivoForzado, -1);
+	EXPECT_EQ(PC->IconosForzados, -1);
 	Comando(W, "mulvo.DarAlVecino", {"9"});
 	EXPECT_TRUE(PC->EncargoAlVecino.bPedido);
 	EXPECT_EQ(PC->EncargoAlVecino.Cosa, 5);

@@ -191,7 +191,7 @@ TEST(TerrenoActorTest, TheWeatherSetsWetnessAndCoverOnTheGroundMaterial)
 		{250, 0, 0, 0.25f, 0.f, 0.8f, 0.5f},
 	};
 	FSuelo S;
-	UMaterialInstanceDynamic* M = S.T->CrearMaterialTerreno();
+	UMaterialInterface* M = S.T->CrearMaterialTerreno();
 	for (const Caso& K : Casos)
 	{
 		TiempoDelCielo W;

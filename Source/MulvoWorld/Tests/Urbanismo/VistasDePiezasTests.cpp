@@ -27,3 +27,24 @@ TEST(VistasDePiezasTest, LosTiposDeMasDe17CompartenLaLista17)
 	EXPECT_EQ(L[Antes + 1].Direccion.Y, -1.0);
 	EXPECT_EQ(lista_de_piezas(255).size(), L.size());
 }
+
+// Registrations made while aplazadas go to the caller's list, from this thread only, and into the
+// lists when registered later, in their order.
+TEST(VistasDePiezasTest, LasAplazadasEntranAlRegistrarlasEnSuOrden)
+{
+	const size_t Antes = lista_de_piezas(16).size();
+	std::vector<PiezaAplazada> Aplazadas;
+	aplazar_piezas(Aplazadas, [] {
+		registrar_pieza(16, {1, 0, 0}, {0, 1, 0});
+		registrar_pieza(16, {2, 0, 0}, {0, 1, 0});
+	});
+	ASSERT_EQ(Aplazadas.size(), 2u);
+	EXPECT_EQ(lista_de_piezas(16).size(), Antes);
+	registrar_pieza(16, {3, 0, 0}, {0, 1, 0}); // outside: straight in
+	registrar_piezas(Aplazadas);
+	const std::vector<VistaDePieza> L = lista_de_piezas(16);
+	ASSERT_EQ(L.size(), Antes + 3);
+	EXPECT_EQ(L[Antes].Posicion.X, 3.0);
+	EXPECT_EQ(L[Antes + 1].Posicion.X, 1.0);
+	EXPECT_EQ(L[Antes + 2].Posicion.X, 2.0);
+}

@@ -8,6 +8,7 @@
 #include "Terreno/ruido.h"
 #include "Celdas/celdas_deseadas.h"
 #include "celdas_de_prueba.h"
+#include "cobertura_de_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,10 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	F.T->CargarCelda(Plana(X0 + 1, Y0, 1), false); // only coarse ground here
 	const FMulvoGlobalCoord Jugador = En(X0, Y0);
 	F.V->Paso(Jugador, Origen, F.T);
+	// Placed on the workers, the 49 samples go in on later steps, 8 a step, and show all at once.
+	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 0);
+	EXPECT_EQ(F.V->NumMuestrasDeCoberturaEnCurso(), 49);
+	EXPECT_EQ(mulvo::prueba::asentar_cobertura(F.V, Jugador, Origen, F.T), 7);
 	ASSERT_EQ(F.V->GetHierba().Num(), 3);
 	EXPECT_GT(F.V->GetInstanciasCercanas(), 0);
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 49);
@@ -212,6 +217,8 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	EXPECT_EQ(Instancias, F.V->GetInstanciasCercanas());
 	// One sample east: the 9 x 9 cache keeps the old entries and adds the new column.
 	F.V->Paso(FMulvoGlobalCoord{Jugador.XMm + 15625, Jugador.YMm, 0}, Origen, F.T);
+	EXPECT_EQ(F.V->GetInstanciasCercanas(), Instancias) << "the last window stays until the new column is in";
+	mulvo::prueba::asentar_cobertura(F.V, FMulvoGlobalCoord{Jugador.XMm + 15625, Jugador.YMm, 0}, Origen, F.T);
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 56);
 	F.V->Paso(Jugador, Origen, F.T);
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 56);
@@ -220,6 +227,7 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	// A reloaded ground cell is a new record: its cover is built again on its new heights.
 	F.T->CargarCelda(Plana(X0, Y0, 0, 2, 5000), false);
 	F.V->ActualizarCerca(Origen, F.T);
+	mulvo::prueba::asentar_cobertura(F.V, Jugador, Origen, F.T);
 	for (const FTransform& T : F.V->GetHierba()[0]->GetInstances()) EXPECT_NEAR(T.Translation.Z, 500.0, 1e-9);
 
 	// Standing on the coarse cell: no cover there, the components stay.
@@ -228,7 +236,9 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	EXPECT_EQ(F.V->GetHierba().Num(), 3);
 	// Home town axes of the same count change nothing; another count rebuilds.
 	F.V->Paso(Jugador, Origen, F.T);
+	mulvo::prueba::asentar_cobertura(F.V, Jugador, Origen, F.T);
 	const int32 Cubiertas = F.V->NumMuestrasDeCobertura();
+	EXPECT_GT(Cubiertas, 0);
 	F.V->PonerSitios({});
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), Cubiertas);
 	F.V->PonerSitios({EjeVia{}});

@@ -12,6 +12,7 @@
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Terreno/suelo_de_celda.h"
 #include "celdas_de_prueba.h"
+#include "cobertura_de_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(VistaDelSueloTest, GroundAndVegetationAroundALandPoint)
 		}
 	while (!Vegetacion->GetPendientes().IsEmpty()) Vegetacion->ProcesarPendientes(6.0);
 	Vegetacion->Paso(FMulvoGlobalCoord{Jugador.XMm, Jugador.YMm + 1, 0}, Origen, Terreno);
+	mulvo::prueba::asentar_cobertura(Vegetacion, FMulvoGlobalCoord{Jugador.XMm, Jugador.YMm + 1, 0}, Origen, Terreno);
 	EXPECT_GT(Vegetacion->GetInstanciasCercanas(), 0);
 
 	MuestraDeTerreno Suelo;

@@ -1,0 +1,106 @@
+// The pause menu's main page drawn on a recording canvas at 1280 x 720, with a game in course
+// (its card and thumbnail frame) and three saved games listed; and reading a controls file that
+// sets every slot of every rebindable action. Targets: a menu frame under 0.5 ms, the controls
+// file read under 1 ms.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Manos/tabla_de_controles.h"
+#include "MulvoHudPrimeraEscena.h"
+#include "Platform/Tasks.h"
+#include "Platform/Time.h"
+#include "Slate/Aplicacion.h"
+#include "Vida/curso.h"
+#include "arranque.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+	struct FEscena
+	{
+		UWorld* Mundo = nullptr;
+		AMulvoPlayerController* PC = nullptr;
+		AMulvoHudPrimeraEscena* Hud = nullptr;
+		UCanvas* Lienzo = NewObject<UCanvas>();
+		mulvo::escena::Curso Curso;
+
+		FEscena()
+		{
+			mulvo::arranque::RegistrarTodo();
+			FLog::SilenciarSalida(true);
+			FPoolDeTareas::Get().SetEnLinea(true);
+			FRelojDePlataforma::UsarVirtual(0.0, 0.0);
+			FSlateApplication::Create();
+			Mundo = NewObject<UWorld>();
+			Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+			PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController());
+			Hud = Cast<AMulvoHudPrimeraEscena>(PC->GetHUD());
+			if (!Hud)
+			{
+				Hud = Mundo->SpawnActor<AMulvoHudPrimeraEscena>();
+				Hud->SetOwningPlayerController(PC);
+				PC->SetHUD(Hud);
+			}
+			PC->CursoActual = &Curso;
+			PC->AbrirMenu();
+			PC->Partidas.resize(3);
+			PC->bCapturaPendiente = false;
+			Hud->DibujarFotograma(Lienzo);
+		}
+		~FEscena()
+		{
+			Mundo->TerminarJuego();
+			delete Mundo;
+		}
+	};
+
+	FEscena& Escena()
+	{
+		static FEscena E;
+		return E;
+	}
+
+	void BM_PaginaPrincipalDelMenu(benchmark::State& Estado)
+	{
+		FEscena& E = Escena();
+		for (auto _ : Estado)
+		{
+			E.Hud->DibujarFotograma(E.Lienzo);
+			benchmark::DoNotOptimize(E.Lienzo->Llamadas().Num());
+		}
+		Estado.counters["llamadas"] = double(E.Lienzo->Llamadas().Num());
+		Estado.counters["cajas"] = double(E.Hud->CajasDeClic().Num());
+	}
+	BENCHMARK(BM_PaginaPrincipalDelMenu)->Unit(benchmark::kMicrosecond);
+
+	// Every slot of every rebindable row written out (its key, "-" where it has none), the option lines
+	// and seen hints first, and two clashing keys at the end for the repair to undo.
+	std::string FicheroCompleto()
+	{
+		using namespace mulvo::escena;
+		const TablaDeControles T;
+		std::string S = "\xEF\xBB\xBFmulvo.controles.v1\nzona_muerta=0.20\nsensibilidad_mando=1.30\ninvertir_y_mando=1\niconos=2\ncabeceo=0\n"
+		                "camara_lenta_rueda=1\nvibracion=0\nayuda_mira=1\npistas=1\npistas_vistas=usar,carta,soltar\n";
+		for (std::string_view Id : acciones_reasignables(T))
+		{
+			const ControlDeAccion* F = T.Buscar(Id);
+			for (size_t R = 0; R < 3; ++R)
+				S += "tecla." + std::string(Id) + "." + char('0' + R) + "=" + (F->Teclas[R].empty() ? std::string("-") : F->Teclas[R]) + "\n";
+		}
+		S += "alternar.correr=11\nalternar.agacharse=00\ntecla.guia.0=E\ntecla.orientar.0=E\n";
+		return S;
+	}
+
+	void BM_LeerFicheroDeControles(benchmark::State& Estado)
+	{
+		const std::string Texto = FicheroCompleto();
+		for (auto _ : Estado)
+		{
+			mulvo::escena::TablaDeControles T = mulvo::escena::leer_texto_de_controles(Texto);
+			benchmark::DoNotOptimize(T.Acciones.data());
+		}
+		Estado.counters["bytes"] = double(Texto.size());
+	}
+	BENCHMARK(BM_LeerFicheroDeControles)->Unit(benchmark::kMicrosecond);
+}

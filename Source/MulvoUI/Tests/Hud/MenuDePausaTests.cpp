@@ -1,0 +1,125 @@
+#include "hud_de_prueba.h"
+
+#include "Calendario/fecha_civil.h"
+#include "Calendario/texto_de_fecha.h"
+#include "Vida/curso.h"
+#include "kit_del_hud.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	// The menu open on a page, drawn once on the recording canvas (1280 x 720 unless given).
+	struct MenuDePrueba : HudDePrueba
+	{
+		void Dibujar(float W = 1280, float H = 720)
+		{
+			Lienzo->Init(int32(W), int32(H));
+			PC->MenuAbierto = true;
+			PC->bCapturaPendiente = false;
+			Fotograma(0);
+		}
+		const FHUDHitBox* Caja(const char* Nombre) const
+		{
+			for (const FHUDHitBox& C : Hud->CajasDeClic())
+				if (C.Nombre == FName(Nombre)) return &C;
+			return nullptr;
+		}
+	};
+}
+
+TEST(MenuDePausaTest, TheMainPageColumnAndTheCard)
+{
+	MenuDePrueba P;
+	P.Dibujar();
+	// No game in course: no card, "Inicio" above the column; the map and save entries have no hit box.
+	const FHUDHitBox* Primera = P.Caja("menu_1");
+	ASSERT_NE(Primera, nullptr);
+	EXPECT_FLOAT_EQ(Primera->Posicion.X, 360.f);
+	EXPECT_FLOAT_EQ(Primera->Tamano.X, 560.f);
+	EXPECT_EQ(P.Textos("Inicio"), 2);
+	EXPECT_EQ(P.Caja("menu_7"), nullptr);
+	EXPECT_EQ(P.Caja("menu_3"), nullptr);
+	EXPECT_EQ(P.Caja("menu_4"), nullptr);
+	EXPECT_EQ(P.Textos("4   Abrir partida guardada   (ninguna aun)"), 2);
+	const float SinCurso = float(Primera->Posicion.Y);
+
+	mulvo::escena::Curso Curso;
+	P.PC->CursoActual = &Curso;
+	P.PC->Partidas.resize(3);
+	P.Dibujar();
+	EXPECT_EQ(P.Textos("4   Abrir partida guardada   (3)"), 2);
+	ASSERT_NE(P.Caja("menu_4"), nullptr);
+	ASSERT_NE(P.Caja("menu_7"), nullptr);
+	EXPECT_FLOAT_EQ(float(P.Caja("menu_1")->Posicion.Y), SinCurso + 104.f);
+	// The card's tile is drawn where the column used to start; the world's name on it.
+	EXPECT_EQ(P.Textos("\xC2\xABMi mundo\xC2\xBB"), 2);
+	EXPECT_EQ(P.Textos("sin miniatura"), 2);
+	// Button height: (H - y - 120) / 7 - 10 kept in 38-50, rows 10 apart.
+	const float Y = float(P.Caja("menu_1")->Posicion.Y);
+	const float B = std::clamp((720.f - Y - 120.f) / 7.f - 10.f, 38.f, 50.f);
+	EXPECT_FLOAT_EQ(float(P.Caja("menu_1")->Tamano.Y), B);
+	EXPECT_FLOAT_EQ(float(P.Caja("menu_7")->Posicion.Y), Y + B + 10.f);
+	// The selected entry is drawn with the selected fill; a click reaches the controller by name.
+	P.PC->EntradaPrincipal = uint8(EMulvoMenuInicio::Ajustes);
+	P.Hud->NotifyHitBoxClick(FName("menu_5"));
+	EXPECT_EQ(P.PC->NivelDelMenu, EMulvoMenuNivel::Ajustes);
+	P.PC->CursoActual = nullptr;
+}
+
+TEST(MenuDePausaTest, PadLabelsReplaceTheKeysOnThePage)
+{
+	MenuDePrueba P;
+	P.PC->IconosForzados = 1;
+	P.Dibujar();
+	EXPECT_EQ(P.Textos("Continuar partida"), 2);
+	EXPECT_EQ(P.Textos("clic o teclas [Cruceta]  \xC2\xB7  [A] elige"), 2);
+}
+
+TEST(MenuDePausaTest, TheDialogIsSizedByItsTexts)
+{
+	MenuDePrueba P;
+	mulvo::escena::Curso Curso;
+	P.PC->CursoActual = &Curso;
+	P.PC->PedirConfirmacion(4, "a", "A", "ayer");
+	P.Dibujar();
+	const FHUDHitBox* No = P.Caja("no");
+	const FHUDHitBox* Si = P.Caja("si");
+	ASSERT_TRUE(No && Si);
+	EXPECT_EQ(P.Caja("otra"), nullptr);
+	// One line of explanation: 174 high, centred; buttons at y + 64 + 24 + 18.
+	const float Alto = 174.f, Y = (720.f - Alto) * 0.5f;
+	EXPECT_FLOAT_EQ(float(No->Posicion.Y), Y + 64 + 24 + 18);
+	EXPECT_FLOAT_EQ(float(No->Posicion.X), (1280.f - 660.f) * 0.5f + 24);
+	EXPECT_FLOAT_EQ(float(Si->Tamano.X), 220.f);
+	EXPECT_FLOAT_EQ(float(Si->Posicion.X + Si->Tamano.X), (1280.f - 660.f) * 0.5f + 660.f - 24.f);
+
+	// 600 wide: the dialog is 540 wide; the accepting button grows leftwards with its label.
+	P.PC->PedirConfirmacion(2, "", "", "hace un rato");
+	P.Dibujar(600, 720);
+	ASSERT_NE(P.Caja("otra"), nullptr);
+	EXPECT_FLOAT_EQ(float(P.Caja("no")->Posicion.X), 30.f + 24.f);
+	EXPECT_FLOAT_EQ(float(P.Caja("otra")->Posicion.X), 30.f + 196.f);
+	const FHUDHitBox* Largo = P.Caja("si");
+	EXPECT_FLOAT_EQ(float(Largo->Tamano.X), std::max(AMulvoHudPrimeraEscena::AnchoDeTexto(P.Lienzo, "Empezar sin guardar", 1.15f) + 48.f, 220.f));
+	EXPECT_FLOAT_EQ(float(Largo->Posicion.X + Largo->Tamano.X), 30.f + 540.f - 24.f);
+	P.Hud->NotifyHitBoxClick(FName("no"));
+	EXPECT_EQ(P.PC->ConfirmacionPendiente, 0);
+	P.PC->CursoActual = nullptr;
+}
+
+TEST(MenuDePausaTest, CoverCropAndTexts)
+{
+	using mulvo::ui::rectangulo_de_portada;
+	// A picture wider than the screen is cropped left and right around the focus; a taller one top and bottom.
+	const mulvo::ui::RectanguloUV Ancha = rectangulo_de_portada(2000, 500, 1000, 500, 0.5f, 0.5f);
+	EXPECT_FLOAT_EQ(Ancha.Ancho, 0.5f);
+	EXPECT_FLOAT_EQ(Ancha.U, 0.25f);
+	EXPECT_FLOAT_EQ(rectangulo_de_portada(2000, 500, 1000, 500, 0.0f, 0.5f).U, 0.f);
+	const mulvo::ui::RectanguloUV Alta = rectangulo_de_portada(500, 1000, 1000, 500, 0.5f, 0.5f);
+	EXPECT_FLOAT_EQ(Alta.Alto, 0.25f);
+	EXPECT_FLOAT_EQ(Alta.V, 0.375f);
+	EXPECT_FLOAT_EQ(rectangulo_de_portada(0, 10, 10, 10, 0.5f, 0.5f).Ancho, 1.f);
+	EXPECT_EQ(mulvo::escena::texto_de_fecha(mulvo::escena::FechaCivil{3, 7, 1996}), "3 de julio de 1996");
+	EXPECT_EQ(mulvo::escena::texto_de_fecha(mulvo::escena::FechaCivil{1, 13, 2001}), "1 de diciembre de 2001");
+}

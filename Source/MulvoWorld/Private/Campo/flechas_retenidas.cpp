@@ -1,0 +1,18 @@
+#include "Campo/flechas_retenidas.h"
+
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include <algorithm>
+
+namespace mulvo::escena
+{
+	FlechasRetenidas flechas_retenidas(float Adelante, float Atras, float Giro, float Segundos)
+	{
+		return {std::clamp(Adelante, 0.f, 1.f), std::clamp(Atras, 0.f, 1.f), std::clamp(Giro, -1.f, 1.f), Segundos};
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos)
+{
+	if (MaquinaConducida) FlechasDeLaMaquina = mulvo::escena::flechas_retenidas(Adelante, Atras, Giro, Segundos);
+}

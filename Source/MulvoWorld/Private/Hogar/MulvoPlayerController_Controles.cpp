@@ -1,0 +1,234 @@
+// The controls file, rebinding a key from the controls page or the console, and the labels the
+// prompts give the keys for the device in use.
+#include "Explorador/MulvoExplorador.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Platform/EscrituraDurable.h"
+#include "Platform/Paths.h"
+#include "Platform/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	// A controls file touching every slot is some 12 KiB: anything this large is not one, and is not read.
+	constexpr int64 BytesMaximosDeControles = 256 * 1024;
+
+	FString RutaDeControles() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "controles.txt"); }
+
+	bool EsDelMando(const FKey& Tecla) { return Tecla.ToString().Utf8().rfind("Gamepad_", 0) == 0; }
+
+	// Watches which device the player uses and hands the key pressed to a waiting rebinding.
+	class MulvoEntradaDeControles : public IInputProcessor
+	{
+	public:
+		explicit MulvoEntradaDeControles(AMulvoPlayerController* PC) : Controlador(PC) {}
+		bool HandleKeyDownEvent(FSlateApplication&, const FKeyEvent& Evento) override
+		{
+			AMulvoPlayerController* PC = Controlador.Get();
+			if (!PC) return false;
+			PC->UltimaEntradaMando = EsDelMando(Evento.GetKey());
+			if (!PC->EsperandoTecla() || Evento.IsRepeat()) return false;
+			return PC->TeclaNuevaDeControles(Evento.GetKey());
+		}
+		bool HandleAnalogInputEvent(FSlateApplication&, const FAnalogInputEvent& Evento) override
+		{
+			if (AMulvoPlayerController* PC = Controlador.Get(); PC && std::abs(Evento.GetAnalogValue()) > 0.35f) PC->UltimaEntradaMando = true;
+			return false;
+		}
+		bool HandleMouseMoveEvent(FSlateApplication&, const FPointerEvent& Evento) override
+		{
+			const FVector2D& D = Evento.GetCursorDelta();
+			if (AMulvoPlayerController* PC = Controlador.Get(); PC && D.X * D.X + D.Y * D.Y > 9.0) PC->UltimaEntradaMando = false;
+			return false;
+		}
+		const char* GetDebugName() const override { return "MulvoEntradaDeControles"; }
+
+	private:
+		TWeakObjectPtr<AMulvoPlayerController> Controlador;
+	};
+
+	FString Descripcion(const TablaDeControles& T, const FString& Accion)
+	{
+		const ControlDeAccion* F = T.Buscar(Accion.Utf8());
+		return F ? FString(std::string(F->Definicion->Descripcion)) : FString("?");
+	}
+}
+
+void AMulvoPlayerController::CargarControles()
+{
+	const FString Ruta = RutaDeControles();
+	const int64 Bytes = IFileManager::Get().FileSize(Ruta.Utf8().c_str());
+	if (Bytes < 0) return;
+	if (Bytes > BytesMaximosDeControles)
+	{
+		UE_LOG(LogMulvo, Warning, "[MulvoControles] %s es demasiado grande para ser de controles: no se lee", *Ruta);
+		return;
+	}
+	FString Texto;
+	if (FFileHelper::LoadFileToString(Texto, Ruta.Utf8().c_str())) TablaDeControles = leer_texto_de_controles(Texto.Utf8());
+}
+
+bool AMulvoPlayerController::GuardarControles()
+{
+	const FString Ruta = RutaDeControles();
+	IFileManager::Get().MakeDirectory(FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames").Utf8().c_str(), true);
+	const std::string Texto = "\xEF\xBB\xBF" + texto_de_controles(TablaDeControles);
+	// Written aside and renamed over the old file: a crash leaves the old controls or the new ones.
+	if (FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size())) return true;
+	UE_LOG(LogMulvo, Warning, "[MulvoControles] No se pudieron guardar los controles en %s", *Ruta);
+	return false;
+}
+
+void AMulvoPlayerController::PrepararControles()
+{
+	CargarControles();
+	if (FSlateApplication::IsInitialized() && !EntradaDeControles)
+	{
+		EntradaDeControles = MakeShared<MulvoEntradaDeControles>(this);
+		FSlateApplication::Get().RegisterInputPreProcessor(EntradaDeControles);
+	}
+	RegistrarTickerDeEntrada();
+	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->AplicarControles(TablaDeControles);
+}
+
+void AMulvoPlayerController::AplicarControles()
+{
+	GuardarControles();
+	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->AplicarControles(TablaDeControles);
+}
+
+void AMulvoPlayerController::CambiarOpcionDeControles(int32 Opcion, int32 Paso)
+{
+	if (Opcion < 0 || Opcion >= TablaDeControles::NumeroDeOpciones) return;
+	TablaDeControles.FijarOpcion(uint8(Opcion), Paso);
+	AplicarControles();
+}
+
+void AMulvoPlayerController::ControlesDeFabrica()
+{
+	TablaDeControles = mulvo::escena::TablaDeControles{};
+	AccionReasignada.Reset();
+	CambioAccion.Reset();
+	CambioOtra.Reset();
+	CambioTecla.Reset();
+	AplicarControles();
+	MensajeDeControles("Controles de fábrica");
+}
+
+void AMulvoPlayerController::EmpezarReasignacion(int32 Fila, int32 Columna)
+{
+	const std::vector<std::string_view> Acciones = acciones_reasignables(TablaDeControles);
+	if (Fila < 0 || size_t(Fila) >= Acciones.size() || Columna < 0 || Columna >= 3) return;
+	FilaDeControles = Fila;
+	ColumnaDeControles = Columna;
+	CambioAccion.Reset();
+	CambioOtra.Reset();
+	CambioTecla.Reset();
+	AccionReasignada = FString(std::string(Acciones[size_t(Fila)]));
+	RanuraReasignada = Columna;
+}
+
+bool AMulvoPlayerController::TeclaNuevaDeControles(const FKey& Tecla)
+{
+	if (AccionReasignada.IsEmpty()) return false;
+	const std::string Nombre = Tecla.ToString().Utf8();
+	if (Nombre == "Escape" || Nombre == "Gamepad_Special_Right")
+	{
+		AccionReasignada.Reset();
+		MensajeDeControles("Sin cambios");
+		return true;
+	}
+	// The mouse is for the page itself: a click or a movement neither answers nor cancels the wait.
+	if (Nombre.find("Mouse") != std::string::npos || Tecla.IsAxis2D() || Tecla.Tipo() == ETipoDeTecla::Eje2D) return false;
+	const FString Accion = AccionReasignada;
+	const int32 Ranura = RanuraReasignada;
+	AccionReasignada.Reset();
+	const ResultadoDeReasignar R = TablaDeControles.Reasignar(Accion.Utf8(), Nombre, Ranura);
+	const uint8 Estilo = EsDelMando(Tecla) ? (TablaDeControles.Iconos == 2 ? 2 : 1) : 0;
+	const FString Etiqueta(etiqueta_de_tecla(Nombre, Estilo));
+	switch (R.Codigo)
+	{
+	case 0:
+	{
+		AplicarControles();
+		FString M = Descripcion(TablaDeControles, Accion) + ": " + Etiqueta;
+		const std::vector<const DefinicionDeAccion*> Otras = TablaDeControles.OtrasSituaciones(Accion.Utf8(), Nombre);
+		if (!Otras.empty()) M += FString(" (en otra situación, ") + Etiqueta + " es " + FString(std::string(Otras[0]->Descripcion)) + ")";
+		MensajeDeControles(M);
+		break;
+	}
+	case 2:
+		MensajeDeControles(Ranura == 2 ? FString("Esa columna es del mando: pulsa un botón") : FString("Esa columna es del teclado: pulsa una tecla"));
+		break;
+	case 3:
+	{
+		const ChoqueDeTeclas& C = R.Choques.front();
+		const std::string Otra(C.A == Accion.Utf8() ? C.B : C.A);
+		const ControlDeAccion* F = TablaDeControles.Buscar(Otra);
+		if (!F) MensajeDeControles(Etiqueta + " ya es ? y no se puede cambiar");
+		else if (!F->Definicion->Reasignable)
+			MensajeDeControles(Etiqueta + " ya es " + FString(std::string(F->Definicion->Descripcion)) + " y no se puede cambiar");
+		else
+		{
+			CambioAccion = Accion;
+			CambioOtra = FString(Otra);
+			CambioTecla = FString(Nombre);
+			CambioRanura = Ranura;
+			MensajeDeControles(Etiqueta + " ya es " + FString(std::string(F->Definicion->Descripcion)) +
+			                   ". Confirmar: intercambiarlas \xC2\xB7 Esc: dejarlo");
+		}
+		break;
+	}
+	default: MensajeDeControles("Eso no se puede cambiar"); break;
+	}
+	return true;
+}
+
+void AMulvoPlayerController::IntercambiarTeclas()
+{
+	if (CambioAccion.IsEmpty()) return;
+	if (TablaDeControles.Intercambiar(CambioAccion.Utf8(), CambioRanura, CambioTecla.Utf8(), CambioOtra.Utf8()))
+	{
+		AplicarControles();
+		MensajeDeControles(FString("Intercambiadas: ") + Descripcion(TablaDeControles, CambioAccion) + " y " + Descripcion(TablaDeControles, CambioOtra));
+	}
+	else MensajeDeControles("No se pueden intercambiar");
+	CambioAccion.Reset();
+	CambioOtra.Reset();
+	CambioTecla.Reset();
+}
+
+void AMulvoPlayerController::Reasignar(const FString& Accion, int32 Ranura, const FString& Tecla, bool bIntercambiar)
+{
+	if (Ranura < 0 || Ranura >= 3) return;
+	const std::vector<std::string_view> Acciones = acciones_reasignables(TablaDeControles);
+	const auto Donde = std::find(Acciones.begin(), Acciones.end(), Accion.Utf8());
+	if (Donde == Acciones.end()) return;
+	EmpezarReasignacion(int32(Donde - Acciones.begin()), Ranura);
+	TeclaNuevaDeControles(FKey(FName(Tecla)));
+	if (bIntercambiar) IntercambiarTeclas();
+}
+
+FString AMulvoPlayerController::TeclaDeAccion(const FString& Accion) const
+{
+	const ControlDeAccion* F = TablaDeControles.Buscar(Accion.Utf8());
+	if (!F) return FString();
+	const bool bMando = MandoEnUso();
+	const std::string& Tecla = bMando ? F->Teclas[2] : !F->Teclas[0].empty() ? F->Teclas[0] : F->Teclas[1];
+	if (Tecla.empty()) return FString();
+	return FString(etiqueta_de_tecla(Tecla, EstiloDeMando()));
+}
+
+FString AMulvoPlayerController::TextoParaElMando(const FString& Texto) const
+{
+	if (!MandoEnUso()) return Texto;
+	return FString(texto_para_el_mando(Texto.Utf8(), TablaDeControles, TablaDeControles.Iconos == 2 ? 2 : 1, Conduciendo || bConduciendo));
+}
+
+FString AMulvoPlayerController::MensajeDeControlesVigente() const
+{
+	return FPlatformTime::Seconds() < FinDelMensaje ? MensajeDelMenu : FString();
+}

@@ -1,0 +1,210 @@
+// The store, shed and ride panels, menu navigation with the cross, the key swap and the map route's stops.
+#include "Actores/MulvoHuella.h"
+#include "Edificios/consejos_y_ayudas.h"
+#include "Empresas/ferreteria.h"
+#include "Empresas/lineas_de_viaje.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Framework/World.h"
+#include "Render/CameraComponent.h"
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	void AnadirLineas(TArray<FString>& Salida, const std::vector<std::string>& Lineas)
+	{
+		Salida.Reset();
+		for (const std::string& L : Lineas) Salida.Add(FString(L));
+	}
+
+	int32 Ciclico(int32 Valor, int32 N) { return N > 0 ? ((Valor % N) + N) % N : 0; }
+}
+
+void AMulvoPlayerController::TextoDeFerreteria(TArray<FString>& Lineas) const
+{
+	int32 Hoy = 0, Minuto = 720;
+	DiaYMinuto(Hoy, Minuto);
+	AnadirLineas(Lineas, mulvo::escena::texto_de_ferreteria(Vida, SeleccionDeFerreteria, Hoy, Minuto));
+}
+
+void AMulvoPlayerController::TextoDelCobertizo(TArray<FString>& Lineas) const
+{
+	AnadirLineas(Lineas, mulvo::escena::texto_del_cobertizo(Vida, SeleccionDelCobertizo));
+}
+
+void AMulvoPlayerController::AbrirFerreteria()
+{
+	DejarSoloPanel(&bFerreteriaAbierta);
+	bFerreteriaAbierta = true;
+	ActualizarCursor();
+}
+
+void AMulvoPlayerController::AbrirCobertizo()
+{
+	DejarSoloPanel(&bCobertizoAbierto);
+	bCobertizoAbierto = true;
+	ActualizarCursor();
+}
+
+void AMulvoPlayerController::LineasDeViaje(TArray<FString>& Lineas) const
+{
+	Lineas.Reset();
+	const AMulvoPrimeraEscenaGameMode* GM = Cast<AMulvoPrimeraEscenaGameMode>(GetWorld() ? GetWorld()->GetAuthGameMode() : nullptr);
+	if (!GM) return;
+	mulvo::escena::EstadoDeViaje V;
+	V.bTaxi = bEnTaxi;
+	V.Taximetro = Taximetro;
+	V.KmQuedan = KmQuedan;
+	V.bCocheDeLinea = bEnCocheDeLinea;
+	V.bConduceTren = GM->TrenConducido != nullptr;
+	V.Linea = GM->LineaDelViaje;
+	V.bHaciaDelante = GM->SentidoDelViaje;
+	V.MinutoDeSalida = GM->MinutoDeSalidaDelViaje;
+	V.HoraDelDia = GM->HoraDelDia;
+	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte, {}));
+}
+
+void AMulvoPlayerController::NavegarCarta(int32 Direccion)
+{
+	const int32 Paso = Direccion == 0 ? -1 : Direccion == 2 ? 1 : 0;
+	if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, 8);
+	if (Direccion == 1) Anotar(FString::Printf("MapaLeyenda(%d)", FilaDeLeyenda));
+	if (Direccion == 3 && PestanaDeCarta == 0) PonerParadaEnCursor();
+}
+
+void AMulvoPlayerController::AlternarParadaDeRuta(double X, double Y)
+{
+	const double Alcance = MetrosPorPixel(ZoomDeLaCarta) * 20000.0; // 20 pixels of the map
+	int32 Cercana = -1;
+	double Mejor = Alcance;
+	for (int32 I = 0; I < int32(PuntosDeRuta.size()); ++I)
+	{
+		const double D = std::hypot(PuntosDeRuta[size_t(I)].X - X, PuntosDeRuta[size_t(I)].Y - Y);
+		if (D <= Mejor)
+		{
+			Mejor = D;
+			Cercana = I;
+		}
+	}
+	if (Cercana >= 0) PuntosDeRuta.erase(PuntosDeRuta.begin() + Cercana);
+	else if (!PuntosDeRuta.empty()) PuntosDeRuta.back() = {X, Y};
+	else PuntosDeRuta.push_back({X, Y});
+	RutaSucia = true;
+}
+
+void AMulvoPlayerController::AlternarParadaEnCursor()
+{
+	if (PestanaDeCarta == 0) AlternarParadaDeRuta(CursorDeCartaX, CursorDeCartaY);
+}
+
+void AMulvoPlayerController::PonerParadaEnCursor()
+{
+	if (PuntosDeRuta.size() >= 8)
+	{
+		Avisar("La ruta ya tiene ocho paradas: quita alguna para poner otra");
+		return;
+	}
+	const PuntoDeRuta P{CursorDeCartaX, CursorDeCartaY};
+	if (PuntosDeRuta.empty()) PuntosDeRuta.push_back(P);
+	else PuntosDeRuta.insert(PuntosDeRuta.end() - 1, P);
+	RutaSucia = true;
+}
+
+bool AMulvoPlayerController::TeclaDeHerramientas(int32 Numero)
+{
+	if (bFerreteriaAbierta)
+	{
+		if (Numero == 1 || Numero == 2) SeleccionDeFerreteria = Ciclico(std::clamp(SeleccionDeFerreteria, 0, 9) + (Numero == 1 ? -1 : 1), 10);
+		else if (Numero == 3) HerramientaEnFerreteria(std::clamp(SeleccionDeFerreteria, 0, 9));
+		return true;
+	}
+	if (!bCobertizoAbierto) return false;
+	if (Numero == 1 || Numero == 2)
+	{
+		const int32 Paso = Numero == 1 ? -1 : 1;
+		for (int32 K = 1; K <= 10; ++K)
+		{
+			const int32 I = Ciclico(std::clamp(SeleccionDelCobertizo, 0, 9) + Paso * K, 10);
+			if (Vida.Herramientas[I].Estado == 1 || Vida.Herramientas[I].Estado == 2)
+			{
+				SeleccionDelCobertizo = I;
+				break;
+			}
+		}
+	}
+	else if (Numero == 3) HerramientaEnCobertizo(std::clamp(SeleccionDelCobertizo, 0, 9));
+	return true;
+}
+
+bool AMulvoPlayerController::ConsejoPorVer(uint8 Consejo)
+{
+	if (Consejo >= mulvo::escena::NumConsejos || !TablaDeControles.Pistas) return false;
+	const uint32 Vistos = mulvo::escena::mascara_de_consejos(TablaDeControles.PistasVistas);
+	if (Vistos & (1u << Consejo)) return false;
+	TablaDeControles.PistasVistas = mulvo::escena::consejos_en_texto(Vistos | (1u << Consejo));
+	return true;
+}
+
+bool AMulvoPlayerController::TrazarCampo(FResultadoDeCampo& R) const
+{
+	R = {};
+	const UWorld* W = GetWorld();
+	const AMulvoExplorador* Peon = GetPawn<AMulvoExplorador>();
+	const UCameraComponent* Camara = Peon ? Peon->GetCamara() : nullptr;
+	if (!W || !Cast<AMulvoPrimeraEscenaGameMode>(W->GetAuthGameMode()) || !Camara) return false;
+	const FVector Desde = Camara->GetComponentLocation();
+	FCollisionQueryParams Q(FName("MulvoCampo"), true, Peon);
+	FHitResult Golpe;
+	if (!W->LineTraceSingleByChannel(Golpe, Desde, Desde + Camara->GetForwardVector() * 320.0, ECollisionChannel::Visibility, Q)) return false;
+	return CampoDelGolpe(Golpe, R);
+}
+
+bool AMulvoPlayerController::CampoDelGolpe(const FHitResult& Golpe, FResultadoDeCampo& R) const
+{
+	R = {};
+	const AMulvoPrimeraEscenaGameMode* GM = Cast<AMulvoPrimeraEscenaGameMode>(GetWorld() ? GetWorld()->GetAuthGameMode() : nullptr);
+	AActor* Actor = Golpe.GetActor();
+	if (!GM || !Actor) return false;
+	if (const AMulvoVegetacion* V = Cast<AMulvoVegetacion>(Actor))
+	{
+		const FVegetalEnPunto P = V->InstanciaEnPunto(Golpe.GetComponent(), Golpe.Item, GM->Origen);
+		if (!P.bEncontrado) return false;
+		R = {1, Golpe.ImpactPoint, Golpe.Component, Golpe.Item, P};
+		return true;
+	}
+	if (const AMulvoHuella* H = Cast<AMulvoHuella>(Actor))
+	{
+		if (H->TipoDeHuella == EMulvoHuella::Situacion)
+		{
+			R.Tipo = 4;
+			R.Situacion = H->IdDeSituacion;
+		}
+		else if (H->TipoDeHuella == EMulvoHuella::Hoyo)
+		{
+			R.Tipo = 2;
+			R.X = H->ClaveDeHoyo[0];
+			R.Y = H->ClaveDeHoyo[1];
+			R.bHondo = H->GetActorTransform().InverseTransformPosition(Golpe.ImpactPoint).X > 55.0;
+		}
+		else return false;
+		R.Punto = Golpe.ImpactPoint;
+		return true;
+	}
+	if (Cast<AMulvoTerrenoActor>(Actor))
+	{
+		if (Golpe.ImpactNormal.Z <= 0.7) return false; // a steep face is no field
+		int64 X = 0, Y = 0;
+		GM->ACoordenadaGlobal(Golpe.ImpactPoint, X, Y);
+		auto Metros = [](int64 Mm) { return Mm >= 0 ? Mm / 1000 : -((-Mm + 999) / 1000); };
+		R.Tipo = 3;
+		R.Punto = Golpe.ImpactPoint;
+		R.X = Metros(X);
+		R.Y = Metros(Y);
+		return true;
+	}
+	return false;
+}

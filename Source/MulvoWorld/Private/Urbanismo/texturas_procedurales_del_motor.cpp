@@ -1,0 +1,92 @@
+#include "Urbanismo/texturas_procedurales.h"
+
+#include "Render/Texture.h"
+#include "Urbanismo/texturas_y_perfiles.h"
+
+#include <array>
+#include <string>
+
+namespace mulvo::escena
+{
+	namespace
+	{
+		// Held weakly: the engine may let a texture go once no material uses it.
+		std::array<TWeakObjectPtr<UTexture2D>, TiposDeSuperficie> Albedos, Normales;
+
+		LienzoDeTextura lienzo_de(uint8_t Tipo)
+		{
+			LienzoDeTextura L = textura_lisa(0xFF808080u);
+			pintar_superficie(Tipo, L);
+			return L;
+		}
+
+		void copiar_en_bgra(uint8* Destino, const std::vector<uint8_t>& Rgba, size_t Pixeles)
+		{
+			for (size_t I = 0; I < Pixeles && I * 4 + 3 < Rgba.size(); ++I)
+			{
+				Destino[I * 4 + 0] = Rgba[I * 4 + 2];
+				Destino[I * 4 + 1] = Rgba[I * 4 + 1];
+				Destino[I * 4 + 2] = Rgba[I * 4 + 0];
+				Destino[I * 4 + 3] = Rgba[I * 4 + 3];
+			}
+		}
+	}
+
+	UTexture2D* textura_de_color_de_superficie(uint8_t Tipo)
+	{
+		if (Tipo >= TiposDeSuperficie) return nullptr;
+		if (UTexture2D* T = Albedos[Tipo].Get()) return T;
+		UTexture2D* T = lienzo_de(Tipo).CrearTextura(textura_de_superficie(Tipo), true);
+		Albedos[Tipo] = T;
+		return T;
+	}
+
+	UTexture2D* textura_normal_de_superficie(uint8_t Tipo)
+	{
+		if (Tipo >= TiposDeSuperficie) return nullptr;
+		if (UTexture2D* T = Normales[Tipo].Get()) return T;
+		const LienzoDeTextura Color = lienzo_de(Tipo);
+		constexpr size_t N = size_t(LienzoDeTextura::Lado) * LienzoDeTextura::Lado;
+		std::vector<uint8_t> Alturas(N);
+		const uint32_t* P = Color.Datos();
+		for (size_t I = 0; I < N; ++I)
+			Alturas[I] = uint8_t((30 * ((P[I] >> 16) & 0xFF) + 59 * ((P[I] >> 8) & 0xFF) + 11 * (P[I] & 0xFF)) / 100);
+		const LienzoDeTextura Normal = pintar_normales(Alturas, fuerza_de_normales(Tipo));
+		const std::string Nombre = std::string(textura_de_superficie(Tipo)) + "_N";
+		UTexture2D* T = Normal.CrearTextura(Nombre.c_str(), false);
+		Normales[Tipo] = T;
+		return T;
+	}
+
+	UTexture2D* textura_de_marcas_viales()
+	{
+		static UTexture2D* Marcas = nullptr;
+		if (Marcas) return Marcas;
+		LienzoDeTextura L = textura_lisa(0x00000000u);
+		pintar_marcas_viales(L);
+		// A failed creation is tried again on the next call.
+		Marcas = L.CrearTextura("T_Mulvo_MarcasViales", true);
+		if (Marcas) Marcas->AddToRoot();
+		return Marcas;
+	}
+
+	UTexture2D* textura_desde_mips(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado)
+	{
+		if (Cadena.empty()) return nullptr;
+		UTexture2D* T = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8);
+		if (!T) return nullptr;
+		T->SRGB = true;
+		T->Filter = TF_Trilinear;
+		T->AddressX = TA_Clamp;
+		T->AddressY = TA_Clamp;
+		copiar_en_bgra(T->LockMip0(), Cadena[0], size_t(Lado) * size_t(Lado));
+		T->UnlockMip0();
+		for (size_t I = 1; I < Cadena.size(); ++I)
+		{
+			const int32_t Lado_i = std::max(1, Lado >> I);
+			if (uint8* Nivel = T->AnadirMip(Lado_i)) copiar_en_bgra(Nivel, Cadena[I], size_t(Lado_i) * size_t(Lado_i));
+		}
+		T->UpdateResource();
+		return T;
+	}
+}

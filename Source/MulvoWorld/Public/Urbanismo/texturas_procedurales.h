@@ -1,0 +1,42 @@
+#pragma once
+// The painted textures of the 21 surface kinds (0 Muro ... 20 Escollera): each kind's
+// pattern on a 512 x 512 canvas, its albedo and normal textures made once and cached, the
+// road-marking overlay, the mean luminance of a pattern, and square textures from a mip chain.
+#include "Geo/texturas_de_superficie.h"
+
+#include <cstdint>
+#include <vector>
+
+class UTexture2D;
+
+namespace mulvo::escena
+{
+	inline constexpr uint8_t TiposDeSuperficie = 21;
+
+	// The kind's name ("Muro", "Teja" ... "Escollera"); "" above 20.
+	const char* nombre_de_superficie(uint8_t Tipo);
+	// The kind's texture name ("T_Mulvo_Muro" ...); "T_Mulvo_Gen" above 20.
+	const char* textura_de_superficie(uint8_t Tipo);
+
+	// Overwrites the canvas with the kind's pattern; a kind above 20 leaves it as it is.
+	void pintar_superficie(uint8_t Tipo, LienzoDeTextura& Lienzo);
+	// The asphalt grain with its light specks, and with the centre dashes and edge lines when asked.
+	void pintar_asfalto(LienzoDeTextura& Lienzo, bool bConMarcas);
+	// The centre dashes and edge lines alone, over what the canvas holds.
+	void pintar_marcas_viales(LienzoDeTextura& Lienzo);
+	// The mean linear luminance of the kind's pattern (asphalt without its markings), computed
+	// once per kind; 0 above 20.
+	float luminancia_de_superficie(uint8_t Tipo);
+	// How strongly the kind's pattern bends its normal map.
+	float fuerza_de_normales(uint8_t Tipo);
+
+	// Engine textures, game thread only. Null above 20 or when the engine refuses a texture.
+	// Albedo and normal maps are held weakly: a collected one is painted again when asked for.
+	UTexture2D* textura_de_color_de_superficie(uint8_t Tipo);
+	UTexture2D* textura_normal_de_superficie(uint8_t Tipo);
+	// The markings over full transparency, "T_Mulvo_MarcasViales", made once and kept.
+	UTexture2D* textura_de_marcas_viales();
+	// A transient sRGB square of side Lado with every level of an RGBA8 chain (cadena_de_mips),
+	// trilinear, clamped.
+	UTexture2D* textura_desde_mips(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado);
+}

@@ -1,0 +1,208 @@
+// The controls on the controller: the file read at the start of play and written after each change,
+// rebinding from the page, the console and the device watcher, and the labels for the device in use.
+#include "Consola/MulvoComandos.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/controlador_de_prueba.h"
+#include "Platform/Paths.h"
+#include "Slate/Aplicacion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace mulvo::escena;
+namespace fs = std::filesystem;
+
+namespace
+{
+	std::string RutaDeControles() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "controles.txt").Utf8(); }
+
+	void EscribirControles(const std::string& Texto)
+	{
+		fs::create_directories(fs::path(RutaDeControles()).parent_path());
+		std::ofstream(RutaDeControles(), std::ios::binary) << Texto;
+	}
+
+	std::string LeerControles()
+	{
+		std::ifstream In(RutaDeControles(), std::ios::binary);
+		std::stringstream S;
+		S << In.rdbuf();
+		return S.str();
+	}
+
+	void Comando(UWorld* W, const char* Nombre, TArray<FString> Args)
+	{
+		for (const mulvo::consola::FFilaDeComando& F : mulvo::consola::ComandosDelMenu())
+			if (FString(F.Nombre).Equals(Nombre, ESearchCase::IgnoreCase)) return F.Manejador(Args, W);
+		ADD_FAILURE() << "sin comando " << Nombre;
+	}
+
+	int32 FilaDe(const AMulvoPlayerController* PC, std::string_view Id)
+	{
+		const std::vector<std::string_view> A = acciones_reasignables(PC->TablaDeControles);
+		return int32(std::find(A.begin(), A.end(), Id) - A.begin());
+	}
+
+	// The Slate application exists before the world, as in the runner: the controller registers its watcher.
+	struct FConSlate
+	{
+		FConSlate() { FSlateApplication::Create(); }
+	};
+	struct FControles : FConSlate
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+	};
+}
+
+TEST(ControlesDelControlador, TheFileIsReadAtStartAndRefusedWhenOversize)
+{
+	EscribirControles("\xEF\xBB\xBFmulvo.controles.v1\nzona_muerta=0.9\ntecla.orientar.0=E\ntecla.saltar.1=LeftControl\n");
+	{
+		FControles F;
+		EXPECT_FLOAT_EQ(F.PC->TablaDeControles.ZonaMuerta, 0.4f);
+		EXPECT_EQ(F.PC->TablaDeControles.Buscar("orientar")->Teclas[0], "G");
+		EXPECT_EQ(F.PC->TablaDeControles.Buscar("saltar")->Teclas[1], "LeftControl");
+		// Reading writes nothing; the first change writes the repaired table.
+		EXPECT_NE(LeerControles().find("zona_muerta=0.9\n"), std::string::npos);
+		F.PC->CambiarOpcionDeControles(7, +1);
+		const std::string T = LeerControles();
+		EXPECT_EQ(T.rfind("\xEF\xBB\xBFmulvo.controles.v1\nzona_muerta=0.40\n", 0), 0u);
+		EXPECT_EQ(T.find("orientar"), std::string::npos);
+		EXPECT_NE(T.find("cabeceo=0\n"), std::string::npos);
+		F.PC->CambiarOpcionDeControles(12, +1); // no such option: nothing changes
+		EXPECT_EQ(LeerControles(), T);
+	}
+	EscribirControles("zona_muerta=0.3\n" + std::string(300 * 1024, '#'));
+	FControles G;
+	EXPECT_FLOAT_EQ(G.PC->TablaDeControles.ZonaMuerta, 0.15f);
+}
+
+TEST(ControlesDelControlador, RebindingMessagesAndTheSwap)
+{
+	FControles F;
+	AMulvoPlayerController* PC = F.PC;
+	struct Caso
+	{
+		const char* Accion;
+		int32 Ranura;
+		const char* Tecla;
+		const char* Mensaje;
+	};
+	for (const Caso& C : {Caso{"saltar", 0, "Gamepad_FaceButton_Top", "Esa columna es del teclado: pulsa una tecla"},
+	                      Caso{"usar", 2, "C", "Esa columna es del mando: pulsa un botón"},
+	                      Caso{"saltar", 1, "LeftControl", "Saltar: Ctrl (en otra situación, Ctrl es Gases: abrir y cerrar)"}})
+	{
+		PC->Reasignar(C.Accion, C.Ranura, C.Tecla, false);
+		EXPECT_EQ(PC->MensajeDeControlesVigente(), FString(C.Mensaje)) << C.Accion << " " << C.Tecla;
+		EXPECT_FALSE(PC->EsperandoTecla());
+	}
+	EXPECT_EQ(PC->TablaDeControles.Buscar("saltar")->Teclas[0], "SpaceBar");
+
+	// E for guia offers the swap; confirmed, guia takes E and usar G, and the file follows.
+	PC->AbrirMenu();
+	PC->NivelDelMenu = EMulvoMenuNivel::Controles;
+	PC->Boton(FString::Printf("ctecla_%d", FilaDe(PC, "guia") * 3));
+	ASSERT_TRUE(PC->EsperandoTecla());
+	EXPECT_TRUE(FSlateApplication::Get().ProcessKeyDownEvent(FKeyEvent(FKey("E"))));
+	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("E ya es Usar: hablar, abrir, coger, subir al coche. Confirmar: intercambiarlas \xC2\xB7 Esc: dejarlo"));
+	EXPECT_EQ(PC->CambioOtra, FString("usar"));
+	PC->Boton("intercambiar");
+	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("Intercambiadas: Guía y Usar: hablar, abrir, coger, subir al coche"));
+	EXPECT_EQ(PC->TablaDeControles.Buscar("guia")->Teclas[0], "E");
+	EXPECT_EQ(PC->TablaDeControles.Buscar("usar")->Teclas[0], "G");
+	EXPECT_NE(LeerControles().find("tecla.usar.0=G\n"), std::string::npos);
+	EXPECT_NE(LeerControles().find("tecla.guia.0=E\n"), std::string::npos);
+
+	// The factory controls put everything back.
+	PC->Boton("comision");
+	EXPECT_EQ(PC->TablaDeControles.Buscar("guia")->Teclas[0], "G");
+	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("Controles de fábrica"));
+}
+
+TEST(ControlesDelControlador, WaitingForAKey)
+{
+	FControles F;
+	AMulvoPlayerController* PC = F.PC;
+	FSlateApplication& App = FSlateApplication::Get();
+	PC->EmpezarReasignacion(FilaDe(PC, "usar"), 0);
+	// The mouse neither answers nor cancels; a repeat is not a press.
+	EXPECT_FALSE(App.ProcessKeyDownEvent(FKeyEvent(FKey("LeftMouseButton"))));
+	EXPECT_FALSE(App.ProcessKeyDownEvent(FKeyEvent(FKey("V"), true)));
+	EXPECT_TRUE(PC->EsperandoTecla());
+	EXPECT_TRUE(App.ProcessKeyDownEvent(FKeyEvent(EKeys::Escape)));
+	EXPECT_FALSE(PC->EsperandoTecla());
+	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("Sin cambios"));
+	EXPECT_FALSE(fs::exists(RutaDeControles()));
+	// Bad cells and actions off the list start nothing and say nothing.
+	PC->EmpezarReasignacion(-1, 0);
+	PC->EmpezarReasignacion(0, 3);
+	EXPECT_FALSE(PC->EsperandoTecla());
+	PC->MensajeDelMenu.Reset();
+	Comando(F.M.Mundo, "mulvo.Reasignar", {"gas", "0", "V"});
+	Comando(F.M.Mundo, "mulvo.Reasignar", {"usar", "0"});
+	EXPECT_TRUE(PC->MensajeDelMenu.IsEmpty());
+	Comando(F.M.Mundo, "mulvo.Reasignar", {"usar", "0", "V"});
+	EXPECT_EQ(PC->TablaDeControles.Buscar("usar")->Teclas[0], "V");
+}
+
+TEST(ControlesDelControlador, TheDeviceInUseNamesTheKeys)
+{
+	FControles F;
+	AMulvoPlayerController* PC = F.PC;
+	FSlateApplication& App = FSlateApplication::Get();
+	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("E"));
+	EXPECT_EQ(PC->TextoParaElMando("E  abrir"), FString("E  abrir"));
+	App.ProcessKeyDownEvent(FKeyEvent(FKey("Gamepad_FaceButton_Bottom")));
+	EXPECT_TRUE(PC->UltimaEntradaMando);
+	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("X"));
+	EXPECT_EQ(PC->TextoParaElMando("E  abrir"), FString("[X]  abrir"));
+	PC->CambiarOpcionDeControles(5, -1); // iconos 0 -> 2: PlayStation
+	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("Cuadrado"));
+	App.ProcessMouseMoveEvent(FPointerEvent(FVector2D(2, 2)));
+	EXPECT_TRUE(PC->UltimaEntradaMando);
+	App.ProcessMouseMoveEvent(FPointerEvent(FVector2D(3, 1)));
+	EXPECT_FALSE(PC->UltimaEntradaMando);
+	App.ProcessAnalogInputEvent(FAnalogInputEvent(FKey("Gamepad_LeftX"), -0.5f));
+	EXPECT_TRUE(PC->UltimaEntradaMando);
+	PC->IconosForzados = 0;
+	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("E"));
+	EXPECT_EQ(PC->TeclaDeAccion("nada"), FString());
+}
+
+TEST(ControlesDelControlador, TheControlsPageFromTheKeys)
+{
+	FControles F;
+	AMulvoPlayerController* PC = F.PC;
+	PC->AbrirMenu();
+	PC->NivelDelMenu = EMulvoMenuNivel::Controles;
+	const int32 Filas = PC->FilasDeControles(), Acciones = Filas - 12;
+	// Up from the first row wraps to the last option row (option 11); left and right step that option.
+	PC->NavegarMenu(0);
+	EXPECT_EQ(PC->FilaDeControles, Filas - 1);
+	PC->NavegarMenu(1);
+	EXPECT_FALSE(PC->TablaDeControles.Pistas);
+	PC->ConfirmarEnMenu();
+	EXPECT_TRUE(PC->TablaDeControles.Pistas);
+	// On an action row the sides move the column, with wrap-around; accept waits for that cell's key.
+	PC->NavegarMenu(2);
+	EXPECT_EQ(PC->FilaDeControles, 0);
+	PC->NavegarMenu(3);
+	EXPECT_EQ(PC->ColumnaDeControles, 2);
+	PC->ConfirmarEnMenu();
+	ASSERT_TRUE(PC->EsperandoTecla());
+	EXPECT_EQ(PC->RanuraReasignada, 2);
+	PC->NavegarMenu(2); // nothing moves while a key is awaited
+	EXPECT_EQ(PC->FilaDeControles, 0);
+	PC->PulsarEscape();
+	EXPECT_FALSE(PC->EsperandoTecla());
+	EXPECT_EQ(PC->NivelDelMenu, EMulvoMenuNivel::Controles);
+	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("Sin cambios"));
+	PC->Boton(FString::Printf("cmenos_%d", 5));
+	EXPECT_EQ(PC->TablaDeControles.Iconos, 2);
+	EXPECT_NE(LeerControles().find("iconos=2\n"), std::string::npos);
+	EXPECT_GT(Acciones, 0);
+}
