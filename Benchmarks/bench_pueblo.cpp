@@ -2,6 +2,9 @@
 // built from its centre and from 2 km away, on flat ground and on its own ground (the
 // procedural height, as the game samples it), and loaded into its actor.
 #include "Actores/MulvoMunicipio.h"
+#include "Actores/MulvoObjetoMundo.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Platform/Tasks.h"
 #include "Framework/World.h"
 #include "Municipios/construir_malla_de_municipio.h"
 #include "Municipios/plan_de_la_simulacion.h"
@@ -73,3 +76,70 @@ static void BM_ConstruirMunicipio(benchmark::State& S)
 	delete Mundo;
 }
 BENCHMARK(BM_ConstruirMunicipio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The home village of a started world (the real start point, its cells and the course the
+// controller began): the day's set-up, and the services build, first as a day step meets it
+// (the service objects gone) and then idle, when they all stand.
+namespace
+{
+	struct MundoDelPueblo
+	{
+		UWorld* Mundo = nullptr;
+		AMulvoPrimeraEscenaGameMode* Modo = nullptr;
+		MundoDelPueblo()
+		{
+			FLog::SilenciarSalida(true);
+			FPoolDeTareas::Get().SetEnLinea(true);
+			Mundo = NewObject<UWorld>();
+			Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+			Modo = Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
+		}
+		~MundoDelPueblo()
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			Mundo->TerminarJuego();
+			delete Mundo;
+			FPoolDeTareas::Get().SetEnLinea(false);
+		}
+	};
+}
+
+static void BM_PrepararElDia(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	size_t Objetos = 0;
+	for (auto _ : S)
+	{
+		G.PrepararElDia(G.Semilla, G.Dia, G.ObjetosQuitados);
+		Objetos = size_t(G.Entorno.Num());
+	}
+	S.counters["entorno"] = double(Objetos);
+	S.counters["lugares"] = double(G.Negocios.size());
+}
+BENCHMARK(BM_PrepararElDia)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the container and bus stop are placed again; 1: idle, everything stands.
+static void BM_MontarServiciosDelPueblo(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	const bool bQuitar = S.range(0) == 0;
+	for (auto _ : S)
+	{
+		if (bQuitar)
+		{
+			S.PauseTiming();
+			for (TWeakObjectPtr<AActor>* W : {&G.ContenedorDelPueblo, &G.ParadaDelPueblo})
+				if (AActor* A = W->Get())
+				{
+					G.QuitarDelMundo(static_cast<AMulvoObjetoMundo*>(A));
+					*W = nullptr;
+				}
+			S.ResumeTiming();
+		}
+		G.MontarServiciosDelPueblo();
+	}
+	S.counters["lugares"] = double(G.Negocios.size());
+}
+BENCHMARK(BM_MontarServiciosDelPueblo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -69,8 +69,11 @@ bool UWorld::IniciarJuego(UClass* ClaseDeModo, const FString& Mapa, const FStrin
 	}
 	bEmpezado = true;
 	// Actors spawned by a BeginPlay begin play at their spawn, so walk a copy.
+	++Recorridos;
 	for (AActor* A : TArray<AActor*>(Actores))
 		if (!A->IsPendingKill()) A->EmpezarJuego();
+	--Recorridos;
+	QuitarDestruidos();
 	return true;
 }
 
@@ -98,9 +101,11 @@ void UWorld::Tick(float DeltaSeconds)
 		MULVO_ETAPA("temporizadores");
 		Temporizadores.Tick(DeltaDelFotograma);
 	}
+	++Recorridos;
 	if (ModoDeJuego) ModoDeJuego->TickSiToca(DeltaDelFotograma, bPausado);
 	for (AActor* A : TArray<AActor*>(Actores))
 		if (A != ModoDeJuego) A->TickSiToca(bPausado ? DeltaSeconds : DeltaDelFotograma, bPausado);
+	--Recorridos;
 	MULVO_ETAPA("destruidos");
 	QuitarDestruidos();
 }

@@ -94,8 +94,16 @@ public:
 	void PedirSalida() { bSalidaPedida = true; }
 	bool SalidaPedida() const { return bSalidaPedida; }
 
+	// Frees the destroyed actors now, unless the world is walking its actors (a tick or the start of play):
+	// then they go when that walk ends, as always. For work that destroys many actors outside a frame.
+	void RecogerDestruidos()
+	{
+		if (Recorridos == 0) QuitarDestruidos();
+	}
+
 private:
 	void QuitarDestruidos();
+	int32 Recorridos = 0; // walks over the actors under way
 	TArray<AActor*> Actores;
 	TArray<APlayerController*> Controladores;
 	AGameModeBase* ModoDeJuego = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Consola/MulvoVariables.h"
 #include "HistorialDeTrucos.h"
+#include "Platform/LineaDeOrdenes.h"
 #include "Framework/Canvas.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/GameUserSettings.h"
@@ -167,6 +168,10 @@ namespace mulvo::arranque
 		RegistrarTodo();
 		FApp::SetSemillaDeEjecucion(Opciones.Semilla);
 		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
+		if (Opciones.bVolcarLugares)
+			FLineaDeOrdenes::PonerInterruptor("MulvoVolcarLugares");
+		else
+			FLineaDeOrdenes::QuitarInterruptor("MulvoVolcarLugares");
 		if (!IFileManager::Get().MakeDirectory(*FPaths::ProjectLogDir(), true))
 			UE_LOG(LogTemp, Warning, "No se puede crear la carpeta de guardado %s", *FPaths::ProjectSavedDir());
 		else if (const FString Registro = FPaths::ProjectLogDir() + "Mulvo.log"; !FLog::AbrirFichero(Registro))

@@ -314,24 +314,32 @@ try:
                 ancho, alto, bpp, filas = leer_png(captura)
                 colores = set()
                 mejor, total = None, 0
+                # Compared by the mean of 8 x 8 blocks, one in 20 allowed to differ: even the closest
+                # reading may be a later frame, where swaying grass and the textured ground's grain have
+                # moved; a wrong picture or a missing part changes far more blocks.
                 for bpl, datos in lecturas:
                     distintos, total = 0, 0
-                    for y in range(0, alto, 2):
-                        for x in range(0, ancho, 2):
-                            q = y * bpl + x * 4  # 24-bit visuals hold BGRX
-                            pantalla_rgb = (datos[q + 2], datos[q + 1], datos[q])
-                            png_rgb = tuple(filas[y][x * bpp:x * bpp + 3])
-                            colores.add(png_rgb)
+                    for y0 in range(0, alto - 7, 8):
+                        for x0 in range(0, ancho - 7, 8):
+                            suma_p, suma_c = [0, 0, 0], [0, 0, 0]
+                            for y in range(y0, y0 + 8):
+                                fila = filas[y]
+                                for x in range(x0, x0 + 8):
+                                    q = y * bpl + x * 4  # 24-bit visuals hold BGRX
+                                    png_rgb = tuple(fila[x * bpp:x * bpp + 3])
+                                    colores.add(png_rgb)
+                                    suma_p[0] += datos[q + 2]; suma_p[1] += datos[q + 1]; suma_p[2] += datos[q]
+                                    suma_c[0] += png_rgb[0]; suma_c[1] += png_rgb[1]; suma_c[2] += png_rgb[2]
                             total += 1
-                            if max(abs(a - b) for a, b in zip(pantalla_rgb, png_rgb)) > 12: distintos += 1
+                            if max(abs(a - b) for a, b in zip(suma_p, suma_c)) > 12 * 64: distintos += 1
                     mejor = distintos if mejor is None else min(mejor, distintos)
                     if mejor == 0: break
                 if len(colores) < 16:
                     fallo("la captura no muestra el mundo: %d colores" % len(colores))
-                elif mejor > total // 50:
-                    fallo("la ventana y la captura difieren en %d de %d puntos" % (mejor, total))
+                elif mejor > total // 20:
+                    fallo("la ventana y la captura difieren en %d de %d bloques" % (mejor, total))
                 else:
-                    print("ventana y captura: %d de %d puntos difieren" % (mejor, total))
+                    print("ventana y captura: %d de %d bloques difieren" % (mejor, total))
 
             # A resized window is the new viewport of the view and the HUD.
             X.XResizeWindow(d, v, 800, 450)

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 using namespace mulvo::escena;
 
@@ -20,6 +23,17 @@ FormaDeVegetal forma_de_vegetal(uint8 Especie, int32 Variante, int32 Nivel)
 	case 4: { FormaDeVegetal F; F.Madera = malla_de_hierba(Semilla, Nivel); return F; }
 	default: return FormaDeVegetal();
 	}
+}
+
+const FormaDeVegetal& forma_de_vegetal_guardada(uint8 Especie, int32 Variante, int32 Nivel)
+{
+	static std::mutex Cerrojo;
+	static std::map<std::tuple<uint8, int32, int32>, FormaDeVegetal> Formas;
+	std::lock_guard<std::mutex> L(Cerrojo);
+	const auto Clave = std::make_tuple(Especie, Variante, Nivel);
+	auto It = Formas.find(Clave);
+	if (It == Formas.end()) It = Formas.emplace(Clave, forma_de_vegetal(Especie, Variante, Nivel)).first;
+	return It->second;
 }
 
 void AnadirMallaGeoADescripcion(FStaticMeshLOD& LOD, int32 Ranura, const geo::MallaGeo& Malla)

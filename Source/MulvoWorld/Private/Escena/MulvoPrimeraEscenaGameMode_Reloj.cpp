@@ -1,5 +1,5 @@
 // The game mode's clock: the pace of simulated time, setting and advancing the
-// hour, the frame's clock step and the day step it runs at midnight.
+// hour, and the frame's clock step (the day step it runs at midnight is in _Dia).
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Consola/MulvoVariables.h"
@@ -46,20 +46,3 @@ double AMulvoPrimeraEscenaGameMode::AvanzarHoras(double Horas)
 }
 
 void AMulvoPrimeraEscenaGameMode::ActualizarReloj(float Delta) { AvanzarReloj(Delta); }
-
-void AMulvoPrimeraEscenaGameMode::NuevoDia()
-{
-	// The rest of the day step (regrowth, village works and services, the day's news) joins as it lands.
-	// The counter stops at its last day instead of overflowing.
-	if (Dia < std::numeric_limits<int32>::max()) ++Dia;
-}
-
-void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados)
-{
-	if (!Escena) return;
-	if (&Quitados != &ObjetosQuitados) ObjetosQuitados = Quitados;
-	Dia = DiaPedido;
-	Semilla = SemillaDelDia;
-	// The day's environment objects, the village works and services are set up here as they land.
-	TemporizadorDelCielo = 0.5f;
-}

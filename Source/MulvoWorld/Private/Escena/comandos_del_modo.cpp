@@ -34,6 +34,13 @@ namespace mulvo::consola
 			if (const std::optional<int32> D = DiaPedido(Args, M->Dia)) M->PrepararElDia(M->Semilla, *D, M->ObjetosQuitados);
 		}
 
+		void IrALaParada(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			(void)Args;
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (M && !M->IrALaParada()) ImprimirEnConsola("El pueblo no tiene parada del autobus");
+		}
+
 		void Captura(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (!Mundo || !HayArgumento(Args, 1)) return;
@@ -116,6 +123,7 @@ namespace mulvo::consola
 			{"mulvo.Cronica", "Sucesos del curso de la partida desde hoy hasta dentro de 14 dias", EFormaDeComando::MundoYArgumentos, &Cronica},
 			{"mulvo.Dia", "Pasa al dia simulado n (mulvo.Dia 7) o n dias adelante (mulvo.Dia +3)", EFormaDeComando::MundoYArgumentos, &Dia},
 			{"mulvo.Hora", "Fija la hora solar local del reloj de demo (0-24, decimal): mulvo.Hora 6.5", EFormaDeComando::MundoYArgumentos, &Hora},
+			{"mulvo.IrALaParada", nullptr, EFormaDeComando::MundoYArgumentos, &IrALaParada},
 			{"mulvo.IrAlEnlace", "Lleva a la autovia, 1,3 km antes del enlace n (0: el mas cercano), mirandolo", EFormaDeComando::MundoYArgumentos, &IrAlEnlace},
 			{"mulvo.IrAlPeajeDeSalida", "Lleva junto al peaje de salida n (0: el mas cercano) de una autopista de peaje", EFormaDeComando::MundoYArgumentos, &IrAlPeajeDeSalida},
 			{"mulvo.IrAEstacion", "Lleva al anden de la estacion de la linea de tren n (0: la primera); con k, al apeadero k", EFormaDeComando::MundoYArgumentos, &IrAEstacion},

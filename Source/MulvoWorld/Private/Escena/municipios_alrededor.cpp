@@ -13,6 +13,9 @@
 #include "Escena/gasolineras_del_municipio.h"
 #include "Escena/locales_del_jugador.h"
 #include "Escena/textos_de_lineas.h"
+#include "Celdas/reglas_de_la_escena.h"
+#include "Municipios/objetos_del_curso.h"
+#include "RedVial/area_de_servicio.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/cruces_de_calles.h"
@@ -237,6 +240,8 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	B.PuntoY = Py;
 	B.Lejos = bLejos;
 	B.Aldea = bAldea;
+	B.ZonaX = M.ZonaX;
+	B.ZonaY = M.ZonaY;
 	B.Malla = std::make_shared<MallaMunicipio>();
 	B.Secciones = std::make_shared<FSeccionesDeMunicipio>();
 	// The player's premises of the town (0 the home village), on the fronts the build gives them.
@@ -294,6 +299,12 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			A->PosicionAlConstruir[0] = B.PuntoX;
 			A->PosicionAlConstruir[1] = B.PuntoY;
 			A->ConstruidoDeLejos = B.Lejos;
+			// The streets of the mesh shape the ground: a town's under its key, the village's apart from a town of its zone.
+			if (B.Aldea && AldeaDelJugador)
+				RegistrarCallesDelPueblo(It->first, AldeaDelJugador->Municipio, B.Malla->Calles, B.Malla->Tramos);
+			else if (!B.Aldea)
+				if (const mulvo::escena::Municipio* M = MunicipioEn(B.ZonaX, B.ZonaY))
+					RegistrarCallesDelPueblo(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
 			// The home and the premises that found a front stand now: their actors go to the controller.
 			std::vector<ActorDelJugador> Construidos;
 			if (B.Aldea && Casa) Construidos.push_back({Casa, -1});
@@ -313,6 +324,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 				MesDeLaAldea = MesDeLaAldea == -2 ? -1 : B.Mes;
 				RebasesDeLaAldea = B.Rebases;
 				PuntoDeLaAldea = FPuntoDeLaAldea{B.PuntoX, B.PuntoY};
+				MontarCercados();
 			}
 		}
 		It = MunicipiosEnConstruccion.erase(It);
@@ -366,16 +378,55 @@ void AMulvoPrimeraEscenaGameMode::QuitarGasolineras(FGasolinerasDelMunicipio& G)
 void AMulvoPrimeraEscenaGameMode::MontarGasolinera(const FVector& Posicion, const FRotator& Rotacion, uint64 SemillaDeLaEstacion, int32 Ano, bool bCompleta,
 	TArray<TWeakObjectPtr<AActor>>& Actores)
 {
-	// The station's pieces come with the roadside places.
-	(void)Posicion, (void)Rotacion, (void)SemillaDeLaEstacion, (void)Ano, (void)bCompleta, (void)Actores;
+	using namespace mulvo::escena;
+	if (!GetWorld()) return;
+	const FTransform Estacion(Rotacion, Posicion);
+	const MarcaDeCarburante& Marca = marca_de_gasolinera(SemillaDeLaEstacion, Ano);
+	const FString NombreDeMarca(Marca.Nombre);
+	const std::string_view Carburantes = lista_de_carburantes(Ano);
+	const FString TextoDeSurtidor = FString::Printf("%s: %s.", *NombreDeMarca, std::string(Carburantes).c_str());
+	if (bCompleta)
+		for (const double X : {-300.0, 300.0})
+			ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::Surtidor, FVector(X, 0, 0), FString::Printf("Surtidor de %s", *NombreDeMarca), TextoDeSurtidor,
+				nullptr, Actores);
+	const FichaDeRotulo Marquesina = rotulo_de_marca(Marca, Ano, "");
+	ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::MarquesinaGasolinera, FVector(0, 0, 0), FString::Printf("Gasolinera %s", *NombreDeMarca),
+		FString::Printf("Gasolinera %s (%d).", *NombreDeMarca, Ano), &Marquesina, Actores);
+	const FichaDeRotulo Totem = rotulo_de_marca(Marca, Ano, Carburantes);
+	ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::TotemGasolinera, FVector(0, -1100, 0), FString::Printf("Totem de %s", *NombreDeMarca),
+		TextoDeSurtidor, &Totem, Actores);
+	const std::vector<std::pair<double, double>> Cargas = puntos_de_carga(Ano);
+	if (Cargas.empty()) return;
+	const MarcaDeCarburante& Operador = marca_de_carburante(SemillaDeLaEstacion, Ano < 2012 ? 2020 : Ano, 1, 925383);
+	const FString NombreDeOperador(Operador.Nombre);
+	const FichaDeRotulo Cargador = rotulo_de_marca(Operador, Ano, "50 kW");
+	for (const auto& [X, Y] : Cargas)
+		ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::PuntoDeCarga, FVector(X, Y, 0), FString::Printf("Punto de carga %s", *NombreDeOperador),
+			FString::Printf("Punto de carga %s: 50 kW, toma CCS y tipo 2.", *NombreDeOperador), &Cargador, Actores);
+}
+
+AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarPiezaDeGasolinera(const FTransform& Estacion, EMulvoObjetoTipo Tipo, const FVector& Local,
+	const FString& Nombre, const FString& Texto, const mulvo::escena::FichaDeRotulo* Rotulo, TArray<TWeakObjectPtr<AActor>>& Piezas)
+{
+	FVector P = Estacion.TransformPosition(Local);
+	P.Z = AlturaDelSuelo(P);
+	AMulvoObjetoMundo* O = GenerarObjeto(P, Estacion.Rotator(), Tipo, Nombre, 0, Texto, 9);
+	if (!O) return nullptr;
+	if (Rotulo) O->ConstruirRotulo(*Rotulo);
+	Entorno.Add(O);
+	Objetos.Add(O);
+	Piezas.Add(TWeakObjectPtr<AActor>(O));
+	return O;
 }
 
 void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 {
 	using namespace mulvo::escena;
-	// The signs' yearly texts, the village's places and its fences come with the village.
+	ActualizarLetreros();
 	UWorld* W = GetWorld();
 	if (!AldeaDelJugador || !W) return;
+	// New railway clearings: the village is defined again around them.
+	if (int32(ClarosDeVias.size()) != ClarosDeViasAplicados && !Negocios.empty()) DefinirAldea(Negocios);
 	// The key the village's streets are recorded under, apart from a town of the same zone.
 	const uint64 Clave = clave_de_municipio(AldeaDelJugador->Municipio) ^ 0xA1DEA;
 	if (MunicipiosEnConstruccion.count(Clave)) return;

@@ -19,6 +19,19 @@ namespace mulvo::escena
 		Actores.Add(TWeakObjectPtr<AActor>());
 	}
 
+	void sitio_circular(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
+	                    double R)
+	{
+		SitioDelPueblo P;
+		P.Clase = uint8_t(Clase);
+		P.Edificio = 0;
+		const int64_t X = int64_t(Cx * 10.0), Y = int64_t(Cy * 10.0), M = int64_t(R * 10.0);
+		P.X0 = X - M, P.Y0 = Y - M, P.X1 = X + M, P.Y1 = Y + M;
+		P.Puerta = P.Entrada = PuntoDelPueblo{X, Y};
+		Sitios.push_back(std::move(P));
+		Actores.Add(TWeakObjectPtr<AActor>());
+	}
+
 	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura)
 	{
 		for (const SitioDelPueblo& S : Sitios)

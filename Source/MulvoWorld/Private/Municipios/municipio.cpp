@@ -30,6 +30,18 @@ namespace mulvo::escena
 	}
 
 	bool Municipio::Contiene(int64_t XMm, int64_t YMm) const { return DistanciaAlCentro(XMm, YMm) <= 600000.0 + 100000.0 * double(Clase); }
+
+	MarcaDeLugar marca_de_lugar(int64_t X, int64_t Y, int64_t Extension, uint64_t Valor, std::string Nombre)
+	{
+		const auto celda = [](int64_t V) { return V >= 0 ? V / 1000000 : -((-V + 999999) / 1000000); };
+		MarcaDeLugar L;
+		L.Municipio.NodoX = celda(X), L.Municipio.NodoY = celda(Y);
+		L.Municipio.ZonaX = L.Municipio.NodoX + (int64_t(1) << 40), L.Municipio.ZonaY = L.Municipio.NodoY + (int64_t(1) << 40);
+		L.Municipio.Radio = 7;
+		L.Municipio.Nombre = std::move(Nombre);
+		L.X = X, L.Y = Y, L.Extension = Extension, L.Valor = Valor;
+		return L;
+	}
 }
 
 namespace mulvo::escena

@@ -98,10 +98,14 @@ namespace mulvo::escena
 
 				const float Retranqueo = medidas_de_tipo_de_casa(tipo_de_casa_en_calle(P.M, B.Linea, B.O, B.Bloque)).MedioAnchoDeCalle + 220;
 				const float Eje = float(B.Linea) * 10000.f;
+				const float MedioAncho = Retranqueo - 220;
+				const float Medio = (Inicio + Fin) * 0.5f;
+				if (B.O == 1) Malla.Calles.push_back({Eje, Medio, 0.f, 1.f, 5000.f, MedioAncho});
+				else Malla.Calles.push_back({Medio, Eje, 1.f, 0.f, 5000.f, MedioAncho});
 				for (const auto& [Desde, Hasta] : tramos_libres(Calle.Cortes, Inicio, Fin))
 				{
-					if (B.O == 1) Malla.Frentes.push_back({Eje, Desde, Eje, Hasta, Retranqueo});
-					else Malla.Frentes.push_back({Desde, Eje, Hasta, Eje, Retranqueo});
+					if (B.O == 1) Malla.Frentes.push_back({Eje, Desde, Eje, Hasta, Retranqueo}), Malla.Tramos.push_back({Eje, Desde, Eje, Hasta, MedioAncho});
+					else Malla.Frentes.push_back({Desde, Eje, Hasta, Eje, Retranqueo}), Malla.Tramos.push_back({Desde, Eje, Hasta, Eje, MedioAncho});
 				}
 
 				Calle.AparcamientoRegulado = P.E.Poblacion >= 20000 && P.Anio >= 1990;

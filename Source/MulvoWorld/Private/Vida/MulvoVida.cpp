@@ -26,3 +26,13 @@ void AMulvoVida::Tick(float DeltaSeconds)
 }
 
 AMulvoVida::~AMulvoVida() = default;
+
+void AMulvoVida::VaciarCuerpos()
+{
+	for (TArray<TObjectPtr<AMulvoCuerpo>>* Lista : {&CuerposSeres, &CuerposVehiculos, &CuerposFurgonetas})
+	{
+		for (AMulvoCuerpo* C : *Lista)
+			if (C) C->Destroy();
+		Lista->Reset();
+	}
+}

@@ -18,6 +18,8 @@
 #include "Framework/GameFramework.h"
 #include "Campo/cadena_de_precios.h"
 #include "Carta/carta.h"
+#include "Celdas/objetos_del_entorno.h"
+#include "Actores/MulvoObjetoMundo.h"
 #include "Municipios/espacios_naturales.h"
 #include "Municipios/estado_de_la_aldea.h"
 #include "Municipios/estado_municipio.h"
@@ -25,6 +27,7 @@
 #include "Empresas/empresa.h"
 #include "Municipios/municipio.h"
 #include "Municipios/plan_municipal.h"
+#include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/registro_de_sitio.h"
 #include "Municipios/sitios_del_municipio.h"
 #include "Edificios/tecnologias.h"
@@ -34,6 +37,7 @@
 #include "RedVial/eje_via.h"
 #include "Terreno/ayudas_planas.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,11 +76,14 @@ class UTexture2D;
 namespace mulvo::escena
 {
 	class SimulacionMunicipal;
+	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	struct Curso;
+	struct CallesDelPueblo;
 	struct Local;
 	struct LocalDelJugador;
 	struct MallaMunicipio;
+	struct ObraDelPueblo;
 }
 
 // A background build of one cell: the task, and what it was launched under.
@@ -145,8 +152,53 @@ public:
 	void AvanzarReloj(float Delta);
 	void NuevoDia();
 	void PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados);
-	// Builds the course of a game for that start (the house and the household bodies land later).
+	// The day's set-up and its steps: the environment objects of the day, those the player took away
+	// (back after three days), and the village works and services brought to the day.
+	void RebrotarObjetos(int32 DiaNuevo);
+	void LimpiarElDia();
+	void IrAlDia(int32 DiaPedido);
+	void QuitarDelMundo(AMulvoObjetoMundo* Objeto);
+	AMulvoObjetoMundo* ColocarObjetoDelEntorno(const mulvo::escena::ObjetoDelEntorno& Colocacion, int32 Id);
+	// The village news of a day step: joined to the pending news of the same second, else dated.
+	void AnunciarElDia(const FString& Texto);
+	void LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar);
+	FString NoticiaDelConcesionario() const { return FString(); }
+
+	// Builds the course of a game for that start: the house, the household, the first objects.
 	void EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia);
+	// The ground height under a point of the frame (location, rotation), minus the location's height.
+	std::function<float(float, float)> AlturasDelSueloDesde(const FVector& Ubicacion, const FRotator& Rotacion);
+	// The frame of the course's house: its heading, and its position on the ground.
+	FTransform MarcoDeLaCasa() const;
+	// A household object at (x, y) mm of the house frame, on the floor; it joins Objetos.
+	AMulvoObjetoMundo* ColocarObjetoDeCasa(EMulvoObjetoTipo Tipo, const FString& Nombre, int32 Valor, const FString& Texto, int64 X, int64 Y);
+	// A world object spawned always and built, carrying the origin it was built under.
+	AMulvoObjetoMundo* GenerarObjeto(const FVector& Posicion, const FRotator& Rotacion, EMulvoObjetoTipo Tipo, const FString& Titulo, uint8 Numero,
+		const FString& Texto, uint8 Zona);
+	// The house and every object of the course go.
+	void DesmontarCurso();
+
+	// The village's places and services, its municipality record and its town plan.
+	void MontarServiciosDelPueblo();
+	void MarcarElPueblo(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
+	void DefinirAldea(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
+	// A house or building of the village as a place; the parallel list gets the actor, or null for a business.
+	void SitioDeEdificio(AMulvoCasa* Edificio, uint8 bEsNegocio, std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
+		TArray<TWeakObjectPtr<AActor>>& Actores) const;
+	// Steps of the village build that come with the extension, the dealership, the flat sales and the rounds.
+	void PonerCasetaDeVentas() {}
+	void PlanearEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios) { (void)Sitios; }
+	void MontarConcesionario(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios, const TArray<TWeakObjectPtr<AActor>>& Actores)
+	{
+		(void)Sitios, (void)Actores;
+	}
+	void MontarCartelDeLaObra() {}
+	void ActualizarLetreros() {}
+	void MontarCercados() {}
+	// What the places dump holds (the entrance line, then one line per place).
+	static std::string VolcadoDeLugares(int64 EntradaX, int64 EntradaY, const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
+	// The bus stop's view: behind the stop and above it, looking at it.
+	bool IrALaParada();
 	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
 
 	// The farm's calendar day of today and the agricultural zone (0..6) of an engine position.
@@ -289,6 +341,10 @@ public:
 	struct FGasolinerasDelMunicipio { int32 Firma = -1; int32 RebasesVistos = 0; TArray<TWeakObjectPtr<AActor>> Actores; };
 	void QuitarGasolineras(FGasolinerasDelMunicipio& G);
 	void MontarGasolinera(const FVector& Posicion, const FRotator& Rotacion, uint64 Semilla, int32 Ano, bool bCompleta, TArray<TWeakObjectPtr<AActor>>& Actores);
+	// One piece of a station at a point of its frame, on the ground, with its sign when given; it joins Entorno,
+	// Objetos and the station's pieces.
+	AMulvoObjetoMundo* ColocarPiezaDeGasolinera(const FTransform& Estacion, EMulvoObjetoTipo Tipo, const FVector& Local, const FString& Nombre,
+		const FString& Texto, const mulvo::escena::FichaDeRotulo* Rotulo, TArray<TWeakObjectPtr<AActor>>& Piezas);
 	// Installs the town meshes whose background build is over; bEsperar waits for the ones in flight.
 	void InstalarMunicipiosConstruidos(bool bEsperar);
 	// Reports and teleports of the towns.
@@ -365,6 +421,7 @@ public:
 		double PuntoX = 0.0, PuntoY = 0.0;
 		bool Lejos = false;
 		bool Aldea = false; // the home village's, stamped on the game mode too
+		int64 ZonaX = 0, ZonaY = 0; // the town's settlement zone
 		// The player's premises in the town; the build records the front each one stands on.
 		std::shared_ptr<std::vector<mulvo::escena::LocalDelJugador>> Locales;
 	};
@@ -414,6 +471,7 @@ public:
 	// ---- Cells, roads and the home village
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
+	std::map<uint64, uint64> FirmasDeCalles; // the street segments last registered, in global mm, by town key
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
 	std::map<Bloque, std::shared_ptr<const mulvo::escena::RedElectricaDelBloque>> RedesElectricasPorBloque; // shared with the cell builds
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
@@ -664,6 +722,17 @@ public:
 
 	// ---- Village works, course, seeds, notices and sky actors
 	TWeakObjectPtr<AActor> ParadaDelPueblo;
+	TWeakObjectPtr<AActor> ContenedorDelPueblo;
+	TWeakObjectPtr<AActor> CartelDeLaObra;
+	TWeakObjectPtr<AActor> CasetaDeVentas;
+	std::shared_ptr<const mulvo::escena::CallesDelPueblo> CallesDelPueblo; // the village's street layout, new at every services build
+	TArray<FVector> CaminoDeLaObra;
+	std::vector<mulvo::escena::ObjetoDelEntorno> ObjetosDelDia; // a placement's id is its index
+	const std::vector<EjeVia>* EjesDeLasCallesDelDia = nullptr;   // the towns' streets while a day set-up places its objects
+	std::shared_ptr<mulvo::escena::ObraDelPueblo> Obra;
+	// The village as a municipality: its circles and the largest radius marked so far.
+	std::vector<mulvo::escena::CuadroDeExclusion> CirculosDelPueblo;
+	int64 RadioDelPueblo = 0;
 	int32 ObraPendiente = -1;
 	int64 MinutoDeLaObra = -1;
 	TWeakObjectPtr<AActor> ObjetoDeLaObra;

@@ -13,19 +13,6 @@
 namespace mulvo::escena
 {
 
-	// What the street registry reads of a built town mesh, engine units from the town's reference point.
-	struct CalleDeMalla
-	{
-		float X = 0.f, Y = 0.f;   // centre
-		float Dx = 0.f, Dy = 0.f; // direction
-		float MedioLargo = 0.f;
-		float Ancho = 0.f;
-	};
-	struct TramoDeMalla
-	{
-		float X0 = 0.f, Y0 = 0.f, X1 = 0.f, Y1 = 0.f;
-		float Ancho = 0.f;
-	};
 
 	// One street segment of a built town, mm relative to the origin.
 	struct TramoDeCalle

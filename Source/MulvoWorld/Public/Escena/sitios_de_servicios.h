@@ -17,6 +17,9 @@ namespace mulvo::escena
 	// A square place of half size S around (Cx, Cy), no building; the parallel actor list gets a null entry.
 	void sitio_cuadrado(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
 	                    double S);
+	// A round place of radius R around (Cx, Cy): its axis box, both points at the centre, no rotated box.
+	void sitio_circular(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
+	                    double R);
 	// False inside any place grown by the clearance, or beside a road axis.
 	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura);
 }

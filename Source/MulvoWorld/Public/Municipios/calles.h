@@ -19,6 +19,20 @@ namespace mulvo::escena
 	// Ground height in town-mesh units at a point of the town frame.
 	using MuestreoDelSuelo = std::function<float(float, float)>;
 
+	// What the street registry reads of a built town mesh, engine units from the town's reference point.
+	struct CalleDeMalla
+	{
+		float X = 0.f, Y = 0.f;   // centre
+		float Dx = 0.f, Dy = 0.f; // direction
+		float MedioLargo = 0.f;
+		float Ancho = 0.f;        // the carriageway's half width
+	};
+	struct TramoDeMalla
+	{
+		float X0 = 0.f, Y0 = 0.f, X1 = 0.f, Y1 = 0.f;
+		float Ancho = 0.f;        // the carriageway's half width
+	};
+
 	// A stretch where the street gives way to a crossing road: no asphalt and no dressing in it.
 	struct CorteDeCalle
 	{

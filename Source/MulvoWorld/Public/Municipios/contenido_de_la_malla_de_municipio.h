@@ -91,6 +91,9 @@ namespace mulvo::escena
 		std::vector<geo::Vector3f> CentrosDeAparcamiento;
 		int32_t CuentasDeTapias[2] = {0, 0};    // with a vegetable garden, with a lean-to
 		std::vector<PuntoDeTapia> PuntosDeTapia;
+		// The street pieces laid (centre, direction, half length) and their stretches clear of crossing roads.
+		std::vector<CalleDeMalla> Calles;
+		std::vector<TramoDeMalla> Tramos;
 
 		// A box of any orientation with a top and four sides, no bottom: (DirX, DirY) is the
 		// unit direction of its length.

@@ -40,6 +40,10 @@ namespace mulvo::escena
 
 		bool operator==(const MarcaDeLugar&) const = default;
 	};
+
+	// A place record: its 1 km cell as the node, zone keys apart from every real town's (cell + 2^40),
+	// a reach of 700 m, and the point, extent and value as given.
+	MarcaDeLugar marca_de_lugar(int64_t X, int64_t Y, int64_t Extension, uint64_t Valor, std::string Nombre);
 }
 
 namespace mulvo::escena

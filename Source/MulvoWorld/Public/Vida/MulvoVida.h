@@ -14,6 +14,8 @@ public:
 	~AMulvoVida() override;
 	// Shares the game mode's hour with the bodies' lamps.
 	void Tick(float DeltaSeconds) override;
+	// Destroys the villagers', cars' and vans' bodies and empties their lists.
+	void VaciarCuerpos();
 
 private:
 	TArray<TObjectPtr<UStaticMeshComponent>> MallasDeBancos;
