@@ -4,6 +4,7 @@
 #include "ejecucion.h"
 #include "opciones.h"
 
+#include "Calendario/fecha_civil.h"
 #include "Hogar/texto_de_partida.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace
 	};
 
 	// One run of the game over the folder, with the console lines of --exec and no input.
-	FCorrida Correr(const std::string& Carpeta, std::vector<std::string> Exec = {})
+	FCorrida Correr(const std::string& Carpeta, std::vector<std::string> Exec = {}, int32 Fotogramas = -1)
 	{
 		FCorrida R;
 		const int32 Id = FLog::AnadirObservador([&R](const FString& L) { R.Salida += L.Utf8() + "\n"; });
@@ -34,6 +35,7 @@ namespace
 		FOpciones O;
 		O.Guardado = FString(Carpeta);
 		O.Exec = std::move(Exec);
+		if (Fotogramas >= 0) O.Fotogramas = Fotogramas;
 		std::FILE* Vacia = std::fopen("/dev/null", "r");
 		R.Estado = Ejecutar(O, Vacia);
 		std::fclose(Vacia);
@@ -142,4 +144,44 @@ TEST(PartidaEnDisco, TheRunningGameIsKeptAndBadSavesAreSetAsideWhole)
 	const FCorrida R = Correr(P);
 	EXPECT_EQ(R.Estado, 0);
 	EXPECT_NE(R.Salida.find("Partida sin guardar"), std::string::npos);
+}
+
+TEST(PartidaEnDisco, TheCompanyLivesTheDaysOfTheResumedGame)
+{
+	FCarpetas C;
+	const std::string S = C.Nueva();
+	const fs::path Local = fs::path(S) / "SaveGames" / "mulvo_local.save";
+	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
+	const std::string Primera = Leer(Local);
+	const int32_t Dia = std::stoi(Valor(Primera, "dia"));
+	const std::string D = std::to_string(Dia);
+	// A company whose bar finishes its works today, with a waiter and no money in the till.
+	const std::string Empresa = "empresa=1,0,0,0,0,0,1,0,0,5," + std::to_string(Dia - 1) + ",0,0," +
+	                            std::to_string(mulvo::escena::fecha_de_dia(Dia).Anio) + ",0,0,1,0,1\nempresa_nombre=Lozano\n" +
+	                            "emp_negocio=1,6,0,0,1," + std::to_string(Dia - 60) + "," + D +
+	                            ",-1,0,0,50000,0,3000000,70,500,0,0,0,0,0,0,0\nemp_empleado=77,1,1,150000,0,-1,50,50,60,0,0\n";
+	Escribir(Local, mulvo::escena::firmar_partida(Primera.substr(0, Primera.rfind("fin=")) + Empresa));
+
+	const FCorrida Abierta = Correr(S, {}, 30);
+	ASSERT_EQ(Abierta.Estado, 0);
+	EXPECT_NE(Abierta.Salida.find("[MulvoAviso] Inauguracion de bar Lozano"), std::string::npos) << Abierta.Salida;
+
+	const FCorrida Despues = Correr(S, {"mulvo.Dia +40"}, 30);
+	ASSERT_EQ(Despues.Estado, 0);
+	const std::string Tercera = Leer(Local);
+	auto Campos = [](const std::string& Linea) {
+		std::vector<std::string> R;
+		std::stringstream L(Linea);
+		for (std::string X; std::getline(L, X, ',');) R.push_back(X);
+		return R;
+	};
+	const std::vector<std::string> E = Campos(Valor(Tercera, "empresa")), N = Campos(Valor(Tercera, "emp_negocio"));
+	ASSERT_GE(E.size(), 11u);
+	ASSERT_GE(N.size(), 20u);
+	EXPECT_EQ(E[10], Valor(Tercera, "dia"));
+	EXPECT_EQ(std::stoi(Valor(Tercera, "dia")), Dia + 40);
+	EXPECT_GT(std::stoll(N[19]), 0) << Valor(Tercera, "emp_negocio");
+	// Forty days caught up at once go to the company log, not to the notices.
+	for (const char* T : {"No hay dinero", "Inauguracion", "Recibo", "Cierre del ejercicio", "Pagado a Hacienda"})
+		EXPECT_EQ(Despues.Salida.find(std::string("[MulvoAviso] ") + T), std::string::npos) << T;
 }

@@ -3,6 +3,8 @@
 #include "Calendario/reloj.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 namespace mulvo::escena
@@ -73,10 +75,35 @@ namespace mulvo::escena
 	void Empresa::Apuntar(int32_t Dia, int64_t Importe, std::string Concepto)
 	{
 		if (Importe == 0) return;
-		Caja += Importe;
+		Caja = sumar_pesetas(Caja, Importe);
 		Movimientos.push_back({Dia, Importe, std::move(Concepto)});
 		if (Movimientos.size() > MovimientosGuardados)
 			Movimientos.erase(Movimientos.begin(), Movimientos.end() - MovimientosGuardados);
+	}
+
+	int32_t anio_de_empresa(int32_t Dia) { return int32_t(anio_fraccionario_de_empresa(Dia)); }
+	double anio_fraccionario_de_empresa(int32_t Dia) { return 1996 + (double(Dia) + 208) / 365.25; }
+
+	int64_t sumar_pesetas(int64_t A, int64_t B)
+	{
+		int64_t R;
+		if (!__builtin_add_overflow(A, B, &R)) return R;
+		return B > 0 ? INT64_MAX : INT64_MIN;
+	}
+
+	int64_t escalar_pesetas(int64_t A, int64_t Factor, int64_t Divisor)
+	{
+		if (Divisor == 0) return 0;
+		const __int128 R = __int128(A) * Factor / Divisor;
+		return R > INT64_MAX ? INT64_MAX : R < INT64_MIN ? INT64_MIN : int64_t(R);
+	}
+
+	int64_t truncar_pesetas(double V)
+	{
+		if (!(V == V)) return 0;
+		if (V >= 9223372036854775807.0) return INT64_MAX;
+		if (V <= -9223372036854775808.0) return INT64_MIN;
+		return int64_t(V);
 	}
 
 	const NegocioDeEmpresa* Empresa::NegocioEn(uint64_t Clave) const

@@ -1,4 +1,5 @@
 // The company's surroundings as the running world gives them.
+#include "Actores/MulvoMunicipio.h"
 #include "Empresas/entorno_de_empresa.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -26,4 +27,13 @@ void AMulvoPrimeraEscenaGameMode::PrepararEntornoDeEmpresa(mulvo::escena::Entorn
 			Visitas.push_back(Visita);
 		}
 	Salida = entorno_del_mundo(SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, Aldea, Visitas);
+}
+
+void AMulvoPrimeraEscenaGameMode::RehacerMunicipios()
+{
+	// A build in flight keeps the mark through its landing, so it is built once more after it.
+	if (AldeaDelJugador)
+		MesDeLaAldea = MunicipiosEnConstruccion.count(mulvo::escena::clave_de_municipio(AldeaDelJugador->Municipio) ^ 0xA1DEA) ? -2 : -1;
+	for (auto& [Clave, A] : MunicipiosVistos)
+		if (A) A->MesDeLaMalla = MunicipiosEnConstruccion.count(Clave) ? -2 : -1;
 }

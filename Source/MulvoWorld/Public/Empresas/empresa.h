@@ -5,6 +5,7 @@
 // the one rule by which money moves; and how a business is named.
 #include "Edificios/locales.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -171,6 +172,53 @@ namespace mulvo::escena
 		CicloEconomico Ciclo;
 	};
 
+	// How much the company can run: businesses and staff its office manages, and the disorder beyond that.
+	struct CapacidadDeGestion
+	{
+		int32_t NegociosAtendibles = 2;
+		int32_t EmpleadosAtendibles = 10;
+		double Desorden = 0;          // 0 to 0.8
+		bool SedeSinSitio = false;    // office staff but no open head office
+		bool ConTecnicoDePersonal = false;
+		int32_t PersonalDeOficina = 0;
+		int32_t PuestosDeOficina = 1;
+		friend bool operator==(const CapacidadDeGestion&, const CapacidadDeGestion&) = default;
+	};
+
+	// The people working in one business today.
+	struct EquipoDeNegocio
+	{
+		double Aptitud = 0;    // mean aptitude
+		double Cobertura = 0;  // 0-1, staff present against staff needed
+		bool ConMando = false; // someone in charge
+	};
+
+	// What the company panels show of the company.
+	struct ResumenDeEmpresa
+	{
+		int32_t Abiertos = 0;
+		int32_t EnPreparacion = 0;     // licence asked or under works
+		int32_t Plazas = 0;            // towns with an open business
+		int32_t Empleados = 0;
+		int64_t Caja = 0;
+		int64_t Deuda = 0;
+		int64_t Patrimonio = 0;
+		int64_t Valor = 0;
+		int64_t VentasMesAnterior = 0;
+		int64_t ResultadoMesAnterior = 0;
+		int32_t ParticipacionDelTitular = 1000;
+		int32_t NegociosAtendibles = 2;
+		int32_t EmpleadosAtendibles = 10;
+		double Desorden = 0;
+		bool SedeSinSitio = false;
+		bool ConTecnicoDePersonal = false;
+		int32_t PersonalDeOficina = 0;
+		int32_t PuestosDeOficina = 1;
+	};
+
+	// One day's weight of the company's own businesses per town (rows) and trade (43 columns).
+	using TablaDeCompetencia = std::vector<std::array<double, 43>>;
+
 	struct Empresa
 	{
 		bool Existe = false;
@@ -208,6 +256,43 @@ namespace mulvo::escena
 		// The first business on that premises that is neither closed nor transferred; null for key 0.
 		NegocioDeEmpresa* NegocioEn(uint64_t Clave);
 		const NegocioDeEmpresa* NegocioEn(uint64_t Clave) const;
+
+		// ---- The day of the company (paso_de_empresa.cpp)
+		// One game day in its fixed order; nothing for a day already run, a company that does not
+		// exist or one that has been liquidated. The events in the order raised.
+		std::vector<SucesoDeEmpresa> AvanzarDia(const EntornoDeEmpresa& Entorno, int32_t Dia);
+		void AvanzarAperturas(const EntornoDeEmpresa& Entorno, int32_t Dia, int32_t Anio, std::vector<SucesoDeEmpresa>& Sucesos);
+		void ConcederLicencia(NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno, int32_t Dia, int32_t Anio, std::vector<SucesoDeEmpresa>& Sucesos);
+		void ActualizarErte(const EntornoDeEmpresa& Entorno, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		void PagarCuotas(int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		void ConcursoDeAcreedores(const EntornoDeEmpresa& Entorno, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+
+		// ---- Year close, tax, dividends and worth (cuentas_de_empresa.cpp)
+		void CerrarEjercicio(const EntornoDeEmpresa& Entorno, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		void PagarPlazoDeImpuesto(int32_t Dia, int32_t Anio, std::vector<SucesoDeEmpresa>& Sucesos);
+		// Pays out of the cash (never more than there is); the player's part, which the caller adds to his money.
+		int64_t RepartirDividendo(int64_t Importe, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		int32_t ParticipacionDelTitular() const;  // per mille
+		int64_t PatrimonioNeto(const EntornoDeEmpresa& Entorno, int32_t Dia) const;
+		int64_t Valoracion(const EntornoDeEmpresa& Entorno, int32_t Dia) const;
+
+		// ---- The 28 June meeting (junta_de_empresa.cpp)
+		void JuntaGeneral(const EntornoDeEmpresa& Entorno, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+
+		// ---- Month end (cierre_de_mes.cpp)
+		void CerrarMes(int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		// Wages and employer's social security of the month, paid or not.
+		int64_t PagarNominas(int32_t Anio, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		void RevisarPlantilla(int32_t Dia, int32_t Anio, double Desorden, std::vector<SucesoDeEmpresa>& Sucesos);
+		void ActualizarCalidad(const ::mulvo::escena::CapacidadDeGestion& Capacidad);
+
+		// ---- Sales and management (ventas_de_empresa.cpp)
+		::mulvo::escena::CapacidadDeGestion CapacidadDeGestion() const;
+		::mulvo::escena::EquipoDeNegocio EquipoDeNegocio(const NegocioDeEmpresa& N) const;
+		void VentasDelDia(const EntornoDeEmpresa& Entorno, int32_t Dia, const ::mulvo::escena::CapacidadDeGestion& Capacidad);
+		void VentasDelDiaDeNegocio(NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno, const ::mulvo::escena::CapacidadDeGestion& Capacidad,
+		                           int32_t Dia, const TablaDeCompetencia& Competencia);
+		ResumenDeEmpresa Resumen(const EntornoDeEmpresa& Entorno, int32_t Dia) const;
 
 		friend bool operator==(const Empresa&, const Empresa&) = default;
 	};
@@ -258,4 +343,16 @@ namespace mulvo::escena
 
 	// The company's premises in one town for the shop fronts: its live businesses, then its head office.
 	std::vector<LocalDelJugador> locales_de_empresa(const Empresa& E, uint32_t Municipio);
+
+	// The calendar year of a game day, and the same without truncation.
+	int32_t anio_de_empresa(int32_t Dia);
+	double anio_fraccionario_de_empresa(int32_t Dia);
+	// Pesetas added or scaled without wrapping: a sum beyond the int64 range stops at its end.
+	int64_t sumar_pesetas(int64_t A, int64_t B);
+	// A * Factor / Divisor truncated toward zero, computed wide and stopped at the int64 ends.
+	int64_t escalar_pesetas(int64_t A, int64_t Factor, int64_t Divisor);
+	// A double amount truncated toward zero to whole pesetas, stopped at the int64 ends (NaN gives 0).
+	int64_t truncar_pesetas(double V);
+	// The consumption factor of the economy in a fractional year for one kind of business.
+	double factor_de_consumo(double Anio, const CicloEconomico& Ciclo, const FichaDeNegocio& Ficha);
 }

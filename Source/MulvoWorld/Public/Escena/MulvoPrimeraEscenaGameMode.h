@@ -329,6 +329,8 @@ public:
 	// The company's surroundings from this world: the home village, then the towns the player
 	// visited that still resolve, in visit order; the cycle from the course seed (else the world's).
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
+	// The home village and every town shown are built again with the premises as they now stand.
+	void RehacerMunicipios();
 	int32 MesDeLaPartida() const;
 	int32 MesDelCalendario() const;
 	// The pawn of the first player controller, in global mm; false without one.

@@ -312,7 +312,7 @@ public:
 	void MoverLoAgarrado() {}
 	void ActualizarEstufa() {}
 	void ContarJornada() {}
-	void AvanzarEmpresa() {}
+	void AvanzarEmpresa();
 	void ActualizarCasa();
 	void ActualizarNecesidades();
 	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
@@ -345,6 +345,16 @@ public:
 	// Opens the sales panel, closing the others.
 	void AbrirVentasDePisos();
 	TArray<FString> TextoDeVentasDePisos() const;
+
+	// ---- The company's days (MulvoPlayerController_Empresa.cpp)
+	// The last 40 company texts, oldest first: what the company summary lists.
+	TArray<FString> UltimoDeLaEmpresa;
+	static constexpr int32 TextosDeLaEmpresa = 40;
+	// Logs each event; posts all but paid payrolls when asked; a sole trader's insolvency takes his
+	// money; the towns are built again after openings, closings, the head office and insolvency.
+	void PublicarSucesosDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
+	// Logs a company text without posting it.
+	void AnotarEnLaEmpresa(const FString& Texto);
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged
