@@ -116,7 +116,7 @@ TEST(PasoDeEmpresaTest, DatesAndOrderOfTheDay)
 		EXPECT_EQ(E.Prestamos[0].RecibosDevueltos, Caja == 1000 ? 0 : 1);
 		EXPECT_EQ(hay(S, 10), Caja != 1000);
 		// Interest is 850 x 10000 / 120000 = 70: the rest goes to the capital.
-		if (Caja == 1000) EXPECT_EQ(E.Prestamos[0].Pendiente, 10000 - 930);
+		if (Caja == 1000) { EXPECT_EQ(E.Prestamos[0].Pendiente, 10000 - 930); }
 	}
 	// 90 days in overdraft are borne; the 91st liquidates once, without the loan check.
 	for (const int32_t Dias : {89, 90})
