@@ -4,7 +4,9 @@
 #include "Municipios/azar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace mulvo::escena
 {
@@ -70,6 +72,112 @@ namespace mulvo::escena
 	bool bolos_terminados(const std::vector<std::vector<int32_t>>& Tiradas)
 	{
 		return std::all_of(Tiradas.begin(), Tiradas.end(), [](const std::vector<int32_t>& B) { return estado_de_bolos(B).terminada; });
+	}
+
+	namespace
+	{
+		// The ten pins: lateral position (cm from the centre line) and row, front pin first.
+		constexpr float XDeBolo[10] = {0.f, -15.24f, 15.24f, -30.48f, 0.f, 30.48f, -45.72f, -15.24f, 15.24f, 45.72f};
+		constexpr int32_t FilaDeBolo[10] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3};
+		constexpr double RadioDeBolo[4] = {16.95, 18.306, 19.662, 21.018};  // a ball this close hits it, by row
+		constexpr float Canal = 42.45f;
+
+		double uniforme_de_bolos(uint64_t S) { return double(mezcla64(S) % 1000000u) * 1e-6; }
+
+		double normal_de_semilla(uint64_t S)
+		{
+			const double U1 = std::max(uniforme_de_bolos(S), 1e-6);
+			const double U2 = uniforme_de_bolos(S ^ 0x9E3779B97F4A7C15ull);
+			return std::sqrt(-2.0 * std::log(U1)) * std::cos(2.0 * 3.14159265358979323846 * U2);
+		}
+
+		// The pins a ball at X knocks: those it hits, then the ones they carry into the rows behind,
+		// more the closer the ball came to the pocket.
+		uint16_t bolos_derribados(float X, float Fuerza, float Bolsillo, uint16_t EnPie, uint64_t Semilla)
+		{
+			uint16_t Caidos = 0;
+			for (int32_t I = 0; I < 10; ++I)
+				if ((EnPie >> I & 1u) && std::fabs(double(XDeBolo[I]) - X) < RadioDeBolo[FilaDeBolo[I]]) Caidos |= uint16_t(1u << I);
+			const double D = double(X) - Bolsillo;
+			const double F = 0.45 * std::exp(-D * D * 0.024691358) + Fuerza;
+			for (int32_t R = 0; R < 3; ++R)
+				for (int32_t J = 0; J < 10; ++J)
+				{
+					if (FilaDeBolo[J] != R || !(Caidos >> J & 1u)) continue;
+					for (int32_t K = 0; K < 10; ++K)
+					{
+						const int32_t Salto = FilaDeBolo[K] - R;
+						if ((Salto != 1 && Salto != 2) || !(EnPie >> K & 1u)) continue;
+						const double Pies = std::fabs(double(XDeBolo[K]) - XDeBolo[J]) * 0.0328084;
+						if (Pies > 1.05) continue;
+						const double A = Salto == 1 ? 1.0 : 0.55, B = Salto == 1 ? 0.3 : 0.165;
+						if (uniforme_de_bolos((uint64_t(16 * J + K) + 0x51u) ^ Semilla) < A * F - B * F * Pies) Caidos |= uint16_t(1u << K);
+					}
+				}
+			return uint16_t(Caidos & EnPie & 0x3FFu);
+		}
+	}
+
+	uint64_t tirada_de_bolos(float Habilidad, uint16_t EnPie, uint8_t Zurdo, uint64_t Semilla)
+	{
+		const float K = std::isnan(Habilidad) ? 0.f : std::clamp(Habilidad, 0.f, 1.f);
+		EnPie &= 0x3FFu;
+		const float Bolsillo = Zurdo ? -6.5f : 6.5f;
+		float Blanco = Bolsillo;
+		if (EnPie != 0x3FFu)
+		{
+			Blanco = 0.f;
+			for (int32_t R = 0; R < 4; ++R)
+			{
+				float Suma = 0.f;
+				int32_t N = 0;
+				for (int32_t I = 0; I < 10; ++I)
+					if (FilaDeBolo[I] == R && (EnPie >> I & 1u)) Suma += XDeBolo[I], N += 1;
+				if (N > 0)
+				{
+					Blanco = std::clamp(Suma / float(N), -36.45f, 36.45f);
+					break;
+				}
+			}
+		}
+		const float X = float(normal_de_semilla(Semilla) * (28.0 * std::pow(1.0 - K, 1.4) + 2.0)) + Blanco;
+		const bool AlCanal = std::fabs(X) > Canal;
+		const uint16_t Derribados = AlCanal ? 0 : bolos_derribados(X, 0.3f + 0.24f * K, Bolsillo, EnPie, Semilla);
+		uint32_t Bits = 0;
+		std::memcpy(&Bits, &X, sizeof Bits);
+		return uint64_t(Bits) | (uint64_t(AlCanal ? 1u : 0u) << 32) | (uint64_t(Derribados) << 48);
+	}
+
+	uint64_t PartidaDeBolos::TirarBola()
+	{
+		const int32_t N = int32_t(tiradas.size());
+		if (N == 0 || bolos_terminados(tiradas) || jugador < 0 || jugador >= N) return 0;
+		const size_t J = size_t(jugador);
+		const float Habilidad = J < punteria.size() ? punteria[J] : 0.f;
+		const uint8_t Mano = J < zurdo.size() ? zurdo[J] : 0;
+		const uint16_t Antes = uint16_t(en_pie & 0x3FF);
+		const uint64_t Tiro = tirada_de_bolos(Habilidad, Antes, Mano, mezcla64(uint64_t(int64_t(bolas) + 28992) ^ semilla));
+		bolas += 1;
+		const uint16_t Caidos = uint16_t((Tiro >> 48) & Antes);
+		const EstadoDeBolos Previo = estado_de_bolos(tiradas[J]);
+		anotar_bola(tiradas[J], std::popcount(unsigned(Caidos)));
+		en_pie = Antes & ~Caidos;
+		const EstadoDeBolos Ahora = estado_de_bolos(tiradas[J]);
+		if (Ahora.terminada || Ahora.cuadro != Previo.cuadro)
+		{
+			en_pie = 1023;
+			for (int32_t Paso = 1; Paso <= N; ++Paso)
+			{
+				const int32_t Otro = (jugador + Paso) % N;
+				if (!estado_de_bolos(tiradas[size_t(Otro)]).terminada)
+				{
+					jugador = Otro;
+					break;
+				}
+			}
+		}
+		else if (Ahora.en_pie == 10) en_pie = 1023;
+		return Tiro;
 	}
 
 	namespace

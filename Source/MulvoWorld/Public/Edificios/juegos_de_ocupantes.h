@@ -27,12 +27,24 @@ namespace mulvo::escena
 		int32_t en_pie = 1023;                      // mask of the ten pins standing
 		int32_t bolas = 0;
 		uint64_t semilla = 0;
+
+		// Throws the current bowler's ball and advances the game: the ball is entered in his list,
+		// the pins are set up again after a frame (or a new rack in the tenth) and the turn passes
+		// to the next bowler still playing. Returns the throw as `tirada_de_bolos` packs it; 0 and
+		// nothing changed without players or when every game is over.
+		uint64_t TirarBola();
 	};
 	void partida_de_bolos_nueva(PartidaDeBolos& Salida, int32_t Jugadores, uint64_t Semilla);
 	// Adds a ball (clamped to the pins standing in the frame); false when that game is over.
 	bool anotar_bola(std::vector<int32_t>& Bolas, int32_t Bolos);
 	// Every player's game is over (also for no players).
 	bool bolos_terminados(const std::vector<std::vector<int32_t>>& Tiradas);
+
+	// A bowler's ball by skill (0-1, clamped) and hand: aimed at the pocket at a full rack, else at
+	// the front-most standing row, scattered less the better the bowler. Packed: bits 0-31 the
+	// lateral position at the pins (float, cm from the centre line), bits 32-39 1 for a gutter
+	// ball, bits 48-57 the mask of the standing pins it knocks.
+	uint64_t tirada_de_bolos(float Habilidad, uint16_t EnPie, uint8_t Zurdo, uint64_t Semilla);
 
 	// A scripted futsal match on the sports-hall court (goal lines x = +-1400, centre (0, 100)):
 	// players 0-4 defend x = -1400, 5-9 defend +1400; k mod 5 is the role, 0 the goalkeeper.

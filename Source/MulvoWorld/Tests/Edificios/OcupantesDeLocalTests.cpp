@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <numeric>
+#include <string>
 
 using namespace mulvo::escena;
 
@@ -250,6 +254,186 @@ TEST(JuegosDeOcupantesTest, BowlingRecord)
 	EXPECT_NEAR(Debiles / 4000.0, 0.25, 0.03);
 	EXPECT_NEAR(Fuertes / 4000.0, 0.10, 0.02);
 	EXPECT_NEAR(Zurdos / 4000.0, 0.10, 0.02);
+}
+
+namespace
+{
+	float x_de_tiro(uint64_t T)
+	{
+		float X;
+		const uint32_t Bits = uint32_t(T);
+		std::memcpy(&X, &Bits, sizeof X);
+		return X;
+	}
+	uint16_t caidos_de_tiro(uint64_t T) { return uint16_t(T >> 48); }
+}
+
+TEST(JuegosDeOcupantesTest, BowlersThrow)
+{
+	// By skill, hand and rack: where the balls go on average, how often they end in the gutter and
+	// how many pins fall; every ball knocks only standing pins, and the gutter knocks none.
+	const struct
+	{
+		float Habilidad;
+		uint16_t EnPie;
+		uint8_t Zurdo;
+		float XMedia, Tolerancia;  // expected mean position at the pins
+		double CanalMin, CanalMax; // share of gutter balls
+		double CaidosMin;          // mean pins knocked at least
+	} Casos[] = {
+		{1.f, 1023, 0, 6.5f, 0.3f, 0.0, 0.0, 7.5},       // the pocket, 2 cm scatter
+		{1.f, 1023, 1, -6.5f, 0.3f, 0.0, 0.0, 7.5},      // a left-hander's pocket
+		{3.f, 1023, 0, 6.5f, 0.3f, 0.0, 0.0, 7.5},       // skill above 1 counts as 1
+		{0.f, 1023, 0, 6.5f, 2.0f, 0.10, 0.20, 2.0},     // 30 cm scatter: about 14 % gutter balls
+		{1.f, 1u << 9, 0, 36.45f, 0.3f, 0.0, 0.05, 0.5}, // the right corner pin: aim kept off the gutter
+		{1.f, (1u << 7) | (1u << 8), 0, 0.f, 0.3f, 0.0, 0.0, 0.5}, // the back row's middle pair
+		{1.f, 0, 0, 0.f, 0.3f, 0.0, 0.0, 0.0},           // nothing standing
+	};
+	for (const auto& C : Casos)
+	{
+		double SumaX = 0, Canales = 0, Caidos = 0;
+		const int32_t N = 4000;
+		for (uint64_t S = 0; S < uint64_t(N); ++S)
+		{
+			const uint64_t T = tirada_de_bolos(C.Habilidad, C.EnPie, C.Zurdo, mezcla64(S));
+			ASSERT_EQ(T, tirada_de_bolos(C.Habilidad, C.EnPie, C.Zurdo, mezcla64(S)));
+			const float X = x_de_tiro(T);
+			const bool AlCanal = ((T >> 32) & 0xffu) != 0;
+			ASSERT_EQ(AlCanal, std::fabs(X) > 42.45f) << X;
+			ASSERT_EQ(caidos_de_tiro(T) & ~C.EnPie, 0);
+			ASSERT_EQ(T & 0x0000ff0000000000ull, 0u);
+			if (AlCanal) { ASSERT_EQ(caidos_de_tiro(T), 0); }
+			SumaX += X, Canales += AlCanal, Caidos += std::popcount(unsigned(caidos_de_tiro(T)));
+		}
+		const std::string Caso = std::to_string(C.Habilidad) + " " + std::to_string(C.EnPie) + " " + std::to_string(C.Zurdo);
+		EXPECT_NEAR(SumaX / N, C.XMedia, C.Tolerancia) << Caso;
+		EXPECT_GE(Canales / N, C.CanalMin) << Caso;
+		EXPECT_LE(Canales / N, C.CanalMax) << Caso;
+		EXPECT_GE(Caidos / N, C.CaidosMin) << Caso;
+	}
+	// A middling bowler knocks fewer pins than a good one.
+	const auto media = [](float K) {
+		double Suma = 0;
+		for (uint64_t S = 0; S < 4000; ++S) Suma += std::popcount(unsigned(caidos_de_tiro(tirada_de_bolos(K, 1023, 0, mezcla64(S ^ 77u)))));
+		return Suma / 4000;
+	};
+	EXPECT_LT(media(0.2f), media(0.5f));
+	EXPECT_LT(media(0.5f), media(0.9f));
+}
+
+TEST(JuegosDeOcupantesTest, LaneGameThrowByThrow)
+{
+	// Whole games played ball by ball: each ball is the bowler's throw from the game's seed and
+	// counter, its pins are entered and leave the rack, and the rack and the turn change only
+	// when a frame ends (or the tenth sets up a new rack).
+	for (const int32_t Jugadores : {1, 3, 6})
+		for (uint64_t Semilla : {1ull, 0xabcdefull, 987654321ull})
+		{
+			PartidaDeBolos P;
+			partida_de_bolos_nueva(P, Jugadores, Semilla);
+			int32_t Bolas = 0;
+			while (!bolos_terminados(P.tiradas))
+			{
+				ASSERT_LT(Bolas, 21 * Jugadores);
+				const PartidaDeBolos A = P;
+				const size_t J = size_t(A.jugador);
+				const uint64_t T = P.TirarBola();
+				Bolas += 1;
+				ASSERT_EQ(T, tirada_de_bolos(A.punteria[J], uint16_t(A.en_pie), A.zurdo[J], mezcla64(uint64_t(A.bolas + 28992) ^ A.semilla)));
+				ASSERT_EQ(P.bolas, A.bolas + 1);
+				const uint16_t Caidos = caidos_de_tiro(T);
+				ASSERT_EQ(P.tiradas[J].size(), A.tiradas[J].size() + 1);
+				ASSERT_EQ(P.tiradas[J].back(), std::popcount(unsigned(Caidos)));
+				const EstadoDeBolos Antes = estado_de_bolos(A.tiradas[J]), Ahora = estado_de_bolos(P.tiradas[J]);
+				const bool Cambio = Ahora.terminada || Ahora.cuadro != Antes.cuadro;
+				if (Cambio)
+				{
+					ASSERT_EQ(P.en_pie, 1023);
+					// The next bowler still playing, wrapping, or the same one when only he is.
+					if (!bolos_terminados(P.tiradas))
+					{
+						int32_t Esperado = A.jugador;
+						for (int32_t Paso = 1; Paso <= Jugadores; ++Paso)
+							if (!estado_de_bolos(P.tiradas[size_t((A.jugador + Paso) % Jugadores)]).terminada)
+							{
+								Esperado = (A.jugador + Paso) % Jugadores;
+								break;
+							}
+						ASSERT_EQ(P.jugador, Esperado);
+					}
+				}
+				else
+				{
+					ASSERT_EQ(P.jugador, A.jugador);
+					ASSERT_EQ(P.en_pie, Ahora.en_pie == 10 ? 1023 : (A.en_pie & ~int32_t(Caidos)));
+					ASSERT_EQ(std::popcount(unsigned(P.en_pie)), Ahora.en_pie);
+				}
+			}
+			// Over: nothing more is thrown.
+			const PartidaDeBolos Fin = P;
+			EXPECT_EQ(P.TirarBola(), 0u);
+			EXPECT_EQ(P.bolas, Fin.bolas);
+			EXPECT_EQ(P.tiradas, Fin.tiradas);
+		}
+	PartidaDeBolos Vacia;
+	partida_de_bolos_nueva(Vacia, 0, 5);
+	EXPECT_EQ(Vacia.TirarBola(), 0u);
+	EXPECT_EQ(Vacia.bolas, 0);
+}
+
+TEST(JuegosDeOcupantesTest, LaneGameTurnAndTenthFrame)
+{
+	const std::vector<int32_t> Hecha(12, 10), Vacia, FinDelNoveno(17, 1);
+	// The turn after a frame: to the next bowler still playing, wrapping, else the same one.
+	const struct
+	{
+		std::vector<std::vector<int32_t>> Tiradas;
+		int32_t Jugador, Siguiente;
+	} Casos[] = {
+		{{Vacia, FinDelNoveno, Vacia}, 1, 2},
+		{{Vacia, FinDelNoveno, Hecha}, 1, 0},
+		{{Hecha, FinDelNoveno, Hecha}, 1, 1},
+		{{Hecha, Hecha, FinDelNoveno}, 2, 2},
+	};
+	for (const auto& C : Casos)
+	{
+		PartidaDeBolos P;
+		partida_de_bolos_nueva(P, int32_t(C.Tiradas.size()), 42);
+		P.tiradas = C.Tiradas;
+		P.jugador = C.Jugador;
+		P.TirarBola();
+		EXPECT_EQ(P.jugador, C.Siguiente) << C.Jugador;
+		EXPECT_EQ(P.en_pie, 1023);
+		EXPECT_EQ(P.tiradas[size_t(C.Jugador)].size(), 18u);
+	}
+	// The tenth frame with one pin left: a spare sets up a new rack for the same bowler's third
+	// ball; a miss ends his game and passes the turn.
+	bool Semipleno = false, Fallo = false;
+	for (uint64_t S = 0; S < 400 && !(Semipleno && Fallo); ++S)
+	{
+		PartidaDeBolos P;
+		partida_de_bolos_nueva(P, 2, S);
+		P.tiradas[0] = std::vector<int32_t>(18, 0);
+		P.tiradas[0].push_back(9);
+		P.en_pie = 1;  // the front pin
+		const uint64_t T = P.TirarBola();
+		if (caidos_de_tiro(T) == 1)
+		{
+			Semipleno = true;
+			EXPECT_EQ(P.jugador, 0);
+			EXPECT_EQ(P.en_pie, 1023);
+			EXPECT_FALSE(estado_de_bolos(P.tiradas[0]).terminada);
+		}
+		else
+		{
+			Fallo = true;
+			EXPECT_EQ(P.jugador, 1);
+			EXPECT_EQ(P.en_pie, 1023);
+			EXPECT_TRUE(estado_de_bolos(P.tiradas[0]).terminada);
+		}
+	}
+	EXPECT_TRUE(Semipleno);
+	EXPECT_TRUE(Fallo);
 }
 
 TEST(JuegosDeOcupantesTest, TableFootball)
