@@ -4,7 +4,9 @@
 #include "MulvoHudPrimeraEscena.h"
 
 #include "Calendario/texto_de_fecha.h"
+#include "Empresas/texto_de_dinero.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/partidas_guardadas.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Render/Texture.h"
@@ -218,6 +220,108 @@ void AMulvoHudPrimeraEscena::DibujarConfirmacion(float W, float H, AMulvoPlayerC
 
 // The other pages draw once their work lands.
 void AMulvoHudPrimeraEscena::DibujarPaginaNuevaPartida(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float, float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float, float, AMulvoPlayerController&) {}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float W, float H, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	namespace esc = mulvo::escena;
+	const bool bGuardar = PC.NivelDelMenu == EMulvoMenuNivel::Guardar;
+	const float Ancho = std::min(W - 60.f, 1100.f), B = std::min(Ancho * 0.5f, 540.f), C = (W - Ancho) * 0.5f;
+	const float X = C + B + 24.f, A = Ancho - B - 24.f;
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, bGuardar ? "Pausa  \xE2\x80\xBA  Guardar partida" : "Pausa  \xE2\x80\xBA  Abrir partida guardada", ColorSecundario, 0.9f);
+	const float Y1 = Y0 + 26.f;
+	const int32 N = int32(PC.Partidas.size());
+	const bool bElegida = PC.PartidaElegida >= 0 && PC.PartidaElegida < N;
+	if (bGuardar)
+		DibujarBoton(Canvas, C, Y1, B, 46, "+  Guardar como partida nueva\xE2\x80\xA6", FString(), true, Encima("guardarnueva"), !bElegida, "guardarnueva");
+	const float F = bGuardar ? Y1 + 58.f : Y1;
+	const int32 Paginas = std::max(1, (N + 4) / 5);
+	const int32 Pagina = std::clamp(PC.PaginaDePartidas, 0, Paginas - 1);
+	const int32 Filas = std::clamp(N - 5 * Pagina, 0, 5);
+	const float Hf = std::clamp((H - F - 150.f) * 0.2f - 8.f, 58.f, 78.f);
+
+	if (N == 0)
+	{
+		Rectangulo(Canvas, C, F, B, 90, FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		TextoConSombra(C + 18, F + 18, "No hay partidas guardadas todavia.", ColorTexto, 0.95f);
+		TextoConSombra(C + 18, F + 48,
+		               bGuardar ? "Guarda esta con \xC2\xABGuardar como partida nueva\xC2\xBB." : "Guarda la tuya desde \xC2\xABGuardar partida\xC2\xBB.",
+		               ColorSecundario, 0.85f);
+	}
+	for (int32 K = 1; K <= Filas; ++K)
+	{
+		const int32 I = 5 * Pagina + K - 1;
+		const esc::EntradaDePartida& E = PC.Partidas[size_t(I)];
+		const float Y = F + float(K - 1) * (Hf + 8.f);
+		const FString Nombre = FString::Printf("partida_%d", K);
+		const bool bSel = I == PC.PartidaElegida, bEncima = Encima(Nombre);
+		Rectangulo(Canvas, C - 2, Y - 2, B + 4, Hf + 4, bSel || bEncima ? ConAlfa(ColorAmbar, 0.95f) : FLinearColor(0.35f, 0.25f, 0.12f, 0.6f));
+		Rectangulo(Canvas, C, Y, B, Hf,
+		           bSel      ? FLinearColor(0.32f, 0.11f, 0.035f, 0.92f)
+		           : bEncima ? FLinearColor(0.12f, 0.06f, 0.03f, 0.92f)
+		                     : FLinearColor(0.012f, 0.016f, 0.024f, 0.88f));
+		const float Tw = (Hf - 12.f) * 16.f / 9.f;
+		DibujarMiniatura(MiniaturaDePartida(esc::ruta_de_miniatura(FString(E.Fichero)), E.Guardada), C + 6, Y + 6, Tw, Hf - 12.f);
+		const float Tx = C + 18.f + Tw;
+		FString Linea = FString::Printf("%d  %s", K, E.NombreMostrado.c_str());
+		if (PC.EsElMundoActual(E)) Linea += "   \xC2\xB7 esta partida";
+		TextoConSombra(Tx, Y + 6, Linea, ColorCrema, 1.f);
+		TextoConSombra(Tx, Y + 30, FString(texto_de_momento_de_partida(E)), ColorTexto, 0.8f);
+		if (Hf >= 70.f) TextoConSombra(Tx, Y + 50, FString(texto_de_guardada(E.Guardada)), ColorSecundario, 0.75f);
+		AddHitBox(FVector2D(C, Y), FVector2D(B, Hf), FName(Nombre), true, 0);
+	}
+	if (Paginas > 1)
+	{
+		const float Yb = F + 5.f * Hf + 40.f;
+		DibujarBoton(Canvas, C, Yb, 56, 36, "\xE2\x80\xB9", FString(), Pagina > 0, Encima("pagant"), false, "pagant");
+		TextoCentrado(Canvas, C + B * 0.5f, Yb + 8, FString::Printf("pagina %d de %d  \xC2\xB7  %d partidas", Pagina + 1, Paginas, N), ColorSecundario, 0.85f);
+		DibujarBoton(Canvas, C + B - 56, Yb, 56, 36, "\xE2\x80\xBA", FString(), Pagina + 1 < Paginas, Encima("pagsig"), false, "pagsig");
+	}
+
+	if (bElegida || bGuardar)
+	{
+		const float T = std::max(0.f, std::min((H - Y1 - 330.f) * 16.f / 9.f, A - 32.f)), O = T * 0.5625f;
+		Rectangulo(Canvas, X, Y1, A, O + 228.f, FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		const float Px = X + 16.f, Cy = Y1 + 16.f, M = Cy + O + 12.f, L = M + 30.f, Q = L + 22.f, G = Q + 22.f;
+		if (bElegida)
+		{
+			const esc::EntradaDePartida& E = PC.Partidas[size_t(PC.PartidaElegida)];
+			DibujarMiniatura(MiniaturaDePartida(esc::ruta_de_miniatura(FString(E.Fichero)), E.Guardada), Px, Cy, T, O);
+			TextoConSombra(Px, M, FString(E.NombreMostrado), ColorAmbar, 1.2f);
+			TextoConSombra(Px, L, FString(texto_de_momento_de_partida(E)) + FString::Printf("  \xC2\xB7  dia %lld vivido", (long long)E.Dia + 1), ColorTexto, 0.85f);
+			FString Modo(nombre_de_modo(E.Modo >= 0 && E.Modo < 5 ? uint8(E.Modo) : uint8(255)));
+			if (!E.Lugar.empty()) Modo += FString("  \xC2\xB7  ") + FString(E.Lugar);
+			TextoConSombra(Px, Q, Modo, ColorTexto, 0.85f);
+			TextoConSombra(Px, G,
+			               FString::Printf("%s pts  \xC2\xB7  objetivos %d/%d  \xC2\xB7  %s jugados", esc::numero_con_puntos(E.Dinero).c_str(), E.Hechos,
+			                               E.ObjetivosTotal, esc::texto_de_duracion(E.JugadoS).c_str()),
+			               ColorTexto, 0.85f);
+			TextoConSombra(Px, G + 22, FString(texto_de_guardada(E.Guardada)), ColorSecundario, 0.8f);
+			if (bGuardar)
+			{
+				const FString Boton = FString("Guardar encima de \xC2\xAB") + FString(E.NombreMostrado) + FString("\xC2\xBB\xE2\x80\xA6");
+				DibujarBoton(Canvas, Px, G + 56, T, 46, Boton, FString(), true, Encima("sobrescribir"), true, "sobrescribir");
+			}
+			else
+			{
+				DibujarBoton(Canvas, Px, G + 56, T - 150.f, 46, "Abrir partida", FString(), true, Encima("abrir"), true, "abrir");
+				DibujarBoton(Canvas, Px + T - 138.f, G + 56, 138, 46, "Borrar\xE2\x80\xA6", FString(), true, Encima("borrar"), false, "borrar");
+			}
+		}
+		else
+		{
+			DibujarMiniatura(MiniaturaDePartida(PC.RutaDeMiniaturaActual(), PC.VersionDeMiniatura), Px, Cy, T, O);
+			TextoConSombra(Px, M, FString("\xC2\xAB") + PC.NombreDelMundo + FString("\xC2\xBB"), ColorAmbar, 1.2f);
+			TextoConSombra(Px, L, FString(esc::texto_de_fecha(PC.FechaDeJuego())) + "  \xC2\xB7  " + PC.TextoDeTiempoJugado() + " jugados", ColorTexto, 0.85f);
+			TextoConSombra(Px, Q, FString("La partida en curso, ") + PC.TextoDeUltimoGuardado() + ".", ColorSecundario, 0.85f);
+			TextoConSombra(Px, G, "Elige una de la lista para guardar encima, o una nueva.", ColorSecundario, 0.8f);
+		}
+	}
+
+	const float Yv = std::min(F + 5.f * Hf + 88.f, H - 56.f);
+	DibujarBoton(Canvas, C, Yv, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	const char* Pista = bGuardar ? "clic o 1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter guarda  \xC2\xB7  Esc vuelve" : "clic o 1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter abre  \xC2\xB7  Esc vuelve";
+	TextoConSombra(C + 200, Yv + 10, PC.TextoParaElMando(Pista), ColorSecundario, 0.85f);
+}

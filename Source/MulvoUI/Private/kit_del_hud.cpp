@@ -1,11 +1,14 @@
 #include "kit_del_hud.h"
 
+#include "Calendario/texto_de_fecha.h"
+#include "Hogar/partidas_guardadas.h"
 #include "Platform/Config.h"
 #include "Terreno/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace mulvo::ui
 {
@@ -213,5 +216,35 @@ namespace mulvo::ui
 	{
 		static const FString Lema("VIVE LA ESPA\xC3\x91" "A DE 1996");
 		return Lema;
+	}
+}
+
+namespace mulvo::ui
+{
+	std::string texto_de_momento_de_partida(const mulvo::escena::EntradaDePartida& Partida)
+	{
+		std::string Texto = Partida.FechaValida ? mulvo::escena::texto_de_fecha(Partida.Fecha) : "dia " + std::to_string(int64_t(Partida.Dia) + 1);
+		const double Hora = std::isfinite(Partida.Hora) ? std::clamp(Partida.Hora, 0.0, 23.999) : 0.0;
+		const int32_t M = int32_t(Hora * 60.0);
+		char Reloj[16];
+		std::snprintf(Reloj, sizeof(Reloj), "%02d:%02d", M / 60, M % 60);
+		return Texto + "  \xC2\xB7  " + Reloj;
+	}
+
+	const char* nombre_de_modo(uint8_t Modo)
+	{
+		static const char* const Nombres[5] = {"Con familia", "Modo libre", "Aleatorio", "Crear la tuya", "En linea"};
+		return Modo < 5 ? Nombres[Modo] : "?";
+	}
+
+	std::string texto_de_guardada(int64_t Segundos)
+	{
+		if (Segundos <= 0) return "fecha desconocida";
+		const std::time_t T = std::time_t(Segundos);
+		std::tm Local{};
+		if (!localtime_r(&T, &Local)) return "fecha desconocida";
+		char Texto[64];
+		std::strftime(Texto, sizeof(Texto), "%d/%m/%Y %H:%M", &Local);
+		return std::string("guardada el ") + Texto;
 	}
 }

@@ -109,3 +109,18 @@ namespace mulvo::ui
 	const FString& TituloDelJuego();
 	const FString& VersionDelProyecto();
 }
+
+namespace mulvo::escena
+{
+	struct EntradaDePartida;
+}
+
+namespace mulvo::ui
+{
+	// When a saved game was played: its date (or "dia N" without one), "  ·  " and "HH:MM".
+	std::string texto_de_momento_de_partida(const mulvo::escena::EntradaDePartida& Partida);
+	// "Con familia", "Modo libre", "Aleatorio", "Crear la tuya", "En linea"; "?" otherwise.
+	const char* nombre_de_modo(uint8_t Modo);
+	// "guardada el 03/07/1996 14:05" in local time, or "fecha desconocida" for no time.
+	std::string texto_de_guardada(int64_t Segundos);
+}

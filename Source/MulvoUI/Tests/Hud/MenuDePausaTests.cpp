@@ -2,6 +2,7 @@
 
 #include "Calendario/fecha_civil.h"
 #include "Calendario/texto_de_fecha.h"
+#include "Hogar/partidas_guardadas.h"
 #include "Vida/curso.h"
 #include "kit_del_hud.h"
 
@@ -122,4 +123,82 @@ TEST(MenuDePausaTest, CoverCropAndTexts)
 	EXPECT_FLOAT_EQ(rectangulo_de_portada(0, 10, 10, 10, 0.5f, 0.5f).Ancho, 1.f);
 	EXPECT_EQ(mulvo::escena::texto_de_fecha(mulvo::escena::FechaCivil{3, 7, 1996}), "3 de julio de 1996");
 	EXPECT_EQ(mulvo::escena::texto_de_fecha(mulvo::escena::FechaCivil{1, 13, 2001}), "1 de diciembre de 2001");
+}
+
+namespace
+{
+	mulvo::escena::EntradaDePartida Partida(const char* Nombre)
+	{
+		mulvo::escena::EntradaDePartida E;
+		E.Fichero = Nombre;
+		E.NombreMostrado = Nombre;
+		E.Valida = true;
+		E.Guardada = 850000000;
+		return E;
+	}
+}
+
+TEST(MenuDePausaTest, SaveAndOpenListsPageByFive)
+{
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Abrir;
+	for (const char* N : {"a", "b", "c", "d", "e", "f", "g"}) P.PC->Partidas.push_back(Partida(N));
+	struct Caso
+	{
+		int32 Pagina;
+		bool bFila3, bAnterior, bSiguiente;
+	};
+	for (const Caso& C : {Caso{0, true, false, true}, Caso{1, false, true, false}})
+	{
+		P.PC->PaginaDePartidas = C.Pagina;
+		P.Dibujar();
+		EXPECT_NE(P.Caja("partida_2"), nullptr) << C.Pagina;
+		EXPECT_EQ(P.Caja("partida_3") != nullptr, C.bFila3) << C.Pagina;
+		EXPECT_EQ(P.Caja("pagant") != nullptr, C.bAnterior) << C.Pagina;
+		EXPECT_EQ(P.Caja("pagsig") != nullptr, C.bSiguiente) << C.Pagina;
+	}
+	EXPECT_EQ(P.Textos("pagina 2 de 2  \xC2\xB7  7 partidas"), 2);
+	EXPECT_EQ(P.Textos("1  f"), 2);
+	// Five saves: one page and no page buttons; the open page has no panel without a selection.
+	P.PC->Partidas.resize(5);
+	P.Dibujar();
+	EXPECT_EQ(P.Caja("pagant"), nullptr);
+	EXPECT_EQ(P.Caja("pagsig"), nullptr);
+	EXPECT_EQ(P.Caja("abrir"), nullptr);
+	P.PC->PartidaElegida = 1;
+	P.Dibujar();
+	EXPECT_NE(P.Caja("abrir"), nullptr);
+	EXPECT_NE(P.Caja("borrar"), nullptr);
+	// Rows are 58-78 high; a small H keeps 58 and leaves out the saved-time line.
+	P.Dibujar(1280, 400);
+	EXPECT_FLOAT_EQ(float(P.Caja("partida_1")->Tamano.Y), 58.f);
+	EXPECT_EQ(P.Textos(mulvo::ui::texto_de_guardada(850000000).c_str()), 2); // the panel's line only
+	P.Dibujar(1280, 1200);
+	EXPECT_FLOAT_EQ(float(P.Caja("partida_1")->Tamano.Y), 78.f);
+	// The save page offers a new save and, with nothing selected, describes the game in course.
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Guardar;
+	P.PC->PartidaElegida = -1;
+	P.Dibujar();
+	EXPECT_NE(P.Caja("guardarnueva"), nullptr);
+	EXPECT_EQ(P.Textos("Elige una de la lista para guardar encima, o una nueva."), 2);
+	P.PC->Partidas.clear();
+	P.Dibujar();
+	EXPECT_EQ(P.Textos("No hay partidas guardadas todavia."), 2);
+}
+
+TEST(MenuDePausaTest, SavedGameTexts)
+{
+	using mulvo::ui::texto_de_momento_de_partida;
+	mulvo::escena::EntradaDePartida E = Partida("x");
+	E.Dia = 4;
+	E.Hora = 10.5;
+	EXPECT_EQ(texto_de_momento_de_partida(E), "dia 5  \xC2\xB7  10:30");
+	E.Hora = 30.0;
+	EXPECT_EQ(texto_de_momento_de_partida(E), "dia 5  \xC2\xB7  23:59");
+	E.FechaValida = true;
+	E.Fecha = mulvo::escena::FechaCivil{3, 7, 1996};
+	EXPECT_EQ(texto_de_momento_de_partida(E).rfind("3 de julio de 1996", 0), 0u);
+	EXPECT_STREQ(mulvo::ui::nombre_de_modo(2), "Aleatorio");
+	EXPECT_STREQ(mulvo::ui::nombre_de_modo(7), "?");
+	EXPECT_EQ(mulvo::ui::texto_de_guardada(0), "fecha desconocida");
 }
