@@ -219,7 +219,6 @@ void AMulvoHudPrimeraEscena::DibujarConfirmacion(float W, float H, AMulvoPlayerC
 }
 
 // The other pages draw once their work lands.
-void AMulvoHudPrimeraEscena::DibujarPaginaNuevaPartida(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float, float, AMulvoPlayerController&) {}
 
@@ -324,4 +323,45 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float W, float H, float Y0,
 	DibujarBoton(Canvas, C, Yv, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
 	const char* Pista = bGuardar ? "clic o 1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter guarda  \xC2\xB7  Esc vuelve" : "clic o 1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter abre  \xC2\xB7  Esc vuelve";
 	TextoConSombra(C + 200, Yv + 10, PC.TextoParaElMando(Pista), ColorSecundario, 0.85f);
+}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaNuevaPartida(float W, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	static const char* const Descripciones[5] = {
+		"Naces en tu casa con tu familia, telefono fijo y algo de dinero. Ano 1996.",
+		"Tu casa, tu ritmo: sin familia ni obligaciones. Explora y monta tu vida.",
+		"La semilla decide familia, telefono y dinero, como en la vida real.",
+		"Elige cuanta familia quieres (0 a 4) y el resto lo decide la semilla.",
+		"Naces solo con lo minimo y lo construyes todo. El servidor aun no esta al 100 %.",
+	};
+	static const char* const Familias[5] = {"Nadie: solo tu", "Tu madre", "Madre y padre", "Madre, padre y un hermano o hermana", "Y un abuelo o abuela"};
+	const float E = std::min(W - 80.f, 560.f), F = (W - E) * 0.5f, D = Y0 + 24.f;
+	if (PC.NivelDelMenu == EMulvoMenuNivel::Modo)
+	{
+		TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Nueva partida  \xC2\xB7  \xC2\xBF" "como quieres empezar?", ColorSecundario, 0.9f);
+		for (int32 I = 0; I < 5; ++I)
+		{
+			const FString Nombre = FString::Printf("menu_%d", I + 1);
+			DibujarBoton(Canvas, F, D + 72.f * float(I), E, 62, nombre_de_modo(uint8(I)), Descripciones[I], true, Encima(Nombre), I == int32(PC.ModoElegido), Nombre);
+		}
+		const float Dp = D + 360.f;
+		DibujarBoton(Canvas, F, Dp + 6, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+		TextoConSombra(F + 200, Dp + 16, PC.TextoParaElMando("clic o teclas 1\xE2\x80\x93" "5 \xC2\xB7 luego, el nombre"), ColorSecundario, 0.85f);
+		return;
+	}
+	const int32 N = std::clamp(int32(PC.FamiliaElegida), 0, 4);
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Nueva partida  \xE2\x80\xBA  Crear la tuya", ColorSecundario, 0.9f);
+	Rectangulo(Canvas, F, D, E, 150, FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+	TextoConSombra(F + 22, D + 14, "\xC2\xBF" "Cuanta familia en casa?", ColorTexto, 1.15f);
+	DibujarBoton(Canvas, F + 22, D + 56, 56, 56, "\xE2\x80\x93", FString(), N > 0, Encima("menos"), false, "menos");
+	Rectangulo(Canvas, F + 90, D + 56, 90, 56, FLinearColor(0.05f, 0.1f, 0.14f, 0.9f));
+	const FString Cifra = FString::Printf("%d", N);
+	const float Ancho = AnchoDeTexto(Canvas, Cifra, 1.8f);
+	TextoConSombra(F + 135.f - Ancho * 0.5f, D + 68, Cifra, FLinearColor(1.f, 0.9f, 0.45f, 1.f), 1.8f);
+	DibujarBoton(Canvas, F + 192, D + 56, 56, 56, "+", FString(), N < 4, Encima("mas"), false, "mas");
+	TextoConSombra(F + 266, D + 72, Familias[N], ColorSecundario, 0.95f);
+	TextoConSombra(F + 22, D + 124, PC.TextoParaElMando("clic en \xE2\x80\x93 y + o teclas 1\xE2\x80\x93" "5 \xC2\xB7 Enter sigue"), ColorSecundario, 0.8f);
+	DibujarBoton(Canvas, F, D + 170, 180, 44, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	DibujarBoton(Canvas, F + E - 220, D + 170, 220, 44, "Empezar  \xE2\x80\xBA", FString(), true, Encima("empezar"), true, "empezar");
 }

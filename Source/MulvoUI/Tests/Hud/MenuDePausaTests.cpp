@@ -2,7 +2,10 @@
 
 #include "Calendario/fecha_civil.h"
 #include "Calendario/texto_de_fecha.h"
+#include "Core/Utf8.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Input/Keys.h"
+#include "SMulvoCajaDeNombre.h"
 #include "Vida/curso.h"
 #include "kit_del_hud.h"
 
@@ -201,4 +204,70 @@ TEST(MenuDePausaTest, SavedGameTexts)
 	EXPECT_STREQ(mulvo::ui::nombre_de_modo(2), "Aleatorio");
 	EXPECT_STREQ(mulvo::ui::nombre_de_modo(7), "?");
 	EXPECT_EQ(mulvo::ui::texto_de_guardada(0), "fecha desconocida");
+}
+
+TEST(MenuDePausaTest, TheNameBoxCutsCancelsAndAnswers)
+{
+	MenuDePrueba P;
+	auto Pedir = [&P] {
+		P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
+		P.PC->PeticionDeNombre = 1;
+		P.PC->NombrePropuesto = "Mi mundo";
+		P.Dibujar();
+		return P.Hud->CajaDeNombreAbierta();
+	};
+	SMulvoCajaDeNombre* Caja = Pedir();
+	ASSERT_NE(Caja, nullptr);
+	EXPECT_EQ(Caja->Campo()->GetText().ToString(), "Mi mundo");
+	// Typing past 32 letters keeps the first 32, counted as characters, not bytes.
+	Caja->Campo()->SetText(FText::FromString(""));
+	for (int32 I = 0; I < 40; ++I) Caja->OnKeyChar(FCharacterEvent(I % 2 ? 'a' : 0xF1));
+	EXPECT_EQ(NumeroDeCaracteres(Caja->Campo()->GetText().ToString().Utf8()), 32);
+	// Esc cancels: the box is gone the next frame and the page stays.
+	EXPECT_TRUE(Caja->OnKeyDown(FKeyEvent(EKeys::Escape)).IsEventHandled());
+	EXPECT_EQ(P.PC->PeticionDeNombre, 0);
+	P.Dibujar();
+	EXPECT_EQ(P.Hud->CajaDeNombreAbierta(), nullptr);
+	EXPECT_EQ(P.PC->NivelDelMenu, EMulvoMenuNivel::Modo);
+	// Blank names become "Mi mundo", by Enter and by the button alike.
+	for (bool bBoton : {false, true})
+	{
+		Caja = Pedir();
+		ASSERT_NE(Caja, nullptr);
+		Caja->Campo()->SetText(FText::FromString("    "));
+		if (bBoton) Caja->BotonAceptar()->Click();
+		else Caja->OnKeyDown(FKeyEvent(EKeys::Enter));
+		EXPECT_EQ(P.PC->PeticionDeNombre, 0) << bBoton;
+		EXPECT_EQ(P.PC->NombreDelMundo, "Mi mundo") << bBoton;
+		P.Dibujar();
+		EXPECT_EQ(P.Hud->CajaDeNombreAbierta(), nullptr) << bBoton;
+	}
+}
+
+TEST(MenuDePausaTest, NewGameModesAndOwnFamily)
+{
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
+	P.PC->ModoElegido = 2;
+	P.Dibujar();
+	for (int32 I = 1; I <= 5; ++I) EXPECT_NE(P.Caja(("menu_" + std::to_string(I)).c_str()), nullptr) << I;
+	EXPECT_FLOAT_EQ(float(P.Caja("menu_3")->Posicion.Y - P.Caja("menu_1")->Posicion.Y), 144.f);
+	EXPECT_EQ(P.Textos("Aleatorio"), 2);
+	// The family size greys the button at each end; the digit sits in its field.
+	P.PC->NivelDelMenu = EMulvoMenuNivel::FamiliaPropia;
+	struct Caso
+	{
+		int32 Familia;
+		bool bMenos, bMas;
+		const char* Texto;
+	};
+	for (const Caso& C : {Caso{0, false, true, "Nadie: solo tu"}, Caso{2, true, true, "Madre y padre"}, Caso{4, true, false, "Y un abuelo o abuela"}})
+	{
+		P.PC->FamiliaElegida = C.Familia;
+		P.Dibujar();
+		EXPECT_EQ(P.Caja("menos") != nullptr, C.bMenos) << C.Familia;
+		EXPECT_EQ(P.Caja("mas") != nullptr, C.bMas) << C.Familia;
+		EXPECT_EQ(P.Textos(C.Texto), 2) << C.Familia;
+		EXPECT_NE(P.Caja("empezar"), nullptr);
+	}
 }
