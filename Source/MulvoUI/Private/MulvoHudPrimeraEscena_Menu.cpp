@@ -219,7 +219,6 @@ void AMulvoHudPrimeraEscena::DibujarConfirmacion(float W, float H, AMulvoPlayerC
 }
 
 // The other pages draw once their work lands.
-void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float, float, AMulvoPlayerController&) {}
 
 void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float W, float H, float Y0, AMulvoPlayerController& PC)
@@ -364,4 +363,32 @@ void AMulvoHudPrimeraEscena::DibujarPaginaNuevaPartida(float W, float Y0, AMulvo
 	TextoConSombra(F + 22, D + 124, PC.TextoParaElMando("clic en \xE2\x80\x93 y + o teclas 1\xE2\x80\x93" "5 \xC2\xB7 Enter sigue"), ColorSecundario, 0.8f);
 	DibujarBoton(Canvas, F, D + 170, 180, 44, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
 	DibujarBoton(Canvas, F + E - 220, D + 170, 220, 44, "Empezar  \xE2\x80\xBA", FString(), true, Encima("empezar"), true, "empezar");
+}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float W, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Ajustes", ColorSecundario, 0.9f);
+	const float S = Canvas->ClipY > 0 ? float(Canvas->ClipY) : 864.f;
+	const float D = std::clamp((S - (Y0 + 26.f) - 150.f) / 12.f - 6.f, 34.f, 46.f);
+	const float F = std::min(W - 60.f, 680.f), G = (W - F) * 0.5f, R = G + F;
+	for (int32 I = 0; I < 12; ++I)
+	{
+		const float Y = Y0 + 26.f + float(I) * (D + 6.f);
+		Rectangulo(Canvas, G, Y, F, D,
+		           I == PC.FilaDeAjustes ? FLinearColor(0.32f, 0.11f, 0.035f, 0.55f)
+		           : I % 2               ? FLinearColor(0.04f, 0.07f, 0.1f, 0.6f)
+		                                 : FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		TextoConSombra(G + 18, Y + D * 0.5f - 11.f, etiqueta_de_ajuste(I), ColorTexto, 1.f);
+		const FString Menos = FString::Printf("amenos_%d", I), Mas = FString::Printf("amas_%d", I);
+		DibujarBoton(Canvas, R - 300.f, Y + 5, 40, D - 10.f, "\xE2\x80\xB9", FString(), true, Encima(Menos), false, Menos);
+		TextoCentrado(Canvas, R - 160.f, Y + D * 0.5f - 11.f, FString(texto_de_ajuste(PC.Ajustes, I)), ColorAmbar, 1.f);
+		DibujarBoton(Canvas, R - 60.f, Y + 5, 40, D - 10.f, "\xE2\x80\xBA", FString(), true, Encima(Mas), false, Mas);
+	}
+	const float Fin = Y0 + 26.f + 12.f * D;
+	TextoConSombra(G, Fin + 84.f, "Se aplican al momento y se guardan para la proxima vez (tambien en otras partidas).", ColorSecundario, 0.8f);
+	const float Yb = Fin + 118.f;
+	DibujarBoton(Canvas, G, Yb, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	DibujarBoton(Canvas, G + 200, Yb, 200, 40, "Controles  \xE2\x80\xBA", FString(), true, Encima("controles"), PC.FilaDeAjustes == 12, "controles");
+	DibujarBoton(Canvas, R - 260.f, Yb, 260, 40, "Restablecer valores", FString(), true, Encima("omision"), false, "omision");
 }

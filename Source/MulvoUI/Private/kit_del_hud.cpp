@@ -1,6 +1,7 @@
 #include "kit_del_hud.h"
 
 #include "Calendario/texto_de_fecha.h"
+#include "Hogar/ajustes_del_juego.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Platform/Config.h"
 #include "Terreno/aritmetica.h"
@@ -246,5 +247,47 @@ namespace mulvo::ui
 		char Texto[64];
 		std::strftime(Texto, sizeof(Texto), "%d/%m/%Y %H:%M", &Local);
 		return std::string("guardada el ") + Texto;
+	}
+}
+
+namespace mulvo::ui
+{
+	const char* etiqueta_de_ajuste(int32_t Fila)
+	{
+		static const char* const Etiquetas[12] = {
+			"Sensibilidad del raton", "Invertir el eje vertical", "Campo de vision", "Calidad grafica", "Modo de pantalla", "Sincronia vertical",
+			"Limite de imagenes/s",   "Minimapa",                 "Interfaz en juego", "Tamano de los avisos", "Ritmo del dia", "Cambio de marchas",
+		};
+		return Fila >= 0 && Fila < 12 ? Etiquetas[Fila] : "";
+	}
+
+	std::string texto_de_ajuste(const AjustesDelJuego& A, int32_t Fila)
+	{
+		// Out-of-range values show the nearest one; the controller keeps them in range.
+		auto De = [](const char* const* Tabla, int32_t N, int32_t V) { return std::string(Tabla[std::clamp(V, 0, N - 1)]); };
+		static const char* const Calidades[] = {"Baja", "Media", "Alta", "Epica", "Cine"};
+		static const char* const Pantallas[] = {"Pantalla completa", "Ventana sin bordes", "Ventana"};
+		static const char* const Limites[] = {"Sin limite", "30", "60", "120", "144"};
+		static const char* const Interfaces[] = {"Contextual", "Completa", "Minima"};
+		static const char* const Avisos[] = {"Normales", "Grandes", "Muy grandes"};
+		static const char* const Ritmos[] = {"Normal (un dia en 24 minutos)", "Real (como el reloj)"};
+		auto SiNo = [](int32_t V) { return std::string(V != 0 ? "Si" : "No"); };
+		char Texto[32];
+		switch (Fila)
+		{
+		case 0: std::snprintf(Texto, sizeof(Texto), "%.2f", double(A.Sensibilidad)); return Texto;
+		case 1: return SiNo(A.InvertirY);
+		case 2: return std::to_string(A.CampoDeVision) + "\xC2\xB0";
+		case 3: return De(Calidades, 5, A.Calidad);
+		case 4: return De(Pantallas, 3, A.ModoDePantalla);
+		case 5: return SiNo(A.SincroniaVertical);
+		case 6: return De(Limites, 5, A.LimiteDeFotogramas);
+		case 7: return A.Minimapa != 0 ? "Visible" : "Oculto";
+		case 8: return De(Interfaces, 3, A.Interfaz);
+		case 9: return De(Avisos, 3, A.TamanoAvisos);
+		case 10: return De(Ritmos, 2, A.RitmoDelDia);
+		case 11: return A.CambioManual != 0 ? "Manual, con embrague" : "Automatico";
+		default: return std::string();
+		}
 	}
 }

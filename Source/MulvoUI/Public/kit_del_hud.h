@@ -124,3 +124,12 @@ namespace mulvo::ui
 	// "guardada el 03/07/1996 14:05" in local time, or "fecha desconocida" for no time.
 	std::string texto_de_guardada(int64_t Segundos);
 }
+
+struct AjustesDelJuego;
+
+namespace mulvo::ui
+{
+	// The settings page's label and value text of row 0-11; empty for another row.
+	const char* etiqueta_de_ajuste(int32_t Fila);
+	std::string texto_de_ajuste(const AjustesDelJuego& Ajustes, int32_t Fila);
+}

@@ -3,12 +3,14 @@
 #include "Calendario/fecha_civil.h"
 #include "Calendario/texto_de_fecha.h"
 #include "Core/Utf8.h"
+#include "Hogar/ajustes_del_juego.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Input/Keys.h"
 #include "SMulvoCajaDeNombre.h"
 #include "Vida/curso.h"
 #include "kit_del_hud.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -270,4 +272,39 @@ TEST(MenuDePausaTest, NewGameModesAndOwnFamily)
 		EXPECT_EQ(P.Textos(C.Texto), 2) << C.Familia;
 		EXPECT_NE(P.Caja("empezar"), nullptr);
 	}
+}
+
+TEST(MenuDePausaTest, SettingsRowsAndValueTexts)
+{
+	AjustesDelJuego A;
+	struct Caso
+	{
+		int32 Fila;
+		std::function<void(AjustesDelJuego&)> Poner;
+		const char* Texto;
+	};
+	const Caso Casos[] = {
+		{0, [](AjustesDelJuego& X) { X.Sensibilidad = 1.f; }, "1.00"},     {3, [](AjustesDelJuego& X) { X.Calidad = 4; }, "Cine"},
+		{6, [](AjustesDelJuego& X) { X.LimiteDeFotogramas = 0; }, "Sin limite"}, {6, [](AjustesDelJuego& X) { X.LimiteDeFotogramas = 4; }, "144"},
+		{2, [](AjustesDelJuego& X) { X.CampoDeVision = 110; }, "110\xC2\xB0"}, {11, [](AjustesDelJuego& X) { X.CambioManual = 1; }, "Manual, con embrague"},
+		{12, [](AjustesDelJuego&) {}, ""},
+	};
+	for (const Caso& C : Casos)
+	{
+		C.Poner(A);
+		EXPECT_EQ(mulvo::ui::texto_de_ajuste(A, C.Fila), C.Texto) << C.Fila;
+	}
+	// At 720 high the rows are 34 high when the page starts at 120; the buttons carry the row number.
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Ajustes;
+	P.Dibujar();
+	const FHUDHitBox* Primero = P.Caja("amenos_0");
+	ASSERT_NE(Primero, nullptr);
+	const float Y0 = float(Primero->Posicion.Y) - 5.f - 26.f;
+	EXPECT_FLOAT_EQ(float(Primero->Tamano.Y) + 10.f, std::clamp((720.f - (Y0 + 26.f) - 150.f) / 12.f - 6.f, 34.f, 46.f));
+	EXPECT_NE(P.Caja("amas_11"), nullptr);
+	EXPECT_EQ(P.Caja("amas_12"), nullptr);
+	EXPECT_FLOAT_EQ(float(P.Caja("amas_0")->Posicion.X), 300.f + 680.f - 60.f);
+	EXPECT_NE(P.Caja("omision"), nullptr);
+	EXPECT_NE(P.Caja("controles"), nullptr);
 }
