@@ -7,6 +7,7 @@
 #include "Empresas/texto_de_dinero.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Manos/tabla_de_controles.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Render/Texture.h"
@@ -218,8 +219,6 @@ void AMulvoHudPrimeraEscena::DibujarConfirmacion(float W, float H, AMulvoPlayerC
 	if (!Otra.IsEmpty()) DibujarBoton(Canvas, X + 196, By, 190, 46, Otra, FString(), true, Encima("otra"), false, "otra");
 }
 
-// The other pages draw once their work lands.
-void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float, float, AMulvoPlayerController&) {}
 
 void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float W, float H, float Y0, AMulvoPlayerController& PC)
 {
@@ -391,4 +390,62 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float W, float Y0, AMulvoPla
 	DibujarBoton(Canvas, G, Yb, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
 	DibujarBoton(Canvas, G + 200, Yb, 200, 40, "Controles  \xE2\x80\xBA", FString(), true, Encima("controles"), PC.FilaDeAjustes == 12, "controles");
 	DibujarBoton(Canvas, R - 260.f, Yb, 260, 40, "Restablecer valores", FString(), true, Encima("omision"), false, "omision");
+}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float W, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	const mulvo::escena::TablaDeControles& Tabla = PC.TablaDeControles;
+	const std::vector<std::string_view> Acciones = mulvo::escena::acciones_reasignables(Tabla);
+	const int32 N = int32(Acciones.size()), Filas = PC.FilasDeControles();
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Ajustes  \xE2\x80\xBA  Controles", ColorSecundario, 0.9f);
+	const float E = std::min(W - 60.f, 940.f), A = (W - E) * 0.5f, R = A + E;
+	const float Columnas[3] = {R - 480.f, R - 320.f, R - 160.f};
+	const char* const Cabeceras[3] = {"Tecla", "Alternativa", "Mando"};
+	for (int32 J = 0; J < 3; ++J) TextoConSombra(Columnas[J] + 10.f, Y0 + 26.f, Cabeceras[J], ColorSecundario, 0.85f);
+	const int32 Elegida = std::clamp(PC.FilaDeControles, 0, std::max(Filas - 1, 0));
+	const int32 Primera = Elegida / 9 * 9;
+	const bool bEsperando = PC.EsperandoTecla();
+	for (int32 I = Primera; I < std::min(Filas, Primera + 9); ++I)
+	{
+		const float Y = Y0 + 52.f + float(I - Primera) * 46.f;
+		Rectangulo(Canvas, A, Y, E, 42,
+		           I == Elegida ? FLinearColor(0.32f, 0.11f, 0.035f, 0.55f)
+		           : I % 2      ? FLinearColor(0.04f, 0.07f, 0.1f, 0.6f)
+		                        : FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		if (I < N)
+		{
+			const mulvo::escena::ControlDeAccion* C = Tabla.Buscar(Acciones[size_t(I)]);
+			const FString Etiqueta = C && C->Definicion ? FString(std::string(C->Definicion->Descripcion)) : FString(std::string(Acciones[size_t(I)]));
+			TextoConSombra(A + 18, Y + 11, Etiqueta, ColorTexto, 0.95f);
+			for (int32 J = 0; J < 3; ++J)
+			{
+				const bool bCelda = I == Elegida && J == PC.ColumnaDeControles;
+				const FString Texto = bCelda && bEsperando ? FString("pulsa\xE2\x80\xA6")
+				                                           : FString(texto_de_celda_de_control(C ? C->Teclas[size_t(J)] : std::string(), J, Tabla.Iconos));
+				const FString Nombre = FString::Printf("ctecla_%d", I * 3 + J);
+				DibujarBoton(Canvas, Columnas[J], Y + 4, 150, 34, Texto, FString(), true, Encima(Nombre), bCelda, Nombre);
+			}
+			continue;
+		}
+		const int32 O = I - N;
+		TextoConSombra(A + 18, Y + 11, etiqueta_de_opcion_de_controles(O), ColorTexto, 0.95f);
+		const FString Menos = FString::Printf("cmenos_%d", O), Mas = FString::Printf("cmas_%d", O);
+		DibujarBoton(Canvas, R - 320.f, Y + 4, 40, 34, "\xE2\x80\xB9", FString(), true, Encima(Menos), false, Menos);
+		TextoCentrado(Canvas, R - 180.f, Y + 11, FString(texto_de_opcion_de_controles(Tabla, O)), ColorAmbar, 1.f);
+		DibujarBoton(Canvas, R - 50.f, Y + 4, 40, 34, "\xE2\x80\xBA", FString(), true, Encima(Mas), false, Mas);
+	}
+	const float Yp = Y0 + 474.f;
+	const int32 P = Primera / 9, Paginas = (Filas + 8) / 9;
+	const FString Ant = FString::Printf("cpag_%d", std::max(P - 1, 0)), Sig = FString::Printf("cpag_%d", std::min(Paginas - 1, P + 1));
+	DibujarBoton(Canvas, A, Yp, 40, 32, "\xE2\x80\xB9", FString(), P > 0, Encima(Ant), false, Ant);
+	TextoConSombra(A + 52, Yp + 6, FString::Printf("P\xC3\xA1gina %d de %d", P + 1, std::max(Paginas, 1)), ColorSecundario, 0.85f);
+	DibujarBoton(Canvas, A + 190, Yp, 40, 32, "\xE2\x80\xBA", FString(), P + 1 < Paginas, Encima(Sig), false, Sig);
+	const FString Pista = bEsperando                 ? FString("Pulsa la tecla o el bot\xC3\xB3n nuevo  \xC2\xB7  Esc cancela")
+	                      : PC.EstiloDeMando() != 0 ? PC.TextoParaElMando("1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter cambia  \xC2\xB7  Esc vuelve")
+	                                                : FString("clic en una tecla y pulsa la nueva  \xC2\xB7  Esc vuelve");
+	TextoConSombra(A + 250, Yp + 6, Pista, ColorSecundario, 0.85f);
+	DibujarBoton(Canvas, A, Yp + 46, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	if (!PC.CambioAccion.IsEmpty()) DibujarBoton(Canvas, A + 200, Yp + 46, 220, 40, "Intercambiarlas", FString(), true, Encima("intercambiar"), true, "intercambiar");
+	DibujarBoton(Canvas, R - 280.f, Yp + 46, 280, 40, "Controles de f\xC3\xA1" "brica", FString(), true, Encima("comision"), false, "comision");
 }

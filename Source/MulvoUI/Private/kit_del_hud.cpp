@@ -3,6 +3,7 @@
 #include "Calendario/texto_de_fecha.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Manos/tabla_de_controles.h"
 #include "Platform/Config.h"
 #include "Terreno/aritmetica.h"
 
@@ -289,5 +290,51 @@ namespace mulvo::ui
 		case 11: return A.CambioManual != 0 ? "Manual, con embrague" : "Automatico";
 		default: return std::string();
 		}
+	}
+}
+
+namespace mulvo::ui
+{
+	const char* etiqueta_de_opcion_de_controles(int32_t Opcion)
+	{
+		static const char* const Etiquetas[12] = {
+			"Correr con el teclado", "Correr con el mando", "Zona muerta de los sticks", "Sensibilidad del mando", "Invertir eje Y del mando",
+			"Iconos del mando", "Agacharse", "Cabeceo de la c\xC3\xA1mara al andar", "C\xC3\xA1mara lenta con la rueda", "Vibraci\xC3\xB3n del mando",
+			"Ayuda para apuntar a lo que se usa", "Ayuda la primera vez",
+		};
+		return Opcion >= 0 && Opcion < 12 ? Etiquetas[Opcion] : "";
+	}
+
+	std::string texto_de_opcion_de_controles(const mulvo::escena::TablaDeControles& T, int32_t Opcion)
+	{
+		auto Alterna = [&T](const char* Id, bool bMando) {
+			const mulvo::escena::ControlDeAccion* C = T.Buscar(Id);
+			return std::string(C && (bMando ? C->AlternarMando : C->AlternarTeclado) ? "pulsar y alternar" : "mantener");
+		};
+		auto SiNo = [](bool B) { return std::string(B ? "s\xC3\xAD" : "no"); };
+		char Texto[32];
+		switch (Opcion)
+		{
+		case 0: return Alterna("correr", false);
+		case 1: return Alterna("correr", true);
+		case 2: std::snprintf(Texto, sizeof(Texto), "%d %%", int(std::lround(double(T.ZonaMuerta) * 100.0))); return Texto;
+		case 3: std::snprintf(Texto, sizeof(Texto), "%.2f", double(T.SensibilidadMando)); return Texto;
+		case 4: return SiNo(T.InvertirYMando);
+		case 5: return T.Iconos == 1 ? "Xbox" : T.Iconos == 2 ? "PlayStation" : "autom\xC3\xA1tico (Xbox)";
+		case 6: return Alterna("agacharse", false);
+		case 7: return SiNo(T.Cabeceo);
+		case 8: return SiNo(T.CamaraLentaRueda);
+		case 9: return SiNo(T.Vibracion);
+		case 10: return T.AyudaMira ? "amplia" : "normal";
+		case 11: return SiNo(T.Pistas);
+		default: return std::string();
+		}
+	}
+
+	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos)
+	{
+		if (Tecla.empty()) return "\xE2\x80\x94";
+		const bool bMando = Tecla.rfind("Gamepad_", 0) == 0;
+		return mulvo::escena::etiqueta_de_tecla(Tecla, !bMando ? 0 : Columna == 2 && Iconos == 2 ? 2 : 1);
 	}
 }

@@ -133,3 +133,18 @@ namespace mulvo::ui
 	const char* etiqueta_de_ajuste(int32_t Fila);
 	std::string texto_de_ajuste(const AjustesDelJuego& Ajustes, int32_t Fila);
 }
+
+namespace mulvo::escena
+{
+	struct TablaDeControles;
+}
+
+namespace mulvo::ui
+{
+	// The controls page's option rows: label and value text of option 0-11; empty for another.
+	const char* etiqueta_de_opcion_de_controles(int32_t Opcion);
+	std::string texto_de_opcion_de_controles(const mulvo::escena::TablaDeControles& Tabla, int32_t Opcion);
+	// A bound key as its cell on the controls page shows it: "—" for none; pad buttons by their
+	// Xbox names, PlayStation ones only in the pad column with those icons chosen.
+	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos);
+}

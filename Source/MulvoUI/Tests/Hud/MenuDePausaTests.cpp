@@ -308,3 +308,43 @@ TEST(MenuDePausaTest, SettingsRowsAndValueTexts)
 	EXPECT_NE(P.Caja("omision"), nullptr);
 	EXPECT_NE(P.Caja("controles"), nullptr);
 }
+
+TEST(MenuDePausaTest, ControlsPageCellsOptionsAndPages)
+{
+	mulvo::escena::TablaDeControles T;
+	using mulvo::ui::texto_de_opcion_de_controles;
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 0), "mantener");
+	T.ZonaMuerta = 0.15f;
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 2), "15 %");
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 10), "normal");
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 12), "");
+	// A pad button in the key column keeps the Xbox name; the pad column follows the icons.
+	using mulvo::ui::texto_de_celda_de_control;
+	EXPECT_EQ(texto_de_celda_de_control("", 1, 0), "\xE2\x80\x94");
+	EXPECT_EQ(texto_de_celda_de_control("Gamepad_FaceButton_Bottom", 0, 2), mulvo::escena::etiqueta_de_tecla("Gamepad_FaceButton_Bottom", 1));
+	EXPECT_EQ(texto_de_celda_de_control("Gamepad_FaceButton_Bottom", 2, 2), mulvo::escena::etiqueta_de_tecla("Gamepad_FaceButton_Bottom", 2));
+
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Controles;
+	const int32 Filas = P.PC->FilasDeControles();
+	struct Caso
+	{
+		int32 Fila, Primera;
+	};
+	for (const Caso& C : {Caso{0, 0}, Caso{9, 9}, Caso{Filas - 1, (Filas - 1) / 9 * 9}})
+	{
+		P.PC->FilaDeControles = C.Fila;
+		P.Dibujar();
+		const int32 N = Filas - 12;
+		const std::string Primera = C.Primera < N ? "ctecla_" + std::to_string(C.Primera * 3) : "cmenos_" + std::to_string(C.Primera - N);
+		EXPECT_NE(P.Caja(Primera.c_str()), nullptr) << C.Fila;
+		EXPECT_EQ(P.Caja(("ctecla_" + std::to_string((C.Primera + 9) * 3)).c_str()), nullptr) << C.Fila;
+		EXPECT_EQ(P.Caja("intercambiar"), nullptr);
+	}
+	// The last page ends with the options; the swap button shows only while one is offered.
+	EXPECT_NE(P.Caja("cmas_11"), nullptr);
+	P.PC->CambioAccion = "saltar";
+	P.Dibujar();
+	EXPECT_NE(P.Caja("intercambiar"), nullptr);
+	P.PC->CambioAccion.Empty();
+}
