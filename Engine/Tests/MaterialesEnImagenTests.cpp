@@ -380,3 +380,35 @@ TEST(MaterialesEnImagenTest, TheSurfaceMastersTintTileAndShadeTheirTextures)
 		C.Comprobar(Img);
 	}
 }
+
+TEST(MaterialesEnImagenTest, TheGroundsCoverLiesOnLevelFacesOnly)
+{
+	NECESITA_DIBUJO();
+	// A dark green ground seen from above, and a wall across the view, both under a full snow cover.
+	UMaterialInterface* Terreno = CargarActivo<UMaterialInterface>("/Game/Materiales/M_Terreno.M_Terreno");
+	ASSERT_NE(Terreno, nullptr);
+	for (const float Cubierta : {0.f, 1.f})
+	{
+		SCOPED_TRACE(Cubierta);
+		UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(Terreno, nullptr);
+		M->SetVectorParameterValue(FName("Color"), FLinearColor(0.05f, 0.2f, 0.05f, 1.f));
+		M->SetScalarParameterValue(FName("Cubierta"), Cubierta);
+		M->SetVectorParameterValue(FName("AlbedoCubierta"), FLinearColor(0.8f, 0.82f, 0.85f, 1.f));
+		FEscena Arriba;
+		Arriba.Vista.Posicion = FVector(0, 0, 600);
+		Arriba.Vista.Rotacion = FRotator(-89.9, 0, 0);
+		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(Arriba.Mundo, FVector());
+		Suelo->CrearSeccion(0, Cuadro(FVector(0, 2000, 0), FVector(2000, 0, 0)));
+		Suelo->SetMaterial(0, M);
+		FImagenBGRA Img;
+		ASSERT_TRUE(Arriba.Dibujar(Img));
+		const FColor C = Img.Pixel(80, 60);
+		if (Cubierta > 0.f) { EXPECT_GT(C.R, 150); EXPECT_GT(C.B, 150); }
+		else { EXPECT_LT(C.R, 80); }
+
+		FEscena Frente;
+		Muro(Frente, 300, 100, M);
+		ASSERT_TRUE(Frente.Dibujar(Img));
+		EXPECT_LT(Img.Pixel(80, 60).R, 80) << "a wall keeps its own colour";
+	}
+}

@@ -107,6 +107,8 @@ uniform sampler2D uTextura;
 uniform float uConTextura;
 uniform float uRepeticion;   // texture repetitions per UV unit
 uniform float uDetalle;      // above 0: the texture shades by its luminance times this
+uniform float uCubierta;     // share of the level faces under the cover colour
+uniform vec3 uColorCubierta;
 uniform int uModo;           // 0 opaque, 1 masked, 2 translucent
 uniform float uRecorte;
 uniform vec3 uEmisivo;
@@ -167,6 +169,12 @@ void main()
 	vec3 c = vColor.rgb;
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
 	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase.rgb * t.rgb;
+	if (uCubierta > 0.0)
+	{
+		// The cover keeps the ground's grain and lies on what is near level.
+		float grano = uDetalle > 0.0 ? t.r : 1.0;
+		albedo = mix(albedo, uColorCubierta * grano, uCubierta * smoothstep(0.6, 0.9, n.z));
+	}
 	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
 	for (int i = 0; i < uNumSoles; ++i)
 	{
@@ -517,7 +525,7 @@ struct FDibujoDelMundo::FPase
 {
 	bool bSombra = false;
 	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
-	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1;
+	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
 	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
 	// rest their early depth test) and then the translucent ones.
 	bool bDiferidas = false;
@@ -551,6 +559,8 @@ struct FDibujoDelMundo::FPase
 		UAlfaBase = glGetUniformLocation(P, "uAlfaBase");
 		URepeticion = glGetUniformLocation(P, "uRepeticion");
 		UDetalle = glGetUniformLocation(P, "uDetalle");
+		UCubierta = glGetUniformLocation(P, "uCubierta");
+		UColorCubierta = glGetUniformLocation(P, "uColorCubierta");
 	}
 };
 
@@ -764,6 +774,8 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
 		glUniform1f(Pase.URepeticion, M.Repeticion);
 		glUniform1f(Pase.UDetalle, M.Detalle);
+		glUniform1f(Pase.UCubierta, M.Cubierta);
+		glUniform3f(Pase.UColorCubierta, M.ColorCubierta.R, M.ColorCubierta.G, M.ColorCubierta.B);
 		glUniform1i(Pase.UModo, M.Modo == BLEND_Masked ? 1 : M.Modo == BLEND_Translucent ? 2 : 0);
 		glUniform1f(Pase.URecorte, M.Corte);
 		glUniform3f(Pase.UEmisivo, M.Emisivo.R, M.Emisivo.G, M.Emisivo.B);

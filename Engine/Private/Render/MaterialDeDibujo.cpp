@@ -43,6 +43,15 @@ FMaterialDeDibujo LeerMaterial(const UMaterialInterface* M)
 		if (M->GetTextureParameterValue(AlbedoDetalle, Detalle) && Detalle && M->GetScalarParameterValue(MediaHierba, Media) && Media > 1e-4f)
 			if ((D.Textura = Cast<UTexture2D>(Detalle))) D.Detalle = 1.f / Media;
 	}
+	// The ground's cover of snow or standing water: its colour over the level faces, by its share.
+	static const FName Cubierta("Cubierta"), AlbedoCubierta("AlbedoCubierta");
+	float C = 0.f;
+	FLinearColor CC;
+	if (M->GetScalarParameterValue(Cubierta, C) && C > 0.f && M->GetVectorParameterValue(AlbedoCubierta, CC))
+	{
+		D.Cubierta = std::min(C, 1.f);
+		D.ColorCubierta = CC;
+	}
 	D.Modo = M->GetBlendMode();
 	D.Corte = M->OpacityMaskClipValue;
 	// A glow: its own colour when given, else the base colour; "Intensidad" (lamps, lenses) or

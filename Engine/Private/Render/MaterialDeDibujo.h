@@ -18,6 +18,8 @@ struct FMaterialDeDibujo
 	bool bEmisivoDeBase = false;    // glows with its own (textured, vertex-tinted) base colour times Emisivo
 	float Repeticion = 1.f;         // texture repetitions per unit of the mesh's UVs
 	float Detalle = 0.f;            // above 0: the texture only shades, its luminance times this
+	float Cubierta = 0.f;           // share of the level faces under a cover (snow, standing water)
+	FLinearColor ColorCubierta = FLinearColor::White;
 };
 
 // Null reads as the engine's default material.
