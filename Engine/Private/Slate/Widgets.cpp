@@ -167,6 +167,25 @@ template <typename D> void TConContenido<D>::PintarContenido(const FGeometria& G
 template class TConContenido<SBorder>;
 template class TConContenido<SBox>;
 template class TConContenido<SScaleBox>;
+template class TConContenido<SCompoundWidget>;
+template class TConContenido<SButton>;
+
+SButton::SButton() { Ranura.Relleno = FMargin(12.f, 4.f); Ranura.HA = HAlign_Center; Ranura.VA = VAlign_Center; }
+
+SButton& SButton::Text(const FText& T)
+{
+	TSharedPtr<STextBlock> Etiqueta = MakeShared<STextBlock>();
+	Etiqueta->Text(T).Font(FCoreStyle::GetDefaultFontStyle("Regular", 12)).ColorAndOpacity(FLinearColor(0.92f, 0.95f, 0.93f, 1.f));
+	Ranura.Hijo = Etiqueta;
+	return *this;
+}
+
+void SButton::Pintar(const FGeometria& G, FPintura& P) const
+{
+	P.Caja(G, FLinearColor(0.35f, 0.25f, 0.12f, 0.9f));
+	P.Caja(FGeometria{G.X + 1, G.Y + 1, G.W - 2, G.H - 2}, FLinearColor(0.05f, 0.06f, 0.08f, 0.95f));
+	PintarContenido(G, P);
+}
 
 // ---- overlay and boxes ----
 

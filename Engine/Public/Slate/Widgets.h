@@ -270,6 +270,37 @@ private:
 	mutable float AnchoDePartir = 0; // the width of the last painting
 };
 
+// A widget made of other widgets: a subclass builds its tree into the child slot.
+class SCompoundWidget : public TConContenido<SCompoundWidget>
+{
+public:
+	const char* Tipo() const override { return "SCompoundWidget"; }
+	FVector2D ComputeDesiredSize() const override { return DeseadoDelContenido(); }
+	void Pintar(const FGeometria& G, FPintura& P) const override { PintarContenido(G, P); }
+
+protected:
+	FRanura& ChildSlot() { return Ranura; }
+};
+
+// A button: a label (or any content) on a dark fill with a thin frame; Click() is what a
+// press does, the on-click handler's answer.
+class SButton : public TConContenido<SButton>
+{
+public:
+	using FOnClicked = std::function<FReply()>;
+	SButton();
+	SButton& Text(const FText& T);
+	SButton& ContentPadding(const FMargin& M) { Ranura.Relleno = M; return *this; }
+	SButton& OnClicked(FOnClicked F) { AlPulsar = std::move(F); return *this; }
+	FReply Click() const { return AlPulsar ? AlPulsar() : FReply::Unhandled(); }
+	const char* Tipo() const override { return "SButton"; }
+	FVector2D ComputeDesiredSize() const override { return DeseadoDelContenido(); }
+	void Pintar(const FGeometria& G, FPintura& P) const override;
+
+private:
+	FOnClicked AlPulsar;
+};
+
 namespace ETextCommit
 {
 	enum Type : uint8 { Default, OnEnter, OnUserMovedFocus, OnCleared };

@@ -1,5 +1,9 @@
 #include "MulvoHudPrimeraEscena.h"
 
+#include "Framework/GameViewportClient.h"
+#include "SMulvoCajaDeNombre.h"
+#include "Slate/Aplicacion.h"
+
 #include "Explorador/MulvoExplorador.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -29,7 +33,7 @@ void AMulvoHudPrimeraEscena::BeginPlay()
 
 void AMulvoHudPrimeraEscena::EndPlay(EEndPlayReason Motivo)
 {
-	CajaDeNombre.reset();
+	CerrarCajaDeNombre();
 	if (CajaTrucos)
 	{
 		CajaTrucos->Liberar();
@@ -154,8 +158,34 @@ void AMulvoHudPrimeraEscena::CargarMarca()
 
 void AMulvoHudPrimeraEscena::GestionarCajaDeNombre(AMulvoPlayerController& PC)
 {
-	// The name-entry box opens for a pending name request of the pause menu, which lands with it.
-	(void)PC;
+	const bool bQuerida = PC.MenuAbierto && PC.PeticionDeNombre != 0;
+	if (!bQuerida)
+	{
+		if (CajaDeNombre) CerrarCajaDeNombre();
+		return;
+	}
+	if (CajaDeNombre) return;
+	UWorld* Mundo = GetWorld();
+	UGameViewportClient* Vista = Mundo ? Mundo->GetGameViewport() : nullptr;
+	if (!Vista) return; // the request stays pending
+	SMulvoCajaDeNombre::FArguments Argumentos;
+	Argumentos.Controlador = &PC;
+	Argumentos.Titulo = FText::FromString(PC.TituloDeGuardar());
+	Argumentos.NombreInicial = FText::FromString(PC.NombrePropuesto);
+	Argumentos.TextoDelBoton = FText::FromString(PC.NivelDelMenu == EMulvoMenuNivel::Guardar ? "Guardar" : "Empezar");
+	CajaDeNombre = MakeShared<SMulvoCajaDeNombre>();
+	CajaDeNombre->Construct(Argumentos);
+	Vista->AddViewportWidgetContent(CajaDeNombre->shared_from_this(), 50);
+	FSlateApplication::Get().SetKeyboardFocus(CajaDeNombre, EFocusCause::SetDirectly);
+}
+
+void AMulvoHudPrimeraEscena::CerrarCajaDeNombre()
+{
+	if (!CajaDeNombre) return;
+	UWorld* Mundo = GetWorld();
+	if (UGameViewportClient* Vista = Mundo ? Mundo->GetGameViewport() : nullptr) Vista->RemoveViewportWidgetContent(CajaDeNombre->shared_from_this());
+	CajaDeNombre.reset();
+	if (FSlateApplication::IsInitialized()) FSlateApplication::Get().SetAllUserFocusToGameViewport(EFocusCause::SetDirectly);
 }
 
 // Layers whose drawing lands with their own work.

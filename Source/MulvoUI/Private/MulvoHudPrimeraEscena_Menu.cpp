@@ -4,7 +4,10 @@
 #include "MulvoHudPrimeraEscena.h"
 
 #include "Calendario/texto_de_fecha.h"
+#include "Empresas/texto_de_dinero.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/partidas_guardadas.h"
+#include "Manos/tabla_de_controles.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Render/Texture.h"
@@ -216,8 +219,233 @@ void AMulvoHudPrimeraEscena::DibujarConfirmacion(float W, float H, AMulvoPlayerC
 	if (!Otra.IsEmpty()) DibujarBoton(Canvas, X + 196, By, 190, 46, Otra, FString(), true, Encima("otra"), false, "otra");
 }
 
-// The other pages draw once their work lands.
-void AMulvoHudPrimeraEscena::DibujarPaginaNuevaPartida(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float, float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float, float, AMulvoPlayerController&) {}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float W, float H, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	namespace esc = mulvo::escena;
+	const bool bGuardar = PC.NivelDelMenu == EMulvoMenuNivel::Guardar;
+	const float Ancho = std::min(W - 60.f, 1100.f), B = std::min(Ancho * 0.5f, 540.f), C = (W - Ancho) * 0.5f;
+	const float X = C + B + 24.f, A = Ancho - B - 24.f;
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, bGuardar ? "Pausa  \xE2\x80\xBA  Guardar partida" : "Pausa  \xE2\x80\xBA  Abrir partida guardada", ColorSecundario, 0.9f);
+	const float Y1 = Y0 + 26.f;
+	const int32 N = int32(PC.Partidas.size());
+	const bool bElegida = PC.PartidaElegida >= 0 && PC.PartidaElegida < N;
+	if (bGuardar)
+		DibujarBoton(Canvas, C, Y1, B, 46, "+  Guardar como partida nueva\xE2\x80\xA6", FString(), true, Encima("guardarnueva"), !bElegida, "guardarnueva");
+	const float F = bGuardar ? Y1 + 58.f : Y1;
+	const int32 Paginas = std::max(1, (N + 4) / 5);
+	const int32 Pagina = std::clamp(PC.PaginaDePartidas, 0, Paginas - 1);
+	const int32 Filas = std::clamp(N - 5 * Pagina, 0, 5);
+	const float Hf = std::clamp((H - F - 150.f) * 0.2f - 8.f, 58.f, 78.f);
+
+	if (N == 0)
+	{
+		Rectangulo(Canvas, C, F, B, 90, FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		TextoConSombra(C + 18, F + 18, "No hay partidas guardadas todavia.", ColorTexto, 0.95f);
+		TextoConSombra(C + 18, F + 48,
+		               bGuardar ? "Guarda esta con \xC2\xABGuardar como partida nueva\xC2\xBB." : "Guarda la tuya desde \xC2\xABGuardar partida\xC2\xBB.",
+		               ColorSecundario, 0.85f);
+	}
+	for (int32 K = 1; K <= Filas; ++K)
+	{
+		const int32 I = 5 * Pagina + K - 1;
+		const esc::EntradaDePartida& E = PC.Partidas[size_t(I)];
+		const float Y = F + float(K - 1) * (Hf + 8.f);
+		const FString Nombre = FString::Printf("partida_%d", K);
+		const bool bSel = I == PC.PartidaElegida, bEncima = Encima(Nombre);
+		Rectangulo(Canvas, C - 2, Y - 2, B + 4, Hf + 4, bSel || bEncima ? ConAlfa(ColorAmbar, 0.95f) : FLinearColor(0.35f, 0.25f, 0.12f, 0.6f));
+		Rectangulo(Canvas, C, Y, B, Hf,
+		           bSel      ? FLinearColor(0.32f, 0.11f, 0.035f, 0.92f)
+		           : bEncima ? FLinearColor(0.12f, 0.06f, 0.03f, 0.92f)
+		                     : FLinearColor(0.012f, 0.016f, 0.024f, 0.88f));
+		const float Tw = (Hf - 12.f) * 16.f / 9.f;
+		DibujarMiniatura(MiniaturaDePartida(esc::ruta_de_miniatura(FString(E.Fichero)), E.Guardada), C + 6, Y + 6, Tw, Hf - 12.f);
+		const float Tx = C + 18.f + Tw;
+		FString Linea = FString::Printf("%d  %s", K, E.NombreMostrado.c_str());
+		if (PC.EsElMundoActual(E)) Linea += "   \xC2\xB7 esta partida";
+		TextoConSombra(Tx, Y + 6, Linea, ColorCrema, 1.f);
+		TextoConSombra(Tx, Y + 30, FString(texto_de_momento_de_partida(E)), ColorTexto, 0.8f);
+		if (Hf >= 70.f) TextoConSombra(Tx, Y + 50, FString(texto_de_guardada(E.Guardada)), ColorSecundario, 0.75f);
+		AddHitBox(FVector2D(C, Y), FVector2D(B, Hf), FName(Nombre), true, 0);
+	}
+	if (Paginas > 1)
+	{
+		const float Yb = F + 5.f * Hf + 40.f;
+		DibujarBoton(Canvas, C, Yb, 56, 36, "\xE2\x80\xB9", FString(), Pagina > 0, Encima("pagant"), false, "pagant");
+		TextoCentrado(Canvas, C + B * 0.5f, Yb + 8, FString::Printf("pagina %d de %d  \xC2\xB7  %d partidas", Pagina + 1, Paginas, N), ColorSecundario, 0.85f);
+		DibujarBoton(Canvas, C + B - 56, Yb, 56, 36, "\xE2\x80\xBA", FString(), Pagina + 1 < Paginas, Encima("pagsig"), false, "pagsig");
+	}
+
+	if (bElegida || bGuardar)
+	{
+		const float T = std::max(0.f, std::min((H - Y1 - 330.f) * 16.f / 9.f, A - 32.f)), O = T * 0.5625f;
+		Rectangulo(Canvas, X, Y1, A, O + 228.f, FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		const float Px = X + 16.f, Cy = Y1 + 16.f, M = Cy + O + 12.f, L = M + 30.f, Q = L + 22.f, G = Q + 22.f;
+		if (bElegida)
+		{
+			const esc::EntradaDePartida& E = PC.Partidas[size_t(PC.PartidaElegida)];
+			DibujarMiniatura(MiniaturaDePartida(esc::ruta_de_miniatura(FString(E.Fichero)), E.Guardada), Px, Cy, T, O);
+			TextoConSombra(Px, M, FString(E.NombreMostrado), ColorAmbar, 1.2f);
+			TextoConSombra(Px, L, FString(texto_de_momento_de_partida(E)) + FString::Printf("  \xC2\xB7  dia %lld vivido", (long long)E.Dia + 1), ColorTexto, 0.85f);
+			FString Modo(nombre_de_modo(E.Modo >= 0 && E.Modo < 5 ? uint8(E.Modo) : uint8(255)));
+			if (!E.Lugar.empty()) Modo += FString("  \xC2\xB7  ") + FString(E.Lugar);
+			TextoConSombra(Px, Q, Modo, ColorTexto, 0.85f);
+			TextoConSombra(Px, G,
+			               FString::Printf("%s pts  \xC2\xB7  objetivos %d/%d  \xC2\xB7  %s jugados", esc::numero_con_puntos(E.Dinero).c_str(), E.Hechos,
+			                               E.ObjetivosTotal, esc::texto_de_duracion(E.JugadoS).c_str()),
+			               ColorTexto, 0.85f);
+			TextoConSombra(Px, G + 22, FString(texto_de_guardada(E.Guardada)), ColorSecundario, 0.8f);
+			if (bGuardar)
+			{
+				const FString Boton = FString("Guardar encima de \xC2\xAB") + FString(E.NombreMostrado) + FString("\xC2\xBB\xE2\x80\xA6");
+				DibujarBoton(Canvas, Px, G + 56, T, 46, Boton, FString(), true, Encima("sobrescribir"), true, "sobrescribir");
+			}
+			else
+			{
+				DibujarBoton(Canvas, Px, G + 56, T - 150.f, 46, "Abrir partida", FString(), true, Encima("abrir"), true, "abrir");
+				DibujarBoton(Canvas, Px + T - 138.f, G + 56, 138, 46, "Borrar\xE2\x80\xA6", FString(), true, Encima("borrar"), false, "borrar");
+			}
+		}
+		else
+		{
+			DibujarMiniatura(MiniaturaDePartida(PC.RutaDeMiniaturaActual(), PC.VersionDeMiniatura), Px, Cy, T, O);
+			TextoConSombra(Px, M, FString("\xC2\xAB") + PC.NombreDelMundo + FString("\xC2\xBB"), ColorAmbar, 1.2f);
+			TextoConSombra(Px, L, FString(esc::texto_de_fecha(PC.FechaDeJuego())) + "  \xC2\xB7  " + PC.TextoDeTiempoJugado() + " jugados", ColorTexto, 0.85f);
+			TextoConSombra(Px, Q, FString("La partida en curso, ") + PC.TextoDeUltimoGuardado() + ".", ColorSecundario, 0.85f);
+			TextoConSombra(Px, G, "Elige una de la lista para guardar encima, o una nueva.", ColorSecundario, 0.8f);
+		}
+	}
+
+	const float Yv = std::min(F + 5.f * Hf + 88.f, H - 56.f);
+	DibujarBoton(Canvas, C, Yv, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	const char* Pista = bGuardar ? "clic o 1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter guarda  \xC2\xB7  Esc vuelve" : "clic o 1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter abre  \xC2\xB7  Esc vuelve";
+	TextoConSombra(C + 200, Yv + 10, PC.TextoParaElMando(Pista), ColorSecundario, 0.85f);
+}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaNuevaPartida(float W, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	static const char* const Descripciones[5] = {
+		"Naces en tu casa con tu familia, telefono fijo y algo de dinero. Ano 1996.",
+		"Tu casa, tu ritmo: sin familia ni obligaciones. Explora y monta tu vida.",
+		"La semilla decide familia, telefono y dinero, como en la vida real.",
+		"Elige cuanta familia quieres (0 a 4) y el resto lo decide la semilla.",
+		"Naces solo con lo minimo y lo construyes todo. El servidor aun no esta al 100 %.",
+	};
+	static const char* const Familias[5] = {"Nadie: solo tu", "Tu madre", "Madre y padre", "Madre, padre y un hermano o hermana", "Y un abuelo o abuela"};
+	const float E = std::min(W - 80.f, 560.f), F = (W - E) * 0.5f, D = Y0 + 24.f;
+	if (PC.NivelDelMenu == EMulvoMenuNivel::Modo)
+	{
+		TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Nueva partida  \xC2\xB7  \xC2\xBF" "como quieres empezar?", ColorSecundario, 0.9f);
+		for (int32 I = 0; I < 5; ++I)
+		{
+			const FString Nombre = FString::Printf("menu_%d", I + 1);
+			DibujarBoton(Canvas, F, D + 72.f * float(I), E, 62, nombre_de_modo(uint8(I)), Descripciones[I], true, Encima(Nombre), I == int32(PC.ModoElegido), Nombre);
+		}
+		const float Dp = D + 360.f;
+		DibujarBoton(Canvas, F, Dp + 6, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+		TextoConSombra(F + 200, Dp + 16, PC.TextoParaElMando("clic o teclas 1\xE2\x80\x93" "5 \xC2\xB7 luego, el nombre"), ColorSecundario, 0.85f);
+		return;
+	}
+	const int32 N = std::clamp(int32(PC.FamiliaElegida), 0, 4);
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Nueva partida  \xE2\x80\xBA  Crear la tuya", ColorSecundario, 0.9f);
+	Rectangulo(Canvas, F, D, E, 150, FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+	TextoConSombra(F + 22, D + 14, "\xC2\xBF" "Cuanta familia en casa?", ColorTexto, 1.15f);
+	DibujarBoton(Canvas, F + 22, D + 56, 56, 56, "\xE2\x80\x93", FString(), N > 0, Encima("menos"), false, "menos");
+	Rectangulo(Canvas, F + 90, D + 56, 90, 56, FLinearColor(0.05f, 0.1f, 0.14f, 0.9f));
+	const FString Cifra = FString::Printf("%d", N);
+	const float Ancho = AnchoDeTexto(Canvas, Cifra, 1.8f);
+	TextoConSombra(F + 135.f - Ancho * 0.5f, D + 68, Cifra, FLinearColor(1.f, 0.9f, 0.45f, 1.f), 1.8f);
+	DibujarBoton(Canvas, F + 192, D + 56, 56, 56, "+", FString(), N < 4, Encima("mas"), false, "mas");
+	TextoConSombra(F + 266, D + 72, Familias[N], ColorSecundario, 0.95f);
+	TextoConSombra(F + 22, D + 124, PC.TextoParaElMando("clic en \xE2\x80\x93 y + o teclas 1\xE2\x80\x93" "5 \xC2\xB7 Enter sigue"), ColorSecundario, 0.8f);
+	DibujarBoton(Canvas, F, D + 170, 180, 44, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	DibujarBoton(Canvas, F + E - 220, D + 170, 220, 44, "Empezar  \xE2\x80\xBA", FString(), true, Encima("empezar"), true, "empezar");
+}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float W, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Ajustes", ColorSecundario, 0.9f);
+	const float S = Canvas->ClipY > 0 ? float(Canvas->ClipY) : 864.f;
+	const float D = std::clamp((S - (Y0 + 26.f) - 150.f) / 12.f - 6.f, 34.f, 46.f);
+	const float F = std::min(W - 60.f, 680.f), G = (W - F) * 0.5f, R = G + F;
+	for (int32 I = 0; I < 12; ++I)
+	{
+		const float Y = Y0 + 26.f + float(I) * (D + 6.f);
+		Rectangulo(Canvas, G, Y, F, D,
+		           I == PC.FilaDeAjustes ? FLinearColor(0.32f, 0.11f, 0.035f, 0.55f)
+		           : I % 2               ? FLinearColor(0.04f, 0.07f, 0.1f, 0.6f)
+		                                 : FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		TextoConSombra(G + 18, Y + D * 0.5f - 11.f, etiqueta_de_ajuste(I), ColorTexto, 1.f);
+		const FString Menos = FString::Printf("amenos_%d", I), Mas = FString::Printf("amas_%d", I);
+		DibujarBoton(Canvas, R - 300.f, Y + 5, 40, D - 10.f, "\xE2\x80\xB9", FString(), true, Encima(Menos), false, Menos);
+		TextoCentrado(Canvas, R - 160.f, Y + D * 0.5f - 11.f, FString(texto_de_ajuste(PC.Ajustes, I)), ColorAmbar, 1.f);
+		DibujarBoton(Canvas, R - 60.f, Y + 5, 40, D - 10.f, "\xE2\x80\xBA", FString(), true, Encima(Mas), false, Mas);
+	}
+	const float Fin = Y0 + 26.f + 12.f * D;
+	TextoConSombra(G, Fin + 84.f, "Se aplican al momento y se guardan para la proxima vez (tambien en otras partidas).", ColorSecundario, 0.8f);
+	const float Yb = Fin + 118.f;
+	DibujarBoton(Canvas, G, Yb, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	DibujarBoton(Canvas, G + 200, Yb, 200, 40, "Controles  \xE2\x80\xBA", FString(), true, Encima("controles"), PC.FilaDeAjustes == 12, "controles");
+	DibujarBoton(Canvas, R - 260.f, Yb, 260, 40, "Restablecer valores", FString(), true, Encima("omision"), false, "omision");
+}
+
+void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float W, float Y0, AMulvoPlayerController& PC)
+{
+	if (!Canvas) return;
+	const mulvo::escena::TablaDeControles& Tabla = PC.TablaDeControles;
+	const std::vector<std::string_view> Acciones = mulvo::escena::acciones_reasignables(Tabla);
+	const int32 N = int32(Acciones.size()), Filas = PC.FilasDeControles();
+	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Ajustes  \xE2\x80\xBA  Controles", ColorSecundario, 0.9f);
+	const float E = std::min(W - 60.f, 940.f), A = (W - E) * 0.5f, R = A + E;
+	const float Columnas[3] = {R - 480.f, R - 320.f, R - 160.f};
+	const char* const Cabeceras[3] = {"Tecla", "Alternativa", "Mando"};
+	for (int32 J = 0; J < 3; ++J) TextoConSombra(Columnas[J] + 10.f, Y0 + 26.f, Cabeceras[J], ColorSecundario, 0.85f);
+	const int32 Elegida = std::clamp(PC.FilaDeControles, 0, std::max(Filas - 1, 0));
+	const int32 Primera = Elegida / 9 * 9;
+	const bool bEsperando = PC.EsperandoTecla();
+	for (int32 I = Primera; I < std::min(Filas, Primera + 9); ++I)
+	{
+		const float Y = Y0 + 52.f + float(I - Primera) * 46.f;
+		Rectangulo(Canvas, A, Y, E, 42,
+		           I == Elegida ? FLinearColor(0.32f, 0.11f, 0.035f, 0.55f)
+		           : I % 2      ? FLinearColor(0.04f, 0.07f, 0.1f, 0.6f)
+		                        : FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
+		if (I < N)
+		{
+			const mulvo::escena::ControlDeAccion* C = Tabla.Buscar(Acciones[size_t(I)]);
+			const FString Etiqueta = C && C->Definicion ? FString(std::string(C->Definicion->Descripcion)) : FString(std::string(Acciones[size_t(I)]));
+			TextoConSombra(A + 18, Y + 11, Etiqueta, ColorTexto, 0.95f);
+			for (int32 J = 0; J < 3; ++J)
+			{
+				const bool bCelda = I == Elegida && J == PC.ColumnaDeControles;
+				const FString Texto = bCelda && bEsperando ? FString("pulsa\xE2\x80\xA6")
+				                                           : FString(texto_de_celda_de_control(C ? C->Teclas[size_t(J)] : std::string(), J, Tabla.Iconos));
+				const FString Nombre = FString::Printf("ctecla_%d", I * 3 + J);
+				DibujarBoton(Canvas, Columnas[J], Y + 4, 150, 34, Texto, FString(), true, Encima(Nombre), bCelda, Nombre);
+			}
+			continue;
+		}
+		const int32 O = I - N;
+		TextoConSombra(A + 18, Y + 11, etiqueta_de_opcion_de_controles(O), ColorTexto, 0.95f);
+		const FString Menos = FString::Printf("cmenos_%d", O), Mas = FString::Printf("cmas_%d", O);
+		DibujarBoton(Canvas, R - 320.f, Y + 4, 40, 34, "\xE2\x80\xB9", FString(), true, Encima(Menos), false, Menos);
+		TextoCentrado(Canvas, R - 180.f, Y + 11, FString(texto_de_opcion_de_controles(Tabla, O)), ColorAmbar, 1.f);
+		DibujarBoton(Canvas, R - 50.f, Y + 4, 40, 34, "\xE2\x80\xBA", FString(), true, Encima(Mas), false, Mas);
+	}
+	const float Yp = Y0 + 474.f;
+	const int32 P = Primera / 9, Paginas = (Filas + 8) / 9;
+	const FString Ant = FString::Printf("cpag_%d", std::max(P - 1, 0)), Sig = FString::Printf("cpag_%d", std::min(Paginas - 1, P + 1));
+	DibujarBoton(Canvas, A, Yp, 40, 32, "\xE2\x80\xB9", FString(), P > 0, Encima(Ant), false, Ant);
+	TextoConSombra(A + 52, Yp + 6, FString::Printf("P\xC3\xA1gina %d de %d", P + 1, std::max(Paginas, 1)), ColorSecundario, 0.85f);
+	DibujarBoton(Canvas, A + 190, Yp, 40, 32, "\xE2\x80\xBA", FString(), P + 1 < Paginas, Encima(Sig), false, Sig);
+	const FString Pista = bEsperando                 ? FString("Pulsa la tecla o el bot\xC3\xB3n nuevo  \xC2\xB7  Esc cancela")
+	                      : PC.EstiloDeMando() != 0 ? PC.TextoParaElMando("1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter cambia  \xC2\xB7  Esc vuelve")
+	                                                : FString("clic en una tecla y pulsa la nueva  \xC2\xB7  Esc vuelve");
+	TextoConSombra(A + 250, Yp + 6, Pista, ColorSecundario, 0.85f);
+	DibujarBoton(Canvas, A, Yp + 46, 180, 40, "\xE2\x80\xB9 Volver", FString(), true, Encima("volver"), false, "volver");
+	if (!PC.CambioAccion.IsEmpty()) DibujarBoton(Canvas, A + 200, Yp + 46, 220, 40, "Intercambiarlas", FString(), true, Encima("intercambiar"), true, "intercambiar");
+	DibujarBoton(Canvas, R - 280.f, Yp + 46, 280, 40, "Controles de f\xC3\xA1" "brica", FString(), true, Encima("comision"), false, "comision");
+}

@@ -1,11 +1,16 @@
 #include "kit_del_hud.h"
 
+#include "Calendario/texto_de_fecha.h"
+#include "Hogar/ajustes_del_juego.h"
+#include "Hogar/partidas_guardadas.h"
+#include "Manos/tabla_de_controles.h"
 #include "Platform/Config.h"
 #include "Terreno/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace mulvo::ui
 {
@@ -213,5 +218,123 @@ namespace mulvo::ui
 	{
 		static const FString Lema("VIVE LA ESPA\xC3\x91" "A DE 1996");
 		return Lema;
+	}
+}
+
+namespace mulvo::ui
+{
+	std::string texto_de_momento_de_partida(const mulvo::escena::EntradaDePartida& Partida)
+	{
+		std::string Texto = Partida.FechaValida ? mulvo::escena::texto_de_fecha(Partida.Fecha) : "dia " + std::to_string(int64_t(Partida.Dia) + 1);
+		const double Hora = std::isfinite(Partida.Hora) ? std::clamp(Partida.Hora, 0.0, 23.999) : 0.0;
+		const int32_t M = int32_t(Hora * 60.0);
+		char Reloj[16];
+		std::snprintf(Reloj, sizeof(Reloj), "%02d:%02d", M / 60, M % 60);
+		return Texto + "  \xC2\xB7  " + Reloj;
+	}
+
+	const char* nombre_de_modo(uint8_t Modo)
+	{
+		static const char* const Nombres[5] = {"Con familia", "Modo libre", "Aleatorio", "Crear la tuya", "En linea"};
+		return Modo < 5 ? Nombres[Modo] : "?";
+	}
+
+	std::string texto_de_guardada(int64_t Segundos)
+	{
+		if (Segundos <= 0) return "fecha desconocida";
+		const std::time_t T = std::time_t(Segundos);
+		std::tm Local{};
+		if (!localtime_r(&T, &Local)) return "fecha desconocida";
+		char Texto[64];
+		std::strftime(Texto, sizeof(Texto), "%d/%m/%Y %H:%M", &Local);
+		return std::string("guardada el ") + Texto;
+	}
+}
+
+namespace mulvo::ui
+{
+	const char* etiqueta_de_ajuste(int32_t Fila)
+	{
+		static const char* const Etiquetas[12] = {
+			"Sensibilidad del raton", "Invertir el eje vertical", "Campo de vision", "Calidad grafica", "Modo de pantalla", "Sincronia vertical",
+			"Limite de imagenes/s",   "Minimapa",                 "Interfaz en juego", "Tamano de los avisos", "Ritmo del dia", "Cambio de marchas",
+		};
+		return Fila >= 0 && Fila < 12 ? Etiquetas[Fila] : "";
+	}
+
+	std::string texto_de_ajuste(const AjustesDelJuego& A, int32_t Fila)
+	{
+		// Out-of-range values show the nearest one; the controller keeps them in range.
+		auto De = [](const char* const* Tabla, int32_t N, int32_t V) { return std::string(Tabla[std::clamp(V, 0, N - 1)]); };
+		static const char* const Calidades[] = {"Baja", "Media", "Alta", "Epica", "Cine"};
+		static const char* const Pantallas[] = {"Pantalla completa", "Ventana sin bordes", "Ventana"};
+		static const char* const Limites[] = {"Sin limite", "30", "60", "120", "144"};
+		static const char* const Interfaces[] = {"Contextual", "Completa", "Minima"};
+		static const char* const Avisos[] = {"Normales", "Grandes", "Muy grandes"};
+		static const char* const Ritmos[] = {"Normal (un dia en 24 minutos)", "Real (como el reloj)"};
+		auto SiNo = [](int32_t V) { return std::string(V != 0 ? "Si" : "No"); };
+		char Texto[32];
+		switch (Fila)
+		{
+		case 0: std::snprintf(Texto, sizeof(Texto), "%.2f", double(A.Sensibilidad)); return Texto;
+		case 1: return SiNo(A.InvertirY);
+		case 2: return std::to_string(A.CampoDeVision) + "\xC2\xB0";
+		case 3: return De(Calidades, 5, A.Calidad);
+		case 4: return De(Pantallas, 3, A.ModoDePantalla);
+		case 5: return SiNo(A.SincroniaVertical);
+		case 6: return De(Limites, 5, A.LimiteDeFotogramas);
+		case 7: return A.Minimapa != 0 ? "Visible" : "Oculto";
+		case 8: return De(Interfaces, 3, A.Interfaz);
+		case 9: return De(Avisos, 3, A.TamanoAvisos);
+		case 10: return De(Ritmos, 2, A.RitmoDelDia);
+		case 11: return A.CambioManual != 0 ? "Manual, con embrague" : "Automatico";
+		default: return std::string();
+		}
+	}
+}
+
+namespace mulvo::ui
+{
+	const char* etiqueta_de_opcion_de_controles(int32_t Opcion)
+	{
+		static const char* const Etiquetas[12] = {
+			"Correr con el teclado", "Correr con el mando", "Zona muerta de los sticks", "Sensibilidad del mando", "Invertir eje Y del mando",
+			"Iconos del mando", "Agacharse", "Cabeceo de la c\xC3\xA1mara al andar", "C\xC3\xA1mara lenta con la rueda", "Vibraci\xC3\xB3n del mando",
+			"Ayuda para apuntar a lo que se usa", "Ayuda la primera vez",
+		};
+		return Opcion >= 0 && Opcion < 12 ? Etiquetas[Opcion] : "";
+	}
+
+	std::string texto_de_opcion_de_controles(const mulvo::escena::TablaDeControles& T, int32_t Opcion)
+	{
+		auto Alterna = [&T](const char* Id, bool bMando) {
+			const mulvo::escena::ControlDeAccion* C = T.Buscar(Id);
+			return std::string(C && (bMando ? C->AlternarMando : C->AlternarTeclado) ? "pulsar y alternar" : "mantener");
+		};
+		auto SiNo = [](bool B) { return std::string(B ? "s\xC3\xAD" : "no"); };
+		char Texto[32];
+		switch (Opcion)
+		{
+		case 0: return Alterna("correr", false);
+		case 1: return Alterna("correr", true);
+		case 2: std::snprintf(Texto, sizeof(Texto), "%d %%", int(std::lround(double(T.ZonaMuerta) * 100.0))); return Texto;
+		case 3: std::snprintf(Texto, sizeof(Texto), "%.2f", double(T.SensibilidadMando)); return Texto;
+		case 4: return SiNo(T.InvertirYMando);
+		case 5: return T.Iconos == 1 ? "Xbox" : T.Iconos == 2 ? "PlayStation" : "autom\xC3\xA1tico (Xbox)";
+		case 6: return Alterna("agacharse", false);
+		case 7: return SiNo(T.Cabeceo);
+		case 8: return SiNo(T.CamaraLentaRueda);
+		case 9: return SiNo(T.Vibracion);
+		case 10: return T.AyudaMira ? "amplia" : "normal";
+		case 11: return SiNo(T.Pistas);
+		default: return std::string();
+		}
+	}
+
+	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos)
+	{
+		if (Tecla.empty()) return "\xE2\x80\x94";
+		const bool bMando = Tecla.rfind("Gamepad_", 0) == 0;
+		return mulvo::escena::etiqueta_de_tecla(Tecla, !bMando ? 0 : Columna == 2 && Iconos == 2 ? 2 : 1);
 	}
 }

@@ -97,6 +97,8 @@ public:
 	void ActualizarPreparacion(bool bMenuAbierto, bool bReanudada, const AMulvoPrimeraEscenaGameMode* Modo);
 	void CargarMarca();
 	void GestionarCajaDeNombre(AMulvoPlayerController& PC);
+	void CerrarCajaDeNombre();
+	SMulvoCajaDeNombre* CajaDeNombreAbierta() const { return CajaDeNombre.get(); }
 	bool PreparacionActiva() const { return bPreparacionActiva; }
 	float OpacidadDePreparacion() const { return OpacidadPreparacion; }
 	float ProgresoDePreparacion() const { return ProgresoPreparacion; }

@@ -109,3 +109,42 @@ namespace mulvo::ui
 	const FString& TituloDelJuego();
 	const FString& VersionDelProyecto();
 }
+
+namespace mulvo::escena
+{
+	struct EntradaDePartida;
+}
+
+namespace mulvo::ui
+{
+	// When a saved game was played: its date (or "dia N" without one), "  ·  " and "HH:MM".
+	std::string texto_de_momento_de_partida(const mulvo::escena::EntradaDePartida& Partida);
+	// "Con familia", "Modo libre", "Aleatorio", "Crear la tuya", "En linea"; "?" otherwise.
+	const char* nombre_de_modo(uint8_t Modo);
+	// "guardada el 03/07/1996 14:05" in local time, or "fecha desconocida" for no time.
+	std::string texto_de_guardada(int64_t Segundos);
+}
+
+struct AjustesDelJuego;
+
+namespace mulvo::ui
+{
+	// The settings page's label and value text of row 0-11; empty for another row.
+	const char* etiqueta_de_ajuste(int32_t Fila);
+	std::string texto_de_ajuste(const AjustesDelJuego& Ajustes, int32_t Fila);
+}
+
+namespace mulvo::escena
+{
+	struct TablaDeControles;
+}
+
+namespace mulvo::ui
+{
+	// The controls page's option rows: label and value text of option 0-11; empty for another.
+	const char* etiqueta_de_opcion_de_controles(int32_t Opcion);
+	std::string texto_de_opcion_de_controles(const mulvo::escena::TablaDeControles& Tabla, int32_t Opcion);
+	// A bound key as its cell on the controls page shows it: "—" for none; pad buttons by their
+	// Xbox names, PlayStation ones only in the pad column with those icons chosen.
+	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos);
+}

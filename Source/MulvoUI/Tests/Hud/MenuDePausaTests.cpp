@@ -2,9 +2,15 @@
 
 #include "Calendario/fecha_civil.h"
 #include "Calendario/texto_de_fecha.h"
+#include "Core/Utf8.h"
+#include "Hogar/ajustes_del_juego.h"
+#include "Hogar/partidas_guardadas.h"
+#include "Input/Keys.h"
+#include "SMulvoCajaDeNombre.h"
 #include "Vida/curso.h"
 #include "kit_del_hud.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -122,4 +128,223 @@ TEST(MenuDePausaTest, CoverCropAndTexts)
 	EXPECT_FLOAT_EQ(rectangulo_de_portada(0, 10, 10, 10, 0.5f, 0.5f).Ancho, 1.f);
 	EXPECT_EQ(mulvo::escena::texto_de_fecha(mulvo::escena::FechaCivil{3, 7, 1996}), "3 de julio de 1996");
 	EXPECT_EQ(mulvo::escena::texto_de_fecha(mulvo::escena::FechaCivil{1, 13, 2001}), "1 de diciembre de 2001");
+}
+
+namespace
+{
+	mulvo::escena::EntradaDePartida Partida(const char* Nombre)
+	{
+		mulvo::escena::EntradaDePartida E;
+		E.Fichero = Nombre;
+		E.NombreMostrado = Nombre;
+		E.Valida = true;
+		E.Guardada = 850000000;
+		return E;
+	}
+}
+
+TEST(MenuDePausaTest, SaveAndOpenListsPageByFive)
+{
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Abrir;
+	for (const char* N : {"a", "b", "c", "d", "e", "f", "g"}) P.PC->Partidas.push_back(Partida(N));
+	struct Caso
+	{
+		int32 Pagina;
+		bool bFila3, bAnterior, bSiguiente;
+	};
+	for (const Caso& C : {Caso{0, true, false, true}, Caso{1, false, true, false}})
+	{
+		P.PC->PaginaDePartidas = C.Pagina;
+		P.Dibujar();
+		EXPECT_NE(P.Caja("partida_2"), nullptr) << C.Pagina;
+		EXPECT_EQ(P.Caja("partida_3") != nullptr, C.bFila3) << C.Pagina;
+		EXPECT_EQ(P.Caja("pagant") != nullptr, C.bAnterior) << C.Pagina;
+		EXPECT_EQ(P.Caja("pagsig") != nullptr, C.bSiguiente) << C.Pagina;
+	}
+	EXPECT_EQ(P.Textos("pagina 2 de 2  \xC2\xB7  7 partidas"), 2);
+	EXPECT_EQ(P.Textos("1  f"), 2);
+	// Five saves: one page and no page buttons; the open page has no panel without a selection.
+	P.PC->Partidas.resize(5);
+	P.Dibujar();
+	EXPECT_EQ(P.Caja("pagant"), nullptr);
+	EXPECT_EQ(P.Caja("pagsig"), nullptr);
+	EXPECT_EQ(P.Caja("abrir"), nullptr);
+	P.PC->PartidaElegida = 1;
+	P.Dibujar();
+	EXPECT_NE(P.Caja("abrir"), nullptr);
+	EXPECT_NE(P.Caja("borrar"), nullptr);
+	// Rows are 58-78 high; a small H keeps 58 and leaves out the saved-time line.
+	P.Dibujar(1280, 400);
+	EXPECT_FLOAT_EQ(float(P.Caja("partida_1")->Tamano.Y), 58.f);
+	EXPECT_EQ(P.Textos(mulvo::ui::texto_de_guardada(850000000).c_str()), 2); // the panel's line only
+	P.Dibujar(1280, 1200);
+	EXPECT_FLOAT_EQ(float(P.Caja("partida_1")->Tamano.Y), 78.f);
+	// The save page offers a new save and, with nothing selected, describes the game in course.
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Guardar;
+	P.PC->PartidaElegida = -1;
+	P.Dibujar();
+	EXPECT_NE(P.Caja("guardarnueva"), nullptr);
+	EXPECT_EQ(P.Textos("Elige una de la lista para guardar encima, o una nueva."), 2);
+	P.PC->Partidas.clear();
+	P.Dibujar();
+	EXPECT_EQ(P.Textos("No hay partidas guardadas todavia."), 2);
+}
+
+TEST(MenuDePausaTest, SavedGameTexts)
+{
+	using mulvo::ui::texto_de_momento_de_partida;
+	mulvo::escena::EntradaDePartida E = Partida("x");
+	E.Dia = 4;
+	E.Hora = 10.5;
+	EXPECT_EQ(texto_de_momento_de_partida(E), "dia 5  \xC2\xB7  10:30");
+	E.Hora = 30.0;
+	EXPECT_EQ(texto_de_momento_de_partida(E), "dia 5  \xC2\xB7  23:59");
+	E.FechaValida = true;
+	E.Fecha = mulvo::escena::FechaCivil{3, 7, 1996};
+	EXPECT_EQ(texto_de_momento_de_partida(E).rfind("3 de julio de 1996", 0), 0u);
+	EXPECT_STREQ(mulvo::ui::nombre_de_modo(2), "Aleatorio");
+	EXPECT_STREQ(mulvo::ui::nombre_de_modo(7), "?");
+	EXPECT_EQ(mulvo::ui::texto_de_guardada(0), "fecha desconocida");
+}
+
+TEST(MenuDePausaTest, TheNameBoxCutsCancelsAndAnswers)
+{
+	MenuDePrueba P;
+	auto Pedir = [&P] {
+		P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
+		P.PC->PeticionDeNombre = 1;
+		P.PC->NombrePropuesto = "Mi mundo";
+		P.Dibujar();
+		return P.Hud->CajaDeNombreAbierta();
+	};
+	SMulvoCajaDeNombre* Caja = Pedir();
+	ASSERT_NE(Caja, nullptr);
+	EXPECT_EQ(Caja->Campo()->GetText().ToString(), "Mi mundo");
+	// Typing past 32 letters keeps the first 32, counted as characters, not bytes.
+	Caja->Campo()->SetText(FText::FromString(""));
+	for (int32 I = 0; I < 40; ++I) Caja->OnKeyChar(FCharacterEvent(I % 2 ? 'a' : 0xF1));
+	EXPECT_EQ(NumeroDeCaracteres(Caja->Campo()->GetText().ToString().Utf8()), 32);
+	// Esc cancels: the box is gone the next frame and the page stays.
+	EXPECT_TRUE(Caja->OnKeyDown(FKeyEvent(EKeys::Escape)).IsEventHandled());
+	EXPECT_EQ(P.PC->PeticionDeNombre, 0);
+	P.Dibujar();
+	EXPECT_EQ(P.Hud->CajaDeNombreAbierta(), nullptr);
+	EXPECT_EQ(P.PC->NivelDelMenu, EMulvoMenuNivel::Modo);
+	// Blank names become "Mi mundo", by Enter and by the button alike.
+	for (bool bBoton : {false, true})
+	{
+		Caja = Pedir();
+		ASSERT_NE(Caja, nullptr);
+		Caja->Campo()->SetText(FText::FromString("    "));
+		if (bBoton) Caja->BotonAceptar()->Click();
+		else Caja->OnKeyDown(FKeyEvent(EKeys::Enter));
+		EXPECT_EQ(P.PC->PeticionDeNombre, 0) << bBoton;
+		EXPECT_EQ(P.PC->NombreDelMundo, "Mi mundo") << bBoton;
+		P.Dibujar();
+		EXPECT_EQ(P.Hud->CajaDeNombreAbierta(), nullptr) << bBoton;
+	}
+}
+
+TEST(MenuDePausaTest, NewGameModesAndOwnFamily)
+{
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
+	P.PC->ModoElegido = 2;
+	P.Dibujar();
+	for (int32 I = 1; I <= 5; ++I) EXPECT_NE(P.Caja(("menu_" + std::to_string(I)).c_str()), nullptr) << I;
+	EXPECT_FLOAT_EQ(float(P.Caja("menu_3")->Posicion.Y - P.Caja("menu_1")->Posicion.Y), 144.f);
+	EXPECT_EQ(P.Textos("Aleatorio"), 2);
+	// The family size greys the button at each end; the digit sits in its field.
+	P.PC->NivelDelMenu = EMulvoMenuNivel::FamiliaPropia;
+	struct Caso
+	{
+		int32 Familia;
+		bool bMenos, bMas;
+		const char* Texto;
+	};
+	for (const Caso& C : {Caso{0, false, true, "Nadie: solo tu"}, Caso{2, true, true, "Madre y padre"}, Caso{4, true, false, "Y un abuelo o abuela"}})
+	{
+		P.PC->FamiliaElegida = C.Familia;
+		P.Dibujar();
+		EXPECT_EQ(P.Caja("menos") != nullptr, C.bMenos) << C.Familia;
+		EXPECT_EQ(P.Caja("mas") != nullptr, C.bMas) << C.Familia;
+		EXPECT_EQ(P.Textos(C.Texto), 2) << C.Familia;
+		EXPECT_NE(P.Caja("empezar"), nullptr);
+	}
+}
+
+TEST(MenuDePausaTest, SettingsRowsAndValueTexts)
+{
+	AjustesDelJuego A;
+	struct Caso
+	{
+		int32 Fila;
+		std::function<void(AjustesDelJuego&)> Poner;
+		const char* Texto;
+	};
+	const Caso Casos[] = {
+		{0, [](AjustesDelJuego& X) { X.Sensibilidad = 1.f; }, "1.00"},     {3, [](AjustesDelJuego& X) { X.Calidad = 4; }, "Cine"},
+		{6, [](AjustesDelJuego& X) { X.LimiteDeFotogramas = 0; }, "Sin limite"}, {6, [](AjustesDelJuego& X) { X.LimiteDeFotogramas = 4; }, "144"},
+		{2, [](AjustesDelJuego& X) { X.CampoDeVision = 110; }, "110\xC2\xB0"}, {11, [](AjustesDelJuego& X) { X.CambioManual = 1; }, "Manual, con embrague"},
+		{12, [](AjustesDelJuego&) {}, ""},
+	};
+	for (const Caso& C : Casos)
+	{
+		C.Poner(A);
+		EXPECT_EQ(mulvo::ui::texto_de_ajuste(A, C.Fila), C.Texto) << C.Fila;
+	}
+	// At 720 high the rows are 34 high when the page starts at 120; the buttons carry the row number.
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Ajustes;
+	P.Dibujar();
+	const FHUDHitBox* Primero = P.Caja("amenos_0");
+	ASSERT_NE(Primero, nullptr);
+	const float Y0 = float(Primero->Posicion.Y) - 5.f - 26.f;
+	EXPECT_FLOAT_EQ(float(Primero->Tamano.Y) + 10.f, std::clamp((720.f - (Y0 + 26.f) - 150.f) / 12.f - 6.f, 34.f, 46.f));
+	EXPECT_NE(P.Caja("amas_11"), nullptr);
+	EXPECT_EQ(P.Caja("amas_12"), nullptr);
+	EXPECT_FLOAT_EQ(float(P.Caja("amas_0")->Posicion.X), 300.f + 680.f - 60.f);
+	EXPECT_NE(P.Caja("omision"), nullptr);
+	EXPECT_NE(P.Caja("controles"), nullptr);
+}
+
+TEST(MenuDePausaTest, ControlsPageCellsOptionsAndPages)
+{
+	mulvo::escena::TablaDeControles T;
+	using mulvo::ui::texto_de_opcion_de_controles;
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 0), "mantener");
+	T.ZonaMuerta = 0.15f;
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 2), "15 %");
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 10), "normal");
+	EXPECT_EQ(texto_de_opcion_de_controles(T, 12), "");
+	// A pad button in the key column keeps the Xbox name; the pad column follows the icons.
+	using mulvo::ui::texto_de_celda_de_control;
+	EXPECT_EQ(texto_de_celda_de_control("", 1, 0), "\xE2\x80\x94");
+	EXPECT_EQ(texto_de_celda_de_control("Gamepad_FaceButton_Bottom", 0, 2), mulvo::escena::etiqueta_de_tecla("Gamepad_FaceButton_Bottom", 1));
+	EXPECT_EQ(texto_de_celda_de_control("Gamepad_FaceButton_Bottom", 2, 2), mulvo::escena::etiqueta_de_tecla("Gamepad_FaceButton_Bottom", 2));
+
+	MenuDePrueba P;
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Controles;
+	const int32 Filas = P.PC->FilasDeControles();
+	struct Caso
+	{
+		int32 Fila, Primera;
+	};
+	for (const Caso& C : {Caso{0, 0}, Caso{9, 9}, Caso{Filas - 1, (Filas - 1) / 9 * 9}})
+	{
+		P.PC->FilaDeControles = C.Fila;
+		P.Dibujar();
+		const int32 N = Filas - 12;
+		const std::string Primera = C.Primera < N ? "ctecla_" + std::to_string(C.Primera * 3) : "cmenos_" + std::to_string(C.Primera - N);
+		EXPECT_NE(P.Caja(Primera.c_str()), nullptr) << C.Fila;
+		EXPECT_EQ(P.Caja(("ctecla_" + std::to_string((C.Primera + 9) * 3)).c_str()), nullptr) << C.Fila;
+		EXPECT_EQ(P.Caja("intercambiar"), nullptr);
+	}
+	// The last page ends with the options; the swap button shows only while one is offered.
+	EXPECT_NE(P.Caja("cmas_11"), nullptr);
+	P.PC->CambioAccion = "saltar";
+	P.Dibujar();
+	EXPECT_NE(P.Caja("intercambiar"), nullptr);
+	P.PC->CambioAccion.Empty();
 }
