@@ -82,11 +82,30 @@ namespace mulvo::escena
 		return nullptr;
 	}
 
+	namespace
+	{
+		std::array<SuperficieReal, TiposDeSuperficie>& ranuras_reales()
+		{
+			static std::array<SuperficieReal, TiposDeSuperficie> Ranuras;
+			return Ranuras;
+		}
+	}
+
+	void olvidar_superficies_reales()
+	{
+		for (SuperficieReal& S : ranuras_reales())
+		{
+			sostener(S.Albedo, nullptr);
+			sostener(S.Normal, nullptr);
+			sostener(S.ORM, nullptr);
+			S = SuperficieReal{};
+		}
+	}
+
 	SuperficieReal* superficie_real(uint8 Tipo)
 	{
 		if (Tipo >= TiposDeSuperficie) return nullptr;
-		static std::array<SuperficieReal, TiposDeSuperficie> Ranuras;
-		SuperficieReal& S = Ranuras[Tipo];
+		SuperficieReal& S = ranuras_reales()[Tipo];
 		if (!S.Intentado)
 		{
 			// Tried once: a texture added later is not picked up during the run.

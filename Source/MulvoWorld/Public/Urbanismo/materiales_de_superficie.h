@@ -43,6 +43,8 @@ namespace mulvo::escena
 	};
 	// The complete loaded scan of the kind, or null.
 	SuperficieReal* superficie_real(uint8 Tipo);
+	// Forgets every kind's scan, as at the start of a run: what is found then is tried again.
+	void olvidar_superficies_reales();
 
 	struct DatosDeEscaneo
 	{

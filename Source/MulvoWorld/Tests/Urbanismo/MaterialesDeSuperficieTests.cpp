@@ -45,11 +45,14 @@ namespace
 		{
 			mulvo::consola::CVarTexturasReales.Registrar();
 			mulvo::consola::CVarTerrenoReal.Registrar();
+			// Each fake store is a run of its own: what earlier tests looked up is forgotten.
+			olvidar_superficies_reales();
 			Montar("/Game/Real/M_Real.M_Real", Real);
 		}
 		~AlmacenFalso()
 		{
 			for (const FString& R : Rutas) FActivos::Desmontar(R);
+			olvidar_superficies_reales();
 			mulvo::consola::CVarTexturasReales.AsVariable()->Set(1);
 			mulvo::consola::CVarTerrenoReal.AsVariable()->Set(1);
 		}
