@@ -14,35 +14,16 @@
 #include "Vida/curso.h"
 #include "arranque.h"
 
+#include "comun/hud_de_banco.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
 {
-	struct FEscena
+	struct FEscena : FHudDeBanco
 	{
-		UWorld* Mundo = nullptr;
-		AMulvoPlayerController* PC = nullptr;
-		AMulvoHudPrimeraEscena* Hud = nullptr;
-		UCanvas* Lienzo = NewObject<UCanvas>();
-		mulvo::escena::Curso Curso;
-
 		FEscena()
 		{
-			mulvo::arranque::RegistrarTodo();
-			FLog::SilenciarSalida(true);
-			FPoolDeTareas::Get().SetEnLinea(true);
-			FRelojDePlataforma::UsarVirtual(0.0, 0.0);
-			FSlateApplication::Create();
-			Mundo = NewObject<UWorld>();
-			Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
-			PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController());
-			Hud = Cast<AMulvoHudPrimeraEscena>(PC->GetHUD());
-			if (!Hud)
-			{
-				Hud = Mundo->SpawnActor<AMulvoHudPrimeraEscena>();
-				Hud->SetOwningPlayerController(PC);
-				PC->SetHUD(Hud);
-			}
 			// Past the world-preparation overlay.
 			for (int32 I = 0; I < 140 && (I == 0 || Hud->PreparacionActiva()); ++I)
 			{
@@ -62,11 +43,6 @@ namespace
 				Mundo->Tick(1.f / 60.f);
 				Hud->DibujarFotograma(Lienzo);
 			}
-		}
-		~FEscena()
-		{
-			Mundo->TerminarJuego();
-			delete Mundo;
 		}
 	};
 

@@ -3,10 +3,8 @@
 // (its schedule, then who is there at every minute).
 #include "Edificios/interior_de_local.h"
 #include "Edificios/ocupantes_de_local.h"
-#include "Municipios/construir_malla_de_municipio.h"
-#include "Municipios/plan_de_la_simulacion.h"
-#include "Municipios/simulacion_municipal.h"
-#include "Terreno/poblamiento.h"
+
+#include "comun/pueblo_real_de_banco.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,15 +35,7 @@ BENCHMARK(BM_InteriorDeCadaTipo)->Arg(1950)->Arg(1965)->Arg(1980)->Arg(1996)->Ar
 // The premises a real town places on its fronts, each furnished as on entering it.
 static void BM_InterioresDeUnPuebloReal(benchmark::State& S)
 {
-	static const MallaMunicipio Malla = [] {
-		const Municipio M = *municipio_de_zona(20, 21);
-		PlanMunicipal Plan;
-		plan_de_la_simulacion(Plan, M);
-		SimulacionMunicipal Sim(M, Plan, 0, {}, {});
-		const EstadoMunicipio E = Sim.AvanzarHasta(0);
-		static const MuestreoDelSuelo Llano;
-		return malla_de_municipio(M, Plan, E, Llano, 0, 0, 80000, 40000, 1, {}, {}, nullptr);
-	}();
+	const MallaMunicipio& Malla = malla_de_pueblo_real();
 	InteriorDeLocal I;
 	for (auto _ : S)
 		for (const FrenteDeLocal& F : Malla.Locales)

@@ -3,10 +3,8 @@
 // and the fronts of a real town of the region as its mesh build places them.
 #include "Edificios/locales.h"
 #include "Municipios/azar.h"
-#include "Municipios/construir_malla_de_municipio.h"
-#include "Municipios/plan_de_la_simulacion.h"
-#include "Municipios/simulacion_municipal.h"
-#include "Terreno/poblamiento.h"
+
+#include "comun/pueblo_real_de_banco.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,15 +36,7 @@ BENCHMARK(BM_LocalEnFrenteDosMilFrentes)->Arg(1900)->Arg(1960)->Arg(1995)->Unit(
 // fronts it placed are asked again, as a rebuild in the same year asks them.
 static void BM_FrentesDeUnPuebloReal(benchmark::State& S)
 {
-	static const MallaMunicipio Malla = [] {
-		const Municipio M = *municipio_de_zona(20, 21);
-		PlanMunicipal Plan;
-		plan_de_la_simulacion(Plan, M);
-		SimulacionMunicipal Sim(M, Plan, 0, {}, {});
-		const EstadoMunicipio E = Sim.AvanzarHasta(0);
-		static const MuestreoDelSuelo Llano;
-		return malla_de_municipio(M, Plan, E, Llano, 0, 0, 80000, 40000, 1, {}, {}, nullptr);
-	}();
+	const MallaMunicipio& Malla = malla_de_pueblo_real();
 	for (auto _ : S)
 	{
 		Local L;
