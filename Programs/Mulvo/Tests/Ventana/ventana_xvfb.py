@@ -211,7 +211,8 @@ XK_w, XK_d = 0x77, 0x64
 XT.XTestFakeMotionEvent(d, -1, 640, 400, 0)
 X.XFlush(d)
 try:
-    j = Juego("ventana", "--peon", "1")
+    # The walk starts on open ground off the house, whose door and step would slow it.
+    j = Juego("ventana", "--peon", "1", "--exec", "mulvo.MirarPunto 245375 258175 1700 600 0")
     if j.esperar(r"^\[MulvoPeon\] fotograma 30 "):
         v, atr = ventana_del_juego(640, 360)
         if not v:
