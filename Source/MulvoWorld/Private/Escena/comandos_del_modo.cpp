@@ -116,6 +116,11 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->LibroDelMaquinista();
 		}
 
+		void IrALaZonaDeportiva(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrALaZonaDeportiva(ArgEntero(Args, 0, 0));
+		}
+
 		void Mercado(const TArray<FString>&, UWorld* Mundo)
 		{
 			if (const AModo* M = ModoDeJuego<AModo>(Mundo))
@@ -137,6 +142,7 @@ namespace mulvo::consola
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},
+			{"mulvo.IrALaZonaDeportiva", nullptr, EFormaDeComando::MundoYArgumentos, &IrALaZonaDeportiva},
 			{"mulvo.Mercado", nullptr, EFormaDeComando::MundoYArgumentos, &Mercado},
 			{"mulvo.Municipios", nullptr, EFormaDeComando::MundoYArgumentos, &Municipios},
 			{"mulvo.PlanDe", nullptr, EFormaDeComando::MundoYArgumentos, &PlanDe},
