@@ -95,4 +95,6 @@ namespace mulvo::escena
 		std::string T = Mujer ? Mujeres[H % 16] : Hombres[H % 16];
 		return T + " " + Apellidos[(H >> 8) % 24] + " " + Apellidos[(H >> 20) % 24];
 	}
+
+	std::string_view apellido_de_la_tabla(uint64_t I) { return Apellidos[I % 24]; }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mulvo::escena
 {
@@ -27,4 +28,6 @@ namespace mulvo::escena
 	int64_t valor_de_local(double Poblacion, int32_t Metros, double Anio, const CicloEconomico& Ciclo);
 	// "Maria Garcia Lopez": a first name of the sex asked and two surnames, from the id.
 	std::string nombre_completo(uint64_t Id, bool Mujer);
+	// Surname I (modulo 24) of the names' table.
+	std::string_view apellido_de_la_tabla(uint64_t I);
 }
