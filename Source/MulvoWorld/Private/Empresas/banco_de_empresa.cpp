@@ -36,8 +36,7 @@ namespace mulvo::escena
 		const double X = std::max(double(InteresCentesimas) * 0.0001, 0.0) / 12;
 		if (X > 0)
 		{
-			const double C = double(Principal) * X / (1 - std::pow(1 + X, -double(Meses)));
-			return C == C ? std::llround(std::clamp(C, -9.2e18, 9.2e18)) : 0;
+			return redondear_pesetas(double(Principal) * X / (1 - std::pow(1 + X, -double(Meses))));
 		}
 		// Rounded up: the last instalment never leaves a peseta behind.
 		return Principal / Meses + (Principal % Meses > 0 ? 1 : 0);

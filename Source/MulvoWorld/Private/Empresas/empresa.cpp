@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -112,6 +113,14 @@ namespace mulvo::escena
 		if (V >= 9223372036854775807.0) return INT64_MAX;
 		if (V <= -9223372036854775808.0) return INT64_MIN;
 		return int64_t(V);
+	}
+
+	int64_t redondear_pesetas(double V)
+	{
+		if (!(V == V)) return 0;
+		if (V >= 9.2e18) return INT64_MAX;
+		if (V <= -9.2e18) return INT64_MIN;
+		return std::llround(V);
 	}
 
 	const NegocioDeEmpresa* Empresa::NegocioEn(uint64_t Clave) const

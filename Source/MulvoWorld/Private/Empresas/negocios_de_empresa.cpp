@@ -16,21 +16,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		int64_t redondear(double X)
-		{
-			if (!(X == X)) return 0;
-			if (X >= 9.2e18) return INT64_MAX;
-			if (X <= -9.2e18) return INT64_MIN;
-			return std::llround(X);
-		}
-
-		// Doublings of the population over 1,000 (none below, and none for a population that is no number).
-		double doblajes(double Poblacion)
-		{
-			const double L = Poblacion > 0 ? std::log2(Poblacion * 0.001) : 0.0;
-			return L > 0 ? L : 0.0;
-		}
-
 		// Licence and works of the opening: a fixed part and a part per square metre, in 1996 pts.
 		int64_t licencia_y_obra(int32_t Anio, int32_t Metros)
 		{
@@ -45,7 +30,7 @@ namespace mulvo::escena
 
 	int64_t alquiler_por_metro(double Poblacion, double Anio, const CicloEconomico& Ciclo)
 	{
-		return redondear((doblajes(Poblacion) * 160 + 450) * ciclo_inmobiliario(Anio, Ciclo));
+		return redondear_pesetas((doblajes_de_poblacion(Poblacion) * 160 + 450) * ciclo_inmobiliario(Anio, Ciclo));
 	}
 
 	int32_t dias_de_licencia(double Poblacion, int32_t Anio)

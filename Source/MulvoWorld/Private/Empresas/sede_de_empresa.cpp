@@ -17,9 +17,7 @@ namespace mulvo::escena
 		// The land price per square metre: 6,000 pts in a town of up to 1,000 people, 2,500 more for each doubling.
 		int64_t suelo_por_metro(double Poblacion, double Anio, const CicloEconomico& Ciclo)
 		{
-			const double L = Poblacion > 0 ? std::max(0.0, std::log2(Poblacion * 0.001)) : 0.0;
-			const double X = (L * 2500 + 6000) * ciclo_inmobiliario(Anio, Ciclo);
-			return X == X ? std::llround(std::clamp(X, -9.2e18, 9.2e18)) : 0;
+			return redondear_pesetas((doblajes_de_poblacion(Poblacion) * 2500 + 6000) * ciclo_inmobiliario(Anio, Ciclo));
 		}
 	}
 

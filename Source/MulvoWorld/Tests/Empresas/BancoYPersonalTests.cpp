@@ -130,6 +130,21 @@ TEST(BancoDeEmpresaTest, TheBranchManagersAnswers)
 		EXPECT_EQ(D.Cuota, cuota_de_prestamo(6000000, D.InteresCentesimas, 84)) << C.Que;
 		EXPECT_EQ(E, Antes);
 	}
+	// One returned instalment on any loan: no bank of any year lends.
+	{
+		Empresa E = empresa(0);
+		E.Prestamos = {{1, 2, 1000000, 0, 50000, 24, 24, 0, 900, 0}, {2, 1, 1000000, 900000, 50000, 24, 1, 0, 900, 1}};
+		for (int32_t Y = 1996; Y <= 2026; ++Y)
+			for (uint8_t B = 0; B < 4; ++B)
+			{
+				const DecisionDelBanco D = decision_del_banco(E, {1000000, 60, 1000000, 1000000, 9000000, 9000000, 9000000}, B, Y);
+				EXPECT_FALSE(D.Concedido) << Y << " " << int(B);
+				if (Y >= fichas_de_banco()[B].DesdeAnio && Y < fichas_de_banco()[B].HastaAnio)
+				{
+					EXPECT_EQ(D.Respuesta, Devueltos) << Y << " " << int(B);
+				}
+			}
+	}
 	// The owner's job income and last month's open businesses count towards the cover.
 	Empresa E = empresa(0);
 	const SolicitudDePrestamo S{6000000, 84, 8000000, 2000000, 400000, 0, 0};
