@@ -24,8 +24,6 @@ namespace mulvo::escena
 
 		// Wages with the employer's social security, per mille of the gross wage.
 		int64_t coste_salarial_por_mil(int32_t Anio) { return Anio < 2013 ? 1308 : Anio <= 2022 ? 1314 : 1320; }
-
-		double uniforme(uint64_t X) { return double(X >> 11) * 0x1p-53; }
 	}
 
 	int64_t alquiler_por_metro(double Poblacion, double Anio, const CicloEconomico& Ciclo)
@@ -145,7 +143,7 @@ namespace mulvo::escena
 			O.GananciaDeclarada = escalar_pesetas(Plan.GananciaMensual, 13, 10);
 			// 24 to 36 months of the claimed profit and half the investment.
 			O.Precio = sumar_pesetas(escalar_pesetas(O.GananciaDeclarada, int64_t((F >> 40) % 13 + 24), 1), Plan.Inversion / 2);
-			O.Clientela = 0.5 + 0.3 * uniforme(mezcla64(F ^ 7u));
+			O.Clientela = 0.5 + 0.3 * uniforme_de_empresa(mezcla64(F ^ 7u));
 			O.Semilla = F;
 			R.push_back(O);
 		}

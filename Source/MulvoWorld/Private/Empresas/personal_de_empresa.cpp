@@ -21,8 +21,6 @@ namespace mulvo::escena
 			{4, "consultora de seleccion", 1985, 0, 3.0, 25, 1},
 		};
 
-		double uniforme(uint64_t X) { return double(X >> 11) * 0x1p-53; }
-
 		const OficioDeEmpresa* oficio(uint8_t O) { return O < oficios_de_empresa().size() ? &oficios_de_empresa()[O] : nullptr; }
 
 		// The level of the true value a question probes: 2 from 70, 1 from 40, else 0.
@@ -97,16 +95,16 @@ namespace mulvo::escena
 		A.Nombre = nombre_completo(C, A.Mujer);
 		const int32_t D = int32_t((C >> 4) % 40);
 		A.Edad = 19 + D;
-		A.Experiencia = int32_t(uniforme(Ck(1)) * double(D + 1));
+		A.Experiencia = int32_t(uniforme_de_empresa(Ck(1)) * double(D + 1));
 		int32_t Estudios = Nivel;
 		if ((C >> 12) % 3 == 0) ++Estudios;
 		if (Nivel > 0 && (C >> 14) % 7 == 0) --Estudios;
 		A.Estudios = uint8_t(std::min(3, Estudios));
-		const double Talento = uniforme(Ck(2)) * 50 + A.Estudios * 6.666666666666667 + std::min(A.Experiencia, 15) * 2;
+		const double Talento = uniforme_de_empresa(Ck(2)) * 50 + A.Estudios * 6.666666666666667 + std::min(A.Experiencia, 15) * 2;
 		A.Talento = uint8_t(std::clamp(int32_t(Talento), 5, 99));
 		A.Actitud = uint8_t(Ck(3) % 95 + 5);
 		// 85 % to 95 % of the trade's wage and a quarter of a percent per talent point, in whole thousands.
-		const double Pide = double(salario_de_oficio(O.Oficio, Anio)) * (0.00085 + uniforme(Ck(4)) * 0.0001 + A.Talento * 0.0000025);
+		const double Pide = double(salario_de_oficio(O.Oficio, Anio)) * (0.00085 + uniforme_de_empresa(Ck(4)) * 0.0001 + A.Talento * 0.0000025);
 		A.SalarioPedido = std::max(salario_minimo(Anio), escalar_pesetas(truncar_pesetas(Pide), 1000, 1));
 		const int32_t Dias = O.Canal < CanalesDeEmpleo ? Canales[O.Canal].DiasDeLlegada : 1;
 		A.DiaDeLlegada = O.DiaDePublicacion + 1 + int32_t(Ck(5) % uint64_t(Dias));

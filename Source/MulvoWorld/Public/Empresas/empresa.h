@@ -406,6 +406,8 @@ namespace mulvo::escena
 	int64_t escalar_pesetas(int64_t A, int64_t Factor, int64_t Divisor);
 	// A double amount truncated toward zero to whole pesetas, stopped at the int64 ends (NaN gives 0).
 	int64_t truncar_pesetas(double V);
+	// The uniform draw in [0, 1) of a mixer output: its top 53 bits.
+	inline double uniforme_de_empresa(uint64_t Salida) { return double(Salida >> 11) * 0x1p-53; }
 	// The same rounded to the nearest peseta (halves away from zero).
 	int64_t redondear_pesetas(double V);
 	// Monthly utilities of premises of that area in that year.
