@@ -505,3 +505,36 @@ TEST(OperacionesDeEmpresaTest, EveryOperationsRecordTravelsInTheSaveLines)
 	for (NegocioDeEmpresa& N : Esperada.Negocios) N.Calidad = std::floor(N.Calidad * 1000 + 0.5) / 1000;
 	EXPECT_EQ(V.Empresa, Esperada);
 }
+
+TEST(OperacionesDeEmpresaTest, TheDaysCarryOnWhatTheOperationsStarted)
+{
+	Empresa E;
+	std::vector<SucesoDeEmpresa> S;
+	E.DarDeAltaComoAutonomo("Hermanos Gil", 200000000, 0, 10, S);
+	E.UltimoDiaProcesado = 10;
+	const uint32_t Bar = E.AbrirNegocio(Entorno, 6, 0, {}, 10, S);
+	const NegocioEnTraspaso O = {7, 2, 9000000, 200000, 0.6, 5};
+	const uint32_t Comprado = E.ComprarNegocioEnMarcha(Entorno, O, 10, S);
+	ASSERT_TRUE(E.AbrirOficina(Entorno, 0, 90, false, 10, S));
+	const DecisionDelBanco D = decision_del_banco(E, {3000000, 24, 3000000, 3000000, 0, 0, 900000}, 0, 1996);
+	ASSERT_TRUE(D.Concedido);
+	E.FirmarPrestamo(D, 24, 0, 10);
+	ASSERT_NE(Bar, 0u);
+	ASSERT_NE(Comprado, 0u);
+	const auto Estado = [&E](uint32_t Id) {
+		for (const NegocioDeEmpresa& N : E.Negocios)
+			if (N.Id == Id) return int(N.Estado);
+		return -1;
+	};
+	const int32_t Licencia = E.Negocios[0].DiaPrevisto, Obra = ficha_de_negocio(6).DiasDeObra;
+	for (int32_t Dia = 11; Dia <= Licencia + Obra; ++Dia)
+	{
+		E.AvanzarDia(Entorno, Dia);
+		// The change of holder of a running business takes 20 days and it goes on trading.
+		EXPECT_EQ(Estado(Comprado), Dia < 30 ? 0 : 2) << Dia;
+		EXPECT_EQ(E.Sede.Estado, Dia < 40 ? 1 : 2) << Dia;
+		EXPECT_EQ(Estado(Bar), Dia < Licencia ? 0 : Dia < Licencia + Obra ? 1 : 2) << Dia;
+		EXPECT_EQ(E.Prestamos[0].CuotasPagadas, (Dia - 10) / 30) << Dia;
+	}
+	EXPECT_GT(E.Negocios[1].VentasAcumuladas, 0);
+}
