@@ -211,3 +211,10 @@ namespace mulvo::escena
 		return std::hypot(Exceso(X, P.X0, P.X1), Exceso(Y, P.Y0, P.Y1));
 	}
 }
+
+#include "Campo/parcela_urbana.h"
+
+namespace mulvo::escena
+{
+	bool parcela_urbana_en(std::int64_t X, std::int64_t Y, std::uint64_t Semilla) { return parcela_en(X, Y, Semilla, false).Urbana != 0; }
+}

@@ -17,6 +17,8 @@
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
 #include "Campo/cadena_de_precios.h"
+#include "Campo/lindes_de_fincas.h"
+#include "Urbanismo/vistas_de_piezas.h"
 #include "Carta/carta.h"
 #include "Celdas/objetos_del_entorno.h"
 #include "Actores/MulvoObjetoMundo.h"
@@ -194,7 +196,11 @@ public:
 	}
 	void MontarCartelDeLaObra() {}
 	void ActualizarLetreros() {}
-	void MontarCercados() {}
+	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
+	// out again only when their inputs change, meshes and the fence and gate viewpoints rebuilt at every call.
+	void MontarCercados();
+	// The year the fences show on a game day: 1996, one more from each sixth month on.
+	static int32 AnoDeLosCercados(int32 DiaDeJuego);
 	// What the places dump holds (the entrance line, then one line per place).
 	static std::string VolcadoDeLugares(int64 EntradaX, int64 EntradaY, const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The bus stop's view: behind the stop and above it, looking at it.
@@ -628,6 +634,9 @@ public:
 	AMulvoMunicipio* AldeaVista = nullptr;
 	AMulvoCercados* Cercados = nullptr;
 	uint64 FirmaDeLosCercados = 0;
+	std::vector<mulvo::escena::LindeDeFinca> LindesDelPueblo; // the parcel boundaries, mm of the house frame
+	int32 CalculosDeLindes = 0;                               // times they were worked out
+	std::vector<mulvo::escena::PiezaAplazada> VistasDeLosCercados; // the viewpoints the last build registered
 
 	// ---- World anchor, sky, cells and clock
 	std::shared_ptr<const mulvo::escena::ModeloDeEscena> Escena;
