@@ -77,10 +77,13 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados()
 		++CalculosDeLindes;
 	}
 
+	// Heights in the fences actor's own frame: the actor stands at the house, on its ground, so the
+	// ground there is taken off (the world's height alone would lift every fence by the house's height).
 	MallasDeCercado S;
+	const double BaseDelMarco = T.GetLocation().Z;
 	const MuestreoDeCercado Suelo = [&](double X, double Y) {
 		const auto [Px, Py] = en_el_mundo(X, Y);
-		return double(AlturaDelTerreno(double(Origen.XMm) + Px, double(Origen.YMm) + Py)) * 10.0;
+		return (double(AlturaDelTerreno(double(Origen.XMm) + Px, double(Origen.YMm) + Py)) - BaseDelMarco) * 10.0;
 	};
 	cercado_con_puertas(S, LindesDelPueblo, Suelo, Ano);
 
