@@ -46,6 +46,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarParcelaDelJugador();
 	ActualizarHuellas();
 	ActualizarCisterna();
+	PasoDelRebano();
 	ActualizarHuerto();
 	ActualizarPrecios();
 	ActualizarGenteDeLosSitios();

@@ -290,6 +290,10 @@ public:
 	void ActualizarParcelaDelJugador();
 	void ActualizarHuellas();
 	void ActualizarCisterna();
+	// The village flock on its pasture (MulvoPrimeraEscenaGameMode_Rebano.cpp), every frame after the tanker.
+	void PasoDelRebano();
+	// Whether the flock is out grazing: durum wheat bare (phase 0) and 09:00 to 18:00.
+	static bool RebanoEnElCampo(int32 DiaDeJuego, double Minuto);
 	void ActualizarHuerto();
 	void ActualizarPrecios();
 	void ActualizarGenteDeLosSitios();
