@@ -26,7 +26,7 @@ namespace mulvo::escena
 		struct SitioPorTipo
 		{
 			std::int64_t MedioLado = 0; // 0: the kind has no parcel
-			UsoDelSuelo Uso = UsoVivienda;
+			UsoDelSuelo Uso = UsoDeVivienda;
 			ClaseDeDueno Dueno = DuenoParticular;
 			bool IndicePorFila = false;  // owner index row mod 12
 			bool NombreDelPromotor = false;
@@ -38,7 +38,7 @@ namespace mulvo::escena
 			switch (Tipo)
 			{
 			case ObraCasaDeVecino:
-			case ObraCasaDePiedra: return {12000, UsoVivienda, DuenoParticular, true, false, false};
+			case ObraCasaDePiedra: return {12000, UsoDeVivienda, DuenoParticular, true, false, false};
 			case ObraFuente: return {7000, UsoPlazaPublica, DuenoAyuntamiento, false, false, true};
 			case ObraTienda:
 			case ObraFerreteria: return {13000, UsoComercio, DuenoParticular, false, true, false};
@@ -189,7 +189,7 @@ namespace mulvo::escena
 			P.Id = 2;
 			P.Referencia = referencia_urbana(Semilla, 1);
 			P.Urbana = 1;
-			P.Uso = UsoVivienda;
+			P.Uso = UsoDeVivienda;
 			P.Dueno = DuenoJugador;
 			P.X0 = CasaX0;
 			P.Y0 = CasaY0;
@@ -212,9 +212,3 @@ namespace mulvo::escena
 	}
 }
 
-#include "Campo/parcela_urbana.h"
-
-namespace mulvo::escena
-{
-	bool parcela_urbana_en(std::int64_t X, std::int64_t Y, std::uint64_t Semilla) { return parcela_en(X, Y, Semilla, false).Urbana != 0; }
-}

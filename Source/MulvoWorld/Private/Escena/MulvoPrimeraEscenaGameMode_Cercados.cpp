@@ -4,7 +4,7 @@
 
 #include "Actores/MulvoCercados.h"
 #include "Campo/lindes_de_fincas.h"
-#include "Campo/parcela_urbana.h"
+#include "Campo/parcelas.h"
 #include "Framework/World.h"
 #include "Modelos/cercados_y_puertas.h"
 #include "Municipios/azar.h"
@@ -68,7 +68,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados()
 			const auto [Px, Py] = en_el_mundo(X, Y);
 			const int64 Ix = int64(std::llround(Px)), Iy = int64(std::llround(Py));
 			if (junto_a_una_via(EjesDelPueblo, Ix, Iy) || junto_a_una_via(Vias, Ix, Iy) || junto_a_una_via(Calles, Ix, Iy)) return false;
-			if (parcela_urbana_en(int64(std::llround(X)), int64(std::llround(Y)), Semilla)) return false;
+			if (parcela_en(int64(std::llround(X)), int64(std::llround(Y)), Semilla, false).Urbana != 0) return false;
 			const double Gx = double(Origen.XMm) + Px - double(Cx), Gy = double(Origen.YMm) + Py - double(Cy);
 			return std::hypot(Gx, Gy) > double(Radio);
 		};

@@ -10,10 +10,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion() {}
 void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarHuellas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarHuerto() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { (void)Delta; }

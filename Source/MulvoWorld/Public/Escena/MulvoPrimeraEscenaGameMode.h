@@ -18,6 +18,7 @@
 #include "Framework/GameFramework.h"
 #include "Campo/cadena_de_precios.h"
 #include "Campo/lindes_de_fincas.h"
+#include "Campo/parcelas.h"
 #include "Urbanismo/vistas_de_piezas.h"
 #include "Carta/carta.h"
 #include "Celdas/objetos_del_entorno.h"
@@ -294,6 +295,11 @@ public:
 	void PasoDelRebano();
 	// Whether the flock is out grazing: durum wheat bare (phase 0) and 09:00 to 18:00.
 	static bool RebanoEnElCampo(int32 DiaDeJuego, double Minuto);
+	// The allotment's description by phase (0 fallow, 1 ploughed, 2 growing, 3 harvest), MulvoPrimeraEscenaGameMode_Finca.cpp.
+	static FString TextoDelHuerto(uint8 Fase, const FString& Cultivo, double Crecimiento, int32 DiasParaCosechar, int32 DiasDeCrecimiento,
+	                              uint8 Labor);
+	// The land parcel under a point (engine units); false without a running course.
+	bool ParcelaEn(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
 	void ActualizarHuerto();
 	void ActualizarPrecios();
 	void ActualizarGenteDeLosSitios();

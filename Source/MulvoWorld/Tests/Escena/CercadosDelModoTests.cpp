@@ -3,7 +3,7 @@
 #include "mundo_de_prueba.h"
 
 #include "Actores/MulvoCercados.h"
-#include "Campo/parcela_urbana.h"
+#include "Campo/parcelas.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/vistas_de_piezas.h"
 
@@ -30,7 +30,7 @@ TEST(CercadosDelModo, BoundariesOnceViewpointsReplacedNoneOnTheHomePlot)
 	EXPECT_GT(G.Cercados->GetMalla()->GetNumSections(), 0);
 
 	for (const mulvo::escena::LindeDeFinca& L : G.LindesDelPueblo)
-		EXPECT_FALSE(mulvo::escena::parcela_urbana_en(int64((L.X0 + L.X1) / 2), int64((L.Y0 + L.Y1) / 2), G.Semilla))
+		EXPECT_EQ(mulvo::escena::parcela_en(int64((L.X0 + L.X1) / 2), int64((L.Y0 + L.Y1) / 2), G.Semilla, false).Urbana, 0)
 			<< L.X0 << " " << L.Y0;
 
 	// A new year works the boundaries out again.
