@@ -379,6 +379,8 @@ public:
 	bool IrAlCartel(int32 K);
 	// Behind the nearest person of the town, when MomentoDeIrAGente is reached.
 	void PonerDetrasDeLaPersona();
+	// In front of large store n (0 the first) of the town the player is in; false, nothing moved, without it.
+	bool IrASuperficie(int32 N);
 	// The player in the towns' politics; acts return true when they took effect.
 	bool Votar(int32 Partido);
 	bool Proponer(int32 Tipo);
