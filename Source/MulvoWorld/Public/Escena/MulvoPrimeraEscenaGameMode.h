@@ -314,6 +314,8 @@ public:
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
 	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
+	// The roads within 1.6 km of the player for the minimap, drawing order (MulvoPrimeraEscenaGameMode_Minimapa.cpp).
+	void ActualizarTramosCercanos(const FMulvoGlobalCoord& Posicion);
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
 
 	// The railway network and the queries that place a point on a line (global mm).

@@ -3,6 +3,7 @@
 #include "mundo_de_prueba.h"
 
 #include "Actores/MulvoObjetoMundo.h"
+#include "Carta/carreteras_en_la_carta.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,22 @@ TEST(MojonesDelModo, StonesOfTheParcelUnderfootAndTheParcelUnderAPoint)
 	const int32 N = G.Mojones.Num();
 	G.ActualizarParcelaDelJugador();
 	EXPECT_EQ(G.Mojones.Num(), N);
+}
+
+TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.ActualizarTramosCercanos(M.PosicionDelPeon());
+	ASSERT_FALSE(G.TramosCercanos.empty());
+	for (size_t I = 0; I < G.TramosCercanos.size(); ++I)
+	{
+		EXPECT_LE(G.TramosCercanos[I].Clase, 4);
+		if (I > 0)
+		{
+			EXPECT_LE(mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I - 1].Clase).Prioridad,
+			          mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I].Clase).Prioridad);
+		}
+	}
+	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000);
 }
