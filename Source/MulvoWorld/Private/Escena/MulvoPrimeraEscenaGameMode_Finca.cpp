@@ -6,6 +6,7 @@
 #include "Campo/cultivos_de_mercado.h"
 #include "Campo/parcelas.h"
 #include "Framework/World.h"
+#include "Municipios/descripciones_de_rotulo.h"
 #include "RedVial/peajes.h"
 
 #include <algorithm>
@@ -93,4 +94,28 @@ void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador()
 	const int64 Mx = (Aqui.X0 + Aqui.X1) / 2, My = (Aqui.Y0 + Aqui.Y1) / 2;
 	for (const auto& [X, Y] : {std::pair{Aqui.X0 - 5000, My}, std::pair{Aqui.X1 + 5000, My}, std::pair{Mx, Aqui.Y0 - 5000}, std::pair{Mx, Aqui.Y1 + 5000}})
 		mojones_de_la_finca(parcela_en(X, Y, Semilla, false));
+}
+
+void AMulvoPrimeraEscenaGameMode::RotularCarteles()
+{
+	using namespace mulvo::escena;
+	const std::string Lugar = NombreDelPueblo.Utf8();
+	const int32 Ano = AnoDeLosCercados(Dia);
+	for (AMulvoObjetoMundo* O : Objetos)
+	{
+		if (!O || O->IsPendingKill() || O->TieneRotulo) continue;
+		std::string Titulo;
+		switch (EMulvoObjetoTipo(O->Tipo))
+		{
+		case EMulvoObjetoTipo::Cartel:
+			// The place sign waits for the place's name.
+			if (O->Nombre.Equals(TEXT("Cartel"), ESearchCase::IgnoreCase) && Lugar.empty()) continue;
+			Titulo = O->Nombre.Utf8();
+			break;
+		case EMulvoObjetoTipo::Concesionario: Titulo = O->Nombre.Utf8(); break;
+		case EMulvoObjetoTipo::Ferreteria: Titulo = "Ferreteria"; break;
+		default: continue;
+		}
+		O->ConstruirRotulo(texto_de_letrero(Titulo, Ano, Lugar));
+	}
 }

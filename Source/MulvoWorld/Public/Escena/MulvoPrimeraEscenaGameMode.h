@@ -196,7 +196,8 @@ public:
 		(void)Sitios, (void)Actores;
 	}
 	void MontarCartelDeLaObra() {}
-	void ActualizarLetreros() {}
+	// Letters the village's signs not lettered yet (the place sign once the place has a name).
+	void RotularCarteles();
 	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
 	// out again only when their inputs change, meshes and the fence and gate viewpoints rebuilt at every call.
 	void MontarCercados();

@@ -88,3 +88,24 @@ TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
 	}
 	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000);
 }
+
+TEST(CartelesDelModo, SignsLetteredOnceThePlaceSignWithItsName)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	AMulvoObjetoMundo* Lugar = G.GenerarObjeto(FVector(), FRotator(), EMulvoObjetoTipo::Cartel, TEXT("Cartel"), 0, TEXT(""), 9);
+	AMulvoObjetoMundo* Tienda = G.GenerarObjeto(FVector(), FRotator(), EMulvoObjetoTipo::Ferreteria, TEXT("Tienda"), 0, TEXT(""), 9);
+	AMulvoObjetoMundo* Roca = G.GenerarObjeto(FVector(), FRotator(), EMulvoObjetoTipo::Roca, TEXT("Roca"), 0, TEXT(""), 9);
+	ASSERT_TRUE(Lugar && Tienda && Roca);
+	G.Objetos.Add(Lugar);
+	G.Objetos.Add(Tienda);
+	G.Objetos.Add(Roca);
+	G.NombreDelPueblo.Empty();
+	G.RotularCarteles();
+	EXPECT_FALSE(Lugar->TieneRotulo);
+	EXPECT_TRUE(Tienda->TieneRotulo);
+	EXPECT_FALSE(Roca->TieneRotulo);
+	G.NombreDelPueblo = TEXT("Valdelagua");
+	G.RotularCarteles();
+	EXPECT_TRUE(Lugar->TieneRotulo);
+}
