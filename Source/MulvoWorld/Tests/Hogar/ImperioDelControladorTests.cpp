@@ -117,7 +117,10 @@ TEST(ImperioDelControlador, TheManagedCompanyIsThePlayersAndTheOwnersMoneyAndJob
 	Imperio(M.Mundo, "descubrir 45");
 	PC->Vida.Dinero = 20000000;
 	PC->Vida.TrabajoDelJugador[0] = 2;
+	M.Modo->MesDeLaAldea = 5;
 	const std::string Salida = Imperio(M.Mundo, "jugar ambicioso 4");
+	// The towns are built again, with the company's premises on their fronts.
+	EXPECT_LT(M.Modo->MesDeLaAldea, 0);
 	const mulvo::escena::Empresa& E = PC->Vida.Empresa;
 	ASSERT_TRUE(E.Existe) << Salida;
 	EXPECT_NE(Salida.find(", " + std::to_string(E.NegociosAbiertos()) + " negocios abiertos\n"), std::string::npos) << Salida;
