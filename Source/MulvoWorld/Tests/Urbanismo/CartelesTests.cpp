@@ -563,6 +563,52 @@ TEST(PintorDeCartelTest, DistancesCoverageAndTexts)
 			}
 	}
 
+	// Polygons (convex, concave, self-touching) and strokes (open and closed): every pixel has
+	// the coverage its signed distance gives, the inside by the even-odd rule.
+	const auto dentro = [](double X, double Y, const std::vector<PuntoDeCartel>& Q) {
+		bool D = false;
+		for (size_t I = 0, J = Q.size() - 1; I < Q.size(); J = I++)
+			if ((Q[I].Y > Y) != (Q[J].Y > Y) && X < (Q[J].X - Q[I].X) * (Y - Q[I].Y) / (Q[J].Y - Q[I].Y) + Q[I].X) D = !D;
+		return D;
+	};
+	const auto a_segmento = [](double X, double Y, const PuntoDeCartel& A, const PuntoDeCartel& B) {
+		const double DX = B.X - A.X, DY = B.Y - A.Y, L2 = DX * DX + DY * DY;
+		const double T = L2 > 0 ? std::clamp(((X - A.X) * DX + (Y - A.Y) * DY) / L2, 0.0, 1.0) : 0.0;
+		return std::hypot(X - A.X - T * DX, Y - A.Y - T * DY);
+	};
+	const std::vector<std::vector<PuntoDeCartel>> Formas = {
+	    {{10, 10}, {90, 20}, {50, 55}},
+	    {{10, 10}, {90, 10}, {90, 50}, {50, 20}, {10, 50}},                   // concave
+	    {{50, 5}, {60, 40}, {95, 30}, {40, 55}, {20, 5}, {80, 50}, {5, 30}}, // crossing itself
+	    {{20, 20}, {70, 35}},
+	};
+	for (size_t F = 0; F < Formas.size(); ++F)
+		for (const uint8_t Tipo : {uint8_t(2), uint8_t(3), uint8_t(4)})
+		{
+			ElementoDeCartel E;
+			E.Tipo = Tipo;
+			E.Color = {244, 120, 30};
+			E.Grosor = Tipo == 2 ? 0 : 3.5;
+			E.Puntos = Formas[F];
+			Lienzo4 Z(128);
+			pintar_cartel(panel(100, 60, {E}), Z.Imagen, 128, 0, 0, 117, 71);
+			const double EX = 117 / 100.0, EY = 71 / 60.0, U = 2 / (EX + EY);
+			const std::vector<PuntoDeCartel>& Q = E.Puntos;
+			const size_t Tramos = Tipo == 4 || Q.size() < 3 ? Q.size() - 1 : Q.size();
+			for (int32_t Y = 0; Y < 71; ++Y)
+				for (int32_t X = 0; X < 117; ++X)
+				{
+					const double PX = (X + 0.5) / EX, PY = 60 - (Y + 0.5) / EY;
+					double D = 1e9;
+					for (size_t I = 0; I < (Tipo == 2 ? Q.size() : Tramos); ++I) D = std::min(D, a_segmento(PX, PY, Q[I], Q[(I + 1) % Q.size()]));
+					if (Tipo == 2 && dentro(PX, PY, Q)) D = -D;
+					if (Tipo != 2) D -= E.Grosor / 2;
+					const double C = std::clamp(0.5 - D / U, 0.0, 1.0);
+					ASSERT_NEAR(Z.px(X, Y)[0], C * 244, 1.0) << F << " kind " << int(Tipo) << ": " << X << "," << Y;
+					ASSERT_NEAR(Z.px(X, Y)[1], C * 120, 1.0) << F << " kind " << int(Tipo) << ": " << X << "," << Y;
+				}
+		}
+
 	// A rectangle hanging over the atlas edge is clipped; nothing outside is written.
 	Lienzo4 C(8);
 	pintar_cartel(panel(10, 10, {rectangulo_de_cartel(0, 0, 10, 10, 0, {9, 9, 9})}), C.Imagen, 8, 4, 4, 10, 10);
