@@ -50,9 +50,9 @@ namespace mulvo::escena
 		SucioX1 = std::max(SucioX1, X1), SucioY1 = std::max(SucioY1, Y1);
 		const double DX = B.X - A.X, DY = B.Y - A.Y, L2 = DX * DX + DY * DY;
 		const double Exterior = (R + 0.5 + H) * (R + 0.5 + H);
-		// Each row visits only the columns the capsule reaches (a pixel wider each side):
-		// every pixel left out is at least the outer radius away and would be skipped.
-		const double Alcance = R + 0.5 + H + 1;
+		// Each row visits only the columns the capsule reaches (a hair wider, against
+		// rounding): every pixel left out is beyond the outer radius and would be skipped.
+		const double Alcance = (R + 0.5 + H) * (1 + 1e-9) + 1e-9;
 		// Within R - 0.5 (a hair less, against rounding) the coverage is 1 whatever the halo.
 		const double Dentro = R - 0.5 - 1e-6;
 		const double Pleno = Dentro > 0 ? Dentro * Dentro : -1;
@@ -62,15 +62,17 @@ namespace mulvo::escena
 			const double PY = Y + 0.5;
 			double Desde, Hasta;
 			if (!tramo_de_capsula_en_fila(A.X, A.Y, B.X, B.Y, PY, Alcance, Desde, Hasta)) continue;
-			const int32_t XA = int32_t(std::clamp(std::floor(Desde - 0.5) - 1, double(X0), double(X1) + 1));
-			const int32_t XB = int32_t(std::clamp(std::ceil(Hasta - 0.5) + 1, double(X0) - 1, double(X1)));
+			const int32_t XA = int32_t(std::clamp(std::floor(Desde - 0.5), double(X0), double(X1) + 1));
+			const int32_t XB = int32_t(std::clamp(std::ceil(Hasta - 0.5), double(X0) - 1, double(X1)));
 			for (int32_t X = XA; X <= XB; ++X)
 			{
 				const double PX = X + 0.5;
 				double QX = A.X, QY = A.Y;
 				if (L2 > 0)
 				{
-					const double T = std::clamp(((PX - A.X) * DX + (PY - A.Y) * DY) / L2, 0.0, 1.0);
+					// clamp(P / L2, 0, 1), dividing only when the foot falls inside the segment.
+					const double P = (PX - A.X) * DX + (PY - A.Y) * DY;
+					const double T = P <= 0 ? 0.0 : P >= L2 ? 1.0 : P / L2;
 					QX = A.X + T * DX, QY = A.Y + T * DY;
 				}
 				const double D2 = (PX - QX) * (PX - QX) + (PY - QY) * (PY - QY);

@@ -17,7 +17,9 @@ namespace mulvo::escena
 		{
 			const double DX = B.X - A.X, DY = B.Y - A.Y;
 			const double L2 = DX * DX + DY * DY;
-			const double T = L2 > 0 ? std::clamp(((X - A.X) * DX + (Y - A.Y) * DY) / L2, 0.0, 1.0) : 0.0;
+			// clamp(P / L2, 0, 1), dividing only when the foot falls inside the segment.
+			const double P = (X - A.X) * DX + (Y - A.Y) * DY;
+			const double T = L2 > 0 ? (P <= 0 ? 0.0 : P >= L2 ? 1.0 : P / L2) : 0.0;
 			const double EX = X - (A.X + DX * T), EY = Y - (A.Y + DY * T);
 			return EX * EX + EY * EY;
 		}
@@ -76,6 +78,21 @@ namespace mulvo::escena
 		}
 	}
 
+	namespace
+	{
+		// N pixels of the full colour: one, then copies of what is already written.
+		void llenar(uint8_t* Q, size_t N, const Tinta& T)
+		{
+			std::memcpy(Q, T.Lleno, 4);
+			for (size_t Hecho = 1; Hecho < N;)
+			{
+				const size_t Copia = std::min(Hecho, N - Hecho);
+				std::memcpy(Q + Hecho * 4, Q, Copia * 4);
+				Hecho += Copia;
+			}
+		}
+	}
+
 	void PintorDeCartel::Mezclar(int32_t PX, int32_t PY, double C, const ColorDeCartel& Color)
 	{
 		mezclar(Imagen->data() + (size_t(Y0 + PY) * size_t(Lado) + size_t(X0 + PX)) * 4, C, Tinta(Color));
@@ -117,9 +134,17 @@ namespace mulvo::escena
 
 	std::pair<int32_t, int32_t> PintorDeCartel::Columnas(double Desde, double Hasta) const
 	{
-		// Pixel centres at (PX + 0.5) / EscalaX; a column wider each side than the stretch.
-		return {int32_t(std::clamp(std::floor(Desde * EscalaX - 0.5) - 1, -1.0, double(Ancho))),
-		        int32_t(std::clamp(std::ceil(Hasta * EscalaX - 0.5) + 1, -1.0, double(Ancho)))};
+		// Pixel centres at (PX + 0.5) / EscalaX; the stretches asked for carry their own hair
+		// of margin against rounding.
+		return {int32_t(std::clamp(std::floor(Desde * EscalaX - 0.5), -1.0, double(Ancho))),
+		        int32_t(std::clamp(std::ceil(Hasta * EscalaX - 0.5), -1.0, double(Ancho)))};
+	}
+
+	double PintorDeCartel::Alcance() const
+	{
+		// Coverage is clamp(0.5 - D / Unidad, 0, 1): 0 from half a pixel out, 1 from half a
+		// pixel in. A pixel a hair beyond that is surely 0 or 1.
+		return 0.5 * Unidad * (1 + 1e-6);
 	}
 
 	void PintorDeCartel::Rectangulo(const ElementoDeCartel& E, const Caja& Z)
@@ -147,7 +172,7 @@ namespace mulvo::escena
 		// come within a pixel of it (every other column is surely out).
 		const auto dentro = [&](const ElementoDeCartel& K, double YP, int32_t& A, int32_t& B) {
 			A = 1, B = 0;
-			const double S = medio_ancho(K, YP, -Unidad);
+			const double S = medio_ancho(K, YP, -Alcance());
 			if (!(S > 0)) return;
 			const double CX = (K.X0 + K.X1) / 2;
 			A = int32_t(std::ceil(std::clamp((CX - S) * EscalaX - 0.5, -1.0, double(Ancho))));
@@ -155,7 +180,7 @@ namespace mulvo::escena
 		};
 		const auto cerca = [&](const ElementoDeCartel& K, double YP, int32_t& A, int32_t& B) {
 			A = 1, B = 0;
-			const double S = medio_ancho(K, YP, Unidad);
+			const double S = medio_ancho(K, YP, Alcance());
 			if (!(S >= 0)) return;
 			std::tie(A, B) = Columnas((K.X0 + K.X1) / 2 - S, (K.X0 + K.X1) / 2 + S);
 		};
@@ -192,8 +217,8 @@ namespace mulvo::escena
 				if (Fin >= 0)
 				{
 					Fin = std::min(Fin, AB);
-					for (uint8_t* Q = Fila + size_t(PX) * 4; PX <= Fin; ++PX, Q += 4) std::memcpy(Q, T.Lleno, 4);
-					--PX;
+					llenar(Fila + size_t(PX) * 4, size_t(Fin - PX + 1), T);
+					PX = Fin;
 					continue;
 				}
 				const double XP = (PX + 0.5) / EscalaX;
@@ -236,7 +261,7 @@ namespace mulvo::escena
 			{
 				const PuntoDeCartel &A = *Aristas[K].first, &B = *Aristas[K].second;
 				double Desde, Hasta;
-				if (!tramo_de_capsula_en_fila(A.X, A.Y, B.X, B.Y, YP, Unidad, Desde, Hasta)) continue;
+				if (!tramo_de_capsula_en_fila(A.X, A.Y, B.X, B.Y, YP, Alcance(), Desde, Hasta)) continue;
 				const auto [CA, CB] = Columnas(Desde, Hasta);
 				const int32_t A0 = std::max(CA, Z.C0), B0 = std::min(CB, Z.C1);
 				if (A0 > B0) continue;
@@ -291,7 +316,7 @@ namespace mulvo::escena
 				// A pixel covers nothing beyond half a pixel out of the stroke: only the columns
 				// the capsule reaches are visited.
 				double Desde, Hasta;
-				if (!tramo_de_capsula_en_fila(A.X, A.Y, B.X, B.Y, YP, M, Desde, Hasta)) continue;
+				if (!tramo_de_capsula_en_fila(A.X, A.Y, B.X, B.Y, YP, Medio + Alcance(), Desde, Hasta)) continue;
 				const auto [CA, CB] = Columnas(Desde, Hasta);
 				float* Fila = &Cobertura.Cobertura[size_t(PY) * size_t(Ancho)];
 				for (int32_t PX = std::max(C0, CA); PX <= std::min(C1, CB); ++PX)

@@ -37,8 +37,10 @@ namespace mulvo::escena
 		// Filled rounded rectangles and their outlines, filled polygons (even-odd).
 		void Rectangulo(const ElementoDeCartel& Elemento, const Caja& Zona);
 		void Poligono(const ElementoDeCartel& Elemento, const Caja& Zona);
-		// The columns whose pixel centres may lie in [Desde, Hasta] (panel units), one more each side.
+		// The columns whose pixel centres may lie in [Desde, Hasta] (panel units).
 		std::pair<int32_t, int32_t> Columnas(double Desde, double Hasta) const;
+		// How far (panel units) from an edge a pixel's coverage can still be neither 0 nor 1.
+		double Alcance() const;
 		// Outlines and polylines segment by segment into the coverage canvas: the largest
 		// coverage of any segment is the coverage of the nearest one.
 		void Trazo(const ElementoDeCartel& Elemento);
