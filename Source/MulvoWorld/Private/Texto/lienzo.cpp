@@ -56,6 +56,8 @@ namespace mulvo::escena
 		// Within R - 0.5 (a hair less, against rounding) the coverage is 1 whatever the halo.
 		const double Dentro = R - 0.5 - 1e-6;
 		const double Pleno = Dentro > 0 ? Dentro * Dentro : -1;
+		// Coverage never passes 1 unless a halo stronger than 1 does.
+		const bool Tope = !(H > 0 && F > 1);
 		for (int32_t Y = Y0; Y <= Y1; ++Y)
 		{
 			float* Fila = &Cobertura[size_t(Y) * size_t(Ancho)];
@@ -66,6 +68,7 @@ namespace mulvo::escena
 			const int32_t XB = int32_t(std::clamp(std::ceil(Hasta - 0.5), double(X0) - 1, double(X1)));
 			for (int32_t X = XA; X <= XB; ++X)
 			{
+				if (Fila[X] >= 1.f && Tope) continue; // nothing can raise it
 				const double PX = X + 0.5;
 				double QX = A.X, QY = A.Y;
 				if (L2 > 0)
@@ -79,7 +82,7 @@ namespace mulvo::escena
 				if (D2 >= Exterior) continue;
 				if (D2 <= Pleno)
 				{
-					Fila[X] = 1.f; // at least half a pixel inside: covered whole, no halo
+					Fila[X] = std::max(Fila[X], 1.f); // at least half a pixel inside: covered whole, no halo
 					continue;
 				}
 				const double D = std::sqrt(D2);

@@ -23,10 +23,6 @@ namespace mulvo::escena
 			const double EX = X - (A.X + DX * T), EY = Y - (A.Y + DY * T);
 			return EX * EX + EY * EY;
 		}
-		double distancia_a_segmento(double X, double Y, const PuntoDeCartel& A, const PuntoDeCartel& B)
-		{
-			return std::sqrt(distancia2_a_segmento(X, Y, A, B));
-		}
 
 		uint8_t canal(double Viejo, double C, double Nuevo)
 		{
@@ -296,6 +292,9 @@ namespace mulvo::escena
 		const double H = Panel->Alto, Medio = E.Grosor / 2;
 		Cobertura.Limpiar();
 		const size_t Tramos = E.Tipo == 3 && Q.size() >= 3 ? Q.size() : Q.size() - 1;
+		// Half a pixel (and a hair) inside the stroke's edge the coverage is 1: no root needed.
+		const double Dentro = Medio - Alcance();
+		const double Pleno = Dentro > 0 ? Dentro * Dentro : -1;
 		for (size_t I = 0; I < Tramos; ++I)
 		{
 			const PuntoDeCartel& A = Q[I];
@@ -321,7 +320,14 @@ namespace mulvo::escena
 				float* Fila = &Cobertura.Cobertura[size_t(PY) * size_t(Ancho)];
 				for (int32_t PX = std::max(C0, CA); PX <= std::min(C1, CB); ++PX)
 				{
-					const double D = distancia_a_segmento((PX + 0.5) / EscalaX, YP, A, B) - Medio;
+					if (Fila[PX] >= 1.f) continue; // already covered whole by an earlier segment
+					const double D2 = distancia2_a_segmento((PX + 0.5) / EscalaX, YP, A, B);
+					if (D2 <= Pleno)
+					{
+						Fila[PX] = 1.f;
+						continue;
+					}
+					const double D = std::sqrt(D2) - Medio;
 					const float C = float(std::clamp(0.5 - D / Unidad, 0.0, 1.0));
 					Fila[PX] = std::max(Fila[PX], C);
 				}
