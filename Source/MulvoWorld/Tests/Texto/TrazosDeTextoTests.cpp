@@ -193,9 +193,12 @@ TEST(LienzoTest, CapsulesMatchTheirPixelRuleEverywhere)
 		if (Vuelta % 10 == 0) B = A;
 		if (Vuelta % 10 == 1) B.Y = A.Y;
 		if (Vuelta % 10 == 2) B.X = A.X;
-		const double Radio = u(0.2, 6), Halo = Vuelta % 3 ? 0 : u(0.5, 4), Fuerza = u(0.2, 0.8);
+		const double Radio = u(0.2, 6), Halo = Vuelta % 3 ? 0 : u(0.5, 4), Fuerza = u(0.2, 1.6);
 		Lienzo L(48, 40);
 		L.TrazarSegmento(A, B, Radio, Halo, Fuerza);
+		const std::vector<float> Una = L.Cobertura;
+		L.TrazarSegmento(A, B, Radio, Halo, Fuerza); // drawn twice: nothing changes, a strong halo stays
+		ASSERT_EQ(L.Cobertura, Una) << Vuelta;
 		const double DX = B.X - A.X, DY = B.Y - A.Y, L2 = DX * DX + DY * DY;
 		for (int32_t Y = 0; Y < L.Alto; ++Y)
 			for (int32_t X = 0; X < L.Ancho; ++X)
