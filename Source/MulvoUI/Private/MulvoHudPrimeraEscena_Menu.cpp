@@ -88,9 +88,9 @@ void AMulvoHudPrimeraEscena::DibujarFondo(float W, float H, float FocoX, float A
 	for (int32 I = 0; I < 24; ++I)
 	{
 		const float G = float(I) / 23.f;
-		Rectangulo(Canvas, 0, G * H, W, H / 24.f + 1.f, FLinearColor(0.05f - 0.03f * G, 0.09f - 0.06f * G, 0.16f - 0.12f * G, 0.97f));
+		Rectangulo(Canvas, 0, G * H, W, H / 24.f + 1.f, FLinearColor(0.05f - 0.03f * G, 0.09f - 0.06f * G, 0.16f - 0.12f * G, 0.97f * Alfa));
 	}
-	Rectangulo(Canvas, 0, 0.72f * H, W, 2.f, FLinearColor(0.6f, 0.5f, 0.3f, 0.5f));
+	Rectangulo(Canvas, 0, 0.72f * H, W, 2.f, FLinearColor(0.6f, 0.5f, 0.3f, 0.5f * Alfa));
 }
 
 float AMulvoHudPrimeraEscena::DibujarLogo(float Cx, float Arriba, float AnchoMaximo, float AltoMaximo, float Alfa)
