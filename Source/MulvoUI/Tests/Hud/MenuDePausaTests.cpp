@@ -5,6 +5,8 @@
 #include "Core/Utf8.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Framework/GameViewportClient.h"
+#include "Input/InyeccionDeEntrada.h"
 #include "Input/Keys.h"
 #include "SMulvoCajaDeNombre.h"
 #include "Vida/curso.h"
@@ -244,6 +246,57 @@ TEST(MenuDePausaTest, TheNameBoxCutsCancelsAndAnswers)
 		P.Dibujar();
 		EXPECT_EQ(P.Hud->CajaDeNombreAbierta(), nullptr) << bBoton;
 	}
+}
+
+TEST(MenuDePausaTest, ClicksReachTheNameBoxButtonsAndTheMenuBoxes)
+{
+	MenuDePrueba P;
+	auto Clic = [&P](const FVector2D& Punto) {
+		FEventoDeTecla E(FKey("LeftMouseButton"), EEventoDeTecla::Pulsar);
+		E.bEnPunto = true;
+		E.Punto = Punto;
+		mulvo::entrada::InyectarEntrada(P.Mundo, E);
+		mulvo::entrada::InyectarEntrada(P.Mundo, FEventoDeTecla(FKey("LeftMouseButton"), EEventoDeTecla::Soltar));
+	};
+	// The box painted over the menu as the runner paints the viewport: a click on a button's label presses it.
+	auto Boton = [&P](const char* Etiqueta) {
+		P.Mundo->GetGameViewport()->PintarWidgets(*P.Lienzo, 0);
+		const FLlamadaDeCanvas* L = P.Texto(Etiqueta);
+		return L ? L->Posicion + FVector2D(4, 4) : FVector2D(-1, -1);
+	};
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
+	P.PC->PeticionDeNombre = 1;
+	P.PC->NombrePropuesto = "Mi mundo";
+	P.Dibujar();
+	ASSERT_NE(P.Hud->CajaDeNombreAbierta(), nullptr);
+	P.PC->ActualizarCursor();
+	// A click beside the box presses nothing of it (the menu's boxes wait while a name is asked).
+	Clic(FVector2D(5, 5));
+	EXPECT_EQ(P.PC->PeticionDeNombre, 1);
+	Clic(Boton("Cancelar"));
+	EXPECT_EQ(P.PC->PeticionDeNombre, 0);
+	EXPECT_EQ(P.PC->NivelDelMenu, EMulvoMenuNivel::Modo);
+	P.Dibujar();
+	EXPECT_EQ(P.Hud->CajaDeNombreAbierta(), nullptr);
+
+	P.PC->PeticionDeNombre = 1;
+	P.Dibujar();
+	ASSERT_NE(P.Hud->CajaDeNombreAbierta(), nullptr);
+	P.Hud->CajaDeNombreAbierta()->Campo()->SetText(FText::FromString("La Vega"));
+	Clic(Boton("Empezar"));
+	EXPECT_EQ(P.PC->PeticionDeNombre, 0);
+	EXPECT_EQ(P.PC->NombreDelMundo, "La Vega");
+
+	// With no box, a click on the menu's page reaches the hit box under it.
+	P.PC->AbrirMenu();
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Principal;
+	P.Dibujar();
+	P.PC->ActualizarCursor();
+	ASSERT_TRUE(P.PC->bShowMouseCursor);
+	const FHUDHitBox* Ajustes = P.Caja("menu_5");
+	ASSERT_NE(Ajustes, nullptr);
+	Clic(Ajustes->Posicion + Ajustes->Tamano * 0.5);
+	EXPECT_EQ(P.PC->NivelDelMenu, EMulvoMenuNivel::Ajustes);
 }
 
 TEST(MenuDePausaTest, NewGameModesAndOwnFamily)
