@@ -377,6 +377,17 @@ namespace mulvo::ui
 		}
 	}
 
+	PaginaDeControles pagina_de_controles(int32_t Filas, int32_t Elegida)
+	{
+		PaginaDeControles P;
+		Filas = std::max(Filas, 0);
+		P.Paginas = std::max((Filas + 8) / 9, 1);
+		P.Pagina = std::clamp(Elegida, 0, std::max(Filas - 1, 0)) / 9;
+		P.Primera = P.Pagina * 9;
+		P.Fin = std::min(Filas, P.Primera + 9);
+		return P;
+	}
+
 	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos)
 	{
 		if (Tecla.empty()) return "\xE2\x80\x94";

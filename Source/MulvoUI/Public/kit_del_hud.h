@@ -161,6 +161,13 @@ namespace mulvo::ui
 	// The controls page's option rows: label and value text of option 0-11; empty for another.
 	const char* etiqueta_de_opcion_de_controles(int32_t Opcion);
 	std::string texto_de_opcion_de_controles(const mulvo::escena::TablaDeControles& Tabla, int32_t Opcion);
+	// The page of nine rows the controls page shows for the selected row (clamped to the rows):
+	// its first row, one past its last, its index and the number of pages (at least 1).
+	struct PaginaDeControles
+	{
+		int32_t Primera = 0, Fin = 0, Pagina = 0, Paginas = 1;
+	};
+	PaginaDeControles pagina_de_controles(int32_t Filas, int32_t Elegida);
 	// A bound key as its cell on the controls page shows it: "—" for none; pad buttons by their
 	// Xbox names, PlayStation ones only in the pad column with those icons chosen.
 	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos);
