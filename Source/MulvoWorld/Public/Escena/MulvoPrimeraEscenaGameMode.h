@@ -199,6 +199,8 @@ public:
 	static std::string VolcadoDeLugares(int64 EntradaX, int64 EntradaY, const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The bus stop's view: behind the stop and above it, looking at it.
 	bool IrALaParada();
+	// The camera near sports ground k of the towns built around; false when there is no such ground.
+	bool IrALaZonaDeportiva(int32 K);
 	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
 
 	// The farm's calendar day of today and the agricultural zone (0..6) of an engine position.
