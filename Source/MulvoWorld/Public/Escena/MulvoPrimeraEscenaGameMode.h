@@ -333,6 +333,9 @@ public:
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
 	void RehacerMunicipios();
+	// The job candidate stands behind the counter of the premises the player is in, as its clerk.
+	// Without a visit to premises (no interior is entered yet) there is no counter: nothing happens.
+	void MostrarEntrevistado(uint64 Semilla, int32 Edad, const std::string& Nombre);
 	int32 MesDeLaPartida() const;
 	int32 MesDelCalendario() const;
 	// The pawn of the first player controller, in global mm; false without one.

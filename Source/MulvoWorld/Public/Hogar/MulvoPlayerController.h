@@ -367,6 +367,12 @@ public:
 	void PublicarSucesosDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
 	// Logs a company text without posting it.
 	void AnotarEnLaEmpresa(const FString& Texto);
+	// The company's surroundings: the running world's towns, or the fixed twelve without a game mode.
+	mulvo::escena::EntornoDeEmpresa EntornoDeLaEmpresa();
+	// After an operation on the company (founding, a business, the head office, a loan, staff)
+	// ordered by the player or the management: its events logged and posted, the towns built
+	// again when premises changed, and the game saved.
+	void TrasOperarEnLaEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos);
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged
