@@ -306,6 +306,9 @@ public:
 	void ActualizarCartaYRuta() {}
 	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
 	void ActualizarFoco() {}
+	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
+	// No look-at focus is kept until the hands' focus lands.
+	bool CajaDelFoco(FBox& Caja) const { (void)Caja; return false; }
 	void ActualizarPiso();
 	void CobrarCuotasDelVehiculo() {}
 	void EntregarPiezasPedidas() {}
