@@ -10,7 +10,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion() {}
 void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarHuellas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}

@@ -19,6 +19,7 @@
 #include "Campo/cadena_de_precios.h"
 #include "Campo/lindes_de_fincas.h"
 #include "Campo/parcelas.h"
+#include "Hogar/vida_del_jugador.h"
 #include "Urbanismo/vistas_de_piezas.h"
 #include "Carta/carta.h"
 #include "Celdas/objetos_del_entorno.h"
@@ -734,6 +735,13 @@ public:
 	struct FLugarDeLasHuellas { double X = 1.0e12, Y = 1.0e12; int64 OrigenX = 0, OrigenY = 0, OrigenZ = 0; };
 	FLugarDeLasHuellas LugarDeLasHuellas;
 	bool HuellasPorColocar = true;
+	// The player's felled trees and dug holes, as the game mode draws them (MulvoPrimeraEscenaGameMode_Huellas.cpp).
+	std::vector<ArbolTalado> Talados;
+	std::vector<Hoyo> Hoyos;
+	// A marker of one of the player's work sites: kind 0-3 (fallen tree, roof tiles, snow, mud), house-frame mm.
+	struct SituacionDeTrabajo { int32 Id = 0; uint8 Clase = 0; int64 X = 0, Y = 0; float Avance = 0.f; };
+	void FijarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
+	void MostrarSituaciones(const std::vector<SituacionDeTrabajo>& Marcas);
 	TArray<AMulvoHuella*> HuellasDeSituacion;
 	AMulvoCuerpo* Cisterna = nullptr;
 	AMulvoCuerpo* Butanero = nullptr;

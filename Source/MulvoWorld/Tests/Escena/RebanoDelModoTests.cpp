@@ -3,7 +3,10 @@
 #include "mundo_de_prueba.h"
 
 #include "Campo/cultivos_de_mercado.h"
+#include "Actores/MulvoHuella.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Physics/ShapeComponents.h"
 #include "Vida/cuerpos_de_vecinos.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +81,34 @@ TEST(CuerposDeVecinos, KindsAndDraws)
 	EXPECT_LT(Perro, 72.f);
 	EXPECT_EQ(cuerpo_de_vecino(1, 7).Partes[4].Pivote, PivotePataTraseraIzquierda);
 	EXPECT_EQ(cuerpo_de_vecino(1, 7).Partes[6].Pivote, PivoteCola);
+}
+
+TEST(HuellasDelModo, StumpsAndHolesRedrawnOnAMoveOrANewOrigin)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	// A stump 5 m east, a deep hole and a shallow one a few metres north (holes by their square metre).
+	const int64 Hx = P.XMm / 1000, Hy = P.YMm / 1000 + 4;
+	// The player's own lists are taken over by the step.
+	AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	ASSERT_TRUE(PC);
+	PC->Vida.Talados = {ArbolTalado{77, P.XMm + 5000, P.YMm, 0, 0, 900}};
+	PC->Vida.Hoyos = {Hoyo{Hx, Hy, 30, 3, 0}, Hoyo{Hx + 3, Hy, 29, 3, 0}};
+	G.ActualizarHuellas();
+	ASSERT_EQ(G.HuellasDelCampo.Num(), 3);
+	const AMulvoHuella* Tocon = G.HuellasDelCampo[0];
+	EXPECT_EQ(Tocon->IdDeTocon, 77);
+	EXPECT_GT(G.HuellasDelCampo[1]->GetBloqueo()->GetUnscaledBoxExtent().X, 39.0);
+	EXPECT_NE(G.HuellasDelCampo[2]->GetBloqueo()->GetUnscaledBoxExtent().X, 40.0);
+
+	// 59 m on: nothing rebuilt. A new origin rebuilds even standing still.
+	M.Peon()->SetActorLocation(M.Peon()->GetActorLocation() + FVector(5900.0, 0.0, 0.0));
+	G.ActualizarHuellas();
+	ASSERT_EQ(G.HuellasDelCampo.Num(), 3);
+	EXPECT_EQ(G.HuellasDelCampo[0], Tocon);
+	G.LugarDeLasHuellas.OrigenX += 1;
+	G.ActualizarHuellas();
+	ASSERT_EQ(G.HuellasDelCampo.Num(), 3);
+	EXPECT_TRUE(Tocon->IsPendingKill());
 }
