@@ -295,8 +295,10 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		O->Destroy();
 	}
 
-	// The vegetation keeps clear of the streets; the street dressing and the villagers' roads come with village life.
+	// The vegetation keeps clear of the streets and the ground takes the access road and the street
+	// works; the street dressing gets the layout with the street actor's own works.
 	if (Vegetacion) Vegetacion->PonerSitios(DeLasCalles);
+	RegistrarCaminosDelPueblo(Carreteras);
 	TramosTerminados = calles_terminadas(Calles->Obras, Dia, HoraDelDia);
 
 	MarcarElPueblo(Sitios);

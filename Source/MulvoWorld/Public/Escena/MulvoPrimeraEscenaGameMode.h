@@ -243,6 +243,9 @@ public:
 	// lists), under the town key; the cells around the town are built again when they changed.
 	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
+	// The home village's access road and street works, under their own key, from the village's street
+	// layout and the roads around it; the cells around them are built again when they changed.
+	void RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras);
 	// Rocks, shrubs and trees of the surroundings that stand on a street go.
 	void QuitarObjetosDeLasCalles();
 	std::vector<mulvo::escena::ViaQueCruza> ViasQueCruzan(const mulvo::escena::Municipio& M);
