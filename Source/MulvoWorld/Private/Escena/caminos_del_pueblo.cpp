@@ -12,12 +12,33 @@ namespace
 {
 	// The key of the village's roads among the towns' street lists.
 	constexpr uint64 ClaveDeLosCaminos = 0x9e7b10;
+
+	uint64 FirmaDeEntrada(const mulvo::escena::CallesDelPueblo& Calles, const std::vector<mulvo::escena::EjeVia>& Carreteras, const FMulvoGlobalCoord& Origen)
+	{
+		uint64 F = 1469598103934665603ull;
+		const auto mezclar = [&F](int64 V) { F = (F ^ uint64(V)) * 1099511628211ull; };
+		for (const int64 V : {Origen.XMm, Origen.YMm, Origen.ZMm}) mezclar(V);
+		for (const mulvo::escena::ObraDeCalle& O : Calles.Obras)
+			for (const int64 V : {O.X0, O.Y0, O.X1, O.Y1, O.Anchos[0], O.Anchos[1], int64(O.Acceso)}) mezclar(V);
+		for (const mulvo::escena::EjeVia& E : Carreteras)
+			for (const int64 V : {E.X0, E.Y0, E.X1, E.Y1, E.Z0, E.Z1, E.SemiAncho, E.Clase, int64(E.Clave)}) mezclar(V);
+		return F;
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras)
 {
 	using namespace mulvo::escena;
 	if (!CallesDelPueblo) return;
+	// Every day step sets the village up again, mostly with the same works and roads: then the
+	// registered lists stand as they are.
+	const uint64 Entrada = FirmaDeEntrada(*CallesDelPueblo, Carreteras, Origen);
+	if (Entrada == FirmaDeLaEntradaDeCaminos && EjesPorPueblo.count(ClaveDeLosCaminos) && TramosPorCelda.count(ClaveDeLosCaminos))
+	{
+		QuitarObjetosDeLasCalles();
+		return;
+	}
+	FirmaDeLaEntradaDeCaminos = Entrada;
 	CaminosDelPueblo C = caminos_del_pueblo(*CallesDelPueblo, Carreteras, como_global(Origen));
 	// The same roads as last time (also under a new origin) keep the cells built with them: every day
 	// step sets the village up again.

@@ -480,6 +480,7 @@ public:
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
 	std::map<uint64, uint64> FirmasDeCalles; // the street segments last registered, in global mm, by town key
+	uint64 FirmaDeLaEntradaDeCaminos = 0; // what the village's roads were last made from (works, roads, origin)
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
 	std::map<Bloque, std::shared_ptr<const mulvo::escena::RedElectricaDelBloque>> RedesElectricasPorBloque; // shared with the cell builds
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;
