@@ -296,7 +296,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	}
 
 	// The vegetation keeps clear of the streets and the ground takes the access road and the street
-	// works; the street dressing gets the layout with the street actor's own works.
+	// works; the street dressing takes the layout once the street actor lays out its own works.
 	if (Vegetacion) Vegetacion->PonerSitios(DeLasCalles);
 	RegistrarCaminosDelPueblo(Carreteras);
 	TramosTerminados = calles_terminadas(Calles->Obras, Dia, HoraDelDia);
