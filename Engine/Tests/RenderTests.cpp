@@ -99,6 +99,39 @@ TEST(RenderTest, MeshesAreUploadedOnceAndAgainOnlyWhenTheyChange)
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Mallas, 0);
 }
 
+// Two components holding the same shared sections: one upload, both drawn where they stand; one that
+// changes its section gets an upload of its own.
+TEST(RenderTest, SharedSectionsAreUploadedOnceForAllTheirHolders)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	TArray<FProcMeshSection> Lista;
+	Lista.Add(Caja(FVector(60, 60, 60), FLinearColor(0.9f, 0.02f, 0.02f)));
+	auto Datos = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+	UProceduralMeshComponent* Izquierda = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, -150, 0));
+	UProceduralMeshComponent* Derecha = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 150, 0));
+	for (UProceduralMeshComponent* P : {Izquierda, Derecha})
+	{
+		P->CompartirSecciones(Datos);
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	}
+	FImagenBGRA Img;
+	const int32 Antes = FRenderizador::Get().Estadisticas().Subidas;
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Antes + 1);
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Mallas, 1);
+	const int32 Xi = Ancho / 2 - 30, Xd = Ancho / 2 + 30;
+	EXPECT_TRUE(Rojizo(Img.Pixel(Xi, Alto / 2))) << "left holder";
+	EXPECT_TRUE(Rojizo(Img.Pixel(Xd, Alto / 2))) << "right holder";
+	EXPECT_TRUE(Celeste(Img.Pixel(Ancho / 2, Alto / 2))) << "between them";
+
+	Derecha->CrearSeccion(0, Caja(FVector(60, 60, 60), FLinearColor(0.02f, 0.9f, 0.02f)));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Antes + 2);
+	EXPECT_TRUE(Rojizo(Img.Pixel(Xi, Alto / 2)));
+	EXPECT_GT(Img.Pixel(Xd, Alto / 2).G, 100);
+}
+
 TEST(RenderTest, AComponentMadeAtRunTimeIsDrawnOnceRegistered)
 {
 	NECESITA_DIBUJO();

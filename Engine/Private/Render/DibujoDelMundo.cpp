@@ -838,12 +838,15 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			const FTransform T = C->GetComponentTransform();
 			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 			{
-				FEntrada& E = Procedurales.FindOrAdd(Clave(Proc));
+				// Shared sections are uploaded once for every component that holds them; they never change.
+				const FSeccionesCompartidas* Compartidas = Proc->SeccionesCompartidas();
+				FEntrada& E = Procedurales.FindOrAdd(Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(Proc));
+				const uint64 VersionDeMalla = Compartidas ? 0 : Proc->GetVersion();
 				E.Uso = Fotograma;
-				if (E.Version != Proc->GetVersion())
+				if (E.Version != VersionDeMalla)
 				{
 					SubirProcedural(Proc, E);
-					E.Version = Proc->GetVersion();
+					E.Version = VersionDeMalla;
 					++Subidas;
 				}
 				if (!Visible(C, E.Limites, T)) continue;
