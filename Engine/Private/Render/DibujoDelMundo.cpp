@@ -595,7 +595,11 @@ void FDibujoDelMundo::Terminar()
 		*Programa = 0;
 	}
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
-	VaoVacio = 0;
+	if (FilasSueltas) glDeleteTextures(1, &FilasSueltas);
+	if (VboSueltas) glDeleteBuffers(1, &VboSueltas);
+	VaoVacio = FilasSueltas = VboSueltas = 0;
+	CapacidadSueltas = 0;
+	Lotes.Reset();
 }
 
 FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
@@ -662,11 +666,9 @@ void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double 
 	K.Cuenta.Triangulos += UltimoFotograma.Triangulos - Antes.Triangulos;
 }
 
-void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
-                                      const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
-                                      FCuenta& Cuenta)
+const FImpostores::FAtlas* FDibujoDelMundo::AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla)
 {
-	const FImpostores::FAtlas* Atlas = Impostores.AtlasDe(Estatica, ClaveDeMalla, [&](GLint URanura) {
+	return Impostores.AtlasDe(Estatica, ClaveDeMalla, [&](GLint URanura) {
 		glBindVertexArray(Malla.Vao);
 		for (const FSeccionGL& S : Malla.LODs.Last())
 		{
@@ -676,16 +678,106 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 			                         S.PrimerVertice);
 		}
 	});
+}
+
+void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPrimitiveComponent* C, const FMatrizGL& Modelo)
+{
+	const UMaterialInterface* M0 = C->GetMaterial(0);
+	const UMaterialInterface* M1 = C->GetMaterial(1);
+	FLoteDeTarjetas* Lote = nullptr;
+	for (FLoteDeTarjetas& L : Lotes)
+		if (L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1) Lote = &L;
+	if (!Lote)
+	{
+		Lote = &Lotes.Emplace_GetRef();
+		Lote->Malla = Estatica;
+		Lote->Materiales[0] = M0;
+		Lote->Materiales[1] = M1;
+	}
+	for (int32 Fila = 0; Fila < 3; ++Fila)
+		for (int32 Col = 0; Col < 4; ++Col) Lote->Filas.Add(Modelo.M[Col * 4 + Fila]);
+}
+
+void FDibujoDelMundo::DibujarTarjetasSueltas()
+{
+	if (Lotes.IsEmpty()) return;
+	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
+	int64 Total = 0;
+	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
+	if (!VboSueltas) glGenBuffers(1, &VboSueltas);
+	glBindBuffer(GL_ARRAY_BUFFER, VboSueltas);
+	if (Total > CapacidadSueltas)
+	{
+		CapacidadSueltas = std::max(Total, 2 * CapacidadSueltas);
+		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(CapacidadSueltas * sizeof(float)), nullptr, GL_STREAM_DRAW);
+	}
+	int64 Desde = 0;
+	for (const FLoteDeTarjetas& L : Lotes)
+	{
+		glBufferSubData(GL_ARRAY_BUFFER, GLintptr(Desde * sizeof(float)), GLsizeiptr(L.Filas.Num() * sizeof(float)), L.Filas.GetData());
+		Desde += L.Filas.Num();
+	}
+	glBindBuffer(GL_ARRAY_BUFFER, 0);
+	if (!FilasSueltas) FilasSueltas = FImpostores::TexturaDeFilas(VboSueltas);
+
+	FCuenta& Cuenta = UltimoFotograma;
+	FMatrizGL Identidad;
+	for (int32 I = 0; I < 4; ++I) Identidad(I, I) = 1.f;
+	int32 Primera = 0;
+	for (const FLoteDeTarjetas& L : Lotes)
+	{
+		const int32 Numero = L.Filas.Num() / 12;
+		const FEntrada* Malla = MallaEstatica(L.Malla);
+		if (!Malla || Numero == 0)
+		{
+			Primera += Numero;
+			continue;
+		}
+		const FCuenta Antes = Cuenta;
+		const double Inicio = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+		const FImpostores::FAtlas* Atlas = AtlasDeMalla(*L.Malla, Clave(L.Malla), *Malla);
+		FLinearColor Base[2];
+		bool bVertice[2];
+		ColoresDeTarjeta(L.Materiales, Base, bVertice);
+		Impostores.Empezar(*Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice);
+		Impostores.DibujarTarjetas(Primera, Numero);
+		Primera += Numero;
+		++Cuenta.Llamadas;
+		Cuenta.Instancias += Numero;
+		Cuenta.Tarjetas += Numero;
+		Cuenta.Triangulos += 2 * int64(Numero);
+		if (bDesglosar) Anotar(L.Malla->GetName() + " (tarjetas sueltas)", Antes, Inicio);
+	}
+	Lotes.Reset();
+	glUseProgram(ProgramaMalla);
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	glActiveTexture(GL_TEXTURE0);
+}
+
+void FDibujoDelMundo::ColoresDeTarjeta(const UMaterialInterface* const Materiales[2], FLinearColor Base[2], bool bVertice[2])
+{
+	for (int32 K = 0; K < 2; ++K)
+	{
+		const FMaterialDeDibujo M = LeerMaterial(Materiales[K]);
+		// Far away a mesh shows its texture's smallest level, the texture's mean: so does its card.
+		const FLinearColor Media = M.Detalle > 0.f ? FLinearColor::White : Texturas.Media(M.Textura);
+		Base[K] = FLinearColor(M.Base.R * Media.R, M.Base.G * Media.G, M.Base.B * Media.B, M.Base.A);
+		bVertice[K] = M.bVertice;
+	}
+}
+
+void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
+                                      const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
+                                      FCuenta& Cuenta)
+{
+	const FImpostores::FAtlas* Atlas = AtlasDeMalla(Estatica, ClaveDeMalla, Malla);
 	const FCuenta Antes = Cuenta;
 	const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
 	FLinearColor Base[2];
 	bool bVertice[2];
-	for (int32 K = 0; K < 2; ++K)
-	{
-		const FMaterialDeDibujo M = LeerMaterial(C->GetMaterial(K));
-		Base[K] = M.Base;
-		bVertice[K] = M.bVertice;
-	}
+	const UMaterialInterface* const Materiales[2] = {C->GetMaterial(0), C->GetMaterial(1)};
+	ColoresDeTarjeta(Materiales, Base, bVertice);
 	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
 	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
 	for (const FTramoDeInstancias& Tramo : Tramos)
@@ -923,12 +1015,18 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				const UStaticMesh* Estatica = Est->GetStaticMesh();
 				FEntrada* Malla = MallaEstatica(Estatica);
 				if (!Malla || !Visible(C, Malla->Limites, T)) continue;
+				// The distance of the centre of the mesh's bounds, as the engine measures it.
+				const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
+				const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
+				if (!Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica) &&
+				    TamanoEnPantalla(Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam) < TamanoDeTarjeta)
+				{
+					AnadirTarjetaSuelta(Estatica, C, MatrizDeModelo(T, Cam.Posicion));
+					continue;
+				}
 				int32 LOD = 0;
 				if (Estatica->GetNumLODs() > 1)
 				{
-					// The distance of the centre of the mesh's bounds, as the engine measures it.
-					const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
-					const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
 					LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
 					if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
 				}
@@ -1019,6 +1117,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	FPase Pase;
 	Pase.Ubicar(ProgramaMalla);
 	Recorrer(Mundo, Cam, Pase);
+	DibujarTarjetasSueltas();
 
 	// The deferred sections, each with what it was to be drawn with.
 	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {

@@ -165,6 +165,16 @@ void AMulvoObjetoMundo::ConstruirVegetal(uint8 ZonaDeTinte)
 		UStaticMeshComponent* C = ModeloAdjunto(this, Malla, Real, FTransform(FRotator(0, Guinada, 0), FVector(), FVector(Ajuste * Escala)), false);
 		C->SetCastShadow(true);
 	}
+	else if (UStaticMesh* Generada = MallaDeVegetalGenerada(Especie, Variante))
+	{
+		// The same shape is seen through the plant's generated mesh, whose coarser levels and
+		// far cards take over with distance as the vegetation's do; the procedural shape stays the collider.
+		Malla->SetVisibility(false, false);
+		Malla->SetCastShadow(false);
+		UStaticMeshComponent* C = ModeloAdjunto(this, Malla, Generada, FTransform(FRotator(), FVector(), FVector(Escala)), false);
+		for (int32 S = 0; S < 2; ++S) C->SetMaterial(S, MaterialDeVegetal(Especie, S, ZonaDeTinte, Variante));
+		C->SetCastShadow(true);
+	}
 	AjustarColisiones();
 }
 
