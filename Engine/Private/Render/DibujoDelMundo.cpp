@@ -497,6 +497,31 @@ void main()
 			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
 
+	// From the camera to the nearest point of the component's bounds, and the bounds' size, as far
+	// as its mesh tells them without uploading anything; 0 when it does not tell.
+	void DistanciasDeComponente(const UPrimitiveComponent* C, const FVector& Camara, double& Cerca, double& Tamano)
+	{
+		FBox Local;
+		if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+		{
+			for (int32 I = 0; I < P->GetNumSections(); ++I)
+				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
+		}
+		else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+		{
+			if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
+		}
+		else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+		{
+			if (const UStaticMesh* M = E->GetStaticMesh()) Local = M->GetBoundingBox();
+		}
+		Cerca = Tamano = 0;
+		if (!Local.IsValid) return;
+		const FBox B = Local.TransformBy(C->GetComponentTransform());
+		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
+		Tamano = B.GetSize().Size();
+	}
+
 	double Ahora() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 	// Runs its function when the scope ends, whichever way.
@@ -913,6 +938,127 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 		Pase.Distancia = Local.IsValid ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
 	};
 
+	// One component drawn into the pass.
+	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C) {
+		const FCuenta Antes = Cuenta;
+		const bool bDesglose = bDesglosar && !Pase.bSombra;
+		const double Desde = bDesglose ? (glFinish(), Ahora()) : 0.0;
+		auto AlAcabar = FAlSalir{[&] {
+			if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
+		}};
+		const FTransform T = C->GetComponentTransform();
+		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
+		{
+			FEntrada& E = Procedurales.FindOrAdd(Clave(Proc));
+			E.Uso = Fotograma;
+			if (E.Version != Proc->GetVersion())
+			{
+				SubirProcedural(Proc, E);
+				E.Version = Proc->GetVersion();
+				++Subidas;
+			}
+			if (!Visible(C, E.Limites, T)) return;
+			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
+			// Far ground keeps one section per cell in one component: each is culled on its own.
+			DibujarSecciones(E.Secciones, 0, C, 0, Pase,
+			                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
+		}
+		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
+		{
+			const UStaticMesh* Estatica = Inst->GetStaticMesh();
+			FEntrada* Malla = MallaEstatica(Estatica);
+			if (!Malla || Inst->GetInstanceCount() == 0) return;
+			FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
+			E.Uso = Fotograma;
+			const uint64 ClaveDeMalla = Clave(Estatica);
+			const FGruposDeInstancias& Grupos = Inst->GetGrupos();
+			if (Grupos.Nodos.IsEmpty()) return;
+			if (!E.Vao || E.Version != Inst->GetVersion() || E.ClaveDeMalla != ClaveDeMalla || E.VersionDeMalla != Malla->Version)
+			{
+				BorrarEntrada(E);
+				const TArray<FTransform>& Lista = Inst->GetInstances();
+				TArray<float> Filas(size_t(Grupos.Orden.Num()) * 12);
+				for (int32 I = 0; I < Grupos.Orden.Num(); ++I)
+				{
+					const FMatrizGL M = MatrizDeModelo(Lista[Grupos.Orden[I]], FVector());
+					float* F = Filas.GetData() + size_t(I) * 12;
+					for (int32 Fila = 0; Fila < 3; ++Fila)
+						for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
+				}
+				E.Limites = Grupos.Nodos[0].Limites;
+				glGenVertexArrays(1, &E.Vao);
+				glBindVertexArray(E.Vao);
+				glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
+				AtributosDeVertice();
+				glGenBuffers(1, &E.VboInstancias);
+				glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
+				glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
+				for (GLuint A = 0; A < 3; ++A)
+				{
+					glEnableVertexAttribArray(3 + A);
+					glVertexAttribDivisor(3 + A, 1);
+				}
+				ApuntarInstancias(E.VboInstancias, 0);
+				glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Malla->Ibo);
+				glBindVertexArray(0);
+				E.NumInstancias = Grupos.Orden.Num();
+				E.Version = Inst->GetVersion();
+				E.ClaveDeMalla = ClaveDeMalla;
+				E.VersionDeMalla = Malla->Version;
+				++Subidas;
+			}
+			if (!Visible(C, E.Limites, T)) return;
+			const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
+			// Far cards only in the picture: the sun's map takes every instance as a mesh.
+			const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
+			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
+			else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
+			if (Tramos.IsEmpty()) return;
+			Poner(T, E.Limites, float(Corte), 0.f);
+			bool bHayTarjetas = false;
+			for (const FTramoDeInstancias& Tramo : Tramos)
+			{
+				bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
+				if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
+				glBindVertexArray(E.Vao);
+				ApuntarInstancias(E.VboInstancias, Tramo.Primera);
+				Pase.VboInstancias = E.VboInstancias;
+				Pase.PrimeraInstancia = Tramo.Primera;
+				if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
+				DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
+			}
+			if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
+		}
+		else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
+		{
+			const UStaticMesh* Estatica = Est->GetStaticMesh();
+			FEntrada* Malla = MallaEstatica(Estatica);
+			if (!Malla || !Visible(C, Malla->Limites, T)) return;
+			// The distance of the centre of the mesh's bounds, as the engine measures it.
+			const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
+			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
+			if (!Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica) &&
+			    TamanoEnPantalla(Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam) < TamanoDeTarjeta)
+			{
+				AnadirTarjetaSuelta(Estatica, C, MatrizDeModelo(T, Cam.Posicion));
+				return;
+			}
+			int32 LOD = 0;
+			if (Estatica->GetNumLODs() > 1)
+			{
+				LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
+				if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
+			}
+			if (!Malla->LODs.IsValidIndex(LOD)) return;
+			Poner(T, Malla->Limites, 0.f, 0.f);
+			DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
+		}
+	};
+
+	// Nearest first, and of those as near the smaller first (a house the camera stands in before
+	// the ground cell it stands on), so that what stands in front hides the rest before it is
+	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
+	Orden.Reset();
 	for (const AActor* Actor : ActoresDe(Mundo))
 	{
 		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
@@ -921,121 +1067,21 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
 			if (Pase.bSombra && !C->CastShadow) continue;
-			const FCuenta Antes = Cuenta;
-			const bool bDesglose = bDesglosar && !Pase.bSombra;
-			const double Desde = bDesglose ? (glFinish(), Ahora()) : 0.0;
-			auto AlAcabar = FAlSalir{[&] {
-				if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
-			}};
-			const FTransform T = C->GetComponentTransform();
-			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
+			if (Pase.bSombra) DibujarComponente(Actor, C);
+			else
 			{
-				FEntrada& E = Procedurales.FindOrAdd(Clave(Proc));
-				E.Uso = Fotograma;
-				if (E.Version != Proc->GetVersion())
-				{
-					SubirProcedural(Proc, E);
-					E.Version = Proc->GetVersion();
-					++Subidas;
-				}
-				if (!Visible(C, E.Limites, T)) continue;
-				Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
-				// Far ground keeps one section per cell in one component: each is culled on its own.
-				DibujarSecciones(E.Secciones, 0, C, 0, Pase,
-				                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
-			}
-			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
-			{
-				const UStaticMesh* Estatica = Inst->GetStaticMesh();
-				FEntrada* Malla = MallaEstatica(Estatica);
-				if (!Malla || Inst->GetInstanceCount() == 0) continue;
-				FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
-				E.Uso = Fotograma;
-				const uint64 ClaveDeMalla = Clave(Estatica);
-				const FGruposDeInstancias& Grupos = Inst->GetGrupos();
-				if (Grupos.Nodos.IsEmpty()) continue;
-				if (!E.Vao || E.Version != Inst->GetVersion() || E.ClaveDeMalla != ClaveDeMalla || E.VersionDeMalla != Malla->Version)
-				{
-					BorrarEntrada(E);
-					const TArray<FTransform>& Lista = Inst->GetInstances();
-					TArray<float> Filas(size_t(Grupos.Orden.Num()) * 12);
-					for (int32 I = 0; I < Grupos.Orden.Num(); ++I)
-					{
-						const FMatrizGL M = MatrizDeModelo(Lista[Grupos.Orden[I]], FVector());
-						float* F = Filas.GetData() + size_t(I) * 12;
-						for (int32 Fila = 0; Fila < 3; ++Fila)
-							for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
-					}
-					E.Limites = Grupos.Nodos[0].Limites;
-					glGenVertexArrays(1, &E.Vao);
-					glBindVertexArray(E.Vao);
-					glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
-					AtributosDeVertice();
-					glGenBuffers(1, &E.VboInstancias);
-					glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
-					glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
-					for (GLuint A = 0; A < 3; ++A)
-					{
-						glEnableVertexAttribArray(3 + A);
-						glVertexAttribDivisor(3 + A, 1);
-					}
-					ApuntarInstancias(E.VboInstancias, 0);
-					glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Malla->Ibo);
-					glBindVertexArray(0);
-					E.NumInstancias = Grupos.Orden.Num();
-					E.Version = Inst->GetVersion();
-					E.ClaveDeMalla = ClaveDeMalla;
-					E.VersionDeMalla = Malla->Version;
-					++Subidas;
-				}
-				if (!Visible(C, E.Limites, T)) continue;
-				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
-				// Far cards only in the picture: the sun's map takes every instance as a mesh.
-				const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
-				if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
-				else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
-				if (Tramos.IsEmpty()) continue;
-				Poner(T, E.Limites, float(Corte), 0.f);
-				bool bHayTarjetas = false;
-				for (const FTramoDeInstancias& Tramo : Tramos)
-				{
-					bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
-					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
-					glBindVertexArray(E.Vao);
-					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
-					Pase.VboInstancias = E.VboInstancias;
-					Pase.PrimeraInstancia = Tramo.Primera;
-					if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
-					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
-				}
-				if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
-			}
-			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
-			{
-				const UStaticMesh* Estatica = Est->GetStaticMesh();
-				FEntrada* Malla = MallaEstatica(Estatica);
-				if (!Malla || !Visible(C, Malla->Limites, T)) continue;
-				// The distance of the centre of the mesh's bounds, as the engine measures it.
-				const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
-				const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
-				if (!Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica) &&
-				    TamanoEnPantalla(Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam) < TamanoDeTarjeta)
-				{
-					AnadirTarjetaSuelta(Estatica, C, MatrizDeModelo(T, Cam.Posicion));
-					continue;
-				}
-				int32 LOD = 0;
-				if (Estatica->GetNumLODs() > 1)
-				{
-					LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
-					if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
-				}
-				if (!Malla->LODs.IsValidIndex(LOD)) continue;
-				Poner(T, Malla->Limites, 0.f, 0.f);
-				DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
+				FEnOrden& O = Orden.Emplace_GetRef();
+				O.Actor = Actor;
+				O.Componente = C;
+				O.Indice = Orden.Num() - 1;
+				DistanciasDeComponente(C, Cam.Posicion, O.Cerca, O.Tamano);
 			}
 		}
 	}
+	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
+		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
+	});
+	for (const FEnOrden& O : Orden) DibujarComponente(O.Actor, O.Componente);
 	glBindVertexArray(0);
 }
 

@@ -98,6 +98,15 @@ private:
 	GLuint VboSueltas = 0, FilasSueltas = 0;
 	int64 CapacidadSueltas = 0;
 	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde);
+	// The picture's components in the order they are drawn.
+	struct FEnOrden
+	{
+		const AActor* Actor = nullptr;
+		const UPrimitiveComponent* Componente = nullptr;
+		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
+		int32 Indice = 0;
+	};
+	TArray<FEnOrden> Orden;
 	FImpostores Impostores;
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards
