@@ -549,6 +549,47 @@ void main()
 struct FDibujoDelMundo::FPase
 {
 	bool bSombra = false;
+	// The frame's local lights, and which of them the mesh program holds now: a component beyond
+	// a light's reach is drawn without it, which lights it just the same.
+	const FLucesLocales* Luces = nullptr;
+	uint32 LucesPuestas = 0;
+	GLint UNumLuces = -1, UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
+	void PonerLuces(uint32 Mascara)
+	{
+		if (!Luces || Mascara == LucesPuestas) return;
+		LucesPuestas = Mascara;
+		float Posicion[FLucesLocales::Maximo * 3], Color[FLucesLocales::Maximo * 3], Radio[FLucesLocales::Maximo];
+		int32 N = 0;
+		for (int32 I = 0; I < Luces->Num; ++I)
+		{
+			if (!(Mascara & (1u << I))) continue;
+			for (int32 K = 0; K < 3; ++K)
+			{
+				Posicion[N * 3 + K] = Luces->Posicion[I * 3 + K];
+				Color[N * 3 + K] = Luces->Color[I * 3 + K];
+			}
+			Radio[N++] = Luces->Radio[I];
+		}
+		glUniform1i(UNumLuces, N);
+		if (N == 0) return;
+		glUniform3fv(UPosLuz, N, Posicion);
+		glUniform3fv(UColorLuz, N, Color);
+		glUniform1fv(URadioLuz, N, Radio);
+	}
+	uint32 TodasLasLuces() const { return Luces ? (1u << Luces->Num) - 1u : 0u; }
+	// The lights whose reach touches a box relative to the camera, with a margin for rounding.
+	uint32 LucesQueTocan(const FBox& Caja) const
+	{
+		if (!Luces || !Caja.IsValid) return TodasLasLuces();
+		uint32 M = 0;
+		for (int32 I = 0; I < Luces->Num; ++I)
+		{
+			const FVector P(Luces->Posicion[I * 3], Luces->Posicion[I * 3 + 1], Luces->Posicion[I * 3 + 2]);
+			const FVector Q(FMath::Clamp(P.X, Caja.Min.X, Caja.Max.X), FMath::Clamp(P.Y, Caja.Min.Y, Caja.Max.Y), FMath::Clamp(P.Z, Caja.Min.Z, Caja.Max.Z));
+			if ((Q - P).Size() < double(Luces->Radio[I]) * 1.01 + 10.0) M |= 1u << I;
+		}
+		return M;
+	}
 	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
 	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
 	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
@@ -927,6 +968,11 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	};
 	// Translucent sections are sorted by their component's distance.
 	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
+		if (!Pase.bSombra && Pase.Luces)
+		{
+			const FBox B = Local.IsValid ? Local.TransformBy(T) : FBox();
+			Pase.PonerLuces(Pase.LucesQueTocan(B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox()));
+		}
 		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
 		glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
 		glUniform1f(Pase.UCorte, Corte);
@@ -1162,8 +1208,17 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	UniformesDelFotograma(ProgramaMalla);
 	FPase Pase;
 	Pase.Ubicar(ProgramaMalla);
+	Pase.Luces = &Luces;
+	Pase.LucesPuestas = Pase.TodasLasLuces();
+	Pase.UNumLuces = glGetUniformLocation(ProgramaMalla, "uNumLuces");
+	Pase.UPosLuz = glGetUniformLocation(ProgramaMalla, "uPosLuz");
+	Pase.UColorLuz = glGetUniformLocation(ProgramaMalla, "uColorLuz");
+	Pase.URadioLuz = glGetUniformLocation(ProgramaMalla, "uRadioLuz");
 	Recorrer(Mundo, Cam, Pase);
 	DibujarTarjetasSueltas();
+	// The deferred sections take every light.
+	Pase.PonerLuces(Pase.TodasLasLuces());
+	Pase.Luces = nullptr;
 
 	// The deferred sections, each with what it was to be drawn with.
 	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {
