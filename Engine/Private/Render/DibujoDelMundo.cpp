@@ -576,6 +576,17 @@ struct FDibujoDelMundo::FPase
 		glUniform3fv(UColorLuz, N, Color);
 		glUniform1fv(URadioLuz, N, Radio);
 	}
+	// The sun's map when the frame has one, and whether the mesh program reads it now: a mesh
+	// wholly off its square would read full sun everywhere, as it does without reading it.
+	const FSombraDelSol* Sombra = nullptr;
+	GLint UConSombra = -1;
+	bool bLeeSombra = true;
+	void PonerSombra(bool bLee)
+	{
+		if (!Sombra || bLee == bLeeSombra) return;
+		bLeeSombra = bLee;
+		glUniform1f(UConSombra, bLee ? 1.f : 0.f);
+	}
 	uint32 TodasLasLuces() const { return Luces ? (1u << Luces->Num) - 1u : 0u; }
 	// The lights whose reach touches a box relative to the camera, with a margin for rounding.
 	uint32 LucesQueTocan(const FBox& Caja) const
@@ -971,7 +982,9 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 		if (!Pase.bSombra && Pase.Luces)
 		{
 			const FBox B = Local.IsValid ? Local.TransformBy(T) : FBox();
-			Pase.PonerLuces(Pase.LucesQueTocan(B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox()));
+			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
+			Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
+			if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
 		}
 		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
 		glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
@@ -1214,11 +1227,18 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Pase.UPosLuz = glGetUniformLocation(ProgramaMalla, "uPosLuz");
 	Pase.UColorLuz = glGetUniformLocation(ProgramaMalla, "uColorLuz");
 	Pase.URadioLuz = glGetUniformLocation(ProgramaMalla, "uRadioLuz");
+	if (bSombra)
+	{
+		Pase.Sombra = &Sombra;
+		Pase.UConSombra = glGetUniformLocation(ProgramaMalla, "uConSombra");
+	}
 	Recorrer(Mundo, Cam, Pase);
 	DibujarTarjetasSueltas();
-	// The deferred sections take every light.
+	// The deferred sections take every light and the sun's map.
 	Pase.PonerLuces(Pase.TodasLasLuces());
+	Pase.PonerSombra(true);
 	Pase.Luces = nullptr;
+	Pase.Sombra = nullptr;
 
 	// The deferred sections, each with what it was to be drawn with.
 	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {
