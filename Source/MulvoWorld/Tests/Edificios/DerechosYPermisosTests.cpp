@@ -7,14 +7,24 @@ using namespace mulvo::escena;
 
 namespace
 {
+	Bien bien(uint64_t Id, uint32_t Tipo, uint64_t Propietario, uint64_t MontadoEn = 0, uint32_t Ranura = 0)
+	{
+		Bien B;
+		B.Id = Id;
+		B.Tipo = Tipo;
+		B.Propietario = Propietario;
+		B.MontadoEn = MontadoEn;
+		B.Ranura = Ranura;
+		return B;
+	}
+
 	// The player's car (1) with a wheel (2) on slot 3 and a loose seat (3); the family's bike (4).
 	RegistroDeBienes registro()
 	{
 		RegistroDeBienes R;
 		R.Semilla = 99;
 		R.SiguienteId = 10;
-		R.Bienes = {Bien{.Id = 1, .Tipo = 1, .Propietario = 1}, Bien{.Id = 2, .Tipo = 2, .Propietario = 1, .MontadoEn = 1, .Ranura = 3},
-		            Bien{.Id = 3, .Tipo = 2, .Propietario = 1}, Bien{.Id = 4, .Tipo = 1, .Propietario = 2}};
+		R.Bienes = {bien(1, 1, 1), bien(2, 2, 1, 1, 3), bien(3, 2, 1), bien(4, 1, 2)};
 		return R;
 	}
 
@@ -71,9 +81,9 @@ TEST(DerechosTest, MountingAndUnmounting)
 
 	// A deleted piece in the slot does not block it; a chain deeper than one level cannot close a loop.
 	R.Buscar(2)->Borrado = true;
-	R.Bienes.push_back(Bien{.Id = 5, .Tipo = 2, .Propietario = 1});
+	R.Bienes.push_back(bien(5, 2, 1));
 	EXPECT_EQ(codigo(R.Montar(1, 5, 1, 3, 10)), "|");
-	R.Bienes.push_back(Bien{.Id = 6, .Tipo = 2, .Propietario = 1});
+	R.Bienes.push_back(bien(6, 2, 1));
 	EXPECT_EQ(codigo(R.Montar(1, 6, 5, 0, 10)), "|");
 	R.Desmontar(1, 1, 10);
 	EXPECT_EQ(codigo(R.Montar(1, 1, 6, 0, 10)), "montaje_invalido|cerraria un ciclo");
