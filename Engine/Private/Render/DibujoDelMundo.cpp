@@ -757,19 +757,20 @@ const FImpostores::FAtlas* FDibujoDelMundo::AtlasDeMalla(const UStaticMesh& Esta
 	});
 }
 
-void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPrimitiveComponent* C, const FMatrizGL& Modelo)
+void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPrimitiveComponent* C, bool bSRGB, const FMatrizGL& Modelo)
 {
 	const UMaterialInterface* M0 = C->GetMaterial(0);
 	const UMaterialInterface* M1 = C->GetMaterial(1);
 	FLoteDeTarjetas* Lote = nullptr;
 	for (FLoteDeTarjetas& L : Lotes)
-		if (L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1) Lote = &L;
+		if (L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1 && L.bSRGB == bSRGB) Lote = &L;
 	if (!Lote)
 	{
 		Lote = &Lotes.Emplace_GetRef();
 		Lote->Malla = Estatica;
 		Lote->Materiales[0] = M0;
 		Lote->Materiales[1] = M1;
+		Lote->bSRGB = bSRGB;
 	}
 	for (int32 Fila = 0; Fila < 3; ++Fila)
 		for (int32 Col = 0; Col < 4; ++Col) Lote->Filas.Add(Modelo.M[Col * 4 + Fila]);
@@ -816,7 +817,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		FLinearColor Base[2];
 		bool bVertice[2];
 		ColoresDeTarjeta(L.Materiales, Base, bVertice);
-		Impostores.Empezar(*Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice);
+		Impostores.Empezar(*Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice, L.bSRGB);
 		Impostores.DibujarTarjetas(Primera, Numero);
 		Primera += Numero;
 		++Cuenta.Llamadas;
@@ -1099,7 +1100,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			if (!Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica) &&
 			    TamanoEnPantalla(Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam) < TamanoDeTarjeta)
 			{
-				AnadirTarjetaSuelta(Estatica, C, MatrizDeModelo(T, Cam.Posicion));
+				AnadirTarjetaSuelta(Estatica, C, Est->bSRGBConversion, MatrizDeModelo(T, Cam.Posicion));
 				return;
 			}
 			int32 LOD = 0;
@@ -1109,7 +1110,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
 			}
 			if (!Malla->LODs.IsValidIndex(LOD)) return;
-			Poner(T, Malla->Limites, 0.f, 0.f);
+			Poner(T, Malla->Limites, 0.f, Est->bSRGBConversion ? 1.f : 0.f);
 			DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
 		}
 	};

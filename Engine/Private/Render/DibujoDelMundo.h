@@ -88,9 +88,10 @@ private:
 	{
 		const UStaticMesh* Malla = nullptr;
 		const UMaterialInterface* Materiales[2] = {};
+		bool bSRGB = false; // the components' vertex colours shown sRGB-encoded
 		TArray<float> Filas; // each component's rows to the camera's space, as instance rows
 	};
-	void AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPrimitiveComponent* C, const FMatrizGL& Modelo);
+	void AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPrimitiveComponent* C, bool bSRGB, const FMatrizGL& Modelo);
 	void DibujarTarjetasSueltas();
 	// The base colours and vertex-colour switches a card takes from its two material slots.
 	void ColoresDeTarjeta(const UMaterialInterface* const Materiales[2], FLinearColor Base[2], bool bVertice[2]);
