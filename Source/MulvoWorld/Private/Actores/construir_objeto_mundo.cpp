@@ -163,6 +163,19 @@ void AMulvoObjetoMundo::ConstruirVegetal(uint8 ZonaDeTinte)
 		UStaticMeshComponent* C = ModeloAdjunto(this, Malla, Real, FTransform(FRotator(0, Guinada, 0), FVector(), FVector(Ajuste * Escala)), false);
 		C->SetCastShadow(true);
 	}
+	else if (UStaticMesh* Generada = MallaDeVegetalGenerada(Especie, Variante))
+	{
+		// The same shape is seen through the plant's generated mesh, whose coarser levels and
+		// far cards take over with distance as the forest's do; the procedural shape stays the collider.
+		Malla->SetVisibility(false, false);
+		Malla->SetCastShadow(false);
+		UStaticMeshComponent* C = ModeloAdjunto(this, Malla, Generada, FTransform(FRotator(), FVector(), FVector(Escala)), false);
+		for (int32 S = 0; S < 2; ++S) C->SetMaterial(S, MaterialDeVegetal(Especie, S, ZonaDeTinte, Variante));
+		// The generated mesh holds the shape's colours decoded from bytes; shown encoded they are
+		// the linear colours the procedural shape was drawn with.
+		C->bSRGBConversion = true;
+		C->SetCastShadow(true);
+	}
 	AjustarColisiones();
 }
 
