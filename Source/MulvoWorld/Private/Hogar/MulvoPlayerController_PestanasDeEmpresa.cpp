@@ -563,12 +563,64 @@ void AMulvoPlayerController::PestanaDeMapa(TArray<FString>& L)
 	L.Add("Para llegar a un municipio nuevo hay que descubrirlo: ir hasta el. Tab pestana");
 }
 
-// ---- The tabs' actions: the keys their legends name. The operations behind them come with their own work;
-// until then a key only saves, as every company key does.
+// ---- The tabs' actions: the keys their legends name.
+
+void AMulvoPlayerController::AccionDeAbrir(int32 Tecla)
+{
+	const bool bTraspasos = SeleccionDeEmpresa == 1;
+	if (Tecla == 5 || (bTraspasos && Tecla == 4))
+	{
+		SeleccionDeEmpresa = bTraspasos ? 0 : 1;
+		FilaDeEmpresa = 0;
+		return;
+	}
+	if (Tecla != 3 && Tecla != 4) return;
+	Empresa& E = Vida.Empresa;
+	if (!E.Existe)
+	{
+		Avisar("Primero date de alta como autonomo (pestana Resumen)");
+		return;
+	}
+	const int32 Hoy = DiaDeJuego(), Y = anio_de_empresa(Hoy);
+	EntornoDeEmpresa Entorno;
+	EntornoActual(Entorno);
+	std::vector<SucesoDeEmpresa> Sucesos;
+	if (bTraspasos)
+	{
+		// The row counts the businesses for sale across the towns, in list order.
+		int32 Fila = 0;
+		for (uint32_t I = 0; I < Entorno.Plazas.size(); ++I)
+			for (const NegocioEnTraspaso& T : negocios_en_traspaso(E, Entorno, I, Hoy))
+				if (Fila++ == FilaDeEmpresa)
+				{
+					if (E.ComprarNegocioEnMarcha(Entorno, T, Hoy, Sucesos) == 0) Avisar("No hay caja para comprarlo: pide un prestamo en el banco");
+					else SucesosDelPanel(Sucesos);
+					return;
+				}
+		return;
+	}
+	const std::vector<EstudioDeNegocio> P = propuestas(E, Entorno, Hoy, BajoElegido, MunicipioDelBajo);
+	if (FilaDeEmpresa < 0 || size_t(FilaDeEmpresa) >= P.size()) return;
+	const EstudioDeNegocio& S = P[size_t(FilaDeEmpresa)];
+	TomaDeLocal Toma;
+	Toma.Comprar = Tecla == 4;
+	Toma.ClaveDelLocal = BajoElegido != 0 && S.Municipio == MunicipioDelBajo ? BajoElegido : 0;
+	const uint32_t Id = E.AbrirNegocio(Entorno, S.Tipo, S.Municipio, Toma, Hoy, Sucesos);
+	if (Id == 0)
+	{
+		Avisar(F("A la empresa le faltan " + texto_de_dinero(Y, std::max<int64>(S.Inversion - E.Caja, 0)) + ": pide un prestamo en el banco"));
+		return;
+	}
+	// The first business is the owner's own: he stands behind its counter.
+	if (E.NegocioDelTitular == 0) E.NegocioDelTitular = Id;
+	BajoElegido = 0;
+	SucesosDelPanel(Sucesos);
+}
+
+// The operations behind these keys come with their own work; until then a key only saves, as every company key does.
 
 void AMulvoPlayerController::AccionDeResumen(int32) {}
 void AMulvoPlayerController::AccionDeNegocios(int32) {}
-void AMulvoPlayerController::AccionDeAbrir(int32) {}
 void AMulvoPlayerController::AccionDePlantilla(int32) {}
 void AMulvoPlayerController::AccionDeEmpleo(int32) {}
 void AMulvoPlayerController::AccionDeBanco(int32) {}
