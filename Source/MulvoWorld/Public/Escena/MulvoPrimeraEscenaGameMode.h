@@ -354,6 +354,8 @@ public:
 	// The company's surroundings from this world: the home village, then the towns the player
 	// visited that still resolve, in visit order; the cycle from the course seed (else the world's).
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
+	// The map points of those towns, in the same order: km east and north of the home village (home first).
+	void PuntosDeLaEmpresa(std::vector<std::pair<double, double>>& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
 	void RehacerMunicipios();
 	// Every town within that many km of home (1 at least) that the player has not visited is recorded
