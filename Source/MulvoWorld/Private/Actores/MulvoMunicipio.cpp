@@ -92,14 +92,45 @@ namespace
 	}
 }
 
+UMaterialInterface* AMulvoMunicipio::MaterialDeSuperficie(uint8 Tipo)
+{
+	if (Tipo >= std::size(MaterialesDeSuperficie)) return MaterialDeCuerpos();
+	if (!MaterialesDeSuperficie[Tipo])
+	{
+		// One repetition over the width its scan covers, once a metre for kinds without one.
+		const EscaneoReal* Escaneo = escaneo_de_superficie(Tipo);
+		const float Repeticion = Escaneo && Escaneo->Escala > 0.f ? 1.f / Escaneo->Escala : 1.f;
+		const float Metalico = Tipo == superficie_del_pueblo::Galvanizado ? 0.6f : 0.f;
+		MaterialesDeSuperficie[Tipo] = crear_material_sobre_colores(Tipo, this, 0.9f, Metalico, Repeticion);
+	}
+	if (!MaterialesDeSuperficie[Tipo]) return MaterialDeCuerpos();
+	return MaterialesDeSuperficie[Tipo];
+}
+
 void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesDeMunicipio& Salida)
 {
 	auto Preparar = [](FSeccionesDeMunicipio::FSeccion& S, const geo::MallaGeo& M, bool bColision) {
 		S.Vacia = M.Posiciones.empty();
 		S.ConIndices = !S.Vacia && SeccionDesdeMallaGeo(S.Seccion, M, 1.f, bColision);
 	};
-	Preparar(Salida.Cerca, Malla.Cerca, true);
-	Preparar(Salida.Lejos, Malla.Lejos, false);
+	// One section per surface kind the mesh's builders marked.
+	auto PorSuperficie = [&Preparar](std::vector<FSeccionesDeMunicipio::FSeccion>& Secciones, const geo::MallaGeo& M, bool bColision) {
+		Secciones.clear();
+		if (M.Posiciones.empty()) return;
+		if (!M.TieneSuperficies() || M.Indices.empty())
+		{
+			Preparar(Secciones.emplace_back(), M, bColision);
+			return;
+		}
+		for (const auto& [Tipo, Parte] : M.PartirPorSuperficie())
+		{
+			FSeccionesDeMunicipio::FSeccion& S = Secciones.emplace_back();
+			Preparar(S, Parte, bColision);
+			S.Superficie = Tipo;
+		}
+	};
+	PorSuperficie(Salida.Cerca, Malla.Cerca, true);
+	PorSuperficie(Salida.Lejos, Malla.Lejos, false);
 	Preparar(Salida.Asfalto, Malla.Asfalto, false);
 	Preparar(Salida.Pintura, Malla.Pintura, false);
 	for (const SenalDeCruce& S : Malla.Senales)
@@ -119,8 +150,18 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		PrepararSecciones(Malla, Propias);
 		Preparadas = &Propias;
 	}
-	seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
-	seccion_cero(Lejos, Preparadas->Lejos, MaterialDeCuerpos());
+	for (auto [C, Secciones] : {std::pair{Cerca, &Preparadas->Cerca}, {Lejos, &Preparadas->Lejos}})
+	{
+		C->VaciarSeccionesEnSegundoPlano();
+		// The colours are linear already.
+		C->bSRGBConversion = false;
+		for (int32 I = 0; I < int32(Secciones->size()); ++I)
+		{
+			FSeccionesDeMunicipio::FSeccion& S = (*Secciones)[size_t(I)];
+			if (S.ConIndices) C->CrearSeccion(I, std::move(S.Seccion));
+			C->SetMaterial(I, S.Superficie == geo::SinSuperficie ? MaterialDeCuerpos() : MaterialDeSuperficie(S.Superficie));
+		}
+	}
 	Asfalto->VaciarSeccionesEnSegundoPlano();
 	if (!Preparadas->Asfalto.Vacia)
 	{

@@ -7,6 +7,7 @@
 
 class UHierarchicalInstancedStaticMeshComponent;
 class UMaterialInstanceDynamic;
+class UMaterialInterface;
 class UProceduralMeshComponent;
 struct FSeccionesDeMunicipio;
 
@@ -84,6 +85,10 @@ public:
 	void Tick(float DeltaSeconds) override;
 
 private:
+	// The material of a surface kind over the town's colours, made on the first build that shows it.
+	UMaterialInterface* MaterialDeSuperficie(uint8 Tipo);
+
+	TObjectPtr<UMaterialInstanceDynamic> MaterialesDeSuperficie[21] = {};
 	TObjectPtr<UProceduralMeshComponent> Senales = nullptr;
 	TObjectPtr<UProceduralMeshComponent> Asfalto = nullptr;
 	TArray<TObjectPtr<UMaterialInstanceDynamic>> Lentes;

@@ -4,6 +4,7 @@
 // road-marking overlay, the mean luminance of a pattern, and square textures from a mip chain.
 #include "Geo/texturas_de_superficie.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,10 @@ namespace mulvo::escena
 	void pintar_asfalto(LienzoDeTextura& Lienzo, bool bConMarcas);
 	// The centre dashes and edge lines alone, over what the canvas holds.
 	void pintar_marcas_viales(LienzoDeTextura& Lienzo);
-	// The mean linear luminance of the kind's pattern (asphalt without its markings), computed
-	// once per kind; 0 above 20.
+	// The mean linear colour (red, green, blue) of the kind's pattern, asphalt without its
+	// markings, measured once per kind; zeros above 20.
+	std::array<float, 3> color_medio_de_superficie(uint8_t Tipo);
+	// The mean linear luminance of that colour; 0 above 20.
 	float luminancia_de_superficie(uint8_t Tipo);
 	// How strongly the kind's pattern bends its normal map.
 	float fuerza_de_normales(uint8_t Tipo);
