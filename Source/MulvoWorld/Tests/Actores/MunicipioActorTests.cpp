@@ -11,7 +11,10 @@
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/StaticMesh.h"
+#include "Render/Texture.h"
 #include "Urbanismo/montar_rotulos.h"
+#include "Urbanismo/texturas_procedurales.h"
+#include "Actores/activos_reales.h"
 #include "Urbanismo/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
@@ -188,4 +191,51 @@ TEST(MunicipioActorTest, ParkedCarsAsInstances)
 	FActivos::Desmontar(Carroceria);
 	FActivos::Desmontar(Rueda);
 	OlvidarVehiculosReales();
+}
+
+TEST(MunicipioActorTest, EachSurfaceKindIsASectionWithItsPaintedMaterial)
+{
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.Cerca.Caja({0, 0, 0}, {100, 100, 100}, geo::Blanco);               // a plain piece
+	const uint32_t Techo = M.Cerca.NumVertices();
+	M.Cerca.Caja({0, 0, 600}, {300, 300, 660}, geo::color_lineal(166, 82, 52));
+	marcar_superficie(M.Cerca, Techo, superficie_del_pueblo::Teja);
+	const uint32_t Pared = M.Cerca.NumVertices();
+	M.Cerca.Caja({0, 0, 0}, {300, 300, 600}, geo::color_lineal(238, 233, 218));
+	marcar_superficie(M.Cerca, Pared, superficie_del_pueblo::Muro);
+	const uint32_t Pared2 = M.Lejos.NumVertices();
+	M.Lejos.Caja({5000, 0, 0}, {5300, 300, 600}, geo::Blanco);
+	marcar_superficie(M.Lejos, Pared2, superficie_del_pueblo::Muro);
+	A->Construir(M);
+
+	// Unmarked first with the shared body material, then the kinds in rising order.
+	UProceduralMeshComponent* C = A->GetCerca();
+	ASSERT_EQ(C->GetNumSections(), 3);
+	EXPECT_EQ(C->GetMaterial(0), MaterialDeCuerpos());
+	const auto Albedo = [](UMaterialInterface* Mat) {
+		UTexture* T = nullptr;
+		return Mat && Mat->GetTextureParameterValue(FName("Albedo"), T) ? T : nullptr;
+	};
+	EXPECT_EQ(Albedo(C->GetMaterial(1)), static_cast<UTexture*>(textura_de_color_de_superficie(0)));
+	EXPECT_EQ(Albedo(C->GetMaterial(2)), static_cast<UTexture*>(textura_de_color_de_superficie(1)));
+	for (int32 S = 0; S < 3; ++S)
+	{
+		EXPECT_EQ(C->GetProcMeshSection(S)->Indices.Num(), 36) << S;
+		EXPECT_TRUE(C->GetProcMeshSection(S)->bColision) << S;
+	}
+	// The tint takes the texture's mean colour out: the town keeps its colours on average.
+	FLinearColor Tinte;
+	ASSERT_TRUE(C->GetMaterial(1)->GetVectorParameterValue(FName("Tinte"), Tinte));
+	const std::array<float, 3> Media = color_medio_de_superficie(0);
+	EXPECT_NEAR(Tinte.R * Media[0], 1.f, 1e-4f);
+	EXPECT_NEAR(Tinte.G * Media[1], 1.f, 1e-4f);
+	EXPECT_NEAR(Tinte.B * Media[2], 1.f, 1e-4f);
+	// One material per kind for the actor, shared by its near and far meshes and kept across builds.
+	ASSERT_EQ(A->GetLejos()->GetNumSections(), 1);
+	EXPECT_EQ(A->GetLejos()->GetMaterial(0), C->GetMaterial(1));
+	UMaterialInterface* Muro = C->GetMaterial(1);
+	A->Construir(M);
+	EXPECT_EQ(A->GetCerca()->GetMaterial(1), Muro);
+	EXPECT_FALSE(A->GetLejos()->GetProcMeshSection(0)->bColision);
 }
