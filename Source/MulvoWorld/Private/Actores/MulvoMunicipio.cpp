@@ -6,13 +6,16 @@
 #include "Cuerpos/coches_reales_aparcados.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Render/InstancedStaticMeshComponent.h"
+#include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Urbanismo/ciclo_de_semaforos.h"
 
 #include "Framework/World.h"
 
 #include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/alumbrado.h"
 #include "Urbanismo/material_de_luz.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/montaje_de_senales.h"
@@ -46,6 +49,18 @@ AMulvoMunicipio::AMulvoMunicipio()
 		(*Miembro)->bAffectDistanceFieldLighting = false;
 	}
 	for (UProceduralMeshComponent* C : {Asfalto, Rotulos, Pintura}) SinSombra(C);
+	// A sodium lamp's warm light, reaching the pavement and the fronts around its post.
+	for (int32 I = 0; I < LucesDeFarolas; ++I)
+	{
+		UPointLightComponent* L = CreateDefaultSubobject<UPointLightComponent>(FName(("Farola" + std::to_string(I)).c_str()));
+		L->SetupAttachment(Cerca);
+		L->SetLightColor(FLinearColor(1.f, 0.72f, 0.42f, 1.f), true);
+		L->SetAttenuationRadius(1800.f);
+		L->SetCastShadows(false);
+		L->SetIntensity(0.f);
+		L->SetVisibility(false, false);
+		LucesDeFarola.Add(L);
+	}
 }
 
 void AMulvoMunicipio::SoltarMallasEnSegundoPlano()
@@ -60,7 +75,38 @@ void AMulvoMunicipio::Tick(float DeltaSeconds)
 {
 	MULVO_ETAPA("municipios");
 	Super::Tick(DeltaSeconds);
-	if (!Lentes.IsEmpty() && GetWorld()) mulvo::escena::ciclo_de_semaforos(Lentes, GetWorld()->GetTimeSeconds());
+	UWorld* W = GetWorld();
+	if (!W) return;
+	if (!Lentes.IsEmpty()) mulvo::escena::ciclo_de_semaforos(Lentes, W->GetTimeSeconds());
+	const AMulvoPrimeraEscenaGameMode* G = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
+	const APlayerController* PC = W->GetFirstPlayerController();
+	const APawn* Peon = PC ? PC->GetPawn() : nullptr;
+	if (G && Peon) EncenderFarolas(G->HoraDelDia, Peon->GetActorLocation());
+}
+
+void AMulvoMunicipio::EncenderFarolas(double Hora, const FVector& Jugador)
+{
+	constexpr float Candelas = 1500.f;
+	const double Factor = Farolas.empty() ? 0.0 : factor_de_alumbrado(Hora);
+	std::vector<size_t> Cercanas;
+	if (Factor > 0.0)
+	{
+		const FVector P = GetRootComponent()->GetComponentTransform().InverseTransformPosition(Jugador);
+		Cercanas = farolas_mas_cercanas(Farolas, {float(P.X), float(P.Y), float(P.Z)}, size_t(LucesDeFarola.Num()));
+	}
+	for (int32 I = 0; I < LucesDeFarola.Num(); ++I)
+	{
+		UPointLightComponent* L = LucesDeFarola[I];
+		if (!L) continue;
+		if (size_t(I) < Cercanas.size())
+		{
+			const geo::Vector3f& F = Farolas[Cercanas[size_t(I)]];
+			L->SetRelativeLocation(FVector(F.X, F.Y, F.Z));
+			L->SetIntensity(Candelas * float(Factor));
+			if (!L->IsVisible()) L->SetVisibility(true, false);
+		}
+		else if (L->IsVisible()) L->SetVisibility(false, false);
+	}
 }
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;
@@ -202,6 +248,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	material_de_luz(Senales, 0, Preparadas->Senales, this, NuevasLentes);
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
+	Farolas = Malla.Farolas;
 
 	montar_rotulos(Rotulos, Malla.Rotulos);
 

@@ -209,11 +209,13 @@ namespace mulvo::escena
 				for (float A = 400; A < L.Este - L.Oeste; A += 2500)
 				{
 					Malla.Lejos.AnadirGirada(Poste, {L.Oeste + A, L.Sur - 180, G + 15}, -90);
+					Malla.Farolas.push_back(lampara_de_poste_urbano(L.Oeste + A, L.Sur - 180, G + 15, -90));
 					Malla.CuentaDePostes += 1;
 				}
 				for (float A = 400; A < L.Norte - L.Sur; A += 2500)
 				{
 					Malla.Lejos.AnadirGirada(Poste, {L.Oeste - 180, L.Sur + A, G + 15}, 180);
+					Malla.Farolas.push_back(lampara_de_poste_urbano(L.Oeste - 180, L.Sur + A, G + 15, 180));
 					Malla.CuentaDePostes += 1;
 				}
 			}

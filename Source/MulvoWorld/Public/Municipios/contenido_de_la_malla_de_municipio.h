@@ -84,6 +84,7 @@ namespace mulvo::escena
 		int32_t CuentaDeSolaresFijos = 0;
 		int32_t CuentaDeHuecos = 0;             // doors, windows and shop fronts
 		int32_t CuentaDePostes = 0;
+		std::vector<geo::Vector3f> Farolas;     // the lamp head of every street post, under its arm
 		::mulvo::escena::CuentasDeCalles CuentasDeCalles = {};
 		std::vector<SenalDeCruce> Senales;      // with their ground height
 		std::vector<CruceConVia> CrucesConVias;

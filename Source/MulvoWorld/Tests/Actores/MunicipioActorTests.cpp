@@ -8,6 +8,7 @@
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Objects/Activos.h"
 #include "Render/InstancedStaticMeshComponent.h"
+#include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/StaticMesh.h"
@@ -18,6 +19,9 @@
 #include "Urbanismo/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 using namespace mulvo::escena;
 
@@ -238,4 +242,49 @@ TEST(MunicipioActorTest, EachSurfaceKindIsASectionWithItsPaintedMaterial)
 	A->Construir(M);
 	EXPECT_EQ(A->GetCerca()->GetMaterial(1), Muro);
 	EXPECT_FALSE(A->GetLejos()->GetProcMeshSection(0)->bColision);
+}
+
+TEST(MunicipioActorTest, StreetLampsLightAtNightNearThePlayer)
+{
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.Cerca.Caja({0, 0, 0}, {100, 100, 100}, geo::Blanco);
+	for (int32 I = 0; I < 12; ++I) M.Farolas.push_back({float(I) * 2500.f, 0.f, 500.f});
+	A->Construir(M);
+	ASSERT_EQ(A->GetLucesDeFarolas().Num(), AMulvoMunicipio::LucesDeFarolas);
+	const auto encendidas = [&] {
+		int32 N = 0;
+		for (const UPointLightComponent* L : A->GetLucesDeFarolas()) N += L->IsVisible();
+		return N;
+	};
+	const FTransform Raiz = A->GetRootComponent()->GetComponentTransform();
+	// The player near the tenth lamp, in the world.
+	const FVector Jugador = Raiz.TransformPosition(FVector(9 * 2500.f + 100.f, 0, 150));
+	A->EncenderFarolas(12.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
+
+	A->EncenderFarolas(23.0, Jugador);
+	ASSERT_EQ(encendidas(), 8);
+	std::set<int32> Donde;
+	for (const UPointLightComponent* L : A->GetLucesDeFarolas())
+	{
+		const FVector Local = Raiz.InverseTransformPosition(L->GetComponentLocation());
+		Donde.insert(int32(std::lround(Local.X / 2500.0)));
+		EXPECT_NEAR(Local.Z, 500.0, 1e-3);
+		EXPECT_FLOAT_EQ(L->IntensidadEnCandelas(), 1500.f);
+		EXPECT_FALSE(L->CastShadows);
+	}
+	EXPECT_EQ(Donde, (std::set<int32>{4, 5, 6, 7, 8, 9, 10, 11})); // the eight nearest of lamps 0-11
+	A->EncenderFarolas(20.25, Jugador);                              // dusk: half as bright
+	EXPECT_FLOAT_EQ(A->GetLucesDeFarolas()[0]->IntensidadEnCandelas(), 750.f);
+
+	// A rebuild with fewer lamps than lights leaves the others dark; a town without lamps has none lit.
+	M.Farolas.resize(3);
+	A->Construir(M);
+	A->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 3);
+	M.Farolas.clear();
+	A->Construir(M);
+	A->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
 }

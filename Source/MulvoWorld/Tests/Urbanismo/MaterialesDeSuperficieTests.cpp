@@ -174,10 +174,12 @@ TEST(MaterialesDeRotuloTest, SignFacesSignboardsAndLitSigns)
 	}
 	EXPECT_EQ(Vector(material_de_rotulo(nullptr), "Tinte"), FLinearColor(1.f, 1.f, 1.f, 1.f));
 
-	// Without the lit-sign master, a plain pale finish that is not listed.
+	// Content without the lit-sign master: a plain pale finish that is not listed.
+	FActivos::Montar("/Game/Real/M_Rotulo.M_Rotulo", nullptr);
 	EXPECT_FLOAT_EQ(Vector(material_de_rotulo_luminoso(nullptr), "Tinte").B, 0.92f);
 	EXPECT_TRUE(materiales_luminosos().empty());
-	FActivos::MontarMaestrosReales();
+	FActivos::Desmontar("/Game/Real/M_Rotulo.M_Rotulo");
+	// The engine's own master otherwise.
 	// A lit sign made before any hour has set the lights is dark.
 	UMaterialInstanceDynamic* L = material_de_rotulo_luminoso(nullptr);
 	ASSERT_NE(L, nullptr);
