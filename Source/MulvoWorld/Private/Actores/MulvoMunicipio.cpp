@@ -86,7 +86,7 @@ void AMulvoMunicipio::Tick(float DeltaSeconds)
 
 void AMulvoMunicipio::EncenderFarolas(double Hora, const FVector& Jugador)
 {
-	constexpr float Candelas = 1500.f;
+	constexpr float Candelas = 800.f;
 	const double Factor = Farolas.empty() ? 0.0 : factor_de_alumbrado(Hora);
 	std::vector<size_t> Cercanas;
 	if (Factor > 0.0)

@@ -271,12 +271,12 @@ TEST(MunicipioActorTest, StreetLampsLightAtNightNearThePlayer)
 		const FVector Local = Raiz.InverseTransformPosition(L->GetComponentLocation());
 		Donde.insert(int32(std::lround(Local.X / 2500.0)));
 		EXPECT_NEAR(Local.Z, 500.0, 1e-3);
-		EXPECT_FLOAT_EQ(L->IntensidadEnCandelas(), 1500.f);
+		EXPECT_FLOAT_EQ(L->IntensidadEnCandelas(), 800.f);
 		EXPECT_FALSE(L->CastShadows);
 	}
 	EXPECT_EQ(Donde, (std::set<int32>{4, 5, 6, 7, 8, 9, 10, 11})); // the eight nearest of lamps 0-11
 	A->EncenderFarolas(20.25, Jugador);                              // dusk: half as bright
-	EXPECT_FLOAT_EQ(A->GetLucesDeFarolas()[0]->IntensidadEnCandelas(), 750.f);
+	EXPECT_FLOAT_EQ(A->GetLucesDeFarolas()[0]->IntensidadEnCandelas(), 400.f);
 
 	// A rebuild with fewer lamps than lights leaves the others dark; a town without lamps has none lit.
 	M.Farolas.resize(3);
