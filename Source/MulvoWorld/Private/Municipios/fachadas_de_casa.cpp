@@ -89,19 +89,19 @@ namespace mulvo::escena
 				}
 				else if (P == 0 && J == Escaparate)
 				{
-					panel(Centro - 95, Centro + 95, 4, U + 30, U + 235, Cristal);
+					panel(Centro - 95, Centro + 95, 4, U + 30, U + 235, Cristal, Sup::Cristal);
 					fachada_de_local(numero_de_hueco(J), Centro, U, 1, Contexto);
 				}
 				else if (P == 0 && Comercial && !(J + 3 < 64 && ((Semilla >> (J + 3)) & 1u)))
 				{
-					panel(Centro - 120, Centro + 120, 4, U + 20, U + 250, Cristal);
+					panel(Centro - 120, Centro + 120, 4, U + 20, U + 250, Cristal, Sup::Cristal);
 					if (Contexto) fachada_de_local(numero_de_hueco(J), Centro, U, 0, Contexto);
 					else panel(Centro - 130, Centro + 130, 5, U + 255, U + 290, Contraventana, Sup::Madera);
 				}
 				else
 				{
 					panel(Centro - 95, Centro + 95, 4, U + 95, U + 235, Contraventana, Sup::Madera);
-					panel(Centro - 50, Centro + 50, 5, U + 100, U + 230, Cristal);
+					panel(Centro - 50, Centro + 50, 5, U + 100, U + 230, Cristal, Sup::Cristal);
 				}
 				hueco();
 			}

@@ -164,6 +164,8 @@ UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Oute
 	M->SetScalarParameterValue(FName("NormalFuerza"), 0.5f);
 	M->SetScalarParameterValue(FName("Humedad"), 0.f);
 	M->SetScalarParameterValue(FName("Cubierta"), 0.f);
+	// The glass pattern's alpha lets what is behind it show through.
+	if (Tipo == 8) M->BlendMode = BLEND_Translucent;
 	return M;
 }
 

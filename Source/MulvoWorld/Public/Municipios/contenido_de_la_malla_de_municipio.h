@@ -19,8 +19,8 @@ namespace mulvo::escena
 	// is drawn with its kind's painted texture over the colours it was built in.
 	namespace superficie_del_pueblo
 	{
-		inline constexpr uint8_t Muro = 0, Teja = 1, Madera = 3, Piedra = 6, Tierra = 7, Hierba = 10, Arena = 12, Hormigon = 14,
-		                         Galvanizado = 15, Baldosa = 17, Adoquin = 18;
+		inline constexpr uint8_t Muro = 0, Teja = 1, Madera = 3, Piedra = 6, Tierra = 7, Cristal = 8, Hierba = 10, Arena = 12,
+		                         Hormigon = 14, Galvanizado = 15, Baldosa = 17, Adoquin = 18;
 	}
 	// Marks the vertices of Malla from Desde on as showing surface kind Tipo, their texture laid
 	// in metres along each face (geo::MallaGeo::UVsDeCarasDesde); nothing for geo::SinSuperficie.

@@ -244,15 +244,15 @@ TEST(MallaDeMunicipioTest, TheTownNearestTheStart)
 	EXPECT_EQ(Otra.Rotulos.size(), Centro.Rotulos.size());
 	EXPECT_EQ(Otra.Cerca.Superficies, Centro.Cerca.Superficies);
 
-	// Walls, roofs, pavements and the wood of doors and shutters say what they show; glass,
-	// signs and street furniture keep their plain colours. Parted by kind, the near mesh
+	// Walls, roofs, pavements, window glass and the wood of doors and shutters say what they
+	// show; signs and street furniture keep their plain colours. Parted by kind, the near mesh
 	// makes a handful of sections, not one per building.
 	std::set<uint8_t> Tipos;
 	size_t Marcados = 0;
 	for (uint32_t V = 0; V < Centro.Cerca.NumVertices(); ++V)
 		if (const uint8_t K = Centro.Cerca.SuperficieDe(V); K != geo::SinSuperficie) Tipos.insert(K), ++Marcados;
 	namespace Sup = superficie_del_pueblo;
-	for (const uint8_t K : {Sup::Muro, Sup::Teja, Sup::Madera, Sup::Piedra, Sup::Baldosa}) EXPECT_TRUE(Tipos.count(K)) << int(K);
+	for (const uint8_t K : {Sup::Muro, Sup::Teja, Sup::Madera, Sup::Piedra, Sup::Cristal, Sup::Baldosa}) EXPECT_TRUE(Tipos.count(K)) << int(K);
 	EXPECT_GT(Marcados, Centro.Cerca.NumVertices() / 4);
 	EXPECT_LT(Marcados, Centro.Cerca.NumVertices());
 	EXPECT_LE(Centro.Cerca.PartirPorSuperficie().size(), 12u);

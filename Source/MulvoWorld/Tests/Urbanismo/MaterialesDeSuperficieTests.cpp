@@ -88,6 +88,8 @@ TEST(MaterialesDeSuperficieTest, WithoutRealTexturesEveryKindIsProcedural)
 		// Kind 21 has no painted texture: the instance comes without one.
 		EXPECT_EQ(Textura(M, "Albedo") != nullptr, T < TiposDeSuperficie) << int(T);
 		EXPECT_EQ(Textura(M, "Normal") != nullptr, T < TiposDeSuperficie) << int(T);
+		// Glass is drawn over what is behind it, through its pattern's alpha; every other kind is opaque.
+		EXPECT_EQ(M->GetBlendMode(), T == 8 ? BLEND_Translucent : BLEND_Opaque) << int(T);
 	}
 	EXPECT_EQ(Textura(crear_material_de_superficie(3, nullptr, FLinearColor::White, 1, 0, 1), "Albedo"), textura_de_color_de_superficie(3));
 }
