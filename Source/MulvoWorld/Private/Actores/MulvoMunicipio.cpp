@@ -20,6 +20,7 @@
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/montaje_de_senales.h"
 #include "Urbanismo/montar_rotulos.h"
+#include "Urbanismo/texturas_procedurales.h"
 #include "Urbanismo/vistas_de_piezas.h"
 
 #include <cmath>
@@ -173,6 +174,8 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 			FSeccionesDeMunicipio::FSeccion& S = Secciones.emplace_back();
 			Preparar(S, Parte, bColision);
 			S.Superficie = Tipo;
+			// The kind's textures, painted here rather than by the build on the game thread.
+			adelantar_texturas_de_superficie(Tipo);
 		}
 	};
 	PorSuperficie(Salida.Cerca, Malla.Cerca, true);

@@ -37,6 +37,10 @@ namespace mulvo::escena
 	// Albedo and normal maps are held weakly: a collected one is painted again when asked for.
 	UTexture2D* textura_de_color_de_superficie(uint8_t Tipo);
 	UTexture2D* textura_normal_de_superficie(uint8_t Tipo);
+	// Paints the kind's albedo and normal canvases (and measures its mean colour) ahead, on any
+	// thread, once per run: the kind's first textures then only take them, and a town built on a
+	// worker spares the game thread the painting. Nothing for a kind already asked for.
+	void adelantar_texturas_de_superficie(uint8_t Tipo);
 	// The markings over full transparency, "T_Mulvo_MarcasViales", made once and kept.
 	UTexture2D* textura_de_marcas_viales();
 	// A transient sRGB square of side Lado with every level of an RGBA8 chain (cadena_de_mips),
