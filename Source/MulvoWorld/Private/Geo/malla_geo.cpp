@@ -255,23 +255,30 @@ namespace mulvo::escena::geo
 		const size_t NT = NumTriangulos();
 		if (NT == 0) return Partes;
 		const uint32_t N = NumVertices();
-		// Triangles by kind; 256 slots, unmarked (255) drawn first.
-		std::vector<uint32_t> Cuenta(256, 0);
-		for (size_t T = 0; T < NT; ++T) ++Cuenta[SuperficieDe(Indices[T * 3])];
-		std::vector<int32_t> Orden;
-		if (Cuenta[SinSuperficie]) Orden.push_back(SinSuperficie);
+		// Triangles bucketed by kind in one pass (a counting sort over 256 slots), in their order.
+		std::vector<uint32_t> Inicio(257, 0);
+		for (size_t T = 0; T < NT; ++T) ++Inicio[size_t(SuperficieDe(Indices[T * 3])) + 1];
+		for (size_t K = 0; K < 256; ++K) Inicio[K + 1] += Inicio[K];
+		std::vector<uint32_t> Orden(NT);
+		{
+			std::vector<uint32_t> Siguiente(Inicio.begin(), Inicio.end() - 1);
+			for (size_t T = 0; T < NT; ++T) Orden[Siguiente[SuperficieDe(Indices[T * 3])]++] = uint32_t(T);
+		}
+		// Unmarked (255) drawn first, then the kinds rising.
+		std::vector<int32_t> Tipos;
+		if (Inicio[256] > Inicio[255]) Tipos.push_back(SinSuperficie);
 		for (int32_t K = 0; K < 255; ++K)
-			if (Cuenta[size_t(K)]) Orden.push_back(K);
+			if (Inicio[size_t(K) + 1] > Inicio[size_t(K)]) Tipos.push_back(K);
 		std::vector<uint32_t> Nuevo(N, 0);
 		std::vector<int16_t> Sello(N, -1);
-		for (const int32_t K : Orden)
+		for (const int32_t K : Tipos)
 		{
 			MallaGeo M;
-			M.Indices.reserve(size_t(Cuenta[size_t(K)]) * 3);
-			for (size_t T = 0; T < NT; ++T)
+			M.Indices.reserve(size_t(Inicio[size_t(K) + 1] - Inicio[size_t(K)]) * 3);
+			for (uint32_t I = Inicio[size_t(K)]; I < Inicio[size_t(K) + 1]; ++I)
 			{
-				const uint32_t* E = &Indices[T * 3];
-				if (SuperficieDe(E[0]) != uint8_t(K) || E[0] >= N || E[1] >= N || E[2] >= N) continue;
+				const uint32_t* E = &Indices[size_t(Orden[I]) * 3];
+				if (E[0] >= N || E[1] >= N || E[2] >= N) continue;
 				for (int32_t C = 0; C < 3; ++C)
 				{
 					const uint32_t V = E[C];
