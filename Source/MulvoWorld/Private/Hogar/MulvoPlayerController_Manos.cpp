@@ -77,12 +77,15 @@ void AMulvoPlayerController::CogerBulto(AMulvoBulto* Bulto)
 	const int32 Hay = Bulto->Cantidad;
 	if (Cosa < 1 || Cosa > 5 || Hay <= 0) return;
 	const double Kg = peso_de_carga(Cosa, Hay);
-	if (Kg > KgQueSeLevantan)
+	const CosaYCantidad M = Vida.CosaEnLaMano();
+	// A bundle the hands could take whole is lifted whole, so its weight decides; from a bigger pile the
+	// hands take only what they hold.
+	const int32 Hueco = capacidad_de_mano(Cosa) - (M.Cosa == Cosa ? M.Cantidad : 0);
+	if (Kg > KgQueSeLevantan && Hay <= Hueco)
 	{
 		Avisar(FString::Printf("%s pesa %.0f kg: no se levanta, se arrastra (mantener %s)", *Carga(Cosa, Hay), Kg, *TeclaDeAccion("usar_mantener")));
 		return;
 	}
-	const CosaYCantidad M = Vida.CosaEnLaMano();
 	if (M.Cosa != 0 && M.Cosa != Cosa)
 	{
 		Avisar(FString::Printf("Llevas %s: sueltala (mantener %s) o guardala (%s)", *Carga(M.Cosa, M.Cantidad), *TeclaDeAccion("soltar"),
@@ -334,10 +337,10 @@ void AMulvoPlayerController::ProbarColocacion()
 	const FVector Ext = P->GetCajaFisica() ? P->GetCajaFisica()->GetUnscaledBoxExtent() : FVector(10, 10, 10);
 	const FRotator Rumbo(0, Giro.Yaw, 0);
 	const FVector Sitio = Punto + FVector(0, 0, Ext.Z + 1.0);
-	// The load's box 2 cm smaller all round, as the upright capsule that fits inside it.
-	const double Radio = std::max(1.0, std::min(Ext.X, Ext.Y) - 2.0);
-	const bool bOcupado = bGolpe && W->OverlapBlockingTestByChannel(Sitio, Rumbo.Quaternion(), ECollisionChannel::PhysicsBody,
-	                                                                FCollisionShape::MakeCapsule(Radio, std::max(Radio, Ext.Z - 2.0)), Q);
+	// The load's box 2 cm smaller all round: a load touching a wall by less than that still fits.
+	const FVector Menor(std::max(0.5, Ext.X - 2.0), std::max(0.5, Ext.Y - 2.0), std::max(0.5, Ext.Z - 2.0));
+	const bool bOcupado =
+		bGolpe && W->OverlapBlockingTestByChannel(Sitio, Rumbo.Quaternion(), ECollisionChannel::PhysicsBody, FCollisionShape::MakeBox(Menor), Q);
 	const Colocacion V = veredicto_de_colocacion(bGolpe, (Punto - C).Size(), Pendiente, bOcupado);
 	P->SetActorLocationAndRotation(Sitio, Rumbo);
 	P->MarcarColocacion(V == Colocacion::Cabe);

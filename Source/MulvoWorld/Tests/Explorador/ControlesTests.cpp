@@ -180,6 +180,8 @@ TEST(ControlesTest, ActionsLayersAndTheLayersLiveAfterPossession)
 TEST(ControlesTest, TapOrHoldOfOneKey)
 {
 	Mando M;
+	M.PC->MenuAbierto = false;
+	M.PC->PonerEnLaMano(3, 2);
 	struct Caso { const char* Tecla; const char* Toque; const char* Mantener; };
 	for (Caso K : {Caso{"E", "FundarCampamento", "UsarMantener"}, Caso{"Q", "CambiarMano", "Soltar"}})
 	{
@@ -195,7 +197,9 @@ TEST(ControlesTest, TapOrHoldOfOneKey)
 	EXPECT_TRUE(M.Ordeno("PulsarUsar"));
 	EXPECT_TRUE(M.Ordeno("MantenerUsar"));
 	EXPECT_TRUE(M.Ordeno("GuardarEnLaMochila"));
-	EXPECT_TRUE(M.Ordeno("Soltar"));
+	// The hold of Q dropped the stones at the feet.
+	EXPECT_EQ(M.PC->Vida.CosaEnLaMano(), CosaYCantidad{});
+	EXPECT_EQ(M.PC->BultosSueltos.Num(), 1);
 }
 
 TEST(ControlesTest, HigherLayersTakeTheirKeys)
