@@ -195,7 +195,6 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerControlle
 void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMira(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarCentro(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerController&) {}

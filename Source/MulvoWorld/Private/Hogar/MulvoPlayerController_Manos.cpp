@@ -379,3 +379,8 @@ FString AMulvoPlayerController::TextoDeColocar() const
 	if (ColocacionValida) return FString::Printf("[%s] colocar aqui", *TeclaDeAccion("lanzar"));
 	return "Ahi no: " + VeredictoDeColocacion;
 }
+
+float AMulvoPlayerController::CargaDelLanzamiento() const
+{
+	return CargandoLanzamiento ? float(carga_del_lanzamiento(FPlatformTime::Seconds() - InicioDeCarga)) : -1.f;
+}

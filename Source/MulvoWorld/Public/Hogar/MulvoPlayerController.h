@@ -296,6 +296,8 @@ public:
 	void ColocarAqui();
 	void CerrarVistaPrevia();
 	FString TextoDeColocar() const;
+	// The charge of the throw being held, 0 to 1; -1 while none is.
+	float CargaDelLanzamiento() const;
 	// Where the view starts and looks: the walker's camera and the control rotation. False without a walker.
 	bool PuntoDeVista(FVector& Ojo, FRotator& Giro) const;
 
