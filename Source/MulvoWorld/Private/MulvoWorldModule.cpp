@@ -99,5 +99,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelMenu());
+		RegistrarTabla(ComandosDelImperio());
 	}
 }
