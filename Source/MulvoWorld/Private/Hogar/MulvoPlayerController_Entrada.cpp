@@ -44,8 +44,6 @@ void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta
 void AMulvoPlayerController::AlternarMochila() { Anotar("AlternarMochila"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 void AMulvoPlayerController::PulsarUsar() { Anotar("PulsarUsar"); }
-void AMulvoPlayerController::MantenerUsar() { Anotar("MantenerUsar"); }
-void AMulvoPlayerController::SoltarUsar() { Anotar("SoltarUsar"); }
 void AMulvoPlayerController::AbrirRueda() { Anotar("AbrirRueda"); }
 void AMulvoPlayerController::CerrarRueda() { Anotar("CerrarRueda"); }
 void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Printf("MoverRueda(%g,%g)", double(A), double(B))); }

@@ -35,7 +35,18 @@ namespace mulvo::consola
 			else PC->AbrirVistaPrevia();
 		}
 
+		// "mantener" is the hold of the use key, "soltar" lets go of what is dragged, anything else is the tap.
+		void Usar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			if (PalabraEs(Args, 0, "mantener")) PC->MantenerUsar();
+			else if (PalabraEs(Args, 0, "soltar")) PC->SoltarAsa();
+			else PC->PulsarUsar();
+		}
+
 		const FFilaDeComando GManos[] = {
+			{"mulvo.Usar", nullptr, EFormaDeComando::MundoYArgumentos, &Usar},
 			{"mulvo.Soltar", nullptr, EFormaDeComando::MundoYArgumentos, &Soltar},
 			{"mulvo.Lanzar", nullptr, EFormaDeComando::MundoYArgumentos, &Lanzar},
 			{"mulvo.EnLaMano", nullptr, EFormaDeComando::MundoYArgumentos, &EnLaMano},

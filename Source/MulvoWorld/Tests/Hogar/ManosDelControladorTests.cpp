@@ -123,6 +123,11 @@ TEST(ManosDelControlador, NothingChangesWhileNotFreeToAct)
 {
 	Manos T;
 	T.PC->PonerEnLaMano(3, 2);
+	// The hold with nothing looked at shows the card of the load.
+	T.PC->MantenerUsar();
+	EXPECT_EQ(T.PC->TituloDelDialogo, "2 piedras");
+	EXPECT_EQ(T.PC->TextoDelDialogo, "Para muros, cimientos y empedrar; pesa y no se rompe.\nDe piedra. Pesa 12.0 kg; cabe en una mano. Se puede lanzar.");
+	EXPECT_TRUE(T.PC->bFichaDeLaMano);
 	T.PC->MostrarDialogo("Aviso", "Hola");
 	T.PC->Soltar();
 	T.PC->LanzarTrasCargar(0.8);
