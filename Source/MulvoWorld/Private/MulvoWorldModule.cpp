@@ -100,5 +100,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelMenu());
 		RegistrarTabla(ComandosDelImperio());
+		RegistrarTabla(ComandosDeEmpresa());
 	}
 }
