@@ -79,12 +79,6 @@ void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
 	EdadDelAvisoDelPueblo = 0.f;
 }
 
-void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar)
-{
-	// The works raised by day come with the village's growth.
-	(void)DiaDeLaObra, (void)bAnunciar;
-}
-
 void AMulvoPrimeraEscenaGameMode::RebrotarObjetos(int32 DiaNuevo)
 {
 	TArray<uint32> Vuelven;
@@ -145,6 +139,11 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	ConcesionarioColocado = false;
 	ObjetosDelDia.clear();
 	ObrasConstruidas = 0;
+	FilasLevantadas = 0;
+	// The town extension is set up again at the next village build.
+	Ensanche.reset();
+	OcupacionDeEdificios.Reset();
+	EstadoDeEdificios.Reset();
 	AvisoDelPueblo.Empty();
 	EdadDelAvisoDelPueblo = 1000.f;
 }
@@ -209,9 +208,11 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	EjesDelPueblo = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, celda(I.X), celda(I.Y)), como_global(Origen), Ix - 312500, Iy - 312500,
 		Ix + 312500, Iy + 312500);
 
-	// The building works start from the course's seed; their minute step comes with the village's growth.
+	// The building works start afresh from the course's seed and are replayed to this minute; what
+	// happened on the site before it is not told again.
 	Obra = std::make_shared<ObraDelPueblo>();
 	Obra->Semilla = Semilla;
+	Obra->AvanzarHasta(DiaPedido, int32(std::trunc(HoraDelDia * 60.0)));
 	MinutoDeLaObra = int64(DiaPedido) * 1440 + int64(std::trunc(HoraDelDia * 60.0));
 
 	// The towns' streets are the same for every object of the set-up.

@@ -15,9 +15,11 @@ namespace mulvo::escena
 		ObraDeCalle obra_de(const SegmentoDeCalle& S, uint8_t Acceso)
 		{
 			ObraDeCalle O;
-			O.X0 = S.X0, O.Y0 = S.Y0, O.X1 = S.X1, O.Y1 = S.Y1;
-			O.Anchos[0] = O.Anchos[1] = S.SemiAncho;
-			O.Acceso = Acceso;
+			O.AX = S.X0, O.AY = S.Y0, O.BX = S.X1, O.BY = S.Y1;
+			// The street's half width is the whole cleared width: no sidewalk apart.
+			O.SemiAncho = S.SemiAncho;
+			O.Acera = 0;
+			O.Enlace = Acceso;
 			return O;
 		}
 	}
@@ -64,19 +66,7 @@ namespace mulvo::escena
 		Calles.Obras.push_back(obra_de(Enlace, 1));
 	}
 
-	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras)
-	{
-		std::vector<EjeVia> R;
-		for (const ObraDeCalle& O : Obras)
-		{
-			EjeVia E;
-			E.X0 = O.X0, E.Y0 = O.Y0, E.X1 = O.X1, E.Y1 = O.Y1;
-			E.SemiAncho = (O.Anchos[0] + O.Anchos[1]) / 2;
-			E.Clase = 3;
-			R.push_back(E);
-		}
-		return R;
-	}
+	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras) { return obras_en_curso(Obras, 0, true); }
 
 	int32_t calles_terminadas(const std::vector<ObraDeCalle>& Obras, int32_t Dia, double Hora)
 	{
@@ -84,19 +74,20 @@ namespace mulvo::escena
 		const double Hoy = std::clamp(Hora * 0.1 - 0.8, 0.0, 1.0);
 		for (const ObraDeCalle& O : Obras)
 		{
-			if (O.DiasDeTrabajo <= 0)
+			if (O.DiaDeInicio > Dia) continue;
+			if (O.DiasDeObra <= 0)
 			{
 				++N;
 				continue;
 			}
 			double Hechos = 0;
-			for (int32_t D = O.DiaDeInicio; D <= Dia && Hechos < O.DiasDeTrabajo; ++D)
+			for (int32_t D = O.DiaDeInicio; D <= Dia && Hechos < O.DiasDeObra; ++D)
 			{
 				const int32_t Semana = ((D % 7) + 7) % 7;
 				if (Semana == 5 || Semana == 6) continue;
 				Hechos += D == Dia ? Hoy : 1.0;
 			}
-			N += Hechos / double(O.DiasDeTrabajo) >= 1.0;
+			N += Hechos / double(O.DiasDeObra) >= 1.0;
 		}
 		return N;
 	}

@@ -1,6 +1,7 @@
 #pragma once
 // A village or city building; on a building site also its tower crane, the
 // stockpile and the delivery lorry.
+#include "Edificios/locales.h"
 #include "Framework/Actor.h"
 
 #include <functional>
@@ -68,6 +69,10 @@ public:
 	USceneComponent* GetCarro() const { return Carro; }
 	USceneComponent* GetPivoteGrua() const { return PivoteGrua; }
 	uint8 ClaseDeEdificio = 0; // 3: a building site
+	int32 DiaDeObra = 0;       // the day the village raised it, or its works started
+	// The premises a shop building houses, when it has one.
+	bool TieneLocal = false;
+	mulvo::escena::Local LocalDelEdificio;
 	bool GruaDirigida = false; // once set, the works step turns the crane and the tick leaves it
 	int32 PaletsEnAcopio[4] = {-1, -1, -1, -1};
 	uint8 CargaEnGancho = 255;

@@ -84,6 +84,8 @@ namespace mulvo::escena
 	struct LocalDelJugador;
 	struct MallaMunicipio;
 	struct ObraDelPueblo;
+	struct ObraDeLaAldea;
+	struct PlanDelEnsanche;
 }
 
 // A background build of one cell: the task, and what it was launched under.
@@ -161,7 +163,12 @@ public:
 	AMulvoObjetoMundo* ColocarObjetoDelEntorno(const mulvo::escena::ObjetoDelEntorno& Colocacion, int32 Id);
 	// The village news of a day step: joined to the pending news of the same second, else dated.
 	void AnunciarElDia(const FString& Texto);
+	// Raises, in list order, the village works due by that day and not raised yet, in the house frame;
+	// with bAnunciar their lines make one village notice of the day.
 	void LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar);
+	// A building of the village works (stone house, grocery, warehouse, site, hardware shop) at Ubicacion,
+	// moved back in 5 m steps (at most 12) while its plot touches a road; clears the ground under it.
+	void LevantarEdificio(const mulvo::escena::ObraDeLaAldea& Obra, int32 Indice, FVector& Ubicacion, const FRotator& Rotacion);
 	FString NoticiaDelConcesionario() const { return FString(); }
 
 	// Builds the course of a game for that start: the house, the household, the first objects.
@@ -185,14 +192,19 @@ public:
 	// A house or building of the village as a place; the parallel list gets the actor, or null for a business.
 	void SitioDeEdificio(AMulvoCasa* Edificio, uint8 bEsNegocio, std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
 		TArray<TWeakObjectPtr<AActor>>& Actores) const;
-	// Steps of the village build that come with the extension, the dealership, the flat sales and the rounds.
-	void PonerCasetaDeVentas() {}
-	void PlanearEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios) { (void)Sitios; }
+	// The village buildings as places, in Edificios order (the parallel list gets each building).
+	void SitiosDeLosEdificios(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const;
+	// The flat-sales booth beside the building site, once, while the works ended at most 17 days ago.
+	void MontarCasetaDeVentas();
+	// The town extension, set up once from the village places: its site, its buildings' schedule.
+	void MontarEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
+	// Steps of the village build that come with the dealership and the rounds.
 	void MontarConcesionario(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios, const TArray<TWeakObjectPtr<AActor>>& Actores)
 	{
 		(void)Sitios, (void)Actores;
 	}
-	void MontarCartelDeLaObra() {}
+	// The workers' path from the bus stop to the site and, once, the site's sign.
+	void MontarCartelDeLaObra(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	void ActualizarLetreros() {}
 	void MontarCercados() {}
 	// What the places dump holds (the entrance line, then one line per place).
@@ -261,6 +273,16 @@ public:
 	int32 EntregaPrevistaDeLaObra() const;
 	// The villagers of the home village, at least 1.
 	int32 HabitantesDelPueblo() const;
+	// Village queries (points in engine units relative to Origen): inside an open business of that kind
+	// grown by the margin; within the distance of the bus stop's boarding point; the footpath from the
+	// house to the bus stop; the first building site; the end of the first village line with a route.
+	bool DentroDeNegocio(uint8 Clase, double X, double Y, double Margen) const;
+	bool JuntoAlMostrador(double X, double Y, double Distancia) const;
+	TArray<FVector>& CaminoAlSitio(TArray<FVector>& Camino) const;
+	AMulvoEdificio* EdificioEnObra() const;
+	bool FinDeLaLineaMarcada(int64& X, int64& Y) const;
+	// The leisure report of the home village (N < 0) or of the n-th town within 60 km (0 the nearest).
+	TArray<FString> ActividadesDe(int32 N, bool bAhora);
 	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
 	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
 	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
@@ -668,9 +690,10 @@ public:
 	int32 TramosTerminados = 0;
 
 	// ---- Village growth, businesses and the car dealership
-	TArray<AMulvoEdificio*> EdificiosCiudad;
-	TArray<int32> OcupacionDeEdificios;
-	TArray<uint8> EstadoDeEdificios;
+	TArray<AMulvoEdificio*> EdificiosCiudad; // one slot per extension building, empty before its start
+	TArray<int32> OcupacionDeEdificios;       // the progress last built into each, -1 none
+	TArray<uint8> EstadoDeEdificios;          // 0 nothing told, 1 start told, 2 end told
+	std::shared_ptr<mulvo::escena::PlanDelEnsanche> Ensanche; // set up by the village build, released by the day clear
 	std::vector<mulvo::escena::SitioDelPueblo> Negocios;
 	bool ConcesionarioColocado = false;
 	FTransform TransformacionDelConcesionario;
@@ -735,7 +758,6 @@ public:
 	int64 RadioDelPueblo = 0;
 	int32 ObraPendiente = -1;
 	int64 MinutoDeLaObra = -1;
-	TWeakObjectPtr<AActor> ObjetoDeLaObra;
 	std::vector<EjeVia> EjesDelPueblo;
 	TMap<uint32, int32> ObjetosQuitados;
 	uint64 Semilla = 0;
@@ -743,6 +765,7 @@ public:
 	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
 	int32 ObrasConstruidas = 0;
+	uint32 FilasLevantadas = 0; // the rows of the village works table raised since the day clear
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
 	ADirectionalLight* Sol = nullptr;

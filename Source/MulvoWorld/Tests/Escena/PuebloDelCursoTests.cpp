@@ -94,15 +94,17 @@ TEST(ObjetosDelCurso, StreetWorksFinishOnWorkingDaysOnly)
 {
 	ObraDeCalle O;
 	O.DiaDeInicio = 0; // day 0 is a Monday of the week's count
-	O.DiasDeTrabajo = 5;
+	O.DiasDeObra = 5;
 	// Days 0-4 are working days; at 18:00 on day 4 the fifth is done.
 	EXPECT_EQ(calles_terminadas({O}, 4, 17.0), 0);
 	EXPECT_EQ(calles_terminadas({O}, 4, 18.0), 1);
 	O.DiaDeInicio = 3; // days 5 and 6 are the weekend: the fifth working day is day 9
 	EXPECT_EQ(calles_terminadas({O}, 8, 23.0), 0);
 	EXPECT_EQ(calles_terminadas({O}, 9, 18.0), 1);
-	O.DiasDeTrabajo = 0;
-	EXPECT_EQ(calles_terminadas({O}, 0, 0.0), 1);
+	// A work of no days is done once it has started, not before.
+	O.DiasDeObra = 0;
+	EXPECT_EQ(calles_terminadas({O}, 2, 23.0), 0);
+	EXPECT_EQ(calles_terminadas({O}, 3, 0.0), 1);
 }
 
 TEST(EmpezarCurso, TheHouseHouseholdAndObjectsOfEachStart)
@@ -223,7 +225,10 @@ TEST(DiaDelModo, MidnightsRunDayStepsAndTakenObjectsGrowBackAfterThreeDays)
 	G.RebrotarObjetos(G.Dia);
 	EXPECT_FALSE(G.ObjetosQuitados.Contains(1000000u));
 
-	// Two day steps within a second join their news; without news nothing is written.
+	// Two day steps within a second join their news; without news nothing is written. (The day steps
+	// above raised the second fence with its own notice.)
+	G.AvisoDelPueblo.Empty();
+	G.EdadDelAvisoDelPueblo = 1000.f;
 	G.AnunciarElDia("");
 	EXPECT_TRUE(G.AvisoDelPueblo.IsEmpty());
 	G.AnunciarElDia("uno");

@@ -171,3 +171,27 @@ TEST(OcioDelLugarTest, BoardOfAPlace)
 	EXPECT_FALSE(T.Presente);
 	EXPECT_TRUE(T.Anuncio.Lineas.empty());
 }
+
+TEST(CanalesAbiertos, TheClubTheAgencyAndTheShopWindowByPopulation)
+{
+	constexpr int32_t Siempre = 1 | 2 | 4 | 16 | 32;
+	struct Caso { int32_t Poblacion; std::vector<int32_t> PorAno; int32_t Dia; int32_t Mascara; };
+	for (const Caso& C : {Caso{599, {}, 10, Siempre}, Caso{600, {}, 10, Siempre | 512}, Caso{2500, {}, 10, Siempre | 512 | 256},
+			 Caso{5000, {}, 10, Siempre | 512 | 256 | 8}, Caso{5000, {}, -1, Siempre | 512}, Caso{100, {6000, 6000}, 0, Siempre | 256 | 8},
+			 Caso{100, {100, 100}, 5000, Siempre}})
+		EXPECT_EQ(canales_abiertos(42, C.Poblacion, C.PorAno, C.Dia), C.Mascara) << C.Poblacion << " " << C.Dia;
+
+	// Reaching 5000 in the third year opens the agency on a day between 948 and 1187, the same for the town.
+	for (const uint64_t Clave : {1ull, 2ull, 77ull, 0xfeedull})
+	{
+		const std::vector<int32_t> PorAno{1000, 1000, 5200};
+		int32_t Dia = 0;
+		while (Dia < 2000 && !(canales_abiertos(Clave, 1000, PorAno, Dia) & 8)) ++Dia;
+		EXPECT_GE(Dia, 948) << Clave;
+		EXPECT_LE(Dia, 1187) << Clave;
+		EXPECT_TRUE(canales_abiertos(Clave, 1000, PorAno, Dia + 500) & 8);
+	}
+	EXPECT_EQ(canales_de_anuncio(Siempre | 512), "un cartel, un vecino que va, el tablon del ayuntamiento, la carta, el periodico y la radio y el club");
+	EXPECT_EQ(categoria_de_actividad(14), "juegos de mesa");
+	EXPECT_EQ(categoria_de_actividad(15), "?");
+}
