@@ -1,18 +1,23 @@
 // The town mesh of the town nearest the start, Caberrubia de la Vega, at month 0:
 // built from its centre and from 2 km away, on flat ground and on its own ground (the
 // procedural height, as the game samples it), and loaded into its actor.
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Platform/Tasks.h"
 #include "Framework/World.h"
 #include "Municipios/construir_malla_de_municipio.h"
+#include "Municipios/obra_del_pueblo.h"
 #include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/poblamiento.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace mulvo::escena;
 
@@ -143,3 +148,64 @@ static void BM_MontarServiciosDelPueblo(benchmark::State& S)
 	S.counters["lugares"] = double(G.Negocios.size());
 }
 BENCHMARK(BM_MontarServiciosDelPueblo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The block's site brought from day 0 to day 200 (minute by minute while busy, then at once).
+static void BM_AvanzarHasta(benchmark::State& S)
+{
+	for (auto _ : S)
+	{
+		ObraDelPueblo O;
+		O.Semilla = 7;
+		O.AvanzarHasta(200, 0);
+		benchmark::DoNotOptimize(O.DiaDeTerminacion);
+	}
+}
+BENCHMARK(BM_AvanzarHasta)->Unit(benchmark::kMillisecond);
+
+// The village works raised on day 400 in the real start village: the day clear first (untimed),
+// then all 21 works, their buildings and ground clearing.
+static void BM_LevantarObrasDelPueblo(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.PrepararElDia(G.Semilla, 400, G.ObjetosQuitados);
+	for (auto _ : S)
+	{
+		S.PauseTiming();
+		for (AMulvoCasa* C : G.CasasVecinas)
+			if (C) C->Destroy();
+		G.CasasVecinas.Reset();
+		for (AMulvoEdificio* E : G.Edificios)
+			if (E) E->Destroy();
+		G.Edificios.Reset();
+		G.ObrasConstruidas = 0;
+		G.FilasLevantadas = 0;
+		P.Mundo->RecogerDestruidos();
+		S.ResumeTiming();
+		G.LevantarObrasDelPueblo(400, false);
+	}
+	S.counters["edificios"] = double(G.Edificios.Num());
+	S.counters["casas"] = double(G.CasasVecinas.Num());
+}
+BENCHMARK(BM_LevantarObrasDelPueblo)->Unit(benchmark::kMillisecond);
+
+// One frame's village steps in the real start village on a working morning of day 3, the clock
+// moving one game minute a frame: the site, the street works and the extension (meshes rebuilt
+// only when their progress steps over).
+static void BM_PasosDeLaObra(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.HoraDelDia = 9.0;
+	G.PrepararElDia(G.Semilla, 3, G.ObjetosQuitados);
+	for (auto _ : S)
+	{
+		G.HoraDelDia = std::min(G.HoraDelDia + 1.0 / 60.0, 17.5);
+		G.ActualizarObra();
+		G.ActualizarUrbanizacion();
+		G.AvanzarEnsanche();
+	}
+	S.counters["avance"] = G.Obra ? G.Obra->Avance : 0.0;
+	S.counters["edificios_del_ensanche"] = double(G.EdificiosCiudad.Num());
+}
+BENCHMARK(BM_PasosDeLaObra)->Iterations(400)->Unit(benchmark::kMillisecond);
