@@ -80,6 +80,7 @@ AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarObjetoDeCasa(EMulvoObjeto
 
 void AMulvoPrimeraEscenaGameMode::DesmontarCurso()
 {
+	OlvidarMallasDelPueblo();
 	if (Casa)
 	{
 		Casa->Destroy();

@@ -105,6 +105,9 @@ void AMulvoPrimeraEscenaGameMode::IrAlDia(int32 DiaPedido) { PrepararElDia(Semil
 
 void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 {
+	// The village meshes still asked for belong to buildings this clear destroys; the works' ground is taken again.
+	OlvidarMallasDelPueblo();
+	SueloDeObras.reset();
 	for (AMulvoObjetoMundo* O : Entorno)
 	{
 		if (!O) continue;

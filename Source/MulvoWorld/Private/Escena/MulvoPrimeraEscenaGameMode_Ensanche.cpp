@@ -2,6 +2,7 @@
 // plots, the buildings' schedule from the families waiting for a home), then stepped every frame:
 // each building stands from its start day, shows its works progress and is told when it starts and ends.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
@@ -78,6 +79,7 @@ void AMulvoPrimeraEscenaGameMode::MontarEnsanche(const std::vector<SitioDelPuebl
 
 void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche()
 {
+	MULVO_ETAPA("ensanche");
 	UWorld* W = GetWorld();
 	if (!Ensanche || !W || EdificiosCiudad.IsEmpty()) return;
 	const double M = HoraDelDia * 60.0;
@@ -102,7 +104,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche()
 			montaje_de_edificio(Terminado, B.Tipo, B.Semilla, 1000);
 			const double A = double(Terminado.Fondo), Bb = double(Terminado.MedioAnchoDeParcela);
 			FVector L(double(S.X - int64(A * S.Cos)) * 0.1, double(S.Y - int64(A * S.Sin)) * 0.1, 0.0);
-			L.Z = AlturaDelSuelo(L);
+			L.Z = AlturaDeLasObras(L);
 			FActorSpawnParameters Siempre;
 			Siempre.bAlwaysSpawn = true;
 			E = W->SpawnActor<AMulvoEdificio>(L, Giro, Siempre);
@@ -125,14 +127,14 @@ void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche()
 				O->Destroy();
 			}
 		}
-		// The mesh follows the works every 20 per mille, and once more when they end.
+		// The mesh follows the works every 20 per mille, and once more when they end (made on a worker).
 		const int32 Antes = OcupacionDeEdificios[K];
 		if (Antes < 0 || P / 20 != Antes / 20 || (P > 999) != (Antes > 999))
 		{
 			OcupacionDeEdificios[K] = P;
 			MontajeDeEdificio Montaje;
 			montaje_de_edificio(Montaje, B.Tipo, B.Semilla, P);
-			ConstruirConAlturas(*E, Montaje, AlturasDelSueloDesde(E->GetActorLocation(), E->GetActorRotation()));
+			PedirMallaDeEdificio(*E, std::move(Montaje));
 			E->ClaseDeEdificio = B.Tipo;
 		}
 		const std::string Nombre(nombre_de_tipo_de_edificio(B.Tipo));

@@ -3,6 +3,7 @@
 // building site kept to the minute with its notices and its sign, the flat-sales booth, the street
 // works' progress, and the village buildings as places.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
@@ -217,7 +218,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 	Ubicacion.Z = AlturaDelSuelo(Ubicacion);
 	AMulvoEdificio* E = W->SpawnActor<AMulvoEdificio>(Ubicacion, Rotacion, SiempreAparece());
 	if (!E) return;
-	ConstruirConAlturas(*E, M, AlturasDelSueloDesde(Ubicacion, Rotacion));
+	ConstruirConAlturas(*E, M, AlturasDeLasObrasDesde(Ubicacion, Rotacion));
 	E->ClaseDeEdificio = EdificioDeObra(Obra_.Tipo);
 	E->DiaDeObra = Obra_.Umbral;
 	const int32 Ano = AnoDelDia(Obra_.Umbral);
@@ -296,6 +297,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 
 void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 {
+	MULVO_ETAPA("obra");
 	if (!Obra) return;
 	ObraDelPueblo& O = *Obra;
 	const double M = HoraDelDia * 60.0;
@@ -309,7 +311,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 		ObraPendiente = G;
 		MontajeDeEdificio Montaje;
 		montaje_de_obra(Montaje, Semilla, G);
-		ConstruirConAlturas(*E, Montaje, AlturasDelSueloDesde(E->GetActorLocation(), E->GetActorRotation()));
+		PedirMallaDeEdificio(*E, std::move(Montaje));
 		E->ClaseDeEdificio = 3;
 	}
 	E->AnimarObra(O, Dia, M, CaminoDeLaObra, Semilla);

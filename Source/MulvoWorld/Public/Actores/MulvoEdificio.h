@@ -19,6 +19,7 @@ namespace mulvo::escena
 	struct ObraDelPueblo;
 }
 class AMulvoEdificio;
+struct FMallaDeEdificio;
 struct FMueblesReales;
 
 // Builds the building's meshes from its assembly fitted to the ground under it (cm callback
@@ -85,7 +86,7 @@ public:
 	void PonerLetrero(const mulvo::escena::FichaDeRotulo& Texto);
 
 private:
-	friend void ConstruirConAlturas(AMulvoEdificio&, const mulvo::escena::MontajeDeEdificio&, const std::function<float(float, float)>&);
+	friend void InstalarMallaDeEdificio(AMulvoEdificio&, FMallaDeEdificio&&);
 	std::unique_ptr<mulvo::escena::MontajeDeEdificio> Montaje;
 	std::unique_ptr<FMueblesReales> MueblesReales;
 	TObjectPtr<UProceduralMeshComponent> Fija = nullptr;

@@ -78,6 +78,8 @@ namespace mulvo::escena
 	class SimulacionMunicipal;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
+	class SueloDeLasObras;
+	struct MontajeDeEdificio;
 	struct Curso;
 	struct CallesDelPueblo;
 	struct Local;
@@ -87,6 +89,8 @@ namespace mulvo::escena
 	struct ObraDeLaAldea;
 	struct PlanDelEnsanche;
 }
+
+struct FMallaDeEdificio;
 
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
@@ -175,6 +179,21 @@ public:
 	void EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia);
 	// The ground height under a point of the frame (location, rotation), minus the location's height.
 	std::function<float(float, float)> AlturasDelSueloDesde(const FVector& Ubicacion, const FRotator& Rotacion);
+	// The same from the village works' ground (no trace; callable from any thread, and it keeps
+	// answering for that place after the origin moves).
+	std::function<float(float, float)> AlturasDeLasObrasDesde(const FVector& Ubicacion, const FRotator& Rotacion);
+	// The village works' ground under a point, engine units under the current origin.
+	float AlturaDeLasObras(const FVector& P);
+	// That ground, taken by the day set-up (or at its first use) around the house.
+	mulvo::escena::SueloDeLasObras& SueloDeLasObrasDelDia();
+	// The village buildings' meshes are made on a worker: a step asks for one (a newer ask for the
+	// same building replaces an older one still waiting), one is built at a time, launched after the
+	// frame's steps and installed before the next frame's, so each shows one frame after it was asked.
+	void PedirMallaDeEdificio(AMulvoEdificio& Edificio, mulvo::escena::MontajeDeEdificio&& Montaje);
+	void InstalarMallaDelPueblo();
+	void LanzarMallaDelPueblo();
+	// Nothing asked any more, and the build on its way is dropped (the day clear).
+	void OlvidarMallasDelPueblo();
 	// The frame of the course's house: its heading, and its position on the ground.
 	FTransform MarcoDeLaCasa() const;
 	// A household object at (x, y) mm of the house frame, on the floor; it joins Objetos.
@@ -757,6 +776,21 @@ public:
 	std::vector<mulvo::escena::CuadroDeExclusion> CirculosDelPueblo;
 	int64 RadioDelPueblo = 0;
 	int32 ObraPendiente = -1;
+	std::shared_ptr<mulvo::escena::SueloDeLasObras> SueloDeObras;
+	struct FMallaPedida
+	{
+		TWeakObjectPtr<AMulvoEdificio> Edificio;
+		std::shared_ptr<mulvo::escena::MontajeDeEdificio> Montaje;
+		std::function<float(float, float)> Altura;
+	};
+	std::vector<FMallaPedida> MallasPedidas;
+	struct FMallaEnCurso
+	{
+		TWeakObjectPtr<AMulvoEdificio> Edificio;
+		std::shared_ptr<FMallaDeEdificio> Hecha;
+		UE::Tasks::FTask Tarea;
+	};
+	std::optional<FMallaEnCurso> MallaEnCurso;
 	int64 MinutoDeLaObra = -1;
 	std::vector<EjeVia> EjesDelPueblo;
 	TMap<uint32, int32> ObjetosQuitados;

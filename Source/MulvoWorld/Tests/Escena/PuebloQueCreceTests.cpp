@@ -6,12 +6,15 @@
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Modelos/montaje_de_edificio.h"
 #include "Municipios/ensanche.h"
 #include "Municipios/obra_del_pueblo.h"
 #include "Municipios/obras_de_la_aldea.h"
 #include "RedVial/eje_via.h"
 #include "Vida/calles_del_pueblo.h"
 #include "Vida/MulvoVida.h"
+
+#include "Render/ProceduralMeshComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -327,4 +330,49 @@ TEST(ConsultasDelPueblo, BusinessesHandoverAndVillagers)
 	EXPECT_TRUE(G.FinDeLaLineaMarcada(X, Y));
 	EXPECT_EQ(X, -3);
 	EXPECT_EQ(Y, 9);
+}
+
+// The village meshes made on a worker: a newer ask for a building replaces its waiting one, one build
+// is installed a frame, in the order asked, and it is the mesh the direct build makes from the same
+// assembly and ground; a building destroyed meanwhile is passed over.
+TEST(MallasDelPueblo, OneAFrameInOrderAsTheDirectBuild)
+{
+	MundoDePrueba M(false);
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	ASSERT_GE(G.Edificios.Num(), 3);
+	AMulvoEdificio* A = G.Edificios[0];
+	AMulvoEdificio* B = G.Edificios[1];
+	AMulvoEdificio* C = G.Edificios[2];
+	ASSERT_TRUE(A && B && C && A->GetMontaje() && B->GetMontaje() && C->GetMontaje());
+	const auto Posiciones = [](const AMulvoEdificio& E, int32 S) {
+		const FProcMeshSection* P = E.GetFija()->GetProcMeshSection(S);
+		return P ? std::vector<FVector>(P->Posiciones.begin(), P->Posiciones.end()) : std::vector<FVector>{};
+	};
+	const MontajeDeEdificio MontajeA = *A->GetMontaje(), MontajeB = *B->GetMontaje();
+	ConstruirConAlturas(*A, MontajeA, G.AlturasDeLasObrasDesde(A->GetActorLocation(), A->GetActorRotation()));
+	ConstruirConAlturas(*B, MontajeB, G.AlturasDeLasObrasDesde(B->GetActorLocation(), B->GetActorRotation()));
+	const std::vector<FVector> SolidasA = Posiciones(*A, 0), SueltasA = Posiciones(*A, 1), SolidasB = Posiciones(*B, 0);
+	ASSERT_FALSE(SolidasA.empty());
+	for (AMulvoEdificio* E : {A, B}) E->GetFija()->ClearAllMeshSections();
+
+	MontajeDeEdificio Otro;
+	G.PedirMallaDeEdificio(*A, MontajeDeEdificio(Otro));
+	G.PedirMallaDeEdificio(*C, MontajeDeEdificio(*C->GetMontaje()));
+	G.PedirMallaDeEdificio(*B, MontajeDeEdificio(MontajeB));
+	G.PedirMallaDeEdificio(*A, MontajeDeEdificio(MontajeA));
+	EXPECT_EQ(G.MallasPedidas.size(), 3u);
+	C->Destroy();
+
+	G.InstalarMallaDelPueblo(); // nothing on its way yet
+	G.LanzarMallaDelPueblo();
+	EXPECT_TRUE(Posiciones(*A, 0).empty());
+	G.InstalarMallaDelPueblo();
+	EXPECT_EQ(Posiciones(*A, 0), SolidasA);
+	EXPECT_EQ(Posiciones(*A, 1), SueltasA);
+	EXPECT_TRUE(Posiciones(*B, 0).empty());
+	G.LanzarMallaDelPueblo(); // C is gone: B is next
+	G.InstalarMallaDelPueblo();
+	EXPECT_EQ(Posiciones(*B, 0), SolidasB);
+	EXPECT_TRUE(G.MallasPedidas.empty());
+	EXPECT_FALSE(G.MallaEnCurso);
 }
