@@ -63,6 +63,18 @@ FMallaDeEdificio preparar_malla_de_edificio(MontajeDeEdificio Montaje, std::func
 	return R;
 }
 
+FMallaDeEdificio copiar_malla_de_edificio(const FMallaDeEdificio& M)
+{
+	FMallaDeEdificio R;
+	if (M.Montaje) R.Montaje = std::make_unique<MontajeDeEdificio>(*M.Montaje);
+	R.Suelo = M.Suelo;
+	R.Altura = M.Altura;
+	R.bModelosReales = M.bModelosReales;
+	R.Fija = M.Fija;
+	R.Grua = M.Grua;
+	return R;
+}
+
 void InstalarMallaDeEdificio(AMulvoEdificio& E, FMallaDeEdificio&& R)
 {
 	E.Montaje = std::move(R.Montaje);

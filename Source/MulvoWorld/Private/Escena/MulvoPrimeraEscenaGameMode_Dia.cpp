@@ -105,9 +105,8 @@ void AMulvoPrimeraEscenaGameMode::IrAlDia(int32 DiaPedido) { PrepararElDia(Semil
 
 void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 {
-	// The village meshes still asked for belong to buildings this clear destroys; the works' ground is taken again.
+	// The village meshes still asked for belong to buildings this clear destroys.
 	OlvidarMallasDelPueblo();
-	SueloDeObras.reset();
 	for (AMulvoObjetoMundo* O : Entorno)
 	{
 		if (!O) continue;
@@ -213,8 +212,18 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 
 	// The building works start afresh from the course's seed and are replayed to this minute; what
 	// happened on the site before it is not told again.
-	Obra = std::make_shared<ObraDelPueblo>();
-	Obra->Semilla = Semilla;
+	TomarSueloDeLasObras();
+	// The replay to the day's start is kept for further set-ups of the same day (a load, mulvo.Dia).
+	if (!ObraAlEmpezarElDia || SemillaDeLaObraGuardada != Semilla || DiaDeLaObraGuardada != DiaPedido)
+	{
+		auto Repaso = std::make_shared<ObraDelPueblo>();
+		Repaso->Semilla = Semilla;
+		Repaso->AvanzarHasta(DiaPedido, 0);
+		ObraAlEmpezarElDia = std::move(Repaso);
+		SemillaDeLaObraGuardada = Semilla;
+		DiaDeLaObraGuardada = DiaPedido;
+	}
+	Obra = std::make_shared<ObraDelPueblo>(*ObraAlEmpezarElDia);
 	Obra->AvanzarHasta(DiaPedido, int32(std::trunc(HoraDelDia * 60.0)));
 	MinutoDeLaObra = int64(DiaPedido) * 1440 + int64(std::trunc(HoraDelDia * 60.0));
 

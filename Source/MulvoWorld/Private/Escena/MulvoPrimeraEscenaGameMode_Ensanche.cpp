@@ -49,14 +49,20 @@ void AMulvoPrimeraEscenaGameMode::MontarEnsanche(const std::vector<SitioDelPuebl
 		if (O.Tipo == ObraCasaDeVecino || O.Tipo == ObraCasaDePiedra) Familias.push_back(O.Umbral);
 	}
 	// The block of four dwellings, run on its own: its four families come a week after it ends.
-	ObraDelPueblo Bloque;
-	Bloque.Semilla = Semilla;
-	int32 Fin = -1;
-	for (int32 D = 1; D <= 200 && Fin < 0; ++D)
+	// (A pure function of the seed: worked out once per seed.)
+	if (!FinDelBloqueGuardado || FinDelBloqueGuardado->first != Semilla)
 	{
-		Bloque.AvanzarHasta(D, 0);
-		Fin = Bloque.DiaDeTerminacion;
+		ObraDelPueblo Bloque;
+		Bloque.Semilla = Semilla;
+		int32 Fin = -1;
+		for (int32 D = 1; D <= 200 && Fin < 0; ++D)
+		{
+			Bloque.AvanzarHasta(D, 0);
+			Fin = Bloque.DiaDeTerminacion;
+		}
+		FinDelBloqueGuardado = std::pair<uint64, int32>(Semilla, Fin);
 	}
+	const int32 Fin = FinDelBloqueGuardado->second;
 	for (int32 K = 0; K < 4; ++K) Familias.push_back(Fin >= 0 ? Fin + 7 : 100000);
 
 	PlanDelEnsanche Sitio;

@@ -23,14 +23,18 @@ namespace
 
 SueloDeLasObras& AMulvoPrimeraEscenaGameMode::SueloDeLasObrasDelDia()
 {
-	if (SueloDeObras) return *SueloDeObras;
+	if (!SueloDeObras) TomarSueloDeLasObras();
+	return *SueloDeObras;
+}
+
+void AMulvoPrimeraEscenaGameMode::TomarSueloDeLasObras()
+{
 	int64 Cx = Origen.XMm, Cy = Origen.YMm;
 	if (CursoDeLaPartida)
 		Cx = CursoDeLaPartida->X, Cy = CursoDeLaPartida->Y;
 	else if (Escena)
 		Cx = Escena->Inicio.X, Cy = Escena->Inicio.Y;
-	SueloDeObras = std::make_shared<SueloDeLasObras>(mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm}, Cx, Cy, AlcanceDeLasObras);
-	std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas;
+	SueloDeLasObras::CeldasFinas Finas;
 	if (Terreno)
 		for (const Celda& C : Terreno->CeldasResidentes())
 		{
@@ -40,8 +44,31 @@ SueloDeLasObras& AMulvoPrimeraEscenaGameMode::SueloDeLasObrasDelDia()
 			if (std::shared_ptr<const MallaCelda> F = Terreno->CompartirCelda(int32(C.X), int32(C.Y)); F && F->Subdivision > 1)
 				Finas.emplace(std::pair{C.X, C.Y}, std::move(F));
 		}
+	const mulvo::GlobalCoord O{Origen.XMm, Origen.YMm, Origen.ZMm};
+	if (SueloDeObras && SueloDeObras->EsElMismo(O, Finas)) return;
+	SueloDeObras = std::make_shared<SueloDeLasObras>(O, Cx, Cy, AlcanceDeLasObras);
 	SueloDeObras->PonerCeldasFinas(std::move(Finas));
-	return *SueloDeObras;
+	MallasGuardadas.clear();
+}
+
+void AMulvoPrimeraEscenaGameMode::MallaGuardadaDeEdificio(AMulvoEdificio& E, const std::vector<int64>& Clave, const MontajeDeEdificio& Montaje)
+{
+	SueloDeLasObrasDelDia();
+	const bool bReales = mulvo::consola::CVarModelosReales.GetValueOnGameThread() != 0;
+	std::vector<int64> K = Clave;
+	K.insert(K.end(), {int64(std::llround(E.GetActorLocation().X * 10.0)), int64(std::llround(E.GetActorLocation().Y * 10.0)),
+		int64(std::llround(E.GetActorLocation().Z * 10.0)), int64(std::llround(E.GetActorRotation().Yaw * 1000.0)), int64(bReales)});
+	auto It = MallasGuardadas.find(K);
+	if (It == MallasGuardadas.end())
+	{
+		// A handful a day: a long stay at one origin does not pile them up.
+		if (MallasGuardadas.size() >= 32) MallasGuardadas.clear();
+		const std::array<bool, 256> ConModelo = bReales ? muebles_con_modelo_real(Montaje) : std::array<bool, 256>{};
+		auto Hecha = std::make_shared<const FMallaDeEdificio>(
+			preparar_malla_de_edificio(Montaje, AlturasDeLasObrasDesde(E.GetActorLocation(), E.GetActorRotation()), bReales ? &ConModelo : nullptr));
+		It = MallasGuardadas.emplace(std::move(K), std::move(Hecha)).first;
+	}
+	InstalarMallaDeEdificio(E, copiar_malla_de_edificio(*It->second));
 }
 
 std::function<float(float, float)> AMulvoPrimeraEscenaGameMode::AlturasDeLasObrasDesde(const FVector& Ubicacion, const FRotator& Rotacion)

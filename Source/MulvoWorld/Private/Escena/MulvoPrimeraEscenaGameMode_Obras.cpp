@@ -218,7 +218,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 	Ubicacion.Z = AlturaDelSuelo(Ubicacion);
 	AMulvoEdificio* E = W->SpawnActor<AMulvoEdificio>(Ubicacion, Rotacion, SiempreAparece());
 	if (!E) return;
-	ConstruirConAlturas(*E, M, AlturasDeLasObrasDesde(Ubicacion, Rotacion));
+	MallaGuardadaDeEdificio(*E, {int64(Obra_.Tipo), int64(S), Obra_.Tipo == ObraObra && Obra ? int64(std::floor(Obra->Avance)) : 0}, M);
 	E->ClaseDeEdificio = EdificioDeObra(Obra_.Tipo);
 	E->DiaDeObra = Obra_.Umbral;
 	const int32 Ano = AnoDelDia(Obra_.Umbral);

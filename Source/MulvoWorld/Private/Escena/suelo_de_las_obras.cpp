@@ -7,10 +7,18 @@ namespace mulvo::escena
 	{
 	}
 
-	void SueloDeLasObras::PonerCeldasFinas(std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas)
+	void SueloDeLasObras::PonerCeldasFinas(CeldasFinas F)
 	{
 		const std::lock_guard<std::mutex> Cierre(Cerrojo);
-		Alturas.PonerCeldasFinas(std::move(Finas));
+		Finas = F;
+		Alturas.PonerCeldasFinas(std::move(F));
+	}
+
+	bool SueloDeLasObras::EsElMismo(const mulvo::GlobalCoord& O, const CeldasFinas& F) const
+	{
+		const std::lock_guard<std::mutex> Cierre(Cerrojo);
+		const mulvo::GlobalCoord& Mio = Alturas.OrigenDeLasAlturas();
+		return Mio.X == O.X && Mio.Y == O.Y && Mio.Z == O.Z && Finas == F;
 	}
 
 	float SueloDeLasObras::Altura(double X, double Y)

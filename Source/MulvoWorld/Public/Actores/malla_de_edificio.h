@@ -36,5 +36,8 @@ std::array<bool, 256> muebles_con_modelo_real(const mulvo::escena::MontajeDeEdif
 FMallaDeEdificio preparar_malla_de_edificio(mulvo::escena::MontajeDeEdificio Montaje, std::function<float(float, float)> Altura,
                                             const std::array<bool, 256>* ConModelo);
 
+// A copy of a made mesh (the assembly too), to install one kept mesh again.
+FMallaDeEdificio copiar_malla_de_edificio(const FMallaDeEdificio& Malla);
+
 // The installing half: replaces the building's meshes, its stored assembly and ground.
 void InstalarMallaDeEdificio(AMulvoEdificio& Edificio, FMallaDeEdificio&& Malla);

@@ -186,6 +186,12 @@ public:
 	float AlturaDeLasObras(const FVector& P);
 	// That ground, taken by the day set-up (or at its first use) around the house.
 	mulvo::escena::SueloDeLasObras& SueloDeLasObrasDelDia();
+	// The day set-up takes it again; the same origin and fine cells keep the one there is (and the
+	// meshes fitted to it).
+	void TomarSueloDeLasObras();
+	// A village building's mesh as the day set-up makes it: kept by what it is made of (kind,
+	// seed, progress, place, ground), so a set-up that raises the same building installs a copy.
+	void MallaGuardadaDeEdificio(AMulvoEdificio& Edificio, const std::vector<int64>& Clave, const mulvo::escena::MontajeDeEdificio& Montaje);
 	// The village buildings' meshes are made on a worker: a step asks for one (a newer ask for the
 	// same building replaces an older one still waiting), one is built at a time, launched after the
 	// frame's steps and installed before the next frame's, so each shows one frame after it was asked.
@@ -777,6 +783,13 @@ public:
 	int64 RadioDelPueblo = 0;
 	int32 ObraPendiente = -1;
 	std::shared_ptr<mulvo::escena::SueloDeLasObras> SueloDeObras;
+	std::map<std::vector<int64>, std::shared_ptr<const FMallaDeEdificio>> MallasGuardadas;
+	// What the day set-ups replay, kept while its inputs stay: the site at the start of a day (seed,
+	// day) and the day the block's works end from day 0 (seed).
+	std::shared_ptr<const mulvo::escena::ObraDelPueblo> ObraAlEmpezarElDia;
+	uint64 SemillaDeLaObraGuardada = 0;
+	int32 DiaDeLaObraGuardada = -1;
+	std::optional<std::pair<uint64, int32>> FinDelBloqueGuardado;
 	struct FMallaPedida
 	{
 		TWeakObjectPtr<AMulvoEdificio> Edificio;

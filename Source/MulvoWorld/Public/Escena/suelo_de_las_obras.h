@@ -14,13 +14,17 @@ namespace mulvo::escena
 	{
 	public:
 		SueloDeLasObras(const mulvo::GlobalCoord& Origen, int64_t CentroX, int64_t CentroY, int64_t Radio);
-		void PonerCeldasFinas(std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas);
+		using CeldasFinas = std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>>;
+		void PonerCeldasFinas(CeldasFinas Finas);
+		// The same ground: the same origin and the very same fine cells.
+		bool EsElMismo(const mulvo::GlobalCoord& Origen, const CeldasFinas& Finas) const;
 		// Engine units above the origin it was taken under, at global (x, y) mm.
 		float Altura(double X, double Y);
 		const mulvo::GlobalCoord& Origen() const { return Alturas.OrigenDeLasAlturas(); }
 
 	private:
-		std::mutex Cerrojo; // the lattice is worked out as it is asked
+		mutable std::mutex Cerrojo; // the lattice is worked out as it is asked
 		AlturasDelMunicipio Alturas;
+		CeldasFinas Finas;
 	};
 }
