@@ -109,9 +109,10 @@ void AMulvoPrimeraEscenaGameMode::InstalarMallaDelPueblo()
 {
 	if (!MallaEnCurso) return;
 	MULVO_ETAPA("obra.instalar");
-	// Launched on the last frame: waited for rather than left for later, so the frame it shows on
-	// does not hang on how fast the worker ran.
-	MallaEnCurso->Tarea.Wait();
+	// Launched on the last frame. A run that keeps the frames fixed waits for every task at the frame's
+	// start, so it is always done there; in play an unfinished one is left for the next frame rather
+	// than stalling this one.
+	if (!MallaEnCurso->Tarea.IsCompleted()) return;
 	AMulvoEdificio* E = MallaEnCurso->Edificio.Get();
 	if (E && !E->IsPendingKill() && MallaEnCurso->Hecha)
 	{

@@ -80,16 +80,16 @@ bool AMulvoPrimeraEscenaGameMode::FinDeLaLineaMarcada(int64& X, int64& Y) const
 TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 {
 	TArray<FString> Lineas;
-	ContextoDeActividades Ocio;
+	OcioDelMunicipio Ocio;
 	std::string Nombre;
 	if (N < 0)
 	{
 		Nombre = "el pueblo";
-		Ocio.Clave = SemillaDelCurso ? SemillaDelCurso : Semilla;
-		Ocio.Poblacion = std::max(AldeaDelJugador ? int32(EstadoDeLaAldea.Poblacion) : 0, HabitantesDelPueblo());
-		Ocio.Servicios = EstadoDeLaAldea.Servicios;
-		Ocio.PoblacionPorAno = EstadoDeLaAldea.PoblacionPorAno;
-		Ocio.Clases[2] = Ocio.Clases[3] = 1;
+		Ocio.id = SemillaDelCurso ? SemillaDelCurso : Semilla;
+		Ocio.habitantes = std::max(AldeaDelJugador ? int32(EstadoDeLaAldea.Poblacion) : 0, HabitantesDelPueblo());
+		Ocio.miembros = EstadoDeLaAldea.Servicios;
+		Ocio.poblacion = EstadoDeLaAldea.PoblacionPorAno;
+		Ocio.monte = Ocio.rio = true;
 	}
 	else
 	{
@@ -104,10 +104,10 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 		const Municipio& T = Cerca[size_t(N)];
 		const EstadoMunicipio& E = EstadoDe(T).Estado;
 		Nombre = T.Nombre;
-		Ocio.Clave = clave_de_municipio(T);
-		Ocio.Poblacion = int32(E.Poblacion);
-		Ocio.Servicios = E.Servicios;
-		Ocio.PoblacionPorAno = E.PoblacionPorAno;
+		Ocio.id = clave_de_municipio(T);
+		Ocio.habitantes = int32(E.Poblacion);
+		Ocio.miembros = E.Servicios;
+		Ocio.poblacion = E.PoblacionPorAno;
 		marcar_requisito(Ocio, T.Tipo);
 	}
 
@@ -125,8 +125,8 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 		Actividades = actividades_disponibles(Ocio, Dia);
 
 	Lineas.Add(FString::Printf("%s: %d actividades %s (%d habitantes, dia %d, %.1f h)", Nombre.c_str(), int32(Actividades.size()), bAhora ? "ahora" : "en total",
-		Ocio.Poblacion, Dia, HoraDelDia));
-	Lineas.Add(FString::Printf("  canales abiertos: %s", canales_de_anuncio(canales_abiertos(Ocio.Clave, Ocio.Poblacion, Ocio.PoblacionPorAno, Dia)).c_str()));
+		Ocio.habitantes, Dia, HoraDelDia));
+	Lineas.Add(FString::Printf("  canales abiertos: %s", canales_de_anuncio(canales_abiertos(Ocio.id, Ocio.habitantes, Ocio.poblacion, Dia)).c_str()));
 	for (const ActividadDisponible& A : Actividades)
 	{
 		if (!A.actividad) continue;

@@ -194,7 +194,8 @@ public:
 	void MallaGuardadaDeEdificio(AMulvoEdificio& Edificio, const std::vector<int64>& Clave, const mulvo::escena::MontajeDeEdificio& Montaje);
 	// The village buildings' meshes are made on a worker: a step asks for one (a newer ask for the
 	// same building replaces an older one still waiting), one is built at a time, launched after the
-	// frame's steps and installed before the next frame's, so each shows one frame after it was asked.
+	// frame's steps and installed before the next frame's once done (in a fixed-step run, always: it
+	// shows one frame after it was asked).
 	void PedirMallaDeEdificio(AMulvoEdificio& Edificio, mulvo::escena::MontajeDeEdificio&& Montaje);
 	void InstalarMallaDelPueblo();
 	void LanzarMallaDelPueblo();

@@ -363,15 +363,20 @@ TEST(MallasDelPueblo, OneAFrameInOrderAsTheDirectBuild)
 	EXPECT_EQ(G.MallasPedidas.size(), 3u);
 	C->Destroy();
 
-	G.InstalarMallaDelPueblo(); // nothing on its way yet
+	// Each frame's start waits for the tasks, as a fixed-step run does.
+	const auto Fotograma = [&G] {
+		FPoolDeTareas::Get().EsperarTodas();
+		G.InstalarMallaDelPueblo();
+	};
+	Fotograma(); // nothing on its way yet
 	G.LanzarMallaDelPueblo();
 	EXPECT_TRUE(Posiciones(*A, 0).empty());
-	G.InstalarMallaDelPueblo();
+	Fotograma();
 	EXPECT_EQ(Posiciones(*A, 0), SolidasA);
 	EXPECT_EQ(Posiciones(*A, 1), SueltasA);
 	EXPECT_TRUE(Posiciones(*B, 0).empty());
 	G.LanzarMallaDelPueblo(); // C is gone: B is next
-	G.InstalarMallaDelPueblo();
+	Fotograma();
 	EXPECT_EQ(Posiciones(*B, 0), SolidasB);
 	EXPECT_TRUE(G.MallasPedidas.empty());
 	EXPECT_FALSE(G.MallaEnCurso);
