@@ -190,11 +190,9 @@ void AMulvoHudPrimeraEscena::CerrarCajaDeNombre()
 
 // Layers whose drawing lands with their own work.
 void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
-void AMulvoHudPrimeraEscena::DibujarPreparacion(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarMira(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarCentro(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}
@@ -202,16 +200,3 @@ void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerCon
 void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerController&) {}
 
-// The controller's text panels (the store and the shed so far): title first, key legend last.
-void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
-{
-	TArray<FString> Lineas;
-	if (PC.bFerreteriaAbierta) PC.TextoDeFerreteria(Lineas);
-	else if (PC.bCobertizoAbierto) PC.TextoDelCobertizo(Lineas);
-	if (Lineas.Num() == 0) return;
-	const float Ancho = std::min(W - 48.f, 760.f), Alto = float(Lineas.Num()) * 20.f + 28.f;
-	const float X = (W - Ancho) * 0.5f, Y = std::max(24.f, (H - Alto) * 0.5f);
-	DibujarFondoDePanel(X, Y, Ancho, Alto, ColorAmbar);
-	for (int32 I = 0; I < Lineas.Num(); ++I)
-		TextoConSombra(X + 18, Y + 14 + 20.f * float(I), Lineas[I], I == 0 ? ColorAmbar : FLinearColor(0.92f, 0.92f, 0.92f, 1.f), I == 0 ? 0.8f : 0.7f);
-}

@@ -98,5 +98,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelMenu());
+		RegistrarTabla(ComandosDelImperio());
+		RegistrarTabla(ComandosDeEmpresa());
 	}
 }

@@ -213,6 +213,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	// The building works start afresh from the course's seed and are replayed to this minute; what
 	// happened on the site before it is not told again.
 	TomarSueloDeLasObras();
+	const int32 MinutoDelDia = HoraDelDia > 0.0 ? int32(std::min(std::trunc(HoraDelDia * 60.0), 1439.0)) : 0;
 	// The replay to the day's start is kept for further set-ups of the same day (a load, mulvo.Dia).
 	if (!ObraAlEmpezarElDia || SemillaDeLaObraGuardada != Semilla || DiaDeLaObraGuardada != DiaPedido)
 	{
@@ -224,8 +225,8 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 		DiaDeLaObraGuardada = DiaPedido;
 	}
 	Obra = std::make_shared<ObraDelPueblo>(*ObraAlEmpezarElDia);
-	Obra->AvanzarHasta(DiaPedido, int32(std::trunc(HoraDelDia * 60.0)));
-	MinutoDeLaObra = int64(DiaPedido) * 1440 + int64(std::trunc(HoraDelDia * 60.0));
+	Obra->AvanzarHasta(DiaPedido, MinutoDelDia);
+	MinutoDeLaObra = int64(DiaPedido) * 1440 + MinutoDelDia;
 
 	// The towns' streets are the same for every object of the set-up.
 	const std::vector<EjeVia> DeLasCalles = EjesConTramos();

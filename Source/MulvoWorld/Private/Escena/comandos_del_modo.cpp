@@ -161,6 +161,8 @@ namespace mulvo::consola
 			{"mulvo.Actividades", nullptr, EFormaDeComando::MundoYArgumentos, &Actividades},
 			{"mulvo.IrAlCartel", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlCartel},
 			{"mulvo.IrAGente", nullptr, EFormaDeComando::MundoYArgumentos, &IrAGente},
+			{"mulvo.IrASuperficie", nullptr, EFormaDeComando::MundoYArgumentos, &IrASuperficie},
+			{"mulvo.Apoyar", nullptr, EFormaDeComando::MundoYArgumentos, &Apoyar},
 			{"mulvo.AlMostrador", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostrador},
 		};
 		// clang-format on

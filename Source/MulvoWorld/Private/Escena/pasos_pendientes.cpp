@@ -7,14 +7,10 @@ void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar) { (void)bForz
 void AMulvoPrimeraEscenaGameMode::AnimarElLocal(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarHuellas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarHuerto() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta) { (void)Delta; }
-void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarAreasDeServicio(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }

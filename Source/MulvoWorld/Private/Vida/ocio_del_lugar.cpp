@@ -1,9 +1,5 @@
 #include "Vida/ocio_del_lugar.h"
 
-#include "Terreno/aritmetica.h"
-
-#include <cmath>
-
 #include <array>
 
 namespace mulvo::escena
@@ -152,37 +148,6 @@ namespace mulvo::escena
 			S += Nombres[I];
 		}
 		return S;
-	}
-
-	int32_t canales_abiertos(uint64_t Clave, int32_t Poblacion, const std::vector<int32_t>& PorAno, int32_t Dia)
-	{
-		int32_t Mascara = 1 | 2 | 4 | 16 | 32;
-		// Open from the first year reaching the figure: at once in the first year, else on a day drawn
-		// between 60 and 299 days after that year's start.
-		const auto Abierto = [&](int32_t Umbral, uint64_t Sal) {
-			if (Dia < 0) return false;
-			if (PorAno.empty()) return Poblacion >= Umbral;
-			for (size_t I = 0; I < PorAno.size(); ++I)
-			{
-				if (PorAno[I] < Umbral) continue;
-				if (I == 0) return true;
-				const double Inicio = std::round(double(I + 1) * 365.25 - 208.0);
-				const int64_t Apertura = (Inicio < 1.0 ? 0 : int64_t(Inicio)) + int64_t(splitmix64(Clave ^ Sal) % 240u) + 60;
-				return int64_t(Dia) >= Apertura;
-			}
-			return false;
-		};
-		if (Abierto(5000, 0xf519f86ee2385b72ull)) Mascara |= 1 << 3;
-		if (Abierto(2500, 0x935172286182d787ull)) Mascara |= 1 << 8;
-		if (Poblacion >= 600) Mascara |= 1 << 9;
-		return Mascara;
-	}
-
-	std::string_view categoria_de_actividad(uint8_t Categoria)
-	{
-		static constexpr std::string_view Categorias[15] = {"deporte", "agua", "nieve y hielo", "aire", "motor", "caballos", "recreativos y arcade",
-			"aventura", "turismo", "cultura", "fiestas y tradicion", "mesa y copas", "cursos y carnets", "bienestar", "juegos de mesa"};
-		return Categoria < 15 ? Categorias[Categoria] : std::string_view("?");
 	}
 
 	void actividades_del_lugar(TablonDeLugar& Tablon, const ActividadesDelDia& Actividades, LugarDeOcio Lugar)

@@ -56,10 +56,10 @@ namespace mulvo::escena
 		// One minute of the site, the minute of Reloj: deliveries, unloading, work in working
 		// hours, orders at 12:00 and 17:00; Reloj then moves on by one.
 		void Actualizar();
-		// Brings the site up to Dia x 1440 + Minuto: minute by minute while it is busy (works not
+		// Brings the site up to DiaPedido x 1440 + MinutoPedido: minute by minute while it is busy (works not
 		// finished, orders pending or a delivery unloading), at once when finished and idle.
 		// A time before Reloj changes nothing.
-		void AvanzarHasta(int32_t Dia, int32_t Minuto);
+		void AvanzarHasta(int32_t DiaPedido, int32_t MinutoPedido);
 		// The finishing day: the recorded one once finished, else the working day on which the
 		// remaining work ends counted from Hoy (today itself once the progress is full).
 		int32_t DiaDeTerminacionDesde(int32_t Hoy) const;

@@ -44,14 +44,6 @@ namespace mulvo::escena
 
 	// The names of the channels in the mask (bits 0 to 9), joined with ", " and " y ".
 	std::string canales_de_anuncio(int32_t Mascara);
-	// The channels open in a town on day Dia: a poster, a neighbour, the town board, the letter and the
-	// press always; the travel agency from the year its population first reaches 5000 (at once in the
-	// first year, else on a day drawn after that year's start), the shop window likewise from 2500, the
-	// club from 600 inhabitants. Without yearly figures the population decides; before day 0 the agency
-	// and the shop window stay closed.
-	int32_t canales_abiertos(uint64_t Clave, int32_t Poblacion, const std::vector<int32_t>& PoblacionPorAno, int32_t Dia);
-	// "deporte", "agua" ... "juegos de mesa" (categories 0 to 14); "?" for another.
-	std::string_view categoria_de_actividad(uint8_t Categoria);
 
 	// The board of one kind of place: its notice (class 0, day -1, the place's name as
 	// title, up to four lines, every matching id), and whether any activity is held there.
