@@ -1,18 +1,27 @@
 // The town mesh of the town nearest the start, Caberrubia de la Vega, at month 0:
 // built from its centre and from 2 km away, on flat ground and on its own ground (the
 // procedural height, as the game samples it), and loaded into its actor.
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Actores/malla_de_edificio.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Platform/Tasks.h"
 #include "Framework/World.h"
+#include "Modelos/montaje_de_edificio.h"
+#include "Modelos/montajes_de_edificios.h"
 #include "Municipios/construir_malla_de_municipio.h"
+#include "Municipios/ensanche.h"
+#include "Municipios/obra_del_pueblo.h"
 #include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/poblamiento.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace mulvo::escena;
 
@@ -143,3 +152,108 @@ static void BM_MontarServiciosDelPueblo(benchmark::State& S)
 	S.counters["lugares"] = double(G.Negocios.size());
 }
 BENCHMARK(BM_MontarServiciosDelPueblo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The block's site brought from day 0 to day 200 (minute by minute while busy, then at once).
+static void BM_AvanzarHasta(benchmark::State& S)
+{
+	for (auto _ : S)
+	{
+		ObraDelPueblo O;
+		O.Semilla = 7;
+		O.AvanzarHasta(200, 0);
+		benchmark::DoNotOptimize(O.DiaDeTerminacion);
+	}
+}
+BENCHMARK(BM_AvanzarHasta)->Unit(benchmark::kMillisecond);
+
+// The village works raised on day 400 in the real start village: the day clear first (untimed),
+// then all 21 works, their buildings and ground clearing.
+static void BM_LevantarObrasDelPueblo(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.PrepararElDia(G.Semilla, 400, G.ObjetosQuitados);
+	for (auto _ : S)
+	{
+		S.PauseTiming();
+		for (AMulvoCasa* C : G.CasasVecinas)
+			if (C) C->Destroy();
+		G.CasasVecinas.Reset();
+		for (AMulvoEdificio* E : G.Edificios)
+			if (E) E->Destroy();
+		G.Edificios.Reset();
+		G.ObrasConstruidas = 0;
+		G.FilasLevantadas = 0;
+		P.Mundo->RecogerDestruidos();
+		S.ResumeTiming();
+		G.LevantarObrasDelPueblo(400, false);
+	}
+	S.counters["edificios"] = double(G.Edificios.Num());
+	S.counters["casas"] = double(G.CasasVecinas.Num());
+}
+BENCHMARK(BM_LevantarObrasDelPueblo)->Unit(benchmark::kMillisecond);
+
+// One frame's village steps in the real start village on a working morning of day 3, the clock
+// moving one game minute a frame: the site, the street works and the extension, with the village
+// mesh asked on the last frame installed and the next one launched (the pool runs inline here, so
+// the worker's half of a launched mesh is timed too; bench_modo shows the frame with a real pool).
+static void BM_PasosDeLaObra(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.HoraDelDia = 9.0;
+	G.PrepararElDia(G.Semilla, 3, G.ObjetosQuitados);
+	for (auto _ : S)
+	{
+		G.HoraDelDia = std::min(G.HoraDelDia + 1.0 / 60.0, 17.5);
+		G.InstalarMallaDelPueblo();
+		G.ActualizarObra();
+		G.ActualizarUrbanizacion();
+		G.AvanzarEnsanche();
+		G.LanzarMallaDelPueblo();
+	}
+	S.counters["avance"] = G.Obra ? G.Obra->Avance : 0.0;
+	S.counters["edificios_del_ensanche"] = double(G.EdificiosCiudad.Num());
+}
+BENCHMARK(BM_PasosDeLaObra)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+
+// One extension building's mesh at half progress in the real start village (a block of flats on
+// day 400): Arg 0 the worker's half (assembly fitted to the works' ground, box sections made),
+// Arg 1 the game thread's half (sections taken, pivots set), Arg 2 both through the direct build.
+static void BM_MallaDeEdificio(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.HoraDelDia = 12.0;
+	G.PrepararElDia(G.Semilla, 400, G.ObjetosQuitados);
+	int32 K = 0;
+	while (K < G.EdificiosCiudad.Num() && !G.EdificiosCiudad[K]) ++K;
+	if (K >= G.EdificiosCiudad.Num() || !G.Ensanche)
+	{
+		S.SkipWithError("no extension building");
+		return;
+	}
+	AMulvoEdificio& E = *G.EdificiosCiudad[K];
+	const EdificioDelEnsanche& B = G.Ensanche->Edificios[size_t(K)];
+	MontajeDeEdificio M;
+	montaje_de_edificio(M, B.Tipo, B.Semilla, 500);
+	const auto Altura = G.AlturasDeLasObrasDesde(E.GetActorLocation(), E.GetActorRotation());
+	const std::array<bool, 256> ConModelo = muebles_con_modelo_real(M);
+	for (auto _ : S)
+	{
+		if (S.range(0) == 0)
+			benchmark::DoNotOptimize(preparar_malla_de_edificio(M, Altura, &ConModelo));
+		else if (S.range(0) == 1)
+		{
+			S.PauseTiming();
+			FMallaDeEdificio H = preparar_malla_de_edificio(M, Altura, &ConModelo);
+			S.ResumeTiming();
+			InstalarMallaDeEdificio(E, std::move(H));
+		}
+		else
+			ConstruirConAlturas(E, M, Altura);
+	}
+	S.counters["cajas"] = double(M.Cajas.Cajas.size());
+}
+BENCHMARK(BM_MallaDeEdificio)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

@@ -45,30 +45,44 @@ namespace
 	}
 }
 
-void montar_muebles_procedurales(UProceduralMeshComponent* Malla, const CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm,
-                                 const FAlturaDeCaja& AlturaDelSuelo, const std::function<bool(const CajaDeInterior&)>& Admitir)
+FSeccionesDeMuebles secciones_de_muebles(const CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm, const FAlturaDeCaja& AlturaDelSuelo,
+                                         const std::function<bool(const CajaDeInterior&)>& Admitir)
 {
-	if (!Malla) return;
-	FProcMeshSection Solidas, Sueltas;
+	FSeccionesDeMuebles R;
 	const FVector O = OrigenMm * 0.1;
 	for (const CajaDeInterior& C : Cajas.Cajas)
 	{
 		if (C.Grupo != Planta || (Admitir && !Admitir(C))) continue;
 		const FVector Alza(0, 0, AlturaDe(AlturaDelSuelo, &C));
 		const geo::ColorLineal L = geo::color_lineal(C.Color.R, C.Color.G, C.Color.B);
-		caja_en_arrays(C.Solida ? Solidas : Sueltas, FVector(double(C.Min[0]), double(C.Min[1]), double(C.Min[2])) * 0.1 - O + Alza,
+		caja_en_arrays(C.Solida ? R.Solidas : R.Sueltas, FVector(double(C.Min[0]), double(C.Min[1]), double(C.Min[2])) * 0.1 - O + Alza,
 		               FVector(double(C.Max[0]), double(C.Max[1]), double(C.Max[2])) * 0.1 - O + Alza, FLinearColor(L.R, L.G, L.B, L.A));
 	}
+	R.Solidas.bColision = true;
+	UProceduralMeshComponent::PrepararSeccion(R.Solidas);
+	UProceduralMeshComponent::PrepararSeccion(R.Sueltas);
+	return R;
+}
+
+void poner_secciones_de_muebles(UProceduralMeshComponent* Malla, uint8 Planta, FSeccionesDeMuebles&& Secciones)
+{
+	if (!Malla) return;
 	// Two sections a storey, so storeys sharing a component do not overwrite each other.
 	const int32 Primera = 2 * int32(Planta);
-	Solidas.bColision = true;
-	Malla->CrearSeccion(Primera, std::move(Solidas));
-	Malla->CrearSeccion(Primera + 1, std::move(Sueltas));
+	Malla->CrearSeccion(Primera, std::move(Secciones.Solidas));
+	Malla->CrearSeccion(Primera + 1, std::move(Secciones.Sueltas));
 	for (int32 S : {Primera, Primera + 1}) Malla->SetMaterial(S, MaterialDeCuerpos());
 }
 
+void montar_muebles_procedurales(UProceduralMeshComponent* Malla, const CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm,
+                                 const FAlturaDeCaja& AlturaDelSuelo, const std::function<bool(const CajaDeInterior&)>& Admitir)
+{
+	if (!Malla) return;
+	poner_secciones_de_muebles(Malla, Planta, secciones_de_muebles(Cajas, Planta, OrigenMm, AlturaDelSuelo, Admitir));
+}
+
 int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm,
-                     const FAlturaDeCaja& AlturaDelSuelo, FMueblesReales& Reales)
+                     const FAlturaDeCaja& AlturaDelSuelo, FMueblesReales& Reales, FSeccionesDeMuebles* Hechas)
 {
 	for (const TWeakObjectPtr<UStaticMeshComponent>& M : Reales.Modelos)
 		if (UStaticMeshComponent* C = M.Get()) C->DestroyComponent();
@@ -77,8 +91,11 @@ int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Caj
 	if (!Malla) return 0;
 
 	const bool bReales = mulvo::consola::CVarModelosReales.GetValueOnGameThread() != 0;
-	montar_muebles_procedurales(Malla, Cajas, Planta, OrigenMm, AlturaDelSuelo,
-	                            [bReales](const CajaDeInterior& C) { return PiezaSinModeloReal(bReales, C); });
+	if (Hechas)
+		poner_secciones_de_muebles(Malla, Planta, std::move(*Hechas));
+	else
+		montar_muebles_procedurales(Malla, Cajas, Planta, OrigenMm, AlturaDelSuelo,
+		                            [bReales](const CajaDeInterior& C) { return PiezaSinModeloReal(bReales, C); });
 
 	// The storey's pieces as wholes; seats are registered afresh.
 	purgar_puntos_de_uso(Malla);

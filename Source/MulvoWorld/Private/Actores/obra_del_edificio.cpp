@@ -82,7 +82,13 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 	for (const FVector& P : Ruta) Puntos.push_back({P.X, P.Y, P.Z});
 	const PuestoEnRuta Puesto = puesto_en_ruta(Puntos, Viaje.Avance);
 	FVector Donde(Puesto.Posicion.X, Puesto.Posicion.Y, Puesto.Posicion.Z);
-	if (const AMulvoPrimeraEscenaGameMode* Modo = Cast<AMulvoPrimeraEscenaGameMode>(static_cast<UObject*>(W->GetAuthGameMode())))
+	// On the ground the site was fitted to (a trace here could cook a new cell's collision in the frame).
+	if (SueloBajoElEdificio)
+	{
+		const FVector L = GetActorTransform().InverseTransformPosition(Donde);
+		Donde.Z = GetActorLocation().Z + double(SueloBajoElEdificio(float(L.X), float(L.Y)));
+	}
+	else if (const AMulvoPrimeraEscenaGameMode* Modo = Cast<AMulvoPrimeraEscenaGameMode>(static_cast<UObject*>(W->GetAuthGameMode())))
 		Donde.Z = Modo->AlturaDelSuelo(Donde);
 	const FRotator Giro(0, Puesto.Rumbo, 0);
 	Camion->SetActorHiddenInGame(false);

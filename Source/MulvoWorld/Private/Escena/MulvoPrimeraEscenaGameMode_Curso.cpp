@@ -4,6 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCasa.h"
+#include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Municipios/objetos_del_curso.h"
 #include "Framework/World.h"
@@ -79,6 +80,7 @@ AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarObjetoDeCasa(EMulvoObjeto
 
 void AMulvoPrimeraEscenaGameMode::DesmontarCurso()
 {
+	OlvidarMallasDelPueblo();
 	if (Casa)
 	{
 		Casa->Destroy();
@@ -93,6 +95,15 @@ void AMulvoPrimeraEscenaGameMode::DesmontarCurso()
 		O->Destroy();
 	}
 	Objetos.Reset();
+	// The village raised for the last course goes with it; the next day set-up raises it again.
+	for (AMulvoCasa* C : CasasVecinas)
+		if (C) C->Destroy();
+	CasasVecinas.Reset();
+	for (AMulvoEdificio* E : Edificios)
+		if (E) E->Destroy();
+	Edificios.Reset();
+	ObrasConstruidas = 0;
+	FilasLevantadas = 0;
 }
 
 void AMulvoPrimeraEscenaGameMode::EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia)

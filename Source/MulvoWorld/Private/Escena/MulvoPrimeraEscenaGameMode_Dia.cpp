@@ -79,12 +79,6 @@ void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
 	EdadDelAvisoDelPueblo = 0.f;
 }
 
-void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar)
-{
-	// The works raised by day come with the village's growth.
-	(void)DiaDeLaObra, (void)bAnunciar;
-}
-
 void AMulvoPrimeraEscenaGameMode::RebrotarObjetos(int32 DiaNuevo)
 {
 	TArray<uint32> Vuelven;
@@ -111,6 +105,8 @@ void AMulvoPrimeraEscenaGameMode::IrAlDia(int32 DiaPedido) { PrepararElDia(Semil
 
 void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 {
+	// The village meshes still asked for belong to buildings this clear destroys.
+	OlvidarMallasDelPueblo();
 	for (AMulvoObjetoMundo* O : Entorno)
 	{
 		if (!O) continue;
@@ -145,6 +141,11 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	ConcesionarioColocado = false;
 	ObjetosDelDia.clear();
 	ObrasConstruidas = 0;
+	FilasLevantadas = 0;
+	// The town extension is set up again at the next village build.
+	Ensanche.reset();
+	OcupacionDeEdificios.Reset();
+	EstadoDeEdificios.Reset();
 	AvisoDelPueblo.Empty();
 	EdadDelAvisoDelPueblo = 1000.f;
 }
@@ -209,10 +210,21 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	EjesDelPueblo = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, celda(I.X), celda(I.Y)), como_global(Origen), Ix - 312500, Iy - 312500,
 		Ix + 312500, Iy + 312500);
 
-	// The building works start again from the course's seed and are replayed to this minute.
+	// The building works start afresh from the course's seed and are replayed to this minute; what
+	// happened on the site before it is not told again.
+	TomarSueloDeLasObras();
 	const int32 MinutoDelDia = HoraDelDia > 0.0 ? int32(std::min(std::trunc(HoraDelDia * 60.0), 1439.0)) : 0;
-	Obra = std::make_shared<ObraDelPueblo>();
-	Obra->Semilla = Semilla;
+	// The replay to the day's start is kept for further set-ups of the same day (a load, mulvo.Dia).
+	if (!ObraAlEmpezarElDia || SemillaDeLaObraGuardada != Semilla || DiaDeLaObraGuardada != DiaPedido)
+	{
+		auto Repaso = std::make_shared<ObraDelPueblo>();
+		Repaso->Semilla = Semilla;
+		Repaso->AvanzarHasta(DiaPedido, 0);
+		ObraAlEmpezarElDia = std::move(Repaso);
+		SemillaDeLaObraGuardada = Semilla;
+		DiaDeLaObraGuardada = DiaPedido;
+	}
+	Obra = std::make_shared<ObraDelPueblo>(*ObraAlEmpezarElDia);
 	Obra->AvanzarHasta(DiaPedido, MinutoDelDia);
 	MinutoDeLaObra = int64(DiaPedido) * 1440 + MinutoDelDia;
 

@@ -7,6 +7,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/sitios_de_servicios.h"
+#include "Municipios/sitios_de_los_edificios.h"
 #include "Framework/World.h"
 #include "Municipios/objetos_del_curso.h"
 #include "Platform/EscrituraDurable.h"
@@ -43,24 +44,6 @@ namespace
 		return B;
 	}
 
-	// A place over the rotated box [x0, x1] x [y0, y1] of a frame (engine units), door and approach as given in the frame.
-	SitioDelPueblo SitioGirado(uint8 Clase, const FTransform& T, double X0, double X1, double Y0, double Y1, const FVector& Puerta, const FVector& Entrada)
-	{
-		SitioDelPueblo S;
-		S.Clase = Clase;
-		S.Edificio = 0;
-		const FVector C = T.TransformPosition(FVector((X0 + X1) * 0.5, (Y0 + Y1) * 0.5, 0.0));
-		FVector Eje = T.TransformVector(FVector(1.0, 0.0, 0.0));
-		Eje.Z = 0.0;
-		const double L = std::hypot(Eje.X, Eje.Y);
-		const double Cos = L > 0 ? Eje.X / L : 0.0, Sin = L > 0 ? Eje.Y / L : 0.0;
-		S.PonerCajaGirada(C.X * 10.0, C.Y * 10.0, (X1 - X0) * 5.0, (Y1 - Y0) * 5.0, Cos, Sin);
-		const FVector P = T.TransformPosition(Puerta), E = T.TransformPosition(Entrada);
-		S.Puerta = PuntoDelPueblo{int64(P.X * 10.0), int64(P.Y * 10.0)};
-		S.Entrada = PuntoDelPueblo{int64(E.X * 10.0), int64(E.Y * 10.0)};
-		return S;
-	}
-
 	FVector CentroDeCaja(const SitioDelPueblo& S) { return FVector(double(S.X0 + S.X1) * 0.05, double(S.Y0 + S.Y1) * 0.05, 0.0); }
 }
 
@@ -70,7 +53,7 @@ void AMulvoPrimeraEscenaGameMode::SitioDeEdificio(AMulvoCasa* Edificio, uint8 bE
 	if (!Edificio) return;
 	const double W = Edificio->Ancho, D = Edificio->Fondo, F = Edificio->FinDeEscalera;
 	const FTransform T = Edificio->GetRootComponent() ? Edificio->GetRootComponent()->GetComponentTransform() : FTransform();
-	SitioDelPueblo S = SitioGirado(0, T, -W / 2 - 60, F + 10, -D / 2 - 60, D / 2 + 60, FVector(F + 150, 0, 0), FVector(W / 2, 0, 0));
+	SitioDelPueblo S = sitio_girado(0, T, -W / 2 - 60, F + 10, -D / 2 - 60, D / 2 + 60, FVector(F + 150, 0, 0), FVector(W / 2, 0, 0));
 	S.Edificio = 1;
 	S.Viviendas = 1 - int32(bEsNegocio != 0);
 	S.PlazasPorVivienda = 5;
@@ -96,14 +79,14 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	UWorld* W = GetWorld();
 	if (!W || !Vida || !Casa || !Escena) return;
 
-	PonerCasetaDeVentas();
+	MontarCasetaDeVentas();
 
 	// The houses: the player's first (no dwelling offered), then the neighbours'.
 	std::vector<SitioDelPueblo> Sitios;
 	TArray<TWeakObjectPtr<AActor>> Actores;
 	SitioDeEdificio(Casa, 1, Sitios, Actores);
 	for (AMulvoCasa* C : CasasVecinas) SitioDeEdificio(C, 0, Sitios, Actores);
-	// The village buildings' places come with their assemblies (the village's growth by day).
+	SitiosDeLosEdificios(Sitios, Actores);
 
 	// The square: by the fountain, else beyond the foot of the house's stair.
 	FVector Plaza;
@@ -203,7 +186,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	{
 		const FTransform T = C->GetActorTransform();
 		const FVector Local = T.InverseTransformPosition(Plaza);
-		Sitios.push_back(SitioGirado(7, T, -70, 70, -42, 42, FVector(0, 0, 0), FVector(Local.X >= 0 ? 150 : -150, 0, 0)));
+		Sitios.push_back(sitio_girado(7, T, -70, 70, -42, 42, FVector(0, 0, 0), FVector(Local.X >= 0 ? 150 : -150, 0, 0)));
 		Actores.Add(TWeakObjectPtr<AActor>());
 	}
 	if (AActor* P = ParadaDelPueblo.Get())
@@ -213,7 +196,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	}
 	if (AActor* C = CasetaDeVentas.Get())
 	{
-		Sitios.push_back(SitioGirado(10, C->GetActorTransform(), -255, 255, -155, 155, FVector(255, 0, 0), FVector(400, 0, 0)));
+		Sitios.push_back(sitio_girado(10, C->GetActorTransform(), -255, 255, -155, 155, FVector(255, 0, 0), FVector(400, 0, 0)));
 		Actores.Add(TWeakObjectPtr<AActor>());
 	}
 	// The objects one walks round.
@@ -230,7 +213,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		if (T == ET::ParadaAutobus)
 		{
 			const FVector C = O->GetActorLocation();
-			Sitios.push_back(SitioGirado(9, O->GetActorTransform(), -72, 22, -165, 200, O->GetActorTransform().InverseTransformPosition(C),
+			Sitios.push_back(sitio_girado(9, O->GetActorTransform(), -72, 22, -165, 200, O->GetActorTransform().InverseTransformPosition(C),
 				O->GetActorTransform().InverseTransformPosition(C)));
 		}
 		else
@@ -252,9 +235,19 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	const std::vector<EjeVia> Carreteras = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, celda(Escena->Inicio.X), celda(Escena->Inicio.Y)),
 		como_global(Origen), Hx - 1600000, Hy - 1600000, Hx + 1600000, Hy + 1600000);
 
-	PlanearEnsanche(Sitios);
+	MontarEnsanche(Sitios);
 	AvanzarEnsanche();
 	MontarConcesionario(Sitios, Actores);
+	if (Ensanche)
+	{
+		std::vector<SitioDelPueblo> DelEnsanche;
+		sitios_de_los_edificios(DelEnsanche, *Ensanche, Dia);
+		for (SitioDelPueblo& S : DelEnsanche)
+		{
+			Sitios.push_back(std::move(S));
+			Actores.Add(TWeakObjectPtr<AActor>());
+		}
+	}
 
 	// The village entrance: 60 m from the bus stop towards the square, else the square.
 	const auto Parada = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 8; });
@@ -303,8 +296,8 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 
 	MarcarElPueblo(Sitios);
 	Negocios = Sitios;
-	// The population comes with village life; the workers' path and the site's sign with the building site.
-	MontarCartelDeLaObra();
+	// The population comes with village life.
+	MontarCartelDeLaObra(Sitios);
 }
 
 void AMulvoPrimeraEscenaGameMode::MarcarElPueblo(const std::vector<SitioDelPueblo>& Sitios)

@@ -19,7 +19,7 @@ namespace
 		const auto mezclar = [&F](int64 V) { F = (F ^ uint64(V)) * 1099511628211ull; };
 		for (const int64 V : {Origen.XMm, Origen.YMm, Origen.ZMm}) mezclar(V);
 		for (const mulvo::escena::ObraDeCalle& O : Calles.Obras)
-			for (const int64 V : {O.X0, O.Y0, O.X1, O.Y1, O.Anchos[0], O.Anchos[1], int64(O.Acceso)}) mezclar(V);
+			for (const int64 V : {O.AX, O.AY, O.BX, O.BY, O.SemiAncho, O.Acera, int64(O.Enlace)}) mezclar(V);
 		for (const mulvo::escena::EjeVia& E : Carreteras)
 			for (const int64 V : {E.X0, E.Y0, E.X1, E.Y1, E.Z0, E.Z1, E.SemiAncho, E.Clase, int64(E.Clave)}) mezclar(V);
 		return F;

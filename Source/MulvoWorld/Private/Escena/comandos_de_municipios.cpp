@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 namespace mulvo::consola
 {
@@ -114,6 +116,24 @@ namespace mulvo::consola
 	void CartaOcio(const TArray<FString>&, UWorld* Mundo)
 	{
 		if (AModo* M = ModoDeJuego<AModo>(Mundo)) Imprimir(M->CartaOcio());
+	}
+
+	void Actividades(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AModo* M = ModoDeJuego<AModo>(Mundo);
+		if (!M) return;
+		int32 N = -1;
+		bool bAhora = false;
+		for (const FString& A : Args)
+		{
+			std::string Palabra(*A);
+			std::transform(Palabra.begin(), Palabra.end(), Palabra.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+			if (Palabra == "ahora")
+				bAhora = true;
+			else
+				N = int32(std::atoi(Palabra.c_str()));
+		}
+		Imprimir(M->ActividadesDe(N, bAhora));
 	}
 
 	void Aldea(const TArray<FString>&, UWorld* Mundo)

@@ -158,6 +158,7 @@ namespace mulvo::consola
 			{"mulvo.ApoyarEspacio", nullptr, EFormaDeComando::MundoYArgumentos, &ApoyarEspacio},
 			{"mulvo.CartaOcio", nullptr, EFormaDeComando::Mundo, &CartaOcio},
 			{"mulvo.Aldea", nullptr, EFormaDeComando::MundoYArgumentos, &Aldea},
+			{"mulvo.Actividades", nullptr, EFormaDeComando::MundoYArgumentos, &Actividades},
 			{"mulvo.IrAlCartel", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlCartel},
 			{"mulvo.IrAGente", nullptr, EFormaDeComando::MundoYArgumentos, &IrAGente},
 			{"mulvo.IrASuperficie", nullptr, EFormaDeComando::MundoYArgumentos, &IrASuperficie},

@@ -232,8 +232,3 @@ const mulvo::escena::RegistroDeSitio& AMulvoPrimeraEscenaGameMode::RegistroDelBl
 	return It->second;
 }
 
-int32 AMulvoPrimeraEscenaGameMode::AvanceDeLaObra() const
-{
-	// The village works are not laid out yet: no works, no progress.
-	return 0;
-}

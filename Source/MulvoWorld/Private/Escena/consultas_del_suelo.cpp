@@ -104,7 +104,7 @@ namespace mulvo::escena
 		}
 		for (const ObraDeCalle& O : Calles.Obras)
 		{
-			const int64_t Xs[2] = {O.X0, O.X1}, Ys[2] = {O.Y0, O.Y1};
+			const int64_t Xs[2] = {O.AX, O.BX}, Ys[2] = {O.AY, O.BY};
 			for (int32_t K = 0; K < 2; ++K)
 			{
 				C.X0 = C.bObras ? std::min(C.X0, Xs[K]) : Xs[K];
@@ -113,12 +113,12 @@ namespace mulvo::escena
 				C.Y1 = C.bObras ? std::max(C.Y1, Ys[K]) : Ys[K];
 				C.bObras = true;
 			}
-			if (O.Acceso) continue;
+			if (O.Enlace) continue;
 			TramoDeCalle T;
-			T.X0 = double(O.X0), T.Y0 = double(O.Y0), T.X1 = double(O.X1), T.Y1 = double(O.Y1);
+			T.X0 = double(O.AX), T.Y0 = double(O.AY), T.X1 = double(O.BX), T.Y1 = double(O.BY);
 			T.Z0 = Suelo(T.X0, T.Y0);
 			T.Z1 = Suelo(T.X1, T.Y1);
-			T.Ancho = double(O.Anchos[0] + O.Anchos[1]);
+			T.Ancho = double(2 * (O.SemiAncho + O.Acera));
 			C.Tramos.push_back(T);
 		}
 		return C;

@@ -38,9 +38,11 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	AnimarElLocal(Delta);
 	mulvo::escena::encender_materiales_por_hora(HoraDelDia);
 	mulvo::escena::encender_luces_por_hora(HoraDelDia);
+	InstalarMallaDelPueblo();
 	ActualizarObra();
 	ActualizarUrbanizacion();
 	AvanzarEnsanche();
+	LanzarMallaDelPueblo();
 	ActualizarConcesionario();
 	ActualizarVisitaSemanal();
 	ActualizarParcelaDelJugador();

@@ -5,9 +5,6 @@
 void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar) { (void)bForzar; }
 void AMulvoPrimeraEscenaGameMode::AnimarElLocal(float Delta) { (void)Delta; }
-void AMulvoPrimeraEscenaGameMode::ActualizarObra() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion() {}
-void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}

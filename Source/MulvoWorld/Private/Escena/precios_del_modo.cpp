@@ -29,9 +29,3 @@ mulvo::escena::CadenaDelDia AMulvoPrimeraEscenaGameMode::CadenaDeHoy() const
 	if (DiaDeLosPrecios == Dia && FirmaDeLosPrecios == firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo())) return CadenaGuardada;
 	return mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
 }
-
-int32 AMulvoPrimeraEscenaGameMode::HabitantesDelPueblo() const { return std::max(VecinosDelPueblo(), 1); }
-
-// The village works are not laid out yet: no works, so no handover day.
-int32 AMulvoPrimeraEscenaGameMode::DiaDeEntregaDeLaObra() const { return -1; }
-int32 AMulvoPrimeraEscenaGameMode::EntregaPrevistaDeLaObra() const { return -1; }

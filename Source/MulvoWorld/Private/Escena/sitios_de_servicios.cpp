@@ -4,8 +4,28 @@
 
 #include "Framework/Actor.h"
 
+#include <cmath>
+
 namespace mulvo::escena
 {
+	SitioDelPueblo sitio_girado(uint8_t Clase, const FTransform& T, double X0, double X1, double Y0, double Y1, const FVector& Puerta,
+	                            const FVector& Entrada)
+	{
+		SitioDelPueblo S;
+		S.Clase = Clase;
+		S.Edificio = 0;
+		const FVector C = T.TransformPosition(FVector((X0 + X1) * 0.5, (Y0 + Y1) * 0.5, 0.0));
+		FVector Eje = T.TransformVector(FVector(1.0, 0.0, 0.0));
+		Eje.Z = 0.0;
+		const double L = std::hypot(Eje.X, Eje.Y);
+		const double Cos = L > 0 ? Eje.X / L : 0.0, Sin = L > 0 ? Eje.Y / L : 0.0;
+		S.PonerCajaGirada(C.X * 10.0, C.Y * 10.0, (X1 - X0) * 5.0, (Y1 - Y0) * 5.0, Cos, Sin);
+		const FVector P = T.TransformPosition(Puerta), E = T.TransformPosition(Entrada);
+		S.Puerta = PuntoDelPueblo{int64_t(P.X * 10.0), int64_t(P.Y * 10.0)};
+		S.Entrada = PuntoDelPueblo{int64_t(E.X * 10.0), int64_t(E.Y * 10.0)};
+		return S;
+	}
+
 	void sitio_cuadrado(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
 	                    double S)
 	{

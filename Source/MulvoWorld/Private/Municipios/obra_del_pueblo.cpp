@@ -187,18 +187,66 @@ namespace mulvo::escena
 
 	void ObraDelPueblo::AvanzarHasta(int32_t DiaPedido, int32_t MinutoPedido)
 	{
-		const int64_t Meta = int64_t(DiaPedido) * 1440 + MinutoPedido;
-		while (Reloj < Meta)
+		const int64_t Objetivo = int64_t(DiaPedido) * 1440 + MinutoPedido;
+		while (Reloj < Objetivo)
 		{
-			if (DiaDeTerminacion == -1 || !Pedidos.empty() || Descargando)
+			if (DiaDeTerminacion < 0 || !Pedidos.empty() || Descargando)
 			{
 				Actualizar();
 				continue;
 			}
-			Reloj = Meta;
+			Reloj = Objetivo;
 			Parada = 0;
 			Dia = DiaPedido;
 			Minuto = MinutoPedido;
+		}
+	}
+
+	int32_t ObraDelPueblo::DiaDeTerminacionDesde(int32_t Hoy) const
+	{
+		if (DiaDeTerminacion >= 0) return DiaDeTerminacion;
+		const auto Etapa = std::find_if(std::begin(GEtapas), std::end(GEtapas), [this](const EtapaDeObra& E) { return double(E.FinEnMilesimas) > Avance; });
+		if (Etapa == std::end(GEtapas)) return Hoy;
+		double Resto = 0.0;
+		for (auto E = Etapa; E != std::end(GEtapas); ++E)
+		{
+			const double S = E == std::begin(GEtapas) ? 0.0 : double((E - 1)->FinEnMilesimas), Fin = double(E->FinEnMilesimas);
+			const double Hecho = std::clamp(Avance - S, 0.0, Fin - S);
+			Resto += (1.0 - Hecho / (Fin - S)) * double(E->Trabajo);
+		}
+		// A working day does 495/23 units of work.
+		double Dias = Resto * 0.046464646464646465;
+		int32_t D = Hoy;
+		while (Dias > 0.0)
+		{
+			D = dia_laborable_tras(D);
+			Dias -= 1.0;
+		}
+		return D;
+	}
+
+	double avance_de_obra(const PlazoDeObra& Plazo, int32_t Dia, double Minuto)
+	{
+		if (Dia < Plazo.DiaDeInicio) return 0.0;
+		if (Plazo.DiasDeObra <= 0) return 1.0;
+		double Hechos = 0.0;
+		for (int32_t D = Plazo.DiaDeInicio; D <= Dia && Hechos < double(Plazo.DiasDeObra); ++D)
+		{
+			if (!es_dia_laborable(D)) continue;
+			Hechos += D == Dia ? std::clamp((Minuto - 480.0) / 600.0, 0.0, 1.0) : 1.0;
+		}
+		return std::clamp(Hechos / double(Plazo.DiasDeObra), 0.0, 1.0);
+	}
+
+	int32_t avance_en_milesimas(int32_t Dia, double Minuto) { return int32_t(std::lround(avance_de_obra({1, 8}, Dia, Minuto) * 1000.0)); }
+
+	void horas_de_entrega(std::vector<int32_t>& Salida, const ObraEnCurso& Obra, int32_t Dia)
+	{
+		for (const PedidoDeObra& P : Obra.Pedidos)
+		{
+			if (P.Material != 1 || P.DiaDeLlegada != Dia) continue;
+			const int32_t Viajes = (P.Cantidad + 19) / 20;
+			for (int32_t V = 0; V < Viajes; ++V) Salida.push_back(660 + 90 * V);
 		}
 	}
 }

@@ -41,4 +41,30 @@ namespace mulvo::escena
 		}
 		return Salida;
 	}
+
+	std::vector<EjeVia> obras_en_curso(const std::vector<ObraDeCalle>& Obras, int32_t Dia, bool bTodas)
+	{
+		std::vector<EjeVia> Salida;
+		for (const ObraDeCalle& O : Obras)
+		{
+			double F = 1.0;
+			if (!bTodas)
+			{
+				if (O.DiaDeInicio > Dia) continue;
+				int32_t Hechos = 0;
+				for (int32_t D = O.DiaDeInicio; D <= Dia && Hechos < O.DiasDeObra; ++D)
+					if (es_dia_laborable(D)) ++Hechos;
+				F = O.DiasDeObra > 0 ? std::clamp(double(Hechos) / double(O.DiasDeObra), 0.0, 1.0) : 1.0;
+				if (F <= 0.0) continue;
+			}
+			EjeVia E;
+			E.X0 = O.AX, E.Y0 = O.AY;
+			E.X1 = O.AX + int64_t(double(O.BX - O.AX) * F);
+			E.Y1 = O.AY + int64_t(double(O.BY - O.AY) * F);
+			E.SemiAncho = O.SemiAncho + O.Acera;
+			E.Clase = 3;
+			Salida.push_back(E);
+		}
+		return Salida;
+	}
 }

@@ -1,5 +1,7 @@
 #include "Municipios/obras_de_la_aldea.h"
 
+#include "Vida/mezcla_semilla.h"
+
 namespace mulvo::escena
 {
 	namespace
@@ -32,4 +34,16 @@ namespace mulvo::escena
 	}
 
 	std::span<const ObraDeLaAldea, NumObrasDeLaAldea> tabla_de_obras_de_la_aldea() { return std::span<const ObraDeLaAldea, NumObrasDeLaAldea>(Obras); }
+
+	std::vector<ObraDeLaAldea> obras_del_pueblo(std::int32_t Dia, std::uint64_t Semilla)
+	{
+		std::vector<ObraDeLaAldea> Salida;
+		for (std::size_t I = 0; I < NumObrasDeLaAldea; ++I)
+		{
+			ObraDeLaAldea O = Obras[I];
+			if (O.Umbral != 0) O.Umbral += std::int32_t(mezcla_semilla(Semilla, 192, I) % 3u);
+			if (Dia >= O.Umbral) Salida.push_back(O);
+		}
+		return Salida;
+	}
 }

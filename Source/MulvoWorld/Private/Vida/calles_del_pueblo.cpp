@@ -15,9 +15,11 @@ namespace mulvo::escena
 		ObraDeCalle obra_de(const SegmentoDeCalle& S, uint8_t Acceso)
 		{
 			ObraDeCalle O;
-			O.X0 = S.X0, O.Y0 = S.Y0, O.X1 = S.X1, O.Y1 = S.Y1;
-			O.Anchos[0] = O.Anchos[1] = S.SemiAncho;
-			O.Acceso = Acceso;
+			O.AX = S.X0, O.AY = S.Y0, O.BX = S.X1, O.BY = S.Y1;
+			// The street's half width is the whole cleared width: no sidewalk apart.
+			O.SemiAncho = S.SemiAncho;
+			O.Acera = 0;
+			O.Enlace = Acceso;
 			return O;
 		}
 	}
@@ -66,9 +68,9 @@ namespace mulvo::escena
 
 	bool acceso_marcado_a_la_red(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Ejes, EjeVia& Acceso)
 	{
-		const auto Enlace = std::find_if(Calles.Obras.rbegin(), Calles.Obras.rend(), [](const ObraDeCalle& O) { return O.Acceso != 0; });
+		const auto Enlace = std::find_if(Calles.Obras.rbegin(), Calles.Obras.rend(), [](const ObraDeCalle& O) { return O.Enlace != 0; });
 		if (Enlace == Calles.Obras.rend()) return false;
-		const double Px = double(Enlace->X0), Py = double(Enlace->Y0);
+		const double Px = double(Enlace->AX), Py = double(Enlace->AY);
 		const EjeVia* Mejor = nullptr;
 		double MejorD = 0, Fx = 0, Fy = 0, Fz = 0;
 		for (const EjeVia& E : Ejes)
@@ -85,27 +87,15 @@ namespace mulvo::escena
 		if (!Mejor) return false;
 		Acceso = EjeVia();
 		Acceso.X0 = std::llround(Fx), Acceso.Y0 = std::llround(Fy);
-		Acceso.X1 = Enlace->X1, Acceso.Y1 = Enlace->Y1;
+		Acceso.X1 = Enlace->BX, Acceso.Y1 = Enlace->BY;
 		Acceso.Z0 = Acceso.Z1 = std::llround(Fz);
-		Acceso.SemiAncho = (Enlace->Anchos[0] + Enlace->Anchos[1]) / 2;
+		Acceso.SemiAncho = Enlace->SemiAncho + Enlace->Acera;
 		Acceso.Clase = 3;
 		Acceso.Clave = ~uint64_t(0);
 		return true;
 	}
 
-	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras)
-	{
-		std::vector<EjeVia> R;
-		for (const ObraDeCalle& O : Obras)
-		{
-			EjeVia E;
-			E.X0 = O.X0, E.Y0 = O.Y0, E.X1 = O.X1, E.Y1 = O.Y1;
-			E.SemiAncho = (O.Anchos[0] + O.Anchos[1]) / 2;
-			E.Clase = 3;
-			R.push_back(E);
-		}
-		return R;
-	}
+	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras) { return obras_en_curso(Obras, 0, true); }
 
 	int32_t calles_terminadas(const std::vector<ObraDeCalle>& Obras, int32_t Dia, double Hora)
 	{
@@ -113,19 +103,20 @@ namespace mulvo::escena
 		const double Hoy = std::clamp(Hora * 0.1 - 0.8, 0.0, 1.0);
 		for (const ObraDeCalle& O : Obras)
 		{
-			if (O.DiasDeTrabajo <= 0)
+			if (O.DiaDeInicio > Dia) continue;
+			if (O.DiasDeObra <= 0)
 			{
 				++N;
 				continue;
 			}
 			double Hechos = 0;
-			for (int32_t D = O.DiaDeInicio; D <= Dia && Hechos < O.DiasDeTrabajo; ++D)
+			for (int32_t D = O.DiaDeInicio; D <= Dia && Hechos < O.DiasDeObra; ++D)
 			{
 				const int32_t Semana = ((D % 7) + 7) % 7;
 				if (Semana == 5 || Semana == 6) continue;
 				Hechos += D == Dia ? Hoy : 1.0;
 			}
-			N += Hechos / double(O.DiasDeTrabajo) >= 1.0;
+			N += Hechos / double(O.DiasDeObra) >= 1.0;
 		}
 		return N;
 	}

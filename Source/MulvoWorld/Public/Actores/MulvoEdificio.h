@@ -1,6 +1,7 @@
 #pragma once
 // A village or city building; on a building site also its tower crane, the
 // stockpile and the delivery lorry.
+#include "Edificios/locales.h"
 #include "Framework/Actor.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ namespace mulvo::escena
 	struct ObraDelPueblo;
 }
 class AMulvoEdificio;
+struct FMallaDeEdificio;
 struct FMueblesReales;
 
 // Builds the building's meshes from its assembly fitted to the ground under it (cm callback
@@ -68,6 +70,10 @@ public:
 	USceneComponent* GetCarro() const { return Carro; }
 	USceneComponent* GetPivoteGrua() const { return PivoteGrua; }
 	uint8 ClaseDeEdificio = 0; // 3: a building site
+	int32 DiaDeObra = 0;       // the day the village raised it, or its works started
+	// The premises a shop building houses, when it has one.
+	bool TieneLocal = false;
+	mulvo::escena::Local LocalDelEdificio;
 	bool GruaDirigida = false; // once set, the works step turns the crane and the tick leaves it
 	int32 PaletsEnAcopio[4] = {-1, -1, -1, -1};
 	uint8 CargaEnGancho = 255;
@@ -80,7 +86,7 @@ public:
 	void PonerLetrero(const mulvo::escena::FichaDeRotulo& Texto);
 
 private:
-	friend void ConstruirConAlturas(AMulvoEdificio&, const mulvo::escena::MontajeDeEdificio&, const std::function<float(float, float)>&);
+	friend void InstalarMallaDeEdificio(AMulvoEdificio&, FMallaDeEdificio&&);
 	std::unique_ptr<mulvo::escena::MontajeDeEdificio> Montaje;
 	std::unique_ptr<FMueblesReales> MueblesReales;
 	TObjectPtr<UProceduralMeshComponent> Fija = nullptr;

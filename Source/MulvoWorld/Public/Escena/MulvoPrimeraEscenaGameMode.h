@@ -82,13 +82,19 @@ namespace mulvo::escena
 	class SimulacionMunicipal;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
+	class SueloDeLasObras;
+	struct MontajeDeEdificio;
 	struct Curso;
 	struct CallesDelPueblo;
 	struct Local;
 	struct LocalDelJugador;
 	struct MallaMunicipio;
 	struct ObraDelPueblo;
+	struct ObraDeLaAldea;
+	struct PlanDelEnsanche;
 }
+
+struct FMallaDeEdificio;
 
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
@@ -165,13 +171,40 @@ public:
 	AMulvoObjetoMundo* ColocarObjetoDelEntorno(const mulvo::escena::ObjetoDelEntorno& Colocacion, int32 Id);
 	// The village news of a day step: joined to the pending news of the same second, else dated.
 	void AnunciarElDia(const FString& Texto);
+	// Raises, in list order, the village works due by that day and not raised yet, in the house frame;
+	// with bAnunciar their lines make one village notice of the day.
 	void LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar);
+	// A building of the village works (stone house, grocery, warehouse, site, hardware shop) at Ubicacion,
+	// moved back in 5 m steps (at most 12) while its plot touches a road; clears the ground under it.
+	void LevantarEdificio(const mulvo::escena::ObraDeLaAldea& Obra, int32 Indice, FVector& Ubicacion, const FRotator& Rotacion);
 	FString NoticiaDelConcesionario() const { return FString(); }
 
 	// Builds the course of a game for that start: the house, the household, the first objects.
 	void EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia);
 	// The ground height under a point of the frame (location, rotation), minus the location's height.
 	std::function<float(float, float)> AlturasDelSueloDesde(const FVector& Ubicacion, const FRotator& Rotacion);
+	// The same from the village works' ground (no trace; callable from any thread, and it keeps
+	// answering for that place after the origin moves).
+	std::function<float(float, float)> AlturasDeLasObrasDesde(const FVector& Ubicacion, const FRotator& Rotacion);
+	// The village works' ground under a point, engine units under the current origin.
+	float AlturaDeLasObras(const FVector& P);
+	// That ground, taken by the day set-up (or at its first use) around the house.
+	mulvo::escena::SueloDeLasObras& SueloDeLasObrasDelDia();
+	// The day set-up takes it again; the same origin and fine cells keep the one there is (and the
+	// meshes fitted to it).
+	void TomarSueloDeLasObras();
+	// A village building's mesh as the day set-up makes it: kept by what it is made of (kind,
+	// seed, progress, place, ground), so a set-up that raises the same building installs a copy.
+	void MallaGuardadaDeEdificio(AMulvoEdificio& Edificio, const std::vector<int64>& Clave, const mulvo::escena::MontajeDeEdificio& Montaje);
+	// The village buildings' meshes are made on a worker: a step asks for one (a newer ask for the
+	// same building replaces an older one still waiting), one is built at a time, launched after the
+	// frame's steps and installed before the next frame's once done (in a fixed-step run, always: it
+	// shows one frame after it was asked).
+	void PedirMallaDeEdificio(AMulvoEdificio& Edificio, mulvo::escena::MontajeDeEdificio&& Montaje);
+	void InstalarMallaDelPueblo();
+	void LanzarMallaDelPueblo();
+	// Nothing asked any more, and the build on its way is dropped (the day clear).
+	void OlvidarMallasDelPueblo();
 	// The frame of the course's house: its heading, and its position on the ground.
 	FTransform MarcoDeLaCasa() const;
 	// A household object at (x, y) mm of the house frame, on the floor; it joins Objetos.
@@ -189,14 +222,19 @@ public:
 	// A house or building of the village as a place; the parallel list gets the actor, or null for a business.
 	void SitioDeEdificio(AMulvoCasa* Edificio, uint8 bEsNegocio, std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
 		TArray<TWeakObjectPtr<AActor>>& Actores) const;
-	// Steps of the village build that come with the extension, the dealership, the flat sales and the rounds.
-	void PonerCasetaDeVentas() {}
-	void PlanearEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios) { (void)Sitios; }
+	// The village buildings as places, in Edificios order (the parallel list gets each building).
+	void SitiosDeLosEdificios(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const;
+	// The flat-sales booth beside the building site, once, while the works ended at most 17 days ago.
+	void MontarCasetaDeVentas();
+	// The town extension, set up once from the village places: its site, its buildings' schedule.
+	void MontarEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
+	// Steps of the village build that come with the dealership and the rounds.
 	void MontarConcesionario(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios, const TArray<TWeakObjectPtr<AActor>>& Actores)
 	{
 		(void)Sitios, (void)Actores;
 	}
-	void MontarCartelDeLaObra() {}
+	// The workers' path from the bus stop to the site and, once, the site's sign.
+	void MontarCartelDeLaObra(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// Letters the village's signs not lettered yet (the place sign once the place has a name).
 	void RotularCarteles();
 	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
@@ -275,6 +313,16 @@ public:
 	int32 EntregaPrevistaDeLaObra() const;
 	// The villagers of the home village, at least 1.
 	int32 HabitantesDelPueblo() const;
+	// Village queries (points in engine units relative to Origen): inside an open business of that kind
+	// grown by the margin; within the distance of the bus stop's boarding point; the footpath from the
+	// house to the bus stop; the first building site; the end of the first village line with a route.
+	bool DentroDeNegocio(uint8 Clase, double X, double Y, double Margen) const;
+	bool JuntoAlMostrador(double X, double Y, double Distancia) const;
+	TArray<FVector>& CaminoAlSitio(TArray<FVector>& Camino) const;
+	AMulvoEdificio* EdificioEnObra() const;
+	bool FinDeLaLineaMarcada(int64& X, int64& Y) const;
+	// The leisure report of the home village (N < 0) or of the n-th town within 60 km (0 the nearest).
+	TArray<FString> ActividadesDe(int32 N, bool bAhora);
 	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
 	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
 	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
@@ -710,9 +758,10 @@ public:
 	int32 TramosTerminados = 0;
 
 	// ---- Village growth, businesses and the car dealership
-	TArray<AMulvoEdificio*> EdificiosCiudad;
-	TArray<int32> OcupacionDeEdificios;
-	TArray<uint8> EstadoDeEdificios;
+	TArray<AMulvoEdificio*> EdificiosCiudad; // one slot per extension building, empty before its start
+	TArray<int32> OcupacionDeEdificios;       // the progress last built into each, -1 none
+	TArray<uint8> EstadoDeEdificios;          // 0 nothing told, 1 start told, 2 end told
+	std::shared_ptr<mulvo::escena::PlanDelEnsanche> Ensanche; // set up by the village build, released by the day clear
 	std::vector<mulvo::escena::SitioDelPueblo> Negocios;
 	bool ConcesionarioColocado = false;
 	FTransform TransformacionDelConcesionario;
@@ -783,8 +832,29 @@ public:
 	std::vector<mulvo::escena::CuadroDeExclusion> CirculosDelPueblo;
 	int64 RadioDelPueblo = 0;
 	int32 ObraPendiente = -1;
+	std::shared_ptr<mulvo::escena::SueloDeLasObras> SueloDeObras;
+	std::map<std::vector<int64>, std::shared_ptr<const FMallaDeEdificio>> MallasGuardadas;
+	// What the day set-ups replay, kept while its inputs stay: the site at the start of a day (seed,
+	// day) and the day the block's works end from day 0 (seed).
+	std::shared_ptr<const mulvo::escena::ObraDelPueblo> ObraAlEmpezarElDia;
+	uint64 SemillaDeLaObraGuardada = 0;
+	int32 DiaDeLaObraGuardada = -1;
+	std::optional<std::pair<uint64, int32>> FinDelBloqueGuardado;
+	struct FMallaPedida
+	{
+		TWeakObjectPtr<AMulvoEdificio> Edificio;
+		std::shared_ptr<mulvo::escena::MontajeDeEdificio> Montaje;
+		std::function<float(float, float)> Altura;
+	};
+	std::vector<FMallaPedida> MallasPedidas;
+	struct FMallaEnCurso
+	{
+		TWeakObjectPtr<AMulvoEdificio> Edificio;
+		std::shared_ptr<FMallaDeEdificio> Hecha;
+		UE::Tasks::FTask Tarea;
+	};
+	std::optional<FMallaEnCurso> MallaEnCurso;
 	int64 MinutoDeLaObra = -1;
-	TWeakObjectPtr<AActor> ObjetoDeLaObra;
 	std::vector<EjeVia> EjesDelPueblo;
 	TMap<uint32, int32> ObjetosQuitados;
 	uint64 Semilla = 0;
@@ -792,6 +862,7 @@ public:
 	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
 	int32 ObrasConstruidas = 0;
+	uint32 FilasLevantadas = 0; // the rows of the village works table raised since the day clear
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
 	ADirectionalLight* Sol = nullptr;

@@ -22,6 +22,8 @@ namespace mulvo::consola
 	void ApoyarEspacio(const TArray<FString>& Args, UWorld* Mundo);
 	void CartaOcio(const TArray<FString>& Args, UWorld* Mundo);
 	void Aldea(const TArray<FString>& Args, UWorld* Mundo);
+	// "ahora" (any case) asks for this hour; any other word is the town's number (the last one wins).
+	void Actividades(const TArray<FString>& Args, UWorld* Mundo);
 	void IrAlCartel(const TArray<FString>& Args, UWorld* Mundo);
 	void IrAGente(const TArray<FString>& Args, UWorld* Mundo);
 	void IrASuperficie(const TArray<FString>& Args, UWorld* Mundo);

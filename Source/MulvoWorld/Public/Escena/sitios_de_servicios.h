@@ -20,6 +20,9 @@ namespace mulvo::escena
 	// A round place of radius R around (Cx, Cy): its axis box, both points at the centre, no rotated box.
 	void sitio_circular(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
 	                    double R);
+	// A place over the rotated box [x0, x1] x [y0, y1] of a frame (engine units), door and approach as given in the frame.
+	SitioDelPueblo sitio_girado(uint8_t Clase, const FTransform& T, double X0, double X1, double Y0, double Y1, const FVector& Puerta,
+	                            const FVector& Entrada);
 	// False inside any place grown by the clearance, or beside a road axis.
 	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura);
 }

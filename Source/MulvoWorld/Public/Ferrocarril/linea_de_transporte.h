@@ -35,6 +35,7 @@ namespace mulvo::escena
 		std::string NombreDeOrigen, NombreDeDestino;
 		std::vector<PuntoPlano> Trazado; // global mm, first stop first
 		double LongitudKm = 0.0;
+		uint8_t DelPueblo = 0; // the home village's own line, marked on the minimap
 
 		int32_t MinutosDeViaje() const;
 		// The calendar year the line opened; Estado 1 marks the high-speed lines.

@@ -56,10 +56,13 @@ namespace mulvo::escena
 		// One minute of the site, the minute of Reloj: deliveries, unloading, work in working
 		// hours, orders at 12:00 and 17:00; Reloj then moves on by one.
 		void Actualizar();
-		// Brings the site up to Dia x 1440 + Minuto: minute by minute while it is busy (unfinished, an
-		// order pending or a delivery being unloaded), then straight to the time once it is idle.
+		// Brings the site up to DiaPedido x 1440 + MinutoPedido: minute by minute while it is busy (works not
+		// finished, orders pending or a delivery unloading), at once when finished and idle.
 		// A time before Reloj changes nothing.
 		void AvanzarHasta(int32_t DiaPedido, int32_t MinutoPedido);
+		// The finishing day: the recorded one once finished, else the working day on which the
+		// remaining work ends counted from Hoy (today itself once the progress is full).
+		int32_t DiaDeTerminacionDesde(int32_t Hoy) const;
 	};
 	// The name under which the site's minute step and its crane take it.
 	using ObraEnCurso = ObraDelPueblo;
@@ -94,4 +97,20 @@ namespace mulvo::escena
 	int32_t siguiente_dia_laborable(int32_t Dia);
 	// Working hours of the site: Monday to Friday, 8:00 to 13:29 and 15:15 to 17:59.
 	bool hora_de_trabajo_en_obra(int32_t Dia, int32_t Minuto);
+
+	// A works item that starts on a day and needs some working days.
+	struct PlazoDeObra
+	{
+		int32_t DiaDeInicio = 0;
+		int32_t DiasDeObra = 0;
+	};
+	// Its progress 0..1 at that minute of the day: the working days from its start up to the day,
+	// today counting (minute - 480) / 600 clamped to 0..1, over the days it needs; 0 before it
+	// starts, 1 for a work of no days once started.
+	double avance_de_obra(const PlazoDeObra& Plazo, int32_t Dia, double Minuto);
+	// The progress per mille of the standard works item of 8 working days from day 1.
+	int32_t avance_en_milesimas(int32_t Dia, double Minuto);
+	// The minutes of the day of the cement lorry's trips on that day: per order of cement sacks
+	// arriving that day, one trip per 20 sacks at 11:00, 12:30, 14:00...; each order from 11:00.
+	void horas_de_entrega(std::vector<int32_t>& Salida, const ObraEnCurso& Obra, int32_t Dia);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The village's streets as works: each a straight piece laid over some working days, and the
 // kerb lines of the finished ones, which village life walks along.
+#include "RedVial/eje_via.h"
 #include "Vida/sendas_del_pueblo.h"
 
 #include <cstdint>
@@ -24,4 +25,9 @@ namespace mulvo::escena
 	// Both kerb lines (right of A->B first, then left) of every work finished before Dia, in
 	// pieces of at most 20 m; a piece of length 0 still gives one piece per side.
 	std::vector<TramoDeAcera> obras_en_marcha(const std::vector<ObraDeCalle>& Obras, int32_t Dia);
+
+	// The works started by Dia as road axes of class 3 (half width SemiAncho + Acera), each cut to
+	// its progress: working days from its start up to and including Dia over the days it needs.
+	// A work not yet under way gives nothing; with bTodas, every work at full length.
+	std::vector<EjeVia> obras_en_curso(const std::vector<ObraDeCalle>& Obras, int32_t Dia, bool bTodas);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace mulvo::escena
 {
@@ -37,4 +38,8 @@ namespace mulvo::escena
 
 	// The 21 rows in their fixed order.
 	std::span<const ObraDeLaAldea, NumObrasDeLaAldea> tabla_de_obras_de_la_aldea();
+
+	// The rows due by that day, in table order, each with its effective day: a row of day 0 is due
+	// at once, one of day c > 0 on day c, c + 1 or c + 2 as the seed draws it for that row.
+	std::vector<ObraDeLaAldea> obras_del_pueblo(std::int32_t Dia, std::uint64_t Semilla);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Village life: villagers, their cars and vans, benches and footpaths.
 #include "Framework/Actor.h"
+#include "Vida/vecinos.h"
 
 class AMulvoCuerpo;
 class UProceduralMeshComponent;
@@ -16,6 +17,12 @@ public:
 	void Tick(float DeltaSeconds) override;
 	// Destroys the villagers', cars' and vans' bodies and empties their lists.
 	void VaciarCuerpos();
+	// The footpath between the nodes of two village places (indices in the place list), in walking
+	// order, engine units; empty when either has no node or no route joins them.
+	void CaminoEntre(TArray<FVector>& Camino, int32 Desde, int32 Hasta) const;
+
+	// The village's population of the day: its households and footpaths (mm, the engine frame).
+	mulvo::escena::PoblacionDelPueblo Poblacion;
 
 private:
 	TArray<TObjectPtr<UStaticMeshComponent>> MallasDeBancos;

@@ -3,6 +3,7 @@
 // them, and the spots kept for objects; made from the village places and the roads around.
 // Millimetres relative to the engine origin.
 #include "Celdas/reglas_de_la_escena.h"
+#include "Municipios/obras_de_calle.h"
 #include "Terreno/ayudas_planas.h"
 
 #include <cstdint>
@@ -11,15 +12,6 @@
 namespace mulvo::escena
 {
 	struct EjeVia;
-
-	struct ObraDeCalle
-	{
-		int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-		int64_t Anchos[2] = {0, 0}; // the two sides' widths; their sum is the street's width
-		int32_t DiaDeInicio = 0;
-		int32_t DiasDeTrabajo = 0;
-		uint8_t Acceso = 0; // the street that links the village to the road network
-	};
 
 	// A street the village is to lay along a layout segment (from the town extension).
 	struct PlantillaDeCalle
@@ -55,7 +47,7 @@ namespace mulvo::escena
 	// on the road of class 0 to 3 nearest its road end to its village end, with the link's half width,
 	// class 3, no id, both ends at the road's height at the foot. False without a marked link or such a road.
 	bool acceso_marcado_a_la_red(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Ejes, EjeVia& Acceso);
-	// The street works as road axes of class 3.
+	// The street works as road axes of class 3, every one at full length.
 	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras);
 	// Works whose progress reached 1 by the hour of the day: working days from the start day, weekends
 	// (day mod 7 = 5 or 6) off, today counting from 8:00 to 18:00. A work of no days is done.

@@ -96,15 +96,17 @@ TEST(ObjetosDelCurso, StreetWorksFinishOnWorkingDaysOnly)
 {
 	ObraDeCalle O;
 	O.DiaDeInicio = 0; // day 0 is a Monday of the week's count
-	O.DiasDeTrabajo = 5;
+	O.DiasDeObra = 5;
 	// Days 0-4 are working days; at 18:00 on day 4 the fifth is done.
 	EXPECT_EQ(calles_terminadas({O}, 4, 17.0), 0);
 	EXPECT_EQ(calles_terminadas({O}, 4, 18.0), 1);
 	O.DiaDeInicio = 3; // days 5 and 6 are the weekend: the fifth working day is day 9
 	EXPECT_EQ(calles_terminadas({O}, 8, 23.0), 0);
 	EXPECT_EQ(calles_terminadas({O}, 9, 18.0), 1);
-	O.DiasDeTrabajo = 0;
-	EXPECT_EQ(calles_terminadas({O}, 0, 0.0), 1);
+	// A work of no days is done once it has started, not before.
+	O.DiasDeObra = 0;
+	EXPECT_EQ(calles_terminadas({O}, 2, 23.0), 0);
+	EXPECT_EQ(calles_terminadas({O}, 3, 0.0), 1);
 }
 
 // The village's marked link goes onto the nearest road of class 0 to 3 at that road's height; the
@@ -118,8 +120,8 @@ TEST(ObjetosDelCurso, TheMarkedLinkJoinsTheRoadAndTheOtherWorksLieOnTheGround)
 	Pista.Y0 = Pista.Y1 = -10000, Pista.Clase = 4; // nearer, but a track does not take the link
 	CallesDelPueblo Calles;
 	ObraDeCalle Mayor, Enlace;
-	Mayor.X0 = 0, Mayor.Y0 = 0, Mayor.X1 = 30000, Mayor.Y1 = 20000, Mayor.Anchos[0] = Mayor.Anchos[1] = 2500;
-	Enlace.X0 = 0, Enlace.Y0 = -49000, Enlace.X1 = 0, Enlace.Y1 = 0, Enlace.Anchos[0] = Enlace.Anchos[1] = 2500, Enlace.Acceso = 1;
+	Mayor.AX = 0, Mayor.AY = 0, Mayor.BX = 30000, Mayor.BY = 20000, Mayor.SemiAncho = 2500, Mayor.Acera = 0;
+	Enlace.AX = 0, Enlace.AY = -49000, Enlace.BX = 0, Enlace.BY = 0, Enlace.SemiAncho = 2500, Enlace.Acera = 0, Enlace.Enlace = 1;
 	EjeVia Acceso;
 	EXPECT_FALSE(acceso_marcado_a_la_red(Calles, {Nacional}, Acceso)) << "no works";
 	Calles.Obras = {Mayor};
@@ -289,7 +291,10 @@ TEST(DiaDelModo, MidnightsRunDayStepsAndTakenObjectsGrowBackAfterThreeDays)
 	G.RebrotarObjetos(G.Dia);
 	EXPECT_FALSE(G.ObjetosQuitados.Contains(1000000u));
 
-	// Two day steps within a second join their news; without news nothing is written.
+	// Two day steps within a second join their news; without news nothing is written. (The day steps
+	// above raised the second fence with its own notice.)
+	G.AvisoDelPueblo.Empty();
+	G.EdadDelAvisoDelPueblo = 1000.f;
 	G.AnunciarElDia("");
 	EXPECT_TRUE(G.AvisoDelPueblo.IsEmpty());
 	G.AnunciarElDia("uno");
@@ -417,7 +422,7 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 	ASSERT_TRUE(G.CallesDelPueblo);
 	ASSERT_TRUE(G.TramosPorCelda.count(0x9e7b10));
 	const size_t Obras = G.CallesDelPueblo->Obras.size();
-	const size_t Enlaces = size_t(std::count_if(G.CallesDelPueblo->Obras.begin(), G.CallesDelPueblo->Obras.end(), [](const ObraDeCalle& O) { return O.Acceso; }));
+	const size_t Enlaces = size_t(std::count_if(G.CallesDelPueblo->Obras.begin(), G.CallesDelPueblo->Obras.end(), [](const ObraDeCalle& O) { return O.Enlace; }));
 	ASSERT_GT(Obras, 0u);
 	EXPECT_EQ(G.TramosPorCelda[0x9e7b10].size(), Obras - Enlaces);
 	EXPECT_EQ(G.EjesPorPueblo[0x9e7b10].size(), Enlaces);
@@ -434,7 +439,7 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 	EXPECT_EQ(G.NumeroDeCeldasResidentes(), Residentes);
 	// A moved street unloads the cells around the works.
 	auto Otra = std::make_shared<CallesDelPueblo>(*G.CallesDelPueblo);
-	Otra->Obras[0].X1 += 5000;
+	Otra->Obras[0].BX += 5000;
 	G.CallesDelPueblo = Otra;
 	G.RegistrarCaminosDelPueblo(G.EjesDelPueblo);
 	EXPECT_LT(G.NumeroDeCeldasResidentes(), Residentes);

@@ -1,4 +1,5 @@
 #include "Vida/ocio_del_lugar.h"
+#include "Empresas/actividades_disponibles.h"
 
 #include <gtest/gtest.h>
 
@@ -170,4 +171,36 @@ TEST(OcioDelLugarTest, BoardOfAPlace)
 	actividades_del_lugar(T, SoloActos, Bar);
 	EXPECT_FALSE(T.Presente);
 	EXPECT_TRUE(T.Anuncio.Lineas.empty());
+}
+
+TEST(CanalesAbiertos, TheClubTheAgencyAndTheShopWindowByPopulation)
+{
+	constexpr int32_t Siempre = 1 | 2 | 4 | 16 | 32;
+	// The town's channels as the leisure catalogue opens them, with no connections at home.
+	const auto canales_abiertos = [](uint64_t Clave, int32_t Poblacion, const std::vector<int32_t>& PorAno, int32_t Dia) {
+		OcioDelMunicipio O;
+		O.id = Clave;
+		O.habitantes = Poblacion;
+		O.poblacion = PorAno;
+		return int32_t(O.Canales({}, Dia, nullptr));
+	};
+	struct Caso { int32_t Poblacion; std::vector<int32_t> PorAno; int32_t Dia; int32_t Mascara; };
+	for (const Caso& C : {Caso{599, {}, 10, Siempre}, Caso{600, {}, 10, Siempre | 512}, Caso{2500, {}, 10, Siempre | 512 | 256},
+			 Caso{5000, {}, 10, Siempre | 512 | 256 | 8}, Caso{5000, {}, -1, Siempre | 512}, Caso{100, {6000, 6000}, 0, Siempre | 256 | 8},
+			 Caso{100, {100, 100}, 5000, Siempre}})
+		EXPECT_EQ(canales_abiertos(42, C.Poblacion, C.PorAno, C.Dia), C.Mascara) << C.Poblacion << " " << C.Dia;
+
+	// Reaching 5000 in the third year opens the agency on a day between 948 and 1187, the same for the town.
+	for (const uint64_t Clave : {1ull, 2ull, 77ull, 0xfeedull})
+	{
+		const std::vector<int32_t> PorAno{1000, 1000, 5200};
+		int32_t Dia = 0;
+		while (Dia < 2000 && !(canales_abiertos(Clave, 1000, PorAno, Dia) & 8)) ++Dia;
+		EXPECT_GE(Dia, 948) << Clave;
+		EXPECT_LE(Dia, 1187) << Clave;
+		EXPECT_TRUE(canales_abiertos(Clave, 1000, PorAno, Dia + 500) & 8);
+	}
+	EXPECT_EQ(canales_de_anuncio(Siempre | 512), "un cartel, un vecino que va, el tablon del ayuntamiento, la carta, el periodico y la radio y el club");
+	EXPECT_EQ(nombre_de_categoria_de_ocio(14), "juegos de mesa");
+	EXPECT_EQ(nombre_de_categoria_de_ocio(15), "?");
 }

@@ -1,0 +1,460 @@
+// The home village grows by day: the works of the village table raised around the house (neighbours'
+// houses, fences, the place sign, allotments, shed, fountain, pole and the five buildings), the block's
+// building site kept to the minute with its notices and its sign, the flat-sales booth, the street
+// works' progress, and the village buildings as places.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Platform/EtapasDelFotograma.h"
+
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoEdificio.h"
+#include "Actores/MulvoObjetoMundo.h"
+#include "Edificios/locales.h"
+#include "Escena/consultas_del_suelo.h"
+#include "Escena/sitios_de_servicios.h"
+#include "Framework/World.h"
+#include "Geo/rotulos.h"
+#include "Modelos/montajes_de_edificios.h"
+#include "Modelos/plataforma_de_casa.h"
+#include "Municipios/azar.h"
+#include "Municipios/descripciones_de_rotulo.h"
+#include "Municipios/obra_del_pueblo.h"
+#include "Municipios/obras_de_la_aldea.h"
+#include "Vida/calles_del_pueblo.h"
+#include "Vida/curso.h"
+#include "Vida/medidas_de_la_obra.h"
+#include "Vida/mezcla_semilla.h"
+#include "Vida/MulvoVida.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	FActorSpawnParameters SiempreAparece()
+	{
+		FActorSpawnParameters S;
+		S.bAlwaysSpawn = true;
+		return S;
+	}
+
+	const char* EtiquetaDeObra(int32 Tipo)
+	{
+		static const char* const Etiquetas[12] = {"casa de un vecino", "valla", "cartel del lugar", "huerto", "poste de telefono", "cobertizo", "fuente",
+			"casa de piedra", "tienda de ultramarinos", "almacen", "obra", "ferreteria"};
+		return Tipo >= 0 && Tipo < 12 ? Etiquetas[Tipo] : "?";
+	}
+
+	// The building kind of a village work of kinds 7 to 11.
+	TipoDeEdificio EdificioDeObra(int32 Tipo)
+	{
+		switch (Tipo)
+		{
+		case ObraTienda: return 1;
+		case ObraAlmacen: return 2;
+		case ObraObra: return 3;
+		case ObraFerreteria: return 10;
+		default: return 0;
+		}
+	}
+
+	// A point of EjesDelPueblo (mm) closer than its half width + 3 m; auxiliary axes do not count.
+	bool ChocaConUnaVia(const std::vector<EjeVia>& Ejes, double X, double Y)
+	{
+		for (const EjeVia& E : Ejes)
+		{
+			if (E.Clase == 8) continue;
+			double T = 0.0;
+			if (distancia_al_eje(E, X, Y, T) < double(E.SemiAncho) + 3000.0) return true;
+		}
+		return false;
+	}
+
+	FString NombreDeLaFerreteria(uint64 Semilla)
+	{
+		static const char* const Nombres[6] = {"Ferreteria Hermanos Garcia", "Ferreteria La Llave", "Ferreteria y Drogueria Martin", "Ferreteria El Yunque",
+			"Suministros Lopez", "Ferreteria La Herradura"};
+		return Nombres[mezcla64(Semilla ^ 0xfe44e7u) % 6u];
+	}
+
+	// The year of a game day as the village counts it: trunc((day + 208) / 365.25 + 1996).
+	int32 AnoDelDia(int32 Dia) { return int32(std::trunc(double(Dia + 208) * 0.0027378507871321013 + 1996.0)); }
+}
+
+void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar)
+{
+	UWorld* W = GetWorld();
+	if (!W || !CursoDeLaPartida) return;
+	const std::vector<ObraDeLaAldea> Obras = obras_del_pueblo(DiaDeLaObra, Semilla);
+	if (int32(Obras.size()) <= ObrasConstruidas) return;
+
+	const Curso& C = *CursoDeLaPartida;
+	const FTransform Marco = MarcoDeLaCasa();
+	const auto EnElSuelo = [&](double X, double Y) {
+		FVector P = Marco.TransformPosition(FVector(X, Y, 0.0));
+		P.Z = AlturaDelSuelo(P);
+		return P;
+	};
+	const auto Colocar = [&](double X, double Y, const FRotator& Giro, EMulvoObjetoTipo Tipo, const FString& Titulo, const FString& Texto) {
+		if (AMulvoObjetoMundo* O = GenerarObjeto(EnElSuelo(X, Y), Giro, Tipo, Titulo, 0, Texto, 9))
+		{
+			Entorno.Add(O);
+			Objetos.Add(O);
+		}
+	};
+
+	TArray<FString> Lineas;
+	const auto Tabla = tabla_de_obras_de_la_aldea();
+	for (size_t I = 0; I < Obras.size(); ++I)
+	{
+		const ObraDeLaAldea& O = Obras[I];
+		// The due list grows in table order, so a work that falls due later can come before works
+		// already raised: each table row is raised once.
+		const size_t Fila = size_t(std::find_if(Tabla.begin(), Tabla.end(), [&O](const ObraDeLaAldea& T) {
+			return T.Tipo == O.Tipo && T.X == O.X && T.Y == O.Y;
+		}) - Tabla.begin());
+		if (Fila < 32 && (FilasLevantadas & (1u << Fila))) continue;
+		if (Fila < 32) FilasLevantadas |= 1u << Fila;
+
+		const double X = double(O.X) * 0.1, Y = double(O.Y) * 0.1;
+		const FRotator Giro(0.0, double(O.Rumbo + int64(C.Rumbo)) * 0.01, 0.0);
+		switch (O.Tipo)
+		{
+		case ObraCasaDeVecino:
+		{
+			const FVector P = EnElSuelo(X, Y);
+			AMulvoCasa* Vecina = W->SpawnActor<AMulvoCasa>(P, Giro, SiempreAparece());
+			if (!Vecina) break;
+			FichaDeCasa F;
+			F.X = C.X, F.Y = C.Y, F.Z = C.Z;
+			F.GrosorDeMuro = C.Muro, F.AnchoDePuerta = C.Puerta, F.Rumbo = C.Rumbo;
+			F.Ancho = 6000, F.Fondo = 5000, F.AltoDeMuro = 2600;
+			F.Completa = true;
+			const int32 N = CasasVecinas.Num() + 1;
+			Vecina->Construir(F, N, false, AlturasDelSueloDesde(P, Giro));
+			Vecina->DiaDeObra = O.Umbral;
+			// About 72 % of the neighbours' houses are lived in.
+			Vecina->TieneFamilia = mezcla_semilla(Semilla, 28702, uint64(N)) % 100u < 72u;
+			CasasVecinas.Add(Vecina);
+			break;
+		}
+		case ObraValla:
+			for (const double Dx : {-240.0, -120.0, 0.0, 120.0, 240.0}) Colocar(X + Dx, Y, Giro, EMulvoObjetoTipo::Jalon, "Valla", "Una valla de estacas.");
+			break;
+		case ObraCartelDelLugar:
+			Colocar(X, Y, Giro, EMulvoObjetoTipo::Cartel, "Cartel",
+				FString::Printf("'Celda %lld-%lld'. Ano 1996. Aqui empieza tu pueblo.", (long long)(Escena ? Escena->CeldaX : 0),
+					(long long)(Escena ? Escena->CeldaY : 0)));
+			break;
+		case ObraHuerto:
+			for (int32 Ci = 0; Ci < 2; ++Ci)
+				for (int32 Cj = 0; Cj < 3; ++Cj)
+					Colocar(X + 110.0 * Ci, Y + 110.0 * Cj, Giro, EMulvoObjetoTipo::Cultivo, "Cultivo", "Verduras del huerto: comida. Vuelven a crecer.");
+			break;
+		case ObraPosteDeTelefono:
+			Colocar(X, Y, Giro, EMulvoObjetoTipo::Poste, "Poste de telefono", "La compania de telefonos ha traido la linea hasta aqui.");
+			break;
+		case ObraCobertizo:
+			Colocar(X, Y, Giro, EMulvoObjetoTipo::Cobertizo, O.Promotor == "tu familia" ? "Cobertizo" : "Cobertizo de los vecinos",
+				"Para la lena y las herramientas.");
+			break;
+		case ObraFuente:
+			Colocar(X, Y, Giro, EMulvoObjetoTipo::Fuente, "Fuente", "Agua fresca del ayuntamiento.");
+			break;
+		case ObraCasaDePiedra:
+		case ObraTienda:
+		case ObraAlmacen:
+		case ObraObra:
+		case ObraFerreteria:
+		{
+			FVector P = Marco.TransformPosition(FVector(X, Y, 0.0));
+			// The seed follows the table row, so a building looks the same whichever day raised it.
+			LevantarEdificio(O, int32(Fila), P, Giro);
+			break;
+		}
+		default: break;
+		}
+		Lineas.Add(FString::Printf("%s ha levantado %s", std::string(O.Promotor).c_str(), EtiquetaDeObra(O.Tipo)));
+	}
+
+	ObraPendiente = -1;
+	ObrasConstruidas = int32(Obras.size());
+	if (bAnunciar && Lineas.Num() > 0)
+	{
+		AvisoDelPueblo = FString::Printf("Dia %d: %s", DiaDeLaObra, *FString::Join(Lineas, "; "));
+		EdadDelAvisoDelPueblo = 0.f;
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, int32 Indice, FVector& Ubicacion, const FRotator& Rotacion)
+{
+	UWorld* W = GetWorld();
+	if (!W) return;
+	const uint64 S = Semilla ^ (uint64(int64(Indice)) * 0x9e3779b97f4a7c15ull);
+	MontajeDeEdificio M;
+	switch (Obra_.Tipo)
+	{
+	case ObraTienda: montaje_de_ultramarinos(M, S); break;
+	case ObraAlmacen: montaje_de_almacen(M, S); break;
+	case ObraObra: montaje_de_obra(M, Semilla, Obra ? int32(std::floor(Obra->Avance)) : 0); break;
+	case ObraFerreteria: montaje_de_ferreteria(M, S); break;
+	default: montaje_de_casa(M, S); break;
+	}
+
+	// Back in 5 m steps while the plot, with 2 m around it, touches a road.
+	const double An = double(M.Fondo) * 0.1 + 200.0, Fo = double(M.MedioAnchoDeParcela) * 0.1 + 200.0;
+	const auto Choca = [&](const FVector& P) {
+		for (int32 I = -2; I <= 2; ++I)
+			for (int32 J = -2; J <= 2; ++J)
+			{
+				const FVector Q = P + Rotacion.RotateVector(FVector(I * An * 0.5, J * Fo * 0.5, 0.0));
+				if (ChocaConUnaVia(EjesDelPueblo, Q.X * 10.0, Q.Y * 10.0)) return true;
+			}
+		return false;
+	};
+	for (int32 Paso = 0; Paso < 12 && Choca(Ubicacion); ++Paso) Ubicacion += Rotacion.RotateVector(FVector(-500.0, 0.0, 0.0));
+
+	Ubicacion.Z = AlturaDelSuelo(Ubicacion);
+	AMulvoEdificio* E = W->SpawnActor<AMulvoEdificio>(Ubicacion, Rotacion, SiempreAparece());
+	if (!E) return;
+	MallaGuardadaDeEdificio(*E, {int64(Obra_.Tipo), int64(S), Obra_.Tipo == ObraObra && Obra ? int64(std::floor(Obra->Avance)) : 0}, M);
+	E->ClaseDeEdificio = EdificioDeObra(Obra_.Tipo);
+	E->DiaDeObra = Obra_.Umbral;
+	const int32 Ano = AnoDelDia(Obra_.Umbral);
+
+	FString Ferreteria;
+	if (Obra_.Tipo == ObraTienda || Obra_.Tipo == ObraFerreteria)
+	{
+		Local L;
+		if (Obra_.Tipo == ObraTienda)
+			crear_local(L, 0, Ano, S, "El pueblo");
+		else
+		{
+			Ferreteria = NombreDeLaFerreteria(Semilla);
+			crear_local(L, 14, Ano, S, "El pueblo", std::string(*Ferreteria));
+		}
+		FichaDeRotulo R;
+		describir_entidad(R, L);
+		E->PonerLetrero(R);
+		E->LocalDelEdificio = std::move(L);
+		E->TieneLocal = true;
+	}
+	Edificios.Add(E);
+
+	// The ground under it is cleared.
+	const FTransform T = E->GetActorTransform();
+	TArray<AMulvoObjetoMundo*> Quitar;
+	for (AMulvoObjetoMundo* O : Entorno)
+	{
+		if (!O) continue;
+		const FVector L = T.InverseTransformPosition(O->GetActorLocation());
+		if (std::abs(L.X) < An + 100.0 && std::abs(L.Y) < Fo + 100.0) Quitar.Add(O);
+	}
+	for (AMulvoObjetoMundo* O : Quitar)
+	{
+		Entorno.Remove(O);
+		Objetos.Remove(O);
+		O->Destroy();
+	}
+
+	if (Obra_.Tipo != ObraFerreteria) return;
+	const double A = double(M.PuertaX) * 0.1, B = double(M.PuertaY) * 0.1;
+	FerreteriaColocada = true;
+	TransformacionDeLaFerreteria = FTransform(Rotacion, Ubicacion);
+	FVector Puesto = T.TransformPosition(FVector(A + 260.0, B - 170.0, 0.0));
+	Puesto.Z = AlturaDelSuelo(Puesto);
+	if (AMulvoObjetoMundo* O = GenerarObjeto(Puesto, FRotator(0.0, Rotacion.Yaw + 90.0, 0.0), EMulvoObjetoTipo::Ferreteria, Ferreteria, 0,
+			"De lunes a viernes de 9:30 a 13:30 y de 17:00 a 20:00; sabados de 9:30 a 13:30.", 9))
+	{
+		Entorno.Add(O);
+		Objetos.Add(O);
+	}
+	// The van's route: 300 m back along the nearest road, the road's point nearest the yard, the yard.
+	RutaDeLaFerreteria.Reset();
+	const FVector Patio = T.TransformPosition(FVector(A + 650.0, 250.0, 0.0));
+	const double Px = Patio.X * 10.0, Py = Patio.Y * 10.0;
+	bool bHay = false;
+	double Mejor = 0.0, Fx = 0.0, Fy = 0.0, Ux = 0.0, Uy = 0.0;
+	for (const EjeVia& E2 : EjesDelPueblo)
+	{
+		double Tt = 0.0;
+		const double D = distancia_al_eje(E2, Px, Py, Tt);
+		if (bHay && D >= Mejor) continue;
+		const double Dx = double(E2.X1 - E2.X0), Dy = double(E2.Y1 - E2.Y0), L = std::hypot(Dx, Dy);
+		bHay = true;
+		Mejor = D;
+		Fx = double(E2.X0) + Dx * Tt, Fy = double(E2.Y0) + Dy * Tt;
+		Ux = L > 0.0 ? Dx / L : 0.0, Uy = L > 0.0 ? Dy / L : 0.0;
+	}
+	if (bHay)
+	{
+		RutaDeLaFerreteria.Add(FVector(Fx * 0.1 - 30000.0 * Ux, Fy * 0.1 - 30000.0 * Uy, 0.0));
+		RutaDeLaFerreteria.Add(FVector(Fx * 0.1, Fy * 0.1, 0.0));
+	}
+	RutaDeLaFerreteria.Add(Patio);
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarObra()
+{
+	MULVO_ETAPA("obra");
+	if (!Obra) return;
+	ObraDelPueblo& O = *Obra;
+	const double M = HoraDelDia * 60.0;
+	O.AvanzarHasta(Dia, int32(std::trunc(M)));
+	AMulvoEdificio* E = EdificioEnObra();
+	if (!E) return;
+
+	const int32 G = int32(std::floor(O.Avance));
+	if (ObraPendiente < 0 || G / 10 != ObraPendiente / 10 || (G > 999) != (ObraPendiente > 999))
+	{
+		ObraPendiente = G;
+		MontajeDeEdificio Montaje;
+		montaje_de_obra(Montaje, Semilla, G);
+		PedirMallaDeEdificio(*E, std::move(Montaje));
+		E->ClaseDeEdificio = 3;
+	}
+	E->AnimarObra(O, Dia, M, CaminoDeLaObra, Semilla);
+
+	// What happened on the site since the last event told.
+	for (const SucesoDeObra& S : O.Bitacora)
+	{
+		const int64 T = int64(S.Dia) * 1440 + S.Minuto;
+		if (T <= MinutoDeLaObra) continue;
+		MinutoDeLaObra = T;
+		const std::string Material(nombre_de_material_de_obra(S.Material));
+		FString Aviso;
+		if (S.Texto == "pedido")
+			Aviso = FString::Printf("Obra: el encargado pide %d %s", S.Cantidad, Material.c_str());
+		else if (S.Texto == "llega el camion")
+			Aviso = FString::Printf("Obra: llega el camion con %d %s", S.Cantidad, Material.c_str());
+		else if (S.Texto == "llega la carretilla del almacen")
+			Aviso = FString::Printf("Obra: el mozo del almacen trae %d %s", S.Cantidad, Material.c_str());
+		else if (S.Texto == "sin material")
+			Aviso = FString::Printf("Obra parada: se han acabado los %s", Material.c_str());
+		else if (S.Texto == "obra terminada")
+			Aviso = "Obra terminada: el bloque de cuatro viviendas esta listo";
+		if (Aviso.IsEmpty()) continue;
+		AvisoDelPueblo = Aviso;
+		EdadDelAvisoDelPueblo = 0.f;
+	}
+
+	// The site's sign tells how the works go.
+	AMulvoObjetoMundo* Cartel = Cast<AMulvoObjetoMundo>(CartelDeLaObra.Get());
+	if (!Cartel) return;
+	const auto Fases = fases_de_obra();
+	const auto Fase = std::find_if(Fases.begin(), Fases.end(), [&O](const EtapaDeObra& F) { return double(F.FinEnMilesimas) > O.Avance; });
+	FString Acopio;
+	for (uint8 K = 0; K < 4; ++K)
+		Acopio += FString::Printf("%s%d %s", K == 0 ? "" : ", ", int32(O.Acopio[K]), std::string(nombre_de_material_de_obra(K)).c_str());
+	FString Pedidos;
+	for (const PedidoDeObra& P : O.Pedidos)
+		Pedidos += FString::Printf(" Pedido: %d %s, llega el dia %d.", P.Cantidad, std::string(nombre_de_material_de_obra(P.Material)).c_str(), P.DiaDeLlegada + 1);
+	Cartel->Texto = FString::Printf("Obra de 4 viviendas. %s (%d por mil).%s Acopio: %s.%s",
+		Fase != Fases.end() ? std::string(Fase->Nombre).c_str() : "Terminada", G, O.Parada ? " PARADA: falta material." : "", *Acopio, *Pedidos);
+}
+
+void AMulvoPrimeraEscenaGameMode::MontarCasetaDeVentas()
+{
+	AMulvoEdificio* E = EdificioEnObra();
+	if (!E || !GetWorld()) return;
+	if (Obra && Obra->DiaDeTerminacion >= 0 && int64(Obra->DiaDeTerminacion) + 17 < int64(Dia)) return;
+	if (CasetaDeVentas.IsValid()) return;
+	FVector P = E->GetActorTransform().TransformPosition(FVector(1900.0, 600.0, 0.0));
+	P.Z = AlturaDelSuelo(P);
+	const FRotator R = E->GetActorRotation();
+	if (AMulvoObjetoMundo* O = GenerarObjeto(P, FRotator(R.Pitch, R.Yaw + 90.0, R.Roll), EMulvoObjetoTipo::CasetaVentas, "Caseta de ventas", 0,
+			"Pisos en venta.", 9))
+	{
+		Entorno.Add(O);
+		Objetos.Add(O);
+		CasetaDeVentas = O;
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDelPueblo>& Sitios)
+{
+	AMulvoEdificio* E = EdificioEnObra();
+	if (!E) return;
+	const FTransform T = E->GetActorTransform();
+	CaminoDeLaObra.Reset();
+	const auto Parada = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 8; });
+	const auto Obra_ = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 2; });
+	if (Vida && Parada != Sitios.end() && Obra_ != Sitios.end())
+		Vida->CaminoEntre(CaminoDeLaObra, int32(Parada - Sitios.begin()), int32(Obra_ - Sitios.begin()));
+	if (CaminoDeLaObra.IsEmpty()) CaminoDeLaObra.Add(T.TransformPosition(FVector(5200.0, -125.0, 0.0)));
+	CaminoDeLaObra.Add(T.TransformPosition(FVector(2100.0, -125.0, 0.0)));
+	CaminoDeLaObra.Add(T.TransformPosition(FVector(1030.0, -125.0, 0.0)));
+
+	if (CartelDeLaObra.IsValid()) return;
+	FVector P = T.TransformPosition(FVector(1350.0, -450.0, 0.0));
+	P.Z = AlturaDelSuelo(P);
+	AMulvoObjetoMundo* O = GenerarObjeto(P, E->GetActorRotation(), EMulvoObjetoTipo::Cartel, "Cartel de la obra", 0, "Obra de 4 viviendas.", 9);
+	if (!O) return;
+	const int32 Ano = Dia < 1 ? 1996 : 1996 + (int32(int64(Dia) * 12 / 365) + 6) / 12;
+	O->ConstruirRotulo(texto_de_letrero("Cartel de la obra", Ano, ""));
+	Entorno.Add(O);
+	Objetos.Add(O);
+	CartelDeLaObra = O;
+}
+
+void AMulvoPrimeraEscenaGameMode::SitiosDeLosEdificios(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const
+{
+	for (AMulvoEdificio* E : Edificios)
+	{
+		const MontajeDeEdificio* M = E ? E->GetMontaje() : nullptr;
+		if (!M) continue;
+		const bool bObra = E->ClaseDeEdificio == 3;
+		const double C = double(bObra ? M->Fondo : M->MedioLargo) * 0.1;
+		const double D = bObra ? C : std::max(C, double(M->PuertaX) * 0.1);
+		const double Ee = double(bObra ? M->MedioAnchoDeParcela : M->MedioAncho) * 0.1, Dy = double(M->PuertaY) * 0.1;
+		const FTransform T = E->GetActorTransform();
+		SitioDelPueblo S = sitio_girado(0, T, -C - 30.0, D + 20.0, -Ee - 30.0, Ee + 30.0, FVector(C, Dy, 0.0), FVector(D + 250.0, Dy, 0.0));
+		S.Edificio = 1;
+		for (const double X : {D + 10.0, C + 15.0, bObra ? C - 250.0 : C - 120.0})
+		{
+			const FVector P = T.TransformPosition(FVector(X, Dy, 0.0));
+			S.CaminoDeEntrada.push_back(PuntoDelPueblo{int64(P.X * 10.0), int64(P.Y * 10.0)});
+		}
+		switch (E->ClaseDeEdificio)
+		{
+		case 1: S.Clase = 1; break;
+		case 2: S.Clase = 3; break;
+		case 3:
+			if (!Obra)
+			{
+				S.Clase = 2;
+				break;
+			}
+			// Once its works are under way the block offers its four dwellings from the handover.
+			S.Clase = 0;
+			S.Viviendas = 4;
+			S.PlazasPorVivienda = 5;
+			S.DiaDeEstreno = Obra->DiaDeTerminacion >= 0 ? Obra->DiaDeTerminacion + 7 : -1;
+			for (const double X : {double(medidas_de_la_obra(Semilla).MedioLargo) * 0.1 + 300.0, double(medidas_de_la_obra(Semilla).MedioLargo) * 0.1 - 120.0})
+			{
+				const FVector P = T.TransformPosition(FVector(X, 0.0, 0.0));
+				S.CaminoDeEntrada.push_back(PuntoDelPueblo{int64(P.X * 10.0), int64(P.Y * 10.0)});
+			}
+			break;
+		default:
+			S.Clase = 0;
+			S.Viviendas = 1;
+			S.PlazasPorVivienda = 6;
+			S.DiaDeEstreno = E->DiaDeObra;
+			break;
+		}
+		Sitios.push_back(std::move(S));
+		Actores.Add(TWeakObjectPtr<AActor>(E));
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion()
+{
+	if (!CallesDelPueblo) return;
+	const int32 Terminados = calles_terminadas(CallesDelPueblo->Obras, Dia, HoraDelDia);
+	if (Terminados <= TramosTerminados) return;
+	TramosTerminados = Terminados;
+	AvisoDelPueblo = FString::Printf("Urbanizacion: %d de %d tramos de calle terminados, con aceras y farolas", Terminados, int32(CallesDelPueblo->Obras.size()));
+	EdadDelAvisoDelPueblo = 0.f;
+}
