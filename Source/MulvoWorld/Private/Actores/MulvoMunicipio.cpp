@@ -119,6 +119,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		PrepararSecciones(Malla, Propias);
 		Preparadas = &Propias;
 	}
+	MULVO_ETAPA("municipios.construir.secciones");
 	seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
 	seccion_cero(Lejos, Preparadas->Lejos, MaterialDeCuerpos());
 	Asfalto->VaciarSeccionesEnSegundoPlano();
@@ -147,6 +148,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		coches_reales_aparcados(this, Cerca, Colocaciones, Colores, Filas, Coches);
 	}
 
+	MULVO_ETAPA("municipios.construir.piezas");
 	const FVector L = GetRootComponent()->GetComponentLocation();
 	for (const geo::Vector3f& P : Malla.CentrosDeAparcamiento) registrar_pieza(9, {L.X + P.X, L.Y + P.Y, L.Z + P.Z}, {1, 0, 0});
 	for (const InicioDeAparcamiento& I : Malla.IniciosDeAparcamiento)
@@ -156,12 +158,14 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	}
 	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
 
+	MULVO_ETAPA("municipios.construir.senales");
 	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
 	material_de_luz(Senales, 0, Preparadas->Senales, this, NuevasLentes);
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 
+	MULVO_ETAPA("municipios.construir.rotulos");
 	montar_rotulos(Rotulos, Malla.Rotulos);
 
 	const FTransform Raiz = GetRootComponent()->GetComponentTransform();

@@ -80,7 +80,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	{
 		MULVO_ETAPA("vias");
 		MULVO_CONTAR_ETAPA("vias", 1);
-		RedVial->CargarCeldaConstruida(Malla, Preparada->Vial, Preparada->VialConContenido, Preparada->PiezasDeLaVial);
+		RedVial->CargarCeldaConstruida(Malla, Preparada->Vial, Preparada->VialConContenido, Preparada->PiezasDeLaVial, Preparada->SeccionesDeLaVial.get());
 	}
 	else if (RedVial)
 	{
@@ -102,7 +102,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, cons
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 	const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado)
 {
-	MULVO_ETAPA("vias");
+	MULVO_ETAPA("vias.aqui");
 	MULVO_CONTAR_ETAPA("vias", 1);
 	if (RedVial) RedVial->CargarCelda(Malla, Ejes, Zonas, Dia, &AltaTension, Origen, Preparado);
 }

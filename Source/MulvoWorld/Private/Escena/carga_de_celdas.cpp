@@ -10,6 +10,7 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "RedVial/MulvoRedVial.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "Urbanismo/altura_en_celda.h"
@@ -69,6 +70,11 @@ const mulvo::escena::RedElectricaDelBloque& AMulvoPrimeraEscenaGameMode::LineasD
 	const Bloque B{dividir_hacia_abajo(CeldaX, 32), dividir_hacia_abajo(CeldaY, 32)};
 	auto It = RedesElectricasPorBloque.find(B);
 	if (It == RedesElectricasPorBloque.end())
+	{
+		TomarBloqueAdelantado(CeldaX, CeldaY);
+		It = RedesElectricasPorBloque.find(B);
+	}
+	if (It == RedesElectricasPorBloque.end())
 		It = RedesElectricasPorBloque.emplace(B, std::make_shared<const mulvo::escena::RedElectricaDelBloque>(mulvo::escena::red_electrica_del_sitio(RegistroDelBloque(CeldaX, CeldaY)))).first;
 	return *It->second;
 }
@@ -111,11 +117,21 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	T.Origen = como_global(Origen);
 	T.Detalle = bCerca;
 	T.Dia = Dia;
-	T.Ejes = EjesCercanos(C);
-	T.Zonas = ZonasUrbanasCerca(C);
-	T.Vias = DatosViariosDeCelda(C);
+	{
+		MULVO_ETAPA("celdas.lanzar.ejes");
+		T.Ejes = EjesCercanos(C);
+	}
+	{
+		MULVO_ETAPA("celdas.lanzar.zonas");
+		T.Zonas = ZonasUrbanasCerca(C);
+	}
+	{
+		MULVO_ETAPA("celdas.lanzar.vias");
+		T.Vias = DatosViariosDeCelda(C);
+	}
 	if (bCerca)
 	{
+		MULVO_ETAPA("celdas.lanzar.piezas");
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
 		T.Piezas = piezas_de_calles(Tramos);
@@ -147,6 +163,12 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 		std::optional<VialDeLaCelda> Vial;
 		if (Red) Vial = VialDeLaCelda{alta_tension_de(*Red, *Carreteras, C), OrigenDeLaVial, Senalizacion};
 		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
+		// Handing the road meshes to their component is copying them whole: done here too.
+		if (CeldaConstruida& R = **Resultado; R.ConVial && R.VialConContenido)
+		{
+			R.SeccionesDeLaVial = std::make_shared<FSeccionesDeCeldaVial>();
+			AMulvoRedVial::PrepararSecciones(R.Vial, *R.SeccionesDeLaVial);
+		}
 	});
 	B.Resultado = Resultado;
 	B.Rebases = Rebases;
@@ -297,6 +319,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (It == CeldasResidentes.end() || Descargadas.count(K)) continue;
 		const bool bFina = It->second.Subdivision > 1;
 		if (bFina != EsCercana(C, Cx, Cy)) L.push_back(C);
+	}
+
+	// The blocks the coming launches will read are made on workers meanwhile.
+	{
+		std::vector<Celda> Alrededor = R;
+		Alrededor.insert(Alrededor.end(), L.begin(), L.end());
+		AdelantarBloques(Alrededor);
 	}
 
 	int32 Lanzadas = 0;

@@ -243,6 +243,8 @@ public:
 	// lists), under the town key; the cells around the town are built again when they changed.
 	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
+	// The same with the axes and segments worked out already (on the mesh's worker, under the same origin).
+	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
 	// Rocks, shrubs and trees of the surroundings that stand on a street go.
 	void QuitarObjetosDeLasCalles();
 	std::vector<mulvo::escena::ViaQueCruza> ViasQueCruzan(const mulvo::escena::Municipio& M);
@@ -424,6 +426,10 @@ public:
 		int64 ZonaX = 0, ZonaY = 0; // the town's settlement zone
 		// The player's premises in the town; the build records the front each one stands on.
 		std::shared_ptr<std::vector<mulvo::escena::LocalDelJugador>> Locales;
+		// The mesh's streets as they are registered, worked out by the task for the town's node and
+		// radius at the launch; the install works them out again if the village moved meanwhile.
+		std::shared_ptr<mulvo::escena::CallesDeMunicipio> Calles;
+		int64 NodoX = 0, NodoY = 0, Radio = 0;
 	};
 	std::map<uint64, FConstruccionDeMunicipio> MunicipiosEnConstruccion;
 	// Starts the town mesh of an actor on a worker, over the town's own heights.
@@ -643,6 +649,26 @@ public:
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> EjesDeCarreterasPorBloque; // likewise
+	// A 32 km block's site register and power network, and its links' axes and their zones under
+	// one origin, worked out on a worker before the first cell of the block is launched. Each is a
+	// pure function of the block (and origin), so taking it, or waiting for it, gives the values a
+	// game-thread build would: the getters above take it on their first read.
+	struct FBloqueAdelantado
+	{
+		struct FResultado
+		{
+			std::optional<mulvo::escena::RegistroDeSitio> Registro;
+			std::shared_ptr<const mulvo::escena::RedElectricaDelBloque> Red;
+			std::vector<EjeVia> Ejes, Zonas;
+		};
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FResultado> Resultado;
+		bool ConRed = false; // makes the register and network too
+	};
+	std::map<std::tuple<int64, int64, int64, int64, int64>, FBloqueAdelantado> BloquesAdelantados; // by origin and block
+	// The blocks within 8 km of the cells around, under the origin and under the next one being prepared.
+	void AdelantarBloques(const std::vector<Celda>& Celdas);
+	void TomarBloqueAdelantado(int64 CeldaX, int64 CeldaY);
 	double HoraDelDia = 12.0;
 	float TemporizadorDelCielo = 0.f;
 	bool CieloActivo = false;

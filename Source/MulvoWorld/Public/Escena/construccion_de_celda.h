@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+struct FSeccionesDeCeldaVial;
+
 namespace mulvo::escena
 {
 	// What the light task receives: a ground already at hand.
@@ -42,6 +44,8 @@ namespace mulvo::escena
 		CeldaVialConstruida Vial;
 		std::vector<PiezaAplazada> PiezasDeLaVial;
 		int32_t SenalizacionDeLaVial = 1;
+		// The road meshes' component sections, made by the cell's task after them (the road actor's record).
+		std::shared_ptr<FSeccionesDeCeldaVial> SeccionesDeLaVial;
 		std::vector<EjeVia> Ejes;
 		std::vector<PlantaColocada> Plantas;
 		bool Lista = false; // set last
