@@ -284,6 +284,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		EjesDeCarreterasPorBloque.clear();
 		VaciarActores();
 		CeldasResidentes.clear();
+		CeldasPorRehacer.clear();
 		DesplazarTrasCambioDeOrigen(Anterior);
 		if (Peon) Peon->SetActorLocation(P.AVectorLocal(Origen));
 		// What was built ahead for this origin takes the place of the builds in flight, all stale now.
@@ -302,6 +303,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const uint64 K = clave_de_celda_xy(C);
 		QuitarDeActores(C);
 		CeldasResidentes.erase(K);
+		CeldasPorRehacer.erase(K);
 		Descargadas.insert(K);
 	}
 
@@ -318,7 +320,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const auto It = CeldasResidentes.find(K);
 		if (It == CeldasResidentes.end() || Descargadas.count(K)) continue;
 		const bool bFina = It->second.Subdivision > 1;
-		if (bFina != EsCercana(C, Cx, Cy)) L.push_back(C);
+		if (bFina != EsCercana(C, Cx, Cy) || CeldasPorRehacer.count(K)) L.push_back(C);
 	}
 
 	// The blocks the coming launches will read are made on workers meanwhile.
@@ -464,6 +466,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
 	CargarEnTerreno(*Malla, bAsincrono, bYaResidente, C);
 	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
+	CeldasPorRehacer.erase(K);
 	MarcarCambioDeSuelo(C);
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
 	CargarVegetacionYVias(*Malla, Preparada.get(), C);
@@ -514,7 +517,21 @@ void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 R
 		const uint64 K = mulvo::escena::clave_de_celda_xy(C);
 		QuitarDeActores(C);
 		CeldasResidentes.erase(K);
+		CeldasPorRehacer.erase(K);
 		// A build in flight was made from what the cell showed before; the next pass starts a new one.
 		CeldasEnConstruccion.erase(K);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::RehacerCeldasCerca(int64 X, int64 Y, int64 Radio)
+{
+	for (const auto& [K, Residente] : CeldasResidentes)
+	{
+		const int64 X0 = Residente.Cel.X * 1000000 - Origen.XMm, Y0 = Residente.Cel.Y * 1000000 - Origen.YMm;
+		if (X0 <= X + Radio && X - Radio <= X0 + 1000000 && Y0 <= Y + Radio && Y - Radio <= Y0 + 1000000)
+		{
+			CeldasPorRehacer.insert(K);
+			CeldasEnConstruccion.erase(K);
+		}
 	}
 }

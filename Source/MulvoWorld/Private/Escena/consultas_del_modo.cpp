@@ -181,7 +181,7 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const m
 		QuitarObjetosDeLasCalles();
 	}
 	MULVO_ETAPA("municipios.calles.descarga");
-	if (!bIguales) DescargarCeldasCerca(Cx, Cy, R);
+	if (!bIguales) RehacerCeldasCerca(Cx, Cy, R);
 }
 
 void AMulvoPrimeraEscenaGameMode::QuitarObjetosDeLasCalles()

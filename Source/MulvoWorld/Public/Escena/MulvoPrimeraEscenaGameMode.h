@@ -215,6 +215,10 @@ public:
 	// Cell streaming and the moving origin.
 	void ActualizarCeldasAlrededor(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, APawn* Peon);
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
+	// The same cells are built again instead, each keeping what it shows until its new build is
+	// installed by a streaming pass (builds in flight for them are dropped).
+	void RehacerCeldasCerca(int64 X, int64 Y, int64 Radio);
+	std::set<uint64> CeldasPorRehacer; // resident cells to build again, by cell key
 	// Cells built ahead for the last origin move and not yet installed: the frame step passes every frame meanwhile.
 	bool QuedanCeldasAdelantadas() const;
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
