@@ -54,7 +54,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posi
 	if (Vegetacion) Vegetacion->Paso(Posicion, Origen, Terreno);
 }
 
-void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C)
+void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C,
+	FProcMeshSection* Seccion)
 {
 	MULVO_ETAPA("terreno");
 	// A cell built again keeps its ground until the new one replaces it; its plants and roads go first.
@@ -63,7 +64,7 @@ void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(const MallaCelda& Malla, bool 
 		if (Vegetacion) Vegetacion->QuitarCelda(C);
 		if (RedVial) RedVial->DescargarCelda(C);
 	}
-	if (Terreno) Terreno->CargarCelda(Malla, bAsincrono);
+	if (Terreno) Terreno->CargarCelda(std::move(Malla), bAsincrono, Seccion);
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C)

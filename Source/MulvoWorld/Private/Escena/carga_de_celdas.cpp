@@ -163,8 +163,11 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 		std::optional<VialDeLaCelda> Vial;
 		if (Red) Vial = VialDeLaCelda{alta_tension_de(*Red, *Carreteras, C), OrigenDeLaVial, Senalizacion};
 		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
-		// Handing the road meshes to their component is copying them whole: done here too.
-		if (CeldaConstruida& R = **Resultado; R.ConVial && R.VialConContenido)
+		// Handing the ground and road meshes to their components is copying them whole: done here too.
+		CeldaConstruida& R = **Resultado;
+		R.SeccionDelSuelo = std::make_shared<FProcMeshSection>();
+		AMulvoTerrenoActor::PrepararSeccion(R.Malla, *R.SeccionDelSuelo);
+		if (R.ConVial && R.VialConContenido)
 		{
 			R.SeccionesDeLaVial = std::make_shared<FSeccionesDeCeldaVial>();
 			AMulvoRedVial::PrepararSecciones(R.Vial, *R.SeccionesDeLaVial);
@@ -448,7 +451,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	const bool bCerca = EsCercana(C, Cx, Cy);
 	const bool bYaResidente = CeldasResidentes.count(K) != 0;
 
-	auto Malla = std::make_unique<MallaCelda>();
+	auto Malla = std::make_shared<MallaCelda>();
 	if (Preparada)
 		*Malla = std::move(Preparada->Malla);
 	else if (bCerca)
@@ -464,7 +467,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 
 	// The cell under the player always gets its collision at once.
 	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
-	CargarEnTerreno(*Malla, bAsincrono, bYaResidente, C);
+	CargarEnTerreno(Malla, bAsincrono, bYaResidente, C, Preparada ? Preparada->SeccionDelSuelo.get() : nullptr);
 	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
 	CeldasPorRehacer.erase(K);
 	MarcarCambioDeSuelo(C);

@@ -70,6 +70,7 @@ class ASkyAtmosphere;
 class ASkyLight;
 class UAudioComponent;
 class UProceduralMeshComponent;
+struct FProcMeshSection;
 class USoundWaveProcedural;
 class UTexture2D;
 
@@ -792,7 +793,8 @@ public:
 private:
 	// The three actors that receive each cell, and the vegetation's start and step.
 	void GenerarActoresDelMundo();
-	void CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C);
+	// Seccion, when given, is the ground section made with the cell's build (taken over).
+	void CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C, FProcMeshSection* Seccion);
 	void CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
 	void QuitarDeActores(const Celda& C);
 	void VaciarActores();

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct FSeccionesDeCeldaVial;
+struct FProcMeshSection;
 
 namespace mulvo::escena
 {
@@ -46,6 +47,8 @@ namespace mulvo::escena
 		int32_t SenalizacionDeLaVial = 1;
 		// The road meshes' component sections, made by the cell's task after them (the road actor's record).
 		std::shared_ptr<FSeccionesDeCeldaVial> SeccionesDeLaVial;
+		// The ground's component section, made by the cell's task too (the ground actor's record).
+		std::shared_ptr<FProcMeshSection> SeccionDelSuelo;
 		std::vector<EjeVia> Ejes;
 		std::vector<PlantaColocada> Plantas;
 		bool Lista = false; // set last
