@@ -120,7 +120,10 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		Preparadas = &Propias;
 	}
 	MULVO_ETAPA("municipios.construir.secciones");
-	seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
+	{
+		MULVO_ETAPA("municipios.construir.cerca");
+		seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
+	}
 	seccion_cero(Lejos, Preparadas->Lejos, MaterialDeCuerpos());
 	Asfalto->VaciarSeccionesEnSegundoPlano();
 	if (!Preparadas->Asfalto.Vacia)
@@ -130,9 +133,12 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	}
 	seccion_cero(Pintura, Preparadas->Pintura, MaterialDeCuerpos());
 
-	for (UHierarchicalInstancedStaticMeshComponent* C : Coches)
-		if (C) C->DestroyComponent(false);
-	Coches.Empty();
+	{
+		MULVO_ETAPA("municipios.construir.coches");
+		for (UHierarchicalInstancedStaticMeshComponent* C : Coches)
+			if (C) C->DestroyComponent(false);
+		Coches.Empty();
+	}
 	if (!Malla.CochesAparcados.empty())
 	{
 		MULVO_ETAPA("municipios.coches");

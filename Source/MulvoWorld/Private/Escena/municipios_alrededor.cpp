@@ -60,8 +60,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 	UWorld* W = GetWorld();
 	if (!W) return;
 	AMulvoPlayerController* Controlador = ControladorDelJugador();
-	AdelantarMunicipios(P);
-	const std::vector<Municipio> Lista = MunicipiosCerca(P.XMm, P.YMm, 12);
+	std::vector<Municipio> Lista;
+	{
+		MULVO_ETAPA("municipios.cerca");
+		AdelantarMunicipios(P);
+		Lista = MunicipiosCerca(P.XMm, P.YMm, 12);
+	}
 	MunicipiosPresentes.clear();
 	std::set<uint64> Cercanos;
 	bool bRehecho = false;
@@ -73,6 +77,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		if (D < double(R * 100000 + 400000)) MunicipiosPresentes.Add(Bloque{M.ZonaX, M.ZonaY});
 		if (Controlador && D <= double((R + 6) * 100000))
 		{
+			MULVO_ETAPA("municipios.llegada");
 			Controlador->AvanzarObjetivoDelDia(8, 0);
 			if (!Controlador->MunicipioVisitado(M.ZonaX, M.ZonaY))
 				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado)));
@@ -86,6 +91,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		}();
 
 		// The taxi rank stands beside the town hall.
+		MULVO_ETAPA("municipios.taxi");
 		if (const std::optional<PuntoPlano> Sitio = sitio_del_ayuntamiento(M, S.Plan, S.Estado))
 		{
 			const double Gx = double(int64(std::trunc(Sitio->X)) + 9000), Gy = double(int64(std::trunc(Sitio->Y)) - 7000);
