@@ -1,9 +1,14 @@
 // The longest catch-up of the company in one call: 400 days of a company with 20 businesses
-// and 120 employees, in the fixed towns used without a running world.
+// and 120 employees, in the fixed towns used without a running world. And the opening tab's
+// work of a frame: the plans of the 19 kinds in 40 towns, in made-up towns and in the towns
+// around the start of the running game.
+#include "comun/partida_de_banco.h"
 #include "Empresas/empresa.h"
 #include "Empresas/entorno_de_empresa.h"
+#include "Empresas/negocios_de_empresa.h"
 
 #include <benchmark/benchmark.h>
+
 
 using namespace mulvo::escena;
 
@@ -64,3 +69,58 @@ static void BM_Empresa400Dias(benchmark::State& State)
 	}
 }
 BENCHMARK(BM_Empresa400Dias)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// Every plan of the opening tab: each kind in each town.
+	size_t estudios_de_todo(const Empresa& E, const EntornoDeEmpresa& Entorno, int32_t Dia)
+	{
+		size_t Viables = 0;
+		for (const FichaDeNegocio& F : fichas_de_negocio())
+			for (uint32_t M = 0; M < Entorno.Plazas.size(); ++M) Viables += estudio_de_negocio(E, Entorno, F.Tipo, M, Dia).Viable;
+		return Viables;
+	}
+
+	// The fixed twelve towns and 28 more of other sizes.
+	EntornoDeEmpresa cuarenta_pueblos()
+	{
+		EntornoDeEmpresa Entorno = entorno_de_prueba(1);
+		for (int32_t I = 0; Entorno.Plazas.size() < 40; ++I)
+		{
+			PlazaDeEmpresa P = Entorno.Plazas[size_t(I) % 12];
+			P.Nombre += " " + std::to_string(I);
+			P.Poblacion *= 0.6 + 0.1 * double(I % 9);
+			Entorno.Plazas.push_back(P);
+		}
+		return Entorno;
+	}
+}
+
+static void BM_EstudiosDeNegocio40Pueblos(benchmark::State& State)
+{
+	const EntornoDeEmpresa Entorno = cuarenta_pueblos();
+	const Empresa E = empresa_grande();
+	for (auto _ : State) benchmark::DoNotOptimize(estudios_de_todo(E, Entorno, 3000));
+}
+BENCHMARK(BM_EstudiosDeNegocio40Pueblos)->Unit(benchmark::kMillisecond);
+
+// The running game's surroundings: the home village and the towns of the zones around it,
+// as if the player had visited them (40 towns in all, or as many as the zones hold).
+static void BM_EstudiosDeNegocioDelMundo(benchmark::State& State)
+{
+	FPartidaDeBanco P;
+	if (!P.Modo->AldeaDelJugador)
+	{
+		State.SkipWithError("sin aldea");
+		return;
+	}
+	for (const mulvo::escena::Municipio& M : P.Modo->MunicipiosCerca(P.Modo->AldeaDelJugador->X, P.Modo->AldeaDelJugador->Y, 150))
+		if (P.PC->MunicipiosVisitados.Num() < 39) P.PC->MunicipiosVisitados.Add({M.ZonaX, M.ZonaY, 0, 1});
+	const EntornoDeEmpresa Entorno = P.PC->EntornoDeLaEmpresa();
+	const Empresa E = empresa_grande();
+	const int32_t Dia = P.PC->DiaDeJuego();
+	for (auto _ : State) benchmark::DoNotOptimize(estudios_de_todo(E, Entorno, Dia));
+	State.counters["pueblos"] = double(Entorno.Plazas.size());
+	State.counters["visitados"] = double(P.PC->MunicipiosVisitados.Num());
+}
+BENCHMARK(BM_EstudiosDeNegocioDelMundo)->Unit(benchmark::kMillisecond);

@@ -11,16 +11,17 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		int64_t suministros(int32_t Anio, int32_t Metros)
-		{
-			return precio_indexado(Anio, int32_t(std::clamp<int64_t>(int64_t(Metros) * 350 + 25000, 0, INT32_MAX)));
-		}
 		const NegocioDeEmpresa* negocio_por_id(const std::vector<NegocioDeEmpresa>& Negocios, uint32_t Id)
 		{
 			for (const NegocioDeEmpresa& N : Negocios)
 				if (N.Id == Id) return &N;
 			return nullptr;
 		}
+	}
+
+	int64_t suministros_del_mes(int32_t Anio, int32_t Metros)
+	{
+		return precio_indexado(Anio, int32_t(std::clamp<int64_t>(int64_t(Metros) * 350 + 25000, 0, INT32_MAX)));
 	}
 
 	void Empresa::CerrarMes(int32_t Dia, std::vector<SucesoDeEmpresa>& S)
@@ -32,14 +33,14 @@ namespace mulvo::escena
 		{
 			if (N.Estado != 1 && N.Estado != 2) continue;
 			int64_t Coste = N.Alquiler;
-			if (N.Estado == 2) Coste = sumar_pesetas(Coste, suministros(Anio, N.MetrosCuadrados));
+			if (N.Estado == 2) Coste = sumar_pesetas(Coste, suministros_del_mes(Anio, N.MetrosCuadrados));
 			N.GastosDelMes = sumar_pesetas(N.GastosDelMes, Coste);
 			Total = sumar_pesetas(Total, Coste);
 		}
 		if (TieneSede)
 		{
 			Total = sumar_pesetas(Total, Sede.Alquiler);
-			if (Sede.Estado == 2) Total = sumar_pesetas(Total, suministros(Anio, Sede.MetrosCuadrados));
+			if (Sede.Estado == 2) Total = sumar_pesetas(Total, suministros_del_mes(Anio, Sede.MetrosCuadrados));
 		}
 		Apuntar(Dia, -Total, "Alquileres y suministros");
 		const int64_t Nominas = PagarNominas(Anio, Dia, S);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -53,12 +54,20 @@ namespace mulvo::escena
 	std::span<const OficioDeEmpresa> oficios_de_empresa() { return Oficios; }
 	std::span<const FichaDeBanco> fichas_de_banco() { return Bancos; }
 
-	const FichaDeNegocio& ficha_de_negocio(TipoDeLocal Tipo)
+	const FichaDeNegocio* fila_de_negocio(TipoDeLocal Tipo)
 	{
 		for (const FichaDeNegocio& F : Negocios)
-			if (F.Tipo == Tipo) return F;
-		return Negocios[0];
+			if (F.Tipo == Tipo) return &F;
+		return nullptr;
 	}
+
+	const FichaDeNegocio& ficha_de_negocio(TipoDeLocal Tipo)
+	{
+		const FichaDeNegocio* F = fila_de_negocio(Tipo);
+		return F ? *F : Negocios[0];
+	}
+
+	std::string sufijo_de_forma(uint8_t Forma) { return Forma == 1 ? " S.L." : Forma == 2 ? " S.A." : ""; }
 
 	int32_t banco_en_el_ano(int32_t Banco, int32_t Anio)
 	{
@@ -106,6 +115,14 @@ namespace mulvo::escena
 		return int64_t(V);
 	}
 
+	int64_t redondear_pesetas(double V)
+	{
+		if (!(V == V)) return 0;
+		if (V >= 9.2e18) return INT64_MAX;
+		if (V <= -9.2e18) return INT64_MIN;
+		return std::llround(V);
+	}
+
 	const NegocioDeEmpresa* Empresa::NegocioEn(uint64_t Clave) const
 	{
 		if (Clave == 0) return nullptr;
@@ -140,8 +157,7 @@ namespace mulvo::escena
 		}
 		if (E.TieneSede && E.Sede.Municipio == Municipio)
 		{
-			const char* Forma = E.FormaJuridica == 1 ? " S.L." : E.FormaJuridica == 2 ? " S.A." : "";
-			R.push_back({E.Sede.ClaveDelSolar, -1, 23, E.Sede.Estado != 2, ano_de_la_partida(E.Sede.DiaDeApertura), E.Nombre + Forma,
+			R.push_back({E.Sede.ClaveDelSolar, -1, 23, E.Sede.Estado != 2, ano_de_la_partida(E.Sede.DiaDeApertura), E.Nombre + sufijo_de_forma(E.FormaJuridica),
 			             "Oficinas centrales"});
 		}
 		return R;

@@ -150,9 +150,8 @@ namespace mulvo::escena
 		int64_t Deuda = 0;
 		for (const PrestamoDeEmpresa& P : Prestamos) Deuda = sumar_pesetas(Deuda, P.Pendiente);
 		if (Caja < 0) Deuda = sumar_pesetas(Deuda, Caja == INT64_MIN ? INT64_MAX : -Caja);
-		const char* Forma = FormaJuridica == 1 ? " S.L." : FormaJuridica == 2 ? " S.A." : "";
 		S.push_back({Dia, 18,
-		             "Concurso de acreedores: el juzgado liquida " + Nombre + Forma + " con " + std::to_string(Empleados.size()) +
+		             "Concurso de acreedores: el juzgado liquida " + Nombre + sufijo_de_forma(FormaJuridica) + " con " + std::to_string(Empleados.size()) +
 		                 " trabajadores (el FOGASA paga lo que se les debe). Deuda: " + texto_de_dinero(anio_de_empresa(Dia), Deuda) +
 		                 (FormaJuridica != 0 ? ". La sociedad responde; lo de usted queda a salvo." : ". Como autonomo, responde con todo lo suyo."),
 		             0});

@@ -25,13 +25,7 @@ namespace mulvo::escena
 		                                       "Romero", "Navarro", "Torres", "Dominguez", "Ramos", "Gil", "Serrano", "Molina"};
 
 		// Rounds to the nearest whole, saturating: a price of any year stays a number.
-		int64_t redondear(double X)
-		{
-			if (!(X == X)) return 0;
-			if (X >= 9.2e18) return INT64_MAX;
-			if (X <= -9.2e18) return INT64_MIN;
-			return std::llround(X);
-		}
+		int64_t redondear(double X) { return redondear_pesetas(X); }
 		int32_t a_int32(int64_t X) { return int32_t(std::clamp<int64_t>(X, INT32_MIN, INT32_MAX)); }
 	}
 
@@ -79,11 +73,16 @@ namespace mulvo::escena
 		return Suelo * std::pow(1.045, std::min(Anio - Fondo, 15.0));
 	}
 
-	int64_t valor_de_local(double Poblacion, int32_t Metros, double Anio, const CicloEconomico& Ciclo)
+	double doblajes_de_poblacion(double Poblacion)
 	{
 		// A population of 0 or less has no logarithm: it counts like a small village.
-		const double Log = Poblacion > 0 ? std::log2(Poblacion * 0.001) : 0.0;
-		const int64_t L = redondear((450 + 160 * std::max(0.0, Log)) * ciclo_inmobiliario(Anio, Ciclo));
+		const double L = Poblacion > 0 ? std::log2(Poblacion * 0.001) : 0.0;
+		return L > 0 ? L : 0.0;
+	}
+
+	int64_t valor_de_local(double Poblacion, int32_t Metros, double Anio, const CicloEconomico& Ciclo)
+	{
+		const int64_t L = redondear((450 + 160 * doblajes_de_poblacion(Poblacion)) * ciclo_inmobiliario(Anio, Ciclo));
 		// In 128 bits: a huge area or town cannot wrap the product.
 		const __int128 V = __int128(Metros) * L * 12000 / 65;
 		return V > INT64_MAX ? INT64_MAX : V < INT64_MIN ? INT64_MIN : int64_t(V);
@@ -95,4 +94,6 @@ namespace mulvo::escena
 		std::string T = Mujer ? Mujeres[H % 16] : Hombres[H % 16];
 		return T + " " + Apellidos[(H >> 8) % 24] + " " + Apellidos[(H >> 20) % 24];
 	}
+
+	std::string_view apellido_de_la_tabla(uint64_t I) { return Apellidos[I % 24]; }
 }

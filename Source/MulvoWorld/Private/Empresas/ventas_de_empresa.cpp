@@ -127,7 +127,7 @@ namespace mulvo::escena
 			           (E.Aptitud * 0.4 + 0.6) * (N.Calidad + 0.5) * (P * 0.001) / M;
 		const double Ticket = precio_indexado(Y, F.TicketMedio);
 		const uint64_t H = mezcla64(uint64_t(N.Id) ^ (uint64_t(int64_t(Dia)) * 0x100000u) ^ Semilla);
-		const double Azar = 0.85 + double(H >> 11) * 0x1p-53 * 0.3;
+		const double Azar = 0.85 + uniforme_de_empresa(H) * 0.3;
 		const int64_t A = truncar_pesetas(Ticket * Azar * ((E.Cobertura * 0.65 + 0.35) * Clientes));
 		const int64_t B = escalar_pesetas(A, 1000 - F.MargenPorMil, 1000);
 		const int64_t Perdidas = truncar_pesetas(double(A) * C.Desorden * 0.15);

@@ -2,6 +2,7 @@
 
 #include "Explorador/MulvoExplorador.h"
 #include "Campo/campana_agronomica.h"
+#include "Edificios/tecnologias.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -115,6 +116,17 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->LibroDelMaquinista();
 		}
 
+		void IrALaZonaDeportiva(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrALaZonaDeportiva(ArgEntero(Args, 0, 0));
+		}
+
+		void Mercado(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (const AModo* M = ModoDeJuego<AModo>(Mundo))
+				for (const std::string& L : mulvo::escena::lineas_de_mercado(M->RegistroDelCurso, M->Dia)) ImprimirEnConsola(FString(L));
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDelModo[] = {
 			{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos, &Agronomia},
@@ -130,6 +142,8 @@ namespace mulvo::consola
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},
+			{"mulvo.IrALaZonaDeportiva", nullptr, EFormaDeComando::MundoYArgumentos, &IrALaZonaDeportiva},
+			{"mulvo.Mercado", nullptr, EFormaDeComando::MundoYArgumentos, &Mercado},
 			{"mulvo.Municipios", nullptr, EFormaDeComando::MundoYArgumentos, &Municipios},
 			{"mulvo.PlanDe", nullptr, EFormaDeComando::MundoYArgumentos, &PlanDe},
 			{"mulvo.Carteles", nullptr, EFormaDeComando::Mundo, &Carteles},

@@ -2,7 +2,7 @@
 
 namespace mulvo::escena
 {
-	std::array<uint8_t, 7> instalaciones_del_dia(const ContextoDeActividades&, int32_t)
+	std::array<uint8_t, 7> instalaciones_del_dia(const OcioDelMunicipio&, int32_t)
 	{
 		return {};
 	}

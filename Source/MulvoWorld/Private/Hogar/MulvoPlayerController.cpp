@@ -179,6 +179,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarNecesidades();
 	AvanzarTiroDeBolos(DeltaTime);
 	SeguirLaConversacion();
+	AtenderCita();
 }
 
 // ---- Notices, panels and dialogs

@@ -29,15 +29,27 @@ void AMulvoPlayerController::AvanzarEmpresa()
 	Empresa& E = Vida.Empresa;
 	const int32 Hoy = DiaDeJuego();
 	if (!E.Existe || E.Liquidada || Hoy <= E.UltimoDiaProcesado) return;
-	EntornoDeEmpresa Entorno;
-	if (AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this))
-		Modo->PrepararEntornoDeEmpresa(Entorno);
-	else
-		Entorno = entorno_de_prueba(Vida.Semilla);
+	const EntornoDeEmpresa Entorno = EntornoDeLaEmpresa();
 	const int32 Desde = E.UltimoDiaProcesado + 1;
 	const int32 Hasta = int32(std::min<int64>(Hoy, int64(Desde) + DiasPorLlamada - 1));
 	const bool bPublicar = Hasta - Desde + 1 <= DiasQueSeAvisan;
 	for (int32 D = Desde; D <= Hasta && !E.Liquidada; ++D) PublicarSucesosDeEmpresa(E.AvanzarDia(Entorno, D), bPublicar);
+	GuardarPartidaLocal();
+}
+
+mulvo::escena::EntornoDeEmpresa AMulvoPlayerController::EntornoDeLaEmpresa()
+{
+	mulvo::escena::EntornoDeEmpresa Entorno;
+	if (AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this))
+		Modo->PrepararEntornoDeEmpresa(Entorno);
+	else
+		Entorno = mulvo::escena::entorno_de_prueba(Vida.Semilla);
+	return Entorno;
+}
+
+void AMulvoPlayerController::TrasOperarEnLaEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos)
+{
+	PublicarSucesosDeEmpresa(Sucesos, true);
 	GuardarPartidaLocal();
 }
 

@@ -12,8 +12,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		constexpr uint8_t CategoriaDeActo = 5;
-
 		std::string_view nombre_del_lugar(LugarDeOcio Lugar)
 		{
 			const FichaDeLugarDeOcio* F = ficha_de_lugar_de_ocio(Lugar);
@@ -41,7 +39,7 @@ namespace mulvo::escena
 		for (const ActividadDisponible& E : Actividades.Entradas)
 		{
 			const ActividadDeOcio* Act = E.actividad;
-			if (!Act || Act->categoria == CategoriaDeActo) continue;
+			if (!Act || Act->modo == ModoDeActividad::Evento) continue;
 			const FichaDeLugarDeOcio* Lugar = ficha_de_lugar_de_ocio(Act->lugar);
 			if (!Lugar || Lugar->clase != 1) continue;
 			A.Actividades.push_back(Act->id);
@@ -78,7 +76,7 @@ namespace mulvo::escena
 		for (const ActividadDisponible& E : Actividades.Entradas)
 		{
 			const ActividadDeOcio* Act = E.actividad;
-			if (!Act || Act->categoria != CategoriaDeActo) continue;
+			if (!Act || Act->modo != ModoDeActividad::Evento) continue;
 			const int32_t DelAno = dia_del_acto(Actividades.Clave, *Act);
 			int32_t Dia = primer_dia_del_ano(Ano) + DelAno;
 			if (Dia < Hoy) Dia = primer_dia_del_ano(Ano + 1) + DelAno;

@@ -49,14 +49,14 @@ namespace mulvo::escena
 	{
 		constexpr double Pi = std::numbers::pi;
 
-		ContextoDeActividades contexto_de_ocio(const Municipio& M, const EstadoMunicipio& E, uint64_t Clave)
+		OcioDelMunicipio contexto_de_ocio(const Municipio& M, const EstadoMunicipio& E, uint64_t Clave)
 		{
-			ContextoDeActividades C;
-			C.Clave = Clave;
-			C.Poblacion = int32_t(E.Poblacion);
-			C.Servicios = E.Servicios;
+			OcioDelMunicipio C;
+			C.id = Clave;
+			C.habitantes = int32_t(E.Poblacion);
+			C.miembros = E.Servicios;
 			marcar_requisito(C, M.Tipo);
-			C.PoblacionPorAno = E.PoblacionPorAno;
+			C.poblacion = E.PoblacionPorAno;
 			return C;
 		}
 

@@ -51,7 +51,7 @@ namespace mulvo::escena
 		uint64_t Clave = 0;
 		int32_t Anio = 0;
 		int32_t Dia = 0;
-		ContextoDeActividades ContextoDeOcio{};
+		OcioDelMunicipio ContextoDeOcio{};
 		ActividadesDelDia Actividades{};
 		std::vector<int32_t> AnosDePlan{};
 		uint64_t HashDeProvincia = 0;

@@ -6,7 +6,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		constexpr uint8_t CategoriaDeActo = 5;
 		constexpr uint8_t GestionDeFeria = 4;
 
 		bool en_su_horario(uint8_t Horario, double H)
@@ -78,21 +77,21 @@ namespace mulvo::escena
 		return R;
 	}
 
-	std::vector<ActividadDisponible> actividades_posibles_ahora(const ContextoDeActividades& Contexto, const CondicionesDeOcio& C, uint32_t Marcas)
+	std::vector<ActividadDisponible> actividades_posibles_ahora(const OcioDelMunicipio& Ocio, const CondicionesDeOcio& C, ConexionesDeOcio Con,
+	                                                            const RegistroDelCurso* Curso)
 	{
-		return filtrar_actividades_ahora(actividades_disponibles(Contexto, C.Dia, Marcas), C);
+		return filtrar_actividades_ahora(actividades_disponibles(Ocio, C.Dia, Con, Curso), C);
 	}
 
-	void marcar_requisito(ContextoDeActividades& Contexto, uint8_t Tipo)
+	void marcar_requisito(OcioDelMunicipio& O, uint8_t Tipo)
 	{
-		std::array<uint8_t, 6>& R = Contexto.Clases;
 		switch (Tipo)
 		{
-		case 0: R[3] = 1; break;
-		case 1: case 5: R[5] = 1; break;
-		case 2: R[1] = R[2] = 1; break;
-		case 3: R[0] = 1; break;
-		case 4: R[3] = R[4] = 1; break;
+		case 0: O.rio = true; break;
+		case 1: case 5: O.vinas = true; break;
+		case 2: O.montana = O.monte = true; break;
+		case 3: O.costa = true; break;
+		case 4: O.rio = O.embalse = true; break;
 		default: break;
 		}
 	}
@@ -117,16 +116,16 @@ namespace mulvo::escena
 		S += nombre_del_lugar(A.lugar);
 		S += ", " + std::to_string(A.duracion) + " min, ";
 		S += A.precio < 1 ? std::string("gratis") : std::to_string(A.precio) + " pts";
-		if (A.max_personas > 1)
+		if (A.maximo > 1)
 		{
-			S += ", " + std::to_string(A.min_personas);
-			if (A.min_personas != A.max_personas) S += "-" + std::to_string(A.max_personas);
+			S += ", " + std::to_string(A.minimo);
+			if (A.minimo != A.maximo) S += "-" + std::to_string(A.maximo);
 			S += " personas";
 		}
-		if (A.requisito != 0)
+		if (A.exigencia != 0)
 		{
 			S += ", pide ";
-			S += palabra_de_requisito(A.requisito);
+			S += palabra_de_requisito(A.exigencia);
 		}
 		if (A.edad_minima != 0) S += ", desde " + std::to_string(A.edad_minima) + " años";
 		S += ". ";
@@ -163,7 +162,7 @@ namespace mulvo::escena
 		for (const ActividadDisponible& E : Actividades.Entradas)
 		{
 			const ActividadDeOcio* Act = E.actividad;
-			if (!Act || Act->lugar != Lugar || Act->categoria == CategoriaDeActo) continue;
+			if (!Act || Act->lugar != Lugar || Act->modo == ModoDeActividad::Evento) continue;
 			A.Actividades.push_back(Act->id);
 			if (A.Lineas.size() < 4)
 				A.Lineas.push_back(std::string(Act->nombre) + " · " + std::string(texto_de_horario_de_ocio(Act->franja)) + " · " +

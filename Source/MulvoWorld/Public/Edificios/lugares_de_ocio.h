@@ -3,6 +3,7 @@
 // announce.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace mulvo::escena
 {
@@ -26,24 +27,42 @@ namespace mulvo::escena
 	// The row of a place kind, or null past the table.
 	const FichaDeLugarDeOcio* ficha_de_lugar_de_ocio(LugarDeOcio Lugar);
 
-	// One activity of the leisure catalogue (the fields the town boards read).
+	// How an activity is done. Visits and events never enter villagers' plans.
+	enum class ModoDeActividad : uint8_t { Libre = 0, Clase, Partido, Competicion, Visita, Evento, Guiada };
+
+	// One row of the leisure catalogue.
 	struct ActividadDeOcio
 	{
 		int16_t id = 0;
 		std::string_view nombre;
-		uint8_t tipo = 0;         // kind of activity
-		uint8_t categoria = 0;    // 5 marks a yearly event
+		uint8_t categoria = 0;    // 0-14, named by nombre_de_categoria_de_ocio
 		LugarDeOcio lugar = 0;
-		uint8_t min_personas = 1; // group size
-		uint8_t max_personas = 1;
+		ModoDeActividad modo = ModoDeActividad::Libre;
+		uint8_t minimo = 1;       // fewest and most people
+		uint8_t maximo = 1;
 		int16_t duracion = 0;     // minutes
 		int32_t precio = 0;       // pesetas; 0 free
-		uint8_t franja = 0;       // hours kind: 0 all day, 1 morning, 2 afternoon, 3 night, 4 day
+		uint8_t franja = 0;       // hours: 0 any, 1 8-14 h, 2 16-21 h, 3 21-4 h, 4 8-21 h
 		uint8_t temporada = 0;    // 0 any, 1 summer, 2 winter, 3 autumn, 4 spring, 5 the fiestas, 6 snow
-		uint8_t edad_minima = 0;  // years; 0 none
-		uint8_t requisito = 0;    // 0 none, 1 booking, 2 own kit, 3 licence, 4 driving licence, 5 diploma, 6 membership, 7 ticket
+		uint8_t edad_minima = 0;  // years
+		uint8_t exigencia = 0;    // what it asks: 0 nothing ... 5 a diving certificate, 6 membership, 7 a ticket
+		uint8_t riesgo = 0;       // 0-3
+		uint8_t esfuerzo = 0;     // 0-3
+		uint64_t tecnologia = 0;  // must be on sale; 0 none
+		uint16_t canales = 0;     // ways it becomes known (bits named by canales_de_anuncio)
+		bool con_gente = true;    // strangers join the group
+		bool con_amigos = true;   // the player may bring friends
 		std::string_view descripcion;
 	};
+
+	inline constexpr int32_t NumActividadesDeOcio = 310;
+
+	// The whole catalogue in id order (ids 1-351 with gaps).
+	const std::vector<ActividadDeOcio>& catalogo_de_ocio();
+	// The row of an id, or null.
+	const ActividadDeOcio* actividad_de_ocio(int16_t Id);
+	// "deporte", "agua" ...; "?" outside 0-14.
+	std::string_view nombre_de_categoria_de_ocio(uint8_t Categoria);
 
 	// An activity available in a municipality: from which game day, and by which channels it is known.
 	struct ActividadDisponible

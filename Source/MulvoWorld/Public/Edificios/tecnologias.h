@@ -4,6 +4,7 @@
 // course's seed and what the player has supported; the scene model asks the
 // year it arrives and whether it is on sale by a day.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,12 @@ namespace mulvo::escena
 	ResultadoDeMercado simular_mercado(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& Opciones);
 	// The outcome in this game, remembered.
 	ResultadoDeMercado mercado_de_tecnologia(const Tecnologia& T, const RegistroDelCurso& Curso, const OpcionesDeMercado& Opciones);
+
+	// The rows of the first two tables (vehicles to services, then the three more services).
+	inline constexpr size_t TecnologiasDeLasDosPrimerasTablas = 29;
+	// One line per row of the first two tables: "hibrido: se vende desde 2000.4", "...: llegaria hacia 2016.5",
+	// or "...: no llega: nadie la compra lo bastante para que una empresa la venda".
+	std::vector<std::string> lineas_de_mercado(const RegistroDelCurso& Curso, int32_t Hoy);
 
 	// The calendar year a technology reaches the market in this game; 9999 never or unknown.
 	int32_t ano_de_tecnologia(const RegistroDelCurso& Curso, uint64_t Id);

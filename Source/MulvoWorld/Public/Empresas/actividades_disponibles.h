@@ -1,25 +1,37 @@
 #pragma once
-// The leisure activities a town offers on a day, and the sports facilities of its
-// ground. Both answer from the town's activity context.
+// The leisure profile of a town: from which day each kind of leisure place exists in it,
+// by which channels its activities become known, and the activities it offers on a day.
 #include "Edificios/lugares_de_ocio.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace mulvo::escena
 {
-	// What the activity catalogue asks of a town.
-	struct ContextoDeActividades
+	struct RegistroDelCurso;
+
+	// What the player has to hear of activities beyond the village's own channels.
+	struct ConexionesDeOcio
 	{
-		uint64_t Clave = 0;                 // the municipality key
-		int32_t Poblacion = 0;
-		uint32_t Servicios = 0;             // the state's services bits
-		std::array<uint8_t, 6> Clases = {}; // flags from the kind of site
-		std::vector<int32_t> PoblacionPorAno;
+		bool internet_en_casa = false;
+		bool movil = false;
 	};
 
-	// The activities already available on that day. The activity catalogue has not landed:
-	// the list is empty, but it is a list, so the town hall still hangs its notice.
-	std::vector<ActividadDisponible> actividades_disponibles(const ContextoDeActividades& Contexto, int32_t Dia, uint32_t Marcas = 0);
+	struct OcioDelMunicipio
+	{
+		uint64_t id = 0;                // the municipality's seed
+		int32_t habitantes = 0;
+		uint32_t miembros = 0;          // public facilities: bit 1 school, 2 library, 4 secondary school, 5 sports hall, 6 indoor pool, 9 university
+		bool costa = false, montana = false, monte = false, rio = false, embalse = false, vinas = false;
+		std::vector<int32_t> poblacion; // population of each year from 1997 on; may be empty
+
+		// First game day on which that kind of place exists here, or -1 when not by today.
+		int32_t DiaDeApertura(const FichaDeLugarDeOcio& Lugar, int32_t Hoy, const RegistroDelCurso* Curso) const;
+		// Channels open here (bits named by canales_de_anuncio).
+		uint16_t Canales(ConexionesDeOcio Conexiones, int32_t Hoy, const RegistroDelCurso* Curso) const;
+	};
+
+	// The activities available on that day, in catalogue order.
+	std::vector<ActividadDisponible> actividades_disponibles(const OcioDelMunicipio& Ocio, int32_t Hoy, ConexionesDeOcio Conexiones = {},
+	                                                         const RegistroDelCurso* Curso = nullptr);
 }

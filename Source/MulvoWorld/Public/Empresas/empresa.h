@@ -14,6 +14,12 @@
 
 namespace mulvo::escena
 {
+	// The operations' own records (negocios_de_empresa.h, banco_de_empresa.h, personal_de_empresa.h).
+	struct TomaDeLocal;
+	struct NegocioEnTraspaso;
+	struct DecisionDelBanco;
+	struct Aspirante;
+
 	struct MovimientoDeCaja
 	{
 		int32_t Dia = 0;
@@ -94,7 +100,10 @@ namespace mulvo::escena
 		bool Indefinido = false;
 		bool Cubierta = false;
 		uint64_t SemillaDeCandidatos = 0;
-		uint32_t Candidatos = 0;
+		uint32_t Candidatos = 0;       // bit i: candidate i turned away or turned the offer down
+
+		// How many candidates the offer brings in a town with that unemployment (0.18 is 18 %), 0-12.
+		int32_t NumeroDeAspirantes(double Paro, int32_t Anio) const;
 		friend bool operator==(const OfertaDeEmpleo&, const OfertaDeEmpleo&) = default;
 	};
 
@@ -294,6 +303,45 @@ namespace mulvo::escena
 		                           int32_t Dia, const TablaDeCompetencia& Competencia);
 		ResumenDeEmpresa Resumen(const EntornoDeEmpresa& Entorno, int32_t Dia) const;
 
+		// ---- Founding and capital (fundacion_de_empresa.cpp). Refusals change nothing and raise no event.
+		// Opens the account at that bank row with the owner's first contribution; a company that
+		// already exists, or a bank outside the table, is not registered.
+		void DarDeAltaComoAutonomo(std::string Nombre, int64_t Aportacion, uint8_t Banco, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		// The deed of an S.L. (1) or an S.A. (2): the fee, and the capital made up to the form's minimum out of the cash.
+		bool Constituir(uint8_t Forma, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		// A new partner buys that share (per mille) of the company valued after his money; what he pays, 0 when refused.
+		int64_t AmpliarCapital(const EntornoDeEmpresa& Entorno, int32_t Participacion, uint8_t Perfil, bool PorAmpliacion, int32_t Dia,
+		                       std::vector<SucesoDeEmpresa>& Sucesos);
+
+		// ---- Businesses (negocios_de_empresa.cpp). The new business's id, 0 when refused.
+		uint32_t AbrirNegocio(const EntornoDeEmpresa& Entorno, TipoDeLocal Tipo, uint32_t Municipio, const TomaDeLocal& Toma, int32_t Dia,
+		                      std::vector<SucesoDeEmpresa>& Sucesos);
+		uint32_t ComprarNegocioEnMarcha(const EntornoDeEmpresa& Entorno, const NegocioEnTraspaso& Oferta, int32_t Dia,
+		                                std::vector<SucesoDeEmpresa>& Sucesos);
+		// Closes (or transfers) one of the company's businesses: its staff dismissed as fair, owned premises sold.
+		// A business already closed or transferred is left as it is.
+		void CerrarNegocio(NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno, int32_t Dia, bool Traspasar, std::vector<SucesoDeEmpresa>& Sucesos);
+
+		// ---- Head office (sede_de_empresa.cpp)
+		bool AbrirOficina(const EntornoDeEmpresa& Entorno, uint32_t Municipio, int32_t Metros, bool Comprar, int32_t Dia,
+		                  std::vector<SucesoDeEmpresa>& Sucesos);
+		bool ConstruirSede(const EntornoDeEmpresa& Entorno, uint32_t Municipio, int32_t Metros, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+
+		// ---- Loans (banco_de_empresa.cpp)
+		int64_t CuotasVigentes() const;
+		int64_t ResultadoDeLosAbiertos() const;
+		int64_t GastosFijosDelMes(int32_t Anio) const;
+		// Signs a granted loan: the money comes in and the loan is recorded. A decision that was not
+		// granted, or a bank outside the table, signs nothing (an empty record, Id 0).
+		PrestamoDeEmpresa FirmarPrestamo(const DecisionDelBanco& Decision, int32_t Meses, uint8_t Banco, int32_t Dia);
+
+		// ---- Staff (personal_de_empresa.cpp)
+		// The offer's id, 0 when refused (a channel not yet there, an unknown channel or trade, no company).
+		uint32_t PublicarOferta(uint8_t Oficio, uint32_t Destino, int64_t Salario, uint8_t Canal, bool Indefinido, int32_t Dia,
+		                        std::vector<SucesoDeEmpresa>& Sucesos);
+		bool Contratar(uint32_t Oferta, const Aspirante& A, int64_t Salario, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+		bool Despedir(uint64_t Empleado, bool Procedente, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
+
 		friend bool operator==(const Empresa&, const Empresa&) = default;
 	};
 
@@ -335,8 +383,13 @@ namespace mulvo::escena
 	std::span<const FichaDeBanco> fichas_de_banco();       // 4
 	// The row of that kind; the first row (bar) for a kind the table does not hold.
 	const FichaDeNegocio& ficha_de_negocio(TipoDeLocal Tipo);
+	// The row of that kind, or null: the company's operations refuse a kind the table does not hold.
+	const FichaDeNegocio* fila_de_negocio(TipoDeLocal Tipo);
 	// The bank that serves a loan of that bank in that year: successors are followed (four steps at most).
 	int32_t banco_en_el_ano(int32_t Banco, int32_t Anio);
+
+	// The legal suffix after the company's name: " S.L." for 1, " S.A." for 2, nothing otherwise.
+	std::string sufijo_de_forma(uint8_t Forma);
 
 	// "bar Lozano (Villanueva)": the trade, the company's name, the town when the index is valid.
 	std::string nombre_de_negocio(const Empresa& E, const NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno);
@@ -353,6 +406,12 @@ namespace mulvo::escena
 	int64_t escalar_pesetas(int64_t A, int64_t Factor, int64_t Divisor);
 	// A double amount truncated toward zero to whole pesetas, stopped at the int64 ends (NaN gives 0).
 	int64_t truncar_pesetas(double V);
+	// The uniform draw in [0, 1) of a mixer output: its top 53 bits.
+	inline double uniforme_de_empresa(uint64_t Salida) { return double(Salida >> 11) * 0x1p-53; }
+	// The same rounded to the nearest peseta (halves away from zero).
+	int64_t redondear_pesetas(double V);
+	// Monthly utilities of premises of that area in that year.
+	int64_t suministros_del_mes(int32_t Anio, int32_t Metros);
 	// The consumption factor of the economy in a fractional year for one kind of business.
 	double factor_de_consumo(double Anio, const CicloEconomico& Ciclo, const FichaDeNegocio& Ficha);
 }

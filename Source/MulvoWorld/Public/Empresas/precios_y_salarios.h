@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mulvo::escena
 {
@@ -23,8 +24,12 @@ namespace mulvo::escena
 	// The property-price factor of a (fractional) year: a rise to the top, a straight fall to
 	// the bottom, then a slow recovery.
 	double ciclo_inmobiliario(double Anio, const CicloEconomico& Ciclo);
+	// Doublings of a population over 1,000: none below, none for 0 or less (property prices and rents climb by them).
+	double doblajes_de_poblacion(double Poblacion);
 	// The price of premises of that area in a town of that population.
 	int64_t valor_de_local(double Poblacion, int32_t Metros, double Anio, const CicloEconomico& Ciclo);
 	// "Maria Garcia Lopez": a first name of the sex asked and two surnames, from the id.
 	std::string nombre_completo(uint64_t Id, bool Mujer);
+	// Surname I (modulo 24) of the names' table.
+	std::string_view apellido_de_la_tabla(uint64_t I);
 }

@@ -200,6 +200,8 @@ public:
 	static std::string VolcadoDeLugares(int64 EntradaX, int64 EntradaY, const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The bus stop's view: behind the stop and above it, looking at it.
 	bool IrALaParada();
+	// The camera near sports ground k of the towns built around; false when there is no such ground.
+	bool IrALaZonaDeportiva(int32 K);
 	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
 
 	// The farm's calendar day of today and the agricultural zone (0..6) of an engine position.
@@ -338,6 +340,9 @@ public:
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
 	void RehacerMunicipios();
+	// The job candidate stands behind the counter of the premises the player is in, as its clerk.
+	// Without a visit to premises (no interior is entered yet) there is no counter: nothing happens.
+	void MostrarEntrevistado(uint64 Semilla, int32 Edad, const std::string& Nombre);
 	int32 MesDeLaPartida() const;
 	int32 MesDelCalendario() const;
 	// The pawn of the first player controller, in global mm; false without one.

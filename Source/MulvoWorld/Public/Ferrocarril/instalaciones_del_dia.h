@@ -10,5 +10,5 @@ namespace mulvo::escena
 {
 	// Until the facilities' dates of the activity table land, no facility stands (all
 	// seven flags clear), so the town draws no sports ground.
-	std::array<uint8_t, 7> instalaciones_del_dia(const ContextoDeActividades& Contexto, int32_t Dia);
+	std::array<uint8_t, 7> instalaciones_del_dia(const OcioDelMunicipio& Contexto, int32_t Dia);
 }

@@ -5,6 +5,7 @@
 #include "Hogar/ajustes_del_juego.h"
 #include "Calendario/fecha_civil.h"
 #include "Edificios/locales.h"
+#include "Edificios/participar_en_ocio.h"
 #include "Hogar/acciones_de_manos.h"
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
@@ -318,6 +319,14 @@ public:
 	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
 	void SeguirLaConversacion() {}
 
+	// ---- Leisure (MulvoPlayerController_Ocio.cpp): the player's record, appointment and booked trip
+	mulvo::escena::ListaDeActividades Actividades;
+	mulvo::escena::Cita CitaDeOcio;
+	mulvo::escena::ViajeReservado ViajeDeOcio;
+	// Keeps the appointment when its time has come (or at once when forced): the activity is played out, paid
+	// and shown; one whose hour went by more than an hour ago is missed and forgotten. True when it was kept.
+	bool AtenderCita(bool bForzar = false);
+
 	// ---- Needs, sleep and meals (MulvoPlayerController_Necesidades.cpp)
 	double RelojDeNecesidades = -1.0; // game hours at the last needs step; below 0 not started
 	FString AvisoDeNecesidad;         // the need text of the last step
@@ -355,6 +364,12 @@ public:
 	void PublicarSucesosDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
 	// Logs a company text without posting it.
 	void AnotarEnLaEmpresa(const FString& Texto);
+	// The company's surroundings: the running world's towns, or the fixed twelve without a game mode.
+	mulvo::escena::EntornoDeEmpresa EntornoDeLaEmpresa();
+	// After an operation on the company (founding, a business, the head office, a loan, staff)
+	// ordered by the player or the management: its events logged and posted, the towns built
+	// again when premises changed, and the game saved.
+	void TrasOperarEnLaEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos);
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged

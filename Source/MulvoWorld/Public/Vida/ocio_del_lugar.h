@@ -25,17 +25,16 @@ namespace mulvo::escena
 
 	// The activities of the town's list for that day that can be done at this hour,
 	// season and age (fairground rides only in the festivities), in list order.
-	std::vector<ActividadDisponible> actividades_posibles_ahora(const ContextoDeActividades& Contexto, const CondicionesDeOcio& Ahora,
-	                                                            uint32_t Marcas = 0);
+	std::vector<ActividadDisponible> actividades_posibles_ahora(const OcioDelMunicipio& Ocio, const CondicionesDeOcio& Ahora,
+	                                                            ConexionesDeOcio Conexiones = {}, const RegistroDelCurso* Curso = nullptr);
 	// The same filter over a list already drawn.
 	std::vector<ActividadDisponible> filtrar_actividades_ahora(const std::vector<ActividadDisponible>& Disponibles,
 	                                                           const CondicionesDeOcio& Ahora);
 	// Whether one activity can be done at that moment.
 	bool actividad_posible_ahora(const ActividadDeOcio& Actividad, const CondicionesDeOcio& Ahora);
 
-	// The natural features a kind of town brings (coast, mountain, woodland, river,
-	// reservoir, vineyards as flags 0 to 5 of the context).
-	void marcar_requisito(ContextoDeActividades& Contexto, uint8_t TipoDeMunicipio);
+	// The natural features a kind of town brings (coast, mountain, woodland, river, reservoir, vineyards).
+	void marcar_requisito(OcioDelMunicipio& Ocio, uint8_t TipoDeMunicipio);
 
 	// "gratis" for 0 or less, else the pesetas with a "." every three digits and " pts".
 	std::string texto_de_precio(int32_t Pesetas);

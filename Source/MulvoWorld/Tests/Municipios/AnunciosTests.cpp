@@ -22,12 +22,12 @@ namespace
 	{
 		std::deque<ActividadDeOcio> Filas;
 
-		const ActividadDeOcio* fila(int16_t Id, uint8_t Categoria, LugarDeOcio Lugar, uint8_t Temporada, int32_t Precio = 300)
+		const ActividadDeOcio* fila(int16_t Id, uint8_t Modo, LugarDeOcio Lugar, uint8_t Temporada, int32_t Precio = 300)
 		{
 			ActividadDeOcio A;
 			A.id = Id;
 			A.nombre = "Actividad";
-			A.categoria = Categoria;
+			A.modo = ModoDeActividad(Modo);
 			A.lugar = Lugar;
 			A.precio = Precio;
 			A.franja = 2;

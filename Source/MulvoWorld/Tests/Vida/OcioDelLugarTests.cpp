@@ -99,9 +99,9 @@ TEST(OcioDelLugarTest, FeaturesOfEachKindOfTown)
 		{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 1}, {0, 1, 1, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 1, 0}, {0, 0, 0, 0, 0, 1}, {}, {}};
 	for (uint8_t Tipo = 0; Tipo < 8; ++Tipo)
 	{
-		ContextoDeActividades C;
+		OcioDelMunicipio C;
 		marcar_requisito(C, Tipo);
-		EXPECT_EQ(C.Clases, Esperado[Tipo]) << int(Tipo);
+		EXPECT_EQ((std::array<uint8_t, 6>{C.costa, C.montana, C.monte, C.rio, C.embalse, C.vinas}), Esperado[Tipo]) << int(Tipo);
 	}
 }
 
@@ -111,13 +111,13 @@ TEST(OcioDelLugarTest, OneLineDescription)
 	EXPECT_EQ(texto_de_actividad(A), "Partida de petanca — la plaza, 60 min, gratis. Bolas en la plaza");
 	A.lugar = Bar;
 	A.precio = 1500;
-	A.min_personas = 2;
-	A.max_personas = 6;
-	A.requisito = 1;
+	A.minimo = 2;
+	A.maximo = 6;
+	A.exigencia = 1;
 	A.edad_minima = 16;
 	EXPECT_EQ(texto_de_actividad(A), "Partida de petanca — el bar, 60 min, 1500 pts, 2-6 personas, pide reserva, desde 16 años. Bolas en la plaza");
-	A.min_personas = A.max_personas = 4;
-	A.requisito = 12;
+	A.minimo = A.maximo = 4;
+	A.exigencia = 12;
 	A.edad_minima = 0;
 	EXPECT_EQ(texto_de_actividad(A), "Partida de petanca — el bar, 60 min, 1500 pts, 4 personas, pide ?. Bolas en la plaza");
 }
@@ -145,7 +145,7 @@ TEST(OcioDelLugarTest, BoardOfAPlace)
 		Dia.Entradas.push_back({&Filas.back(), 0, 0});
 	}
 	ActividadDeOcio Acto = actividad(0, 0, Bar);
-	Acto.categoria = 5;
+	Acto.modo = ModoDeActividad::Evento;
 	Acto.id = 200;
 	ActividadDeOcio Fuera = actividad(0, 0, Plaza);
 	Fuera.id = 201;

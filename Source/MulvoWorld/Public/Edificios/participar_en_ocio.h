@@ -1,0 +1,76 @@
+#pragma once
+// Taking part in leisure activities: the player's leisure record, his appointment and
+// booked trip, who takes part, the outcome, and the texts of appointments and bookings.
+#include "Edificios/lugares_de_ocio.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct ListaDeActividades
+	{
+		std::array<uint8_t, 15> habilidad{}; // skill 0-100 per category
+		std::vector<int16_t> conocidas;       // in the order learnt
+		std::vector<int16_t> hechas;          // one entry per time
+		// Appends a catalogue id not known yet.
+		bool Anadir(int16_t Id);
+		friend bool operator==(const ListaDeActividades&, const ListaDeActividades&) = default;
+	};
+
+	struct Cita
+	{
+		int16_t actividad = 0; // 0 none
+		int32_t dia = -1;
+		double hora = 0.0;
+		std::string con;       // who invited the player
+		// Set, on that day and within an hour of its time (inclusive).
+		bool EsAhora(int32_t Dia, double Hora) const;
+		friend bool operator==(const Cita&, const Cita&) = default;
+	};
+
+	struct ViajeReservado
+	{
+		int16_t actividad = 0;
+		int32_t salida = 0; // departure day
+		int32_t dias = 0;
+		int32_t pagado = 0; // pesetas
+		friend bool operator==(const ViajeReservado&, const ViajeReservado&) = default;
+	};
+
+	struct Participante
+	{
+		std::string nombre;
+		uint8_t habilidad = 0;
+		bool de_mi_equipo = false;
+		bool soy_yo = false;
+	};
+
+	struct ResultadoDeActividad
+	{
+		int32_t puesto = 1;
+		int32_t participantes = 0;
+		bool ganado = false;
+		int32_t puntos = 0;    // skill gained in the category
+		double energia = 0.0;  // spent
+		double hambre = 0.0;   // gained; negative lowers it
+		int32_t precio = 0;
+		std::string texto;
+		std::string texto_con; // only when an appointment is kept
+	};
+
+	// The player first ("tu"), then friends when asked and allowed, then strangers to the group's size.
+	std::vector<Participante> jugadores_del_partido(const ActividadDeOcio& A, uint64_t Semilla, int32_t Amigos, uint8_t Habilidad, bool ConAmigos);
+	ResultadoDeActividad resultado_de_actividad(const ActividadDeOcio& A, const std::vector<Participante>& Participantes, uint64_t Semilla);
+	// Plays the appointment out, records it and clears it.
+	ResultadoDeActividad cumplir_cita(ListaDeActividades& Lista, Cita& C, uint64_t Semilla);
+
+	// "Hoy a las 18: Pachanga de futbol con Pilar (el campo de futbol)"; empty for an unknown id.
+	std::string texto_de_cita(const Cita& C);
+	// "Reservado: ... Sale el lunes 3 de agosto a las 8 desde la parada; 2 dias. Has pagado 15.000 pts."
+	std::string texto_de_reserva(const ViajeReservado& V);
+	// "sabado 27 de julio" for day 0.
+	std::string texto_de_dia_y_mes(int32_t Dia);
+}
