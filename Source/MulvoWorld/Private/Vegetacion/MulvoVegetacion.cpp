@@ -518,6 +518,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		int64 Sx = 0, Sy = 0;
 		std::shared_ptr<const std::vector<EjeVia>> DeLaCelda;
 		std::shared_ptr<std::vector<PlantaColocada>> Plantas;
+		std::shared_ptr<std::vector<FTransform>> Transformadas;
 	};
 	std::vector<FMuestraPorColocar> PorColocar;
 	std::vector<uint64> ClavesPorColocar;
@@ -536,11 +537,12 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		const std::shared_ptr<const std::vector<EjeVia>>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy));
 		FCoberturaEnCurso Curso;
 		Curso.Plantas = std::make_shared<std::vector<PlantaColocada>>();
+		Curso.Transformadas = std::make_shared<std::vector<FTransform>>();
 		Curso.Sx = Sx;
 		Curso.Sy = Sy;
 		Curso.GeneracionDelSuelo = Suelo->Generacion;
 		Curso.Paso = PasosDeCobertura;
-		PorColocar.push_back({Suelo->Celda, Sx, Sy, DeCelda ? *DeCelda : nullptr, Curso.Plantas});
+		PorColocar.push_back({Suelo->Celda, Sx, Sy, DeCelda ? *DeCelda : nullptr, Curso.Plantas, Curso.Transformadas});
 		ClavesPorColocar.push_back(K);
 		CoberturaEnCurso.Add(K, std::move(Curso));
 	});
@@ -556,6 +558,8 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				if (M.DeLaCelda) Ejes = *M.DeLaCelda;
 				Ejes.insert(Ejes.end(), DelPueblo->begin(), DelPueblo->end());
 				*M.Plantas = plantas_de_muestra(*M.Celda, O, M.Sx, M.Sy, Semilla, *Cercanos, Ejes);
+				M.Transformadas->reserve(M.Plantas->size());
+				for (const PlantaColocada& P : *M.Plantas) M.Transformadas->push_back(transformada_de_instancia(P));
 			}
 		});
 		for (uint64 K : ClavesPorColocar) CoberturaEnCurso.Find(K)->Tarea = Tarea;
@@ -583,7 +587,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 			{
 				const PlantaColocada& P = (*Curso->Plantas)[N];
 				if (Excluidas[N]) continue;
-				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add(transformada_de_instancia(P));
+				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add((*Curso->Transformadas)[N]);
 				Nueva.Clima = P.Clima;
 				++Nueva.Cuenta;
 			}

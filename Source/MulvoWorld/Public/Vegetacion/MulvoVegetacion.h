@@ -128,6 +128,7 @@ private:
 	{
 		UE::Tasks::FTask Tarea;
 		std::shared_ptr<std::vector<mulvo::escena::PlantaColocada>> Plantas; // written by the task
+		std::shared_ptr<std::vector<FTransform>> Transformadas;                // each plant's instance, likewise
 		int64 Sx = 0, Sy = 0;
 		uint64 GeneracionDelSuelo = 0;
 		uint64 Paso = 0; // the step that launched it: taken on a later one
