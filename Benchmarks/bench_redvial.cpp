@@ -15,6 +15,7 @@
 #include "Urbanismo/composicion_de_cartel.h"
 #include "Urbanismo/descripcion_de_cartel.h"
 #include "Urbanismo/forma_de_cartel.h"
+#include "Urbanismo/paneles_de_salida.h"
 #include "Urbanismo/pintor_de_cartel.h"
 
 #include <benchmark/benchmark.h>
@@ -193,27 +194,15 @@ BENCHMARK(BM_LlenarAtlasDe256Caras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 namespace
 {
-	// An advance exit panel (distance and exit number boxes over three destinations with
-	// plates and the exit arrow) and a roundabout diagram of four ways out, as the sign
-	// builders write them.
+	// An advance exit panel (distance and exit number over three branches with their plates,
+	// towns and the exit arrow), as the exit signs build it, and a roundabout diagram of four
+	// ways out.
 	std::string texto_de_salida(int N)
 	{
-		DescripcionDeCartel D;
-		FilaDeCartel Cajas;
-		Cajas.Tipo = 1;
-		Cajas.TextoIzquierdo = "1000 m";
-		Cajas.TextoDerecho = std::to_string(600 + N);
-		FilaDeCartel Destinos;
-		Destinos.Flecha = 6;
-		for (const char* Nombre : {"Murcia", "Puerto Lumbreras", "Aguilas"})
-		{
-			LineaDeCartel L;
-			L.Placas = {{0, "A-7"}};
-			L.Destino = Nombre;
-			Destinos.Lineas.push_back(L);
-		}
-		D.Filas = {Cajas, Destinos};
-		return escribir_cartel(D);
+		const std::vector<RamaDeSalida> Ramas = {{0, "A-7", 1, {"MURCIA"}, {0.6, 0.8}},
+		                                         {1, "RM-11", 0, {"PUERTO LUMBRERAS"}, {0.8, 0.6}},
+		                                         {2, "MU-30", 0, {"AGUILAS"}, {1, 0}}};
+		return escribir_cartel(panel_de_salida(std::to_string(600 + N), fila_de_salida(Ramas), Ramas, "1000 m", false));
 	}
 
 	std::string texto_de_glorieta(int N)
@@ -238,6 +227,7 @@ namespace
 	void leer_componer_y_pintar(benchmark::State& S, const std::string& Texto)
 	{
 		static std::vector<uint8_t> Imagen(size_t(LadoMaximoDeAtlas) * LadoMaximoDeAtlas * 4, 0);
+		double Pixeles = 0;
 		for (auto _ : S)
 		{
 			const DescripcionDeCartel D = leer_cartel(Texto);
@@ -246,8 +236,10 @@ namespace
 			F.Ancho = float(P.Ancho * 0.1), F.Alto = float(P.Alto * 0.1);
 			const BloqueDeAtlas B = bloque_de_panel(F, D.Tamano);
 			pintar_cartel(P, Imagen, LadoMaximoDeAtlas, 0, 0, B.Columnas * CeldaDeAtlas, B.Filas * CeldaDeAtlas);
+			Pixeles = double(B.Columnas * CeldaDeAtlas) * double(B.Filas * CeldaDeAtlas);
 			benchmark::DoNotOptimize(Imagen.data());
 		}
+		S.counters["pixeles"] = Pixeles;
 	}
 }
 

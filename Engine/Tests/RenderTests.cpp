@@ -605,3 +605,35 @@ TEST(ScreenshotTest, APictureWithoutAFileGoesToTheViewportsHandlers)
 	EXPECT_FALSE(FRenderizador::Get().Capturar(E.Mundo, Lienzo, Pet));
 	EXPECT_EQ(Llamadas, 1);
 }
+
+TEST(RenderTest, AProjectedPointLandsWhereThePictureShowsIt)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// A small box up and to the right of the view's middle, seen from the first player's view.
+	const FVector Donde(500, 120, 80);
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, Donde);
+	P->CrearSeccion(0, Caja(FVector(12, 12, 12), FLinearColor(1, 1, 1)));
+	P->SetMaterial(0, MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f)));
+	APlayerController* PC = E.Mundo->GetFirstPlayerController();
+	PC->SetControlRotation(FRotator(0, 0, 0));
+	AHUD* Hud = E.Mundo->SpawnActor<AHUD>();
+	EXPECT_EQ(Hud->Project(Donde), FVector(0, 0, 0)); // no canvas yet
+	UCanvas* Lienzo = NewObject<UCanvas>();
+	Lienzo->Init(Ancho, Alto);
+	Hud->Canvas = Lienzo;
+	const FVector S = Hud->Project(Donde);
+	EXPECT_GT(S.X, Ancho * 0.5);
+	EXPECT_LT(S.Y, Alto * 0.5);
+	EXPECT_NEAR(S.Z, 500, 1e-6);
+	FImagenBGRA Img;
+	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, FRenderizador::VistaDelJugador(E.Mundo), nullptr, Ancho, Alto, Img));
+	EXPECT_TRUE(Rojizo(Img.Pixel(int32(S.X), int32(S.Y)))) << S.X << " " << S.Y;
+	EXPECT_FALSE(Rojizo(Img.Pixel(int32(Ancho - S.X), int32(S.Y))));
+	EXPECT_FALSE(Rojizo(Img.Pixel(int32(S.X), int32(Alto - S.Y))));
+	// Straight ahead is the middle; behind the camera the depth is negative.
+	EXPECT_TRUE(Hud->Project(FVector(300, 0, 0)).Equals(FVector(Ancho * 0.5, Alto * 0.5, 300), 1e-6));
+	EXPECT_LT(Hud->Project(FVector(-300, 20, 0)).Z, 0);
+	// A horizontal field of 90 degrees: 45 degrees to the right is the right edge.
+	EXPECT_NEAR(Hud->Project(FVector(300, 300, 0)).X, Ancho, 1e-6);
+}

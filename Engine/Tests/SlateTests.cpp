@@ -1,4 +1,5 @@
 #include "Framework/Canvas.h"
+#include "Framework/GameViewportClient.h"
 #include "Objects/CoreUObjectDelegates.h"
 #include "Platform/Config.h"
 #include "Platform/Paths.h"
@@ -55,6 +56,65 @@ TEST(SlateTest, SlotsAlignPadAndShareTheirBox)
 	EsperarGeometria(D->Donde, 250, 0, 500, 500);
 	EXPECT_EQ(Arbol->ComputeDesiredSize(), FVector2D(400, 48 + 72));
 	EXPECT_NE(Arbol->Volcado().Find("SBox ancho=400"), INDEX_NONE);
+}
+
+TEST(SlateTest, AClickPressesTheButtonUnderItAsLaidOut)
+{
+	int32 Uno = 0, Dos = 0;
+	TSharedPtr<SButton> A = MakeShared<SButton>(), B = MakeShared<SButton>();
+	A->OnClicked([&Uno] { ++Uno; return FReply::Handled(); });
+	B->Text(FText::FromString("Dos")).OnClicked([&Dos] { ++Dos; return FReply::Handled(); });
+	auto Bloque = MakeShared<SBloque>(80, 30);
+	(*A)[*Bloque];
+	// Two buttons side by side, centred in a 600 x 400 window: A at 220-300, B to its right.
+	TSharedRef<SWidget> Arbol = SNew(SOverlay)
+		+ SOverlay::Slot().HAlign(HAlign_Center).VAlign(VAlign_Center)
+			  [SNew(SHorizontalBox) + SHorizontalBox::Slot().AutoWidth()[*A] + SHorizontalBox::Slot().AutoWidth()[*B]];
+	const FVector2D DeA = A->ComputeDesiredSize(), DeB = B->ComputeDesiredSize();
+	const float X0 = (600.f - float(DeA.X + DeB.X)) * 0.5f, Y0 = (400.f - float(std::max(DeA.Y, DeB.Y))) * 0.5f;
+	auto Clic = [&](double X, double Y, const char* Boton = "LeftMouseButton") { return Arbol->PulsarEn(600, 400, FPointerEvent(FVector2D(X, Y), FKey(Boton))); };
+	struct Caso
+	{
+		const char* Que;
+		double X, Y;
+		const char* Boton;
+		bool bTomado;
+		int32 Uno, Dos;
+	};
+	const Caso Casos[] = {
+		{"on A's content", X0 + 20, Y0 + 10, "LeftMouseButton", true, 1, 0},
+		{"on A's rim", X0 + 1, Y0 + 1, "LeftMouseButton", true, 2, 0},
+		{"on B", X0 + DeA.X + 5, Y0 + 5, "LeftMouseButton", true, 2, 1},
+		{"beside both", X0 - 1, Y0 + 5, "LeftMouseButton", false, 2, 1},
+		{"below both", X0 + 5, 399, "LeftMouseButton", false, 2, 1},
+		{"the right button", X0 + 20, Y0 + 10, "RightMouseButton", false, 2, 1},
+	};
+	for (const Caso& C : Casos)
+	{
+		EXPECT_EQ(Clic(C.X, C.Y, C.Boton), C.bTomado) << C.Que;
+		EXPECT_EQ(Uno, C.Uno) << C.Que;
+		EXPECT_EQ(Dos, C.Dos) << C.Que;
+	}
+
+	// The viewport offers the click to its widgets as last painted, topmost first.
+	UGameViewportClient* Vista = NewObject<UGameViewportClient>();
+	int32 Encima = 0;
+	TSharedPtr<SButton> Tapa = MakeShared<SButton>();
+	Tapa->OnClicked([&Encima] { ++Encima; return FReply::Handled(); });
+	auto Relleno = MakeShared<SBloque>(600, 400);
+	(*Tapa)[*Relleno];
+	Vista->AddViewportWidgetContent(Arbol, 5);
+	const FPointerEvent EnA(FVector2D(X0 + 20, Y0 + 10), FKey("LeftMouseButton"));
+	EXPECT_FALSE(Vista->PulsarEn(EnA)); // nothing painted yet
+	UCanvas* Lienzo = NewObject<UCanvas>();
+	Lienzo->Init(600, 400);
+	Vista->PintarWidgets(*Lienzo, 0);
+	EXPECT_TRUE(Vista->PulsarEn(EnA));
+	EXPECT_EQ(Uno, 3);
+	Vista->AddViewportWidgetContent(Tapa->shared_from_this(), 9);
+	EXPECT_TRUE(Vista->PulsarEn(EnA));
+	EXPECT_EQ(Encima, 1);
+	EXPECT_EQ(Uno, 3);
 }
 
 TEST(SlateTest, TextIsMeasuredAndPaintedWithItsFaceAndShadow)

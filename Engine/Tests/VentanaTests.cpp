@@ -116,3 +116,29 @@ TEST(Ventana, MouseWheelTextAndClose)
 	EXPECT_EQ(Vaciar(V), (std::vector<std::string>{"MouseX=7", "MouseY=-4", "MouseWheelAxis=-2", "'ñ1'"}));
 	EXPECT_TRUE(V.CierrePedido());
 }
+
+TEST(Ventana, MouseButtonsAndMotionCarryTheCursorPoint)
+{
+	FVentana V;
+	SDL_Event E[3];
+	std::memset(E, 0, sizeof(E));
+	E[0].type = SDL_MOUSEMOTION;
+	E[0].motion.x = 300, E[0].motion.y = 200, E[0].motion.xrel = 2;
+	E[1].type = SDL_MOUSEBUTTONDOWN;
+	E[1].button.button = SDL_BUTTON_LEFT, E[1].button.x = 310, E[1].button.y = 205;
+	E[2] = E[1];
+	E[2].type = SDL_MOUSEBUTTONUP;
+	E[2].button.x = 320;
+	for (const SDL_Event& Ev : E) V.TraducirEvento(&Ev);
+	FEventoDeEntrada Ev;
+	ASSERT_TRUE(V.SacarEventoDeEntrada(Ev));
+	EXPECT_EQ(Ev.Posicion, FVector2D(300, 200));
+	ASSERT_TRUE(V.SacarEventoDeEntrada(Ev));
+	EXPECT_EQ(Ev.Tecla, FName("LeftMouseButton"));
+	EXPECT_EQ(Ev.Tipo, FEventoDeEntrada::ETipo::Pulsada);
+	EXPECT_EQ(Ev.Posicion, FVector2D(310, 205));
+	ASSERT_TRUE(V.SacarEventoDeEntrada(Ev));
+	EXPECT_EQ(Ev.Tipo, FEventoDeEntrada::ETipo::Soltada);
+	EXPECT_EQ(Ev.Posicion, FVector2D(320, 205));
+	EXPECT_FALSE(V.SacarEventoDeEntrada(Ev));
+}

@@ -1,6 +1,7 @@
 #include "Framework/Canvas.h"
 
 #include "Core/Utf8.h"
+#include "Render/Renderer.h"
 #include "Render/Texture.h"
 #include "Slate/Fuentes.h"
 
@@ -152,6 +153,13 @@ void AHUD::DibujarFotograma(UCanvas* Lienzo)
 	DrawHUD();
 	// The boxes of this frame decide what the cursor is over.
 	if (bHayCursor) MoverCursor(Cursor);
+}
+
+FVector AHUD::Project(const FVector& Lugar) const
+{
+	const UWorld* Mundo = GetWorld();
+	if (!Canvas || !Mundo) return FVector(0, 0, 0);
+	return ProyectarEnPantalla(FRenderizador::VistaDelJugador(Mundo), Lugar, Canvas->ClipX, Canvas->ClipY);
 }
 
 void AHUD::DrawText(const FString& Texto, const FLinearColor& Color, float X, float Y, UFont* Fuente, float Escala, bool bEscalarPosicion)

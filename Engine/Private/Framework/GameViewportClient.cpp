@@ -34,5 +34,16 @@ TArray<TSharedPtr<SWidget>> UGameViewportClient::Widgets() const
 
 void UGameViewportClient::PintarWidgets(UCanvas& Lienzo, double Tiempo) const
 {
+	AnchoPintado = float(Lienzo.SizeX), AltoPintado = float(Lienzo.SizeY);
 	for (const FEntrada& E : Contenido) E.Widget->PintarEncima(float(Lienzo.SizeX), float(Lienzo.SizeY), Lienzo, Tiempo);
+}
+
+bool UGameViewportClient::PulsarEn(const FPointerEvent& Evento)
+{
+	if (!(AnchoPintado > 0) || !(AltoPintado > 0)) return false;
+	// A handler may change the content: walk a copy, topmost first.
+	const TArray<TSharedPtr<SWidget>> Lista = Widgets();
+	for (int32 I = Lista.Num() - 1; I >= 0; --I)
+		if (Lista[I]->PulsarEn(AnchoPintado, AltoPintado, Evento)) return true;
+	return false;
 }

@@ -1,5 +1,7 @@
 #include "Input/InyeccionDeEntrada.h"
 
+#include "Framework/Canvas.h"
+#include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
 #include "Input/EnhancedInputSubsystem.h"
 #include "Slate/Aplicacion.h"
@@ -15,6 +17,17 @@ namespace mulvo::entrada
 		APlayerController* PC = Mundo->GetFirstPlayerController();
 		UEnhancedInputLocalPlayerSubsystem* Entrada = PC ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(PC->GetLocalPlayer()) : nullptr;
 		if (!Entrada) return false;
+		if (Evento.Evento == EEventoDeTecla::Pulsar && Evento.bEnPunto)
+		{
+			UGameViewportClient* Vista = Mundo->GetGameViewport();
+			if (Vista && Vista->PulsarEn(FPointerEvent(Evento.Punto, Evento.Tecla))) return true;
+			AHUD* Hud = PC->GetHUD();
+			if (Hud && PC->bShowMouseCursor && Evento.Tecla == FKey("LeftMouseButton"))
+			{
+				Hud->MoverCursor(Evento.Punto);
+				Hud->Clic();
+			}
+		}
 		// The interface (an open console box, its pre-processors) sees a key first; a key it
 		// takes never reaches the game.
 		if (Evento.Evento == EEventoDeTecla::Pulsar && FSlateApplication::IsInitialized() &&
@@ -33,5 +46,12 @@ namespace mulvo::entrada
 		case EEventoDeTecla::Eje: Entrada->FijarEje(Evento.Tecla, Evento.Valor); break;
 		}
 		return true;
+	}
+
+	void MoverCursor(UWorld* Mundo, const FVector2D& Punto)
+	{
+		APlayerController* PC = Mundo ? Mundo->GetFirstPlayerController() : nullptr;
+		AHUD* Hud = PC ? PC->GetHUD() : nullptr;
+		if (Hud && PC->bShowMouseCursor) Hud->MoverCursor(Punto);
 	}
 }

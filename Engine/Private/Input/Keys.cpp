@@ -53,6 +53,13 @@ ETipoDeTecla FKey::Tipo() const { return EKeys::TipoDe(Nombre); }
 bool FKey::IsValid() const { return Tipo() != ETipoDeTecla::Ninguna; }
 bool FKey::IsAxis1D() const { return Tipo() == ETipoDeTecla::Eje1D; }
 bool FKey::IsAxis2D() const { return Tipo() == ETipoDeTecla::Eje2D; }
+bool FKey::IsMouseButton() const
+{
+	for (const char* N : {"LeftMouseButton", "RightMouseButton", "MiddleMouseButton", "ThumbMouseButton", "ThumbMouseButton2"})
+		if (Nombre == FName(N)) return true;
+	return false;
+}
+
 bool FKey::IsMouseAxis() const { return Nombre == FName("Mouse2D") || Nombre == FName("MouseX") || Nombre == FName("MouseY") || Nombre == FName("MouseWheelAxis"); }
 
 namespace EKeys

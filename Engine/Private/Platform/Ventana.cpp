@@ -125,6 +125,15 @@ void FVentana::Encolar(FEventoDeEntrada::ETipo Tipo, FName Tecla, float Valor)
 	Cola.push_back(std::move(Ev));
 }
 
+FVector2D FVentana::EnPixeles(int32 X, int32 Y) const
+{
+	int32 W = 0, H = 0;
+	if (Sdl) SDL_GetWindowSize(VentanaSDL(Sdl), &W, &H);
+	// High-density screens have more drawable pixels than window units.
+	const double EX = W > 0 && AnchoActual > 0 ? double(AnchoActual) / W : 1.0, EY = H > 0 && AltoActual > 0 ? double(AltoActual) / H : 1.0;
+	return FVector2D(X * EX, Y * EY);
+}
+
 void FVentana::SoltarTodo()
 {
 	for (FName T : Pulsadas) Encolar(FEventoDeEntrada::ETipo::Soltada, T);
@@ -182,18 +191,29 @@ void FVentana::TraducirEvento(const void* EventoSDL)
 		if (E.type == SDL_MOUSEBUTTONUP)
 		{
 			if (Pulsadas.Remove(T) > 0) Encolar(ETipo::Soltada, T);
+			else break;
 		}
 		else if (!Pulsadas.Contains(T))
 		{
 			Pulsadas.Add(T);
 			Encolar(ETipo::Pulsada, T);
 		}
+		else break;
+		Cola.back().Posicion = EnPixeles(E.button.x, E.button.y);
 		break;
 	}
 	case SDL_MOUSEMOTION:
 		// The engine's mouse Y grows upwards; the window's rows grow downwards.
-		if (E.motion.xrel) Encolar(ETipo::Eje, FName("MouseX"), float(E.motion.xrel));
-		if (E.motion.yrel) Encolar(ETipo::Eje, FName("MouseY"), float(-E.motion.yrel));
+		if (E.motion.xrel)
+		{
+			Encolar(ETipo::Eje, FName("MouseX"), float(E.motion.xrel));
+			Cola.back().Posicion = EnPixeles(E.motion.x, E.motion.y);
+		}
+		if (E.motion.yrel)
+		{
+			Encolar(ETipo::Eje, FName("MouseY"), float(-E.motion.yrel));
+			Cola.back().Posicion = EnPixeles(E.motion.x, E.motion.y);
+		}
 		break;
 	case SDL_MOUSEWHEEL:
 	{

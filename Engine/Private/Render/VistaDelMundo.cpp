@@ -53,6 +53,18 @@ FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto)
 	return C;
 }
 
+FVector ProyectarEnPantalla(const FVistaDeCamara& V, const FVector& Punto, float Ancho, float Alto)
+{
+	if (!(Ancho > 0) || !(Alto > 0)) return FVector(0, 0, 0);
+	const FCamaraDeDibujo C = HacerCamara(V, int32(Ancho), int32(Alto));
+	const FVector P = Punto - C.Posicion;
+	const double Profundidad = P.Dot(C.Adelante);
+	// Behind the camera x and y are mirrored; they are given all the same, the depth says which.
+	const double W = std::abs(Profundidad) > 1e-6 ? Profundidad : 1e-6;
+	const double X = P.Dot(C.Derecha) * C.EscalaX / W, Y = P.Dot(C.Arriba) * C.EscalaY / W;
+	return FVector((1.0 + X) * 0.5 * Ancho, (1.0 - Y) * 0.5 * Alto, Profundidad);
+}
+
 bool FueraDeVista(const FBox& B, const FCamaraDeDibujo& C)
 {
 	if (!B.IsValid) return true;

@@ -63,8 +63,16 @@ namespace
 
 // ---- painting ----
 
+bool FPintura::Dentro(const FGeometria& G) const
+{
+	if (!Sondeo) return false;
+	const float X = float(Sondeo->X), Y = float(Sondeo->Y);
+	return X >= std::max(G.X, Clip[0]) && Y >= std::max(G.Y, Clip[1]) && X < std::min(G.X + G.W, Clip[2]) && Y < std::min(G.Y + G.H, Clip[3]);
+}
+
 void FPintura::Caja(const FGeometria& G, const FLinearColor& C)
 {
+	if (!Lienzo) return;
 	const float X0 = std::max(G.X, Clip[0]), Y0 = std::max(G.Y, Clip[1]);
 	const float X1 = std::min(G.X + G.W, Clip[2]), Y1 = std::min(G.Y + G.H, Clip[3]);
 	if (X1 > X0 && Y1 > Y0) Lienzo->DrawTile(X0, Y0, X1 - X0, Y1 - Y0, C);
@@ -72,7 +80,7 @@ void FPintura::Caja(const FGeometria& G, const FLinearColor& C)
 
 void FPintura::Imagen(const FGeometria& G, const FSlateBrush& Pincel, const FLinearColor& C)
 {
-	if (G.W <= 0 || G.H <= 0) return;
+	if (!Lienzo || G.W <= 0 || G.H <= 0) return;
 	// Cropped to the clip rectangle: the texture coordinates follow the cut.
 	const float X0 = std::max(G.X, Clip[0]), Y0 = std::max(G.Y, Clip[1]);
 	const float X1 = std::min(G.X + G.W, Clip[2]), Y1 = std::min(G.Y + G.H, Clip[3]);
@@ -88,12 +96,13 @@ void FPintura::Imagen(const FGeometria& G, const FSlateBrush& Pincel, const FLin
 
 void FPintura::Texto(float X, float Y, const FString& T, const FSlateFontInfo& Fuente, const FLinearColor& C)
 {
-	Lienzo->DibujarTexto(T, C, X, Y, Fuente.PixelesDeEm(), Fuente.EsNegrita());
+	if (Lienzo) Lienzo->DibujarTexto(T, C, X, Y, Fuente.PixelesDeEm(), Fuente.EsNegrita());
 }
 
 void FPintura::Disco(float CX, float CY, float Radio, const FLinearColor& C)
 {
 	constexpr int32 Lados = 16;
+	if (!Lienzo) return;
 	for (int32 I = 0; I < Lados; ++I)
 	{
 		const double A0 = 2 * std::numbers::pi * I / Lados, A1 = 2 * std::numbers::pi * (I + 1) / Lados;
@@ -135,6 +144,16 @@ void SWidget::PintarEncima(float Ancho, float Alto, UCanvas& Lienzo, double Tiem
 	P.Lienzo = &Lienzo;
 	P.Tiempo = Tiempo;
 	Pintar({0, 0, Ancho, Alto}, P);
+}
+
+bool SWidget::PulsarEn(float Ancho, float Alto, const FPointerEvent& Evento)
+{
+	FPintura P;
+	P.Sondeo = &Evento.GetScreenSpacePosition();
+	Pintar({0, 0, Ancho, Alto}, P);
+	// Held while it answers: the handler may take the widget off the screen.
+	const TSharedPtr<SWidget> Pulsado = P.Pulsado ? P.Pulsado->shared_from_this() : TSharedPtr<SWidget>();
+	return Pulsado && Pulsado->OnMouseButtonDown(P.GeometriaPulsada, Evento).IsEventHandled();
 }
 
 FGeometria FRanura::Colocar(const FGeometria& A) const
@@ -182,9 +201,22 @@ SButton& SButton::Text(const FText& T)
 
 void SButton::Pintar(const FGeometria& G, FPintura& P) const
 {
+	if (P.Dentro(G))
+	{
+		// Widgets live in shared pointers and are never const objects: the probe may name it.
+		P.Pulsado = const_cast<SButton*>(this);
+		P.GeometriaPulsada = G;
+	}
 	P.Caja(G, FLinearColor(0.35f, 0.25f, 0.12f, 0.9f));
 	P.Caja(FGeometria{G.X + 1, G.Y + 1, G.W - 2, G.H - 2}, FLinearColor(0.05f, 0.06f, 0.08f, 0.95f));
 	PintarContenido(G, P);
+}
+
+FReply SButton::OnMouseButtonDown(const FGeometria&, const FPointerEvent& Evento)
+{
+	if (Evento.GetEffectingButton() != FKey("LeftMouseButton")) return FReply::Unhandled();
+	// A button without a handler still takes the click: nothing under it is pressed.
+	return AlPulsar ? AlPulsar() : FReply::Handled();
 }
 
 // ---- overlay and boxes ----

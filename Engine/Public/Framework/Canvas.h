@@ -131,6 +131,9 @@ public:
 	class APlayerController* GetOwningPlayerController() const { return Propietario; }
 	void SetOwningPlayerController(class APlayerController* P) { Propietario = P; }
 	UCanvas* Canvas = nullptr;
+	// A world point on the canvas as the first player's view shows it: x and y in canvas pixels
+	// and the depth along the view (not above 0 behind the camera). All 0 without a canvas or world.
+	FVector Project(const FVector& Lugar) const;
 	// Draws one frame into the canvas.
 	void DibujarFotograma(UCanvas* Lienzo);
 

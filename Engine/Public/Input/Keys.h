@@ -16,6 +16,7 @@ struct FKey
 	bool IsAxis2D() const;
 	// Mouse movement lasts the frame it is reported in.
 	bool IsMouseAxis() const;
+	bool IsMouseButton() const;
 	ETipoDeTecla Tipo() const;
 	friend bool operator==(const FKey& A, const FKey& B) { return A.Nombre == B.Nombre; }
 	friend bool operator<(const FKey& A, const FKey& B) { return A.Nombre < B.Nombre; }

@@ -17,6 +17,7 @@ struct FEventoDeEntrada
 	FName Tecla;       // the key or the axis
 	float Valor = 0.f; // Eje: mouse motion in pixels (Y grows upwards), wheel in notches
 	std::string Texto; // Texto: UTF-8
+	FVector2D Posicion; // mouse buttons and motion: the cursor, in drawable pixels from the top-left
 };
 
 // The engine name of an SDL key (SDL_Keycode); none for a key the engine does not name.
@@ -59,6 +60,7 @@ public:
 	void AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincronia);
 	// Mouse captured (relative motion, hidden cursor) while the game has the focus.
 	void CapturarRaton(bool bCapturar);
+	bool RatonCapturado() const { return bRatonCapturado; }
 
 	// Turns one SDL_Event (given as its address) into queue entries; Procesar uses it, and
 	// tests hand it synthetic events.
@@ -66,6 +68,8 @@ public:
 
 private:
 	void Encolar(FEventoDeEntrada::ETipo Tipo, FName Tecla, float Valor = 0.f);
+	// A point of the window (its own units) in drawable pixels.
+	FVector2D EnPixeles(int32 X, int32 Y) const;
 	void SoltarTodo();
 
 	void* Sdl = nullptr;     // SDL_Window*

@@ -15,6 +15,10 @@ struct FVistaDeCamara
 	float CampoDeVision = 90.f; // horizontal, degrees
 };
 
+// Where a world point falls in a picture of that size drawn from the view: pixels from the
+// top-left corner and the depth along the view (cm; not above 0 behind the camera).
+FVector ProyectarEnPantalla(const FVistaDeCamara& Vista, const FVector& Punto, float Ancho, float Alto);
+
 // What the world renderer may spend, per frame: how far ahead the sun's shadow reaches (cm;
 // 0: no shadows), the side of its depth map in texels, and how many local lights light the
 // picture (0 to 8); the shadow's edge read with 1 filtered tap or 4. The defaults are what

@@ -29,15 +29,21 @@ private:
 	float Valor;
 };
 
-// The mouse moved by that many pixels since the last event.
+// The mouse: moved by that many pixels since the last event, or a button pressed with the
+// cursor at a point of the viewport (pixels from its top-left corner).
 class FPointerEvent
 {
 public:
 	explicit FPointerEvent(const FVector2D& Delta) : Delta(Delta) {}
+	FPointerEvent(const FVector2D& Posicion, const FKey& Boton) : Posicion(Posicion), Boton(Boton) {}
 	const FVector2D& GetCursorDelta() const { return Delta; }
+	const FVector2D& GetScreenSpacePosition() const { return Posicion; }
+	const FKey& GetEffectingButton() const { return Boton; }
 
 private:
-	FVector2D Delta;
+	FVector2D Delta{0, 0};
+	FVector2D Posicion{0, 0};
+	FKey Boton;
 };
 
 // One typed character (a code point).

@@ -10,6 +10,7 @@
 #include <memory>
 
 class UCanvas;
+class SWidget;
 
 struct FGeometria
 {
@@ -22,6 +23,12 @@ struct FPintura
 	UCanvas* Lienzo = nullptr;
 	float Clip[4] = {-1e30f, -1e30f, 1e30f, 1e30f}; // x0, y0, x1, y1
 	double Tiempo = 0;
+	// A layout pass without a canvas that looks for what a click at the point would press:
+	// the innermost widget that takes clicks under it, with its rectangle.
+	const FVector2D* Sondeo = nullptr;
+	SWidget* Pulsado = nullptr;
+	FGeometria GeometriaPulsada;
+	bool Dentro(const FGeometria& G) const;
 
 	void Caja(const FGeometria& G, const FLinearColor& Color);
 	void Imagen(const FGeometria& G, const FSlateBrush& Pincel, const FLinearColor& Color);
@@ -48,6 +55,11 @@ public:
 	virtual bool SupportsKeyboardFocus() const { return false; }
 	virtual FReply OnKeyDown(const FKeyEvent& Evento) { (void)Evento; return FReply::Unhandled(); }
 	virtual FReply OnKeyChar(const FCharacterEvent& Evento) { (void)Evento; return FReply::Unhandled(); }
+	// Mouse: a button pressed over the widget, with the widget's rectangle.
+	virtual FReply OnMouseButtonDown(const FGeometria& G, const FPointerEvent& Evento) { (void)G, (void)Evento; return FReply::Unhandled(); }
+	// Lays the tree out over a window of that size and hands the press to the widget under the
+	// cursor that takes clicks; false when none is there or it did not take it.
+	bool PulsarEn(float Ancho, float Alto, const FPointerEvent& Evento);
 
 	operator TSharedRef<SWidget>() { return shared_from_this(); }
 
@@ -283,7 +295,7 @@ protected:
 };
 
 // A button: a label (or any content) on a dark fill with a thin frame; Click() is what a
-// press does, the on-click handler's answer.
+// press does, the on-click handler's answer; a left click on it presses it.
 class SButton : public TConContenido<SButton>
 {
 public:
@@ -293,6 +305,7 @@ public:
 	SButton& ContentPadding(const FMargin& M) { Ranura.Relleno = M; return *this; }
 	SButton& OnClicked(FOnClicked F) { AlPulsar = std::move(F); return *this; }
 	FReply Click() const { return AlPulsar ? AlPulsar() : FReply::Unhandled(); }
+	FReply OnMouseButtonDown(const FGeometria& G, const FPointerEvent& Evento) override;
 	const char* Tipo() const override { return "SButton"; }
 	FVector2D ComputeDesiredSize() const override { return DeseadoDelContenido(); }
 	void Pintar(const FGeometria& G, FPintura& P) const override;

@@ -281,6 +281,9 @@ namespace mulvo::arranque
 				Ventana->Procesar();
 				FEventoDeEntrada Evento;
 				while (Ventana->SacarEventoDeEntrada(Evento)) EntregarEventoDeEntrada(*Mundo, Evento);
+				// The mouse is the game's while the player's controller hides the cursor; a free pointer otherwise.
+				const APlayerController* Jugador = Mundo->GetFirstPlayerController();
+				if (const bool bCapturar = !(Jugador && Jugador->bShowMouseCursor); Ventana->RatonCapturado() != bCapturar) Ventana->CapturarRaton(bCapturar);
 				if (Ventana->CierrePedido()) break;
 				// The screen settings the player changed since the last frame.
 				if (const UGameUserSettings* A = GEngine->GetGameUserSettings(); A->VersionAplicada() != VersionDePantalla)

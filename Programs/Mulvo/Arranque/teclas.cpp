@@ -32,17 +32,31 @@ namespace mulvo::arranque
 			for (std::string P; In >> P;) Partes.push_back(P);
 			if (Partes.empty()) continue;
 			auto Mal = [&] {
-				Error = "--teclas espera \"FOTOGRAMA TECLA pulsar|soltar|x|x,y; ...\": " + Entrada;
+				Error = "--teclas espera \"FOTOGRAMA TECLA pulsar|soltar|x|x,y; ...\" (un boton del raton: pulsar X,Y): " + Entrada;
 				return std::vector<FTeclaInyectada>{};
 			};
-			if (Partes.size() != 3) return Mal();
+			if (Partes.size() != 3 && !(Partes.size() == 4 && Partes[2] == "pulsar")) return Mal();
 			FTeclaInyectada T;
 			const std::string& F = Partes[0];
 			if (F.empty() || F.size() > 18 || !std::all_of(F.begin(), F.end(), [](char C) { return C >= '0' && C <= '9'; })) return Mal();
 			T.Fotograma = std::stoll(F);
 			T.Evento.Tecla = FKey(FName(Partes[1].c_str()));
 			const std::string& Ev = Partes[2];
-			if (Ev == "pulsar") T.Evento.Evento = EEventoDeTecla::Pulsar;
+			if (Ev == "pulsar")
+			{
+				T.Evento.Evento = EEventoDeTecla::Pulsar;
+				// A mouse button pressed with the cursor at a point: a click there.
+				if (Partes.size() == 4)
+				{
+					const size_t Coma = Partes[3].find(',');
+					double X = 0, Y = 0;
+					if (!T.Evento.Tecla.IsMouseButton() || Coma == std::string::npos || !LeerNumero(Partes[3].substr(0, Coma), X) ||
+					    !LeerNumero(Partes[3].substr(Coma + 1), Y))
+						return Mal();
+					T.Evento.bEnPunto = true;
+					T.Evento.Punto = FVector2D(X, Y);
+				}
+			}
 			else if (Ev == "soltar") T.Evento.Evento = EEventoDeTecla::Soltar;
 			else
 			{

@@ -13,6 +13,7 @@ namespace mulvo::arranque
 		FEventoDeTecla Evento;
 	};
 
-	// EVENT is "pulsar", "soltar", or an axis value "x" or "x,y". Empty error: read; otherwise the message.
+	// EVENT is "pulsar", "soltar", or an axis value "x" or "x,y"; a mouse button's "pulsar X,Y" clicks at
+	// that point of the viewport. Empty error: read; otherwise the message.
 	std::vector<FTeclaInyectada> LeerTeclas(const std::string& Texto, std::string& Error);
 }

@@ -40,11 +40,14 @@ namespace mulvo::arranque
 	void EntregarEventoDeEntrada(UWorld& Mundo, const FEventoDeEntrada& Evento)
 	{
 		using ETipo = FEventoDeEntrada::ETipo;
-		auto Inyectar = [&Mundo](FName Tecla, EEventoDeTecla Que, const FVector& Valor = FVector()) {
+		auto Inyectar = [&Mundo, &Evento](FName Tecla, EEventoDeTecla Que, const FVector& Valor = FVector()) {
 			FEventoDeTecla E;
 			E.Tecla = FKey(Tecla);
 			E.Evento = Que;
 			E.Valor = Valor;
+			// A mouse button is pressed where the cursor is: a click on the interface first.
+			E.bEnPunto = Que == EEventoDeTecla::Pulsar && E.Tecla.IsMouseButton();
+			E.Punto = Evento.Posicion;
 			mulvo::entrada::InyectarEntrada(&Mundo, E);
 		};
 		switch (Evento.Tipo)
@@ -63,6 +66,7 @@ namespace mulvo::arranque
 			break;
 		case ETipo::Eje:
 			// The walker looks with the mouse's 2D axis; each motion also counts on its own axis.
+			if (Evento.Tecla == FName("MouseX") || Evento.Tecla == FName("MouseY")) mulvo::entrada::MoverCursor(&Mundo, Evento.Posicion);
 			if (Evento.Tecla == FName("MouseX"))
 			{
 				RatonX += Evento.Valor;

@@ -157,6 +157,8 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 		{"mulvo", "--teclas"}, {"mulvo", "--teclas", "W pulsar"}, {"mulvo", "--teclas", "-1 W pulsar"}, {"mulvo", "--teclas", "9 W"},
 		{"mulvo", "--teclas", "9 W apretar"}, {"mulvo", "--teclas", "9 W pulsar ya"}, {"mulvo", "--teclas", "9 Mouse2D 1,"},
 		{"mulvo", "--teclas", "9 Mouse2D nan"}, {"mulvo", "--teclas", "9 Mouse2D 1,2,3"}, {"mulvo", "--teclas", "1 W pulsar; 2.5 W soltar"},
+		{"mulvo", "--teclas", "9 W pulsar 3,4"}, {"mulvo", "--teclas", "9 LeftMouseButton soltar 3,4"}, {"mulvo", "--teclas", "9 LeftMouseButton pulsar 3"},
+		{"mulvo", "--teclas", "9 LeftMouseButton pulsar 3,x"},
 	};
 	for (const auto& M : Malos)
 	{
@@ -167,11 +169,16 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 
 TEST(OpcionesTest, InjectedKeysAreReadInFrameOrder)
 {
-	const char* Argv[] = {"mulvo", "--teclas", " 210 W soltar ;90 W pulsar; ; 90 Mouse2D 2,-0.5; 5 Gamepad_LeftTriggerAxis 0.25; 7 Teclado_raro pulsar"};
+	const char* Argv[] = {"mulvo", "--teclas",
+	                      " 210 W soltar ;90 W pulsar; ; 90 Mouse2D 2,-0.5; 5 Gamepad_LeftTriggerAxis 0.25; 7 Teclado_raro pulsar; 300 LeftMouseButton pulsar 640.5,360"};
 	FResultadoDeOpciones R = LeerOpciones(3, Argv);
 	ASSERT_TRUE(R.Error.empty()) << R.Error;
 	const auto& T = R.Opciones.Teclas;
-	ASSERT_EQ(T.size(), 5u);
+	ASSERT_EQ(T.size(), 6u);
+	// A mouse button with a point is a click there.
+	EXPECT_TRUE(T[5].Evento.bEnPunto);
+	EXPECT_EQ(T[5].Evento.Punto, FVector2D(640.5, 360));
+	EXPECT_FALSE(T[2].Evento.bEnPunto);
 	EXPECT_EQ(T[0].Fotograma, 5);
 	EXPECT_EQ(T[0].Evento.Evento, EEventoDeTecla::Eje);
 	EXPECT_EQ(T[0].Evento.Valor, FVector(0.25, 0, 0));

@@ -2,6 +2,7 @@
 // question when that name is taken and its answer, and the settings file rewritten by a button.
 #include "ejecucion.h"
 #include "opciones.h"
+#include "teclas.h"
 
 #include "Core/Log.h"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 namespace
 {
 	// One run of 120 frames over the folder, with --exec lines and these lines on standard input.
-	std::string Correr(const std::string& Carpeta, std::vector<std::string> Exec, const std::string& Entrada = "")
+	std::string Correr(const std::string& Carpeta, std::vector<std::string> Exec, const std::string& Entrada = "", std::vector<FTeclaInyectada> Teclas = {})
 	{
 		std::string Salida;
 		const int32 Id = FLog::AnadirObservador([&Salida](const FString& L) { Salida += L.Utf8() + "\n"; });
@@ -27,6 +28,7 @@ namespace
 		O.Guardado = FString(Carpeta);
 		O.Exec = std::move(Exec);
 		O.Fotogramas = 120;
+		O.Teclas = std::move(Teclas);
 		const std::string Ruta = Carpeta + "/entrada.txt";
 		fs::create_directories(Carpeta);
 		std::ofstream(Ruta) << Entrada;
@@ -87,6 +89,19 @@ TEST(MenuEnDisco, TheSettingsFileIsReadAndRewritten)
 	          "\xEF\xBB\xBF"
 	          "mulvo.ajustes.v1\nsensibilidad=3.00\ninvertir_y=0\ncampo_de_vision=110\ncalidad=3\npantalla=1\nvsync=1\nlimite_fps=0\nminimapa=0\n"
 	          "interfaz=0\ntamano_avisos=0\nritmo=0\ncambio_manual=0\n");
+	fs::remove_all(C);
+}
+
+TEST(MenuEnDisco, AClickOnASettingsArrowChangesTheSetting)
+{
+	const std::string C = CarpetaNueva("clic");
+	// The settings page at 1280 x 720: row 7 (the minimap) from y 406, its "›" from x 920, 24 high at y 411.
+	FOpciones O;
+	std::string Error;
+	O.Teclas = LeerTeclas("60 LeftMouseButton pulsar 940,423; 62 LeftMouseButton soltar", Error);
+	ASSERT_TRUE(Error.empty()) << Error;
+	Correr(C, {"mulvo.Menu 5"}, "", O.Teclas);
+	EXPECT_TRUE(Contiene(Leer(fs::path(C) / "SaveGames" / "ajustes.txt"), "\nminimapa=0\n"));
 	fs::remove_all(C);
 }
 

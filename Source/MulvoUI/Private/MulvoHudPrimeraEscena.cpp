@@ -190,11 +190,9 @@ void AMulvoHudPrimeraEscena::CerrarCajaDeNombre()
 
 // Layers whose drawing lands with their own work.
 void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
-void AMulvoHudPrimeraEscena::DibujarPreparacion(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarMira(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarCentro(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}
@@ -206,12 +204,14 @@ void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerControl
 void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
 {
 	TArray<FString> Lineas;
-	if (PC.bFerreteriaAbierta) PC.TextoDeFerreteria(Lineas);
-	else if (PC.bCobertizoAbierto) PC.TextoDelCobertizo(Lineas);
-	if (Lineas.Num() == 0) return;
-	const float Ancho = std::min(W - 48.f, 760.f), Alto = float(Lineas.Num()) * 20.f + 28.f;
-	const float X = (W - Ancho) * 0.5f, Y = std::max(24.f, (H - Alto) * 0.5f);
-	DibujarFondoDePanel(X, Y, Ancho, Alto, ColorAmbar);
-	for (int32 I = 0; I < Lineas.Num(); ++I)
-		TextoConSombra(X + 18, Y + 14 + 20.f * float(I), Lineas[I], I == 0 ? ColorAmbar : FLinearColor(0.92f, 0.92f, 0.92f, 1.f), I == 0 ? 0.8f : 0.7f);
+	if (PC.bFerreteriaAbierta)
+	{
+		PC.TextoDeFerreteria(Lineas);
+		DibujarPanelDeLineas(Canvas, W, H, Lineas, 1040, 0.3f, FLinearColor(0.93f, 1.f, 0.93f, 1.f));
+	}
+	else if (PC.bCobertizoAbierto)
+	{
+		PC.TextoDelCobertizo(Lineas);
+		DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	}
 }

@@ -88,9 +88,9 @@ void AMulvoHudPrimeraEscena::DibujarFondo(float W, float H, float FocoX, float A
 	for (int32 I = 0; I < 24; ++I)
 	{
 		const float G = float(I) / 23.f;
-		Rectangulo(Canvas, 0, G * H, W, H / 24.f + 1.f, FLinearColor(0.05f - 0.03f * G, 0.09f - 0.06f * G, 0.16f - 0.12f * G, 0.97f));
+		Rectangulo(Canvas, 0, G * H, W, H / 24.f + 1.f, FLinearColor(0.05f - 0.03f * G, 0.09f - 0.06f * G, 0.16f - 0.12f * G, 0.97f * Alfa));
 	}
-	Rectangulo(Canvas, 0, 0.72f * H, W, 2.f, FLinearColor(0.6f, 0.5f, 0.3f, 0.5f));
+	Rectangulo(Canvas, 0, 0.72f * H, W, 2.f, FLinearColor(0.6f, 0.5f, 0.3f, 0.5f * Alfa));
 }
 
 float AMulvoHudPrimeraEscena::DibujarLogo(float Cx, float Arriba, float AnchoMaximo, float AltoMaximo, float Alfa)
@@ -404,9 +404,10 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float W, float Y0, AMulvoP
 	const char* const Cabeceras[3] = {"Tecla", "Alternativa", "Mando"};
 	for (int32 J = 0; J < 3; ++J) TextoConSombra(Columnas[J] + 10.f, Y0 + 26.f, Cabeceras[J], ColorSecundario, 0.85f);
 	const int32 Elegida = std::clamp(PC.FilaDeControles, 0, std::max(Filas - 1, 0));
-	const int32 Primera = Elegida / 9 * 9;
+	const PaginaDeControles Vista = pagina_de_controles(Filas, Elegida);
+	const int32 Primera = Vista.Primera;
 	const bool bEsperando = PC.EsperandoTecla();
-	for (int32 I = Primera; I < std::min(Filas, Primera + 9); ++I)
+	for (int32 I = Primera; I < Vista.Fin; ++I)
 	{
 		const float Y = Y0 + 52.f + float(I - Primera) * 46.f;
 		Rectangulo(Canvas, A, Y, E, 42,
@@ -436,10 +437,10 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float W, float Y0, AMulvoP
 		DibujarBoton(Canvas, R - 50.f, Y + 4, 40, 34, "\xE2\x80\xBA", FString(), true, Encima(Mas), false, Mas);
 	}
 	const float Yp = Y0 + 474.f;
-	const int32 P = Primera / 9, Paginas = (Filas + 8) / 9;
+	const int32 P = Vista.Pagina, Paginas = Vista.Paginas;
 	const FString Ant = FString::Printf("cpag_%d", std::max(P - 1, 0)), Sig = FString::Printf("cpag_%d", std::min(Paginas - 1, P + 1));
 	DibujarBoton(Canvas, A, Yp, 40, 32, "\xE2\x80\xB9", FString(), P > 0, Encima(Ant), false, Ant);
-	TextoConSombra(A + 52, Yp + 6, FString::Printf("P\xC3\xA1gina %d de %d", P + 1, std::max(Paginas, 1)), ColorSecundario, 0.85f);
+	TextoConSombra(A + 52, Yp + 6, FString::Printf("P\xC3\xA1gina %d de %d", P + 1, Paginas), ColorSecundario, 0.85f);
 	DibujarBoton(Canvas, A + 190, Yp, 40, 32, "\xE2\x80\xBA", FString(), P + 1 < Paginas, Encima(Sig), false, Sig);
 	const FString Pista = bEsperando                 ? FString("Pulsa la tecla o el bot\xC3\xB3n nuevo  \xC2\xB7  Esc cancela")
 	                      : PC.EstiloDeMando() != 0 ? PC.TextoParaElMando("1\xE2\x80\x93" "5 elige  \xC2\xB7  Enter cambia  \xC2\xB7  Esc vuelve")

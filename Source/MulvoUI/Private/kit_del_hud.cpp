@@ -177,6 +177,52 @@ namespace mulvo::ui
 		return P;
 	}
 
+	const char* consejo_de_preparacion(int64_t Indice)
+	{
+		static const char* const Consejos[8] = {
+			"Pulsa G para ver la guia de lo que puedes hacer ahora.",
+			"La E sirve para todo: usar, hablar, coger y abrir.",
+			"Con C abres la carta del mundo; la rueda del raton acerca y aleja.",
+			"El telefono fijo de casa y las cabinas de la carretera llaman a tu agenda.",
+			"Las pesetas no caen del cielo: con T abres el panel de trabajo.",
+			"Tab abre el menu de acciones de lo que tienes delante.",
+			"Esc vuelve al menu y guarda la partida.",
+			"Lo duro no se atraviesa. Lo blando se coge o se rompe con E.",
+		};
+		return Consejos[((Indice % 8) + 8) % 8];
+	}
+
+	int32_t indice_de_consejo(double Transcurrido, uint64_t Semilla)
+	{
+		const double Pasos = std::min(std::max(Transcurrido, 0.0) * 0.25, 1e15);
+		return int32_t((uint64_t(Pasos) % 8 + Semilla % 8) % 8);
+	}
+
+	std::string texto_de_preparacion(float Progreso)
+	{
+		if (Progreso >= 1.f) return "Listo";
+		// In float, as the bar's value is: 0.005 shows 1 %.
+		const long Medios = std::lround(std::max(Progreso, 0.f) * 200.f + 0.5f);
+		return "Preparando el mundo\xE2\x80\xA6  " + std::to_string(Medios >> 1) + " %";
+	}
+
+	CorchetesDelFoco corchetes_del_foco(const FVector (&Esquinas)[8], float W, float H)
+	{
+		CorchetesDelFoco C;
+		double X0 = 1e30, X1 = -1e30, Y0 = 1e30, Y1 = -1e30;
+		for (const FVector& E : Esquinas)
+		{
+			if (!(E.Z > 0)) return C;
+			X0 = std::min(X0, E.X), X1 = std::max(X1, E.X), Y0 = std::min(Y0, E.Y), Y1 = std::max(Y1, E.Y);
+		}
+		// A screen narrower than the margins keeps the frame at its left and top margin.
+		auto Dentro = [](double V, float Lado) { return float(std::max(std::min(V, double(Lado) - 8.0), 8.0)); };
+		C.Izquierda = Dentro(X0, W), C.Derecha = Dentro(X1, W), C.Arriba = Dentro(Y0, H), C.Abajo = Dentro(Y1, H);
+		C.Lado = std::clamp(std::min(C.Abajo - C.Arriba, C.Derecha - C.Izquierda) * 0.25f, 8.f, 28.f);
+		C.bVisibles = true;
+		return C;
+	}
+
 	const FString& TituloDelJuego()
 	{
 		static const FString Titulo("MULVO \xE2\x80\x99" "96");
@@ -329,6 +375,17 @@ namespace mulvo::ui
 		case 11: return SiNo(T.Pistas);
 		default: return std::string();
 		}
+	}
+
+	PaginaDeControles pagina_de_controles(int32_t Filas, int32_t Elegida)
+	{
+		PaginaDeControles P;
+		Filas = std::max(Filas, 0);
+		P.Paginas = std::max((Filas + 8) / 9, 1);
+		P.Pagina = std::clamp(Elegida, 0, std::max(Filas - 1, 0)) / 9;
+		P.Primera = P.Pagina * 9;
+		P.Fin = std::min(Filas, P.Primera + 9);
+		return P;
 	}
 
 	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos)

@@ -77,11 +77,16 @@ public:
 	void DibujarPaginaDeAjustes(float W, float Arriba, AMulvoPlayerController& PC);
 	void DibujarPaginaDeControles(float W, float Arriba, AMulvoPlayerController& PC);
 	bool Encima(const FString& Nombre) const { return !CajaBajoElCursor.IsNone() && CajaBajoElCursor.ToString() == Nombre; }
+	// The world-preparation overlay while the gate is active: backdrop, logo, tip, bar and status.
 	void DibujarPreparacion(float W, float H, AMulvoPlayerController& PC);
 	void DibujarMinimapa(float W, float H, AMulvoPlayerController& PC);
 	void DibujarIndicadoresDeVehiculo(float W, float H, AMulvoPlayerController& PC);
 	void DibujarIndicacion(float W, float H, AMulvoPlayerController& PC);
+	// The dot in the middle of the view and the brackets round the focus box.
 	void DibujarMira(float W, float H, AMulvoPlayerController& PC);
+	void DibujarCorchetes(float W, float H, const FBox& Caja);
+	// A centred dark box of lines, the first in amber; its top at the fraction of the free height (>= 90).
+	void DibujarPanelDeLineas(UCanvas* Lienzo, float W, float H, const TArray<FString>& Lineas, float AnchoMaximo, float Fraccion, const FLinearColor& Color);
 	void DibujarCentro(float W, float H, AMulvoPlayerController& PC);
 	void DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC);
 	void DibujarBarraDeAyudas(float W, float H, AMulvoPlayerController& PC);

@@ -96,6 +96,23 @@ namespace mulvo::ui
 	};
 	Preparacion progreso_de_preparacion(double Transcurrido, int32_t Residentes, int32_t Total, double HoraDeListo);
 
+	// The tips of the world-preparation overlay (0-7, any index taken modulo 8), and the one shown
+	// after that many seconds of a game of that seed: each stays 4 s, a game starts at its own.
+	const char* consejo_de_preparacion(int64_t Indice);
+	int32_t indice_de_consejo(double Transcurrido, uint64_t Semilla);
+	// "Preparando el mundo…  37 %" with the progress in whole percent rounded half up; "Listo" from 1.
+	std::string texto_de_preparacion(float Progreso);
+
+	// The screen frame of the focus brackets from the eight projected corners of the focus box
+	// (x, y in pixels, depth): none when a corner lies behind the camera; the sides kept 8 px
+	// inside the screen and the corner length 8-28.
+	struct CorchetesDelFoco
+	{
+		bool bVisibles = false;
+		float Izquierda = 0, Arriba = 0, Derecha = 0, Abajo = 0, Lado = 0;
+	};
+	CorchetesDelFoco corchetes_del_foco(const FVector (&Esquinas)[8], float W, float H);
+
 	// The part of a picture that covers an area without distortion, cropped around the focus (0-1).
 	struct RectanguloUV
 	{
@@ -144,6 +161,13 @@ namespace mulvo::ui
 	// The controls page's option rows: label and value text of option 0-11; empty for another.
 	const char* etiqueta_de_opcion_de_controles(int32_t Opcion);
 	std::string texto_de_opcion_de_controles(const mulvo::escena::TablaDeControles& Tabla, int32_t Opcion);
+	// The page of nine rows the controls page shows for the selected row (clamped to the rows):
+	// its first row, one past its last, its index and the number of pages (at least 1).
+	struct PaginaDeControles
+	{
+		int32_t Primera = 0, Fin = 0, Pagina = 0, Paginas = 1;
+	};
+	PaginaDeControles pagina_de_controles(int32_t Filas, int32_t Elegida);
 	// A bound key as its cell on the controls page shows it: "—" for none; pad buttons by their
 	// Xbox names, PlayStation ones only in the pad column with those icons chosen.
 	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos);

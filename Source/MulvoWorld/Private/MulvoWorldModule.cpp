@@ -98,5 +98,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelMenu());
+		RegistrarTabla(ComandosDelImperio());
 	}
 }

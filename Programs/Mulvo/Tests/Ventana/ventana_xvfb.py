@@ -99,7 +99,10 @@ def arrancar_xvfb():
     for intento in range(5):
         n = 100 + (os.getpid() * 7 + intento * 131) % 800
         leer, escribir = os.pipe()
-        s_ = subprocess.Popen([xvfb, ":%d" % n, "-displayfd", str(escribir), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        # Autorepeat an hour away: a key held for the walking test stays one press even when a loaded
+        # machine delivers the server's repeat pairs late enough to read as a release and a press.
+        s_ = subprocess.Popen([xvfb, ":%d" % n, "-displayfd", str(escribir), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                               "-ardelay", "3600000"],
                               pass_fds=(escribir,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(escribir)
         listo = os.read(leer, 64).decode().strip()

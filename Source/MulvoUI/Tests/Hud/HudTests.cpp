@@ -54,7 +54,7 @@ TEST(HudTest, ThePreparationHidesTheWorldLayersThenTheClockShows)
 	float W = 0, H = 0;
 	P.Lienzo->StrLen(GEngine->GetMediumFont(), "07:59", W, H);
 	EXPECT_NEAR(Reloj->Posicion.X, 1280 - 32 - W * 2.1f, 1e-3);
-	EXPECT_EQ(P.Lienzo->Llamadas().Num(), 2);
+	EXPECT_EQ(P.Lienzo->Llamadas().Num(), 3); // and the crosshair's dot
 	// The menu open: no world layer, the version line bottom right.
 	P.PC->MenuAbierto = true;
 	P.Fotograma();

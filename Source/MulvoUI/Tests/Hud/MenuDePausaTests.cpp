@@ -5,6 +5,8 @@
 #include "Core/Utf8.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Framework/GameViewportClient.h"
+#include "Input/InyeccionDeEntrada.h"
 #include "Input/Keys.h"
 #include "SMulvoCajaDeNombre.h"
 #include "Vida/curso.h"
@@ -164,6 +166,12 @@ TEST(MenuDePausaTest, SaveAndOpenListsPageByFive)
 	}
 	EXPECT_EQ(P.Textos("pagina 2 de 2  \xC2\xB7  7 partidas"), 2);
 	EXPECT_EQ(P.Textos("1  f"), 2);
+	// The row of the world being played says so.
+	P.PC->RanuraActual = "g";
+	P.Dibujar();
+	EXPECT_EQ(P.Textos("2  g   \xC2\xB7 esta partida"), 2);
+	EXPECT_EQ(P.Textos("1  f"), 2);
+	P.PC->RanuraActual.Empty();
 	// Five saves: one page and no page buttons; the open page has no panel without a selection.
 	P.PC->Partidas.resize(5);
 	P.Dibujar();
@@ -246,15 +254,81 @@ TEST(MenuDePausaTest, TheNameBoxCutsCancelsAndAnswers)
 	}
 }
 
+TEST(MenuDePausaTest, ClicksReachTheNameBoxButtonsAndTheMenuBoxes)
+{
+	MenuDePrueba P;
+	auto Clic = [&P](const FVector2D& Punto) {
+		FEventoDeTecla E(FKey("LeftMouseButton"), EEventoDeTecla::Pulsar);
+		E.bEnPunto = true;
+		E.Punto = Punto;
+		mulvo::entrada::InyectarEntrada(P.Mundo, E);
+		mulvo::entrada::InyectarEntrada(P.Mundo, FEventoDeTecla(FKey("LeftMouseButton"), EEventoDeTecla::Soltar));
+	};
+	// The box painted over the menu as the runner paints the viewport: a click on a button's label presses it.
+	auto Boton = [&P](const char* Etiqueta) {
+		P.Mundo->GetGameViewport()->PintarWidgets(*P.Lienzo, 0);
+		const FLlamadaDeCanvas* L = P.Texto(Etiqueta);
+		return L ? L->Posicion + FVector2D(4, 4) : FVector2D(-1, -1);
+	};
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
+	P.PC->PeticionDeNombre = 1;
+	P.PC->NombrePropuesto = "Mi mundo";
+	P.Dibujar();
+	ASSERT_NE(P.Hud->CajaDeNombreAbierta(), nullptr);
+	P.PC->ActualizarCursor();
+	// A click beside the box presses nothing of it (the menu's boxes wait while a name is asked).
+	Clic(FVector2D(5, 5));
+	EXPECT_EQ(P.PC->PeticionDeNombre, 1);
+	Clic(Boton("Cancelar"));
+	EXPECT_EQ(P.PC->PeticionDeNombre, 0);
+	EXPECT_EQ(P.PC->NivelDelMenu, EMulvoMenuNivel::Modo);
+	P.Dibujar();
+	EXPECT_EQ(P.Hud->CajaDeNombreAbierta(), nullptr);
+
+	P.PC->PeticionDeNombre = 1;
+	P.Dibujar();
+	ASSERT_NE(P.Hud->CajaDeNombreAbierta(), nullptr);
+	P.Hud->CajaDeNombreAbierta()->Campo()->SetText(FText::FromString("La Vega"));
+	Clic(Boton("Empezar"));
+	EXPECT_EQ(P.PC->PeticionDeNombre, 0);
+	EXPECT_EQ(P.PC->NombreDelMundo, "La Vega");
+
+	// With no box, a click on the menu's page reaches the hit box under it.
+	P.PC->AbrirMenu();
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Principal;
+	P.Dibujar();
+	P.PC->ActualizarCursor();
+	ASSERT_TRUE(P.PC->bShowMouseCursor);
+	const FHUDHitBox* Ajustes = P.Caja("menu_5");
+	ASSERT_NE(Ajustes, nullptr);
+	Clic(Ajustes->Posicion + Ajustes->Tamano * 0.5);
+	EXPECT_EQ(P.PC->NivelDelMenu, EMulvoMenuNivel::Ajustes);
+}
+
 TEST(MenuDePausaTest, NewGameModesAndOwnFamily)
 {
 	MenuDePrueba P;
+	// A game started in "Aleatorio" (mode 2, the third entry): the list shows it chosen next time.
+	P.PC->AbrirMenu();
 	P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
-	P.PC->ModoElegido = 2;
+	P.PC->bCapturaPendiente = false;
+	P.PC->Boton("menu_3");
+	ASSERT_EQ(P.PC->PeticionDeNombre, 1);
+	P.PC->AlEscribirNombre("Azar");
+	EXPECT_EQ(P.PC->ModoElegido, 2);
+	P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
 	P.Dibujar();
 	for (int32 I = 1; I <= 5; ++I) EXPECT_NE(P.Caja(("menu_" + std::to_string(I)).c_str()), nullptr) << I;
 	EXPECT_FLOAT_EQ(float(P.Caja("menu_3")->Posicion.Y - P.Caja("menu_1")->Posicion.Y), 144.f);
 	EXPECT_EQ(P.Textos("Aleatorio"), 2);
+	auto Relleno = [&P](const char* Nombre) {
+		const FHUDHitBox* C = P.Caja(Nombre);
+		for (const FLlamadaDeCanvas& L : P.Lienzo->Llamadas())
+			if (C && L.Tipo == FLlamadaDeCanvas::ETipo::Baldosa && L.Posicion == C->Posicion && L.Tamano == C->Tamano) return L.Color;
+		return FLinearColor(0, 0, 0, 0);
+	};
+	EXPECT_FLOAT_EQ(Relleno("menu_3").R, 0.32f);
+	EXPECT_FLOAT_EQ(Relleno("menu_1").R, 0.012f);
 	// The family size greys the button at each end; the digit sits in its field.
 	P.PC->NivelDelMenu = EMulvoMenuNivel::FamiliaPropia;
 	struct Caso
@@ -300,13 +374,18 @@ TEST(MenuDePausaTest, SettingsRowsAndValueTexts)
 	P.Dibujar();
 	const FHUDHitBox* Primero = P.Caja("amenos_0");
 	ASSERT_NE(Primero, nullptr);
-	const float Y0 = float(Primero->Posicion.Y) - 5.f - 26.f;
-	EXPECT_FLOAT_EQ(float(Primero->Tamano.Y) + 10.f, std::clamp((720.f - (Y0 + 26.f) - 150.f) / 12.f - 6.f, 34.f, 46.f));
+	EXPECT_FLOAT_EQ(float(Primero->Tamano.Y) + 10.f, 34.f);
+	// Rows 40 apart: 34 high and 6 between.
+	EXPECT_FLOAT_EQ(float(P.Caja("amenos_1")->Posicion.Y - Primero->Posicion.Y), 40.f);
 	EXPECT_NE(P.Caja("amas_11"), nullptr);
 	EXPECT_EQ(P.Caja("amas_12"), nullptr);
 	EXPECT_FLOAT_EQ(float(P.Caja("amas_0")->Posicion.X), 300.f + 680.f - 60.f);
 	EXPECT_NE(P.Caja("omision"), nullptr);
 	EXPECT_NE(P.Caja("controles"), nullptr);
+	// Down from the last row (the controls entry) comes back to the first.
+	P.PC->FilaDeAjustes = 12;
+	P.PC->NavegarMenu(2);
+	EXPECT_EQ(P.PC->FilaDeAjustes, 0);
 }
 
 TEST(MenuDePausaTest, ControlsPageCellsOptionsAndPages)
@@ -323,6 +402,21 @@ TEST(MenuDePausaTest, ControlsPageCellsOptionsAndPages)
 	EXPECT_EQ(texto_de_celda_de_control("", 1, 0), "\xE2\x80\x94");
 	EXPECT_EQ(texto_de_celda_de_control("Gamepad_FaceButton_Bottom", 0, 2), mulvo::escena::etiqueta_de_tecla("Gamepad_FaceButton_Bottom", 1));
 	EXPECT_EQ(texto_de_celda_de_control("Gamepad_FaceButton_Bottom", 2, 2), mulvo::escena::etiqueta_de_tecla("Gamepad_FaceButton_Bottom", 2));
+
+	// 20 actions and the 12 options: 32 rows on 4 pages, the last holding rows 27-31.
+	struct Pagina
+	{
+		int32 Elegida, Primera, Fin, Pagina;
+	};
+	for (const Pagina& C : {Pagina{0, 0, 9, 0}, Pagina{8, 0, 9, 0}, Pagina{9, 9, 18, 1}, Pagina{30, 27, 32, 3}, Pagina{99, 27, 32, 3}, Pagina{-4, 0, 9, 0}})
+	{
+		const mulvo::ui::PaginaDeControles V = mulvo::ui::pagina_de_controles(32, C.Elegida);
+		EXPECT_EQ(V.Paginas, 4) << C.Elegida;
+		EXPECT_EQ(V.Primera, C.Primera) << C.Elegida;
+		EXPECT_EQ(V.Fin, C.Fin) << C.Elegida;
+		EXPECT_EQ(V.Pagina, C.Pagina) << C.Elegida;
+	}
+	EXPECT_EQ(mulvo::ui::pagina_de_controles(0, 0).Paginas, 1);
 
 	MenuDePrueba P;
 	P.PC->NivelDelMenu = EMulvoMenuNivel::Controles;

@@ -56,6 +56,25 @@ namespace mulvo::escena
 		}
 	}
 
+	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre)
+	{
+		FilaDeCartel F;
+		F.Tipo = 0;
+		F.Esquema = 2;
+		F.Centrada = true;
+		if (!Cabecera.empty())
+		{
+			LineaDeCartel L;
+			L.Destino = std::move(Cabecera);
+			L.Secundaria = true;
+			F.Lineas.push_back(std::move(L));
+		}
+		LineaDeCartel L;
+		L.Destino = std::move(Nombre);
+		F.Lineas.push_back(std::move(L));
+		return F;
+	}
+
 	std::vector<std::string> partir_texto(std::string_view Texto, char Separador)
 	{
 		std::vector<std::string> Piezas;

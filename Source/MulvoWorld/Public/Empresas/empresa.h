@@ -342,6 +342,12 @@ namespace mulvo::escena
 		bool Contratar(uint32_t Oferta, const Aspirante& A, int64_t Salario, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
 		bool Despedir(uint64_t Empleado, bool Procedente, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
 
+		// ---- What its management looks at (gestion_de_empresa.cpp)
+		// How far from home it looks for towns, km: without limit with a director general, 90 with a
+		// head office, 35 with more than one business on the way or open, else 15.
+		double RadioDeExpansion() const;
+		int32_t NegociosAbiertos() const;  // businesses with Estado 2
+
 		friend bool operator==(const Empresa&, const Empresa&) = default;
 	};
 

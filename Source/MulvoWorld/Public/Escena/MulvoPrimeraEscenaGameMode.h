@@ -340,6 +340,12 @@ public:
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
 	void RehacerMunicipios();
+	// Every town within that many km of home (1 at least) that the player has not visited is recorded
+	// as visited today, nearest first; how many. 0 without a player controller or a home village yet.
+	int32 DescubrirMunicipios(int32 Km);
+	// To the entrance of the company's town N (the N-th visited town that stands; 0 is home, which is
+	// not among them), when it lies within 60 km of the player; whether the player was moved.
+	bool IrAPlazaDeEmpresa(int32 N);
 	// The job candidate stands behind the counter of the premises the player is in, as its clerk.
 	// Without a visit to premises (no interior is entered yet) there is no counter: nothing happens.
 	void MostrarEntrevistado(uint64 Semilla, int32 Edad, const std::string& Nombre);

@@ -306,6 +306,9 @@ public:
 	void ActualizarCartaYRuta() {}
 	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
 	void ActualizarFoco() {}
+	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
+	// No look-at focus is kept until the hands' focus lands.
+	bool CajaDelFoco(FBox& Caja) const { (void)Caja; return false; }
 	void ActualizarPiso();
 	void CobrarCuotasDelVehiculo() {}
 	void EntregarPiezasPedidas() {}
@@ -370,6 +373,19 @@ public:
 	// ordered by the player or the management: its events logged and posted, the towns built
 	// again when premises changed, and the game saved.
 	void TrasOperarEnLaEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos);
+
+	// ---- Years of business run by a management (MulvoPlayerController_Imperio.cpp)
+	struct FPartidaDelImperio
+	{
+		bool bJugada = false;  // false without the world's game mode: nothing ran
+		int32 Desde = 0, Hasta = 0;
+		int32 Sucesos = 0;     // events of the run
+		int32 Abiertos = 0;    // open businesses at the end
+	};
+	// Hands the company to a management of that style (0 prudent, 1 ambitious, 2 reckless) from the
+	// day after its last step (today at the earliest) for so many years, ending on a weekday; the
+	// owner's money and job follow the run, the world moves to the last day and the game is saved.
+	FPartidaDelImperio JugarImperio(uint8 Estilo, float Anios);
 
 	// ---- Notices (MulvoPlayerController_Avisos.cpp)
 	// Takes the category from the text and posts it. Every notice posted is also logged

@@ -31,6 +31,12 @@ namespace mulvo::escena
 		void Limpiar();
 	};
 
+	// The stretch [Desde, Hasta] of the horizontal line at height Y that holds every point
+	// closer than Radio to the segment A-B (a slightly larger stretch is fine); false when the
+	// line passes farther than Radio from it. Painters use it to visit only the pixels of a
+	// row that a capsule can reach.
+	bool tramo_de_capsula_en_fila(double AX, double AY, double BX, double BY, double Y, double Radio, double& Desde, double& Hasta);
+
 	// Draws the text centred on (X, Y) at glyph height Alto (6 glyph units), shrunk to fit
 	// AnchoMaximo; with Segundo and the style's outline, thin strokes here and haloed ones
 	// there. Returns the scale used, 0 for a text with nothing to lay out.

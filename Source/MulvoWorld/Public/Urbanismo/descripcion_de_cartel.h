@@ -63,6 +63,10 @@ namespace mulvo::escena
 		friend bool operator==(const DescripcionDeCartel&, const DescripcionDeCartel&) = default;
 	};
 
+	// A green centred row naming a place: the header (when there is one) in smaller letters
+	// over the name.
+	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre);
+
 	// The pieces between separators, empty ones kept: n separators give n + 1 pieces.
 	std::vector<std::string> partir_texto(std::string_view Texto, char Separador);
 

@@ -7,6 +7,7 @@
 #include "Urbanismo/composicion_de_cartel.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -29,6 +30,17 @@ namespace mulvo::escena
 		void Verter(const ColorDeCartel& Color);
 
 	private:
+		struct Caja
+		{
+			int32_t C0 = 0, C1 = -1, F0 = 0, F1 = -1; // columns and rows an element may touch
+		};
+		// Filled rounded rectangles and their outlines, filled polygons (even-odd).
+		void Rectangulo(const ElementoDeCartel& Elemento, const Caja& Zona);
+		void Poligono(const ElementoDeCartel& Elemento, const Caja& Zona);
+		// The columns whose pixel centres may lie in [Desde, Hasta] (panel units).
+		std::pair<int32_t, int32_t> Columnas(double Desde, double Hasta) const;
+		// How far (panel units) from an edge a pixel's coverage can still be neither 0 nor 1.
+		double Alcance() const;
 		// Outlines and polylines segment by segment into the coverage canvas: the largest
 		// coverage of any segment is the coverage of the nearest one.
 		void Trazo(const ElementoDeCartel& Elemento);

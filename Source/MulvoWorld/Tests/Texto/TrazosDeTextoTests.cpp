@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,43 @@ TEST(LienzoTest, CapsuleCoverageHaloAndDirtyRectangle)
 	L.Limpiar();
 	EXPECT_EQ(L.Cobertura, Limpio);
 	EXPECT_TRUE(L.Vacio());
+}
+
+TEST(LienzoTest, CapsulesMatchTheirPixelRuleEverywhere)
+{
+	// Segments of every slant, short, long, degenerate and over the edge, with and without a
+	// halo: each pixel of the raster has the coverage its distance gives, none left out.
+	std::mt19937 R(14123);
+	const auto u = [&R](double A, double B) { return std::uniform_real_distribution<double>(A, B)(R); };
+	for (int Vuelta = 0; Vuelta < 300; ++Vuelta)
+	{
+		const PuntoDeTrazo A{u(-8, 56), u(-8, 48)};
+		PuntoDeTrazo B{A.X + u(-30, 30), A.Y + u(-30, 30)};
+		if (Vuelta % 10 == 0) B = A;
+		if (Vuelta % 10 == 1) B.Y = A.Y;
+		if (Vuelta % 10 == 2) B.X = A.X;
+		const double Radio = u(0.2, 6), Halo = Vuelta % 3 ? 0 : u(0.5, 4), Fuerza = u(0.2, 1.6);
+		Lienzo L(48, 40);
+		L.TrazarSegmento(A, B, Radio, Halo, Fuerza);
+		const std::vector<float> Una = L.Cobertura;
+		L.TrazarSegmento(A, B, Radio, Halo, Fuerza); // drawn twice: nothing changes, a strong halo stays
+		ASSERT_EQ(L.Cobertura, Una) << Vuelta;
+		const double DX = B.X - A.X, DY = B.Y - A.Y, L2 = DX * DX + DY * DY;
+		for (int32_t Y = 0; Y < L.Alto; ++Y)
+			for (int32_t X = 0; X < L.Ancho; ++X)
+			{
+				const double PX = X + 0.5, PY = Y + 0.5;
+				const double T = L2 > 0 ? std::clamp(((PX - A.X) * DX + (PY - A.Y) * DY) / L2, 0.0, 1.0) : 0.0;
+				const double D = std::hypot(PX - (A.X + T * DX), PY - (A.Y + T * DY));
+				double C = 0;
+				if (D < Radio + 0.5 + Halo)
+				{
+					C = std::clamp(Radio + 0.5 - D, 0.0, 1.0);
+					if (Halo > 0 && D > Radio) C = std::max(C, std::pow(std::max(0.0, 1 - (D - Radio) / Halo), 2) * Fuerza);
+				}
+				ASSERT_NEAR(L.Cobertura[size_t(X + Y * L.Ancho)], C, 1e-5) << Vuelta << ": " << X << "," << Y;
+			}
+	}
 }
 
 TEST(LienzoTest, TextIsCentredAndShrunkToFit)

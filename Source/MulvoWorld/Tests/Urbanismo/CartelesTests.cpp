@@ -7,8 +7,10 @@
 #include "Urbanismo/descripcion_de_cartel.h"
 #include "Urbanismo/esquema_de_cruce.h"
 #include "Urbanismo/forma_de_cartel.h"
+#include "Urbanismo/paneles_de_salida.h"
 #include "Urbanismo/pictogramas_de_cartel.h"
 #include "Urbanismo/pintor_de_cartel.h"
+#include "Urbanismo/rotulacion_de_destinos.h"
 
 #include "Platform/Png.h"
 
@@ -37,6 +39,16 @@ namespace
 		F.Esquema = Esquema;
 		F.Lineas = std::move(Lineas);
 		return F;
+	}
+
+	RamaDeSalida rama(uint8_t Color, std::string Designacion, std::vector<std::string> Destinos, uint8_t HaciaAutovia = 0)
+	{
+		RamaDeSalida R;
+		R.Color = Color;
+		R.Designacion = std::move(Designacion);
+		R.Destinos = std::move(Destinos);
+		R.HaciaAutovia = HaciaAutovia;
+		return R;
 	}
 
 	SenalEnCelda senal(uint8_t Tipo, std::string Texto)
@@ -343,6 +355,118 @@ TEST(PictogramasDeCartelTest, ClippingFlagsAndPictures)
 	EXPECT_EQ(Salida.size(), 3u);
 }
 
+TEST(NombreDeDestinoTest, CaseOfPiecesAndSmallWords)
+{
+	struct Caso { const char* Nombre; bool Mayusculas; const char* Sale; };
+	for (const Caso& C : {
+	         Caso{"LA VEGA-DE DOÑA ANA", false, "La Vega-de Doña Ana"},
+	         Caso{"VILLAR DE LA SIERRA", false, "Villar de la Sierra"},
+	         Caso{"san martín de los olivos", true, "SAN MARTÍN DE LOS OLIVOS"},
+	         Caso{"ÁGUILAS", false, "Águilas"},
+	         Caso{"EL ÉJIDO", false, "El Éjido"},        // a small word first is capitalised
+	         Caso{"  DE  LA ", false, "  De  la "},      // empty pieces keep their separators
+	         Caso{"L'ALFÀS DEL PI", false, "L'alfàs del Pi"},
+	         Caso{"12 ÷ × Ω", true, "12 ÷ × Ω"},         // signs and other scripts pass through
+	         Caso{"", true, ""},
+	         Caso{"-", false, "-"},
+	     })
+		EXPECT_EQ(nombre_de_destino(C.Nombre, C.Mayusculas), C.Sale) << C.Nombre;
+}
+
+TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
+{
+	// One branch with three towns fills the three lines; only the first carries the plate.
+	const FilaDeCartel Una = fila_de_salida({rama(2, "MU-30", {"CARTAGENA", "LA UNION", "PORTMAN"})});
+	EXPECT_EQ(Una.Tipo, 0);
+	EXPECT_EQ(Una.Esquema, 0);
+	EXPECT_FALSE(Una.Centrada);
+	EXPECT_EQ(Una.Flecha, 6);
+	ASSERT_EQ(Una.Lineas.size(), 3u);
+	EXPECT_EQ(Una.Lineas[0].Placas, (std::vector<PlacaDeRuta>{{2, "MU-30"}}));
+	EXPECT_EQ(Una.Lineas[0].Destino, "Cartagena");
+	EXPECT_TRUE(Una.Lineas[1].Placas.empty());
+	EXPECT_EQ(Una.Lineas[1].Destino, "La Union");
+	EXPECT_EQ(Una.Lineas[2].Destino, "Portman");
+
+	// Two branches: one line each, plate and first town, later towns left out; a branch
+	// without a plate or without a town gives a line without it; at most three lines.
+	const FilaDeCartel Dos = fila_de_salida({rama(0, "A-7", {"ALMERIA", "LORCA"}), rama(1, "", {"TOTANA"})});
+	ASSERT_EQ(Dos.Lineas.size(), 2u);
+	EXPECT_EQ(Dos.Lineas[0].Placas, (std::vector<PlacaDeRuta>{{0, "A-7"}}));
+	EXPECT_EQ(Dos.Lineas[0].Destino, "Almeria");
+	EXPECT_TRUE(Dos.Lineas[1].Placas.empty());
+	EXPECT_EQ(Dos.Lineas[1].Destino, "Totana");
+	EXPECT_EQ(fila_de_salida({rama(1, "N-340", {})}).Lineas[0].Destino, "");
+	EXPECT_EQ(fila_de_salida({rama(1, "A", {}), rama(1, "B", {}), rama(1, "C", {}), rama(1, "D", {})}).Lineas.size(), 3u);
+	EXPECT_TRUE(fila_de_salida({}).Lineas.empty());
+
+	// The advance panels: the band (distance left, exit number right) over the row as given.
+	const std::vector<RamaDeSalida> Local = {rama(1, "RM-2", {"ALHAMA DE MURCIA"})};
+	const FilaDeCartel Fila = fila_de_salida(Local);
+	const DescripcionDeCartel Aviso = panel_de_salida("651", Fila, Local, "1000 m", false);
+	EXPECT_EQ(Aviso.Tamano, 400);
+	EXPECT_TRUE(Aviso.Holgado);
+	EXPECT_EQ(Aviso.Punta, 0);
+	EXPECT_TRUE(Aviso.Titulo.empty());
+	EXPECT_EQ(Aviso.AnchoMinimo, 0);
+	ASSERT_EQ(Aviso.Filas.size(), 2u);
+	EXPECT_EQ(Aviso.Filas[0].Tipo, 1);
+	EXPECT_EQ(Aviso.Filas[0].Esquema, 0);
+	EXPECT_EQ(Aviso.Filas[0].TextoIzquierdo, "1000 m");
+	EXPECT_EQ(Aviso.Filas[0].TextoDerecho, "651");
+	EXPECT_EQ(Aviso.Filas[1], Fila);
+
+	// At the exit: centred; leaving the motorway for other roads, white and in capitals.
+	const DescripcionDeCartel Final = panel_de_salida("651", Fila, Local, "", true);
+	ASSERT_EQ(Final.Filas.size(), 2u);
+	EXPECT_TRUE(Final.Filas[1].Centrada);
+	EXPECT_EQ(Final.Filas[0].Esquema, 1);
+	EXPECT_EQ(Final.Filas[1].Esquema, 1);
+	EXPECT_EQ(Final.Filas[1].Lineas[0].Destino, "ALHAMA DE MURCIA");
+	EXPECT_EQ(Final.Filas[1].Lineas[0].Placas, Fila.Lineas[0].Placas);
+	std::vector<RamaDeSalida> ConAutovia = Local;
+	ConAutovia.push_back(rama(0, "A-7", {"GRANADA"}, 1));
+	const DescripcionDeCartel Azul = panel_de_salida("651", Fila, ConAutovia, "", true);
+	EXPECT_TRUE(Azul.Filas[1].Centrada);
+	EXPECT_EQ(Azul.Filas[0].Esquema, 0);
+	EXPECT_EQ(Azul.Filas[1].Lineas[0].Destino, "Alhama de Murcia");
+	// A row without lines is left out, and the band stays.
+	EXPECT_EQ(panel_de_salida("651", FilaDeCartel{}, Local, "500 m", true).Filas.size(), 1u);
+
+	// The split panel builds its row from the branches: centred, no arrow.
+	const std::vector<RamaDeSalida> Ramas = {rama(0, "A-30", {"CARTAGENA"}, 1), rama(0, "A-7", {"ALICANTE"}, 1)};
+	const DescripcionDeCartel Bifurcacion = panel_de_bifurcacion("1", Ramas, "500 m");
+	ASSERT_EQ(Bifurcacion.Filas.size(), 2u);
+	EXPECT_EQ(Bifurcacion.Filas[0].TextoIzquierdo, "500 m");
+	EXPECT_EQ(Bifurcacion.Filas[0].TextoDerecho, "1");
+	FilaDeCartel Esperada = fila_de_salida(Ramas);
+	Esperada.Centrada = true;
+	Esperada.Flecha = 0;
+	EXPECT_EQ(Bifurcacion.Filas[1], Esperada);
+	EXPECT_EQ(panel_de_bifurcacion("1", {}, "").Filas.size(), 1u);
+
+	// Every panel is written and read back unchanged, and composes to a plate.
+	for (const DescripcionDeCartel* D : {&Aviso, &Final, &Azul, &Bifurcacion})
+	{
+		EXPECT_EQ(leer_cartel(escribir_cartel(*D)), *D);
+		EXPECT_GT(componer_cartel(*D).Ancho, 0);
+	}
+
+	// A place-name row: green, centred, the header (when given) smaller over the name.
+	const FilaDeCartel Provincia = fila_de_nombre("PROVINCIA DE", "ALICANTE");
+	EXPECT_EQ(Provincia.Tipo, 0);
+	EXPECT_EQ(Provincia.Esquema, 2);
+	EXPECT_TRUE(Provincia.Centrada);
+	ASSERT_EQ(Provincia.Lineas.size(), 2u);
+	EXPECT_EQ(Provincia.Lineas[0].Destino, "PROVINCIA DE");
+	EXPECT_TRUE(Provincia.Lineas[0].Secundaria);
+	EXPECT_EQ(Provincia.Lineas[1].Destino, "ALICANTE");
+	EXPECT_FALSE(Provincia.Lineas[1].Secundaria);
+	const FilaDeCartel Comunidad = fila_de_nombre("", "REGION DE MURCIA");
+	ASSERT_EQ(Comunidad.Lineas.size(), 1u);
+	EXPECT_EQ(Comunidad.Lineas[0].Destino, "REGION DE MURCIA");
+}
+
 namespace
 {
 	struct Lienzo4
@@ -439,6 +563,52 @@ TEST(PintorDeCartelTest, DistancesCoverageAndTexts)
 			}
 	}
 
+	// Polygons (convex, concave, self-touching) and strokes (open and closed): every pixel has
+	// the coverage its signed distance gives, the inside by the even-odd rule.
+	const auto dentro = [](double X, double Y, const std::vector<PuntoDeCartel>& Q) {
+		bool D = false;
+		for (size_t I = 0, J = Q.size() - 1; I < Q.size(); J = I++)
+			if ((Q[I].Y > Y) != (Q[J].Y > Y) && X < (Q[J].X - Q[I].X) * (Y - Q[I].Y) / (Q[J].Y - Q[I].Y) + Q[I].X) D = !D;
+		return D;
+	};
+	const auto a_segmento = [](double X, double Y, const PuntoDeCartel& A, const PuntoDeCartel& B) {
+		const double DX = B.X - A.X, DY = B.Y - A.Y, L2 = DX * DX + DY * DY;
+		const double T = L2 > 0 ? std::clamp(((X - A.X) * DX + (Y - A.Y) * DY) / L2, 0.0, 1.0) : 0.0;
+		return std::hypot(X - A.X - T * DX, Y - A.Y - T * DY);
+	};
+	const std::vector<std::vector<PuntoDeCartel>> Formas = {
+	    {{10, 10}, {90, 20}, {50, 55}},
+	    {{10, 10}, {90, 10}, {90, 50}, {50, 20}, {10, 50}},                   // concave
+	    {{50, 5}, {60, 40}, {95, 30}, {40, 55}, {20, 5}, {80, 50}, {5, 30}}, // crossing itself
+	    {{20, 20}, {70, 35}},
+	};
+	for (size_t F = 0; F < Formas.size(); ++F)
+		for (const uint8_t Tipo : {uint8_t(2), uint8_t(3), uint8_t(4)})
+		{
+			ElementoDeCartel E;
+			E.Tipo = Tipo;
+			E.Color = {244, 120, 30};
+			E.Grosor = Tipo == 2 ? 0 : 3.5;
+			E.Puntos = Formas[F];
+			Lienzo4 Z(128);
+			pintar_cartel(panel(100, 60, {E}), Z.Imagen, 128, 0, 0, 117, 71);
+			const double EX = 117 / 100.0, EY = 71 / 60.0, U = 2 / (EX + EY);
+			const std::vector<PuntoDeCartel>& Q = E.Puntos;
+			const size_t Tramos = Tipo == 4 || Q.size() < 3 ? Q.size() - 1 : Q.size();
+			for (int32_t Y = 0; Y < 71; ++Y)
+				for (int32_t X = 0; X < 117; ++X)
+				{
+					const double PX = (X + 0.5) / EX, PY = 60 - (Y + 0.5) / EY;
+					double D = 1e9;
+					for (size_t I = 0; I < (Tipo == 2 ? Q.size() : Tramos); ++I) D = std::min(D, a_segmento(PX, PY, Q[I], Q[(I + 1) % Q.size()]));
+					if (Tipo == 2 && dentro(PX, PY, Q)) D = -D;
+					if (Tipo != 2) D -= E.Grosor / 2;
+					const double C = std::clamp(0.5 - D / U, 0.0, 1.0);
+					ASSERT_NEAR(Z.px(X, Y)[0], C * 244, 1.0) << F << " kind " << int(Tipo) << ": " << X << "," << Y;
+					ASSERT_NEAR(Z.px(X, Y)[1], C * 120, 1.0) << F << " kind " << int(Tipo) << ": " << X << "," << Y;
+				}
+		}
+
 	// A rectangle hanging over the atlas edge is clipped; nothing outside is written.
 	Lienzo4 C(8);
 	pintar_cartel(panel(10, 10, {rectangulo_de_cartel(0, 0, 10, 10, 0, {9, 9, 9})}), C.Imagen, 8, 4, 4, 10, 10);
@@ -482,23 +652,25 @@ TEST(PintorDeCartelTest, PicturesOfPanels)
 	}
 	Glorieta.Filas = {G};
 
-	DescripcionDeCartel Salida;
-	FilaDeCartel Caja;
-	Caja.Tipo = 1;
-	Caja.TextoIzquierdo = "1000 m";
-	Caja.TextoDerecho = "651";
-	FilaDeCartel Destino = fila({Murcia, linea("Puerto Lumbreras")}, 0);
-	Destino.Flecha = 6;
-	Salida.Filas = {Caja, Destino};
+	// The exit panels as the exit signs build them: the 1 km advance panel, the panel at
+	// the exit onto ordinary roads, and a split panel.
+	const std::vector<RamaDeSalida> Ramas = {rama(0, "A-7", {"PUERTO LUMBRERAS", "ALMERIA"}), rama(1, "RM-11", {"AGUILAS"})};
+	const DescripcionDeCartel Salida = panel_de_salida("651", fila_de_salida(Ramas), Ramas, "1000 m", false);
+	const std::vector<RamaDeSalida> Local = {rama(1, "RM-2", {"ALHAMA DE MURCIA"})};
+	const DescripcionDeCartel SalidaFinal = panel_de_salida("651", fila_de_salida(Local), Local, "", true);
+	const std::vector<RamaDeSalida> Autovias = {rama(0, "A-30", {"CARTAGENA"}, 1), rama(0, "A-7", {"ALICANTE"}, 1)};
+	const DescripcionDeCartel Bifurcacion = panel_de_bifurcacion("1", Autovias, "500 m");
 
+	// A province border: the community with its flag shield, then its province.
 	DescripcionDeCartel Provincia;
-	FilaDeCartel Escudo = fila({linea("Region de Murcia")}, 1);
-	Escudo.Escudo = 8;
-	Provincia.Filas = {Escudo};
+	FilaDeCartel Comunidad = fila_de_nombre("", "COMUNIDAD VALENCIANA");
+	Comunidad.Escudo = 10;
+	Provincia.Filas = {Comunidad, fila_de_nombre("PROVINCIA DE", "ALICANTE")};
 
 	struct Caso { const char* Nombre; const DescripcionDeCartel* D; };
 	for (const Caso& C : {Caso{"destinos.png", &Destinos}, Caso{"punta.png", &Flecha}, Caso{"glorieta.png", &Glorieta},
-	                      Caso{"salida.png", &Salida}, Caso{"provincia.png", &Provincia}})
+	                      Caso{"salida.png", &Salida}, Caso{"salida_final.png", &SalidaFinal},
+	                      Caso{"bifurcacion.png", &Bifurcacion}, Caso{"provincia.png", &Provincia}})
 	{
 		const PanelDeCartel P = componer_cartel(*C.D);
 		ASSERT_GT(P.Ancho, 0) << C.Nombre;

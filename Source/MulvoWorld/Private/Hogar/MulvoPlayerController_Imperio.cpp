@@ -1,0 +1,59 @@
+// Years of business in seconds: the company is handed to a management, run day by day,
+// and the world is then moved to the last of those days.
+#include "Empresas/gestion_de_empresa.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+	// The daily wage the management counts on: the jobs table's, once there is one to read.
+	constexpr int32 JornalSinTabla = 3400;
+
+	// The owner's goods that could back a loan. The possessions register holds no values
+	// yet and the controller keeps none: nothing to pledge.
+	int64 GarantiaDelJugador() { return 0; }
+}
+
+AMulvoPlayerController::FPartidaDelImperio AMulvoPlayerController::JugarImperio(uint8 Estilo, float Anios)
+{
+	using namespace mulvo::escena;
+	FPartidaDelImperio R;
+	UWorld* W = GetWorld();
+	AMulvoPrimeraEscenaGameMode* Modo = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	if (!Modo) return R;
+	EntornoDeEmpresa Entorno;
+	Modo->PrepararEntornoDeEmpresa(Entorno);
+	Empresa& E = Vida.Empresa;
+	GestionDeEmpresa G;
+	G.Estilo = Estilo;
+	G.Ahorros = Vida.Dinero;
+	G.Jornal = JornalSinTabla;
+	// Without a job and without a company the management counts on finding one.
+	G.Trabaja = !(Vida.TrabajoDelJugador[0] < 0 && E.Existe);
+	G.Garantia = GarantiaDelJugador();
+	G.MunicipioDeLaSede = 0;
+
+	// Single precision, as the command reads the years; a NaN runs today only.
+	const float Dias = (Anios > 0.0f ? std::min(Anios, 40.0f) : 0.0f) * 365.25f;
+	R.Desde = int32(std::max<int64>(int64(E.UltimoDiaProcesado) + 1, Modo->Dia));
+	R.Hasta = R.Desde + int32(Dias);
+	while (R.Hasta % 7 == 5 || R.Hasta % 7 == 6) ++R.Hasta;
+	for (int32 D = R.Desde; D <= R.Hasta; ++D) G.GestionarDia(E, Entorno, D);
+
+	for (const SucesoDeEmpresa& S : G.Sucesos)
+		if (S.Tipo != 6 && S.Tipo != 9) AnotarEnLaEmpresa(FString(S.Texto));
+	Vida.Dinero = int32(std::clamp<int64>(G.Ahorros, 0, INT32_MAX));
+	if (!G.Trabaja) Vida.TrabajoDelJugador[0] = -1;
+	R.bJugada = true;
+	R.Sucesos = int32(G.Sucesos.size());
+	R.Abiertos = E.NegociosAbiertos();
+
+	Modo->IrAlDia(R.Hasta);
+	Modo->RehacerMunicipios();
+	GuardarPartidaLocal();
+	return R;
+}
