@@ -365,6 +365,11 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 				MontarCercados();
 			}
 		}
+		// The build's mesh record is the last copy of a whole town's meshes: freeing it takes milliseconds, on a worker.
+		UE::Tasks::Launch("SoltarMallaDeMunicipio", [Malla = std::move(B.Malla), Secciones = std::move(B.Secciones)]() mutable {
+			Malla.reset();
+			Secciones.reset();
+		});
 		It = MunicipiosEnConstruccion.erase(It);
 	}
 }
