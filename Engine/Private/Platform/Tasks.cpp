@@ -7,6 +7,11 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 struct UE::Tasks::FTask::FEstado
 {
 	std::mutex Cerrojo;
@@ -37,6 +42,13 @@ struct FPoolDeTareas::FImpl
 
 	void Bucle()
 	{
+#if defined(__linux__)
+		// Background work: a worker woken by a launch never preempts the thread that launched it
+		// (the game thread in the middle of its frame); its share of the processor is unchanged.
+		sched_param Parametros{};
+		Parametros.sched_priority = 0;
+		pthread_setschedparam(pthread_self(), SCHED_BATCH, &Parametros);
+#endif
 		for (;;)
 		{
 			std::pair<std::function<void()>, std::shared_ptr<UE::Tasks::FTask::FEstado>> T;

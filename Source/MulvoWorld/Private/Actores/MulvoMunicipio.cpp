@@ -199,6 +199,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		PrepararSecciones(Malla, Propias);
 		Preparadas = &Propias;
 	}
+	MULVO_ETAPA("municipios.construir.secciones");
 	for (auto [C, Secciones] : {std::pair{Cerca, &Preparadas->Cerca}, {Lejos, &Preparadas->Lejos}})
 	{
 		C->VaciarSeccionesEnSegundoPlano();
@@ -219,9 +220,12 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	}
 	seccion_cero(Pintura, Preparadas->Pintura, MaterialDeCuerpos());
 
-	for (UHierarchicalInstancedStaticMeshComponent* C : Coches)
-		if (C) C->DestroyComponent(false);
-	Coches.Empty();
+	{
+		MULVO_ETAPA("municipios.construir.coches");
+		for (UHierarchicalInstancedStaticMeshComponent* C : Coches)
+			if (C) C->DestroyComponent(false);
+		Coches.Empty();
+	}
 	if (!Malla.CochesAparcados.empty())
 	{
 		MULVO_ETAPA("municipios.coches");
@@ -237,6 +241,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		coches_reales_aparcados(this, Cerca, Colocaciones, Colores, Filas, Coches);
 	}
 
+	MULVO_ETAPA("municipios.construir.piezas");
 	const FVector L = GetRootComponent()->GetComponentLocation();
 	for (const geo::Vector3f& P : Malla.CentrosDeAparcamiento) registrar_pieza(9, {L.X + P.X, L.Y + P.Y, L.Z + P.Z}, {1, 0, 0});
 	for (const InicioDeAparcamiento& I : Malla.IniciosDeAparcamiento)
@@ -246,6 +251,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	}
 	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
 
+	MULVO_ETAPA("municipios.construir.senales");
 	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
 	material_de_luz(Senales, 0, Preparadas->Senales, this, NuevasLentes);
@@ -253,6 +259,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	NumeroDeSenales = int32(Malla.Senales.size());
 	Farolas = Malla.Farolas;
 
+	MULVO_ETAPA("municipios.construir.rotulos");
 	montar_rotulos(Rotulos, Malla.Rotulos);
 
 	const FTransform Raiz = GetRootComponent()->GetComponentTransform();

@@ -54,7 +54,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posi
 	if (Vegetacion) Vegetacion->Paso(Posicion, Origen, Terreno);
 }
 
-void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C)
+void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C,
+	FProcMeshSection* Seccion)
 {
 	MULVO_ETAPA("terreno");
 	// A cell built again keeps its ground until the new one replaces it; its plants and roads go first.
@@ -63,7 +64,7 @@ void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(const MallaCelda& Malla, bool 
 		if (Vegetacion) Vegetacion->QuitarCelda(C);
 		if (RedVial) RedVial->DescargarCelda(C);
 	}
-	if (Terreno) Terreno->CargarCelda(Malla, bAsincrono);
+	if (Terreno) Terreno->CargarCelda(std::move(Malla), bAsincrono, Seccion);
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C)
@@ -80,7 +81,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	{
 		MULVO_ETAPA("vias");
 		MULVO_CONTAR_ETAPA("vias", 1);
-		RedVial->CargarCeldaConstruida(Malla, Preparada->Vial, Preparada->VialConContenido, Preparada->PiezasDeLaVial);
+		RedVial->CargarCeldaConstruida(Malla, Preparada->Vial, Preparada->VialConContenido, Preparada->PiezasDeLaVial, Preparada->SeccionesDeLaVial.get());
 	}
 	else if (RedVial)
 	{
@@ -102,7 +103,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, cons
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 	const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado)
 {
-	MULVO_ETAPA("vias");
+	MULVO_ETAPA("vias.aqui");
 	MULVO_CONTAR_ETAPA("vias", 1);
 	if (RedVial) RedVial->CargarCelda(Malla, Ejes, Zonas, Dia, &AltaTension, Origen, Preparado);
 }

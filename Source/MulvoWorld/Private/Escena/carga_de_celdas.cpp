@@ -10,6 +10,7 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "RedVial/MulvoRedVial.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "Urbanismo/altura_en_celda.h"
@@ -69,6 +70,11 @@ const mulvo::escena::RedElectricaDelBloque& AMulvoPrimeraEscenaGameMode::LineasD
 	const Bloque B{dividir_hacia_abajo(CeldaX, 32), dividir_hacia_abajo(CeldaY, 32)};
 	auto It = RedesElectricasPorBloque.find(B);
 	if (It == RedesElectricasPorBloque.end())
+	{
+		TomarBloqueAdelantado(CeldaX, CeldaY);
+		It = RedesElectricasPorBloque.find(B);
+	}
+	if (It == RedesElectricasPorBloque.end())
 		It = RedesElectricasPorBloque.emplace(B, std::make_shared<const mulvo::escena::RedElectricaDelBloque>(mulvo::escena::red_electrica_del_sitio(RegistroDelBloque(CeldaX, CeldaY)))).first;
 	return *It->second;
 }
@@ -111,11 +117,21 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	T.Origen = como_global(Origen);
 	T.Detalle = bCerca;
 	T.Dia = Dia;
-	T.Ejes = EjesCercanos(C);
-	T.Zonas = ZonasUrbanasCerca(C);
-	T.Vias = DatosViariosDeCelda(C);
+	{
+		MULVO_ETAPA("celdas.lanzar.ejes");
+		T.Ejes = EjesCercanos(C);
+	}
+	{
+		MULVO_ETAPA("celdas.lanzar.zonas");
+		T.Zonas = ZonasUrbanasCerca(C);
+	}
+	{
+		MULVO_ETAPA("celdas.lanzar.vias");
+		T.Vias = DatosViariosDeCelda(C);
+	}
 	if (bCerca)
 	{
+		MULVO_ETAPA("celdas.lanzar.piezas");
 		std::vector<TramoDeCalle> Tramos;
 		TramosDeLasCeldas(Tramos);
 		T.Piezas = piezas_de_calles(Tramos);
@@ -147,6 +163,15 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 		std::optional<VialDeLaCelda> Vial;
 		if (Red) Vial = VialDeLaCelda{alta_tension_de(*Red, *Carreteras, C), OrigenDeLaVial, Senalizacion};
 		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
+		// Handing the ground and road meshes to their components is copying them whole: done here too.
+		CeldaConstruida& R = **Resultado;
+		R.SeccionDelSuelo = std::make_shared<FProcMeshSection>();
+		AMulvoTerrenoActor::PrepararSeccion(R.Malla, *R.SeccionDelSuelo);
+		if (R.ConVial && R.VialConContenido)
+		{
+			R.SeccionesDeLaVial = std::make_shared<FSeccionesDeCeldaVial>();
+			AMulvoRedVial::PrepararSecciones(R.Vial, *R.SeccionesDeLaVial);
+		}
 	});
 	B.Resultado = Resultado;
 	B.Rebases = Rebases;
@@ -262,6 +287,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		EjesDeCarreterasPorBloque.clear();
 		VaciarActores();
 		CeldasResidentes.clear();
+		CeldasPorRehacer.clear();
 		DesplazarTrasCambioDeOrigen(Anterior);
 		if (Peon) Peon->SetActorLocation(P.AVectorLocal(Origen));
 		// What was built ahead for this origin takes the place of the builds in flight, all stale now.
@@ -280,6 +306,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const uint64 K = clave_de_celda_xy(C);
 		QuitarDeActores(C);
 		CeldasResidentes.erase(K);
+		CeldasPorRehacer.erase(K);
 		Descargadas.insert(K);
 	}
 
@@ -296,7 +323,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const auto It = CeldasResidentes.find(K);
 		if (It == CeldasResidentes.end() || Descargadas.count(K)) continue;
 		const bool bFina = It->second.Subdivision > 1;
-		if (bFina != EsCercana(C, Cx, Cy)) L.push_back(C);
+		if (bFina != EsCercana(C, Cx, Cy) || CeldasPorRehacer.count(K)) L.push_back(C);
+	}
+
+	// The blocks the coming launches will read are made on workers meanwhile.
+	{
+		std::vector<Celda> Alrededor = R;
+		Alrededor.insert(Alrededor.end(), L.begin(), L.end());
+		AdelantarBloques(Alrededor);
 	}
 
 	int32 Lanzadas = 0;
@@ -417,7 +451,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	const bool bCerca = EsCercana(C, Cx, Cy);
 	const bool bYaResidente = CeldasResidentes.count(K) != 0;
 
-	auto Malla = std::make_unique<MallaCelda>();
+	auto Malla = std::make_shared<MallaCelda>();
 	if (Preparada)
 		*Malla = std::move(Preparada->Malla);
 	else if (bCerca)
@@ -433,8 +467,9 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 
 	// The cell under the player always gets its collision at once.
 	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
-	CargarEnTerreno(*Malla, bAsincrono, bYaResidente, C);
+	CargarEnTerreno(Malla, bAsincrono, bYaResidente, C, Preparada ? Preparada->SeccionDelSuelo.get() : nullptr);
 	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
+	CeldasPorRehacer.erase(K);
 	MarcarCambioDeSuelo(C);
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
 	CargarVegetacionYVias(*Malla, Preparada.get(), C);
@@ -485,7 +520,21 @@ void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 R
 		const uint64 K = mulvo::escena::clave_de_celda_xy(C);
 		QuitarDeActores(C);
 		CeldasResidentes.erase(K);
+		CeldasPorRehacer.erase(K);
 		// A build in flight was made from what the cell showed before; the next pass starts a new one.
 		CeldasEnConstruccion.erase(K);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::RehacerCeldasCerca(int64 X, int64 Y, int64 Radio)
+{
+	for (const auto& [K, Residente] : CeldasResidentes)
+	{
+		const int64 X0 = Residente.Cel.X * 1000000 - Origen.XMm, Y0 = Residente.Cel.Y * 1000000 - Origen.YMm;
+		if (X0 <= X + Radio && X - Radio <= X0 + 1000000 && Y0 <= Y + Radio && Y - Radio <= Y0 + 1000000)
+		{
+			CeldasPorRehacer.insert(K);
+			CeldasEnConstruccion.erase(K);
+		}
 	}
 }

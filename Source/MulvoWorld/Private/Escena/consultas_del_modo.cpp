@@ -1,6 +1,7 @@
 // The game mode's ground, road and coordinate queries, the ground probe and the
 // small queries other parts of the game lean on.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/alturas_del_municipio.h"
@@ -88,6 +89,11 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(con
 	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
 	auto It = EjesDeCarreterasPorBloque.find(Clave);
 	if (It == EjesDeCarreterasPorBloque.end())
+	{
+		TomarBloqueAdelantado(C.X, C.Y);
+		It = EjesDeCarreterasPorBloque.find(Clave);
+	}
+	if (It == EjesDeCarreterasPorBloque.end())
 		It = EjesDeCarreterasPorBloque.emplace(Clave, ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), como_global(Origen), -mulvo::escena::SinLimite,
 			-mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite)).first;
 	std::vector<EjeVia> R = It->second;
@@ -112,6 +118,11 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 	V.Tramos = carreteras_cercanas(CarreterasPorBloque, C.X, C.Y);
 	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
 	auto It = ZonasPorBloque.find(Clave);
+	if (It == ZonasPorBloque.end())
+	{
+		TomarBloqueAdelantado(C.X, C.Y);
+		It = ZonasPorBloque.find(Clave);
+	}
 	if (It == ZonasPorBloque.end())
 		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, como_global(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite))).first;
 	V.Regionales = It->second;
@@ -139,12 +150,16 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesDeCelda(cons
 void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 	const std::vector<mulvo::escena::TramoDeMalla>& Tramos)
 {
+	RegistrarCallesDelPueblo(Clave, M, mulvo::escena::calles_de_municipio(CarreterasPorBloque, M.NodoX, M.NodoY, M.Radio, Calles, Tramos, Clave, como_global(Origen)));
+}
+
+void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles)
+{
 	using namespace mulvo::escena;
 	const int64 Cx = M.NodoX * 1000000 - Origen.XMm, Cy = M.NodoY * 1000000 - Origen.YMm;
 	const int64 R = M.Radio * 100000 + 300000;
-	const std::vector<EjeVia> Carreteras = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, M.NodoX, M.NodoY), como_global(Origen), Cx - R, Cy - R, Cx + R, Cy + R);
-	std::vector<EjeVia> Ejes = ejes_de_calles(Calles, Carreteras, Clave, Cx, Cy);
-	std::vector<TramoDeCalle> Segmentos = tramos_de_calles(Tramos, Carreteras, Cx, Cy, como_global(Origen));
+	std::vector<EjeVia> Ejes = std::move(Calles.Ejes);
+	std::vector<TramoDeCalle> Segmentos = std::move(Calles.Tramos);
 	// An unchanged town keeps its cells.
 	const auto Antes = EjesPorPueblo.find(Clave);
 	const auto TramosAntes = TramosPorCelda.find(Clave);
@@ -158,32 +173,64 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const m
 	FirmasDeCalles[Clave] = Firma;
 	EjesPorPueblo[Clave] = std::move(Ejes);
 	TramosPorCelda[Clave] = std::move(Segmentos);
-	QuitarObjetosDeLasCalles();
-	if (!bIguales) DescargarCeldasCerca(Cx, Cy, R);
+	{
+		MULVO_ETAPA("municipios.calles.objetos");
+		QuitarObjetosDeLasCalles();
+	}
+	MULVO_ETAPA("municipios.calles.descarga");
+	if (!bIguales) RehacerCeldasCerca(Cx, Cy, R);
 }
 
 void AMulvoPrimeraEscenaGameMode::QuitarObjetosDeLasCalles()
 {
 	using namespace mulvo::escena;
-	const std::vector<EjeVia> Ejes = EjesConTramos();
-	std::vector<AMulvoObjetoMundo*> Quitar;
+	// Rocks, shrubs and trees only (kinds 6 to 8), at their mm points.
+	struct FCandidato
+	{
+		AMulvoObjetoMundo* Objeto;
+		double X, Y;
+	};
+	std::vector<FCandidato> Candidatos;
+	double X0 = 1.0e300, Y0 = 1.0e300, X1 = -1.0e300, Y1 = -1.0e300;
 	for (AMulvoObjetoMundo* O : Entorno)
 	{
 		uint8 Tipo = 0;
-		// Rocks, shrubs and trees only (kinds 6 to 8).
 		if (!O || !TipoDeObjeto(O, Tipo) || Tipo < 6 || Tipo > 8) continue;
 		const FVector L = O->GetActorLocation();
 		const double X = std::trunc(L.X * 10.0), Y = std::trunc(L.Y * 10.0);
-		for (const EjeVia& E : Ejes)
+		Candidatos.push_back({O, X, Y});
+		X0 = std::min(X0, X), Y0 = std::min(Y0, Y), X1 = std::max(X1, X), Y1 = std::max(Y1, Y);
+	}
+	if (Candidatos.empty()) return;
+	// Only the axes whose reach (a box around the segment, 1 mm wider than the distance
+	// tested) meets an object's point can take one; the exact distance decides.
+	struct FAlcance
+	{
+		const EjeVia* Eje;
+		double X0, Y0, X1, Y1;
+	};
+	const std::vector<EjeVia> Ejes = EjesConTramos();
+	std::vector<FAlcance> Alcances;
+	for (const EjeVia& E : Ejes)
+	{
+		if (E.Clase == 8) continue;
+		const double M = double(E.SemiAncho) + 3001.0;
+		const FAlcance A{&E, double(std::min(E.X0, E.X1)) - M, double(std::min(E.Y0, E.Y1)) - M, double(std::max(E.X0, E.X1)) + M,
+			double(std::max(E.Y0, E.Y1)) + M};
+		if (A.X1 >= X0 && A.X0 <= X1 && A.Y1 >= Y0 && A.Y0 <= Y1) Alcances.push_back(A);
+	}
+	std::vector<AMulvoObjetoMundo*> Quitar;
+	for (const FCandidato& C : Candidatos)
+		for (const FAlcance& A : Alcances)
 		{
+			if (C.X < A.X0 || C.X > A.X1 || C.Y < A.Y0 || C.Y > A.Y1) continue;
 			double T = 0.0;
-			if (E.Clase != 8 && distancia_al_eje(E, X, Y, T) < double(E.SemiAncho) + 3000.0)
+			if (distancia_al_eje(*A.Eje, C.X, C.Y, T) < double(A.Eje->SemiAncho) + 3000.0)
 			{
-				Quitar.push_back(O);
+				Quitar.push_back(C.Objeto);
 				break;
 			}
 		}
-	}
 	for (AMulvoObjetoMundo* O : Quitar)
 	{
 		Entorno.Remove(O);
@@ -227,6 +274,11 @@ const mulvo::escena::RegistroDeSitio& AMulvoPrimeraEscenaGameMode::RegistroDelBl
 	using mulvo::escena::dividir_hacia_abajo;
 	const Bloque B{dividir_hacia_abajo(CeldaX, 32), dividir_hacia_abajo(CeldaY, 32)};
 	auto It = SitiosPorBloque.find(B);
+	if (It == SitiosPorBloque.end())
+	{
+		TomarBloqueAdelantado(CeldaX, CeldaY);
+		It = SitiosPorBloque.find(B);
+	}
 	if (It == SitiosPorBloque.end())
 		It = SitiosPorBloque.emplace(B, mulvo::escena::registro_de_sitio(double(B.first * 32000000 + 16000000), double(B.second * 32000000 + 16000000))).first;
 	return It->second;

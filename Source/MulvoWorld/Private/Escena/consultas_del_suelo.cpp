@@ -196,4 +196,16 @@ namespace mulvo::escena
 		A.Rugosidad = F.Rugosidad;
 		return A;
 	}
+
+	CallesDeMunicipio calles_de_municipio(CacheDeCarreteras& Cache, int64_t NodoX, int64_t NodoY, int64_t Radio, const std::vector<CalleDeMalla>& Calles,
+		const std::vector<TramoDeMalla>& Tramos, uint64_t Clave, const GlobalCoord& Origen)
+	{
+		const int64_t Cx = NodoX * 1000000 - Origen.X, Cy = NodoY * 1000000 - Origen.Y;
+		const int64_t R = Radio * 100000 + 300000;
+		const std::vector<EjeVia> Carreteras = ejes_de_carreteras(carreteras_cercanas(Cache, NodoX, NodoY), Origen, Cx - R, Cy - R, Cx + R, Cy + R);
+		CallesDeMunicipio C;
+		C.Ejes = ejes_de_calles(Calles, Carreteras, Clave, Cx, Cy);
+		C.Tramos = tramos_de_calles(Tramos, Carreteras, Cx, Cy, Origen);
+		return C;
+	}
 }

@@ -10,6 +10,7 @@
 #include "Actores/secciones_de_municipio.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/construccion_de_celda.h"
+#include "Escena/coordenada_del_modelo.h"
 #include "Escena/gasolineras_del_municipio.h"
 #include "Escena/locales_del_jugador.h"
 #include "Escena/textos_de_lineas.h"
@@ -59,8 +60,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 	UWorld* W = GetWorld();
 	if (!W) return;
 	AMulvoPlayerController* Controlador = ControladorDelJugador();
-	AdelantarMunicipios(P);
-	const std::vector<Municipio> Lista = MunicipiosCerca(P.XMm, P.YMm, 12);
+	std::vector<Municipio> Lista;
+	{
+		MULVO_ETAPA("municipios.cerca");
+		AdelantarMunicipios(P);
+		Lista = MunicipiosCerca(P.XMm, P.YMm, 12);
+	}
 	MunicipiosPresentes.clear();
 	std::set<uint64> Cercanos;
 	bool bRehecho = false;
@@ -72,6 +77,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		if (D < double(R * 100000 + 400000)) MunicipiosPresentes.Add(Bloque{M.ZonaX, M.ZonaY});
 		if (Controlador && D <= double((R + 6) * 100000))
 		{
+			MULVO_ETAPA("municipios.llegada");
 			Controlador->AvanzarObjetivoDelDia(8, 0);
 			if (!Controlador->MunicipioVisitado(M.ZonaX, M.ZonaY))
 				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado)));
@@ -79,9 +85,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		if (D > double(R * 100000 + 4100000)) continue;
 		const uint64 Clave = clave_de_municipio(M);
 		Cercanos.insert(Clave);
-		const SimulacionMunicipal& S = EstadoDe(M);
+		const SimulacionMunicipal& S = [&]() -> const SimulacionMunicipal& {
+			MULVO_ETAPA("municipios.estado");
+			return EstadoDe(M);
+		}();
 
 		// The taxi rank stands beside the town hall.
+		MULVO_ETAPA("municipios.taxi");
 		if (const std::optional<PuntoPlano> Sitio = sitio_del_ayuntamiento(M, S.Plan, S.Estado))
 		{
 			const double Gx = double(int64(std::trunc(Sitio->X)) + 9000), Gy = double(int64(std::trunc(Sitio->Y)) - 7000);
@@ -100,7 +110,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			}
 		}
 
-		ActualizarGasolineras(M, D < double((R + 16) * 100000));
+		{
+			MULVO_ETAPA("municipios.gasolineras");
+			ActualizarGasolineras(M, D < double((R + 16) * 100000));
+		}
 
 		AMulvoMunicipio*& Actor = MunicipiosVistos.FindOrAdd(Clave);
 		if (!Actor) Actor = W->SpawnActor<AMulvoMunicipio>(FTransform(), SiempreAparece());
@@ -129,8 +142,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		LanzarMalla(Clave, Actor, M, S.Plan, S.Estado, Px, Py, bLejos, Mes, false);
 	}
 
-	ActualizarAldea(P);
-	ActualizarAerodromos(P);
+	{
+		MULVO_ETAPA("municipios.aldea");
+		ActualizarAldea(P);
+	}
+	{
+		MULVO_ETAPA("municipios.aerodromos");
+		ActualizarAerodromos(P);
+	}
 
 	// The streets' clearings in the vegetation, recomputed on a new month or an origin move.
 	if (Vegetacion && Terreno)
@@ -147,6 +166,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			const SimulacionMunicipal& S = EstadoDe(M);
 			if (C.MesVisto != MesDeLaPartida() || C.RebasesVistos != Rebases)
 			{
+				MULVO_ETAPA("claros.calles");
 				const double Cx = double(M.NodoX * 1000000), Cy = double(M.NodoY * 1000000);
 				const MuestreoDelSuelo Suelo = [this, Cx, Cy](float U, float V) { return AlturaDelTerreno(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
 				C.Claros.clear();
@@ -163,13 +183,20 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 				ZonasDeportivas.Add(FZonaDeportiva{FString(M.Nombre),
 					(*Actor)->GetActorTransform().TransformPosition(FVector(C.SitioDeportivo.CX, C.SitioDeportivo.CY, 0.0))});
 		}
-		for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);
+		{
+			MULVO_ETAPA("claros.vegetacion");
+			for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);
+		}
+		MULVO_ETAPA("claros.replantar");
 		ReplantarCeldas();
 	}
 
-	ActualizarPolitica();
-	RecogerFirmas();
-	AvisarEspaciosDelMes(P);
+	{
+		MULVO_ETAPA("municipios.politica");
+		ActualizarPolitica();
+		RecogerFirmas();
+		AvisarEspaciosDelMes(P);
+	}
 
 	// The towns left behind go, with their taxi ranks and petrol stations.
 	for (auto It = MunicipiosVistos.begin(); It != MunicipiosVistos.end();)
@@ -246,6 +273,10 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	B.Secciones = std::make_shared<FSeccionesDeMunicipio>();
 	// The player's premises of the town (0 the home village), on the fronts the build gives them.
 	B.Locales = std::make_shared<std::vector<LocalDelJugador>>(locales_del_jugador(GetWorld(), bAldea ? 0 : IndiceDeMunicipioDelJugador(Clave)));
+	B.Calles = std::make_shared<CallesDeMunicipio>();
+	B.NodoX = M.NodoX;
+	B.NodoY = M.NodoY;
+	B.Radio = M.Radio;
 	struct FEntradas
 	{
 		Municipio M;
@@ -259,11 +290,14 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
 		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
 	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
-	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Secciones = B.Secciones, Locales = B.Locales, Cx, Cy]() {
+	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Secciones = B.Secciones, Locales = B.Locales, Calles = B.Calles,
+		Carreteras = CarreterasCompartidas, Clave, OrigenDeLaMalla = como_global(Origen), Cx, Cy]() {
 		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
 		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, Locales.get());
 		// Handing the mesh to the actor's components is copying it whole: done here too.
 		AMulvoMunicipio::PrepararSecciones(*Malla, *Secciones);
+		// So is laying its streets over the roads around, as the install registers them.
+		*Calles = calles_de_municipio(*Carreteras, E->M.NodoX, E->M.NodoY, E->M.Radio, Malla->Calles, Malla->Tramos, Clave, OrigenDeLaMalla);
 	});
 	MunicipiosEnConstruccion.emplace(Clave, std::move(B));
 }
@@ -292,7 +326,10 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			AMulvoMunicipio* A = B.Actor;
 			const bool bReiniciado = A->MesDeLaMalla == -2; // reset while in flight
 			A->SetActorLocation(FVector(double(A->CentroDelMunicipio[0] - Origen.XMm) * 0.1, double(A->CentroDelMunicipio[1] - Origen.YMm) * 0.1, 0.0));
-			A->Construir(*B.Malla, B.Secciones.get());
+			{
+				MULVO_ETAPA("municipios.construir");
+				A->Construir(*B.Malla, B.Secciones.get());
+			}
 			MULVO_CONTAR_ETAPA("municipios", 1);
 			A->MesDeLaMalla = bReiniciado ? -1 : B.Mes;
 			A->RebasesAlConstruir = B.Rebases;
@@ -300,11 +337,12 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			A->PosicionAlConstruir[1] = B.PuntoY;
 			A->ConstruidoDeLejos = B.Lejos;
 			// The streets of the mesh shape the ground: a town's under its key, the village's apart from a town of its zone.
-			if (B.Aldea && AldeaDelJugador)
-				RegistrarCallesDelPueblo(It->first, AldeaDelJugador->Municipio, B.Malla->Calles, B.Malla->Tramos);
-			else if (!B.Aldea)
-				if (const mulvo::escena::Municipio* M = MunicipioEn(B.ZonaX, B.ZonaY))
-					RegistrarCallesDelPueblo(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
+			MULVO_ETAPA("municipios.calles");
+			const mulvo::escena::Municipio* M = B.Aldea ? (AldeaDelJugador ? &AldeaDelJugador->Municipio : nullptr) : MunicipioEn(B.ZonaX, B.ZonaY);
+			if (M && M->NodoX == B.NodoX && M->NodoY == B.NodoY && M->Radio == B.Radio)
+				RegistrarCallesDelPueblo(It->first, *M, std::move(*B.Calles));
+			else if (M)
+				RegistrarCallesDelPueblo(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
 			// The home and the premises that found a front stand now: their actors go to the controller.
 			std::vector<ActorDelJugador> Construidos;
 			if (B.Aldea && Casa) Construidos.push_back({Casa, -1});
@@ -327,6 +365,11 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 				MontarCercados();
 			}
 		}
+		// The build's mesh record is the last copy of a whole town's meshes: freeing it takes milliseconds, on a worker.
+		UE::Tasks::Launch("SoltarMallaDeMunicipio", [Malla = std::move(B.Malla), Secciones = std::move(B.Secciones)]() mutable {
+			Malla.reset();
+			Secciones.reset();
+		});
 		It = MunicipiosEnConstruccion.erase(It);
 	}
 }

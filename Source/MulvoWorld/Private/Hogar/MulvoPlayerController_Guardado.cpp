@@ -5,6 +5,7 @@
 #include "Framework/World.h"
 #include "Empresas/lineas_de_empresa.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/nombres_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
@@ -215,8 +216,10 @@ void AMulvoPlayerController::GuardarPartidaLocal()
 	++GuardadosLocales;
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (!GM || !GM->CursoDeLaPartida) return;
+	MULVO_ETAPA("guardado");
 	RecogerBultos();
 	const FString Texto = TextoDePartida();
+	MULVO_ETAPA("guardado.escritura");
 	// A failed write is told to the player; the flag only says a running save exists on disk.
 	if (!EscribirPartidaLocal(Texto.Utf8(), false) && !bPartidaLocalRetenida) Avisar(AvisoDePartidaSinGuardar);
 }

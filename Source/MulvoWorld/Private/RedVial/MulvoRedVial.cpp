@@ -57,7 +57,12 @@ void AMulvoRedVial::DescargarClave(uint64 Clave)
 	{
 		UProceduralMeshComponent* Componente = *C;
 		Celdas.Remove(Clave);
-		if (Componente) Componente->DestroyComponent(false);
+		if (Componente)
+		{
+			// A cell's meshes take milliseconds to free: their memory goes back on a worker.
+			Componente->SoltarEnSegundoPlano();
+			Componente->DestroyComponent(false);
+		}
 	}
 	if (const int32* M = MetrosPorCelda.Find(Clave))
 	{
@@ -119,15 +124,22 @@ void AMulvoRedVial::CargarCelda(const MallaCelda& Celda, const std::vector<EjeVi
 	MontarCelda(Celda, C);
 }
 
-void AMulvoRedVial::CargarCeldaConstruida(const MallaCelda& Celda, CeldaVialConstruida& Construida, bool bConContenido, const std::vector<PiezaAplazada>& Piezas)
+void AMulvoRedVial::CargarCeldaConstruida(const MallaCelda& Celda, CeldaVialConstruida& Construida, bool bConContenido, const std::vector<PiezaAplazada>& Piezas,
+	FSeccionesDeCeldaVial* Secciones)
 {
 	DescargarCelda(Celda);
 	if (Celda.Muestras.empty()) return;
 	registrar_piezas(Piezas);
-	if (bConContenido) MontarCelda(Celda, Construida);
+	if (bConContenido) MontarCelda(Celda, Construida, Secciones);
 }
 
-void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C)
+void AMulvoRedVial::PrepararSecciones(CeldaVialConstruida& C, FSeccionesDeCeldaVial& Salida)
+{
+	Salida.ConAsfalto = SeccionDesdeMallaGeo(Salida.Asfalto, C.Asfalto, 1.f, false);
+	preparar_secciones_de_lotes(C.Lotes, Salida.Lotes);
+}
+
+void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C, FSeccionesDeCeldaVial* Secciones)
 {
 	if (!Asfalto) Asfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
 
@@ -143,9 +155,16 @@ void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C)
 	Componente->SetCanEverAffectNavigation(false);
 	Componente->SetupAttachment(RootComponent);
 	Componente->RegisterComponent();
-	CrearSeccionDesdeMallaGeo(Componente, 0, C.Asfalto, 1.f, false);
+	if (!Secciones)
+		CrearSeccionDesdeMallaGeo(Componente, 0, C.Asfalto, 1.f, false);
+	else if (Secciones->ConAsfalto)
+	{
+		// The colours are linear already.
+		Componente->bSRGBConversion = false;
+		Componente->CrearSeccion(0, std::move(Secciones->Asfalto));
+	}
 	Componente->SetMaterial(0, Asfalto);
-	secciones_de_lotes(Componente, 1, C.Lotes, this);
+	secciones_de_lotes(Componente, 1, C.Lotes, this, Secciones ? &Secciones->Lotes : nullptr);
 
 	const uint64 Clave = clave_de_celda(Celda.CeldaX, Celda.CeldaY);
 	const FVector Raiz = RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector();

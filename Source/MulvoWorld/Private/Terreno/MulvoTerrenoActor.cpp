@@ -119,11 +119,23 @@ void AMulvoTerrenoActor::AplicarTiempo(const TiempoDelCielo& W)
 	if (MaterialTerreno) poner_tiempo_del_suelo(*MaterialTerreno, W.Humedad, W.Nieve, W.Agua);
 }
 
-void AMulvoTerrenoActor::ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const MallaCelda& Celda)
+void AMulvoTerrenoActor::ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const MallaCelda& Celda, FProcMeshSection* Hecha)
 {
 	if (!Componente) return;
+	FProcMeshSection Propia;
+	if (!Hecha)
+	{
+		PrepararSeccion(Celda, Propia);
+		Hecha = &Propia;
+	}
+	Componente->CrearSeccion(Seccion, std::move(*Hecha));
+	Componente->SetMaterial(Seccion, CrearMaterialTerreno());
+}
+
+void AMulvoTerrenoActor::PrepararSeccion(const MallaCelda& Celda, FProcMeshSection& S)
+{
 	const int32 N = int32(Celda.Muestras.size());
-	FProcMeshSection S;
+	S = FProcMeshSection();
 	S.Posiciones.Reserve(N);
 	S.Colores.Reserve(N);
 	S.UV0.Reserve(N);
@@ -162,12 +174,17 @@ void AMulvoTerrenoActor::ConstruirSeccion(UProceduralMeshComponent* Componente, 
 		S.Tangentes.Add(FProcMeshTangent(Normalizada(EjeX - Normal * EjeX.Dot(Normal), EjeX), false));
 	}
 	S.bColision = true;
-	Componente->CrearSeccion(Seccion, std::move(S));
-	Componente->SetMaterial(Seccion, CrearMaterialTerreno());
+	UProceduralMeshComponent::PrepararSeccion(S);
 }
 
 void AMulvoTerrenoActor::CargarCelda(const MallaCelda& Celda, bool bCocinadoAsincrono)
 {
+	CargarCelda(std::make_shared<const MallaCelda>(Celda), bCocinadoAsincrono, nullptr);
+}
+
+void AMulvoTerrenoActor::CargarCelda(std::shared_ptr<const MallaCelda> Compartida, bool bCocinadoAsincrono, FProcMeshSection* Hecha)
+{
+	const MallaCelda& Celda = *Compartida;
 	const uint64 Clave = ClaveDe(Celda.CeldaX, Celda.CeldaY);
 	// A reload replaces the old content.
 	if (Residentes.Contains(Clave)) QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
@@ -176,7 +193,7 @@ void AMulvoTerrenoActor::CargarCelda(const MallaCelda& Celda, bool bCocinadoAsin
 		int32 Seccion;
 		if (!SeccionesLibres.IsEmpty()) Seccion = SeccionesLibres.Pop();
 		else Seccion = SiguienteSeccion++;
-		ConstruirSeccion(Malla, Seccion, Celda);
+		ConstruirSeccion(Malla, Seccion, Celda, Hecha);
 		SeccionesLejanas.Add(Clave, Seccion);
 	}
 	else
@@ -188,12 +205,12 @@ void AMulvoTerrenoActor::CargarCelda(const MallaCelda& Celda, bool bCocinadoAsin
 		Fina->bUseAsyncCooking = bCocinadoAsincrono;
 		Fina->SetCastShadow(false);
 		Fina->RegisterComponent();
-		ConstruirSeccion(Fina, 0, Celda);
+		ConstruirSeccion(Fina, 0, Celda, Hecha);
 		Finas.Add(Clave, Fina);
 	}
-	Residentes.Add(Clave, FResidente{std::make_shared<const MallaCelda>(Celda), ++UltimaGeneracion});
 	TotalDeMuestras += int32(Celda.Muestras.size());
 	TotalDeTriangulos += int32(Celda.Indices.size() / 3);
+	Residentes.Add(Clave, FResidente{std::move(Compartida), ++UltimaGeneracion});
 }
 
 void AMulvoTerrenoActor::QuitarCelda(const mulvo::escena::Celda& Celda)
@@ -201,6 +218,8 @@ void AMulvoTerrenoActor::QuitarCelda(const mulvo::escena::Celda& Celda)
 	const uint64 Clave = ClaveDe(Celda.X, Celda.Y);
 	if (TObjectPtr<UProceduralMeshComponent>* Fina = Finas.Find(Clave))
 	{
+		// A fine cell's mesh and collision tree take milliseconds to free: that is done on a worker.
+		(*Fina)->SoltarEnSegundoPlano();
 		(*Fina)->DestroyComponent(false);
 		Finas.Remove(Clave);
 	}

@@ -45,7 +45,19 @@ namespace mulvo::escena
 
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera) { return Lote < NumeroDeLotes ? Primera + GMateriales[Lote].Seccion : -1; }
 
-	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer)
+	void preparar_secciones_de_lotes(LotesDeCelda& Lotes, SeccionesDeLotes& Salida)
+	{
+		for (size_t L = 0; L < NumeroDeLotes; ++L)
+		{
+			geo::MallaGeo& Lote = Lotes.Lotes[L];
+			Salida.Hechas[L] = false;
+			if (Lote.Indices.empty()) continue;
+			Lote.CalcularTangentes();
+			Salida.Hechas[L] = SeccionDesdeMallaGeo(Salida.Secciones[L], Lote, 1.f, GMateriales[L].bColision);
+		}
+	}
+
+	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer, SeccionesDeLotes* Hechas)
 	{
 		if (!Componente) return;
 		// Section order: batch 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
@@ -56,8 +68,18 @@ namespace mulvo::escena
 			if (Lote.Indices.empty()) continue;
 			const MaterialDeLote& M = GMateriales[L];
 			const int32 Seccion = Primera + M.Seccion;
-			Lote.CalcularTangentes();
-			CrearSeccionDesdeMallaGeo(Componente, Seccion, Lote, 1.f, M.bColision);
+			if (Hechas)
+			{
+				if (!Hechas->Hechas[L]) continue;
+				// The colours are linear already.
+				Componente->bSRGBConversion = false;
+				Componente->CrearSeccion(Seccion, std::move(Hechas->Secciones[L]));
+			}
+			else
+			{
+				Lote.CalcularTangentes();
+				CrearSeccionDesdeMallaGeo(Componente, Seccion, Lote, 1.f, M.bColision);
+			}
 			if (M.Superficie < 0)
 			{
 				Componente->SetMeshSectionVisible(Seccion, false);

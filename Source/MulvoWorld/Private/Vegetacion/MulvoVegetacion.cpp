@@ -131,10 +131,12 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	Registro.CeldaY = Celda.CeldaY;
 	Registro.Nivel = Celda.Nivel;
 	TMap<int32, int32> IndiceDeGrupo;
-	for (const PlantaColocada& P : *Plantas)
+	const std::vector<bool> Excluidas = ExcluidasDe(*Plantas, Origen.XMm, Origen.YMm);
+	for (size_t N = 0; N < Plantas->size(); ++N)
 	{
+		const PlantaColocada& P = (*Plantas)[N];
 		const int64 Gx = Origen.XMm + P.X, Gy = Origen.YMm + P.Y;
-		if (Excluido(Gx, Gy)) continue;
+		if (Excluidas[N]) continue;
 		// What the player felled or mined stays gone; shrubs and ground cover grow back.
 		if (P.Tipo != 2 && P.Tipo != 4 && !TalasHechas.IsEmpty() && TalasHechas.Contains(hash_de_celda(Gx, Gy))) continue;
 		const int32 Grupo = (int32(P.Tipo) << 16) | (int32(P.Variante) << 8) | int32(P.Clima);
@@ -343,6 +345,34 @@ bool AMulvoVegetacion::Excluido(int64 Gx, int64 Gy)
 	return CacheDeExclusion.Add(Cuadro, PredicadoDeExclusion(Cx, Cy));
 }
 
+std::vector<bool> AMulvoVegetacion::ExcluidasDe(const std::vector<PlantaColocada>& Plantas, int64 Ox, int64 Oy)
+{
+	std::vector<bool> R(Plantas.size(), false);
+	if (!PredicadoDeExclusion || Plantas.empty()) return R;
+	int64 X0 = INT64_MAX, Y0 = INT64_MAX, X1 = INT64_MIN, Y1 = INT64_MIN;
+	for (const PlantaColocada& P : Plantas)
+	{
+		const int64 Qx = div_piso(Ox + P.X, 5000), Qy = div_piso(Oy + P.Y, 5000);
+		X0 = std::min(X0, Qx), Y0 = std::min(Y0, Qy), X1 = std::max(X1, Qx), Y1 = std::max(Y1, Qy);
+	}
+	const int64 Ancho = X1 - X0 + 1, Alto = Y1 - Y0 + 1;
+	if (Ancho * Alto > (int64(1) << 22))
+	{
+		for (size_t I = 0; I < Plantas.size(); ++I) R[I] = Excluido(Ox + Plantas[I].X, Oy + Plantas[I].Y);
+		return R;
+	}
+	// 0 not read yet, 1 kept, 2 excluded.
+	std::vector<uint8> Cuadros(size_t(Ancho * Alto), 0);
+	for (size_t I = 0; I < Plantas.size(); ++I)
+	{
+		const int64 Gx = Ox + Plantas[I].X, Gy = Oy + Plantas[I].Y;
+		uint8& C = Cuadros[size_t((div_piso(Gy, 5000) - Y0) * Ancho + (div_piso(Gx, 5000) - X0))];
+		if (C == 0) C = Excluido(Gx, Gy) ? 2 : 1;
+		R[I] = C == 2;
+	}
+	return R;
+}
+
 FVegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const
 {
 	FVegetalEnPunto V;
@@ -488,6 +518,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		int64 Sx = 0, Sy = 0;
 		std::shared_ptr<const std::vector<EjeVia>> DeLaCelda;
 		std::shared_ptr<std::vector<PlantaColocada>> Plantas;
+		std::shared_ptr<std::vector<FTransform>> Transformadas;
 	};
 	std::vector<FMuestraPorColocar> PorColocar;
 	std::vector<uint64> ClavesPorColocar;
@@ -506,11 +537,12 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		const std::shared_ptr<const std::vector<EjeVia>>* DeCelda = EjesPorCelda.Find(clave_de_celda_xy(Cx, Cy));
 		FCoberturaEnCurso Curso;
 		Curso.Plantas = std::make_shared<std::vector<PlantaColocada>>();
+		Curso.Transformadas = std::make_shared<std::vector<FTransform>>();
 		Curso.Sx = Sx;
 		Curso.Sy = Sy;
 		Curso.GeneracionDelSuelo = Suelo->Generacion;
 		Curso.Paso = PasosDeCobertura;
-		PorColocar.push_back({Suelo->Celda, Sx, Sy, DeCelda ? *DeCelda : nullptr, Curso.Plantas});
+		PorColocar.push_back({Suelo->Celda, Sx, Sy, DeCelda ? *DeCelda : nullptr, Curso.Plantas, Curso.Transformadas});
 		ClavesPorColocar.push_back(K);
 		CoberturaEnCurso.Add(K, std::move(Curso));
 	});
@@ -526,6 +558,8 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				if (M.DeLaCelda) Ejes = *M.DeLaCelda;
 				Ejes.insert(Ejes.end(), DelPueblo->begin(), DelPueblo->end());
 				*M.Plantas = plantas_de_muestra(*M.Celda, O, M.Sx, M.Sy, Semilla, *Cercanos, Ejes);
+				M.Transformadas->reserve(M.Plantas->size());
+				for (const PlantaColocada& P : *M.Plantas) M.Transformadas->push_back(transformada_de_instancia(P));
 			}
 		});
 		for (uint64 K : ClavesPorColocar) CoberturaEnCurso.Find(K)->Tarea = Tarea;
@@ -548,10 +582,12 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 			Nueva.Sx = Sx;
 			Nueva.Sy = Sy;
 			Nueva.GeneracionDelSuelo = Suelo->Generacion;
-			for (const PlantaColocada& P : *Curso->Plantas)
+			const std::vector<bool> Excluidas = ExcluidasDe(*Curso->Plantas, O.X, O.Y);
+			for (size_t N = 0; N < Curso->Plantas->size(); ++N)
 			{
-				if (Excluido(O.X + P.X, O.Y + P.Y)) continue;
-				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add(transformada_de_instancia(P));
+				const PlantaColocada& P = (*Curso->Plantas)[N];
+				if (Excluidas[N]) continue;
+				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add((*Curso->Transformadas)[N]);
 				Nueva.Clima = P.Clima;
 				++Nueva.Cuenta;
 			}

@@ -74,6 +74,7 @@ class ASkyAtmosphere;
 class ASkyLight;
 class UAudioComponent;
 class UProceduralMeshComponent;
+struct FProcMeshSection;
 class USoundWaveProcedural;
 class UTexture2D;
 
@@ -264,6 +265,10 @@ public:
 	// Cell streaming and the moving origin.
 	void ActualizarCeldasAlrededor(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, APawn* Peon);
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
+	// The same cells are built again instead, each keeping what it shows until its new build is
+	// installed by a streaming pass (builds in flight for them are dropped).
+	void RehacerCeldasCerca(int64 X, int64 Y, int64 Radio);
+	std::set<uint64> CeldasPorRehacer; // resident cells to build again, by cell key
 	// Cells built ahead for the last origin move and not yet installed: the frame step passes every frame meanwhile.
 	bool QuedanCeldasAdelantadas() const;
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
@@ -292,6 +297,8 @@ public:
 	// lists), under the town key; the cells around the town are built again when they changed.
 	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
+	// The same with the axes and segments worked out already (on the mesh's worker, under the same origin).
+	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
 	// The home village's access road and street works, under their own key, from the village's street
 	// layout and the roads around it; the cells around them are built again when they changed.
 	void RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras);
@@ -510,6 +517,10 @@ public:
 		int64 ZonaX = 0, ZonaY = 0; // the town's settlement zone
 		// The player's premises in the town; the build records the front each one stands on.
 		std::shared_ptr<std::vector<mulvo::escena::LocalDelJugador>> Locales;
+		// The mesh's streets as they are registered, worked out by the task for the town's node and
+		// radius at the launch; the install works them out again if the village moved meanwhile.
+		std::shared_ptr<mulvo::escena::CallesDeMunicipio> Calles;
+		int64 NodoX = 0, NodoY = 0, Radio = 0;
 	};
 	std::map<uint64, FConstruccionDeMunicipio> MunicipiosEnConstruccion;
 	// Starts the town mesh of an actor on a worker, over the town's own heights.
@@ -733,6 +744,26 @@ public:
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> EjesDeCarreterasPorBloque; // likewise
+	// A 32 km block's site register and power network, and its links' axes and their zones under
+	// one origin, worked out on a worker before the first cell of the block is launched. Each is a
+	// pure function of the block (and origin), so taking it, or waiting for it, gives the values a
+	// game-thread build would: the getters above take it on their first read.
+	struct FBloqueAdelantado
+	{
+		struct FResultado
+		{
+			std::optional<mulvo::escena::RegistroDeSitio> Registro;
+			std::shared_ptr<const mulvo::escena::RedElectricaDelBloque> Red;
+			std::vector<EjeVia> Ejes, Zonas;
+		};
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FResultado> Resultado;
+		bool ConRed = false; // makes the register and network too
+	};
+	std::map<std::tuple<int64, int64, int64, int64, int64>, FBloqueAdelantado> BloquesAdelantados; // by origin and block
+	// The blocks within 8 km of the cells around, under the origin and under the next one being prepared.
+	void AdelantarBloques(const std::vector<Celda>& Celdas);
+	void TomarBloqueAdelantado(int64 CeldaX, int64 CeldaY);
 	double HoraDelDia = 12.0;
 	float TemporizadorDelCielo = 0.f;
 	bool CieloActivo = false;
@@ -882,7 +913,8 @@ public:
 private:
 	// The three actors that receive each cell, and the vegetation's start and step.
 	void GenerarActoresDelMundo();
-	void CargarEnTerreno(const MallaCelda& Malla, bool bAsincrono, bool bYaResidente, const Celda& C);
+	// Seccion, when given, is the ground section made with the cell's build (taken over).
+	void CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C, FProcMeshSection* Seccion);
 	void CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
 	void QuitarDeActores(const Celda& C);
 	void VaciarActores();

@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+struct FSeccionesDeCeldaVial;
+struct FProcMeshSection;
+
 namespace mulvo::escena
 {
 	// What the light task receives: a ground already at hand.
@@ -42,6 +45,10 @@ namespace mulvo::escena
 		CeldaVialConstruida Vial;
 		std::vector<PiezaAplazada> PiezasDeLaVial;
 		int32_t SenalizacionDeLaVial = 1;
+		// The road meshes' component sections, made by the cell's task after them (the road actor's record).
+		std::shared_ptr<FSeccionesDeCeldaVial> SeccionesDeLaVial;
+		// The ground's component section, made by the cell's task too (the ground actor's record).
+		std::shared_ptr<FProcMeshSection> SeccionDelSuelo;
 		std::vector<EjeVia> Ejes;
 		std::vector<PlantaColocada> Plantas;
 		bool Lista = false; // set last

@@ -4,6 +4,7 @@
 #include "Escena/enlaces_provisionales.h"
 #include "Municipios/calles.h"
 #include "Celdas/indice_de_calzadas.h"
+#include "RedVial/carreteras.h"
 #include "Terreno/apariencia_del_suelo.h"
 #include "Vida/calles_del_pueblo.h"
 
@@ -65,6 +66,16 @@ namespace mulvo::escena
 	// procedural ground) at each end.
 	std::vector<TramoDeCalle> tramos_de_calles(const std::vector<TramoDeMalla>& Tramos, const std::vector<EjeVia>& Carreteras, int64_t Cx, int64_t Cy,
 		const GlobalCoord& Origen);
+	// A town's streets as the ground and the cells take them: the axes and the segments of its
+	// mesh's lists over the roads within its radius + 300 m, mm relative to the origin. The town's
+	// node (km) and radius (100 m) place it; pure, so a worker can work it out with the mesh.
+	struct CallesDeMunicipio
+	{
+		std::vector<EjeVia> Ejes;
+		std::vector<TramoDeCalle> Tramos;
+	};
+	CallesDeMunicipio calles_de_municipio(CacheDeCarreteras& Carreteras, int64_t NodoX, int64_t NodoY, int64_t Radio, const std::vector<CalleDeMalla>& Calles,
+		const std::vector<TramoDeMalla>& Tramos, uint64_t Clave, const GlobalCoord& Origen);
 	// Distance from (x, y) to the axis's segment, the parameter clamped to [0, 1]; the parameter comes out too.
 	double distancia_al_eje(const EjeVia& Eje, double X, double Y, double& T);
 

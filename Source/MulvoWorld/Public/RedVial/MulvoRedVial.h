@@ -6,6 +6,8 @@
 #include "Framework/Actor.h"
 #include "MulvoGlobalCoord.h"
 #include "RedVial/eje_via.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/lotes_de_celda.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,15 @@ struct FSenalColocada
 };
 using SenalColocada = FSenalColocada;
 
+// A road cell's component sections made on a worker from its built meshes: what MontarCelda
+// would otherwise copy out of them on the game thread.
+struct FSeccionesDeCeldaVial
+{
+	FProcMeshSection Asfalto;
+	bool ConAsfalto = false;
+	mulvo::escena::SeccionesDeLotes Lotes;
+};
+
 class AMulvoRedVial : public AActor
 {
 	MULVO_CLASS(AMulvoRedVial, AActor)
@@ -54,8 +65,11 @@ public:
 	                 const FMulvoGlobalCoord& Origen, mulvo::escena::RedDeCelda* Preparada);
 	// The same from road meshes made on a worker: construir_celda_vial's output (taken over) and
 	// answer, and the viewpoints it registered, held back until now.
+	// Secciones, when given, are the meshes' sections made ahead by PrepararSecciones (taken over).
 	void CargarCeldaConstruida(const mulvo::escena::MallaCelda& Celda, mulvo::escena::CeldaVialConstruida& Construida, bool bConContenido,
-	                           const std::vector<mulvo::escena::PiezaAplazada>& Piezas);
+	                           const std::vector<mulvo::escena::PiezaAplazada>& Piezas, FSeccionesDeCeldaVial* Secciones = nullptr);
+	// The sections of a built cell's meshes, on any thread (the batches' tangents are recomputed in place).
+	static void PrepararSecciones(mulvo::escena::CeldaVialConstruida& Construida, FSeccionesDeCeldaVial& Salida);
 	// Any record starting with the cell's x and y.
 	template <typename T> void DescargarCelda(const T& Celda) { DescargarClave(mulvo::escena::clave_de_celda(Celda.X, Celda.Y)); }
 	void DescargarCelda(const mulvo::escena::MallaCelda& Celda);
@@ -72,7 +86,7 @@ public:
 	int32 DiaDeLaRed() const { return DiaDeRed; }
 
 private:
-	void MontarCelda(const mulvo::escena::MallaCelda& Celda, mulvo::escena::CeldaVialConstruida& C);
+	void MontarCelda(const mulvo::escena::MallaCelda& Celda, mulvo::escena::CeldaVialConstruida& C, FSeccionesDeCeldaVial* Secciones = nullptr);
 	void DescargarClave(uint64 Clave);
 
 	TMap<uint64, TObjectPtr<UProceduralMeshComponent>> Celdas; // by cell key

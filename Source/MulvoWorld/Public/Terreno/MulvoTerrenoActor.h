@@ -10,6 +10,7 @@
 class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class UProceduralMeshComponent;
+struct FProcMeshSection;
 
 namespace mulvo::escena
 {
@@ -35,6 +36,11 @@ public:
 
 	// Loads or reloads a cell; near cells cook their collision in the background when asked.
 	void CargarCelda(const mulvo::escena::MallaCelda& Celda, bool bCocinadoAsincrono);
+	// The same from a record held already (kept, not copied) and, when given, the section
+	// PrepararSeccion made from it on a worker (taken over).
+	void CargarCelda(std::shared_ptr<const mulvo::escena::MallaCelda> Celda, bool bCocinadoAsincrono, FProcMeshSection* Hecha = nullptr);
+	// The section ConstruirSeccion makes from a cell, on any thread.
+	static void PrepararSeccion(const mulvo::escena::MallaCelda& Celda, FProcMeshSection& Salida);
 	// Nothing for a cell that is not resident.
 	void QuitarCelda(const mulvo::escena::Celda& Celda);
 	// Drops every cell; section numbering starts again at 0.
@@ -48,7 +54,7 @@ public:
 	// The held sample at the centre of the 62.5 m square holding the point; outputs untouched when not held.
 	bool MuestraCargada(const FMulvoGlobalCoord& Punto, mulvo::escena::MuestraDeTerreno& Muestra, int32& Nivel) const;
 	// One mesh section from the cell's samples and triangles, with collision and the ground material.
-	void ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::MallaCelda& Celda);
+	void ConstruirSeccion(UProceduralMeshComponent* Componente, int32 Seccion, const mulvo::escena::MallaCelda& Celda, FProcMeshSection* Hecha = nullptr);
 	// The ground's material, made on the first call from the ground master with grass and earth
 	// detail and the weather of the sky copy; the engine's vertex-colour material when the
 	// master is missing (tried once).

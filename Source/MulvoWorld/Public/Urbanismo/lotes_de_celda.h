@@ -7,6 +7,7 @@
 #include "RedVial/atlas_de_senales.h"
 
 #include "CoreMinimal.h"
+#include "Render/ProceduralMeshComponent.h"
 
 #include <array>
 #include <cstdint>
@@ -30,10 +31,20 @@ namespace mulvo::escena
 
 	// The section each batch becomes, from Primera on: 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera);
-	// Sections Primera.. from the batches (their tangents recomputed in place); an empty batch
-	// makes no section but keeps its number.
+	// The batches' sections as secciones_de_lotes hands them over, made apart (on any thread).
+	struct SeccionesDeLotes
+	{
+		std::array<FProcMeshSection, NumeroDeLotes> Secciones;
+		std::array<bool, NumeroDeLotes> Hechas{};
+	};
+	// Recomputes the batches' tangents in place and makes their sections.
+	void preparar_secciones_de_lotes(LotesDeCelda& Lotes, SeccionesDeLotes& Salida);
+
+	// Sections Primera.. from the batches (their tangents recomputed in place), or from the
+	// sections made ahead when given (taken over); an empty batch makes no section but keeps its number.
 	// Batch 5 is collision only: its section is hidden and has no material.
-	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer);
+	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer,
+		SeccionesDeLotes* Hechas = nullptr);
 
 	// The sign's face into the atlas; when it finds room the sign counts as placed (its body and
 	// face meshes come with the sign models). False when the atlas refused the face.

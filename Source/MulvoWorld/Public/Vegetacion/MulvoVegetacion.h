@@ -75,6 +75,9 @@ public:
 	// The start clearing: a square around the start point; and the near clearing radius.
 	void Iniciar(int64 X, int64 Y, int64 Z, int64 RadioDeCelda, int64 RadioCercano);
 	bool Excluido(int64 Gx, int64 Gy);
+	// Excluido for each plant (origin-relative points under Ox, Oy), each 5 m square read once:
+	// a batch of plants stands on few squares, and the shared cache is a tree.
+	std::vector<bool> ExcluidasDe(const std::vector<mulvo::escena::PlantaColocada>& Plantas, int64 Ox, int64 Oy);
 	FVegetalEnPunto InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const;
 	// The clearings that reach into the rectangle (global mm), relative to the origin; the start
 	// clearing first with radius Extra when Extra is positive.
@@ -125,6 +128,7 @@ private:
 	{
 		UE::Tasks::FTask Tarea;
 		std::shared_ptr<std::vector<mulvo::escena::PlantaColocada>> Plantas; // written by the task
+		std::shared_ptr<std::vector<FTransform>> Transformadas;                // each plant's instance, likewise
 		int64 Sx = 0, Sy = 0;
 		uint64 GeneracionDelSuelo = 0;
 		uint64 Paso = 0; // the step that launched it: taken on a later one

@@ -168,7 +168,7 @@ TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
 	ComprobarAsentado(G, P);
 }
 
-TEST(CargaDeCeldas, ATownsStreetsUnloadTheCellsAroundItOnlyWhenTheyChange)
+TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
@@ -179,9 +179,15 @@ TEST(CargaDeCeldas, ATownsStreetsUnloadTheCellsAroundItOnlyWhenTheyChange)
 	Pueblo.Radio = 2; // reach 500 m around the town's km node
 	const std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
 	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
+	const size_t Residentes = G.CeldasCargadas().size();
+	const MallaCelda* Antes = G.CeldaDeTerreno(Pueblo.NodoX, Pueblo.NodoY);
 	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
-	// The node is the corner of four cells, all within the reach.
-	EXPECT_EQ(G.CeldasCargadas().size(), 45u);
+	// The node is the corner of four cells, all within the reach: they stay as they are until built again.
+	EXPECT_EQ(G.CeldasCargadas().size(), Residentes);
+	EXPECT_EQ(G.CeldaDeTerreno(Pueblo.NodoX, Pueblo.NodoY), Antes);
+	const auto Clave = [](int64 X, int64 Y) { return clave_de_celda_xy(X, Y); };
+	EXPECT_EQ(G.CeldasPorRehacer, (std::set<uint64>{Clave(Pueblo.NodoX, Pueblo.NodoY), Clave(Pueblo.NodoX - 1, Pueblo.NodoY),
+		Clave(Pueblo.NodoX, Pueblo.NodoY - 1), Clave(Pueblo.NodoX - 1, Pueblo.NodoY - 1)}));
 	ASSERT_EQ(G.EjesPorPueblo[77].size(), 1u);
 	const EjeVia& E = G.EjesPorPueblo[77][0];
 	EXPECT_EQ(E.Clase, 3);
@@ -192,8 +198,9 @@ TEST(CargaDeCeldas, ATownsStreetsUnloadTheCellsAroundItOnlyWhenTheyChange)
 	EXPECT_EQ(G.TramosPorCelda[77][0].Ancho, 8000.0);
 	Asentar(M, P);
 	EXPECT_EQ(G.CeldasCargadas().size(), 49u);
+	EXPECT_TRUE(G.CeldasPorRehacer.empty()) << "built again with the streets";
 	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
-	EXPECT_EQ(G.CeldasCargadas().size(), 49u) << "the same streets again change nothing";
+	EXPECT_TRUE(G.CeldasPorRehacer.empty()) << "the same streets again change nothing";
 	// An origin move forgets every town's streets.
 	G.ActualizarCeldasAlrededor(FMulvoGlobalCoord(P.XMm + 9000000, P.YMm, P.ZMm), 0, 0, nullptr);
 	EXPECT_TRUE(G.EjesPorPueblo.empty());

@@ -5,6 +5,9 @@
 #include "Render/SkyRecords.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "Terreno/altura_del_suelo.h"
+#include "Escena/coordenada_del_modelo.h"
+#include "RedVial/alta_tension.h"
+#include "RedVial/peajes.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +256,39 @@ TEST(ConsultasDelSuelo, BlocksOfThirtyTwoCellsRoundDown)
 		return R;
 	}();
 	EXPECT_EQ(Claves, (std::vector<std::pair<int64, int64>>{{-1, 0}, {0, 0}}));
+}
+
+TEST(ConsultasDelSuelo, ABlockMadeAheadHoldsWhatTheFirstCellOfItWouldWorkOut)
+{
+	AMulvoPrimeraEscenaGameMode* G = NewObject<AMulvoPrimeraEscenaGameMode>();
+	G->Origen = FMulvoGlobalCoord(652000000, 672000000, 0);
+	const Celda C{655, 673, 0};
+	const auto Clave = std::make_tuple(G->Origen.XMm, G->Origen.YMm, G->Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
+	// A cell 8 km short of the block asks for it too.
+	G->AdelantarBloques({Celda{C.X - 8 - (C.X % 32), C.Y, 0}});
+	ASSERT_TRUE(G->BloquesAdelantados.count(Clave));
+	EXPECT_TRUE(G->SitiosPorBloque.empty());
+	const ViasEnCelda V = G->DatosViariosDeCelda(C);
+	EXPECT_FALSE(G->BloquesAdelantados.count(Clave)) << "taken on the first read";
+	const std::vector<EjeVia> Ejes = G->EjesCercanos(C);
+
+	CacheDeCarreteras Cache;
+	const std::vector<EjeVia> Directos = ejes_de_carreteras(carreteras_cercanas(Cache, C.X, C.Y), como_global(G->Origen), -SinLimite, -SinLimite, SinLimite, SinLimite);
+	EXPECT_FALSE(Directos.empty());
+	EXPECT_TRUE(std::equal(Directos.begin(), Directos.end(), Ejes.begin(), Ejes.end()));
+	EXPECT_EQ(V.Regionales, zonas_junto_a_carreteras(Directos));
+	const RegistroDeSitio Registro = registro_de_sitio(double(dividir_hacia_abajo(C.X, 32) * 32000000 + 16000000), double(dividir_hacia_abajo(C.Y, 32) * 32000000 + 16000000));
+	EXPECT_EQ(G->RegistroDelBloque(C.X, C.Y), Registro);
+	const RedElectricaDelBloque Red = red_electrica_del_sitio(Registro);
+	const RedElectricaDelBloque& Tomada = G->LineasDeAltaTension(C.X, C.Y);
+	ASSERT_EQ(Tomada.Lineas.size(), Red.Lineas.size());
+	for (size_t I = 0; I < Red.Lineas.size(); ++I)
+		EXPECT_TRUE(Tomada.Lineas[I].X0 == Red.Lineas[I].X0 && Tomada.Lineas[I].Y0 == Red.Lineas[I].Y0 && Tomada.Lineas[I].X1 == Red.Lineas[I].X1 &&
+			Tomada.Lineas[I].Y1 == Red.Lineas[I].Y1) << I;
+	EXPECT_EQ(Tomada.ZonasLibres.size(), Red.ZonasLibres.size());
+	// Nothing is made ahead for a block already known.
+	G->AdelantarBloques({C});
+	EXPECT_FALSE(G->BloquesAdelantados.count(Clave));
 }
 
 TEST(ConsultasDelSuelo, TheGroundHeightReadsAFineCellElseTheLattice)

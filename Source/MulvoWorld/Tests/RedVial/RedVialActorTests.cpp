@@ -154,14 +154,35 @@ TEST(RedVialActorTest, SectionsKeepTheirNumbersAndTheTaskRecordGivesTheSameCell)
 	cargar(Otra, M, {}, 0, &Tarea);
 	EXPECT_TRUE(Tarea.Tramos.empty()); // taken over
 	cargar(R, M, ejes_de_la_celda_vial());
+	// And from meshes built on a worker with their sections made there too: the same sections, flags and materials.
+	AMulvoRedVial* Hecha = red_vial();
+	const RedDeCelda Vestido = vestir_celda_de_carreteras(M, ejes_de_la_celda_vial(), {}, 0);
+	CeldaVialConstruida Construida;
+	ASSERT_TRUE(construir_celda_vial({M, Vestido, nullptr, FMulvoGlobalCoord{0, 0, 0}, 0, 1}, Construida));
+	FSeccionesDeCeldaVial Secciones;
+	AMulvoRedVial::PrepararSecciones(Construida, Secciones);
+	Hecha->CargarCeldaConstruida(M, Construida, true, {}, &Secciones);
 	const UProceduralMeshComponent* D = componente(Otra, M);
 	const UProceduralMeshComponent* E = componente(R, M);
-	ASSERT_TRUE(D && E);
+	const UProceduralMeshComponent* F = componente(Hecha, M);
+	ASSERT_TRUE(D && E && F);
 	ASSERT_EQ(D->GetNumSections(), E->GetNumSections());
+	ASSERT_EQ(F->GetNumSections(), E->GetNumSections());
+	EXPECT_EQ(F->GetNumMaterials(), E->GetNumMaterials());
 	for (int32 S = 0; S < D->GetNumSections(); ++S)
 	{
 		EXPECT_EQ(D->GetProcMeshSection(S)->Posiciones, E->GetProcMeshSection(S)->Posiciones) << S;
 		EXPECT_EQ(D->GetProcMeshSection(S)->Indices, E->GetProcMeshSection(S)->Indices) << S;
+		const FProcMeshSection& A = *E->GetProcMeshSection(S);
+		const FProcMeshSection& B = *F->GetProcMeshSection(S);
+		EXPECT_EQ(B.Posiciones, A.Posiciones) << S;
+		EXPECT_EQ(B.Indices, A.Indices) << S;
+		EXPECT_EQ(B.Normales, A.Normales) << S;
+		ASSERT_EQ(B.Tangentes.Num(), A.Tangentes.Num()) << S;
+		for (int32 T = 0; T < A.Tangentes.Num(); ++T) EXPECT_EQ(B.Tangentes[T].TangentX, A.Tangentes[T].TangentX) << S;
+		EXPECT_EQ(B.bColision, A.bColision) << S;
+		EXPECT_EQ(B.bVisible, A.bVisible) << S;
+		EXPECT_EQ(F->GetMaterial(S) != nullptr, E->GetMaterial(S) != nullptr) << S;
 	}
 }
 

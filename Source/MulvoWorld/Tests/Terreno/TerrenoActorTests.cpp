@@ -72,6 +72,40 @@ TEST(TerrenoActorTest, AReloadReplacesTheCellAndNearAndFarSwap)
 	EXPECT_GT(S.T->BuscarResidente(Clave(3, 4))->Generacion, Antes);
 }
 
+TEST(TerrenoActorTest, ACellWithItsSectionMadeOnAWorkerLoadsTheSameAndIsKeptNotCopied)
+{
+	FSuelo A, B;
+	// A far cell and a near one with some relief, so the normals differ from the vertical.
+	const auto Relieve = [](int64_t X, int64_t Y) { return int32_t((X / 7 + Y / 11) % 5000); };
+	for (const MallaCelda& M : {celda_sintetica(3, 4, Origen, 0, 1, Relieve, [](int64_t, int64_t) { return uint8_t(9); }),
+		     celda_sintetica(5, 4, Origen, 0, 2, Relieve, [](int64_t, int64_t) { return uint8_t(3); })})
+	{
+		A.T->CargarCelda(M, false);
+		auto Compartida = std::make_shared<const MallaCelda>(M);
+		FProcMeshSection Hecha;
+		AMulvoTerrenoActor::PrepararSeccion(M, Hecha);
+		EXPECT_TRUE(Hecha.bPreparada);
+		B.T->CargarCelda(Compartida, false, &Hecha);
+		EXPECT_EQ(B.T->CeldaDeTerreno(int32(M.CeldaX), int32(M.CeldaY)), Compartida.get());
+	}
+	EXPECT_EQ(B.T->GetTotalDeMuestras(), A.T->GetTotalDeMuestras());
+	EXPECT_EQ(B.T->GetTotalDeTriangulos(), A.T->GetTotalDeTriangulos());
+	const auto Iguales = [](const FProcMeshSection& X, const FProcMeshSection& Y) {
+		EXPECT_EQ(X.Posiciones, Y.Posiciones);
+		EXPECT_EQ(X.Indices, Y.Indices);
+		EXPECT_EQ(X.Normales, Y.Normales);
+		EXPECT_EQ(X.Colores, Y.Colores);
+		EXPECT_EQ(X.UV0, Y.UV0);
+		EXPECT_EQ(X.UV1, Y.UV1);
+		EXPECT_EQ(X.bColision, Y.bColision);
+		EXPECT_FALSE(X.IsEmpty());
+	};
+	Iguales(*B.T->GetMalla()->GetProcMeshSection(B.T->SeccionLejana(Clave(3, 4))), *A.T->GetMalla()->GetProcMeshSection(A.T->SeccionLejana(Clave(3, 4))));
+	ASSERT_TRUE(A.T->ComponenteFino(Clave(5, 4)) && B.T->ComponenteFino(Clave(5, 4)));
+	Iguales(*B.T->ComponenteFino(Clave(5, 4))->GetProcMeshSection(0), *A.T->ComponenteFino(Clave(5, 4))->GetProcMeshSection(0));
+	EXPECT_EQ(B.T->ComponenteFino(Clave(5, 4))->GetMaterial(0), B.T->CrearMaterialTerreno());
+}
+
 TEST(TerrenoActorTest, FarSectionsAreReusedLastFreedFirstAndRestartAfterEmptying)
 {
 	FSuelo S;

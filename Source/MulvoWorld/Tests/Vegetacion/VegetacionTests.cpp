@@ -5,12 +5,15 @@
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Terreno/MulvoTerrenoActor.h"
+#include "Terreno/aritmetica.h"
 #include "Terreno/ruido.h"
 #include "Celdas/celdas_deseadas.h"
 #include "celdas_de_prueba.h"
 #include "cobertura_de_prueba.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace mulvo::escena;
 using namespace mulvo::prueba;
@@ -168,6 +171,48 @@ TEST(VegetacionTest, CachesArePrunedWhenCellsGo)
 	}
 	EXPECT_EQ(F.V->NumComponentesConocidos(), 0);
 	EXPECT_EQ(F.V->NumExclusionesGuardadas(), 0);
+}
+
+TEST(VegetacionTest, ABatchOfPlantsIsExcludedAsPlantByPlantAskingEachSquareOnce)
+{
+	// Plants scattered over two cells' worth of squares, some sharing a square, some on the
+	// negative side of the origin; the predicate is a checkerboard of 15 m with a diagonal cut.
+	FVegetal F;
+	std::set<std::pair<int64_t, int64_t>> Preguntados;
+	int32 Preguntas = 0;
+	F.V->PonerPredicadoDeExclusion([&](const int64& X, const int64& Y) {
+		++Preguntas;
+		Preguntados.insert({X, Y});
+		return ((div_piso(X, 15000) + div_piso(Y, 15000)) & 1) != 0 || X + Y < Origen.XMm + Origen.YMm - 400000;
+	});
+	std::vector<PlantaColocada> Plantas;
+	uint64_t H = 12345;
+	for (int I = 0; I < 4000; ++I)
+	{
+		H = H * 6364136223846793005ull + 1442695040888963407ull;
+		PlantaColocada P;
+		P.X = int32_t(int64_t(H >> 40) % 2000000) - 1000000;
+		P.Y = int32_t(int64_t((H >> 16) & 0xFFFFFF) % 1000000) - 300000;
+		Plantas.push_back(P);
+		if (I % 3 == 0) Plantas.push_back(P); // the same square again
+	}
+	const std::vector<bool> Juntas = F.V->ExcluidasDe(Plantas, Origen.XMm, Origen.YMm);
+	ASSERT_EQ(Juntas.size(), Plantas.size());
+	EXPECT_EQ(size_t(Preguntas), Preguntados.size()) << "each square is asked once";
+	const int32 Guardadas = F.V->NumExclusionesGuardadas();
+	EXPECT_EQ(Guardadas, Preguntas) << "and kept in the shared cache as before";
+	int32 Excluidas = 0;
+	for (size_t I = 0; I < Plantas.size(); ++I)
+	{
+		EXPECT_EQ(Juntas[I], F.V->Excluido(Origen.XMm + Plantas[I].X, Origen.YMm + Plantas[I].Y)) << I;
+		Excluidas += Juntas[I] ? 1 : 0;
+	}
+	EXPECT_EQ(F.V->NumExclusionesGuardadas(), Guardadas) << "nothing new to ask";
+	EXPECT_GT(Excluidas, 0);
+	EXPECT_LT(size_t(Excluidas), Plantas.size());
+	// Without a predicate nothing is excluded.
+	F.V->PonerPredicadoDeExclusion({});
+	for (const bool B : F.V->ExcluidasDe(Plantas, Origen.XMm, Origen.YMm)) EXPECT_FALSE(B);
 }
 
 TEST(VegetacionTest, ClearingSignaturesFollowTheirCentres)
