@@ -6,7 +6,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta) { (void)Delta;
 void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar) { (void)bForzar; }
 void AMulvoPrimeraEscenaGameMode::AnimarElLocal(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}

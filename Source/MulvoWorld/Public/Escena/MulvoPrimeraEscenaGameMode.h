@@ -348,6 +348,10 @@ public:
 	void AvanzarEnsanche();
 	void ActualizarConcesionario();
 	void ActualizarVisitaSemanal();
+	// Where the hardware van is on its Tuesday visit: shown from 09:45 to 10:35, its progress along the route
+	// (coming), standing at the shop from 10:00 to 10:20, then its progress along the route reversed.
+	struct FEstadoDeLaFurgoneta { bool bVisible = false, bParada = false, bVuelta = false; double Avance = 0.0; };
+	static FEstadoDeLaFurgoneta EstadoDeLaFurgoneta(int32 DiaDeJuego, double Hora);
 	void ActualizarParcelaDelJugador();
 	void ActualizarHuellas();
 	void ActualizarCisterna();

@@ -109,3 +109,30 @@ TEST(CartelesDelModo, SignsLetteredOnceThePlaceSignWithItsName)
 	G.RotularCarteles();
 	EXPECT_TRUE(Lugar->TieneRotulo);
 }
+
+TEST(FurgonetaDelModo, TuesdayVisitByTheMinute)
+{
+	using F = AMulvoPrimeraEscenaGameMode;
+	struct Caso { int32 Dia; double Minuto; bool Visible, Parada, Vuelta; double Avance; };
+	const Caso Casos[] = {
+		{1, 585.0, true, false, false, 0.0},   // 09:45 the start of the route
+		{1, 592.5, true, false, false, 0.5},   // 09:52:30 half-way
+		{1, 600.0, true, true, false, 1.0},    // 10:00 standing
+		{1, 620.0, true, true, false, 1.0},    // 10:20 standing
+		{1, 627.5, true, false, true, 0.5},    // 10:27:30 half-way back
+		{1, 635.0, true, false, true, 1.0},    // 10:35 at the route's start again
+		{1, 635.0 + 1.0 / 60.0, false, false, false, 0.0}, // hidden from 10:35:01
+		{1, 584.0, false, false, false, 0.0},
+		{2, 600.0, false, false, false, 0.0},  // not on Wednesday
+		{-6, 600.0, true, true, false, 1.0},   // a Tuesday before the first day
+	};
+	for (const Caso& C : Casos)
+	{
+		const F::FEstadoDeLaFurgoneta E = F::EstadoDeLaFurgoneta(C.Dia, C.Minuto / 60.0);
+		EXPECT_EQ(E.bVisible, C.Visible) << C.Dia << " " << C.Minuto;
+		if (!C.Visible) continue;
+		EXPECT_EQ(E.bParada, C.Parada) << C.Minuto;
+		EXPECT_EQ(E.bVuelta, C.Vuelta) << C.Minuto;
+		EXPECT_NEAR(E.Avance, C.Avance, 1e-9) << C.Minuto;
+	}
+}
