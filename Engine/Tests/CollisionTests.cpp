@@ -172,3 +172,56 @@ TEST(CollisionTest, SyncCookingAndSectionsFreedOnAWorker)
 	FPoolDeTareas::Get().EsperarTodas();
 	delete W;
 }
+
+// Two meshes holding the same shared sections, at two places: each traces them where it stands, and
+// one changing a section makes its own copy, which the other never sees.
+TEST(CollisionTest, SharedSectionsAreTracedByEachHolderAndCopiedOnChange)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* Molde = W->SpawnActor<ASueloDePrueba>();
+	Molde->Rejilla(2, 100.0, 40.0, true);
+	TArray<FProcMeshSection> Lista;
+	Lista.Add(*Molde->Malla->GetProcMeshSection(0));
+	Molde->Destroy();
+	auto Datos = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+
+	ASueloDePrueba* A = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
+	ASueloDePrueba* B = W->SpawnActor<ASueloDePrueba>(FVector(1000, 0, 100), FRotator());
+	for (ASueloDePrueba* S : {A, B})
+	{
+		S->Malla->bUseAsyncCooking = true;
+		S->Malla->CompartirSecciones(Datos);
+		EXPECT_EQ(S->Malla->SeccionesCompartidas(), Datos.get());
+		EXPECT_EQ(S->Malla->GetNumSections(), 1);
+		EXPECT_DOUBLE_EQ(S->Malla->LimitesLocales().Max.X, 200.0);
+	}
+	FHitResult G;
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {100, 100, 1000}, {100, 100, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_EQ(G.GetActor(), A);
+	EXPECT_NEAR(G.ImpactPoint.Z, 40.0, 1e-6) << "shared sections are traced at once, with no cook to wait for";
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1100, 100, 1000}, {1100, 100, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_EQ(G.GetActor(), B);
+	EXPECT_NEAR(G.ImpactPoint.Z, 140.0, 1e-6);
+
+	// B hides its section: A's stays visible and shared, B holds a copy of its own.
+	B->Malla->SetMeshSectionVisible(0, false);
+	EXPECT_EQ(B->Malla->SeccionesCompartidas(), nullptr);
+	EXPECT_FALSE(B->Malla->IsMeshSectionVisible(0));
+	EXPECT_TRUE(A->Malla->IsMeshSectionVisible(0));
+	EXPECT_EQ(A->Malla->SeccionesCompartidas(), Datos.get());
+	EXPECT_TRUE(Datos->Secciones()[0].bVisible);
+	// A replaced section is its holder's alone too.
+	A->Rejilla(2, 100.0, 70.0, true);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {100, 100, 1000}, {100, 100, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 70.0, 1e-6);
+	EXPECT_NEAR(Datos->Secciones()[0].Limites.Max.Z, 40.0, 1e-9);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1100, 100, 1000}, {1100, 100, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 140.0, 1e-6);
+	// Emptied, a holder lets the shared sections go.
+	B->Malla->CompartirSecciones(Datos);
+	B->Malla->ClearAllMeshSections();
+	EXPECT_EQ(B->Malla->GetNumSections(), 0);
+	EXPECT_EQ(Datos.use_count(), 1);
+	FPoolDeTareas::Get().EsperarTodas();
+	delete W;
+}

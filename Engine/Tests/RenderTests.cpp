@@ -99,6 +99,39 @@ TEST(RenderTest, MeshesAreUploadedOnceAndAgainOnlyWhenTheyChange)
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Mallas, 0);
 }
 
+// Two components holding the same shared sections: one upload, both drawn where they stand; one that
+// changes its section gets an upload of its own.
+TEST(RenderTest, SharedSectionsAreUploadedOnceForAllTheirHolders)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	TArray<FProcMeshSection> Lista;
+	Lista.Add(Caja(FVector(60, 60, 60), FLinearColor(0.9f, 0.02f, 0.02f)));
+	auto Datos = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+	UProceduralMeshComponent* Izquierda = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, -150, 0));
+	UProceduralMeshComponent* Derecha = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 150, 0));
+	for (UProceduralMeshComponent* P : {Izquierda, Derecha})
+	{
+		P->CompartirSecciones(Datos);
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	}
+	FImagenBGRA Img;
+	const int32 Antes = FRenderizador::Get().Estadisticas().Subidas;
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Antes + 1);
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Mallas, 1);
+	const int32 Xi = Ancho / 2 - 30, Xd = Ancho / 2 + 30;
+	EXPECT_TRUE(Rojizo(Img.Pixel(Xi, Alto / 2))) << "left holder";
+	EXPECT_TRUE(Rojizo(Img.Pixel(Xd, Alto / 2))) << "right holder";
+	EXPECT_TRUE(Celeste(Img.Pixel(Ancho / 2, Alto / 2))) << "between them";
+
+	Derecha->CrearSeccion(0, Caja(FVector(60, 60, 60), FLinearColor(0.02f, 0.9f, 0.02f)));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Antes + 2);
+	EXPECT_TRUE(Rojizo(Img.Pixel(Xi, Alto / 2)));
+	EXPECT_GT(Img.Pixel(Xd, Alto / 2).G, 100);
+}
+
 TEST(RenderTest, AComponentMadeAtRunTimeIsDrawnOnceRegistered)
 {
 	NECESITA_DIBUJO();
@@ -579,6 +612,76 @@ TEST(RenderTest, AForestOfCardsLooksLikeTheForestOfMeshesAndTheSameEveryTime)
 	EXPECT_FALSE(ConMallas.Pixeles == ConTarjetas.Pixeles) << "the cards were drawn";
 	// The atlas is baked once; the same frame again is the same picture.
 	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, OtraVez));
+	EXPECT_TRUE(OtraVez.Pixeles == ConTarjetas.Pixeles);
+}
+
+TEST(RenderTest, FarSingleMeshesAreCardsBatchedByMeshAndMaterialsInTheirTexturesColour)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	E.Vista.Posicion = FVector(0, 0, 200);
+	UStaticMesh* Arbol = Arbolito();
+	const int32 Triangulos = Arbol->GetLOD(0)->NumTriangulos();
+	// The leaves' texture is one colour: seen far, a mesh shows it and so must its card.
+	UTexture2D* Azul = UTexture2D::CreateTransient(4, 4);
+	uint8* D = Azul->LockMip0();
+	for (int32 I = 0; I < 16; ++I) D[I * 4 + 0] = 200, D[I * 4 + 1] = 40, D[I * 4 + 2] = 30, D[I * 4 + 3] = 255;
+	Azul->UnlockMip0();
+	UMaterialInstanceDynamic* Hojas = MaterialDeColor(FLinearColor(0.9f, 0.9f, 0.9f));
+	Hojas->SetTextureParameterValue(FName("Textura"), Azul);
+	UMaterialInstanceDynamic* Otras = MaterialDeColor(FLinearColor(0.5f, 0.9f, 0.4f));
+	// One tree 10 m ahead; 60 across the view from 100 m on, a third with other leaves.
+	ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(1000, 0, -200))->SetStaticMesh(Arbol);
+	TArray<UStaticMeshComponent*> Lejos;
+	for (int32 K = 0; K < 60; ++K)
+	{
+		UStaticMeshComponent* C = ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(10000 + (K % 6) * 800, -3000 + (K / 6) * 600, -200));
+		C->SetStaticMesh(Arbol);
+		C->SetWorldRotation(FRotator(0, K * 37.0, 0));
+		C->SetMaterial(1, K % 3 == 0 ? Otras : Hojas);
+		Lejos.Add(C);
+	}
+	const int32 W = 320, H = 192;
+	FImagenBGRA SinLejos, ConMallas, ConTarjetas, OtraVez;
+	for (UStaticMeshComponent* C : Lejos) C->SetVisibility(false);
+	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, SinLejos));
+	for (UStaticMeshComponent* C : Lejos) C->SetVisibility(true);
+	{
+		FConImpostores Ajuste(0.f);
+		ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, ConMallas));
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		EXPECT_EQ(S.Tarjetas, 0);
+		EXPECT_EQ(S.Llamadas, 1 + 61 * 2);
+	}
+	{
+		FConImpostores Ajuste(0.05f);
+		ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, ConTarjetas));
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		// The near one a mesh of two sections; the far ones two batches, one per set of materials.
+		EXPECT_EQ(S.Tarjetas, 60);
+		EXPECT_EQ(S.Llamadas, 1 + 2 + 2);
+		EXPECT_EQ(S.Triangulos, 1 + Triangulos + 60 * 2);
+		ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, OtraVez));
+	}
+	// The far trees' mean colour, over the pixels either picture changes, is the same within a few steps.
+	double Suma[2][3] = {};
+	int64 Pixeles = 0;
+	for (size_t I = 0; I < SinLejos.Pixeles.size(); I += 4)
+	{
+		bool bArbol = false;
+		for (int32 C = 0; C < 3; ++C)
+			bArbol = bArbol || ConMallas.Pixeles[I + C] != SinLejos.Pixeles[I + C] || ConTarjetas.Pixeles[I + C] != SinLejos.Pixeles[I + C];
+		if (!bArbol) continue;
+		++Pixeles;
+		for (int32 C = 0; C < 3; ++C)
+		{
+			Suma[0][C] += ConMallas.Pixeles[I + C];
+			Suma[1][C] += ConTarjetas.Pixeles[I + C];
+		}
+	}
+	ASSERT_GT(Pixeles, 200);
+	for (int32 C = 0; C < 3; ++C) EXPECT_NEAR(Suma[0][C] / Pixeles, Suma[1][C] / Pixeles, 6.0) << "channel " << C;
+	EXPECT_FALSE(ConMallas.Pixeles == ConTarjetas.Pixeles) << "the cards were drawn";
 	EXPECT_TRUE(OtraVez.Pixeles == ConTarjetas.Pixeles);
 }
 

@@ -497,6 +497,31 @@ void main()
 			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
 
+	// From the camera to the nearest point of the component's bounds, and the bounds' size, as far
+	// as its mesh tells them without uploading anything; 0 when it does not tell.
+	void DistanciasDeComponente(const UPrimitiveComponent* C, const FVector& Camara, double& Cerca, double& Tamano)
+	{
+		FBox Local;
+		if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+		{
+			for (int32 I = 0; I < P->GetNumSections(); ++I)
+				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
+		}
+		else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+		{
+			if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
+		}
+		else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+		{
+			if (const UStaticMesh* M = E->GetStaticMesh()) Local = M->GetBoundingBox();
+		}
+		Cerca = Tamano = 0;
+		if (!Local.IsValid) return;
+		const FBox B = Local.TransformBy(C->GetComponentTransform());
+		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
+		Tamano = B.GetSize().Size();
+	}
+
 	double Ahora() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 	// Runs its function when the scope ends, whichever way.
@@ -524,6 +549,58 @@ void main()
 struct FDibujoDelMundo::FPase
 {
 	bool bSombra = false;
+	// The frame's local lights, and which of them the mesh program holds now: a component beyond
+	// a light's reach is drawn without it, which lights it just the same.
+	const FLucesLocales* Luces = nullptr;
+	uint32 LucesPuestas = 0;
+	GLint UNumLuces = -1, UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
+	void PonerLuces(uint32 Mascara)
+	{
+		if (!Luces || Mascara == LucesPuestas) return;
+		LucesPuestas = Mascara;
+		float Posicion[FLucesLocales::Maximo * 3], Color[FLucesLocales::Maximo * 3], Radio[FLucesLocales::Maximo];
+		int32 N = 0;
+		for (int32 I = 0; I < Luces->Num; ++I)
+		{
+			if (!(Mascara & (1u << I))) continue;
+			for (int32 K = 0; K < 3; ++K)
+			{
+				Posicion[N * 3 + K] = Luces->Posicion[I * 3 + K];
+				Color[N * 3 + K] = Luces->Color[I * 3 + K];
+			}
+			Radio[N++] = Luces->Radio[I];
+		}
+		glUniform1i(UNumLuces, N);
+		if (N == 0) return;
+		glUniform3fv(UPosLuz, N, Posicion);
+		glUniform3fv(UColorLuz, N, Color);
+		glUniform1fv(URadioLuz, N, Radio);
+	}
+	// The sun's map when the frame has one, and whether the mesh program reads it now: a mesh
+	// wholly off its square would read full sun everywhere, as it does without reading it.
+	const FSombraDelSol* Sombra = nullptr;
+	GLint UConSombra = -1;
+	bool bLeeSombra = true;
+	void PonerSombra(bool bLee)
+	{
+		if (!Sombra || bLee == bLeeSombra) return;
+		bLeeSombra = bLee;
+		glUniform1f(UConSombra, bLee ? 1.f : 0.f);
+	}
+	uint32 TodasLasLuces() const { return Luces ? (1u << Luces->Num) - 1u : 0u; }
+	// The lights whose reach touches a box relative to the camera, with a margin for rounding.
+	uint32 LucesQueTocan(const FBox& Caja) const
+	{
+		if (!Luces || !Caja.IsValid) return TodasLasLuces();
+		uint32 M = 0;
+		for (int32 I = 0; I < Luces->Num; ++I)
+		{
+			const FVector P(Luces->Posicion[I * 3], Luces->Posicion[I * 3 + 1], Luces->Posicion[I * 3 + 2]);
+			const FVector Q(FMath::Clamp(P.X, Caja.Min.X, Caja.Max.X), FMath::Clamp(P.Y, Caja.Min.Y, Caja.Max.Y), FMath::Clamp(P.Z, Caja.Min.Z, Caja.Max.Z));
+			if ((Q - P).Size() < double(Luces->Radio[I]) * 1.01 + 10.0) M |= 1u << I;
+		}
+		return M;
+	}
 	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
 	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
 	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
@@ -595,7 +672,11 @@ void FDibujoDelMundo::Terminar()
 		*Programa = 0;
 	}
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
-	VaoVacio = 0;
+	if (FilasSueltas) glDeleteTextures(1, &FilasSueltas);
+	if (VboSueltas) glDeleteBuffers(1, &VboSueltas);
+	VaoVacio = FilasSueltas = VboSueltas = 0;
+	CapacidadSueltas = 0;
+	Lotes.Reset();
 }
 
 FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
@@ -662,11 +743,9 @@ void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double 
 	K.Cuenta.Triangulos += UltimoFotograma.Triangulos - Antes.Triangulos;
 }
 
-void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
-                                      const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
-                                      FCuenta& Cuenta)
+const FImpostores::FAtlas* FDibujoDelMundo::AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla)
 {
-	const FImpostores::FAtlas* Atlas = Impostores.AtlasDe(Estatica, ClaveDeMalla, [&](GLint URanura) {
+	return Impostores.AtlasDe(Estatica, ClaveDeMalla, [&](GLint URanura) {
 		glBindVertexArray(Malla.Vao);
 		for (const FSeccionGL& S : Malla.LODs.Last())
 		{
@@ -676,16 +755,107 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 			                         S.PrimerVertice);
 		}
 	});
+}
+
+void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPrimitiveComponent* C, bool bSRGB, const FMatrizGL& Modelo)
+{
+	const UMaterialInterface* M0 = C->GetMaterial(0);
+	const UMaterialInterface* M1 = C->GetMaterial(1);
+	FLoteDeTarjetas* Lote = nullptr;
+	for (FLoteDeTarjetas& L : Lotes)
+		if (L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1 && L.bSRGB == bSRGB) Lote = &L;
+	if (!Lote)
+	{
+		Lote = &Lotes.Emplace_GetRef();
+		Lote->Malla = Estatica;
+		Lote->Materiales[0] = M0;
+		Lote->Materiales[1] = M1;
+		Lote->bSRGB = bSRGB;
+	}
+	for (int32 Fila = 0; Fila < 3; ++Fila)
+		for (int32 Col = 0; Col < 4; ++Col) Lote->Filas.Add(Modelo.M[Col * 4 + Fila]);
+}
+
+void FDibujoDelMundo::DibujarTarjetasSueltas()
+{
+	if (Lotes.IsEmpty()) return;
+	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
+	int64 Total = 0;
+	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
+	if (!VboSueltas) glGenBuffers(1, &VboSueltas);
+	glBindBuffer(GL_ARRAY_BUFFER, VboSueltas);
+	if (Total > CapacidadSueltas)
+	{
+		CapacidadSueltas = std::max(Total, 2 * CapacidadSueltas);
+		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(CapacidadSueltas * sizeof(float)), nullptr, GL_STREAM_DRAW);
+	}
+	int64 Desde = 0;
+	for (const FLoteDeTarjetas& L : Lotes)
+	{
+		glBufferSubData(GL_ARRAY_BUFFER, GLintptr(Desde * sizeof(float)), GLsizeiptr(L.Filas.Num() * sizeof(float)), L.Filas.GetData());
+		Desde += L.Filas.Num();
+	}
+	glBindBuffer(GL_ARRAY_BUFFER, 0);
+	if (!FilasSueltas) FilasSueltas = FImpostores::TexturaDeFilas(VboSueltas);
+
+	FCuenta& Cuenta = UltimoFotograma;
+	FMatrizGL Identidad;
+	for (int32 I = 0; I < 4; ++I) Identidad(I, I) = 1.f;
+	int32 Primera = 0;
+	for (const FLoteDeTarjetas& L : Lotes)
+	{
+		const int32 Numero = L.Filas.Num() / 12;
+		const FEntrada* Malla = MallaEstatica(L.Malla);
+		if (!Malla || Numero == 0)
+		{
+			Primera += Numero;
+			continue;
+		}
+		const FCuenta Antes = Cuenta;
+		const double Inicio = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+		const FImpostores::FAtlas* Atlas = AtlasDeMalla(*L.Malla, Clave(L.Malla), *Malla);
+		FLinearColor Base[2];
+		bool bVertice[2];
+		ColoresDeTarjeta(L.Materiales, Base, bVertice);
+		Impostores.Empezar(*Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice, L.bSRGB);
+		Impostores.DibujarTarjetas(Primera, Numero);
+		Primera += Numero;
+		++Cuenta.Llamadas;
+		Cuenta.Instancias += Numero;
+		Cuenta.Tarjetas += Numero;
+		Cuenta.Triangulos += 2 * int64(Numero);
+		if (bDesglosar) Anotar(L.Malla->GetName() + " (tarjetas sueltas)", Antes, Inicio);
+	}
+	Lotes.Reset();
+	glUseProgram(ProgramaMalla);
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	glActiveTexture(GL_TEXTURE0);
+}
+
+void FDibujoDelMundo::ColoresDeTarjeta(const UMaterialInterface* const Materiales[2], FLinearColor Base[2], bool bVertice[2])
+{
+	for (int32 K = 0; K < 2; ++K)
+	{
+		const FMaterialDeDibujo M = LeerMaterial(Materiales[K]);
+		// Far away a mesh shows its texture's smallest level, the texture's mean: so does its card.
+		const FLinearColor Media = M.Detalle > 0.f ? FLinearColor::White : Texturas.Media(M.Textura);
+		Base[K] = FLinearColor(M.Base.R * Media.R, M.Base.G * Media.G, M.Base.B * Media.B, M.Base.A);
+		bVertice[K] = M.bVertice;
+	}
+}
+
+void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
+                                      const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
+                                      FCuenta& Cuenta)
+{
+	const FImpostores::FAtlas* Atlas = AtlasDeMalla(Estatica, ClaveDeMalla, Malla);
 	const FCuenta Antes = Cuenta;
 	const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
 	FLinearColor Base[2];
 	bool bVertice[2];
-	for (int32 K = 0; K < 2; ++K)
-	{
-		const FMaterialDeDibujo M = LeerMaterial(C->GetMaterial(K));
-		Base[K] = M.Base;
-		bVertice[K] = M.bVertice;
-	}
+	const UMaterialInterface* const Materiales[2] = {C->GetMaterial(0), C->GetMaterial(1)};
+	ColoresDeTarjeta(Materiales, Base, bVertice);
 	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
 	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
 	for (const FTramoDeInstancias& Tramo : Tramos)
@@ -810,6 +980,13 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	};
 	// Translucent sections are sorted by their component's distance.
 	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
+		if (!Pase.bSombra && Pase.Luces)
+		{
+			const FBox B = Local.IsValid ? Local.TransformBy(T) : FBox();
+			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
+			Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
+			if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
+		}
 		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
 		glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
 		glUniform1f(Pase.UCorte, Corte);
@@ -821,6 +998,130 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 		Pase.Distancia = Local.IsValid ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
 	};
 
+	// One component drawn into the pass.
+	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C) {
+		const FCuenta Antes = Cuenta;
+		const bool bDesglose = bDesglosar && !Pase.bSombra;
+		const double Desde = bDesglose ? (glFinish(), Ahora()) : 0.0;
+		auto AlAcabar = FAlSalir{[&] {
+			if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
+		}};
+		const FTransform T = C->GetComponentTransform();
+		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
+		{
+			// Shared sections are uploaded once for every component that holds them; they never change.
+			const FSeccionesCompartidas* Compartidas = Proc->SeccionesCompartidas();
+			FEntrada& E = Procedurales.FindOrAdd(Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(Proc));
+			const uint64 VersionDeMalla = Compartidas ? 0 : Proc->GetVersion();
+			E.Uso = Fotograma;
+			if (E.Version != VersionDeMalla)
+			{
+				SubirProcedural(Proc, E);
+				E.Version = VersionDeMalla;
+				++Subidas;
+			}
+			if (!Visible(C, E.Limites, T)) return;
+			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
+			// Far ground keeps one section per cell in one component: each is culled on its own.
+			DibujarSecciones(E.Secciones, 0, C, 0, Pase,
+			                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
+		}
+		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
+		{
+			const UStaticMesh* Estatica = Inst->GetStaticMesh();
+			FEntrada* Malla = MallaEstatica(Estatica);
+			if (!Malla || Inst->GetInstanceCount() == 0) return;
+			FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
+			E.Uso = Fotograma;
+			const uint64 ClaveDeMalla = Clave(Estatica);
+			const FGruposDeInstancias& Grupos = Inst->GetGrupos();
+			if (Grupos.Nodos.IsEmpty()) return;
+			if (!E.Vao || E.Version != Inst->GetVersion() || E.ClaveDeMalla != ClaveDeMalla || E.VersionDeMalla != Malla->Version)
+			{
+				BorrarEntrada(E);
+				const TArray<FTransform>& Lista = Inst->GetInstances();
+				TArray<float> Filas(size_t(Grupos.Orden.Num()) * 12);
+				for (int32 I = 0; I < Grupos.Orden.Num(); ++I)
+				{
+					const FMatrizGL M = MatrizDeModelo(Lista[Grupos.Orden[I]], FVector());
+					float* F = Filas.GetData() + size_t(I) * 12;
+					for (int32 Fila = 0; Fila < 3; ++Fila)
+						for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
+				}
+				E.Limites = Grupos.Nodos[0].Limites;
+				glGenVertexArrays(1, &E.Vao);
+				glBindVertexArray(E.Vao);
+				glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
+				AtributosDeVertice();
+				glGenBuffers(1, &E.VboInstancias);
+				glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
+				glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
+				for (GLuint A = 0; A < 3; ++A)
+				{
+					glEnableVertexAttribArray(3 + A);
+					glVertexAttribDivisor(3 + A, 1);
+				}
+				ApuntarInstancias(E.VboInstancias, 0);
+				glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Malla->Ibo);
+				glBindVertexArray(0);
+				E.NumInstancias = Grupos.Orden.Num();
+				E.Version = Inst->GetVersion();
+				E.ClaveDeMalla = ClaveDeMalla;
+				E.VersionDeMalla = Malla->Version;
+				++Subidas;
+			}
+			if (!Visible(C, E.Limites, T)) return;
+			const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
+			// Far cards only in the picture: the sun's map takes every instance as a mesh.
+			const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
+			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
+			else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
+			if (Tramos.IsEmpty()) return;
+			Poner(T, E.Limites, float(Corte), 0.f);
+			bool bHayTarjetas = false;
+			for (const FTramoDeInstancias& Tramo : Tramos)
+			{
+				bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
+				if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
+				glBindVertexArray(E.Vao);
+				ApuntarInstancias(E.VboInstancias, Tramo.Primera);
+				Pase.VboInstancias = E.VboInstancias;
+				Pase.PrimeraInstancia = Tramo.Primera;
+				if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
+				DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
+			}
+			if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
+		}
+		else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
+		{
+			const UStaticMesh* Estatica = Est->GetStaticMesh();
+			FEntrada* Malla = MallaEstatica(Estatica);
+			if (!Malla || !Visible(C, Malla->Limites, T)) return;
+			// The distance of the centre of the mesh's bounds, as the engine measures it.
+			const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
+			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
+			if (!Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica) &&
+			    TamanoEnPantalla(Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam) < TamanoDeTarjeta)
+			{
+				AnadirTarjetaSuelta(Estatica, C, Est->bSRGBConversion, MatrizDeModelo(T, Cam.Posicion));
+				return;
+			}
+			int32 LOD = 0;
+			if (Estatica->GetNumLODs() > 1)
+			{
+				LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
+				if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
+			}
+			if (!Malla->LODs.IsValidIndex(LOD)) return;
+			Poner(T, Malla->Limites, 0.f, Est->bSRGBConversion ? 1.f : 0.f);
+			DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
+		}
+	};
+
+	// Nearest first, and of those as near the smaller first (a house the camera stands in before
+	// the ground cell it stands on), so that what stands in front hides the rest before it is
+	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
+	Orden.Reset();
 	for (const AActor* Actor : ActoresDe(Mundo))
 	{
 		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
@@ -829,115 +1130,21 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
 			if (Pase.bSombra && !C->CastShadow) continue;
-			const FCuenta Antes = Cuenta;
-			const bool bDesglose = bDesglosar && !Pase.bSombra;
-			const double Desde = bDesglose ? (glFinish(), Ahora()) : 0.0;
-			auto AlAcabar = FAlSalir{[&] {
-				if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
-			}};
-			const FTransform T = C->GetComponentTransform();
-			if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
+			if (Pase.bSombra) DibujarComponente(Actor, C);
+			else
 			{
-				FEntrada& E = Procedurales.FindOrAdd(Clave(Proc));
-				E.Uso = Fotograma;
-				if (E.Version != Proc->GetVersion())
-				{
-					SubirProcedural(Proc, E);
-					E.Version = Proc->GetVersion();
-					++Subidas;
-				}
-				if (!Visible(C, E.Limites, T)) continue;
-				Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
-				// Far ground keeps one section per cell in one component: each is culled on its own.
-				DibujarSecciones(E.Secciones, 0, C, 0, Pase,
-				                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
-			}
-			else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
-			{
-				const UStaticMesh* Estatica = Inst->GetStaticMesh();
-				FEntrada* Malla = MallaEstatica(Estatica);
-				if (!Malla || Inst->GetInstanceCount() == 0) continue;
-				FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
-				E.Uso = Fotograma;
-				const uint64 ClaveDeMalla = Clave(Estatica);
-				const FGruposDeInstancias& Grupos = Inst->GetGrupos();
-				if (Grupos.Nodos.IsEmpty()) continue;
-				if (!E.Vao || E.Version != Inst->GetVersion() || E.ClaveDeMalla != ClaveDeMalla || E.VersionDeMalla != Malla->Version)
-				{
-					BorrarEntrada(E);
-					const TArray<FTransform>& Lista = Inst->GetInstances();
-					TArray<float> Filas(size_t(Grupos.Orden.Num()) * 12);
-					for (int32 I = 0; I < Grupos.Orden.Num(); ++I)
-					{
-						const FMatrizGL M = MatrizDeModelo(Lista[Grupos.Orden[I]], FVector());
-						float* F = Filas.GetData() + size_t(I) * 12;
-						for (int32 Fila = 0; Fila < 3; ++Fila)
-							for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
-					}
-					E.Limites = Grupos.Nodos[0].Limites;
-					glGenVertexArrays(1, &E.Vao);
-					glBindVertexArray(E.Vao);
-					glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
-					AtributosDeVertice();
-					glGenBuffers(1, &E.VboInstancias);
-					glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
-					glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
-					for (GLuint A = 0; A < 3; ++A)
-					{
-						glEnableVertexAttribArray(3 + A);
-						glVertexAttribDivisor(3 + A, 1);
-					}
-					ApuntarInstancias(E.VboInstancias, 0);
-					glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Malla->Ibo);
-					glBindVertexArray(0);
-					E.NumInstancias = Grupos.Orden.Num();
-					E.Version = Inst->GetVersion();
-					E.ClaveDeMalla = ClaveDeMalla;
-					E.VersionDeMalla = Malla->Version;
-					++Subidas;
-				}
-				if (!Visible(C, E.Limites, T)) continue;
-				const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
-				// Far cards only in the picture: the sun's map takes every instance as a mesh.
-				const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
-				if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
-				else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
-				if (Tramos.IsEmpty()) continue;
-				Poner(T, E.Limites, float(Corte), 0.f);
-				bool bHayTarjetas = false;
-				for (const FTramoDeInstancias& Tramo : Tramos)
-				{
-					bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
-					if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
-					glBindVertexArray(E.Vao);
-					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
-					Pase.VboInstancias = E.VboInstancias;
-					Pase.PrimeraInstancia = Tramo.Primera;
-					if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
-					DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
-				}
-				if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
-			}
-			else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
-			{
-				const UStaticMesh* Estatica = Est->GetStaticMesh();
-				FEntrada* Malla = MallaEstatica(Estatica);
-				if (!Malla || !Visible(C, Malla->Limites, T)) continue;
-				int32 LOD = 0;
-				if (Estatica->GetNumLODs() > 1)
-				{
-					// The distance of the centre of the mesh's bounds, as the engine measures it.
-					const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
-					const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
-					LOD = LODPorTamano(*Estatica, Estatica->RadioDeLimites() * Escala, Centro.Size(), Cam);
-					if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
-				}
-				if (!Malla->LODs.IsValidIndex(LOD)) continue;
-				Poner(T, Malla->Limites, 0.f, 0.f);
-				DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
+				FEnOrden& O = Orden.Emplace_GetRef();
+				O.Actor = Actor;
+				O.Componente = C;
+				O.Indice = Orden.Num() - 1;
+				DistanciasDeComponente(C, Cam.Posicion, O.Cerca, O.Tamano);
 			}
 		}
 	}
+	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
+		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
+	});
+	for (const FEnOrden& O : Orden) DibujarComponente(O.Actor, O.Componente);
 	glBindVertexArray(0);
 }
 
@@ -1018,7 +1225,24 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	UniformesDelFotograma(ProgramaMalla);
 	FPase Pase;
 	Pase.Ubicar(ProgramaMalla);
+	Pase.Luces = &Luces;
+	Pase.LucesPuestas = Pase.TodasLasLuces();
+	Pase.UNumLuces = glGetUniformLocation(ProgramaMalla, "uNumLuces");
+	Pase.UPosLuz = glGetUniformLocation(ProgramaMalla, "uPosLuz");
+	Pase.UColorLuz = glGetUniformLocation(ProgramaMalla, "uColorLuz");
+	Pase.URadioLuz = glGetUniformLocation(ProgramaMalla, "uRadioLuz");
+	if (bSombra)
+	{
+		Pase.Sombra = &Sombra;
+		Pase.UConSombra = glGetUniformLocation(ProgramaMalla, "uConSombra");
+	}
 	Recorrer(Mundo, Cam, Pase);
+	DibujarTarjetasSueltas();
+	// The deferred sections take every light and the sun's map.
+	Pase.PonerLuces(Pase.TodasLasLuces());
+	Pase.PonerSombra(true);
+	Pase.Luces = nullptr;
+	Pase.Sombra = nullptr;
 
 	// The deferred sections, each with what it was to be drawn with.
 	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {

@@ -80,7 +80,34 @@ private:
 	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
 	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
+	// The mesh's atlas, baked from its coarsest LOD at its first use.
+	const FImpostores::FAtlas* AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla);
+	// Far static mesh components that take cards, gathered over the walk by mesh and materials
+	// and drawn after it, one draw a batch: scattered objects cost what a forest's cards cost.
+	struct FLoteDeTarjetas
+	{
+		const UStaticMesh* Malla = nullptr;
+		const UMaterialInterface* Materiales[2] = {};
+		bool bSRGB = false; // the components' vertex colours shown sRGB-encoded
+		TArray<float> Filas; // each component's rows to the camera's space, as instance rows
+	};
+	void AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPrimitiveComponent* C, bool bSRGB, const FMatrizGL& Modelo);
+	void DibujarTarjetasSueltas();
+	// The base colours and vertex-colour switches a card takes from its two material slots.
+	void ColoresDeTarjeta(const UMaterialInterface* const Materiales[2], FLinearColor Base[2], bool bVertice[2]);
+	TArray<FLoteDeTarjetas> Lotes;
+	GLuint VboSueltas = 0, FilasSueltas = 0;
+	int64 CapacidadSueltas = 0;
 	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde);
+	// The picture's components in the order they are drawn.
+	struct FEnOrden
+	{
+		const AActor* Actor = nullptr;
+		const UPrimitiveComponent* Componente = nullptr;
+		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
+		int32 Indice = 0;
+	};
+	TArray<FEnOrden> Orden;
 	FImpostores Impostores;
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards

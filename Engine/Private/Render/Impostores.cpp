@@ -116,6 +116,7 @@ uniform sampler2D uAtlasNormal;
 uniform float uUmbral;
 uniform vec3 uColorBase[2];
 uniform float uUsaColorVertice[2];
+uniform float uSRGBVertice;
 out vec4 oColor;
 void main()
 {
@@ -124,6 +125,7 @@ void main()
 	vec4 nr = texture(uAtlasNormal, vUV) / c.a;
 	vec3 n = normalize(vGiro * (nr.xyz * 2.0 - 1.0));
 	vec3 vc = c.rgb / c.a;
+	if (uSRGBVertice > 0.5) vc = aSRGB(vc);
 	vec3 a0 = mix(vec3(1.0), vc, uUsaColorVertice[0]) * uColorBase[0];
 	vec3 a1 = mix(vec3(1.0), vc, uUsaColorVertice[1]) * uColorBase[1];
 	oColor = vec4(Iluminar(vPos, n, mix(a0, a1, clamp(nr.w, 0.0, 1.0))), 1.0);
@@ -191,6 +193,7 @@ bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)
 	UMarcos = glGetUniformLocation(ProgramaTarjeta, "uMarcos");
 	UColorBase = glGetUniformLocation(ProgramaTarjeta, "uColorBase");
 	UUsaColor = glGetUniformLocation(ProgramaTarjeta, "uUsaColorVertice");
+	USRGB = glGetUniformLocation(ProgramaTarjeta, "uSRGBVertice");
 	glUseProgram(0);
 	glGenVertexArrays(1, &VaoVacio);
 	glBindVertexArray(VaoVacio);
@@ -329,7 +332,8 @@ GLuint FImpostores::TexturaDeFilas(GLuint VboInstancias)
 	return T;
 }
 
-void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2])
+void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2],
+                          bool bSRGB)
 {
 	glUseProgram(ProgramaTarjeta);
 	glBindVertexArray(VaoVacio);
@@ -344,6 +348,7 @@ void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16],
 	glUniform3fv(UColorBase, 2, Colores);
 	const float Vertice[2] = {bVertice[0] ? 1.f : 0.f, bVertice[1] ? 1.f : 0.f};
 	glUniform1fv(UUsaColor, 2, Vertice);
+	glUniform1f(USRGB, bSRGB ? 1.f : 0.f);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, A.Normal);
 	glActiveTexture(GL_TEXTURE0);

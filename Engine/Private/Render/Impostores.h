@@ -50,7 +50,9 @@ public:
 	// The cards of one component: its atlas, instance rows, transform to the camera's space, cull
 	// distance and the base colour and vertex-colour switch of its two slots. Leaves the card program in use.
 	GLuint Programa() const { return ProgramaTarjeta; }
-	void Empezar(const FAtlas& Atlas, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2]);
+	// With bSRGB the vertex colour is shown sRGB-encoded, as the mesh shows it with the same flag.
+	void Empezar(const FAtlas& Atlas, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2],
+	             bool bSRGB = false);
 	// Draws a run of the component's instances as cards in one draw. Not instanced: the software
 	// rasteriser runs its whole vertex pipeline once per instance, which for six vertices costs
 	// many times the vertices themselves; each card's four corners find their instance by number.
@@ -64,6 +66,6 @@ public:
 private:
 	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0, Ibo = 0;
 	int32 TarjetasEnIndices = 0;
-	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UMarcos = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1;
+	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UMarcos = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1, USRGB = -1;
 	TMap<uint64, FAtlas> Atlas;
 };

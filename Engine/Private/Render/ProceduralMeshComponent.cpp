@@ -1,6 +1,7 @@
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Tasks.h"
 #include "Framework/World.h"
+#include <atomic>
 #include <tuple>
 #include "Render/ProceduralMeshComponent.h"
 #include "Physics/Bvh.h"
@@ -38,8 +39,28 @@ void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Sec
 {
 	if (Indice < 0) return;
 	if (!Seccion.bPreparada) PrepararSeccion(Seccion);
-	if (Indice >= Secciones.Num()) Secciones.SetNum(Indice + 1);
-	Secciones[Indice] = std::move(Seccion);
+	TArray<FProcMeshSection>& Lista = Propias();
+	if (Indice >= Lista.Num()) Lista.SetNum(Indice + 1);
+	Lista[Indice] = std::move(Seccion);
+	++Version;
+}
+
+TArray<FProcMeshSection>& UProceduralMeshComponent::Propias()
+{
+	if (Compartidas)
+	{
+		Secciones = Compartidas->Secciones();
+		Compartidas.reset();
+	}
+	return Secciones;
+}
+
+void UProceduralMeshComponent::CompartirSecciones(std::shared_ptr<const FSeccionesCompartidas> Datos)
+{
+	Secciones = TArray<FProcMeshSection>();
+	Arbol.reset();
+	Cocinado.reset();
+	Compartidas = std::move(Datos);
 	++Version;
 }
 
@@ -65,20 +86,21 @@ void UProceduralMeshComponent::PrepararSeccion(FProcMeshSection& Seccion)
 
 void UProceduralMeshComponent::ClearMeshSection(int32 Indice)
 {
-	if (!Secciones.IsValidIndex(Indice)) return;
-	Secciones[Indice] = FProcMeshSection();
+	if (!Leidas().IsValidIndex(Indice)) return;
+	Propias()[Indice] = FProcMeshSection();
 	++Version;
 }
 
 void UProceduralMeshComponent::ClearAllMeshSections()
 {
 	Secciones.Reset();
+	Compartidas.reset();
 	++Version;
 }
 
 void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
 {
-	if (Secciones.IsEmpty()) return ClearAllMeshSections();
+	if (Secciones.IsEmpty() || Compartidas) return ClearAllMeshSections();
 	auto Viejas = std::make_shared<TArray<FProcMeshSection>>(std::move(Secciones));
 	Secciones = TArray<FProcMeshSection>();
 	++Version;
@@ -92,9 +114,11 @@ void UProceduralMeshComponent::SoltarEnSegundoPlano()
 		TArray<FProcMeshSection> Secciones;
 		std::shared_ptr<FBvhDeTriangulos> Arbol;
 		std::shared_ptr<FCocinado> Cocinado;
+		std::shared_ptr<const FSeccionesCompartidas> Compartidas;
 	};
-	auto Viejo = std::make_shared<FSoltar>(FSoltar{std::move(Secciones), std::move(Arbol), std::move(Cocinado)});
+	auto Viejo = std::make_shared<FSoltar>(FSoltar{std::move(Secciones), std::move(Arbol), std::move(Cocinado), std::move(Compartidas)});
 	Secciones = TArray<FProcMeshSection>();
+	Compartidas.reset();
 	Arbol.reset();
 	Cocinado.reset();
 	++Version;
@@ -103,20 +127,20 @@ void UProceduralMeshComponent::SoltarEnSegundoPlano()
 
 void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible)
 {
-	if (!Secciones.IsValidIndex(Indice)) return;
-	Secciones[Indice].bVisible = bVisible;
+	if (!Leidas().IsValidIndex(Indice)) return;
+	Propias()[Indice].bVisible = bVisible;
 	++Version;
 }
 
 bool UProceduralMeshComponent::IsMeshSectionVisible(int32 Indice) const
 {
-	return Secciones.IsValidIndex(Indice) && Secciones[Indice].bVisible;
+	return Leidas().IsValidIndex(Indice) && Leidas()[Indice].bVisible;
 }
 
 FBox UProceduralMeshComponent::LimitesLocales() const
 {
 	FBox B;
-	for (const FProcMeshSection& S : Secciones) B += S.Limites;
+	for (const FProcMeshSection& S : Leidas()) B += S.Limites;
 	return B;
 }
 
@@ -150,9 +174,36 @@ namespace
 	}
 }
 
+FSeccionesCompartidas::FSeccionesCompartidas(TArray<FProcMeshSection> Secciones) : Lista(std::move(Secciones))
+{
+	static std::atomic<uint64> Siguiente{1};
+	NumeroDeSerie = Siguiente.fetch_add(1);
+	for (FProcMeshSection& S : Lista)
+		if (!S.bPreparada) UProceduralMeshComponent::PrepararSeccion(S);
+}
+
+FSeccionesCompartidas::~FSeccionesCompartidas() = default;
+
+const FBvhDeTriangulos* FSeccionesCompartidas::Arbol() const
+{
+	std::call_once(Cocido, [this] {
+		TArray<FVector> V;
+		TArray<int32> I, E;
+		JuntarColision(Lista, V, I, E);
+		ArbolCocido = std::make_unique<FBvhDeTriangulos>();
+		ArbolCocido->Construir(std::move(V), std::move(I), std::move(E));
+	});
+	return ArbolCocido.get();
+}
+
 void UProceduralMeshComponent::CocinarColision() const
 {
 	MULVO_ETAPA("colision.cocinado");
+	if (Compartidas)
+	{
+		Compartidas->Arbol();
+		return;
+	}
 	TArray<FVector> V;
 	TArray<int32> I, E;
 	JuntarColision(Secciones, V, I, E);
@@ -164,6 +215,7 @@ void UProceduralMeshComponent::CocinarColision() const
 
 const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 {
+	if (Compartidas) return Compartidas->Arbol();
 	// Cooked on the first trace after a change, as the engine cooks collision when a section changes.
 	if (Arbol && VersionDelArbol == Version) return Arbol.get();
 	const UWorld* Mundo = GetWorld();
@@ -202,7 +254,7 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 FBox UProceduralMeshComponent::LimitesColisionables() const
 {
 	FBox B;
-	for (const FProcMeshSection& S : Secciones)
+	for (const FProcMeshSection& S : Leidas())
 		if (S.bColision) B += S.Limites;
 	return B;
 }

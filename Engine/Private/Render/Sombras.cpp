@@ -141,6 +141,25 @@ bool FSombraDelSol::Toca(const FBox& B) const
 	return Max[0] >= -Medio && Min[0] <= Medio && Max[1] >= -Medio && Min[1] <= Medio && Max[2] >= -Lejos && Min[2] <= Hacia;
 }
 
+bool FSombraDelSol::Recibe(const FBox& B) const
+{
+	if (!B.IsValid) return true;
+	const double Margen = 4.0 * double(Texel) + 1.0;
+	for (int32 K = 0; K < 2; ++K)
+	{
+		double Min = 1e30, Max = -1e30;
+		for (int32 I = 0; I < 8; ++I)
+		{
+			const FVector P = FVector((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z) - Centro;
+			const double D = P.Dot(Eje[K]);
+			Min = std::min(Min, D);
+			Max = std::max(Max, D);
+		}
+		if (Max < -Medio - Margen || Min > Medio + Margen) return false;
+	}
+	return true;
+}
+
 int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD) { return std::min(LOD + 1, std::max(Malla.GetNumLODs() - 1, 0)); }
 
 void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSombraDelSol& S, const FCamaraDeDibujo& C, double Corte,

@@ -18,6 +18,9 @@ public:
 	void Acabar();
 	// A box relative to the camera may throw a shadow on the square.
 	bool Toca(const FBox& B) const;
+	// A box relative to the camera may have a point that reads the map: one across the square,
+	// give or take the few texels a point is moved along its normal before reading.
+	bool Recibe(const FBox& B) const;
 	// Camera-relative world to the light's clip space (drawing the casters), and to the
 	// depth map's coordinates and depth (reading it).
 	FMatrizGL VistaProy, Muestreo;

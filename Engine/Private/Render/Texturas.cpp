@@ -2,6 +2,8 @@
 
 #include "Render/Texture.h"
 
+#include <cmath>
+
 namespace
 {
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
@@ -41,8 +43,42 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	return E.Nombre;
 }
 
+FLinearColor FTexturasGL::Media(const UTexture2D* T)
+{
+	if (!T || T->GetSizeX() <= 0 || T->GetSizeY() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return FLinearColor::White;
+	FMedia& M = Medias.FindOrAdd(Clave(T));
+	M.bUsada = true;
+	if (M.bHecha && M.Version == T->GetVersion()) return M.Color;
+	float Lineal[256];
+	for (int32 I = 0; I < 256; ++I)
+	{
+		const float C = float(I) / 255.f;
+		Lineal[I] = !T->SRGB ? C : C <= 0.04045f ? C / 12.92f : std::pow((C + 0.055f) / 1.055f, 2.4f);
+	}
+	const uint8* P = T->Mip0().GetData();
+	const int64 N = int64(T->GetSizeX()) * T->GetSizeY();
+	double Suma[3] = {};
+	for (int64 I = 0; I < N; ++I)
+		for (int32 K = 0; K < 3; ++K) Suma[K] += Lineal[P[I * 4 + K]];
+	const bool bBGRA = T->GetPixelFormat() == PF_B8G8R8A8;
+	const float R = float(Suma[bBGRA ? 2 : 0] / double(N)), G = float(Suma[1] / double(N)), B = float(Suma[bBGRA ? 0 : 2] / double(N));
+	M.Color = FLinearColor(R, G, B, 1.f);
+	M.Version = T->GetVersion();
+	M.bHecha = true;
+	return M.Color;
+}
+
 void FTexturasGL::Podar()
 {
+	for (auto It = Medias.begin(); It != Medias.end();)
+	{
+		if (!It->second.bUsada) It = Medias.erase(It);
+		else
+		{
+			It->second.bUsada = false;
+			++It;
+		}
+	}
 	for (auto It = Texturas.begin(); It != Texturas.end();)
 	{
 		if (!It->second.bUsada)
@@ -63,4 +99,5 @@ void FTexturasGL::Terminar()
 	for (auto& [K, T] : Texturas)
 		if (T.Nombre) glDeleteTextures(1, &T.Nombre);
 	Texturas.Reset();
+	Medias.Reset();
 }

@@ -3,6 +3,9 @@
 // kept so that the renderer can draw it and tests and traces can read it.
 #include "Render/PrimitiveComponent.h"
 
+#include <memory>
+#include <mutex>
+
 class FBvhDeTriangulos;
 
 struct FProcMeshTangent
@@ -28,6 +31,25 @@ struct FProcMeshSection
 	bool IsEmpty() const { return Posiciones.IsEmpty(); }
 };
 
+// Sections that many components hold at once (one shape for many objects): made once, never
+// changed after; their collision tree is cooked once for all of them, and the renderer uploads
+// them once. A component that changes a section of them makes its own copy first.
+class FSeccionesCompartidas
+{
+public:
+	explicit FSeccionesCompartidas(TArray<FProcMeshSection> Secciones);
+	~FSeccionesCompartidas();
+	const TArray<FProcMeshSection>& Secciones() const { return Lista; }
+	uint64 Serie() const { return NumeroDeSerie; } // unique in the process, never reused
+	const FBvhDeTriangulos* Arbol() const;         // cooked on first use, from any thread
+
+private:
+	TArray<FProcMeshSection> Lista;
+	uint64 NumeroDeSerie = 0;
+	mutable std::once_flag Cocido;
+	mutable std::unique_ptr<FBvhDeTriangulos> ArbolCocido;
+};
+
 class UProceduralMeshComponent : public UPrimitiveComponent
 {
 	MULVO_CLASS(UProceduralMeshComponent, UPrimitiveComponent)
@@ -42,6 +64,9 @@ public:
 	                                   const TArray<FProcMeshTangent>& Tangentes, bool bCrearColision);
 	// Takes a section's arrays by move (the cheap path for large generated meshes).
 	void CrearSeccion(int32 Indice, FProcMeshSection&& Seccion);
+	// Takes shared sections in place of all its own; nothing is copied until a section is changed.
+	void CompartirSecciones(std::shared_ptr<const FSeccionesCompartidas> Datos);
+	const FSeccionesCompartidas* SeccionesCompartidas() const { return Compartidas.get(); }
 	// What CrearSeccion does to a section before taking it (triangles that point past the
 	// vertices dropped, bounds worked out), on any thread: a section made on a worker goes in cheaply.
 	static void PrepararSeccion(FProcMeshSection& Seccion);
@@ -53,9 +78,9 @@ public:
 	void SoltarEnSegundoPlano();
 	void SetMeshSectionVisible(int32 Indice, bool bVisible);
 	bool IsMeshSectionVisible(int32 Indice) const;
-	int32 GetNumSections() const { return Secciones.Num(); }
-	const FProcMeshSection* GetProcMeshSection(int32 Indice) const { return Secciones.IsValidIndex(Indice) ? &Secciones[Indice] : nullptr; }
-	int32 GetNumMaterials() const override { return std::max(Secciones.Num(), Materiales.Num()); }
+	int32 GetNumSections() const { return Leidas().Num(); }
+	const FProcMeshSection* GetProcMeshSection(int32 Indice) const { return Leidas().IsValidIndex(Indice) ? &Leidas()[Indice] : nullptr; }
+	int32 GetNumMaterials() const override { return std::max(Leidas().Num(), Materiales.Num()); }
 	// Bounds of every section in component space.
 	FBox LimitesLocales() const;
 	uint64 GetVersion() const { return Version; } // changes whenever a section changes
@@ -77,7 +102,11 @@ private:
 	const FBvhDeTriangulos* ArbolDeColision() const;
 	// Bounds of the sections made with collision, component space; no tree needed.
 	FBox LimitesColisionables() const;
+	const TArray<FProcMeshSection>& Leidas() const { return Compartidas ? Compartidas->Secciones() : Secciones; }
+	// The sections to change: shared ones are copied into the component's own first.
+	TArray<FProcMeshSection>& Propias();
 	TArray<FProcMeshSection> Secciones;
+	std::shared_ptr<const FSeccionesCompartidas> Compartidas; // when set, Secciones is empty
 	uint64 Version = 0;
 	mutable std::shared_ptr<FBvhDeTriangulos> Arbol;
 	mutable uint64 VersionDelArbol = ~0ull;

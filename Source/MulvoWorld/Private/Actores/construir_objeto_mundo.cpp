@@ -133,24 +133,22 @@ void AMulvoObjetoMundo::ConstruirVegetal(uint8 ZonaDeTinte)
 	const FVector G = PosicionInicial + OrigenGlobalCm;
 	const int32 Variante = int32(std::llabs(int64(std::floor(G.X * 0.01 + G.Y * 0.03))) % 3);
 	const float Escala = Tipo == uint8(ET::Roca) ? 0.7f : 1.f;
-	// The engine sections of a shape are made once and copied to every object of that shape.
-	static std::map<std::tuple<uint8, int32, float>, std::pair<FProcMeshSection, FProcMeshSection>> Secciones;
-	auto It = Secciones.find({Especie, Variante, Escala});
-	if (It == Secciones.end())
+	// The sections of a shape are made once and shared by every object of that shape.
+	static std::map<std::tuple<uint8, int32, float>, std::shared_ptr<const FSeccionesCompartidas>> Secciones;
+	std::shared_ptr<const FSeccionesCompartidas>& Compartidas = Secciones[{Especie, Variante, Escala}];
+	if (!Compartidas)
 	{
 		const mulvo::escena::FormaDeVegetal& Forma = forma_de_vegetal_guardada(Especie, Variante, 0);
 		UProceduralMeshComponent* Molde = NewObject<UProceduralMeshComponent>();
 		CrearSeccionDesdeMallaGeo(Molde, 0, Forma.Madera, Escala, true);
 		CrearSeccionDesdeMallaGeo(Molde, 1, Forma.Follaje, Escala, true);
-		std::pair<FProcMeshSection, FProcMeshSection> Par;
-		if (const FProcMeshSection* A = Molde->GetProcMeshSection(0)) Par.first = *A;
-		if (const FProcMeshSection* B = Molde->GetProcMeshSection(1)) Par.second = *B;
+		TArray<FProcMeshSection> Lista;
+		for (int32 S = 0; S < Molde->GetNumSections(); ++S) Lista.Add(*Molde->GetProcMeshSection(S));
 		delete Molde;
-		It = Secciones.emplace(std::make_tuple(Especie, Variante, Escala), std::move(Par)).first;
+		Compartidas = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
 	}
 	Malla->bSRGBConversion = false;
-	if (!It->second.first.IsEmpty()) Malla->CrearSeccion(0, FProcMeshSection(It->second.first));
-	if (!It->second.second.IsEmpty()) Malla->CrearSeccion(1, FProcMeshSection(It->second.second));
+	Malla->CompartirSecciones(Compartidas);
 	for (int32 S = 0; S < 2; ++S) Malla->SetMaterial(S, MaterialDeVegetal(Especie, S, ZonaDeTinte, Variante));
 	Malla->SetCastShadow(true);
 	float Ajuste = 1.f;
@@ -163,6 +161,19 @@ void AMulvoObjetoMundo::ConstruirVegetal(uint8 ZonaDeTinte)
 		std::snprintf(Clave, sizeof Clave, "X=%3.3f Y=%3.3f Z=%3.3f", G.X, G.Y, G.Z);
 		const double Guinada = double(StrHash(Clave) % 360u);
 		UStaticMeshComponent* C = ModeloAdjunto(this, Malla, Real, FTransform(FRotator(0, Guinada, 0), FVector(), FVector(Ajuste * Escala)), false);
+		C->SetCastShadow(true);
+	}
+	else if (UStaticMesh* Generada = MallaDeVegetalGenerada(Especie, Variante))
+	{
+		// The same shape is seen through the plant's generated mesh, whose coarser levels and
+		// far cards take over with distance as the forest's do; the procedural shape stays the collider.
+		Malla->SetVisibility(false, false);
+		Malla->SetCastShadow(false);
+		UStaticMeshComponent* C = ModeloAdjunto(this, Malla, Generada, FTransform(FRotator(), FVector(), FVector(Escala)), false);
+		for (int32 S = 0; S < 2; ++S) C->SetMaterial(S, MaterialDeVegetal(Especie, S, ZonaDeTinte, Variante));
+		// The generated mesh holds the shape's colours decoded from bytes; shown encoded they are
+		// the linear colours the procedural shape was drawn with.
+		C->bSRGBConversion = true;
 		C->SetCastShadow(true);
 	}
 	AjustarColisiones();

@@ -209,10 +209,12 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	EjesDelPueblo = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, celda(I.X), celda(I.Y)), como_global(Origen), Ix - 312500, Iy - 312500,
 		Ix + 312500, Iy + 312500);
 
-	// The building works start from the course's seed; their minute step comes with the village's growth.
+	// The building works start again from the course's seed and are replayed to this minute.
+	const int32 MinutoDelDia = HoraDelDia > 0.0 ? int32(std::min(std::trunc(HoraDelDia * 60.0), 1439.0)) : 0;
 	Obra = std::make_shared<ObraDelPueblo>();
 	Obra->Semilla = Semilla;
-	MinutoDeLaObra = int64(DiaPedido) * 1440 + int64(std::trunc(HoraDelDia * 60.0));
+	Obra->AvanzarHasta(DiaPedido, MinutoDelDia);
+	MinutoDeLaObra = int64(DiaPedido) * 1440 + MinutoDelDia;
 
 	// The towns' streets are the same for every object of the set-up.
 	const std::vector<EjeVia> DeLasCalles = EjesConTramos();

@@ -295,8 +295,10 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		O->Destroy();
 	}
 
-	// The vegetation keeps clear of the streets; the street dressing and the villagers' roads come with village life.
+	// The vegetation keeps clear of the streets and the ground takes the access road and the street
+	// works; the street dressing takes the layout once the street actor lays out its own works.
 	if (Vegetacion) Vegetacion->PonerSitios(DeLasCalles);
+	RegistrarCaminosDelPueblo(Carreteras);
 	TramosTerminados = calles_terminadas(Calles->Obras, Dia, HoraDelDia);
 
 	MarcarElPueblo(Sitios);

@@ -153,10 +153,7 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const m
 			[](const EjeVia& A, const EjeVia& B) { return A.X0 == B.X0 && A.Y0 == B.Y0 && A.X1 == B.X1 && A.Y1 == B.Y1; }))
 		return;
 	// The same streets under a new origin only: the cells already built under it have them.
-	uint64 Firma = 1469598103934665603ull;
-	for (const TramoDeCalle& T : Segmentos)
-		for (const double V : {T.X0 + double(Origen.XMm), T.Y0 + double(Origen.YMm), T.X1 + double(Origen.XMm), T.Y1 + double(Origen.YMm), T.Ancho})
-			Firma = (Firma ^ uint64(std::llround(V))) * 1099511628211ull;
+	const uint64 Firma = firma_de_calles({}, Segmentos, como_global(Origen));
 	const bool bIguales = FirmasDeCalles.count(Clave) && FirmasDeCalles[Clave] == Firma;
 	FirmasDeCalles[Clave] = Firma;
 	EjesPorPueblo[Clave] = std::move(Ejes);

@@ -58,19 +58,7 @@ namespace mulvo::escena
 	std::vector<TramoDeCalle> tramos_de_calles(const std::vector<TramoDeMalla>& Tramos, const std::vector<EjeVia>& Carreteras, int64_t Cx, int64_t Cy,
 		const GlobalCoord& Origen)
 	{
-		RejillaDeTramos Indice;
-		indice_de_calzadas(Indice, Carreteras, 0.0, {});
-		// The ground at each distinct end point, computed once.
-		std::map<std::pair<int64_t, int64_t>, double> Alturas;
-		auto Suelo = [&](double X, double Y) {
-			const std::pair<int64_t, int64_t> P{std::llround(X), std::llround(Y)};
-			const auto It = Alturas.find(P);
-			if (It != Alturas.end()) return It->second;
-			const double Natural = altura_procedural(Origen.X + P.first, Origen.Y + P.second) - double(Origen.Z);
-			const double H = double(std::llround(Indice.Consultar(double(P.first), double(P.second), Natural).Altura));
-			Alturas.emplace(P, H);
-			return H;
-		};
+		SueloDeCalles Suelo(Carreteras, Origen);
 		std::vector<TramoDeCalle> R;
 		for (const TramoDeMalla& T : Tramos)
 		{
@@ -85,6 +73,66 @@ namespace mulvo::escena
 			R.push_back(S);
 		}
 		return R;
+	}
+
+	SueloDeCalles::SueloDeCalles(const std::vector<EjeVia>& Carreteras, const GlobalCoord& O) : Origen(O)
+	{
+		indice_de_calzadas(Indice, Carreteras, 0.0, {});
+	}
+
+	double SueloDeCalles::operator()(double X, double Y)
+	{
+		const std::pair<int64_t, int64_t> P{std::llround(X), std::llround(Y)};
+		const auto It = Alturas.find(P);
+		if (It != Alturas.end()) return It->second;
+		const double Natural = altura_procedural(Origen.X + P.first, Origen.Y + P.second) - double(Origen.Z);
+		const double H = double(std::llround(Indice.Consultar(double(P.first), double(P.second), Natural).Altura));
+		Alturas.emplace(P, H);
+		return H;
+	}
+
+	CaminosDelPueblo caminos_del_pueblo(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Carreteras, const GlobalCoord& Origen)
+	{
+		CaminosDelPueblo C;
+		SueloDeCalles Suelo(Carreteras, Origen);
+		EjeVia Acceso;
+		if (acceso_marcado_a_la_red(Calles, Carreteras, Acceso))
+		{
+			Acceso.Z1 = std::llround(Suelo(double(Acceso.X1), double(Acceso.Y1)));
+			Acceso.Clave = geo::splitmix64(uint64_t(Acceso.X0) ^ 0x9e7b10u);
+			C.Ejes.push_back(std::move(Acceso));
+		}
+		for (const ObraDeCalle& O : Calles.Obras)
+		{
+			const int64_t Xs[2] = {O.X0, O.X1}, Ys[2] = {O.Y0, O.Y1};
+			for (int32_t K = 0; K < 2; ++K)
+			{
+				C.X0 = C.bObras ? std::min(C.X0, Xs[K]) : Xs[K];
+				C.Y0 = C.bObras ? std::min(C.Y0, Ys[K]) : Ys[K];
+				C.X1 = C.bObras ? std::max(C.X1, Xs[K]) : Xs[K];
+				C.Y1 = C.bObras ? std::max(C.Y1, Ys[K]) : Ys[K];
+				C.bObras = true;
+			}
+			if (O.Acceso) continue;
+			TramoDeCalle T;
+			T.X0 = double(O.X0), T.Y0 = double(O.Y0), T.X1 = double(O.X1), T.Y1 = double(O.Y1);
+			T.Z0 = Suelo(T.X0, T.Y0);
+			T.Z1 = Suelo(T.X1, T.Y1);
+			T.Ancho = double(O.Anchos[0] + O.Anchos[1]);
+			C.Tramos.push_back(T);
+		}
+		return C;
+	}
+
+	uint64_t firma_de_calles(const std::vector<EjeVia>& Ejes, const std::vector<TramoDeCalle>& Tramos, const GlobalCoord& Origen)
+	{
+		uint64_t Firma = 1469598103934665603ull;
+		const auto mezclar = [&Firma](double V) { Firma = (Firma ^ uint64_t(std::llround(V))) * 1099511628211ull; };
+		for (const EjeVia& E : Ejes)
+			for (const double V : {double(E.X0 + Origen.X), double(E.Y0 + Origen.Y), double(E.X1 + Origen.X), double(E.Y1 + Origen.Y), double(E.SemiAncho)}) mezclar(V);
+		for (const TramoDeCalle& T : Tramos)
+			for (const double V : {T.X0 + double(Origen.X), T.Y0 + double(Origen.Y), T.X1 + double(Origen.X), T.Y1 + double(Origen.Y), T.Ancho}) mezclar(V);
+		return Firma;
 	}
 
 	EjeVia eje_de_tramo_de_calle(const TramoDeCalle& T)

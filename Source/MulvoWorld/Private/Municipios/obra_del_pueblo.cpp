@@ -184,4 +184,21 @@ namespace mulvo::escena
 		}
 		++Reloj;
 	}
+
+	void ObraDelPueblo::AvanzarHasta(int32_t DiaPedido, int32_t MinutoPedido)
+	{
+		const int64_t Meta = int64_t(DiaPedido) * 1440 + MinutoPedido;
+		while (Reloj < Meta)
+		{
+			if (DiaDeTerminacion == -1 || !Pedidos.empty() || Descargando)
+			{
+				Actualizar();
+				continue;
+			}
+			Reloj = Meta;
+			Parada = 0;
+			Dia = DiaPedido;
+			Minuto = MinutoPedido;
+		}
+	}
 }

@@ -64,6 +64,35 @@ namespace mulvo::escena
 		Calles.Obras.push_back(obra_de(Enlace, 1));
 	}
 
+	bool acceso_marcado_a_la_red(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Ejes, EjeVia& Acceso)
+	{
+		const auto Enlace = std::find_if(Calles.Obras.rbegin(), Calles.Obras.rend(), [](const ObraDeCalle& O) { return O.Acceso != 0; });
+		if (Enlace == Calles.Obras.rend()) return false;
+		const double Px = double(Enlace->X0), Py = double(Enlace->Y0);
+		const EjeVia* Mejor = nullptr;
+		double MejorD = 0, Fx = 0, Fy = 0, Fz = 0;
+		for (const EjeVia& E : Ejes)
+		{
+			if (E.Clase < 0 || E.Clase > 3) continue;
+			const double Ax = double(E.X0), Ay = double(E.Y0), Dx = double(E.X1) - Ax, Dy = double(E.Y1) - Ay;
+			const double L2 = Dx * Dx + Dy * Dy;
+			const double T = L2 > 0 ? std::clamp(((Px - Ax) * Dx + (Py - Ay) * Dy) / L2, 0.0, 1.0) : 0.0;
+			const double Qx = Ax + Dx * T, Qy = Ay + Dy * T, D = (Px - Qx) * (Px - Qx) + (Py - Qy) * (Py - Qy);
+			if (Mejor && D >= MejorD) continue;
+			Mejor = &E, MejorD = D, Fx = Qx, Fy = Qy;
+			Fz = double(E.Z0) + double(E.Z1 - E.Z0) * T;
+		}
+		if (!Mejor) return false;
+		Acceso = EjeVia();
+		Acceso.X0 = std::llround(Fx), Acceso.Y0 = std::llround(Fy);
+		Acceso.X1 = Enlace->X1, Acceso.Y1 = Enlace->Y1;
+		Acceso.Z0 = Acceso.Z1 = std::llround(Fz);
+		Acceso.SemiAncho = (Enlace->Anchos[0] + Enlace->Anchos[1]) / 2;
+		Acceso.Clase = 3;
+		Acceso.Clave = ~uint64_t(0);
+		return true;
+	}
+
 	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras)
 	{
 		std::vector<EjeVia> R;

@@ -246,6 +246,9 @@ public:
 	// lists), under the town key; the cells around the town are built again when they changed.
 	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
+	// The home village's access road and street works, under their own key, from the village's street
+	// layout and the roads around it; the cells around them are built again when they changed.
+	void RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras);
 	// Rocks, shrubs and trees of the surroundings that stand on a street go.
 	void QuitarObjetosDeLasCalles();
 	std::vector<mulvo::escena::ViaQueCruza> ViasQueCruzan(const mulvo::escena::Municipio& M);
@@ -484,6 +487,7 @@ public:
 	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
 	std::map<uint64, uint64> FirmasDeCalles; // the street segments last registered, in global mm, by town key
+	uint64 FirmaDeLaEntradaDeCaminos = 0; // what the village's roads were last made from (works, roads, origin)
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;
 	std::map<Bloque, std::shared_ptr<const mulvo::escena::RedElectricaDelBloque>> RedesElectricasPorBloque; // shared with the cell builds
 	std::optional<mulvo::escena::MarcaDeLugar> AldeaDelJugador;

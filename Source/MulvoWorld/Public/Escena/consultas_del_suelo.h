@@ -5,8 +5,10 @@
 #include "Municipios/calles.h"
 #include "Celdas/indice_de_calzadas.h"
 #include "Terreno/apariencia_del_suelo.h"
+#include "Vida/calles_del_pueblo.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,34 @@ namespace mulvo::escena
 
 		friend bool operator==(const TramoDeCalle&, const TramoDeCalle&) = default;
 	};
+
+	// The ground under street ends: a road surface of the axes where one shapes the ground there,
+	// else the procedural ground; rounded to the millimetre, each distinct end worked out once.
+	class SueloDeCalles
+	{
+	public:
+		SueloDeCalles(const std::vector<EjeVia>& Carreteras, const GlobalCoord& Origen);
+		double operator()(double X, double Y);
+
+	private:
+		RejillaDeTramos Indice;
+		GlobalCoord Origen;
+		std::map<std::pair<int64_t, int64_t>, double> Alturas;
+	};
+
+	// The home village's access road and street works as the ground and the vegetation take them
+	// (mm relative to the origin): the access axis onto the road network, the other works as street
+	// segments, and the box of every works end, the access too.
+	struct CaminosDelPueblo
+	{
+		std::vector<EjeVia> Ejes;
+		std::vector<TramoDeCalle> Tramos;
+		bool bObras = false; // the box holds at least one works entry
+		int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+	};
+	CaminosDelPueblo caminos_del_pueblo(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Carreteras, const GlobalCoord& Origen);
+	// A signature of axes and segments in global mm: the same ones under another origin sign the same.
+	uint64_t firma_de_calles(const std::vector<EjeVia>& Ejes, const std::vector<TramoDeCalle>& Tramos, const GlobalCoord& Origen);
 
 	// The lattice height at (u, v) in lattice units from the four corner nodes:
 	// e (i, j), f (i + 1, j), g (i, j + 1), h (i + 1, j + 1).

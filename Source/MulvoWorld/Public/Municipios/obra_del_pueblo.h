@@ -56,6 +56,10 @@ namespace mulvo::escena
 		// One minute of the site, the minute of Reloj: deliveries, unloading, work in working
 		// hours, orders at 12:00 and 17:00; Reloj then moves on by one.
 		void Actualizar();
+		// Brings the site up to Dia x 1440 + Minuto: minute by minute while it is busy (unfinished, an
+		// order pending or a delivery being unloaded), then straight to the time once it is idle.
+		// A time before Reloj changes nothing.
+		void AvanzarHasta(int32_t DiaPedido, int32_t MinutoPedido);
 	};
 	// The name under which the site's minute step and its crane take it.
 	using ObraEnCurso = ObraDelPueblo;

@@ -51,6 +51,10 @@ namespace mulvo::escena
 	// Links the layout's first point to the nearest road (the foot on the nearest axis, auxiliary axes
 	// left out) when that link crosses no village building; the link is recorded as the access street.
 	void enlazar_con_la_red(CallesDelPueblo& Calles, const std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios);
+	// The road axis that carries the village's marked link onto the road network: from the link's foot
+	// on the road of class 0 to 3 nearest its road end to its village end, with the link's half width,
+	// class 3, no id, both ends at the road's height at the foot. False without a marked link or such a road.
+	bool acceso_marcado_a_la_red(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Ejes, EjeVia& Acceso);
 	// The street works as road axes of class 3.
 	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras);
 	// Works whose progress reached 1 by the hour of the day: working days from the start day, weekends

@@ -5,6 +5,7 @@
 #include "Actores/MulvoHuella.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Actores/malla_de_cajas.h"
+#include "Actores/mallas_de_vegetal.h"
 #include "Actores/puntos_de_uso.h"
 #include "Consola/MulvoVariables.h"
 #include "Geo/malla_geo.h"
@@ -16,6 +17,8 @@
 #include "Physics/ShapeComponents.h"
 #include "Render/LightComponent.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Render/StaticMesh.h"
+#include "Render/StaticMeshComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +250,20 @@ TEST(ObjetoMundoTest, RockVariantsFollowTheGlobalPosition)
 		Patron->Construir(EMulvoObjetoTipo::Roca, "Roca", 0, "", 9);
 		EXPECT_EQ(O->GetMalla()->GetProcMeshSection(0)->Posiciones, Patron->GetMalla()->GetProcMeshSection(0)->Posiciones);
 		EXPECT_EQ(O->Solidez, EMulvoSolidez::Subible);
-		EXPECT_TRUE(O->GetMalla()->CastShadow);
+		// The shape is seen through the variant's generated mesh, with its levels of detail, at
+		// the rock's scale; the hidden procedural shape is only the collider.
+		const UStaticMeshComponent* Visto = nullptr;
+		for (UActorComponent* C : O->GetComponents())
+			if (UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C)) Visto = E;
+		ASSERT_NE(Visto, nullptr);
+		EXPECT_EQ(Visto->GetStaticMesh(), MallaDeVegetalGenerada(3, K.Especie));
+		EXPECT_GT(Visto->GetStaticMesh()->GetNumLODs(), 1);
+		EXPECT_NEAR(Visto->GetComponentTransform().Scale3D.X, 0.7, 1e-6);
+		EXPECT_TRUE(Visto->IsVisible());
+		EXPECT_TRUE(Visto->CastShadow);
+		EXPECT_FALSE(O->GetMalla()->IsVisible());
+		EXPECT_FALSE(O->GetMalla()->CastShadow);
+		EXPECT_EQ(O->GetMalla()->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
 	}
 }
 

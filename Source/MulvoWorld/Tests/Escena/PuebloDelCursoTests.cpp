@@ -4,8 +4,10 @@
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Escena/consultas_del_suelo.h"
 #include "Escena/sitios_de_servicios.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Municipios/obra_del_pueblo.h"
 #include "Municipios/objetos_del_curso.h"
 #include "Platform/LineaDeOrdenes.h"
 #include "Platform/Paths.h"
@@ -105,6 +107,63 @@ TEST(ObjetosDelCurso, StreetWorksFinishOnWorkingDaysOnly)
 	EXPECT_EQ(calles_terminadas({O}, 0, 0.0), 1);
 }
 
+// The village's marked link goes onto the nearest road of class 0 to 3 at that road's height; the
+// other works become street segments on the ground, and the box takes every works end.
+TEST(ObjetosDelCurso, TheMarkedLinkJoinsTheRoadAndTheOtherWorksLieOnTheGround)
+{
+	EjeVia Nacional, Pista;
+	Nacional.X0 = -100000, Nacional.Y0 = -50000, Nacional.X1 = 100000, Nacional.Y1 = -50000;
+	Nacional.Z0 = 1000, Nacional.Z1 = 3000, Nacional.Clase = 1, Nacional.SemiAncho = 4000;
+	Pista = Nacional;
+	Pista.Y0 = Pista.Y1 = -10000, Pista.Clase = 4; // nearer, but a track does not take the link
+	CallesDelPueblo Calles;
+	ObraDeCalle Mayor, Enlace;
+	Mayor.X0 = 0, Mayor.Y0 = 0, Mayor.X1 = 30000, Mayor.Y1 = 20000, Mayor.Anchos[0] = Mayor.Anchos[1] = 2500;
+	Enlace.X0 = 0, Enlace.Y0 = -49000, Enlace.X1 = 0, Enlace.Y1 = 0, Enlace.Anchos[0] = Enlace.Anchos[1] = 2500, Enlace.Acceso = 1;
+	EjeVia Acceso;
+	EXPECT_FALSE(acceso_marcado_a_la_red(Calles, {Nacional}, Acceso)) << "no works";
+	Calles.Obras = {Mayor};
+	EXPECT_FALSE(acceso_marcado_a_la_red(Calles, {Nacional}, Acceso)) << "no marked link";
+	Calles.Obras = {Mayor, Enlace};
+	EXPECT_FALSE(acceso_marcado_a_la_red(Calles, {Pista}, Acceso)) << "tracks only";
+	ASSERT_TRUE(acceso_marcado_a_la_red(Calles, {Pista, Nacional}, Acceso));
+	EXPECT_EQ(Acceso.X0, 0);
+	EXPECT_EQ(Acceso.Y0, -50000);
+	EXPECT_EQ(Acceso.X1, 0);
+	EXPECT_EQ(Acceso.Y1, 0);
+	EXPECT_EQ(Acceso.Z0, 2000);
+	EXPECT_EQ(Acceso.Z1, 2000);
+	EXPECT_EQ(Acceso.SemiAncho, 2500);
+	EXPECT_EQ(Acceso.Clase, 3);
+
+	const mulvo::GlobalCoord Origen{20000000, 21000000, 0};
+	const CaminosDelPueblo C = caminos_del_pueblo(Calles, {Pista, Nacional}, Origen);
+	ASSERT_EQ(C.Ejes.size(), 1u);
+	EXPECT_EQ(C.Ejes[0].Y0, -50000);
+	EXPECT_EQ(C.Ejes[0].Z0, 2000);
+	SueloDeCalles Suelo({Pista, Nacional}, Origen);
+	EXPECT_EQ(C.Ejes[0].Z1, std::llround(Suelo(0, 0)));
+	EXPECT_NE(C.Ejes[0].Clave, ~uint64_t(0));
+	ASSERT_EQ(C.Tramos.size(), 1u);
+	EXPECT_EQ(C.Tramos[0].X1, 30000.0);
+	EXPECT_EQ(C.Tramos[0].Ancho, 5000.0);
+	EXPECT_EQ(C.Tramos[0].Z1, Suelo(30000, 20000));
+	ASSERT_TRUE(C.bObras);
+	EXPECT_EQ(C.X0, 0);
+	EXPECT_EQ(C.Y0, -49000);
+	EXPECT_EQ(C.X1, 30000);
+	EXPECT_EQ(C.Y1, 20000);
+	// The same roads under another origin sign the same; moved, they do not.
+	const mulvo::GlobalCoord Otro{Origen.X - 1000, Origen.Y, Origen.Z};
+	std::vector<EjeVia> Movidos = C.Ejes;
+	for (EjeVia& E : Movidos) E.X0 += 1000, E.X1 += 1000;
+	std::vector<TramoDeCalle> TramosMovidos = C.Tramos;
+	for (TramoDeCalle& T : TramosMovidos) T.X0 += 1000, T.X1 += 1000;
+	EXPECT_EQ(firma_de_calles(Movidos, TramosMovidos, Otro), firma_de_calles(C.Ejes, C.Tramos, Origen));
+	EXPECT_NE(firma_de_calles(Movidos, TramosMovidos, Origen), firma_de_calles(C.Ejes, C.Tramos, Origen));
+	EXPECT_FALSE(caminos_del_pueblo(CallesDelPueblo(), {Nacional}, Origen).bObras);
+}
+
 TEST(EmpezarCurso, TheHouseHouseholdAndObjectsOfEachStart)
 {
 	MundoDePrueba M;
@@ -188,8 +247,15 @@ TEST(DiaDelModo, MidnightsRunDayStepsAndTakenObjectsGrowBackAfterThreeDays)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.PonerHora(10.5);
 	G.PrepararElDia(G.Semilla, 5, {});
 	ASSERT_FALSE(G.ObjetosDelDia.empty());
+	// The building works are made again from the seed and brought to this minute: five working days on.
+	ASSERT_TRUE(G.Obra);
+	EXPECT_EQ(G.Obra->Reloj, 5 * 1440 + 630);
+	EXPECT_EQ(G.MinutoDeLaObra, 5 * 1440 + 630);
+	EXPECT_GT(G.Obra->Avance, 0.0);
+	EXPECT_FALSE(G.Obra->Bitacora.empty());
 	const int32 Colocados = G.Entorno.Num();
 	ASSERT_GT(Colocados, 0);
 
@@ -340,6 +406,38 @@ TEST(ServiciosDelPueblo, PlacesOnceTheVillageIsDefinedAndTheDumpOnlyWithItsSwitc
 	G.EmpezarCurso(0, 3, 2);
 	EXPECT_FALSE(G.ContenedorDelPueblo.IsValid());
 	std::filesystem::remove_all(Carpeta);
+}
+
+// The village's access road and street works are registered with the towns' streets; the same ones
+// again keep the cells, changed ones build the cells around them again.
+TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	ASSERT_TRUE(G.CallesDelPueblo);
+	ASSERT_TRUE(G.TramosPorCelda.count(0x9e7b10));
+	const size_t Obras = G.CallesDelPueblo->Obras.size();
+	const size_t Enlaces = size_t(std::count_if(G.CallesDelPueblo->Obras.begin(), G.CallesDelPueblo->Obras.end(), [](const ObraDeCalle& O) { return O.Acceso; }));
+	ASSERT_GT(Obras, 0u);
+	EXPECT_EQ(G.TramosPorCelda[0x9e7b10].size(), Obras - Enlaces);
+	EXPECT_EQ(G.EjesPorPueblo[0x9e7b10].size(), Enlaces);
+	// The village's streets are among the axes the objects of the day keep off.
+	const std::vector<EjeVia> Todos = G.EjesConTramos();
+	const EjeVia Mayor = eje_de_tramo_de_calle(G.TramosPorCelda[0x9e7b10][0]);
+	EXPECT_TRUE(std::any_of(Todos.begin(), Todos.end(), [&](const EjeVia& E) { return E.X0 == Mayor.X0 && E.Y0 == Mayor.Y0; }));
+
+	// A day set-up with the same village keeps every resident cell.
+	M.Pasada(M.PosicionDelPeon());
+	const int32 Residentes = G.NumeroDeCeldasResidentes();
+	ASSERT_GT(Residentes, 0);
+	G.MontarServiciosDelPueblo();
+	EXPECT_EQ(G.NumeroDeCeldasResidentes(), Residentes);
+	// A moved street unloads the cells around the works.
+	auto Otra = std::make_shared<CallesDelPueblo>(*G.CallesDelPueblo);
+	Otra->Obras[0].X1 += 5000;
+	G.CallesDelPueblo = Otra;
+	G.RegistrarCaminosDelPueblo(G.EjesDelPueblo);
+	EXPECT_LT(G.NumeroDeCeldasResidentes(), Residentes);
 }
 
 TEST(ServiciosDelPueblo, TheVillageMeshRegistersItsStreetsWhenItLands)

@@ -135,6 +135,42 @@ TEST(ObraEnCurso, AWholeSiteFinishesWithItsDiaryCapped)
 	EXPECT_LE(O.Pedidos.size(), Pedidos); // no new orders once finished
 }
 
+// Brought up to a time: while busy the same as one minute step after another; finished and idle it
+// jumps straight there; a time already past changes nothing.
+TEST(ObraEnCurso, AdvancingToATimeStepsWhileBusyAndJumpsWhenIdle)
+{
+	ObraEnCurso A, B;
+	A.Semilla = B.Semilla = 42;
+	A.AvanzarHasta(9, 700);
+	Hasta(B, 9, 700);
+	EXPECT_EQ(A.Reloj, B.Reloj);
+	EXPECT_EQ(A.Avance, B.Avance);
+	EXPECT_EQ(A.Bitacora.size(), B.Bitacora.size());
+	EXPECT_EQ(A.Pedidos.size(), B.Pedidos.size());
+	EXPECT_EQ(A.Minuto, 699); // the last step run was minute 699
+
+	const ObraEnCurso Antes = A;
+	A.AvanzarHasta(3, 0);
+	A.AvanzarHasta(9, 700);
+	EXPECT_EQ(A.Reloj, Antes.Reloj);
+	EXPECT_EQ(A.Avance, Antes.Avance);
+	EXPECT_EQ(A.Bitacora.size(), Antes.Bitacora.size());
+
+	// Run to its end, then far on: once idle it is at the time asked at once, with no new event.
+	A.AvanzarHasta(200, 0);
+	ASSERT_GE(A.DiaDeTerminacion, 0);
+	ASSERT_TRUE(A.Pedidos.empty());
+	ASSERT_EQ(A.Descargando, 0);
+	const size_t Sucesos = A.Bitacora.size();
+	A.Parada = 1;
+	A.AvanzarHasta(1000000, 61);
+	EXPECT_EQ(A.Reloj, int64_t(1000000) * 1440 + 61);
+	EXPECT_EQ(A.Dia, 1000000);
+	EXPECT_EQ(A.Minuto, 61);
+	EXPECT_EQ(A.Parada, 0);
+	EXPECT_EQ(A.Bitacora.size(), Sucesos);
+}
+
 TEST(ObrasEnMarcha, KerbLinesOfFinishedWorks)
 {
 	struct Caso
