@@ -200,18 +200,3 @@ void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerCon
 void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerController&) {}
 
-// The controller's text panels (the store and the shed so far): title first, key legend last.
-void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
-{
-	TArray<FString> Lineas;
-	if (PC.bFerreteriaAbierta)
-	{
-		PC.TextoDeFerreteria(Lineas);
-		DibujarPanelDeLineas(Canvas, W, H, Lineas, 1040, 0.3f, FLinearColor(0.93f, 1.f, 0.93f, 1.f));
-	}
-	else if (PC.bCobertizoAbierto)
-	{
-		PC.TextoDelCobertizo(Lineas);
-		DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
-	}
-}

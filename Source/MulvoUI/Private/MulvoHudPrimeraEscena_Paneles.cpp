@@ -11,8 +11,25 @@ using namespace mulvo::ui;
 
 void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
 {
-	// The flat sales of the village's block; the other panels join as their parts land.
-	if (!PC.bVentasDePisosAbierto) return;
+	if (PC.bEmpresaAbierta) return DibujarPanelDeEmpresa(W, H, PC);
+	// The store and the shed: title first, key legend last.
+	TArray<FString> Lineas;
+	if (PC.bFerreteriaAbierta)
+	{
+		PC.TextoDeFerreteria(Lineas);
+		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 1040, 0.3f, FLinearColor(0.93f, 1.f, 0.93f, 1.f));
+	}
+	if (PC.bCobertizoAbierto)
+	{
+		PC.TextoDelCobertizo(Lineas);
+		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	}
+	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
+}
+
+// The flat sales of the village's block.
+void AMulvoHudPrimeraEscena::DibujarVentasDePisos(float W, float H, AMulvoPlayerController& PC)
+{
 	const TArray<FString> Lineas = PC.TextoDeVentasDePisos();
 	if (Lineas.Num() == 0) return;
 	const float Ancho = std::min(W - 48.f, 880.f), Alto = 52.f + 20.f * float(Lineas.Num());

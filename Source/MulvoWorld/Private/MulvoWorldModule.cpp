@@ -99,5 +99,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelMenu());
 		RegistrarTabla(ComandosDelImperio());
+		RegistrarTabla(ComandosDeEmpresa());
 	}
 }

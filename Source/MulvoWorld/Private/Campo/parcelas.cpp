@@ -26,7 +26,7 @@ namespace mulvo::escena
 		struct SitioPorTipo
 		{
 			std::int64_t MedioLado = 0; // 0: the kind has no parcel
-			UsoDelSuelo Uso = UsoVivienda;
+			UsoDelSuelo Uso = UsoDeVivienda;
 			ClaseDeDueno Dueno = DuenoParticular;
 			bool IndicePorFila = false;  // owner index row mod 12
 			bool NombreDelPromotor = false;
@@ -38,7 +38,7 @@ namespace mulvo::escena
 			switch (Tipo)
 			{
 			case ObraCasaDeVecino:
-			case ObraCasaDePiedra: return {12000, UsoVivienda, DuenoParticular, true, false, false};
+			case ObraCasaDePiedra: return {12000, UsoDeVivienda, DuenoParticular, true, false, false};
 			case ObraFuente: return {7000, UsoPlazaPublica, DuenoAyuntamiento, false, false, true};
 			case ObraTienda:
 			case ObraFerreteria: return {13000, UsoComercio, DuenoParticular, false, true, false};
@@ -189,7 +189,7 @@ namespace mulvo::escena
 			P.Id = 2;
 			P.Referencia = referencia_urbana(Semilla, 1);
 			P.Urbana = 1;
-			P.Uso = UsoVivienda;
+			P.Uso = UsoDeVivienda;
 			P.Dueno = DuenoJugador;
 			P.X0 = CasaX0;
 			P.Y0 = CasaY0;
@@ -211,3 +211,4 @@ namespace mulvo::escena
 		return std::hypot(Exceso(X, P.X0, P.X1), Exceso(Y, P.Y0, P.Y1));
 	}
 }
+

@@ -126,6 +126,17 @@ namespace mulvo::consola
 		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlCartel(ArgEntero(Args, 0, 0));
 	}
 
+	void IrASuperficie(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrASuperficie(ArgEntero(Args, 0, 0));
+	}
+
+	void Apoyar(const TArray<FString>& Args, UWorld* Mundo)
+	{
+		AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+		if (const std::optional<uint64> Id = ArgU64Obligatorio(Args, 0); PC && Id) PC->AnotarHecho(7, *Id);
+	}
+
 	void IrAGente(const TArray<FString>& Args, UWorld* Mundo)
 	{
 		AModo* M = ModoDeJuego<AModo>(Mundo);

@@ -169,6 +169,8 @@ namespace mulvo::consola
 			{"mulvo.Aldea", nullptr, EFormaDeComando::MundoYArgumentos, &Aldea},
 			{"mulvo.IrAlCartel", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlCartel},
 			{"mulvo.IrAGente", nullptr, EFormaDeComando::MundoYArgumentos, &IrAGente},
+			{"mulvo.IrASuperficie", nullptr, EFormaDeComando::MundoYArgumentos, &IrASuperficie},
+			{"mulvo.Apoyar", nullptr, EFormaDeComando::MundoYArgumentos, &Apoyar},
 			{"mulvo.AlMostrador", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostrador},
 		};
 		// clang-format on

@@ -29,6 +29,17 @@ void AMulvoPrimeraEscenaGameMode::PrepararEntornoDeEmpresa(mulvo::escena::Entorn
 	Salida = entorno_del_mundo(SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, Aldea, Visitas);
 }
 
+void AMulvoPrimeraEscenaGameMode::PuntosDeLaEmpresa(std::vector<std::pair<double, double>>& Salida)
+{
+	Salida.assign(1, {0.0, 0.0});
+	const double HX = AldeaDelJugador ? double(AldeaDelJugador->X) : 0.0, HY = AldeaDelJugador ? double(AldeaDelJugador->Y) : 0.0;
+	// The same visits that resolve, in the same order, as the town list.
+	if (const AMulvoPlayerController* C = ControladorDelJugador())
+		for (const AMulvoPlayerController::FMunicipioVisitado& V : C->MunicipiosVisitados)
+			if (const mulvo::escena::Municipio* M = MunicipioEn(V.ZonaX, V.ZonaY))
+				Salida.emplace_back((double(M->NodoX) * 1e6 - HX) * 1e-6, (double(M->NodoY) * 1e6 - HY) * 1e-6);
+}
+
 void AMulvoPrimeraEscenaGameMode::RehacerMunicipios()
 {
 	// A build in flight keeps the mark through its landing, so it is built once more after it.

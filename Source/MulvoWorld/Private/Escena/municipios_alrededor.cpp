@@ -422,7 +422,7 @@ AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarPiezaDeGasolinera(const F
 void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 {
 	using namespace mulvo::escena;
-	ActualizarLetreros();
+	RotularCarteles();
 	UWorld* W = GetWorld();
 	if (!AldeaDelJugador || !W) return;
 	// New railway clearings: the village is defined again around them.

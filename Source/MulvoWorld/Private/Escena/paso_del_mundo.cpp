@@ -46,6 +46,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarParcelaDelJugador();
 	ActualizarHuellas();
 	ActualizarCisterna();
+	PasoDelRebano();
 	ActualizarHuerto();
 	ActualizarPrecios();
 	ActualizarGenteDeLosSitios();
@@ -81,6 +82,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 			const FVector V = Peon->GetVelocity();
 			ActualizarCeldasAlrededor(P, MilimetrosPorSegundo(V.X), MilimetrosPorSegundo(V.Y), Peon);
 			ActualizarSitiosJuntoALaCarretera(P);
+			ActualizarTramosCercanos(P);
 			TemporizadorDeMunicipios += 0.25f;
 			if (TemporizadorDeMunicipios >= 1.f)
 			{

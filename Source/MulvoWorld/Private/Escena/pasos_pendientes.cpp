@@ -10,14 +10,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion() {}
 void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarHuellas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarHuerto() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta) { (void)Delta; }
-void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarAreasDeServicio(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }

@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Consola/argumentos.h"
 
 #include <algorithm>
 
@@ -73,4 +74,187 @@ void AMulvoPlayerController::PublicarSucesosDeEmpresa(const std::vector<mulvo::e
 	}
 	if (bRehacer)
 		if (AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this)) Modo->RehacerMunicipios();
+}
+
+// ---- The company panel: tabs, keys and the console's words
+
+namespace
+{
+	constexpr const char* NombresDeLasPestanas[AMulvoPlayerController::PestanasDeEmpresa] = {"Resumen", "Negocios", "Abrir",  "Plantilla", "Empleo",
+	                                                                                          "Banco",   "Sede",     "Junta", "Mapa"};
+
+	// The tab a word names: the start of a tab's name, three letters at least, in any case; -1 for none.
+	int32 pestana_de_la_palabra(const FString& Palabra)
+	{
+		if (Palabra.Len() < 3) return -1;
+		for (int32 I = 0; I < AMulvoPlayerController::PestanasDeEmpresa; ++I)
+			if (FString(NombresDeLasPestanas[I]).StartsWith(Palabra, ESearchCase::IgnoreCase)) return I;
+		return -1;
+	}
+}
+
+void AMulvoPlayerController::NombresDePestanas(TArray<FString>& Nombres) const
+{
+	Nombres.Reset();
+	for (const char* N : NombresDeLasPestanas) Nombres.Add(FString(N));
+}
+
+void AMulvoPlayerController::PanelDeEmpresa(TArray<FString>& Lineas)
+{
+	Lineas.Reset();
+	switch (PestanaActual)
+	{
+	case 1: PestanaDeNegocios(Lineas); break;
+	case 2: PestanaDeAbrir(Lineas); break;
+	case 3: PestanaDePlantilla(Lineas); break;
+	case 4:
+		if (HayEntrevista) PestanaDeEntrevista(Lineas);
+		else PestanaDeEmpleo(Lineas);
+		break;
+	case 5: PestanaDeBanco(Lineas); break;
+	case 6: PestanaDeSede(Lineas); break;
+	case 7: PestanaDeJunta(Lineas); break;
+	case 8: PestanaDeMapa(Lineas); break;
+	default: PestanaDeResumen(Lineas); break;
+	}
+}
+
+void AMulvoPlayerController::EntornoActual(mulvo::escena::EntornoDeEmpresa& Salida) { Salida = EntornoDeLaEmpresa(); }
+
+void AMulvoPlayerController::AbrirPanelDeEmpresa(int32 Pestana)
+{
+	bEmpresaAbierta = true;
+	DejarSoloPanel(&bEmpresaAbierta);
+	if (Pestana >= 0 && Pestana < PestanasDeEmpresa && Pestana != PestanaActual)
+	{
+		PestanaActual = Pestana;
+		FilaDeEmpresa = 0;
+	}
+	ActualizarCursor();
+}
+
+void AMulvoPlayerController::AbrirBajoVacio(uint64 Clave, int32 Municipio)
+{
+	BajoElegido = Clave;
+	MunicipioDelBajo = uint32(std::max(Municipio, 0));
+	bEmpresaAbierta = true;
+	DejarSoloPanel(&bEmpresaAbierta);
+	PestanaActual = 2;
+	FilaDeEmpresa = 0;
+	ActualizarCursor();
+}
+
+void AMulvoPlayerController::TerminarEntrevista()
+{
+	HayEntrevista = false;
+	Entrevista = mulvo::escena::Entrevista();
+	ContraofertaPendiente = 0;
+}
+
+void AMulvoPlayerController::CambiarPestanaDeEmpresa(int32 Delta)
+{
+	const int32 N = PestanasDeEmpresa;
+	PestanaActual = ((std::clamp(PestanaActual, 0, N - 1) + Delta % N) + N) % N;
+	FilaDeEmpresa = 0;
+	TerminarEntrevista();
+}
+
+void AMulvoPlayerController::AccionDeEmpresa(int32 Tecla)
+{
+	if (HayEntrevista && PestanaActual == 4)
+	{
+		if (Tecla >= 1 && Tecla <= 4) PreguntarEnEntrevista(Tecla);
+		else if (Tecla == 5)
+		{
+			OfrecerContrato();
+			GuardarPartidaLocal();
+		}
+		return;
+	}
+	if (Tecla == 1)
+	{
+		FilaDeEmpresa = std::max(FilaDeEmpresa - 1, 0);
+		return;
+	}
+	if (Tecla == 2)
+	{
+		FilaDeEmpresa = FilaDeEmpresa < INT32_MAX ? FilaDeEmpresa + 1 : FilaDeEmpresa;
+		return;
+	}
+	switch (PestanaActual)
+	{
+	case 1: AccionDeNegocios(Tecla); break;
+	case 2: AccionDeAbrir(Tecla); break;
+	case 3: AccionDePlantilla(Tecla); break;
+	case 4: AccionDeEmpleo(Tecla); break;
+	case 5: AccionDeBanco(Tecla); break;
+	case 6: AccionDeSede(Tecla); break;
+	case 7: AccionDeJunta(Tecla); break;
+	case 8: break; // the map has no actions
+	default: AccionDeResumen(Tecla); break;
+	}
+	GuardarPartidaLocal();
+}
+
+void AMulvoPlayerController::OrdenDeEmpresa(const TArray<FString>& Args)
+{
+	if (Args.Num() > 0 && Args[0].Equals("cerrar", ESearchCase::IgnoreCase))
+	{
+		bEmpresaAbierta = false;
+		ActualizarCursor();
+		return;
+	}
+	bEmpresaAbierta = true;
+	DejarSoloPanel(&bEmpresaAbierta);
+	ActualizarCursor();
+	const auto Numero = [&Args](int32 I) { return mulvo::consola::ArgEntero(Args, I + 1, 0); };
+	const auto Elegir = [this](int32 Pestana) {
+		if (Pestana == PestanaActual) return;
+		PestanaActual = Pestana;
+		FilaDeEmpresa = 0;
+		SeleccionDeEmpresa = 0;
+	};
+	for (int32 I = 0; I < Args.Num(); ++I)
+	{
+		const FString& P = Args[I];
+		const auto Es = [&P](const char* Palabra) { return P.Equals(Palabra, ESearchCase::IgnoreCase); };
+		if (const int32 T = pestana_de_la_palabra(P); T >= 0) Elegir(T);
+		else if (Es("sel")) FilaDeEmpresa = std::max(Numero(I++), 0);
+		else if (Es("sub")) SeleccionDeEmpresa = Numero(I++);
+		else if (Es("accion")) AccionDeEmpresa(Numero(I++));
+		else if (Es("fundar"))
+		{
+			Elegir(0);
+			AccionDeEmpresa(3);
+		}
+		else if (Es("local"))
+		{
+			// The nearest premises' town; the game mode names no premises key yet, so none is chosen.
+			AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this);
+			const APawn* Peon = GetPawn();
+			if (!Modo || !Peon) continue;
+			const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
+			const double Punto[2] = {double(G.XMm), double(G.YMm)};
+			AActor* Objeto = nullptr;
+			int32 Lugar = 0;
+			if (!Modo->LocalMasCercano(Punto, Objeto, Lugar)) continue;
+			MunicipioDelBajo = uint32(std::max(Lugar, 0));
+			PestanaActual = 2;
+			SeleccionDeEmpresa = 0;
+			FilaDeEmpresa = 0;
+		}
+		else if (Es("entrevista"))
+		{
+			Elegir(4);
+			SeleccionDeEmpresa = std::max(Numero(I++) - 1, 0);
+			AccionDeEmpresa(4);
+		}
+		else if (Es("pregunta")) PreguntarEnEntrevista(Numero(I++));
+		else if (Es("contratar"))
+		{
+			if (!HayEntrevista) continue;
+			PestanaActual = 4;
+			AccionDeEmpresa(5);
+		}
+	}
 }

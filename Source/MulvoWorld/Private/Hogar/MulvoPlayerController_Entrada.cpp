@@ -119,6 +119,8 @@ void AMulvoPlayerController::PulsarEscape()
 		ActualizarModoDeEntrada();
 		return;
 	}
+	// An interview running: Esc ends it and the company panel stays open.
+	if (bEmpresaAbierta && HayEntrevista) return TerminarEntrevista();
 	if (bCapturaPendiente) return;
 	const bool bCartaDelMenu = CartaAbierta && bCartaDesdeElMenu;
 	bCartaDesdeElMenu = false;
@@ -193,6 +195,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (MenuAbierto) return PulsarNumeroEnMenu(Digito);
 	// The flat sales come after the map's layers and the telephone.
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
+	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
@@ -228,8 +231,9 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 void AMulvoPlayerController::SiguientePagina()
 {
 	if (MenuAbierto) return;
-	// The map's and the company's tabs and the telephone's pages turn once they land.
-	if (CartaAbierta || bEmpresaAbierta) return;
+	// The map's tabs and the telephone's pages turn once they land.
+	if (CartaAbierta) return;
+	if (bEmpresaAbierta) return CambiarPestanaDeEmpresa(+1);
 	if (bInternetAbierto)
 	{
 		PaginaDeInternet = 0; // one page until the telephone list lands

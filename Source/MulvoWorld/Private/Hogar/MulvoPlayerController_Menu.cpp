@@ -211,8 +211,13 @@ void AMulvoPlayerController::Boton(const FString& Id)
 
 	if (!MenuAbierto)
 	{
-		// The map legend, the map click, the company tabs and the telephone list act once their panels land.
-		if (Numerado("leyenda") || Es("mapa") || Numerado("empresatab") || Numerado("agenda")) return;
+		if (Numerado("empresatab"))
+		{
+			if (bEmpresaAbierta) AbrirPanelDeEmpresa(B.N);
+			return;
+		}
+		// The map legend, the map click and the telephone list act once their panels land.
+		if (Numerado("leyenda") || Es("mapa") || Numerado("agenda")) return;
 		if (Numerado("accion"))
 		{
 			if (bMenuDeAccionesAbierto) PulsarNumero(B.N);

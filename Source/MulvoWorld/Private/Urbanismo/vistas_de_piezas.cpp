@@ -38,6 +38,21 @@ namespace mulvo::escena
 		if (L.size() < VistasPorTipo) L.push_back({Posicion, Direccion});
 	}
 
+	void retirar_piezas(const std::vector<PiezaAplazada>& Piezas)
+	{
+		Registro& R = registro();
+		const std::lock_guard<std::mutex> Cierre(R.Cerrojo);
+		for (const PiezaAplazada& P : Piezas)
+		{
+			std::vector<VistaDePieza>& L = R.Listas[lista(P.Tipo)];
+			const auto It = std::find_if(L.begin(), L.end(), [&](const VistaDePieza& V) {
+				return V.Posicion.X == P.Vista.Posicion.X && V.Posicion.Y == P.Vista.Posicion.Y && V.Posicion.Z == P.Vista.Posicion.Z &&
+				       V.Direccion.X == P.Vista.Direccion.X && V.Direccion.Y == P.Vista.Direccion.Y && V.Direccion.Z == P.Vista.Direccion.Z;
+			});
+			if (It != L.end()) L.erase(It);
+		}
+	}
+
 	std::vector<VistaDePieza> lista_de_piezas(TipoDePieza Tipo)
 	{
 		Registro& R = registro();

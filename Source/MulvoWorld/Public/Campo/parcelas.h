@@ -11,7 +11,7 @@ namespace mulvo::escena
 {
 	enum UsoDelSuelo : std::uint8_t
 	{
-		UsoVivienda = 0,
+		UsoDeVivienda = 0, // apart from the towns' own plot use of the same name
 		UsoComercio = 1,
 		UsoSolarEnObras = 2,
 		UsoPlazaPublica = 3,

@@ -56,6 +56,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDePaneles();  // mulvo.Ferreteria, mulvo.Cobertizo, mulvo.Cruceta
 	std::span<const FFilaDeComando> ComandosDelMenu();    // keys, buttons and pages of the pause menu, test placing
 	std::span<const FFilaDeComando> ComandosDelImperio(); // mulvo.Imperio
+	std::span<const FFilaDeComando> ComandosDeEmpresa();  // mulvo.Empresa
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.
 	void Despues(const TArray<FString>& Args, UWorld* Mundo);

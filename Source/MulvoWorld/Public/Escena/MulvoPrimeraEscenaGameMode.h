@@ -17,6 +17,10 @@
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
 #include "Campo/cadena_de_precios.h"
+#include "Campo/lindes_de_fincas.h"
+#include "Campo/parcelas.h"
+#include "Hogar/vida_del_jugador.h"
+#include "Urbanismo/vistas_de_piezas.h"
 #include "Carta/carta.h"
 #include "Celdas/objetos_del_entorno.h"
 #include "Actores/MulvoObjetoMundo.h"
@@ -194,8 +198,13 @@ public:
 		(void)Sitios, (void)Actores;
 	}
 	void MontarCartelDeLaObra() {}
-	void ActualizarLetreros() {}
-	void MontarCercados() {}
+	// Letters the village's signs not lettered yet (the place sign once the place has a name).
+	void RotularCarteles();
+	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
+	// out again only when their inputs change, meshes and the fence and gate viewpoints rebuilt at every call.
+	void MontarCercados();
+	// The year the fences show on a game day: 1996, one more from each sixth month on.
+	static int32 AnoDeLosCercados(int32 DiaDeJuego);
 	// What the places dump holds (the entrance line, then one line per place).
 	static std::string VolcadoDeLugares(int64 EntradaX, int64 EntradaY, const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The bus stop's view: behind the stop and above it, looking at it.
@@ -288,6 +297,15 @@ public:
 	void ActualizarParcelaDelJugador();
 	void ActualizarHuellas();
 	void ActualizarCisterna();
+	// The village flock on its pasture (MulvoPrimeraEscenaGameMode_Rebano.cpp), every frame after the tanker.
+	void PasoDelRebano();
+	// Whether the flock is out grazing: durum wheat bare (phase 0) and 09:00 to 18:00.
+	static bool RebanoEnElCampo(int32 DiaDeJuego, double Minuto);
+	// The allotment's description by phase (0 fallow, 1 ploughed, 2 growing, 3 harvest), MulvoPrimeraEscenaGameMode_Finca.cpp.
+	static FString TextoDelHuerto(uint8 Fase, const FString& Cultivo, double Crecimiento, int32 DiasParaCosechar, int32 DiasDeCrecimiento,
+	                              uint8 Labor);
+	// The land parcel under a point (engine units); false without a running course.
+	bool ParcelaEn(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
 	void ActualizarHuerto();
 	void ActualizarPrecios();
 	void ActualizarGenteDeLosSitios();
@@ -302,6 +320,8 @@ public:
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
 	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
+	// The roads within 1.6 km of the player for the minimap, drawing order (MulvoPrimeraEscenaGameMode_Minimapa.cpp).
+	void ActualizarTramosCercanos(const FMulvoGlobalCoord& Posicion);
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
 
 	// The railway network and the queries that place a point on a line (global mm).
@@ -335,6 +355,8 @@ public:
 	// The company's surroundings from this world: the home village, then the towns the player
 	// visited that still resolve, in visit order; the cycle from the course seed (else the world's).
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
+	// The map points of those towns, in the same order: km east and north of the home village (home first).
+	void PuntosDeLaEmpresa(std::vector<std::pair<double, double>>& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
 	void RehacerMunicipios();
 	// Every town within that many km of home (1 at least) that the player has not visited is recorded
@@ -373,6 +395,8 @@ public:
 	bool IrAlCartel(int32 K);
 	// Behind the nearest person of the town, when MomentoDeIrAGente is reached.
 	void PonerDetrasDeLaPersona();
+	// In front of large store n (0 the first) of the town the player is in; false, nothing moved, without it.
+	bool IrASuperficie(int32 N);
 	// The player in the towns' politics; acts return true when they took effect.
 	bool Votar(int32 Partido);
 	bool Proponer(int32 Tipo);
@@ -654,6 +678,9 @@ public:
 	AMulvoMunicipio* AldeaVista = nullptr;
 	AMulvoCercados* Cercados = nullptr;
 	uint64 FirmaDeLosCercados = 0;
+	std::vector<mulvo::escena::LindeDeFinca> LindesDelPueblo; // the parcel boundaries, mm of the house frame
+	int32 CalculosDeLindes = 0;                               // times they were worked out
+	std::vector<mulvo::escena::PiezaAplazada> VistasDeLosCercados; // the viewpoints the last build registered
 
 	// ---- World anchor, sky, cells and clock
 	std::shared_ptr<const mulvo::escena::ModeloDeEscena> Escena;
@@ -730,6 +757,13 @@ public:
 	struct FLugarDeLasHuellas { double X = 1.0e12, Y = 1.0e12; int64 OrigenX = 0, OrigenY = 0, OrigenZ = 0; };
 	FLugarDeLasHuellas LugarDeLasHuellas;
 	bool HuellasPorColocar = true;
+	// The player's felled trees and dug holes, as the game mode draws them (MulvoPrimeraEscenaGameMode_Huellas.cpp).
+	std::vector<ArbolTalado> Talados;
+	std::vector<Hoyo> Hoyos;
+	// A marker of one of the player's work sites: kind 0-3 (fallen tree, roof tiles, snow, mud), house-frame mm.
+	struct SituacionDeTrabajo { int32 Id = 0; uint8 Clase = 0; int64 X = 0, Y = 0; float Avance = 0.f; };
+	void FijarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
+	void MostrarSituaciones(const std::vector<SituacionDeTrabajo>& Marcas);
 	TArray<AMulvoHuella*> HuellasDeSituacion;
 	AMulvoCuerpo* Cisterna = nullptr;
 	AMulvoCuerpo* Butanero = nullptr;

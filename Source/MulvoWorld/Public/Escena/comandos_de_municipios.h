@@ -24,6 +24,8 @@ namespace mulvo::consola
 	void Aldea(const TArray<FString>& Args, UWorld* Mundo);
 	void IrAlCartel(const TArray<FString>& Args, UWorld* Mundo);
 	void IrAGente(const TArray<FString>& Args, UWorld* Mundo);
+	void IrASuperficie(const TArray<FString>& Args, UWorld* Mundo);
+	void Apoyar(const TArray<FString>& Args, UWorld* Mundo);
 	// -1 (against) for a word starting with "c", as "contra"; 1 otherwise.
 	int32 SentidoDeLaAlegacion(const FString& Palabra);
 }

@@ -6,6 +6,8 @@
 #include "Calendario/fecha_civil.h"
 #include "Edificios/locales.h"
 #include "Edificios/participar_en_ocio.h"
+#include "Empresas/negocios_de_empresa.h"
+#include "Empresas/personal_de_empresa.h"
 #include "Hogar/acciones_de_manos.h"
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
@@ -373,6 +375,82 @@ public:
 	// ordered by the player or the management: its events logged and posted, the towns built
 	// again when premises changed, and the game saved.
 	void TrasOperarEnLaEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos);
+
+	// ---- The company panel (MulvoPlayerController_Empresa.cpp, tabs in MulvoPlayerController_PestanasDeEmpresa.cpp)
+	// bEmpresaAbierta says whether it is open. Not saved: closing keeps it all, reopening shows the same tab.
+	int32 PestanaActual = 0;         // 0-8
+	int32 FilaDeEmpresa = 0;         // selected row of the tab, from 0
+	int32 SeleccionDeEmpresa = 0;    // quarters - 1 (summary), view (opening), candidate (jobs), loan amount (bank)
+	int32 PuestoDeLaOferta = 0;      // trade of the offer being prepared, modulo 11
+	int32 CanalDeLaOferta = 0;       // its channel, modulo 5
+	int32 PlazoDelPrestamo = 0;      // loan term row, modulo 5
+	bool HayEntrevista = false;
+	mulvo::escena::Entrevista Entrevista;
+	uint32 OfertaDeLaEntrevista = 0;
+	int32 AspiranteDeLaEntrevista = -1; // the candidate's number in its offer: a flat refusal turns that one away
+	FString RespuestaDelCandidato;
+	int64 ContraofertaPendiente = 0; // what the candidate asked for after refusing, 0 none
+	FString RespuestaDelDirector;
+	TArray<FString> LineasDeLaReunion;
+	uint64 BajoElegido = 0;          // an empty premises chosen for opening, 0 none
+	uint32 MunicipioDelBajo = 0;     // its town in the company's town list
+	// One town of the company's map.
+	struct EntradaDeMapaDeEmpresa
+	{
+		FString Nombre;
+		double X = 0, Y = 0;         // km east and north of home
+		float Habitantes = 0, DistanciaKm = 0;
+		int32 Abiertos = 0, EnMarcha = 0;
+		bool EsSede = false;
+	};
+	static constexpr int32 PestanasDeEmpresa = 9;
+	// The lines of the current tab: the title first, the key legend last.
+	void PanelDeEmpresa(TArray<FString>& Lineas);
+	void NombresDePestanas(TArray<FString>& Nombres) const;
+	// The console's words: a tab by the start of its name (3 letters at least), sel, sub, accion, fundar,
+	// local, entrevista, pregunta, contratar; "cerrar" only closes.
+	void OrdenDeEmpresa(const TArray<FString>& Args);
+	// The door of an empty premises: its key and town, the opening tab alone on screen.
+	void AbrirBajoVacio(uint64 Clave, int32 Municipio);
+	// The towns the company works in, as every tab indexes them.
+	void EntornoActual(mulvo::escena::EntornoDeEmpresa& Salida);
+	void AbrirPanelDeEmpresa(int32 Pestana);
+	void CambiarPestanaDeEmpresa(int32 Delta);
+	// A number key with the panel open: the interview's questions, the row, or the tab's action; then the game is saved.
+	void AccionDeEmpresa(int32 Tecla);
+	void TerminarEntrevista();
+	// The action handlers of the tabs (the keys their legends name).
+	void AccionDeResumen(int32 Tecla);
+	void AccionDeNegocios(int32 Tecla);
+	void AccionDeAbrir(int32 Tecla);
+	void AccionDePlantilla(int32 Tecla);
+	void AccionDeEmpleo(int32 Tecla);
+	void AccionDeBanco(int32 Tecla);
+	void AccionDeSede(int32 Tecla);
+	void AccionDeJunta(int32 Tecla);
+	// The tabs.
+	void PestanaDeResumen(TArray<FString>& Lineas);
+	void PestanaDeNegocios(TArray<FString>& Lineas);
+	void PestanaDeAbrir(TArray<FString>& Lineas);
+	void PropuestasDeApertura(std::vector<mulvo::escena::EstudioDeNegocio>& Salida);
+	// The live business short of most staff (the first on ties), null without one.
+	const mulvo::escena::NegocioDeEmpresa* NegocioConMasVacantes() const;
+	void PestanaDePlantilla(TArray<FString>& Lineas);
+	void PestanaDeEmpleo(TArray<FString>& Lineas);
+	void PestanaDeEntrevista(TArray<FString>& Lineas);
+	FString DestinoDeLaOferta();
+	double ParoDeLaOferta(const mulvo::escena::OfertaDeEmpleo& Oferta);
+	void PreguntarEnEntrevista(int32 Tecla);
+	void OfrecerContrato();
+	void PestanaDeBanco(TArray<FString>& Lineas);
+	void PestanaDeSede(TArray<FString>& Lineas);
+	void PestanaDeJunta(TArray<FString>& Lineas);
+	void PestanaDeMapa(TArray<FString>& Lineas);
+	void MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida);
+	// True inside a running savings bank; no premises visit is held by the game mode yet.
+	bool EnLaSucursal() const { return false; }
+	// The panel's actions: events logged and posted, towns rebuilt when premises changed (no save: the key saves).
+	void SucesosDelPanel(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos) { PublicarSucesosDeEmpresa(Sucesos, true); }
 
 	// ---- Years of business run by a management (MulvoPlayerController_Imperio.cpp)
 	struct FPartidaDelImperio

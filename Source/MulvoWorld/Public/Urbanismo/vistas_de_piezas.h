@@ -25,7 +25,7 @@ namespace mulvo::escena
 	};
 
 	// Appends to the kind's list unless it already holds 256; kinds above 17 share list 17.
-	// The lists live for the whole run and are never emptied.
+	// The lists live for the whole run; only retirar_piezas takes entries out.
 	void registrar_pieza(TipoDePieza Tipo, const geo::Vector3d& Posicion, const geo::Vector3d& Direccion);
 	// A copy of the kind's list (kinds above 17: list 17).
 	std::vector<VistaDePieza> lista_de_piezas(TipoDePieza Tipo);
@@ -40,4 +40,8 @@ namespace mulvo::escena
 	// lists: a cell built on a worker registers its pieces when, and in the order, it is installed.
 	void aplazar_piezas(std::vector<PiezaAplazada>& Salida, const std::function<void()>& Trabajo);
 	void registrar_piezas(const std::vector<PiezaAplazada>& Piezas);
+	// Takes back viewpoints registered earlier (the first equal entry of each), so a builder that
+	// registers its pieces anew on every rebuild does not fill its kind's list with stale copies.
+	void retirar_piezas(const std::vector<PiezaAplazada>& Piezas);
+
 }

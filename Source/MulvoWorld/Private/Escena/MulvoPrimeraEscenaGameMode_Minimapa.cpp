@@ -1,0 +1,27 @@
+// The roads around the player that the HUD's minimap draws, after each streaming pass.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Carta/carreteras_en_la_carta.h"
+#include "Escena/coordenada_del_modelo.h"
+#include "RedVial/carreteras.h"
+#include "RedVial/ejes_de_carreteras.h"
+
+#include <algorithm>
+
+void AMulvoPrimeraEscenaGameMode::ActualizarTramosCercanos(const FMulvoGlobalCoord& P)
+{
+	using namespace mulvo::escena;
+	TramosCercanos.clear();
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+	const std::vector<TramoDeCarretera>& Enlaces = carreteras_cercanas(CarreterasPorBloque, Cx, Cy);
+	const int64 Rx = P.XMm - Origen.XMm, Ry = P.YMm - Origen.YMm;
+	for (const EjeVia& E : ejes_de_carreteras(Enlaces, como_global(Origen), Rx - 1600000, Ry - 1600000, Rx + 1600000, Ry + 1600000))
+		TramosCercanos.push_back(FTramoCercano{double(E.X0 + Origen.XMm), double(E.Y0 + Origen.YMm), double(E.X1 + Origen.XMm),
+		                                      double(E.Y1 + Origen.YMm), uint8(E.Clase >= 0 && E.Clase <= 3 ? E.Clase : 4)});
+	// Village paths and places join this list once village life keeps its footpath network.
+	std::stable_sort(TramosCercanos.begin(), TramosCercanos.end(), [](const FTramoCercano& A, const FTramoCercano& B) {
+		return estilo_de_via_en_carta(A.Clase).Prioridad < estilo_de_via_en_carta(B.Clase).Prioridad;
+	});
+	const int32 Firma = int32(TramosCercanos.size()) * 10000;
+	if (Firma != FirmaDeTramosCercanos) FirmaDeTramosCercanos = Firma;
+}

@@ -1,0 +1,111 @@
+// The land around the home in a started world: the allotment's description by phase, once a
+// day; the boundary stones of the parcel underfoot and its neighbours; the parcel under a point.
+#include "mundo_de_prueba.h"
+
+#include "Actores/MulvoObjetoMundo.h"
+#include "Carta/carreteras_en_la_carta.h"
+
+#include <gtest/gtest.h>
+
+TEST(HuertoDelModo, TextsAndOncePerDayAndPhase)
+{
+	struct Caso { uint8 Fase; int32 Dias, Crecimiento; uint8 Labor; const char* Texto; };
+	const Caso Casos[] = {
+		{0, 0, 0, 0, "Huerto en barbecho: la tierra descansa hasta la proxima siembra."},
+		{1, 10, 80, 0, "Tierra arada y abonada: se planta tomate en 0 dias."},
+		{1, 94, 80, 0, "Tierra arada y abonada: se planta tomate en 14 dias."},
+		{2, 30, 80, 3, "tomate creciendo (40 %): se cosecha en 30 dias. Hoy toca: regar."},
+		{2, 30, 80, 9, "tomate creciendo (40 %): se cosecha en 30 dias. Hoy toca: nada."},
+		{3, 0, 80, 6, "tomate en cosecha: comida del huerto."},
+	};
+	for (const Caso& C : Casos)
+		EXPECT_EQ(AMulvoPrimeraEscenaGameMode::TextoDelHuerto(C.Fase, TEXT("tomate"), 0.4, C.Dias, C.Crecimiento, C.Labor).Utf8(), C.Texto);
+
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.ActualizarHuerto();
+	const int32 Clave = G.ClaveDelHuerto;
+	EXPECT_EQ(Clave % 8 + (Clave / 8) * 8, Clave);
+	EXPECT_EQ(Clave / 8, G.Dia);
+	// A crop object of the allotment takes the description; the same day and phase change nothing again.
+	AMulvoObjetoMundo* Cultivo = G.GenerarObjeto(FVector(), FRotator(), EMulvoObjetoTipo::Cultivo, TEXT("Cultivo"), 0, TEXT(""), 9);
+	ASSERT_TRUE(Cultivo);
+	G.Objetos.Add(Cultivo);
+	G.ActualizarHuerto();
+	EXPECT_TRUE(Cultivo->Texto.IsEmpty());
+	G.ClaveDelHuerto = -1;
+	G.ActualizarHuerto();
+	EXPECT_FALSE(Cultivo->Texto.IsEmpty());
+}
+
+TEST(MojonesDelModo, StonesOfTheParcelUnderfootAndTheParcelUnderAPoint)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	ASSERT_TRUE(G.CursoDeLaPartida);
+	const FTransform Marco = G.MarcoDeLaCasa();
+	mulvo::escena::Parcela P;
+	// The house stands on the home plot.
+	ASSERT_TRUE(G.ParcelaEn(Marco.GetLocation(), P));
+	EXPECT_EQ(P.Id, 2u);
+
+	// Standing on the home plot (urban land): no stones, and the earlier ones go.
+	M.Peon()->SetActorLocation(Marco.GetLocation());
+	G.FincaDeLosMojones = 0;
+	G.ActualizarParcelaDelJugador();
+	EXPECT_EQ(G.FincaDeLosMojones, 2u);
+	EXPECT_EQ(G.Mojones.Num(), 0);
+
+	// Out in the fields: four stones of the parcel and of each neighbour not done yet, once.
+	const FVector Campo = Marco.TransformPosition(FVector(30000.0, 25000.0, 0.0));
+	ASSERT_TRUE(G.ParcelaEn(Campo, P));
+	if (P.Urbana) GTEST_SKIP() << "the test point fell on urban land";
+	M.Peon()->SetActorLocation(Campo);
+	G.ActualizarParcelaDelJugador();
+	EXPECT_EQ(G.FincaDeLosMojones, P.Id);
+	EXPECT_GE(G.Mojones.Num(), 4);
+	EXPECT_EQ(G.Mojones.Num() % 4, 0);
+	EXPECT_TRUE(G.Mojones[0]->Texto.Utf8().rfind("Linde de la finca ", 0) == 0);
+	const int32 N = G.Mojones.Num();
+	G.ActualizarParcelaDelJugador();
+	EXPECT_EQ(G.Mojones.Num(), N);
+}
+
+TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.ActualizarTramosCercanos(M.PosicionDelPeon());
+	ASSERT_FALSE(G.TramosCercanos.empty());
+	for (size_t I = 0; I < G.TramosCercanos.size(); ++I)
+	{
+		EXPECT_LE(G.TramosCercanos[I].Clase, 4);
+		if (I > 0)
+		{
+			EXPECT_LE(mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I - 1].Clase).Prioridad,
+			          mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I].Clase).Prioridad);
+		}
+	}
+	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000);
+}
+
+TEST(CartelesDelModo, SignsLetteredOnceThePlaceSignWithItsName)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	AMulvoObjetoMundo* Lugar = G.GenerarObjeto(FVector(), FRotator(), EMulvoObjetoTipo::Cartel, TEXT("Cartel"), 0, TEXT(""), 9);
+	AMulvoObjetoMundo* Tienda = G.GenerarObjeto(FVector(), FRotator(), EMulvoObjetoTipo::Ferreteria, TEXT("Tienda"), 0, TEXT(""), 9);
+	AMulvoObjetoMundo* Roca = G.GenerarObjeto(FVector(), FRotator(), EMulvoObjetoTipo::Roca, TEXT("Roca"), 0, TEXT(""), 9);
+	ASSERT_TRUE(Lugar && Tienda && Roca);
+	G.Objetos.Add(Lugar);
+	G.Objetos.Add(Tienda);
+	G.Objetos.Add(Roca);
+	G.NombreDelPueblo.Empty();
+	G.RotularCarteles();
+	EXPECT_FALSE(Lugar->TieneRotulo);
+	EXPECT_TRUE(Tienda->TieneRotulo);
+	EXPECT_FALSE(Roca->TieneRotulo);
+	G.NombreDelPueblo = TEXT("Valdelagua");
+	G.RotularCarteles();
+	EXPECT_TRUE(Lugar->TieneRotulo);
+}
