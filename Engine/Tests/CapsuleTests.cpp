@@ -153,3 +153,22 @@ TEST(CapsulaTest, TheWayOutOfABoxIsItsNearestFace)
 		EXPECT_NEAR(S.Z, 0.0, 1e-9) << K.X;
 	}
 }
+
+TEST(CapsulaTest, ABoxOverlapsByItsOwnCornersOnEveryKindOfFloor)
+{
+	const FCollisionShape Caja = FCollisionShape::MakeBox(FVector(20, 10, 5));
+	for (const EPiso Tipo : {EPiso::Caja, EPiso::Malla, EPiso::Cubo, EPiso::Instancias})
+	{
+		UWorld* W = NewObject<UWorld>();
+		Piso(W, Tipo);
+		auto Solapa = [&](double Z, const FQuat& Giro) { return W->OverlapBlockingTestByChannel(FVector(0, 0, Z), Giro, ECollisionChannel::Pawn, Caja, FCollisionQueryParams()); };
+		// Flat: 1 cm clear and 1 cm in; the enclosing sphere (22.9 cm) would touch at either height.
+		EXPECT_FALSE(Solapa(6.0, FQuat::Identity())) << int(Tipo);
+		EXPECT_TRUE(Solapa(4.0, FQuat::Identity())) << int(Tipo);
+		// Rolled 30 degrees, a long edge dips 5 + 4.33 cm below the centre.
+		const FQuat Rodada(FVector(1, 0, 0), 30.0 * 0.017453292519943295);
+		EXPECT_TRUE(Solapa(9.0, Rodada)) << int(Tipo);
+		EXPECT_FALSE(Solapa(9.6, Rodada)) << int(Tipo);
+		delete W;
+	}
+}

@@ -310,6 +310,18 @@ TEST(MaterialesEnImagenTest, ATextureRedrawnBetweenTwoFramesShowsItsNewPixels)
 	const FColor C = Img.Pixel(80, 60);
 	EXPECT_GT(C.G, 100);
 	EXPECT_LT(C.R, 60);
+
+	// A region repainted (a panel's tile) goes up alone: only its rows, and the wall shows it.
+	const int64 Filas = FRenderizador::Get().Estadisticas().FilasSubidasDeTexturas;
+	const uint8 Azul[4 * 4 * 4] = {230, 20, 20, 255, 230, 20, 20, 255, 230, 20, 20, 255, 230, 20, 20, 255,
+	                               230, 20, 20, 255, 230, 20, 20, 255, 230, 20, 20, 255, 230, 20, 20, 255};
+	T->ActualizarRegion(0, 1, 4, 2, Azul, 16);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().SubidasDeTexturas, Subidas + 2);
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().FilasSubidasDeTexturas, Filas + 2);
+	const FColor M = Img.Pixel(80, 60);
+	EXPECT_GT(M.B, 100);
+	EXPECT_LT(M.G, 60);
 }
 
 TEST(MaterialesEnImagenTest, TheSurfaceMastersTintTileAndShadeTheirTextures)

@@ -49,6 +49,35 @@ TEST(TextureTest, TransientTextureAndRegionUpdates)
 	EXPECT_EQ(T->GetVersion(), W);
 }
 
+TEST(TextureTest, TheRowsChangedSinceACopyWhileOnlyRegionsChanged)
+{
+	UTexture2D* T = UTexture2D::CreateTransient(8, 64);
+	ASSERT_NE(T, nullptr);
+	const uint8 P[16] = {};
+	int32 A = -1, B = -1;
+	const uint64 Copia = T->GetVersion();
+	EXPECT_FALSE(T->FilasCambiadasDesde(Copia, A, B)) << "nothing changed";
+	T->ActualizarRegion(0, 10, 2, 3, P, 8);
+	T->ActualizarRegion(4, 40, 2, 2, P, 8);
+	ASSERT_TRUE(T->FilasCambiadasDesde(Copia, A, B));
+	EXPECT_EQ(A, 10);
+	EXPECT_EQ(B, 42);
+	const uint64 Media = T->GetVersion();
+	T->ActualizarRegion(0, 60, 2, 9, P, 8); // clipped at the last row
+	ASSERT_TRUE(T->FilasCambiadasDesde(Media, A, B));
+	EXPECT_EQ(A, 60);
+	EXPECT_EQ(B, 64);
+	// A whole change, or more regions than the record keeps, sends a copy back to whole.
+	T->UpdateResource();
+	EXPECT_FALSE(T->FilasCambiadasDesde(Media, A, B));
+	const uint64 Entera = T->GetVersion();
+	for (int32 I = 0; I < 40; ++I) T->ActualizarRegion(0, I, 1, 1, P, 8);
+	EXPECT_FALSE(T->FilasCambiadasDesde(Entera, A, B));
+	ASSERT_TRUE(T->FilasCambiadasDesde(T->GetVersion() - 2, A, B));
+	EXPECT_EQ(A, 38);
+	EXPECT_EQ(B, 40);
+}
+
 TEST(ProceduralMeshTest, SectionsAreKeptReplacedAndCleared)
 {
 	UProceduralMeshComponent* M = NewObject<UProceduralMeshComponent>();

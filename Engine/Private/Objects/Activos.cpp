@@ -7,9 +7,14 @@
 namespace
 {
 	std::mutex Cerrojo;
-	TMap<std::string, TWeakObjectPtr<UObject>>& Tabla()
+	struct FMontado
 	{
-		static TMap<std::string, TWeakObjectPtr<UObject>> T;
+		TWeakObjectPtr<UObject> Objeto;
+		bool bNada = false; // mounted as absent: the path finds nothing, not even the engine's own
+	};
+	TMap<std::string, FMontado>& Tabla()
+	{
+		static TMap<std::string, FMontado> T;
 		return T;
 	}
 	std::string Clave(const FString& Ruta) { return mulvo::texto::Minusculas(Ruta.Utf8()); }
@@ -20,7 +25,7 @@ namespace FActivos
 	void Montar(const FString& Ruta, UObject* Objeto)
 	{
 		std::lock_guard<std::mutex> L(Cerrojo);
-		Tabla().Add(Clave(Ruta), TWeakObjectPtr<UObject>(Objeto));
+		Tabla().Add(Clave(Ruta), FMontado{TWeakObjectPtr<UObject>(Objeto), Objeto == nullptr});
 	}
 
 	void Desmontar(const FString& Ruta)
@@ -34,8 +39,11 @@ namespace FActivos
 		const std::string K = Clave(Ruta);
 		{
 			std::lock_guard<std::mutex> L(Cerrojo);
-			const TWeakObjectPtr<UObject>* O = Tabla().Find(K);
-			if (UObject* X = O ? O->Get() : nullptr) return X;
+			if (const FMontado* O = Tabla().Find(K))
+			{
+				if (O->bNada) return nullptr;
+				if (UObject* X = O->Objeto.Get()) return X;
+			}
 		}
 		if (UObject* Forma = mulvo::activos::FormaBasica(K)) return Forma;
 		return mulvo::activos::MaterialMaestro(K);

@@ -63,6 +63,15 @@ bool UWorld::OverlapBlockingTestByChannel(const FVector& Posicion, const FQuat& 
                                           const FCollisionQueryParams& Params) const
 {
 	using namespace mulvo::colision;
+	if (Forma.IsBox())
+	{
+		const FPieza Caja = FPieza::Caja(Posicion, Giro, Forma.MitadDeLados);
+		TArray<FPieza> Piezas;
+		PiezasEnZona(*this, Caja.Limites(), Canal, Params, Piezas);
+		for (const FPieza& P : Piezas)
+			if (CajaSolapa(Caja, P)) return true;
+		return false;
+	}
 	const FEje Eje = FEje::DeCapsula(Posicion, Giro, Forma.Radio, Forma.MitadDeAltura);
 	TArray<FPieza> Piezas;
 	PiezasEnZona(*this, Eje.Limites(), Canal, Params, Piezas);

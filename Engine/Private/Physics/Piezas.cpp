@@ -409,3 +409,91 @@ namespace mulvo::colision
 		}
 	}
 }
+
+namespace mulvo::colision
+{
+	namespace
+	{
+		struct FConvexo
+		{
+			FVector V[8];
+			int32 N = 0;
+		};
+
+		FConvexo Vertices(const FPieza& P)
+		{
+			FConvexo C;
+			if (P.Tipo == FPieza::ETipo::Triangulo)
+			{
+				C.V[0] = P.A, C.V[1] = P.B, C.V[2] = P.C, C.N = 3;
+				return C;
+			}
+			for (int32 I = 0; I < 8; ++I)
+				C.V[I] = P.Centro + P.Giro.RotateVector(FVector(I & 1 ? P.Extension.X : -P.Extension.X, I & 2 ? P.Extension.Y : -P.Extension.Y,
+				                                                I & 4 ? P.Extension.Z : -P.Extension.Z));
+			C.N = 8;
+			return C;
+		}
+
+		// True when the axis parts the two vertex sets (an axis of no length parts nothing).
+		bool Separa(const FVector& Eje, const FConvexo& A, const FConvexo& B)
+		{
+			const double L = Eje.Size();
+			if (L < 1e-9) return false;
+			const FVector E = Eje / L;
+			double MinA = 1e300, MaxA = -1e300, MinB = 1e300, MaxB = -1e300;
+			for (int32 I = 0; I < A.N; ++I) MinA = std::min(MinA, A.V[I].Dot(E)), MaxA = std::max(MaxA, A.V[I].Dot(E));
+			for (int32 I = 0; I < B.N; ++I) MinB = std::min(MinB, B.V[I].Dot(E)), MaxB = std::max(MaxB, B.V[I].Dot(E));
+			return MaxA <= MinB + 1e-6 || MaxB <= MinA + 1e-6;
+		}
+
+		FVector PuntoDeCajaMasCercano(const FPieza& Caja, const FVector& P)
+		{
+			const FVector L = Caja.Giro.UnrotateVector(P - Caja.Centro);
+			const FVector C(std::clamp(L.X, -Caja.Extension.X, Caja.Extension.X), std::clamp(L.Y, -Caja.Extension.Y, Caja.Extension.Y),
+			                std::clamp(L.Z, -Caja.Extension.Z, Caja.Extension.Z));
+			return Caja.Centro + Caja.Giro.RotateVector(C);
+		}
+	}
+
+	bool CajaSolapa(const FPieza& Caja, const FPieza& Pieza)
+	{
+		if (Pieza.Tipo == FPieza::ETipo::Capsula)
+		{
+			// The axis walked in small steps, each point against the box's nearest point.
+			constexpr int32 Pasos = 32;
+			for (int32 I = 0; I <= Pasos; ++I)
+			{
+				const FVector P = Pieza.A + (Pieza.B - Pieza.A) * (double(I) / Pasos);
+				if ((PuntoDeCajaMasCercano(Caja, P) - P).Size() < Pieza.Radio) return true;
+			}
+			return false;
+		}
+		// Separating axes: the box's three, the other's faces, and the crossings of their edges.
+		const FConvexo A = Vertices(Caja), B = Vertices(Pieza);
+		const FVector EjesDeCaja[3] = {Caja.Giro.GetForwardVector(), Caja.Giro.GetRightVector(), Caja.Giro.GetUpVector()};
+		FVector Aristas[3];
+		FVector Caras[3];
+		int32 NCaras = 0;
+		if (Pieza.Tipo == FPieza::ETipo::Triangulo)
+		{
+			Aristas[0] = Pieza.B - Pieza.A, Aristas[1] = Pieza.C - Pieza.B, Aristas[2] = Pieza.A - Pieza.C;
+			Caras[0] = Aristas[0].Cross(Aristas[1]), NCaras = 1;
+		}
+		else
+		{
+			Aristas[0] = Caras[0] = Pieza.Giro.GetForwardVector();
+			Aristas[1] = Caras[1] = Pieza.Giro.GetRightVector();
+			Aristas[2] = Caras[2] = Pieza.Giro.GetUpVector();
+			NCaras = 3;
+		}
+		for (const FVector& E : EjesDeCaja)
+			if (Separa(E, A, B)) return false;
+		for (int32 I = 0; I < NCaras; ++I)
+			if (Separa(Caras[I], A, B)) return false;
+		for (const FVector& E : EjesDeCaja)
+			for (const FVector& F : Aristas)
+				if (Separa(E.Cross(F), A, B)) return false;
+		return true;
+	}
+}

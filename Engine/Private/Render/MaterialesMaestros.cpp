@@ -16,15 +16,26 @@ namespace mulvo::activos
 		}
 	}
 
+	// Lit signs and panels: dark until the game sets "Encendido".
 	UMaterial* MaestroDeRotulo()
 	{
-		static UMaterial* M = Maestro("M_Rotulo", false);
+		static UMaterial* M = [] {
+			UMaterial* R = Maestro("M_Rotulo", false);
+			R->Escalares.Add(FName("Encendido"), 0.f);
+			return R;
+		}();
 		return M;
 	}
 
+	// Lamps and lenses: their "Color", off until the game sets "Intensidad".
 	UMaterial* MaestroDeLuz()
 	{
-		static UMaterial* M = Maestro("M_Luz", true);
+		static UMaterial* M = [] {
+			UMaterial* L = Maestro("M_Luz", false);
+			L->Escalares.Add(FName("Intensidad"), 0.f);
+			L->Vectores.Add(FName("Color"), FLinearColor::White);
+			return L;
+		}();
 		return M;
 	}
 
@@ -40,13 +51,9 @@ namespace mulvo::activos
 			static UMaterial* M = Maestro("M_Terreno", false);
 			return M;
 		}
+		if (R == "/game/real/m_rotulo.m_rotulo") return MaestroDeRotulo();
+		if (R == "/game/real/m_luz.m_luz") return MaestroDeLuz();
 		if (R == "/engine/enginedebugmaterials/vertexcolormaterial.vertexcolormaterial") return UMaterial::GetVertexColorMaterial();
 		return nullptr;
 	}
-}
-
-void FActivos::MontarMaestrosReales()
-{
-	Montar("/Game/Real/M_Rotulo.M_Rotulo", mulvo::activos::MaestroDeRotulo());
-	Montar("/Game/Real/M_Luz.M_Luz", mulvo::activos::MaestroDeLuz());
 }

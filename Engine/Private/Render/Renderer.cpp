@@ -251,6 +251,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.TriangulosDeSombra = C.TriangulosDeSombra;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
+	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
 	return E;
 }
 

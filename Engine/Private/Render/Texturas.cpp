@@ -23,11 +23,19 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	glBindTexture(GL_TEXTURE_2D, E.Nombre);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 	const GLenum Formato = T->GetPixelFormat() == PF_B8G8R8A8 ? GL_BGRA : GL_RGBA;
-	// Same size: the new pixels go into the storage already there.
+	// Same size: the new pixels go into the storage already there, only the rows that changed
+	// when the texture can tell them (a panel repainted tile by tile).
+	int32 Desde = 0, Hasta = T->GetSizeY();
 	if (bNueva)
 		glTexImage2D(GL_TEXTURE_2D, 0, T->SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8, T->GetSizeX(), T->GetSizeY(), 0, Formato, GL_UNSIGNED_BYTE,
 		             T->Mip0().GetData());
-	else glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, T->GetSizeX(), T->GetSizeY(), Formato, GL_UNSIGNED_BYTE, T->Mip0().GetData());
+	else
+	{
+		if (E.bMips != bMips || !T->FilasCambiadasDesde(E.Version, Desde, Hasta)) Desde = 0, Hasta = T->GetSizeY();
+		glTexSubImage2D(GL_TEXTURE_2D, 0, 0, Desde, T->GetSizeX(), Hasta - Desde, Formato, GL_UNSIGNED_BYTE,
+		                T->Mip0().GetData() + size_t(Desde) * size_t(T->GetSizeX()) * 4);
+	}
+	FilasSubidas += Hasta - Desde;
 	if (bMips) glGenerateMipmap(GL_TEXTURE_2D);
 	const GLint Cerca = T->Filter == TF_Nearest ? GL_NEAREST : GL_LINEAR;
 	const GLint Lejos = !bMips ? Cerca : T->Filter == TF_Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;

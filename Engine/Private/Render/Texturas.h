@@ -17,7 +17,8 @@ public:
 	void Podar();
 	void Terminar();
 	int32 Num() const { return Texturas.Num(); }
-	int32 Subidas = 0; // uploads made since start, whole or of changed pixels
+	int32 Subidas = 0;       // uploads made since start, whole or of changed pixels
+	int64 FilasSubidas = 0;  // the rows those uploads carried
 
 private:
 	struct FTextura { GLuint Nombre = 0; uint64 Version = 0; int32 Ancho = 0, Alto = 0; bool bMips = false; bool bUsada = false; };

@@ -32,6 +32,32 @@ void UTexture2D::ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint
 		std::memcpy(Pixeles.GetData() + (size_t(F) * size_t(Ancho) + size_t(X0)) * 4,
 		            Datos + size_t(F - Y) * size_t(PasoDeFila) + size_t(X0 - X) * 4, size_t(X1 - X0) * 4);
 	++Version;
+	// A panel repainted tile by tile keeps a short record; the oldest entries fall out of it.
+	constexpr int32 Entradas = 32;
+	if (Registro.Num() == Entradas)
+	{
+		RegistroDesde = Registro[0].Version;
+		Registro.RemoveAt(0);
+	}
+	Registro.Add({Version, int32(Y0), int32(Y1)});
+}
+
+void UTexture2D::CambioEntero()
+{
+	++Version;
+	Registro.Reset();
+	RegistroDesde = Version;
+}
+
+bool UTexture2D::FilasCambiadasDesde(uint64 VersionDeLaCopia, int32& Desde, int32& Hasta) const
+{
+	if (VersionDeLaCopia < RegistroDesde || VersionDeLaCopia >= Version) return false;
+	int32 A = Alto, B = 0;
+	for (const FFilasCambiadas& C : Registro)
+		if (C.Version > VersionDeLaCopia) A = std::min(A, C.Desde), B = std::max(B, C.Hasta);
+	if (A >= B) return false;
+	Desde = A, Hasta = B;
+	return true;
 }
 
 uint8* UTexture2D::AnadirMip(int32 Lado)

@@ -53,8 +53,23 @@ struct FCollisionShape
 {
 	double Radio = 0.0;
 	double MitadDeAltura = 0.0;
-	static FCollisionShape MakeCapsule(double Radio, double MitadDeAltura) { return {Radio, std::max(MitadDeAltura, Radio)}; }
-	static FCollisionShape MakeSphere(double Radio) { return {Radio, Radio}; }
+	static FCollisionShape MakeCapsule(double R, double H)
+	{
+		FCollisionShape F;
+		F.Radio = R, F.MitadDeAltura = std::max(H, R);
+		return F;
+	}
+	static FCollisionShape MakeSphere(double R) { return MakeCapsule(R, R); }
+	// A box of those half sizes; the overlap test takes it as a box, the sweeps by its enclosing sphere.
+	static FCollisionShape MakeBox(const FVector& MitadDeLados)
+	{
+		FCollisionShape F = MakeSphere(MitadDeLados.Size());
+		F.bCaja = true, F.MitadDeLados = MitadDeLados;
+		return F;
+	}
+	bool IsBox() const { return bCaja; }
+	bool bCaja = false;
+	FVector MitadDeLados;
 	double GetCapsuleRadius() const { return Radio; }
 	double GetCapsuleHalfHeight() const { return MitadDeAltura; }
 };

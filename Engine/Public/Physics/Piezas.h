@@ -52,6 +52,9 @@ namespace mulvo::colision
 	// The distance between the capsule's surface and the piece; below 0 they overlap.
 	inline double Holgura(const FEje& Eje, const FPieza& Pieza) { return Cercania(Eje, Pieza).Distancia - Eje.Radio; }
 
+	// Whether a box piece and another piece share any volume (touching faces do not).
+	bool CajaSolapa(const FPieza& Caja, const FPieza& Pieza);
+
 	// The shortest move that takes the capsule out of the piece; zero when they do not overlap.
 	FVector SalidaDePieza(const FEje& Eje, const FPieza& Pieza);
 

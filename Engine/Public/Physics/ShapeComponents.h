@@ -41,7 +41,13 @@ public:
 	UPhysicalMaterial* GetPhysMaterialOverride() const { return MaterialFisicoPropio; }
 	void AddImpulseAtLocation(const FVector& Impulso, const FVector& Punto) { Impulsos.Add({Impulso, Punto, true}); }
 	void AddImpulse(const FVector& Impulso) { Impulsos.Add({Impulso, FVector(), false}); }
+	// The body's velocity as set (cm/s, rad/s): kept for whoever moves the body.
+	void SetPhysicsLinearVelocity(const FVector& V) { VelocidadLineal = V; }
+	FVector GetPhysicsLinearVelocity() const { return VelocidadLineal; }
+	void SetPhysicsAngularVelocityInRadians(const FVector& W) { VelocidadAngular = W; }
+	FVector GetPhysicsAngularVelocityInRadians() const { return VelocidadAngular; }
 	TArray<FImpulsoAplicado> Impulsos;
+	FVector VelocidadLineal, VelocidadAngular;
 	float AmortiguamientoLineal = 0.01f, AmortiguamientoAngular = 0.f;
 	bool bGravedad = true;
 	FPhysicalMaterialData MaterialFisico;

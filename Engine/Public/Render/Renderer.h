@@ -77,9 +77,10 @@ public:
 		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
 		// Of the world: translucent sections drawn, local lights lit with, the sun's depth map's draw calls
-		// and triangles (not in the totals above), and the textures of meshes held and uploaded.
+		// and triangles (not in the totals above), and the textures of meshes held and uploaded
+		// (uploads and the rows they carried, since start).
 		int32 Translucidas = 0; int32 Luces = 0; int32 LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
-		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0;
+		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0; int64 FilasSubidasDeTexturas = 0;
 	};
 	FEstadisticas Estadisticas() const;
 

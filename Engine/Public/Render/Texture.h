@@ -31,12 +31,16 @@ public:
 	EPixelFormat GetPixelFormat() const { return Formato; }
 	// Mip 0, Ancho * Alto * 4 bytes, rows top to bottom.
 	uint8* LockMip0() { return Pixeles.GetData(); }
-	void UnlockMip0() { ++Version; }
+	void UnlockMip0() { CambioEntero(); }
 	const TArray<uint8>& Mip0() const { return Pixeles; }
 	// Copies a region of rows (pitch Ancho * 4) into mip 0.
 	void ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint8* Datos, int32 PasoDeFila);
-	void UpdateResource() { ++Version; }
+	void UpdateResource() { CambioEntero(); }
 	uint64 GetVersion() const { return Version; } // changes whenever the pixels may have changed
+	// The rows [Desde, Hasta) that hold every change made since the version Desde a copy was
+	// taken at, when all of them were regions (ActualizarRegion) still on record; false when the
+	// whole texture may have changed since (or nothing did), so that a copy is taken again whole.
+	bool FilasCambiadasDesde(uint64 VersionDeLaCopia, int32& Desde, int32& Hasta) const;
 	// Levels after the first, each added with its side (half the one before, at least 1) and
 	// zeroed; a texture made from a mip chain carries all its levels. Null for a bad side.
 	uint8* AnadirMip(int32 Lado);
@@ -45,9 +49,16 @@ public:
 	const TArray<uint8>& Mip(int32 I) const;
 
 private:
+	void CambioEntero();
+
 	int32 Ancho = 0, Alto = 0;
 	EPixelFormat Formato = PF_B8G8R8A8;
 	TArray<uint8> Pixeles;
 	TArray<TArray<uint8>> Mips;
 	uint64 Version = 0;
+	// The last regions changed, oldest first: the version each made and its rows. Every change
+	// after RegistroDesde is among them.
+	struct FFilasCambiadas { uint64 Version; int32 Desde, Hasta; };
+	TArray<FFilasCambiadas> Registro;
+	uint64 RegistroDesde = 0;
 };

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "ejecucion.h"
 
 #include "Consola/MulvoVariables.h"
@@ -199,6 +200,8 @@ namespace mulvo::arranque
 		{
 			// Every clock is derived from the frame count and the seed.
 			FRelojDePlataforma::UsarVirtual(double(Opciones.Semilla % 100000));
+			// The C generator too (the spin of a throw), so a fixed-step run repeats itself.
+			std::srand(unsigned(Opciones.Semilla));
 			FDateTime::FijarBaseVirtual({1996, 6, 3, 8, 0, 0});
 		}
 

@@ -193,7 +193,6 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&,
 void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarCentro(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerController&) {}

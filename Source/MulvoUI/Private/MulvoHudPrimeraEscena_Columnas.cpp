@@ -18,7 +18,8 @@ void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMu
 	uint64 H = 0;
 	for (int32 N : PC.Existencias) H = mezcla_fnv1a(H, uint64(int64(N)));
 	H = mezcla_fnv1a(H, PC.bLlevaMovil ? 1 : 0);
-	H = mezcla_fnv1a(H, 0); // empty hands: kind 0, count 0
+	const CosaYCantidad Mano = PC.Vida.CosaEnLaMano();
+	H = mezcla_fnv1a(H, uint64(int64(Mano.Cosa) * 100000 + Mano.Cantidad));
 	PC.MarcarContenidoDePanel(3, H);
 	// Panel 0, the day list: the day and the objectives done.
 	PC.MarcarContenidoDePanel(0, mezcla_fnv1a(mezcla_fnv1a(0, uint64(int64(Modo.Dia))), 0));
@@ -117,7 +118,10 @@ void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerControll
 		TextoConSombra(X + 15, Y + 12, FString::FromInt(PC.Existencias[I]), ColorCrema, 0.88f);
 		TextoConSombra(X, Y + 32, Contadores[I].Etiqueta, ColorSecundario, 0.62f);
 	}
-	TextoConSombra(R - 276, Y + 60, "Manos libres", ColorSecundario, 0.82f);
+	static const char* const PalabraDeCosa[6] = {"", "lena", "agua", "piedra", "comida", "tierra"};
+	if (const CosaYCantidad Mano = PC.Vida.CosaEnLaMano(); Mano.Cosa != 0)
+		TextoConSombra(R - 276, Y + 60, FString::Printf("En la mano: %d %s", Mano.Cantidad, PalabraDeCosa[Mano.Cosa]), ColorAmbar, 0.82f);
+	else TextoConSombra(R - 276, Y + 60, "Manos libres", ColorSecundario, 0.82f);
 	// The tools, the ground underfoot and today's weather lines come with their own work.
 	TextoConSombra(R - 276, Y + 142, PC.bLlevaMovil ? "Llevas el movil" : "Sin movil", ColorSecundario, 0.74f);
 	OpacidadDelHud = Antes;

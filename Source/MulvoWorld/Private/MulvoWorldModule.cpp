@@ -96,6 +96,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeInspeccion());
 		RegistrarTabla(ComandosDeAviones());
 		RegistrarTabla(ComandosDelJugador());
+		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelMenu());
 		RegistrarTabla(ComandosDelImperio());

@@ -274,3 +274,29 @@ TEST(HudTest, TheStorePanelIsDrawnWhileOpen)
 	EXPECT_EQ(P.Textos("Cobertizo de casa — herramientas"), 2);
 	EXPECT_EQ(P.Textos("Tu dinero: " + texto_pts(P.PC->Vida.Dinero)), 0);
 }
+
+TEST(HudTest, TheHandsLineThePlacingMessageAndTheThrowBar)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	mulvo::escena::Curso Curso;
+	P.PC->CursoActual = &Curso;
+	P.PC->MenuAbierto = false;
+	P.PC->PonerEnLaMano(3, 2);
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("En la mano: 2 piedra"), 2);
+	EXPECT_EQ(P.Textos("Manos libres"), 0);
+	// The verdict shows while the preview is open; a refusal the same way.
+	P.PC->VistaPreviaAbierta = true;
+	P.PC->VeredictoDeColocacion = "no hay suelo";
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("Ahi no: no hay suelo"), 2);
+	// No charge, no bar: the throw's charge only while the throw key is held.
+	EXPECT_FLOAT_EQ(P.PC->CargaDelLanzamiento(), -1.f);
+	const int32 SinCarga = P.Lienzo->Llamadas().Num();
+	P.PC->CargandoLanzamiento = true;
+	P.PC->InicioDeCarga = FPlatformTime::Seconds() - 0.4;
+	EXPECT_NEAR(P.PC->CargaDelLanzamiento(), 0.5f, 1e-3);
+	P.Fotograma(0);
+	EXPECT_GT(P.Lienzo->Llamadas().Num(), SinCarga);
+}

@@ -6,17 +6,21 @@
 #include "Cuerpos/coches_reales_aparcados.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Render/InstancedStaticMeshComponent.h"
+#include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Urbanismo/ciclo_de_semaforos.h"
 
 #include "Framework/World.h"
 
 #include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/alumbrado.h"
 #include "Urbanismo/material_de_luz.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/montaje_de_senales.h"
 #include "Urbanismo/montar_rotulos.h"
+#include "Urbanismo/texturas_procedurales.h"
 #include "Urbanismo/vistas_de_piezas.h"
 
 #include <cmath>
@@ -46,6 +50,18 @@ AMulvoMunicipio::AMulvoMunicipio()
 		(*Miembro)->bAffectDistanceFieldLighting = false;
 	}
 	for (UProceduralMeshComponent* C : {Asfalto, Rotulos, Pintura}) SinSombra(C);
+	// A sodium lamp's warm light, reaching the pavement and the fronts around its post.
+	for (int32 I = 0; I < LucesDeFarolas; ++I)
+	{
+		UPointLightComponent* L = CreateDefaultSubobject<UPointLightComponent>(FName(("Farola" + std::to_string(I)).c_str()));
+		L->SetupAttachment(Cerca);
+		L->SetLightColor(FLinearColor(1.f, 0.72f, 0.42f, 1.f), true);
+		L->SetAttenuationRadius(1800.f);
+		L->SetCastShadows(false);
+		L->SetIntensity(0.f);
+		L->SetVisibility(false, false);
+		LucesDeFarola.Add(L);
+	}
 }
 
 void AMulvoMunicipio::SoltarMallasEnSegundoPlano()
@@ -60,7 +76,38 @@ void AMulvoMunicipio::Tick(float DeltaSeconds)
 {
 	MULVO_ETAPA("municipios");
 	Super::Tick(DeltaSeconds);
-	if (!Lentes.IsEmpty() && GetWorld()) mulvo::escena::ciclo_de_semaforos(Lentes, GetWorld()->GetTimeSeconds());
+	UWorld* W = GetWorld();
+	if (!W) return;
+	if (!Lentes.IsEmpty()) mulvo::escena::ciclo_de_semaforos(Lentes, W->GetTimeSeconds());
+	const AMulvoPrimeraEscenaGameMode* G = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
+	const APlayerController* PC = W->GetFirstPlayerController();
+	const APawn* Peon = PC ? PC->GetPawn() : nullptr;
+	if (G && Peon) EncenderFarolas(G->HoraDelDia, Peon->GetActorLocation());
+}
+
+void AMulvoMunicipio::EncenderFarolas(double Hora, const FVector& Jugador)
+{
+	constexpr float Candelas = 800.f;
+	const double Factor = Farolas.empty() ? 0.0 : factor_de_alumbrado(Hora);
+	std::vector<size_t> Cercanas;
+	if (Factor > 0.0)
+	{
+		const FVector P = GetRootComponent()->GetComponentTransform().InverseTransformPosition(Jugador);
+		Cercanas = farolas_mas_cercanas(Farolas, {float(P.X), float(P.Y), float(P.Z)}, size_t(LucesDeFarola.Num()));
+	}
+	for (int32 I = 0; I < LucesDeFarola.Num(); ++I)
+	{
+		UPointLightComponent* L = LucesDeFarola[I];
+		if (!L) continue;
+		if (size_t(I) < Cercanas.size())
+		{
+			const geo::Vector3f& F = Farolas[Cercanas[size_t(I)]];
+			L->SetRelativeLocation(FVector(F.X, F.Y, F.Z));
+			L->SetIntensity(Candelas * float(Factor));
+			if (!L->IsVisible()) L->SetVisibility(true, false);
+		}
+		else if (L->IsVisible()) L->SetVisibility(false, false);
+	}
 }
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;
@@ -92,14 +139,47 @@ namespace
 	}
 }
 
+UMaterialInterface* AMulvoMunicipio::MaterialDeSuperficie(uint8 Tipo)
+{
+	if (Tipo >= std::size(MaterialesDeSuperficie)) return MaterialDeCuerpos();
+	if (!MaterialesDeSuperficie[Tipo])
+	{
+		// One repetition over the width its scan covers, once a metre for kinds without one.
+		const EscaneoReal* Escaneo = escaneo_de_superficie(Tipo);
+		const float Repeticion = Escaneo && Escaneo->Escala > 0.f ? 1.f / Escaneo->Escala : 1.f;
+		const float Metalico = Tipo == superficie_del_pueblo::Galvanizado ? 0.6f : 0.f;
+		MaterialesDeSuperficie[Tipo] = crear_material_sobre_colores(Tipo, this, 0.9f, Metalico, Repeticion);
+	}
+	if (!MaterialesDeSuperficie[Tipo]) return MaterialDeCuerpos();
+	return MaterialesDeSuperficie[Tipo];
+}
+
 void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesDeMunicipio& Salida)
 {
 	auto Preparar = [](FSeccionesDeMunicipio::FSeccion& S, const geo::MallaGeo& M, bool bColision) {
 		S.Vacia = M.Posiciones.empty();
 		S.ConIndices = !S.Vacia && SeccionDesdeMallaGeo(S.Seccion, M, 1.f, bColision);
 	};
-	Preparar(Salida.Cerca, Malla.Cerca, true);
-	Preparar(Salida.Lejos, Malla.Lejos, false);
+	// One section per surface kind the mesh's builders marked.
+	auto PorSuperficie = [&Preparar](std::vector<FSeccionesDeMunicipio::FSeccion>& Secciones, const geo::MallaGeo& M, bool bColision) {
+		Secciones.clear();
+		if (M.Posiciones.empty()) return;
+		if (!M.TieneSuperficies() || M.Indices.empty())
+		{
+			Preparar(Secciones.emplace_back(), M, bColision);
+			return;
+		}
+		for (const auto& [Tipo, Parte] : M.PartirPorSuperficie())
+		{
+			FSeccionesDeMunicipio::FSeccion& S = Secciones.emplace_back();
+			Preparar(S, Parte, bColision);
+			S.Superficie = Tipo;
+			// The kind's textures, painted here rather than by the build on the game thread.
+			adelantar_texturas_de_superficie(Tipo);
+		}
+	};
+	PorSuperficie(Salida.Cerca, Malla.Cerca, true);
+	PorSuperficie(Salida.Lejos, Malla.Lejos, false);
 	Preparar(Salida.Asfalto, Malla.Asfalto, false);
 	Preparar(Salida.Pintura, Malla.Pintura, false);
 	for (const SenalDeCruce& S : Malla.Senales)
@@ -119,8 +199,18 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		PrepararSecciones(Malla, Propias);
 		Preparadas = &Propias;
 	}
-	seccion_cero(Cerca, Preparadas->Cerca, MaterialDeCuerpos());
-	seccion_cero(Lejos, Preparadas->Lejos, MaterialDeCuerpos());
+	for (auto [C, Secciones] : {std::pair{Cerca, &Preparadas->Cerca}, {Lejos, &Preparadas->Lejos}})
+	{
+		C->VaciarSeccionesEnSegundoPlano();
+		// The colours are linear already.
+		C->bSRGBConversion = false;
+		for (int32 I = 0; I < int32(Secciones->size()); ++I)
+		{
+			FSeccionesDeMunicipio::FSeccion& S = (*Secciones)[size_t(I)];
+			if (S.ConIndices) C->CrearSeccion(I, std::move(S.Seccion));
+			C->SetMaterial(I, S.Superficie == geo::SinSuperficie ? MaterialDeCuerpos() : MaterialDeSuperficie(S.Superficie));
+		}
+	}
 	Asfalto->VaciarSeccionesEnSegundoPlano();
 	if (!Preparadas->Asfalto.Vacia)
 	{
@@ -161,6 +251,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	material_de_luz(Senales, 0, Preparadas->Senales, this, NuevasLentes);
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
+	Farolas = Malla.Farolas;
 
 	montar_rotulos(Rotulos, Malla.Rotulos);
 

@@ -8,6 +8,17 @@ namespace mulvo::escena::geo
 	namespace
 	{
 		constexpr double GradosARadianes = 0.017453292519943295;
+
+		// The kinds of Otra's first NV vertices after this mesh's first Base: nothing to keep
+		// when Otra has none.
+		void anadir_superficies(std::vector<uint8_t>& Destino, uint32_t Base, const MallaGeo& Otra, size_t NV)
+		{
+			if (!Otra.TieneSuperficies()) return;
+			std::vector<uint8_t> Suyas(NV);
+			for (size_t I = 0; I < NV; ++I) Suyas[I] = Otra.SuperficieDe(uint32_t(I));
+			Destino.resize(Base, SinSuperficie);
+			Destino.insert(Destino.end(), Suyas.begin(), Suyas.end());
+		}
 	}
 
 	uint32_t MallaGeo::Vertice(const Vector3f& Posicion, const Vector2f& UV, const ColorLineal& Color)
@@ -29,6 +40,7 @@ namespace mulvo::escena::geo
 		UVs.insert(UVs.end(), Otra.UVs.begin(), Otra.UVs.end());
 		Colores.insert(Colores.end(), Otra.Colores.begin(), Otra.Colores.end());
 		for (const uint32_t I : Otra.Indices) Indices.push_back(I + Base);
+		anadir_superficies(Superficies, Base, Otra, Otra.Posiciones.size());
 	}
 
 	void MallaGeo::Triangulo(uint32_t A, uint32_t B, uint32_t C, const Vector3f& Hacia)
@@ -189,6 +201,7 @@ namespace mulvo::escena::geo
 			const uint32_t Indice = Otra.Indices[I] + Base;
 			Indices.push_back(Indice);
 		}
+		anadir_superficies(Superficies, Base, Otra, NV);
 	}
 
 	void MallaGeo::CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const
@@ -197,6 +210,11 @@ namespace mulvo::escena::geo
 		const size_t N = std::min({Posiciones.size(), Normales.size(), Tangentes.size(), UVs.size(), Colores.size()});
 		const uint32_t* Esquinas = &Indices[Triangulo * 3];
 		if (Esquinas[0] >= N || Esquinas[1] >= N || Esquinas[2] >= N) return;
+		if (TieneSuperficies() || Destino.TieneSuperficies())
+		{
+			Destino.Superficies.resize(Destino.NumVertices(), SinSuperficie);
+			for (int32_t K = 0; K < 3; ++K) Destino.Superficies.push_back(SuperficieDe(Esquinas[K]));
+		}
 		for (int32_t K = 0; K < 3; ++K)
 		{
 			const uint32_t V = Esquinas[K];
@@ -207,6 +225,79 @@ namespace mulvo::escena::geo
 			Destino.Colores.push_back(Colores[V]);
 			Destino.Indices.push_back(Destino.NumVertices() - 1);
 		}
+	}
+
+	void MallaGeo::MarcarSuperficieDesde(uint32_t PrimerVertice, uint8_t Tipo)
+	{
+		const uint32_t N = NumVertices();
+		if (PrimerVertice >= N) return;
+		Superficies.resize(N, SinSuperficie);
+		std::fill(Superficies.begin() + PrimerVertice, Superficies.end(), Tipo);
+	}
+
+	void MallaGeo::UVsDeCarasDesde(uint32_t PrimerVertice)
+	{
+		const size_t N = std::min({Posiciones.size(), Normales.size(), UVs.size(), Tangentes.size()});
+		for (size_t V = PrimerVertice; V < N; ++V)
+		{
+			const Vector3f& P = Posiciones[V];
+			const Vector3f& Nv = Normales[V];
+			const float AX = std::abs(Nv.X), AY = std::abs(Nv.Y), AZ = std::abs(Nv.Z);
+			if (AZ >= AX && AZ >= AY) UVs[V] = {P.X * 0.01f, P.Y * 0.01f}, Tangentes[V] = {1, 0, 0};
+			else if (AX > AY) UVs[V] = {P.Y * 0.01f, P.Z * 0.01f}, Tangentes[V] = {0, 1, 0};
+			else UVs[V] = {P.X * 0.01f, P.Z * 0.01f}, Tangentes[V] = {1, 0, 0};
+		}
+	}
+
+	std::vector<std::pair<uint8_t, MallaGeo>> MallaGeo::PartirPorSuperficie() const
+	{
+		std::vector<std::pair<uint8_t, MallaGeo>> Partes;
+		const size_t NT = NumTriangulos();
+		if (NT == 0) return Partes;
+		const uint32_t N = NumVertices();
+		// Triangles bucketed by kind in one pass (a counting sort over 256 slots), in their order.
+		std::vector<uint32_t> Inicio(257, 0);
+		for (size_t T = 0; T < NT; ++T) ++Inicio[size_t(SuperficieDe(Indices[T * 3])) + 1];
+		for (size_t K = 0; K < 256; ++K) Inicio[K + 1] += Inicio[K];
+		std::vector<uint32_t> Orden(NT);
+		{
+			std::vector<uint32_t> Siguiente(Inicio.begin(), Inicio.end() - 1);
+			for (size_t T = 0; T < NT; ++T) Orden[Siguiente[SuperficieDe(Indices[T * 3])]++] = uint32_t(T);
+		}
+		// Unmarked (255) drawn first, then the kinds rising.
+		std::vector<int32_t> Tipos;
+		if (Inicio[256] > Inicio[255]) Tipos.push_back(SinSuperficie);
+		for (int32_t K = 0; K < 255; ++K)
+			if (Inicio[size_t(K) + 1] > Inicio[size_t(K)]) Tipos.push_back(K);
+		std::vector<uint32_t> Nuevo(N, 0);
+		std::vector<int16_t> Sello(N, -1);
+		for (const int32_t K : Tipos)
+		{
+			MallaGeo M;
+			M.Indices.reserve(size_t(Inicio[size_t(K) + 1] - Inicio[size_t(K)]) * 3);
+			for (uint32_t I = Inicio[size_t(K)]; I < Inicio[size_t(K) + 1]; ++I)
+			{
+				const uint32_t* E = &Indices[size_t(Orden[I]) * 3];
+				if (E[0] >= N || E[1] >= N || E[2] >= N) continue;
+				for (int32_t C = 0; C < 3; ++C)
+				{
+					const uint32_t V = E[C];
+					if (Sello[V] != int16_t(K))
+					{
+						Sello[V] = int16_t(K);
+						Nuevo[V] = M.NumVertices();
+						M.Posiciones.push_back(Posiciones[V]);
+						M.Normales.push_back(V < Normales.size() ? Normales[V] : Vector3f{0, 0, 1});
+						M.Tangentes.push_back(V < Tangentes.size() ? Tangentes[V] : Vector3f{1, 0, 0});
+						M.UVs.push_back(V < UVs.size() ? UVs[V] : Vector2f{0, 0});
+						M.Colores.push_back(V < Colores.size() ? Colores[V] : Blanco);
+					}
+					M.Indices.push_back(Nuevo[V]);
+				}
+			}
+			if (!M.Indices.empty()) Partes.emplace_back(uint8_t(K), std::move(M));
+		}
+		return Partes;
 	}
 
 	ColorLineal color_lineal(uint8_t R, uint8_t G, uint8_t B)

@@ -3,6 +3,9 @@
 
 #include "Render/Texture.h"
 
+#include <bit>
+#include <cstring>
+
 namespace mulvo::escena
 {
 	UTexture2D* LienzoDeTextura::CrearTextura(const char* Nombre, bool bSrgb) const
@@ -16,15 +19,18 @@ namespace mulvo::escena
 		T->AddressY = TA_Wrap;
 		uint8* Destino = T->LockMip0();
 		const uint32_t* Origen = Datos();
-		// Byte by byte, so the layout is B, G, R, A whatever the machine's byte order.
-		for (size_t I = 0; I < size_t(Lado) * size_t(Lado); ++I)
-		{
-			const uint32_t P = Origen[I];
-			Destino[I * 4 + 0] = uint8(P);
-			Destino[I * 4 + 1] = uint8(P >> 8);
-			Destino[I * 4 + 2] = uint8(P >> 16);
-			Destino[I * 4 + 3] = uint8(P >> 24);
-		}
+		const size_t N = size_t(Lado) * size_t(Lado);
+		// The layout is B, G, R, A whatever the machine's byte order: a little-endian word already is.
+		if constexpr (std::endian::native == std::endian::little) std::memcpy(Destino, Origen, N * 4);
+		else
+			for (size_t I = 0; I < N; ++I)
+			{
+				const uint32_t P = Origen[I];
+				Destino[I * 4 + 0] = uint8(P);
+				Destino[I * 4 + 1] = uint8(P >> 8);
+				Destino[I * 4 + 2] = uint8(P >> 16);
+				Destino[I * 4 + 3] = uint8(P >> 24);
+			}
 		T->UnlockMip0();
 		T->UpdateResource();
 		return T;

@@ -171,7 +171,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	CobrarCuotasDelVehiculo();
 	EntregarPiezasPedidas();
 	PasoDelCoche(DeltaTime);
-	MoverLoAgarrado();
+	ActualizarAsa();
 	ActualizarEstufa();
 	ContarJornada();
 	AvanzarEmpresa();

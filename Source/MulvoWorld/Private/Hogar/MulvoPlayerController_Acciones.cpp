@@ -1,5 +1,6 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 
 #include <algorithm>
@@ -7,23 +8,13 @@
 
 namespace
 {
-	// The stocks of the record in the actions' order (firewood, water, stone, food, earth) and back.
-	constexpr int32 IndiceDeExistencia[5] = {0, 2, 1, 3, 4}; // into VidaDelJugador::Existencias
-	constexpr uint8 CosaDeExistencia[5] = {1, 2, 3, 4, 5};
-
-	bool ManosLlenas(const VidaDelJugador& V) { return V.ManoCosa >= 1 && V.ManoCosa <= 5 && V.ManoCantidad > 0; }
-
-	double Litros(uint8 Cosa)
-	{
-		const mulvo::escena::FichaDeCarga F = mulvo::escena::ficha_de_carga(Cosa);
-		return F.Largo * F.Ancho * F.Alto / 1000.0;
-	}
+	bool ManosLlenas(const VidaDelJugador& V) { return V.CosaEnLaMano().Cosa != 0; }
 }
 
 void AMulvoPlayerController::EmpezarAccion(uint8 Tipo, std::function<void(VidaDelJugador&)> Aplicar, std::function<void()> Tambien,
                                            std::function<void()> Terminar, int32 Cantidad, uint32 Herramienta)
 {
-	for (int32 I = 0; I < 5; ++I) ExistenciasAlEmpezar[I] = Vida.Existencias[IndiceDeExistencia[I]];
+	for (uint8 Cosa = 1; Cosa <= 5; ++Cosa) ExistenciasAlEmpezar[Cosa - 1] = Vida.ExistenciasDe(Cosa);
 	// The change is previewed on a copy to know whether the hands end up full.
 	VidaDelJugador Copia = Vida;
 	if (Aplicar) Aplicar(Copia);
@@ -47,36 +38,28 @@ void AMulvoPlayerController::EmpezarAccion(uint8 Tipo, std::function<void(VidaDe
 
 void AMulvoPlayerController::RevisarLaMochila()
 {
-	auto Peso = [&] {
-		double Kg = 0;
-		for (int32 I = 0; I < 5; ++I) Kg += mulvo::escena::peso_de_carga(CosaDeExistencia[I], Vida.Existencias[IndiceDeExistencia[I]]);
-		return Kg;
-	};
-	auto Volumen = [&] {
-		double L = 0;
-		for (int32 I = 0; I < 5; ++I) L += Litros(CosaDeExistencia[I]) * std::max(0, Vida.Existencias[IndiceDeExistencia[I]]);
-		return L;
-	};
-	int32 Dejadas[5] = {};
-	while (Peso() > 25.0 || Volumen() > 40.0)
+	using namespace mulvo::escena;
+	int32 Dejadas[6] = {};
+	for (;;)
 	{
-		int32 Elegida = -1;
-		for (int32 I = 0; I < 5; ++I)
-			if (Vida.Existencias[IndiceDeExistencia[I]] > ExistenciasAlEmpezar[I] &&
-			    (Elegida < 0 || mulvo::escena::gramos_de_unidad(CosaDeExistencia[I]) > mulvo::escena::gramos_de_unidad(CosaDeExistencia[Elegida])))
-				Elegida = I;
-		if (Elegida < 0) break;
-		--Vida.Existencias[IndiceDeExistencia[Elegida]];
+		const PesoYVolumen P = Vida.PesoYVolumenDeMochila();
+		if (P.Kg <= KgDeMochila + 0.000000001 && P.Litros <= LitrosDeMochila + 0.000000001) break;
+		// Only what grew during the action goes: the heaviest unit first, the lower kind on a tie.
+		uint8 Elegida = 0;
+		for (uint8 Cosa = 1; Cosa <= 5; ++Cosa)
+			if (Vida.ExistenciasDe(Cosa) > ExistenciasAlEmpezar[Cosa - 1] && (Elegida == 0 || kg_por_unidad(Cosa) > kg_por_unidad(Elegida)))
+				Elegida = Cosa;
+		if (Elegida == 0) break;
+		--Vida.Existencias[indice_de_existencia(Elegida)];
 		++Dejadas[Elegida];
 	}
 	FString Lista;
-	for (int32 I = 0; I < 5; ++I)
+	for (uint8 Cosa = 1; Cosa <= 5; ++Cosa)
 	{
-		if (Dejadas[I] == 0) continue;
-		SoltarEnElSuelo(CosaDeExistencia[I], Dejadas[I]);
-		const mulvo::escena::FichaDeCarga F = mulvo::escena::ficha_de_carga(CosaDeExistencia[I]);
+		if (Dejadas[Cosa] == 0) continue;
+		DejarJuntoAlJugador(Cosa, Dejadas[Cosa], 60.0, Cosa * 25.0 - 75.0);
 		if (!Lista.IsEmpty()) Lista += ", ";
-		Lista += FString::Printf("%d %s", Dejadas[I], std::string(Dejadas[I] == 1 ? F.Singular : F.Plural).c_str());
+		Lista += FString(texto_de_carga(Cosa, Dejadas[Cosa]).c_str());
 	}
 	if (!Lista.IsEmpty()) Avisar("No te cabe en la mochila: dejas en el suelo " + Lista);
 }

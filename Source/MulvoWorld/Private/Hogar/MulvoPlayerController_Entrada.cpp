@@ -44,13 +44,6 @@ void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta
 void AMulvoPlayerController::AlternarMochila() { Anotar("AlternarMochila"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 void AMulvoPlayerController::PulsarUsar() { Anotar("PulsarUsar"); }
-void AMulvoPlayerController::MantenerUsar() { Anotar("MantenerUsar"); }
-void AMulvoPlayerController::SoltarUsar() { Anotar("SoltarUsar"); }
-void AMulvoPlayerController::Soltar() { Anotar("Soltar"); }
-void AMulvoPlayerController::PulsarLanzar() { Anotar("PulsarLanzar"); }
-void AMulvoPlayerController::SoltarLanzar() { Anotar("SoltarLanzar"); }
-void AMulvoPlayerController::EmpezarVistaPrevia() { Anotar("EmpezarVistaPrevia"); }
-void AMulvoPlayerController::QuitarVistaPrevia() { Anotar("QuitarVistaPrevia"); }
 void AMulvoPlayerController::AbrirRueda() { Anotar("AbrirRueda"); }
 void AMulvoPlayerController::CerrarRueda() { Anotar("CerrarRueda"); }
 void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Printf("MoverRueda(%g,%g)", double(A), double(B))); }

@@ -215,6 +215,7 @@ void AMulvoPlayerController::GuardarPartidaLocal()
 	++GuardadosLocales;
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (!GM || !GM->CursoDeLaPartida) return;
+	RecogerBultos();
 	const FString Texto = TextoDePartida();
 	// A failed write is told to the player; the flag only says a running save exists on disk.
 	if (!EscribirPartidaLocal(Texto.Utf8(), false) && !bPartidaLocalRetenida) Avisar(AvisoDePartidaSinGuardar);

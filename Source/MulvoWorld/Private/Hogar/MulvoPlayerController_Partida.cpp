@@ -129,7 +129,8 @@ void AMulvoPlayerController::PrepararElMundo()
 	TomarDatosDelCurso();
 	GM->EmpezarCurso(ModoElegido, SemillaNueva, FamiliaElegida);
 	GM->PrepararElDia(SemillaNueva, DiaGuardado, RetiradosCargados);
-	// The crates of the record and the world objects of guide steps already done follow the hands and the world objects.
+	RehacerBultos();
+	// The world objects of guide steps already done follow the world objects.
 }
 
 void AMulvoPlayerController::ColocarEnPosicion(const FMulvoGlobalCoord& Posicion)

@@ -53,6 +53,7 @@ FString AMulvoPlayerController::DetalleDeRanura(const EntradaDePartida& Entrada)
 bool AMulvoPlayerController::GuardarEnRanura(const FString& Nombre)
 {
 	if (!HayCurso()) return false;
+	RecogerBultos();
 	const FString Mostrado = NombreDeMundo(Nombre);
 	const std::string Fichero = nombre_de_fichero(Mostrado.Utf8());
 	// The text must already say it is this slot's save; a write that fails puts the old values back,

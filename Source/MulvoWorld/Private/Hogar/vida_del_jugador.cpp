@@ -20,9 +20,7 @@ uint8_t VidaDelJugador::MeterEnContenedor(mulvo::escena::ContenidoDeContenedor& 
 	++ConUnaMas.Cuentas[Cosa];
 	const auto [Kg, Litros] = ConUnaMas.PesoYVolumen();
 	if (Kg > Contenido.CapacidadKg + 1e-9 || Litros > Contenido.CapacidadLitros + 1e-9) return 2;
-	// The stock keeps the HUD's order: firewood, stone, water, food, earth.
-	static constexpr int32_t IndiceDeExistencia[6] = {-1, 0, 2, 1, 3, 4};
-	int32_t& Stock = Existencias[IndiceDeExistencia[Cosa]];
+	int32_t& Stock = Existencias[indice_de_existencia(Cosa)];
 	if (Stock > 0) --Stock;
 	else if (ManoCosa == Cosa && ManoCantidad >= 1)
 	{

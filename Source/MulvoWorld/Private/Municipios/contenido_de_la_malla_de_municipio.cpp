@@ -4,6 +4,13 @@
 
 namespace mulvo::escena
 {
+	void marcar_superficie(geo::MallaGeo& Malla, uint32_t Desde, uint8_t Tipo)
+	{
+		if (Tipo == geo::SinSuperficie) return;
+		Malla.UVsDeCarasDesde(Desde);
+		Malla.MarcarSuperficieDesde(Desde, Tipo);
+	}
+
 	void MallaMunicipio::Rectangulo(geo::MallaGeo& Malla, float CX, float CY, float DirX, float DirY, float MedioLargo, float MedioAncho,
 	                                float Abajo, float Arriba, const geo::ColorLineal& Color)
 	{

@@ -37,12 +37,20 @@ namespace mulvo::escena
 			{
 			}
 
+			// A box; with a surface kind, drawn with its texture. A mass standing from the plot's
+			// footing is a wall unless said otherwise.
+			void caja(float AX, float BX, float AY, float BY, float AZ, float BZ, const ColorLineal& Color, uint8_t Superficie) const
+			{
+				const uint32_t V = Malla.NumVertices();
+				Malla.Caja({AX, AY, AZ}, {BX, BY, BZ}, Color);
+				marcar_superficie(Malla, V, Superficie);
+			}
 			void caja(float AX, float BX, float AY, float BY, float AZ, float BZ, const ColorLineal& Color) const
 			{
-				Malla.Caja({AX, AY, AZ}, {BX, BY, BZ}, Color);
+				caja(AX, BX, AY, BY, AZ, BZ, Color, AZ <= F ? superficie_del_pueblo::Muro : geo::SinSuperficie);
 			}
 
-			void cesped() const { caja(X0, X1, Y0, Y1, G - 10.f, G + 15.f, C.Cesped); }
+			void cesped() const { caja(X0, X1, Y0, Y1, G - 10.f, G + 15.f, C.Cesped, superficie_del_pueblo::Hierba); }
 
 			void puerta() const
 			{
@@ -52,7 +60,7 @@ namespace mulvo::escena
 
 			void ayuntamiento() const
 			{
-				caja(X0, X1, Y0, Y1, G - 10.f, G + 20.f, C.Piedra);
+				caja(X0, X1, Y0, Y1, G - 10.f, G + 20.f, C.Piedra, superficie_del_pueblo::Adoquin);
 				caja(XC - 300.f, XC + 300.f, YC - 300.f, YC + 300.f, G + 20.f, G + 80.f, C.Gris);
 				caja(XC - 240.f, XC + 240.f, YC - 240.f, YC + 240.f, G + 80.f, G + 85.f, C.Agua);
 				caja(XC - 40.f, XC + 40.f, YC - 40.f, YC + 40.f, G + 20.f, G + 260.f, C.Gris);
@@ -63,16 +71,16 @@ namespace mulvo::escena
 						caja(X - 220.f, X + 220.f, Y - 220.f, Y + 220.f, G + 300.f, G + 650.f, C.Verde);
 					}
 				caja(X0, X0 + 0.55f * W, Y1 - 1800.f, Y1, F, G + 690.f, C.Ocre);
-				caja(X0, X0 + 0.55f * W, Y1 - 1800.f, Y1, G + 690.f, G + 770.f, C.Teja);
+				caja(X0, X0 + 0.55f * W, Y1 - 1800.f, Y1, G + 690.f, G + 770.f, C.Teja, superficie_del_pueblo::Teja);
 				const float T = X0 + 0.275f * W;
 				caja(T - 250.f, T + 250.f, Y1 - 1100.f, Y1 - 600.f, F, G + 1500.f, C.Ocre);
 				caja(T - 120.f, T + 120.f, Y1 - 1105.f, Y1 - 1100.f, G + 1150.f, G + 1370.f, C.Blanquecino);
 				caja(T - 10.f, T + 10.f, Y1 - 860.f, Y1 - 840.f, G + 1500.f, G + 2100.f, C.Gris);
 				caja(T + 10.f, T + 230.f, Y1 - 855.f, Y1 - 845.f, G + 1850.f, G + 2050.f, C.Bandera);
-				caja(X1 - 0.4f * W, X1, Y0, Y0 + 1600.f, F, G + 900.f, C.Piedra);
-				caja(X1 - 0.4f * W, X1, Y0, Y0 + 1600.f, G + 900.f, G + 980.f, C.Teja);
-				caja(X1 - 600.f, X1, Y0 + 1600.f, Y0 + 2200.f, F, G + 2400.f, C.Piedra);
-				caja(X1 - 520.f, X1 - 80.f, Y0 + 1680.f, Y0 + 2120.f, G + 2400.f, G + 2800.f, C.Teja);
+				caja(X1 - 0.4f * W, X1, Y0, Y0 + 1600.f, F, G + 900.f, C.Piedra, superficie_del_pueblo::Piedra);
+				caja(X1 - 0.4f * W, X1, Y0, Y0 + 1600.f, G + 900.f, G + 980.f, C.Teja, superficie_del_pueblo::Teja);
+				caja(X1 - 600.f, X1, Y0 + 1600.f, Y0 + 2200.f, F, G + 2400.f, C.Piedra, superficie_del_pueblo::Piedra);
+				caja(X1 - 520.f, X1 - 80.f, Y0 + 1680.f, Y0 + 2120.f, G + 2400.f, G + 2800.f, C.Teja, superficie_del_pueblo::Teja);
 			}
 
 			void consultorio(float Alto) const
@@ -83,11 +91,12 @@ namespace mulvo::escena
 				caja(XC - 150.f, XC + 150.f, Y - 10.f, Y, G + 390.f, G + 510.f, C.Verde);
 			}
 
-			void colegio(float Alto, const ColorLineal& Alas) const
+			// Paredes: the wings' surface kind.
+			void colegio(float Alto, const ColorLineal& Alas, uint8_t Paredes) const
 			{
-				caja(X0, X0 + 0.3f * W, Y0, Y1, F, G + Alto, Alas);
-				caja(X0 + 0.3f * W, X1, Y1 - 0.25f * D, Y1, F, G + Alto, Alas);
-				caja(X0 + 0.35f * W, X1 - 200.f, Y0 + 200.f, Y1 - 0.3f * D, G, G + 15.f, C.Arena);
+				caja(X0, X0 + 0.3f * W, Y0, Y1, F, G + Alto, Alas, Paredes);
+				caja(X0 + 0.3f * W, X1, Y1 - 0.25f * D, Y1, F, G + Alto, Alas, Paredes);
+				caja(X0 + 0.35f * W, X1 - 200.f, Y0 + 200.f, Y1 - 0.3f * D, G, G + 15.f, C.Arena, superficie_del_pueblo::Arena);
 				caja(X0 + 0.45f * W, X1 - 600.f, Y0 + 600.f, Y1 - 0.4f * D, G + 15.f, G + 20.f, color_lineal(60, 130, 90));
 			}
 
@@ -128,10 +137,10 @@ namespace mulvo::escena
 		case 1: B.ayuntamiento(); break;
 		case 2: B.consultorio(300.f); break;
 		case 5: B.consultorio(600.f); break;
-		case 3: B.colegio(600.f, C.Ocre); break;
-		case 6: B.colegio(900.f, C.Ladrillo); break;
+		case 3: B.colegio(600.f, C.Ocre, superficie_del_pueblo::Muro); break;
+		case 6: B.colegio(900.f, C.Ladrillo, superficie_del_pueblo::Teja); break;
 		case 4:
-			B.caja(XC - 0.3f * W, XC + 0.3f * W, YC - 0.3f * D, YC + 0.3f * D, Pie, G + 600.f, C.Piedra);
+			B.caja(XC - 0.3f * W, XC + 0.3f * W, YC - 0.3f * D, YC + 0.3f * D, Pie, G + 600.f, C.Piedra, superficie_del_pueblo::Piedra);
 			B.caja(XC - 0.25f * W, XC + 0.25f * W, YC - 0.3f * D - 15.f, YC - 0.3f * D, G + 50.f, G + 520.f, C.Pizarra);
 			break;
 		case 7:
@@ -188,9 +197,9 @@ namespace mulvo::escena
 			break;
 		default:
 			B.cesped();
-			B.caja(X0, X0 + 1800.f, Y0, Y1, Pie, G + 1200.f, C.Ladrillo);
-			B.caja(X1 - 1800.f, X1, Y0, Y1, Pie, G + 1200.f, C.Ladrillo);
-			B.caja(X0 + 1800.f, X1 - 1800.f, Y1 - 1600.f, Y1, Pie, G + 900.f, C.Piedra);
+			B.caja(X0, X0 + 1800.f, Y0, Y1, Pie, G + 1200.f, C.Ladrillo, superficie_del_pueblo::Teja);
+			B.caja(X1 - 1800.f, X1, Y0, Y1, Pie, G + 1200.f, C.Ladrillo, superficie_del_pueblo::Teja);
+			B.caja(X0 + 1800.f, X1 - 1800.f, Y1 - 1600.f, Y1, Pie, G + 900.f, C.Piedra, superficie_del_pueblo::Piedra);
 			break;
 		}
 	}

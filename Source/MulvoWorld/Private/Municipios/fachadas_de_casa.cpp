@@ -53,12 +53,16 @@ namespace mulvo::escena
 		const ContextoDeLocales* Contexto = ContextoDelPueblo ? &ConFachada : nullptr;
 		// A shop front is known by its opening's number in the town, unique across its houses.
 		const auto numero_de_hueco = [&](int32_t J) { return Huecos ? *Huecos : J; };
-		const auto panel = [&](float Desde, float Hasta, float Desvio, float Z0, float Z1, const geo::ColorLineal& Color) {
+		namespace Sup = superficie_del_pueblo;
+		const auto panel = [&](float Desde, float Hasta, float Desvio, float Z0, float Z1, const geo::ColorLineal& Color,
+		                       uint8_t Superficie = geo::SinSuperficie) {
+			const uint32_t V = Malla.NumVertices();
 			panel_vertical(Malla, X0 + DX * Desde + N.X * Desvio, Y0 + DY * Desde + N.Y * Desvio, X0 + DX * Hasta + N.X * Desvio,
 			               Y0 + DY * Hasta + N.Y * Desvio, Z0, Z1, N, Color);
+			if (Superficie != geo::SinSuperficie) marcar_superficie(Malla, V, Superficie);
 		};
 		const auto hueco = [&] { if (Huecos) ++*Huecos; };
-		panel(0, L, 3, Z, Z + 80, Zocalo);
+		panel(0, L, 3, Z, Z + 80, Zocalo, Sup::Piedra);
 
 		const int32_t C = std::max(1, int32_t(L * 0.0033333334f));
 		const float Ancho = L / float(C);
@@ -74,7 +78,7 @@ namespace mulvo::escena
 				const float Centro = (float(J) + 0.5f) * Ancho;
 				if (P == 0 && J == Entrada)
 				{
-					panel(Centro - 65, Centro + 65, 4, U, U + 230, Puerta);
+					panel(Centro - 65, Centro + 65, 4, U, U + 230, Puerta, Sup::Madera);
 					if (Contexto && Contexto->Malla && Contexto->NumeroDeCasa >= 1)
 					{
 						DescripcionDeRotulo Placa = rotulo_de_numero(uint64_t(Contexto->NumeroDeCasa), Contexto->Antigua, Contexto->Anio, Contexto->Clave);
@@ -85,25 +89,27 @@ namespace mulvo::escena
 				}
 				else if (P == 0 && J == Escaparate)
 				{
-					panel(Centro - 95, Centro + 95, 4, U + 30, U + 235, Cristal);
+					panel(Centro - 95, Centro + 95, 4, U + 30, U + 235, Cristal, Sup::Cristal);
 					fachada_de_local(numero_de_hueco(J), Centro, U, 1, Contexto);
 				}
 				else if (P == 0 && Comercial && !(J + 3 < 64 && ((Semilla >> (J + 3)) & 1u)))
 				{
-					panel(Centro - 120, Centro + 120, 4, U + 20, U + 250, Cristal);
+					panel(Centro - 120, Centro + 120, 4, U + 20, U + 250, Cristal, Sup::Cristal);
 					if (Contexto) fachada_de_local(numero_de_hueco(J), Centro, U, 0, Contexto);
-					else panel(Centro - 130, Centro + 130, 5, U + 255, U + 290, Contraventana);
+					else panel(Centro - 130, Centro + 130, 5, U + 255, U + 290, Contraventana, Sup::Madera);
 				}
 				else
 				{
-					panel(Centro - 95, Centro + 95, 4, U + 95, U + 235, Contraventana);
-					panel(Centro - 50, Centro + 50, 5, U + 100, U + 230, Cristal);
+					panel(Centro - 95, Centro + 95, 4, U + 95, U + 235, Contraventana, Sup::Madera);
+					panel(Centro - 50, Centro + 50, 5, U + 100, U + 230, Cristal, Sup::Cristal);
 				}
 				hueco();
 			}
 		}
 		const float Arriba = Z + 300.f * float(Plantas);
 		const float AX = X0 + N.X * 3, AY = Y0 + N.Y * 3, BX = X1 + N.X * 25, BY = Y1 + N.Y * 25;
+		const uint32_t V = Malla.NumVertices();
 		Malla.Caja({std::min(AX, BX), std::min(AY, BY), Arriba - 22}, {std::max(AX, BX), std::max(AY, BY), Arriba}, Cornisa);
+		marcar_superficie(Malla, V, Sup::Piedra);
 	}
 }

@@ -28,6 +28,8 @@ namespace mulvo::escena
 {
 	namespace
 	{
+		namespace Sup = superficie_del_pueblo;
+
 		int16_t modelo_aparcado(const PreparacionDeLaMalla& P, float X, float Y)
 		{
 			const uint64_t Azar = mezcla64(P.Clave ^ (como_u64(int64_t(std::trunc(X))) * 0x9e3779b97f4a7c15ull) ^ (como_u64(int64_t(std::trunc(Y))) * 2u));
@@ -68,6 +70,7 @@ namespace mulvo::escena
 					Destino.Triangulo(v(I, J), v(I + 1, J), v(I + 1, J + 1), {0, 0, 1});
 					Destino.Triangulo(v(I, J), v(I + 1, J + 1), v(I, J + 1), {0, 0, 1});
 				}
+			if (EnObras) marcar_superficie(Destino, V0, Sup::Tierra);
 		}
 
 		void calles_del_solar(MallaMunicipio& Malla, const PreparacionDeLaMalla& P, const SolarDelPlan& S, geo::MallaGeo& Destino, bool Detalle)
@@ -128,15 +131,21 @@ namespace mulvo::escena
 			const uint64_t H = mezcla64(mezcla64(P.Clave ^ (uint64_t(I) * 256u)) ^ 0xa9a2ca11u);
 			if (H % 3 != 0 && P.E.Poblacion >= 10000)
 			{
+				const uint32_t V0 = Destino.NumVertices();
 				Destino.Caja({L.Oeste, L.Sur, G - 20}, {L.Este, L.Norte, G + 18}, C.Piedra);
+				marcar_superficie(Destino, V0, Sup::Baldosa);
+				const uint32_t V1 = Destino.NumVertices();
 				Destino.Caja({L.Oeste + 200, L.Sur + 200, G + 18}, {L.Este - 200, L.Norte - 200, G + 24}, C.Arena);
+				marcar_superficie(Destino, V1, Sup::Arena);
 				for (const float Y : {L.Sur + 150, L.Norte - 160}) Destino.Caja({L.Oeste + 150, Y, G}, {L.Este - 150, Y + 10, G + 180}, C.Valla);
 				for (const float X : {L.Oeste + 150, L.Este - 160}) Destino.Caja({X, L.Sur + 150, G}, {X + 10, L.Norte - 150, G + 180}, C.Valla);
 				Malla.CuentaDePistas += 1;
 			}
 			else if (H % 3 != 0)
 			{
+				const uint32_t V0 = Destino.NumVertices();
 				Destino.Caja({L.Oeste, L.Sur, G - 20}, {L.Este, L.Norte, G + 18}, C.Piedra);
+				marcar_superficie(Destino, V0, Sup::Baldosa);
 				const float X0 = L.Oeste + 150, X1 = L.Este - 150, Y0 = L.Sur + 150, Y1 = L.Norte - 150;
 				const float XM = (X0 + X1) / 2, YM = (Y0 + Y1) / 2;
 				for (uint64_t K = 0; K < 4; ++K)
@@ -189,19 +198,24 @@ namespace mulvo::escena
 
 			if (D <= 60000)
 			{
+				// The pavements around the block.
+				const uint32_t V0 = Destino.NumVertices();
 				Destino.Caja({L.Oeste - 220, L.Sur - 220, G - 20}, {L.Este + 220, L.Sur, G + 15}, C.Piedra);
 				Destino.Caja({L.Oeste - 220, L.Norte, G - 20}, {L.Este + 220, L.Norte + 220, G + 15}, C.Piedra);
 				Destino.Caja({L.Oeste - 220, L.Sur, G - 20}, {L.Oeste, L.Norte, G + 15}, C.Piedra);
 				Destino.Caja({L.Este, L.Sur, G - 20}, {L.Este + 220, L.Norte, G + 15}, C.Piedra);
+				marcar_superficie(Destino, V0, Sup::Baldosa);
 				const geo::MallaGeo& Poste = malla_de_poste_urbano();
 				for (float A = 400; A < L.Este - L.Oeste; A += 2500)
 				{
 					Malla.Lejos.AnadirGirada(Poste, {L.Oeste + A, L.Sur - 180, G + 15}, -90);
+					Malla.Farolas.push_back(lampara_de_poste_urbano(L.Oeste + A, L.Sur - 180, G + 15, -90));
 					Malla.CuentaDePostes += 1;
 				}
 				for (float A = 400; A < L.Norte - L.Sur; A += 2500)
 				{
 					Malla.Lejos.AnadirGirada(Poste, {L.Oeste - 180, L.Sur + A, G + 15}, 180);
+					Malla.Farolas.push_back(lampara_de_poste_urbano(L.Oeste - 180, L.Sur + A, G + 15, 180));
 					Malla.CuentaDePostes += 1;
 				}
 			}
@@ -240,7 +254,9 @@ namespace mulvo::escena
 					const float Z = P.Suelo((Min.X + Max.X) / 2, (Min.Y + Max.Y) / 2);
 					const float Arriba = Z + 300.f * float(Pisos);
 					const uint8_t* Muro = PaletaDeMuros[Fila][Gr.Id & 3u];
+					const uint32_t V0 = Destino.NumVertices();
 					Destino.Caja({Min.X, Min.Y, Base}, {Max.X, Max.Y, Arriba}, geo::color_lineal(Muro[0], Muro[1], Muro[2]));
+					marcar_superficie(Destino, V0, Sup::Muro);
 					if (D <= 60000)
 					{
 						if (ConLocales && (Gi == 0 || Gi + 1 == Grupos.size()))
@@ -272,8 +288,10 @@ namespace mulvo::escena
 						fachada_de_casa(Destino, FX0, FY0, FX1, FY1, Normal[K], Z, Pisos, Gr.Id, S.Clase == 1, &Malla.CuentaDeHuecos,
 						                ConLocales ? &Contexto : nullptr);
 					}
+					const uint32_t V1 = Destino.NumVertices();
 					if (Pisos < 4) Destino.Caja({Min.X - 20, Min.Y - 20, Arriba}, {Max.X + 20, Max.Y + 20, Arriba + 60}, C.Teja);
 					else Destino.Caja({Min.X, Min.Y, Arriba}, {Max.X, Max.Y, Arriba + 14}, C.Azotea);
+					marcar_superficie(Destino, V1, Pisos < 4 ? Sup::Teja : Sup::Hormigon);
 					Malla.CuentaDeCasas += 1;
 				}
 			}
@@ -357,18 +375,24 @@ namespace mulvo::escena
 					const float V = std::min(0.45f * (L.Este - L.Oeste), 4000.f), Arriba = G + 300.f * float(Plantas);
 					const uint8_t* Muro = PaletaDeMuros[S.Clase == 1 ? 2 : 1][mezcla64(P.Clave ^ uint64_t(I)) & 3u];
 					const geo::ColorLineal Color = geo::color_lineal(Muro[0], Muro[1], Muro[2]);
+					const uint32_t V0 = Destino.NumVertices();
 					Destino.Caja({L.Oeste, L.Sur, Base}, {L.Este, L.Sur + V, Arriba}, Color);
 					Destino.Caja({L.Oeste, L.Norte - V, Base}, {L.Este, L.Norte, Arriba}, Color);
 					Destino.Caja({L.Oeste, L.Sur + V, Base}, {L.Oeste + V, L.Norte - V, Arriba}, Color);
 					Destino.Caja({L.Este - V, L.Sur + V, Base}, {L.Este, L.Norte - V, Arriba}, Color);
+					marcar_superficie(Destino, V0, Sup::Muro);
 					Malla.CuentaDeCasas += 4;
 				}
 				else casas_del_solar(Malla, P, I, S, L, G, Base, D, Plantas, Destino);
 			}
 			else if (Obra < 0)
 			{
+				const uint32_t V0 = Destino.NumVertices();
 				Destino.Caja({L.Oeste + 500, L.Sur + 500, Base}, {L.Este - 500, L.Norte - 500, G + 850}, C.ParedDeNave);
+				marcar_superficie(Destino, V0, Sup::Hormigon);
+				const uint32_t V1 = Destino.NumVertices();
 				Destino.Caja({L.Oeste + 450, L.Sur + 450, G + 850}, {L.Este - 450, L.Norte - 450, G + 950}, C.TejadoDeNave);
+				marcar_superficie(Destino, V1, Sup::Galvanizado);
 				if (D <= 40000)
 				{
 					Malla.Rotulos.emplace_back();
@@ -382,7 +406,9 @@ namespace mulvo::escena
 				const ObraMunicipal& O = E.Obras[size_t(Obra)];
 				const float Avance = std::clamp(float(O.Transcurrido) / float(std::max(1, O.Duracion)), 0.f, 1.f);
 				const float Altura = G + 300.f * std::max(1.f, float(O.Nivel) * Avance);
+				const uint32_t V0 = Destino.NumVertices();
 				Destino.Caja({L.Oeste + 400, L.Sur + 400, Base}, {L.Este - 400, L.Norte - 400, Altura}, O.Parada ? C.ObraParada : C.Obra);
+				marcar_superficie(Destino, V0, Sup::Hormigon);
 				Malla.CuentaDeBloques += 1;
 				if (!O.Parada)
 				{

@@ -164,7 +164,18 @@ UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Oute
 	M->SetScalarParameterValue(FName("NormalFuerza"), 0.5f);
 	M->SetScalarParameterValue(FName("Humedad"), 0.f);
 	M->SetScalarParameterValue(FName("Cubierta"), 0.f);
+	// The glass pattern's alpha lets what is behind it show through.
+	if (Tipo == 8) M->BlendMode = BLEND_Translucent;
 	return M;
+}
+
+UMaterialInstanceDynamic* crear_material_sobre_colores(uint8 Tipo, UObject* Outer, float Rugosidad, float Metalico, float Repeticion)
+{
+	// A scan is matched to the painted pattern's brightness, so the same tint serves it.
+	const std::array<float, 3> Media = color_medio_de_superficie(Tipo);
+	const auto inversa = [](float C) { return 1.f / std::max(C, 1e-3f); };
+	const FLinearColor Tinte(inversa(Media[0]), inversa(Media[1]), inversa(Media[2]), 1.f);
+	return crear_material_de_superficie(Tipo, Outer, Tinte, Rugosidad, Metalico, Repeticion);
 }
 
 UMaterialInstanceDynamic* crear_material_de_asfalto(UObject* Outer, const FLinearColor& Tinte, float Rugosidad)

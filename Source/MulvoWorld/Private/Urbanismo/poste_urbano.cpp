@@ -2,6 +2,8 @@
 
 #include "Geo/malla_geo.h"
 
+#include <cmath>
+
 namespace mulvo::escena
 {
 	const geo::MallaGeo& malla_de_poste_urbano()
@@ -16,5 +18,13 @@ namespace mulvo::escena
 			return M;
 		}();
 		return Poste;
+	}
+
+	geo::Vector3f lampara_de_poste_urbano(float X, float Y, float Z, double Grados)
+	{
+		// The lamp box spans 70-110 along the arm and hangs from 504 down to 490.
+		const double R = Grados * 0.017453292519943295;
+		const float C = float(std::cos(R)), S = float(std::sin(R));
+		return {X + 90.f * C, Y + 90.f * S, Z + 488.f};
 	}
 }

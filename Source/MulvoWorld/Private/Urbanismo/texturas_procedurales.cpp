@@ -117,31 +117,52 @@ namespace mulvo::escena
 		}
 	}
 
+	namespace
+	{
+		// The kind's mean linear colour, kept in double so that its luminance is the pixels' own.
+		const std::array<double, 3>& media_de_superficie(uint8_t Tipo)
+		{
+			// Worker threads may build materials too: each kind is measured once, under the lock.
+			static std::array<std::array<double, 3>, TiposDeSuperficie> Tabla{};
+			static std::array<std::atomic<bool>, TiposDeSuperficie> Medido{};
+			static std::mutex Cerrojo;
+			if (Medido[Tipo].load(std::memory_order_acquire)) return Tabla[Tipo];
+			std::lock_guard<std::mutex> G(Cerrojo);
+			if (Medido[Tipo].load(std::memory_order_relaxed)) return Tabla[Tipo];
+			LienzoDeTextura L = textura_lisa(0xFF808080u);
+			// The asphalt's markings are not part of the surface the scans are matched to.
+			if (Tipo == 2) pintar_asfalto(L, false);
+			else pintar_superficie(Tipo, L);
+			const std::array<double, 256>& Lin = lineal_de_srgb();
+			double R = 0.0, V = 0.0, A = 0.0;
+			const uint32_t* P = L.Datos();
+			const size_t N = size_t(LienzoDeTextura::Lado) * LienzoDeTextura::Lado;
+			for (size_t I = 0; I < N; ++I)
+			{
+				const uint32_t C = P[I];
+				R += Lin[(C >> 16) & 0xFF];
+				V += Lin[(C >> 8) & 0xFF];
+				A += Lin[C & 0xFF];
+			}
+			const double D = double(std::max<size_t>(N, 1));
+			Tabla[Tipo] = {R / D, V / D, A / D};
+			Medido[Tipo].store(true, std::memory_order_release);
+			return Tabla[Tipo];
+		}
+	}
+
+	std::array<float, 3> color_medio_de_superficie(uint8_t Tipo)
+	{
+		if (Tipo >= TiposDeSuperficie) return {0.f, 0.f, 0.f};
+		const std::array<double, 3>& C = media_de_superficie(Tipo);
+		return {float(C[0]), float(C[1]), float(C[2])};
+	}
+
 	float luminancia_de_superficie(uint8_t Tipo)
 	{
 		if (Tipo >= TiposDeSuperficie) return 0.f;
-		// Worker threads may build materials too: each value is written once, under the lock.
-		static std::array<std::atomic<float>, TiposDeSuperficie> Tabla{};
-		static std::mutex Cerrojo;
-		if (const float V = Tabla[Tipo].load(std::memory_order_acquire); V > 0.f) return V;
-		std::lock_guard<std::mutex> G(Cerrojo);
-		if (const float V = Tabla[Tipo].load(std::memory_order_relaxed); V > 0.f) return V;
-		LienzoDeTextura L = textura_lisa(0xFF808080u);
-		// The asphalt's markings are not part of the surface the scans are matched to.
-		if (Tipo == 2) pintar_asfalto(L, false);
-		else pintar_superficie(Tipo, L);
-		const std::array<double, 256>& Lin = lineal_de_srgb();
-		double Suma = 0.0;
-		const uint32_t* P = L.Datos();
-		const size_t N = size_t(LienzoDeTextura::Lado) * LienzoDeTextura::Lado;
-		for (size_t I = 0; I < N; ++I)
-		{
-			const uint32_t C = P[I];
-			Suma += 0.2126 * Lin[(C >> 16) & 0xFF] + 0.7152 * Lin[(C >> 8) & 0xFF] + 0.0722 * Lin[C & 0xFF];
-		}
-		const float Media = float(Suma / double(std::max<size_t>(N, 1)));
-		Tabla[Tipo].store(Media, std::memory_order_release);
-		return Media;
+		const std::array<double, 3>& C = media_de_superficie(Tipo);
+		return float(0.2126 * C[0] + 0.7152 * C[1] + 0.0722 * C[2]);
 	}
 
 	float fuerza_de_normales(uint8_t Tipo)

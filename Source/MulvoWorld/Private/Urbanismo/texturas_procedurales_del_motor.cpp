@@ -4,6 +4,9 @@
 #include "Urbanismo/texturas_y_perfiles.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace mulvo::escena
@@ -18,6 +21,34 @@ namespace mulvo::escena
 			LienzoDeTextura L = textura_lisa(0xFF808080u);
 			pintar_superficie(Tipo, L);
 			return L;
+		}
+
+		LienzoDeTextura normales_de(uint8_t Tipo, const LienzoDeTextura& Color)
+		{
+			constexpr size_t N = size_t(LienzoDeTextura::Lado) * LienzoDeTextura::Lado;
+			std::vector<uint8_t> Alturas(N);
+			const uint32_t* P = Color.Datos();
+			for (size_t I = 0; I < N; ++I)
+				Alturas[I] = uint8_t((30 * ((P[I] >> 16) & 0xFF) + 59 * ((P[I] >> 8) & 0xFF) + 11 * (P[I] & 0xFF)) / 100);
+			return pintar_normales(Alturas, fuerza_de_normales(Tipo));
+		}
+
+		// Canvases painted ahead on a worker, taken (and let go) by the first texture of their kind.
+		struct Adelantadas
+		{
+			std::mutex Cerrojo;
+			std::array<std::unique_ptr<LienzoDeTextura>, TiposDeSuperficie> Color, Normal;
+			std::array<std::atomic<bool>, TiposDeSuperficie> Pedidas{};
+		};
+		Adelantadas& adelantadas()
+		{
+			static Adelantadas A;
+			return A;
+		}
+		std::unique_ptr<LienzoDeTextura> tomar(std::unique_ptr<LienzoDeTextura>& Ranura)
+		{
+			std::lock_guard<std::mutex> G(adelantadas().Cerrojo);
+			return std::move(Ranura);
 		}
 
 		void copiar_en_bgra(uint8* Destino, const std::vector<uint8_t>& Rgba, size_t Pixeles)
@@ -36,7 +67,9 @@ namespace mulvo::escena
 	{
 		if (Tipo >= TiposDeSuperficie) return nullptr;
 		if (UTexture2D* T = Albedos[Tipo].Get()) return T;
-		UTexture2D* T = lienzo_de(Tipo).CrearTextura(textura_de_superficie(Tipo), true);
+		adelantadas().Pedidas[Tipo].store(true);
+		const std::unique_ptr<LienzoDeTextura> Listo = tomar(adelantadas().Color[Tipo]);
+		UTexture2D* T = (Listo ? *Listo : lienzo_de(Tipo)).CrearTextura(textura_de_superficie(Tipo), true);
 		Albedos[Tipo] = T;
 		return T;
 	}
@@ -45,17 +78,26 @@ namespace mulvo::escena
 	{
 		if (Tipo >= TiposDeSuperficie) return nullptr;
 		if (UTexture2D* T = Normales[Tipo].Get()) return T;
-		const LienzoDeTextura Color = lienzo_de(Tipo);
-		constexpr size_t N = size_t(LienzoDeTextura::Lado) * LienzoDeTextura::Lado;
-		std::vector<uint8_t> Alturas(N);
-		const uint32_t* P = Color.Datos();
-		for (size_t I = 0; I < N; ++I)
-			Alturas[I] = uint8_t((30 * ((P[I] >> 16) & 0xFF) + 59 * ((P[I] >> 8) & 0xFF) + 11 * (P[I] & 0xFF)) / 100);
-		const LienzoDeTextura Normal = pintar_normales(Alturas, fuerza_de_normales(Tipo));
+		adelantadas().Pedidas[Tipo].store(true);
+		const std::unique_ptr<LienzoDeTextura> Listo = tomar(adelantadas().Normal[Tipo]);
 		const std::string Nombre = std::string(textura_de_superficie(Tipo)) + "_N";
-		UTexture2D* T = Normal.CrearTextura(Nombre.c_str(), false);
+		UTexture2D* T = (Listo ? *Listo : normales_de(Tipo, lienzo_de(Tipo))).CrearTextura(Nombre.c_str(), false);
 		Normales[Tipo] = T;
 		return T;
+	}
+
+	void adelantar_texturas_de_superficie(uint8_t Tipo)
+	{
+		if (Tipo >= TiposDeSuperficie) return;
+		Adelantadas& A = adelantadas();
+		// Once per kind: a kind asked for on the game thread already, or painted ahead, is left alone.
+		if (A.Pedidas[Tipo].exchange(true)) return;
+		color_medio_de_superficie(Tipo);
+		auto Color = std::make_unique<LienzoDeTextura>(lienzo_de(Tipo));
+		auto Normal = std::make_unique<LienzoDeTextura>(normales_de(Tipo, *Color));
+		std::lock_guard<std::mutex> G(A.Cerrojo);
+		A.Color[Tipo] = std::move(Color);
+		A.Normal[Tipo] = std::move(Normal);
 	}
 
 	UTexture2D* textura_de_marcas_viales()

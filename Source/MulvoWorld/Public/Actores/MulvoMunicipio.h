@@ -1,12 +1,15 @@
 #pragma once
 // The meshes of a municipality, near and far; also the plain holder of views and rooms.
 #include "Framework/Actor.h"
+#include "Geo/vectores.h"
 
 #include <string>
 #include <vector>
 
 class UHierarchicalInstancedStaticMeshComponent;
 class UMaterialInstanceDynamic;
+class UMaterialInterface;
+class UPointLightComponent;
 class UProceduralMeshComponent;
 struct FSeccionesDeMunicipio;
 
@@ -80,10 +83,24 @@ public:
 	TArray<RotuloDeLocal> RotulosDeLocales;
 	TArray<CartelDeMunicipio> Carteles;
 
-	// Runs the traffic lights of its lenses.
+	// Runs the traffic lights of its lenses and lights its street lamps by the game's hour.
 	void Tick(float DeltaSeconds) override;
 
+	// The street lamps at an hour, for a player at Jugador (world): dark by day; from dusk on, the
+	// actor's few lamp lights stand at the lamps nearest the player, as bright as the hour says.
+	// The renderer lights with the nearest lights of the view only, so more would shine no more.
+	void EncenderFarolas(double Hora, const FVector& Jugador);
+	static constexpr int32 LucesDeFarolas = 8;
+	const TArray<TObjectPtr<UPointLightComponent>>& GetLucesDeFarolas() const { return LucesDeFarola; }
+	const std::vector<mulvo::escena::geo::Vector3f>& GetFarolas() const { return Farolas; }
+
 private:
+	// The material of a surface kind over the town's colours, made on the first build that shows it.
+	UMaterialInterface* MaterialDeSuperficie(uint8 Tipo);
+
+	TObjectPtr<UMaterialInstanceDynamic> MaterialesDeSuperficie[21] = {};
+	TArray<TObjectPtr<UPointLightComponent>> LucesDeFarola;
+	std::vector<mulvo::escena::geo::Vector3f> Farolas;   // the lamps of the last build, in the actor's frame
 	TObjectPtr<UProceduralMeshComponent> Senales = nullptr;
 	TObjectPtr<UProceduralMeshComponent> Asfalto = nullptr;
 	TArray<TObjectPtr<UMaterialInstanceDynamic>> Lentes;

@@ -3,15 +3,21 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/montaje_de_senales.h"
 
+#include <vector>
+
 struct FSeccionesDeMunicipio
 {
-	// One section 0 of a component; Vacia when the mesh had no position (the component is only cleared).
+	// One section of a component; Vacia when the mesh had no position (the component is only cleared).
 	struct FSeccion
 	{
 		FProcMeshSection Seccion;
 		bool Vacia = true;
 		bool ConIndices = false;
+		uint8 Superficie = 255;  // the surface kind its material shows; 255: the plain vertex colours
 	};
-	FSeccion Cerca, Lejos, Asfalto, Pintura;
+	FSeccion Asfalto, Pintura;
+	// The near and far meshes, a section per surface kind (the unmarked pieces first); none
+	// when the mesh had no position.
+	std::vector<FSeccion> Cerca, Lejos;
 	mulvo::escena::MontajeDeSenales Senales; // the posts, plates and lights of the crossings
 };

@@ -8,10 +8,14 @@
 //
 // Winding: a stored triangle (a, b, c) with positions A, B, C shows its front
 // toward (C - A) x (B - A), and the engine upload keeps the order.
+//
+// A mesh whose builders say what surface each piece shows (a town: walls, roofs, pavements)
+// also keeps a surface kind per vertex; the engine upload then gives each kind its own section.
 #include "Geo/vectores.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -34,6 +38,9 @@ namespace mulvo::escena::geo
 	struct AlaGeo;
 	struct PuntoDePerfil;
 
+	// The surface kind of a vertex no builder marked: it keeps the plain vertex-colour look.
+	inline constexpr uint8_t SinSuperficie = 255;
+
 	struct MallaGeo
 	{
 		std::vector<Vector3f> Posiciones;
@@ -42,9 +49,24 @@ namespace mulvo::escena::geo
 		std::vector<Vector2f> UVs;
 		std::vector<ColorLineal> Colores;
 		std::vector<uint32_t> Indices;
+		// Surface kind per vertex (0-20, SinSuperficie when unmarked). Empty in a mesh nobody
+		// marked; a vertex past its end is unmarked, so builders that append vertices need not know it.
+		std::vector<uint8_t> Superficies;
 
 		uint32_t NumVertices() const { return uint32_t(Posiciones.size()); }
 		size_t NumTriangulos() const { return Indices.size() / 3; }
+		uint8_t SuperficieDe(uint32_t V) const { return V < Superficies.size() ? Superficies[V] : SinSuperficie; }
+		bool TieneSuperficies() const { return !Superficies.empty(); }
+		// Marks the vertices from PrimerVertice on as showing surface kind Tipo.
+		void MarcarSuperficieDesde(uint32_t PrimerVertice, uint8_t Tipo);
+		// Texture coordinates in metres along each vertex's face, from PrimerVertice on, for a
+		// pattern that should not streak: level faces take (x, y), faces across x take (y, z),
+		// the others (x, z); the tangent follows the first coordinate.
+		void UVsDeCarasDesde(uint32_t PrimerVertice);
+		// The triangles of each surface kind as a mesh of its own: unmarked ones first, then the
+		// kinds in rising order, each kind once; a triangle takes the kind of its first corner.
+		// Nothing for a mesh without triangles.
+		std::vector<std::pair<uint8_t, MallaGeo>> PartirPorSuperficie() const;
 
 		// One vertex with normal (0, 0, 1) and tangent (1, 0, 0); returns its index.
 		uint32_t Vertice(const Vector3f& Posicion, const Vector2f& UV, const ColorLineal& Color);

@@ -30,6 +30,7 @@
 #include <map>
 #include <vector>
 
+class AMulvoBulto;
 class AMulvoCuerpo;
 namespace mulvo::escena
 {
@@ -254,7 +255,53 @@ public:
 	mulvo::escena::PoseDeBrazos UltimaPose;
 	float FaseDelPaso = 0.f;
 	float CabeceoAplicado = 0.f;
-	void SoltarEnElSuelo(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
+
+	// ---- The hands: bundles, dropping, throwing, dragging and placing (MulvoPlayerController_Manos.cpp)
+	// Free to change what the hands hold: no menu, car, timed action, panel, map sheet or dialog.
+	bool PuedeActuar() const;
+	// A bundle of that load at the transform (even where it overlaps); with physics it joins BultosSueltos.
+	// Null for no load or a failed spawn.
+	AMulvoBulto* CrearBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica);
+	// A physics bundle beside the walking player: cm ahead along the facing yaw and to its right, 40 cm low.
+	AMulvoBulto* DejarJuntoAlJugador(uint8 Cosa, int32 Cantidad, double Delante, double Derecha);
+	TArray<TWeakObjectPtr<AMulvoBulto>> BultosSueltos; // every bundle the player left in the world
+	TWeakObjectPtr<AMulvoBulto> BultoArrastrado;
+	bool CargandoLanzamiento = false;
+	double InicioDeCarga = 0.0; // platform seconds
+	double UltimaVelocidadDeLanzamiento = 0.0; // m/s of the last throw
+	void CogerBulto(AMulvoBulto* Bulto);
+	void ArrastrarBulto(AMulvoBulto* Bulto);
+	// Every frame: the dragged bundle is pulled ahead of the walker; the placing preview is tested again.
+	void ActualizarAsa();
+	void SoltarAsa();
+	void EmpezarALanzar();
+	void Lanzar();
+	// The throw as the console does it: press, the charge held that many seconds, release.
+	void LanzarTrasCargar(double Segundos);
+	// Fills the hands with exactly that load (no capacity applied); a count below 1 empties them.
+	void PonerEnLaMano(uint8 Cosa, int32 Cantidad);
+	void VerFichaDeLaMano();
+	bool bFichaDeLaMano = false;
+	// False (with a notice) while a load needing both hands is held.
+	bool ManosLibresParaAbrir();
+	bool CabeLoDeLaManoEnLaMochila() const;
+	FString TextoDeMochila() const;
+	// The records of the loose bundles for the save, and the bundles again from a loaded save.
+	void RecogerBultos();
+	void RehacerBultos();
+	// Placing what the hands hold where the view points.
+	bool VistaPreviaAbierta = false, VistaPreviaDeEscalera = false, ColocacionValida = false;
+	TWeakObjectPtr<AMulvoBulto> VistaPrevia;
+	FString VeredictoDeColocacion;
+	void AbrirVistaPrevia();
+	void ProbarColocacion();
+	void ColocarAqui();
+	void CerrarVistaPrevia();
+	FString TextoDeColocar() const;
+	// The charge of the throw being held, 0 to 1; -1 while none is.
+	float CargaDelLanzamiento() const;
+	// Where the view starts and looks: the walker's camera and the control rotation. False without a walker.
+	bool PuntoDeVista(FVector& Ojo, FRotator& Giro) const;
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
@@ -315,7 +362,6 @@ public:
 	void CobrarCuotasDelVehiculo() {}
 	void EntregarPiezasPedidas() {}
 	void PasoDelCoche(float DeltaTime) { (void)DeltaTime; }
-	void MoverLoAgarrado() {}
 	void ActualizarEstufa() {}
 	void ContarJornada() {}
 	void AvanzarEmpresa();

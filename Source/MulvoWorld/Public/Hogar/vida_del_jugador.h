@@ -74,6 +74,26 @@ struct PuntoDeRuta
 	friend bool operator==(const PuntoDeRuta&, const PuntoDeRuta&) = default;
 };
 
+// Where a stock kind (1 firewood, 2 water, 3 stone, 4 food, 5 earth) keeps its counter in
+// VidaDelJugador::Existencias; -1 for any other kind.
+constexpr int32_t indice_de_existencia(uint8_t Cosa)
+{
+	constexpr int32_t Indice[6] = {-1, 0, 2, 1, 3, 4};
+	return Cosa >= 1 && Cosa <= 5 ? Indice[Cosa] : -1;
+}
+struct PesoYVolumen
+{
+	double Kg = 0.0, Litros = 0.0;
+};
+struct CosaYCantidad
+{
+	uint8_t Cosa = 0;
+	int32_t Cantidad = 0;
+	friend bool operator==(const CosaYCantidad&, const CosaYCantidad&) = default;
+};
+// Removes the holes that are neither dug nor have earth beside them, keeping the order of the rest.
+void quitar_entradas_vacias(std::vector<Hoyo>& Hoyos);
+
 struct VidaDelJugador
 {
 	uint8_t Modo = 0;
@@ -136,6 +156,26 @@ struct VidaDelJugador
 	// Puts one unit of a load kind (1-5) into a container, from the stock or else from the hands:
 	// 0 put in, 1 nothing of that kind to put, 2 it does not fit.
 	uint8_t MeterEnContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa);
+
+	// The hands and the backpack (Manos/mano_y_mochila.cpp). The hands hold one kind; they are empty
+	// with a kind outside 1-5 or a count below 1. The hands never weigh in the backpack.
+	CosaYCantidad CosaEnLaMano() const;
+	void VaciarLaMano() { ManoCosa = 0, ManoCantidad = 0; }
+	// The backpack's counter of a kind; 0 for other kinds.
+	int32_t ExistenciasDe(uint8_t Cosa) const;
+	// The counter plus what the hands hold of that kind.
+	int32_t Cantidad(uint8_t Cosa) const;
+	// Everything in the hands into the backpack, whatever its limits.
+	void GuardarLoDeLaMano();
+	// N units into the hands up to their capacity (another kind goes to the backpack first), the rest to the backpack.
+	void CogerEnLaMano(uint8_t Cosa, int32_t N);
+	// Fills the hands with that kind from the backpack; true when they then hold some of it.
+	bool SacarALaMano(uint8_t Cosa);
+	PesoYVolumen PesoYVolumenDeMochila() const;
+	// How many more units of the kind fit a backpack carrying that load (25 kg, 40 L).
+	static int32_t CabenEnLaMochila(PesoYVolumen Carga, uint8_t Cosa);
+	// The end of a hand switch: kind 1-5 takes that kind out; 0 stores what of the hands fits.
+	void GuardarYSacar(uint8_t Cosa);
 
 	friend bool operator==(const VidaDelJugador&, const VidaDelJugador&) = default;
 };

@@ -15,6 +15,17 @@
 
 namespace mulvo::escena
 {
+	// The surface kinds the town's pieces show (the surface materials' kinds): each marked piece
+	// is drawn with its kind's painted texture over the colours it was built in.
+	namespace superficie_del_pueblo
+	{
+		inline constexpr uint8_t Muro = 0, Teja = 1, Madera = 3, Piedra = 6, Tierra = 7, Cristal = 8, Hierba = 10, Arena = 12,
+		                         Hormigon = 14, Galvanizado = 15, Baldosa = 17, Adoquin = 18;
+	}
+	// Marks the vertices of Malla from Desde on as showing surface kind Tipo, their texture laid
+	// in metres along each face (geo::MallaGeo::UVsDeCarasDesde); nothing for geo::SinSuperficie.
+	void marcar_superficie(geo::MallaGeo& Malla, uint32_t Desde, uint8_t Tipo);
+
 	// A stretch of block street where house fronts stand, and how far the building line
 	// lies from the street's axis.
 	struct FrenteDeCalle
@@ -73,6 +84,7 @@ namespace mulvo::escena
 		int32_t CuentaDeSolaresFijos = 0;
 		int32_t CuentaDeHuecos = 0;             // doors, windows and shop fronts
 		int32_t CuentaDePostes = 0;
+		std::vector<geo::Vector3f> Farolas;     // the lamp head of every street post, under its arm
 		::mulvo::escena::CuentasDeCalles CuentasDeCalles = {};
 		std::vector<SenalDeCruce> Senales;      // with their ground height
 		std::vector<CruceConVia> CrucesConVias;

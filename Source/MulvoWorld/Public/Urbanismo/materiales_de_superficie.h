@@ -14,6 +14,11 @@ class UTexture2D;
 UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Outer, const FLinearColor& Tinte, float Rugosidad,
                                                        float Metalico, float Repeticion);
 
+// The material of a surface kind laid over a mesh's own vertex colours (a town's walls and roofs
+// in its palette): its tint divides out the mean colour of the kind's painted texture, so the
+// mesh keeps the mean colours its builders gave it and shows the pattern's grain over them.
+UMaterialInstanceDynamic* crear_material_sobre_colores(uint8 Tipo, UObject* Outer, float Rugosidad, float Metalico, float Repeticion);
+
 // The road-surface asphalt (kind 2, not metallic, tiling 1) without painted marks.
 UMaterialInstanceDynamic* crear_material_de_asfalto(UObject* Outer, const FLinearColor& Tinte, float Rugosidad);
 

@@ -4,6 +4,7 @@
 // road-marking overlay, the mean luminance of a pattern, and square textures from a mip chain.
 #include "Geo/texturas_de_superficie.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,10 @@ namespace mulvo::escena
 	void pintar_asfalto(LienzoDeTextura& Lienzo, bool bConMarcas);
 	// The centre dashes and edge lines alone, over what the canvas holds.
 	void pintar_marcas_viales(LienzoDeTextura& Lienzo);
-	// The mean linear luminance of the kind's pattern (asphalt without its markings), computed
-	// once per kind; 0 above 20.
+	// The mean linear colour (red, green, blue) of the kind's pattern, asphalt without its
+	// markings, measured once per kind; zeros above 20.
+	std::array<float, 3> color_medio_de_superficie(uint8_t Tipo);
+	// The mean linear luminance of that colour; 0 above 20.
 	float luminancia_de_superficie(uint8_t Tipo);
 	// How strongly the kind's pattern bends its normal map.
 	float fuerza_de_normales(uint8_t Tipo);
@@ -34,6 +37,10 @@ namespace mulvo::escena
 	// Albedo and normal maps are held weakly: a collected one is painted again when asked for.
 	UTexture2D* textura_de_color_de_superficie(uint8_t Tipo);
 	UTexture2D* textura_normal_de_superficie(uint8_t Tipo);
+	// Paints the kind's albedo and normal canvases (and measures its mean colour) ahead, on any
+	// thread, once per run: the kind's first textures then only take them, and a town built on a
+	// worker spares the game thread the painting. Nothing for a kind already asked for.
+	void adelantar_texturas_de_superficie(uint8_t Tipo);
 	// The markings over full transparency, "T_Mulvo_MarcasViales", made once and kept.
 	UTexture2D* textura_de_marcas_viales();
 	// A transient sRGB square of side Lado with every level of an RGBA8 chain (cadena_de_mips),

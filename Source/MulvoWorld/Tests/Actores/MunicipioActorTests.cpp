@@ -8,13 +8,20 @@
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Objects/Activos.h"
 #include "Render/InstancedStaticMeshComponent.h"
+#include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/StaticMesh.h"
+#include "Render/Texture.h"
 #include "Urbanismo/montar_rotulos.h"
+#include "Urbanismo/texturas_procedurales.h"
+#include "Actores/activos_reales.h"
 #include "Urbanismo/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 using namespace mulvo::escena;
 
@@ -188,4 +195,96 @@ TEST(MunicipioActorTest, ParkedCarsAsInstances)
 	FActivos::Desmontar(Carroceria);
 	FActivos::Desmontar(Rueda);
 	OlvidarVehiculosReales();
+}
+
+TEST(MunicipioActorTest, EachSurfaceKindIsASectionWithItsPaintedMaterial)
+{
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.Cerca.Caja({0, 0, 0}, {100, 100, 100}, geo::Blanco);               // a plain piece
+	const uint32_t Techo = M.Cerca.NumVertices();
+	M.Cerca.Caja({0, 0, 600}, {300, 300, 660}, geo::color_lineal(166, 82, 52));
+	marcar_superficie(M.Cerca, Techo, superficie_del_pueblo::Teja);
+	const uint32_t Pared = M.Cerca.NumVertices();
+	M.Cerca.Caja({0, 0, 0}, {300, 300, 600}, geo::color_lineal(238, 233, 218));
+	marcar_superficie(M.Cerca, Pared, superficie_del_pueblo::Muro);
+	const uint32_t Pared2 = M.Lejos.NumVertices();
+	M.Lejos.Caja({5000, 0, 0}, {5300, 300, 600}, geo::Blanco);
+	marcar_superficie(M.Lejos, Pared2, superficie_del_pueblo::Muro);
+	A->Construir(M);
+
+	// Unmarked first with the shared body material, then the kinds in rising order.
+	UProceduralMeshComponent* C = A->GetCerca();
+	ASSERT_EQ(C->GetNumSections(), 3);
+	EXPECT_EQ(C->GetMaterial(0), MaterialDeCuerpos());
+	const auto Albedo = [](UMaterialInterface* Mat) {
+		UTexture* T = nullptr;
+		return Mat && Mat->GetTextureParameterValue(FName("Albedo"), T) ? T : nullptr;
+	};
+	EXPECT_EQ(Albedo(C->GetMaterial(1)), static_cast<UTexture*>(textura_de_color_de_superficie(0)));
+	EXPECT_EQ(Albedo(C->GetMaterial(2)), static_cast<UTexture*>(textura_de_color_de_superficie(1)));
+	for (int32 S = 0; S < 3; ++S)
+	{
+		EXPECT_EQ(C->GetProcMeshSection(S)->Indices.Num(), 36) << S;
+		EXPECT_TRUE(C->GetProcMeshSection(S)->bColision) << S;
+	}
+	// The tint takes the texture's mean colour out: the town keeps its colours on average.
+	FLinearColor Tinte;
+	ASSERT_TRUE(C->GetMaterial(1)->GetVectorParameterValue(FName("Tinte"), Tinte));
+	const std::array<float, 3> Media = color_medio_de_superficie(0);
+	EXPECT_NEAR(Tinte.R * Media[0], 1.f, 1e-4f);
+	EXPECT_NEAR(Tinte.G * Media[1], 1.f, 1e-4f);
+	EXPECT_NEAR(Tinte.B * Media[2], 1.f, 1e-4f);
+	// One material per kind for the actor, shared by its near and far meshes and kept across builds.
+	ASSERT_EQ(A->GetLejos()->GetNumSections(), 1);
+	EXPECT_EQ(A->GetLejos()->GetMaterial(0), C->GetMaterial(1));
+	UMaterialInterface* Muro = C->GetMaterial(1);
+	A->Construir(M);
+	EXPECT_EQ(A->GetCerca()->GetMaterial(1), Muro);
+	EXPECT_FALSE(A->GetLejos()->GetProcMeshSection(0)->bColision);
+}
+
+TEST(MunicipioActorTest, StreetLampsLightAtNightNearThePlayer)
+{
+	AMulvoMunicipio* A = municipio();
+	MallaMunicipio M;
+	M.Cerca.Caja({0, 0, 0}, {100, 100, 100}, geo::Blanco);
+	for (int32 I = 0; I < 12; ++I) M.Farolas.push_back({float(I) * 2500.f, 0.f, 500.f});
+	A->Construir(M);
+	ASSERT_EQ(A->GetLucesDeFarolas().Num(), AMulvoMunicipio::LucesDeFarolas);
+	const auto encendidas = [&] {
+		int32 N = 0;
+		for (const UPointLightComponent* L : A->GetLucesDeFarolas()) N += L->IsVisible();
+		return N;
+	};
+	const FTransform Raiz = A->GetRootComponent()->GetComponentTransform();
+	// The player near the tenth lamp, in the world.
+	const FVector Jugador = Raiz.TransformPosition(FVector(9 * 2500.f + 100.f, 0, 150));
+	A->EncenderFarolas(12.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
+
+	A->EncenderFarolas(23.0, Jugador);
+	ASSERT_EQ(encendidas(), 8);
+	std::set<int32> Donde;
+	for (const UPointLightComponent* L : A->GetLucesDeFarolas())
+	{
+		const FVector Local = Raiz.InverseTransformPosition(L->GetComponentLocation());
+		Donde.insert(int32(std::lround(Local.X / 2500.0)));
+		EXPECT_NEAR(Local.Z, 500.0, 1e-3);
+		EXPECT_FLOAT_EQ(L->IntensidadEnCandelas(), 800.f);
+		EXPECT_FALSE(L->CastShadows);
+	}
+	EXPECT_EQ(Donde, (std::set<int32>{4, 5, 6, 7, 8, 9, 10, 11})); // the eight nearest of lamps 0-11
+	A->EncenderFarolas(20.25, Jugador);                              // dusk: half as bright
+	EXPECT_FLOAT_EQ(A->GetLucesDeFarolas()[0]->IntensidadEnCandelas(), 400.f);
+
+	// A rebuild with fewer lamps than lights leaves the others dark; a town without lamps has none lit.
+	M.Farolas.resize(3);
+	A->Construir(M);
+	A->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 3);
+	M.Farolas.clear();
+	A->Construir(M);
+	A->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
 }

@@ -129,7 +129,18 @@ TEST(CuerposEnElMundo, LampSectionsOnlyOnTheFixedBody)
 {
 	Escena S;
 	const DescripcionDeCuerpo D = cuerpo_de_coche(Coche(), 1);
-	EXPECT_TRUE(S.Cuerpo(D, false)->GetLuces().IsEmpty()); // no lamp material mounted: no lamps
+	// The engine's own lamp master gives a car its three lamps, dark until a lamp step lights them.
+	AMulvoCuerpo* Propio = S.Cuerpo(D, false);
+	ASSERT_EQ(Propio->GetLuces().Num(), 3);
+	for (UMaterialInstanceDynamic* L : Propio->GetLuces())
+	{
+		float Intensidad = -1.f;
+		EXPECT_TRUE(L->GetScalarParameterValue(FName("Intensidad"), Intensidad));
+		EXPECT_EQ(Intensidad, 0.f);
+	}
+	FActivos::Montar("/Game/Real/M_Luz.M_Luz", nullptr);
+	OlvidarActivosDeCuerpos();
+	EXPECT_TRUE(S.Cuerpo(D, false)->GetLuces().IsEmpty()); // content without a lamp material: no lamps
 	prueba::MontarLuz();
 	OlvidarActivosDeCuerpos();
 	AMulvoCuerpo* C = S.Cuerpo(D, false);

@@ -180,9 +180,12 @@ TEST(ControlesTest, ActionsLayersAndTheLayersLiveAfterPossession)
 TEST(ControlesTest, TapOrHoldOfOneKey)
 {
 	Mando M;
+	M.PC->MenuAbierto = false;
 	struct Caso { const char* Tecla; const char* Toque; const char* Mantener; };
 	for (Caso K : {Caso{"E", "FundarCampamento", "UsarMantener"}, Caso{"Q", "CambiarMano", "Soltar"}})
 	{
+		// Empty hands for the hold of E (no card), two stones for the hold of Q.
+		if (K.Tecla == std::string("Q")) M.PC->PonerEnLaMano(3, 2);
 		M.Eventos.clear();
 		M.Tocar(K.Tecla, 5);
 		EXPECT_EQ(M.Cuantos(K.Toque, ETriggerEvent::Triggered), 1) << K.Tecla;
@@ -193,9 +196,11 @@ TEST(ControlesTest, TapOrHoldOfOneKey)
 		EXPECT_EQ(M.Cuantos(K.Mantener, ETriggerEvent::Triggered), 1) << K.Tecla;
 	}
 	EXPECT_TRUE(M.Ordeno("PulsarUsar"));
-	EXPECT_TRUE(M.Ordeno("MantenerUsar"));
+	EXPECT_FALSE(M.PC->bDialogoAbierto);
 	EXPECT_TRUE(M.Ordeno("GuardarEnLaMochila"));
-	EXPECT_TRUE(M.Ordeno("Soltar"));
+	// The hold of Q dropped the stones at the feet.
+	EXPECT_EQ(M.PC->Vida.CosaEnLaMano(), CosaYCantidad{});
+	EXPECT_EQ(M.PC->BultosSueltos.Num(), 1);
 }
 
 TEST(ControlesTest, HigherLayersTakeTheirKeys)

@@ -263,3 +263,89 @@ TEST(MallaGeoTest, AnadirGiradaTurnsAndMoves)
 	cerca(G.Posiciones[1], {-100, -201, 5}, 1e-3f);
 	EXPECT_TRUE(invariantes(G));
 }
+
+TEST(MallaGeoTest, SurfaceKindsTravelWithTheVerticesAndPartTheMesh)
+{
+	// An unmarked box, a wall box marked 0 and a roof box marked 1, built in that order.
+	MallaGeo M;
+	M.Caja({0, 0, 0}, {100, 100, 100}, {0.1f, 0.1f, 0.1f, 1});
+	EXPECT_FALSE(M.TieneSuperficies());
+	const uint32_t Muro = M.NumVertices();
+	M.Caja({200, 0, 0}, {500, 300, 600}, {0.8f, 0.7f, 0.6f, 1});
+	M.MarcarSuperficieDesde(Muro, 0);
+	const uint32_t Tejado = M.NumVertices();
+	M.Caja({200, 0, 600}, {500, 300, 660}, {0.4f, 0.1f, 0.05f, 1});
+	M.MarcarSuperficieDesde(Tejado, 1);
+	// Vertices appended afterwards by any builder are unmarked.
+	M.Vertice({0, 0, 0}, {}, Blanco);
+	EXPECT_EQ(M.SuperficieDe(0), SinSuperficie);
+	EXPECT_EQ(M.SuperficieDe(Muro), 0);
+	EXPECT_EQ(M.SuperficieDe(Tejado + 23), 1);
+	EXPECT_EQ(M.SuperficieDe(M.NumVertices() - 1), SinSuperficie);
+	M.MarcarSuperficieDesde(M.NumVertices(), 5); // nothing past the end
+	EXPECT_EQ(M.Superficies.size(), size_t(Tejado + 24));
+
+	// Appending keeps the kinds behind the vertices they belong to, also into an unmarked mesh.
+	MallaGeo Todo;
+	Todo.Vertice({}, {}, Blanco);
+	Todo.Anadir(M);
+	Todo.AnadirGirada(M, {1000, 0, 0}, 90);
+	const uint32_t N = M.NumVertices();
+	for (uint32_t V = 0; V < N; ++V)
+	{
+		EXPECT_EQ(Todo.SuperficieDe(1 + V), M.SuperficieDe(V)) << V;
+		EXPECT_EQ(Todo.SuperficieDe(1 + N + V), M.SuperficieDe(V)) << V;
+	}
+	MallaGeo Copia;
+	M.CopiarTriangulo(12, Copia); // the first wall triangle
+	M.CopiarTriangulo(0, Copia);
+	EXPECT_EQ(Copia.Superficies, (std::vector<uint8_t>{0, 0, 0, SinSuperficie, SinSuperficie, SinSuperficie}));
+
+	// Parted: the unmarked triangles first, then each kind; every triangle kept once, with its corners.
+	const auto Partes = M.PartirPorSuperficie();
+	ASSERT_EQ(Partes.size(), 3u);
+	EXPECT_EQ(Partes[0].first, SinSuperficie);
+	EXPECT_EQ(Partes[1].first, 0);
+	EXPECT_EQ(Partes[2].first, 1);
+	for (const auto& [Tipo, P] : Partes)
+	{
+		EXPECT_EQ(P.NumTriangulos(), 12u) << int(Tipo);
+		EXPECT_EQ(P.NumVertices(), 24u) << int(Tipo);
+		EXPECT_FALSE(P.TieneSuperficies());
+		EXPECT_TRUE(invariantes(P));
+	}
+	// The wall's part holds the wall's corners, the roof's part its colour.
+	for (uint32_t V = 0; V < 24; ++V)
+	{
+		const Vector3f& P = Partes[1].second.Posiciones[V];
+		EXPECT_TRUE(P.X >= 200 && P.X <= 500 && P.Z <= 600) << V;
+		EXPECT_EQ(std::memcmp(&Partes[2].second.Colores[V], &M.Colores[Tejado], sizeof(ColorLineal)), 0);
+	}
+	EXPECT_TRUE(MallaGeo().PartirPorSuperficie().empty());
+}
+
+TEST(MallaGeoTest, FaceUVsRunInMetresAlongEveryFace)
+{
+	// A box's own UVs are (x, z) on every face: the faces across x and the top streak.
+	MallaGeo M;
+	M.Caja({100, 200, 0}, {400, 700, 300}, Blanco);
+	M.UVsDeCarasDesde(0);
+	for (uint32_t V = 0; V < M.NumVertices(); ++V)
+	{
+		const Vector3f& P = M.Posiciones[V];
+		const Vector3f& N = M.Normales[V];
+		const Vector2f Esperada = std::abs(N.Z) > 0.5f ? Vector2f{P.X / 100, P.Y / 100}
+		                          : std::abs(N.X) > 0.5f ? Vector2f{P.Y / 100, P.Z / 100}
+		                                                 : Vector2f{P.X / 100, P.Z / 100};
+		EXPECT_FLOAT_EQ(M.UVs[V].X, Esperada.X) << V;
+		EXPECT_FLOAT_EQ(M.UVs[V].Y, Esperada.Y) << V;
+	}
+	// Every face spans its size in metres: no face is left with a constant coordinate.
+	for (uint32_t F = 0; F < 6; ++F)
+	{
+		const Vector2f& A = M.UVs[F * 4];
+		const Vector2f& C = M.UVs[F * 4 + 2];
+		EXPECT_GT(std::abs(C.X - A.X), 2.9f) << F;
+		EXPECT_GT(std::abs(C.Y - A.Y), 2.9f) << F;
+	}
+}

@@ -1,5 +1,6 @@
 // Timed actions of the hands and the walking pace: the timing table and its
 // rescaling, the effect and the end in the frame, the backpack check and the pace factors.
+#include "Actores/MulvoBulto.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -86,6 +87,10 @@ TEST(Acciones, AnOverfullBackpackDropsOnlyWhatTheActionAdded)
 	EXPECT_EQ(PC->Vida.Existencias[3], 2);
 	EXPECT_EQ(PC->Vida.Existencias[1], 3);
 	EXPECT_EQ(PC->AvisoActual, "No te cabe en la mochila: dejas en el suelo 1 espuerta de tierra");
+	// ... and lies on the ground as a bundle of its own.
+	ASSERT_EQ(PC->BultosSueltos.Num(), 1);
+	EXPECT_EQ(PC->BultosSueltos[0]->TipoDeCarga, 5);
+	EXPECT_EQ(PC->BultosSueltos[0]->Cantidad, 1);
 }
 
 TEST(Acciones, ArmPosesOfTakingAndOfALabour)

@@ -167,6 +167,14 @@ TEST(MallaDeMunicipioTest, PlotsOfHouses)
 			Pies.insert(int32_t(std::lround((V.X - L.Oeste) / 100.f)) * 100);
 	}
 	EXPECT_EQ(Pies, (std::set<int32_t>{400, 2900, 5400, 7900}));
+	// Each post's lamp, under the end of its arm: the lower edge's arms point away from the block.
+	ASSERT_EQ(M.Farolas.size(), size_t(M.CuentaDePostes));
+	for (size_t I = 0; I < 4; ++I)
+	{
+		EXPECT_NEAR(M.Farolas[I].X, L.Oeste + 400 + 2500 * float(I), 1e-2f) << I;
+		EXPECT_NEAR(M.Farolas[I].Y, L.Sur - 180 - 90, 1e-2f) << I;
+		EXPECT_FLOAT_EQ(M.Farolas[I].Z, 15 + 488);
+	}
 	EXPECT_EQ(piezas_de_calle(M), 4);
 	EXPECT_FALSE(M.Frentes.empty());
 
@@ -236,6 +244,20 @@ TEST(MallaDeMunicipioTest, TheTownNearestTheStart)
 	                       [](const geo::Vector3f& A, const geo::Vector3f& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; }));
 	EXPECT_EQ(Otra.Lejos.Indices, Centro.Lejos.Indices);
 	EXPECT_EQ(Otra.Rotulos.size(), Centro.Rotulos.size());
+	EXPECT_EQ(Otra.Cerca.Superficies, Centro.Cerca.Superficies);
+
+	// Walls, roofs, pavements, window glass and the wood of doors and shutters say what they
+	// show; signs and street furniture keep their plain colours. Parted by kind, the near mesh
+	// makes a handful of sections, not one per building.
+	std::set<uint8_t> Tipos;
+	size_t Marcados = 0;
+	for (uint32_t V = 0; V < Centro.Cerca.NumVertices(); ++V)
+		if (const uint8_t K = Centro.Cerca.SuperficieDe(V); K != geo::SinSuperficie) Tipos.insert(K), ++Marcados;
+	namespace Sup = superficie_del_pueblo;
+	for (const uint8_t K : {Sup::Muro, Sup::Teja, Sup::Madera, Sup::Piedra, Sup::Cristal, Sup::Baldosa}) EXPECT_TRUE(Tipos.count(K)) << int(K);
+	EXPECT_GT(Marcados, Centro.Cerca.NumVertices() / 4);
+	EXPECT_LT(Marcados, Centro.Cerca.NumVertices());
+	EXPECT_LE(Centro.Cerca.PartirPorSuperficie().size(), 12u);
 
 	// From 2 km south of the centre.
 	const MallaMunicipio Lejos = malla(-200000);

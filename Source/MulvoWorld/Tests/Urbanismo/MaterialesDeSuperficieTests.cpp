@@ -88,6 +88,8 @@ TEST(MaterialesDeSuperficieTest, WithoutRealTexturesEveryKindIsProcedural)
 		// Kind 21 has no painted texture: the instance comes without one.
 		EXPECT_EQ(Textura(M, "Albedo") != nullptr, T < TiposDeSuperficie) << int(T);
 		EXPECT_EQ(Textura(M, "Normal") != nullptr, T < TiposDeSuperficie) << int(T);
+		// Glass is drawn over what is behind it, through its pattern's alpha; every other kind is opaque.
+		EXPECT_EQ(M->GetBlendMode(), T == 8 ? BLEND_Translucent : BLEND_Opaque) << int(T);
 	}
 	EXPECT_EQ(Textura(crear_material_de_superficie(3, nullptr, FLinearColor::White, 1, 0, 1), "Albedo"), textura_de_color_de_superficie(3));
 }
@@ -174,10 +176,12 @@ TEST(MaterialesDeRotuloTest, SignFacesSignboardsAndLitSigns)
 	}
 	EXPECT_EQ(Vector(material_de_rotulo(nullptr), "Tinte"), FLinearColor(1.f, 1.f, 1.f, 1.f));
 
-	// Without the lit-sign master, a plain pale finish that is not listed.
+	// Content without the lit-sign master: a plain pale finish that is not listed.
+	FActivos::Montar("/Game/Real/M_Rotulo.M_Rotulo", nullptr);
 	EXPECT_FLOAT_EQ(Vector(material_de_rotulo_luminoso(nullptr), "Tinte").B, 0.92f);
 	EXPECT_TRUE(materiales_luminosos().empty());
-	FActivos::MontarMaestrosReales();
+	FActivos::Desmontar("/Game/Real/M_Rotulo.M_Rotulo");
+	// The engine's own master otherwise.
 	// A lit sign made before any hour has set the lights is dark.
 	UMaterialInstanceDynamic* L = material_de_rotulo_luminoso(nullptr);
 	ASSERT_NE(L, nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -117,6 +119,29 @@ TEST(TexturasProceduralesTest, TexturesOfAKindAreNamedCachedAndSettled)
 	EXPECT_EQ(textura_normal_de_superficie(21), nullptr);
 	EXPECT_EQ(FTablaDeObjetos::NumVivos(), Antes);
 	EXPECT_STREQ(textura_de_superficie(21), "T_Mulvo_Gen");
+}
+
+// Painted ahead on a worker (as a town's sections are prepared), a kind's textures are the
+// same pixels as painted on the spot; the later call only takes them.
+TEST(TexturasProceduralesTest, TexturesPaintedAheadOnAWorkerAreTheSame)
+{
+	std::thread Obrero([] { adelantar_texturas_de_superficie(18); });
+	Obrero.join();
+	adelantar_texturas_de_superficie(18); // once per run: nothing more
+	adelantar_texturas_de_superficie(21); // no such kind
+	UTexture2D* Albedo = textura_de_color_de_superficie(18);
+	UTexture2D* Normal = textura_normal_de_superficie(18);
+	ASSERT_NE(Albedo, nullptr);
+	ASSERT_NE(Normal, nullptr);
+	Albedo->MarkAsGarbage();
+	Normal->MarkAsGarbage();
+	UTexture2D* OtroAlbedo = textura_de_color_de_superficie(18);
+	UTexture2D* OtraNormal = textura_normal_de_superficie(18);
+	ASSERT_NE(OtroAlbedo, Albedo);
+	EXPECT_EQ(std::memcmp(OtroAlbedo->Mip0().GetData(), Albedo->Mip0().GetData(), 512 * 512 * 4), 0);
+	EXPECT_EQ(std::memcmp(OtraNormal->Mip0().GetData(), Normal->Mip0().GetData(), 512 * 512 * 4), 0);
+	EXPECT_EQ(Normal->GetName(), FString("T_Mulvo_Adoquin_N"));
+	EXPECT_FALSE(Normal->SRGB);
 }
 
 TEST(TexturasProceduralesTest, MarkingsOverlayIsTransparentOffTheLines)
