@@ -146,8 +146,6 @@ struct VidaDelJugador
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();
-	// Kilograms and litres of what the backpack holds (the five stocks).
-	std::pair<double, double> PesoYVolumenDeMochila() const;
 	// Takes one unit of a kind (1 firewood, 2 water, 3 stone, 4 food, 5 earth) from a place's
 	// counters (index kind - 1): into the backpack while it fits (25 kg, 40 L), else into the
 	// hands (at most 6 firewood or food, 4 stone, 2 water or earth). 0 taken, 1 the place has
