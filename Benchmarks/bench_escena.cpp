@@ -24,6 +24,7 @@
 
 #include <cmath>
 
+#include "comun/area_de_banco.h"
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -106,26 +107,6 @@ BENCHMARK(BM_MallaFinaConCarreteras)->Unit(benchmark::kMillisecond);
 
 namespace
 {
-	// The first service area on the motorways of the blocks around the start, or a made-up one
-	// when none stands there.
-	const AreaDeServicio& area_junto_al_inicio(bool& Real)
-	{
-		static bool EsReal = false;
-		static const AreaDeServicio Area = [] {
-			CacheDeCarreteras Cache;
-			const int64_t Todo = int64_t(1) << 50;
-			const std::vector<AreaDeServicio> Areas =
-				areas_de_servicio(ejes_de_carreteras(carreteras_cercanas(Cache, 652, 672), Origen, -Todo, -Todo, Todo, Todo));
-			EsReal = !Areas.empty();
-			AreaDeServicio A;
-			A.Clave = 0x5eed;
-			A.SemiAncho = 14000;
-			return EsReal ? Areas.front() : A;
-		}();
-		Real = EsReal;
-		return Area;
-	}
-
 	// Each arrival's plan as the area's traffic step lays it: into the area, on to a pump or a
 	// bay, a stop, and out along the exit lane.
 	std::vector<PlanDeMarcha> planes_del_dia(const AreaDeServicio& Area, int32_t Dia)

@@ -121,6 +121,14 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrALaZonaDeportiva(ArgEntero(Args, 0, 0));
 		}
 
+		void TaxiACasa(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			const bool bTelefono = HayArgumento(Args, 0) && Args[0].Equals("telefono", ESearchCase::IgnoreCase);
+			M->TaxiACasa(M->ControladorDelJugador(), bTelefono);
+		}
+
 		void Mercado(const TArray<FString>&, UWorld* Mundo)
 		{
 			if (const AModo* M = ModoDeJuego<AModo>(Mundo))
@@ -143,6 +151,7 @@ namespace mulvo::consola
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},
 			{"mulvo.IrALaZonaDeportiva", nullptr, EFormaDeComando::MundoYArgumentos, &IrALaZonaDeportiva},
+			{"mulvo.TaxiACasa", nullptr, EFormaDeComando::MundoYArgumentos, &TaxiACasa},
 			{"mulvo.Mercado", nullptr, EFormaDeComando::MundoYArgumentos, &Mercado},
 			{"mulvo.Municipios", nullptr, EFormaDeComando::MundoYArgumentos, &Municipios},
 			{"mulvo.PlanDe", nullptr, EFormaDeComando::MundoYArgumentos, &PlanDe},

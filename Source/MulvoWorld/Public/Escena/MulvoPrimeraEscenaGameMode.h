@@ -40,6 +40,7 @@
 #include "RedVial/carreteras.h"
 #include "RedVial/eje_via.h"
 #include "Terreno/ayudas_planas.h"
+#include "Vehiculos/taxi_a_casa.h"
 
 #include <functional>
 #include <map>
@@ -622,6 +623,21 @@ public:
 	int32 ParadaDelViaje = -1;
 	int32 MinutoDeSalidaDelViaje = -1; // departure minute of day of the coach journey, -1 none
 	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
+
+	// ---- Taxi home (Escena/MulvoPrimeraEscenaGameMode_Taxi.cpp)
+	// A taxi home from where the player stands, or called by phone from the nearest rank: plans,
+	// prices and tells; false when nothing could be done at all (no player, no house).
+	bool TaxiACasa(AMulvoPlayerController* Controlador, bool bLlamando);
+	// The nearest taxi rank within 3 km of a global point (mm); false when none.
+	bool ParadaDeTaxisMasCercana(double X, double Y, double& RX, double& RY) const;
+	bool TaxiActivo = false;
+	bool TaxiRecogido = false;
+	bool TaxiGiroIniciado = false;
+	mulvo::escena::RutaDeTaxi RutaDelTaxi;
+	double MinutoDeSalidaDelTaxi = 0.0; // game minute of the request
+	FVector DestinoDelTaxi{0, 0, 0}; // 7.5 m in front of the house
+	float RumboDeLlegadaDelTaxi = 0.f;
+	TWeakObjectPtr<AActor> CocheDelTaxi;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
 	mulvo::escena::CacheDeAlturas CacheDeAlturas; // lattice node heights, engine units

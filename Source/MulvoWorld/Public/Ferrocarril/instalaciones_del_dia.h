@@ -8,7 +8,7 @@
 
 namespace mulvo::escena
 {
-	// Until the facilities' dates of the activity table land, no facility stands (all
-	// seven flags clear), so the town draws no sports ground.
-	std::array<uint8_t, 7> instalaciones_del_dia(const OcioDelMunicipio& Contexto, int32_t Dia);
+	// Flags 0-4: that leisure place has opened in the town by the day; 5: the artificial
+	// turf, from a year drawn from the town's id (2004 to 2012); 6: the summer season.
+	std::array<uint8_t, 7> instalaciones_del_dia(const OcioDelMunicipio& Contexto, int32_t Dia, const RegistroDelCurso* Curso = nullptr);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The player's life record: everything a game keeps of the player, held by value
 // in the controller and written to the save file field by field. A new game
 // replaces it with a default one.
@@ -145,6 +146,11 @@ struct VidaDelJugador
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();
+	// Takes one unit of a kind (1 firewood, 2 water, 3 stone, 4 food, 5 earth) from a place's
+	// counters (index kind - 1): into the backpack while it fits (25 kg, 40 L), else into the
+	// hands (at most 6 firewood or food, 4 stone, 2 water or earth). 0 taken, 1 the place has
+	// none, 2 it fits nowhere.
+	uint8_t CogerUnaUnidad(int32_t (&Lugar)[5], uint8_t Cosa);
 	// Puts one unit of a load kind (1-5) into a container, from the stock or else from the hands:
 	// 0 put in, 1 nothing of that kind to put, 2 it does not fit.
 	uint8_t MeterEnContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa);

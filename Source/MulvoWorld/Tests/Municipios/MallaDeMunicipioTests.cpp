@@ -179,18 +179,20 @@ TEST(MallaDeMunicipioTest, PlotsOfHouses)
 	EXPECT_FALSE(M.Frentes.empty());
 
 	// Groups of kind 1 draw 5 to 9 storeys; on a plot of 2 storeys they are built with 2:
-	// nothing rises above two storeys and the tile roof.
+	// nothing rises above two storeys and the tile roof. (A village too small for a sports
+	// ground, whose floodlights would stand higher.)
 	float Arriba = -1e9f;
-	for (const geo::Vector3f& V : Pueblo({{0, 0, 1, 2, 3}}).malla().Cerca.Posiciones) Arriba = std::max(Arriba, V.Z);
+	for (const geo::Vector3f& V : Pueblo({{0, 0, 1, 2, 3}}, 250).malla().Cerca.Posiciones) Arriba = std::max(Arriba, V.Z);
 	EXPECT_FLOAT_EQ(Arriba, 2 * 300 + 60);
 	Pueblo Alto({{0, 0, 1, 9, 3}});
 	float ArribaAlto = -1e9f;
 	for (const geo::Vector3f& V : Alto.malla().Cerca.Posiciones) ArribaAlto = std::max(ArribaAlto, V.Z);
 	EXPECT_GT(ArribaAlto, 2 * 300 + 60);
 
-	// Near or far by the plot centre's distance, the near radius included.
-	EXPECT_FALSE(P.malla(45000, 5000).Cerca.Posiciones.empty());
-	EXPECT_TRUE(P.malla(45000.5f, 5000).Cerca.Posiciones.empty());
+	// Near or far by the plot centre's distance, the near radius included (without a sports ground).
+	const Pueblo Aldea({{0, 0, 3, 2, 3}}, 250);
+	EXPECT_FALSE(Aldea.malla(45000, 5000).Cerca.Posiciones.empty());
+	EXPECT_TRUE(Aldea.malla(45000.5f, 5000).Cerca.Posiciones.empty());
 
 	// A crossing road along the plot's west street cuts it whole: no paving and no cars there.
 	const std::vector<ViaQueCruza> Via{{0, -30000, 0, 40000, 600, 0}};

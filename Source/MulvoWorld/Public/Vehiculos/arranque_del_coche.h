@@ -1,0 +1,65 @@
+#pragma once
+// The written start-up procedure of every vehicle kind, the automatic start-up
+// that works through it, and the driving aids of the simple driving mode (gear
+// choice and the clutch of a manual box).
+#include "Vehiculos/motor_del_coche.h"
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string_view>
+
+namespace mulvo::escena
+{
+	inline constexpr int32_t SinCota = std::numeric_limits<int32_t>::max();
+	inline constexpr int32_t SinSuelo = std::numeric_limits<int32_t>::min();
+
+	// A dashboard check of a step: the instrument's value must lie in [Minimo, Maximo].
+	struct ComprobacionDeArranque
+	{
+		std::string_view Instrumento; // empty: no check
+		int32_t Minimo = SinSuelo;
+		int32_t Maximo = SinCota;
+		std::string_view Explicacion;
+	};
+
+	struct PasoDeArranque
+	{
+		std::string_view Indicacion;
+		std::string_view Mando;       // "llave", "arranque", "embrague", "gas", "freno", "freno_mano", "marcha"; empty: wait
+		int32_t ValorObjetivo = 0;    // thousandths; for "marcha" the gear
+		int32_t DuracionMs = 0;
+		ComprobacionDeArranque Comprobaciones[2];
+		bool Gradual = false;
+	};
+
+	// The procedure of that vehicle: the electric one with a traction battery, else by
+	// engine kind (petrol for every kind without a table of its own).
+	std::span<const PasoDeArranque> pasos_de_arranque(const MecanicaDelCoche& Mecanica);
+
+	// The driving aids' state of the player's vehicle.
+	struct MandosDelCoche
+	{
+		bool CambioEnCurso = false;
+		int32_t MarchaPedida = 0;
+		bool MarchaAtras = false;   // the driver wants to go backwards
+		bool ArranqueActivo = false;
+		bool ArranqueFallido = false;
+		uint64_t PasoActual = 0;
+		double TiempoDelPaso = 0.0; // s
+		double ValorInicial = 0.0;
+		std::string_view Mensaje;
+
+		// One frame of the automatic start-up.
+		void ArranqueAutomatico(MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
+		// The manual box in the simple mode: gear changes, pedals and clutch from the wish.
+		void CambioAutomatico(double GasDeseado, double FrenoDeseado, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
+		// True when it starts a gear change (CambioEnCurso set, MarchaPedida chosen).
+		bool DecidirCambio(double GasDeseado, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
+	};
+
+	// The clutch while in gear: carried by the wheels, opened before a stall, slipped to move off.
+	void dosificar_embrague(double GasDeseado, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
+	// Engine rpm per m/s of that gear: 0 in neutral, reverse reads slot 0, above 5 slot 5.
+	double desarrollo_de_marcha(const MecanicaDelCoche& Mecanica, int32_t Marcha);
+}

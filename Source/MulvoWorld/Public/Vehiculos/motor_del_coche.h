@@ -1,0 +1,118 @@
+#pragma once
+// The engines of the player's vehicles: the combustion engine with its key,
+// glow plugs, starter, stalls and fuel; the battery vehicles (electric cars and
+// hybrids) with their READY state and the split of the power between battery
+// and engine. Each step leaves a short message for the driver in Mensaje.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace mulvo::escena
+{
+	struct PasoDeArranque;
+
+	// The driver's controls of the vehicle.
+	struct EntradasDelCoche
+	{
+		int32_t Llave = 0;          // 0 off, 1 contact, 2 start
+		double Acelerador = 0.0;    // 0 to 1
+		double Freno = 0.0;         // 0 to 1
+		double Embrague = 0.0;      // 0 to 1; 1 the pedal fully down (clutch open)
+		bool FrenoDeManoPuesto = false;
+		int32_t MarchaMetida = 0;   // -1 reverse, 0 neutral, 1 to 5
+		double Direccion = 0.0;     // -1 to 1
+
+		// Moves the control a start-up step names; a gradual step goes from ValorInicial to
+		// its target by the fraction of its time gone. A control it does not know: nothing.
+		void AplicarPaso(const PasoDeArranque& Paso, double ValorInicial, double Fraccion);
+		// Smooth pedals: the throttle follows the wish at 2.5 per second up and 4 down, the
+		// brake at 6 per second.
+		void MoverPedales(double GasDeseado, double FrenoDeseado, double Dt);
+	};
+
+	// One row of the powertrain table.
+	struct FichaDeMotorizacion
+	{
+		uint8_t Id = 0;
+		std::string_view Nombre;
+		uint8_t CombustiblePrincipal = 0;   // row of the fuel table
+		uint8_t CombustibleAlternativo = 0;
+		int32_t RendimientoTermico = 0;     // thousandths
+		int32_t RendimientoElectrico = 0;
+		int32_t RendimientoDeFrenada = 0;
+		int32_t CapacidadDeBateria = 0;     // Wh
+		int32_t PotenciaSoloElectrica = 0;  // kW
+		int32_t ConsumoAlRalenti = 0;       // mL per hour
+	};
+	inline constexpr int32_t NumMotorizaciones = 9;
+	// The row of that id; row 0 past the table.
+	const FichaDeMotorizacion& ficha_de_motorizacion(uint8_t Id);
+	// kJ per unit (litre, kg or kWh) of a fuel row; 0 for a row without one.
+	double energia_por_unidad(uint8_t Carburante);
+
+	// The stores a power split draws from: fuel in mL, battery in Wh.
+	struct AlmacenesDeEnergia
+	{
+		double Primero = 0.0;
+		double Segundo = 0.0;
+		double Bateria = 0.0;
+	};
+	struct ConsumoDeEnergia
+	{
+		double DelPrimero = 0.0;  // mL
+		double DelSegundo = 0.0;  // mL
+		double DeBateria = 0.0;   // Wh; negative when the battery was charged
+		bool MotorEncendido = false;
+	};
+
+	// Splits a demand of Potencia kW over Dt seconds between battery and engine by the
+	// row's rules; the stores are updated in place.
+	ConsumoDeEnergia repartir_energia(uint8_t Motorizacion, AlmacenesDeEnergia& Almacenes, double Potencia, double Dt);
+	// The engine alone supplies Energia kJ (the idle consumption added while bSinDemanda).
+	void consumo_solo_motor(ConsumoDeEnergia& Resultado, const FichaDeMotorizacion& Fila, AlmacenesDeEnergia& Almacenes, double Dt,
+	                        double Energia, bool bSinDemanda);
+
+	struct MecanicaDelCoche
+	{
+		uint8_t TipoDeMotor = 2;            // 0 pedals, 1 two-stroke, 2 petrol, 3 diesel, 4 electric
+		int32_t Marchas = 5;                // forward gears of a manual box; 0 automatic
+		int32_t Deposito = 50000;           // mL
+		int32_t ConsumoEspecifico = 90;     // microlitres per kJ of engine work
+		int32_t CapacidadDeBateria = 0;     // traction battery, Wh; 0 none
+		uint8_t Motorizacion = 0;           // row of the powertrain table
+		double Velocidad = 0.0;             // mm/s, signed
+		double Rpm = 0.0;
+		bool EnMarcha = false;              // for battery vehicles: READY
+		double Bateria12V = 100.0;          // percent
+		double Combustible = 40000.0;       // mL
+		double CargaDeTraccion = 0.0;       // Wh
+		double Glp = 0.0;                   // mL
+		bool MotorTermicoEncendido = false;
+		double Precalentamiento = 0.0;      // s of glow plugs
+		double TiempoDeArranque = 0.0;      // s of cranking
+		double Aceleracion = 0.0;           // m/s²
+		std::string_view Mensaje;           // this step's message; empty when none
+		double RpmDeCorte = 6000.0;
+		double RpmDeRalenti = 800.0;
+		double MasaConConductor = 1100.0;   // kg
+		double Potencia = 55000.0;          // W
+		double InerciaDelMotor = 0.15;      // kg·m²
+		std::array<double, 6> Desarrollos{-130.0, 130.0, 75.0, 52.0, 40.0, 32.0}; // rpm per m/s; slot 0 reverse
+
+		// One frame of the vehicle: clears Mensaje, runs the engine step of its kind and moves it
+		// by the drive force and the brakes.
+		void Avanzar(const EntradasDelCoche& Entradas, double Dt);
+		// One step of a combustion engine; Fuerza (N) is set only while the engine drives.
+		void PasoDelMotor(const EntradasDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
+		                  double& Fuerza);
+		// The fuel of one step of a running engine at that engine speed.
+		void GastarCombustible(const EntradasDelCoche& Entradas, double RpmDelMotor, double Dt);
+		// One step of a vehicle with a traction battery, at V m/s (a magnitude).
+		void PasoElectrico(const EntradasDelCoche& Entradas, double Dt, double V, double& Fuerza);
+		// A dashboard value for the start-up checks; the smallest int32 for an unknown name.
+		int32_t ValorDeInstrumento(std::string_view Instrumento, const EntradasDelCoche& Entradas) const;
+	};
+
+	// The torque curve of an engine turning at N rpm with that rev limit (0.12 to 1).
+	double factor_de_par(double N, double RpmDeCorte);
+}
