@@ -1,5 +1,7 @@
 #include "Modelos/marcas_del_campo.h"
 
+#include "Terreno/aritmetica.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,13 +17,6 @@ namespace mulvo::escena::geo
 			M.MasaDeColor(Centro, Radios, Tinte, Amplitud, Nivel, Semilla);
 		}
 
-		uint64_t finalizador(uint64_t Z)
-		{
-			Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
-			Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
-			return Z ^ (Z >> 31);
-		}
-
 		// The seed's own SplitMix64 stream.
 		struct Flujo
 		{
@@ -29,7 +24,7 @@ namespace mulvo::escena::geo
 			double unidad()
 			{
 				Z += 0x9E3779B97F4A7C15ull;
-				return double(finalizador(Z) >> 11) * (1.0 / 9007199254740992.0);
+				return double(mezclar_splitmix(Z) >> 11) * (1.0 / 9007199254740992.0);
 			}
 			float entre(double A, double B) { return float(A + (B - A) * unidad()); }
 		};
@@ -57,10 +52,8 @@ namespace mulvo::escena::geo
 		case 1:
 		{
 			const int32_t Tejas = 1 + int32_t(std::floor(12.f * R));
-			const auto h = [](uint64_t Z) {
-				const uint64_t Y = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
-				return ((Y ^ (Y >> 27)) * 0x94D049BB133111EBull) >> 40;
-			};
+			// The top 24 bits of the output function (its last fold only touches the low bits).
+			const auto h = [](uint64_t Z) { return mezclar_splitmix(Z) >> 40; };
 			const auto z = [Semilla](uint64_t J) { return (Semilla ^ 0x517u) + 0x9E3779B97F4A7C15ull + J * 0xD1B54A32D192ED03ull; };
 			for (int32_t K = 0; K < Tejas; ++K)
 			{

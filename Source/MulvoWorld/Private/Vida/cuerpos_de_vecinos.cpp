@@ -1,5 +1,7 @@
 #include "Vida/cuerpos_de_vecinos.h"
 
+#include "Terreno/aritmetica.h"
+
 #include <array>
 
 namespace mulvo::escena
@@ -9,20 +11,13 @@ namespace mulvo::escena
 		using geo::ColorLineal;
 		using geo::Vector3f;
 
-		uint64_t fin(uint64_t Z)
-		{
-			Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
-			Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
-			return Z ^ (Z >> 31);
-		}
-
 		struct Azar
 		{
 			uint64_t Q;
 			uint64_t entero()
 			{
 				Q += 0xd1b54a32d192ed03ull;
-				return fin(Q + 0x9e3779b97f4a7c15ull);
+				return splitmix64(Q);
 			}
 			float unidad() { return float(double(entero() >> 40) / 16777216.0); }
 			float entre(float A, float B) { return A + (B - A) * unidad(); }
