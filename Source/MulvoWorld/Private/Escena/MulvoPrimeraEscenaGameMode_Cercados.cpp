@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCercados.h"
+#include "Calendario/reloj.h"
 #include "Campo/lindes_de_fincas.h"
 #include "Campo/parcelas.h"
 #include "Framework/World.h"
@@ -13,18 +14,6 @@
 #include "Vida/calles_del_pueblo.h"
 
 #include <cmath>
-
-namespace
-{
-	// The calendar year the fences show: 1996 until the sixth month, then one more every twelve.
-	int32 ano_de_los_cercados(int32 Dia)
-	{
-		const int64 Meses = Dia > 0 ? int64(Dia) * 12 / 365 : 0;
-		return int32(1996 + (Meses + 6) / 12);
-	}
-}
-
-int32 AMulvoPrimeraEscenaGameMode::AnoDeLosCercados(int32 DiaDeJuego) { return ano_de_los_cercados(DiaDeJuego); }
 
 void AMulvoPrimeraEscenaGameMode::MontarCercados()
 {
@@ -51,7 +40,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados()
 		}
 	const Municipio& M = AldeaDelJugador->Municipio;
 	const int64 Radio = radio_construido(PlanDeLaAldea, EstadoDeLaAldea) + 30000;
-	const int32 Ano = ano_de_los_cercados(Dia);
+	const int32 Ano = ano_del_mes(mes_de_la_partida(Dia));
 
 	uint64 Firma = (((uint64(Calles.size()) ^ (uint64(int64(Rebases)) * 256)) << 8) ^ uint64(Vias.size())) << 24;
 	Firma = ((Firma ^ uint64(Radio)) << 16) ^ uint64(uint32(Ano));

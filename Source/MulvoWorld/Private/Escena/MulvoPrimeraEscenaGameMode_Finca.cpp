@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoObjetoMundo.h"
+#include "Calendario/reloj.h"
 #include "Campo/cultivos_de_mercado.h"
 #include "Campo/parcelas.h"
 #include "Framework/World.h"
@@ -100,7 +101,7 @@ void AMulvoPrimeraEscenaGameMode::RotularCarteles()
 {
 	using namespace mulvo::escena;
 	const std::string Lugar = NombreDelPueblo.Utf8();
-	const int32 Ano = AnoDeLosCercados(Dia);
+	const int32 Ano = ano_del_mes(mes_de_la_partida(Dia));
 	for (AMulvoObjetoMundo* O : Objetos)
 	{
 		if (!O || O->IsPendingKill() || O->TieneRotulo) continue;

@@ -3,6 +3,8 @@
 // building site kept to the minute with its notices and its sign, the flat-sales booth, the street
 // works' progress, and the village buildings as places.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Calendario/reloj.h"
 #include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoCasa.h"
@@ -391,7 +393,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDe
 	P.Z = AlturaDelSuelo(P);
 	AMulvoObjetoMundo* O = GenerarObjeto(P, E->GetActorRotation(), EMulvoObjetoTipo::Cartel, "Cartel de la obra", 0, "Obra de 4 viviendas.", 9);
 	if (!O) return;
-	const int32 Ano = Dia < 1 ? 1996 : 1996 + (int32(int64(Dia) * 12 / 365) + 6) / 12;
+	const int32 Ano = ano_del_mes(mes_de_la_partida(Dia));
 	O->ConstruirRotulo(texto_de_letrero("Cartel de la obra", Ano, ""));
 	Entorno.Add(O);
 	Objetos.Add(O);

@@ -242,8 +242,6 @@ public:
 	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
 	// out again only when their inputs change, meshes and the fence and gate viewpoints rebuilt at every call.
 	void MontarCercados();
-	// The year the fences show on a game day: 1996, one more from each sixth month on.
-	static int32 AnoDeLosCercados(int32 DiaDeJuego);
 	// What the places dump holds (the entrance line, then one line per place).
 	static std::string VolcadoDeLugares(int64 EntradaX, int64 EntradaY, const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The bus stop's view: behind the stop and above it, looking at it.

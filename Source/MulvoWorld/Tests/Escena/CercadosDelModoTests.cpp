@@ -3,6 +3,7 @@
 #include "mundo_de_prueba.h"
 
 #include "Actores/MulvoCercados.h"
+#include "Calendario/reloj.h"
 #include "Campo/parcelas.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/vistas_de_piezas.h"
@@ -36,7 +37,7 @@ TEST(CercadosDelModo, BoundariesOnceViewpointsReplacedNoneOnTheHomePlot)
 	// A new year works the boundaries out again.
 	struct Caso { int32 Dia, Ano; };
 	for (const Caso& C : {Caso{0, 1996}, Caso{182, 1996}, Caso{183, 1997}, Caso{547, 1997}, Caso{548, 1998}, Caso{912, 1998}, Caso{913, 1999}})
-		EXPECT_EQ(AMulvoPrimeraEscenaGameMode::AnoDeLosCercados(C.Dia), C.Ano) << C.Dia;
+		EXPECT_EQ(mulvo::escena::ano_del_mes(mulvo::escena::mes_de_la_partida(C.Dia)), C.Ano) << C.Dia;
 	G.Dia = 400;
 	G.MontarCercados();
 	EXPECT_EQ(G.CalculosDeLindes, Calculos + 1);
