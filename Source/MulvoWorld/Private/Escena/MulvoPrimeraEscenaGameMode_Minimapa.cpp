@@ -22,6 +22,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTramosCercanos(const FMulvoGlobalCoo
 	std::stable_sort(TramosCercanos.begin(), TramosCercanos.end(), [](const FTramoCercano& A, const FTramoCercano& B) {
 		return estilo_de_via_en_carta(A.Clase).Prioridad < estilo_de_via_en_carta(B.Clase).Prioridad;
 	});
-	const int32 Firma = int32(TramosCercanos.size()) * 10000;
-	if (Firma != FirmaDeTramosCercanos) FirmaDeTramosCercanos = Firma;
+	// The HUD rebuilds its minimap layer when this stamp changes (the village places' count joins it with village life).
+	FirmaDeTramosCercanos = int32(TramosCercanos.size()) * 10000;
 }
