@@ -298,23 +298,13 @@ bool AMulvoPrimeraEscenaGameMode::EntrarEnElLocal(AMulvoPlayerController* C, APa
 	const InteriorDeLocal& I = Visita.Interior;
 	Visita.Origen = Origen;
 
-	// A room without places keeps a few customers seated where the furnishing put them.
-	if (I.puestos.empty())
-		for (size_t K = 0; K < I.clientes.size() && K < I.giros_de_clientes.size(); ++K)
-		{
-			const uint64 S = mezcla64(L.semilla ^ (791015ull + 977ull * K));
-			AMulvoCuerpo* Cliente = W->SpawnActor<AMulvoCuerpo>(Origen + FVector(I.clientes[K].X, I.clientes[K].Y, 0.0), FRotator(0.0, I.giros_de_clientes[K], 0.0));
-			if (!Cliente) continue;
-			Cliente->Construir(cuerpo_de_persona(S), true, S, int32(S % 50) + 14, "cliente");
-			ClientesDelLocal.Add(Cliente);
-			Visita.GestosDeClientes.Add(K < I.posturas_de_clientes.size() ? I.posturas_de_clientes[K] : uint8(0));
-		}
+	Visita.Datos = L;
+	SentarClientesDelLocal();
 
 	Visita.PuntoEnLaCalle = Peon->GetActorLocation();
 	Visita.GiroEnLaCalle = std::atan2(Puerta.Frente[1], Puerta.Frente[0]) * Grados;
 	Visita.Salida = Origen + FVector(I.entrada.X, I.entrada.Y, 0.0);
 	Visita.Mostrador = Origen + FVector(I.punto_del_cliente.X, I.punto_del_cliente.Y, 0.0);
-	Visita.Datos = L;
 	Visita.Clave = Puerta.Clave;
 	EnElLocal = true;
 
@@ -327,6 +317,24 @@ bool AMulvoPrimeraEscenaGameMode::EntrarEnElLocal(AMulvoPlayerController* C, APa
 	PararAlPeon(Peon);
 	C->Avisar(FString::Printf("Entras en %s: %s. Despacha %s.", L.nombre.c_str(), *Visita.Descripcion, *Visita.NombreDelDependiente));
 	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::SentarClientesDelLocal()
+{
+	// A room without places keeps a few customers seated where the furnishing put them.
+	UWorld* W = GetWorld();
+	const mulvo::escena::InteriorDeLocal& I = Visita.Interior;
+	if (!W || !I.puestos.empty()) return;
+	for (size_t K = 0; K < I.clientes.size() && K < I.giros_de_clientes.size(); ++K)
+	{
+		const uint64 S = mulvo::escena::mezcla64(Visita.Datos.semilla ^ (791015ull + 977ull * K));
+		AMulvoCuerpo* Cliente =
+			W->SpawnActor<AMulvoCuerpo>(Visita.Origen + FVector(I.clientes[K].X, I.clientes[K].Y, 0.0), FRotator(0.0, I.giros_de_clientes[K], 0.0));
+		if (!Cliente) continue;
+		Cliente->Construir(mulvo::escena::cuerpo_de_persona(S), true, S, int32(S % 50) + 14, "cliente");
+		ClientesDelLocal.Add(Cliente);
+		Visita.GestosDeClientes.Add(K < I.posturas_de_clientes.size() ? I.posturas_de_clientes[K] : uint8(0));
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::SalirDelLocal(AMulvoPlayerController* C)

@@ -112,8 +112,8 @@ namespace mulvo::consola
 			const double Tx = ArgReal(Args, 0, 0.0), Ty = ArgReal(Args, 1, 0.0);
 			const UCapsuleComponent* Capsula = Personaje->GetCapsuleComponent();
 			const double Medio = Capsula->GetScaledCapsuleHalfHeight(), Radio = Capsula->GetScaledCapsuleRadius();
-			FCollisionQueryParams Params(FName("MulvoEmpujar"), true, Personaje);
-			auto AlSuelo = [&](FVector P, double Desde) {
+			const FCollisionQueryParams Params(FName("MulvoEmpujar"), true, Personaje), Barrido(FName("MulvoEmpujar"), false, Personaje);
+			const auto AlSuelo = [&](FVector P, double Desde) {
 				FHitResult G;
 				if (Mundo->LineTraceSingleByChannel(G, FVector(P.X, P.Y, Desde), FVector(P.X, P.Y, Desde - 20000.0), ECollisionChannel::Visibility, Params))
 					P.Z = G.ImpactPoint.Z + Medio + 2.0;
@@ -130,13 +130,14 @@ namespace mulvo::consola
 				const FVector Movida = Hacia / Falta * std::min(50.0, Falta);
 				const FVector Alzado = Aqui + FVector(0, 0, 45.0);
 				FHitResult G;
-				if (Mundo->SweepSingleByChannel(G, Alzado, Alzado + Movida, FQuat::Identity(), ECollisionChannel::Pawn, Forma, Params))
+				if (Mundo->SweepSingleByChannel(G, Alzado, Alzado + Movida, FQuat::Identity(), ECollisionChannel::Pawn, Forma, Barrido))
 				{
 					Personaje->SetActorLocation(Aqui);
 					return;
 				}
+				// Where no ground answers (off the loaded cells) the step keeps its height instead of the lift.
 				const FVector Nuevo = Alzado + Movida;
-				Aqui = AlSuelo(Nuevo, Nuevo.Z - Medio + 10.0);
+				Aqui = AlSuelo(Nuevo - FVector(0, 0, 45.0), Nuevo.Z - Medio + 10.0);
 				Personaje->SetActorLocation(Aqui);
 			}
 		}

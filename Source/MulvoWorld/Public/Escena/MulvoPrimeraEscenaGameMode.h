@@ -737,6 +737,7 @@ public:
 	FVector PosicionEnLaCalle(const FVector& Posicion) const;
 	bool JugadorCercaDelSitio() const;
 	bool EntrarEnElLocal(AMulvoPlayerController* C, APawn* Peon, const mulvo::escena::PuertaDeLocal& Puerta);
+	void SentarClientesDelLocal();
 	bool LocalDePrueba(const FString& Tipo);
 	bool IrAlLocal(const FString& Tipo, int32 Indice, bool bEntrar, double Distancia);
 	int32 MinutoDelDia() const;
