@@ -17,6 +17,7 @@
 #include "Municipios/azar.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Render/LightComponent.h"
+#include "Render/SkyRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,32 @@ namespace
 	{
 		if (ACharacter* Personaje = Cast<ACharacter>(Peon))
 			if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement()) M->StopMovementImmediately();
+	}
+
+	// The exposure (EV100) of a room lit by its lamps: its floor under the lamps reads light grey.
+	constexpr float ExposicionDeLaSala = 5.0f;
+
+	void FijarExposicion(APostProcessVolume* Volumen, FVisitaAlLocal& V, bool bDentro)
+	{
+		if (!Volumen) return;
+		FPostProcessSettings& S = Volumen->Settings;
+		if (bDentro)
+		{
+			if (!V.ExposicionFijada)
+			{
+				V.MinimoDeExposicionActivo = S.bOverride_AutoExposureMinBrightness;
+				V.MinimoDeExposicion = S.AutoExposureMinBrightness;
+				V.ExposicionFijada = true;
+			}
+			S.bOverride_AutoExposureMinBrightness = S.bOverride_AutoExposureMaxBrightness = true;
+			S.AutoExposureMinBrightness = S.AutoExposureMaxBrightness = ExposicionDeLaSala;
+			return;
+		}
+		if (!V.ExposicionFijada) return;
+		S.bOverride_AutoExposureMinBrightness = V.MinimoDeExposicionActivo;
+		S.AutoExposureMinBrightness = V.MinimoDeExposicion;
+		S.bOverride_AutoExposureMaxBrightness = false;
+		V.ExposicionFijada = false;
 	}
 
 	template <typename T> void Destruir(T*& A)
@@ -312,6 +339,7 @@ bool AMulvoPrimeraEscenaGameMode::EntrarEnElLocal(AMulvoPlayerController* C, APa
 	ActualizarEscenaDelLocal(0.f);
 	Visita.Descripcion = FString(I.descripcion.c_str());
 
+	FijarExposicion(Exposicion, Visita, true);
 	Peon->TeleportTo(FVector(Visita.Salida.X, Visita.Salida.Y + 70.0, Origen.Z + 110.0), Peon->GetActorRotation());
 	C->SetControlRotation(FRotator(-5.0, 90.0, 0.0));
 	PararAlPeon(Peon);
@@ -355,6 +383,7 @@ void AMulvoPrimeraEscenaGameMode::SalirDelLocal(AMulvoPlayerController* C)
 		if (Luz) Luz->Destroy();
 	LucesDeLocal.Reset();
 	EnElLocal = false;
+	FijarExposicion(Exposicion, Visita, false);
 	if (C) C->Avisar("Sales a la calle");
 }
 
@@ -405,6 +434,7 @@ void AMulvoPrimeraEscenaGameMode::AnimarLocal(float Delta)
 {
 	UltimoDelta = Delta;
 	if (!EnElLocal) return;
+	FijarExposicion(Exposicion, Visita, true);
 	if (Dependiente) Dependiente->Animar(Delta, 0.f, 3);
 	ActualizarEscenaDelLocal(Delta);
 	for (int32 K = 0; K < ClientesDelLocal.Num(); ++K)

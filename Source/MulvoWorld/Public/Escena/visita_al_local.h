@@ -86,6 +86,10 @@ struct FVisitaAlLocal
 	FVector PosicionDelBalon{0, 0, 0};
 	bool BalonVisible = false;
 	float Reloj = 0.f;                // seconds since entering, for the looks' cycles
+	// The room under the street is seen at one exposure whatever the sky; the sky's bounds come back on leaving.
+	bool ExposicionFijada = false;
+	bool MinimoDeExposicionActivo = false;
+	float MinimoDeExposicion = 0.f;
 };
 
 namespace mulvo::escena

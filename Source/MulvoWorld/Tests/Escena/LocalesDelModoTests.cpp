@@ -16,6 +16,7 @@
 #include "Objects/Activos.h"
 #include "Physics/ShapeComponents.h"
 #include "Render/LightComponent.h"
+#include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshActor.h"
 #include "Render/StaticMeshComponent.h"
@@ -191,7 +192,10 @@ TEST(LocalesDelModo, InsideTheExitWinsAndLeavingWithoutAControllerPostsNothing)
 	Visitante V;
 	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
 	V.Hora(AperturaYCierre(6).first + 30);
+	const float Minimo = V.M.Exposicion->Settings.AutoExposureMinBrightness;
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_TRUE(V.M.Exposicion->Settings.bOverride_AutoExposureMaxBrightness);
+	EXPECT_EQ(V.M.Exposicion->Settings.AutoExposureMaxBrightness, V.M.Exposicion->Settings.AutoExposureMinBrightness);
 	const FVisitaAlLocal& S = V.M.Visita;
 	// A spot between the exit and the counter, within 250 of the one and 260 of the other.
 	const FVector Medio = (S.Salida + S.Mostrador) * 0.5;
@@ -208,6 +212,10 @@ TEST(LocalesDelModo, InsideTheExitWinsAndLeavingWithoutAControllerPostsNothing)
 	EXPECT_EQ(V.C->AvisoActual, FString("Sales a la calle"));
 	EXPECT_EQ(V.M.LocalVista, nullptr);
 	EXPECT_TRUE(V.M.LucesDeLocal.IsEmpty());
+	// Inside, the room kept one exposure whatever the sky; outside the sky's bounds are back.
+	ASSERT_NE(V.M.Exposicion, nullptr);
+	EXPECT_FALSE(V.M.Exposicion->Settings.bOverride_AutoExposureMaxBrightness);
+	EXPECT_EQ(V.M.Exposicion->Settings.AutoExposureMinBrightness, Minimo);
 	// In again, and out with no controller: the room goes, nobody moves, nothing is said.
 	V.Poner(V.Calle);
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
