@@ -55,6 +55,7 @@ BENCHMARK(BM_FrentesDeUnPuebloReal)->Unit(benchmark::kMillisecond);
 // clerk, the people there and the lanes), one frame of a full bar's scene at 21:00, and the
 // prompt line asked at every door of a real town.
 #include "Actores/MulvoMunicipio.h"
+#include "Edificios/ocupantes_de_local.h"
 #include "comun/partida_de_banco.h"
 
 namespace
@@ -108,9 +109,21 @@ static void BM_EscenaDeUnBarLleno(benchmark::State& S)
 		S.SkipWithError("the bar does not open at 21:00");
 		return;
 	}
-	for (int32 K = 0; K < 120; ++K) B.Modo->ActualizarEscenaDelLocal(1.f / 60.f);
+	// The fullest minute of the evening: the bar as full as its day gets.
+	B.Modo->ActualizarEscenaDelLocal(0.f);
+	int32 Mejor = 1260;
+	size_t Mas = 0;
+	for (int32 Mi = 1140; Mi < 1440; ++Mi)
+	{
+		std::vector<OcupanteEnMinuto> P;
+		ocupantes_en_minuto(P, B.Modo->Visita.Interior, B.Modo->Visita.Agenda, Mi);
+		if (P.size() > Mas) Mas = P.size(), Mejor = Mi;
+	}
+	B.Modo->HoraDelDia = double(Mejor) / 60.0 + 1e-6;
+	for (int32 K = 0; K < 600; ++K) B.Modo->ActualizarEscenaDelLocal(1.f / 60.f);
 	for (auto _ : S) B.Modo->ActualizarEscenaDelLocal(1.f / 60.f);
 	S.counters["cuerpos"] = double(B.Modo->Visita.Cuerpos.Num());
+	S.counters["minuto"] = double(Mejor);
 }
 BENCHMARK(BM_EscenaDeUnBarLleno)->Unit(benchmark::kMicrosecond);
 

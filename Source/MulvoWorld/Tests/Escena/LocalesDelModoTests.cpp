@@ -135,6 +135,10 @@ TEST(LocalesDelModo, DoorsOpenAtTheirHoursWithinReachAndHeight)
 	EXPECT_NE(V.C->AvisoActual.Utf8().find(". Despacha "), std::string::npos);
 	EXPECT_LT(V.Peon()->GetActorLocation().Z, V.Calle.Z - 2000.0);
 	EXPECT_EQ(V.M.PosicionParaGuardar(V.Peon()->GetActorLocation()), Fuera);
+	const FMulvoGlobalCoord Guardada = V.C->PosicionDelJugadorParaGuardar(), Calle = FMulvoGlobalCoord::DesdeVectorLocal(Fuera, V.M.Origen);
+	EXPECT_EQ(Guardada.XMm, Calle.XMm);
+	EXPECT_EQ(Guardada.YMm, Calle.YMm);
+	EXPECT_EQ(Guardada.ZMm, Calle.ZMm);
 	EXPECT_NE(V.M.LocalVista, nullptr);
 	EXPECT_NE(V.M.Dependiente, nullptr);
 }
