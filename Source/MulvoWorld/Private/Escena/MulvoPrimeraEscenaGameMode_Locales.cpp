@@ -20,6 +20,7 @@
 #include "Render/SkyRecords.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 using mulvo::escena::PuertaDeLocal;
@@ -63,6 +64,12 @@ namespace
 		V.ExposicionFijada = false;
 	}
 
+	std::string Minusculas(std::string S)
+	{
+		for (char& C : S) C = char(std::tolower(static_cast<unsigned char>(C)));
+		return S;
+	}
+
 	template <typename T> void Destruir(T*& A)
 	{
 		if (A) A->Destroy();
@@ -92,10 +99,6 @@ static void FiltroDePuertas(const AMulvoMunicipio& Actor, const std::string& Tip
 	TArray<PuertaDeLocal>& Salida)
 {
 	using namespace mulvo::escena;
-	auto Minusculas = [](std::string S) {
-		for (char& C : S) C = char(std::tolower(static_cast<unsigned char>(C)));
-		return S;
-	};
 	const std::string T = Minusculas(Tipo);
 	for (const PuertaDeLocal& D : Actor.Puertas)
 	{
@@ -463,10 +466,6 @@ bool AMulvoPrimeraEscenaGameMode::LocalDePrueba(const FString& Tipo)
 	AMulvoPlayerController* C = ControladorDelJugador();
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon || Tipo.IsEmpty()) return false;
-	auto Minusculas = [](std::string S) {
-		for (char& Ch : S) Ch = char(std::tolower(static_cast<unsigned char>(Ch)));
-		return S;
-	};
 	const std::string Buscado = Minusculas(Tipo.Utf8());
 	auto Empieza = [&](TipoDeLocal T) { return Minusculas(std::string(ficha_de_tipo_de_local(T).clave)).rfind(Buscado, 0) == 0; };
 	const int32 Ano = int32(1996.0 + (double(Dia) + 208.0) / 365.25);
