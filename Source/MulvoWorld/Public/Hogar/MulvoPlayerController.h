@@ -19,6 +19,7 @@
 #include "Hogar/pose_de_brazos.h"
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/vida_del_jugador.h"
+#include "Vehiculos/concesionario.h"
 #include "MulvoGlobalCoord.h"
 #include "Physics/Collision.h"
 #include "Vegetacion/MulvoVegetacion.h"
@@ -323,6 +324,15 @@ public:
 	void AnotarHecho(uint8 Tipo, uint64 Dato);
 	std::vector<ActoEnMunicipio> ActosEnMunicipio(int64 X, int64 Y) const;
 	void MarcarExplorado(int64 X, int64 Y);
+
+	// ---- The own vehicle's order at the dealership (MulvoPlayerController_Concesionario.cpp)
+	// The order of the vehicle owned (false without one), its offer's seed (the id the yard compares),
+	// whether it was bought new, and whether an ordered part reaches the dealership that day.
+	bool PedidoDeCoche(mulvo::escena::PedidoDeVehiculo& Pedido) const;
+	int64 IdDelVehiculoPedido() const;
+	bool PedidoNuevo() const;
+	bool HayEntregaEl(int32 DiaDeJuego) const;
+	const std::vector<Repostaje>& Repostajes() const { return Vida.ListaDeRepostajes; }
 
 	// ---- Notices, panels and dialogs
 	FString AvisoActual;
