@@ -20,6 +20,7 @@
 #include "Municipios/sitios_de_los_edificios.h"
 #include "Vehiculos/concesionario.h"
 #include "Vehiculos/malla_de_coche.h"
+#include "Vehiculos/prestamo_del_vehiculo.h"
 #include "Vida/MulvoVida.h"
 #include "Vida/sucesos_del_curso.h"
 #include "Vida/vecinos.h"
@@ -63,31 +64,7 @@ namespace
 
 bool PuntoDelRecorrido(const TArray<FVector>& Ruta, double Fraccion, FVector& Punto, FVector& Direccion)
 {
-	const int32 N = Ruta.Num();
-	if (N < 2) return false;
-	const auto horizontal = [](const FVector& D) { return std::sqrt(D.X * D.X + D.Y * D.Y); };
-	double L = 0.0;
-	for (int32 I = 1; I < N; ++I) L += horizontal(Ruta[I] - Ruta[I - 1]);
-	double H = std::clamp(Fraccion, 0.0, 1.0) * L;
-	Punto = Ruta[N - 1];
-	const FVector Ultimo = Ruta[N - 1] - Ruta[N - 2];
-	const double Lu = horizontal(Ultimo);
-	Direccion = Lu < 1e-4 ? FVector(0, 0, 0) : FVector(Ultimo.X / Lu, Ultimo.Y / Lu, 0.0);
-	for (int32 I = 1; I < N; ++I)
-	{
-		const FVector D = Ruta[I] - Ruta[I - 1];
-		const double M = horizontal(D);
-		if (M <= 0.0) continue;
-		Direccion = FVector(D.X / M, D.Y / M, 0.0);
-		if (H > M)
-		{
-			H -= M;
-			continue;
-		}
-		Punto = Ruta[I - 1] + D * (H / M);
-		return true;
-	}
-	return true;
+	return punto_del_camino(Ruta, Fraccion, Punto, Direccion);
 }
 
 bool AMulvoPrimeraEscenaGameMode::PuntoDeRuta(const TArray<FVector>& Ruta, double Fraccion, FVector& Punto, FVector& Direccion) const

@@ -249,6 +249,8 @@ namespace mulvo::escena
 		return Minuto < 605 ? 0 : Minuto < 630 ? 1 : 2;
 	}
 
+	int32_t dia_de_llegada_de_la_pieza(int32_t DiaDelPedido) { return siguiente_laborable(fuera_del_fin_de_semana(DiaDelPedido)); }
+
 	std::string matricula(int32_t Ano, uint64_t Semilla, std::string_view Provincia)
 	{
 		const int32_t B = std::clamp(((Ano - 1971) * 20) / 25, 0, 24);

@@ -333,6 +333,20 @@ public:
 	bool PedidoNuevo() const;
 	bool HayEntregaEl(int32 DiaDeJuego) const;
 	const std::vector<Repostaje>& Repostajes() const { return Vida.ListaDeRepostajes; }
+	// Whether the vehicle owned may be driven: handed over (true without a game mode), false without one.
+	bool ComprobarPedidoDeCoche() const;
+	// The dealership panel: open it, its number actions 1-5, its lines, the handover text of the order.
+	void AbrirConcesionario();
+	void AccionDelConcesionario(int32 Accion);
+	TArray<FString> TextoDelConcesionario() const;
+	FString TextoDeEntrega() const;
+	static FString texto_de_matricula(int32 Ano, uint64 SemillaDelCoche);
+	// The delivery home on the handover day: true while the vehicle is still on order.
+	bool EntregarVehiculo(float DeltaTime);
+	int32 SeleccionDelConcesionario = 0;
+	int32 PlazoDelConcesionario = 4; // index of the finance company's terms: 60 months
+	int32 UltimoDiaDeCuotas = -1;
+	int8 UltimoEstadoDelPedido = -1;
 
 	// ---- Notices, panels and dialogs
 	FString AvisoActual;
@@ -369,9 +383,10 @@ public:
 	// No look-at focus is kept until the hands' focus lands.
 	bool CajaDelFoco(FBox& Caja) const { (void)Caja; return false; }
 	void ActualizarPiso();
-	void CobrarCuotasDelVehiculo() {}
+	void CobrarCuotasDelVehiculo();
 	void EntregarPiezasPedidas() {}
-	void PasoDelCoche(float DeltaTime) { (void)DeltaTime; }
+	// The own car's frame step: its delivery home (the parking and driving come with the driving of the car).
+	void PasoDelCoche(float DeltaTime);
 	void ActualizarEstufa() {}
 	void ContarJornada() {}
 	void AvanzarEmpresa();

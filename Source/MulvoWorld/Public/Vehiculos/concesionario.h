@@ -119,6 +119,8 @@ namespace mulvo::escena
 	EntregaDeVehiculo entrega_del_vehiculo(const PedidoDeVehiculo& Pedido);
 	// 0 at the factory, 1 on the transporter, 2 being prepared, 3 on its way home, 4 handed over.
 	uint8_t estado_del_pedido(const PedidoDeVehiculo& Pedido, int32_t Dia, double Minuto);
+	// The day an accessory ordered that day reaches the dealership: off a weekend, then the next working day.
+	int32_t dia_de_llegada_de_la_pieza(int32_t DiaDelPedido);
 	// "M-1234-BX": the province code, four digits, the year's letter and a drawn one.
 	std::string matricula(int32_t Ano, uint64_t Semilla, std::string_view Provincia);
 }
