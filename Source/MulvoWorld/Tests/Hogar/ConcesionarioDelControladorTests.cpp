@@ -79,3 +79,16 @@ TEST(ConcesionarioDelControlador, RefusalsPurchaseAndPanel)
 	EXPECT_FALSE(PC->EntregarVehiculo(0.f));
 	EXPECT_EQ(ultimo(*PC), "Te han traido el Utilitario 1.4 de cinco puertas: esta aparcado en casa y te dan las dos llaves");
 }
+
+TEST(ConcesionarioDelControlador, PanelStaysOpenAcrossFrames)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_TRUE(PC);
+	PC->AbrirConcesionario();
+	for (int32 I = 0; I < 30; ++I)
+	{
+		M.Mundo->Tick(1.f / 60.f);
+		ASSERT_TRUE(PC->bConcesionarioAbierto) << I;
+	}
+}
