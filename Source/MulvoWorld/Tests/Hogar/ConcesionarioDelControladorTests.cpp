@@ -73,7 +73,14 @@ TEST(ConcesionarioDelControlador, RefusalsPurchaseAndPanel)
 	PC->AccionDelConcesionario(3);
 	EXPECT_EQ(ultimo(*PC), "ya tienes un vehiculo");
 	EXPECT_TRUE(tiene(PC->TextoDelConcesionario(), "Tu compra: preparandose en el concesionario · entrega en casa el dia 17 a las 11:00"));
+	// A game loaded during the trip home tells nothing of the trip; the car is on its way.
 	G.Dia = 16;
+	G.PonerHora(10.75);
+	PC->UltimoEstadoDelPedido = -1;
+	const std::string Antes = ultimo(*PC);
+	EXPECT_TRUE(PC->EntregarVehiculo(0.f));
+	EXPECT_EQ(ultimo(*PC), Antes);
+	EXPECT_EQ(PC->UltimoEstadoDelPedido, 3);
 	G.PonerHora(11.5);
 	EXPECT_TRUE(PC->ComprobarPedidoDeCoche());
 	EXPECT_FALSE(PC->EntregarVehiculo(0.f));
