@@ -11,6 +11,7 @@
 #include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/marcas_de_calzada.h"
 #include "RedVial/red_de_celda.h"
+#include "RedVial/red_de_tramos.h"
 #include "RedVial/red_enlazada.h"
 #include "RedVial/rutas_del_mapa.h"
 #include "RedVial/trazado_de_calzadas.h"
@@ -87,6 +88,18 @@ static void BM_TrazarRejilla(benchmark::State& S)
 	S.SetComplexityN(int64_t(Ejes.size()));
 }
 BENCHMARK(BM_TrazarRejilla)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(24)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNSquared);
+
+// The service-area sites of a block's axes: what the area pass works out again whenever the axes
+// around the player change.
+static void BM_AreasDeServicioDeUnBloque(benchmark::State& S)
+{
+	const std::vector<EjeVia>& Ejes = EjesDelBloque();
+	size_t N = 0;
+	for (auto _ : S) N = areas_de_servicio(Ejes).size();
+	S.counters["ejes"] = double(Ejes.size());
+	S.counters["areas"] = double(N);
+}
+BENCHMARK(BM_AreasDeServicioDeUnBloque)->Unit(benchmark::kMillisecond);
 
 // Linking the axes of a block to the road links cached per block.
 static void BM_EjesDeUnBloque(benchmark::State& S)

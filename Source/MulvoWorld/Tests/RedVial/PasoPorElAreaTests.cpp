@@ -3,6 +3,7 @@
 #include "RedVial/area_de_servicio.h"
 #include "RedVial/trafico_del_area.h"
 #include "RedVial/vista_del_area.h"
+#include "Urbanismo/pasos_del_vestido.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +125,20 @@ TEST(VistaDelArea, SixViewsInTheAreasFrame)
 	EXPECT_EQ(Camiones.MiraX, D.PlazasDeCamion[D.PlazasDeCamion.size() / 2].X);
 	EXPECT_EQ(vista_del_area(A, D, 1).MiraY, D.FrenteDeTienda);
 	EXPECT_EQ(vista_del_area(A, D, 4).MiraY, B + 68000.0);
+}
+
+TEST(PasoPorElArea, ACellListsTheAreasWhoseCentreItHolds)
+{
+	// The centre stands 54 m beyond the platform edge: (0, 14 + 54 m) across from the reference.
+	AreaDeServicio Dentro = area(), Fuera = area();
+	Dentro.X = 500000.0, Dentro.Y = 900000.0; // centre at y 968 m
+	Fuera.X = 500000.0, Fuera.Y = 940000.0;   // centre at y 1008 m: the next cell up
+	RedEnlazada Red;
+	Red.Areas = {Dentro, Fuera};
+	const MallaCelda Malla;
+	const std::vector<ZonaUrbana> Zonas;
+	RedDeCelda Salida;
+	vestir_areas_de_servicio(Salida, CeldaAVestir{Malla, Red, Zonas, 1996, 0.0, 0.0, 1000000.0, 0, 0});
+	ASSERT_EQ(Salida.Areas.size(), 1u);
+	EXPECT_EQ(Salida.Areas[0].Y, 900000.0);
 }
