@@ -69,7 +69,7 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	};
 	const FuenteDeCarreteras Fuente = EnlacesDelModo();
 	const EnrutadorGeneral Grafo = [&Fuente](PuntoPlano Desde, PuntoPlano Hasta, double Presupuesto) {
-		return ruta_por_carreteras(Desde, Hasta, Fuente, uint64_t(Presupuesto));
+		return ruta_regional(Desde, Hasta, Fuente, uint64_t(Presupuesto));
 	};
 	RutaDeTaxi Ruta;
 	ruta_en_dos_tramos(Ruta, Inicio, Jugador, Hogar, &Calles, Grafo);

@@ -364,6 +364,16 @@ namespace mulvo::escena
 		return R;
 	}
 
+	std::vector<PuntoRuta> ruta_regional(PuntoRuta Desde, PuntoRuta Hasta, const FuenteDeCarreteras& Fuente, uint64_t Presupuesto)
+	{
+		constexpr double Medio = 500000.0;
+		std::vector<PuntoRuta> R = ruta_por_carreteras({Desde.X - Medio, Desde.Y - Medio}, {Hasta.X - Medio, Hasta.Y - Medio}, Fuente, Presupuesto);
+		for (PuntoRuta& P : R) P.X += Medio, P.Y += Medio;
+		R.front() = Desde;
+		R.back() = Hasta;
+		return R;
+	}
+
 	std::vector<PuntoRuta> trazar_ruta(PuntoRuta Desde, PuntoRuta Hasta, const FuenteDeCarreteras& Fuente, const std::vector<TramoDeRuta>* Tramos,
 	                                   uint64_t Presupuesto)
 	{
@@ -377,11 +387,7 @@ namespace mulvo::escena
 			}
 			bAfinar = true;
 		}
-		constexpr double Medio = 500000.0;
-		std::vector<PuntoRuta> R = ruta_por_carreteras({Desde.X - Medio, Desde.Y - Medio}, {Hasta.X - Medio, Hasta.Y - Medio}, Fuente, Presupuesto);
-		for (PuntoRuta& P : R) P.X += Medio, P.Y += Medio;
-		R.front() = Desde;
-		R.back() = Hasta;
+		const std::vector<PuntoRuta> R = ruta_regional(Desde, Hasta, Fuente, Presupuesto);
 		const size_t N = R.size();
 		if (!bAfinar || N < 4) return R;
 		std::vector<PuntoRuta> Cabeza = ruta_por_calles(Desde, R[1], *Tramos, nullptr);

@@ -101,6 +101,10 @@ namespace mulvo::escena
 	// The regional route in the router's frame; never empty (at worst the straight line).
 	std::vector<PuntoRuta> ruta_por_carreteras(PuntoRuta Desde, PuntoRuta Hasta, const FuenteDeCarreteras& Fuente, uint64_t Presupuesto);
 
+	// The regional route between two global points: the router runs with the points moved by half a
+	// cell, so that its nodes stand at the centres of their cells; the ends are the two points.
+	std::vector<PuntoRuta> ruta_regional(PuntoRuta Desde, PuntoRuta Hasta, const FuenteDeCarreteras& Fuente, uint64_t Presupuesto);
+
 	// The two-level route: the streets when the points are within 3 km and a street route exists,
 	// else the regional roads with their first and last stretch on the streets. Never empty.
 	std::vector<PuntoRuta> trazar_ruta(PuntoRuta Desde, PuntoRuta Hasta, const FuenteDeCarreteras& Fuente, const std::vector<TramoDeRuta>* Tramos,
