@@ -147,6 +147,11 @@ TEST(RutasDelMapa, TwoLevelRouteByDistance)
 	ASSERT_EQ(Solo.size(), 4u);
 	EXPECT_EQ(Solo[1].X, 1000000.0);
 	EXPECT_EQ(Solo[1].Y, 500000.0);
+	// The taxi's regional legs: the link's nodes at their cells' centres, the ends the two points.
+	const std::vector<PuntoRuta> Regional = ruta_regional({1000000, 520000}, {4000001, 520000}, F, 4000);
+	ASSERT_EQ(Regional.size(), 4u);
+	EXPECT_EQ(Regional[1].Y, 500000.0);
+	EXPECT_EQ(Regional.back().X, 4000001.0);
 	// The window keeps the pieces with an end inside it.
 	std::vector<TramoDeRuta> V = {{0, 0, 10, 0, 3}, {-50, 0, -20, 0, 3}, {-50, 0, 0, 0, 3}};
 	recortar_tramos_de_ruta(V, 0, 0, 10, 10);
