@@ -7,6 +7,4 @@ void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar) { (void)bForz
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { (void)Delta; }
-void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta) { (void)Delta; }
-void AMulvoPrimeraEscenaGameMode::ActualizarAreasDeServicio(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
