@@ -24,6 +24,8 @@ namespace
 	double MasAllaDe(double Corte) { return Corte * (1.0 + 1e-5) + 1.0; }
 	double MasAcaDe(double Corte) { return Corte * (1.0 - 1e-5) - 1.0; }
 
+	constexpr int32 TriangulosParaPartirUnGrupo = 1024;
+
 	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
 	{
 		const FBox B = Local.TransformBy(T);
@@ -42,6 +44,7 @@ FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto)
 	const double Campo = FMath::Clamp(double(V.CampoDeVision), 1.0, 170.0);
 	C.EscalaX = 1.0 / std::tan(FMath::DegreesToRadians(Campo) * 0.5);
 	C.EscalaY = C.EscalaX * double(Ancho) / double(Alto);
+	C.Pixel = 2.0 / (C.EscalaX * double(std::max(Ancho, 1)));
 	// Reversed depth with the far plane at infinity: depth = near / distance along the view.
 	for (int32 I = 0; I < 3; ++I)
 	{
@@ -118,7 +121,7 @@ int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, con
 }
 
 void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
-                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta)
+                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
@@ -161,6 +164,22 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
 			LOD = LODDe(Radio, DistanciaAlOrigen(Caja));
 			bEntero = bEntero && LOD == LODDe(Radio, DistanciaMaximaAlOrigen(Caja));
+		}
+		// A last cluster whose nearest and farthest points ask for different LODs: each instance
+		// takes the LOD of its own bounds, as a cluster of one would, where that saves more than
+		// the draws it may add cost (small meshes, as grass, keep their cluster's LOD).
+		if (N.Hijos[0] < 0 && Instancias && bVariosLOD && !bEntero && LOD < Malla.GetNumLODs() &&
+		    Malla.GetLOD(LOD)->NumTriangulos() >= TriangulosParaPartirUnGrupo)
+		{
+			const double Radio = Malla.RadioDeLimites() * EscalaDelComponente;
+			const FBox Limites = Malla.LimitesDeTodosLosLOD();
+			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
+			{
+				const FTransform& I = (*Instancias)[G.Orden[K]];
+				const double Escala = std::max({std::abs(I.Scale3D.X), std::abs(I.Scale3D.Y), std::abs(I.Scale3D.Z)});
+				Emitir(K, 1, LODDe(Radio * Escala, DistanciaAlOrigen(RelativaALaCamara(Limites.TransformBy(I), T, C.Posicion))));
+			}
+			continue;
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C)))

@@ -1,0 +1,174 @@
+#include "VersionesLejanas.h"
+
+#include "Console/DeferredConsoleVariable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+	constinit TDeferredConsoleVariable<float> CVarVersionesLejanas(
+		"r.VersionesLejanas", 0.5f,
+		"Pixeles que puede moverse una esquina de una malla procedural lejana al juntarla con sus vecinas (en el punto mas cercano "
+		"de cada trozo); 0: siempre la malla entera");
+
+	uint64 Mezclar(uint64 X)
+	{
+		X ^= X >> 33;
+		X *= 0xff51afd7ed558ccdull;
+		X ^= X >> 33;
+		X *= 0xc4ceb9fe1a85ec53ull;
+		X ^= X >> 33;
+		return X;
+	}
+
+	uint32 Potencia(size_t N)
+	{
+		uint32 P = 16;
+		while (P < N * 2) P <<= 1;
+		return P;
+	}
+
+	// Cell of the grid -> the vertex that stands for it.
+	struct FCeldas
+	{
+		struct FHueco
+		{
+			int64 X = 0, Y = 0, Z = 0;
+			int32 Vertice = -1;
+		};
+		std::vector<FHueco> Huecos;
+		uint32 Mascara = 0;
+		void Empezar(size_t N)
+		{
+			const uint32 P = Potencia(N);
+			Huecos.assign(P, FHueco());
+			Mascara = P - 1;
+		}
+		int32 Representante(int64 X, int64 Y, int64 Z, int32 Vertice)
+		{
+			uint32 H = uint32(Mezclar(uint64(X) * 0x9e3779b97f4a7c15ull ^ uint64(Y) * 0xc2b2ae3d27d4eb4full ^ uint64(Z) * 0x165667b19e3779f9ull)) & Mascara;
+			for (;; H = (H + 1) & Mascara)
+			{
+				FHueco& C = Huecos[H];
+				if (C.Vertice < 0)
+				{
+					C = {X, Y, Z, Vertice};
+					return Vertice;
+				}
+				if (C.X == X && C.Y == Y && C.Z == Z) return C.Vertice;
+			}
+		}
+	};
+
+	// Triangles already kept in a piece, whatever their corners' order; stamped so that it is not cleared piece by piece.
+	struct FTriangulos
+	{
+		struct FHueco
+		{
+			uint32 A = 0, B = 0, C = 0, Sello = 0;
+		};
+		std::vector<FHueco> Huecos;
+		uint32 Mascara = 0, Sello = 0;
+		void Empezar(size_t N)
+		{
+			const uint32 P = Potencia(N);
+			if (Huecos.size() < P) Huecos.assign(P, FHueco());
+			Mascara = uint32(Huecos.size()) - 1;
+			++Sello;
+		}
+		bool Nuevo(uint32 A, uint32 B, uint32 C)
+		{
+			if (A > B) std::swap(A, B);
+			if (B > C) std::swap(B, C);
+			if (A > B) std::swap(A, B);
+			uint32 H = uint32(Mezclar((uint64(A) << 32 | B) ^ Mezclar(C))) & Mascara;
+			for (;; H = (H + 1) & Mascara)
+			{
+				FHueco& T = Huecos[H];
+				if (T.Sello != Sello)
+				{
+					T = {A, B, C, Sello};
+					return true;
+				}
+				if (T.A == A && T.B == B && T.C == C) return false;
+			}
+		}
+	};
+}
+
+float ToleranciaDeVersionesLejanas() { return CVarVersionesLejanas.GetValueOnGameThread(); }
+
+int32 NivelLejano(double CeldaPermitida)
+{
+	int32 Nivel = -1;
+	double Celda = CeldaLejanaMinima;
+	while (Nivel + 1 < NivelesLejanos && Celda <= CeldaPermitida)
+	{
+		++Nivel;
+		Celda *= 2;
+	}
+	return Nivel;
+}
+
+void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& Indices, const TArray<FTramoLejano>& Piezas,
+                            TArray<FTramoLejano>& Lejanos)
+{
+	Lejanos.Reset();
+	Lejanos.SetNum(Piezas.Num() * NivelesLejanos);
+	for (int32 P = 0; P < Piezas.Num(); ++P)
+		for (int32 L = 0; L < NivelesLejanos; ++L) Lejanos[P * NivelesLejanos + L] = Piezas[P];
+	size_t Usados = 0;
+	for (const FTramoLejano& P : Piezas) Usados += size_t(P.NumIndices);
+	// Small meshes are drawn whole at every distance.
+	if (Usados < 3 * 256) return;
+	for (const FTramoLejano& P : Piezas)
+		for (int32 I = P.PrimerIndice; I < P.PrimerIndice + P.NumIndices; ++I)
+			if (Indices[I] >= uint32(Posiciones.Num())) return;
+
+	std::vector<int32> Rep(Posiciones.Num());
+	FCeldas Celdas;
+	FTriangulos Vistos;
+	double Celda = CeldaLejanaMinima;
+	for (int32 L = 0; L < NivelesLejanos; ++L, Celda *= 2)
+	{
+		std::fill(Rep.begin(), Rep.end(), -1);
+		Celdas.Empezar(std::min(Usados, Posiciones.size()));
+		const double Inversa = 1.0 / Celda;
+		for (const FTramoLejano& P : Piezas)
+			for (int32 I = P.PrimerIndice; I < P.PrimerIndice + P.NumIndices; ++I)
+			{
+				const uint32 V = Indices[I];
+				if (Rep[V] >= 0) continue;
+				const FVector& X = Posiciones[V];
+				Rep[V] = Celdas.Representante(int64(std::floor(X.X * Inversa)), int64(std::floor(X.Y * Inversa)), int64(std::floor(X.Z * Inversa)),
+				                              int32(V));
+			}
+		for (int32 P = 0; P < Piezas.Num(); ++P)
+		{
+			const FTramoLejano& Pieza = Piezas[P];
+			const int32 Inicio = Indices.Num();
+			Vistos.Empezar(size_t(Pieza.NumIndices / 3));
+			for (int32 I = Pieza.PrimerIndice; I + 2 < Pieza.PrimerIndice + Pieza.NumIndices; I += 3)
+			{
+				const uint32 A = uint32(Rep[Indices[I]]), B = uint32(Rep[Indices[I + 1]]), C = uint32(Rep[Indices[I + 2]]);
+				if (A == B || B == C || A == C || !Vistos.Nuevo(A, B, C)) continue;
+				Indices.Add(A);
+				Indices.Add(B);
+				Indices.Add(C);
+			}
+			const int32 Numero = Indices.Num() - Inicio;
+			const FTramoLejano& Antes = Lejanos[P * NivelesLejanos + std::max(L - 1, 0)];
+			const int32 Previo = L == 0 ? Pieza.NumIndices : Antes.NumIndices;
+			FTramoLejano& Este = Lejanos[P * NivelesLejanos + L];
+			// Under a tenth fewer triangles is not worth its memory: the level before it stands.
+			if (Numero * 10 > Previo * 9)
+			{
+				Indices.SetNum(Inicio);
+				Este = L == 0 ? Pieza : Antes;
+			}
+			else Este = {Inicio, Numero};
+		}
+	}
+}
