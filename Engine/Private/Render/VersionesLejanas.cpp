@@ -9,7 +9,7 @@
 namespace
 {
 	constinit TDeferredConsoleVariable<float> CVarVersionesLejanas(
-		"r.VersionesLejanas", 0.5f,
+		"r.VersionesLejanas", 1.f,
 		"Pixeles que puede moverse una esquina de una malla procedural lejana al juntarla con sus vecinas (en el punto mas cercano "
 		"de cada trozo); 0: siempre la malla entera");
 
@@ -99,6 +99,8 @@ namespace
 }
 
 float ToleranciaDeVersionesLejanas() { return CVarVersionesLejanas.GetValueOnGameThread(); }
+
+void RegistrarVersionesLejanas() { CVarVersionesLejanas.Registrar(); }
 
 int32 NivelLejano(double CeldaPermitida)
 {

@@ -25,8 +25,9 @@ struct FTramoLejano
 void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& Indices, const TArray<FTramoLejano>& Piezas,
                             TArray<FTramoLejano>& Lejanos);
 
-// The tolerance of "r.VersionesLejanas", in pixels.
+// The tolerance of "r.VersionesLejanas", in pixels, and the variable put on the console.
 float ToleranciaDeVersionesLejanas();
+void RegistrarVersionesLejanas();
 
 // The level for a piece whose coarsest allowed cell, in the mesh's space, is that size; -1: the full piece.
 int32 NivelLejano(double CeldaPermitida);
