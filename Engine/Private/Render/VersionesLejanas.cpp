@@ -129,17 +129,24 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 		for (int32 I = P.PrimerIndice; I < P.PrimerIndice + P.NumIndices; ++I)
 			if (Indices[I] >= uint32(Posiciones.Num())) return;
 
+	// Each level merges the one before it: its cells hold whole cells of that level, so every
+	// level still keeps only vertices of the section, and each pass reads fewer triangles.
 	std::vector<int32> Rep(Posiciones.Num());
 	FCeldas Celdas;
 	FTriangulos Vistos;
 	double Celda = CeldaLejanaMinima;
 	for (int32 L = 0; L < NivelesLejanos; ++L, Celda *= 2)
 	{
+		auto Fuente = [&](int32 P) -> FTramoLejano { return L == 0 ? Piezas[P] : Lejanos[P * NivelesLejanos + L - 1]; };
+		size_t Leidos = 0;
+		for (int32 P = 0; P < Piezas.Num(); ++P) Leidos += size_t(Fuente(P).NumIndices);
 		std::fill(Rep.begin(), Rep.end(), -1);
-		Celdas.Empezar(std::min(Usados, Posiciones.size()));
+		Celdas.Empezar(std::min(Leidos, Posiciones.size()));
 		const double Inversa = 1.0 / Celda;
-		for (const FTramoLejano& P : Piezas)
-			for (int32 I = P.PrimerIndice; I < P.PrimerIndice + P.NumIndices; ++I)
+		for (int32 P = 0; P < Piezas.Num(); ++P)
+		{
+			const FTramoLejano F = Fuente(P);
+			for (int32 I = F.PrimerIndice; I < F.PrimerIndice + F.NumIndices; ++I)
 			{
 				const uint32 V = Indices[I];
 				if (Rep[V] >= 0) continue;
@@ -147,12 +154,13 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 				Rep[V] = Celdas.Representante(int64(std::floor(X.X * Inversa)), int64(std::floor(X.Y * Inversa)), int64(std::floor(X.Z * Inversa)),
 				                              int32(V));
 			}
+		}
 		for (int32 P = 0; P < Piezas.Num(); ++P)
 		{
-			const FTramoLejano& Pieza = Piezas[P];
+			const FTramoLejano F = Fuente(P);
 			const int32 Inicio = Indices.Num();
-			Vistos.Empezar(size_t(Pieza.NumIndices / 3));
-			for (int32 I = Pieza.PrimerIndice; I + 2 < Pieza.PrimerIndice + Pieza.NumIndices; I += 3)
+			Vistos.Empezar(size_t(F.NumIndices / 3));
+			for (int32 I = F.PrimerIndice; I + 2 < F.PrimerIndice + F.NumIndices; I += 3)
 			{
 				const uint32 A = uint32(Rep[Indices[I]]), B = uint32(Rep[Indices[I + 1]]), C = uint32(Rep[Indices[I + 2]]);
 				if (A == B || B == C || A == C || !Vistos.Nuevo(A, B, C)) continue;
@@ -161,16 +169,13 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 				Indices.Add(C);
 			}
 			const int32 Numero = Indices.Num() - Inicio;
-			const FTramoLejano& Antes = Lejanos[P * NivelesLejanos + std::max(L - 1, 0)];
-			const int32 Previo = L == 0 ? Pieza.NumIndices : Antes.NumIndices;
-			FTramoLejano& Este = Lejanos[P * NivelesLejanos + L];
 			// Under a tenth fewer triangles is not worth its memory: the level before it stands.
-			if (Numero * 10 > Previo * 9)
+			if (Numero * 10 > F.NumIndices * 9)
 			{
 				Indices.SetNum(Inicio);
-				Este = L == 0 ? Pieza : Antes;
+				Lejanos[P * NivelesLejanos + L] = F;
 			}
-			else Este = {Inicio, Numero};
+			else Lejanos[P * NivelesLejanos + L] = {Inicio, Numero};
 		}
 	}
 }
