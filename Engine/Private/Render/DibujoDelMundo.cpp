@@ -1096,7 +1096,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
 			// Far cards only in the picture: the sun's map takes every instance as a mesh.
 			const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
-			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
+			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos, &Inst->GetInstances());
 			else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances());
 			if (Tramos.IsEmpty()) return;
 			Poner(T, E.Limites, float(Corte), 0.f);

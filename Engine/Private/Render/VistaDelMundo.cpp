@@ -24,8 +24,6 @@ namespace
 	double MasAllaDe(double Corte) { return Corte * (1.0 + 1e-5) + 1.0; }
 	double MasAcaDe(double Corte) { return Corte * (1.0 - 1e-5) - 1.0; }
 
-	constexpr int32 TriangulosParaPartirUnGrupo = 1024;
-
 	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
 	{
 		const FBox B = Local.TransformBy(T);
@@ -110,6 +108,12 @@ double TamanoEnPantalla(double Radio, double Distancia, const FCamaraDeDibujo& C
 	return std::max(C.EscalaX, C.EscalaY) * Radio / std::max(Distancia, 1.0);
 }
 
+bool ConLODPorInstancia(const UStaticMesh& Malla, int32 LOD)
+{
+	const FStaticMeshLOD* L = Malla.GetLOD(LOD);
+	return L && L->NumTriangulos() >= 1024;
+}
+
 int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C)
 {
 	const int32 N = Malla.GetNumLODs();
@@ -168,8 +172,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		// A last cluster whose nearest and farthest points ask for different LODs: each instance
 		// takes the LOD of its own bounds, as a cluster of one would, where that saves more than
 		// the draws it may add cost (small meshes, as grass, keep their cluster's LOD).
-		if (N.Hijos[0] < 0 && Instancias && bVariosLOD && !bEntero && LOD < Malla.GetNumLODs() &&
-		    Malla.GetLOD(LOD)->NumTriangulos() >= TriangulosParaPartirUnGrupo)
+		if (N.Hijos[0] < 0 && Instancias && bVariosLOD && !bEntero && ConLODPorInstancia(Malla, LOD))
 		{
 			const double Radio = Malla.RadioDeLimites() * EscalaDelComponente;
 			const FBox Limites = Malla.LimitesDeTodosLosLOD();

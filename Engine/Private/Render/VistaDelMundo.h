@@ -38,6 +38,10 @@ double DistanciaMaximaAlOrigen(const FBox& B);
 // coarsest whose screen size is above the share of the screen the sphere covers.
 int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C);
 
+// Whether the instances of a last cluster that spans LODs take each its own, from the cluster's
+// finest: only where that saves more triangles than the draws it may add cost (grass keeps its cluster's).
+bool ConLODPorInstancia(const UStaticMesh& Malla, int32 LOD);
+
 // The share of the screen a sphere of that radius covers at that distance, as LOD choice measures it.
 double TamanoEnPantalla(double Radio, double Distancia, const FCamaraDeDibujo& C);
 
