@@ -40,14 +40,16 @@ out vec4 vColor;
 out vec2 vUV;
 void main()
 {
-	mat4 m = uModelo * transpose(mat4(aFila0, aFila1, aFila2, vec4(0.0, 0.0, 0.0, 1.0)));
-	vec4 p = m * vec4(aPos, 1.0);
+	// The instance's rows (a 3 x 4 transform) and then the component's: the point and the
+	// normal are carried through each in turn, cheaper than making the product of the two.
+	vec4 q = vec4(aPos, 1.0);
+	vec4 p = uModelo * vec4(dot(aFila0, q), dot(aFila1, q), dot(aFila2, q), 1.0);
 	vPos = p.xyz;
-	vNormal = mat3(m) * aNormal;
+	vNormal = mat3(uModelo) * vec3(dot(aFila0.xyz, aNormal), dot(aFila1.xyz, aNormal), dot(aFila2.xyz, aNormal));
 	vColor = aColor;
 	vUV = aUV;
 	gl_Position = uVistaProy * p;
-	if (uCorte > 0.0 && length(m[3].xyz) > uCorte) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+	if (uCorte > 0.0 && length((uModelo * vec4(aFila0.w, aFila1.w, aFila2.w, 1.0)).xyz) > uCorte) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 }
 )";
 
