@@ -3,6 +3,7 @@
 #include "Console/DeferredConsoleVariable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -140,9 +141,32 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 		auto Fuente = [&](int32 P) -> FTramoLejano { return L == 0 ? Piezas[P] : Lejanos[P * NivelesLejanos + L - 1]; };
 		size_t Leidos = 0;
 		for (int32 P = 0; P < Piezas.Num(); ++P) Leidos += size_t(Fuente(P).NumIndices);
+		const double Inversa = 1.0 / Celda;
+		// A sample of the triangles first: where hardly any would collapse (ground far coarser
+		// than the cell), the level would save too little to be kept, and its pass is spared.
+		auto Celda3 = [&](uint32 V) {
+			const FVector& X = Posiciones[V];
+			return std::array<int64, 3>{int64(std::floor(X.X * Inversa)), int64(std::floor(X.Y * Inversa)), int64(std::floor(X.Z * Inversa))};
+		};
+		int32 Muestra = 0, Caen = 0;
+		const size_t Paso = std::max<size_t>(1, Leidos / 3 / 1024);
+		for (int32 P = 0; P < Piezas.Num(); ++P)
+		{
+			const FTramoLejano F = Fuente(P);
+			for (size_t T = 0; T * 3 + 2 < size_t(F.NumIndices); T += Paso, ++Muestra)
+			{
+				const int32 I = F.PrimerIndice + int32(T * 3);
+				const auto A = Celda3(Indices[I]), B = Celda3(Indices[I + 1]), C = Celda3(Indices[I + 2]);
+				Caen += A == B || B == C || A == C;
+			}
+		}
+		if (Caen * 20 < Muestra)
+		{
+			for (int32 P = 0; P < Piezas.Num(); ++P) Lejanos[P * NivelesLejanos + L] = Fuente(P);
+			continue;
+		}
 		std::fill(Rep.begin(), Rep.end(), -1);
 		Celdas.Empezar(std::min(Leidos, Posiciones.size()));
-		const double Inversa = 1.0 / Celda;
 		for (int32 P = 0; P < Piezas.Num(); ++P)
 		{
 			const FTramoLejano F = Fuente(P);
