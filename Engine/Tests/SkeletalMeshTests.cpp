@@ -75,3 +75,13 @@ TEST(BasicShapesTest, SphereOfRadiusFifty)
 	EXPECT_TRUE(B.Min.Equals(FVector(-50, -50, -50), 1e-4));
 	EXPECT_TRUE(B.Max.Equals(FVector(50, 50, 50), 1e-4));
 }
+
+TEST(BasicShapesTest, CylinderOfRadiusFiftyAndOneMetreHigh)
+{
+	const UStaticMesh* C = CargarActivo<UStaticMesh>("/Engine/BasicShapes/Cylinder.Cylinder");
+	ASSERT_NE(C, nullptr);
+	EXPECT_EQ(C, CargarActivo<UStaticMesh>("/engine/basicshapes/cylinder.cylinder"));
+	const FBox B = C->GetBoundingBox();
+	EXPECT_TRUE(B.Min.Equals(FVector(-50, -50, -50), 1e-4));
+	EXPECT_TRUE(B.Max.Equals(FVector(50, 50, 50), 1e-4));
+}

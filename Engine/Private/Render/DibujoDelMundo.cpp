@@ -300,13 +300,16 @@ void main()
 	{
 		FLuz L;
 		const USkyLightComponent* Cielo = nullptr;
-		float MinimoEV = MinimoEVPorDefecto;
+		float MinimoEV = MinimoEVPorDefecto, MaximoEV = 1e9f;
 		float Clave = 0.f; // illuminance on level ground
 		for (const AActor* A : ActoresDe(Mundo))
 		{
 			if (A->IsPendingKill() || A->IsHidden()) continue;
 			if (const APostProcessVolume* V = Cast<APostProcessVolume>(A))
+			{
 				if (V->bEnabled && V->bUnbound && V->Settings.bOverride_AutoExposureMinBrightness) MinimoEV = V->Settings.AutoExposureMinBrightness;
+				if (V->bEnabled && V->bUnbound && V->Settings.bOverride_AutoExposureMaxBrightness) MaximoEV = V->Settings.AutoExposureMaxBrightness;
+			}
 			for (const UActorComponent* C : A->GetComponents())
 			{
 				if (const UDirectionalLightComponent* D = Cast<UDirectionalLightComponent>(C))
@@ -354,13 +357,13 @@ void main()
 			Clave += Luminancia(L.Arriba);
 		}
 		// Automatic exposure puts the average of a grey world at mid-grey, but never below the
-		// minimum EV100; when the minimum holds, the sky darkens with everything else.
+		// minimum EV100 nor above the maximum; when a bound holds, the sky darkens or brightens with everything else.
 		float EscalaDelCielo = 1.f;
 		float EV = MinimoEV;
 		if (Clave > 0.f)
 		{
 			const float Auto = std::log2(0.18f * Clave / float(PI) * 8.f);
-			EV = std::max(Auto, MinimoEV);
+			EV = std::min(std::max(Auto, MinimoEV), std::max(MaximoEV, MinimoEV));
 			EscalaDelCielo = std::exp2(Auto - EV);
 		}
 		L.Exposicion = 1.f / (1.2f * std::exp2(EV));

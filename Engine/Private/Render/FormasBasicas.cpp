@@ -76,6 +76,58 @@ namespace mulvo::activos
 			M->CreateBodySetup()->AggGeom.BoxElems.Add(Caja);
 			return M;
 		}
+
+		// A cylinder of radius 50 cm and 100 cm high about its origin, axis along z: 24 sides and
+		// the two caps, one box of collision.
+		UStaticMesh* Cilindro()
+		{
+			UStaticMesh* M = NewObject<UStaticMesh>(GetTransientPackage(), FName("Cylinder"));
+			M->AddToRoot();
+			FStaticMeshLOD L;
+			constexpr int32 Lados = 24;
+			for (int32 I = 0; I <= Lados; ++I)
+			{
+				const double Az = 2.0 * PI * double(I) / Lados;
+				const FVector3f N(float(std::cos(Az)), float(std::sin(Az)), 0.f);
+				for (const float Z : {-50.f, 50.f})
+				{
+					L.Posiciones.Add(FVector3f(N.X * 50.f, N.Y * 50.f, Z));
+					L.Normales.Add(N);
+					L.UVs.Add(FVector2f(float(I) / Lados, Z > 0.f ? 0.f : 1.f));
+				}
+			}
+			for (int32 I = 0; I < Lados; ++I)
+			{
+				const uint32 A = uint32(I * 2), B = A + 1, C = A + 2, D = A + 3;
+				for (uint32 K : {A, C, B, B, C, D}) L.Indices.Add(K);
+			}
+			for (const float Signo : {-1.f, 1.f})
+			{
+				const uint32 Centro = uint32(L.Posiciones.Num());
+				L.Posiciones.Add(FVector3f(0.f, 0.f, 50.f * Signo));
+				L.Normales.Add(FVector3f(0.f, 0.f, Signo));
+				L.UVs.Add(FVector2f(0.5f, 0.5f));
+				for (int32 I = 0; I <= Lados; ++I)
+				{
+					const double Az = 2.0 * PI * double(I) / Lados;
+					L.Posiciones.Add(FVector3f(float(std::cos(Az)) * 50.f, float(std::sin(Az)) * 50.f, 50.f * Signo));
+					L.Normales.Add(FVector3f(0.f, 0.f, Signo));
+					L.UVs.Add(FVector2f(float(std::cos(Az)) * 0.5f + 0.5f, float(std::sin(Az)) * 0.5f + 0.5f));
+				}
+				for (int32 I = 0; I < Lados; ++I)
+				{
+					const uint32 A = Centro + 1 + uint32(I), B = A + 1;
+					// The top turns counter-clockwise seen from above, the bottom the other way.
+					if (Signo > 0.f) for (uint32 K : {Centro, A, B}) L.Indices.Add(K);
+					else for (uint32 K : {Centro, B, A}) L.Indices.Add(K);
+				}
+			}
+			M->AnadirLOD(std::move(L));
+			FKBoxElem Caja;
+			Caja.X = Caja.Y = Caja.Z = 100.0;
+			M->CreateBodySetup()->AggGeom.BoxElems.Add(Caja);
+			return M;
+		}
 	}
 
 	UObject* FormaBasica(const std::string& Ruta)
@@ -89,6 +141,11 @@ namespace mulvo::activos
 		{
 			static UStaticMesh* E = Esfera();
 			return E;
+		}
+		if (Ruta == "/engine/basicshapes/cylinder.cylinder" || Ruta == "/engine/basicshapes/cylinder")
+		{
+			static UStaticMesh* Z = Cilindro();
+			return Z;
 		}
 		return nullptr;
 	}

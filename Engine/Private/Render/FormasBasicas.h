@@ -1,5 +1,5 @@
 #pragma once
-// The engine's basic shapes ("/Engine/BasicShapes/Cube.Cube", ".../Sphere.Sphere"), made on first use.
+// The engine's basic shapes ("/Engine/BasicShapes/Cube.Cube", ".../Sphere.Sphere", ".../Cylinder.Cylinder"), made on first use.
 #include "Objects/Object.h"
 
 #include <string>

@@ -49,6 +49,9 @@ struct FPostProcessSettings
 	// Lowest exposure the automatic exposure may choose, in EV100: higher keeps nights darker.
 	bool bOverride_AutoExposureMinBrightness = false;
 	float AutoExposureMinBrightness = -10.f;
+	// Highest exposure it may choose, in EV100: a room lit by its own lamps keeps one exposure whatever the sky.
+	bool bOverride_AutoExposureMaxBrightness = false;
+	float AutoExposureMaxBrightness = 20.f;
 };
 
 class APostProcessVolume : public AActor

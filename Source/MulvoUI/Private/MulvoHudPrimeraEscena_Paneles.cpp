@@ -12,6 +12,7 @@ using namespace mulvo::ui;
 void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
 {
 	if (PC.bEmpresaAbierta) return DibujarPanelDeEmpresa(W, H, PC);
+	if (PC.JugandoALosBolos) return DibujarBolos(W, H, PC);
 	// The store and the shed: title first, key legend last.
 	TArray<FString> Lineas;
 	if (PC.bFerreteriaAbierta)

@@ -91,6 +91,7 @@ public:
 	void DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC);
 	void DibujarBarraDeAyudas(float W, float H, AMulvoPlayerController& PC);
 	void DibujarPaneles(float W, float H, AMulvoPlayerController& PC);
+	void DibujarBolos(float W, float H, AMulvoPlayerController& PC);
 	void DibujarVentasDePisos(float W, float H, AMulvoPlayerController& PC);
 	void DibujarConcesionario(float W, float H, AMulvoPlayerController& PC);
 	// The company panel (MulvoHudPrimeraEscena_Empresa.cpp): the tabs as buttons, the tab's lines, and on the map tab its towns.

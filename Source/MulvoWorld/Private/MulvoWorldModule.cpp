@@ -101,5 +101,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDelMenu());
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());
+		RegistrarTabla(ComandosDeLocales());
 	}
 }

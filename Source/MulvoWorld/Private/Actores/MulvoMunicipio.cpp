@@ -264,10 +264,15 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 
 	const FTransform Raiz = GetRootComponent()->GetComponentTransform();
 	RotulosDeLocales.Reset();
+	Puertas.Reset();
 	for (const LocalSituado& S : Malla.Locales)
 	{
 		RotuloDeLocal R;
 		en_mundo(Raiz, S.Posicion, S.Frente, R.Posicion, R.Direccion);
+		mulvo::escena::PuertaDeLocal& Puerta = Puertas.Emplace_GetRef();
+		for (int32 I = 0; I < 3; ++I) Puerta.Posicion[I] = R.Posicion[I], Puerta.Frente[I] = R.Direccion[I];
+		Puerta.Datos = S.Local;
+		Puerta.Clave = int64(S.Semilla);
 		R.Estado = S.Local.estado;
 		R.Tipo = S.Local.tipo;
 		R.AnoDeApertura = S.Local.ano_de_apertura;

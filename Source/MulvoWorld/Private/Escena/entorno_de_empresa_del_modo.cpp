@@ -48,10 +48,3 @@ void AMulvoPrimeraEscenaGameMode::RehacerMunicipios()
 	for (auto& [Clave, A] : MunicipiosVistos)
 		if (A) A->MesDeLaMalla = MunicipiosEnConstruccion.count(Clave) ? -2 : -1;
 }
-
-void AMulvoPrimeraEscenaGameMode::MostrarEntrevistado(uint64 Semilla, int32 Edad, const std::string& Nombre)
-{
-	// The premises visit (its room, clerk spot and clerk body) is what this replaces the clerk of;
-	// until the game mode holds one, the interview runs on the panel alone.
-	(void)Semilla, (void)Edad, (void)Nombre;
-}

@@ -35,7 +35,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 		TemporizadorDeDosSegundos = 0.f;
 		PlanesDeOcioDelDia(false);
 	}
-	AnimarElLocal(Delta);
+	AnimarLocal(Delta);
 	mulvo::escena::encender_materiales_por_hora(HoraDelDia);
 	mulvo::escena::encender_luces_por_hora(HoraDelDia);
 	InstalarMallaDelPueblo();

@@ -43,7 +43,11 @@ void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
 void AMulvoPlayerController::AlternarMochila() { Anotar("AlternarMochila"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
-void AMulvoPlayerController::PulsarUsar() { Anotar("PulsarUsar"); }
+void AMulvoPlayerController::PulsarUsar()
+{
+	Anotar("PulsarUsar");
+	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(this)) M->UsarLocal(this);
+}
 void AMulvoPlayerController::AbrirRueda() { Anotar("AbrirRueda"); }
 void AMulvoPlayerController::CerrarRueda() { Anotar("CerrarRueda"); }
 void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Printf("MoverRueda(%g,%g)", double(A), double(B))); }
@@ -52,7 +56,7 @@ void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHu
 void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }
 void AMulvoPlayerController::EntradaDelCoche(double A, double B) { Anotar(FString::Printf("EntradaDelCoche(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
-void AMulvoPlayerController::MoverBolo(double A, double B) { Anotar(FString::Printf("MoverBolo(%g,%g)", double(A), double(B))); }
+void AMulvoPlayerController::MoverBolo(double A, double B) { ApuntarBolos(A, B); }
 void AMulvoPlayerController::ApuntarBolo(double A) { Anotar(FString::Printf("ApuntarBolo(%g)", double(A))); }
 void AMulvoPlayerController::SolicitarPanel() { Anotar("SolicitarPanel"); }
 

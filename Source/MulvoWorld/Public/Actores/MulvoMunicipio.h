@@ -1,5 +1,6 @@
 #pragma once
 // The meshes of a municipality, near and far; also the plain holder of views and rooms.
+#include "Edificios/escena_del_local.h"
 #include "Framework/Actor.h"
 #include "Geo/vectores.h"
 
@@ -81,6 +82,8 @@ public:
 	int64 RadioDelMunicipio = 0;              // mm
 	int32 NumeroDeSenales = 0;
 	TArray<RotuloDeLocal> RotulosDeLocales;
+	// The premises doors of the town, one per front of the last build, in world space.
+	TArray<mulvo::escena::PuertaDeLocal> Puertas;
 	TArray<CartelDeMunicipio> Carteles;
 
 	// Runs the traffic lights of its lenses and lights its street lamps by the game's hour.

@@ -12,6 +12,7 @@
 #include "Escena/consultas_del_suelo.h"
 #include "Escena/estado_del_cielo.h"
 #include "Escena/plan_de_celdas.h"
+#include "Escena/visita_al_local.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
@@ -357,15 +358,15 @@ public:
 	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
 	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
 	uint64 FirmaDeLosPrecios = 0;
-	// Where the save puts the player standing at Ubicacion (engine units): the location itself while the game
-	// keeps no substitute place of its own (inside a building, the player is to be saved at its street door).
-	FVector PosicionParaGuardar(const FVector& Ubicacion) const { return Ubicacion; }
+	// Where the save puts the player standing at Ubicacion (engine units): the street spot while inside
+	// premises or the town hall, else the location itself.
+	FVector PosicionParaGuardar(const FVector& Ubicacion) const { return PosicionEnLaCalle(Ubicacion); }
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);
 	void ActualizarReloj(float Delta);
 	void PlanesDeOcioDelDia(bool bForzar);
-	void AnimarElLocal(float Delta);
+	void AnimarLocal(float Delta);
 	void ActualizarObra();
 	void ActualizarUrbanizacion();
 	void AvanzarEnsanche();
@@ -453,8 +454,8 @@ public:
 	// To the entrance of the company's town N (the N-th visited town that stands; 0 is home, which is
 	// not among them), when it lies within 60 km of the player; whether the player was moved.
 	bool IrAPlazaDeEmpresa(int32 N);
-	// The job candidate stands behind the counter of the premises the player is in, as its clerk.
-	// Without a visit to premises (no interior is entered yet) there is no counter: nothing happens.
+	// The job candidate stands behind the counter of the premises the player is in, as its clerk;
+	// outside premises there is no counter: nothing happens.
 	void MostrarEntrevistado(uint64 Semilla, int32 Edad, const std::string& Nombre);
 	int32 MesDeLaPartida() const;
 	int32 MesDelCalendario() const;
@@ -798,6 +799,37 @@ public:
 	AMulvoCuerpo* Dependiente = nullptr;
 	TArray<AMulvoCuerpo*> ClientesDelLocal;
 	bool EnElLocal = false;
+	FVisitaAlLocal Visita;
+	// ---- Premises: doors, entering, the room and leaving (MulvoPrimeraEscenaGameMode_Locales.cpp), the scene
+	// inside and its bowling lanes (MulvoPrimeraEscenaGameMode_EscenaDelLocal.cpp), the commands (comandos_de_locales.cpp)
+	bool UsarLocal(AMulvoPlayerController* C);
+	FString IndicacionDeLocal(const FVector& Posicion);
+	void SalirDelLocal(AMulvoPlayerController* C);
+	bool PuertaDeLocalCercana(const FVector& P, double Radio, mulvo::escena::PuertaDeLocal& Salida) const;
+	// The doors of the home village's actor and of every town actor, in that order.
+	TArray<const AMulvoMunicipio*> ActoresConPuertas() const;
+	FVector PosicionEnLaCalle(const FVector& Posicion) const;
+	bool JugadorCercaDelSitio() const;
+	bool EntrarEnElLocal(AMulvoPlayerController* C, APawn* Peon, const mulvo::escena::PuertaDeLocal& Puerta);
+	void SentarClientesDelLocal();
+	bool LocalDePrueba(const FString& Tipo);
+	bool IrAlLocal(const FString& Tipo, int32 Indice, bool bEntrar, double Distancia);
+	int32 MinutoDelDia() const;
+	void ActualizarEscenaDelLocal(float Dt);
+	void MontarPistasDeBolos();
+	void QuitarPistasDeBolos();
+	void VaciarEscenaDelLocal();
+	int32 PistaLibreCercana(const FVector& P, double Distancia) const;
+	bool OcuparPista(int32 Pista);
+	bool PistaSinBola(int32 Pista) const;
+	void LanzarBolaDelJugador(int32 Pista, uint64 Tirada, double DesvioCm, bool bReponer);
+	void TirarBolaDeOcupante(int32 Pista);
+	void ActualizarBolos(float Dt);
+	FVector InicioDePistaDeBolos(int32 Pista) const;
+	FVector ReferenciaDeLaBolera() const;
+	void MoverNadador(FCuerpoDeOcupante& B, const mulvo::escena::PuestoDeLocal& Puesto, float Dt);
+	void MoverJugadorDePelota(FCuerpoDeOcupante& B, float Dt);
+	float UltimoDelta = 0.016f; // the last frame's seconds, for the bowling aim
 	struct FZonaDeportiva { FString Nombre; FVector Posicion; };
 	TArray<FZonaDeportiva> ZonasDeportivas;
 	float TemporizadorDeDosSegundos = 0.f; // the leisure plans every 2 s

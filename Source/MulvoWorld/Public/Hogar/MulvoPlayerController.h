@@ -518,8 +518,8 @@ public:
 	void PestanaDeJunta(TArray<FString>& Lineas);
 	void PestanaDeMapa(TArray<FString>& Lineas);
 	void MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida);
-	// True inside a running savings bank; no premises visit is held by the game mode yet.
-	bool EnLaSucursal() const { return false; }
+	// True inside premises that are a running savings bank.
+	bool EnLaSucursal() const;
 	// The panel's actions: events logged and posted, towns rebuilt when premises changed (no save: the key saves).
 	void SucesosDelPanel(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos) { PublicarSucesosDeEmpresa(Sucesos, true); }
 
@@ -595,6 +595,27 @@ public:
 	bool EnElSalto = false;
 	bool RuedaAbierta = false;
 	bool JugandoALosBolos = false;
+	// ---- Bowling at an alley (MulvoPlayerController_Bolos.cpp)
+	int32 PartidasDeBolosPagadas = 0; // games paid at the counter; one is needed to take a lane
+	int32 PistaDeBolos = -1;
+	std::vector<int32> TiradasDeBolos;
+	uint16 BolosEnPie = 1023;
+	float ColocacionDeBolos = 0.f; // cm, -42.45..42.45, positive to the right
+	float AnguloDeBolos = 0.f;     // degrees, positive to the right
+	float FuerzaDeBolos = 0.6f, EfectoDeBolos = 0.f;
+	uint8 FaseDeBolos = 0;         // 0 aiming, 1 charging, else the ball rolls
+	float CargaDeBolos = 0.f;
+	// Takes a free lane of the alley the player is in and starts a game there; false when it cannot.
+	bool EmpezarBolos(int32 Pista);
+	// Stands the pawn at the lane's start, moved by the placement and by the run-up (0-1).
+	void ColocarEnLaPista(float Carrera);
+	// The bowling panel's lines (none without a game) and the aim line; false when nothing is aimed.
+	void TextoDeBolos(TArray<FString>& Lineas) const;
+	bool LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const;
+	// The move input while aiming: the second component moves the placement, the first the spin.
+	void ApuntarBolos(double M0, double M1);
+	// Opens the shop counter of the premises the game mode's visit holds.
+	void AbrirMostrador();
 	bool MenuAbierto = true;    // the pause menu: the game starts in it
 	bool AccionEnCurso = false; // a timed action under way: walking waits for it
 	bool VerTodoElHud = false;

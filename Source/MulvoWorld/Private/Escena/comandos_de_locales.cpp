@@ -1,0 +1,158 @@
+// The premises by hand: the use key, a walk to a kind of door, the camera inside the room, the
+// counter, a test interior of a trade, who is around, a villager's gait and a push of the walker.
+// Every handler does nothing without its game mode, controller, pawn or arguments.
+#include "Consola/MulvoComandos.h"
+
+#include "Consola/argumentos.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Physics/Collision.h"
+#include "Physics/ShapeComponents.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		constexpr double Grados = 180.0 / 3.14159265358979323846;
+
+		struct FDestino
+		{
+			AMulvoPrimeraEscenaGameMode* M = nullptr;
+			AMulvoPlayerController* C = nullptr;
+			APawn* Peon = nullptr;
+		};
+		FDestino DestinoDe(UWorld* Mundo)
+		{
+			FDestino D;
+			D.M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			D.C = D.M ? D.M->ControladorDelJugador() : nullptr;
+			D.Peon = D.C ? D.C->GetPawn() : nullptr;
+			return D;
+		}
+
+		void UsarLocal(const TArray<FString>&, UWorld* Mundo)
+		{
+			const FDestino D = DestinoDe(Mundo);
+			if (D.M && D.C) D.M->UsarLocal(D.C);
+		}
+
+		void IrAlLocal(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FDestino D = DestinoDe(Mundo);
+			if (!D.M || !D.C) return;
+			const FString Tipo = HayArgumento(Args, 0) ? Args[0] : FString("*");
+			const int32 Indice = ArgEntero(Args, 1, 0);
+			bool bEntrar = false;
+			double Distancia = 170.0;
+			if (HayArgumento(Args, 2))
+			{
+				const char* Texto = *Args[2];
+				char* Fin = nullptr;
+				const double Metros = std::strtod(Texto, &Fin);
+				if (Fin != Texto) Distancia = Metros * 100.0;
+				else bEntrar = true;
+			}
+			D.M->IrAlLocal(Tipo, Indice, bEntrar, Distancia);
+		}
+
+		void VerElLocal(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FDestino D = DestinoDe(Mundo);
+			if (!D.Peon || !D.M->EnElLocal || Args.Num() < 3) return;
+			const FVector& O = D.M->Visita.Origen;
+			D.Peon->TeleportTo(FVector(O.X + ArgReal(Args, 0, 0.0), O.Y + ArgReal(Args, 1, 0.0), O.Z + 110.0), D.Peon->GetActorRotation());
+			D.C->SetControlRotation(FRotator(ArgReal(Args, 3, -12.0), ArgReal(Args, 2, 0.0), 0.0));
+		}
+
+		void AlMostradorDelLocal(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FDestino D = DestinoDe(Mundo);
+			if (!D.M || !D.C || !D.M->EnElLocal) return;
+			if (D.Peon && D.M->Dependiente)
+			{
+				const FVector Mostrador = D.M->Visita.Mostrador;
+				D.Peon->TeleportTo(Mostrador + FVector(0, 0, 110.0), D.Peon->GetActorRotation());
+				const FVector Mira = (D.M->Dependiente->GetActorLocation() + FVector(0, 0, 150.0)) - (Mostrador + FVector(0, 0, 170.0));
+				D.C->SetControlRotation(FRotator(std::atan2(Mira.Z, std::hypot(Mira.X, Mira.Y)) * Grados, std::atan2(Mira.Y, Mira.X) * Grados, 0.0));
+			}
+			if (HayArgumento(Args, 0)) D.M->UsarLocal(D.C);
+		}
+
+		void LocalDePrueba(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (M && HayArgumento(Args, 0)) M->LocalDePrueba(Args[0]);
+		}
+
+		// The villagers' report and their gait belong to village life; without it nothing is asked.
+		void QuienHay(const TArray<FString>&, UWorld* Mundo)
+		{
+			const FDestino D = DestinoDe(Mundo);
+			if (!D.M || !D.M->Vida || !D.Peon) return;
+		}
+
+		void Marcha(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M || !M->Vida || !HayArgumento(Args, 0)) return;
+		}
+
+		// Walks the pawn towards (x, y) in 50 cm steps, each swept; a blocked step puts it back on its last
+		// ground spot. The walk stops after 20,000 steps (10 km) so that a far target cannot hold the frame.
+		void Empujar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const FDestino D = DestinoDe(Mundo);
+			ACharacter* Personaje = Cast<ACharacter>(D.Peon);
+			if (!Personaje || Args.Num() < 2 || !Personaje->GetCapsuleComponent()) return;
+			const double Tx = ArgReal(Args, 0, 0.0), Ty = ArgReal(Args, 1, 0.0);
+			const UCapsuleComponent* Capsula = Personaje->GetCapsuleComponent();
+			const double Medio = Capsula->GetScaledCapsuleHalfHeight(), Radio = Capsula->GetScaledCapsuleRadius();
+			const FCollisionQueryParams Params(FName("MulvoEmpujar"), true, Personaje), Barrido(FName("MulvoEmpujar"), false, Personaje);
+			const auto AlSuelo = [&](FVector P, double Desde) {
+				FHitResult G;
+				if (Mundo->LineTraceSingleByChannel(G, FVector(P.X, P.Y, Desde), FVector(P.X, P.Y, Desde - 20000.0), ECollisionChannel::Visibility, Params))
+					P.Z = G.ImpactPoint.Z + Medio + 2.0;
+				return P;
+			};
+			FVector Aqui = AlSuelo(Personaje->GetActorLocation(), Personaje->GetActorLocation().Z + 5000.0);
+			Personaje->SetActorLocation(Aqui);
+			const FCollisionShape Forma = FCollisionShape::MakeCapsule(Radio, Medio);
+			for (int32 Paso = 0; Paso < 20000; ++Paso)
+			{
+				const FVector Hacia(Tx - Aqui.X, Ty - Aqui.Y, 0.0);
+				const double Falta = Hacia.Size();
+				if (Falta < 1e-3) break;
+				const FVector Movida = Hacia / Falta * std::min(50.0, Falta);
+				const FVector Alzado = Aqui + FVector(0, 0, 45.0);
+				FHitResult G;
+				if (Mundo->SweepSingleByChannel(G, Alzado, Alzado + Movida, FQuat::Identity(), ECollisionChannel::Pawn, Forma, Barrido))
+				{
+					Personaje->SetActorLocation(Aqui);
+					return;
+				}
+				// Where no ground answers (off the loaded cells) the step keeps its height instead of the lift.
+				const FVector Nuevo = Alzado + Movida;
+				Aqui = AlSuelo(Nuevo - FVector(0, 0, 45.0), Nuevo.Z - Medio + 10.0);
+				Personaje->SetActorLocation(Aqui);
+			}
+		}
+
+		const FFilaDeComando GLocales[] = {
+		    {"mulvo.UsarLocal", nullptr, EFormaDeComando::MundoYArgumentos, &UsarLocal},
+		    {"mulvo.IrAlLocal", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlLocal},
+		    {"mulvo.VerElLocal", nullptr, EFormaDeComando::MundoYArgumentos, &VerElLocal},
+		    {"mulvo.AlMostradorDelLocal", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostradorDelLocal},
+		    {"mulvo.LocalDePrueba", nullptr, EFormaDeComando::MundoYArgumentos, &LocalDePrueba},
+		    {"mulvo.QuienHay", nullptr, EFormaDeComando::MundoYArgumentos, &QuienHay},
+		    {"mulvo.Marcha", nullptr, EFormaDeComando::MundoYArgumentos, &Marcha},
+		    {"mulvo.Empujar", nullptr, EFormaDeComando::MundoYArgumentos, &Empujar},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDeLocales() { return GLocales; }
+}

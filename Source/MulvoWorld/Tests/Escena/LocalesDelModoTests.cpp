@@ -1,0 +1,511 @@
+// Premises in a running world: a town actor with a few doors high above the start (so that no door
+// of the village answers), the use key at them, the room inside, the scene and its lanes, the
+// premises commands and the bowling panel.
+#include "mundo_de_prueba.h"
+
+#include "Actores/MulvoEdificio.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Console/ConsoleManager.h"
+#include "Consola/MulvoComandos.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Edificios/escena_del_local.h"
+#include "Edificios/ocupantes_de_local.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Modelos/montaje_de_edificio.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Objects/Activos.h"
+#include "Physics/ShapeComponents.h"
+#include "Render/LightComponent.h"
+#include "Render/SkyRecords.h"
+#include "Render/StaticMesh.h"
+#include "Render/StaticMeshActor.h"
+#include "Render/StaticMeshComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	// Trade 2 is the bakery, 6 the bar, 40 the bowling alley.
+	Local LocalDe(TipoDeLocal Tipo, uint8_t Estado = 0, int32_t Reforma = 1990)
+	{
+		Local L;
+		L.estado = Estado, L.tipo = Tipo, L.ano_de_apertura = 1980, L.ano_de_reforma = Reforma, L.semilla = 4242 + Tipo;
+		L.nombre = Tipo == 2 ? "Horno Santa Ana" : Tipo == 40 ? "Bolera Sur" : "Bar Manolo";
+		L.subtitulo = "desde 1980";
+		return L;
+	}
+
+	struct Visitante
+	{
+		MundoDePrueba W;
+		AMulvoPrimeraEscenaGameMode& M = *W.Modo;
+		AMulvoPlayerController* C = nullptr;
+		AMulvoMunicipio* Pueblo = nullptr;
+		FVector Calle;
+
+		Visitante()
+		{
+			C = Cast<AMulvoPlayerController>(W.Mundo->GetFirstPlayerController());
+			Calle = W.Peon()->GetActorLocation() + FVector(0, 0, 50000.0);
+			W.Peon()->SetActorLocation(Calle);
+			// The town: its mesh places fronts facing +x; the actor's door list comes from them.
+			Pueblo = W.Mundo->SpawnActor<AMulvoMunicipio>(Calle, FRotator());
+			M.MunicipiosVistos.Add(0x66, Pueblo);
+			M.Dia = 0; // a Monday
+		}
+		// Doors at those offsets from the street spot (engine cm), rebuilt through the town mesh.
+		void Puertas(std::initializer_list<std::pair<FVector, Local>> Lista, uint64_t PrimeraClave = 500)
+		{
+			MallaMunicipio Malla;
+			uint64_t Clave = PrimeraClave;
+			for (const auto& [P, L] : Lista)
+			{
+				LocalSituado S;
+				S.Semilla = Clave++;
+				S.Local = L;
+				S.Posicion = {float(P.X), float(P.Y), float(P.Z)};
+				S.Frente = {1, 0, 0};
+				Malla.Locales.push_back(S);
+			}
+			Pueblo->Construir(Malla);
+		}
+		void Hora(int32_t Minuto) { M.HoraDelDia = double(Minuto) / 60.0 + 1e-6; }
+		APawn* Peon() const { return W.Peon(); }
+		void Poner(const FVector& P) { Peon()->SetActorLocation(P); }
+	};
+
+	// The first minute of a trade's opening hours on Monday, and its first closed minute after that.
+	std::pair<int32_t, int32_t> AperturaYCierre(TipoDeLocal Tipo)
+	{
+		int32_t Abre = -1;
+		for (int32_t Mi = 0; Mi < 1440; ++Mi)
+			if (local_abierto(Tipo, 0, Mi))
+			{
+				if (Abre < 0) Abre = Mi;
+			}
+			else if (Abre >= 0) return {Abre, Mi};
+		return {Abre, 1440};
+	}
+
+	void Ejecutar(UWorld* Mundo, const char* Linea)
+	{
+		IConsoleManager& Consola = IConsoleManager::Get();
+		if (!Consola.FindConsoleObject("mulvo.Empujar")) mulvo::consola::RegistrarTabla(mulvo::consola::ComandosDeLocales());
+		FStringOutputDevice Salida;
+		Consola.ProcessUserConsoleInput(Linea, Salida, Mundo);
+	}
+}
+
+TEST(LocalesDelModo, DoorsOpenAtTheirHoursWithinReachAndHeight)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(2)}});
+	ASSERT_EQ(V.Pueblo->Puertas.Num(), 1);
+	EXPECT_EQ(V.Pueblo->Puertas[0].Clave, 500);
+	const auto [Abre, Cierra] = AperturaYCierre(2);
+	ASSERT_LT(Cierra, 1440);
+	ASSERT_GE(Abre, 0);
+	PuertaDeLocal P;
+	struct Caso { FVector Donde; bool Hallada; };
+	for (const Caso K : {Caso{V.Calle + FVector(229, 0, 0), true}, Caso{V.Calle + FVector(0, 231, 0), false}, Caso{V.Calle + FVector(0, 0, 399), true},
+	                     Caso{V.Calle + FVector(0, 0, 400), false}, Caso{V.Calle - FVector(0, 0, 400), false}})
+		EXPECT_EQ(V.M.PuertaDeLocalCercana(K.Donde, 230.0, P), K.Hallada) << K.Donde.X << " " << K.Donde.Y << " " << K.Donde.Z;
+
+	V.Poner(V.Calle + FVector(100, 0, 0));
+	V.Hora(Abre);
+	EXPECT_EQ(V.M.IndicacionDeLocal(V.Peon()->GetActorLocation()), FString("E  entrar en Horno Santa Ana"));
+	// At the closing minute: closed.
+	V.Hora(Cierra);
+	EXPECT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_FALSE(V.M.EnElLocal);
+	EXPECT_TRUE(V.C->AvisoActual.Utf8().rfind("Horno Santa Ana esta cerrado a las ", 0) == 0) << *V.C->AvisoActual;
+	EXPECT_TRUE(V.M.IndicacionDeLocal(V.Peon()->GetActorLocation()).Utf8().rfind("Horno Santa Ana · cerrado (de 7:30", 0) == 0)
+	    << *V.M.IndicacionDeLocal(V.Peon()->GetActorLocation());
+	// At the opening minute: in, 30 m under the door, and the street spot kept for the save.
+	V.Hora(Abre);
+	const FVector Fuera = V.Peon()->GetActorLocation();
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	ASSERT_TRUE(V.M.EnElLocal);
+	EXPECT_NEAR(V.M.Visita.Origen.Z, V.Calle.Z - 3000.0, 1e-6);
+	EXPECT_TRUE(V.C->AvisoActual.Utf8().rfind("Entras en Horno Santa Ana: ", 0) == 0) << *V.C->AvisoActual;
+	EXPECT_NE(V.C->AvisoActual.Utf8().find(". Despacha "), std::string::npos);
+	EXPECT_LT(V.Peon()->GetActorLocation().Z, V.Calle.Z - 2000.0);
+	EXPECT_EQ(V.M.PosicionParaGuardar(V.Peon()->GetActorLocation()), Fuera);
+	const FMulvoGlobalCoord Guardada = V.C->PosicionDelJugadorParaGuardar(), Calle = FMulvoGlobalCoord::DesdeVectorLocal(Fuera, V.M.Origen);
+	EXPECT_EQ(Guardada.XMm, Calle.XMm);
+	EXPECT_EQ(Guardada.YMm, Calle.YMm);
+	EXPECT_EQ(Guardada.ZMm, Calle.ZMm);
+	EXPECT_NE(V.M.LocalVista, nullptr);
+	EXPECT_NE(V.M.Dependiente, nullptr);
+}
+
+TEST(LocalesDelModo, EmptyPremisesAnswerWithNotices)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6, 1)}}, 0);
+	V.Hora(720);
+	V.Poner(V.Calle);
+	EXPECT_EQ(V.M.IndicacionDeLocal(V.Calle), FString("E  alquilar o comprar este local · Bar Manolo · desde 1980"));
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_EQ(V.C->AvisoActual, FString("El local esta vacio y cerrado: Bar Manolo, desde 1980"));
+	EXPECT_FALSE(V.C->bEmpresaAbierta);
+	EXPECT_FALSE(V.M.EnElLocal);
+	// With a key, the phone on the board opens the company's opening tab.
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6, 1)}}, 900);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_TRUE(V.C->bEmpresaAbierta);
+	EXPECT_EQ(V.C->AvisoActual, FString("Bar Manolo: llamas al telefono del cartel y miras que podrias abrir aqui"));
+	// No door within reach: nothing answers.
+	V.Poner(V.Calle + FVector(0, 500, 0));
+	EXPECT_FALSE(V.M.UsarLocal(V.C));
+	EXPECT_TRUE(V.M.IndicacionDeLocal(V.Peon()->GetActorLocation()).IsEmpty());
+}
+
+TEST(LocalesDelModo, ShopBuildingsServeFromTheStreetAndTheFirstAnswers)
+{
+	Visitante V;
+	V.Hora(AperturaYCierre(0).first + 10);
+	MontajeDeEdificio Montaje;
+	Montaje.Cajas.AnadirCaja(-500, -500, 0, 500, 500, 900, 0, {}, 0).Parte = "mostrador";
+	for (int32 K = 0; K < 2; ++K)
+	{
+		AMulvoEdificio* E = V.W.Mundo->SpawnActor<AMulvoEdificio>(V.Calle + FVector(100.0 + 50.0 * K, 0, 0), FRotator());
+		ConstruirConAlturas(*E, Montaje, [](float, float) { return 0.f; });
+		E->TieneLocal = true;
+		E->LocalDelEdificio = LocalDe(0);
+		E->LocalDelEdificio.nombre = K == 0 ? "Primera" : "Segunda";
+		V.M.Edificios.Add(E);
+	}
+	V.Poner(V.Calle + FVector(120, 0, 0));
+	EXPECT_EQ(V.M.IndicacionDeLocal(V.Peon()->GetActorLocation()), FString("E  comprar al tendero"));
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_EQ(V.M.Visita.Datos.nombre, "Primera");
+	EXPECT_TRUE(V.C->bMostradorAbierto);
+	EXPECT_TRUE(V.M.JugadorCercaDelSitio());
+	// Once the shop has closed, the counter no longer counts the player as at it.
+	V.Hora(AperturaYCierre(0).second);
+	EXPECT_FALSE(V.M.JugadorCercaDelSitio());
+}
+
+TEST(LocalesDelModo, InsideTheExitWinsAndLeavingWithoutAControllerPostsNothing)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
+	V.Hora(AperturaYCierre(6).first + 30);
+	const float Minimo = V.M.Exposicion->Settings.AutoExposureMinBrightness;
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_TRUE(V.M.Exposicion->Settings.bOverride_AutoExposureMaxBrightness);
+	EXPECT_EQ(V.M.Exposicion->Settings.AutoExposureMaxBrightness, V.M.Exposicion->Settings.AutoExposureMinBrightness);
+	const FVisitaAlLocal& S = V.M.Visita;
+	// A spot between the exit and the counter, within 250 of the one and 260 of the other.
+	const FVector Medio = (S.Salida + S.Mostrador) * 0.5;
+	if (FVector::Dist2D(Medio, S.Salida) <= 250.0 && FVector::Dist2D(Medio, S.Mostrador) <= 260.0)
+	{
+		V.Poner(Medio + FVector(0, 0, 110));
+		EXPECT_EQ(V.M.IndicacionDeLocal(V.Peon()->GetActorLocation()), FString("E  salir a la calle"));
+	}
+	V.Poner(S.Mostrador + FVector(0, 0, 110));
+	EXPECT_TRUE(V.M.IndicacionDeLocal(V.Peon()->GetActorLocation()).Utf8().rfind("E  pedir a ", 0) == 0);
+	V.Poner(S.Salida + FVector(0, 0, 110));
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_FALSE(V.M.EnElLocal);
+	EXPECT_EQ(V.C->AvisoActual, FString("Sales a la calle"));
+	EXPECT_EQ(V.M.LocalVista, nullptr);
+	EXPECT_TRUE(V.M.LucesDeLocal.IsEmpty());
+	// Inside, the room kept one exposure whatever the sky; outside the sky's bounds are back.
+	ASSERT_NE(V.M.Exposicion, nullptr);
+	EXPECT_FALSE(V.M.Exposicion->Settings.bOverride_AutoExposureMaxBrightness);
+	EXPECT_EQ(V.M.Exposicion->Settings.AutoExposureMinBrightness, Minimo);
+	// In again, and out with no controller: the room goes, nobody moves, nothing is said.
+	V.Poner(V.Calle);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	const FVector Dentro = V.Peon()->GetActorLocation();
+	V.C->AvisoActual = FString();
+	V.M.SalirDelLocal(nullptr);
+	EXPECT_FALSE(V.M.EnElLocal);
+	EXPECT_TRUE(V.C->AvisoActual.IsEmpty());
+	EXPECT_EQ(V.Peon()->GetActorLocation(), Dentro);
+	EXPECT_EQ(V.M.PosicionParaGuardar(Dentro), Dentro);
+}
+
+TEST(LocalesDelModo, LampsAndSeatedCustomersOfTheRoom)
+{
+	struct Caso { TipoDeLocal Tipo; int32 Reforma; FLinearColor Color; };
+	for (const Caso K : {Caso{6, 1985, FLinearColor(1.0f, 0.9f, 0.75f)}, Caso{0, 1986, FLinearColor(0.95f, 0.98f, 1.0f)}})
+	{
+		Visitante V;
+		V.Puertas({{FVector(0, 0, 0), LocalDe(K.Tipo, 0, K.Reforma)}});
+		V.Hora(AperturaYCierre(K.Tipo).first + 5);
+		ASSERT_TRUE(V.M.UsarLocal(V.C)) << int(K.Tipo);
+		ASSERT_TRUE(V.M.EnElLocal) << int(K.Tipo);
+		const InteriorDeLocal& I = V.M.Visita.Interior;
+		ASSERT_FALSE(V.M.LucesDeLocal.IsEmpty());
+		const UPointLightComponent* L = V.M.LucesDeLocal[0]->PointLightComponent;
+		EXPECT_EQ(L->LightColor, K.Color) << int(K.Tipo);
+		EXPECT_EQ(L->IntensityUnits, ELightUnits::Lumens);
+		EXPECT_FALSE(L->CastShadows);
+		const bool Propias = !I.luces.empty();
+		EXPECT_EQ(V.M.LucesDeLocal.Num(), Propias ? int32(I.luces.size()) : 3);
+		EXPECT_FLOAT_EQ(L->AttenuationRadius, Propias ? 2600.f : 900.f);
+	}
+	// Seated customers: none in a room with places; min(points, yaws) in one without.
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
+	V.Hora(AperturaYCierre(6).first + 5);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	InteriorDeLocal& I = V.M.Visita.Interior;
+	ASSERT_FALSE(I.puestos.empty());
+	EXPECT_TRUE(V.M.ClientesDelLocal.IsEmpty());
+	I.clientes = {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}};
+	I.giros_de_clientes = {0, 90};
+	I.posturas_de_clientes = {3};
+	V.M.SentarClientesDelLocal();
+	EXPECT_TRUE(V.M.ClientesDelLocal.IsEmpty());
+	I.puestos.clear();
+	V.M.SentarClientesDelLocal();
+	ASSERT_EQ(V.M.ClientesDelLocal.Num(), 2);
+	EXPECT_EQ(V.M.Visita.GestosDeClientes, TArray<uint8>({3, 0}));
+	V.M.AnimarLocal(0.02f); // the seated ones keep their gestures; the scene without places does nothing
+	V.M.SalirDelLocal(nullptr);
+	EXPECT_TRUE(V.M.ClientesDelLocal.IsEmpty());
+}
+
+TEST(LocalesDelModo, TheSceneSeatsThosePresentAndWalksInTheLaterOnes)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
+	V.Hora(21 * 60);
+	ASSERT_TRUE(local_abierto(6, 0, 21 * 60));
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	FVisitaAlLocal& S = V.M.Visita;
+	ASSERT_FALSE(S.Interior.puestos.empty());
+	ASSERT_FALSE(S.Cuerpos.IsEmpty()) << "nobody in the bar at 21:00";
+	for (const FCuerpoDeOcupante& B : S.Cuerpos)
+	{
+		if (B.Puesto < 0) continue;
+		const PuestoDeLocal& P = S.Interior.puestos[size_t(B.Puesto)];
+		EXPECT_LT(FVector::Dist(B.Cuerpo->GetActorLocation(), S.Origen + FVector(P.x, P.y, P.z)), 1.0);
+		EXPECT_TRUE(B.Camino.IsEmpty());
+		EXPECT_GE(B.VelocidadMaxima, 0.6f);
+	}
+	// The first later minute with somebody new: he appears at the entrance with a path to his spot.
+	std::set<int32> Antes;
+	for (const FCuerpoDeOcupante& B : S.Cuerpos) Antes.insert(B.Clave());
+	int32 Luego = -1;
+	for (int32 Mi = 21 * 60 + 1; Mi < 24 * 60 && Luego < 0; ++Mi)
+	{
+		std::vector<OcupanteEnMinuto> P;
+		ocupantes_en_minuto(P, S.Interior, S.Agenda, Mi);
+		for (const OcupanteEnMinuto& O : P)
+			if (!Antes.count(O.ocupante * 16 + O.miembro) && O.puesto >= 0) Luego = Mi;
+	}
+	ASSERT_GE(Luego, 0);
+	V.Hora(Luego);
+	V.M.ActualizarEscenaDelLocal(0.05f);
+	const FVector Entrada = S.Origen + FVector(S.Interior.entrada.X, S.Interior.entrada.Y, S.Interior.entrada.Z);
+	int32 Nuevos = 0;
+	for (const FCuerpoDeOcupante& B : S.Cuerpos)
+		if (!Antes.count(B.Clave()))
+		{
+			++Nuevos;
+			EXPECT_LT(FVector::Dist2D(B.Cuerpo->GetActorLocation(), Entrada), 20.0);
+			EXPECT_FALSE(B.Camino.IsEmpty());
+		}
+	EXPECT_GT(Nuevos, 0);
+	// Walking there: a few seconds later the first of them has moved away from the entrance.
+	for (int32 K = 0; K < 60; ++K) V.M.ActualizarEscenaDelLocal(0.05f);
+	bool Movido = false;
+	for (const FCuerpoDeOcupante& B : S.Cuerpos)
+		if (!Antes.count(B.Clave()) && FVector::Dist2D(B.Cuerpo->GetActorLocation(), Entrada) > 50.0) Movido = true;
+	EXPECT_TRUE(Movido);
+}
+
+TEST(LocalesDelModo, LanesOfTheBowlingAlley)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
+	V.Hora(20 * 60);
+	ASSERT_TRUE(local_abierto(40, 0, 20 * 60));
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	FVisitaAlLocal& S = V.M.Visita;
+	const int32 Pistas = int32(S.Interior.bolos.size() / 10);
+	ASSERT_GT(Pistas, 0);
+	ASSERT_EQ(int32(S.Pistas.size()), Pistas);
+	// The alley's start points: a lane outside the list gives the reference point.
+	for (const int32 N : {-1, Pistas, 99}) EXPECT_EQ(V.M.InicioDePistaDeBolos(N), V.M.ReferenciaDeLaBolera()) << N;
+	EXPECT_EQ(V.M.InicioDePistaDeBolos(0), FVector(S.Pistas[0].Bases[0].X, S.Origen.Y - 210.0, S.Origen.Z));
+	// The player takes lane 0: no group gets it, and those due later there do not come.
+	ASSERT_TRUE(V.M.OcuparPista(0));
+	EXPECT_FALSE(V.M.OcuparPista(0));
+	EXPECT_FALSE(V.M.OcuparPista(Pistas));
+	const int32 Ahora = V.M.MinutoDelDia();
+	for (const OcupanteDelLocal& O : S.Agenda)
+		if (O.pista_entera && !O.puestos.empty() && S.Interior.puestos[size_t(O.puestos[0])].grupo == 0 && O.inicio > Ahora)
+		{
+			EXPECT_EQ(O.personas, 0);
+		}
+	for (int32 K = 0; K < 400; ++K) V.M.ActualizarEscenaDelLocal(0.05f);
+	EXPECT_EQ(S.Pistas[0].Ocupante, -2);
+	EXPECT_TRUE(V.M.PistaSinBola(0));
+	EXPECT_EQ(S.Pistas[0].EnPie, 1023);
+	// A player's ball: knocked only among the pins standing; after it the fallen pins are swept.
+	V.M.LanzarBolaDelJugador(0, uint64(0x3ull) << 48, 0.0, false);
+	EXPECT_FALSE(V.M.PistaSinBola(0));
+	for (int32 K = 0; K < 100; ++K) V.M.ActualizarBolos(0.05f);
+	EXPECT_TRUE(V.M.PistaSinBola(0));
+	EXPECT_EQ(S.Pistas[0].EnPie, 1023 & ~3);
+	// Nine points past the last full ten make no lane.
+	S.Interior.bolos.resize(19);
+	V.M.MontarPistasDeBolos();
+	EXPECT_EQ(S.Pistas.size(), 1u);
+}
+
+TEST(LocalesDelModo, TheBowlingPanelAndTheAim)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
+	V.Hora(17 * 60);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	// Unpaid: a free lane is only offered; paid, E at its head starts the game.
+	const int32 Libre = V.M.PistaLibreCercana(V.Peon()->GetActorLocation(), 1e8);
+	ASSERT_GE(Libre, 0);
+	const FVector Cabeza = V.M.InicioDePistaDeBolos(Libre) + FVector(0, 0, 110);
+	V.Poner(Cabeza);
+	if (V.M.PistaLibreCercana(Cabeza, 120.0) == Libre && FVector::Dist2D(Cabeza, V.M.Visita.Mostrador) > 260.0)
+	{
+		EXPECT_EQ(V.M.IndicacionDeLocal(Cabeza), FString("La partida se paga en el mostrador"));
+		V.C->PartidasDeBolosPagadas = 1;
+		EXPECT_EQ(V.M.IndicacionDeLocal(Cabeza), FString::Printf("E  jugar a los bolos en la pista %d", Libre + 1));
+		ASSERT_TRUE(V.M.UsarLocal(V.C));
+	}
+	else
+	{
+		V.C->PartidasDeBolosPagadas = 1;
+		ASSERT_TRUE(V.C->EmpezarBolos(Libre));
+	}
+	ASSERT_TRUE(V.C->JugandoALosBolos);
+	EXPECT_TRUE(V.M.Visita.Pistas[size_t(Libre)].Ocupada);
+	TArray<FString> L;
+	V.C->TextoDeBolos(L);
+	ASSERT_EQ(L.Num(), 9);
+	EXPECT_EQ(L[0], FString::Printf("Bolos · pista %d", Libre + 1));
+	EXPECT_EQ(L[2], FString("Aun no has tirado"));
+	EXPECT_EQ(L[3], FString("Colocacion: al centro cm  (A/D)"));
+	V.C->ColocacionDeBolos = -3.4f;
+	V.C->FaseDeBolos = 1;
+	V.C->CargaDeBolos = 0.5f;
+	V.C->TextoDeBolos(L);
+	EXPECT_EQ(L[3], FString("Colocacion: 3.4 a la izquierda cm  (A/D)"));
+	EXPECT_EQ(L[6], FString("Fuerza: [||||||||||..........] 50 % (unos 6.5 m/s)"));
+	EXPECT_EQ(L[7], FString("Suelta cuando la fuerza este bien"));
+	// The tenth frame's number stays 10 once the game is over.
+	V.C->TiradasDeBolos.assign(12, 10);
+	V.C->TextoDeBolos(L);
+	EXPECT_EQ(L[1].Utf8().rfind("Marco 10 · ", 0), 0u) << *L[1];
+	EXPECT_NE(L[1].Utf8().find("300 puntos"), std::string::npos);
+	// The aim line runs 285 along the lane from 250 ahead; none while the ball rolls.
+	FVector A, B;
+	V.C->FaseDeBolos = 0;
+	ASSERT_TRUE(V.C->LineaDeTiroDeBolos(A, B));
+	EXPECT_NEAR(B.Y - A.Y, 285.0, 1e-6);
+	V.C->FaseDeBolos = 2;
+	EXPECT_FALSE(V.C->LineaDeTiroDeBolos(A, B));
+	// Holding the move input fully from the centre reaches the placement limit after about 1.06 s.
+	V.C->FaseDeBolos = 0;
+	V.C->ColocacionDeBolos = 0.f;
+	V.M.UltimoDelta = 0.01f;
+	int32 Pasos = 0;
+	while (V.C->ColocacionDeBolos < 42.45f && Pasos < 1000) V.C->ApuntarBolos(0.0, 1.0), ++Pasos;
+	EXPECT_NEAR(Pasos * 0.01, 1.06, 0.015);
+	for (int32 K = 0; K < 100; ++K) V.C->ApuntarBolos(1.0, 1.0);
+	EXPECT_FLOAT_EQ(V.C->ColocacionDeBolos, 42.45f);
+	EXPECT_FLOAT_EQ(V.C->EfectoDeBolos, 0.6f);
+}
+
+TEST(LocalesDelModo, WalkingToTheDoorsOfAKind)
+{
+	Visitante V;
+	V.Puertas({{FVector(1000, 0, 0), LocalDe(6)}, {FVector(2000, 0, 0), LocalDe(6)}, {FVector(3000, 0, 0), LocalDe(2)}});
+	int32 Ambos = -1;
+	for (int32 Mi = 0; Mi < 1440 && Ambos < 0; ++Mi)
+		if (local_abierto(2, 0, Mi) && local_abierto(6, 0, Mi)) Ambos = Mi;
+	ASSERT_GE(Ambos, 0);
+	V.Hora(Ambos);
+	struct Caso { const char* Tipo; int32 Indice; double X; };
+	for (const Caso K : {Caso{"*", 99, 3000}, Caso{"*", -4, 1000}, Caso{"bar", 1, 2000}, Caso{"BAR", 7, 2000}, Caso{"pan", 0, 3000}})
+	{
+		V.Poner(V.Calle);
+		ASSERT_TRUE(V.M.IrAlLocal(K.Tipo, K.Indice, false, 500.0)) << K.Tipo;
+		EXPECT_NEAR(V.Peon()->GetActorLocation().X, V.Calle.X + K.X + 500.0, 1e-6) << K.Tipo << " " << K.Indice;
+		EXPECT_NEAR(V.Peon()->GetActorLocation().Z, V.Calle.Z + 110.0, 1e-6);
+		EXPECT_NEAR(V.C->GetControlRotation().Pitch, 8.0, 1e-9);
+		EXPECT_FALSE(V.M.EnElLocal);
+	}
+	EXPECT_FALSE(V.M.IrAlLocal("zzz", 0, false, 170.0));
+	EXPECT_FALSE(V.M.IrAlLocal("", 0, false, 170.0));
+	// Through the console: 5 m off without entering, then 1.7 m off and in.
+	V.Poner(V.Calle);
+	Ejecutar(V.W.Mundo, "mulvo.IrAlLocal * 0 5");
+	EXPECT_NEAR(V.Peon()->GetActorLocation().X, V.Calle.X + 1500.0, 1e-6);
+	EXPECT_FALSE(V.M.EnElLocal);
+	Ejecutar(V.W.Mundo, "mulvo.IrAlLocal * 0 entrar");
+	EXPECT_TRUE(V.M.EnElLocal);
+	EXPECT_NEAR(V.M.Visita.PuntoEnLaCalle.X, V.Calle.X + 1170.0, 1e-6);
+	// At night the bakeries are still found by kind, and give the closed notice; "*" finds only what is open.
+	int32 Noche = -1;
+	for (int32 Mi = 0; Mi < 1440 && Noche < 0; ++Mi)
+		if (!local_abierto(2, 0, Mi) && !local_abierto(6, 0, Mi)) Noche = Mi;
+	ASSERT_GE(Noche, 0);
+	V.Hora(Noche);
+	ASSERT_TRUE(V.M.IrAlLocal("panaderia", 0, true, 170.0));
+	EXPECT_FALSE(V.M.EnElLocal);
+	EXPECT_TRUE(V.C->AvisoActual.Utf8().rfind("Horno Santa Ana esta cerrado a las ", 0) == 0) << *V.C->AvisoActual;
+	EXPECT_FALSE(V.M.IrAlLocal("*", 0, false, 170.0));
+}
+
+TEST(LocalesDelModo, TheTestDoorAndThePush)
+{
+	Visitante V;
+	V.Hora(12 * 60);
+	V.Poner(V.Calle);
+	EXPECT_FALSE(V.M.LocalDePrueba("zzz"));
+	EXPECT_FALSE(V.M.Visita.HayPuertaDePrueba);
+	ASSERT_TRUE(V.M.LocalDePrueba("bar"));
+	ASSERT_TRUE(V.M.EnElLocal);
+	EXPECT_EQ(V.M.Visita.Clave, 0);
+	V.M.SalirDelLocal(V.C);
+	// E near the spot keeps finding the test door.
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	EXPECT_TRUE(V.M.EnElLocal);
+	V.M.SalirDelLocal(V.C);
+	// The halls that no shop front holds are made directly.
+	ASSERT_TRUE(V.M.LocalDePrueba("piscina"));
+	EXPECT_EQ(V.M.Visita.Datos.tipo, 42);
+	EXPECT_EQ(V.M.Visita.Interior.clase_de_interior, ClaseDeInterior::Piscina);
+	V.M.SalirDelLocal(V.C);
+
+	// On a floor, a wall 10 m ahead along +x: the walker stops just before it, on the floor.
+	const FVector Inicio = V.Calle + FVector(0, 30000, 0);
+	V.Poner(Inicio);
+	AStaticMeshActor* Suelo = V.W.Mundo->SpawnActor<AStaticMeshActor>(Inicio + FVector(0, 0, -150), FRotator());
+	Suelo->GetStaticMeshComponent()->SetStaticMesh(CargarActivo<UStaticMesh>("/Engine/BasicShapes/Cube.Cube"));
+	Suelo->SetActorScale3D(FVector(60, 20, 1));
+	AStaticMeshActor* Pared = V.W.Mundo->SpawnActor<AStaticMeshActor>(Inicio + FVector(1000 + 50, 0, 0), FRotator());
+	Pared->GetStaticMeshComponent()->SetStaticMesh(CargarActivo<UStaticMesh>("/Engine/BasicShapes/Cube.Cube"));
+	Pared->SetActorScale3D(FVector(1, 10, 10));
+	Ejecutar(V.W.Mundo, FString::Printf("mulvo.Empujar %.0f %.0f", Inicio.X + 3000.0, Inicio.Y).Utf8().c_str());
+	const double X = V.Peon()->GetActorLocation().X - Inicio.X;
+	EXPECT_LT(X, 1000.0);
+	EXPECT_GT(X, 1000.0 - 50.0 - 60.0);
+	const double Medio = Cast<ACharacter>(V.Peon())->GetCapsuleComponent()->GetScaledCapsuleHalfHeight();
+	EXPECT_NEAR(V.Peon()->GetActorLocation().Z, Inicio.Z - 100.0 + Medio + 2.0, 1e-3);
+	// Off any ground a long push keeps its height and ends after 10 km of steps.
+	V.Poner(Inicio + FVector(0, 10000, 0));
+	Ejecutar(V.W.Mundo, FString::Printf("mulvo.Empujar %.0f %.0f", Inicio.X, Inicio.Y + 10000.0 + 5.0e6).Utf8().c_str());
+	EXPECT_NEAR(V.Peon()->GetActorLocation().Y - Inicio.Y - 10000.0, 1.0e6, 1.0);
+	EXPECT_NEAR(V.Peon()->GetActorLocation().Z, Inicio.Z, 1e-6);
+}
