@@ -6,6 +6,8 @@
 #include "RedVial/alta_tension.h"
 #include "RedVial/celda_vial.h"
 #include "RedVial/celda_vial_de_prueba.h"
+#include "RedVial/farola_y_cable.h"
+#include "Render/LightComponent.h"
 #include "RedVial/huella_de_ejes.h"
 #include "RedVial/red_de_celda.h"
 #include "Escena/construccion_de_celda.h"
@@ -279,6 +281,57 @@ TEST(RedVialActorTest, OnlyBuiltSignsAreListedAndTheyLeaveWithTheirCell)
 		cargar(R, M, {}, 0, &Copia);
 	}
 	EXPECT_EQ(R->SenalesColocadasEnCeldas().Num(), Construidas);
+}
+
+TEST(RedVialActorTest, LampPostsLightAtNightNearThePlayerAndLeaveWithTheirCell)
+{
+	// The twin post's lamps hang at the ends of its arms, turned with the post.
+	const auto Giradas = lamparas_de_farola_doble({100, 200, 18}, 90);
+	EXPECT_NEAR(Giradas[0].X, 350, 1e-3);
+	EXPECT_NEAR(Giradas[0].Y, 200, 1e-3);
+	EXPECT_NEAR(Giradas[1].X, -150, 1e-3);
+	EXPECT_NEAR(Giradas[1].Z, 1183, 1e-3);
+
+	AMulvoRedVial* R = red_vial();
+	const MallaCelda M = celda_vial_llana();
+	RedDeCelda Red = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
+	for (int32 I = 0; I < 6; ++I) Red.Farolas.push_back({int32_t(BordeX + 40000 * I), -1480000, 0, 1, 0});
+	RedDeCelda Copia = Red;
+	cargar(R, M, {}, 0, &Copia);
+	const std::vector<geo::Vector3f>& L = R->GetLamparas();
+	ASSERT_EQ(L.size(), 12u); // two lamps a post
+	EXPECT_NEAR(L[0].X, BordeX * 0.1, 0.1);
+	EXPECT_NEAR(L[0].Y, -148000 - 250, 0.1);
+	EXPECT_NEAR(L[1].Y, -148000 + 250, 0.1);
+	EXPECT_NEAR(L[0].Z, 18 + 1165, 0.1);
+
+	auto encendidas = [&] {
+		int32 N = 0;
+		for (const UPointLightComponent* Luz : R->GetLucesDeFarolas()) N += Luz->IsVisible();
+		return N;
+	};
+	ASSERT_EQ(R->GetLucesDeFarolas().Num(), AMulvoRedVial::LucesDeFarolas);
+	const FVector Jugador(L[10].X, L[10].Y, 180); // under the last post
+	R->EncenderFarolas(12.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
+	R->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 8);
+	const FVector Primera = R->GetLucesDeFarolas()[0]->GetComponentLocation();
+	EXPECT_NEAR(Primera.X, L[10].X, 0.1);
+	EXPECT_NEAR(Primera.Y, L[10].Y, 0.1);
+	EXPECT_FLOAT_EQ(R->GetLucesDeFarolas()[0]->IntensidadEnCandelas(), 800.f);
+
+	// Dropped, its lamps go dark with it; reloaded, listed once.
+	R->DescargarCelda(M);
+	EXPECT_TRUE(R->GetLamparas().empty());
+	R->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
+	for (int32 Vez = 0; Vez < 2; ++Vez)
+	{
+		Copia = Red;
+		cargar(R, M, {}, 0, &Copia);
+	}
+	EXPECT_EQ(R->GetLamparas().size(), 12u);
 }
 
 TEST(RedVialActorTest, TheGameModeStreamsTheRoadsWithItsCells)
