@@ -59,6 +59,8 @@ void AMulvoMunicipio::SoltarMallasEnSegundoPlano()
 		if (C) C->SoltarEnSegundoPlano();
 }
 
+bool AMulvoMunicipio::TieneArbolCerca() const { return Cerca && Cerca->TieneArbol(); }
+
 void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
 
 void AMulvoMunicipio::Tick(float DeltaSeconds)
@@ -182,6 +184,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 			C->SetMaterial(I, S.Superficie == geo::SinSuperficie ? MaterialDeCuerpos() : MaterialDeSuperficie(S.Superficie));
 		}
 	}
+	Cerca->TomarArbolCocinado(std::move(Preparadas->ArbolCerca));
 	Asfalto->VaciarSeccionesEnSegundoPlano();
 	if (!Preparadas->Asfalto.Vacia)
 	{
