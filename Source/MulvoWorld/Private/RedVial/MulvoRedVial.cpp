@@ -173,6 +173,12 @@ void AMulvoRedVial::PrepararSecciones(CeldaVialConstruida& C, FSeccionesDeCeldaV
 {
 	Salida.ConAsfalto = SeccionDesdeMallaGeo(Salida.Asfalto, C.Asfalto, 1.f, false);
 	preparar_secciones_de_lotes(C.Lotes, Salida.Lotes);
+	// Section 0 the asphalt, the batches from 1 on as MontarCelda lays them.
+	std::vector<const FProcMeshSection*> Secciones(1 + NumeroDeLotes, nullptr);
+	if (Salida.ConAsfalto) Secciones[0] = &Salida.Asfalto;
+	for (size_t L = 0; L < NumeroDeLotes; ++L)
+		if (Salida.Lotes.Hechas[L]) Secciones[size_t(seccion_del_lote(L, 1))] = &Salida.Lotes.Secciones[L];
+	Salida.Arbol = UProceduralMeshComponent::CocinarArbolDe(Secciones);
 }
 
 void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C, FSeccionesDeCeldaVial* Secciones)
@@ -201,6 +207,7 @@ void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C,
 	}
 	Componente->SetMaterial(0, Asfalto);
 	secciones_de_lotes(Componente, 1, C.Lotes, this, Secciones ? &Secciones->Lotes : nullptr);
+	if (Secciones) Componente->TomarArbolCocinado(std::move(Secciones->Arbol));
 
 	const uint64 Clave = clave_de_celda(Celda.CeldaX, Celda.CeldaY);
 	const FVector Raiz = RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector();

@@ -50,6 +50,8 @@ struct FSeccionesDeCeldaVial
 	FProcMeshSection Asfalto;
 	bool ConAsfalto = false;
 	mulvo::escena::SeccionesDeLotes Lotes;
+	// The cell component's collision tree, cooked from these sections: its first trace cooks nothing.
+	std::shared_ptr<FBvhDeTriangulos> Arbol;
 };
 
 class AMulvoRedVial : public AActor

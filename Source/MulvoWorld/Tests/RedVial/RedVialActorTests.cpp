@@ -1,6 +1,7 @@
 // The road network actor and the meshes of one road cell.
 #include "Framework/GameFramework.h"
 #include "Framework/World.h"
+#include "Physics/Collision.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "RedVial/MulvoRedVial.h"
 #include "RedVial/alta_tension.h"
@@ -186,6 +187,47 @@ TEST(RedVialActorTest, SectionsKeepTheirNumbersAndTheTaskRecordGivesTheSameCell)
 		EXPECT_EQ(B.bVisible, A.bVisible) << S;
 		EXPECT_EQ(F->GetMaterial(S) != nullptr, E->GetMaterial(S) != nullptr) << S;
 	}
+	// The worker's cell comes with its collision tree, which traces as the one cooked on the first trace
+	// (over a cell with barriers, islands and signs that collide).
+	EXPECT_TRUE(F->TieneArbol());
+	AMulvoRedVial* Perezosa = red_vial();
+	AMulvoRedVial* Adelantada = red_vial();
+	RedDeCelda Completa = red_completa(M);
+	const RedDeCelda Otra2 = red_completa(M);
+	cargar(Perezosa, M, {}, 0, &Completa);
+	CeldaVialConstruida Con;
+	ASSERT_TRUE(construir_celda_vial({M, Otra2, nullptr, FMulvoGlobalCoord{0, 0, 0}, 0, 1}, Con));
+	FSeccionesDeCeldaVial DeCon;
+	AMulvoRedVial::PrepararSecciones(Con, DeCon);
+	Adelantada->CargarCeldaConstruida(M, Con, true, {}, &DeCon);
+	E = componente(Perezosa, M);
+	F = componente(Adelantada, M);
+	ASSERT_TRUE(E && F);
+	EXPECT_FALSE(E->TieneArbol());
+	// Rays through the middle of every 25th colliding triangle, along its normal.
+	int32 Golpes = 0;
+	for (int32 S = 0; S < E->GetNumSections(); ++S)
+	{
+		const FProcMeshSection& Sec = *E->GetProcMeshSection(S);
+		if (!Sec.bColision) continue;
+		for (int32 K = 0; K + 2 < Sec.Indices.Num(); K += 75)
+		{
+			const FVector P0 = Sec.Posiciones[Sec.Indices[K]], P1 = Sec.Posiciones[Sec.Indices[K + 1]], P2 = Sec.Posiciones[Sec.Indices[K + 2]];
+			const FVector N = FVector::CrossProduct(P1 - P0, P2 - P0).GetSafeNormal();
+			if (N.IsZero()) continue;
+			const FVector C = (P0 + P1 + P2) / 3.0;
+			FHitResult A, B;
+			const bool bA = E->LineTraceComponent(A, C + N * 50.0, C - N * 50.0, FCollisionQueryParams());
+			const bool bB = F->LineTraceComponent(B, C + N * 50.0, C - N * 50.0, FCollisionQueryParams());
+			ASSERT_EQ(bA, bB) << S << " " << K;
+			Golpes += bA;
+			if (bA)
+			{
+				EXPECT_EQ(A.ImpactPoint, B.ImpactPoint) << S << " " << K;
+			}
+		}
+	}
+	EXPECT_GT(Golpes, 0);
 }
 
 TEST(RedVialActorTest, AFarCellWithoutWaterHarbourOrPylonGetsNoComponent)
