@@ -173,6 +173,65 @@ TEST(CollisionTest, SyncCookingAndSectionsFreedOnAWorker)
 	delete W;
 }
 
+// A tree cooked ahead from a new mesh's sections answers its traces as its own cook would, and is
+// refused by a mesh that has a tree already (that one keeps cooking its changes as before).
+TEST(CollisionTest, ATreeCookedAheadServesOnlyAMeshWithoutOne)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* Propio = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
+	ASueloDePrueba* Adelantado = W->SpawnActor<ASueloDePrueba>(FVector(5000, 0, 0), FRotator());
+	for (ASueloDePrueba* S : {Propio, Adelantado}) S->Rejilla(6, 100.0, 40.0, true);
+	Adelantado->Malla->CreateMeshSection_LinearColor(2, {{0, 0, 90}, {600, 0, 90}, {0, 600, 90}}, {0, 1, 2}, {}, {}, {}, {}, true);
+	Propio->Malla->CreateMeshSection_LinearColor(2, {{0, 0, 90}, {600, 0, 90}, {0, 600, 90}}, {0, 1, 2}, {}, {}, {}, {}, true);
+	std::vector<const FProcMeshSection*> Secciones;
+	for (int32 I = 0; I < Adelantado->Malla->GetNumSections(); ++I) Secciones.push_back(Adelantado->Malla->GetProcMeshSection(I));
+	EXPECT_FALSE(Adelantado->Malla->TieneArbol());
+	Adelantado->Malla->TomarArbolCocinado(UProceduralMeshComponent::CocinarArbolDe(Secciones));
+	EXPECT_TRUE(Adelantado->Malla->TieneArbol());
+	for (const FVector& P : {FVector(100, 100, 0), FVector(550, 550, 0), FVector(20, 300, 0), FVector(700, 100, 0)})
+	{
+		FHitResult A, B;
+		const bool bA = Propio->Malla->LineTraceComponent(A, P + FVector(0, 0, 1000), P - FVector(0, 0, 1000), FCollisionQueryParams());
+		const FVector Q = P + FVector(5000, 0, 0);
+		const bool bB = Adelantado->Malla->LineTraceComponent(B, Q + FVector(0, 0, 1000), Q - FVector(0, 0, 1000), FCollisionQueryParams());
+		ASSERT_EQ(bA, bB) << P.X << " " << P.Y;
+		if (bA)
+		{
+			EXPECT_DOUBLE_EQ(A.ImpactPoint.Z, B.ImpactPoint.Z);
+			EXPECT_EQ(A.Item, B.Item);
+			EXPECT_EQ(A.FaceIndex, B.FaceIndex);
+		}
+	}
+	// With a tree of its own, a mesh keeps it: the one handed in was cooked from other sections.
+	Adelantado->Malla->TomarArbolCocinado(UProceduralMeshComponent::CocinarArbolDe({}));
+	FHitResult G;
+	EXPECT_TRUE(W->LineTraceSingleByChannel(G, {5100, 100, 1000}, {5100, 100, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	FPoolDeTareas::Get().EsperarTodas();
+	delete W;
+}
+
+// Thousands of ignored actors: every one is left out, as are those pushed straight into the list.
+TEST(CollisionTest, ManyIgnoredActorsAreAllLeftOut)
+{
+	UWorld* W = NewObject<UWorld>();
+	TArray<AActor*> Cajas;
+	for (int32 I = 0; I < 3000; ++I) Cajas.Add(W->SpawnActor<ACajaDePrueba>(FVector(0, 0, 100.0 * I), FRotator()));
+	FCollisionQueryParams Q;
+	Q.AddIgnoredActors(Cajas);
+	Q.AddIgnoredActor(Cajas[5]); // twice: listed once
+	EXPECT_EQ(Q.IgnoredActors.Num(), 3000);
+	FHitResult G;
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, {0, 0, 400000}, {0, 0, -1000}, ECollisionChannel::Visibility, Q));
+	FCollisionQueryParams R;
+	for (int32 I = 1; I < 3000; ++I) R.AddIgnoredActor(Cajas[I]);
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {0, 0, 400000}, {0, 0, -1000}, ECollisionChannel::Visibility, R));
+	EXPECT_EQ(G.GetActor(), Cajas[0]);
+	R.IgnoredActors.Add(Cajas[0]); // pushed past the index: the list answers
+	EXPECT_TRUE(R.IgnoraActor(Cajas[0]));
+	EXPECT_FALSE(W->LineTraceSingleByChannel(G, {0, 0, 400000}, {0, 0, -1000}, ECollisionChannel::Visibility, R));
+	delete W;
+}
+
 // Two meshes holding the same shared sections, at two places: each traces them where it stands, and
 // one changing a section makes its own copy, which the other never sees.
 TEST(CollisionTest, SharedSectionsAreTracedByEachHolderAndCopiedOnChange)

@@ -8,7 +8,7 @@ namespace mulvo::colision
 	{
 		for (const AActor* A : Mundo.GetActors())
 		{
-			if (!A || A->IsPendingKill() || !A->GetActorEnableCollision() || Params.IgnoredActors.Contains(A)) continue;
+			if (!A || A->IsPendingKill() || !A->GetActorEnableCollision() || Params.IgnoraActor(A)) continue;
 			for (UActorComponent* C : A->GetComponents())
 			{
 				const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(C);

@@ -6,7 +6,7 @@ namespace
 	// Nearest blocking hit among one actor's components; Mejor keeps the best so far.
 	bool TrazarActor(const AActor* A, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params, FHitResult& Mejor, bool bHay)
 	{
-		if (!A || A->IsPendingKill() || !A->GetActorEnableCollision() || Params.IgnoredActors.Contains(A)) return bHay;
+		if (!A || A->IsPendingKill() || !A->GetActorEnableCollision() || Params.IgnoraActor(A)) return bHay;
 		for (UActorComponent* C : A->GetComponents())
 		{
 			const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(C);

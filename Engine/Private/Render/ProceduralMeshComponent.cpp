@@ -154,23 +154,24 @@ struct UProceduralMeshComponent::FCocinado
 
 namespace
 {
-	// The collision sections joined: vertices, triangles and each triangle's section.
+	// Section S joined to the collision arrays: vertices, triangles and each triangle's section.
+	void JuntarSeccion(const FProcMeshSection& Sec, int32 S, TArray<FVector>& V, TArray<int32>& I, TArray<int32>& E)
+	{
+		if (!Sec.bColision) return;
+		const int32 Base = V.Num();
+		V.insert(V.end(), Sec.Posiciones.begin(), Sec.Posiciones.end());
+		for (int32 K = 0; K + 2 < Sec.Indices.Num(); K += 3)
+		{
+			I.push_back(Base + Sec.Indices[K]);
+			I.push_back(Base + Sec.Indices[K + 1]);
+			I.push_back(Base + Sec.Indices[K + 2]);
+			E.push_back(S);
+		}
+	}
+
 	void JuntarColision(const TArray<FProcMeshSection>& Secciones, TArray<FVector>& V, TArray<int32>& I, TArray<int32>& E)
 	{
-		for (int32 S = 0; S < Secciones.Num(); ++S)
-		{
-			const FProcMeshSection& Sec = Secciones[S];
-			if (!Sec.bColision) continue;
-			const int32 Base = V.Num();
-			V.insert(V.end(), Sec.Posiciones.begin(), Sec.Posiciones.end());
-			for (int32 K = 0; K + 2 < Sec.Indices.Num(); K += 3)
-			{
-				I.push_back(Base + Sec.Indices[K]);
-				I.push_back(Base + Sec.Indices[K + 1]);
-				I.push_back(Base + Sec.Indices[K + 2]);
-				E.push_back(S);
-			}
-		}
+		for (int32 S = 0; S < Secciones.Num(); ++S) JuntarSeccion(Secciones[S], S, V, I, E);
 	}
 }
 
@@ -209,6 +210,25 @@ void UProceduralMeshComponent::CocinarColision() const
 	JuntarColision(Secciones, V, I, E);
 	Arbol = std::make_shared<FBvhDeTriangulos>();
 	Arbol->Construir(std::move(V), std::move(I), std::move(E));
+	VersionDelArbol = Version;
+	Cocinado.reset();
+}
+
+std::shared_ptr<FBvhDeTriangulos> UProceduralMeshComponent::CocinarArbolDe(const std::vector<const FProcMeshSection*>& Secciones)
+{
+	TArray<FVector> V;
+	TArray<int32> I, E;
+	for (size_t S = 0; S < Secciones.size(); ++S)
+		if (Secciones[S]) JuntarSeccion(*Secciones[S], int32(S), V, I, E);
+	auto A = std::make_shared<FBvhDeTriangulos>();
+	A->Construir(std::move(V), std::move(I), std::move(E));
+	return A;
+}
+
+void UProceduralMeshComponent::TomarArbolCocinado(std::shared_ptr<FBvhDeTriangulos> Cocido)
+{
+	if (!Cocido || Compartidas || Arbol) return;
+	Arbol = std::move(Cocido);
 	VersionDelArbol = Version;
 	Cocinado.reset();
 }

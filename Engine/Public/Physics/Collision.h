@@ -4,6 +4,7 @@
 #include "Render/PrimitiveComponent.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 class AActor;
 class UPrimitiveComponent;
@@ -40,12 +41,27 @@ struct FCollisionQueryParams
 	FCollisionQueryParams() = default;
 	explicit FCollisionQueryParams(FName Tag, bool bComplex = true, const AActor* Ignorar = nullptr) : TraceTag(Tag), bTraceComplex(bComplex)
 	{
-		if (Ignorar) IgnoredActors.Add(Ignorar);
+		AddIgnoredActor(Ignorar);
 	}
-	void AddIgnoredActor(const AActor* A) { if (A) IgnoredActors.AddUnique(A); }
+	void AddIgnoredActor(const AActor* A)
+	{
+		if (!A || IgnoraActor(A)) return;
+		IgnoredActors.Add(A);
+		if (IndiceDeIgnorados.size() + 1 == size_t(IgnoredActors.Num())) IndiceDeIgnorados.insert(A);
+	}
 	void AddIgnoredActors(const TArray<AActor*>& L) { for (AActor* A : L) AddIgnoredActor(A); }
 	void AddIgnoredComponent(const UPrimitiveComponent* C) { if (C) IgnoredComponents.AddUnique(C); }
-	bool Ignora(const AActor* A, const UPrimitiveComponent* C) const { return IgnoredActors.Contains(A) || IgnoredComponents.Contains(C); }
+	// A trace asks this of every actor of the world: with thousands ignored, the index answers
+	// at once. An actor pushed straight into IgnoredActors leaves the index behind; the list then answers.
+	bool IgnoraActor(const AActor* A) const
+	{
+		if (IndiceDeIgnorados.size() == size_t(IgnoredActors.Num())) return IndiceDeIgnorados.count(A) != 0;
+		return IgnoredActors.Contains(A);
+	}
+	bool Ignora(const AActor* A, const UPrimitiveComponent* C) const { return IgnoraActor(A) || IgnoredComponents.Contains(C); }
+
+private:
+	std::unordered_set<const AActor*> IndiceDeIgnorados; // the same actors as IgnoredActors while it was only added to through here
 };
 
 // The shape of a sweep or an overlap test: a capsule (a sphere when its half height is its radius).

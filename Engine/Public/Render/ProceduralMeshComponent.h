@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class FBvhDeTriangulos;
 
@@ -95,6 +96,13 @@ public:
 	bool bUseAsyncCooking = false;
 	// Cooks the collision of the sections as they stand now, here, whatever the cooking mode.
 	void CocinarColision() const;
+	// The tree that a component holding these sections cooks, section i at index i (none where null); on any thread.
+	static std::shared_ptr<FBvhDeTriangulos> CocinarArbolDe(const std::vector<const FProcMeshSection*>& Secciones);
+	// A tree cooked ahead from exactly the sections it holds now, for a component that has none yet:
+	// its first trace, which would cook that same tree here, cooks nothing. A component with a tree
+	// keeps cooking its changes as before.
+	void TomarArbolCocinado(std::shared_ptr<FBvhDeTriangulos> Cocido);
+	bool TieneArbol() const { return Arbol != nullptr; }
 	bool bUseComplexAsSimpleCollision = true;
 	bool bSRGBConversion = false;
 

@@ -23,6 +23,27 @@ AMulvoCercados::~AMulvoCercados() = default;
 void AMulvoCercados::Construir(const mulvo::escena::geo::MallaGeo& Piedra, const mulvo::escena::geo::MallaGeo& Madera,
                                const mulvo::escena::geo::MallaGeo& Galvanizado, const mulvo::escena::geo::MallaGeo& Oscuro)
 {
+	FSecciones Hechas;
+	PrepararSecciones(Piedra, Madera, Galvanizado, Oscuro, Hechas);
+	Construir(Hechas);
+}
+
+void AMulvoCercados::PrepararSecciones(const mulvo::escena::geo::MallaGeo& Piedra, const mulvo::escena::geo::MallaGeo& Madera,
+                                       const mulvo::escena::geo::MallaGeo& Galvanizado, const mulvo::escena::geo::MallaGeo& Oscuro, FSecciones& Salida)
+{
+	const mulvo::escena::geo::MallaGeo* Mallas[4] = {&Piedra, &Madera, &Galvanizado, &Oscuro};
+	for (size_t K = 0; K < 4; ++K)
+	{
+		Salida.Hechas[K] = false;
+		if (Mallas[K]->Indices.empty()) continue;
+		mulvo::escena::geo::MallaGeo Copia = *Mallas[K];
+		Copia.CalcularTangentes();
+		Salida.Hechas[K] = SeccionDesdeMallaGeo(Salida.Secciones[K], Copia, 1.f, K == 0);
+	}
+}
+
+void AMulvoCercados::Construir(FSecciones& Hechas)
+{
 	if (!Malla) return;
 	Malla->ClearAllMeshSections();
 	struct FMaterial
@@ -35,13 +56,12 @@ void AMulvoCercados::Construir(const mulvo::escena::geo::MallaGeo& Piedra, const
 	                                        {11, FLinearColor(0.72f, 0.66f, 0.58f, 1), 0.85f, 0.f},
 	                                        {15, FLinearColor(1, 1, 1, 1), 0.5f, 0.6f},
 	                                        {13, FLinearColor(0.2f, 0.19f, 0.18f, 1), 0.5f, 0.7f}};
-	const mulvo::escena::geo::MallaGeo* Mallas[4] = {&Piedra, &Madera, &Galvanizado, &Oscuro};
 	for (int32 K = 0; K < 4; ++K)
 	{
-		if (Mallas[K]->Indices.empty()) continue;
-		mulvo::escena::geo::MallaGeo Copia = *Mallas[K];
-		Copia.CalcularTangentes();
-		CrearSeccionDesdeMallaGeo(Malla, K, Copia, 1.f, K == 0);
+		if (!Hechas.Hechas[size_t(K)]) continue;
+		// The colours are linear already.
+		Malla->bSRGBConversion = false;
+		Malla->CrearSeccion(K, std::move(Hechas.Secciones[size_t(K)]));
 		Malla->SetMaterial(K, crear_material_de_superficie(Materiales[K].Superficie, this, Materiales[K].Tinte, Materiales[K].Rugosidad,
 		                                                   Materiales[K].Metalico, 1.f));
 	}

@@ -15,7 +15,7 @@
 #include "Framework/World.h"
 
 #include "Render/ProceduralMeshComponent.h"
-#include "Urbanismo/alumbrado.h"
+#include "Urbanismo/luces_de_farolas.h"
 #include "Urbanismo/material_de_luz.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/montaje_de_senales.h"
@@ -50,18 +50,7 @@ AMulvoMunicipio::AMulvoMunicipio()
 		(*Miembro)->bAffectDistanceFieldLighting = false;
 	}
 	for (UProceduralMeshComponent* C : {Asfalto, Rotulos, Pintura}) SinSombra(C);
-	// A sodium lamp's warm light, reaching the pavement and the fronts around its post.
-	for (int32 I = 0; I < LucesDeFarolas; ++I)
-	{
-		UPointLightComponent* L = CreateDefaultSubobject<UPointLightComponent>(FName(("Farola" + std::to_string(I)).c_str()));
-		L->SetupAttachment(Cerca);
-		L->SetLightColor(FLinearColor(1.f, 0.72f, 0.42f, 1.f), true);
-		L->SetAttenuationRadius(1800.f);
-		L->SetCastShadows(false);
-		L->SetIntensity(0.f);
-		L->SetVisibility(false, false);
-		LucesDeFarola.Add(L);
-	}
+	LucesDeFarola = crear_luces_de_farolas(this, Cerca);
 }
 
 void AMulvoMunicipio::SoltarMallasEnSegundoPlano()
@@ -69,6 +58,8 @@ void AMulvoMunicipio::SoltarMallasEnSegundoPlano()
 	for (UProceduralMeshComponent* C : {Cerca, Lejos, Asfalto, Senales, Rotulos, Pintura})
 		if (C) C->SoltarEnSegundoPlano();
 }
+
+bool AMulvoMunicipio::TieneArbolCerca() const { return Cerca && Cerca->TieneArbol(); }
 
 void AMulvoMunicipio::CercaSinCocinadoAsincrono() { Cerca->bUseAsyncCooking = false; }
 
@@ -87,27 +78,8 @@ void AMulvoMunicipio::Tick(float DeltaSeconds)
 
 void AMulvoMunicipio::EncenderFarolas(double Hora, const FVector& Jugador)
 {
-	constexpr float Candelas = 800.f;
-	const double Factor = Farolas.empty() ? 0.0 : factor_de_alumbrado(Hora);
-	std::vector<size_t> Cercanas;
-	if (Factor > 0.0)
-	{
-		const FVector P = GetRootComponent()->GetComponentTransform().InverseTransformPosition(Jugador);
-		Cercanas = farolas_mas_cercanas(Farolas, {float(P.X), float(P.Y), float(P.Z)}, size_t(LucesDeFarola.Num()));
-	}
-	for (int32 I = 0; I < LucesDeFarola.Num(); ++I)
-	{
-		UPointLightComponent* L = LucesDeFarola[I];
-		if (!L) continue;
-		if (size_t(I) < Cercanas.size())
-		{
-			const geo::Vector3f& F = Farolas[Cercanas[size_t(I)]];
-			L->SetRelativeLocation(FVector(F.X, F.Y, F.Z));
-			L->SetIntensity(Candelas * float(Factor));
-			if (!L->IsVisible()) L->SetVisibility(true, false);
-		}
-		else if (L->IsVisible()) L->SetVisibility(false, false);
-	}
+	const FVector P = GetRootComponent()->GetComponentTransform().InverseTransformPosition(Jugador);
+	encender_luces_de_farolas(LucesDeFarola, Farolas, Hora, {float(P.X), float(P.Y), float(P.Z)});
 }
 
 AMulvoMunicipio::~AMulvoMunicipio() = default;
@@ -212,6 +184,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 			C->SetMaterial(I, S.Superficie == geo::SinSuperficie ? MaterialDeCuerpos() : MaterialDeSuperficie(S.Superficie));
 		}
 	}
+	Cerca->TomarArbolCocinado(std::move(Preparadas->ArbolCerca));
 	Asfalto->VaciarSeccionesEnSegundoPlano();
 	if (!Preparadas->Asfalto.Vacia)
 	{

@@ -78,6 +78,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDelRebano()
 			C->Construir(I == 0 ? cuerpo_de_persona(S) : cuerpo_de_vecino(I == 1 ? 1 : 4, S), I == 0, S, I == 0 ? 55 : 0, I == 0 ? "el pastor" : "");
 			Rebano.Add(C);
 		}
+	// Nothing comes or goes while the flock is placed: one ignore list serves every head.
+	std::optional<FCollisionQueryParams> Propios;
 	for (int32 I = 0; I < Rebano.Num(); ++I)
 	{
 		AMulvoCuerpo* C = Rebano[I];
@@ -86,7 +88,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelRebano()
 		if (!bFuera) continue;
 		const VaivenDeFigura A = vaiven_de_figura(I, Dia, Minuto), B = vaiven_de_figura(I, Dia, Minuto + 1.0);
 		FVector P(double(PastosDelRebano[0].first) * 0.1 + A.X, double(PastosDelRebano[0].second) * 0.1 + A.Y, 0.0);
-		P.Z = AlturaDelSuelo(P);
+		P.Z = AlturaDelSuelo(P, Propios);
 		FRotator R = C->GetActorRotation();
 		if (std::abs(B.X - A.X) > 0.0001 || std::abs(B.Y - A.Y) > 0.0001) R = FRotator(0.0, std::atan2(B.Y - A.Y, B.X - A.X) * 57.29577951308232, 0.0);
 		C->SetActorLocationAndRotation(P, R);

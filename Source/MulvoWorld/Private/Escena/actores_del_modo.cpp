@@ -55,7 +55,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posi
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C,
-	FProcMeshSection* Seccion)
+	FProcMeshSection* Seccion, std::shared_ptr<FBvhDeTriangulos> Arbol)
 {
 	MULVO_ETAPA("terreno");
 	// A cell built again keeps its ground until the new one replaces it; its plants and roads go first.
@@ -64,7 +64,7 @@ void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCel
 		if (Vegetacion) Vegetacion->QuitarCelda(C);
 		if (RedVial) RedVial->DescargarCelda(C);
 	}
-	if (Terreno) Terreno->CargarCelda(std::move(Malla), bAsincrono, Seccion);
+	if (Terreno) Terreno->CargarCelda(std::move(Malla), bAsincrono, Seccion, std::move(Arbol));
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C)

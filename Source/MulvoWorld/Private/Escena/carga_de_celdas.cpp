@@ -167,6 +167,7 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 		CeldaConstruida& R = **Resultado;
 		R.SeccionDelSuelo = std::make_shared<FProcMeshSection>();
 		AMulvoTerrenoActor::PrepararSeccion(R.Malla, *R.SeccionDelSuelo);
+		if (R.Malla.Subdivision > 1) R.ArbolDelSuelo = UProceduralMeshComponent::CocinarArbolDe({R.SeccionDelSuelo.get()});
 		if (R.ConVial && R.VialConContenido)
 		{
 			R.SeccionesDeLaVial = std::make_shared<FSeccionesDeCeldaVial>();
@@ -467,7 +468,8 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 
 	// The cell under the player always gets its collision at once.
 	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
-	CargarEnTerreno(Malla, bAsincrono, bYaResidente, C, Preparada ? Preparada->SeccionDelSuelo.get() : nullptr);
+	CargarEnTerreno(Malla, bAsincrono, bYaResidente, C, Preparada ? Preparada->SeccionDelSuelo.get() : nullptr,
+		Preparada ? std::move(Preparada->ArbolDelSuelo) : nullptr);
 	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
 	CeldasPorRehacer.erase(K);
 	MarcarCambioDeSuelo(C);

@@ -253,6 +253,12 @@ std::vector<mulvo::escena::ViaQueCruza> AMulvoPrimeraEscenaGameMode::ViasQueCruz
 
 float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P) const
 {
+	std::optional<FCollisionQueryParams> Propios;
+	return AlturaDelSuelo(P, Propios);
+}
+
+float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P, std::optional<FCollisionQueryParams>& Propios) const
+{
 	UWorld* W = GetWorld();
 	if (!W) return float(P.Z);
 	static const FName Etiqueta("MulvoSuelo");
@@ -263,9 +269,12 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P) const
 		const FCollisionQueryParams Solo(Etiqueta, false);
 		if (Suelo->ActorLineTraceSingle(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Solo)) return float(Golpe.ImpactPoint.Z);
 	}
-	FCollisionQueryParams Params(Etiqueta, false);
-	for (AActor* A : ActoresPropios()) Params.AddIgnoredActor(A);
-	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Params)) return float(Golpe.ImpactPoint.Z);
+	if (!Propios)
+	{
+		Propios.emplace(Etiqueta, false);
+		for (AActor* A : ActoresPropios()) Propios->AddIgnoredActor(A);
+	}
+	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, *Propios)) return float(Golpe.ImpactPoint.Z);
 	return float(P.Z);
 }
 

@@ -291,11 +291,18 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
 	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
 	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Secciones = B.Secciones, Locales = B.Locales, Calles = B.Calles,
-		Carreteras = CarreterasCompartidas, Clave, OrigenDeLaMalla = como_global(Origen), Cx, Cy]() {
+		Carreteras = CarreterasCompartidas, Clave, OrigenDeLaMalla = como_global(Origen), Cx, Cy, bPrimera = !Actor->TieneArbolCerca()]() {
 		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
 		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, Locales.get());
 		// Handing the mesh to the actor's components is copying it whole: done here too.
 		AMulvoMunicipio::PrepararSecciones(*Malla, *Secciones);
+		if (bPrimera)
+		{
+			// The first trace over a new actor's streets would cook their tree on the game thread.
+			std::vector<const FProcMeshSection*> Cerca;
+			for (const FSeccionesDeMunicipio::FSeccion& S : Secciones->Cerca) Cerca.push_back(S.ConIndices ? &S.Seccion : nullptr);
+			Secciones->ArbolCerca = UProceduralMeshComponent::CocinarArbolDe(Cerca);
+		}
 		// So is laying its streets over the roads around, as the install registers them.
 		*Calles = calles_de_municipio(*Carreteras, E->M.NodoX, E->M.NodoY, E->M.Radio, Malla->Calles, Malla->Tramos, Clave, OrigenDeLaMalla);
 	});
@@ -306,6 +313,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 {
 	using namespace mulvo::escena;
 	MULVO_ETAPA("municipios");
+	InstalarCercados(bEsperar);
 	for (auto It = MunicipiosEnConstruccion.begin(); It != MunicipiosEnConstruccion.end();)
 	{
 		FConstruccionDeMunicipio& B = It->second;
@@ -362,7 +370,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 				MesDeLaAldea = MesDeLaAldea == -2 ? -1 : B.Mes;
 				RebasesDeLaAldea = B.Rebases;
 				PuntoDeLaAldea = FPuntoDeLaAldea{B.PuntoX, B.PuntoY};
-				MontarCercados();
+				MontarCercados(false);
 			}
 		}
 		// The build's mesh record is the last copy of a whole town's meshes: freeing it takes milliseconds, on a worker.

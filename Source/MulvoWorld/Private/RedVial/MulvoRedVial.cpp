@@ -1,6 +1,9 @@
 #include "RedVial/MulvoRedVial.h"
 
 #include "Consola/MulvoVariables.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "RedVial/aguas_de_celda.h"
 #include "RedVial/alta_tension.h"
@@ -9,6 +12,7 @@
 #include "RedVial/malla_de_puerto.h"
 #include "RedVial/puertos.h"
 #include "RedVial/red_de_celda.h"
+#include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Terreno/ruido.h"
@@ -44,7 +48,28 @@ AMulvoRedVial::AMulvoRedVial()
 {
 	RootComponent = CreateDefaultSubobject<USceneComponent>("Raiz");
 	RootComponent->SetMobility(EComponentMobility::Static);
-	PrimaryActorTick.bCanEverTick = false;
+	PrimaryActorTick.bCanEverTick = true;
+	PrimaryActorTick.TickInterval = 0.25f;
+	LucesDeFarola = crear_luces_de_farolas(this, RootComponent);
+	for (UPointLightComponent* L : LucesDeFarola) L->SetMobility(EComponentMobility::Movable);
+}
+
+void AMulvoRedVial::Tick(float DeltaSeconds)
+{
+	MULVO_ETAPA("vias.farolas");
+	Super::Tick(DeltaSeconds);
+	UWorld* W = GetWorld();
+	if (!W) return;
+	const AMulvoPrimeraEscenaGameMode* G = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
+	const APlayerController* PC = W->GetFirstPlayerController();
+	const APawn* Peon = PC ? PC->GetPawn() : nullptr;
+	if (G && Peon) EncenderFarolas(G->HoraDelDia, Peon->GetActorLocation());
+}
+
+void AMulvoRedVial::EncenderFarolas(double Hora, const FVector& Jugador)
+{
+	const FVector P = GetRootComponent()->GetComponentTransform().InverseTransformPosition(Jugador);
+	encender_luces_de_farolas(LucesDeFarola, Lamparas, Hora, {float(P.X), float(P.Y), float(P.Z)});
 }
 
 AMulvoRedVial::~AMulvoRedVial() = default;
@@ -82,6 +107,15 @@ void AMulvoRedVial::DescargarClave(uint64 Clave)
 			SenalesColocadas.RemoveAt(I);
 			ClaveDeSenal.RemoveAt(I);
 		}
+	size_t Quedan = 0;
+	for (size_t I = 0; I < Lamparas.size(); ++I)
+		if (ClaveDeLampara[I] != Clave)
+		{
+			Lamparas[Quedan] = Lamparas[I];
+			ClaveDeLampara[Quedan++] = ClaveDeLampara[I];
+		}
+	Lamparas.resize(Quedan);
+	ClaveDeLampara.resize(Quedan);
 }
 
 void AMulvoRedVial::DescargarTodo()
@@ -93,6 +127,8 @@ void AMulvoRedVial::DescargarTodo()
 	SenalesPorCelda.Empty();
 	SenalesColocadas.Empty();
 	ClaveDeSenal.Empty();
+	Lamparas.clear();
+	ClaveDeLampara.clear();
 	MetrosCargados = 0;
 	SenalesCargadas = 0;
 }
@@ -137,6 +173,12 @@ void AMulvoRedVial::PrepararSecciones(CeldaVialConstruida& C, FSeccionesDeCeldaV
 {
 	Salida.ConAsfalto = SeccionDesdeMallaGeo(Salida.Asfalto, C.Asfalto, 1.f, false);
 	preparar_secciones_de_lotes(C.Lotes, Salida.Lotes);
+	// Section 0 the asphalt, the batches from 1 on as MontarCelda lays them.
+	std::vector<const FProcMeshSection*> Secciones(1 + NumeroDeLotes, nullptr);
+	if (Salida.ConAsfalto) Secciones[0] = &Salida.Asfalto;
+	for (size_t L = 0; L < NumeroDeLotes; ++L)
+		if (Salida.Lotes.Hechas[L]) Secciones[size_t(seccion_del_lote(L, 1))] = &Salida.Lotes.Secciones[L];
+	Salida.Arbol = UProceduralMeshComponent::CocinarArbolDe(Secciones);
 }
 
 void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C, FSeccionesDeCeldaVial* Secciones)
@@ -165,6 +207,7 @@ void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C,
 	}
 	Componente->SetMaterial(0, Asfalto);
 	secciones_de_lotes(Componente, 1, C.Lotes, this, Secciones ? &Secciones->Lotes : nullptr);
+	if (Secciones) Componente->TomarArbolCocinado(std::move(Secciones->Arbol));
 
 	const uint64 Clave = clave_de_celda(Celda.CeldaX, Celda.CeldaY);
 	const FVector Raiz = RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector();
@@ -175,6 +218,8 @@ void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C,
 		                      FString(S.Nombre.c_str())});
 		ClaveDeSenal.Add(Clave);
 	}
+	Lamparas.insert(Lamparas.end(), C.Lamparas.begin(), C.Lamparas.end());
+	ClaveDeLampara.resize(Lamparas.size(), Clave);
 	SenalesCargadas += C.Lotes.Senales;
 	SenalesPorCelda.Add(Clave, C.Lotes.Senales);
 	Celdas.Add(Clave, Componente);

@@ -131,7 +131,13 @@ namespace mulvo::escena
 			}
 		}
 
-		void estructuras(const RedDeCelda& R, int32_t Anio, LotesDeCelda& L)
+		void farola(LotesDeCelda& L, std::vector<geo::Vector3f>& Lamparas, const geo::Vector3d& Pie, double Rumbo)
+		{
+			anadir(L.Lotes[Galvanizado], farola_doble(), Pie, Rumbo);
+			for (const geo::Vector3f& P : lamparas_de_farola_doble(Pie, Rumbo)) Lamparas.push_back(P);
+		}
+
+		void estructuras(const RedDeCelda& R, int32_t Anio, LotesDeCelda& L, std::vector<geo::Vector3f>& Lamparas)
 		{
 			for (const BoquillaEnCelda& B : R.Boquillas)
 			{
@@ -140,7 +146,7 @@ namespace mulvo::escena
 				registrar_pieza(3, P, {B.DirX, B.DirY, 0});
 			}
 			for (const FarolaEnCelda& F : R.Farolas)
-				anadir(L.Lotes[Galvanizado], farola_doble(), {F.X * 0.1, F.Y * 0.1, F.Z * 0.1 + Elevacion}, std::atan2(F.DirY, F.DirX) * Grados);
+				farola(L, Lamparas, {F.X * 0.1, F.Y * 0.1, F.Z * 0.1 + Elevacion}, std::atan2(F.DirY, F.DirX) * Grados);
 			for (const PolilineaMm& P : R.Pantallas)
 			{
 				const LineaGeo Linea = linea(P, Elevacion);
@@ -177,7 +183,7 @@ namespace mulvo::escena
 					                     (A.Z + X * A.Pendiente) * 0.1 + Alto};
 				};
 				for (int I = 0; I < 9; ++I)
-					anadir(L.Lotes[Galvanizado], farola_doble(), en_area(I * 35000.0 - 135000.0, A.SemiAncho + 20500.0, Elevacion),
+					farola(L, Lamparas, en_area(I * 35000.0 - 135000.0, A.SemiAncho + 20500.0, Elevacion),
 					       std::atan2(A.AvanceY, A.AvanceX) * Grados);
 				const DisposicionDeArea D = disposicion_del_area_de_servicio(A, Anio);
 				const double Lateral = D.LateralesDeIslas.empty() ? 0.0 : D.LateralesDeIslas.front();
@@ -317,7 +323,7 @@ namespace mulvo::escena
 			anadir(L.Lotes[Liso], F);
 		}
 		tramos(R, U, E.Senalizacion, L, Salida.Asfalto, Salida.Metros);
-		estructuras(R, Anio, L);
+		estructuras(R, Anio, L, Salida.Lamparas);
 		alta_tension(E, L);
 		for (const BandaEnCelda& C : R.Cunetas)
 			anadir(L.Lotes[Hormigon], cinta_plana(linea(C.Puntos, 0), float(C.SemiAncho * 0.1), 4, {0.75f, 0.74f, 0.70f, 1}));

@@ -1,6 +1,7 @@
 #include "RedVial/farola_y_cable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mulvo::escena
 {
@@ -25,6 +26,20 @@ namespace mulvo::escena
 	{
 		static const geo::MallaGeo Farola = malla_de_farola_doble();
 		return Farola;
+	}
+
+	std::array<geo::Vector3f, 2> lamparas_de_farola_doble(const geo::Vector3d& Pie, double Grados)
+	{
+		// The heads span 210-290 cm out along each arm and hang from 1190 down to 1170.
+		const double R = Grados * 0.017453292519943295;
+		const double S = std::sin(R), C = std::cos(R);
+		std::array<geo::Vector3f, 2> Lamparas;
+		for (size_t I = 0; I < 2; ++I)
+		{
+			const double Brazo = I == 0 ? -250.0 : 250.0;
+			Lamparas[I] = {float(Pie.X - Brazo * S), float(Pie.Y + Brazo * C), float(Pie.Z + 1165.0)};
+		}
+		return Lamparas;
 	}
 
 	geo::MallaGeo malla_de_cable(const CableColgante& C, int32_t Segmentos)

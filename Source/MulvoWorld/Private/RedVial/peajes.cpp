@@ -113,19 +113,38 @@ namespace mulvo::escena
 		return Zonas;
 	}
 
+	namespace
+	{
+		double distancia_al_eje(const EjeVia& E, const PuntoPlano& P)
+		{
+			const PuntoPlano A{double(E.X0), double(E.Y0)};
+			const PuntoPlano D = PuntoPlano{double(E.X1), double(E.Y1)} - A;
+			const double Q = punto_escalar(D, D);
+			const double T = Q > 0.0 ? std::clamp(punto_escalar(P - A, D) / Q, 0.0, 1.0) : 0.0;
+			const PuntoPlano Cerca = A + D * T;
+			return std::hypot(P.X - Cerca.X, P.Y - Cerca.Y);
+		}
+	}
+
 	bool junto_a_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y)
 	{
 		const PuntoPlano P{double(X), double(Y)};
 		for (const EjeVia& E : Ejes)
 		{
 			if (E.Clase == 8) continue;
-			const PuntoPlano A{double(E.X0), double(E.Y0)};
-			const PuntoPlano D = PuntoPlano{double(E.X1), double(E.Y1)} - A;
-			const double Q = punto_escalar(D, D);
-			const double T = Q > 0.0 ? std::clamp(punto_escalar(P - A, D) / Q, 0.0, 1.0) : 0.0;
-			const PuntoPlano Cerca = A + D * T;
-			if (std::hypot(P.X - Cerca.X, P.Y - Cerca.Y) < double(E.SemiAncho) + 3000.0) return true;
+			if (distancia_al_eje(E, P) < double(E.SemiAncho) + 3000.0) return true;
 		}
 		return false;
+	}
+
+	std::vector<EjeVia> ejes_al_alcance(const std::vector<EjeVia>& Ejes, double X, double Y, double Radio)
+	{
+		// A point within Radio of (X, Y) is no nearer an axis than the centre's distance less Radio;
+		// a metre to spare covers the rounding of the points asked.
+		std::vector<EjeVia> Salida;
+		const PuntoPlano P{X, Y};
+		for (const EjeVia& E : Ejes)
+			if (E.Clase != 8 && distancia_al_eje(E, P) < double(E.SemiAncho) + 3000.0 + Radio + 1000.0) Salida.push_back(E);
+		return Salida;
 	}
 }

@@ -182,7 +182,8 @@ void AMulvoTerrenoActor::CargarCelda(const MallaCelda& Celda, bool bCocinadoAsin
 	CargarCelda(std::make_shared<const MallaCelda>(Celda), bCocinadoAsincrono, nullptr);
 }
 
-void AMulvoTerrenoActor::CargarCelda(std::shared_ptr<const MallaCelda> Compartida, bool bCocinadoAsincrono, FProcMeshSection* Hecha)
+void AMulvoTerrenoActor::CargarCelda(std::shared_ptr<const MallaCelda> Compartida, bool bCocinadoAsincrono, FProcMeshSection* Hecha,
+	std::shared_ptr<FBvhDeTriangulos> Arbol)
 {
 	const MallaCelda& Celda = *Compartida;
 	const uint64 Clave = ClaveDe(Celda.CeldaX, Celda.CeldaY);
@@ -205,7 +206,9 @@ void AMulvoTerrenoActor::CargarCelda(std::shared_ptr<const MallaCelda> Compartid
 		Fina->bUseAsyncCooking = bCocinadoAsincrono;
 		Fina->SetCastShadow(false);
 		Fina->RegisterComponent();
+		const bool bConArbol = Hecha && Arbol;
 		ConstruirSeccion(Fina, 0, Celda, Hecha);
+		if (bConArbol) Fina->TomarArbolCocinado(std::move(Arbol));
 		Finas.Add(Clave, Fina);
 	}
 	TotalDeMuestras += int32(Celda.Muestras.size());

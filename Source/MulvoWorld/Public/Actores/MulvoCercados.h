@@ -1,6 +1,9 @@
 #pragma once
 // The fences around the home village, all in one mesh.
 #include "Framework/Actor.h"
+#include "Render/ProceduralMeshComponent.h"
+
+#include <array>
 
 class UProceduralMeshComponent;
 namespace mulvo::escena::geo { struct MallaGeo; }
@@ -16,6 +19,16 @@ public:
 	// Stone, weathered wood, galvanised and dark metal, one section each; only the stone collides.
 	void Construir(const mulvo::escena::geo::MallaGeo& Piedra, const mulvo::escena::geo::MallaGeo& Madera,
 	               const mulvo::escena::geo::MallaGeo& Galvanizado, const mulvo::escena::geo::MallaGeo& Oscuro);
+	// The four sections as Construir makes them from the four meshes, made apart (on any thread).
+	struct FSecciones
+	{
+		std::array<FProcMeshSection, 4> Secciones;
+		std::array<bool, 4> Hechas{};
+	};
+	static void PrepararSecciones(const mulvo::escena::geo::MallaGeo& Piedra, const mulvo::escena::geo::MallaGeo& Madera,
+	                              const mulvo::escena::geo::MallaGeo& Galvanizado, const mulvo::escena::geo::MallaGeo& Oscuro, FSecciones& Salida);
+	// The same build from sections made ahead (taken over).
+	void Construir(FSecciones& Hechas);
 
 private:
 	TObjectPtr<UProceduralMeshComponent> Malla = nullptr;

@@ -3,6 +3,7 @@
 #include "Edificios/escena_del_local.h"
 #include "Framework/Actor.h"
 #include "Geo/vectores.h"
+#include "Urbanismo/luces_de_farolas.h"
 
 #include <string>
 #include <vector>
@@ -93,7 +94,9 @@ public:
 	// actor's few lamp lights stand at the lamps nearest the player, as bright as the hour says.
 	// The renderer lights with the nearest lights of the view only, so more would shine no more.
 	void EncenderFarolas(double Hora, const FVector& Jugador);
-	static constexpr int32 LucesDeFarolas = 8;
+	// Whether the near mesh has a collision tree yet (none before its first trace).
+	bool TieneArbolCerca() const;
+	static constexpr int32 LucesDeFarolas = mulvo::escena::LucesPorPoolDeFarolas;
 	const TArray<TObjectPtr<UPointLightComponent>>& GetLucesDeFarolas() const { return LucesDeFarola; }
 	const std::vector<mulvo::escena::geo::Vector3f>& GetFarolas() const { return Farolas; }
 

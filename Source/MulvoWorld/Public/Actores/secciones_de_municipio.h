@@ -19,5 +19,7 @@ struct FSeccionesDeMunicipio
 	// The near and far meshes, a section per surface kind (the unmarked pieces first); none
 	// when the mesh had no position.
 	std::vector<FSeccion> Cerca, Lejos;
+	// The near mesh's collision tree, cooked by the worker for an actor's first build (CocinarArbolDe).
+	std::shared_ptr<FBvhDeTriangulos> ArbolCerca;
 	mulvo::escena::MontajeDeSenales Senales; // the posts, plates and lights of the crossings
 };

@@ -17,6 +17,7 @@
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
+#include "Physics/Collision.h"
 #include "Campo/cadena_de_precios.h"
 #include "Campo/lindes_de_fincas.h"
 #include "Campo/parcelas.h"
@@ -59,7 +60,7 @@
 #include <vector>
 
 class AMulvoCasa;
-class AMulvoCercados;
+#include "Actores/MulvoCercados.h"
 class AMulvoCuerpo;
 class AMulvoEdificio;
 class AMulvoHuella;
@@ -266,7 +267,9 @@ public:
 	void RotularCarteles();
 	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
 	// out again only when their inputs change, meshes and the fence and gate viewpoints rebuilt at every call.
-	void MontarCercados();
+	// bAhora false (the village install): a rebuild of the meshes is made on a worker and stands
+	// PlazoDeLosCercados frames later; true: at once.
+	void MontarCercados(bool bAhora = true);
 	// What the places dump holds (the entrance line, then one line per place).
 	static std::string VolcadoDeLugares(int64 EntradaX, int64 EntradaY, const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The bus stop's view: behind the stop and above it, looking at it.
@@ -334,6 +337,9 @@ public:
 
 	// Ground probe, parking spot and small queries.
 	float AlturaDelSuelo(const FVector& P) const;
+	// The same probe for many points in a row while no actor comes or goes (a flock each frame): the
+	// list of the game's own actors that the world trace ignores is made once, on the first point off the ground actor.
+	float AlturaDelSuelo(const FVector& P, std::optional<FCollisionQueryParams>& Propios) const;
 	bool SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const;
 	TArray<AActor*> ActoresAIgnorar() const;
 	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);
@@ -844,7 +850,46 @@ public:
 	TMap<uint64, AMulvoMunicipio*> AerodromosVistos;
 	AMulvoMunicipio* AldeaVista = nullptr;
 	AMulvoCercados* Cercados = nullptr;
-	uint64 FirmaDeLosCercados = 0;
+	// What the parcel boundaries around the home are worked out from: the roads and streets that can
+	// come beside one of them (the rest cannot change the answer), the village, the year and the frame.
+	struct FEntradasDeLindes
+	{
+		FTransform Marco; // the house frame
+		std::vector<mulvo::escena::EjeVia> DelPueblo, Vias, Calles;
+		int64 CentroX = 0, CentroY = 0, Radio = 0, OrigenX = 0, OrigenY = 0;
+		int32 Ano = 0;
+		uint64 Semilla = 0;
+		bool operator==(const FEntradasDeLindes& O) const;
+	};
+	FEntradasDeLindes EntradasDeLindes(const FTransform& Marco) const;
+	static std::vector<mulvo::escena::LindeDeFinca> LindesDe(const FEntradasDeLindes& E);
+	std::optional<FEntradasDeLindes> EntradasDeLosCercados; // of LindesDelPueblo
+	// The fine ground cells (null where coarse or not loaded) under the fences, X0.. by Y0.., as they were last built.
+	struct FFinasDeLosCercados
+	{
+		int64 X0 = 0, Y0 = 0, Filas = 0;
+		std::vector<std::shared_ptr<const mulvo::escena::MallaCelda>> Celdas;
+		bool operator==(const FFinasDeLosCercados&) const = default;
+	};
+	FFinasDeLosCercados FinasDeLosCercados;
+	FFinasDeLosCercados FinasBajoLosCercados(const FTransform& Marco) const;
+	// The fences' meshes and viewpoints, made on a worker from the boundaries and the ground they stand on.
+	struct FCercadosHechos
+	{
+		AMulvoCercados::FSecciones Secciones;
+		std::vector<mulvo::escena::PiezaAplazada> Vistas;
+	};
+	struct FCercadosEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FCercadosHechos> Hechos;
+		uint64 Fotograma = 0;
+		int32 Rebases = 0;
+	};
+	std::optional<FCercadosEnCurso> CercadosEnCurso;
+	// A rebuild made on a worker stands this many frames after its launch (waited for then).
+	static constexpr uint64 PlazoDeLosCercados = 8;
+	void InstalarCercados(bool bEsperar);
 	std::vector<mulvo::escena::LindeDeFinca> LindesDelPueblo; // the parcel boundaries, mm of the house frame
 	int32 CalculosDeLindes = 0;                               // times they were worked out
 	std::vector<mulvo::escena::PiezaAplazada> VistasDeLosCercados; // the viewpoints the last build registered
@@ -1053,7 +1098,8 @@ private:
 	// The three actors that receive each cell, and the vegetation's start and step.
 	void GenerarActoresDelMundo();
 	// Seccion, when given, is the ground section made with the cell's build (taken over).
-	void CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C, FProcMeshSection* Seccion);
+	void CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C, FProcMeshSection* Seccion,
+		std::shared_ptr<FBvhDeTriangulos> Arbol = nullptr);
 	void CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
 	void QuitarDeActores(const Celda& C);
 	void VaciarActores();

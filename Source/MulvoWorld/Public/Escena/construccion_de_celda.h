@@ -13,6 +13,7 @@
 
 struct FSeccionesDeCeldaVial;
 struct FProcMeshSection;
+class FBvhDeTriangulos;
 
 namespace mulvo::escena
 {
@@ -49,6 +50,8 @@ namespace mulvo::escena
 		std::shared_ptr<FSeccionesDeCeldaVial> SeccionesDeLaVial;
 		// The ground's component section, made by the cell's task too (the ground actor's record).
 		std::shared_ptr<FProcMeshSection> SeccionDelSuelo;
+		// A fine cell's collision tree, cooked from that section by the task: its new component traces at once.
+		std::shared_ptr<FBvhDeTriangulos> ArbolDelSuelo;
 		std::vector<EjeVia> Ejes;
 		std::vector<PlantaColocada> Plantas;
 		bool Lista = false; // set last

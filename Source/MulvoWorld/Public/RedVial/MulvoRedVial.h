@@ -2,18 +2,20 @@
 // The road network: one mesh per loaded cell, built from the cell's road
 // content when the cell loads and destroyed with it; the cell statistics, the
 // signs placed in the loaded cells and the prepared road input of the last
-// near cell.
+// near cell; and the lights of its lamp posts at night.
 #include "Framework/Actor.h"
 #include "MulvoGlobalCoord.h"
 #include "RedVial/eje_via.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/lotes_de_celda.h"
+#include "Urbanismo/luces_de_farolas.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class UMaterialInstanceDynamic;
+class UPointLightComponent;
 class UProceduralMeshComponent;
 
 namespace mulvo::escena
@@ -48,6 +50,8 @@ struct FSeccionesDeCeldaVial
 	FProcMeshSection Asfalto;
 	bool ConAsfalto = false;
 	mulvo::escena::SeccionesDeLotes Lotes;
+	// The cell component's collision tree, cooked from these sections: its first trace cooks nothing.
+	std::shared_ptr<FBvhDeTriangulos> Arbol;
 };
 
 class AMulvoRedVial : public AActor
@@ -85,6 +89,16 @@ public:
 	const mulvo::escena::RedEnlazada* RedDeLaUltimaCelda() const { return RedPreparada.get(); }
 	int32 DiaDeLaRed() const { return DiaDeRed; }
 
+	// Lights the lamp posts of the loaded cells by the game's hour.
+	void Tick(float DeltaSeconds) override;
+	// The lamp posts at an hour for a player at Jugador (world), as the towns' street lamps: the
+	// actor's few lights stand at the lamps nearest the player from dusk on, dark by day.
+	void EncenderFarolas(double Hora, const FVector& Jugador);
+	static constexpr int32 LucesDeFarolas = mulvo::escena::LucesPorPoolDeFarolas;
+	const TArray<TObjectPtr<UPointLightComponent>>& GetLucesDeFarolas() const { return LucesDeFarola; }
+	// The lamps of the loaded cells' lamp posts, in the actor's frame, in the order their cells loaded.
+	const std::vector<mulvo::escena::geo::Vector3f>& GetLamparas() const { return Lamparas; }
+
 private:
 	void MontarCelda(const mulvo::escena::MallaCelda& Celda, mulvo::escena::CeldaVialConstruida& C, FSeccionesDeCeldaVial* Secciones = nullptr);
 	void DescargarClave(uint64 Clave);
@@ -101,4 +115,7 @@ private:
 	TArray<FSenalColocada> SenalesColocadas;
 	// Which cell listed each sign, so a dropped cell's signs leave the list with it.
 	TArray<uint64> ClaveDeSenal;
+	std::vector<mulvo::escena::geo::Vector3f> Lamparas;
+	std::vector<uint64> ClaveDeLampara;   // the cell of each lamp
+	TArray<TObjectPtr<UPointLightComponent>> LucesDeFarola;
 };

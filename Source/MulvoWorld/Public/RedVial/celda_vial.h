@@ -40,6 +40,7 @@ namespace mulvo::escena
 		LotesDeCelda Lotes;
 		double Metros = 0; // paved centre line
 		std::vector<SenalVialConstruida> Senales;
+		std::vector<geo::Vector3f> Lamparas; // the lamps of its lamp posts, engine units in the actor's frame
 	};
 
 	// The year of the road content: (day + 208) / 365.25 + 1996, truncated.

@@ -3,6 +3,7 @@
 // its foot at the origin, centimetres) and a cable hanging between two points.
 #include "Geo/malla_geo.h"
 
+#include <array>
 #include <cstdint>
 
 namespace mulvo::escena
@@ -21,6 +22,9 @@ namespace mulvo::escena
 	geo::MallaGeo malla_de_farola_doble();
 	// The lamp built once for the whole run (thread-safe on first use); every placement copies it.
 	const geo::MallaGeo& farola_doble();
+	// Where the two lamps of a post with its foot at Pie, turned by Grados (as geo::MallaGeo::AnadirGirada
+	// turns it), shed their light: just under each lamp head, at the ends of the arms.
+	std::array<geo::Vector3f, 2> lamparas_de_farola_doble(const geo::Vector3d& Pie, double Grados);
 
 	// Segmentos five-sided bars along the parabola of the sag, radius at least 6 mm; empty for
 	// Segmentos below 1. Tangents are left as written.

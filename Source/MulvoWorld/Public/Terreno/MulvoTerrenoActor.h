@@ -11,6 +11,7 @@ class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class UProceduralMeshComponent;
 struct FProcMeshSection;
+class FBvhDeTriangulos;
 
 namespace mulvo::escena
 {
@@ -38,7 +39,9 @@ public:
 	void CargarCelda(const mulvo::escena::MallaCelda& Celda, bool bCocinadoAsincrono);
 	// The same from a record held already (kept, not copied) and, when given, the section
 	// PrepararSeccion made from it on a worker (taken over).
-	void CargarCelda(std::shared_ptr<const mulvo::escena::MallaCelda> Celda, bool bCocinadoAsincrono, FProcMeshSection* Hecha = nullptr);
+	// Arbol, when given with Hecha, is a fine cell's collision tree cooked from it (CocinarArbolDe, taken over).
+	void CargarCelda(std::shared_ptr<const mulvo::escena::MallaCelda> Celda, bool bCocinadoAsincrono, FProcMeshSection* Hecha = nullptr,
+		std::shared_ptr<FBvhDeTriangulos> Arbol = nullptr);
 	// The section ConstruirSeccion makes from a cell, on any thread.
 	static void PrepararSeccion(const mulvo::escena::MallaCelda& Celda, FProcMeshSection& Salida);
 	// Nothing for a cell that is not resident.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace mulvo::escena;
 using prueba::ConAlturas;
 using prueba::Eje;
@@ -67,6 +69,36 @@ TEST(PeajesTest, BesideARoad)
 		{50000, 90000, false}}; // auxiliary axes never count
 	for (const Caso& C : Casos) EXPECT_EQ(junto_a_una_via(Ejes, C.X, C.Y), C.Junto) << C.X << " " << C.Y;
 	EXPECT_FALSE(junto_a_una_via({}, 0, 0));
+}
+
+TEST(PeajesTest, TheAxesWithinReachAnswerAsAllOfThemNearTheCentre)
+{
+	// Axes at every distance and slant around a centre; the points asked fill the disc of the reach.
+	std::vector<EjeVia> Ejes;
+	uint64_t S = 0x5eed;
+	auto azar = [&S](int64_t Lado) { S = S * 6364136223846793005ull + 1442695040888963407ull; return int64_t(S >> 33) % (2 * Lado) - Lado; };
+	for (int32_t I = 0; I < 400; ++I)
+	{
+		const int64_t X = azar(3000000), Y = azar(3000000);
+		EjeVia E = Eje(X, Y, X + azar(800000), Y + azar(800000), I % 9, uint64_t(I + 1));
+		E.SemiAncho = 2000 + I * 40;
+		Ejes.push_back(E);
+	}
+	const double Cx = 120000, Cy = -80000, Radio = 700000;
+	const std::vector<EjeVia> Cerca = ejes_al_alcance(Ejes, Cx, Cy, Radio);
+	EXPECT_LT(Cerca.size(), Ejes.size() / 2);
+	EXPECT_GT(Cerca.size(), 0u);
+	for (const EjeVia& E : Cerca) EXPECT_NE(E.Clase, 8);
+	int32_t Junto = 0;
+	for (int32_t I = 0; I < 20000; ++I)
+	{
+		const int64_t X = int64_t(Cx) + azar(int64_t(Radio)), Y = int64_t(Cy) + azar(int64_t(Radio));
+		if (std::hypot(double(X) - Cx, double(Y) - Cy) > Radio) continue;
+		const bool Todos = junto_a_una_via(Ejes, X, Y);
+		Junto += Todos;
+		ASSERT_EQ(junto_a_una_via(Cerca, X, Y), Todos) << X << " " << Y;
+	}
+	EXPECT_GT(Junto, 100);
 }
 
 TEST(PeajesTest, ZonesBesideTheRoads)

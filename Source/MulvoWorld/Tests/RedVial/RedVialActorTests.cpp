@@ -1,11 +1,14 @@
 // The road network actor and the meshes of one road cell.
 #include "Framework/GameFramework.h"
 #include "Framework/World.h"
+#include "Physics/Collision.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "RedVial/MulvoRedVial.h"
 #include "RedVial/alta_tension.h"
 #include "RedVial/celda_vial.h"
 #include "RedVial/celda_vial_de_prueba.h"
+#include "RedVial/farola_y_cable.h"
+#include "Render/LightComponent.h"
 #include "RedVial/huella_de_ejes.h"
 #include "RedVial/red_de_celda.h"
 #include "Escena/construccion_de_celda.h"
@@ -184,6 +187,47 @@ TEST(RedVialActorTest, SectionsKeepTheirNumbersAndTheTaskRecordGivesTheSameCell)
 		EXPECT_EQ(B.bVisible, A.bVisible) << S;
 		EXPECT_EQ(F->GetMaterial(S) != nullptr, E->GetMaterial(S) != nullptr) << S;
 	}
+	// The worker's cell comes with its collision tree, which traces as the one cooked on the first trace
+	// (over a cell with barriers, islands and signs that collide).
+	EXPECT_TRUE(F->TieneArbol());
+	AMulvoRedVial* Perezosa = red_vial();
+	AMulvoRedVial* Adelantada = red_vial();
+	RedDeCelda Completa = red_completa(M);
+	const RedDeCelda Otra2 = red_completa(M);
+	cargar(Perezosa, M, {}, 0, &Completa);
+	CeldaVialConstruida Con;
+	ASSERT_TRUE(construir_celda_vial({M, Otra2, nullptr, FMulvoGlobalCoord{0, 0, 0}, 0, 1}, Con));
+	FSeccionesDeCeldaVial DeCon;
+	AMulvoRedVial::PrepararSecciones(Con, DeCon);
+	Adelantada->CargarCeldaConstruida(M, Con, true, {}, &DeCon);
+	E = componente(Perezosa, M);
+	F = componente(Adelantada, M);
+	ASSERT_TRUE(E && F);
+	EXPECT_FALSE(E->TieneArbol());
+	// Rays through the middle of every 25th colliding triangle, along its normal.
+	int32 Golpes = 0;
+	for (int32 S = 0; S < E->GetNumSections(); ++S)
+	{
+		const FProcMeshSection& Sec = *E->GetProcMeshSection(S);
+		if (!Sec.bColision) continue;
+		for (int32 K = 0; K + 2 < Sec.Indices.Num(); K += 75)
+		{
+			const FVector P0 = Sec.Posiciones[Sec.Indices[K]], P1 = Sec.Posiciones[Sec.Indices[K + 1]], P2 = Sec.Posiciones[Sec.Indices[K + 2]];
+			const FVector N = FVector::CrossProduct(P1 - P0, P2 - P0).GetSafeNormal();
+			if (N.IsZero()) continue;
+			const FVector C = (P0 + P1 + P2) / 3.0;
+			FHitResult A, B;
+			const bool bA = E->LineTraceComponent(A, C + N * 50.0, C - N * 50.0, FCollisionQueryParams());
+			const bool bB = F->LineTraceComponent(B, C + N * 50.0, C - N * 50.0, FCollisionQueryParams());
+			ASSERT_EQ(bA, bB) << S << " " << K;
+			Golpes += bA;
+			if (bA)
+			{
+				EXPECT_EQ(A.ImpactPoint, B.ImpactPoint) << S << " " << K;
+			}
+		}
+	}
+	EXPECT_GT(Golpes, 0);
 }
 
 TEST(RedVialActorTest, AFarCellWithoutWaterHarbourOrPylonGetsNoComponent)
@@ -279,6 +323,57 @@ TEST(RedVialActorTest, OnlyBuiltSignsAreListedAndTheyLeaveWithTheirCell)
 		cargar(R, M, {}, 0, &Copia);
 	}
 	EXPECT_EQ(R->SenalesColocadasEnCeldas().Num(), Construidas);
+}
+
+TEST(RedVialActorTest, LampPostsLightAtNightNearThePlayerAndLeaveWithTheirCell)
+{
+	// The twin post's lamps hang at the ends of its arms, turned with the post.
+	const auto Giradas = lamparas_de_farola_doble({100, 200, 18}, 90);
+	EXPECT_NEAR(Giradas[0].X, 350, 1e-3);
+	EXPECT_NEAR(Giradas[0].Y, 200, 1e-3);
+	EXPECT_NEAR(Giradas[1].X, -150, 1e-3);
+	EXPECT_NEAR(Giradas[1].Z, 1183, 1e-3);
+
+	AMulvoRedVial* R = red_vial();
+	const MallaCelda M = celda_vial_llana();
+	RedDeCelda Red = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
+	for (int32 I = 0; I < 6; ++I) Red.Farolas.push_back({int32_t(BordeX + 40000 * I), -1480000, 0, 1, 0});
+	RedDeCelda Copia = Red;
+	cargar(R, M, {}, 0, &Copia);
+	const std::vector<geo::Vector3f>& L = R->GetLamparas();
+	ASSERT_EQ(L.size(), 12u); // two lamps a post
+	EXPECT_NEAR(L[0].X, BordeX * 0.1, 0.1);
+	EXPECT_NEAR(L[0].Y, -148000 - 250, 0.1);
+	EXPECT_NEAR(L[1].Y, -148000 + 250, 0.1);
+	EXPECT_NEAR(L[0].Z, 18 + 1165, 0.1);
+
+	auto encendidas = [&] {
+		int32 N = 0;
+		for (const UPointLightComponent* Luz : R->GetLucesDeFarolas()) N += Luz->IsVisible();
+		return N;
+	};
+	ASSERT_EQ(R->GetLucesDeFarolas().Num(), AMulvoRedVial::LucesDeFarolas);
+	const FVector Jugador(L[10].X, L[10].Y, 180); // under the last post
+	R->EncenderFarolas(12.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
+	R->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 8);
+	const FVector Primera = R->GetLucesDeFarolas()[0]->GetComponentLocation();
+	EXPECT_NEAR(Primera.X, L[10].X, 0.1);
+	EXPECT_NEAR(Primera.Y, L[10].Y, 0.1);
+	EXPECT_FLOAT_EQ(R->GetLucesDeFarolas()[0]->IntensidadEnCandelas(), 800.f);
+
+	// Dropped, its lamps go dark with it; reloaded, listed once.
+	R->DescargarCelda(M);
+	EXPECT_TRUE(R->GetLamparas().empty());
+	R->EncenderFarolas(23.0, Jugador);
+	EXPECT_EQ(encendidas(), 0);
+	for (int32 Vez = 0; Vez < 2; ++Vez)
+	{
+		Copia = Red;
+		cargar(R, M, {}, 0, &Copia);
+	}
+	EXPECT_EQ(R->GetLamparas().size(), 12u);
 }
 
 TEST(RedVialActorTest, TheGameModeStreamsTheRoadsWithItsCells)
