@@ -1,6 +1,7 @@
 // What far meshes are sent as: procedural pieces merged to what the screen can show, and the
 // instances of one cluster that spans LODs each at its own LOD. Read from the statistics.
 #include "Console/ConsoleManager.h"
+#include "Platform/Tasks.h"
 #include "Render/InstancedStaticMeshComponent.h"
 
 #include "escena_de_dibujo.h"
@@ -101,6 +102,60 @@ TEST(RenderTest, FarPiecesOfProceduralMeshesAreSentMergedAndNearOnesWhole)
 	// The far wall covers the same pixels, give or take its edge: its pieces still meet.
 	EXPECT_GT(PixelesDeLejos[1], 80);
 	EXPECT_NEAR(PixelesDeLejos[0], PixelesDeLejos[1], 8);
+}
+
+TEST(RenderTest, FarVersionsBuiltOnAWorkerArriveAndDrawWhatTheInlineBuildDraws)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// The wall above, 150 m ahead: a picture read back builds its far versions at once.
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(15000, 0, 0));
+	P->CrearSeccion(0, Pared(80, 25.0));
+	P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	const int64 Entera = 1 + 80 * 80 * 2;
+	auto Triangulos = [] { return FRenderizador::Get().Estadisticas().Triangulos; };
+	auto EnCurso = [] { return FRenderizador::Get().Estadisticas().LejanasEnCurso; };
+	FImagenBGRA EnLinea;
+	ASSERT_TRUE(E.Dibujar(EnLinea));
+	const int64 Lejana = Triangulos();
+	ASSERT_LT(Lejana, Entera / 4);
+	EXPECT_EQ(EnCurso(), 0);
+	// As a window draws: the versions go to a worker and the frame is not held for them.
+	auto ComoLaVentana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false); };
+	for (const bool bCaptura : {false, true})
+	{
+		P->CrearSeccion(0, Pared(80, 25.0)); // uploaded again
+		FImagenBGRA Img;
+		ASSERT_TRUE(ComoLaVentana(Img));
+		EXPECT_EQ(Triangulos(), Entera) << bCaptura;
+		EXPECT_EQ(EnCurso(), 1) << bCaptura;
+		// Taken by a later frame once built; a picture read back waits for them.
+		if (bCaptura) { ASSERT_TRUE(E.Dibujar(Img)); }
+		else
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			ASSERT_TRUE(ComoLaVentana(Img));
+		}
+		EXPECT_EQ(EnCurso(), 0) << bCaptura;
+		EXPECT_EQ(Triangulos(), Lejana) << bCaptura;
+		EXPECT_EQ(Img.Pixeles, EnLinea.Pixeles) << bCaptura;
+	}
+	// A mesh changed while its versions are on their way takes the new mesh's, as the inline build does.
+	FImagenBGRA Img;
+	ASSERT_TRUE(ComoLaVentana(Img));
+	P->CrearSeccion(0, Pared(40, 50.0));
+	ASSERT_TRUE(ComoLaVentana(Img));
+	EXPECT_EQ(Triangulos(), 1 + 40 * 40 * 2);
+	FPoolDeTareas::Get().EsperarTodas();
+	ASSERT_TRUE(ComoLaVentana(Img));
+	EXPECT_EQ(EnCurso(), 0);
+	const int64 Cambiada = Triangulos();
+	EXPECT_LT(Cambiada, 1 + 40 * 40 * 2);
+	P->CrearSeccion(0, Pared(40, 50.0));
+	FImagenBGRA Otra;
+	ASSERT_TRUE(E.Dibujar(Otra));
+	EXPECT_EQ(Triangulos(), Cambiada);
+	EXPECT_EQ(Otra.Pixeles, Img.Pixeles);
 }
 
 TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)

@@ -12,9 +12,25 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
+#include "Platform/Tasks.h"
 
 #include <algorithm>
 #include <chrono>
+
+// The far versions of a procedural mesh's sections while a worker builds them: its own copy of
+// what it reads, and what it writes, read by the game thread once the task is over.
+struct FLejanasEnCurso
+{
+	struct FSeccion
+	{
+		TArray<FVector> Posiciones;
+		TArray<uint32> Indices; // the pieces', then their far versions after them
+		TArray<FTramoLejano> Piezas, Lejanos;
+		int32 PrimeraPieza = 0; // in the entry's sections
+	};
+	TArray<FSeccion> Secciones;
+	UE::Tasks::FTask Tarea;
+};
 
 namespace
 {
@@ -430,8 +446,16 @@ void main()
 		glBindVertexArray(0);
 	}
 
+	// Where each piece of a section finds its far versions (Lejanos holds NivelesLejanos runs a piece).
+	void PonerLejanas(FDibujoDelMundo::FEntrada& E, int32 PrimeraPieza, const TArray<FTramoLejano>& Lejanos)
+	{
+		for (int32 K = 0; K * NivelesLejanos < Lejanos.Num(); ++K)
+			for (int32 L = 0; L < NivelesLejanos; ++L) E.Secciones[PrimeraPieza + K].Lejanas[L] = Lejanos[K * NivelesLejanos + L];
+	}
+
 	void BorrarEntrada(FDibujoDelMundo::FEntrada& E)
 	{
+		E.Lejanas.reset();
 		for (FDibujoDelMundo::FSeccionGL& S : E.Secciones)
 		{
 			if (S.bComparte) continue;
@@ -449,8 +473,11 @@ void main()
 		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = E.FilasDeTarjetas = 0;
 	}
 
-	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E)
+	// Uploads the mesh's sections in pieces. With bLejanasAhora their far versions are built here and
+	// go in with them; otherwise a worker builds them and every piece is drawn whole until they are in.
+	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora)
 	{
+		std::shared_ptr<FLejanasEnCurso> Trabajo;
 		BorrarEntrada(E);
 		E.Limites = FBox();
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
@@ -482,9 +509,12 @@ void main()
 				Piezas.Add({0, Ordenados.Num()});
 				Trozos.Add({0, Ordenados.Num(), S.Limites});
 			}
-			AnadirVersionesLejanas(S.Posiciones, Ordenados, Piezas, Lejanos);
+			if (bLejanasAhora) AnadirVersionesLejanas(S.Posiciones, Ordenados, Piezas, Lejanos);
+			else
+				for (const FTramoLejano& Pieza : Piezas) Lejanos.insert(Lejanos.end(), NivelesLejanos, Pieza); // a level repeating its piece
 			// One set of buffers; every piece after the first draws from the first's.
 			Subir(G.Vao, G.Vbo, G.Ibo, V, Ordenados.GetData(), Ordenados.Num());
+			const int32 PrimeraPieza = E.Secciones.Num();
 			for (int32 K = 0; K < Trozos.Num(); ++K)
 			{
 				FDibujoDelMundo::FSeccionGL& T = E.Secciones.Emplace_GetRef(G);
@@ -492,9 +522,24 @@ void main()
 				T.NumIndices = Trozos[K].NumIndices;
 				T.Limites = Trozos[K].Limites;
 				T.bComparte = K > 0;
-				for (int32 L = 0; L < NivelesLejanos; ++L) T.Lejanas[L] = Lejanos[K * NivelesLejanos + L];
 			}
+			PonerLejanas(E, PrimeraPieza, Lejanos);
+			if (bLejanasAhora) continue;
+			if (!Trabajo) Trabajo = std::make_shared<FLejanasEnCurso>();
+			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
+			F.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
+			F.Indices = std::move(Ordenados);
+			F.Piezas = std::move(Piezas);
+			F.PrimeraPieza = PrimeraPieza;
 		}
+		if (!Trabajo) return;
+		// The entry holds the job: one let go before its job starts is not built at all, and one let go
+		// while it runs only drops the result.
+		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo)] {
+			if (const std::shared_ptr<FLejanasEnCurso> T = Vivo.lock())
+				for (FLejanasEnCurso::FSeccion& F : T->Secciones) AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos);
+		});
+		E.Lejanas = std::move(Trabajo);
 	}
 
 	// Points the instance attributes of a bound vertex array at a run of the instance buffer.
@@ -1024,7 +1069,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			E.Uso = Fotograma;
 			if (E.Version != VersionDeMalla)
 			{
-				SubirProcedural(Proc, E);
+				SubirProcedural(Proc, E, bLejanasAlDia);
 				E.Version = VersionDeMalla;
 				++Subidas;
 			}
@@ -1175,9 +1220,40 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	glBindVertexArray(0);
 }
 
-void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
+{
+	bool bSubidas = false;
+	for (auto& [Clave, E] : Procedurales)
+	{
+		if (!E.Lejanas) continue;
+		if (bEsperar) E.Lejanas->Tarea.Wait();
+		else if (!E.Lejanas->Tarea.IsCompleted()) continue;
+		for (const FLejanasEnCurso::FSeccion& F : E.Lejanas->Secciones)
+		{
+			// The pieces' indices again with the versions after them, into the same buffer.
+			glBindVertexArray(E.Secciones[F.PrimeraPieza].Vao);
+			glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
+			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
+			bSubidas = true;
+		}
+		E.Lejanas.reset();
+	}
+	if (bSubidas) glBindVertexArray(0);
+}
+
+int32 FDibujoDelMundo::LejanasEnCurso() const
+{
+	int32 N = 0;
+	for (const auto& [Clave, E] : Procedurales) N += E.Lejanas != nullptr;
+	return N;
+}
+
+void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	++Fotograma;
+	// Taken at a frame's start, so that a window's frame draws what was in before it began.
+	bLejanasAlDia = bAlDia;
+	RecogerLejanas(bAlDia);
 	UltimoFotograma = FCuenta();
 	Desglose.Reset();
 	FCuenta& Cuenta = UltimoFotograma;

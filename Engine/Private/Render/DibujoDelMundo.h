@@ -10,7 +10,10 @@
 #include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
 
+#include <memory>
+
 class UWorld;
+struct FLejanasEnCurso;
 class UStaticMesh;
 class UPrimitiveComponent;
 class UMaterialInterface;
@@ -22,7 +25,10 @@ class FDibujoDelMundo
 public:
 	bool Iniciar(FString& Error);
 	void Terminar();
-	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
+	// With bAlDia, the far versions still being built are waited for (and new meshes' built at once),
+	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
+	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.
+	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true);
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
@@ -68,7 +74,10 @@ public:
 		GLuint FilasDeTarjetas = 0; // the instance buffer as the cards read it, made when first drawn
 		int32 NumInstancias = 0;
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
+		// Procedural meshes: their far versions while a worker builds them.
+		std::shared_ptr<FLejanasEnCurso> Lejanas;
 	};
+	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
 
 private:
 	struct FPase;
@@ -114,6 +123,9 @@ private:
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards
 	double ToleranciaLejana = 0; // this frame's pixels a far procedural corner may move (0: full meshes)
+	bool bLejanasAlDia = true;   // this frame builds far versions at once and waits for those on their way
+	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
+	void RecogerLejanas(bool bEsperar);
 
 	GLuint ProgramaMalla = 0, ProgramaRecorte = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	FSombraDelSol Sombra;

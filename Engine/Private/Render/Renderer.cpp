@@ -57,7 +57,7 @@ struct FRenderizador::FImpl
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
-	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto)
+	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
 	{
 		FString Motivo;
 		if (!Contexto.PrepararDestino(Ancho, Alto, Motivo))
@@ -71,7 +71,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarResolucionDeSombra, ResolucionVista, Mundo.Calidad.ResolucionDeSombra);
 		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
 		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
-		Mundo.Dibujar(M, Vista, Ancho, Alto);
+		Mundo.Dibujar(M, Vista, Ancho, Alto, bAlDia);
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
@@ -145,11 +145,12 @@ FVistaDeCamara FRenderizador::VistaDelJugador(const UWorld* Mundo)
 	return V;
 }
 
-bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen)
+bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen,
+                            bool bAlDia)
 {
 	if (!Disponible()) return false;
 	const auto T0 = std::chrono::steady_clock::now();
-	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto)) return false;
+	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, bAlDia)) return false;
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
@@ -167,7 +168,7 @@ bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 {
 	if (!Impl->bVentana || !Disponible()) return false;
 	const auto T0 = std::chrono::steady_clock::now();
-	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto)) return false;
+	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, false)) return false;
 	Impl->Contexto.CopiarALaVentana();
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
@@ -238,6 +239,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	FEstadisticas E;
 	E.Mallas = Impl->Mundo.NumMallas();
 	E.Subidas = Impl->Mundo.Subidas;
+	E.LejanasEnCurso = Impl->Mundo.LejanasEnCurso();
 	E.Texturas = Impl->Lienzo.NumTexturas();
 	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;
 	E.Llamadas = C.Llamadas + Impl->Lienzo.UltimasLlamadas;

@@ -52,13 +52,17 @@ public:
 	static FVistaDeCamara VistaDelJugador(const UWorld* Mundo);
 
 	// The world from the view, then the canvas's recorded calls (when given) scaled to the picture.
-	bool Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
+	// With bAlDia (pictures read back: captures, tests) it is the picture the world settles to: the
+	// far versions of procedural meshes are built before it is drawn. Without it, as a window's
+	// frames, they are built on a worker and drawn from a later frame, the meshes whole until then.
+	bool Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen,
+	             bool bAlDia = true);
 
 	// From now on draws with the GL context current on this thread (a window's) instead of an
 	// offscreen one; call before the window's context is made (the driver's shader cache is
 	// set up here) and so before the first drawing. Screenshots then come from that context.
 	void UsarContextoDeLaVentana();
-	// Draws as Dibujar does and copies the picture to the current window's back buffer.
+	// Draws as Dibujar does without bAlDia and copies the picture to the current window's back buffer.
 	bool DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto);
 
 	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
@@ -75,6 +79,7 @@ public:
 	struct FEstadisticas
 	{
 		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
+		int32 LejanasEnCurso = 0; // procedural meshes whose far versions a worker is still building
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
 		// Of the world: translucent sections drawn, local lights lit with, the sun's depth map's draw calls
 		// and triangles (not in the totals above), and the textures of meshes held and uploaded
