@@ -862,6 +862,9 @@ public:
 	mulvo::escena::FlechasRetenidas FlechasDeLaMaquina;
 	// Holds the arrows on the driven machine for some seconds; nothing without one.
 	void FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos);
+	// The move input on the driven machine sets its controls; nothing without one.
+	void ConducirMaquina(float F, float S);
+	mulvo::escena::MandosDeMaquina MandosDeLaMaquinaConducida;
 	TArray<AMulvoCuerpo*> CuerposDeGaleriaAgraria;
 	struct FLugarDeLaGaleria { FVector Posicion; FRotator Rotacion; };
 	FLugarDeLaGaleria LugarDeLaGaleria;
