@@ -1,6 +1,11 @@
 // The dealership's catalogue.
 #include "Vehiculos/concesionario.h"
 
+#include "Terreno/aritmetica.h"
+
+#include <algorithm>
+#include <cstdio>
+
 namespace mulvo::escena
 {
 	const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> catalogo_de_vehiculos = {{
@@ -37,5 +42,15 @@ namespace mulvo::escena
 	const VehiculoDeCatalogo* vehiculo_de_catalogo(int64_t Fila)
 	{
 		return Fila >= 0 && Fila < NumVehiculosDeCatalogo ? &catalogo_de_vehiculos[size_t(Fila)] : nullptr;
+	}
+
+	std::string matricula(int32_t Ano, uint64_t Semilla, std::string_view Provincia)
+	{
+		const int32_t B = std::clamp(((Ano - 1971) * 20) / 25, 0, 24);
+		const uint64_t C = splitmix64(Semilla ^ 0x3A7ull);
+		char Texto[24] = {};
+		std::snprintf(Texto, sizeof(Texto), "%.*s-%04d-%c%c", int(std::min<size_t>(Provincia.size(), 2)), Provincia.data(),
+		              int((C >> 8) % 9000 + 1000), char('A' + B), char('A' + (C >> 20) % 26));
+		return Texto;
 	}
 }

@@ -969,7 +969,10 @@ private:
 	void AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto);
 	void DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento);
 	bool EnCocheDeLinea(AMulvoPlayerController* Controlador) const;
-	static float MitadDeAlturaDe(const APawn* Peon);
 	static void PonerCayendo(APawn* Peon);
 	static void PonerAndando(APawn* Peon, bool bParar, bool bAndar);
+
+public:
+	// Half the height of a walking character's capsule; 0 for another pawn.
+	static float MitadDeAlturaDe(const APawn* Peon);
 };

@@ -3,6 +3,7 @@
 // model, whose index is the vehicle's identity in the player's record.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace mulvo::escena
@@ -36,4 +37,7 @@ namespace mulvo::escena
 	extern const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> catalogo_de_vehiculos;
 	// The row, or null outside the table.
 	const VehiculoDeCatalogo* vehiculo_de_catalogo(int64_t Fila);
+
+	// "M-1234-BX": the province code, four digits, the year's letter and a drawn one.
+	std::string matricula(int32_t Ano, uint64_t Semilla, std::string_view Provincia);
 }

@@ -249,10 +249,10 @@ TEST(MenuDelControlador, DigitsAndTheQuickActions)
 	PC->Ayuda();
 	EXPECT_FALSE(PC->bAyudaAbierta);
 	// Driving, the digits go to the gears.
-	PC->bConduciendo = true;
+	PC->Conduciendo = true;
 	PC->PulsarNumero(2);
 	EXPECT_EQ(PC->OrdenesPendientes.Last(), "MeterMarcha(2)");
-	PC->bConduciendo = false;
+	PC->Conduciendo = false;
 	F.Abrir();
 	PC->AlternarIndicadorDelHud();
 	EXPECT_FALSE(PC->VerTodoElHud);
