@@ -506,6 +506,7 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 			static const FName Etiqueta("MulvoCoche");
 			FCollisionQueryParams Q(Etiqueta, false, CuerpoVehiculo);
 			Q.AddIgnoredActor(GetPawn());
+			Q.AddIgnoredActor(GM->ActorDelTerreno()); // the ground never stops the car
 			const FVector Alto(0.0, 0.0, CentroDelCoche.Z + 15.0);
 			const FVector Medio(0.95 * MitadDelLargoDelCoche, 0.95 * MitadDelAnchoDelCoche, std::max(0.6 * MitadDelAltoDelCoche, 20.0));
 			FHitResult Golpe;

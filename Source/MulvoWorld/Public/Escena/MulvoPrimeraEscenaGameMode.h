@@ -952,7 +952,6 @@ private:
 	bool EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const;
 
 	// What the game mode asks of actors and of the player's controller.
-	AActor* ActorDelTerreno() const;
 	// The kind of a world object, when the object tells it.
 	static bool TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo);
 	TArray<AActor*> ActoresPropios() const;
@@ -973,6 +972,8 @@ private:
 	static void PonerAndando(APawn* Peon, bool bParar, bool bAndar);
 
 public:
+	// The ground's actor; null before the first cell.
+	AActor* ActorDelTerreno() const;
 	// Half the height of a walking character's capsule; 0 for another pawn.
 	static float MitadDeAlturaDe(const APawn* Peon);
 };
