@@ -1,6 +1,8 @@
 // The game mode's ground, road and coordinate queries, the ground probe and the
 // small queries other parts of the game lean on.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoObjetoMundo.h"
@@ -265,6 +267,8 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P) const
 	}
 	FCollisionQueryParams Params(Etiqueta, false);
 	for (AActor* A : ActoresPropios()) Params.AddIgnoredActor(A);
+	// Nor the player's own car: its vehicle box blocks every channel.
+	if (const AMulvoPlayerController* PC = ControladorDelJugador()) Params.AddIgnoredActor(PC->CocheDelJugador());
 	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Params)) return float(Golpe.ImpactPoint.Z);
 	return float(P.Z);
 }

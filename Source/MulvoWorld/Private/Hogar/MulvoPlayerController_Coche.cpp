@@ -9,12 +9,11 @@
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Modelos/vehiculos.h"
+#include "Vehiculos/malla_de_coche.h"
 #include "Physics/Collision.h"
 #include "Physics/ShapeComponents.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Terreno/MulvoTerrenoActor.h"
-#include "Terreno/provincias.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,14 +42,6 @@ namespace
 		if (A > 180.0) A -= 360.0;
 		if (A <= -180.0) A += 360.0;
 		return A;
-	}
-
-	// Until the dealership's car models land, the body of the player's vehicle is the plain
-	// car, van or tractor of its class.
-	DescripcionDeCuerpo cuerpo_del_vehiculo_propio(const VehiculoDeCatalogo& Fila, uint64_t Semilla)
-	{
-		const ClaseDeVehiculo Clase = Fila.Clase == 5 ? VehiculoFurgoneta : Fila.Clase == 9 ? VehiculoTractor : VehiculoTurismo;
-		return cuerpo_de_vehiculo(Clase, Semilla, false);
 	}
 
 	// The walker leaves the world while he drives and comes back beside the car.
@@ -101,6 +92,8 @@ void AMulvoPlayerController::AparcarEnCasa()
 		RetirarCoche();
 		return;
 	}
+	// Until it is handed over, the car is the dealership's to bring.
+	if (!ComprobarPedidoDeCoche()) return;
 	FVector Sitio;
 	FRotator Giro;
 	const bool bEnSuSitio = CuerpoVehiculo && ReconstruirCoche;
@@ -120,8 +113,10 @@ void AMulvoPlayerController::AparcarEnCasa()
 	}
 	AMulvoCuerpo* Coche = W->SpawnActor<AMulvoCuerpo>(Sitio, Giro);
 	if (!Coche) return;
-	Coche->Construir(cuerpo_del_vehiculo_propio(*Fila, Vida.SemillaDelVehiculo), false, Vida.SemillaDelVehiculo, 0, {});
+	DescripcionDeCuerpo Cuerpo;
+	Coche->Construir(malla_de_coche(Cuerpo, *Fila, Vida.SemillaDelVehiculo), false, Vida.SemillaDelVehiculo, 0, {});
 	Coche->AjustarCajaDeChoque();
+	Coche->PonerCajaDeVehiculo();
 	CuerpoVehiculo = Coche;
 	if (const UBoxComponent* Caja = Coche->GetCajaDeChoque())
 	{
@@ -157,6 +152,11 @@ void AMulvoPlayerController::SubirAlCoche(bool bTraer)
 	AparcarEnCasa();
 	ACharacter* Peon = GetPawn<ACharacter>();
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (Vida.Vehiculo >= 0 && !ComprobarPedidoDeCoche())
+	{
+		Avisar("Aun no te lo han entregado: mira en el concesionario cuando llega");
+		return;
+	}
 	if (!CuerpoVehiculo || !Peon || !Mecanica || !GM)
 	{
 		Avisar("No tienes vehiculo: los vende el concesionario de la carretera");
@@ -258,6 +258,11 @@ void AMulvoPlayerController::TraerCoche()
 	AparcarEnCasa();
 	APawn* Peon = GetPawn<APawn>();
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (Vida.Vehiculo >= 0 && !ComprobarPedidoDeCoche())
+	{
+		Avisar("Aun no te lo han entregado: mira en el concesionario cuando llega");
+		return;
+	}
 	if (!CuerpoVehiculo || !Mecanica || !Peon || !GM)
 	{
 		Avisar("No tienes vehiculo: los vende el concesionario de la carretera");
@@ -370,6 +375,7 @@ void AMulvoPlayerController::GirarLlave(bool bPulsada)
 void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 {
 	MULVO_ETAPA("coche");
+	EntregarVehiculo(DeltaTime);
 	AparcarEnCasa();
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (!Mecanica || !CuerpoVehiculo || !GM) return;
@@ -561,8 +567,7 @@ TArray<FString> AMulvoPlayerController::TextoDelSalpicadero() const
 	TArray<FString> R;
 	if (!Conduciendo || !Mecanica) return R;
 	ContextoDelSalpicadero C;
-	const Provincia& P = provincia_de(semilla_de_provincia(652, 672));
-	C.Matricula = matricula(Vida.AnoDelVehiculo, Vida.SemillaDelVehiculo, P.Codigo);
+	C.Matricula = texto_de_matricula(Vida.AnoDelVehiculo, Vida.SemillaDelVehiculo).Utf8();
 	C.ProgresoDelArranque = size_t(std::max<int64>(ProgresoDelArranque, 0));
 	const char* Acciones[4] = {"freno_mano", "llave", "cambio", "usar"};
 	for (int32 I = 0; I < 4; ++I) C.Teclas[size_t(I)] = TeclaDeAccion(Acciones[I]).Utf8();
