@@ -524,7 +524,13 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 				M.Velocidad = 0.0;
 				M.X = Antes.X * 10.0, M.Y = Antes.Y * 10.0;
 				if (Kmh > 8.0)
-					Avisar(FString::Printf("Golpe a %d km/h contra %s", int32(std::lround(Kmh)), Golpe.Actor.Get() ? *Golpe.Actor.Get()->GetName() : ""));
+				{
+					// An actor nobody named goes by its class, as the engine names new objects.
+					const AActor* Contra = Golpe.Actor.Get();
+					FString Nombre = Contra ? Contra->GetName() : FString();
+					if (Contra && Nombre == "None") Nombre = Contra->GetClass()->GetName();
+					Avisar(FString::Printf("Golpe a %d km/h contra %s", int32(std::lround(Kmh)), *Nombre));
+				}
 			}
 		}
 		if (!bParado) CuerpoVehiculo->SetActorLocationAndRotation(Nueva, Giro);
