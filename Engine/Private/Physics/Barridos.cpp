@@ -2,6 +2,9 @@
 #include "Physics/Collision.h"
 #include "Physics/Piezas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mulvo::colision
 {
 	void PiezasEnZona(const UWorld& Mundo, const FBox& Zona, ECollisionChannel Canal, const FCollisionQueryParams& Params, TArray<FPieza>& Salida)
@@ -19,6 +22,66 @@ namespace mulvo::colision
 	}
 }
 
+namespace
+{
+	using namespace mulvo::colision;
+
+	// A box moved along D: the first share of D at which it meets each piece, found by steps of
+	// a quarter of its smallest half size and narrowed by halving; pieces it begins inside come
+	// first, as with capsules.
+	bool BarrerCaja(const UWorld& Mundo, FHitResult& Golpe, const FVector& Inicio, const FVector& D, const FQuat& Giro, const FVector& Medio,
+	                ECollisionChannel Canal, const FCollisionQueryParams& Params)
+	{
+		const FPieza Salida = FPieza::Caja(Inicio, Giro, Medio);
+		FBox Zona = Salida.Limites();
+		Zona += FPieza::Caja(Inicio + D, Giro, Medio).Limites();
+		TArray<FPieza> Piezas;
+		PiezasEnZona(Mundo, Zona.ExpandBy(1.0), Canal, Params, Piezas);
+		const double Largo = D.Size();
+		const double Paso = std::max(0.25 * std::min({Medio.X, Medio.Y, Medio.Z}), 0.5);
+		const int32 Pasos = std::max(1, int32(std::ceil(Largo / Paso)));
+		const auto Solapa = [&](const FPieza& P, double T) { return CajaSolapa(FPieza::Caja(Inicio + D * T, Giro, Medio), P); };
+		bool bHay = false, bDentro = false;
+		double Mejor = 2.0;
+		const FPieza* Cual = nullptr;
+		for (const FPieza& P : Piezas)
+		{
+			if (Solapa(P, 0.0))
+			{
+				if (!bDentro) bDentro = true, bHay = true, Mejor = 0.0, Cual = &P;
+				continue;
+			}
+			if (bDentro) continue;
+			for (int32 I = 1; I <= Pasos; ++I)
+			{
+				const double T = double(I) / Pasos;
+				if (T - 1.0 / Pasos >= Mejor) break;
+				if (!Solapa(P, T)) continue;
+				double Libre = double(I - 1) / Pasos, Toca = T;
+				for (int32 K = 0; K < 12; ++K)
+				{
+					const double M = 0.5 * (Libre + Toca);
+					(Solapa(P, M) ? Toca : Libre) = M;
+				}
+				if (Libre < Mejor) Mejor = Libre, Cual = &P, bHay = true;
+				break;
+			}
+		}
+		if (!bHay) return false;
+		Golpe.bBlockingHit = true;
+		Golpe.bStartPenetrating = bDentro;
+		Golpe.Time = Mejor;
+		Golpe.Location = Inicio + D * Mejor;
+		Golpe.Distance = Largo * Mejor;
+		Golpe.ImpactPoint = Golpe.Location;
+		Golpe.Normal = Golpe.ImpactNormal = Largo > 0.0 ? D * (-1.0 / Largo) : FVector(0.0, 0.0, 1.0);
+		Golpe.Item = Cual->Item;
+		Golpe.Component = Cual->Componente;
+		Golpe.Actor = Cual->Componente ? Cual->Componente->GetOwner() : nullptr;
+		return true;
+	}
+}
+
 bool UWorld::SweepSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FQuat& Giro, ECollisionChannel Canal,
                                   const FCollisionShape& Forma, const FCollisionQueryParams& Params) const
 {
@@ -27,6 +90,7 @@ bool UWorld::SweepSingleByChannel(FHitResult& Golpe, const FVector& Inicio, cons
 	Golpe.TraceStart = Inicio;
 	Golpe.TraceEnd = Fin;
 	const FVector D = Fin - Inicio;
+	if (Forma.IsBox()) return BarrerCaja(*this, Golpe, Inicio, D, Giro, Forma.MitadDeLados, Canal, Params);
 	const FEje Eje = FEje::DeCapsula(Inicio, Giro, Forma.Radio, Forma.MitadDeAltura);
 	FBox Zona = Eje.Limites();
 	Zona += Eje.Movido(D).Limites();

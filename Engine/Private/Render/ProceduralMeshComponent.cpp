@@ -306,10 +306,20 @@ FBox UProceduralMeshComponent::LimitesDeColision() const
 	return (B && !B->IsEmpty()) ? B->Limites().TransformBy(GetComponentTransform()) : FBox();
 }
 
+const FBox& UProceduralMeshComponent::LimitesColisionablesEnElMundo(const FTransform& T) const
+{
+	FLimiteEnElMundo& L = LimiteEnElMundo;
+	const FQuat& Q = L.Transformada.Rotation;
+	const bool bIgual = L.Version == Version && L.Datos == static_cast<const void*>(Compartidas.get()) && L.Transformada.Translation == T.Translation &&
+	                    L.Transformada.Scale3D == T.Scale3D && Q.X == T.Rotation.X && Q.Y == T.Rotation.Y && Q.Z == T.Rotation.Z && Q.W == T.Rotation.W;
+	if (!bIgual) L = {Version, Compartidas.get(), T, LimitesColisionables().TransformBy(T)};
+	return L.Limite;
+}
+
 void UProceduralMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const
 {
 	const FTransform T = GetComponentTransform();
-	if (!LimitesColisionables().TransformBy(T).Intersect(Zona)) return;
+	if (!LimitesColisionablesEnElMundo(T).Intersect(Zona)) return;
 	const FBvhDeTriangulos* B = ArbolDeColision();
 	if (!B || B->IsEmpty()) return;
 	if (!B->Limites().TransformBy(T).Intersect(Zona)) return;

@@ -244,7 +244,12 @@ void UStaticMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::coli
 	const FKAggregateGeom* Formas = FormasDe(Malla);
 	if (!Formas) return;
 	const FTransform T = GetComponentTransform();
-	if (!Formas->CalcAABB().TransformBy(T).Intersect(Zona)) return;
+	FLimiteDeFormas& L = LimiteDeFormas;
+	if (L.Formas != Formas || L.Cuantas != Formas->GetElementCount() || !(L.Transformada.Translation == T.Translation) ||
+	    !(L.Transformada.Scale3D == T.Scale3D) || !(L.Transformada.Rotation.X == T.Rotation.X && L.Transformada.Rotation.Y == T.Rotation.Y &&
+	                                                  L.Transformada.Rotation.Z == T.Rotation.Z && L.Transformada.Rotation.W == T.Rotation.W))
+		L = {Formas, Formas->GetElementCount(), T, Formas->CalcAABB().TransformBy(T)};
+	if (!L.Limite.Intersect(Zona)) return;
 	mulvo::colision::PiezasDeFormas(*Formas, T, this, INDEX_NONE, Salida);
 }
 

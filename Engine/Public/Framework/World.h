@@ -54,7 +54,8 @@ public:
 	// The nearest blocking hit on the channel among every actor's components; false when nothing blocks.
 	bool LineTraceSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params) const;
 	// The first blocking contact of the shape moved from Inicio to Fin; a shape that starts inside
-	// something reports it at time 0 with bStartPenetrating and the way out as its normal.
+	// something reports it at time 0 with bStartPenetrating and the way out as its normal (a box:
+	// the way back along the move, its contact found to within a few per mille of the move).
 	bool SweepSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FQuat& Giro, ECollisionChannel Canal,
 	                          const FCollisionShape& Forma, const FCollisionQueryParams& Params) const;
 	// Whether the shape placed there overlaps anything that blocks the channel.

@@ -76,7 +76,7 @@ struct FCollisionShape
 		return F;
 	}
 	static FCollisionShape MakeSphere(double R) { return MakeCapsule(R, R); }
-	// A box of those half sizes; the overlap test takes it as a box, the sweeps by its enclosing sphere.
+	// A box of those half sizes, taken as a box by the overlap test and the sweeps.
 	static FCollisionShape MakeBox(const FVector& MitadDeLados)
 	{
 		FCollisionShape F = MakeSphere(MitadDeLados.Size());

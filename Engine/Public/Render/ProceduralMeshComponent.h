@@ -120,4 +120,15 @@ private:
 	mutable uint64 VersionDelArbol = ~0ull;
 	struct FCocinado;
 	mutable std::shared_ptr<FCocinado> Cocinado; // the tree being cooked on a worker
+	// The world bounds of the colliding sections, kept while the sections and the transform stay:
+	// every world query asks every component for them.
+	struct FLimiteEnElMundo
+	{
+		uint64 Version = ~0ull;
+		const void* Datos = nullptr;
+		FTransform Transformada;
+		FBox Limite;
+	};
+	mutable FLimiteEnElMundo LimiteEnElMundo;
+	const FBox& LimitesColisionablesEnElMundo(const FTransform& T) const;
 };

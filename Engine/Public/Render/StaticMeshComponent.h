@@ -24,4 +24,14 @@ public:
 
 private:
 	UStaticMesh* Malla = nullptr;
+	// The world bounds of the mesh's shapes, kept while the shapes (only ever added to) and the
+	// component's transform stay as they were: every world query asks every component for them.
+	struct FLimiteDeFormas
+	{
+		const void* Formas = nullptr;
+		int32 Cuantas = -1;
+		FTransform Transformada;
+		FBox Limite;
+	};
+	mutable FLimiteDeFormas LimiteDeFormas;
 };

@@ -32,7 +32,7 @@ void AMulvoHudPrimeraEscena::DibujarCentro(float W, float H, AMulvoPlayerControl
 		BarraDeNivel(Canvas, X, M + 26.f, K * 140.f, 5.f, 0.f, K, 1.f);
 	}
 	const AMulvoExplorador* E = Cast<AMulvoExplorador>(PC.GetPawn());
-	if (E && !PC.Conduciendo && !PC.bConduciendo && E->Aguante < 0.999)
+	if (E && !PC.Conduciendo && E->Aguante < 0.999)
 	{
 		const float X = (W - 200.f) * 0.5f, S = float(std::clamp(E->Aguante, 0.0, 1.0));
 		CajaRedondeada(Canvas, X - 3.f, H - 107.f, 206.f, 12.f, 6.f, PanelOscuro(0.84f));

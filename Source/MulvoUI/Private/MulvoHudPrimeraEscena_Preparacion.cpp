@@ -56,7 +56,7 @@ void AMulvoHudPrimeraEscena::DibujarPreparacion(float W, float H, AMulvoPlayerCo
 
 void AMulvoHudPrimeraEscena::DibujarMira(float W, float H, AMulvoPlayerController& PC)
 {
-	if (PC.MenuAbierto || PC.CartaAbierta || PC.bConduciendo) return;
+	if (PC.MenuAbierto || PC.CartaAbierta || PC.Conduciendo) return;
 	Rectangulo(Canvas, W * 0.5f - 2.f, H * 0.5f - 2.f, 4, 4, FLinearColor(1, 1, 1, 0.75f));
 	FBox Caja;
 	if (!PC.CajaDelFoco(Caja)) return;

@@ -98,6 +98,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());
+		RegistrarTabla(ComandosDelCoche());
 		RegistrarTabla(ComandosDelMenu());
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());

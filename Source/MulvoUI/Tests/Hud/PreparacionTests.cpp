@@ -132,7 +132,7 @@ TEST(PreparacionTest, TheCrosshairAndTheBracketsOnTheView)
 	// No look-at focus yet: the dot alone, no brackets.
 	EXPECT_EQ(BaldosasDeColor(*P.Lienzo, mulvo::ui::ColorAmbar), 0);
 	// Not with the map sheet open nor at the wheel.
-	for (bool* Bandera : {&P.PC->CartaAbierta, &P.PC->bConduciendo})
+	for (bool* Bandera : {&P.PC->CartaAbierta, &P.PC->Conduciendo})
 	{
 		*Bandera = true;
 		P.Fotograma(0);

@@ -10,9 +10,19 @@ namespace mulvo::escena
 	{
 		return {std::clamp(Adelante, 0.f, 1.f), std::clamp(Atras, 0.f, 1.f), std::clamp(Giro, -1.f, 1.f), Segundos};
 	}
+
+	MandosDeMaquina mandos_de_maquina(float F, float S)
+	{
+		return {std::max(F, 0.f), std::max(-F, 0.f), std::clamp(S, -1.f, 1.f), 0.f};
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos)
 {
 	if (MaquinaConducida) FlechasDeLaMaquina = mulvo::escena::flechas_retenidas(Adelante, Atras, Giro, Segundos);
+}
+
+void AMulvoPrimeraEscenaGameMode::ConducirMaquina(float F, float S)
+{
+	if (MaquinaConducida) MandosDeLaMaquinaConducida = mulvo::escena::mandos_de_maquina(F, S);
 }

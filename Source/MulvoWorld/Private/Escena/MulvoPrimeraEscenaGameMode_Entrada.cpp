@@ -8,6 +8,6 @@ void AMulvoPrimeraEscenaGameMode::Plaza() {}
 void AMulvoPrimeraEscenaGameMode::CamaraTren() {}
 void AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32) {}
 bool AMulvoPrimeraEscenaGameMode::SubirALaMaquinaCercana() { return false; }
-void AMulvoPrimeraEscenaGameMode::MandosDeLaMaquina(float, float) {}
+void AMulvoPrimeraEscenaGameMode::MandosDeLaMaquina(float A, float B) { ConducirMaquina(A, B); }
 void AMulvoPrimeraEscenaGameMode::MandosDelTren(double, double) {}
 void AMulvoPrimeraEscenaGameMode::RearmarFreno() {}

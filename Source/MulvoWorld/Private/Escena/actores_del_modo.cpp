@@ -244,7 +244,7 @@ void AMulvoPrimeraEscenaGameMode::AvisarAlJugador(AMulvoPlayerController* Contro
 
 void AMulvoPrimeraEscenaGameMode::DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento)
 {
-	(void)Controlador, (void)Desplazamiento; // the player has no car yet
+	if (Controlador) Controlador->DesplazarCoche(Desplazamiento);
 }
 
 bool AMulvoPrimeraEscenaGameMode::EnCocheDeLinea(AMulvoPlayerController* Controlador) const

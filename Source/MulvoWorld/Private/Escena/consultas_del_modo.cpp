@@ -1,6 +1,8 @@
 // The game mode's ground, road and coordinate queries, the ground probe and the
 // small queries other parts of the game lean on.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoObjetoMundo.h"
@@ -273,6 +275,8 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P, std::optiona
 	{
 		Propios.emplace(Etiqueta, false);
 		for (AActor* A : ActoresPropios()) Propios->AddIgnoredActor(A);
+		// Nor the player's own car: its vehicle box blocks every channel.
+		if (const AMulvoPlayerController* PC = ControladorDelJugador()) Propios->AddIgnoredActor(PC->CocheDelJugador());
 	}
 	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, *Propios)) return float(Golpe.ImpactPoint.Z);
 	return float(P.Z);

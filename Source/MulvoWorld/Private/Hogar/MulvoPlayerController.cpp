@@ -98,7 +98,7 @@ void AMulvoPlayerController::ActualizarCursor()
 
 uint8 AMulvoPlayerController::CalcularBitsDeEntrada() const
 {
-	uint8 Bits = bConduciendo || Conduciendo || bEnLaMaquina || EnLaMaquina ? 7 : 3;
+	uint8 Bits = Conduciendo || bEnLaMaquina || EnLaMaquina ? 7 : 3;
 	if (HayPanelAbierto()) Bits |= 8;
 	if (CartaAbierta) Bits |= 16;
 	if (EnLaCabina) Bits |= 32; // at an aircraft's controls

@@ -290,8 +290,6 @@ void AMulvoPlayerController::CobrarCuotasDelVehiculo()
 	if (!Movimientos.empty()) GuardarPartidaLocal();
 }
 
-void AMulvoPlayerController::PasoDelCoche(float DeltaTime) { EntregarVehiculo(DeltaTime); }
-
 bool AMulvoPlayerController::EntregarVehiculo(float DeltaTime)
 {
 	AMulvoPrimeraEscenaGameMode* G = modo_de(this);

@@ -225,7 +225,7 @@ FString AMulvoPlayerController::TeclaDeAccion(const FString& Accion) const
 FString AMulvoPlayerController::TextoParaElMando(const FString& Texto) const
 {
 	if (!MandoEnUso()) return Texto;
-	return FString(texto_para_el_mando(Texto.Utf8(), TablaDeControles, TablaDeControles.Iconos == 2 ? 2 : 1, Conduciendo || bConduciendo));
+	return FString(texto_para_el_mando(Texto.Utf8(), TablaDeControles, TablaDeControles.Iconos == 2 ? 2 : 1, Conduciendo));
 }
 
 FString AMulvoPlayerController::MensajeDeControlesVigente() const

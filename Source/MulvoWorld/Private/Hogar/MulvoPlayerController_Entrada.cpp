@@ -31,12 +31,6 @@ void AMulvoPlayerController::Anotar(const FString& Orden)
 	if (OrdenesPendientes.Num() > 32) OrdenesPendientes.RemoveAt(0);
 }
 
-void AMulvoPlayerController::PisarEmbrague(bool A) { Anotar(FString::Printf("PisarEmbrague(%g)", double(A))); }
-void AMulvoPlayerController::GirarLlave(bool A) { Anotar(FString::Printf("GirarLlave(%g)", double(A))); }
-void AMulvoPlayerController::FrenoDeMano() { Anotar("FrenoDeMano"); }
-void AMulvoPlayerController::CambiarVista() { Anotar("CambiarVista"); }
-void AMulvoPlayerController::MeterMarcha(int32 A) { Anotar(FString::Printf("MeterMarcha(%g)", double(A))); }
-void AMulvoPlayerController::CambiarTipoDeCambio() { Anotar("CambiarTipoDeCambio"); }
 void AMulvoPlayerController::AbrirPropiedades() { Anotar("AbrirPropiedades"); }
 void AMulvoPlayerController::AlternarFinca() { Anotar("AlternarFinca"); }
 void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
@@ -54,7 +48,6 @@ void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Pr
 void AMulvoPlayerController::Patada() { Anotar("Patada"); }
 void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHueco(%g)", double(A))); }
 void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }
-void AMulvoPlayerController::EntradaDelCoche(double A, double B) { Anotar(FString::Printf("EntradaDelCoche(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverBolo(double A, double B) { ApuntarBolos(A, B); }
 void AMulvoPlayerController::ApuntarBolo(double A) { Anotar(FString::Printf("ApuntarBolo(%g)", double(A))); }
@@ -205,7 +198,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 		if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->AccionAyuntamiento(uint32(Digito));
 		return;
 	}
-	if (bConduciendo || Conduciendo) return MeterMarcha(Digito);
+	if (Conduciendo) return MeterMarcha(Digito);
 	// The quick actions: with their menu closed only 1 and 2 act; open, all five act and close it.
 	if (Digito < 1 || Digito > 5 || (!bMenuDeAccionesAbierto && Digito > 2)) return;
 	EntradaDelMenuDeAcciones = Digito;

@@ -79,6 +79,7 @@ namespace
 FString AMulvoPlayerController::TextoDePartida()
 {
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	GuardarEstadoDelCoche();
 	const FMulvoGlobalCoord Posicion = PosicionDelJugadorParaGuardar();
 	const double Hora = GM ? GM->HoraDelDia : 12.0;
 	const int32 Dia = GM ? GM->Dia : DiaGuardado;
@@ -478,6 +479,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	V.SembrarAtributos();
 
 	// Applied: the record, the controller's own fields, then the world is prepared for the saved day.
+	// The car is built again from the loaded record: it stands at the house, stopped, handbrake on.
+	RetirarCoche();
 	Vida = std::move(V);
 	PuntosDeRuta = std::move(Vida.ParadasLeidas);
 	Vida.ParadasLeidas.clear();

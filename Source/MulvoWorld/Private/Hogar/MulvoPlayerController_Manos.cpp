@@ -36,7 +36,7 @@ namespace
 
 bool AMulvoPlayerController::PuedeActuar() const
 {
-	return !MenuAbierto && !bConduciendo && !Conduciendo && !bAccionEnCurso && !HayPanelAbierto() && !CartaAbierta && !bDialogoAbierto;
+	return !MenuAbierto && !Conduciendo && !bAccionEnCurso && !HayPanelAbierto() && !CartaAbierta && !bDialogoAbierto;
 }
 
 AMulvoBulto* AMulvoPlayerController::CrearBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica)
@@ -121,7 +121,7 @@ void AMulvoPlayerController::ArrastrarBulto(AMulvoBulto* Bulto)
 
 void AMulvoPlayerController::MantenerUsar()
 {
-	if (MenuAbierto || Conduciendo || bConduciendo || bAccionEnCurso || bDialogoAbierto) return;
+	if (MenuAbierto || Conduciendo || bAccionEnCurso || bDialogoAbierto) return;
 	// What is looked at gets its own hold once the look-at focus lands; with nothing looked at, the card of the hands.
 	VerFichaDeLaMano();
 }
@@ -135,7 +135,7 @@ void AMulvoPlayerController::ActualizarAsa()
 	AMulvoBulto* B = BultoArrastrado.Get();
 	if (!B) return;
 	const APawn* E = GetPawn<AMulvoExplorador>();
-	if (!E || bConduciendo || Conduciendo)
+	if (!E || Conduciendo)
 	{
 		SoltarAsa();
 		return;

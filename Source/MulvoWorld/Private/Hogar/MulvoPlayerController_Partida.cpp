@@ -1,3 +1,4 @@
+#include "Actores/MulvoCasa.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -35,6 +36,7 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	ModoElegido = Modo;
 	FamiliaElegida = Familia;
 	SemillaNueva = uint64(FDateTime::Now().GetTicks()) ^ 0x1996;
+	RetirarCoche();
 	Vida = VidaDelJugador();
 	Vida.Modo = ModoElegido;
 	Vida.Semilla = SemillaNueva;
@@ -139,8 +141,10 @@ void AMulvoPlayerController::ColocarEnPosicion(const FMulvoGlobalCoord& Posicion
 	APawn* Peon = GetPawn<APawn>();
 	if (!GM || !Peon) return;
 	GM->ActualizarCeldasAlrededor(Posicion, 0, 0, nullptr);
-	// Inside the player's house the height is raised to its floor once the house actor lands.
-	Peon->SetActorLocation(Posicion.AVectorLocal(GM->Origen));
+	// Inside the house the player stands on its floor.
+	FVector Sitio = Posicion.AVectorLocal(GM->Origen);
+	if (GM->Casa) Sitio = GM->Casa->SobreElSuelo(Sitio, AMulvoPrimeraEscenaGameMode::MitadDeAlturaDe(Peon));
+	Peon->SetActorLocation(Sitio);
 	if (AMulvoExplorador* E = Cast<AMulvoExplorador>(Peon))
 	{
 		const double Z = E->GetActorLocation().Z;

@@ -2,7 +2,6 @@
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
-#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 
@@ -43,13 +42,6 @@ namespace mulvo::consola
 			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->NavegarMenu(DireccionDeCruceta(Args));
 		}
 
-		// The player's own held arrows land with the walking machines; until then the driven farm machine takes them.
-		void Flechas(const TArray<FString>& Args, UWorld* Mundo)
-		{
-			if (AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo))
-				GM->FlechasDeMaquina(float(ArgReal(Args, 0, 1.0)), float(ArgReal(Args, 1, 0.0)), float(ArgReal(Args, 2, 0.0)), float(ArgReal(Args, 3, 10.0)));
-		}
-
 		// The dealership: opened; with 'offer months' that offer is bought (months 0 in cash).
 		void Concesionario(const TArray<FString>& Args, UWorld* Mundo)
 		{
@@ -66,7 +58,6 @@ namespace mulvo::consola
 
 		const FFilaDeComando GPaneles[] = {
 			{"mulvo.Concesionario", nullptr, EFormaDeComando::MundoYArgumentos, &Concesionario},
-			{"mulvo.Flechas", nullptr, EFormaDeComando::MundoYArgumentos, &Flechas},
 			{"mulvo.Ferreteria", nullptr, EFormaDeComando::MundoYArgumentos, &Ferreteria},
 			{"mulvo.Cobertizo", nullptr, EFormaDeComando::MundoYArgumentos, &Cobertizo},
 			{"mulvo.Cruceta", nullptr, EFormaDeComando::MundoYArgumentos, &Cruceta},

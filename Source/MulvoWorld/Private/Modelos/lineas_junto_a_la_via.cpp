@@ -1,6 +1,5 @@
 #include "Modelos/lineas_junto_a_la_via.h"
 
-#include "Escena/enlaces_provisionales.h"
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/altura_del_suelo.h"
@@ -35,24 +34,17 @@ namespace mulvo::escena
 			LineaJuntoALaVia L;
 			double Signo, Lateral;
 
+			EjeConExclusiones Eje() const { return {C.Tramo, C.Longitud, C.DesplazamientoX, C.DesplazamientoY, C.Exclusiones}; }
 			Sitio En(double D) const
 			{
-				const PuntoDelEje P = punto_del_eje_a_distancia(*C.Tramo, D);
-				return {P.X - Signo * Lateral * P.DY, P.Y + Signo * Lateral * P.DX, P.DX, P.DY};
+				const SitioJuntoAlEje S = sitio_junto_al_eje(Eje(), Lateral, Signo, D);
+				return {S.X, S.Y, S.DX, S.DY};
 			}
 			double Suave(const Sitio& S) const
 			{
 				return altura_procedural(std::llround(S.X + C.DesplazamientoX), std::llround(S.Y + C.DesplazamientoY));
 			}
-			bool Util(double D) const
-			{
-				if (D > C.Longitud - 20000.0) return false;
-				const Sitio S = En(D);
-				if (C.Exclusiones)
-					for (const CirculoDeExclusion& E : *C.Exclusiones)
-						if (std::hypot(S.X - E.X, S.Y - E.Y) < E.Radio) return false;
-				return influencia_urbana(*C.Tramo, S.X, S.Y) == 0.0 && Suave(S) > 0.0;
-			}
+			bool Util(double D) const { return sitio_junto_al_eje(Eje(), Lateral, Signo, D).Util; }
 			bool EnLaCelda(const Sitio& S) const { return S.X >= C.X0 && S.X < C.X0 + C.Lado && S.Y >= C.Y0 && S.Y < C.Y0 + C.Lado; }
 			// The top of a pole at S: the smooth ground plus the line's height.
 			double Cima(const Sitio& S) const { return Suave(S) + L.AlturaNominal; }

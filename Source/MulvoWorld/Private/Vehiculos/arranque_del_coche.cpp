@@ -78,20 +78,21 @@ namespace mulvo::escena
 			return Valor < Objetivo ? std::min(Valor + Subida, Objetivo) : std::max(Valor - Bajada, Objetivo);
 		}
 
-		double valor_del_mando(std::string_view Mando, const EntradasDelCoche& E)
-		{
-			if (Mando == "embrague") return E.Embrague;
-			if (Mando == "gas") return E.Acelerador;
-			if (Mando == "freno") return E.Freno;
-			return 0.0;
-		}
+	}
 
-		bool comprobacion_pasa(const ComprobacionDeArranque& C, const MecanicaDelCoche& M, const EntradasDelCoche& E)
-		{
-			if (C.Instrumento.empty()) return true;
-			const int32_t V = M.ValorDeInstrumento(C.Instrumento, E);
-			return V >= C.Minimo && V <= C.Maximo;
-		}
+	double valor_del_mando(const EntradasDelCoche& E, std::string_view Mando)
+	{
+		if (Mando == "embrague") return E.Embrague;
+		if (Mando == "gas") return E.Acelerador;
+		if (Mando == "freno") return E.Freno;
+		return 0.0;
+	}
+
+	bool comprobacion_cumplida(const ComprobacionDeArranque& C, const MecanicaDelCoche& M, const EntradasDelCoche& E)
+	{
+		if (C.Instrumento.empty()) return true;
+		const int32_t V = M.ValorDeInstrumento(C.Instrumento, E);
+		return V >= C.Minimo && V <= C.Maximo;
 	}
 
 	std::span<const PasoDeArranque> pasos_de_arranque(const MecanicaDelCoche& M)
@@ -134,7 +135,7 @@ namespace mulvo::escena
 		Freno = hacia(Freno, std::clamp(FrenoDeseado, 0.0, 1.0), 6.0 * Dt);
 	}
 
-	void MandosDelCoche::ArranqueAutomatico(MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
+	void MandosDelCoche::ArranqueAutomatico(const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
 	{
 		const std::span<const PasoDeArranque> Tabla = pasos_de_arranque(M);
 		if (PasoActual >= Tabla.size())
@@ -147,13 +148,13 @@ namespace mulvo::escena
 		const double D = std::max(double(P.DuracionMs) / 1000.0, 0.01);
 		if (!P.Mando.empty()) E.AplicarPaso(P, ValorInicial, TiempoDelPaso / D);
 		bool bTodas = true;
-		for (const ComprobacionDeArranque& C : P.Comprobaciones) bTodas = bTodas && comprobacion_pasa(C, M, E);
+		for (const ComprobacionDeArranque& C : P.Comprobaciones) bTodas = bTodas && comprobacion_cumplida(C, M, E);
 		// A small margin: the step's time is a sum of frame steps.
 		const bool bAntes = !P.Gradual && bTodas && TiempoDelPaso >= std::min(D, 0.25) - 1e-9;
 		if (!bAntes && TiempoDelPaso < D - 1e-9) return;
 		for (const ComprobacionDeArranque& C : P.Comprobaciones)
 		{
-			if (comprobacion_pasa(C, M, E)) continue;
+			if (comprobacion_cumplida(C, M, E)) continue;
 			ArranqueActivo = false;
 			ArranqueFallido = true;
 			E.Llave = std::min(E.Llave, 1);
@@ -169,7 +170,7 @@ namespace mulvo::escena
 			return;
 		}
 		const PasoDeArranque& Siguiente = Tabla[PasoActual];
-		ValorInicial = valor_del_mando(Siguiente.Mando, E);
+		ValorInicial = valor_del_mando(E, Siguiente.Mando);
 		if (!Siguiente.Mando.empty()) E.AplicarPaso(Siguiente, ValorInicial, 0.0);
 	}
 

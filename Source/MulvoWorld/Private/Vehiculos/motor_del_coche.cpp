@@ -321,43 +321,12 @@ namespace mulvo::escena
 		if (I == "testigo_aceite") return bContacto && !EnMarcha ? 1 : 0;
 		if (I == "testigo_precalentamiento") return bContacto && !EnMarcha && TipoDeMotor == 3 && Precalentamiento < 3.0 ? 1 : 0;
 		if (I == "listo") return bContacto && EnMarcha ? 1 : 0;
+		if (I == "testigo_freno_mano") return bContacto && En.FrenoDeManoPuesto && Clase != 0 && Clase != 1 ? 1 : 0;
+		if (I == "testigo_reserva") return bContacto && Combustible < 0.1 * double(Deposito) ? 1 : 0;
+		if (I == "combustible") return int32_t(Combustible / 1000.0);
+		if (I == "bateria") return int32_t(Bateria12V);
+		if (I == "glp") return int32_t(Glp / 1000.0);
+		if (I == "bateria_traccion" && CapacidadDeBateria > 0) return int32_t(CargaDeTraccion * 100.0 / double(CapacidadDeBateria));
 		return std::numeric_limits<int32_t>::min();
-	}
-
-	void MecanicaDelCoche::Avanzar(const EntradasDelCoche& En, double Dt)
-	{
-		Mensaje = {};
-		const double V = std::fabs(Velocidad) / 1000.0;
-		double Fuerza = 0.0;
-		int32_t Marcha = 0;
-		if (TipoDeMotor == 0)
-		{
-			Rpm = 0.0;
-			Fuerza = En.Acelerador * 180.0 / std::max(V, 1.2);
-			Marcha = 1;
-		}
-		else if (CapacidadDeBateria <= 0)
-		{
-			Marcha = Marchas > 0 ? En.MarchaMetida : En.Acelerador > 0.02 ? 1 : 0;
-			const double Acople = Marchas > 0 ? std::clamp((0.85 - En.Embrague) / 0.6, 0.0, 1.0) : 1.0;
-			const double Desarrollo = Marcha == 0 ? 0.0 : Desarrollos[size_t(std::clamp(Marcha, 0, 5))];
-			PasoDelMotor(En, Dt, Marcha, Acople, V * std::fabs(Desarrollo), std::fabs(Desarrollo), Fuerza);
-		}
-		else
-		{
-			Marcha = En.MarchaMetida < 0 ? -1 : 1;
-			PasoElectrico(En, Dt, V, Fuerza);
-		}
-		// The least motion: the drive force along the gear's direction, the brakes against the
-		// motion without reversing it.
-		const double Empuje = (Marcha < 0 ? -Fuerza : Fuerza) / std::max(MasaConConductor, 1.0);
-		const double Frenada = 8.0 * std::clamp(En.Freno, 0.0, 1.0) + (En.FrenoDeManoPuesto ? 3.0 : 0.0);
-		double Nueva = Velocidad / 1000.0 + Empuje * Dt;
-		if (Nueva > 0.0)
-			Nueva = std::max(Nueva - Frenada * Dt, 0.0);
-		else if (Nueva < 0.0)
-			Nueva = std::min(Nueva + Frenada * Dt, 0.0);
-		Aceleracion = Dt > 0.0 ? (Nueva - Velocidad / 1000.0) / Dt : 0.0;
-		Velocidad = Nueva * 1000.0;
 	}
 }

@@ -1028,6 +1028,9 @@ public:
 	mulvo::escena::FlechasRetenidas FlechasDeLaMaquina;
 	// Holds the arrows on the driven machine for some seconds; nothing without one.
 	void FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos);
+	// The move input on the driven machine sets its controls; nothing without one.
+	void ConducirMaquina(float F, float S);
+	mulvo::escena::MandosDeMaquina MandosDeLaMaquinaConducida;
 	TArray<AMulvoCuerpo*> CuerposDeGaleriaAgraria;
 	struct FLugarDeLaGaleria { FVector Posicion; FRotator Rotacion; };
 	FLugarDeLaGaleria LugarDeLaGaleria;
@@ -1116,7 +1119,6 @@ private:
 	bool EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const;
 
 	// What the game mode asks of actors and of the player's controller.
-	AActor* ActorDelTerreno() const;
 	// The kind of a world object, when the object tells it.
 	static bool TipoDeObjeto(const AMulvoObjetoMundo* Objeto, uint8& Tipo);
 	TArray<AActor*> ActoresPropios() const;
@@ -1133,7 +1135,12 @@ private:
 	void AvisarAlJugador(AMulvoPlayerController* Controlador, const FString& Texto);
 	void DesplazarCocheDelJugador(AMulvoPlayerController* Controlador, const FVector& Desplazamiento);
 	bool EnCocheDeLinea(AMulvoPlayerController* Controlador) const;
-	static float MitadDeAlturaDe(const APawn* Peon);
 	static void PonerCayendo(APawn* Peon);
 	static void PonerAndando(APawn* Peon, bool bParar, bool bAndar);
+
+public:
+	// The ground's actor; null before the first cell.
+	AActor* ActorDelTerreno() const;
+	// Half the height of a walking character's capsule; 0 for another pawn.
+	static float MitadDeAlturaDe(const APawn* Peon);
 };

@@ -23,12 +23,14 @@
 #include "MulvoGlobalCoord.h"
 #include "Physics/Collision.h"
 #include "Vegetacion/MulvoVegetacion.h"
+#include "Vehiculos/salpicadero.h"
 #include "Platform/Ticker.h"
 #include "Input/Keys.h"
 #include "Slate/Aplicacion.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class AMulvoBulto;
@@ -92,7 +94,7 @@ public:
 	// +64 activity mode); kept in BitsDeEntrada until the walker's input layers take them.
 	void ActualizarModoDeEntrada();
 	uint8 BitsDeEntrada = 3;
-	bool bConduciendo = false, bEnLaMaquina = false, bVistaSentado = false;
+	bool bEnLaMaquina = false, bVistaSentado = false;
 	uint8 ModoDeActividad = 0;
 	bool HayPanelAbierto() const;
 	// The running game's bookkeeping.
@@ -214,7 +216,6 @@ public:
 	bool LeerPartida(const std::string& Texto);
 	// Loads the running game's file when there is one; a refused file is set aside. True when loaded.
 	bool CargarPartidaLocal();
-	double MitadDelAnchoDelCoche = 80.0; // cm
 	// Adds to the pocket money without leaving the int32 range; posts "Ahora tienes ..." and saves.
 	void DarDinero(int64 Cantidad);
 
@@ -385,7 +386,7 @@ public:
 	void ActualizarPiso();
 	void CobrarCuotasDelVehiculo();
 	void EntregarPiezasPedidas() {}
-	// The own car's frame step: its delivery home (the parking and driving come with the driving of the car).
+	// The own car's frame step: its delivery home, then the parking and the driving (MulvoPlayerController_Coche.cpp).
 	void PasoDelCoche(float DeltaTime);
 	void ActualizarEstufa() {}
 	void ContarJornada() {}
@@ -394,6 +395,65 @@ public:
 	void ActualizarNecesidades();
 	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
 	void SeguirLaConversacion() {}
+
+	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
+	std::unique_ptr<mulvo::escena::MecanicaDelCoche> Mecanica; // while the car actor stands in the world
+	mulvo::escena::EntradasDelCoche Entradas;
+	mulvo::escena::MandosDelCoche Mandos;
+	// The movement stick while driving (gas, brake, steering), its age, and the clutch key.
+	float TeclaDeGas = 0.f, TeclaDeFreno = 0.f, TeclaDeGiro = 0.f, EdadDeLasTeclas = 0.f;
+	uint8 TeclaDeEmbrague = 0;
+	// mulvo.ArranqueAuto: the start-up procedure worked step by step from the console.
+	struct FArranqueDeConsola { uint8 Activo = 0; int64 Paso = 0; double Tiempo = 0.0; double Valor = 0.0; } ArranqueDeConsola;
+	// mulvo.Acelerar and mulvo.Flechas.
+	float SegundosDeAcelerar = 0.f, RelojDeCambio = 0.f, GiroDeAcelerar = 0.f;
+	struct FFlechasDelCoche { float Adelante = 0.f, Atras = 0.f, Giro = 0.f, Segundos = 0.f; } FlechasDelCoche;
+	// The body's pitch and roll on its springs (degrees) and their rates; the chase camera's yaw.
+	double CabeceoDelCoche = 0.0, BalanceoDelCoche = 0.0, RitmoDeCabeceo = 0.0, RitmoDeBalanceo = 0.0, GuinadaDeCamara = 0.0;
+	// The body's half extents and centre in its own space (cm), taken when it is built.
+	double MitadDelLargoDelCoche = 200.0, MitadDelAnchoDelCoche = 80.0, MitadDelAltoDelCoche = 70.0;
+	FVector CentroDelCoche{0.0, 0.0, 70.0};
+	int64 ProgresoDelArranque = 0; // the first step of the start-up guide not yet done
+	FString UltimoEstadoDelCoche;
+	bool ReconstruirCoche = false; // build the body again in place at the next parking step
+	// The driver's seat view and what it was built from.
+	struct FVistaDelPuesto
+	{
+		bool bValida = false;
+		FString Motivo;
+		FVector Ojo{0.0, 0.0, 0.0};
+	} VistaDelPuesto;
+	bool VistaAlVolanteActiva = false;
+	TArray<TWeakObjectPtr<AActor>> ActoresTemporales; // the cab's actors while the seat view lasts
+
+	// Makes the car actor exist and match the player's vehicle, beside the house; removes it without one.
+	void AparcarEnCasa();
+	void SubirAlCoche(bool bTraer);
+	void BajarseDelCoche(bool bForzado);
+	bool CercaDelCoche(float Distancia) const;
+	// The effective row of the player's vehicle; null without one.
+	const mulvo::escena::VehiculoDeCatalogo* FichaDelVehiculoPropio() const;
+	bool TieneLlaveDelCoche() const { return Vida.Vehiculo >= 0; }
+	// Odometer, fuel, traction charge and LPG back into the life record.
+	void GuardarEstadoDelCoche();
+	// The moving origin shifted by that offset (engine units): the car and its mechanics follow.
+	void DesplazarCoche(const FVector& Desplazamiento);
+	// The parked car's global position in mm; false without one or while driving.
+	bool PosicionDelCoche(int64& X, int64& Y) const;
+	void TraerCoche();
+	void Donde();
+	// The car actor and its mechanics go (after a load the car is parked at the house again).
+	void RetirarCoche();
+	AMulvoCuerpo* CocheDelJugador() const { return CuerpoVehiculo; }
+	TArray<FString> TextoDelSalpicadero() const;
+	mulvo::escena::LecturaDelSalpicadero LeerSalpicadero() const;
+	void VistaAlVolante(bool bActiva);
+	void AlternarVistaAlVolante();
+	// What the driver's seat of a vehicle of that class and size (cm) offers.
+	FVistaDelPuesto DescribirVistaAlVolante(uint8 Clase, double MitadDelLargo, double MitadDelAncho, double Alto) const;
+	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
+	void ActualizarSalpicadero();
+	void QuitarActoresTemporales();
 
 	// ---- Leisure (MulvoPlayerController_Ocio.cpp): the player's record, appointment and booked trip
 	mulvo::escena::ListaDeActividades Actividades;

@@ -5,6 +5,7 @@
 #include "RedVial/farola_y_cable.h"
 #include "RedVial/poste_de_linea.h"
 #include "RedVial/seccion_de_via.h"
+#include "Urbanismo/sitio_junto_al_eje.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,11 +18,6 @@ namespace mulvo::escena
 
 	// A wire between two poles, mm; Radio holds the line's thickness.
 	using HiloDeLinea = CableColgante;
-
-	struct CirculoDeExclusion
-	{
-		double X = 0.0, Y = 0.0, Radio = 0.0;
-	};
 
 	// What the dressing of one carriageway piece hands the line builder. Positions are in the
 	// cell frame (mm from the origin); Desplazamiento takes them to global millimetres.

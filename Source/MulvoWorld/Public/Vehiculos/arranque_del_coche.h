@@ -37,26 +37,48 @@ namespace mulvo::escena
 	// engine kind (petrol for every kind without a table of its own).
 	std::span<const PasoDeArranque> pasos_de_arranque(const MecanicaDelCoche& Mecanica);
 
+	// The three keys the player drives with: gas and brake 0 to 1, steering -1 (left) to 1.
+	struct TeclasDelCoche
+	{
+		double Gas = 0.0, Freno = 0.0, Giro = 0.0;
+	};
+
 	// The driving aids' state of the player's vehicle.
 	struct MandosDelCoche
 	{
+		bool CambioManual = false;  // the player works clutch, gears and key himself
 		bool CambioEnCurso = false;
 		int32_t MarchaPedida = 0;
 		bool MarchaAtras = false;   // the driver wants to go backwards
+		double RelojDeMarchaAtras = 0.0; // s the down arrow has been held at a standstill
 		bool ArranqueActivo = false;
-		bool ArranqueFallido = false;
+		bool ArranqueFallido = false; // a start failed and the gas key has not been let go since
 		uint64_t PasoActual = 0;
 		double TiempoDelPaso = 0.0; // s
 		double ValorInicial = 0.0;
 		std::string_view Mensaje;
 
+		// The keys become the inputs of one step (0.01 s or less): steering within the grip,
+		// pedals, and with the automatic box the gears, reversing and the start by the up arrow.
+		void Conducir(const TeclasDelCoche& Teclas, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
 		// One frame of the automatic start-up.
-		void ArranqueAutomatico(MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
+		void ArranqueAutomatico(const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
 		// The manual box in the simple mode: gear changes, pedals and clutch from the wish.
 		void CambioAutomatico(double GasDeseado, double FrenoDeseado, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
 		// True when it starts a gear change (CambioEnCurso set, MarchaPedida chosen).
 		bool DecidirCambio(double GasDeseado, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
 	};
+
+	// Starts the automatic start-up at its first step; nothing with the engine running or for a
+	// vehicle whose procedure has no starter step (the bicycle).
+	void empezar_arranque(MandosDelCoche& Mandos, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
+	// The first step from Desde on that is not yet done (the table's length when all are): its
+	// control at its target and both its checks holding.
+	size_t avance_del_arranque(std::span<const PasoDeArranque> Tabla, size_t Desde, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
+	// The clutch, gas or brake of the inputs for those control names; 0 for any other.
+	double valor_del_mando(const EntradasDelCoche& Entradas, std::string_view Mando);
+	// The check's instrument lies within its bounds (a check without instrument always holds).
+	bool comprobacion_cumplida(const ComprobacionDeArranque& Comprobacion, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
 
 	// The clutch while in gear: carried by the wheels, opened before a stall, slipped to move off.
 	void dosificar_embrague(double GasDeseado, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);

@@ -3,6 +3,13 @@
 // glow plugs, starter, stalls and fuel; the battery vehicles (electric cars and
 // hybrids) with their READY state and the split of the power between battery
 // and engine. Each step leaves a short message for the driver in Mensaje.
+//
+// The vehicle itself (MecanicaDelCoche) is a point mass along its heading,
+// steered as a single-track model, pushed by its engine and held back by rolling
+// resistance, air drag, brakes and the grip of its tyres in bends. Every step is
+// free of allocations.
+#include "Vehiculos/concesionario.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -74,6 +81,8 @@ namespace mulvo::escena
 
 	struct MecanicaDelCoche
 	{
+		VehiculoDeCatalogo Fila;            // the vehicle's row as it was built from
+		uint8_t Clase = 3;                  // the row's class: 0 and 1 two wheels, 9 tractor
 		uint8_t TipoDeMotor = 2;            // 0 pedals, 1 two-stroke, 2 petrol, 3 diesel, 4 electric
 		int32_t Marchas = 5;                // forward gears of a manual box; 0 automatic
 		int32_t Deposito = 50000;           // mL
@@ -90,17 +99,36 @@ namespace mulvo::escena
 		bool MotorTermicoEncendido = false;
 		double Precalentamiento = 0.0;      // s of glow plugs
 		double TiempoDeArranque = 0.0;      // s of cranking
-		double Aceleracion = 0.0;           // m/s²
+		double X = 0.0, Y = 0.0;            // mm from the engine origin
+		double Guinada = 0.0;               // heading, radians
+		double Odometro = 0.0;              // m
+		double Aceleracion = 0.0;           // longitudinal, m/s²
+		double AceleracionLateral = 0.0;    // m/s²
+		double RitmoDeGuinada = 0.0;        // rad/s
+		bool Derrapando = false;
 		std::string_view Mensaje;           // this step's message; empty when none
 		double RpmDeCorte = 6000.0;
 		double RpmDeRalenti = 800.0;
 		double MasaConConductor = 1100.0;   // kg
 		double Potencia = 55000.0;          // W
 		double InerciaDelMotor = 0.15;      // kg·m²
+		double VelocidadMaxima = 40.0;      // m/s
+		double Batalla = 2.55;              // wheelbase, m
+		double GiroMaximo = 0.6;            // steering angle at full lock, rad
+		double Agarre = 0.85;               // tyre friction coefficient
+		double Rodadura = 129.492;          // rolling resistance, N
+		double Arrastre = 0.4;              // air drag, N per (m/s)²
+		double FuerzaExtra = 0.0;           // N
 		std::array<double, 6> Desarrollos{-130.0, 130.0, 75.0, 52.0, 40.0, 32.0}; // rpm per m/s; slot 0 reverse
 
-		// One frame of the vehicle: clears Mensaje, runs the engine step of its kind and moves it
-		// by the drive force and the brakes.
+		MecanicaDelCoche() = default;
+		// The vehicle of a catalogue row with that fuel (ml), traction charge (Wh; negative for a
+		// full battery) and LPG (ml); every parameter of the model is worked out here.
+		MecanicaDelCoche(const VehiculoDeCatalogo& Fila, int32_t Combustible, double CargaDeTraccion, double Glp);
+		bool TieneBateriaDeTraccion() const { return CapacidadDeBateria >= 1; }
+
+		// One step of the vehicle (callers keep Dt at 0.01 s or less): clears Mensaje, runs the
+		// engine step of its kind, then the speed, the brakes, the bend and the position.
 		void Avanzar(const EntradasDelCoche& Entradas, double Dt);
 		// One step of a combustion engine; Fuerza (N) is set only while the engine drives.
 		void PasoDelMotor(const EntradasDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,

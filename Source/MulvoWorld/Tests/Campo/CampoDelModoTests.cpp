@@ -21,3 +21,10 @@ TEST(CampoDelModo, CalendarDayAndZoneOfTheGameMode)
 	G->Origen = FMulvoGlobalCoord(-730000000, 420000000, 0);
 	EXPECT_EQ(G->ZonaAgrariaEn(FVector(-150.0, 250.0, 0.0)), zona_agraria_de_nodo(-731, 420));
 }
+
+TEST(MandosDeMaquinaTest, MoveInputBecomesThrottleBrakeAndSteering)
+{
+	using mulvo::escena::mandos_de_maquina;
+	EXPECT_EQ(mandos_de_maquina(0.7f, 0.2f), (mulvo::escena::MandosDeMaquina{0.7f, 0.f, 0.2f, 0.f}));
+	EXPECT_EQ(mandos_de_maquina(-0.5f, -3.f), (mulvo::escena::MandosDeMaquina{0.f, 0.5f, -1.f, 0.f}));
+}

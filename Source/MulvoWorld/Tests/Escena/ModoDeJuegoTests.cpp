@@ -1,3 +1,4 @@
+#include "Actores/MulvoCasa.h"
 #include "mundo_de_prueba.h"
 
 #include "Consola/MulvoVariables.h"
@@ -53,7 +54,10 @@ TEST(ArranqueDelMundo, FixesTheOriginAndLoadsEveryWantedCellAroundTheStart)
 	EXPECT_EQ(G.ChoosePlayerStart_Implementation(nullptr), G.Aparicion);
 	const FVector Esperado = Inicio.AVectorLocal(G.Origen);
 	EXPECT_EQ(G.Aparicion->GetActorLocation(), Esperado);
-	EXPECT_EQ(M.Peon()->GetActorLocation(), Esperado);
+	// Inside the house the player stands on its floor.
+	ASSERT_NE(G.Casa, nullptr);
+	EXPECT_EQ(M.Peon()->GetActorLocation(), G.Casa->SobreElSuelo(Esperado, AMulvoPrimeraEscenaGameMode::MitadDeAlturaDe(M.Peon())));
+	EXPECT_GT(M.Peon()->GetActorLocation().Z, Esperado.Z);
 	EXPECT_NE(G.Sol, nullptr);
 	EXPECT_NE(G.Exposicion, nullptr);
 	EXPECT_TRUE(G.Exposicion->bUnbound);

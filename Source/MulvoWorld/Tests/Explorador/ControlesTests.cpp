@@ -231,7 +231,8 @@ TEST(ControlesTest, HigherLayersTakeTheirKeys)
 	M.Pulsar("S");
 	M.Fotogramas(1);
 	EXPECT_EQ(M.Valor("Mover").Get(), FVector(-1, 0, 0));
-	EXPECT_TRUE(M.Ordeno("EntradaDelCoche(-1,0)"));
+	EXPECT_EQ(M.PC->TeclaDeFreno, 1.f); // the brake key of the car
+	EXPECT_EQ(M.PC->TeclaDeGas, 0.f);
 	M.Soltar("S");
 	M.Pulsar("D"); // steering, on y
 	M.Fotogramas(1);

@@ -108,10 +108,10 @@ TEST(Controlador, PanelsNoticesAndTools)
 	PC->ActualizarModoDeEntrada();
 	EXPECT_EQ(PC->BitsDeEntrada, 3 + 16);
 	PC->bMochilaAbierta = true;
-	PC->bConduciendo = true;
+	PC->Conduciendo = true;
 	PC->ActualizarModoDeEntrada();
 	EXPECT_EQ(PC->BitsDeEntrada, 7 + 8 + 16);
-	PC->bMochilaAbierta = PC->bConduciendo = false;
+	PC->bMochilaAbierta = PC->Conduciendo = false;
 	// A notice is the current one, restarts its timer and reaches the feed; a blank one only the first two.
 	PC->Avisar("Objetivo cumplido: sal de casa");
 	EXPECT_EQ(PC->AvisoActual, "Objetivo cumplido: sal de casa");

@@ -249,10 +249,14 @@ TEST(MenuDelControlador, DigitsAndTheQuickActions)
 	PC->Ayuda();
 	EXPECT_FALSE(PC->bAyudaAbierta);
 	// Driving, the digits go to the gears.
-	PC->bConduciendo = true;
+	PC->Conduciendo = true;
+	PC->Mecanica = std::make_unique<mulvo::escena::MecanicaDelCoche>(*mulvo::escena::vehiculo_de_catalogo(4), 40000, -1.0, 0.0);
+	PC->Mandos.CambioManual = true;
+	PC->Entradas.Embrague = 1.0;
 	PC->PulsarNumero(2);
-	EXPECT_EQ(PC->OrdenesPendientes.Last(), "MeterMarcha(2)");
-	PC->bConduciendo = false;
+	EXPECT_EQ(PC->Entradas.MarchaMetida, 2);
+	PC->Conduciendo = false;
+	PC->Mecanica.reset();
 	F.Abrir();
 	PC->AlternarIndicadorDelHud();
 	EXPECT_FALSE(PC->VerTodoElHud);

@@ -301,6 +301,7 @@ TEST(ArranqueDelCoche, TheAutomaticStartUpOfEachKind)
 		M.CargaDeTraccion = C.Bateria / 2;
 		M.Combustible = C.Combustible;
 		M.MasaConConductor = C.Masa;
+		M.Rodadura = C.Masa * 0.11772;
 		if (C.Tipo == 1) M.RpmDeRalenti = 1500, M.RpmDeCorte = 8000;
 		const FinDelArranque R = arrancar(M);
 		EXPECT_FALSE(R.Mandos.ArranqueActivo) << C.Nombre;

@@ -1,0 +1,653 @@
+// The own car in the world: parked beside the house, got into and out of,
+// driven through its mechanics with either gearbox, with its body on its
+// springs, the ground under it, what it hits, the chase camera and the dashboard.
+#include "Actores/MulvoCasa.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Empresas/texto_pts.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Framework/CharacterMovementComponent.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Vehiculos/malla_de_coche.h"
+#include "Physics/Collision.h"
+#include "Physics/ShapeComponents.h"
+#include "Platform/EtapasDelFotograma.h"
+#include "Terreno/MulvoTerrenoActor.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	constexpr double Grados = 180.0 / 3.14159265358979323846;
+
+	AMulvoPrimeraEscenaGameMode* ModoDe(const AActor* A)
+	{
+		UWorld* W = A ? A->GetWorld() : nullptr;
+		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	}
+
+	double hacia(double Valor, double Objetivo, double Subida, double Bajada)
+	{
+		return Valor < Objetivo ? std::min(Valor + Subida, Objetivo) : std::max(Valor - Bajada, Objetivo);
+	}
+
+	// Degrees into (-180, 180].
+	double envolver(double A)
+	{
+		A = std::fmod(A, 360.0);
+		if (A > 180.0) A -= 360.0;
+		if (A <= -180.0) A += 360.0;
+		return A;
+	}
+
+	// The walker leaves the world while he drives and comes back beside the car.
+	void ApartarAlExplorador(ACharacter* P, bool bApartado)
+	{
+		if (!P) return;
+		P->SetActorHiddenInGame(bApartado);
+		P->SetActorEnableCollision(!bApartado);
+		if (UCharacterMovementComponent* M = P->GetCharacterMovement())
+		{
+			M->Velocity = FVector(0.0, 0.0, 0.0);
+			M->SetMovementMode(bApartado ? MOVE_None : MOVE_Falling);
+		}
+	}
+}
+
+const VehiculoDeCatalogo* AMulvoPlayerController::FichaDelVehiculoPropio() const { return vehiculo_de_catalogo(Vida.Vehiculo); }
+
+void AMulvoPlayerController::RetirarCoche()
+{
+	QuitarActoresTemporales();
+	VistaAlVolanteActiva = false;
+	if (Conduciendo)
+	{
+		Conduciendo = false;
+		ApartarAlExplorador(GetPawn<ACharacter>(), false);
+		ActualizarModoDeEntrada();
+	}
+	if (CuerpoVehiculo) CuerpoVehiculo->Destroy();
+	CuerpoVehiculo = nullptr;
+	Mecanica.reset();
+	ArranqueDeConsola = {};
+	SegundosDeAcelerar = 0.f;
+	FlechasDelCoche = {};
+}
+
+void AMulvoPlayerController::AparcarEnCasa()
+{
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	UWorld* W = GetWorld();
+	if (!GM || !GM->Casa || !W) return;
+	const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio();
+	if (!Fila)
+	{
+		if (!CuerpoVehiculo) return;
+		// The vehicle is gone (seized): the driver is put out first.
+		if (Conduciendo) BajarseDelCoche(true);
+		RetirarCoche();
+		return;
+	}
+	// Until it is handed over, the car is the dealership's to bring.
+	if (!ComprobarPedidoDeCoche()) return;
+	FVector Sitio;
+	FRotator Giro;
+	const bool bEnSuSitio = CuerpoVehiculo && ReconstruirCoche;
+	if (CuerpoVehiculo)
+	{
+		if (!ReconstruirCoche) return;
+		Sitio = CuerpoVehiculo->GetActorLocation();
+		Giro = CuerpoVehiculo->GetActorRotation();
+		CuerpoVehiculo->Destroy();
+		CuerpoVehiculo = nullptr;
+		ReconstruirCoche = false;
+	}
+	else
+	{
+		ReconstruirCoche = false;
+		if (!GM->SitioDelCocheEnCasa(Sitio, Giro)) return;
+	}
+	AMulvoCuerpo* Coche = W->SpawnActor<AMulvoCuerpo>(Sitio, Giro);
+	if (!Coche) return;
+	DescripcionDeCuerpo Cuerpo;
+	Coche->Construir(malla_de_coche(Cuerpo, *Fila, Vida.SemillaDelVehiculo), false, Vida.SemillaDelVehiculo, 0, {});
+	Coche->AjustarCajaDeChoque();
+	Coche->PonerCajaDeVehiculo();
+	CuerpoVehiculo = Coche;
+	if (const UBoxComponent* Caja = Coche->GetCajaDeChoque())
+	{
+		const FVector E = Caja->GetUnscaledBoxExtent();
+		MitadDelLargoDelCoche = E.X, MitadDelAnchoDelCoche = E.Y, MitadDelAltoDelCoche = E.Z;
+		CentroDelCoche = Caja->GetRelativeLocation();
+	}
+	else
+	{
+		MitadDelLargoDelCoche = 200.0, MitadDelAnchoDelCoche = 80.0, MitadDelAltoDelCoche = 70.0;
+		CentroDelCoche = FVector(0.0, 0.0, 70.0);
+	}
+	if (bEnSuSitio && Mecanica) return;
+	Mecanica = std::make_unique<MecanicaDelCoche>(*Fila, Vida.CombustibleDelVehiculo, double(Vida.CargaDeBateria), double(Vida.GlpDelVehiculo));
+	Mecanica->X = Sitio.X * 10.0;
+	Mecanica->Y = Sitio.Y * 10.0;
+	Mecanica->Guinada = Giro.Yaw / Grados;
+	Mecanica->Odometro = double(Vida.MetrosDelVehiculo);
+	ProgresoDelArranque = 0;
+	Entradas = EntradasDelCoche{};
+	Entradas.FrenoDeManoPuesto = true;
+}
+
+bool AMulvoPlayerController::CercaDelCoche(float Distancia) const
+{
+	const APawn* P = GetPawn<APawn>();
+	if (!CuerpoVehiculo || !P) return false;
+	return FVector::Dist2D(CuerpoVehiculo->GetActorLocation(), P->GetActorLocation()) < double(Distancia) + MitadDelLargoDelCoche;
+}
+
+void AMulvoPlayerController::SubirAlCoche(bool bTraer)
+{
+	AparcarEnCasa();
+	ACharacter* Peon = GetPawn<ACharacter>();
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (Vida.Vehiculo >= 0 && !ComprobarPedidoDeCoche())
+	{
+		Avisar("Aun no te lo han entregado: mira en el concesionario cuando llega");
+		return;
+	}
+	if (!CuerpoVehiculo || !Peon || !Mecanica || !GM)
+	{
+		Avisar("No tienes vehiculo: los vende el concesionario de la carretera");
+		return;
+	}
+	if (Conduciendo) return;
+	const double Vista = GetControlRotation().Yaw;
+	if (bTraer && !CercaDelCoche(400.f))
+	{
+		FVector Sitio = Peon->GetActorLocation() + FRotator(0.0, Vista, 0.0).RotateVector(FVector(0.0, 350.0, 0.0));
+		Sitio.Z = GM->AlturaDelSuelo(Sitio);
+		CuerpoVehiculo->SetActorLocationAndRotation(Sitio, FRotator(0.0, Vista, 0.0));
+		Mecanica->X = Sitio.X * 10.0, Mecanica->Y = Sitio.Y * 10.0, Mecanica->Guinada = Vista / Grados;
+	}
+	if (!CercaDelCoche(350.f))
+	{
+		Avisar("Acercate a tu vehiculo para subir");
+		return;
+	}
+	EntregarPiezasPedidas();
+	if (!TieneLlaveDelCoche())
+	{
+		Avisar("No tienes ninguna llave que abra este coche");
+		return;
+	}
+	Conduciendo = true;
+	DejarSoloPanel(nullptr);
+	ApartarAlExplorador(Peon, true);
+	const double Rumbo = CuerpoVehiculo->GetActorRotation().Yaw;
+	SetControlRotation(FRotator(-8.0, Rumbo, 0.0));
+	GuinadaDeCamara = Rumbo;
+	CabeceoDelCoche = BalanceoDelCoche = RitmoDeCabeceo = RitmoDeBalanceo = 0.0;
+	Mandos.CambioManual = Ajustes.CambioManual != 0;
+	ActualizarModoDeEntrada();
+	const FString Ayuda = Mandos.CambioManual
+	                          ? "Cambio manual: sigue la guia del arranque (K llave, Espacio embrague, 1-5 marchas). Flechas para conducir. X: cambio automatico"
+	                          : "Flecha arriba: arranca y acelera. Flecha abajo: frena (parado y mantenida, marcha atras). Izquierda y derecha: girar. X: cambio "
+	                            "manual. E: bajar";
+	Avisar(FString::Printf("Al volante del %s. %s", std::string(Mecanica->Fila.Nombre).c_str(), *Ayuda));
+}
+
+void AMulvoPlayerController::BajarseDelCoche(bool bForzado)
+{
+	ACharacter* Peon = GetPawn<ACharacter>();
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!Conduciendo || !Peon) return;
+	if (!bForzado && Mecanica && std::fabs(Mecanica->Velocidad) > 600.0)
+	{
+		Avisar("Para antes de bajarte");
+		return;
+	}
+	QuitarActoresTemporales();
+	VistaAlVolanteActiva = false;
+	Conduciendo = false;
+	ArranqueDeConsola.Activo = 0;
+	SegundosDeAcelerar = 0.f;
+	Entradas.Llave = 0;
+	Entradas.FrenoDeManoPuesto = true;
+	Entradas.Acelerador = 0.0;
+	if (CuerpoVehiculo)
+	{
+		FVector Punto = CuerpoVehiculo->GetActorTransform().TransformPosition(FVector(0.0, -MitadDelAnchoDelCoche - 90.0, 0.0));
+		if (GM) Punto.Z = GM->AlturaDelSuelo(Punto) + 100.0;
+		Peon->SetActorLocation(Punto);
+	}
+	ApartarAlExplorador(Peon, false);
+	ActualizarModoDeEntrada();
+	GuardarEstadoDelCoche();
+	GuardarPartidaLocal();
+	Avisar("Quitas la llave, pones el freno de mano y te bajas");
+}
+
+void AMulvoPlayerController::GuardarEstadoDelCoche()
+{
+	if (!Mecanica || Vida.Vehiculo < 0) return;
+	Vida.MetrosDelVehiculo = int32(Mecanica->Odometro);
+	Vida.CombustibleDelVehiculo = int32(Mecanica->Combustible);
+	Vida.CargaDeBateria = int32(Mecanica->CargaDeTraccion);
+	Vida.GlpDelVehiculo = int32(Mecanica->Glp);
+}
+
+void AMulvoPlayerController::DesplazarCoche(const FVector& D)
+{
+	if (CuerpoVehiculo) CuerpoVehiculo->SetActorLocation(CuerpoVehiculo->GetActorLocation() + D);
+	if (Mecanica) Mecanica->X += D.X * 10.0, Mecanica->Y += D.Y * 10.0;
+}
+
+bool AMulvoPlayerController::PosicionDelCoche(int64& X, int64& Y) const
+{
+	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!GM || !CuerpoVehiculo || Conduciendo) return false;
+	const FMulvoGlobalCoord C = FMulvoGlobalCoord::DesdeVectorLocal(CuerpoVehiculo->GetActorLocation(), GM->Origen);
+	X = C.XMm, Y = C.YMm;
+	return true;
+}
+
+void AMulvoPlayerController::TraerCoche()
+{
+	AparcarEnCasa();
+	APawn* Peon = GetPawn<APawn>();
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (Vida.Vehiculo >= 0 && !ComprobarPedidoDeCoche())
+	{
+		Avisar("Aun no te lo han entregado: mira en el concesionario cuando llega");
+		return;
+	}
+	if (!CuerpoVehiculo || !Mecanica || !Peon || !GM)
+	{
+		Avisar("No tienes vehiculo: los vende el concesionario de la carretera");
+		return;
+	}
+	if (Conduciendo)
+	{
+		Avisar("Ya vas en tu vehiculo");
+		return;
+	}
+	const double Vista = GetControlRotation().Yaw;
+	FVector Sitio = Peon->GetActorLocation() + FRotator(0.0, Vista, 0.0).RotateVector(FVector(500.0, 0.0, 0.0));
+	Sitio.Z = GM->AlturaDelSuelo(Sitio);
+	const double Rumbo = Vista - 90.0;
+	CuerpoVehiculo->SetActorLocationAndRotation(Sitio, FRotator(0.0, Rumbo, 0.0));
+	Mecanica->X = Sitio.X * 10.0, Mecanica->Y = Sitio.Y * 10.0, Mecanica->Guinada = Rumbo / Grados, Mecanica->Velocidad = 0.0;
+	Avisar("Tu vehiculo te espera aqui al lado");
+}
+
+void AMulvoPlayerController::Donde()
+{
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!GetPawn<APawn>() || !GM) return;
+	FString T = "sin vehiculo";
+	if (CuerpoVehiculo)
+	{
+		const FVector P = CuerpoVehiculo->GetActorLocation();
+		T = FString::Printf("vehiculo (%.0f, %.0f, %.0f) suelo %.0f a %.0f km/h%s", P.X, P.Y, P.Z, double(GM->AlturaDelSuelo(P)),
+		                    Mecanica ? std::fabs(Mecanica->Velocidad) * 0.0036 : 0.0, Conduciendo ? ", conduciendo" : "");
+	}
+	UE_LOG(LogMulvo, Display, "%s", *T);
+}
+
+// ---- Controls while driving
+
+void AMulvoPlayerController::EntradaDelCoche(double X, double Y)
+{
+	TeclaDeGas = float(std::max(X, 0.0));
+	TeclaDeFreno = float(std::max(-X, 0.0));
+	TeclaDeGiro = float(Y);
+	EdadDeLasTeclas = 0.f;
+}
+
+void AMulvoPlayerController::PisarEmbrague(bool bPisado) { TeclaDeEmbrague = bPisado ? 1 : 0; }
+
+void AMulvoPlayerController::FrenoDeMano()
+{
+	if (Conduciendo && Mecanica) Entradas.FrenoDeManoPuesto = !Entradas.FrenoDeManoPuesto;
+}
+
+void AMulvoPlayerController::CambiarTipoDeCambio()
+{
+	CambiarAjuste(11, 1);
+	Mandos.CambioManual = Ajustes.CambioManual != 0;
+	Mandos.CambioEnCurso = false;
+	Avisar(Mandos.CambioManual ? "Cambio manual: Espacio embrague, 1-5 marchas, R atras, Q punto muerto" : "Cambio automatico: embrague y marchas van solos");
+}
+
+void AMulvoPlayerController::MeterMarcha(int32 Marcha)
+{
+	if (!Conduciendo || !Mecanica || Mecanica->Marchas <= 0) return;
+	if (!Mandos.CambioManual)
+	{
+		Avisar("Con el cambio automatico las marchas van solas: X para el manual");
+		return;
+	}
+	Marcha = std::min(Marcha, Mecanica->Marchas);
+	if (Marcha == 0)
+	{
+		Entradas.MarchaMetida = 0;
+		return;
+	}
+	if (Mecanica->EnMarcha && Entradas.Embrague < 0.7)
+	{
+		Avisar("Rasca la caja: pisa el embrague (Espacio) para cambiar de marcha");
+		return;
+	}
+	if (Marcha < 0 && std::fabs(Mecanica->Velocidad) > 1000.0)
+	{
+		Avisar("La marcha atras se mete parado");
+		return;
+	}
+	Entradas.MarchaMetida = std::max(Marcha, -1);
+}
+
+void AMulvoPlayerController::GirarLlave(bool bPulsada)
+{
+	if (!Conduciendo || !Mecanica) return;
+	if (bPulsada && Mecanica->EnMarcha)
+	{
+		Entradas.Llave = 0;
+		Avisar("Apagas el motor");
+		return;
+	}
+	if (!Mandos.CambioManual)
+	{
+		if (bPulsada) empezar_arranque(Mandos, *Mecanica, Entradas);
+		return;
+	}
+	if (!bPulsada)
+	{
+		if (Entradas.Llave == 2) Entradas.Llave = 1;
+		return;
+	}
+	Entradas.Llave = Entradas.Llave == 0 ? 1 : 2;
+}
+
+// ---- The driving step
+
+void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
+{
+	MULVO_ETAPA("coche");
+	EntregarVehiculo(DeltaTime);
+	AparcarEnCasa();
+	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!Mecanica || !CuerpoVehiculo || !GM) return;
+	MecanicaDelCoche& M = *Mecanica;
+	const double Dt = std::clamp(double(DeltaTime), 0.0, 0.1);
+	const std::span<const PasoDeArranque> Tabla = pasos_de_arranque(M);
+	const bool bConsola = Conduciendo && ArranqueDeConsola.Activo && ArranqueDeConsola.Paso < int64(Tabla.size());
+	const bool bAcelerar = Conduciendo && !bConsola && SegundosDeAcelerar > 0.f;
+	TeclasDelCoche Teclas;
+
+	// The inputs of this frame.
+	if (Conduciendo)
+	{
+		EdadDeLasTeclas += float(Dt);
+		if (EdadDeLasTeclas > 0.12f) TeclaDeGas = TeclaDeFreno = TeclaDeGiro = 0.f;
+		const double Embrague = TeclaDeEmbrague ? 1.0 : 0.0;
+		if (bConsola)
+		{
+			FArranqueDeConsola& A = ArranqueDeConsola;
+			const PasoDeArranque& P = Tabla[size_t(A.Paso)];
+			if (A.Tiempo == 0.0) A.Valor = valor_del_mando(Entradas, P.Mando);
+			A.Tiempo += Dt;
+			const double Duracion = std::max(double(P.DuracionMs) * 0.001, 0.01);
+			if (!P.Mando.empty()) Entradas.AplicarPaso(P, A.Valor, A.Tiempo / Duracion);
+			// A small margin: the time is a sum of frame steps.
+			if (A.Tiempo >= Duracion - 1e-9)
+			{
+				bool bBien = true;
+				for (const ComprobacionDeArranque& C : P.Comprobaciones) bBien = bBien && comprobacion_cumplida(C, M, Entradas);
+				A.Tiempo = 0.0;
+				++A.Paso;
+				if (!bBien || A.Paso >= int64(Tabla.size()))
+				{
+					A.Activo = 0;
+					TeclaDeEmbrague = 0;
+				}
+			}
+			Entradas.Direccion = hacia(Entradas.Direccion, TeclaDeGiro, 2.5 * Dt, 2.5 * Dt);
+		}
+		else if (bAcelerar)
+		{
+			SegundosDeAcelerar = std::max(SegundosDeAcelerar - float(Dt), 0.f);
+			Entradas.FrenoDeManoPuesto = false;
+			if (M.Marchas > 0 && Entradas.MarchaMetida == 0) Entradas.MarchaMetida = 1;
+			double Gas = 0.8;
+			if (RelojDeCambio > 0.f)
+			{
+				Gas = 0.0;
+				RelojDeCambio -= float(Dt);
+				if (RelojDeCambio <= 0.f)
+				{
+					Entradas.MarchaMetida = std::min(Entradas.MarchaMetida + 1, M.Marchas);
+					RelojDeCambio = -1.5f;
+				}
+			}
+			else if (RelojDeCambio < 0.f)
+				RelojDeCambio = std::min(RelojDeCambio + float(Dt), 0.f);
+			else if (M.Rpm > 0.85 * M.RpmDeCorte && Entradas.MarchaMetida < M.Marchas)
+				RelojDeCambio = 0.35f;
+			double Freno = 0.0;
+			if (SegundosDeAcelerar <= 0.f) Gas = 0.0, Freno = 1.0;
+			const double EmbragueObjetivo = RelojDeCambio > 0.f ? 1.0 : Embrague;
+			Entradas.Acelerador = hacia(Entradas.Acelerador, Gas, 2.5 * Dt, 4.0 * Dt);
+			Entradas.Freno = hacia(Entradas.Freno, Freno, 6.0 * Dt, 6.0 * Dt);
+			Entradas.Embrague = hacia(Entradas.Embrague, EmbragueObjetivo, 8.0 * Dt, 1.0 * Dt);
+			Entradas.Direccion = hacia(Entradas.Direccion, std::clamp(double(GiroDeAcelerar), -1.0, 1.0), 2.5 * Dt, 2.5 * Dt);
+		}
+		else
+		{
+			Teclas = {TeclaDeGas, TeclaDeFreno, TeclaDeGiro};
+			if (FlechasDelCoche.Segundos > 0.f)
+			{
+				FlechasDelCoche.Segundos = std::max(FlechasDelCoche.Segundos - float(Dt), 0.f);
+				Teclas = {FlechasDelCoche.Adelante, FlechasDelCoche.Atras, FlechasDelCoche.Giro};
+			}
+			if (Mandos.CambioManual) Entradas.Embrague = hacia(Entradas.Embrague, Embrague, 8.0 * Dt, 1.0 * Dt);
+		}
+	}
+	else
+		Entradas.Acelerador = Entradas.Freno = Entradas.Direccion = 0.0;
+
+	// The mechanics at 100 Hz or finer.
+	const bool bNormal = Conduciendo && !bConsola && !bAcelerar;
+	const int32 N = std::max(1, int32(std::ceil(Dt * 100.0)));
+	const double Sub = Dt / N;
+	for (int32 I = 0; I < N; ++I)
+	{
+		if (bNormal)
+		{
+			Mandos.Conducir(Teclas, M, Entradas, Sub);
+			if (!Mandos.Mensaje.empty()) Avisar(FString(Mandos.Mensaje));
+		}
+		M.Avanzar(Entradas, Sub);
+		if (!M.Mensaje.empty() && UltimoEstadoDelCoche != FString(M.Mensaje))
+		{
+			UltimoEstadoDelCoche = FString(M.Mensaje);
+			if (Conduciendo) Avisar(UltimoEstadoDelCoche);
+		}
+	}
+	if (!M.EnMarcha && (UltimoEstadoDelCoche == "calado" || UltimoEstadoDelCoche == "parado")) ProgresoDelArranque = 0;
+	ProgresoDelArranque = int64(avance_del_arranque(Tabla, size_t(std::max<int64>(ProgresoDelArranque, 0)), M, Entradas));
+
+	// The body on its springs: it dips under braking, squats accelerating and leans in bends.
+	const double U = std::clamp(M.Aceleracion / 9.81, -1.2, 1.2);
+	const double B = M.Clase <= 1 ? std::atan(M.AceleracionLateral / 9.81) * Grados : 3.0 * std::clamp(-M.AceleracionLateral / 9.81, -1.2, 1.2);
+	RitmoDeCabeceo += ((2.2 * U - CabeceoDelCoche) * 81.0 - RitmoDeCabeceo * 9.9) * Dt;
+	CabeceoDelCoche += RitmoDeCabeceo * Dt;
+	RitmoDeBalanceo += ((B - BalanceoDelCoche) * 81.0 - RitmoDeBalanceo * 9.9) * Dt;
+	BalanceoDelCoche += RitmoDeBalanceo * Dt;
+
+	// On the ground, and stopped by what it hits.
+	const FVector Antes = CuerpoVehiculo->GetActorLocation();
+	const double Rumbo = M.Guinada * Grados;
+	FVector Nueva(M.X * 0.1, M.Y * 0.1, Antes.Z);
+	const bool bMovido = std::fabs(RitmoDeBalanceo) + std::fabs(RitmoDeCabeceo) > 0.01 || FVector::Dist2D(Nueva, Antes) > 0.05 ||
+	                     std::fabs(envolver(Rumbo - CuerpoVehiculo->GetActorRotation().Yaw)) > 0.01;
+	if (bMovido)
+	{
+		const FRotator Plano(0.0, Rumbo, 0.0);
+		const FVector F = Plano.RotateVector(FVector(0.8 * MitadDelLargoDelCoche, 0.0, 0.0));
+		const FVector S = Plano.RotateVector(FVector(0.0, 0.8 * MitadDelAnchoDelCoche, 0.0));
+		const double H0 = GM->AlturaDelSuelo(Nueva), Hf = GM->AlturaDelSuelo(Nueva + F), Hb = GM->AlturaDelSuelo(Nueva - F);
+		const double Hl = GM->AlturaDelSuelo(Nueva - S), Hr = GM->AlturaDelSuelo(Nueva + S);
+		Nueva.Z = std::max((Hf + Hb) * 0.5, H0) + 2.0;
+		const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Nueva, GM->Origen);
+		const double Terreno = GM->AlturaDelTerreno(double(G.XMm), double(G.YMm));
+		if (Terreno > Nueva.Z + 500.0) Nueva.Z = Terreno + 2.0;
+		const FRotator Giro(std::atan2(Hf - Hb, std::max(1.6 * MitadDelLargoDelCoche, 1.0)) * Grados + CabeceoDelCoche, Rumbo,
+		                    std::atan2(Hl - Hr, std::max(1.6 * MitadDelAnchoDelCoche, 1.0)) * Grados + BalanceoDelCoche);
+		bool bParado = false;
+		UWorld* W = GetWorld();
+		if (W && FVector::Dist2D(Nueva, Antes) > 0.05)
+		{
+			static const FName Etiqueta("MulvoCoche");
+			FCollisionQueryParams Q(Etiqueta, false, CuerpoVehiculo);
+			Q.AddIgnoredActor(GetPawn());
+			Q.AddIgnoredActor(GM->ActorDelTerreno()); // the ground never stops the car
+			const FVector Alto(0.0, 0.0, CentroDelCoche.Z + 15.0);
+			const FVector Medio(0.95 * MitadDelLargoDelCoche, 0.95 * MitadDelAnchoDelCoche, std::max(0.6 * MitadDelAltoDelCoche, 20.0));
+			FHitResult Golpe;
+			if (W->SweepSingleByChannel(Golpe, Antes + Alto, Nueva + Alto, Giro.Quaternion(), ECollisionChannel::Vehicle, FCollisionShape::MakeBox(Medio), Q) &&
+			    Golpe.bBlockingHit && !Golpe.bStartPenetrating && !Cast<AMulvoTerrenoActor>(Golpe.Actor.Get()))
+			{
+				bParado = true;
+				const double Kmh = std::fabs(M.Velocidad) * 0.0036;
+				M.Velocidad = 0.0;
+				M.X = Antes.X * 10.0, M.Y = Antes.Y * 10.0;
+				if (Kmh > 8.0)
+				{
+					// An actor nobody named goes by its class, as the engine names new objects.
+					const AActor* Contra = Golpe.Actor.Get();
+					FString Nombre = Contra ? Contra->GetName() : FString();
+					if (Contra && Nombre == "None") Nombre = Contra->GetClass()->GetName();
+					Avisar(FString::Printf("Golpe a %d km/h contra %s", int32(std::lround(Kmh)), *Nombre));
+				}
+			}
+		}
+		if (!bParado) CuerpoVehiculo->SetActorLocationAndRotation(Nueva, Giro);
+	}
+	CuerpoVehiculo->Animar(float(Dt), float(M.Velocidad * 0.1), 0);
+
+	// The view: the driver's seat, or the camera following behind.
+	if (VistaAlVolanteActiva && ActoresTemporales.IsEmpty()) VistaAlVolanteActiva = false;
+	if (!Conduciendo) return;
+	if (VistaAlVolanteActiva)
+	{
+		ActualizarSalpicadero();
+		return;
+	}
+	const double Yaw = CuerpoVehiculo->GetActorRotation().Yaw;
+	GuinadaDeCamara = envolver(GuinadaDeCamara + envolver(Yaw - GuinadaDeCamara) * std::min(Dt * 3.5, 1.0));
+	const FVector Coche = CuerpoVehiculo->GetActorLocation();
+	const FVector Objetivo =
+	    Coche + FRotator(0.0, GuinadaDeCamara, 0.0)
+	                .RotateVector(FVector(-(std::min(std::fabs(M.Velocidad) * 0.004, 150.0) + 2.0 * MitadDelLargoDelCoche + 260.0), 0.0, 2.0 * MitadDelAltoDelCoche + 110.0));
+	const FVector Desde = Coche + FVector(0.0, 0.0, 2.0 * MitadDelAltoDelCoche + 40.0);
+	FVector Camara = Objetivo;
+	if (UWorld* W = GetWorld())
+	{
+		static const FName Etiqueta("MulvoCamaraCoche");
+		FCollisionQueryParams Q(Etiqueta, false, CuerpoVehiculo);
+		Q.AddIgnoredActor(GetPawn());
+		FHitResult Golpe;
+		if (W->SweepSingleByChannel(Golpe, Desde, Objetivo, FQuat(), ECollisionChannel::Camera, FCollisionShape::MakeSphere(20.0), Q) && Golpe.bBlockingHit)
+			Camara = Golpe.Location;
+	}
+	if (APawn* P = GetPawn()) P->SetActorLocation(Camara);
+	SetControlRotation(FRotator(-11.0, GuinadaDeCamara, 0.0));
+}
+
+// ---- The dashboard and the seat view
+
+TArray<FString> AMulvoPlayerController::TextoDelSalpicadero() const
+{
+	TArray<FString> R;
+	if (!Conduciendo || !Mecanica) return R;
+	ContextoDelSalpicadero C;
+	C.Matricula = texto_de_matricula(Vida.AnoDelVehiculo, Vida.SemillaDelVehiculo).Utf8();
+	C.ProgresoDelArranque = size_t(std::max<int64>(ProgresoDelArranque, 0));
+	const char* Acciones[4] = {"freno_mano", "llave", "cambio", "usar"};
+	for (int32 I = 0; I < 4; ++I) C.Teclas[size_t(I)] = TeclaDeAccion(Acciones[I]).Utf8();
+	for (const std::string& L : lineas_del_salpicadero(*Mecanica, Entradas, Mandos, C)) R.Add(FString(L));
+	return R;
+}
+
+LecturaDelSalpicadero AMulvoPlayerController::LeerSalpicadero() const
+{
+	if (!Conduciendo || !Mecanica) return {};
+	return lectura_del_salpicadero(*Mecanica, Entradas, Mandos);
+}
+
+AMulvoPlayerController::FVistaDelPuesto AMulvoPlayerController::DescribirVistaAlVolante(uint8 Clase, double MitadDelLargo, double MitadDelAncho,
+                                                                                         double Alto) const
+{
+	FVistaDelPuesto V;
+	if (Clase <= 2)
+		V.Motivo = "va al aire: no tiene cabina desde la que mirar";
+	else if (MitadDelLargo < 80.0 || MitadDelAncho < 50.0 || Alto < 110.0)
+		V.Motivo = "es demasiado pequeno para sentarse dentro";
+	else
+		// The cab's interior and instruments are not built yet: nothing to sit in and look from.
+		V.Motivo = "no tiene cabina montada todavia";
+	return V;
+}
+
+void AMulvoPlayerController::VistaAlVolante(bool bActiva)
+{
+	if (!Conduciendo || !Mecanica || !CuerpoVehiculo || bActiva == VistaAlVolanteActiva) return;
+	if (!bActiva)
+	{
+		QuitarActoresTemporales();
+		VistaAlVolanteActiva = false;
+		Avisar("Vista desde fuera");
+		return;
+	}
+	VistaDelPuesto = DescribirVistaAlVolante(Mecanica->Clase, MitadDelLargoDelCoche, MitadDelAnchoDelCoche, CentroDelCoche.Z + MitadDelAltoDelCoche);
+	if (!VistaDelPuesto.bValida)
+	{
+		Avisar(FString::Printf("Desde el asiento no: %s %s", std::string(Mecanica->Fila.Nombre).c_str(), *VistaDelPuesto.Motivo));
+		return;
+	}
+	VistaAlVolanteActiva = true;
+	ActualizarSalpicadero();
+	Avisar("Desde el asiento: el cuadro marca lo que lleva el coche");
+}
+
+void AMulvoPlayerController::AlternarVistaAlVolante()
+{
+	if (EnLaMaquina) return; // the machine's own views come with the farm machinery
+	if (EnLaCabina)
+	{
+		MandosDeCabina.PedirVista = true;
+		return;
+	}
+	VistaAlVolante(!VistaAlVolanteActiva);
+}
+
+void AMulvoPlayerController::CambiarVista() { AlternarVistaAlVolante(); }
+
+void AMulvoPlayerController::ActualizarSalpicadero()
+{
+	if (!VistaAlVolanteActiva || !Mecanica || !CuerpoVehiculo) return;
+	// The player sits at the eye point looking along the car.
+	const FTransform T = CuerpoVehiculo->GetActorTransform();
+	if (APawn* P = GetPawn()) P->SetActorLocation(T.TransformPosition(VistaDelPuesto.Ojo));
+	const FRotator R = CuerpoVehiculo->GetActorRotation();
+	SetControlRotation(FRotator(R.Pitch - 6.0, R.Yaw, 0.0));
+}
+
+void AMulvoPlayerController::QuitarActoresTemporales()
+{
+	for (const TWeakObjectPtr<AActor>& A : ActoresTemporales)
+		if (AActor* X = A.Get()) X->Destroy();
+	ActoresTemporales.Reset();
+}

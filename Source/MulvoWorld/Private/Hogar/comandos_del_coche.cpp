@@ -1,0 +1,94 @@
+#include "Consola/MulvoComandos.h"
+#include "Consola/argumentos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+
+#include <algorithm>
+
+// Console commands of the own car: getting in, the start-up and driving helpers, where it is and the seat view.
+namespace mulvo::consola
+{
+	namespace
+	{
+		// In the car already, or got in as mulvo.Conducir; false when still not driving.
+		bool AlVolante(AMulvoPlayerController& PC)
+		{
+			if (!PC.Conduciendo) PC.SubirAlCoche(true);
+			return PC.Conduciendo;
+		}
+
+		void Conducir(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SubirAlCoche(true);
+		}
+
+		void ArranqueAuto(const TArray<FString>&, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !AlVolante(*PC)) return;
+			PC->ArranqueDeConsola = {1, 0, 0.0, 0.0};
+		}
+
+		void Acelerar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !AlVolante(*PC)) return;
+			PC->SegundosDeAcelerar = float(ArgReal(Args, 0, 10.0));
+			PC->GiroDeAcelerar = float(ArgReal(Args, 1, 0.0));
+		}
+
+		void Flechas(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			const float Adelante = float(ArgReal(Args, 0, 1.0)), Atras = float(ArgReal(Args, 1, 0.0)), Giro = float(ArgReal(Args, 2, 0.0)),
+			            Segundos = float(ArgReal(Args, 3, 10.0));
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (GM && GM->MaquinaConducida)
+			{
+				GM->FlechasDeMaquina(Adelante, Atras, Giro, Segundos);
+				return;
+			}
+			if (!PC || !AlVolante(*PC)) return;
+			PC->FlechasDelCoche = {std::clamp(Adelante, 0.f, 1.f), std::clamp(Atras, 0.f, 1.f), std::clamp(Giro, -1.f, 1.f), Segundos};
+		}
+
+		void Cambio(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->CambiarTipoDeCambio();
+		}
+
+		void TraerCoche(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->TraerCoche();
+		}
+
+		void Donde(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Donde();
+		}
+
+		void VistaAlVolante(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			if (Args.IsEmpty())
+				PC->AlternarVistaAlVolante();
+			else
+				PC->VistaAlVolante(Args[0].Equals("asiento", ESearchCase::IgnoreCase));
+		}
+
+		const FFilaDeComando GCoche[] = {
+			{"mulvo.Conducir", nullptr, EFormaDeComando::MundoYArgumentos, &Conducir},
+			{"mulvo.ArranqueAuto", nullptr, EFormaDeComando::MundoYArgumentos, &ArranqueAuto},
+			{"mulvo.Acelerar", nullptr, EFormaDeComando::MundoYArgumentos, &Acelerar},
+			{"mulvo.Flechas", nullptr, EFormaDeComando::MundoYArgumentos, &Flechas},
+			{"mulvo.Cambio", nullptr, EFormaDeComando::MundoYArgumentos, &Cambio},
+			{"mulvo.TraerCoche", nullptr, EFormaDeComando::MundoYArgumentos, &TraerCoche},
+			{"mulvo.Donde", nullptr, EFormaDeComando::MundoYArgumentos, &Donde},
+			{"mulvo.VistaAlVolante", nullptr, EFormaDeComando::MundoYArgumentos, &VistaAlVolante},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDelCoche() { return GCoche; }
+}

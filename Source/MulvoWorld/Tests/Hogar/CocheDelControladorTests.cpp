@@ -1,0 +1,203 @@
+// The own car in the running game: getting in and out, what it hits, the gearboxes,
+// the held arrows, a load, a seizure and the seat view.
+#include "Consola/MulvoComandos.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/mundo_de_prueba.h"
+#include "Hogar/controlador_de_prueba.h"
+#include "Modelos/vehiculos.h"
+#include "Physics/ShapeComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+	struct Coche
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		explicit Coche(int32 Fila = 4)
+		{
+			PC->NuevaPartida(0, 0);
+			PC->MenuAbierto = false;
+			PC->DejarSoloPanel(nullptr);
+			PC->Vida.Vehiculo = Fila;
+			PC->Vida.SemillaDelVehiculo = 7;
+			PC->Vida.AnoDelVehiculo = 1996;
+			PC->Vida.MetrosDelVehiculo = 12000;
+			PC->Vida.CombustibleDelVehiculo = 30000;
+		}
+		void Subir()
+		{
+			Ejecutar("mulvo.Conducir", {});
+			ASSERT_TRUE(PC->Conduciendo);
+		}
+		void Pasos(int32 N)
+		{
+			for (int32 I = 0; I < N; ++I) PC->PasoDelCoche(1.f / 60.f);
+		}
+		void Ejecutar(const char* Nombre, std::initializer_list<const char*> Args)
+		{
+			TArray<FString> A;
+			for (const char* P : Args) A.Add(P);
+			for (const auto& F : mulvo::consola::ComandosDelCoche())
+				if (std::strcmp(F.Nombre, Nombre) == 0) F.Manejador(A, M.Mundo);
+		}
+		AMulvoCuerpo* Cuerpo() const { return PC->CocheDelJugador(); }
+	};
+}
+
+TEST(CocheDelControlador, GettingInAndOutAndWhereTheSaveWouldPutThePlayer)
+{
+	Coche T;
+	T.Subir();
+	EXPECT_TRUE(T.PC->AvisoActual.StartsWith("Al volante del Utilitario 1.4 de cinco puertas. Flecha arriba: arranca y acelera."));
+	EXPECT_TRUE(T.PC->GetPawn()->IsHidden());
+	EXPECT_EQ(T.PC->BitsDeEntrada & 7, 7);
+	// Driving, the save puts the player 90 cm beyond the car's left side.
+	const FVector Lado = T.Cuerpo()->GetActorTransform().TransformPosition(FVector(0.0, -T.PC->MitadDelAnchoDelCoche - 90.0, 0.0));
+	const FVector Guardado = T.PC->PosicionDelJugadorParaGuardar().AVectorLocal(T.M.Modo->Origen);
+	EXPECT_NEAR(FVector::Dist2D(Guardado, Lado), 0.0, 0.2);
+
+	T.PC->Mecanica->Velocidad = 2.5 / 0.0036;
+	T.PC->BajarseDelCoche(false);
+	EXPECT_EQ(T.PC->AvisoActual, "Para antes de bajarte");
+	EXPECT_TRUE(T.PC->Conduciendo);
+	T.PC->Mecanica->Velocidad = 2.0 / 0.0036;
+	T.PC->Mecanica->Odometro = 12345.7;
+	T.PC->BajarseDelCoche(false);
+	EXPECT_EQ(T.PC->AvisoActual, "Quitas la llave, pones el freno de mano y te bajas");
+	EXPECT_FALSE(T.PC->Conduciendo);
+	EXPECT_FALSE(T.PC->GetPawn()->IsHidden());
+	EXPECT_NEAR(FVector::Dist2D(T.PC->GetPawn()->GetActorLocation(), Lado), 0.0, 1.0);
+	EXPECT_EQ(T.PC->Vida.MetrosDelVehiculo, 12345);
+	EXPECT_TRUE(T.PC->Entradas.FrenoDeManoPuesto);
+	EXPECT_EQ(T.PC->Entradas.Llave, 0);
+}
+
+TEST(CocheDelControlador, AWallStopsTheCarAndNamesItselfAbove8KmH)
+{
+	for (const double Kmh : {8.0, 9.0})
+	{
+		Coche T;
+		T.Subir();
+		UWorld* W = T.M.Mundo;
+		AMulvoCuerpo* Coche = T.Cuerpo();
+		// Out in the open, clear of the house it is parked against.
+		FVector Lejos = Coche->GetActorLocation() + FVector(0.0, 3000.0, 0.0);
+		Lejos.Z = T.M.Modo->AlturaDelSuelo(Lejos) + 2.0;
+		T.PC->DesplazarCoche(Lejos - Coche->GetActorLocation());
+		const FVector Delante = Coche->GetActorForwardVector();
+		AMulvoCuerpo* Muro = W->SpawnActor<AMulvoCuerpo>(Coche->GetActorLocation(), Coche->GetActorRotation());
+		Muro->Construir(mulvo::escena::cuerpo_de_vehiculo(mulvo::escena::VehiculoFurgoneta, 3, false), false, 3, 0, {});
+		Muro->AjustarCajaDeChoque();
+		Muro->Rename(FName("Muro"));
+		const FVector E = Muro->GetCajaDeChoque()->GetUnscaledBoxExtent();
+		const double Hueco = 5.0;
+		Muro->SetActorLocation(Coche->GetActorLocation() + Delante * (0.95 * T.PC->MitadDelLargoDelCoche + E.X + Hueco) +
+		                       Coche->GetActorTransform().TransformVector(T.PC->CentroDelCoche) - Muro->GetActorTransform().TransformVector(Muro->GetCajaDeChoque()->GetRelativeLocation()));
+		T.PC->Entradas.FrenoDeManoPuesto = false;
+		T.PC->Mecanica->Velocidad = Kmh / 0.0036 + 1.0;
+		const FVector Antes = Coche->GetActorLocation();
+		T.PC->PasoDelCoche(1.f / 30.f); // 7 cm at 8 km/h
+		EXPECT_EQ(T.PC->Mecanica->Velocidad, 0.0) << Kmh;
+		EXPECT_NEAR(FVector::Dist2D(Coche->GetActorLocation(), Antes), 0.0, 1e-6) << Kmh;
+		if (Kmh > 8.5)
+			EXPECT_EQ(T.PC->AvisoActual, "Golpe a 9 km/h contra Muro");
+		else
+			EXPECT_FALSE(T.PC->AvisoActual.StartsWith("Golpe"));
+	}
+}
+
+TEST(CocheDelControlador, AfterALoadTheCarStandsAtTheHouseWithItsFuelAndOdometer)
+{
+	Coche T;
+	T.Subir();
+	T.PC->Mecanica->X += 300000.0;
+	T.PC->Mecanica->Velocidad = 5000.0;
+	T.PC->Mecanica->Odometro = 31000.4;
+	T.PC->Mecanica->Combustible = 21000.9;
+	T.Pasos(2);
+	const std::string Texto = T.PC->TextoDePartida().Utf8();
+	ASSERT_TRUE(T.PC->LeerPartida(Texto));
+	EXPECT_FALSE(T.PC->Conduciendo);
+	T.Pasos(1);
+	ASSERT_NE(T.Cuerpo(), nullptr);
+	FVector Sitio;
+	FRotator Giro;
+	ASSERT_TRUE(T.M.Modo->SitioDelCocheEnCasa(Sitio, Giro));
+	EXPECT_NEAR(FVector::Dist2D(T.Cuerpo()->GetActorLocation(), Sitio), 0.0, 1.0);
+	EXPECT_EQ(T.PC->Mecanica->Velocidad, 0.0);
+	EXPECT_TRUE(T.PC->Entradas.FrenoDeManoPuesto);
+	EXPECT_EQ(T.PC->Mecanica->Combustible, 21000.0);
+	EXPECT_EQ(T.PC->Mecanica->Odometro, 31000.0);
+	int64 X = 0, Y = 0;
+	EXPECT_TRUE(T.PC->PosicionDelCoche(X, Y));
+}
+
+TEST(CocheDelControlador, TheGearboxesAnswerTheDigitsTheirOwnWay)
+{
+	Coche T;
+	T.Subir();
+	ASSERT_FALSE(T.PC->Mandos.CambioManual);
+	T.PC->MeterMarcha(3);
+	EXPECT_EQ(T.PC->AvisoActual, "Con el cambio automatico las marchas van solas: X para el manual");
+	EXPECT_EQ(T.PC->Entradas.MarchaMetida, 0);
+	T.PC->CambiarTipoDeCambio();
+	ASSERT_TRUE(T.PC->Mandos.CambioManual);
+	EXPECT_EQ(T.PC->AvisoActual, "Cambio manual: Espacio embrague, 1-5 marchas, R atras, Q punto muerto");
+	T.PC->Mecanica->EnMarcha = true;
+	T.PC->Mecanica->Rpm = 850.0;
+	T.PC->MeterMarcha(2);
+	EXPECT_EQ(T.PC->AvisoActual, "Rasca la caja: pisa el embrague (Espacio) para cambiar de marcha");
+	EXPECT_EQ(T.PC->Entradas.MarchaMetida, 0);
+	T.PC->Entradas.Embrague = 1.0;
+	T.PC->Mecanica->Velocidad = 4.0 / 0.0036;
+	T.PC->MeterMarcha(-1);
+	EXPECT_EQ(T.PC->AvisoActual, "La marcha atras se mete parado");
+	T.PC->MeterMarcha(9);
+	EXPECT_EQ(T.PC->Entradas.MarchaMetida, 5);
+	T.PC->CambiarTipoDeCambio(); // the setting back as it was
+}
+
+TEST(CocheDelControlador, HeldArrowsStartTheStoppedEngineDriveAndTurn)
+{
+	Coche T;
+	T.Subir();
+	const double Rumbo = T.PC->Mecanica->Guinada;
+	T.Ejecutar("mulvo.Flechas", {"1", "0", "0.5", "3"});
+	T.Pasos(185);
+	EXPECT_TRUE(T.PC->Mecanica->EnMarcha);
+	EXPECT_GT(T.PC->Mecanica->Velocidad, 1000.0);
+	EXPECT_GT(T.PC->Mecanica->Guinada - Rumbo, 0.05);
+	EXPECT_EQ(T.PC->FlechasDelCoche.Segundos, 0.f);
+	EXPECT_FALSE(T.PC->Entradas.FrenoDeManoPuesto);
+}
+
+TEST(CocheDelControlador, ASeizedCarVanishesWhileDrivenAndThePlayerStandsBesideIt)
+{
+	Coche T;
+	T.Subir();
+	const FVector Lado = T.Cuerpo()->GetActorTransform().TransformPosition(FVector(0.0, -T.PC->MitadDelAnchoDelCoche - 90.0, 0.0));
+	T.PC->Vida.Vehiculo = -1;
+	T.Pasos(1);
+	EXPECT_EQ(T.Cuerpo(), nullptr);
+	EXPECT_EQ(T.PC->Mecanica, nullptr);
+	EXPECT_FALSE(T.PC->Conduciendo);
+	EXPECT_NEAR(FVector::Dist2D(T.PC->GetPawn()->GetActorLocation(), Lado), 0.0, 1.0);
+	T.Ejecutar("mulvo.Conducir", {});
+	EXPECT_EQ(T.PC->AvisoActual, "No tienes vehiculo: los vende el concesionario de la carretera");
+}
+
+TEST(CocheDelControlador, TheSeatViewIsRefusedWithoutACab)
+{
+	Coche T;
+	T.Subir();
+	T.Ejecutar("mulvo.VistaAlVolante", {"asiento"});
+	EXPECT_EQ(T.PC->AvisoActual, "Desde el asiento no: Utilitario 1.4 de cinco puertas no tiene cabina montada todavia");
+	EXPECT_FALSE(T.PC->VistaAlVolanteActiva);
+	EXPECT_EQ(T.PC->DescribirVistaAlVolante(2, 150, 70, 140).Motivo, "va al aire: no tiene cabina desde la que mirar");
+	EXPECT_EQ(T.PC->DescribirVistaAlVolante(3, 150, 49, 140).Motivo, "es demasiado pequeno para sentarse dentro");
+}
