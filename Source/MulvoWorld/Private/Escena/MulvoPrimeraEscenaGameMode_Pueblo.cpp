@@ -17,6 +17,7 @@
 #include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/peajes.h"
 #include "Vegetacion/MulvoVegetacion.h"
+#include "Vida/MulvoVida.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
@@ -296,7 +297,9 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 
 	MarcarElPueblo(Sitios);
 	Negocios = Sitios;
-	// The population comes with village life.
+	// The day's population: built on a worker, taken over by village life in the next frames.
+	Vida->PoblarPueblo(Sitios, Actores, Carreteras, Origen, Hx, Hy, Dia, Semilla ^ 0x51da, {}, {}, {},
+		SemillaDelCurso ? &RegistroDelCurso : nullptr);
 	MontarCartelDeLaObra(Sitios);
 }
 
