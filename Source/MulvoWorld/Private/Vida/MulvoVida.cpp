@@ -102,8 +102,14 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 	const std::vector<EjeVia>& Carreteras, const FMulvoGlobalCoord& OrigenDelModo, int64 CentroX, int64 CentroY, int32 Dia, uint64 Semilla,
 	const std::vector<int32>& Entregas, const std::vector<TramoDeAcera>& Aceras, const std::vector<EjeVia>& Calles, const RegistroDelCurso* Curso)
 {
-	// A build still under way is dropped: its worker finishes on its own copy.
-	Pendiente.reset();
+	// A build still under way is not taken over, but it is told as every build is.
+	if (Pendiente)
+	{
+		Tarea.Wait();
+		const PuebloDelDia& P = Pendiente->Valor;
+		AnunciarPoblacion(P, DiaDePoblacion);
+		Pendiente.reset();
+	}
 	VaciarCuerpos();
 	Origen = OrigenDelModo;
 	DiaDePoblacion = Dia;
@@ -129,7 +135,6 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 
 	auto Resultado = std::make_shared<TResultadoDeFondo<PuebloDelDia>>();
 	Pendiente = Resultado;
-	bAnunciada = false;
 	Tarea = UE::Tasks::Launch("PoblarPueblo", [Encargo, Resultado] {
 		Resultado->Valor = pueblo_del_dia(*Encargo);
 		Resultado->Hecho.store(true);
@@ -138,6 +143,7 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 
 void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 {
+	AnunciarPoblacion(P, DiaDePoblacion);
 	Poblacion = std::move(P.Poblacion);
 	PrimeraObra = P.PrimeraObra;
 	NumeroDeObrero = std::move(P.NumeroDeObrero);
@@ -186,14 +192,13 @@ void AMulvoVida::CrearCuerpos(size_t Cuantos)
 		C->SetActorHiddenInGame(true);
 		CuerposSeres[int32(SiguienteCuerpo)] = C;
 	}
-	if (SiguienteCuerpo >= Poblacion.Vecinos.size() && !bAnunciada) AnunciarPoblacion();
 }
 
-void AMulvoVida::AnunciarPoblacion() const
+void AMulvoVida::AnunciarPoblacion(const PuebloDelDia& P, int32 Dia)
 {
 	UE_LOG(LogMulvo, Display, "[MulvoVida] Pueblo: %d seres, %d vehiculos, %d furgonetas, %d bancos, %d m de senda, dia %d",
-		int32(Poblacion.Vecinos.size()), CuerposVehiculos.Num(), CuerposFurgonetas.Num(), int32(Bancos.size()), MetrosDeSenda, DiaDePoblacion);
-	const_cast<AMulvoVida*>(this)->bAnunciada = true;
+		int32(P.Poblacion.Vecinos.size()), 0, int32(P.Poblacion.Furgonetas.size()), int32(P.Bancos.size()),
+		int32(metros_de_senda(P.Sendas)), Dia);
 }
 
 void AMulvoVida::TerminarPoblacion()

@@ -99,7 +99,7 @@ private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;
 	void TomarPueblo(mulvo::escena::PuebloDelDia&& Pueblo);
 	void CrearCuerpos(size_t Cuantos);
-	void AnunciarPoblacion() const;
+	static void AnunciarPoblacion(const mulvo::escena::PuebloDelDia& Pueblo, int32 Dia);
 
 	TArray<TObjectPtr<UStaticMeshComponent>> MallasDeBancos;
 	TArray<TObjectPtr<UProceduralMeshComponent>> AsideroDeBancos;
@@ -113,7 +113,6 @@ private:
 	UE::Tasks::FTask Tarea;
 	std::vector<mulvo::escena::SendaPavimentada> SendasDelDia;
 	size_t SiguienteCuerpo = 0;
-	bool bAnunciada = true;
 	// Standing people of the frame and their points, kept to reuse their storage.
 	std::vector<int32> DePie;
 	std::vector<mulvo::escena::Punto2> PuntosDePie;
