@@ -155,6 +155,7 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const double Minuto = G ? minuto_del_dia(G->HoraDelDia) : 0.0;
 	Estados.assign(Poblacion.Vecinos.size(), EstadoDeSer{});
+	AlturasRecientes.assign(Poblacion.Vecinos.size(), {});
 	CuerposSeres.Reset();
 	CuerposSeres.SetNum(int32(Poblacion.Vecinos.size()));
 	for (int32 I = 0; I < int32(Poblacion.Vecinos.size()); ++I) SituarVecino(I, Minuto);
@@ -224,6 +225,7 @@ void AMulvoVida::VaciarCuerpos()
 		if (PuertaAbierta[size_t(I)])
 			if (AMulvoCasa* Casa = Cast<AMulvoCasa>(ActoresDeSitios[I].Get())) Casa->CerrarPuerta();
 	Estados.clear();
+	AlturasRecientes.clear();
 	Poblacion = PoblacionDelPueblo{};
 	Sitios.clear();
 	ActoresDeSitios.Reset();
@@ -345,6 +347,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	{
 		C->SetActorHiddenInGame(true);
 		E.AlturaValida = 0;
+		if (size_t(I) < AlturasRecientes.size()) AlturasRecientes[size_t(I)] = {};
 		return;
 	}
 	C->SetActorHiddenInGame(false);
@@ -382,10 +385,10 @@ float AMulvoVida::AlturaDesde(const ContextoDeAltura& Ctx, const FVector& P, flo
 {
 	const float Suelo = Ctx.Modo ? Ctx.Modo->AlturaDelSuelo(P) : float(P.Z);
 	const UWorld* W = Ctx.Vida ? Ctx.Vida->GetWorld() : nullptr;
-	if (!W) return Suelo;
+	if (!W || !Ctx.Consulta) return Suelo;
 	FHitResult H;
 	if (W->LineTraceSingleByChannel(H, FVector(P.X, P.Y, double(Previa) + 55.0), FVector(P.X, P.Y, double(Suelo) - 50.0),
-			ECollisionChannel::WorldStatic, Ctx.Consulta) &&
+			ECollisionChannel::WorldStatic, *Ctx.Consulta) &&
 		!H.bStartPenetrating)
 		return std::max(float(H.ImpactPoint.Z), Suelo);
 	return Suelo;
@@ -395,7 +398,19 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 {
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	if (!G) return float(P.Z);
-	const ContextoDeAltura Ctx{G, this, ConsultaDelFotograma};
+	// Within 20 cm of one of the two points last searched (the walk-in search samples every 20 cm;
+	// a standing person is searched at its stop and where the others pushed it), the height
+	// found there holds: standing bodies trace once, walkers about every tenth frame.
+	const size_t I = size_t(&E - Estados.data());
+	const bool bPropio = &E >= Estados.data() && I < Estados.size() && I < AlturasRecientes.size();
+	if (bPropio && E.AlturaValida)
+		for (const AlturaReciente& R : AlturasRecientes[I])
+			if (R.bValida && std::hypot(P.X - R.X, P.Y - R.Y) < 20.0)
+			{
+				E.Altura = R.Z;
+				return R.Z;
+			}
+	const ContextoDeAltura Ctx{G, this, &ConsultaDelFotograma};
 	float Z = G->AlturaDelSuelo(P);
 	if (E.AlturaValida) Z = AlturaDesde(Ctx, P, E.Altura);
 	else
@@ -426,6 +441,12 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 	}
 	E.Altura = Z;
 	E.AlturaValida = 1;
+	if (bPropio)
+	{
+		auto& R = AlturasRecientes[I];
+		R[1] = R[0];
+		R[0] = {P.X, P.Y, Z, true};
+	}
 	return Z;
 }
 

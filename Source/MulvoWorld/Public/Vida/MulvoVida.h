@@ -10,6 +10,7 @@
 #include "Vida/pueblo_del_dia.h"
 #include "Vida/vecinos.h"
 
+#include <array>
 #include <memory>
 
 class AMulvoCuerpo;
@@ -55,7 +56,7 @@ public:
 	{
 		const AMulvoPrimeraEscenaGameMode* Modo = nullptr;
 		const AMulvoVida* Vida = nullptr;
-		FCollisionQueryParams Consulta;
+		const FCollisionQueryParams* Consulta = nullptr; // tag "MulvoApoyo", the ignored actors
 	};
 	// One height sample at p from a previous height: the ground, or a surface found by a trace
 	// from 55 cm above the previous height down to 50 cm under the ground.
@@ -117,4 +118,12 @@ private:
 	std::vector<int32> DePie;
 	std::vector<mulvo::escena::Punto2> PuntosDePie;
 	FCollisionQueryParams ConsultaDelFotograma;
+	// The two points where each being's height was last searched, and what was found, engine cm.
+	struct AlturaReciente
+	{
+		double X = 0.0, Y = 0.0;
+		float Z = 0.f;
+		bool bValida = false;
+	};
+	mutable std::vector<std::array<AlturaReciente, 2>> AlturasRecientes;
 };
