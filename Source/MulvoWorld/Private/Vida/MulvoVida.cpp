@@ -5,6 +5,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Modelos/cuerpos.h"
+#include "Edificios/eleccion_de_vehiculo.h"
 #include "Modelos/vehiculos.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -162,6 +163,19 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 	SiguienteCuerpo = 0;
 
 	UWorld* W = GetWorld();
+	Trafico = std::move(P.Trafico);
+	const double Ano = G ? 1996.0 + (double(DiaDePoblacion) + 208.0) / 365.25 : 1996.0 + 208.0 / 365.25;
+	for (size_t I = 0; W && I < Trafico.size(); ++I)
+	{
+		AMulvoCuerpo* C = W->SpawnActor<AMulvoCuerpo>(FTransform());
+		if (C)
+		{
+			C->Construir(elegir_vehiculo(Trafico[I].Clase, Trafico[I].Semilla, Ano), false, 0, 0, "");
+			C->AjustarCajaDeChoque();
+			C->SetActorHiddenInGame(true);
+		}
+		CuerposVehiculos.Add(C);
+	}
 	for (size_t I = 0; W && I < Poblacion.Furgonetas.size(); ++I)
 	{
 		AMulvoCuerpo* C = W->SpawnActor<AMulvoCuerpo>(FTransform());
@@ -198,7 +212,7 @@ void AMulvoVida::CrearCuerpos(size_t Cuantos)
 void AMulvoVida::AnunciarPoblacion(const PuebloDelDia& P, int32 Dia)
 {
 	UE_LOG(LogMulvo, Display, "[MulvoVida] Pueblo: %d seres, %d vehiculos, %d furgonetas, %d bancos, %d m de senda, dia %d",
-		int32(P.Poblacion.Vecinos.size()), 0, int32(P.Poblacion.Furgonetas.size()), int32(P.Bancos.size()),
+		int32(P.Poblacion.Vecinos.size()), int32(P.Trafico.size()), int32(P.Poblacion.Furgonetas.size()), int32(P.Bancos.size()),
 		int32(metros_de_senda(P.Sendas)), Dia);
 }
 
@@ -231,6 +245,7 @@ void AMulvoVida::VaciarCuerpos()
 	ActoresDeSitios.Reset();
 	PuertaAbierta.clear();
 	ContadorDeSitio.clear();
+	Trafico.clear();
 	NumeroDeObrero.clear();
 	SendasDelDia.clear();
 	SiguienteCuerpo = 0;
@@ -306,6 +321,36 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		if (!bVista) continue;
 		P.Z = G->AlturaDelSuelo(P);
 		C->SetActorLocationAndRotation(P, FRotator(0.0, double(F.Rumbo) * 0.01, 0.0));
+	}
+
+	// Road traffic on its circuits, on the ground or on the street surface the town lays over it.
+	for (size_t I = 0; I < Trafico.size() && I < size_t(CuerposVehiculos.Num()); ++I)
+	{
+		AMulvoCuerpo* C = CuerposVehiculos[int32(I)];
+		if (!C) continue;
+		const PosicionDeSer S = recorrido_de_ser(Trafico[I], TiempoDeVida);
+		FVector Q = PosicionDesdeEscena(double(S.X), double(S.Y));
+		if (S.Esperando || Distancia2(Q, Jugador) >= LejosCm2)
+		{
+			C->SetActorHiddenInGame(true);
+			continue;
+		}
+		C->SetActorHiddenInGame(false);
+		const double Rumbo = double(S.Rumbo) * 0.01;
+		const FVector U(std::cos(Rumbo / 57.29577951308232), std::sin(Rumbo / 57.29577951308232), 0.0);
+		const double Zf = G->AlturaDelSuelo(Q + U * 150.0), Zb = G->AlturaDelSuelo(Q - U * 150.0);
+		Q.Z = (Zf + Zb) * 0.5 + 18.0;
+		if (S.PesoUrbano > 500)
+		{
+			FHitResult H;
+			FCollisionQueryParams Calle;
+			Calle.AddIgnoredActor(C);
+			if (W->LineTraceSingleByChannel(H, FVector(Q.X, Q.Y, S.PesoUrbano * 0.1 + Q.Z + 1500.0), FVector(Q.X, Q.Y, Q.Z - 100.0),
+					ECollisionChannel::WorldStatic, Calle))
+				Q.Z = H.ImpactPoint.Z + 5.0;
+		}
+		C->SetActorLocationAndRotation(Q, FRotator(std::atan2(Zf - Zb, 300.0) * 57.29577951308232, Rumbo, 0.0));
+		C->Animar(DeltaSeconds, float(S.Velocidad) * 0.1f, 1);
 	}
 }
 

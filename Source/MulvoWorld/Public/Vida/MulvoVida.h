@@ -86,6 +86,7 @@ public:
 	std::vector<uint8> PuertaAbierta;
 	std::vector<float> ContadorDeSitio;
 	std::vector<mulvo::escena::EstadoDeSer> Estados;
+	std::vector<mulvo::escena::RecorridoDeTrafico> Trafico;
 	FMulvoGlobalCoord Origen{0, 0, 0};
 	double TiempoDeVida = 0.0;
 	int32 PrimeraObra = -1;

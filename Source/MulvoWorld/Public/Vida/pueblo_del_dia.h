@@ -7,6 +7,7 @@
 #include "RedVial/eje_via.h"
 #include "Vida/bancos_y_sendas.h"
 #include "Vida/poblacion_del_dia.h"
+#include "Vida/trafico_del_pueblo.h"
 
 #include <optional>
 #include <vector>
@@ -25,7 +26,7 @@ namespace mulvo::escena
 		std::vector<TramoDeAcera> Aceras; // sidewalks of the finished street works
 		std::vector<EjeVia> Calles;       // every street work, as road axes
 		std::optional<RegistroDelCurso> Curso;
-		bool bHayModo = true; // a game mode is reachable: benches are laid
+		bool bHayModo = true; // a game mode is reachable: benches are laid, the day's road incidents apply
 	};
 
 	struct PuebloDelDia
@@ -35,6 +36,7 @@ namespace mulvo::escena
 		std::vector<int32_t> NumeroDeObrero;
 		std::vector<BancoDeLaPlaza> Bancos;
 		std::vector<SendaPavimentada> Sendas;
+		std::vector<RecorridoDeTrafico> Trafico;
 	};
 
 	// Each being whose role is exactly "obrero" gets the next ordinal from 0; the others -1.
