@@ -140,6 +140,8 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 		Resultado->Valor = pueblo_del_dia(*Encargo);
 		Resultado->Hecho.store(true);
 	});
+	// Before the first frame (the start of play is still loading) the village is there at once.
+	if (TiempoDeVida <= 0.0) TerminarPoblacion();
 }
 
 void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
@@ -188,6 +190,13 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 		CuerposFurgonetas.Add(C);
 	}
 	PavimentarSendas();
+	// The vehicles stand on their circuits from the first frame on.
+	if (W && G)
+	{
+		APlayerController* PC = W->GetFirstPlayerController();
+		const APawn* Peon = PC ? PC->GetPawn() : nullptr;
+		MoverTrafico(0.f, Peon ? Peon->GetActorLocation() : FVector(0, 0, 0));
+	}
 	// The workers' way to the site runs over the new footpaths.
 	if (AMulvoPrimeraEscenaGameMode* M = const_cast<AMulvoPrimeraEscenaGameMode*>(G)) M->MontarCartelDeLaObra(Sitios);
 }
@@ -323,6 +332,14 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		C->SetActorLocationAndRotation(P, FRotator(0.0, double(F.Rumbo) * 0.01, 0.0));
 	}
 
+	MoverTrafico(DeltaSeconds, Jugador);
+}
+
+void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
+{
+	UWorld* W = GetWorld();
+	const AMulvoPrimeraEscenaGameMode* G = Modo();
+	if (!W || !G) return;
 	// Road traffic on its circuits, on the ground or on the street surface the town lays over it.
 	for (size_t I = 0; I < Trafico.size() && I < size_t(CuerposVehiculos.Num()); ++I)
 	{
@@ -350,7 +367,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 				Q.Z = H.ImpactPoint.Z + 5.0;
 		}
 		C->SetActorLocationAndRotation(Q, FRotator(std::atan2(Zf - Zb, 300.0) * 57.29577951308232, Rumbo, 0.0));
-		C->Animar(DeltaSeconds, float(S.Velocidad) * 0.1f, 1);
+		C->Animar(Dt, float(S.Velocidad) * 0.1f, 1);
 	}
 }
 

@@ -68,6 +68,8 @@ public:
 	bool PasoDeSalida(int32 I, double Minuto, float Dt, const FVector& Jugador, FVector& Posicion);
 	int32 SentarseEnBanco(int32 I, mulvo::escena::EstadoDeSer& E, FVector& Posicion, double& Rumbo, float Dt);
 	void AbrirPuertasAlPaso(float Dt);
+	// Places, pitches and animates every vehicle at the actor's clock.
+	void MoverTrafico(float Dt, const FVector& Jugador);
 	void PonerBancos();
 	void PavimentarSendas();
 
