@@ -275,10 +275,16 @@ void AMulvoVida::Tick(float DeltaSeconds)
 
 	if (Pendiente && Pendiente->Hecho.load())
 	{
+		MULVO_ETAPA("vida.toma");
 		std::shared_ptr<TResultadoDeFondo<PuebloDelDia>> P = std::move(Pendiente);
 		TomarPueblo(std::move(P->Valor));
 	}
-	if (SiguienteCuerpo < Poblacion.Vecinos.size()) CrearCuerpos(size_t(std::max(CuerposPorFotograma, 1)));
+	if (SiguienteCuerpo < Poblacion.Vecinos.size())
+	{
+		MULVO_ETAPA("vida.cuerpos");
+		CrearCuerpos(size_t(std::max(CuerposPorFotograma, 1)));
+	}
+	BusquedasLibres = BusquedasPorFotograma;
 
 	APlayerController* PC = W->GetFirstPlayerController();
 	const APawn* Peon = PC ? PC->GetPawn() : nullptr;
@@ -298,7 +304,10 @@ void AMulvoVida::Tick(float DeltaSeconds)
 
 	DePie.clear();
 	PuntosDePie.clear();
-	for (int32 I = 0; I < int32(Poblacion.Vecinos.size()); ++I) PasoDeSer(I, Minuto, DeltaSeconds, Jugador);
+	{
+		MULVO_ETAPA("vida.seres");
+		for (int32 I = 0; I < int32(Poblacion.Vecinos.size()); ++I) PasoDeSer(I, Minuto, DeltaSeconds, Jugador);
+	}
 
 	// Standing people keep 70 cm apart.
 	if (!DePie.empty())
@@ -332,6 +341,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		C->SetActorLocationAndRotation(P, FRotator(0.0, double(F.Rumbo) * 0.01, 0.0));
 	}
 
+	MULVO_ETAPA("vida.trafico");
 	MoverTrafico(DeltaSeconds, Jugador);
 }
 
@@ -411,6 +421,17 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 		E.AlturaValida = 0;
 		if (size_t(I) < AlturasRecientes.size()) AlturasRecientes[size_t(I)] = {};
 		return;
+	}
+	// A body seen for the first time searches its height from scratch: a few a frame, the others
+	// wait unseen for the next frames.
+	if (!E.AlturaValida)
+	{
+		if (BusquedasLibres <= 0)
+		{
+			C->SetActorHiddenInGame(true);
+			return;
+		}
+		--BusquedasLibres;
 	}
 	C->SetActorHiddenInGame(false);
 	int32 Banco = 0;

@@ -98,6 +98,8 @@ public:
 	int32 MetrosDeSenda = 0;
 	// Bodies spawned per frame while a build comes in.
 	int32 CuerposPorFotograma = 16;
+	// Bodies that may search their height from scratch in one frame.
+	int32 BusquedasPorFotograma = 6;
 
 private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;
@@ -121,6 +123,7 @@ private:
 	std::vector<int32> DePie;
 	std::vector<mulvo::escena::Punto2> PuntosDePie;
 	FCollisionQueryParams ConsultaDelFotograma;
+	int32 BusquedasLibres = 0;
 	// The two points where each being's height was last searched, and what was found, engine cm.
 	struct AlturaReciente
 	{
