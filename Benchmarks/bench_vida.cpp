@@ -93,6 +93,20 @@ namespace
 		static FPartidaDeBanco P;
 		return P;
 	}
+	// The start village's roads and centre, as the game's first build had them.
+	struct PuebloDeInicio
+	{
+		std::vector<EjeVia> Ejes;
+		int64_t X = 0, Y = 0;
+	};
+	const PuebloDeInicio& Inicio()
+	{
+		static const PuebloDeInicio I = [] {
+			const AMulvoVida* V = PartidaConVida().Modo->Vida;
+			return PuebloDeInicio{V->Carreteras, V->CentroDelTraficoX, V->CentroDelTraficoY};
+		}();
+		return I;
+	}
 }
 
 // What the village-life actor runs on its worker: population, workers, benches and footpaths.
@@ -122,6 +136,7 @@ BENCHMARK(BM_PuebloDelDiaPuro)->Unit(benchmark::kMillisecond);
 static void BM_TickDeLaVida(benchmark::State& St)
 {
 	FPartidaDeBanco& Partida = PartidaConVida();
+	Inicio();
 	AMulvoVida* V = Partida.Modo->Vida;
 	V->PoblarPueblo(Pueblo(), {}, {}, Partida.Modo->Origen, 0, 0, Martes, 0x51da, Entregas, Aceras, {}, &CursoDeBanco);
 	V->TerminarPoblacion();
@@ -144,6 +159,7 @@ BENCHMARK(BM_TickDeLaVida)->Unit(benchmark::kMillisecond);
 static void BM_CuerposDelPueblo(benchmark::State& St)
 {
 	FPartidaDeBanco& Partida = PartidaConVida();
+	Inicio();
 	AMulvoVida* V = Partida.Modo->Vida;
 	for (auto _ : St)
 	{
@@ -154,3 +170,40 @@ static void BM_CuerposDelPueblo(benchmark::State& St)
 	St.counters["seres"] = double(V->Poblacion.Vecinos.size());
 }
 BENCHMARK(BM_CuerposDelPueblo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The start village's traffic, built once a game day over the roads around it.
+static void BM_TraficoDelPuebloDeInicio(benchmark::State& St)
+{
+	const std::vector<EjeVia>& Ejes = Inicio().Ejes;
+	size_t N = 0;
+	for (auto _ : St)
+	{
+		const std::vector<RecorridoDeTrafico> T = trafico_del_pueblo(Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+		N = T.size();
+		benchmark::DoNotOptimize(T.data());
+	}
+	St.counters["ejes"] = double(Ejes.size());
+	St.counters["vehiculos"] = double(N);
+}
+BENCHMARK(BM_TraficoDelPuebloDeInicio)->Unit(benchmark::kMillisecond);
+
+// Where each vehicle is, once per vehicle per frame (target 2 us).
+static void BM_RecorridoDeSer(benchmark::State& St)
+{
+	std::vector<RecorridoDeTrafico> T = trafico_del_pueblo(Inicio().Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+	if (T.empty())
+	{
+		St.SkipWithError("no traffic around the start village");
+		return;
+	}
+	double Tiempo = 0.0;
+	size_t K = 0;
+	for (auto _ : St)
+	{
+		benchmark::DoNotOptimize(recorrido_de_ser(T[K], Tiempo));
+		K = (K + 1) % T.size();
+		Tiempo += 1.0 / 60.0;
+	}
+	St.counters["puntos"] = double(T[0].Puntos.size());
+}
+BENCHMARK(BM_RecorridoDeSer);

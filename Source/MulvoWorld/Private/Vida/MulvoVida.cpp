@@ -100,7 +100,7 @@ void AMulvoVida::CaminoEntre(TArray<FVector>& Camino, int32 Desde, int32 Hasta) 
 // The day's build
 
 void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, const TArray<TWeakObjectPtr<AActor>>& Actores,
-	const std::vector<EjeVia>& Carreteras, const FMulvoGlobalCoord& OrigenDelModo, int64 CentroX, int64 CentroY, int32 Dia, uint64 Semilla,
+	const std::vector<EjeVia>& NuevasCarreteras, const FMulvoGlobalCoord& OrigenDelModo, int64 CentroX, int64 CentroY, int32 Dia, uint64 Semilla,
 	const std::vector<int32>& Entregas, const std::vector<TramoDeAcera>& Aceras, const std::vector<EjeVia>& Calles, const RegistroDelCurso* Curso)
 {
 	// A build still under way is not taken over, but it is told as every build is.
@@ -123,7 +123,9 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	auto Encargo = std::make_shared<EncargoDelPueblo>();
 	Encargo->Sitios = Sitios;
-	Encargo->Carreteras = Carreteras;
+	Encargo->Carreteras = NuevasCarreteras;
+	Carreteras = NuevasCarreteras;
+	CentroDelTraficoX = CentroX, CentroDelTraficoY = CentroY;
 	Encargo->CentroX = CentroX, Encargo->CentroY = CentroY;
 	Encargo->Dia = Dia;
 	Encargo->Semilla = Semilla;

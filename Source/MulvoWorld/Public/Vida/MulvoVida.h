@@ -89,6 +89,9 @@ public:
 	std::vector<float> ContadorDeSitio;
 	std::vector<mulvo::escena::EstadoDeSer> Estados;
 	std::vector<mulvo::escena::RecorridoDeTrafico> Trafico;
+	// The roads the day's traffic was built on (village mm).
+	std::vector<mulvo::escena::EjeVia> Carreteras;
+	int64 CentroDelTraficoX = 0, CentroDelTraficoY = 0;
 	FMulvoGlobalCoord Origen{0, 0, 0};
 	double TiempoDeVida = 0.0;
 	int32 PrimeraObra = -1;
