@@ -149,6 +149,9 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 {
 	AnunciarPoblacion(P, DiaDePoblacion);
+	if (const UWorld* Mundo = GetWorld())
+		if (const APlayerController* PC = Mundo->GetFirstPlayerController())
+			if (const APawn* Peon = PC->GetPawn()) AlturaCercana = Peon->GetActorLocation().Z;
 	Poblacion = std::move(P.Poblacion);
 	PrimeraObra = P.PrimeraObra;
 	NumeroDeObrero = std::move(P.NumeroDeObrero);
@@ -197,6 +200,7 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 	{
 		APlayerController* PC = W->GetFirstPlayerController();
 		const APawn* Peon = PC ? PC->GetPawn() : nullptr;
+		if (Peon) AlturaCercana = Peon->GetActorLocation().Z;
 		MoverTrafico(0.f, Peon ? Peon->GetActorLocation() : FVector(0, 0, 0));
 	}
 	// The workers' way to the site runs over the new footpaths.
@@ -286,13 +290,14 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		MULVO_ETAPA("vida.cuerpos");
 		CrearCuerpos(size_t(std::max(CuerposPorFotograma, 1)));
 	}
-	BusquedasLibres = BusquedasPorFotograma;
+	TrazasDelFotograma = 0;
 
 	APlayerController* PC = W->GetFirstPlayerController();
 	const APawn* Peon = PC ? PC->GetPawn() : nullptr;
 	const FVector Jugador = Peon ? Peon->GetActorLocation() : FVector(0, 0, 0);
 	const double Minuto = minuto_del_dia(G->HoraDelDia);
 	HoraDelDia() = float(G->HoraDelDia);
+	AlturaCercana = Jugador.Z;
 
 	// The traces of the bodies' heights skip village life's own actors and the game's loose ones.
 	ConsultaDelFotograma = FCollisionQueryParams(FName("MulvoApoyo"), true, this);
@@ -339,7 +344,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		const bool bVista = furgoneta_a_la_vista(F, Minuto, Distancia2(P, Jugador));
 		C->SetActorHiddenInGame(!bVista);
 		if (!bVista) continue;
-		P.Z = G->AlturaDelSuelo(P);
+		P.Z = G->AlturaDelSuelo(FVector(P.X, P.Y, AlturaCercana));
 		C->SetActorLocationAndRotation(P, FRotator(0.0, double(F.Rumbo) * 0.01, 0.0));
 	}
 
@@ -364,9 +369,10 @@ void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
 			C->SetActorHiddenInGame(true);
 			continue;
 		}
-		C->SetActorHiddenInGame(false);
 		const double Rumbo = double(S.Rumbo) * 0.01;
 		const FVector U(std::cos(Rumbo / 57.29577951308232), std::sin(Rumbo / 57.29577951308232), 0.0);
+		// The ground is searched about the height the vehicle had, or the player's.
+		Q.Z = C->IsHidden() ? AlturaCercana : C->GetActorLocation().Z;
 		const double Zf = G->AlturaDelSuelo(Q + U * 150.0), Zb = G->AlturaDelSuelo(Q - U * 150.0);
 		Q.Z = (Zf + Zb) * 0.5 + 18.0;
 		if (S.PesoUrbano > 500)
@@ -378,6 +384,7 @@ void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
 					ECollisionChannel::WorldStatic, Calle))
 				Q.Z = H.ImpactPoint.Z + 5.0;
 		}
+		C->SetActorHiddenInGame(false);
 		C->SetActorLocationAndRotation(Q, FRotator(std::atan2(Zf - Zb, 300.0) * 57.29577951308232, Rumbo, 0.0));
 		C->Animar(Dt, float(S.Velocidad) * 0.1f, 1);
 	}
@@ -424,16 +431,12 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 		if (size_t(I) < AlturasRecientes.size()) AlturasRecientes[size_t(I)] = {};
 		return;
 	}
-	// A body seen for the first time searches its height from scratch: a few a frame, the others
-	// wait unseen for the next frames.
-	if (!E.AlturaValida)
+	// A body seen for the first time searches its height from scratch (walked in from the entrance
+	// inside a building): while the frame's traces last; the others wait unseen for the next frames.
+	if (!E.AlturaValida && TrazasDelFotograma >= TrazasPorFotograma)
 	{
-		if (BusquedasLibres <= 0)
-		{
-			C->SetActorHiddenInGame(true);
-			return;
-		}
-		--BusquedasLibres;
+		C->SetActorHiddenInGame(true);
+		return;
 	}
 	C->SetActorHiddenInGame(false);
 	int32 Banco = 0;
@@ -468,9 +471,10 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 
 float AMulvoVida::AlturaDesde(const ContextoDeAltura& Ctx, const FVector& P, float Previa)
 {
-	const float Suelo = Ctx.Modo ? Ctx.Modo->AlturaDelSuelo(P) : float(P.Z);
+	const float Suelo = Ctx.Modo ? Ctx.Modo->AlturaDelSuelo(FVector(P.X, P.Y, double(Previa))) : float(P.Z);
 	const UWorld* W = Ctx.Vida ? Ctx.Vida->GetWorld() : nullptr;
 	if (!W || !Ctx.Consulta) return Suelo;
+	++Ctx.Vida->TrazasDelFotograma;
 	FHitResult H;
 	if (W->LineTraceSingleByChannel(H, FVector(P.X, P.Y, double(Previa) + 55.0), FVector(P.X, P.Y, double(Suelo) - 50.0),
 			ECollisionChannel::WorldStatic, *Ctx.Consulta) &&
@@ -496,7 +500,8 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 				return R.Z;
 			}
 	const ContextoDeAltura Ctx{G, this, &ConsultaDelFotograma};
-	float Z = G->AlturaDelSuelo(P);
+	const double Cerca = E.AlturaValida ? double(E.Altura) : AlturaCercana;
+	float Z = G->AlturaDelSuelo(FVector(P.X, P.Y, Cerca));
 	if (E.AlturaValida) Z = AlturaDesde(Ctx, P, E.Altura);
 	else
 	{
@@ -508,7 +513,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 			std::vector<FVector> Linea{PosicionDesdeEscena(double(Sitio.Entrada.X), double(Sitio.Entrada.Y))};
 			for (const PuntoDelPueblo& Q : Sitio.CaminoDeEntrada) Linea.push_back(PosicionDesdeEscena(double(Q.X), double(Q.Y)));
 			Linea.push_back(FVector(P.X, P.Y, 0.0));
-			float Ultima = G->AlturaDelSuelo(Linea.front());
+			float Ultima = G->AlturaDelSuelo(FVector(Linea.front().X, Linea.front().Y, Cerca));
 			for (size_t K = 1; K < Linea.size(); ++K)
 			{
 				const FVector A = Linea[K - 1], B = Linea[K];

@@ -101,8 +101,8 @@ public:
 	int32 MetrosDeSenda = 0;
 	// Bodies spawned per frame while a build comes in.
 	int32 CuerposPorFotograma = 16;
-	// Bodies that may search their height from scratch in one frame.
-	int32 BusquedasPorFotograma = 6;
+	// Traces for bodies' heights a frame after which no body starts a search from scratch.
+	int32 TrazasPorFotograma = 12;
 
 private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;
@@ -126,7 +126,9 @@ private:
 	std::vector<int32> DePie;
 	std::vector<mulvo::escena::Punto2> PuntosDePie;
 	FCollisionQueryParams ConsultaDelFotograma;
-	int32 BusquedasLibres = 0;
+	mutable int32 TrazasDelFotograma = 0;
+	// The height the ground is searched about (the player's), engine cm.
+	double AlturaCercana = 0.0;
 	// The two points where each being's height was last searched, and what was found, engine cm.
 	struct AlturaReciente
 	{
