@@ -189,6 +189,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	// The flat sales come after the map's layers and the telephone.
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
 	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
+	if (bConcesionarioAbierto && !CartaAbierta && !bInternetAbierto) return AccionDelConcesionario(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.

@@ -40,8 +40,10 @@
 #include "RedVial/carreteras.h"
 #include "RedVial/eje_via.h"
 #include "Terreno/ayudas_planas.h"
+#include "Escena/rondas_del_pueblo.h"
 #include "Vehiculos/taxi_a_casa.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -179,7 +181,8 @@ public:
 	// A building of the village works (stone house, grocery, warehouse, site, hardware shop) at Ubicacion,
 	// moved back in 5 m steps (at most 12) while its plot touches a road; clears the ground under it.
 	void LevantarEdificio(const mulvo::escena::ObraDeLaAldea& Obra, int32 Indice, FVector& Ubicacion, const FRotator& Rotacion);
-	FString NoticiaDelConcesionario() const { return FString(); }
+	// The dealership's sales of today, "; "-joined; empty on most days.
+	FString RebajasDelDia() const;
 
 	// Builds the course of a game for that start: the house, the household, the first objects.
 	void EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia);
@@ -228,13 +231,31 @@ public:
 	void SitiosDeLosEdificios(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const;
 	// The flat-sales booth beside the building site, once, while the works ended at most 17 days ago.
 	void MontarCasetaDeVentas();
+	// The village places with a 15 m box around each of the village works (in the house frame); the works'
+	// family days are added to Familias when given.
+	std::vector<mulvo::escena::SitioDelPueblo> SitiosDeLasObrasDelPueblo(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
+		std::vector<int32_t>* Familias) const;
 	// The town extension, set up once from the village places: its site, its buildings' schedule.
 	void MontarEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
-	// Steps of the village build that come with the dealership and the rounds.
-	void MontarConcesionario(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios, const TArray<TWeakObjectPtr<AActor>>& Actores)
-	{
-		(void)Sitios, (void)Actores;
-	}
+	// The car dealership (MulvoPrimeraEscenaGameMode_Concesionario.cpp): its plot chosen once beside a road, its
+	// building, sign and transporter route; at every village build it is stepped and joins the places.
+	void MontarConcesionario(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores);
+	AMulvoObjetoMundo* ColocarObjetoEnElConcesionario(EMulvoObjetoTipo Tipo, const FString& Nombre, const FString& Texto, const FVector& Local,
+		double GiroExtra);
+	// A plot point (engine units) in mm from the origin.
+	std::pair<int64, int64> PuntoDelConcesionario(double X, double Y) const;
+	// A catalogue vehicle's body spawned in the world (null when the spawn fails).
+	AMulvoCuerpo* CrearCocheDeCatalogo(int64 Fila, uint64 SemillaDelCoche);
+	// A body at a plot spot {x, y, height above the ground}, turned with the plot.
+	void ColocarEnElConcesionario(AMulvoCuerpo* Cuerpo, const FVector& Plaza) const;
+	// The forecourt spot of an offer: {x, y in the plot frame, height above the ground}.
+	static FVector PlazaDeLaExplanada(int64 Oferta);
+	// The way from the dealership to the parking spot by the house (empty without that spot).
+	TArray<FVector>& CaminoAlConcesionario(TArray<FVector>& Camino) const;
+	// The pump's location; false while there is no pump.
+	bool PosicionDeActorGuardado(FVector& Posicion) const;
+	// The point and direction at a fraction of a route's plan length; false under two points.
+	bool PuntoDeRuta(const TArray<FVector>& Ruta, double Fraccion, FVector& Punto, FVector& Direccion) const;
 	// The workers' path from the bus stop to the site and, once, the site's sign.
 	void MontarCartelDeLaObra(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// Letters the village's signs not lettered yet (the place sign once the place has a name).
@@ -365,6 +386,8 @@ public:
 	bool ParcelaEn(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
 	void ActualizarHuerto();
 	void ActualizarPrecios();
+	// The cooperative's and the shop's boards of the day (precios_del_modo.cpp).
+	void PonerCartelesDePrecios();
 	void ActualizarGenteDeLosSitios();
 	void ActualizarFincas();
 	void ActualizarViajes(float Delta);
@@ -372,7 +395,12 @@ public:
 	// until more than 512 are held; a reference lasts until the next call that empties the cache.
 	const mulvo::escena::PerfilDeVelocidad& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
 		double Limite);
-	std::map<uint64, mulvo::escena::PerfilDeVelocidad> PerfilesDeMarcha;
+	struct FPerfilGuardado
+	{
+		std::array<int64, 5> Entradas{}; // power, mass, distance, limit x 10, time x 7, truncated
+		mulvo::escena::PerfilDeVelocidad Perfil;
+	};
+	std::map<uint64, FPerfilGuardado> PerfilesDeMarcha;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
@@ -849,7 +877,22 @@ public:
 	TArray<AMulvoHuella*> HuellasDeSituacion;
 	AMulvoCuerpo* Cisterna = nullptr;
 	AMulvoCuerpo* Butanero = nullptr;
-	int32 DiaDelReparto = -1;
+	// The tanker's phase, worked out once per game minute (stamps -1 at the start).
+	struct FRepartoDelDia
+	{
+		int32 Dia = -1;
+		int32 Minuto = -1;
+		mulvo::escena::FaseDeLaManana Fase;
+	};
+	FRepartoDelDia RepartoDelDia;
+	// The cooperative's and the shop's boards and today's chain they show.
+	struct FPreciosDeTienda
+	{
+		TWeakObjectPtr<AMulvoObjetoMundo> CartelDeLaCooperativa;
+		TWeakObjectPtr<AMulvoObjetoMundo> CartelDePrecios;
+	};
+	FPreciosDeTienda PreciosDeTienda;
+	int32 DiaDeLosCarteles = -1;
 	int32 ClaveDelHuerto = -1;
 	int32 DiaDeLosPrecios = -1;
 	std::vector<std::pair<int64, int64>> PastosDelRebano;
