@@ -214,7 +214,7 @@ TEST(MasaTest, StrongNoiseStaysOutwardAndShadingDarkensTheBottom)
 	EXPECT_LT(Abajo, Arriba);
 }
 
-TEST(MasaTest, MasaDeColorIgnoresShading)
+TEST(MasaTest, MasaSencillaIgnoresShading)
 {
 	MallaGeo M;
 	const ColorLineal Verde{0.1f, 0.6f, 0.2f, 0.5f};
