@@ -474,11 +474,12 @@ float AMulvoVida::AlturaDesde(const ContextoDeAltura& Ctx, const FVector& P, flo
 	const float Suelo = Ctx.Modo ? Ctx.Modo->AlturaDelSuelo(FVector(P.X, P.Y, double(Previa))) : float(P.Z);
 	const UWorld* W = Ctx.Vida ? Ctx.Vida->GetWorld() : nullptr;
 	if (!W || !Ctx.Consulta) return Suelo;
-	++Ctx.Vida->TrazasDelFotograma;
+	if (!Ctx.Solo) ++Ctx.Vida->TrazasDelFotograma;
 	FHitResult H;
-	if (W->LineTraceSingleByChannel(H, FVector(P.X, P.Y, double(Previa) + 55.0), FVector(P.X, P.Y, double(Suelo) - 50.0),
-			ECollisionChannel::WorldStatic, *Ctx.Consulta) &&
-		!H.bStartPenetrating)
+	const FVector Desde(P.X, P.Y, double(Previa) + 55.0), Hasta(P.X, P.Y, double(Suelo) - 50.0);
+	const bool bGolpe = Ctx.Solo ? Ctx.Solo->ActorLineTraceSingle(H, Desde, Hasta, ECollisionChannel::WorldStatic, *Ctx.Consulta)
+	                             : W->LineTraceSingleByChannel(H, Desde, Hasta, ECollisionChannel::WorldStatic, *Ctx.Consulta);
+	if (bGolpe && !H.bStartPenetrating)
 		return std::max(float(H.ImpactPoint.Z), Suelo);
 	return Suelo;
 }
@@ -506,9 +507,14 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 	else
 	{
 		const Punto2 S = EscenaDesdePosicion(P);
-		for (const SitioDelPueblo& Sitio : Sitios)
+		for (size_t K = 0; K < Sitios.size(); ++K)
 		{
+			const SitioDelPueblo& Sitio = Sitios[K];
 			if (!Sitio.Edificio || Sitio.CaminoDeEntrada.empty() || !Sitio.Contiene(S.X, S.Y, 300.0)) continue;
+			// The walk in samples every 20 cm: those traces look at the building itself (its floor and
+			// steps) when the place has its actor, not at the whole world.
+			ContextoDeAltura Dentro = Ctx;
+			if (K < size_t(ActoresDeSitios.Num())) Dentro.Solo = ActoresDeSitios[int32(K)].Get();
 			// Walked in from the entrance, a sample about every 20 cm.
 			std::vector<FVector> Linea{PosicionDesdeEscena(double(Sitio.Entrada.X), double(Sitio.Entrada.Y))};
 			for (const PuntoDelPueblo& Q : Sitio.CaminoDeEntrada) Linea.push_back(PosicionDesdeEscena(double(Q.X), double(Q.Y)));
@@ -522,7 +528,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 				for (int32 J = 1; J <= N; ++J)
 				{
 					const double F = double(J) / double(N);
-					Ultima = AlturaDesde(Ctx, FVector(A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F, 0.0), Ultima);
+					Ultima = AlturaDesde(Dentro, FVector(A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F, 0.0), Ultima);
 				}
 			}
 			Z = Ultima;

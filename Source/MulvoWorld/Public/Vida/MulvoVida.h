@@ -57,6 +57,7 @@ public:
 		const AMulvoPrimeraEscenaGameMode* Modo = nullptr;
 		const AMulvoVida* Vida = nullptr;
 		const FCollisionQueryParams* Consulta = nullptr; // tag "MulvoApoyo", the ignored actors
+		const AActor* Solo = nullptr; // when set, only this actor is traced (a building walked into)
 	};
 	// One height sample at p from a previous height: the ground, or a surface found by a trace
 	// from 55 cm above the previous height down to 50 cm under the ground.
