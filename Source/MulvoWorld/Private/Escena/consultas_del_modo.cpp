@@ -264,7 +264,9 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P) const
 		if (Suelo->ActorLineTraceSingle(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Solo)) return float(Golpe.ImpactPoint.Z);
 	}
 	FCollisionQueryParams Params(Etiqueta, false);
-	for (AActor* A : ActoresPropios()) Params.AddIgnoredActor(A);
+	// The list has no repeats that matter (an ignored actor twice is still ignored): appended as it is.
+	for (AActor* A : ActoresPropios())
+		if (A) Params.IgnoredActors.Add(A);
 	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Params)) return float(Golpe.ImpactPoint.Z);
 	return float(P.Z);
 }

@@ -103,7 +103,7 @@ public:
 	// Bodies spawned per frame while a build comes in.
 	int32 CuerposPorFotograma = 16;
 	// Traces for bodies' heights a frame after which no body starts a search from scratch.
-	int32 TrazasPorFotograma = 12;
+	int32 TrazasPorFotograma = 6;
 
 private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;
