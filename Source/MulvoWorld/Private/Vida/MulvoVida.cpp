@@ -9,6 +9,7 @@
 #include "Modelos/vehiculos.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Terreno/altura_del_suelo.h"
 #include "Vida/cuerpos_de_vecinos.h"
 
 #include <algorithm>
@@ -61,6 +62,14 @@ FVector AMulvoVida::PosicionDesdeEscena(double X, double Y) const
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const FMulvoGlobalCoord O = G ? G->Origen : Origen;
 	return FVector((double(Origen.XMm - O.XMm) + X) * 0.1, (double(Origen.YMm - O.YMm) + Y) * 0.1, 0.0);
+}
+
+double AMulvoVida::SueloCercano(const FVector& P) const
+{
+	const AMulvoPrimeraEscenaGameMode* G = Modo();
+	const FMulvoGlobalCoord O = G ? G->Origen : Origen;
+	const double Mm = altura_procedural(int64(std::floor(P.X * 10.0)) + O.XMm, int64(std::floor(P.Y * 10.0)) + O.YMm);
+	return (Mm - double(O.ZMm)) * 0.1;
 }
 
 Punto2 AMulvoVida::EscenaDesdePosicion(const FVector& P) const
@@ -149,9 +158,6 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 {
 	AnunciarPoblacion(P, DiaDePoblacion);
-	if (const UWorld* Mundo = GetWorld())
-		if (const APlayerController* PC = Mundo->GetFirstPlayerController())
-			if (const APawn* Peon = PC->GetPawn()) AlturaCercana = Peon->GetActorLocation().Z;
 	Poblacion = std::move(P.Poblacion);
 	PrimeraObra = P.PrimeraObra;
 	NumeroDeObrero = std::move(P.NumeroDeObrero);
@@ -200,7 +206,6 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 	{
 		APlayerController* PC = W->GetFirstPlayerController();
 		const APawn* Peon = PC ? PC->GetPawn() : nullptr;
-		if (Peon) AlturaCercana = Peon->GetActorLocation().Z;
 		MoverTrafico(0.f, Peon ? Peon->GetActorLocation() : FVector(0, 0, 0));
 	}
 	// The workers' way to the site runs over the new footpaths.
@@ -297,7 +302,6 @@ void AMulvoVida::Tick(float DeltaSeconds)
 	const FVector Jugador = Peon ? Peon->GetActorLocation() : FVector(0, 0, 0);
 	const double Minuto = minuto_del_dia(G->HoraDelDia);
 	HoraDelDia() = float(G->HoraDelDia);
-	AlturaCercana = Jugador.Z;
 
 	// The traces of the bodies' heights skip village life's own actors and the game's loose ones.
 	ConsultaDelFotograma = FCollisionQueryParams(FName("MulvoApoyo"), true, this);
@@ -344,7 +348,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		const bool bVista = furgoneta_a_la_vista(F, Minuto, Distancia2(P, Jugador));
 		C->SetActorHiddenInGame(!bVista);
 		if (!bVista) continue;
-		P.Z = G->AlturaDelSuelo(FVector(P.X, P.Y, AlturaCercana));
+		P.Z = G->AlturaDelSuelo(FVector(P.X, P.Y, SueloCercano(P)));
 		C->SetActorLocationAndRotation(P, FRotator(0.0, double(F.Rumbo) * 0.01, 0.0));
 	}
 
@@ -371,8 +375,8 @@ void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
 		}
 		const double Rumbo = double(S.Rumbo) * 0.01;
 		const FVector U(std::cos(Rumbo / 57.29577951308232), std::sin(Rumbo / 57.29577951308232), 0.0);
-		// The ground is searched about the height the vehicle had, or the player's.
-		Q.Z = C->IsHidden() ? AlturaCercana : C->GetActorLocation().Z;
+		// The ground is searched about the natural ground there (the trace window is ±50 m).
+		Q.Z = SueloCercano(Q);
 		const double Zf = G->AlturaDelSuelo(Q + U * 150.0), Zb = G->AlturaDelSuelo(Q - U * 150.0);
 		Q.Z = (Zf + Zb) * 0.5 + 18.0;
 		if (S.PesoUrbano > 500)
@@ -474,7 +478,7 @@ float AMulvoVida::AlturaDesde(const ContextoDeAltura& Ctx, const FVector& P, flo
 	const float Suelo = Ctx.Modo ? Ctx.Modo->AlturaDelSuelo(FVector(P.X, P.Y, double(Previa))) : float(P.Z);
 	const UWorld* W = Ctx.Vida ? Ctx.Vida->GetWorld() : nullptr;
 	if (!W || !Ctx.Consulta) return Suelo;
-	if (!Ctx.Solo) ++Ctx.Vida->TrazasDelFotograma;
+	++Ctx.Vida->TrazasDelFotograma;
 	FHitResult H;
 	const FVector Desde(P.X, P.Y, double(Previa) + 55.0), Hasta(P.X, P.Y, double(Suelo) - 50.0);
 	const bool bGolpe = Ctx.Solo ? Ctx.Solo->ActorLineTraceSingle(H, Desde, Hasta, ECollisionChannel::WorldStatic, *Ctx.Consulta)
@@ -501,7 +505,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 				return R.Z;
 			}
 	const ContextoDeAltura Ctx{G, this, &ConsultaDelFotograma};
-	const double Cerca = E.AlturaValida ? double(E.Altura) : AlturaCercana;
+	const double Cerca = E.AlturaValida ? double(E.Altura) : SueloCercano(P);
 	float Z = G->AlturaDelSuelo(FVector(P.X, P.Y, Cerca));
 	if (E.AlturaValida) Z = AlturaDesde(Ctx, P, E.Altura);
 	else

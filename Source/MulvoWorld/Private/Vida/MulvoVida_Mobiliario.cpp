@@ -35,7 +35,7 @@ void AMulvoVida::PonerBancos()
 	for (const BancoDeLaPlaza& B : Bancos)
 	{
 		FVector P = PosicionDesdeEscena(double(B.X), double(B.Y));
-		P.Z = G->AlturaDelSuelo(FVector(P.X, P.Y, AlturaCercana));
+		P.Z = G->AlturaDelSuelo(FVector(P.X, P.Y, SueloCercano(P)));
 		const FRotator R(0.0, B.Orientacion, 0.0);
 		const FTransform T(R, P);
 		if (Real)
@@ -74,7 +74,7 @@ void AMulvoVida::PavimentarSendas()
 		const double L = std::hypot(B.X - A.X, B.Y - A.Y);
 		if (L <= 0.0) continue;
 		const double Nx = -(B.Y - A.Y) / L * 38.0, Ny = (B.X - A.X) / L * 38.0;
-		double Cerca = AlturaCercana;
+		double Cerca = SueloCercano(PosicionDesdeEscena(S.Muestras.front().X, S.Muestras.front().Y));
 	bool bAnterior = false;
 		uint32 Izq = 0, Der = 0;
 		for (const MuestraDeSenda& Q : S.Muestras)

@@ -103,10 +103,12 @@ public:
 	// Bodies spawned per frame while a build comes in.
 	int32 CuerposPorFotograma = 16;
 	// Traces for bodies' heights a frame after which no body starts a search from scratch.
-	int32 TrazasPorFotograma = 6;
+	int32 TrazasPorFotograma = 12;
 
 private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;
+	// The natural ground under an engine point, engine cm: where the ground query looks about.
+	double SueloCercano(const FVector& P) const;
 	void TomarPueblo(mulvo::escena::PuebloDelDia&& Pueblo);
 	void CrearCuerpos(size_t Cuantos);
 	static void AnunciarPoblacion(const mulvo::escena::PuebloDelDia& Pueblo, int32 Dia);
@@ -128,8 +130,6 @@ private:
 	std::vector<mulvo::escena::Punto2> PuntosDePie;
 	FCollisionQueryParams ConsultaDelFotograma;
 	mutable int32 TrazasDelFotograma = 0;
-	// The height the ground is searched about (the player's), engine cm.
-	double AlturaCercana = 0.0;
 	// The two points where each being's height was last searched, and what was found, engine cm.
 	struct AlturaReciente
 	{
