@@ -142,7 +142,8 @@ static void BM_TickDeLaVida(benchmark::State& St)
 	V->TerminarPoblacion();
 	Partida.Modo->HoraDelDia = 11.0;
 	Partida.PC->GetPawn()->SetActorLocation(FVector(0.0, 0.0, 200.0));
-	V->Tick(1.f / 60.f);
+	// The first frames search every body's height from scratch, a few a frame: let them settle.
+	for (int32 F = 0; F < 600; ++F) V->Tick(1.f / 60.f);
 	for (auto _ : St) V->Tick(1.f / 60.f);
 	int32 Vistos = 0;
 	for (const AMulvoCuerpo* C : V->GetCuerposSeres()) Vistos += C && !C->IsHidden();
