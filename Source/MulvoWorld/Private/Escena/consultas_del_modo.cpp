@@ -258,17 +258,26 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P) const
 	static const FName Etiqueta("MulvoSuelo");
 	const FVector Arriba(P.X, P.Y, P.Z + 5000.0), Abajo(P.X, P.Y, P.Z - 5000.0);
 	FHitResult Golpe;
-	if (AActor* Suelo = ActorDelTerreno())
-	{
-		const FCollisionQueryParams Solo(Etiqueta, false);
-		if (Suelo->ActorLineTraceSingle(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Solo)) return float(Golpe.ImpactPoint.Z);
-	}
+	if (float Z = 0.f; AlturaDelTerreno(P, Z)) return Z;
 	FCollisionQueryParams Params(Etiqueta, false);
 	// The list has no repeats that matter (an ignored actor twice is still ignored): appended as it is.
 	for (AActor* A : ActoresPropios())
 		if (A) Params.IgnoredActors.Add(A);
 	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Params)) return float(Golpe.ImpactPoint.Z);
 	return float(P.Z);
+}
+
+bool AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(const FVector& P, float& Altura) const
+{
+	AActor* Suelo = ActorDelTerreno();
+	if (!Suelo) return false;
+	static const FName Etiqueta("MulvoSuelo");
+	FHitResult Golpe;
+	const FCollisionQueryParams Solo(Etiqueta, false);
+	if (!Suelo->ActorLineTraceSingle(Golpe, FVector(P.X, P.Y, P.Z + 5000.0), FVector(P.X, P.Y, P.Z - 5000.0), ECollisionChannel::WorldStatic, Solo))
+		return false;
+	Altura = float(Golpe.ImpactPoint.Z);
+	return true;
 }
 
 const mulvo::escena::RegistroDeSitio& AMulvoPrimeraEscenaGameMode::RegistroDelBloque(int64 CeldaX, int64 CeldaY)

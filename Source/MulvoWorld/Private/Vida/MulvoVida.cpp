@@ -64,6 +64,14 @@ FVector AMulvoVida::PosicionDesdeEscena(double X, double Y) const
 	return FVector((double(Origen.XMm - O.XMm) + X) * 0.1, (double(Origen.YMm - O.YMm) + Y) * 0.1, 0.0);
 }
 
+float AMulvoVida::SueloDe(const AMulvoPrimeraEscenaGameMode* G, const FVector& P) const
+{
+	const FVector Q(P.X, P.Y, SueloCercano(P));
+	float Z = float(Q.Z);
+	if (G) G->AlturaDelTerreno(Q, Z);
+	return Z;
+}
+
 double AMulvoVida::SueloCercano(const FVector& P) const
 {
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
@@ -348,7 +356,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		const bool bVista = furgoneta_a_la_vista(F, Minuto, Distancia2(P, Jugador));
 		C->SetActorHiddenInGame(!bVista);
 		if (!bVista) continue;
-		P.Z = G->AlturaDelSuelo(FVector(P.X, P.Y, SueloCercano(P)));
+		P.Z = SueloDe(G, P);
 		C->SetActorLocationAndRotation(P, FRotator(0.0, double(F.Rumbo) * 0.01, 0.0));
 	}
 
@@ -376,8 +384,7 @@ void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
 		const double Rumbo = double(S.Rumbo) * 0.01;
 		const FVector U(std::cos(Rumbo / 57.29577951308232), std::sin(Rumbo / 57.29577951308232), 0.0);
 		// The ground is searched about the natural ground there (the trace window is ±50 m).
-		Q.Z = SueloCercano(Q);
-		const double Zf = G->AlturaDelSuelo(Q + U * 150.0), Zb = G->AlturaDelSuelo(Q - U * 150.0);
+		const double Zf = SueloDe(G, Q + U * 150.0), Zb = SueloDe(G, Q - U * 150.0);
 		Q.Z = (Zf + Zb) * 0.5 + 18.0;
 		if (S.PesoUrbano > 500)
 		{
@@ -475,7 +482,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 
 float AMulvoVida::AlturaDesde(const ContextoDeAltura& Ctx, const FVector& P, float Previa)
 {
-	const float Suelo = Ctx.Modo ? Ctx.Modo->AlturaDelSuelo(FVector(P.X, P.Y, double(Previa))) : float(P.Z);
+	const float Suelo = Ctx.Vida ? Ctx.Vida->SueloDe(Ctx.Modo, P) : float(P.Z);
 	const UWorld* W = Ctx.Vida ? Ctx.Vida->GetWorld() : nullptr;
 	if (!W || !Ctx.Consulta) return Suelo;
 	++Ctx.Vida->TrazasDelFotograma;
@@ -505,8 +512,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 				return R.Z;
 			}
 	const ContextoDeAltura Ctx{G, this, &ConsultaDelFotograma};
-	const double Cerca = E.AlturaValida ? double(E.Altura) : SueloCercano(P);
-	float Z = G->AlturaDelSuelo(FVector(P.X, P.Y, Cerca));
+	float Z = SueloDe(G, P);
 	if (E.AlturaValida) Z = AlturaDesde(Ctx, P, E.Altura);
 	else
 	{
@@ -523,7 +529,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 			std::vector<FVector> Linea{PosicionDesdeEscena(double(Sitio.Entrada.X), double(Sitio.Entrada.Y))};
 			for (const PuntoDelPueblo& Q : Sitio.CaminoDeEntrada) Linea.push_back(PosicionDesdeEscena(double(Q.X), double(Q.Y)));
 			Linea.push_back(FVector(P.X, P.Y, 0.0));
-			float Ultima = G->AlturaDelSuelo(FVector(Linea.front().X, Linea.front().Y, Cerca));
+			float Ultima = SueloDe(G, Linea.front());
 			for (size_t K = 1; K < Linea.size(); ++K)
 			{
 				const FVector A = Linea[K - 1], B = Linea[K];

@@ -35,7 +35,7 @@ void AMulvoVida::PonerBancos()
 	for (const BancoDeLaPlaza& B : Bancos)
 	{
 		FVector P = PosicionDesdeEscena(double(B.X), double(B.Y));
-		P.Z = G->AlturaDelSuelo(FVector(P.X, P.Y, SueloCercano(P)));
+		P.Z = SueloDe(G, P);
 		const FRotator R(0.0, B.Orientacion, 0.0);
 		const FTransform T(R, P);
 		if (Real)
@@ -74,7 +74,6 @@ void AMulvoVida::PavimentarSendas()
 		const double L = std::hypot(B.X - A.X, B.Y - A.Y);
 		if (L <= 0.0) continue;
 		const double Nx = -(B.Y - A.Y) / L * 38.0, Ny = (B.X - A.X) / L * 38.0;
-		double Cerca = SueloCercano(PosicionDesdeEscena(S.Muestras.front().X, S.Muestras.front().Y));
 	bool bAnterior = false;
 		uint32 Izq = 0, Der = 0;
 		for (const MuestraDeSenda& Q : S.Muestras)
@@ -89,9 +88,8 @@ void AMulvoVida::PavimentarSendas()
 			for (int32 Lado = 0; Lado < 2; ++Lado)
 			{
 				const double S2 = Lado == 0 ? -1.0 : 1.0;
-				FVector V(C.X + Nx * S2, C.Y + Ny * S2, Cerca);
-				V.Z = G->AlturaDelSuelo(V) + 3.0;
-				Cerca = V.Z;
+				FVector V(C.X + Nx * S2, C.Y + Ny * S2, 0.0);
+				V.Z = SueloDe(G, V) + 3.0;
 				Nuevos[Lado] = M.Vertice({float(V.X), float(V.Y), float(V.Z)}, {float(V.X * 0.01), float(V.Y * 0.01)}, Tierra);
 			}
 			if (bAnterior)

@@ -330,6 +330,8 @@ public:
 
 	// Ground probe, parking spot and small queries.
 	float AlturaDelSuelo(const FVector& P) const;
+	// The ground actor's height within 50 m above or below P; false where it has no collision there.
+	bool AlturaDelTerreno(const FVector& P, float& Altura) const;
 	bool SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const;
 	TArray<AActor*> ActoresAIgnorar() const;
 	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);

@@ -109,6 +109,9 @@ private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;
 	// The natural ground under an engine point, engine cm: where the ground query looks about.
 	double SueloCercano(const FVector& P) const;
+	// The ground actor's height at P, searched about the natural ground; the natural ground itself
+	// where the ground actor has no collision yet (no full world trace).
+	float SueloDe(const AMulvoPrimeraEscenaGameMode* G, const FVector& P) const;
 	void TomarPueblo(mulvo::escena::PuebloDelDia&& Pueblo);
 	void CrearCuerpos(size_t Cuantos);
 	static void AnunciarPoblacion(const mulvo::escena::PuebloDelDia& Pueblo, int32 Dia);
