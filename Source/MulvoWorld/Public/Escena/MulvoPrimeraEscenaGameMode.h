@@ -39,6 +39,9 @@
 #include "Platform/Tasks.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/eje_via.h"
+#include "RedVial/area_de_servicio.h"
+#include "RedVial/rutas_del_mapa.h"
+#include "RedVial/trafico_del_dia_en_el_area.h"
 #include "Terreno/ayudas_planas.h"
 #include "Escena/rondas_del_pueblo.h"
 #include "Vehiculos/taxi_a_casa.h"
@@ -658,6 +661,9 @@ public:
 	bool TaxiACasa(AMulvoPlayerController* Controlador, bool bLlamando);
 	// The nearest taxi rank within 3 km of a global point (mm); false when none.
 	bool ParadaDeTaxisMasCercana(double X, double Y, double& RX, double& RY) const;
+	// The walker rides (no walking movement) and is given its walking back at the end of a ride.
+	void PrepararJugadorParaViajar(ACharacter* Personaje);
+	void DevolverAlJugadorAPie(ACharacter* Personaje);
 	bool TaxiActivo = false;
 	bool TaxiRecogido = false;
 	bool TaxiGiroIniciado = false;
@@ -666,6 +672,46 @@ public:
 	FVector DestinoDelTaxi{0, 0, 0}; // 7.5 m in front of the house
 	float RumboDeLlegadaDelTaxi = 0.f;
 	TWeakObjectPtr<AActor> CocheDelTaxi;
+	FMulvoGlobalCoord PuertaDelTaxi{0, 0, 0}; // the door, global mm (the taxi puts the player down there)
+	double RumboDelTaxi = 0.0;                // the taxi's heading at the last step, degrees
+
+	// ---- Routes on the map (Escena/MulvoPrimeraEscenaGameMode_Rutas.cpp)
+	// One leg of a map route between two global points (mm); never empty.
+	std::vector<mulvo::escena::PuntoRuta> RutaDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
+	// The routable pieces with an end in the window (global mm): chart lines, town streets, stored axes.
+	std::vector<mulvo::escena::TramoDeRuta> TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const;
+	// The regional links near a cell, from the link cache.
+	mulvo::escena::FuenteDeCarreteras EnlacesDelModo();
+
+	// ---- Service areas along the motorways (Escena/MulvoPrimeraEscenaGameMode_Areas.cpp)
+	struct EstadoDeArea
+	{
+		mulvo::escena::AreaDeServicio Area;
+		int32 AnoMontado = -1;
+		int32 RebasesAlMontar = 0;
+		int32 DiaDeVehiculos = -1;
+		bool Visto = false;
+		std::vector<mulvo::escena::VehiculoDelArea> Vehiculos;
+		std::vector<mulvo::escena::PlanDeMarcha> Planes; // one per vehicle, built from its legs
+		TArray<TWeakObjectPtr<AMulvoObjetoMundo>> ObjetosDelArea;
+		TMap<int32, TWeakObjectPtr<AMulvoCuerpo>> Cuerpos;
+	};
+	// The areas on the road axes of the cell keys around a global position (0: the position's
+	// own, 1: also the eight 32 km away), in the order found.
+	void AreasCercanas(std::vector<mulvo::escena::AreaDeServicio>& Salida, const FMulvoGlobalCoord& Posicion, int32 Alcance);
+	void MontarObjetosDelArea(EstadoDeArea& Estado, int32 Ano);
+	void DesmontarArea(EstadoDeArea& Estado);
+	void MoverVehiculosDelArea(EstadoDeArea& Estado, const FVector& Jugador, float Delta);
+	// Takes the player to the n-th service area around (0 the nearest) in one of six views.
+	bool IrAlAreaDeServicio(int32 N, int32 Vista);
+	double SegundoDelTrafico = -1.0; // seconds of the traffic day; negative until first used
+	int32 DiaDelTrafico = 0;
+	float RelojDeAreas = 0.f;
+	std::map<uint64, EstadoDeArea> AreasDeServicio;
+	uint64 AreaVisitada = 0;
+	// The sites of the axes of one cell key, worked out once per origin and axes.
+	struct FAreasDeCelda { int64 Ox = 0, Oy = 0; size_t Ejes = 0; uint64 Firma = 0; std::vector<mulvo::escena::AreaDeServicio> Areas; };
+	std::map<std::pair<int64, int64>, FAreasDeCelda> AreasPorCelda;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
 	mulvo::escena::CacheDeAlturas CacheDeAlturas; // lattice node heights, engine units
