@@ -1,8 +1,13 @@
 // The village's daily population build on a village of 30 houses and 15 other
 // places, with its two parts reported apart (the footpath graph, and the
 // residents' and outsiders' days walked over it), and the families of the
-// village on the last day the course is worked out.
+// village on the last day the course is worked out; the village-life actor's
+// pure build and its frame with the player in the square.
 #include "../Source/MulvoWorld/Tests/Vida/pueblo_de_prueba.h"
+#include "comun/partida_de_banco.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Vida/MulvoVida.h"
+#include "Vida/pueblo_del_dia.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/familias_del_pueblo.h"
 #include "Vida/poblacion_del_dia.h"
@@ -18,7 +23,7 @@ namespace
 		static const std::vector<SitioDelPueblo> S = pueblo_de_prueba::Pueblo(30);
 		return S;
 	}
-	const RegistroDelCurso Curso{12345, 0, {}};
+	const RegistroDelCurso CursoDeBanco{12345, 0, {}};
 	const std::vector<int32_t> Entregas = {660, 750};
 	const std::vector<TramoDeAcera> Aceras = {{-20000, 30000, 0, 30000}, {0, 30000, 20000, 30000}};
 	constexpr int32_t Martes = 8;
@@ -30,7 +35,7 @@ static void BM_PoblacionDelDia(benchmark::State& St)
 	size_t Seres = 0;
 	for (auto _ : St)
 	{
-		const PoblacionDelPueblo P = poblacion_del_dia(Pueblo(), Martes, 0x51da, 1.0, Entregas, Aceras, &Curso);
+		const PoblacionDelPueblo P = poblacion_del_dia(Pueblo(), Martes, 0x51da, 1.0, Entregas, Aceras, &CursoDeBanco);
 		Seres = P.Vecinos.size();
 		benchmark::DoNotOptimize(P.Vecinos.data());
 	}
@@ -56,7 +61,7 @@ static void BM_JornadasYCaminos(benchmark::State& St)
 {
 	PoblacionDelPueblo Base;
 	Base.Red = red_de_sendas(Pueblo(), Aceras);
-	Base.Hogares = familias_del_pueblo(Pueblo(), Martes, 0x51da, &Curso);
+	Base.Hogares = familias_del_pueblo(Pueblo(), Martes, 0x51da, &CursoDeBanco);
 	for (auto _ : St)
 	{
 		PoblacionDelPueblo P;
@@ -73,10 +78,133 @@ static void BM_FamiliasDelPuebloDia36524(benchmark::State& St)
 	size_t Hogares = 0;
 	for (auto _ : St)
 	{
-		const std::vector<Hogar> H = familias_del_pueblo(Pueblo(), DiaMaximoDelCurso, 0x51da, &Curso);
+		const std::vector<Hogar> H = familias_del_pueblo(Pueblo(), DiaMaximoDelCurso, 0x51da, &CursoDeBanco);
 		Hogares = H.size();
 		benchmark::DoNotOptimize(H.data());
 	}
 	St.counters["hogares"] = double(Hogares);
 }
 BENCHMARK(BM_FamiliasDelPuebloDia36524)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	FPartidaDeBanco& PartidaConVida()
+	{
+		static FPartidaDeBanco P;
+		return P;
+	}
+	// The start village's roads and centre, as the game's first build had them.
+	struct PuebloDeInicio
+	{
+		std::vector<EjeVia> Ejes;
+		int64_t X = 0, Y = 0;
+	};
+	const PuebloDeInicio& Inicio()
+	{
+		static const PuebloDeInicio I = [] {
+			const AMulvoVida* V = PartidaConVida().Modo->Vida;
+			return PuebloDeInicio{V->Carreteras, V->CentroDelTraficoX, V->CentroDelTraficoY};
+		}();
+		return I;
+	}
+}
+
+// What the village-life actor runs on its worker: population, workers, benches and footpaths.
+static void BM_PuebloDelDiaPuro(benchmark::State& St)
+{
+	EncargoDelPueblo E;
+	E.Sitios = Pueblo();
+	E.Dia = Martes;
+	E.Semilla = 0x51da;
+	E.Entregas = Entregas;
+	E.Aceras = Aceras;
+	E.Curso = CursoDeBanco;
+	size_t Bancos = 0;
+	for (auto _ : St)
+	{
+		const PuebloDelDia P = pueblo_del_dia(E);
+		Bancos = P.Bancos.size();
+		benchmark::DoNotOptimize(P.Poblacion.Vecinos.data());
+	}
+	St.counters["bancos"] = double(Bancos);
+}
+BENCHMARK(BM_PuebloDelDiaPuro)->Unit(benchmark::kMillisecond);
+
+// One frame of the actor: the fixture village's beings placed at the start game's origin, with
+// the player in the square at 11:00 (every body visible and walked, doors checked, the standing
+// people kept apart). The real game's start village is beside it in the started world.
+static void BM_TickDeLaVida(benchmark::State& St)
+{
+	FPartidaDeBanco& Partida = PartidaConVida();
+	Inicio();
+	AMulvoVida* V = Partida.Modo->Vida;
+	V->PoblarPueblo(Pueblo(), {}, {}, Partida.Modo->Origen, 0, 0, Martes, 0x51da, Entregas, Aceras, {}, &CursoDeBanco);
+	V->TerminarPoblacion();
+	Partida.Modo->HoraDelDia = 11.0;
+	Partida.PC->GetPawn()->SetActorLocation(FVector(0.0, 0.0, 200.0));
+	// The first frames search every body's height from scratch, a few a frame: let them settle.
+	for (int32 F = 0; F < 600; ++F) V->Tick(1.f / 60.f);
+	for (auto _ : St) V->Tick(1.f / 60.f);
+	int32 Vistos = 0;
+	for (const AMulvoCuerpo* C : V->GetCuerposSeres()) Vistos += C && !C->IsHidden();
+	St.counters["seres"] = double(V->Poblacion.Vecinos.size());
+	St.counters["vistos"] = double(Vistos);
+	int32 Andan = 0;
+	for (const EstadoDeSer& E : V->Estados) Andan += !E.Llegado;
+	St.counters["andan"] = double(Andan);
+}
+BENCHMARK(BM_TickDeLaVida)->Unit(benchmark::kMillisecond);
+
+// Spawning and building the day's bodies in the game thread, all at once (the actor spreads them
+// over frames, CuerposPorFotograma a frame).
+static void BM_CuerposDelPueblo(benchmark::State& St)
+{
+	FPartidaDeBanco& Partida = PartidaConVida();
+	Inicio();
+	AMulvoVida* V = Partida.Modo->Vida;
+	for (auto _ : St)
+	{
+		V->PoblarPueblo(Pueblo(), {}, {}, Partida.Modo->Origen, 0, 0, Martes, 0x51da, Entregas, Aceras, {}, &CursoDeBanco);
+		V->TerminarPoblacion();
+		Partida.Mundo->RecogerDestruidos();
+	}
+	St.counters["seres"] = double(V->Poblacion.Vecinos.size());
+}
+BENCHMARK(BM_CuerposDelPueblo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The start village's traffic, built once a game day over the roads around it.
+static void BM_TraficoDelPuebloDeInicio(benchmark::State& St)
+{
+	const std::vector<EjeVia>& Ejes = Inicio().Ejes;
+	size_t N = 0;
+	for (auto _ : St)
+	{
+		const std::vector<RecorridoDeTrafico> T = trafico_del_pueblo(Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+		N = T.size();
+		benchmark::DoNotOptimize(T.data());
+	}
+	St.counters["ejes"] = double(Ejes.size());
+	St.counters["vehiculos"] = double(N);
+}
+BENCHMARK(BM_TraficoDelPuebloDeInicio)->Unit(benchmark::kMillisecond);
+
+// Where each vehicle is, once per vehicle per frame (target 2 us).
+static void BM_RecorridoDeSer(benchmark::State& St)
+{
+	std::vector<RecorridoDeTrafico> T = trafico_del_pueblo(Inicio().Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+	if (T.empty())
+	{
+		St.SkipWithError("no traffic around the start village");
+		return;
+	}
+	double Tiempo = 0.0;
+	size_t K = 0;
+	for (auto _ : St)
+	{
+		benchmark::DoNotOptimize(recorrido_de_ser(T[K], Tiempo));
+		K = (K + 1) % T.size();
+		Tiempo += 1.0 / 60.0;
+	}
+	St.counters["puntos"] = double(T[0].Puntos.size());
+}
+BENCHMARK(BM_RecorridoDeSer);

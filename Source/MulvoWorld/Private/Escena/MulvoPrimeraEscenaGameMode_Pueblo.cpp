@@ -9,6 +9,7 @@
 #include "Escena/sitios_de_servicios.h"
 #include "Municipios/sitios_de_los_edificios.h"
 #include "Framework/World.h"
+#include "Municipios/obra_del_pueblo.h"
 #include "Municipios/objetos_del_curso.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/LineaDeOrdenes.h"
@@ -17,6 +18,7 @@
 #include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/peajes.h"
 #include "Vegetacion/MulvoVegetacion.h"
+#include "Vida/MulvoVida.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
@@ -266,6 +268,12 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	auto Calles = std::make_shared<mulvo::escena::CallesDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, {}, Carreteras));
 	enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	CallesDelPueblo = Calles;
+	{
+		int32 Dias = 0;
+		bool bEnlazada = false;
+		for (const ObraDeCalle& O : Calles->Obras) Dias += O.DiasDeObra, bEnlazada = bEnlazada || O.Enlace != 0;
+		UE_LOG(LogMulvo, Display, "[MulvoVida] Obras de calles: %d obras, %d dias, enlazada %d", int32(Calles->Obras.size()), Dias, int32(bEnlazada));
+	}
 
 	if (FLineaDeOrdenes::TieneInterruptor("MulvoVolcarLugares"))
 		FEscrituraDurable::EscribirTexto(FPaths::Combine(FPaths::ProjectSavedDir(), "lugares.txt"), FString(VolcadoDeLugares(Entrada[0], Entrada[1], Sitios)));
@@ -296,7 +304,11 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 
 	MarcarElPueblo(Sitios);
 	Negocios = Sitios;
-	// The population comes with village life.
+	// The day's population: built on a worker, taken over by village life in the next frames.
+	std::vector<int32> Entregas;
+	if (Obra) horas_de_entrega(Entregas, *Obra, Dia);
+	Vida->PoblarPueblo(Sitios, Actores, Carreteras, Origen, Hx, Hy, Dia, Semilla ^ 0x51da, Entregas, obras_en_marcha(Calles->Obras, Dia),
+		obras_en_curso(Calles->Obras, Dia, true), SemillaDelCurso ? &RegistroDelCurso : nullptr);
 	MontarCartelDeLaObra(Sitios);
 }
 

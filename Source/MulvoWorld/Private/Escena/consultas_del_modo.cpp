@@ -266,11 +266,7 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P, std::optiona
 	static const FName Etiqueta("MulvoSuelo");
 	const FVector Arriba(P.X, P.Y, P.Z + 5000.0), Abajo(P.X, P.Y, P.Z - 5000.0);
 	FHitResult Golpe;
-	if (AActor* Suelo = ActorDelTerreno())
-	{
-		const FCollisionQueryParams Solo(Etiqueta, false);
-		if (Suelo->ActorLineTraceSingle(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, Solo)) return float(Golpe.ImpactPoint.Z);
-	}
+	if (float Z = 0.f; AlturaDelTerreno(P, Z)) return Z;
 	if (!Propios)
 	{
 		Propios.emplace(Etiqueta, false);
@@ -280,6 +276,19 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P, std::optiona
 	}
 	if (W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, *Propios)) return float(Golpe.ImpactPoint.Z);
 	return float(P.Z);
+}
+
+bool AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(const FVector& P, float& Altura) const
+{
+	AActor* Suelo = ActorDelTerreno();
+	if (!Suelo) return false;
+	static const FName Etiqueta("MulvoSuelo");
+	FHitResult Golpe;
+	const FCollisionQueryParams Solo(Etiqueta, false);
+	if (!Suelo->ActorLineTraceSingle(Golpe, FVector(P.X, P.Y, P.Z + 5000.0), FVector(P.X, P.Y, P.Z - 5000.0), ECollisionChannel::WorldStatic, Solo))
+		return false;
+	Altura = float(Golpe.ImpactPoint.Z);
+	return true;
 }
 
 const mulvo::escena::RegistroDeSitio& AMulvoPrimeraEscenaGameMode::RegistroDelBloque(int64 CeldaX, int64 CeldaY)

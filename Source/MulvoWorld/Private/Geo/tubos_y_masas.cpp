@@ -174,7 +174,7 @@ namespace mulvo::escena::geo
 		}
 	}
 
-	void MallaGeo::MasaDeColor(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
+	void MallaGeo::MasaSencilla(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
 	                           int32_t Subdivisiones, uint64_t Semilla)
 	{
 		const uint32_t V0 = NumVertices();

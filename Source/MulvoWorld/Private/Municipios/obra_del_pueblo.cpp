@@ -3,6 +3,7 @@
 #include "Municipios/azar.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace mulvo::escena
@@ -223,6 +224,16 @@ namespace mulvo::escena
 			Dias -= 1.0;
 		}
 		return D;
+	}
+
+	int32_t sumar_dias_laborables(int32_t Inicio, int32_t Dias)
+	{
+		if (Dias <= 0) return Inicio;
+		int64_t J = Inicio;
+		while (!es_dia_laborable(int32_t(J))) ++J;
+		for (int32_t Hechos = 0; Hechos < Dias; ++J)
+			if (es_dia_laborable(int32_t(J))) ++Hechos;
+		return int32_t(std::min<int64_t>(J, std::numeric_limits<int32_t>::max()));
 	}
 
 	double avance_de_obra(const PlazoDeObra& Plazo, int32_t Dia, double Minuto)

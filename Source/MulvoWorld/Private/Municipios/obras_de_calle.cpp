@@ -7,6 +7,12 @@
 
 namespace mulvo::escena
 {
+	int32_t dias_de_obra_de_calle(const ObraDeCalle& O)
+	{
+		const double L = std::hypot(double(O.BX - O.AX), double(O.BY - O.AY));
+		return std::max<int32_t>(1, int32_t(std::ceil(L / 60000.0)));
+	}
+
 	std::vector<TramoDeAcera> obras_en_marcha(const std::vector<ObraDeCalle>& Obras, int32_t Dia)
 	{
 		std::vector<TramoDeAcera> Salida;

@@ -27,7 +27,7 @@ namespace mulvo::escena
 
 		void masa(geo::MallaGeo& M, Vector3f Centro, Vector3f Radios, const ColorLineal& Color, float Ruido, int32_t Nivel, uint64_t Semilla)
 		{
-			M.MasaDeColor(Centro, Radios, Color, Ruido, Nivel, Semilla);
+			M.MasaSencilla(Centro, Radios, Color, Ruido, Nivel, Semilla);
 		}
 
 		void tubo(geo::MallaGeo& M, Vector3f Desde, Vector3f Hasta, float R0, float R1, int32_t Lados, const ColorLineal& Color)

@@ -6,6 +6,7 @@
 #include "Objects/Object.h"
 
 class AActor;
+class USceneComponent;
 
 struct PuntoDeUso
 {
@@ -20,5 +21,8 @@ struct PuntoDeUso
 TArray<PuntoDeUso>& puntos_de_uso();
 // The owner's single point (world): registering again replaces the earlier one.
 void registrar_punto_de_uso(AActor* Dueno, const FVector& Base, const FVector& Direccion, float Altura);
+// A seat held by a component (a bench's seat anchor): its point at the position raised by the
+// seat height, facing the rotation; one per component, gone with it.
+void registrar_asiento(USceneComponent* Asiento, const FVector& Posicion, const FRotator& Giro, float Altura);
 // Drops the entries whose owner is gone, and those of Dueno when it is given.
 void purgar_puntos_de_uso(const UObject* Dueno = nullptr);

@@ -340,6 +340,8 @@ public:
 	// The same probe for many points in a row while no actor comes or goes (a flock each frame): the
 	// list of the game's own actors that the world trace ignores is made once, on the first point off the ground actor.
 	float AlturaDelSuelo(const FVector& P, std::optional<FCollisionQueryParams>& Propios) const;
+	// The ground actor's height within 50 m above or below P; false where it has no collision there.
+	bool AlturaDelTerreno(const FVector& P, float& Altura) const;
 	bool SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const;
 	TArray<AActor*> ActoresAIgnorar() const;
 	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);

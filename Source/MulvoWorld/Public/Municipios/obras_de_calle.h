@@ -22,6 +22,9 @@ namespace mulvo::escena
 		uint8_t Enlace = 0;       // the link to the main roads
 	};
 
+	// Working days a straight piece of street works needs: one per 60 m begun, at least one.
+	int32_t dias_de_obra_de_calle(const ObraDeCalle& Obra);
+
 	// Both kerb lines (right of A->B first, then left) of every work finished before Dia, in
 	// pieces of at most 20 m; a piece of length 0 still gives one piece per side.
 	std::vector<TramoDeAcera> obras_en_marcha(const std::vector<ObraDeCalle>& Obras, int32_t Dia);

@@ -45,6 +45,14 @@ namespace mulvo::escena
 		uint8_t Cosa = 0; // carried on the way here: 1 shopping, 2 bag, 3 removal box, 5 site load
 	};
 
+	// Where a being's day stands at a minute: the stop it is heading for or staying at, and the
+	// minutes since it left the stop before.
+	struct TramoDeJornada
+	{
+		int64_t Parada = 0;
+		double Minutos = 0.0;
+	};
+
 	struct Vecino
 	{
 		uint8_t Clase = 0; // 0 person, 1 dog, 2 hen, 3 cow, 4 sheep
@@ -58,6 +66,9 @@ namespace mulvo::escena
 		uint64_t Semilla = 0;
 		int32_t Velocidad = 0; // mm/s
 		std::vector<ParadaDeJornada> Paradas; // cyclic: after the last comes the first
+
+		// Stop k is current from the previous stop's Fin to its own; {0, 0} without stops.
+		TramoDeJornada TramoDeLaJornada(double Minuto) const;
 	};
 
 	// A stop as the build plans it, before walks and times are worked out.

@@ -133,3 +133,22 @@ TEST(HorasDeEntrega, OneTripPerTwentySacksFromElevenForEachOrder)
 		EXPECT_EQ(Minutos, C.Minutos);
 	}
 }
+
+TEST(ObrasDeCalle, WorkingDaysPerPieceAndProgressOverTheWeek)
+{
+	struct Largo { int64_t Mm; int32_t Dias; };
+	for (const Largo& C : {Largo{60000, 1}, Largo{60001, 2}, Largo{10, 1}, Largo{0, 1}, Largo{180000, 3}})
+	{
+		ObraDeCalle O;
+		O.BX = C.Mm;
+		EXPECT_EQ(dias_de_obra_de_calle(O), C.Dias) << C.Mm;
+	}
+	// From a Friday (day mod 7 = 4), two working days: Friday and Monday, the next piece on Tuesday.
+	struct Suma { int32_t Inicio, Dias, Siguiente; };
+	for (const Suma& C : {Suma{4, 2, 8}, Suma{4, 1, 5}, Suma{5, 1, 8}, Suma{0, 5, 5}, Suma{3, 0, 3}})
+		EXPECT_EQ(sumar_dias_laborables(C.Inicio, C.Dias), C.Siguiente) << C.Inicio << " " << C.Dias;
+	// One working day on Friday 4: half done at 13:00, nothing at 7:00, done on the Saturday after.
+	struct Avance { int32_t Dia; double Minuto, Hecho; };
+	for (const Avance& C : {Avance{4, 780, 0.5}, Avance{4, 420, 0.0}, Avance{5, 0, 1.0}, Avance{3, 900, 0.0}})
+		EXPECT_DOUBLE_EQ(avance_de_obra({4, 1}, C.Dia, C.Minuto), C.Hecho) << C.Dia << " " << C.Minuto;
+}

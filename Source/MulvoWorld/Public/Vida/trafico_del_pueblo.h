@@ -1,0 +1,108 @@
+#pragma once
+// The village's road traffic: fixed looping circuits along the real roads within reach of the
+// village, grown through junctions and round places, fitted with toll stops and the day's road
+// incidents; the speed profile of a circuit, and where a vehicle is on it at any time.
+// Village millimetres, seconds.
+#include "RedVial/eje_via.h"
+#include "RedVial/red_enlazada.h"
+#include "RedVial/trazado_de_calzadas.h"
+#include "Terreno/ayudas_planas.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	struct PeajeEnTramo;
+
+	// A mark along a circuit: 1 slow down to 15 km/h, 2 stop for 3 s; 0 is ignored.
+	struct ParadaDeRecorrido
+	{
+		double Distancia = 0.0;
+		uint8_t Modo = 0;
+	};
+
+	struct FaseDeMarcha
+	{
+		double Inicio = 0.0, Posicion = 0.0, Velocidad = 0.0, Aceleracion = 0.0, Fin = 0.0;
+	};
+	struct PerfilDeMarcha
+	{
+		std::vector<FaseDeMarcha> Fases;
+		double Duracion = 0.0; // s
+		double Longitud = 0.0; // mm
+	};
+
+	// One vehicle's looping circuit.
+	struct RecorridoDeTrafico
+	{
+		uint8_t Clase = 0; // 0 car, 1 van, 2 lorry, 3 slow farm vehicle
+		uint64_t Semilla = 0;
+		Punto2 Inicio, Fin;
+		double Desfase = 0.0; // mm, 0 <= Desfase < Longitud
+		int32_t Velocidad = 0; // cruise speed, mm/s
+		double Carril = 0.0;   // lateral offset without per-point offsets, mm
+		uint8_t ParadaFinal = 0;
+		double DistanciaParadaFinal = 0.0;
+		std::vector<Punto2> Puntos;
+		std::vector<float> PesoUrbano;
+		std::vector<float> Desplazamientos;
+		double Longitud = 0.0; // the group's longest circuit, mm
+		std::vector<ParadaDeRecorrido> Paradas;
+		double Periodo = 0.0; // the group's loop, s
+
+		// Worked out once by the build for the per-frame position: the distances along the
+		// polyline and the speed profile over it.
+		std::vector<double> Acumuladas;
+		PerfilDeMarcha Perfil;
+	};
+
+	// Where a vehicle is: mm, heading in hundredths of a degree, mm/s, the urban weight (0-1000),
+	// and whether it waits at the end of its circuit.
+	struct PosicionDeSer
+	{
+		int64_t X = 0, Y = 0;
+		int32_t Rumbo = 0;
+		int32_t Velocidad = 0;
+		int32_t PesoUrbano = 0;
+		uint8_t Esperando = 0;
+	};
+
+	std::vector<double> distancias_acumuladas(const std::vector<Punto2>& Puntos);
+	PerfilDeMarcha fases_del_recorrido(const RecorridoDeTrafico& R, double Longitud);
+	// The state at that time of the village-life clock (the loop repeats every Periodo s, at
+	// least the profile's time); a circuit of fewer than two points runs straight from Inicio to Fin.
+	PosicionDeSer recorrido_de_ser(const RecorridoDeTrafico& R, double Tiempo);
+
+	// The longest run of consecutive points within the radius (the first on a tie), with its
+	// floats; true when it ends at the last point.
+	bool recortar_al_circulo(const std::vector<Punto2>& Puntos, const std::vector<float>& Pesos, double Cx, double Cy, double Radio,
+		std::vector<Punto2>& Corte, std::vector<float>& PesosDelCorte);
+
+	// The vehicles a group gets for its longest circuit: one per 900 m begun.
+	int32_t vehiculos_del_grupo(double Longitud);
+
+	// A candidate exit of a junction: the piece, entered at its start (1) or its end (0), and the cosine of the turn.
+	struct SalidaCandidata
+	{
+		uint32_t Tramo = 0;
+		uint8_t Directo = 1;
+		double Puntuacion = 0.0;
+	};
+	// The road pieces as the traffic reads them: resampled to 25 m with their urban weights.
+	struct TramoDeTrafico
+	{
+		std::vector<Punto2> Puntos;
+		std::vector<float> Pesos;
+	};
+	std::vector<SalidaCandidata> candidatos_de_salida(const std::vector<TramoDeTrafico>& Tramos, uint32_t Actual, Punto2 Desde, Punto2 Rumbo,
+		double Distancia);
+	// Turns under 120 degrees are kept; the straightest is the first best above a cosine of 0.5.
+	// Straight (or nothing kept): the straightest or none (-1); else kept number (hash mod count).
+	std::pair<int64_t, uint8_t> elegir_salida(const std::vector<SalidaCandidata>& Candidatos, bool bRecto, uint64_t H);
+
+	// Every circuit of the day around the centre, from the roads (the same roads, seed and day
+	// always give the same traffic).
+	std::vector<RecorridoDeTrafico> trafico_del_pueblo(const std::vector<EjeVia>& Ejes, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
+		int32_t Dia);
+}

@@ -1,0 +1,208 @@
+// The village's road traffic: vehicles per group, clipping to the area, exits at junctions,
+// the circuits of a few road layouts, vehicle classes and speeds, the speed profile and the
+// vehicle's place on its circuit.
+#include "Vida/trafico_del_pueblo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	EjeVia Eje(int64_t X0, int64_t Y0, int64_t X1, int64_t Y1, int64_t Clase = 2, uint64_t Clave = 1)
+	{
+		EjeVia E;
+		E.X0 = X0, E.Y0 = Y0, E.X1 = X1, E.Y1 = Y1;
+		E.Clase = Clase;
+		E.SemiAncho = 3500;
+		E.Clave = Clave;
+		return E;
+	}
+}
+
+TEST(TraficoDelPueblo, OneVehiclePer900MetresBegun)
+{
+	struct Caso { double Longitud; int32_t Vehiculos; };
+	for (const Caso& C : {Caso{20000, 1}, Caso{899999, 1}, Caso{900000, 1}, Caso{900001, 2}, Caso{1800000, 2}, Caso{2700000, 4}})
+		EXPECT_EQ(vehiculos_del_grupo(C.Longitud), C.Vehiculos) << C.Longitud;
+}
+
+TEST(TraficoDelPueblo, ClippingKeepsTheLongestRunInside)
+{
+	const std::vector<Punto2> P = {{-2000, 0}, {0, 0}, {500, 0}, {3000, 0}, {100, 0}, {200, 0}, {300, 0}};
+	const std::vector<float> W = {1, 2, 3, 4, 5, 6, 7};
+	std::vector<Punto2> C;
+	std::vector<float> Cw;
+	EXPECT_TRUE(recortar_al_circulo(P, W, 0, 0, 1000, C, Cw));
+	ASSERT_EQ(C.size(), 3u);
+	EXPECT_EQ(Cw, (std::vector<float>{5, 6, 7}));
+	EXPECT_FALSE(recortar_al_circulo({{0, 0}, {10, 0}, {5000, 0}}, {0, 0, 0}, 0, 0, 1000, C, Cw));
+	EXPECT_EQ(C.size(), 2u);
+	EXPECT_FALSE(recortar_al_circulo({{5000, 0}}, {0}, 0, 0, 1000, C, Cw));
+	EXPECT_TRUE(C.empty());
+}
+
+TEST(TraficoDelPueblo, ExitsTurningLessThan120DegreesAndTheStraightest)
+{
+	using S = SalidaCandidata;
+	struct Caso { std::vector<S> Candidatos; bool bRecto; uint64_t H; int64_t Tramo; };
+	const std::vector<S> T = {{4, 1, 0.0}, {5, 0, 0.0}}; // a T-junction: both exits at 90 degrees
+	for (const Caso& C : {
+			 Caso{{}, false, 3, -1},                              // no exit at all
+			 Caso{{{1, 1, -0.5}, {2, 1, -0.9}}, false, 3, -1},    // every exit turns 120 degrees or more
+			 Caso{T, true, 3, -1},                                // straight only: none above 0.5
+			 Caso{T, false, 3, 5},                                // otherwise the hash picks one
+			 Caso{T, false, 2, 4},
+			 Caso{{{1, 1, 0.4}, {2, 1, 0.9}, {3, 1, 0.9}}, true, 0, 2}, // the first of the straightest
+		 })
+		EXPECT_EQ(elegir_salida(C.Candidatos, C.bRecto, C.H).first, C.Tramo) << C.Candidatos.size() << " " << C.bRecto << " " << C.H;
+
+	std::vector<TramoDeTrafico> Tramos(3);
+	Tramos[0].Puntos = {{0, 0}, {1000, 0}};
+	Tramos[1].Puntos = {{1000, 0}, {2000, 0}};
+	Tramos[2].Puntos = {{1000, 0}, {1000, 1000}};
+	const std::vector<S> C = candidatos_de_salida(Tramos, 0, {1000, 0}, {1, 0}, 5000);
+	ASSERT_EQ(C.size(), 4u);
+	EXPECT_EQ(C[0].Tramo, 1u);
+	EXPECT_DOUBLE_EQ(C[0].Puntuacion, 1.0);
+	EXPECT_DOUBLE_EQ(C[1].Puntuacion, -1.0); // entering piece 1 from its far end, back towards us
+	EXPECT_DOUBLE_EQ(C[2].Puntuacion, 0.0);
+}
+
+TEST(TraficoDelPueblo, CircuitsOfARoadThroughTheArea)
+{
+	// A straight road crossing the 1.5 km circle: clipped, both ways, four vehicles a way.
+	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo({Eje(-3000000, 0, 3000000, 0)}, 0, 0, 1500000, 77, -1);
+	ASSERT_EQ(R.size(), 8u);
+	for (const RecorridoDeTrafico& V : R)
+	{
+		for (const Punto2& P : V.Puntos) EXPECT_LE(std::hypot(P.X, P.Y), 1500000.0 + 1e-6);
+		EXPECT_EQ(V.Velocidad, R[V.Puntos.front().X < 0 ? 0 : 4].Velocidad);
+		EXPECT_EQ(V.Periodo, R[V.Puntos.front().X < 0 ? 0 : 4].Periodo);
+		EXPECT_GE(V.Desfase, 0.0);
+		EXPECT_LT(V.Desfase, V.Longitud);
+		EXPECT_EQ(V.PesoUrbano.size(), V.Puntos.size());
+		EXPECT_EQ(V.Desplazamientos.size(), V.Puntos.size());
+	}
+	// Evenly spaced along the loop.
+	EXPECT_NEAR(std::fmod(R[1].Desfase - R[0].Desfase + R[0].Longitud, R[0].Longitud), R[0].Longitud / 4, 1e-6);
+	// The same roads, seed and day give the same traffic.
+	EXPECT_EQ(trafico_del_pueblo({Eje(-3000000, 0, 3000000, 0)}, 0, 0, 1500000, 77, -1)[3].Semilla, R[3].Semilla);
+
+	struct Caso { const char* Que; std::vector<EjeVia> Ejes; size_t Circuitos; };
+	for (const Caso& C : {
+			 Caso{"wholly outside", {Eje(2000000, 2000000, 5000000, 5000000)}, 0},
+			 Caso{"under 20 m", {Eje(0, 0, 15000, 0)}, 0},
+			 Caso{"no roads", {}, 0},
+			 Caso{"railway stub", {Eje(-3000000, 0, 3000000, 0, 7)}, 0},
+		 })
+		EXPECT_EQ(trafico_del_pueblo(C.Ejes, 0, 0, 1500000, 77, -1).size(), C.Circuitos) << C.Que;
+}
+
+TEST(TraficoDelPueblo, DeadEndsStartCircuitsPiecesBetweenJunctionsDoNot)
+{
+	// An H: two crossroads joined by a middle piece, each with three dead-end arms.
+	const std::vector<EjeVia> H = {Eje(-400000, 0, 0, 0, 2, 1), Eje(0, 0, 400000, 0, 2, 2), Eje(0, 0, 0, 300000, 2, 3), Eje(0, 0, 0, -300000, 2, 4),
+		Eje(400000, 0, 800000, 0, 2, 5), Eje(400000, 0, 400000, 300000, 2, 6), Eje(400000, 0, 400000, -300000, 2, 7)};
+	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo(H, 200000, 0, 1500000, 5, -1);
+	ASSERT_FALSE(R.empty());
+	const std::vector<Punto2> Abiertos = {{-400000, 0}, {0, 300000}, {0, -300000}, {800000, 0}, {400000, 300000}, {400000, -300000}};
+	for (const RecorridoDeTrafico& V : R)
+	{
+		double Mejor = 1e18;
+		for (const Punto2& A : Abiertos) Mejor = std::min(Mejor, std::hypot(V.Puntos.front().X - A.X, V.Puntos.front().Y - A.Y));
+		EXPECT_LT(Mejor, 1.0) << "a circuit starts at " << V.Puntos.front().X << " " << V.Puntos.front().Y;
+		// Through the junction it goes on: longer than its first arm.
+		EXPECT_GT(V.Puntos.size(), 2u);
+	}
+}
+
+TEST(TraficoDelPueblo, ClassesAndSpeedsByRoadType)
+{
+	// A short track (one vehicle per group, its own speed): 60 % slow farm vehicles at 25 km/h.
+	int32_t Lentos = 0, Total = 0;
+	for (uint64_t S = 0; S < 150; ++S)
+		for (const RecorridoDeTrafico& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 4)}, 0, 0, 1500000, S, -1))
+		{
+			++Total;
+			EXPECT_TRUE(V.Clase == 3 || V.Clase == 1) << int(V.Clase);
+			if (V.Clase != 3) continue;
+			++Lentos;
+			EXPECT_GE(V.Velocidad, 6944 * 90 / 100);
+			EXPECT_LE(V.Velocidad, 6944 * 110 / 100);
+		}
+	EXPECT_NEAR(double(Lentos) / Total, 0.6, 0.08);
+	// A lorry on a motorway drives at 88 km/h × 90-110 %.
+	bool bCamion = false;
+	for (uint64_t S = 0; S < 100 && !bCamion; ++S)
+		for (const RecorridoDeTrafico& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 0)}, 0, 0, 1500000, S, -1))
+			if (V.Clase == 2)
+			{
+				bCamion = true;
+				EXPECT_GE(V.Velocidad, 24444 * 90 / 100);
+				EXPECT_LE(V.Velocidad, 24444 * 110 / 100);
+			}
+	EXPECT_TRUE(bCamion);
+}
+
+TEST(TraficoDelPueblo, SpeedProfileOfACircuit)
+{
+	RecorridoDeTrafico R;
+	R.Velocidad = 13888; // 50 km/h
+	// No marks: one phase at cruise speed.
+	PerfilDeMarcha P = fases_del_recorrido(R, 300000);
+	ASSERT_EQ(P.Fases.size(), 1u);
+	EXPECT_NEAR(P.Duracion, 300000.0 / 13888.0, 1e-9);
+	EXPECT_EQ(P.Fases[0].Aceleracion, 0.0);
+
+	// A stop at 100 m: brake at 2 m/s², stand 3 s, accelerate at 1.5 m/s², cruise on.
+	R.Paradas = {{100000, 2}};
+	P = fases_del_recorrido(R, 300000);
+	std::vector<double> A;
+	for (const FaseDeMarcha& F : P.Fases) A.push_back(F.Aceleracion);
+	EXPECT_EQ(A, (std::vector<double>{0, -2000, 0, 1500, 0}));
+	EXPECT_NEAR(P.Fases[2].Fin - P.Fases[2].Inicio, 3.0, 1e-9);
+	EXPECT_NEAR(P.Fases[2].Posicion, 100000.0, 1e-6);
+	EXPECT_EQ(P.Fases[2].Velocidad, 0.0);
+	EXPECT_NEAR(P.Fases[4].Posicion + (P.Fases[4].Fin - P.Fases[4].Inicio) * 13888.0, 300000.0, 1e-3);
+
+	// Slow-down below 15 km/h already: no braking; marks under 1 mm apart and beyond the end add nothing.
+	R.Velocidad = 3000;
+	R.Paradas = {{100000, 1}, {100000.5, 1}, {400000, 2}};
+	P = fases_del_recorrido(R, 300000);
+	for (const FaseDeMarcha& F : P.Fases) EXPECT_EQ(F.Aceleracion, 0.0);
+	EXPECT_NEAR(P.Duracion, (300000.0 - 0.5) / 3000.0, 1e-9) << P.Fases.size(); // the half millimetre is skipped, not driven
+
+	std::vector<double> D = distancias_acumuladas({{0, 0}, {3000, 4000}, {3000, 5000}});
+	EXPECT_EQ(D, (std::vector<double>{0, 5000, 6000}));
+}
+
+TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
+{
+	RecorridoDeTrafico R;
+	R.Velocidad = 10000;
+	R.Puntos = {{0, 0}, {100000, 0}, {100000, 100000}};
+	R.Desplazamientos = {1000, 1000, 1000};
+	R.PesoUrbano = {0, 1000, 1000};
+	R.Longitud = 200000;
+	R.Periodo = 25.0; // 20 s driving, 5 s waiting at the end
+	struct Caso { double T; int64_t X, Y; int32_t Rumbo; uint8_t Esperando; };
+	for (const Caso& C : {Caso{0, 0, 1000, 0, 0}, Caso{5, 50000, 1000, 0, 0}, Caso{15, 99000, 50000, 9000, 0}, Caso{22, 99000, 100000, 9000, 1},
+			 Caso{30, 50000, 1000, 0, 0}})
+	{
+		const PosicionDeSer P = recorrido_de_ser(R, C.T);
+		EXPECT_EQ(P.X, C.X) << C.T;
+		EXPECT_EQ(P.Y, C.Y) << C.T;
+		EXPECT_EQ(P.Rumbo, C.Rumbo) << C.T;
+		EXPECT_EQ(P.Esperando, C.Esperando) << C.T;
+	}
+	EXPECT_EQ(recorrido_de_ser(R, 5).PesoUrbano, 500);
+	EXPECT_EQ(recorrido_de_ser(R, 5).Velocidad, 10000);
+	// Two points of one place: nothing to drive.
+	RecorridoDeTrafico Nada;
+	Nada.Puntos = {{5, 5}, {5, 5}};
+	EXPECT_EQ(recorrido_de_ser(Nada, 3).X, 0);
+}
