@@ -189,7 +189,6 @@ void AMulvoHudPrimeraEscena::CerrarCajaDeNombre()
 }
 
 // Layers whose drawing lands with their own work.
-void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
