@@ -35,11 +35,15 @@ namespace mulvo::ui
 	{
 		std::vector<uint8_t> Marcas(size_t(Columnas) * size_t(Filas), 0);
 		if (!(Ancho > 0) || !(Alto > 0)) return Marcas;
+		// The view is affine: the corner of cell (i, j) is the origin's image plus i and j steps.
+		const mulvo::escena::PuntoCarta O = mulvo::escena::proyectar_en_carta(V, 0, 0);
+		const mulvo::escena::PuntoCarta Pi = mulvo::escena::proyectar_en_carta(V, 100000, 0), Pj = mulvo::escena::proyectar_en_carta(V, 0, 100000);
+		const double IX = Pi.X - O.X, IY = Pi.Y - O.Y, JX = Pj.X - O.X, JY = Pj.Y - O.Y;
 		for (const uint64_t Clave : Explorado)
 		{
 			const double I = double(int32_t(uint32_t(Clave >> 32))), J = double(int32_t(uint32_t(Clave)));
-			const mulvo::escena::PuntoCarta A = mulvo::escena::proyectar_en_carta(V, I * 100000, J * 100000);
-			const mulvo::escena::PuntoCarta B = mulvo::escena::proyectar_en_carta(V, (I + 1) * 100000, (J + 1) * 100000);
+			const mulvo::escena::PuntoCarta A{O.X + I * IX + J * JX, O.Y + I * IY + J * JY};
+			const mulvo::escena::PuntoCarta B{A.X + IX + JX, A.Y + IY + JY};
 			const double C0 = std::floor(std::min(A.X, B.X) * Columnas / Ancho), C1 = std::ceil(std::max(A.X, B.X) * Columnas / Ancho) - 1;
 			const double F0 = std::floor(std::min(A.Y, B.Y) * Filas / Alto), F1 = std::ceil(std::max(A.Y, B.Y) * Filas / Alto) - 1;
 			if (C1 < 0 || F1 < 0 || C0 >= Columnas || F0 >= Filas) continue;
