@@ -189,8 +189,6 @@ void AMulvoHudPrimeraEscena::CerrarCajaDeNombre()
 }
 
 // Layers whose drawing lands with their own work.
-void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
-void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}

@@ -55,8 +55,9 @@ public:
 	void DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo);
 	void DibujarReloj(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo);
 	void DibujarAvisos(float W, float H, AMulvoPlayerController& PC);
-	// Layers whose drawing lands later: they draw nothing yet.
 	void DibujarCarta(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo, AMulvoExplorador& Peon);
+	// The sheet's legend rows with their hit boxes, and the route box under them.
+	void DibujarLeyenda(AMulvoPlayerController& PC, const int32 (&Cuentas)[15], double KmDeRuta);
 	// ---- The pause menu (MulvoHudPrimeraEscena_Menu.cpp): its frame, main page and yes/no dialog.
 	void DibujarMenuDePausa(float W, float H, AMulvoPlayerController& PC);
 	// The cover picture over the whole screen (cropped around FocoX), or a dark blue gradient without it.

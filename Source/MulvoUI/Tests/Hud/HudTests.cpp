@@ -37,6 +37,7 @@ namespace
 TEST(HudTest, ThePreparationHidesTheWorldLayersThenTheClockShows)
 {
 	HudDePrueba P;
+	P.PC->Ajustes.Minimapa = 0; // the minimap's calls are counted in its own tests
 	P.Modo->PonerHora(7.999);
 	P.Fotograma();
 	ASSERT_TRUE(P.Hud->PreparacionActiva());

@@ -1,4 +1,5 @@
 #include "Hogar/objetivos_del_dia.h"
+#include "Carta/leyenda_de_la_carta.h"
 
 #include "Terreno/aritmetica.h"
 
@@ -71,14 +72,6 @@ namespace mulvo::escena
 
 	void marcar_celdas_exploradas(std::unordered_set<uint64_t>& Explorado, int64_t X, int64_t Y, int64_t Radio)
 	{
-		if (Radio < 0) return;
-		auto Celda = [](int64_t V) { return (V >= 0 ? V : V - 99999) / 100000; };
-		const double R2 = double(Radio) * double(Radio);
-		for (int64_t I = Celda(X - Radio); I <= Celda(X + Radio); ++I)
-			for (int64_t J = Celda(Y - Radio); J <= Celda(Y + Radio); ++J)
-			{
-				const double Dx = double(I * 100000 + 50000 - X), Dy = double(J * 100000 + 50000 - Y);
-				if (Dx * Dx + Dy * Dy <= R2) Explorado.insert(clave_de_celda_explorada(I, J));
-			}
+		contar_celdas_exploradas(Explorado, double(X), double(Y), double(Radio));
 	}
 }

@@ -851,6 +851,8 @@ public:
 	// The map sheet's cursor (global mm) and tab 0-1; the legend row chosen.
 	double CursorDeCartaX = 0.0, CursorDeCartaY = 0.0;
 	int32 PestanaDeCarta = 0, FilaDeLeyenda = 0;
+	uint32 CapasDeCarta = 0xFF;    // bit n: layer n of the sheet shown (roads, transport, towns, nature, fog, leisure, airfields, road names)
+	uint32 CategoriasOcultas = 0;  // bit n: leisure category n hidden
 	// A click on the map: removes the stop within 20 map pixels, else moves the destination there.
 	void AlternarParadaDeRuta(double X, double Y);
 	void AlternarParadaEnCursor();

@@ -1,0 +1,220 @@
+// The map sheet: the chart picture the game mode prepares, the natural areas, the fog over
+// ground not yet seen, and the legend of layers and leisure categories with the route box.
+#include "MulvoHudPrimeraEscena.h"
+#include "niebla_de_la_carta.h"
+
+#include "Carta/leyenda_de_la_carta.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Explorador/MulvoExplorador.h"
+#include "MulvoGlobalCoord.h"
+#include "Render/Texture.h"
+#include "kit_del_hud.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace mulvo::ui;
+
+namespace mulvo::ui
+{
+	int32_t columnas_de_niebla(double Pixeles) { return std::max<int32_t>(8, int32_t(std::ceil(Pixeles / 6.0))); }
+
+	uint64_t clave_de_niebla(const mulvo::escena::EstadoCarta& E, int32_t Columnas, int32_t Filas, size_t Explorados)
+	{
+		uint64_t H = mezcla_fnv1a(0, uint64_t(int64_t(E.CentroX)));
+		H = mezcla_fnv1a(H, uint64_t(int64_t(E.CentroY)));
+		H = mezcla_fnv1a(H, uint64_t(int64_t(E.Paso)));
+		H = mezcla_fnv1a(H, uint64_t(int64_t(Columnas) * 100000 + Filas));
+		return mezcla_fnv1a(H, uint64_t(Explorados));
+	}
+
+	std::vector<uint8_t> rejilla_de_niebla(const std::unordered_set<uint64_t>& Explorado, const mulvo::escena::VistaDeCarta& V, double Ancho, double Alto,
+	                                       int32_t Columnas, int32_t Filas)
+	{
+		std::vector<uint8_t> Marcas(size_t(Columnas) * size_t(Filas), 0);
+		if (!(Ancho > 0) || !(Alto > 0)) return Marcas;
+		// The view is affine: the corner of cell (i, j) is the origin's image plus i and j steps.
+		const mulvo::escena::PuntoCarta O = mulvo::escena::proyectar_en_carta(V, 0, 0);
+		const mulvo::escena::PuntoCarta Pi = mulvo::escena::proyectar_en_carta(V, 100000, 0), Pj = mulvo::escena::proyectar_en_carta(V, 0, 100000);
+		const double IX = Pi.X - O.X, IY = Pi.Y - O.Y, JX = Pj.X - O.X, JY = Pj.Y - O.Y;
+		for (const uint64_t Clave : Explorado)
+		{
+			const double I = double(int32_t(uint32_t(Clave >> 32))), J = double(int32_t(uint32_t(Clave)));
+			const mulvo::escena::PuntoCarta A{O.X + I * IX + J * JX, O.Y + I * IY + J * JY};
+			const mulvo::escena::PuntoCarta B{A.X + IX + JX, A.Y + IY + JY};
+			const double C0 = std::floor(std::min(A.X, B.X) * Columnas / Ancho), C1 = std::ceil(std::max(A.X, B.X) * Columnas / Ancho) - 1;
+			const double F0 = std::floor(std::min(A.Y, B.Y) * Filas / Alto), F1 = std::ceil(std::max(A.Y, B.Y) * Filas / Alto) - 1;
+			if (C1 < 0 || F1 < 0 || C0 >= Columnas || F0 >= Filas) continue;
+			const int32_t Ci = int32_t(std::max(C0, 0.0)), Cf = int32_t(std::min(C1, double(Columnas - 1)));
+			const int32_t Fi = int32_t(std::max(F0, 0.0)), Ff = int32_t(std::min(F1, double(Filas - 1)));
+			for (int32_t F = Fi; F <= Ff; ++F)
+				for (int32_t C = Ci; C <= Cf; ++C) Marcas[size_t(F) * size_t(Columnas) + size_t(C)] = 1;
+		}
+		return Marcas;
+	}
+
+	std::vector<uint8_t> suavizar_niebla(const std::vector<uint8_t>& Marcas, int32_t Columnas, int32_t Filas)
+	{
+		std::vector<uint8_t> Niebla(Marcas.size(), 255);
+		for (int32_t F = 0; F < Filas; ++F)
+			for (int32_t C = 0; C < Columnas; ++C)
+			{
+				const size_t K = size_t(F) * size_t(Columnas) + size_t(C);
+				if (Marcas[K])
+				{
+					Niebla[K] = 0;
+					continue;
+				}
+				int32_t Dentro = 0, Marcadas = 0;
+				for (int32_t Df = -1; Df <= 1; ++Df)
+					for (int32_t Dc = -1; Dc <= 1; ++Dc)
+					{
+						const int32_t Ff = F + Df, Cc = C + Dc;
+						if (Ff < 0 || Cc < 0 || Ff >= Filas || Cc >= Columnas) continue;
+						++Dentro;
+						Marcadas += Marcas[size_t(Ff) * size_t(Columnas) + size_t(Cc)] != 0;
+					}
+				Niebla[K] = uint8_t(255 - Marcadas * 255 / std::max(1, 2 * Dentro));
+			}
+		return Niebla;
+	}
+}
+
+namespace
+{
+	UTexture2D* TexturaDelTamano(TObjectPtr<UTexture2D>& T, int32 Ancho, int32 Alto, EPixelFormat Formato, const char* Nombre)
+	{
+		if (!T || T->GetSizeX() != Ancho || T->GetSizeY() != Alto) T = UTexture2D::CreateTransient(Ancho, Alto, Formato, FName(Nombre));
+		return T;
+	}
+
+	const FLinearColor Tenue(0.7f, 0.78f, 0.75f, 1.f);
+	const FLinearColor RosaDeRuta(0.95f, 0.32f, 0.78f, 1.f);
+}
+
+void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo, AMulvoExplorador& Peon)
+{
+	UCanvas* Lienzo = Canvas;
+	if (!Lienzo) return;
+	const mulvo::escena::EstadoCarta Estado{PC.CentroDeLaCarta[0], PC.CentroDeLaCarta[1], std::clamp(PC.ZoomDeLaCarta, 0, 9)};
+	const bool bNiebla = (PC.CapasDeCarta >> 4) & 1u;
+	const AMulvoPrimeraEscenaGameMode::FCartaDibujo& D = Modo.PrepararCarta(Estado, W, H, PC.CategoriasOcultas);
+	const mulvo::escena::VistaDeCarta Vista = mulvo::escena::vista_de_la_carta(Estado, W, H);
+	const bool bMapa = PC.PestanaDeCarta == 0;
+	if (bMapa) AddHitBox({314, 56}, {std::max(W - 314.f, 1.f), std::max(H - 160.f, 1.f)}, FName("mapa"), true, 0);
+
+	// The chart picture, uploaded only when its version changes.
+	if (D.ColumnasDelRelieve > 0 && D.FilasDelRelieve > 0 && D.VersionDelRelieve != RevisionDeLaCarta &&
+	    D.Relieve.size() >= size_t(D.ColumnasDelRelieve) * size_t(D.FilasDelRelieve) * 4)
+		if (UTexture2D* T = TexturaDelTamano(TexturaCarta, D.ColumnasDelRelieve, D.FilasDelRelieve, PF_R8G8B8A8, "TexturaCarta"))
+		{
+			std::copy_n(D.Relieve.data(), size_t(D.ColumnasDelRelieve) * size_t(D.FilasDelRelieve) * 4, T->LockMip0());
+			T->UnlockMip0();
+			T->UpdateResource();
+			RevisionDeLaCarta = D.VersionDelRelieve;
+		}
+	Rectangulo(Lienzo, 0, 0, W, H, FLinearColor(0.1f, 0.12f, 0.14f, 1.f));
+	if (TexturaCarta) Lienzo->DrawTexture(TexturaCarta, 0, 0, W, H, 0, 0, 1, 1, FLinearColor(1, 1, 1, 1));
+
+	// Natural areas: declared ones shaded, every one ringed with dots.
+	if ((PC.CapasDeCarta >> 3) & 1u)
+	{
+		LoteDeTriangulos L;
+		for (const auto& E : D.MarcasDeEspacios)
+		{
+			const mulvo::escena::PuntoCarta C = mulvo::escena::proyectar_en_carta(Vista, E.X, E.Y);
+			if (E.Declarado) L.Disco({C.X, C.Y}, E.Radio * Vista.PixelesPorMm, FLinearColor(0.2f, 0.55f, 0.25f, 0.25f), 20);
+			const double T = E.Declarado ? 3 : 1.5, R = E.Radio * Vista.PixelesPorMm;
+			for (int32 I = 0; I < 48; ++I)
+			{
+				const double A = I * 2 * std::numbers::pi / 48;
+				L.Rectangulo(float(C.X + R * std::cos(A) - T), float(C.Y + R * std::sin(A) - T), float(2 * T), float(2 * T),
+				             FLinearColor(0.15f, 0.45f, 0.2f, 0.9f * OpacidadDelHud));
+			}
+		}
+		if (!L.Triangulos.empty()) Lienzo->DrawItem(item_de_triangulos(L, GetWhiteTexture()));
+	}
+
+	// Fog over unexplored ground, rebuilt when the view, the grid or the explored count changes.
+	if (bNiebla)
+	{
+		const int32 Columnas = columnas_de_niebla(W), Filas = columnas_de_niebla(H);
+		const std::unordered_set<uint64_t>& Explorado = PC.Vida.Explorado;
+		const uint64 Clave = clave_de_niebla(Estado, Columnas, Filas, Explorado.size());
+		if (!TexturaNiebla || Clave != ClaveDeLaNiebla)
+		{
+			const std::vector<uint8_t> Niebla = suavizar_niebla(rejilla_de_niebla(Explorado, Vista, W, H, Columnas, Filas), Columnas, Filas);
+			if (UTexture2D* T = TexturaDelTamano(TexturaNiebla, Columnas, Filas, PF_B8G8R8A8, "TexturaNiebla"))
+			{
+				uint8* P = T->LockMip0();
+				for (size_t K = 0; K < Niebla.size(); ++K)
+				{
+					P[4 * K] = 30; // blue, green, red, alpha
+					P[4 * K + 1] = 24;
+					P[4 * K + 2] = 20;
+					P[4 * K + 3] = uint8(Niebla[K] * 224 / 255);
+				}
+				T->UnlockMip0();
+				T->UpdateResource();
+				ClaveDeLaNiebla = Clave;
+			}
+		}
+		if (TexturaNiebla) Lienzo->DrawTexture(TexturaNiebla, 0, 0, W, H, 0, 0, 1, 1, FLinearColor(1, 1, 1, 1));
+	}
+
+	if (bMapa)
+	{
+		// The route from where the player stands through the stops to the destination.
+		const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon.GetActorLocation(), Modo.Origen);
+		double Km = 0, X = double(P.XMm), Y = double(P.YMm);
+		for (const PuntoDeRuta& Pt : PC.PuntosDeRuta)
+		{
+			Km += std::hypot(Pt.X - X, Pt.Y - Y) * 1e-6;
+			X = Pt.X;
+			Y = Pt.Y;
+		}
+		DibujarLeyenda(PC, D.OcioPorTipo, Km);
+	}
+}
+
+void AMulvoHudPrimeraEscena::DibujarLeyenda(AMulvoPlayerController& PC, const int32 (&Cuentas)[15], double KmDeRuta)
+{
+	UCanvas* Lienzo = Canvas;
+	const std::vector<mulvo::escena::FilaDeLeyenda> Filas = mulvo::escena::filas_de_leyenda(PC.CapasDeCarta, PC.CategoriasOcultas, Cuentas);
+	const int32 N = int32(Filas.size());
+	const float Alto = float(N * 25 + 152);
+	Rectangulo(Lienzo, 16, 68, 290, Alto, FLinearColor(0.008f, 0.012f, 0.018f, 0.84f));
+	Rectangulo(Lienzo, 16, 68, 3, Alto, FLinearColor(0.9216f, 0.552f, 0.0865f, 0.8f));
+	TextoConSombra(30, 76, "LEYENDA", ColorAmbar, 0.8f);
+	for (int32 J = 0; J < N; ++J)
+	{
+		const mulvo::escena::FilaDeLeyenda& F = Filas[size_t(J)];
+		const float Y = float(102 + 25 * J), X0 = F.bDeCategoria ? 48.f : 30.f;
+		const FString Caja = FString::Printf("leyenda_%d", J);
+		AddHitBox({16, Y}, {290, 25}, FName(Caja), true, 2);
+		if (J == PC.FilaDeLeyenda) Rectangulo(Lienzo, 19, Y, 287, 25, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.16f));
+		else if (Encima(Caja)) Rectangulo(Lienzo, 19, Y, 287, 25, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.08f));
+		Lienzo->DrawTile(X0, Y + 7, 12, 12, FLinearColor(0, 0, 0, 0.9f * OpacidadDelHud));
+		Lienzo->DrawTile(X0 + 1, Y + 8, 10, 10, FLinearColor(F.R, F.G, F.B, (F.bEncendida ? 1.f : 0.25f) * OpacidadDelHud));
+		TextoConSombra(X0 + 20, Y + 3, FString(F.Texto), F.bEncendida ? ColorTexto : Tenue, F.bDeCategoria ? 0.72f : 0.78f);
+		const FString Columna(mulvo::escena::columna_de_fila_de_leyenda(F));
+		TextoConSombra(292 - AnchoDeTexto(Lienzo, Columna, 0.72f), Y + 4, Columna, F.bEncendida ? ColorAmbar : Tenue, 0.72f);
+	}
+
+	// The route box.
+	const float Fb = float(102 + 25 * N + 6);
+	Rectangulo(Lienzo, 30, Fb, 262, 1, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.35f));
+	TextoConSombra(30, Fb + 8, "RUTA", ColorAmbar, 0.8f);
+	const float G = Fb + 32;
+	if (PC.PuntosDeRuta.empty()) TextoConSombra(30, G, "sin ruta: marca un destino", Tenue, 0.74f);
+	else
+	{
+		const FString Texto(texto_de_ruta(KmDeRuta, PC.Conduciendo));
+		TextoConSombra(30, G, Texto, RosaDeRuta, 0.8f);
+		const FString Segunda = PC.PuntosDeRuta.size() < 2 ? FString("hacia el destino marcado")
+		                                                    : FString::Printf("%d paradas y el destino", int32(PC.PuntosDeRuta.size()) - 1);
+		TextoConSombra(30, G + 22, Segunda, Tenue, 0.72f);
+	}
+}

@@ -1,0 +1,376 @@
+// The circular minimap at the bottom left of the world view: relief, roads, the home
+// village's places, the route, markers, the view cone and arrow, the rim with the north
+// mark, the caption and the two need bars. Every shape is a flat-coloured triangle batch.
+#include "MulvoHudPrimeraEscena.h"
+#include "minimapa.h"
+
+#include "Carta/carreteras_en_la_carta.h"
+#include "Carta/relieve_de_la_carta.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "MulvoGlobalCoord.h"
+#include "MulvoUIModule.h"
+#include "Terreno/altura_del_suelo.h"
+#include "Vida/curso.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+using namespace mulvo::ui;
+
+namespace
+{
+	struct ClaveDeCelda
+	{
+		int64_t I = 0, J = 0;
+		bool operator==(const ClaveDeCelda&) const = default;
+	};
+	struct HashDeCelda
+	{
+		size_t operator()(const ClaveDeCelda& C) const { return size_t(mezcla_fnv1a(mezcla_fnv1a(0, uint64_t(C.I)), uint64_t(C.J))); }
+	};
+
+	// Held for the whole run: the range eases from frame to frame and the relief keeps its heights.
+	struct EstadoDelMinimapa
+	{
+		double Rango = 0;
+		double Celda = 0;
+		std::unordered_map<ClaveDeCelda, float, HashDeCelda> CacheDeRelieve;
+	};
+	EstadoDelMinimapa& Estado()
+	{
+		static EstadoDelMinimapa E;
+		return E;
+	}
+
+	int64_t DivAbajo(int64_t A, int64_t B) { return A >= 0 ? A / B : -((-A + B - 1) / B); }
+
+	// Byte colours: sRGB-decoded channels, alpha over 255, times the HUD's opacity.
+	FLinearColor DeBytes(uint8 R, uint8 G, uint8 B, float A = 1.f)
+	{
+		FLinearColor C = FLinearColor::FromSRGBColor(FColor(R, G, B, 255));
+		C.A = A * OpacidadDelHud;
+		return C;
+	}
+	FLinearColor DeRGBA(uint32_t C) { return DeBytes(uint8(C), uint8(C >> 8), uint8(C >> 16), float((C >> 24) & 0xFF) / 255.f); }
+	FLinearColor ConAlfa(FLinearColor C, float A)
+	{
+		C.A = A * OpacidadDelHud;
+		return C;
+	}
+
+	const FLinearColor Oscuro(0.0033465356f, 0.0047769533f, 0.0069954102f, 1.f);
+	const FLinearColor Rosa(0.95f, 0.32f, 0.78f, 1.f);
+
+	double Distancia(PuntoDeLienzo A, PuntoDeLienzo B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
+
+	FLinearColor ColorDeRelieve(double H, double Sombra)
+	{
+		static const uint8_t Tierra[6][3] = {{170, 204, 150}, {196, 214, 160}, {226, 214, 160}, {204, 168, 120}, {170, 136, 104}, {245, 245, 240}};
+		static const double Umbrales[6] = {0, 200, 500, 900, 1500, 2200};
+		static const uint8_t Somera[3] = {168, 206, 230}, Profunda[3] = {64, 112, 168};
+		mulvo::escena::ColorRGBA8 C{245, 245, 240, 255};
+		if (H < 0) C = mulvo::escena::color_de_mapa(Somera, Profunda, H * -0.0025);
+		else
+			for (int K = 1; K < 6; ++K)
+				if (Umbrales[K] >= H)
+				{
+					C = mulvo::escena::color_de_mapa(Tierra[K - 1], Tierra[K], (H - Umbrales[K - 1]) / (Umbrales[K] - Umbrales[K - 1]));
+					break;
+				}
+		FLinearColor L = FLinearColor::FromSRGBColor(FColor(C.R, C.G, C.B, 255));
+		const float F = float(1 + Sombra);
+		L.R = std::clamp(L.R * F, 0.f, 1.f);
+		L.G = std::clamp(L.G * F, 0.f, 1.f);
+		L.B = std::clamp(L.B * F, 0.f, 1.f);
+		L.A = 0.7f * OpacidadDelHud;
+		return L;
+	}
+}
+
+namespace mulvo::ui
+{
+	float radio_del_minimapa(float H) { return std::max(std::min(H * 0.125f, 150.f), 88.f); }
+
+	int64_t rango_objetivo_del_minimapa(const PerfilDeContexto& Perfil, int64_t D, double V, int32_t MapaRadio)
+	{
+		if (MapaRadio > 0) return int64_t(std::clamp(MapaRadio, 30, 1500)) * 1000;
+		const int64_t A = D * 13 / 10;
+		const int64_t O = A < 60000 ? 60000 : std::min<int64_t>(A, 1000000);
+		const int64_t S = Perfil.DistanciaCerca + int64_t(std::max(V, 0.0) * double(Perfil.DistanciaExtra));
+		return std::clamp(std::max(O, S), Perfil.DistanciaCerca, std::max(Perfil.DistanciaCerca, Perfil.DistanciaLejos));
+	}
+
+	double suavizar_rango_del_minimapa(double Q, int64_t T, double Dt)
+	{
+		if (!(Q > 0) || T <= 0) return double(T);
+		const double K = std::clamp(Dt * 5, 0.0, 1.0);
+		return std::exp(std::log(Q) + K * (std::log(double(T)) - std::log(Q)));
+	}
+
+	double celda_de_relieve(double T) { return 10000 * std::exp2(std::floor(std::log2(T * 0.00001) + 0.5)); }
+
+	PuntoDeLienzo ProyeccionDelMinimapa::operator()(double X, double Y) const
+	{
+		const double Dx = X - OrigenX, Dy = Y - OrigenY, C = std::cos(Giro), S = std::sin(Giro);
+		return {CentroX + Escala * (C * Dy - S * Dx), CentroY - Escala * (S * Dy + C * Dx)};
+	}
+
+	MarcaDelMinimapa marca_del_minimapa(PuntoDeLienzo P, PuntoDeLienzo C, double R, const FLinearColor& Color, bool bRombo)
+	{
+		MarcaDelMinimapa M{P.X, P.Y, false, Color, bRombo};
+		const double Rho = R - 9, E = Distancia(P, C);
+		if (E > Rho)
+		{
+			M.X = C.X + (P.X - C.X) * Rho / E;
+			M.Y = C.Y + (P.Y - C.Y) * Rho / E;
+			M.bEnElBorde = true;
+		}
+		return M;
+	}
+
+	std::string texto_de_altitud(int64_t Metros)
+	{
+		const uint64_t U = Metros < 0 ? uint64_t(0) - uint64_t(Metros) : uint64_t(Metros);
+		std::string Cifras = std::to_string(U), Agrupadas;
+		for (size_t K = 0; K < Cifras.size(); ++K)
+		{
+			if (K > 0 && (Cifras.size() - K) % 3 == 0) Agrupadas += '.';
+			Agrupadas += Cifras[K];
+		}
+		return (Metros < 0 ? "-" : "") + Agrupadas + " m";
+	}
+
+	void reiniciar_estado_del_minimapa() { Estado() = EstadoDelMinimapa{}; }
+	double rango_actual_del_minimapa() { return Estado().Rango; }
+	size_t alturas_en_cache_de_relieve() { return Estado().CacheDeRelieve.size(); }
+}
+
+void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerController& PC)
+{
+	UWorld* Mundo = GetWorld();
+	AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	APawn* Peon = PC.GetPawn();
+	if (!Modo || !Peon) return;
+	UCanvas* Lienzo = Canvas;
+	EstadoDelMinimapa& E = Estado();
+
+	// ---- Set-up
+	const double R = radio_del_minimapa(H);
+	const PuntoDeLienzo C{R + 30, H - 44 - R};
+	const RectanguloDeRecorte Cuadro{30, H - 44 - 2 * R, 30 + 2 * R, H - 44};
+	const Poligono Circulo = poligono_de_circulo(C, R, 64);
+	const PerfilDeContexto Perfil = perfil_de_contexto(PC.SituacionDelHud);
+	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
+	const float Yaw = PC.GetControlRotation().Yaw;
+	const mulvo::escena::PasoDeGuia* Objetivo = PC.ObjetivoActual();
+	const int64_t D = Objetivo ? int64_t(PC.DistanciaAlObjetivo * 1000.0) : 0;
+	// cm/s to km/h while driving.
+	const double V = PC.Conduciendo ? Peon->GetVelocity().Size() * 0.036 : 0.0;
+	const int64_t T = rango_objetivo_del_minimapa(Perfil, D, V, mulvo::consola::CVarMapaRadio.GetValueOnGameThread());
+	E.Rango = suavizar_rango_del_minimapa(E.Rango, T, Mundo->GetDeltaSeconds());
+	const double Rango = std::max(1.0, std::trunc(E.Rango));
+	const bool bNorte = mulvo::consola::CVarMapaNorte.GetValueOnGameThread() != 0 || Perfil.NorteArriba;
+	const ProyeccionDelMinimapa Pr{double(P.XMm), double(P.YMm), (R - 6) / Rango, bNorte ? std::numbers::pi / 2 : double(Yaw * 0.017453292f), C.X, C.Y};
+	const double M = Pr.Escala * 1000;
+
+	LoteDeTriangulos L;
+	auto Volcar = [&] {
+		if (Lienzo && !L.Triangulos.empty()) Lienzo->DrawItem(item_de_triangulos(L, GetWhiteTexture()));
+		L.Vaciar();
+	};
+	auto Recortar = [&](const Poligono& Pol) { return recortar_por_poligono_convexo(recortar_por_rectangulo(Cuadro, Pol), Circulo); };
+
+	// ---- Background
+	L.Disco(C, R + 9, ConAlfa(FLinearColor(0, 0, 0), 0.22f), 64);
+	L.Disco(C, R, ConAlfa(FLinearColor(0.8796224f, 0.8631572f, 0.8148466f), 1.f), 64);
+	Volcar();
+
+	// ---- Relief
+	if (Perfil.Relieve)
+	{
+		const double Alcance = (R - 6) / Pr.Escala, G = celda_de_relieve(Alcance);
+		if (G != E.Celda || E.CacheDeRelieve.size() > 40000)
+		{
+			E.CacheDeRelieve.clear();
+			E.Celda = G;
+		}
+		auto Altura = [&](int64_t I, int64_t J) -> double {
+			auto [It, bNueva] = E.CacheDeRelieve.try_emplace(ClaveDeCelda{I, J}, 0.f);
+			if (bNueva)
+			{
+				const int64_t X = int64_t(std::floor((double(I) + 0.5) * G)), Y = int64_t(std::floor((double(J) + 0.5) * G));
+				It->second = float(double(mulvo::escena::altura_de_muestra(DivAbajo(X, 62500), DivAbajo(Y, 62500))) * 0.001);
+			}
+			return It->second;
+		};
+		const int64_t I0 = int64_t(std::floor((double(P.XMm) - Alcance) / G)), I1 = int64_t(std::floor((double(P.XMm) + Alcance) / G));
+		const int64_t J0 = int64_t(std::floor((double(P.YMm) - Alcance) / G)), J1 = int64_t(std::floor((double(P.YMm) + Alcance) / G));
+		for (int64_t J = J0; J <= J1; ++J)
+			for (int64_t I = I0; I <= I1; ++I)
+			{
+				const double Hc = Altura(I, J);
+				const double Sombra = std::clamp((Altura(I - 1, J + 1) - Hc) / 15, -0.45, 0.45);
+				const PuntoDeLienzo Centro = Pr((double(I) + 0.5) * G, (double(J) + 0.5) * G);
+				if (Distancia(Centro, C) > R + 0.75 * G * Pr.Escala) continue;
+				Poligono Q = {Pr(double(I) * G, double(J) * G), Pr(double(I + 1) * G, double(J) * G), Pr(double(I + 1) * G, double(J + 1) * G),
+				              Pr(double(I) * G, double(J + 1) * G)};
+				const bool bDentro = std::all_of(Q.begin(), Q.end(), [&](PuntoDeLienzo V) { return Distancia(V, C) <= R - 1; });
+				if (!bDentro) Q = Recortar(Q);
+				if (Q.size() >= 3) L.Abanico(Q, ColorDeRelieve(Hc, Sombra));
+			}
+		Volcar();
+	}
+
+	// ---- Roads: casings, then fills
+	for (int Pasada = 0; Pasada < 2; ++Pasada)
+	{
+		for (const AMulvoPrimeraEscenaGameMode::FTramoCercano& Tr : Modo->TramosCercanos)
+		{
+			const mulvo::escena::EstiloDeViaEnCarta Es = mulvo::escena::estilo_de_via_en_carta(Tr.Clase);
+			if (Pasada == 0 && Es.Borde <= 0) continue;
+			const double Extra = Pasada == 0 ? 2 * Es.Borde : 0;
+			double B = Es.Ancho * M;
+			B = B >= Es.AnchoMinimo ? std::min(B, 40.0) : Es.AnchoMinimo;
+			const double Dw = B + Extra;
+			if (!(Dw > 0)) continue;
+			const PuntoDeLienzo A = Pr(Tr.X0, Tr.Y0), Bp = Pr(Tr.X1, Tr.Y1);
+			const double Dx = Bp.X - A.X, Dy = Bp.Y - A.Y;
+			PruebaDeRecorte Pb;
+			if (!(Pb(-Dx, A.X - (Cuadro.Izquierda - Dw)) && Pb(Dx, (Cuadro.Derecha + Dw) - A.X) && Pb(-Dy, A.Y - (Cuadro.Arriba - Dw)) &&
+			      Pb(Dy, (Cuadro.Abajo + Dw) - A.Y)))
+				continue;
+			const PuntoDeLienzo A2{A.X + Pb.T0 * Dx, A.Y + Pb.T0 * Dy}, B2{A.X + Pb.T1 * Dx, A.Y + Pb.T1 * Dy};
+			const double Hw = Dw / 2, Largo = Distancia(A2, B2);
+			PuntoDeLienzo O{0, Hw};
+			if (Largo > 1e-9) O = {-(B2.Y - A2.Y) / Largo * Hw, (B2.X - A2.X) / Largo * Hw};
+			const FLinearColor Color = DeRGBA(Pasada == 0 ? Es.ColorDeBorde : Es.Relleno);
+			const Poligono Q = Recortar({{A2.X + O.X, A2.Y + O.Y}, {B2.X + O.X, B2.Y + O.Y}, {B2.X - O.X, B2.Y - O.Y}, {A2.X - O.X, A2.Y - O.Y}});
+			if (Q.size() >= 3) L.Abanico(Q, Color);
+			if (Hw >= 1.5)
+				for (PuntoDeLienzo Fin : {A, Bp})
+					if (Distancia(Fin, C) <= R - Hw) L.Disco(Fin, Hw, Color, 10);
+		}
+		Volcar();
+	}
+
+	// ---- Route along the map's stops (the player first)
+	if (!PC.PuntosDeRuta.empty())
+	{
+		std::vector<std::pair<double, double>> Linea{{double(P.XMm), double(P.YMm)}};
+		for (const auto& Pt : PC.PuntosDeRuta) Linea.push_back({double(Pt.X), double(Pt.Y)});
+		const std::vector<TramoDeLienzo> Piezas = recortar_tramos_al_circulo([&](double X, double Y) { return Pr(X, Y); }, Linea, C, R - 3);
+		for (int Pasada = 0; Pasada < 2; ++Pasada)
+		{
+			const double Hw = Pasada == 0 ? 4 : 2.5;
+			const FLinearColor Color = Pasada == 0 ? ConAlfa(FLinearColor(0.04f, 0.02f, 0.05f), 0.8f) : ConAlfa(Rosa, 1.f);
+			for (const TramoDeLienzo& Pz : Piezas)
+			{
+				const double Largo = Distancia(Pz.A, Pz.B);
+				PuntoDeLienzo O{0, Hw};
+				if (Largo > 1e-9) O = {-(Pz.B.Y - Pz.A.Y) / Largo * Hw, (Pz.B.X - Pz.A.X) / Largo * Hw};
+				L.Abanico({{Pz.A.X + O.X, Pz.A.Y + O.Y}, {Pz.B.X + O.X, Pz.B.Y + O.Y}, {Pz.B.X - O.X, Pz.B.Y - O.Y}, {Pz.A.X - O.X, Pz.A.Y - O.Y}}, Color);
+				L.Disco(Pz.A, Hw, Color, 8);
+				L.Disco(Pz.B, Hw, Color, 8);
+			}
+			Volcar();
+		}
+	}
+
+	// ---- Markers
+	std::vector<MarcaDelMinimapa> Marcas;
+	auto Marcar = [&](double X, double Y, const FLinearColor& Color, bool bRombo) {
+		Marcas.push_back(marca_del_minimapa(Pr(std::trunc(X), std::trunc(Y)), C, R, ConAlfa(Color, Color.A), bRombo));
+	};
+	if (const mulvo::escena::Curso* Cu = PC.Curso()) Marcar(double(Cu->X), double(Cu->Y), FLinearColor(0.9646862f, 0.2622507f, 0.f, 1.f), false);
+	if (!PC.PuntosDeRuta.empty())
+	{
+		Marcar(double(PC.PuntosDeRuta.front().X), double(PC.PuntosDeRuta.front().Y), Rosa, false);
+		if (PC.PuntosDeRuta.size() >= 2) Marcar(double(PC.PuntosDeRuta.back().X), double(PC.PuntosDeRuta.back().Y), Rosa, true);
+	}
+	if (Objetivo) Marcar(double(Objetivo->X), double(Objetivo->Y), ColorAmbar, true);
+
+	// ---- View cone, markers and arrow
+	const float Rad = Yaw * 0.017453292f;
+	const PuntoDeLienzo Delante = Pr(double(P.XMm) + 1000 * double(std::cos(Rad)), double(P.YMm) + 1000 * double(std::sin(Rad)));
+	auto Unitario = [&](PuntoDeLienzo Hacia) {
+		const double Dx = Hacia.X - C.X, Dy = Hacia.Y - C.Y, D2 = Dx * Dx + Dy * Dy;
+		return D2 <= 1e-8 ? PuntoDeLienzo{0, 0} : PuntoDeLienzo{Dx / std::sqrt(D2), Dy / std::sqrt(D2)};
+	};
+	const PuntoDeLienzo F = Unitario(Delante);
+	auto Girar = [](PuntoDeLienzo V, double A) { return PuntoDeLienzo{V.X * std::cos(A) - V.Y * std::sin(A), V.Y * std::cos(A) + V.X * std::sin(A)}; };
+	auto Mas = [&](double K, PuntoDeLienzo V, double Q = 0, PuntoDeLienzo N = {}) { return PuntoDeLienzo{C.X + K * V.X + Q * N.X, C.Y + K * V.Y + Q * N.Y}; };
+	const FLinearColor Cono(0.9215819f, 0.5520114f, 0.0865005f, 0.22f * OpacidadDelHud);
+	for (int K = 0; K < 8; ++K)
+	{
+		const double A0 = (8.0 * K - 32) * std::numbers::pi / 180, A1 = (8.0 * (K + 1) - 32) * std::numbers::pi / 180;
+		L.Triangulo(C, Mas(38, Girar(F, A0)), Mas(38, Girar(F, A1)), Cono);
+	}
+	for (const MarcaDelMinimapa& Mk : Marcas)
+	{
+		if (Mk.bRombo && !Mk.bEnElBorde)
+		{
+			L.Disco({Mk.X, Mk.Y}, 8.5, ConAlfa(Oscuro, 1.f), 4);
+			L.Disco({Mk.X, Mk.Y}, 6, Mk.Color, 4);
+		}
+		else
+		{
+			L.Disco({Mk.X, Mk.Y}, Mk.bEnElBorde ? 6 : 6.5, ConAlfa(Oscuro, 1.f), 16);
+			L.Disco({Mk.X, Mk.Y}, Mk.bEnElBorde ? 4 : 4.5, Mk.Color, 16);
+		}
+	}
+	const PuntoDeLienzo N{F.Y, -F.X};
+	L.Triangulo(Mas(11, F), Mas(-7, F, -8, N), Mas(-3, F), ConAlfa(Oscuro, 1.f));
+	L.Triangulo(Mas(11, F), Mas(-3, F), Mas(-7, F, 8, N), ConAlfa(Oscuro, 1.f));
+	L.Triangulo(Mas(8, F), Mas(-5, F, -5.5, N), Mas(-2, F), ConAlfa(ColorCrema, 1.f));
+	L.Triangulo(Mas(8, F), Mas(-2, F), Mas(-5, F, 5.5, N), ConAlfa(ColorCrema, 1.f));
+	Volcar();
+
+	// ---- Rim and north
+	auto EnAngulo = [&](double Phi, double Q) { return PuntoDeLienzo{C.X + Q * std::cos(Phi), C.Y + Q * std::sin(Phi)}; };
+	for (int K = 0; K < 72; ++K)
+	{
+		const double A = double(float(5 * K) * 0.017453292f), B = double(float(5 * (K + 1)) * 0.017453292f);
+		const FLinearColor Borde = ConAlfa(Oscuro, 0.92f);
+		L.Triangulo(EnAngulo(A, R), EnAngulo(B, R), EnAngulo(B, R + 6), Borde);
+		L.Triangulo(EnAngulo(A, R), EnAngulo(B, R + 6), EnAngulo(A, R + 6), Borde);
+		const FLinearColor Nivel = ConAlfa(color_de_nivel(0.5 + 0.5 * std::sin((A + B) / 2)), 1.f);
+		L.Triangulo(EnAngulo(A, R + 1.5), EnAngulo(B, R + 1.5), EnAngulo(B, R + 4), Nivel);
+		L.Triangulo(EnAngulo(A, R + 1.5), EnAngulo(B, R + 4), EnAngulo(A, R + 4), Nivel);
+	}
+	const PuntoDeLienzo Nn = Unitario(Pr(double(P.XMm), double(P.YMm) + 1000));
+	const PuntoDeLienzo Norte = Mas(R + 3, Nn);
+	if (Perfil.MarcaDeNorte) L.Disco(Norte, 10, ConAlfa(Oscuro, 1.f), 20);
+	Volcar();
+	if (Perfil.MarcaDeNorte && Lienzo)
+	{
+		const float Wn = AnchoDeTexto(Lienzo, "N", 0.72f);
+		TextoConSombra(float(Norte.X) - Wn / 2, float(Norte.Y) - 8, "N", ColorAmbar, 0.72f);
+	}
+
+	// ---- Caption: the altitude the player stands at
+	if (Perfil.RotuloDelLugar && Perfil.AltitudEnRotulo && Lienzo)
+	{
+		const float Antes = OpacidadDelHud;
+		OpacidadDelHud *= std::clamp(PC.FundidoDeSituacion(), 0.f, 1.f);
+		TextoConSombra(30, float(C.Y - R - 32), FString(texto_de_altitud(std::llround(double(P.ZMm) * 0.001))), ColorCrema, 0.8f);
+		OpacidadDelHud = Antes;
+	}
+
+	// ---- Need bars
+	const double Hambre = PC.Necesidades.Hambre, Energia = PC.Necesidades.Energia;
+	const bool bCritico = Hambre >= 65 || Energia <= 30;
+	if ((!Perfil.NecesidadesSoloCriticas || bCritico) && Lienzo)
+	{
+		const float Y = float(C.Y + R + 16), Wb = float(R - 4);
+		auto Barra = [&](float X, double Valor, bool bAlerta, const FLinearColor& Propio) {
+			CajaRedondeada(Lienzo, X, Y, Wb, 5, 2.5f, FLinearColor(0, 0, 0, 0.45f));
+			CajaRedondeada(Lienzo, X, Y, std::max(5.f, float(std::clamp(Valor, 0.0, 100.0) * 0.01) * Wb), 5, 2.5f, bAlerta ? ColorAlerta : Propio);
+		};
+		Barra(30, 100 - Hambre, Hambre >= 65, ColorAmbar);
+		Barra(float(30 + R + 4), Energia, Energia <= 30, FLinearColor(0.62f, 0.78f, 0.95f, 1.f));
+	}
+}

@@ -1,0 +1,120 @@
+#include "hud_de_prueba.h"
+#include "minimapa.h"
+
+#include "Console/ConsoleManager.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace mulvo::ui;
+
+TEST(MinimapaTest, RadiusFollowsTheCanvasHeight)
+{
+	struct Caso { float H, R; };
+	for (const Caso C : {Caso{600, 88}, Caso{720, 90}, Caso{1080, 135}, Caso{1440, 150}, Caso{2160, 150}})
+		EXPECT_FLOAT_EQ(radio_del_minimapa(C.H), C.R) << C.H;
+}
+
+TEST(MinimapaTest, RangeFollowsSituationSpeedAndObjective)
+{
+	struct Caso { uint8_t Situacion; int64_t ObjetivoMm; double Kmh; int32_t MapaRadio; int64_t Rango; };
+	const Caso Casos[] = {
+		{0, 0, 0, 10, 30000},          {0, 0, 0, 5000, 1500000},   // a fixed range is kept within 30-1500 m
+		{0, 0, 0, 0, 60000},           {0, 200000, 0, 0, 260000},  // on foot in town: 1.3 times the objective
+		{0, 500000, 0, 0, 400000},                                 // cut to the far distance
+		{3, 0, 100, 0, 720000},        {4, 0, -20, 0, 120000},     // driving: 6 m per km/h, never below near
+		{2, 0, 0, 0, 12000},           {2, 500000, 0, 0, 12000},   // inside a building always 12 m
+		{1, 2000000, 0, 0, 1000000},   {9, 0, 0, 0, 60000},
+	};
+	for (const Caso& C : Casos)
+		EXPECT_EQ(rango_objetivo_del_minimapa(perfil_de_contexto(C.Situacion), C.ObjetivoMm, C.Kmh, C.MapaRadio), C.Rango)
+		    << int(C.Situacion) << " " << C.ObjetivoMm << " " << C.Kmh << " " << C.MapaRadio;
+
+	// Nothing held: the target at once; then it eases on a log scale and settles on it.
+	EXPECT_DOUBLE_EQ(suavizar_rango_del_minimapa(0, 260000, 1.0 / 60), 260000);
+	double Q = 60000;
+	Q = suavizar_rango_del_minimapa(Q, 260000, 0.1);
+	EXPECT_NEAR(Q, std::exp(std::log(60000.0) + 0.5 * (std::log(260000.0) - std::log(60000.0))), 1e-6);
+	for (int I = 0; I < 200; ++I) Q = suavizar_rango_del_minimapa(Q, 260000, 1.0 / 60);
+	EXPECT_NEAR(Q, 260000, 1);
+	// A long frame jumps straight there.
+	EXPECT_DOUBLE_EQ(suavizar_rango_del_minimapa(60000, 720000, 0.5), 720000);
+}
+
+TEST(MinimapaTest, ReliefCellsAreAboutATwelfthOfTheRange)
+{
+	EXPECT_DOUBLE_EQ(celda_de_relieve(1000000), 80000);
+	EXPECT_DOUBLE_EQ(celda_de_relieve(150000), 20000);
+	EXPECT_DOUBLE_EQ(celda_de_relieve(60000), 5000);
+}
+
+TEST(MinimapaTest, ProjectionHeadingAndNorthUp)
+{
+	const PuntoDeLienzo C{120, 586};
+	// North up: +Y up, +X left (the world is left-handed).
+	const ProyeccionDelMinimapa Norte{1000, 2000, 0.01, std::numbers::pi / 2, C.X, C.Y};
+	const PuntoDeLienzo Arriba = Norte(1000, 3000), Izquierda = Norte(2000, 2000);
+	EXPECT_NEAR(Arriba.X, 120, 1e-9);
+	EXPECT_NEAR(Arriba.Y, 576, 1e-9);
+	EXPECT_NEAR(Izquierda.X, 110, 1e-9);
+	EXPECT_NEAR(Izquierda.Y, 586, 1e-9);
+	// Heading up: what lies ahead always goes up, and the north turns with the heading.
+	for (const double Yaw : {0.0, 37.0, 90.0, 200.0, -75.0})
+	{
+		const double Rad = Yaw * std::numbers::pi / 180;
+		const ProyeccionDelMinimapa P{0, 0, 0.01, Rad, C.X, C.Y};
+		const PuntoDeLienzo Delante = P(1000 * std::cos(Rad), 1000 * std::sin(Rad));
+		EXPECT_NEAR(Delante.X, C.X, 1e-9) << Yaw;
+		EXPECT_NEAR(Delante.Y, C.Y - 10, 1e-9) << Yaw;
+		const PuntoDeLienzo N = P(0, 1000);
+		const double Angulo = std::atan2(-(N.Y - C.Y), N.X - C.X) * 180 / std::numbers::pi; // 90 is up
+		EXPECT_NEAR(std::remainder(Angulo - Yaw, 360.0), 0, 1e-9) << Yaw;
+	}
+}
+
+TEST(MinimapaTest, MarkersBeyondTheEdgeSitOnTheRim)
+{
+	const PuntoDeLienzo C{120, 586};
+	struct Caso { PuntoDeLienzo P; bool bRombo, bBorde; double X, Y; };
+	const Caso Casos[] = {
+		{{150, 586}, true, false, 150, 586},   // inside: where it is
+		{{120, 386}, true, true, 120, 586 - 81}, // a diamond beyond R - 9 is pushed in and drawn as a dot
+		{{320, 586}, false, true, 201, 586},
+		{{201, 586}, false, false, 201, 586},   // exactly on the circle stays
+	};
+	for (const Caso& K : Casos)
+	{
+		const MarcaDelMinimapa M = marca_del_minimapa(K.P, C, 90, ColorAmbar, K.bRombo);
+		EXPECT_EQ(M.bEnElBorde, K.bBorde) << K.P.X << "," << K.P.Y;
+		EXPECT_NEAR(M.X, K.X, 1e-9);
+		EXPECT_NEAR(M.Y, K.Y, 1e-9);
+	}
+}
+
+TEST(MinimapaTest, AltitudeCaption)
+{
+	struct Caso { int64_t M; const char* Texto; };
+	for (const Caso C : {Caso{-5, "-5 m"}, Caso{1234, "1.234 m"}, Caso{0, "0 m"}, Caso{999, "999 m"}, Caso{-1000, "-1.000 m"}, Caso{1234567, "1.234.567 m"}})
+		EXPECT_EQ(texto_de_altitud(C.M), C.Texto);
+}
+
+TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	reiniciar_estado_del_minimapa();
+	IConsoleVariable* Radio = IConsoleManager::Get().FindConsoleVariable("mulvo.MapaRadio");
+	ASSERT_TRUE(Radio);
+	for (int32 I = 0; I < 60; ++I) P.Fotograma(0.1);
+	EXPECT_NEAR(rango_actual_del_minimapa(), 60000, 1); // on foot, no objective
+	EXPECT_EQ(P.Textos("N"), 2); // the north mark with its shadow
+	Radio->Set(5000);
+	P.Fotograma(0.5);
+	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 1500000);
+	Radio->Set(0);
+	// The setting off: no minimap, the range is left as it was.
+	P.PC->Ajustes.Minimapa = 0;
+	P.Fotograma(0.5);
+	EXPECT_EQ(P.Textos("N"), 0);
+	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 1500000);
+}
