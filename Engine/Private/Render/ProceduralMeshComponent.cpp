@@ -286,6 +286,12 @@ FBox UProceduralMeshComponent::LimitesDeColision() const
 	return (B && !B->IsEmpty()) ? B->Limites().TransformBy(GetComponentTransform()) : FBox();
 }
 
+FBox UProceduralMeshComponent::LimitesVisibles() const
+{
+	const FBox L = LimitesLocales();
+	return L.IsValid ? L.TransformBy(GetComponentTransform()) : FBox();
+}
+
 void UProceduralMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const
 {
 	const FTransform T = GetComponentTransform();

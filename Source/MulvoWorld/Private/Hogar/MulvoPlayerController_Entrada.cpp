@@ -41,13 +41,9 @@ void AMulvoPlayerController::AbrirPropiedades() { Anotar("AbrirPropiedades"); }
 void AMulvoPlayerController::AlternarFinca() { Anotar("AlternarFinca"); }
 void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
-void AMulvoPlayerController::AlternarMochila() { Anotar("AlternarMochila"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
-void AMulvoPlayerController::PulsarUsar() { Anotar("PulsarUsar"); }
 void AMulvoPlayerController::AbrirRueda() { Anotar("AbrirRueda"); }
 void AMulvoPlayerController::CerrarRueda() { Anotar("CerrarRueda"); }
-void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Printf("MoverRueda(%g,%g)", double(A), double(B))); }
-void AMulvoPlayerController::Patada() { Anotar("Patada"); }
 void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHueco(%g)", double(A))); }
 void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }
 void AMulvoPlayerController::EntradaDelCoche(double A, double B) { Anotar(FString::Printf("EntradaDelCoche(%g,%g)", double(A), double(B))); }

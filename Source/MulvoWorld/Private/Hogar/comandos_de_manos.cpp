@@ -3,6 +3,8 @@
 #include "Consola/argumentos.h"
 #include "Hogar/MulvoPlayerController.h"
 
+#include <algorithm>
+
 // Console commands of the hands.
 namespace mulvo::consola
 {
@@ -45,12 +47,59 @@ namespace mulvo::consola
 			else PC->PulsarUsar();
 		}
 
+		void LeerCartel(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->LeerCartelCercano(600.0);
+		}
+
+		void Sentarse(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SentarseOLevantarse();
+		}
+
+		void Patada(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Patada();
+		}
+
+		void Encarar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 0)) PC->Encarar(Args[0], ArgReal(Args, 1, 200.0));
+		}
+
+		void Rueda(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 0)) PC->RuedaPorConsola(Args[0]);
+		}
+
+		void Sensacion(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 1)) PC->CambiarSensacion(Args[0], int32(ArgReal(Args, 1, 0.0)));
+		}
+
+		// The pulse number is held within 0-4.
+		void Sacudir(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 0)) PC->Vibrar(uint8(std::clamp(int32(ArgReal(Args, 0, 0.0)), 0, 4)));
+		}
+
 		const FFilaDeComando GManos[] = {
 			{"mulvo.Usar", nullptr, EFormaDeComando::MundoYArgumentos, &Usar},
 			{"mulvo.Soltar", nullptr, EFormaDeComando::MundoYArgumentos, &Soltar},
 			{"mulvo.Lanzar", nullptr, EFormaDeComando::MundoYArgumentos, &Lanzar},
 			{"mulvo.EnLaMano", nullptr, EFormaDeComando::MundoYArgumentos, &EnLaMano},
 			{"mulvo.Colocar", nullptr, EFormaDeComando::MundoYArgumentos, &Colocar},
+			{"mulvo.LeerCartel", nullptr, EFormaDeComando::Mundo, &LeerCartel},
+			{"mulvo.Sentarse", nullptr, EFormaDeComando::MundoYArgumentos, &Sentarse},
+			{"mulvo.Patada", nullptr, EFormaDeComando::MundoYArgumentos, &Patada},
+			{"mulvo.Encarar", nullptr, EFormaDeComando::MundoYArgumentos, &Encarar},
+			{"mulvo.Rueda", nullptr, EFormaDeComando::MundoYArgumentos, &Rueda},
+			{"mulvo.Sensacion", nullptr, EFormaDeComando::MundoYArgumentos, &Sensacion},
+			{"mulvo.Sacudir", nullptr, EFormaDeComando::MundoYArgumentos, &Sacudir},
 		};
 	}
 

@@ -12,6 +12,7 @@
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Manos/foco_de_mirada.h"
 #include "Manos/tabla_de_controles.h"
 
 #include "Hogar/objetivos_del_dia.h"
@@ -31,7 +32,10 @@
 #include <vector>
 
 class AMulvoBulto;
+class AMulvoCasa;
 class AMulvoCuerpo;
+class AMulvoEscalera;
+class AMulvoMunicipio;
 namespace mulvo::escena
 {
 	struct Curso;
@@ -303,6 +307,58 @@ public:
 	// Where the view starts and looks: the walker's camera and the control rotation. False without a walker.
 	bool PuntoDeVista(FVector& Ojo, FRotator& Giro) const;
 
+	// ---- What the player looks at, the use key's prompt and hold, hints and vibration (MulvoPlayerController_Mirada.cpp)
+	// The one thing looked at: rebuilt every frame, read by the use key, the kick and the prompts of that frame.
+	FocoDeMirada Foco;
+	// The ladder the player stood somewhere (the tools set it); none while carried or stored.
+	TWeakObjectPtr<AMulvoEscalera> EscaleraPuesta;
+	float TiempoDeConsejos = 100.f; // seconds; hints wait while it is below 7
+	bool bCargaPesada = false;     // the hands hold more than 12 kg
+	double UltimaPatada = -1e12;   // platform seconds of the last kick
+	// Rebuilds the focus; returns its actor (or none).
+	AActor* ActualizarMirada();
+	// The hold suffix of the prompt ("  ·  [mantener F] ver ficha"); empty with nothing to hold.
+	FString TextoDeMantener() const;
+	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
+	FString LineaDeUsar() const;
+	FString TextoDeAccionCercana() const;
+	// The load pulse and the hint due this frame.
+	void ActualizarConsejos(float DeltaTime);
+	// One pulse of the pad's motors (0 kick, 1 landing, 2 throw, 3 heavy load, 4 bad fall), with a pad and vibration on.
+	void Vibrar(uint8 Tipo);
+	// The hold on a poster, and the nearest poster read from within so many cm; false when none is that near.
+	void LeerCartel(AMulvoMunicipio* Municipio, int32 Cartel);
+	bool LeerCartelCercano(double Distancia);
+	// The backpack key: the backpack panel alone, or closed.
+	void AlternarPanelDeMochila();
+
+	// ---- Gestures on what is looked at (MulvoPlayerController_Gestos.cpp)
+	// A house door: closes an open one, opens with the key, else rings; bForzado rings even with the key
+	// and skips the hands check.
+	void LlamarALaPuerta(AMulvoCasa* Casa, bool bForzado);
+	void SentarseOLevantarse();
+	// At an aircraft's controls (or leaving them).
+	void FijarVistaSentado(bool bActiva);
+	void UsarEscalera(AMulvoEscalera* Escalera);
+	void RecogerEscalera(AMulvoEscalera* Escalera);
+	// Stands the walker so many cm in front of the nearest target of the word, looking at its centre; false for none.
+	bool Encarar(const FString& Palabra, double Distancia);
+	// Every frame while a villager is followed: the view is set beside him.
+	void ColocarJuntoAlVecino();
+	int32 VecinoSeguido = -1;
+	float AnguloDeSeguimiento = -1000.f; // degrees; -999 or less: not set
+	// The villager of the current appointment; -1 while the appointments of neighbours are not kept.
+	int32 VecinoDeLaCita() const { return -1; }
+	// The hand wheel: its pointer and the sector 0-5 it selects.
+	double PunteroDeRueda[2] = {0.0, 0.0};
+	int32 SeleccionDeRueda = 0;
+	// mulvo.Rueda: "abrir", "cerrar" or a sector number the pointer is pushed towards.
+	void RuedaPorConsola(const FString& Orden);
+	// Shows hint 0-7 once: recorded in the controls file, its keys filled in, posted as advice.
+	void MostrarPista(uint8 Indice);
+	// mulvo.Sensacion: "mira", "vibracion" or "pistas" switched by a value (0 off).
+	void CambiarSensacion(const FString& Nombre, int32 Valor);
+
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
 	uint8 CuentaDelDia[11] = {};
@@ -354,10 +410,8 @@ public:
 	void ActualizarCuerpo(float DeltaTime);
 	void ActualizarCartaYRuta() {}
 	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
-	void ActualizarFoco() {}
 	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
-	// No look-at focus is kept until the hands' focus lands.
-	bool CajaDelFoco(FBox& Caja) const { (void)Caja; return false; }
+	bool CajaDelFoco(FBox& Caja) const;
 	void ActualizarPiso();
 	void CobrarCuotasDelVehiculo() {}
 	void EntregarPiezasPedidas() {}
@@ -591,7 +645,6 @@ public:
 	void AbrirTrabajo();
 	void AlternarCarta();
 	void BorrarRutaDeLaCarta();
-	void AlternarMochila();
 	// Opens or closes the town-hall panel.
 	void AlternarPanel();
 	void RuedaDelRaton(int32 Paso);
