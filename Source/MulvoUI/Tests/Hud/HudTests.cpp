@@ -300,3 +300,47 @@ TEST(HudTest, TheHandsLineThePlacingMessageAndTheThrowBar)
 	P.Fotograma(0);
 	EXPECT_GT(P.Lienzo->Llamadas().Num(), SinCarga);
 }
+
+TEST(HudTest, ThePromptUnderTheCrosshairAndTheHintBar)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	mulvo::escena::Curso Curso;
+	P.PC->CursoActual = &Curso;
+	P.PC->MenuAbierto = false;
+	APawn* Peon = P.PC->GetPawn();
+	Peon->SetActorLocation(Peon->GetActorLocation() + FVector(0, 0, 20000));
+	P.PC->SetControlRotation(FRotator());
+	FVector Ojo;
+	FRotator Giro;
+	ASSERT_TRUE(P.PC->PuntoDeVista(Ojo, Giro));
+	P.PC->CrearBulto(3, 2, FTransform(FRotator(), Ojo + FVector(200, 0, 0)), true);
+	P.Fotograma(0);
+	ASSERT_TRUE(P.PC->Foco.HayFoco);
+	// Key cap, main text beside it, the hold remark 40 px lower.
+	const FLlamadaDeCanvas* Principal = P.Texto("coger 2 piedras");
+	const FLlamadaDeCanvas* Detalle = P.Texto("[mantener " + P.PC->TeclaDeAccion("usar_mantener") + "] ver ficha");
+	ASSERT_NE(Principal, nullptr);
+	ASSERT_NE(Detalle, nullptr);
+	EXPECT_NEAR(Detalle->Posicion.Y - Principal->Posicion.Y, 36.0, 1.0); // y + 40 against y + 4
+	EXPECT_EQ(P.Textos(P.PC->TeclaDeAccion("usar")), 1); // the key cap's letter has no shadow
+	// A letter open hides the prompt.
+	P.PC->bCartaDeMensaje = true;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("coger 2 piedras"), 0);
+	P.PC->bCartaDeMensaje = false;
+
+	// The hint bar shows with "ver todo" held, on foot only.
+	const FString Usar = P.PC->TeclaDeAccion("usar") + " usar";
+	P.PC->NivelVerTodo = 1.0;
+	P.PC->VerTodoElHud = true;
+	P.PC->CambioDeSituacion = -1e12;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos(Usar), 2);
+	for (uint8 Situacion : {3, 4, 5, 6})
+	{
+		P.PC->SituacionDelHud = Situacion;
+		P.Fotograma(0);
+		EXPECT_EQ(P.Textos(Usar), 0) << int(Situacion);
+	}
+}
