@@ -155,12 +155,21 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 		}
 	if (L.C.empty()) return nullptr;
 
-	// One visibility trace each: hidden behind something else, a sphere is left out.
+	// One visibility trace for each sphere the pick could take: hidden behind something else, it is left
+	// out. A sphere outside the cone or beyond reach is never picked, so it needs no trace.
+	const OjoQueMira Desde{Ojo.X, Ojo.Y, Ojo.Z, V.X, V.Y, V.Z};
+	const double Angulo = angulo_de_mirada(EstiloDeMando(), TablaDeControles.AyudaMira);
 	UWorld* W = GetWorld();
 	FCollisionQueryParams Q(FName("MulvoMirada"), false, Peon);
 	for (size_t I = 0; I < L.E.size(); ++I)
 	{
 		PuntoMirable& S = L.E[I];
+		LoMirado Prueba;
+		if (!en_el_cono(Prueba, Desde, S, Angulo, AlcanceDeMirada))
+		{
+			S.Mirable = 0;
+			continue;
+		}
 		const FVector Z(S.X, S.Y, S.Z);
 		FHitResult Golpe;
 		if (!W->LineTraceSingleByChannel(Golpe, Ojo, Z, ECollisionChannel::Visibility, Q)) continue;
@@ -168,8 +177,6 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 		const double Hasta = (Z - Ojo).Size() - (S.Prioridad == uint8_t(TipoDeFoco::Cartel) ? 58.31 : S.Radio);
 		if (Golpe.GetActor() != Propio && Golpe.Distance < Hasta) S.Mirable = 0;
 	}
-	const OjoQueMira Desde{Ojo.X, Ojo.Y, Ojo.Z, V.X, V.Y, V.Z};
-	const double Angulo = angulo_de_mirada(EstiloDeMando(), TablaDeControles.AyudaMira);
 	LoMirado Mejor;
 	elegir_lo_mirado(Mejor, Desde, L.E, Angulo, AlcanceDeMirada);
 	if (Mejor.Indice < 0) return nullptr;
