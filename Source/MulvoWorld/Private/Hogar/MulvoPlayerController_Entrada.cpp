@@ -42,10 +42,6 @@ void AMulvoPlayerController::AlternarFinca() { Anotar("AlternarFinca"); }
 void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
-void AMulvoPlayerController::AbrirRueda() { Anotar("AbrirRueda"); }
-void AMulvoPlayerController::CerrarRueda() { Anotar("CerrarRueda"); }
-void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHueco(%g)", double(A))); }
-void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }
 void AMulvoPlayerController::EntradaDelCoche(double A, double B) { Anotar(FString::Printf("EntradaDelCoche(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverBolo(double A, double B) { Anotar(FString::Printf("MoverBolo(%g,%g)", double(A), double(B))); }
@@ -186,6 +182,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
 	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
+	if (bMochilaAbierta && !CartaAbierta && !bInternetAbierto) return TeclaDeLaMochila(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
 	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||
@@ -209,10 +206,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 		break;
 	case 2: PulsarUsar(); break;
 	case 3: AlternarGuia(); break;
-	case 4:
-		bMochilaAbierta = true;
-		DejarSoloPanel(&bMochilaAbierta);
-		break;
+	case 4: AbrirMochila(); break;
 	case 5: Ayuda(); break;
 	}
 }

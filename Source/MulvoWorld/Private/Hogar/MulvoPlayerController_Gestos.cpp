@@ -333,16 +333,7 @@ void AMulvoPlayerController::MoverRueda(double X, double Y)
 void AMulvoPlayerController::RuedaPorConsola(const FString& Orden)
 {
 	const FString O = Orden.ToLower();
-	if (O == "abrir")
-	{
-		if (RuedaAbierta || !PuedeActuar()) return;
-		RuedaAbierta = true;
-		PunteroDeRueda[0] = PunteroDeRueda[1] = 0.0;
-		const CosaYCantidad M = Vida.CosaEnLaMano();
-		SeleccionDeRueda = M.Cosa >= 1 && M.Cosa <= 5 && M.Cantidad >= 1 ? M.Cosa : 0;
-		if (TablaDeControles.CamaraLentaRueda && GetWorld()) GetWorld()->TimeDilation = 0.3f;
-		return;
-	}
+	if (O == "abrir") return AbrirRueda();
 	if (O == "cerrar")
 	{
 		if (!RuedaAbierta) return;

@@ -1,5 +1,6 @@
 #include "Consola/MulvoComandos.h"
 
+#include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Hogar/MulvoPlayerController.h"
 
@@ -87,6 +88,27 @@ namespace mulvo::consola
 			if (PC && HayArgumento(Args, 0)) PC->Vibrar(uint8(std::clamp(int32(ArgReal(Args, 0, 0.0)), 0, 4)));
 		}
 
+		void Hueco(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			const std::optional<int32> N = ArgEnteroObligatorio(Args, 0);
+			if (PC && N && *N >= 1 && *N <= 4) PC->UsarHueco(*N - 1);
+		}
+
+		// Opens the backpack and prints its lines; with a number it uses that entry (from 0).
+		void Mochila(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirMochila();
+			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
+			{
+				PC->FilaDeMochila = *N;
+				PC->TeclaDeLaMochila(3);
+			}
+			for (const FString& L : PC->LineasDeMochila()) ImprimirEnConsola(L);
+		}
+
 		const FFilaDeComando GManos[] = {
 			{"mulvo.Usar", nullptr, EFormaDeComando::MundoYArgumentos, &Usar},
 			{"mulvo.Soltar", nullptr, EFormaDeComando::MundoYArgumentos, &Soltar},
@@ -100,6 +122,8 @@ namespace mulvo::consola
 			{"mulvo.Rueda", nullptr, EFormaDeComando::MundoYArgumentos, &Rueda},
 			{"mulvo.Sensacion", nullptr, EFormaDeComando::MundoYArgumentos, &Sensacion},
 			{"mulvo.Sacudir", nullptr, EFormaDeComando::MundoYArgumentos, &Sacudir},
+			{"mulvo.Hueco", nullptr, EFormaDeComando::MundoYArgumentos, &Hueco},
+			{"mulvo.Mochila", nullptr, EFormaDeComando::MundoYArgumentos, &Mochila},
 		};
 	}
 

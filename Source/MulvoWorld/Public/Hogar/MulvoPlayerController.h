@@ -359,6 +359,22 @@ public:
 	// mulvo.Sensacion: "mira", "vibracion" or "pistas" switched by a value (0 off).
 	void CambiarSensacion(const FString& Nombre, int32 Valor);
 
+	// ---- The belt, the hand wheel, the change-hand key and the backpack panel (MulvoPlayerController_Cinturon.cpp)
+	// A hand switch to kind 0-5 (0 empty hands) as a timed action; the wheel's close runs it.
+	void CambiarLoDeLaMano(int32 Cosa);
+	// The wheel's and backpack's text of entry 0-5: "Manos libres", or the kind's plural and count.
+	FString TextoDeHueco(int32 Entrada) const;
+	void AvisarLoDeLaMano();
+	void AvisarLoSacado();
+	// False, with the notice, when what the hands hold would not fit in the backpack.
+	bool LoDeLaManoCabe();
+	int32 FilaDeMochila = 0;
+	int32 EntradasDeMochila() const;
+	TArray<FString> LineasDeMochila() const;
+	// Keys 1-3 with the backpack open: previous, next, use.
+	void TeclaDeLaMochila(int32 Tecla);
+	void AbrirMochila();
+
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
 	uint8 CuentaDelDia[11] = {};
