@@ -39,7 +39,6 @@ void AMulvoPlayerController::MeterMarcha(int32 A) { Anotar(FString::Printf("Mete
 void AMulvoPlayerController::CambiarTipoDeCambio() { Anotar("CambiarTipoDeCambio"); }
 void AMulvoPlayerController::AbrirPropiedades() { Anotar("AbrirPropiedades"); }
 void AMulvoPlayerController::AlternarFinca() { Anotar("AlternarFinca"); }
-void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 void AMulvoPlayerController::EntradaDelCoche(double A, double B) { Anotar(FString::Printf("EntradaDelCoche(%g,%g)", double(A), double(B))); }
@@ -183,6 +182,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
 	if (bMochilaAbierta && !CartaAbierta && !bInternetAbierto) return TeclaDeLaMochila(Digito);
+	if (bTrabajoAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
 	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||

@@ -109,6 +109,20 @@ namespace mulvo::consola
 			for (const FString& L : PC->LineasDeMochila()) ImprimirEnConsola(L);
 		}
 
+		// Opens the job offers and prints them; with a number it signs that offer (from 0).
+		void Trabajo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			if (!PC->bTrabajoAbierto) PC->AbrirOfertasDeTrabajo();
+			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
+			{
+				PC->FilaDeOfertas = *N;
+				PC->TeclaDeOfertasDeTrabajo(3);
+			}
+			for (const FString& L : PC->LineasDeTrabajo()) ImprimirEnConsola(L);
+		}
+
 		const FFilaDeComando GManos[] = {
 			{"mulvo.Usar", nullptr, EFormaDeComando::MundoYArgumentos, &Usar},
 			{"mulvo.Soltar", nullptr, EFormaDeComando::MundoYArgumentos, &Soltar},
@@ -124,6 +138,7 @@ namespace mulvo::consola
 			{"mulvo.Sacudir", nullptr, EFormaDeComando::MundoYArgumentos, &Sacudir},
 			{"mulvo.Hueco", nullptr, EFormaDeComando::MundoYArgumentos, &Hueco},
 			{"mulvo.Mochila", nullptr, EFormaDeComando::MundoYArgumentos, &Mochila},
+			{"mulvo.Trabajo", nullptr, EFormaDeComando::MundoYArgumentos, &Trabajo},
 		};
 	}
 

@@ -375,6 +375,20 @@ public:
 	void TeclaDeLaMochila(int32 Tecla);
 	void AbrirMochila();
 
+	// ---- The player's job (MulvoPlayerController_Trabajo.cpp); the job record is saved with the life record.
+	int32& Empleo = Vida.TrabajoDelJugador[0];             // row 0-5 of the job table, -1 none
+	int32& EmpleoDesde = Vida.TrabajoDelJugador[1];        // the game day of signing
+	int32& DiaDeJornada = Vida.TrabajoDelJugador[2];       // the day the counted minutes belong to, -1 none
+	int32& MinutosTrabajados = Vida.TrabajoDelJugador[3];
+	int32& UltimaNominaPagada = Vida.TrabajoDelJugador[4]; // -1 none
+	double MinutoDeJornada = 0.0, RestoDeJornada = 0.0;
+	int32 FilaDeOfertas = 0;
+	void AbrirOfertasDeTrabajo();
+	TArray<FString> LineasDeTrabajo() const;
+	// Keys 1-5 with the offers open: previous, next, sign, quit, the company.
+	void TeclaDeOfertasDeTrabajo(int32 Tecla);
+	void PagarNomina(int32 Dia);
+
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
 	uint8 CuentaDelDia[11] = {};
@@ -433,7 +447,7 @@ public:
 	void EntregarPiezasPedidas() {}
 	void PasoDelCoche(float DeltaTime) { (void)DeltaTime; }
 	void ActualizarEstufa() {}
-	void ContarJornada() {}
+	void ContarJornada();
 	void AvanzarEmpresa();
 	void ActualizarCasa();
 	void ActualizarNecesidades();
