@@ -24,7 +24,19 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		PC.TextoDelCobertizo(Lineas);
 		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 	}
+	if (PC.bTrabajoAbierto)
+	{
+		Lineas = PC.LineasDeTrabajo();
+		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 1100, 0.3f, FLinearColor(0.93f, 0.96f, 1.f, 1.f));
+	}
 	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
+}
+
+void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC)
+{
+	if (!PC.bMochilaAbierta) return;
+	const TArray<FString> Lineas = PC.LineasDeMochila();
+	DibujarPanelDeLineas(Canvas, W, H, Lineas, 720, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 }
 
 // The flat sales of the village's block.
