@@ -123,6 +123,16 @@ namespace mulvo::consola
 			for (const FString& L : PC->LineasDeTrabajo()) ImprimirEnConsola(L);
 		}
 
+		// "maletero" opens the boot, any other word the shed; the panel's lines are printed.
+		void Contenedor(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !HayArgumento(Args, 0)) return;
+			PC->AbrirContenedor(PalabraEs(Args, 0, "maletero") ? EMulvoContenedor::Maletero : EMulvoContenedor::Cobertizo);
+			if (PC->bContenedoresAbierto)
+				for (const FString& L : PC->LineasDeContenedor()) ImprimirEnConsola(L);
+		}
+
 		const FFilaDeComando GManos[] = {
 			{"mulvo.Usar", nullptr, EFormaDeComando::MundoYArgumentos, &Usar},
 			{"mulvo.Soltar", nullptr, EFormaDeComando::MundoYArgumentos, &Soltar},
@@ -139,6 +149,7 @@ namespace mulvo::consola
 			{"mulvo.Hueco", nullptr, EFormaDeComando::MundoYArgumentos, &Hueco},
 			{"mulvo.Mochila", nullptr, EFormaDeComando::MundoYArgumentos, &Mochila},
 			{"mulvo.Trabajo", nullptr, EFormaDeComando::MundoYArgumentos, &Trabajo},
+			{"mulvo.Contenedor", nullptr, EFormaDeComando::MundoYArgumentos, &Contenedor},
 		};
 	}
 

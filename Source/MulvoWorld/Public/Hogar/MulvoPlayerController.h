@@ -38,6 +38,7 @@ class AMulvoEscalera;
 class AMulvoMunicipio;
 namespace mulvo::escena
 {
+	struct CapacidadDeMaletero;
 	struct Curso;
 	struct GolpeDeCaida;
 	struct PasoDeGuia;
@@ -388,6 +389,17 @@ public:
 	// Keys 1-5 with the offers open: previous, next, sign, quit, the company.
 	void TeclaDeOfertasDeTrabajo(int32 Tecla);
 	void PagarNomina(int32 Dia);
+
+	// ---- The storage places (MulvoPlayerController_Contenedores.cpp); their counters are the life record's.
+	int32 (&CosasEnContenedores)[4][6] = Vida.Contenedores;
+	EMulvoContenedor ContenedorAbierto = EMulvoContenedor::Cobertizo;
+	int32 FilaDelContenedor = 1; // the stock kind 1-5 selected
+	// The boot of the own car's model; null without an own car.
+	const mulvo::escena::CapacidadDeMaletero* MaleteroPropio() const;
+	void AbrirContenedor(EMulvoContenedor Contenedor);
+	TArray<FString> LineasDeContenedor() const;
+	// Keys 1-4 with a container open: previous, next, put one in, take one out.
+	void TeclaDelContenedor(int32 Tecla);
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
