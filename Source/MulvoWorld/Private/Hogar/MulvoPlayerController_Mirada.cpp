@@ -75,7 +75,8 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 	const APawn* Peon = GetPawn();
 	FVector Ojo;
 	FRotator Giro;
-	if (!G || !Peon || Conduciendo || bConduciendo || EnLaMaquina || LeerMirada() == 0 || !PuntoDeVista(Ojo, Giro)) return nullptr;
+	// Nothing is looked at outside a running game.
+	if (!G || !HayCurso() || !Peon || Conduciendo || bConduciendo || EnLaMaquina || LeerMirada() == 0 || !PuntoDeVista(Ojo, Giro)) return nullptr;
 	const FVector P = Peon->GetActorLocation();
 	const FVector V = Giro.Vector();
 	Candidatos L;
@@ -271,7 +272,7 @@ void AMulvoPlayerController::ActualizarConsejos(float DeltaTime)
 	if (bPesada && !bCargaPesada) Vibrar(3);
 	bCargaPesada = bPesada;
 	const AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
-	if (!TablaDeControles.Pistas || TiempoDeConsejos < 7.f || MenuAbierto || Conduciendo || bConduciendo || !E) return;
+	if (!TablaDeControles.Pistas || TiempoDeConsejos < 7.f || MenuAbierto || Conduciendo || bConduciendo || !E || !HayCurso()) return;
 	const bool Condiciones[8] = {
 		Foco.HayFoco,
 		!TextoDeMantener().IsEmpty(),
