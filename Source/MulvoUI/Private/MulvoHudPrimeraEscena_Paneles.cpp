@@ -24,6 +24,11 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		PC.TextoDelCobertizo(Lineas);
 		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 	}
+	if (PC.bMostradorAbierto)
+	{
+		Lineas = PC.LineasDeMostrador();
+		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 900, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	}
 	if (PC.bContenedoresAbierto)
 	{
 		Lineas = PC.LineasDeContenedor();

@@ -5,6 +5,8 @@
 #include "Modelos/cargas.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 using namespace mulvo::escena;
 
@@ -97,19 +99,50 @@ void AMulvoPlayerController::GuardarEnLaMochila()
 	EmpezarAccion(AccionDelCinturon, [Siguiente](VidaDelJugador& V) { V.GuardarYSacar(Siguiente); }, nullptr, [this] { AvisarLoDeLaMano(); });
 }
 
-int32 AMulvoPlayerController::EntradasDeMochila() const { return Vida.Cantidad(4) >= 1 ? 1 : 0; }
+namespace
+{
+	// The distinct articles carried, in order of first appearance (ids of the catalogue only).
+	std::vector<int16_t> ArticulosDistintos(const ArticulosDelJugador& A)
+	{
+		std::vector<int16_t> Ids;
+		for (const LoteDeArticulo& L : A.articulos)
+			if (L.articulo >= 0 && L.articulo < int16_t(IdsDeArticulo) && std::find(Ids.begin(), Ids.end(), L.articulo) == Ids.end())
+				Ids.push_back(L.articulo);
+		return Ids;
+	}
+}
+
+int32 AMulvoPlayerController::EntradasDeMochila() const
+{
+	return (Vida.Cantidad(4) >= 1 ? 1 : 0) + int32(ArticulosDistintos(Articulos).size());
+}
 
 TArray<FString> AMulvoPlayerController::LineasDeMochila() const
 {
 	TArray<FString> L;
-	L.Add(FString::Printf("Mochila \xE2\x80\x94 llevas %d de %d cosas", 0, 40));
+	L.Add(FString::Printf("Mochila \xE2\x80\x94 llevas %d de %d cosas", Articulos.Cosas(), CosasEnLaMochila));
 	L.Add(FString());
 	const int32 N = EntradasDeMochila();
 	if (N == 0) L.Add("No llevas nada: se compra en los comercios (E en su puerta y en el mostrador).");
-	else
+	const int32 Fila = N > 0 ? std::clamp(FilaDeMochila, 0, N - 1) : 0;
+	int32 E = 0;
+	const auto Marca = [&]() { return E++ == Fila ? ">" : " "; };
+	if (Vida.Cantidad(4) >= 1) L.Add(FString::Printf("%s Comida de casa \xC3\x97%d \xC2\xB7 comer", Marca(), Vida.Cantidad(4)));
+	const int32 Hoy = DiaDeJuego();
+	for (const int16_t Id : ArticulosDistintos(Articulos))
 	{
-		const int32 Fila = std::clamp(FilaDeMochila, 0, N - 1);
-		L.Add(FString::Printf("%s Comida de casa \xC3\x97%d \xC2\xB7 comer", Fila == 0 ? ">" : " ", Vida.Cantidad(4)));
+		const Articulo* A = articulo_por_id(uint16_t(Id));
+		int32 Total = 0, Primera = INT32_MAX;
+		for (const LoteDeArticulo& Lo : Articulos.articulos)
+			if (Lo.articulo == Id)
+			{
+				Total += Lo.cantidad;
+				if (Lo.cantidad > 0) Primera = std::min(Primera, Lo.dia_de_compra);
+			}
+		const uint8 Clase = A ? uint8(A->uso) : 255;
+		const int32 Dias = A ? dias_que_aguanta(*A) : 0;
+		const bool bPasado = Clase <= 2 && Dias >= 1 && Primera != INT32_MAX && Dias < Hoy - Primera;
+		L.Add(FString::Printf("%s %s \xC3\x97%d%s", Marca(), A ? std::string(A->nombre).c_str() : "?", Total, bPasado ? " \xC2\xB7 pasado" : ""));
 	}
 	L.Add(FString());
 	L.Add("1 anterior \xC2\xB7 2 siguiente \xC2\xB7 3 usar \xC2\xB7 Esc");
@@ -123,7 +156,24 @@ void AMulvoPlayerController::TeclaDeLaMochila(int32 Tecla)
 	FilaDeMochila = std::clamp(FilaDeMochila, 0, N - 1);
 	if (Tecla == 1) FilaDeMochila = FilaDeMochila == 0 ? N - 1 : FilaDeMochila - 1;
 	else if (Tecla == 2) FilaDeMochila = (FilaDeMochila + 1) % N;
-	else if (Tecla == 3 && FilaDeMochila == 0) ComerRacion();
+	else if (Tecla == 3)
+	{
+		const bool bComida = Vida.Cantidad(4) >= 1;
+		if (bComida && FilaDeMochila == 0) return void(ComerRacion());
+		const std::vector<int16_t> Ids = ArticulosDistintos(Articulos);
+		const int32 I = FilaDeMochila - (bComida ? 1 : 0);
+		if (I < 0 || I >= int32(Ids.size())) return;
+		ContextoDeUso C;
+		C.ano = AnioDeJuego();
+		C.hoy = DiaDeJuego();
+		C.semilla = uint64(PasosDelTick) * 0x9E3779B97F4A7C15ull + uint64(I);
+		const ResultadoDeUso R = usar_articulo(Articulos.articulos, Necesidades.Hambre, Necesidades.Energia, uint16(Ids[size_t(I)]), C);
+		if (R.premio > 0) DarDinero(R.premio);
+		if (!R.texto.empty()) Avisar(FString(R.texto.c_str()));
+		const Articulo* A = articulo_por_id(uint16(Ids[size_t(I)]));
+		if (R.codigo == 0 && A && (A->uso == UsoDeArticulo::Comida || A->uso == UsoDeArticulo::ParaCocinar)) AvanzarObjetivoDelDia(0, 1);
+		if (R.codigo == 0 || R.codigo == 4) GuardarPartidaLocal();
+	}
 }
 
 void AMulvoPlayerController::AbrirMochila()

@@ -184,6 +184,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (bMochilaAbierta && !CartaAbierta && !bInternetAbierto) return TeclaDeLaMochila(Digito);
 	if (bTrabajoAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
 	if (bContenedoresAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelContenedor(Digito);
+	if (bMostradorAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelMostrador(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
 	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||

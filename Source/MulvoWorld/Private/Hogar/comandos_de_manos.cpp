@@ -133,6 +133,17 @@ namespace mulvo::consola
 				for (const FString& L : PC->LineasDeContenedor()) ImprimirEnConsola(L);
 		}
 
+		// Opens the counter, buys product n (0 without a number) and prints the panel.
+		void Comprar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirMostrador();
+			PC->FilaDelMostrador = int32(ArgReal(Args, 0, 0.0));
+			PC->TeclaDelMostrador(3);
+			for (const FString& L : PC->LineasDeMostrador()) ImprimirEnConsola(L);
+		}
+
 		const FFilaDeComando GManos[] = {
 			{"mulvo.Usar", nullptr, EFormaDeComando::MundoYArgumentos, &Usar},
 			{"mulvo.Soltar", nullptr, EFormaDeComando::MundoYArgumentos, &Soltar},
@@ -150,6 +161,7 @@ namespace mulvo::consola
 			{"mulvo.Mochila", nullptr, EFormaDeComando::MundoYArgumentos, &Mochila},
 			{"mulvo.Trabajo", nullptr, EFormaDeComando::MundoYArgumentos, &Trabajo},
 			{"mulvo.Contenedor", nullptr, EFormaDeComando::MundoYArgumentos, &Contenedor},
+			{"mulvo.Comprar", nullptr, EFormaDeComando::MundoYArgumentos, &Comprar},
 		};
 	}
 

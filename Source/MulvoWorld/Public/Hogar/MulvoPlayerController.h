@@ -5,6 +5,7 @@
 #include "Hogar/ajustes_del_juego.h"
 #include "Calendario/fecha_civil.h"
 #include "Edificios/locales.h"
+#include "Edificios/mostrador.h"
 #include "Edificios/participar_en_ocio.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
@@ -400,6 +401,17 @@ public:
 	TArray<FString> LineasDeContenedor() const;
 	// Keys 1-4 with a container open: previous, next, put one in, take one out.
 	void TeclaDelContenedor(int32 Tecla);
+
+	// ---- Counters and the articles carried (MulvoPlayerController_Mostrador.cpp)
+	mulvo::escena::ArticulosDelJugador Articulos;
+	int32 FilaDelMostrador = 0;
+	// The calendar year of today's game day, by the one year rule of the game.
+	int32 AnioDeJuego() const;
+	// Pays from the pocket when it reaches; otherwise the notice of what is missing and false.
+	bool PagarSiLlega(int64 Importe);
+	void AbrirMostrador();
+	TArray<FString> LineasDeMostrador() const;
+	void TeclaDelMostrador(int32 Tecla);
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
