@@ -191,7 +191,6 @@ void AMulvoHudPrimeraEscena::CerrarCajaDeNombre()
 // Layers whose drawing lands with their own work.
 void AMulvoHudPrimeraEscena::DibujarCarta(float, float, AMulvoPlayerController&, AMulvoPrimeraEscenaGameMode&, AMulvoExplorador&) {}
 void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerController&) {}

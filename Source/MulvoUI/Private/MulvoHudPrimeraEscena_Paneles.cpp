@@ -44,6 +44,7 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC)
 {
+	DibujarCinturonYRueda(W, H, PC);
 	if (!PC.bMochilaAbierta) return;
 	const TArray<FString> Lineas = PC.LineasDeMochila();
 	DibujarPanelDeLineas(Canvas, W, H, Lineas, 720, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));

@@ -344,3 +344,38 @@ TEST(HudTest, ThePromptUnderTheCrosshairAndTheHintBar)
 		EXPECT_EQ(P.Textos(Usar), 0) << int(Situacion);
 	}
 }
+
+TEST(HudTest, TheBeltBarTheHandWheelAndTheGaugesEdge)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	mulvo::escena::Curso Curso;
+	P.PC->CursoActual = &Curso;
+	P.PC->MenuAbierto = false;
+	EXPECT_EQ(P.PC->CosaDelCinturon(4), 0);
+	EXPECT_EQ(P.PC->CosaDelCinturon(-1), 0);
+	EXPECT_EQ(P.PC->CosaDelCinturon(0), 1);
+	// A circle of radius 2 is four strips.
+	const int32 Antes = P.Lienzo->Llamadas().Num();
+	P.Hud->Circulo(P.Lienzo, 100, 100, 2, mulvo::ui::ColorCrema);
+	EXPECT_EQ(P.Lienzo->Llamadas().Num() - Antes, 4);
+	EXPECT_EQ(AMulvoHudPrimeraEscena::BordeDeIndicadores(1080), 330.f);
+	EXPECT_EQ(AMulvoHudPrimeraEscena::BordeDeIndicadores(200), 236.f);
+
+	// The belt bar shows with the stock column (keyboard), its slots numbered 1-4.
+	for (int32& E : P.PC->Vida.Existencias) E = 0;
+	P.PC->Vida.Existencias[0] = 3;
+	P.PC->IconosForzados = 0;
+	P.PC->NivelVerTodo = 1.0;
+	P.PC->VerTodoElHud = true;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("troncos  3"), 2);
+	EXPECT_EQ(P.Textos("4"), 1);
+	// With a pad the bar is not drawn; the wheel still is while open, with a box 150 wide for a short text.
+	P.PC->IconosForzados = 1;
+	P.PC->AbrirRueda();
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("4"), 0);
+	EXPECT_EQ(P.Textos("piedras  0"), 2); // the wheel's sector, not the hidden belt
+	EXPECT_EQ(P.Textos("MOCHILA"), 2);
+}

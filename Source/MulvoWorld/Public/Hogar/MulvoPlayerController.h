@@ -412,6 +412,17 @@ public:
 	void AbrirMostrador();
 	TArray<FString> LineasDeMostrador() const;
 	void TeclaDelMostrador(int32 Tecla);
+	// The belt slot's stock kind, 0 for a slot outside 0-3.
+	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
+	// What the gauges show while the own car is driven; not driving until the own car's driving lands.
+	struct FSalpicadero
+	{
+		bool bConduciendo = false;
+		int32 Velocidad = 0, Rpm = 0, RpmMaxima = 1; // km/h, rpm
+		FString Marcha;
+		float Combustible = -1.f, Bateria = -1.f;    // 0-1; -1 when the car has none
+	};
+	FSalpicadero LeerSalpicadero() const { return {}; }
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
