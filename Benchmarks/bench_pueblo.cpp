@@ -257,3 +257,43 @@ static void BM_MallaDeEdificio(benchmark::State& S)
 	S.counters["cajas"] = double(M.Cajas.Cajas.size());
 }
 BENCHMARK(BM_MallaDeEdificio)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// One frame of the dealership, the morning rounds and the prices steps on the opening day at 10:54
+// (the yard filling, the transporter unloading its third car, the tanker gone), with the tick's
+// steps as the game runs them; and a hit of the speed-profile cache.
+static void BM_PasosDelConcesionario(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.IrAlDia(11);
+	G.PonerHora(10.9);
+	G.MontarServiciosDelPueblo();
+	G.ActualizarConcesionario();
+	G.ActualizarCisterna();
+	G.ActualizarPrecios();
+	for (auto _ : S)
+	{
+		G.ActualizarConcesionario();
+		G.ActualizarCisterna();
+		G.ActualizarPrecios();
+	}
+	S.counters["explanada"] = double(G.CochesEnExplanada.Num());
+	S.counters["en_camion"] = double(G.CochesEnPortacoches.Num());
+}
+BENCHMARK(BM_PasosDelConcesionario)->Unit(benchmark::kMicrosecond);
+
+static void BM_PerfilDeMarchaGuardado(benchmark::State& S)
+{
+	MundoDelPueblo P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	DinamicaDeTren T;
+	T.Masa = 80000;
+	T.MasaAdherente = 40000;
+	T.Potencia = 800000;
+	T.FuerzaMaxima = 100000;
+	T.VelocidadMaxima = 30;
+	T.ResistenciaA = 1000;
+	G.PerfilDeMarchaGuardado(T, 2000, 120, 20);
+	for (auto _ : S) benchmark::DoNotOptimize(&G.PerfilDeMarchaGuardado(T, 2000, 120, 20));
+}
+BENCHMARK(BM_PerfilDeMarchaGuardado)->Unit(benchmark::kNanosecond);

@@ -2,7 +2,8 @@
 // linked network that every road cell loading starts from. The layout tests
 // every pair of axes, so it grows with the square of the axis count. Then what
 // a road cell paints: the asphalt and markings of a motorway kilometre, and
-// its sign atlas.
+// its sign atlas. Then the map routes and the service-area step of the game.
+#include "comun/partida_de_banco.h"
 #include "Geo/malla_geo.h"
 #include "RedVial/asfalto_de_celda.h"
 #include "RedVial/atlas_de_senales.h"
@@ -10,7 +11,9 @@
 #include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/marcas_de_calzada.h"
 #include "RedVial/red_de_celda.h"
+#include "RedVial/red_de_tramos.h"
 #include "RedVial/red_enlazada.h"
+#include "RedVial/rutas_del_mapa.h"
 #include "RedVial/trazado_de_calzadas.h"
 #include "Urbanismo/composicion_de_cartel.h"
 #include "Urbanismo/descripcion_de_cartel.h"
@@ -20,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,6 +88,18 @@ static void BM_TrazarRejilla(benchmark::State& S)
 	S.SetComplexityN(int64_t(Ejes.size()));
 }
 BENCHMARK(BM_TrazarRejilla)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(24)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNSquared);
+
+// The service-area sites of a block's axes: what the area pass works out again whenever the axes
+// around the player change.
+static void BM_AreasDeServicioDeUnBloque(benchmark::State& S)
+{
+	const std::vector<EjeVia>& Ejes = EjesDelBloque();
+	size_t N = 0;
+	for (auto _ : S) N = areas_de_servicio(Ejes).size();
+	S.counters["ejes"] = double(Ejes.size());
+	S.counters["areas"] = double(N);
+}
+BENCHMARK(BM_AreasDeServicioDeUnBloque)->Unit(benchmark::kMillisecond);
 
 // Linking the axes of a block to the road links cached per block.
 static void BM_EjesDeUnBloque(benchmark::State& S)
@@ -276,3 +292,97 @@ static void BM_AtlasDe256CarasConCarteles(benchmark::State& S)
 	S.counters["ultima"] = double(Ultima);
 }
 BENCHMARK(BM_AtlasDe256CarasConCarteles)->Unit(benchmark::kMillisecond);
+
+// Map routes in the running game, ten seconds after the start (the chart's roads and the towns'
+// streets in place): across 30 km (two windows, the regional links, both ends on the streets),
+// and within the town with the most streets (one window, the streets). And the street router
+// alone over a synthetic town of 1,640 street pieces.
+namespace
+{
+	FPartidaDeBanco& partida_de_rutas()
+	{
+		static FPartidaDeBanco* P = [] {
+			FPartidaDeBanco* R = new FPartidaDeBanco;
+			for (int32 I = 0; I < 600; ++I) R->Mundo->Tick(1.f / 60.f);
+			return R;
+		}();
+		return *P;
+	}
+}
+
+static void BM_RutaDelMapa(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida_de_rutas();
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	const FMulvoGlobalCoord J = FMulvoGlobalCoord::DesdeVectorLocal(P.PC->GetPawn()->GetActorLocation(), G.Origen);
+	PuntoRuta Desde{double(J.XMm), double(J.YMm)};
+	PuntoRuta Hasta{Desde.X + 21213000.0, Desde.Y - 21213000.0};
+	if (S.range(0) == 1)
+	{
+		// The town with the most street segments: from its first segment to its end farthest away.
+		const std::vector<TramoDeCalle>* Calles = nullptr;
+		for (const auto& [Clave, L] : G.TramosPorCelda)
+			if (!Calles || L.size() > Calles->size()) Calles = &L;
+		if (!Calles || Calles->empty())
+		{
+			S.SkipWithError("sin calles");
+			return;
+		}
+		const double Ox = double(G.Origen.XMm), Oy = double(G.Origen.YMm);
+		Desde = Hasta = {Calles->front().X0 + Ox, Calles->front().Y0 + Oy};
+		for (const TramoDeCalle& T : *Calles)
+			if (std::hypot(T.X1 + Ox - Desde.X, T.Y1 + Oy - Desde.Y) > std::hypot(Hasta.X - Desde.X, Hasta.Y - Desde.Y)) Hasta = {T.X1 + Ox, T.Y1 + Oy};
+	}
+	size_t Puntos = 0;
+	for (auto _ : S) Puntos = G.RutaDelMapa(Desde, Hasta).size();
+	const double Ventana = S.range(0) == 0 ? 1500000.0 : 1000000.0;
+	S.counters["puntos"] = double(Puntos);
+	S.counters["km"] = std::hypot(Hasta.X - Desde.X, Hasta.Y - Desde.Y) * 1e-6;
+	S.counters["tramos"] = double(G.TramosDeRuta(std::min(Desde.X, Hasta.X) - Ventana, std::min(Desde.Y, Hasta.Y) - Ventana,
+	                                              std::max(Desde.X, Hasta.X) + Ventana, std::max(Desde.Y, Hasta.Y) + Ventana).size());
+}
+BENCHMARK(BM_RutaDelMapa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_RutaPorCallesDeUnaRejilla(benchmark::State& S)
+{
+	std::vector<TramoDeRuta> Calles;
+	for (int I = 0; I <= 40; ++I)
+		for (int J = 0; J < 20; ++J)
+		{
+			Calles.push_back({I * 50000.0, J * 100000.0, I * 50000.0, (J + 1) * 100000.0, 3});
+			Calles.push_back({J * 100000.0, I * 50000.0, (J + 1) * 100000.0, I * 50000.0, 3});
+		}
+	size_t Puntos = 0;
+	for (auto _ : S) Puntos = ruta_por_calles({1000.0, 3000.0}, {1990000.0, 1997000.0}, Calles, nullptr).size();
+	S.counters["tramos"] = double(Calles.size());
+	S.counters["puntos"] = double(Puntos);
+}
+BENCHMARK(BM_RutaPorCallesDeUnaRejilla)->Unit(benchmark::kMillisecond);
+
+// The service-area step per frame beside the area nearest the start: the pass once a second, the
+// day's vehicles near the player moved as bodies every frame.
+static void BM_ActualizarAreasDeServicio(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida_de_rutas();
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.HoraDelDia = 12.0;
+	if (!G.IrAlAreaDeServicio(0, 0))
+	{
+		S.SkipWithError("sin area de servicio");
+		return;
+	}
+	for (int I = 0; I < 120; ++I) P.Mundo->Tick(1.f / 60.f);
+	// /1: the once-a-second pass on every call (the areas found again, nothing to rebuild).
+	for (auto _ : S)
+	{
+		if (S.range(0)) G.RelojDeAreas = 1.f;
+		G.ActualizarAreasDeServicio(1.f / 60.f);
+	}
+	size_t Vehiculos = 0;
+	int32 Cuerpos = 0;
+	for (auto& [K, E] : G.AreasDeServicio) Vehiculos += E.Vehiculos.size(), Cuerpos += E.Cuerpos.Num();
+	S.counters["areas"] = double(G.AreasDeServicio.size());
+	S.counters["vehiculos"] = double(Vehiculos);
+	S.counters["cuerpos"] = double(Cuerpos);
+}
+BENCHMARK(BM_ActualizarAreasDeServicio)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

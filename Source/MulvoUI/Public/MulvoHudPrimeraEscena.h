@@ -98,6 +98,7 @@ public:
 	void DibujarBarraDeAyudas(float W, float H, AMulvoPlayerController& PC);
 	void DibujarPaneles(float W, float H, AMulvoPlayerController& PC);
 	void DibujarVentasDePisos(float W, float H, AMulvoPlayerController& PC);
+	void DibujarConcesionario(float W, float H, AMulvoPlayerController& PC);
 	// The company panel (MulvoHudPrimeraEscena_Empresa.cpp): the tabs as buttons, the tab's lines, and on the map tab its towns.
 	void DibujarPanelDeEmpresa(float W, float H, AMulvoPlayerController& PC);
 	void DibujarMapaDeEmpresa(float X, float Y, float W, float H, AMulvoPlayerController& PC);

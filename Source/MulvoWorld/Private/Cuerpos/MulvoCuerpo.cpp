@@ -248,9 +248,8 @@ FTransform AMulvoCuerpo::TransformadaDeReferenciaPorNombre(FName Hueso) const
 	return M ? TransformadaDeReferencia(M->GetRefSkeleton().FindBoneIndex(Hueso)) : FTransform();
 }
 
-void AMulvoCuerpo::AjustarCajaDeChoque()
+FBox AMulvoCuerpo::LimitesDelCuerpo() const
 {
-	if (IntentarReal) return;
 	// Every component's own bounds, brought into the actor's frame.
 	FBox Caja;
 	const FTransform AlActor = GetActorTransform().Inverse();
@@ -269,6 +268,32 @@ void AMulvoCuerpo::AjustarCajaDeChoque()
 		if (Caja.IsValid) Caja += EnActor;
 		else Caja = EnActor;
 	}
+	return Caja;
+}
+
+void AMulvoCuerpo::PonerCajaDeVehiculo()
+{
+	if (!Raiz) return;
+	const FBox Caja = LimitesDelCuerpo();
+	if (!Caja.IsValid) return;
+	if (!CajaDeVehiculo)
+	{
+		CajaDeVehiculo = Nuevo<UBoxComponent>(this, Raiz);
+		CajaDeVehiculo->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+		CajaDeVehiculo->SetCollisionObjectType(ECollisionChannel::WorldDynamic);
+		CajaDeVehiculo->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+		CajaDeVehiculo->SetHiddenInGame(true);
+	}
+	// 95 % of the length and width, 90 % of the height.
+	const FVector Medida = Caja.Max - Caja.Min;
+	CajaDeVehiculo->SetBoxExtent(FVector(0.475 * Medida.X, 0.475 * Medida.Y, 0.45 * Medida.Z));
+	CajaDeVehiculo->SetRelativeLocation(Caja.GetCenter());
+}
+
+void AMulvoCuerpo::AjustarCajaDeChoque()
+{
+	if (IntentarReal) return;
+	const FBox Caja = LimitesDelCuerpo();
 	if (!Caja.IsValid) return;
 	if (!CajaDeChoque)
 	{

@@ -66,7 +66,7 @@ void AMulvoPrimeraEscenaGameMode::NuevoDia()
 	MontarServiciosDelPueblo();
 	PlanesDeOcioDelDia(true);
 	// The village's news of the day: the families moving come with village life.
-	AnunciarElDia(NoticiaDelConcesionario());
+	AnunciarElDia(RebajasDelDia());
 }
 
 void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
@@ -131,8 +131,12 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	Destruir(Butanero);
 	DestruirTodos(CochesEnPortacoches);
 	// The fuel round and the prices run again on the new day.
-	DiaDelReparto = -1;
+	RepartoDelDia = FRepartoDelDia();
 	DiaDeLosPrecios = -1;
+	DiaDeLosCarteles = -1;
+	FirmaDeLaGasolinera = -1;
+	PiezasDeLaGasolinera.Reset();
+	RutaDelPortacoches.Reset();
 	DestruirTodos(Campos);
 	Destruir(TractorDelCampo);
 	DestruirTodos(Rebano);

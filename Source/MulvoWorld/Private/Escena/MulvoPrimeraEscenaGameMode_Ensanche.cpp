@@ -23,6 +23,28 @@ namespace
 	constexpr double Grados = 57.29577951308232;
 }
 
+std::vector<SitioDelPueblo> AMulvoPrimeraEscenaGameMode::SitiosDeLasObrasDelPueblo(const std::vector<SitioDelPueblo>& Sitios,
+	std::vector<int32_t>* Familias) const
+{
+	// Every village work keeps 15 m around it; the houses' days are the families waiting.
+	std::vector<SitioDelPueblo> Ocupados = Sitios;
+	if (!CursoDeLaPartida) return Ocupados;
+	const Curso& C = *CursoDeLaPartida;
+	const double Rumbo = double(C.Rumbo) * 0.01 / Grados, Cs = std::cos(Rumbo), Sn = std::sin(Rumbo);
+	const int64 Hx = C.X - Origen.XMm, Hy = C.Y - Origen.YMm;
+	for (const ObraDeLaAldea& O : obras_del_pueblo(100000, Semilla))
+	{
+		const int64 X = Hx + int64(double(O.X) * Cs - double(O.Y) * Sn), Y = Hy + int64(double(O.X) * Sn + double(O.Y) * Cs);
+		SitioDelPueblo S;
+		S.Clase = 9;
+		S.X0 = X - 15000, S.Y0 = Y - 15000, S.X1 = X + 15000, S.Y1 = Y + 15000;
+		S.Puerta = S.Entrada = PuntoDelPueblo{X, Y};
+		Ocupados.push_back(std::move(S));
+		if (Familias && (O.Tipo == ObraCasaDeVecino || O.Tipo == ObraCasaDePiedra)) Familias->push_back(O.Umbral);
+	}
+	return Ocupados;
+}
+
 void AMulvoPrimeraEscenaGameMode::MontarEnsanche(const std::vector<SitioDelPueblo>& Sitios)
 {
 	if (Ensanche || !CursoDeLaPartida || !Escena) return;
@@ -32,22 +54,8 @@ void AMulvoPrimeraEscenaGameMode::MontarEnsanche(const std::vector<SitioDelPuebl
 	const int64 Rx = (Referencia.X0 + Referencia.X1) / 2, Ry = (Referencia.Y0 + Referencia.Y1) / 2;
 	const int64 Ix = Escena->Inicio.X - Origen.XMm, Iy = Escena->Inicio.Y - Origen.YMm;
 
-	// Every village work keeps 15 m around it; the houses' days are the families waiting.
-	const Curso& C = *CursoDeLaPartida;
-	const double Rumbo = double(C.Rumbo) * 0.01 / Grados, Cs = std::cos(Rumbo), Sn = std::sin(Rumbo);
-	const int64 Hx = C.X - Origen.XMm, Hy = C.Y - Origen.YMm;
-	std::vector<SitioDelPueblo> Ocupados = Sitios;
 	std::vector<int32_t> Familias;
-	for (const ObraDeLaAldea& O : obras_del_pueblo(100000, Semilla))
-	{
-		const int64 X = Hx + int64(double(O.X) * Cs - double(O.Y) * Sn), Y = Hy + int64(double(O.X) * Sn + double(O.Y) * Cs);
-		SitioDelPueblo S;
-		S.Clase = 9;
-		S.X0 = X - 15000, S.Y0 = Y - 15000, S.X1 = X + 15000, S.Y1 = Y + 15000;
-		S.Puerta = S.Entrada = PuntoDelPueblo{X, Y};
-		Ocupados.push_back(std::move(S));
-		if (O.Tipo == ObraCasaDeVecino || O.Tipo == ObraCasaDePiedra) Familias.push_back(O.Umbral);
-	}
+	const std::vector<SitioDelPueblo> Ocupados = SitiosDeLasObrasDelPueblo(Sitios, &Familias);
 	// The block of four dwellings, run on its own: its four families come a week after it ends.
 	// (A pure function of the seed: worked out once per seed.)
 	if (!FinDelBloqueGuardado || FinDelBloqueGuardado->first != Semilla)

@@ -1,13 +1,22 @@
-// The taxi home: the request at a rank or by phone, its route, fare and body.
+// The taxi home: the request at a rank or by phone, its route, fare and body,
+// and the ride itself: the taxi drives the route at 50 km/h of game time, the
+// player boards where it picks them up, rides behind it with the taximeter
+// running and is put down at the door.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCasa.h"
+#include "Carta/capas_de_la_carta.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Edificios/consejos_y_ayudas.h"
+#include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cuerpos.h"
+#include "Physics/ShapeComponents.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace mulvo::escena;
 
@@ -32,7 +41,7 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 {
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon || !Casa) return false;
-	if (TaxiActivo)
+	if (TaxiActivo || C->bEnTaxi)
 	{
 		C->Avisar("El taxi ya viene de camino");
 		return true;
@@ -49,9 +58,21 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 		double RX = 0.0, RY = 0.0;
 		if (ParadaDeTaxisMasCercana(Jugador.X, Jugador.Y, RX, RY)) Inicio = {RX, RY};
 	}
-	// No road router over the scene's pieces exists yet: the legs are straight.
+	// Each leg on the streets of the window around the three points, else on the regional roads.
+	const double XMin = std::min({Inicio.X, Jugador.X, Hogar.X}) - 1500000.0, XMax = std::max({Inicio.X, Jugador.X, Hogar.X}) + 1500000.0;
+	const double YMin = std::min({Inicio.Y, Jugador.Y, Hogar.Y}) - 1500000.0, YMax = std::max({Inicio.Y, Jugador.Y, Hogar.Y}) + 1500000.0;
+	const std::vector<TramoDeRuta> Tramos = TramosDeRuta(XMin, YMin, XMax, YMax);
+	const EnrutadorDeCalles Calles = [&Tramos](PuntoPlano Desde, PuntoPlano Hasta, std::vector<PuntoPlano>& Camino) {
+		std::string Motivo;
+		Camino = ruta_por_calles(Desde, Hasta, Tramos, &Motivo);
+		return !Camino.empty();
+	};
+	const FuenteDeCarreteras Fuente = EnlacesDelModo();
+	const EnrutadorGeneral Grafo = [&Fuente](PuntoPlano Desde, PuntoPlano Hasta, double Presupuesto) {
+		return ruta_regional(Desde, Hasta, Fuente, uint64_t(Presupuesto));
+	};
 	RutaDeTaxi Ruta;
-	ruta_en_dos_tramos(Ruta, Inicio, Jugador, Hogar, nullptr, EnrutadorGeneral());
+	ruta_en_dos_tramos(Ruta, Inicio, Jugador, Hogar, &Calles, Grafo);
 	std::string Mensaje;
 	const bool bViaje = respuesta_al_taxi(Ruta, C->Dinero, bLlamando, Mensaje);
 	if (!bViaje)
@@ -65,14 +86,113 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	RutaDelTaxi = std::move(Ruta);
 	MinutoDeSalidaDelTaxi = double(Dia) * 1440.0 + HoraDelDia * 60.0;
 	DestinoDelTaxi = Puerta;
+	PuertaDelTaxi = GCasa;
 	RumboDeLlegadaDelTaxi = float(Casa->GetActorRotation().Yaw + 180.0);
 	const FVector Salida = FMulvoGlobalCoord{int64(std::llround(Inicio.X)), int64(std::llround(Inicio.Y)), 0}.AVectorLocal(Origen);
 	if (UWorld* W = GetWorld())
 		if (AMulvoCuerpo* Taxi = W->SpawnActor<AMulvoCuerpo>(FVector(Salida.X, Salida.Y, Peon->GetActorLocation().Z), FRotator()))
 		{
 			Taxi->Construir(cuerpo_de_taxi(uint64(Dia) * 31u + 7u), false, 0, 0, {});
+			Taxi->AjustarCajaDeChoque();
 			CocheDelTaxi = Taxi;
 		}
 	C->Avisar(FString(Mensaje));
+	ActualizarTaxi(0.f);
 	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::PrepararJugadorParaViajar(ACharacter* Personaje)
+{
+	if (UCharacterMovementComponent* M = Personaje ? Personaje->GetCharacterMovement() : nullptr)
+	{
+		M->StopMovementImmediately();
+		M->SetMovementMode(MOVE_None);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::DevolverAlJugadorAPie(ACharacter* Personaje)
+{
+	if (UCharacterMovementComponent* M = Personaje ? Personaje->GetCharacterMovement() : nullptr)
+	{
+		M->StopMovementImmediately();
+		M->SetMovementMode(MOVE_Walking);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
+{
+	if (!TaxiActivo) return;
+	UWorld* W = GetWorld();
+	APlayerController* Primero = W ? W->GetFirstPlayerController() : nullptr;
+	APawn* Peon = Primero ? Primero->GetPawn() : nullptr;
+	AMulvoPlayerController* C = ControladorDelJugador();
+	if (!Peon || !C) return;
+	AMulvoCuerpo* Taxi = Cast<AMulvoCuerpo>(CocheDelTaxi.Get());
+	const RutaDeTaxi& R = RutaDelTaxi;
+	const PasoDelTaxi P = paso_del_taxi(R, double(Dia) * 1440.0 + HoraDelDia * 60.0 - MinutoDeSalidaDelTaxi);
+	constexpr double Grados = 180.0 / std::numbers::pi;
+	const double Rumbo = P.Rumbo * Grados;
+
+	if (Taxi)
+	{
+		const FMulvoGlobalCoord G{int64(P.Punto.X), int64(P.Punto.Y), 0};
+		FVector Donde = G.AVectorLocal(Origen);
+		Donde.Z = double(AlturaDelTerreno(P.Punto.X, P.Punto.Y));
+		// Driving, it keeps to its side of the road line.
+		if (!P.bLlegado) Donde += FVector(-std::sin(P.Rumbo), std::cos(P.Rumbo), 0.0) * 170.0;
+		Taxi->SetActorLocationAndRotation(Donde, FRotator(0.0, Rumbo, 0.0));
+		Taxi->Animar(Delta, P.bLlegado ? 0.f : float(VelocidadDelDia() * 1388.89), 1);
+	}
+	if (P.bSubido && !TaxiRecogido)
+	{
+		TaxiRecogido = true;
+		PrepararJugadorParaViajar(Cast<ACharacter>(Peon));
+		C->bEnTaxi = true;
+		if (R.KmHastaRecogida > 0.0) C->Avisar("Llega el taxi y subes");
+	}
+	if (TaxiRecogido)
+	{
+		C->KmQuedan = R.KmTotal - P.Km;
+		C->Taximetro = P.Importe;
+		if (Taxi)
+		{
+			// Behind the taxi's rear and above its roof, from the box of its body.
+			FVector Centro(0, 0, 0), Medio(200, 90, 75);
+			if (const UBoxComponent* Caja = Taxi->GetCajaDeChoque()) Centro = Caja->GetRelativeLocation(), Medio = Caja->GetUnscaledBoxExtent();
+			const FVector Punto(Centro.X - Medio.X - 650.0, 0.0, Centro.Z + Medio.Z + 220.0);
+			Peon->TeleportTo(Taxi->GetActorLocation() + Taxi->GetActorRotation().RotateVector(Punto), Peon->GetActorRotation());
+			if (!TaxiGiroIniciado)
+			{
+				C->SetControlRotation(FRotator(-12.0, Rumbo, 0.0));
+				TaxiGiroIniciado = true;
+			}
+			else
+			{
+				FRotator Vista = C->GetControlRotation();
+				Vista.Yaw += diferencia_de_angulos(Rumbo, RumboDelTaxi);
+				C->SetControlRotation(Vista);
+			}
+			RumboDelTaxi = Rumbo;
+		}
+	}
+	if (!P.bLlegado) return;
+
+	const int32 Tarifa = R.Tarifa();
+	const int64 Pagado = C->Pagar(8, Tarifa);
+	ActualizarCeldasAlrededor(PuertaDelTaxi, 0, 0, nullptr);
+	FVector Puerta = PuertaDelTaxi.AVectorLocal(Origen);
+	Puerta.Z = double(AlturaDelTerreno(double(PuertaDelTaxi.XMm), double(PuertaDelTaxi.YMm))) + 120.0;
+	Peon->TeleportTo(Puerta, Peon->GetActorRotation());
+	DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
+	C->SetControlRotation(FRotator(-5.0, RumboDeLlegadaDelTaxi, 0.0));
+	C->bEnTaxi = false;
+	C->Taximetro = 0;
+	C->KmQuedan = 0.0;
+	const double Km = R.KmTotal - R.KmHastaRecogida;
+	// The fare paid is told: the charge never takes more than the player holds.
+	C->Avisar(FString::Printf("El taxi te deja en la puerta de casa: %.1f km, %.0f min, %d pts.", Km, Km * MinutosDeTaxiPorKm, int32(Pagado)));
+	if (Taxi) Taxi->Destroy();
+	CocheDelTaxi.Reset();
+	TaxiActivo = false;
+	TaxiRecogido = false;
 }

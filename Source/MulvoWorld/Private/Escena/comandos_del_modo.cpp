@@ -75,6 +75,11 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlEnlace(ArgEntero(Args, 0, 0));
 		}
 
+		void IrAlAreaDeServicio(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlAreaDeServicio(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 0));
+		}
+
 		void IrAlPeajeDeSalida(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlPeajeDeSalida(ArgEntero(Args, 0, 0));
@@ -145,6 +150,7 @@ namespace mulvo::consola
 			{"mulvo.Hora", "Fija la hora solar local del reloj de demo (0-24, decimal): mulvo.Hora 6.5", EFormaDeComando::MundoYArgumentos, &Hora},
 			{"mulvo.IrALaParada", nullptr, EFormaDeComando::MundoYArgumentos, &IrALaParada},
 			{"mulvo.IrAlEnlace", "Lleva a la autovia, 1,3 km antes del enlace n (0: el mas cercano), mirandolo", EFormaDeComando::MundoYArgumentos, &IrAlEnlace},
+			{"mulvo.IrAlAreaDeServicio", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlAreaDeServicio},
 			{"mulvo.IrAlPeajeDeSalida", "Lleva junto al peaje de salida n (0: el mas cercano) de una autopista de peaje", EFormaDeComando::MundoYArgumentos, &IrAlPeajeDeSalida},
 			{"mulvo.IrAEstacion", "Lleva al anden de la estacion de la linea de tren n (0: la primera); con k, al apeadero k", EFormaDeComando::MundoYArgumentos, &IrAEstacion},
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},

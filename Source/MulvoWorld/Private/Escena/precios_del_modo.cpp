@@ -2,6 +2,8 @@
 // the day, kept once per game day, and what the flat sales read of the village.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoObjetoMundo.h"
+#include "Escena/rondas_del_pueblo.h"
 #include "Terreno/aritmetica.h"
 
 #include <algorithm>
@@ -18,10 +20,43 @@ namespace
 void AMulvoPrimeraEscenaGameMode::ActualizarPrecios()
 {
 	const uint64 Firma = firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo());
-	if (DiaDeLosPrecios == Dia && FirmaDeLosPrecios == Firma) return;
-	CadenaGuardada = mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
-	DiaDeLosPrecios = Dia;
-	FirmaDeLosPrecios = Firma;
+	if (DiaDeLosPrecios != Dia || FirmaDeLosPrecios != Firma)
+	{
+		CadenaGuardada = mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
+		DiaDeLosPrecios = Dia;
+		FirmaDeLosPrecios = Firma;
+	}
+	PonerCartelesDePrecios();
+}
+
+void AMulvoPrimeraEscenaGameMode::PonerCartelesDePrecios()
+{
+	// Once a day, from the first day the cooperative is open: its board, then the shop's.
+	if (DiaDeLosCarteles == Dia || !Vida) return;
+	const auto cartel = [this](uint8 Clase, double Dx, const TCHAR* Nombre) -> AMulvoObjetoMundo* {
+		for (const mulvo::escena::SitioDelPueblo& S : Negocios)
+		{
+			if (S.Clase != Clase || S.DiaDeEstreno > Dia) continue;
+			FVector P(double(S.Entrada.X) * 0.1 + Dx, double(S.Entrada.Y) * 0.1, 0.0);
+			P.Z = AlturaDelSuelo(P);
+			AMulvoObjetoMundo* O = GenerarObjeto(P, FRotator(), EMulvoObjetoTipo::Cartel, Nombre, 0, FString(), 9);
+			if (O)
+			{
+				Entorno.Add(O);
+				Objetos.Add(O);
+			}
+			return O;
+		}
+		return nullptr;
+	};
+	if (!PreciosDeTienda.CartelDeLaCooperativa.IsValid()) PreciosDeTienda.CartelDeLaCooperativa = cartel(3, 0.0, TEXT("Cooperativa"));
+	DiaDeLosCarteles = Dia;
+	AMulvoObjetoMundo* Cooperativa = PreciosDeTienda.CartelDeLaCooperativa.Get();
+	if (!Cooperativa) return;
+	const mulvo::escena::CadenaDelDia Cadena = CadenaDeHoy();
+	if (!PreciosDeTienda.CartelDePrecios.IsValid()) PreciosDeTienda.CartelDePrecios = cartel(1, 150.0, TEXT("Precios de la tienda"));
+	if (AMulvoObjetoMundo* Tienda = PreciosDeTienda.CartelDePrecios.Get()) Tienda->Texto = FString(mulvo::escena::texto_de_precios_de_la_tienda(Cadena).c_str());
+	Cooperativa->Texto = FString(mulvo::escena::texto_de_la_cooperativa(Cadena).c_str());
 }
 
 mulvo::escena::CadenaDelDia AMulvoPrimeraEscenaGameMode::CadenaDeHoy() const

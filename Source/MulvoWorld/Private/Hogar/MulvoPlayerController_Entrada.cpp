@@ -180,6 +180,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	// The flat sales come after the map's layers and the telephone.
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
 	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
+	if (bConcesionarioAbierto && !CartaAbierta && !bInternetAbierto) return AccionDelConcesionario(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
 	if (bMochilaAbierta && !CartaAbierta && !bInternetAbierto) return TeclaDeLaMochila(Digito);
 	if (bTrabajoAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);

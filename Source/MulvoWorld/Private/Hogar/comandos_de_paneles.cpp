@@ -50,7 +50,22 @@ namespace mulvo::consola
 				GM->FlechasDeMaquina(float(ArgReal(Args, 0, 1.0)), float(ArgReal(Args, 1, 0.0)), float(ArgReal(Args, 2, 0.0)), float(ArgReal(Args, 3, 10.0)));
 		}
 
+		// The dealership: opened; with 'offer months' that offer is bought (months 0 in cash).
+		void Concesionario(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirConcesionario();
+			if (!HayArgumento(Args, 0)) return Imprimir(PC->TextoDelConcesionario());
+			PC->SeleccionDelConcesionario = ArgEntero(Args, 0, 0);
+			const int32 Meses = ArgEntero(Args, 1, 0);
+			for (int32 I = 0; I < 5; ++I)
+				if (mulvo::escena::plazos_de_la_financiera[size_t(I)] == Meses) PC->PlazoDelConcesionario = I;
+			PC->AccionDelConcesionario(Meses > 0 ? 4 : 3);
+		}
+
 		const FFilaDeComando GPaneles[] = {
+			{"mulvo.Concesionario", nullptr, EFormaDeComando::MundoYArgumentos, &Concesionario},
 			{"mulvo.Flechas", nullptr, EFormaDeComando::MundoYArgumentos, &Flechas},
 			{"mulvo.Ferreteria", nullptr, EFormaDeComando::MundoYArgumentos, &Ferreteria},
 			{"mulvo.Cobertizo", nullptr, EFormaDeComando::MundoYArgumentos, &Cobertizo},

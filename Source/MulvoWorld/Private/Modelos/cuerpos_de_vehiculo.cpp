@@ -75,6 +75,18 @@ namespace mulvo::escena
 		}
 	}
 
+	void DescripcionDeCuerpo::AnadirRueda(float X, float Y, float Radio, float Ancho)
+	{
+		ParteDeCuerpo P;
+		P.Pivote = PivoteRueda;
+		P.Posicion = {X, Y, Radio};
+		MallaGeo& M = P.Geometria;
+		M.Cilindro({0, -Ancho / 2, 0}, {0, Ancho / 2, 0}, Radio, Radio, colores().Neumatico, 16);
+		const ColorLineal Buje = geo::color_lineal(165, 165, 170);
+		for (float N : {-1.f, 1.f}) masa_tenida(M, {0, (Ancho / 2 + 0.5f) * N, 0}, {0.55f * Radio, 1.f, 0.55f * Radio}, 1, Buje);
+		Partes.push_back(std::move(P));
+	}
+
 	DescripcionDeCuerpo cuerpo_de_coche(const ModeloDeCoche& Fila, uint64_t Semilla)
 	{
 		DescripcionDeCuerpo D;

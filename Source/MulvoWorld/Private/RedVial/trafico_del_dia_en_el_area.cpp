@@ -2,6 +2,7 @@
 
 #include "Geo/splitmix.h"
 #include "RedVial/area_de_servicio.h"
+#include "RedVial/paso_por_el_area.h"
 #include "RedVial/trafico_del_area.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace mulvo::escena
 	namespace
 	{
 		constexpr double Lento = 8.3;    // m/s inside the area
-		constexpr double Autovia = 30.0; // m/s on the motorway
 		constexpr double Nunca = -1.0e9;
 
 		struct OcupacionDelArea
@@ -35,41 +35,17 @@ namespace mulvo::escena
 
 			double borde() const { return Area.SemiAncho; }
 			Punto2 entrada() const { return {-170000.0, borde() + 26000.0}; }
-			Punto2 salida() const { return {170000.0, borde() + 42000.0}; }
 			double columna() const { return D.XDeSurtidores; }
 
 			void recorrido(std::vector<Punto2> L, double Vi, double Vf, double Vm, double A, int32_t Sentido = 0)
 			{
 				P.AnadirRecorrido(std::move(L), Vi, Vf, Vm, A, Sentido);
 			}
-			void parada(const Punto2& En, double Segundos)
-			{
-				TramoDeMarcha T;
-				T.Puntos = {En};
-				T.DuracionFija = std::max(Segundos, 0.0);
-				P.Anadir(std::move(T));
-			}
-			void entrar()
-			{
-				const double Carril = Area.CarrilExterior;
-				std::vector<Punto2> L{{-920000.0, Carril}, {-260000.0, Carril}};
-				muestrear_bezier(L, L.back(), {-215000.0, Carril}, entrada(), 8);
-				recorrido(std::move(L), Autovia, Lento, Autovia, 1.5);
-			}
-			void salir(double Vi)
-			{
-				const double Carril = Area.CarrilExterior;
-				std::vector<Punto2> L{salida()};
-				muestrear_bezier(L, salida(), {215000.0, Carril}, {260000.0, Carril}, 8);
-				L.push_back({920000.0, Carril});
-				recorrido(std::move(L), Vi, Autovia, Autovia, 1.5);
-			}
+			void parada(const Punto2& En, double Segundos) { P.AnadirParada(En, std::max(Segundos, 0.0), 0); }
+			void entrar() { anadir_paso_por_el_area_contraria(P, Area); }
+			void salir(double Vi) { anadir_paso_por_el_area(P, Area, Vi); }
 			// From a road of the area at that lateral to the exit point.
-			void trazar_salida(std::vector<Punto2>& L, double Y) const
-			{
-				L.push_back({140000.0, Y});
-				muestrear_bezier(L, L.back(), {158000.0, Y}, salida(), 8);
-			}
+			void trazar_salida(std::vector<Punto2>& L, double Y) const { trazar_entrada_al_area(L, Area, Y); }
 			void hasta_la_salida(const Punto2& Desde, double Vi)
 			{
 				std::vector<Punto2> L{Desde};
@@ -84,13 +60,7 @@ namespace mulvo::escena
 				return L;
 			}
 			// Along a lane into a bay that faces across it.
-			void recorrido_curvo(const Punto2& Desde, const PlazaDeArea& B, double Vi)
-			{
-				std::vector<Punto2> L{Desde};
-				if (B.X - 9000.0 > Desde.X) L.push_back({B.X - 9000.0, Desde.Y});
-				muestrear_bezier(L, L.back(), {B.X, Desde.Y}, {B.X, B.Y}, 8);
-				recorrido(std::move(L), Vi, 0.0, Lento, 1.5);
-			}
+			void recorrido_curvo(const Punto2& Desde, const PlazaDeArea& B, double Vi) { anadir_recorrido_curvo(P, Desde, Vi, {B.X, B.Y}); }
 			Punto2 salir_de_la_plaza(const PlazaDeArea& B)
 			{
 				const double Y2 = std::max(borde() + 26000.0, B.Y - 9000.0);

@@ -1,8 +1,10 @@
 #include "Vehiculos/taxi_a_casa.h"
 
+#include "Carta/capas_de_la_carta.h"
 #include "Modelos/cuerpos.h"
 #include "Modelos/vehiculos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -72,6 +74,18 @@ namespace mulvo::escena
 			std::snprintf(B, sizeof B, "Subes al taxi: %.1f km hasta casa, unos %.0f min y %d pts.", D, D * MinutosDeTaxiPorKm, Tarifa);
 		Mensaje = B;
 		return true;
+	}
+
+	PasoDelTaxi paso_del_taxi(const RutaDeTaxi& R, double Minutos)
+	{
+		PasoDelTaxi P;
+		const double F = std::clamp(Minutos / std::max(R.KmTotal * MinutosDeTaxiPorKm, 1e-9), 0.0, 1.0);
+		P.Punto = punto_a_fraccion(R.Camino, F, &P.Rumbo);
+		P.Km = F * R.KmTotal;
+		P.bSubido = P.Km >= R.KmHastaRecogida;
+		P.bLlegado = F >= 1.0;
+		if (P.bSubido) P.Importe = int32_t(std::lround(std::max(P.Km - R.KmHastaRecogida, 0.0) * 75.0)) + 200;
+		return P;
 	}
 
 	DescripcionDeCuerpo cuerpo_de_taxi(uint64_t Semilla)

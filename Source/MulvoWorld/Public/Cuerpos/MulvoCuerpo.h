@@ -44,6 +44,10 @@ public:
 	void Construir(const mulvo::escena::DescripcionDeCuerpo& D, bool bIntentarReal, uint64 Semilla, int32 Edad, std::string_view Nombre);
 	bool MontarPersonaReal(uint64 Semilla, int32 Edad, std::string_view Nombre);
 	void AjustarCajaDeChoque();
+	// A vehicle's hidden box for collisions, 95 % of its bounds' length and width and 90 % of their height.
+	void PonerCajaDeVehiculo();
+	// The bounds of the body's meshes in its own frame.
+	FBox LimitesDelCuerpo() const;
 	void PonerCosaLlevada(uint8 Cosa);
 	void OcultarMallas(bool bOcultar);
 	void PonerMaterialDeMalla(int32 Parte, UMaterialInterface* Material);
@@ -159,6 +163,7 @@ private:
 
 	TObjectPtr<USceneComponent> Raiz = nullptr;
 	TObjectPtr<UBoxComponent> CajaDeChoque = nullptr;
+	TObjectPtr<UBoxComponent> CajaDeVehiculo = nullptr;
 	TArray<TObjectPtr<USceneComponent>> Pivotes;
 	TArray<TObjectPtr<UProceduralMeshComponent>> Mallas;
 	TArray<TObjectPtr<UStaticMeshComponent>> Vestido;

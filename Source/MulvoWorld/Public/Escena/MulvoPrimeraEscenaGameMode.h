@@ -39,9 +39,14 @@
 #include "Platform/Tasks.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/eje_via.h"
+#include "RedVial/area_de_servicio.h"
+#include "RedVial/rutas_del_mapa.h"
+#include "RedVial/trafico_del_dia_en_el_area.h"
 #include "Terreno/ayudas_planas.h"
+#include "Escena/rondas_del_pueblo.h"
 #include "Vehiculos/taxi_a_casa.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -179,7 +184,8 @@ public:
 	// A building of the village works (stone house, grocery, warehouse, site, hardware shop) at Ubicacion,
 	// moved back in 5 m steps (at most 12) while its plot touches a road; clears the ground under it.
 	void LevantarEdificio(const mulvo::escena::ObraDeLaAldea& Obra, int32 Indice, FVector& Ubicacion, const FRotator& Rotacion);
-	FString NoticiaDelConcesionario() const { return FString(); }
+	// The dealership's sales of today, "; "-joined; empty on most days.
+	FString RebajasDelDia() const;
 
 	// Builds the course of a game for that start: the house, the household, the first objects.
 	void EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia);
@@ -228,13 +234,31 @@ public:
 	void SitiosDeLosEdificios(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const;
 	// The flat-sales booth beside the building site, once, while the works ended at most 17 days ago.
 	void MontarCasetaDeVentas();
+	// The village places with a 15 m box around each of the village works (in the house frame); the works'
+	// family days are added to Familias when given.
+	std::vector<mulvo::escena::SitioDelPueblo> SitiosDeLasObrasDelPueblo(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
+		std::vector<int32_t>* Familias) const;
 	// The town extension, set up once from the village places: its site, its buildings' schedule.
 	void MontarEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
-	// Steps of the village build that come with the dealership and the rounds.
-	void MontarConcesionario(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios, const TArray<TWeakObjectPtr<AActor>>& Actores)
-	{
-		(void)Sitios, (void)Actores;
-	}
+	// The car dealership (MulvoPrimeraEscenaGameMode_Concesionario.cpp): its plot chosen once beside a road, its
+	// building, sign and transporter route; at every village build it is stepped and joins the places.
+	void MontarConcesionario(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores);
+	AMulvoObjetoMundo* ColocarObjetoEnElConcesionario(EMulvoObjetoTipo Tipo, const FString& Nombre, const FString& Texto, const FVector& Local,
+		double GiroExtra);
+	// A plot point (engine units) in mm from the origin.
+	std::pair<int64, int64> PuntoDelConcesionario(double X, double Y) const;
+	// A catalogue vehicle's body spawned in the world (null when the spawn fails).
+	AMulvoCuerpo* CrearCocheDeCatalogo(int64 Fila, uint64 SemillaDelCoche);
+	// A body at a plot spot {x, y, height above the ground}, turned with the plot.
+	void ColocarEnElConcesionario(AMulvoCuerpo* Cuerpo, const FVector& Plaza) const;
+	// The forecourt spot of an offer: {x, y in the plot frame, height above the ground}.
+	static FVector PlazaDeLaExplanada(int64 Oferta);
+	// The way from the dealership to the parking spot by the house (empty without that spot).
+	TArray<FVector>& CaminoAlConcesionario(TArray<FVector>& Camino) const;
+	// The pump's location; false while there is no pump.
+	bool PosicionDeActorGuardado(FVector& Posicion) const;
+	// The point and direction at a fraction of a route's plan length; false under two points.
+	bool PuntoDeRuta(const TArray<FVector>& Ruta, double Fraccion, FVector& Punto, FVector& Direccion) const;
 	// The workers' path from the bus stop to the site and, once, the site's sign.
 	void MontarCartelDeLaObra(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// Letters the village's signs not lettered yet (the place sign once the place has a name).
@@ -365,6 +389,8 @@ public:
 	bool ParcelaEn(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
 	void ActualizarHuerto();
 	void ActualizarPrecios();
+	// The cooperative's and the shop's boards of the day (precios_del_modo.cpp).
+	void PonerCartelesDePrecios();
 	void ActualizarGenteDeLosSitios();
 	void ActualizarFincas();
 	void ActualizarViajes(float Delta);
@@ -372,7 +398,12 @@ public:
 	// until more than 512 are held; a reference lasts until the next call that empties the cache.
 	const mulvo::escena::PerfilDeVelocidad& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
 		double Limite);
-	std::map<uint64, mulvo::escena::PerfilDeVelocidad> PerfilesDeMarcha;
+	struct FPerfilGuardado
+	{
+		std::array<int64, 5> Entradas{}; // power, mass, distance, limit x 10, time x 7, truncated
+		mulvo::escena::PerfilDeVelocidad Perfil;
+	};
+	std::map<uint64, FPerfilGuardado> PerfilesDeMarcha;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
@@ -628,6 +659,9 @@ public:
 	bool TaxiACasa(AMulvoPlayerController* Controlador, bool bLlamando);
 	// The nearest taxi rank within 3 km of a global point (mm); false when none.
 	bool ParadaDeTaxisMasCercana(double X, double Y, double& RX, double& RY) const;
+	// The walker rides (no walking movement) and is given its walking back at the end of a ride.
+	void PrepararJugadorParaViajar(ACharacter* Personaje);
+	void DevolverAlJugadorAPie(ACharacter* Personaje);
 	bool TaxiActivo = false;
 	bool TaxiRecogido = false;
 	bool TaxiGiroIniciado = false;
@@ -636,6 +670,46 @@ public:
 	FVector DestinoDelTaxi{0, 0, 0}; // 7.5 m in front of the house
 	float RumboDeLlegadaDelTaxi = 0.f;
 	TWeakObjectPtr<AActor> CocheDelTaxi;
+	FMulvoGlobalCoord PuertaDelTaxi{0, 0, 0}; // the door, global mm (the taxi puts the player down there)
+	double RumboDelTaxi = 0.0;                // the taxi's heading at the last step, degrees
+
+	// ---- Routes on the map (Escena/MulvoPrimeraEscenaGameMode_Rutas.cpp)
+	// One leg of a map route between two global points (mm); never empty.
+	std::vector<mulvo::escena::PuntoRuta> RutaDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
+	// The routable pieces with an end in the window (global mm): chart lines, town streets, stored axes.
+	std::vector<mulvo::escena::TramoDeRuta> TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const;
+	// The regional links near a cell, from the link cache.
+	mulvo::escena::FuenteDeCarreteras EnlacesDelModo();
+
+	// ---- Service areas along the motorways (Escena/MulvoPrimeraEscenaGameMode_Areas.cpp)
+	struct EstadoDeArea
+	{
+		mulvo::escena::AreaDeServicio Area;
+		int32 AnoMontado = -1;
+		int32 RebasesAlMontar = 0;
+		int32 DiaDeVehiculos = -1;
+		bool Visto = false;
+		std::vector<mulvo::escena::VehiculoDelArea> Vehiculos;
+		std::vector<mulvo::escena::PlanDeMarcha> Planes; // one per vehicle, built from its legs
+		TArray<TWeakObjectPtr<AMulvoObjetoMundo>> ObjetosDelArea;
+		TMap<int32, TWeakObjectPtr<AMulvoCuerpo>> Cuerpos;
+	};
+	// The areas on the road axes of the cell keys around a global position (0: the position's
+	// own, 1: also the eight 32 km away), in the order found.
+	void AreasCercanas(std::vector<mulvo::escena::AreaDeServicio>& Salida, const FMulvoGlobalCoord& Posicion, int32 Alcance);
+	void MontarObjetosDelArea(EstadoDeArea& Estado, int32 Ano);
+	void DesmontarArea(EstadoDeArea& Estado);
+	void MoverVehiculosDelArea(EstadoDeArea& Estado, const FVector& Jugador, float Delta);
+	// Takes the player to the n-th service area around (0 the nearest) in one of six views.
+	bool IrAlAreaDeServicio(int32 N, int32 Vista);
+	double SegundoDelTrafico = -1.0; // seconds of the traffic day; negative until first used
+	int32 DiaDelTrafico = 0;
+	float RelojDeAreas = 0.f;
+	std::map<uint64, EstadoDeArea> AreasDeServicio;
+	uint64 AreaVisitada = 0;
+	// The sites of the axes of one cell key, worked out once per origin and axes.
+	struct FAreasDeCelda { int64 Ox = 0, Oy = 0; size_t Ejes = 0; uint64 Firma = 0; std::vector<mulvo::escena::AreaDeServicio> Areas; };
+	std::map<std::pair<int64, int64>, FAreasDeCelda> AreasPorCelda;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
 	mulvo::escena::CacheDeAlturas CacheDeAlturas; // lattice node heights, engine units
@@ -849,7 +923,22 @@ public:
 	TArray<AMulvoHuella*> HuellasDeSituacion;
 	AMulvoCuerpo* Cisterna = nullptr;
 	AMulvoCuerpo* Butanero = nullptr;
-	int32 DiaDelReparto = -1;
+	// The tanker's phase, worked out once per game minute (stamps -1 at the start).
+	struct FRepartoDelDia
+	{
+		int32 Dia = -1;
+		int32 Minuto = -1;
+		mulvo::escena::FaseDeLaManana Fase;
+	};
+	FRepartoDelDia RepartoDelDia;
+	// The cooperative's and the shop's boards and today's chain they show.
+	struct FPreciosDeTienda
+	{
+		TWeakObjectPtr<AMulvoObjetoMundo> CartelDeLaCooperativa;
+		TWeakObjectPtr<AMulvoObjetoMundo> CartelDePrecios;
+	};
+	FPreciosDeTienda PreciosDeTienda;
+	int32 DiaDeLosCarteles = -1;
 	int32 ClaveDelHuerto = -1;
 	int32 DiaDeLosPrecios = -1;
 	std::vector<std::pair<int64, int64>> PastosDelRebano;

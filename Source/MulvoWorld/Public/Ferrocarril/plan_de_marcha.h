@@ -59,6 +59,8 @@ namespace mulvo::escena
 		// A driven leg over the polyline, its length measured from the points.
 		void AnadirRecorrido(std::vector<Punto2> Puntos, double VelocidadInicial, double VelocidadFinal, double VelocidadMaxima,
 		                     double Aceleracion, int32_t Clase);
+		// A stop of that many seconds at one point (Clase 1: the mover faces backwards).
+		void AnadirParada(const Punto2& En, double Segundos, int32_t Clase);
 		// From the start point into a service area, by its entry lane (in the area's frame).
 		void AnadirEntradaAlArea(const AreaDeServicio& Area, const Punto2& Desde, double VelocidadInicial);
 		void Cerrar() { Fin = Reloj; }

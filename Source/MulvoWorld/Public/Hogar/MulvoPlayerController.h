@@ -21,6 +21,7 @@
 #include "Hogar/pose_de_brazos.h"
 #include "Hogar/secciones_de_partida.h"
 #include "Hogar/vida_del_jugador.h"
+#include "Vehiculos/concesionario.h"
 #include "MulvoGlobalCoord.h"
 #include "Physics/Collision.h"
 #include "Vegetacion/MulvoVegetacion.h"
@@ -445,6 +446,29 @@ public:
 	std::vector<ActoEnMunicipio> ActosEnMunicipio(int64 X, int64 Y) const;
 	void MarcarExplorado(int64 X, int64 Y);
 
+	// ---- The own vehicle's order at the dealership (MulvoPlayerController_Concesionario.cpp)
+	// The order of the vehicle owned (false without one), its offer's seed (the id the yard compares),
+	// whether it was bought new, and whether an ordered part reaches the dealership that day.
+	bool PedidoDeCoche(mulvo::escena::PedidoDeVehiculo& Pedido) const;
+	int64 IdDelVehiculoPedido() const;
+	bool PedidoNuevo() const;
+	bool HayEntregaEl(int32 DiaDeJuego) const;
+	const std::vector<Repostaje>& Repostajes() const { return Vida.ListaDeRepostajes; }
+	// Whether the vehicle owned may be driven: handed over (true without a game mode), false without one.
+	bool ComprobarPedidoDeCoche() const;
+	// The dealership panel: open it, its number actions 1-5, its lines, the handover text of the order.
+	void AbrirConcesionario();
+	void AccionDelConcesionario(int32 Accion);
+	TArray<FString> TextoDelConcesionario() const;
+	FString TextoDeEntrega() const;
+	static FString texto_de_matricula(int32 Ano, uint64 SemillaDelCoche);
+	// The delivery home on the handover day: true while the vehicle is still on order.
+	bool EntregarVehiculo(float DeltaTime);
+	int32 SeleccionDelConcesionario = 0;
+	int32 PlazoDelConcesionario = 4; // index of the finance company's terms: 60 months
+	int32 UltimoDiaDeCuotas = -1;
+	int8 UltimoEstadoDelPedido = -1;
+
 	// ---- Notices, panels and dialogs
 	FString AvisoActual;
 	float TiempoDelAviso = 100.f;
@@ -478,9 +502,10 @@ public:
 	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
 	bool CajaDelFoco(FBox& Caja) const;
 	void ActualizarPiso();
-	void CobrarCuotasDelVehiculo() {}
+	void CobrarCuotasDelVehiculo();
 	void EntregarPiezasPedidas() {}
-	void PasoDelCoche(float DeltaTime) { (void)DeltaTime; }
+	// The own car's frame step: its delivery home (the parking and driving come with the driving of the car).
+	void PasoDelCoche(float DeltaTime);
 	void ActualizarEstufa() {}
 	void ContarJornada();
 	void AvanzarEmpresa();

@@ -42,6 +42,10 @@ namespace mulvo::escena
 		std::string_view NombreAlternativo;
 		geo::ColorLineal Pintura = geo::Blanco; // tint of a real model's "Pintura" slot
 		geo::ColorLineal Franja = geo::Blanco;  // tint of its "Franja" slot
+
+		// One wheel part turning about (x, y, radius): a 16-sided near-black tyre across y, Ancho
+		// wide, with a flat grey hub on each face.
+		void AnadirRueda(float X, float Y, float Radio, float Ancho);
 	};
 
 	// sRGB bytes of a colour table row.

@@ -50,6 +50,19 @@ namespace mulvo::escena
 	// ride is to be set up (the player can pay it; no money changes hands here).
 	bool respuesta_al_taxi(const RutaDeTaxi& Ruta, int64_t Dinero, bool bLlamando, std::string& Mensaje);
 
+	// Where the ride stands so many game minutes after the booking: the taxi drives the route at
+	// 1.2 game minutes a km; the player is aboard once it has covered the way to the pick-up.
+	struct PasoDelTaxi
+	{
+		PuntoPlano Punto;      // on the route, global mm
+		double Rumbo = 0.0;    // of the route there, radians
+		double Km = 0.0;       // driven so far
+		bool bSubido = false;
+		bool bLlegado = false;
+		int32_t Importe = 0;   // the taximeter: 200 pts on boarding and 75 pts a km ridden; 0 before
+	};
+	PasoDelTaxi paso_del_taxi(const RutaDeTaxi& Ruta, double Minutos);
+
 	// The taxi: the day's passenger car repainted white with its roof sign and green lamp.
 	DescripcionDeCuerpo cuerpo_de_taxi(uint64_t Semilla);
 }

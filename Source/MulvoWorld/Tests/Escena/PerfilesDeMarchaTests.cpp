@@ -31,6 +31,16 @@ TEST(PerfilesDeMarcha, OneProfilePerKeyAndEmptiedPast512)
 		Mayor = std::max(Mayor, G->PerfilesDeMarcha.size());
 	}
 	EXPECT_EQ(Mayor, 513u);
+	// Runs whose key collides (the mass is folded in unshifted with the time) keep their own profiles.
+	G->PerfilesDeMarcha.clear();
+	DinamicaDeTren Otra = T;
+	Otra.Masa = 80008; // 80000 ^ 8
+	const double DeUna = G->PerfilDeMarchaGuardado(T, 3000, 0.0, 20).Tiempo;
+	const double DeOtra = G->PerfilDeMarchaGuardado(Otra, 3000, 8.0 / 7.0 + 1e-9, 20).Tiempo;
+	ASSERT_EQ(clave_de_perfil_de_marcha(T, 3000, 0.0, 20), clave_de_perfil_de_marcha(Otra, 3000, 8.0 / 7.0 + 1e-9, 20));
+	EXPECT_EQ(G->PerfilesDeMarcha.size(), 1u);
+	EXPECT_NE(DeUna, DeOtra);
+	EXPECT_EQ(G->PerfilDeMarchaGuardado(T, 3000, 0.0, 20).Tiempo, DeUna);
 	EXPECT_LT(G->PerfilesDeMarcha.size(), 513u);
 	delete W;
 }

@@ -355,6 +355,8 @@ TEST(MallasDelPueblo, OneAFrameInOrderAsTheDirectBuild)
 	ASSERT_FALSE(SolidasA.empty());
 	for (AMulvoEdificio* E : {A, B}) E->GetFija()->ClearAllMeshSections();
 
+	// What the start asked for (the dealership's works) is dropped: this test orders its own asks.
+	G.OlvidarMallasDelPueblo();
 	MontajeDeEdificio Otro;
 	G.PedirMallaDeEdificio(*A, MontajeDeEdificio(Otro));
 	G.PedirMallaDeEdificio(*C, MontajeDeEdificio(*C->GetMontaje()));

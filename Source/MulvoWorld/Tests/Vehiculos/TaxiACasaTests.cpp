@@ -102,3 +102,36 @@ TEST(TaxiACasa, TheBodyIsWhiteWithItsSignAndFollowsTheDay)
 	for (const auto& P : A.Partes.back().Geometria.Posiciones) Arriba = std::max(Arriba, P.Z);
 	EXPECT_FLOAT_EQ(Arriba, A.Tamano + 19.f); // the green lamp on top of the sign
 }
+
+TEST(TaxiACasa, TheRideByTheGameClock)
+{
+	// Taken at the rank: 3.4 km, 455 pts, 4.08 game minutes; aboard from the first step.
+	RutaDeTaxi EnLaParada = ruta({0, 0}, {0, 0}, {3400000, 0});
+	EXPECT_EQ(EnLaParada.Tarifa(), 455);
+	const PasoDelTaxi Salida = paso_del_taxi(EnLaParada, 0.0);
+	EXPECT_TRUE(Salida.bSubido);
+	EXPECT_EQ(Salida.Importe, 200);
+	EXPECT_FALSE(paso_del_taxi(EnLaParada, 4.07).bLlegado);
+	const PasoDelTaxi Final = paso_del_taxi(EnLaParada, 4.08 + 1e-9);
+	EXPECT_TRUE(Final.bLlegado);
+	EXPECT_EQ(Final.Importe, 455);
+	EXPECT_EQ(Final.Punto.X, 3400000.0);
+	// A clock past the end (or before the booking) holds at the ends.
+	EXPECT_TRUE(paso_del_taxi(EnLaParada, 99.0).bLlegado);
+	EXPECT_EQ(paso_del_taxi(EnLaParada, -5.0).Km, 0.0);
+
+	// Called from a rank 2 km away: the taxi reaches the player after 2.4 game minutes, the
+	// taximeter showing 200 pts then; the ride is charged only from there.
+	RutaDeTaxi Llamado = ruta({-2000000, 0}, {0, 0}, {0, 3000000});
+	EXPECT_DOUBLE_EQ(Llamado.KmHastaRecogida, 2.0);
+	const PasoDelTaxi Antes = paso_del_taxi(Llamado, 2.39);
+	EXPECT_FALSE(Antes.bSubido);
+	EXPECT_EQ(Antes.Importe, 0);
+	EXPECT_LT(Antes.Punto.X, 0.0);
+	const PasoDelTaxi Recogida = paso_del_taxi(Llamado, 2.4 + 1e-9);
+	EXPECT_TRUE(Recogida.bSubido);
+	EXPECT_EQ(Recogida.Importe, 200);
+	EXPECT_NEAR(Recogida.Rumbo, 1.5707963267948966, 1e-9); // turning north towards home
+	EXPECT_EQ(paso_del_taxi(Llamado, 6.0).Importe, Llamado.Tarifa());
+	EXPECT_EQ(Llamado.Tarifa(), 425);
+}

@@ -1,0 +1,49 @@
+// Routes on the map: one leg between two global points, over the streets and
+// roads gathered around them and the regional links of the link cache.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "RedVial/carreteras.h"
+
+#include <algorithm>
+
+using namespace mulvo::escena;
+
+mulvo::escena::FuenteDeCarreteras AMulvoPrimeraEscenaGameMode::EnlacesDelModo()
+{
+	return [this](int64_t X, int64_t Y) -> const std::vector<TramoDeCarretera>& { return carreteras_cercanas(CarreterasPorBloque, X, Y); };
+}
+
+std::vector<TramoDeRuta> AMulvoPrimeraEscenaGameMode::TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const
+{
+	std::vector<TramoDeRuta> R;
+	// The chart's roads around the player, their class kept.
+	for (const FTramoCercano& T : TramosCercanos) R.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Clase});
+	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
+	std::vector<TramoDeCalle> Calles;
+	TramosDeLasCeldas(Calles);
+	for (const TramoDeCalle& T : Calles) R.push_back({T.X0 + Ox, T.Y0 + Oy, T.X1 + Ox, T.Y1 + Oy, 3});
+	for (const EjeVia& E : EjesGuardados())
+		R.push_back({double(E.X0 + Origen.XMm), double(E.Y0 + Origen.YMm), double(E.X1 + Origen.XMm), double(E.Y1 + Origen.YMm), 3});
+	recortar_tramos_de_ruta(R, XMin, YMin, XMax, YMax);
+	return R;
+}
+
+std::vector<PuntoRuta> AMulvoPrimeraEscenaGameMode::RutaDelMapa(const PuntoRuta& Desde, const PuntoRuta& Hasta)
+{
+	const double Dx = Hasta.X - Desde.X, Dy = Hasta.Y - Desde.Y;
+	std::vector<TramoDeRuta> Tramos;
+	if (Dx * Dx + Dy * Dy > 9.0e12)
+	{
+		constexpr double M = 1500000.0;
+		Tramos = TramosDeRuta(Desde.X - M, Desde.Y - M, Desde.X + M, Desde.Y + M);
+		const std::vector<TramoDeRuta> Llegada = TramosDeRuta(Hasta.X - M, Hasta.Y - M, Hasta.X + M, Hasta.Y + M);
+		Tramos.insert(Tramos.end(), Llegada.begin(), Llegada.end());
+	}
+	else
+	{
+		constexpr double M = 1000000.0;
+		Tramos = TramosDeRuta(std::min(Desde.X, Hasta.X) - M, std::min(Desde.Y, Hasta.Y) - M, std::max(Desde.X, Hasta.X) + M,
+		                      std::max(Desde.Y, Hasta.Y) + M);
+	}
+	return trazar_ruta(Desde, Hasta, EnlacesDelModo(), &Tramos, 12000);
+}

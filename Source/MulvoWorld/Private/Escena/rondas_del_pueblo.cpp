@@ -1,0 +1,136 @@
+// The village rounds' clocks and the boards' texts.
+#include "Escena/rondas_del_pueblo.h"
+
+#include "Hogar/precios_de_la_tienda.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace mulvo::escena
+{
+	const std::array<const char*, NumProductosDeLaComarca> nombres_de_productos = {
+		"trigo", "cebada", "almendra", "aceituna", "tomate", "alcachofa", "pimiento", "leche de cabra", "carne de cerdo", "aridos", "harina",
+		"pienso", "almendra en grano", "aceite de oliva", "tomate en conserva", "corazones de alcachofa", "pimenton", "queso de cabra",
+		"embutido", "pan", "hormigon"};
+
+	FaseDeLaManana& fase_de_la_manana(FaseDeLaManana& F, int32_t Dia, double Minuto, uint64_t Semilla,
+	                                  const std::vector<Repostaje>& Repostajes)
+	{
+		F = FaseDeLaManana();
+		EstadoDeLaGasolinera S;
+		estado_de_la_gasolinera(S, Dia, 514.0, Semilla, Repostajes);
+		if (!S.Abierta || S.DiaDelReparto != Dia || Minuto < 515.0 || Minuto >= 600.0) return F;
+		F.Activa = 1;
+		if (Minuto < 540.0)
+		{
+			F.Llegada = (Minuto - 515.0) * 0.04;
+			return F;
+		}
+		F.Llegada = 1.0;
+		if (Minuto < 580.0)
+		{
+			F.Descargando = 1;
+			F.Descarga = (Minuto - 540.0) * 0.025;
+		}
+		else
+		{
+			F.Saliendo = 1;
+			F.Salida = (Minuto - 580.0) * 0.05;
+		}
+		return F;
+	}
+
+	EstadoDelPortacoches estado_del_portacoches(double Minuto, int32_t Total)
+	{
+		EstadoDelPortacoches E;
+		const double H = Minuto - 630.0, U = 12.0 * double(Total);
+		if (Total <= 0 || H < -25.0 || H > U + 20.0) return E;
+		E.Trabaja = true;
+		if (H < 0.0)
+		{
+			E.Fraccion = 1.0 + 0.04 * H;
+			E.ABordo = Total;
+		}
+		else if (H <= U)
+		{
+			E.Fraccion = 1.0;
+			E.EnLaExplanada = true;
+			E.Descargados = int32_t(H / 12.0);
+			E.Actual = std::min(Total - 1, E.Descargados);
+			E.ABordo = Total - E.Descargados;
+			E.Avance = (H - 12.0 * double(E.Descargados)) / 12.0;
+		}
+		else
+		{
+			E.Saliendo = true;
+			E.Fraccion = (H - U) * 0.05;
+			E.Descargados = Total;
+		}
+		return E;
+	}
+
+	EstadoDelButanero estado_del_butanero(int32_t Dia, double Minuto)
+	{
+		EstadoDelButanero E;
+		if (Dia < 0 || (Dia % 7 != 1 && Dia % 7 != 4) || Minuto < 600.0 || Minuto > 750.0) return E;
+		E.Visible = true;
+		const double C = Minuto - 600.0;
+		if (C < 60.0)
+		{
+			E.Invertida = true;
+			E.Fraccion = C / 60.0;
+		}
+		else if (C < 70.0) E.Parado = true;
+		else E.Fraccion = std::min((C - 70.0) * 0.0125, 1.0);
+		return E;
+	}
+
+	namespace
+	{
+		void unir(std::string& Texto, const char* Separador, const char* Parte)
+		{
+			if (!Texto.empty()) Texto += Separador;
+			Texto += Parte;
+		}
+	}
+
+	std::string texto_de_la_cooperativa(const CadenaDelDia& Cadena)
+	{
+		char Linea[256];
+		std::string Entra, Comarca;
+		for (size_t P = 0; P < NumProductosDeLaComarca; ++P)
+		{
+			if (P == 9 || Cadena.ProduccionDeHoy[P] < 1.0) continue;
+			std::snprintf(Linea, sizeof(Linea), "%.0f kg de %s", Cadena.ProduccionDeHoy[P], nombres_de_productos[P]);
+			unir(Entra, ", ", Linea);
+		}
+		const auto Industrias = industrias_de_la_comarca();
+		for (size_t F = 0; F < NumIndustriasDeLaComarca; ++F)
+		{
+			const FichaDeIndustria& I = Industrias[F];
+			if (I.Salida == ProductoHormigon || Cadena.EntradaDeHoy[F] <= 0.0) continue;
+			std::snprintf(Linea, sizeof(Linea), "%.*s: %.0f kg de %s", int(I.Nombre.size()), I.Nombre.data(), Cadena.SalidaDeHoy[I.Salida],
+			              nombres_de_productos[I.Salida]);
+			unir(Comarca, "; ", Linea);
+		}
+		if (Entra.empty()) Entra = "nada del campo (no es temporada)";
+		if (Comarca.empty()) Comarca = "todo parado";
+		return "Cooperativa del campo. Hoy entra: " + Entra + ". En la comarca: " + Comarca + ". " + std::to_string(Cadena.EmpleosDeHoy) +
+		       " empleos en las fabricas.";
+	}
+
+	std::string texto_de_precios_de_la_tienda(const CadenaDelDia& Cadena)
+	{
+		std::string Lista;
+		char Linea[160];
+		int32_t N = 0;
+		for (const FichaDeArticulo& A : articulos_de_la_tienda())
+		{
+			const DesgloseDeArticulo D = precio_de_articulo(A, Cadena);
+			std::snprintf(Linea, sizeof(Linea), "%d %.*s %lld pts%s", N++, int(A.Nombre.size()), A.Nombre.data(),
+			              (long long)pesetas_redondeadas(D.Total), D.Local ? "" : " (de fuera)");
+			unir(Lista, "; ", Linea);
+		}
+		return "Hoy en la tienda (IVA incluido): " + Lista + ". Comprar: mulvo.Tienda n.";
+	}
+}

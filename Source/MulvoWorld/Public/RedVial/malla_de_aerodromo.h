@@ -1,0 +1,40 @@
+#pragma once
+// The ground of an aerodrome as two meshes: the white paint alone (so it can
+// carry its own material) and everything else on the ground: paving, grass,
+// coloured markings, buildings and small fixtures, each at its height above
+// the aerodrome's sloped plane and in its colour.
+#include "Geo/malla_geo.h"
+#include "RedVial/plano_del_area.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena::aviacion
+{
+	// A small fixture (wind sock, lamp, sign...): its kind, place (global mm) and height (m).
+	struct PiezaDeAerodromo
+	{
+		uint8_t Tipo = 0;
+		double X = 0.0, Y = 0.0;
+		double Alto = 0.0;
+	};
+
+	// What the aerodrome's layout lists, in global mm; a coloured quad carries its colour code in Clase.
+	struct PlanoDeAerodromo
+	{
+		std::vector<CuadroPintado> CuadrosBlancos, CuadrosGrises, CuadrosVerdes, CuadrosDeColor;
+		std::vector<EdificioDeAerodromo> Edificios;
+		std::vector<PiezaDeAerodromo> Piezas;
+		double Cota = 0.0; // the plane's elevation, mm
+	};
+
+	struct MallasDeAerodromo
+	{
+		geo::MallaGeo Pintura;
+		geo::MallaGeo Suelo;
+		int32_t NumMarcas = 0, NumEdificios = 0, NumPiezas = 0;
+	};
+
+	// Plano: the aerodrome's reference point, runway bearing and gradient; Base: the caller's base height (mm).
+	MallasDeAerodromo& malla_de_aerodromo(MallasDeAerodromo& Salida, const PlanoDelSuelo& Aerodromo, const PlanoDeAerodromo& Plano, double Base);
+}
