@@ -34,7 +34,8 @@ void AMulvoHudPrimeraEscena::Circulo(UCanvas* Lienzo, float X, float Y, float Ra
 
 void AMulvoHudPrimeraEscena::DibujarCinturonYRueda(float W, float H, AMulvoPlayerController& PC)
 {
-	if (PC.MenuAbierto || PC.Conduciendo || PC.bConduciendo || PC.CartaAbierta || !perfil_de_contexto(PC.SituacionDelHud).CapasAPie) return;
+	// Like the stock column, nothing of what is carried shows outside a running game.
+	if (!PC.Curso() || PC.MenuAbierto || PC.Conduciendo || PC.bConduciendo || PC.CartaAbierta || !perfil_de_contexto(PC.SituacionDelHud).CapasAPie) return;
 	const float F = PC.FundidoDePanel(3, false);
 	if (PC.EstiloDeMando() == 0 && F > 0.01f)
 	{
