@@ -40,14 +40,16 @@ out vec4 vColor;
 out vec2 vUV;
 void main()
 {
-	mat4 m = uModelo * transpose(mat4(aFila0, aFila1, aFila2, vec4(0.0, 0.0, 0.0, 1.0)));
-	vec4 p = m * vec4(aPos, 1.0);
+	// The instance's rows (a 3 x 4 transform) and then the component's: the point and the
+	// normal are carried through each in turn, cheaper than making the product of the two.
+	vec4 q = vec4(aPos, 1.0);
+	vec4 p = uModelo * vec4(dot(aFila0, q), dot(aFila1, q), dot(aFila2, q), 1.0);
 	vPos = p.xyz;
-	vNormal = mat3(m) * aNormal;
+	vNormal = mat3(uModelo) * vec3(dot(aFila0.xyz, aNormal), dot(aFila1.xyz, aNormal), dot(aFila2.xyz, aNormal));
 	vColor = aColor;
 	vUV = aUV;
 	gl_Position = uVistaProy * p;
-	if (uCorte > 0.0 && length(m[3].xyz) > uCorte) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+	if (uCorte > 0.0 && length((uModelo * vec4(aFila0.w, aFila1.w, aFila2.w, 1.0)).xyz) > uCorte) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 }
 )";
 
@@ -468,24 +470,27 @@ void main()
 			E.Limites += S.Limites;
 			TArray<uint32> Ordenados;
 			TArray<FTrozoDeSeccion> Trozos;
+			TArray<FTramoLejano> Piezas, Lejanos;
 			if (TrocearSeccion(S.Posiciones, S.Indices, Ordenados, Trozos))
+				for (const FTrozoDeSeccion& T : Trozos) Piezas.Add({T.PrimerIndice, T.NumIndices});
+			else
 			{
-				// One set of buffers; every piece after the first draws from the first's.
-				Subir(G.Vao, G.Vbo, G.Ibo, V, Ordenados.GetData(), Ordenados.Num());
-				for (int32 K = 0; K < Trozos.Num(); ++K)
-				{
-					FDibujoDelMundo::FSeccionGL& T = E.Secciones.Emplace_GetRef(G);
-					T.PrimerIndice = Trozos[K].PrimerIndice;
-					T.NumIndices = Trozos[K].NumIndices;
-					T.Limites = Trozos[K].Limites;
-					T.bComparte = K > 0;
-				}
-				continue;
+				Ordenados.assign(S.Indices.begin(), S.Indices.end());
+				Piezas.Add({0, Ordenados.Num()});
+				Trozos.Add({0, Ordenados.Num(), S.Limites});
 			}
-			Subir(G.Vao, G.Vbo, G.Ibo, V, reinterpret_cast<const uint32*>(S.Indices.GetData()), S.Indices.Num());
-			G.NumIndices = S.Indices.Num();
-			G.Limites = S.Limites;
-			E.Secciones.Add(G);
+			AnadirVersionesLejanas(S.Posiciones, Ordenados, Piezas, Lejanos);
+			// One set of buffers; every piece after the first draws from the first's.
+			Subir(G.Vao, G.Vbo, G.Ibo, V, Ordenados.GetData(), Ordenados.Num());
+			for (int32 K = 0; K < Trozos.Num(); ++K)
+			{
+				FDibujoDelMundo::FSeccionGL& T = E.Secciones.Emplace_GetRef(G);
+				T.PrimerIndice = Trozos[K].PrimerIndice;
+				T.NumIndices = Trozos[K].NumIndices;
+				T.Limites = Trozos[K].Limites;
+				T.bComparte = K > 0;
+				for (int32 L = 0; L < NivelesLejanos; ++L) T.Lejanas[L] = Lejanos[K * NivelesLejanos + L];
+			}
 		}
 	}
 
@@ -710,9 +715,9 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 		const int32 PrimerIndice = Indices.Num();
 		Indices.insert(Indices.end(), LOD.Indices.begin(), LOD.Indices.end());
 		TArray<FSeccionGL>& Secciones = E.LODs.Emplace_GetRef();
-		if (LOD.Secciones.IsEmpty()) Secciones.Add({0, 0, 0, PrimerIndice, LOD.Indices.Num(), 0, FBox(), PrimerVertice});
+		if (LOD.Secciones.IsEmpty()) Secciones.Add({0, 0, 0, PrimerIndice, LOD.Indices.Num(), 0, FBox(), PrimerVertice, false, {}});
 		for (const FStaticMeshSection& S : LOD.Secciones)
-			Secciones.Add({0, 0, 0, PrimerIndice + S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial, FBox(), PrimerVertice});
+			Secciones.Add({0, 0, 0, PrimerIndice + S.PrimerIndice, S.NumTriangulos * 3, S.IndiceDeMaterial, FBox(), PrimerVertice, false, {}});
 		PrimerVertice += N;
 	}
 	Subir(E.Vao, E.Vbo, E.Ibo, V, Indices.GetData(), Indices.Num());
@@ -1022,9 +1027,28 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			}
 			if (!Visible(C, E.Limites, T)) return;
 			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
-			// Far ground keeps one section per cell in one component: each is culled on its own.
-			DibujarSecciones(E.Secciones, 0, C, 0, Pase,
-			                 [&](const FSeccionGL& S) { return E.Secciones.Num() == 1 || Visible(C, S.Limites, T); });
+			// Far ground keeps one section per cell in one component: each is culled on its own,
+			// and in the picture a far piece is sent as the far version its distance allows.
+			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z), 1e-6});
+			const double CeldaPorDistancia = Pase.bSombra ? 0.0 : ToleranciaLejana * Cam.Pixel / (std::sqrt(3.0) * Escala);
+			for (const FSeccionGL& S : E.Secciones)
+			{
+				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !Visible(C, S.Limites, T))) continue;
+				const UMaterialInterface* Material = C->GetMaterial(S.Material);
+				const FBox Caja = S.Limites.IsValid ? S.Limites.TransformBy(T) : FBox();
+				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
+				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
+				                        : -1;
+				if (Nivel < 0 || S.Lejanas[Nivel].NumIndices == S.NumIndices)
+				{
+					DibujarSeccion(S, S.Vao, Material, 0, Pase);
+					continue;
+				}
+				FSeccionGL Lejana = S;
+				Lejana.PrimerIndice = S.Lejanas[Nivel].PrimerIndice;
+				Lejana.NumIndices = S.Lejanas[Nivel].NumIndices;
+				if (Lejana.NumIndices > 0) DibujarSeccion(Lejana, S.Vao, Material, 0, Pase);
+			}
 		}
 		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
 		{
@@ -1074,8 +1098,8 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
 			// Far cards only in the picture: the sun's map takes every instance as a mesh.
 			const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
-			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos);
-			else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0);
+			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos, &Inst->GetInstances());
+			else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances());
 			if (Tramos.IsEmpty()) return;
 			Poner(T, E.Limites, float(Corte), 0.f);
 			bool bHayTarjetas = false;
@@ -1155,6 +1179,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Desglose.Reset();
 	FCuenta& Cuenta = UltimoFotograma;
 	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
+	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
 

@@ -7,6 +7,7 @@
 #include "Render/Renderer.h"
 #include "Sombras.h"
 #include "Texturas.h"
+#include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
 
 class UWorld;
@@ -52,6 +53,7 @@ public:
 		FBox Limites;
 		int32 PrimerVertice = 0; // where the section's LOD starts in the mesh's shared buffers
 		bool bComparte = false;  // a later piece of a large section: the buffers are its first piece's
+		FTramoLejano Lejanas[NivelesLejanos]; // procedural pieces: their far versions in the same buffers
 	};
 	struct FEntrada
 	{
@@ -111,6 +113,7 @@ private:
 	FImpostores Impostores;
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards
+	double ToleranciaLejana = 0; // this frame's pixels a far procedural corner may move (0: full meshes)
 
 	GLuint ProgramaMalla = 0, ProgramaRecorte = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	FSombraDelSol Sombra;

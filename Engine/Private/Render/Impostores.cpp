@@ -1,4 +1,5 @@
 #include "Impostores.h"
+#include "VersionesLejanas.h"
 
 #include "Console/DeferredConsoleVariable.h"
 #include "Render/Renderer.h"
@@ -172,7 +173,11 @@ void main()
 
 float TamanoDeImpostores() { return CVarImpostores.GetValueOnGameThread(); }
 
-void FRenderizador::RegistrarVariables() { CVarImpostores.Registrar(); }
+void FRenderizador::RegistrarVariables()
+{
+	CVarImpostores.Registrar();
+	RegistrarVersionesLejanas();
+}
 
 bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)
 {

@@ -163,7 +163,7 @@ bool FSombraDelSol::Recibe(const FBox& B) const
 int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD) { return std::min(LOD + 1, std::max(Malla.GetNumLODs() - 1, 0)); }
 
 void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSombraDelSol& S, const FCamaraDeDibujo& C, double Corte,
-                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida)
+                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, const TArray<FTransform>* Instancias)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
@@ -185,11 +185,26 @@ void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSo
 		const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
 		const int32 LOD = LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaAlOrigen(Caja), C));
 		const bool bUnLOD = Malla.GetNumLODs() <= 1 || LOD == LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaMaximaAlOrigen(Caja), C));
+		auto Emitir = [&](int32 Primera, int32 Numero, int32 L) {
+			if (!Salida.IsEmpty() && Salida.Last().LOD == L && Salida.Last().Primera + Salida.Last().Numero == Primera)
+				Salida.Last().Numero += Numero;
+			else Salida.Add({Primera, Numero, L});
+		};
+		if (N.Hijos[0] < 0 && Instancias && !bUnLOD && ConLODPorInstancia(Malla, LOD))
+		{
+			const double RadioDeMalla = Malla.RadioDeLimites() * EscalaDelComponente;
+			const FBox Limites = Malla.LimitesDeTodosLosLOD();
+			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
+			{
+				const FTransform& I = (*Instancias)[G.Orden[K]];
+				const double Escala = std::max({std::abs(I.Scale3D.X), std::abs(I.Scale3D.Y), std::abs(I.Scale3D.Z)});
+				Emitir(K, 1, LODDeSombra(Malla, LODPorTamano(Malla, RadioDeMalla * Escala, DistanciaAlOrigen(Relativa(Limites.TransformBy(I))), C)));
+			}
+			continue;
+		}
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bUnLOD && N.Numero <= 64))
 		{
-			if (!Salida.IsEmpty() && Salida.Last().LOD == LOD && Salida.Last().Primera + Salida.Last().Numero == N.Primera)
-				Salida.Last().Numero += N.Numero;
-			else Salida.Add({N.Primera, N.Numero, LOD});
+			Emitir(N.Primera, N.Numero, LOD);
 			continue;
 		}
 		Pila[Cima++] = N.Hijos[1];

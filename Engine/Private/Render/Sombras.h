@@ -43,6 +43,8 @@ class UStaticMesh;
 int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD);
 
 // The runs of an instanced component's clusters that may cast on the square: the cluster walk
-// of the view with the light's square for the view's sides, at the shadow's LOD.
+// of the view with the light's square for the view's sides, at the shadow's LOD; given the
+// instances, a last cluster that spans LODs is split as the view splits it.
 void TramosEnSombra(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FSombraDelSol& S, const FCamaraDeDibujo& C,
-                    double Corte, const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida);
+                    double Corte, const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida,
+                    const TArray<FTransform>* Instancias = nullptr);

@@ -42,6 +42,7 @@ FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto)
 	const double Campo = FMath::Clamp(double(V.CampoDeVision), 1.0, 170.0);
 	C.EscalaX = 1.0 / std::tan(FMath::DegreesToRadians(Campo) * 0.5);
 	C.EscalaY = C.EscalaX * double(Ancho) / double(Alto);
+	C.Pixel = 2.0 / (C.EscalaX * double(std::max(Ancho, 1)));
 	// Reversed depth with the far plane at infinity: depth = near / distance along the view.
 	for (int32 I = 0; I < 3; ++I)
 	{
@@ -107,6 +108,12 @@ double TamanoEnPantalla(double Radio, double Distancia, const FCamaraDeDibujo& C
 	return std::max(C.EscalaX, C.EscalaY) * Radio / std::max(Distancia, 1.0);
 }
 
+bool ConLODPorInstancia(const UStaticMesh& Malla, int32 LOD)
+{
+	const FStaticMeshLOD* L = Malla.GetLOD(LOD);
+	return L && L->NumTriangulos() >= 1024;
+}
+
 int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C)
 {
 	const int32 N = Malla.GetNumLODs();
@@ -118,7 +125,7 @@ int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, con
 }
 
 void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
-                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta)
+                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
@@ -161,6 +168,21 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
 			LOD = LODDe(Radio, DistanciaAlOrigen(Caja));
 			bEntero = bEntero && LOD == LODDe(Radio, DistanciaMaximaAlOrigen(Caja));
+		}
+		// A last cluster whose nearest and farthest points ask for different LODs: each instance
+		// takes the LOD of its own bounds, as a cluster of one would, where that saves more than
+		// the draws it may add cost (small meshes, as grass, keep their cluster's LOD).
+		if (N.Hijos[0] < 0 && Instancias && bVariosLOD && !bEntero && ConLODPorInstancia(Malla, LOD))
+		{
+			const double Radio = Malla.RadioDeLimites() * EscalaDelComponente;
+			const FBox Limites = Malla.LimitesDeTodosLosLOD();
+			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
+			{
+				const FTransform& I = (*Instancias)[G.Orden[K]];
+				const double Escala = std::max({std::abs(I.Scale3D.X), std::abs(I.Scale3D.Y), std::abs(I.Scale3D.Z)});
+				Emitir(K, 1, LODDe(Radio * Escala, DistanciaAlOrigen(RelativaALaCamara(Limites.TransformBy(I), T, C.Posicion))));
+			}
+			continue;
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C)))

@@ -19,6 +19,7 @@ struct FCamaraDeDibujo
 	static constexpr float Cerca = 10.f; // near plane, cm; the far plane is at infinity
 	FVector Posicion, Adelante, Derecha, Arriba;
 	double EscalaX = 1, EscalaY = 1; // 1 / tan of the half angles
+	double Pixel = 0;                // the width of a pixel at distance 1
 	FMatrizGL VistaProy;
 };
 
@@ -37,6 +38,10 @@ double DistanciaMaximaAlOrigen(const FBox& B);
 // coarsest whose screen size is above the share of the screen the sphere covers.
 int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, const FCamaraDeDibujo& C);
 
+// Whether the instances of a last cluster that spans LODs take each its own, from the cluster's
+// finest: only where that saves more triangles than the draws it may add cost (grass keeps its cluster's).
+bool ConLODPorInstancia(const UStaticMesh& Malla, int32 LOD);
+
 // The share of the screen a sphere of that radius covers at that distance, as LOD choice measures it.
 double TamanoEnPantalla(double Radio, double Distancia, const FCamaraDeDibujo& C);
 
@@ -52,5 +57,7 @@ struct FTramoDeInstancias
 // LOD joined. A cluster takes the LOD of its nearest point. The instances of a cluster that
 // only straddles the distance are cut one by one when drawn, as before. With a card size
 // (0: none), a cluster whose nearest point covers less of the screen than that takes cards.
+// Given the component's instances, a last cluster that spans several LODs is split instance by instance.
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
-                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0);
+                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0,
+                    const TArray<FTransform>* Instancias = nullptr);

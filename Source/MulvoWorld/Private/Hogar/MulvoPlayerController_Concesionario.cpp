@@ -322,10 +322,14 @@ bool AMulvoPlayerController::EntregarVehiculo(float DeltaTime)
 	}
 	UltimoEstadoDelPedido = int8(Estado);
 
-	const auto nuevo = [W](const DescripcionDeCuerpo& D) {
+	// Spawned at the parking spot by the house: without a path, that is where it stays.
+	FVector Aparcamiento;
+	FRotator GiroDelAparcamiento;
+	if (!G->SitioDelCocheEnCasa(Aparcamiento, GiroDelAparcamiento)) Aparcamiento = FVector(), GiroDelAparcamiento = FRotator();
+	const auto nuevo = [W, Aparcamiento, GiroDelAparcamiento](const DescripcionDeCuerpo& D) {
 		FActorSpawnParameters Siempre;
 		Siempre.bAlwaysSpawn = true;
-		AMulvoCuerpo* C = W->SpawnActor<AMulvoCuerpo>(FVector(), FRotator(), Siempre);
+		AMulvoCuerpo* C = W->SpawnActor<AMulvoCuerpo>(Aparcamiento, GiroDelAparcamiento, Siempre);
 		if (C) C->Construir(D, false, 0, 0, {});
 		return C;
 	};

@@ -1,0 +1,139 @@
+// What far meshes are sent as: procedural pieces merged to what the screen can show, and the
+// instances of one cluster that spans LODs each at its own LOD. Read from the statistics.
+#include "Console/ConsoleManager.h"
+#include "Render/InstancedStaticMeshComponent.h"
+
+#include "escena_de_dibujo.h"
+
+namespace
+{
+	IConsoleVariable& Variable(const char* Nombre)
+	{
+		FRenderizador::RegistrarVariables();
+		return *IConsoleManager::Get().FindConsoleVariable(Nombre);
+	}
+
+	// Puts a setting back whichever way the test ends.
+	struct FConAjuste
+	{
+		IConsoleVariable& V;
+		float Antes;
+		FConAjuste(const char* Nombre, float Valor) : V(Variable(Nombre)), Antes(V.GetFloat()) { V.Set(Valor); }
+		~FConAjuste() { V.Set(Antes); }
+	};
+
+	// A square wall facing the camera (along -X), N x N quads of Paso cm, centred on the component.
+	FProcMeshSection Pared(int32 N, double Paso)
+	{
+		FProcMeshSection S;
+		const double Medio = N * Paso / 2;
+		for (int32 J = 0; J <= N; ++J)
+			for (int32 I = 0; I <= N; ++I)
+			{
+				S.Posiciones.Add(FVector(0, I * Paso - Medio, J * Paso - Medio));
+				S.Normales.Add(FVector(-1, 0, 0));
+				S.Colores.Add(FLinearColor(0.8f, 0.1f, 0.1f));
+			}
+		for (int32 J = 0; J < N; ++J)
+			for (int32 I = 0; I < N; ++I)
+			{
+				const int32 A = J * (N + 1) + I;
+				for (int32 K : {A, A + 1, A + N + 2, A, A + N + 2, A + N + 1}) S.Indices.Add(K);
+			}
+		return S;
+	}
+
+	// A flat square of N x N quads across 2 m, standing up to face the camera.
+	FStaticMeshLOD LODDeRejilla(int32 N)
+	{
+		const FProcMeshSection S = Pared(N, 200.0 / N);
+		FStaticMeshLOD L;
+		for (int32 I = 0; I < S.Posiciones.Num(); ++I)
+		{
+			L.Posiciones.Add(FVector3f(S.Posiciones[I]));
+			L.Normales.Add(FVector3f(S.Normales[I]));
+		}
+		for (int32 I : S.Indices) L.Indices.Add(uint32(I));
+		return L;
+	}
+
+	int32 PixelesNoCeleste(const FImagenBGRA& Img)
+	{
+		int32 N = 0;
+		for (int32 Y = 0; Y < Img.Alto; ++Y)
+			for (int32 X = 0; X < Img.Ancho; ++X) N += !Celeste(Img.Pixel(X, Y));
+		return N;
+	}
+}
+
+TEST(RenderTest, FarPiecesOfProceduralMeshesAreSentMergedAndNearOnesWhole)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// 12,800 triangles 25 cm apart, drawn in pieces: a 20 m wall 6 m ahead or 150 m ahead.
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(600, 0, 0));
+	P->CrearSeccion(0, Pared(80, 25.0));
+	P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	const int64 Entera = 1 + 80 * 80 * 2; // and the sky
+	struct FCaso { double X; float Ajuste; bool bEntera; };
+	const FCaso Casos[] = {{600, 1.f, true}, {15000, 1.f, false}, {15000, 0.f, true}};
+	int32 PixelesDeLejos[2] = {0, 0};
+	for (const FCaso& K : Casos)
+	{
+		FConAjuste Ajuste("r.VersionesLejanas", K.Ajuste);
+		P->SetRelativeLocation(FVector(K.X, 0, 0));
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		const int64 Triangulos = FRenderizador::Get().Estadisticas().Triangulos;
+		if (K.bEntera) { EXPECT_EQ(Triangulos, Entera) << K.X << " " << K.Ajuste; }
+		else
+		{
+			// Some seven vertices to a pixel: merged to far fewer, never to nothing.
+			EXPECT_LT(Triangulos, Entera / 4) << K.X;
+			EXPECT_GT(Triangulos, 1) << K.X;
+			// The frame repeats.
+			FImagenBGRA Otra;
+			ASSERT_TRUE(E.Dibujar(Otra));
+			EXPECT_EQ(Otra.Pixeles, Img.Pixeles);
+		}
+		if (K.X > 1000) PixelesDeLejos[K.Ajuste > 0 ? 0 : 1] = PixelesNoCeleste(Img);
+	}
+	// The far wall covers the same pixels, give or take its edge: its pieces still meet.
+	EXPECT_GT(PixelesDeLejos[1], 80);
+	EXPECT_NEAR(PixelesDeLejos[0], PixelesDeLejos[1], 8);
+}
+
+TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)
+{
+	NECESITA_DIBUJO();
+	FConAjuste SinTarjetas("r.Impostores", 0.f);
+	FEscena E;
+	// One cluster (32 instances at most): 16 at 3 m, 16 at 300 m.
+	TArray<FTransform> Instancias;
+	for (int32 K = 0; K < 16; ++K) Instancias.Add(FTransform(FVector(300, -300 + K * 40, 0)));
+	for (int32 K = 0; K < 16; ++K) Instancias.Add(FTransform(FVector(30000, -300 + K * 40, 0)));
+	struct FCaso { int32 Lado; bool bPropio; };
+	// A detailed mesh (1,250 triangles) and a plain one (200), each with two coarser LODs.
+	for (const FCaso& K : {FCaso{25, true}, FCaso{10, false}})
+	{
+		UStaticMesh* M = NewObject<UStaticMesh>();
+		M->AnadirLOD(LODDeRejilla(K.Lado));
+		M->AnadirLOD(LODDeRejilla(4));
+		M->AnadirLOD(LODDeRejilla(1));
+		M->SetScreenSize(1, 0.3f);
+		M->SetScreenSize(2, 0.1f);
+		M->StaticMaterials.Add(FStaticMaterial(UMaterial::GetVertexColorMaterial(), FName("Rejilla")));
+		UHierarchicalInstancedStaticMeshComponent* C = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+		C->SetStaticMesh(M);
+		C->AddInstances(Instancias, false, true);
+		ASSERT_EQ(C->GetGrupos().Nodos.Num(), 1);
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		const int64 Cerca = 16 * int64(K.Lado * K.Lado * 2);
+		// Near ones at LOD 0 either way; the far ones at their LOD 2 (2 triangles), or with the cluster's nearest.
+		EXPECT_EQ(S.Triangulos, 1 + Cerca + (K.bPropio ? 16 * 2 : Cerca)) << K.Lado;
+		EXPECT_EQ(S.Instancias, 32) << K.Lado;
+		C->SetVisibility(false);
+	}
+}
