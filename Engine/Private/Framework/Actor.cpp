@@ -1,5 +1,6 @@
 #include "Framework/Actor.h"
 #include "Framework/World.h"
+#include "Render/PrimitiveComponent.h"
 
 IMPLEMENT_MULVO_CLASS(AActor, "Actor")
 IMPLEMENT_MULVO_CLASS(AInfo, "Info")
@@ -19,6 +20,19 @@ void AActor::AnotarComponente(UActorComponent* C)
 }
 
 FTransform AActor::GetActorTransform() const { return RootComponent ? RootComponent->GetComponentTransform() : FTransform(); }
+
+FBox AActor::GetComponentsBoundingBox(bool bNoColisionantes) const
+{
+	FBox Caja;
+	for (UActorComponent* C : Componentes)
+		if (const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(C))
+		{
+			if (!bNoColisionantes && P->GetCollisionEnabled() == ECollisionEnabled::NoCollision) continue;
+			const FBox L = bNoColisionantes ? P->LimitesVisibles() : P->LimitesDeColision();
+			if (L.IsValid) Caja += L;
+		}
+	return Caja;
+}
 
 bool AActor::SetActorLocation(const FVector& V)
 {

@@ -4,6 +4,8 @@
 #include "Framework/World.h"
 #include "Input/EnhancedInputSubsystem.h"
 
+#include <algorithm>
+
 IMPLEMENT_MULVO_CLASS(AController, "Controller")
 IMPLEMENT_MULVO_CLASS(APlayerController, "PlayerController")
 IMPLEMENT_MULVO_CLASS(APawn, "Pawn")
@@ -50,7 +52,29 @@ void APlayerController::Tick(float DeltaSeconds)
 			if (UEnhancedInputComponent* C = Cast<UEnhancedInputComponent>(Peon->InputComponent)) Componentes.Add(C);
 		Entrada->Evaluar(DeltaSeconds, bPausado, Componentes);
 	}
+	for (int32 I = Vibraciones.Num() - 1; I >= 0; --I)
+		if ((Vibraciones[I].Queda -= DeltaSeconds) <= 0.f) Vibraciones.RemoveAt(I);
 	if (!bPausado) PlayerTick(DeltaSeconds);
+}
+
+void APlayerController::PlayDynamicForceFeedback(float Intensidad, float Duracion, bool bIzquierdoGrande, bool bIzquierdoPequeno,
+                                                 bool bDerechoGrande, bool bDerechoPequeno)
+{
+	if (!(Intensidad > 0.f) || !(Duracion > 0.f)) return;
+	FVibracion V;
+	V.Intensidad = std::min(Intensidad, 1.f);
+	V.Queda = Duracion;
+	const bool M[NumMotores] = {bIzquierdoGrande, bIzquierdoPequeno, bDerechoGrande, bDerechoPequeno};
+	for (int32 I = 0; I < NumMotores; ++I) V.Motores[I] = M[I];
+	Vibraciones.Add(V);
+}
+
+float APlayerController::FuerzaDeVibracion(EMotorDeVibracion Motor) const
+{
+	float F = 0.f;
+	for (const FVibracion& V : Vibraciones)
+		if (Motor < NumMotores && V.Motores[Motor]) F += V.Intensidad;
+	return std::min(F, 1.f);
 }
 
 void APlayerController::Possess(APawn* NuevoPeon)

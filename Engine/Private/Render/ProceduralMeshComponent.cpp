@@ -316,6 +316,12 @@ const FBox& UProceduralMeshComponent::LimitesColisionablesEnElMundo(const FTrans
 	return L.Limite;
 }
 
+FBox UProceduralMeshComponent::LimitesVisibles() const
+{
+	const FBox L = LimitesLocales();
+	return L.IsValid ? L.TransformBy(GetComponentTransform()) : FBox();
+}
+
 void UProceduralMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const
 {
 	const FTransform T = GetComponentTransform();

@@ -182,6 +182,12 @@ FBox UStaticMeshComponent::LimitesDeColision() const
 	return Formas ? Formas->CalcAABB().TransformBy(GetComponentTransform()) : FBox();
 }
 
+FBox UStaticMeshComponent::LimitesVisibles() const
+{
+	const FBox L = Malla ? Malla->GetBoundingBox() : FBox();
+	return L.IsValid ? L.TransformBy(GetComponentTransform()) : LimitesDeColision();
+}
+
 const FBvhDeCajas* UInstancedStaticMeshComponent::ArbolDeInstancias() const
 {
 	const UStaticMesh* M = GetStaticMesh();

@@ -68,6 +68,9 @@ public:
 
 	// Transform of the root component; the origin when there is none.
 	FTransform GetActorTransform() const;
+	// World bounds of the actor's drawable components: what they show with bNoColisionantes, else only
+	// their collision geometry; invalid when none has any.
+	FBox GetComponentsBoundingBox(bool bNoColisionantes = false) const;
 	FVector GetActorLocation() const { return GetActorTransform().Translation; }
 	FRotator GetActorRotation() const { return GetActorTransform().Rotator(); }
 	FQuat GetActorQuat() const { return GetActorTransform().Rotation; }

@@ -69,11 +69,22 @@ public:
 	void ResetIgnoreMoveInput() { IgnorarMovimiento = 0; }
 	bool IsMoveInputIgnored() const { return IgnorarMovimiento > 0; }
 
+	// Pad vibration: an effect of one intensity (0-1) for so many seconds on the chosen motors; effects
+	// add up to 1 on a motor and run down in Tick (also while paused: a pad does not wait for the game).
+	enum EMotorDeVibracion : uint8 { IzquierdoGrande, IzquierdoPequeno, DerechoGrande, DerechoPequeno, NumMotores };
+	void PlayDynamicForceFeedback(float Intensidad, float Duracion, bool bIzquierdoGrande, bool bIzquierdoPequeno, bool bDerechoGrande,
+	                              bool bDerechoPequeno);
+	// What a motor is driven at now, 0-1.
+	float FuerzaDeVibracion(EMotorDeVibracion Motor) const;
+	int32 VibracionesActivas() const { return Vibraciones.Num(); }
+
 protected:
 	AHUD* MyHUD = nullptr;
 	ULocalPlayer* Player = nullptr;
 	bool bIgnorarMirada = false;
 	int32 IgnorarMovimiento = 0;
+	struct FVibracion { float Intensidad = 0.f, Queda = 0.f; bool Motores[NumMotores] = {}; };
+	TArray<FVibracion> Vibraciones;
 };
 
 class APawn : public AActor

@@ -47,6 +47,8 @@ public:
 	virtual bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const;
 	// World-space bounds of the collision geometry; invalid when there is none.
 	virtual FBox LimitesDeColision() const { return FBox(); }
+	// World-space bounds of what the component shows, colliding or not; the collision bounds by default.
+	virtual FBox LimitesVisibles() const { return LimitesDeColision(); }
 	// The convex pieces of this component's collision (world space) that may meet the zone; what
 	// capsule sweeps and overlaps test. Appends; a component without collision geometry adds none.
 	virtual void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const { (void)Zona, (void)Salida; }

@@ -189,9 +189,6 @@ void AMulvoHudPrimeraEscena::CerrarCajaDeNombre()
 }
 
 // Layers whose drawing lands with their own work.
-void AMulvoHudPrimeraEscena::DibujarIndicacion(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float, float, AMulvoPlayerController&) {}
-void AMulvoHudPrimeraEscena::DibujarBarraDeAyudas(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float, float, AMulvoPlayerController&) {}
 void AMulvoHudPrimeraEscena::DibujarDepuracion(float, float, AMulvoPlayerController&) {}

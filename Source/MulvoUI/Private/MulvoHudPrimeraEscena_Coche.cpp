@@ -1,5 +1,5 @@
-// The own car's dashboard while driving: its text lines in a box at the lower
-// left, with bars for the engine speed up to the red line, the tank and the
+// The own car's dashboard while driving: its text lines in a box over the
+// gauges, with bars for the engine speed up to the red line, the tank and the
 // traction battery.
 #include "MulvoHudPrimeraEscena.h"
 
@@ -10,7 +10,7 @@
 
 using namespace mulvo::ui;
 
-void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float W, float H, AMulvoPlayerController& PC)
+void AMulvoHudPrimeraEscena::DibujarLineasDelSalpicadero(float X0, float Abajo, float W, AMulvoPlayerController& PC)
 {
 	if (!Canvas) return;
 	const TArray<FString> Lineas = PC.TextoDelSalpicadero();
@@ -22,7 +22,7 @@ void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float W, float H, AMul
 	Ancho = std::min(Ancho, W - 48.f);
 	const float Barras = 3.f * 12.f;
 	const float Alto = float(Lineas.Num()) * Paso + Barras + 28.f;
-	const float X0 = 24.f, Y0 = H - Alto - 24.f;
+	const float Y0 = Abajo - Alto;
 	Rectangulo(Canvas, X0, Y0, Ancho, Alto, FLinearColor(0.01f, 0.015f, 0.022f, 0.8f));
 	Rectangulo(Canvas, X0, Y0, Ancho, 3, ColorAmbar);
 	for (int32 I = 0; I < Lineas.Num(); ++I)

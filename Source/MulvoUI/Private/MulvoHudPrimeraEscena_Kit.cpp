@@ -143,5 +143,5 @@ void AMulvoHudPrimeraEscena::DibujarFondoDePanel(float X, float Y, float W, floa
 {
 	// The panel background: a dark rounded box with an accent strip down its left side.
 	CajaRedondeada(Canvas, X, Y, W, H, 12, FLinearColor(0.045f, 0.06f, 0.085f, 0.78f));
-	CajaRedondeada(Canvas, X + 8, Y + 10, 3, H - 20, 1.5f, Acento);
+	CajaRedondeada(Canvas, X + 8, Y + 12, 3, std::max(H - 24, 8.f), 1.5f, Acento);
 }

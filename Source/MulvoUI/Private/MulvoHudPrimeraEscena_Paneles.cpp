@@ -25,8 +25,31 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		PC.TextoDelCobertizo(Lineas);
 		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 	}
+	if (PC.bMostradorAbierto)
+	{
+		Lineas = PC.LineasDeMostrador();
+		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 900, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	}
+	if (PC.bContenedoresAbierto)
+	{
+		Lineas = PC.LineasDeContenedor();
+		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	}
+	if (PC.bTrabajoAbierto)
+	{
+		Lineas = PC.LineasDeTrabajo();
+		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 1100, 0.3f, FLinearColor(0.93f, 0.96f, 1.f, 1.f));
+	}
 	if (PC.bConcesionarioAbierto) return DibujarConcesionario(W, H, PC);
 	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
+}
+
+void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC)
+{
+	DibujarCinturonYRueda(W, H, PC);
+	if (!PC.bMochilaAbierta) return;
+	const TArray<FString> Lineas = PC.LineasDeMochila();
+	DibujarPanelDeLineas(Canvas, W, H, Lineas, 720, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 }
 
 // The flat sales of the village's block.

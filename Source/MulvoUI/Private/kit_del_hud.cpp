@@ -79,6 +79,26 @@ namespace mulvo::ui
 		return H;
 	}
 
+	PartesDeIndicacion partir_indicacion(std::string_view T)
+	{
+		PartesDeIndicacion P{{}, T, {}};
+		if (T.size() >= 2)
+			if (const size_t Dos = T.find("  "); Dos != std::string_view::npos && Dos >= 1 && Dos <= 6 && T.substr(0, Dos).find(' ') == std::string_view::npos)
+			{
+				P.Tecla = T.substr(0, Dos);
+				P.Texto = T.substr(Dos);
+				while (!P.Texto.empty() && P.Texto.front() == ' ') P.Texto.remove_prefix(1);
+			}
+		static constexpr std::string_view Separador = "  \xC2\xB7  ";
+		if (P.Texto.size() > 5)
+			if (const size_t Q = P.Texto.find(Separador); Q != std::string_view::npos)
+			{
+				P.Detalle = P.Texto.substr(Q + Separador.size());
+				P.Texto = P.Texto.substr(0, Q);
+			}
+		return P;
+	}
+
 	PerfilDeContexto perfil_de_contexto(uint8_t Situacion)
 	{
 		PerfilDeContexto P;

@@ -50,6 +50,12 @@ public:
 	void Rectangulo(UCanvas* Lienzo, float X, float Y, float W, float H, const FLinearColor& Color);
 	void AnilloDePuntos(UCanvas* Lienzo, float X, float Y, float Radio, const FLinearColor& Color, int32 Cuenta, float MedioLado);
 	void DibujarFondoDePanel(float X, float Y, float W, float H, const FLinearColor& Acento);
+	// A filled circle of horizontal strips, at least four.
+	void Circulo(UCanvas* Lienzo, float X, float Y, float Radio, const FLinearColor& Color);
+	// The belt bar at the bottom centre and, while it is held open, the hand wheel.
+	void DibujarCinturonYRueda(float W, float H, AMulvoPlayerController& PC);
+	// The left edge of the vehicle gauges: right of the minimap.
+	static float BordeDeIndicadores(float H);
 
 	// ---- Layers
 	void DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo);
@@ -82,6 +88,8 @@ public:
 	void DibujarPreparacion(float W, float H, AMulvoPlayerController& PC);
 	void DibujarMinimapa(float W, float H, AMulvoPlayerController& PC);
 	void DibujarIndicadoresDeVehiculo(float W, float H, AMulvoPlayerController& PC);
+	// The dashboard's text lines and bars in a box whose bottom edge is at Abajo.
+	void DibujarLineasDelSalpicadero(float X0, float Abajo, float W, AMulvoPlayerController& PC);
 	void DibujarIndicacion(float W, float H, AMulvoPlayerController& PC);
 	// The dot in the middle of the view and the brackets round the focus box.
 	void DibujarMira(float W, float H, AMulvoPlayerController& PC);

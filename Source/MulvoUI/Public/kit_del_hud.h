@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mulvo::ui
 {
@@ -52,6 +53,10 @@ namespace mulvo::ui
 		bool CapasAPie = true;
 	};
 	PerfilDeContexto perfil_de_contexto(uint8_t Situacion);
+
+	// The action prompt cut into its key ("[E]"), its main text and the remark after "  ·  ".
+	struct PartesDeIndicacion { std::string_view Tecla, Texto, Detalle; };
+	PartesDeIndicacion partir_indicacion(std::string_view Texto);
 
 	// "07:59" of an hour of the day; the minutes are truncated.
 	std::string texto_del_reloj(double Horas);

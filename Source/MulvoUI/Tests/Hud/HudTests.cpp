@@ -301,3 +301,82 @@ TEST(HudTest, TheHandsLineThePlacingMessageAndTheThrowBar)
 	P.Fotograma(0);
 	EXPECT_GT(P.Lienzo->Llamadas().Num(), SinCarga);
 }
+
+TEST(HudTest, ThePromptUnderTheCrosshairAndTheHintBar)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	mulvo::escena::Curso Curso;
+	P.PC->CursoActual = &Curso;
+	P.PC->MenuAbierto = false;
+	APawn* Peon = P.PC->GetPawn();
+	Peon->SetActorLocation(Peon->GetActorLocation() + FVector(0, 0, 20000));
+	P.PC->SetControlRotation(FRotator());
+	FVector Ojo;
+	FRotator Giro;
+	ASSERT_TRUE(P.PC->PuntoDeVista(Ojo, Giro));
+	P.PC->CrearBulto(3, 2, FTransform(FRotator(), Ojo + FVector(200, 0, 0)), true);
+	P.Fotograma(0);
+	ASSERT_TRUE(P.PC->Foco.HayFoco);
+	// Key cap, main text beside it, the hold remark 40 px lower.
+	const FLlamadaDeCanvas* Principal = P.Texto("coger 2 piedras");
+	const FLlamadaDeCanvas* Detalle = P.Texto("[mantener " + P.PC->TeclaDeAccion("usar_mantener") + "] ver ficha");
+	ASSERT_NE(Principal, nullptr);
+	ASSERT_NE(Detalle, nullptr);
+	EXPECT_NEAR(Detalle->Posicion.Y - Principal->Posicion.Y, 36.0, 1.0); // y + 40 against y + 4
+	EXPECT_EQ(P.Textos(P.PC->TeclaDeAccion("usar")), 1); // the key cap's letter has no shadow
+	// A letter open hides the prompt.
+	P.PC->bCartaDeMensaje = true;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("coger 2 piedras"), 0);
+	P.PC->bCartaDeMensaje = false;
+
+	// The hint bar shows with "ver todo" held, on foot only.
+	const FString Usar = P.PC->TeclaDeAccion("usar") + " usar";
+	P.PC->NivelVerTodo = 1.0;
+	P.PC->VerTodoElHud = true;
+	P.PC->CambioDeSituacion = -1e12;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos(Usar), 2);
+	for (uint8 Situacion : {3, 4, 5, 6})
+	{
+		P.PC->SituacionDelHud = Situacion;
+		P.Fotograma(0);
+		EXPECT_EQ(P.Textos(Usar), 0) << int(Situacion);
+	}
+}
+
+TEST(HudTest, TheBeltBarTheHandWheelAndTheGaugesEdge)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	mulvo::escena::Curso Curso;
+	P.PC->CursoActual = &Curso;
+	P.PC->MenuAbierto = false;
+	EXPECT_EQ(P.PC->CosaDelCinturon(4), 0);
+	EXPECT_EQ(P.PC->CosaDelCinturon(-1), 0);
+	EXPECT_EQ(P.PC->CosaDelCinturon(0), 1);
+	// A circle of radius 2 is four strips.
+	const int32 Antes = P.Lienzo->Llamadas().Num();
+	P.Hud->Circulo(P.Lienzo, 100, 100, 2, mulvo::ui::ColorCrema);
+	EXPECT_EQ(P.Lienzo->Llamadas().Num() - Antes, 4);
+	EXPECT_EQ(AMulvoHudPrimeraEscena::BordeDeIndicadores(1080), 330.f);
+	EXPECT_EQ(AMulvoHudPrimeraEscena::BordeDeIndicadores(200), 236.f);
+
+	// The belt bar shows with the stock column (keyboard), its slots numbered 1-4.
+	for (int32& E : P.PC->Vida.Existencias) E = 0;
+	P.PC->Vida.Existencias[0] = 3;
+	P.PC->IconosForzados = 0;
+	P.PC->NivelVerTodo = 1.0;
+	P.PC->VerTodoElHud = true;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("troncos  3"), 2);
+	EXPECT_EQ(P.Textos("4"), 1);
+	// With a pad the bar is not drawn; the wheel still is while open, with a box 150 wide for a short text.
+	P.PC->IconosForzados = 1;
+	P.PC->AbrirRueda();
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos("4"), 0);
+	EXPECT_EQ(P.Textos("piedras  0"), 2); // the wheel's sector, not the hidden belt
+	EXPECT_EQ(P.Textos("MOCHILA"), 2);
+}

@@ -162,3 +162,26 @@ TEST(LoteDeTriangulosTest, ClippingKeepsWhatIsInsideAndPointsOnTheEdge)
 	EXPECT_NEAR(Cruza[0].B.X, 5, 1e-9);
 	EXPECT_TRUE(recortar_tramos_al_circulo(Identidad, {{1, 1}}, {0, 0}, 5).empty());
 }
+
+TEST(KitDelHudTest, ThePromptSplitsIntoKeyTextAndRemark)
+{
+	struct Caso { const char* Texto; const char* Tecla; const char* Principal; const char* Detalle; };
+	const Caso Casos[] = {
+		{"[E]  coger 2 piedras  \xC2\xB7  [mantener F] ver ficha", "[E]", "coger 2 piedras", "[mantener F] ver ficha"},
+		{"[E]  sentarse", "[E]", "sentarse", ""},
+		{"[E]     muchos espacios", "[E]", "muchos espacios", ""},
+		{"sin tecla delante", "", "sin tecla delante", ""},
+		{"[Enter7]  tecla larga", "", "[Enter7]  tecla larga", ""}, // a key part of 7 bytes is not a key
+		{"[a b]  espacio dentro", "", "[a b]  espacio dentro", ""},
+		{"  al principio", "", "  al principio", ""},
+		{"[E]  ab  \xC2\xB7  x", "[E]", "ab", "x"},
+		{"", "", "", ""},
+	};
+	for (const Caso& C : Casos)
+	{
+		const PartesDeIndicacion P = partir_indicacion(C.Texto);
+		EXPECT_EQ(P.Tecla, C.Tecla) << C.Texto;
+		EXPECT_EQ(P.Texto, C.Principal) << C.Texto;
+		EXPECT_EQ(P.Detalle, C.Detalle) << C.Texto;
+	}
+}

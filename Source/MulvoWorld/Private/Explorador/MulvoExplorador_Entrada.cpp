@@ -103,7 +103,7 @@ void AMulvoExplorador::SetupPlayerInputComponent(UInputComponent* Entrada)
 	});
 	Al(AccionEstado, E::Started, [](PCRef PC) { PC.VerTodoElHud = true; });
 	Al(AccionEstado, E::Completed, [](PCRef PC) { PC.VerTodoElHud = false; });
-	Al(AccionMochila, E::Started, [](PCRef PC) { PC.AlternarMochila(); });
+	Al(AccionMochila, E::Started, [](PCRef PC) { PC.AlternarPanelDeMochila(); });
 	Al(AccionAyuntamiento, E::Triggered, [](PCRef PC) { PC.AlternarPanel(); });
 	EI->BindAction(AccionRueda, E::Triggered, this, &AMulvoExplorador::MoverRuedaDeLaCarta);
 	EI->Enlazar(AccionCorrer, E::Started, [this](V) { PulsarCorrer(0); });

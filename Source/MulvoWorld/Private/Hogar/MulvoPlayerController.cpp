@@ -165,7 +165,8 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 		TiempoDeTarjeta += DeltaTime;
 		if (bTarjetaCerrada || TiempoDeTarjeta >= 18.f) bTarjetaDeInicio = false;
 	}
-	ActualizarFoco();
+	ActualizarConsejos(DeltaTime);
+	ActualizarMirada();
 	SeguirLaGuia();
 	ActualizarPiso();
 	CobrarCuotasDelVehiculo();
@@ -180,6 +181,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	AvanzarTiroDeBolos(DeltaTime);
 	SeguirLaConversacion();
 	AtenderCita();
+	ColocarJuntoAlVecino();
 }
 
 // ---- Notices, panels and dialogs

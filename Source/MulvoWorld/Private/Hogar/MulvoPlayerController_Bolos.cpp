@@ -28,12 +28,6 @@ bool AMulvoPlayerController::EnLaSucursal() const
 	return M && M->EnElLocal && M->Visita.Datos.estado == 0 && M->Visita.Datos.tipo == 18;
 }
 
-void AMulvoPlayerController::AbrirMostrador()
-{
-	DejarSoloPanel(&bMostradorAbierto);
-	bMostradorAbierto = true;
-}
-
 bool AMulvoPlayerController::EmpezarBolos(int32 Pista)
 {
 	AMulvoPrimeraEscenaGameMode* M = ModoDe(*this);

@@ -33,21 +33,8 @@ void AMulvoPlayerController::Anotar(const FString& Orden)
 
 void AMulvoPlayerController::AbrirPropiedades() { Anotar("AbrirPropiedades"); }
 void AMulvoPlayerController::AlternarFinca() { Anotar("AlternarFinca"); }
-void AMulvoPlayerController::AbrirTrabajo() { Anotar("AbrirTrabajo"); }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
-void AMulvoPlayerController::AlternarMochila() { Anotar("AlternarMochila"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
-void AMulvoPlayerController::PulsarUsar()
-{
-	Anotar("PulsarUsar");
-	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(this)) M->UsarLocal(this);
-}
-void AMulvoPlayerController::AbrirRueda() { Anotar("AbrirRueda"); }
-void AMulvoPlayerController::CerrarRueda() { Anotar("CerrarRueda"); }
-void AMulvoPlayerController::MoverRueda(double A, double B) { Anotar(FString::Printf("MoverRueda(%g,%g)", double(A), double(B))); }
-void AMulvoPlayerController::Patada() { Anotar("Patada"); }
-void AMulvoPlayerController::UsarHueco(int32 A) { Anotar(FString::Printf("UsarHueco(%g)", double(A))); }
-void AMulvoPlayerController::GuardarEnLaMochila() { Anotar("GuardarEnLaMochila"); }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverBolo(double A, double B) { ApuntarBolos(A, B); }
 void AMulvoPlayerController::ApuntarBolo(double A) { Anotar(FString::Printf("ApuntarBolo(%g)", double(A))); }
@@ -188,6 +175,10 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
 	if (bConcesionarioAbierto && !CartaAbierta && !bInternetAbierto) return AccionDelConcesionario(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
+	if (bMochilaAbierta && !CartaAbierta && !bInternetAbierto) return TeclaDeLaMochila(Digito);
+	if (bTrabajoAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
+	if (bContenedoresAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelContenedor(Digito);
+	if (bMostradorAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelMostrador(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
 	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||
@@ -211,10 +202,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 		break;
 	case 2: PulsarUsar(); break;
 	case 3: AlternarGuia(); break;
-	case 4:
-		bMochilaAbierta = true;
-		DejarSoloPanel(&bMochilaAbierta);
-		break;
+	case 4: AbrirMochila(); break;
 	case 5: Ayuda(); break;
 	}
 }

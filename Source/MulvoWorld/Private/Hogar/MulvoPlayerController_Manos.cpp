@@ -119,13 +119,6 @@ void AMulvoPlayerController::ArrastrarBulto(AMulvoBulto* Bulto)
 	Avisar(FString::Printf("Arrastras %s (suelta %s para dejarlo)", *Carga(Bulto->TipoDeCarga, Bulto->Cantidad), *TeclaDeAccion("usar_mantener")));
 }
 
-void AMulvoPlayerController::MantenerUsar()
-{
-	if (MenuAbierto || Conduciendo || bAccionEnCurso || bDialogoAbierto) return;
-	// What is looked at gets its own hold once the look-at focus lands; with nothing looked at, the card of the hands.
-	VerFichaDeLaMano();
-}
-
 void AMulvoPlayerController::SoltarUsar() { SoltarAsa(); }
 
 void AMulvoPlayerController::ActualizarAsa()

@@ -1,7 +1,10 @@
 #include "Consola/MulvoComandos.h"
 
+#include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Hogar/MulvoPlayerController.h"
+
+#include <algorithm>
 
 // Console commands of the hands.
 namespace mulvo::consola
@@ -45,12 +48,120 @@ namespace mulvo::consola
 			else PC->PulsarUsar();
 		}
 
+		void LeerCartel(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->LeerCartelCercano(600.0);
+		}
+
+		void Sentarse(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SentarseOLevantarse();
+		}
+
+		void Patada(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Patada();
+		}
+
+		void Encarar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 0)) PC->Encarar(Args[0], ArgReal(Args, 1, 200.0));
+		}
+
+		void Rueda(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 0)) PC->RuedaPorConsola(Args[0]);
+		}
+
+		void Sensacion(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 1)) PC->CambiarSensacion(Args[0], int32(ArgReal(Args, 1, 0.0)));
+		}
+
+		// The pulse number is held within 0-4.
+		void Sacudir(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (PC && HayArgumento(Args, 0)) PC->Vibrar(uint8(std::clamp(int32(ArgReal(Args, 0, 0.0)), 0, 4)));
+		}
+
+		void Hueco(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			const std::optional<int32> N = ArgEnteroObligatorio(Args, 0);
+			if (PC && N && *N >= 1 && *N <= 4) PC->UsarHueco(*N - 1);
+		}
+
+		// Opens the backpack and prints its lines; with a number it uses that entry (from 0).
+		void Mochila(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirMochila();
+			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
+			{
+				PC->FilaDeMochila = *N;
+				PC->TeclaDeLaMochila(3);
+			}
+			for (const FString& L : PC->LineasDeMochila()) ImprimirEnConsola(L);
+		}
+
+		// Opens the job offers and prints them; with a number it signs that offer (from 0).
+		void Trabajo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			if (!PC->bTrabajoAbierto) PC->AbrirOfertasDeTrabajo();
+			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
+			{
+				PC->FilaDeOfertas = *N;
+				PC->TeclaDeOfertasDeTrabajo(3);
+			}
+			for (const FString& L : PC->LineasDeTrabajo()) ImprimirEnConsola(L);
+		}
+
+		// "maletero" opens the boot, any other word the shed; the panel's lines are printed.
+		void Contenedor(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC || !HayArgumento(Args, 0)) return;
+			PC->AbrirContenedor(PalabraEs(Args, 0, "maletero") ? EMulvoContenedor::Maletero : EMulvoContenedor::Cobertizo);
+			if (PC->bContenedoresAbierto)
+				for (const FString& L : PC->LineasDeContenedor()) ImprimirEnConsola(L);
+		}
+
+		// Opens the counter, buys product n (0 without a number) and prints the panel.
+		void Comprar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirMostrador();
+			PC->FilaDelMostrador = int32(ArgReal(Args, 0, 0.0));
+			PC->TeclaDelMostrador(3);
+			for (const FString& L : PC->LineasDeMostrador()) ImprimirEnConsola(L);
+		}
+
 		const FFilaDeComando GManos[] = {
 			{"mulvo.Usar", nullptr, EFormaDeComando::MundoYArgumentos, &Usar},
 			{"mulvo.Soltar", nullptr, EFormaDeComando::MundoYArgumentos, &Soltar},
 			{"mulvo.Lanzar", nullptr, EFormaDeComando::MundoYArgumentos, &Lanzar},
 			{"mulvo.EnLaMano", nullptr, EFormaDeComando::MundoYArgumentos, &EnLaMano},
 			{"mulvo.Colocar", nullptr, EFormaDeComando::MundoYArgumentos, &Colocar},
+			{"mulvo.LeerCartel", nullptr, EFormaDeComando::Mundo, &LeerCartel},
+			{"mulvo.Sentarse", nullptr, EFormaDeComando::MundoYArgumentos, &Sentarse},
+			{"mulvo.Patada", nullptr, EFormaDeComando::MundoYArgumentos, &Patada},
+			{"mulvo.Encarar", nullptr, EFormaDeComando::MundoYArgumentos, &Encarar},
+			{"mulvo.Rueda", nullptr, EFormaDeComando::MundoYArgumentos, &Rueda},
+			{"mulvo.Sensacion", nullptr, EFormaDeComando::MundoYArgumentos, &Sensacion},
+			{"mulvo.Sacudir", nullptr, EFormaDeComando::MundoYArgumentos, &Sacudir},
+			{"mulvo.Hueco", nullptr, EFormaDeComando::MundoYArgumentos, &Hueco},
+			{"mulvo.Mochila", nullptr, EFormaDeComando::MundoYArgumentos, &Mochila},
+			{"mulvo.Trabajo", nullptr, EFormaDeComando::MundoYArgumentos, &Trabajo},
+			{"mulvo.Contenedor", nullptr, EFormaDeComando::MundoYArgumentos, &Contenedor},
+			{"mulvo.Comprar", nullptr, EFormaDeComando::MundoYArgumentos, &Comprar},
 		};
 	}
 

@@ -1,5 +1,6 @@
 #include "Hogar/vida_del_jugador.h"
 
+#include "Manos/mano_y_mochila.h"
 #include "Terreno/aritmetica.h"
 
 void VidaDelJugador::SembrarAtributos()
@@ -11,6 +12,20 @@ void VidaDelJugador::SembrarAtributos()
 	Herramientas[0] = {1, int32_t(500 + H % 200), -1};
 	Herramientas[3] = {1, int32_t(450 + (H >> 16) % 200), -1};
 	Herramientas[5] = {1, int32_t(400 + (H >> 32) % 200), -1};
+}
+
+uint8_t VidaDelJugador::SacarDeContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa)
+{
+	if (Cosa < 1 || Cosa > 5 || Contenido.Cuentas[Cosa] < 1) return 1;
+	if (CabenEnLaMochila(PesoYVolumenDeMochila(), Cosa) >= 1) ++Existencias[indice_de_existencia(Cosa)];
+	else if (ManoCosa == 0 || ManoCantidad <= 0 || (ManoCosa == Cosa && ManoCantidad < mulvo::escena::capacidad_de_mano(Cosa)))
+	{
+		if (ManoCosa != Cosa || ManoCantidad <= 0) ManoCosa = Cosa, ManoCantidad = 0;
+		++ManoCantidad;
+	}
+	else return 2;
+	--Contenido.Cuentas[Cosa];
+	return 0;
 }
 
 uint8_t VidaDelJugador::MeterEnContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa)

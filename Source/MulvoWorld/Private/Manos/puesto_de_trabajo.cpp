@@ -36,7 +36,27 @@ namespace mulvo::escena
 		N.MinutosTrabajados = std::clamp(Minutos, 0, N.MinutosDeJornada);
 		N.Bruto = int32_t(int64_t(P.SueldoDiario) * N.MinutosTrabajados / N.MinutosDeJornada);
 		N.SeguridadSocial = int32_t(int64_t(std::max(N.Bruto, 0)) * 64 / 1000);
-		N.IRPF = int32_t(std::max(int64_t(N.Bruto) - 1000, int64_t(0)) * 90 / 1000);
-		N.Neto = N.Bruto - N.IRPF - N.SeguridadSocial;
+		N.Irpf = int32_t(std::max(int64_t(N.Bruto) - 1000, int64_t(0)) * 90 / 1000);
+		N.Neto = N.Bruto - N.Irpf - N.SeguridadSocial;
+	}
+
+	const OfertaDeTrabajo* oferta_de_trabajo(int32_t Fila)
+	{
+		static constexpr OfertaDeTrabajo Tabla[NumOfertasDeTrabajo] = {
+			{2, "peon de albanil", "la constructora", {480, 780, 840, 1080, 0, 4800}},
+			{1, "dependiente", "la tienda de ultramarinos", {540, 840, 1020, 1200, 1, 3400}},
+			{3, "mozo de almacen", "la cooperativa", {480, 780, 840, 1110, 0, 3900}},
+			{14, "cajero", "el centro comercial", {780, 1260, 0, 0, 1, 3700}},
+			{15, "vendedor de coches", "Automoviles Mulvo", {570, 840, 990, 1200, 1, 4200}},
+			{11, "celador", "el centro de salud", {480, 900, 0, 0, 0, 3600}},
+		};
+		return Fila >= 0 && Fila < NumOfertasDeTrabajo ? &Tabla[Fila] : nullptr;
+	}
+
+	Nomina nomina_del_dia(int32_t Puesto, int32_t Dia, int32_t Minutos)
+	{
+		Nomina N;
+		if (const OfertaDeTrabajo* O = oferta_de_trabajo(Puesto)) nomina_del_dia(N, O->Horario, Dia, Minutos);
+		return N;
 	}
 }

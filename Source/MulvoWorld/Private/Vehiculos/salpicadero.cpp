@@ -123,12 +123,6 @@ namespace mulvo::escena
 
 	double giro_del_volante(double Direccion) { return std::clamp(Direccion, -1.0, 1.0) * 450.0; }
 
-	double angulo_de_aguja(double Valor, double Maximo)
-	{
-		if (!(Maximo > 0.0) || !(Valor > 0.0)) return -135.0;
-		return std::min(Valor / Maximo, 1.0) * 270.0 - 135.0;
-	}
-
 	float intensidad_de_testigo(int32_t Valor) { return Valor >= 1 ? 8.f : 0.f; }
 
 	double valor_de_esfera(std::string_view I, const MecanicaDelCoche& M, const EntradasDelCoche& E)

@@ -5,6 +5,7 @@
 #include "Hogar/ajustes_del_juego.h"
 #include "Calendario/fecha_civil.h"
 #include "Edificios/locales.h"
+#include "Edificios/mostrador.h"
 #include "Edificios/participar_en_ocio.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
@@ -12,6 +13,7 @@
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Manos/foco_de_mirada.h"
 #include "Manos/tabla_de_controles.h"
 
 #include "Hogar/objetivos_del_dia.h"
@@ -34,9 +36,13 @@
 #include <vector>
 
 class AMulvoBulto;
+class AMulvoCasa;
 class AMulvoCuerpo;
+class AMulvoEscalera;
+class AMulvoMunicipio;
 namespace mulvo::escena
 {
+	struct CapacidadDeMaletero;
 	struct Curso;
 	struct GolpeDeCaida;
 	struct PasoDeGuia;
@@ -305,6 +311,112 @@ public:
 	// Where the view starts and looks: the walker's camera and the control rotation. False without a walker.
 	bool PuntoDeVista(FVector& Ojo, FRotator& Giro) const;
 
+	// ---- What the player looks at, the use key's prompt and hold, hints and vibration (MulvoPlayerController_Mirada.cpp)
+	// The one thing looked at: rebuilt every frame, read by the use key, the kick and the prompts of that frame.
+	FocoDeMirada Foco;
+	// The ladder the player stood somewhere (the tools set it); none while carried or stored.
+	TWeakObjectPtr<AMulvoEscalera> EscaleraPuesta;
+	float TiempoDeConsejos = 100.f; // seconds; hints wait while it is below 7
+	bool bCargaPesada = false;     // the hands hold more than 12 kg
+	double UltimaPatada = -1e12;   // platform seconds of the last kick
+	// Rebuilds the focus; returns its actor (or none).
+	AActor* ActualizarMirada();
+	// The hold suffix of the prompt ("  ·  [mantener F] ver ficha"); empty with nothing to hold.
+	FString TextoDeMantener() const;
+	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
+	FString LineaDeUsar() const;
+	FString TextoDeAccionCercana() const;
+	// The load pulse and the hint due this frame.
+	void ActualizarConsejos(float DeltaTime);
+	// One pulse of the pad's motors (0 kick, 1 landing, 2 throw, 3 heavy load, 4 bad fall), with a pad and vibration on.
+	void Vibrar(uint8 Tipo);
+	// The hold on a poster, and the nearest poster read from within so many cm; false when none is that near.
+	void LeerCartel(AMulvoMunicipio* Municipio, int32 Cartel);
+	bool LeerCartelCercano(double Distancia);
+	// The backpack key: the backpack panel alone, or closed.
+	void AlternarPanelDeMochila();
+
+	// ---- Gestures on what is looked at (MulvoPlayerController_Gestos.cpp)
+	// A house door: closes an open one, opens with the key, else rings; bForzado rings even with the key
+	// and skips the hands check.
+	void LlamarALaPuerta(AMulvoCasa* Casa, bool bForzado);
+	void SentarseOLevantarse();
+	// At an aircraft's controls (or leaving them).
+	void FijarVistaSentado(bool bActiva);
+	void UsarEscalera(AMulvoEscalera* Escalera);
+	void RecogerEscalera(AMulvoEscalera* Escalera);
+	// Stands the walker so many cm in front of the nearest target of the word, looking at its centre; false for none.
+	bool Encarar(const FString& Palabra, double Distancia);
+	// Every frame while a villager is followed: the view is set beside him.
+	void ColocarJuntoAlVecino();
+	int32 VecinoSeguido = -1;
+	float AnguloDeSeguimiento = -1000.f; // degrees; -999 or less: not set
+	// The villager of the current appointment; -1 while the appointments of neighbours are not kept.
+	int32 VecinoDeLaCita() const { return -1; }
+	// The hand wheel: its pointer and the sector 0-5 it selects.
+	double PunteroDeRueda[2] = {0.0, 0.0};
+	int32 SeleccionDeRueda = 0;
+	// mulvo.Rueda: "abrir", "cerrar" or a sector number the pointer is pushed towards.
+	void RuedaPorConsola(const FString& Orden);
+	// Shows hint 0-7 once: recorded in the controls file, its keys filled in, posted as advice.
+	void MostrarPista(uint8 Indice);
+	// mulvo.Sensacion: "mira", "vibracion" or "pistas" switched by a value (0 off).
+	void CambiarSensacion(const FString& Nombre, int32 Valor);
+
+	// ---- The belt, the hand wheel, the change-hand key and the backpack panel (MulvoPlayerController_Cinturon.cpp)
+	// A hand switch to kind 0-5 (0 empty hands) as a timed action; the wheel's close runs it.
+	void CambiarLoDeLaMano(int32 Cosa);
+	// The wheel's and backpack's text of entry 0-5: "Manos libres", or the kind's plural and count.
+	FString TextoDeHueco(int32 Entrada) const;
+	void AvisarLoDeLaMano();
+	void AvisarLoSacado();
+	// False, with the notice, when what the hands hold would not fit in the backpack.
+	bool LoDeLaManoCabe();
+	int32 FilaDeMochila = 0;
+	int32 EntradasDeMochila() const;
+	TArray<FString> LineasDeMochila() const;
+	// Keys 1-3 with the backpack open: previous, next, use.
+	void TeclaDeLaMochila(int32 Tecla);
+	void AbrirMochila();
+
+	// ---- The player's job (MulvoPlayerController_Trabajo.cpp); the job record is saved with the life record.
+	int32& Empleo = Vida.TrabajoDelJugador[0];             // row 0-5 of the job table, -1 none
+	int32& EmpleoDesde = Vida.TrabajoDelJugador[1];        // the game day of signing
+	int32& DiaDeJornada = Vida.TrabajoDelJugador[2];       // the day the counted minutes belong to, -1 none
+	int32& MinutosTrabajados = Vida.TrabajoDelJugador[3];
+	int32& UltimaNominaPagada = Vida.TrabajoDelJugador[4]; // -1 none
+	double MinutoDeJornada = 0.0, RestoDeJornada = 0.0;
+	int32 FilaDeOfertas = 0;
+	void AbrirOfertasDeTrabajo();
+	TArray<FString> LineasDeTrabajo() const;
+	// Keys 1-5 with the offers open: previous, next, sign, quit, the company.
+	void TeclaDeOfertasDeTrabajo(int32 Tecla);
+	void PagarNomina(int32 Dia);
+
+	// ---- The storage places (MulvoPlayerController_Contenedores.cpp); their counters are the life record's.
+	int32 (&CosasEnContenedores)[4][6] = Vida.Contenedores;
+	EMulvoContenedor ContenedorAbierto = EMulvoContenedor::Cobertizo;
+	int32 FilaDelContenedor = 1; // the stock kind 1-5 selected
+	// The boot of the own car's model; null without an own car.
+	const mulvo::escena::CapacidadDeMaletero* MaleteroPropio() const;
+	void AbrirContenedor(EMulvoContenedor Contenedor);
+	TArray<FString> LineasDeContenedor() const;
+	// Keys 1-4 with a container open: previous, next, put one in, take one out.
+	void TeclaDelContenedor(int32 Tecla);
+
+	// ---- Counters and the articles carried (MulvoPlayerController_Mostrador.cpp)
+	mulvo::escena::ArticulosDelJugador Articulos;
+	int32 FilaDelMostrador = 0;
+	// The calendar year of today's game day, by the one year rule of the game.
+	int32 AnioDeJuego() const;
+	// Pays from the pocket when it reaches; otherwise the notice of what is missing and false.
+	bool PagarSiLlega(int64 Importe);
+	void AbrirMostrador();
+	TArray<FString> LineasDeMostrador() const;
+	void TeclaDelMostrador(int32 Tecla);
+	// The belt slot's stock kind, 0 for a slot outside 0-3.
+	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
+
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
 	uint8 CuentaDelDia[11] = {};
@@ -379,17 +491,15 @@ public:
 	void ActualizarCuerpo(float DeltaTime);
 	void ActualizarCartaYRuta() {}
 	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
-	void ActualizarFoco() {}
 	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
-	// No look-at focus is kept until the hands' focus lands.
-	bool CajaDelFoco(FBox& Caja) const { (void)Caja; return false; }
+	bool CajaDelFoco(FBox& Caja) const;
 	void ActualizarPiso();
 	void CobrarCuotasDelVehiculo();
 	void EntregarPiezasPedidas() {}
 	// The own car's frame step: its delivery home, then the parking and the driving (MulvoPlayerController_Coche.cpp).
 	void PasoDelCoche(float DeltaTime);
 	void ActualizarEstufa() {}
-	void ContarJornada() {}
+	void ContarJornada();
 	void AvanzarEmpresa();
 	void ActualizarCasa();
 	void ActualizarNecesidades();
@@ -674,8 +784,6 @@ public:
 	bool LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const;
 	// The move input while aiming: the second component moves the placement, the first the spin.
 	void ApuntarBolos(double M0, double M1);
-	// Opens the shop counter of the premises the game mode's visit holds.
-	void AbrirMostrador();
 	bool MenuAbierto = true;    // the pause menu: the game starts in it
 	bool AccionEnCurso = false; // a timed action under way: walking waits for it
 	bool VerTodoElHud = false;
@@ -697,7 +805,6 @@ public:
 	void AbrirTrabajo();
 	void AlternarCarta();
 	void BorrarRutaDeLaCarta();
-	void AlternarMochila();
 	// Opens or closes the town-hall panel.
 	void AlternarPanel();
 	void RuedaDelRaton(int32 Paso);

@@ -154,6 +154,9 @@ struct VidaDelJugador
 	// Puts one unit of a load kind (1-5) into a container, from the stock or else from the hands:
 	// 0 put in, 1 nothing of that kind to put, 2 it does not fit.
 	uint8_t MeterEnContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa);
+	// Takes one unit out of a container into the backpack, or else into the hands (empty or of that kind,
+	// below their capacity): 0 taken, 1 none there, 2 it fits nowhere.
+	uint8_t SacarDeContenedor(mulvo::escena::ContenidoDeContenedor& Contenido, uint8_t Cosa);
 
 	// The hands and the backpack (Manos/mano_y_mochila.cpp). The hands hold one kind; they are empty
 	// with a kind outside 1-5 or a count below 1. The hands never weigh in the backpack.

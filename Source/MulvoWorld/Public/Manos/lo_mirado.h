@@ -33,5 +33,8 @@ namespace mulvo::escena
 	// when it is smaller by more than 1.5 degrees, and within that the lower priority, then the
 	// nearer centre; on a full tie the earlier candidate stays. Spheres behind the eye, beyond
 	// the reach (measured to their surface) or outside the cone are left out.
+	// Whether the sphere is in front of the eye, within reach and inside the cone (what the pick
+	// takes before comparing), whatever its Mirable flag; Eleccion gets its angle, distance and inside flag.
+	bool en_el_cono(LoMirado& Eleccion, const OjoQueMira& Ojo, const PuntoMirable& Punto, double AnguloMaximo, double Alcance);
 	void elegir_lo_mirado(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's job: its working hours and the day's payslip.
 #include <cstdint>
+#include <string_view>
 
 namespace mulvo::escena
 {
@@ -23,13 +24,28 @@ namespace mulvo::escena
 	{
 		int32_t Bruto = 0;
 		int32_t SeguridadSocial = 0;  // 6.4 %
-		int32_t IRPF = 0;             // 9 % of what goes beyond 1000 pts
+		int32_t Irpf = 0;             // 9 % of what goes beyond 1000 pts
 		int32_t Neto = 0;
 		int32_t MinutosTrabajados = 0;
 		int32_t MinutosDeJornada = 0;
 	};
 
+	using Nomina = NominaDelDia;
+
 	// The share of the daily wage for the minutes worked (held within the day's schedule);
 	// everything 0 on a day without work.
 	void nomina_del_dia(NominaDelDia& Nomina, const PuestoDeTrabajo& Puesto, int32_t Dia, int32_t Minutos);
+
+	// The six jobs offered in the village: the kind of business they are in, the position, the business.
+	struct OfertaDeTrabajo
+	{
+		uint8_t Lugar = 0;
+		std::string_view Puesto, Negocio;
+		PuestoDeTrabajo Horario;
+	};
+	inline constexpr int32_t NumOfertasDeTrabajo = 6;
+	// Row 0-5 of the table; null for any other.
+	const OfertaDeTrabajo* oferta_de_trabajo(int32_t Fila);
+	// The payslip of that job row; all zeros for a row outside the table.
+	Nomina nomina_del_dia(int32_t Puesto, int32_t Dia, int32_t Minutos);
 }

@@ -89,6 +89,7 @@ namespace mulvo::escena
 		int32_t ConsumoEspecifico = 90;     // microlitres per kJ of engine work
 		int32_t CapacidadDeBateria = 0;     // traction battery, Wh; 0 none
 		uint8_t Motorizacion = 0;           // row of the powertrain table
+		uint8_t TipoDeCuerpo = 3;           // the body and cab type: 0-2 open vehicles, 3 on closed ones
 		double Velocidad = 0.0;             // mm/s, signed
 		double Rpm = 0.0;
 		bool EnMarcha = false;              // for battery vehicles: READY
@@ -137,7 +138,8 @@ namespace mulvo::escena
 		void GastarCombustible(const EntradasDelCoche& Entradas, double RpmDelMotor, double Dt);
 		// One step of a vehicle with a traction battery, at V m/s (a magnitude).
 		void PasoElectrico(const EntradasDelCoche& Entradas, double Dt, double V, double& Fuerza);
-		// A dashboard value for the start-up checks; the smallest int32 for an unknown name.
+		// A dashboard value: dials, lamps and readings by name (exact); the smallest int32 for an unknown
+		// name, and for "bateria_traccion" without a traction battery.
 		int32_t ValorDeInstrumento(std::string_view Instrumento, const EntradasDelCoche& Entradas) const;
 	};
 

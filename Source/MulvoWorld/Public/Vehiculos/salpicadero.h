@@ -2,6 +2,7 @@
 // What the dashboard of the player's vehicle shows: the text lines, the gauge
 // reading for the HUD's dials, the key of each start-up step, and where the
 // cab's wheel, needles and lamps stand for the mechanics' values.
+#include "Modelos/cabina_de_coche.h"
 #include "Vehiculos/arranque_del_coche.h"
 
 #include <array>
@@ -41,10 +42,9 @@ namespace mulvo::escena
 	std::vector<std::string> lineas_del_salpicadero(const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas,
 	                                                const MandosDelCoche& Mandos, const ContextoDelSalpicadero& Contexto);
 
-	// The cab: the wheel's roll for the steering (450 degrees at full lock), a needle's roll
-	// from -135 (nothing) to +135 (full scale), a lamp's glow (8 lit, 0 dark).
+	// The cab: the wheel's roll for the steering (450 degrees at full lock), a lamp's glow (8 lit,
+	// 0 dark); a needle's roll is the cab's `angulo_de_aguja`.
 	double giro_del_volante(double Direccion);
-	double angulo_de_aguja(double Valor, double Maximo);
 	float intensidad_de_testigo(int32_t Valor);
 	// The value a dial shows and its full scale: the fuel dial reads the tank, else the
 	// traction battery; the rev counter goes up to the engine's red line.

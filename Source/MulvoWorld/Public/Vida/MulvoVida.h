@@ -80,6 +80,14 @@ public:
 	const TArray<TObjectPtr<UProceduralMeshComponent>>& GetAsideroDeBancos() const { return AsideroDeBancos; }
 	UProceduralMeshComponent* GetSendas() const { return Sendas; }
 
+	// The villagers whose body lies within the radius (cm, across the ground) of the point.
+	struct FVecinoCercano { int32 Indice = -1; AActor* Cuerpo = nullptr; };
+	void VecinosCerca(double X, double Y, double Radio, TArray<FVecinoCercano>& Salida) const;
+	// "Name Surname (role, age)", or "Name (role)" without a surname; empty for an index outside the village.
+	FString DescribirVecino(int32 Indice) const;
+	// The villager's body turns to the point for that long (while it has a body).
+	void MirarA(int32 Indice, const FVector& Punto, float Segundos);
+
 	// The village's population of the day: its households and footpaths (mm, the engine frame).
 	mulvo::escena::PoblacionDelPueblo Poblacion;
 	std::vector<mulvo::escena::BancoDeLaPlaza> Bancos;

@@ -182,6 +182,7 @@ TEST(ControlesTest, TapOrHoldOfOneKey)
 	Mando M;
 	M.PC->MenuAbierto = false;
 	struct Caso { const char* Tecla; const char* Toque; const char* Mantener; };
+	const int32 Piedras = M.PC->Vida.ExistenciasDe(3);
 	for (Caso K : {Caso{"E", "FundarCampamento", "UsarMantener"}, Caso{"Q", "CambiarMano", "Soltar"}})
 	{
 		// Empty hands for the hold of E (no card), two stones for the hold of Q.
@@ -197,8 +198,13 @@ TEST(ControlesTest, TapOrHoldOfOneKey)
 	}
 	EXPECT_TRUE(M.Ordeno("PulsarUsar"));
 	EXPECT_FALSE(M.PC->bDialogoAbierto);
-	EXPECT_TRUE(M.Ordeno("GuardarEnLaMochila"));
-	// The hold of Q dropped the stones at the feet.
+	// The tap of Q is the change-hand key: the stones go back to the backpack as a timed action, during which
+	// the hold drops nothing; once it is over, a hold of Q drops what the hands hold at the feet.
+	for (int32 I = 0; I < 120 && M.PC->bAccionEnCurso; ++I) M.PC->ActualizarCuerpo(1.f / 60.f);
+	EXPECT_EQ(M.PC->Vida.ExistenciasDe(3), Piedras + 2);
+	EXPECT_EQ(M.PC->BultosSueltos.Num(), 0);
+	M.PC->PonerEnLaMano(3, 2);
+	M.Tocar("Q", 40);
 	EXPECT_EQ(M.PC->Vida.CosaEnLaMano(), CosaYCantidad{});
 	EXPECT_EQ(M.PC->BultosSueltos.Num(), 1);
 }

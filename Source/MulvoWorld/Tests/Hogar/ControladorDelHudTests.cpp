@@ -41,6 +41,7 @@ TEST(ControladorDelHudTest, NoticesReachTheFeedWithTheirDayAndAnObjectiveShowsIt
 {
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
+	PC->TablaDeControles.Pistas = false; // only the notices posted here are followed, no control hints
 	M.Modo->Dia = 4;
 	M.Modo->PonerHora(13.51);
 	EXPECT_EQ(PC->AvisarConCategoria("Llegas a Ronda (Malaga)"), 1);

@@ -42,7 +42,7 @@ TEST(PuestoDeTrabajoTest, DailyPayslip)
 		nomina_del_dia(N, C.Puesto, C.Dia, C.Minutos);
 		EXPECT_EQ(N.Bruto, C.Nomina.Bruto) << C.Nombre;
 		EXPECT_EQ(N.SeguridadSocial, C.Nomina.SeguridadSocial) << C.Nombre;
-		EXPECT_EQ(N.IRPF, C.Nomina.IRPF) << C.Nombre;
+		EXPECT_EQ(N.Irpf, C.Nomina.Irpf) << C.Nombre;
 		EXPECT_EQ(N.Neto, C.Nomina.Neto) << C.Nombre;
 		EXPECT_EQ(N.MinutosTrabajados, C.Nomina.MinutosTrabajados) << C.Nombre;
 		EXPECT_EQ(N.MinutosDeJornada, C.Nomina.MinutosDeJornada) << C.Nombre;
