@@ -10,6 +10,8 @@ namespace mulvo::escena
 	MecanicaDelCoche::MecanicaDelCoche(const VehiculoDeCatalogo& R, int32_t ConCombustible, double ConCarga, double ConGlp) : Fila(R)
 	{
 		Clase = R.Clase;
+		// Bicycles, mopeds and quads are open; every other row is a closed cab.
+		TipoDeCuerpo = R.Clase <= 2 ? R.Clase : 3;
 		TipoDeMotor = R.Motor;
 		Marchas = R.Marchas;
 		Deposito = R.Deposito;

@@ -321,7 +321,7 @@ namespace mulvo::escena
 		if (I == "testigo_aceite") return bContacto && !EnMarcha ? 1 : 0;
 		if (I == "testigo_precalentamiento") return bContacto && !EnMarcha && TipoDeMotor == 3 && Precalentamiento < 3.0 ? 1 : 0;
 		if (I == "listo") return bContacto && EnMarcha ? 1 : 0;
-		if (I == "testigo_freno_mano") return bContacto && En.FrenoDeManoPuesto && Clase != 0 && Clase != 1 ? 1 : 0;
+		if (I == "testigo_freno_mano") return bContacto && En.FrenoDeManoPuesto && TipoDeCuerpo != 0 && TipoDeCuerpo != 1 ? 1 : 0;
 		if (I == "testigo_reserva") return bContacto && Combustible < 0.1 * double(Deposito) ? 1 : 0;
 		if (I == "combustible") return int32_t(Combustible / 1000.0);
 		if (I == "bateria") return int32_t(Bateria12V);
