@@ -149,16 +149,23 @@ int32 AMulvoPrimeraEscenaGameMode::PistaLibreCercana(const FVector& P, double Di
 	return Mejor;
 }
 
+void AMulvoPrimeraEscenaGameMode::ReiniciarBolos(int32 N)
+{
+	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
+	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
+	P.EnPie = 1023;
+	P.RelojDeBola = -1.f;
+	for (int32 I = 0; I < 10; ++I) abrir_hoja(*this, P, I, 0.f, true);
+	if (UStaticMeshComponent* B = P.Bola.Get()) B->SetVisibility(false);
+}
+
 bool AMulvoPrimeraEscenaGameMode::OcuparPista(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].Ocupada) return false;
 	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.Ocupada = true;
 	P.Ocupante = -2;
-	P.RelojDeBola = -1.f;
-	P.EnPie = 1023;
-	if (UStaticMeshComponent* B = P.Bola.Get()) B->SetVisibility(false);
-	for (int32 I = 0; I < 10; ++I) abrir_hoja(*this, P, I, 0.f, true);
+	ReiniciarBolos(N);
 	// The groups that would have come to this lane later do not come.
 	const int32 Minuto = MinutoDelDia();
 	const std::vector<PuestoDeLocal>& Puestos = Visita.Interior.puestos;
@@ -338,9 +345,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 			P.Ocupante = K;
 			P.Planes = 0;
 			partida_de_bolos_nueva(P.Partida, E.personas, E.semilla);
-			P.EnPie = 1023;
-			P.RelojDeBola = -1.f;
-			for (int32 B = 0; B < 10; ++B) abrir_hoja(*this, P, B, 0.f, true);
+			ReiniciarBolos(Pista);
 		}
 		if (Antes < 4.2f && Reloj >= 4.2f && Pista >= 0) TirarBolaDeOcupante(Pista);
 		if (Reloj >= CicloDeTurno)

@@ -829,6 +829,8 @@ public:
 	void VaciarEscenaDelLocal();
 	int32 PistaLibreCercana(const FVector& P, double Distancia) const;
 	bool OcuparPista(int32 Pista);
+	// Sets the lane's ten pins up again with no ball on it; a lane outside the list does nothing.
+	void ReiniciarBolos(int32 Pista);
 	bool PistaSinBola(int32 Pista) const;
 	void LanzarBolaDelJugador(int32 Pista, uint64 Tirada, double DesvioCm, bool bReponer);
 	void TirarBolaDeOcupante(int32 Pista);

@@ -358,6 +358,15 @@ TEST(LocalesDelModo, LanesOfTheBowlingAlley)
 	for (int32 K = 0; K < 100; ++K) V.M.ActualizarBolos(0.05f);
 	EXPECT_TRUE(V.M.PistaSinBola(0));
 	EXPECT_EQ(S.Pistas[0].EnPie, 1023 & ~3);
+	// The reset stands the ten up again with no ball; lanes outside the list are left alone.
+	for (const int32 N : {-1, Pistas}) V.M.ReiniciarBolos(N);
+	EXPECT_EQ(S.Pistas[0].EnPie, 1023 & ~3);
+	V.M.LanzarBolaDelJugador(0, uint64(0x4ull) << 48, 0.0, false);
+	V.M.ReiniciarBolos(0);
+	EXPECT_TRUE(V.M.PistaSinBola(0));
+	EXPECT_EQ(S.Pistas[0].EnPie, 1023);
+	ASSERT_TRUE(S.Pistas[0].Bola.Get());
+	EXPECT_FALSE(S.Pistas[0].Bola.Get()->IsVisible());
 	// Nine points past the last full ten make no lane.
 	S.Interior.bolos.resize(19);
 	V.M.MontarPistasDeBolos();
