@@ -19,16 +19,7 @@ namespace
 {
 	struct FEscena : FHudDeBanco
 	{
-		FEscena()
-		{
-			for (int32 I = 0; I < 140 && (I == 0 || Hud->PreparacionActiva()); ++I)
-			{
-				Mundo->Tick(0.1f);
-				FRelojDePlataforma::AvanzarVirtual(0.1);
-				Hud->DibujarFotograma(Lienzo);
-			}
-			PC->CursoActual = &Curso;
-		}
+		FEscena() { PasarLaPreparacion(); }
 	};
 
 	FEscena& Escena()

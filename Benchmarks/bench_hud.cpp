@@ -24,14 +24,7 @@ namespace
 	{
 		FEscena()
 		{
-			// Past the world-preparation overlay.
-			for (int32 I = 0; I < 140 && (I == 0 || Hud->PreparacionActiva()); ++I)
-			{
-				Mundo->Tick(0.1f);
-				FRelojDePlataforma::AvanzarVirtual(0.1);
-				Hud->DibujarFotograma(Lienzo);
-			}
-			PC->CursoActual = &Curso;
+			PasarLaPreparacion();
 			PC->Dinero = 1234567;
 			for (int32 I = 0; I < 5; ++I) PC->Existencias[I] = 3 * I + 1;
 			PC->AvisarConCategoria("Cortas lena: 4 troncos para la estufa");

@@ -40,6 +40,18 @@ struct FHudDeBanco
 			PC->SetHUD(Hud);
 		}
 	}
+	// Steps the world and draws the HUD until the world-preparation overlay is gone (14 s at most),
+	// then hands the controller the course.
+	void PasarLaPreparacion()
+	{
+		for (int32 I = 0; I < 140 && (I == 0 || Hud->PreparacionActiva()); ++I)
+		{
+			Mundo->Tick(0.1f);
+			FRelojDePlataforma::AvanzarVirtual(0.1);
+			Hud->DibujarFotograma(Lienzo);
+		}
+		PC->CursoActual = &Curso;
+	}
 	~FHudDeBanco()
 	{
 		Mundo->TerminarJuego();

@@ -45,18 +45,7 @@ namespace
 	}
 
 	// A flat square of N x N quads across 2 m, standing up to face the camera.
-	FStaticMeshLOD LODDeRejilla(int32 N)
-	{
-		const FProcMeshSection S = Pared(N, 200.0 / N);
-		FStaticMeshLOD L;
-		for (int32 I = 0; I < S.Posiciones.Num(); ++I)
-		{
-			L.Posiciones.Add(FVector3f(S.Posiciones[I]));
-			L.Normales.Add(FVector3f(S.Normales[I]));
-		}
-		for (int32 I : S.Indices) L.Indices.Add(uint32(I));
-		return L;
-	}
+	FStaticMeshLOD LODDeRejilla(int32 N) { return LODDeSeccion(Pared(N, 200.0 / N)); }
 
 	int32 PixelesNoCeleste(const FImagenBGRA& Img)
 	{

@@ -50,9 +50,9 @@ inline FProcMeshSection Caja(const FVector& Medio, const FLinearColor& Color)
 	return S;
 }
 
-inline FStaticMeshLOD LODDeCaja(const FVector& Medio)
+// A static mesh level with a procedural section's positions, normals and triangles.
+inline FStaticMeshLOD LODDeSeccion(const FProcMeshSection& S)
 {
-	FProcMeshSection S = Caja(Medio, FLinearColor::White);
 	FStaticMeshLOD L;
 	for (int32 I = 0; I < S.Posiciones.Num(); ++I)
 	{
@@ -62,6 +62,8 @@ inline FStaticMeshLOD LODDeCaja(const FVector& Medio)
 	for (int32 I : S.Indices) L.Indices.Add(uint32(I));
 	return L;
 }
+
+inline FStaticMeshLOD LODDeCaja(const FVector& Medio) { return LODDeSeccion(Caja(Medio, FLinearColor::White)); }
 
 template <typename T> T* ComponenteEn(UWorld* Mundo, const FVector& Donde)
 {
