@@ -109,13 +109,11 @@ BENCHMARK(BM_EstudiosDeNegocio40Pueblos)->Unit(benchmark::kMillisecond);
 static void BM_EstudiosDeNegocioDelMundo(benchmark::State& State)
 {
 	FPartidaDeBanco P;
-	if (!P.Modo->AldeaDelJugador)
+	if (!P.VisitarLosMunicipiosDeAlrededor())
 	{
 		State.SkipWithError("sin aldea");
 		return;
 	}
-	for (const mulvo::escena::Municipio& M : P.Modo->MunicipiosCerca(P.Modo->AldeaDelJugador->X, P.Modo->AldeaDelJugador->Y, 150))
-		if (P.PC->MunicipiosVisitados.Num() < 39) P.PC->MunicipiosVisitados.Add({M.ZonaX, M.ZonaY, 0, 1});
 	const EntornoDeEmpresa Entorno = P.PC->EntornoDeLaEmpresa();
 	const Empresa E = empresa_grande();
 	const int32_t Dia = P.PC->DiaDeJuego();

@@ -71,13 +71,11 @@ namespace
 static void BM_PanelDeEmpresa(benchmark::State& State)
 {
 	FPartidaDeBanco P;
-	if (!P.Modo->AldeaDelJugador)
+	if (!P.VisitarLosMunicipiosDeAlrededor())
 	{
 		State.SkipWithError("sin aldea");
 		return;
 	}
-	for (const mulvo::escena::Municipio& M : P.Modo->MunicipiosCerca(P.Modo->AldeaDelJugador->X, P.Modo->AldeaDelJugador->Y, 150))
-		if (P.PC->MunicipiosVisitados.Num() < 39) P.PC->MunicipiosVisitados.Add({M.ZonaX, M.ZonaY, 0, 1});
 	EntornoDeEmpresa Entorno;
 	P.PC->EntornoActual(Entorno);
 	P.PC->Vida.Empresa = empresa_de_veinte(P.PC->DiaDeJuego(), uint32_t(Entorno.Plazas.size()));
