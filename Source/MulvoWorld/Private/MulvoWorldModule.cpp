@@ -103,5 +103,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());
 		RegistrarTabla(ComandosDeLocales());
+		RegistrarTabla(ComandosDeVida());
 	}
 }

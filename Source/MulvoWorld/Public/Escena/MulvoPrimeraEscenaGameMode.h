@@ -100,6 +100,7 @@ namespace mulvo::escena
 	struct MallaMunicipio;
 	struct ObraDelPueblo;
 	struct ObraDeLaAldea;
+	struct OcioDelMunicipio;
 	struct PlanDelEnsanche;
 }
 
@@ -362,6 +363,13 @@ public:
 	bool FinDeLaLineaMarcada(int64& X, int64& Y) const;
 	// The leisure report of the home village (N < 0) or of the n-th town within 60 km (0 the nearest).
 	TArray<FString> ActividadesDe(int32 N, bool bAhora);
+	// The home village's leisure context (its offer of activities is drawn from it).
+	mulvo::escena::OcioDelMunicipio OcioDelPueblo() const;
+	// A sports facility of the home village (centre, unit axis with its rise, half sizes, the pool in
+	// season) and the nearest entrance of a premises of a leisure kind within 800 m (door point and its
+	// facing). Neither is known to the game yet: both answer none.
+	bool InstalacionDelPueblo(uint8 Lugar, FVector& Centro, FVector& Eje, FVector2D& Medidas, bool& bTemporada) const;
+	bool LocalDeOcioMasCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const;
 	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
 	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
 	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
