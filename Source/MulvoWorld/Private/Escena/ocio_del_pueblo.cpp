@@ -2,8 +2,14 @@
 // sports facilities and leisure premises lie for them.
 #include "Edificios/planes_de_ocio.h"
 #include "Empresas/actividades_disponibles.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Edificios/escena_del_local.h"
+#include "Edificios/locales.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Vida/MulvoVida.h"
+
+#include <cmath>
 
 using namespace mulvo::escena;
 
@@ -32,6 +38,42 @@ bool AMulvoPrimeraEscenaGameMode::InstalacionDelPueblo(uint8 Lugar, FVector& Cen
 
 bool AMulvoPrimeraEscenaGameMode::LocalDeOcioMasCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const
 {
-	(void)Lugar, (void)Punto, (void)Puerta, (void)Direccion;
-	return false;
+	if (Lugar == 0) return false;
+	double Mejor = 80000.0 * 80000.0;
+	bool bHallada = false;
+	for (const AMulvoMunicipio* A : ActoresConPuertas())
+		for (const PuertaDeLocal& D : A->Puertas)
+		{
+			if (D.Datos.estado != 0 || lugar_de_ocio_de_tipo(D.Datos.tipo) != Lugar) continue;
+			const double D2 = (D.Posicion[0] - Punto.X) * (D.Posicion[0] - Punto.X) + (D.Posicion[1] - Punto.Y) * (D.Posicion[1] - Punto.Y);
+			if (D2 >= Mejor) continue;
+			Mejor = D2;
+			bHallada = true;
+			Puerta = FVector(D.Posicion[0], D.Posicion[1], D.Posicion[2]);
+			Direccion = FVector(D.Frente[0], D.Frente[1], D.Frente[2]);
+		}
+	return bHallada;
+}
+
+bool AMulvoPrimeraEscenaGameMode::IrAlPlan(int32 N, bool bEntrar)
+{
+	AMulvoPlayerController* C = ControladorDelJugador();
+	APawn* Peon = C ? C->GetPawn() : nullptr;
+	FVector Destino;
+	if (!Peon || !Vida || !Vida->DestinoDelPlan(N, Destino)) return false;
+	if (EnElLocal) SalirDelLocal(C);
+	constexpr double Grados = 57.29577951308232;
+	PuertaDeLocal D;
+	if (PuertaDeLocalCercana(Destino, 500.0, D))
+	{
+		const FVector Frente(D.Frente[0], D.Frente[1], D.Frente[2]);
+		Peon->TeleportTo(FVector(D.Posicion[0], D.Posicion[1], D.Posicion[2]) + Frente * 170.0 + FVector(0, 0, 110.0), Peon->GetActorRotation());
+		C->SetControlRotation(FRotator(0.0, std::atan2(-Frente.Y, -Frente.X) * Grados, 0.0));
+		return bEntrar ? UsarLocal(C) : true;
+	}
+	FVector Sitio = Destino - FVector(600.0, 300.0, 0.0);
+	Sitio.Z = AlturaDelSuelo(Sitio) + 110.0;
+	Peon->TeleportTo(Sitio, Peon->GetActorRotation());
+	C->SetControlRotation(FRotator(0.0, std::atan2(Destino.Y - Sitio.Y, Destino.X - Sitio.X) * Grados, 0.0));
+	return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Actores/MulvoCasa.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Edificios/consejos_y_ayudas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -28,13 +29,6 @@ namespace
 	double Distancia2(const FVector& A, const FVector& B) { return (A.X - B.X) * (A.X - B.X) + (A.Y - B.Y) * (A.Y - B.Y); }
 
 	// The shortest turn from a to b, degrees in [-180, 180].
-	double Giro(double A, double B)
-	{
-		double D = std::fmod(B - A, 360.0);
-		if (D > 180.0) D -= 360.0;
-		if (D < -180.0) D += 360.0;
-		return D;
-	}
 }
 
 AMulvoVida::AMulvoVida()
@@ -474,7 +468,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	P.Z = AlturaDeSer(P, E);
 
 	double Yaw = C->GetActorRotation().Yaw;
-	const double Falta = Giro(Yaw, Rumbo);
+	const double Falta = diferencia_de_angulos(Yaw, Rumbo);
 	if (Banco == 2) Yaw += std::clamp(Falta, -140.0 * Dt, 140.0 * Dt);
 	else Yaw += Falta * std::min(6.0 * Dt, 1.0);
 	C->SetActorLocationAndRotation(P, FRotator(0.0, Yaw, 0.0));
@@ -482,7 +476,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	// Seated, the eyes go ahead of the bench; otherwise to what the being faces.
 	if (Banco == 2) Frente = P + FVector(std::cos(Rumbo / 57.29577951308232), std::sin(Rumbo / 57.29577951308232), 0.0) * 400.0;
 	MiradaDeVecino(I, C, Jugador, Frente, false);
-	if (Banco == 2 && std::abs(Giro(Yaw, Rumbo)) <= 12.0) C->AnimarGesto(Dt, 3, Velocidad, -1.f);
+	if (Banco == 2 && std::abs(diferencia_de_angulos(Yaw, Rumbo)) <= 12.0) C->AnimarGesto(Dt, 3, Velocidad, -1.f);
 	else C->Animar(Dt, Velocidad, Banco == 1 ? int32(Andando) : int32(E.Actividad));
 
 	if (Banco == 0 && E.Llegado && !E.EnObra && V.Clase == 0)

@@ -4,6 +4,7 @@
 
 #include "Consola/MulvoVariables.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Edificios/consejos_y_ayudas.h"
 #include "Actores/MulvoEdificio.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Vida/paradas_de_vecino.h"
@@ -17,13 +18,6 @@ namespace
 {
 	constexpr double Grados = 57.29577951308232;
 
-	double Giro(double A, double B)
-	{
-		double D = std::fmod(B - A, 360.0);
-		if (D > 180.0) D -= 360.0;
-		if (D < -180.0) D += 360.0;
-		return D;
-	}
 }
 
 FVector AMulvoVida::AsientoDeBanco(int32 Asiento) const
@@ -109,7 +103,7 @@ void AMulvoVida::MiradaDeVecino(int32 I, AMulvoCuerpo* C, const FVector& Jugador
 	}
 	else if (Metros <= 5.0)
 	{
-		const double Delta = Giro(C->GetActorRotation().Yaw, std::atan2(Jugador.Y - L.Y, Jugador.X - L.X) * Grados);
+		const double Delta = diferencia_de_angulos(C->GetActorRotation().Yaw, std::atan2(Jugador.Y - L.Y, Jugador.X - L.X) * Grados);
 		if (std::abs(Delta) <= 100.0 && ojeada_al_jugador(Semilla, TiempoDeVida, Metros)) return AlJugador();
 	}
 	if (F.X == 0.0 && F.Y == 0.0 && F.Z == 0.0) return;
@@ -134,7 +128,7 @@ void AMulvoVida::PasoDeMirada(int32 I, AMulvoCuerpo* C, EstadoDeSer& E, const FV
 	const double Hacia = std::atan2(E.PuntoDeMirada[1] - L.Y, E.PuntoDeMirada[0] - L.X) * Grados;
 	const FRotator R = C->GetActorRotation();
 	const double F = std::min(5.0 * Dt, 1.0);
-	C->SetActorRotation(FRotator(R.Pitch - R.Pitch * F, R.Yaw + Giro(R.Yaw, Hacia) * F, R.Roll - R.Roll * F));
+	C->SetActorRotation(FRotator(R.Pitch - R.Pitch * F, R.Yaw + diferencia_de_angulos(R.Yaw, Hacia) * F, R.Roll - R.Roll * F));
 	MiradaDeVecino(I, C, Jugador, FVector(0, 0, 0), true);
 	C->Animar(Dt, 0.f, Charlando);
 }

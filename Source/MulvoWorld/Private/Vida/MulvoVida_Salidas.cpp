@@ -3,6 +3,7 @@
 #include "Vida/MulvoVida.h"
 
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Edificios/consejos_y_ayudas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -19,13 +20,6 @@ namespace
 	constexpr double Grados = 57.29577951308232;
 	constexpr double LejosCm2 = 2.25e10; // 1.5 km, squared
 
-	double Giro(double A, double B)
-	{
-		double D = std::fmod(B - A, 360.0);
-		if (D > 180.0) D -= 360.0;
-		if (D < -180.0) D += 360.0;
-		return D;
-	}
 	double Distancia2(const FVector& A, const FVector& B) { return (A.X - B.X) * (A.X - B.X) + (A.Y - B.Y) * (A.Y - B.Y); }
 	bool EsCero(const FVector& V) { return V.X == 0.0 && V.Y == 0.0 && V.Z == 0.0; }
 	double Longitud(const TArray<FVector>& C)
@@ -306,9 +300,9 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 	C->SetActorHiddenInGame(false);
 	Pose.Z = AlturaDeSer(Pose, E);
 	const double Avance = Dt > 0.f ? (S.Recorrido - Previo) / double(Dt) : 0.0;
-	const double Giro_ = std::clamp(140.0 - 35.0 * std::max(Avance * 0.01, 0.0), 45.0, 140.0) * Dt;
+	const double TopeDeGiro = std::clamp(140.0 - 35.0 * std::max(Avance * 0.01, 0.0), 45.0, 140.0) * Dt;
 	const double Yaw = C->GetActorRotation().Yaw;
-	C->SetActorLocationAndRotation(Pose, FRotator(0.0, Yaw + std::clamp(Giro(Yaw, Rumbo), -Giro_, Giro_), 0.0));
+	C->SetActorLocationAndRotation(Pose, FRotator(0.0, Yaw + std::clamp(diferencia_de_angulos(Yaw, Rumbo), -TopeDeGiro, TopeDeGiro), 0.0));
 	C->PonerCosaLlevada(0);
 	MiradaDeVecino(I, C, Jugador, bLlegado ? S.Mirar : FVector(0, 0, 0), false);
 	if (S.ConElJugador)
@@ -374,7 +368,7 @@ bool AMulvoVida::JugarEnLaInstalacion(int32 I, SalidaDeOcio& S, AMulvoCuerpo* C,
 	const double Yaw = C->GetActorRotation().Yaw;
 	const double Rumbo = R <= 0.3 || D <= 1.0 ? Yaw : std::atan2(T.Y - Desde.Y, T.X - Desde.X) * Grados;
 	const double Paso = 1.5 * std::clamp(140.0 - 35.0 * R, 45.0, 140.0) * Dt;
-	C->SetActorLocationAndRotation(Desde, FRotator(0.0, Yaw + std::clamp(Giro(Yaw, Rumbo), -Paso, Paso), 0.0));
+	C->SetActorLocationAndRotation(Desde, FRotator(0.0, Yaw + std::clamp(diferencia_de_angulos(Yaw, Rumbo), -Paso, Paso), 0.0));
 	C->PonerCosaLlevada(0);
 	MiradaDeVecino(I, C, Jugador, FVector(0, 0, 0), false);
 	C->Animar(Dt, float(R * 100.0), Objetivo.Velocidad > 0.f ? int32(Andando) : int32(Charlando));

@@ -1,8 +1,10 @@
-// Village life by hand: the audit of the villagers' bodies and the report of the day's leisure
-// plans. Both do nothing without the game mode's village-life actor.
+// Village life by hand: the audit of the villagers' bodies, the report of the day's leisure plans
+// and a visit to where a villager's plan takes him. Each does nothing without the game mode's
+// village-life actor.
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
 #include "Console/ConsoleManager.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Vida/MulvoVida.h"
@@ -31,9 +33,17 @@ namespace mulvo::consola
 			for (const FString& L : mulvo::escena::texto_de_planes_del_pueblo(*V)) ImprimirEnConsola(L);
 		}
 
+		void IrAlPlan(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			const std::optional<LecturaDeIrAlPlan> L = LeerIrAlPlan(Args);
+			if (M && L) M->IrAlPlan(L->Vecino, L->bEntrar);
+		}
+
 		const FFilaDeComando GVida[] = {
 		    {"mulvo.AuditarVida", nullptr, EFormaDeComando::MundoYArgumentos, &AuditarVida},
 		    {"mulvo.PlanesDelPueblo", nullptr, EFormaDeComando::MundoYArgumentos, &PlanesDelPueblo},
+		    {"mulvo.IrAlPlan", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlPlan},
 		};
 	}
 
