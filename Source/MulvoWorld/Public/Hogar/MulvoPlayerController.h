@@ -405,15 +405,29 @@ public:
 	void TeclaDelContenedor(int32 Tecla);
 
 	// ---- Counters and the articles carried (MulvoPlayerController_Mostrador.cpp)
-	mulvo::escena::ArticulosDelJugador Articulos;
+	mulvo::escena::ArticulosDelJugador& Articulos = Vida.Articulos;
 	int32 FilaDelMostrador = 0;
 	// The calendar year of today's game day, by the one year rule of the game.
 	int32 AnioDeJuego() const;
 	// Pays from the pocket when it reaches; otherwise the notice of what is missing and false.
 	bool PagarSiLlega(int64 Importe);
 	void AbrirMostrador();
+	// The counter where the player stands (a premises' room, or a shop served from its own building while open):
+	// its trade, its key, its name, who serves, and the game day and minute. False without one.
+	struct FMostradorAlAlcance
+	{
+		uint8 Tipo = 0;
+		uint64 Clave = 0;
+		FString Local, Dependiente;
+		int32 Dia = 0;
+		double Minuto = 0.0;
+	};
+	bool MostradorAlAlcance(FMostradorAlAlcance& Mostrador) const;
 	TArray<FString> LineasDeMostrador() const;
+	// Keys 1-3 at a counter: previous, next, buy one unit of the selected offer (then the game is saved).
 	void TeclaDelMostrador(int32 Tecla);
+	// The save lines of the articles carried and of the last week's purchases.
+	FString TextoDeArticulos() const;
 	// The belt slot's stock kind, 0 for a slot outside 0-3.
 	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
 
