@@ -31,6 +31,7 @@
 #include "Slate/Aplicacion.h"
 
 #include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -397,8 +398,8 @@ public:
 	int32 (&CosasEnContenedores)[4][6] = Vida.Contenedores;
 	EMulvoContenedor ContenedorAbierto = EMulvoContenedor::Cobertizo;
 	int32 FilaDelContenedor = 1; // the stock kind 1-5 selected
-	// The boot of the own car's model; null without an own car.
-	const mulvo::escena::CapacidadDeMaletero* MaleteroPropio() const;
+	// The boot of the own car's model (0 kg and 0 L for one without a boot); none without an own car.
+	std::optional<mulvo::escena::CapacidadDeMaletero> MaleteroPropio() const;
 	void AbrirContenedor(EMulvoContenedor Contenedor);
 	TArray<FString> LineasDeContenedor() const;
 	// Keys 1-4 with a container open: previous, next, put one in, take one out.
