@@ -38,6 +38,7 @@
 
 class AMulvoBulto;
 class AMulvoCasa;
+class AMulvoCabinaDelCoche;
 class AMulvoCuerpo;
 class AMulvoEscalera;
 class AMulvoMunicipio;
@@ -574,8 +575,10 @@ public:
 	mulvo::escena::LecturaDelSalpicadero LeerSalpicadero() const;
 	void VistaAlVolante(bool bActiva);
 	void AlternarVistaAlVolante();
-	// What the driver's seat of a vehicle of that class and size (cm) offers.
-	FVistaDelPuesto DescribirVistaAlVolante(uint8 Clase, double MitadDelLargo, double MitadDelAncho, double Alto) const;
+	// What the driver's seat of a vehicle of that body type and size (cm) offers: its cab's eye point, or why none.
+	FVistaDelPuesto DescribirVistaAlVolante(uint8 TipoDeCuerpo, double MitadDelLargo, double MitadDelAncho, double Alto) const;
+	// The cab mounted for the seat view; null outside it.
+	AMulvoCabinaDelCoche* CabinaMontada() const;
 	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
 	void ActualizarSalpicadero();
 	void QuitarActoresTemporales();
