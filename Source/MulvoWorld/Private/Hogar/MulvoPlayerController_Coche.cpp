@@ -14,6 +14,7 @@
 #include "Vehiculos/malla_de_coche.h"
 #include "Vehiculos/salpicadero.h"
 #include "Physics/Collision.h"
+#include "Render/CameraComponent.h"
 #include "Physics/ShapeComponents.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Terreno/MulvoTerrenoActor.h"
@@ -634,6 +635,8 @@ void AMulvoPlayerController::VistaAlVolante(bool bActiva)
 	if (!Cabina) return;
 	Cabina->Montar(Cab);
 	ActoresTemporales.Add(Cabina);
+	// From the seat the cab is the car: its outer body, windows and all, would close the view.
+	CuerpoVehiculo->SetActorHiddenInGame(true);
 	VistaAlVolanteActiva = true;
 	ActualizarSalpicadero();
 	Avisar("Desde el asiento: el cuadro marca lo que lleva el coche");
@@ -672,13 +675,21 @@ void AMulvoPlayerController::ActualizarSalpicadero()
 		for (size_t I = 0; I < 5; ++I) Testigos[I] = intensidad_de_testigo(Mecanica->ValorDeInstrumento(Cabina->Testigos()[I].Instrumento, Entradas));
 		Cabina->Mover(giro_del_volante(std::clamp(Entradas.Direccion, -1.0, 1.0)), Agujas, Testigos);
 	}
-	if (APawn* P = GetPawn()) P->SetActorLocation(T.TransformPosition(Centro + VistaDelPuesto.Ojo));
+	if (APawn* P = GetPawn())
+	{
+		// The walker's camera rides above his feet: he is put where it comes to the eye point.
+		const AMulvoExplorador* E = Cast<AMulvoExplorador>(P);
+		const UCameraComponent* Camara = E ? E->GetCamara() : nullptr;
+		const FVector Altura = Camara ? Camara->GetComponentLocation() - P->GetActorLocation() : FVector(0.0, 0.0, 0.0);
+		P->SetActorLocation(T.TransformPosition(Centro + VistaDelPuesto.Ojo) - Altura);
+	}
 	const FRotator R = CuerpoVehiculo->GetActorRotation();
 	SetControlRotation(FRotator(R.Pitch - 6.0, R.Yaw, 0.0));
 }
 
 void AMulvoPlayerController::QuitarActoresTemporales()
 {
+	if (CuerpoVehiculo) CuerpoVehiculo->SetActorHiddenInGame(false);
 	for (const TWeakObjectPtr<AActor>& A : ActoresTemporales)
 		if (AActor* X = A.Get()) X->Destroy();
 	ActoresTemporales.Reset();

@@ -3,6 +3,8 @@
 #include "Consola/MulvoComandos.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/mundo_de_prueba.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Render/CameraComponent.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Modelos/vehiculos.h"
 #include "Render/Material.h"
@@ -206,7 +208,9 @@ TEST(CocheDelControlador, TheSeatViewMountsTheCabAndItsInstrumentsFollowTheCar)
 	EXPECT_EQ(Cab->Esferas()[1].FondoDeEscala, float(T.PC->Mecanica->RpmDeCorte));
 	const FVector Centro(T.PC->CentroDelCoche.X, T.PC->CentroDelCoche.Y, 0.0);
 	const FVector Ojo = T.Cuerpo()->GetActorTransform().TransformPosition(Centro + T.PC->VistaDelPuesto.Ojo);
-	EXPECT_NEAR(FVector::Dist(T.PC->GetPawn()->GetActorLocation(), Ojo), 0.0, 1e-6);
+	const AMulvoExplorador* Explorador = Cast<AMulvoExplorador>(T.PC->GetPawn());
+	ASSERT_NE(Explorador, nullptr);
+	EXPECT_NEAR(FVector::Dist(Explorador->GetCamara()->GetComponentLocation(), Ojo), 0.0, 1e-6);
 	// Key off: needles at rest, every lamp dark. Key on with the engine stopped: battery and oil lamps lit.
 	T.PC->Entradas.Llave = 0;
 	T.PC->Entradas.Direccion = 0.5;
