@@ -104,7 +104,7 @@ void AMulvoPlayerController::ActualizarCasa()
 		{
 			BateriaDeTraccion B = EstadoDeBateria();
 			const double Desgaste = FactorDeDesgaste();
-			for (int32 J = Envejecida; J < T; ++J) envejecer_un_dia(B, J, Desgaste);
+			for (int32 J = Envejecida; J < T && B.Salud > 0.0; ++J) envejecer_un_dia(B, J, Desgaste);
 			PonerEstadoDeBateria(B);
 		}
 		Envejecida = T, bCambiada = true;

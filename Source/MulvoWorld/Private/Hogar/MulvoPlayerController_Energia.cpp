@@ -9,6 +9,7 @@
 #include "Municipios/obra_del_pueblo.h"
 #include "Vehiculos/gasolinera_del_pueblo.h"
 #include "Vehiculos/motor_del_coche.h"
+#include "Vida/dias_del_curso.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,10 +130,10 @@ TArray<FString> AMulvoPlayerController::InformeDeLaGasolinera()
 	// The next tanker: the first of the next 60 mornings on which a delivery is due.
 	RepeticionDeLaGasolinera Adelante = GM->RepeticionDeLaGasolinera;
 	int32 Cisterna = -1;
-	for (int32 D = GM->Dia; D <= GM->Dia + 60 && Cisterna < 0; ++D)
+	for (int64 D = GM->Dia; D <= std::min<int64>(int64(GM->Dia) + 60, DiaMaximoDelCurso) && Cisterna < 0; ++D)
 	{
-		const EstadoDeGasolinera A = Adelante.Estado(D, 514.0, GM->Semilla, Vida.ListaDeRepostajes);
-		if (A.DiaDelReparto == D && (D > GM->Dia || GM->HoraDelDia * 60.0 < 580.0)) Cisterna = D;
+		const EstadoDeGasolinera A = Adelante.Estado(int32(D), 514.0, GM->Semilla, Vida.ListaDeRepostajes);
+		if (A.DiaDelReparto == D && (D > GM->Dia || GM->HoraDelDia * 60.0 < 580.0)) Cisterna = int32(D);
 	}
 	L.Add(Cisterna >= 0 ? FString::Printf("  La cisterna viene el dia %d a las 9:40", Cisterna + 1)
 	                    : FString("  Ninguna cisterna pedida en los proximos 60 dias"));

@@ -1,5 +1,6 @@
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
 #include "Console/ConsoleManager.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -24,7 +25,7 @@ namespace mulvo::consola
 
 		void CambiarBateria(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->CambiarBateria(Args.IsEmpty() ? -1 : ArgEntero(Args, 0, -1));
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->CambiarBateria(BateriaDeCambiar(Args));
 		}
 
 		void Wallbox(const TArray<FString>&, UWorld* Mundo)

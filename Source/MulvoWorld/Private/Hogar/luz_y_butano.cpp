@@ -27,6 +27,8 @@ namespace mulvo::escena
 		int32_t SinButano = 0;
 		for (int32_t I = Desde; I < Hasta; ++I)
 		{
+			// With both bottles empty every day left goes without.
+			if (EnUso <= 0 && Repuesto <= 0) return SinButano + (Hasta - I);
 			int32_t Falta = butano_del_dia(I);
 			while (Falta > 0)
 			{

@@ -3,6 +3,7 @@
 #include "Terreno/aritmetica.h"
 #include "Vehiculos/concesionario.h"
 #include "Vehiculos/motor_del_coche.h"
+#include "Vida/dias_del_curso.h"
 
 #include <algorithm>
 
@@ -211,6 +212,8 @@ namespace mulvo::escena
 	EstadoDeGasolinera RepeticionDeLaGasolinera::Estado(int32_t DiaPedido, double Minuto, uint64_t ConSemilla, const std::vector<Repostaje>& Lista)
 	{
 		const int32_t Apertura = dia_de_apertura_del_concesionario();
+		// A day past the course's last is answered as that day, as the course's other replays answer it.
+		DiaPedido = std::min(DiaPedido, DiaMaximoDelCurso);
 		if (DiaPedido < Apertura || (DiaPedido == Apertura && Minuto < 630.0)) return EstadoDeGasolinera{};
 		if (!bValida || ConSemilla != Semilla || DiaPedido < Dia || huella_antes_de(Lista, Dia) != Huella)
 		{
