@@ -73,6 +73,15 @@ TEST(EnergiaDelControlador, RefuellingRefusalsAndASaleThatIsStored)
 	EXPECT_EQ(E.Existencias[0], mulvo::escena::estado_de_la_gasolinera(20, 720.0, P.M.Modo->Semilla, {}).Existencias[0] - 42000);
 	P.PC->Repostar(0);
 	EXPECT_EQ(P.Aviso(), "El deposito esta lleno");
+	// Loaded again, the same refuellings give the same station.
+	const std::string Guardada = P.PC->TextoDePartida().Utf8();
+	P.PC->Vida.ListaDeRepostajes.clear();
+	ASSERT_TRUE(P.PC->LeerPartida(Guardada));
+	P.EnElDia(20, 12.0);
+	mulvo::escena::EstadoDeGasolinera Leida;
+	P.M.Modo->EstadoDeLaGasolinera(Leida);
+	EXPECT_EQ(Leida.Existencias, E.Existencias);
+	EXPECT_EQ(Leida.Sumas, E.Sumas);
 }
 
 TEST(EnergiaDelControlador, OnlyAPetrolCarGoesLpgOnceAndComesBackTakingThreeFuels)
@@ -84,18 +93,23 @@ TEST(EnergiaDelControlador, OnlyAPetrolCarGoesLpgOnceAndComesBackTakingThreeFuel
 		P.PC->TransformarGlp();
 		EXPECT_EQ(P.Aviso(), "A GLP solo se transforma un coche de gasolina (y una vez)") << Fila;
 	}
-	Partida P(Compacto, 11, 10.0 + 29.0 / 60.0);
-	P.PC->Vida.Dinero = 180000;
-	P.PC->TransformarGlp();
-	EXPECT_EQ(P.Aviso(), "El taller del concesionario aun esta en obras");
-	P.EnElDia(17, 11.0); // day mod 7 = 3
+	{
+		// The workshop opens with the dealership, at 10:30 of its opening day; exactly the price leaves nothing.
+		Partida A(Compacto, 11, 10.0 + 29.0 / 60.0);
+		A.PC->Vida.Dinero = 180000;
+		A.PC->TransformarGlp();
+		EXPECT_EQ(A.Aviso(), "El taller del concesionario aun esta en obras");
+		A.EnElDia(11, 10.5);
+		A.PC->TransformarGlp();
+		EXPECT_EQ(A.Aviso().rfind("Transformacion a GLP: 180000 pts.", 0), 0u) << A.Aviso();
+		EXPECT_EQ(A.PC->Vida.Dinero, 0);
+	}
+	Partida P(Compacto, 17, 11.0); // day mod 7 = 3
 	P.PC->Vida.Dinero = 179999;
 	P.PC->TransformarGlp();
 	EXPECT_EQ(P.Aviso(), "La transformacion cuesta 180000 pts");
 	P.PC->Vida.Dinero = 180000;
 	P.PC->TransformarGlp();
-	EXPECT_EQ(P.Aviso().rfind("Transformacion a GLP: 180000 pts.", 0), 0u) << P.Aviso();
-	EXPECT_EQ(P.PC->Vida.Dinero, 0);
 	EXPECT_EQ(P.PC->Vida.DiaDelGlp % 7, 0);
 	EXPECT_EQ(P.PC->Vida.DiaDelGlp, 21);
 	EXPECT_FALSE(P.PC->ComprobarPedidoDeCoche());
