@@ -375,4 +375,5 @@ void AMulvoPlayerController::AvisarCaida(const GolpeDeCaida& Golpe, double Altur
 	Vibrar(Golpe.Gravedad == 2 ? 4 : 1);
 	if (Golpe.Gravedad >= 1) Necesidades.Energia = energia_tras_caida(Necesidades.Energia, Golpe.Dano);
 	Avisar(TextoDeCaida(Golpe, Altura));
+	if (Golpe.Gravedad >= 1) GuardarPartidaLocal();
 }
