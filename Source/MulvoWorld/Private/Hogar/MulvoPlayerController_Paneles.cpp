@@ -138,10 +138,11 @@ bool AMulvoPlayerController::TrazarCampo(FResultadoDeCampo& R) const
 	const AMulvoExplorador* Peon = GetPawn<AMulvoExplorador>();
 	const UCameraComponent* Camara = Peon ? Peon->GetCamara() : nullptr;
 	if (!W || !Cast<AMulvoPrimeraEscenaGameMode>(W->GetAuthGameMode()) || !Camara) return false;
+	// Along the view (the control rotation): the camera component keeps only the walker's facing.
 	const FVector Desde = Camara->GetComponentLocation();
 	FCollisionQueryParams Q(FName("MulvoCampo"), true, Peon);
 	FHitResult Golpe;
-	if (!W->LineTraceSingleByChannel(Golpe, Desde, Desde + Camara->GetForwardVector() * 320.0, ECollisionChannel::Visibility, Q)) return false;
+	if (!W->LineTraceSingleByChannel(Golpe, Desde, Desde + GetControlRotation().Vector() * 320.0, ECollisionChannel::Visibility, Q)) return false;
 	return CampoDelGolpe(Golpe, R);
 }
 
