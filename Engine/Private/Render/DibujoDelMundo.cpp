@@ -295,16 +295,22 @@ void main()
 		return R;
 	}
 
-	struct FLuz
-	{
-		int32 NumSoles = 0;
-		float HaciaSol[MaxSoles * 3] = {}, ColorSol[MaxSoles * 3] = {};
-		FLinearColor Arriba = FLinearColor::Black, Abajo = FLinearColor::Black;
-		FLinearColor Horizonte, Cenit;
-		float Exposicion = 1.f;
-		const UExponentialHeightFogComponent* Niebla = nullptr;
-		int32 SolQueSombrea = -1; // 0 when the first sun casts the shadow map
-	};
+}
+
+struct FDibujoDelMundo::FLuz
+{
+	int32 NumSoles = 0;
+	float HaciaSol[MaxSoles * 3] = {}, ColorSol[MaxSoles * 3] = {};
+	FLinearColor Arriba = FLinearColor::Black, Abajo = FLinearColor::Black;
+	FLinearColor Horizonte, Cenit;
+	float Exposicion = 1.f;
+	const UExponentialHeightFogComponent* Niebla = nullptr;
+	int32 SolQueSombrea = -1; // 0 when the first sun casts the shadow map
+};
+
+namespace
+{
+	using FLuz = FDibujoDelMundo::FLuz;
 
 	bool SeDibuja(const USceneComponent* C)
 	{
@@ -705,6 +711,7 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaSombra) return false;
 	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
+	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
 }
@@ -719,6 +726,7 @@ void FDibujoDelMundo::Terminar()
 	Texturas.Terminar();
 	Sombra.Terminar();
 	Impostores.Terminar();
+	Oclusion.Terminar();
 	for (GLuint* Programa : {&ProgramaMalla, &ProgramaRecorte, &ProgramaCielo, &ProgramaSombra})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
@@ -937,6 +945,40 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	}
 }
 
+FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FVector& Camara) const
+{
+	FBox Local;
+	double Crecer = 0; // a card stands across its mesh's sphere, which reaches past the mesh's box
+	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	{
+		for (int32 I = 0; I < P->GetNumSections(); ++I)
+			if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
+	}
+	else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+	{
+		const UStaticMesh* M = I->GetStaticMesh();
+		if (!M || I->GetGrupos().Nodos.IsEmpty()) return FBox();
+		Local = I->GetGrupos().Nodos[0].Limites;
+		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M))
+		{
+			// The largest instance is known once its rows are up.
+			const FEntrada* E = Instanciadas.Find(Clave(I));
+			if (!E || !E->Vao || E->Version != I->GetVersion()) return FBox();
+			Crecer = M->RadioDeLimites() * E->EscalaMaxima;
+		}
+	}
+	else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+	{
+		const UStaticMesh* M = E->GetStaticMesh();
+		if (!M) return FBox();
+		Local = M->LimitesDeTodosLosLOD();
+		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
+	}
+	if (!Local.IsValid) return FBox();
+	const FBox B = Local.ExpandBy(Crecer).TransformBy(C->GetComponentTransform());
+	return FBox(B.Min - Camara, B.Max - Camara);
+}
+
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde)
 {
 	FString Clase = Actor->GetClass()->GetName();
@@ -1113,8 +1155,11 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				BorrarEntrada(E);
 				const TArray<FTransform>& Lista = Inst->GetInstances();
 				TArray<float> Filas(size_t(Grupos.Orden.Num()) * 12);
+				E.EscalaMaxima = 0;
 				for (int32 I = 0; I < Grupos.Orden.Num(); ++I)
 				{
+					const FVector& Escala = Lista[Grupos.Orden[I]].Scale3D;
+					E.EscalaMaxima = std::max({E.EscalaMaxima, std::abs(Escala.X), std::abs(Escala.Y), std::abs(Escala.Z)});
 					const FMatrizGL M = MatrizDeModelo(Lista[Grupos.Orden[I]], FVector());
 					float* F = Filas.GetData() + size_t(I) * 12;
 					for (int32 Fila = 0; Fila < 3; ++Fila)
@@ -1210,13 +1255,23 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				O.Componente = C;
 				O.Indice = Orden.Num() - 1;
 				DistanciasDeComponente(C, Cam.Posicion, O.Cerca, O.Tamano);
+				if (bOclusion)
+				{
+					// Only a box in view is tested: one out of it draws nothing either way.
+					const FBox Caja = CajaDeOclusion(C, Cam.Posicion);
+					O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
+				}
 			}
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
 		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
 	});
-	for (const FEnOrden& O : Orden) DibujarComponente(O.Actor, O.Componente);
+	for (const FEnOrden& O : Orden)
+	{
+		if (O.bOmitido) ++Cuenta.Ocultos;
+		else DibujarComponente(O.Actor, O.Componente);
+	}
 	glBindVertexArray(0);
 }
 
@@ -1248,41 +1303,9 @@ int32 FDibujoDelMundo::LejanasEnCurso() const
 	return N;
 }
 
-void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
+void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
-	++Fotograma;
-	// Taken at a frame's start, so that a window's frame draws what was in before it began.
-	bLejanasAlDia = bAlDia;
-	RecogerLejanas(bAlDia);
-	UltimoFotograma = FCuenta();
-	Desglose.Reset();
 	FCuenta& Cuenta = UltimoFotograma;
-	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
-	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
-	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
-	const FLuz Luz = LuzDelMundo(Mundo);
-
-	glDisable(GL_CULL_FACE);
-	glDisable(GL_BLEND);
-
-	// The sun's depth map first: the picture reads it.
-	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
-	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
-	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
-	if (bSombra)
-	{
-		Sombra.Empezar();
-		const GLuint S = ProgramaSombra;
-		glUseProgram(S);
-		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
-		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
-		FPase Pase;
-		Pase.bSombra = true;
-		Pase.Ubicar(S);
-		Recorrer(Mundo, Cam, Pase);
-		Sombra.Acabar();
-	}
-
 	glDisable(GL_DEPTH_TEST);
 	glDepthMask(GL_TRUE);
 	glClearDepth(0.0);
@@ -1389,6 +1412,64 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		Diferidas(Pase.Translucidas);
 		glDepthMask(GL_TRUE);
 		glDisable(GL_BLEND);
+	}
+
+}
+
+void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
+{
+	++Fotograma;
+	// Taken at a frame's start, so that a window's frame draws what was in before it began.
+	bLejanasAlDia = bAlDia;
+	RecogerLejanas(bAlDia);
+	// What the last frame hid, as far as its tests are in (a window's frame does not wait for them).
+	bOclusion = OclusionActiva();
+	if (bOclusion) Oclusion.Recoger(bAlDia);
+	else Oclusion.Olvidar();
+	UltimoFotograma = FCuenta();
+	Desglose.Reset();
+	FCuenta& Cuenta = UltimoFotograma;
+	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
+	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
+	const FLuz Luz = LuzDelMundo(Mundo);
+
+	glDisable(GL_CULL_FACE);
+	glDisable(GL_BLEND);
+
+	// The sun's depth map first: the picture reads it.
+	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
+	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
+	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	if (bSombra)
+	{
+		Sombra.Empezar();
+		const GLuint S = ProgramaSombra;
+		glUseProgram(S);
+		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
+		FPase Pase;
+		Pase.bSombra = true;
+		Pase.Ubicar(S);
+		Recorrer(Mundo, Cam, Pase);
+		Sombra.Acabar();
+	}
+
+	const FCuenta DeLaSombra = Cuenta;
+	DibujarImagen(Mundo, Cam, Luz, bSombra);
+	if (bOclusion)
+	{
+		Oclusion.Probar(Cam.VistaProy, VaoVacio);
+		// A picture read back is the one the world settles to: if something left out shows after all
+		// (the view or the world changed), the picture is drawn again with it.
+		if (bAlDia && Oclusion.Recoger(true))
+		{
+			UltimoFotograma = DeLaSombra;
+			Desglose.Reset();
+			DibujarImagen(Mundo, Cam, Luz, bSombra);
+			Oclusion.Probar(Cam.VistaProy, VaoVacio);
+			Oclusion.Recoger(true);
+		}
 	}
 
 	// What was not drawn this time is let go; it is uploaded again if it comes back.
