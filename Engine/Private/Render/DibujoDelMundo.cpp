@@ -1306,24 +1306,9 @@ int32 FDibujoDelMundo::LejanasEnCurso() const
 void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
 	FCuenta& Cuenta = UltimoFotograma;
-	glDisable(GL_DEPTH_TEST);
 	glDepthMask(GL_TRUE);
 	glClearDepth(0.0);
 	glClear(GL_DEPTH_BUFFER_BIT);
-
-	// The sky fills the picture; the meshes are drawn over it.
-	glUseProgram(ProgramaCielo);
-	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
-	glBindVertexArray(VaoVacio);
-	glDrawArrays(GL_TRIANGLES, 0, 3);
-	++Cuenta.Llamadas;
-	++Cuenta.Triangulos;
-
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
 	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
@@ -1400,6 +1385,26 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glUseProgram(ProgramaMalla);
 		Pase.Ubicar(ProgramaMalla);
 	}
+	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
+	// at the far end of the depth range, it passes only where the depth is still the cleared one.
+	glUseProgram(ProgramaCielo);
+	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
+	glBindVertexArray(VaoVacio);
+	glDepthFunc(GL_GEQUAL);
+	glDepthMask(GL_FALSE);
+	glDrawArrays(GL_TRIANGLES, 0, 3);
+	glDepthMask(GL_TRUE);
+	glDepthFunc(GL_GREATER);
+	glBindVertexArray(0);
+	glUseProgram(ProgramaMalla);
+	++Cuenta.Llamadas;
+	++Cuenta.Triangulos;
+
 	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
 	if (!Pase.Translucidas.IsEmpty())
 	{
