@@ -139,7 +139,6 @@ uniform float uConSombra;    // the first sun casts the shadow map
 uniform sampler2DShadow uSombra;
 uniform mat4 uMuestreoSombra;
 uniform float uTexelSombra;  // cm
-uniform float uCuatroMuestras;
 out vec4 oColor;
 
 // The share of the sun that reaches the point: the map's own 2 x 2 filter, or four taps of it
@@ -149,11 +148,14 @@ float Sol(vec3 p, vec3 n, vec3 haciaSol)
 	float inclinacion = 1.0 - clamp(dot(n, haciaSol), 0.0, 1.0);
 	vec4 s = uMuestreoSombra * vec4(p + n * (uTexelSombra * (1.0 + 2.0 * inclinacion)), 1.0);
 	if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-	if (uCuatroMuestras < 0.5) return texture(uSombra, s.xyz);
+#ifdef CUATRO_MUESTRAS
 	vec2 d = vec2(0.5) / vec2(textureSize(uSombra, 0));
 	float v = texture(uSombra, vec3(s.xy + vec2(-d.x, -d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, -d.y), s.z))
 	        + texture(uSombra, vec3(s.xy + vec2(-d.x, d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, d.y), s.z));
 	return v * 0.25;
+#else
+	return texture(uSombra, s.xyz);
+#endif
 }
 
 void main()
@@ -194,10 +196,12 @@ void main()
 		albedo = mix(albedo, uColorCubierta * grano, uCubierta * smoothstep(0.6, 0.9, n.z));
 	}
 	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	// The map is read once, outside the loop: a shader runs every branch and every turn it meets.
+	float sombra = Sol(vPos, n, uHaciaSol[0]);
 	for (int i = 0; i < uNumSoles; ++i)
 	{
 		float luz = max(dot(n, uHaciaSol[i]), 0.0);
-		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= Sol(vPos, n, uHaciaSol[0]);
+		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= sombra;
 		e += uColorSol[i] * luz;
 	}
 	// Lamps: candela over the squared distance in metres, faded to nothing at their radius.
@@ -702,12 +706,20 @@ struct FDibujoDelMundo::FPase
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz) + FragmentosDeMalla), Error);
-	if (!ProgramaMalla) return false;
+	// The mesh programs with the sun's map read once or four times, plain and cutting holes: chosen
+	// when compiled, since a shader pays for every branch it holds whichever it takes.
+	for (int32 Cuatro = 0; Cuatro < 2; ++Cuatro)
+		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
+		{
+			const FString Definiciones = FString(Cuatro ? "#define CUATRO_MUESTRAS 1\n" : "") + (Recorte ? "#define RECORTE 1\n" : "");
+			GLuint& P = ProgramasDeMalla[Cuatro][Recorte];
+			P = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla), Error);
+			if (!P) return false;
+		}
+	ProgramaMalla = ProgramasDeMalla[0][0];
+	ProgramaRecorte = ProgramasDeMalla[0][1];
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
-	ProgramaRecorte = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, "#define RECORTE 1\n") + FragmentosDeMalla), Error);
-	if (!ProgramaRecorte) return false;
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaSombra) return false;
 	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
@@ -727,11 +739,12 @@ void FDibujoDelMundo::Terminar()
 	Sombra.Terminar();
 	Impostores.Terminar();
 	Oclusion.Terminar();
-	for (GLuint* Programa : {&ProgramaMalla, &ProgramaRecorte, &ProgramaCielo, &ProgramaSombra})
+	for (GLuint* Programa : {&ProgramasDeMalla[0][0], &ProgramasDeMalla[0][1], &ProgramasDeMalla[1][0], &ProgramasDeMalla[1][1], &ProgramaCielo, &ProgramaSombra})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
 		*Programa = 0;
 	}
+	ProgramaMalla = ProgramaRecorte = 0;
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
 	if (FilasSueltas) glDeleteTextures(1, &FilasSueltas);
 	if (VboSueltas) glDeleteBuffers(1, &VboSueltas);
@@ -1325,7 +1338,6 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
 		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
 		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
-		glUniform1f(glGetUniformLocation(P, "uCuatroMuestras"), Calidad.MuestrasDeSombra >= 4 ? 1.f : 0.f);
 	};
 	if (bSombra)
 	{
@@ -1438,6 +1450,9 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
+	const int32 Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
+	ProgramaMalla = ProgramasDeMalla[Cuatro][0];
+	ProgramaRecorte = ProgramasDeMalla[Cuatro][1];
 
 	glDisable(GL_CULL_FACE);
 	glDisable(GL_BLEND);

@@ -139,7 +139,9 @@ private:
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	void RecogerLejanas(bool bEsperar);
 
-	GLuint ProgramaMalla = 0, ProgramaRecorte = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
+	GLuint ProgramasDeMalla[2][2] = {}; // by the sun's map read four times or once, and by cutting holes
+	GLuint ProgramaMalla = 0, ProgramaRecorte = 0; // this frame's, of those
+	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;
