@@ -162,7 +162,7 @@ void main()
 {
 	vec2 uv = vUV * uRepeticion;
 	vec4 t = vec4(1.0);
-	if (uDetalle > 0.0 && uConTextura > 0.5)
+#if TEXTURA == 2
 	{
 		// The ground's detail: its level from the distance (a pixel is some 1/800 of the distance
 		// across), faded out by 80 m where the grain is finer than a pixel.
@@ -174,7 +174,9 @@ void main()
 			t.rgb = vec3(mix(1.0, dot(textureLod(uTextura, uv, nivel).rgb, vec3(0.2126, 0.7152, 0.0722)) * uDetalle, cerca));
 		}
 	}
-	else if (uConTextura > 0.5) t = texture(uTextura, uv);
+#elif TEXTURA == 1
+	t = texture(uTextura, uv);
+#endif
 	float alfa = uColorBase.a * t.a * mix(1.0, vColor.a, uUsaColorVertice);
 #ifdef RECORTE
 	if (alfa < uRecorte) discard;
@@ -684,6 +686,36 @@ struct FDibujoDelMundo::FPase
 		const UMaterialInterface* Material = nullptr;
 	};
 	TArray<FPendiente> Recortadas, Translucidas;
+	// The picture's mesh programs, by cutting holes and texture, and the kind in use.
+	const GLuint (*Programas)[3] = nullptr;
+	int32 Recorte = 0;
+	// Puts a program of the picture in use with what the pass holds now: the component's place,
+	// the lights that reach it and whether it reads the sun's map. Returns the program.
+	GLuint Usar(int32 ConRecorte, int32 Textura)
+	{
+		Recorte = ConRecorte;
+		const GLuint P = Programas[ConRecorte][Textura];
+		glUseProgram(P);
+		Ubicar(P);
+		UNumLuces = glGetUniformLocation(P, "uNumLuces");
+		UPosLuz = glGetUniformLocation(P, "uPosLuz");
+		UColorLuz = glGetUniformLocation(P, "uColorLuz");
+		URadioLuz = glGetUniformLocation(P, "uRadioLuz");
+		UConSombra = glGetUniformLocation(P, "uConSombra");
+		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
+		glUniform1f(UCorte, Corte);
+		glUniform1f(USRGB, SRGB);
+		// The program may hold another component's lights and sun's map: this one's go again.
+		const uint32 Mascara = LucesPuestas;
+		LucesPuestas = ~Mascara;
+		PonerLuces(Mascara);
+		LucesPuestas = Mascara;
+		const bool bLee = bLeeSombra;
+		bLeeSombra = !bLee;
+		PonerSombra(bLee);
+		bLeeSombra = bLee;
+		return P;
+	}
 	void Ubicar(GLuint P)
 	{
 		UModelo = glGetUniformLocation(P, "uModelo");
@@ -706,18 +738,19 @@ struct FDibujoDelMundo::FPase
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	// The mesh programs with the sun's map read once or four times, plain and cutting holes: chosen
-	// when compiled, since a shader pays for every branch it holds whichever it takes.
+	// The mesh programs with the sun's map read once or four times, plain or cutting holes, without
+	// a texture, with one or with the ground's detail: chosen when compiled, since a shader pays for
+	// every branch it holds whichever it takes.
 	for (int32 Cuatro = 0; Cuatro < 2; ++Cuatro)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
-		{
-			const FString Definiciones = FString(Cuatro ? "#define CUATRO_MUESTRAS 1\n" : "") + (Recorte ? "#define RECORTE 1\n" : "");
-			GLuint& P = ProgramasDeMalla[Cuatro][Recorte];
-			P = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla), Error);
-			if (!P) return false;
-		}
-	ProgramaMalla = ProgramasDeMalla[0][0];
-	ProgramaRecorte = ProgramasDeMalla[0][1];
+			for (int32 Textura = 0; Textura < 3; ++Textura)
+			{
+				const FString Definiciones = FString(Cuatro ? "#define CUATRO_MUESTRAS 1\n" : "") + (Recorte ? "#define RECORTE 1\n" : "") +
+				                             FString::Printf("#define TEXTURA %d\n", Textura);
+				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura];
+				P = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla), Error);
+				if (!P) return false;
+			}
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
@@ -739,12 +772,19 @@ void FDibujoDelMundo::Terminar()
 	Sombra.Terminar();
 	Impostores.Terminar();
 	Oclusion.Terminar();
-	for (GLuint* Programa : {&ProgramasDeMalla[0][0], &ProgramasDeMalla[0][1], &ProgramasDeMalla[1][0], &ProgramasDeMalla[1][1], &ProgramaCielo, &ProgramaSombra})
+	for (auto& PorRecorte : ProgramasDeMalla)
+		for (auto& PorTextura : PorRecorte)
+			for (GLuint& Programa : PorTextura)
+			{
+				if (Programa) glDeleteProgram(Programa);
+				Programa = 0;
+			}
+	ProgramaActivo = 0;
+	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
 		*Programa = 0;
 	}
-	ProgramaMalla = ProgramaRecorte = 0;
 	if (VaoVacio) glDeleteVertexArrays(1, &VaoVacio);
 	if (FilasSueltas) glDeleteTextures(1, &FilasSueltas);
 	if (VboSueltas) glDeleteBuffers(1, &VboSueltas);
@@ -901,7 +941,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		if (bDesglosar) Anotar(L.Malla->GetName() + " (tarjetas sueltas)", Antes, Inicio);
 	}
 	Lotes.Reset();
-	glUseProgram(ProgramaMalla);
+	glUseProgram(ProgramaActivo);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 	glActiveTexture(GL_TEXTURE0);
@@ -941,7 +981,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Cuenta.Tarjetas += Tramo.Numero;
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
 	}
-	glUseProgram(ProgramaMalla);
+	glUseProgram(ProgramaActivo);
 	// The cards' atlas took unit 1: the sun's map goes back.
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
@@ -1047,9 +1087,13 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 			D.Material = Material;
 			return;
 		}
+		// The program of the material's texture, of the pass's kind (cutting holes or not).
+		const bool bTextura = PonerTextura(M);
+		const int32 Textura = !bTextura ? 0 : M.Detalle > 0.f ? 2 : 1;
+		if (Pase.Programas && Pase.Programas[Pase.Recorte][Textura] != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
 		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
-		glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
+		glUniform1f(Pase.UConTextura, bTextura ? 1.f : 0.f);
 		glUniform1f(Pase.URepeticion, M.Repeticion);
 		glUniform1f(Pase.UDetalle, M.Detalle);
 		glUniform1f(Pase.UCubierta, M.Cubierta);
@@ -1346,33 +1390,33 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glActiveTexture(GL_TEXTURE0);
 	}
 	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
-	UniformesDelFotograma(ProgramaMalla);
+	auto TodosLosProgramas = [&] {
+		for (const auto& PorTextura : ProgramasDeMalla[Cuatro])
+			for (GLuint P : PorTextura) UniformesDelFotograma(P);
+	};
+	TodosLosProgramas();
 	FPase Pase;
-	Pase.Ubicar(ProgramaMalla);
+	Pase.Programas = ProgramasDeMalla[Cuatro];
 	Pase.Luces = &Luces;
 	Pase.LucesPuestas = Pase.TodasLasLuces();
-	Pase.UNumLuces = glGetUniformLocation(ProgramaMalla, "uNumLuces");
-	Pase.UPosLuz = glGetUniformLocation(ProgramaMalla, "uPosLuz");
-	Pase.UColorLuz = glGetUniformLocation(ProgramaMalla, "uColorLuz");
-	Pase.URadioLuz = glGetUniformLocation(ProgramaMalla, "uRadioLuz");
-	if (bSombra)
-	{
-		Pase.Sombra = &Sombra;
-		Pase.UConSombra = glGetUniformLocation(ProgramaMalla, "uConSombra");
-	}
+	if (bSombra) Pase.Sombra = &Sombra;
+	ProgramaActivo = Pase.Usar(0, 0);
 	Recorrer(Mundo, Cam, Pase);
 	DibujarTarjetasSueltas();
 	// The deferred sections take every light and the sun's map.
-	Pase.PonerLuces(Pase.TodasLasLuces());
-	Pase.PonerSombra(true);
 	Pase.Luces = nullptr;
 	Pase.Sombra = nullptr;
+	TodosLosProgramas();
+	ProgramaActivo = Pase.Usar(0, 0);
 
 	// The deferred sections, each with what it was to be drawn with.
 	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {
 		Pase.bDiferidas = true;
 		for (const FPase::FPendiente& T : Lista)
 		{
+			Pase.Modelo = T.Modelo;
+			Pase.Corte = T.Corte;
+			Pase.SRGB = T.SRGB;
 			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
 			glUniform1f(Pase.UCorte, T.Corte);
 			glUniform1f(Pase.USRGB, T.SRGB);
@@ -1391,11 +1435,9 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	// Cut-outs after the opaque, with the program that cuts them.
 	if (!Pase.Recortadas.IsEmpty())
 	{
-		UniformesDelFotograma(ProgramaRecorte);
-		Pase.Ubicar(ProgramaRecorte);
+		ProgramaActivo = Pase.Usar(1, 0);
 		Diferidas(Pase.Recortadas);
-		glUseProgram(ProgramaMalla);
-		Pase.Ubicar(ProgramaMalla);
+		ProgramaActivo = Pase.Usar(0, 0);
 	}
 	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
 	// at the far end of the depth range, it passes only where the depth is still the cleared one.
@@ -1413,7 +1455,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	glDepthMask(GL_TRUE);
 	glDepthFunc(GL_GREATER);
 	glBindVertexArray(0);
-	glUseProgram(ProgramaMalla);
+	glUseProgram(ProgramaActivo);
 	++Cuenta.Llamadas;
 	++Cuenta.Triangulos;
 
@@ -1450,9 +1492,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
-	const int32 Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
-	ProgramaMalla = ProgramasDeMalla[Cuatro][0];
-	ProgramaRecorte = ProgramasDeMalla[Cuatro][1];
+	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
 
 	glDisable(GL_CULL_FACE);
 	glDisable(GL_BLEND);

@@ -139,8 +139,10 @@ private:
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	void RecogerLejanas(bool bEsperar);
 
-	GLuint ProgramasDeMalla[2][2] = {}; // by the sun's map read four times or once, and by cutting holes
-	GLuint ProgramaMalla = 0, ProgramaRecorte = 0; // this frame's, of those
+	// By the sun's map read four times or once, by cutting holes, and by texture: none, one, the ground's detail.
+	GLuint ProgramasDeMalla[2][2][3] = {};
+	int32 Cuatro = 0;           // this frame's reading of the sun's map
+	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
