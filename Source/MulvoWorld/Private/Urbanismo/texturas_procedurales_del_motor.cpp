@@ -1,5 +1,6 @@
 #include "Urbanismo/texturas_procedurales.h"
 
+#include "Geo/texturas_del_motor.h"
 #include "Render/Texture.h"
 #include "Urbanismo/texturas_y_perfiles.h"
 
@@ -34,10 +35,14 @@ namespace mulvo::escena
 
 		// Each kind's canvases, painted once on whichever thread asks first and kept for the run:
 		// a texture the engine let go is made again from them without painting.
+		// A kind painted ahead also gets its first two textures' pixels copied there, taken over by
+		// those textures (a fresh megabyte to fill is most of a texture's making).
 		struct Lienzos
 		{
-			std::array<std::once_flag, TiposDeSuperficie> UnColor, UnaNormal;
+			std::array<std::once_flag, TiposDeSuperficie> UnColor, UnaNormal, UnasCopias;
 			std::array<std::unique_ptr<const LienzoDeTextura>, TiposDeSuperficie> Color, Normal;
+			std::mutex Cerrojo;
+			std::array<TArray<uint8>, TiposDeSuperficie> CopiaDeColor, CopiaNormal;
 		};
 		Lienzos& lienzos()
 		{
@@ -57,6 +62,16 @@ namespace mulvo::escena
 			return *L.Normal[Tipo];
 		}
 
+		// The copy made ahead, once (empty when none is left), or a new one from the canvas.
+		TArray<uint8> pixeles(std::array<TArray<uint8>, TiposDeSuperficie>& Copias, uint8_t Tipo, const LienzoDeTextura& Lienzo)
+		{
+			{
+				std::lock_guard<std::mutex> G(lienzos().Cerrojo);
+				if (!Copias[Tipo].empty()) return std::move(Copias[Tipo]);
+			}
+			return pixeles_de_textura(Lienzo);
+		}
+
 		void copiar_en_bgra(uint8* Destino, const std::vector<uint8_t>& Rgba, size_t Pixeles)
 		{
 			for (size_t I = 0; I < Pixeles && I * 4 + 3 < Rgba.size(); ++I)
@@ -73,7 +88,7 @@ namespace mulvo::escena
 	{
 		if (Tipo >= TiposDeSuperficie) return nullptr;
 		if (UTexture2D* T = Albedos[Tipo].Get()) return T;
-		UTexture2D* T = lienzo_de_color(Tipo).CrearTextura(textura_de_superficie(Tipo), true);
+		UTexture2D* T = textura_de_lienzo(pixeles(lienzos().CopiaDeColor, Tipo, lienzo_de_color(Tipo)), textura_de_superficie(Tipo), true);
 		Albedos[Tipo] = T;
 		return T;
 	}
@@ -83,7 +98,7 @@ namespace mulvo::escena
 		if (Tipo >= TiposDeSuperficie) return nullptr;
 		if (UTexture2D* T = Normales[Tipo].Get()) return T;
 		const std::string Nombre = std::string(textura_de_superficie(Tipo)) + "_N";
-		UTexture2D* T = lienzo_normal(Tipo).CrearTextura(Nombre.c_str(), false);
+		UTexture2D* T = textura_de_lienzo(pixeles(lienzos().CopiaNormal, Tipo, lienzo_normal(Tipo)), Nombre.c_str(), false);
 		Normales[Tipo] = T;
 		return T;
 	}
@@ -92,7 +107,13 @@ namespace mulvo::escena
 	{
 		if (Tipo >= TiposDeSuperficie) return;
 		color_medio_de_superficie(Tipo);
-		lienzo_normal(Tipo);
+		Lienzos& L = lienzos();
+		std::call_once(L.UnasCopias[Tipo], [&L, Tipo] {
+			TArray<uint8> Color = pixeles_de_textura(lienzo_de_color(Tipo)), Normal = pixeles_de_textura(lienzo_normal(Tipo));
+			std::lock_guard<std::mutex> G(L.Cerrojo);
+			L.CopiaDeColor[Tipo] = std::move(Color);
+			L.CopiaNormal[Tipo] = std::move(Normal);
+		});
 		if (Tipo == 2) lienzo_de_asfalto_sin_marcas();
 	}
 
