@@ -189,11 +189,11 @@ TEST(ObrasDeCalle, PlannedStreetsAndSquaresJoinTheNetwork)
 	EXPECT_EQ(Lejos.Plazas[0].Radio, 10000);
 	EXPECT_EQ(Lejos.Plazas[0].Dia, 3);
 	// The street's path from its own day 3 (Thursday, 100 m: Thursday and Friday), the street from the
-	// Saturday after.
+	// working day after.
 	EXPECT_EQ(Lejos.Obras[1].BX, 100000);
 	EXPECT_EQ(Lejos.Obras[1].DiaDeInicio, 3);
 	EXPECT_EQ(Lejos.Obras[1].Sitio, -1);
-	EXPECT_EQ(Lejos.Obras[2].DiaDeInicio, 5);
+	EXPECT_EQ(Lejos.Obras[2].DiaDeInicio, 7);
 	EXPECT_TRUE(Lejos.Obras[1].UnidoB && Lejos.Obras[2].UnidoA);
 }
 
