@@ -9,13 +9,20 @@ using namespace mulvo::escena;
 
 const CapacidadDeMaletero* AMulvoPlayerController::MaleteroPropio() const
 {
-	// The own car's model comes with the driving of the own car; until then there is no boot.
-	return nullptr;
+	const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio();
+	if (!Fila) return nullptr;
+	MaleteroDelModelo = maletero_de(Fila->Nombre, Fila->Plazas, double(Fila->Masa));
+	return &MaleteroDelModelo;
 }
 
 void AMulvoPlayerController::AbrirContenedor(EMulvoContenedor Contenedor)
 {
-	if (Contenedor == EMulvoContenedor::Maletero && !MaleteroPropio()) return;
+	if (Contenedor == EMulvoContenedor::Maletero)
+	{
+		const CapacidadDeMaletero* M = MaleteroPropio();
+		if (!M) return;
+		if (M->Kg <= 0.0) return Avisar(FString::Printf("El %s no tiene maletero", std::string(FichaDelVehiculoPropio()->Nombre).c_str()));
+	}
 	DejarSoloPanel(&bContenedoresAbierto);
 	ContenedorAbierto = Contenedor;
 	FilaDelContenedor = std::clamp(FilaDelContenedor, 1, 5);

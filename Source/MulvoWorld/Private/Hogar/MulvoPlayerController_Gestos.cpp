@@ -125,7 +125,13 @@ void AMulvoPlayerController::MantenerUsar()
 			}
 			return;
 		case TipoDeFoco::Coche:
-			// The car's boot and card need the own car's model, which the driving of the own car brings.
+			if (const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio())
+			{
+				const CapacidadDeMaletero* M = MaleteroPropio();
+				if (M && M->Kg > 0.0) return AbrirContenedor(EMulvoContenedor::Maletero);
+				MostrarDialogo(FString(Fila->Nombre), FString::Printf("%d plazas \xC2\xB7 %d kg en vacio \xC2\xB7 %d CV.", Fila->Plazas, Fila->Masa,
+				                                                                           caballos_de(double(Fila->Potencia))));
+			}
 			return;
 		case TipoDeFoco::Cosa:
 			if (AMulvoEscalera* S = Foco.Escalera.Get()) return RecogerEscalera(S);

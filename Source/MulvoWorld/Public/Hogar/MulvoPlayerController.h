@@ -13,6 +13,7 @@
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Manos/contenedores.h"
 #include "Manos/foco_de_mirada.h"
 #include "Manos/tabla_de_controles.h"
 
@@ -290,6 +291,8 @@ public:
 	void PonerEnLaMano(uint8 Cosa, int32 Cantidad);
 	void VerFichaDeLaMano();
 	bool bFichaDeLaMano = false;
+	// Each frame: the load the hands hold shown between them, turning while its card is open (MulvoPlayerController_Postura.cpp).
+	void ActualizarManos();
 	// False (with a notice) while a load needing both hands is held.
 	bool ManosLibresParaAbrir();
 	bool CabeLoDeLaManoEnLaMochila() const;
@@ -399,6 +402,7 @@ public:
 	int32 FilaDelContenedor = 1; // the stock kind 1-5 selected
 	// The boot of the own car's model; null without an own car.
 	const mulvo::escena::CapacidadDeMaletero* MaleteroPropio() const;
+	mutable mulvo::escena::CapacidadDeMaletero MaleteroDelModelo; // what MaleteroPropio points at
 	void AbrirContenedor(EMulvoContenedor Contenedor);
 	TArray<FString> LineasDeContenedor() const;
 	// Keys 1-4 with a container open: previous, next, put one in, take one out.
