@@ -12,7 +12,8 @@ namespace mulvo::escena
 			return P;
 		}
 		const bool bPesada = Kg > KgQueSeLanzan;
-		const double X = bPesada ? 36.0 : 40.0, Y = bPesada ? 18.0 : 12.0, Z = bPesada ? -38.0 : -28.0;
+		// Low in the view, clear of its middle (a 90 degree view shows some 29 degrees below it).
+		const double X = bPesada ? 40.0 : 45.0, Y = bPesada ? 22.0 : 18.0, Z = bPesada ? -16.0 : -12.0;
 		P.ManoIzquierda = FVector(X, -Y, Z), P.ManoDerecha = FVector(X, Y, Z);
 		P.bMostrarCarga = true;
 		return P;
