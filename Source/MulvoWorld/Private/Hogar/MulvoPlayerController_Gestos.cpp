@@ -127,10 +127,9 @@ void AMulvoPlayerController::MantenerUsar()
 		case TipoDeFoco::Coche:
 			if (const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio())
 			{
-				const CapacidadDeMaletero* M = MaleteroPropio();
-				if (M && M->Kg > 0.0) return AbrirContenedor(EMulvoContenedor::Maletero);
-				MostrarDialogo(FString(Fila->Nombre), FString::Printf("%d plazas \xC2\xB7 %d kg en vacio \xC2\xB7 %d CV.", Fila->Plazas, Fila->Masa,
-				                                                                           caballos_de(double(Fila->Potencia))));
+				if (const std::optional<CapacidadDeMaletero> M = MaleteroPropio(); M && M->Kg > 0.0) return AbrirContenedor(EMulvoContenedor::Maletero);
+				MostrarDialogo(FString(Fila->Nombre),
+				               FString::Printf("%d plazas \xC2\xB7 %d kg en vacio \xC2\xB7 %d CV.", Fila->Plazas, Fila->Masa, caballos_de(double(Fila->Potencia))));
 			}
 			return;
 		case TipoDeFoco::Cosa:

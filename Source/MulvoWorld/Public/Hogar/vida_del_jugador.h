@@ -4,6 +4,7 @@
 // in the controller and written to the save file field by field. A new game
 // replaces it with a default one.
 #include "Edificios/consejos_y_ayudas.h"
+#include "Edificios/mostrador.h"
 #include "Edificios/tecnologias.h"
 #include "Empresas/empresa.h"
 
@@ -143,6 +144,7 @@ struct VidaDelJugador
 	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
 	std::vector<PuntoDeRuta> ParadasLeidas;
 	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
+	mulvo::escena::ArticulosDelJugador Articulos; // the articles bought and carried, the last week's purchases
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();

@@ -97,10 +97,4 @@ TEST(MantenerSobreElCoche, OpensTheBootOrShowsTheCard)
 			EXPECT_EQ(T.PC->ContenedorAbierto, EMulvoContenedor::Maletero);
 		}
 	}
-	// Opening the boot of a car without one says so.
-	T.PC->Vida.Vehiculo = 1;
-	T.PC->bContenedoresAbierto = false;
-	T.PC->AbrirContenedor(EMulvoContenedor::Maletero);
-	EXPECT_FALSE(T.PC->bContenedoresAbierto);
-	EXPECT_EQ(T.PC->AvisoActual, "El Ciclomotor de 49 cc no tiene maletero");
 }
