@@ -12,6 +12,7 @@
 #include "Explorador/manos_del_explorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/contenedores.h"
 #include "Manos/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 #include "Physics/ShapeComponents.h"
