@@ -26,6 +26,7 @@
 #include "Physics/Collision.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "Vehiculos/salpicadero.h"
+#include "Vehiculos/bateria_de_traccion.h"
 #include "Platform/Ticker.h"
 #include "Input/Keys.h"
 #include "Slate/Aplicacion.h"
@@ -34,6 +35,7 @@
 #include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AMulvoBulto;
@@ -559,8 +561,9 @@ public:
 	void SubirAlCoche(bool bTraer);
 	void BajarseDelCoche(bool bForzado);
 	bool CercaDelCoche(float Distancia) const;
-	// The effective row of the player's vehicle; null without one.
-	const mulvo::escena::VehiculoDeCatalogo* FichaDelVehiculoPropio() const;
+	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and
+	// the battery's effective capacity in place of the nominal one; empty without a vehicle.
+	std::optional<mulvo::escena::VehiculoDeCatalogo> FichaDelVehiculoPropio() const;
 	bool TieneLlaveDelCoche() const { return Vida.Vehiculo >= 0; }
 	// Odometer, fuel, traction charge and LPG back into the life record.
 	void GuardarEstadoDelCoche();
@@ -584,6 +587,27 @@ public:
 	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
 	void ActualizarSalpicadero();
 	void QuitarActoresTemporales();
+
+	// ---- Fuel, the traction battery and the LPG conversion (MulvoPlayerController_Energia.cpp)
+	// Refuels the own car at the village station; an energy outside 0-9 means the car's own.
+	void Repostar(int32 Energia);
+	// mulvo.Gasolinera without a number: the station's tanks, sums and next tanker.
+	TArray<FString> InformeDeLaGasolinera();
+	// One charging step at home or at the fast charger; true when the caller should save.
+	bool CargarBateria(int32 Dia, double Minuto);
+	mulvo::escena::BateriaDeTraccion EstadoDeBateria() const;
+	// Stores the record; a charge above the new effective capacity comes down to it.
+	void PonerEstadoDeBateria(const mulvo::escena::BateriaDeTraccion& Bateria);
+	double FactorDeDesgaste() const;
+	// The workshop's new batteries (without a number: how many), the wallbox order and the LPG conversion.
+	void CambiarBateria(int32 Oferta);
+	void Wallbox();
+	void TransformarGlp();
+	// The society's push towards a motor kind on a day (0 to 2), and its seeded base.
+	double EmpujeDeTecnologia(uint8 TipoDeMotor, int32 Dia) const;
+	double EmpujeDeBase(uint8 TipoDeMotor, int32 Dia) const;
+	// The first game day a technology is sold in this game (-1 never); false when it has no entry.
+	bool DiaDeMercado(uint64 Tecnologia, int32& Dia) const;
 
 	// ---- Leisure (MulvoPlayerController_Ocio.cpp): the player's record, appointment and booked trip
 	mulvo::escena::ListaDeActividades Actividades;
