@@ -126,7 +126,7 @@ void AMulvoPlayerController::MantenerUsar()
 			}
 			return;
 		case TipoDeFoco::Coche:
-			if (const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio())
+			if (const std::optional<VehiculoDeCatalogo> Fila = FichaDelVehiculoPropio())
 			{
 				if (const std::optional<CapacidadDeMaletero> M = MaleteroPropio(); M && M->Kg > 0.0) return AbrirContenedor(EMulvoContenedor::Maletero);
 				MostrarDialogo(FString(Fila->Nombre),
