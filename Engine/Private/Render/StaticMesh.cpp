@@ -153,6 +153,14 @@ void UInstancedStaticMeshComponent::ClearInstances()
 	LimitesCambiados();
 }
 
+bool UInstancedStaticMeshComponent::RemoveInstance(int32 Indice)
+{
+	if (Indice < 0 || Indice >= Instancias.Num()) return false;
+	Instancias.RemoveAt(Indice);
+	++Version;
+	return true;
+}
+
 namespace
 {
 	const FKAggregateGeom* FormasDe(const UStaticMesh* Malla)

@@ -13,6 +13,7 @@
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Manos/encargos_de_vecinos.h"
 #include "Manos/foco_de_mirada.h"
 #include "Manos/tabla_de_controles.h"
 
@@ -44,6 +45,7 @@ class AMulvoCabinaDelCoche;
 class AMulvoCuerpo;
 class AMulvoEscalera;
 class AMulvoMunicipio;
+class AMulvoObjetoMundo;
 namespace mulvo::escena
 {
 	struct CapacidadDeMaletero;
@@ -330,7 +332,7 @@ public:
 	// The hold suffix of the prompt ("  ·  [mantener F] ver ficha"); empty with nothing to hold.
 	FString TextoDeMantener() const;
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
-	FString LineaDeUsar() const;
+	FString TextoDeUsoCercano() const;
 	FString TextoDeAccionCercana() const;
 	// The load pulse and the hint due this frame.
 	void ActualizarConsejos(float DeltaTime);
@@ -501,8 +503,8 @@ public:
 	void DejarSoloPanel(const bool* Abierto);
 	void CerrarTarjetaDeInicio();
 	void ReanudarPartida();
-	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
-	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+	// A landing that hurt or was rolled off (Altura in cm): the pad's pulse, the energy it takes and its notice.
+	void AvisarCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 
 	void PlayerTick(float DeltaTime) override;
@@ -518,7 +520,8 @@ public:
 	void EntregarPiezasPedidas() {}
 	// The own car's frame step: its delivery home, then the parking and the driving (MulvoPlayerController_Coche.cpp).
 	void PasoDelCoche(float DeltaTime);
-	void ActualizarEstufa() {}
+	// A lit stove burns its wood by the game hours gone by; its flickering light follows it.
+	void ActualizarEstufa();
 	void ContarJornada();
 	void AvanzarEmpresa();
 	void ActualizarCasa();
@@ -990,8 +993,6 @@ public:
 	// Opens the store or the shed panel alone; a number is that tool's counter key (buy, order or collect; take or leave).
 	void AbrirFerreteria();
 	void AbrirCobertizo();
-	void HerramientaEnFerreteria(int32 Herramienta) { (void)Herramienta; }
-	void HerramientaEnCobertizo(int32 Herramienta) { (void)Herramienta; }
 	// Keys 1-4 while the store or the shed is open; false when neither is.
 	bool TeclaDeHerramientas(int32 Numero);
 	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
@@ -1031,6 +1032,66 @@ public:
 	bool ConsejoPorVer(uint8 Consejo);
 	// The cross on the map sheet: the legend row, and a stop at the cursor on the first tab.
 	void NavegarCarta(int32 Direccion);
+
+	// ---- Hands at work: the use key on what is in front, errands, the telephone, the camp
+	// (MulvoPlayerController_Obra.cpp)
+	// The world object's use by its kind: dialogs, panels, gathering, home fittings.
+	void UsarObjetoDelMundo(AMulvoObjetoMundo* Objeto);
+	// Talking to a villager: hands over what his errand needs, tells what it needs, or small talk.
+	void HablarConVecino(int32 Vecino);
+	// Key 1-5 on the telephone's list (pages of five); from the booth a call costs 25 pts.
+	void LlamarPorTelefono(int32 Tecla);
+	int32 PaginasDeCinco() const;
+	// Opens the telephone's list on its first page; bCabina when at the coin booth.
+	void AbrirTelefono(bool bCabina);
+	bool bDesdeLaCabina = false;
+	// Once per game, when nothing else takes the use key: a camp marker where the player stands.
+	void PlantarCampamento();
+	FMulvoGlobalCoord PosicionDelCampamento{0, 0, 0};
+	// Today's errands of the running game's villagers; empty without village life.
+	std::vector<mulvo::escena::EncargoDeVecino> EncargosDeVecinos() const;
+	// The errand panel's lines, and the where-to-get lines of what the open errands need.
+	TArray<FString> TextoDeEncargos() const;
+	TArray<FString> TextoDeDondeConseguir() const;
+	// The notice after the backpack key: what the hands hold now.
+	void AvisarDeLaMano();
+	// The hand-over of errand i of today's list to its villager, as a timed action.
+	void EntregarAlVecino(const std::vector<mulvo::escena::EncargoDeVecino>& Encargos, int32 Encargo);
+
+	// ---- Tools at the store and the shed, digging, felling, home fittings, the stove and the ladder
+	// (MulvoPlayerController_Herramientas.cpp)
+	void AccionDeFerreteria(int32 Tecla);
+	void AccionDeCobertizo(int32 Tecla);
+	void CogerODejarHerramienta(int32 Herramienta);
+	// The ground in front: fill or empty a hole, dig, fell a tree or break a rock; false when nothing there takes it.
+	bool UsarElCampo();
+	// The hint for the ground in front; refreshed at most five times a second.
+	FString PistaDelCampo() const;
+	mutable FString PistaDelCampoGuardada;
+	mutable double HoraDePistaDelCampo = -1e12;
+	// The hint of a home fitting (tap, stove, switch, wardrobe, chest); empty for other objects.
+	FString PistaDeObjetoDeCasa(const AMulvoObjetoMundo* Objeto) const;
+	void UsarObjetoDeCasa(AMulvoObjetoMundo* Objeto);
+	// Digs at the ground point or hole (global mm); always takes the press.
+	bool Cavar(int64 X, int64 Y);
+	void AvisarCavado(int64 X, int64 Y, int32 Herramienta);
+	void AvisarTalaOPiedra(bool bRoca, uint8 Cosa, int32 Cantidad);
+	void AvisarTierraEchada();
+	void AvisarEspuertasLlenas();
+	// The felled trees and dug holes handed to the game mode, which draws stumps and holes.
+	void ActualizarHuellas();
+	double HoraDeLaEstufa = -1.0; // game hours at the last stove step; below 0 not started
+	TWeakObjectPtr<AMulvoObjetoMundo> EstufaDeLaLuz; // the stove the flickering light hangs from
+	// The ladder: its fit against the wall looked at with the preview, and leaning it there.
+	void ProbarEscalera();
+	void ApoyarEscalera();
+	bool EscaleraCabe = false;
+	FString MotivoDeEscalera;
+	FTransform TransformDeEscalera;
+	double LargoDeEscalera = 0.0;
+	TWeakObjectPtr<AMulvoEscalera> EscaleraDePrueba, EscaleraApoyada;
+	// The ladder's fit from the two traces' results (cm): the verdict and where it stands.
+	void MedirEscalera(bool bPared, const FVector& Punto, const FVector& Normal, bool bApoyos, double Techo, double Suelo);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;
