@@ -1,6 +1,7 @@
 #include "Framework/Actor.h"
 #include "Framework/World.h"
 #include "Render/PrimitiveComponent.h"
+#include "Physics/IndiceDeConsultas.h"
 
 IMPLEMENT_MULVO_CLASS(AActor, "Actor")
 IMPLEMENT_MULVO_CLASS(AInfo, "Info")
@@ -16,7 +17,18 @@ bool AActor::Destroy()
 
 void AActor::AnotarComponente(UActorComponent* C)
 {
-	if (C && !Componentes.Contains(C)) Componentes.Add(C);
+	if (!C || Componentes.Contains(C)) return;
+	Componentes.Add(C);
+	if (UPrimitiveComponent* P = Cast<UPrimitiveComponent>(C); P && Mundo && OrdenEnElMundo)
+		if (FIndiceDeConsultas* I = Mundo->GetIndiceDeConsultas()) I->Anadir(this, OrdenEnElMundo, P);
+}
+
+void AActor::QuitarComponente(UActorComponent* C)
+{
+	if (!Componentes.Contains(C)) return;
+	Componentes.Remove(C);
+	if (USceneComponent* S = Cast<USceneComponent>(C); S && Mundo)
+		if (FIndiceDeConsultas* I = Mundo->GetIndiceDeConsultas()) I->Quitar(S);
 }
 
 FTransform AActor::GetActorTransform() const { return RootComponent ? RootComponent->GetComponentTransform() : FTransform(); }

@@ -1,6 +1,7 @@
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Physics/Piezas.h"
+#include "Physics/IndiceDeConsultas.h"
 #include "Physics/ShapeComponents.h"
 
 #include <algorithm>
@@ -241,22 +242,28 @@ void UCharacterMovementComponent::ActualizarSolapes()
 	TArray<const UPrimitiveComponent*> Ahora;
 	TArray<AActor*> Nuevos;
 	TArray<FPieza> Piezas;
-	for (AActor* A : W->GetActors())
+	const auto Mirar = [&](AActor* A, const UPrimitiveComponent* P) {
+		if (!A || A == C || A->IsPendingKill() || !A->GetActorEnableCollision()) return;
+		if (!P || !P->bGenerateOverlapEvents || P->GetCollisionEnabled() == ECollisionEnabled::NoCollision ||
+		    P->GetCollisionResponseToChannel(K->GetCollisionObjectType()) != ECollisionResponse::Overlap)
+			return;
+		Piezas.Reset();
+		P->PiezasDeColision(Zona, Piezas);
+		if (!std::any_of(Piezas.begin(), Piezas.end(), [&](const FPieza& X) { return Holgura(Eje, X) < 0.0; })) return;
+		Ahora.Add(P);
+		if (!Solapados.Contains(P) && !Nuevos.Contains(A)) Nuevos.Add(A);
+	};
+	if (FIndiceDeConsultas* Indice = W->bUsarIndiceDeConsultas ? W->GetIndiceDeConsultas() : nullptr)
 	{
-		if (!A || A == C || A->IsPendingKill() || !A->GetActorEnableCollision()) continue;
-		for (UActorComponent* Componente : A->GetComponents())
-		{
-			const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(Componente);
-			if (!P || !P->bGenerateOverlapEvents || P->GetCollisionEnabled() == ECollisionEnabled::NoCollision ||
-			    P->GetCollisionResponseToChannel(K->GetCollisionObjectType()) != ECollisionResponse::Overlap)
-				continue;
-			Piezas.Reset();
-			P->PiezasDeColision(Zona, Piezas);
-			if (!std::any_of(Piezas.begin(), Piezas.end(), [&](const FPieza& X) { return Holgura(Eje, X) < 0.0; })) continue;
-			Ahora.Add(P);
-			if (!Solapados.Contains(P) && !Nuevos.Contains(A)) Nuevos.Add(A);
-		}
+		// Only what the index puts near the capsule can overlap it; in the world's order, as below.
+		TArray<FIndiceDeConsultas::FCandidato> Candidatos;
+		Indice->DeZona(Zona, Candidatos);
+		for (const FIndiceDeConsultas::FCandidato& X : Candidatos) Mirar(X.Actor, X.Componente);
 	}
+	else
+		for (AActor* A : W->GetActors())
+			if (A)
+				for (UActorComponent* Componente : A->GetComponents()) Mirar(A, Cast<UPrimitiveComponent>(Componente));
 	Solapados = std::move(Ahora);
 	// Told after the bookkeeping, so an owner that moves itself away is simply left next time.
 	for (AActor* A : Nuevos) A->NotifyActorBeginOverlap(C);

@@ -1,5 +1,6 @@
 #include "Framework/Components.h"
 #include "Framework/Actor.h"
+#include "Physics/IndiceDeConsultas.h"
 
 IMPLEMENT_MULVO_CLASS(UActorComponent, "ActorComponent")
 IMPLEMENT_MULVO_CLASS(USceneComponent, "SceneComponent")
@@ -34,8 +35,25 @@ USceneComponent::~USceneComponent()
 {
 	// However it goes (on its own or with its actor), nothing attached keeps pointing at it.
 	// Children are not promoted: they keep their relative transform and lose their parent.
-	for (USceneComponent* H : Hijos) H->Padre = nullptr;
+	for (USceneComponent* H : Hijos)
+	{
+		H->Padre = nullptr;
+		H->Movido();
+	}
+	Hijos.Reset();
 	DetachFromComponent();
+	if (IndiceDeConsultas) IndiceDeConsultas->Quitar(this);
+}
+
+void USceneComponent::AvisarMovimiento()
+{
+	if (IndiceDeConsultas) IndiceDeConsultas->Marcar(RanuraDeConsulta);
+	for (USceneComponent* H : Hijos) H->AvisarMovimiento();
+}
+
+void USceneComponent::LimitesCambiados() const
+{
+	if (IndiceDeConsultas) IndiceDeConsultas->Marcar(RanuraDeConsulta);
 }
 
 void USceneComponent::SetupAttachment(USceneComponent* NuevoPadre)
@@ -44,12 +62,15 @@ void USceneComponent::SetupAttachment(USceneComponent* NuevoPadre)
 	DetachFromComponent();
 	Padre = NuevoPadre;
 	if (Padre) Padre->Hijos.Add(this);
+	Movido();
 }
 
 void USceneComponent::DetachFromComponent()
 {
-	if (Padre) Padre->Hijos.Remove(this);
+	if (!Padre) return;
+	Padre->Hijos.Remove(this);
 	Padre = nullptr;
+	Movido();
 }
 
 FTransform USceneComponent::GetComponentTransform() const
@@ -60,6 +81,7 @@ FTransform USceneComponent::GetComponentTransform() const
 void USceneComponent::SetWorldTransform(const FTransform& T)
 {
 	Relativa = Padre ? T * Padre->GetComponentTransform().Inverse() : T;
+	Movido();
 }
 
 void USceneComponent::SetWorldLocation(const FVector& V)

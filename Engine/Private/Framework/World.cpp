@@ -3,10 +3,14 @@
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Physics/IndiceDeConsultas.h"
 
 IMPLEMENT_MULVO_CLASS(UWorld, "World")
 
-UWorld::UWorld() { VistaDelJuego = NewObject<UGameViewportClient>(this, FName("GameViewport")); }
+UWorld::UWorld() : Indice(std::make_unique<FIndiceDeConsultas>())
+{
+	VistaDelJuego = NewObject<UGameViewportClient>(this, FName("GameViewport"));
+}
 
 UWorld::~UWorld() { TerminarJuego(); }
 
@@ -18,9 +22,11 @@ AActor* UWorld::SpawnActor(UClass* Clase, const FTransform& T, const FActorSpawn
 	A->AdoptarPor(this);
 	if (!P.Name.IsNone()) A->Rename(P.Name);
 	A->SetOwner(P.Owner);
-	A->IniciarEnMundo(this);
+	const uint64 Orden = SiguienteOrdenDeActor++;
+	A->IniciarEnMundo(this, Orden);
 	if (A->GetRootComponent()) A->SetActorTransform(T);
 	Actores.Add(A);
+	Indice->AnadirActor(A, Orden);
 	if (bEmpezado) A->EmpezarJuego();
 	return A;
 }

@@ -1,6 +1,7 @@
 #include "Framework/World.h"
 #include "Physics/Collision.h"
 #include "Physics/Piezas.h"
+#include "Physics/IndiceDeConsultas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,21 @@ namespace mulvo::colision
 {
 	void PiezasEnZona(const UWorld& Mundo, const FBox& Zona, ECollisionChannel Canal, const FCollisionQueryParams& Params, TArray<FPieza>& Salida)
 	{
+		if (FIndiceDeConsultas* Indice = Mundo.bUsarIndiceDeConsultas ? Mundo.GetIndiceDeConsultas() : nullptr)
+		{
+			// The same pieces in the same order: components whose bounds miss the zone give none.
+			TArray<FIndiceDeConsultas::FCandidato> Candidatos;
+			Indice->DeZona(Zona, Candidatos);
+			for (const FIndiceDeConsultas::FCandidato& K : Candidatos)
+			{
+				const AActor* A = K.Actor;
+				const UPrimitiveComponent* P = K.Componente;
+				if (A->IsPendingKill() || !A->GetActorEnableCollision() || Params.IgnoraActor(A)) continue;
+				if (Params.IgnoredComponents.Contains(P) || !BloqueaCanal(P, Canal)) continue;
+				P->PiezasDeColision(Zona, Salida);
+			}
+			return;
+		}
 		for (const AActor* A : Mundo.GetActors())
 		{
 			if (!A || A->IsPendingKill() || !A->GetActorEnableCollision() || Params.IgnoraActor(A)) continue;

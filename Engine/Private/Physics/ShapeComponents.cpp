@@ -38,6 +38,7 @@ void UCapsuleComponent::SetCapsuleSize(float Radio, float MitadDeAltura, bool)
 {
 	RadioDeCapsula = std::max(Radio, 0.f);
 	MitadDeAlturaDeCapsula = std::max(MitadDeAltura, RadioDeCapsula);
+	LimitesCambiados();
 }
 
 float UCapsuleComponent::GetScaledCapsuleRadius() const

@@ -1,18 +1,22 @@
 #include "Framework/World.h"
 #include "Physics/Collision.h"
+#include "Physics/IndiceDeConsultas.h"
 
 namespace
 {
-	// Nearest blocking hit among one actor's components; Mejor keeps the best so far.
-	bool TrazarActor(const AActor* A, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params, FHitResult& Mejor, bool bHay)
+	// Nearest blocking hit among one actor's components (from Desde to Hasta, each given by
+	// Componente; all of them by default); Mejor keeps the best so far.
+	template <typename It, typename F>
+	bool TrazarActor(const AActor* A, It Desde, It Hasta, F&& Componente, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal,
+	                 const FCollisionQueryParams& Params, FHitResult& Mejor, bool bHay)
 	{
 		if (!A || A->IsPendingKill() || !A->GetActorEnableCollision()) return bHay;
 		// The ignore list can be long (every loose object of the world): it is looked up only for
 		// an actor the trace actually hits.
 		int8 Ignorado = -1;
-		for (UActorComponent* C : A->GetComponents())
+		for (It K = Desde; K != Hasta; ++K)
 		{
-			const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(C);
+			const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(Componente(*K));
 			if (!P || !mulvo::colision::BloqueaCanal(P, Canal) || Params.IgnoredComponents.Contains(P)) continue;
 			FHitResult G;
 			if (!P->LineTraceComponent(G, Inicio, Fin, Params)) continue;
@@ -25,6 +29,13 @@ namespace
 			}
 		}
 		return bHay;
+	}
+
+	bool TrazarActor(const AActor* A, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params, FHitResult& Mejor, bool bHay)
+	{
+		if (!A) return bHay;
+		const TArray<UActorComponent*>& L = A->GetComponents();
+		return TrazarActor(A, L.begin(), L.end(), [](UActorComponent* C) { return C; }, Inicio, Fin, Canal, Params, Mejor, bHay);
 	}
 }
 
@@ -42,7 +53,23 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& Golpe, const FVector& Inicio, 
 	Mejor.TraceStart = Inicio;
 	Mejor.TraceEnd = Fin;
 	bool bHay = false;
-	for (const AActor* A : Actores) bHay = TrazarActor(A, Inicio, Fin, Canal, Params, Mejor, bHay);
+	if (!bUsarIndiceDeConsultas)
+	{
+		for (const AActor* A : Actores) bHay = TrazarActor(A, Inicio, Fin, Canal, Params, Mejor, bHay);
+		Golpe = Mejor;
+		return bHay;
+	}
+	// The candidates come actor by actor in the world's order, each actor's in its own: the same
+	// tests as over every actor, minus those that could not hit.
+	TArray<FIndiceDeConsultas::FCandidato> Candidatos;
+	Indice->DelSegmento(Inicio, Fin, Candidatos);
+	for (auto K = Candidatos.begin(); K != Candidatos.end();)
+	{
+		auto Hasta = K;
+		while (Hasta != Candidatos.end() && Hasta->Actor == K->Actor) ++Hasta;
+		bHay = TrazarActor(K->Actor, K, Hasta, [](const FIndiceDeConsultas::FCandidato& X) { return X.Componente; }, Inicio, Fin, Canal, Params, Mejor, bHay);
+		K = Hasta;
+	}
 	Golpe = Mejor;
 	return bHay;
 }

@@ -43,6 +43,7 @@ void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Sec
 	if (Indice >= Lista.Num()) Lista.SetNum(Indice + 1);
 	Lista[Indice] = std::move(Seccion);
 	++Version;
+	LimitesCambiados();
 }
 
 TArray<FProcMeshSection>& UProceduralMeshComponent::Propias()
@@ -62,6 +63,7 @@ void UProceduralMeshComponent::CompartirSecciones(std::shared_ptr<const FSeccion
 	Cocinado.reset();
 	Compartidas = std::move(Datos);
 	++Version;
+	LimitesCambiados();
 }
 
 void UProceduralMeshComponent::PrepararSeccion(FProcMeshSection& Seccion)
@@ -89,6 +91,7 @@ void UProceduralMeshComponent::ClearMeshSection(int32 Indice)
 	if (!Leidas().IsValidIndex(Indice)) return;
 	Propias()[Indice] = FProcMeshSection();
 	++Version;
+	LimitesCambiados();
 }
 
 void UProceduralMeshComponent::ClearAllMeshSections()
@@ -96,6 +99,7 @@ void UProceduralMeshComponent::ClearAllMeshSections()
 	Secciones.Reset();
 	Compartidas.reset();
 	++Version;
+	LimitesCambiados();
 }
 
 void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
@@ -104,6 +108,7 @@ void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
 	auto Viejas = std::make_shared<TArray<FProcMeshSection>>(std::move(Secciones));
 	Secciones = TArray<FProcMeshSection>();
 	++Version;
+	LimitesCambiados();
 	UE::Tasks::Launch("SoltarSecciones", [Viejas]() mutable { Viejas.reset(); });
 }
 
@@ -122,6 +127,7 @@ void UProceduralMeshComponent::SoltarEnSegundoPlano()
 	Arbol.reset();
 	Cocinado.reset();
 	++Version;
+	LimitesCambiados();
 	UE::Tasks::Launch("SoltarMalla", [Viejo]() mutable { Viejo.reset(); });
 }
 
@@ -130,6 +136,7 @@ void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible
 	if (!Leidas().IsValidIndex(Indice)) return;
 	Propias()[Indice].bVisible = bVisible;
 	++Version;
+	LimitesCambiados();
 }
 
 bool UProceduralMeshComponent::IsMeshSectionVisible(int32 Indice) const
@@ -212,6 +219,7 @@ void UProceduralMeshComponent::CocinarColision() const
 	Arbol->Construir(std::move(V), std::move(I), std::move(E));
 	VersionDelArbol = Version;
 	Cocinado.reset();
+	LimitesCambiados();
 }
 
 std::shared_ptr<FBvhDeTriangulos> UProceduralMeshComponent::CocinarArbolDe(const std::vector<const FProcMeshSection*>& Secciones)
@@ -231,6 +239,7 @@ void UProceduralMeshComponent::TomarArbolCocinado(std::shared_ptr<FBvhDeTriangul
 	Arbol = std::move(Cocido);
 	VersionDelArbol = Version;
 	Cocinado.reset();
+	LimitesCambiados();
 }
 
 const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
@@ -254,6 +263,7 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 			Arbol = Cocinado->Arbol;
 			VersionDelArbol = Version;
 			Cocinado.reset();
+			LimitesCambiados();
 		}
 		return Arbol.get();
 	}
@@ -298,6 +308,15 @@ bool UProceduralMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVect
 	if (!B->Trazar(P, D, Tiempo, Tri, Seccion, Normal)) return false;
 	Golpe = mulvo::colision::GolpeEn(this, T, Inicio, Fin, Tiempo, Normal, Seccion, Tri, false);
 	return true;
+}
+
+FBox UProceduralMeshComponent::LimitesDeConsulta() const
+{
+	// A tree still kept from before a change (while its successor cooks) may be hit where the
+	// sections no longer reach.
+	FBox L = LimitesColisionables();
+	if (!Compartidas && Arbol && !Arbol->IsEmpty()) L += Arbol->Limites();
+	return L.IsValid ? L.TransformBy(GetComponentTransform()) : FBox();
 }
 
 FBox UProceduralMeshComponent::LimitesDeColision() const

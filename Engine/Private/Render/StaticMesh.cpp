@@ -66,7 +66,11 @@ void UStaticMesh::SetScreenSize(int32 LOD, float Tamano)
 
 UBodySetup* UStaticMesh::CreateBodySetup()
 {
-	if (!Cuerpo) Cuerpo = NewObject<UBodySetup>(this);
+	if (!Cuerpo)
+	{
+		Cuerpo = NewObject<UBodySetup>(this);
+		UBodySetup::AnunciarFormas();
+	}
 	return Cuerpo;
 }
 
@@ -97,6 +101,7 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NuevaMalla)
 {
 	if (NuevaMalla == Malla) return false;
 	Malla = NuevaMalla;
+	LimitesCambiados();
 	return true;
 }
 
@@ -114,6 +119,7 @@ int32 UStaticMeshComponent::GetNumMaterials() const
 int32 UInstancedStaticMeshComponent::AddInstance(const FTransform& Transformada, bool bWorldSpace)
 {
 	++Version;
+	LimitesCambiados();
 	return Instancias.Add(bWorldSpace ? Transformada * GetComponentTransform().Inverse() : Transformada);
 }
 
@@ -129,6 +135,7 @@ TArray<int32> UInstancedStaticMeshComponent::AddInstances(const TArray<FTransfor
 		if (bShouldReturnIndices) Indices.Add(I);
 	}
 	++Version;
+	LimitesCambiados();
 	return Indices;
 }
 
@@ -143,6 +150,7 @@ void UInstancedStaticMeshComponent::ClearInstances()
 {
 	Instancias.Reset();
 	++Version;
+	LimitesCambiados();
 }
 
 bool UInstancedStaticMeshComponent::RemoveInstance(int32 Indice)
@@ -249,6 +257,16 @@ FBox UInstancedStaticMeshComponent::LimitesDeColision() const
 	if (!B || B->IsEmpty()) return FBox();
 	FBox Todo;
 	const FBox Local = GetStaticMesh()->GetBodySetup()->AggGeom.CalcAABB();
+	for (const FTransform& T : Instancias) Todo += Local.TransformBy(T);
+	return Todo.TransformBy(GetComponentTransform());
+}
+
+FBox UInstancedStaticMeshComponent::LimitesDeConsulta() const
+{
+	const FKAggregateGeom* Formas = FormasDe(GetStaticMesh());
+	if (!Formas || Instancias.IsEmpty()) return FBox();
+	const FBox Local = Formas->CalcAABB();
+	FBox Todo;
 	for (const FTransform& T : Instancias) Todo += Local.TransformBy(T);
 	return Todo.TransformBy(GetComponentTransform());
 }

@@ -51,7 +51,7 @@ public:
 		return C;
 	}
 	void AnotarComponente(UActorComponent* C);
-	void QuitarComponente(UActorComponent* C) { Componentes.Remove(C); }
+	void QuitarComponente(UActorComponent* C);
 	const TArray<UActorComponent*>& GetComponents() const { return Componentes; }
 	template <typename T> void GetComponents(TArray<T*>& Salida) const
 	{
@@ -99,7 +99,8 @@ public:
 	void SetOwner(AActor* D) { Dueno = D; }
 
 	// Called by the world.
-	void IniciarEnMundo(UWorld* W) { Mundo = W; }
+	void IniciarEnMundo(UWorld* W, uint64 Orden = 0) { Mundo = W, OrdenEnElMundo = Orden; }
+	uint64 GetOrdenEnElMundo() const { return OrdenEnElMundo; } // its place among the world's actors
 	void EmpezarJuego();
 	void TerminarJuego(EEndPlayReason Motivo);
 	// Runs Tick when enabled and its interval has elapsed.
@@ -110,6 +111,7 @@ protected:
 
 private:
 	UWorld* Mundo = nullptr;
+	uint64 OrdenEnElMundo = 0;
 	AActor* Dueno = nullptr;
 	TArray<UActorComponent*> Componentes;
 	bool bTickActivo = true;

@@ -4,6 +4,7 @@
 
 class AActor;
 class UWorld;
+class FIndiceDeConsultas;
 
 enum class EComponentMobility : uint8 { Static, Stationary, Movable };
 namespace EComponentMobilityNS { using Type = EComponentMobility; }
@@ -44,12 +45,12 @@ public:
 	FVector GetRelativeLocation() const { return Relativa.Translation; }
 	FRotator GetRelativeRotation() const { return Relativa.Rotator(); }
 	FVector GetRelativeScale3D() const { return Relativa.Scale3D; }
-	void SetRelativeTransform(const FTransform& T) { Relativa = T; }
-	void SetRelativeLocation(const FVector& V) { Relativa.Translation = V; }
-	void SetRelativeRotation(const FRotator& R) { Relativa.Rotation = R.Quaternion(); }
-	void SetRelativeRotation(const FQuat& Q) { Relativa.Rotation = Q; }
-	void SetRelativeScale3D(const FVector& S) { Relativa.Scale3D = S; }
-	void SetRelativeLocationAndRotation(const FVector& V, const FRotator& R) { SetRelativeLocation(V); SetRelativeRotation(R); }
+	void SetRelativeTransform(const FTransform& T) { Relativa = T; Movido(); }
+	void SetRelativeLocation(const FVector& V) { Relativa.Translation = V; Movido(); }
+	void SetRelativeRotation(const FRotator& R) { Relativa.Rotation = R.Quaternion(); Movido(); }
+	void SetRelativeRotation(const FQuat& Q) { Relativa.Rotation = Q; Movido(); }
+	void SetRelativeScale3D(const FVector& S) { Relativa.Scale3D = S; Movido(); }
+	void SetRelativeLocationAndRotation(const FVector& V, const FRotator& R) { Relativa.Translation = V; Relativa.Rotation = R.Quaternion(); Movido(); }
 
 	FTransform GetComponentTransform() const;
 	FVector GetComponentLocation() const { return GetComponentTransform().Translation; }
@@ -72,7 +73,20 @@ public:
 
 	void DestroyComponent(bool bPromoteChildren = false) override;
 
+protected:
+	// Its world bounds may have changed (its shape did): the world's query index looks again.
+	void LimitesCambiados() const;
+
 private:
+	friend class FIndiceDeConsultas;
+	// It or what hangs from it moved: the world's query index looks again at their bounds.
+	void Movido()
+	{
+		if (IndiceDeConsultas || !Hijos.IsEmpty()) AvisarMovimiento();
+	}
+	void AvisarMovimiento();
+	FIndiceDeConsultas* IndiceDeConsultas = nullptr; // set while the world's index holds it
+	int32 RanuraDeConsulta = -1;
 	USceneComponent* Padre = nullptr;
 	TArray<USceneComponent*> Hijos;
 	FTransform Relativa;

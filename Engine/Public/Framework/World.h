@@ -3,9 +3,12 @@
 #include "Framework/GameFramework.h"
 #include "Framework/TimerManager.h"
 
+#include <memory>
+
 class AGameModeBase;
 class APlayerController;
 class UGameViewportClient;
+class FIndiceDeConsultas;
 class UPrimitiveComponent;
 
 struct FHitResult;
@@ -63,6 +66,10 @@ public:
 	// receives the first component found overlapping (null when none).
 	bool OverlapBlockingTestByChannel(const FVector& Posicion, const FQuat& Giro, ECollisionChannel Canal, const FCollisionShape& Forma,
 	                                  const FCollisionQueryParams& Params, const UPrimitiveComponent** Primero = nullptr) const;
+	// The queries above test only the components their grid of bounds puts near; off, they test
+	// every actor's components (the same answers, slower: kept to check the index against).
+	bool bUsarIndiceDeConsultas = true;
+	FIndiceDeConsultas* GetIndiceDeConsultas() const { return Indice.get(); }
 
 	AGameModeBase* GetAuthGameMode() const { return ModoDeJuego; }
 	template <typename T> T* GetAuthGameMode() const { return Cast<T>(static_cast<UObject*>(ModoDeJuego)); }
@@ -106,6 +113,8 @@ public:
 
 private:
 	void QuitarDestruidos();
+	std::unique_ptr<FIndiceDeConsultas> Indice;
+	uint64 SiguienteOrdenDeActor = 1;
 	int32 Recorridos = 0; // walks over the actors under way
 	TArray<AActor*> Actores;
 	TArray<APlayerController*> Controladores;

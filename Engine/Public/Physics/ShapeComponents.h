@@ -62,7 +62,12 @@ class UBoxComponent : public UShapeComponent
 {
 	MULVO_CLASS(UBoxComponent, UShapeComponent)
 public:
-	void SetBoxExtent(const FVector& E, bool bActualizarSolapes = true) { (void)bActualizarSolapes; Extension = E; }
+	void SetBoxExtent(const FVector& E, bool bActualizarSolapes = true)
+	{
+		(void)bActualizarSolapes;
+		Extension = E;
+		LimitesCambiados();
+	}
 	FVector GetUnscaledBoxExtent() const { return Extension; }
 	FVector GetScaledBoxExtent() const { return Extension * GetComponentTransform().Scale3D; }
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;

@@ -49,6 +49,7 @@ public:
 	// A hit names the instance in its Item.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
 	FBox LimitesDeColision() const override;
+	FBox LimitesDeConsulta() const override;
 	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
 
 private:

@@ -49,6 +49,10 @@ public:
 	virtual FBox LimitesDeColision() const { return FBox(); }
 	// World-space bounds of what the component shows, colliding or not; the collision bounds by default.
 	virtual FBox LimitesVisibles() const { return LimitesDeColision(); }
+	// World bounds of everything a trace or a sweep can meet on it now, worked out without cooking
+	// anything: what the world's query index files it under. Invalid: it can meet nothing.
+	// A component whose shape changes other than by moving calls LimitesCambiados.
+	virtual FBox LimitesDeConsulta() const { return LimitesDeColision(); }
 	// The convex pieces of this component's collision (world space) that may meet the zone; what
 	// capsule sweeps and overlaps test. Appends; a component without collision geometry adds none.
 	virtual void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const { (void)Zona, (void)Salida; }

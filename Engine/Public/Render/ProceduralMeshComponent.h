@@ -89,6 +89,7 @@ public:
 	// Traces use the sections made with collision, hidden or not.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
 	FBox LimitesDeColision() const override;
+	FBox LimitesDeConsulta() const override;
 	FBox LimitesVisibles() const override;
 	void PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const override;
 

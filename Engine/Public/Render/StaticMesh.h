@@ -3,6 +3,8 @@
 // and named material slots. The mesh kit fills them; the renderer picks the LOD by screen size.
 #include "Objects/Object.h"
 
+#include <atomic>
+
 class UMaterialInterface;
 
 // A run of triangles of one LOD drawn with one material slot.
@@ -61,11 +63,20 @@ class UBodySetup : public UObject
 public:
 	FKAggregateGeom AggGeom;
 	ECollisionTraceFlag CollisionTraceFlag = ECollisionTraceFlag::CTF_UseDefault;
-	void InvalidatePhysicsData() { ++Version; }
-	void CreatePhysicsMeshes() { ++Version; }
+	// Shapes changed after the mesh is in use are announced by one of these two.
+	void InvalidatePhysicsData() { ++Version, ++Epoca(); }
+	void CreatePhysicsMeshes() { ++Version, ++Epoca(); }
 	uint64 GetVersion() const { return Version; }
+	// Changes whenever any mesh's shapes may have: what the world's query index watches.
+	static uint64 EpocaDeFormas() { return Epoca().load(std::memory_order_relaxed); }
+	static void AnunciarFormas() { ++Epoca(); }
 
 private:
+	static std::atomic<uint64>& Epoca()
+	{
+		static std::atomic<uint64> E{0};
+		return E;
+	}
 	uint64 Version = 0;
 };
 

@@ -173,6 +173,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	EntregarPiezasPedidas();
 	PasoDelCoche(DeltaTime);
 	ActualizarAsa();
+	ActualizarManos();
 	ActualizarEstufa();
 	ContarJornada();
 	AvanzarEmpresa();

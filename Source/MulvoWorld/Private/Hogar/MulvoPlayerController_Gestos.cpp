@@ -12,6 +12,7 @@
 #include "Explorador/manos_del_explorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/contenedores.h"
 #include "Manos/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 #include "Physics/ShapeComponents.h"
@@ -106,7 +107,12 @@ void AMulvoPlayerController::MantenerUsar()
 			}
 			return;
 		case TipoDeFoco::Coche:
-			// The car's boot and card need the own car's model, which the driving of the own car brings.
+			if (const std::optional<VehiculoDeCatalogo> Fila = FichaDelVehiculoPropio())
+			{
+				if (const std::optional<CapacidadDeMaletero> M = MaleteroPropio(); M && M->Kg > 0.0) return AbrirContenedor(EMulvoContenedor::Maletero);
+				MostrarDialogo(FString(Fila->Nombre),
+				               FString::Printf("%d plazas \xC2\xB7 %d kg en vacio \xC2\xB7 %d CV.", Fila->Plazas, Fila->Masa, caballos_de(double(Fila->Potencia))));
+			}
 			return;
 		case TipoDeFoco::Cosa:
 			if (AMulvoEscalera* S = Foco.Escalera.Get()) return RecogerEscalera(S);

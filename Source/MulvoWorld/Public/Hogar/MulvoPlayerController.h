@@ -296,6 +296,8 @@ public:
 	void PonerEnLaMano(uint8 Cosa, int32 Cantidad);
 	void VerFichaDeLaMano();
 	bool bFichaDeLaMano = false;
+	// Each frame: the load the hands hold shown between them, turning while its card is open (MulvoPlayerController_Postura.cpp).
+	void ActualizarManos();
 	// False (with a notice) while a load needing both hands is held.
 	bool ManosLibresParaAbrir();
 	bool CabeLoDeLaManoEnLaMochila() const;
