@@ -2,6 +2,8 @@
 // drawn as a titled box of text lines in the middle of the screen.
 #include "MulvoHudPrimeraEscena.h"
 
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "kit_del_hud.h"
 
@@ -11,37 +13,55 @@ using namespace mulvo::ui;
 
 void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerController& PC)
 {
-	if (PC.bEmpresaAbierta) return DibujarPanelDeEmpresa(W, H, PC);
-	if (PC.JugandoALosBolos) return DibujarBolos(W, H, PC);
-	// The store and the shed: title first, key legend last.
+	// The owner panels, one open at a time, in the table's order; each owner writes its lines.
+	const auto Panel = [&](const TArray<FString>& Lineas, float Ancho, float Fraccion, FLinearColor Color) {
+		DibujarPanelDeLineas(Canvas, W, H, Lineas, Ancho, Fraccion, Color);
+	};
 	TArray<FString> Lineas;
-	if (PC.bFerreteriaAbierta)
+	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
+	else if (PC.bConcesionarioAbierto) DibujarConcesionario(W, H, PC);
+	else if (PC.bFerreteriaAbierta)
 	{
 		PC.TextoDeFerreteria(Lineas);
-		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 1040, 0.3f, FLinearColor(0.93f, 1.f, 0.93f, 1.f));
+		Panel(Lineas, 1040, 0.3f, FLinearColor(0.93f, 1.f, 0.93f, 1.f));
 	}
-	if (PC.bCobertizoAbierto)
+	else if (PC.JugandoALosBolos) DibujarBolos(W, H, PC);
+	else if (PC.bMostradorAbierto) Panel(PC.LineasDeMostrador(), 900, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	else if (PC.bCatastroAbierto) Panel(PC.LineasDeCatastro(), 1000, 0.3f, FLinearColor(1.f, 0.98f, 0.92f, 1.f));
+	else if (PC.bContenedoresAbierto) Panel(PC.LineasDeContenedor(), 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	else if (PC.bCobertizoAbierto)
 	{
 		PC.TextoDelCobertizo(Lineas);
-		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+		Panel(Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 	}
-	if (PC.bMostradorAbierto)
+	else if (PC.bBienesAbierto) Panel(PC.LineasDeBienes(), 1000, 0.3f, FLinearColor(0.95f, 1.f, 0.95f, 1.f));
+	else if (PC.bAyuntamientoAbierto || PC.PanelDelAyuntamiento)
 	{
-		Lineas = PC.LineasDeMostrador();
-		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 900, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+		UWorld* Mundo = GetWorld();
+		if (AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr)
+			Panel(Modo->TextoDelAyuntamiento(), 1040, 0.3f, FLinearColor(0.95f, 0.95f, 1.f, 1.f));
 	}
-	if (PC.bContenedoresAbierto)
+	else if (PC.bTrabajoAbierto) Panel(PC.LineasDeTrabajo(), 1060, 0.3f, FLinearColor(1.f, 0.97f, 0.92f, 1.f));
+	else if (PC.bEmpresaAbierta) DibujarPanelDeEmpresa(W, H, PC);
+	if (PC.bGuiaAbierta && PC.Curso())
 	{
-		Lineas = PC.LineasDeContenedor();
-		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+		TArray<FString> G;
+		G.Add("Guia — tu primer dia");
+		G.Add("");
+		G.Add("Naces en tu casa, junto a la carretera. Todo lo de hoy esta a menos de");
+		G.Add("150 m salvo el mirador. Los objetivos de ir se cumplen llegando; los");
+		G.Add("demas, con la E delante del objeto (telefono, buzon, lena, pozo, familia).");
+		G.Add("Lo que coges va a tus manos y pesa; Q lo guarda en la mochila. Los vecinos");
+		G.Add("te hacen encargos: llevaselo y dale con E, te lo pagan.");
+		G.Add("El pueblo crece solo con los dias: mira los avisos de arriba.");
+		G.Add("");
+		G.Add("Paso actual:  " + PC.TextoDeObjetivosDelDia());
+		G.Add(PC.TextoDeGuia());
+		G.Add("");
+		G.Add(FString::Printf("Consejo: mantén %s para mirar al objetivo. %s o %s cierra.", *PC.TeclaDeAccion("orientar"), *PC.TeclaDeAccion("guia"),
+		                      *PC.TeclaDeAccion("pausa")));
+		Panel(G, 640, 0.32f, ColorBlanco);
 	}
-	if (PC.bTrabajoAbierto)
-	{
-		Lineas = PC.LineasDeTrabajo();
-		return DibujarPanelDeLineas(Canvas, W, H, Lineas, 1100, 0.3f, FLinearColor(0.93f, 0.96f, 1.f, 1.f));
-	}
-	if (PC.bConcesionarioAbierto) return DibujarConcesionario(W, H, PC);
-	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
 }
 
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC)
@@ -49,7 +69,7 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float W, float H, AMulvoPlaye
 	DibujarCinturonYRueda(W, H, PC);
 	if (!PC.bMochilaAbierta) return;
 	const TArray<FString> Lineas = PC.LineasDeMochila();
-	DibujarPanelDeLineas(Canvas, W, H, Lineas, 720, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(0.95f, 0.95f, 1.f, 1.f));
 }
 
 // The flat sales of the village's block.

@@ -106,6 +106,8 @@ public:
 	// The company panel (MulvoHudPrimeraEscena_Empresa.cpp): the tabs as buttons, the tab's lines, and on the map tab its towns.
 	void DibujarPanelDeEmpresa(float W, float H, AMulvoPlayerController& PC);
 	void DibujarMapaDeEmpresa(float X, float Y, float W, float H, AMulvoPlayerController& PC);
+	// The yearly sales and profit bars of the summary tab.
+	void DibujarEjercicios(float X, float Y, float W, float H, AMulvoPlayerController& PC);
 	void DibujarMenuDeAcciones(float W, float H, AMulvoPlayerController& PC);
 	void DibujarAyudaYCamara(float W, float H, AMulvoPlayerController& PC);
 	void DibujarDepuracion(float W, float H, AMulvoPlayerController& PC);
