@@ -110,11 +110,11 @@ void AMulvoHudPrimeraEscena::DibujarDepuracion(float W, float H, AMulvoPlayerCon
 	FString Celda;
 	Modo->TextoDeDepuracionDeCelda(Celda, Donde);
 	TextoConSombra(28, H - 126, Celda, Gris, 0.85f);
-	const int32* T = Modo->AjustesDelTiempo;
+	const mulvo::escena::EstadoDelCielo& C = Modo->CieloActual;
 	// Night is the sun below the horizon.
 	TextoConSombra(28, H - 106,
-	               FString::Printf("sol elev %d cdeg az %d · nubes %d · vis %d m · firme %d adh %d · noche %d · yaw %.1f", T[0], T[1], T[2], T[3], T[4], T[5],
-	                               T[0] < 0 ? 1 : 0, double(PC.GetControlRotation().Yaw)),
+	               FString::Printf("sol elev %d cdeg az %d · nubes %d · vis %d m · firme %d adh %d · noche %d · yaw %.1f", C.ElevacionDelSol, C.AzimutDelSol,
+	                               C.Nubes, C.Visibilidad, int32(C.Firme), C.Adherencia, C.ElevacionDelSol < 0 ? 1 : 0, double(PC.GetControlRotation().Yaw)),
 	               Gris, 0.85f);
 	const long long Objetivo = PC.ObjetivoActual() ? (long long)std::llround(double(PC.DistanciaAlObjetivo) * 1000.0) : 0;
 	TextoConSombra(28, H - 86,

@@ -5,6 +5,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Vida/curso.h"
 #include "kit_del_hud.h"
 
 #include <algorithm>
@@ -17,6 +18,33 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 	const auto Panel = [&](const TArray<FString>& Lineas, float Ancho, float Fraccion, FLinearColor Color) {
 		DibujarPanelDeLineas(Canvas, W, H, Lineas, Ancho, Fraccion, Color);
 	};
+	const auto Tecla = [&](const char* Accion) { return PC.TeclaDeAccion(Accion); };
+	const mulvo::escena::Curso* Curso = PC.Curso();
+	if (PC.bBienvenida && Curso)
+	{
+		TArray<FString> B;
+		B.Add(FString::Printf("%s — %d de %s de %d", *TituloDelJuego(), Curso->DiaInicial, abreviatura_del_mes(Curso->MesInicial), Curso->AnoInicial));
+		B.Add("");
+		if (Curso->TieneCasa)
+		{
+			B.Add(Curso->Familia.empty() ? FString("Estas en tu casa. No hay nadie mas: es toda tuya.")
+			                             : FString::Printf("Estas en tu casa con tu familia (%d).", int32(Curso->Familia.size())));
+			B.Add(Curso->TieneFijo ? "Hay telefono fijo y una agenda junto a el. Fuera, un buzon." : "No hay telefono en casa: la cabina esta en la carretera.");
+		}
+		else B.Add("Tienes una parcela y una tienda de campana. Nada mas: todo se construye.");
+		B.Add("");
+		B.Add("Que hacer ahora");
+		for (size_t I = 0; I < Curso->Guia.size() && I < 4; ++I)
+			B.Add(FString::Printf("  %d. %s", int32(I) + 1, std::string(Curso->Guia[I].Titulo).c_str()));
+		B.Add("");
+		B.Add(FString::Printf("Mandos: %s usar / hablar / coger · mantener %s: mirar al objetivo · %s guia · %s carta", *Tecla("usar"), *Tecla("orientar"),
+		                      *Tecla("guia"), *Tecla("carta")));
+		B.Add("Lo duro no se atraviesa. Lo blando se coge o se rompe con E.");
+		B.Add("");
+		B.Add("Muevete para empezar…");
+		Panel(B, 700, 0.22f, FLinearColor(1.f, 0.98f, 0.9f, 1.f));
+	}
+	if (PC.bInternetAbierto && Curso) DibujarTelefono(W, H, PC, *Curso);
 	TArray<FString> Lineas;
 	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
 	else if (PC.bConcesionarioAbierto) DibujarConcesionario(W, H, PC);
@@ -58,9 +86,42 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		G.Add("Paso actual:  " + PC.TextoDeObjetivosDelDia());
 		G.Add(PC.TextoDeGuia());
 		G.Add("");
-		G.Add(FString::Printf("Consejo: mantén %s para mirar al objetivo. %s o %s cierra.", *PC.TeclaDeAccion("orientar"), *PC.TeclaDeAccion("guia"),
-		                      *PC.TeclaDeAccion("pausa")));
+		G.Add(FString::Printf("Consejo: mantén %s para mirar al objetivo. %s o %s cierra.", *Tecla("orientar"), *Tecla("guia"), *Tecla("pausa")));
 		Panel(G, 640, 0.32f, ColorBlanco);
+	}
+}
+
+// The telephone: the phone book five contacts a page, each row a button; past the last page, the internet page.
+void AMulvoHudPrimeraEscena::DibujarTelefono(float W, float H, AMulvoPlayerController& PC, const mulvo::escena::Curso& Curso)
+{
+	const int32 Contactos = int32(std::min<uint64>(Curso.Agenda.Cuantas, Curso.Agenda.Entradas.size()));
+	const int32 Paginas = (Contactos + 4) / 5, Pagina = PC.PaginaDeInternet;
+	TArray<FString> L;
+	if (Pagina >= Paginas)
+	{
+		L.Add("");
+		L.Add("1–5 reservar · Tab siguiente pagina · Esc cerrar");
+		return DibujarPanelDeLineas(Canvas, W, H, L, 760, 0.4f, ColorBlanco);
+	}
+	const bool bCabina = Curso.TieneFijo == 0;
+	L.Add(bCabina ? "Cabina — 25 pts la llamada" : "Agenda — telefono fijo");
+	L.Add("");
+	int32 Filas = 0;
+	for (int32 J = 1; J <= 5 && Pagina * 5 + J - 1 < Contactos; ++J, ++Filas)
+	{
+		const mulvo::escena::EntradaDeAgenda& E = Curso.Agenda.Entradas[size_t(Pagina * 5 + J - 1)];
+		L.Add(FString::Printf("%d   %s   %d %06d", J, std::string(E.Nombre).c_str(), E.Prefijo, E.Numero));
+	}
+	L.Add("");
+	L.Add("clic o 1–5 llamar · Tab siguiente pagina · Esc colgar");
+	DibujarPanelDeLineas(Canvas, W, H, L, 620, 0.4f, ColorBlanco);
+	const float Ancho = std::min(W - 60.f, 620.f), Arriba = std::max(90.f, (H - (float(L.Num()) * 22.f + 28.f)) * 0.4f), X = (W - Ancho) * 0.5f + 12;
+	for (int32 J = 1; J <= Filas; ++J)
+	{
+		const float Y = Arriba + 14 + 22.f * float(J + 1) - 2;
+		const FName Nombre(FString::Printf("agenda_%d", J));
+		if (Canvas && CajaEncima() == Nombre) Rectangulo(Canvas, X, Y, Ancho - 24, 22, FLinearColor(0.2f, 0.5f, 0.35f, 0.35f));
+		AddHitBox(FVector2D(X, Y), FVector2D(Ancho - 24, 22), Nombre, true, 0);
 	}
 }
 

@@ -15,6 +15,10 @@ class AMulvoPrimeraEscenaGameMode;
 class AMulvoExplorador;
 class MulvoCajaDeTrucos;
 class SMulvoCajaDeNombre;
+namespace mulvo::escena
+{
+	struct Curso;
+}
 
 // Where a notice's card is drawn, smoothed from frame to frame.
 struct EstadoDeAvisoEnPantalla
@@ -100,6 +104,7 @@ public:
 	void DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC);
 	void DibujarBarraDeAyudas(float W, float H, AMulvoPlayerController& PC);
 	void DibujarPaneles(float W, float H, AMulvoPlayerController& PC);
+	void DibujarTelefono(float W, float H, AMulvoPlayerController& PC, const mulvo::escena::Curso& Curso);
 	void DibujarBolos(float W, float H, AMulvoPlayerController& PC);
 	void DibujarVentasDePisos(float W, float H, AMulvoPlayerController& PC);
 	void DibujarConcesionario(float W, float H, AMulvoPlayerController& PC);

@@ -2,6 +2,7 @@
 #include "hud_de_prueba.h"
 
 #include "Console/ConsoleManager.h"
+#include "Vida/curso.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,43 @@ TEST(PanelesDelHudTest, ThePossessionsAndCadastrePanelsAreDrawnWhileOpen)
 	P.Fotograma();
 	EXPECT_EQ(P.Textos("Tus bienes y llaves"), 0);
 	EXPECT_EQ(P.Textos("Que se puede hacer aqui:"), 2);
+}
+
+TEST(PanelesDelHudTest, ThePhoneBookListsFiveContactsAPageWithAButtonEach)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	auto Curso = std::make_shared<mulvo::escena::Curso>();
+	Curso->TieneFijo = 1;
+	Curso->Agenda.Cuantas = 7;
+	static const char* const Nombres[7] = {"Casa", "Medico", "Taxi", "Tio Julian", "Ayuntamiento", "Veterinario", "Farmacia"};
+	for (int32 I = 0; I < 7; ++I) Curso->Agenda.Entradas[size_t(I)] = {Nombres[I], 0, 964, 100000 + I, ""};
+	P.Modo->CursoDeLaPartida = Curso;
+	P.PC->bInternetAbierto = true;
+	const auto Botones = [&] {
+		int32 N = 0;
+		for (const FHUDHitBox& C : P.Hud->CajasDeClic()) N += C.Nombre.ToString().StartsWith("agenda_");
+		return N;
+	};
+	P.Fotograma();
+	EXPECT_EQ(P.Textos("Agenda — telefono fijo"), 2);
+	EXPECT_EQ(P.Textos("1   Casa   964 100000"), 2);
+	EXPECT_EQ(P.Textos("5   Ayuntamiento   964 100004"), 2);
+	EXPECT_EQ(Botones(), 5);
+	P.PC->PaginaDeInternet = 1;
+	P.Fotograma();
+	EXPECT_EQ(P.Textos("1   Veterinario   964 100005"), 2);
+	EXPECT_EQ(P.Textos("2   Farmacia   964 100006"), 2);
+	EXPECT_EQ(Botones(), 2);
+	// Row 2 is line 3 of the panel: 14 + 22 x 3 - 2 below its top.
+	const FHUDHitBox* Fila = Caja(*P.Hud, "agenda_2");
+	ASSERT_TRUE(Fila);
+	const float Arriba = std::max(90.f, (720.f - (6 * 22.f + 28.f)) * 0.4f);
+	EXPECT_NEAR(Fila->Posicion.Y, Arriba + 78, 1e-3);
+	EXPECT_NEAR(Fila->Posicion.X, (1280 - 620) / 2 + 12, 1e-3);
+	P.PC->PaginaDeInternet = 2;
+	P.Fotograma();
+	EXPECT_EQ(Botones(), 0);
+	EXPECT_EQ(P.Textos("1–5 reservar · Tab siguiente pagina · Esc cerrar"), 2);
+	P.Modo->CursoDeLaPartida.reset();
 }

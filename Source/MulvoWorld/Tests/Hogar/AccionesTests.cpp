@@ -50,8 +50,10 @@ TEST(Acciones, TheFrameAppliesTheChangeThenSavesBeforeTheLastStep)
 	ASSERT_NE(PC->GetPawn<AMulvoExplorador>(), nullptr);
 	std::string Orden;
 	int32 GuardadosAlTerminar = -1;
-	// The family's accounts open (and save) on the first frame: opened here, the frames save only for the action.
+	// The family's accounts and the house in the possessions register open (and save) on the first frame: opened
+	// here, the frames save only for the action.
 	PC->LlevarLasCuentas(PC->DiaDeJuego());
+	PC->EntregarPiezasPedidas();
 	const int32 Antes = PC->GuardadosLocales;
 	PC->EmpezarAccion(
 		0, [&](VidaDelJugador& V) { Orden += &V == &PC->Vida ? "a" : "p"; V.ManoCosa = 1, V.ManoCantidad = 1; }, [&] { Orden += "b"; },
