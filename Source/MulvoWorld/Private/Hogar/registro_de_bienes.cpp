@@ -52,6 +52,12 @@ std::string_view ResultadoDeMutacion::TextoDelPanel() const
 
 Bien* RegistroDeBienes::Buscar(uint64_t Id)
 {
+	// Ids are handed out in creation order, one apart: the good is normally at its offset from the first.
+	if (!Bienes.empty() && Id >= Bienes.front().Id)
+	{
+		const uint64_t Desplazamiento = Id - Bienes.front().Id;
+		if (Desplazamiento < Bienes.size() && Bienes[size_t(Desplazamiento)].Id == Id) return &Bienes[size_t(Desplazamiento)];
+	}
 	const auto It = std::find_if(Bienes.begin(), Bienes.end(), [Id](const Bien& B) { return B.Id == Id; });
 	return It == Bienes.end() ? nullptr : &*It;
 }
