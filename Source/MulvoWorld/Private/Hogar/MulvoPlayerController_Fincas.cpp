@@ -197,8 +197,15 @@ void AMulvoPlayerController::AccionDeFinca(int32 Accion)
 bool AMulvoPlayerController::FirmarEscrituras(int32 Hoy)
 {
 	if (Hoy == UltimoDiaDelNotario) return false;
+	// Only the deed days since the last day handled can have anything to sign, in order: a jump of many days
+	// walks those days, not every day between.
+	std::vector<int32> Dias;
+	for (const FincaComprada& F : Vida.FincasCompradas)
+		if (F.Precio > 0 && F.DiaDeEscritura > UltimoDiaDelNotario && F.DiaDeEscritura <= Hoy) Dias.push_back(F.DiaDeEscritura);
+	std::sort(Dias.begin(), Dias.end());
+	Dias.erase(std::unique(Dias.begin(), Dias.end()), Dias.end());
 	bool bAviso = false;
-	for (int32 Dia = UltimoDiaDelNotario + 1; Dia <= Hoy; ++Dia)
+	for (const int32 Dia : Dias)
 	{
 		const DiaDeNotaria R = dia_de_notaria(Vida.FincasCompradas, Dinero, Dia);
 		if (R.bFirmada) Avisar(FString::Printf("Notaria: firmas la escritura y pagas %s. La finca es tuya.", *texto_pts(R.Pagado)));

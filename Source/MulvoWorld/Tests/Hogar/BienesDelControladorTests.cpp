@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace
@@ -158,5 +159,9 @@ TEST(FincasDelControlador, TheSecondPressGoesAheadAndASignedDeedIsNotChargedAgai
 	ASSERT_TRUE(P.PC->LeerPartida(Texto.Utf8()));
 	EXPECT_FALSE(P.PC->FirmarEscrituras(P.M.Modo->Dia));
 	EXPECT_EQ(P.PC->Vida.Dinero, 82500);
+	EXPECT_EQ(P.PC->Vida.FincasCompradas.size(), 1u);
+	// A jump to the farthest day walks only the deed days, not every day on the way.
+	P.PC->Vida.FincasCompradas.push_back({F.Id + 1, 10, 13, 100000});
+	EXPECT_TRUE(P.PC->FirmarEscrituras(std::numeric_limits<int32>::max()));
 	EXPECT_EQ(P.PC->Vida.FincasCompradas.size(), 1u);
 }
