@@ -9,8 +9,12 @@
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Modelos/cabina_de_coche.h"
+#include "Vehiculos/MulvoCabinaDelCoche.h"
 #include "Vehiculos/malla_de_coche.h"
+#include "Vehiculos/salpicadero.h"
 #include "Physics/Collision.h"
+#include "Render/CameraComponent.h"
 #include "Physics/ShapeComponents.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Terreno/MulvoTerrenoActor.h"
@@ -587,18 +591,22 @@ LecturaDelSalpicadero AMulvoPlayerController::LeerSalpicadero() const
 	return lectura_del_salpicadero(*Mecanica, Entradas, Mandos);
 }
 
-AMulvoPlayerController::FVistaDelPuesto AMulvoPlayerController::DescribirVistaAlVolante(uint8 Clase, double MitadDelLargo, double MitadDelAncho,
+AMulvoPlayerController::FVistaDelPuesto AMulvoPlayerController::DescribirVistaAlVolante(uint8 TipoDeCuerpo, double MitadDelLargo, double MitadDelAncho,
                                                                                          double Alto) const
 {
+	const CabinaDelCoche Cab = cabina_de_coche(TipoDeCuerpo, float(MitadDelLargo), float(MitadDelAncho), float(Alto));
 	FVistaDelPuesto V;
-	if (Clase <= 2)
-		V.Motivo = "va al aire: no tiene cabina desde la que mirar";
-	else if (MitadDelLargo < 80.0 || MitadDelAncho < 50.0 || Alto < 110.0)
-		V.Motivo = "es demasiado pequeno para sentarse dentro";
-	else
-		// The cab's interior and instruments are not built yet: nothing to sit in and look from.
-		V.Motivo = "no tiene cabina montada todavia";
+	V.bValida = Cab.Construida;
+	V.Motivo = FString(std::string(Cab.Motivo).c_str());
+	V.Ojo = FVector(Cab.Ojo[0], Cab.Ojo[1], Cab.Ojo[2]);
 	return V;
+}
+
+AMulvoCabinaDelCoche* AMulvoPlayerController::CabinaMontada() const
+{
+	for (const TWeakObjectPtr<AActor>& A : ActoresTemporales)
+		if (AMulvoCabinaDelCoche* C = Cast<AMulvoCabinaDelCoche>(A.Get())) return C;
+	return nullptr;
 }
 
 void AMulvoPlayerController::VistaAlVolante(bool bActiva)
@@ -611,12 +619,24 @@ void AMulvoPlayerController::VistaAlVolante(bool bActiva)
 		Avisar("Vista desde fuera");
 		return;
 	}
-	VistaDelPuesto = DescribirVistaAlVolante(Mecanica->Clase, MitadDelLargoDelCoche, MitadDelAnchoDelCoche, CentroDelCoche.Z + MitadDelAltoDelCoche);
-	if (!VistaDelPuesto.bValida)
+	// The cab is built from the body's size: its length ahead of the centre, half its width, its height.
+	const float L = float(MitadDelLargoDelCoche), W = float(MitadDelAnchoDelCoche), H = float(CentroDelCoche.Z + MitadDelAltoDelCoche);
+	CabinaDelCoche Cab = cabina_de_coche(Mecanica->TipoDeCuerpo, L, W, H);
+	VistaDelPuesto = DescribirVistaAlVolante(Mecanica->TipoDeCuerpo, L, W, H);
+	UWorld* Mundo = GetWorld();
+	if (!Cab.Construida || !Mundo)
 	{
 		Avisar(FString::Printf("Desde el asiento no: %s %s", std::string(Mecanica->Fila.Nombre).c_str(), *VistaDelPuesto.Motivo));
 		return;
 	}
+	for (EsferaDeInstrumento& E : Cab.Esferas) E.FondoDeEscala = float(escala_de_esfera(E.Instrumento, E.FondoDeEscala, *Mecanica));
+	QuitarActoresTemporales();
+	AMulvoCabinaDelCoche* Cabina = Mundo->SpawnActor<AMulvoCabinaDelCoche>(CuerpoVehiculo->GetActorLocation(), CuerpoVehiculo->GetActorRotation());
+	if (!Cabina) return;
+	Cabina->Montar(Cab);
+	ActoresTemporales.Add(Cabina);
+	// From the seat the cab is the car: its outer body, windows and all, would close the view.
+	CuerpoVehiculo->SetActorHiddenInGame(true);
 	VistaAlVolanteActiva = true;
 	ActualizarSalpicadero();
 	Avisar("Desde el asiento: el cuadro marca lo que lleva el coche");
@@ -638,15 +658,38 @@ void AMulvoPlayerController::CambiarVista() { AlternarVistaAlVolante(); }
 void AMulvoPlayerController::ActualizarSalpicadero()
 {
 	if (!VistaAlVolanteActiva || !Mecanica || !CuerpoVehiculo) return;
-	// The player sits at the eye point looking along the car.
+	// The cab stands in the car's frame, from the body's centre at ground level; the player sits at its eye
+	// point looking along the car.
 	const FTransform T = CuerpoVehiculo->GetActorTransform();
-	if (APawn* P = GetPawn()) P->SetActorLocation(T.TransformPosition(VistaDelPuesto.Ojo));
+	const FVector Centro(CentroDelCoche.X, CentroDelCoche.Y, 0.0);
+	if (AMulvoCabinaDelCoche* Cabina = CabinaMontada())
+	{
+		Cabina->SetActorLocationAndRotation(T.TransformPosition(Centro), CuerpoVehiculo->GetActorRotation());
+		std::array<double, 3> Agujas{};
+		for (size_t I = 0; I < 3; ++I)
+		{
+			const EsferaDeInstrumento& E = Cabina->Esferas()[I];
+			Agujas[I] = angulo_de_aguja(valor_de_esfera(E.Instrumento, *Mecanica, Entradas), E.FondoDeEscala);
+		}
+		std::array<float, 5> Testigos{};
+		for (size_t I = 0; I < 5; ++I) Testigos[I] = intensidad_de_testigo(Mecanica->ValorDeInstrumento(Cabina->Testigos()[I].Instrumento, Entradas));
+		Cabina->Mover(giro_del_volante(std::clamp(Entradas.Direccion, -1.0, 1.0)), Agujas, Testigos);
+	}
+	if (APawn* P = GetPawn())
+	{
+		// The walker's camera rides above his feet: he is put where it comes to the eye point.
+		const AMulvoExplorador* E = Cast<AMulvoExplorador>(P);
+		const UCameraComponent* Camara = E ? E->GetCamara() : nullptr;
+		const FVector Altura = Camara ? Camara->GetComponentLocation() - P->GetActorLocation() : FVector(0.0, 0.0, 0.0);
+		P->SetActorLocation(T.TransformPosition(Centro + VistaDelPuesto.Ojo) - Altura);
+	}
 	const FRotator R = CuerpoVehiculo->GetActorRotation();
 	SetControlRotation(FRotator(R.Pitch - 6.0, R.Yaw, 0.0));
 }
 
 void AMulvoPlayerController::QuitarActoresTemporales()
 {
+	if (CuerpoVehiculo) CuerpoVehiculo->SetActorHiddenInGame(false);
 	for (const TWeakObjectPtr<AActor>& A : ActoresTemporales)
 		if (AActor* X = A.Get()) X->Destroy();
 	ActoresTemporales.Reset();

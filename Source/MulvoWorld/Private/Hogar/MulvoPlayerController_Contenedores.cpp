@@ -2,20 +2,28 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Manos/contenedores.h"
 #include "Modelos/cargas.h"
+#include "Vehiculos/concesionario.h"
 
 #include <algorithm>
 
 using namespace mulvo::escena;
 
-const CapacidadDeMaletero* AMulvoPlayerController::MaleteroPropio() const
+std::optional<CapacidadDeMaletero> AMulvoPlayerController::MaleteroPropio() const
 {
-	// The own car's model comes with the driving of the own car; until then there is no boot.
-	return nullptr;
+	// The boot's goods are the player's: they stay when the car changes; its room is the model's.
+	const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio();
+	if (!Fila) return std::nullopt;
+	return maletero_de(Fila->Nombre, Fila->Plazas, double(Fila->Masa));
 }
 
 void AMulvoPlayerController::AbrirContenedor(EMulvoContenedor Contenedor)
 {
-	if (Contenedor == EMulvoContenedor::Maletero && !MaleteroPropio()) return;
+	if (Contenedor == EMulvoContenedor::Maletero)
+	{
+		const std::optional<CapacidadDeMaletero> Maletero = MaleteroPropio();
+		if (!Maletero) return;
+		if (Maletero->Kg <= 0.0) return Avisar(FString::Printf("El %s no tiene maletero", std::string(FichaDelVehiculoPropio()->Nombre).c_str()));
+	}
 	DejarSoloPanel(&bContenedoresAbierto);
 	ContenedorAbierto = Contenedor;
 	FilaDelContenedor = std::clamp(FilaDelContenedor, 1, 5);
@@ -25,7 +33,8 @@ void AMulvoPlayerController::AbrirContenedor(EMulvoContenedor Contenedor)
 TArray<FString> AMulvoPlayerController::LineasDeContenedor() const
 {
 	const uint8 C = uint8(ContenedorAbierto);
-	const DescripcionDeContenedor D = contenedor_del_jugador(C, Vida.Contenedores[C & 3], MaleteroPropio());
+	const std::optional<CapacidadDeMaletero> Maletero = MaleteroPropio();
+	const DescripcionDeContenedor D = contenedor_del_jugador(C, Vida.Contenedores[C & 3], Maletero ? &*Maletero : nullptr);
 	const auto [Kg, Litros] = D.Contenido.PesoYVolumen();
 	TArray<FString> L;
 	L.Add(FString::Printf("%s \xE2\x80\x94 %.1f / %.0f kg \xC2\xB7 %.0f / %.0f L", std::string(D.Nombre).c_str(), Kg, D.Contenido.CapacidadKg, Litros,
@@ -47,7 +56,8 @@ void AMulvoPlayerController::TeclaDelContenedor(int32 Tecla)
 	else if (Tecla == 2) FilaDelContenedor = FilaDelContenedor % 5 + 1;
 	if (Tecla != 3 && Tecla != 4) return;
 	const uint8 C = uint8(ContenedorAbierto) & 3;
-	DescripcionDeContenedor D = contenedor_del_jugador(C, Vida.Contenedores[C], MaleteroPropio());
+	const std::optional<CapacidadDeMaletero> Maletero = MaleteroPropio();
+	DescripcionDeContenedor D = contenedor_del_jugador(C, Vida.Contenedores[C], Maletero ? &*Maletero : nullptr);
 	const uint8 Cosa = uint8(FilaDelContenedor);
 	const uint8 R = Tecla == 3 ? Vida.MeterEnContenedor(D.Contenido, Cosa) : Vida.SacarDeContenedor(D.Contenido, Cosa);
 	for (int32 K = 1; K < 6; ++K) Vida.Contenedores[C][K] = D.Contenido.Cuentas[K];

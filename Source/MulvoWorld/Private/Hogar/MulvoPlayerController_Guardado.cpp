@@ -9,6 +9,7 @@
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/nombres_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Hogar/secciones_de_articulos.h"
 #include "Hogar/secciones_de_bienes.h"
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
@@ -156,6 +157,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(Resto, "compra=%d,%d,%d", V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0);
 	for (const PiezaPedida& Pz : V.PiezasPedidas) anadir_linea(Resto, "pieza_pedida=%d,%d", Pz.Pieza, Pz.Dia);
 	Resto += LineasDeHerramientas().Utf8();
+	Resto += TextoDeArticulos().Utf8();
 	Resto += lineas_de_fincas(V);
 	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
@@ -376,7 +378,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			Comida = leer_campo_int32(C[1]);
 			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
 		}
-		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V) ||
+		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_articulos(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V) ||
 		         leer_linea_de_empresa(K, Va, V) || leer_linea_de_fincas(K, Va, V) || leer_linea_de_bienes(K, Va, V.Registro)) {}
 		else if (Empieza("salto.")) leer_linea_de_saltos(Sal, K, Va);
 		else if (Empieza("maquinista.")) Maq.LeerLinea(K, Va);

@@ -44,5 +44,6 @@ namespace mulvo::escena
 		// One unit: 0 bought into the backpack, 1 bought and taken on the premises, 2 not enough money,
 		// 3 the backpack holds 40 things already, 4 sold out.
 		uint8_t Comprar(int32_t& Dinero, const OfertaDelMostrador& Oferta, uint64_t Local, int32_t Dia, double Minuto);
+		friend bool operator==(const ArticulosDelJugador&, const ArticulosDelJugador&) = default;
 	};
 }

@@ -31,12 +31,14 @@
 #include "Slate/Aplicacion.h"
 
 #include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class AMulvoBulto;
 class AMulvoCasa;
+class AMulvoCabinaDelCoche;
 class AMulvoCuerpo;
 class AMulvoEscalera;
 class AMulvoMunicipio;
@@ -397,23 +399,37 @@ public:
 	int32 (&CosasEnContenedores)[4][6] = Vida.Contenedores;
 	EMulvoContenedor ContenedorAbierto = EMulvoContenedor::Cobertizo;
 	int32 FilaDelContenedor = 1; // the stock kind 1-5 selected
-	// The boot of the own car's model; null without an own car.
-	const mulvo::escena::CapacidadDeMaletero* MaleteroPropio() const;
+	// The boot of the own car's model (0 kg and 0 L for one without a boot); none without an own car.
+	std::optional<mulvo::escena::CapacidadDeMaletero> MaleteroPropio() const;
 	void AbrirContenedor(EMulvoContenedor Contenedor);
 	TArray<FString> LineasDeContenedor() const;
 	// Keys 1-4 with a container open: previous, next, put one in, take one out.
 	void TeclaDelContenedor(int32 Tecla);
 
 	// ---- Counters and the articles carried (MulvoPlayerController_Mostrador.cpp)
-	mulvo::escena::ArticulosDelJugador Articulos;
+	mulvo::escena::ArticulosDelJugador& Articulos = Vida.Articulos;
 	int32 FilaDelMostrador = 0;
 	// The calendar year of today's game day, by the one year rule of the game.
 	int32 AnioDeJuego() const;
 	// Pays from the pocket when it reaches; otherwise the notice of what is missing and false.
 	bool PagarSiLlega(int64 Importe);
 	void AbrirMostrador();
+	// The counter where the player stands (a premises' room, or a shop served from its own building while open):
+	// its trade, its key, its name, who serves, and the game day and minute. False without one.
+	struct FMostradorAlAlcance
+	{
+		uint8 Tipo = 0;
+		uint64 Clave = 0;
+		FString Local, Dependiente;
+		int32 Dia = 0;
+		double Minuto = 0.0;
+	};
+	bool MostradorAlAlcance(FMostradorAlAlcance& Mostrador) const;
 	TArray<FString> LineasDeMostrador() const;
+	// Keys 1-3 at a counter: previous, next, buy one unit of the selected offer (then the game is saved).
 	void TeclaDelMostrador(int32 Tecla);
+	// The save lines of the articles carried and of the last week's purchases.
+	FString TextoDeArticulos() const;
 	// The belt slot's stock kind, 0 for a slot outside 0-3.
 	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
 
@@ -558,8 +574,10 @@ public:
 	mulvo::escena::LecturaDelSalpicadero LeerSalpicadero() const;
 	void VistaAlVolante(bool bActiva);
 	void AlternarVistaAlVolante();
-	// What the driver's seat of a vehicle of that class and size (cm) offers.
-	FVistaDelPuesto DescribirVistaAlVolante(uint8 Clase, double MitadDelLargo, double MitadDelAncho, double Alto) const;
+	// What the driver's seat of a vehicle of that body type and size (cm) offers: its cab's eye point, or why none.
+	FVistaDelPuesto DescribirVistaAlVolante(uint8 TipoDeCuerpo, double MitadDelLargo, double MitadDelAncho, double Alto) const;
+	// The cab mounted for the seat view; null outside it.
+	AMulvoCabinaDelCoche* CabinaMontada() const;
 	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
 	void ActualizarSalpicadero();
 	void QuitarActoresTemporales();

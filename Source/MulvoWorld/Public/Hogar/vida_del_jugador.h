@@ -4,6 +4,7 @@
 // in the controller and written to the save file field by field. A new game
 // replaces it with a default one.
 #include "Edificios/consejos_y_ayudas.h"
+#include "Edificios/mostrador.h"
 #include "Edificios/tecnologias.h"
 #include "Edificios/permisos_de_finca.h"
 #include "Empresas/empresa.h"
@@ -154,7 +155,8 @@ struct VidaDelJugador
 	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
 	std::vector<PuntoDeRuta> ParadasLeidas;
 	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
-	RegistroDeBienes Registro;      // the house, the vehicle, car parts and keys
+	mulvo::escena::ArticulosDelJugador Articulos; // the articles bought and carried, the last week's purchases
+	RegistroDeBienes Registro;                   // the house, the vehicle, car parts and keys
 	std::vector<FincaComprada> FincasCompradas;
 	std::vector<mulvo::escena::PermisoDeSuelo> PermisosDeSuelo;
 	std::vector<mulvo::escena::SuerteDeLena> SuertesDeLena;

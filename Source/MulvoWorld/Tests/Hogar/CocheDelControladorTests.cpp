@@ -3,8 +3,12 @@
 #include "Consola/MulvoComandos.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/mundo_de_prueba.h"
+#include "Explorador/MulvoExplorador.h"
+#include "Render/CameraComponent.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Modelos/vehiculos.h"
+#include "Render/Material.h"
+#include "Vehiculos/MulvoCabinaDelCoche.h"
 #include "Physics/ShapeComponents.h"
 
 #include <gtest/gtest.h>
@@ -191,13 +195,53 @@ TEST(CocheDelControlador, ASeizedCarVanishesWhileDrivenAndThePlayerStandsBesideI
 	EXPECT_EQ(T.PC->AvisoActual, "No tienes vehiculo: los vende el concesionario de la carretera");
 }
 
-TEST(CocheDelControlador, TheSeatViewIsRefusedWithoutACab)
+TEST(CocheDelControlador, TheSeatViewMountsTheCabAndItsInstrumentsFollowTheCar)
 {
 	Coche T;
 	T.Subir();
 	T.Ejecutar("mulvo.VistaAlVolante", {"asiento"});
-	EXPECT_EQ(T.PC->AvisoActual, "Desde el asiento no: Utilitario 1.4 de cinco puertas no tiene cabina montada todavia");
-	EXPECT_FALSE(T.PC->VistaAlVolanteActiva);
-	EXPECT_EQ(T.PC->DescribirVistaAlVolante(2, 150, 70, 140).Motivo, "va al aire: no tiene cabina desde la que mirar");
+	EXPECT_EQ(T.PC->AvisoActual, "Desde el asiento: el cuadro marca lo que lleva el coche");
+	ASSERT_TRUE(T.PC->VistaAlVolanteActiva);
+	AMulvoCabinaDelCoche* Cab = T.PC->CabinaMontada();
+	ASSERT_NE(Cab, nullptr);
+	// The tachometer reads up to the car's own red line; the player sits at the eye point in the car's frame.
+	EXPECT_EQ(Cab->Esferas()[1].FondoDeEscala, float(T.PC->Mecanica->RpmDeCorte));
+	const FVector Centro(T.PC->CentroDelCoche.X, T.PC->CentroDelCoche.Y, 0.0);
+	const FVector Ojo = T.Cuerpo()->GetActorTransform().TransformPosition(Centro + T.PC->VistaDelPuesto.Ojo);
+	const AMulvoExplorador* Explorador = Cast<AMulvoExplorador>(T.PC->GetPawn());
+	ASSERT_NE(Explorador, nullptr);
+	EXPECT_NEAR(FVector::Dist(Explorador->GetCamara()->GetComponentLocation(), Ojo), 0.0, 1e-6);
+	// Key off: needles at rest, every lamp dark. Key on with the engine stopped: battery and oil lamps lit.
+	T.PC->Entradas.Llave = 0;
+	T.PC->Entradas.Direccion = 0.5;
+	T.PC->ActualizarSalpicadero();
+	EXPECT_NEAR(Cab->GetAguja(0)->GetRelativeRotation().Roll, -135.0, 1e-6);
+	for (int32 I = 0; I < 5; ++I)
+	{
+		float F = -1.f;
+		EXPECT_TRUE(Cab->GetLuzDeTestigo(I)->GetScalarParameterValue(FName("Intensidad"), F));
+		EXPECT_EQ(F, 0.f) << I;
+	}
+	EXPECT_NEAR(Cab->GetVolante()->GetRelativeRotation().Roll, 225.0 - 360.0, 1e-6); // half lock: 225 degrees
+	T.PC->Mecanica->EnMarcha = T.PC->Mecanica->MotorTermicoEncendido = false;
+	T.PC->Entradas.Llave = 1;
+	T.PC->ActualizarSalpicadero();
+	float Bateria = 0.f;
+	Cab->GetLuzDeTestigo(0)->GetScalarParameterValue(FName("Intensidad"), Bateria);
+	EXPECT_EQ(Bateria, 8.f);
+	// The cab goes with the car, and away with the view.
+	T.Cuerpo()->SetActorLocation(T.Cuerpo()->GetActorLocation() + FVector(500.0, 0.0, 0.0));
+	T.PC->ActualizarSalpicadero();
+	EXPECT_NEAR(FVector::Dist(Cab->GetActorLocation(), T.Cuerpo()->GetActorTransform().TransformPosition(Centro)), 0.0, 1e-6);
+	T.Ejecutar("mulvo.VistaAlVolante", {"fuera"});
+	EXPECT_EQ(T.PC->AvisoActual, "Vista desde fuera");
+	EXPECT_EQ(T.PC->CabinaMontada(), nullptr);
+
+	// Open vehicles and too small a body get no cab.
+	Coche Moto(1);
+	Moto.Subir();
+	Moto.Ejecutar("mulvo.VistaAlVolante", {"asiento"});
+	EXPECT_EQ(Moto.PC->AvisoActual, "Desde el asiento no: Ciclomotor de 49 cc va al aire: no tiene cabina desde la que mirar");
+	EXPECT_FALSE(Moto.PC->VistaAlVolanteActiva);
 	EXPECT_EQ(T.PC->DescribirVistaAlVolante(3, 150, 49, 140).Motivo, "es demasiado pequeno para sentarse dentro");
 }

@@ -78,3 +78,28 @@ TEST(ContenedoresDelControlador, ThePanelAndItsKeys)
 	PC->PulsarNumero(4);
 	EXPECT_EQ(PC->AvisoActual, "Aqui no hay de eso");
 }
+
+TEST(ContenedoresDelControlador, TheBootOfTheOwnCar)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	PC->NuevaPartida(0, 0);
+	PC->MenuAbierto = false;
+	PC->DejarSoloPanel(nullptr);
+	// A bicycle has no boot; the compact car's holds 300 kg and 350 L.
+	PC->Vida.Vehiculo = 0;
+	PC->AbrirContenedor(EMulvoContenedor::Maletero);
+	EXPECT_FALSE(PC->bContenedoresAbierto);
+	EXPECT_EQ(PC->AvisoActual, FString("El Bicicleta de paseo no tiene maletero"));
+	PC->Vida.Vehiculo = 4;
+	PC->CosasEnContenedores[0][1] = 3;
+	PC->AbrirContenedor(EMulvoContenedor::Maletero);
+	ASSERT_TRUE(PC->bContenedoresAbierto);
+	EXPECT_EQ(PC->LineasDeContenedor()[0], FString("Maletero \xE2\x80\x94 7.5 / 300 kg \xC2\xB7 19 / 350 L")) << *PC->LineasDeContenedor()[0];
+	PC->FilaDelContenedor = 1;
+	PC->PulsarNumero(4);
+	EXPECT_EQ(PC->CosasEnContenedores[0][1], 2);
+	// What is in the boot stays the player's when the car changes: a two-seater's smaller boot keeps it.
+	PC->Vida.Vehiculo = 9;
+	EXPECT_EQ(PC->LineasDeContenedor()[0], FString("Maletero \xE2\x80\x94 5.0 / 60 kg \xC2\xB7 13 / 150 L")) << *PC->LineasDeContenedor()[0];
+}
