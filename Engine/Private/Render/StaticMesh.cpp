@@ -145,6 +145,14 @@ void UInstancedStaticMeshComponent::ClearInstances()
 	++Version;
 }
 
+bool UInstancedStaticMeshComponent::RemoveInstance(int32 Indice)
+{
+	if (Indice < 0 || Indice >= Instancias.Num()) return false;
+	Instancias.RemoveAt(Indice);
+	++Version;
+	return true;
+}
+
 namespace
 {
 	const FKAggregateGeom* FormasDe(const UStaticMesh* Malla)

@@ -31,6 +31,8 @@ public:
 	bool GetInstanceTransform(int32 Indice, FTransform& Salida, bool bWorldSpace = false) const;
 	int32 GetInstanceCount() const { return Instancias.Num(); }
 	void ClearInstances();
+	// Removes one instance; the later ones move down by one. False for an index outside the list.
+	bool RemoveInstance(int32 Indice);
 	const TArray<FTransform>& GetInstances() const { return Instancias; }
 
 	// Instances farther from the camera than the end distance are not drawn; 0 means no culling.

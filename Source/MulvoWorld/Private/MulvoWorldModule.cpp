@@ -99,6 +99,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelCoche());
+		RegistrarTabla(ComandosDeEnergia());
 		RegistrarTabla(ComandosDelMenu());
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());

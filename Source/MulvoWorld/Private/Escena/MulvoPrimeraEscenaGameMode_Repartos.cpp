@@ -38,6 +38,16 @@ namespace
 	}
 }
 
+EstadoDeGasolinera AMulvoPrimeraEscenaGameMode::EstadoDeLaGasolineraEl(int32 DiaDeJuego, double Minuto)
+{
+	static const std::vector<Repostaje> Ninguno;
+	UWorld* W = GetWorld();
+	const AMulvoPlayerController* Jugador = W ? Cast<AMulvoPlayerController>(W->GetFirstPlayerController()) : nullptr;
+	return RepeticionDeLaGasolinera.Estado(DiaDeJuego, Minuto, Semilla, Jugador ? Jugador->Repostajes() : Ninguno);
+}
+
+void AMulvoPrimeraEscenaGameMode::EstadoDeLaGasolinera(EstadoDeGasolinera& Estado) { Estado = EstadoDeLaGasolineraEl(Dia, HoraDelDia * 60.0); }
+
 void AMulvoPrimeraEscenaGameMode::ActualizarCisterna()
 {
 	MULVO_ETAPA("repartos");
@@ -50,9 +60,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCisterna()
 	{
 		RepartoDelDia.Dia = Dia;
 		RepartoDelDia.Minuto = int32(Minuto);
-		static const std::vector<Repostaje> Ninguno;
-		const AMulvoPlayerController* Jugador = Cast<AMulvoPlayerController>(W->GetFirstPlayerController());
-		fase_de_la_manana(RepartoDelDia.Fase, Dia, Minuto, Semilla, Jugador ? Jugador->Repostajes() : Ninguno);
+		fase_de_la_manana(RepartoDelDia.Fase, Dia, Minuto, EstadoDeLaGasolineraEl(Dia, 514.0));
 	}
 	const FaseDeLaManana& F = RepartoDelDia.Fase;
 	if (F.Activa && RutaDelPortacoches.Num() >= 2)

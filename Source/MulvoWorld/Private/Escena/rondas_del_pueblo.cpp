@@ -13,12 +13,9 @@ namespace mulvo::escena
 		"pienso", "almendra en grano", "aceite de oliva", "tomate en conserva", "corazones de alcachofa", "pimenton", "queso de cabra",
 		"embutido", "pan", "hormigon"};
 
-	FaseDeLaManana& fase_de_la_manana(FaseDeLaManana& F, int32_t Dia, double Minuto, uint64_t Semilla,
-	                                  const std::vector<Repostaje>& Repostajes)
+	FaseDeLaManana& fase_de_la_manana(FaseDeLaManana& F, int32_t Dia, double Minuto, const EstadoDeGasolinera& S)
 	{
 		F = FaseDeLaManana();
-		EstadoDeLaGasolinera S;
-		estado_de_la_gasolinera(S, Dia, 514.0, Semilla, Repostajes);
 		if (!S.Abierta || S.DiaDelReparto != Dia || Minuto < 515.0 || Minuto >= 600.0) return F;
 		F.Activa = 1;
 		if (Minuto < 540.0)

@@ -200,5 +200,5 @@ void AMulvoExplorador::Landed(const FHitResult& Hit)
 	if (!G) return;
 	EsperaParaCorrer = float(G->Recuperacion);
 	DesfaseDeOjos -= float(mulvo::escena::bajada_de_vista(G->Gravedad));
-	if (auto* PC = Cast<AMulvoPlayerController>(GetController())) PC->AlCaer(*G, Altura);
+	if (auto* PC = Cast<AMulvoPlayerController>(GetController())) PC->AvisarCaida(*G, Altura);
 }

@@ -254,8 +254,3 @@ FString AMulvoPlayerController::TextoDeCaida(const mulvo::escena::GolpeDeCaida& 
 	                       FMath::RoundToInt(Golpe.Dano), Golpe.Suave ? " (rodando, la mitad)" : "");
 }
 
-void AMulvoPlayerController::AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura)
-{
-	// The energy the landing takes is the household's, kept with the player's needs.
-	Avisar(TextoDeCaida(Golpe, Altura));
-}

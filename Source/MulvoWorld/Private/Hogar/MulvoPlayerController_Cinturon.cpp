@@ -96,7 +96,7 @@ void AMulvoPlayerController::GuardarEnLaMochila()
 		const uint8 K = uint8((M.Cosa + Paso - 1) % 5 + 1);
 		if (K != M.Cosa && Vida.ExistenciasDe(K) > 0) Siguiente = K;
 	}
-	EmpezarAccion(AccionDelCinturon, [Siguiente](VidaDelJugador& V) { V.GuardarYSacar(Siguiente); }, nullptr, [this] { AvisarLoDeLaMano(); });
+	EmpezarAccion(AccionDelCinturon, [Siguiente](VidaDelJugador& V) { V.GuardarYSacar(Siguiente); }, nullptr, [this] { AvisarDeLaMano(); });
 }
 
 namespace

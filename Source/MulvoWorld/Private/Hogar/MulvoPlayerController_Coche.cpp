@@ -62,8 +62,6 @@ namespace
 	}
 }
 
-const VehiculoDeCatalogo* AMulvoPlayerController::FichaDelVehiculoPropio() const { return vehiculo_de_catalogo(Vida.Vehiculo); }
-
 void AMulvoPlayerController::RetirarCoche()
 {
 	QuitarActoresTemporales();
@@ -87,7 +85,7 @@ void AMulvoPlayerController::AparcarEnCasa()
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	UWorld* W = GetWorld();
 	if (!GM || !GM->Casa || !W) return;
-	const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio();
+	const std::optional<VehiculoDeCatalogo> Fila = FichaDelVehiculoPropio();
 	if (!Fila)
 	{
 		if (!CuerpoVehiculo) return;

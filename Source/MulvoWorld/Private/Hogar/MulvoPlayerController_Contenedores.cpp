@@ -11,7 +11,7 @@ using namespace mulvo::escena;
 std::optional<CapacidadDeMaletero> AMulvoPlayerController::MaleteroPropio() const
 {
 	// The boot's goods are the player's: they stay when the car changes; its room is the model's.
-	const VehiculoDeCatalogo* Fila = FichaDelVehiculoPropio();
+	const std::optional<VehiculoDeCatalogo> Fila = FichaDelVehiculoPropio();
 	if (!Fila) return std::nullopt;
 	return maletero_de(Fila->Nombre, Fila->Plazas, double(Fila->Masa));
 }

@@ -58,12 +58,6 @@ bool AMulvoPlayerController::LlevarLasCuentas(int32 Dia)
 	return R.Cambiadas;
 }
 
-void AMulvoPlayerController::ActualizarCasa()
-{
-	// The butane and the electricity join this step; the family's days are booked here.
-	if (HayCurso() && LlevarLasCuentas(DiaDeJuego())) GuardarPartidaLocal();
-}
-
 int64 AMulvoPlayerController::Pagar(uint8 Tipo, int64 Importe)
 {
 	const std::vector<MiembroDeLaFamilia>* F = ModoDe(this) ? familia_de(*this) : nullptr;

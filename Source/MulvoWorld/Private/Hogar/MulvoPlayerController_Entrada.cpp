@@ -172,6 +172,7 @@ void AMulvoPlayerController::ConfirmarEnMenu()
 void AMulvoPlayerController::PulsarNumero(int32 Digito)
 {
 	if (MenuAbierto) return PulsarNumeroEnMenu(Digito);
+	if (bInternetAbierto && !CartaAbierta) return LlamarPorTelefono(Digito);
 	// The flat sales come after the map's layers and the telephone.
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
 	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
@@ -219,7 +220,8 @@ void AMulvoPlayerController::SiguientePagina()
 	if (bEmpresaAbierta) return CambiarPestanaDeEmpresa(+1);
 	if (bInternetAbierto)
 	{
-		PaginaDeInternet = 0; // one page until the telephone list lands
+		// The internet pages after the list's come with home equipment.
+		PaginaDeInternet = (PaginaDeInternet + 1) % std::max(1, PaginasDeCinco());
 		return;
 	}
 	bMenuDeAccionesAbierto = !bMenuDeAccionesAbierto;

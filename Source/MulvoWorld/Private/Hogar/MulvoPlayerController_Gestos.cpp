@@ -53,26 +53,7 @@ namespace
 	}
 }
 
-// ---- The use key
-
-void AMulvoPlayerController::PulsarUsar()
-{
-	const AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
-	// The bundle, ladder, seat and door rows; the rest of the tap belongs to the hands at work.
-	if (MenuAbierto || Conduciendo || bAccionEnCurso) return Anotar("PulsarUsar");
-	if (bDialogoAbierto) return void(bDialogoAbierto = false);
-	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
-	// Inside premises the exit, the counter and the lanes come first.
-	if (G && G->EnElLocal && G->UsarLocal(this)) return;
-	if (AMulvoBulto* B = Foco.Bulto.Get()) return CogerBulto(B);
-	if (AMulvoEscalera* S = Foco.Escalera.Get()) return UsarEscalera(S);
-	if ((E && E->EstaSentado) || (Foco.HayFoco && Foco.EsAsiento)) return SentarseOLevantarse();
-	if (AMulvoCasa* C = Foco.Casa.Get()) return LlamarALaPuerta(C, false);
-	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Cartel) return LeerCartel(Foco.Municipio.Get(), Foco.Cartel);
-	Anotar("PulsarUsar");
-	// A premises door within reach.
-	if (G && !G->EnElLocal) G->UsarLocal(this);
-}
+// ---- House doors and the use key's hold
 
 void AMulvoPlayerController::LlamarALaPuerta(AMulvoCasa* Casa, bool bForzado)
 {

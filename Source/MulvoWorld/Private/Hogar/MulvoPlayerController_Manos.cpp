@@ -1,5 +1,6 @@
 // What the walking player does with the hands: bundles picked up, dragged, dropped, thrown and set down.
 #include "Actores/MulvoBulto.h"
+#include "Actores/MulvoEscalera.h"
 #include "Render/CameraComponent.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -307,8 +308,13 @@ void AMulvoPlayerController::AbrirVistaPrevia()
 {
 	if (!PuedeActuar() || VistaPreviaAbierta) return;
 	const CosaYCantidad M = Vida.CosaEnLaMano();
-	// Leaning the carried ladder comes with the ladder's own preview.
-	if (M.Cosa == 0) return;
+	// With free hands the carried ladder is aimed at a wall (one ladder stands at a time).
+	if (M.Cosa == 0)
+	{
+		if (!LlevaLaEscalera() || EscaleraPuesta.IsValid()) return;
+		VistaPreviaAbierta = VistaPreviaDeEscalera = true;
+		return ProbarEscalera();
+	}
 	VistaPreviaAbierta = true;
 	VistaPreviaDeEscalera = false;
 	FVector Ojo;
@@ -320,6 +326,7 @@ void AMulvoPlayerController::AbrirVistaPrevia()
 
 void AMulvoPlayerController::ProbarColocacion()
 {
+	if (VistaPreviaAbierta && VistaPreviaDeEscalera) return ProbarEscalera();
 	AMulvoBulto* P = VistaPrevia.Get();
 	UWorld* W = GetWorld();
 	FVector C;
@@ -353,6 +360,7 @@ void AMulvoPlayerController::ProbarColocacion()
 
 void AMulvoPlayerController::ColocarAqui()
 {
+	if (VistaPreviaAbierta && VistaPreviaDeEscalera) return ApoyarEscalera();
 	const AMulvoBulto* P = VistaPrevia.Get();
 	const CosaYCantidad M = Vida.CosaEnLaMano();
 	if (!P || M.Cosa == 0) return;
@@ -372,7 +380,9 @@ void AMulvoPlayerController::CerrarVistaPrevia()
 {
 	VistaPreviaAbierta = VistaPreviaDeEscalera = ColocacionValida = false;
 	if (AMulvoBulto* P = VistaPrevia.Get()) P->Destroy();
+	if (AMulvoEscalera* E = EscaleraDePrueba.Get()) E->Destroy();
 	VistaPrevia = nullptr;
+	EscaleraDePrueba = nullptr;
 	VeredictoDeColocacion.Reset();
 }
 

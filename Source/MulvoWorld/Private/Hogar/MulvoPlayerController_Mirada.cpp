@@ -46,7 +46,6 @@ namespace
 		return C.GetActorTransform().TransformPosition(FVector(double(C.Ancho) * 0.5 + 160.0, 140.0, 0.0));
 	}
 
-	FString Carga(uint8 Cosa, int32 Cantidad) { return FString(texto_de_carga(Cosa, Cantidad).c_str()); }
 
 	// The candidates and their spheres, side by side.
 	struct Candidatos
@@ -222,35 +221,9 @@ FString AMulvoPlayerController::TextoDeMantener() const
 	return FString::Printf("  \xC2\xB7  [mantener %s] %s", *TeclaDeAccion("usar_mantener"), std::string(Verbo).c_str());
 }
 
-FString AMulvoPlayerController::LineaDeUsar() const
-{
-	const AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
-	if (JugandoALosBolos) return "E  resumir la partida";
-	if (Conduciendo) return "E  bajar del vehiculo (parado)";
-	if (E && E->EstaSentado) return "E  levantarse";
-	if (!Foco.HayFoco) return FString();
-	if (Foco.Tipo == TipoDeFoco::Cartel) return "E  leer el cartel";
-	if (Foco.Tipo == TipoDeFoco::Vecino)
-	{
-		const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
-		const FString Quien = G && G->Vida ? G->Vida->DescribirVecino(Foco.Vecino) : FString();
-		return Quien.IsEmpty() ? FString() : "E  hablar con " + Quien;
-	}
-	if (const AMulvoCasa* C = Foco.Casa.Get())
-	{
-		if (!C->PuertaCerrada) return "E  cerrar la puerta";
-		return tiene_llave_de(NumeroDeCasa(ModoDe(this), C), Vida.LlaveCasa, Vida.LlavesVecinas) ? "E  abrir con la llave" : "E  llamar al timbre";
-	}
-	if (const AMulvoEscalera* S = Foco.Escalera.Get()) return S->bCaida ? "E  recoger la escalera" : "E  subir por la escalera";
-	if (Foco.EsAsiento) return "E  sentarse";
-	if (const AMulvoBulto* B = Foco.Bulto.Get()) return "E  coger " + Carga(B->TipoDeCarga, B->Cantidad);
-	if (const AMulvoObjetoMundo* O = Foco.Objeto.Get()) return FString::Printf("E  %s %s", *O->Verbo(), *O->Nombre);
-	return FString();
-}
-
 FString AMulvoPlayerController::TextoDeAccionCercana() const
 {
-	const FString Linea = LineaDeUsar();
+	const FString Linea = TextoDeUsoCercano();
 	if (!Linea.StartsWith("E  ")) return Linea;
 	return "[" + TeclaDeAccion("usar") + "]  " + Linea.Mid(3) + TextoDeMantener();
 }

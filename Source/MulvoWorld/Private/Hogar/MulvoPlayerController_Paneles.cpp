@@ -116,27 +116,9 @@ void AMulvoPlayerController::PonerParadaEnCursor()
 
 bool AMulvoPlayerController::TeclaDeHerramientas(int32 Numero)
 {
-	if (bFerreteriaAbierta)
-	{
-		if (Numero == 1 || Numero == 2) SeleccionDeFerreteria = Ciclico(std::clamp(SeleccionDeFerreteria, 0, 9) + (Numero == 1 ? -1 : 1), 10);
-		else if (Numero == 3) HerramientaEnFerreteria(std::clamp(SeleccionDeFerreteria, 0, 9));
-		return true;
-	}
-	if (!bCobertizoAbierto) return false;
-	if (Numero == 1 || Numero == 2)
-	{
-		const int32 Paso = Numero == 1 ? -1 : 1;
-		for (int32 K = 1; K <= 10; ++K)
-		{
-			const int32 I = Ciclico(std::clamp(SeleccionDelCobertizo, 0, 9) + Paso * K, 10);
-			if (Vida.Herramientas[I].Estado == 1 || Vida.Herramientas[I].Estado == 2)
-			{
-				SeleccionDelCobertizo = I;
-				break;
-			}
-		}
-	}
-	else if (Numero == 3) HerramientaEnCobertizo(std::clamp(SeleccionDelCobertizo, 0, 9));
+	if (bFerreteriaAbierta) AccionDeFerreteria(Numero);
+	else if (bCobertizoAbierto) AccionDeCobertizo(Numero);
+	else return false;
 	return true;
 }
 
@@ -156,10 +138,11 @@ bool AMulvoPlayerController::TrazarCampo(FResultadoDeCampo& R) const
 	const AMulvoExplorador* Peon = GetPawn<AMulvoExplorador>();
 	const UCameraComponent* Camara = Peon ? Peon->GetCamara() : nullptr;
 	if (!W || !Cast<AMulvoPrimeraEscenaGameMode>(W->GetAuthGameMode()) || !Camara) return false;
+	// Along the view (the control rotation): the camera component keeps only the walker's facing.
 	const FVector Desde = Camara->GetComponentLocation();
 	FCollisionQueryParams Q(FName("MulvoCampo"), true, Peon);
 	FHitResult Golpe;
-	if (!W->LineTraceSingleByChannel(Golpe, Desde, Desde + Camara->GetForwardVector() * 320.0, ECollisionChannel::Visibility, Q)) return false;
+	if (!W->LineTraceSingleByChannel(Golpe, Desde, Desde + GetControlRotation().Vector() * 320.0, ECollisionChannel::Visibility, Q)) return false;
 	return CampoDelGolpe(Golpe, R);
 }
 

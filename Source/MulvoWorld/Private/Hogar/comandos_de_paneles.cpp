@@ -5,6 +5,8 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 
+#include <algorithm>
+
 // Console commands of the store, shed, possessions and cadastre panels and of the pad's cross.
 namespace mulvo::consola
 {
@@ -20,7 +22,11 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirFerreteria();
-			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0); N && *N >= 0 && *N <= 9) PC->HerramientaEnFerreteria(*N);
+			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
+			{
+				PC->SeleccionDeFerreteria = std::clamp(*N, 0, 9);
+				PC->AccionDeFerreteria(3);
+			}
 			TArray<FString> Lineas;
 			PC->TextoDeFerreteria(Lineas);
 			Imprimir(Lineas);
@@ -31,10 +37,24 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirCobertizo();
-			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0); N && *N >= 0 && *N <= 9) PC->HerramientaEnCobertizo(*N);
+			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0)) PC->CogerODejarHerramienta(*N);
 			TArray<FString> Lineas;
 			PC->TextoDelCobertizo(Lineas);
 			Imprimir(Lineas);
+		}
+
+		// Sets a tool's record for tests: tool, place (0 none, 1 shed, 2 carried), condition per mille (1000).
+		void Herramienta(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			const std::optional<int32> T = ArgEnteroObligatorio(Args, 0), E = ArgEnteroObligatorio(Args, 1);
+			if (!PC || !T || !E || *T < 0 || *T > 9) return;
+			HerramientaDelJugador& H = PC->Vida.Herramientas[*T];
+			H.Estado = uint8(std::clamp(*E, 0, 2));
+			H.Condicion = std::clamp(ArgEntero(Args, 2, 1000), 0, 1000);
+			H.DiaDelEncargo = -1;
+			PC->Vida.AtributosSembrados = true;
+			PC->GuardarPartidaLocal();
 		}
 
 		void Cruceta(const TArray<FString>& Args, UWorld* Mundo)
@@ -86,6 +106,7 @@ namespace mulvo::consola
 			{"mulvo.Concesionario", nullptr, EFormaDeComando::MundoYArgumentos, &Concesionario},
 			{"mulvo.Ferreteria", nullptr, EFormaDeComando::MundoYArgumentos, &Ferreteria},
 			{"mulvo.Cobertizo", nullptr, EFormaDeComando::MundoYArgumentos, &Cobertizo},
+			{"mulvo.Herramienta", nullptr, EFormaDeComando::MundoYArgumentos, &Herramienta},
 			{"mulvo.Cruceta", nullptr, EFormaDeComando::MundoYArgumentos, &Cruceta},
 		};
 	}

@@ -228,11 +228,11 @@ namespace mulvo::escena
 
 	int32_t sumar_dias_laborables(int32_t Inicio, int32_t Dias)
 	{
-		if (Dias <= 0) return Inicio;
 		int64_t J = Inicio;
 		while (!es_dia_laborable(int32_t(J))) ++J;
-		for (int32_t Hechos = 0; Hechos < Dias; ++J)
-			if (es_dia_laborable(int32_t(J))) ++Hechos;
+		for (int32_t Hechos = 0; Hechos < Dias && J < std::numeric_limits<int32_t>::max(); ++Hechos)
+			do ++J;
+			while (!es_dia_laborable(int32_t(J)));
 		return int32_t(std::min<int64_t>(J, std::numeric_limits<int32_t>::max()));
 	}
 

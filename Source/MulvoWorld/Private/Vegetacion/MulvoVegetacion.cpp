@@ -373,6 +373,17 @@ std::vector<bool> AMulvoVegetacion::ExcluidasDe(const std::vector<PlantaColocada
 	return R;
 }
 
+void AMulvoVegetacion::QuitarInstancia(UPrimitiveComponent* Componente, int32 Indice)
+{
+	const FVegetalDeComponente* Vegetal = Componente ? ComponenteAVegetal.Find(TWeakObjectPtr<UPrimitiveComponent>(Componente)) : nullptr;
+	UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(Componente);
+	if (!Vegetal || !Inst || Indice < 0 || Indice >= Inst->GetInstanceCount()) return;
+	const TArray<UHierarchicalInstancedStaticMeshComponent*> Companeros = Vegetal->Companeros;
+	Inst->RemoveInstance(Indice);
+	for (UHierarchicalInstancedStaticMeshComponent* C : Companeros)
+		if (C && C != Componente) C->RemoveInstance(Indice);
+}
+
 FVegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const
 {
 	FVegetalEnPunto V;

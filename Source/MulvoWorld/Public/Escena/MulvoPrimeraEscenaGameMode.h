@@ -1012,6 +1012,11 @@ public:
 		mulvo::escena::FaseDeLaManana Fase;
 	};
 	FRepartoDelDia RepartoDelDia;
+	// The village petrol station now (today, the hour x 60, the world seed, the player's refuellings); the replay
+	// of the days before today is kept, so a call replays only today.
+	void EstadoDeLaGasolinera(mulvo::escena::EstadoDeGasolinera& Estado);
+	mulvo::escena::EstadoDeGasolinera EstadoDeLaGasolineraEl(int32 DiaDeJuego, double Minuto);
+	mulvo::escena::RepeticionDeLaGasolinera RepeticionDeLaGasolinera;
 	// The cooperative's and the shop's boards and today's chain they show.
 	struct FPreciosDeTienda
 	{

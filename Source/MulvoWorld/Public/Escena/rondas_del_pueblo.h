@@ -21,9 +21,9 @@ namespace mulvo::escena
 		uint8_t Saliendo = 0;
 		double Salida = 0.0;    // 0 to 1 along the reversed route
 	};
-	// Arrives 08:35 to 09:00, unloads until 09:40, gone by 10:00, on the days a delivery is due.
-	FaseDeLaManana& fase_de_la_manana(FaseDeLaManana& Salida, int32_t Dia, double Minuto, uint64_t Semilla,
-	                                  const std::vector<Repostaje>& Repostajes);
+	// Arrives 08:35 to 09:00, unloads until 09:40, gone by 10:00, on the days a delivery is due; A0834 is the
+	// station's state at 8:34 of that day (its next delivery day).
+	FaseDeLaManana& fase_de_la_manana(FaseDeLaManana& Salida, int32_t Dia, double Minuto, const EstadoDeGasolinera& A0834);
 
 	// The car transporter with Total cars aboard on a day it works (the caller tells).
 	struct EstadoDelPortacoches

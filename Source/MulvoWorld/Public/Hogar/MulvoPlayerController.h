@@ -13,6 +13,7 @@
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Manos/encargos_de_vecinos.h"
 #include "Manos/foco_de_mirada.h"
 #include "Manos/tabla_de_controles.h"
 
@@ -26,6 +27,7 @@
 #include "Physics/Collision.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "Vehiculos/salpicadero.h"
+#include "Vehiculos/bateria_de_traccion.h"
 #include "Platform/Ticker.h"
 #include "Input/Keys.h"
 #include "Slate/Aplicacion.h"
@@ -34,6 +36,7 @@
 #include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AMulvoBulto;
@@ -42,6 +45,7 @@ class AMulvoCabinaDelCoche;
 class AMulvoCuerpo;
 class AMulvoEscalera;
 class AMulvoMunicipio;
+class AMulvoObjetoMundo;
 namespace mulvo::escena
 {
 	struct CapacidadDeMaletero;
@@ -326,7 +330,7 @@ public:
 	// The hold suffix of the prompt ("  ·  [mantener F] ver ficha"); empty with nothing to hold.
 	FString TextoDeMantener() const;
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
-	FString LineaDeUsar() const;
+	FString TextoDeUsoCercano() const;
 	FString TextoDeAccionCercana() const;
 	// The load pulse and the hint due this frame.
 	void ActualizarConsejos(float DeltaTime);
@@ -497,8 +501,8 @@ public:
 	void DejarSoloPanel(const bool* Abierto);
 	void CerrarTarjetaDeInicio();
 	void ReanudarPartida();
-	// A landing that hurt or was rolled off: the notice of it (Altura in cm).
-	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+	// A landing that hurt or was rolled off (Altura in cm): the pad's pulse, the energy it takes and its notice.
+	void AvisarCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 
 	void PlayerTick(float DeltaTime) override;
@@ -513,7 +517,8 @@ public:
 	void CobrarCuotasDelVehiculo();
 	// The own car's frame step: its delivery home, then the parking and the driving (MulvoPlayerController_Coche.cpp).
 	void PasoDelCoche(float DeltaTime);
-	void ActualizarEstufa() {}
+	// A lit stove burns its wood by the game hours gone by; its flickering light follows it.
+	void ActualizarEstufa();
 	void ContarJornada();
 	void AvanzarEmpresa();
 	void ActualizarCasa();
@@ -556,8 +561,9 @@ public:
 	void SubirAlCoche(bool bTraer);
 	void BajarseDelCoche(bool bForzado);
 	bool CercaDelCoche(float Distancia) const;
-	// The effective row of the player's vehicle; null without one.
-	const mulvo::escena::VehiculoDeCatalogo* FichaDelVehiculoPropio() const;
+	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and
+	// the battery's effective capacity in place of the nominal one; empty without a vehicle.
+	std::optional<mulvo::escena::VehiculoDeCatalogo> FichaDelVehiculoPropio() const;
 	bool TieneLlaveDelCoche() const;
 	// Odometer, fuel, traction charge and LPG back into the life record.
 	void GuardarEstadoDelCoche();
@@ -581,6 +587,27 @@ public:
 	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
 	void ActualizarSalpicadero();
 	void QuitarActoresTemporales();
+
+	// ---- Fuel, the traction battery and the LPG conversion (MulvoPlayerController_Energia.cpp)
+	// Refuels the own car at the village station; an energy outside 0-9 means the car's own.
+	void Repostar(int32 Energia);
+	// mulvo.Gasolinera without a number: the station's tanks, sums and next tanker.
+	TArray<FString> InformeDeLaGasolinera();
+	// One charging step at home or at the fast charger; true when the caller should save.
+	bool CargarBateria(int32 Dia, double Minuto);
+	mulvo::escena::BateriaDeTraccion EstadoDeBateria() const;
+	// Stores the record; a charge above the new effective capacity comes down to it.
+	void PonerEstadoDeBateria(const mulvo::escena::BateriaDeTraccion& Bateria);
+	double FactorDeDesgaste() const;
+	// The workshop's new batteries (without a number: how many), the wallbox order and the LPG conversion.
+	void CambiarBateria(int32 Oferta);
+	void Wallbox();
+	void TransformarGlp();
+	// The society's push towards a motor kind on a day (0 to 2), and its seeded base.
+	double EmpujeDeTecnologia(uint8 TipoDeMotor, int32 Dia) const;
+	double EmpujeDeBase(uint8 TipoDeMotor, int32 Dia) const;
+	// The first game day a technology is sold in this game (-1 never); false when it has no entry.
+	bool DiaDeMercado(uint64 Tecnologia, int32& Dia) const;
 
 	// ---- Leisure (MulvoPlayerController_Ocio.cpp): the player's record, appointment and booked trip
 	mulvo::escena::ListaDeActividades Actividades;
@@ -1000,8 +1027,6 @@ public:
 	// Opens the store or the shed panel alone; a number is that tool's counter key (buy, order or collect; take or leave).
 	void AbrirFerreteria();
 	void AbrirCobertizo();
-	void HerramientaEnFerreteria(int32 Herramienta) { (void)Herramienta; }
-	void HerramientaEnCobertizo(int32 Herramienta) { (void)Herramienta; }
 	// Keys 1-4 while the store or the shed is open; false when neither is.
 	bool TeclaDeHerramientas(int32 Numero);
 	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
@@ -1041,6 +1066,66 @@ public:
 	bool ConsejoPorVer(uint8 Consejo);
 	// The cross on the map sheet: the legend row, and a stop at the cursor on the first tab.
 	void NavegarCarta(int32 Direccion);
+
+	// ---- Hands at work: the use key on what is in front, errands, the telephone, the camp
+	// (MulvoPlayerController_Obra.cpp)
+	// The world object's use by its kind: dialogs, panels, gathering, home fittings.
+	void UsarObjetoDelMundo(AMulvoObjetoMundo* Objeto);
+	// Talking to a villager: hands over what his errand needs, tells what it needs, or small talk.
+	void HablarConVecino(int32 Vecino);
+	// Key 1-5 on the telephone's list (pages of five); from the booth a call costs 25 pts.
+	void LlamarPorTelefono(int32 Tecla);
+	int32 PaginasDeCinco() const;
+	// Opens the telephone's list on its first page; bCabina when at the coin booth.
+	void AbrirTelefono(bool bCabina);
+	bool bDesdeLaCabina = false;
+	// Once per game, when nothing else takes the use key: a camp marker where the player stands.
+	void PlantarCampamento();
+	FMulvoGlobalCoord PosicionDelCampamento{0, 0, 0};
+	// Today's errands of the running game's villagers; empty without village life.
+	std::vector<mulvo::escena::EncargoDeVecino> EncargosDeVecinos() const;
+	// The errand panel's lines, and the where-to-get lines of what the open errands need.
+	TArray<FString> TextoDeEncargos() const;
+	TArray<FString> TextoDeDondeConseguir() const;
+	// The notice after the backpack key: what the hands hold now.
+	void AvisarDeLaMano();
+	// The hand-over of errand i of today's list to its villager, as a timed action.
+	void EntregarAlVecino(const std::vector<mulvo::escena::EncargoDeVecino>& Encargos, int32 Encargo);
+
+	// ---- Tools at the store and the shed, digging, felling, home fittings, the stove and the ladder
+	// (MulvoPlayerController_Herramientas.cpp)
+	void AccionDeFerreteria(int32 Tecla);
+	void AccionDeCobertizo(int32 Tecla);
+	void CogerODejarHerramienta(int32 Herramienta);
+	// The ground in front: fill or empty a hole, dig, fell a tree or break a rock; false when nothing there takes it.
+	bool UsarElCampo();
+	// The hint for the ground in front; refreshed at most five times a second.
+	FString PistaDelCampo() const;
+	mutable FString PistaDelCampoGuardada;
+	mutable double HoraDePistaDelCampo = -1e12;
+	// The hint of a home fitting (tap, stove, switch, wardrobe, chest); empty for other objects.
+	FString PistaDeObjetoDeCasa(const AMulvoObjetoMundo* Objeto) const;
+	void UsarObjetoDeCasa(AMulvoObjetoMundo* Objeto);
+	// Digs at the ground point or hole (global mm); always takes the press.
+	bool Cavar(int64 X, int64 Y);
+	void AvisarCavado(int64 X, int64 Y, int32 Herramienta);
+	void AvisarTalaOPiedra(bool bRoca, uint8 Cosa, int32 Cantidad);
+	void AvisarTierraEchada();
+	void AvisarEspuertasLlenas();
+	// The felled trees and dug holes handed to the game mode, which draws stumps and holes.
+	void ActualizarHuellas();
+	double HoraDeLaEstufa = -1.0; // game hours at the last stove step; below 0 not started
+	TWeakObjectPtr<AMulvoObjetoMundo> EstufaDeLaLuz; // the stove the flickering light hangs from
+	// The ladder: its fit against the wall looked at with the preview, and leaning it there.
+	void ProbarEscalera();
+	void ApoyarEscalera();
+	bool EscaleraCabe = false;
+	FString MotivoDeEscalera;
+	FTransform TransformDeEscalera;
+	double LargoDeEscalera = 0.0;
+	TWeakObjectPtr<AMulvoEscalera> EscaleraDePrueba, EscaleraApoyada;
+	// The ladder's fit from the two traces' results (cm): the verdict and where it stands.
+	void MedirEscalera(bool bPared, const FVector& Punto, const FVector& Normal, bool bApoyos, double Techo, double Suelo);
 
 private:
 	TObjectPtr<UPhysicsHandleComponent> Asa = nullptr;

@@ -95,8 +95,8 @@ namespace mulvo::escena
 	// The next working day once a weekend is over: a Friday gives the Monday, a Saturday or a
 	// Sunday the Tuesday (the weekend is left first, then at least one day is stepped).
 	int32_t siguiente_dia_laborable(int32_t Dia);
-	// The day after Dias whole working days from Inicio on (weekend days skipped; a start on a weekend
-	// waits for the Monday): the day the next piece of works can start. No days gives Inicio.
+	// Inicio moved off a weekend onto its Monday, then Dias working days on, one by one, weekend days
+	// skipped: the day the next piece of works can start, the day a workshop job or an installation is done.
 	int32_t sumar_dias_laborables(int32_t Inicio, int32_t Dias);
 	// Working hours of the site: Monday to Friday, 8:00 to 13:29 and 15:15 to 17:59.
 	bool hora_de_trabajo_en_obra(int32_t Dia, int32_t Minuto);

@@ -79,6 +79,9 @@ public:
 	// a batch of plants stands on few squares, and the shared cache is a tree.
 	std::vector<bool> ExcluidasDe(const std::vector<mulvo::escena::PlantaColocada>& Plantas, int64 Ox, int64 Oy);
 	FVegetalEnPunto InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const;
+	// Takes a felled plant away: that instance of the component and of its companions showing the same plant.
+	// A bad index or a component of another actor does nothing.
+	void QuitarInstancia(UPrimitiveComponent* Componente, int32 Indice);
 	// The clearings that reach into the rectangle (global mm), relative to the origin; the start
 	// clearing first with radius Extra when Extra is positive.
 	std::vector<FClaro> ClarosEnRectangulo(const FMulvoGlobalCoord& Origen, int64 Extra, int64 X0, int64 Y0, int64 X1, int64 Y1) const;

@@ -31,18 +31,25 @@ TEST(RondasDelPueblo, CarTransporterOfThreeCars)
 
 TEST(RondasDelPueblo, TankerAndButaneLorry)
 {
+	// The station's state at 8:34 says a delivery is due today.
+	EstadoDeGasolinera S;
+	S.Abierta = true;
+	S.DiaDelReparto = 20;
 	FaseDeLaManana F;
-	fase_de_la_manana(F, 20, 560, 1, {});
+	fase_de_la_manana(F, 20, 560, S);
 	EXPECT_EQ(F.Activa, 1);
 	EXPECT_EQ(F.Descargando, 1);
 	EXPECT_EQ(F.Llegada, 1.0);
 	EXPECT_NEAR(F.Descarga, 0.5, 1e-12);
-	fase_de_la_manana(F, 20, 590, 1, {});
+	fase_de_la_manana(F, 20, 590, S);
 	EXPECT_EQ(F.Saliendo, 1);
 	EXPECT_NEAR(F.Salida, 0.5, 1e-12);
-	fase_de_la_manana(F, 20, 514, 1, {});
+	fase_de_la_manana(F, 20, 514, S);
 	EXPECT_EQ(F.Activa, 0);
-	fase_de_la_manana(F, 20, 600, 1, {});
+	fase_de_la_manana(F, 20, 600, S);
+	EXPECT_EQ(F.Activa, 0);
+	S.DiaDelReparto = 21;
+	fase_de_la_manana(F, 20, 560, S);
 	EXPECT_EQ(F.Activa, 0);
 
 	struct Caso { int32_t Dia; double Minuto; bool Visible, Invertida, Parado; double Fraccion; };

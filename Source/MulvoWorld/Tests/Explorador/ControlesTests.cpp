@@ -196,7 +196,8 @@ TEST(ControlesTest, TapOrHoldOfOneKey)
 		EXPECT_EQ(M.Cuantos(K.Toque, ETriggerEvent::Triggered), 0) << K.Tecla;
 		EXPECT_EQ(M.Cuantos(K.Mantener, ETriggerEvent::Triggered), 1) << K.Tecla;
 	}
-	EXPECT_TRUE(M.Ordeno("PulsarUsar"));
+	// The tap reached the use key: with nothing in front of a game without its camp, it camps.
+	EXPECT_TRUE(M.PC->bCampamento);
 	EXPECT_FALSE(M.PC->bDialogoAbierto);
 	// The tap of Q is the change-hand key: the stones go back to the backpack as a timed action, during which
 	// the hold drops nothing; once it is over, a hold of Q drops what the hands hold at the feet.

@@ -50,9 +50,9 @@ TEST(Acciones, TheFrameAppliesTheChangeThenSavesBeforeTheLastStep)
 	ASSERT_NE(PC->GetPawn<AMulvoExplorador>(), nullptr);
 	std::string Orden;
 	int32 GuardadosAlTerminar = -1;
-	// The family's accounts and the house in the possessions register open (and save) on the first frame: opened
-	// here, the frames save only for the action.
-	PC->LlevarLasCuentas(PC->DiaDeJuego());
+	// The household step opens the family's accounts and the house's day markers, and the possessions register its
+	// house (and both save) on the first frame: run here, the frames save only for the action.
+	PC->ActualizarCasa();
 	PC->EntregarPiezasPedidas();
 	const int32 Antes = PC->GuardadosLocales;
 	PC->EmpezarAccion(

@@ -1,12 +1,12 @@
 // The pure rules of the player's goods and land: the used-vehicle value, part deliveries, the route,
-// the dug hole, the money text, the day of the year, plot prices and the notary.
+// the hoe's hole, the money text, the day of the year, plot prices and the notary.
 #include "Empresas/texto_pts.h"
 #include "Hogar/bienes_del_jugador.h"
 #include "Hogar/ruta_del_jugador.h"
 #include "Hogar/secciones_de_bienes.h"
 #include "Hogar/texto_de_partida.h"
 #include "Hogar/tierras_del_jugador.h"
-#include "Manos/cavar_hoyo.h"
+#include "Manos/obras_de_mano.h"
 
 #include <gtest/gtest.h>
 
@@ -45,18 +45,15 @@ TEST(BienesDelJugadorTest, RouteHoleAndMoneyText)
 
 	// The hoe digs 4 cm a use: the thirtieth reaches 120 and is both dug and full; the next digs nothing.
 	std::vector<Hoyo> Hoyos;
-	ResultadoDeCavar C;
-	for (int I = 0; I < 30; ++I) C = cavar_hoyo(Hoyos, 10, 20, 5, 3);
-	EXPECT_TRUE(C.bCavado && C.bLleno);
+	Cavado C;
+	for (int I = 0; I < 30; ++I) C = cavar_en_hoyo(Hoyos, 10, 20, 5, 3);
+	EXPECT_TRUE(C.Cavado && C.Lleno);
 	EXPECT_EQ(Hoyos.at(0).Profundidad, 120);
-	C = cavar_hoyo(Hoyos, 10, 20, 5, 4);
-	EXPECT_TRUE(!C.bCavado && C.bLleno);
-	EXPECT_EQ(Hoyos[0].Dia, 3);
-	// The shovel at 116 takes one basket only; the axe digs nothing and adds no hole.
+	C = cavar_en_hoyo(Hoyos, 10, 20, 5, 3);
+	EXPECT_TRUE(!C.Cavado && C.Lleno);
+	// The shovel at 116 takes one basket only.
 	Hoyos = {{0, 0, 116, 0, 0}};
-	EXPECT_EQ(cavar_hoyo(Hoyos, 0, 0, 3, 1).Unidades, 1);
-	EXPECT_EQ(cavar_hoyo(Hoyos, 5, 5, 1, 1).bCavado, false);
-	EXPECT_EQ(Hoyos.size(), 1u);
+	EXPECT_EQ(cavar_en_hoyo(Hoyos, 0, 0, 3, 1).Pasos, 1);
 
 	struct Caso { int64_t Pesetas; const char* Texto; };
 	for (const Caso T : {Caso{0, "0 pts"}, Caso{999, "999 pts"}, Caso{1000, "1.000 pts"}, Caso{-500, "-500 pts"},

@@ -65,7 +65,7 @@ TEST(MiradaDelControlador, TheFocusAndItsPrompt)
 	EXPECT_EQ(T.PC->Foco.Bulto.Get(), Troncos);
 	FBox Caja;
 	EXPECT_TRUE(T.PC->CajaDelFoco(Caja));
-	EXPECT_EQ(T.PC->LineaDeUsar(), "E  coger 6 troncos");
+	EXPECT_EQ(T.PC->TextoDeUsoCercano(), "E  coger 6 troncos");
 	const FString Texto = T.PC->TextoDeAccionCercana();
 	EXPECT_TRUE(Texto.StartsWith("[")) << *Texto;
 	EXPECT_TRUE(Texto.EndsWith("] arrastrar")) << *Texto;
@@ -98,7 +98,7 @@ TEST(MiradaDelControlador, SeatsAreFocusedWithinTheirHeights)
 		T.PC->ActualizarMirada();
 		EXPECT_EQ(T.PC->Foco.HayFoco && T.PC->Foco.EsAsiento, C.bAsiento) << C.Altura;
 		if (!C.bAsiento) continue;
-		EXPECT_EQ(T.PC->LineaDeUsar(), "E  sentarse");
+		EXPECT_EQ(T.PC->TextoDeUsoCercano(), "E  sentarse");
 		EXPECT_TRUE(T.PC->TextoDeMantener().IsEmpty());
 		EXPECT_NEAR(T.PC->Foco.GiroDeAsiento, 90.f, 1e-4);
 		T.PC->PulsarUsar();

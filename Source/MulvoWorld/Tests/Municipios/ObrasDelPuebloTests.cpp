@@ -143,9 +143,10 @@ TEST(ObrasDeCalle, WorkingDaysPerPieceAndProgressOverTheWeek)
 		O.BX = C.Mm;
 		EXPECT_EQ(dias_de_obra_de_calle(O), C.Dias) << C.Mm;
 	}
-	// From a Friday (day mod 7 = 4), two working days: Friday and Monday, the next piece on Tuesday.
+	// From a Friday (day mod 7 = 4), two working days on: Monday, then Tuesday; a weekend start waits for the
+	// Monday, also with no days; a Thursday plus two is the Monday.
 	struct Suma { int32_t Inicio, Dias, Siguiente; };
-	for (const Suma& C : {Suma{4, 2, 8}, Suma{4, 1, 5}, Suma{5, 1, 8}, Suma{0, 5, 5}, Suma{3, 0, 3}})
+	for (const Suma& C : {Suma{4, 2, 8}, Suma{4, 1, 7}, Suma{5, 1, 8}, Suma{0, 5, 7}, Suma{3, 0, 3}, Suma{5, 0, 7}, Suma{3, 2, 7}})
 		EXPECT_EQ(sumar_dias_laborables(C.Inicio, C.Dias), C.Siguiente) << C.Inicio << " " << C.Dias;
 	// One working day on Friday 4: half done at 13:00, nothing at 7:00, done on the Saturday after.
 	struct Avance { int32_t Dia; double Minuto, Hecho; };

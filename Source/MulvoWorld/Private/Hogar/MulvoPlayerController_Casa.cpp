@@ -1,0 +1,121 @@
+// The household step of every frame: the butane burnt day by day and the butane man's bottles, the
+// electricity bill every 61 days, the traction battery's calendar ageing, the family's accounts and the
+// car's charging; the game is saved when any of them changed something.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/luz_y_butano.h"
+#include "Platform/EtapasDelFotograma.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	AMulvoPrimeraEscenaGameMode* ModoDe(const AActor* A)
+	{
+		UWorld* W = A ? A->GetWorld() : nullptr;
+		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	}
+
+	// The house's record: grams in the bottle in use, spares, the butane and butane man's days, the bill's start, the unpaid part.
+	enum : size_t
+	{
+		EnUso,
+		Repuesto,
+		DiaDelButano,
+		DiaDelButanero,
+		InicioDeLaFactura,
+		LuzPendiente
+	};
+}
+
+void AMulvoPlayerController::ActualizarCasa()
+{
+	MULVO_ETAPA("casa");
+	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!GM || !HayCurso()) return;
+	const int32 T = GM->Dia;
+	const double M = GM->HoraDelDia * 60.0;
+	int32* C = Vida.Casa;
+	bool bCambiada = false;
+
+	// 1. The butane burnt since the last day charged.
+	if (C[DiaDelButano] < 0 || C[DiaDelButano] > T) C[DiaDelButano] = T, bCambiada = true;
+	else if (C[DiaDelButano] < T)
+	{
+		const int32 Sin = gastar_butano(C[EnUso], C[Repuesto], C[DiaDelButano], T);
+		C[DiaDelButano] = T, bCambiada = true;
+		if (Sin > 0)
+			Avisar(FString::Printf("Te has quedado sin butano %d dia(s): ni cocina ni agua caliente hasta que pase el butanero (martes y viernes)", Sin));
+	}
+
+	// 2. The butane man, once on his days. A bottle is left only when it can be paid in full: a part payment is
+	// given back untouched rather than lost.
+	if (pasa_el_butanero(T, M) && C[DiaDelButanero] != T)
+	{
+		C[DiaDelButanero] = T, bCambiada = true;
+		if (hace_falta_bombona(C[EnUso], C[Repuesto]))
+		{
+			const int32 Dinero = Vida.Dinero;
+			int64 Cuentas[5];
+			std::memcpy(Cuentas, Vida.CuentasDeLaFamilia, sizeof(Cuentas));
+			if (Pagar(2, PrecioDeBombona) < PrecioDeBombona)
+			{
+				Vida.Dinero = Dinero;
+				std::memcpy(Vida.CuentasDeLaFamilia, Cuentas, sizeof(Cuentas));
+				Avisar("Ha pasado el butanero, pero no te llega para la bombona");
+			}
+			else
+			{
+				if (C[EnUso] < 1) C[EnUso] = GramosDeBombona;
+				else ++C[Repuesto];
+				Avisar(FString::Printf("El butanero te sube una bombona de 12,5 kg y se lleva el casco vacio: %lld pts (precio maximo del Gobierno)",
+				                       (long long)PrecioDeBombona));
+			}
+		}
+	}
+
+	// 3. The electricity, one 61-day period a frame.
+	if (C[InicioDeLaFactura] < 0 || C[InicioDeLaFactura] > T) C[InicioDeLaFactura] = T, bCambiada = true;
+	if (T - C[InicioDeLaFactura] > DiasDeFactura - 1)
+	{
+		const FacturaDeLuz F = factura_de_luz(C[InicioDeLaFactura], C[InicioDeLaFactura] + DiasDeFactura);
+		C[InicioDeLaFactura] += DiasDeFactura;
+		const int64 Casa = (F.Total + 99) / 100;
+		Pagar(1, Casa);
+		const int64 Tuya = int64(C[LuzPendiente]) + pesetas_de_carga_en_casa(Vida.EnergiaCargadaEnCasa);
+		Vida.EnergiaCargadaEnCasa = 0;
+		const int64 Pagada = std::max<int64>(std::min<int64>(Tuya, Vida.Dinero), 0);
+		Vida.Dinero = int32(int64(Vida.Dinero) - Pagada);
+		C[LuzPendiente] = int32(Tuya - Pagada);
+		Avisar(FString::Printf("Factura de la luz (dias %d a %d): %lld kWh, %lld pts con IVA%s", F.Desde + 1, F.Hasta, (long long)(F.Wh / 1000),
+		                       (long long)(Casa + Tuya), Tuya - Pagada >= 1 ? ": devuelta en parte, queda pendiente" : ""));
+		bCambiada = true;
+	}
+
+	// 4. The traction battery ages by the calendar.
+	int32& Envejecida = Vida.BateriaDeTraccion[6];
+	if (Vida.BateriaDeTraccion[2] > 0 && Vida.Vehiculo >= 0 && Envejecida != T)
+	{
+		if (Envejecida >= 0 && Envejecida < T)
+		{
+			BateriaDeTraccion B = EstadoDeBateria();
+			const double Desgaste = FactorDeDesgaste();
+			for (int32 J = Envejecida; J < T && B.Salud > 0.0; ++J) envejecer_un_dia(B, J, Desgaste);
+			PonerEstadoDeBateria(B);
+		}
+		Envejecida = T, bCambiada = true;
+	}
+
+	// 5-6. Bought land at the notary and the map's markers join here when they exist.
+
+	// 7. The family's accounts.
+	if (LlevarLasCuentas(T)) bCambiada = true;
+	// 8. The car's charging.
+	if (CargarBateria(T, M)) bCambiada = true;
+	// 9.
+	if (bCambiada) GuardarPartidaLocal();
+}

@@ -1,0 +1,50 @@
+#include "Consola/MulvoComandos.h"
+#include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
+#include "Console/ConsoleManager.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+
+// Console commands of the own car's energy: the village station, the workshop's batteries, the garage's
+// wallbox and the LPG conversion.
+namespace mulvo::consola
+{
+	namespace
+	{
+		void Gasolinera(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			if (!Args.IsEmpty())
+			{
+				PC->Repostar(ArgEntero(Args, 0, -1));
+				return;
+			}
+			for (const FString& L : PC->InformeDeLaGasolinera()) ImprimirEnConsola(L);
+		}
+
+		void CambiarBateria(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->CambiarBateria(BateriaDeCambiar(Args));
+		}
+
+		void Wallbox(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Wallbox();
+		}
+
+		void TransformarGlp(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->TransformarGlp();
+		}
+
+		const FFilaDeComando GEnergia[] = {
+			{"mulvo.Gasolinera", nullptr, EFormaDeComando::MundoYArgumentos, &Gasolinera},
+			{"mulvo.CambiarBateria", nullptr, EFormaDeComando::MundoYArgumentos, &CambiarBateria},
+			{"mulvo.Wallbox", nullptr, EFormaDeComando::MundoYArgumentos, &Wallbox},
+			{"mulvo.TransformarGlp", nullptr, EFormaDeComando::MundoYArgumentos, &TransformarGlp},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDeEnergia() { return GEnergia; }
+}

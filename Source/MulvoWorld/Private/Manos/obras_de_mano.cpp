@@ -1,0 +1,170 @@
+#include "Manos/obras_de_mano.h"
+
+#include "Manos/mano_y_mochila.h"
+#include "Terreno/aritmetica.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mulvo::escena
+{
+	int64_t agua_en_el_pozo(VidaDelJugador& V, int32_t Hoy)
+	{
+		const int64_t Dias = std::max<int64_t>(0, int64_t(Hoy) - V.PozoDia);
+		V.PozoUnidades = std::max<int64_t>(0, V.PozoUnidades - Dias * 4000000 / 3650000);
+		return std::max<int64_t>(0, AguaDelPozo - V.PozoUnidades);
+	}
+
+	bool sacar_cubo_del_pozo(VidaDelJugador& V, int32_t Hoy)
+	{
+		if (agua_en_el_pozo(V, Hoy) < AguaPorCubo) return false;
+		V.PozoUnidades += AguaPorCubo;
+		V.PozoDia = Hoy;
+		return true;
+	}
+
+	Hoyo* hoyo_en(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y)
+	{
+		for (Hoyo& H : Hoyos)
+			if (H.X == X && H.Y == Y) return &H;
+		return nullptr;
+	}
+
+	Cavado cavar_en_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia)
+	{
+		Hoyo* H = hoyo_en(Hoyos, X, Y);
+		if (!H) H = &Hoyos.emplace_back(Hoyo{X, Y, 0, 0, Dia});
+		Cavado R;
+		const int32_t Pasos = Herramienta == 3 ? 3 : Herramienta == 4 ? 2 : Herramienta == 5 ? 1 : 0;
+		R.Pasos = std::min(Pasos, std::max(0, (HondoMaximo - H->Profundidad) / CmPorPaso));
+		if (R.Pasos > 0 && Herramienta == 4)
+			R.Piedra = splitmix64(uint64_t(X * 81) ^ uint64_t(Y * 127) ^ uint64_t(int64_t(H->Profundidad))) % 10u < 4u;
+		H->Profundidad += R.Pasos * CmPorPaso;
+		H->Espuertas += R.Pasos;
+		H->Dia = Dia;
+		R.Cavado = R.Pasos > 0;
+		R.Lleno = H->Profundidad + CmPorPaso > HondoMaximo;
+		return R;
+	}
+
+	int32_t coger_tierra_del_monton(VidaDelJugador& V, int64_t X, int64_t Y)
+	{
+		Hoyo* H = hoyo_en(V.Hoyos, X, Y);
+		if (!H) return 0;
+		const int32_t N = std::min(2, std::max(0, H->Espuertas));
+		H->Espuertas -= N;
+		V.CogerEnLaMano(5, N);
+		quitar_entradas_vacias(V.Hoyos);
+		return N;
+	}
+
+	int32_t echar_tierra_en_hoyo(VidaDelJugador& V, int64_t X, int64_t Y)
+	{
+		Hoyo* H = hoyo_en(V.Hoyos, X, Y);
+		const CosaYCantidad M = V.CosaEnLaMano();
+		if (!H || M.Cosa != 5) return 0;
+		const int32_t Hacen = (std::max(0, H->Profundidad) + CmPorPaso - 1) / CmPorPaso;
+		const int32_t N = std::min(Hacen, M.Cantidad);
+		H->Profundidad = std::max(0, H->Profundidad - N * CmPorPaso);
+		V.ManoCantidad -= N;
+		if (V.ManoCantidad < 1) V.VaciarLaMano();
+		quitar_entradas_vacias(V.Hoyos);
+		return N;
+	}
+
+	void anotar_talado(VidaDelJugador& V, const ArbolTalado& A)
+	{
+		for (const ArbolTalado& T : V.Talados)
+			if (T.Clave == A.Clave) return;
+		V.Talados.push_back(A);
+	}
+
+	int32_t lena_de_la_tala(int32_t Unidades, bool bEnSuerte) { return bEnSuerte ? std::max(1, Unidades / 2) : Unidades; }
+
+	const AccionDeCasa AccionesDeCasa[7] = {
+		{25, 0, OperacionDeCasa::LlenarCubo, 4.0f, "llenar un cubo", "Llenas un cubo en el grifo: doce litros."},
+		{26, 1, OperacionDeCasa::EcharTronco, 2.0f, "echar un tronco", "Echas un tronco a la estufa."},
+		{26, 2, OperacionDeCasa::Apagar, 2.5f, "apagarla con el cubo", "Apagas la estufa: chisporrotea y se llena de humo."},
+		{26, 0, OperacionDeCasa::Encender, 3.0f, "encender", "Enciendes la estufa con una cerilla y abres el tiro."},
+		{27, 3, OperacionDeCasa::Luz, 0.3f, "la luz", "Clic."},
+		{28, 3, OperacionDeCasa::AbrirArmario, 0.5f, "abrir el armario", ""},
+		{29, 3, OperacionDeCasa::AbrirCajones, 0.5f, "abrir los cajones", ""},
+	};
+
+	bool es_objeto_de_casa(uint8_t Tipo) { return Tipo >= 25 && Tipo <= 29; }
+
+	const AccionDeCasa* accion_de_casa(uint8_t Objeto, const VidaDelJugador& V)
+	{
+		const CosaYCantidad M = V.CosaEnLaMano();
+		for (const AccionDeCasa& A : AccionesDeCasa)
+		{
+			if (A.Objeto != Objeto) continue;
+			const bool Vale = A.Manos == 3 || (A.Manos == 0 ? M.Cosa == 0 : M.Cosa == A.Manos && M.Cantidad >= 1);
+			if (Vale) return &A;
+		}
+		return nullptr;
+	}
+
+	std::string_view motivo_de_accion_de_casa(const AccionDeCasa& A, const VidaDelJugador& V)
+	{
+		switch (A.Operacion)
+		{
+		case OperacionDeCasa::EcharTronco: return V.LenaEnLaEstufa / 1000.0 > KgDeLaEstufaLlena ? "la estufa esta llena" : "";
+		case OperacionDeCasa::Encender:
+			if (V.EstufaEncendida) return "ya esta encendida: echale lena o apagala con un cubo de agua";
+			return V.LenaEnLaEstufa <= 0 ? "no tiene lena: echale un tronco" : "";
+		case OperacionDeCasa::Apagar: return V.EstufaEncendida ? "" : "esta apagada";
+		default: return "";
+		}
+	}
+
+	std::string_view motivo_sin_accion(uint8_t Objeto)
+	{
+		if (Objeto == 25) return "con las manos ocupadas no se llena un cubo";
+		if (Objeto == 26) return "para la estufa: lena para echar, las manos libres para encender, un cubo para apagar";
+		return "no se puede";
+	}
+
+	void aplicar_accion_de_casa(VidaDelJugador& V, OperacionDeCasa Op)
+	{
+		double Kg = V.LenaEnLaEstufa / 1000.0;
+		switch (Op)
+		{
+		case OperacionDeCasa::LlenarCubo: V.CogerEnLaMano(2, 1); break;
+		case OperacionDeCasa::EcharTronco:
+			if (V.CosaEnLaMano().Cosa != 1) break;
+			Kg += 2.5;
+			if (--V.ManoCantidad < 1) V.VaciarLaMano();
+			break;
+		case OperacionDeCasa::Encender: V.EstufaEncendida = true; break;
+		case OperacionDeCasa::Apagar:
+			V.EstufaEncendida = false;
+			if (V.CosaEnLaMano().Cosa == 2 && --V.ManoCantidad < 1) V.VaciarLaMano();
+			break;
+		case OperacionDeCasa::Luz: V.LuzEncendida = !V.LuzEncendida; break;
+		default: break;
+		}
+		V.LenaEnLaEstufa = int32_t(std::floor(Kg * 1000.0 + 0.5));
+	}
+
+	bool quemar_estufa(VidaDelJugador& V, double Horas)
+	{
+		if (!V.EstufaEncendida) return false;
+		const double Kg = std::max(0.0, V.LenaEnLaEstufa / 1000.0 - KgPorHoraDeEstufa * std::max(0.0, Horas));
+		V.LenaEnLaEstufa = int32_t(std::floor(Kg * 1000.0 + 0.5));
+		if (V.LenaEnLaEstufa > 0) return false;
+		V.EstufaEncendida = false;
+		return true;
+	}
+
+	double intensidad_de_la_estufa(double T) { return 180.0 + 40.0 * std::sin(7.3 * T) + 25.0 * std::sin(17.1 * T); }
+
+	std::string_view veredicto_de_escalera(bool bPared, double NormalZ, bool bApoyos, double Altura)
+	{
+		if (!bPared || std::abs(NormalZ) > 0.35) return "mira una pared a menos de 2,5 m";
+		if (!bApoyos) return "no hay donde apoyarla";
+		if (Altura < 130.0) return "tan bajo no hace falta escalera";
+		if (Altura > 260.0) return "demasiado alto para siete peldanos";
+		return "cabe";
+	}
+}
