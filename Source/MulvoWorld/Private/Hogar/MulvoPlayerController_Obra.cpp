@@ -376,7 +376,7 @@ FString AMulvoPlayerController::TextoDeUsoCercano() const
 	if (Conduciendo) return "E  bajar del vehiculo (parado)";
 	if (E && E->EstaSentado) return "E  levantarse";
 	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Cartel) return "E  leer el cartel";
-	if (const auto Coche = FichaDelVehiculoPropio();
+	if (const std::optional<VehiculoDeCatalogo> Coche = FichaDelVehiculoPropio();
 	    Coche && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche))
 		return FString::Printf("E  subir al %s", std::string(Coche->Nombre).c_str());
 	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Vecino)
