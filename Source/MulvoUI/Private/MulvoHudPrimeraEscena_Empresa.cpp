@@ -52,7 +52,10 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeEmpresa(float W, float H, AMulvoPlaye
 	PC.PanelDeEmpresa(Lineas);
 	if (Lineas.Num() == 0) return;
 	const float M = X0 + 216, A = C - 240;
-	const float Limite = Y0 + D - 70;
+	TArray<AMulvoPlayerController::EjercicioDelPanel> Ejercicios;
+	PC.CopiarEjercicios(Ejercicios);
+	const bool bGrafica = PC.PestanaActual == 0 && Ejercicios.Num() > 0;
+	const float Limite = bGrafica ? Y0 + D - 340 : Y0 + D - 70;
 	const bool bMapa = PC.PestanaActual == 8;
 	const float AnchoDeBarra = bMapa ? A * 0.42f : A;
 	TextoConSombra(M, Y0 + 122, Lineas[0], Hud(ColorAmbar), 1.25f);
@@ -66,7 +69,30 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeEmpresa(float W, float H, AMulvoPlaye
 		TextoConSombra(M, Y, L, Hud(Color), 0.88f);
 	}
 	if (Lineas.Num() >= 2) TextoConSombra(M, Y0 + D - 40, PC.TextoParaElMando(Lineas.Last()), Hud(ColorSecundario), 0.9f);
+	if (bGrafica) DibujarEjercicios(M, Y0 + D - 300, A, 230, PC);
 	if (bMapa) DibujarMapaDeEmpresa(M + A * 0.45f, Y0 + 162, A * 0.55f, D - 220, PC);
+}
+
+void AMulvoHudPrimeraEscena::DibujarEjercicios(float X, float Y, float W, float H, AMulvoPlayerController& PC)
+{
+	TArray<AMulvoPlayerController::EjercicioDelPanel> E;
+	PC.CopiarEjercicios(E);
+	if (E.Num() == 0 || !Canvas) return;
+	CajaRedondeada(Canvas, X - 10, Y - 34, W, H + 64, 10, Hud(FLinearColor(0.04f, 0.055f, 0.08f, 0.85f)));
+	TextoConSombra(X, Y - 28, "Ventas y beneficio de cada ejercicio", Hud(ColorAmbar), 0.85f);
+	double Escala = 1;
+	for (const auto& A : E) Escala = std::max({Escala, A.Ventas, std::abs(A.Beneficio)});
+	const float K = (W - 40) / float(std::max(E.Num(), 1)), Base = Y + 0.82f * H;
+	for (int32 I = 0; I < E.Num(); ++I)
+	{
+		const float O = X + float(I) * K;
+		const float S = float(E[I].Ventas / Escala) * H * 0.78f, P = float(std::abs(E[I].Beneficio) / Escala) * H * 0.78f;
+		Rectangulo(Canvas, O, Base - S, 0.45f * K, S, Hud(FLinearColor(0.9215819f, 0.5520114f, 0.0865005f, 0.85f)));
+		if (E[I].Beneficio < 0) Rectangulo(Canvas, O + 0.47f * K, Base, 0.35f * K, P, Hud(FLinearColor(0.9f, 0.3f, 0.25f, 0.9f)));
+		else Rectangulo(Canvas, O + 0.47f * K, Base - P, 0.35f * K, P, Hud(FLinearColor(ColorHecho.R, ColorHecho.G, ColorHecho.B, 0.9f)));
+		if (E.Num() < 17 || I % 2 == 0)
+			TextoConSombra(O, Base + 6, FString::Printf("%02d", int32(std::fmod(E[I].Anio, 100.0))), Hud(ColorSecundario), 0.7f);
+	}
 }
 
 void AMulvoHudPrimeraEscena::DibujarMapaDeEmpresa(float X, float Y, float W, float H, AMulvoPlayerController& PC)

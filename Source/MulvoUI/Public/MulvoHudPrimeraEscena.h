@@ -15,6 +15,10 @@ class AMulvoPrimeraEscenaGameMode;
 class AMulvoExplorador;
 class MulvoCajaDeTrucos;
 class SMulvoCajaDeNombre;
+namespace mulvo::escena
+{
+	struct Curso;
+}
 
 // Where a notice's card is drawn, smoothed from frame to frame.
 struct EstadoDeAvisoEnPantalla
@@ -100,12 +104,15 @@ public:
 	void DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC);
 	void DibujarBarraDeAyudas(float W, float H, AMulvoPlayerController& PC);
 	void DibujarPaneles(float W, float H, AMulvoPlayerController& PC);
+	void DibujarTelefono(float W, float H, AMulvoPlayerController& PC, const mulvo::escena::Curso& Curso);
 	void DibujarBolos(float W, float H, AMulvoPlayerController& PC);
 	void DibujarVentasDePisos(float W, float H, AMulvoPlayerController& PC);
 	void DibujarConcesionario(float W, float H, AMulvoPlayerController& PC);
 	// The company panel (MulvoHudPrimeraEscena_Empresa.cpp): the tabs as buttons, the tab's lines, and on the map tab its towns.
 	void DibujarPanelDeEmpresa(float W, float H, AMulvoPlayerController& PC);
 	void DibujarMapaDeEmpresa(float X, float Y, float W, float H, AMulvoPlayerController& PC);
+	// The yearly sales and profit bars of the summary tab.
+	void DibujarEjercicios(float X, float Y, float W, float H, AMulvoPlayerController& PC);
 	void DibujarMenuDeAcciones(float W, float H, AMulvoPlayerController& PC);
 	void DibujarAyudaYCamara(float W, float H, AMulvoPlayerController& PC);
 	void DibujarDepuracion(float W, float H, AMulvoPlayerController& PC);

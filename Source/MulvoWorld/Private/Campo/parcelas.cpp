@@ -57,6 +57,14 @@ namespace mulvo::escena
 		return Uso < std::size(Palabras) ? Palabras[Uso] : "?";
 	}
 
+	std::int32_t precio_del_suelo(std::uint8_t Uso)
+	{
+		static constexpr std::int32_t Precios[8] = {600, 600, 600, 0, 0, 8, 5, 4};
+		return Uso < 8 ? Precios[Uso] : 0;
+	}
+
+	std::int64_t Parcela::Valor() const { return MetrosCuadrados() * precio_del_suelo(Uso); }
+
 	std::int64_t linde_de_columna(std::uint64_t Semilla, std::int64_t N) { return N * AnchoDeColumna + desplazamiento_aleatorio(Semilla, N, 81); }
 
 	std::int64_t linde_de_fila(std::uint64_t Semilla, std::int64_t N, std::int64_t M)

@@ -13,26 +13,30 @@ namespace mulvo::escena
 		if (F.Uso == UsoViaPublica || F.Uso == UsoPlazaPublica)
 			return {false, Labor == LaborTalar ? 25000 : 10000,
 			        F.Uso == UsoViaPublica ? "Es via publica: abrir calas o cortar arboles pide licencia del ayuntamiento."
-			                               : "Es de todos: el ayuntamiento no deja tocar la plaza."};
+			                               : "Es de todos: el ayuntamiento no deja tocar la plaza.",
+			        uint8_t(Labor == LaborTalar || Labor == LaborDesbrozar ? 3 : 4)};
 		if (F.Dueno == DuenoComunal)
 		{
 			if (Labor == LaborDesbrozar) return {true, 0, "Limpiar ramas del monte esta permitido a los vecinos."};
-			if (Labor != LaborTalar) return {false, 15000, "Monte comunal: no se cava ni se saca piedra."};
+			if (Labor != LaborTalar) return {false, 15000, "Monte comunal: no se cava ni se saca piedra.", 4};
 			// Felling runs from October to March, in the season of the lot.
 			const bool EnTemporada = DiaDelAno < 90 || DiaDelAno > 272;
 			const int32_t Temporada = DiaDelAno < 273 ? Ano - 1 : Ano;
 			const bool ConSuerte = std::any_of(Suertes.begin(), Suertes.end(), [&](const SuerteDeLena& S) {
 				return S.Finca == F.Id && S.Arboles > 0 && (S.Temporada == Ano || S.Temporada == Temporada);
 			});
-			if (ConSuerte && EnTemporada) return {true, 25000, "Tu suerte de lena del monte: te quedan arboles por talar."};
+			if (ConSuerte && EnTemporada) return {true, 25000, "Tu suerte de lena del monte: te quedan arboles por talar.", 2};
 			return {false, 25000,
 			        EnTemporada ? "Monte comunal: para talar hace falta una suerte de lena del ayuntamiento."
-			                    : "Monte comunal: la lena se corta de octubre a marzo, con suerte adjudicada."};
+			                    : "Monte comunal: la lena se corta de octubre a marzo, con suerte adjudicada.",
+			        2};
 		}
 		const int32_t Multa = Labor == LaborTalar ? 15000 : 8000;
+		const uint8_t Autoridad = F.Dueno == DuenoAyuntamiento ? 3 : 1;
 		const auto P = std::find_if(Permisos.begin(), Permisos.end(), [&](const PermisoDeSuelo& X) { return X.Finca == F.Id && X.Hasta >= Hoy; });
-		if (P != Permisos.end()) return {true, Multa, P->MitadDeLena ? "Tienes permiso del dueno: la mitad de la lena es para el." : "Tienes permiso del dueno."};
+		if (P != Permisos.end()) return {true, Multa, P->MitadDeLena ? "Tienes permiso del dueno: la mitad de la lena es para el." : "Tienes permiso del dueno.", Autoridad};
 		return {false, Multa,
-		        F.Dueno == DuenoAyuntamiento ? "Es del ayuntamiento: sin su permiso, nada." : "No es tuya: pidele permiso al dueno o te puede denunciar."};
+		        F.Dueno == DuenoAyuntamiento ? "Es del ayuntamiento: sin su permiso, nada." : "No es tuya: pidele permiso al dueno o te puede denunciar.",
+		        Autoridad};
 	}
 }

@@ -171,6 +171,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarPiso();
 	CobrarCuotasDelVehiculo();
 	EntregarPiezasPedidas();
+	if (HayCurso()) FirmarEscrituras(DiaDeJuego());
 	PasoDelCoche(DeltaTime);
 	ActualizarAsa();
 	ActualizarManos();

@@ -111,7 +111,7 @@ void AMulvoPlayerController::AccionDelConcesionario(int32 Accion)
 	if (Accion < 3 || Accion > 5) return;
 	if (S >= NumOfertasDeCoches)
 	{
-		// The accessories are bought once the possessions register lands.
+		if (Accion == 3) PedirPieza(S - NumOfertasDeCoches);
 		return;
 	}
 	const OfertaDeCoche& O = Ofertas[size_t(S)];

@@ -99,6 +99,13 @@ void AMulvoPlayerController::NombresDePestanas(TArray<FString>& Nombres) const
 	for (const char* N : NombresDeLasPestanas) Nombres.Add(FString(N));
 }
 
+void AMulvoPlayerController::CopiarEjercicios(TArray<EjercicioDelPanel>& Salida) const
+{
+	Salida.Reset();
+	for (const mulvo::escena::EjercicioDeEmpresa& E : Vida.Empresa.Ejercicios)
+		Salida.Add({double(E.Anio), double(E.Ventas), double(E.Resultado), double(E.Negocios)});
+}
+
 void AMulvoPlayerController::PanelDeEmpresa(TArray<FString>& Lineas)
 {
 	Lineas.Reset();

@@ -31,8 +31,11 @@ void AMulvoPlayerController::Anotar(const FString& Orden)
 	if (OrdenesPendientes.Num() > 32) OrdenesPendientes.RemoveAt(0);
 }
 
-void AMulvoPlayerController::AbrirPropiedades() { Anotar("AbrirPropiedades"); }
-void AMulvoPlayerController::AlternarFinca() { Anotar("AlternarFinca"); }
+void AMulvoPlayerController::AlternarFinca()
+{
+	if (bCatastroAbierto) bCatastroAbierto = false;
+	else AbrirFinca();
+}
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
@@ -66,8 +69,7 @@ void AMulvoPlayerController::AlternarGuia()
 void AMulvoPlayerController::AlternarIndicadorDelHud()
 {
 	if (MenuAbierto) return;
-	VerTodoElHud = !VerTodoElHud;
-	bVerTodoElHud = VerTodoElHud;
+	bDepuracion = !bDepuracion;
 }
 
 // ---- Escape and accept
@@ -180,6 +182,8 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (bTrabajoAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
 	if (bContenedoresAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelContenedor(Digito);
 	if (bMostradorAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelMostrador(Digito);
+	if (bBienesAbierto && !CartaAbierta && !bInternetAbierto) return AccionDeBien(Digito);
+	if (bCatastroAbierto && !CartaAbierta && !bInternetAbierto) return AccionDeFinca(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
 	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||

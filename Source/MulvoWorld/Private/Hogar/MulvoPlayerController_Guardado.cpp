@@ -10,6 +10,7 @@
 #include "Hogar/nombres_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/secciones_de_articulos.h"
+#include "Hogar/secciones_de_bienes.h"
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
 #include "Hogar/secciones_de_partida.h"
@@ -141,7 +142,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	      P.Escriturado ? 1 : 0, P.ConHipoteca ? 1 : 0, P.DeudaHipotecaria, P.CuotaHipotecaria);
 
 	// The rest block is built before the vehicle lines, which follow the player block in the text.
-	std::string Resto;
+	std::string Resto = linea_del_registro(V.Registro);
 	anadir_linea(Resto, "pozo=%lld,%d", (long long)V.PozoUnidades, V.PozoDia);
 	const int32* Tr = V.TrabajoDelJugador;
 	anadir_linea(Resto, "trabajo=%d,%d,%d,%d,%d", Tr[0], Tr[1], Tr[2], Tr[3], Tr[4]);
@@ -152,10 +153,12 @@ FString AMulvoPlayerController::TextoDePartida()
 	Resto += lineas_de_vuelo(Vuelo);
 	Resto += lineas_de_maquinista(Maquinista);
 	Resto += linea_de_saltos(Saltos);
+	Resto += lineas_de_bienes(V.Registro);
 	anadir_linea(Resto, "compra=%d,%d,%d", V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0);
 	for (const PiezaPedida& Pz : V.PiezasPedidas) anadir_linea(Resto, "pieza_pedida=%d,%d", Pz.Pieza, Pz.Dia);
 	Resto += LineasDeHerramientas().Utf8();
 	Resto += TextoDeArticulos().Utf8();
+	Resto += lineas_de_fincas(V);
 	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
 	Resto += LineasDeExploracion().Utf8();
@@ -376,7 +379,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
 		}
 		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_articulos(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V) ||
-		         leer_linea_de_empresa(K, Va, V)) {}
+		         leer_linea_de_empresa(K, Va, V) || leer_linea_de_fincas(K, Va, V) || leer_linea_de_bienes(K, Va, V.Registro)) {}
 		else if (Empieza("salto.")) leer_linea_de_saltos(Sal, K, Va);
 		else if (Empieza("maquinista.")) Maq.LeerLinea(K, Va);
 		else if (Empieza("vuelo.")) Vue.LeerLinea(K, Va);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-// Console commands of the store and shed panels and of the pad's cross.
+// Console commands of the store, shed, possessions and cadastre panels and of the pad's cross.
 namespace mulvo::consola
 {
 	namespace
@@ -76,7 +76,33 @@ namespace mulvo::consola
 			PC->AccionDelConcesionario(Meses > 0 ? 4 : 3);
 		}
 
+		// The possessions panel: opened; with 'row action' that action runs on that row.
+		void Propiedades(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirPropiedades();
+			if (HayArgumento(Args, 1))
+			{
+				PC->FilaDeBienes = ArgEntero(Args, 0, 0);
+				PC->AccionDeBien(ArgEntero(Args, 1, 0));
+			}
+			Imprimir(PC->LineasDeBienes());
+		}
+
+		// The cadastre of the plot underfoot: opened; with 3, 4 or 5 that land action runs.
+		void Finca(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirFinca();
+			if (HayArgumento(Args, 0)) PC->AccionDeFinca(ArgEntero(Args, 0, 0));
+			Imprimir(PC->LineasDeCatastro());
+		}
+
 		const FFilaDeComando GPaneles[] = {
+			{"mulvo.Propiedades", nullptr, EFormaDeComando::MundoYArgumentos, &Propiedades},
+			{"mulvo.Finca", nullptr, EFormaDeComando::MundoYArgumentos, &Finca},
 			{"mulvo.Concesionario", nullptr, EFormaDeComando::MundoYArgumentos, &Concesionario},
 			{"mulvo.Ferreteria", nullptr, EFormaDeComando::MundoYArgumentos, &Ferreteria},
 			{"mulvo.Cobertizo", nullptr, EFormaDeComando::MundoYArgumentos, &Cobertizo},

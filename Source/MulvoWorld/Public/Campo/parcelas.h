@@ -31,6 +31,8 @@ namespace mulvo::escena
 
 	// "vivienda", "labor de secano" ...; "?" above 7.
 	std::string_view palabra_de_uso(UsoDelSuelo Uso);
+	// Pesetas per square metre of each land use for the cadastral value; 0 above 7.
+	std::int32_t precio_del_suelo(std::uint8_t Uso);
 
 	struct Parcela
 	{
@@ -46,6 +48,9 @@ namespace mulvo::escena
 		std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
 		std::int32_t Poligono = 0;        // rustic only
 		std::int32_t NumeroDeParcela = 0; // rustic only, 1..400
+		// The cadastral value in pesetas: whole square metres times the price of the use per square metre.
+		std::int64_t Valor() const;
+		std::int64_t MetrosCuadrados() const { return ((Y1 - Y0) / 1000) * ((X1 - X0) / 1000); }
 	};
 
 	// The parcel at a point. JuntoAVia: the point lies beside a road axis.

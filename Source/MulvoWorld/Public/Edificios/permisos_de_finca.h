@@ -36,6 +36,9 @@ namespace mulvo::escena
 		bool permitido = false;
 		int32_t multa = 0; // pesetas if seen without leave
 		std::string_view texto;
+		// Who could allow it: 1 a private owner, 2 the firewood lot of the common forest, 3 a council
+		// licence, 4 nobody; 0 where nobody's leave is asked.
+		uint8_t autoridad = 0;
 	};
 
 	PermisoDeFinca permiso_en_finca(const Parcela& Finca, uint8_t Labor, const std::vector<PermisoDeSuelo>& Permisos,

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 FString texto_pts(int64 Pesetas);
+// The same, the name the land and notary texts use.
+FString texto_de_pesetas(int64 Pesetas);
 
 namespace mulvo::escena
 {

@@ -519,7 +519,6 @@ public:
 	bool CajaDelFoco(FBox& Caja) const;
 	void ActualizarPiso();
 	void CobrarCuotasDelVehiculo();
-	void EntregarPiezasPedidas() {}
 	// The own car's frame step: its delivery home, then the parking and the driving (MulvoPlayerController_Coche.cpp).
 	void PasoDelCoche(float DeltaTime);
 	// A lit stove burns its wood by the game hours gone by; its flickering light follows it.
@@ -569,7 +568,7 @@ public:
 	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and
 	// the battery's effective capacity in place of the nominal one; empty without a vehicle.
 	std::optional<mulvo::escena::VehiculoDeCatalogo> FichaDelVehiculoPropio() const;
-	bool TieneLlaveDelCoche() const { return Vida.Vehiculo >= 0; }
+	bool TieneLlaveDelCoche() const;
 	// Odometer, fuel, traction charge and LPG back into the life record.
 	void GuardarEstadoDelCoche();
 	// The moving origin shifted by that offset (engine units): the car and its mechanics follow.
@@ -696,6 +695,12 @@ public:
 	static constexpr int32 PestanasDeEmpresa = 9;
 	// The lines of the current tab: the title first, the key legend last.
 	void PanelDeEmpresa(TArray<FString>& Lineas);
+	// One record per closed fiscal year of the company: year, sales, profit, businesses; for the yearly chart.
+	struct EjercicioDelPanel
+	{
+		double Anio = 0, Ventas = 0, Beneficio = 0, Cuarto = 0;
+	};
+	void CopiarEjercicios(TArray<EjercicioDelPanel>& Salida) const;
 	void NombresDePestanas(TArray<FString>& Nombres) const;
 	// The console's words: a tab by the start of its name (3 letters at least), sel, sub, accion, fundar,
 	// local, entrevista, pregunta, contratar; "cerrar" only closes.
@@ -836,7 +841,38 @@ public:
 	bool MenuAbierto = true;    // the pause menu: the game starts in it
 	bool AccionEnCurso = false; // a timed action under way: walking waits for it
 	bool VerTodoElHud = false;
-	bool PropiedadesAbiertas = false;
+	// ---- Possessions and keys (MulvoPlayerController_Bienes.cpp); the panel's flag is bBienesAbierto
+	int32 FilaDeBienes = 0;
+	bool RefrescarCoche = false; // the car body is rebuilt with its mounted parts at the next car refresh
+	// The register kept in step with the household: the house and its keys, the vehicle and its keys and
+	// loan, the car parts delivered, the house-key flag.
+	void EntregarPiezasPedidas();
+	std::vector<uint64> BienesDelPanel() const;
+	FString NombreDeBien(uint64 Id) const;
+	TArray<FString> LineasDeBienes() const;
+	void AccionDeBien(int32 Accion);
+	void AvisarResultado(const ResultadoDeMutacion& Resultado, const FString& Exito);
+	void PedirPieza(int32 Pieza);
+	// The id of the player's first live good of that kind, 0 without one.
+	uint64 PrimerBienDelJugador(uint8 Tipo) const;
+
+	// ---- Land records and permissions (MulvoPlayerController_Fincas.cpp); the panel's flag is bCatastroAbierto
+	FVector LugarDelCatastro;
+	uint64 FincaDelCatastro = 0;
+	uint64 FincaAvisada = 0;
+	double HoraDelAvisoDeFinca = -1e12;
+	int32 UltimoDiaDelNotario = -1; // not saved: a signed deed keeps price 0, so a replay skips it
+	// The plot under an engine point as the player knows it: his bought plots are his from their deed day.
+	bool ParcelaBajo(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
+	void AbrirFinca();
+	bool PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
+	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
+	void AccionDeFinca(int32 Accion);
+	bool FirmarEscrituras(int32 Hoy);
+	TArray<FString> LineasDeCatastro() const;
+	// The day of the year counted from 0 with February always of 29 days.
+	int32 DiaDelAnio() const;
+	bool bDepuracion = false; // the debug view, toggled by the detail key
 	bool TrabajoAbierto = false;
 	mulvo::escena::TablaDeControles TablaDeControles;
 	FMandosDeCabina MandosDeCabina;

@@ -6,7 +6,9 @@
 #include "Edificios/consejos_y_ayudas.h"
 #include "Edificios/mostrador.h"
 #include "Edificios/tecnologias.h"
+#include "Edificios/permisos_de_finca.h"
 #include "Empresas/empresa.h"
+#include "Hogar/registro_de_bienes.h"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +35,15 @@ struct Repostaje
 {
 	int32_t Dia = 0, Minuto = 0, Energia = 0, Litros = 0;
 	friend bool operator==(const Repostaje&, const Repostaje&) = default;
+};
+// A plot the player agreed to buy: the deposit paid on the deal day, the rest at the notary on the
+// deed day; a price of 0 marks a deed already signed and paid.
+struct FincaComprada
+{
+	uint64_t Finca = 0;
+	int32_t DiaDelTrato = 0, DiaDeEscritura = 0;
+	int64_t Precio = 0;
+	friend bool operator==(const FincaComprada&, const FincaComprada&) = default;
 };
 struct ActoEnMunicipio { int32_t Valor1 = 0; uint8_t Tipo = 0; int32_t Valor2 = 0, Valor3 = 0; };
 // One tool of the tools table: state 0 not owned, 1 in the home shed, 2 carried, 3 ordered at the store;
@@ -145,6 +156,10 @@ struct VidaDelJugador
 	std::vector<PuntoDeRuta> ParadasLeidas;
 	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
 	mulvo::escena::ArticulosDelJugador Articulos; // the articles bought and carried, the last week's purchases
+	RegistroDeBienes Registro;                   // the house, the vehicle, car parts and keys
+	std::vector<FincaComprada> FincasCompradas;
+	std::vector<mulvo::escena::PermisoDeSuelo> PermisosDeSuelo;
+	std::vector<mulvo::escena::SuerteDeLena> SuertesDeLena;
 
 	// Draws the starting tools from the seed, once per game: axe, shovel and hoe at home.
 	void SembrarAtributos();

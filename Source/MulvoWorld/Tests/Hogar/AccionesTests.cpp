@@ -50,9 +50,10 @@ TEST(Acciones, TheFrameAppliesTheChangeThenSavesBeforeTheLastStep)
 	ASSERT_NE(PC->GetPawn<AMulvoExplorador>(), nullptr);
 	std::string Orden;
 	int32 GuardadosAlTerminar = -1;
-	// The household step opens the family's accounts and the house's day markers (and saves) on the first frame:
-	// run here, the frames save only for the action.
+	// The household step opens the family's accounts and the house's day markers, and the possessions register its
+	// house (and both save) on the first frame: run here, the frames save only for the action.
 	PC->ActualizarCasa();
+	PC->EntregarPiezasPedidas();
 	const int32 Antes = PC->GuardadosLocales;
 	PC->EmpezarAccion(
 		0, [&](VidaDelJugador& V) { Orden += &V == &PC->Vida ? "a" : "p"; V.ManoCosa = 1, V.ManoCantidad = 1; }, [&] { Orden += "b"; },

@@ -1,0 +1,21 @@
+#pragma once
+// The map route measured and cut at the player: points are global millimetres.
+#include "Hogar/vida_del_jugador.h"
+
+#include <vector>
+
+namespace mulvo::escena
+{
+	// Kilometres along the route, straight from point to point; 0 for fewer than two points.
+	double longitud_de_ruta_km(const std::vector<PuntoDeRuta>& Ruta);
+
+	struct RutaRecortada
+	{
+		std::vector<PuntoDeRuta> Puntos;
+		double DistanciaMm = 0.0; // from the player to the route
+		double Km = 0.0;          // of the route left
+	};
+	// The route from its point nearest the player (the earlier segment on ties) on; a route of fewer
+	// than two points comes back unchanged.
+	RutaRecortada recortar_ruta(const std::vector<PuntoDeRuta>& Ruta, double X, double Y);
+}
