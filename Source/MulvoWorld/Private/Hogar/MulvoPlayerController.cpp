@@ -174,6 +174,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	PasoDelCoche(DeltaTime);
 	ActualizarAsa();
 	ActualizarEstufa();
+	VigilarMarcasDeSituaciones();
 	ContarJornada();
 	AvanzarEmpresa();
 	ActualizarCasa();
