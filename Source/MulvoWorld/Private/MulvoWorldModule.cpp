@@ -105,5 +105,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());
 		RegistrarTabla(ComandosDeLocales());
+		RegistrarTabla(ComandosDeVida());
 	}
 }
