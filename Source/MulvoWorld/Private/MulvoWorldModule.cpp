@@ -98,6 +98,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());
+		RegistrarTabla(ComandosDelTiempo());
 		RegistrarTabla(ComandosDelCoche());
 		RegistrarTabla(ComandosDeEnergia());
 		RegistrarTabla(ComandosDelMenu());

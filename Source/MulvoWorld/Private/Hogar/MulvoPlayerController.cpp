@@ -176,6 +176,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarAsa();
 	ActualizarManos();
 	ActualizarEstufa();
+	VigilarMarcasDeSituaciones();
 	ContarJornada();
 	AvanzarEmpresa();
 	ActualizarCasa();

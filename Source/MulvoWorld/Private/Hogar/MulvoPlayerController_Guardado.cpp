@@ -14,6 +14,7 @@
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
 #include "Hogar/secciones_de_partida.h"
+#include "Hogar/situaciones_del_pueblo.h"
 #include "Hogar/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Vida/curso.h"
@@ -162,6 +163,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
 	Resto += LineasDeExploracion().Utf8();
+	Resto += TextoDeSituaciones().Utf8();
 	const int32* B = V.BateriaDeTraccion;
 	anadir_linea(Resto, "bateria=%d,%d,%d,%d,%d,%d,%d", B[0], B[1], B[2], B[3], B[4], B[5], B[6]);
 	anadir_linea(Resto, "wallbox=%d", V.DiaDelWallbox);
@@ -378,8 +380,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			Comida = leer_campo_int32(C[1]);
 			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
 		}
-		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_articulos(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V) ||
-		         leer_linea_de_empresa(K, Va, V) || leer_linea_de_fincas(K, Va, V) || leer_linea_de_bienes(K, Va, V.Registro)) {}
+		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_articulos(K, Va, V) || leer_linea_de_situacion(K, Va, V) || leer_linea_de_tierra(K, Va, V) ||
+		         leer_linea_de_exploracion(K, Va, V) || leer_linea_de_empresa(K, Va, V) || leer_linea_de_fincas(K, Va, V) || leer_linea_de_bienes(K, Va, V.Registro)) {}
 		else if (Empieza("salto.")) leer_linea_de_saltos(Sal, K, Va);
 		else if (Empieza("maquinista.")) Maq.LeerLinea(K, Va);
 		else if (Empieza("vuelo.")) Vue.LeerLinea(K, Va);

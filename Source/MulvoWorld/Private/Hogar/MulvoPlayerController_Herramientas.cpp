@@ -131,6 +131,7 @@ bool AMulvoPlayerController::UsarElCampo()
 		}
 		return Cavar(X, Y);
 	}
+	if (R.Tipo == 4) return AtenderSituacion(R.Situacion);
 	if (R.Tipo == 3) return herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada && Cavar(R.X, R.Y);
 	if (R.Tipo != 1) return false;
 	const uint8 Planta = R.Vegetal.Tipo;

@@ -24,6 +24,8 @@ namespace mulvo::escena
 	extern const uint8_t LaboresDeHerramienta[NumHerramientas][9];
 	extern const std::array<std::string_view, 9> NombresDeLabores;
 	extern const std::array<std::string_view, 6> NombresDeFerreteria;
+	// "talar" ... "subir" for labours 0-8; "?" for any other value.
+	inline std::string_view verbo_de_labor(uint8_t Labor) { return Labor < NombresDeLabores.size() ? NombresDeLabores[Labor] : std::string_view("?"); }
 
 	// The one store of a game, fixed by the player's seed.
 	std::string_view nombre_de_ferreteria(uint64_t Semilla);

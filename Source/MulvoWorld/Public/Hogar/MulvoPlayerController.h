@@ -14,6 +14,7 @@
 #include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
 #include "Manos/encargos_de_vecinos.h"
+#include "Calendario/encargos_del_dia.h"
 #include "Manos/foco_de_mirada.h"
 #include "Manos/tabla_de_controles.h"
 
@@ -1017,6 +1018,31 @@ public:
 	FString LineasDeExploracion() const;
 	// The company's save lines; empty without a company.
 	FString LineasDeEmpresa() const;
+
+	// ---- The weather and its village jobs (MulvoPlayerController_Tiempo.cpp).
+	// Today's day of the year, 0-364, from the game date.
+	int32 DiaDelAnoDeJuego() const;
+	uint64 SemillaDelTiempo() const { return Vida.DatosDelCurso.semilla; }
+	// The jobs of today and the five days before still offered and not finished, oldest first; none without the game mode.
+	std::vector<mulvo::escena::Encargo> SituacionesAbiertas() const;
+	// One finished stint on the job: the pay and firewood at the last one.
+	void AvanzarSituacion(const mulvo::escena::Encargo& E);
+	// The use key on a job's mark: a stint with the best carried tool for its labour, or what it needs.
+	bool AtenderSituacion(int32 Id);
+	// The notice after a stint, or the thanks dialog when the job is done.
+	void InformarDeSituacion(const mulvo::escena::Encargo& E);
+	// The open jobs as lines of the village orders.
+	TArray<FString> LineasDeSituaciones() const;
+	// Puts the open jobs' marks on the ground (done again each new day and after a stint).
+	void MostrarMarcasDeSituaciones();
+	void VigilarMarcasDeSituaciones();
+	int32 DiaDeLasMarcas = INT32_MIN;
+	FString TextoDelTiempoDeHoy() const;
+	// "Llevas: hacha, pala (mellada)" for the carried tools, or "Sin herramientas encima".
+	FString TextoDeHerramientas() const;
+	// Today and the n following days (n 0-400); none without the game mode.
+	TArray<FString> Tiempo(int32 N) const;
+	FString TextoDeSituaciones() const;
 	// The position a save writes: beside the car while driving, else where the pawn stands (through the game
 	// mode's substitute), else the one last saved.
 	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;

@@ -106,6 +106,15 @@ struct CosaYCantidad
 // Removes the holes that are neither dug nor have earth beside them, keeping the order of the rest.
 void quitar_entradas_vacias(std::vector<Hoyo>& Hoyos);
 
+// The player's stints on one of the weather's odd jobs (its id: day × 8 + number).
+struct SituacionHecha
+{
+	uint32_t Id = 0;
+	int32_t Hechas = 0;
+	bool Terminada = false;
+	friend bool operator==(const SituacionHecha&, const SituacionHecha&) = default;
+};
+
 struct VidaDelJugador
 {
 	uint8_t Modo = 0;
@@ -152,6 +161,7 @@ struct VidaDelJugador
 	std::vector<CompraDeFerreteria> ComprasDeFerreteria;
 	std::vector<ArbolTalado> Talados;
 	std::vector<Hoyo> Hoyos;
+	std::vector<SituacionHecha> SituacionesHechas; // one per weather job worked on, in the order begun
 	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
 	std::vector<PuntoDeRuta> ParadasLeidas;
 	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
