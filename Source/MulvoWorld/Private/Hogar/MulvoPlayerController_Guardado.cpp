@@ -18,6 +18,7 @@
 #include "Vida/curso.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -158,6 +159,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	Resto += TextoDeArticulos().Utf8();
 	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
+	Resto += Actividades.TextoDeGuardado();
 	Resto += LineasDeExploracion().Utf8();
 	const int32* B = V.BateriaDeTraccion;
 	anadir_linea(Resto, "bateria=%d,%d,%d,%d,%d,%d,%d", B[0], B[1], B[2], B[3], B[4], B[5], B[6]);
@@ -271,6 +273,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> Actos;
 	FRecogidaDeFirmas Recogida;
 	TArray<FApoyoDeEspacio> Apoyos;
+	mulvo::escena::ListaDeActividades Ocio;
 	bool bCursoVisto = false;
 	for (std::string_view L : Comprobada.Lineas)
 	{
@@ -377,6 +380,12 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		}
 		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_articulos(K, Va, V) || leer_linea_de_tierra(K, Va, V) || leer_linea_de_exploracion(K, Va, V) ||
 		         leer_linea_de_empresa(K, Va, V)) {}
+		else if (Empieza("actividades."))
+		{
+			std::string Clave(K); // keys are read without regard to case
+			for (char& Ch : Clave) Ch = char(std::tolower((unsigned char)Ch));
+			Ocio.LeerLinea(Clave, Va);
+		}
 		else if (Empieza("salto.")) leer_linea_de_saltos(Sal, K, Va);
 		else if (Empieza("maquinista.")) Maq.LeerLinea(K, Va);
 		else if (Empieza("vuelo.")) Vue.LeerLinea(K, Va);
@@ -493,6 +502,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	ActosCivicos = std::move(Actos);
 	RecogidaDeFirmas = Recogida;
 	EspaciosApoyados = std::move(Apoyos);
+	Actividades = std::move(Ocio);
 	NombreDelMundo = Nombre.IsEmpty() ? FString("Mi mundo") : Nombre;
 	RanuraActual = Ranura; // made a valid file name when read, never a path
 	SegundosJugados = Jugado;

@@ -60,6 +60,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDelMenu();    // keys, buttons and pages of the pause menu, test placing
 	std::span<const FFilaDeComando> ComandosDelImperio(); // mulvo.Imperio
 	std::span<const FFilaDeComando> ComandosDeEmpresa();  // mulvo.Empresa
+	std::span<const FFilaDeComando> ComandosDeAgencia();  // mulvo.ContratarViaje, mulvo.SalirDeViaje, mulvo.Equipo
 	std::span<const FFilaDeComando> ComandosDeLocales();  // mulvo.UsarLocal, IrAlLocal, LocalDePrueba ...
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.
