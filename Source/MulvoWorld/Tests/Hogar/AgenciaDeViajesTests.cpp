@@ -102,6 +102,21 @@ TEST(AgenciaDeViajes, BookedAtTheCounterBoardedAndMissed)
 	EXPECT_FALSE(C->SalirDeViaje(false));
 	EXPECT_EQ(C->AvisoActual, FString("Perdiste el autocar: el viaje salio otro dia"));
 	EXPECT_EQ(C->Actividades.viaje, ViajeReservado{});
+
+	// At the stop in front of the agency on the departure morning the use key boards the coach.
+	const AActor* Parada = M.ParadaDelPueblo.Get();
+	ASSERT_NE(Parada, nullptr);
+	C->ContratarViajeDeAgencia(0, 3500);
+	M.Dia = C->Actividades.viaje.salida;
+	M.PonerHora(8.0);
+	W.Peon()->SetActorLocation(Parada->GetRootComponent()->GetComponentTransform().TransformPosition(FVector(110.0, 0.0, 0.0)));
+	EXPECT_TRUE(C->PuedeSubirAlAutocar());
+	EXPECT_EQ(C->TextoDeUsoCercano(), FString("E  subir al autocar de la agencia"));
+	C->PulsarUsar(); // the first press closes the booking's dialog
+	EXPECT_EQ(C->Actividades.viaje.actividad, 219);
+	C->PulsarUsar();
+	EXPECT_EQ(C->Actividades.viaje.actividad, 0);
+	EXPECT_EQ(C->Actividades.hechas.back(), 219);
 }
 
 TEST(AgenciaDeViajes, HomeEquipmentIsGivenOrRefunded)
