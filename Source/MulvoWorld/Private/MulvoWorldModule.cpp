@@ -105,5 +105,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeEmpresa());
 		RegistrarTabla(ComandosDeLocales());
 		RegistrarTabla(ComandosDeAgencia());
+		RegistrarTabla(ComandosDeVida());
 	}
 }
