@@ -105,6 +105,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());
 		RegistrarTabla(ComandosDeLocales());
+		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
 	}
 }

@@ -28,6 +28,8 @@ namespace mulvo::escena
 		return true;
 	}
 
+	bool ListaDeActividades::Conoce(int16_t Id) const { return std::find(conocidas.begin(), conocidas.end(), Id) != conocidas.end(); }
+
 	bool Cita::EsAhora(int32_t Dia, double Hora) const { return actividad != 0 && dia == Dia && std::abs(Hora - hora) <= 1.0; }
 
 	std::vector<Participante> jugadores_del_partido(const ActividadDeOcio& A, uint64_t Semilla, int32_t Amigos, uint8_t Habilidad, bool ConAmigos)
@@ -105,6 +107,7 @@ namespace mulvo::escena
 		C.actividad = 0;
 		C.dia = -1;
 		C.con.clear();
+		C.otro = -1;
 		return R;
 	}
 
@@ -124,7 +127,8 @@ namespace mulvo::escena
 		                                          "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
 		FechaCivil F{27, 7, 1996};
 		sumar_dias(F, Dia); // days before the first read as the first
-		return std::string(Dias[((Dia % 7) + 7) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[std::clamp(F.Mes, 1, 12) - 1];
+		// Day 0, 27 July 1996, was a Saturday.
+		return std::string(Dias[((Dia + 5) % 7 + 7) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[std::clamp(F.Mes, 1, 12) - 1];
 	}
 
 	std::string texto_de_reserva(const ViajeReservado& V)

@@ -162,7 +162,7 @@ std::vector<AMulvoPrimeraEscenaGameMode::FMarcaDeOcio> AMulvoPrimeraEscenaGameMo
 			M.Tipo = 11;
 			M.Titulo = K.Titulo;
 			M.Lineas = K.Lineas;
-			M.Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->ActividadesConocidas.Contains(Id); });
+			M.Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->Actividades.Conoce(Id); });
 			Marcas.push_back(std::move(M));
 		}
 	return Marcas;

@@ -20,6 +20,7 @@
 #include "Vida/curso.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -162,6 +163,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	Resto += lineas_de_fincas(V);
 	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
+	Resto += Actividades.TextoDeGuardado();
 	Resto += LineasDeExploracion().Utf8();
 	Resto += TextoDeSituaciones().Utf8();
 	const int32* B = V.BateriaDeTraccion;
@@ -276,6 +278,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> Actos;
 	FRecogidaDeFirmas Recogida;
 	TArray<FApoyoDeEspacio> Apoyos;
+	mulvo::escena::ListaDeActividades Ocio;
 	bool bCursoVisto = false;
 	for (std::string_view L : Comprobada.Lineas)
 	{
@@ -382,6 +385,12 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		}
 		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_articulos(K, Va, V) || leer_linea_de_situacion(K, Va, V) || leer_linea_de_tierra(K, Va, V) ||
 		         leer_linea_de_exploracion(K, Va, V) || leer_linea_de_empresa(K, Va, V) || leer_linea_de_fincas(K, Va, V) || leer_linea_de_bienes(K, Va, V.Registro)) {}
+		else if (Empieza("actividades."))
+		{
+			std::string Clave(K); // keys are read without regard to case
+			for (char& Ch : Clave) Ch = char(std::tolower((unsigned char)Ch));
+			Ocio.LeerLinea(Clave, Va);
+		}
 		else if (Empieza("salto.")) leer_linea_de_saltos(Sal, K, Va);
 		else if (Empieza("maquinista.")) Maq.LeerLinea(K, Va);
 		else if (Empieza("vuelo.")) Vue.LeerLinea(K, Va);
@@ -498,6 +507,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	ActosCivicos = std::move(Actos);
 	RecogidaDeFirmas = Recogida;
 	EspaciosApoyados = std::move(Apoyos);
+	Actividades = std::move(Ocio);
 	NombreDelMundo = Nombre.IsEmpty() ? FString("Mi mundo") : Nombre;
 	RanuraActual = Ranura; // made a valid file name when read, never a path
 	SegundosJugados = Jugado;

@@ -267,7 +267,7 @@ void AMulvoPlayerController::LeerCartel(AMulvoMunicipio* Municipio, int32 Cartel
 	FString Texto;
 	for (const std::string& Linea : K.Lineas) Texto += (Texto.IsEmpty() ? "" : "\n") + FString(Linea.c_str());
 	MostrarDialogo(FString(K.Titulo.c_str()), Texto);
-	for (int16 A : K.Actividades) ActividadesConocidas.AddUnique(A);
+	for (int16 A : K.Actividades) Actividades.Anadir(A);
 }
 
 bool AMulvoPlayerController::LeerCartelCercano(double Distancia)

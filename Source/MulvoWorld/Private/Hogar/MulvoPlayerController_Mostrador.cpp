@@ -125,13 +125,26 @@ void AMulvoPlayerController::TeclaDelMostrador(int32 Tecla)
 		return;
 	}
 	default:
-		// Taken on the premises. A game of bowls is played on a lane; the rest is used at once (a trip is booked,
-		// an appliance handed over, through the article's own use).
+		// Taken on the premises. A game of bowls is played on a lane, a trip is booked, an appliance handed
+		// over (each saves); the rest is used at once.
 		if (M.Tipo == 40 && O.Ficha && O.Ficha->uso == UsoDeArticulo::Ejercicio)
 		{
 			++PartidasDeBolosPagadas;
 			Avisar(FString::Printf("%s: %s (%s). Ve a una pista libre, a la salida de su aproximacion, y pulsa E", Quien, Articulo.c_str(), Precio.c_str()));
 			break;
+		}
+		if (O.Ficha && O.Ficha->uso == UsoDeArticulo::Viaje)
+		{
+			// The trip's kind is the article's place among the agency's trips.
+			const std::vector<OfertaDelMostrador> Viajes = ofertas_del_mostrador(38, 2010);
+			const auto Es = std::find_if(Viajes.begin(), Viajes.end(), [&](const OfertaDelMostrador& V) { return V.Id == O.Id; });
+			ContratarViajeDeAgencia(Es == Viajes.end() ? -1 : int32(Es - Viajes.begin()), O.Precio);
+			return;
+		}
+		if (O.Ficha && O.Ficha->uso == UsoDeArticulo::Aparato)
+		{
+			DarEquipo(O.Ficha->nombre, O.Precio);
+			return;
 		}
 		ContextoDeUso C;
 		C.ano = Ano;

@@ -92,6 +92,8 @@ void AMulvoPlayerController::PulsarUsar()
 	if (AMulvoCasa* C = Foco.Casa.Get()) return LlamarALaPuerta(C, false);
 	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Cartel) return LeerCartel(Foco.Municipio.Get(), Foco.Cartel);
 	if (G && (G->VentanillaDelAyuntamiento(this) || (!G->EnElLocal && G->UsarLocal(this)))) return;
+	// The agency coach at its stop on the departure morning (a coach gone is told here too).
+	if (G && Actividades.viaje.actividad != 0 && SalirDeViaje(false)) return;
 	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlCoche(false);
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
 	if (!UsarElCampo()) PlantarCampamento();
@@ -376,6 +378,7 @@ FString AMulvoPlayerController::TextoDeUsoCercano() const
 	if (Conduciendo) return "E  bajar del vehiculo (parado)";
 	if (E && E->EstaSentado) return "E  levantarse";
 	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Cartel) return "E  leer el cartel";
+	if (PuedeSubirAlAutocar()) return "E  subir al autocar de la agencia";
 	if (const std::optional<VehiculoDeCatalogo> Coche = FichaDelVehiculoPropio();
 	    Coche && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche))
 		return FString::Printf("E  subir al %s", std::string(Coche->Nombre).c_str());

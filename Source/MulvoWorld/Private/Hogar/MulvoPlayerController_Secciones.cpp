@@ -29,4 +29,5 @@ void AMulvoPlayerController::VaciarRegistrosDelJugador()
 	ActosCivicos.clear();
 	RecogidaDeFirmas = {};
 	EspaciosApoyados.Empty();
+	Actividades = {};
 }

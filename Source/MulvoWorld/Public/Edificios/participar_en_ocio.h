@@ -6,26 +6,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mulvo::escena
 {
-	struct ListaDeActividades
-	{
-		std::array<uint8_t, 15> habilidad{}; // skill 0-100 per category
-		std::vector<int16_t> conocidas;       // in the order learnt
-		std::vector<int16_t> hechas;          // one entry per time
-		// Appends a catalogue id not known yet.
-		bool Anadir(int16_t Id);
-		friend bool operator==(const ListaDeActividades&, const ListaDeActividades&) = default;
-	};
-
 	struct Cita
 	{
 		int16_t actividad = 0; // 0 none
 		int32_t dia = -1;
 		double hora = 0.0;
 		std::string con;       // who invited the player
+		int32_t otro = -1;     // a further figure kept with it; -1 none
 		// Set, on that day and within an hour of its time (inclusive).
 		bool EsAhora(int32_t Dia, double Hora) const;
 		friend bool operator==(const Cita&, const Cita&) = default;
@@ -33,12 +25,37 @@ namespace mulvo::escena
 
 	struct ViajeReservado
 	{
-		int16_t actividad = 0;
-		int32_t salida = 0; // departure day
+		int16_t actividad = 0; // 0 no booking
+		int32_t salida = -1;   // departure day
 		int32_t dias = 0;
-		int32_t pagado = 0; // pesetas
+		int32_t pagado = 0;    // pesetas
 		friend bool operator==(const ViajeReservado&, const ViajeReservado&) = default;
 	};
+
+	// The player's leisure life: skills, activities known and done, the agency trip, the home equipment
+	// and the appointment with a villager.
+	struct ListaDeActividades
+	{
+		std::array<uint8_t, 15> habilidad{}; // skill 0-100 per category
+		std::vector<int16_t> conocidas;       // in the order learnt
+		std::vector<int16_t> hechas;          // one entry per time
+		ViajeReservado viaje;
+		bool ordenador = false, internet = false, telefono_inteligente = false;
+		Cita cita;
+		// Appends a catalogue id not known yet.
+		bool Anadir(int16_t Id);
+		bool Conoce(int16_t Id) const;
+		// The six "actividades." save lines, each but the first after a line feed, ending with one.
+		std::string TextoDeGuardado() const;
+		// Takes one save line of the section (true for its keys whatever the value); a value with the
+		// wrong number of figures or an id out of range leaves the record as it was.
+		bool LeerLinea(std::string_view Clave, std::string_view Valor);
+		friend bool operator==(const ListaDeActividades&, const ListaDeActividades&) = default;
+	};
+
+	// The figures of a save value: digits make a number, a "-" before its first digit makes it negative,
+	// a "," ends a number that had a digit, anything else is passed over.
+	std::vector<int32_t> leer_enteros(std::string_view Texto);
 
 	struct Participante
 	{

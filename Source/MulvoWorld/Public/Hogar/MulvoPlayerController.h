@@ -616,11 +616,21 @@ public:
 
 	// ---- Leisure (MulvoPlayerController_Ocio.cpp): the player's record, appointment and booked trip
 	mulvo::escena::ListaDeActividades Actividades;
-	mulvo::escena::Cita CitaDeOcio;
-	mulvo::escena::ViajeReservado ViajeDeOcio;
+	mulvo::escena::Cita& CitaDeOcio = Actividades.cita;
+	mulvo::escena::ViajeReservado& ViajeDeOcio = Actividades.viaje;
 	// Keeps the appointment when its time has come (or at once when forced): the activity is played out, paid
 	// and shown; one whose hour went by more than an hour ago is missed and forgotten. True when it was kept.
 	bool AtenderCita(bool bForzar = false);
+
+	// ---- The travel agency and the home equipment (MulvoPlayerController_Agencia.cpp)
+	// Books trip kind 0-3 (excursion, weekend, week, cruise) paid at the counter; an earlier booking is replaced.
+	void ContratarViajeDeAgencia(int32 Tipo, int32 Pagado);
+	// The booked coach can be boarded here and now: its departure day, 7:30 to 9:30, at the agency's stop.
+	bool PuedeSubirAlAutocar() const;
+	// Leaves on the booked trip (forced: wherever and whenever); true when the player went.
+	bool SalirDeViaje(bool bForzar);
+	// Hands over a computer, an internet line or a smartphone bought for that price (given back when refused).
+	void DarEquipo(std::string_view Articulo, int32 Precio);
 
 	// ---- Needs, sleep and meals (MulvoPlayerController_Necesidades.cpp)
 	double RelojDeNecesidades = -1.0; // game hours at the last needs step; below 0 not started
@@ -992,7 +1002,6 @@ public:
 	FRecogidaDeFirmas RecogidaDeFirmas;
 	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };
 	TArray<FApoyoDeEspacio> EspaciosApoyados; // the protection requests
-	TArray<int16> ActividadesConocidas;
 	bool PanelDelAyuntamiento = false;
 	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
 	// The first arrival: recorded once, with "Llegas a " and the first description line.
