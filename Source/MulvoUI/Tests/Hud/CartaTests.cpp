@@ -172,9 +172,11 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	EXPECT_EQ(Bordes[0][1].Color, E.Color);
 	EXPECT_EQ(Bordes[0][1].Grosor, E.Ancho);
 	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).empty()); // no works at 100 m a pixel
+	EXPECT_TRUE(D.Lotes.empty()); // nor plots
 	P.PC->ZoomDeLaCarta = 3; // 12.5 m a pixel
 	P.Fotograma();
 	ASSERT_EQ(D.LineasDeTransporte.size(), 1u);
+	EXPECT_FALSE(D.Lotes.empty()); // the plots of the towns around the start
 	// The coach line's dashes, 8 px each, only over the sheet (10 km at 12.5 m a pixel is 800 px).
 	const std::vector<const FLlamadaDeCanvas*> Guiones = LineasDeColor(*P.Lienzo, FLinearColor(0.55f, 0.15f, 0.75f, 1.f));
 	EXPECT_NEAR(double(Guiones.size()), 800.0 / 14, 2);

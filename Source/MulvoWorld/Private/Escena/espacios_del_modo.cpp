@@ -138,6 +138,11 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		D.TiposDeLinea.push_back(L.Tipo);
 	}
 	const double MetrosPorPixel = Estado.MetrosPorPixel();
+	// The plots of the towns the game already follows, close up.
+	D.Lotes.clear();
+	if (MetrosPorPixel <= 25.0)
+		for (const auto& [Clave, S] : Simulaciones)
+			if (S) capa_de_carta_del_municipio(D.Lotes, Vista, Ancho, Alto, S->Municipio, S->Plan, S->Estado);
 	D.LugaresDeOcio.clear();
 	std::fill(std::begin(D.OcioPorTipo), std::end(D.OcioPorTipo), 0);
 	for (FMarcaDeOcio& M : LugaresDeOcioEnLaCarta())
