@@ -22,8 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -181,6 +183,14 @@ namespace
 
 namespace
 {
+	// The CPU time of every thread of the process so far, in ms.
+	double CpuDelProceso()
+	{
+		timespec T{};
+		clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
+		return double(T.tv_sec) * 1e3 + double(T.tv_nsec) * 1e-6;
+	}
+
 	void Fotograma(UWorld* Mundo)
 	{
 		FPoolDeTareas& Pool = FPoolDeTareas::Get();
@@ -254,16 +264,20 @@ namespace
 		const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 		FImagenBGRA Img;
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads and bakes
+		const double CpuAntes = CpuDelProceso();
 		for (auto _ : State)
 		{
 			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 			benchmark::DoNotOptimize(Img.Pixeles.GetData());
 		}
+		// Every thread's CPU a frame, the rasteriser's included: what the frame costs a loaded machine.
+		State.counters["cpu_total_ms"] = (CpuDelProceso() - CpuAntes) / double(std::max<int64_t>(State.iterations(), 1));
 		const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 		State.counters["llamadas"] = E.Llamadas;
 		State.counters["instancias"] = double(E.Instancias);
 		State.counters["tarjetas"] = double(E.Tarjetas);
 		State.counters["triangulos"] = double(E.Triangulos);
+		State.counters["ocultos"] = E.Ocultos;
 		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
 		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
 		State.counters["luces"] = E.Luces;

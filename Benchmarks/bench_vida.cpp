@@ -155,6 +155,34 @@ static void BM_TickDeLaVida(benchmark::State& St)
 }
 BENCHMARK(BM_TickDeLaVida)->Unit(benchmark::kMillisecond);
 
+// The same frame with 40 villagers out on their plans (half to the square, half out of the
+// village), without (0) and with (1) the audit of the bodies running (target under 3 ms).
+static void BM_TickDeLaVidaConSalidasYAuditoria(benchmark::State& St)
+{
+	FPartidaDeBanco& Partida = PartidaConVida();
+	Inicio();
+	AMulvoVida* V = Partida.Modo->Vida;
+	V->PoblarPueblo(Pueblo(), {}, {}, Partida.Modo->Origen, 0, 0, Martes, 0x51da, Entregas, Aceras, {}, &CursoDeBanco);
+	V->TerminarPoblacion();
+	Partida.Modo->HoraDelDia = 11.0;
+	Partida.PC->GetPawn()->SetActorLocation(FVector(0.0, 0.0, 200.0));
+	// Due a minute from now, so every one of them is on its way whatever its walking time.
+	std::vector<PlanDeOcioDelDia> Planes;
+	for (int32_t I = 0; I < int32_t(V->Poblacion.Vecinos.size()) && Planes.size() < 40; ++I)
+		if (V->Poblacion.Vecinos[size_t(I)].Clase == 0) Planes.push_back({I, LugarDeOcio(Planes.size() % 2 ? 2 : 0), 11.0 + 1.0 / 60.0, 60});
+	V->AplicarPlanesDeOcio(Planes, true);
+	for (int32 F = 0; F < 600; ++F) V->Tick(1.f / 60.f);
+	V->EmpezarAuditoria(St.range(0) ? 1e9f : 0.f);
+	for (auto _ : St) V->Tick(1.f / 60.f);
+	int32 Fuera = 0;
+	for (const SalidaDeOcio& S : V->Salidas) Fuera += S.EnCurso;
+	St.counters["salidas"] = double(Fuera);
+	St.counters["auditados"] = double(V->SeresAuditados) / double(std::max<int64_t>(St.iterations(), 1));
+	V->EmpezarAuditoria(0.f);
+	V->AplicarPlanesDeOcio({}, true);
+}
+BENCHMARK(BM_TickDeLaVidaConSalidasYAuditoria)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Spawning and building the day's bodies in the game thread, all at once (the actor spreads them
 // over frames, CuerposPorFotograma a frame).
 static void BM_CuerposDelPueblo(benchmark::State& St)

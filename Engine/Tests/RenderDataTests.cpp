@@ -36,6 +36,12 @@ TEST(TextureTest, TransientTextureAndRegionUpdates)
 	ASSERT_NE(T, nullptr);
 	EXPECT_EQ(T->Mip0().Num(), 64);
 	EXPECT_EQ(UTexture2D::CreateTransient(0, 4), nullptr);
+	// Pixels filled beforehand are taken over whole; a buffer of the wrong size is refused.
+	TArray<uint8> Llenos(64, 7);
+	const UTexture2D* Hecha = UTexture2D::CreateTransient(4, 4, PF_B8G8R8A8, NAME_None, std::move(Llenos));
+	ASSERT_NE(Hecha, nullptr);
+	EXPECT_EQ(Hecha->Mip0(), TArray<uint8>(64, 7));
+	EXPECT_EQ(UTexture2D::CreateTransient(4, 4, PF_B8G8R8A8, NAME_None, TArray<uint8>(63, 7)), nullptr);
 	const uint8 Rojo[8] = {0, 0, 255, 255, 0, 0, 255, 255};
 	const uint64 V = T->GetVersion();
 	T->ActualizarRegion(3, 3, 2, 1, Rojo, 8); // half outside: clipped

@@ -124,22 +124,27 @@ bool UWorld::SweepSingleByChannel(FHitResult& Golpe, const FVector& Inicio, cons
 }
 
 bool UWorld::OverlapBlockingTestByChannel(const FVector& Posicion, const FQuat& Giro, ECollisionChannel Canal, const FCollisionShape& Forma,
-                                          const FCollisionQueryParams& Params) const
+                                          const FCollisionQueryParams& Params, const UPrimitiveComponent** Primero) const
 {
 	using namespace mulvo::colision;
+	if (Primero) *Primero = nullptr;
+	const auto Solapa = [Primero](const FPieza& P) {
+		if (Primero) *Primero = P.Componente;
+		return true;
+	};
 	if (Forma.IsBox())
 	{
 		const FPieza Caja = FPieza::Caja(Posicion, Giro, Forma.MitadDeLados);
 		TArray<FPieza> Piezas;
 		PiezasEnZona(*this, Caja.Limites(), Canal, Params, Piezas);
 		for (const FPieza& P : Piezas)
-			if (CajaSolapa(Caja, P)) return true;
+			if (CajaSolapa(Caja, P)) return Solapa(P);
 		return false;
 	}
 	const FEje Eje = FEje::DeCapsula(Posicion, Giro, Forma.Radio, Forma.MitadDeAltura);
 	TArray<FPieza> Piezas;
 	PiezasEnZona(*this, Eje.Limites(), Canal, Params, Piezas);
 	for (const FPieza& P : Piezas)
-		if (Holgura(Eje, P) < 0.0) return true;
+		if (Holgura(Eje, P) < 0.0) return Solapa(P);
 	return false;
 }

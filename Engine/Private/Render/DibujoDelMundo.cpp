@@ -139,7 +139,6 @@ uniform float uConSombra;    // the first sun casts the shadow map
 uniform sampler2DShadow uSombra;
 uniform mat4 uMuestreoSombra;
 uniform float uTexelSombra;  // cm
-uniform float uCuatroMuestras;
 out vec4 oColor;
 
 // The share of the sun that reaches the point: the map's own 2 x 2 filter, or four taps of it
@@ -149,18 +148,21 @@ float Sol(vec3 p, vec3 n, vec3 haciaSol)
 	float inclinacion = 1.0 - clamp(dot(n, haciaSol), 0.0, 1.0);
 	vec4 s = uMuestreoSombra * vec4(p + n * (uTexelSombra * (1.0 + 2.0 * inclinacion)), 1.0);
 	if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-	if (uCuatroMuestras < 0.5) return texture(uSombra, s.xyz);
+#ifdef CUATRO_MUESTRAS
 	vec2 d = vec2(0.5) / vec2(textureSize(uSombra, 0));
 	float v = texture(uSombra, vec3(s.xy + vec2(-d.x, -d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, -d.y), s.z))
 	        + texture(uSombra, vec3(s.xy + vec2(-d.x, d.y), s.z)) + texture(uSombra, vec3(s.xy + vec2(d.x, d.y), s.z));
 	return v * 0.25;
+#else
+	return texture(uSombra, s.xyz);
+#endif
 }
 
 void main()
 {
 	vec2 uv = vUV * uRepeticion;
 	vec4 t = vec4(1.0);
-	if (uDetalle > 0.0 && uConTextura > 0.5)
+#if TEXTURA == 2
 	{
 		// The ground's detail: its level from the distance (a pixel is some 1/800 of the distance
 		// across), faded out by 80 m where the grain is finer than a pixel.
@@ -172,7 +174,9 @@ void main()
 			t.rgb = vec3(mix(1.0, dot(textureLod(uTextura, uv, nivel).rgb, vec3(0.2126, 0.7152, 0.0722)) * uDetalle, cerca));
 		}
 	}
-	else if (uConTextura > 0.5) t = texture(uTextura, uv);
+#elif TEXTURA == 1
+	t = texture(uTextura, uv);
+#endif
 	float alfa = uColorBase.a * t.a * mix(1.0, vColor.a, uUsaColorVertice);
 #ifdef RECORTE
 	if (alfa < uRecorte) discard;
@@ -194,10 +198,12 @@ void main()
 		albedo = mix(albedo, uColorCubierta * grano, uCubierta * smoothstep(0.6, 0.9, n.z));
 	}
 	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
+	// The map is read once, outside the loop: a shader runs every branch and every turn it meets.
+	float sombra = Sol(vPos, n, uHaciaSol[0]);
 	for (int i = 0; i < uNumSoles; ++i)
 	{
 		float luz = max(dot(n, uHaciaSol[i]), 0.0);
-		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= Sol(vPos, n, uHaciaSol[0]);
+		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= sombra;
 		e += uColorSol[i] * luz;
 	}
 	// Lamps: candela over the squared distance in metres, faded to nothing at their radius.
@@ -295,16 +301,22 @@ void main()
 		return R;
 	}
 
-	struct FLuz
-	{
-		int32 NumSoles = 0;
-		float HaciaSol[MaxSoles * 3] = {}, ColorSol[MaxSoles * 3] = {};
-		FLinearColor Arriba = FLinearColor::Black, Abajo = FLinearColor::Black;
-		FLinearColor Horizonte, Cenit;
-		float Exposicion = 1.f;
-		const UExponentialHeightFogComponent* Niebla = nullptr;
-		int32 SolQueSombrea = -1; // 0 when the first sun casts the shadow map
-	};
+}
+
+struct FDibujoDelMundo::FLuz
+{
+	int32 NumSoles = 0;
+	float HaciaSol[MaxSoles * 3] = {}, ColorSol[MaxSoles * 3] = {};
+	FLinearColor Arriba = FLinearColor::Black, Abajo = FLinearColor::Black;
+	FLinearColor Horizonte, Cenit;
+	float Exposicion = 1.f;
+	const UExponentialHeightFogComponent* Niebla = nullptr;
+	int32 SolQueSombrea = -1; // 0 when the first sun casts the shadow map
+};
+
+namespace
+{
+	using FLuz = FDibujoDelMundo::FLuz;
 
 	bool SeDibuja(const USceneComponent* C)
 	{
@@ -674,6 +686,36 @@ struct FDibujoDelMundo::FPase
 		const UMaterialInterface* Material = nullptr;
 	};
 	TArray<FPendiente> Recortadas, Translucidas;
+	// The picture's mesh programs, by cutting holes and texture, and the kind in use.
+	const GLuint (*Programas)[3] = nullptr;
+	int32 Recorte = 0;
+	// Puts a program of the picture in use with what the pass holds now: the component's place,
+	// the lights that reach it and whether it reads the sun's map. Returns the program.
+	GLuint Usar(int32 ConRecorte, int32 Textura)
+	{
+		Recorte = ConRecorte;
+		const GLuint P = Programas[ConRecorte][Textura];
+		glUseProgram(P);
+		Ubicar(P);
+		UNumLuces = glGetUniformLocation(P, "uNumLuces");
+		UPosLuz = glGetUniformLocation(P, "uPosLuz");
+		UColorLuz = glGetUniformLocation(P, "uColorLuz");
+		URadioLuz = glGetUniformLocation(P, "uRadioLuz");
+		UConSombra = glGetUniformLocation(P, "uConSombra");
+		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
+		glUniform1f(UCorte, Corte);
+		glUniform1f(USRGB, SRGB);
+		// The program may hold another component's lights and sun's map: this one's go again.
+		const uint32 Mascara = LucesPuestas;
+		LucesPuestas = ~Mascara;
+		PonerLuces(Mascara);
+		LucesPuestas = Mascara;
+		const bool bLee = bLeeSombra;
+		bLeeSombra = !bLee;
+		PonerSombra(bLee);
+		bLeeSombra = bLee;
+		return P;
+	}
 	void Ubicar(GLuint P)
 	{
 		UModelo = glGetUniformLocation(P, "uModelo");
@@ -696,15 +738,25 @@ struct FDibujoDelMundo::FPase
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	ProgramaMalla = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz) + FragmentosDeMalla), Error);
-	if (!ProgramaMalla) return false;
+	// The mesh programs with the sun's map read once or four times, plain or cutting holes, without
+	// a texture, with one or with the ground's detail: chosen when compiled, since a shader pays for
+	// every branch it holds whichever it takes.
+	for (int32 Cuatro = 0; Cuatro < 2; ++Cuatro)
+		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
+			for (int32 Textura = 0; Textura < 3; ++Textura)
+			{
+				const FString Definiciones = FString(Cuatro ? "#define CUATRO_MUESTRAS 1\n" : "") + (Recorte ? "#define RECORTE 1\n" : "") +
+				                             FString::Printf("#define TEXTURA %d\n", Textura);
+				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura];
+				P = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla), Error);
+				if (!P) return false;
+			}
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
 	if (!ProgramaCielo) return false;
-	ProgramaRecorte = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, "#define RECORTE 1\n") + FragmentosDeMalla), Error);
-	if (!ProgramaRecorte) return false;
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaSombra) return false;
 	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
+	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
 }
@@ -719,7 +771,16 @@ void FDibujoDelMundo::Terminar()
 	Texturas.Terminar();
 	Sombra.Terminar();
 	Impostores.Terminar();
-	for (GLuint* Programa : {&ProgramaMalla, &ProgramaRecorte, &ProgramaCielo, &ProgramaSombra})
+	Oclusion.Terminar();
+	for (auto& PorRecorte : ProgramasDeMalla)
+		for (auto& PorTextura : PorRecorte)
+			for (GLuint& Programa : PorTextura)
+			{
+				if (Programa) glDeleteProgram(Programa);
+				Programa = 0;
+			}
+	ProgramaActivo = 0;
+	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
 		*Programa = 0;
@@ -880,7 +941,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		if (bDesglosar) Anotar(L.Malla->GetName() + " (tarjetas sueltas)", Antes, Inicio);
 	}
 	Lotes.Reset();
-	glUseProgram(ProgramaMalla);
+	glUseProgram(ProgramaActivo);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 	glActiveTexture(GL_TEXTURE0);
@@ -920,7 +981,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Cuenta.Tarjetas += Tramo.Numero;
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
 	}
-	glUseProgram(ProgramaMalla);
+	glUseProgram(ProgramaActivo);
 	// The cards' atlas took unit 1: the sun's map goes back.
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
@@ -935,6 +996,40 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
 		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
 	}
+}
+
+FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FVector& Camara) const
+{
+	FBox Local;
+	double Crecer = 0; // a card stands across its mesh's sphere, which reaches past the mesh's box
+	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	{
+		for (int32 I = 0; I < P->GetNumSections(); ++I)
+			if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
+	}
+	else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+	{
+		const UStaticMesh* M = I->GetStaticMesh();
+		if (!M || I->GetGrupos().Nodos.IsEmpty()) return FBox();
+		Local = I->GetGrupos().Nodos[0].Limites;
+		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M))
+		{
+			// The largest instance is known once its rows are up.
+			const FEntrada* E = Instanciadas.Find(Clave(I));
+			if (!E || !E->Vao || E->Version != I->GetVersion()) return FBox();
+			Crecer = M->RadioDeLimites() * E->EscalaMaxima;
+		}
+	}
+	else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+	{
+		const UStaticMesh* M = E->GetStaticMesh();
+		if (!M) return FBox();
+		Local = M->LimitesDeTodosLosLOD();
+		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
+	}
+	if (!Local.IsValid) return FBox();
+	const FBox B = Local.ExpandBy(Crecer).TransformBy(C->GetComponentTransform());
+	return FBox(B.Min - Camara, B.Max - Camara);
 }
 
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde)
@@ -992,9 +1087,13 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 			D.Material = Material;
 			return;
 		}
+		// The program of the material's texture, of the pass's kind (cutting holes or not).
+		const bool bTextura = PonerTextura(M);
+		const int32 Textura = !bTextura ? 0 : M.Detalle > 0.f ? 2 : 1;
+		if (Pase.Programas && Pase.Programas[Pase.Recorte][Textura] != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
 		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
-		glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
+		glUniform1f(Pase.UConTextura, bTextura ? 1.f : 0.f);
 		glUniform1f(Pase.URepeticion, M.Repeticion);
 		glUniform1f(Pase.UDetalle, M.Detalle);
 		glUniform1f(Pase.UCubierta, M.Cubierta);
@@ -1113,8 +1212,11 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				BorrarEntrada(E);
 				const TArray<FTransform>& Lista = Inst->GetInstances();
 				TArray<float> Filas(size_t(Grupos.Orden.Num()) * 12);
+				E.EscalaMaxima = 0;
 				for (int32 I = 0; I < Grupos.Orden.Num(); ++I)
 				{
+					const FVector& Escala = Lista[Grupos.Orden[I]].Scale3D;
+					E.EscalaMaxima = std::max({E.EscalaMaxima, std::abs(Escala.X), std::abs(Escala.Y), std::abs(Escala.Z)});
 					const FMatrizGL M = MatrizDeModelo(Lista[Grupos.Orden[I]], FVector());
 					float* F = Filas.GetData() + size_t(I) * 12;
 					for (int32 Fila = 0; Fila < 3; ++Fila)
@@ -1210,13 +1312,23 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				O.Componente = C;
 				O.Indice = Orden.Num() - 1;
 				DistanciasDeComponente(C, Cam.Posicion, O.Cerca, O.Tamano);
+				if (bOclusion)
+				{
+					// Only a box in view is tested: one out of it draws nothing either way.
+					const FBox Caja = CajaDeOclusion(C, Cam.Posicion);
+					O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
+				}
 			}
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
 		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
 	});
-	for (const FEnOrden& O : Orden) DibujarComponente(O.Actor, O.Componente);
+	for (const FEnOrden& O : Orden)
+	{
+		if (O.bOmitido) ++Cuenta.Ocultos;
+		else DibujarComponente(O.Actor, O.Componente);
+	}
 	glBindVertexArray(0);
 }
 
@@ -1248,12 +1360,131 @@ int32 FDibujoDelMundo::LejanasEnCurso() const
 	return N;
 }
 
+void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
+{
+	FCuenta& Cuenta = UltimoFotograma;
+	glDepthMask(GL_TRUE);
+	glClearDepth(0.0);
+	glClear(GL_DEPTH_BUFFER_BIT);
+	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_GREATER);
+	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
+	Cuenta.Luces = Luces.Num;
+	// What every mesh of the frame is lit and fogged with, into either mesh program.
+	auto UniformesDelFotograma = [&](GLuint P) {
+		PonerVistaYLuz(P, Luz, Cam);
+		glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
+		glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
+		glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
+		glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
+		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
+		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
+		glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
+		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
+		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
+	};
+	if (bSombra)
+	{
+		glActiveTexture(GL_TEXTURE1);
+		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+		glActiveTexture(GL_TEXTURE0);
+	}
+	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
+	auto TodosLosProgramas = [&] {
+		for (const auto& PorTextura : ProgramasDeMalla[Cuatro])
+			for (GLuint P : PorTextura) UniformesDelFotograma(P);
+	};
+	TodosLosProgramas();
+	FPase Pase;
+	Pase.Programas = ProgramasDeMalla[Cuatro];
+	Pase.Luces = &Luces;
+	Pase.LucesPuestas = Pase.TodasLasLuces();
+	if (bSombra) Pase.Sombra = &Sombra;
+	ProgramaActivo = Pase.Usar(0, 0);
+	Recorrer(Mundo, Cam, Pase);
+	DibujarTarjetasSueltas();
+	// The deferred sections take every light and the sun's map.
+	Pase.Luces = nullptr;
+	Pase.Sombra = nullptr;
+	TodosLosProgramas();
+	ProgramaActivo = Pase.Usar(0, 0);
+
+	// The deferred sections, each with what it was to be drawn with.
+	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {
+		Pase.bDiferidas = true;
+		for (const FPase::FPendiente& T : Lista)
+		{
+			Pase.Modelo = T.Modelo;
+			Pase.Corte = T.Corte;
+			Pase.SRGB = T.SRGB;
+			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
+			glUniform1f(Pase.UCorte, T.Corte);
+			glUniform1f(Pase.USRGB, T.SRGB);
+			glBindVertexArray(T.Vao);
+			if (T.VboInstancias) ApuntarInstancias(T.VboInstancias, T.PrimeraInstancia);
+			else
+			{
+				glVertexAttrib4f(3, 1, 0, 0, 0);
+				glVertexAttrib4f(4, 0, 1, 0, 0);
+				glVertexAttrib4f(5, 0, 0, 1, 0);
+			}
+			DibujarSeccion(T.Seccion, T.Vao, T.Material, T.Instancias, Pase);
+		}
+		glBindVertexArray(0);
+	};
+	// Cut-outs after the opaque, with the program that cuts them.
+	if (!Pase.Recortadas.IsEmpty())
+	{
+		ProgramaActivo = Pase.Usar(1, 0);
+		Diferidas(Pase.Recortadas);
+		ProgramaActivo = Pase.Usar(0, 0);
+	}
+	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
+	// at the far end of the depth range, it passes only where the depth is still the cleared one.
+	glUseProgram(ProgramaCielo);
+	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
+	glBindVertexArray(VaoVacio);
+	glDepthFunc(GL_GEQUAL);
+	glDepthMask(GL_FALSE);
+	glDrawArrays(GL_TRIANGLES, 0, 3);
+	glDepthMask(GL_TRUE);
+	glDepthFunc(GL_GREATER);
+	glBindVertexArray(0);
+	glUseProgram(ProgramaActivo);
+	++Cuenta.Llamadas;
+	++Cuenta.Triangulos;
+
+	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
+	if (!Pase.Translucidas.IsEmpty())
+	{
+		std::sort(Pase.Translucidas.begin(), Pase.Translucidas.end(), [](const FPase::FPendiente& X, const FPase::FPendiente& Y) {
+			return X.Distancia != Y.Distancia ? X.Distancia > Y.Distancia : X.Orden < Y.Orden;
+		});
+		glEnable(GL_BLEND);
+		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glDepthMask(GL_FALSE);
+		Diferidas(Pase.Translucidas);
+		glDepthMask(GL_TRUE);
+		glDisable(GL_BLEND);
+	}
+
+}
+
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
 	bLejanasAlDia = bAlDia;
 	RecogerLejanas(bAlDia);
+	// What the last frame hid, as far as its tests are in (a window's frame does not wait for them).
+	bOclusion = OclusionActiva();
+	if (bOclusion) Oclusion.Recoger(bAlDia);
+	else Oclusion.Olvidar();
 	UltimoFotograma = FCuenta();
 	Desglose.Reset();
 	FCuenta& Cuenta = UltimoFotograma;
@@ -1261,6 +1492,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
+	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
 
 	glDisable(GL_CULL_FACE);
 	glDisable(GL_BLEND);
@@ -1283,112 +1515,21 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		Sombra.Acabar();
 	}
 
-	glDisable(GL_DEPTH_TEST);
-	glDepthMask(GL_TRUE);
-	glClearDepth(0.0);
-	glClear(GL_DEPTH_BUFFER_BIT);
-
-	// The sky fills the picture; the meshes are drawn over it.
-	glUseProgram(ProgramaCielo);
-	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
-	glBindVertexArray(VaoVacio);
-	glDrawArrays(GL_TRIANGLES, 0, 3);
-	++Cuenta.Llamadas;
-	++Cuenta.Triangulos;
-
-	glEnable(GL_DEPTH_TEST);
-	glDepthFunc(GL_GREATER);
-	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
-	Cuenta.Luces = Luces.Num;
-	// What every mesh of the frame is lit and fogged with, into either mesh program.
-	auto UniformesDelFotograma = [&](GLuint P) {
-		PonerVistaYLuz(P, Luz, Cam);
-		glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
-		glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
-		glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
-		glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
-		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
-		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
-		glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
-		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
-		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
-		glUniform1f(glGetUniformLocation(P, "uCuatroMuestras"), Calidad.MuestrasDeSombra >= 4 ? 1.f : 0.f);
-	};
-	if (bSombra)
+	const FCuenta DeLaSombra = Cuenta;
+	DibujarImagen(Mundo, Cam, Luz, bSombra);
+	if (bOclusion)
 	{
-		glActiveTexture(GL_TEXTURE1);
-		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
-		glActiveTexture(GL_TEXTURE0);
-	}
-	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
-	UniformesDelFotograma(ProgramaMalla);
-	FPase Pase;
-	Pase.Ubicar(ProgramaMalla);
-	Pase.Luces = &Luces;
-	Pase.LucesPuestas = Pase.TodasLasLuces();
-	Pase.UNumLuces = glGetUniformLocation(ProgramaMalla, "uNumLuces");
-	Pase.UPosLuz = glGetUniformLocation(ProgramaMalla, "uPosLuz");
-	Pase.UColorLuz = glGetUniformLocation(ProgramaMalla, "uColorLuz");
-	Pase.URadioLuz = glGetUniformLocation(ProgramaMalla, "uRadioLuz");
-	if (bSombra)
-	{
-		Pase.Sombra = &Sombra;
-		Pase.UConSombra = glGetUniformLocation(ProgramaMalla, "uConSombra");
-	}
-	Recorrer(Mundo, Cam, Pase);
-	DibujarTarjetasSueltas();
-	// The deferred sections take every light and the sun's map.
-	Pase.PonerLuces(Pase.TodasLasLuces());
-	Pase.PonerSombra(true);
-	Pase.Luces = nullptr;
-	Pase.Sombra = nullptr;
-
-	// The deferred sections, each with what it was to be drawn with.
-	auto Diferidas = [&](const TArray<FPase::FPendiente>& Lista) {
-		Pase.bDiferidas = true;
-		for (const FPase::FPendiente& T : Lista)
+		Oclusion.Probar(Cam.VistaProy, VaoVacio);
+		// A picture read back is the one the world settles to: if something left out shows after all
+		// (the view or the world changed), the picture is drawn again with it.
+		if (bAlDia && Oclusion.Recoger(true))
 		{
-			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
-			glUniform1f(Pase.UCorte, T.Corte);
-			glUniform1f(Pase.USRGB, T.SRGB);
-			glBindVertexArray(T.Vao);
-			if (T.VboInstancias) ApuntarInstancias(T.VboInstancias, T.PrimeraInstancia);
-			else
-			{
-				glVertexAttrib4f(3, 1, 0, 0, 0);
-				glVertexAttrib4f(4, 0, 1, 0, 0);
-				glVertexAttrib4f(5, 0, 0, 1, 0);
-			}
-			DibujarSeccion(T.Seccion, T.Vao, T.Material, T.Instancias, Pase);
+			UltimoFotograma = DeLaSombra;
+			Desglose.Reset();
+			DibujarImagen(Mundo, Cam, Luz, bSombra);
+			Oclusion.Probar(Cam.VistaProy, VaoVacio);
+			Oclusion.Recoger(true);
 		}
-		glBindVertexArray(0);
-	};
-	// Cut-outs after the opaque, with the program that cuts them.
-	if (!Pase.Recortadas.IsEmpty())
-	{
-		UniformesDelFotograma(ProgramaRecorte);
-		Pase.Ubicar(ProgramaRecorte);
-		Diferidas(Pase.Recortadas);
-		glUseProgram(ProgramaMalla);
-		Pase.Ubicar(ProgramaMalla);
-	}
-	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
-	if (!Pase.Translucidas.IsEmpty())
-	{
-		std::sort(Pase.Translucidas.begin(), Pase.Translucidas.end(), [](const FPase::FPendiente& X, const FPase::FPendiente& Y) {
-			return X.Distancia != Y.Distancia ? X.Distancia > Y.Distancia : X.Orden < Y.Orden;
-		});
-		glEnable(GL_BLEND);
-		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-		glDepthMask(GL_FALSE);
-		Diferidas(Pase.Translucidas);
-		glDepthMask(GL_TRUE);
-		glDisable(GL_BLEND);
 	}
 
 	// What was not drawn this time is let go; it is uploaded again if it comes back.

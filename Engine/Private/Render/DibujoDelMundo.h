@@ -4,6 +4,7 @@
 // instanced meshes are drawn cluster by cluster, static meshes at the LOD their size asks.
 #include "ContextoGL.h"
 #include "Impostores.h"
+#include "Oclusion.h"
 #include "Render/Renderer.h"
 #include "Sombras.h"
 #include "Texturas.h"
@@ -41,6 +42,7 @@ public:
 	{
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0;
 		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
+		int32 Ocultos = 0; // components in view left out, hidden in the last frame
 	};
 	FCuenta UltimoFotograma;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
@@ -73,17 +75,23 @@ public:
 		GLuint Vao = 0, Vbo = 0, Ibo = 0, VboInstancias = 0;
 		GLuint FilasDeTarjetas = 0; // the instance buffer as the cards read it, made when first drawn
 		int32 NumInstancias = 0;
+		double EscalaMaxima = 1; // instanced components: the largest scale of an instance
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
+	struct FLuz; // the frame's suns, sky light, fog and exposure
 
 private:
 	struct FPase;
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// One walk over the world's primitives, drawing into the sun's depth map or into the picture.
 	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase);
+	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
+	void DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
+	// The box that holds all the component draws this frame, relative to the camera; none when not known.
+	FBox CajaDeOclusion(const UPrimitiveComponent* C, const FVector& Camara) const;
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
@@ -117,9 +125,13 @@ private:
 		const UPrimitiveComponent* Componente = nullptr;
 		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
 		int32 Indice = 0;
+		bool bOmitido = false; // hidden in the last frame
+
 	};
 	TArray<FEnOrden> Orden;
 	FImpostores Impostores;
+	FOclusion Oclusion;
+	bool bOclusion = false; // this frame leaves out what the last one hid
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards
 	double ToleranciaLejana = 0; // this frame's pixels a far procedural corner may move (0: full meshes)
@@ -127,7 +139,11 @@ private:
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	void RecogerLejanas(bool bEsperar);
 
-	GLuint ProgramaMalla = 0, ProgramaRecorte = 0, ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
+	// By the sun's map read four times or once, by cutting holes, and by texture: none, one, the ground's detail.
+	GLuint ProgramasDeMalla[2][2][3] = {};
+	int32 Cuatro = 0;           // this frame's reading of the sun's map
+	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
+	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;

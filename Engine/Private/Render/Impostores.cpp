@@ -1,4 +1,5 @@
 #include "Impostores.h"
+#include "Oclusion.h"
 #include "VersionesLejanas.h"
 
 #include "Console/DeferredConsoleVariable.h"
@@ -177,6 +178,7 @@ void FRenderizador::RegistrarVariables()
 {
 	CVarImpostores.Registrar();
 	RegistrarVersionesLejanas();
+	RegistrarOclusion();
 }
 
 bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)

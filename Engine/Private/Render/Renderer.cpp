@@ -245,6 +245,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Llamadas = C.Llamadas + Impl->Lienzo.UltimasLlamadas;
 	E.Instancias = C.Instancias;
 	E.Tarjetas = C.Tarjetas;
+	E.Ocultos = C.Ocultos;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;
 	E.Translucidas = C.Translucidas;

@@ -20,6 +20,18 @@ UTexture2D* UTexture2D::CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Fo
 	return T;
 }
 
+UTexture2D* UTexture2D::CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato, FName Nombre, TArray<uint8>&& Mip0)
+{
+	if (Ancho <= 0 || Alto <= 0 || Ancho > 8192 || Alto > 8192 || Mip0.size() != size_t(Ancho) * size_t(Alto) * 4) return nullptr;
+	UTexture2D* T = NewObject<UTexture2D>(nullptr, Nombre);
+	T->Ancho = Ancho;
+	T->Alto = Alto;
+	T->Formato = Formato;
+	T->Pixeles = std::move(Mip0);
+	T->CambioEntero();
+	return T;
+}
+
 void UTexture2D::ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint8* Datos, int32 PasoDeFila)
 {
 	if (!Datos || W <= 0 || H <= 0) return;

@@ -6,6 +6,7 @@
 class AGameModeBase;
 class APlayerController;
 class UGameViewportClient;
+class UPrimitiveComponent;
 
 struct FHitResult;
 struct FCollisionQueryParams;
@@ -58,9 +59,10 @@ public:
 	// the way back along the move, its contact found to within a few per mille of the move).
 	bool SweepSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FQuat& Giro, ECollisionChannel Canal,
 	                          const FCollisionShape& Forma, const FCollisionQueryParams& Params) const;
-	// Whether the shape placed there overlaps anything that blocks the channel.
+	// Whether the shape placed there overlaps anything that blocks the channel; Primero, when given,
+	// receives the first component found overlapping (null when none).
 	bool OverlapBlockingTestByChannel(const FVector& Posicion, const FQuat& Giro, ECollisionChannel Canal, const FCollisionShape& Forma,
-	                                  const FCollisionQueryParams& Params) const;
+	                                  const FCollisionQueryParams& Params, const UPrimitiveComponent** Primero = nullptr) const;
 
 	AGameModeBase* GetAuthGameMode() const { return ModoDeJuego; }
 	template <typename T> T* GetAuthGameMode() const { return Cast<T>(static_cast<UObject*>(ModoDeJuego)); }

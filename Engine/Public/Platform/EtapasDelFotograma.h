@@ -10,7 +10,7 @@
 
 namespace FEtapasDelFotograma
 {
-	constexpr int32 Maximo = 64;
+	constexpr int32 Maximo = 160;
 
 	// On: clears every stage's times and counts, and times this thread from now on.
 	void Activar(bool bActivo);

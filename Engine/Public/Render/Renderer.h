@@ -86,6 +86,7 @@ public:
 		// (uploads and the rows they carried, since start).
 		int32 Translucidas = 0; int32 Luces = 0; int32 LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0; int64 FilasSubidasDeTexturas = 0;
+		int32 Ocultos = 0; // components in view left out because the last frame's depth hid them whole
 	};
 	FEstadisticas Estadisticas() const;
 

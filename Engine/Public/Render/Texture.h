@@ -23,6 +23,9 @@ class UTexture2D : public UTexture
 public:
 	// A transient texture of the size; null for sizes out of 1..8192.
 	static UTexture2D* CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato = PF_B8G8R8A8, FName Nombre = NAME_None);
+	// The same, taking over mip 0 filled beforehand (on any thread); null as above, or when the
+	// pixels are not Ancho * Alto * 4 bytes.
+	static UTexture2D* CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato, FName Nombre, TArray<uint8>&& Mip0);
 	// The texture asset at an object path "/Game/Folder/Name.Name": one mounted there, else read from the content
 	// folder as Folder/Name.png and kept for later calls; null, quietly, when there is none.
 	static UTexture2D* CargarAsset(const FString& RutaDeObjeto);

@@ -104,5 +104,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());
 		RegistrarTabla(ComandosDeLocales());
+		RegistrarTabla(ComandosDeVida());
 	}
 }

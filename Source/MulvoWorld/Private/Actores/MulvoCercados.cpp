@@ -42,6 +42,21 @@ void AMulvoCercados::PrepararSecciones(const mulvo::escena::geo::MallaGeo& Piedr
 	}
 }
 
+void AMulvoCercados::CocinarArbol(FSecciones& Hechas)
+{
+	std::vector<const FProcMeshSection*> Colision;
+	for (size_t K = 0; K < 4; ++K)
+	{
+		FProcMeshSection* S = Hechas.Hechas[K] ? &Hechas.Secciones[K] : nullptr;
+		// Checked as the component checks it when the section is handed over.
+		if (S && !S->bPreparada) UProceduralMeshComponent::PrepararSeccion(*S);
+		Colision.push_back(S);
+	}
+	Hechas.Arbol = UProceduralMeshComponent::CocinarArbolDe(Colision);
+}
+
+bool AMulvoCercados::TieneArbol() const { return Malla && Malla->TieneArbol(); }
+
 void AMulvoCercados::Construir(FSecciones& Hechas)
 {
 	if (!Malla) return;
@@ -65,4 +80,5 @@ void AMulvoCercados::Construir(FSecciones& Hechas)
 		Malla->SetMaterial(K, crear_material_de_superficie(Materiales[K].Superficie, this, Materiales[K].Tinte, Materiales[K].Rugosidad,
 		                                                   Materiales[K].Metalico, 1.f));
 	}
+	Malla->TomarArbolCocinado(std::move(Hechas.Arbol));
 }

@@ -153,6 +153,8 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 	PorSuperficie(Salida.Cerca, Malla.Cerca, true);
 	PorSuperficie(Salida.Lejos, Malla.Lejos, false);
 	Preparar(Salida.Asfalto, Malla.Asfalto, false);
+	// The asphalt's material is of the asphalt kind.
+	if (!Salida.Asfalto.Vacia) adelantar_texturas_de_superficie(2);
 	Preparar(Salida.Pintura, Malla.Pintura, false);
 	for (const SenalDeCruce& S : Malla.Senales)
 	{

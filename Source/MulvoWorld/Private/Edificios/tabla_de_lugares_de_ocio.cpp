@@ -1,6 +1,8 @@
 // The place table of leisure activities, one row per kind of place.
 #include "Edificios/lugares_de_ocio.h"
 
+#include "Edificios/locales.h"
+
 namespace mulvo::escena
 {
 	namespace
@@ -108,5 +110,12 @@ namespace mulvo::escena
 	const FichaDeLugarDeOcio* ficha_de_lugar_de_ocio(LugarDeOcio Lugar)
 	{
 		return Lugar < NumLugaresDeOcio ? &Lugares[Lugar] : nullptr;
+	}
+
+	ActividadDeLocal actividad_de_local(uint8_t Tipo)
+	{
+		// The trades' own table: a premises kind past the 43 trades stands for nothing.
+		const LugarDeOcio L = Tipo <= 42 ? lugar_de_ocio_de_tipo(Tipo) : 0;
+		return {L, L != 0};
 	}
 }

@@ -191,7 +191,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 	Curso.Hechos = Hechos;
 	Curso.Fotograma = W->NumeroDeFotograma();
 	Curso.Rebases = Rebases;
-	Curso.Tarea = UE::Tasks::Launch("Cercados", [E, Hechos, Carreteras = CarreterasCompartidas]() {
+	Curso.Tarea = UE::Tasks::Launch("Cercados", [E, Hechos, Carreteras = CarreterasCompartidas, bPrimera = !Cercados->TieneArbol()]() {
 		mulvo::escena::CacheDeAlturas Nodos;
 		const FFinasDeLosCercados& F = E->Finas;
 		const auto fina = [&F](int64 X, int64 Y) -> const MallaCelda* {
@@ -224,6 +224,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 		for (const PuertaDeCercado& G : S.Puertas) vista(13, G.X, G.Y, G.Dx, G.Dy, 100.0);
 		for (const LindeDeFinca& L : E->Lindes) vista(8, (L.X0 + L.X1) * 0.5, (L.Y0 + L.Y1) * 0.5, L.X1 - L.X0, L.Y1 - L.Y0, 0.0);
 		AMulvoCercados::PrepararSecciones(S.Piedra, S.Madera, S.Galvanizado, S.Liso, Hechos->Secciones);
+		if (bPrimera) AMulvoCercados::CocinarArbol(Hechos->Secciones);
 	});
 	CercadosEnCurso = std::move(Curso);
 	if (bAhora) InstalarCercados(true);

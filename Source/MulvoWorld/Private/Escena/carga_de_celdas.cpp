@@ -29,6 +29,14 @@ namespace
 {
 	using mulvo::escena::Celda;
 
+	// The ground's mesh section, and a fine cell's collision tree, made on the worker that built the cell.
+	void PrepararSuelo(mulvo::escena::CeldaConstruida& R)
+	{
+		R.SeccionDelSuelo = std::make_shared<FProcMeshSection>();
+		AMulvoTerrenoActor::PrepararSeccion(R.Malla, *R.SeccionDelSuelo);
+		if (R.Malla.Subdivision > 1) R.ArbolDelSuelo = UProceduralMeshComponent::CocinarArbolDe({R.SeccionDelSuelo.get()});
+	}
+
 	constexpr int32 ConstruccionesEnVuelo = 6;
 	constexpr int64 MuestrasPorPasada = 1156;
 	constexpr double MilisegundosPorPasada = 12.0;
@@ -165,9 +173,7 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
 		// Handing the ground and road meshes to their components is copying them whole: done here too.
 		CeldaConstruida& R = **Resultado;
-		R.SeccionDelSuelo = std::make_shared<FProcMeshSection>();
-		AMulvoTerrenoActor::PrepararSeccion(R.Malla, *R.SeccionDelSuelo);
-		if (R.Malla.Subdivision > 1) R.ArbolDelSuelo = UProceduralMeshComponent::CocinarArbolDe({R.SeccionDelSuelo.get()});
+		PrepararSuelo(R);
 		if (R.ConVial && R.VialConContenido)
 		{
 			R.SeccionesDeLaVial = std::make_shared<FSeccionesDeCeldaVial>();
@@ -370,7 +376,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, EsCercana(C, Cx, Cy)));
 			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
-			FPreparacion Prep{UE::Tasks::Launch("PrepararCelda", [Trabajo, Claros, Resultado]() { preparar_celda(*Trabajo, *Claros, *Resultado); }), Resultado};
+			FPreparacion Prep{UE::Tasks::Launch("PrepararCelda", [Trabajo, Claros, Resultado]() {
+				preparar_celda(*Trabajo, *Claros, *Resultado);
+				// A fine cell installed here would otherwise cook its collision tree on its first trace, in play.
+				if (*Resultado) PrepararSuelo(**Resultado);
+			}), Resultado};
 			Preparaciones.emplace(K, std::move(Prep));
 		}
 

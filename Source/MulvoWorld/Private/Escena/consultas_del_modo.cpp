@@ -79,7 +79,10 @@ void AMulvoPrimeraEscenaGameMode::TextoDeDepuracionDeCelda(FString& Texto, const
 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesGuardados() const
 {
+	size_t N = 0;
+	for (const auto& [Clave, Ejes] : EjesPorPueblo) N += Ejes.size();
 	std::vector<EjeVia> R;
+	R.reserve(N);
 	for (const auto& [Clave, Ejes] : EjesPorPueblo) R.insert(R.end(), Ejes.begin(), Ejes.end());
 	return R;
 }
@@ -98,18 +101,26 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(con
 	if (It == EjesDeCarreterasPorBloque.end())
 		It = EjesDeCarreterasPorBloque.emplace(Clave, ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, C.X, C.Y), como_global(Origen), -mulvo::escena::SinLimite,
 			-mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite)).first;
-	std::vector<EjeVia> R = It->second;
-	const std::vector<EjeVia> Guardados = EjesGuardados();
-	R.insert(R.end(), Guardados.begin(), Guardados.end());
+	size_t N = It->second.size();
+	for (const auto& [Clave, Ejes] : EjesPorPueblo) N += Ejes.size();
+	std::vector<EjeVia> R;
+	R.reserve(N);
+	R.insert(R.end(), It->second.begin(), It->second.end());
+	for (const auto& [Clave, Ejes] : EjesPorPueblo) R.insert(R.end(), Ejes.begin(), Ejes.end());
 	return R;
 }
 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesConTramos() const
 {
-	std::vector<EjeVia> R = EjesGuardados();
-	std::vector<mulvo::escena::TramoDeCalle> Tramos;
-	TramosDeLasCeldas(Tramos);
-	for (const mulvo::escena::TramoDeCalle& T : Tramos) R.push_back(mulvo::escena::eje_de_tramo_de_calle(T));
+	// Sized once: every town's axes and segments together run to many thousands.
+	size_t N = 0;
+	for (const auto& [Clave, Ejes] : EjesPorPueblo) N += Ejes.size();
+	for (const auto& [Clave, Tramos] : TramosPorCelda) N += Tramos.size();
+	std::vector<EjeVia> R;
+	R.reserve(N);
+	for (const auto& [Clave, Ejes] : EjesPorPueblo) R.insert(R.end(), Ejes.begin(), Ejes.end());
+	for (const auto& [Clave, Tramos] : TramosPorCelda)
+		for (const mulvo::escena::TramoDeCalle& T : Tramos) R.push_back(mulvo::escena::eje_de_tramo_de_calle(T));
 	return R;
 }
 

@@ -77,6 +77,17 @@ bool AMulvoPrimeraEscenaGameMode::FinDeLaLineaMarcada(int64& X, int64& Y) const
 	return false;
 }
 
+OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDelPueblo() const
+{
+	OcioDelMunicipio Ocio;
+	Ocio.id = SemillaDelCurso ? SemillaDelCurso : Semilla;
+	Ocio.habitantes = std::max(AldeaDelJugador ? int32(EstadoDeLaAldea.Poblacion) : 0, HabitantesDelPueblo());
+	Ocio.miembros = EstadoDeLaAldea.Servicios;
+	Ocio.poblacion = EstadoDeLaAldea.PoblacionPorAno;
+	Ocio.monte = Ocio.rio = true;
+	return Ocio;
+}
+
 TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 {
 	TArray<FString> Lineas;
@@ -85,11 +96,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 	if (N < 0)
 	{
 		Nombre = "el pueblo";
-		Ocio.id = SemillaDelCurso ? SemillaDelCurso : Semilla;
-		Ocio.habitantes = std::max(AldeaDelJugador ? int32(EstadoDeLaAldea.Poblacion) : 0, HabitantesDelPueblo());
-		Ocio.miembros = EstadoDeLaAldea.Servicios;
-		Ocio.poblacion = EstadoDeLaAldea.PoblacionPorAno;
-		Ocio.monte = Ocio.rio = true;
+		Ocio = OcioDelPueblo();
 	}
 	else
 	{

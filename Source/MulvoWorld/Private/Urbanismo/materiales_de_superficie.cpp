@@ -185,9 +185,7 @@ UMaterialInstanceDynamic* crear_material_de_asfalto(UObject* Outer, const FLinea
 	M->SetScalarParameterValue(FName("UsarMarcas"), 0.f);
 	// The road meshes paint their own lines: their asphalt is the grain alone.
 	static UTexture2D* SinMarcas = [] {
-		LienzoDeTextura L = textura_lisa(0xFF808080u);
-		pintar_asfalto(L, false);
-		UTexture2D* T = L.CrearTextura("T_Mulvo_AsfaltoSinMarcas", true);
+		UTexture2D* T = lienzo_de_asfalto_sin_marcas().CrearTextura("T_Mulvo_AsfaltoSinMarcas", true);
 		if (T) T->AddToRoot();
 		return T;
 	}();

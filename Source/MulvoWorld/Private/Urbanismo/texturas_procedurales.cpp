@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <mutex>
 
@@ -119,16 +118,8 @@ namespace mulvo::escena
 
 	namespace
 	{
-		// The kind's mean linear colour, kept in double so that its luminance is the pixels' own.
-		const std::array<double, 3>& media_de_superficie(uint8_t Tipo)
+		std::array<double, 3> medir_superficie(uint8_t Tipo)
 		{
-			// Worker threads may build materials too: each kind is measured once, under the lock.
-			static std::array<std::array<double, 3>, TiposDeSuperficie> Tabla{};
-			static std::array<std::atomic<bool>, TiposDeSuperficie> Medido{};
-			static std::mutex Cerrojo;
-			if (Medido[Tipo].load(std::memory_order_acquire)) return Tabla[Tipo];
-			std::lock_guard<std::mutex> G(Cerrojo);
-			if (Medido[Tipo].load(std::memory_order_relaxed)) return Tabla[Tipo];
 			LienzoDeTextura L = textura_lisa(0xFF808080u);
 			// The asphalt's markings are not part of the surface the scans are matched to.
 			if (Tipo == 2) pintar_asfalto(L, false);
@@ -145,8 +136,17 @@ namespace mulvo::escena
 				A += Lin[C & 0xFF];
 			}
 			const double D = double(std::max<size_t>(N, 1));
-			Tabla[Tipo] = {R / D, V / D, A / D};
-			Medido[Tipo].store(true, std::memory_order_release);
+			return {R / D, V / D, A / D};
+		}
+
+		// The kind's mean linear colour, kept in double so that its luminance is the pixels' own.
+		const std::array<double, 3>& media_de_superficie(uint8_t Tipo)
+		{
+			// Worker threads may build materials too: each kind is measured once, and a thread
+			// asking for it meanwhile waits for that kind alone.
+			static std::array<std::array<double, 3>, TiposDeSuperficie> Tabla{};
+			static std::array<std::once_flag, TiposDeSuperficie> Medido;
+			std::call_once(Medido[Tipo], [Tipo] { Tabla[Tipo] = medir_superficie(Tipo); });
 			return Tabla[Tipo];
 		}
 	}

@@ -1,10 +1,10 @@
 #include "Urbanismo/texturas_procedurales.h"
 
+#include "Geo/texturas_del_motor.h"
 #include "Render/Texture.h"
 #include "Urbanismo/texturas_y_perfiles.h"
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,22 +33,43 @@ namespace mulvo::escena
 			return pintar_normales(Alturas, fuerza_de_normales(Tipo));
 		}
 
-		// Canvases painted ahead on a worker, taken (and let go) by the first texture of their kind.
-		struct Adelantadas
+		// Each kind's canvases, painted once on whichever thread asks first and kept for the run:
+		// a texture the engine let go is made again from them without painting.
+		// A kind painted ahead also gets its first two textures' pixels copied there, taken over by
+		// those textures (a fresh megabyte to fill is most of a texture's making).
+		struct Lienzos
 		{
+			std::array<std::once_flag, TiposDeSuperficie> UnColor, UnaNormal, UnasCopias;
+			std::array<std::unique_ptr<const LienzoDeTextura>, TiposDeSuperficie> Color, Normal;
 			std::mutex Cerrojo;
-			std::array<std::unique_ptr<LienzoDeTextura>, TiposDeSuperficie> Color, Normal;
-			std::array<std::atomic<bool>, TiposDeSuperficie> Pedidas{};
+			std::array<TArray<uint8>, TiposDeSuperficie> CopiaDeColor, CopiaNormal;
 		};
-		Adelantadas& adelantadas()
+		Lienzos& lienzos()
 		{
-			static Adelantadas A;
-			return A;
+			static Lienzos L;
+			return L;
 		}
-		std::unique_ptr<LienzoDeTextura> tomar(std::unique_ptr<LienzoDeTextura>& Ranura)
+		const LienzoDeTextura& lienzo_de_color(uint8_t Tipo)
 		{
-			std::lock_guard<std::mutex> G(adelantadas().Cerrojo);
-			return std::move(Ranura);
+			Lienzos& L = lienzos();
+			std::call_once(L.UnColor[Tipo], [&L, Tipo] { L.Color[Tipo] = std::make_unique<const LienzoDeTextura>(lienzo_de(Tipo)); });
+			return *L.Color[Tipo];
+		}
+		const LienzoDeTextura& lienzo_normal(uint8_t Tipo)
+		{
+			Lienzos& L = lienzos();
+			std::call_once(L.UnaNormal[Tipo], [&L, Tipo] { L.Normal[Tipo] = std::make_unique<const LienzoDeTextura>(normales_de(Tipo, lienzo_de_color(Tipo))); });
+			return *L.Normal[Tipo];
+		}
+
+		// The copy made ahead, once (empty when none is left), or a new one from the canvas.
+		TArray<uint8> pixeles(std::array<TArray<uint8>, TiposDeSuperficie>& Copias, uint8_t Tipo, const LienzoDeTextura& Lienzo)
+		{
+			{
+				std::lock_guard<std::mutex> G(lienzos().Cerrojo);
+				if (!Copias[Tipo].empty()) return std::move(Copias[Tipo]);
+			}
+			return pixeles_de_textura(Lienzo);
 		}
 
 		void copiar_en_bgra(uint8* Destino, const std::vector<uint8_t>& Rgba, size_t Pixeles)
@@ -67,9 +88,7 @@ namespace mulvo::escena
 	{
 		if (Tipo >= TiposDeSuperficie) return nullptr;
 		if (UTexture2D* T = Albedos[Tipo].Get()) return T;
-		adelantadas().Pedidas[Tipo].store(true);
-		const std::unique_ptr<LienzoDeTextura> Listo = tomar(adelantadas().Color[Tipo]);
-		UTexture2D* T = (Listo ? *Listo : lienzo_de(Tipo)).CrearTextura(textura_de_superficie(Tipo), true);
+		UTexture2D* T = textura_de_lienzo(pixeles(lienzos().CopiaDeColor, Tipo, lienzo_de_color(Tipo)), textura_de_superficie(Tipo), true);
 		Albedos[Tipo] = T;
 		return T;
 	}
@@ -78,10 +97,8 @@ namespace mulvo::escena
 	{
 		if (Tipo >= TiposDeSuperficie) return nullptr;
 		if (UTexture2D* T = Normales[Tipo].Get()) return T;
-		adelantadas().Pedidas[Tipo].store(true);
-		const std::unique_ptr<LienzoDeTextura> Listo = tomar(adelantadas().Normal[Tipo]);
 		const std::string Nombre = std::string(textura_de_superficie(Tipo)) + "_N";
-		UTexture2D* T = (Listo ? *Listo : normales_de(Tipo, lienzo_de(Tipo))).CrearTextura(Nombre.c_str(), false);
+		UTexture2D* T = textura_de_lienzo(pixeles(lienzos().CopiaNormal, Tipo, lienzo_normal(Tipo)), Nombre.c_str(), false);
 		Normales[Tipo] = T;
 		return T;
 	}
@@ -89,15 +106,26 @@ namespace mulvo::escena
 	void adelantar_texturas_de_superficie(uint8_t Tipo)
 	{
 		if (Tipo >= TiposDeSuperficie) return;
-		Adelantadas& A = adelantadas();
-		// Once per kind: a kind asked for on the game thread already, or painted ahead, is left alone.
-		if (A.Pedidas[Tipo].exchange(true)) return;
 		color_medio_de_superficie(Tipo);
-		auto Color = std::make_unique<LienzoDeTextura>(lienzo_de(Tipo));
-		auto Normal = std::make_unique<LienzoDeTextura>(normales_de(Tipo, *Color));
-		std::lock_guard<std::mutex> G(A.Cerrojo);
-		A.Color[Tipo] = std::move(Color);
-		A.Normal[Tipo] = std::move(Normal);
+		Lienzos& L = lienzos();
+		std::call_once(L.UnasCopias[Tipo], [&L, Tipo] {
+			TArray<uint8> Color = pixeles_de_textura(lienzo_de_color(Tipo)), Normal = pixeles_de_textura(lienzo_normal(Tipo));
+			std::lock_guard<std::mutex> G(L.Cerrojo);
+			L.CopiaDeColor[Tipo] = std::move(Color);
+			L.CopiaNormal[Tipo] = std::move(Normal);
+		});
+		if (Tipo == 2) lienzo_de_asfalto_sin_marcas();
+	}
+
+	const LienzoDeTextura& lienzo_de_asfalto_sin_marcas()
+	{
+		static std::once_flag Una;
+		static std::unique_ptr<LienzoDeTextura> L;
+		std::call_once(Una, [] {
+			L = std::make_unique<LienzoDeTextura>(textura_lisa(0xFF808080u));
+			pintar_asfalto(*L, false);
+		});
+		return *L;
 	}
 
 	UTexture2D* textura_de_marcas_viales()

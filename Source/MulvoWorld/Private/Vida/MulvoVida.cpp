@@ -2,8 +2,10 @@
 
 #include "Actores/MulvoCasa.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Edificios/consejos_y_ayudas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cuerpos.h"
 #include "Edificios/eleccion_de_vehiculo.h"
 #include "Modelos/vehiculos.h"
@@ -11,6 +13,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Vida/cuerpos_de_vecinos.h"
+#include "Vida/paradas_de_vecino.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +29,6 @@ namespace
 	double Distancia2(const FVector& A, const FVector& B) { return (A.X - B.X) * (A.X - B.X) + (A.Y - B.Y) * (A.Y - B.Y); }
 
 	// The shortest turn from a to b, degrees in [-180, 180].
-	double Giro(double A, double B)
-	{
-		double D = std::fmod(B - A, 360.0);
-		if (D > 180.0) D -= 360.0;
-		if (D < -180.0) D += 360.0;
-		return D;
-	}
 }
 
 AMulvoVida::AMulvoVida()
@@ -109,8 +105,7 @@ void AMulvoVida::CaminoEntre(TArray<FVector>& Camino, int32 Desde, int32 Hasta) 
 	const auto Nodo = [&R](int32 Sitio) { return Sitio >= 0 && size_t(Sitio) < R.NodoDeSitio.size() ? R.NodoDeSitio[size_t(Sitio)] : -1; };
 	const int32 A = Nodo(Desde), B = Nodo(Hasta);
 	if (A < 0 || B < 0) return;
-	for (uint32 N : ruta_en_red_de_sendas(R, uint32(A), uint32(B), 0.7))
-		if (N < R.Nodos.size()) Camino.Add(FVector(double(R.Nodos[N].X) * 0.1, double(R.Nodos[N].Y) * 0.1, 0.0));
+	for (const PuntoDelPueblo& P : camino_por_sendas(R, uint32(A), uint32(B))) Camino.Add(PosicionDesdeEscena(double(P.X), double(P.Y)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,6 +172,9 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const double Minuto = G ? minuto_del_dia(G->HoraDelDia) : 0.0;
 	Estados.assign(Poblacion.Vecinos.size(), EstadoDeSer{});
+	// The day's plans come with the next leisure step, for this population.
+	PlanesDelDia.clear();
+	Salidas.clear();
 	AlturasRecientes.assign(Poblacion.Vecinos.size(), {});
 	CuerposSeres.Reset();
 	CuerposSeres.SetNum(int32(Poblacion.Vecinos.size()));
@@ -227,7 +225,7 @@ void AMulvoVida::CrearCuerpos(size_t Cuantos)
 	const size_t Fin = std::min(Poblacion.Vecinos.size(), SiguienteCuerpo + Cuantos);
 	for (; SiguienteCuerpo < Fin; ++SiguienteCuerpo)
 	{
-		const Vecino& V = Poblacion.Vecinos[SiguienteCuerpo];
+		const auto& V = Poblacion.Vecinos[SiguienteCuerpo];
 		AMulvoCuerpo* C = W->SpawnActor<AMulvoCuerpo>(FTransform());
 		if (!C) continue;
 		const bool bPersona = V.Clase == 0;
@@ -267,6 +265,8 @@ void AMulvoVida::VaciarCuerpos()
 		if (PuertaAbierta[size_t(I)])
 			if (AMulvoCasa* Casa = Cast<AMulvoCasa>(ActoresDeSitios[I].Get())) Casa->CerrarPuerta();
 	Estados.clear();
+	PlanesDelDia.clear();
+	Salidas.clear();
 	AlturasRecientes.clear();
 	Poblacion = PoblacionDelPueblo{};
 	Sitios.clear();
@@ -317,6 +317,9 @@ void AMulvoVida::Tick(float DeltaSeconds)
 	for (AMulvoCuerpo* C : CuerposFurgonetas) ConsultaDelFotograma.AddIgnoredActor(C);
 	for (AActor* A : G->ActoresAIgnorar()) ConsultaDelFotograma.AddIgnoredActor(A);
 	ConsultaDelFotograma.AddIgnoredActor(Peon);
+	ObraDelFotograma = G->EdificioEnObra();
+	const AMulvoPlayerController* Controlador = Cast<AMulvoPlayerController>(PC);
+	InvitadoDelFotograma = Controlador ? Controlador->VecinoInvitado() : -1;
 
 	DePie.clear();
 	PuntosDePie.clear();
@@ -342,6 +345,12 @@ void AMulvoVida::Tick(float DeltaSeconds)
 	}
 
 	AbrirPuertasAlPaso(DeltaSeconds);
+	if (AuditoriaRestante > 0.f)
+	{
+		MULVO_ETAPA("vida.auditoria");
+		PasoDeAuditoria(DeltaSeconds);
+		if (AuditoriaRestante <= 0.f) AnunciarAuditoria();
+	}
 
 	// Removal vans stand at their houses during their hours.
 	for (size_t I = 0; I < Poblacion.Furgonetas.size() && I < size_t(CuerposFurgonetas.Num()); ++I)
@@ -404,32 +413,32 @@ void AMulvoVida::SituarVecino(int32 I, double Minuto)
 	situar_vecino(Estados[size_t(I)], Poblacion.Vecinos[size_t(I)], Minuto);
 }
 
-bool AMulvoVida::PasoDeSalida(int32 I, double Minuto, float Dt, const FVector& Jugador, FVector& Posicion)
-{
-	(void)I, (void)Minuto, (void)Dt, (void)Jugador, (void)Posicion;
-	return false;
-}
-
-int32 AMulvoVida::SentarseEnBanco(int32 I, EstadoDeSer& E, FVector& Posicion, double& Rumbo, float Dt)
-{
-	(void)I, (void)E, (void)Posicion, (void)Rumbo, (void)Dt;
-	return 0;
-}
-
 void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Jugador)
 {
 	AMulvoCuerpo* C = I < CuerposSeres.Num() ? CuerposSeres[I] : nullptr;
-	const Vecino& V = Poblacion.Vecinos[size_t(I)];
+	const auto& V = Poblacion.Vecinos[size_t(I)];
 	if (!C || V.Paradas.empty()) return;
 	EstadoDeSer& E = Estados[size_t(I)];
-	// Turned to what it looks at, a being stays put (its turning comes with the stop behaviours).
-	if (E.TiempoDeMirada > 0.f) return;
+	// Turned to what it looks at, a being stays put.
+	if (E.TiempoDeMirada > 0.f) return PasoDeMirada(I, C, E, Jugador, Dt);
 
-	const PoseDeSer Pose = paso_de_jornada(E, V, Minuto, Dt, OcupanteDeAsiento, I);
-	FVector P = PosicionDesdeEscena(Pose.X, Pose.Y);
+	PoseDeSer Pose = paso_de_jornada(E, V, Minuto, Dt, OcupanteDeAsiento, I);
 	double Rumbo = Pose.Rumbo;
+	FVector Frente(0, 0, 0);
+	if (Pose.EnParada)
+	{
+		if (V.Clase == 0 && E.Actividad == Charlando) CharlaEnLaPlaza({Pose.X, Pose.Y}, Rumbo, Frente);
+		else if (V.Clase != 0 && (E.Actividad == Paseando || E.Actividad == Pastando))
+		{
+			const PasoDeAnimal A = paseo_de_animal(V.Radio, E.Actividad, V.Semilla, TiempoDeVida);
+			Pose.X += A.X, Pose.Y += A.Y;
+			Rumbo = A.Rumbo;
+		}
+	}
+	FVector P = PosicionDesdeEscena(Pose.X, Pose.Y);
 	float Velocidad = Pose.Velocidad;
-	E.EnObra = 0;
+	uint8 Cosa = Pose.Cosa;
+	TrabajoEnLaObra(I, E, P, Rumbo, Cosa, Dt);
 	if (PasoDeSalida(I, Minuto, Dt, Jugador, P)) return;
 
 	if (!E.Visible || Distancia2(P, Jugador) >= LejosCm2)
@@ -459,12 +468,15 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	P.Z = AlturaDeSer(P, E);
 
 	double Yaw = C->GetActorRotation().Yaw;
-	const double Falta = Giro(Yaw, Rumbo);
+	const double Falta = diferencia_de_angulos(Yaw, Rumbo);
 	if (Banco == 2) Yaw += std::clamp(Falta, -140.0 * Dt, 140.0 * Dt);
 	else Yaw += Falta * std::min(6.0 * Dt, 1.0);
 	C->SetActorLocationAndRotation(P, FRotator(0.0, Yaw, 0.0));
-	C->PonerCosaLlevada(Pose.Cosa);
-	if (Banco == 2 && std::abs(Giro(Yaw, Rumbo)) <= 12.0) C->AnimarGesto(Dt, 3, Velocidad, -1.f);
+	C->PonerCosaLlevada(Cosa);
+	// Seated, the eyes go ahead of the bench; otherwise to what the being faces.
+	if (Banco == 2) Frente = P + FVector(std::cos(Rumbo / 57.29577951308232), std::sin(Rumbo / 57.29577951308232), 0.0) * 400.0;
+	MiradaDeVecino(I, C, Jugador, Frente, false);
+	if (Banco == 2 && std::abs(diferencia_de_angulos(Yaw, Rumbo)) <= 12.0) C->AnimarGesto(Dt, 3, Velocidad, -1.f);
 	else C->Animar(Dt, Velocidad, Banco == 1 ? int32(Andando) : int32(E.Actividad));
 
 	if (Banco == 0 && E.Llegado && !E.EnObra && V.Clase == 0)

@@ -1,35 +1,101 @@
-// The villagers near a point, as the player's look and greetings find them.
+// What the rest of the game asks village life: who is near, who a villager is, where his body
+// stands and where his plan takes him; it can also make him look somewhere or hold a load.
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Modelos/cargas.h"
 #include "Vida/MulvoVida.h"
+
+#include <algorithm>
+
+namespace
+{
+	bool Mostrado(const AMulvoCuerpo* C) { return C && !C->IsPendingKill() && !C->IsHidden(); }
+}
+
+const mulvo::escena::Vecino* AMulvoVida::Vecino(int32 I) const
+{
+	return I >= 0 && size_t(I) < Poblacion.Vecinos.size() ? &Poblacion.Vecinos[size_t(I)] : nullptr;
+}
 
 void AMulvoVida::VecinosCerca(double X, double Y, double Radio, TArray<FVecinoCercano>& Salida) const
 {
 	Salida.Reset();
 	const double R2 = Radio * Radio;
-	for (int32 I = 0; I < CuerposSeres.Num(); ++I)
+	for (int32 I = 0; I < CuerposSeres.Num() && size_t(I) < Poblacion.Vecinos.size(); ++I)
 	{
 		AMulvoCuerpo* C = CuerposSeres[I];
-		if (!C || C->IsPendingKill() || size_t(I) >= Poblacion.Vecinos.size()) continue;
+		if (!Mostrado(C) || Poblacion.Vecinos[size_t(I)].Clase != 0) continue;
 		const FVector P = C->GetActorLocation();
-		if ((P.X - X) * (P.X - X) + (P.Y - Y) * (P.Y - Y) <= R2) Salida.Add({I, C});
+		if ((P.X - X) * (P.X - X) + (P.Y - Y) * (P.Y - Y) < R2) Salida.Add({I, C});
 	}
+}
+
+int32 AMulvoVida::VecinoMasCercano(double X, double Y, float Radio) const
+{
+	int32 Mejor = -1;
+	double MejorD2 = double(Radio) * double(Radio);
+	if (Radio <= 0.f) return -1;
+	for (int32 I = 0; I < CuerposSeres.Num() && size_t(I) < Poblacion.Vecinos.size(); ++I)
+	{
+		const AMulvoCuerpo* C = CuerposSeres[I];
+		if (!Mostrado(C) || Poblacion.Vecinos[size_t(I)].Clase != 0) continue;
+		const FVector P = C->GetActorLocation();
+		const double D2 = (P.X - X) * (P.X - X) + (P.Y - Y) * (P.Y - Y);
+		if (D2 < MejorD2) MejorD2 = D2, Mejor = I;
+	}
+	return Mejor;
 }
 
 FString AMulvoVida::DescribirVecino(int32 Indice) const
 {
-	if (Indice < 0 || size_t(Indice) >= Poblacion.Vecinos.size()) return FString();
-	const mulvo::escena::Vecino& V = Poblacion.Vecinos[size_t(Indice)];
-	const std::string Nombre(V.Nombre), Apellido(V.Apellido), Oficio(V.Oficio);
+	const mulvo::escena::Vecino* V = Vecino(Indice);
+	if (!V) return FString();
+	const std::string Nombre(V->Nombre), Apellido(V->Apellido), Oficio(V->Oficio);
 	if (Apellido.empty()) return FString::Printf("%s (%s)", Nombre.c_str(), Oficio.c_str());
-	return FString::Printf("%s %s (%s, %d)", Nombre.c_str(), Apellido.c_str(), Oficio.c_str(), V.Edad);
+	return FString::Printf("%s %s (%s, %d)", Nombre.c_str(), Apellido.c_str(), Oficio.c_str(), V->Edad);
+}
+
+FVector AMulvoVida::PosicionDeCuerpo(int32 I) const
+{
+	const AMulvoCuerpo* C = I >= 0 && I < CuerposSeres.Num() ? CuerposSeres[I] : nullptr;
+	return C ? C->GetActorLocation() : FVector(0, 0, 0);
 }
 
 void AMulvoVida::MirarA(int32 Indice, const FVector& Punto, float Segundos)
 {
-	if (Indice < 0 || Indice >= CuerposSeres.Num() || !CuerposSeres[Indice] || Segundos <= 0.f) return;
-	AMulvoCuerpo* C = CuerposSeres[Indice];
-	const FVector D = Punto - C->GetActorLocation();
-	if (D.X * D.X + D.Y * D.Y < 1.0) return;
-	// The bodies are posed, not animated: the whole body turns to face the point.
-	C->SetActorRotation(FRotator(0.0, std::atan2(D.Y, D.X) * 57.29577951308232, 0.0));
+	if (Indice < 0 || size_t(Indice) >= Estados.size()) return;
+	mulvo::escena::EstadoDeSer& E = Estados[size_t(Indice)];
+	E.TiempoDeMirada = Segundos;
+	E.PuntoDeMirada[0] = Punto.X, E.PuntoDeMirada[1] = Punto.Y, E.PuntoDeMirada[2] = Punto.Z;
+}
+
+void AMulvoVida::CargarAVecino(int32 I, uint8 Clase, int32 Cantidad, float Segundos)
+{
+	AMulvoCuerpo* C = I >= 0 && I < CuerposSeres.Num() ? CuerposSeres[I] : nullptr;
+	if (!C) return;
+	C->PonerMallaLlevada(mulvo::escena::geo::malla_de_carga(Clase, Cantidad, uint64(I) * 977u), Segundos);
+	if (size_t(I) < Estados.size()) Estados[size_t(I)].TiempoDeMirada = std::max(Estados[size_t(I)].TiempoDeMirada, 3.f);
+}
+
+int32 AMulvoVida::SalidaDeVecino(int32 I) const
+{
+	return I >= 0 && size_t(I) < Salidas.size() && Salidas[size_t(I)].Plan >= 0 ? Salidas[size_t(I)].Sale : -1;
+}
+
+int32 AMulvoVida::FinDelPlan(int32 I) const
+{
+	return I >= 0 && size_t(I) < Salidas.size() && Salidas[size_t(I)].Plan >= 0 ? Salidas[size_t(I)].Termina : -1;
+}
+
+uint8 AMulvoVida::EstadoDeVecino(int32 I) const { return I >= 0 && size_t(I) < Salidas.size() ? Salidas[size_t(I)].Lugar : uint8(1); }
+
+TArray<int32> AMulvoVida::VecinosEnLocales(double X, double Y, double Radio) const
+{
+	TArray<int32> Dentro;
+	for (int32 I = 0; I < int32(Salidas.size()); ++I)
+	{
+		const SalidaDeOcio& S = Salidas[size_t(I)];
+		if (S.Plan < 0 || !S.EnCurso || !S.EnDestino || S.Lugar != mulvo::escena::LugarLocal) continue;
+		if ((S.Destino.X - X) * (S.Destino.X - X) + (S.Destino.Y - Y) * (S.Destino.Y - Y) < Radio * Radio) Dentro.Add(I);
+	}
+	return Dentro;
 }

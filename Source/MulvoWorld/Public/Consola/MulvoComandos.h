@@ -61,6 +61,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDelImperio(); // mulvo.Imperio
 	std::span<const FFilaDeComando> ComandosDeEmpresa();  // mulvo.Empresa
 	std::span<const FFilaDeComando> ComandosDeLocales();  // mulvo.UsarLocal, IrAlLocal, LocalDePrueba ...
+	std::span<const FFilaDeComando> ComandosDeVida();     // mulvo.AuditarVida, mulvo.PlanesDelPueblo, mulvo.IrAlPlan
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.
 	void Despues(const TArray<FString>& Args, UWorld* Mundo);

@@ -27,6 +27,15 @@ namespace mulvo::escena
 	// The row of a place kind, or null past the table.
 	const FichaDeLugarDeOcio* ficha_de_lugar_de_ocio(LugarDeOcio Lugar);
 
+	// The leisure place a premises kind (0-42) stands for, when it stands for one: the bar for
+	// bars and cafes, the restaurant for restaurants and kebabs, and so on.
+	struct ActividadDeLocal
+	{
+		LugarDeOcio Actividad = 0;
+		bool Presente = false;
+	};
+	ActividadDeLocal actividad_de_local(uint8_t TipoDeLocal);
+
 	// How an activity is done. Visits and events never enter villagers' plans.
 	enum class ModoDeActividad : uint8_t { Libre = 0, Clase, Partido, Competicion, Visita, Evento, Guiada };
 

@@ -102,6 +102,7 @@ namespace mulvo::escena
 	struct MallaMunicipio;
 	struct ObraDelPueblo;
 	struct ObraDeLaAldea;
+	struct OcioDelMunicipio;
 	struct PlanDelEnsanche;
 }
 
@@ -364,6 +365,17 @@ public:
 	bool FinDeLaLineaMarcada(int64& X, int64& Y) const;
 	// The leisure report of the home village (N < 0) or of the n-th town within 60 km (0 the nearest).
 	TArray<FString> ActividadesDe(int32 N, bool bAhora);
+	// The home village's leisure context (its offer of activities is drawn from it).
+	mulvo::escena::OcioDelMunicipio OcioDelPueblo() const;
+	// A sports facility of the home village (centre, unit axis with its rise, half sizes, the pool in
+	// season): not known to the game yet, it answers none.
+	bool InstalacionDelPueblo(uint8 Lugar, FVector& Centro, FVector& Eje, FVector2D& Medidas, bool& bTemporada) const;
+	// The entrance of an open premises whose trade counts as that leisure place, nearest to the point
+	// and strictly within 800 m across the ground: its door point and the way out of it.
+	bool LocalDeOcioMasCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const;
+	// The player goes to where villager n's plan takes him (before the door when a premises' door is
+	// within 5 m of it, entering with bEntrar); false while n is not out on a plan.
+	bool IrAlPlan(int32 N, bool bEntrar);
 	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
 	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
 	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios

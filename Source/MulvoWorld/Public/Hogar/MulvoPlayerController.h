@@ -496,6 +496,8 @@ public:
 	bool bCartaDesdeElMenu = false;
 	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
+	// The villager the player has invited to go along with his plan; -1 while nobody is (no invitation is made yet).
+	int32 VecinoInvitado() const { return -1; }
 	void MostrarDialogo(const FString& Titulo, const FString& Texto);
 	// Closes every closable panel but the one being opened (pass its flag; null closes them all) and the start card.
 	void DejarSoloPanel(const bool* Abierto);

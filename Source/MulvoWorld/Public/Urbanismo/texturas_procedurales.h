@@ -34,13 +34,17 @@ namespace mulvo::escena
 	float fuerza_de_normales(uint8_t Tipo);
 
 	// Engine textures, game thread only. Null above 20 or when the engine refuses a texture.
-	// Albedo and normal maps are held weakly: a collected one is painted again when asked for.
+	// Albedo and normal maps are held weakly: a collected one is made again from the kind's
+	// canvases, painted once per run and kept.
 	UTexture2D* textura_de_color_de_superficie(uint8_t Tipo);
 	UTexture2D* textura_normal_de_superficie(uint8_t Tipo);
 	// Paints the kind's albedo and normal canvases (and measures its mean colour) ahead, on any
-	// thread, once per run: the kind's first textures then only take them, and a town built on a
-	// worker spares the game thread the painting. Nothing for a kind already asked for.
+	// thread: the kind's textures then only copy them, and a town built on a worker spares the
+	// game thread the painting. Nothing for a kind painted already; a thread asking for a kind
+	// being painted waits for that painting.
 	void adelantar_texturas_de_superficie(uint8_t Tipo);
+	// The asphalt grain without its marks, painted once on any thread (ahead with kind 2) and kept.
+	const LienzoDeTextura& lienzo_de_asfalto_sin_marcas();
 	// The markings over full transparency, "T_Mulvo_MarcasViales", made once and kept.
 	UTexture2D* textura_de_marcas_viales();
 	// A transient sRGB square of side Lado with every level of an RGBA8 chain (cadena_de_mips),

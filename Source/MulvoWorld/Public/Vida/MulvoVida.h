@@ -8,13 +8,33 @@
 #include "Platform/Tasks.h"
 #include "Vida/jornada_de_vecino.h"
 #include "Vida/pueblo_del_dia.h"
+#include "Vida/salidas_de_ocio.h"
 #include "Vida/vecinos.h"
 
 #include <array>
 #include <memory>
 
 class AMulvoCuerpo;
+class AMulvoEdificio;
 class AMulvoPrimeraEscenaGameMode;
+
+// One villager's outing of the day: its timetable and how far it has got. Engine centimetres.
+struct SalidaDeOcio : mulvo::escena::HorarioDeSalida
+{
+	uint8 EnCurso = 0, Volviendo = 0, DestinoBuscado = 0, EnDestino = 0;
+	TArray<FVector> Camino; // the walk of the current direction
+	double Recorrido = 0.0; // cm along Camino
+	double Rapidez = 0.0;   // m/s
+	FVector Destino{0, 0, 0};
+	FVector Mirar{0, 0, 0};  // what it faces there (its group's centre); zero when nothing
+	FVector Salida{0, 0, 0}; // 150 m past the village edge for a walk out of it; zero otherwise
+	FVector Instalacion{0, 0, 0}, Eje{0, 0, 0};
+	FVector2D Medidas{0, 0}; // half length and half width of the facility
+	uint8 Temporada = 0;     // the summer pool is open
+	double RapidezEnInstalacion = 0.0;
+	uint8 ConElJugador = 0, Anunciado = 0;
+	int32 Desvios = 0;
+};
 class UProceduralMeshComponent;
 class UStaticMeshComponent;
 
@@ -40,7 +60,8 @@ public:
 	// empties the population.
 	void VaciarCuerpos();
 	// The footpath between the nodes of two village places (indices in the place list), in walking
-	// order, engine units; empty when either has no node or no route joins them.
+	// order, engine units (straight from one node to the other when no route joins them); empty
+	// when either has no node.
 	void CaminoEntre(TArray<FVector>& Camino, int32 Desde, int32 Hasta) const;
 
 	// Village mm to engine cm and back, through the current floating origin (Origen without a game mode).
@@ -65,9 +86,35 @@ public:
 
 	void SituarVecino(int32 I, double Minuto);
 	void PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Jugador);
-	// Hand-overs of the stop behaviours and outings: they leave the being as the timeline put it.
-	bool PasoDeSalida(int32 I, double Minuto, float Dt, const FVector& Jugador, FVector& Posicion);
+
+	// ---- At the stops
+	// The walk to a free seat within 10 m and the seated pose: 0 no seat, 1 walking to or from it
+	// (position and heading replaced), 2 seated.
 	int32 SentarseEnBanco(int32 I, mulvo::escena::EstadoDeSer& E, FVector& Posicion, double& Rumbo, float Dt);
+	void LiberarAsiento(int32 I);
+	// Engine position of seat s (bench s / 2, side s mod 2).
+	FVector AsientoDeBanco(int32 Asiento) const;
+	// Where body i looks this frame: the player when near (always within 8 m when forced or with
+	// mulvo.MiranSiempre), else about what it faces (F; nothing when F is zero).
+	void MiradaDeVecino(int32 I, AMulvoCuerpo* C, const FVector& Jugador, const FVector& Frente, bool bForzada) const;
+	// A building worker at the site; false when the being is not at work there (EnObra cleared).
+	bool TrabajoEnLaObra(int32 I, mulvo::escena::EstadoDeSer& E, FVector& Posicion, double& Rumbo, uint8& Cosa, float Dt);
+
+	// ---- Leisure outings
+	// The day's plans: the outings are laid out again unless the list is the one held (and every
+	// being has its outing) and the call is not forced.
+	void AplicarPlanesDeOcio(const std::vector<mulvo::escena::PlanDeOcioDelDia>& Planes, bool bForzar);
+	// One frame of being i's outing; true when it placed the body.
+	bool PasoDeSalida(int32 I, double Minuto, float Dt, const FVector& Jugador, const FVector& Itinerario);
+	bool BuscarDestino(int32 I, SalidaDeOcio& S);
+	// At the sports facility: swimming lengths or running after the play; always places the body.
+	bool JugarEnLaInstalacion(int32 I, SalidaDeOcio& S, AMulvoCuerpo* C, mulvo::escena::EstadoDeSer& E, const FVector& Jugador, float Dt);
+	// Everyone on the way to a plan arrives in the next frame; those going back are not moved.
+	void LlegarYa();
+	// Where villager v's plan takes him, while he is out on it.
+	bool DestinoDelPlan(int32 V, FVector& Punto) const;
+	// What villager a says to the player about what he is doing.
+	FString FraseDeVecino(int32 A) const;
 	void AbrirPuertasAlPaso(float Dt);
 	// Places, pitches and animates every vehicle at the actor's clock.
 	void MoverTrafico(float Dt, const FVector& Jugador);
@@ -80,18 +127,46 @@ public:
 	const TArray<TObjectPtr<UProceduralMeshComponent>>& GetAsideroDeBancos() const { return AsideroDeBancos; }
 	UProceduralMeshComponent* GetSendas() const { return Sendas; }
 
-	// The villagers whose body lies within the radius (cm, across the ground) of the point.
+	// ---- Queries of the rest of the game ("shown person": a person whose body exists and is not hidden)
+	const mulvo::escena::Vecino* Vecino(int32 I) const;
+	// The shown people whose body lies strictly within the radius (cm, across the ground) of the point.
 	struct FVecinoCercano { int32 Indice = -1; AActor* Cuerpo = nullptr; };
 	void VecinosCerca(double X, double Y, double Radio, TArray<FVecinoCercano>& Salida) const;
+	// The shown person nearest the point, strictly within the radius (the lower index on a tie); -1 none.
+	int32 VecinoMasCercano(double X, double Y, float Radio) const;
 	// "Name Surname (role, age)", or "Name (role)" without a surname; empty for an index outside the village.
 	FString DescribirVecino(int32 Indice) const;
-	// The villager's body turns to the point for that long (while it has a body).
+	FVector PosicionDeCuerpo(int32 I) const;
+	// The villager stops and turns to the point for that long.
 	void MirarA(int32 Indice, const FVector& Punto, float Segundos);
+	// A load in the villager's hands for that long; he stops for at least 3 s.
+	void CargarAVecino(int32 I, uint8 Clase, int32 Cantidad, float Segundos);
+	// The minute he leaves for his plan, and the minute it ends; -1 without a plan.
+	int32 SalidaDeVecino(int32 I) const;
+	int32 FinDelPlan(int32 I) const;
+	// Where his outing takes place (2 out of the village, 4 the sports ground...); 1 for a bad index.
+	uint8 EstadoDeVecino(int32 I) const;
+	// The villagers inside premises whose door lies strictly within r of the point.
+	TArray<int32> VecinosEnLocales(double X, double Y, double Radio) const;
+
+	// ---- Audit of the bodies
+	void EmpezarAuditoria(float Segundos);
+	void PasoDeAuditoria(float Dt);
 
 	// The village's population of the day: its households and footpaths (mm, the engine frame).
 	mulvo::escena::PoblacionDelPueblo Poblacion;
+	std::vector<mulvo::escena::PlanDeOcioDelDia> PlanesDelDia;
+	std::vector<SalidaDeOcio> Salidas;
 	std::vector<mulvo::escena::BancoDeLaPlaza> Bancos;
 	std::vector<int32> OcupanteDeAsiento;
+	// The audit: seconds left, person-frames examined and found walking, in a wall, floating more
+	// than 25 cm and under something low, the largest floating height and the last findings.
+	float AuditoriaRestante = 0.f;
+	int32 SeresAuditados = 0, SeresEnPared = 0, SeresFlotando = 0, SeresAndando = 0;
+	float MayorFlotacion = 0.f;
+	FString UltimoHallazgo;
+	int32 SeresBajoTecho = 0;
+	FString UltimoBajoTecho;
 	std::vector<mulvo::escena::SitioDelPueblo> Sitios;
 	TArray<TWeakObjectPtr<AActor>> ActoresDeSitios;
 	std::vector<uint8> PuertaAbierta;
@@ -140,6 +215,14 @@ private:
 	std::vector<int32> DePie;
 	std::vector<mulvo::escena::Punto2> PuntosDePie;
 	FCollisionQueryParams ConsultaDelFotograma;
+	// The building under construction and whether a plan's invited villager walks along, looked up once a frame.
+	AMulvoEdificio* ObraDelFotograma = nullptr;
+	int32 InvitadoDelFotograma = -1;
+	// The body in look mode: it stays put turned to its point.
+	void PasoDeMirada(int32 I, AMulvoCuerpo* C, mulvo::escena::EstadoDeSer& E, const FVector& Jugador, float Dt);
+	// The facing point of a villager chatting on the square at its stop (false off the square).
+	bool CharlaEnLaPlaza(const mulvo::escena::Punto2& Parada, double& Rumbo, FVector& Frente) const;
+	void AnunciarAuditoria() const;
 	mutable int32 TrazasDelFotograma = 0;
 	// The two points where each being's height was last searched, and what was found, engine cm.
 	struct AlturaReciente
@@ -150,3 +233,10 @@ private:
 	};
 	mutable std::vector<std::array<AlturaReciente, 2>> AlturasRecientes;
 };
+
+namespace mulvo::escena
+{
+	// One line per plan of the day: who, where and when, his timetable, where it takes place and
+	// the outing's phase now.
+	TArray<FString> texto_de_planes_del_pueblo(const AMulvoVida& Vida);
+}

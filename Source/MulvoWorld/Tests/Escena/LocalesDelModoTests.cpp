@@ -518,3 +518,21 @@ TEST(LocalesDelModo, TheTestDoorAndThePush)
 	EXPECT_NEAR(V.Peon()->GetActorLocation().Y - Inicio.Y - 10000.0, 1.0e6, 1.0);
 	EXPECT_NEAR(V.Peon()->GetActorLocation().Z, Inicio.Z, 1e-6);
 }
+
+TEST(LocalesDelModo, TheNearestLeisurePremisesIsAnOpenDoorOfItsKindWithin800m)
+{
+	Visitante V;
+	// A shut bar at the spot, a bakery, a cafe (a bar for leisure) 50 m on and a restaurant 900 m on.
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6, 1)}, {FVector(2000, 0, 0), LocalDe(2)}, {FVector(5000, 0, 0), LocalDe(7)}, {FVector(90000, 0, 0), LocalDe(8)}});
+	const PuertaDeLocal* Cafe = nullptr;
+	for (const PuertaDeLocal& D : V.Pueblo->Puertas)
+		if (D.Datos.tipo == 7) Cafe = &D;
+	ASSERT_NE(Cafe, nullptr);
+	FVector Puerta, Frente;
+	ASSERT_TRUE(V.M.LocalDeOcioMasCercano(15, V.Calle, Puerta, Frente));
+	EXPECT_EQ(Puerta, FVector(Cafe->Posicion[0], Cafe->Posicion[1], Cafe->Posicion[2]));
+	EXPECT_EQ(Frente, FVector(Cafe->Frente[0], Cafe->Frente[1], Cafe->Frente[2]));
+	EXPECT_FALSE(V.M.LocalDeOcioMasCercano(16, V.Calle, Puerta, Frente));
+	EXPECT_TRUE(V.M.LocalDeOcioMasCercano(16, V.Calle + FVector(20000, 0, 0), Puerta, Frente));
+	EXPECT_FALSE(V.M.LocalDeOcioMasCercano(0, V.Calle, Puerta, Frente));
+}

@@ -1,0 +1,51 @@
+// Village life by hand: the audit of the villagers' bodies, the report of the day's leisure plans
+// and a visit to where a villager's plan takes him. Each does nothing without the game mode's
+// village-life actor.
+#include "Consola/MulvoComandos.h"
+
+#include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
+#include "Console/ConsoleManager.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Vida/MulvoVida.h"
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		AMulvoVida* VidaDe(UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			return M ? M->Vida : nullptr;
+		}
+
+		// 30 s without an argument; a word that is no number reads 0 (an audit that never runs).
+		void AuditarVida(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoVida* V = VidaDe(Mundo)) V->EmpezarAuditoria(float(ArgReal(Args, 0, 30.0)));
+		}
+
+		void PlanesDelPueblo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoVida* V = VidaDe(Mundo);
+			if (!V) return;
+			if (PalabraEs(Args, 0, "ya")) V->LlegarYa();
+			for (const FString& L : mulvo::escena::texto_de_planes_del_pueblo(*V)) ImprimirEnConsola(L);
+		}
+
+		void IrAlPlan(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			const std::optional<LecturaDeIrAlPlan> L = LeerIrAlPlan(Args);
+			if (M && L) M->IrAlPlan(L->Vecino, L->bEntrar);
+		}
+
+		const FFilaDeComando GVida[] = {
+		    {"mulvo.AuditarVida", nullptr, EFormaDeComando::MundoYArgumentos, &AuditarVida},
+		    {"mulvo.PlanesDelPueblo", nullptr, EFormaDeComando::MundoYArgumentos, &PlanesDelPueblo},
+		    {"mulvo.IrAlPlan", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlPlan},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDeVida() { return GVida; }
+}
