@@ -7,6 +7,7 @@
 #include "comun/partida_de_banco.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Vida/MulvoVida.h"
+#include "Vida/calles_del_pueblo.h"
 #include "Vida/pueblo_del_dia.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/familias_del_pueblo.h"
@@ -236,3 +237,40 @@ static void BM_RecorridoDeSer(benchmark::State& St)
 	St.counters["puntos"] = double(T[0].Puntos.size());
 }
 BENCHMARK(BM_RecorridoDeSer);
+
+// The village street works planned and linked to the road, once a game day: for the start village
+// as the game's first build had it (its places, roads, start point and the extension's street), and
+// for the fixture village on no roads.
+static void ObrasDeCalles(benchmark::State& St, const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, PuntoDelPueblo Arranque,
+	const std::vector<ObraDeCalle>& Planeadas)
+{
+	size_t N = 0;
+	for (auto _ : St)
+	{
+		int64_t A[2] = {Arranque.X, Arranque.Y};
+		ObrasDelPueblo Plan = obras_de_calles_del_pueblo(Sitios, A, 1, Planeadas, Ejes);
+		enlazar_con_la_red(Plan, Ejes, Sitios);
+		N = Plan.Obras.size();
+		benchmark::DoNotOptimize(Plan.Obras.data());
+	}
+	St.counters["sitios"] = double(Sitios.size());
+	St.counters["obras"] = double(N);
+}
+
+static void BM_ObrasDeCallesDelPuebloDeInicio(benchmark::State& St)
+{
+	const AMulvoPrimeraEscenaGameMode& M = *PartidaConVida().Modo;
+	if (!M.ObrasDeCalles)
+	{
+		St.SkipWithError("the start village has no street plan");
+		return;
+	}
+	std::vector<ObraDeCalle> Planeadas;
+	for (const ObraDeCalle& O : M.ObrasDeCalles->Obras)
+		if (O.Sitio < 0 && !O.Enlace && O.SemiAncho > 3000) Planeadas.push_back(O); // the extension's street
+	ObrasDeCalles(St, M.Vida->Sitios, M.Vida->Carreteras, M.ObrasDeCalles->Arranque, Planeadas);
+}
+BENCHMARK(BM_ObrasDeCallesDelPuebloDeInicio)->Unit(benchmark::kMillisecond);
+
+static void BM_ObrasDeCallesDelPuebloDePrueba(benchmark::State& St) { ObrasDeCalles(St, Pueblo(), {}, {0, 0}, {}); }
+BENCHMARK(BM_ObrasDeCallesDelPuebloDePrueba)->Unit(benchmark::kMillisecond);

@@ -53,10 +53,10 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 	const auto [Hx, Hy] = en_el_mundo(Marco, 0.0, 0.0);
 	E.DelPueblo = ejes_al_alcance(EjesDelPueblo, Hx, Hy, AlcanceDeLindes);
 	E.Vias = ejes_al_alcance(EjesConTramos(), Hx, Hy, AlcanceDeLindes);
-	if (CallesDelPueblo)
+	if (ObrasDeCalles)
 	{
 		std::vector<EjeVia> Calles;
-		for (EjeVia C : ejes_de_las_obras(CallesDelPueblo->Obras))
+		for (EjeVia C : ejes_de_las_obras(ObrasDeCalles->Obras))
 		{
 			C.SemiAncho += 40000;
 			Calles.push_back(C);

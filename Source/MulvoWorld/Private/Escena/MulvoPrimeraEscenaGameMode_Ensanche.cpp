@@ -109,7 +109,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche()
 			OcupacionDeEdificios[K] = -1;
 			continue;
 		}
-		const int32 P = int32(std::lround(1000.0 * avance_de_obra({B.DiaDeInicio, int32(B.DiasDeObra)}, Dia, M)));
+		const int32 P = int32(std::lround(1000.0 * avance_de_obra(PlazoDeObra{B.DiaDeInicio, int32(B.DiasDeObra)}, Dia, M)));
 		const SolarDelEnsanche& S = Ensanche->Solares[B.Solar % 10];
 		const FRotator Giro(0.0, std::atan2(S.Sin, S.Cos) * Grados, 0.0);
 		if (!E)

@@ -453,10 +453,10 @@ void AMulvoPrimeraEscenaGameMode::SitiosDeLosEdificios(std::vector<SitioDelPuebl
 
 void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion()
 {
-	if (!CallesDelPueblo) return;
-	const int32 Terminados = calles_terminadas(CallesDelPueblo->Obras, Dia, HoraDelDia);
+	if (!ObrasDeCalles) return;
+	const int32 Terminados = calles_terminadas(ObrasDeCalles->Obras, Dia, HoraDelDia);
 	if (Terminados <= TramosTerminados) return;
 	TramosTerminados = Terminados;
-	AvisoDelPueblo = FString::Printf("Urbanizacion: %d de %d tramos de calle terminados, con aceras y farolas", Terminados, int32(CallesDelPueblo->Obras.size()));
+	AvisoDelPueblo = FString::Printf("Urbanizacion: %d de %d tramos de calle terminados, con aceras y farolas", Terminados, int32(ObrasDeCalles->Obras.size()));
 	EdadDelAvisoDelPueblo = 0.f;
 }

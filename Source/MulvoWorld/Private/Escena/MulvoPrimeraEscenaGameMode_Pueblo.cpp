@@ -7,6 +7,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/sitios_de_servicios.h"
+#include "Municipios/ensanche.h"
 #include "Municipios/sitios_de_los_edificios.h"
 #include "Framework/World.h"
 #include "Municipios/obra_del_pueblo.h"
@@ -265,13 +266,22 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		Entrada[0] = int64(P.X * 10.0), Entrada[1] = int64(P.Y * 10.0);
 	}
 
-	auto Calles = std::make_shared<mulvo::escena::CallesDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, {}, Carreteras));
-	enlazar_con_la_red(*Calles, Carreteras, Sitios);
-	CallesDelPueblo = Calles;
+	// The village's streets as works from day 1, the extension's street among them once it is planned.
+	std::vector<ObraDeCalle> Planeadas;
+	if (Ensanche && Ensanche->Hallado && Ensanche->DiaDeInicio >= 0)
+	{
+		ObraDeCalle C;
+		C.AX = Ensanche->SitioX, C.AY = Ensanche->SitioY, C.BX = Ensanche->FinalX, C.BY = Ensanche->FinalY;
+		C.DiaDeInicio = Ensanche->DiaDeInicio;
+		C.SemiAncho = 9000, C.Acera = 3000;
+		Planeadas.push_back(C);
+	}
+	auto Calles = std::make_shared<ObrasDelPueblo>(obras_de_calles_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
+	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
+	ObrasDeCalles = Calles;
 	{
 		int32 Dias = 0;
-		bool bEnlazada = false;
-		for (const ObraDeCalle& O : Calles->Obras) Dias += O.DiasDeObra, bEnlazada = bEnlazada || O.Enlace != 0;
+		for (const ObraDeCalle& O : Calles->Obras) Dias += O.DiasDeObra;
 		UE_LOG(LogMulvo, Display, "[MulvoVida] Obras de calles: %d obras, %d dias, enlazada %d", int32(Calles->Obras.size()), Dias, int32(bEnlazada));
 	}
 
@@ -314,13 +324,13 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 
 void AMulvoPrimeraEscenaGameMode::MarcarElPueblo(const std::vector<SitioDelPueblo>& Sitios)
 {
-	if (Sitios.empty() || !CallesDelPueblo) return;
+	if (Sitios.empty() || !ObrasDeCalles) return;
 	DefinirAldea(Sitios);
 }
 
 void AMulvoPrimeraEscenaGameMode::DefinirAldea(const std::vector<SitioDelPueblo>& Sitios)
 {
-	if (Sitios.empty() || !CallesDelPueblo) return;
+	if (Sitios.empty() || !ObrasDeCalles) return;
 	const auto Cuadro = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 4; });
 	const SitioDelPueblo& Centro = Cuadro != Sitios.end() ? *Cuadro : Sitios.front();
 	const double Cx = double(Centro.X0 + Centro.X1) * 0.5, Cy = double(Centro.Y0 + Centro.Y1) * 0.5;
@@ -334,12 +344,12 @@ void AMulvoPrimeraEscenaGameMode::DefinirAldea(const std::vector<SitioDelPueblo>
 	std::vector<CuadroDeExclusion> Circulos;
 	for (const SitioDelPueblo& S : Sitios)
 		Circulos.push_back({(S.X0 + S.X1) / 2 + Origen.XMm, (S.Y0 + S.Y1) / 2 + Origen.YMm, std::max(S.X1 - S.X0, S.Y1 - S.Y0) / 2 + 10000});
-	for (const SegmentoDeCalle& T : CallesDelPueblo->Tramos)
+	for (const ObraDeCalle& T : ObrasDeCalles->Obras)
 	{
-		const double Dx = double(T.X1 - T.X0), Dy = double(T.Y1 - T.Y0);
+		const double Dx = double(T.BX - T.AX), Dy = double(T.BY - T.AY);
 		const int64 N = std::max<int64>(1, int64(std::hypot(Dx, Dy) * 0.00004));
 		for (int64 I = 0; I <= N; ++I)
-			Circulos.push_back({T.X0 + std::llround(Dx * double(I) / double(N)) + Origen.XMm, T.Y0 + std::llround(Dy * double(I) / double(N)) + Origen.YMm, 20000});
+			Circulos.push_back({T.AX + std::llround(Dx * double(I) / double(N)) + Origen.XMm, T.AY + std::llround(Dy * double(I) / double(N)) + Origen.YMm, 20000});
 	}
 
 	const bool bCambio = !AldeaDelJugador || RadioDelPueblo < V || Circulos.size() != CirculosDelPueblo.size() ||

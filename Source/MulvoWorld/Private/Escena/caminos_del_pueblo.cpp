@@ -13,7 +13,7 @@ namespace
 	// The key of the village's roads among the towns' street lists.
 	constexpr uint64 ClaveDeLosCaminos = 0x9e7b10;
 
-	uint64 FirmaDeEntrada(const mulvo::escena::CallesDelPueblo& Calles, const std::vector<mulvo::escena::EjeVia>& Carreteras, const FMulvoGlobalCoord& Origen)
+	uint64 FirmaDeEntrada(const mulvo::escena::ObrasDelPueblo& Calles, const std::vector<mulvo::escena::EjeVia>& Carreteras, const FMulvoGlobalCoord& Origen)
 	{
 		uint64 F = 1469598103934665603ull;
 		const auto mezclar = [&F](int64 V) { F = (F ^ uint64(V)) * 1099511628211ull; };
@@ -29,17 +29,17 @@ namespace
 void AMulvoPrimeraEscenaGameMode::RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras)
 {
 	using namespace mulvo::escena;
-	if (!CallesDelPueblo) return;
+	if (!ObrasDeCalles) return;
 	// Every day step sets the village up again, mostly with the same works and roads: then the
 	// registered lists stand as they are.
-	const uint64 Entrada = FirmaDeEntrada(*CallesDelPueblo, Carreteras, Origen);
+	const uint64 Entrada = FirmaDeEntrada(*ObrasDeCalles, Carreteras, Origen);
 	if (Entrada == FirmaDeLaEntradaDeCaminos && EjesPorPueblo.count(ClaveDeLosCaminos) && TramosPorCelda.count(ClaveDeLosCaminos))
 	{
 		QuitarObjetosDeLasCalles();
 		return;
 	}
 	FirmaDeLaEntradaDeCaminos = Entrada;
-	CaminosDelPueblo C = caminos_del_pueblo(*CallesDelPueblo, Carreteras, como_global(Origen));
+	CaminosDelPueblo C = caminos_del_pueblo(*ObrasDeCalles, Carreteras, como_global(Origen));
 	// The same roads as last time (also under a new origin) keep the cells built with them: every day
 	// step sets the village up again.
 	const uint64 Firma = firma_de_calles(C.Ejes, C.Tramos, como_global(Origen));

@@ -8,6 +8,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/comandos_de_municipios.h"
 #include "Framework/CharacterMovementComponent.h"
+#include "Vida/calles_del_pueblo.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/sucesos_del_curso.h"
 
@@ -140,6 +141,18 @@ namespace mulvo::consola
 				for (const std::string& L : mulvo::escena::lineas_de_mercado(M->RegistroDelCurso, M->Dia)) ImprimirEnConsola(FString(L));
 		}
 
+		void ObrasDeCalles(const TArray<FString>&, UWorld* Mundo)
+		{
+			const AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			if (!M->ObrasDeCalles)
+			{
+				ImprimirEnConsola(FString("Obras de calles: el pueblo aun no tiene plan"));
+				return;
+			}
+			for (const std::string& L : mulvo::escena::lineas_de_obras_de_calles(*M->ObrasDeCalles, M->Dia, M->HoraDelDia * 60.0)) ImprimirEnConsola(FString(L));
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDelModo[] = {
 			{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos, &Agronomia},
@@ -179,6 +192,7 @@ namespace mulvo::consola
 			{"mulvo.IrASuperficie", nullptr, EFormaDeComando::MundoYArgumentos, &IrASuperficie},
 			{"mulvo.Apoyar", nullptr, EFormaDeComando::MundoYArgumentos, &Apoyar},
 			{"mulvo.AlMostrador", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostrador},
+			{"mulvo.ObrasDeCalles", nullptr, EFormaDeComando::Mundo, &ObrasDeCalles},
 		};
 		// clang-format on
 	}

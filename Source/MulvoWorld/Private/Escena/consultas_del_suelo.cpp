@@ -91,7 +91,7 @@ namespace mulvo::escena
 		return H;
 	}
 
-	CaminosDelPueblo caminos_del_pueblo(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Carreteras, const GlobalCoord& Origen)
+	CaminosDelPueblo caminos_del_pueblo(const ObrasDelPueblo& Calles, const std::vector<EjeVia>& Carreteras, const GlobalCoord& Origen)
 	{
 		CaminosDelPueblo C;
 		SueloDeCalles Suelo(Carreteras, Origen);

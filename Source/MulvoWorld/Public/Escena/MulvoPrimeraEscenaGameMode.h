@@ -96,7 +96,7 @@ namespace mulvo::escena
 	class SueloDeLasObras;
 	struct MontajeDeEdificio;
 	struct Curso;
-	struct CallesDelPueblo;
+	struct ObrasDelPueblo;
 	struct Local;
 	struct LocalDelJugador;
 	struct MallaMunicipio;
@@ -1079,7 +1079,7 @@ public:
 	TWeakObjectPtr<AActor> ContenedorDelPueblo;
 	TWeakObjectPtr<AActor> CartelDeLaObra;
 	TWeakObjectPtr<AActor> CasetaDeVentas;
-	std::shared_ptr<const mulvo::escena::CallesDelPueblo> CallesDelPueblo; // the village's street layout, new at every services build
+	std::shared_ptr<const mulvo::escena::ObrasDelPueblo> ObrasDeCalles; // the village's street layout, new at every services build
 	TArray<FVector> CaminoDeLaObra;
 	std::vector<mulvo::escena::ObjetoDelEntorno> ObjetosDelDia; // a placement's id is its index
 	const std::vector<EjeVia>* EjesDeLasCallesDelDia = nullptr;   // the towns' streets while a day set-up places its objects

@@ -51,7 +51,7 @@ namespace mulvo::escena
 		bool bObras = false; // the box holds at least one works entry
 		int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
 	};
-	CaminosDelPueblo caminos_del_pueblo(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Carreteras, const GlobalCoord& Origen);
+	CaminosDelPueblo caminos_del_pueblo(const ObrasDelPueblo& Calles, const std::vector<EjeVia>& Carreteras, const GlobalCoord& Origen);
 	// A signature of axes and segments in global mm: the same ones under another origin sign the same.
 	uint64_t firma_de_calles(const std::vector<EjeVia>& Ejes, const std::vector<TramoDeCalle>& Tramos, const GlobalCoord& Origen);
 

@@ -1,27 +1,28 @@
 #pragma once
-// The street layout of the home village: its street segments, the street works that lay
-// them, and the spots kept for objects; made from the village places and the roads around.
-// Millimetres relative to the engine origin.
-#include "Celdas/reglas_de_la_escena.h"
+// The home village's own streets as a plan of works: from one start point every place that needs
+// access and every planned street is joined to a growing street network by the cheapest path clear
+// of buildings and of the main roads, piece by piece, one after another; a last link ties the
+// network to the nearest main road. Millimetres relative to the engine origin.
 #include "Municipios/obras_de_calle.h"
 #include "Terreno/ayudas_planas.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mulvo::escena
 {
 	struct EjeVia;
 
-	// A street the village is to lay along a layout segment (from the town extension).
-	struct PlantillaDeCalle
+	// A square joined by a new path, with the day that path is finished.
+	struct PlazaDeLasObras
 	{
-		SegmentoDeCalle Segmento;
-		int32_t Indice = 0;
-		int32_t A = 1, B = -1, C = 0;
-		int64_t Largo = 9000, Ancho = 3000, Acera = 2000;
+		int64_t X = 0, Y = 0; // centre
+		int64_t Radio = 0;    // half the larger side
+		int32_t Dia = 0;
 	};
 
+	// A spot the game mode marks on the plan for objects of its own.
 	struct PosicionDeObjeto
 	{
 		int64_t X = 0, Y = 0;
@@ -29,24 +30,43 @@ namespace mulvo::escena
 		int32_t Indice = 0;
 	};
 
-	struct CallesDelPueblo
+	struct ObrasDelPueblo
 	{
-		std::vector<SegmentoDeCalle> Tramos;
-		std::vector<ObraDeCalle> Obras;
-		std::vector<PosicionDeObjeto> Posiciones;
+		std::vector<ObraDeCalle> Obras; // in the order they were planned
+		std::vector<PlazaDeLasObras> Plazas;
+		std::vector<PosicionDeObjeto> Marcas; // the planner leaves it empty
+		PuntoDelPueblo Arranque;              // where the network starts
+		int32_t Destinos = 0;                 // targets considered
+		int32_t Enlazados = 0;                // targets joined
 	};
 
-	// The main street from the village entrance to the square's door (the first square place, else the
-	// first place), the given templates as further streets; nothing without places.
-	CallesDelPueblo colocar_objetos_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, const int64_t Entrada[2], uint8_t Bandera,
-		const std::vector<PlantillaDeCalle>& Plantillas, const std::vector<EjeVia>& Ejes);
-	// Links the layout's first point to the nearest road (the foot on the nearest axis, auxiliary axes
-	// left out) when that link crosses no village building; the link is recorded as the access street.
-	void enlazar_con_la_red(CallesDelPueblo& Calles, const std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios);
-	// The road axis that carries the village's marked link onto the road network: from the link's foot
-	// on the road of class 0 to 3 nearest its road end to its village end, with the link's half width,
-	// class 3, no id, both ends at the road's height at the foot. False without a marked link or such a road.
-	bool acceso_marcado_a_la_red(const CallesDelPueblo& Calles, const std::vector<EjeVia>& Ejes, EjeVia& Acceso);
+	// The plan: the start point (moved off buildings and roads when it must be, and written back),
+	// the places that need access and the planned streets joined in order of day and distance, each
+	// piece scheduled after the last. Main roads are kept clear of; auxiliary axes (class 8) do not count.
+	ObrasDelPueblo obras_de_calles_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int64_t Arranque[2], int32_t PrimerDia,
+		const std::vector<ObraDeCalle>& Planeadas, const std::vector<EjeVia>& Ejes);
+
+	// Schedules planned street Indice no earlier than Dia: a copy of it goes on the plan and points
+	// every 20 m along it join the network points Red (each once). Returns the day after its works.
+	int32_t programar_obra_de_calle(ObrasDelPueblo& Plan, std::vector<PuntoDelPueblo>& Red, const std::vector<ObraDeCalle>& Planeadas,
+		size_t Indice, int32_t Dia);
+
+	// Appends the cheapest link from the network (its start point or a piece end) to the edge of the
+	// nearest road of class 0 to 3, clear of the places and crossing no piece; false when none is found.
+	bool enlazar_con_la_red(ObrasDelPueblo& Plan, const std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios);
+
+	// The road axis that carries the village's link onto the road network: from the link's foot on the
+	// road of class 0 to 3 nearest its road end to where the laid-out link meets the village network,
+	// with the link's half width, class 3, no id, both ends at the road's height at the foot. False
+	// without a link or such a road.
+	bool acceso_marcado_a_la_red(const ObrasDelPueblo& Plan, const std::vector<EjeVia>& Ejes, EjeVia& Acceso);
+
+	// Progress 0..1 of one piece at that minute of the day (see the works' own rule).
+	double avance_de_obra(const ObraDeCalle& Obra, int32_t Dia, double Minuto);
+
+	// The plan as text, a line for the plan, one per piece (its progress at that minute) and one per square.
+	std::vector<std::string> lineas_de_obras_de_calles(const ObrasDelPueblo& Plan, int32_t Dia, double Minuto);
+
 	// The street works as road axes of class 3, every one at full length.
 	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras);
 	// Works whose progress reached 1 by the hour of the day: working days from the start day, weekends

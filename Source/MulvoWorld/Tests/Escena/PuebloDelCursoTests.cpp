@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 using namespace mulvo::escena;
@@ -118,7 +119,7 @@ TEST(ObjetosDelCurso, TheMarkedLinkJoinsTheRoadAndTheOtherWorksLieOnTheGround)
 	Nacional.Z0 = 1000, Nacional.Z1 = 3000, Nacional.Clase = 1, Nacional.SemiAncho = 4000;
 	Pista = Nacional;
 	Pista.Y0 = Pista.Y1 = -10000, Pista.Clase = 4; // nearer, but a track does not take the link
-	CallesDelPueblo Calles;
+	ObrasDelPueblo Calles;
 	ObraDeCalle Mayor, Enlace;
 	Mayor.AX = 0, Mayor.AY = 0, Mayor.BX = 30000, Mayor.BY = 20000, Mayor.SemiAncho = 2500, Mayor.Acera = 0;
 	Enlace.AX = 0, Enlace.AY = -49000, Enlace.BX = 0, Enlace.BY = 0, Enlace.SemiAncho = 2500, Enlace.Acera = 0, Enlace.Enlace = 1;
@@ -131,8 +132,8 @@ TEST(ObjetosDelCurso, TheMarkedLinkJoinsTheRoadAndTheOtherWorksLieOnTheGround)
 	ASSERT_TRUE(acceso_marcado_a_la_red(Calles, {Pista, Nacional}, Acceso));
 	EXPECT_EQ(Acceso.X0, 0);
 	EXPECT_EQ(Acceso.Y0, -50000);
-	EXPECT_EQ(Acceso.X1, 0);
-	EXPECT_EQ(Acceso.Y1, 0);
+	// It ends where the laid-out link turns into the main street, by the link's village end.
+	EXPECT_LT(std::hypot(double(Acceso.X1), double(Acceso.Y1)), 9000.0);
 	EXPECT_EQ(Acceso.Z0, 2000);
 	EXPECT_EQ(Acceso.Z1, 2000);
 	EXPECT_EQ(Acceso.SemiAncho, 2500);
@@ -144,7 +145,7 @@ TEST(ObjetosDelCurso, TheMarkedLinkJoinsTheRoadAndTheOtherWorksLieOnTheGround)
 	EXPECT_EQ(C.Ejes[0].Y0, -50000);
 	EXPECT_EQ(C.Ejes[0].Z0, 2000);
 	SueloDeCalles Suelo({Pista, Nacional}, Origen);
-	EXPECT_EQ(C.Ejes[0].Z1, std::llround(Suelo(0, 0)));
+	EXPECT_EQ(C.Ejes[0].Z1, std::llround(Suelo(double(Acceso.X1), double(Acceso.Y1))));
 	EXPECT_NE(C.Ejes[0].Clave, ~uint64_t(0));
 	ASSERT_EQ(C.Tramos.size(), 1u);
 	EXPECT_EQ(C.Tramos[0].X1, 30000.0);
@@ -163,7 +164,7 @@ TEST(ObjetosDelCurso, TheMarkedLinkJoinsTheRoadAndTheOtherWorksLieOnTheGround)
 	for (TramoDeCalle& T : TramosMovidos) T.X0 += 1000, T.X1 += 1000;
 	EXPECT_EQ(firma_de_calles(Movidos, TramosMovidos, Otro), firma_de_calles(C.Ejes, C.Tramos, Origen));
 	EXPECT_NE(firma_de_calles(Movidos, TramosMovidos, Origen), firma_de_calles(C.Ejes, C.Tramos, Origen));
-	EXPECT_FALSE(caminos_del_pueblo(CallesDelPueblo(), {Nacional}, Origen).bObras);
+	EXPECT_FALSE(caminos_del_pueblo(ObrasDelPueblo(), {Nacional}, Origen).bObras);
 }
 
 TEST(EmpezarCurso, TheHouseHouseholdAndObjectsOfEachStart)
@@ -372,7 +373,7 @@ TEST(ServiciosDelPueblo, PlacesOnceTheVillageIsDefinedAndTheDumpOnlyWithItsSwitc
 	// The world's start set the day up: the village has its places, streets and record.
 	ASSERT_FALSE(G.Negocios.empty());
 	EXPECT_EQ(G.Negocios[0].Clase, 0);
-	EXPECT_TRUE(G.CallesDelPueblo);
+	EXPECT_TRUE(G.ObrasDeCalles);
 	ASSERT_TRUE(G.AldeaDelJugador);
 	EXPECT_EQ(G.AldeaDelJugador->Municipio.Nombre, "El pueblo");
 	EXPECT_EQ(G.MesDeLaAldea, -1);
@@ -419,10 +420,10 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
-	ASSERT_TRUE(G.CallesDelPueblo);
+	ASSERT_TRUE(G.ObrasDeCalles);
 	ASSERT_TRUE(G.TramosPorCelda.count(0x9e7b10));
-	const size_t Obras = G.CallesDelPueblo->Obras.size();
-	const size_t Enlaces = size_t(std::count_if(G.CallesDelPueblo->Obras.begin(), G.CallesDelPueblo->Obras.end(), [](const ObraDeCalle& O) { return O.Enlace; }));
+	const size_t Obras = G.ObrasDeCalles->Obras.size();
+	const size_t Enlaces = size_t(std::count_if(G.ObrasDeCalles->Obras.begin(), G.ObrasDeCalles->Obras.end(), [](const ObraDeCalle& O) { return O.Enlace; }));
 	ASSERT_GT(Obras, 0u);
 	EXPECT_EQ(G.TramosPorCelda[0x9e7b10].size(), Obras - Enlaces);
 	EXPECT_EQ(G.EjesPorPueblo[0x9e7b10].size(), Enlaces);
@@ -438,9 +439,9 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 	G.MontarServiciosDelPueblo();
 	EXPECT_EQ(G.NumeroDeCeldasResidentes(), Residentes);
 	// A moved street unloads the cells around the works.
-	auto Otra = std::make_shared<CallesDelPueblo>(*G.CallesDelPueblo);
+	auto Otra = std::make_shared<ObrasDelPueblo>(*G.ObrasDeCalles);
 	Otra->Obras[0].BX += 5000;
-	G.CallesDelPueblo = Otra;
+	G.ObrasDeCalles = Otra;
 	G.RegistrarCaminosDelPueblo(G.EjesDelPueblo);
 	EXPECT_LT(G.NumeroDeCeldasResidentes(), Residentes);
 }

@@ -206,13 +206,13 @@ TEST(UrbanizacionDelModo, FinishedStretchesAreToldWhenTheirCountGrows)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
-	auto Calles = std::make_shared<CallesDelPueblo>();
+	auto Calles = std::make_shared<ObrasDelPueblo>();
 	ObraDeCalle O; // three working days from a Friday: Friday, Monday, Tuesday
 	O.DiaDeInicio = 4;
 	O.DiasDeObra = 3;
 	Calles->Obras = {O, O};
 	Calles->Obras[1].DiaDeInicio = 100;
-	G.CallesDelPueblo = Calles;
+	G.ObrasDeCalles = Calles;
 	G.TramosTerminados = 0;
 	struct Paso { int32 Dia; double Hora; const char* Aviso; int32 Terminados; };
 	for (const Paso& P : {Paso{8, 17.9, "", 0}, Paso{8, 18.0, "Urbanizacion: 1 de 2 tramos de calle terminados, con aceras y farolas", 1},

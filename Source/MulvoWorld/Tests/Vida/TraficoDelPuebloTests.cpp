@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -205,4 +206,100 @@ TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
 	RecorridoDeTrafico Nada;
 	Nada.Puntos = {{5, 5}, {5, 5}};
 	EXPECT_EQ(recorrido_de_ser(Nada, 3).X, 0);
+}
+
+TEST(TraficoDelPueblo, ARoadIncidentCutsTheCircuitOrSendsItOntoTheOncomingLane)
+{
+	// A single carriageway 6 km long through the 1.5 km circle; the first days with a closure and
+	// with a one-side stretch wholly inside the circle, and nothing else on the road.
+	const EjeVia Carretera = Eje(-3000000, 0, 3000000, 0);
+	int32_t DiaDeCorte = -1, DiaDeLado = -1;
+	IncidenciaDeVia Corte, Lado;
+	for (int32_t D = 0; D < 20000 && (DiaDeCorte < 0 || DiaDeLado < 0); ++D)
+	{
+		const std::vector<IncidenciaDeVia> I = incidencias_del_dia({Carretera}, D);
+		if (I.size() != 1 || I[0].Tipo != 1 || I[0].T0 < 0.3 || I[0].T1 > 0.7) continue;
+		if (I[0].Cortada && DiaDeCorte < 0) DiaDeCorte = D, Corte = I[0];
+		if (!I[0].Cortada && DiaDeLado < 0) DiaDeLado = D, Lado = I[0];
+	}
+	ASSERT_GE(DiaDeCorte, 0);
+	ASSERT_GE(DiaDeLado, 0);
+	const auto X = [](double T) { return -3000000.0 + 6000000.0 * T; };
+
+	// Closed: both ways stop 20 m or more short of the stretch, with a stop at the end.
+	const std::vector<RecorridoDeTrafico> Cortado = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeCorte);
+	ASSERT_FALSE(Cortado.empty());
+	for (const RecorridoDeTrafico& V : Cortado)
+	{
+		const bool bEste = V.Puntos.front().X < 0.0;
+		const double Borde = bEste ? X(Corte.T0) : X(Corte.T1);
+		// Points are 25 m apart: the last one kept lies 20 m or more before the first one in the stretch.
+		const double Ultimo = bEste ? Borde - V.Puntos.back().X : V.Puntos.back().X - Borde;
+		EXPECT_GT(Ultimo, 0.0);
+		EXPECT_LE(Ultimo, 45000.0);
+		const double L = distancias_acumuladas(V.Puntos).back();
+		EXPECT_TRUE(std::any_of(V.Paradas.begin(), V.Paradas.end(), [&](const ParadaDeRecorrido& M) { return M.Modo == 2 && std::abs(M.Distancia - (L - 500.0)) < 1.0; }));
+	}
+
+	// One side: the way it lies on passes on the oncoming lane through the stretch, after a stop
+	// 15 m before it; the other way keeps its lane.
+	const std::vector<RecorridoDeTrafico> Base = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, -1);
+	const std::vector<RecorridoDeTrafico> Paso = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeLado);
+	ASSERT_EQ(Paso.size(), Base.size());
+	int32_t Desviados = 0;
+	for (size_t K = 0; K < Paso.size(); ++K)
+	{
+		const RecorridoDeTrafico& V = Paso[K];
+		ASSERT_EQ(V.Desplazamientos.size(), Base[K].Desplazamientos.size());
+		const bool bEste = V.Puntos.front().X < 0.0;
+		const double Medio = X(0.5 * (Lado.T0 + Lado.T1));
+		bool bDesviado = false;
+		for (size_t I = 0; I < V.Puntos.size(); ++I)
+		{
+			const double Antes = bEste ? X(Lado.T0) - V.Puntos[I].X : V.Puntos[I].X - X(Lado.T1);
+			if (Antes > 70000.0)
+			{
+				EXPECT_EQ(V.Desplazamientos[I], Base[K].Desplazamientos[I]) << "untouched 70 m before";
+			}
+			if (std::abs(V.Puntos[I].X - Medio) <= 12500.0 && V.Desplazamientos[I] < 0.0f) bDesviado = true;
+		}
+		if (!bDesviado) continue;
+		++Desviados;
+		const double Entrada = bEste ? X(Lado.T0) + 1500000.0 : 1500000.0 - X(Lado.T1);
+		EXPECT_TRUE(std::any_of(V.Paradas.begin(), V.Paradas.end(), [&](const ParadaDeRecorrido& M) { return M.Modo == 2 && std::abs(M.Distancia - (Entrada - 15000.0)) < 26000.0; }));
+	}
+	EXPECT_EQ(Desviados, int32_t(Paso.size() / 2)) << "one way of two";
+}
+
+TEST(TraficoDelPueblo, ThroughARoundPlaceOfThreeArms)
+{
+	// Three main arms meeting at the origin: the first key set that makes the junction a round place.
+	std::vector<EjeVia> Ejes;
+	CruceDeCalzadas Anillo;
+	for (uint64_t K = 1; K < 64 && !Anillo.EsGlorieta; ++K)
+	{
+		Ejes = {Eje(0, 0, -500000, 0, 1, K), Eje(0, 0, 500000, 0, 1, K + 100), Eje(0, 0, 0, 500000, 1, K + 200)};
+		for (const CruceDeCalzadas& C : trazar_cruces_y_tramos(Ejes, 500.0, 0.0, 1e18).Cruces)
+			if (C.EsGlorieta) Anillo = C;
+	}
+	ASSERT_TRUE(Anillo.EsGlorieta);
+	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo(Ejes, 0, 0, 1500000, 9, -1);
+	ASSERT_FALSE(R.empty());
+	const auto Brazo = [](const Punto2& P) { return std::abs(P.X) > std::abs(P.Y) ? (P.X < 0 ? 0 : 1) : 2; };
+	for (const RecorridoDeTrafico& V : R)
+	{
+		// Never through the middle: round the ring, between its inner and outer edge, then out on another arm.
+		size_t EnElAnillo = V.Puntos.size();
+		for (size_t I = 0; I < V.Puntos.size(); ++I)
+		{
+			const double Radio = std::hypot(V.Puntos[I].X, V.Puntos[I].Y);
+			EXPECT_GE(Radio, Anillo.RadioInterior - 1.0) << I;
+			if (EnElAnillo == V.Puntos.size() && Radio <= Anillo.RadioExterior + 1.0) EnElAnillo = I;
+		}
+		ASSERT_LT(EnElAnillo, V.Puntos.size());
+		const int32_t Desde = Brazo(V.Puntos.front());
+		EXPECT_TRUE(std::any_of(V.Puntos.begin() + std::ptrdiff_t(EnElAnillo), V.Puntos.end(),
+			[&](const Punto2& P) { return std::hypot(P.X, P.Y) > 100000.0 && Brazo(P) != Desde; }))
+			<< "leaves on another arm";
+	}
 }
