@@ -1,6 +1,7 @@
 // The map sheet: the chart picture the game mode prepares, the natural areas, the fog over
 // ground not yet seen, and the legend of layers and leisure categories with the route box.
 #include "MulvoHudPrimeraEscena.h"
+#include "capas_base_de_la_carta.h"
 #include "niebla_de_la_carta.h"
 
 #include "Carta/leyenda_de_la_carta.h"
@@ -137,6 +138,8 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 		if (!L.Triangulos.empty()) Lienzo->DrawItem(item_de_triangulos(L, GetWhiteTexture()));
 	}
 
+	DibujarCapasBase(W, H, PC, Modo, Vista, Estado.MetrosPorPixel());
+
 	// Fog over unexplored ground, rebuilt when the view, the grid or the explored count changes.
 	if (bNiebla)
 	{
@@ -217,4 +220,84 @@ void AMulvoHudPrimeraEscena::DibujarLeyenda(AMulvoPlayerController& PC, const in
 		                                                    : FString::Printf("%d paradas y el destino", int32(PC.PuntosDeRuta.size()) - 1);
 		TextoConSombra(30, G + 22, Segunda, Tenue, 0.72f);
 	}
+}
+
+void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo,
+                                              const mulvo::escena::VistaDeCarta& Vista, double MetrosPorPixel)
+{
+	const AMulvoPrimeraEscenaGameMode::FCartaDibujo& D = Modo.DibujoDeLaCarta;
+	UCanvas* Lienzo = Canvas;
+	auto Linea = [&](double X0, double Y0, double X1, double Y1, const FLinearColor& Color, float Grosor)
+	{ Lienzo->DrawLine(FVector2D(X0, Y0), FVector2D(X1, Y1), Color, Grosor); };
+
+	// Plots: kind 4 only framed, the rest filled by kind.
+	for (const mulvo::escena::LoteEnLaCarta& L : D.Lotes)
+	{
+		const float X = float(L.X0), Y = float(L.Y0), An = float(std::max(L.X1 - L.X0, 1.0)), Al = float(std::max(L.Y1 - L.Y0, 1.0));
+		const FLinearColor Color = color_de_lote_de_carta(L.EnObra, L.Clase, L.Estado);
+		if (L.Estado != 4)
+		{
+			Rectangulo(Lienzo, X, Y, An, Al, Color);
+			continue;
+		}
+		Rectangulo(Lienzo, X, Y, An, 1, Color);
+		Rectangulo(Lienzo, X, Y + Al - 1, An, 1, Color);
+		Rectangulo(Lienzo, X, Y, 1, Al, Color);
+		Rectangulo(Lienzo, X + An - 1, Y, 1, Al, Color);
+	}
+
+	// The village works, close up only.
+	if (const float Grosor = grosor_de_obras_en_carta(MetrosPorPixel); Grosor > 0)
+	{
+		for (const AMulvoPrimeraEscenaGameMode::FSegmentoDeObra& S : Modo.SegmentosDeObra)
+		{
+			const mulvo::escena::PuntoCarta A = mulvo::escena::proyectar_en_carta(Vista, S.X0, S.Y0), B = mulvo::escena::proyectar_en_carta(Vista, S.X1, S.Y1);
+			Linea(A.X, A.Y, B.X, B.Y, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f), Grosor);
+		}
+		for (const AMulvoPrimeraEscenaGameMode::FContornoDeObra& C : Modo.ContornosDeObra)
+		{
+			const FLinearColor Color = C.Marca ? FLinearColor(1.f, 0.6f, 0.15f, 1.f) : FLinearColor(0.45f, 0.25f, 0.18f, 1.f);
+			for (int32 I = 1; I <= 4; ++I)
+			{
+				const mulvo::escena::PuntoCarta A = mulvo::escena::proyectar_en_carta(Vista, C.X[I - 1], C.Y[I - 1]);
+				const mulvo::escena::PuntoCarta B = mulvo::escena::proyectar_en_carta(Vista, C.X[I % 4], C.Y[I % 4]);
+				Linea(A.X, A.Y, B.X, B.Y, Color, 2.f);
+			}
+		}
+	}
+
+	// Roads: the paths (dashed unless marked), then each piece's casing and fill in turn.
+	if ((PC.CapasDeCarta >> 0) & 1u)
+	{
+		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FCamino& C : D.Caminos)
+			for (size_t I = 1; I < C.Puntos.size(); ++I)
+			{
+				if (!C.Marcado && I % 2 == 0) continue;
+				Linea(C.Puntos[I - 1].X, C.Puntos[I - 1].Y, C.Puntos[I].X, C.Puntos[I].Y,
+				      C.Marcado ? FLinearColor(0.95f, 0.5f, 0.12f, 1.f) : FLinearColor(0.55f, 0.4f, 0.25f, 1.f), 3.f);
+			}
+		for (const mulvo::escena::TramoEnLaCarta& T : D.TramosDeCarretera)
+		{
+			const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(T.Clase));
+			Linea(T.X0, T.Y0, T.X1, T.Y1, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f), E.Ancho + 1.5f);
+			Linea(T.X0, T.Y0, T.X1, T.Y1, E.Color, E.Ancho);
+		}
+	}
+
+	// Transport lines as dashes, coloured by kind; only the dashes over the sheet are made.
+	if ((PC.CapasDeCarta >> 1) & 1u)
+		for (size_t J = 0; J < D.LineasDeTransporte.size(); ++J)
+		{
+			const FLinearColor Color = color_de_linea_de_carta(D.TiposDeLinea, J);
+			const std::vector<mulvo::escena::PuntoCarta>& P = D.LineasDeTransporte[J];
+			for (size_t I = 1; I < P.size(); ++I)
+			{
+				const double Dx = P[I].X - P[I - 1].X, Dy = P[I].Y - P[I - 1].Y, L = std::hypot(Dx, Dy);
+				if (!(L > 0)) continue;
+				PruebaDeRecorte Pb;
+				if (!(Pb(-Dx, P[I - 1].X + 8) && Pb(Dx, W + 8 - P[I - 1].X) && Pb(-Dy, P[I - 1].Y + 8) && Pb(Dy, H + 8 - P[I - 1].Y))) continue;
+				for (const auto& [A, B] : guiones_de_segmento(L, Pb.T0 * L, Pb.T1 * L))
+					Linea(P[I - 1].X + Dx * A / L, P[I - 1].Y + Dy * A / L, P[I - 1].X + Dx * B / L, P[I - 1].Y + Dy * B / L, Color, 3.f);
+			}
+		}
 }

@@ -13,6 +13,7 @@ class UTexture2D;
 class AMulvoPlayerController;
 class AMulvoPrimeraEscenaGameMode;
 class AMulvoExplorador;
+namespace mulvo::escena { struct VistaDeCarta; }
 class MulvoCajaDeTrucos;
 class SMulvoCajaDeNombre;
 namespace mulvo::escena
@@ -68,6 +69,9 @@ public:
 	void DibujarCarta(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo, AMulvoExplorador& Peon);
 	// The sheet's legend rows with their hit boxes, and the route box under them.
 	void DibujarLeyenda(AMulvoPlayerController& PC, const int32 (&Cuentas)[15], double KmDeRuta);
+	// The sheet's plots, works outline, roads and transport lines from the game mode's drawing.
+	void DibujarCapasBase(float W, float H, const AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo,
+	                      const mulvo::escena::VistaDeCarta& Vista, double MetrosPorPixel);
 	// ---- The pause menu (MulvoHudPrimeraEscena_Menu.cpp): its frame, main page and yes/no dialog.
 	void DibujarMenuDePausa(float W, float H, AMulvoPlayerController& PC);
 	// The cover picture over the whole screen (cropped around FocoX), or a dark blue gradient without it.

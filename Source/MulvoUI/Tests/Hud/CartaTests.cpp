@@ -1,4 +1,5 @@
 #include "hud_de_prueba.h"
+#include "capas_base_de_la_carta.h"
 #include "niebla_de_la_carta.h"
 
 #include "Carta/leyenda_de_la_carta.h"
@@ -101,4 +102,92 @@ TEST(CartaDelHud, SheetReplacesTheWorldViewWithFogAndLegend)
 	P.PC->PuntosDeRuta = {PuntoDeRuta{P.PC->CentroDeLaCarta[0], P.PC->CentroDeLaCarta[1]}};
 	P.Fotograma();
 	EXPECT_EQ(P.Textos("hacia el destino marcado"), 2);
+}
+
+TEST(CapasBaseDeLaCarta, StylesByClassKindAndScale)
+{
+	struct Caso { uint64_t Clase; float Ancho; FLinearColor Color; };
+	for (const Caso& C : {Caso{0, 4.f, FLinearColor(0.8f, 0.15f, 0.1f, 1.f)}, Caso{3, 1.5f, FLinearColor(0.95f, 0.95f, 0.92f, 1.f)},
+	                      Caso{4, 1.f, FLinearColor(0.55f, 0.42f, 0.3f, 1.f)}, Caso{7, 1.f, FLinearColor(0.55f, 0.42f, 0.3f, 1.f)}})
+	{
+		const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(C.Clase);
+		EXPECT_EQ(E.Ancho, C.Ancho) << C.Clase;
+		EXPECT_EQ(E.Color, C.Color) << C.Clase;
+	}
+	// A line without a kind entry is a coach line.
+	EXPECT_EQ(color_de_linea_de_carta({1, 2}, 0), FLinearColor(0.05f, 0.05f, 0.05f, 1.f));
+	EXPECT_EQ(color_de_linea_de_carta({1, 2}, 1), FLinearColor(0.85f, 0.15f, 0.15f, 1.f));
+	EXPECT_EQ(color_de_linea_de_carta({1, 2}, 2), FLinearColor(0.55f, 0.15f, 0.75f, 1.f));
+	// The works outline: 3 px at 2.5 m a pixel, 1.5 from 5 to 12.5, none at 25.
+	for (const auto& [Mpp, Grosor] : std::vector<std::pair<double, float>>{{1, 3.f}, {2.5, 3.f}, {5, 1.5f}, {12.5, 1.5f}, {25, 0.f}})
+		EXPECT_EQ(grosor_de_obras_en_carta(Mpp), Grosor) << Mpp;
+	// Plots: the kind first, then the flag, then the sub-kind.
+	EXPECT_EQ(color_de_lote_de_carta(1, 2, 5), FLinearColor(0.55f, 0.3f, 0.75f, 0.95f));
+	EXPECT_EQ(color_de_lote_de_carta(1, 2, 0), FLinearColor(0.62f, 0.62f, 0.6f, 0.9f));
+	EXPECT_EQ(color_de_lote_de_carta(0, 2, 0), FLinearColor(0.55f, 0.6f, 0.68f, 0.9f));
+	EXPECT_EQ(color_de_lote_de_carta(0, 0, 1), FLinearColor(0.78f, 0.45f, 0.35f, 0.9f));
+	// Dashes of 8 every 14, the last cut at the end; a window keeps the dashes' places.
+	using Guiones = std::vector<std::pair<double, double>>;
+	EXPECT_EQ(guiones_de_segmento(30), (Guiones{{0, 8}, {14, 22}, {28, 30}}));
+	EXPECT_EQ(guiones_de_segmento(0), Guiones{});
+	EXPECT_EQ(guiones_de_segmento(1e9, 145, 160), (Guiones{{140, 148}, {154, 162}}));
+}
+
+namespace
+{
+	std::vector<const FLlamadaDeCanvas*> LineasDeColor(const UCanvas& L, const FLinearColor& Color)
+	{
+		std::vector<const FLlamadaDeCanvas*> R;
+		for (const FLlamadaDeCanvas& C : L.Llamadas())
+			if (C.Tipo == FLlamadaDeCanvas::ETipo::Linea && C.Color == Color) R.push_back(&C);
+		return R;
+	}
+}
+
+TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	P.PC->CartaAbierta = true;
+	P.PC->CapasDeCarta &= ~(1u << 4); // no fog over the layers
+	P.PC->CentrarCartaEnElJugador();
+	const double Cx = P.PC->CentroDeLaCarta[0], Cy = P.PC->CentroDeLaCarta[1];
+	// A coach line across the sheet's centre, and one not in service.
+	mulvo::escena::LineaDeTransporte Linea;
+	Linea.Tipo = 0;
+	Linea.Trazado = {{Cx - 5e6, Cy}, {Cx + 5e6, Cy}};
+	P.Modo->LineasDeTransporte = {Linea};
+	Linea.Construida = 0;
+	P.Modo->LineasDeTransporte.push_back(Linea);
+	P.Modo->SegmentosDeObra = {{Cx, Cy, Cx + 10000, Cy, 0}};
+	// The regional roads under a 128 km sheet: each piece's casing right before its fill.
+	P.PC->ZoomDeLaCarta = 6;
+	P.Fotograma();
+	const AMulvoPrimeraEscenaGameMode::FCartaDibujo& D = P.Modo->DibujoDeLaCarta;
+	ASSERT_FALSE(D.TramosDeCarretera.empty());
+	const std::vector<const FLlamadaDeCanvas*> Bordes = LineasDeColor(*P.Lienzo, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f));
+	ASSERT_EQ(Bordes.size(), D.TramosDeCarretera.size());
+	const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(D.TramosDeCarretera[0].Clase));
+	EXPECT_EQ(Bordes[0]->Grosor, E.Ancho + 1.5f);
+	EXPECT_EQ(Bordes[0][1].Color, E.Color);
+	EXPECT_EQ(Bordes[0][1].Grosor, E.Ancho);
+	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).empty()); // no works at 100 m a pixel
+	EXPECT_TRUE(D.Lotes.empty()); // nor plots
+	P.PC->ZoomDeLaCarta = 3; // 12.5 m a pixel
+	P.Fotograma();
+	ASSERT_EQ(D.LineasDeTransporte.size(), 1u);
+	EXPECT_FALSE(D.Lotes.empty()); // the plots of the towns around the start
+	// The coach line's dashes, 8 px each, only over the sheet (10 km at 12.5 m a pixel is 800 px).
+	const std::vector<const FLlamadaDeCanvas*> Guiones = LineasDeColor(*P.Lienzo, FLinearColor(0.55f, 0.15f, 0.75f, 1.f));
+	EXPECT_NEAR(double(Guiones.size()), 800.0 / 14, 2);
+	EXPECT_NEAR(std::abs(Guiones[1]->Tamano.X - Guiones[1]->Posicion.X), 8, 1e-6);
+	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).size(), 1u);
+	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f))[0]->Grosor, 1.5f);
+	// At 25 m a pixel no works; with the road and transport layers off, no roads nor dashes.
+	P.PC->ZoomDeLaCarta = 4;
+	P.PC->CapasDeCarta &= ~3u;
+	P.Fotograma();
+	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).empty());
+	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f)).empty());
+	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.55f, 0.15f, 0.75f, 1.f)).empty());
 }

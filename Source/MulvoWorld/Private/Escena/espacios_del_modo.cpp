@@ -124,7 +124,25 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		++D.VersionDelRelieve;
 		CacheDelRelieve = mulvo::escena::CacheDelRelieve{Estado.Paso, Estado.CentroX, Estado.CentroY, Ancho, Ahora};
 	}
+	capa_de_carta_por_celdas(D.TramosDeCarretera, Vista, Ancho, Alto,
+		[this](int64_t X, int64_t Y) -> const std::vector<TramoDeCarretera>& { return CarreterasPorNodo.Nodo(X, Y); });
+	// The lines in service, one polyline each, with their kind in step.
+	D.LineasDeTransporte.clear();
+	D.TiposDeLinea.clear();
+	for (const LineaDeTransporte& L : LineasDeTransporte)
+	{
+		if (!L.Construida) continue;
+		std::vector<PuntoCarta>& Trazo = D.LineasDeTransporte.emplace_back();
+		Trazo.reserve(L.Trazado.size());
+		for (const PuntoPlano& P : L.Trazado) Trazo.push_back(proyectar_en_carta(Vista, P.X, P.Y));
+		D.TiposDeLinea.push_back(L.Tipo);
+	}
 	const double MetrosPorPixel = Estado.MetrosPorPixel();
+	// The plots of the towns the game already follows, close up.
+	D.Lotes.clear();
+	if (MetrosPorPixel <= 25.0)
+		for (const auto& [Clave, S] : Simulaciones)
+			if (S) capa_de_carta_del_municipio(D.Lotes, Vista, Ancho, Alto, S->Municipio, S->Plan, S->Estado);
 	D.LugaresDeOcio.clear();
 	std::fill(std::begin(D.OcioPorTipo), std::end(D.OcioPorTipo), 0);
 	for (FMarcaDeOcio& M : LugaresDeOcioEnLaCarta())

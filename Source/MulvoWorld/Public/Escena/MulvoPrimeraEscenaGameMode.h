@@ -24,6 +24,8 @@
 #include "Hogar/vida_del_jugador.h"
 #include "Urbanismo/vistas_de_piezas.h"
 #include "Carta/carta.h"
+#include "Carta/capas_de_la_carta.h"
+#include "Municipios/capas_del_plan.h"
 #include "Celdas/objetos_del_entorno.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Municipios/espacios_naturales.h"
@@ -537,9 +539,24 @@ public:
 		std::vector<FMarcaDeEspacio> MarcasDeEspacios;
 		std::vector<FMarcaDeOcio> LugaresDeOcio;
 		int32 OcioPorTipo[15] = {};
+		// Base layers, in sheet pixels: the plots, the paths (a set flag draws them solid), the
+		// regional roads under the sheet and one polyline per transport line in service with its kind.
+		std::vector<mulvo::escena::LoteEnLaCarta> Lotes;
+		struct FCamino { std::vector<mulvo::escena::PuntoCarta> Puntos; bool Marcado = false; };
+		std::vector<FCamino> Caminos;
+		std::vector<mulvo::escena::TramoEnLaCarta> TramosDeCarretera;
+		std::vector<std::vector<mulvo::escena::PuntoCarta>> LineasDeTransporte;
+		std::vector<uint8> TiposDeLinea;
 	};
 	FCartaDibujo DibujoDeLaCarta;
 	mulvo::escena::CacheDelRelieve CacheDelRelieve;
+	mulvo::escena::CacheDeCarreterasPorNodo CarreterasPorNodo;
+	// The village works outline the sheet draws close up, in global mm: segments, and
+	// four-cornered outlines with a flag (set: the works under way).
+	struct FSegmentoDeObra { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Tipo = 0; };
+	struct FContornoDeObra { double X[4] = {}, Y[4] = {}; uint8 Marca = 0; };
+	std::vector<FSegmentoDeObra> SegmentosDeObra;
+	std::vector<FContornoDeObra> ContornosDeObra;
 	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto, uint32 TiposOcultos);
 	std::vector<FMarcaDeOcio> LugaresDeOcioEnLaCarta() const;
 	TArray<FString> CartaOcio() const;
