@@ -13,9 +13,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		const std::array<std::string_view, 12> Titulares = {"Julian Moreno", "los Herrero",     "el tio Paco",  "Remedios Sanz",
-		                                                    "los de la Fragua", "Anselmo Ruiz", "la Pili",      "los Cuesta",
-		                                                    "Eusebio Pardo",  "el Chato",        "Visitacion Gil", "los Navarro"};
 		const std::array<std::string_view, 6> Tiempos = {"despejado", "nubes", "lluvia", "tormenta", "nevada", "niebla"};
 
 		__attribute__((format(printf, 1, 2))) std::string formato(const char* F, ...)
@@ -36,8 +33,6 @@ namespace mulvo::escena
 			return P ? P->Hechas : 0;
 		}
 	}
-
-	std::string_view nombre_del_titular(int32_t Fila) { return Titulares[size_t(((Fila % 12) + 12) % 12)]; }
 
 	std::string_view quien_lo_pide(const Encargo& E) { return E.quien < 0 ? std::string_view("El ayuntamiento") : nombre_del_titular(E.quien); }
 

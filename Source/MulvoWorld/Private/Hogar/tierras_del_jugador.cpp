@@ -6,17 +6,22 @@
 
 namespace mulvo::escena
 {
-	std::string dueno_del_suelo(const Parcela& P)
+	std::string_view nombre_del_titular(int32_t Fila)
 	{
 		// Twelve village owners as the player hears them named.
 		static constexpr std::string_view Duenos[12] = {
 			"Tomas Arribas",  "Juliana Mateos", "los Cebrian",         "la familia Olmedo", "el tio Perico", "Benigna Sanz",
 			"los Herrero",    "el Cojo de la Venta", "Aurelio Pastor", "la viuda de Lozano", "los Tejedor",  "Ramon el Manco",
 		};
+		return Duenos[size_t(((Fila % 12) + 12) % 12)];
+	}
+
+	std::string dueno_del_suelo(const Parcela& P)
+	{
 		switch (P.Dueno)
 		{
 		case DuenoJugador: return "tuya";
-		case DuenoParticular: return P.IndiceDeDueno < 0 ? std::string(P.NombreDeDueno) : std::string(Duenos[P.IndiceDeDueno % 12]);
+		case DuenoParticular: return P.IndiceDeDueno < 0 ? std::string(P.NombreDeDueno) : std::string(nombre_del_titular(P.IndiceDeDueno));
 		case DuenoAyuntamiento: return "del ayuntamiento";
 		case DuenoComunal: return "monte comunal del pueblo";
 		default: return "?";

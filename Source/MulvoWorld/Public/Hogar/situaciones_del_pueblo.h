@@ -3,6 +3,7 @@
 // the player's stints on each, the open ones of the last days, the report texts, the day's
 // weather line and the forecast lines, and the save lines of the progress.
 #include "Calendario/encargos_del_dia.h"
+#include "Hogar/tierras_del_jugador.h"
 #include "Hogar/vida_del_jugador.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@
 
 namespace mulvo::escena
 {
-	// The twelve village landowners, as the player hears them; any row is taken modulo 12.
-	std::string_view nombre_del_titular(int32_t Fila);
 	// "El ayuntamiento" for a negative row, else the landowner of the row.
 	std::string_view quien_lo_pide(const Encargo& E);
 	// "despejado", "nubes", "lluvia", "tormenta", "nevada", "niebla"; "?" past 5.

@@ -12,6 +12,8 @@
 
 namespace mulvo::escena
 {
+	// The twelve village landowners, as the player hears them; any row is taken modulo 12.
+	std::string_view nombre_del_titular(int32_t Fila);
 	// "tuya", an owner's name, "del ayuntamiento", "monte comunal del pueblo"; "?" for any other kind.
 	std::string dueno_del_suelo(const Parcela& P);
 	// "madera", "piedra", "chapa de cinc", "mimbre", "esparto"; empty for any other value.
