@@ -131,10 +131,9 @@ static void BM_PuebloDelDiaPuro(benchmark::State& St)
 }
 BENCHMARK(BM_PuebloDelDiaPuro)->Unit(benchmark::kMillisecond);
 
-// One frame of the actor: the fixture village's beings placed at the start game's origin, with
-// the player in the square at 11:00 (every body visible and walked, doors checked, the standing
-// people kept apart). The real game's start village is beside it in the started world.
-static void BM_TickDeLaVida(benchmark::State& St)
+// The fixture village's beings placed at the start game's origin, with the player in the
+// square at 11:00.
+static AMulvoVida* VidaConElJugadorEnLaPlaza()
 {
 	FPartidaDeBanco& Partida = PartidaConVida();
 	Inicio();
@@ -143,6 +142,15 @@ static void BM_TickDeLaVida(benchmark::State& St)
 	V->TerminarPoblacion();
 	Partida.Modo->HoraDelDia = 11.0;
 	Partida.PC->GetPawn()->SetActorLocation(FVector(0.0, 0.0, 200.0));
+	return V;
+}
+
+// One frame of the actor: the fixture village's beings placed at the start game's origin, with
+// the player in the square at 11:00 (every body visible and walked, doors checked, the standing
+// people kept apart). The real game's start village is beside it in the started world.
+static void BM_TickDeLaVida(benchmark::State& St)
+{
+	AMulvoVida* V = VidaConElJugadorEnLaPlaza();
 	// The first frames search every body's height from scratch, a few a frame: let them settle.
 	for (int32 F = 0; F < 600; ++F) V->Tick(1.f / 60.f);
 	for (auto _ : St) V->Tick(1.f / 60.f);
@@ -160,13 +168,7 @@ BENCHMARK(BM_TickDeLaVida)->Unit(benchmark::kMillisecond);
 // village), without (0) and with (1) the audit of the bodies running (target under 3 ms).
 static void BM_TickDeLaVidaConSalidasYAuditoria(benchmark::State& St)
 {
-	FPartidaDeBanco& Partida = PartidaConVida();
-	Inicio();
-	AMulvoVida* V = Partida.Modo->Vida;
-	V->PoblarPueblo(Pueblo(), {}, {}, Partida.Modo->Origen, 0, 0, Martes, 0x51da, Entregas, Aceras, {}, &CursoDeBanco);
-	V->TerminarPoblacion();
-	Partida.Modo->HoraDelDia = 11.0;
-	Partida.PC->GetPawn()->SetActorLocation(FVector(0.0, 0.0, 200.0));
+	AMulvoVida* V = VidaConElJugadorEnLaPlaza();
 	// Due a minute from now, so every one of them is on its way whatever its walking time.
 	std::vector<PlanDeOcioDelDia> Planes;
 	for (int32_t I = 0; I < int32_t(V->Poblacion.Vecinos.size()) && Planes.size() < 40; ++I)
