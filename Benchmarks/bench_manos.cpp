@@ -6,6 +6,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Urbanismo/texturas_y_perfiles.h"
 
+#include "comun/muestras_de_banco.h"
 #include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -44,13 +45,7 @@ namespace
 			const auto T1 = std::chrono::steady_clock::now();
 			if (Muestras.size() < Muestras.capacity()) Muestras.push_back(std::chrono::duration<double, std::micro>(T1 - T0).count());
 		}
-		if (!Muestras.empty())
-		{
-			double Suma = 0.0;
-			for (double M : Muestras) Suma += M;
-			Estado.counters["media_us"] = Suma / double(Muestras.size());
-			Estado.counters["p99_us"] = mulvo::escena::percentil(Muestras, 99.0);
-		}
+		anotar_media_y_p99(Estado, Muestras);
 		Estado.counters["estufa"] = Estufa ? 1.0 : 0.0;
 		Estado.counters["objetos"] = double(P.Modo->Objetos.Num());
 	}

@@ -8,6 +8,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Urbanismo/texturas_y_perfiles.h"
 
+#include "comun/muestras_de_banco.h"
 #include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -67,13 +68,7 @@ namespace
 			const auto T1 = std::chrono::steady_clock::now();
 			if (Muestras.size() < Muestras.capacity()) Muestras.push_back(std::chrono::duration<double, std::micro>(T1 - T0).count());
 		}
-		if (!Muestras.empty())
-		{
-			double Suma = 0.0;
-			for (double M : Muestras) Suma += M;
-			Estado.counters["media_us"] = Suma / double(Muestras.size());
-			Estado.counters["p99_us"] = mulvo::escena::percentil(Muestras, 99.0);
-		}
+		anotar_media_y_p99(Estado, Muestras);
 		Estado.counters["objetos"] = double(P.Modo->Objetos.Num());
 		Estado.counters["bultos"] = double(PC->BultosSueltos.Num());
 		Estado.counters["municipios"] = double(P.Modo->ListaDeMunicipiosVistos().Num());
