@@ -67,7 +67,7 @@ static void BM_CorredoresDeLaRed(benchmark::State& S)
 		for (size_t I = 0; I < Pares.size(); ++I)
 		{
 			const uint8_t C = clase_de_linea(R.EstadoDeLinea(R.Lineas[I]));
-			benchmark::DoNotOptimize(corredor_de_linea(Pares[I].first, Pares[I].second, parametros_de_trazado(C, R.Lineas[I].Construida != 0),
+			benchmark::DoNotOptimize(corredor_de_linea(Pares[I].first, Pares[I].second, parametros_de_trazado(C, R.Lineas[I].tren_abierto != 0),
 				R.Marcadas.count(R.Lineas[I].Id) ? -1.0 : 1.0, R.Marcadas.count(R.Lineas[I].Id) ? 100000.0 : 40000.0, Suelo));
 		}
 	S.counters["lineas"] = double(Pares.size());
@@ -89,7 +89,7 @@ static void BM_PerfilesDeLaRed(benchmark::State& S)
 			EjeFerroviario E = R.Ejes.at(L.Id);
 			const DisposicionDeVia& D = R.Disposiciones.at(L.Id);
 			const EjeFerroviario* Padre = D.LineaCompartida ? &R.Ejes.at(D.LineaCompartida) : nullptr;
-			perfilar_eje(E, clase_de_linea(R.EstadoDeLinea(L)), L.Construida != 0, L.Paradas, Padre, D.TramoCompartido, Carreteras[I], Suelo);
+			perfilar_eje(E, clase_de_linea(R.EstadoDeLinea(L)), L.tren_abierto != 0, L.Paradas, Padre, D.TramoCompartido, Carreteras[I], Suelo);
 			benchmark::DoNotOptimize(E);
 		}
 }

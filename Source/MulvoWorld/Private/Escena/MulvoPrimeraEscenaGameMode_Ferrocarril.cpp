@@ -153,7 +153,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 	const LineaDeTransporte* Linea = nullptr;
 	int32 Cuenta = 0;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
-		if (L.Tipo == 1 && L.Construida && Cuenta++ == N)
+		if (L.Tipo == 1 && L.tren_abierto && Cuenta++ == N)
 		{
 			Linea = &L;
 			break;
