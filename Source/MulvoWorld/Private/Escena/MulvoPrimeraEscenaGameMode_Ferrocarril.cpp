@@ -39,6 +39,8 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 		UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] %s: %.1f km, %d puntos", I->Nombre.c_str(), E->Longitud() * 0.001, int32(E->Puntos.size()));
 	}
 	CorredoresFerroviarios();
+	AnoDeLasLineas = -1;
+	ActualizarLineasDelAno(Dia / 365);
 }
 
 int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_de_la_partida(Dia); }
