@@ -64,7 +64,10 @@ TEST(FormarTren, DrawsOnlyTheRowsTheYearLineAndServiceAllow)
 				EXPECT_EQ(F.operador, 6);
 				EXPECT_EQ(F.librea, fila_de_librea(17));
 			}
-			else EXPECT_EQ(F.operador, 2);
+			else
+			{
+				EXPECT_EQ(F.operador, 2);
+			}
 		}
 		EXPECT_EQ(Vistas, C.Filas) << C.Ano << " " << int(C.Servicio);
 	}
@@ -104,9 +107,18 @@ TEST(FormarTren, OperatorsAdmitTheirOwnStock)
 		const FormacionDeTren F = formar_tren(peticion(2023, 7, 1, 1, Q));
 		ASSERT_NE(F.material, nullptr);
 		Operadores.insert(F.operador);
-		if (F.operador == 9) EXPECT_EQ(F.material->id, "av-dos-pisos");
-		else if (F.operador == 8) EXPECT_TRUE(F.material->id == "av-s102" || F.material->id == "av-s106") << F.material->id;
-		else ADD_FAILURE() << "operador " << int(F.operador);
+		if (F.operador == 9)
+		{
+			EXPECT_EQ(F.material->id, "av-dos-pisos");
+		}
+		else if (F.operador == 8)
+		{
+			EXPECT_TRUE(F.material->id == "av-s102" || F.material->id == "av-s106") << F.material->id;
+		}
+		else
+		{
+			ADD_FAILURE() << "operador " << int(F.operador);
+		}
 	}
 	EXPECT_EQ(Operadores, (std::set<int>{8, 9}));
 
