@@ -7,6 +7,7 @@
 #include "Platform/Tasks.h"
 #include "RedVial/MulvoRedVial.h"
 #include "RedVial/alta_tension.h"
+#include "RedVial/celda_vial.h"
 #include "RedVial/red_de_celda.h"
 #include "RedVial/seccion_de_via.h"
 #include "Urbanismo/equipar_celda.h"
@@ -278,3 +279,39 @@ static void BM_CeldaDeAutopistaConEnlacePeajeYArea(benchmark::State& S)
 	S.counters["objetos"] = double(Objetos);
 }
 BENCHMARK(BM_CeldaDeAutopistaConEnlacePeajeYArea)->Unit(benchmark::kMillisecond);
+
+// The streaming's usual path: each near start cell dressed, built and its sections made ready
+// on the worker (not timed), then mounted on the game thread (timed, mean and worst).
+static void BM_MontajeDeLasCeldasDeInicio(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	AMulvoRedVial* Red = I.Mundo->SpawnActor<AMulvoRedVial>();
+	double Media = 0, Peor = 0, Fondo = 0;
+	int64_t Veces = 0;
+	for (auto _ : S)
+	{
+		for (const CeldaDeInicio& C : I.Celdas)
+		{
+			S.PauseTiming();
+			auto T0 = std::chrono::steady_clock::now();
+			RedDeCelda R = vestir(C, I.Modo->Dia);
+			CeldaVialConstruida Hecha;
+			const bool bContenido = construir_celda_vial({C.Malla, R, &C.AltaTension, I.Modo->Origen, I.Modo->Dia, 1}, Hecha);
+			FSeccionesDeCeldaVial Secciones;
+			if (bContenido) AMulvoRedVial::PrepararSecciones(Hecha, Secciones);
+			Fondo += ms_desde(T0);
+			S.ResumeTiming();
+			T0 = std::chrono::steady_clock::now();
+			Red->CargarCeldaConstruida(C.Malla, Hecha, bContenido, {}, &Secciones);
+			const double Ms = ms_desde(T0);
+			Media += Ms, Peor = std::max(Peor, Ms), ++Veces;
+		}
+		Red->DescargarTodo();
+	}
+	const double N = double(std::max<int64_t>(1, Veces));
+	S.counters["fondo_media_ms"] = Fondo / N;
+	S.counters["montaje_media_ms"] = Media / N;
+	S.counters["montaje_peor_ms"] = Peor;
+	Red->Destroy();
+}
+BENCHMARK(BM_MontajeDeLasCeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(3);
