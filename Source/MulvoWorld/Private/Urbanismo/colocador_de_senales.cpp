@@ -66,10 +66,16 @@ namespace mulvo::escena
 		LineasJuntoALaVia();
 	}
 
+	PuntoDeSenal ColocadorDeSenales::EnElEje(double S, int Sentido) const
+	{
+		PuntoDelEje P = punto_del_eje_a_distancia(*Tramo, Sentido > 0 ? S : Longitud - S);
+		if (Sentido < 0) P.DX = -P.DX, P.DY = -P.DY;
+		return {P.X, P.Y, P.DX, P.DY};
+	}
+
 	PuntoDeSenal ColocadorDeSenales::PuntoAlBorde(double Distancia, int Sentido, double Holgura) const
 	{
-		PuntoDelEje P = punto_del_eje_a_distancia(*Tramo, Sentido > 0 ? Distancia : Longitud - Distancia);
-		if (Sentido < 0) P.DX = -P.DX, P.DY = -P.DY;
+		const PuntoDeSenal P = EnElEje(Distancia, Sentido);
 		const double O = AnchoHastaElBorde() + Holgura;
 		return {P.X - O * P.DY, P.Y + O * P.DX, P.DX, P.DY};
 	}
@@ -158,22 +164,15 @@ namespace mulvo::escena
 	}
 
 	// Decisions whose signs come with their own work: each places nothing yet.
-	void ColocadorDeSenales::SenalesDeGlorieta(int) {}
 	void ColocadorDeSenales::HitosDeArista(int) {}
-	void ColocadorDeSenales::SenalDeConfirmacion(int) {}
 	void ColocadorDeSenales::SenalesDeSalida(int) {}
 	void ColocadorDeSenales::SenalesDePeaje(int) {}
-	void ColocadorDeSenales::Preaviso(int) {}
-	void ColocadorDeSenales::PreavisoCorto(int) {}
 	void ColocadorDeSenales::SenalesDeCauce(int) {}
 	void ColocadorDeSenales::SenalDePendiente(int) {}
 	void ColocadorDeSenales::SenalDePuerto(int) {}
 	void ColocadorDeSenales::SenalesDeIncidencia(int) {}
-	void ColocadorDeSenales::SenalesDeAdelantamiento(int) {}
 	void ColocadorDeSenales::SenalesDeFauna(int) {}
-	void ColocadorDeSenales::SenalesDeFinDeCalzadaDoble(int) {}
 	void ColocadorDeSenales::SenalesDeProvincia(int) {}
 	void ColocadorDeSenales::SenalesDeEspacioNatural(int) {}
-	void ColocadorDeSenales::SenalesDeAreaDeServicio(int) {}
 	void ColocadorDeSenales::SenalesDePoblado(const ZonaUrbana&) {}
 }
