@@ -172,9 +172,10 @@ namespace mulvo::escena
 		std::string Designacion;
 		uint8_t ColorDeDesignacion = 3;
 
-	private:
-		double AnchoHastaElBorde() const; // lanes, median and shoulders: axis to the paved edge
 		// The axis point at S from where the traffic of Sentido enters, with its travel direction.
 		PuntoDeSenal EnElEje(double S, int Sentido) const;
+
+	private:
+		double AnchoHastaElBorde() const; // lanes, median and shoulders: axis to the paved edge
 	};
 }

@@ -1,0 +1,134 @@
+// The signs the land asks for: gradients, animal crossings and the marker posts.
+#include "RedVial/celda_vial_de_prueba.h"
+#include "RedVial/seccion_de_via.h"
+#include "Terreno/aritmetica.h"
+#include "Urbanismo/colocador_de_senales.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+using namespace mulvo::escena;
+using namespace mulvo::prueba;
+using mulvo::escena::prueba::Eje;
+
+namespace
+{
+	constexpr double Y = -1500000;
+
+	struct Terreno
+	{
+		MallaCelda Malla = celda_vial_llana();
+		RedEnlazada Entrada;
+		std::vector<ZonaUrbana> Zonas;
+		RedDeCelda Salida;
+		CeldaAVestir Celda{Malla, Entrada, Zonas, 1996, double(BordeX), double(BordeY), 1000000.0, 0, 0};
+		ColocadorDeSenales C{Celda, Salida};
+
+		explicit Terreno(EjeVia E, std::vector<ZonaUrbana> Z = {}) : Entrada(red_sintetica({{E}})), Zonas(std::move(Z))
+		{
+			C.Tramo = &Entrada.Tramos[0], C.Eje = &Entrada.Ejes[0];
+			C.Seccion = seccion_del_eje(*C.Eje);
+			C.Longitud = longitud_de_traza(*C.Tramo);
+		}
+	};
+
+	std::vector<SenalEnCelda> de_tipo(const RedDeCelda& R, uint8_t Tipo)
+	{
+		std::vector<SenalEnCelda> S;
+		std::copy_if(R.Senales.begin(), R.Senales.end(), std::back_inserter(S), [&](const SenalEnCelda& Q) { return Q.Tipo == Tipo; });
+		return S;
+	}
+
+	// A key whose road is one of the one in three that get animal signs.
+	uint64_t clave_con_fauna(bool bCon)
+	{
+		for (uint64_t K = 1;; ++K)
+			if ((splitmix64(K ^ 0xfa0aull) % 3 == 0) == bCon) return K;
+	}
+}
+
+TEST(SenalesDelTerrenoTest, SteepGradientsAreWarnedUpOneWayAndDownTheOther)
+{
+	for (const auto& [Subida, Texto] : {std::pair{59000, ""}, {60000, "6%"}, {84000, "8%"}})
+	{
+		EjeVia E = Eje(BordeX + 50000, int64_t(Y), BordeX + 1050000, int64_t(Y), 1, 151);
+		E.Z1 = Subida;
+		Terreno T(E);
+		T.C.SenalDePendiente(1);
+		T.C.SenalDePendiente(-1);
+		if (!*Texto)
+		{
+			EXPECT_TRUE(T.Salida.Senales.empty()) << Subida;
+			continue;
+		}
+		ASSERT_EQ(de_tipo(T.Salida, 20).size(), 1u) << Subida;
+		ASSERT_EQ(de_tipo(T.Salida, 19).size(), 1u) << Subida;
+		EXPECT_EQ(de_tipo(T.Salida, 20)[0].Texto, Texto);
+		EXPECT_NEAR(de_tipo(T.Salida, 20)[0].X, BordeX + 200000, 1); // 150 m from where +1 starts
+		EXPECT_NEAR(de_tipo(T.Salida, 19)[0].X, BordeX + 900000, 1);
+	}
+}
+
+TEST(SenalesDelTerrenoTest, AnimalSignsByTheCountryAtTheSameStationsBothWays)
+{
+	struct Caso
+	{
+		uint8_t Bioma;
+		bool bCon;
+		int Tipo; // 0 none
+	};
+	for (const Caso& K : {Caso{9, true, 31}, Caso{5, true, 32}, Caso{1, true, 0}, Caso{9, false, 0}})
+	{
+		Terreno T(Eje(BordeX + 100000, int64_t(Y), BordeX + 900000 + 1000000, int64_t(Y), 2, clave_con_fauna(K.bCon)));
+		for (MuestraDeTerreno& S : T.Malla.Muestras) S.Clima = K.Bioma;
+		T.C.SenalesDeFauna(1);
+		T.C.SenalesDeFauna(-1);
+		if (K.Tipo == 0)
+		{
+			EXPECT_TRUE(T.Salida.Senales.empty()) << int(K.Bioma);
+			continue;
+		}
+		// 600 m from each start: one sign a way in the cell (+1 at 700 km, -1 beyond it).
+		const std::vector<SenalEnCelda> S = de_tipo(T.Salida, uint8_t(K.Tipo));
+		ASSERT_EQ(S.size(), 1u) << int(K.Bioma);
+		EXPECT_NEAR(S[0].X, BordeX + 700000, 1);
+	}
+	// None on a bridge.
+	Terreno Puente(Eje(BordeX + 100000, int64_t(Y), BordeX + 1900000, int64_t(Y), 2, clave_con_fauna(true)));
+	for (MuestraDeTerreno& S : Puente.Malla.Muestras) S.Clima = 9, S.Via = TerrenoDeVia::Puente;
+	Puente.C.SenalesDeFauna(1);
+	EXPECT_TRUE(Puente.Salida.Senales.empty());
+}
+
+TEST(SenalesDelTerrenoTest, MarkerPostsEveryFiftyMetresButNeverOnBridgesRampsOrInTowns)
+{
+	Terreno Llano(Eje(BordeX + 100000, int64_t(Y), BordeX + 700000, int64_t(Y), 2, 161));
+	Llano.C.HitosDeArista(1);
+	Llano.C.HitosDeArista(-1);
+	std::vector<int32_t> Mas, Menos;
+	for (const HitoEnCelda& H : Llano.Salida.Hitos) (H.Y > Y ? Mas : Menos).push_back(H.X);
+	ASSERT_EQ(Mas.size(), 11u); // 30 m to 570 m
+	EXPECT_EQ(Mas.front(), BordeX + 130000);
+	for (size_t I = 1; I < Mas.size(); ++I) EXPECT_EQ(Mas[I] - Mas[I - 1], 50000);
+	ASSERT_FALSE(Menos.empty());
+	EXPECT_EQ(Menos.front(), BordeX + 700000 - 55000); // going back, 25 m further on from each station
+	for (const HitoEnCelda& H : Llano.Salida.Hitos) EXPECT_EQ(H.DirX, H.Y > Y ? -1.0 : 1.0);
+
+	// A bridge over water in the middle: no post on it or its ramps, going either way.
+	Terreno Rio(Eje(BordeX + 100000, int64_t(Y), BordeX + 900000, int64_t(Y), 2, 162));
+	PuenteDeEje P;
+	P.X = BordeX + 500000, P.Y = Y, P.Longitud = 40000, P.Sobreelevacion = 4000;
+	Rio.Entrada.Tramos[0].Lagos.push_back(P);
+	Rio.C.HitosDeArista(1);
+	Rio.C.HitosDeArista(-1);
+	ASSERT_FALSE(Rio.Salida.Hitos.empty());
+	for (const HitoEnCelda& H : Rio.Salida.Hitos) EXPECT_GT(std::abs(H.X - P.X), 40000 + 100000 - 1000) << H.X;
+
+	// Inside a town none.
+	Terreno Pueblo(Eje(BordeX + 100000, int64_t(Y), BordeX + 700000, int64_t(Y), 2, 163), {{BordeX + 400000.0, Y, 150000, "P"}});
+	Pueblo.C.HitosDeArista(1);
+	for (const HitoEnCelda& H : Pueblo.Salida.Hitos) EXPECT_GE(std::hypot(H.X - (BordeX + 400000.0), H.Y - Y), 150000.0);
+	EXPECT_LT(Pueblo.Salida.Hitos.size(), Mas.size());
+}
