@@ -168,7 +168,6 @@ namespace mulvo::escena
 	void ColocadorDeSenales::SenalesDePeaje(int) {}
 	void ColocadorDeSenales::SenalesDeCauce(int) {}
 	void ColocadorDeSenales::SenalDePuerto(int) {}
-	void ColocadorDeSenales::SenalesDeIncidencia(int) {}
 	void ColocadorDeSenales::SenalesDeProvincia(int) {}
 	void ColocadorDeSenales::SenalesDeEspacioNatural(int) {}
 	void ColocadorDeSenales::SenalesDePoblado(const ZonaUrbana&) {}

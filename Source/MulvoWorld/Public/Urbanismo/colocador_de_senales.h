@@ -92,6 +92,9 @@ namespace mulvo::escena
 	// to nothing at Largo.
 	std::vector<std::array<PuntoPlano, 4>> isleta_pintada(PuntoPlano P, PuntoPlano B, double Largo, double SemiAncho);
 
+	// The text of the message panel that announces an incident, its lines parted by "\n".
+	std::string mensaje_de_incidencia(const IncidenciaDeVia& Incidencia);
+
 	// Where a placed sign stands and which way it travels there.
 	struct PuntoDeSenal
 	{

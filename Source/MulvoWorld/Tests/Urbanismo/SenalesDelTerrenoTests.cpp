@@ -132,3 +132,38 @@ TEST(SenalesDelTerrenoTest, MarkerPostsEveryFiftyMetresButNeverOnBridgesRampsOrI
 	for (const HitoEnCelda& H : Pueblo.Salida.Hitos) EXPECT_GE(std::hypot(H.X - (BordeX + 400000.0), H.Y - Y), 150000.0);
 	EXPECT_LT(Pueblo.Salida.Hitos.size(), Mas.size());
 }
+
+TEST(SenalesDelTerrenoTest, IncidentsAreAnnouncedToTheTrafficComingToThem)
+{
+	for (const auto& [Tipo, Cortada, Texto] : {std::tuple{0, false, "OBRAS A 2 KM\nCARRIL CORTADO"}, {1, true, "ACCIDENTE\nVIA CORTADA"},
+	                                           {1, false, "ACCIDENTE A 2 KM\nCARRIL CORTADO"}, {4, true, "NIEVE\nPUERTO CERRADO"},
+	                                           {4, false, "NIEVE\nCADENAS"}, {5, false, "CARRIL REVERSIBLE\nEN USO"}, {9, false, "PRECAUCION"}})
+		EXPECT_EQ(mensaje_de_incidencia({uint8_t(Tipo), 0, 0, 1, 0, Cortada, 0}), Texto) << Tipo;
+
+	// A piece through the cell with the incident in its middle (475 m to 525 m): each way's signs
+	// stand before it, in the cell. Facing -x is the +1 traffic.
+	struct Caso
+	{
+		const char* Que;
+		bool bDividida;
+		IncidenciaDeVia Inc;
+		std::vector<uint8_t> Ida, Vuelta; // kinds for +1 and for -1
+	};
+	const double F0 = 0.475, F1 = 0.525;
+	for (const Caso& K : {Caso{"works one way", false, {0, 171, F0, F1, 1, false, 40}, {21, 23, 22}, {}},
+	                      // 600 m to 650 m: going back there is no room for the detour 500 m before.
+	                      Caso{"closed both ways", false, {1, 171, 0.6, 0.65, 0, true, 40}, {27, 26}, {26}},
+	                      Caso{"reversible lane", true, {5, 171, F0, F1, 1, false, 0}, {28}, {28}},
+	                      Caso{"no room for the 2 km panel", true, {3, 171, F0, F1, 0, false, 0}, {24, 22}, {24, 22}},
+	                      Caso{"under 1 m on the piece", false, {0, 171, F0, F0 + 0.0000009, 0, false, 40}, {}, {}}})
+	{
+		Terreno T(Eje(BordeX, int64_t(Y), BordeX + 999999, int64_t(Y), 1, 171, 0, K.bDividida));
+		T.Salida.Incidencias = {K.Inc};
+		T.C.SenalesDeIncidencia(1);
+		T.C.SenalesDeIncidencia(-1);
+		std::vector<uint8_t> Ida, Vuelta;
+		for (const SenalEnCelda& S : T.Salida.Senales) (S.DirX < 0 ? Ida : Vuelta).push_back(S.Tipo);
+		EXPECT_EQ(Ida, K.Ida) << K.Que;
+		EXPECT_EQ(Vuelta, K.Vuelta) << K.Que;
+	}
+}
