@@ -92,6 +92,9 @@ namespace mulvo::escena
 	// to nothing at Largo.
 	std::vector<std::array<PuntoPlano, 4>> isleta_pintada(PuntoPlano P, PuntoPlano B, double Largo, double SemiAncho);
 
+	// A lake's name as its panel writes it: the first capital lowered ("lago de Valdemora").
+	std::string nombre_de_cauce(std::string Nombre);
+
 	// The text of the message panel that announces an incident, its lines parted by "\n".
 	std::string mensaje_de_incidencia(const IncidenciaDeVia& Incidencia);
 
@@ -135,6 +138,8 @@ namespace mulvo::escena
 		std::string PanelDePreaviso(const std::array<DestinoDeCruce, 3>& Destinos) const;
 		std::string PanelDeEsquema(PuntoPlano J, PuntoPlano D, double Recorrido, int32_t Forma) const;
 		std::string PanelDeAreaDeServicio(const std::string& Distancia) const;
+		// A brown centred panel, one line per text, the first with the pictogram (1 waves, 2 deer).
+		std::string PanelDeNombre(const std::vector<std::string>& Textos, uint8_t Pictograma) const;
 		double DistanciaAlTramo(PuntoPlano P) const;
 		double AbscisaMasCercana(PuntoPlano P) const;
 		void FlechasEnCalzada(int Sentido);

@@ -11,6 +11,7 @@
 
 using namespace mulvo::escena;
 using namespace mulvo::prueba;
+using mulvo::escena::prueba::ConAlturas;
 using mulvo::escena::prueba::Eje;
 
 namespace
@@ -166,4 +167,55 @@ TEST(SenalesDelTerrenoTest, IncidentsAreAnnouncedToTheTrafficComingToThem)
 		EXPECT_EQ(Ida, K.Ida) << K.Que;
 		EXPECT_EQ(Vuelta, K.Vuelta) << K.Que;
 	}
+}
+
+TEST(SenalesDelTerrenoTest, RiversLakesAndMountainPasses)
+{
+	EXPECT_EQ(nombre_de_cauce("Laguna de la Vega"), "laguna de la Vega");
+	EXPECT_EQ(nombre_de_cauce("rio"), "rio");
+	EXPECT_EQ(nombre_de_cauce(""), "");
+	// The panel stands 20 m before the road starts rising to the bridge: 600 m - 20 m - 80 m - 20 m.
+	for (const auto& [Nombre, Muestra, Pictograma, Donde] : {std::tuple{"Rio Tormes", "Tormes", 1, 480000.0}, {"Lago de Valdemora", "lago de Valdemora", 0, 480000.0},
+	                                                         {"Rio Corto", "", 0, -1.0}})
+	{
+		const bool bCerca = Donde < 0;
+		Terreno T(Eje(BordeX + 100000, int64_t(Y), BordeX + 900000, int64_t(Y), 2, 181));
+		PuenteDeEje P;
+		P.X = BordeX + 100000 + (bCerca ? 100000 : 600000), P.Y = Y, P.Longitud = 20000, P.Sobreelevacion = 3000, P.Nombre = Nombre;
+		T.Entrada.Tramos[0].Lagos.push_back(P);
+		T.C.SenalesDeCauce(1);
+		if (bCerca)
+		{
+			EXPECT_TRUE(T.Salida.Senales.empty());
+			continue;
+		}
+		ASSERT_EQ(T.Salida.Senales.size(), 1u) << Nombre;
+		EXPECT_EQ(T.Salida.Senales[0].Texto, T.C.PanelDeNombre({Muestra}, uint8_t(Pictograma))) << Nombre;
+		EXPECT_NEAR(T.Salida.Senales[0].X, BordeX + 100000 + Donde, 5000);
+	}
+
+	// Three roads meeting at a summit of 1,234 m, 700 m of ours leading up to it.
+	const auto puerto = [](int64_t Cima, int64_t Otra, bool bSolo) {
+		const int64_t JX = BordeX + 800000;
+		std::vector<PiezaDePrueba> P{{ConAlturas(Eje(JX - 700000, int64_t(Y), JX, int64_t(Y), 2, 191), Cima - 200000, Cima)}};
+		if (!bSolo)
+		{
+			P.push_back({ConAlturas(Eje(JX, int64_t(Y), JX + 500000, int64_t(Y) + 300000, 2, 192), Cima, Otra)});
+			P.push_back({ConAlturas(Eje(JX, int64_t(Y), JX, int64_t(Y) - 500000, 2, 193), Cima, Cima - 300000)});
+		}
+		Terreno T(P[0].Eje);
+		T.Entrada = red_sintetica(P);
+		T.C.Tramo = &T.Entrada.Tramos[0], T.C.Eje = &T.Entrada.Ejes[0];
+		T.C.SenalDePuerto(1);
+		return T.Salida.Senales;
+	};
+	const std::vector<SenalEnCelda> Cima = puerto(1234000, 1000000, false);
+	ASSERT_EQ(Cima.size(), 1u);
+	EXPECT_NE(Cima[0].Texto.find("1.234 m"), std::string::npos);
+	EXPECT_NE(Cima[0].Texto.find("puerto de "), std::string::npos);
+	EXPECT_NEAR(Cima[0].X, BordeX + 700000, 1);
+	EXPECT_NE(puerto(999000, 500000, false)[0].Texto.find("999 m"), std::string::npos);
+	EXPECT_TRUE(puerto(1000000, 961000, false).empty()); // a road climbs on beyond
+	EXPECT_TRUE(puerto(1234000, 1000000, true).empty());  // a dead end
+	EXPECT_TRUE(puerto(650000, 100000, false).empty());   // too low for a pass
 }
