@@ -166,7 +166,4 @@ namespace mulvo::escena
 	// Decisions whose signs come with their own work: each places nothing yet.
 	void ColocadorDeSenales::SenalesDeSalida(int) {}
 	void ColocadorDeSenales::SenalesDePeaje(int) {}
-	void ColocadorDeSenales::SenalesDeProvincia(int) {}
-	void ColocadorDeSenales::SenalesDeEspacioNatural(int) {}
-	void ColocadorDeSenales::SenalesDePoblado(const ZonaUrbana&) {}
 }

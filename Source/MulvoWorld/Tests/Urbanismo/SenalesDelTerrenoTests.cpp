@@ -219,3 +219,56 @@ TEST(SenalesDelTerrenoTest, RiversLakesAndMountainPasses)
 	EXPECT_TRUE(puerto(1234000, 1000000, true).empty());  // a dead end
 	EXPECT_TRUE(puerto(650000, 100000, false).empty());   // too low for a pass
 }
+
+TEST(SenalesDelTerrenoTest, TownSignsAtEachEdgeTheRoadCrosses)
+{
+	const auto tipos = [](const RedDeCelda& R, int Sentido) {
+		std::vector<uint8_t> T;
+		for (const SenalEnCelda& S : R.Senales)
+			if ((S.DirX < 0) == (Sentido > 0)) T.push_back(S.Tipo);
+		return T;
+	};
+	// Starting inside the town: only the leaving pair, the town end going +1 and the name, the
+	// pedestrians and the limit coming back.
+	Terreno Desde(Eje(BordeX + 100000, int64_t(Y), BordeX + 900000, int64_t(Y), 2, 201));
+	Desde.C.SenalesDePoblado({BordeX + 100000.0, Y + 1, 300000, "VILLAR"});
+	EXPECT_EQ(tipos(Desde.Salida, 1), (std::vector<uint8_t>{10}));
+	EXPECT_EQ(tipos(Desde.Salida, -1), (std::vector<uint8_t>{9, 33, 0}));
+	// Through a town: each way its name, limit and end.
+	Terreno Cruza(Eje(BordeX + 50000, int64_t(Y), BordeX + 950000, int64_t(Y), 2, 202));
+	Cruza.C.SenalesDePoblado({BordeX + 500000.0, Y + 1, 200000, "VILLAR"});
+	EXPECT_EQ(tipos(Cruza.Salida, 1), (std::vector<uint8_t>{9, 33, 0, 10}));
+	EXPECT_EQ(tipos(Cruza.Salida, -1), (std::vector<uint8_t>{10, 9, 33, 0}));
+	for (const SenalEnCelda& S : Cruza.Salida.Senales)
+		if (S.Tipo == 9 || S.Tipo == 10) EXPECT_EQ(S.Texto, "VILLAR");
+}
+
+TEST(SenalesDelTerrenoTest, BoundaryPanelsNameTheCommunityAndTheProvince)
+{
+	Terreno T(Eje(BordeX, int64_t(Y), BordeX + 900000, int64_t(Y), 2, 211));
+	struct Caso
+	{
+		uint64_t Dejada, Entrada;
+		std::vector<std::string> Contiene, NoContiene;
+	};
+	for (const Caso& K : {Caso{0, 5, {"CASTILLA Y LEÓN", "PROVINCIA DE", "BURGOS"}, {}}, Caso{0, 38, {"COMUNIDAD DE MADRID"}, {"PROVINCIA DE"}},
+	                      Caso{0, 1, {"PROVINCIA DE", "CUENCA"}, {"CASTILLA"}}, Caso{0, 11, {"ÁVILA"}, {}}})
+	{
+		const std::string Texto = T.C.PanelDeProvincia(K.Dejada, K.Entrada);
+		for (const std::string& C : K.Contiene) EXPECT_NE(Texto.find(C), std::string::npos) << K.Entrada << " " << C;
+		for (const std::string& C : K.NoContiene) EXPECT_EQ(Texto.find(C), std::string::npos) << K.Entrada << " " << C;
+	}
+	// A park is found at its own centre, 8 to 16 km across.
+	bool bHallado = false;
+	for (double X = -1600000000.0; X < 1600000000.0 && !bHallado; X += 16000000.0)
+		for (double Y2 = -1600000000.0; Y2 < 1600000000.0 && !bHallado; Y2 += 16000000.0)
+		{
+			const ParqueNatural P = espacio_natural_en(X, Y2);
+			if (!P.Encontrado) continue;
+			bHallado = true;
+			EXPECT_GE(P.Radio, 8000000.0);
+			EXPECT_LE(P.Radio, 16000000.0);
+			EXPECT_EQ(espacio_natural_en(P.X, P.Y).Nombre, P.Nombre);
+		}
+	EXPECT_TRUE(bHallado);
+}
