@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace mulvo::escena
 {
@@ -44,28 +45,47 @@ namespace mulvo::escena
 		int64_t km(double Mm) { return int64_t(std::floor(Mm / 1000000.0)); }
 	}
 
+	namespace
+	{
+		// The park of one 160 km square, if it has one: it depends on the square alone.
+		ParqueNatural parque_del_cuadrado(int64_t CX, int64_t CY)
+		{
+			static constexpr const char* Costa[2] = {"Doñana", "Islas Atlánticas"};
+			static constexpr const char* Media[3] = {"Monfragüe", "Cabañeros", "Sierra de las Nieves"};
+			static constexpr const char* Alta[5] = {"Picos de Europa", "Ordesa y Monte Perdido", "Sierra Nevada", "Sierra de Guadarrama", "Aigüestortes"};
+			const uint64_t W = splitmix64((uint64_t(CX) * GoldenGamma) ^ splitmix64(uint64_t(CY) ^ 0x9a2c3eull));
+			if (W % 3 == 0) return {};
+			const int64_t NX = CX * 160 + int64_t(double((W >> 8) & 0xffff) * 112.0 / 65535.0 + 24.0);
+			const int64_t NY = CY * 160 + int64_t(double((W >> 24) & 0xffff) * 112.0 / 65535.0 + 24.0);
+			const int64_t H = altura_de_nodo(NX, NY);
+			if (H < 0) return {};
+			const bool bCosta = clase_de_terreno(NX, NY) == 0;
+			if (!bCosta && H < 700) return {};
+			const uint32_t F = uint32_t(W >> 40);
+			const char* Nombre = bCosta ? Costa[F & 1] : H < 1100 ? Media[F % 3] : Alta[F % 5];
+			return {Nombre, double(NX) * 1000000.0 + 500000.0, double(NY) * 1000000.0 + 500000.0,
+			        double((W >> 48) & 0xff) * (8000000.0 / 255.0) + 8000000.0, true};
+		}
+
+		// The few squares a cell's roads ask about, kept per thread (the dressing runs on workers).
+		const ParqueNatural& parque_guardado(int64_t CX, int64_t CY)
+		{
+			thread_local std::map<std::pair<int64_t, int64_t>, ParqueNatural> Guardados;
+			if (Guardados.size() > 256) Guardados.clear();
+			const auto [It, bNuevo] = Guardados.try_emplace({CX, CY});
+			if (bNuevo) It->second = parque_del_cuadrado(CX, CY);
+			return It->second;
+		}
+	}
+
 	ParqueNatural espacio_natural_en(double X, double Y)
 	{
-		static constexpr const char* Costa[2] = {"Doñana", "Islas Atlánticas"};
-		static constexpr const char* Media[3] = {"Monfragüe", "Cabañeros", "Sierra de las Nieves"};
-		static constexpr const char* Alta[5] = {"Picos de Europa", "Ordesa y Monte Perdido", "Sierra Nevada", "Sierra de Guadarrama", "Aigüestortes"};
 		const int64_t SX = int64_t(std::floor(X / 160000000.0)), SY = int64_t(std::floor(Y / 160000000.0));
 		for (int64_t A = -1; A <= 1; ++A)
 			for (int64_t B = -1; B <= 1; ++B)
 			{
-				const uint64_t W = splitmix64((uint64_t(SX + A) * GoldenGamma) ^ splitmix64(uint64_t(SY + B) ^ 0x9a2c3eull));
-				if (W % 3 == 0) continue;
-				const int64_t NX = (SX + A) * 160 + int64_t(double((W >> 8) & 0xffff) * 112.0 / 65535.0 + 24.0);
-				const int64_t NY = (SY + B) * 160 + int64_t(double((W >> 24) & 0xffff) * 112.0 / 65535.0 + 24.0);
-				const int64_t H = altura_de_nodo(NX, NY);
-				if (H < 0) continue;
-				const bool bCosta = clase_de_terreno(NX, NY) == 0;
-				if (!bCosta && H < 700) continue;
-				const uint32_t F = uint32_t(W >> 40);
-				const char* Nombre = bCosta ? Costa[F & 1] : H < 1100 ? Media[F % 3] : Alta[F % 5];
-				const double CX = double(NX) * 1000000.0 + 500000.0, CY = double(NY) * 1000000.0 + 500000.0;
-				const double R = double((W >> 48) & 0xff) * (8000000.0 / 255.0) + 8000000.0;
-				if (std::hypot(X - CX, Y - CY) <= R) return {Nombre, CX, CY, R, true};
+				const ParqueNatural& P = parque_guardado(SX + A, SY + B);
+				if (P.Encontrado && std::hypot(X - P.X, Y - P.Y) <= P.Radio) return P;
 			}
 		return {};
 	}
