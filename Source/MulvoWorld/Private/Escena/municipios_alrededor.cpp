@@ -22,6 +22,7 @@
 #include "Municipios/cruces_de_calles.h"
 #include "Municipios/descripcion_del_municipio.h"
 #include "Municipios/estado_de_la_aldea.h"
+#include "Municipios/instalaciones_deportivas.h"
 #include "Edificios/locales.h"
 #include "Municipios/construir_malla_de_municipio.h"
 #include "Municipios/medidas_del_municipio.h"
@@ -183,6 +184,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 				ZonasDeportivas.Add(FZonaDeportiva{FString(M.Nombre),
 					(*Actor)->GetActorTransform().TransformPosition(FVector(C.SitioDeportivo.CX, C.SitioDeportivo.CY, 0.0))});
 		}
+		FVector Zona;
+		if (ZonaDeportivaDelPueblo(Zona)) ZonasDeportivas.Add(FZonaDeportiva{FString("el pueblo"), Zona});
 		{
 			MULVO_ETAPA("claros.vegetacion");
 			for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);
@@ -498,6 +501,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 		if (!AldeaVista) return;
 	}
 	estado_de_la_aldea(EstadoDeLaAldea, *AldeaDelJugador, PlanDeLaAldea.Solares, Mes, &CrecimientoDeLaAldea);
+	{
+		// Where the village mesh lays its sports ground, for the villagers who go there.
+		const double Cx = double(M.NodoX * 1000000), Cy = double(M.NodoY * 1000000);
+		const MuestreoDelSuelo Suelo = [this, Cx, Cy](float U, float V) { return AlturaDelTerreno(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
+		sitio_de_instalacion(SitioDeportivoDelPueblo.Sitio, PlanDeLaAldea, Suelo);
+		SitioDeportivoDelPueblo.Base = SitioDeportivoDelPueblo.Sitio.Encontrado ? base_del_sitio(SitioDeportivoDelPueblo.Sitio, Suelo) : 0.f;
+	}
 	AldeaVista->CentroDelMunicipio[0] = M.NodoX * 1000000;
 	AldeaVista->CentroDelMunicipio[1] = M.NodoY * 1000000;
 	AldeaVista->RadioDelMunicipio = (M.Radio + 3) * 100000;

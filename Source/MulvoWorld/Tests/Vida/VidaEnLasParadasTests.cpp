@@ -2,6 +2,7 @@
 // the game asks, the benches' seats, the gaze, the outings' start and arrival, and the audit.
 #include "Escena/mundo_de_prueba.h"
 
+#include "Actores/MulvoMunicipio.h"
 #include "Consola/MulvoVariables.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Physics/ShapeComponents.h"
@@ -244,6 +245,62 @@ TEST(VidaEnLasParadas, AnOutingStartsAfterTwoSecondsAndLlegarYaMovesOnlyThoseGoi
 	EXPECT_NEAR(V->PosicionDeCuerpo(Gente[0]).Y, S.Destino.Y, 1.0);
 	V->AplicarPlanesDeOcio(V->PlanesDelDia, true);
 	EXPECT_FALSE(V->Salidas[size_t(Gente[0])].EnCurso);
+}
+
+TEST(VidaEnLasParadas, ASportsOutingGoesToTheVillagesFacilityAndOutOfTheVillageWithoutIt)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	AMulvoPrimeraEscenaGameMode& G = *P.M.Modo;
+	// The home village's actor turned a quarter round, its ground east of the centre; a big village
+	// (every facility opens) on a summer day of 1999.
+	const FVector Donde(1000, 2000, 300);
+	G.AldeaVista = P.M.Mundo->SpawnActor<AMulvoMunicipio>(FTransform(FRotator(0, 90, 0), Donde));
+	G.SitioDeportivoDelPueblo = {SitioDeInstalacion{30000, 5000, 1, 0, 19000, 8400, 1}, 120.f};
+	if (!G.AldeaDelJugador) G.AldeaDelJugador.emplace();
+	G.EstadoDeLaAldea.Poblacion = 5000;
+	G.EstadoDeLaAldea.PoblacionPorAno.clear();
+	G.Dia = 1096;
+
+	FVector Centro, Eje;
+	FVector2D Medidas;
+	bool bTemporada = false;
+	ASSERT_TRUE(G.InstalacionDelPueblo(19, Centro, Eje, Medidas, bTemporada));
+	// (25900, 5000, 120) in the village frame, turned: (-5000, 25900).
+	EXPECT_NEAR(FVector::Dist(Centro, Donde + FVector(-5000, 25900, 120)), 0.0, 1e-6);
+	EXPECT_NEAR(FVector::Dist(Eje, FVector(0, 1, 0)), 0.0, 1e-9);
+	EXPECT_EQ(Medidas, FVector2D(4800, 2900));
+	EXPECT_FALSE(bTemporada);
+	ASSERT_TRUE(G.InstalacionDelPueblo(21, Centro, Eje, Medidas, bTemporada));
+	EXPECT_TRUE(bTemporada);
+	EXPECT_FALSE(G.InstalacionDelPueblo(15, Centro, Eje, Medidas, bTemporada));
+	FVector Zona;
+	ASSERT_TRUE(G.ZonaDeportivaDelPueblo(Zona));
+	EXPECT_NEAR(FVector::Dist(Zona, Donde + FVector(-5000, 30000, 120)), 0.0, 1e-6);
+
+	// A villager's football outing sets out for the pitch.
+	const int32 Uno = P.Personas(1)[0];
+	G.HoraDelDia = 11.0;
+	V->AplicarPlanesDeOcio({{Uno, 19, 11.0 + 10.0 / 60.0, 60}}, true);
+	ASSERT_EQ(V->EstadoDeVecino(Uno), LugarDeportivo);
+	V->TiempoDeVida = 2.1;
+	const FVector Q = V->PosicionDesdeEscena(0, 0);
+	EXPECT_TRUE(V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Q, Q));
+	ASSERT_TRUE(G.InstalacionDelPueblo(19, Centro, Eje, Medidas, bTemporada));
+	EXPECT_EQ(V->EstadoDeVecino(Uno), LugarDeportivo);
+	EXPECT_EQ(V->Salidas[size_t(Uno)].Destino, Centro);
+	EXPECT_EQ(V->Salidas[size_t(Uno)].Medidas, Medidas);
+
+	// A village too small for a summer pool; without a site no facility nor zone, and the outing
+	// becomes a walk out of the village.
+	G.EstadoDeLaAldea.Poblacion = 100;
+	EXPECT_FALSE(G.InstalacionDelPueblo(21, Centro, Eje, Medidas, bTemporada));
+	G.SitioDeportivoDelPueblo.Sitio.Encontrado = 0;
+	EXPECT_FALSE(G.InstalacionDelPueblo(19, Centro, Eje, Medidas, bTemporada));
+	EXPECT_FALSE(G.ZonaDeportivaDelPueblo(Zona));
+	V->AplicarPlanesDeOcio({{Uno, 19, 11.0 + 10.0 / 60.0, 60}}, true);
+	V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Q, Q);
+	EXPECT_EQ(V->EstadoDeVecino(Uno), LugarFuera);
 }
 
 TEST(VidaEnLasParadas, TheAuditCountsShownPeopleAndFindsTheFloatingOnes)
