@@ -166,6 +166,9 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 		if (TiempoDeVida < 2.0) return false;
 		// Back from it before its return time: it stays on its round.
 		if (S.DestinoBuscado && Fase == 3) return false;
+		// No search left this frame: it sets out on a later one.
+		if (BusquedasDelFotograma >= BusquedasPorFotograma) return false;
+		++BusquedasDelFotograma;
 		LiberarAsiento(I);
 		if (!S.DestinoBuscado)
 		{
@@ -182,8 +185,9 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 		if (!EsCero(S.Salida)) S.Camino.Add(S.Salida);
 	}
 	double L = Longitud(S.Camino);
-	if ((Fase == 0 || Fase >= 3) && !S.Volviendo)
+	if ((Fase == 0 || Fase >= 3) && !S.Volviendo && BusquedasDelFotograma < BusquedasPorFotograma)
 	{
+		++BusquedasDelFotograma;
 		S.Volviendo = 1;
 		S.Camino = CaminoDe(S.Camino.Num() > 0 ? Antes : S.Destino, Q);
 		S.Recorrido = 0.0, S.Rapidez = 0.0;
@@ -223,6 +227,13 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 	bool bLlegado = S.Recorrido >= L - 1.0;
 	if (S.Volviendo && bLlegado && bCerca && S.Desvios < 4 && Distancia2(Q, Antes) > 300.0 * 300.0)
 	{
+		// It waits where it stands for a frame with a search left.
+		if (BusquedasDelFotograma >= BusquedasPorFotograma)
+		{
+			S.Recorrido = Previo;
+			return true;
+		}
+		++BusquedasDelFotograma;
 		++S.Desvios;
 		S.Camino = CaminoDe(Antes, Q);
 		S.Recorrido = 0.0;

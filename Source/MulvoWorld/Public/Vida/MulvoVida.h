@@ -187,6 +187,10 @@ public:
 	int32 CuerposPorFotograma = 16;
 	// Traces for bodies' heights a frame after which no body starts a search from scratch.
 	int32 TrazasPorFotograma = 12;
+	// Route searches along the footpaths a frame for the outings (setting out, turning back, a detour
+	// home): the day's due outings leave a few a frame instead of all on one. Counted since the frame began.
+	int32 BusquedasPorFotograma = 4;
+	int32 BusquedasDelFotograma = 0;
 
 private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;

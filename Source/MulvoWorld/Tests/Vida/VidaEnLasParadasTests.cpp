@@ -247,6 +247,31 @@ TEST(VidaEnLasParadas, AnOutingStartsAfterTwoSecondsAndLlegarYaMovesOnlyThoseGoi
 	EXPECT_FALSE(V->Salidas[size_t(Gente[0])].EnCurso);
 }
 
+TEST(VidaEnLasParadas, TheDaysDueOutingsSetOutAFewAFrame)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	const std::vector<int32> Gente = P.Personas(6);
+	ASSERT_EQ(Gente.size(), 6u);
+	P.M.Modo->HoraDelDia = 11.0;
+	std::vector<PlanDeOcioDelDia> Planes;
+	for (int32 I : Gente) Planes.push_back({I, 0, 11.0 + 10.0 / 60.0, 60});
+	V->AplicarPlanesDeOcio(Planes, true);
+	V->TiempoDeVida = 2.5;
+	const auto EnCamino = [&] {
+		int32 N = 0;
+		for (int32 I : Gente) N += V->Salidas[size_t(I)].EnCurso;
+		return N;
+	};
+	// All six are due: the first frame's searches take four of them, the next frame's the other two.
+	V->Tick(1.f / 30.f);
+	EXPECT_EQ(EnCamino(), 4);
+	EXPECT_EQ(V->BusquedasDelFotograma, 4);
+	V->Tick(1.f / 30.f);
+	EXPECT_EQ(EnCamino(), 6);
+	EXPECT_EQ(V->BusquedasDelFotograma, 2);
+}
+
 TEST(VidaEnLasParadas, ASportsOutingGoesToTheVillagesFacilityAndOutOfTheVillageWithoutIt)
 {
 	PuebloVivo P;
