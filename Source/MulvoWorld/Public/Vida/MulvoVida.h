@@ -148,6 +148,9 @@ public:
 	uint8 EstadoDeVecino(int32 I) const;
 	// The villagers inside premises whose door lies strictly within r of the point.
 	TArray<int32> VecinosEnLocales(double X, double Y, double Radio) const;
+	// One line per shown being within the radius (cm, across the ground; the radius itself counts)
+	// of the point: its activity, leg, whether it is at its stop, its plan, bench seat and place.
+	TArray<FString> TextoDeQuienHay(const FVector& Punto, double Radio) const;
 
 	// ---- Audit of the bodies
 	void EmpezarAuditoria(float Segundos);

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace mulvo::escena;
 
 namespace
@@ -245,6 +248,39 @@ TEST(VidaEnLasParadas, AnOutingStartsAfterTwoSecondsAndLlegarYaMovesOnlyThoseGoi
 	EXPECT_NEAR(V->PosicionDeCuerpo(Gente[0]).Y, S.Destino.Y, 1.0);
 	V->AplicarPlanesDeOcio(V->PlanesDelDia, true);
 	EXPECT_FALSE(V->Salidas[size_t(Gente[0])].EnCurso);
+}
+
+TEST(VidaEnLasParadas, WhoIsHereListsShownBeingsUpToTheRadiusWithTheirPlans)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	const std::vector<int32> Gente = P.Personas(4);
+	const int32 Animal = P.Animal();
+	const FVector Aqui(-300000, -300000, 50);
+	P.OcultarTodos();
+	P.Poner(Gente[0], Aqui);
+	P.Poner(Gente[1], Aqui + FVector(600, 800, 0)); // exactly 10 m away
+	P.Poner(Gente[2], Aqui + FVector(1000.5, 0, 0));
+	P.Poner(Animal, Aqui + FVector(0, -300, 0));
+	V->GetCuerposSeres()[Gente[3]]->SetActorLocation(Aqui); // hidden
+	V->AplicarPlanesDeOcio({{Gente[1], 0, 11.0, 60}}, true);
+	const TArray<FString> L = V->TextoDeQuienHay(Aqui + FVector(0, 0, 900), 1000.0);
+	std::vector<int32> Listados;
+	for (const FString& T : L) Listados.push_back(std::atoi(T.Utf8().c_str()));
+	std::vector<int32> Esperados{Gente[0], Gente[1], Animal};
+	std::sort(Esperados.begin(), Esperados.end());
+	EXPECT_EQ(Listados, Esperados);
+	const mulvo::escena::Vecino& Uno = V->Poblacion.Vecinos[size_t(Gente[1])];
+	const EstadoDeSer& E = V->Estados[size_t(Gente[1])];
+	const FString Linea = FString::Printf("%d %s (%d): actividad %d, tramo %d, en parada %d, plan 0 activo 0 sitio 1; banco %d; en (%.0f, %.0f)", Gente[1],
+		std::string(Uno.Nombre).c_str(), Uno.Edad, int32(E.Actividad), int32(E.Parada), int32(E.Llegado != 0), E.Asiento, Aqui.X + 600, Aqui.Y + 800);
+	EXPECT_TRUE(L.Contains(Linea)) << Linea.Utf8();
+	// Without a plan its fields read -1, 0, -1.
+	for (const FString& T : L)
+		if (std::atoi(T.Utf8().c_str()) == Gente[0])
+		{
+			EXPECT_TRUE(T.Contains("plan -1 activo 0 sitio -1;")) << T.Utf8();
+		}
 }
 
 TEST(VidaEnLasParadas, TheDaysDueOutingsSetOutAFewAFrame)
