@@ -184,8 +184,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 				ZonasDeportivas.Add(FZonaDeportiva{FString(M.Nombre),
 					(*Actor)->GetActorTransform().TransformPosition(FVector(C.SitioDeportivo.CX, C.SitioDeportivo.CY, 0.0))});
 		}
-		FVector Zona;
-		if (ZonaDeportivaDelPueblo(Zona)) ZonasDeportivas.Add(FZonaDeportiva{FString("el pueblo"), Zona});
+		// The home village's own ground, once a facility of it stands.
+		if (FVector Zona; AldeaDelJugador && ZonaDeportivaDelPueblo(Zona))
+		{
+			ZonasDeportivas.Add(FZonaDeportiva{FString("el pueblo"), Zona});
+			claros_de_instalacion(Discos, AldeaDelJugador->Municipio, SitioDeportivoDelPueblo.Sitio);
+		}
 		{
 			MULVO_ETAPA("claros.vegetacion");
 			for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);
