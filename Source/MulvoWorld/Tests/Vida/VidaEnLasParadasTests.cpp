@@ -351,6 +351,12 @@ TEST(VidaEnLasParadas, ASportsOutingGoesToTheVillagesFacilityAndOutOfTheVillageW
 	EXPECT_EQ(V->EstadoDeVecino(Uno), LugarDeportivo);
 	EXPECT_EQ(V->Salidas[size_t(Uno)].Destino, Centro);
 	EXPECT_EQ(V->Salidas[size_t(Uno)].Medidas, Medidas);
+	// There he plays on the ground's surface, whatever lies under it, near the pitch.
+	V->LlegarYa();
+	EXPECT_TRUE(V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Centro, Q));
+	EXPECT_EQ(V->Estados[size_t(Uno)].Actividad, Jugando);
+	EXPECT_GE(V->PosicionDeCuerpo(Uno).Z, Centro.Z);
+	EXPECT_LT(FVector::Dist2D(V->PosicionDeCuerpo(Uno), Centro), 6000.0);
 
 	// A village too small for a summer pool; without a site no facility nor zone, and the outing
 	// becomes a walk out of the village.
