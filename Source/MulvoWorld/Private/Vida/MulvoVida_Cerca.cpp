@@ -5,6 +5,8 @@
 #include "Vida/MulvoVida.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace
 {
@@ -27,6 +29,25 @@ void AMulvoVida::VecinosCerca(double X, double Y, double Radio, TArray<FVecinoCe
 		const FVector P = C->GetActorLocation();
 		if ((P.X - X) * (P.X - X) + (P.Y - Y) * (P.Y - Y) < R2) Salida.Add({I, C});
 	}
+}
+
+TArray<FString> AMulvoVida::TextoDeQuienHay(const FVector& Punto, double Radio) const
+{
+	TArray<FString> Lineas;
+	for (int32 I = 0; I < CuerposSeres.Num() && size_t(I) < Poblacion.Vecinos.size(); ++I)
+	{
+		const AMulvoCuerpo* C = CuerposSeres[I];
+		if (!Mostrado(C)) continue;
+		const FVector P = C->GetActorLocation();
+		if (std::hypot(Punto.X - P.X, Punto.Y - P.Y) > Radio) continue;
+		const mulvo::escena::EstadoDeSer E = size_t(I) < Estados.size() ? Estados[size_t(I)] : mulvo::escena::EstadoDeSer{};
+		const SalidaDeOcio* S = size_t(I) < Salidas.size() && Salidas[size_t(I)].Plan >= 0 ? &Salidas[size_t(I)] : nullptr;
+		const mulvo::escena::Vecino& V = Poblacion.Vecinos[size_t(I)];
+		Lineas.Add(FString::Printf("%d %s (%d): actividad %d, tramo %d, en parada %d, plan %d activo %d sitio %d; banco %d; en (%.0f, %.0f)", I,
+			std::string(V.Nombre).c_str(), V.Edad, int32(E.Actividad), int32(E.Parada), int32(E.Llegado != 0), S ? S->Plan : -1, S && S->EnCurso ? 1 : 0,
+			S ? int32(S->Lugar) : -1, E.Asiento, P.X, P.Y));
+	}
+	return Lineas;
 }
 
 int32 AMulvoVida::VecinoMasCercano(double X, double Y, float Radio) const
