@@ -360,8 +360,8 @@ public:
 	void ColocarJuntoAlVecino();
 	int32 VecinoSeguido = -1;
 	float AnguloDeSeguimiento = -1000.f; // degrees; -999 or less: not set
-	// The villager of the current appointment; -1 while the appointments of neighbours are not kept.
-	int32 VecinoDeLaCita() const { return -1; }
+	// The villager of the current appointment; -1 without one.
+	int32 VecinoDeLaCita() const { return CitaDeOcio.actividad != 0 ? CitaDeOcio.otro : -1; }
 	// The hand wheel: its pointer and the sector 0-5 it selects.
 	double PunteroDeRueda[2] = {0.0, 0.0};
 	int32 SeleccionDeRueda = 0;
@@ -499,8 +499,8 @@ public:
 	bool bCartaDesdeElMenu = false;
 	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
-	// The villager the player has invited to go along with his plan; -1 while nobody is (no invitation is made yet).
-	int32 VecinoInvitado() const { return -1; }
+	// The villager the player goes along with today (his appointment is for today); -1 otherwise.
+	int32 VecinoInvitado() const;
 	void MostrarDialogo(const FString& Titulo, const FString& Texto);
 	// Closes every closable panel but the one being opened (pass its flag; null closes them all) and the start card.
 	void DejarSoloPanel(const bool* Abierto);
@@ -618,9 +618,24 @@ public:
 	mulvo::escena::ListaDeActividades Actividades;
 	mulvo::escena::Cita& CitaDeOcio = Actividades.cita;
 	mulvo::escena::ViajeReservado& ViajeDeOcio = Actividades.viaje;
-	// Keeps the appointment when its time has come (or at once when forced): the activity is played out, paid
-	// and shown; one whose hour went by more than an hour ago is missed and forgotten. True when it was kept.
-	bool AtenderCita(bool bForzar = false);
+	// Keeps the appointment with villager Vecino when its time has come (or at once, with anyone, when forced):
+	// the activity is played out, paid and shown. Not forced, one whose hour went by more than an hour ago is
+	// missed and forgotten. True when it was kept.
+	bool CumplirCita(int32 Vecino, bool bForzar);
+	// The greeting of villager A: his invitation the first time, the sign-up the second, a reminder or the
+	// activity itself when he is the companion of an appointment.
+	void SaludarAlVecino(int32 A);
+	// The companion found at the premises of the appointment: kept at once when it is the time.
+	bool LlegaElVecinoDeLaCita(int32 A);
+	// "%d vecinos con plan hoy (dia %d)", one line per villager with a plan, then the appointment.
+	TArray<FString> Invitaciones() const;
+	// The card of the poster being read; its activities not known yet become known.
+	void MostrarCartel();
+	// The villager whose invitation was shown last; -1 none.
+	int32 VecinoQueInvita = -1;
+	// The poster being read: the municipality holding it and its index there.
+	TWeakObjectPtr<AMulvoMunicipio> MunicipioDelCartel;
+	int32 CartelQueSeLee = -1;
 
 	// ---- The travel agency and the home equipment (MulvoPlayerController_Agencia.cpp)
 	// Books trip kind 0-3 (excursion, weekend, week, cruise) paid at the counter; an earlier booking is replaced.
