@@ -890,6 +890,8 @@ public:
 	int32 UltimoDiaDelNotario = -1; // not saved: a signed deed keeps price 0, so a replay skips it
 	// The plot under an engine point as the player knows it: his bought plots are his from their deed day.
 	bool ParcelaBajo(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
+	// The stock column's line of the land underfoot ("Pisas: huerta, de los Cebrian (L)"); empty without a plot.
+	FString TextoDeDondePisas() const;
 	void AbrirFinca();
 	bool PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
 	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
