@@ -1154,14 +1154,16 @@ public:
 	void AccionDeCobertizo(int32 Tecla);
 	void CogerODejarHerramienta(int32 Herramienta);
 	// The ground in front: fill or empty a hole, dig, fell a tree or break a rock; false when nothing there takes it.
-	bool UsarElCampo();
+	bool UsarElSuelo();
+	// A tree felled or a rock broken with the best carried tool, or the card of the tools it needs.
+	bool TrabajarArbolORoca(const FResultadoDeCampo& Campo);
 	// The hint for the ground in front; refreshed at most five times a second.
 	FString PistaDelCampo() const;
 	mutable FString PistaDelCampoGuardada;
 	mutable double HoraDePistaDelCampo = -1e12;
 	// The hint of a home fitting (tap, stove, switch, wardrobe, chest); empty for other objects.
 	FString PistaDeObjetoDeCasa(const AMulvoObjetoMundo* Objeto) const;
-	void UsarObjetoDeCasa(AMulvoObjetoMundo* Objeto);
+	void UsarEnCasa(AMulvoObjetoMundo* Objeto);
 	// Digs at the ground point or hole (global mm); always takes the press.
 	bool Cavar(int64 X, int64 Y);
 	void AvisarCavado(int64 X, int64 Y, int32 Herramienta);
