@@ -418,6 +418,9 @@ public:
 	int32 FilaDelMostrador = 0;
 	// The calendar year of today's game day, by the one year rule of the game.
 	int32 AnioDeJuego() const;
+	// What the use of an article needs of the moment: at home (within 10 m of the house), the villager looked at
+	// or the premises the player is in, the draw of this minute and load, the year and the day.
+	mulvo::escena::ContextoDeUso ContextoDeUso() const;
 	// Pays from the pocket when it reaches; otherwise the notice of what is missing and false.
 	bool PagarSiLlega(int64 Importe);
 	void AbrirMostrador();
