@@ -144,6 +144,14 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
 	if (Planta != 0 && Planta != 1 && Planta != 3) return false;
 	const bool bRoca = Planta == 3;
 	const uint8 Labor = bRoca ? 3 : 0, Cosa = bRoca ? 3 : 1;
+	FString Aviso;
+	bool bMitad = false;
+	uint64 Finca = 0;
+	if (!PermisoDeSueloConAviso(R.Punto, Labor, Aviso, bMitad, Finca))
+	{
+		MostrarDialogo(bRoca ? "Roca" : "Arbol", Aviso);
+		return true;
+	}
 	const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, Labor);
 	if (!H.Encontrada)
 	{
@@ -151,7 +159,10 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
 		                                                         herramientas_que_sirven(Labor).c_str(), std::string(H.Motivo).c_str()));
 		return true;
 	}
-	const int32 Unidades = bRoca ? 2 : lena_de_la_tala(4, false);
+	// With the owner's leave for half the wood, half the logs stay for him.
+	const int32 Tamano = R.Vegetal.EscalaPorMil;
+	const int32 Piezas = piezas_de_arbol_o_roca(bRoca, false, Tamano);
+	const int32 Unidades = bRoca ? Piezas : lena_de_la_tala(Piezas, bMitad);
 	int64 X = 0, Y = 0;
 	G->ACoordenadaGlobal(R.Vegetal.Posicion, X, Y);
 	const ArbolTalado Arbol{R.Vegetal.Id, X, Y, Unidades, Planta, R.Vegetal.EscalaPorMil};
@@ -174,7 +185,7 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
 			if (Vida.Herramientas[Herramienta].Condicion <= 0) MostrarDialogo(NombreDeHerramienta(Herramienta), "Se ha roto: el ferretero del pueblo la arregla.");
 			AvisarTalaOPiedra(bRoca, Cosa, Unidades);
 		},
-		H.Golpes, uint32(Herramienta));
+		dificultad_de_tamano(Tamano) + H.Golpes, uint32(Herramienta));
 	return true;
 }
 

@@ -81,6 +81,15 @@ namespace mulvo::escena
 
 	int32_t lena_de_la_tala(int32_t Unidades, bool bEnSuerte) { return bEnSuerte ? std::max(1, Unidades / 2) : Unidades; }
 
+	int32_t piezas_de_arbol_o_roca(bool bRoca, bool bTrocear, int32_t Tamano)
+	{
+		const int64_t S = Tamano;
+		if (bRoca) return int32_t(std::clamp<int64_t>(S * 3 / 1000, 2, 6));
+		return int32_t(std::clamp<int64_t>(S * (bTrocear ? 7 : 8) / 1000, 3, 18));
+	}
+
+	int32_t dificultad_de_tamano(int32_t Tamano) { return int32_t(std::clamp<int64_t>((int64_t(Tamano) - 1000) / 500, 0, 3)); }
+
 	const ReglaDeCasa ReglasDeCasa[7] = {
 		{25, 0, OperacionDeCasa::LlenarCubo, 4.0f, "llenar un cubo", "Llenas un cubo en el grifo: doce litros."},
 		{26, 1, OperacionDeCasa::EcharTronco, 2.0f, "echar un tronco", "Echas un tronco a la estufa."},

@@ -36,6 +36,10 @@ namespace mulvo::escena
 	void anotar_talado(VidaDelJugador& V, const ArbolTalado& Arbol);
 	// Wood of a felling inside one of the player's firewood allotments: half, at least 1.
 	int32_t lena_de_la_tala(int32_t Unidades, bool bEnSuerte);
+	// What a tree or rock of that size (1000 the usual) yields: 2 to 6 stones for a rock, 3 to 18 logs for a tree
+	// (a little less when it is cut up rather than felled); and how much harder than usual it is, 0 to 3.
+	int32_t piezas_de_arbol_o_roca(bool bRoca, bool bTrocear, int32_t Tamano);
+	int32_t dificultad_de_tamano(int32_t Tamano);
 
 	// ---- Home fittings (the world objects Grifo 25, Estufa 26, Interruptor 27, Armario 28, Comoda 29)
 	enum class OperacionDeCasa : uint8_t { LlenarCubo, EcharTronco, Apagar, Encender, Luz, AbrirArmario, AbrirCajones };

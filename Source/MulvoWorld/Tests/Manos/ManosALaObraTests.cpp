@@ -274,3 +274,18 @@ TEST(ObrasDeMano, TheLadderAndFalls)
 	EXPECT_EQ(energia_tras_caida(10.0, 23.0), 0.0);
 	EXPECT_EQ(energia_tras_caida(90.0, 35.0), 55.0);
 }
+
+TEST(ObrasDeMano, WhatATreeOrRockYieldsBySize)
+{
+	struct Caso { bool bRoca, bTrocear; int32_t Tamano, Piezas, Dificultad; };
+	const Caso Casos[] = {
+		{false, false, 1000, 8, 0}, {false, false, 3000, 18, 3}, {false, false, 200, 3, 0}, {false, true, 1000, 7, 0},
+		{false, false, 1499, 11, 0}, {false, false, 1500, 12, 1}, {true, false, 1000, 3, 0}, {true, false, 200, 2, 0},
+		{true, false, 3000, 6, 3}, {false, false, 2147483647, 18, 3},
+	};
+	for (const Caso& C : Casos)
+	{
+		EXPECT_EQ(piezas_de_arbol_o_roca(C.bRoca, C.bTrocear, C.Tamano), C.Piezas) << C.Tamano;
+		EXPECT_EQ(dificultad_de_tamano(C.Tamano), C.Dificultad) << C.Tamano;
+	}
+}
