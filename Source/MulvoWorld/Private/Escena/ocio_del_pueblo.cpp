@@ -10,6 +10,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Vida/MulvoVida.h"
+#include "Vida/perfil_de_vecino.h"
 
 #include <cmath>
 
@@ -18,14 +19,14 @@ using namespace mulvo::escena;
 void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar)
 {
 	if (!Vida) return;
-	const std::vector<ActividadDisponible> Oferta = actividades_disponibles(OcioDelPueblo(), Dia, {}, &RegistroDelCurso);
+	const ActividadesDeHoy Hoy = actividades_de_hoy(this);
 	std::vector<PlanDeOcioDelDia> Planes;
 	const std::vector<Vecino>& Vecinos = Vida->Poblacion.Vecinos;
 	for (size_t I = 0; I < Vecinos.size(); ++I)
 	{
 		// Only people make plans.
 		if (Vecinos[I].Clase != 0) continue;
-		const PlanDeVecino P = plan_de_ocio_de_vecino(Vecinos[I].Edad, Vecinos[I].Semilla, Dia, Oferta);
+		const PlanDeVecino P = plan_de_hoy(perfil_de_vecino(Vida, int32_t(I)), Hoy);
 		const ActividadDeOcio* A = P.hay ? actividad_de_ocio(P.actividad) : nullptr;
 		if (A) Planes.push_back({int32_t(I), A->lugar, P.hora, A->duracion});
 	}

@@ -95,7 +95,7 @@ void AMulvoPlayerController::PulsarUsar()
 	if (G && Actividades.viaje.actividad != 0 && SalirDeViaje(false)) return;
 	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlCoche(false);
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
-	if (!UsarElCampo()) PlantarCampamento();
+	if (!UsarElSuelo()) PlantarCampamento();
 }
 
 // ---- World objects
@@ -184,7 +184,7 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 	case EMulvoObjetoTipo::Estufa:
 	case EMulvoObjetoTipo::Interruptor:
 	case EMulvoObjetoTipo::Armario:
-	case EMulvoObjetoTipo::Comoda: return UsarObjetoDeCasa(O);
+	case EMulvoObjetoTipo::Comoda: return UsarEnCasa(O);
 	case EMulvoObjetoTipo::MarquesinaGasolinera:
 	case EMulvoObjetoTipo::TotemGasolinera:
 	case EMulvoObjetoTipo::PuntoDeCarga: return DialogoYGuardar(O->Nombre, O->Texto);

@@ -1,6 +1,7 @@
 // What the rest of the game asks village life: who is near, who a villager is, where his body
 // stands and where his plan takes him; it can also make him look somewhere or hold a load.
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Modelos/cargas.h"
 #include "Vida/MulvoVida.h"
 
@@ -108,6 +109,13 @@ int32 AMulvoVida::FinDelPlan(int32 I) const
 }
 
 uint8 AMulvoVida::EstadoDeVecino(int32 I) const { return I >= 0 && size_t(I) < Salidas.size() ? Salidas[size_t(I)].Lugar : uint8(1); }
+
+uint8 AMulvoVida::FaseDelPlan(int32 I) const
+{
+	if (I < 0 || size_t(I) >= Salidas.size() || Salidas[size_t(I)].Plan < 0) return 0;
+	const AMulvoPrimeraEscenaGameMode* G = Modo();
+	return uint8(mulvo::escena::fase_de_salida(Salidas[size_t(I)], G ? G->HoraDelDia * 60.0 : 0.0));
+}
 
 TArray<int32> AMulvoVida::VecinosEnLocales(double X, double Y, double Radio) const
 {

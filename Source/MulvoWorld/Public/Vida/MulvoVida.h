@@ -146,6 +146,9 @@ public:
 	int32 FinDelPlan(int32 I) const;
 	// Where his outing takes place (2 out of the village, 4 the sports ground...); 1 for a bad index.
 	uint8 EstadoDeVecino(int32 I) const;
+	// How far his plan has got by the game's clock: 0 before he leaves (or without a plan), 1 on the way,
+	// 2 at the activity, 3 on the way back, 4 back.
+	uint8 FaseDelPlan(int32 I) const;
 	// The villagers inside premises whose door lies strictly within r of the point.
 	TArray<int32> VecinosEnLocales(double X, double Y, double Radio) const;
 	// One line per shown being within the radius (cm, across the ground; the radius itself counts)
