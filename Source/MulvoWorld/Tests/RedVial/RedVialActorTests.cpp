@@ -52,7 +52,11 @@ namespace
 	// A record with one of everything the signage switch decides on, over the real dressing.
 	RedDeCelda red_completa(const MallaCelda& M)
 	{
-		RedDeCelda R = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
+		// Without the day's incidents: their works boxes stand whatever the signage setting.
+		RedEnlazada Entrada = preparar_red_enlazada(ejes_de_la_celda_vial(), 0);
+		Entrada.Incidencias.clear();
+		RedDeCelda R = equipar_celda(M, Entrada, {});
+		R.Senales.clear(); // only the test's own sign
 		SenalEnCelda S;
 		S.Tipo = 6, S.Texto = "A", S.X = BordeX + 200000, S.Y = -1490000;
 		R.Senales.push_back(S);
@@ -301,6 +305,7 @@ TEST(RedVialActorTest, OnlyBuiltSignsAreListedAndTheyLeaveWithTheirCell)
 	AMulvoRedVial* R = red_vial();
 	const MallaCelda M = celda_vial_llana();
 	RedDeCelda Red = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
+	Red.Senales.clear(); // only the test's own signs
 	for (int32 I = 0; I < 300; ++I) // more faces than the atlas holds
 	{
 		SenalEnCelda S;
