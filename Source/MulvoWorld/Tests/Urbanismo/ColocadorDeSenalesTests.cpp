@@ -404,3 +404,18 @@ TEST(ColocadorDeSenalesTest, OvertakingEndOfDividedRoadAndServiceAreas)
 		EXPECT_EQ(Paneles[2].Texto, Q.C.PanelDeAreaDeServicio(""));
 	}
 }
+
+TEST(ColocadorDeSenalesTest, ALinkRoadSignsOnlyItsRoundaboutAndOnlyGoingAlongIt)
+{
+	RedEnlazada R = red_sintetica({{Eje(int64_t(Jx) - 600000, int64_t(Y), int64_t(Jx), int64_t(Y), 6, 141)}});
+	R.Tramos[0].Fin.EnCruce = R.Tramos[0].Fin.EntraEnGlorieta = R.Tramos[0].Fin.Cede = true;
+	R.Tramos[0].Inicio = R.Tramos[0].Fin; // a roundabout at both ends: only the one ahead of +1 is signed
+	Colocacion P(std::move(R));
+	P.C.SenalizarTramo(P.Entrada.Tramos[0], P.Entrada.Ejes[0]);
+	ASSERT_FALSE(P.Salida.Senales.empty());
+	for (const SenalEnCelda& S : P.Salida.Senales)
+	{
+		EXPECT_TRUE(S.Tipo == 5 || S.Tipo == 13 || S.Tipo == 14) << int(S.Tipo);
+		EXPECT_LT(S.DirX, 0); // facing traffic going +x
+	}
+}
