@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 TEST(FCStringTest, ReadsNumbersAsTheCConversionsDo)
 {
@@ -106,6 +107,29 @@ TEST(FMathTest, RotatorsQuaternionsAndTransformsAgree)
 	// A product applies the right-hand factor first.
 	const FQuat Q1(FVector(0, 0, 1), PI / 2), Q2(FVector(1, 0, 0), PI / 2);
 	EXPECT_TRUE((Q1 * Q2).RotateVector(V).Equals(Q1.RotateVector(Q2.RotateVector(V)), 1e-9));
+}
+
+// The matrix form of a box's transform gives the corners' box, up to rounding, for any rotation,
+// scale (mirrored too) and place, an unnormalised quaternion included.
+TEST(FMathTest, BoxThroughTheMatrixIsTheCornersBox)
+{
+	const FBox B(FVector(-30, 5, 0), FVector(90, 40, 250));
+	FTransform Raro(FRotator(), FVector(-3, 4, 5));
+	Raro.Rotation = FQuat(0.3, -0.2, 0.9, 0.1); // not of length 1
+	const FTransform Casos[] = {FTransform(),
+	                            FTransform(FRotator(0, 90, 0), FVector(100, 0, 0)),
+	                            FTransform(FRotator(20, 135, -30), FVector(6.5e6, -2.5e6, 800), FVector(1.7, 0.6, 2.2)),
+	                            FTransform(FRotator(-80, 10, 170), FVector(1, 2, 3), FVector(-1, 2, -0.5)),
+	                            Raro};
+	for (const FTransform& T : Casos)
+	{
+		const FBox Esquinas = B.TransformBy(T), Matriz = B.TransformByMatriz(T);
+		ASSERT_TRUE(Matriz.IsValid);
+		const double Tol = 1e-9 * (1.0 + std::abs(T.Translation.X) + std::abs(T.Translation.Y) + std::abs(T.Translation.Z) + 1000.0);
+		EXPECT_TRUE(Matriz.Min.Equals(Esquinas.Min, Tol) && Matriz.Max.Equals(Esquinas.Max, Tol))
+			<< T.Translation.X << ": " << Matriz.Min.X << " " << Esquinas.Min.X << " / " << Matriz.Max.Z << " " << Esquinas.Max.Z;
+	}
+	EXPECT_FALSE(FBox().TransformByMatriz(Casos[2]).IsValid);
 }
 
 TEST(FMathTest, SafeNormalFallsBack)

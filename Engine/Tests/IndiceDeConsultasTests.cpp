@@ -285,6 +285,11 @@ TEST(IndiceDeConsultasTest, AnswersAsTestingEveryActorWhateverChanged)
 			 Rejilla(Malla, 1, 5, 200.0, -80.0);
 		 }},
 		{"trees planted far off", [&] { M.Bosque->AddInstance(FTransform(FRotator(), FVector(-5000, -1000, 0))); }},
+		{"trees felled, then more planted in a batch", [&] {
+			 M.Bosque->RemoveInstance(M.Bosque->GetInstanceCount() - 1);
+			 M.Bosque->RemoveInstance(0);
+			 M.Bosque->AddInstances({FTransform(FRotator(0, 40, 0), FVector(9000, -1500, 0)), FTransform(FVector(-1200, 8000, 0))}, false);
+		 }},
 		{"an empty mesh component given its mesh", [&] { M.Vacio->SetStaticMesh(M.Malla); }},
 		{"the mesh's shapes changed", [&] {
 			 M.Malla->GetBodySetup()->AggGeom.BoxElems[0].X = 400;

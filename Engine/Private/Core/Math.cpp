@@ -205,6 +205,28 @@ namespace
 
 FBox FBox::TransformBy(const FTransform& T) const { return CajaDeEsquinas(*this, [&](const FVector& P) { return T.TransformPosition(P); }); }
 
+FBox FBox::TransformByMatriz(const FTransform& T) const
+{
+	if (!IsValid) return *this;
+	const FQuat& Q = T.Rotation;
+	// The rotation applies v + 2w (q x v) + 2 q x (q x v): these are its rows.
+	const double X = Q.X, Y = Q.Y, Z = Q.Z, W = Q.W;
+	const double M[3][3] = {{1.0 - 2.0 * (Y * Y + Z * Z), 2.0 * (X * Y - W * Z), 2.0 * (X * Z + W * Y)},
+	                        {2.0 * (X * Y + W * Z), 1.0 - 2.0 * (X * X + Z * Z), 2.0 * (Y * Z - W * X)},
+	                        {2.0 * (X * Z - W * Y), 2.0 * (Y * Z + W * X), 1.0 - 2.0 * (X * X + Y * Y)}};
+	const FVector C = (Min + Max) * 0.5 * T.Scale3D;
+	const FVector E = (Max - Min) * 0.5 * T.Scale3D;
+	const double Ce[3] = {C.X, C.Y, C.Z}, Ee[3] = {std::abs(E.X), std::abs(E.Y), std::abs(E.Z)}, Tr[3] = {T.Translation.X, T.Translation.Y, T.Translation.Z};
+	double Lo[3], Hi[3];
+	for (int32 I = 0; I < 3; ++I)
+	{
+		const double Medio = M[I][0] * Ce[0] + M[I][1] * Ce[1] + M[I][2] * Ce[2] + Tr[I];
+		const double Mitad = std::abs(M[I][0]) * Ee[0] + std::abs(M[I][1]) * Ee[1] + std::abs(M[I][2]) * Ee[2];
+		Lo[I] = Medio - Mitad, Hi[I] = Medio + Mitad;
+	}
+	return FBox(FVector(Lo[0], Lo[1], Lo[2]), FVector(Hi[0], Hi[1], Hi[2]));
+}
+
 FBox FBox::InverseTransformBy(const FTransform& T) const { return CajaDeEsquinas(*this, [&](const FVector& P) { return T.InverseTransformPosition(P); }); }
 
 

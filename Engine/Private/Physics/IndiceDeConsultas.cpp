@@ -3,6 +3,7 @@
 #include "Render/PrimitiveComponent.h"
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshComponent.h"
+#include "Platform/EtapasDelFotograma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,8 @@ void FIndiceDeConsultas::Marcar(int32 R)
 
 void FIndiceDeConsultas::Actualizar()
 {
+	// The bounds of what moved or changed since the last query: charged to the stage that asks first.
+	MULVO_ETAPA("indice");
 	// A mesh's collision shapes changed somewhere: every mesh component may have other bounds.
 	const uint64 Epoca = UBodySetup::EpocaDeFormas();
 	if (Epoca != EpocaDeFormasVista)

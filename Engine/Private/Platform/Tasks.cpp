@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct UE::Tasks::FTask::FEstado
 struct FPoolDeTareas::FImpl
 {
 	std::mutex Cerrojo;
-	std::condition_variable HayTrabajo;
+	// One token for each queued job (and one for each worker at shutdown). A launch only adds a token,
+	// which never waits: signalling a condition variable can hold the game thread until a woken
+	// worker, queued behind other processes on a busy machine, gets to run.
+	std::counting_semaphore<> HayTrabajo{0};
 	std::condition_variable TodoHecho;
 	std::deque<std::pair<std::function<void()>, std::shared_ptr<UE::Tasks::FTask::FEstado>>> Cola;
 	std::vector<std::thread> Hilos;
@@ -52,10 +56,14 @@ struct FPoolDeTareas::FImpl
 		for (;;)
 		{
 			std::pair<std::function<void()>, std::shared_ptr<UE::Tasks::FTask::FEstado>> T;
+			HayTrabajo.acquire();
 			{
 				std::unique_lock<std::mutex> G(Cerrojo);
-				HayTrabajo.wait(G, [this] { return bSalir || !Cola.empty(); });
-				if (bSalir && Cola.empty()) return;
+				if (Cola.empty())
+				{
+					if (bSalir) return;
+					continue;
+				}
 				T = std::move(Cola.front());
 				Cola.pop_front();
 			}
@@ -84,7 +92,7 @@ FPoolDeTareas::~FPoolDeTareas()
 		std::lock_guard<std::mutex> G(Impl->Cerrojo);
 		Impl->bSalir = true;
 	}
-	Impl->HayTrabajo.notify_all();
+	Impl->HayTrabajo.release(std::ptrdiff_t(Impl->Hilos.size()));
 	for (auto& H : Impl->Hilos) H.join();
 	delete Impl;
 }
@@ -164,7 +172,7 @@ namespace UE::Tasks
 			P.Cola.emplace_back(std::move(Trabajo), E);
 			++P.Pendientes;
 		}
-		P.HayTrabajo.notify_one();
+		P.HayTrabajo.release();
 		return FTask(E);
 	}
 }

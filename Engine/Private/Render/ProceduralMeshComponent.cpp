@@ -314,9 +314,11 @@ FBox UProceduralMeshComponent::LimitesDeConsulta() const
 {
 	// A tree still kept from before a change (while its successor cooks) may be hit where the
 	// sections no longer reach.
-	FBox L = LimitesColisionables();
+	FLimiteLocal& Local = LimiteLocalDeConsulta;
+	if (Local.Version != Version || Local.Datos != static_cast<const void*>(Compartidas.get())) Local = {Version, Compartidas.get(), LimitesColisionables()};
+	FBox L = Local.Limite;
 	if (!Compartidas && Arbol && !Arbol->IsEmpty()) L += Arbol->Limites();
-	return L.IsValid ? L.TransformBy(GetComponentTransform()) : FBox();
+	return L.IsValid ? L.TransformByMatriz(GetComponentTransform()) : FBox();
 }
 
 FBox UProceduralMeshComponent::LimitesDeColision() const

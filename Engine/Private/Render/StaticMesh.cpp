@@ -149,6 +149,7 @@ bool UInstancedStaticMeshComponent::GetInstanceTransform(int32 Indice, FTransfor
 void UInstancedStaticMeshComponent::ClearInstances()
 {
 	Instancias.Reset();
+	OlvidarCaja();
 	++Version;
 	LimitesCambiados();
 }
@@ -157,6 +158,7 @@ bool UInstancedStaticMeshComponent::RemoveInstance(int32 Indice)
 {
 	if (Indice < 0 || Indice >= Instancias.Num()) return false;
 	Instancias.RemoveAt(Indice);
+	OlvidarCaja();
 	++Version;
 	return true;
 }
@@ -196,6 +198,12 @@ FBox UStaticMeshComponent::LimitesDeColision() const
 {
 	const FKAggregateGeom* Formas = FormasDe(Malla);
 	return Formas ? Formas->CalcAABB().TransformBy(GetComponentTransform()) : FBox();
+}
+
+FBox UStaticMeshComponent::LimitesDeConsulta() const
+{
+	const FKAggregateGeom* Formas = FormasDe(Malla);
+	return Formas ? Formas->CalcAABB().TransformByMatriz(GetComponentTransform()) : FBox();
 }
 
 FBox UStaticMeshComponent::LimitesVisibles() const
@@ -266,9 +274,15 @@ FBox UInstancedStaticMeshComponent::LimitesDeConsulta() const
 	const FKAggregateGeom* Formas = FormasDe(GetStaticMesh());
 	if (!Formas || Instancias.IsEmpty()) return FBox();
 	const FBox Local = Formas->CalcAABB();
-	FBox Todo;
-	for (const FTransform& T : Instancias) Todo += Local.TransformBy(T);
-	return Todo.TransformBy(GetComponentTransform());
+	if (!Local.IsValid) return FBox();
+	if (!(Local.Min == FormasDeLaCaja.Min && Local.Max == FormasDeLaCaja.Max) || !FormasDeLaCaja.IsValid || InstanciasEnCaja > Instancias.Num())
+	{
+		OlvidarCaja();
+		FormasDeLaCaja = Local;
+	}
+	for (int32 I = InstanciasEnCaja; I < Instancias.Num(); ++I) CajaDeInstancias += Local.TransformByMatriz(Instancias[I]);
+	InstanciasEnCaja = Instancias.Num();
+	return CajaDeInstancias.TransformByMatriz(GetComponentTransform());
 }
 
 void UStaticMeshComponent::PiezasDeColision(const FBox& Zona, TArray<mulvo::colision::FPieza>& Salida) const

@@ -216,6 +216,9 @@ struct FBox
 	bool IsInsideOrOn(const FVector& P) const { return P.X >= Min.X && P.X <= Max.X && P.Y >= Min.Y && P.Y <= Max.Y && P.Z >= Min.Z && P.Z <= Max.Z; }
 	bool Intersect(const FBox& O) const;
 	FBox TransformBy(const FTransform& T) const;
+	// The same box as TransformBy, equal up to rounding, worked out from the middle and the half sizes
+	// through the rotation's matrix: a fraction of the cost, for bounds that only sort out candidates.
+	FBox TransformByMatriz(const FTransform& T) const;
 	// The box round the corners taken back through T (world to T's local space).
 	FBox InverseTransformBy(const FTransform& T) const;
 	FBox ExpandBy(double D) const { return FBox(Min - FVector(D), Max + FVector(D)); }

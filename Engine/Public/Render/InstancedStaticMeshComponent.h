@@ -64,6 +64,13 @@ private:
 	mutable std::shared_ptr<FGruposDeInstancias> Grupos;
 	mutable uint64 VersionDeGrupos = ~0ull, VersionDeMallaDeGrupos = ~0ull;
 	mutable const void* MallaDeGrupos = nullptr;
+	// The query bounds in component space: the shapes' box through each of the first
+	// InstanciasEnCaja instances. Instances added later extend it; a removal or a change of the
+	// mesh's shapes starts it again. The world's query index asks for it after every move.
+	mutable FBox CajaDeInstancias;
+	mutable int32 InstanciasEnCaja = 0;
+	mutable FBox FormasDeLaCaja;
+	void OlvidarCaja() const { CajaDeInstancias = FBox(), InstanciasEnCaja = 0; }
 
 protected:
 	// The clusters of these instances for a mesh of these bounds.

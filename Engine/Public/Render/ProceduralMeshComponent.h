@@ -132,5 +132,14 @@ private:
 		FBox Limite;
 	};
 	mutable FLimiteEnElMundo LimiteEnElMundo;
+	// The colliding sections' bounds in component space as of Version: the world's query index asks
+	// again after every move, when only the transform has changed.
+	struct FLimiteLocal
+	{
+		uint64 Version = ~0ull;
+		const void* Datos = nullptr;
+		FBox Limite;
+	};
+	mutable FLimiteLocal LimiteLocalDeConsulta;
 	const FBox& LimitesColisionablesEnElMundo(const FTransform& T) const;
 };

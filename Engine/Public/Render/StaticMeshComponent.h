@@ -17,6 +17,7 @@ public:
 	// Traces meet the mesh's simple collision shapes; a mesh without any does not collide.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
 	FBox LimitesDeColision() const override;
+	FBox LimitesDeConsulta() const override;
 	FBox LimitesVisibles() const override;
 	// Shows the mesh's vertex colours sRGB-encoded, as a procedural mesh with the same flag shows
 	// its own: a mesh whose colours were decoded from bytes then looks as the linear colours it was built from.

@@ -88,6 +88,12 @@ std::vector<mulvo::escena::LindeDeFinca> AMulvoPrimeraEscenaGameMode::LindesDe(c
 	return lindes_de_fincas(E.Semilla, RadioDeLindes, E.Ano, Puede);
 }
 
+const std::vector<mulvo::escena::LindeDeFinca>& AMulvoPrimeraEscenaGameMode::LindesDelPueblo() const
+{
+	static const std::vector<mulvo::escena::LindeDeFinca> Ninguna;
+	return LindesPedidas ? LindesPedidas->Obtener() : Ninguna;
+}
+
 AMulvoPrimeraEscenaGameMode::FFinasDeLosCercados AMulvoPrimeraEscenaGameMode::FinasBajoLosCercados(const FTransform& Marco) const
 {
 	using mulvo::escena::dividir_hacia_abajo;
@@ -155,8 +161,9 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 	FEntradasDeLindes Entradas = EntradasDeLindes(T);
 	if (!EntradasDeLosCercados || !(*EntradasDeLosCercados == Entradas))
 	{
-		MULVO_ETAPA("cercados.lindes");
-		LindesDelPueblo = LindesDe(Entradas);
+		// Worked out on the fences worker launched below, beside the meshes.
+		LindesPedidas = std::make_shared<FLindesPedidas>();
+		LindesPedidas->Entradas = Entradas;
 		EntradasDeLosCercados = std::move(Entradas);
 		++CalculosDeLindes;
 		bNuevas = true;
@@ -178,14 +185,14 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 	// node grid of this origin, from a height cache of its own.
 	struct FEntradas
 	{
-		std::vector<LindeDeFinca> Lindes;
+		std::shared_ptr<FLindesPedidas> Lindes;
 		FTransform Marco;
 		int64 OrigenX = 0, OrigenY = 0;
 		mulvo::GlobalCoord Origen;
 		int32 Ano = 0;
 		FFinasDeLosCercados Finas;
 	};
-	auto E = std::make_shared<FEntradas>(FEntradas{LindesDelPueblo, T, Origen.XMm, Origen.YMm, como_global(Origen), EntradasDeLosCercados->Ano, std::move(Finas)});
+	auto E = std::make_shared<FEntradas>(FEntradas{LindesPedidas, T, Origen.XMm, Origen.YMm, como_global(Origen), EntradasDeLosCercados->Ano, std::move(Finas)});
 	auto Hechos = std::make_shared<FCercadosHechos>();
 	FCercadosEnCurso Curso;
 	Curso.Hechos = Hechos;
@@ -210,7 +217,8 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 			const auto [Px, Py] = en_el_mundo(T, X, Y);
 			return (double(altura(double(E->OrigenX) + Px, double(E->OrigenY) + Py)) - BaseDelMarco) * 10.0;
 		};
-		cercado_con_puertas(S, E->Lindes, Suelo, E->Ano);
+		const std::vector<LindeDeFinca>& Lindes = E->Lindes->Obtener();
+		cercado_con_puertas(S, Lindes, Suelo, E->Ano);
 		const FQuat Giro = T.GetRotation();
 		const auto vista = [&](TipoDePieza Tipo, double X, double Y, double Dx, double Dy, double Alto) {
 			const auto [Px, Py] = en_el_mundo(T, X, Y);
@@ -222,7 +230,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 			Hechos->Vistas.push_back(PiezaAplazada{Tipo, {{Pos.X, Pos.Y, Pos.Z}, {-D.Y, D.X, 0.0}}});
 		};
 		for (const PuertaDeCercado& G : S.Puertas) vista(13, G.X, G.Y, G.Dx, G.Dy, 100.0);
-		for (const LindeDeFinca& L : E->Lindes) vista(8, (L.X0 + L.X1) * 0.5, (L.Y0 + L.Y1) * 0.5, L.X1 - L.X0, L.Y1 - L.Y0, 0.0);
+		for (const LindeDeFinca& L : Lindes) vista(8, (L.X0 + L.X1) * 0.5, (L.Y0 + L.Y1) * 0.5, L.X1 - L.X0, L.Y1 - L.Y0, 0.0);
 		AMulvoCercados::PrepararSecciones(S.Piedra, S.Madera, S.Galvanizado, S.Liso, Hechos->Secciones);
 		if (bPrimera) AMulvoCercados::CocinarArbol(Hechos->Secciones);
 	});

@@ -486,6 +486,9 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
 	CargarVegetacionYVias(*Malla, Preparada.get(), C);
 	Muestras += int64(Malla->Muestras.size());
+	// What the installs left of the build (its plants, roads and meshes) was made on a worker and
+	// takes milliseconds to free: a worker gives it back.
+	if (Preparada) UE::Tasks::Launch("SoltarCelda", [Preparada = std::move(Preparada)]() mutable { Preparada.reset(); });
 }
 
 void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)

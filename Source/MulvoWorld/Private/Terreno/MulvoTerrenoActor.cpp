@@ -9,6 +9,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/Texture.h"
 #include "Terreno/aritmetica.h"
+#include "Platform/Tasks.h"
 #include "Terreno/colores_del_suelo.h"
 #include "Terreno/ruido.h"
 #include "Terreno/suelo_de_celda.h"
@@ -242,11 +243,18 @@ void AMulvoTerrenoActor::QuitarCelda(const mulvo::escena::Celda& Celda)
 
 void AMulvoTerrenoActor::VaciarCeldas()
 {
-	Malla->ClearAllMeshSections();
-	for (auto& [Clave, Fina] : Finas) Fina->DestroyComponent(false);
+	// Every cell's mesh, tree and samples go at once (an origin move): their memory is given back on a worker.
+	Malla->VaciarSeccionesEnSegundoPlano();
+	for (auto& [Clave, Fina] : Finas)
+	{
+		Fina->SoltarEnSegundoPlano();
+		Fina->DestroyComponent(false);
+	}
 	Finas.Empty();
 	SeccionesLejanas.Empty();
-	Residentes.Empty();
+	auto Viejos = std::make_shared<decltype(Residentes)>(std::move(Residentes));
+	Residentes = decltype(Residentes)();
+	UE::Tasks::Launch("SoltarCeldas", [Viejos]() mutable { Viejos.reset(); });
 	SeccionesLibres.Reset();
 	SiguienteSeccion = 0;
 	TotalDeMuestras = 0;

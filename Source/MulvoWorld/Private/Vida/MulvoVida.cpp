@@ -312,12 +312,23 @@ void AMulvoVida::Tick(float DeltaSeconds)
 	const double Minuto = minuto_del_dia(G->HoraDelDia);
 	HoraDelDia() = float(G->HoraDelDia);
 
-	// The traces of the bodies' heights skip village life's own actors and the game's loose ones.
-	ConsultaDelFotograma = FCollisionQueryParams(FName("MulvoApoyo"), true, this);
-	for (AMulvoCuerpo* C : CuerposSeres) ConsultaDelFotograma.AddIgnoredActor(C);
-	for (AMulvoCuerpo* C : CuerposFurgonetas) ConsultaDelFotograma.AddIgnoredActor(C);
-	for (AActor* A : G->ActoresAIgnorar()) ConsultaDelFotograma.AddIgnoredActor(A);
-	ConsultaDelFotograma.AddIgnoredActor(Peon);
+	// The traces of the bodies' heights skip village life's own actors and the game's loose ones. They
+	// are thousands: the query is made again only on a frame where that list is not the last one.
+	{
+		TArray<const AActor*> Ignorados;
+		Ignorados.Reserve(IgnoradosDelFotograma.Num());
+		Ignorados.Add(this);
+		for (AMulvoCuerpo* C : CuerposSeres) Ignorados.Add(C);
+		for (AMulvoCuerpo* C : CuerposFurgonetas) Ignorados.Add(C);
+		for (AActor* A : G->ActoresAIgnorar()) Ignorados.Add(A);
+		Ignorados.Add(Peon);
+		if (Ignorados != IgnoradosDelFotograma || ConsultaDelFotograma.IgnoredActors.IsEmpty())
+		{
+			ConsultaDelFotograma = FCollisionQueryParams(FName("MulvoApoyo"), true);
+			for (const AActor* A : Ignorados) ConsultaDelFotograma.AddIgnoredActor(A);
+			IgnoradosDelFotograma = std::move(Ignorados);
+		}
+	}
 	ObraDelFotograma = G->EdificioEnObra();
 	const AMulvoPlayerController* Controlador = Cast<AMulvoPlayerController>(PC);
 	InvitadoDelFotograma = Controlador ? Controlador->VecinoInvitado() : -1;

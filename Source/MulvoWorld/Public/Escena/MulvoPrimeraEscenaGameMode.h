@@ -57,6 +57,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -943,7 +944,21 @@ public:
 	// A rebuild made on a worker stands this many frames after its launch (waited for then).
 	static constexpr uint64 PlazoDeLosCercados = 8;
 	void InstalarCercados(bool bEsperar);
-	std::vector<mulvo::escena::LindeDeFinca> LindesDelPueblo; // the parcel boundaries, mm of the house frame
+	// The parcel boundaries (mm of the house frame) of EntradasDeLosCercados, worked out once, by the
+	// first fences worker that needs them or by a caller that asks (which then waits for that worker).
+	struct FLindesPedidas
+	{
+		FEntradasDeLindes Entradas;
+		std::once_flag Hechas;
+		std::vector<mulvo::escena::LindeDeFinca> Lindes;
+		const std::vector<mulvo::escena::LindeDeFinca>& Obtener()
+		{
+			std::call_once(Hechas, [this] { Lindes = LindesDe(Entradas); });
+			return Lindes;
+		}
+	};
+	std::shared_ptr<FLindesPedidas> LindesPedidas;
+	const std::vector<mulvo::escena::LindeDeFinca>& LindesDelPueblo() const;
 	int32 CalculosDeLindes = 0;                               // times they were worked out
 	std::vector<mulvo::escena::PiezaAplazada> VistasDeLosCercados; // the viewpoints the last build registered
 

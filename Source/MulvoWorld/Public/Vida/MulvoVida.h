@@ -225,6 +225,7 @@ private:
 	std::vector<int32> DePie;
 	std::vector<mulvo::escena::Punto2> PuntosDePie;
 	FCollisionQueryParams ConsultaDelFotograma;
+	TArray<const AActor*> IgnoradosDelFotograma; // what ConsultaDelFotograma was made from, in order
 	// The building under construction and whether a plan's invited villager walks along, looked up once a frame.
 	AMulvoEdificio* ObraDelFotograma = nullptr;
 	int32 InvitadoDelFotograma = -1;

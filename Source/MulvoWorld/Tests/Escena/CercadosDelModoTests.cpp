@@ -21,7 +21,7 @@ TEST(CercadosDelModo, BoundariesOnceViewpointsReplacedNoneOnTheHomePlot)
 	ASSERT_TRUE(G.Cercados);
 	EXPECT_EQ(G.CalculosDeLindes, Antes + (Antes == 0 ? 1 : 0));
 	const int32 Calculos = G.CalculosDeLindes;
-	ASSERT_FALSE(G.LindesDelPueblo.empty());
+	ASSERT_FALSE(G.LindesDelPueblo().empty());
 	const size_t Cercas = mulvo::escena::lista_de_piezas(8).size(), Cancelas = mulvo::escena::lista_de_piezas(13).size();
 	G.MontarCercados();
 	G.MontarCercados();
@@ -30,7 +30,7 @@ TEST(CercadosDelModo, BoundariesOnceViewpointsReplacedNoneOnTheHomePlot)
 	EXPECT_EQ(mulvo::escena::lista_de_piezas(13).size(), Cancelas);
 	EXPECT_GT(G.Cercados->GetMalla()->GetNumSections(), 0);
 
-	for (const mulvo::escena::LindeDeFinca& L : G.LindesDelPueblo)
+	for (const mulvo::escena::LindeDeFinca& L : G.LindesDelPueblo())
 		EXPECT_EQ(mulvo::escena::parcela_en(int64((L.X0 + L.X1) / 2), int64((L.Y0 + L.Y1) / 2), G.Semilla, false).Urbana, 0)
 			<< L.X0 << " " << L.Y0;
 
