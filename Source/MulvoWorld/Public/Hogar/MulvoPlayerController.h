@@ -7,6 +7,7 @@
 #include "Edificios/locales.h"
 #include "Edificios/mostrador.h"
 #include "Edificios/participar_en_ocio.h"
+#include "Empresas/junta_de_empresa.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Hogar/acciones_de_manos.h"
@@ -734,6 +735,15 @@ public:
 	void AccionDeBanco(int32 Tecla);
 	void AccionDeSede(int32 Tecla);
 	void AccionDeJunta(int32 Tecla);
+	// The bank tab's loan amount (pesetas of that year) and term (months) for a row of their tables, wrapping.
+	static int64 ImporteDePrestamo(int32 Fila, int32 Anio);
+	static int32 PlazoDePrestamo(int32 Fila);
+	// A quarter of the last closed year's profit, 0 after a loss or without a closed year.
+	static int64 DividendoPropuesto(const mulvo::escena::Empresa& E);
+	// The partners vote on the proposal; its lines go to the board tab. True when it passes.
+	bool VotarEnJunta(const mulvo::escena::MocionDeJunta& Propuesta, const TCHAR* Titulo);
+	// The HUD's company lines: the name and figures of the company, or "Sin empresa"; the pocket money last.
+	TArray<FString> ResumenDeEmpresa();
 	// The tabs.
 	void PestanaDeResumen(TArray<FString>& Lineas);
 	void PestanaDeNegocios(TArray<FString>& Lineas);
