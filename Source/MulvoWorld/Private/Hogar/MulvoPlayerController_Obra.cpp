@@ -75,9 +75,10 @@ namespace
 
 void AMulvoPlayerController::PulsarUsar()
 {
-	// Activities that take the key for themselves (a jump, an aircraft's controls, a game of bowls) do
-	// it from their own steps; the key does nothing else meanwhile.
-	if (MenuAbierto || ModoDeActividad != 0 || EnLaCabina || JugandoALosBolos) return;
+	// Activities that take the key for themselves (a jump, an aircraft's controls) do it from their own
+	// steps; in a game of bowls it plays the rest of the game.
+	if (MenuAbierto || ModoDeActividad != 0 || EnLaCabina) return;
+	if (JugandoALosBolos) return ResumirPartidaDeBolos();
 	if (bDialogoAbierto) return void(bDialogoAbierto = false);
 	if (Conduciendo) return BajarseDelCoche(false);
 	if (bAccionEnCurso) return;

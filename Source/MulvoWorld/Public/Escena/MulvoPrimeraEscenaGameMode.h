@@ -858,6 +858,8 @@ public:
 	void VaciarEscenaDelLocal();
 	int32 PistaLibreCercana(const FVector& P, double Distancia) const;
 	bool OcuparPista(int32 Pista);
+	// The player leaves the lane: pins up, no ball, free again for the alley's groups.
+	void LiberarPista(int32 Pista);
 	// Sets the lane's ten pins up again with no ball on it; a lane outside the list does nothing.
 	void ReiniciarBolos(int32 Pista);
 	bool PistaSinBola(int32 Pista) const;

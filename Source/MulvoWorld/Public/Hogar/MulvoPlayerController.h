@@ -7,6 +7,7 @@
 #include "Edificios/locales.h"
 #include "Edificios/mostrador.h"
 #include "Edificios/participar_en_ocio.h"
+#include "Edificios/juegos_de_ocupantes.h"
 #include "Empresas/junta_de_empresa.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
@@ -529,7 +530,8 @@ public:
 	void AvanzarEmpresa();
 	void ActualizarCasa();
 	void ActualizarNecesidades();
-	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
+	// The throw under way while bowling: charging, the ball down the lane, the pins, the way back.
+	void AvanzarTiroDeBolos(float DeltaTime);
 	void SeguirLaConversacion() {}
 
 	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
@@ -848,8 +850,11 @@ public:
 	float ColocacionDeBolos = 0.f; // cm, -42.45..42.45, positive to the right
 	float AnguloDeBolos = 0.f;     // degrees, positive to the right
 	float FuerzaDeBolos = 0.6f, EfectoDeBolos = 0.f;
-	uint8 FaseDeBolos = 0;         // 0 aiming, 1 charging, else the ball rolls
+	uint8 FaseDeBolos = 0;         // 0 aiming, 1 charging, 2 the ball rolls, 3 pins falling, 4 back to the line
 	float CargaDeBolos = 0.f;
+	float RelojDeBolos = 0.f;      // seconds in the phase
+	int32 TirosDeBolos = 0;        // balls thrown in the game; seeds each throw
+	mulvo::escena::ResultadoDeTiro TiroDeBolosEnCurso; // the ball rolling, worked out at the release
 	// Takes a free lane of the alley the player is in and starts a game there; false when it cannot.
 	bool EmpezarBolos(int32 Pista);
 	// Stands the pawn at the lane's start, moved by the placement and by the run-up (0-1).
@@ -858,7 +863,22 @@ public:
 	void TextoDeBolos(TArray<FString>& Lineas) const;
 	bool LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const;
 	// The move input while aiming: the second component moves the placement, the first the spin.
-	void ApuntarBolos(double M0, double M1);
+	void MoverEnLaPista(double M0, double M1);
+	// The mouse while aiming or charging: the aim, within 8 degrees either way.
+	void ApuntarBolos(float Dx);
+	// The throw key: pressed starts charging, released lets the ball go with the charge as its power.
+	void CargarLaBola();
+	void SoltarLaBola();
+	// Lets the ball go at once with those figures (the console's throw).
+	void TirarBolaAhora(float Colocacion, float Angulo, float Fuerza, float Efecto);
+	// Plays the rest of the game at the player's level and closes it as summarised.
+	void ResumirPartidaDeBolos();
+	// A finished game: the card, the needs, the skill and the paid game used up; then the lane is left.
+	void CerrarPartidaDeBolos(bool Resumida);
+	// Leaves the game where it stands (Esc); the paid game is kept.
+	void DejarLosBolos();
+	// The lane freed and the bowling state cleared.
+	void TerminarBolos();
 	bool MenuAbierto = true;    // the pause menu: the game starts in it
 	bool AccionEnCurso = false; // a timed action under way: walking waits for it
 	bool VerTodoElHud = false;
