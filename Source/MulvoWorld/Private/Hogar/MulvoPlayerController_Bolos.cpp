@@ -46,7 +46,12 @@ bool AMulvoPlayerController::EmpezarBolos(int32 Pista)
 	CargaDeBolos = RelojDeBolos = 0.f;
 	TirosDeBolos = 0;
 	if (ACharacter* Peon = Cast<ACharacter>(GetPawn()))
-		if (UCharacterMovementComponent* Mov = Peon->GetCharacterMovement()) Mov->StopMovementImmediately();
+		if (UCharacterMovementComponent* Mov = Peon->GetCharacterMovement())
+		{
+			// The game places the player at the line: his own movement and gravity wait until he leaves.
+			Mov->StopMovementImmediately();
+			Mov->SetMovementMode(MOVE_None);
+		}
 	ColocarEnLaPista(0.f);
 	Avisar("Bolos: A/D te colocas, el raton apunta, W/S el efecto; mantén el clic para la fuerza y suelta para tirar. E resume la partida, Esc la deja");
 	return true;
