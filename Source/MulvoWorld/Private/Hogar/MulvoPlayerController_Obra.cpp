@@ -308,6 +308,7 @@ void AMulvoPlayerController::AbrirTelefono(bool bCabina)
 	bInternetAbierto = true;
 	bDesdeLaCabina = bCabina;
 	PaginaDeInternet = 0;
+	ActualizarOfertasDeInternet();
 	ActualizarCursor();
 }
 
@@ -315,8 +316,9 @@ void AMulvoPlayerController::LlamarPorTelefono(int32 Tecla)
 {
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	const mulvo::escena::Curso* C = Curso();
-	// The pages after the list's belong to the internet bookings, which come with home equipment.
-	if (!G || !C || Tecla < 1 || Tecla > 5 || PaginaDeInternet >= PaginasDeCinco()) return;
+	// The pages after the list's are the internet's: a key there books.
+	if (PaginaDeInternet >= PaginasDeCinco()) return (void)Reservar(Tecla);
+	if (!G || !C || Tecla < 1 || Tecla > 5) return;
 	const int64 B = int64(Tecla) + 5 * int64(PaginaDeInternet);
 	if (B < 1 || uint64(B) > std::min<uint64>(C->Agenda.Cuantas, C->Agenda.Entradas.size())) return;
 	const EntradaDeAgenda& E = C->Agenda.Entradas[size_t(B - 1)];

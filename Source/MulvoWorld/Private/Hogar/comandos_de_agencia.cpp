@@ -67,7 +67,28 @@ namespace mulvo::consola
 			for (const FString& L : Lineas) ImprimirEnConsola(L);
 		}
 
+		// mulvo.Internet: the screen opens on its first internet page, whose lines are printed.
+		void Internet(const TArray<FString>&, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->AbrirInternet();
+			if (!PC->bInternetAbierto) return;
+			for (const FString& L : PC->LineasDeInternet()) ImprimirEnConsola(L);
+		}
+
+		void Reservar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->Reservar(ArgEntero(Args, 0, 1));
+			if (!PC->bInternetAbierto) return;
+			for (const FString& L : PC->LineasDeInternet()) ImprimirEnConsola(L);
+		}
+
 		const FFilaDeComando GAgencia[] = {
+			{"mulvo.Internet", nullptr, EFormaDeComando::Mundo, &Internet},
+			{"mulvo.Reservar", nullptr, EFormaDeComando::MundoYArgumentos, &Reservar},
 			{"mulvo.Bolos", nullptr, EFormaDeComando::MundoYArgumentos, &Bolos},
 			{"mulvo.ContratarViaje", nullptr, EFormaDeComando::MundoYArgumentos, &ContratarViaje},
 			{"mulvo.SalirDeViaje", nullptr, EFormaDeComando::Mundo, &SalirDeViaje},

@@ -104,6 +104,7 @@ namespace mulvo::escena
 	struct ObraDeLaAldea;
 	struct OcioDelMunicipio;
 	struct PlanDelEnsanche;
+	struct PuebloConOcio;
 }
 
 struct FMallaDeEdificio;
@@ -367,6 +368,10 @@ public:
 	TArray<FString> ActividadesDe(int32 N, bool bAhora);
 	// The home village's leisure context (its offer of activities is drawn from it).
 	mulvo::escena::OcioDelMunicipio OcioDelPueblo() const;
+	// The leisure profile of a known town, as its own simulation stands today.
+	mulvo::escena::OcioDelMunicipio OcioDe(const mulvo::escena::Municipio& M);
+	// The player's towns: the home village first, then every town he has been to, in the order he went.
+	std::vector<mulvo::escena::PuebloConOcio> PueblosDelJugador();
 	// A sports facility of the home village (centre, unit axis with its rise, half sizes, the pool in
 	// season): not known to the game yet, it answers none.
 	bool InstalacionDelPueblo(uint8 Lugar, FVector& Centro, FVector& Eje, FVector2D& Medidas, bool& bTemporada) const;

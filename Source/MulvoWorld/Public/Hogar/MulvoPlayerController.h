@@ -8,6 +8,7 @@
 #include "Edificios/mostrador.h"
 #include "Edificios/participar_en_ocio.h"
 #include "Edificios/juegos_de_ocupantes.h"
+#include "Edificios/ofertas_de_internet.h"
 #include "Empresas/junta_de_empresa.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
@@ -1145,6 +1146,20 @@ public:
 	// Key 1-5 on the telephone's list (pages of five); from the booth a call costs 25 pts.
 	void LlamarPorTelefono(int32 Tecla);
 	int32 PaginasDeCinco() const;
+	// ---- The internet (MulvoPlayerController_Internet.cpp): its pages follow the telephone list's.
+	std::vector<mulvo::escena::OfertaDeInternet> OfertasDeInternet;
+	bool InternetPorMovil = false; // the list was made for the smartphone
+	// A smartphone connects anywhere; the home computer with its line only at home, not from the booth.
+	bool PuedeConectarse(bool& bMovil) const;
+	bool EnCasaParaInternet() const;
+	void ActualizarOfertasDeInternet();
+	TArray<FString> LineasDeInternet() const;
+	// The internet's pages: 0 without a connection, else one at least.
+	int32 PaginasDeInternet() const;
+	// mulvo.Internet: the screen on its first internet page, or the dialog that there is nothing to connect with.
+	void AbrirInternet();
+	// Books the k-th (1-5) offer of the internet page shown: the activity becomes known. False when nothing was booked.
+	bool Reservar(int32 K);
 	// Opens the telephone's list on its first page; bCabina when at the coin booth.
 	void AbrirTelefono(bool bCabina);
 	bool bDesdeLaCabina = false;
