@@ -312,7 +312,15 @@ TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 	TArray<FString> L;
 	if (E.Existe)
 	{
-		const mulvo::escena::ResumenDeEmpresa R = E.Resumen(EntornoDeLaEmpresa(), Hoy);
+		// The towns change with the day and the visits; the HUD asks every frame, so they are kept in between.
+		const int32 Visitas = MunicipiosVisitados.Num();
+		if (DiaDelEntornoDelResumen != Hoy || VisitasDelEntornoDelResumen != Visitas)
+		{
+			EntornoDelResumen = EntornoDeLaEmpresa();
+			DiaDelEntornoDelResumen = Hoy;
+			VisitasDelEntornoDelResumen = Visitas;
+		}
+		const mulvo::escena::ResumenDeEmpresa R = E.Resumen(EntornoDelResumen, Hoy);
 		L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + (E.Liquidada ? " · EN CONCURSO" : "")));
 		L.Add(F("Caja " + texto_de_dinero(Y, R.Caja)));
 		L.Add(F("Deuda " + texto_de_dinero(Y, R.Deuda)));

@@ -215,8 +215,8 @@ void AMulvoPlayerController::SiguientePagina()
 	if (bEmpresaAbierta) return CambiarPestanaDeEmpresa(+1);
 	if (bInternetAbierto)
 	{
-		// The internet pages after the list's come with home equipment.
-		PaginaDeInternet = (PaginaDeInternet + 1) % std::max(1, PaginasDeCinco());
+		// The internet's pages follow the list's (none without a connection).
+		PaginaDeInternet = (PaginaDeInternet + 1) % std::max(1, PaginasDeCinco() + PaginasDeInternet());
 		return;
 	}
 	bMenuDeAccionesAbierto = !bMenuDeAccionesAbierto;

@@ -747,6 +747,8 @@ public:
 	bool VotarEnJunta(const mulvo::escena::MocionDeJunta& Propuesta, const TCHAR* Titulo);
 	// The HUD's company lines: the name and figures of the company, or "Sin empresa"; the pocket money last.
 	TArray<FString> ResumenDeEmpresa();
+	mulvo::escena::EntornoDeEmpresa EntornoDelResumen;
+	int32 DiaDelEntornoDelResumen = -1, VisitasDelEntornoDelResumen = -1;
 	// The tabs.
 	void PestanaDeResumen(TArray<FString>& Lineas);
 	void PestanaDeNegocios(TArray<FString>& Lineas);
