@@ -122,3 +122,56 @@ static void BM_EstudiosDeNegocioDelMundo(benchmark::State& State)
 	State.counters["visitados"] = double(P.PC->MunicipiosVisitados.Num());
 }
 BENCHMARK(BM_EstudiosDeNegocioDelMundo)->Unit(benchmark::kMillisecond);
+
+// The controller's catch-up in the running game: the company of 20 businesses has been away 1,000 days
+// and each frame closes 400 of them (with the save that follows). Target: each frame under 8 ms.
+static void BM_AvanzarEmpresaMilDias(benchmark::State& State)
+{
+	FPartidaDeBanco P;
+	if (!P.VisitarLosMunicipiosDeAlrededor())
+	{
+		State.SkipWithError("sin aldea");
+		return;
+	}
+	Empresa Inicial = empresa_grande();
+	for (NegocioDeEmpresa& N : Inicial.Negocios) N.Municipio %= 12;
+	Inicial.UltimoDiaProcesado = P.Modo->Dia;
+	// Cash for the three years away, so it is not wound up half way.
+	Inicial.Caja = 5000000000;
+	const int32 Hoy = P.Modo->Dia + 1000;
+	// The towns' own simulations are built as the player visits them, not in the catch-up.
+	P.PC->EntornoDeLaEmpresa();
+	int32 Fotograma = 0;
+	for (auto _ : State)
+	{
+		State.PauseTiming();
+		// Three frames close the 1,000 days; then it starts over.
+		if (Fotograma % 3 == 0)
+		{
+			P.PC->Vida.Empresa = Inicial;
+			P.Modo->Dia = Hoy;
+		}
+		++Fotograma;
+		State.ResumeTiming();
+		P.PC->AvanzarEmpresa();
+		benchmark::DoNotOptimize(P.PC->Vida.Empresa.Caja);
+	}
+	State.counters["dia"] = double(P.PC->Vida.Empresa.UltimoDiaProcesado - Inicial.UltimoDiaProcesado);
+}
+BENCHMARK(BM_AvanzarEmpresaMilDias)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The HUD's company lines, asked once a frame, in the running game with 40 known towns. Target: under 20 µs.
+static void BM_ResumenDeEmpresa(benchmark::State& State)
+{
+	FPartidaDeBanco P;
+	if (!P.VisitarLosMunicipiosDeAlrededor())
+	{
+		State.SkipWithError("sin aldea");
+		return;
+	}
+	P.PC->Vida.Empresa = empresa_grande();
+	for (NegocioDeEmpresa& N : P.PC->Vida.Empresa.Negocios) N.Municipio %= 12;
+	P.PC->EntornoDeLaEmpresa();
+	for (auto _ : State) benchmark::DoNotOptimize(P.PC->ResumenDeEmpresa());
+}
+BENCHMARK(BM_ResumenDeEmpresa)->Unit(benchmark::kMicrosecond);

@@ -126,5 +126,12 @@ void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerControll
 	TextoConSombra(R - 276, Y + 102, PC.TextoDeDondePisas(), ColorSecundario, 0.74f);
 	TextoConSombra(R - 276, Y + 122, PC.TextoDelTiempoDeHoy(), ColorSecundario, 0.74f);
 	TextoConSombra(R - 276, Y + 142, PC.bLlevaMovil ? "Llevas el movil" : "Sin movil", ColorSecundario, 0.74f);
+	// The company block under the stock: its headline and figures, or the pocket money before founding.
+	const TArray<FString> Empresa = PC.ResumenDeEmpresa();
+	const float YE = Y + 180, AltoDeEmpresa = 30 + 19 * float(Empresa.Num());
+	DibujarFondoDePanel(R - 300, YE, 300, AltoDeEmpresa, ColorAmbar);
+	TextoConSombra(R - 276, YE + 10, "TU EMPRESA", ColorAmbar, 0.7f);
+	for (int32 I = 0; I < Empresa.Num(); ++I)
+		TextoConSombra(R - 276, YE + 28 + 19 * float(I), Empresa[I], I == 0 ? ColorCrema : ColorSecundario, I == 0 ? 0.86f : 0.74f);
 	OpacidadDelHud = Antes;
 }

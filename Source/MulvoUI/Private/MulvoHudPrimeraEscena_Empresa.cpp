@@ -31,9 +31,19 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeEmpresa(float W, float H, AMulvoPlaye
 	CajaRedondeada(Canvas, X0, Y0, C, D, 16, Hud(Fondo));
 	BarraDeNivel(Canvas, X0 + 16, Y0, C - 32, 4, 0.f, 0.7f, OpacidadDelHud);
 	TextoConSombra(X0 + 28, Y0 + 16, "TU EMPRESA", Hud(ColorAmbar), 0.8f);
-	const mulvo::escena::Empresa& E = PC.Vida.Empresa;
-	const FString Cabecera = E.Existe ? FString(E.Nombre + mulvo::escena::sufijo_de_forma(E.FormaJuridica)) : FString("Sin empresa");
-	TextoConSombra(X0 + 28, Y0 + 34, Cabecera, Hud(ColorCrema), 1.55f);
+	// The header: the company's headline, then its figures as chips, the first one lit.
+	const TArray<FString> Cabecera = PC.ResumenDeEmpresa();
+	if (Cabecera.Num() > 0) TextoConSombra(X0 + 28, Y0 + 34, Cabecera[0], Hud(ColorCrema), 1.55f);
+	float XChip = X0 + 28;
+	for (int32 I = 1; I < Cabecera.Num(); ++I)
+	{
+		const float Ancho = AnchoDeTexto(Canvas, Cabecera[I], 1.f) + 24;
+		const bool bPrimera = I == 1;
+		CajaRedondeada(Canvas, XChip, Y0 + 74, Ancho, 28, 14,
+		               Hud(bPrimera ? FLinearColor(0.2949062f, 0.1435229f, 0.00865f, 0.9f) : FLinearColor(0.045f, 0.06f, 0.085f, 0.8f)));
+		TextoConSombra(XChip + 12, Y0 + 79, Cabecera[I], Hud(bPrimera ? ColorBlanco : ColorSecundario), 1.f);
+		XChip += Ancho + 8;
+	}
 
 	TArray<FString> Nombres;
 	PC.NombresDePestanas(Nombres);

@@ -99,6 +99,7 @@ void AMulvoHudPrimeraEscena::DibujarTelefono(float W, float H, AMulvoPlayerContr
 	TArray<FString> L;
 	if (Pagina >= Paginas)
 	{
+		L = PC.LineasDeInternet();
 		L.Add("");
 		L.Add("1–5 reservar · Tab siguiente pagina · Esc cerrar");
 		return DibujarPanelDeLineas(Canvas, W, H, L, 760, 0.4f, ColorBlanco);

@@ -83,39 +83,89 @@ namespace mulvo::escena
 		constexpr float Canal = 42.45f;
 
 		double uniforme_de_bolos(uint64_t S) { return double(mezcla64(S) % 1000000u) * 1e-6; }
+	}
 
-		double normal_de_semilla(uint64_t S)
-		{
-			const double U1 = std::max(uniforme_de_bolos(S), 1e-6);
-			const double U2 = uniforme_de_bolos(S ^ 0x9E3779B97F4A7C15ull);
-			return std::sqrt(-2.0 * std::log(U1)) * std::cos(2.0 * 3.14159265358979323846 * U2);
-		}
+	double normal_de_semilla(uint64_t S)
+	{
+		const double U1 = std::max(uniforme_de_bolos(S), 1e-6);
+		const double U2 = uniforme_de_bolos(S ^ 0x9E3779B97F4A7C15ull);
+		return std::sqrt(-2.0 * std::log(U1)) * std::cos(2.0 * 3.14159265358979323846 * U2);
+	}
 
-		// The pins a ball at X knocks: those it hits, then the ones they carry into the rows behind,
-		// more the closer the ball came to the pocket.
-		uint16_t bolos_derribados(float X, float Fuerza, float Bolsillo, uint16_t EnPie, uint64_t Semilla)
-		{
-			uint16_t Caidos = 0;
-			for (int32_t I = 0; I < 10; ++I)
-				if ((EnPie >> I & 1u) && std::fabs(double(XDeBolo[I]) - X) < RadioDeBolo[FilaDeBolo[I]]) Caidos |= uint16_t(1u << I);
-			const double D = double(X) - Bolsillo;
-			const double F = 0.45 * std::exp(-D * D * 0.024691358) + Fuerza;
-			for (int32_t R = 0; R < 3; ++R)
-				for (int32_t J = 0; J < 10; ++J)
+	// The pins a ball at X knocks: those it hits, then the ones they carry into the rows behind,
+	// more the closer the ball came to the pocket.
+	uint16_t bolos_derribados(float X, float Fuerza, float Bolsillo, uint16_t EnPie, uint64_t Semilla)
+	{
+		uint16_t Caidos = 0;
+		for (int32_t I = 0; I < 10; ++I)
+			if ((EnPie >> I & 1u) && std::fabs(double(XDeBolo[I]) - X) < RadioDeBolo[FilaDeBolo[I]]) Caidos |= uint16_t(1u << I);
+		const double D = double(X) - Bolsillo;
+		const double F = 0.45 * std::exp(-D * D * 0.024691358) + Fuerza;
+		for (int32_t R = 0; R < 3; ++R)
+			for (int32_t J = 0; J < 10; ++J)
+			{
+				if (FilaDeBolo[J] != R || !(Caidos >> J & 1u)) continue;
+				for (int32_t K = 0; K < 10; ++K)
 				{
-					if (FilaDeBolo[J] != R || !(Caidos >> J & 1u)) continue;
-					for (int32_t K = 0; K < 10; ++K)
-					{
-						const int32_t Salto = FilaDeBolo[K] - R;
-						if ((Salto != 1 && Salto != 2) || !(EnPie >> K & 1u)) continue;
-						const double Pies = std::fabs(double(XDeBolo[K]) - XDeBolo[J]) * 0.0328084;
-						if (Pies > 1.05) continue;
-						const double A = Salto == 1 ? 1.0 : 0.55, B = Salto == 1 ? 0.3 : 0.165;
-						if (uniforme_de_bolos((uint64_t(16 * J + K) + 0x51u) ^ Semilla) < A * F - B * F * Pies) Caidos |= uint16_t(1u << K);
-					}
+					const int32_t Salto = FilaDeBolo[K] - R;
+					if ((Salto != 1 && Salto != 2) || !(EnPie >> K & 1u)) continue;
+					const double Pies = std::fabs(double(XDeBolo[K]) - XDeBolo[J]) * 0.0328084;
+					if (Pies > 1.05) continue;
+					const double A = Salto == 1 ? 1.0 : 0.55, B = Salto == 1 ? 0.3 : 0.165;
+					if (uniforme_de_bolos((uint64_t(16 * J + K) + 0x51u) ^ Semilla) < A * F - B * F * Pies) Caidos |= uint16_t(1u << K);
 				}
-			return uint16_t(Caidos & EnPie & 0x3FFu);
+			}
+		return uint16_t(Caidos & EnPie & 0x3FFu);
+	}
+
+	ResultadoDeTiro tirar_bola(const TiroDeBolos& Tiro, uint16_t EnPie, double Largo, uint64_t Semilla)
+	{
+		ResultadoDeTiro R;
+		const double P = std::isnan(Tiro.Fuerza) ? 0.0 : std::clamp(double(Tiro.Fuerza), 0.0, 1.0);
+		const double V = 400.0 + 500.0 * P;
+		R.Velocidad = float(V);
+		R.Tiempo = float(Largo / V);
+		double Efecto = std::isnan(Tiro.Efecto) ? 0.0 : std::clamp(double(Tiro.Efecto), -1.0, 1.0);
+		if (Tiro.Zurdo) Efecto = -Efecto;
+		R.Curva = float((9.6 * P - 20.0) * Efecto);
+		const double Sigma = 1.5 + 26.666666 * std::max(P - 0.85, 0.0);
+		R.X = float(normal_de_semilla(Semilla) * Sigma + R.Curva + std::tan(double(Tiro.Angulo) * 3.14159265358979323846 / 180.0) * Largo + Tiro.Posicion);
+		// A start off the approach, or a ball beyond the lane's edge (NaN included), is in the gutter.
+		R.AlCanal = !(std::fabs(R.X) <= Canal) || !(std::fabs(Tiro.Posicion) <= Canal);
+		if (R.AlCanal) return R;
+		const double Fuerza = 0.3 + 0.096 * std::fabs(Efecto) + 0.144 * std::clamp(1.0 - std::fabs(V - 750.0) / 350.0, 0.0, 1.0);
+		R.Derribados = bolos_derribados(R.X, float(Fuerza), 6.5f, EnPie, Semilla ^ 0xB0u);
+		return R;
+	}
+
+	ResultadoDeTiro tirada_automatica(float Habilidad, uint16_t EnPie, bool Zurdo, uint64_t Semilla)
+	{
+		const uint64_t T = tirada_de_bolos(Habilidad, EnPie, Zurdo ? 1 : 0, Semilla);
+		ResultadoDeTiro R;
+		R.X = std::bit_cast<float>(uint32_t(T & 0xffffffffu));
+		R.AlCanal = ((T >> 32) & 0xffu) != 0;
+		R.Derribados = uint16_t((T >> 48) & 0x3ffu);
+		return R;
+	}
+
+	uint64_t empaquetar_tiro(const ResultadoDeTiro& R)
+	{
+		return uint64_t(std::bit_cast<uint32_t>(R.X)) | (uint64_t(R.AlCanal ? 1u : 0u) << 32) | (uint64_t(R.Derribados & 0x3ffu) << 48);
+	}
+
+	bool anotar_tirada(std::vector<int32_t>& Bolas, uint16_t& EnPie, uint16_t Derribados)
+	{
+		const EstadoDeBolos Antes = estado_de_bolos(Bolas);
+		const uint16_t Caidos = uint16_t(Derribados & EnPie & 0x3FFu);
+		if (!Antes.terminada) anotar_bola(Bolas, std::popcount(unsigned(Caidos)));
+		EnPie = uint16_t(EnPie & ~Caidos & 0x3FFu);
+		const EstadoDeBolos Ahora = estado_de_bolos(Bolas);
+		if (Ahora.terminada || Ahora.cuadro != Antes.cuadro || Ahora.en_pie == 10)
+		{
+			EnPie = 0x3FF;
+			return true;
 		}
+		return false;
 	}
 
 	uint64_t tirada_de_bolos(float Habilidad, uint16_t EnPie, uint8_t Zurdo, uint64_t Semilla)

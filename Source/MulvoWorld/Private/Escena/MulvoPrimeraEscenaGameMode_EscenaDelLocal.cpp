@@ -177,6 +177,15 @@ bool AMulvoPrimeraEscenaGameMode::OcuparPista(int32 N)
 	return true;
 }
 
+void AMulvoPrimeraEscenaGameMode::LiberarPista(int32 N)
+{
+	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
+	ReiniciarBolos(N);
+	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
+	P.Ocupada = false;
+	if (P.Ocupante == -2) P.Ocupante = -1;
+}
+
 bool AMulvoPrimeraEscenaGameMode::PistaSinBola(int32 N) const
 {
 	return N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].RelojDeBola < 0.f;

@@ -4,6 +4,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoEdificio.h"
+#include "Edificios/ofertas_de_internet.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Framework/World.h"
 #include "Municipios/obra_del_pueblo.h"
 #include "Municipios/simulacion_municipal.h"
@@ -88,6 +90,28 @@ OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDelPueblo() const
 	return Ocio;
 }
 
+OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDe(const Municipio& T)
+{
+	OcioDelMunicipio Ocio;
+	const EstadoMunicipio& E = EstadoDe(T).Estado;
+	Ocio.id = clave_de_municipio(T);
+	Ocio.habitantes = int32(E.Poblacion);
+	Ocio.miembros = E.Servicios;
+	Ocio.poblacion = E.PoblacionPorAno;
+	marcar_requisito(Ocio, T.Tipo);
+	return Ocio;
+}
+
+std::vector<PuebloConOcio> AMulvoPrimeraEscenaGameMode::PueblosDelJugador()
+{
+	std::vector<PuebloConOcio> R;
+	R.push_back({AldeaDelJugador ? AldeaDelJugador->Municipio.Nombre : std::string("el pueblo"), OcioDelPueblo()});
+	if (const AMulvoPlayerController* C = ControladorDelJugador())
+		for (const AMulvoPlayerController::FMunicipioVisitado& V : C->MunicipiosVisitados)
+			if (const Municipio* M = MunicipioEn(V.ZonaX, V.ZonaY)) R.push_back({M->Nombre, OcioDe(*M)});
+	return R;
+}
+
 TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 {
 	TArray<FString> Lineas;
@@ -109,13 +133,8 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 			return Lineas;
 		}
 		const Municipio& T = Cerca[size_t(N)];
-		const EstadoMunicipio& E = EstadoDe(T).Estado;
 		Nombre = T.Nombre;
-		Ocio.id = clave_de_municipio(T);
-		Ocio.habitantes = int32(E.Poblacion);
-		Ocio.miembros = E.Servicios;
-		Ocio.poblacion = E.PoblacionPorAno;
-		marcar_requisito(Ocio, T.Tipo);
+		Ocio = OcioDe(T);
 	}
 
 	std::vector<ActividadDisponible> Actividades;

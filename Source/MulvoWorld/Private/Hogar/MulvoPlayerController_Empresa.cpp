@@ -35,7 +35,9 @@ void AMulvoPlayerController::AvanzarEmpresa()
 	const int32 Hasta = int32(std::min<int64>(Hoy, int64(Desde) + DiasPorLlamada - 1));
 	const bool bPublicar = Hasta - Desde + 1 <= DiasQueSeAvisan;
 	for (int32 D = Desde; D <= Hasta && !E.Liquidada; ++D) PublicarSucesosDeEmpresa(E.AvanzarDia(Entorno, D), bPublicar);
-	GuardarPartidaLocal();
+	// A long catch-up saves once it has reached today: the days between are worked out again the same way
+	// from the last save, and each frame is spared the durable write.
+	if (Hasta == Hoy || E.Liquidada) GuardarPartidaLocal();
 }
 
 mulvo::escena::EntornoDeEmpresa AMulvoPlayerController::EntornoDeLaEmpresa()

@@ -39,8 +39,8 @@ void AMulvoPlayerController::AlternarFinca()
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
-void AMulvoPlayerController::MoverBolo(double A, double B) { ApuntarBolos(A, B); }
-void AMulvoPlayerController::ApuntarBolo(double A) { Anotar(FString::Printf("ApuntarBolo(%g)", double(A))); }
+void AMulvoPlayerController::MoverBolo(double A, double B) { MoverEnLaPista(A, B); }
+void AMulvoPlayerController::ApuntarBolo(double A) { ApuntarBolos(float(A)); }
 void AMulvoPlayerController::SolicitarPanel() { Anotar("SolicitarPanel"); }
 
 // ---- The toggles of the small panels
@@ -76,12 +76,7 @@ void AMulvoPlayerController::AlternarIndicadorDelHud()
 
 void AMulvoPlayerController::PulsarEscape()
 {
-	if (JugandoALosBolos && !MenuAbierto)
-	{
-		// Leaving the lane; the lane's own bookkeeping comes with bowling.
-		JugandoALosBolos = false;
-		return;
-	}
+	if (JugandoALosBolos && !MenuAbierto) return DejarLosBolos();
 	if (MenuAbierto)
 	{
 		if (PeticionDeNombre != 0) CancelarNombre();
@@ -220,8 +215,8 @@ void AMulvoPlayerController::SiguientePagina()
 	if (bEmpresaAbierta) return CambiarPestanaDeEmpresa(+1);
 	if (bInternetAbierto)
 	{
-		// The internet pages after the list's come with home equipment.
-		PaginaDeInternet = (PaginaDeInternet + 1) % std::max(1, PaginasDeCinco());
+		// The internet's pages follow the list's (none without a connection).
+		PaginaDeInternet = (PaginaDeInternet + 1) % std::max(1, PaginasDeCinco() + PaginasDeInternet());
 		return;
 	}
 	bMenuDeAccionesAbierto = !bMenuDeAccionesAbierto;

@@ -167,8 +167,8 @@ void AMulvoPlayerController::Soltar()
 	GuardarPartidaLocal();
 }
 
-void AMulvoPlayerController::PulsarLanzar() { EmpezarALanzar(); }
-void AMulvoPlayerController::SoltarLanzar() { Lanzar(); }
+void AMulvoPlayerController::PulsarLanzar() { JugandoALosBolos ? CargarLaBola() : EmpezarALanzar(); }
+void AMulvoPlayerController::SoltarLanzar() { JugandoALosBolos ? SoltarLaBola() : Lanzar(); }
 
 void AMulvoPlayerController::EmpezarALanzar()
 {

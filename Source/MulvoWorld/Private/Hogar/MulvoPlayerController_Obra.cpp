@@ -74,9 +74,10 @@ namespace
 
 void AMulvoPlayerController::PulsarUsar()
 {
-	// Activities that take the key for themselves (a jump, an aircraft's controls, a game of bowls) do
-	// it from their own steps; the key does nothing else meanwhile.
-	if (MenuAbierto || ModoDeActividad != 0 || EnLaCabina || JugandoALosBolos) return;
+	// Activities that take the key for themselves (a jump, an aircraft's controls) do it from their own
+	// steps; in a game of bowls it plays the rest of the game.
+	if (MenuAbierto || ModoDeActividad != 0 || EnLaCabina) return;
+	if (JugandoALosBolos) return ResumirPartidaDeBolos();
 	if (bDialogoAbierto) return void(bDialogoAbierto = false);
 	if (Conduciendo) return BajarseDelCoche(false);
 	if (bAccionEnCurso) return;
@@ -305,6 +306,7 @@ void AMulvoPlayerController::AbrirTelefono(bool bCabina)
 	bInternetAbierto = true;
 	bDesdeLaCabina = bCabina;
 	PaginaDeInternet = 0;
+	ActualizarOfertasDeInternet();
 	ActualizarCursor();
 }
 
@@ -312,8 +314,9 @@ void AMulvoPlayerController::LlamarPorTelefono(int32 Tecla)
 {
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	const mulvo::escena::Curso* C = Curso();
-	// The pages after the list's belong to the internet bookings, which come with home equipment.
-	if (!G || !C || Tecla < 1 || Tecla > 5 || PaginaDeInternet >= PaginasDeCinco()) return;
+	// The pages after the list's are the internet's: a key there books.
+	if (PaginaDeInternet >= PaginasDeCinco()) return (void)Reservar(Tecla);
+	if (!G || !C || Tecla < 1 || Tecla > 5) return;
 	const int64 B = int64(Tecla) + 5 * int64(PaginaDeInternet);
 	if (B < 1 || uint64(B) > std::min<uint64>(C->Agenda.Cuantas, C->Agenda.Entradas.size())) return;
 	const EntradaDeAgenda& E = C->Agenda.Entradas[size_t(B - 1)];

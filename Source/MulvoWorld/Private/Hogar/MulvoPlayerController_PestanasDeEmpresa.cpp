@@ -109,8 +109,6 @@ namespace
 		return Palabras[std::min<uint8_t>(Nivel, 3)];
 	}
 
-	constexpr int64_t ImportesDePrestamo[7] = {1000000, 3000000, 6000000, 12000000, 25000000, 50000000, 100000000};
-	constexpr int32 PlazosDePrestamo[5] = {24, 60, 84, 120, 180};
 }
 
 // ---- Tab 0: the summary
@@ -136,7 +134,7 @@ void AMulvoPlayerController::PestanaDeResumen(TArray<FString>& L)
 	}
 	EntornoDeEmpresa Entorno;
 	EntornoActual(Entorno);
-	const ResumenDeEmpresa R = E.Resumen(Entorno, Hoy);
+	const mulvo::escena::ResumenDeEmpresa R = E.Resumen(Entorno, Hoy);
 	L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + " — " + forma_en_palabras(E.FormaJuridica) + " desde el " + texto_de_fecha_completa(E.DiaDeAlta)));
 	L.Add(FString::Printf("%d negocios abiertos y %d en licencia u obras, en %d municipios; %d personas en plantilla", R.Abiertos, R.EnPreparacion, R.Plazas,
 	                      R.Empleados));
@@ -459,8 +457,8 @@ void AMulvoPlayerController::PestanaDeBanco(TArray<FString>& L)
 	else
 		L.Add("Para tener cuenta de empresa, primero date de alta (pestana Resumen).");
 	L.Add("");
-	const int64 Importe = truncar_pesetas(double(ImportesDePrestamo[fila_de_tabla(SeleccionDeEmpresa, 7)]) * indice_de_precios(Y));
-	const int32 Meses = PlazosDePrestamo[fila_de_tabla(PlazoDelPrestamo, 5)];
+	const int64 Importe = ImporteDePrestamo(SeleccionDeEmpresa, Y);
+	const int32 Meses = PlazoDePrestamo(PlazoDelPrestamo);
 	const int64 Cuota = cuota_de_prestamo(Importe, Tipo + (Banco ? Banco->Diferencial : 0), Meses);
 	L.Add(FString::Printf("> Pedir %s a %d anos (cuota de unos %s al mes)", D(Importe).c_str(), Meses / 12, D(Cuota).c_str()));
 	if (!RespuestaDelDirector.IsEmpty()) L.Add("  El director: «" + RespuestaDelDirector + "»");
@@ -616,13 +614,3 @@ void AMulvoPlayerController::AccionDeAbrir(int32 Tecla)
 	BajoElegido = 0;
 	SucesosDelPanel(Sucesos);
 }
-
-// The operations behind these keys come with their own work; until then a key only saves, as every company key does.
-
-void AMulvoPlayerController::AccionDeResumen(int32) {}
-void AMulvoPlayerController::AccionDeNegocios(int32) {}
-void AMulvoPlayerController::AccionDePlantilla(int32) {}
-void AMulvoPlayerController::AccionDeEmpleo(int32) {}
-void AMulvoPlayerController::AccionDeBanco(int32) {}
-void AMulvoPlayerController::AccionDeSede(int32) {}
-void AMulvoPlayerController::AccionDeJunta(int32) {}

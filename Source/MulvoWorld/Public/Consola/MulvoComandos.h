@@ -62,7 +62,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDelMenu();    // keys, buttons and pages of the pause menu, test placing
 	std::span<const FFilaDeComando> ComandosDelImperio(); // mulvo.Imperio
 	std::span<const FFilaDeComando> ComandosDeEmpresa();  // mulvo.Empresa
-	std::span<const FFilaDeComando> ComandosDeAgencia();  // mulvo.ContratarViaje, mulvo.SalirDeViaje, mulvo.Equipo
+	std::span<const FFilaDeComando> ComandosDeAgencia();  // mulvo.ContratarViaje, mulvo.SalirDeViaje, mulvo.Equipo, mulvo.Bolos, mulvo.Internet, mulvo.Reservar
 	std::span<const FFilaDeComando> ComandosDeLocales();  // mulvo.UsarLocal, IrAlLocal, LocalDePrueba ...
 	std::span<const FFilaDeComando> ComandosDeVida();     // mulvo.AuditarVida, mulvo.PlanesDelPueblo, mulvo.IrAlPlan
 

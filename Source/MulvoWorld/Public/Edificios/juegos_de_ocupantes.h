@@ -46,6 +46,38 @@ namespace mulvo::escena
 	// ball, bits 48-57 the mask of the standing pins it knocks.
 	uint64_t tirada_de_bolos(float Habilidad, uint16_t EnPie, uint8_t Zurdo, uint64_t Semilla);
 
+	// A standard normal draw of a seed (Box-Muller over two draws of a millionth).
+	double normal_de_semilla(uint64_t Semilla);
+	// The pins a ball at X (cm) knocks among those standing: those it hits, then the ones they carry
+	// into the rows behind, more the stronger the ball and the closer to the pocket.
+	uint16_t bolos_derribados(float X, float Fuerza, float Bolsillo, uint16_t EnPie, uint64_t Semilla);
+
+	// The player's throw: start place on the approach (cm), aim (degrees), power 0-1 and spin -1 to 1.
+	struct TiroDeBolos
+	{
+		float Posicion = 0.f, Angulo = 0.f, Fuerza = 0.6f, Efecto = 0.f;
+		bool Zurdo = false;
+	};
+	struct ResultadoDeTiro
+	{
+		float X = 0.f;            // lateral place at the pins, cm
+		bool AlCanal = false;
+		uint16_t Derribados = 0;  // mask of the pins knocked
+		float Velocidad = 0.f;    // cm/s
+		float Tiempo = 0.f;       // s down the lane
+		float Curva = 0.f;        // cm of hook from the spin
+	};
+	// The ball down a lane of that length (cm): 4 to 9 m/s by power, a slow ball hooking more, and
+	// only the strongest throws scattered; best strength at 7.5 m/s.
+	ResultadoDeTiro tirar_bola(const TiroDeBolos& Tiro, uint16_t EnPie, double Largo, uint64_t Semilla);
+	// A bowler's ball by skill, as `tirada_de_bolos` draws it (place, gutter and pins only).
+	ResultadoDeTiro tirada_automatica(float Habilidad, uint16_t EnPie, bool Zurdo, uint64_t Semilla);
+	// The throw packed as `tirada_de_bolos` packs it, for the lane's animation.
+	uint64_t empaquetar_tiro(const ResultadoDeTiro& R);
+	// Enters a ball (the pins knocked among those standing, nothing once the game is over) and takes them
+	// off the rack; true when the rack is set up again (the frame or the game ended, or ten stand again).
+	bool anotar_tirada(std::vector<int32_t>& Bolas, uint16_t& EnPie, uint16_t Derribados);
+
 	// A scripted futsal match on the sports-hall court (goal lines x = +-1400, centre (0, 100)):
 	// players 0-4 defend x = -1400, 5-9 defend +1400; k mod 5 is the role, 0 the goalkeeper.
 	struct JugadaDeFutbolSala

@@ -107,6 +107,7 @@ namespace mulvo::escena
 	struct ObraDeLaAldea;
 	struct OcioDelMunicipio;
 	struct PlanDelEnsanche;
+	struct PuebloConOcio;
 }
 
 struct FMallaDeEdificio;
@@ -370,6 +371,10 @@ public:
 	TArray<FString> ActividadesDe(int32 N, bool bAhora);
 	// The home village's leisure context (its offer of activities is drawn from it).
 	mulvo::escena::OcioDelMunicipio OcioDelPueblo() const;
+	// The leisure profile of a known town, as its own simulation stands today.
+	mulvo::escena::OcioDelMunicipio OcioDe(const mulvo::escena::Municipio& M);
+	// The player's towns: the home village first, then every town he has been to, in the order he went.
+	std::vector<mulvo::escena::PuebloConOcio> PueblosDelJugador();
 	// A sports facility of the home village standing today (centre on its surface, unit axis with its
 	// rise, half sizes, the pool in season), on the ground the village mesh lays out; false otherwise.
 	bool InstalacionDelPueblo(uint8 Lugar, FVector& Centro, FVector& Eje, FVector2D& Medidas, bool& bTemporada) const;
@@ -871,6 +876,8 @@ public:
 	void VaciarEscenaDelLocal();
 	int32 PistaLibreCercana(const FVector& P, double Distancia) const;
 	bool OcuparPista(int32 Pista);
+	// The player leaves the lane: pins up, no ball, free again for the alley's groups.
+	void LiberarPista(int32 Pista);
 	// Sets the lane's ten pins up again with no ball on it; a lane outside the list does nothing.
 	void ReiniciarBolos(int32 Pista);
 	bool PistaSinBola(int32 Pista) const;

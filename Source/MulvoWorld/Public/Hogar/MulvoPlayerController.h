@@ -7,6 +7,9 @@
 #include "Edificios/locales.h"
 #include "Edificios/mostrador.h"
 #include "Edificios/participar_en_ocio.h"
+#include "Edificios/juegos_de_ocupantes.h"
+#include "Edificios/ofertas_de_internet.h"
+#include "Empresas/junta_de_empresa.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Hogar/acciones_de_manos.h"
@@ -531,7 +534,8 @@ public:
 	void AvanzarEmpresa();
 	void ActualizarCasa();
 	void ActualizarNecesidades();
-	void AvanzarTiroDeBolos(float DeltaTime) { (void)DeltaTime; }
+	// The throw under way while bowling: charging, the ball down the lane, the pins, the way back.
+	void AvanzarTiroDeBolos(float DeltaTime);
 	void SeguirLaConversacion() {}
 
 	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
@@ -752,6 +756,17 @@ public:
 	void AccionDeBanco(int32 Tecla);
 	void AccionDeSede(int32 Tecla);
 	void AccionDeJunta(int32 Tecla);
+	// The bank tab's loan amount (pesetas of that year) and term (months) for a row of their tables, wrapping.
+	static int64 ImporteDePrestamo(int32 Fila, int32 Anio);
+	static int32 PlazoDePrestamo(int32 Fila);
+	// A quarter of the last closed year's profit, 0 after a loss or without a closed year.
+	static int64 DividendoPropuesto(const mulvo::escena::Empresa& E);
+	// The partners vote on the proposal; its lines go to the board tab. True when it passes.
+	bool VotarEnJunta(const mulvo::escena::MocionDeJunta& Propuesta, const TCHAR* Titulo);
+	// The HUD's company lines: the name and figures of the company, or "Sin empresa"; the pocket money last.
+	TArray<FString> ResumenDeEmpresa();
+	mulvo::escena::EntornoDeEmpresa EntornoDelResumen;
+	int32 DiaDelEntornoDelResumen = -1, VisitasDelEntornoDelResumen = -1;
 	// The tabs.
 	void PestanaDeResumen(TArray<FString>& Lineas);
 	void PestanaDeNegocios(TArray<FString>& Lineas);
@@ -856,8 +871,11 @@ public:
 	float ColocacionDeBolos = 0.f; // cm, -42.45..42.45, positive to the right
 	float AnguloDeBolos = 0.f;     // degrees, positive to the right
 	float FuerzaDeBolos = 0.6f, EfectoDeBolos = 0.f;
-	uint8 FaseDeBolos = 0;         // 0 aiming, 1 charging, else the ball rolls
+	uint8 FaseDeBolos = 0;         // 0 aiming, 1 charging, 2 the ball rolls, 3 pins falling, 4 back to the line
 	float CargaDeBolos = 0.f;
+	float RelojDeBolos = 0.f;      // seconds in the phase
+	int32 TirosDeBolos = 0;        // balls thrown in the game; seeds each throw
+	mulvo::escena::ResultadoDeTiro TiroDeBolosEnCurso; // the ball rolling, worked out at the release
 	// Takes a free lane of the alley the player is in and starts a game there; false when it cannot.
 	bool EmpezarBolos(int32 Pista);
 	// Stands the pawn at the lane's start, moved by the placement and by the run-up (0-1).
@@ -866,7 +884,22 @@ public:
 	void TextoDeBolos(TArray<FString>& Lineas) const;
 	bool LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const;
 	// The move input while aiming: the second component moves the placement, the first the spin.
-	void ApuntarBolos(double M0, double M1);
+	void MoverEnLaPista(double M0, double M1);
+	// The mouse while aiming or charging: the aim, within 8 degrees either way.
+	void ApuntarBolos(float Dx);
+	// The throw key: pressed starts charging, released lets the ball go with the charge as its power.
+	void CargarLaBola();
+	void SoltarLaBola();
+	// Lets the ball go at once with those figures (the console's throw).
+	void TirarBolaAhora(float Colocacion, float Angulo, float Fuerza, float Efecto);
+	// Plays the rest of the game at the player's level and closes it as summarised.
+	void ResumirPartidaDeBolos();
+	// A finished game: the card, the needs, the skill and the paid game used up; then the lane is left.
+	void CerrarPartidaDeBolos(bool Resumida);
+	// Leaves the game where it stands (Esc); the paid game is kept.
+	void DejarLosBolos();
+	// The lane freed and the bowling state cleared.
+	void TerminarBolos();
 	bool MenuAbierto = true;    // the pause menu: the game starts in it
 	bool AccionEnCurso = false; // a timed action under way: walking waits for it
 	bool VerTodoElHud = false;
@@ -1135,6 +1168,20 @@ public:
 	// Key 1-5 on the telephone's list (pages of five); from the booth a call costs 25 pts.
 	void LlamarPorTelefono(int32 Tecla);
 	int32 PaginasDeCinco() const;
+	// ---- The internet (MulvoPlayerController_Internet.cpp): its pages follow the telephone list's.
+	std::vector<mulvo::escena::OfertaDeInternet> OfertasDeInternet;
+	bool InternetPorMovil = false; // the list was made for the smartphone
+	// A smartphone connects anywhere; the home computer with its line only at home, not from the booth.
+	bool PuedeConectarse(bool& bMovil) const;
+	bool EnCasaParaInternet() const;
+	void ActualizarOfertasDeInternet();
+	TArray<FString> LineasDeInternet() const;
+	// The internet's pages: 0 without a connection, else one at least.
+	int32 PaginasDeInternet() const;
+	// mulvo.Internet: the screen on its first internet page, or the dialog that there is nothing to connect with.
+	void AbrirInternet();
+	// Books the k-th (1-5) offer of the internet page shown: the activity becomes known. False when nothing was booked.
+	bool Reservar(int32 K);
 	// Opens the telephone's list on its first page; bCabina when at the coin booth.
 	void AbrirTelefono(bool bCabina);
 	bool bDesdeLaCabina = false;

@@ -1,5 +1,6 @@
 // Occupants of premises: opening by the minute, arrivals and stays, seating of groups,
 // the people present at a minute, the clerk, the day's schedule and the games they play.
+#include "Edificios/escena_del_local.h"
 #include "Edificios/juegos_de_ocupantes.h"
 #include "Edificios/nombres_de_locales.h"
 #include "Edificios/ocupantes_de_local.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <numeric>
 #include <string>
+#include <vector>
 
 using namespace mulvo::escena;
 
@@ -319,6 +321,84 @@ TEST(JuegosDeOcupantesTest, BowlersThrow)
 	};
 	EXPECT_LT(media(0.2f), media(0.5f));
 	EXPECT_LT(media(0.5f), media(0.9f));
+}
+
+TEST(JuegosDeOcupantesTest, ThePlayersThrow)
+{
+	// The scatter is the seed's normal draw times sigma: 1.5 cm up to power 0.85, 5.5 cm at full power.
+	struct Caso { float Fuerza; double Sigma, Velocidad; };
+	for (const Caso& C : {Caso{0.7f, 1.5, 750}, Caso{0.85f, 1.5, 825}, Caso{1.f, 5.5, 900}, Caso{0.f, 1.5, 400}})
+		for (uint64_t S = 1; S < 40; ++S)
+		{
+			TiroDeBolos Tiro;
+			Tiro.Fuerza = C.Fuerza, Tiro.Efecto = 0.f;
+			const ResultadoDeTiro R = tirar_bola(Tiro, 1023, 285.0, S);
+			ASSERT_NEAR(R.X, normal_de_semilla(S) * C.Sigma, 1e-4) << C.Fuerza << " " << S;
+			EXPECT_FLOAT_EQ(R.Velocidad, float(C.Velocidad));
+			EXPECT_FLOAT_EQ(R.Tiempo, float(285.0 / C.Velocidad));
+		}
+	// A start beyond the approach is always a gutter ball, whatever the aim brings it back to.
+	for (uint64_t S = 0; S < 200; ++S)
+	{
+		TiroDeBolos Tiro;
+		Tiro.Posicion = 42.5f, Tiro.Angulo = -8.5f;
+		const ResultadoDeTiro R = tirar_bola(Tiro, 1023, 285.0, S);
+		ASSERT_TRUE(R.AlCanal);
+		ASSERT_EQ(R.Derribados, 0);
+	}
+	// Spin hooks a slow ball more, the other way for a left-hander.
+	TiroDeBolos Lento;
+	Lento.Fuerza = 0.f, Lento.Efecto = 1.f;
+	EXPECT_FLOAT_EQ(tirar_bola(Lento, 1023, 285.0, 3).Curva, -20.f);
+	Lento.Zurdo = true;
+	EXPECT_FLOAT_EQ(tirar_bola(Lento, 1023, 285.0, 3).Curva, 20.f);
+}
+
+TEST(JuegosDeOcupantesTest, EnteringBallsAndTheRack)
+{
+	struct Caso
+	{
+		const char* Nombre;
+		std::vector<uint16_t> Caidas; // masks knocked, ball by ball
+		size_t Bolas;
+		bool Terminada;
+		uint16_t EnPieAlFinal;
+	};
+	std::vector<uint16_t> Ceros(18, 0);
+	auto con = [&Ceros](std::initializer_list<uint16_t> Resto) {
+		std::vector<uint16_t> V = Ceros;
+		V.insert(V.end(), Resto);
+		return V;
+	};
+	const Caso Casos[] = {
+	    {"twelve strikes end the game; a thirteenth is not entered", std::vector<uint16_t>(13, 1023), 12, true, 1023},
+	    {"all gutter balls: twenty", std::vector<uint16_t>(21, 0), 20, true, 1023},
+	    {"a tenth-frame spare gives one more ball", con({0x00F, 0x3F0}), 20, false, 1023},
+	    {"and that ball ends it", con({0x00F, 0x3F0, 0x001}), 21, true, 1023},
+	    {"an open tenth frame ends after two", con({0x00F, 0x030}), 20, true, 1023},
+	    {"a pin already down is not counted again", {0x001, 0x003}, 2, false, 1023},
+	    {"the first ball of a frame leaves the rest standing", {0x007}, 1, false, 0x3F8},
+	};
+	for (const Caso& C : Casos)
+	{
+		SCOPED_TRACE(C.Nombre);
+		std::vector<int32_t> Bolas;
+		uint16_t EnPie = 1023;
+		for (const uint16_t K : C.Caidas) anotar_tirada(Bolas, EnPie, K);
+		EXPECT_EQ(Bolas.size(), C.Bolas);
+		EXPECT_EQ(estado_de_bolos(Bolas).terminada, C.Terminada);
+		EXPECT_EQ(EnPie, C.EnPieAlFinal);
+	}
+	std::vector<int32_t> Bolas;
+	uint16_t EnPie = 1023;
+	anotar_tirada(Bolas, EnPie, 0x001);
+	anotar_tirada(Bolas, EnPie, 0x003);
+	EXPECT_EQ(Bolas, (std::vector<int32_t>{1, 1}));
+	std::vector<int32_t> Perfecta;
+	EnPie = 1023;
+	for (int32_t I = 0; I < 12; ++I) anotar_tirada(Perfecta, EnPie, 1023);
+	EXPECT_EQ(puntos_de_bolos(Perfecta), 300);
+	EXPECT_EQ(hoja_de_bolos(Perfecta), "X X X X X X X X X XXX");
 }
 
 TEST(JuegosDeOcupantesTest, LaneGameThrowByThrow)

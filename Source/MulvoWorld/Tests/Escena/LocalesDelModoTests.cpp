@@ -428,11 +428,124 @@ TEST(LocalesDelModo, TheBowlingPanelAndTheAim)
 	V.C->ColocacionDeBolos = 0.f;
 	V.M.UltimoDelta = 0.01f;
 	int32 Pasos = 0;
-	while (V.C->ColocacionDeBolos < 42.45f && Pasos < 1000) V.C->ApuntarBolos(0.0, 1.0), ++Pasos;
+	while (V.C->ColocacionDeBolos < 42.45f && Pasos < 1000) V.C->MoverEnLaPista(0.0, 1.0), ++Pasos;
 	EXPECT_NEAR(Pasos * 0.01, 1.06, 0.015);
-	for (int32 K = 0; K < 100; ++K) V.C->ApuntarBolos(1.0, 1.0);
+	for (int32 K = 0; K < 100; ++K) V.C->MoverEnLaPista(1.0, 1.0);
 	EXPECT_FLOAT_EQ(V.C->ColocacionDeBolos, 42.45f);
 	EXPECT_FLOAT_EQ(V.C->EfectoDeBolos, 0.6f);
+}
+
+TEST(LocalesDelModo, ABowlingGameFromTheThrowToTheCard)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
+	V.Hora(17 * 60);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	const int32 Pista = V.M.PistaLibreCercana(V.Peon()->GetActorLocation(), 1e9);
+	ASSERT_GE(Pista, 0);
+	// Without a paid game, and during one, a lane is refused without a word.
+	V.C->AvisoActual = "";
+	EXPECT_FALSE(V.C->EmpezarBolos(Pista));
+	EXPECT_TRUE(V.C->AvisoActual.IsEmpty());
+	V.C->PartidasDeBolosPagadas = 1;
+	ASSERT_TRUE(V.C->EmpezarBolos(Pista));
+	EXPECT_FALSE(V.C->EmpezarBolos(Pista));
+
+	// At full charge the player stands 250 ahead, 92 up, looking 14 degrees down.
+	const FVector S = V.M.InicioDePistaDeBolos(Pista);
+	V.C->ColocarEnLaPista(1.f);
+	EXPECT_NEAR(V.Peon()->GetActorLocation().Y - S.Y, 250.0, 1e-3);
+	EXPECT_NEAR(V.Peon()->GetActorLocation().Z - S.Z, 92.0, 1e-3);
+	EXPECT_NEAR(V.C->GetControlRotation().Pitch, -14.0, 1e-3);
+	// The aim stops at 8 degrees either way and is left alone while the ball rolls.
+	V.C->ApuntarBolos(1000.f);
+	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, 8.f);
+	V.C->ApuntarBolos(-1000.f);
+	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, -8.f);
+	V.C->ApuntarBolos(100.f);
+	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, -4.f);
+
+	// One ball from the key: charge, release, the lane, the way back; the ball is on the sheet.
+	V.C->PulsarLanzar();
+	EXPECT_EQ(V.C->FaseDeBolos, 1);
+	V.C->AvanzarTiroDeBolos(0.45f);
+	EXPECT_NEAR(V.C->CargaDeBolos, 0.5f, 1e-4);
+	V.C->SoltarLanzar();
+	EXPECT_EQ(V.C->FaseDeBolos, 2);
+	V.C->ApuntarBolos(100.f);
+	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, -4.f);
+	for (int32 I = 0; I < 2000 && V.C->FaseDeBolos != 0; ++I)
+	{
+		V.M.ActualizarBolos(0.05f);
+		V.C->AvanzarTiroDeBolos(0.05f);
+	}
+	EXPECT_EQ(V.C->FaseDeBolos, 0);
+	ASSERT_EQ(V.C->TiradasDeBolos.size(), 1u);
+	EXPECT_EQ(V.C->TirosDeBolos, 1);
+
+	// What the player is told of a ball: a strike in an early frame, but ten at the tenth's first ball counted.
+	struct Aviso { std::vector<int32> Antes; uint16 Caen; bool Canal; const char* Texto; };
+	const Aviso Avisos[] = {
+	    {{}, 1023, false, "\xC2\xA1Pleno!"},
+	    {std::vector<int32>(18, 0), 1023, false, "10 bolos (a 7.0 m/s)"},
+	    {{3}, 0x078, false, "4 bolos (a 7.0 m/s)"},
+	    {{}, 0, true, "Al canal"},
+	};
+	for (const Aviso& A : Avisos)
+	{
+		SCOPED_TRACE(A.Texto);
+		V.C->TiradasDeBolos = A.Antes;
+		V.C->BolosEnPie = A.Antes.size() % 2 == 1 ? uint16(0x3F8) : uint16(1023);
+		V.C->FaseDeBolos = 2;
+		V.C->RelojDeBolos = 2.4f;
+		V.C->TiroDeBolosEnCurso = {};
+		V.C->TiroDeBolosEnCurso.Derribados = A.Caen;
+		V.C->TiroDeBolosEnCurso.AlCanal = A.Canal;
+		V.C->TiroDeBolosEnCurso.Velocidad = 700.f;
+		V.C->AvanzarTiroDeBolos(0.f);
+		EXPECT_EQ(V.C->AvisoActual.Utf8(), A.Texto);
+		EXPECT_EQ(V.C->FaseDeBolos, 3);
+	}
+
+	// Leaving in the first frame says frame 1; the paid game is kept and the lane is free again.
+	V.C->TiradasDeBolos.clear();
+	V.C->DejarLosBolos();
+	EXPECT_EQ(V.C->AvisoActual.Utf8(), "Dejas la partida en el marco 1 con 0");
+	EXPECT_FALSE(V.C->JugandoALosBolos);
+	EXPECT_EQ(V.C->PartidasDeBolosPagadas, 1);
+	EXPECT_FALSE(V.M.Visita.Pistas[size_t(Pista)].Ocupada);
+
+	// The card of a finished game: the skill rises by the score, the paid games never below 0.
+	struct Cierre { std::vector<int32> Bolas; uint8 Antes, Despues; int32 Pagadas; const char* Final; };
+	const Cierre Cierres[] = {
+	    {std::vector<int32>(20, 3), 10, 12, 1, "60. Te quedan 0 partidas pagadas."},
+	    {std::vector<int32>(20, 2), 10, 11, 0, "40. Te quedan 0 partidas pagadas."},
+	    {std::vector<int32>(12, 10), 10, 14, 3, "300. Te quedan 2 partidas pagadas."},
+	    {std::vector<int32>(12, 10), 99, 100, 1, "300. Te quedan 0 partidas pagadas."},
+	};
+	for (const Cierre& C : Cierres)
+	{
+		SCOPED_TRACE(C.Final);
+		V.C->PartidasDeBolosPagadas = std::max(C.Pagadas, 1);
+		ASSERT_TRUE(V.C->EmpezarBolos(Pista));
+		V.C->PartidasDeBolosPagadas = C.Pagadas;
+		V.C->Actividades.habilidad[6] = C.Antes;
+		V.C->TiradasDeBolos = C.Bolas;
+		V.C->CerrarPartidaDeBolos(false);
+		EXPECT_EQ(V.C->Actividades.habilidad[6], C.Despues);
+		EXPECT_TRUE(V.C->Actividades.Conoce(153));
+		EXPECT_EQ(V.C->TituloDelDialogo.Utf8(), "Partida de bolos");
+		EXPECT_TRUE(V.C->TextoDelDialogo.Utf8().ends_with(C.Final)) << V.C->TextoDelDialogo.Utf8();
+		EXPECT_FALSE(V.C->JugandoALosBolos);
+	}
+
+	// The use key plays the rest of a game and closes it as summarised.
+	V.C->PartidasDeBolosPagadas = 1;
+	ASSERT_TRUE(V.C->EmpezarBolos(Pista));
+	V.C->MenuAbierto = false;
+	V.C->PulsarUsar();
+	EXPECT_FALSE(V.C->JugandoALosBolos);
+	EXPECT_NE(V.C->TextoDelDialogo.Utf8().find(" (resumida). Te quedan 0 partidas pagadas."), std::string::npos) << V.C->TextoDelDialogo.Utf8();
 }
 
 TEST(LocalesDelModo, WalkingToTheDoorsOfAKind)
