@@ -125,7 +125,8 @@ int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, con
 }
 
 void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
-                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias)
+                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias,
+                    const std::function<bool(int32, const FBox&)>& Omitir)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
@@ -147,12 +148,19 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		}
 		Salida.Add({Primera, Numero, LOD});
 	};
+	// The box a node's draws stay in: its meshes', and its cards' across their spheres.
+	auto Oculto = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N) {
+		if (!Omitir) return false;
+		const double Crecer = TamanoDeTarjeta > 0 ? Malla.RadioDeLimites() * N.EscalaMaxima : 0.0;
+		return Omitir(Nodo, RelativaALaCamara(N.Limites.ExpandBy(Crecer), T, C.Posicion));
+	};
 	int32 Pila[128];
 	int32 Cima = 0;
 	Pila[Cima++] = 0;
 	while (Cima > 0)
 	{
-		const FGruposDeInstancias::FNodo& N = G.Nodos[Pila[--Cima]];
+		const int32 Nodo = Pila[--Cima];
+		const FGruposDeInstancias::FNodo& N = G.Nodos[Nodo];
 		const FBox Caja = RelativaALaCamara(N.Limites, T, C.Posicion);
 		if (FueraDeVista(Caja, C)) continue;
 		bool bEntero = true;
@@ -174,6 +182,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		// the draws it may add cost (small meshes, as grass, keep their cluster's LOD).
 		if (N.Hijos[0] < 0 && Instancias && bVariosLOD && !bEntero && ConLODPorInstancia(Malla, LOD))
 		{
+			if (Oculto(Nodo, N)) continue;
 			const double Radio = Malla.RadioDeLimites() * EscalaDelComponente;
 			const FBox Limites = Malla.LimitesDeTodosLosLOD();
 			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
@@ -187,7 +196,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C)))
 		{
-			Emitir(N.Primera, N.Numero, LOD);
+			if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LOD);
 			continue;
 		}
 		// The first child on top, so runs come out in order.
