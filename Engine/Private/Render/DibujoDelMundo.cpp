@@ -1143,7 +1143,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 		FBox Caja = Local.TransformBy(T);
 		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
-		return Pase.bSombra ? Sombra.Toca(Caja) : !FueraDeVista(Caja, Cam);
+		return Pase.bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
 	};
 	// Translucent sections are sorted by their component's distance.
 	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
