@@ -24,6 +24,9 @@ namespace
 	double MasAllaDe(double Corte) { return Corte * (1.0 + 1e-5) + 1.0; }
 	double MasAcaDe(double Corte) { return Corte * (1.0 - 1e-5) - 1.0; }
 
+	// The most instances one occlusion test stands for.
+	constexpr int32 InstanciasPorPrueba = 128;
+
 	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
 	{
 		const FBox B = Local.TransformBy(T);
@@ -194,7 +197,9 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			continue;
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
-		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C)))
+		// A cluster wholly in view is drawn whole; when hidden clusters are left out, only one of a few
+		// leaves is, so that what stands behind something is tested in parts (the runs come out the same).
+		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C) && (!Omitir || N.Numero <= InstanciasPorPrueba)))
 		{
 			if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LOD);
 			continue;
