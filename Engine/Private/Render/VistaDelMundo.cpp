@@ -157,13 +157,32 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		const double Crecer = TamanoDeTarjeta > 0 ? Malla.RadioDeLimites() * N.EscalaMaxima : 0.0;
 		return Omitir(Nodo, RelativaALaCamara(N.Limites.ExpandBy(Crecer), T, C.Posicion));
 	};
-	int32 Pila[128];
+	// Each node on the stack with the LOD its whole run takes when a parent drawn whole was only
+	// split to be tested in parts (-1: its own, from its bounds).
+	int32 Pila[128], LODDeLaPila[128];
 	int32 Cima = 0;
-	Pila[Cima++] = 0;
+	Pila[Cima] = 0;
+	LODDeLaPila[Cima++] = -1;
 	while (Cima > 0)
 	{
-		const int32 Nodo = Pila[--Cima];
+		--Cima;
+		const int32 Nodo = Pila[Cima], LODDelPadre = LODDeLaPila[Cima];
 		const FGruposDeInstancias::FNodo& N = G.Nodos[Nodo];
+		if (LODDelPadre >= 0)
+		{
+			// Wholly in view and within the distance, as its parent.
+			if (N.Hijos[0] < 0 || Cima + 2 > 128 || N.Numero <= InstanciasPorPrueba)
+			{
+				if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LODDelPadre);
+				continue;
+			}
+			for (int32 H : {1, 0})
+			{
+				Pila[Cima] = N.Hijos[H];
+				LODDeLaPila[Cima++] = LODDelPadre;
+			}
+			continue;
+		}
 		const FBox Caja = RelativaALaCamara(N.Limites, T, C.Posicion);
 		if (FueraDeVista(Caja, C)) continue;
 		bool bEntero = true;
@@ -197,15 +216,19 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			continue;
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
-		// A cluster wholly in view is drawn whole; when hidden clusters are left out, only one of a few
-		// leaves is, so that what stands behind something is tested in parts (the runs come out the same).
-		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C) && (!Omitir || N.Numero <= InstanciasPorPrueba)))
+		const bool bEnteroEnVista = bEntero && DentroDeVista(Caja, C);
+		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEnteroEnVista && (!Omitir || N.Numero <= InstanciasPorPrueba)))
 		{
 			if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LOD);
 			continue;
 		}
+		// A cluster wholly in view is drawn whole at its LOD; when hidden clusters are left out it is
+		// tested in parts of a few leaves, which keep its LOD, so the runs come out the same.
 		// The first child on top, so runs come out in order.
-		Pila[Cima++] = N.Hijos[1];
-		Pila[Cima++] = N.Hijos[0];
+		for (int32 H : {1, 0})
+		{
+			Pila[Cima] = N.Hijos[H];
+			LODDeLaPila[Cima++] = bEnteroEnVista ? LOD : -1;
+		}
 	}
 }
