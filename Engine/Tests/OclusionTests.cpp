@@ -3,6 +3,7 @@
 #include "Console/ConsoleManager.h"
 
 #include "escena_de_dibujo.h"
+#include "Render/InstancedStaticMeshComponent.h"
 
 namespace
 {
@@ -78,5 +79,82 @@ TEST(RenderTest, AMeshTheCameraStandsNearIsNeverLeftOut)
 	{
 		ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false));
 		EXPECT_EQ(FRenderizador::Get().Estadisticas().Triangulos, 1 + 12) << K; // and the sky
+	}
+}
+
+TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+	// A wall 10 m ahead hides the left half of the view; 30 m ahead, across the whole view, stands
+	// either one large mesh drawn in pieces or a hierarchical component of many boxes. Only the
+	// pieces or clusters behind the wall are left out, and the picture stays the same.
+	enum class EForma { Piezas, Grupos };
+	for (const EForma Forma : {EForma::Piezas, EForma::Grupos})
+	{
+		SCOPED_TRACE(Forma == EForma::Piezas ? "piezas" : "grupos");
+		FEscena E;
+		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
+		Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
+		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		UStaticMesh* Cubo = NewObject<UStaticMesh>();
+		Cubo->AnadirLOD(LODDeCaja(FVector(20, 20, 20)));
+		if (Forma == EForma::Piezas)
+		{
+			// A wall of 96 x 48 quads: enough triangles to be drawn in pieces.
+			FProcMeshSection S;
+			constexpr int32 NY = 96, NZ = 48;
+			for (int32 Z = 0; Z <= NZ; ++Z)
+				for (int32 Y = 0; Y <= NY; ++Y)
+				{
+					S.Posiciones.Add(FVector(0, -3000 + Y * 6000.0 / NY, -2500 + Z * 5000.0 / NZ));
+					S.Normales.Add(FVector(-1, 0, 0));
+					S.Colores.Add(FLinearColor(0.1f, 0.8f, 0.1f));
+				}
+			for (int32 Z = 0; Z < NZ; ++Z)
+				for (int32 Y = 0; Y < NY; ++Y)
+				{
+					const int32 A = Z * (NY + 1) + Y, B = A + 1, C = A + NY + 1, D = C + 1;
+					for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
+				}
+			UProceduralMeshComponent* Fondo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
+			Fondo->CrearSeccion(0, std::move(S));
+			Fondo->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		}
+		else
+		{
+			TArray<FTransform> Instancias;
+			for (int32 Z = 0; Z < 12; ++Z)
+				for (int32 Y = 0; Y < 24; ++Y) Instancias.Add(FTransform(FVector(3000, -2875 + Y * 250, -1375 + Z * 250)));
+			UHierarchicalInstancedStaticMeshComponent* Grupos = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+			Grupos->SetStaticMesh(Cubo);
+			Grupos->AddInstances(Instancias, false, true);
+		}
+		auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+
+		FImagenBGRA Primera, Img;
+		ASSERT_TRUE(E.Dibujar(Primera));
+		const int64 Todos = Stats().Triangulos;
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_GT(Stats().Ocultos, 0);
+		EXPECT_LT(Stats().Triangulos, Todos * 3 / 4) << "the half behind the wall is not sent";
+		EXPECT_GT(Stats().Triangulos, Todos / 4) << "the half in view is";
+		EXPECT_EQ(Img.Pixeles, Primera.Pixeles);
+		Ajuste.Set(0);
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_EQ(Stats().Triangulos, Todos);
+		Ajuste.Set(1);
+
+		// Without the wall, the read-back picture shows the whole mesh the very frame it goes.
+		ASSERT_TRUE(E.Dibujar(Img));
+		Muro->SetVisibility(false);
+		ASSERT_TRUE(E.Dibujar(Img));
+		FImagenBGRA SinMuro;
+		Ajuste.Set(0);
+		ASSERT_TRUE(E.Dibujar(SinMuro));
+		Ajuste.Set(1);
+		EXPECT_EQ(Img.Pixeles, SinMuro.Pixeles);
+		EXPECT_FALSE(Rojizo(Img.Pixel(Ancho / 4, Alto / 2)));
 	}
 }

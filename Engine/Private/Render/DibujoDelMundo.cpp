@@ -283,6 +283,21 @@ void main()
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
 
+	// The occlusion key of one piece of a component (a section piece, an instance cluster) as the
+	// component's mesh stands now: a changed mesh starts its pieces afresh.
+	uint64 ClaveDePieza(uint64 Componente, uint64 Version, int32 Pieza, uint64 Clase)
+	{
+		uint64 H = Componente;
+		for (const uint64 V : {Version, uint64(uint32(Pieza)), Clase})
+		{
+			H ^= V + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
+			H = (H ^ (H >> 30)) * 0xBF58476D1CE4E5B9ull;
+			H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
+			H ^= H >> 31;
+		}
+		return H;
+	}
+
 	float Luminancia(const FLinearColor& C) { return 0.2126f * C.R + 0.7152f * C.G + 0.0722f * C.B; }
 
 	// Component (or instance) space to world, translated so that the camera is at the origin.
@@ -1128,7 +1143,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 		FBox Caja = Local.TransformBy(T);
 		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
-		return Pase.bSombra ? Sombra.Toca(Caja) : !FueraDeVista(Caja, Cam);
+		return Pase.bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
 	};
 	// Translucent sections are sorted by their component's distance.
 	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
@@ -1178,11 +1193,20 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			// and in the picture a far piece is sent as the far version its distance allows.
 			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z), 1e-6});
 			const double CeldaPorDistancia = Pase.bSombra ? 0.0 : ToleranciaLejana * Cam.Pixel / (std::sqrt(3.0) * Escala);
-			for (const FSeccionGL& S : E.Secciones)
+			// In the picture, each piece of a mesh of many is also left out while the last frame hid it.
+			const bool bPiezasOcultables = bOclusion && !Pase.bSombra && E.Secciones.Num() > 1;
+			for (int32 I = 0; I < E.Secciones.Num(); ++I)
 			{
+				const FSeccionGL& S = E.Secciones[I];
 				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !Visible(C, S.Limites, T))) continue;
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
 				const FBox Caja = S.Limites.IsValid ? S.Limites.TransformBy(T) : FBox();
+				if (bPiezasOcultables && Caja.IsValid &&
+				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
+				{
+					++Cuenta.Ocultos;
+					continue;
+				}
 				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
 				                        : -1;
@@ -1249,7 +1273,18 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			// Far cards only in the picture: the sun's map takes every instance as a mesh.
 			const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
 			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos, &Inst->GetInstances());
-			else TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances());
+			else
+			{
+				// Each cluster the last frame hid is left out too.
+				std::function<bool(int32, const FBox&)> OmitirNodo;
+				if (bOclusion)
+					OmitirNodo = [&, ClaveDeC = Clave(C), Version = Inst->GetVersion()](int32 Nodo, const FBox& Caja) {
+						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja);
+						Cuenta.Ocultos += bOmitido;
+						return bOmitido;
+					};
+				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo);
+			}
 			if (Tramos.IsEmpty()) return;
 			Poner(T, E.Limites, float(Corte), 0.f);
 			bool bHayTarjetas = false;
@@ -1519,7 +1554,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	DibujarImagen(Mundo, Cam, Luz, bSombra);
 	if (bOclusion)
 	{
-		Oclusion.Probar(Cam.VistaProy, VaoVacio);
+		Oclusion.Probar(Cam.VistaProy);
 		// A picture read back is the one the world settles to: if something left out shows after all
 		// (the view or the world changed), the picture is drawn again with it.
 		if (bAlDia && Oclusion.Recoger(true))
@@ -1527,7 +1562,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 			UltimoFotograma = DeLaSombra;
 			Desglose.Reset();
 			DibujarImagen(Mundo, Cam, Luz, bSombra);
-			Oclusion.Probar(Cam.VistaProy, VaoVacio);
+			Oclusion.Probar(Cam.VistaProy);
 			Oclusion.Recoger(true);
 		}
 	}

@@ -42,7 +42,7 @@ public:
 	{
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0;
 		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
-		int32 Ocultos = 0; // components in view left out, hidden in the last frame
+		int32 Ocultos = 0; // components in view, or pieces and clusters of them, left out: hidden in the last frame
 	};
 	FCuenta UltimoFotograma;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh

@@ -1,6 +1,6 @@
 #pragma once
 // What the finished picture's depth hides. At the end of a frame the box of every component that was
-// in view is drawn against the picture's depth, one query a box, without writing anything; a component
+// in view is drawn against the picture's depth, all in one draw that writes only which boxes showed; a component
 // whose box showed no pixel is left out of the next frame, its box still tested, so that it is back the
 // frame after it shows again. Its box holds all it draws, so nothing it hides could have been seen: a
 // frame of an unchanged view is the same picture with or without it.
@@ -21,7 +21,7 @@ public:
 	// camera stands in or near is never left out (nor tested): its near faces would be cut by the near plane.
 	bool Omitir(uint64 Clave, const FBox& Caja);
 	// The boxes of the frame's components, against the depth drawn so far; the picture is left as it was.
-	void Probar(const FMatrizGL& VistaProy, GLuint VaoVacio);
+	void Probar(const FMatrizGL& VistaProy);
 	// The results of the last tests. With bEsperar they are waited for; otherwise those not in yet keep
 	// their component drawn. True when a component left out this frame showed after all.
 	bool Recoger(bool bEsperar);
@@ -38,13 +38,15 @@ private:
 	{
 		uint64 Clave = 0;
 		FBox Caja;
-		GLuint Consulta = 0;
 		bool bOmitido = false;
 	};
 	TMap<uint64, FEstado> Estados;
 	TArray<FPrueba> Pruebas;
-	TArray<GLuint> Consultas; // every query made, reused frame after frame
+	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the fence is passed
+	TArray<float> Cajas; // each test's corners, as the instances of the draw
+	TArray<uint32> Vistos;
 	uint64 Fotograma = 0;
-	GLuint Programa = 0;
-	GLint UMin = -1, UMax = -1, UVistaProy = -1;
+	GLuint Programa = 0, Vao = 0, VboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
+	GLsync Valla = nullptr;
+	GLint UVistaProy = -1;
 };

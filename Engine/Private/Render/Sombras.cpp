@@ -124,9 +124,10 @@ void FSombraDelSol::Acabar()
 	glViewport(VistaAnterior[0], VistaAnterior[1], VistaAnterior[2], VistaAnterior[3]);
 }
 
-bool FSombraDelSol::Toca(const FBox& B) const
+bool FSombraDelSol::Toca(const FBox& B, const FCamaraDeDibujo* C) const
 {
 	if (!B.IsValid) return false;
+	if (C && !SombraEnVista(B, *C)) return false;
 	double Min[3] = {1e30, 1e30, 1e30}, Max[3] = {-1e30, -1e30, -1e30};
 	for (int32 I = 0; I < 8; ++I)
 	{
@@ -139,6 +140,31 @@ bool FSombraDelSol::Toca(const FBox& B) const
 		}
 	}
 	return Max[0] >= -Medio && Min[0] <= Medio && Max[1] >= -Medio && Min[1] <= Medio && Max[2] >= -Lejos && Min[2] <= Hacia;
+}
+
+bool FSombraDelSol::SombraEnVista(const FBox& B, const FCamaraDeDibujo& C) const
+{
+	// A point reads the map a few texels along its normal and filters a texel around: the box grows by as much.
+	const FVector Margen(6.0 * double(Texel) + 5.0);
+	const FBox Caja(B.Min - Margen, B.Max + Margen);
+	const FVector Sombra = -Eje[2]; // where shadows go
+	// Each side of the view: its inward normal and offset (a point P is inside when P . N >= K).
+	const FVector Lados[5] = {C.Adelante + C.Derecha * C.EscalaX, C.Adelante - C.Derecha * C.EscalaX, C.Adelante + C.Arriba * C.EscalaY,
+	                          C.Adelante - C.Arriba * C.EscalaY, C.Adelante};
+	const double K[5] = {0, 0, 0, 0, FCamaraDeDibujo::Cerca};
+	for (int32 L = 0; L < 5; ++L)
+	{
+		// A sweep towards the inside of a side may end up in view from anywhere outside it.
+		if (Lados[L].Dot(Sombra) > 0.0) continue;
+		bool bFuera = true;
+		for (int32 I = 0; I < 8 && bFuera; ++I)
+		{
+			const FVector P((I & 1) ? Caja.Max.X : Caja.Min.X, (I & 2) ? Caja.Max.Y : Caja.Min.Y, (I & 4) ? Caja.Max.Z : Caja.Min.Z);
+			bFuera = P.Dot(Lados[L]) < K[L];
+		}
+		if (bFuera) return false;
+	}
+	return true;
 }
 
 bool FSombraDelSol::Recibe(const FBox& B) const
@@ -179,7 +205,7 @@ void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSo
 	{
 		const FGruposDeInstancias::FNodo& N = G.Nodos[Pila[--Cima]];
 		const FBox Caja = Relativa(N.Limites);
-		if (!S.Toca(Caja)) continue;
+		if (!S.Toca(Caja, &C)) continue;
 		// Instances past the cull distance are cut one by one in the vertex shader, as in the view.
 		if (Corte > 0.0 && DistanciaAlOrigen(Relativa(N.Origenes)) > Corte * (1.0 + 1e-5) + 1.0) continue;
 		const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;

@@ -16,8 +16,10 @@ public:
 	// Binds the depth map for drawing the casters; Acabar puts back the picture's target.
 	void Empezar();
 	void Acabar();
-	// A box relative to the camera may throw a shadow on the square.
-	bool Toca(const FBox& B) const;
+	// A box relative to the camera may throw a shadow on the square, and that shadow may be seen: the box
+	// swept away from the sun is not wholly outside a side of the view that the sweep does not cross
+	// inwards. Without the camera, only the square is asked.
+	bool Toca(const FBox& B, const FCamaraDeDibujo* C = nullptr) const;
 	// A box relative to the camera may have a point that reads the map: one across the square,
 	// give or take the few texels a point is moved along its normal before reading.
 	bool Recibe(const FBox& B) const;
@@ -29,6 +31,7 @@ public:
 	int32 Resolucion = 0;
 
 private:
+	bool SombraEnVista(const FBox& B, const FCamaraDeDibujo& C) const;
 	GLuint Fbo = 0;
 	GLint FboAnterior = 0, VistaAnterior[4] = {};
 	FVector Eje[3];   // the light's right, up and towards the sun

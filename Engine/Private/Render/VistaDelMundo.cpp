@@ -24,6 +24,9 @@ namespace
 	double MasAllaDe(double Corte) { return Corte * (1.0 + 1e-5) + 1.0; }
 	double MasAcaDe(double Corte) { return Corte * (1.0 - 1e-5) - 1.0; }
 
+	// The most instances one occlusion test stands for.
+	constexpr int32 InstanciasPorPrueba = 128;
+
 	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
 	{
 		const FBox B = Local.TransformBy(T);
@@ -125,7 +128,8 @@ int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, con
 }
 
 void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
-                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias)
+                    TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias,
+                    const std::function<bool(int32, const FBox&)>& Omitir)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
@@ -147,12 +151,38 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		}
 		Salida.Add({Primera, Numero, LOD});
 	};
-	int32 Pila[128];
+	// The box a node's draws stay in: its meshes', and its cards' across their spheres.
+	auto Oculto = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N) {
+		if (!Omitir) return false;
+		const double Crecer = TamanoDeTarjeta > 0 ? Malla.RadioDeLimites() * N.EscalaMaxima : 0.0;
+		return Omitir(Nodo, RelativaALaCamara(N.Limites.ExpandBy(Crecer), T, C.Posicion));
+	};
+	// Each node on the stack with the LOD its whole run takes when a parent drawn whole was only
+	// split to be tested in parts (-1: its own, from its bounds).
+	int32 Pila[128], LODDeLaPila[128];
 	int32 Cima = 0;
-	Pila[Cima++] = 0;
+	Pila[Cima] = 0;
+	LODDeLaPila[Cima++] = -1;
 	while (Cima > 0)
 	{
-		const FGruposDeInstancias::FNodo& N = G.Nodos[Pila[--Cima]];
+		--Cima;
+		const int32 Nodo = Pila[Cima], LODDelPadre = LODDeLaPila[Cima];
+		const FGruposDeInstancias::FNodo& N = G.Nodos[Nodo];
+		if (LODDelPadre >= 0)
+		{
+			// Wholly in view and within the distance, as its parent.
+			if (N.Hijos[0] < 0 || Cima + 2 > 128 || N.Numero <= InstanciasPorPrueba)
+			{
+				if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LODDelPadre);
+				continue;
+			}
+			for (int32 H : {1, 0})
+			{
+				Pila[Cima] = N.Hijos[H];
+				LODDeLaPila[Cima++] = LODDelPadre;
+			}
+			continue;
+		}
 		const FBox Caja = RelativaALaCamara(N.Limites, T, C.Posicion);
 		if (FueraDeVista(Caja, C)) continue;
 		bool bEntero = true;
@@ -174,6 +204,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		// the draws it may add cost (small meshes, as grass, keep their cluster's LOD).
 		if (N.Hijos[0] < 0 && Instancias && bVariosLOD && !bEntero && ConLODPorInstancia(Malla, LOD))
 		{
+			if (Oculto(Nodo, N)) continue;
 			const double Radio = Malla.RadioDeLimites() * EscalaDelComponente;
 			const FBox Limites = Malla.LimitesDeTodosLosLOD();
 			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
@@ -185,13 +216,19 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			continue;
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
-		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEntero && DentroDeVista(Caja, C)))
+		const bool bEnteroEnVista = bEntero && DentroDeVista(Caja, C);
+		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEnteroEnVista && (!Omitir || N.Numero <= InstanciasPorPrueba)))
 		{
-			Emitir(N.Primera, N.Numero, LOD);
+			if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LOD);
 			continue;
 		}
+		// A cluster wholly in view is drawn whole at its LOD; when hidden clusters are left out it is
+		// tested in parts of a few leaves, which keep its LOD, so the runs come out the same.
 		// The first child on top, so runs come out in order.
-		Pila[Cima++] = N.Hijos[1];
-		Pila[Cima++] = N.Hijos[0];
+		for (int32 H : {1, 0})
+		{
+			Pila[Cima] = N.Hijos[H];
+			LODDeLaPila[Cima++] = bEnteroEnVista ? LOD : -1;
+		}
 	}
 }

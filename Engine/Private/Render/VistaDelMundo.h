@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The camera of one frame and what it sees: the sides of the view, distances from
 // the camera, the LOD a mesh takes by its share of the screen, and the walk over an
 // instanced mesh's clusters that keeps only those a frame can show.
@@ -58,6 +59,8 @@ struct FTramoDeInstancias
 // only straddles the distance are cut one by one when drawn, as before. With a card size
 // (0: none), a cluster whose nearest point covers less of the screen than that takes cards.
 // Given the component's instances, a last cluster that spans several LODs is split instance by instance.
+// Given Omitir, a cluster about to be drawn is left out when it answers true for the cluster's node and
+// box relative to the camera (grown by the mesh's radius where it may take cards, which stand across it).
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
                     const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0,
-                    const TArray<FTransform>* Instancias = nullptr);
+                    const TArray<FTransform>* Instancias = nullptr, const std::function<bool(int32, const FBox&)>& Omitir = {});
