@@ -168,8 +168,8 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	const float Yaw = PC.GetControlRotation().Yaw;
 	const mulvo::escena::PasoDeGuia* Objetivo = PC.ObjetivoActual();
 	const int64_t D = Objetivo ? int64_t(PC.DistanciaAlObjetivo * 1000.0) : 0;
-	// cm/s to km/h while driving.
-	const double V = PC.Conduciendo ? Peon->GetVelocity().Size() * 0.036 : 0.0;
+	// The speedometer's reading; 0 when not driving.
+	const double V = double(PC.LeerSalpicadero().Velocidad);
 	const int64_t T = rango_objetivo_del_minimapa(Perfil, D, V, mulvo::consola::CVarMapaRadio.GetValueOnGameThread());
 	E.Rango = suavizar_rango_del_minimapa(E.Rango, T, Mundo->GetDeltaSeconds());
 	const double Rango = std::max(1.0, std::trunc(E.Rango));

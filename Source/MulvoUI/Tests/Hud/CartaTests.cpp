@@ -191,3 +191,37 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f)).empty());
 	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.55f, 0.15f, 0.75f, 1.f)).empty());
 }
+
+TEST(CartaDelHud, ChartTextureKeptWithoutPixelsAndRemadeForANewSize)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	P.PC->CartaAbierta = true;
+	P.Fotograma();
+	const FLlamadaDeCanvas* T = TexturaDibujada(*P.Lienzo, "TexturaCarta");
+	ASSERT_TRUE(T);
+	const UTexture2D* Antes = T->Textura;
+	const int32 Columnas = Antes->GetSizeX();
+	const TArray<uint8> Contenido = Antes->Mip0();
+	// A still view keeps its picture; a new version with no pixels leaves the old texture as it was.
+	AMulvoPrimeraEscenaGameMode::FCartaDibujo& D = P.Modo->DibujoDeLaCarta;
+	D.ColumnasDelRelieve = 0;
+	++D.VersionDelRelieve;
+	P.Fotograma();
+	T = TexturaDibujada(*P.Lienzo, "TexturaCarta");
+	ASSERT_TRUE(T);
+	EXPECT_EQ(T->Textura, Antes);
+	EXPECT_EQ(T->Textura->GetSizeX(), Columnas);
+	EXPECT_TRUE(T->Textura->Mip0() == Contenido);
+	// A new version of another size: the texture is made again at that size with the new pixels.
+	D.ColumnasDelRelieve = Columnas + 3;
+	D.FilasDelRelieve = 10;
+	D.Relieve.assign(size_t(Columnas + 3) * 10 * 4, 77);
+	++D.VersionDelRelieve;
+	P.Fotograma();
+	T = TexturaDibujada(*P.Lienzo, "TexturaCarta");
+	ASSERT_TRUE(T);
+	EXPECT_EQ(T->Textura->GetSizeX(), Columnas + 3);
+	EXPECT_EQ(T->Textura->GetSizeY(), 10);
+	EXPECT_EQ(T->Textura->Mip0()[0], 77);
+}

@@ -1,5 +1,6 @@
 #include "hud_de_prueba.h"
 #include "minimapa.h"
+#include "Vehiculos/motor_del_coche.h"
 
 #include "Console/ConsoleManager.h"
 
@@ -112,9 +113,21 @@ TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)
 	P.Fotograma(0.5);
 	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 1500000);
 	Radio->Set(0);
+	// Driving: the range follows the speedometer, 100 km/h gives 720 m.
+	P.PC->SituacionDelHud = 3;
+	P.PC->Conduciendo = true;
+	P.PC->Mecanica = std::make_unique<mulvo::escena::MecanicaDelCoche>();
+	P.PC->Mecanica->Velocidad = 100 / 3.6 * 1000; // mm/s
+	ASSERT_EQ(P.PC->LeerSalpicadero().Velocidad, 100);
+	P.Hud->Canvas = P.Lienzo;
+	P.Hud->DibujarMinimapa(1280, 720, *P.PC);
+	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 720000);
+	P.PC->Conduciendo = false;
+	P.PC->Mecanica.reset();
+	P.PC->SituacionDelHud = 0;
 	// The setting off: no minimap, the range is left as it was.
 	P.PC->Ajustes.Minimapa = 0;
 	P.Fotograma(0.5);
 	EXPECT_EQ(P.Textos("N"), 0);
-	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 1500000);
+	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 720000);
 }
