@@ -138,6 +138,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		D.TiposDeLinea.push_back(L.Tipo);
 	}
 	PrepararSimbolosDeLaCarta(Vista, Ancho, Alto, Conocidos, Explorado);
+	ActualizarContornoDeObras();
 	const double MetrosPorPixel = Estado.MetrosPorPixel();
 	// The plots of the towns the game already follows, close up.
 	D.Lotes.clear();

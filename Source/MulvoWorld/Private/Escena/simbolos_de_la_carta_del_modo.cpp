@@ -5,6 +5,7 @@
 #include "Carta/leyenda_de_la_carta.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Ferrocarril/linea_de_transporte.h"
+#include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,4 +91,25 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 		});
 	D.NumerosDeCarretera.clear();
 	for (RotuloDeVia& R : Rotulos) D.NumerosDeCarretera.push_back({R.X, R.Y, std::move(R.Texto), R.Color, R.Clase, R.Angulo});
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarContornoDeObras()
+{
+	const ObrasDelPueblo* O = ObrasDeCalles.get();
+	if (O == ObrasDelContorno && Origen.XMm == OrigenDelContorno.XMm && Origen.YMm == OrigenDelContorno.YMm && Dia == DiaDelContorno) return;
+	ObrasDelContorno = O;
+	OrigenDelContorno = Origen;
+	DiaDelContorno = Dia;
+	SegmentosDeObra.clear();
+	ContornosDeObra.clear();
+	if (!O) return;
+	// The plan is kept in millimetres from the engine origin.
+	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
+	for (const ObraDeCalle& C : O->Obras)
+		SegmentosDeObra.push_back({double(C.AX) + Ox, double(C.AY) + Oy, double(C.BX) + Ox, double(C.BY) + Oy, C.Enlace});
+	for (const PlazaDeLasObras& P : O->Plazas)
+	{
+		const double X = double(P.X) + Ox, Y = double(P.Y) + Oy, R = double(P.Radio);
+		ContornosDeObra.push_back({{X - R, X + R, X + R, X - R}, {Y - R, Y - R, Y + R, Y + R}, uint8(P.Dia > Dia)});
+	}
 }

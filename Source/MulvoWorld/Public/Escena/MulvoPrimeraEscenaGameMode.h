@@ -578,6 +578,13 @@ public:
 	struct FContornoDeObra { double X[4] = {}, Y[4] = {}; uint8 Marca = 0; };
 	std::vector<FSegmentoDeObra> SegmentosDeObra;
 	std::vector<FContornoDeObra> ContornosDeObra;
+	// From the village's street works: each street piece a segment (kind 1 the link to the main
+	// roads), each square its outline (flag set while its path is still being built); kept until
+	// the works, the day or the origin change.
+	void ActualizarContornoDeObras();
+	const void* ObrasDelContorno = nullptr;
+	FMulvoGlobalCoord OrigenDelContorno{0, 0, 0};
+	int32 DiaDelContorno = -1;
 	// The drawing of one sheet: the known municipalities as global (x, y) mm; without an explored
 	// set (the fog layer off) every place counts as seen.
 	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto,
