@@ -2,6 +2,7 @@
 // village's places, the route, markers, the view cone and arrow, the rim with the north
 // mark, the caption and the two need bars. Every shape is a flat-coloured triangle batch.
 #include "MulvoHudPrimeraEscena.h"
+#include "Celdas/modelo_de_escena.h"
 #include "minimapa.h"
 
 #include "Carta/carreteras_en_la_carta.h"
@@ -285,7 +286,22 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	auto Marcar = [&](double X, double Y, const FLinearColor& Color, bool bRombo) {
 		Marcas.push_back(marca_del_minimapa(Pr(std::trunc(X), std::trunc(Y)), C, R, ConAlfa(Color, Color.A), bRombo));
 	};
-	if (const mulvo::escena::Curso* Cu = PC.Curso()) Marcar(double(Cu->X), double(Cu->Y), FLinearColor(0.9646862f, 0.2622507f, 0.f, 1.f), false);
+	// The landmarks of the start, home, the own car and, far from home, the ways back.
+	if (Modo->Escena && Modo->Escena->Via.Valido) Marcar(double(Modo->Escena->Via.X), double(Modo->Escena->Via.Y), FLinearColor(0.25f, 0.75f, 1.f, 1.f), false);
+	if (Modo->Escena && Modo->Escena->Mirador.Valido)
+		Marcar(double(Modo->Escena->Mirador.X), double(Modo->Escena->Mirador.Y), FLinearColor(0.85f, 0.35f, 1.f, 1.f), false);
+	if (const mulvo::escena::Curso* Cu = PC.Curso())
+	{
+		Marcar(double(Cu->X), double(Cu->Y), FLinearColor(0.9646862f, 0.2622507f, 0.f, 1.f), false);
+		int64 Cx = 0, Cy = 0;
+		if (PC.PosicionDelCoche(Cx, Cy)) Marcar(double(Cx), double(Cy), FLinearColor(0.1f, 0.85f, 0.95f, 1.f), false);
+		if (std::llround(std::hypot(double(P.XMm - Cu->X), double(P.YMm - Cu->Y))) > 1000000)
+		{
+			if (Modo->FinDeLaLineaMarcada(Cx, Cy)) Marcar(double(Cx), double(Cy), FLinearColor(0.2f, 0.45f, 0.95f, 1.f), false);
+			double Tx = 0, Ty = 0;
+			if (Modo->ParadaDeTaxisMasCercana(double(P.XMm), double(P.YMm), Tx, Ty)) Marcar(Tx, Ty, FLinearColor(0.2f, 0.8f, 0.3f, 1.f), false);
+		}
+	}
 	if (!PC.PuntosDeRuta.empty())
 	{
 		Marcar(double(PC.PuntosDeRuta.front().X), double(PC.PuntosDeRuta.front().Y), Rosa, false);

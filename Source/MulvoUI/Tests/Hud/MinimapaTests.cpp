@@ -1,5 +1,6 @@
 #include "hud_de_prueba.h"
 #include "minimapa.h"
+#include "Celdas/modelo_de_escena.h"
 #include "Vehiculos/motor_del_coche.h"
 
 #include "Console/ConsoleManager.h"
@@ -109,6 +110,16 @@ TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)
 	for (int32 I = 0; I < 60; ++I) P.Fotograma(0.1);
 	EXPECT_NEAR(rango_actual_del_minimapa(), 60000, 1); // on foot, no objective
 	EXPECT_EQ(P.Textos("N"), 2); // the north mark with its shadow
+	// The start's landmarks as dots (on the rim when beyond it).
+	auto HayColor = [&](const FLinearColor& K) {
+		for (const FLlamadaDeCanvas& L : P.Lienzo->Llamadas())
+			for (const FCanvasUVTri& T : L.Triangulos)
+				if (T.V0_Color == K) return true;
+		return false;
+	};
+	ASSERT_TRUE(P.Modo->Escena);
+	EXPECT_EQ(HayColor(FLinearColor(0.25f, 0.75f, 1.f, 1.f)), P.Modo->Escena->Via.Valido);
+	EXPECT_EQ(HayColor(FLinearColor(0.85f, 0.35f, 1.f, 1.f)), P.Modo->Escena->Mirador.Valido);
 	Radio->Set(5000);
 	P.Fotograma(0.5);
 	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 1500000);
