@@ -258,16 +258,22 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		Volcar();
 	}
 
-	// ---- Route along the map's stops (the player first)
-	if (!PC.PuntosDeRuta.empty())
+	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
+	if (PC.RutaDeCarta.size() >= 2 || !PC.PuntosDeRuta.empty())
 	{
-		std::vector<std::pair<double, double>> Linea{{double(P.XMm), double(P.YMm)}};
-		for (const auto& Pt : PC.PuntosDeRuta) Linea.push_back({double(Pt.X), double(Pt.Y)});
+		std::vector<std::pair<double, double>> Linea;
+		if (PC.RutaDeCarta.size() >= 2)
+			for (const auto& Pt : PC.RutaDeCarta) Linea.push_back({Pt.X, Pt.Y});
+		else
+		{
+			Linea.push_back({double(P.XMm), double(P.YMm)});
+			for (const auto& Pt : PC.PuntosDeRuta) Linea.push_back({double(Pt.X), double(Pt.Y)});
+		}
 		const std::vector<TramoDeLienzo> Piezas = recortar_tramos_al_circulo([&](double X, double Y) { return Pr(X, Y); }, Linea, C, R - 3);
 		for (int Pasada = 0; Pasada < 2; ++Pasada)
 		{
 			const double Hw = Pasada == 0 ? 4 : 2.5;
-			const FLinearColor Color = Pasada == 0 ? ConAlfa(FLinearColor(0.04f, 0.02f, 0.05f), 0.8f) : ConAlfa(Rosa, 1.f);
+			const FLinearColor Color = Pasada == 0 ? ConAlfa(FLinearColor(0.04f, 0.02f, 0.05f), 0.8f) : ConAlfa(PC.RutaAlObjetivo ? ColorAmbar : Rosa, 1.f);
 			for (const TramoDeLienzo& Pz : Piezas)
 			{
 				const double Largo = Distancia(Pz.A, Pz.B);
