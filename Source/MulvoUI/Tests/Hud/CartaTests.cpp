@@ -158,7 +158,7 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	Linea.Tipo = 0;
 	Linea.Trazado = {{Cx - 5e6, Cy}, {Cx + 5e6, Cy}};
 	P.Modo->LineasDeTransporte = {Linea};
-	Linea.Construida = 0;
+	Linea.tren_abierto = 0;
 	P.Modo->LineasDeTransporte.push_back(Linea);
 	// The village's own works outline, and one more piece across the centre.
 	P.Modo->ActualizarContornoDeObras();
