@@ -22,10 +22,10 @@ namespace
 		return Prefijo + L.NombreDeOrigen + (L.NombreDeDestino.empty() ? std::string() : " - " + L.NombreDeDestino);
 	}
 
-	// How often the line runs, from the services its kind allows in a day.
+	// How often the line runs: its services of the day, or those its kind allows before the first year's service.
 	std::string FrecuenciaDeLinea(const LineaDeTransporte& L)
 	{
-		const int32 N = std::max(1, parametros_de_linea(L.Tipo).ServiciosMaximos);
+		const int32 N = std::max(1, L.servicios > 0 ? L.servicios : parametros_de_linea(L.Tipo).ServiciosMaximos);
 		if (L.Tipo == 1) return std::to_string(N) + (N == 1 ? " tren al dia" : " trenes al dia");
 		if (L.Tipo == 2) return "urbano cada " + std::to_string(std::max(1, 16 * 60 / N)) + " min";
 		return std::to_string(N) + (N == 1 ? " coche al dia" : " coches al dia");
@@ -68,13 +68,13 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	std::vector<ParadaEnLaCarta> Paradas;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{
-		if (!L.Construida) continue;
+		if (!L.tren_abierto) continue;
 		D.NombresDeLinea.push_back(NombreDeLinea(L));
 		D.FrecuenciasDeLinea.push_back(FrecuenciaDeLinea(L));
 		parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 0.0, L.NombreDeOrigen);
 		for (size_t I = 0; I < L.Paradas.size() && I < L.NombresDeParadas.size(); ++I)
 			parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, L.Paradas[I], L.NombresDeParadas[I]);
-		if (!L.Circular) parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 1.0, L.NombreDeDestino);
+		parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 1.0, L.NombreDeDestino);
 	}
 	for (ParadaEnLaCarta& P : Paradas)
 		if (P.X >= -10 && P.X <= Ancho + 10 && P.Y >= -10 && P.Y <= Alto + 10)
