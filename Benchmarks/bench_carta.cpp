@@ -2,7 +2,8 @@
 // canvas. The minimap frame in town (roads, markers, rim) and in open country (with relief
 // from a warm cache); the sheet at 1920 x 1080 while panning, with 40,000 explored cells so
 // that the fog is rebuilt every frame. Targets: a minimap frame under 0.5 ms, a sheet frame
-// under 4 ms.
+// under 4 ms. The label placement of a dense zoom (600 candidates, under 1 ms) and a messages
+// tab frame with a full history of 120 entries (under 0.5 ms).
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
@@ -12,6 +13,7 @@
 #include "Platform/Time.h"
 
 #include "comun/hud_de_banco.h"
+#include "rotulos_de_la_carta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +82,52 @@ namespace
 	}
 }
 
+namespace
+{
+	// Candidates as a dense zoom gives them: a third centred, sizes of real names, importance in steps.
+	void BM_ColocarRotulos(benchmark::State& S)
+	{
+		std::vector<mulvo::ui::CandidatoDeRotulo> C;
+		for (int32 I = 0; I < 600; ++I)
+			C.push_back({double((I * 397) % 1920), double((I * 211) % 1080), 40.0 + I % 90, 18, int32(I % 9) * 100, 0, I % 3 == 0, uint64(I), 9});
+		const std::vector<mulvo::ui::CajaDeCarta> Reservas = mulvo::ui::reservas_de_la_carta(1920, 1080);
+		size_t Colocados = 0;
+		for (auto _ : S)
+		{
+			const std::vector<mulvo::ui::RotuloColocado> R = mulvo::ui::colocar_rotulos(C, 1920, 1080, Reservas, 3);
+			Colocados = R.size();
+			benchmark::DoNotOptimize(R.data());
+		}
+		S.counters["colocados"] = double(Colocados);
+	}
+
+	// The messages tab drawn over the sheet: the darkening, the wrapped boxes that fit and the bar.
+	void BM_PaginaDeMensajes(benchmark::State& S)
+	{
+		FEscena& E = Escena();
+		FeedDeAvisos& F = E.PC->Avisos;
+		const auto Guardado = F.Historial;
+		F.Historial.clear();
+		for (int32 I = 0; I < 120; ++I)
+			F.Historial.push_back({I, CategoriaDeAviso(I % 7), "Llegas a Villanueva del Campo: 1.234 vecinos, fiestas en agosto y mercado los jueves " + std::to_string(I),
+			                       12, 600 + I, 1 + I % 3});
+		E.PC->PestanaDeCarta = 1;
+		E.Lienzo->Init(1280, 720);
+		E.Hud->Canvas = E.Lienzo;
+		for (auto _ : S)
+		{
+			E.Lienzo->EmpezarFotograma();
+			E.Hud->DibujarMensajes(1280, 720, *E.PC);
+			E.Hud->DibujarBarraDeCarta(1280, 720, *E.PC);
+		}
+		S.counters["llamadas"] = double(E.Lienzo->Llamadas().Num());
+		E.PC->PestanaDeCarta = 0;
+		F.Historial = Guardado;
+	}
+}
+
 BENCHMARK(BM_MinimapaEnElPueblo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MinimapaEnElMonte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CartaPanoramica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColocarRotulos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaginaDeMensajes)->Unit(benchmark::kMicrosecond);

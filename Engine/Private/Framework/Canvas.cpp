@@ -69,7 +69,7 @@ void UCanvas::DrawItem(const FCanvasTriangleItem& Item)
 	L.Textura = Item.Texture;
 	L.bTranslucido = Item.BlendMode != SE_BLEND_Opaque;
 	L.Triangulos.assign(Item.TriangleList.begin(), Item.TriangleList.end());
-	Registro.Add(std::move(L));
+	Anotar(std::move(L));
 }
 
 void UCanvas::StrLen(const FString& Texto, float& Ancho, float& Alto, float Escala) const
@@ -89,7 +89,20 @@ void UCanvas::DrawText(const FString& Texto, const FLinearColor& Color, float X,
 	L.Color = Color;
 	L.Escala = Escala;
 	L.bContorno = bContorno;
+	Anotar(std::move(L));
+}
+
+void UCanvas::Anotar(FLlamadaDeCanvas&& L)
+{
+	L.Giro = Giro;
+	L.CentroDeGiro = CentroDeGiro;
 	Registro.Add(std::move(L));
+}
+
+void UCanvas::DrawTextConContorno(const FString& Texto, const FLinearColor& Color, const FLinearColor& Contorno, float X, float Y, float Escala)
+{
+	DrawText(Texto, Color, X, Y, Escala, true);
+	Registro.Last().ColorDeContorno = Contorno;
 }
 
 void UCanvas::DibujarTexto(const FString& Texto, const FLinearColor& Color, float X, float Y, float PixelesDeFuente, bool bNegrita)
@@ -107,7 +120,7 @@ void UCanvas::DrawTile(float X, float Y, float W, float H, const FLinearColor& C
 	L.Tamano = {W, H};
 	L.Color = Color;
 	L.bTranslucido = bTranslucido;
-	Registro.Add(std::move(L));
+	Anotar(std::move(L));
 }
 
 void UCanvas::DrawTexture(const UTexture2D* Textura, float X, float Y, float W, float H, float U0, float V0, float U1, float V1, const FLinearColor& Tinte)
@@ -120,7 +133,7 @@ void UCanvas::DrawTexture(const UTexture2D* Textura, float X, float Y, float W, 
 	L.UV0 = {U0, V0};
 	L.UV1 = {U1, V1};
 	L.Color = Tinte;
-	Registro.Add(std::move(L));
+	Anotar(std::move(L));
 }
 
 void UCanvas::DrawLine(const FVector2D& A, const FVector2D& B, const FLinearColor& Color, float Grosor)
@@ -131,7 +144,7 @@ void UCanvas::DrawLine(const FVector2D& A, const FVector2D& B, const FLinearColo
 	L.Tamano = B;
 	L.Color = Color;
 	L.Grosor = Grosor;
-	Registro.Add(std::move(L));
+	Anotar(std::move(L));
 }
 
 void UCanvas::DrawTriangle(const FVector2D& A, const FVector2D& B, const FVector2D& C, const FLinearColor& Color)
@@ -142,7 +155,7 @@ void UCanvas::DrawTriangle(const FVector2D& A, const FVector2D& B, const FVector
 	L.Vertices[1] = B;
 	L.Vertices[2] = C;
 	L.Color = Color;
-	Registro.Add(std::move(L));
+	Anotar(std::move(L));
 }
 
 void AHUD::DibujarFotograma(UCanvas* Lienzo)

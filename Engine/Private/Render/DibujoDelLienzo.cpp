@@ -194,11 +194,22 @@ void FDibujoDelLienzo::Vaciar()
 	Pendientes.Reset();
 }
 
+void FDibujoDelLienzo::Poner(FVertice V)
+{
+	if (bGiro)
+	{
+		const float X = V.X - GiroX, Y = V.Y - GiroY;
+		V.X = GiroX + X * GiroCos - Y * GiroSen;
+		V.Y = GiroY + X * GiroSen + Y * GiroCos;
+	}
+	Pendientes.Add(V);
+}
+
 void FDibujoDelLienzo::Quad(float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1, const FLinearColor& C)
 {
 	const FVertice A{X0, Y0, U0, V0, C.R, C.G, C.B, C.A}, B{X1, Y0, U1, V0, C.R, C.G, C.B, C.A};
 	const FVertice D{X0, Y1, U0, V1, C.R, C.G, C.B, C.A}, E{X1, Y1, U1, V1, C.R, C.G, C.B, C.A};
-	for (const FVertice& V : {A, B, E, A, E, D}) Pendientes.Add(V);
+	for (const FVertice& V : {A, B, E, A, E, D}) Poner(V);
 }
 
 void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente,
@@ -255,13 +266,22 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 	for (const FLlamadaDeCanvas& L : Lienzo.Llamadas())
 	{
 		const float X = float(L.Posicion.X) * SX, Y = float(L.Posicion.Y) * SY;
+		bGiro = L.Giro != 0.f;
+		if (bGiro)
+		{
+			const float R = L.Giro * 3.14159265f / 180.f;
+			GiroCos = std::cos(R);
+			GiroSen = std::sin(R);
+			GiroX = float(L.CentroDeGiro.X) * SX;
+			GiroY = float(L.CentroDeGiro.Y) * SY;
+		}
 		switch (L.Tipo)
 		{
 		case ETipo::Texto:
 			if (!Cara) break;
 			if (L.bContorno)
 			{
-				const FLinearColor Negro(0, 0, 0, L.Color.A);
+				const FLinearColor Negro = L.ColorDeContorno.A > 0.f ? L.ColorDeContorno : FLinearColor(0, 0, 0, L.Color.A);
 				for (int32 DY = -1; DY <= 1; ++DY)
 					for (int32 DX = -1; DX <= 1; ++DX)
 						if (DX || DY) Texto(L.Texto, X + float(DX), Y + float(DY), L.Escala, SY, Negro, L.PixelesDeFuente, L.bNegrita);
@@ -292,14 +312,14 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 			Lote(Blanca, 0);
 			const FVertice A{X + NX, Y + NY, 0, 0, C.R, C.G, C.B, C.A}, B{X1 + NX, Y1 + NY, 0, 0, C.R, C.G, C.B, C.A};
 			const FVertice D{X - NX, Y - NY, 0, 0, C.R, C.G, C.B, C.A}, E{X1 - NX, Y1 - NY, 0, 0, C.R, C.G, C.B, C.A};
-			for (const FVertice& V : {A, B, E, A, E, D}) Pendientes.Add(V);
+			for (const FVertice& V : {A, B, E, A, E, D}) Poner(V);
 			break;
 		}
 		case ETipo::Triangulo:
 		{
 			const FLinearColor& C = L.Color;
 			Lote(Blanca, 0);
-			for (const FVector2D& V : L.Vertices) Pendientes.Add({float(V.X) * SX, float(V.Y) * SY, 0, 0, C.R, C.G, C.B, C.A});
+			for (const FVector2D& V : L.Vertices) Poner({float(V.X) * SX, float(V.Y) * SY, 0, 0, C.R, C.G, C.B, C.A});
 			break;
 		}
 		case ETipo::ListaDeTriangulos:
@@ -308,7 +328,7 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 			Lote(TexturaDe(L.Textura), 0);
 			auto Anadir = [&](const FVector2D& P, const FVector2D& UV, FLinearColor C) {
 				if (!L.bTranslucido) C.A = 1.f;
-				Pendientes.Add({float(P.X) * SX, float(P.Y) * SY, float(UV.X), float(UV.Y), C.R, C.G, C.B, C.A});
+				Poner({float(P.X) * SX, float(P.Y) * SY, float(UV.X), float(UV.Y), C.R, C.G, C.B, C.A});
 			};
 			for (const FCanvasUVTri& T : L.Triangulos)
 			{
@@ -320,6 +340,7 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 		}
 		}
 	}
+	bGiro = false;
 	Vaciar();
 	glBindVertexArray(0);
 	glDisable(GL_BLEND);

@@ -29,6 +29,10 @@ private:
 	// PixelesDeFuente above 0 gives the em size directly instead of the canvas's scale.
 	void Texto(const FString& Texto, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente = 0.f,
 	           bool bNegrita = false);
+	// Adds a vertex, turned when the call being drawn is.
+	void Poner(FVertice V);
+	bool bGiro = false;
+	float GiroCos = 1, GiroSen = 0, GiroX = 0, GiroY = 0;
 	void Quad(float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1, const FLinearColor& C);
 	void Lote(GLuint Textura, int32 Modo);
 	void Vaciar();

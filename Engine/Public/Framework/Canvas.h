@@ -62,6 +62,9 @@ struct FLlamadaDeCanvas
 	const UTexture2D* Textura = nullptr;
 	float PixelesDeFuente = 0.f; // text: the font's em size in pixels; 0 takes it from Escala
 	bool bNegrita = false;       // text: the bold face
+	FLinearColor ColorDeContorno{0, 0, 0, 0}; // text outline; alpha 0 outlines in black at the text's alpha
+	float Giro = 0.f;            // degrees (y down) the call is turned by about CentroDeGiro
+	FVector2D CentroDeGiro{0, 0};
 	std::vector<FCanvasUVTri> Triangulos; // triangle lists
 };
 
@@ -80,6 +83,11 @@ public:
 	void StrLen(const UFont* Fuente, const FString& Texto, float& Ancho, float& Alto) const;
 	void TextSize(const UFont* Fuente, const FString& Texto, float& Ancho, float& Alto, float EscalaX = 1.f, float EscalaY = 1.f) const;
 	void DrawText(const FString& Texto, const FLinearColor& Color, float X, float Y, float Escala = 1.f, bool bContorno = false);
+	// Text outlined in a colour of its own.
+	void DrawTextConContorno(const FString& Texto, const FLinearColor& Color, const FLinearColor& Contorno, float X, float Y, float Escala = 1.f);
+	// Every call until QuitarGiro is turned by the angle (degrees, y pointing down) about the point.
+	void FijarGiro(float Grados, const FVector2D& Centro) { Giro = Grados; CentroDeGiro = Centro; }
+	void QuitarGiro() { Giro = 0.f; }
 	// Text in a face (regular or bold) at an em size in pixels, its top at Y.
 	void DibujarTexto(const FString& Texto, const FLinearColor& Color, float X, float Y, float PixelesDeFuente, bool bNegrita);
 	void DrawTile(float X, float Y, float W, float H, const FLinearColor& Color, bool bTranslucido = true);
@@ -90,10 +98,13 @@ public:
 	void DrawItem(const FCanvasTriangleItem& Item);
 
 	const TArray<FLlamadaDeCanvas>& Llamadas() const { return Registro; }
-	void EmpezarFotograma() { Registro.Reset(); }
+	void EmpezarFotograma() { Registro.Reset(); Giro = 0.f; }
 
 private:
+	void Anotar(FLlamadaDeCanvas&& L);
 	TArray<FLlamadaDeCanvas> Registro;
+	float Giro = 0.f;
+	FVector2D CentroDeGiro{0, 0};
 };
 
 // A clickable area the HUD registers for one frame.

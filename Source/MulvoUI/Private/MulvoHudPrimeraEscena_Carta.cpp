@@ -3,6 +3,7 @@
 #include "MulvoHudPrimeraEscena.h"
 #include "capas_base_de_la_carta.h"
 #include "niebla_de_la_carta.h"
+#include "rotulos_de_la_carta.h"
 
 #include "Carta/leyenda_de_la_carta.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -101,7 +102,8 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 	if (!Lienzo) return;
 	const mulvo::escena::EstadoCarta Estado{PC.CentroDeLaCarta[0], PC.CentroDeLaCarta[1], std::clamp(PC.ZoomDeLaCarta, 0, 9)};
 	const bool bNiebla = (PC.CapasDeCarta >> 4) & 1u;
-	const AMulvoPrimeraEscenaGameMode::FCartaDibujo& D = Modo.PrepararCarta(Estado, W, H, PC.CategoriasOcultas);
+	const AMulvoPrimeraEscenaGameMode::FCartaDibujo& D =
+		Modo.PrepararCarta(Estado, W, H, PC.MunicipiosConocidos(), PC.CategoriasOcultas, bNiebla ? &PC.Vida.Explorado : nullptr);
 	const mulvo::escena::VistaDeCarta Vista = mulvo::escena::vista_de_la_carta(Estado, W, H);
 	const bool bMapa = PC.PestanaDeCarta == 0;
 	if (bMapa) AddHitBox({314, 56}, {std::max(W - 314.f, 1.f), std::max(H - 160.f, 1.f)}, FName("mapa"), true, 0);
@@ -125,9 +127,10 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 		LoteDeTriangulos L;
 		for (const auto& E : D.MarcasDeEspacios)
 		{
-			const mulvo::escena::PuntoCarta C = mulvo::escena::proyectar_en_carta(Vista, E.X, E.Y);
-			if (E.Declarado) L.Disco({C.X, C.Y}, E.Radio * Vista.PixelesPorMm, FLinearColor(0.2f, 0.55f, 0.25f, 0.25f), 20);
-			const double T = E.Declarado ? 3 : 1.5, R = E.Radio * Vista.PixelesPorMm;
+			// Already in sheet pixels, the radius too.
+			const mulvo::escena::PuntoCarta C{E.X, E.Y};
+			if (E.Declarado) L.Disco({C.X, C.Y}, E.Radio, FLinearColor(0.2f, 0.55f, 0.25f, 0.25f), 20);
+			const double T = E.Declarado ? 3 : 1.5, R = E.Radio;
 			for (int32 I = 0; I < 48; ++I)
 			{
 				const double A = I * 2 * std::numbers::pi / 48;
@@ -167,11 +170,23 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 		if (TexturaNiebla) Lienzo->DrawTexture(TexturaNiebla, 0, 0, W, H, 0, 0, 1, 1, FLinearColor(1, 1, 1, 1));
 	}
 
+	// Symbols, then the player's own marks; their names are placed together on the map tab.
+	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon.GetActorLocation(), Modo.Origen);
+	const double Xj = double(P.XMm), Yj = double(P.YMm);
+	RotulosDeCarta Rotulos(Lienzo);
+	DibujarSimbolosDeCarta(W, H, PC, Modo, Vista, Estado.MetrosPorPixel(), Rotulos);
+	DibujarRutaDeCarta(W, H, PC, Xj, Yj, Vista, Rotulos);
+	if (bMapa)
+	{
+		DibujarRotulosDeCarta(W, H, Rotulos);
+		DibujarCruzDeCarta(W, H, PC, Modo, Xj, Yj, Vista);
+	}
+	else DibujarMensajes(W, H, PC);
+	DibujarBarraDeCarta(W, H, PC);
 	if (bMapa)
 	{
 		// The route from where the player stands through the stops to the destination.
-		const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon.GetActorLocation(), Modo.Origen);
-		double Km = 0, X = double(P.XMm), Y = double(P.YMm);
+		double Km = 0, X = Xj, Y = Yj;
 		for (const PuntoDeRuta& Pt : PC.PuntosDeRuta)
 		{
 			Km += std::hypot(Pt.X - X, Pt.Y - Y) * 1e-6;
@@ -179,6 +194,7 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 			Y = Pt.Y;
 		}
 		DibujarLeyenda(PC, D.OcioPorTipo, Km);
+		DibujarPieDeCarta(W, H, PC);
 	}
 }
 
@@ -210,16 +226,19 @@ void AMulvoHudPrimeraEscena::DibujarLeyenda(AMulvoPlayerController& PC, const in
 	const float Fb = float(102 + 25 * N + 6);
 	Rectangulo(Lienzo, 30, Fb, 262, 1, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.35f));
 	TextoConSombra(30, Fb + 8, "RUTA", ColorAmbar, 0.8f);
-	const float G = Fb + 32;
+	float G = Fb + 32;
 	if (PC.PuntosDeRuta.empty()) TextoConSombra(30, G, "sin ruta: marca un destino", Tenue, 0.74f);
 	else
 	{
 		const FString Texto(texto_de_ruta(KmDeRuta, PC.Conduciendo));
-		TextoConSombra(30, G, Texto, RosaDeRuta, 0.8f);
-		const FString Segunda = PC.PuntosDeRuta.size() < 2 ? FString("hacia el destino marcado")
-		                                                    : FString::Printf("%d paradas y el destino", int32(PC.PuntosDeRuta.size()) - 1);
-		TextoConSombra(30, G + 22, Segunda, Tenue, 0.72f);
+		TextoConSombra(30, G, Texto, PC.RutaAlObjetivo ? ColorAmbar : RosaDeRuta, 0.8f);
+		G += 22;
+		const FString Segunda = PC.RutaAlObjetivo            ? FString("hacia el objetivo")
+		                        : PC.PuntosDeRuta.size() < 2 ? FString("hacia el destino marcado")
+		                                                     : FString::Printf("%d paradas y el destino", int32(PC.PuntosDeRuta.size()) - 1);
+		TextoConSombra(30, G, Segunda, Tenue, 0.72f);
 	}
+	TextoConSombra(30, G + 22, PC.TeclaDeAccion("carta_parada") + " parada  ·  " + PC.TeclaDeAccion("carta_borrar_ruta") + " borrar ruta", Tenue, 0.7f);
 }
 
 void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo,

@@ -2,6 +2,7 @@
 // village's places, the route, markers, the view cone and arrow, the rim with the north
 // mark, the caption and the two need bars. Every shape is a flat-coloured triangle batch.
 #include "MulvoHudPrimeraEscena.h"
+#include "Celdas/modelo_de_escena.h"
 #include "minimapa.h"
 
 #include "Carta/carreteras_en_la_carta.h"
@@ -168,8 +169,8 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	const float Yaw = PC.GetControlRotation().Yaw;
 	const mulvo::escena::PasoDeGuia* Objetivo = PC.ObjetivoActual();
 	const int64_t D = Objetivo ? int64_t(PC.DistanciaAlObjetivo * 1000.0) : 0;
-	// cm/s to km/h while driving.
-	const double V = PC.Conduciendo ? Peon->GetVelocity().Size() * 0.036 : 0.0;
+	// The speedometer's reading; 0 when not driving.
+	const double V = double(PC.LeerSalpicadero().Velocidad);
 	const int64_t T = rango_objetivo_del_minimapa(Perfil, D, V, mulvo::consola::CVarMapaRadio.GetValueOnGameThread());
 	E.Rango = suavizar_rango_del_minimapa(E.Rango, T, Mundo->GetDeltaSeconds());
 	const double Rango = std::max(1.0, std::trunc(E.Rango));
@@ -257,16 +258,22 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		Volcar();
 	}
 
-	// ---- Route along the map's stops (the player first)
-	if (!PC.PuntosDeRuta.empty())
+	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
+	if (PC.RutaDeCarta.size() >= 2 || !PC.PuntosDeRuta.empty())
 	{
-		std::vector<std::pair<double, double>> Linea{{double(P.XMm), double(P.YMm)}};
-		for (const auto& Pt : PC.PuntosDeRuta) Linea.push_back({double(Pt.X), double(Pt.Y)});
+		std::vector<std::pair<double, double>> Linea;
+		if (PC.RutaDeCarta.size() >= 2)
+			for (const auto& Pt : PC.RutaDeCarta) Linea.push_back({Pt.X, Pt.Y});
+		else
+		{
+			Linea.push_back({double(P.XMm), double(P.YMm)});
+			for (const auto& Pt : PC.PuntosDeRuta) Linea.push_back({double(Pt.X), double(Pt.Y)});
+		}
 		const std::vector<TramoDeLienzo> Piezas = recortar_tramos_al_circulo([&](double X, double Y) { return Pr(X, Y); }, Linea, C, R - 3);
 		for (int Pasada = 0; Pasada < 2; ++Pasada)
 		{
 			const double Hw = Pasada == 0 ? 4 : 2.5;
-			const FLinearColor Color = Pasada == 0 ? ConAlfa(FLinearColor(0.04f, 0.02f, 0.05f), 0.8f) : ConAlfa(Rosa, 1.f);
+			const FLinearColor Color = Pasada == 0 ? ConAlfa(FLinearColor(0.04f, 0.02f, 0.05f), 0.8f) : ConAlfa(PC.RutaAlObjetivo ? ColorAmbar : Rosa, 1.f);
 			for (const TramoDeLienzo& Pz : Piezas)
 			{
 				const double Largo = Distancia(Pz.A, Pz.B);
@@ -285,7 +292,22 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	auto Marcar = [&](double X, double Y, const FLinearColor& Color, bool bRombo) {
 		Marcas.push_back(marca_del_minimapa(Pr(std::trunc(X), std::trunc(Y)), C, R, ConAlfa(Color, Color.A), bRombo));
 	};
-	if (const mulvo::escena::Curso* Cu = PC.Curso()) Marcar(double(Cu->X), double(Cu->Y), FLinearColor(0.9646862f, 0.2622507f, 0.f, 1.f), false);
+	// The landmarks of the start, home, the own car and, far from home, the ways back.
+	if (Modo->Escena && Modo->Escena->Via.Valido) Marcar(double(Modo->Escena->Via.X), double(Modo->Escena->Via.Y), FLinearColor(0.25f, 0.75f, 1.f, 1.f), false);
+	if (Modo->Escena && Modo->Escena->Mirador.Valido)
+		Marcar(double(Modo->Escena->Mirador.X), double(Modo->Escena->Mirador.Y), FLinearColor(0.85f, 0.35f, 1.f, 1.f), false);
+	if (const mulvo::escena::Curso* Cu = PC.Curso())
+	{
+		Marcar(double(Cu->X), double(Cu->Y), FLinearColor(0.9646862f, 0.2622507f, 0.f, 1.f), false);
+		int64 Cx = 0, Cy = 0;
+		if (PC.PosicionDelCoche(Cx, Cy)) Marcar(double(Cx), double(Cy), FLinearColor(0.1f, 0.85f, 0.95f, 1.f), false);
+		if (std::llround(std::hypot(double(P.XMm - Cu->X), double(P.YMm - Cu->Y))) > 1000000)
+		{
+			if (Modo->FinDeLaLineaMarcada(Cx, Cy)) Marcar(double(Cx), double(Cy), FLinearColor(0.2f, 0.45f, 0.95f, 1.f), false);
+			double Tx = 0, Ty = 0;
+			if (Modo->ParadaDeTaxisMasCercana(double(P.XMm), double(P.YMm), Tx, Ty)) Marcar(Tx, Ty, FLinearColor(0.2f, 0.8f, 0.3f, 1.f), false);
+		}
+	}
 	if (!PC.PuntosDeRuta.empty())
 	{
 		Marcar(double(PC.PuntosDeRuta.front().X), double(PC.PuntosDeRuta.front().Y), Rosa, false);

@@ -14,6 +14,7 @@ class AMulvoPlayerController;
 class AMulvoPrimeraEscenaGameMode;
 class AMulvoExplorador;
 namespace mulvo::escena { struct VistaDeCarta; }
+namespace mulvo::ui { class RotulosDeCarta; }
 class MulvoCajaDeTrucos;
 class SMulvoCajaDeNombre;
 namespace mulvo::escena
@@ -72,6 +73,24 @@ public:
 	// The sheet's plots, works outline, roads and transport lines from the game mode's drawing.
 	void DibujarCapasBase(float W, float H, const AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo,
 	                      const mulvo::escena::VistaDeCarta& Vista, double MetrosPorPixel);
+	// The sheet's stops, stations, aerodromes, municipalities, leisure places and names: symbols at
+	// once, names as label candidates. Xj, Yj: the player, global mm.
+	void DibujarSimbolosDeCarta(float W, float H, const AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo,
+	                            const mulvo::escena::VistaDeCarta& Vista, double MetrosPorPixel, mulvo::ui::RotulosDeCarta& Rotulos);
+	// The route, the marked points, the objective, home, the own car and the player with the view line.
+	void DibujarRutaDeCarta(float W, float H, AMulvoPlayerController& PC, double Xj, double Yj, const mulvo::escena::VistaDeCarta& Vista,
+	                        mulvo::ui::RotulosDeCarta& Rotulos);
+	// Places the candidates clear of each other and of the page furniture, and draws them.
+	void DibujarRotulosDeCarta(float W, float H, const mulvo::ui::RotulosDeCarta& Rotulos);
+	// The centre cross with the leisure tooltip, and the distance from the player to the centre.
+	void DibujarCruzDeCarta(float W, float H, const AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo, double Xj, double Yj,
+	                        const mulvo::escena::VistaDeCarta& Vista);
+	// The messages tab: the feed's history, newest first, from the controller's scroll index.
+	void DibujarMensajes(float W, float H, AMulvoPlayerController& PC);
+	// The top bar with the two tabs, the status line and the tab and close keys.
+	void DibujarBarraDeCarta(float W, float H, AMulvoPlayerController& PC);
+	// The map tab's scale bar, line of key hints and key of symbols.
+	void DibujarPieDeCarta(float W, float H, AMulvoPlayerController& PC);
 	// ---- The pause menu (MulvoHudPrimeraEscena_Menu.cpp): its frame, main page and yes/no dialog.
 	void DibujarMenuDePausa(float W, float H, AMulvoPlayerController& PC);
 	// The cover picture over the whole screen (cropped around FocoX), or a dark blue gradient without it.

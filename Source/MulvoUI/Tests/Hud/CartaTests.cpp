@@ -1,4 +1,5 @@
 #include "hud_de_prueba.h"
+#include "Vida/calles_del_pueblo.h"
 #include "capas_base_de_la_carta.h"
 #include "niebla_de_la_carta.h"
 
@@ -159,7 +160,10 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	P.Modo->LineasDeTransporte = {Linea};
 	Linea.tren_abierto = 0;
 	P.Modo->LineasDeTransporte.push_back(Linea);
-	P.Modo->SegmentosDeObra = {{Cx, Cy, Cx + 10000, Cy, 0}};
+	// The village's own works outline, and one more piece across the centre.
+	P.Modo->ActualizarContornoDeObras();
+	P.Modo->SegmentosDeObra.push_back({Cx, Cy, Cx + 10000, Cy, 0});
+	const size_t Obras = P.Modo->SegmentosDeObra.size();
 	// The regional roads under a 128 km sheet: each piece's casing right before its fill.
 	P.PC->ZoomDeLaCarta = 6;
 	P.Fotograma();
@@ -181,7 +185,7 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	const std::vector<const FLlamadaDeCanvas*> Guiones = LineasDeColor(*P.Lienzo, FLinearColor(0.55f, 0.15f, 0.75f, 1.f));
 	EXPECT_NEAR(double(Guiones.size()), 800.0 / 14, 2);
 	EXPECT_NEAR(std::abs(Guiones[1]->Tamano.X - Guiones[1]->Posicion.X), 8, 1e-6);
-	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).size(), 1u);
+	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).size(), Obras);
 	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f))[0]->Grosor, 1.5f);
 	// At 25 m a pixel no works; with the road and transport layers off, no roads nor dashes.
 	P.PC->ZoomDeLaCarta = 4;
@@ -190,4 +194,67 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).empty());
 	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f)).empty());
 	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.55f, 0.15f, 0.75f, 1.f)).empty());
+}
+
+TEST(CartaDelHud, ChartTextureKeptWithoutPixelsAndRemadeForANewSize)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	P.PC->CartaAbierta = true;
+	P.Fotograma();
+	const FLlamadaDeCanvas* T = TexturaDibujada(*P.Lienzo, "TexturaCarta");
+	ASSERT_TRUE(T);
+	const UTexture2D* Antes = T->Textura;
+	const int32 Columnas = Antes->GetSizeX();
+	const TArray<uint8> Contenido = Antes->Mip0();
+	// A still view keeps its picture; a new version with no pixels leaves the old texture as it was.
+	AMulvoPrimeraEscenaGameMode::FCartaDibujo& D = P.Modo->DibujoDeLaCarta;
+	D.ColumnasDelRelieve = 0;
+	++D.VersionDelRelieve;
+	P.Fotograma();
+	T = TexturaDibujada(*P.Lienzo, "TexturaCarta");
+	ASSERT_TRUE(T);
+	EXPECT_EQ(T->Textura, Antes);
+	EXPECT_EQ(T->Textura->GetSizeX(), Columnas);
+	EXPECT_TRUE(T->Textura->Mip0() == Contenido);
+	// A new version of another size: the texture is made again at that size with the new pixels.
+	D.ColumnasDelRelieve = Columnas + 3;
+	D.FilasDelRelieve = 10;
+	D.Relieve.assign(size_t(Columnas + 3) * 10 * 4, 77);
+	++D.VersionDelRelieve;
+	P.Fotograma();
+	T = TexturaDibujada(*P.Lienzo, "TexturaCarta");
+	ASSERT_TRUE(T);
+	EXPECT_EQ(T->Textura->GetSizeX(), Columnas + 3);
+	EXPECT_EQ(T->Textura->GetSizeY(), 10);
+	EXPECT_EQ(T->Textura->Mip0()[0], 77);
+}
+
+TEST(CartaDelHud, WorksOutlineFromTheVillageStreetWorks)
+{
+	HudDePrueba P;
+	AMulvoPrimeraEscenaGameMode& M = *P.Modo;
+	auto Obras = std::make_shared<mulvo::escena::ObrasDelPueblo>();
+	mulvo::escena::ObraDeCalle C;
+	C.AX = 1000, C.AY = 2000, C.BX = 61000, C.BY = 2000;
+	Obras->Obras = {C};
+	Obras->Plazas = {{5000, 5000, 3000, M.Dia + 2}, {9000, 9000, 1000, M.Dia}};
+	M.ObrasDeCalles = Obras;
+	const FMulvoGlobalCoord Antes = M.Origen;
+	M.Origen = FMulvoGlobalCoord{1000000, -2000000, 0};
+	M.ActualizarContornoDeObras();
+	// Global millimetres: the plan's are from the engine origin.
+	ASSERT_EQ(M.SegmentosDeObra.size(), 1u);
+	EXPECT_DOUBLE_EQ(M.SegmentosDeObra[0].X0, 1001000);
+	EXPECT_DOUBLE_EQ(M.SegmentosDeObra[0].Y1, -1998000);
+	ASSERT_EQ(M.ContornosDeObra.size(), 2u);
+	EXPECT_DOUBLE_EQ(M.ContornosDeObra[0].X[0], 1002000);
+	EXPECT_DOUBLE_EQ(M.ContornosDeObra[0].Y[2], -1992000);
+	EXPECT_EQ(M.ContornosDeObra[0].Marca, 1); // its path still being built
+	EXPECT_EQ(M.ContornosDeObra[1].Marca, 0);
+	// Under another origin the outline is worked out again.
+	M.Origen = FMulvoGlobalCoord{0, 0, 0};
+	M.ActualizarContornoDeObras();
+	EXPECT_DOUBLE_EQ(M.SegmentosDeObra[0].X0, 1000);
+	M.Origen = Antes;
 }

@@ -1,5 +1,7 @@
 #include "hud_de_prueba.h"
 #include "minimapa.h"
+#include "Celdas/modelo_de_escena.h"
+#include "Vehiculos/motor_del_coche.h"
 
 #include "Console/ConsoleManager.h"
 
@@ -108,13 +110,35 @@ TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)
 	for (int32 I = 0; I < 60; ++I) P.Fotograma(0.1);
 	EXPECT_NEAR(rango_actual_del_minimapa(), 60000, 1); // on foot, no objective
 	EXPECT_EQ(P.Textos("N"), 2); // the north mark with its shadow
+	// The start's landmarks as dots (on the rim when beyond it).
+	auto HayColor = [&](const FLinearColor& K) {
+		for (const FLlamadaDeCanvas& L : P.Lienzo->Llamadas())
+			for (const FCanvasUVTri& T : L.Triangulos)
+				if (T.V0_Color == K) return true;
+		return false;
+	};
+	ASSERT_TRUE(P.Modo->Escena);
+	EXPECT_EQ(HayColor(FLinearColor(0.25f, 0.75f, 1.f, 1.f)), P.Modo->Escena->Via.Valido);
+	EXPECT_EQ(HayColor(FLinearColor(0.85f, 0.35f, 1.f, 1.f)), P.Modo->Escena->Mirador.Valido);
 	Radio->Set(5000);
 	P.Fotograma(0.5);
 	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 1500000);
 	Radio->Set(0);
+	// Driving: the range follows the speedometer, 100 km/h gives 720 m.
+	P.PC->SituacionDelHud = 3;
+	P.PC->Conduciendo = true;
+	P.PC->Mecanica = std::make_unique<mulvo::escena::MecanicaDelCoche>();
+	P.PC->Mecanica->Velocidad = 100 / 3.6 * 1000; // mm/s
+	ASSERT_EQ(P.PC->LeerSalpicadero().Velocidad, 100);
+	P.Hud->Canvas = P.Lienzo;
+	P.Hud->DibujarMinimapa(1280, 720, *P.PC);
+	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 720000);
+	P.PC->Conduciendo = false;
+	P.PC->Mecanica.reset();
+	P.PC->SituacionDelHud = 0;
 	// The setting off: no minimap, the range is left as it was.
 	P.PC->Ajustes.Minimapa = 0;
 	P.Fotograma(0.5);
 	EXPECT_EQ(P.Textos("N"), 0);
-	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 1500000);
+	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 720000);
 }

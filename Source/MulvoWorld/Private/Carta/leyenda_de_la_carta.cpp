@@ -31,6 +31,14 @@ namespace mulvo::escena
 
 	const char* nombre_de_categoria_de_ocio(int32_t Categoria) { return Categoria >= 0 && Categoria < 15 ? Categorias[Categoria].Texto : "?"; }
 
+	void color_de_categoria_de_ocio(int32_t Categoria, float& R, float& G, float& B)
+	{
+		const bool bConocida = Categoria >= 0 && Categoria < 15;
+		R = bConocida ? Categorias[Categoria].R : 0.5f;
+		G = bConocida ? Categorias[Categoria].G : 0.5f;
+		B = bConocida ? Categorias[Categoria].B : 0.5f;
+	}
+
 	std::vector<FilaDeLeyenda> filas_de_leyenda(uint32_t Bits, uint32_t Ocultas, const int32_t (&Cuentas)[15])
 	{
 		std::vector<FilaDeLeyenda> Filas;

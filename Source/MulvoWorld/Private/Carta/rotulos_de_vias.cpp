@@ -6,6 +6,14 @@
 
 namespace mulvo::escena
 {
+	double angulo_legible(double Dx, double Dy)
+	{
+		double A = std::atan2(Dy, Dx) * 57.29577951308232;
+		if (A >= 90.0) A -= 180.0;
+		else if (A < -90.0) A += 180.0;
+		return A;
+	}
+
 	void rotular_vias_de_carta(std::vector<RotuloDeVia>& Salida, const std::vector<TramoEnLaCarta>& Piezas, const TextoDeTramo& Texto,
 		const AnchoDeRotulo& Ancho, double DistanciaMinima, const SitioLibre& Libre)
 	{
@@ -34,10 +42,7 @@ namespace mulvo::escena
 				});
 				if (!Repetido)
 				{
-					double A = std::atan2(P.Y1 - P.Y0, P.X1 - P.X0) * 57.29577951308232;
-					if (A >= 90.0) A -= 180.0;
-					else if (A < -90.0) A += 180.0;
-					Salida.push_back({C.X, C.Y, T.Texto, T.Color, P.Clase, A});
+					Salida.push_back({C.X, C.Y, T.Texto, T.Color, P.Clase, angulo_legible(P.X1 - P.X0, P.Y1 - P.Y0)});
 				}
 				break;
 			}

@@ -5,6 +5,7 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
+#include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
 
@@ -18,7 +19,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTramosCercanos(const FMulvoGlobalCoo
 	for (const EjeVia& E : ejes_de_carreteras(Enlaces, como_global(Origen), Rx - 1600000, Ry - 1600000, Rx + 1600000, Ry + 1600000))
 		TramosCercanos.push_back(FTramoCercano{double(E.X0 + Origen.XMm), double(E.Y0 + Origen.YMm), double(E.X1 + Origen.XMm),
 		                                      double(E.Y1 + Origen.YMm), uint8(E.Clase >= 0 && E.Clase <= 3 ? E.Clase : 4)});
-	// Village paths and places join this list once village life keeps its footpath network.
+	// The home village's own streets, class 5 (the plan is in mm from the engine origin).
+	if (ObrasDeCalles)
+		for (const ObraDeCalle& O : ObrasDeCalles->Obras)
+			TramosCercanos.push_back(FTramoCercano{double(O.AX + Origen.XMm), double(O.AY + Origen.YMm), double(O.BX + Origen.XMm), double(O.BY + Origen.YMm), 5});
+	// The village places join this list once the game mode keeps them.
 	std::stable_sort(TramosCercanos.begin(), TramosCercanos.end(), [](const FTramoCercano& A, const FTramoCercano& B) {
 		return estilo_de_via_en_carta(A.Clase).Prioridad < estilo_de_via_en_carta(B.Clase).Prioridad;
 	});

@@ -108,7 +108,7 @@ void AMulvoPrimeraEscenaGameMode::AvisarEspaciosDelMes(const FMulvoGlobalCoord& 
 }
 
 const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto,
-	uint32 TiposOcultos)
+	const std::vector<std::pair<int64, int64>>& Conocidos, uint32 TiposOcultos, const std::unordered_set<uint64>* Explorado)
 {
 	using namespace mulvo::escena;
 	FCartaDibujo& D = DibujoDeLaCarta;
@@ -137,6 +137,8 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		for (const PuntoPlano& P : L.Trazado) Trazo.push_back(proyectar_en_carta(Vista, P.X, P.Y));
 		D.TiposDeLinea.push_back(L.Tipo);
 	}
+	PrepararSimbolosDeLaCarta(Vista, Ancho, Alto, Conocidos, Explorado);
+	ActualizarContornoDeObras();
 	const double MetrosPorPixel = Estado.MetrosPorPixel();
 	// The plots of the towns the game already follows, close up.
 	D.Lotes.clear();

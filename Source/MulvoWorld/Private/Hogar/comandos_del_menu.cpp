@@ -169,6 +169,12 @@ namespace mulvo::consola
 			if (PC->Ajustes.RitmoDelDia != Pedido) PC->CambiarAjuste(10, 1);
 		}
 
+		// mulvo.CartaPestana 0|1: the sheet's map or messages tab.
+		void CartaPestana(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->PestanaDeCarta = std::clamp(ArgEntero(Args, 0, 0), 0, 1);
+		}
+
 		const FFilaDeComando GMenu[] = {
 			{"mulvo.Menu", nullptr, EFormaDeComando::MundoYArgumentos, &Menu},
 			{"mulvo.GuardarComo", nullptr, EFormaDeComando::MundoYArgumentos, &GuardarComo},
@@ -176,6 +182,7 @@ namespace mulvo::consola
 			{"mulvo.Tecla", nullptr, EFormaDeComando::MundoYArgumentos, &Tecla},
 			{"mulvo.Nombre", nullptr, EFormaDeComando::MundoYArgumentos, &Nombre},
 			{"mulvo.Carta", nullptr, EFormaDeComando::MundoYArgumentos, &Carta},
+			{"mulvo.CartaPestana", nullptr, EFormaDeComando::MundoYArgumentos, &CartaPestana},
 			{"mulvo.Ir", nullptr, EFormaDeComando::MundoYArgumentos, &Ir},
 			{"mulvo.Pose", nullptr, EFormaDeComando::MundoYArgumentos, &Pose},
 			{"mulvo.Vista", nullptr, EFormaDeComando::MundoYArgumentos, &Vista},

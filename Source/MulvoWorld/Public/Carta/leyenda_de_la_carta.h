@@ -23,6 +23,7 @@ namespace mulvo::escena
 	std::vector<FilaDeLeyenda> filas_de_leyenda(uint32_t Capas, uint32_t Ocultas, const int32_t (&Cuentas)[15]);
 	// A leisure category's name ("deporte" ... "juegos de mesa"; "?" for another) and colour.
 	const char* nombre_de_categoria_de_ocio(int32_t Categoria);
+	void color_de_categoria_de_ocio(int32_t Categoria, float& R, float& G, float& B);
 	// The right column of a row: "1  sí" for a layer with a key, "sí" or "no" otherwise.
 	std::string columna_de_fila_de_leyenda(const FilaDeLeyenda& Fila);
 

@@ -22,6 +22,9 @@ namespace mulvo::escena
 		double Angulo = 0.0; // degrees in [-90, 90): never upside down
 	};
 
+	// The direction of a segment in degrees brought into [-90, 90), so text along it never reads upside down.
+	double angulo_legible(double Dx, double Dy);
+
 	using TextoDeTramo = std::function<const DenominacionDeVia&(const TramoEnLaCarta&)>;
 	using AnchoDeRotulo = std::function<double(const DenominacionDeVia&)>;
 	using SitioLibre = std::function<bool(const PuntoCarta&)>;

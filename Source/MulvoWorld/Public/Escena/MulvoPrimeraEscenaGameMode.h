@@ -27,6 +27,7 @@
 #include "Urbanismo/vistas_de_piezas.h"
 #include "Carta/carta.h"
 #include "Carta/capas_de_la_carta.h"
+#include "Carta/rotulos_de_vias.h"
 #include "Municipios/capas_del_plan.h"
 #include "Celdas/objetos_del_entorno.h"
 #include "Actores/MulvoObjetoMundo.h"
@@ -565,6 +566,26 @@ public:
 		std::vector<mulvo::escena::TramoEnLaCarta> TramosDeCarretera;
 		std::vector<std::vector<mulvo::escena::PuntoCarta>> LineasDeTransporte;
 		std::vector<uint8> TiposDeLinea;
+		// Per line, in step with the polylines: "Tren ..." / "Linea ..." / "Urbano ..." and how often it runs.
+		std::vector<std::string> NombresDeLinea, FrecuenciasDeLinea;
+		// The symbols and names over the base layers, in sheet pixels with the global mm where the
+		// sheet tests the ground explored.
+		struct FMarcaDeParada { double X = 0, Y = 0, XGlobal = 0, YGlobal = 0; std::string Nombre; uint8 Estacion = 0; };
+		struct FMarcaDeAeropuerto
+		{
+			double X = 0, Y = 0, XGlobal = 0, YGlobal = 0;
+			std::string Nombre, Codigo;
+			uint8 Abierto = 1, Mayor = 0;
+			double Rumbo = 0; // degrees, 0 up the sheet
+		};
+		struct FMarcaDeMunicipio { double X = 0, Y = 0; uint8 Tipo = 0; std::string Nombre; double Radio = 0; }; // kind 1: a dot without a name
+		struct FNumeroDeCarretera { double X = 0, Y = 0; std::string Texto; uint8 Clase = 0; int64 Rango = 0; double Angulo = 0; };
+		struct FNombreDeVia { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; std::string Nombre; };
+		std::vector<FMarcaDeParada> MarcasDeParada;
+		std::vector<FMarcaDeAeropuerto> MarcasDeAeropuerto;
+		std::vector<FMarcaDeMunicipio> MarcasDeMunicipio;
+		std::vector<FNumeroDeCarretera> NumerosDeCarretera;
+		std::vector<FNombreDeVia> NombresDeVia;
 	};
 	FCartaDibujo DibujoDeLaCarta;
 	mulvo::escena::CacheDelRelieve CacheDelRelieve;
@@ -575,7 +596,21 @@ public:
 	struct FContornoDeObra { double X[4] = {}, Y[4] = {}; uint8 Marca = 0; };
 	std::vector<FSegmentoDeObra> SegmentosDeObra;
 	std::vector<FContornoDeObra> ContornosDeObra;
-	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto, uint32 TiposOcultos);
+	// From the village's street works: each street piece a segment (kind 1 the link to the main
+	// roads), each square its outline (flag set while its path is still being built); kept until
+	// the works, the day or the origin change.
+	void ActualizarContornoDeObras();
+	const void* ObrasDelContorno = nullptr;
+	FMulvoGlobalCoord OrigenDelContorno{0, 0, 0};
+	int32 DiaDelContorno = -1;
+	// The drawing of one sheet: the known municipalities as global (x, y) mm; without an explored
+	// set (the fog layer off) every place counts as seen.
+	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto,
+		const std::vector<std::pair<int64, int64>>& Conocidos, uint32 TiposOcultos, const std::unordered_set<uint64>* Explorado);
+	// The municipality marks, the line names and stops and the road numbers of the sheet.
+	void PrepararSimbolosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto,
+		const std::vector<std::pair<int64, int64>>& Conocidos, const std::unordered_set<uint64>* Explorado);
+	mulvo::escena::CacheDeDenominaciones DenominacionesDeLaCarta;
 	std::vector<FMarcaDeOcio> LugaresDeOcioEnLaCarta() const;
 	TArray<FString> CartaOcio() const;
 	// On the first pass of a month: the areas declared this month within 60 km.

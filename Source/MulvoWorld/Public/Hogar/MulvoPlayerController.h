@@ -1074,6 +1074,13 @@ public:
 	mulvo::escena::LibroDeSaltos Saltos;  // the skydiving logbook
 	std::vector<PuntoDeRuta> PuntosDeRuta; // the map route's stops, the destination last (at most 8)
 	bool RutaSucia = false;               // the route must be worked out again
+	std::vector<PuntoDeRuta> RutaDeCarta; // the route's polyline on the map, global mm (empty until worked out)
+	bool RutaAlObjetivo = false;          // the route leads to the current objective
+	int32 DesplazamientoDeMensajes = 0;   // the first history line the messages page shows
+	// The global (x, y) mm of the municipalities the player has been to, in the order of the visits.
+	const std::vector<std::pair<int64, int64>>& MunicipiosConocidos() const;
+	mutable std::vector<std::pair<int64, int64>> CacheDeConocidos; // rebuilt when the visits change
+	mutable uint64 FirmaDeConocidos = 0;
 	// The save lines of the tools (sales of the last 14 game days), of the land work, and of the map.
 	FString LineasDeHerramientas() const;
 	FString LineasDeTierra() const;

@@ -1,5 +1,6 @@
 // The land around the home in a started world: the allotment's description by phase, once a
 // day; the boundary stones of the parcel underfoot and its neighbours; the parcel under a point.
+#include "Vida/calles_del_pueblo.h"
 #include "mundo_de_prueba.h"
 
 #include "Actores/MulvoObjetoMundo.h"
@@ -77,15 +78,19 @@ TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	G.ActualizarTramosCercanos(M.PosicionDelPeon());
 	ASSERT_FALSE(G.TramosCercanos.empty());
+	// Roads of classes 0 to 4, and the home village's streets as class 5, drawn first.
+	size_t Calles = 0;
 	for (size_t I = 0; I < G.TramosCercanos.size(); ++I)
 	{
-		EXPECT_LE(G.TramosCercanos[I].Clase, 4);
+		EXPECT_LE(G.TramosCercanos[I].Clase, 5);
+		Calles += G.TramosCercanos[I].Clase == 5;
 		if (I > 0)
 		{
 			EXPECT_LE(mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I - 1].Clase).Prioridad,
 			          mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I].Clase).Prioridad);
 		}
 	}
+	EXPECT_EQ(Calles, G.ObrasDeCalles ? G.ObrasDeCalles->Obras.size() : 0u);
 	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000);
 }
 
