@@ -21,7 +21,6 @@
 #include "Vehiculos/concesionario.h"
 #include "Vida/MulvoVida.h"
 #include "Vida/curso.h"
-#include "Vida/frase_de_vecino.h"
 
 #include <memory>
 
@@ -96,7 +95,7 @@ void AMulvoPlayerController::PulsarUsar()
 	if (G && Actividades.viaje.actividad != 0 && SalirDeViaje(false)) return;
 	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlCoche(false);
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
-	if (!UsarElCampo()) PlantarCampamento();
+	if (!UsarElSuelo()) PlantarCampamento();
 }
 
 // ---- World objects
@@ -185,7 +184,7 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 	case EMulvoObjetoTipo::Estufa:
 	case EMulvoObjetoTipo::Interruptor:
 	case EMulvoObjetoTipo::Armario:
-	case EMulvoObjetoTipo::Comoda: return UsarObjetoDeCasa(O);
+	case EMulvoObjetoTipo::Comoda: return UsarEnCasa(O);
 	case EMulvoObjetoTipo::MarquesinaGasolinera:
 	case EMulvoObjetoTipo::TotemGasolinera:
 	case EMulvoObjetoTipo::PuntoDeCarga: return DialogoYGuardar(O->Nombre, O->Texto);
@@ -231,8 +230,7 @@ void AMulvoPlayerController::HablarConVecino(int32 I)
 	V->MirarA(I, Peon->GetActorLocation(), 4.f);
 	const Vecino& Ficha = V->Poblacion.Vecinos[size_t(I)];
 	if (Ficha.Oficio == "comercial") return AbrirVentasDePisos();
-	const uint8 Actividad = size_t(I) < V->Estados.size() ? V->Estados[size_t(I)].Actividad : 0;
-	MostrarDialogo(Quien, Texto(frase_de_vecino(Ficha, Actividad)));
+	MostrarDialogo(Quien, V->FraseDeVecino(I));
 }
 
 void AMulvoPlayerController::EntregarAlVecino(const std::vector<EncargoDeVecino>& Encargos, int32 K)
