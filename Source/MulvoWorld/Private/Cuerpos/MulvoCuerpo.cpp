@@ -114,6 +114,7 @@ void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, u
 	Batalla = R.Batalla;
 
 	for (size_t I = 0; I < D.Partes.size(); ++I) ParteProcedural(D, I);
+	PonerRotulos(D.Rotulos);
 
 	if (!D.NombreDelModelo.empty())
 	{

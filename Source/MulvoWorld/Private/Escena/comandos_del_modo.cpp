@@ -102,6 +102,17 @@ namespace mulvo::consola
 				for (const FString& L : LineasDeCronica(M->RegistroDelCurso, M->Dia)) ImprimirEnConsola(L);
 		}
 
+		void GaleriaDeTrenes(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->GaleriaDeTrenes(ArgEntero(Args, 0, 1996), ArgEntero(Args, 1, -1), ArgEntero(Args, 2, 1));
+		}
+
+		void MirarTren(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (M && !M->MirarTren(ArgReal(Args, 0, 2500.0), ArgReal(Args, 1, 35.0), ArgReal(Args, 2, 300.0))) ImprimirEnConsola("No hay ningun tren a la vista");
+		}
+
 		void IrAEstacion(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAEstacion(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 0));
@@ -173,6 +184,8 @@ namespace mulvo::consola
 			{"mulvo.IrAlPeajeDeSalida", "Lleva junto al peaje de salida n (0: el mas cercano) de una autopista de peaje", EFormaDeComando::MundoYArgumentos, &IrAlPeajeDeSalida},
 			{"mulvo.IrAEstacion", "Lleva al anden de la estacion de la linea de tren n (0: la primera); con k, al apeadero k", EFormaDeComando::MundoYArgumentos, &IrAEstacion},
 			{"mulvo.Lineas", nullptr, EFormaDeComando::MundoYArgumentos, &Lineas},
+			{"mulvo.GaleriaDeTrenes", nullptr, EFormaDeComando::MundoYArgumentos, &GaleriaDeTrenes},
+			{"mulvo.MirarTren", nullptr, EFormaDeComando::MundoYArgumentos, &MirarTren},
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},

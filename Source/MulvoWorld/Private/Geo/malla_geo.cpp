@@ -368,3 +368,40 @@ namespace mulvo::escena::geo
 		Encaje.Z = Destino.Min.Z - Encaje.Escala * Modelo.Min.Z;
 	}
 }
+
+namespace mulvo::escena::geo
+{
+	void MallaGeo::CaraOrientada(const Vector3f& A, const Vector3f& B, const Vector3f& C, const Vector3f& D, const ColorLineal& Color,
+	                             const Vector3f& Fuera)
+	{
+		const Vector3f Bruta = Cruz(C - A, D - B);
+		Vector3f N = Longitud(Bruta) > 1e-12f ? Bruta / Longitud(Bruta) : Unitario(Fuera, {0, 0, 1});
+		if (Punto(N, Fuera) < 0.f) N = N * -1.f;
+		const uint32_t V0 = NumVertices();
+		for (const Vector3f& P : {A, B, C, D})
+		{
+			Vertice(P, {P.X / 100.f, P.Z / 100.f}, Color);
+			Normales.back() = N;
+		}
+		Triangulo(V0, V0 + 1, V0 + 2, N);
+		Triangulo(V0, V0 + 2, V0 + 3, N);
+	}
+
+	void MallaGeo::ParDeRuedas(float X, float MedioAncho)
+	{
+		const ColorLineal Color = color_lineal(52, 50, 48);
+		for (const float Lado : {-1.f, 1.f})
+		{
+			const uint32_t V0 = NumVertices();
+			TuboGeo Rueda;
+			const float Y = Lado * MedioAncho;
+			Rueda.Eje = curva_de_bezier({X, Y - 7.f, 46.f}, {X, Y + 7.f, 46.f}, {0, 0, 0}, 3);
+			Rueda.Radios = {46.f, 46.f, 46.f};
+			Rueda.Lados = 10;
+			Rueda.Sombra = 0.f;
+			Tubo(Rueda);
+			TenirDesde(V0, Color);
+		}
+		Cilindro({X, -MedioAncho, 46.f}, {X, MedioAncho, 46.f}, 8.f, 8.f, Color, 6);
+	}
+}

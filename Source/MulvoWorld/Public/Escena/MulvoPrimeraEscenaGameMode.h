@@ -829,6 +829,13 @@ public:
 	float TemporizadorDeSenales = 0.f;
 	AMulvoMunicipio* LucesDeSenalesVista = nullptr;
 	TArray<AMulvoCuerpo*> TrenesDeGaleria;
+	// The train gallery's spot, chosen once per game (global mm); the farm gallery keeps its own.
+	FMulvoGlobalCoord SitioDeLaGaleriaDeTrenes{0, 0, 0};
+	bool GaleriaDeTrenesColocada = false;
+	// Lines up a year's trains in a field near the player: a mixed set (Servicio < 0) or Cuantos of one kind.
+	void GaleriaDeTrenes(int32 Ano, int32 Servicio, int32 Cuantos);
+	// Flies the player to look at the gallery's first train, or else the nearest running one.
+	bool MirarTren(double Distancia, double Angulo, double Altura);
 	TArray<AMulvoCuerpo*> GenteDeMunicipio;
 	TArray<AMulvoCuerpo*> CochesDeMunicipio;
 	TArray<Bloque> MunicipiosPresentes;

@@ -79,6 +79,12 @@ namespace mulvo::escena::geo
 		// A beam between two points given in metres, written in engine units minus Origen.
 		void Viga(const Vector3d& Desde, const Vector3d& Hasta, double Ancho, double Alto, const ColorLineal& Color,
 		          const Vector3f& Origen = {});
+		// One flat quad a, b, c, d with its own four vertices: the normal (c - a) x (d - b), turned
+		// to lie on Fuera's side (Fuera itself when the quad has no area), UVs (x, z) / 100.
+		void CaraOrientada(const Vector3f& A, const Vector3f& B, const Vector3f& C, const Vector3f& D, const ColorLineal& Color,
+		                   const Vector3f& Fuera);
+		// A rail wheel pair at X: a wheel of radius 46, 14 wide, at y = +-MedioAncho, and its axle.
+		void ParDeRuedas(float X, float MedioAncho);
 		// Quad seen from both sides: both windings are emitted.
 		void Cuadrilatero(const Vector3f& A, const Vector3f& B, const Vector3f& C, const Vector3f& D, const Vector3f& Normal,
 		                  const ColorLineal& Color);

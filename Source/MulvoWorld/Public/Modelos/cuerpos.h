@@ -6,6 +6,7 @@
 //
 // Body frame: x forward, y to the right, z up, z 0 the ground; centimetres.
 #include "Geo/malla_geo.h"
+#include "Geo/rotulos.h"
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,9 @@ namespace mulvo::escena
 		std::string_view NombreAlternativo;
 		geo::ColorLineal Pintura = geo::Blanco; // tint of a real model's "Pintura" slot
 		geo::ColorLineal Franja = geo::Blanco;  // tint of its "Franja" slot
+		std::vector<RotuloDeTexto> Rotulos;     // lettering the body carries (a train's boards)
+		float LargoDeTren = 0;                  // a train body: its whole length, cm
+		int32_t CochesDeTren = 0;               // and its number of cars
 
 		// One wheel part turning about (x, y, radius): a 16-sided near-black tyre across y, Ancho
 		// wide, with a flat grey hub on each face.

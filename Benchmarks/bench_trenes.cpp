@@ -1,0 +1,71 @@
+// Train bodies: the mesh of each stock row's whole train (one is built per train
+// entering view; the worst case is a 14-car train), the gallery's 30 trains of a
+// year as the console command forms them, and the make-up of a freight train.
+#include "Ferrocarril/geometria_de_tren.h"
+#include "Ferrocarril/mercancias.h"
+#include "Modelos/cuerpos.h"
+#include "Terreno/aritmetica.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace mulvo::escena;
+using namespace mulvo::escena::ferrovia;
+
+namespace
+{
+	FormacionDeTren formacion_de_fila(size_t Fila)
+	{
+		const MaterialRodante& R = materiales_rodantes()[Fila];
+		FormacionDeTren F;
+		F.material = &R;
+		F.ano = std::max(R.desde, 1960);
+		F.epoca = epoca_de_tren(F.ano);
+		F.servicio = R.servicios & 0x200 ? 9 : 1;
+		F.numero = 4321;
+		F.librea = librea_de_tren(F.operador, F.servicio, F.ano);
+		return F;
+	}
+}
+
+static void BM_MallaDeTren(benchmark::State& S)
+{
+	const FormacionDeTren F = formacion_de_fila(size_t(S.range(0)));
+	for (auto _ : S)
+	{
+		DescripcionDeCuerpo D;
+		malla_de_tren(D, F, "Leon", "Zamora", 1, 0, -1);
+		benchmark::DoNotOptimize(D.Partes.data());
+	}
+	S.SetLabel(std::string(F.material->id));
+}
+BENCHMARK(BM_MallaDeTren)->DenseRange(0, 33)->Unit(benchmark::kMillisecond);
+
+// The 30 long-distance trains of 1996 the gallery lines up.
+static void BM_GaleriaDe1996(benchmark::State& S)
+{
+	for (auto _ : S)
+		for (int32_t I = 0; I < 30; ++I)
+		{
+			PeticionDeTren P;
+			P.ano = 1996;
+			P.servicio = 3;
+			P.via = {0, 1, uint64_t(1996 * 31 + I)};
+			P.semilla = splitmix64(uint64_t(1996 + I * 7919));
+			DescripcionDeCuerpo D;
+			malla_de_tren(D, formar_tren(P), "Leon", "Zamora", 1, 0, -1);
+			benchmark::DoNotOptimize(D.Partes.data());
+		}
+}
+BENCHMARK(BM_GaleriaDe1996)->Unit(benchmark::kMillisecond);
+
+static void BM_ComponerMercancias(benchmark::State& S)
+{
+	const MaterialRodante& Loco = *material_rodante("electrica-251");
+	int32_t Ano = 1960;
+	for (auto _ : S)
+	{
+		benchmark::DoNotOptimize(componer_mercancias(uint8_t(Ano % 6), Loco, Ano, 15.0, Ano % 2 == 0));
+		Ano = Ano >= 2030 ? 1960 : Ano + 1;
+	}
+}
+BENCHMARK(BM_ComponerMercancias);

@@ -1,0 +1,44 @@
+#pragma once
+// The cars of a train body: what each car of a layout is drawn as (locomotive,
+// steam tender, freight wagon, passenger car with or without a driving cab,
+// service vehicle), the buffers and coupling, the freight wagons' bodies, and
+// the running tone of a train's sound.
+#include "Ferrocarril/geometria_de_tren.h"
+#include "Geo/malla_geo.h"
+
+#include <cstdint>
+
+namespace mulvo::escena
+{
+	struct DescripcionDeCuerpo;
+
+	// Car Coche of the layout between X B (its lower end) and C (its upper end).
+	void coche_de_tren(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, int32_t Coche, float B, float C);
+	// Two buffers and the coupling at the end X, facing Sentido (+1 or -1).
+	void topes_y_enganche(geo::MallaGeo& M, float X, float Sentido);
+	// A freight body from B to C: 0 box van, 1 covered van, 2 tank, 3 containers, 4 car carrier,
+	// 5 stacked loads, 6 open hopper.
+	void caja_de_vagon(geo::MallaGeo& M, float B, float C, float Semiancho, float Piso, uint64_t Semilla, uint8_t Tipo);
+	void coche_de_viajeros(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, int32_t Coche, float B, float C);
+	// The wagon a cargo or a wagon kind gets in a year, and so its freight body.
+	uint8_t tipo_de_caja_de_vagon(uint8_t Tipo, int32_t Ano);
+
+	// The running tone of one sample.
+	struct OsciladorDeMarcha
+	{
+		double Fase1 = 0, Fase2 = 0, Fase3 = 0;
+		double Recorrido = 0; // travelled measure, m
+		double Envolvente = 0;
+	};
+	struct TraccionDeMarcha
+	{
+		uint8_t Tipo = 0;       // 0 clicks of the wheels, 1 steam, others motors
+		bool SegundoTono = false;
+		double Carga = 0;       // 0 to 1
+	};
+	struct PasoDeMarcha
+	{
+		double Dt = 0, Velocidad = 0, Giro1 = 0, Giro2 = 0;
+	};
+	double tono_de_marcha(OsciladorDeMarcha& O, const TraccionDeMarcha& T, const PasoDeMarcha& P, double X);
+}
