@@ -129,15 +129,25 @@ bool AMulvoPlayerController::UsarElCampo()
 			              [this] { AvisarEspuertasLlenas(); });
 			return true;
 		}
-		return Cavar(X, Y);
+		return Cavar(R.Punto, X, Y);
 	}
 	if (R.Tipo == 4) return AtenderSituacion(R.Situacion);
-	if (R.Tipo == 3) return herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada && Cavar(R.X, R.Y);
+	if (R.Tipo == 3) return herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada && Cavar(R.Punto, R.X, R.Y);
 	if (R.Tipo != 1) return false;
 	const uint8 Planta = R.Vegetal.Tipo;
 	if (Planta != 0 && Planta != 1 && Planta != 3) return false;
 	const bool bRoca = Planta == 3;
 	const uint8 Labor = bRoca ? 3 : 0, Cosa = bRoca ? 3 : 1;
+	// Someone else's land: warned first; a second press goes ahead and may be seen.
+	const FVector Sitio = R.Vegetal.Posicion;
+	FString Aviso;
+	bool bMitadDeLena = false;
+	uint64 Finca = 0;
+	if (!PermisoDeSueloConAviso(Sitio, Labor, Aviso, bMitadDeLena, Finca))
+	{
+		MostrarDialogo(bRoca ? "Roca" : "Arbol", Aviso);
+		return true;
+	}
 	const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, Labor);
 	if (!H.Encontrada)
 	{
@@ -145,7 +155,8 @@ bool AMulvoPlayerController::UsarElCampo()
 		                                                         herramientas_que_sirven(Labor).c_str(), std::string(H.Motivo).c_str()));
 		return true;
 	}
-	const int32 Unidades = bRoca ? 2 : lena_de_la_tala(4, false);
+	// With leave on the half, the owner keeps half the wood.
+	const int32 Unidades = bRoca ? 2 : lena_de_la_tala(4, bMitadDeLena);
 	int64 X = 0, Y = 0;
 	G->ACoordenadaGlobal(R.Vegetal.Posicion, X, Y);
 	const ArbolTalado Arbol{R.Vegetal.Id, X, Y, Unidades, Planta, R.Vegetal.EscalaPorMil};
@@ -164,7 +175,8 @@ bool AMulvoPlayerController::UsarElCampo()
 			if (M && M->Vegetacion && Componente.IsValid()) M->Vegetacion->QuitarInstancia(Componente.Get(), Instancia);
 			ActualizarHuellas();
 		},
-		[this, bRoca, Cosa, Unidades, Herramienta] {
+		[this, bRoca, Cosa, Unidades, Herramienta, Sitio, Labor] {
+			ComprobarPermisoDeSuelo(Sitio, Labor);
 			if (Vida.Herramientas[Herramienta].Condicion <= 0) MostrarDialogo(NombreDeHerramienta(Herramienta), "Se ha roto: el ferretero del pueblo la arregla.");
 			AvisarTalaOPiedra(bRoca, Cosa, Unidades);
 		},
@@ -172,7 +184,7 @@ bool AMulvoPlayerController::UsarElCampo()
 	return true;
 }
 
-bool AMulvoPlayerController::Cavar(int64 X, int64 Y)
+bool AMulvoPlayerController::Cavar(const FVector& Punto, int64 X, int64 Y)
 {
 	const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, LaborCavar);
 	if (!H.Encontrada)
@@ -186,6 +198,14 @@ bool AMulvoPlayerController::Cavar(int64 X, int64 Y)
 		Avisar("El hoyo ya esta todo lo hondo que se puede cavar a mano.");
 		return true;
 	}
+	FString Aviso;
+	bool bMitadDeLena = false;
+	uint64 Finca = 0;
+	if (!PermisoDeSueloConAviso(Punto, LaborCavar, Aviso, bMitadDeLena, Finca))
+	{
+		MostrarDialogo("Cavar", Aviso);
+		return true;
+	}
 	const int32 Herramienta = H.Herramienta, Hoy = DiaDeJuego();
 	EmpezarAccion(
 		6,
@@ -193,7 +213,12 @@ bool AMulvoPlayerController::Cavar(int64 X, int64 Y)
 			gastar_herramienta(V.Herramientas, Herramienta);
 			if (cavar_en_hoyo(V.Hoyos, X, Y, Herramienta, Hoy).Piedra) ++V.Existencias[indice_de_existencia(3)];
 		},
-		[this] { ActualizarHuellas(); }, [this, X, Y, Herramienta] { AvisarCavado(X, Y, Herramienta); }, H.Golpes, uint32(Herramienta));
+		[this] { ActualizarHuellas(); },
+		[this, X, Y, Herramienta, Punto] {
+			ComprobarPermisoDeSuelo(Punto, LaborCavar);
+			AvisarCavado(X, Y, Herramienta);
+		},
+		H.Golpes, uint32(Herramienta));
 	return true;
 }
 

@@ -330,6 +330,9 @@ public:
 	double UltimaPatada = -1e12;   // platform seconds of the last kick
 	// Rebuilds the focus; returns its actor (or none).
 	AActor* ActualizarMirada();
+	// The house telephone, which no trace can hit: offered as a telephone of the house while the viewer
+	// stands within 4.5 m of it across the ground. Only a house with a line has one.
+	bool CandidatoTelefonoDeCasa(const FVector& Visor, AMulvoCasa* Casa, CandidatoDeMirada& Candidato) const;
 	// The hold suffix of the prompt ("  ·  [mantener F] ver ficha"); empty with nothing to hold.
 	FString TextoDeMantener() const;
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
@@ -1146,7 +1149,7 @@ public:
 	FString PistaDeObjetoDeCasa(const AMulvoObjetoMundo* Objeto) const;
 	void UsarObjetoDeCasa(AMulvoObjetoMundo* Objeto);
 	// Digs at the ground point or hole (global mm); always takes the press.
-	bool Cavar(int64 X, int64 Y);
+	bool Cavar(const FVector& Punto, int64 X, int64 Y);
 	void AvisarCavado(int64 X, int64 Y, int32 Herramienta);
 	void AvisarTalaOPiedra(bool bRoca, uint8 Cosa, int32 Cantidad);
 	void AvisarTierraEchada();
