@@ -812,7 +812,7 @@ public:
 	// State the game's own parts own; until they land it reads as before any game.
 	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
 	bool bReanudada = false;
-	bool bCartaDeMensaje = false; // a letter
+	bool& bCartaDeMensaje = bDialogoAbierto; // the letter the HUD draws is the open dialog
 	bool bBienvenida = false;
 	// The game mode's course, or null with no game running. CursoActual stands in where there is no game mode.
 	const mulvo::escena::Curso* Curso() const;
@@ -881,6 +881,9 @@ public:
 	void AbrirFinca();
 	bool PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
 	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
+	// The ground code 0-6 of the walker's footstep: the weather's state first, then a house or premises
+	// floor, then the land use of the plot at the floor's hit (the pawn's place without a hit).
+	uint8 SueloBajoLosPies(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
 	void AccionDeFinca(int32 Accion);
 	bool FirmarEscrituras(int32 Hoy);
 	TArray<FString> LineasDeCatastro() const;

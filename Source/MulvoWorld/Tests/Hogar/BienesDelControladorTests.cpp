@@ -1,5 +1,7 @@
 // The possessions panel and the land records in the running game: the house and its keys, refunds of
-// refused changes, selling a car with a loan, part orders, the land warning and the notary after a load.
+// refused changes, selling a car with a loan, part orders, the land warning and the notary after a load,
+// digging on others' land and the footstep's ground.
+#include "Actores/MulvoCasa.h"
 #include "Consola/MulvoComandos.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/tierras_del_jugador.h"
@@ -217,4 +219,27 @@ TEST(FincasDelControlador, DiggingOnSomeoneElsesLandWarnsFirstThenGoesAheadAndMa
 	EXPECT_FALSE(P.PC->bDialogoAbierto);
 	EXPECT_EQ(P.PC->Vida.Dinero, Antes);
 	EXPECT_EQ(P.PC->Vida.Hoyos[0].Profundidad, 24);
+}
+
+TEST(FincasDelControlador, TheFootstepGroundOfTheFloorUnderfoot)
+{
+	Partida P;
+	ASSERT_NE(P.M.Modo->Casa, nullptr);
+	FHitResult EnCasa;
+	EnCasa.bBlockingHit = true;
+	EnCasa.Actor = P.M.Modo->Casa;
+	EnCasa.ImpactPoint = P.M.Modo->Casa->GetActorLocation();
+	EXPECT_EQ(P.PC->SueloBajoLosPies(EnCasa, 0), 3);
+	EXPECT_EQ(P.PC->SueloBajoLosPies(EnCasa, 3), 6); // deep snow counts before the floor
+
+	// Out in the field: the plot's use under the hit, or under the pawn without one.
+	FVector Punto;
+	mulvo::escena::Parcela F;
+	ASSERT_TRUE(FincaAjena(P, Punto, F));
+	FHitResult EnElCampo;
+	EnElCampo.bBlockingHit = true;
+	EnElCampo.ImpactPoint = Punto;
+	EXPECT_EQ(P.PC->SueloBajoLosPies(EnElCampo, 0), 1);
+	P.M.Peon()->SetActorLocation(Punto);
+	EXPECT_EQ(P.PC->SueloBajoLosPies(FHitResult(), 0), 1);
 }
