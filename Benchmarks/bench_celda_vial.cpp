@@ -7,13 +7,16 @@
 #include "Platform/Tasks.h"
 #include "RedVial/MulvoRedVial.h"
 #include "RedVial/alta_tension.h"
+#include "RedVial/celda_vial.h"
 #include "RedVial/red_de_celda.h"
+#include "RedVial/seccion_de_via.h"
 #include "Urbanismo/equipar_celda.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 using namespace mulvo::escena;
@@ -210,3 +213,105 @@ static void BM_CeldaVestidaPorElActor(benchmark::State& S)
 	Red->Destroy();
 }
 BENCHMARK(BM_CeldaVestidaPorElActor)->Unit(benchmark::kMillisecond);
+
+// The dressing alone (every pass) over the 49 near start cells, from inputs prepared
+// beforehand as the streaming's worker has them. Target: mean under 2 ms, worst under 10 ms.
+static void BM_VestidoDeLasCeldasDeInicio(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	std::vector<RedEnlazada> Entradas;
+	for (const CeldaDeInicio& C : I.Celdas) Entradas.push_back(preparar_red_enlazada(C.Ejes, I.Modo->Dia));
+	double Media = 0, Peor = 0;
+	int64_t Veces = 0;
+	size_t Objetos = 0;
+	for (auto _ : S)
+		for (size_t K = 0; K < I.Celdas.size(); ++K)
+		{
+			const auto T0 = std::chrono::steady_clock::now();
+			RedDeCelda R = equipar_celda(I.Celdas[K].Malla, Entradas[K], I.Celdas[K].Zonas);
+			const double Ms = ms_desde(T0);
+			Media += Ms, Peor = std::max(Peor, Ms), ++Veces;
+			Objetos = R.Franjas.size() + R.Biondas.size() + R.Farolas.size() + R.Bloques.size() + R.AreasPintadas.size();
+			benchmark::DoNotOptimize(R);
+		}
+	S.counters["celdas"] = double(I.Celdas.size());
+	S.counters["media_ms"] = Media / double(std::max<int64_t>(1, Veces));
+	S.counters["peor_ms"] = Peor;
+	S.counters["objetos_ultima"] = double(Objetos);
+}
+BENCHMARK(BM_VestidoDeLasCeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One motorway cell with everything the dressing lays there: a toll motorway with its plaza,
+// a link meeting it (the lanes' nearest-distance searches along the whole piece are the
+// risk), a service area and the day's works.
+static void BM_CeldaDeAutopistaConEnlacePeajeYArea(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	if (I.Celdas.empty())
+	{
+		S.SkipWithError("sin celdas cercanas");
+		return;
+	}
+	const MallaCelda& M = I.Celdas[I.Celdas.size() / 2].Malla;
+	const double X0 = M.Muestras.front().X, Y0 = M.Muestras.front().Y, Y = Y0 + 500000;
+	const auto eje = [](double AX, double AY, double BX, double BY, int64_t Clase, uint64_t Clave, uint8_t Variante) {
+		EjeVia E;
+		E.X0 = std::llround(AX), E.Y0 = std::llround(AY), E.X1 = std::llround(BX), E.Y1 = std::llround(BY);
+		E.Clase = Clase, E.Clave = Clave, E.Variante = Variante;
+		E.SemiAncho = std::llround(semi_ancho_de_seccion(seccion_de_via(uint64_t(Clase), false, Variante)));
+		return E;
+	};
+	// A 30 km toll motorway crossing the cell, its plaza in the middle of the cell.
+	std::vector<EjeVia> Ejes{eje(X0 + 500000 - 15000000, Y, X0 + 500000 + 15000000, Y, 0, 901, 1),
+	                         eje(X0 + 200000, Y + 20000, X0 - 100000, Y + 150000, 6, 902, 0)};
+	RedEnlazada Red = preparar_red_enlazada(Ejes, I.Modo->Dia);
+	AreaDeServicio A;
+	A.Clave = 903, A.X = X0 + 750000, A.Y = Y, A.SemiAncho = 15500, A.Z = M.Muestras.front().Z;
+	Red.Areas.push_back(A);
+	Red.Incidencias.push_back({0, 901, 0.49, 0.505, 1, false, 60});
+	size_t Objetos = 0;
+	for (auto _ : S)
+	{
+		RedDeCelda R = equipar_celda(M, Red, {});
+		Objetos = R.Franjas.size() + R.Biondas.size() + R.Bloques.size() + R.AreasPintadas.size() + R.Peajes.size() + R.Cruces.size();
+		benchmark::DoNotOptimize(R);
+	}
+	S.counters["objetos"] = double(Objetos);
+}
+BENCHMARK(BM_CeldaDeAutopistaConEnlacePeajeYArea)->Unit(benchmark::kMillisecond);
+
+// The streaming's usual path: each near start cell dressed, built and its sections made ready
+// on the worker (not timed), then mounted on the game thread (timed, mean and worst).
+static void BM_MontajeDeLasCeldasDeInicio(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	AMulvoRedVial* Red = I.Mundo->SpawnActor<AMulvoRedVial>();
+	double Media = 0, Peor = 0, Fondo = 0;
+	int64_t Veces = 0;
+	for (auto _ : S)
+	{
+		for (const CeldaDeInicio& C : I.Celdas)
+		{
+			S.PauseTiming();
+			auto T0 = std::chrono::steady_clock::now();
+			RedDeCelda R = vestir(C, I.Modo->Dia);
+			CeldaVialConstruida Hecha;
+			const bool bContenido = construir_celda_vial({C.Malla, R, &C.AltaTension, I.Modo->Origen, I.Modo->Dia, 1}, Hecha);
+			FSeccionesDeCeldaVial Secciones;
+			if (bContenido) AMulvoRedVial::PrepararSecciones(Hecha, Secciones);
+			Fondo += ms_desde(T0);
+			S.ResumeTiming();
+			T0 = std::chrono::steady_clock::now();
+			Red->CargarCeldaConstruida(C.Malla, Hecha, bContenido, {}, &Secciones);
+			const double Ms = ms_desde(T0);
+			Media += Ms, Peor = std::max(Peor, Ms), ++Veces;
+		}
+		Red->DescargarTodo();
+	}
+	const double N = double(std::max<int64_t>(1, Veces));
+	S.counters["fondo_media_ms"] = Fondo / N;
+	S.counters["montaje_media_ms"] = Media / N;
+	S.counters["montaje_peor_ms"] = Peor;
+	Red->Destroy();
+}
+BENCHMARK(BM_MontajeDeLasCeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,6 +4,8 @@
 // work lands each leaves the record as it is.
 #include "Celdas/mallas_de_celda.h"
 #include "RedVial/red_de_celda.h"
+#include "RedVial/piezas_de_estructura.h"
+#include "RedVial/punto_plano.h"
 #include "RedVial/red_enlazada.h"
 
 #include <cstdint>
@@ -29,6 +31,11 @@ namespace mulvo::escena
 	void bordes_de_via(RedDeCelda& Salida, const CeldaAVestir& Celda);          // guardrails, barriers, screens, lamps
 	void cunetas_en_desmonte(RedDeCelda& Salida, const CeldaAVestir& Celda);
 	void obras_en_calzada(RedDeCelda& Salida, const CeldaAVestir& Celda);       // works from the day's incidents
+	// The scene of an incident of that kind at P facing D, standing on Base (mm): the works
+	// machine and its earth heap (0), two crashed cars and a marker (1), seven rocks (3) drawn
+	// from Semilla; nothing for any other kind.
+	std::vector<BloqueEnCelda> elementos_de_obra(uint8_t Tipo, PuntoPlano P, PuntoPlano D, double Base, uint64_t Semilla);
+
 	// The signs of one piece of the input.
 	void senalizar_tramo(RedDeCelda& Salida, const CeldaAVestir& Celda, size_t Tramo);
 }

@@ -52,7 +52,10 @@ namespace
 	// A record with one of everything the signage switch decides on, over the real dressing.
 	RedDeCelda red_completa(const MallaCelda& M)
 	{
-		RedDeCelda R = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
+		// Without the day's incidents: their works boxes stand whatever the signage setting.
+		RedEnlazada Entrada = preparar_red_enlazada(ejes_de_la_celda_vial(), 0);
+		Entrada.Incidencias.clear();
+		RedDeCelda R = equipar_celda(M, Entrada, {});
 		SenalEnCelda S;
 		S.Tipo = 6, S.Texto = "A", S.X = BordeX + 200000, S.Y = -1490000;
 		R.Senales.push_back(S);

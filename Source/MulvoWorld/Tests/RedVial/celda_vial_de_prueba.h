@@ -6,6 +6,7 @@
 #include "RedVial/red_enlazada.h"
 #include "Vegetacion/celdas_de_prueba.h"
 
+#include <cmath>
 #include <vector>
 
 namespace mulvo::prueba
@@ -22,5 +23,46 @@ namespace mulvo::prueba
 	inline std::vector<EjeVia> ejes_de_la_celda_vial()
 	{
 		return {escena::prueba::Eje(2500000, -1500000, 4500000, -1500000, 1, 77)};
+	}
+
+	// A road input of the given axes as they stand, one piece per axis through Puntos (the
+	// axis's two ends when empty) with the fractions growing evenly, and the day's incidents
+	// as given: the passes of the dressing see only what the test puts there.
+	struct PiezaDePrueba
+	{
+		EjeVia Eje;
+		std::vector<escena::PuntoPlano> Puntos;
+	};
+
+	inline RedEnlazada red_sintetica(const std::vector<PiezaDePrueba>& Piezas, int32_t Dia = -1)
+	{
+		RedEnlazada R;
+		R.Dia = Dia;
+		for (const PiezaDePrueba& P : Piezas)
+		{
+			TramoDeCalzada T;
+			T.Eje = R.Ejes.size();
+			R.Ejes.push_back(P.Eje);
+			T.Puntos = P.Puntos;
+			if (T.Puntos.empty()) T.Puntos = {{double(P.Eje.X0), double(P.Eje.Y0)}, {double(P.Eje.X1), double(P.Eje.Y1)}};
+			double Total = 0;
+			for (size_t I = 1; I < T.Puntos.size(); ++I) Total += std::hypot(T.Puntos[I].X - T.Puntos[I - 1].X, T.Puntos[I].Y - T.Puntos[I - 1].Y);
+			double Hecho = 0;
+			for (size_t I = 0; I < T.Puntos.size(); ++I)
+			{
+				if (I) Hecho += std::hypot(T.Puntos[I].X - T.Puntos[I - 1].X, T.Puntos[I].Y - T.Puntos[I - 1].Y);
+				T.Parametros.push_back(Total > 0 ? Hecho / Total : 0.0);
+			}
+			T.Semiancho = double(P.Eje.SemiAncho);
+			T.Clase = P.Eje.Clase;
+			const auto unidad = [](escena::PuntoPlano A, escena::PuntoPlano B) {
+				const double L = std::hypot(B.X - A.X, B.Y - A.Y);
+				return L > 0 ? escena::PuntoPlano{(B.X - A.X) / L, (B.Y - A.Y) / L} : escena::PuntoPlano{1, 0};
+			};
+			T.DireccionInicial = unidad(T.Puntos[0], T.Puntos[1]);
+			T.DireccionFinal = unidad(T.Puntos[T.Puntos.size() - 2], T.Puntos.back());
+			R.Tramos.push_back(std::move(T));
+		}
+		return R;
 	}
 }
