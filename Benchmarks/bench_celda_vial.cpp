@@ -10,6 +10,7 @@
 #include "RedVial/celda_vial.h"
 #include "RedVial/red_de_celda.h"
 #include "RedVial/seccion_de_via.h"
+#include "Urbanismo/colocador_de_senales.h"
 #include "Urbanismo/equipar_celda.h"
 
 #include <benchmark/benchmark.h>
@@ -315,3 +316,41 @@ static void BM_MontajeDeLasCeldasDeInicio(benchmark::State& S)
 	Red->Destroy();
 }
 BENCHMARK(BM_MontajeDeLasCeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sign pass alone over the 49 near start cells: every piece of each cell's input (each is
+// looked at by every cell within 1 km) signed in both directions. Target: mean under 3 ms.
+static void BM_SenalizacionDeLasCeldasDeInicio(benchmark::State& S)
+{
+	Inicio& I = inicio();
+	std::vector<RedEnlazada> Entradas;
+	std::vector<RedDeCelda> Vestidas;
+	for (const CeldaDeInicio& C : I.Celdas)
+	{
+		Entradas.push_back(preparar_red_enlazada(C.Ejes, I.Modo->Dia));
+		Vestidas.push_back(equipar_celda(C.Malla, Entradas.back(), C.Zonas));
+	}
+	double Media = 0, Peor = 0;
+	int64_t Veces = 0;
+	size_t Senales = 0;
+	for (auto _ : S)
+		for (size_t K = 0; K < I.Celdas.size(); ++K)
+		{
+			const MallaCelda& M = I.Celdas[K].Malla;
+			RedDeCelda R = Vestidas[K];
+			R.Senales.clear();
+			const double X0 = M.Muestras.front().X, Y0 = M.Muestras.front().Y;
+			const CeldaAVestir Celda{M, Entradas[K], I.Celdas[K].Zonas, ano_del_vestido(Entradas[K].Dia), X0, Y0, 1000000.0,
+			                         M.CeldaX * 1000000 + 31250 - int64_t(X0), M.CeldaY * 1000000 + 31250 - int64_t(Y0)};
+			const auto T0 = std::chrono::steady_clock::now();
+			ColocadorDeSenales Colocador(Celda, R);
+			for (const TramoDeCalzada& T : Entradas[K].Tramos)
+				if (T.Eje < Entradas[K].Ejes.size() && Entradas[K].Ejes[T.Eje].Clase != 7) Colocador.SenalizarTramo(T, Entradas[K].Ejes[T.Eje]);
+			const double Ms = ms_desde(T0);
+			Media += Ms, Peor = std::max(Peor, Ms), ++Veces;
+			Senales += R.Senales.size();
+		}
+	S.counters["media_ms"] = Media / double(std::max<int64_t>(1, Veces));
+	S.counters["peor_ms"] = Peor;
+	S.counters["senales_por_celda"] = double(Senales) / double(std::max<int64_t>(1, Veces));
+}
+BENCHMARK(BM_SenalizacionDeLasCeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(5);

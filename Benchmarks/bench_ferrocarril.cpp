@@ -1,12 +1,19 @@
 // The railway network of the start region, built once on the game thread: the
-// whole build (lines, km), and apart its corridors, profiles and infrastructure.
+// whole build (lines, km), and apart its corridors, profiles and infrastructure;
+// then its trains: one formation, the yearly service of its lines, their vehicles
+// at a minute and the steps of a train's motion.
 #include "Ferrocarril/corredores_ferroviarios.h"
+#include "Ferrocarril/dinamica_de_tren.h"
+#include "Ferrocarril/horario_de_linea.h"
+#include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Celdas/modelo_de_escena.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -67,7 +74,7 @@ static void BM_CorredoresDeLaRed(benchmark::State& S)
 		for (size_t I = 0; I < Pares.size(); ++I)
 		{
 			const uint8_t C = clase_de_linea(R.EstadoDeLinea(R.Lineas[I]));
-			benchmark::DoNotOptimize(corredor_de_linea(Pares[I].first, Pares[I].second, parametros_de_trazado(C, R.Lineas[I].Construida != 0),
+			benchmark::DoNotOptimize(corredor_de_linea(Pares[I].first, Pares[I].second, parametros_de_trazado(C, R.Lineas[I].tren_abierto != 0),
 				R.Marcadas.count(R.Lineas[I].Id) ? -1.0 : 1.0, R.Marcadas.count(R.Lineas[I].Id) ? 100000.0 : 40000.0, Suelo));
 		}
 	S.counters["lineas"] = double(Pares.size());
@@ -89,7 +96,7 @@ static void BM_PerfilesDeLaRed(benchmark::State& S)
 			EjeFerroviario E = R.Ejes.at(L.Id);
 			const DisposicionDeVia& D = R.Disposiciones.at(L.Id);
 			const EjeFerroviario* Padre = D.LineaCompartida ? &R.Ejes.at(D.LineaCompartida) : nullptr;
-			perfilar_eje(E, clase_de_linea(R.EstadoDeLinea(L)), L.Construida != 0, L.Paradas, Padre, D.TramoCompartido, Carreteras[I], Suelo);
+			perfilar_eje(E, clase_de_linea(R.EstadoDeLinea(L)), L.tren_abierto != 0, L.Paradas, Padre, D.TramoCompartido, Carreteras[I], Suelo);
 			benchmark::DoNotOptimize(E);
 		}
 }
@@ -112,3 +119,96 @@ static void BM_CorredoresReservados(benchmark::State& S)
 			[&R](const LineaDeTransporte& L) { return R.EstadoDeLinea(L); }, 0, 0.0, 0.0, 0.0));
 }
 BENCHMARK(BM_CorredoresReservados)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The start region's lines re-planned over the years with their towns' sizes, as the game does
+	// each new year (the towns held at their starting size).
+	std::vector<LineaDeTransporte> lineas_del_ano(int32_t Anos)
+	{
+		const RedFerroviaria& R = red();
+		std::vector<LineaDeTransporte> Lineas = R.Lineas;
+		const auto Poblacion = [&R](const std::string& Nombre) {
+			const Municipio* M = municipio_por_nombre(R.Municipios, Nombre);
+			return M ? M->Poblacion() : 20.0;
+		};
+		for (int32_t Y = 0; Y < Anos; ++Y)
+			for (LineaDeTransporte& L : Lineas) L.Actualizar(Poblacion(L.NombreDeOrigen), Poblacion(L.NombreDeDestino), Y, 652672, -1.0);
+		return Lineas;
+	}
+}
+
+// One train made up: every line of the region in its state, every service, years 1900 to 2030 (under 20 us a call).
+static void BM_FormarTren(benchmark::State& S)
+{
+	const RedFerroviaria& R = red();
+	std::vector<PeticionDeTren> Peticiones;
+	for (const LineaDeTransporte& L : R.Lineas)
+		for (int32_t Ano = 1900; Ano <= 2030; Ano += 13)
+			for (uint8_t Servicio = 0; Servicio <= 10; ++Servicio)
+			{
+				PeticionDeTren P;
+				P.ano = Ano;
+				P.servicio = Servicio;
+				P.via = {R.EstadoDeLinea(L), uint8_t(Ano >= ano_de_electrificacion(L.Id, clase_de_linea(R.EstadoDeLinea(L)), L.AnoDeApertura(R.EstadoDeLinea(L)))), L.Id};
+				P.semilla = L.Id ^ (uint64_t(Ano) * 40503u + Servicio);
+				Peticiones.push_back(P);
+			}
+	size_t I = 0;
+	for (auto _ : S)
+	{
+		benchmark::DoNotOptimize(formar_tren(Peticiones[I]));
+		if (++I == Peticiones.size()) I = 0;
+	}
+	S.counters["peticiones"] = double(Peticiones.size());
+}
+BENCHMARK(BM_FormarTren)->Unit(benchmark::kMicrosecond);
+
+// The yearly re-planning of every line of the region over 60 years (under 5 ms).
+static void BM_LineasDeSesentaAnos(benchmark::State& S)
+{
+	size_t EnServicio = 0;
+	for (auto _ : S)
+	{
+		const std::vector<LineaDeTransporte> Lineas = lineas_del_ano(60);
+		EnServicio = size_t(std::count_if(Lineas.begin(), Lineas.end(), [](const LineaDeTransporte& L) { return L.en_servicio != 0; }));
+		benchmark::DoNotOptimize(Lineas);
+	}
+	S.counters["lineas"] = double(red().Lineas.size());
+	S.counters["en_servicio"] = double(EnServicio);
+}
+BENCHMARK(BM_LineasDeSesentaAnos)->Unit(benchmark::kMillisecond);
+
+// The vehicles of every line at one minute, asked every frame (under 0.2 ms); a morning minute.
+static void BM_VehiculosDeLasLineas(benchmark::State& S)
+{
+	const std::vector<LineaDeTransporte> Lineas = lineas_del_ano(30);
+	size_t Vehiculos = 0;
+	int32_t Servicios = 0;
+	for (const LineaDeTransporte& L : Lineas) Servicios += L.servicios;
+	for (auto _ : S)
+	{
+		Vehiculos = 0;
+		for (const LineaDeTransporte& L : Lineas) Vehiculos += vehiculos_de_linea_en(L, 600.5, false).size();
+		benchmark::DoNotOptimize(Vehiculos);
+	}
+	S.counters["vehiculos"] = double(Vehiculos);
+	S.counters["servicios"] = double(Servicios);
+}
+BENCHMARK(BM_VehiculosDeLasLineas)->Unit(benchmark::kMicrosecond);
+
+// 600 steps of 0.1 s of a long-distance locomotive train starting on a 10 per mille climb in a curve.
+static void BM_SeiscientosPasosDeTren(benchmark::State& S)
+{
+	const DinamicaDeTren T = dinamica_de_material(*material_rodante("electrica-269"), 440 * 37.5);
+	double Recorrido = 0.0;
+	for (auto _ : S)
+	{
+		EstadoDinamico E;
+		for (int I = 0; I < 600; ++I) T.Avanzar({1.0, 0.0, false}, {10.0, 800.0, 1.0}, E, 0.1);
+		Recorrido = E.posicion;
+		benchmark::DoNotOptimize(E);
+	}
+	S.counters["metros"] = Recorrido;
+}
+BENCHMARK(BM_SeiscientosPasosDeTren)->Unit(benchmark::kMicrosecond);

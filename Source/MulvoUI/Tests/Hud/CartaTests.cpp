@@ -157,7 +157,7 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	Linea.Tipo = 0;
 	Linea.Trazado = {{Cx - 5e6, Cy}, {Cx + 5e6, Cy}};
 	P.Modo->LineasDeTransporte = {Linea};
-	Linea.Construida = 0;
+	Linea.tren_abierto = 0;
 	P.Modo->LineasDeTransporte.push_back(Linea);
 	P.Modo->SegmentosDeObra = {{Cx, Cy, Cx + 10000, Cy, 0}};
 	// The regional roads under a 128 km sheet: each piece's casing right before its fill.

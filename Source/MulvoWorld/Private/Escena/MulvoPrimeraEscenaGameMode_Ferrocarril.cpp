@@ -39,6 +39,8 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 		UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] %s: %.1f km, %d puntos", I->Nombre.c_str(), E->Longitud() * 0.001, int32(E->Puntos.size()));
 	}
 	CorredoresFerroviarios();
+	AnoDeLasLineas = -1;
+	ActualizarLineasDelAno(Dia / 365);
 }
 
 int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_de_la_partida(Dia); }
@@ -153,7 +155,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 	const LineaDeTransporte* Linea = nullptr;
 	int32 Cuenta = 0;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
-		if (L.Tipo == 1 && L.Construida && Cuenta++ == N)
+		if (L.Tipo == 1 && L.tren_abierto && Cuenta++ == N)
 		{
 			Linea = &L;
 			break;

@@ -107,6 +107,12 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAEstacion(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 0));
 		}
 
+		void Lineas(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo))
+				for (const FString& L : M->Lineas()) ImprimirEnConsola(L);
+		}
+
 		void ExamenDeMaquinista(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ExamenDeMaquinista(Args);
@@ -166,6 +172,7 @@ namespace mulvo::consola
 			{"mulvo.IrAlAreaDeServicio", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlAreaDeServicio},
 			{"mulvo.IrAlPeajeDeSalida", "Lleva junto al peaje de salida n (0: el mas cercano) de una autopista de peaje", EFormaDeComando::MundoYArgumentos, &IrAlPeajeDeSalida},
 			{"mulvo.IrAEstacion", "Lleva al anden de la estacion de la linea de tren n (0: la primera); con k, al apeadero k", EFormaDeComando::MundoYArgumentos, &IrAEstacion},
+			{"mulvo.Lineas", nullptr, EFormaDeComando::MundoYArgumentos, &Lineas},
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},

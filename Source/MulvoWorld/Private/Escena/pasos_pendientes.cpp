@@ -5,5 +5,4 @@
 void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }

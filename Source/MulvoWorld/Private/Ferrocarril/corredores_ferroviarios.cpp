@@ -7,7 +7,7 @@ namespace mulvo::escena::ferrovia
 {
 	double longitud_reservada(const LineaDeTransporte& Linea, double L, double Anos)
 	{
-		if (Linea.Construida) return L;
+		if (Linea.tren_abierto) return L;
 		if (Linea.InicioDeObras < 0 || Anos < Linea.InicioDeObras) return 0.0;
 		const double K = std::min((Anos - Linea.InicioDeObras) / std::max(double(Linea.Apertura - Linea.InicioDeObras), 1.0), 1.0);
 		return L * std::max(K, 0.02);
@@ -26,7 +26,7 @@ namespace mulvo::escena::ferrovia
 			if (ItEje == Ejes.end() || !ItEje->second.Usable()) continue;
 			const EjeFerroviario& Eje = ItEje->second;
 			const double L = Eje.Longitud();
-			if (!Linea.Construida && (Linea.InicioDeObras < 0 || Anos < Linea.InicioDeObras)) continue;
+			if (!Linea.tren_abierto && (Linea.InicioDeObras < 0 || Anos < Linea.InicioDeObras)) continue;
 			const double T = longitud_reservada(Linea, L, Anos);
 			double A = 0.0, O = 0.0;
 			if (const auto D = Disposiciones.find(Linea.Id); D != Disposiciones.end())
@@ -47,10 +47,10 @@ namespace mulvo::escena::ferrovia
 				const double Fin = Simple.Puntos[I + 1].S;
 				if (Fin <= A) continue;
 				const PuntoDeEje Q = T < Fin ? Eje.PuntoEn(T) : Simple.Puntos[I + 1];
-				const bool Ancho = Linea.Construida && (Fin > L - 500.0 || (A <= 0.0 && P.S < 500.0));
+				const bool Ancho = Linea.tren_abierto && (Fin > L - 500.0 || (A <= 0.0 && P.S < 500.0));
 				Anadir(P, Q, N + (Ancho ? 5000.0 : 0.0));
 			}
-			if (!Linea.Construida) continue;
+			if (!Linea.tren_abierto) continue;
 			for (const bool Final : {false, true})
 			{
 				if (!Final && A > 0.0) continue;

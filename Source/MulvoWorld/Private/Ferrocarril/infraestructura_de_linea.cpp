@@ -22,6 +22,15 @@ namespace mulvo::escena::ferrovia
 {
 	uint8_t clase_de_linea(uint8_t Estado) { return Estado == 1 || Estado == 2 ? Estado : 0; }
 
+	int32_t ano_de_electrificacion(uint64_t Id, uint8_t Clase, int32_t Ano)
+	{
+		const auto H = [Id](uint64_t K) { return splitmix64(Id ^ K); };
+		if (Clase == 1) return Ano;
+		if (Clase == 2) return H(0xfe5f) % 3 != 0 ? 9999 : int32_t(H(0xfe60) % 70) + 1930;
+		if ((H(0xe3e) & 3) == 0) return 9999;
+		return int32_t(H(0xe1e) % 46 + H(0xe2e) % 46) + 1925;
+	}
+
 	int32_t velocidad_de_clase(uint8_t Clase) { return Clase == 1 ? 300 : Clase == 2 ? 90 : 160; }
 
 	int32_t numero_de_linea(uint8_t Clase, double Dx, double Dy, bool Grande, uint64_t Semilla)

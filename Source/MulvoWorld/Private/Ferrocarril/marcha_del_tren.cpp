@@ -1,5 +1,6 @@
 #include "Ferrocarril/marcha_del_tren.h"
 
+#include "Ferrocarril/linea_de_transporte.h"
 #include "Municipios/azar.h"
 
 #include <algorithm>
@@ -103,5 +104,35 @@ namespace mulvo::escena
 		const uint64_t S = uint64_t(int64_t(Limite * 10.0)), T = uint64_t(int64_t(Tiempo * 7.0));
 		const uint64_t V = ((((P ^ (D << 20)) << 12) ^ S) << 8) ^ T ^ M;
 		return mezcla64(V);
+	}
+}
+
+namespace mulvo::escena::ferrovia
+{
+	MarchaDeTren marcha_del_tren(const LineaDeTransporte& L, int32_t Salida, bool Ida)
+	{
+		MarchaDeTren R;
+		R.longitud = L.LongitudKm * 1000.0;
+		R.salida = Salida;
+		const double G = double(std::max<long>(std::lround(L.LongitudKm / parametros_de_linea(L.Tipo).VelocidadKmh * 60.0) + 3, 5));
+		std::vector<std::pair<double, std::string>> Paradas;
+		for (size_t I = 0; I < L.Paradas.size(); ++I)
+			Paradas.emplace_back(Ida ? L.Paradas[I] : 1.0 - L.Paradas[I], I < L.NombresDeParadas.size() ? L.NombresDeParadas[I] : std::string());
+		std::stable_sort(Paradas.begin(), Paradas.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+		double Partida = Salida, F0 = 0.0;
+		for (auto& [F, Nombre] : Paradas)
+		{
+			ParadaDeMarcha P;
+			P.distancia = F * R.longitud;
+			P.llegada = Partida + (F - F0) * G;
+			P.partida = P.llegada + 1.0;
+			P.nombre = std::move(Nombre);
+			Partida = P.partida;
+			F0 = F;
+			R.paradas.push_back(std::move(P));
+		}
+		const double Llegada = Partida + (1.0 - F0) * G;
+		R.paradas.push_back({R.longitud, Llegada, Llegada, Ida ? L.NombreDeDestino : L.NombreDeOrigen});
+		return R;
 	}
 }

@@ -85,7 +85,7 @@ namespace mulvo::escena::ferrovia
 					DisposicionDeVia& DP = Red.Disposiciones[E.Id];
 					const double Empalme = std::min(Padre.Longitud() / 3.0, 3500.0);
 					DesvioEnVia Desvio;
-					Eje = eje_de_ramal(Padre, Empalme, {B.X, B.Y}, C, Linea.Construida != 0, DP.Vias >= 2 ? DP.Entrevia / 2.0 : 0.0, &Desvio);
+					Eje = eje_de_ramal(Padre, Empalme, {B.X, B.Y}, C, Linea.tren_abierto != 0, DP.Vias >= 2 ? DP.Entrevia / 2.0 : 0.0, &Desvio);
 					if (!Eje.Usable()) break;
 					D.TramoCompartido = Empalme;
 					D.LineaCompartida = E.Id;
@@ -94,7 +94,7 @@ namespace mulvo::escena::ferrovia
 					DP.Desvios.push_back(Desvio);
 					break;
 				}
-				if (!Eje.Usable()) Eje = trazar_eje({A.X, A.Y}, {B.X, B.Y}, C, Lado, Minimo, Linea.Construida != 0);
+				if (!Eje.Usable()) Eje = trazar_eje({A.X, A.Y}, {B.X, B.Y}, C, Lado, Minimo, Linea.tren_abierto != 0);
 				Linea.Trazado.clear();
 				for (const PuntoDeEje& P : Eje.Puntos) Linea.Trazado.push_back({P.X, P.Y});
 				Linea.LongitudKm = Eje.Longitud() * 0.001;
@@ -109,7 +109,7 @@ namespace mulvo::escena::ferrovia
 				const EjeFerroviario* Padre = nullptr;
 				if (D.LineaCompartida != 0)
 					if (const auto It = Red.Ejes.find(D.LineaCompartida); It != Red.Ejes.end()) Padre = &It->second;
-				perfilar_eje(Eje, clase_de_linea(Red.EstadoDeLinea(Linea)), Linea.Construida != 0, Linea.Paradas, Padre, D.TramoCompartido,
+				perfilar_eje(Eje, clase_de_linea(Red.EstadoDeLinea(Linea)), Linea.tren_abierto != 0, Linea.Paradas, Padre, D.TramoCompartido,
 					carreteras_del_eje(Eje, Cache), suelo_de_la_region());
 			}
 
@@ -142,7 +142,7 @@ namespace mulvo::escena::ferrovia
 				LineaDeTransporte Linea;
 				Linea.Id = (KP * 5u) ^ KR;
 				Linea.Tipo = 1;
-				Linea.Construida = uint8_t(mezcla64((KP * 7u) ^ KR) % 10 < 7);
+				Linea.tren_abierto = uint8_t(mezcla64((KP * 7u) ^ KR) % 10 < 7);
 				Linea.NombreDeOrigen = R.Nombre;
 				Linea.NombreDeDestino = P.Nombre;
 
@@ -163,7 +163,7 @@ namespace mulvo::escena::ferrovia
 					H.NombreDeDestino = Linea.NombreDeDestino;
 					H.InicioDeObras = Ano - 2000;
 					H.Apertura = Ano - 1996;
-					H.Construida = uint8_t(Ano <= 1996);
+					H.tren_abierto = uint8_t(Ano <= 1996);
 					Red.Marcadas.insert(H.Id);
 					const auto [Ha, Hb] = estaciones_del_par(R, P, -100000.0);
 					Trazar(H, Ha, Hb, -1.0, 100000.0, true, R.Clase, P.Clase);

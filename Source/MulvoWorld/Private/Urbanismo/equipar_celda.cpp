@@ -8,6 +8,7 @@
 #include "RedVial/trazado_de_calzadas.h"
 #include "Urbanismo/altura_en_celda.h"
 #include "Urbanismo/ayudas_del_eje.h"
+#include "Urbanismo/colocador_de_senales.h"
 #include "Urbanismo/pasos_del_vestido.h"
 
 #include <algorithm>
@@ -340,8 +341,9 @@ namespace mulvo::escena
 		cunetas_en_desmonte(Salida, Celda);
 		Salida.Incidencias = Red.Incidencias;
 		obras_en_calzada(Salida, Celda);
-		for (size_t I = 0; I < Red.Tramos.size(); ++I)
-			if (Red.Tramos[I].Eje < Red.Ejes.size() && Red.Ejes[Red.Tramos[I].Eje].Clase != 7) senalizar_tramo(Salida, Celda, I);
+		ColocadorDeSenales Senales(Celda, Salida);
+		for (const TramoDeCalzada& T : Red.Tramos)
+			if (T.Eje < Red.Ejes.size() && Red.Ejes[T.Eje].Clase != 7) Senales.SenalizarTramo(T, Red.Ejes[T.Eje]);
 
 		limpiar_senales_y_hitos(Salida, Red);
 		cruces(Salida, Malla, V, Red);

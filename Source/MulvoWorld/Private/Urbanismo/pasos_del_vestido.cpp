@@ -434,6 +434,4 @@ namespace mulvo::escena
 			}
 		}
 	}
-
-	void senalizar_tramo(RedDeCelda&, const CeldaAVestir&, size_t) {}
 }

@@ -14,6 +14,8 @@
 #include "Escena/plan_de_celdas.h"
 #include "Escena/visita_al_local.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
+#include "Ferrocarril/horario_de_linea.h"
+#include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Framework/GameFramework.h"
@@ -448,6 +450,14 @@ public:
 	void PerfilarEje(mulvo::escena::ferrovia::EjeFerroviario& Eje, uint8 Clase, bool Existente, const std::vector<double>& Paradas,
 		const mulvo::escena::ferrovia::EjeFerroviario* Padre, double Compartido);
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
+	// The lines' service brought up to a year index (day / 365), year by year; their list, one text each.
+	void ActualizarLineasDelAno(int32 Anos);
+	TArray<FString> Lineas();
+	// A line's state, catenary and region key in a calendar year.
+	mulvo::escena::ViaDelTren EstadoDeLineaDelAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const;
+	// The train of one departure this year, and the key that names it.
+	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
+		uint64& Clave) const;
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
 

@@ -54,6 +54,8 @@ namespace mulvo::escena::ferrovia
 
 	// Line state (1 marked high-speed, 2 narrow gauge) to class; any other state is class 0.
 	uint8_t clase_de_linea(uint8_t Estado);
+	// The year from which a line of that class has its catenary (9999 never); Ano is the opening year.
+	int32_t ano_de_electrificacion(uint64_t Id, uint8_t Clase, int32_t Ano);
 	// The top speed of a class, km/h.
 	int32_t velocidad_de_clase(uint8_t Clase);
 	int32_t numero_de_linea(uint8_t Clase, double Dx, double Dy, bool Grande, uint64_t Semilla);

@@ -2,27 +2,14 @@
 // One run of a train (or any vehicle with its dynamics) between two stops, simulated in steps
 // of half a second, and the speed profile that keeps to a timetable: the lowest top speed that
 // still arrives in time. SI units.
+#include "Ferrocarril/dinamica_de_tren.h"
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mulvo::escena
 {
-	struct DinamicaDeTren
-	{
-		double Masa = 0;              // kg
-		double MasaAdherente = 0;     // kg on the driven axles
-		double Potencia = 0;          // W
-		double FuerzaMaxima = 0;      // N
-		double VelocidadMaxima = 0;   // m/s; no traction from this speed on
-		double ResistenciaA = 0;      // N
-		double ResistenciaB = 0;      // N per m/s
-		double ResistenciaC = 0;      // N per (m/s)^2
-		double FactorDeInercia = 0;   // effective mass = (1 + factor) x Masa
-		double DeceleracionDeServicio = 1.0; // m/s^2
-		double DeceleracionPlena = 1.4;      // m/s^2 at brake level 1
-		double TiempoDeRespuesta = 1.0;      // s
-	};
-
 	// The run's time in seconds over Distancia from standstill to standstill with that top
 	// speed; with series, one position and one speed per step and the end last.
 	double simular_marcha(const DinamicaDeTren& Dinamica, double Distancia, double Tope, std::vector<double>* Posiciones = nullptr,
@@ -45,4 +32,31 @@ namespace mulvo::escena
 	// The key of a profile in the game's cache: power, mass, distance, the limit in tenths and
 	// the time in sevenths of a second, whole.
 	uint64_t clave_de_perfil_de_marcha(const DinamicaDeTren& Dinamica, double Distancia, double Tiempo, double Limite);
+}
+
+namespace mulvo::escena
+{
+	struct LineaDeTransporte;
+
+	// A stop of a timed train run: metres from the start, minutes of arrival and departure.
+	struct ParadaDeMarcha
+	{
+		double distancia = 0.0;
+		double llegada = 0.0, partida = 0.0;
+		std::string nombre;
+	};
+
+	// A train departure's run: its stops in travel order, the terminus last.
+	struct MarchaDeTren
+	{
+		double longitud = 0.0; // m
+		double salida = 0.0;   // departure minute
+		std::vector<ParadaDeMarcha> paradas;
+	};
+}
+
+namespace mulvo::escena::ferrovia
+{
+	// The run of the departure at that minute, from the origin (Ida) or from the destination.
+	MarchaDeTren marcha_del_tren(const LineaDeTransporte& Linea, int32_t Salida, bool Ida);
 }

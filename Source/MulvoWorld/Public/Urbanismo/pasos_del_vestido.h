@@ -36,6 +36,4 @@ namespace mulvo::escena
 	// from Semilla; nothing for any other kind.
 	std::vector<BloqueEnCelda> elementos_de_obra(uint8_t Tipo, PuntoPlano P, PuntoPlano D, double Base, uint64_t Semilla);
 
-	// The signs of one piece of the input.
-	void senalizar_tramo(RedDeCelda& Salida, const CeldaAVestir& Celda, size_t Tramo);
 }

@@ -200,7 +200,7 @@ TEST(InfraestructuraDeLinea, RecordsOfTheLines)
 TEST(CorredoresFerroviarios, ReservedLengthAndSegments)
 {
 	LineaDeTransporte Obra;
-	Obra.Construida = 0;
+	Obra.tren_abierto = 0;
 	Obra.InicioDeObras = 2;
 	Obra.Apertura = 6;
 	struct Caso { double Anos, Parte; };
@@ -228,7 +228,7 @@ TEST(CorredoresFerroviarios, ReservedLengthAndSegments)
 	EXPECT_LT(C.size(), T.size());
 	for (const TramoDeCalle& S : C) EXPECT_GT(std::max(S.X0, S.X1), 500000.0);
 	// A line that opens gains its extensions and the list changes.
-	L.Construida = 0;
+	L.tren_abierto = 0;
 	L.InicioDeObras = 0;
 	L.Apertura = 1;
 	EXPECT_FALSE(mismos_corredores(T, corredores_ferroviarios({L}, Ejes, {}, Ordinaria, 400, 0.0, 0.0, 0.0)));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace mulvo::escena;
@@ -14,6 +15,22 @@ using namespace mulvo::escena::ferrovia;
 namespace
 {
 	// The network around the start village, built once for the tests of this file.
+	// A line as the network lays it, without the figures its yearly service adds.
+	LineaDeTransporte sin_servicio(LineaDeTransporte L)
+	{
+		const LineaDeTransporte Nueva;
+		L.anos_con_demanda = Nueva.anos_con_demanda;
+		L.en_servicio = Nueva.en_servicio;
+		L.servicios = Nueva.servicios;
+		L.anos_viable = Nueva.anos_viable;
+		L.anos_no_viable = Nueva.anos_no_viable;
+		L.ano_de_inicio = Nueva.ano_de_inicio;
+		L.viajeros = Nueva.viajeros;
+		L.ingresos = Nueva.ingresos;
+		L.costes = Nueva.costes;
+		return L;
+	}
+
 	const RedFerroviaria& red_de_inicio()
 	{
 		static const RedFerroviaria Red = []
@@ -96,7 +113,8 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	EXPECT_TRUE(GM.LineasDeTransporte.empty());
 	EXPECT_TRUE(GM.IrAEstacion(0, 0));
 	ASSERT_FALSE(GM.LineasDeTransporte.empty());
-	EXPECT_EQ(GM.LineasDeTransporte, red_de_inicio().Lineas);
+	ASSERT_EQ(GM.LineasDeTransporte.size(), red_de_inicio().Lineas.size());
+	for (size_t I = 0; I < GM.LineasDeTransporte.size(); ++I) EXPECT_EQ(sin_servicio(GM.LineasDeTransporte[I]), red_de_inicio().Lineas[I]) << I;
 	EXPECT_FALSE(GM.IrAEstacion(1000, 0));
 	EXPECT_TRUE(GM.TramosPorCelda.count(ClaveDeCorredores));
 	// The new corridors unloaded the cells around the player; once they are back, a second
@@ -121,6 +139,41 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	double X = 0, Y = 0;
 	GM.PuntoDeVia(X, Y, L, P.X, P.Y, true);
 	EXPECT_NEAR(std::hypot(X - P.X, Y - P.Y), D.Vias >= 2 ? D.Entrevia / 2 : 0.0, 1.0);
+
+	// The lines' service is planned up to this year with the network, and only grows.
+	EXPECT_EQ(GM.AnoDeLasLineas, GM.Dia / 365);
+	EXPECT_EQ(GM.Lineas().Num(), int32(GM.LineasDeTransporte.size()));
+	GM.ActualizarLineasDelAno(3);
+	GM.ActualizarLineasDelAno(2);
+	EXPECT_EQ(GM.AnoDeLasLineas, 3);
+	const auto Corre = std::find_if(GM.LineasDeTransporte.begin(), GM.LineasDeTransporte.end(), [](const LineaDeTransporte& X) { return X.en_servicio != 0; });
+	ASSERT_NE(Corre, GM.LineasDeTransporte.end());
+
+	// Each departure's train: the same departure the same train and key, the way back another key.
+	const HorarioDeLinea H = horario_de_linea(*Corre);
+	ASSERT_FALSE(H.ida.empty());
+	std::vector<VehiculoDeLinea> V = vehiculos_de_linea_en(*Corre, H.ida[0] + 1.0, false);
+	ASSERT_FALSE(V.empty());
+	V[0].sentido = 1;
+	uint64 Clave = 0, Otra = 0, Vuelta = 0;
+	const FormacionDeTren F = GM.FormarTrenDelServicio(*Corre, V[0], Clave);
+	ASSERT_NE(F.material, nullptr);
+	EXPECT_EQ(F.ano, GM.AnoActual());
+	EXPECT_EQ(GM.FormarTrenDelServicio(*Corre, V[0], Otra).numero, F.numero);
+	EXPECT_EQ(Otra, Clave);
+	V[0].sentido = 0;
+	GM.FormarTrenDelServicio(*Corre, V[0], Vuelta);
+	EXPECT_NE(Vuelta, Clave);
+	for (const LineaDeTransporte& X : GM.LineasDeTransporte)
+	{
+		const uint8 Estado = GM.EstadoDeLinea(X);
+		EXPECT_EQ(GM.EstadoDeLineaDelAno(X, 1920).electrificada, 0) << X.Id;
+		EXPECT_EQ(GM.EstadoDeLineaDelAno(X, 2000).estado, Estado);
+		if (Estado == 1)
+		{
+			EXPECT_EQ(GM.EstadoDeLineaDelAno(X, X.Apertura + 1996).electrificada, 1) << X.Id;
+		}
+	}
 
 	LineaDeTransporte Coche;
 	Coche.Trazado = {{0, 0}};

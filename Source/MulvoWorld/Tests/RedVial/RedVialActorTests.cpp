@@ -56,6 +56,7 @@ namespace
 		RedEnlazada Entrada = preparar_red_enlazada(ejes_de_la_celda_vial(), 0);
 		Entrada.Incidencias.clear();
 		RedDeCelda R = equipar_celda(M, Entrada, {});
+		R.Senales.clear(); // only the test's own sign
 		SenalEnCelda S;
 		S.Tipo = 6, S.Texto = "A", S.X = BordeX + 200000, S.Y = -1490000;
 		R.Senales.push_back(S);
@@ -304,6 +305,7 @@ TEST(RedVialActorTest, OnlyBuiltSignsAreListedAndTheyLeaveWithTheirCell)
 	AMulvoRedVial* R = red_vial();
 	const MallaCelda M = celda_vial_llana();
 	RedDeCelda Red = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
+	Red.Senales.clear(); // only the test's own signs
 	for (int32 I = 0; I < 300; ++I) // more faces than the atlas holds
 	{
 		SenalEnCelda S;

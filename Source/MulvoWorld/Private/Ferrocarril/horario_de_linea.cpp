@@ -1,0 +1,148 @@
+#include "Ferrocarril/horario_de_linea.h"
+
+#include "Carta/capas_de_la_carta.h"
+#include "Empresas/lineas_de_viaje.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace mulvo::escena
+{
+	HorarioDeLinea horario_de_linea(const LineaDeTransporte& L)
+	{
+		HorarioDeLinea H;
+		int32_t N = L.servicios;
+		if (N <= 0) return H;
+		if (L.urbana)
+		{
+			for (int32_t I = 0; I < N; ++I) H.ida.push_back(390 + 990 * I / N);
+			return H;
+		}
+		const int32_t T = L.MinutosDeViaje();
+		if (L.servicio_garantizado)
+		{
+			H.ida.push_back(465);
+			H.vuelta.push_back(1100 - T); // back at 18:20
+			--N;
+		}
+		for (int32_t I = 0; I < N; ++I)
+		{
+			const int32_t C = 870 * (I + 1) / (N + 1) + 390;
+			H.ida.push_back(C / 5 * 5);
+			H.vuelta.push_back((T + C + 20) / 5 * 5);
+		}
+		std::sort(H.ida.begin(), H.ida.end());
+		std::sort(H.vuelta.begin(), H.vuelta.end());
+		return H;
+	}
+
+	std::vector<VehiculoDeLinea> vehiculos_de_linea_en(const LineaDeTransporte& L, double Minuto, bool Domingo)
+	{
+		std::vector<VehiculoDeLinea> Salida;
+		if (!L.en_servicio || Domingo) return Salida;
+		const HorarioDeLinea H = horario_de_linea(L);
+		const int32_t T = L.MinutosDeViaje();
+		std::vector<double> Paradas[2] = {L.Paradas, L.Paradas};
+		for (double& F : Paradas[1]) F = 1.0 - F;
+		for (std::vector<double>& P : Paradas) std::sort(P.begin(), P.end());
+		const double M = std::max(double(T) - double(L.Paradas.size()), 1.0);
+		for (int32_t Sentido = 1; Sentido >= 0; --Sentido)
+		{
+			const bool Ida = Sentido == 1;
+			for (const int32_t D : Ida ? H.ida : H.vuelta)
+			{
+				const double E = Minuto - D;
+				if (E < -3.0 || E > T) continue;
+				VehiculoDeLinea V;
+				V.sentido = uint8_t(Sentido);
+				V.salida = D;
+				double Posicion = 0.0;
+				if (E < 0.0) V.parado = 1;
+				else
+				{
+					double O = 0.0, F0 = 0.0;
+					bool Hallado = false;
+					for (const double F : Paradas[Ida ? 0 : 1])
+					{
+						const double Tramo = (F - F0) * M;
+						if (E < O + Tramo)
+						{
+							Posicion = (E - O) / M + F0;
+							V.fraccion_anterior = F0;
+							V.fraccion_siguiente = F;
+							V.duracion_del_tramo = Tramo;
+							V.avance_del_tramo = (E - O) / Tramo;
+							Hallado = true;
+							break;
+						}
+						O += Tramo;
+						if (E < O + 1.0)
+						{
+							// One minute at the stop.
+							V.parado = 1;
+							Posicion = V.fraccion_anterior = V.fraccion_siguiente = F;
+							V.duracion_del_tramo = 1.0;
+							V.avance_del_tramo = E - O;
+							Hallado = true;
+							break;
+						}
+						O += 1.0;
+						F0 = F;
+					}
+					if (!Hallado)
+					{
+						const double Tramo = (1.0 - F0) * M;
+						V.fraccion_anterior = F0;
+						V.fraccion_siguiente = 1.0;
+						V.duracion_del_tramo = Tramo;
+						V.avance_del_tramo = Tramo > 0.0 ? std::min((E - O) / Tramo, 1.0) : 1.0;
+						Posicion = std::min((E - O) / M + F0, 1.0);
+					}
+				}
+				if (!Ida)
+				{
+					Posicion = 1.0 - Posicion;
+					V.fraccion_anterior = 1.0 - V.fraccion_anterior;
+					V.fraccion_siguiente = 1.0 - V.fraccion_siguiente;
+				}
+				double Rumbo = 0.0;
+				const PuntoPlano P = punto_a_fraccion(L.Trazado, Posicion, &Rumbo);
+				V.x = P.X;
+				V.y = P.Y;
+				V.rumbo = Ida ? Rumbo : Rumbo + std::numbers::pi;
+				Salida.push_back(V);
+			}
+		}
+		return Salida;
+	}
+
+	std::string horario_en_texto(const LineaDeTransporte& L)
+	{
+		const std::string Etiqueta = L.Tipo == 1 ? "Tren de cercanias" : L.urbana ? "Autobus urbano" : "Linea";
+		const std::string Precio = std::to_string(precio_del_billete(L)) + " pts";
+		const std::string Minutos = std::to_string(L.MinutosDeViaje()) + " min";
+		if (L.urbana)
+		{
+			if (!L.en_servicio || L.servicios <= 0) return Etiqueta + " de " + L.NombreDeOrigen + ": no hay.";
+			const HorarioDeLinea H = horario_de_linea(L);
+			return Etiqueta + " de " + L.NombreDeOrigen + " (" + Precio + ", vuelta de " + Minutos + "): uno cada " +
+			       std::to_string(990 / std::max(L.servicios, 1)) + " min, de " + texto_minutos_segundos(H.ida.front()) + " a " +
+			       texto_minutos_segundos(H.ida.back()) + ". Laborables.";
+		}
+		const std::string Extremos = Etiqueta + " " + L.NombreDeOrigen + " - " + L.NombreDeDestino;
+		if (!L.en_servicio) return Extremos + ": sin servicio.";
+		std::string S = Extremos + " (" + Precio + ", " + Minutos + ").";
+		if (!L.NombresDeParadas.empty())
+		{
+			S += " Para en:";
+			for (const std::string& N : L.NombresDeParadas) S += " " + N + ",";
+			S.back() = '.';
+		}
+		const HorarioDeLinea H = horario_de_linea(L);
+		S += " A " + L.NombreDeDestino + ":";
+		for (const int32_t M : H.ida) S += " " + texto_minutos_segundos(M);
+		S += ". A " + L.NombreDeOrigen + ":";
+		for (const int32_t M : H.vuelta) S += " " + texto_minutos_segundos(M);
+		return S + ". Laborables.";
+	}
+}
