@@ -104,4 +104,17 @@ namespace mulvo::escena
 			if (P.Longitud > distancia(X, Y, P.X, P.Y)) return true;
 		return false;
 	}
+
+	double distancia_de_fraccion(const TramoDeCalzada& T, double F)
+	{
+		double Antes = 0.0;
+		for (size_t I = 1; I < T.Puntos.size() && I < T.Parametros.size(); ++I)
+		{
+			const double L = std::hypot(T.Puntos[I].X - T.Puntos[I - 1].X, T.Puntos[I].Y - T.Puntos[I - 1].Y);
+			const double P0 = T.Parametros[I - 1], P1 = T.Parametros[I];
+			if (P1 >= F && P1 > P0) return Antes + std::clamp((F - P0) / (P1 - P0), 0.0, 1.0) * L;
+			Antes += L;
+		}
+		return longitud_de_traza(T);
+	}
 }

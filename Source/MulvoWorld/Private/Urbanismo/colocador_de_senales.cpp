@@ -164,15 +164,6 @@ namespace mulvo::escena
 	}
 
 	// Decisions whose signs come with their own work: each places nothing yet.
-	void ColocadorDeSenales::HitosDeArista(int) {}
 	void ColocadorDeSenales::SenalesDeSalida(int) {}
 	void ColocadorDeSenales::SenalesDePeaje(int) {}
-	void ColocadorDeSenales::SenalesDeCauce(int) {}
-	void ColocadorDeSenales::SenalDePendiente(int) {}
-	void ColocadorDeSenales::SenalDePuerto(int) {}
-	void ColocadorDeSenales::SenalesDeIncidencia(int) {}
-	void ColocadorDeSenales::SenalesDeFauna(int) {}
-	void ColocadorDeSenales::SenalesDeProvincia(int) {}
-	void ColocadorDeSenales::SenalesDeEspacioNatural(int) {}
-	void ColocadorDeSenales::SenalesDePoblado(const ZonaUrbana&) {}
 }

@@ -4,6 +4,7 @@
 #include "RedVial/seccion_de_via.h"
 #include "Terreno/aritmetica.h"
 #include "Urbanismo/ayudas_de_los_pasos.h"
+#include "Urbanismo/ayudas_del_eje.h"
 #include "Urbanismo/pasos_del_vestido.h"
 
 #include <algorithm>
@@ -30,21 +31,6 @@ namespace mulvo::escena
 		BloqueEnCelda caja(PuntoPlano P, PuntoPlano D, double Largo, double Ancho, double Base, double Techo, const geo::ColorLineal& Color)
 		{
 			return {P.X, P.Y, D.X, D.Y, Largo, Ancho, Base, Techo, Color};
-		}
-
-		// Distance along the piece where the axis fraction reaches F: the first segment whose end
-		// fraction reaches it (and grows) takes its share; with none, the whole length.
-		double distancia_de_fraccion(const TramoDeCalzada& T, double F)
-		{
-			double Antes = 0.0;
-			for (size_t I = 1; I < T.Puntos.size() && I < T.Parametros.size(); ++I)
-			{
-				const double L = std::hypot(T.Puntos[I].X - T.Puntos[I - 1].X, T.Puntos[I].Y - T.Puntos[I - 1].Y);
-				const double P0 = T.Parametros[I - 1], P1 = T.Parametros[I];
-				if (P1 >= F && P1 > P0) return Antes + std::clamp((F - P0) / (P1 - P0), 0.0, 1.0) * L;
-				Antes += L;
-			}
-			return longitud_de_traza(T);
 		}
 
 		// One piece of road under one incident, with what its objects need.

@@ -24,6 +24,9 @@ namespace mulvo::escena
 	// 150 m of a crossing at another level, easing out to nothing at 330 m; over a water, the
 	// rise within the bridge's half length, easing out over at least 80 m (a 4 % grade).
 	double realce_en_tramo(const TramoDeCalzada& Tramo, double X, double Y);
+	// Distance along the piece where the axis fraction reaches F: the first segment whose end
+	// fraction reaches it (and grows) takes its share; with none, the whole length.
+	double distancia_de_fraccion(const TramoDeCalzada& Tramo, double F);
 	// Within 150 m of a crossing at another level, or on a bridge's length over a water.
 	bool en_zona_de_realce(const TramoDeCalzada& Tramo, double X, double Y);
 }

@@ -92,6 +92,21 @@ namespace mulvo::escena
 	// to nothing at Largo.
 	std::vector<std::array<PuntoPlano, 4>> isleta_pintada(PuntoPlano P, PuntoPlano B, double Largo, double SemiAncho);
 
+	// The natural park (one at most in each 160 km square) holding a global point, mm.
+	struct ParqueNatural
+	{
+		std::string Nombre;
+		double X = 0, Y = 0, Radio = 0;
+		bool Encontrado = false;
+	};
+	ParqueNatural espacio_natural_en(double X, double Y);
+
+	// A lake's name as its panel writes it: the first capital lowered ("lago de Valdemora").
+	std::string nombre_de_cauce(std::string Nombre);
+
+	// The text of the message panel that announces an incident, its lines parted by "\n".
+	std::string mensaje_de_incidencia(const IncidenciaDeVia& Incidencia);
+
 	// Where a placed sign stands and which way it travels there.
 	struct PuntoDeSenal
 	{
@@ -132,6 +147,10 @@ namespace mulvo::escena
 		std::string PanelDePreaviso(const std::array<DestinoDeCruce, 3>& Destinos) const;
 		std::string PanelDeEsquema(PuntoPlano J, PuntoPlano D, double Recorrido, int32_t Forma) const;
 		std::string PanelDeAreaDeServicio(const std::string& Distancia) const;
+		// The boundary panel entering province row Entrada from row Dejada.
+		std::string PanelDeProvincia(uint64_t Dejada, uint64_t Entrada) const;
+		// A brown centred panel, one line per text, the first with the pictogram (1 waves, 2 deer).
+		std::string PanelDeNombre(const std::vector<std::string>& Textos, uint8_t Pictograma) const;
 		double DistanciaAlTramo(PuntoPlano P) const;
 		double AbscisaMasCercana(PuntoPlano P) const;
 		void FlechasEnCalzada(int Sentido);
@@ -172,9 +191,10 @@ namespace mulvo::escena
 		std::string Designacion;
 		uint8_t ColorDeDesignacion = 3;
 
-	private:
-		double AnchoHastaElBorde() const; // lanes, median and shoulders: axis to the paved edge
 		// The axis point at S from where the traffic of Sentido enters, with its travel direction.
 		PuntoDeSenal EnElEje(double S, int Sentido) const;
+
+	private:
+		double AnchoHastaElBorde() const; // lanes, median and shoulders: axis to the paved edge
 	};
 }
