@@ -1,5 +1,6 @@
 // The forecast of mulvo.Tiempo: 401 days of the running game's weather, each replaying the 21 days
-// of snow before it, with the jobs each day leaves in the home village; and today's line of the HUD.
+// of snow before it, with the jobs each day leaves in the home village; today's line of the HUD, the
+// land underfoot and the villagers' invitations.
 #include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -33,4 +34,22 @@ namespace
 		for (auto _ : S) benchmark::DoNotOptimize(PC->SituacionesAbiertas());
 	}
 	BENCHMARK(BM_SituacionesAbiertas)->Unit(benchmark::kMicrosecond);
+
+	// The stock column's other per-frame lines: the land underfoot where the walker stands, and the
+	// villagers' invitations (built on demand by mulvo.Invitaciones and mulvo.Apuntarse).
+	void BM_DondePisas(benchmark::State& S)
+	{
+		AMulvoPlayerController* PC = Partida().PC;
+		for (auto _ : S) benchmark::DoNotOptimize(PC->TextoDeDondePisas());
+		S.SetLabel(PC->TextoDeDondePisas().Utf8());
+	}
+	BENCHMARK(BM_DondePisas)->Unit(benchmark::kMicrosecond);
+
+	void BM_Invitaciones(benchmark::State& S)
+	{
+		AMulvoPlayerController* PC = Partida().PC;
+		for (auto _ : S) benchmark::DoNotOptimize(PC->Invitaciones());
+		S.counters["lineas"] = double(PC->Invitaciones().Num());
+	}
+	BENCHMARK(BM_Invitaciones)->Unit(benchmark::kMicrosecond);
 }

@@ -186,6 +186,35 @@ static void BM_TickDeLaVidaConSalidasYAuditoria(benchmark::State& St)
 }
 BENCHMARK(BM_TickDeLaVidaConSalidasYAuditoria)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The frame on which 40 villagers' outings fall due together: each one setting out searches its
+// route along the footpaths, BusquedasPorFotograma of them a frame (0: the game's budget; 1: no
+// budget, all on the one frame). "salen" is how many set out on it.
+static void BM_FotogramaDeLaPartida(benchmark::State& St)
+{
+	AMulvoVida* V = VidaConElJugadorEnLaPlaza();
+	std::vector<PlanDeOcioDelDia> Planes;
+	for (int32_t I = 0; I < int32_t(V->Poblacion.Vecinos.size()) && Planes.size() < 40; ++I)
+		if (V->Poblacion.Vecinos[size_t(I)].Clase == 0) Planes.push_back({I, LugarDeOcio(Planes.size() % 2 ? 2 : 0), 11.0 + 1.0 / 60.0, 60});
+	const int32 Presupuesto = V->BusquedasPorFotograma;
+	if (St.range(0)) V->BusquedasPorFotograma = 1000;
+	int32 Salen = 0;
+	for (auto _ : St)
+	{
+		St.PauseTiming();
+		V->AplicarPlanesDeOcio(Planes, true);
+		St.ResumeTiming();
+		V->Tick(1.f / 60.f);
+		St.PauseTiming();
+		Salen = 0;
+		for (const SalidaDeOcio& S : V->Salidas) Salen += S.EnCurso;
+		St.ResumeTiming();
+	}
+	St.counters["salen"] = double(Salen);
+	V->BusquedasPorFotograma = Presupuesto;
+	V->AplicarPlanesDeOcio({}, true);
+}
+BENCHMARK(BM_FotogramaDeLaPartida)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Spawning and building the day's bodies in the game thread, all at once (the actor spreads them
 // over frames, CuerposPorFotograma a frame).
 static void BM_CuerposDelPueblo(benchmark::State& St)

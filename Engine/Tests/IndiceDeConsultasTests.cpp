@@ -212,7 +212,7 @@ namespace
 					                                         : FCollisionShape::MakeCapsule(R(10, 50), R(50, 100));
 					const FVector Bs = A + D.GetSafeNormal() * std::min(Largos[K % 5], 800.0);
 					Probar("sweep", [=](FHitResult& G) { return Mundo->SweepSingleByChannel(G, A, Bs, Giro, Canal, Forma, *P); });
-					Probar("overlap", [=](FHitResult& G) { return Mundo->OverlapBlockingTestByChannel(A, Giro, Canal, Forma, *P); });
+					Probar("overlap", [=](FHitResult&) { return Mundo->OverlapBlockingTestByChannel(A, Giro, Canal, Forma, *P); });
 				}
 			}
 			for (const FVector& O : PuntosDelMundo())
@@ -316,6 +316,11 @@ TEST(IndiceDeConsultasTest, AnswersAsTestingEveryActorWhateverChanged)
 			 Nueva->SetCollisionProfileName("BlockAll");
 			 Nueva->SetBoxExtent(FVector(300, 300, 20));
 			 Nueva->RegisterComponent();
+		 }},
+		{"the wide ground moved across the coarse cells, a plain of 20 km laid under everything", [&] {
+			 M.Llano->GetRootComponent()->SetRelativeLocation(FVector(-60000, -30000, 0));
+			 AActor* Llanura = W->SpawnActor<AActor>();
+			 Rejilla(Componente<UProceduralMeshComponent>(Llanura, "Llanura", nullptr, FTransform(FVector(-1.0e6, -1.0e6, 0))), 0, 2, 1.0e6, -350.0);
 		 }},
 	};
 	for (const auto& [Nombre, Hacer] : Pasos)

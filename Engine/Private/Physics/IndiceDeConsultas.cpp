@@ -17,7 +17,8 @@ namespace
 
 	bool Finito(const FVector& V) { return std::isfinite(V.X) && std::isfinite(V.Y) && std::isfinite(V.Z); }
 
-	int32 Celda(double V) { return int32(std::floor(V / FIndiceDeConsultas::LadoDeCelda)); }
+	int32 Celda(double V, double Lado = FIndiceDeConsultas::LadoDeCelda) { return int32(std::floor(V / Lado)); }
+	int64 CeldasDe(int32 X0, int32 Y0, int32 X1, int32 Y1) { return (int64(X1) - X0 + 1) * (int64(Y1) - Y0 + 1); }
 
 	// Whether the segment P + t D, t in [0, 1], meets the box.
 	bool SegmentoTocaCaja(const FVector& P, const FVector& D, const FBox& B)
@@ -130,7 +131,7 @@ void FIndiceDeConsultas::Recalcular(int32 R)
 	FBox B = E.Componente->LimitesDeConsulta();
 	if (B.IsValid) B = B.ExpandBy(Margen);
 	int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
-	bool bGrande = false;
+	bool bGrande = false, bGruesa = false;
 	if (B.IsValid)
 	{
 		if (!Finito(B.Min) || !Finito(B.Max) || std::abs(B.Min.X) > Alcance || std::abs(B.Max.X) > Alcance || std::abs(B.Min.Y) > Alcance ||
@@ -139,15 +140,20 @@ void FIndiceDeConsultas::Recalcular(int32 R)
 		else
 		{
 			X0 = Celda(B.Min.X), Y0 = Celda(B.Min.Y), X1 = Celda(B.Max.X), Y1 = Celda(B.Max.Y);
-			bGrande = (int64(X1) - X0 + 1) * (int64(Y1) - Y0 + 1) > MaximoDeCeldas;
+			if (CeldasDe(X0, Y0, X1, Y1) > MaximoDeCeldas)
+			{
+				bGruesa = true;
+				X0 = Celda(B.Min.X, LadoGrueso), Y0 = Celda(B.Min.Y, LadoGrueso), X1 = Celda(B.Max.X, LadoGrueso), Y1 = Celda(B.Max.Y, LadoGrueso);
+				bGrande = CeldasDe(X0, Y0, X1, Y1) > MaximoDeCeldas;
+			}
 		}
 	}
-	if (bGrande) X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
-	const bool bMismasCeldas = bGrande == E.bGrande && X0 == E.X0 && Y0 == E.Y0 && X1 == E.X1 && Y1 == E.Y1;
+	if (bGrande) X0 = 0, Y0 = 0, X1 = -1, Y1 = -1, bGruesa = false;
+	const bool bMismasCeldas = bGrande == E.bGrande && bGruesa == E.bGruesa && X0 == E.X0 && Y0 == E.Y0 && X1 == E.X1 && Y1 == E.Y1;
 	if (!bMismasCeldas) SacarDeCeldas(R);
 	E.Caja = B;
 	if (bMismasCeldas) return;
-	E.X0 = X0, E.Y0 = Y0, E.X1 = X1, E.Y1 = Y1, E.bGrande = bGrande;
+	E.X0 = X0, E.Y0 = Y0, E.X1 = X1, E.Y1 = Y1, E.bGrande = bGrande, E.bGruesa = bGruesa;
 	MeterEnCeldas(R);
 }
 
@@ -163,11 +169,12 @@ void FIndiceDeConsultas::SacarDeCeldas(int32 R)
 			Grandes.Pop();
 		}
 	}
+	auto& Rejilla = E.bGruesa ? CeldasGruesas : Celdas;
 	for (int32 X = E.X0; X <= E.X1; ++X)
 		for (int32 Y = E.Y0; Y <= E.Y1; ++Y)
 		{
-			auto It = Celdas.find(Clave(X, Y));
-			if (It == Celdas.end()) continue;
+			auto It = Rejilla.find(Clave(X, Y));
+			if (It == Rejilla.end()) continue;
 			std::vector<int32>& V = It->second;
 			for (size_t K = 0; K < V.size(); ++K)
 				if (V[K] == R)
@@ -176,9 +183,10 @@ void FIndiceDeConsultas::SacarDeCeldas(int32 R)
 					V.pop_back();
 					break;
 				}
-			if (V.empty()) Celdas.erase(It);
+			if (V.empty()) Rejilla.erase(It);
 		}
 	E.bGrande = false;
+	E.bGruesa = false;
 	E.X0 = 0, E.Y0 = 0, E.X1 = -1, E.Y1 = -1;
 }
 
@@ -186,8 +194,9 @@ void FIndiceDeConsultas::MeterEnCeldas(int32 R)
 {
 	const FEntrada& E = Entradas[R];
 	if (E.bGrande) Grandes.Add(R);
+	auto& Rejilla = E.bGruesa ? CeldasGruesas : Celdas;
 	for (int32 X = E.X0; X <= E.X1; ++X)
-		for (int32 Y = E.Y0; Y <= E.Y1; ++Y) Celdas[Clave(X, Y)].push_back(R);
+		for (int32 Y = E.Y0; Y <= E.Y1; ++Y) Rejilla[Clave(X, Y)].push_back(R);
 }
 
 void FIndiceDeConsultas::Mirar(int32 R, const FVector& Inicio, const FVector* Fin, const FBox* Zona)
@@ -237,31 +246,39 @@ void FIndiceDeConsultas::DelSegmento(const FVector& Inicio, const FVector& Fin, 
 	const double MinX = std::min(Inicio.X, Fin.X), MaxX = std::max(Inicio.X, Fin.X);
 	const double MinY = std::min(Inicio.Y, Fin.Y), MaxY = std::max(Inicio.Y, Fin.Y);
 	if (std::max({std::abs(MinX), std::abs(MaxX), std::abs(MinY), std::abs(MaxY)}) > Alcance) return Todas(Inicio, &Fin, nullptr, Salida);
-	const int32 X0 = Celda(MinX), X1 = Celda(MaxX);
-	const int64 Columnas = int64(X1) - X0 + 1, Filas = int64(Celda(MaxY)) - Celda(MinY) + 1;
+	const int64 Columnas = int64(Celda(MaxX)) - Celda(MinX) + 1, Filas = int64(Celda(MaxY)) - Celda(MinY) + 1;
 	// A segment that crosses more cells than there are components is cheaper to test against all.
 	if (Columnas + Filas > std::max<int64>(Entradas.Num(), 256)) return Todas(Inicio, &Fin, nullptr, Salida);
+	MirarSegmento(Celdas, LadoDeCelda, Inicio, Fin);
+	MirarSegmento(CeldasGruesas, LadoGrueso, Inicio, Fin);
+	for (int32 R : Grandes) Mirar(R, Inicio, &Fin, nullptr);
+	Entregar(Salida);
+}
+
+void FIndiceDeConsultas::MirarSegmento(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FVector& Inicio, const FVector& Fin)
+{
+	if (Rejilla.empty()) return;
+	const double MinX = std::min(Inicio.X, Fin.X), MaxX = std::max(Inicio.X, Fin.X);
+	const double MinY = std::min(Inicio.Y, Fin.Y), MaxY = std::max(Inicio.Y, Fin.Y);
 	const double Dx = Fin.X - Inicio.X, Dy = Fin.Y - Inicio.Y;
 	// Column by column: the stretch of y the segment covers inside it, widened a little for rounding.
-	const double Holgura = 1e-6 * LadoDeCelda;
-	for (int32 X = X0; X <= X1; ++X)
+	const double Holgura = 1e-6 * Lado;
+	for (int32 X = Celda(MinX, Lado), X1 = Celda(MaxX, Lado); X <= X1; ++X)
 	{
 		double Ya = MinY, Yb = MaxY;
 		if (Dx != 0.0)
 		{
-			const double XLo = std::max(MinX, X * LadoDeCelda), XHi = std::min(MaxX, (X + 1) * LadoDeCelda);
+			const double XLo = std::max(MinX, X * Lado), XHi = std::min(MaxX, (X + 1) * Lado);
 			const double Y1 = Inicio.Y + (XLo - Inicio.X) / Dx * Dy, Y2 = Inicio.Y + (XHi - Inicio.X) / Dx * Dy;
 			Ya = std::max(MinY, std::min(Y1, Y2) - Holgura), Yb = std::min(MaxY, std::max(Y1, Y2) + Holgura);
 		}
-		for (int32 Y = Celda(Ya), YFin = Celda(Yb); Y <= YFin; ++Y)
+		for (int32 Y = Celda(Ya, Lado), YFin = Celda(Yb, Lado); Y <= YFin; ++Y)
 		{
-			auto It = Celdas.find(Clave(X, Y));
-			if (It == Celdas.end()) continue;
+			auto It = Rejilla.find(Clave(X, Y));
+			if (It == Rejilla.end()) continue;
 			for (int32 R : It->second) Mirar(R, Inicio, &Fin, nullptr);
 		}
 	}
-	for (int32 R : Grandes) Mirar(R, Inicio, &Fin, nullptr);
-	Entregar(Salida);
 }
 
 void FIndiceDeConsultas::DeZona(const FBox& Zona, TArray<FCandidato>& Salida)
@@ -276,15 +293,23 @@ void FIndiceDeConsultas::DeZona(const FBox& Zona, TArray<FCandidato>& Salida)
 	}
 	if (!Finito(Zona.Min) || !Finito(Zona.Max) || std::max({std::abs(Zona.Min.X), std::abs(Zona.Max.X), std::abs(Zona.Min.Y), std::abs(Zona.Max.Y)}) > Alcance)
 		return Todas(Zona.Min, nullptr, &Zona, Salida);
-	const int32 X0 = Celda(Zona.Min.X), X1 = Celda(Zona.Max.X), Y0 = Celda(Zona.Min.Y), Y1 = Celda(Zona.Max.Y);
-	if ((int64(X1) - X0 + 1) * (int64(Y1) - Y0 + 1) > std::max<int64>(Entradas.Num(), 256)) return Todas(Zona.Min, nullptr, &Zona, Salida);
+	if (CeldasDe(Celda(Zona.Min.X), Celda(Zona.Min.Y), Celda(Zona.Max.X), Celda(Zona.Max.Y)) > std::max<int64>(Entradas.Num(), 256))
+		return Todas(Zona.Min, nullptr, &Zona, Salida);
+	MirarZona(Celdas, LadoDeCelda, Zona);
+	MirarZona(CeldasGruesas, LadoGrueso, Zona);
+	for (int32 R : Grandes) Mirar(R, Zona.Min, nullptr, &Zona);
+	Entregar(Salida);
+}
+
+void FIndiceDeConsultas::MirarZona(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FBox& Zona)
+{
+	if (Rejilla.empty()) return;
+	const int32 X0 = Celda(Zona.Min.X, Lado), X1 = Celda(Zona.Max.X, Lado), Y0 = Celda(Zona.Min.Y, Lado), Y1 = Celda(Zona.Max.Y, Lado);
 	for (int32 X = X0; X <= X1; ++X)
 		for (int32 Y = Y0; Y <= Y1; ++Y)
 		{
-			auto It = Celdas.find(Clave(X, Y));
-			if (It == Celdas.end()) continue;
+			auto It = Rejilla.find(Clave(X, Y));
+			if (It == Rejilla.end()) continue;
 			for (int32 R : It->second) Mirar(R, Zona.Min, nullptr, &Zona);
 		}
-	for (int32 R : Grandes) Mirar(R, Zona.Min, nullptr, &Zona);
-	Entregar(Salida);
 }

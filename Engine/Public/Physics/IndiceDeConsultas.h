@@ -15,9 +15,11 @@ class USceneComponent;
 class FIndiceDeConsultas
 {
 public:
-	// Side of a cell, cm; a component whose bounds cover more cells than MaximoDeCeldas is kept
-	// apart and looked at by every query.
+	// Side of a cell, cm; a component whose bounds cover more cells than MaximoDeCeldas sits in the
+	// cells of a coarser grid instead, and one too big for that one is kept apart and looked at by
+	// every query.
 	static constexpr double LadoDeCelda = 1600.0;
+	static constexpr double LadoGrueso = LadoDeCelda * 32.0;
 	static constexpr int32 MaximoDeCeldas = 64;
 
 	struct FCandidato
@@ -55,6 +57,7 @@ private:
 		uint64 OrdenDelActor = 0, Orden = 0;
 		FBox Caja;                     // the bounds with a margin; invalid: nothing to meet
 		int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1; // the cells it sits in (none when X1 < X0)
+		bool bGruesa = false;          // those cells are the coarse grid's
 		bool bGrande = false;          // in Grandes instead of cells
 		bool bSucia = false;
 		bool bDeMalla = false;         // its shape is a mesh's, which may change under it
@@ -67,6 +70,9 @@ private:
 	void Mirar(int32 R, const FVector& Inicio, const FVector* Fin, const FBox* Zona);
 	void Entregar(TArray<FCandidato>& Salida);
 	void Todas(const FVector& Inicio, const FVector* Fin, const FBox* Zona, TArray<FCandidato>& Salida);
+	// The entries of one grid's cells that the segment crosses, or that the zone covers, looked at.
+	void MirarSegmento(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FVector& Inicio, const FVector& Fin);
+	void MirarZona(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FBox& Zona);
 	static uint64 Clave(int32 X, int32 Y) { return (uint64(uint32(X)) << 32) | uint64(uint32(Y)); }
 
 	TArray<FEntrada> Entradas;
@@ -74,6 +80,7 @@ private:
 	TArray<int32> Sucias;
 	TArray<int32> Grandes;
 	std::unordered_map<uint64, std::vector<int32>> Celdas;
+	std::unordered_map<uint64, std::vector<int32>> CeldasGruesas;
 	uint64 SiguienteOrden = 1;
 	uint32 SelloActual = 0;
 	uint64 EpocaDeFormasVista = 0;

@@ -122,8 +122,8 @@ void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerControll
 	if (const CosaYCantidad Mano = PC.Vida.CosaEnLaMano(); Mano.Cosa != 0)
 		TextoConSombra(R - 276, Y + 60, FString::Printf("En la mano: %d %s", Mano.Cantidad, PalabraDeCosa[Mano.Cosa]), ColorAmbar, 0.82f);
 	else TextoConSombra(R - 276, Y + 60, "Manos libres", ColorSecundario, 0.82f);
-	// The ground underfoot line comes with the land records.
 	TextoConSombra(R - 276, Y + 82, PC.TextoDeHerramientas(), ColorSecundario, 0.74f);
+	TextoConSombra(R - 276, Y + 102, PC.TextoDeDondePisas(), ColorSecundario, 0.74f);
 	TextoConSombra(R - 276, Y + 122, PC.TextoDelTiempoDeHoy(), ColorSecundario, 0.74f);
 	TextoConSombra(R - 276, Y + 142, PC.bLlevaMovil ? "Llevas el movil" : "Sin movil", ColorSecundario, 0.74f);
 	OpacidadDelHud = Antes;

@@ -99,6 +99,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());
 		RegistrarTabla(ComandosDelTiempo());
+		RegistrarTabla(ComandosDeCitas());
 		RegistrarTabla(ComandosDelCoche());
 		RegistrarTabla(ComandosDeEnergia());
 		RegistrarTabla(ComandosDelMenu());

@@ -18,6 +18,7 @@
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshComponent.h"
 #include "Urbanismo/materiales_de_superficie.h"
+#include "Vida/MulvoVida.h"
 
 #include <algorithm>
 #include <bit>
@@ -311,6 +312,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 	// 3. Who is here this minute; the people of a whole lane take turns at its places.
 	std::vector<OcupanteEnMinuto> Presentes;
 	ocupantes_en_minuto(Presentes, I, V.Agenda, Minuto);
+	// The companion of the player's appointment, when he is among them.
+	if (AMulvoPlayerController* PC = ControladorDelJugador(); PC && PC->VecinoDeLaCita() >= 0)
+	{
+		bool bLlego = false;
+		for (const OcupanteEnMinuto& P : Presentes)
+			if (!bLlego && P.vecino >= 0) bLlego = PC->LlegaElVecinoDeLaCita(P.vecino);
+		if (!bLlego && Vida)
+			for (const int32 K : Vida->VecinosEnLocales(O.X, O.Y, 500.0))
+				if (!bLlego) bLlego = PC->LlegaElVecinoDeLaCita(K);
+	}
 	std::set<int32> DePista;
 	for (OcupanteEnMinuto& P : Presentes)
 	{

@@ -8,8 +8,10 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Console/ConsoleManager.h"
 #include "Physics/Collision.h"
 #include "Physics/ShapeComponents.h"
+#include "Vida/MulvoVida.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -89,11 +91,12 @@ namespace mulvo::consola
 			if (M && HayArgumento(Args, 0)) M->LocalDePrueba(Args[0]);
 		}
 
-		// The villagers' report and their gait belong to village life; without it nothing is asked.
-		void QuienHay(const TArray<FString>&, UWorld* Mundo)
+		// Village life's report on the beings within m metres (15 by default) of the pawn.
+		void QuienHay(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const FDestino D = DestinoDe(Mundo);
 			if (!D.M || !D.M->Vida || !D.Peon) return;
+			for (const FString& L : D.M->Vida->TextoDeQuienHay(D.Peon->GetActorLocation(), ArgReal(Args, 0, 15.0) * 100.0)) ImprimirEnConsola(L);
 		}
 
 		void Marcha(const TArray<FString>& Args, UWorld* Mundo)

@@ -22,6 +22,7 @@
 #include "Municipios/cruces_de_calles.h"
 #include "Municipios/descripcion_del_municipio.h"
 #include "Municipios/estado_de_la_aldea.h"
+#include "Municipios/instalaciones_deportivas.h"
 #include "Edificios/locales.h"
 #include "Municipios/construir_malla_de_municipio.h"
 #include "Municipios/medidas_del_municipio.h"
@@ -182,6 +183,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			if (C.SitioDeportivo.Encontrado && S.Estado.Poblacion >= 300.0 && Actor && *Actor)
 				ZonasDeportivas.Add(FZonaDeportiva{FString(M.Nombre),
 					(*Actor)->GetActorTransform().TransformPosition(FVector(C.SitioDeportivo.CX, C.SitioDeportivo.CY, 0.0))});
+		}
+		// The home village's own ground, once a facility of it stands.
+		if (FVector Zona; AldeaDelJugador && ZonaDeportivaDelPueblo(Zona))
+		{
+			ZonasDeportivas.Add(FZonaDeportiva{FString("el pueblo"), Zona});
+			claros_de_instalacion(Discos, AldeaDelJugador->Municipio, SitioDeportivoDelPueblo.Sitio);
 		}
 		{
 			MULVO_ETAPA("claros.vegetacion");
@@ -498,6 +505,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 		if (!AldeaVista) return;
 	}
 	estado_de_la_aldea(EstadoDeLaAldea, *AldeaDelJugador, PlanDeLaAldea.Solares, Mes, &CrecimientoDeLaAldea);
+	{
+		// Where the village mesh lays its sports ground, for the villagers who go there.
+		const double Cx = double(M.NodoX * 1000000), Cy = double(M.NodoY * 1000000);
+		const MuestreoDelSuelo Suelo = [this, Cx, Cy](float U, float V) { return AlturaDelTerreno(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
+		sitio_de_instalacion(SitioDeportivoDelPueblo.Sitio, PlanDeLaAldea, Suelo);
+		SitioDeportivoDelPueblo.Base = SitioDeportivoDelPueblo.Sitio.Encontrado ? base_del_sitio(SitioDeportivoDelPueblo.Sitio, Suelo) : 0.f;
+	}
 	AldeaVista->CentroDelMunicipio[0] = M.NodoX * 1000000;
 	AldeaVista->CentroDelMunicipio[1] = M.NodoY * 1000000;
 	AldeaVista->RadioDelMunicipio = (M.Radio + 3) * 100000;

@@ -5,9 +5,12 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Edificios/escena_del_local.h"
 #include "Edificios/locales.h"
+#include "Ferrocarril/instalaciones_del_dia.h"
+#include "Municipios/instalaciones_deportivas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Vida/MulvoVida.h"
+#include "Vida/perfil_de_vecino.h"
 
 #include <cmath>
 
@@ -16,14 +19,14 @@ using namespace mulvo::escena;
 void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar)
 {
 	if (!Vida) return;
-	const std::vector<ActividadDisponible> Oferta = actividades_disponibles(OcioDelPueblo(), Dia, {}, &RegistroDelCurso);
+	const ActividadesDeHoy Hoy = actividades_de_hoy(this);
 	std::vector<PlanDeOcioDelDia> Planes;
 	const std::vector<Vecino>& Vecinos = Vida->Poblacion.Vecinos;
 	for (size_t I = 0; I < Vecinos.size(); ++I)
 	{
 		// Only people make plans.
 		if (Vecinos[I].Clase != 0) continue;
-		const PlanDeVecino P = plan_de_ocio_de_vecino(Vecinos[I].Edad, Vecinos[I].Semilla, Dia, Oferta);
+		const PlanDeVecino P = plan_de_hoy(perfil_de_vecino(Vida, int32_t(I)), Hoy);
 		const ActividadDeOcio* A = P.hay ? actividad_de_ocio(P.actividad) : nullptr;
 		if (A) Planes.push_back({int32_t(I), A->lugar, P.hora, A->duracion});
 	}
@@ -32,8 +35,27 @@ void AMulvoPrimeraEscenaGameMode::PlanesDeOcioDelDia(bool bForzar)
 
 bool AMulvoPrimeraEscenaGameMode::InstalacionDelPueblo(uint8 Lugar, FVector& Centro, FVector& Eje, FVector2D& Medidas, bool& bTemporada) const
 {
-	(void)Lugar, (void)Centro, (void)Eje, (void)Medidas, (void)bTemporada;
-	return false;
+	const SitioDeInstalacion& Sitio = SitioDeportivoDelPueblo.Sitio;
+	if (!AldeaDelJugador || !AldeaVista || !Sitio.Encontrado) return false;
+	const std::optional<InstalacionEnElSitio> I = instalacion_en_el_sitio(Lugar, Sitio, instalaciones_del_dia(OcioDelPueblo(), Dia, &RegistroDelCurso));
+	if (!I) return false;
+	const FTransform T = AldeaVista->GetActorTransform();
+	Centro = T.TransformPosition(FVector(I->X, I->Y, double(SitioDeportivoDelPueblo.Base)));
+	const FVector E = T.TransformVector(FVector(I->EjeX, I->EjeY, 0.0));
+	Eje = E.IsNearlyZero() ? FVector(1, 0, 0) : E.GetSafeNormal();
+	Medidas = FVector2D(I->MedioLargo, I->MedioAncho);
+	bTemporada = I->Temporada;
+	return true;
+}
+
+bool AMulvoPrimeraEscenaGameMode::ZonaDeportivaDelPueblo(FVector& Centro) const
+{
+	const SitioDeInstalacion& Sitio = SitioDeportivoDelPueblo.Sitio;
+	if (!AldeaDelJugador || !AldeaVista || !Sitio.Encontrado) return false;
+	const InstalacionesDelDia F = instalaciones_del_dia(OcioDelPueblo(), Dia, &RegistroDelCurso);
+	if (!(F[0] || F[1] || F[2] || F[3] || F[4])) return false;
+	Centro = AldeaVista->GetActorTransform().TransformPosition(FVector(Sitio.CX, Sitio.CY, double(SitioDeportivoDelPueblo.Base)));
+	return true;
 }
 
 bool AMulvoPrimeraEscenaGameMode::LocalDeOcioMasCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const

@@ -183,7 +183,6 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarNecesidades();
 	AvanzarTiroDeBolos(DeltaTime);
 	SeguirLaConversacion();
-	AtenderCita();
 	ColocarJuntoAlVecino();
 }
 

@@ -163,10 +163,7 @@ void AMulvoPlayerController::TeclaDeLaMochila(int32 Tecla)
 		const std::vector<int16_t> Ids = ArticulosDistintos(Articulos);
 		const int32 I = FilaDeMochila - (bComida ? 1 : 0);
 		if (I < 0 || I >= int32(Ids.size())) return;
-		ContextoDeUso C;
-		C.ano = AnioDeJuego();
-		C.hoy = DiaDeJuego();
-		C.semilla = uint64(PasosDelTick) * 0x9E3779B97F4A7C15ull + uint64(I);
+		const mulvo::escena::ContextoDeUso C = ContextoDeUso();
 		const ResultadoDeUso R = usar_articulo(Articulos.articulos, Necesidades.Hambre, Necesidades.Energia, uint16(Ids[size_t(I)]), C);
 		if (R.premio > 0) DarDinero(R.premio);
 		if (!R.texto.empty()) Avisar(FString(R.texto.c_str()));

@@ -60,6 +60,15 @@ bool AMulvoPlayerController::ParcelaBajo(const FVector& Punto, Parcela& Salida) 
 	return true;
 }
 
+FString AMulvoPlayerController::TextoDeDondePisas() const
+{
+	const APawn* Peon = GetPawn();
+	Parcela P;
+	if (!Peon || !ParcelaBajo(Peon->GetActorLocation(), P)) return FString();
+	return FString::Printf("Pisas: %s, %s%s (%s)", std::string(palabra_de_uso(P.Uso)).c_str(), P.Dueno == DuenoParticular ? "de " : "",
+	                       dueno_del_suelo(P).c_str(), *TeclaDeAccion("finca"));
+}
+
 void AMulvoPlayerController::AbrirFinca()
 {
 	const APawn* Peon = GetPawn<APawn>();

@@ -97,6 +97,7 @@ void AMulvoPlayerController::MantenerUsar()
 				if (Quien.IsEmpty()) return;
 				if (const APawn* P = GetPawn()) G->Vida->MirarA(Foco.Vecino, P->GetActorLocation(), 2.5f);
 				Avisar(FString::Printf("Saludas a %s, que te devuelve el saludo", *Quien));
+				SaludarAlVecino(Foco.Vecino);
 			}
 			return;
 		case TipoDeFoco::Puerta:

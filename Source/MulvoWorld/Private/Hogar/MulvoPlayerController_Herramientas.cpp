@@ -106,7 +106,7 @@ FString AMulvoPlayerController::PistaDelCampo() const
 	return PistaDelCampoGuardada;
 }
 
-bool AMulvoPlayerController::UsarElCampo()
+bool AMulvoPlayerController::UsarElSuelo()
 {
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	FResultadoDeCampo R;
@@ -133,17 +133,22 @@ bool AMulvoPlayerController::UsarElCampo()
 	}
 	if (R.Tipo == 4) return AtenderSituacion(R.Situacion);
 	if (R.Tipo == 3) return herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada && Cavar(R.Punto, R.X, R.Y);
-	if (R.Tipo != 1) return false;
+	return R.Tipo == 1 && TrabajarArbolORoca(R);
+}
+
+bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
+{
+	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
+	if (!G) return false;
 	const uint8 Planta = R.Vegetal.Tipo;
 	if (Planta != 0 && Planta != 1 && Planta != 3) return false;
 	const bool bRoca = Planta == 3;
 	const uint8 Labor = bRoca ? 3 : 0, Cosa = bRoca ? 3 : 1;
-	// Someone else's land: warned first; a second press goes ahead and may be seen.
-	const FVector Sitio = R.Vegetal.Posicion;
+	const FVector Sitio = R.Punto;
 	FString Aviso;
-	bool bMitadDeLena = false;
+	bool bMitad = false;
 	uint64 Finca = 0;
-	if (!PermisoDeSueloConAviso(Sitio, Labor, Aviso, bMitadDeLena, Finca))
+	if (!PermisoDeSueloConAviso(Sitio, Labor, Aviso, bMitad, Finca))
 	{
 		MostrarDialogo(bRoca ? "Roca" : "Arbol", Aviso);
 		return true;
@@ -155,8 +160,10 @@ bool AMulvoPlayerController::UsarElCampo()
 		                                                         herramientas_que_sirven(Labor).c_str(), std::string(H.Motivo).c_str()));
 		return true;
 	}
-	// With leave on the half, the owner keeps half the wood.
-	const int32 Unidades = bRoca ? 2 : lena_de_la_tala(4, bMitadDeLena);
+	// With the owner's leave for half the wood, half the logs stay for him.
+	const int32 Tamano = R.Vegetal.EscalaPorMil;
+	const int32 Piezas = piezas_de_arbol_o_roca(bRoca, false, Tamano);
+	const int32 Unidades = bRoca ? Piezas : lena_de_la_tala(Piezas, bMitad);
 	int64 X = 0, Y = 0;
 	G->ACoordenadaGlobal(R.Vegetal.Posicion, X, Y);
 	const ArbolTalado Arbol{R.Vegetal.Id, X, Y, Unidades, Planta, R.Vegetal.EscalaPorMil};
@@ -180,7 +187,7 @@ bool AMulvoPlayerController::UsarElCampo()
 			if (Vida.Herramientas[Herramienta].Condicion <= 0) MostrarDialogo(NombreDeHerramienta(Herramienta), "Se ha roto: el ferretero del pueblo la arregla.");
 			AvisarTalaOPiedra(bRoca, Cosa, Unidades);
 		},
-		H.Golpes, uint32(Herramienta));
+		dificultad_de_tamano(Tamano) + H.Golpes, uint32(Herramienta));
 	return true;
 }
 
@@ -253,35 +260,38 @@ void AMulvoPlayerController::ActualizarHuellas()
 FString AMulvoPlayerController::PistaDeObjetoDeCasa(const AMulvoObjetoMundo* O) const
 {
 	if (!O || !es_objeto_de_casa(O->Tipo)) return FString();
-	const AccionDeCasa* A = accion_de_casa(O->Tipo, Vida);
+	const ReglaDeCasa* A = regla_de_casa(O->Tipo, Vida);
 	if (!A) return FString::Printf("%s: %s", *O->Nombre, std::string(motivo_sin_accion(O->Tipo)).c_str());
-	if (const std::string_view M = motivo_de_accion_de_casa(*A, Vida); !M.empty()) return FString::Printf("%s: %s", *O->Nombre, std::string(M).c_str());
+	if (const std::string_view M = motivo_de_regla_de_casa(*A, Vida); !M.empty()) return FString::Printf("%s: %s", *O->Nombre, std::string(M).c_str());
 	if (A->Operacion == OperacionDeCasa::Luz) return Vida.LuzEncendida ? "E  apagar la luz" : "E  encender la luz";
 	FString Pista = "E  " + Texto(A->Verbo);
 	if (A->Objeto == 26) Pista += FString::Printf("  \xC2\xB7  %s, %.1f kg de lena", Vida.EstufaEncendida ? "encendida" : "apagada", Vida.LenaEnLaEstufa / 1000.0);
 	return Pista;
 }
 
-void AMulvoPlayerController::UsarObjetoDeCasa(AMulvoObjetoMundo* O)
+void AMulvoPlayerController::UsarEnCasa(AMulvoObjetoMundo* O)
 {
 	if (!O || !es_objeto_de_casa(O->Tipo)) return;
-	const AccionDeCasa* A = accion_de_casa(O->Tipo, Vida);
+	const ReglaDeCasa* A = regla_de_casa(O->Tipo, Vida);
 	if (!A) return Avisar(FString::Printf("%s: %s", *O->Nombre, std::string(motivo_sin_accion(O->Tipo)).c_str()));
-	if (const std::string_view M = motivo_de_accion_de_casa(*A, Vida); !M.empty())
+	if (const std::string_view M = motivo_de_regla_de_casa(*A, Vida); !M.empty())
 		return Avisar(FString::Printf("%s: %s", *O->Nombre, std::string(M).c_str()));
+	// The switch and the doors of the wardrobe and the chest need a hand free of a heavy load.
+	const bool bConLaMano = A->Operacion == OperacionDeCasa::Luz || A->Operacion == OperacionDeCasa::AbrirArmario || A->Operacion == OperacionDeCasa::AbrirCajones;
+	if (bConLaMano && !ManosLibresParaAbrir()) return;
 	switch (A->Operacion)
 	{
 	case OperacionDeCasa::Luz:
-		aplicar_accion_de_casa(Vida, OperacionDeCasa::Luz);
+		A->Aplicar(Vida);
 		Avisar(Vida.LuzEncendida ? "Enciendes la luz" : "Apagas la luz");
 		return GuardarPartidaLocal();
 	case OperacionDeCasa::AbrirArmario: return AbrirContenedor(EMulvoContenedor::Armario);
 	case OperacionDeCasa::AbrirCajones: return AbrirContenedor(EMulvoContenedor::Comoda);
 	default: break;
 	}
-	const OperacionDeCasa Op = A->Operacion;
 	const FString Hecho = Texto(A->Hecho);
-	EmpezarAccion(Op == OperacionDeCasa::LlenarCubo ? 1 : 4, [Op](VidaDelJugador& V) { aplicar_accion_de_casa(V, Op); }, nullptr, [this, Hecho] { Avisar(Hecho); });
+	// The rows live in a fixed table: the pointer stays good until the action ends.
+	EmpezarAccion(A->Operacion == OperacionDeCasa::LlenarCubo ? 1 : 4, [A](VidaDelJugador& V) { A->Aplicar(V); }, nullptr, [this, Hecho] { Avisar(Hecho); });
 	// The row's own length; its change applies at the end.
 	TiemposDeAccion.Duracion = TiemposDeAccion.MomentoDelEfecto = TiemposDeAccion.MomentoDeLaMano = A->Segundos;
 }

@@ -277,11 +277,9 @@ void AMulvoPlayerController::ActualizarConsejos(float DeltaTime)
 void AMulvoPlayerController::LeerCartel(AMulvoMunicipio* Municipio, int32 Cartel)
 {
 	if (!Municipio || Cartel < 0 || Cartel >= Municipio->Carteles.Num()) return;
-	const CartelDeMunicipio& K = Municipio->Carteles[Cartel];
-	FString Texto;
-	for (const std::string& Linea : K.Lineas) Texto += (Texto.IsEmpty() ? "" : "\n") + FString(Linea.c_str());
-	MostrarDialogo(FString(K.Titulo.c_str()), Texto);
-	for (int16 A : K.Actividades) Actividades.Anadir(A);
+	MunicipioDelCartel = Municipio;
+	CartelQueSeLee = Cartel;
+	MostrarCartel();
 }
 
 bool AMulvoPlayerController::LeerCartelCercano(double Distancia)

@@ -7,6 +7,9 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/secciones_de_articulos.h"
+#include "Actores/MulvoCasa.h"
+#include "Municipios/azar.h"
+#include "Vida/MulvoVida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,29 @@ namespace
 }
 
 int32 AMulvoPlayerController::AnioDeJuego() const { return ano_de_la_partida(DiaDeJuego()); }
+
+mulvo::escena::ContextoDeUso AMulvoPlayerController::ContextoDeUso() const
+{
+	mulvo::escena::ContextoDeUso C;
+	const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
+	C.ano = AnioDeJuego();
+	C.hoy = G ? G->Dia : 0;
+	const APawn* Peon = GetPawn();
+	if (!G || !Peon) return C;
+	uint64 Llevados = 0;
+	for (const LoteDeArticulo& L : Articulos.articulos) Llevados += uint64(int64(L.cantidad));
+	const uint64 Minuto = uint64(int64(G->HoraDelDia * 60.0));
+	C.semilla = mezcla64((uint64(int64(C.hoy)) << 20) ^ Vida.Semilla ^ Minuto ^ Llevados);
+	const FVector P = Peon->GetActorLocation();
+	if (const AActor* Casa = G->Casa)
+	{
+		const FVector D = P - Casa->GetActorLocation();
+		C.en_casa = D.X * D.X + D.Y * D.Y < 1000000.0;
+	}
+	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Vecino && G->Vida) C.persona = G->Vida->DescribirVecino(Foco.Vecino).Utf8();
+	else if (G->EnElLocal) C.persona = G->Visita.Datos.nombre;
+	return C;
+}
 
 bool AMulvoPlayerController::PagarSiLlega(int64 Importe)
 {
@@ -146,10 +172,7 @@ void AMulvoPlayerController::TeclaDelMostrador(int32 Tecla)
 			DarEquipo(O.Ficha->nombre, O.Precio);
 			return;
 		}
-		ContextoDeUso C;
-		C.ano = Ano;
-		C.hoy = M.Dia;
-		C.semilla = uint64(PasosDelTick) * 0x9E3779B97F4A7C15ull ^ (uint64(O.Id) << 20) ^ uint64(Articulos.compras.size());
+		const mulvo::escena::ContextoDeUso C = ContextoDeUso();
 		const ResultadoDeUso U = O.Ficha ? consumir_articulo(*O.Ficha, Necesidades.Hambre, Necesidades.Energia, C) : ResultadoDeUso{};
 		if (U.premio > 0) DarDinero(U.premio);
 		Avisar(FString::Printf("%s (%s)", U.texto.c_str(), Precio.c_str()));

@@ -21,7 +21,6 @@
 #include "Vehiculos/concesionario.h"
 #include "Vida/MulvoVida.h"
 #include "Vida/curso.h"
-#include "Vida/frase_de_vecino.h"
 
 #include <memory>
 
@@ -101,7 +100,7 @@ void AMulvoPlayerController::PulsarUsar()
 		AbrirTelefono(false);
 		return GuardarPartidaLocal();
 	}
-	if (!UsarElCampo()) PlantarCampamento();
+	if (!UsarElSuelo()) PlantarCampamento();
 }
 
 // ---- World objects
@@ -190,7 +189,7 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 	case EMulvoObjetoTipo::Estufa:
 	case EMulvoObjetoTipo::Interruptor:
 	case EMulvoObjetoTipo::Armario:
-	case EMulvoObjetoTipo::Comoda: return UsarObjetoDeCasa(O);
+	case EMulvoObjetoTipo::Comoda: return UsarEnCasa(O);
 	case EMulvoObjetoTipo::MarquesinaGasolinera:
 	case EMulvoObjetoTipo::TotemGasolinera:
 	case EMulvoObjetoTipo::PuntoDeCarga: return DialogoYGuardar(O->Nombre, O->Texto);
@@ -236,8 +235,7 @@ void AMulvoPlayerController::HablarConVecino(int32 I)
 	V->MirarA(I, Peon->GetActorLocation(), 4.f);
 	const Vecino& Ficha = V->Poblacion.Vecinos[size_t(I)];
 	if (Ficha.Oficio == "comercial") return AbrirVentasDePisos();
-	const uint8 Actividad = size_t(I) < V->Estados.size() ? V->Estados[size_t(I)].Actividad : 0;
-	MostrarDialogo(Quien, Texto(frase_de_vecino(Ficha, Actividad)));
+	MostrarDialogo(Quien, V->FraseDeVecino(I));
 }
 
 void AMulvoPlayerController::EntregarAlVecino(const std::vector<EncargoDeVecino>& Encargos, int32 K)

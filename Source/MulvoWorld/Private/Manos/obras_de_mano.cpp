@@ -81,7 +81,16 @@ namespace mulvo::escena
 
 	int32_t lena_de_la_tala(int32_t Unidades, bool bEnSuerte) { return bEnSuerte ? std::max(1, Unidades / 2) : Unidades; }
 
-	const AccionDeCasa AccionesDeCasa[7] = {
+	int32_t piezas_de_arbol_o_roca(bool bRoca, bool bTrocear, int32_t Tamano)
+	{
+		const int64_t S = Tamano;
+		if (bRoca) return int32_t(std::clamp<int64_t>(S * 3 / 1000, 2, 6));
+		return int32_t(std::clamp<int64_t>(S * (bTrocear ? 7 : 8) / 1000, 3, 18));
+	}
+
+	int32_t dificultad_de_tamano(int32_t Tamano) { return int32_t(std::clamp<int64_t>((int64_t(Tamano) - 1000) / 500, 0, 3)); }
+
+	const ReglaDeCasa ReglasDeCasa[7] = {
 		{25, 0, OperacionDeCasa::LlenarCubo, 4.0f, "llenar un cubo", "Llenas un cubo en el grifo: doce litros."},
 		{26, 1, OperacionDeCasa::EcharTronco, 2.0f, "echar un tronco", "Echas un tronco a la estufa."},
 		{26, 2, OperacionDeCasa::Apagar, 2.5f, "apagarla con el cubo", "Apagas la estufa: chisporrotea y se llena de humo."},
@@ -93,10 +102,10 @@ namespace mulvo::escena
 
 	bool es_objeto_de_casa(uint8_t Tipo) { return Tipo >= 25 && Tipo <= 29; }
 
-	const AccionDeCasa* accion_de_casa(uint8_t Objeto, const VidaDelJugador& V)
+	const ReglaDeCasa* regla_de_casa(uint8_t Objeto, const VidaDelJugador& V)
 	{
 		const CosaYCantidad M = V.CosaEnLaMano();
-		for (const AccionDeCasa& A : AccionesDeCasa)
+		for (const ReglaDeCasa& A : ReglasDeCasa)
 		{
 			if (A.Objeto != Objeto) continue;
 			const bool Vale = A.Manos == 3 || (A.Manos == 0 ? M.Cosa == 0 : M.Cosa == A.Manos && M.Cantidad >= 1);
@@ -105,7 +114,7 @@ namespace mulvo::escena
 		return nullptr;
 	}
 
-	std::string_view motivo_de_accion_de_casa(const AccionDeCasa& A, const VidaDelJugador& V)
+	std::string_view motivo_de_regla_de_casa(const ReglaDeCasa& A, const VidaDelJugador& V)
 	{
 		switch (A.Operacion)
 		{
@@ -125,10 +134,10 @@ namespace mulvo::escena
 		return "no se puede";
 	}
 
-	void aplicar_accion_de_casa(VidaDelJugador& V, OperacionDeCasa Op)
+	void ReglaDeCasa::Aplicar(VidaDelJugador& V) const
 	{
 		double Kg = V.LenaEnLaEstufa / 1000.0;
-		switch (Op)
+		switch (Operacion)
 		{
 		case OperacionDeCasa::LlenarCubo: V.CogerEnLaMano(2, 1); break;
 		case OperacionDeCasa::EcharTronco:

@@ -2,6 +2,7 @@
 
 #include "Geo/malla_geo.h"
 #include "Municipios/azar.h"
+#include "Edificios/planes_de_ocio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,60 @@ namespace mulvo::escena
 			return {S.CX + S.EjeX * U - S.EjeY * V, S.CY + S.EjeY * U + S.EjeX * V, 0};
 		}
 	}
+
+	namespace
+	{
+		// The lowest and highest ground at the site's corners, edge middles and centre.
+		std::pair<float, float> alturas_del_sitio(const SitioDeInstalacion& Sitio, const MuestreoDelSuelo& Suelo)
+		{
+			const float HW = Sitio.Largo / 2, HD = Sitio.Ancho / 2;
+			float Bajo = 0, Alto = 0;
+			bool Primero = true;
+			for (const float U : {-HW, 0.f, HW})
+				for (const float V : {-HD, 0.f, HD})
+				{
+					const geo::Vector3f P = en_pueblo(Sitio, U, V);
+					const float H = Suelo ? Suelo(P.X, P.Y) : 0.f;
+					Bajo = Primero ? H : std::min(Bajo, H), Alto = Primero ? H : std::max(Alto, H);
+					Primero = false;
+				}
+			return {Bajo, Alto};
+		}
+
+		// Each sports kind's flag among the day's facilities.
+		int32_t bandera_de_lugar(uint8_t Lugar)
+		{
+			switch (Lugar)
+			{
+			case 19: return 0;
+			case 20: return 1;
+			case 21: return 2;
+			case 36: return 3;
+			case 37: return 4;
+			default: return -1;
+			}
+		}
+	}
+
+	std::optional<InstalacionEnElSitio> instalacion_en_el_sitio(uint8_t Lugar, const SitioDeInstalacion& Sitio, const InstalacionesDelDia& Flags)
+	{
+		const int32_t B = bandera_de_lugar(Lugar);
+		if (!Sitio.Encontrado || B < 0 || !Flags[size_t(B)]) return std::nullopt;
+		const std::optional<RectanguloDeInstalacion> R = rectangulo_de_instalacion(Lugar, Sitio.Largo, Sitio.Ancho);
+		if (!R) return std::nullopt;
+		const double U = (R->X0 + R->X1) * 0.5, V = (R->Y0 + R->Y1) * 0.5;
+		const double L = std::hypot(double(Sitio.EjeX), double(Sitio.EjeY));
+		InstalacionEnElSitio I;
+		I.X = double(Sitio.CX) + double(Sitio.EjeX) * U - double(Sitio.EjeY) * V;
+		I.Y = double(Sitio.CY) + double(Sitio.EjeY) * U + double(Sitio.EjeX) * V;
+		if (L > 0) I.EjeX = double(Sitio.EjeX) / L, I.EjeY = double(Sitio.EjeY) / L;
+		I.MedioLargo = (R->X1 - R->X0) * 0.5;
+		I.MedioAncho = (R->Y1 - R->Y0) * 0.5;
+		I.Temporada = Lugar == 21 && Flags[6];
+		return I;
+	}
+
+	float base_del_sitio(const SitioDeInstalacion& Sitio, const MuestreoDelSuelo& Suelo) { return alturas_del_sitio(Sitio, Suelo).second + 5; }
 
 	void ConstructorEnMarco::Caja(float S0, float T0, float Z0, float S1, float T1, float Z1, const geo::ColorLineal& Color) const
 	{
@@ -77,16 +132,7 @@ namespace mulvo::escena
 	{
 		if (!(F[0] || F[1] || F[2] || F[3] || F[4])) return;
 		const float HW = Sitio.Largo / 2, HD = Sitio.Ancho / 2;
-		float Bajo = 0, Alto = 0;
-		bool Primero = true;
-		for (const float U : {-HW, 0.f, HW})
-			for (const float V : {-HD, 0.f, HD})
-			{
-				const geo::Vector3f P = en_pueblo(Sitio, U, V);
-				const float H = Suelo ? Suelo(P.X, P.Y) : 0.f;
-				Bajo = Primero ? H : std::min(Bajo, H), Alto = Primero ? H : std::max(Alto, H);
-				Primero = false;
-			}
+		const auto [Bajo, Alto] = alturas_del_sitio(Sitio, Suelo);
 		ConstructorEnMarco K{&Sitio, &Malla, Alto + 5};
 		K.Caja(-HW, -HD, Bajo - 40 - K.Base, HW, HD, 0, Zocalo);
 

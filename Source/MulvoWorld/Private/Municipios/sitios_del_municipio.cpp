@@ -76,6 +76,19 @@ namespace mulvo::escena
 		}
 	}
 
+	void claros_de_instalacion(std::vector<Claro>& Salida, const Municipio& M, const SitioDeInstalacion& Sitio)
+	{
+		if (!Sitio.Encontrado) return;
+		const double Mi = std::min(Sitio.Largo, Sitio.Ancho);
+		const int64_t Cuantos = std::max<int64_t>(1, int64_t(std::ceil(Sitio.Largo / Mi)));
+		for (int64_t I = 0; I < Cuantos; ++I)
+		{
+			const double D = (double(I) + 0.5) * Mi - Sitio.Largo / 2.0;
+			Salida.push_back({M.NodoX * 1000000 + int64_t((Sitio.CX + D * Sitio.EjeX) * 10.0),
+			                  M.NodoY * 1000000 + int64_t((Sitio.CY + D * Sitio.EjeY) * 10.0), int64_t(Mi * 5) + 2000});
+		}
+	}
+
 	void puntos_de_calle_del_municipio(std::vector<Claro>& Salida, const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E,
 	                                   const MuestreoDelSuelo& Suelo)
 	{
@@ -116,17 +129,7 @@ namespace mulvo::escena
 
 		SitioDeInstalacion Sitio;
 		sitio_de_instalacion(Sitio, Plan, Suelo);
-		if (Sitio.Encontrado && E.Poblacion >= 300)
-		{
-			const double Mi = std::min(Sitio.Largo, Sitio.Ancho);
-			const int64_t Cuantos = std::max<int64_t>(1, int64_t(std::ceil(Sitio.Largo / Mi)));
-			for (int64_t I = 0; I < Cuantos; ++I)
-			{
-				const double D = (double(I) + 0.5) * Mi - Sitio.Largo / 2.0;
-				Salida.push_back({M.NodoX * 1000000 + int64_t((Sitio.CX + D * Sitio.EjeX) * 10.0),
-				                  M.NodoY * 1000000 + int64_t((Sitio.CY + D * Sitio.EjeY) * 10.0), int64_t(Mi * 5) + 2000});
-			}
-		}
+		if (E.Poblacion >= 300) claros_de_instalacion(Salida, M, Sitio);
 
 		const VarianteDeCarretera& V = E.Variante;
 		if (V.Fase == 2 || V.Fase == 3)

@@ -304,6 +304,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 		CrearCuerpos(size_t(std::max(CuerposPorFotograma, 1)));
 	}
 	TrazasDelFotograma = 0;
+	BusquedasDelFotograma = 0;
 
 	APlayerController* PC = W->GetFirstPlayerController();
 	const APawn* Peon = PC ? PC->GetPawn() : nullptr;

@@ -51,7 +51,9 @@ void AMulvoVida::PasoDeAuditoria(float Dt)
 		if (!C || C->IsPendingKill() || C->IsHidden() || Poblacion.Vecinos[size_t(I)].Clase != 0) continue;
 		const FVector L = C->GetActorLocation();
 		const uint8 Actividad = size_t(I) < Estados.size() ? Estados[size_t(I)].Actividad : 0;
-		const std::string D = DescribirVecino(I).Utf8(), A(palabra_de_actividad(Actividad));
+		// Who it is and what it does are only written into a finding.
+		const auto D = [&] { return DescribirVecino(I).Utf8(); };
+		const auto A = [&] { return std::string(palabra_de_actividad(Actividad)); };
 		++SeresAuditados;
 		if (Actividad == Andando) ++SeresAndando;
 
@@ -60,7 +62,7 @@ void AMulvoVida::PasoDeAuditoria(float Dt)
 		{
 			++SeresEnPared;
 			const Lugar En = LugarEn(Pared ? Pared->GetOwner() : nullptr, L);
-			UltimoHallazgo = FString::Printf("%s (%s) en pared de %s en (%.0f, %.0f, %.0f), local (%.0f, %.0f, %.0f)", D.c_str(), A.c_str(),
+			UltimoHallazgo = FString::Printf("%s (%s) en pared de %s en (%.0f, %.0f, %.0f), local (%.0f, %.0f, %.0f)", D().c_str(), A().c_str(),
 				*En.Nombre, L.X, L.Y, L.Z, En.Local.X, En.Local.Y, En.Local.Z);
 		}
 		FHitResult H;
@@ -68,7 +70,7 @@ void AMulvoVida::PasoDeAuditoria(float Dt)
 		{
 			++SeresBajoTecho;
 			const Lugar En = LugarEn(H.Actor.Get(), L);
-			UltimoBajoTecho = FString::Printf("%s (%s) bajo %s, local (%.0f, %.0f, %.0f)", D.c_str(), A.c_str(), *En.Nombre, En.Local.X, En.Local.Y, En.Local.Z);
+			UltimoBajoTecho = FString::Printf("%s (%s) bajo %s, local (%.0f, %.0f, %.0f)", D().c_str(), A().c_str(), *En.Nombre, En.Local.X, En.Local.Y, En.Local.Z);
 		}
 		if (W->LineTraceSingleByChannel(H, L + FVector(0, 0, 30), L - FVector(0, 0, 400), ECollisionChannel::WorldStatic, Q))
 		{
@@ -79,7 +81,7 @@ void AMulvoVida::PasoDeAuditoria(float Dt)
 				if (Altura > MayorFlotacion)
 				{
 					MayorFlotacion = Altura;
-					UltimoHallazgo = FString::Printf("%s flota %.0f cm en (%.0f, %.0f)", D.c_str(), double(Altura), L.X, L.Y);
+					UltimoHallazgo = FString::Printf("%s flota %.0f cm en (%.0f, %.0f)", D().c_str(), double(Altura), L.X, L.Y);
 				}
 			}
 		}

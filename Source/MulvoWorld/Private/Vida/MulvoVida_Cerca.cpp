@@ -1,10 +1,13 @@
 // What the rest of the game asks village life: who is near, who a villager is, where his body
 // stands and where his plan takes him; it can also make him look somewhere or hold a load.
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Modelos/cargas.h"
 #include "Vida/MulvoVida.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace
 {
@@ -27,6 +30,25 @@ void AMulvoVida::VecinosCerca(double X, double Y, double Radio, TArray<FVecinoCe
 		const FVector P = C->GetActorLocation();
 		if ((P.X - X) * (P.X - X) + (P.Y - Y) * (P.Y - Y) < R2) Salida.Add({I, C});
 	}
+}
+
+TArray<FString> AMulvoVida::TextoDeQuienHay(const FVector& Punto, double Radio) const
+{
+	TArray<FString> Lineas;
+	for (int32 I = 0; I < CuerposSeres.Num() && size_t(I) < Poblacion.Vecinos.size(); ++I)
+	{
+		const AMulvoCuerpo* C = CuerposSeres[I];
+		if (!Mostrado(C)) continue;
+		const FVector P = C->GetActorLocation();
+		if (std::hypot(Punto.X - P.X, Punto.Y - P.Y) > Radio) continue;
+		const mulvo::escena::EstadoDeSer E = size_t(I) < Estados.size() ? Estados[size_t(I)] : mulvo::escena::EstadoDeSer{};
+		const SalidaDeOcio* S = size_t(I) < Salidas.size() && Salidas[size_t(I)].Plan >= 0 ? &Salidas[size_t(I)] : nullptr;
+		const mulvo::escena::Vecino& V = Poblacion.Vecinos[size_t(I)];
+		Lineas.Add(FString::Printf("%d %s (%d): actividad %d, tramo %d, en parada %d, plan %d activo %d sitio %d; banco %d; en (%.0f, %.0f)", I,
+			std::string(V.Nombre).c_str(), V.Edad, int32(E.Actividad), int32(E.Parada), int32(E.Llegado != 0), S ? S->Plan : -1, S && S->EnCurso ? 1 : 0,
+			S ? int32(S->Lugar) : -1, E.Asiento, P.X, P.Y));
+	}
+	return Lineas;
 }
 
 int32 AMulvoVida::VecinoMasCercano(double X, double Y, float Radio) const
@@ -87,6 +109,13 @@ int32 AMulvoVida::FinDelPlan(int32 I) const
 }
 
 uint8 AMulvoVida::EstadoDeVecino(int32 I) const { return I >= 0 && size_t(I) < Salidas.size() ? Salidas[size_t(I)].Lugar : uint8(1); }
+
+uint8 AMulvoVida::FaseDelPlan(int32 I) const
+{
+	if (I < 0 || size_t(I) >= Salidas.size() || Salidas[size_t(I)].Plan < 0) return 0;
+	const AMulvoPrimeraEscenaGameMode* G = Modo();
+	return uint8(mulvo::escena::fase_de_salida(Salidas[size_t(I)], G ? G->HoraDelDia * 60.0 : 0.0));
+}
 
 TArray<int32> AMulvoVida::VecinosEnLocales(double X, double Y, double Radio) const
 {

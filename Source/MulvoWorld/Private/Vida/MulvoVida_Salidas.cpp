@@ -166,6 +166,9 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 		if (TiempoDeVida < 2.0) return false;
 		// Back from it before its return time: it stays on its round.
 		if (S.DestinoBuscado && Fase == 3) return false;
+		// No search left this frame: it sets out on a later one.
+		if (BusquedasDelFotograma >= BusquedasPorFotograma) return false;
+		++BusquedasDelFotograma;
 		LiberarAsiento(I);
 		if (!S.DestinoBuscado)
 		{
@@ -182,8 +185,9 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 		if (!EsCero(S.Salida)) S.Camino.Add(S.Salida);
 	}
 	double L = Longitud(S.Camino);
-	if ((Fase == 0 || Fase >= 3) && !S.Volviendo)
+	if ((Fase == 0 || Fase >= 3) && !S.Volviendo && BusquedasDelFotograma < BusquedasPorFotograma)
 	{
+		++BusquedasDelFotograma;
 		S.Volviendo = 1;
 		S.Camino = CaminoDe(S.Camino.Num() > 0 ? Antes : S.Destino, Q);
 		S.Recorrido = 0.0, S.Rapidez = 0.0;
@@ -223,6 +227,13 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 	bool bLlegado = S.Recorrido >= L - 1.0;
 	if (S.Volviendo && bLlegado && bCerca && S.Desvios < 4 && Distancia2(Q, Antes) > 300.0 * 300.0)
 	{
+		// It waits where it stands for a frame with a search left.
+		if (BusquedasDelFotograma >= BusquedasPorFotograma)
+		{
+			S.Recorrido = Previo;
+			return true;
+		}
+		++BusquedasDelFotograma;
 		++S.Desvios;
 		S.Camino = CaminoDe(Antes, Q);
 		S.Recorrido = 0.0;
@@ -342,7 +353,7 @@ bool AMulvoVida::JugarEnLaInstalacion(int32 I, SalidaDeOcio& S, AMulvoCuerpo* C,
 		}
 		const FVector Delante(std::cos(Yaw / Grados), std::sin(Yaw / Grados), 0.0);
 		FVector L = Pose - Delante * (double(C->Altura) * 0.5);
-		L.Z = double(AlturaDeSer(Pose, E)) + 4.0;
+		L.Z = std::max(double(AlturaDeSer(Pose, E)), Pose.Z + 4.0) + 4.0;
 		C->SetActorLocationAndRotation(L, FRotator(-90.0, Yaw, 0.0));
 		C->AnimarGesto(Dt, 17, 0.f, -1.f);
 		return true;
@@ -364,7 +375,9 @@ bool AMulvoVida::JugarEnLaInstalacion(int32 I, SalidaDeOcio& S, AMulvoCuerpo* C,
 		C->SetActorLocation(FVector(Desde.X, Desde.Y, C->GetActorLocation().Z));
 		return true;
 	}
-	Desde.Z = AlturaDeSer(Desde, E);
+	// The ground is laid flat over the whole site, as high as its highest point: the search for the
+	// height under a body, which starts a little above its last one, could find the earth under it.
+	Desde.Z = std::max(double(AlturaDeSer(Desde, E)), S.Instalacion.Z + 2.0);
 	const double Yaw = C->GetActorRotation().Yaw;
 	const double Rumbo = R <= 0.3 || D <= 1.0 ? Yaw : std::atan2(T.Y - Desde.Y, T.X - Desde.X) * Grados;
 	const double Paso = 1.5 * std::clamp(140.0 - 35.0 * R, 45.0, 140.0) * Dt;

@@ -55,6 +55,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDelJugador(); // mulvo.Curso, mulvo.Dinero
 	std::span<const FFilaDeComando> ComandosDeManos();    // mulvo.Soltar, mulvo.Lanzar, mulvo.EnLaMano, mulvo.Colocar
 	std::span<const FFilaDeComando> ComandosDelTiempo();  // mulvo.Tiempo, mulvo.MirarSituacion
+	std::span<const FFilaDeComando> ComandosDeCitas();    // mulvo.Invitaciones, mulvo.Apuntarse, mulvo.CumplirCita, mulvo.SeguirAlVecino
 	std::span<const FFilaDeComando> ComandosDePaneles();  // mulvo.Ferreteria, mulvo.Cobertizo, mulvo.Cruceta, mulvo.Propiedades, mulvo.Finca
 	std::span<const FFilaDeComando> ComandosDelCoche();   // mulvo.Conducir, mulvo.Acelerar, mulvo.Flechas, mulvo.Donde ...
 	std::span<const FFilaDeComando> ComandosDeEnergia();  // mulvo.Gasolinera, mulvo.CambiarBateria, mulvo.Wallbox, mulvo.TransformarGlp

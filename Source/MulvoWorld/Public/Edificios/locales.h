@@ -95,9 +95,13 @@ namespace mulvo::escena
 	// The leisure place kind a trade's premises count as (bar 15, restaurant 16, gym 35 ...); 0 none.
 	uint8_t lugar_de_ocio_de_tipo(TipoDeLocal Tipo);
 
+	// The look of a premises, from which its front, sign and counter are dressed: kind (6 an empty
+	// front), era of its last refurbishment, style (Soporte: 1 pharmacy cross, 2 tobacconist plate,
+	// 5 letting board), variant, category (Pictograma) and its two names.
+	using AspectoDeLocal = FichaDeRotulo;
 	// The sign description of a premises: its name and subtitle on the board of its trade and
 	// era; an empty front's letting board.
-	void describir_entidad(FichaDeRotulo& Salida, const Local& L);
+	void describir_entidad(AspectoDeLocal& Salida, const Local& L);
 
 	struct ContextoDeLocales;
 	// One shop front of a house: the front's history (or the player's premises that claims it)

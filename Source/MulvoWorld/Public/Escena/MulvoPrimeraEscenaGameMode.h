@@ -369,9 +369,11 @@ public:
 	TArray<FString> ActividadesDe(int32 N, bool bAhora);
 	// The home village's leisure context (its offer of activities is drawn from it).
 	mulvo::escena::OcioDelMunicipio OcioDelPueblo() const;
-	// A sports facility of the home village (centre, unit axis with its rise, half sizes, the pool in
-	// season): not known to the game yet, it answers none.
+	// A sports facility of the home village standing today (centre on its surface, unit axis with its
+	// rise, half sizes, the pool in season), on the ground the village mesh lays out; false otherwise.
 	bool InstalacionDelPueblo(uint8 Lugar, FVector& Centro, FVector& Eje, FVector2D& Medidas, bool& bTemporada) const;
+	// The centre of the home village's sports ground when any of its facilities stands today.
+	bool ZonaDeportivaDelPueblo(FVector& Centro) const;
 	// The entrance of an open premises whose trade counts as that leisure place, nearest to the point
 	// and strictly within 800 m across the ground: its door point and the way out of it.
 	bool LocalDeOcioMasCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const;
@@ -892,6 +894,14 @@ public:
 	TMap<uint64, AMulvoMunicipio*> MunicipiosVistos;
 	TMap<uint64, AMulvoMunicipio*> AerodromosVistos;
 	AMulvoMunicipio* AldeaVista = nullptr;
+	// The home village's sports ground as its mesh was last launched: the site in the village actor's
+	// frame and the height its surface is laid at.
+	struct FSitioDeportivoDelPueblo
+	{
+		mulvo::escena::SitioDeInstalacion Sitio;
+		float Base = 0.f;
+	};
+	FSitioDeportivoDelPueblo SitioDeportivoDelPueblo;
 	AMulvoCercados* Cercados = nullptr;
 	// What the parcel boundaries around the home are worked out from: the roads and streets that can
 	// come beside one of them (the rest cannot change the answer), the village, the year and the frame.

@@ -363,8 +363,8 @@ public:
 	void ColocarJuntoAlVecino();
 	int32 VecinoSeguido = -1;
 	float AnguloDeSeguimiento = -1000.f; // degrees; -999 or less: not set
-	// The villager of the current appointment; -1 while the appointments of neighbours are not kept.
-	int32 VecinoDeLaCita() const { return -1; }
+	// The villager of the current appointment; -1 without one.
+	int32 VecinoDeLaCita() const { return CitaDeOcio.actividad != 0 ? CitaDeOcio.otro : -1; }
 	// The hand wheel: its pointer and the sector 0-5 it selects.
 	double PunteroDeRueda[2] = {0.0, 0.0};
 	int32 SeleccionDeRueda = 0;
@@ -421,6 +421,9 @@ public:
 	int32 FilaDelMostrador = 0;
 	// The calendar year of today's game day, by the one year rule of the game.
 	int32 AnioDeJuego() const;
+	// What the use of an article needs of the moment: at home (within 10 m of the house), the villager looked at
+	// or the premises the player is in, the draw of this minute and load, the year and the day.
+	mulvo::escena::ContextoDeUso ContextoDeUso() const;
 	// Pays from the pocket when it reaches; otherwise the notice of what is missing and false.
 	bool PagarSiLlega(int64 Importe);
 	void AbrirMostrador();
@@ -502,8 +505,8 @@ public:
 	bool bCartaDesdeElMenu = false;
 	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
-	// The villager the player has invited to go along with his plan; -1 while nobody is (no invitation is made yet).
-	int32 VecinoInvitado() const { return -1; }
+	// The villager the player goes along with today (his appointment is for today); -1 otherwise.
+	int32 VecinoInvitado() const;
 	void MostrarDialogo(const FString& Titulo, const FString& Texto);
 	// Closes every closable panel but the one being opened (pass its flag; null closes them all) and the start card.
 	void DejarSoloPanel(const bool* Abierto);
@@ -621,9 +624,24 @@ public:
 	mulvo::escena::ListaDeActividades Actividades;
 	mulvo::escena::Cita& CitaDeOcio = Actividades.cita;
 	mulvo::escena::ViajeReservado& ViajeDeOcio = Actividades.viaje;
-	// Keeps the appointment when its time has come (or at once when forced): the activity is played out, paid
-	// and shown; one whose hour went by more than an hour ago is missed and forgotten. True when it was kept.
-	bool AtenderCita(bool bForzar = false);
+	// Keeps the appointment with villager Vecino when its time has come (or at once, with anyone, when forced):
+	// the activity is played out, paid and shown. Not forced, one whose hour went by more than an hour ago is
+	// missed and forgotten. True when it was kept.
+	bool CumplirCita(int32 Vecino, bool bForzar);
+	// The greeting of villager A: his invitation the first time, the sign-up the second, a reminder or the
+	// activity itself when he is the companion of an appointment.
+	void SaludarAlVecino(int32 A);
+	// The companion found at the premises of the appointment: kept at once when it is the time.
+	bool LlegaElVecinoDeLaCita(int32 A);
+	// "%d vecinos con plan hoy (dia %d)", one line per villager with a plan, then the appointment.
+	TArray<FString> Invitaciones() const;
+	// The card of the poster being read; its activities not known yet become known.
+	void MostrarCartel();
+	// The villager whose invitation was shown last; -1 none.
+	int32 VecinoQueInvita = -1;
+	// The poster being read: the municipality holding it and its index there.
+	TWeakObjectPtr<AMulvoMunicipio> MunicipioDelCartel;
+	int32 CartelQueSeLee = -1;
 
 	// ---- The travel agency and the home equipment (MulvoPlayerController_Agencia.cpp)
 	// Books trip kind 0-3 (excursion, weekend, week, cruise) paid at the counter; an earlier booking is replaced.
@@ -878,6 +896,8 @@ public:
 	int32 UltimoDiaDelNotario = -1; // not saved: a signed deed keeps price 0, so a replay skips it
 	// The plot under an engine point as the player knows it: his bought plots are his from their deed day.
 	bool ParcelaBajo(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
+	// The stock column's line of the land underfoot ("Pisas: huerta, de los Cebrian (L)"); empty without a plot.
+	FString TextoDeDondePisas() const;
 	void AbrirFinca();
 	bool PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
 	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
@@ -1143,14 +1163,16 @@ public:
 	void AccionDeCobertizo(int32 Tecla);
 	void CogerODejarHerramienta(int32 Herramienta);
 	// The ground in front: fill or empty a hole, dig, fell a tree or break a rock; false when nothing there takes it.
-	bool UsarElCampo();
+	bool UsarElSuelo();
+	// A tree felled or a rock broken with the best carried tool, or the card of the tools it needs.
+	bool TrabajarArbolORoca(const FResultadoDeCampo& Campo);
 	// The hint for the ground in front; refreshed at most five times a second.
 	FString PistaDelCampo() const;
 	mutable FString PistaDelCampoGuardada;
 	mutable double HoraDePistaDelCampo = -1e12;
 	// The hint of a home fitting (tap, stove, switch, wardrobe, chest); empty for other objects.
 	FString PistaDeObjetoDeCasa(const AMulvoObjetoMundo* Objeto) const;
-	void UsarObjetoDeCasa(AMulvoObjetoMundo* Objeto);
+	void UsarEnCasa(AMulvoObjetoMundo* Objeto);
 	// Digs at the ground point or hole (global mm); always takes the press.
 	bool Cavar(const FVector& Punto, int64 X, int64 Y);
 	void AvisarCavado(int64 X, int64 Y, int32 Herramienta);

@@ -36,27 +36,31 @@ namespace mulvo::escena
 	void anotar_talado(VidaDelJugador& V, const ArbolTalado& Arbol);
 	// Wood of a felling inside one of the player's firewood allotments: half, at least 1.
 	int32_t lena_de_la_tala(int32_t Unidades, bool bEnSuerte);
+	// What a tree or rock of that size (1000 the usual) yields: 2 to 6 stones for a rock, 3 to 18 logs for a tree
+	// (a little less when it is cut up rather than felled); and how much harder than usual it is, 0 to 3.
+	int32_t piezas_de_arbol_o_roca(bool bRoca, bool bTrocear, int32_t Tamano);
+	int32_t dificultad_de_tamano(int32_t Tamano);
 
 	// ---- Home fittings (the world objects Grifo 25, Estufa 26, Interruptor 27, Armario 28, Comoda 29)
 	enum class OperacionDeCasa : uint8_t { LlenarCubo, EcharTronco, Apagar, Encender, Luz, AbrirArmario, AbrirCajones };
-	struct AccionDeCasa
+	struct ReglaDeCasa
 	{
 		uint8_t Objeto = 0;
 		uint8_t Manos = 0; // 0 empty, 1 firewood, 2 water, 3 anything
 		OperacionDeCasa Operacion;
 		float Segundos = 0.f;
 		std::string_view Verbo, Hecho;
+		// The row's change: a bucket, a 2.5 kg log, lit, put out (the water used) or the light switched.
+		void Aplicar(VidaDelJugador& V) const;
 	};
-	extern const AccionDeCasa AccionesDeCasa[7];
+	extern const ReglaDeCasa ReglasDeCasa[7];
 	bool es_objeto_de_casa(uint8_t Tipo);
 	// The first row of the object whose hands condition holds; null when none does.
-	const AccionDeCasa* accion_de_casa(uint8_t Objeto, const VidaDelJugador& V);
+	const ReglaDeCasa* regla_de_casa(uint8_t Objeto, const VidaDelJugador& V);
 	// Why the row cannot be done now; empty when it can.
-	std::string_view motivo_de_accion_de_casa(const AccionDeCasa& A, const VidaDelJugador& V);
+	std::string_view motivo_de_regla_de_casa(const ReglaDeCasa& A, const VidaDelJugador& V);
 	// The refusal of an object without a fitting row ("con las manos ocupadas no se llena un cubo" ...).
 	std::string_view motivo_sin_accion(uint8_t Objeto);
-	// The row's change: a bucket, a 2.5 kg log, lit, put out (the water used) or the light switched.
-	void aplicar_accion_de_casa(VidaDelJugador& V, OperacionDeCasa Operacion);
 
 	// ---- The stove
 	constexpr double KgPorHoraDeEstufa = 1.5, KgDeLaEstufaLlena = 10.000000001;

@@ -30,6 +30,8 @@ namespace mulvo::escena
 	// The flattest side of the town (east, north, west, south) that no road exit leaves by;
 	// without a sampler the side farthest from every exit.
 	void sitio_de_instalacion(SitioDeInstalacion& Sitio, const PlanMunicipal& Plan, const MuestreoDelSuelo& Suelo);
+	// The clearing discs (global mm) that keep trees and grass off a found sports site, along its length.
+	void claros_de_instalacion(std::vector<Claro>& Salida, const Municipio& M, const SitioDeInstalacion& Sitio);
 
 	struct PuntoEnMm
 	{

@@ -146,8 +146,14 @@ public:
 	int32 FinDelPlan(int32 I) const;
 	// Where his outing takes place (2 out of the village, 4 the sports ground...); 1 for a bad index.
 	uint8 EstadoDeVecino(int32 I) const;
+	// How far his plan has got by the game's clock: 0 before he leaves (or without a plan), 1 on the way,
+	// 2 at the activity, 3 on the way back, 4 back.
+	uint8 FaseDelPlan(int32 I) const;
 	// The villagers inside premises whose door lies strictly within r of the point.
 	TArray<int32> VecinosEnLocales(double X, double Y, double Radio) const;
+	// One line per shown being within the radius (cm, across the ground; the radius itself counts)
+	// of the point: its activity, leg, whether it is at its stop, its plan, bench seat and place.
+	TArray<FString> TextoDeQuienHay(const FVector& Punto, double Radio) const;
 
 	// ---- Audit of the bodies
 	void EmpezarAuditoria(float Segundos);
@@ -187,6 +193,10 @@ public:
 	int32 CuerposPorFotograma = 16;
 	// Traces for bodies' heights a frame after which no body starts a search from scratch.
 	int32 TrazasPorFotograma = 12;
+	// Route searches along the footpaths a frame for the outings (setting out, turning back, a detour
+	// home): the day's due outings leave a few a frame instead of all on one. Counted since the frame began.
+	int32 BusquedasPorFotograma = 4;
+	int32 BusquedasDelFotograma = 0;
 
 private:
 	const AMulvoPrimeraEscenaGameMode* Modo() const;

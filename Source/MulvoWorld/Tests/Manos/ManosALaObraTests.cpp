@@ -226,27 +226,27 @@ TEST(ObrasDeMano, HomeFittingsAndTheStove)
 {
 	VidaDelJugador V;
 	V.ManoCosa = 1, V.ManoCantidad = 2;
-	EXPECT_EQ(accion_de_casa(25, V), nullptr);
+	EXPECT_EQ(regla_de_casa(25, V), nullptr);
 	EXPECT_EQ(motivo_sin_accion(25), "con las manos ocupadas no se llena un cubo");
 	struct Caso { int32_t Gramos; const char* Motivo; };
 	for (const Caso C : {Caso{10000, ""}, {10500, "la estufa esta llena"}})
 	{
 		V.LenaEnLaEstufa = C.Gramos;
-		const AccionDeCasa* A = accion_de_casa(26, V);
+		const ReglaDeCasa* A = regla_de_casa(26, V);
 		ASSERT_NE(A, nullptr);
 		EXPECT_EQ(A->Operacion, OperacionDeCasa::EcharTronco);
-		EXPECT_EQ(motivo_de_accion_de_casa(*A, V), C.Motivo);
+		EXPECT_EQ(motivo_de_regla_de_casa(*A, V), C.Motivo);
 	}
 	V.LenaEnLaEstufa = 10000;
-	aplicar_accion_de_casa(V, OperacionDeCasa::EcharTronco);
+	regla_de_casa(26, V)->Aplicar(V);
 	EXPECT_EQ(V.LenaEnLaEstufa, 12500);
 	EXPECT_EQ(V.ManoCantidad, 1);
 	V.VaciarLaMano();
-	const AccionDeCasa* Encender = accion_de_casa(26, V);
+	const ReglaDeCasa* Encender = regla_de_casa(26, V);
 	ASSERT_NE(Encender, nullptr);
 	EXPECT_EQ(Encender->Operacion, OperacionDeCasa::Encender);
 	V.LenaEnLaEstufa = 0;
-	EXPECT_EQ(motivo_de_accion_de_casa(*Encender, V), "no tiene lena: echale un tronco");
+	EXPECT_EQ(motivo_de_regla_de_casa(*Encender, V), "no tiene lena: echale un tronco");
 
 	// 2 kg burn 80 minutes and go out once; an unlit stove burns nothing; slept hours burn 1.5 kg each.
 	V.LenaEnLaEstufa = 2000, V.EstufaEncendida = true;
@@ -273,4 +273,19 @@ TEST(ObrasDeMano, TheLadderAndFalls)
 	EXPECT_NEAR(pie_desde_la_pared(200.0), 53.6, 1e-9);
 	EXPECT_EQ(energia_tras_caida(10.0, 23.0), 0.0);
 	EXPECT_EQ(energia_tras_caida(90.0, 35.0), 55.0);
+}
+
+TEST(ObrasDeMano, WhatATreeOrRockYieldsBySize)
+{
+	struct Caso { bool bRoca, bTrocear; int32_t Tamano, Piezas, Dificultad; };
+	const Caso Casos[] = {
+		{false, false, 1000, 8, 0}, {false, false, 3000, 18, 3}, {false, false, 200, 3, 0}, {false, true, 1000, 7, 0},
+		{false, false, 1499, 11, 0}, {false, false, 1500, 12, 1}, {true, false, 1000, 3, 0}, {true, false, 200, 2, 0},
+		{true, false, 3000, 6, 3}, {false, false, 2147483647, 18, 3},
+	};
+	for (const Caso& C : Casos)
+	{
+		EXPECT_EQ(piezas_de_arbol_o_roca(C.bRoca, C.bTrocear, C.Tamano), C.Piezas) << C.Tamano;
+		EXPECT_EQ(dificultad_de_tamano(C.Tamano), C.Dificultad) << C.Tamano;
+	}
 }

@@ -101,6 +101,40 @@ TEST(InstalacionesDeportivasTest, FlagsStripsAndFences)
 	}
 }
 
+TEST(InstalacionesDeportivasTest, EachFacilityStandsAtItsRectangleOnTheSiteWhileItIsOpen)
+{
+	// A site north of the town: its length runs along +y, so the frame's (u, v) is the town's (-v, u).
+	const SitioDeInstalacion Norte{30000, 5000, 0, 1, 19000, 8400, 1};
+	const InstalacionesDelDia Todas{1, 1, 1, 1, 1, 0, 1};
+	struct Caso { uint8_t Lugar; double X, Y, MedioLargo, MedioAncho; bool Temporada; };
+	for (const Caso& K : {Caso{19, 30000, 900, 4800, 2900, false}, Caso{20, 33500, 8400, 1800, 500, false},
+	                      Caso{21, 28375, 8450, 1250, 625, true}, Caso{36, 33000, 12528.5, 1188.5, 548.5, false},
+	                      Caso{37, 31800, 7600, 1000, 500, false}})
+	{
+		const std::optional<InstalacionEnElSitio> I = instalacion_en_el_sitio(K.Lugar, Norte, Todas);
+		ASSERT_TRUE(I) << int(K.Lugar);
+		EXPECT_NEAR(I->X, K.X, 1e-6) << int(K.Lugar);
+		EXPECT_NEAR(I->Y, K.Y, 1e-6) << int(K.Lugar);
+		EXPECT_NEAR(I->EjeX, 0.0, 1e-12);
+		EXPECT_NEAR(I->EjeY, 1.0, 1e-12);
+		EXPECT_NEAR(I->MedioLargo, K.MedioLargo, 1e-6) << int(K.Lugar);
+		EXPECT_NEAR(I->MedioAncho, K.MedioAncho, 1e-6) << int(K.Lugar);
+		EXPECT_EQ(I->Temporada, K.Temporada) << int(K.Lugar);
+		// Closed that day, the facility is not there.
+		InstalacionesDelDia Cerrada = Todas;
+		Cerrada[K.Lugar == 19 ? 0 : K.Lugar == 20 ? 1 : K.Lugar == 21 ? 2 : K.Lugar == 36 ? 3 : 4] = 0;
+		EXPECT_FALSE(instalacion_en_el_sitio(K.Lugar, Norte, Cerrada)) << int(K.Lugar);
+	}
+	// The pool out of season; a place that is no facility; no site.
+	EXPECT_FALSE(instalacion_en_el_sitio(21, Norte, {0, 0, 1, 0, 0, 0, 0})->Temporada);
+	EXPECT_FALSE(instalacion_en_el_sitio(15, Norte, Todas));
+	SitioDeInstalacion Ninguno = Norte;
+	Ninguno.Encontrado = 0;
+	EXPECT_FALSE(instalacion_en_el_sitio(19, Ninguno, Todas));
+	// The surface is laid 5 above the highest ground sample, as the ground is drawn.
+	EXPECT_FLOAT_EQ(base_del_sitio(Norte, [](float, float Y) { return Y * 0.01f; }), (5000 + 9500) * 0.01f + 5);
+}
+
 TEST(FachadasDeCasaTest, BaysDoorsAndShops)
 {
 	struct Caso { float Largo; uint64_t Semilla; uint8_t Comercial; int32_t Huecos; };

@@ -2,6 +2,7 @@
 // the game asks, the benches' seats, the gaze, the outings' start and arrival, and the audit.
 #include "Escena/mundo_de_prueba.h"
 
+#include "Actores/MulvoMunicipio.h"
 #include "Consola/MulvoVariables.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Physics/ShapeComponents.h"
@@ -10,6 +11,9 @@
 #include "Vida/pueblo_de_prueba.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace mulvo::escena;
 
@@ -244,6 +248,126 @@ TEST(VidaEnLasParadas, AnOutingStartsAfterTwoSecondsAndLlegarYaMovesOnlyThoseGoi
 	EXPECT_NEAR(V->PosicionDeCuerpo(Gente[0]).Y, S.Destino.Y, 1.0);
 	V->AplicarPlanesDeOcio(V->PlanesDelDia, true);
 	EXPECT_FALSE(V->Salidas[size_t(Gente[0])].EnCurso);
+}
+
+TEST(VidaEnLasParadas, WhoIsHereListsShownBeingsUpToTheRadiusWithTheirPlans)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	const std::vector<int32> Gente = P.Personas(4);
+	const int32 Animal = P.Animal();
+	const FVector Aqui(-300000, -300000, 50);
+	P.OcultarTodos();
+	P.Poner(Gente[0], Aqui);
+	P.Poner(Gente[1], Aqui + FVector(600, 800, 0)); // exactly 10 m away
+	P.Poner(Gente[2], Aqui + FVector(1000.5, 0, 0));
+	P.Poner(Animal, Aqui + FVector(0, -300, 0));
+	V->GetCuerposSeres()[Gente[3]]->SetActorLocation(Aqui); // hidden
+	V->AplicarPlanesDeOcio({{Gente[1], 0, 11.0, 60}}, true);
+	const TArray<FString> L = V->TextoDeQuienHay(Aqui + FVector(0, 0, 900), 1000.0);
+	std::vector<int32> Listados;
+	for (const FString& T : L) Listados.push_back(std::atoi(T.Utf8().c_str()));
+	std::vector<int32> Esperados{Gente[0], Gente[1], Animal};
+	std::sort(Esperados.begin(), Esperados.end());
+	EXPECT_EQ(Listados, Esperados);
+	const mulvo::escena::Vecino& Uno = V->Poblacion.Vecinos[size_t(Gente[1])];
+	const EstadoDeSer& E = V->Estados[size_t(Gente[1])];
+	const FString Linea = FString::Printf("%d %s (%d): actividad %d, tramo %d, en parada %d, plan 0 activo 0 sitio 1; banco %d; en (%.0f, %.0f)", Gente[1],
+		std::string(Uno.Nombre).c_str(), Uno.Edad, int32(E.Actividad), int32(E.Parada), int32(E.Llegado != 0), E.Asiento, Aqui.X + 600, Aqui.Y + 800);
+	EXPECT_TRUE(L.Contains(Linea)) << Linea.Utf8();
+	// Without a plan its fields read -1, 0, -1.
+	for (const FString& T : L)
+		if (std::atoi(T.Utf8().c_str()) == Gente[0])
+		{
+			EXPECT_TRUE(T.Contains("plan -1 activo 0 sitio -1;")) << T.Utf8();
+		}
+}
+
+TEST(VidaEnLasParadas, TheDaysDueOutingsSetOutAFewAFrame)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	const std::vector<int32> Gente = P.Personas(6);
+	ASSERT_EQ(Gente.size(), 6u);
+	P.M.Modo->HoraDelDia = 11.0;
+	std::vector<PlanDeOcioDelDia> Planes;
+	for (int32 I : Gente) Planes.push_back({I, 0, 11.0 + 10.0 / 60.0, 60});
+	V->AplicarPlanesDeOcio(Planes, true);
+	V->TiempoDeVida = 2.5;
+	const auto EnCamino = [&] {
+		int32 N = 0;
+		for (int32 I : Gente) N += V->Salidas[size_t(I)].EnCurso;
+		return N;
+	};
+	// All six are due: the first frame's searches take four of them, the next frame's the other two.
+	V->Tick(1.f / 30.f);
+	EXPECT_EQ(EnCamino(), 4);
+	EXPECT_EQ(V->BusquedasDelFotograma, 4);
+	V->Tick(1.f / 30.f);
+	EXPECT_EQ(EnCamino(), 6);
+	EXPECT_EQ(V->BusquedasDelFotograma, 2);
+}
+
+TEST(VidaEnLasParadas, ASportsOutingGoesToTheVillagesFacilityAndOutOfTheVillageWithoutIt)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	AMulvoPrimeraEscenaGameMode& G = *P.M.Modo;
+	// The home village's actor turned a quarter round, its ground east of the centre; a big village
+	// (every facility opens) on a summer day of 1999.
+	const FVector Donde(1000, 2000, 300);
+	G.AldeaVista = P.M.Mundo->SpawnActor<AMulvoMunicipio>(FTransform(FRotator(0, 90, 0), Donde));
+	G.SitioDeportivoDelPueblo = {SitioDeInstalacion{30000, 5000, 1, 0, 19000, 8400, 1}, 120.f};
+	if (!G.AldeaDelJugador) G.AldeaDelJugador.emplace();
+	G.EstadoDeLaAldea.Poblacion = 5000;
+	G.EstadoDeLaAldea.PoblacionPorAno.clear();
+	G.Dia = 1096;
+
+	FVector Centro, Eje;
+	FVector2D Medidas;
+	bool bTemporada = false;
+	ASSERT_TRUE(G.InstalacionDelPueblo(19, Centro, Eje, Medidas, bTemporada));
+	// (25900, 5000, 120) in the village frame, turned: (-5000, 25900).
+	EXPECT_NEAR(FVector::Dist(Centro, Donde + FVector(-5000, 25900, 120)), 0.0, 1e-6);
+	EXPECT_NEAR(FVector::Dist(Eje, FVector(0, 1, 0)), 0.0, 1e-9);
+	EXPECT_EQ(Medidas, FVector2D(4800, 2900));
+	EXPECT_FALSE(bTemporada);
+	ASSERT_TRUE(G.InstalacionDelPueblo(21, Centro, Eje, Medidas, bTemporada));
+	EXPECT_TRUE(bTemporada);
+	EXPECT_FALSE(G.InstalacionDelPueblo(15, Centro, Eje, Medidas, bTemporada));
+	FVector Zona;
+	ASSERT_TRUE(G.ZonaDeportivaDelPueblo(Zona));
+	EXPECT_NEAR(FVector::Dist(Zona, Donde + FVector(-5000, 30000, 120)), 0.0, 1e-6);
+
+	// A villager's football outing sets out for the pitch.
+	const int32 Uno = P.Personas(1)[0];
+	G.HoraDelDia = 11.0;
+	V->AplicarPlanesDeOcio({{Uno, 19, 11.0 + 10.0 / 60.0, 60}}, true);
+	ASSERT_EQ(V->EstadoDeVecino(Uno), LugarDeportivo);
+	V->TiempoDeVida = 2.1;
+	const FVector Q = V->PosicionDesdeEscena(0, 0);
+	EXPECT_TRUE(V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Q, Q));
+	ASSERT_TRUE(G.InstalacionDelPueblo(19, Centro, Eje, Medidas, bTemporada));
+	EXPECT_EQ(V->EstadoDeVecino(Uno), LugarDeportivo);
+	EXPECT_EQ(V->Salidas[size_t(Uno)].Destino, Centro);
+	EXPECT_EQ(V->Salidas[size_t(Uno)].Medidas, Medidas);
+	// There he plays on the ground's surface, whatever lies under it, near the pitch.
+	V->LlegarYa();
+	EXPECT_TRUE(V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Centro, Q));
+	EXPECT_EQ(V->Estados[size_t(Uno)].Actividad, Jugando);
+	EXPECT_GE(V->PosicionDeCuerpo(Uno).Z, Centro.Z);
+	EXPECT_LT(FVector::Dist2D(V->PosicionDeCuerpo(Uno), Centro), 6000.0);
+
+	// A village too small for a summer pool; without a site no facility nor zone, and the outing
+	// becomes a walk out of the village.
+	G.EstadoDeLaAldea.Poblacion = 100;
+	EXPECT_FALSE(G.InstalacionDelPueblo(21, Centro, Eje, Medidas, bTemporada));
+	G.SitioDeportivoDelPueblo.Sitio.Encontrado = 0;
+	EXPECT_FALSE(G.InstalacionDelPueblo(19, Centro, Eje, Medidas, bTemporada));
+	EXPECT_FALSE(G.ZonaDeportivaDelPueblo(Zona));
+	V->AplicarPlanesDeOcio({{Uno, 19, 11.0 + 10.0 / 60.0, 60}}, true);
+	V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Q, Q);
+	EXPECT_EQ(V->EstadoDeVecino(Uno), LugarFuera);
 }
 
 TEST(VidaEnLasParadas, TheAuditCountsShownPeopleAndFindsTheFloatingOnes)
