@@ -44,6 +44,27 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		B.Add("Muevete para empezar…");
 		Panel(B, 700, 0.22f, FLinearColor(1.f, 0.98f, 0.9f, 1.f));
 	}
+	if (PC.bDialogoAbierto)
+	{
+		// The letter (every dialog reads as one): title, the body wrapped to the panel, the closing hint;
+		// one click anywhere on it closes it.
+		const float Ancho = std::min(W - 60.f, 720.f);
+		TArray<FString> C;
+		C.Add(PC.TituloDelDialogo);
+		C.Add("");
+		TArray<FString> Cuerpo;
+		PC.TextoDelDialogo.ParseIntoArray(Cuerpo, "\n", false);
+		for (const FString& L : Cuerpo)
+		{
+			if (L.IsEmpty()) C.Add(L);
+			else PartirEnLineas(C, Canvas, PC.TextoParaElMando(L), Ancho - 44.f, 1.f);
+		}
+		C.Add("");
+		C.Add("clic, E o Esc para cerrar");
+		Panel(C, 720, 0.5f, ColorBlanco);
+		const float Alto = float(C.Num()) * 22.f + 28.f;
+		AddHitBox(FVector2D((W - Ancho) * 0.5f, std::max(90.f, (H - Alto) * 0.5f)), FVector2D(Ancho, Alto), FName("cerrar"), true, 0);
+	}
 	if (PC.bInternetAbierto && Curso) DibujarTelefono(W, H, PC, *Curso);
 	TArray<FString> Lineas;
 	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);

@@ -124,3 +124,42 @@ TEST(PanelesDelHudTest, ThePhoneBookListsFiveContactsAPageWithAButtonEach)
 	EXPECT_EQ(P.Textos("1–5 reservar · Tab siguiente pagina · Esc cerrar"), 2);
 	P.Modo->CursoDeLaPartida.reset();
 }
+
+TEST(PanelesDelHudTest, APhoneBookRowCallsItsContactAndTheLetterCoversItsPanel)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	auto Curso = std::make_shared<mulvo::escena::Curso>();
+	Curso->TieneFijo = 1;
+	Curso->Agenda.Cuantas = 2;
+	Curso->Agenda.Entradas[0] = {"Casa", 0, 964, 100000, "Comunica: eres tu."};
+	Curso->Agenda.Entradas[1] = {"Medico", 0, 964, 100001, "Consulta de 9 a 14.\nUrgencias en el centro de salud."};
+	P.Modo->CursoDeLaPartida = Curso;
+	P.PC->MenuAbierto = false;
+	P.PC->AbrirTelefono(false);
+	P.Fotograma();
+	ASSERT_TRUE(Caja(*P.Hud, "agenda_2"));
+	P.PC->Boton("agenda_2");
+	EXPECT_FALSE(P.PC->bInternetAbierto);
+	ASSERT_TRUE(P.PC->bDialogoAbierto);
+
+	// The letter: title, blank, the body's two lines, blank, the hint; 720 wide on 1280 x 720, its
+	// click box exactly over the panel.
+	P.Fotograma();
+	EXPECT_EQ(P.Textos("Medico  (964 100001)"), 2);
+	EXPECT_EQ(P.Textos("Urgencias en el centro de salud."), 2);
+	EXPECT_EQ(P.Textos("clic, E o Esc para cerrar"), 2);
+	const FHUDHitBox* Cerrar = Caja(*P.Hud, "cerrar");
+	ASSERT_TRUE(Cerrar);
+	const float Alto = 6 * 22.f + 28.f;
+	EXPECT_NEAR(Cerrar->Posicion.X, (1280 - 720) / 2, 1e-3);
+	EXPECT_NEAR(Cerrar->Posicion.Y, std::max(90.f, (720 - Alto) * 0.5f), 1e-3);
+	EXPECT_NEAR(Cerrar->Tamano.X, 720, 1e-3);
+	EXPECT_NEAR(Cerrar->Tamano.Y, Alto, 1e-3);
+	P.PC->Boton("cerrar");
+	EXPECT_FALSE(P.PC->bDialogoAbierto);
+	P.Fotograma();
+	EXPECT_EQ(Caja(*P.Hud, "cerrar"), nullptr);
+	EXPECT_EQ(P.Textos("clic, E o Esc para cerrar"), 0);
+	P.Modo->CursoDeLaPartida.reset();
+}

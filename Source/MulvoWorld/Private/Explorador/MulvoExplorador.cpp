@@ -160,9 +160,10 @@ void AMulvoExplorador::PonerCamara(double Lateral, double Vertical)
 
 void AMulvoExplorador::Pisada(float Velocidad)
 {
-	if (!Cast<AMulvoPlayerController>(GetController()) || mulvo::consola::CVarPasos.GetValueOnGameThread() == 0) return;
-	// The floor's own surface comes with the look-at trace; until then the weather's ground kind.
-	const uint8 Superficie = SueloBajoLosPies;
+	const AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController());
+	if (!PC || mulvo::consola::CVarPasos.GetValueOnGameThread() == 0) return;
+	const UCharacterMovementComponent* M = GetCharacterMovement();
+	const uint8 Superficie = PC->SueloBajoLosPies(M ? M->CurrentFloor.HitResult : FHitResult(), SueloBajoLosPies);
 	SueloDelPaso = Superficie;
 	++NumeroDePaso;
 	const std::vector<int16_t> Muestras = mulvo::escena::sonido_de_pisada(Superficie, uint32(NumeroDePaso), FrecuenciaDePisada,

@@ -1,6 +1,7 @@
 // Land records and permissions: the plot under the player as he knows it, the warning before a labour
 // on someone else's land and the witness after it, asking leave or a firewood lot, buying a plot
 // through the notary, and the cadastre panel.
+#include "Actores/MulvoCasa.h"
 #include "Empresas/ferreteria.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -103,6 +104,18 @@ bool AMulvoPlayerController::PermisoDeSueloConAviso(const FVector& Punto, uint8 
 	Aviso = FString::Printf("%s (%s). Pulsa E otra vez para hacerlo igualmente: si te ven, multa de %s.", std::string(Regla.texto).c_str(),
 	                        dueno_del_suelo(P).c_str(), *texto_pts(Regla.multa));
 	return false;
+}
+
+uint8 AMulvoPlayerController::SueloBajoLosPies(const FHitResult& Suelo, uint8 Estado) const
+{
+	if (Estado >= 1 && Estado <= 4) return suelo_de_la_pisada(Estado, false, -1);
+	const AActor* A = Suelo.bBlockingHit ? Suelo.GetActor() : nullptr;
+	if (A && (Cast<AMulvoCasa>(A) || A->GetName().Contains("Edificio", ESearchCase::IgnoreCase) || A->GetName().Contains("Local", ESearchCase::IgnoreCase)))
+		return suelo_de_la_pisada(0, true, -1);
+	const APawn* Peon = GetPawn<APawn>();
+	if (!Suelo.bBlockingHit && !Peon) return 0;
+	Parcela P;
+	return suelo_de_la_pisada(0, false, ParcelaBajo(Suelo.bBlockingHit ? FVector(Suelo.ImpactPoint) : Peon->GetActorLocation(), P) ? int32(P.Uso) : -1);
 }
 
 void AMulvoPlayerController::ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor)

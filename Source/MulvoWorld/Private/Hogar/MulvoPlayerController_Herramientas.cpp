@@ -129,10 +129,10 @@ bool AMulvoPlayerController::UsarElSuelo()
 			              [this] { AvisarEspuertasLlenas(); });
 			return true;
 		}
-		return Cavar(X, Y);
+		return Cavar(R.Punto, X, Y);
 	}
 	if (R.Tipo == 4) return AtenderSituacion(R.Situacion);
-	if (R.Tipo == 3) return herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada && Cavar(R.X, R.Y);
+	if (R.Tipo == 3) return herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada && Cavar(R.Punto, R.X, R.Y);
 	return R.Tipo == 1 && TrabajarArbolORoca(R);
 }
 
@@ -144,10 +144,11 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
 	if (Planta != 0 && Planta != 1 && Planta != 3) return false;
 	const bool bRoca = Planta == 3;
 	const uint8 Labor = bRoca ? 3 : 0, Cosa = bRoca ? 3 : 1;
+	const FVector Sitio = R.Punto;
 	FString Aviso;
 	bool bMitad = false;
 	uint64 Finca = 0;
-	if (!PermisoDeSueloConAviso(R.Punto, Labor, Aviso, bMitad, Finca))
+	if (!PermisoDeSueloConAviso(Sitio, Labor, Aviso, bMitad, Finca))
 	{
 		MostrarDialogo(bRoca ? "Roca" : "Arbol", Aviso);
 		return true;
@@ -181,7 +182,8 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
 			if (M && M->Vegetacion && Componente.IsValid()) M->Vegetacion->QuitarInstancia(Componente.Get(), Instancia);
 			ActualizarHuellas();
 		},
-		[this, bRoca, Cosa, Unidades, Herramienta] {
+		[this, bRoca, Cosa, Unidades, Herramienta, Sitio, Labor] {
+			ComprobarPermisoDeSuelo(Sitio, Labor);
 			if (Vida.Herramientas[Herramienta].Condicion <= 0) MostrarDialogo(NombreDeHerramienta(Herramienta), "Se ha roto: el ferretero del pueblo la arregla.");
 			AvisarTalaOPiedra(bRoca, Cosa, Unidades);
 		},
@@ -189,7 +191,7 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
 	return true;
 }
 
-bool AMulvoPlayerController::Cavar(int64 X, int64 Y)
+bool AMulvoPlayerController::Cavar(const FVector& Punto, int64 X, int64 Y)
 {
 	const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, LaborCavar);
 	if (!H.Encontrada)
@@ -203,6 +205,14 @@ bool AMulvoPlayerController::Cavar(int64 X, int64 Y)
 		Avisar("El hoyo ya esta todo lo hondo que se puede cavar a mano.");
 		return true;
 	}
+	FString Aviso;
+	bool bMitadDeLena = false;
+	uint64 Finca = 0;
+	if (!PermisoDeSueloConAviso(Punto, LaborCavar, Aviso, bMitadDeLena, Finca))
+	{
+		MostrarDialogo("Cavar", Aviso);
+		return true;
+	}
 	const int32 Herramienta = H.Herramienta, Hoy = DiaDeJuego();
 	EmpezarAccion(
 		6,
@@ -210,7 +220,12 @@ bool AMulvoPlayerController::Cavar(int64 X, int64 Y)
 			gastar_herramienta(V.Herramientas, Herramienta);
 			if (cavar_en_hoyo(V.Hoyos, X, Y, Herramienta, Hoy).Piedra) ++V.Existencias[indice_de_existencia(3)];
 		},
-		[this] { ActualizarHuellas(); }, [this, X, Y, Herramienta] { AvisarCavado(X, Y, Herramienta); }, H.Golpes, uint32(Herramienta));
+		[this] { ActualizarHuellas(); },
+		[this, X, Y, Herramienta, Punto] {
+			ComprobarPermisoDeSuelo(Punto, LaborCavar);
+			AvisarCavado(X, Y, Herramienta);
+		},
+		H.Golpes, uint32(Herramienta));
 	return true;
 }
 

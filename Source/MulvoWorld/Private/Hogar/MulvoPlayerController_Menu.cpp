@@ -216,8 +216,13 @@ void AMulvoPlayerController::Boton(const FString& Id)
 			if (bEmpresaAbierta) AbrirPanelDeEmpresa(B.N);
 			return;
 		}
-		// The map legend, the map click and the telephone list act once their panels land.
-		if (Numerado("leyenda") || Es("mapa") || Numerado("agenda")) return;
+		// The map legend and the map click act once their panels land.
+		if (Numerado("leyenda") || Es("mapa")) return;
+		if (Numerado("agenda"))
+		{
+			if (bInternetAbierto) LlamarPorTelefono(B.N);
+			return;
+		}
 		if (Numerado("accion"))
 		{
 			if (bMenuDeAccionesAbierto) PulsarNumero(B.N);

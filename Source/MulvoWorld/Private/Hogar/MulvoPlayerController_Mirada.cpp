@@ -15,6 +15,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Manos/lo_mirado.h"
 #include "Manos/mano_y_mochila.h"
+#include "Manos/telefono_de_casa.h"
 #include "Modelos/cargas.h"
 #include "Vida/MulvoVida.h"
 
@@ -112,6 +113,7 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 	};
 	Puerta(G->Casa);
 	for (AMulvoCasa* C : G->CasasVecinas) Puerta(C);
+	if (CandidatoDeMirada K; CandidatoTelefonoDeCasa(P, G->Casa, K)) L.Anadir(std::move(K));
 	if (G->Vida)
 	{
 		TArray<AMulvoVida::FVecinoCercano> Vecinos;
@@ -194,6 +196,18 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 	static_cast<CandidatoDeMirada&>(Foco) = L.C[Elegido];
 	Foco.HayFoco = true;
 	return Foco.Actor.Get();
+}
+
+bool AMulvoPlayerController::CandidatoTelefonoDeCasa(const FVector& Visor, AMulvoCasa* Casa, CandidatoDeMirada& K) const
+{
+	const mulvo::escena::Curso* C = Curso();
+	if (!Casa || Casa->IsPendingKill() || !C || !C->TieneFijo) return false;
+	FVector Minimo, Maximo;
+	if (!telefono_de_casa_a_mano(Visor, Casa->GetActorTransform(), Casa->Ancho, Casa->NivelDelSuelo, Minimo, Maximo)) return false;
+	K = {};
+	K.Tipo = TipoDeFoco::Cosa, K.Actor = Casa, K.Caja = FBox(Minimo, Maximo);
+	K.TipoDeObjeto = int16(EMulvoObjetoTipo::Telefono);
+	return true;
 }
 
 bool AMulvoPlayerController::CajaDelFoco(FBox& Caja) const

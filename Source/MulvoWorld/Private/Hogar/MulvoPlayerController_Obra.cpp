@@ -96,6 +96,11 @@ void AMulvoPlayerController::PulsarUsar()
 	if (G && Actividades.viaje.actividad != 0 && SalirDeViaje(false)) return;
 	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlCoche(false);
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
+	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono))
+	{
+		AbrirTelefono(false);
+		return GuardarPartidaLocal();
+	}
 	if (!UsarElSuelo()) PlantarCampamento();
 }
 
@@ -411,6 +416,7 @@ FString AMulvoPlayerController::TextoDeUsoCercano() const
 		const FString Casa = PistaDeObjetoDeCasa(O);
 		return Casa.IsEmpty() ? FString::Printf("E  %s %s", *O->Verbo(), *O->Nombre) : Casa;
 	}
+	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono)) return "E  llamar desde Telefono fijo";
 	if (Foco.HayFoco) return FString();
 	return PistaDelCampo();
 }

@@ -34,6 +34,23 @@ namespace mulvo::escena
 		return Material < 5 ? Nombres[Material] : std::string_view();
 	}
 
+	uint8_t suelo_de_la_pisada(uint8_t Estado, bool bEnEdificio, int32_t Uso)
+	{
+		static constexpr uint8_t PorElTiempo[5] = {0, 4, 5, 6, 2};
+		if (Estado >= 1 && Estado <= 4) return PorElTiempo[Estado];
+		if (bEnEdificio) return 3;
+		switch (Uso)
+		{
+		case UsoDeVivienda:
+		case UsoLaborDeSecano:
+		case UsoPastos: return 1;
+		case UsoComercio:
+		case UsoPlazaPublica:
+		case UsoViaPublica: return 2;
+		default: return 0;
+		}
+	}
+
 	int32_t dia_del_anio(const FechaCivil& F)
 	{
 		static constexpr int32_t Inicios[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};

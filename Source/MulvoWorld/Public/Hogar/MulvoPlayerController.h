@@ -333,6 +333,9 @@ public:
 	double UltimaPatada = -1e12;   // platform seconds of the last kick
 	// Rebuilds the focus; returns its actor (or none).
 	AActor* ActualizarMirada();
+	// The house telephone, which no trace can hit: offered as a telephone of the house while the viewer
+	// stands within 4.5 m of it across the ground. Only a house with a line has one.
+	bool CandidatoTelefonoDeCasa(const FVector& Visor, AMulvoCasa* Casa, CandidatoDeMirada& Candidato) const;
 	// The hold suffix of the prompt ("  ·  [mantener F] ver ficha"); empty with nothing to hold.
 	FString TextoDeMantener() const;
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
@@ -842,7 +845,7 @@ public:
 	// State the game's own parts own; until they land it reads as before any game.
 	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
 	bool bReanudada = false;
-	bool bCartaDeMensaje = false; // a letter
+	bool& bCartaDeMensaje = bDialogoAbierto; // the letter the HUD draws is the open dialog
 	bool bBienvenida = false;
 	// The game mode's course, or null with no game running. CursoActual stands in where there is no game mode.
 	const mulvo::escena::Curso* Curso() const;
@@ -931,6 +934,9 @@ public:
 	void AbrirFinca();
 	bool PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
 	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
+	// The ground code 0-6 of the walker's footstep: the weather's state first, then a house or premises
+	// floor, then the land use of the plot at the floor's hit (the pawn's place without a hit).
+	uint8 SueloBajoLosPies(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
 	void AccionDeFinca(int32 Accion);
 	bool FirmarEscrituras(int32 Hoy);
 	TArray<FString> LineasDeCatastro() const;
@@ -1222,7 +1228,7 @@ public:
 	FString PistaDeObjetoDeCasa(const AMulvoObjetoMundo* Objeto) const;
 	void UsarEnCasa(AMulvoObjetoMundo* Objeto);
 	// Digs at the ground point or hole (global mm); always takes the press.
-	bool Cavar(int64 X, int64 Y);
+	bool Cavar(const FVector& Punto, int64 X, int64 Y);
 	void AvisarCavado(int64 X, int64 Y, int32 Herramienta);
 	void AvisarTalaOPiedra(bool bRoca, uint8 Cosa, int32 Cantidad);
 	void AvisarTierraEchada();

@@ -19,6 +19,10 @@ namespace mulvo::escena
 	// "madera", "piedra", "chapa de cinc", "mimbre", "esparto"; empty for any other value.
 	std::string_view nombre_de_material(uint8_t Material);
 
+	// The footstep's ground code 0-6 for the walker's ground-weather state (1 wet, 2 mud, 3 snow, 4 ice),
+	// a building's floor, or the land use of the plot underfoot (a negative use: no plot).
+	uint8_t suelo_de_la_pisada(uint8_t EstadoDelSuelo, bool bEnEdificio, int32_t UsoDelSuelo);
+
 	// The day of the year from 0, February always of 29 days; a month outside 1-12 gives 0.
 	int32_t dia_del_anio(const FechaCivil& Fecha);
 	// Firewood is cut from October to March; the season belongs to the year it began in.

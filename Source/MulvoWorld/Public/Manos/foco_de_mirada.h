@@ -34,6 +34,7 @@ struct CandidatoDeMirada
 	float GiroDeAsiento = 0.f;    // degrees the seated player faces
 	TWeakObjectPtr<AMulvoMunicipio> Municipio;
 	int32 Cartel = -1;            // the poster's index in its town's list
+	int16 TipoDeObjeto = -1;      // a world object's kind offered with no object of its own (the house telephone)
 };
 
 struct FocoDeMirada : CandidatoDeMirada

@@ -1,5 +1,7 @@
 // The possessions panel and the land records in the running game: the house and its keys, refunds of
-// refused changes, selling a car with a loan, part orders, the land warning and the notary after a load.
+// refused changes, selling a car with a loan, part orders, the land warning and the notary after a load,
+// digging on others' land and the footstep's ground.
+#include "Actores/MulvoCasa.h"
 #include "Consola/MulvoComandos.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/tierras_del_jugador.h"
@@ -120,19 +122,26 @@ TEST(BienesDelControlador, APartOrderedOnFridayComesOnMondayAtEleven)
 	EXPECT_TRUE(P.PC->Vida.PiezasPedidas.empty());
 }
 
+namespace
+{
+	// A point on a dry-farming plot of a private owner near home.
+	bool FincaAjena(Partida& P, FVector& Punto, mulvo::escena::Parcela& F)
+	{
+		for (int32 I = 0; I < 60; ++I)
+		{
+			Punto = P.M.Peon()->GetActorLocation() + FVector(I * 5000.0, I * 3000.0, 0.0);
+			if (P.PC->ParcelaBajo(Punto, F) && F.Dueno == mulvo::escena::DuenoParticular && F.Uso == mulvo::escena::UsoLaborDeSecano) return true;
+		}
+		return false;
+	}
+}
+
 TEST(FincasDelControlador, TheSecondPressGoesAheadAndASignedDeedIsNotChargedAgainAfterALoad)
 {
 	Partida P;
-	// A plot of a private owner near home.
 	FVector Punto;
 	mulvo::escena::Parcela F;
-	bool bHallada = false;
-	for (int32 I = 0; I < 60 && !bHallada; ++I)
-	{
-		Punto = P.M.Peon()->GetActorLocation() + FVector(I * 5000.0, I * 3000.0, 0.0);
-		bHallada = P.PC->ParcelaBajo(Punto, F) && F.Dueno == mulvo::escena::DuenoParticular && F.Uso == mulvo::escena::UsoLaborDeSecano;
-	}
-	ASSERT_TRUE(bHallada);
+	ASSERT_TRUE(FincaAjena(P, Punto, F));
 	FString Aviso;
 	bool bMitad = true;
 	uint64 Finca = 0;
@@ -164,4 +173,73 @@ TEST(FincasDelControlador, TheSecondPressGoesAheadAndASignedDeedIsNotChargedAgai
 	P.PC->Vida.FincasCompradas.push_back({F.Id + 1, 10, 13, 100000});
 	EXPECT_TRUE(P.PC->FirmarEscrituras(std::numeric_limits<int32>::max()));
 	EXPECT_EQ(P.PC->Vida.FincasCompradas.size(), 1u);
+}
+
+TEST(FincasDelControlador, DiggingOnSomeoneElsesLandWarnsFirstThenGoesAheadAndMayBeSeen)
+{
+	Partida P;
+	FVector Punto;
+	mulvo::escena::Parcela F;
+	ASSERT_TRUE(FincaAjena(P, Punto, F));
+	P.PC->Vida.Herramientas[3] = {2, 1000, -1}; // a shovel in hand
+	P.PC->Vida.Dinero = 100000;
+	const auto Terminar = [&] {
+		for (int32 I = 0; I < 400 && P.PC->bAccionEnCurso; ++I) P.PC->ActualizarCuerpo(0.05f);
+	};
+
+	// The first press only warns: nothing dug, no tool worn.
+	EXPECT_TRUE(P.PC->Cavar(Punto, 7, 9));
+	EXPECT_FALSE(P.PC->bAccionEnCurso);
+	EXPECT_EQ(P.PC->TituloDelDialogo, "Cavar");
+	EXPECT_TRUE(P.PC->TextoDelDialogo.EndsWith("si te ven, multa de 8.000 pts."));
+	EXPECT_TRUE(P.PC->Vida.Hoyos.empty());
+
+	// The second press digs; when it is done, either nobody saw it or the fine is paid.
+	P.PC->bDialogoAbierto = false;
+	EXPECT_TRUE(P.PC->Cavar(Punto, 7, 9));
+	EXPECT_TRUE(P.PC->bAccionEnCurso);
+	Terminar();
+	ASSERT_EQ(P.PC->Vida.Hoyos.size(), 1u);
+	EXPECT_EQ(P.PC->Vida.Herramientas[3].Condicion, 993);
+	const bool bDenuncia = P.PC->bDialogoAbierto && P.PC->TituloDelDialogo == "Denuncia";
+	EXPECT_EQ(P.PC->Vida.Dinero, bDenuncia ? 92000 : 100000);
+	if (!bDenuncia)
+	{
+		EXPECT_EQ(P.Ultimo(), "Cavas con pala: el hoyo tiene 12 cm y 3 espuertas de tierra al lado.");
+	}
+
+	// Once the plot is the player's, digging asks nobody and nobody can see anything wrong.
+	P.PC->Vida.FincasCompradas = {{F.Id, 0, 0, 0}};
+	P.PC->bDialogoAbierto = false;
+	P.M.Mundo->Tick(130.f);
+	const int32 Antes = P.PC->Vida.Dinero;
+	EXPECT_TRUE(P.PC->Cavar(Punto, 7, 9));
+	EXPECT_TRUE(P.PC->bAccionEnCurso);
+	Terminar();
+	EXPECT_FALSE(P.PC->bDialogoAbierto);
+	EXPECT_EQ(P.PC->Vida.Dinero, Antes);
+	EXPECT_EQ(P.PC->Vida.Hoyos[0].Profundidad, 24);
+}
+
+TEST(FincasDelControlador, TheFootstepGroundOfTheFloorUnderfoot)
+{
+	Partida P;
+	ASSERT_NE(P.M.Modo->Casa, nullptr);
+	FHitResult EnCasa;
+	EnCasa.bBlockingHit = true;
+	EnCasa.Actor = P.M.Modo->Casa;
+	EnCasa.ImpactPoint = P.M.Modo->Casa->GetActorLocation();
+	EXPECT_EQ(P.PC->SueloBajoLosPies(EnCasa, 0), 3);
+	EXPECT_EQ(P.PC->SueloBajoLosPies(EnCasa, 3), 6); // deep snow counts before the floor
+
+	// Out in the field: the plot's use under the hit, or under the pawn without one.
+	FVector Punto;
+	mulvo::escena::Parcela F;
+	ASSERT_TRUE(FincaAjena(P, Punto, F));
+	FHitResult EnElCampo;
+	EnElCampo.bBlockingHit = true;
+	EnElCampo.ImpactPoint = Punto;
+	EXPECT_EQ(P.PC->SueloBajoLosPies(EnElCampo, 0), 1);
+	P.M.Peon()->SetActorLocation(Punto);
+	EXPECT_EQ(P.PC->SueloBajoLosPies(FHitResult(), 0), 1);
 }

@@ -141,3 +141,13 @@ TEST(TierrasDelJugadorTest, DaysValuesPricesAndTheNotary)
 	EXPECT_FALSE(D.bFirmada || D.bCaida);
 	EXPECT_EQ(Dinero, 32500);
 }
+
+TEST(TierrasDelJugadorTest, TheFootstepGroundByWeatherFloorAndLandUse)
+{
+	struct Caso { uint8_t Estado; bool bEdificio; int32_t Uso; uint8_t Codigo; };
+	for (const Caso C : {Caso{1, true, UsoViaPublica, 4}, {2, false, -1, 5}, {3, false, UsoPastos, 6}, {4, true, UsoMonte, 2},
+	                     {0, true, UsoPastos, 3}, {0, false, UsoDeVivienda, 1}, {0, false, UsoLaborDeSecano, 1}, {0, false, UsoPastos, 1},
+	                     {0, false, UsoComercio, 2}, {0, false, UsoPlazaPublica, 2}, {0, false, UsoViaPublica, 2},
+	                     {0, false, UsoSolarEnObras, 0}, {0, false, UsoMonte, 0}, {0, false, 200, 0}, {0, false, -1, 0}, {9, false, UsoPastos, 1}})
+		EXPECT_EQ(suelo_de_la_pisada(C.Estado, C.bEdificio, C.Uso), C.Codigo) << int(C.Estado) << " " << C.Uso;
+}

@@ -199,3 +199,44 @@ TEST(MiradaDelControlador, HintsPulsesAndFeelCommands)
 	EXPECT_FALSE(T.PC->RuedaAbierta);
 	EXPECT_FLOAT_EQ(T.M.Mundo->TimeDilation, 1.f);
 }
+
+TEST(MiradaDelControlador, TheHouseTelephoneIsOfferedWithinReachOfItsPoint)
+{
+	Mirada T;
+	AMulvoCasa* Casa = T.M.Modo->Casa;
+	ASSERT_NE(Casa, nullptr);
+	ASSERT_NE(T.M.Modo->CursoDeLaPartida, nullptr);
+	auto ConFijo = std::make_shared<mulvo::escena::Curso>(*T.M.Modo->CursoDeLaPartida);
+	ConFijo->TieneFijo = 1;
+	T.M.Modo->CursoDeLaPartida = ConFijo;
+	const FVector Telefono = Casa->GetActorTransform().TransformPosition(FVector(0.5 * Casa->Ancho + 160.0, 0.0, Casa->NivelDelSuelo));
+	const FVector Fuera = Casa->GetActorTransform().TransformVector(FVector(1, 0, 0));
+	struct Caso { double Distancia, Altura; bool Ofrecido; };
+	for (const Caso C : {Caso{449, 0, true}, {449, 5000, true}, {451, 0, false}})
+	{
+		CandidatoDeMirada K;
+		EXPECT_EQ(T.PC->CandidatoTelefonoDeCasa(Telefono + Fuera * C.Distancia + FVector(0, 0, C.Altura), Casa, K), C.Ofrecido) << C.Distancia;
+		if (!C.Ofrecido) continue;
+		EXPECT_EQ(K.TipoDeObjeto, int16(EMulvoObjetoTipo::Telefono));
+		EXPECT_EQ(K.Actor.Get(), Casa);
+		EXPECT_EQ(K.Casa.Get(), nullptr); // not the door
+		EXPECT_TRUE(K.Caja.Min.Equals(Telefono - FVector(50, 50, 0), 1e-6));
+		EXPECT_TRUE(K.Caja.Max.Equals(Telefono + FVector(50, 50, 210), 1e-6));
+	}
+
+	// In focus, the use key takes up the receiver: the phone book opens.
+	CandidatoDeMirada K;
+	ASSERT_TRUE(T.PC->CandidatoTelefonoDeCasa(Telefono, Casa, K));
+	static_cast<CandidatoDeMirada&>(T.PC->Foco) = K;
+	T.PC->Foco.HayFoco = true;
+	EXPECT_EQ(T.PC->TextoDeUsoCercano(), "E  llamar desde Telefono fijo");
+	T.PC->PulsarUsar();
+	EXPECT_TRUE(T.PC->bInternetAbierto);
+	EXPECT_FALSE(T.PC->bDesdeLaCabina);
+
+	// A house without a line has no telephone to offer.
+	auto SinFijo = std::make_shared<mulvo::escena::Curso>(*ConFijo);
+	SinFijo->TieneFijo = 0;
+	T.M.Modo->CursoDeLaPartida = SinFijo;
+	EXPECT_FALSE(T.PC->CandidatoTelefonoDeCasa(Telefono, Casa, K));
+}

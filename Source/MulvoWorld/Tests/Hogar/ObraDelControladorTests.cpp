@@ -238,16 +238,16 @@ TEST(ObraDelControlador, StoreKeysStoveLadderAndFalls)
 TEST(ObraDelControlador, DiggingAHole)
 {
 	Obra T;
-	T.PC->Cavar(7, 9);
+	T.PC->Cavar(T.PC->GetPawn()->GetActorLocation(), 7, 9);
 	EXPECT_EQ(T.PC->TextoDelDialogo, "Para cavar hace falta una pala, un pico o una azada. No tienes con que. La ferreteria del pueblo vende herramientas.");
 	T.PC->Vida.Herramientas[3] = {2, 1000, -1};
 	T.PC->bDialogoAbierto = false;
-	T.PC->Cavar(7, 9);
+	T.PC->Cavar(T.PC->GetPawn()->GetActorLocation(), 7, 9);
 	T.Terminar();
 	EXPECT_EQ(T.PC->AvisoActual, "Cavas con pala: el hoyo tiene 12 cm y 3 espuertas de tierra al lado.");
 	EXPECT_EQ(T.PC->Vida.Herramientas[3].Condicion, 993);
 	T.PC->Vida.Hoyos[0].Profundidad = 120;
-	T.PC->Cavar(7, 9);
+	T.PC->Cavar(T.PC->GetPawn()->GetActorLocation(), 7, 9);
 	EXPECT_FALSE(T.PC->bAccionEnCurso);
 	EXPECT_EQ(T.PC->AvisoActual, "El hoyo ya esta todo lo hondo que se puede cavar a mano.");
 }
