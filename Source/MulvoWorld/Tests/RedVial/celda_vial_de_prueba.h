@@ -30,6 +30,7 @@ namespace mulvo::prueba
 	// as given: the passes of the dressing see only what the test puts there.
 	struct PiezaDePrueba
 	{
+		PiezaDePrueba(EjeVia E, std::vector<escena::PuntoPlano> P = {}) : Eje(std::move(E)), Puntos(std::move(P)) {}
 		EjeVia Eje;
 		std::vector<escena::PuntoPlano> Puntos;
 	};

@@ -240,7 +240,10 @@ TEST(SenalesDelTerrenoTest, TownSignsAtEachEdgeTheRoadCrosses)
 	EXPECT_EQ(tipos(Cruza.Salida, 1), (std::vector<uint8_t>{9, 33, 0, 10}));
 	EXPECT_EQ(tipos(Cruza.Salida, -1), (std::vector<uint8_t>{10, 9, 33, 0}));
 	for (const SenalEnCelda& S : Cruza.Salida.Senales)
-		if (S.Tipo == 9 || S.Tipo == 10) EXPECT_EQ(S.Texto, "VILLAR");
+		if (S.Tipo == 9 || S.Tipo == 10)
+		{
+			EXPECT_EQ(S.Texto, "VILLAR");
+		}
 }
 
 TEST(SenalesDelTerrenoTest, BoundaryPanelsNameTheCommunityAndTheProvince)

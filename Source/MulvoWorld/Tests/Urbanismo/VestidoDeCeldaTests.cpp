@@ -153,7 +153,10 @@ TEST(VestidoDeCeldaTest, TollLinksOfSixtyMetresGetABarrier)
 		Ramal.Peaje = true;
 		const RedDeCelda R = vestir(red_sintetica({{Ramal}}));
 		ASSERT_EQ(R.PeajesDeSalida.size(), N) << Largo;
-		if (N) EXPECT_NEAR(R.PeajesDeSalida[0].X, 3500000 + Largo / 2, 1);
+		if (N)
+		{
+			EXPECT_NEAR(R.PeajesDeSalida[0].X, 3500000 + Largo / 2, 1);
+		}
 	}
 }
 
