@@ -1,5 +1,5 @@
-// The look of a premises: its era by year, the pharmacy and tobacconist plates, the letting
-// board of an empty front, the variant's range and the two names copied.
+// How a premises front looks: its era from the year it was done up, the pharmacy's cross and the
+// tobacconist's plate, the letting board of an empty front, the drawn variant and its two lines of name.
 #include "Edificios/locales.h"
 #include "Municipios/azar.h"
 
@@ -7,9 +7,9 @@
 
 using namespace mulvo::escena;
 
-TEST(AspectoDeLocal, EraStylePlateVariantAndNames)
+TEST(AspectoDeLocal, EraPlateVariantAndNames)
 {
-	struct Caso { TipoDeLocal Tipo; int32_t Ano; uint8_t Estado; uint8_t Clase, Epoca, Estilo, Categoria; };
+	struct Caso { TipoDeLocal Tipo; int32_t Ano; uint8_t Estado; uint8_t Clase, Epoca, Soporte, Pictograma; };
 	const Caso Casos[] = {
 		{6, 1959, 0, 0, 0, 0, uint8_t(ficha_de_tipo_de_local(6).clase & 0xff)},
 		{6, 1960, 0, 0, 1, 0, uint8_t(ficha_de_tipo_de_local(6).clase & 0xff)},
@@ -29,8 +29,8 @@ TEST(AspectoDeLocal, EraStylePlateVariantAndNames)
 		describir_entidad(A, L);
 		EXPECT_EQ(A.Clase, C.Clase) << C.Ano;
 		EXPECT_EQ(A.Epoca, C.Epoca) << C.Ano;
-		EXPECT_EQ(A.Soporte, C.Estilo) << C.Ano;
-		EXPECT_EQ(A.Pictograma, C.Categoria) << C.Ano;
+		EXPECT_EQ(A.Soporte, C.Soporte) << C.Ano;
+		EXPECT_EQ(A.Pictograma, C.Pictograma) << C.Ano;
 		EXPECT_EQ(A.Variante, C.Estado ? uint8_t(mezcla64(L.semilla ^ 5u) & 1u) : uint8_t(mezcla64(L.semilla ^ 0x51u) % 60u)) << C.Ano;
 		EXPECT_EQ(A.Texto, "Farmacia Ruiz");
 		EXPECT_EQ(A.Linea2, "desde 1959");
