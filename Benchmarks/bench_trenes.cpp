@@ -1,6 +1,7 @@
 // Train bodies: the mesh of each stock row's whole train (one is built per train
 // entering view; the worst case is a 14-car train), the gallery's 30 trains of a
 // year as the console command forms them, and the make-up of a freight train.
+#include "../Source/MulvoWorld/Tests/Ferrocarril/formacion_de_prueba.h"
 #include "Ferrocarril/geometria_de_tren.h"
 #include "Ferrocarril/mercancias.h"
 #include "Modelos/cuerpos.h"
@@ -13,18 +14,7 @@ using namespace mulvo::escena::ferrovia;
 
 namespace
 {
-	FormacionDeTren formacion_de_fila(size_t Fila)
-	{
-		const MaterialRodante& R = materiales_rodantes()[Fila];
-		FormacionDeTren F;
-		F.material = &R;
-		F.ano = std::max(R.desde, 1960);
-		F.epoca = epoca_de_tren(F.ano);
-		F.servicio = R.servicios & 0x200 ? 9 : 1;
-		F.numero = 4321;
-		F.librea = librea_de_tren(F.operador, F.servicio, F.ano);
-		return F;
-	}
+	FormacionDeTren formacion_de_fila(size_t Fila) { return mulvo::prueba::formacion_de_prueba(materiales_rodantes()[Fila]); }
 }
 
 static void BM_MallaDeTren(benchmark::State& S)

@@ -2,6 +2,7 @@
 // three-quarter view, one picture per train in the temporary folder (or the
 // folder MULVO_CAPTURA_TRENES names). The same train drawn twice gives the same bytes.
 #include "Escena/dibujo_de_prueba.h"
+#include "Ferrocarril/formacion_de_prueba.h"
 #include "Ferrocarril/geometria_de_tren.h"
 #include "Geo/seccion_de_malla_geo.h"
 #include "Modelos/cuerpos.h"
@@ -49,13 +50,7 @@ namespace
 		Suelo.Caja({-8000, -4000, -20}, {4000, 4000, 0}, geo::color_lineal(120, 122, 118));
 		mostrar(Mundo, Suelo);
 
-		FormacionDeTren F;
-		F.material = &R;
-		F.ano = std::max(R.desde, 1960);
-		F.epoca = epoca_de_tren(F.ano);
-		F.servicio = R.servicios & 0x200 ? 9 : 1;
-		F.numero = 4321;
-		F.librea = librea_de_tren(F.operador, F.servicio, F.ano);
+		const FormacionDeTren F = mulvo::prueba::formacion_de_prueba(R);
 		DescripcionDeCuerpo D;
 		malla_de_tren(D, F, "Leon", "Zamora", 1, 0, 2);
 		geo::MallaGeo Tren = D.Partes.at(0).Geometria;
