@@ -149,6 +149,19 @@ namespace mulvo::escena
 	{
 		const ExtremoDeTramo& Fin = Sentido > 0 ? Tramo->Fin : Tramo->Inicio;
 		if (!Fin.DistintoNivel || !(Seccion.Codigo == 0 || Seccion.Codigo == 9)) return;
+		// Every cell within a kilometre of the piece runs this; only those holding one of the
+		// sequence's stations go on to the towns, the costly part.
+		const double C = Longitud - 350000.0, Margen = 100000.0;
+		bool bAqui = false;
+		for (const double D : {C - 1000000.0, C - 955000.0, C - 500000.0, C - 455000.0, C - 205000.0, C + 36000.0})
+		{
+			if (!(D >= 0) || D > Longitud) continue;
+			const PuntoDeSenal P = EnElEje(D, Sentido);
+			bAqui = bAqui || (P.X >= Celda.X0 - Margen && P.X < Celda.X0 + Celda.Lado + Margen && P.Y >= Celda.Y0 - Margen &&
+			                  P.Y < Celda.Y0 + Celda.Lado + Margen);
+		}
+		if (!bAqui) return;
+
 		const PuntoDeSenal J = CruceAlFinal(Sentido);
 		const PuntoPlano T{J.DX, J.DY};
 		std::vector<RamaDeCruce> Ramas = sin_la_que_sigue(RamasEnCruce({J.X, J.Y}), T);
@@ -169,7 +182,6 @@ namespace mulvo::escena
 			}
 		}
 
-		const double C = Longitud - 350000.0;
 		const FilaDeCartel Fila = fila_de_salida(Entradas);
 		std::vector<std::string> Nombres;
 		for (const RamaDeSalida& E : Entradas) Nombres.insert(Nombres.end(), E.Destinos.begin(), E.Destinos.end());
