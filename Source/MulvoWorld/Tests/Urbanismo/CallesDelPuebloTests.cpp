@@ -1,0 +1,137 @@
+// The village streets as the street actor shows them: built as far as their works have come,
+// their cross-section, the works front with its roller, the lens cycle and the refresh by cells.
+#include "../Escena/mundo_de_prueba.h"
+
+#include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/MulvoUrbanismo.h"
+#include "Urbanismo/seccion_de_malla.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	ObraDeCalle calle(int64_t AX, int64_t AY, int64_t BX, int64_t BY, int32_t Inicio, int32_t Dias = 1)
+	{
+		ObraDeCalle C;
+		C.AX = AX, C.AY = AY, C.BX = BX, C.BY = BY;
+		C.DiaDeInicio = Inicio, C.DiasDeObra = Dias;
+		C.SemiAncho = 3000, C.Acera = 1500;
+		return C;
+	}
+
+	int32 vertices(const UProceduralMeshComponent* C, int32 Seccion)
+	{
+		const FProcMeshSection* S = C->GetProcMeshSection(Seccion);
+		return S ? S->Posiciones.Num() : 0;
+	}
+}
+
+TEST(CallesDelPueblo, LensesFollowTheSixtySecondCycle)
+{
+	struct Caso
+	{
+		int32 Cabeza;
+		double T;
+		int32 Estado; // 0 red, 1 amber or the flashing lens, 2 green
+	};
+	for (const Caso& K : {Caso{3, 20.3, 2}, {3, 20.7, 1}, {0, 23.9, 2}, {0, 24.0, 1}, {0, 28.0, 0}, {1, 30.0, 2}, {2, 30.0, 2},
+	                      {2, 54.0, 0}, {0, -36.1, 2}, {0, 60.0 * 1e6 + 25.0, 1}})
+		EXPECT_EQ(estado_de_semaforo(K.Cabeza, K.T), K.Estado) << K.Cabeza << " at " << K.T;
+}
+
+TEST(CallesDelPueblo, QuadsFaceTheirNormal)
+{
+	for (const auto& [Z, Esperado] : {std::pair{1.0, std::vector<int32>{0, 2, 1, 0, 3, 2}}, {-1.0, std::vector<int32>{0, 1, 2, 0, 2, 3}}})
+	{
+		FSeccionDeMalla S;
+		S.Cuadrilatero({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, Z}, FLinearColor(1, 1, 1, 1), 1.f);
+		EXPECT_EQ(std::vector<int32>(S.Triangulos.begin(), S.Triangulos.end()), Esperado) << Z;
+	}
+}
+
+TEST(CallesDelPueblo, ACellTouchingTheStreetsAsksForARebuild)
+{
+	UWorld* Mundo = NewObject<UWorld>();
+	AMulvoUrbanismo* U = Mundo->SpawnActor<AMulvoUrbanismo>();
+	EXPECT_FALSE(U->RefrescarSiTocaCelda(0, 0, 1000000)); // no streets yet
+	ObrasDelPueblo Plan;
+	Plan.Obras = {calle(0, 0, 100000, 0, 0)};
+	U->Preparar(Plan, {}, FMulvoGlobalCoord(5000000, 0, 0));
+	// The streets' box reaches 20 m past the far end at x = 5,100 m (global).
+	EXPECT_TRUE(U->RefrescarSiTocaCelda(5100000 + 19999, -500000, 1000000));
+	EXPECT_FALSE(U->RefrescarSiTocaCelda(5100000 + 20001, -500000, 1000000));
+	EXPECT_EQ(U->GetAvances()[0], -1.f);
+}
+
+TEST(CallesDelPueblo, StreetsShowAsFarAsTheirWorksHaveCome)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.Dia = 14; // a Monday: works run from 8:00 to 18:00
+	G.HoraDelDia = 13.0;
+	const FVector P = M.Peon()->GetActorLocation();
+	const int64_t X = int64_t(P.X * 10) + 200000, Y = int64_t(P.Y * 10);
+	const FMulvoGlobalCoord Origen = G.Origen;
+	AMulvoUrbanismo* U = M.Mundo->SpawnActor<AMulvoUrbanismo>();
+
+	// One finished street of 123.9 m, one half built of 100 m, and the link to the roads (never shown).
+	ObrasDelPueblo Plan;
+	Plan.Obras = {calle(X, Y, X + 123900, Y, 1), calle(X, Y + 60000, X + 100000, Y + 60000, 14), calle(X, Y - 60000, X + 50000, Y - 60000, 1)};
+	Plan.Obras[2].Enlace = 1;
+	U->Preparar(Plan, {}, Origen);
+	U->Tick(0.1f);
+	EXPECT_EQ(U->GetMetrosConstruidos(), 173);
+	EXPECT_EQ(U->GetCallesEnObras(), 1);
+	EXPECT_TRUE(U->GetApisonadoraVisible());
+	EXPECT_GT(vertices(U->GetCalzada(), 0), 0);
+	EXPECT_GT(vertices(U->GetAceras(), 0), 0);
+	EXPECT_GT(vertices(U->GetObra(), 0), 0); // the works earth ahead of the front
+	// The roller works 2 to 7 m behind the front of the half-built street, 4 cm over the ground.
+	for (int I = 0; I < 8; ++I)
+	{
+		U->Tick(1.3f);
+		const FVector R = U->GetApisonadora()->GetComponentLocation();
+		FVector Frente;
+		U->PosicionLocal(Frente, double(X + 50000), double(Y + 60000));
+		const double Detras = Frente.X - R.X;
+		EXPECT_GE(Detras, 199.9);
+		EXPECT_LE(Detras, 700.1);
+		EXPECT_NEAR(R.Z, G.AlturaDelSuelo(FVector(R.X, R.Y, 0)) + 4.0, 0.01);
+	}
+
+	// Nothing of a street whose works have not started, not even a works zone; no roller.
+	ObrasDelPueblo Manana;
+	Manana.Obras = {calle(X, Y, X + 100000, Y, 15)};
+	U->Preparar(Manana, {}, Origen);
+	U->Tick(0.1f);
+	EXPECT_EQ(U->GetMetrosConstruidos(), 0);
+	EXPECT_EQ(U->GetCalzada()->GetNumSections(), 0);
+	EXPECT_EQ(U->GetObra()->GetNumSections(), 0);
+	EXPECT_FALSE(U->GetApisonadoraVisible());
+
+	// A straight finished street 10 m long: five sub-steps, each with two roadway strips across
+	// (6 m in pieces of at most 3.5 m), two sidewalk tops and six kerb-side faces.
+	ObrasDelPueblo Corta;
+	Corta.Obras = {calle(X, Y, X + 10000, Y, 1)};
+	U->Preparar(Corta, {}, Origen);
+	U->Tick(0.1f);
+	EXPECT_EQ(vertices(U->GetCalzada(), 0), 5 * 2 * 4);
+	EXPECT_EQ(vertices(U->GetAceras(), 0), 5 * 2 * 4);
+	EXPECT_EQ(vertices(U->GetAceras(), 1), 5 * 6 * 4);
+	const FProcMeshSection* Calzada = U->GetCalzada()->GetProcMeshSection(0);
+	double UMin = 1e9, UMax = -1e9;
+	for (const FVector2D& T : Calzada->UV0) UMin = std::min(UMin, T.X), UMax = std::max(UMax, T.X);
+	EXPECT_NEAR(UMin, -300.0 / 1750.0, 1e-6);
+	EXPECT_NEAR(UMax, 300.0 / 1750.0, 1e-6);
+
+	// A jump to another day empties the actor.
+	U->Vaciar();
+	for (UProceduralMeshComponent* C : {U->GetCalzada(), U->GetAceras(), U->GetObra(), U->GetMobiliario(), U->GetVallas(), U->GetApisonadora()})
+		EXPECT_EQ(C->GetNumSections(), 0);
+	EXPECT_TRUE(U->GetReales().IsEmpty());
+	EXPECT_TRUE(U->GetAvances().IsEmpty());
+}
