@@ -20,7 +20,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
+#include <unordered_map>
 
 using mulvo::escena::ObraDeCalle;
 using mulvo::escena::TramoDeCalzada;
@@ -37,6 +39,14 @@ struct AMulvoUrbanismo::FConstruccionDeCalles
 
 namespace
 {
+	struct FHashDePunto
+	{
+		size_t operator()(const std::pair<double, double>& P) const
+		{
+			return std::hash<double>()(P.first) * 0x9e3779b97f4a7c15ull ^ std::hash<double>()(P.second);
+		}
+	};
+
 	const FLinearColor ColorDeCalzada(0.85f, 0.85f, 0.85f, 1.f);
 	const FLinearColor ColorDeBordillo(0.80f, 0.80f, 0.78f, 1.f);
 	const FLinearColor ColorDeAcera(0.92f, 0.90f, 0.86f, 1.f);
@@ -104,7 +114,14 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 
 	FConstruccionDeCalles B;
 	B.Dia = Dia, B.Minuto = Minuto;
-	B.Suelo = [G, Aqui](double X, double Y) { return double(G->AlturaDelSuelo(FVector(X + Aqui.X, Y + Aqui.Y, 0.0))) - Aqui.Z; };
+	// Neighbouring quads share their corners (and a face's top and foot stand on one point): each
+	// point's ground is probed once per build.
+	auto Sondeos = std::make_shared<std::unordered_map<std::pair<double, double>, double, FHashDePunto>>();
+	B.Suelo = [G, Aqui, Sondeos](double X, double Y) {
+		const auto [I, bNuevo] = Sondeos->try_emplace({X, Y}, 0.0);
+		if (bNuevo) I->second = double(G->AlturaDelSuelo(FVector(X + Aqui.X, Y + Aqui.Y, 0.0))) - Aqui.Z;
+		return I->second;
+	};
 	ApisonadoraVisible = false;
 	CallesEnObras = 0;
 	QuitarLoConstruido();
