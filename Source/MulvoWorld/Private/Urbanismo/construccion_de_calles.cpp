@@ -14,12 +14,15 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/ayudas_del_eje.h"
 #include "Urbanismo/materiales_de_superficie.h"
+#include "Urbanismo/mobiliario_urbano.h"
+#include "Urbanismo/poste_urbano.h"
 #include "Urbanismo/modelos_de_calle.h"
 #include "Urbanismo/seccion_de_malla.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <unordered_map>
@@ -32,6 +35,8 @@ struct AMulvoUrbanismo::FConstruccionDeCalles
 	FSeccionDeMalla Calzada, Aceras, Bordillos, Elevados, Tierra;
 	mulvo::escena::geo::MallaGeo Muebles, Obras, Barandillas;
 	std::function<double(double X, double Y)> Suelo;
+	std::map<uint8, std::pair<UStaticMesh*, FTransform>> Modelos; // looked up once per build, misses too
+	std::vector<mulvo::escena::TramoOcupado> Ocupados;
 	double Metros = 0;
 	uint32 Dia = 0;
 	double Minuto = 0;
@@ -364,13 +369,55 @@ void AMulvoUrbanismo::ZonaDeObras(FConstruccionDeCalles& B, const TramoDeCalzada
 		const FVector P = al_suelo(F + D * Z + N * (110.0 * K), 0);
 		B.Obras.AnadirGirada(Valla, {P.X, P.Y, P.Z}, Rumbo);
 	}
+	// The works' own furniture, shown only with its real models.
+	for (const mulvo::escena::MuebleDeObra& M : mulvo::escena::mobiliario_de_obra(S.SemiAncho, S.Acera))
+	{
+		const double Alto = M.Tipo == 8 ? 15.0 : M.Distancia < 0 ? 4.0 : 0.0;
+		ColocarMueble(B, M.Tipo, al_suelo(F + D * (0.1 * M.Distancia) + N * (0.1 * M.Desplazamiento), Alto), Rumbo + M.Giro);
+	}
 }
 
-// The dressing that comes with the street signage and furniture: markings, crossings, the
-// finished street's furniture, drains and median railings, junction signs and lights, squares
-// and roundabouts, and the signage upload. Each leaves the build as it found it until then.
+void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo)
+{
+	auto [I, bNuevo] = B.Modelos.try_emplace(Tipo, nullptr, FTransform());
+	if (bNuevo)
+	{
+		const std::string Nombre(mulvo::escena::nombre_de_mobiliario(Tipo));
+		I->second.first = Nombre.empty() ? nullptr : MallaRealDeModelo(Nombre.c_str(), mulvo::escena::altura_de_mobiliario_urbano(Tipo), I->second.second);
+	}
+	if (UStaticMesh* Malla = I->second.first)
+	{
+		bInstanciasReales = true;
+		InstanciasReales[Malla].Add(I->second.second * FTransform(FRotator(0.0, Rumbo, 0.0), Posicion + GetActorLocation()));
+		return;
+	}
+	if (Tipo == 0) B.Muebles.AnadirGirada(mulvo::escena::malla_de_poste_urbano(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+	if (Tipo == 2) B.Muebles.AnadirGirada(mulvo::escena::malla_de_banco(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+}
+
+// A finished street's sidewalks get their furniture: lamps every 25 m on alternate sides, bins,
+// benches, the hydrant, the cabinet and bollards where they fit, each facing the roadway.
+void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const TramoDeCalzada& Parte, const ObraDeCalle& S)
+{
+	const double L = mulvo::escena::longitud_de_traza(Parte);
+	const FVector Aqui(GetActorLocation().X, GetActorLocation().Y, 0.0);
+	for (const mulvo::escena::MuebleDeCalle& M : mulvo::escena::mobiliario_de_calle(L, S.SemiAncho, S.Acera, B.Ocupados))
+	{
+		const mulvo::escena::PuntoDelEje E = mulvo::escena::punto_del_eje_a_distancia(Parte, M.Distancia);
+		FVector P;
+		PosicionLocal(P, E.X - M.Lado * M.Desplazamiento * E.DY, E.Y + M.Lado * M.Desplazamiento * E.DX);
+		P -= Aqui;
+		P.Z = B.Suelo(P.X, P.Y) + 15.0;
+		const double Rumbo = std::atan2(-M.Lado * E.DX, M.Lado * E.DY) * 180.0 / std::numbers::pi + M.Giro;
+		ColocarMueble(B, M.Tipo, P, Rumbo);
+	}
+	B.Ocupados.clear();
+}
+
+// The dressing that comes with the street signage: markings, crossings, drains and median
+// railings, junction signs and lights, squares and roundabouts, and the signage upload. Each
+// leaves the build as it found it until then.
 void AMulvoUrbanismo::MarcasDeCalle(FConstruccionDeCalles&, const TramoDeCalzada&, const ObraDeCalle&) {}
-void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles&, const TramoDeCalzada&, const ObraDeCalle&) {}
 void AMulvoUrbanismo::EquiparCruce(FConstruccionDeCalles&, const mulvo::escena::CruceDeCalzadas&) {}
 void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles&, const mulvo::escena::PlazaDeLasObras&) {}
 void AMulvoUrbanismo::GlorietaDelPueblo(FConstruccionDeCalles&, const mulvo::escena::GlorietaDelPlan&) {}

@@ -117,6 +117,9 @@ private:
 	void SeccionDeCalle(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
 	void SueloDeCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce);
 	void MontarSenalizacion(FConstruccionDeCalles& B);
+	// One furniture item at an engine point (relative to the actor) facing Rumbo degrees: its real
+	// model when there is one, else the procedural lamp or bench; other kinds show nothing then.
+	void ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo);
 	// What a build replaces: every mesh but the roller's, the real instances and the lenses.
 	void QuitarLoConstruido();
 	void EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce);

@@ -4,10 +4,12 @@
 
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/MulvoUrbanismo.h"
+#include "Urbanismo/mobiliario_urbano.h"
 #include "Urbanismo/seccion_de_malla.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace mulvo::escena;
@@ -134,4 +136,49 @@ TEST(CallesDelPueblo, StreetsShowAsFarAsTheirWorksHaveCome)
 		EXPECT_EQ(C->GetNumSections(), 0);
 	EXPECT_TRUE(U->GetReales().IsEmpty());
 	EXPECT_TRUE(U->GetAvances().IsEmpty());
+}
+
+TEST(CallesDelPueblo, FurnitureAlongAFinishedStreet)
+{
+	const auto tipos = [](const std::vector<MuebleDeCalle>& L) {
+		std::vector<int> T;
+		for (const MuebleDeCalle& M : L) T.push_back(M.Tipo);
+		return T;
+	};
+	EXPECT_TRUE(mobiliario_de_calle(0.5, 3000, 3000, {}).empty());
+	// 10 m: one lamp at 5 m on the right, 40 cm in from the sidewalk's edge; bins and benches
+	// keep 6 m from the ends and bollards need 12 m.
+	const std::vector<MuebleDeCalle> Diez = mobiliario_de_calle(10000, 3000, 3000, {});
+	ASSERT_EQ(Diez.size(), 1u);
+	EXPECT_EQ(Diez[0], (MuebleDeCalle{0, 5000, 1, 5600, 0}));
+	struct Caso
+	{
+		double Largo;
+		int64_t Acera;
+		size_t Farolas;
+		bool bOtros; // bins, benches or bollards
+	};
+	for (const Caso& K : {Caso{30000, 3000, 1, true}, {37500, 3000, 2, true}, {100000, 1900, 4, false}, {100000, 3000, 4, true}})
+	{
+		const std::vector<int> T = tipos(mobiliario_de_calle(K.Largo, 3000, K.Acera, {}));
+		EXPECT_EQ(size_t(std::count(T.begin(), T.end(), 0)), K.Farolas) << K.Largo;
+		const bool bOtros = std::any_of(T.begin(), T.end(), [](int X) { return X == 1 || X == 2 || X == 9; });
+		EXPECT_EQ(bOtros, K.bOtros) << K.Largo << " " << K.Acera;
+	}
+	// A narrow sidewalk still gets the hydrant and the cabinet on a long street; benches need three lamps.
+	const std::vector<int> Estrecha = tipos(mobiliario_de_calle(100000, 3000, 1900, {}));
+	EXPECT_EQ(std::count(Estrecha.begin(), Estrecha.end(), 3), 1);
+	EXPECT_EQ(std::count(Estrecha.begin(), Estrecha.end(), 4), 1);
+	const std::vector<int> Dos = tipos(mobiliario_de_calle(50000, 3000, 3000, {}));
+	EXPECT_EQ(std::count(Dos.begin(), Dos.end(), 2), 0);
+	// A bollard inside an occupied stretch is simply missing.
+	const std::vector<int> Libre = tipos(mobiliario_de_calle(30000, 3000, 3000, {}));
+	const std::vector<int> Ocupada = tipos(mobiliario_de_calle(30000, 3000, 3000, {{0, 6000}}));
+	EXPECT_EQ(std::count(Libre.begin(), Libre.end(), 9), 8);
+	EXPECT_EQ(std::count(Ocupada.begin(), Ocupada.end(), 9), 4);
+
+	// Free stretches 9 m from each end; occupied stretches under 2 m apart act as one.
+	EXPECT_EQ(tramos_libres(20000, {}), (std::vector<TramoLibre>{{9000, 11000}}));
+	EXPECT_TRUE(tramos_libres(19000, {}).empty());
+	EXPECT_EQ(tramos_libres(60000, {{20000, 25000}, {26000, 30000}}), (std::vector<TramoLibre>{{9000, 20000}, {30000, 51000}}));
 }
