@@ -5,6 +5,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/MulvoUrbanismo.h"
 #include "Urbanismo/mobiliario_urbano.h"
+#include "Urbanismo/modelos_de_calle.h"
 #include "Urbanismo/seccion_de_malla.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +182,33 @@ TEST(CallesDelPueblo, FurnitureAlongAFinishedStreet)
 	EXPECT_EQ(tramos_libres(20000, {}), (std::vector<TramoLibre>{{9000, 11000}}));
 	EXPECT_TRUE(tramos_libres(19000, {}).empty());
 	EXPECT_EQ(tramos_libres(60000, {{20000, 25000}, {26000, 30000}}), (std::vector<TramoLibre>{{9000, 20000}, {30000, 51000}}));
+}
+
+TEST(CallesDelPueblo, StreetModels)
+{
+	const auto alturas = [](const geo::MallaGeo& M) {
+		std::vector<float> Z;
+		for (const geo::Vector3f& P : M.Posiciones) Z.push_back(P.Z);
+		return Z;
+	};
+	// One seed, one tree; the next seed another.
+	EXPECT_EQ(alturas(malla_de_arbol_de_calle(7)), alturas(malla_de_arbol_de_calle(7)));
+	EXPECT_NE(alturas(malla_de_arbol_de_calle(7)), alturas(malla_de_arbol_de_calle(8)));
+	// Posts stand at 0, 250, 500 and 750 along a straight 1000, given in one piece or in ten.
+	const auto postes = [](const geo::MallaGeo& M) {
+		// Only the posts reach 104 above the points: the middle of each pair of their top corners.
+		std::vector<float> X;
+		for (const geo::Vector3f& P : M.Posiciones)
+			if (P.Z == 104.f) X.push_back(P.X);
+		std::sort(X.begin(), X.end());
+		X.erase(std::unique(X.begin(), X.end()), X.end());
+		std::vector<float> Centros;
+		for (size_t I = 0; I + 1 < X.size(); I += 2) Centros.push_back((X[I] + X[I + 1]) / 2);
+		return Centros;
+	};
+	std::vector<geo::Vector3f> Largo{{0, 0, 0}, {1000, 0, 0}}, Partido;
+	for (int I = 0; I <= 10; ++I) Partido.push_back({100.f * I, 0, 0});
+	EXPECT_EQ(postes(barandilla_a_lo_largo(Largo)), (std::vector<float>{0, 250, 500, 750}));
+	EXPECT_EQ(postes(barandilla_a_lo_largo(Partido)), (std::vector<float>{0, 250, 500, 750}));
+	EXPECT_TRUE(barandilla_a_lo_largo({{0, 0, 0}}).Posiciones.empty());
 }
