@@ -521,15 +521,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 {
 	using namespace mulvo::escena;
-	// Finished plantings go in when their ground and origin are still the ones they were made for.
+	// The plantings launched on an earlier pass go in now, when their ground and origin are still the
+	// ones they were made for: waited for if need be (a job no worker has begun runs here), so they go
+	// in on the same frame on any machine.
 	for (auto It = PlantacionesEnCurso.begin(); It != PlantacionesEnCurso.end();)
 	{
 		FPlantacionEnCurso& E = It->second;
-		if (E.Tarea.IsValid() && !E.Tarea.IsCompleted())
-		{
-			++It;
-			continue;
-		}
+		E.Tarea.Wait();
 		const auto [X, Y] = It->first;
 		const std::shared_ptr<CeldaConstruida> R = E.Resultado ? *E.Resultado : nullptr;
 		if (R && Terreno->CompartirCelda(X, Y) == E.Celda && E.RebasesVistos == Rebases)
@@ -551,7 +549,6 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		if (!Suelo) continue;
 		CeldasPorReplantar.Remove(Clave);
 		auto Trabajo = std::make_shared<TrabajoLigeroDeCelda>();
-		Trabajo->Malla = *Suelo;
 		Trabajo->Vias = DatosViariosDeCelda(C);
 		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
 		Trabajo->Origen = mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm};
@@ -559,7 +556,11 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		E.Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 		E.Celda = std::move(Suelo);
 		E.RebasesVistos = Rebases;
-		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Resultado = E.Resultado]() { construir_celda_ligera(*Trabajo, *Resultado); });
+		// The ground's samples are copied by the worker: the cell shared with the terrain stays as it is.
+		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado]() {
+			Trabajo->Malla = *Suelo;
+			construir_celda_ligera(*Trabajo, *Resultado);
+		});
 		PlantacionesEnCurso.emplace(Clave, std::move(E));
 	}
 	if (!bEncontrada) CeldasPorReplantar.Empty();
