@@ -521,13 +521,15 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 {
 	using namespace mulvo::escena;
-	// The plantings launched on an earlier pass go in now, when their ground and origin are still the
-	// ones they were made for: waited for if need be (a job no worker has begun runs here), so they go
-	// in on the same frame on any machine.
+	// Finished plantings go in when their ground and origin are still the ones they were made for.
 	for (auto It = PlantacionesEnCurso.begin(); It != PlantacionesEnCurso.end();)
 	{
 		FPlantacionEnCurso& E = It->second;
-		E.Tarea.Wait();
+		if (E.Tarea.IsValid() && !E.Tarea.IsCompleted())
+		{
+			++It;
+			continue;
+		}
 		const auto [X, Y] = It->first;
 		const std::shared_ptr<CeldaConstruida> R = E.Resultado ? *E.Resultado : nullptr;
 		if (R && Terreno->CompartirCelda(X, Y) == E.Celda && E.RebasesVistos == Rebases)
