@@ -4,6 +4,8 @@
 // streets paved with their corner kerbs; then everything uploaded with its materials.
 #include "Urbanismo/MulvoUrbanismo.h"
 
+#include "Urbanismo/construccion_de_calles.h"
+
 #include "Actores/activos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -30,17 +32,6 @@
 using mulvo::escena::ObraDeCalle;
 using mulvo::escena::TramoDeCalzada;
 
-struct AMulvoUrbanismo::FConstruccionDeCalles
-{
-	FSeccionDeMalla Calzada, Aceras, Bordillos, Elevados, Tierra;
-	mulvo::escena::geo::MallaGeo Muebles, Obras, Barandillas;
-	std::function<double(double X, double Y)> Suelo;
-	std::map<uint8, std::pair<UStaticMesh*, FTransform>> Modelos; // looked up once per build, misses too
-	std::vector<mulvo::escena::TramoOcupado> Ocupados;
-	double Metros = 0;
-	uint32 Dia = 0;
-	double Minuto = 0;
-};
 
 namespace
 {
@@ -419,6 +410,4 @@ void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const Tram
 // leaves the build as it found it until then.
 void AMulvoUrbanismo::MarcasDeCalle(FConstruccionDeCalles&, const TramoDeCalzada&, const ObraDeCalle&) {}
 void AMulvoUrbanismo::EquiparCruce(FConstruccionDeCalles&, const mulvo::escena::CruceDeCalzadas&) {}
-void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles&, const mulvo::escena::PlazaDeLasObras&) {}
-void AMulvoUrbanismo::GlorietaDelPueblo(FConstruccionDeCalles&, const mulvo::escena::GlorietaDelPlan&) {}
 void AMulvoUrbanismo::MontarSenalizacion(FConstruccionDeCalles&) {}
