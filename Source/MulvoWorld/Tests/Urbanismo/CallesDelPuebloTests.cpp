@@ -275,3 +275,19 @@ TEST(CallesDelPueblo, SquaresAndRoundaboutsFromTheirDay)
 	EXPECT_NEAR(IslaDentro, 1.0, 0.01);
 	EXPECT_NEAR(IslaFuera, 400.0, 0.5);
 }
+
+TEST(CallesDelPueblo, ManholesAndGulliesBesideAStreet)
+{
+	std::vector<PuestoDeTramo> P;
+	puestos_junto_al_tramo(P, 60000, 3000, 0);
+	// Manholes at 10 and 50 m on the manhole line; gullies at 7 and 32 m on alternate kerbs.
+	EXPECT_EQ(P, (std::vector<PuestoDeTramo>{{10000, -1500, 1}, {50000, -1500, 1}, {7000, -2750, 0}, {32000, 2750, 0}}));
+	puestos_junto_al_tramo(P, 16000, 3000, 0);
+	EXPECT_EQ(P, (std::vector<PuestoDeTramo>{{7000, -2750, 0}}));
+	puestos_junto_al_tramo(P, 13999, 3000, 0);
+	EXPECT_TRUE(P.empty());
+	// A boulevard's manhole line runs down the middle of its left-hand carriageway.
+	puestos_junto_al_tramo(P, 20000, 9000, 2000);
+	ASSERT_FALSE(P.empty());
+	EXPECT_EQ(P.front().Traves, -2000 - 3500);
+}
