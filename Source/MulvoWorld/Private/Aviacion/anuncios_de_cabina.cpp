@@ -29,7 +29,7 @@ namespace mulvo::escena::aviacion
 
 	bool toca_anuncio(int32_t& Ultimo, uint8_t Tipo)
 	{
-		if (int32_t(Tipo) <= Ultimo) return false;
+		if (Tipo > 8 || int32_t(Tipo) <= Ultimo) return false;
 		Ultimo = Tipo;
 		return true;
 	}

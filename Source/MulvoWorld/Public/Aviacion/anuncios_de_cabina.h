@@ -11,6 +11,6 @@ namespace mulvo::escena::aviacion
 	// rounded to the thousand feet and the minutes rounded to the minute.
 	std::string anuncio_de_cabina(uint8_t Tipo, std::string_view Aerolinea, std::string_view Destino, double Minutos, double Pies);
 	// Whether an announcement of that kind is still to be heard on the flight whose last one was
-	// Ultimo: kinds are heard once each, in increasing order; a yes moves Ultimo on.
+	// Ultimo: kinds 0 to 8 are heard once each, in increasing order; a yes moves Ultimo on.
 	bool toca_anuncio(int32_t& Ultimo, uint8_t Tipo);
 }
