@@ -1,0 +1,159 @@
+// The aerodromes of the zones around the player, the scheduled network's airports
+// (built once in the background), their monthly routes and daily flights, and the
+// airliner's passenger cabin with the crew's announcements.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Aviacion/MulvoAeronave.h"
+#include "Aviacion/aeropuertos_de_la_red.h"
+#include "Aviacion/anuncios_de_cabina.h"
+#include "Aviacion/cabina_de_pasajeros.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Modelos/forma_de_avion.h"
+#include "Modelos/modelo_de_avion.h"
+#include "Municipios/simulacion_municipal.h"
+#include "Terreno/aritmetica.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace mulvo::escena;
+using namespace mulvo::escena::aviacion;
+
+namespace
+{
+	constexpr int64 LadoDeZona = 32000000; // mm
+}
+
+const std::vector<Aerodromo>& AMulvoPrimeraEscenaGameMode::AerodromosDeZona(int64 ZonaX, int64 ZonaY)
+{
+	auto It = AerodromosPorZona.find({ZonaX, ZonaY});
+	if (It == AerodromosPorZona.end()) It = AerodromosPorZona.emplace(std::pair{ZonaX, ZonaY}, aerodromos_de_zona(ZonaX, ZonaY)).first;
+	return It->second;
+}
+
+std::vector<Aerodromo> AMulvoPrimeraEscenaGameMode::AerodromosCerca(int64 X, int64 Y, int64 RadioKm)
+{
+	std::vector<std::pair<double, const Aerodromo*>> Cerca;
+	const int64 ZX = div_piso(X, LadoDeZona), ZY = div_piso(Y, LadoDeZona), R = RadioKm / 32 + 1;
+	const double Limite = double(RadioKm) * 1000000.0;
+	for (int64 I = -R; I <= R; ++I)
+		for (int64 J = -R; J <= R; ++J)
+			for (const Aerodromo& A : AerodromosDeZona(ZX + I, ZY + J))
+				if (const double D = std::hypot(A.X - double(X), A.Y - double(Y)); D <= Limite) Cerca.push_back({D, &A});
+	std::stable_sort(Cerca.begin(), Cerca.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+	std::vector<Aerodromo> Lista;
+	Lista.reserve(Cerca.size());
+	for (const auto& [D, A] : Cerca) Lista.push_back(*A);
+	return Lista;
+}
+
+bool AMulvoPrimeraEscenaGameMode::PrepararAviacion(const FMulvoGlobalCoord& Punto)
+{
+	if (bAviacionLista) return true;
+	if (bAviacionEmpezada)
+	{
+		if (!AeropuertosEnCurso || !AeropuertosEnCurso->Hecho.load()) return false;
+		Aeropuertos = std::move(AeropuertosEnCurso->Valor);
+		AeropuertosEnCurso.reset();
+		bAviacionLista = true;
+		return true;
+	}
+	bAviacionEmpezada = true;
+	// The build touches nothing of the game mode: it fills its own result.
+	AeropuertosEnCurso = std::make_shared<TResultadoDeFondo<std::vector<AeropuertoDeLinea>>>();
+	TareaDeAeropuertos = UE::Tasks::Launch("Aeropuertos de la red", [R = AeropuertosEnCurso, X = Punto.XMm, Y = Punto.YMm] {
+		R->Valor = construir_aeropuertos(X, Y);
+		R->Hecho.store(true);
+	});
+	return false;
+}
+
+const AeropuertoDeLinea* AMulvoPrimeraEscenaGameMode::AeropuertoDeLaRed(uint64 Identificador) const
+{
+	for (const AeropuertoDeLinea& A : Aeropuertos)
+		if (A.Identificador == Identificador) return &A;
+	return nullptr;
+}
+
+const std::vector<RutaAerea>* AMulvoPrimeraEscenaGameMode::RutasDelAeropuerto(uint64 Identificador)
+{
+	const AeropuertoDeLinea* Este = AeropuertoDeLaRed(Identificador);
+	if (!Este) return nullptr;
+	const int32 Mes = Dia > 0 ? int32(int64(Dia) * 12 / 365) : 0;
+	FRutasDelMes& Cache = RutasPorAeropuerto[Identificador];
+	if (Cache.Mes != Mes)
+	{
+		AeropuertoDeLinea Copia = *Este;
+		// The town's population of this month weighs its demand.
+		if (const Municipio* M = MunicipioEn(Copia.ZonaX, Copia.ZonaY); M && !Copia.Lejano) Copia.Poblacion = EstadoDe(*M).Estado.Poblacion;
+		const bool bInternacional = Copia.Clase == Categoria::Internacional || Copia.Clase == Categoria::InternacionalMayor;
+		Cache.Rutas.clear();
+		for (const AeropuertoDeLinea& Otro : Aeropuertos)
+		{
+			if (Otro.Identificador == Identificador || (Otro.Lejano && !bInternacional)) continue;
+			RutaAerea R = ruta_entre(Copia, Otro, Mes);
+			if (R.Vuelos > 0) Cache.Rutas.push_back(std::move(R));
+		}
+		std::stable_sort(Cache.Rutas.begin(), Cache.Rutas.end(), [](const RutaAerea& A, const RutaAerea& B) { return A.Demanda > B.Demanda; });
+		Cache.Mes = Mes;
+	}
+	return &Cache.Rutas;
+}
+
+std::vector<VueloDeLinea> AMulvoPrimeraEscenaGameMode::SalidasDelAeropuerto(uint64 Identificador, int32 Sentido)
+{
+	std::vector<VueloDeLinea> Vuelos;
+	const std::vector<RutaAerea>* Rutas = RutasDelAeropuerto(Identificador);
+	const AeropuertoDeLinea* Este = AeropuertoDeLaRed(Identificador);
+	if (!Rutas || !Este) return Vuelos;
+	for (const RutaAerea& R : *Rutas)
+	{
+		const AeropuertoDeLinea* Otro = AeropuertoDeLaRed(R.IdPrimero == Identificador ? R.IdSegundo : R.IdPrimero);
+		if (!Otro) continue;
+		std::vector<VueloDeLinea> V = Sentido == 1 ? vuelos_de_la_ruta(R, *Este, *Otro) : vuelos_de_la_ruta(R, *Otro, *Este);
+		Vuelos.insert(Vuelos.end(), std::make_move_iterator(V.begin()), std::make_move_iterator(V.end()));
+	}
+	std::stable_sort(Vuelos.begin(), Vuelos.end(), [Sentido](const VueloDeLinea& A, const VueloDeLinea& B) {
+		return Sentido == 1 ? A.Salida < B.Salida : A.Llegada < B.Llegada;
+	});
+	return Vuelos;
+}
+
+bool AMulvoPrimeraEscenaGameMode::MontarCabinaDePasajeros(AMulvoAeronave* Avion, const ModeloDeAvion& Modelo, std::string_view ClaveDeAvion,
+	const std::array<double, 9>& Librea)
+{
+	if (!Avion) return false;
+	ColoresDeAvion Colores = colores_de_avion(ClaveDeAvion);
+	auto Lineal = [&](size_t I) {
+		return geo::ColorLineal{float(std::pow(Librea[I], 2.2)), float(std::pow(Librea[I + 1], 2.2)), float(std::pow(Librea[I + 2], 2.2)), 1.f};
+	};
+	Colores.Franja = Lineal(0);
+	Colores.Deriva = Lineal(3);
+	const InteriorDeCabina Interior = interior_de_cabina(Modelo, ClaveDeAvion, Colores);
+	Avion->PonerCabina(Interior.Malla);
+	Avion->MostrarCabina(true);
+	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::BienvenidaABordo(std::string_view Aerolinea)
+{
+	UltimoAnuncioDeCabina = 0;
+	if (AMulvoPlayerController* C = ControladorDelJugador()) C->Avisar(FString(anuncio_de_cabina(0, Aerolinea, {}, 0, 0)));
+}
+
+bool AMulvoPrimeraEscenaGameMode::AnunciarEnCabina(uint8 Tipo, std::string_view Aerolinea, std::string_view Destino, double Minutos, double Pies)
+{
+	if (!toca_anuncio(UltimoAnuncioDeCabina, Tipo)) return false;
+	if (AMulvoPlayerController* C = ControladorDelJugador()) C->Avisar(FString(anuncio_de_cabina(Tipo, Aerolinea, Destino, Minutos, Pies)));
+	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
+{
+	// The traffic part runs every 2 s: it needs the network's airports around the player.
+	EsperaDelTrafico += double(Delta);
+	if (EsperaDelTrafico < 2.0) return;
+	EsperaDelTrafico = 0;
+	FMulvoGlobalCoord P;
+	if (PosicionDelJugador(P)) PrepararAviacion(P);
+}
