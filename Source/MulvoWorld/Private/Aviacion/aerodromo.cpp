@@ -167,6 +167,58 @@ namespace mulvo::escena::aviacion
 		return std::nullopt;
 	}
 
+	FaseDeAerodromo etapa_de_aerodromo(const Aerodromo& A, int32_t Mes, int32_t MesActual, double Base, double Ahora)
+	{
+		(void)MesActual;
+		FaseDeAerodromo F;
+		const uint8_t Propia = numero_de(A.Clase);
+		if (Propia >= NumCategorias) return F;
+		const uint8_t Primera = es_aeropuerto(A.Clase) ? 5 : Propia;
+		int32_t M = 0;
+		for (uint8_t K = Primera; K <= Propia; ++K)
+		{
+			const TipoDeAerodromo& T = Tipos[K];
+			if (K == 9 || Base >= T.PoblacionMinima)
+			{
+				F.Fase = 3;
+				F.ClaseAbierta = K;
+				F.HayAbierta = true;
+				F.MesDeApertura = 0;
+				continue;
+			}
+			if (Mes <= 0) return F;
+			// The first look, every 3 months, at which the town has grown enough.
+			int32_t Hallado = -1;
+			for (int32_t Mi = M > 0 ? M : 3; Mi <= Mes; Mi += 3)
+				if (Base + std::min(double(Mi) / Mes, 1.0) * (Ahora - Base) >= T.PoblacionMinima)
+				{
+					Hallado = Mi;
+					break;
+				}
+			if (Hallado < 0) return F;
+			const int32_t P = Hallado + T.MesesDeProyecto, O = P + T.MesesDeObra;
+			if (Mes < P)
+			{
+				F.Fase = 1;
+				F.ClaseEnObra = K;
+				return F;
+			}
+			if (Mes < O)
+			{
+				F.Fase = 2;
+				F.ClaseEnObra = K;
+				F.Avance = double(Mes - P) / T.MesesDeObra;
+				return F;
+			}
+			F.Fase = 3;
+			F.ClaseAbierta = K;
+			F.HayAbierta = true;
+			F.MesDeApertura = O;
+			M = O;
+		}
+		return F;
+	}
+
 	std::vector<Aerodromo> aerodromos_de_zona(int64_t ZonaX, int64_t ZonaY)
 	{
 		std::vector<Aerodromo> Lista;

@@ -11,6 +11,7 @@
 #include "Modelos/forma_de_avion.h"
 #include "Modelos/modelo_de_avion.h"
 #include "Municipios/simulacion_municipal.h"
+#include "Carta/carta.h"
 #include "Terreno/aritmetica.h"
 
 #include <algorithm>
@@ -31,6 +32,47 @@ const std::vector<Aerodromo>& AMulvoPrimeraEscenaGameMode::AerodromosDeZona(int6
 	return It->second;
 }
 
+void AMulvoPrimeraEscenaGameMode::RecogerZonasDeAerodromos()
+{
+	for (auto It = ZonasDeAerodromosEnCurso.begin(); It != ZonasDeAerodromosEnCurso.end();)
+		if (It->second->Hecho.load())
+		{
+			AerodromosPorZona.emplace(It->first, std::move(It->second->Valor));
+			It = ZonasDeAerodromosEnCurso.erase(It);
+		}
+		else
+			++It;
+}
+
+bool AMulvoPrimeraEscenaGameMode::LanzarZonaDeAerodromos(const std::pair<int64, int64>& Zona)
+{
+	if (ZonasDeAerodromosEnCurso.contains(Zona)) return false;
+	// The zone's aerodromes depend on the zone alone: the build reads nothing of the game mode.
+	auto Resultado = std::make_shared<TResultadoDeFondo<std::vector<Aerodromo>>>();
+	ZonasDeAerodromosEnCurso.emplace(Zona, Resultado);
+	UE::Tasks::Launch("Aerodromos de zona", [Resultado, Zona] {
+		Resultado->Valor = aerodromos_de_zona(Zona.first, Zona.second);
+		Resultado->Hecho.store(true);
+	});
+	return true;
+}
+
+bool AMulvoPrimeraEscenaGameMode::PrepararZonasDeAerodromos(int64 X, int64 Y, int64 RadioKm, int32 Presupuesto)
+{
+	RecogerZonasDeAerodromos();
+	const int64 ZX = div_piso(X, LadoDeZona), ZY = div_piso(Y, LadoDeZona), R = RadioKm / 32 + 1;
+	bool bTodas = true;
+	for (int64 I = -R; I <= R; ++I)
+		for (int64 J = -R; J <= R; ++J)
+		{
+			const std::pair<int64, int64> Zona{ZX + I, ZY + J};
+			if (AerodromosPorZona.contains(Zona)) continue;
+			bTodas = false;
+			if (Presupuesto > 0 && LanzarZonaDeAerodromos(Zona)) --Presupuesto;
+		}
+	return bTodas;
+}
+
 std::vector<Aerodromo> AMulvoPrimeraEscenaGameMode::AerodromosCerca(int64 X, int64 Y, int64 RadioKm)
 {
 	std::vector<std::pair<double, const Aerodromo*>> Cerca;
@@ -45,6 +87,61 @@ std::vector<Aerodromo> AMulvoPrimeraEscenaGameMode::AerodromosCerca(int64 X, int
 	Lista.reserve(Cerca.size());
 	for (const auto& [D, A] : Cerca) Lista.push_back(*A);
 	return Lista;
+}
+
+FaseDeAerodromo AMulvoPrimeraEscenaGameMode::EtapaDeAerodromo(const Aerodromo& A)
+{
+	const Municipio* M = MunicipioEn(A.ZonaX, A.ZonaY);
+	if (!M) return FaseDeAerodromo{};
+	const int32 Mes = Dia > 0 ? int32(int64(Dia) * 12 / 365) : 0;
+	const double Base = M->Poblacion();
+	// Before the first month nothing has grown: the town's state is not needed.
+	const double Ahora = Mes > 0 ? EstadoDe(*M).Estado.Poblacion : Base;
+	return etapa_de_aerodromo(A, Mes, Mes, Base, Ahora);
+}
+
+void AMulvoPrimeraEscenaGameMode::AerodromosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto, int64 RadioKm, int32 Presupuesto)
+{
+	std::vector<FCartaDibujo::FMarcaDeAeropuerto>& Marcas = DibujoDeLaCarta.MarcasDeAeropuerto;
+	Marcas.clear();
+	const int64 Anillos = RadioKm / 32 + 1;
+	if (Anillos < 0) return;
+	RecogerZonasDeAerodromos();
+	const int64 ZX = div_piso(int64(std::floor(Vista.CentroX)), LadoDeZona), ZY = div_piso(int64(std::floor(Vista.CentroY)), LadoDeZona);
+	const int32 Mes = Dia > 0 ? int32(int64(Dia) * 12 / 365) : 0;
+	for (int64 Anillo = 0; Anillo <= Anillos; ++Anillo)
+		for (int64 I = -Anillo; I <= Anillo; ++I)
+			for (int64 J = -Anillo; J <= Anillo; ++J)
+			{
+				if (std::max(std::abs(I), std::abs(J)) != Anillo) continue;
+				const std::pair<int64, int64> Zona{ZX + I, ZY + J};
+				const auto It = AerodromosPorZona.find(Zona);
+				if (It == AerodromosPorZona.end())
+				{
+					if (Presupuesto > 0 && LanzarZonaDeAerodromos(Zona)) --Presupuesto;
+					continue;
+				}
+				for (const Aerodromo& A : It->second)
+				{
+					const PuntoCarta P = proyectar_en_carta(Vista, A.X, A.Y);
+					if (P.X < -40 || P.X > Ancho + 40 || P.Y < -40 || P.Y > Alto + 40) continue;
+					// The sheet asks for no town's state: a town the game does not follow yet shows as it started.
+					const Municipio* M = MunicipioEn(A.ZonaX, A.ZonaY);
+					FaseDeAerodromo F;
+					if (M && Mes > 0 && Simulaciones.contains(clave_de_municipio(*M)))
+						F = EtapaDeAerodromo(A);
+					else if (M)
+						F = etapa_de_aerodromo(A, Mes, Mes, M->Poblacion(), M->Poblacion());
+					if (F.Fase < 2) continue;
+					const uint8 Mostrada = F.HayAbierta ? F.ClaseAbierta : F.ClaseEnObra;
+					const double H = A.Rumbo * 3.14159265358979323846 / 180.0;
+					const PuntoCarta Q = proyectar_en_carta(Vista, A.X + std::sin(H) * 1000.0, A.Y + std::cos(H) * 1000.0);
+					double Rumbo = std::atan2(Q.X - P.X, -(Q.Y - P.Y)) * 180.0 / 3.14159265358979323846;
+					if (Rumbo < 0) Rumbo += 360;
+					Marcas.push_back({P.X, P.Y, A.X, A.Y, nombre_de_aerodromo(Mostrada, A.Lugar), A.Codigo, uint8(F.HayAbierta),
+						uint8(Mostrada >= 5 && Mostrada <= 8), Rumbo});
+				}
+			}
 }
 
 bool AMulvoPrimeraEscenaGameMode::PrepararAviacion(const FMulvoGlobalCoord& Punto)
@@ -155,5 +252,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 	if (EsperaDelTrafico < 2.0) return;
 	EsperaDelTrafico = 0;
 	FMulvoGlobalCoord P;
-	if (PosicionDelJugador(P)) PrepararAviacion(P);
+	if (!PosicionDelJugador(P)) return;
+	// New zones are made off the game thread, so that crossing into them costs no frame.
+	if (!PrepararZonasDeAerodromos(P.XMm, P.YMm, 25, 2)) return;
+	const std::vector<Aerodromo> Cerca = AerodromosCerca(P.XMm, P.YMm, 25);
+	if (std::any_of(Cerca.begin(), Cerca.end(), [](const Aerodromo& A) { return es_aeropuerto(A.Clase) && A.ExisteDesdeElInicio; })) PrepararAviacion(P);
 }

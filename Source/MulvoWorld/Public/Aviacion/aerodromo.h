@@ -118,6 +118,24 @@ namespace mulvo::escena::aviacion
 	std::optional<std::pair<double, double>> sitio_de_helipuerto(double XMm, double YMm, int64_t Radio,
 	                                                             const std::function<double(double, double)>& AlturaMm);
 
+	// How far an aerodrome has got as of a month: planned, under works or open. A kind already
+	// open stays recorded while a larger one is planned or built.
+	struct FaseDeAerodromo
+	{
+		uint8_t Fase = 0; // 0 nothing yet, 1 planned, 2 under works, 3 open
+		uint8_t ClaseAbierta = 0;
+		bool HayAbierta = false;
+		uint8_t ClaseEnObra = 0;
+		double Avance = 0; // of the works, under works
+		int32_t MesDeApertura = -1;
+
+		bool operator==(const FaseDeAerodromo&) const = default;
+	};
+	// The stage as of month Mes (months from the start), from the town's population at the start
+	// and now: an airport opens as kind 5 and grows up to its own kind; each kind is planned once
+	// the town reaches its population (looked at every 3 months), then built.
+	FaseDeAerodromo etapa_de_aerodromo(const Aerodromo& A, int32_t Mes, int32_t MesActual, double PoblacionBase, double PoblacionActual);
+
 	// The zone's aerodromes: its airport, air base, aerodrome, parachute centre, glider field and
 	// ultralight field where present, the heliport last. Empty without a town.
 	std::vector<Aerodromo> aerodromos_de_zona(int64_t ZonaX, int64_t ZonaY);

@@ -406,6 +406,19 @@ public:
 	// The aerodromes within the radius of a point (global mm), nearest first.
 	std::vector<mulvo::escena::aviacion::Aerodromo> AerodromosCerca(int64 X, int64 Y, int64 RadioKm);
 	std::map<std::pair<int64, int64>, std::vector<mulvo::escena::aviacion::Aerodromo>> AerodromosPorZona;
+	// Starts, in the background, at most Presupuesto of the zones AerodromosCerca would read and keeps
+	// those finished; true once all are in.
+	bool PrepararZonasDeAerodromos(int64 X, int64 Y, int64 RadioKm, int32 Presupuesto);
+	std::map<std::pair<int64, int64>, std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::Aerodromo>>>> ZonasDeAerodromosEnCurso;
+	// Keeps the zones whose background build is over; starts one (false when it is already under way).
+	void RecogerZonasDeAerodromos();
+	bool LanzarZonaDeAerodromos(const std::pair<int64, int64>& Zona);
+	// The aerodrome's stage as of today, from its town's growth.
+	mulvo::escena::aviacion::FaseDeAerodromo EtapaDeAerodromo(const mulvo::escena::aviacion::Aerodromo& A);
+	// The sheet's aerodrome marks: the aerodromes planned to be built, under works or open of the zones
+	// in rings round the sheet's centre out to the radius, those in view; zones not made yet are started
+	// in the background (at most Presupuesto a call) and shown once in.
+	void AerodromosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, int64 RadioKm, int32 Presupuesto);
 	// True once the network's airport list is in; the first call starts its build in the background.
 	bool PrepararAviacion(const FMulvoGlobalCoord& Punto);
 	// The airport's routes for this month (rebuilt once a month); null for an airport not in the list.

@@ -159,3 +159,36 @@ TEST(AerodromosTest, HeliportNeedsGroundAboveTheSea)
 	EXPECT_NEAR(P->first, R * std::cos(3.14159265358979 * 5 / 8), 1e-3);
 	EXPECT_NEAR(P->second, R * std::sin(3.14159265358979 * 5 / 8), 1e-3);
 }
+
+TEST(AerodromosTest, StagesAsTheTownGrows)
+{
+	Aerodromo Campo;
+	Campo.Clase = Categoria::Aerodromo; // 5000 inhabitants, 12 months of planning, 10 of works
+	// Large enough at the start: open from the first day, whatever the month.
+	for (const int32_t Mes : {0, 40}) EXPECT_EQ(etapa_de_aerodromo(Campo, Mes, Mes, 5000, 5000), (FaseDeAerodromo{3, 2, true, 0, 0, 0})) << Mes;
+	// 4,999 growing to 5,000 by month 9 (looked at every 3 months): planned to 21, works to 31.
+	struct Caso { int32_t Mes; uint8_t Fase; double Avance; int32_t Apertura; };
+	const Caso Casos[] = {{0, 0, 0, -1}, {8, 0, 0, -1}, {9, 1, 0, -1}, {20, 1, 0, -1}, {21, 2, 0, -1}, {26, 2, 0.5, -1}, {31, 3, 0, 31}};
+	for (const Caso& C : Casos)
+	{
+		// 0.13 a month: short of 5000 at the look of month 6, past it at month 9.
+		const double Ahora = 4999 + 0.13 * C.Mes;
+		const FaseDeAerodromo F = etapa_de_aerodromo(Campo, C.Mes, C.Mes, 4999, C.Mes > 0 ? Ahora : 4999);
+		EXPECT_EQ(F.Fase, C.Fase) << C.Mes;
+		EXPECT_DOUBLE_EQ(F.Avance, C.Avance) << C.Mes;
+		EXPECT_EQ(F.MesDeApertura, C.Apertura) << C.Mes;
+		EXPECT_EQ(F.HayAbierta, C.Fase == 3) << C.Mes;
+	}
+	// An international airport opens as kind 5 and keeps it open while kind 6 is planned and built.
+	Aerodromo Aeropuerto;
+	Aeropuerto.Clase = Categoria::Internacional;
+	const FaseDeAerodromo A = etapa_de_aerodromo(Aeropuerto, 12, 12, 80000, 100000);
+	EXPECT_EQ(A.Fase, 1);
+	EXPECT_TRUE(A.HayAbierta);
+	EXPECT_EQ(A.ClaseAbierta, 5);
+	EXPECT_EQ(A.ClaseEnObra, 6);
+	// An air base is always open.
+	Aerodromo Base;
+	Base.Clase = Categoria::BaseAerea;
+	EXPECT_EQ(etapa_de_aerodromo(Base, 0, 0, 0, 0).Fase, 3);
+}
