@@ -139,3 +139,34 @@ TEST(AeropuertosDelModo, BoardingBuildsTheCabinAndTheCrewSpeaksInOrder)
 	G.BienvenidaABordo("Aero Teruel");
 	EXPECT_TRUE(G.AnunciarEnCabina(2, "Aero Teruel", "Soria", 0, 0));
 }
+
+TEST(AeropuertosDelModo, TheSheetMarksTheAerodromesInView)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	mulvo::escena::EstadoCarta E;
+	E.CentroX = double(P.XMm);
+	E.CentroY = double(P.YMm);
+	E.Paso = 8;
+	// The first pass starts the zones under the sheet; the marks come once they are in.
+	for (int32 I = 0; I < 40 && G.DibujoDeLaCarta.MarcasDeAeropuerto.empty(); ++I) G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
+	const auto& Marcas = G.DibujoDeLaCarta.MarcasDeAeropuerto;
+	ASSERT_FALSE(Marcas.empty());
+	bool bAeropuerto = false;
+	for (const auto& A : Marcas)
+	{
+		EXPECT_GE(A.X, -40);
+		EXPECT_LE(A.X, 1320);
+		EXPECT_GE(A.Y, -40);
+		EXPECT_LE(A.Y, 760);
+		EXPECT_FALSE(A.Nombre.empty());
+		EXPECT_TRUE(A.Rumbo >= 0 && A.Rumbo < 360);
+		if (A.Mayor)
+		{
+			bAeropuerto = true;
+			EXPECT_EQ(A.Nombre.rfind("Aeropuerto de ", 0), 0u) << A.Nombre;
+		}
+	}
+	EXPECT_TRUE(bAeropuerto);
+}
