@@ -13,6 +13,7 @@
 #include "Municipios/simulacion_municipal.h"
 #include "Carta/carta.h"
 #include "Terreno/aritmetica.h"
+#include "Platform/EtapasDelFotograma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,21 @@ FaseDeAerodromo AMulvoPrimeraEscenaGameMode::EtapaDeAerodromo(const Aerodromo& A
 	return etapa_de_aerodromo(A, Mes, Mes, Base, Ahora);
 }
 
+TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeAerodromos()
+{
+	TArray<FString> Lineas;
+	FMulvoGlobalCoord P;
+	if (!PosicionDelJugador(P)) return Lineas;
+	for (const Aerodromo& A : AerodromosCerca(P.XMm, P.YMm, 60))
+	{
+		const double Km = std::hypot(A.X - double(P.XMm), A.Y - double(P.YMm)) * 1e-6;
+		const std::string Codigo = A.Codigo.empty() ? std::string() : " (" + A.Codigo + ")";
+		Lineas.Add(FString::Printf("Aerodromo %s%s: fase %d, %.1f km", A.Nombre.c_str(), Codigo.c_str(), int32(EtapaDeAerodromo(A).Fase), Km));
+	}
+	if (Lineas.Num() == 0) Lineas.Add(FString("Ningun aerodromo a 60 km"));
+	return Lineas;
+}
+
 void AMulvoPrimeraEscenaGameMode::AerodromosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto, int64 RadioKm, int32 Presupuesto)
 {
 	std::vector<FCartaDibujo::FMarcaDeAeropuerto>& Marcas = DibujoDeLaCarta.MarcasDeAeropuerto;
@@ -153,6 +169,9 @@ bool AMulvoPrimeraEscenaGameMode::PrepararAviacion(const FMulvoGlobalCoord& Punt
 		Aeropuertos = std::move(AeropuertosEnCurso->Valor);
 		AeropuertosEnCurso.reset();
 		bAviacionLista = true;
+		int32 Lejanos = 0;
+		for (const AeropuertoDeLinea& A : Aeropuertos) Lejanos += A.Lejano;
+		UE_LOG(LogMulvo, Display, "[MulvoAviacion] red de lineas: %d aeropuertos, %d lejanos", int32(Aeropuertos.size()), Lejanos);
 		return true;
 	}
 	bAviacionEmpezada = true;
@@ -247,6 +266,7 @@ bool AMulvoPrimeraEscenaGameMode::AnunciarEnCabina(uint8 Tipo, std::string_view 
 
 void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 {
+	MULVO_ETAPA("aviacion");
 	// The traffic part runs every 2 s: it needs the network's airports around the player.
 	EsperaDelTrafico += double(Delta);
 	if (EsperaDelTrafico < 2.0) return;

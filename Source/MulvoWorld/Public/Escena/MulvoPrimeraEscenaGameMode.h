@@ -413,6 +413,8 @@ public:
 	// Keeps the zones whose background build is over; starts one (false when it is already under way).
 	void RecogerZonasDeAerodromos();
 	bool LanzarZonaDeAerodromos(const std::pair<int64, int64>& Zona);
+	// mulvo.Aerodromos: the aerodromes within 60 km of the player, nearest first, with their stage.
+	TArray<FString> InformeDeAerodromos();
 	// The aerodrome's stage as of today, from its town's growth.
 	mulvo::escena::aviacion::FaseDeAerodromo EtapaDeAerodromo(const mulvo::escena::aviacion::Aerodromo& A);
 	// The sheet's aerodrome marks: the aerodromes planned to be built, under works or open of the zones

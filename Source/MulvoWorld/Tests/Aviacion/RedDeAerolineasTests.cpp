@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -181,4 +182,21 @@ TEST(RedDeAerolineasTest, AirportListsOfTheNetwork)
 		EXPECT_LT(Km, 9000 + 50);
 	}
 	EXPECT_EQ(aeropuertos_lejanos(656000000, 688000000), Lejanos);
+}
+
+TEST(RedDeAerolineasTest, TownAirportsByRadius)
+{
+	// From the middle of zone (17, 24): 31 km is its own zone, 32 km adds the four beside it,
+	// the diagonal ones need 46 km.
+	struct Caso { int64_t Radio; std::vector<std::pair<int64_t, int64_t>> Zonas; };
+	const Caso Casos[] = {{31, {{17, 24}}}, {32, {{17, 24}, {17, 25}}}, {45, {{17, 24}, {17, 25}}}, {46, {{17, 24}, {17, 25}, {18, 23}, {18, 25}}}};
+	for (const Caso& C : Casos)
+	{
+		std::vector<AeropuertoDeLinea> L;
+		aeropuertos_de_ciudades(L, 17 * 32000000 + 16000000, 24 * 32000000 + 16000000, C.Radio);
+		std::vector<std::pair<int64_t, int64_t>> Zonas;
+		for (const AeropuertoDeLinea& A : L) Zonas.push_back({A.ZonaX, A.ZonaY});
+		std::sort(Zonas.begin(), Zonas.end());
+		EXPECT_EQ(Zonas, C.Zonas) << C.Radio;
+	}
 }
