@@ -148,7 +148,8 @@ void AMulvoPrimeraEscenaGameMode::AerodromosDeLaCarta(const VistaDeCarta& Vista,
 						F = EtapaDeAerodromo(A);
 					else if (M)
 						F = etapa_de_aerodromo(A, Mes, Mes, M->Poblacion(), M->Poblacion());
-					if (F.Fase < 2) continue;
+					// An open aerodrome stays on the sheet with its open kind while a larger one is only planned.
+					if (F.Fase < 2 && !F.HayAbierta) continue;
 					const uint8 Mostrada = F.HayAbierta ? F.ClaseAbierta : F.ClaseEnObra;
 					const double H = A.Rumbo * 3.14159265358979323846 / 180.0;
 					const PuntoCarta Q = proyectar_en_carta(Vista, A.X + std::sin(H) * 1000.0, A.Y + std::cos(H) * 1000.0);
