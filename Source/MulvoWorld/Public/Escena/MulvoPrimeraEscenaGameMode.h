@@ -6,6 +6,7 @@
 // Members are public: steps, commands and helpers read and write them directly.
 #include "Campo/flechas_retenidas.h"
 #include "Actores/MulvoHitoVida.h"
+#include "Aviacion/rutas_de_aerolinea.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
@@ -109,6 +110,10 @@ namespace mulvo::escena
 	struct OcioDelMunicipio;
 	struct PlanDelEnsanche;
 	struct PuebloConOcio;
+}
+namespace mulvo::escena::aviacion
+{
+	struct ModeloDeAvion;
 }
 
 struct FMallaDeEdificio;
@@ -394,6 +399,51 @@ public:
 	// Where the save puts the player standing at Ubicacion (engine units): the street spot while inside
 	// premises or the town hall, else the location itself.
 	FVector PosicionParaGuardar(const FVector& Ubicacion) const { return PosicionEnLaCalle(Ubicacion); }
+
+	// ---- Aerodromes and the scheduled air network (MulvoPrimeraEscenaGameMode_Aeropuertos.cpp)
+	// The zone's aerodromes, made on first use and kept.
+	const std::vector<mulvo::escena::aviacion::Aerodromo>& AerodromosDeZona(int64 ZonaX, int64 ZonaY);
+	// The aerodromes within the radius of a point (global mm), nearest first.
+	std::vector<mulvo::escena::aviacion::Aerodromo> AerodromosCerca(int64 X, int64 Y, int64 RadioKm);
+	std::map<std::pair<int64, int64>, std::vector<mulvo::escena::aviacion::Aerodromo>> AerodromosPorZona;
+	// Starts, in the background, at most Presupuesto of the zones AerodromosCerca would read and keeps
+	// those finished; true once all are in.
+	bool PrepararZonasDeAerodromos(int64 X, int64 Y, int64 RadioKm, int32 Presupuesto);
+	std::map<std::pair<int64, int64>, std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::Aerodromo>>>> ZonasDeAerodromosEnCurso;
+	// Keeps the zones whose background build is over; starts one (false when it is already under way).
+	void RecogerZonasDeAerodromos();
+	bool LanzarZonaDeAerodromos(const std::pair<int64, int64>& Zona);
+	// mulvo.Aerodromos: the aerodromes within 60 km of the player, nearest first, with their stage.
+	TArray<FString> InformeDeAerodromos();
+	// The aerodrome's stage as of today, from its town's growth.
+	mulvo::escena::aviacion::FaseDeAerodromo EtapaDeAerodromo(const mulvo::escena::aviacion::Aerodromo& A);
+	// The sheet's aerodrome marks: the aerodromes planned to be built, under works or open of the zones
+	// in rings round the sheet's centre out to the radius, those in view; zones not made yet are started
+	// in the background (at most Presupuesto a call) and shown once in.
+	void AerodromosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, int64 RadioKm, int32 Presupuesto);
+	// True once the network's airport list is in; the first call starts its build in the background.
+	bool PrepararAviacion(const FMulvoGlobalCoord& Punto);
+	// The airport's routes for this month (rebuilt once a month); null for an airport not in the list.
+	const std::vector<mulvo::escena::aviacion::RutaAerea>* RutasDelAeropuerto(uint64 Identificador);
+	// All its routes' flights, Sentido 1 departures by departure minute, 0 arrivals by arrival minute.
+	std::vector<mulvo::escena::aviacion::VueloDeLinea> SalidasDelAeropuerto(uint64 Identificador, int32 Sentido);
+	const mulvo::escena::aviacion::AeropuertoDeLinea* AeropuertoDeLaRed(uint64 Identificador) const;
+	std::vector<mulvo::escena::aviacion::AeropuertoDeLinea> Aeropuertos;
+	bool bAviacionEmpezada = false, bAviacionLista = false;
+	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::AeropuertoDeLinea>>> AeropuertosEnCurso;
+	UE::Tasks::FTask TareaDeAeropuertos;
+	struct FRutasDelMes { int32 Mes = -1; std::vector<mulvo::escena::aviacion::RutaAerea> Rutas; };
+	std::map<uint64, FRutasDelMes> RutasPorAeropuerto;
+	double EsperaDelTrafico = 0; // s since the traffic part last ran
+	// The passenger cabin of an airliner for that kind, with the airline's livery (three sRGB colours),
+	// uploaded into the aircraft and shown from inside; false without an aircraft.
+	bool MontarCabinaDePasajeros(class AMulvoAeronave* Avion, const mulvo::escena::aviacion::ModeloDeAvion& Modelo, std::string_view ClaveDeAvion,
+		const std::array<double, 9>& Librea);
+	// The crew's welcome at boarding: the flight's announcements start again from it.
+	void BienvenidaABordo(std::string_view Aerolinea);
+	// Makes announcement Tipo to the player when it is still to come on this flight.
+	bool AnunciarEnCabina(uint8 Tipo, std::string_view Aerolinea, std::string_view Destino, double Minutos, double Pies);
+	int32 UltimoAnuncioDeCabina = -1;
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);
