@@ -853,7 +853,7 @@ public:
 	bool GaleriaDeTrenesColocada = false;
 	// Lines up a year's trains in a field near the player: a mixed set (Servicio < 0) or Cuantos of one kind.
 	void GaleriaDeTrenes(int32 Ano, int32 Servicio, int32 Cuantos);
-	// Flies the player to look at the gallery's first train, or else the nearest running one.
+	// Flies the player to look at the gallery's first train, else a shunting locomotive, else the nearest running train.
 	bool MirarTren(double Distancia, double Angulo, double Altura);
 	TArray<AMulvoCuerpo*> GenteDeMunicipio;
 	TArray<AMulvoCuerpo*> CochesDeMunicipio;
