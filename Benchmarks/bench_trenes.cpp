@@ -4,6 +4,7 @@
 #include "../Source/MulvoWorld/Tests/Ferrocarril/formacion_de_prueba.h"
 #include "Ferrocarril/geometria_de_tren.h"
 #include "Ferrocarril/mercancias.h"
+#include "Ferrocarril/sonido_de_tren.h"
 #include "Modelos/cuerpos.h"
 #include "Terreno/aritmetica.h"
 
@@ -59,3 +60,19 @@ static void BM_ComponerMercancias(benchmark::State& S)
 	}
 }
 BENCHMARK(BM_ComponerMercancias);
+
+// One tenth of a second of a train's sound, per audible train ten times a second: an electric
+// train at 30 m/s over jointed track with both whines, braking, its horn on, 200 m away.
+static void BM_MuestrasDeTren(benchmark::State& S)
+{
+	using namespace mulvo::escena::ferrovia;
+	const SonidoDeTren Sonido{2, true, 30.0, 0.6, 0.4, true, true, 200.0, 10.0, false};
+	VozDeTren Voz;
+	std::vector<int16_t> Bloque;
+	for (auto _ : S)
+	{
+		muestras_de_tren(Bloque, Voz, Sonido, 22050, 2205);
+		benchmark::DoNotOptimize(Bloque.data());
+	}
+}
+BENCHMARK(BM_MuestrasDeTren)->Unit(benchmark::kMicrosecond);
