@@ -1,7 +1,7 @@
 // Train bodies: the mesh of each stock row's whole train (one is built per train
 // entering view; the worst case is a 14-car train), the gallery's 30 trains of a
 // year as the console command forms them, the make-up of a freight train, a block of a train's
-// sound, and the level crossings of the start region's lines.
+// sound, the level crossings of the start region's lines and the signals of its longest line.
 #include "../Source/MulvoWorld/Tests/Ferrocarril/formacion_de_prueba.h"
 #include "Ferrocarril/geometria_de_tren.h"
 #include "Ferrocarril/mercancias.h"
@@ -25,6 +25,18 @@ using namespace mulvo::escena::ferrovia;
 namespace
 {
 	FormacionDeTren formacion_de_fila(size_t Fila) { return mulvo::prueba::formacion_de_prueba(materiales_rodantes()[Fila]); }
+
+	// The railway network around the start village, built once.
+	const RedFerroviaria& red_de_inicio()
+	{
+		static const RedFerroviaria Red = []
+		{
+			const ModeloDeEscena M(652, 672, true, 0);
+			CacheDeCarreteras Cache;
+			return construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache);
+		}();
+		return Red;
+	}
 }
 
 static void BM_MallaDeTren(benchmark::State& S)
@@ -90,12 +102,7 @@ BENCHMARK(BM_MuestrasDeTren)->Unit(benchmark::kMicrosecond);
 // (major roads with no clearance, the others with 150 m) against the road links near the line.
 static void BM_CrucesConCarreteras(benchmark::State& S)
 {
-	static const RedFerroviaria Red = []
-	{
-		const ModeloDeEscena M(652, 672, true, 0);
-		CacheDeCarreteras Cache;
-		return construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache);
-	}();
+	const RedFerroviaria& Red = red_de_inicio();
 	static const std::vector<std::vector<TramoDeCarretera>> Cercanas = []
 	{
 		CacheDeCarreteras Cache;
@@ -126,3 +133,21 @@ static void BM_CrucesConCarreteras(benchmark::State& S)
 	S.counters["cruces"] = double(Cruces);
 }
 BENCHMARK(BM_CrucesConCarreteras)->Unit(benchmark::kMillisecond);
+
+// The signals of the network's longest line, with its stops and 400 m stations.
+static void BM_SenalesDeLinea(benchmark::State& S)
+{
+	const RedFerroviaria& Red = red_de_inicio();
+	const LineaDeTransporte* Larga = &Red.Lineas.front();
+	for (const LineaDeTransporte& L : Red.Lineas)
+		if (L.LongitudKm > Larga->LongitudKm) Larga = &L;
+	size_t N = 0;
+	for (auto _ : S)
+	{
+		N = senales_de_linea(Larga->LongitudKm * 1000.0, Larga->Paradas, 400.0).size();
+		benchmark::DoNotOptimize(N);
+	}
+	S.counters["km"] = Larga->LongitudKm;
+	S.counters["senales"] = double(N);
+}
+BENCHMARK(BM_SenalesDeLinea)->Unit(benchmark::kMicrosecond);

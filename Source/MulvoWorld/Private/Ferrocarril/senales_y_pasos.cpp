@@ -10,7 +10,7 @@
 
 namespace mulvo::escena
 {
-	std::vector<uint8_t> aspectos_de_senales(const std::vector<SenalDeLinea>& Senales, double Longitud,
+	std::vector<uint8_t> aspectos_de_senales(const std::vector<ferrovia::SenalDeLinea>& Senales, double Longitud,
 		const std::vector<std::pair<double, double>>& Ocupados)
 	{
 		std::vector<uint8_t> Aspectos(Senales.size(), 3);

@@ -3,6 +3,7 @@
 // semaphore arm), level crossings (the road slab, posts, lamps and booms) and
 // the search for the points where a railway line crosses the regional roads.
 #include "Carta/capas_de_la_carta.h"
+#include "Ferrocarril/equipo_de_linea.h"
 #include "Geo/malla_geo.h"
 #include "RedVial/carreteras.h"
 
@@ -14,18 +15,9 @@ namespace mulvo::escena
 {
 	struct MallaMunicipio;
 
-	// A signal of a line: where it stands (m along the line) and the direction of travel it faces.
-	struct SenalDeLinea
-	{
-		double posicion = 0.0;
-		uint8_t sentido = 1;
-
-		friend bool operator==(const SenalDeLinea&, const SenalDeLinea&) = default;
-	};
-
 	// Aspects: 0 stop, 1 the next block occupied, 2 the block after next, 3 clear; one per signal in
 	// list order. Ocupados are the stretches {start, end} (m) that trains hold.
-	std::vector<uint8_t> aspectos_de_senales(const std::vector<SenalDeLinea>& Senales, double Longitud,
+	std::vector<uint8_t> aspectos_de_senales(const std::vector<ferrovia::SenalDeLinea>& Senales, double Longitud,
 		const std::vector<std::pair<double, double>>& Ocupados);
 }
 

@@ -30,8 +30,8 @@ namespace
 TEST(SenalesDeLinea, AspectsFollowTheOccupiedBlocks)
 {
 	std::vector<SenalDeLinea> S;
-	for (int32_t K = 0; K < 5; ++K) S.push_back({1000.0 * K, 1});
-	for (int32_t K = 0; K < 5; ++K) S.push_back({5000.0 - 1000.0 * K, 0});
+	for (int32_t K = 0; K < 5; ++K) S.push_back({1000.0 * K, 1, SenalDeBloqueo});
+	for (int32_t K = 0; K < 5; ++K) S.push_back({5000.0 - 1000.0 * K, 0, SenalDeBloqueo});
 	struct Caso
 	{
 		std::vector<std::pair<double, double>> Ocupados;
