@@ -103,7 +103,7 @@ BENCHMARK(BM_MuestrasDeTren)->Unit(benchmark::kMicrosecond);
 static void BM_CrucesConCarreteras(benchmark::State& S)
 {
 	const RedFerroviaria& Red = red_de_inicio();
-	static const std::vector<std::vector<TramoDeCarretera>> Cercanas = []
+	static const std::vector<std::vector<TramoDeCarretera>> Cercanas = [&Red]
 	{
 		CacheDeCarreteras Cache;
 		std::vector<std::vector<TramoDeCarretera>> R;
