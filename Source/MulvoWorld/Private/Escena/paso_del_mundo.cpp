@@ -54,6 +54,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarGenteDeLosSitios();
 	ActualizarFincas();
 	ActualizarViajes(Delta);
+	PasoDeLaManiobra(Delta);
 	ActualizarTaxi(Delta);
 	ActualizarGenteDelMunicipio(Delta);
 	ActualizarAreasDeServicio(Delta);

@@ -16,6 +16,7 @@
 #include "Escena/visita_al_local.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/horario_de_linea.h"
+#include "Ferrocarril/maniobras.h"
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
@@ -873,6 +874,24 @@ public:
 	AMulvoCuerpo* TrenConducido = nullptr;
 	AMulvoCuerpo* LocoManiobra = nullptr;
 	AMulvoCuerpo* VagonesManiobra = nullptr;
+	// ---- The driven train's make-up and the freight shunt (MulvoPrimeraEscenaGameMode_Maniobras.cpp)
+	mulvo::escena::FormacionDeTren FormacionConducida;
+	mulvo::escena::DinamicaDeTren DinamicaConducida;    // the whole driven train
+	std::vector<double> ParadasConducidas;              // the run's stops, route fractions in its direction, the terminal last
+	mulvo::escena::ferrovia::EstadoDeManiobra Maniobra;
+	uint8 VistaDelTren = 0;                             // the train camera view
+	// Sets up the driven formation as a freight train when it is one (true); with Maniobrar the
+	// locomotive and the wagons stand apart on the line until the shunt couples them.
+	bool PrepararMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool Maniobrar);
+	void ManiobrarLocomotora(float Dt, bool Automatico);
+	// Ends a pending formation once: the two bodies go, the driven train's body shows again.
+	void TerminarFormacion();
+	// Puts a body on the current line's track, Distancia m from the start of the run.
+	void ColocarEnLaLinea(AMulvoCuerpo* Cuerpo, double Distancia);
+	// A body for cars Primero..Ultimo (-1: to the end) of the driven train; null when it cannot spawn.
+	AMulvoCuerpo* GenerarCuerpoDeTren(int32 Primero, int32 Ultimo);
+	// The frame's shunt while a formation is pending (automatic with mulvo.ConducirTren 2 or more).
+	void PasoDeLaManiobra(float Delta);
 	TArray<UAudioComponent*> VocesDeTren;
 	TArray<USoundWaveProcedural*> OndasDeTren;
 	std::map<int32, std::vector<std::pair<double, double>>> TramosOcupados;
@@ -884,7 +903,7 @@ public:
 	bool GaleriaDeTrenesColocada = false;
 	// Lines up a year's trains in a field near the player: a mixed set (Servicio < 0) or Cuantos of one kind.
 	void GaleriaDeTrenes(int32 Ano, int32 Servicio, int32 Cuantos);
-	// Flies the player to look at the gallery's first train, or else the nearest running one.
+	// Flies the player to look at the gallery's first train, else a shunting locomotive, else the nearest running train.
 	bool MirarTren(double Distancia, double Angulo, double Altura);
 	TArray<AMulvoCuerpo*> GenteDeMunicipio;
 	TArray<AMulvoCuerpo*> CochesDeMunicipio;
