@@ -199,7 +199,12 @@ void main()
 	}
 	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
 	// The map is read once, outside the loop: a shader runs every branch and every turn it meets.
+	// What is drawn without it takes a program that does not read it.
+#ifdef SIN_SOMBRA
+	float sombra = 1.0;
+#else
 	float sombra = Sol(vPos, n, uHaciaSol[0]);
+#endif
 	for (int i = 0; i < uNumSoles; ++i)
 	{
 		float luz = max(dot(n, uHaciaSol[i]), 0.0);
@@ -656,16 +661,14 @@ struct FDibujoDelMundo::FPase
 		glUniform3fv(UColorLuz, N, Color);
 		glUniform1fv(URadioLuz, N, Radio);
 	}
-	// The sun's map when the frame has one, and whether the mesh program reads it now: a mesh
-	// wholly off its square would read full sun everywhere, as it does without reading it.
+	// The sun's map when the frame has one, and whether what is drawn now reads it: a mesh
+	// wholly off its square would read full sun everywhere, as it does without reading it, so it
+	// takes the program that does not read the map (the next draw puts it in use).
 	const FSombraDelSol* Sombra = nullptr;
-	GLint UConSombra = -1;
 	bool bLeeSombra = true;
 	void PonerSombra(bool bLee)
 	{
-		if (!Sombra || bLee == bLeeSombra) return;
-		bLeeSombra = bLee;
-		glUniform1f(UConSombra, bLee ? 1.f : 0.f);
+		if (Sombra) bLeeSombra = bLee;
 	}
 	uint32 TodasLasLuces() const { return Luces ? (1u << Luces->Num) - 1u : 0u; }
 	// The lights whose reach touches a box relative to the camera, with a margin for rounding.
@@ -701,34 +704,32 @@ struct FDibujoDelMundo::FPase
 		const UMaterialInterface* Material = nullptr;
 	};
 	TArray<FPendiente> Recortadas, Translucidas;
-	// The picture's mesh programs, by cutting holes and texture, and the kind in use.
+	// The picture's mesh programs, by cutting holes and texture, reading the sun's map and not
+	// (none: the same), and the kind in use.
 	const GLuint (*Programas)[3] = nullptr;
+	const GLuint (*SinSombra)[3] = nullptr;
 	int32 Recorte = 0;
+	GLuint ProgramaDe(int32 ConRecorte, int32 Textura) const { return (bLeeSombra || !SinSombra ? Programas : SinSombra)[ConRecorte][Textura]; }
 	// Puts a program of the picture in use with what the pass holds now: the component's place,
 	// the lights that reach it and whether it reads the sun's map. Returns the program.
 	GLuint Usar(int32 ConRecorte, int32 Textura)
 	{
 		Recorte = ConRecorte;
-		const GLuint P = Programas[ConRecorte][Textura];
+		const GLuint P = ProgramaDe(ConRecorte, Textura);
 		glUseProgram(P);
 		Ubicar(P);
 		UNumLuces = glGetUniformLocation(P, "uNumLuces");
 		UPosLuz = glGetUniformLocation(P, "uPosLuz");
 		UColorLuz = glGetUniformLocation(P, "uColorLuz");
 		URadioLuz = glGetUniformLocation(P, "uRadioLuz");
-		UConSombra = glGetUniformLocation(P, "uConSombra");
 		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
-		// The program may hold another component's lights and sun's map: this one's go again.
+		// The program may hold another component's lights: this one's go again.
 		const uint32 Mascara = LucesPuestas;
 		LucesPuestas = ~Mascara;
 		PonerLuces(Mascara);
 		LucesPuestas = Mascara;
-		const bool bLee = bLeeSombra;
-		bLeeSombra = !bLee;
-		PonerSombra(bLee);
-		bLeeSombra = bLee;
 		return P;
 	}
 	void Ubicar(GLuint P)
@@ -753,14 +754,15 @@ struct FDibujoDelMundo::FPase
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	// The mesh programs with the sun's map read once or four times, plain or cutting holes, without
-	// a texture, with one or with the ground's detail: chosen when compiled, since a shader pays for
-	// every branch it holds whichever it takes.
-	for (int32 Cuatro = 0; Cuatro < 2; ++Cuatro)
+	// The mesh programs with the sun's map read once, four times or not at all, plain or cutting
+	// holes, without a texture, with one or with the ground's detail: chosen when compiled, since a
+	// shader pays for every branch it holds whichever it takes.
+	for (int32 Cuatro = 0; Cuatro < 3; ++Cuatro)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
-				const FString Definiciones = FString(Cuatro ? "#define CUATRO_MUESTRAS 1\n" : "") + (Recorte ? "#define RECORTE 1\n" : "") +
+				const FString Definiciones = FString(Cuatro == 1 ? "#define CUATRO_MUESTRAS 1\n" : Cuatro == 2 ? "#define SIN_SOMBRA 1\n" : "") +
+				                             (Recorte ? "#define RECORTE 1\n" : "") +
 				                             FString::Printf("#define TEXTURA %d\n", Textura);
 				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura];
 				P = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla), Error);
@@ -1105,7 +1107,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// The program of the material's texture, of the pass's kind (cutting holes or not).
 		const bool bTextura = PonerTextura(M);
 		const int32 Textura = !bTextura ? 0 : M.Detalle > 0.f ? 2 : 1;
-		if (Pase.Programas && Pase.Programas[Pase.Recorte][Textura] != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
+		if (Pase.Programas && Pase.ProgramaDe(Pase.Recorte, Textura) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
 		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
 		glUniform1f(Pase.UConTextura, bTextura ? 1.f : 0.f);
@@ -1206,6 +1208,13 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				{
 					++Cuenta.Ocultos;
 					continue;
+				}
+				// A piece takes only the lights and the sun's map that reach it, as a component does.
+				if (E.Secciones.Num() > 1 && Caja.IsValid && !Pase.bSombra && Pase.Luces)
+				{
+					const FBox Relativa(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
+					Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
+					if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
 				}
 				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
@@ -1426,12 +1435,15 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	}
 	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
 	auto TodosLosProgramas = [&] {
-		for (const auto& PorTextura : ProgramasDeMalla[Cuatro])
-			for (GLuint P : PorTextura) UniformesDelFotograma(P);
+		for (const int32 K : {Cuatro, SinMapa})
+			for (const auto& PorTextura : ProgramasDeMalla[K])
+				for (GLuint P : PorTextura) UniformesDelFotograma(P);
 	};
 	TodosLosProgramas();
 	FPase Pase;
-	Pase.Programas = ProgramasDeMalla[Cuatro];
+	// Without the sun's map every mesh takes the programs that do not read it.
+	Pase.Programas = ProgramasDeMalla[bSombra ? Cuatro : SinMapa];
+	Pase.SinSombra = bSombra ? ProgramasDeMalla[SinMapa] : nullptr;
 	Pase.Luces = &Luces;
 	Pase.LucesPuestas = Pase.TodasLasLuces();
 	if (bSombra) Pase.Sombra = &Sombra;
@@ -1441,6 +1453,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	// The deferred sections take every light and the sun's map.
 	Pase.Luces = nullptr;
 	Pase.Sombra = nullptr;
+	Pase.bLeeSombra = true;
 	TodosLosProgramas();
 	ProgramaActivo = Pase.Usar(0, 0);
 

@@ -139,8 +139,10 @@ private:
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	void RecogerLejanas(bool bEsperar);
 
-	// By the sun's map read four times or once, by cutting holes, and by texture: none, one, the ground's detail.
-	GLuint ProgramasDeMalla[2][2][3] = {};
+	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
+	// none, one, the ground's detail.
+	static constexpr int32 SinMapa = 2;
+	GLuint ProgramasDeMalla[3][2][3] = {};
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
