@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
 // what it reads, and what it writes, read by the game thread once the task is over.
@@ -301,6 +302,31 @@ void main()
 			H ^= H >> 31;
 		}
 		return H;
+	}
+
+	// One more value into a digest.
+	void Mezclar(uint64& H, uint64 V)
+	{
+		H ^= V + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
+		H = (H ^ (H >> 30)) * 0xBF58476D1CE4E5B9ull;
+		H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
+		H ^= H >> 31;
+	}
+	void Mezclar(uint64& H, const FMatrizGL& M)
+	{
+		for (int32 I = 0; I < 16; I += 2)
+		{
+			uint32 A, B;
+			std::memcpy(&A, &M.M[I], 4);
+			std::memcpy(&B, &M.M[I + 1], 4);
+			Mezclar(H, (uint64(A) << 32) | B);
+		}
+	}
+	uint64 Bits(float F)
+	{
+		uint32 B;
+		std::memcpy(&B, &F, 4);
+		return B;
 	}
 
 	float Luminancia(const FLinearColor& C) { return 0.2126f * C.R + 0.7152f * C.G + 0.0722f * C.B; }
@@ -634,6 +660,9 @@ namespace
 struct FDibujoDelMundo::FPase
 {
 	bool bSombra = false;
+	// Into the sun's map: the digest of every draw, and whether only that is made (nothing drawn).
+	uint64 Huella = 0;
+	bool bSoloHuella = false;
 	// The frame's local lights, and which of them the mesh program holds now: a component beyond
 	// a light's reach is drawn without it, which lights it just the same.
 	const FLucesLocales* Luces = nullptr;
@@ -787,6 +816,7 @@ void FDibujoDelMundo::Terminar()
 	}
 	Texturas.Terminar();
 	Sombra.Terminar();
+	HuellaDeSombra = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
 	for (auto& PorRecorte : ProgramasDeMalla)
@@ -1079,6 +1109,15 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// Glass and water let the sun through.
 		if (M.Modo == BLEND_Translucent) return;
 		const bool bRecorte = M.Modo == BLEND_Masked;
+		// Everything the draw takes, into the digest of the map.
+		uint64& H = Pase.Huella;
+		for (const uint64 V : {uint64(Vao), uint64(uint32(S.PrimerIndice)), uint64(uint32(S.NumIndices)), uint64(uint32(S.PrimerVertice)),
+		                       uint64(uint32(Instancias)), uint64(Pase.VboInstancias), uint64(uint32(Pase.PrimeraInstancia)), Bits(Pase.Corte),
+		                       uint64(bRecorte), Bits(M.Corte), Bits(M.Base.A), uint64(M.bVertice), Bits(M.Repeticion),
+		                       uint64(bRecorte && M.Textura ? Texturas.De(M.Textura, true) : 0)})
+			Mezclar(H, V);
+		Mezclar(H, Pase.Modelo);
+		if (Pase.bSoloHuella) return;
 		glUniform1f(Pase.URecorte, bRecorte ? M.Corte : -1.f);
 		glUniform1f(Pase.UAlfaBase, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
@@ -1391,6 +1430,7 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
 			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
 			bSubidas = true;
+			++LejanasInstaladas;
 		}
 		E.Lejanas.reset();
 	}
@@ -1549,19 +1589,50 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
 	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	bSombraGuardada = false;
 	if (bSombra)
 	{
-		Sombra.Empezar();
-		const GLuint S = ProgramaSombra;
-		glUseProgram(S);
-		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
-		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
-		FPase Pase;
-		Pase.bSombra = true;
-		Pase.Ubicar(S);
-		Recorrer(Mundo, Cam, Pase);
-		Sombra.Acabar();
+		// The map's view and what was uploaded by now (a buffer's name may come back with other contents).
+		auto Digerir = [&](FPase& Pase) {
+			Mezclar(Pase.Huella, Sombra.VistaProy);
+			for (const uint64 V : {uint64(Sombra.Textura), uint64(uint32(Sombra.Resolucion)), uint64(bProfundidadDeCeroAUno), uint64(uint32(Subidas)),
+			                       uint64(uint32(Texturas.Subidas)), uint64(uint32(LejanasInstaladas))})
+				Mezclar(Pase.Huella, V);
+		};
+		// A frame that would draw into the map exactly what it holds keeps it: the walk is made
+		// without drawing, and the digest of its draws compared.
+		if (Calidad.bGuardarSombra && HuellaDeSombra != 0)
+		{
+			FPase Pase;
+			Pase.bSombra = Pase.bSoloHuella = true;
+			Recorrer(Mundo, Cam, Pase);
+			Digerir(Pase);
+			bSombraGuardada = (Pase.Huella | 1) == HuellaDeSombra;
+		}
+		if (bSombraGuardada)
+		{
+			Cuenta.LlamadasDeSombra = LlamadasEnLaSombra;
+			Cuenta.TriangulosDeSombra = TriangulosEnLaSombra;
+		}
+		else
+		{
+			Sombra.Empezar();
+			const GLuint S = ProgramaSombra;
+			glUseProgram(S);
+			glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+			glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
+			FPase Pase;
+			Pase.bSombra = true;
+			Pase.Ubicar(S);
+			Recorrer(Mundo, Cam, Pase);
+			Sombra.Acabar();
+			Digerir(Pase);
+			HuellaDeSombra = Calidad.bGuardarSombra ? Pase.Huella | 1 : 0;
+			LlamadasEnLaSombra = Cuenta.LlamadasDeSombra;
+			TriangulosEnLaSombra = Cuenta.TriangulosDeSombra;
+		}
 	}
+	else HuellaDeSombra = 0;
 
 	const FCuenta DeLaSombra = Cuenta;
 	DibujarImagen(Mundo, Cam, Luz, bSombra);
