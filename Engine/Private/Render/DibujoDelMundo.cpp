@@ -1167,6 +1167,12 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	FCuenta& Cuenta = UltimoFotograma;
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is sent.
+	if (!Pase.bSombra && TamanoDeParte > 0 && Cuenta.Triangulos >= SiguienteParte)
+	{
+		glFlush();
+		SiguienteParte += TamanoDeParte;
+	}
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
 
@@ -1447,6 +1453,10 @@ int32 FDibujoDelMundo::LejanasEnCurso() const
 void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
 	FCuenta& Cuenta = UltimoFotograma;
+	// Parts of the last frame's size (the last part is handed over with the whole frame); none while broken down.
+	const int32 Partes = std::clamp(Calidad.PartesDeLaImagen, 1, 16);
+	TamanoDeParte = Partes > 1 && !bDesglosar ? TriangulosDeLaImagen / Partes : 0;
+	SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
 	glDepthMask(GL_TRUE);
 	glClearDepth(0.0);
 	glClear(GL_DEPTH_BUFFER_BIT);
@@ -1560,6 +1570,8 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glDepthMask(GL_TRUE);
 		glDisable(GL_BLEND);
 	}
+	TriangulosDeLaImagen = Cuenta.Triangulos;
+	TamanoDeParte = 0;
 
 }
 

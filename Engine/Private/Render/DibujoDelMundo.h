@@ -150,6 +150,8 @@ private:
 	int32 LlamadasEnLaSombra = 0;
 	int64 TriangulosEnLaSombra = 0;
 	int32 LejanasInstaladas = 0; // far versions put into their buffers since start
+	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
+	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
 	GLuint ProgramasDeMalla[3][2][3] = {};
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to

@@ -26,6 +26,8 @@ namespace
 	                                                               "Muestras filtradas del borde de la sombra: 1, o 4 (mas suave, mas caro)");
 	constinit TDeferredConsoleVariable<int32> CVarGuardarSombra(
 		"r.Sombras.Guardar", 1, "1: el mapa de sombra del fotograma anterior se queda si este dibujaria lo mismo en el; 0: se dibuja cada vez");
+	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
+		"r.PartesDeLaImagen", 1, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
 
 	// A value typed at the console since the last picture goes into the settings; settings made in
@@ -46,6 +48,7 @@ void RegistrarVariablesDeDibujo()
 	CVarMuestrasDeSombra.Registrar();
 	CVarGuardarSombra.Registrar();
 	CVarLucesLocales.Registrar();
+	CVarPartesDeLaImagen.Registrar();
 }
 
 struct FRenderizador::FImpl
@@ -58,6 +61,7 @@ struct FRenderizador::FImpl
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
+	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
@@ -75,6 +79,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
 		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
 		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
+		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Mundo.Dibujar(M, Vista, Ancho, Alto, bAlDia);
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);

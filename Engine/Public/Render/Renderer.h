@@ -22,8 +22,10 @@ FVector ProyectarEnPantalla(const FVistaDeCamara& Vista, const FVector& Punto, f
 // What the world renderer may spend, per frame: how far ahead the sun's shadow reaches (cm;
 // 0: no shadows), the side of its depth map in texels, and how many local lights light the
 // picture (0 to 8); the shadow's edge read with 1 filtered tap or 4; whether the depth map of
-// the last frame is kept when this frame would draw the very same into it. The defaults are what
-// the frame budget of the software renderer allows.
+// the last frame is kept when this frame would draw the very same into it; in how many parts the
+// picture is handed to the rasteriser (from the second frame on; each part is filled in while the
+// next is still being sent, which a software rasteriser on other cores can overlap). The defaults
+// are what the frame budget of the software renderer allows.
 struct FCalidadDeDibujo
 {
 	float DistanciaDeSombra = 10000.f;
@@ -31,10 +33,11 @@ struct FCalidadDeDibujo
 	int32 LucesLocales = 8;
 	int32 MuestrasDeSombra = 1;
 	bool bGuardarSombra = true;
+	int32 PartesDeLaImagen = 1;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.LucesLocales); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.LucesLocales, r.PartesDeLaImagen); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
