@@ -289,21 +289,6 @@ void main()
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
 
-	// The occlusion key of one piece of a component (a section piece, an instance cluster) as the
-	// component's mesh stands now: a changed mesh starts its pieces afresh.
-	uint64 ClaveDePieza(uint64 Componente, uint64 Version, int32 Pieza, uint64 Clase)
-	{
-		uint64 H = Componente;
-		for (const uint64 V : {Version, uint64(uint32(Pieza)), Clase})
-		{
-			H ^= V + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
-			H = (H ^ (H >> 30)) * 0xBF58476D1CE4E5B9ull;
-			H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
-			H ^= H >> 31;
-		}
-		return H;
-	}
-
 	// One more value into a digest.
 	void Mezclar(uint64& H, uint64 V)
 	{
@@ -311,6 +296,14 @@ void main()
 		H = (H ^ (H >> 30)) * 0xBF58476D1CE4E5B9ull;
 		H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
 		H ^= H >> 31;
+	}
+	// The occlusion key of one piece of a component (a section piece, an instance cluster) as the
+	// component's mesh stands now: a changed mesh starts its pieces afresh.
+	uint64 ClaveDePieza(uint64 Componente, uint64 Version, int32 Pieza, uint64 Clase)
+	{
+		uint64 H = Componente;
+		for (const uint64 V : {Version, uint64(uint32(Pieza)), Clase}) Mezclar(H, V);
+		return H;
 	}
 	void Mezclar(uint64& H, const FMatrizGL& M)
 	{
