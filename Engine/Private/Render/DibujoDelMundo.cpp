@@ -1605,8 +1605,19 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 				Mezclar(Pase.Huella, V);
 		};
 		// A frame that would draw into the map exactly what it holds keeps it: the walk is made
-		// without drawing, and the digest of its draws compared.
-		if (Calidad.bGuardarSombra && HuellaDeSombra != 0)
+		// without drawing, and the digest of its draws compared. A camera or sun that moved
+		// changes every draw: the map is drawn again without the walk.
+		uint64 Vista = 0;
+		Mezclar(Vista, Cam.VistaProy);
+		Mezclar(Vista, Sombra.VistaProy);
+		for (int32 I = 0; I < 3; ++I)
+		{
+			const double D = Cam.Posicion[I];
+			uint64 B;
+			std::memcpy(&B, &D, 8);
+			Mezclar(Vista, B);
+		}
+		if (Calidad.bGuardarSombra && HuellaDeSombra != 0 && Vista == VistaDeLaSombra)
 		{
 			FPase Pase;
 			Pase.bSombra = Pase.bSoloHuella = true;
@@ -1633,6 +1644,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 			Sombra.Acabar();
 			Digerir(Pase);
 			HuellaDeSombra = Calidad.bGuardarSombra ? Pase.Huella | 1 : 0;
+			VistaDeLaSombra = Vista;
 			LlamadasEnLaSombra = Cuenta.LlamadasDeSombra;
 			TriangulosEnLaSombra = Cuenta.TriangulosDeSombra;
 		}

@@ -147,6 +147,7 @@ private:
 	// What the sun's map holds: a digest of its view and of every draw made into it, with the
 	// uploads made until then (0: nothing yet); and those draws' calls and triangles.
 	uint64 HuellaDeSombra = 0;
+	uint64 VistaDeLaSombra = 0; // a digest of the camera and the map's view it was drawn from
 	int32 LlamadasEnLaSombra = 0;
 	int64 TriangulosEnLaSombra = 0;
 	int32 LejanasInstaladas = 0; // far versions put into their buffers since start
