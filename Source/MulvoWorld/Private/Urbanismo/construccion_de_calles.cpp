@@ -4,6 +4,8 @@
 // streets paved with their corner kerbs; then everything uploaded with its materials.
 #include "Urbanismo/MulvoUrbanismo.h"
 
+#include "Urbanismo/construccion_de_calles.h"
+
 #include "Actores/activos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -30,17 +32,6 @@
 using mulvo::escena::ObraDeCalle;
 using mulvo::escena::TramoDeCalzada;
 
-struct AMulvoUrbanismo::FConstruccionDeCalles
-{
-	FSeccionDeMalla Calzada, Aceras, Bordillos, Elevados, Tierra;
-	mulvo::escena::geo::MallaGeo Muebles, Obras, Barandillas;
-	std::function<double(double X, double Y)> Suelo;
-	std::map<uint8, std::pair<UStaticMesh*, FTransform>> Modelos; // looked up once per build, misses too
-	std::vector<mulvo::escena::TramoOcupado> Ocupados;
-	double Metros = 0;
-	uint32 Dia = 0;
-	double Minuto = 0;
-};
 
 namespace
 {
@@ -395,12 +386,34 @@ void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const 
 	if (Tipo == 2) B.Muebles.AnadirGirada(mulvo::escena::malla_de_banco(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
 }
 
-// A finished street's sidewalks get their furniture: lamps every 25 m on alternate sides, bins,
+// A finished street gets its manholes and gullies, and its sidewalks their furniture: lamps every 25 m on alternate sides, bins,
 // benches, the hydrant, the cabinet and bollards where they fit, each facing the roadway.
 void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const TramoDeCalzada& Parte, const ObraDeCalle& S)
 {
 	const double L = mulvo::escena::longitud_de_traza(Parte);
 	const FVector Aqui(GetActorLocation().X, GetActorLocation().Y, 0.0);
+	// Manhole covers in the roadway and gully grates along the kerbs.
+	static const mulvo::escena::geo::MallaGeo Imbornal = mulvo::escena::malla_de_imbornal();
+	std::vector<mulvo::escena::PuestoDeTramo> Puestos;
+	mulvo::escena::puestos_junto_al_tramo(Puestos, L, S.SemiAncho, S.MedioAnchoDeMediana);
+	for (const mulvo::escena::PuestoDeTramo& Q : Puestos)
+	{
+		const mulvo::escena::PuntoDelEje E = mulvo::escena::punto_del_eje_a_distancia(Parte, Q.Largo);
+		FVector P;
+		PosicionLocal(P, E.X - Q.Traves * E.DY, E.Y + Q.Traves * E.DX);
+		P -= Aqui;
+		const double Rumbo = std::atan2(E.DY, E.DX) * 180.0 / std::numbers::pi;
+		if (Q.Tapa)
+		{
+			P.Z = B.Suelo(P.X, P.Y) - 2.0000001907348635;
+			ColocarMueble(B, 12, P, Rumbo);
+		}
+		else
+		{
+			P.Z = B.Suelo(P.X, P.Y) + 4.0;
+			B.Muebles.AnadirGirada(Imbornal, {P.X, P.Y, P.Z}, Rumbo);
+		}
+	}
 	for (const mulvo::escena::MuebleDeCalle& M : mulvo::escena::mobiliario_de_calle(L, S.SemiAncho, S.Acera, B.Ocupados))
 	{
 		const mulvo::escena::PuntoDelEje E = mulvo::escena::punto_del_eje_a_distancia(Parte, M.Distancia);
@@ -419,6 +432,4 @@ void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const Tram
 // leaves the build as it found it until then.
 void AMulvoUrbanismo::MarcasDeCalle(FConstruccionDeCalles&, const TramoDeCalzada&, const ObraDeCalle&) {}
 void AMulvoUrbanismo::EquiparCruce(FConstruccionDeCalles&, const mulvo::escena::CruceDeCalzadas&) {}
-void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles&, const mulvo::escena::PlazaDeLasObras&) {}
-void AMulvoUrbanismo::GlorietaDelPueblo(FConstruccionDeCalles&, const mulvo::escena::GlorietaDelPlan&) {}
 void AMulvoUrbanismo::MontarSenalizacion(FConstruccionDeCalles&) {}

@@ -115,6 +115,19 @@ namespace mulvo::escena
 		return R;
 	}
 
+	void puestos_junto_al_tramo(std::vector<PuestoDeTramo>& Salida, double L, int64_t A, int64_t C)
+	{
+		Salida.clear();
+		const double a = double(A), c = double(C);
+		const double E = c > 0 ? -c - (a - c) * 0.5 : -a * 0.5;
+		const double M = L - 7000.0;
+		if (M < 7000.0) return;
+		if (M >= 10000.0)
+			for (double F = 10000.0; F <= M; F += 40000.0) Salida.push_back({F, E, 1});
+		bool bDerecha = true;
+		for (double F = 7000.0; F <= M; F += 25000.0, bDerecha = !bDerecha) Salida.push_back({F, bDerecha ? -a + 250.0 : a - 250.0, 0});
+	}
+
 	const geo::MallaGeo& malla_de_banco()
 	{
 		static const geo::MallaGeo M = [] {

@@ -120,6 +120,15 @@ private:
 	// One furniture item at an engine point (relative to the actor) facing Rumbo degrees: its real
 	// model when there is one, else the procedural lamp or bench; other kinds show nothing then.
 	void ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo);
+	// A street tree at an engine point (relative to the actor): the real broadleaf 4.5 m tall
+	// when there is one, else the procedural street tree of that seed.
+	void PlantarArbol(FConstruccionDeCalles& B, const FVector& Punto, uint64 Semilla);
+
+public:
+	// No place with a building contains the engine point (grown by 80 cm).
+	bool PuntoLibreDeEdificios(const FVector& Punto) const;
+
+private:
 	// What a build replaces: every mesh but the roller's, the real instances and the lenses.
 	void QuitarLoConstruido();
 	void EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce);

@@ -62,6 +62,18 @@ namespace mulvo::escena
 	// The stretches of at least 2 m left between the occupied ones and 9 m from each end.
 	std::vector<TramoLibre> tramos_libres(double Largo, std::vector<TramoOcupado> Ocupados);
 
+	// A spot beside a street for a manhole cover (Tapa 1, on the manhole line in the left half of
+	// the roadway) or a gully grate (Tapa 0, at the kerbs by turns).
+	struct PuestoDeTramo
+	{
+		double Largo = 0; // along, mm
+		double Traves = 0; // across, mm, positive to the right of the direction
+		uint8_t Tapa = 0;
+		friend bool operator==(const PuestoDeTramo&, const PuestoDeTramo&) = default;
+	};
+	// Manholes every 40 m from 10 m and gullies every 25 m from 7 m, keeping 7 m from the end.
+	void puestos_junto_al_tramo(std::vector<PuestoDeTramo>& Salida, double L, int64_t A, int64_t C);
+
 	// The procedural bench (along y, facing +x), for when no real one exists.
 	const geo::MallaGeo& malla_de_banco();
 }

@@ -212,3 +212,82 @@ TEST(CallesDelPueblo, StreetModels)
 	EXPECT_EQ(postes(barandilla_a_lo_largo(Partido)), (std::vector<float>{0, 250, 500, 750}));
 	EXPECT_TRUE(barandilla_a_lo_largo({{0, 0, 0}}).Posiciones.empty());
 }
+
+TEST(CallesDelPueblo, SquaresAndRoundaboutsFromTheirDay)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.Dia = 14;
+	G.HoraDelDia = 13.0;
+	const FVector P = M.Peon()->GetActorLocation();
+	const int64_t X = int64_t(P.X * 10) + 200000, Y = int64_t(P.Y * 10);
+	AMulvoUrbanismo* U = M.Mundo->SpawnActor<AMulvoUrbanismo>();
+	// The radii (cm from the centre) of a section's vertices, and their heights over the ground.
+	const auto radios = [&](const UProceduralMeshComponent* C, int32 Seccion, double CX, double CY) {
+		std::pair<double, double> R{1e9, -1e9};
+		if (const FProcMeshSection* S = C->GetProcMeshSection(Seccion))
+			for (const FVector& V : S->Posiciones)
+			{
+				const double D = std::hypot(V.X - CX, V.Y - CY);
+				R = {std::min(R.first, D), std::max(R.second, D)};
+			}
+		return R;
+	};
+	FVector Centro;
+	for (const auto& [Dia, bHecha] : {std::pair{14, true}, {15, false}})
+	{
+		ObrasDelPueblo Plan;
+		Plan.Obras = {calle(X - 500000, Y, X - 490000, Y, 1)}; // something to keep the actor checking
+		Plan.Plazas = {{X, Y, 20000, Dia}};
+		U->Preparar(Plan, {}, G.Origen);
+		U->Tick(0.1f);
+		U->PosicionLocal(Centro, double(X), double(Y));
+		// The ring path is centred on 12.4 m, 1.4 m wide: its inner edge at 11.7 m (the street's
+		// sidewalks lie 500 m away); a square dated after the build's day is not built.
+		const double Dentro = radios(U->GetAceras(), 0, Centro.X, Centro.Y).first;
+		if (bHecha)
+		{
+			EXPECT_NEAR(Dentro, 1170.0, 1.0);
+		}
+		else
+		{
+			EXPECT_GT(Dentro, 40000.0);
+		}
+	}
+	ObrasDelPueblo Glorieta;
+	Glorieta.Obras = {calle(X - 500000, Y, X - 490000, Y, 1)};
+	Glorieta.Glorietas = {{X, Y, 4000, 12000, 14}};
+	U->Preparar(Glorieta, {}, G.Origen);
+	U->Tick(0.1f);
+	const FProcMeshSection* Anillo = U->GetCalzada()->GetProcMeshSection(0);
+	ASSERT_TRUE(Anillo);
+	int32 EnElAnillo = 0;
+	for (const FVector& V : Anillo->Posiciones)
+	{
+		const double D = std::hypot(V.X - Centro.X, V.Y - Centro.Y);
+		if (D > 10000.0) continue; // the street's own roadway
+		EXPECT_TRUE(std::abs(D - 400.0) < 0.5 || std::abs(D - 1200.0) < 0.5) << D;
+		EXPECT_NEAR(V.Z, G.AlturaDelSuelo(FVector(V.X, V.Y, 0)) + 6.0, 0.01);
+		++EnElAnillo;
+	}
+	EXPECT_EQ(EnElAnillo, 40 * 4);
+	const auto [IslaDentro, IslaFuera] = radios(U->GetAceras(), 2, Centro.X, Centro.Y);
+	EXPECT_NEAR(IslaDentro, 1.0, 0.01);
+	EXPECT_NEAR(IslaFuera, 400.0, 0.5);
+}
+
+TEST(CallesDelPueblo, ManholesAndGulliesBesideAStreet)
+{
+	std::vector<PuestoDeTramo> P;
+	puestos_junto_al_tramo(P, 60000, 3000, 0);
+	// Manholes at 10 and 50 m on the manhole line; gullies at 7 and 32 m on alternate kerbs.
+	EXPECT_EQ(P, (std::vector<PuestoDeTramo>{{10000, -1500, 1}, {50000, -1500, 1}, {7000, -2750, 0}, {32000, 2750, 0}}));
+	puestos_junto_al_tramo(P, 16000, 3000, 0);
+	EXPECT_EQ(P, (std::vector<PuestoDeTramo>{{7000, -2750, 0}}));
+	puestos_junto_al_tramo(P, 13999, 3000, 0);
+	EXPECT_TRUE(P.empty());
+	// A boulevard's manhole line runs down the middle of its left-hand carriageway.
+	puestos_junto_al_tramo(P, 20000, 9000, 2000);
+	ASSERT_FALSE(P.empty());
+	EXPECT_EQ(P.front().Traves, -2000 - 3500);
+}
