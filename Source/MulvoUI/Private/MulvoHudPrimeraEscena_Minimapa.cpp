@@ -2,6 +2,8 @@
 // village's places, the route, markers, the view cone and arrow, the rim with the north
 // mark, the caption and the two need bars. Every shape is a flat-coloured triangle batch.
 #include "MulvoHudPrimeraEscena.h"
+#include "Actores/MulvoEdificio.h"
+#include "Modelos/montaje_de_edificio.h"
 #include "Celdas/modelo_de_escena.h"
 #include "minimapa.h"
 
@@ -258,6 +260,43 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		Volcar();
 	}
 
+	// ---- The plan of the building the player is in: its floor and rooms, his own lit
+	if (Perfil.PlanoDeEdificio)
+	{
+		const FLinearColor Oscuro(0.0033465356f, 0.0047769533f, 0.0069954102f);
+		L.Disco(C, R, ConAlfa(Oscuro, 0.82f), 64);
+		const AMulvoEdificio* Ed = Cast<AMulvoEdificio>(PC.EdificioDelLugar.Get());
+		const mulvo::escena::MontajeDeEdificio* Mt = Ed ? Ed->GetMontaje() : nullptr;
+		TArray<std::pair<PuntoDeLienzo, FString>> Nombres;
+		if (Mt)
+		{
+			const FTransform Tf = Ed->GetRootComponent() ? Ed->GetRootComponent()->GetComponentTransform() : FTransform();
+			auto Local = [&](double X, double Y) {
+				const FMulvoGlobalCoord Gp = FMulvoGlobalCoord::DesdeVectorLocal(Tf.TransformPosition(FVector(X * 0.1, Y * 0.1, 0)), Modo->Origen);
+				return Pr(double(Gp.XMm), double(Gp.YMm));
+			};
+			auto Rectangulo = [&](double X0, double Y0, double X1, double Y1, const FLinearColor& Color) {
+				const Poligono Q = Recortar({Local(X0, Y0), Local(X1, Y0), Local(X1, Y1), Local(X0, Y1)});
+				if (Q.size() >= 3) L.Abanico(Q, Color);
+			};
+			const double Hx = double(Mt->MedioLargo), Hy = double(Mt->MedioAncho);
+			Rectangulo(-Hx, -Hy, Hx, Hy, FLinearColor(0.55f, 0.5f, 0.42f, 0.9f));
+			const double Lx = PC.PosicionEnEdificio[0] * 10, Ly = PC.PosicionEnEdificio[1] * 10;
+			for (const mulvo::escena::ZonaDeMontaje& Z : Mt->Zonas)
+			{
+				const double X0 = double(Z.X0), Y0 = double(Z.Y0), X1 = double(Z.X1), Y1 = double(Z.Y1);
+				const bool bAqui = X0 <= Lx && Lx <= X1 && Y0 <= Ly && Ly <= Y1;
+				Rectangulo(X0 + 60, Y0 + 60, X1 - 60, Y1 - 60,
+				           bAqui ? FLinearColor(0.9215819f, 0.5520114f, 0.0865005f, 0.55f) : FLinearColor(0.93f, 0.9f, 0.82f, 0.85f));
+				const PuntoDeLienzo Centro = Local((X0 + X1) / 2, (Y0 + Y1) / 2);
+				if (Distancia(Centro, C) <= R - 18) Nombres.Add({Centro, FString(std::string(Z.Nombre))});
+			}
+		}
+		Volcar();
+		if (Lienzo)
+			for (const auto& [Centro, Nombre] : Nombres) TextoCentrado(Lienzo, float(Centro.X), float(Centro.Y) - 7, Nombre, ConAlfa(Oscuro, 1.f), 0.62f);
+	}
+
 	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
 	if (PC.RutaDeCarta.size() >= 2 || !PC.PuntosDeRuta.empty())
 	{
@@ -373,13 +412,18 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		TextoConSombra(float(Norte.X) - Wn / 2, float(Norte.Y) - 8, "N", ColorAmbar, 0.72f);
 	}
 
-	// ---- Caption: the altitude the player stands at
-	if (Perfil.RotuloDelLugar && Perfil.AltitudEnRotulo && Lienzo)
+	// ---- Caption: where the player is and, in the open, the ground's altitude
+	if (Perfil.RotuloDelLugar && Lienzo)
 	{
-		const float Antes = OpacidadDelHud;
-		OpacidadDelHud *= std::clamp(PC.FundidoDeSituacion(), 0.f, 1.f);
-		TextoConSombra(30, float(C.Y - R - 32), FString(texto_de_altitud(std::llround(double(P.ZMm) * 0.001))), ColorCrema, 0.8f);
-		OpacidadDelHud = Antes;
+		FString Texto = PC.TextoDelLugar;
+		if (Perfil.AltitudEnRotulo) Texto += FString(Texto.IsEmpty() ? "" : "  \xC2\xB7  ") + FString(texto_de_altitud(PC.Altitud));
+		if (!Texto.IsEmpty())
+		{
+			const float Antes = OpacidadDelHud;
+			OpacidadDelHud *= std::clamp(PC.FundidoDeSituacion(), 0.f, 1.f);
+			TextoConSombra(30, float(C.Y - R - 32), Texto, ColorCrema, 0.8f);
+			OpacidadDelHud = Antes;
+		}
 	}
 
 	// ---- Need bars

@@ -1205,6 +1205,7 @@ public:
 	uint32 FilasLevantadas = 0; // the rows of the village works table raised since the day clear
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
+	FString TextoDelLugar; // where the player is, as his place step last read it; the save's place line
 	ADirectionalLight* Sol = nullptr;
 	ADirectionalLight* Luna = nullptr;
 	ASkyLight* LuzDeCielo = nullptr;
