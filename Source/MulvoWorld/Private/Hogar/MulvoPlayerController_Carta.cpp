@@ -64,7 +64,8 @@ void AMulvoPlayerController::ActualizarCartaYRuta()
 	}
 	const APawn* Peon = GetPawn<APawn>();
 	if (!Peon || MenuAbierto) return;
-	if (!AvisoDeMandosDado)
+	// The controls hint, once, for a game being played (a world without a course has no one to play it).
+	if (!AvisoDeMandosDado && HayCurso())
 	{
 		AvisoDeMandosDado = true;
 		AvisarEnFeed("Manten " + TeclaDeAccion("ver_todo") + " para verlo todo  \xC2\xB7  " + TeclaDeAccion("carta") + " abre la carta  \xC2\xB7  " +
