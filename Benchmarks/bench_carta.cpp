@@ -170,11 +170,15 @@ namespace
 			const double X = double(G.XMm) + double(I % 25 - 12) * 60000.0, Y = double(G.YMm) + double(I / 25 - 10) * 60000.0;
 			Modo->TramosCercanos.push_back({X, Y, X + 55000.0, Y + 20000.0, uint8(I % 6)});
 		}
+		// Out in the street between the plots, so that every building, the houses and the road pieces are tried.
+		Peon->SetActorLocation(P + FVector(3000, 0, 0));
 		for (auto _ : S)
 		{
 			E.PC->TiempoDeLugar = 0.f;
 			E.PC->ActualizarLugar(0.016f);
 		}
+		S.counters["metros_a_la_via"] = E.PC->DistanciaACamino;
+		Peon->SetActorLocation(P);
 		S.counters["edificios"] = double(Modo->Edificios.Num() + Modo->CasasVecinas.Num() + 1);
 		S.counters["tramos"] = double(Modo->TramosCercanos.size());
 		Modo->TramosCercanos = Tramos;

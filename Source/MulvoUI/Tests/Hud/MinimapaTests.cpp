@@ -104,6 +104,8 @@ TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)
 {
 	HudDePrueba P;
 	P.PasarPreparacion();
+	// The game starts in the house (the interior's minimap); the street's is the one looked at here.
+	P.PC->SituacionForzada = 0;
 	reiniciar_estado_del_minimapa();
 	IConsoleVariable* Radio = IConsoleManager::Get().FindConsoleVariable("mulvo.MapaRadio");
 	ASSERT_TRUE(Radio);
