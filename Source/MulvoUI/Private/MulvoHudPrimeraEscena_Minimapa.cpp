@@ -135,6 +135,30 @@ namespace mulvo::ui
 		return M;
 	}
 
+	ColoresDeSitio colores_de_sitio(uint8_t Tipo, bool bMarcado)
+	{
+		struct Fila { uint8_t R, G, B, Rb, Gb, Bb; bool bBorde; };
+		static constexpr Fila Marcado{254, 224, 178, 239, 154, 54, true};
+		auto De = [](uint8_t T) -> Fila {
+			switch (T)
+			{
+			case 0: return {232, 227, 221, 200, 193, 184, true};
+			case 1: case 10: return {248, 226, 196, 222, 180, 128, true};
+			case 2: return {236, 226, 204, 196, 170, 120, true};
+			case 3: return {221, 221, 226, 182, 182, 192, true};
+			case 4: return {232, 228, 240, 232, 228, 240, false};
+			case 5: case 6: return {205, 232, 192, 205, 232, 192, false};
+			case 7: case 8: case 9: return {214, 210, 204, 190, 184, 176, true};
+			case 11: return {246, 207, 211, 222, 140, 150, true};
+			case 12: case 13: return {214, 221, 236, 150, 164, 196, true};
+			case 14: case 15: return {252, 222, 186, 232, 166, 96, true};
+			default: return {0, 0, 0, 0, 0, 0, true};
+			}
+		};
+		const Fila F = bMarcado ? Marcado : De(Tipo);
+		return {{F.R, F.G, F.B}, {F.Rb, F.Gb, F.Bb}, F.bBorde};
+	}
+
 	std::string texto_de_altitud(int64_t Metros)
 	{
 		const uint64_t U = Metros < 0 ? uint64_t(0) - uint64_t(Metros) : uint64_t(Metros);
@@ -228,6 +252,38 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		Volcar();
 	}
 
+	// ---- The home village's places: plain ones under the roads, bordered ones over them
+	auto Sitios = [&](bool bConBorde) {
+		for (const mulvo::escena::ContornoDeSitio& S : Modo->ContornosDeSitio)
+		{
+			const ColoresDeSitio K = colores_de_sitio(S.Tipo, false);
+			if (K.bConBorde != bConBorde) continue;
+			Poligono Esquinas;
+			for (const auto& V : S.Esquinas) Esquinas.push_back(Pr(V.X, V.Y));
+			const FLinearColor Relleno = DeBytes(K.Relleno[0], K.Relleno[1], K.Relleno[2]);
+			const Poligono Q = Recortar(Esquinas);
+			if (Q.size() < 3) continue;
+			if (!bConBorde)
+			{
+				L.Abanico(Q, Relleno);
+				continue;
+			}
+			L.Abanico(Q, DeBytes(K.Borde[0], K.Borde[1], K.Borde[2]));
+			// The fill 1.2 pixels inside the border.
+			const PuntoDeLienzo Cq = Pr(S.CentroX, S.CentroY);
+			Poligono Dentro;
+			for (const PuntoDeLienzo& V : Esquinas)
+			{
+				const double E = Distancia(V, Cq);
+				Dentro.push_back(E > 2.5 ? PuntoDeLienzo{Cq.X + (V.X - Cq.X) * (E - 1.2) / E, Cq.Y + (V.Y - Cq.Y) * (E - 1.2) / E} : Cq);
+			}
+			const Poligono Qd = Recortar(Dentro);
+			if (Qd.size() >= 3) L.Abanico(Qd, Relleno);
+		}
+		Volcar();
+	};
+	Sitios(false);
+
 	// ---- Roads: casings, then fills
 	for (int Pasada = 0; Pasada < 2; ++Pasada)
 	{
@@ -259,6 +315,8 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		}
 		Volcar();
 	}
+
+	Sitios(true);
 
 	// ---- The plan of the building the player is in: its floor and rooms, his own lit
 	if (Perfil.PlanoDeEdificio)

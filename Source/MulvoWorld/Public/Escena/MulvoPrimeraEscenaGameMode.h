@@ -1019,6 +1019,7 @@ public:
 	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
 	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
 	std::vector<FTramoCercano> TramosCercanos;
+	std::vector<mulvo::escena::ContornoDeSitio> ContornosDeSitio; // the home village's places, global mm
 	int32 FirmaDeTramosCercanos = -1;
 	float TemporizadorDeCeldas = 0.f; // seconds since the last streaming pass
 	int32 Rebases = 0;                // origin moves so far
