@@ -253,6 +253,20 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	}
 
 	// ---- The home village's places: plain ones under the roads, bordered ones over them
+	// A polygon wholly inside the disc needs no clipping; one wholly off the square is left out.
+	auto RecortarSiHaceFalta = [&](const Poligono& Pol) {
+		bool bDentro = true, bI = true, bD = true, bA = true, bB = true;
+		for (const PuntoDeLienzo& V : Pol)
+		{
+			bDentro = bDentro && Distancia(V, C) <= R - 1;
+			bI = bI && V.X < Cuadro.Izquierda;
+			bD = bD && V.X > Cuadro.Derecha;
+			bA = bA && V.Y < Cuadro.Arriba;
+			bB = bB && V.Y > Cuadro.Abajo;
+		}
+		if (bI || bD || bA || bB) return Poligono{};
+		return bDentro ? Pol : Recortar(Pol);
+	};
 	auto Sitios = [&](bool bConBorde) {
 		for (const mulvo::escena::ContornoDeSitio& S : Modo->ContornosDeSitio)
 		{
@@ -261,7 +275,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 			Poligono Esquinas;
 			for (const auto& V : S.Esquinas) Esquinas.push_back(Pr(V.X, V.Y));
 			const FLinearColor Relleno = DeBytes(K.Relleno[0], K.Relleno[1], K.Relleno[2]);
-			const Poligono Q = Recortar(Esquinas);
+			const Poligono Q = RecortarSiHaceFalta(Esquinas);
 			if (Q.size() < 3) continue;
 			if (!bConBorde)
 			{
@@ -277,7 +291,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 				const double E = Distancia(V, Cq);
 				Dentro.push_back(E > 2.5 ? PuntoDeLienzo{Cq.X + (V.X - Cq.X) * (E - 1.2) / E, Cq.Y + (V.Y - Cq.Y) * (E - 1.2) / E} : Cq);
 			}
-			const Poligono Qd = Recortar(Dentro);
+			const Poligono Qd = RecortarSiHaceFalta(Dentro);
 			if (Qd.size() >= 3) L.Abanico(Qd, Relleno);
 		}
 		Volcar();
