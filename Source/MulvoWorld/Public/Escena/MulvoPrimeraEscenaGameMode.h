@@ -1088,6 +1088,7 @@ public:
 	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
 	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
 	std::vector<FTramoCercano> TramosCercanos;
+	std::vector<mulvo::escena::ContornoDeSitio> ContornosDeSitio; // the home village's places, global mm
 	int32 FirmaDeTramosCercanos = -1;
 	float TemporizadorDeCeldas = 0.f; // seconds since the last streaming pass
 	int32 Rebases = 0;                // origin moves so far
@@ -1274,6 +1275,7 @@ public:
 	uint32 FilasLevantadas = 0; // the rows of the village works table raised since the day clear
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
+	FString TextoDelLugar; // where the player is, as his place step last read it; the save's place line
 	ADirectionalLight* Sol = nullptr;
 	ADirectionalLight* Luna = nullptr;
 	ASkyLight* LuzDeCielo = nullptr;
