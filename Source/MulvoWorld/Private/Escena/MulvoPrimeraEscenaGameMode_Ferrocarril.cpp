@@ -22,7 +22,13 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	if (RedFerroviariaMontada || !Escena) return;
 	// The network is laid around the village's bus stop; until the stop exists, around the scene's road place.
 	const PuntoConRumbo& Lugar = Escena->Via.Valido ? Escena->Via : Escena->Inicio;
-	RedFerroviaria Red = construir_red_ferroviaria(double(Lugar.X), double(Lugar.Y), CarreterasPorBloque);
+	double X = double(Lugar.X), Y = double(Lugar.Y);
+	if (const AActor* Parada = ParadaDelPueblo.Get())
+	{
+		const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Parada->GetActorLocation(), Origen);
+		X = double(G.XMm), Y = double(G.YMm);
+	}
+	RedFerroviaria Red = construir_red_ferroviaria(X, Y, CarreterasPorBloque);
 	LineasDeTransporte = std::move(Red.Lineas);
 	EjesDeLinea = std::move(Red.Ejes);
 	DisposicionesDeVia = std::move(Red.Disposiciones);

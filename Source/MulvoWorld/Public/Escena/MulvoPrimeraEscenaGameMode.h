@@ -13,6 +13,7 @@
 #include "Escena/estado_del_cielo.h"
 #include "Escena/plan_de_celdas.h"
 #include "Escena/visita_al_local.h"
+#include "Ferrocarril/billete_de_tren.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/material_rodante.h"
@@ -469,6 +470,43 @@ public:
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
+
+	// ---- The district's lines running and ridden (MulvoPrimeraEscenaGameMode_Viajes.cpp, _Comarca.cpp)
+	// The coach, bus and railway lines around the village stop, once it stands; never rebuilt.
+	void MontarLineasDeLaComarca();
+	// One line's yearly service from year index Desde to Hasta.
+	void ActualizarLineaDelAno(mulvo::escena::LineaDeTransporte& Linea, int32 Desde, int32 Hasta);
+	// The body of a departure's train; null while its mesh is still being built or when it cannot
+	// be spawned. Marks the departure as shown this frame.
+	AMulvoCuerpo* TrenDeLaSalida(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
+		const mulvo::escena::DinamicaDeTren** Dinamica = nullptr);
+	// Boards, gets off, refuses with a notice or tells the next departure (true); false when nothing is near.
+	bool CogerLinea(AMulvoPlayerController* Controlador, bool bAutomatico);
+	bool LineasMontadas = false;
+	FString NombreDelLugar;
+	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
+	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLaComarca;
+	std::map<uint64, mulvo::escena::FormacionDeTren> FormacionesDeTrenes;
+	std::map<uint64, mulvo::escena::DinamicaDeTren> ParametrosDeTrenes;
+	// Train bodies whose mesh a worker builds; one is spawned per frame at most.
+	struct FTrenEnCurso
+	{
+		std::shared_ptr<TResultadoDeFondo<mulvo::escena::DescripcionDeCuerpo>> Malla;
+		UE::Tasks::FTask Tarea;
+	};
+	std::map<uint64, FTrenEnCurso> TrenesEnCurso;
+	bool CuerpoNuevoEnEsteFotograma = false;
+	mulvo::escena::FormacionDeTren FormacionDelViaje;
+	mulvo::escena::BilleteDeTren BilleteDelViaje;
+	std::vector<mulvo::escena::AvisoDelViaje> AvisosDelViaje;
+	uint64 SiguienteAvisoDelViaje = 0;
+	uint8 VistaDelTren = 0;
+	bool VistaActiva = false, QuiereConducir = false;
+	// Watching the trains: the watched departure, the wait without one, the next line's station.
+	bool MirandoTrenes = false;
+	uint64 TrenMirado = 0;
+	float EsperaSinTrenes = 0.f;
+	int32 SiguienteLineaMirada = 0;
 
 	// ---- The towns around the player
 	const mulvo::escena::Municipio* MunicipioEn(int64 ZonaX, int64 ZonaY);
