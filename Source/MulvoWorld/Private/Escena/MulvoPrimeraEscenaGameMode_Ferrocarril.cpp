@@ -49,7 +49,8 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	ActualizarLineasDelAno(Dia / 365);
 }
 
-int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_de_la_partida(Dia); }
+// The railway's year is the calendar year of the game month (not the day-based year of the roads).
+int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_del_mes(mes_de_la_partida(Dia)); }
 
 uint8 AMulvoPrimeraEscenaGameMode::EstadoDeLinea(const LineaDeTransporte& Linea) const
 {

@@ -138,3 +138,20 @@ namespace mulvo::escena
 		return std::nullopt;
 	}
 }
+
+namespace mulvo::escena
+{
+	std::string rotulo_de_linea(const LineaDeTransporte& L)
+	{
+		const char* Prefijo = L.Tipo == 1 ? "Tren " : L.Tipo == 2 ? "Urbano " : "Linea ";
+		return Prefijo + L.NombreDeOrigen + (L.urbana || L.NombreDeDestino.empty() ? std::string() : " - " + L.NombreDeDestino);
+	}
+
+	std::string frecuencia_de_linea(const LineaDeTransporte& L)
+	{
+		const int32_t N = L.servicios;
+		if (L.Tipo == 1) return std::to_string(N) + (N == 1 ? " tren al dia" : " trenes al dia");
+		if (L.Tipo == 2) return "urbano cada " + std::to_string(990 / std::max(N, 1)) + " min";
+		return std::to_string(N) + (N == 1 ? " coche al dia" : " coches al dia");
+	}
+}

@@ -61,3 +61,11 @@ namespace mulvo::escena
 	// The first departure at or after Minuto - 0.5 in the list.
 	std::optional<int32_t> proxima_salida(const std::vector<int32_t>& Salidas, double Minuto);
 }
+
+namespace mulvo::escena
+{
+	// A line's label on the map sheet: "Tren ", "Urbano " or "Linea " with its terminals (a loop names one).
+	std::string rotulo_de_linea(const LineaDeTransporte& Linea);
+	// How often it runs: trains and coaches by their services a day, urban buses every 990 / n minutes.
+	std::string frecuencia_de_linea(const LineaDeTransporte& Linea);
+}
