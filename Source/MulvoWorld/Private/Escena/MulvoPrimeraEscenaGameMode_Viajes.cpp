@@ -176,7 +176,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 				if (ViajandoEnTren)
 				{
 					FRotator Vista = C->GetControlRotation();
-					Vista.Yaw += diferencia_de_angulos(Giro, RumboDelViaje);
+					Vista.Yaw += diferencia_de_angulos(RumboDelViaje, Giro);
 					C->SetControlRotation(Vista);
 				}
 				else
