@@ -7,6 +7,7 @@
 #include "Ferrocarril/lineas_de_la_comarca.h"
 #include "Framework/World.h"
 #include "Modelos/cuerpos.h"
+#include "Platform/EtapasDelFotograma.h"
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -96,6 +97,7 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransport
 		It = TrenesEnCurso.emplace(Clave, std::move(N)).first;
 	}
 	if (!It->second.Malla->Hecho || CuerpoNuevoEnEsteFotograma) return nullptr;
+	MULVO_ETAPA("viajes.tren");
 	FActorSpawnParameters Siempre;
 	Siempre.bAlwaysSpawn = true;
 	AMulvoCuerpo* Tren = W->SpawnActor<AMulvoCuerpo>(FVector(0, 0, 0), FRotator(), Siempre);

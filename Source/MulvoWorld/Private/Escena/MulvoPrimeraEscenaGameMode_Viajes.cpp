@@ -57,7 +57,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 	APawn* Peon = C ? C->GetPawn() : Primero ? Primero->GetPawn() : nullptr;
 	if (!LineasMontadas)
 	{
-		if (ParadaDelPueblo.IsValid() && Peon) MontarLineasDeLaComarca();
+		if (ParadaDelPueblo.IsValid() && Peon)
+		{
+			MULVO_ETAPA("viajes.montar");
+			MontarLineasDeLaComarca();
+		}
 		if (!LineasMontadas)
 		{
 			// Until the stop stands, a network built on demand keeps its yearly service.
@@ -112,6 +116,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 			{
 				// One new coach a frame at most: a pool grown over frames.
 				if (CuerpoNuevoEnEsteFotograma || !W) break;
+				MULVO_ETAPA("viajes.autocar");
 				Cuerpo = W->SpawnActor<AMulvoCuerpo>(FVector(0, 0, 0), FRotator(), Siempre);
 				if (!Cuerpo) break;
 				CuerpoNuevoEnEsteFotograma = true;
