@@ -51,6 +51,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 {
 	MULVO_ETAPA("viajes");
 	CuerpoNuevoEnEsteFotograma = false;
+	PerfilNuevoEnEsteFotograma = false;
 	AMulvoPlayerController* C = ControladorDelJugador();
 	UWorld* W = GetWorld();
 	APlayerController* Primero = W ? W->GetFirstPlayerController() : nullptr;
@@ -130,12 +131,17 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 			double Cabeceo = 0.0;
 			if (L.Tipo == 1)
 			{
-				if (Dinamica && !V.parado && V.duracion_del_tramo > 0.0)
+				// The route fractions run backwards on the way back: the stretch is the same.
+				const double Tramo = std::abs(V.fraccion_siguiente - V.fraccion_anterior);
+				const double Metros = Tramo * L.LongitudKm * 1000.0, Segundos = V.duracion_del_tramo * 60.0, Limite = limite_de_velocidad_de_linea(EstadoDeLinea(L));
+				// One new run profile a frame: a train whose profile waits keeps its timetable's place meanwhile.
+				const bool bConPerfil = Dinamica && !V.parado && V.duracion_del_tramo > 0.0 &&
+				                        (!PerfilNuevoEnEsteFotograma || PerfilDeMarchaListo(*Dinamica, Metros, Segundos, Limite));
+				if (bConPerfil)
 				{
-					// The route fractions run backwards on the way back: the stretch is the same.
-					const double Tramo = std::abs(V.fraccion_siguiente - V.fraccion_anterior);
-					const PerfilDeVelocidad& Perfil = PerfilDeMarchaGuardado(*Dinamica, Tramo * L.LongitudKm * 1000.0, V.duracion_del_tramo * 60.0,
-						limite_de_velocidad_de_linea(EstadoDeLinea(L)));
+					MULVO_ETAPA("viajes.perfil");
+					PerfilNuevoEnEsteFotograma = PerfilNuevoEnEsteFotograma || !PerfilDeMarchaListo(*Dinamica, Metros, Segundos, Limite);
+					const PerfilDeVelocidad& Perfil = PerfilDeMarchaGuardado(*Dinamica, Metros, Segundos, Limite);
 					const double F = V.fraccion_anterior + (V.fraccion_siguiente - V.fraccion_anterior) * en_la_serie(Perfil.Avance, V.avance_del_tramo);
 					const PuntoPlano Q = punto_a_fraccion(L.Trazado, F, &Rumbo);
 					X = Q.X, Y = Q.Y;

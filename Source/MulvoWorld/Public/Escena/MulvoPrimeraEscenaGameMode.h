@@ -439,6 +439,8 @@ public:
 		mulvo::escena::PerfilDeVelocidad Perfil;
 	};
 	std::map<uint64, FPerfilGuardado> PerfilesDeMarcha;
+	// The profile of that run is already in the cache.
+	bool PerfilDeMarchaListo(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo, double Limite) const;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
@@ -495,7 +497,7 @@ public:
 		UE::Tasks::FTask Tarea;
 	};
 	std::map<uint64, FTrenEnCurso> TrenesEnCurso;
-	bool CuerpoNuevoEnEsteFotograma = false;
+	bool CuerpoNuevoEnEsteFotograma = false, PerfilNuevoEnEsteFotograma = false;
 	mulvo::escena::FormacionDeTren FormacionDelViaje;
 	mulvo::escena::BilleteDeTren BilleteDelViaje;
 	std::vector<mulvo::escena::AvisoDelViaje> AvisosDelViaje;
