@@ -144,12 +144,13 @@ void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios()
 	if (It != TramosPorCelda.end() && mismos_corredores(It->second, Nuevos)) return;
 	if (It == TramosPorCelda.end() && Nuevos.empty()) return;
 	TramosPorCelda[ClaveDeCorredores] = std::move(Nuevos);
-	// The cells around the player are rebuilt clear of the new corridors.
+	// The cells around the player are rebuilt clear of the new corridors, each kept until its new
+	// build replaces it: the ground stays under a player standing there.
 	AMulvoPlayerController* C = ControladorDelJugador();
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon) return;
 	const FVector L = Peon->GetActorLocation();
-	DescargarCeldasCerca(int64(L.X * 10.0), int64(L.Y * 10.0), 3000000);
+	RehacerCeldasCerca(int64(L.X * 10.0), int64(L.Y * 10.0), 3000000);
 }
 
 bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)

@@ -122,7 +122,7 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	for (size_t I = 0; I < GM.LineasDeTransporte.size(); ++I) EXPECT_EQ(sin_servicio(GM.LineasDeTransporte[I]), Red.Lineas[I]) << I;
 	EXPECT_FALSE(GM.IrAEstacion(1000, 0));
 	EXPECT_TRUE(GM.TramosPorCelda.count(ClaveDeCorredores));
-	// The new corridors unloaded the cells around the player; once they are back, a second
+	// The new corridors rebuild the cells around the player; once they are back, a second
 	// identical pass unloads nothing.
 	W.Pasada(W.PosicionDelPeon());
 	const int32 Residentes = GM.NumeroDeCeldasResidentes();
