@@ -61,7 +61,7 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 	if (Conduccion.Linea >= 0) Conduccion.Linea += int32(DelTren);
 	LineasMontadas = true;
 	UE_LOG(LogMulvo, Display, "[MulvoLineas] Comarca de %s: %d lineas", std::string(*NombreDelLugar).c_str(), int32(LineasDeTransporte.size()));
-	ActualizarLineasDelAno(Dia / 365);
+	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 }
 
 AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransporte& L, const VehiculoDeLinea& V, const DinamicaDeTren** Dinamica)

@@ -46,7 +46,7 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	}
 	CorredoresFerroviarios();
 	AnoDeLasLineas = -1;
-	ActualizarLineasDelAno(Dia / 365);
+	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 }
 
 // The railway's year is the calendar year of the game month (not the day-based year of the roads).

@@ -5,6 +5,7 @@
 
 #include "Geo/splitmix.h"
 #include "Municipios/simulacion_municipal.h"
+#include "Vida/dias_del_curso.h"
 
 #include <cmath>
 
@@ -27,8 +28,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineaDelAno(LineaDeTransporte& L, in
 	for (int32 I = Desde; I <= Hasta; ++I) L.Actualizar(Poblacion(L.NombreDeOrigen, I), Poblacion(L.NombreDeDestino, I), I, Semilla, -1.0);
 }
 
+int32 AMulvoPrimeraEscenaGameMode::AnoDeLasLineasDeHoy() const { return std::min(Dia, DiaMaximoDelCurso) / 365; }
+
 void AMulvoPrimeraEscenaGameMode::ActualizarLineasDelAno(int32 Anos)
 {
+	// A day far beyond the course would re-plan every line for millions of years.
+	Anos = std::min(Anos, DiaMaximoDelCurso / 365);
 	for (int32 I = AnoDeLasLineas + 1; I <= Anos; ++I)
 		for (LineaDeTransporte& L : LineasDeTransporte) ActualizarLineaDelAno(L, I, I);
 	if (Anos > AnoDeLasLineas)
@@ -53,7 +58,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::Lineas()
 {
 	MontarLineasDeLaComarca();
 	MontarRedFerroviaria();
-	if (Dia / 365 > AnoDeLasLineas) ActualizarLineasDelAno(Dia / 365);
+	if (AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 	TArray<FString> Salida;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{

@@ -66,11 +66,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 		if (!LineasMontadas)
 		{
 			// Until the stop stands, a network built on demand keeps its yearly service.
-			if (RedFerroviariaMontada && Dia / 365 > AnoDeLasLineas) ActualizarLineasDelAno(Dia / 365);
+			if (RedFerroviariaMontada && AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 			return;
 		}
 	}
-	if (Dia / 365 > AnoDeLasLineas) ActualizarLineasDelAno(Dia / 365);
+	if (AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 	if (!Peon) return;
 
 	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);

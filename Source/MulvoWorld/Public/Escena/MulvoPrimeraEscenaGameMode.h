@@ -464,6 +464,8 @@ public:
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
 	// The lines' service brought up to a year index (day / 365), year by year; their list, one text each.
 	void ActualizarLineasDelAno(int32 Anos);
+	// The year index the lines are planned up to today: day / 365, no farther than the course's last day.
+	int32 AnoDeLasLineasDeHoy() const;
 	TArray<FString> Lineas();
 	// A line's state, catenary and region key in a calendar year.
 	mulvo::escena::ViaDelTren EstadoDeLineaDelAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const;

@@ -3,11 +3,13 @@
 #include "Ferrocarril/lineas_de_la_comarca.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Geo/splitmix.h"
+#include "Vida/dias_del_curso.h"
 #include "mundo_de_prueba.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace mulvo::escena;
 
@@ -106,6 +108,11 @@ TEST(ViajesDelModo, NextDepartureAtATerminalAndNoneOnSundays)
 		V.GM.Dia = Dia;
 		EXPECT_EQ(V.GM.AnoActual(), Ano) << Dia;
 	}
+	// The farthest day the console takes plans the lines only up to the course's last year.
+	V.GM.AnoDeLasLineas = 0;
+	V.GM.Dia = std::numeric_limits<int32>::max();
+	V.GM.ActualizarViajes(0.1f);
+	EXPECT_EQ(V.GM.AnoDeLasLineas, DiaMaximoDelCurso / 365);
 }
 
 TEST(ViajesDelModo, GettingOffOnlyAtAStopAndTheEndOfTheRide)
