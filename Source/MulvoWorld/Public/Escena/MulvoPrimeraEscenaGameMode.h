@@ -14,6 +14,7 @@
 #include "Escena/estado_del_cielo.h"
 #include "Escena/plan_de_celdas.h"
 #include "Escena/visita_al_local.h"
+#include "Ferrocarril/billete_de_tren.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/maniobras.h"
@@ -489,6 +490,8 @@ public:
 		mulvo::escena::PerfilDeVelocidad Perfil;
 	};
 	std::map<uint64, FPerfilGuardado> PerfilesDeMarcha;
+	// The profile of that run is already in the cache.
+	bool PerfilDeMarchaListo(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo, double Limite) const;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
@@ -512,6 +515,8 @@ public:
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
 	// The lines' service brought up to a year index (day / 365), year by year; their list, one text each.
 	void ActualizarLineasDelAno(int32 Anos);
+	// The year index the lines are planned up to today: day / 365, no farther than the course's last day.
+	int32 AnoDeLasLineasDeHoy() const;
 	TArray<FString> Lineas();
 	// A line's state, catenary and region key in a calendar year.
 	mulvo::escena::ViaDelTren EstadoDeLineaDelAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const;
@@ -520,6 +525,43 @@ public:
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
+
+	// ---- The district's lines running and ridden (MulvoPrimeraEscenaGameMode_Viajes.cpp, _Comarca.cpp)
+	// The coach, bus and railway lines around the village stop, once it stands; never rebuilt.
+	void MontarLineasDeLaComarca();
+	// One line's yearly service from year index Desde to Hasta.
+	void ActualizarLineaDelAno(mulvo::escena::LineaDeTransporte& Linea, int32 Desde, int32 Hasta);
+	// The body of a departure's train; null while its mesh is still being built or when it cannot
+	// be spawned. Marks the departure as shown this frame.
+	AMulvoCuerpo* TrenDeLaSalida(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
+		const mulvo::escena::DinamicaDeTren** Dinamica = nullptr);
+	// Boards, gets off, refuses with a notice or tells the next departure (true); false when nothing is near.
+	bool CogerLinea(AMulvoPlayerController* Controlador, bool bAutomatico);
+	bool LineasMontadas = false;
+	FString NombreDelLugar;
+	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
+	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLaComarca;
+	std::map<uint64, mulvo::escena::FormacionDeTren> FormacionesDeTrenes;
+	std::map<uint64, mulvo::escena::DinamicaDeTren> ParametrosDeTrenes;
+	// Train bodies whose mesh a worker builds; one is spawned per frame at most.
+	struct FTrenEnCurso
+	{
+		std::shared_ptr<TResultadoDeFondo<mulvo::escena::DescripcionDeCuerpo>> Malla;
+		UE::Tasks::FTask Tarea;
+	};
+	std::map<uint64, FTrenEnCurso> TrenesEnCurso;
+	bool CuerpoNuevoEnEsteFotograma = false, PerfilNuevoEnEsteFotograma = false;
+	mulvo::escena::FormacionDeTren FormacionDelViaje;
+	mulvo::escena::BilleteDeTren BilleteDelViaje;
+	std::vector<mulvo::escena::AvisoDelViaje> AvisosDelViaje;
+	uint64 SiguienteAvisoDelViaje = 0;
+	uint8 VistaDelTren = 0;
+	bool VistaActiva = false, QuiereConducir = false;
+	// Watching the trains: the watched departure, the wait without one, the next line's station.
+	bool MirandoTrenes = false;
+	uint64 TrenMirado = 0;
+	float EsperaSinTrenes = 0.f;
+	int32 SiguienteLineaMirada = 0;
 
 	// ---- The towns around the player
 	const mulvo::escena::Municipio* MunicipioEn(int64 ZonaX, int64 ZonaY);
