@@ -921,7 +921,6 @@ public:
 	mulvo::escena::DinamicaDeTren DinamicaConducida;    // the whole driven train
 	std::vector<double> ParadasConducidas;              // the run's stops, route fractions in its direction, the terminal last
 	mulvo::escena::ferrovia::EstadoDeManiobra Maniobra;
-	uint8 VistaDelTren = 0;                             // the train camera view
 	// Sets up the driven formation as a freight train when it is one (true); with Maniobrar the
 	// locomotive and the wagons stand apart on the line until the shunt couples them.
 	bool PrepararMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool Maniobrar);
