@@ -5,6 +5,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "RedVial/red_de_celda.h"
 #include "Objects/Activos.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Render/Texture.h"
 #include "Urbanismo/caras_de_senal_vial.h"
 #include "Urbanismo/forma_de_cartel.h"
@@ -52,14 +53,29 @@ namespace mulvo::escena
 
 	namespace
 	{
-		// The sign faces on the painted atlas; the water; the lit strips, lit by the hour.
-		UMaterialInterface* material_especial(size_t Lote, UObject* Outer, const std::vector<uint8_t>* Pixeles, int32_t Lado)
+		// The cell's sign atlas painted, in the engine's byte order.
+		TArray<uint8> atlas_en_bgra(const Atlas& A, int32_t& Lado)
+		{
+			Lado = lado_de_atlas(A);
+			std::vector<uint8_t> Rgba = pintar_atlas_de_senales(A);
+			for (size_t I = 0; I + 3 < Rgba.size(); I += 4) std::swap(Rgba[I], Rgba[I + 2]);
+			TArray<uint8> Bgra;
+			static_cast<std::vector<uint8>&>(Bgra) = std::move(Rgba);
+			return Bgra;
+		}
+
+		// The sign faces on the painted atlas (taken over); the water; the lit strips, lit by the hour.
+		UMaterialInterface* material_especial(size_t Lote, UObject* Outer, TArray<uint8>* Bgra, int32_t Lado)
 		{
 			if (Lote == 1)
 			{
-				if (!Pixeles || Lado <= 0) return nullptr;
-				UTexture2D* Textura = textura_desde_mips({*Pixeles}, Lado);
+				if (!Bgra || Lado <= 0) return nullptr;
+				UTexture2D* Textura = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, NAME_None, std::move(*Bgra));
 				if (!Textura) return nullptr;
+				Textura->SRGB = true;
+				Textura->Filter = TF_Trilinear;
+				Textura->AddressX = Textura->AddressY = TA_Clamp;
+				Textura->UpdateResource();
 				if (Outer) Textura->AdoptarPor(Outer);
 				return material_de_atlas_de_senales(Outer, Textura);
 			}
@@ -93,11 +109,9 @@ namespace mulvo::escena
 			Lote.CalcularTangentes();
 			Salida.Hechas[L] = SeccionDesdeMallaGeo(Salida.Secciones[L], Lote, 1.f, GMateriales[L].bColision);
 		}
-		Salida.Atlas.clear();
+		Salida.Atlas.Reset();
 		Salida.LadoDelAtlas = 0;
-		if (Lotes.Lotes[1].Indices.empty()) return;
-		Salida.LadoDelAtlas = lado_de_atlas(Lotes.AtlasDeSenales);
-		Salida.Atlas = pintar_atlas_de_senales(Lotes.AtlasDeSenales);
+		if (!Lotes.Lotes[1].Indices.empty()) Salida.Atlas = atlas_en_bgra(Lotes.AtlasDeSenales, Salida.LadoDelAtlas);
 	}
 
 	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer, SeccionesDeLotes* Hechas)
@@ -128,12 +142,15 @@ namespace mulvo::escena
 				Componente->SetMeshSectionVisible(Seccion, false);
 				continue;
 			}
-			if (L == 1 && (!Hechas || Hechas->Atlas.empty()))
+			if (L == 1 && (!Hechas || Hechas->Atlas.IsEmpty()))
 			{
-				const std::vector<uint8_t> Pixeles = pintar_atlas_de_senales(Lotes.AtlasDeSenales);
-				Componente->SetMaterial(Seccion, material_especial(L, Outer, &Pixeles, lado_de_atlas(Lotes.AtlasDeSenales)));
+				// Made here when the cell arrives without its sections made ahead.
+				int32_t Lado = 0;
+				TArray<uint8> Bgra = atlas_en_bgra(Lotes.AtlasDeSenales, Lado);
+				Componente->SetMaterial(Seccion, material_especial(L, Outer, &Bgra, Lado));
 				continue;
 			}
+			MULVO_ETAPA("vias.materiales");
 			Componente->SetMaterial(Seccion, material_especial(L, Outer, Hechas ? &Hechas->Atlas : nullptr, Hechas ? Hechas->LadoDelAtlas : 0));
 		}
 	}

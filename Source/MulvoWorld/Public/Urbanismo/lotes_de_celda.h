@@ -43,8 +43,9 @@ namespace mulvo::escena
 	{
 		std::array<FProcMeshSection, NumeroDeLotes> Secciones;
 		std::array<bool, NumeroDeLotes> Hechas{};
-		// The sign atlas painted ahead (side x side x 4 bytes), when batch 1 has faces.
-		std::vector<uint8_t> Atlas;
+		// The sign atlas painted ahead in the engine's byte order (B G R A, side x side), when
+		// batch 1 has faces: the game thread only takes it over.
+		TArray<uint8> Atlas;
 		int32_t LadoDelAtlas = 0;
 	};
 	// Recomputes the batches' tangents in place, makes their sections and paints the sign atlas.
