@@ -10,7 +10,7 @@
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
-#include "Urbanismo/ciclo_de_semaforos.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Framework/World.h"
 
@@ -68,7 +68,7 @@ void AMulvoMunicipio::Tick(float DeltaSeconds)
 	Super::Tick(DeltaSeconds);
 	UWorld* W = GetWorld();
 	if (!W) return;
-	if (!Lentes.IsEmpty()) mulvo::escena::ciclo_de_semaforos(Lentes, W->GetTimeSeconds());
+	if (!Lentes.IsEmpty()) mulvo::escena::animar_semaforos(Lentes, W->GetTimeSeconds());
 	const AMulvoPrimeraEscenaGameMode* G = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
 	const APlayerController* PC = W->GetFirstPlayerController();
 	const APawn* Peon = PC ? PC->GetPawn() : nullptr;

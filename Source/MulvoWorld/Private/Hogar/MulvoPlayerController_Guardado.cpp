@@ -247,6 +247,12 @@ bool AMulvoPlayerController::EscribirPartidaLocal(const std::string& Texto, bool
 		}
 		return false;
 	}
+	if (FGuardadoDeFondo::Pedido())
+	{
+		// Told on a later frame, by AtenderGuardadoDeFondo.
+		escribir_fichero_de_partida_de_fondo(ruta_de_partida_local(), Texto, bConBOM);
+		return true;
+	}
 	if (!escribir_fichero_de_partida(ruta_de_partida_local(), Texto, bConBOM)) return false;
 	bHayPartidaLocal = true;
 	return true;
