@@ -1,6 +1,7 @@
 #include "Platform/Tasks.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -162,12 +163,21 @@ void FPoolDeTareas::EncolarEnHiloDeJuego(std::function<void()> Trabajo)
 
 void FPoolDeTareas::EjecutarColaDelHiloDeJuego()
 {
-	std::vector<std::function<void()>> Ahora;
+	// In the order posted, for about 2 ms a frame: what is left (several towns' results arriving
+	// together) waits for the next frames instead of stalling this one. At least one job runs.
+	const auto Inicio = std::chrono::steady_clock::now();
+	for (bool bPrimero = true;; bPrimero = false)
 	{
-		std::lock_guard<std::mutex> G(Impl->CerrojoJuego);
-		Ahora.swap(Impl->ColaDelJuego);
+		std::function<void()> T;
+		{
+			std::lock_guard<std::mutex> G(Impl->CerrojoJuego);
+			if (Impl->ColaDelJuego.empty()) return;
+			if (!bPrimero && std::chrono::steady_clock::now() - Inicio > std::chrono::milliseconds(2)) return;
+			T = std::move(Impl->ColaDelJuego.front());
+			Impl->ColaDelJuego.erase(Impl->ColaDelJuego.begin());
+		}
+		T();
 	}
-	for (auto& T : Ahora) T();
 }
 
 namespace UE::Tasks

@@ -53,7 +53,7 @@ public:
 	int32 NumHilos() const;
 
 	// Work posted from any thread, run by the game thread at EjecutarColaDelHiloDeJuego (every world
-	// tick starts with it).
+	// tick starts with it), in the order posted, about 2 ms of it a frame.
 	void EncolarEnHiloDeJuego(std::function<void()> Trabajo);
 	void EjecutarColaDelHiloDeJuego();
 
