@@ -1,5 +1,7 @@
 #include "Campo/labores.h"
 
+#include "Campo/industria_agraria.h"
+
 #include "Terreno/aritmetica.h"
 
 #include <algorithm>
@@ -10,9 +12,7 @@ namespace mulvo::escena
 {
 	double LaborDelDia::AvanceALaHora(double H) const
 	{
-		const double W = std::max(std::min(H, 14.0) - HoraDeInicio, 0.0) + std::max(std::min(H, 21.0) - 16.0, 0.0);
-		if (!(Horas > 0)) return 1.0;
-		return std::clamp(std::min(W, Horas) / Horas, 0.0, 1.0);
+		return avance_de_la_jornada({HoraDeInicio, Horas}, H);
 	}
 
 	FincaDeLabor* EstadoDeLabores::FincaConLabor(std::uint64_t Id)

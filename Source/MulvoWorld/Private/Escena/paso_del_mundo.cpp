@@ -52,7 +52,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarHuerto();
 	ActualizarPrecios();
 	ActualizarGenteDeLosSitios();
-	ActualizarFincas();
+	PasoDeFincas();
 	ActualizarViajes(Delta);
 	ActualizarTaxi(Delta);
 	ActualizarGenteDelMunicipio(Delta);

@@ -4,5 +4,4 @@
 
 void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
