@@ -41,6 +41,8 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	CorredoresFerroviarios();
 	AnoDeLasLineas = -1;
 	ActualizarLineasDelAno(Dia / 365);
+	// The lines changed the ground the plots stand on.
+	OlvidarIndicesDeLabores();
 }
 
 int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_de_la_partida(Dia); }
