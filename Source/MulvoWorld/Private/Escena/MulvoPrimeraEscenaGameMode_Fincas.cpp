@@ -107,15 +107,11 @@ void AMulvoPrimeraEscenaGameMode::OlvidarIndicesDeLabores()
 
 void AMulvoPrimeraEscenaGameMode::RecargarVegetacion()
 {
+	// Every resident cell is planted again with its road axes, on the background replanting (two cells at a time)
+	// that the towns' clearings use: planting a cell on the game thread would stall the frame.
 	if (!Terreno || !Vegetacion) return;
 	for (const Celda& C : Terreno->CeldasResidentes())
-	{
-		const MallaCelda* Malla = Terreno->CeldaDeTerreno(int32(C.X), int32(C.Y));
-		if (!Malla) continue;
-		const std::vector<EjeVia> Ejes = EjesDeCelda(C, *Malla);
-		Vegetacion->QuitarCelda(C);
-		Vegetacion->CargarCelda(*Malla, Origen, Ejes);
-	}
+		if (Terreno->CeldaDeTerreno(int32(C.X), int32(C.Y))) CeldasPorReplantar.Add({int32(C.X), int32(C.Y)});
 }
 
 void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
@@ -206,87 +202,93 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 
 	const int32 Hoy = DiaDelCalendario();
 	const double Inicio = FPlatformTime::Seconds();
+	const auto agotado = [&] { return FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion; };
 	std::vector<TramoDeCalle> Tramos;
 	bool TramosLeidos = false;
 	std::vector<EjeVia> Ejes;
 	std::optional<FCollisionQueryParams> Propios;
 	for (const Parcela& P : E.Cercanas)
 	{
-		if (FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion) break;
+		if (agotado()) break;
 		const uint8 Cerca = finca_cercana(P, Px, Py) ? 1 : 0;
 		FincaDeLabor& F = E.Fincas[P.Id];
 		if (!F.Cuerpos) F.Cuerpos = std::make_shared<CuerposDeFinca>();
-		if (vivo(F.Cuerpos->Superficie) && F.Dia == Dia && F.Cerca == Cerca) continue;
-		MULVO_ETAPA("fincas.construir");
-
-		// The day states of the parcel found at the plot's centre.
-		const FVector Centro = a_motor(0.5 * double(P.X0 + P.X1), 0.5 * double(P.Y0 + P.Y1));
-		Parcela EnElCentro;
-		const CultivosDelDia* Estados = nullptr;
-		if (ParcelaEn(Centro, EnElCentro) && es_parcela_de_labor(EnElCentro) && EnElCentro.Id == P.Id)
-		{
-			auto It = E.EstadosDelDia.find(P.Id);
-			if (It == E.EstadosDelDia.end())
-				It = E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Centro), Semilla ^ 0xa6a0u, Hoy)).first;
-			Estados = &It->second;
-		}
-		F.Dia = Dia;
-		F.Cerca = Cerca;
-		if (!Estados) continue;
-
-		// The ground grid.
-		F.Parcela = P;
-		F.LargoCm = float(double(P.X1 - P.X0) * 0.1);
-		F.AnchoCm = float(double(P.Y1 - P.Y0) * 0.1);
+		// A build under way for another day or detail starts again.
+		if (F.FilasMedidas >= 0 && (F.Dia != Dia || F.Cerca != Cerca)) F.FilasMedidas = -1;
 		RejillaDeFinca& R = F.Rejilla;
-		R.Paso = Cerca ? 250.f : 1000.f;
-		R.Nx = int32(std::ceil(F.LargoCm / R.Paso)) + 1;
-		R.Ny = int32(std::ceil(F.AnchoCm / R.Paso)) + 1;
-		R.Alturas.assign(size_t(R.Nx) * size_t(R.Ny), 0.f);
-		R.Dentro.assign(size_t(R.Nx - 1) * size_t(R.Ny - 1), 1);
 		const double X0 = double(P.X0) * 0.1, Y0 = double(P.Y0) * 0.1;
-		for (int32 I = 0; I < R.Ny; ++I)
+		const FVector Centro = a_motor(0.5 * double(P.X0 + P.X1), 0.5 * double(P.Y0 + P.Y1));
+		MULVO_ETAPA("fincas.construir");
+		if (F.FilasMedidas < 0)
+		{
+			if (vivo(F.Cuerpos->Superficie) && F.Dia == Dia && F.Cerca == Cerca) continue;
+			// The day states of the parcel found at the plot's centre.
+			Parcela EnElCentro;
+			const bool Propia = ParcelaEn(Centro, EnElCentro) && es_parcela_de_labor(EnElCentro) && EnElCentro.Id == P.Id;
+			F.Dia = Dia;
+			F.Cerca = Cerca;
+			if (!Propia) continue;
+			if (!E.EstadosDelDia.count(P.Id)) E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Centro), Semilla ^ 0xa6a0u, Hoy));
+
+			// The ground grid, measured row by row in the coming passes.
+			F.Parcela = P;
+			F.LargoCm = float(double(P.X1 - P.X0) * 0.1);
+			F.AnchoCm = float(double(P.Y1 - P.Y0) * 0.1);
+			R.Paso = Cerca ? 250.f : 1000.f;
+			R.Nx = int32(std::ceil(F.LargoCm / R.Paso)) + 1;
+			R.Ny = int32(std::ceil(F.AnchoCm / R.Paso)) + 1;
+			R.Alturas.assign(size_t(R.Nx) * size_t(R.Ny), 0.f);
+			R.Dentro.assign(size_t(R.Nx - 1) * size_t(R.Ny - 1), 1);
+			F.FilasMedidas = 0;
+			F.FilasProbadas = 0;
+
+			// The roads beside it, in millimetres from the moving origin.
+			double Bx0 = 1e300, By0 = 1e300, Bx1 = -1e300, By1 = -1e300;
+			for (const auto& [X, Y] : {std::pair{P.X0, P.Y0}, std::pair{P.X1, P.Y0}, std::pair{P.X0, P.Y1}, std::pair{P.X1, P.Y1}})
+			{
+				const FVector V = a_motor(double(X), double(Y)) * 10.0;
+				Bx0 = std::min(Bx0, V.X), By0 = std::min(By0, V.Y), Bx1 = std::max(Bx1, V.X), By1 = std::max(By1, V.Y);
+			}
+			const auto cerca_de_la_caja = [&](double Ax0, double Ay0, double Ax1, double Ay1, double Margen) {
+				return std::min(Ax0, Ax1) <= Bx1 + Margen && std::max(Ax0, Ax1) >= Bx0 - Margen && std::min(Ay0, Ay1) <= By1 + Margen &&
+				       std::max(Ay0, Ay1) >= By0 - Margen;
+			};
+			if (!TramosLeidos)
+			{
+				TramosDeLasCeldas(Tramos);
+				Ejes = EjesGuardados();
+				Ejes.insert(Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
+				TramosLeidos = true;
+			}
+			F.ViasCerca.clear();
+			for (const EjeVia& V : Ejes)
+			{
+				if (V.Clase == 8) continue;
+				const double H = double(V.SemiAncho) + HolguraDeLasVias;
+				if (cerca_de_la_caja(double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), H))
+					F.ViasCerca.push_back({double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), double(V.SemiAncho)});
+			}
+			for (const TramoDeCalle& T : Tramos)
+				if (cerca_de_la_caja(T.X0, T.Y0, T.X1, T.Y1, 20000.0))
+					F.ViasCerca.push_back({std::round(T.X0), std::round(T.Y0), std::round(T.X1), std::round(T.Y1), std::max(std::round(T.Ancho) - 1500.0, 0.0)});
+		}
+
+		// Node heights, one row at a time while the frame's budget lasts.
+		for (; F.FilasMedidas < R.Ny && !agotado(); ++F.FilasMedidas)
 			for (int32 J = 0; J < R.Nx; ++J)
+			{
+				const int32 I = F.FilasMedidas;
 				R.Alturas[size_t(J + I * R.Nx)] = AlturaDelSuelo(Marco.TransformPosition(FVector(X0 + J * R.Paso, Y0 + I * R.Paso, 0.0)), Propios);
-
-		// The roads beside it, in millimetres from the moving origin.
-		double Bx0 = 1e300, By0 = 1e300, Bx1 = -1e300, By1 = -1e300;
-		for (const auto& [X, Y] : {std::pair{P.X0, P.Y0}, std::pair{P.X1, P.Y0}, std::pair{P.X0, P.Y1}, std::pair{P.X1, P.Y1}})
-		{
-			const FVector V = a_motor(double(X), double(Y)) * 10.0;
-			Bx0 = std::min(Bx0, V.X), By0 = std::min(By0, V.Y), Bx1 = std::max(Bx1, V.X), By1 = std::max(By1, V.Y);
-		}
-		const auto cerca_de_la_caja = [&](double Ax0, double Ay0, double Ax1, double Ay1, double Margen) {
-			return std::min(Ax0, Ax1) <= Bx1 + Margen && std::max(Ax0, Ax1) >= Bx0 - Margen && std::min(Ay0, Ay1) <= By1 + Margen &&
-			       std::max(Ay0, Ay1) >= By0 - Margen;
-		};
-		if (!TramosLeidos)
-		{
-			TramosDeLasCeldas(Tramos);
-			Ejes = EjesGuardados();
-			Ejes.insert(Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
-			TramosLeidos = true;
-		}
-		std::vector<ViaJuntoAFinca> Vias;
-		for (const EjeVia& V : Ejes)
-		{
-			if (V.Clase == 8) continue;
-			const double H = double(V.SemiAncho) + HolguraDeLasVias;
-			if (cerca_de_la_caja(double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), H))
-				Vias.push_back({double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), double(V.SemiAncho)});
-		}
-		for (const TramoDeCalle& T : Tramos)
-			if (cerca_de_la_caja(T.X0, T.Y0, T.X1, T.Y1, 20000.0))
-				Vias.push_back({std::round(T.X0), std::round(T.Y0), std::round(T.X1), std::round(T.Y1), std::max(std::round(T.Ancho) - 1500.0, 0.0)});
-
+			}
 		// Each cell: clear of roads and village places, not under a foreign body, above water.
-		for (int32 I = 0; I + 1 < R.Ny; ++I)
+		for (; F.FilasMedidas >= R.Ny && F.FilasProbadas + 1 < R.Ny && !agotado(); ++F.FilasProbadas)
 			for (int32 J = 0; J + 1 < R.Nx; ++J)
 			{
+				const int32 I = F.FilasProbadas;
 				const double Cx = X0 + (J + 0.5) * R.Paso, Cy = Y0 + (I + 0.5) * R.Paso;
 				const FVector Punto = Marco.TransformPosition(FVector(Cx, Cy, 0.0));
 				const double Mx = Punto.X * 10.0, My = Punto.Y * 10.0;
-				bool Dentro = std::none_of(Vias.begin(), Vias.end(), [&](const ViaJuntoAFinca& V) { return en_la_holgura(V, Mx, My); });
+				bool Dentro = std::none_of(F.ViasCerca.begin(), F.ViasCerca.end(), [&](const ViaJuntoAFinca& V) { return en_la_holgura(V, Mx, My); });
 				for (size_t K = 0; Dentro && K < Negocios.size(); ++K)
 					if (en_rectangulo_crecido(Negocios[K].X0, Negocios[K].Y0, Negocios[K].X1, Negocios[K].Y1, 3000.0, Cx * 10.0, Cy * 10.0)) Dentro = false;
 				if (Dentro)
@@ -303,6 +305,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				}
 				R.Dentro[size_t(J + I * (R.Nx - 1))] = Dentro ? 1 : 0;
 			}
+		if (F.FilasMedidas < R.Ny || F.FilasProbadas + 1 < R.Ny) break; // the rest in the next frame
+		F.FilasMedidas = -1;
+		F.ViasCerca.clear();
+		auto It = E.EstadosDelDia.find(P.Id);
+		if (It == E.EstadosDelDia.end()) It = E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Centro), Semilla ^ 0xa6a0u, Hoy)).first;
+		const CultivosDelDia* Estados = &It->second;
 
 		// The day plan of a near plot.
 		F.Labor = LaborDelDia{};

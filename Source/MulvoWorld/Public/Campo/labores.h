@@ -74,6 +74,12 @@ namespace mulvo::escena
 		double AvanceALaHora(double H) const;
 	};
 
+	// A road piece beside a plot: ends and half-width, mm.
+	struct ViaJuntoAFinca
+	{
+		double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0, SemiAncho = 0;
+	};
+
 	// The actors of a plot; the game mode defines them.
 	struct CuerposDeFinca;
 
@@ -94,6 +100,11 @@ namespace mulvo::escena
 		float LargoCm = 0.f, AnchoCm = 0.f;
 		std::array<double, 3> PosicionLejana{};
 		std::uint8_t PosicionLejanaValida = 0;
+		// A build under way over several frames: node rows measured (-1 when none is under way),
+		// cell rows tested, and the roads beside the plot.
+		std::int32_t FilasMedidas = -1;
+		std::int32_t FilasProbadas = 0;
+		std::vector<ViaJuntoAFinca> ViasCerca;
 	};
 
 	// The live labour of a plot that someone acts on, for one game day.

@@ -29,11 +29,6 @@ namespace mulvo::escena
 	std::vector<Parcela> fincas_alrededor(std::int64_t X, std::int64_t Y, std::uint64_t Semilla,
 	                                      const std::function<bool(const Parcela&)>& Rechazar);
 
-	// A road piece as the cells see it: ends and half-width, mm.
-	struct ViaJuntoAFinca
-	{
-		double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0, SemiAncho = 0;
-	};
 	// The point lies inside the piece's clearance (half-width + 3 m); on its edge is outside.
 	bool en_la_holgura(const ViaJuntoAFinca& V, double X, double Y);
 	// Ground at that height (engine cm) can be field: water and land below the sea cannot.
