@@ -214,12 +214,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		FincaDeLabor& F = E.Fincas[P.Id];
 		if (!F.Cuerpos) F.Cuerpos = std::make_shared<CuerposDeFinca>();
 		// A build under way for another day or detail starts again.
-		if (F.FilasMedidas >= 0 && (F.Dia != Dia || F.Cerca != Cerca)) F.FilasMedidas = -1;
+		if (F.NodosMedidos >= 0 && (F.Dia != Dia || F.Cerca != Cerca)) F.NodosMedidos = -1;
 		RejillaDeFinca& R = F.Rejilla;
 		const double X0 = double(P.X0) * 0.1, Y0 = double(P.Y0) * 0.1;
 		const FVector Centro = a_motor(0.5 * double(P.X0 + P.X1), 0.5 * double(P.Y0 + P.Y1));
 		MULVO_ETAPA("fincas.construir");
-		if (F.FilasMedidas < 0)
+		if (F.NodosMedidos < 0)
 		{
 			if (vivo(F.Cuerpos->Superficie) && F.Dia == Dia && F.Cerca == Cerca) continue;
 			// The day states of the parcel found at the plot's centre.
@@ -239,8 +239,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			R.Ny = int32(std::ceil(F.AnchoCm / R.Paso)) + 1;
 			R.Alturas.assign(size_t(R.Nx) * size_t(R.Ny), 0.f);
 			R.Dentro.assign(size_t(R.Nx - 1) * size_t(R.Ny - 1), 1);
-			F.FilasMedidas = 0;
-			F.FilasProbadas = 0;
+			F.NodosMedidos = 0;
+			F.CeldasProbadas = 0;
 
 			// The roads beside it, in millimetres from the moving origin.
 			double Bx0 = 1e300, By0 = 1e300, Bx1 = -1e300, By1 = -1e300;
@@ -273,40 +273,39 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 					F.ViasCerca.push_back({std::round(T.X0), std::round(T.Y0), std::round(T.X1), std::round(T.Y1), std::max(std::round(T.Ancho) - 1500.0, 0.0)});
 		}
 
-		// Node heights, one row at a time while the frame's budget lasts.
-		for (; F.FilasMedidas < R.Ny && !agotado(); ++F.FilasMedidas)
-			for (int32 J = 0; J < R.Nx; ++J)
-			{
-				const int32 I = F.FilasMedidas;
-				R.Alturas[size_t(J + I * R.Nx)] = AlturaDelSuelo(Marco.TransformPosition(FVector(X0 + J * R.Paso, Y0 + I * R.Paso, 0.0)), Propios);
-			}
+		// Node heights, then the cells, while the frame's budget lasts.
+		const int32 Nodos = R.Nx * R.Ny, Celdas = (R.Nx - 1) * (R.Ny - 1);
+		for (; F.NodosMedidos < Nodos && !agotado(); ++F.NodosMedidos)
+		{
+			const int32 I = F.NodosMedidos / R.Nx, J = F.NodosMedidos % R.Nx;
+			R.Alturas[size_t(F.NodosMedidos)] = AlturaDelSuelo(Marco.TransformPosition(FVector(X0 + J * R.Paso, Y0 + I * R.Paso, 0.0)), Propios);
+		}
 		// Each cell: clear of roads and village places, not under a foreign body, above water.
-		for (; F.FilasMedidas >= R.Ny && F.FilasProbadas + 1 < R.Ny && !agotado(); ++F.FilasProbadas)
-			for (int32 J = 0; J + 1 < R.Nx; ++J)
+		for (; F.NodosMedidos >= Nodos && F.CeldasProbadas < Celdas && !agotado(); ++F.CeldasProbadas)
+		{
+			const int32 I = F.CeldasProbadas / (R.Nx - 1), J = F.CeldasProbadas % (R.Nx - 1);
+			const double Cx = X0 + (J + 0.5) * R.Paso, Cy = Y0 + (I + 0.5) * R.Paso;
+			const FVector Punto = Marco.TransformPosition(FVector(Cx, Cy, 0.0));
+			const double Mx = Punto.X * 10.0, My = Punto.Y * 10.0;
+			bool Dentro = std::none_of(F.ViasCerca.begin(), F.ViasCerca.end(), [&](const ViaJuntoAFinca& V) { return en_la_holgura(V, Mx, My); });
+			for (size_t K = 0; Dentro && K < Negocios.size(); ++K)
+				if (en_rectangulo_crecido(Negocios[K].X0, Negocios[K].Y0, Negocios[K].X1, Negocios[K].Y1, 3000.0, Cx * 10.0, Cy * 10.0)) Dentro = false;
+			if (Dentro)
 			{
-				const int32 I = F.FilasProbadas;
-				const double Cx = X0 + (J + 0.5) * R.Paso, Cy = Y0 + (I + 0.5) * R.Paso;
-				const FVector Punto = Marco.TransformPosition(FVector(Cx, Cy, 0.0));
-				const double Mx = Punto.X * 10.0, My = Punto.Y * 10.0;
-				bool Dentro = std::none_of(F.ViasCerca.begin(), F.ViasCerca.end(), [&](const ViaJuntoAFinca& V) { return en_la_holgura(V, Mx, My); });
-				for (size_t K = 0; Dentro && K < Negocios.size(); ++K)
-					if (en_rectangulo_crecido(Negocios[K].X0, Negocios[K].Y0, Negocios[K].X1, Negocios[K].Y1, 3000.0, Cx * 10.0, Cy * 10.0)) Dentro = false;
-				if (Dentro)
-				{
-					const size_t A = size_t(J + I * R.Nx);
-					const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(R.Nx)] + R.Alturas[A + size_t(R.Nx) + 1]);
-					FHitResult Golpe;
-					if (W->LineTraceSingleByChannel(Golpe, FVector(Punto.X, Punto.Y, H + 2000.0), FVector(Punto.X, Punto.Y, H - 100.0),
-					                                ECollisionChannel::WorldStatic, Params) &&
-					    Golpe.GetActor() != Terreno)
-						Dentro = false;
-					else
-						Dentro = altura_de_campo(H);
-				}
-				R.Dentro[size_t(J + I * (R.Nx - 1))] = Dentro ? 1 : 0;
+				const size_t A = size_t(J + I * R.Nx);
+				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(R.Nx)] + R.Alturas[A + size_t(R.Nx) + 1]);
+				FHitResult Golpe;
+				if (W->LineTraceSingleByChannel(Golpe, FVector(Punto.X, Punto.Y, H + 2000.0), FVector(Punto.X, Punto.Y, H - 100.0),
+				                                ECollisionChannel::WorldStatic, Params) &&
+				    Golpe.GetActor() != Terreno)
+					Dentro = false;
+				else
+					Dentro = altura_de_campo(H);
 			}
-		if (F.FilasMedidas < R.Ny || F.FilasProbadas + 1 < R.Ny) break; // the rest in the next frame
-		F.FilasMedidas = -1;
+			R.Dentro[size_t(F.CeldasProbadas)] = Dentro ? 1 : 0;
+		}
+		if (F.NodosMedidos < Nodos || F.CeldasProbadas < Celdas) break; // the rest in the next frame
+		F.NodosMedidos = -1;
 		F.ViasCerca.clear();
 		auto It = E.EstadosDelDia.find(P.Id);
 		if (It == E.EstadosDelDia.end()) It = E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Centro), Semilla ^ 0xa6a0u, Hoy)).first;

@@ -100,10 +100,10 @@ namespace mulvo::escena
 		float LargoCm = 0.f, AnchoCm = 0.f;
 		std::array<double, 3> PosicionLejana{};
 		std::uint8_t PosicionLejanaValida = 0;
-		// A build under way over several frames: node rows measured (-1 when none is under way),
-		// cell rows tested, and the roads beside the plot.
-		std::int32_t FilasMedidas = -1;
-		std::int32_t FilasProbadas = 0;
+		// A build under way over several frames: nodes measured (-1 when none is under way),
+		// cells tested, and the roads beside the plot.
+		std::int32_t NodosMedidos = -1;
+		std::int32_t CeldasProbadas = 0;
 		std::vector<ViaJuntoAFinca> ViasCerca;
 	};
 

@@ -66,6 +66,16 @@ namespace mulvo::escena
 	std::int64_t linde_de_columna(std::uint64_t Semilla, std::int64_t N);
 	std::int64_t linde_de_fila(std::uint64_t Semilla, std::int64_t N, std::int64_t M);
 
+	// The last rustic parcel a land test looked up, to answer the points inside it without looking again.
+	struct MemoriaDeParcela
+	{
+		bool Valida = false;
+		std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+		bool Labor = false;
+	};
+	// The point lies on a rustic parcel of dry arable land (as parcela_en off the roads tells).
+	bool es_tierra_de_labor(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, MemoriaDeParcela& Memoria);
+
 	// Distance in mm from the point to the parcel's rectangle; 0 inside.
 	double distancia_a_parcela(const Parcela& P, std::int64_t X, std::int64_t Y);
 }
