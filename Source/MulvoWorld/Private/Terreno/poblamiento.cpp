@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace mulvo::escena
 {
@@ -37,6 +38,28 @@ namespace mulvo::escena
 			{"Ara", "jeta"}, {"Mira", "brera"}, {"Campo", "vella"}, {"Roque", "tilla"},
 		};
 		constexpr const char* Sufijos[8] = {"", "", "", " del Rio", " de la Vega", " del Campo", " de Arriba", " del Mar"};
+
+		// The best-suited of the zone's 8 x 8 nodes, 4 km apart.
+		SitioDePoblacion buscar_sitio_de_poblacion(std::int64_t ZX, std::int64_t ZY)
+		{
+			SitioDePoblacion Mejor;
+			Mejor.Puntuacion = -1;
+			for (std::int64_t A = 0; A < 8; ++A)
+				for (std::int64_t B = 0; B < 8; ++B)
+				{
+					const std::int64_t X = 32 * ZX + 4 * A, Y = 32 * ZY + 4 * B;
+					const std::int64_t P = aptitud_de_asentamiento(X, Y);
+					if (P > Mejor.Puntuacion)
+					{
+						Mejor.X = X;
+						Mejor.Y = Y;
+						Mejor.Puntuacion = P;
+					}
+				}
+			Mejor.Encontrado = Mejor.Puntuacion >= MinimoDePoblacion;
+			Mejor.Rango = rango_de(Mejor.Puntuacion);
+			return Mejor;
+		}
 	}
 
 	std::int64_t radio_de_clase(std::int64_t Clase)
@@ -57,26 +80,20 @@ namespace mulvo::escena
 		return std::clamp<std::int64_t>(Puntos, 0, 65535);
 	}
 
+	// A zone's site is asked again and again (each municipality looks at its eight neighbours,
+	// route walks and signs follow the same zones): each thread keeps the last few thousand.
 	SitioDePoblacion sitio_de_poblacion(std::int64_t ZX, std::int64_t ZY)
 	{
-		SitioDePoblacion Mejor;
-		Mejor.Puntuacion = -1;
-		for (std::int64_t A = 0; A < 8; ++A)
-			for (std::int64_t B = 0; B < 8; ++B)
-			{
-				const std::int64_t X = 32 * ZX + 4 * A, Y = 32 * ZY + 4 * B;
-				const std::int64_t P = aptitud_de_asentamiento(X, Y);
-				if (P > Mejor.Puntuacion)
-				{
-					Mejor.X = X;
-					Mejor.Y = Y;
-					Mejor.Puntuacion = P;
-				}
-			}
-		Mejor.Encontrado = Mejor.Puntuacion >= MinimoDePoblacion;
-		Mejor.Rango = rango_de(Mejor.Puntuacion);
-		return Mejor;
+		thread_local std::unordered_map<std::uint64_t, SitioDePoblacion> Vistos;
+		// Zones are 32 km: both indices fit 32 bits anywhere in the world.
+		const std::uint64_t Clave = (static_cast<std::uint64_t>(ZX) << 32) ^ (static_cast<std::uint64_t>(ZY) & 0xffffffffu);
+		if (const auto I = Vistos.find(Clave); I != Vistos.end()) return I->second;
+		if (Vistos.size() >= 4096) Vistos.clear();
+		const SitioDePoblacion S = buscar_sitio_de_poblacion(ZX, ZY);
+		Vistos[Clave] = S;
+		return S;
 	}
+
 
 	std::optional<Municipio> municipio_de_zona(std::int64_t ZX, std::int64_t ZY)
 	{

@@ -162,8 +162,4 @@ namespace mulvo::escena
 		C.Longitud = Longitud;
 		lineas_junto_a_la_via(C);
 	}
-
-	// Decisions whose signs come with their own work: each places nothing yet.
-	void ColocadorDeSenales::SenalesDeSalida(int) {}
-	void ColocadorDeSenales::SenalesDePeaje(int) {}
 }

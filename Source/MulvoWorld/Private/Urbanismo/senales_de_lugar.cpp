@@ -92,6 +92,8 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::SenalesDePoblado(const ZonaUrbana& Z)
 	{
+		// A town whose circle the piece never enters has no edge on it: every sample lies outside.
+		if (DistanciaAlTramo({Z.X, Z.Y}) >= Z.Radio) return;
 		const auto dentro = [&](double S) {
 			const PuntoDelEje P = punto_del_eje_a_distancia(*Tramo, S);
 			return std::hypot(P.X - Z.X, P.Y - Z.Y) < Z.Radio;

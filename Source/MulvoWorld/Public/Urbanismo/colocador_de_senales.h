@@ -8,6 +8,7 @@
 #include "RedVial/red_de_celda.h"
 #include "RedVial/seccion_de_via.h"
 #include "Urbanismo/descripcion_de_cartel.h"
+#include "Urbanismo/paneles_de_salida.h"
 #include "Urbanismo/pasos_del_vestido.h"
 
 #include <array>
@@ -48,6 +49,10 @@ namespace mulvo::escena
 		double Longitud = 0;
 		const EjeVia* Eje = nullptr;
 	};
+
+	// Of the roads leaving a junction, those an exit can lead to: not back the way the traffic
+	// came, and no motorway unless it leaves to the right.
+	void ramas_de_salida(std::vector<RamaDeCruce>& Ramas, PuntoPlano Viaje);
 
 	struct Destino
 	{
@@ -107,6 +112,11 @@ namespace mulvo::escena
 	// The text of the message panel that announces an incident, its lines parted by "\n".
 	std::string mensaje_de_incidencia(const IncidenciaDeVia& Incidencia);
 
+	// A toll: one vehicle class's amount (0 light, 1 and 2 heavy) of the road Id in a year, in
+	// pesetas to 2001 ("1.835 PTA") and euros from 2002 ("2,40 €"); the tariff board's text.
+	std::string importe_de_peaje(uint64_t Id, int32_t Anio, int32_t Clase);
+	std::string texto_de_tarifas(uint64_t Id, int32_t Anio);
+
 	// Where a placed sign stands and which way it travels there.
 	struct PuntoDeSenal
 	{
@@ -151,6 +161,17 @@ namespace mulvo::escena
 		std::string PanelDeProvincia(uint64_t Dejada, uint64_t Entrada) const;
 		// A brown centred panel, one line per text, the first with the pictogram (1 waves, 2 deer).
 		std::string PanelDeNombre(const std::vector<std::string>& Textos, uint8_t Pictograma) const;
+		// Motorway exits: the roads an exit leads to with their towns, the panel over the
+		// through lanes, and the gantries that carry both.
+		std::vector<RamaDeSalida> DestinosDeSalida(PuntoPlano Cruce, PuntoPlano Viaje) const;
+		DescripcionDeCartel PanelDeContinuacion(const std::vector<std::string>& Rotulados, int Sentido) const;
+		void SenalesDeBifurcacion(const std::vector<RamaDeSalida>& Ramas, const std::string& Numero, int Sentido);
+		void PanelesDeCarriles(double Distancia, int Sentido);
+		void PorticoSobreCarriles(DescripcionDeCartel Carriles, DescripcionDeCartel Segundo, uint8_t Tipo, double Distancia, int Sentido);
+		void PorticoDeBifurcacion(DescripcionDeCartel Carriles, DescripcionDeCartel Segundo, uint8_t Tipo, double Distancia, int Sentido);
+		void Portico(const DescripcionDeCartel& Carriles, double Centro, const DescripcionDeCartel& Segundo, double CentroSegundo, uint8_t Tipo,
+		             double Distancia, int Sentido);
+		void SenalDeSalida(double Salida, int Sentido, const std::string& Numero, bool HaciaAutovia);
 		double DistanciaAlTramo(PuntoPlano P) const;
 		double AbscisaMasCercana(PuntoPlano P) const;
 		void FlechasEnCalzada(int Sentido);
@@ -196,5 +217,10 @@ namespace mulvo::escena
 
 	private:
 		double AnchoHastaElBorde() const; // lanes, median and shoulders: axis to the paved edge
+		// From the post 1.5 m beyond the paved edge to the centre of the outermost lane, cm.
+		float BrazoHastaElCarrilExterior() const;
+		// A large sign of the road's colour standing at P facing its traffic, when P is this cell's
+		// and on open ground.
+		bool SenalEnPunto(const PuntoDeSenal& P, uint8_t Tipo, std::string Texto, SenalEnCelda& Salida) const;
 	};
 }
