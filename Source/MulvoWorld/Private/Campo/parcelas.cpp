@@ -218,10 +218,13 @@ namespace mulvo::escena
 			return P.Urbana == 0 && P.Uso == UsoLaborDeSecano;
 		}
 		// A rustic parcel is the same over its whole rectangle.
-		if (M.Valida && X >= M.X0 && X < M.X1 && Y >= M.Y0 && Y < M.Y1) return M.Labor;
+		for (const MemoriaDeParcela::Rectangulo& R : M.Vistas)
+			if (X >= R.X0 && X < R.X1 && Y >= R.Y0 && Y < R.Y1) return R.Labor;
 		const Parcela P = referencia_rustica(X, Y, Semilla);
-		M = {true, P.X0, P.Y0, P.X1, P.Y1, P.Urbana == 0 && P.Uso == UsoLaborDeSecano};
-		return M.Labor;
+		MemoriaDeParcela::Rectangulo& R = M.Vistas[M.Siguiente];
+		M.Siguiente = (M.Siguiente + 1) % M.Vistas.size();
+		R = {P.X0, P.Y0, P.X1, P.Y1, P.Urbana == 0 && P.Uso == UsoLaborDeSecano};
+		return R.Labor;
 	}
 
 	double distancia_a_parcela(const Parcela& P, std::int64_t X, std::int64_t Y)

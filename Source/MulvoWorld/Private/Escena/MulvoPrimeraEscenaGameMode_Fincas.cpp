@@ -222,6 +222,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		if (F.NodosMedidos < 0)
 		{
 			if (vivo(F.Cuerpos->Superficie) && F.Dia == Dia && F.Cerca == Cerca) continue;
+			MULVO_ETAPA("fincas.estados");
 			// The day states of the parcel found at the plot's centre.
 			Parcela EnElCentro;
 			const bool Propia = ParcelaEn(Centro, EnElCentro) && es_parcela_de_labor(EnElCentro) && EnElCentro.Id == P.Id;
@@ -326,6 +327,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		F.AvanceMostrado = F.ConLabor ? F.Labor.AvanceALaHora(HoraDelDia) : 1.0;
 
 		// The surface.
+		MULVO_ETAPA("fincas.superficie");
 		destruir_cuerpos(F, CuerposDeFincas);
 		FActorSpawnParameters Siempre;
 		Siempre.bAlwaysSpawn = true;
