@@ -10,7 +10,22 @@ using namespace mulvo::escena;
 TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 {
 	MundoDePrueba P;
-	for (int I = 0; I < 90; ++I) P.Mundo->Tick(1.f / 30.f);
+	// The build pass has a budget of wall-clock time per frame: frames go on until every plot found stands.
+	const auto hasta_construidas = [&] {
+		for (int I = 0; I < 3000; ++I)
+		{
+			P.Mundo->Tick(1.f / 30.f);
+			if (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty()) continue;
+			bool Todas = true;
+			for (const Parcela& C : P.Modo->Labores->Cercanas)
+			{
+				const auto It = P.Modo->Labores->Fincas.find(C.Id);
+				Todas = Todas && It != P.Modo->Labores->Fincas.end() && It->second.Dia == P.Modo->Dia && It->second.NodosMedidos < 0;
+			}
+			if (Todas && I > 30) return;
+		}
+	};
+	hasta_construidas();
 	ASSERT_TRUE(P.Modo->Labores);
 	EstadoDeLabores& E = *P.Modo->Labores;
 	ASSERT_FALSE(E.Cercanas.empty());
@@ -43,7 +58,7 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 	// Forgotten plots are all built again in the following frames, their old surfaces gone.
 	P.Modo->OlvidarIndicesDeLabores();
 	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, -1);
-	for (int I = 0; I < 90; ++I) P.Mundo->Tick(1.f / 30.f);
+	hasta_construidas();
 	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, P.Modo->Dia);
 	EXPECT_EQ(P.Modo->CuerposDeFincas.Num(), Construidas);
 }
