@@ -281,20 +281,6 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			const int32 I = F.NodosMedidos / R.Nx, J = F.NodosMedidos % R.Nx;
 			R.Alturas[size_t(F.NodosMedidos)] = AlturaDelSuelo(Marco.TransformPosition(FVector(X0 + J * R.Paso, Y0 + I * R.Paso, 0.0)), Propios);
 		}
-		// One box over the whole plot tells whether any body but the ground stands on it at all: the probes
-		// of the cells can only find a foreign body inside it.
-		if (F.NodosMedidos >= Nodos && F.CeldasProbadas == 0)
-		{
-			const auto [Bajo, Alto] = std::minmax_element(R.Alturas.begin(), R.Alturas.end());
-			const double Z0 = double(*Bajo) - 100.0, Z1 = double(*Alto) + 2000.0;
-			FVector Medio = Marco.TransformPosition(FVector(X0 + 0.5 * F.LargoCm, Y0 + 0.5 * F.AnchoCm, 0.0));
-			Medio.Z = 0.5 * (Z0 + Z1);
-			FCollisionQueryParams SinSuelo = Params;
-			SinSuelo.AddIgnoredActor(Terreno);
-			F.CuerposEncima = W->OverlapBlockingTestByChannel(Medio, Marco.GetRotation(), ECollisionChannel::WorldStatic,
-				FCollisionShape::MakeBox(FVector(0.5 * F.LargoCm + R.Paso, 0.5 * F.AnchoCm + R.Paso, 0.5 * (Z1 - Z0) + 10.0)), SinSuelo)
-			                      ? 1 : 0;
-		}
 		// Each cell: clear of roads and village places, not under a foreign body, above water.
 		for (; F.NodosMedidos >= Nodos && F.CeldasProbadas < Celdas && !agotado(); ++F.CeldasProbadas)
 		{
@@ -310,7 +296,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				const size_t A = size_t(J + I * R.Nx);
 				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(R.Nx)] + R.Alturas[A + size_t(R.Nx) + 1]);
 				FHitResult Golpe;
-				if (F.CuerposEncima && W->LineTraceSingleByChannel(Golpe, FVector(Punto.X, Punto.Y, H + 2000.0), FVector(Punto.X, Punto.Y, H - 100.0),
+				if (W->LineTraceSingleByChannel(Golpe, FVector(Punto.X, Punto.Y, H + 2000.0), FVector(Punto.X, Punto.Y, H - 100.0),
 				                                ECollisionChannel::WorldStatic, Params) &&
 				    Golpe.GetActor() != Terreno)
 					Dentro = false;

@@ -105,8 +105,6 @@ namespace mulvo::escena
 		std::int32_t NodosMedidos = -1;
 		std::int32_t CeldasProbadas = 0;
 		std::vector<ViaJuntoAFinca> ViasCerca;
-		// Whether any foreign body reaches over the plot; when none does, no cell needs its own probe.
-		std::uint8_t CuerposEncima = 1;
 	};
 
 	// The live labour of a plot that someone acts on, for one game day.
