@@ -1,12 +1,16 @@
 // Town streets: one street piece cut, paved and dressed with full detail (near
 // the player) and reduced detail (far), and one corner's signals. The town is
 // the biggest of the region's towns around the start zone, on its own ground.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
 #include "Geo/malla_geo.h"
 #include "Municipios/calles.h"
 #include "Municipios/cruces_de_calles.h"
 #include "Municipios/municipio.h"
 #include "Terreno/altura_del_suelo.h"
+#include "Platform/Tasks.h"
 #include "Terreno/poblamiento.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,3 +98,44 @@ static void BM_SenalesDeUnCruce(benchmark::State& S)
 	S.counters["senales"] = double(Senales.size());
 }
 BENCHMARK(BM_SenalesDeUnCruce)->Unit(benchmark::kMicrosecond);
+
+// The home village's streets as the street actor builds them, in the world as the game starts it
+// with the village's own plan, all its streets finished: the whole build (target under 16 ms,
+// the ground probes are the cost), and an idle frame with nothing changed (target 20 µs).
+static AMulvoPrimeraEscenaGameMode& modo_del_pueblo()
+{
+	static AMulvoPrimeraEscenaGameMode* G = [] {
+		FLog::SilenciarSalida(true);
+		FPoolDeTareas::Get().SetEnLinea(true);
+		UWorld* W = NewObject<UWorld>();
+		W->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
+		return W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
+	}();
+	return *G;
+}
+
+static void BM_ActualizarLasCallesDelPueblo(benchmark::State& S)
+{
+	AMulvoPrimeraEscenaGameMode& G = modo_del_pueblo();
+	if (!G.Urbanismo)
+	{
+		S.SkipWithError("sin actor de calles");
+		return;
+	}
+	for (auto _ : S) G.Urbanismo->Actualizar(uint32(G.Dia + 400), 720.0);
+	S.counters["metros"] = double(G.Urbanismo->GetMetrosConstruidos());
+}
+BENCHMARK(BM_ActualizarLasCallesDelPueblo)->Unit(benchmark::kMillisecond);
+
+static void BM_TickDeLasCallesSinCambios(benchmark::State& S)
+{
+	AMulvoPrimeraEscenaGameMode& G = modo_del_pueblo();
+	if (!G.Urbanismo)
+	{
+		S.SkipWithError("sin actor de calles");
+		return;
+	}
+	G.Urbanismo->Tick(0.1f); // the set-up's first build
+	for (auto _ : S) G.Urbanismo->Tick(0.016f);
+}
+BENCHMARK(BM_TickDeLasCallesSinCambios)->Unit(benchmark::kMicrosecond);

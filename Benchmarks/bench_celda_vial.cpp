@@ -14,6 +14,7 @@
 #include "RedVial/celda_vial.h"
 #include "RedVial/red_de_celda.h"
 #include "RedVial/seccion_de_via.h"
+#include "Urbanismo/caras_de_senal_vial.h"
 #include "Urbanismo/colocador_de_senales.h"
 #include "Urbanismo/equipar_celda.h"
 
@@ -402,3 +403,79 @@ static void BM_SenalizacionDeLaCeldaDelEnlace(benchmark::State& S)
 	S.counters["porticos"] = double(Porticos);
 }
 BENCHMARK(BM_SenalizacionDeLaCeldaDelEnlace)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The cell of the motorway junction `mulvo.IrAlEnlace 0` takes the player to, dressed as the
+// streaming's worker dresses it; empty when there is no junction near the start.
+namespace
+{
+	struct CeldaDelEnlace
+	{
+		CeldaDeInicio Celda;
+		RedDeCelda Red;
+		bool Hay = false;
+	};
+	const CeldaDelEnlace& celda_del_enlace()
+	{
+		static const CeldaDelEnlace E = [] {
+			CeldaDelEnlace R;
+			Inicio& I = inicio();
+			AMulvoPrimeraEscenaGameMode& M = *I.Modo;
+			const FMulvoGlobalCoord J = FMulvoGlobalCoord::DesdeVectorLocal(M.ControladorDelJugador()->GetPawn()->GetActorLocation(), M.Origen);
+			const Celda Aqui{mulvo::CeldaDeMm(J.XMm), mulvo::CeldaDeMm(J.YMm), 0};
+			const std::vector<CandidatoDeEnlace> Enlaces =
+				enlaces_de_autopista(M.EjesCercanos(Aqui), double(J.XMm - M.Origen.XMm), double(J.YMm - M.Origen.YMm));
+			if (Enlaces.empty()) return R;
+			const Celda C{mulvo::CeldaDeMm(M.Origen.XMm + int64_t(Enlaces[0].X)), mulvo::CeldaDeMm(M.Origen.YMm + int64_t(Enlaces[0].Y)), 0};
+			R.Celda = {C, muestras_de_celda(C.X, C.Y, como_global(M.Origen), 0, M.CarreterasPorBloque), M.EjesCercanos(C), M.ZonasUrbanasCerca(C),
+			           M.AltaTensionDe(C)};
+			R.Red = vestir(R.Celda, M.Dia);
+			R.Hay = true;
+			return R;
+		}();
+		return E;
+	}
+}
+
+// The junction cell's road-sign atlas painted, as the worker paints it ahead of the load.
+// Target: under 8 ms (it is off the game thread either way).
+static void BM_AtlasDeLaCeldaDelEnlace(benchmark::State& S)
+{
+	const CeldaDelEnlace& E = celda_del_enlace();
+	if (!E.Hay)
+	{
+		S.SkipWithError("sin enlace cerca del inicio");
+		return;
+	}
+	Atlas A;
+	for (const SenalEnCelda& Q : E.Red.Senales) A.Anadir(Q);
+	for (auto _ : S) benchmark::DoNotOptimize(pintar_atlas_de_senales(A));
+	S.counters["caras"] = double(A.Entradas.size());
+	S.counters["lado"] = double(lado_de_atlas(A));
+	S.counters["senales"] = double(E.Red.Senales.size());
+}
+BENCHMARK(BM_AtlasDeLaCeldaDelEnlace)->Unit(benchmark::kMillisecond);
+
+// The game-thread load of the junction cell with its sign meshes from its dressed record
+// (the atlas painted here too, as when a cell arrives without its sections made ahead).
+// Target: 4 ms.
+static void BM_CargaDeLaCeldaDelEnlace(benchmark::State& S)
+{
+	const CeldaDelEnlace& E = celda_del_enlace();
+	if (!E.Hay)
+	{
+		S.SkipWithError("sin enlace cerca del inicio");
+		return;
+	}
+	Inicio& I = inicio();
+	AMulvoRedVial* Red = I.Mundo->SpawnActor<AMulvoRedVial>();
+	for (auto _ : S)
+	{
+		S.PauseTiming();
+		RedDeCelda R = E.Red;
+		S.ResumeTiming();
+		Red->CargarCelda(E.Celda.Malla, E.Celda.Ejes, E.Celda.Zonas, I.Modo->Dia, &E.Celda.AltaTension, I.Modo->Origen, &R);
+	}
+	S.counters["senales"] = double(E.Red.Senales.size());
+	Red->Destroy();
+}
+BENCHMARK(BM_CargaDeLaCeldaDelEnlace)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The railway network of the start region, built once on the game thread: the
 // whole build (lines, km), and apart its corridors, profiles and infrastructure;
 // then its trains: one formation, the yearly service of its lines, their vehicles
-// at a minute and the steps of a train's motion.
+// at a minute and the steps of a train's motion; a run over 30 km and one frame of the
+// travel step with every line's vehicles near the player.
 #include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/dinamica_de_tren.h"
 #include "Ferrocarril/horario_de_linea.h"
@@ -10,6 +11,9 @@
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Celdas/modelo_de_escena.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Ferrocarril/marcha_del_tren.h"
+#include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
 
@@ -212,3 +216,47 @@ static void BM_SeiscientosPasosDeTren(benchmark::State& S)
 	S.counters["metros"] = Recorrido;
 }
 BENCHMARK(BM_SeiscientosPasosDeTren)->Unit(benchmark::kMicrosecond);
+
+// A whole run over 30 km to the standstill, an electric locomotive's train capped at 160 km/h.
+static void BM_SimularMarchaDeTreintaKm(benchmark::State& S)
+{
+	const MaterialRodante* M = material_rodante("electrica-269");
+	const DinamicaDeTren T = dinamica_de_material(*M, 37.5 * double(M->plazas));
+	double Segundos = 0.0;
+	for (auto _ : S)
+	{
+		Segundos = simular_marcha(T, 30000.0, 44.44);
+		benchmark::DoNotOptimize(Segundos);
+	}
+	S.counters["s"] = Segundos;
+}
+BENCHMARK(BM_SimularMarchaDeTreintaKm)->Unit(benchmark::kMicrosecond);
+
+// One frame of the travel step at 10:00 on a weekday with the district's real lines laid
+// around the village stop, each route drawn in toward the player so that every vehicle runs
+// within 6 km; the train bodies already spawned and their run profiles cached, as in steady play.
+static void BM_ViajesConTodoCerca(benchmark::State& S)
+{
+	FPartidaDeBanco P;
+	AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+	G.Dia = 8;
+	G.HoraDelDia = 10.0;
+	G.ActualizarViajes(1.f / 60.f);
+	if (!G.LineasMontadas)
+	{
+		S.SkipWithError("no village stop");
+		return;
+	}
+	const FMulvoGlobalCoord J = FMulvoGlobalCoord::DesdeVectorLocal(P.PC->GetPawn()->GetActorLocation(), G.Origen);
+	for (LineaDeTransporte& L : G.LineasDeTransporte)
+		for (PuntoPlano& Q : L.Trazado)
+			Q = {double(J.XMm) + (Q.X - double(J.XMm)) * 0.1, double(J.YMm) + (Q.Y - double(J.YMm)) * 0.1};
+	for (int32 I = 0; I < 400; ++I) G.ActualizarViajes(1.f / 60.f);
+	for (auto _ : S) G.ActualizarViajes(1.f / 60.f);
+	int32 Coches = 0;
+	for (const AMulvoCuerpo* C : G.CochesDeLinea) Coches += C && !C->IsHidden() ? 1 : 0;
+	S.counters["lineas"] = double(G.LineasDeTransporte.size());
+	S.counters["coches"] = double(Coches);
+	S.counters["trenes"] = double(G.TrenesPorSalida.Num());
+}
+BENCHMARK(BM_ViajesConTodoCerca)->Unit(benchmark::kMillisecond);

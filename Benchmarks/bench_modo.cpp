@@ -6,7 +6,9 @@
 // the whole frame's median, 99th percentile and worst, each timed stage's worst
 // and 99th percentile (`<stage>_max_ms`, `<stage>_p99_ms`) and its pieces
 // (origin moves, town meshes installed, road cells installed), and list on
-// standard error every frame over 8 ms with its stages.
+// standard error every frame over 8 ms with its stages. The game thread's own CPU
+// time in the frame (`cpu_p99_ms`, `cpu_max_ms`, and on each slow frame with its
+// waits, preemptions and page faults) tells work from waiting on a loaded machine.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Municipios/municipio.h"
@@ -16,6 +18,9 @@
 #include "Platform/Tasks.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,16 +53,42 @@ namespace
 		return V[std::min(V.size() - 1, V.size() * size_t(P) / 100)];
 	}
 
+	// What the game thread's frame cost the thread itself: its CPU time, the times it gave the
+	// processor up (waiting on a lock, the disk, a task) or had it taken, and the page faults it met.
+	// A slow frame with little CPU time was waiting, not working.
+	struct FCosteDelHilo
+	{
+		double CpuMs = 0.0;
+		long Esperas = 0, Expulsiones = 0, Fallos = 0;
+
+		static FCosteDelHilo Ahora()
+		{
+			FCosteDelHilo C;
+			timespec T{};
+			if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T) == 0) C.CpuMs = double(T.tv_sec) * 1000.0 + double(T.tv_nsec) / 1.0e6;
+			rusage U{};
+			if (getrusage(RUSAGE_THREAD, &U) != 0) return C;
+			C.Esperas = U.ru_nvcsw, C.Expulsiones = U.ru_nivcsw, C.Fallos = U.ru_minflt + U.ru_majflt;
+			return C;
+		}
+		FCosteDelHilo operator-(const FCosteDelHilo& O) const
+		{
+			return {CpuMs - O.CpuMs, Esperas - O.Esperas, Expulsiones - O.Expulsiones, Fallos - O.Fallos};
+		}
+	};
+
 	// The frames of a run: the whole frame and each stage, milliseconds.
 	struct FTiemposDeLaPasada
 	{
 		std::vector<double> Fotograma;
+		std::vector<double> Cpu; // the game thread's CPU time in the frame
 		std::vector<std::vector<double>> Etapas; // by stage index
 		std::vector<double> Resto;               // the frame outside every timed stage
 
-		void Anotar(double Ms, int64 N)
+		void Anotar(double Ms, int64 N, const FCosteDelHilo& Hilo)
 		{
 			Fotograma.push_back(Ms);
+			Cpu.push_back(Hilo.CpuMs);
 			double Suma = 0.0;
 			const int32 Numero = FEtapasDelFotograma::Numero();
 			if (int32(Etapas.size()) < Numero) Etapas.resize(size_t(Numero));
@@ -74,7 +105,8 @@ namespace
 			for (int32 I = 0; I < Numero; ++I)
 				if (const double E = FEtapasDelFotograma::Milisegundos(I); E >= 0.05)
 					Linea += " " + std::string(FEtapasDelFotograma::Nombre(I)) + "=" + std::to_string(E).substr(0, 5);
-			std::fprintf(stderr, "  fotograma %lld: %.2f ms:%s resto=%.2f\n", (long long)N, Ms, Linea.c_str(), Resto.back());
+			std::fprintf(stderr, "  fotograma %lld: %.2f ms (hilo: cpu %.2f ms, %ld esperas, %ld expulsiones, %ld fallos de pagina):%s resto=%.2f\n", (long long)N, Ms,
+				Hilo.CpuMs, Hilo.Esperas, Hilo.Expulsiones, Hilo.Fallos, Linea.c_str(), Resto.back());
 		}
 
 		void Contadores(benchmark::State& S) const
@@ -82,6 +114,8 @@ namespace
 			S.counters["mediana_ms"] = Percentil(Fotograma, 50);
 			S.counters["p99_ms"] = Percentil(Fotograma, 99);
 			S.counters["max_ms"] = Percentil(Fotograma, 100);
+			S.counters["cpu_p99_ms"] = Percentil(Cpu, 99);
+			S.counters["cpu_max_ms"] = Percentil(Cpu, 100);
 			for (size_t I = 0; I < Etapas.size(); ++I)
 			{
 				std::vector<double> V = Etapas[I];
@@ -177,10 +211,12 @@ namespace
 		for (auto _ : S)
 		{
 			const auto T0 = std::chrono::steady_clock::now();
+			const FCosteDelHilo H0 = FCosteDelHilo::Ahora();
 			Recorrido += Velocidad * 10.0 * Paso;
 			Colocar();
 			Mundo->Tick(Paso);
-			Tiempos.Anotar(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count(), ++N);
+			const double Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+			Tiempos.Anotar(Ms, ++N, FCosteDelHilo::Ahora() - H0);
 			S.PauseTiming();
 			std::this_thread::sleep_until(T0 + std::chrono::microseconds(16667));
 			S.ResumeTiming();

@@ -18,10 +18,14 @@
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/poblamiento.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/montar_rotulos.h"
+#include "Urbanismo/texturas_y_perfiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace mulvo::escena;
 
@@ -85,6 +89,38 @@ static void BM_ConstruirMunicipio(benchmark::State& S)
 	delete Mundo;
 }
 BENCHMARK(BM_ConstruirMunicipio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The signboards of the town's mesh (built from its centre): montar_rotulos on the game thread
+// (target under 4 ms), and apart the pool job it starts, the atlas painted with its mip chain.
+static void BM_RotulosDelPueblo(benchmark::State& S)
+{
+	const MallaMunicipio M = construir(caberrubia(), false, 0.f);
+	UWorld* Mundo = NewObject<UWorld>();
+	AActor* A = Mundo->SpawnActor<AActor>(FTransform());
+	UProceduralMeshComponent* C = NewObject<UProceduralMeshComponent>(A);
+	int32 Caras = 0;
+	for (auto _ : S)
+	{
+		Caras = montar_rotulos(C, M.Rotulos);
+		S.PauseTiming();
+		FPoolDeTareas::Get().EsperarTodas();
+		FPoolDeTareas::Get().EjecutarColaDelHiloDeJuego();
+		S.ResumeTiming();
+	}
+	AtlasDeRotulos Atlas;
+	for (const RotuloDeTexto& R : M.Rotulos) indice_de_rotulo(Atlas, R.Ficha);
+	Atlas.Empaquetar();
+	const auto T0 = std::chrono::steady_clock::now();
+	constexpr int32 Veces = 3;
+	for (int32 I = 0; I < Veces; ++I) benchmark::DoNotOptimize(cadena_de_mips(Atlas.Pintar(), Atlas.Lado));
+	S.counters["trabajo_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count() / Veces;
+	S.counters["rotulos"] = double(M.Rotulos.size());
+	S.counters["caras"] = double(Caras);
+	S.counters["disenos"] = double(Atlas.Disenos.size());
+	S.counters["lado"] = double(Atlas.Lado);
+	delete Mundo;
+}
+BENCHMARK(BM_RotulosDelPueblo)->Unit(benchmark::kMillisecond);
 
 // The home village of a started world (the real start point, its cells and the course the
 // controller began): the day's set-up, and the services build, first as a day step meets it

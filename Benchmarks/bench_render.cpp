@@ -235,7 +235,9 @@ namespace
 	// The game mode started as the runner starts it at noon, taken where the case says, and the
 	// frame of the player's view once the cells around are in. Arg 0: every feature at its
 	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
-	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one.
+	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one;
+	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
+	// 6: the picture handed to the rasteriser in three parts instead of whole.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -249,6 +251,8 @@ namespace
 		if (State.range(0) == 2) Calidad.LucesLocales = 0;
 		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 2048, Calidad.DistanciaDeSombra = 15000.f;
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
+		if (State.range(0) == 5) Calidad.bGuardarSombra = false;
+		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 3;
 		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
 		UWorld* Mundo = NewObject<UWorld>();
@@ -280,6 +284,7 @@ namespace
 		State.counters["ocultos"] = E.Ocultos;
 		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
 		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
+		State.counters["sombra_guardada"] = E.bSombraGuardada ? 1 : 0; // the map was kept from the frame before
 		State.counters["luces"] = E.Luces;
 		State.counters["translucidas"] = E.Translucidas;
 		EscribirDesglose(Caso, Mundo, Vista);
@@ -298,7 +303,7 @@ namespace
 	{
 		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
 	}
-	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 }

@@ -221,6 +221,36 @@ TEST(TasksTest, ParallelForRunsEveryIndexOnceAndReturnsWhenAllAreDone)
 	P.SetEnLinea(false);
 }
 
+TEST(TasksTest, WaitingOnAJobNoWorkerHasTakenRunsItOnTheWaitingThread)
+{
+	FPoolDeTareas& P = FPoolDeTareas::Get();
+	P.EsperarTodas();
+	// Every worker held until the end, so nothing behind them can start.
+	std::atomic<bool> Soltar{false};
+	std::atomic<int32> Ocupados{0};
+	for (int32 I = 0; I < std::max(P.NumHilos(), 1); ++I)
+		UE::Tasks::Launch("retenido", [&] {
+			++Ocupados;
+			while (!Soltar) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		});
+	while (Ocupados < P.NumHilos()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	std::thread::id Donde;
+	std::atomic<int32> Otros{0};
+	const UE::Tasks::FTask Esperada = UE::Tasks::Launch("esperada", [&Donde] { Donde = std::this_thread::get_id(); });
+	UE::Tasks::FTask Detras = UE::Tasks::Launch("detras", [&Otros] { ++Otros; });
+	Esperada.Wait();
+	EXPECT_TRUE(Esperada.IsCompleted());
+	EXPECT_EQ(Donde, std::this_thread::get_id());
+	EXPECT_FALSE(Detras.IsCompleted());
+	Soltar = true;
+	// The pool's count and wake-ups stay right: the rest runs, and later jobs too.
+	Detras.Wait();
+	for (int32 I = 0; I < 20; ++I) UE::Tasks::Launch("despues", [&Otros] { ++Otros; });
+	P.EsperarTodas();
+	EXPECT_EQ(Otros.load(), 21);
+	EXPECT_EQ(P.EnCurso(), 0);
+}
+
 TEST(ClockTest, VirtualClockMovesOnReadsAndSteps)
 {
 	FRelojDePlataforma::UsarVirtual(10.0, 0.001);

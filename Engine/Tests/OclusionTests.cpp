@@ -158,3 +158,45 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 		EXPECT_FALSE(Rojizo(Img.Pixel(Ancho / 4, Alto / 2)));
 	}
 }
+
+TEST(RenderTest, AMeshSeenThroughTheNearFacesOfItsBoxIsNotLeftOut)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+	// A green mesh partly in view, each time where a test that drew the wrong faces of its box would
+	// find it hidden: the box's far faces lie behind the red wall, or the camera stands inside the
+	// grown box (a hundredth of its size larger) of a long mesh that starts 85 cm ahead.
+	// Some frames on, the picture is still the one drawn whole.
+	struct FCaso
+	{
+		const char* Nombre;
+		FVector Camara, Verde, MedioVerde, Muro, MedioMuro;
+	};
+	const FCaso Casos[] = {
+		{"de frente, el muro pegado detras", FVector(), FVector(2000, 0, 0), FVector(50, 50, 50), FVector(2056, 0, 0), FVector(5, 2000, 2000)},
+		{"de lado, asomando tras el muro", FVector(0, 0, 0), FVector(2000, 400, 0), FVector(50, 50, 50), FVector(1000, 0, 0), FVector(5, 200, 2000)},
+		{"la camara dentro de la caja crecida", FVector(), FVector(5085, 0, 0), FVector(5000, 20, 20), FVector(30000, 0, 0), FVector(5, 30000, 30000)},
+	};
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		FEscena E;
+		E.Vista.Posicion = K.Camara;
+		UProceduralMeshComponent* Verde = ComponenteEn<UProceduralMeshComponent>(E.Mundo, K.Verde);
+		Verde->CrearSeccion(0, Caja(K.MedioVerde, FLinearColor(0.1f, 0.8f, 0.1f)));
+		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, K.Muro);
+		Muro->CrearSeccion(0, Caja(K.MedioMuro, FLinearColor(0.8f, 0.01f, 0.01f)));
+		for (UProceduralMeshComponent* P : {Verde, Muro}) P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		FImagenBGRA Todo, Img;
+		Ajuste.Set(0);
+		ASSERT_TRUE(E.Dibujar(Todo));
+		Ajuste.Set(1);
+		int32 Verdes = 0;
+		for (int32 Y = 0; Y < Alto; ++Y)
+			for (int32 X = 0; X < Ancho; ++X) Verdes += Verdoso(Todo.Pixel(X, Y));
+		ASSERT_GT(Verdes, 0) << "the green mesh is in view";
+		for (int32 F = 0; F < 3; ++F) ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false));
+		EXPECT_EQ(Img.Pixeles, Todo.Pixeles);
+	}
+}

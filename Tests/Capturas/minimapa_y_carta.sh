@@ -17,8 +17,9 @@ claro() { # x y: the pixel's brightest channel
   pix color "$1" "$2" "$3" | tr ' ' '\n' | sort -n | tail -1
 }
 
-captura rumbo
-captura norte --exec "mulvo.MapaNorte 1"
+# The game starts in the house, whose minimap is north up: the street's is compared.
+captura rumbo --exec "mulvo.Contexto calle"
+captura norte --exec "mulvo.Contexto calle" --exec "mulvo.MapaNorte 1"
 read -r dentro fuera < <(pix diferencia "$dir/rumbo.png" "$dir/norte.png" 120 586 104)
 [ "$dentro" -gt 0 ] || { echo "norte arriba y rumbo arriba son iguales"; exit 1; }
 [ "$fuera" = 0 ] || { echo "$fuera pixeles distintos fuera del minimapa"; exit 1; }

@@ -4,6 +4,7 @@
 #include "Framework/GameViewportClient.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Physics/IndiceDeConsultas.h"
+#include "Platform/Tasks.h"
 
 IMPLEMENT_MULVO_CLASS(UWorld, "World")
 
@@ -101,6 +102,11 @@ void UWorld::Tick(float DeltaSeconds)
 	++Fotograma;
 	TiempoReal += DeltaSeconds;
 	DeltaDelFotograma = bPausado ? 0.f : DeltaSeconds * TimeDilation;
+	{
+		// Results that background jobs handed back to the game thread.
+		MULVO_ETAPA("cola_del_juego");
+		FPoolDeTareas::Get().EjecutarColaDelHiloDeJuego();
+	}
 	if (!bPausado)
 	{
 		TiempoDelMundo += DeltaDelFotograma;

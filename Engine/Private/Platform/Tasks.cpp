@@ -13,14 +13,27 @@
 #include <sched.h>
 #endif
 
+namespace
+{
+	// The queue a waiting thread can take its job back from.
+	struct FColaDeTareas
+	{
+		virtual bool Adelantar(const std::shared_ptr<UE::Tasks::FTask::FEstado>& E) = 0;
+
+	protected:
+		~FColaDeTareas() = default;
+	};
+}
+
 struct UE::Tasks::FTask::FEstado
 {
 	std::mutex Cerrojo;
 	std::condition_variable Listo;
 	bool bHecho = false;
+	FColaDeTareas* Pool = nullptr; // the pool whose queue holds it, none when run inline
 };
 
-struct FPoolDeTareas::FImpl
+struct FPoolDeTareas::FImpl final : FColaDeTareas
 {
 	std::mutex Cerrojo;
 	// One token for each queued job (and one for each worker at shutdown). A launch only adds a token,
@@ -70,6 +83,23 @@ struct FPoolDeTareas::FImpl
 			T.first();
 			Terminar(*T.second);
 		}
+	}
+
+	// Runs the job on the calling thread when it is still queued; false when a worker has it.
+	// The token it leaves in the semaphore wakes a worker that finds the queue short by one.
+	bool Adelantar(const std::shared_ptr<UE::Tasks::FTask::FEstado>& E) override
+	{
+		std::function<void()> Trabajo;
+		{
+			std::lock_guard<std::mutex> G(Cerrojo);
+			const auto It = std::find_if(Cola.begin(), Cola.end(), [&E](const auto& Entrada) { return Entrada.second == E; });
+			if (It == Cola.end()) return false;
+			Trabajo = std::move(It->first);
+			Cola.erase(It);
+		}
+		Trabajo();
+		Terminar(*E);
+		return true;
 	}
 
 	void Terminar(UE::Tasks::FTask::FEstado& E)
@@ -152,6 +182,9 @@ namespace UE::Tasks
 	void FTask::Wait() const
 	{
 		if (!Estado) return;
+		// A job no worker has taken yet is taken off the queue and run here: waiting for it can
+		// then never take longer than doing it, however busy the workers or the machine are.
+		if (Estado->Pool && Estado->Pool->Adelantar(Estado)) return;
 		std::unique_lock<std::mutex> G(Estado->Cerrojo);
 		Estado->Listo.wait(G, [this] { return Estado->bHecho; });
 	}
@@ -169,6 +202,7 @@ namespace UE::Tasks
 		{
 			std::lock_guard<std::mutex> G(P.Cerrojo);
 			P.Arrancar();
+			E->Pool = &P;
 			P.Cola.emplace_back(std::move(Trabajo), E);
 			++P.Pendientes;
 		}

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
 // what it reads, and what it writes, read by the game thread once the task is over.
@@ -199,7 +200,12 @@ void main()
 	}
 	vec3 e = mix(uCieloAbajo, uCieloArriba, n.z * 0.5 + 0.5);
 	// The map is read once, outside the loop: a shader runs every branch and every turn it meets.
+	// What is drawn without it takes a program that does not read it.
+#ifdef SIN_SOMBRA
+	float sombra = 1.0;
+#else
 	float sombra = Sol(vPos, n, uHaciaSol[0]);
+#endif
 	for (int i = 0; i < uNumSoles; ++i)
 	{
 		float luz = max(dot(n, uHaciaSol[i]), 0.0);
@@ -283,19 +289,37 @@ void main()
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
 
+	// One more value into a digest.
+	void Mezclar(uint64& H, uint64 V)
+	{
+		H ^= V + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
+		H = (H ^ (H >> 30)) * 0xBF58476D1CE4E5B9ull;
+		H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
+		H ^= H >> 31;
+	}
 	// The occlusion key of one piece of a component (a section piece, an instance cluster) as the
 	// component's mesh stands now: a changed mesh starts its pieces afresh.
 	uint64 ClaveDePieza(uint64 Componente, uint64 Version, int32 Pieza, uint64 Clase)
 	{
 		uint64 H = Componente;
-		for (const uint64 V : {Version, uint64(uint32(Pieza)), Clase})
-		{
-			H ^= V + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
-			H = (H ^ (H >> 30)) * 0xBF58476D1CE4E5B9ull;
-			H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
-			H ^= H >> 31;
-		}
+		for (const uint64 V : {Version, uint64(uint32(Pieza)), Clase}) Mezclar(H, V);
 		return H;
+	}
+	void Mezclar(uint64& H, const FMatrizGL& M)
+	{
+		for (int32 I = 0; I < 16; I += 2)
+		{
+			uint32 A, B;
+			std::memcpy(&A, &M.M[I], 4);
+			std::memcpy(&B, &M.M[I + 1], 4);
+			Mezclar(H, (uint64(A) << 32) | B);
+		}
+	}
+	uint64 Bits(float F)
+	{
+		uint32 B;
+		std::memcpy(&B, &F, 4);
+		return B;
 	}
 
 	float Luminancia(const FLinearColor& C) { return 0.2126f * C.R + 0.7152f * C.G + 0.0722f * C.B; }
@@ -629,6 +653,9 @@ namespace
 struct FDibujoDelMundo::FPase
 {
 	bool bSombra = false;
+	// Into the sun's map: the digest of every draw, and whether only that is made (nothing drawn).
+	uint64 Huella = 0;
+	bool bSoloHuella = false;
 	// The frame's local lights, and which of them the mesh program holds now: a component beyond
 	// a light's reach is drawn without it, which lights it just the same.
 	const FLucesLocales* Luces = nullptr;
@@ -656,16 +683,14 @@ struct FDibujoDelMundo::FPase
 		glUniform3fv(UColorLuz, N, Color);
 		glUniform1fv(URadioLuz, N, Radio);
 	}
-	// The sun's map when the frame has one, and whether the mesh program reads it now: a mesh
-	// wholly off its square would read full sun everywhere, as it does without reading it.
+	// The sun's map when the frame has one, and whether what is drawn now reads it: a mesh
+	// wholly off its square would read full sun everywhere, as it does without reading it, so it
+	// takes the program that does not read the map (the next draw puts it in use).
 	const FSombraDelSol* Sombra = nullptr;
-	GLint UConSombra = -1;
 	bool bLeeSombra = true;
 	void PonerSombra(bool bLee)
 	{
-		if (!Sombra || bLee == bLeeSombra) return;
-		bLeeSombra = bLee;
-		glUniform1f(UConSombra, bLee ? 1.f : 0.f);
+		if (Sombra) bLeeSombra = bLee;
 	}
 	uint32 TodasLasLuces() const { return Luces ? (1u << Luces->Num) - 1u : 0u; }
 	// The lights whose reach touches a box relative to the camera, with a margin for rounding.
@@ -701,34 +726,32 @@ struct FDibujoDelMundo::FPase
 		const UMaterialInterface* Material = nullptr;
 	};
 	TArray<FPendiente> Recortadas, Translucidas;
-	// The picture's mesh programs, by cutting holes and texture, and the kind in use.
+	// The picture's mesh programs, by cutting holes and texture, reading the sun's map and not
+	// (none: the same), and the kind in use.
 	const GLuint (*Programas)[3] = nullptr;
+	const GLuint (*SinSombra)[3] = nullptr;
 	int32 Recorte = 0;
+	GLuint ProgramaDe(int32 ConRecorte, int32 Textura) const { return (bLeeSombra || !SinSombra ? Programas : SinSombra)[ConRecorte][Textura]; }
 	// Puts a program of the picture in use with what the pass holds now: the component's place,
 	// the lights that reach it and whether it reads the sun's map. Returns the program.
 	GLuint Usar(int32 ConRecorte, int32 Textura)
 	{
 		Recorte = ConRecorte;
-		const GLuint P = Programas[ConRecorte][Textura];
+		const GLuint P = ProgramaDe(ConRecorte, Textura);
 		glUseProgram(P);
 		Ubicar(P);
 		UNumLuces = glGetUniformLocation(P, "uNumLuces");
 		UPosLuz = glGetUniformLocation(P, "uPosLuz");
 		UColorLuz = glGetUniformLocation(P, "uColorLuz");
 		URadioLuz = glGetUniformLocation(P, "uRadioLuz");
-		UConSombra = glGetUniformLocation(P, "uConSombra");
 		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
-		// The program may hold another component's lights and sun's map: this one's go again.
+		// The program may hold another component's lights: this one's go again.
 		const uint32 Mascara = LucesPuestas;
 		LucesPuestas = ~Mascara;
 		PonerLuces(Mascara);
 		LucesPuestas = Mascara;
-		const bool bLee = bLeeSombra;
-		bLeeSombra = !bLee;
-		PonerSombra(bLee);
-		bLeeSombra = bLee;
 		return P;
 	}
 	void Ubicar(GLuint P)
@@ -753,14 +776,15 @@ struct FDibujoDelMundo::FPase
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
-	// The mesh programs with the sun's map read once or four times, plain or cutting holes, without
-	// a texture, with one or with the ground's detail: chosen when compiled, since a shader pays for
-	// every branch it holds whichever it takes.
-	for (int32 Cuatro = 0; Cuatro < 2; ++Cuatro)
+	// The mesh programs with the sun's map read once, four times or not at all, plain or cutting
+	// holes, without a texture, with one or with the ground's detail: chosen when compiled, since a
+	// shader pays for every branch it holds whichever it takes.
+	for (int32 Cuatro = 0; Cuatro < 3; ++Cuatro)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
-				const FString Definiciones = FString(Cuatro ? "#define CUATRO_MUESTRAS 1\n" : "") + (Recorte ? "#define RECORTE 1\n" : "") +
+				const FString Definiciones = FString(Cuatro == 1 ? "#define CUATRO_MUESTRAS 1\n" : Cuatro == 2 ? "#define SIN_SOMBRA 1\n" : "") +
+				                             (Recorte ? "#define RECORTE 1\n" : "") +
 				                             FString::Printf("#define TEXTURA %d\n", Textura);
 				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura];
 				P = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla), Error);
@@ -785,6 +809,7 @@ void FDibujoDelMundo::Terminar()
 	}
 	Texturas.Terminar();
 	Sombra.Terminar();
+	HuellaDeSombra = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
 	for (auto& PorRecorte : ProgramasDeMalla)
@@ -1077,6 +1102,15 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// Glass and water let the sun through.
 		if (M.Modo == BLEND_Translucent) return;
 		const bool bRecorte = M.Modo == BLEND_Masked;
+		// Everything the draw takes, into the digest of the map.
+		uint64& H = Pase.Huella;
+		for (const uint64 V : {uint64(Vao), uint64(uint32(S.PrimerIndice)), uint64(uint32(S.NumIndices)), uint64(uint32(S.PrimerVertice)),
+		                       uint64(uint32(Instancias)), uint64(Pase.VboInstancias), uint64(uint32(Pase.PrimeraInstancia)), Bits(Pase.Corte),
+		                       uint64(bRecorte), Bits(M.Corte), Bits(M.Base.A), uint64(M.bVertice), Bits(M.Repeticion),
+		                       uint64(bRecorte && M.Textura ? Texturas.De(M.Textura, true) : 0)})
+			Mezclar(H, V);
+		Mezclar(H, Pase.Modelo);
+		if (Pase.bSoloHuella) return;
 		glUniform1f(Pase.URecorte, bRecorte ? M.Corte : -1.f);
 		glUniform1f(Pase.UAlfaBase, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
@@ -1105,7 +1139,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// The program of the material's texture, of the pass's kind (cutting holes or not).
 		const bool bTextura = PonerTextura(M);
 		const int32 Textura = !bTextura ? 0 : M.Detalle > 0.f ? 2 : 1;
-		if (Pase.Programas && Pase.Programas[Pase.Recorte][Textura] != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
+		if (Pase.Programas && Pase.ProgramaDe(Pase.Recorte, Textura) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
 		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
 		glUniform1f(Pase.UConTextura, bTextura ? 1.f : 0.f);
@@ -1126,6 +1160,12 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	FCuenta& Cuenta = UltimoFotograma;
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is sent.
+	if (!Pase.bSombra && TamanoDeParte > 0 && Cuenta.Triangulos >= SiguienteParte)
+	{
+		glFlush();
+		SiguienteParte += TamanoDeParte;
+	}
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
 
@@ -1206,6 +1246,13 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				{
 					++Cuenta.Ocultos;
 					continue;
+				}
+				// A piece takes only the lights and the sun's map that reach it, as a component does.
+				if (E.Secciones.Num() > 1 && Caja.IsValid && !Pase.bSombra && Pase.Luces)
+				{
+					const FBox Relativa(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
+					Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
+					if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
 				}
 				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
@@ -1382,6 +1429,7 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
 			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
 			bSubidas = true;
+			++LejanasInstaladas;
 		}
 		E.Lejanas.reset();
 	}
@@ -1398,6 +1446,10 @@ int32 FDibujoDelMundo::LejanasEnCurso() const
 void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
 	FCuenta& Cuenta = UltimoFotograma;
+	// Parts of the last frame's size (the last part is handed over with the whole frame); none while broken down.
+	const int32 Partes = std::clamp(Calidad.PartesDeLaImagen, 1, 16);
+	TamanoDeParte = Partes > 1 && !bDesglosar ? TriangulosDeLaImagen / Partes : 0;
+	SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
 	glDepthMask(GL_TRUE);
 	glClearDepth(0.0);
 	glClear(GL_DEPTH_BUFFER_BIT);
@@ -1426,12 +1478,15 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	}
 	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
 	auto TodosLosProgramas = [&] {
-		for (const auto& PorTextura : ProgramasDeMalla[Cuatro])
-			for (GLuint P : PorTextura) UniformesDelFotograma(P);
+		for (const int32 K : {Cuatro, SinMapa})
+			for (const auto& PorTextura : ProgramasDeMalla[K])
+				for (GLuint P : PorTextura) UniformesDelFotograma(P);
 	};
 	TodosLosProgramas();
 	FPase Pase;
-	Pase.Programas = ProgramasDeMalla[Cuatro];
+	// Without the sun's map every mesh takes the programs that do not read it.
+	Pase.Programas = ProgramasDeMalla[bSombra ? Cuatro : SinMapa];
+	Pase.SinSombra = bSombra ? ProgramasDeMalla[SinMapa] : nullptr;
 	Pase.Luces = &Luces;
 	Pase.LucesPuestas = Pase.TodasLasLuces();
 	if (bSombra) Pase.Sombra = &Sombra;
@@ -1441,6 +1496,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	// The deferred sections take every light and the sun's map.
 	Pase.Luces = nullptr;
 	Pase.Sombra = nullptr;
+	Pase.bLeeSombra = true;
 	TodosLosProgramas();
 	ProgramaActivo = Pase.Usar(0, 0);
 
@@ -1507,6 +1563,8 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glDepthMask(GL_TRUE);
 		glDisable(GL_BLEND);
 	}
+	TriangulosDeLaImagen = Cuenta.Triangulos;
+	TamanoDeParte = 0;
 
 }
 
@@ -1536,19 +1594,62 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
 	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	bSombraGuardada = false;
 	if (bSombra)
 	{
-		Sombra.Empezar();
-		const GLuint S = ProgramaSombra;
-		glUseProgram(S);
-		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
-		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
-		FPase Pase;
-		Pase.bSombra = true;
-		Pase.Ubicar(S);
-		Recorrer(Mundo, Cam, Pase);
-		Sombra.Acabar();
+		// The map's view and what was uploaded by now (a buffer's name may come back with other contents).
+		auto Digerir = [&](FPase& Pase) {
+			Mezclar(Pase.Huella, Sombra.VistaProy);
+			for (const uint64 V : {uint64(Sombra.Textura), uint64(uint32(Sombra.Resolucion)), uint64(bProfundidadDeCeroAUno), uint64(uint32(Subidas)),
+			                       uint64(uint32(Texturas.Subidas)), uint64(uint32(LejanasInstaladas))})
+				Mezclar(Pase.Huella, V);
+		};
+		// A frame that would draw into the map exactly what it holds keeps it: the walk is made
+		// without drawing, and the digest of its draws compared. A camera or sun that moved
+		// changes every draw: the map is drawn again without the walk.
+		uint64 Vista = 0;
+		Mezclar(Vista, Cam.VistaProy);
+		Mezclar(Vista, Sombra.VistaProy);
+		for (int32 I = 0; I < 3; ++I)
+		{
+			const double D = Cam.Posicion[I];
+			uint64 B;
+			std::memcpy(&B, &D, 8);
+			Mezclar(Vista, B);
+		}
+		if (Calidad.bGuardarSombra && HuellaDeSombra != 0 && Vista == VistaDeLaSombra)
+		{
+			FPase Pase;
+			Pase.bSombra = Pase.bSoloHuella = true;
+			Recorrer(Mundo, Cam, Pase);
+			Digerir(Pase);
+			bSombraGuardada = (Pase.Huella | 1) == HuellaDeSombra;
+		}
+		if (bSombraGuardada)
+		{
+			Cuenta.LlamadasDeSombra = LlamadasEnLaSombra;
+			Cuenta.TriangulosDeSombra = TriangulosEnLaSombra;
+		}
+		else
+		{
+			Sombra.Empezar();
+			const GLuint S = ProgramaSombra;
+			glUseProgram(S);
+			glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+			glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
+			FPase Pase;
+			Pase.bSombra = true;
+			Pase.Ubicar(S);
+			Recorrer(Mundo, Cam, Pase);
+			Sombra.Acabar();
+			Digerir(Pase);
+			HuellaDeSombra = Calidad.bGuardarSombra ? Pase.Huella | 1 : 0;
+			VistaDeLaSombra = Vista;
+			LlamadasEnLaSombra = Cuenta.LlamadasDeSombra;
+			TriangulosEnLaSombra = Cuenta.TriangulosDeSombra;
+		}
 	}
+	else HuellaDeSombra = 0;
 
 	const FCuenta DeLaSombra = Cuenta;
 	DibujarImagen(Mundo, Cam, Luz, bSombra);

@@ -45,6 +45,8 @@ public:
 		int32 Ocultos = 0; // components in view, or pieces and clusters of them, left out: hidden in the last frame
 	};
 	FCuenta UltimoFotograma;
+	// The sun's map of the last frame stayed: this one would have drawn the very same into it.
+	bool bSombraGuardada = false;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
 	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
 	// so the milliseconds add up to the frame, only slower.
@@ -139,8 +141,19 @@ private:
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	void RecogerLejanas(bool bEsperar);
 
-	// By the sun's map read four times or once, by cutting holes, and by texture: none, one, the ground's detail.
-	GLuint ProgramasDeMalla[2][2][3] = {};
+	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
+	// none, one, the ground's detail.
+	static constexpr int32 SinMapa = 2;
+	// What the sun's map holds: a digest of its view and of every draw made into it, with the
+	// uploads made until then (0: nothing yet); and those draws' calls and triangles.
+	uint64 HuellaDeSombra = 0;
+	uint64 VistaDeLaSombra = 0; // a digest of the camera and the map's view it was drawn from
+	int32 LlamadasEnLaSombra = 0;
+	int64 TriangulosEnLaSombra = 0;
+	int32 LejanasInstaladas = 0; // far versions put into their buffers since start
+	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
+	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
+	GLuint ProgramasDeMalla[3][2][3] = {};
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;

@@ -11,10 +11,14 @@ namespace
 		"1: una malla que lo dibujado tapaba entera en el fotograma anterior no se dibuja (su caja se sigue probando); 0: se dibuja todo lo que cae en la vista");
 
 	// Every box is an instance: its twelve triangles from its two corners, the vertex number picking the corner.
+	// Only the faces turned to the camera (at the origin) are drawn: a ray into the box enters it through
+	// one of them, nearer than where it leaves, so the back faces can show nothing the front ones do not.
+	// A box the camera stands in or near draws all six: its near faces may be cut by the near plane.
 	const char* VerticesDeCaja = R"(#version 430 core
 layout(location = 0) in vec3 aMin;
 layout(location = 1) in vec3 aMax;
 uniform mat4 uVistaProy;
+uniform float uTodasCerca; // cm: a box nearer than this draws every face
 flat out int vCaja;
 const int Esquinas[36] = int[36](0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3);
 void main()
@@ -22,6 +26,12 @@ void main()
 	int e = Esquinas[gl_VertexID];
 	vec3 k = vec3(float(e & 1), float((e >> 1) & 1), float((e >> 2) & 1));
 	vCaja = gl_InstanceID;
+	// The faces in order: low z, high z, low y, high y, low x, high x.
+	int cara = gl_VertexID / 6, eje = cara < 2 ? 2 : cara < 4 ? 1 : 0;
+	bool alto = (cara & 1) == 1;
+	bool haciaLaCamara = alto ? aMax[eje] < 0.0 : aMin[eje] > 0.0;
+	float distancia = length(max(max(aMin, -aMax), vec3(0.0)));
+	if (!haciaLaCamara && distancia >= uTodasCerca) { gl_Position = vec4(2.0, 2.0, 2.0, 1.0); return; }
 	gl_Position = uVistaProy * vec4(mix(aMin, aMax, k), 1.0);
 }
 )";
@@ -53,6 +63,7 @@ bool FOclusion::Iniciar(FString& Error)
 	Programa = CompilarPrograma(VerticesDeCaja, FragmentosDeCaja, Error);
 	if (!Programa) return false;
 	UVistaProy = glGetUniformLocation(Programa, "uVistaProy");
+	UTodasCerca = glGetUniformLocation(Programa, "uTodasCerca");
 	glGenVertexArrays(1, &Vao);
 	glGenBuffers(1, &VboCajas);
 	glGenBuffers(1, &BufferDeVistos);
@@ -129,6 +140,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, BufferDeVistos);
 		glUseProgram(Programa);
 		glUniformMatrix4fv(UVistaProy, 1, GL_FALSE, VistaProy.M);
+		glUniform1f(UTodasCerca, float(CercaDeLaCamara));
 		glBindVertexArray(Vao);
 		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 		glDepthMask(GL_FALSE);

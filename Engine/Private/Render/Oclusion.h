@@ -48,5 +48,5 @@ private:
 	uint64 Fotograma = 0;
 	GLuint Programa = 0, Vao = 0, VboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
 	GLsync Valla = nullptr;
-	GLint UVistaProy = -1;
+	GLint UVistaProy = -1, UTodasCerca = -1;
 };

@@ -24,6 +24,10 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarResolucionDeSombra("r.Sombras.Resolucion", 1024, "Lado del mapa de sombra del sol, en texeles");
 	constinit TDeferredConsoleVariable<int32> CVarMuestrasDeSombra("r.Sombras.Muestras", 1,
 	                                                               "Muestras filtradas del borde de la sombra: 1, o 4 (mas suave, mas caro)");
+	constinit TDeferredConsoleVariable<int32> CVarGuardarSombra(
+		"r.Sombras.Guardar", 1, "1: el mapa de sombra del fotograma anterior se queda si este dibujaria lo mismo en el; 0: se dibuja cada vez");
+	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
+		"r.PartesDeLaImagen", 1, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
 
 	// A value typed at the console since the last picture goes into the settings; settings made in
@@ -42,7 +46,9 @@ void RegistrarVariablesDeDibujo()
 	CVarDistanciaDeSombra.Registrar();
 	CVarResolucionDeSombra.Registrar();
 	CVarMuestrasDeSombra.Registrar();
+	CVarGuardarSombra.Registrar();
 	CVarLucesLocales.Registrar();
+	CVarPartesDeLaImagen.Registrar();
 }
 
 struct FRenderizador::FImpl
@@ -54,7 +60,8 @@ struct FRenderizador::FImpl
 	double Milisegundos = 0; // of the last picture
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
-	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault();
+	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
+	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
@@ -71,6 +78,8 @@ struct FRenderizador::FImpl
 		Aplicar(CVarResolucionDeSombra, ResolucionVista, Mundo.Calidad.ResolucionDeSombra);
 		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
 		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
+		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
+		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Mundo.Dibujar(M, Vista, Ancho, Alto, bAlDia);
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
@@ -252,6 +261,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Luces = C.Luces;
 	E.LlamadasDeSombra = C.LlamadasDeSombra;
 	E.TriangulosDeSombra = C.TriangulosDeSombra;
+	E.bSombraGuardada = Impl->Mundo.bSombraGuardada;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;

@@ -137,6 +137,12 @@ public:
 	virtual void NotifyHitBoxEndCursorOver(FName Nombre) { (void)Nombre; }
 	// The cursor moves over the boxes of the last frame: begin-over for the boxes entered, then end-over for those left.
 	void MoverCursor(const FVector2D& Posicion);
+	// Where the cursor was last moved to; false before any move.
+	bool PosicionDelCursor(FVector2D& Posicion) const
+	{
+		Posicion = Cursor;
+		return bHayCursor;
+	}
 	// A click at the cursor: a click for each box under it, the highest priority first, up to one that consumes input.
 	void Clic();
 	class APlayerController* GetOwningPlayerController() const { return Propietario; }

@@ -52,7 +52,8 @@ public:
 	int32 EnCurso() const;
 	int32 NumHilos() const;
 
-	// Work posted from any thread, run by the game thread at RunGameThreadQueue.
+	// Work posted from any thread, run by the game thread at EjecutarColaDelHiloDeJuego (every world
+	// tick starts with it).
 	void EncolarEnHiloDeJuego(std::function<void()> Trabajo);
 	void EjecutarColaDelHiloDeJuego();
 

@@ -21,18 +21,23 @@ FVector ProyectarEnPantalla(const FVistaDeCamara& Vista, const FVector& Punto, f
 
 // What the world renderer may spend, per frame: how far ahead the sun's shadow reaches (cm;
 // 0: no shadows), the side of its depth map in texels, and how many local lights light the
-// picture (0 to 8); the shadow's edge read with 1 filtered tap or 4. The defaults are what
-// the frame budget of the software renderer allows.
+// picture (0 to 8); the shadow's edge read with 1 filtered tap or 4; whether the depth map of
+// the last frame is kept when this frame would draw the very same into it; in how many parts the
+// picture is handed to the rasteriser (from the second frame on; each part is filled in while the
+// next is still being sent, which a software rasteriser on other cores can overlap). The defaults
+// are what the frame budget of the software renderer allows.
 struct FCalidadDeDibujo
 {
 	float DistanciaDeSombra = 10000.f;
 	int32 ResolucionDeSombra = 1024;
 	int32 LucesLocales = 8;
 	int32 MuestrasDeSombra = 1;
+	bool bGuardarSombra = true;
+	int32 PartesDeLaImagen = 1;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.LucesLocales); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.LucesLocales, r.PartesDeLaImagen); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
@@ -87,6 +92,7 @@ public:
 		int32 Translucidas = 0; int32 Luces = 0; int32 LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0; int64 FilasSubidasDeTexturas = 0;
 		int32 Ocultos = 0; // components in view left out because the last frame's depth hid them whole
+		bool bSombraGuardada = false; // the sun's map was the last frame's (its calls and triangles above are what it holds)
 	};
 	FEstadisticas Estadisticas() const;
 

@@ -58,7 +58,12 @@ void AMulvoHudPrimeraEscena::NotifyHitBoxEndCursorOver(FName Nombre)
 void AMulvoHudPrimeraEscena::NotifyHitBoxClick(FName Nombre)
 {
 	Super::NotifyHitBoxClick(Nombre);
-	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetOwningPlayerController())) PC->Boton(Nombre.ToString());
+	AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetOwningPlayerController());
+	if (!PC) return;
+	// A click on the sheet's map goes there with the cursor: the point under it is the sheet's own projection.
+	FVector2D Cursor;
+	if (Nombre == FName("mapa") && Canvas && PosicionDelCursor(Cursor)) return PC->PulsarEnCarta(Cursor.X, Cursor.Y, Canvas->ClipX, Canvas->ClipY);
+	PC->Boton(Nombre.ToString());
 }
 
 void AMulvoHudPrimeraEscena::DrawHUD()

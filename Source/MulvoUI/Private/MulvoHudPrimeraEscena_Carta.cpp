@@ -185,13 +185,17 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 	DibujarBarraDeCarta(W, H, PC);
 	if (bMapa)
 	{
-		// The route from where the player stands through the stops to the destination.
-		double Km = 0, X = Xj, Y = Yj;
-		for (const PuntoDeRuta& Pt : PC.PuntosDeRuta)
+		// The route ahead along the roads once worked out; until then straight through the stops.
+		double Km = PC.DistanciaRestante, X = Xj, Y = Yj;
+		if (PC.RutaDeCarta.size() < 2)
 		{
-			Km += std::hypot(Pt.X - X, Pt.Y - Y) * 1e-6;
-			X = Pt.X;
-			Y = Pt.Y;
+			Km = 0;
+			for (const PuntoDeRuta& Pt : PC.PuntosDeRuta)
+			{
+				Km += std::hypot(Pt.X - X, Pt.Y - Y) * 1e-6;
+				X = Pt.X;
+				Y = Pt.Y;
+			}
 		}
 		DibujarLeyenda(PC, D.OcioPorTipo, Km);
 		DibujarPieDeCarta(W, H, PC);

@@ -2,6 +2,8 @@
 // village's places, the route, markers, the view cone and arrow, the rim with the north
 // mark, the caption and the two need bars. Every shape is a flat-coloured triangle batch.
 #include "MulvoHudPrimeraEscena.h"
+#include "Actores/MulvoEdificio.h"
+#include "Modelos/montaje_de_edificio.h"
 #include "Celdas/modelo_de_escena.h"
 #include "minimapa.h"
 
@@ -133,6 +135,30 @@ namespace mulvo::ui
 		return M;
 	}
 
+	ColoresDeSitio colores_de_sitio(uint8_t Tipo, bool bMarcado)
+	{
+		struct Fila { uint8_t R, G, B, Rb, Gb, Bb; bool bBorde; };
+		static constexpr Fila Marcado{254, 224, 178, 239, 154, 54, true};
+		auto De = [](uint8_t T) -> Fila {
+			switch (T)
+			{
+			case 0: return {232, 227, 221, 200, 193, 184, true};
+			case 1: case 10: return {248, 226, 196, 222, 180, 128, true};
+			case 2: return {236, 226, 204, 196, 170, 120, true};
+			case 3: return {221, 221, 226, 182, 182, 192, true};
+			case 4: return {232, 228, 240, 232, 228, 240, false};
+			case 5: case 6: return {205, 232, 192, 205, 232, 192, false};
+			case 7: case 8: case 9: return {214, 210, 204, 190, 184, 176, true};
+			case 11: return {246, 207, 211, 222, 140, 150, true};
+			case 12: case 13: return {214, 221, 236, 150, 164, 196, true};
+			case 14: case 15: return {252, 222, 186, 232, 166, 96, true};
+			default: return {0, 0, 0, 0, 0, 0, true};
+			}
+		};
+		const Fila F = bMarcado ? Marcado : De(Tipo);
+		return {{F.R, F.G, F.B}, {F.Rb, F.Gb, F.Bb}, F.bBorde};
+	}
+
 	std::string texto_de_altitud(int64_t Metros)
 	{
 		const uint64_t U = Metros < 0 ? uint64_t(0) - uint64_t(Metros) : uint64_t(Metros);
@@ -226,6 +252,52 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		Volcar();
 	}
 
+	// ---- The home village's places: plain ones under the roads, bordered ones over them
+	// A polygon wholly inside the disc needs no clipping; one wholly off the square is left out.
+	auto RecortarSiHaceFalta = [&](const Poligono& Pol) {
+		bool bDentro = true, bI = true, bD = true, bA = true, bB = true;
+		for (const PuntoDeLienzo& V : Pol)
+		{
+			bDentro = bDentro && Distancia(V, C) <= R - 1;
+			bI = bI && V.X < Cuadro.Izquierda;
+			bD = bD && V.X > Cuadro.Derecha;
+			bA = bA && V.Y < Cuadro.Arriba;
+			bB = bB && V.Y > Cuadro.Abajo;
+		}
+		if (bI || bD || bA || bB) return Poligono{};
+		return bDentro ? Pol : Recortar(Pol);
+	};
+	auto Sitios = [&](bool bConBorde) {
+		for (const mulvo::escena::ContornoDeSitio& S : Modo->ContornosDeSitio)
+		{
+			const ColoresDeSitio K = colores_de_sitio(S.Tipo, false);
+			if (K.bConBorde != bConBorde) continue;
+			Poligono Esquinas;
+			for (const auto& V : S.Esquinas) Esquinas.push_back(Pr(V.X, V.Y));
+			const FLinearColor Relleno = DeBytes(K.Relleno[0], K.Relleno[1], K.Relleno[2]);
+			const Poligono Q = RecortarSiHaceFalta(Esquinas);
+			if (Q.size() < 3) continue;
+			if (!bConBorde)
+			{
+				L.Abanico(Q, Relleno);
+				continue;
+			}
+			L.Abanico(Q, DeBytes(K.Borde[0], K.Borde[1], K.Borde[2]));
+			// The fill 1.2 pixels inside the border.
+			const PuntoDeLienzo Cq = Pr(S.CentroX, S.CentroY);
+			Poligono Dentro;
+			for (const PuntoDeLienzo& V : Esquinas)
+			{
+				const double E = Distancia(V, Cq);
+				Dentro.push_back(E > 2.5 ? PuntoDeLienzo{Cq.X + (V.X - Cq.X) * (E - 1.2) / E, Cq.Y + (V.Y - Cq.Y) * (E - 1.2) / E} : Cq);
+			}
+			const Poligono Qd = RecortarSiHaceFalta(Dentro);
+			if (Qd.size() >= 3) L.Abanico(Qd, Relleno);
+		}
+		Volcar();
+	};
+	Sitios(false);
+
 	// ---- Roads: casings, then fills
 	for (int Pasada = 0; Pasada < 2; ++Pasada)
 	{
@@ -256,6 +328,45 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 					if (Distancia(Fin, C) <= R - Hw) L.Disco(Fin, Hw, Color, 10);
 		}
 		Volcar();
+	}
+
+	Sitios(true);
+
+	// ---- The plan of the building the player is in: its floor and rooms, his own lit
+	if (Perfil.PlanoDeEdificio)
+	{
+		const FLinearColor Oscuro(0.0033465356f, 0.0047769533f, 0.0069954102f);
+		L.Disco(C, R, ConAlfa(Oscuro, 0.82f), 64);
+		const AMulvoEdificio* Ed = Cast<AMulvoEdificio>(PC.EdificioDelLugar.Get());
+		const mulvo::escena::MontajeDeEdificio* Mt = Ed ? Ed->GetMontaje() : nullptr;
+		TArray<std::pair<PuntoDeLienzo, FString>> Nombres;
+		if (Mt)
+		{
+			const FTransform Tf = Ed->GetRootComponent() ? Ed->GetRootComponent()->GetComponentTransform() : FTransform();
+			auto Local = [&](double X, double Y) {
+				const FMulvoGlobalCoord Gp = FMulvoGlobalCoord::DesdeVectorLocal(Tf.TransformPosition(FVector(X * 0.1, Y * 0.1, 0)), Modo->Origen);
+				return Pr(double(Gp.XMm), double(Gp.YMm));
+			};
+			auto Rectangulo = [&](double X0, double Y0, double X1, double Y1, const FLinearColor& Color) {
+				const Poligono Q = Recortar({Local(X0, Y0), Local(X1, Y0), Local(X1, Y1), Local(X0, Y1)});
+				if (Q.size() >= 3) L.Abanico(Q, Color);
+			};
+			const double Hx = double(Mt->MedioLargo), Hy = double(Mt->MedioAncho);
+			Rectangulo(-Hx, -Hy, Hx, Hy, FLinearColor(0.55f, 0.5f, 0.42f, 0.9f));
+			const double Lx = PC.PosicionEnEdificio[0] * 10, Ly = PC.PosicionEnEdificio[1] * 10;
+			for (const mulvo::escena::ZonaDeMontaje& Z : Mt->Zonas)
+			{
+				const double X0 = double(Z.X0), Y0 = double(Z.Y0), X1 = double(Z.X1), Y1 = double(Z.Y1);
+				const bool bAqui = X0 <= Lx && Lx <= X1 && Y0 <= Ly && Ly <= Y1;
+				Rectangulo(X0 + 60, Y0 + 60, X1 - 60, Y1 - 60,
+				           bAqui ? FLinearColor(0.9215819f, 0.5520114f, 0.0865005f, 0.55f) : FLinearColor(0.93f, 0.9f, 0.82f, 0.85f));
+				const PuntoDeLienzo Centro = Local((X0 + X1) / 2, (Y0 + Y1) / 2);
+				if (Distancia(Centro, C) <= R - 18) Nombres.Add({Centro, FString(std::string(Z.Nombre))});
+			}
+		}
+		Volcar();
+		if (Lienzo)
+			for (const auto& [Centro, Nombre] : Nombres) TextoCentrado(Lienzo, float(Centro.X), float(Centro.Y) - 7, Nombre, ConAlfa(Oscuro, 1.f), 0.62f);
 	}
 
 	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
@@ -373,13 +484,18 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		TextoConSombra(float(Norte.X) - Wn / 2, float(Norte.Y) - 8, "N", ColorAmbar, 0.72f);
 	}
 
-	// ---- Caption: the altitude the player stands at
-	if (Perfil.RotuloDelLugar && Perfil.AltitudEnRotulo && Lienzo)
+	// ---- Caption: where the player is and, in the open, the ground's altitude
+	if (Perfil.RotuloDelLugar && Lienzo)
 	{
-		const float Antes = OpacidadDelHud;
-		OpacidadDelHud *= std::clamp(PC.FundidoDeSituacion(), 0.f, 1.f);
-		TextoConSombra(30, float(C.Y - R - 32), FString(texto_de_altitud(std::llround(double(P.ZMm) * 0.001))), ColorCrema, 0.8f);
-		OpacidadDelHud = Antes;
+		FString Texto = PC.TextoDelLugar;
+		if (Perfil.AltitudEnRotulo) Texto += FString(Texto.IsEmpty() ? "" : "  \xC2\xB7  ") + FString(texto_de_altitud(PC.Altitud));
+		if (!Texto.IsEmpty())
+		{
+			const float Antes = OpacidadDelHud;
+			OpacidadDelHud *= std::clamp(PC.FundidoDeSituacion(), 0.f, 1.f);
+			TextoConSombra(30, float(C.Y - R - 32), Texto, ColorCrema, 0.8f);
+			OpacidadDelHud = Antes;
+		}
 	}
 
 	// ---- Need bars

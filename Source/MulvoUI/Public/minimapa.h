@@ -40,6 +40,14 @@ namespace mulvo::ui
 	// A marker at a canvas point; beyond R - 9 of the centre it sits on that circle.
 	MarcaDelMinimapa marca_del_minimapa(PuntoDeLienzo P, PuntoDeLienzo Centro, double Radio, const FLinearColor& Color, bool bRombo);
 
+	// A village place's colours by its kind (sRGB bytes, opaque); a marked place takes the marked row.
+	struct ColoresDeSitio
+	{
+		uint8_t Relleno[3] = {0, 0, 0}, Borde[3] = {0, 0, 0};
+		bool bConBorde = true;
+	};
+	ColoresDeSitio colores_de_sitio(uint8_t Tipo, bool bMarcado);
+
 	// "-5 m", "1.234 m".
 	std::string texto_de_altitud(int64_t Metros);
 

@@ -109,5 +109,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
 		RegistrarTabla(ComandosDeFincas());
+		RegistrarTabla(ComandosDeLaCarta());
 	}
 }

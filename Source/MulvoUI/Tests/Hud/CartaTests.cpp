@@ -157,8 +157,9 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	mulvo::escena::LineaDeTransporte Linea;
 	Linea.Tipo = 0;
 	Linea.Trazado = {{Cx - 5e6, Cy}, {Cx + 5e6, Cy}};
+	Linea.en_servicio = 1;
 	P.Modo->LineasDeTransporte = {Linea};
-	Linea.tren_abierto = 0;
+	Linea.en_servicio = 0;
 	P.Modo->LineasDeTransporte.push_back(Linea);
 	// The village's own works outline, and one more piece across the centre.
 	P.Modo->ActualizarContornoDeObras();

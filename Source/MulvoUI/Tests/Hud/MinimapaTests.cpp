@@ -100,10 +100,25 @@ TEST(MinimapaTest, AltitudeCaption)
 		EXPECT_EQ(texto_de_altitud(C.M), C.Texto);
 }
 
+TEST(MinimapaTest, PlaceColoursByKind)
+{
+	struct Caso { uint8_t Tipo; bool bMarcado; uint8_t R, Rb; bool bBorde; };
+	for (const Caso C : {Caso{0, false, 232, 200, true}, Caso{10, false, 248, 222, true}, Caso{4, false, 232, 232, false}, Caso{6, false, 205, 205, false},
+	                     Caso{9, false, 214, 190, true}, Caso{15, false, 252, 232, true}, Caso{16, false, 0, 0, true}, Caso{5, true, 254, 239, true}})
+	{
+		const ColoresDeSitio K = colores_de_sitio(C.Tipo, C.bMarcado);
+		EXPECT_EQ(K.Relleno[0], C.R) << int(C.Tipo);
+		EXPECT_EQ(K.Borde[0], C.Rb) << int(C.Tipo);
+		EXPECT_EQ(K.bConBorde, C.bBorde) << int(C.Tipo);
+	}
+}
+
 TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)
 {
 	HudDePrueba P;
 	P.PasarPreparacion();
+	// The game starts in the house (the interior's minimap); the street's is the one looked at here.
+	P.PC->SituacionForzada = 0;
 	reiniciar_estado_del_minimapa();
 	IConsoleVariable* Radio = IConsoleManager::Get().FindConsoleVariable("mulvo.MapaRadio");
 	ASSERT_TRUE(Radio);

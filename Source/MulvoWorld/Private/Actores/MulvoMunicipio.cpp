@@ -10,15 +10,14 @@
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
-#include "Urbanismo/ciclo_de_semaforos.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Framework/World.h"
 
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/luces_de_farolas.h"
-#include "Urbanismo/material_de_luz.h"
+#include "Urbanismo/mallas_de_senalizacion.h"
 #include "Urbanismo/materiales_de_superficie.h"
-#include "Urbanismo/montaje_de_senales.h"
 #include "Urbanismo/montar_rotulos.h"
 #include "Urbanismo/texturas_procedurales.h"
 #include "Urbanismo/vistas_de_piezas.h"
@@ -69,7 +68,7 @@ void AMulvoMunicipio::Tick(float DeltaSeconds)
 	Super::Tick(DeltaSeconds);
 	UWorld* W = GetWorld();
 	if (!W) return;
-	if (!Lentes.IsEmpty()) mulvo::escena::ciclo_de_semaforos(Lentes, W->GetTimeSeconds());
+	if (!Lentes.IsEmpty()) mulvo::escena::animar_semaforos(Lentes, W->GetTimeSeconds());
 	const AMulvoPrimeraEscenaGameMode* G = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
 	const APlayerController* PC = W->GetFirstPlayerController();
 	const APawn* Peon = PC ? PC->GetPawn() : nullptr;
@@ -159,7 +158,8 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 	for (const SenalDeCruce& S : Malla.Senales)
 	{
 		const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
-		const geo::Vector3f P{S.X, S.Y, S.Z};
+		const geo::Vector3d P{S.X, S.Y, S.Z};
+		// Kinds 0, 1, 3 and 4 are the plate shapes of the same numbers; kind 2 is a traffic light.
 		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Salida.Senales.AnadirSenal(S.Tipo, P, Rumbo);
 		else if (S.Tipo == 2) Salida.Senales.AnadirSemaforo(S.Fase, P, Rumbo);
 	}
@@ -229,7 +229,8 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	MULVO_ETAPA("municipios.construir.senales");
 	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
-	material_de_luz(Senales, 0, Preparadas->Senales, this, NuevasLentes);
+	if (Preparadas->Senales.Senales > 0 || Preparadas->Senales.Semaforos > 0)
+		montar_senalizacion(Senales, 0, Preparadas->Senales, this, NuevasLentes);
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 	Farolas = Malla.Farolas;

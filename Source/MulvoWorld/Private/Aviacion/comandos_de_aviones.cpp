@@ -1,7 +1,9 @@
 #include "Aviacion/comandos_de_aviones.h"
 
 #include "Aviacion/MulvoAeronave.h"
+#include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Modelos/forma_de_avion.h"
 #include "Modelos/modelo_de_avion.h"
 #include "Modelos/tipo_de_avion.h"
@@ -57,10 +59,17 @@ namespace mulvo::consola
 				if (AMulvoAeronave* Avion = Cast<AMulvoAeronave>(static_cast<UObject*>(A)); Avion && Avion->EnExposicion) Avion->Destroy();
 		}
 
+		void Aerodromos(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo))
+				for (const FString& L : M->InformeDeAerodromos()) ImprimirEnConsola(L);
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDeAviones[] = {
 			{"mulvo.MostrarAvion", nullptr, EFormaDeComando::MundoYArgumentos, &MostrarAvion},
 			{"mulvo.QuitarAviones", nullptr, EFormaDeComando::Mundo, &QuitarAviones},
+			{"mulvo.Aerodromos", nullptr, EFormaDeComando::Mundo, &Aerodromos},
 		};
 		// clang-format on
 	}

@@ -2,6 +2,7 @@
 
 #include "Hogar/objetivos_del_dia.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mulvo::escena
@@ -83,5 +84,18 @@ namespace mulvo::escena
 				if (Dx * Dx + Dy * Dy <= R2 && Explorado.insert(clave_de_celda_explorada(I, J)).second) ++Nuevas;
 			}
 		return Nuevas;
+	}
+
+	bool pulsar_fila_de_leyenda(uint32_t& Capas, uint32_t& Ocultas, int32_t& Elegida, int32_t Fila, const int32_t (&Cuentas)[15])
+	{
+		if (Fila < 0) Fila = Elegida;
+		if (Fila < 0) return false;
+		const std::vector<FilaDeLeyenda> Filas = filas_de_leyenda(Capas, Ocultas, Cuentas);
+		if (size_t(Fila) >= Filas.size()) return false;
+		const FilaDeLeyenda& F = Filas[size_t(Fila)];
+		if (F.bDeCategoria && F.Categoria >= 0 && F.Categoria < 32) Ocultas ^= 1u << F.Categoria;
+		else if (F.Capa >= 0 && F.Capa < 32) Capas ^= 1u << F.Capa;
+		Elegida = std::min(Fila, std::max(int32_t(filas_de_leyenda(Capas, Ocultas, Cuentas).size()) - 1, 0));
+		return true;
 	}
 }

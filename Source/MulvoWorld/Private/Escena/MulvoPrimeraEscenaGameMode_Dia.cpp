@@ -116,6 +116,7 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	Entorno.Reset();
 	DestruirTodos(CasasVecinas);
 	if (Vida) Vida->VaciarCuerpos();
+	if (Urbanismo) Urbanismo->Vaciar();
 	if (Urbanismo) Urbanismo->LiberarMallas();
 	DestruirTodos(Edificios);
 	DestruirTodos(EdificiosCiudad);

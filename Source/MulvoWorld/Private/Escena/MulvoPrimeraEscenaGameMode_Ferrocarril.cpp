@@ -22,7 +22,13 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	if (RedFerroviariaMontada || !Escena) return;
 	// The network is laid around the village's bus stop; until the stop exists, around the scene's road place.
 	const PuntoConRumbo& Lugar = Escena->Via.Valido ? Escena->Via : Escena->Inicio;
-	RedFerroviaria Red = construir_red_ferroviaria(double(Lugar.X), double(Lugar.Y), CarreterasPorBloque);
+	double X = double(Lugar.X), Y = double(Lugar.Y);
+	if (const AActor* Parada = ParadaDelPueblo.Get())
+	{
+		const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Parada->GetActorLocation(), Origen);
+		X = double(G.XMm), Y = double(G.YMm);
+	}
+	RedFerroviaria Red = construir_red_ferroviaria(X, Y, CarreterasPorBloque);
 	LineasDeTransporte = std::move(Red.Lineas);
 	EjesDeLinea = std::move(Red.Ejes);
 	DisposicionesDeVia = std::move(Red.Disposiciones);
@@ -40,12 +46,13 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	}
 	CorredoresFerroviarios();
 	AnoDeLasLineas = -1;
-	ActualizarLineasDelAno(Dia / 365);
+	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 	// The lines changed the ground the plots stand on.
 	OlvidarIndicesDeLabores();
 }
 
-int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_de_la_partida(Dia); }
+// The railway's year is the calendar year of the game month (not the day-based year of the roads).
+int32 AMulvoPrimeraEscenaGameMode::AnoActual() const { return ano_del_mes(mes_de_la_partida(Dia)); }
 
 uint8 AMulvoPrimeraEscenaGameMode::EstadoDeLinea(const LineaDeTransporte& Linea) const
 {
@@ -139,12 +146,13 @@ void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios()
 	if (It != TramosPorCelda.end() && mismos_corredores(It->second, Nuevos)) return;
 	if (It == TramosPorCelda.end() && Nuevos.empty()) return;
 	TramosPorCelda[ClaveDeCorredores] = std::move(Nuevos);
-	// The cells around the player are rebuilt clear of the new corridors.
+	// The cells around the player are rebuilt clear of the new corridors, each kept until its new
+	// build replaces it: the ground stays under a player standing there.
 	AMulvoPlayerController* C = ControladorDelJugador();
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon) return;
 	const FVector L = Peon->GetActorLocation();
-	DescargarCeldasCerca(int64(L.X * 10.0), int64(L.Y * 10.0), 3000000);
+	RehacerCeldasCerca(int64(L.X * 10.0), int64(L.Y * 10.0), 3000000);
 }
 
 bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)

@@ -38,6 +38,9 @@ using namespace mulvo::escena;
 namespace
 {
 	constexpr double BudgetDeConstruccion = 0.004; // s of wall-clock time per frame
+	// Ground probes and traces a frame, whatever the clock says: the time budget alone let a
+	// slow or virtual clock spend a whole frame on probes.
+	constexpr int32 SondeosPorFotograma = 48;
 
 	bool vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill(); }
 
@@ -202,7 +205,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 
 	const int32 Hoy = DiaDelCalendario();
 	const double Inicio = FPlatformTime::Seconds();
-	const auto agotado = [&] { return FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion; };
+	int32 Sondeos = 0;
+	const auto agotado = [&] { return Sondeos >= SondeosPorFotograma || FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion; };
 	std::vector<TramoDeCalle> Tramos;
 	bool TramosLeidos = false;
 	std::vector<EjeVia> Ejes;
@@ -280,6 +284,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		{
 			const int32 I = F.NodosMedidos / R.Nx, J = F.NodosMedidos % R.Nx;
 			R.Alturas[size_t(F.NodosMedidos)] = AlturaDelSuelo(Marco.TransformPosition(FVector(X0 + J * R.Paso, Y0 + I * R.Paso, 0.0)), Propios);
+			++Sondeos;
 		}
 		// Each cell: clear of roads and village places, not under a foreign body, above water.
 		for (; F.NodosMedidos >= Nodos && F.CeldasProbadas < Celdas && !agotado(); ++F.CeldasProbadas)
@@ -293,6 +298,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				if (en_rectangulo_crecido(Negocios[K].X0, Negocios[K].Y0, Negocios[K].X1, Negocios[K].Y1, 3000.0, Cx * 10.0, Cy * 10.0)) Dentro = false;
 			if (Dentro)
 			{
+				++Sondeos;
 				const size_t A = size_t(J + I * R.Nx);
 				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(R.Nx)] + R.Alturas[A + size_t(R.Nx) + 1]);
 				FHitResult Golpe;

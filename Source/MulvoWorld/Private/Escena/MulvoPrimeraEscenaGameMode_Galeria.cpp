@@ -100,6 +100,8 @@ bool AMulvoPrimeraEscenaGameMode::MirarTren(double Distancia, double Angulo, dou
 	AMulvoCuerpo* Tren = nullptr;
 	if (!TrenesDeGaleria.IsEmpty())
 		Tren = TrenesDeGaleria[0];
+	else if (LocoManiobra)
+		Tren = LocoManiobra; // a freight train being made up: its locomotive
 	else
 	{
 		double Cerca = 1e300;

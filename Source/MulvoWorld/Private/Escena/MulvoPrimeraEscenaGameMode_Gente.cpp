@@ -9,6 +9,74 @@
 #include "Municipios/simulacion_municipal.h"
 #include "Municipios/trafico_del_municipio.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace
+{
+	using mulvo::escena::DescripcionDeCuerpo;
+
+	constexpr int32 NuevosPorFotograma = 8;
+
+	// The seed of the pool's body at that place: the same body whatever the frame it is made on.
+	uint64 semilla_de_cuerpo(int32 Lugar, bool bCoche) { return (uint64(Lugar) + 1) * 0x9E3779B97F4A7C15ull ^ (bCoche ? 3237u : 2535u); }
+
+	DescripcionDeCuerpo describir(bool bCoche, uint64 Semilla, int32 Dia)
+	{
+		return bCoche ? mulvo::escena::elegir_vehiculo(0, Semilla, (double(Dia) + 208.0) / 365.25 + 1996.0) : mulvo::escena::cuerpo_de_persona(Semilla);
+	}
+
+	// The next bodies of a pool, described ahead on a worker: a description depends only on the
+	// body's place in the pool and, for a car, the day, so the frame that adds them only makes
+	// their components. One a missing or stale batch would have held is described there, alike.
+	struct FCuerposAdelantados
+	{
+		struct FLote
+		{
+			int32 Desde = 0, Dia = 0;
+			TResultadoDeFondo<std::vector<std::optional<DescripcionDeCuerpo>>> Cuerpos; // each taken once
+		};
+		std::shared_ptr<FLote> Lote[2]; // people, cars
+
+		// Two frames' bodies from Desde on, unless a batch under way or one holding the next frame's is there.
+		void Pedir(bool bCoche, int32 Desde, int32 Dia)
+		{
+			std::shared_ptr<FLote>& L = Lote[bCoche];
+			if (L && !L->Cuerpos.Hecho) return;
+			if (L && L->Desde <= Desde && Desde + NuevosPorFotograma <= L->Desde + int32(L->Cuerpos.Valor.size()) && (!bCoche || L->Dia == Dia) &&
+			    L->Cuerpos.Valor[size_t(Desde - L->Desde)])
+				return;
+			L = std::make_shared<FLote>();
+			L->Desde = Desde, L->Dia = Dia;
+			UE::Tasks::Launch("CuerposDelMunicipio", [L, bCoche] {
+				for (int32 I = 0; I < 2 * NuevosPorFotograma; ++I) L->Cuerpos.Valor.push_back(describir(bCoche, semilla_de_cuerpo(L->Desde + I, bCoche), L->Dia));
+				L->Cuerpos.Hecho = true;
+			});
+		}
+
+		DescripcionDeCuerpo Tomar(bool bCoche, int32 Lugar, int32 Dia)
+		{
+			const std::shared_ptr<FLote>& L = Lote[bCoche];
+			if (L && L->Cuerpos.Hecho && Lugar >= L->Desde && Lugar < L->Desde + int32(L->Cuerpos.Valor.size()) && (!bCoche || L->Dia == Dia))
+				if (std::optional<DescripcionDeCuerpo>& D = L->Cuerpos.Valor[size_t(Lugar - L->Desde)])
+				{
+					DescripcionDeCuerpo Hecha = std::move(*D);
+					D.reset();
+					return Hecha;
+				}
+			return describir(bCoche, semilla_de_cuerpo(Lugar, bCoche), Dia);
+		}
+	};
+
+	FCuerposAdelantados& adelantados()
+	{
+		static FCuerposAdelantados A;
+		return A;
+	}
+}
 
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta)
 {
@@ -39,14 +107,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta)
 			if (N >= (bCoche ? 50 : 160)) continue;
 			if (N >= Pool.Num())
 			{
-				if (NuevosEsteFotograma >= 8) continue;
+				if (NuevosEsteFotograma >= NuevosPorFotograma) continue;
 				++NuevosEsteFotograma;
 				FActorSpawnParameters Siempre;
 				Siempre.bAlwaysSpawn = true;
 				AMulvoCuerpo* C = W->SpawnActor<AMulvoCuerpo>(FVector(), FRotator(), Siempre);
 				if (!C) continue;
-				const uint64 F = (uint64(Pool.Num()) + 1) * 0x9E3779B97F4A7C15ull ^ (bCoche ? 3237u : 2535u);
-				C->Construir(bCoche ? elegir_vehiculo(0, F, (double(Dia) + 208.0) / 365.25 + 1996.0) : cuerpo_de_persona(F), !bCoche, F, 0, {});
+				const uint64 F = semilla_de_cuerpo(Pool.Num(), bCoche);
+				C->Construir(adelantados().Tomar(bCoche, Pool.Num(), Dia), !bCoche, F, 0, {});
 				if (bCoche) C->AjustarCajaDeChoque();
 				Pool.Add(C);
 			}
@@ -59,6 +127,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta)
 			C->Animar(Delta, Mv.Velocidad, 1);
 			++N;
 		}
+	}
+	// While a town is near and a pool still grows, its next bodies are described ahead.
+	if (!MunicipiosPresentes.IsEmpty())
+	{
+		if (GenteDeMunicipio.Num() < 160) adelantados().Pedir(false, GenteDeMunicipio.Num(), Dia);
+		if (CochesDeMunicipio.Num() < 50) adelantados().Pedir(true, CochesDeMunicipio.Num(), Dia);
 	}
 	for (int32 I = Caminantes; I < GenteDeMunicipio.Num(); ++I)
 		if (GenteDeMunicipio[I]) GenteDeMunicipio[I]->SetActorHiddenInGame(true);

@@ -5,31 +5,37 @@
 
 #include "Geo/splitmix.h"
 #include "Municipios/simulacion_municipal.h"
+#include "Vida/dias_del_curso.h"
 
 #include <cmath>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
 
-void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
-{
-	(void)Delta;
-	if (RedFerroviariaMontada && Dia / 365 > AnoDeLasLineas) ActualizarLineasDelAno(Dia / 365);
-}
-
-void AMulvoPrimeraEscenaGameMode::ActualizarLineasDelAno(int32 Anos)
+void AMulvoPrimeraEscenaGameMode::ActualizarLineaDelAno(LineaDeTransporte& L, int32 Desde, int32 Hasta)
 {
 	// The people at an end in year I: its town's figure that year (today's when the town has no
-	// record of it); an end with no town of the network is the home village.
+	// record of it); an end with no town of the district is the home village.
 	const auto Poblacion = [this](const std::string& Nombre, int32 I) {
 		const Municipio* M = municipio_por_nombre(MunicipiosDeLaRed, Nombre);
+		if (!M)
+			for (const auto& [Clave, K] : MunicipiosDeLaComarca)
+				if (K.Nombre == Nombre) M = &K;
 		if (!M) return double(std::max(20, HabitantesDelPueblo()));
 		const EstadoMunicipio& E = EstadoDe(*M).Estado;
 		return I >= 0 && I < int32(E.PoblacionPorAno.size()) ? double(E.PoblacionPorAno[size_t(I)]) : E.Poblacion;
 	};
+	for (int32 I = Desde; I <= Hasta; ++I) L.Actualizar(Poblacion(L.NombreDeOrigen, I), Poblacion(L.NombreDeDestino, I), I, Semilla, -1.0);
+}
+
+int32 AMulvoPrimeraEscenaGameMode::AnoDeLasLineasDeHoy() const { return std::min(Dia, DiaMaximoDelCurso) / 365; }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarLineasDelAno(int32 Anos)
+{
+	// A day far beyond the course would re-plan every line for millions of years.
+	Anos = std::min(Anos, DiaMaximoDelCurso / 365);
 	for (int32 I = AnoDeLasLineas + 1; I <= Anos; ++I)
-		for (LineaDeTransporte& L : LineasDeTransporte)
-			L.Actualizar(Poblacion(L.NombreDeOrigen, I), Poblacion(L.NombreDeDestino, I), I, Semilla, -1.0);
+		for (LineaDeTransporte& L : LineasDeTransporte) ActualizarLineaDelAno(L, I, I);
 	if (Anos > AnoDeLasLineas)
 	{
 		int32 EnServicio = 0;
@@ -37,12 +43,22 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineasDelAno(int32 Anos)
 		UE_LOG(LogMulvo, Display, "[MulvoLineas] Ano %d: %d lineas, %d en servicio", Anos, int32(LineasDeTransporte.size()), EnServicio);
 	}
 	AnoDeLasLineas = std::max(AnoDeLasLineas, Anos);
+	// The village stop shows its coach's timetable.
+	AMulvoObjetoMundo* Parada = Cast<AMulvoObjetoMundo>(ParadaDelPueblo.Get());
+	if (!Parada) return;
+	for (const LineaDeTransporte& L : LineasDeTransporte)
+		if (L.DelPueblo)
+		{
+			Parada->Texto = FString(horario_en_texto(L)) + " Sube con E cuando el coche este en la parada.";
+			break;
+		}
 }
 
 TArray<FString> AMulvoPrimeraEscenaGameMode::Lineas()
 {
+	MontarLineasDeLaComarca();
 	MontarRedFerroviaria();
-	if (Dia / 365 > AnoDeLasLineas) ActualizarLineasDelAno(Dia / 365);
+	if (AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 	TArray<FString> Salida;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{

@@ -5,6 +5,7 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "RedVial/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
+#include "Vida/MulvoVida.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
@@ -23,10 +24,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTramosCercanos(const FMulvoGlobalCoo
 	if (ObrasDeCalles)
 		for (const ObraDeCalle& O : ObrasDeCalles->Obras)
 			TramosCercanos.push_back(FTramoCercano{double(O.AX + Origen.XMm), double(O.AY + Origen.YMm), double(O.BX + Origen.XMm), double(O.BY + Origen.YMm), 5});
-	// The village places join this list once the game mode keeps them.
+	// The home village's places (mm from the engine origin), as outlines.
+	ContornosDeSitio.clear();
+	if (Vida)
+		for (const SitioDelPueblo& S : Vida->Sitios) ContornosDeSitio.push_back(SitioDelPueblo::Contorno(S, double(Origen.XMm), double(Origen.YMm)));
 	std::stable_sort(TramosCercanos.begin(), TramosCercanos.end(), [](const FTramoCercano& A, const FTramoCercano& B) {
 		return estilo_de_via_en_carta(A.Clase).Prioridad < estilo_de_via_en_carta(B.Clase).Prioridad;
 	});
-	// The HUD rebuilds its minimap layer when this stamp changes (the village places' count joins it with village life).
-	FirmaDeTramosCercanos = int32(TramosCercanos.size()) * 10000;
+	// The HUD rebuilds its minimap layer when this stamp changes.
+	FirmaDeTramosCercanos = int32(TramosCercanos.size()) * 10000 + int32(ContornosDeSitio.size());
 }

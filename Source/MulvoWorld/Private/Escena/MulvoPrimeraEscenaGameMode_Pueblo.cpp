@@ -2,6 +2,7 @@
 // open ground, the waste container and the bus stop (each placed once and kept), the street
 // layout, the places dump, the street clearing, and the village as a municipality with its plan.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoObjetoMundo.h"
@@ -279,6 +280,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	auto Calles = std::make_shared<ObrasDelPueblo>(obras_de_calles_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	ObrasDeCalles = Calles;
+	if (Urbanismo) Urbanismo->Preparar(*Calles, Sitios, Origen);
 	{
 		int32 Dias = 0;
 		for (const ObraDeCalle& O : Calles->Obras) Dias += O.DiasDeObra;

@@ -169,7 +169,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 			else
 			{
 				FRotator Vista = C->GetControlRotation();
-				Vista.Yaw += diferencia_de_angulos(Rumbo, RumboDelTaxi);
+				Vista.Yaw += diferencia_de_angulos(RumboDelTaxi, Rumbo); // from the last heading to this one
 				C->SetControlRotation(Vista);
 			}
 			RumboDelTaxi = Rumbo;

@@ -249,8 +249,7 @@ void AMulvoPrimeraEscenaGameMode::DesplazarCocheDelJugador(AMulvoPlayerControlle
 
 bool AMulvoPrimeraEscenaGameMode::EnCocheDeLinea(AMulvoPlayerController* Controlador) const
 {
-	(void)Controlador;
-	return false;
+	return Controlador && Controlador->bEnCocheDeLinea;
 }
 
 float AMulvoPrimeraEscenaGameMode::MitadDeAlturaDe(const APawn* Peon)

@@ -4,6 +4,7 @@
 // Nearing an origin move, the cells wanted around the player are also built
 // under the next origin, so that the move itself only swaps them in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Actores/MulvoMunicipio.h"
 #include "Consola/MulvoVariables.h"
@@ -483,6 +484,8 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
 	CeldasPorRehacer.erase(K);
 	MarcarCambioDeSuelo(C);
+	// New ground under the village streets: they are draped over it again.
+	if (Urbanismo) Urbanismo->RefrescarSiTocaCelda(int64(C.X) * 1000000, int64(C.Y) * 1000000, 1000000);
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
 	CargarVegetacionYVias(*Malla, Preparada.get(), C);
 	Muestras += int64(Malla->Muestras.size());

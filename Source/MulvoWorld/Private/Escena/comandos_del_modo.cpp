@@ -124,6 +124,11 @@ namespace mulvo::consola
 				for (const FString& L : M->Lineas()) ImprimirEnConsola(L);
 		}
 
+		void CogerLinea(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->CogerLinea(M->ControladorDelJugador(), false);
+		}
+
 		void ExamenDeMaquinista(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ExamenDeMaquinista(Args);
@@ -184,6 +189,7 @@ namespace mulvo::consola
 			{"mulvo.IrAlPeajeDeSalida", "Lleva junto al peaje de salida n (0: el mas cercano) de una autopista de peaje", EFormaDeComando::MundoYArgumentos, &IrAlPeajeDeSalida},
 			{"mulvo.IrAEstacion", "Lleva al anden de la estacion de la linea de tren n (0: la primera); con k, al apeadero k", EFormaDeComando::MundoYArgumentos, &IrAEstacion},
 			{"mulvo.Lineas", nullptr, EFormaDeComando::MundoYArgumentos, &Lineas},
+			{"mulvo.CogerLinea", nullptr, EFormaDeComando::MundoYArgumentos, &CogerLinea},
 			{"mulvo.GaleriaDeTrenes", nullptr, EFormaDeComando::MundoYArgumentos, &GaleriaDeTrenes},
 			{"mulvo.MirarTren", nullptr, EFormaDeComando::MundoYArgumentos, &MirarTren},
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},

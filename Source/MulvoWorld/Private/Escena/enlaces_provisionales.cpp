@@ -7,7 +7,4 @@ namespace mulvo::escena
 		(void)Tramo, (void)X, (void)Y;
 		return 0.0;
 	}
-
-	void encender_materiales_por_hora(double Hora) { (void)Hora; }
-	void encender_luces_por_hora(double Hora) { (void)Hora; }
 }

@@ -131,7 +131,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	D.TiposDeLinea.clear();
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{
-		if (!L.tren_abierto) continue;
+		if (!L.en_servicio) continue;
 		std::vector<PuntoCarta>& Trazo = D.LineasDeTransporte.emplace_back();
 		Trazo.reserve(L.Trazado.size());
 		for (const PuntoPlano& P : L.Trazado) Trazo.push_back(proyectar_en_carta(Vista, P.X, P.Y));

@@ -551,7 +551,6 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		if (!Suelo) continue;
 		CeldasPorReplantar.Remove(Clave);
 		auto Trabajo = std::make_shared<TrabajoLigeroDeCelda>();
-		Trabajo->Malla = *Suelo;
 		Trabajo->Vias = DatosViariosDeCelda(C);
 		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
 		Trabajo->Origen = mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm};
@@ -559,7 +558,11 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		E.Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 		E.Celda = std::move(Suelo);
 		E.RebasesVistos = Rebases;
-		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Resultado = E.Resultado]() { construir_celda_ligera(*Trabajo, *Resultado); });
+		// The ground's samples are copied by the worker: the cell shared with the terrain stays as it is.
+		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado]() {
+			Trabajo->Malla = *Suelo;
+			construir_celda_ligera(*Trabajo, *Resultado);
+		});
 		PlantacionesEnCurso.emplace(Clave, std::move(E));
 	}
 	if (!bEncontrada) CeldasPorReplantar.Empty();

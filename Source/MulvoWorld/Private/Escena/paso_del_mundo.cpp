@@ -8,6 +8,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Render/Screenshot.h"
+#include "Urbanismo/encendido_por_hora.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 		PlanesDeOcioDelDia(false);
 	}
 	AnimarLocal(Delta);
-	mulvo::escena::encender_materiales_por_hora(HoraDelDia);
+	mulvo::escena::encender_rotulos_por_hora(HoraDelDia);
 	mulvo::escena::encender_luces_por_hora(HoraDelDia);
 	InstalarMallaDelPueblo();
 	ActualizarObra();
@@ -54,6 +55,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarGenteDeLosSitios();
 	PasoDeFincas();
 	ActualizarViajes(Delta);
+	PasoDeLaManiobra(Delta);
 	ActualizarTaxi(Delta);
 	ActualizarGenteDelMunicipio(Delta);
 	ActualizarAreasDeServicio(Delta);

@@ -2,6 +2,5 @@
 // game: each keeps its place in the sequence and does nothing until that part is in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
-void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta) { (void)Delta; }
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }

@@ -19,3 +19,10 @@ const mulvo::escena::PerfilDeVelocidad& AMulvoPrimeraEscenaGameMode::PerfilDeMar
 	Nuevo.Entradas = Entradas;
 	return mulvo::escena::perfil_de_marcha(Nuevo.Perfil, Marcha, Distancia, Tiempo, Limite);
 }
+
+bool AMulvoPrimeraEscenaGameMode::PerfilDeMarchaListo(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo, double Limite) const
+{
+	const auto It = PerfilesDeMarcha.find(mulvo::escena::clave_de_perfil_de_marcha(Marcha, Distancia, Tiempo, Limite));
+	const std::array<int64, 5> Entradas = {int64(Marcha.Potencia), int64(Marcha.Masa), int64(Distancia), int64(Limite * 10.0), int64(Tiempo * 7.0)};
+	return It != PerfilesDeMarcha.end() && It->second.Entradas == Entradas;
+}

@@ -4,7 +4,7 @@
 
 #include "Carta/leyenda_de_la_carta.h"
 #include "Celdas/celdas_deseadas.h"
-#include "Ferrocarril/linea_de_transporte.h"
+#include "Ferrocarril/lineas_de_la_comarca.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
@@ -15,21 +15,6 @@ using namespace mulvo::escena;
 namespace
 {
 	constexpr int64 LadoDeZona = 32000000; // mm
-
-	std::string NombreDeLinea(const LineaDeTransporte& L)
-	{
-		const char* Prefijo = L.Tipo == 1 ? "Tren " : L.Tipo == 2 ? "Urbano " : "Linea ";
-		return Prefijo + L.NombreDeOrigen + (L.NombreDeDestino.empty() ? std::string() : " - " + L.NombreDeDestino);
-	}
-
-	// How often the line runs: its services of the day, or those its kind allows before the first year's service.
-	std::string FrecuenciaDeLinea(const LineaDeTransporte& L)
-	{
-		const int32 N = std::max(1, L.servicios > 0 ? L.servicios : parametros_de_linea(L.Tipo).ServiciosMaximos);
-		if (L.Tipo == 1) return std::to_string(N) + (N == 1 ? " tren al dia" : " trenes al dia");
-		if (L.Tipo == 2) return "urbano cada " + std::to_string(std::max(1, 16 * 60 / N)) + " min";
-		return std::to_string(N) + (N == 1 ? " coche al dia" : " coches al dia");
-	}
 }
 
 void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto,
@@ -68,17 +53,22 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	std::vector<ParadaEnLaCarta> Paradas;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{
-		if (!L.tren_abierto) continue;
-		D.NombresDeLinea.push_back(NombreDeLinea(L));
-		D.FrecuenciasDeLinea.push_back(FrecuenciaDeLinea(L));
+		if (!L.en_servicio) continue;
+		D.NombresDeLinea.push_back(rotulo_de_linea(L));
+		D.FrecuenciasDeLinea.push_back(frecuencia_de_linea(L));
 		parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 0.0, L.NombreDeOrigen);
 		for (size_t I = 0; I < L.Paradas.size() && I < L.NombresDeParadas.size(); ++I)
 			parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, L.Paradas[I], L.NombresDeParadas[I]);
-		parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 1.0, L.NombreDeDestino);
+		// A loop ends where it starts: its first terminal is its only one.
+		if (!L.urbana) parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 1.0, L.NombreDeDestino);
 	}
 	for (ParadaEnLaCarta& P : Paradas)
 		if (P.X >= -10 && P.X <= Ancho + 10 && P.Y >= -10 && P.Y <= Alto + 10)
 			D.MarcasDeParada.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
+
+	// The aerodromes under the sheet, out to its corners.
+	const double RadioKm = std::hypot(Vista.MitadAncho, Vista.MitadAlto) / std::max(Vista.PixelesPorMm, 1e-12) * 1e-6;
+	AerodromosDeLaCarta(Vista, Ancho, Alto, int64(std::min(RadioKm, 600.0)), 2);
 
 	// Road numbers on the pieces under the sheet, one per piece at most, only over ground seen.
 	std::vector<RotuloDeVia> Rotulos;

@@ -163,6 +163,7 @@ namespace mulvo::escena::ferrovia
 		const ColorDeLibrea& Primero = F.librea.colores[Invertido ? 1 : 0];
 		const ColorDeLibrea& Segundo = F.librea.colores[Invertido ? 0 : 1];
 		for (size_t K = 0; K < 3; ++K) Ficha.ColoresPropios[K] = Primero[K], Ficha.ColoresPropios[3 + K] = Segundo[K];
+		Ficha.ColoresPropios[6] = 1;
 		RotuloDeTexto R;
 		rotulo_de_texto(R, std::move(Ficha), {X, Lado * (D.semiancho + 2.5f), Altura}, {0.f, Lado, 0.f}, Ancho, 42.f, false);
 		Cuerpo.Rotulos.push_back(std::move(R));

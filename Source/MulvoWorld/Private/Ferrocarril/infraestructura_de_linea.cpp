@@ -10,7 +10,7 @@
 
 namespace mulvo::escena
 {
-	std::string numero_de_tres_cifras(int32_t N)
+	std::string tres_cifras(int32_t N)
 	{
 		std::string S = std::to_string(N);
 		if (S.size() < 3) S.insert(0, 3 - S.size(), '0');
@@ -46,7 +46,7 @@ namespace mulvo::escena::ferrovia
 
 	std::string nombre_de_linea(int32_t Numero, const std::string& Primero, const std::string& Segundo)
 	{
-		return "Linea " + numero_de_tres_cifras(Numero) + " " + Primero + " - " + Segundo;
+		return "Linea " + tres_cifras(Numero) + " " + Primero + " - " + Segundo;
 	}
 
 	std::vector<TramoDeVelocidad> tramos_de_velocidad(const EjeFerroviario& Eje, int32_t Maxima, int32_t Ancho, double MasCorto)
@@ -95,7 +95,7 @@ namespace mulvo::escena::ferrovia
 		return T;
 	}
 
-	std::vector<CartelDeVelocidad> carteles_de_velocidad(const std::vector<TramoDeVelocidad>& T, double L, bool)
+	std::vector<CartelDeVelocidad> carteles_de_velocidad(const std::vector<TramoDeVelocidad>& T, double L, bool Aviso160)
 	{
 		std::vector<CartelDeVelocidad> R;
 		for (const uint8_t Sentido : {uint8_t(1), uint8_t(0)})
@@ -109,13 +109,19 @@ namespace mulvo::escena::ferrovia
 				if (B > A) continue;
 				const double D = std::max(200.0, (double(A) * A - double(B) * B) / 12.96);
 				const double S = Sentido ? Borde - D : Borde + D;
-				if (S > 0.0 && S < L) R.push_back({S, Sentido, 1, B});
+				if (!(S > 0.0 && S < L)) continue;
+				R.push_back({S, Sentido, 1, B});
+				// From above 160 to below it, a further board announces 160 ahead of the warning.
+				if (!Aviso160 || A <= 160 || B >= 160) continue;
+				const double D160 = std::max(200.0, (double(A) * A - 160.0 * 160.0) / 12.96);
+				const double S160 = Sentido ? S - D160 : S + D160;
+				if (S160 > 0.0 && S160 < L) R.push_back({S160, Sentido, 0, 160});
 			}
 		std::stable_sort(R.begin(), R.end(), [](const CartelDeVelocidad& A, const CartelDeVelocidad& B) { return A.S < B.S; });
 		return R;
 	}
 
-	std::vector<PuntoDeLinea> puestos_intermedios(std::vector<double> S, double L)
+	std::vector<PuntoDeLinea> puestos_de_la_linea(std::vector<double> S, double L)
 	{
 		S.push_back(0.0);
 		S.push_back(L);
@@ -123,10 +129,10 @@ namespace mulvo::escena::ferrovia
 		S.erase(std::unique(S.begin(), S.end()), S.end());
 		const auto Pk = [](double X) { return std::to_string(std::lround(X / 1000.0)); };
 		std::vector<PuntoDeLinea> R;
+		std::vector<double> Lazos; // every passing loop listed so far
 		for (size_t I = 0; I + 1 < S.size(); ++I)
 		{
 			const double G = S[I + 1] - S[I];
-			std::vector<double> Lazos;
 			if (G > 60000.0)
 			{
 				const int N = int(std::floor(G / 55000.0));
@@ -210,7 +216,7 @@ namespace mulvo::escena::ferrovia
 			}
 			if (D) I.Puntos.insert(I.Puntos.end(), D->Bifurcaciones.begin(), D->Bifurcaciones.end());
 			if (C == 1)
-				for (const PuntoDeLinea& P : puestos_intermedios(Paradas, L))
+				for (const PuntoDeLinea& P : puestos_de_la_linea(Paradas, L))
 					if (P.S > V) I.Puntos.push_back(P);
 			I.Puntos.push_back({Estacion, L, Linea.NombreDeDestino});
 			std::stable_sort(I.Puntos.begin(), I.Puntos.end(), [](const PuntoDeLinea& X, const PuntoDeLinea& Y) { return X.S < Y.S; });

@@ -9,10 +9,8 @@ namespace mulvo::escena
 {
 	std::string rotulo_de_tren(const FormacionDeTren& F, std::string_view Destino)
 	{
-		const std::string Numero = std::to_string(F.numero);
-		if (F.servicio == 9 || F.servicio == 10) return Numero;
-		if (F.epoca == 0) return std::string(Destino);
-		return Numero + " " + std::string(Destino);
+		// Boards of the first era name the destination alone.
+		return rotulo_de_servicio({F.servicio, F.numero, F.epoca != 0}, Destino);
 	}
 
 	DisposicionDelTren disposicion_del_tren(const FormacionDeTren& F, std::string_view Origen, std::string_view Destino, uint8_t Pantografo)

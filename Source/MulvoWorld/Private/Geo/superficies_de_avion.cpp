@@ -113,20 +113,15 @@ namespace mulvo::escena::geo
 	int32_t MallaGeo::VentanillasLaterales(const aviacion::FormaDeAvion& Forma, double XMorro)
 	{
 		const double L = Forma.LongitudFuselaje, W = Forma.AnchoFuselaje, H = Forma.AltoFuselaje;
-		if (Forma.Ventanillas < 1 || L <= 0) return 0;
 		const double Alto = std::min(0.13 * H, 0.38);
 		const double Largo = std::min(0.75 * Alto, 0.28);
-		const bool bLigera = Forma.CabinaLigera != 0;
-		const double ZC = bLigera ? 0.09 * H : 1.02 - 0.24 * H;
-		const double Primera = bLigera ? 0.3 : 2.5;
+		const double ZC = Forma.CabinaLigera != 0 ? 0.09 * H : 1.02 - 0.24 * H;
 		int32_t Hechas = 0;
-		for (int32_t K = 0; K < Forma.Ventanillas; ++K)
+		for (const double X : aviacion::ventanillas_de_fuselaje(Forma, XMorro))
 		{
-			const double T = (Forma.FraccionDeMorro * L + Primera + K * Forma.PasoDeVentanillas) / L;
-			if (T > 1 - 0.85 * Forma.FraccionDeCola) break;
+			const double T = (XMorro - X) / L;
 			// Just outside the skin: 0.985 of the half-width plus 1.2 cm.
 			const float R = float(49.25 * aviacion::perfil_de_fuselaje(Forma, T) * W + 1.2);
-			const double X = XMorro - T * L;
 			const float X0 = float((X + Largo / 2) * 100), X1 = float((X - Largo / 2) * 100);
 			const float Z0 = float((ZC - Alto / 2) * 100), Z1 = float((ZC + Alto / 2) * 100);
 			for (const float S : {-1.f, 1.f})

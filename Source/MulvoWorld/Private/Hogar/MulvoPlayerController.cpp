@@ -1,4 +1,5 @@
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/fichero_de_partida.h"
 
 #include "Explorador/MulvoExplorador.h"
 #include "Explorador/reglas_del_explorador.h"
@@ -40,6 +41,10 @@ void AMulvoPlayerController::BeginPlay()
 
 void AMulvoPlayerController::EndPlay(EEndPlayReason Motivo)
 {
+	// What this game saved is on disk before anything else reads or writes there; a failure
+	// not told by now was logged and ends with the game.
+	mulvo::escena::esperar_partida_de_fondo();
+	mulvo::escena::resultado_de_partida_de_fondo();
 	if (TickerDeEntrada.IsValid()) FTSTicker::GetCoreTicker().RemoveTicker(TickerDeEntrada);
 	TickerDeEntrada = {};
 	if (EntradaDeControles && FSlateApplication::IsInitialized()) FSlateApplication::Get().UnregisterInputPreProcessor(EntradaDeControles);
@@ -153,6 +158,9 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	const double D = std::max(0.0, double(DeltaTime));
 	NivelVerTodo = VerTodoElHud ? std::min(1.0, NivelVerTodo + 4.0 * D) : std::max(0.0, NivelVerTodo - 2.0 * D);
 	Avisos.Actualizar(TiempoDelMundo());
+	// A save written in the background: on disk now, or told as any failed save is.
+	if (const int32 Fondo = mulvo::escena::resultado_de_partida_de_fondo(); Fondo > 0) bHayPartidaLocal = true;
+	else if (Fondo < 0) Avisar(mulvo::escena::AvisoDePartidaSinGuardar);
 	if (MenuAbierto) return;
 	++PasosDelTick;
 	if (HayCurso() && !bCapturaPendiente)

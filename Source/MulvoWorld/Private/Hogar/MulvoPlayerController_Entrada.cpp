@@ -36,7 +36,7 @@ void AMulvoPlayerController::AlternarFinca()
 	if (bCatastroAbierto) bCatastroAbierto = false;
 	else AbrirFinca();
 }
-void AMulvoPlayerController::BorrarRutaDeLaCarta() { Anotar("BorrarRutaDeLaCarta"); }
+void AMulvoPlayerController::BorrarRutaDeLaCarta() { BorrarRutaDelMapa(); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
 void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
 void AMulvoPlayerController::MoverBolo(double A, double B) { MoverEnLaPista(A, B); }
@@ -121,8 +121,12 @@ void AMulvoPlayerController::ConfirmarEnMenu()
 {
 	if (!MenuAbierto)
 	{
-		// On the map sheet accept marks or drops a route point once the route lands; a list shown takes nothing.
-		if (CartaAbierta) return;
+		// On the map sheet accept marks or drops a route point at the centre; a list shown takes nothing.
+		if (CartaAbierta)
+		{
+			if (!ListaAbierta && PestanaDeCarta == 0) AlternarParadaDeRuta(CentroDeLaCarta[0], CentroDeLaCarta[1]);
+			return;
+		}
 		if (bDialogoAbierto) bDialogoAbierto = false;
 		return;
 	}
@@ -167,6 +171,7 @@ void AMulvoPlayerController::ConfirmarEnMenu()
 void AMulvoPlayerController::PulsarNumero(int32 Digito)
 {
 	if (MenuAbierto) return PulsarNumeroEnMenu(Digito);
+	if (CartaAbierta) return AlternarCapaDeLaCarta(Digito - 1);
 	if (bInternetAbierto && !CartaAbierta) return LlamarPorTelefono(Digito);
 	// The flat sales come after the map's layers and the telephone.
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
@@ -210,8 +215,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 void AMulvoPlayerController::SiguientePagina()
 {
 	if (MenuAbierto) return;
-	// The map's tabs and the telephone's pages turn once they land.
-	if (CartaAbierta) return;
+	if (CartaAbierta) return AlternarPestanaDeCarta();
 	if (bEmpresaAbierta) return CambiarPestanaDeEmpresa(+1);
 	if (bInternetAbierto)
 	{
@@ -238,6 +242,13 @@ double AMulvoPlayerController::MetrosPorPixel(int32 Zoom)
 void AMulvoPlayerController::RuedaDelRaton(int32 Pasos)
 {
 	if (ListaAbierta) return DesplazarLista(Pasos);
+	// The messages tab scrolls its history, newest first.
+	if (CartaAbierta && PestanaDeCarta == 1)
+	{
+		const int64 Ultima = std::max<int64>(int64(Avisos.Historial.size()) - 1, 0);
+		DesplazamientoDeMensajes = int32(std::clamp<int64>(int64(DesplazamientoDeMensajes) + Pasos, 0, Ultima));
+		return;
+	}
 	ZoomDeLaCarta = int32(std::clamp<int64>(int64(ZoomDeLaCarta) + Pasos, 0, 9));
 }
 

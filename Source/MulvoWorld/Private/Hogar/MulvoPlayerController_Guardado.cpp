@@ -95,8 +95,8 @@ FString AMulvoPlayerController::TextoDePartida()
 			Retirados += std::to_string(Id) + ':' + std::to_string(D);
 		}
 	IFileManager::Get().MakeDirectory((FPaths::ProjectSavedDir() + "SaveGames").Utf8().c_str(), true);
-	// The place text of the game mode is not kept yet; the key stays, empty.
-	const std::string Lugar = limpiar_nombre("");
+	// The place text the game mode keeps (empty on the street or in the fields).
+	const std::string Lugar = limpiar_nombre(GM ? GM->TextoDelLugar.Utf8() : std::string());
 	const FechaCivil Fecha = GM && Curso() ? FechaDeJuego() : FechaCivil{1, 1, 1996};
 	const mulvo::escena::Curso* C = GM ? Curso() : nullptr;
 	const int32 Objetivos = C ? int32(C->Guia.size()) : 0;
@@ -246,6 +246,12 @@ bool AMulvoPlayerController::EscribirPartidaLocal(const std::string& Texto, bool
 			Avisar(AvisoDePartidaRetenida);
 		}
 		return false;
+	}
+	if (FGuardadoDeFondo::Pedido())
+	{
+		// Told on a later frame, by AtenderGuardadoDeFondo.
+		escribir_fichero_de_partida_de_fondo(ruta_de_partida_local(), Texto, bConBOM);
+		return true;
 	}
 	if (!escribir_fichero_de_partida(ruta_de_partida_local(), Texto, bConBOM)) return false;
 	bHayPartidaLocal = true;

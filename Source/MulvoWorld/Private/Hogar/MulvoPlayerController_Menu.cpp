@@ -216,8 +216,13 @@ void AMulvoPlayerController::Boton(const FString& Id)
 			if (bEmpresaAbierta) AbrirPanelDeEmpresa(B.N);
 			return;
 		}
-		// The map legend and the map click act once their panels land.
-		if (Numerado("leyenda") || Es("mapa")) return;
+		// A legend row flips on the open sheet; a click on the map comes with its cursor (PulsarEnCarta).
+		if (Numerado("leyenda"))
+		{
+			if (CartaAbierta) MapaLeyenda(B.N);
+			return;
+		}
+		if (Es("mapa")) return;
 		if (Numerado("agenda"))
 		{
 			if (bInternetAbierto) LlamarPorTelefono(B.N);
@@ -277,7 +282,8 @@ void AMulvoPlayerController::NavegarMenu(int32 Direccion)
 {
 	if (!MenuAbierto)
 	{
-		if (!CartaAbierta) PulsarNumero(Direccion + 1);
+		if (CartaAbierta) NavegarCarta(Direccion);
+		else PulsarNumero(Direccion + 1);
 		return;
 	}
 	if (PeticionDeNombre != 0 || bCapturaPendiente || ConfirmacionPendiente != 0 || EsperandoTecla()) return;

@@ -83,6 +83,12 @@ void AMulvoPlayerController::PulsarUsar()
 	if (bAccionEnCurso) return;
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	const AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
+	// Riding a line vehicle the key only gets off at a stop.
+	if (bEnCocheDeLinea)
+	{
+		if (G) G->CogerLinea(this, false);
+		return;
+	}
 	// Inside premises the exit, the counter and the lanes come first.
 	if (G && G->EnElLocal && G->UsarLocal(this)) return;
 	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Vecino && Foco.Vecino >= 0) return HablarConVecino(Foco.Vecino);
@@ -94,6 +100,8 @@ void AMulvoPlayerController::PulsarUsar()
 	if (G && (G->VentanillaDelAyuntamiento(this) || (!G->EnElLocal && G->UsarLocal(this)))) return;
 	// The agency coach at its stop on the departure morning (a coach gone is told here too).
 	if (G && Actividades.viaje.actividad != 0 && SalirDeViaje(false)) return;
+	// A line coach or train at its stop (or getting off the one ridden).
+	if (G && G->CogerLinea(this, false)) return;
 	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlCoche(false);
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
 	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono))

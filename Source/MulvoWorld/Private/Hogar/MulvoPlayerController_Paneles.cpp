@@ -71,9 +71,10 @@ void AMulvoPlayerController::LineasDeViaje(TArray<FString>& Lineas) const
 void AMulvoPlayerController::NavegarCarta(int32 Direccion)
 {
 	const int32 Paso = Direccion == 0 ? -1 : Direccion == 2 ? 1 : 0;
-	if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, 8);
-	if (Direccion == 1) Anotar(FString::Printf("MapaLeyenda(%d)", FilaDeLeyenda));
-	if (Direccion == 3 && PestanaDeCarta == 0) PonerParadaEnCursor();
+	if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, int32(FilasDeLeyenda().size()));
+	if (Direccion == 1) MapaLeyenda(-1);
+	// The stop goes where the sheet's cross stands, its centre.
+	if (Direccion == 3 && PestanaDeCarta == 0) AnadirParada(CentroDeLaCarta[0], CentroDeLaCarta[1]);
 }
 
 void AMulvoPlayerController::AlternarParadaDeRuta(double X, double Y)
@@ -103,15 +104,7 @@ void AMulvoPlayerController::AlternarParadaEnCursor()
 
 void AMulvoPlayerController::PonerParadaEnCursor()
 {
-	if (PuntosDeRuta.size() >= 8)
-	{
-		Avisar("La ruta ya tiene ocho paradas: quita alguna para poner otra");
-		return;
-	}
-	const PuntoDeRuta P{CursorDeCartaX, CursorDeCartaY};
-	if (PuntosDeRuta.empty()) PuntosDeRuta.push_back(P);
-	else PuntosDeRuta.insert(PuntosDeRuta.end() - 1, P);
-	RutaSucia = true;
+	AnadirParada(CursorDeCartaX, CursorDeCartaY);
 }
 
 bool AMulvoPlayerController::TeclaDeHerramientas(int32 Numero)

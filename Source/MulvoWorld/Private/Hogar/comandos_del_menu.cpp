@@ -172,7 +172,10 @@ namespace mulvo::consola
 		// mulvo.CartaPestana 0|1: the sheet's map or messages tab.
 		void CartaPestana(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->PestanaDeCarta = std::clamp(ArgEntero(Args, 0, 0), 0, 1);
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			PC->PestanaDeCarta = ArgEntero(Args, 0, 0) > 0 ? 1 : 0;
+			PC->DesplazamientoDeMensajes = 0;
 		}
 
 		const FFilaDeComando GMenu[] = {

@@ -1,5 +1,6 @@
 // The towns the player has been to, as the towns pass reports them.
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/fichero_de_partida.h"
 #include "Terreno/poblamiento.h"
 
 bool AMulvoPlayerController::MunicipioVisitado(int64 ZonaX, int64 ZonaY) const
@@ -15,6 +16,8 @@ void AMulvoPlayerController::LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Di
 	MunicipiosVisitados.Add(FMunicipioVisitado{ZonaX, ZonaY, Dia, 1});
 	MarcarExplorado(ZonaX, ZonaY);
 	if (Descripcion.Num() > 0) Avisar(FString("Llegas a ") + Descripcion[0]);
+	// Arriving happens while driving: the file's write and sync go to a worker.
+	const mulvo::escena::FGuardadoDeFondo Fondo;
 	GuardarPartidaLocal();
 }
 

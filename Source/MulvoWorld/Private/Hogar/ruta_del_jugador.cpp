@@ -43,3 +43,20 @@ namespace mulvo::escena
 		return R;
 	}
 }
+
+namespace mulvo::escena
+{
+	std::vector<PuntoDeRuta> trazar_ruta_por_paradas(double X, double Y, const std::vector<PuntoDeRuta>& Paradas, const TramoDeCamino& Tramo)
+	{
+		std::vector<PuntoDeRuta> R{{X, Y}};
+		PuntoDeRuta Previo{X, Y};
+		for (const PuntoDeRuta& P : Paradas)
+		{
+			const std::vector<PuntoDeRuta> Pieza = Tramo ? Tramo(Previo, P) : std::vector<PuntoDeRuta>{};
+			if (Pieza.size() < 2) R.push_back(P);
+			else R.insert(R.end(), Pieza.begin() + 1, Pieza.end());
+			Previo = P;
+		}
+		return R;
+	}
+}

@@ -36,6 +36,13 @@ namespace mulvo::escena
 		return Ano >= 2005 ? 3 : 0;
 	}
 
+	std::string rotulo_de_servicio(const FichaDeServicio& S, std::string_view Nombre)
+	{
+		const std::string Numero = std::to_string(S.numero);
+		if (S.servicio == 9 || S.servicio == 10) return Numero;
+		return S.con_numero ? Numero + " " + std::string(Nombre) : std::string(Nombre);
+	}
+
 	void topes_y_enganche(MallaGeo& M, float X, float s)
 	{
 		const ColorLineal Oscuro{0.016988052f, 0.016988052f, 0.018912982f, 1.f}, Plato{0.31118053f, 0.31118053f, 0.29321617f, 1.f};

@@ -103,4 +103,19 @@ namespace mulvo::escena::aviacion
 		}
 		return 1;
 	}
+
+	std::vector<double> ventanillas_de_fuselaje(const FormaDeAvion& Forma, double X0)
+	{
+		std::vector<double> X;
+		const double L = Forma.LongitudFuselaje;
+		if (Forma.Ventanillas < 1 || L <= 0) return X;
+		const double Primera = Forma.CabinaLigera != 0 ? 0.3 : 2.5;
+		for (int32_t K = 0; K < Forma.Ventanillas; ++K)
+		{
+			const double A = Forma.FraccionDeMorro * L + Primera + K * Forma.PasoDeVentanillas;
+			if (A / L > 1 - 0.85 * Forma.FraccionDeCola) break;
+			X.push_back(X0 - A);
+		}
+		return X;
+	}
 }

@@ -33,7 +33,19 @@ AMulvoUrbanismo::AMulvoUrbanismo()
 	{
 		*Miembro = CreateDefaultSubobject<UProceduralMeshComponent>(Nombre);
 		(*Miembro)->SetupAttachment(Raiz);
+		(*Miembro)->bUseAsyncCooking = true;
+		(*Miembro)->bAffectDistanceFieldLighting = false;
 	}
+	PrimaryActorTick.bCanEverTick = true;
+	for (UProceduralMeshComponent* C : {Calzada, Aceras, Vallas})
+	{
+		C->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+		C->SetCollisionObjectType(ECollisionChannel::WorldStatic);
+		C->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+	}
+	for (UProceduralMeshComponent* C : {Mobiliario, Obra, Apisonadora, Senalizacion})
+		C->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	Calzada->SetCastShadow(false);
 }
 
 AMulvoUrbanismo::~AMulvoUrbanismo() = default;
@@ -46,7 +58,20 @@ void AMulvoUrbanismo::LiberarMallas()
 		if (R) R->DestroyComponent(false);
 	Reales.Reset();
 	InstanciasReales.clear();
-	bInstanciasReales = false;
+	bInstanciasReales = bBarandillasReales = false;
+	MallaDeCalle = mulvo::escena::geo::MallaGeo{};
+}
+
+void AMulvoUrbanismo::QuitarLoConstruido()
+{
+	for (UProceduralMeshComponent* C : {Calzada, Aceras, Mobiliario, Obra, Senalizacion, Vallas})
+		if (C) C->ClearAllMeshSections();
+	for (UHierarchicalInstancedStaticMeshComponent* R : Reales)
+		if (R) R->DestroyComponent(false);
+	Reales.Reset();
+	LentesDeSemaforo.Reset();
+	InstanciasReales.clear();
+	bInstanciasReales = bBarandillasReales = false;
 	MallaDeCalle = mulvo::escena::geo::MallaGeo{};
 }
 
@@ -67,6 +92,7 @@ void AMulvoUrbanismo::BarandillasEnRecorrido(const std::vector<FVector>& Recorri
 	UStaticMesh* Malla = MallaDeMobiliario(Barandilla);
 	if (!Malla || Recorrido.size() < 2) return;
 	bInstanciasReales = true;
+	bBarandillasReales = true;
 	TArray<FTransform>& Lista = InstanciasReales[Malla];
 	double Falta = 95.0; // to the next piece
 	for (size_t I = 0; I + 1 < Recorrido.size(); ++I)

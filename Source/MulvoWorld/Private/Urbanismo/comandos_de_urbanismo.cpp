@@ -2,6 +2,8 @@
 
 #include "Consola/argumentos.h"
 #include "Urbanismo/medida_de_rendimiento.h"
+#include "Urbanismo/montar_rotulos.h"
+#include "Render/ProceduralMeshComponent.h"
 #include "Framework/GameFramework.h"
 
 #include <algorithm>
@@ -50,8 +52,48 @@ namespace mulvo::consola
 			PC->SetControlRotation(RotadorDesdeDireccion(Objetivo - Camara));
 		}
 
+		void MirarRotulo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			APlayerController* PC = Mundo ? Mundo->GetFirstPlayerController() : nullptr;
+			ACharacter* Peon = PC ? Cast<ACharacter>(static_cast<UObject*>(PC->GetPawn())) : nullptr;
+			if (!Peon) return;
+			std::vector<const RotuloRegistrado*> Lista;
+			for (const auto& [Componente, Entrada] : registro_de_rotulos())
+			{
+				const UProceduralMeshComponent* C = Componente.Get();
+				if (!C || C->GetWorld() != Mundo) continue;
+				for (const RotuloRegistrado& R : Entrada.Rotulos) Lista.push_back(&R);
+			}
+			if (Lista.empty()) return;
+			const FVector Desde = Peon->GetRootComponent() ? Peon->GetActorLocation() : FVector(0, 0, 0);
+			std::stable_sort(Lista.begin(), Lista.end(), [&](const RotuloRegistrado* A, const RotuloRegistrado* B) {
+				return FVector::DistSquared(A->Posicion, Desde) < FVector::DistSquared(B->Posicion, Desde);
+			});
+			const RotuloRegistrado* R = Lista[0];
+			if (HayArgumento(Args, 0) && FCString::IsNumeric(*Args[0]))
+				R = Lista[size_t(std::clamp(ArgEntero(Args, 0, 0), 0, int32(Lista.size()) - 1))];
+			else if (HayArgumento(Args, 0))
+			{
+				const FString Prefijo = Args[0] + " ";
+				const int32 N = ArgEntero(Args, 3, 0);
+				int32 Vistos = 0;
+				for (const RotuloRegistrado* Q : Lista)
+				{
+					if (!Q->Etiqueta.StartsWith(Prefijo, ESearchCase::IgnoreCase)) continue;
+					R = Q;
+					if (Vistos++ == N) break;
+				}
+			}
+			const double Distancia = ArgReal(Args, 1, 700.0), Altura = ArgReal(Args, 2, 0.0);
+			const FVector Sitio(R->Posicion.X + Distancia * R->Direccion.X, R->Posicion.Y + Distancia * R->Direccion.Y,
+			                    R->Posicion.Z + Altura - 60.0);
+			Peon->TeleportTo(Sitio, Peon->GetActorRotation());
+			PC->SetControlRotation(RotadorDesdeDireccion(FVector(-Distancia * R->Direccion.X, -Distancia * R->Direccion.Y, -(Altura + 10.0))));
+		}
+
 		const FFilaDeComando GComandosDeUrbanismo[] = {
 			{"mulvo.MirarPieza", nullptr, EFormaDeComando::MundoYArgumentos, &MirarPieza},
+			{"mulvo.MirarRotulo", nullptr, EFormaDeComando::MundoYArgumentos, &MirarRotulo},
 			{"mulvo.Rendimiento", nullptr, EFormaDeComando::MundoYArgumentos, &Rendimiento},
 		};
 	}

@@ -24,22 +24,6 @@ namespace mulvo::escena
 			return Contornos[Forma];
 		}
 
-		// The smallest signed distance to the lines of the edges, positive inside (counter-clockwise outline).
-		double distancia_al_borde(const std::vector<PuntoDeCartel>& C, double U, double V)
-		{
-			double D = std::numeric_limits<double>::infinity();
-			for (size_t I = 0; I < C.size(); ++I)
-			{
-				const PuntoDeCartel& A = C[I];
-				const PuntoDeCartel& B = C[(I + 1) % C.size()];
-				const double Dx = B.X - A.X, Dy = B.Y - A.Y;
-				const double L = std::sqrt(Dx * Dx + Dy * Dy);
-				if (L <= 0) continue;
-				D = std::min(D, (Dx * (V - A.Y) - Dy * (U - A.X)) / L);
-			}
-			return D;
-		}
-
 		double distancia_a_segmento(double U, double V, double Ax, double Ay, double Bx, double By)
 		{
 			const double Dx = Bx - Ax, Dy = By - Ay;
@@ -51,7 +35,7 @@ namespace mulvo::escena
 		bool en_triangulo(double U, double V)
 		{
 			const std::vector<PuntoDeCartel> T = {{0.14, 0.17}, {0.86, 0.17}, {0.5, 0.84}};
-			return distancia_al_borde(T, U, V) >= 0;
+			return distancia_al_contorno(T, U, V) >= 0;
 		}
 
 		bool letra_de_stop(double U, double V)
@@ -71,10 +55,25 @@ namespace mulvo::escena
 		}
 	}
 
+	double distancia_al_contorno(const std::vector<PuntoDeCartel>& C, double U, double V)
+	{
+		double D = std::numeric_limits<double>::infinity();
+		for (size_t I = 0; I < C.size(); ++I)
+		{
+			const PuntoDeCartel& A = C[I];
+			const PuntoDeCartel& B = C[(I + 1) % C.size()];
+			const double Dx = B.X - A.X, Dy = B.Y - A.Y;
+			const double L = std::sqrt(Dx * Dx + Dy * Dy);
+			if (L <= 0) continue;
+			D = std::min(D, (Dx * (V - A.Y) - Dy * (U - A.X)) / L);
+		}
+		return D;
+	}
+
 	ColorDeSenal color_de_senal_de_cruce(uint8_t Forma, double U, double V)
 	{
 		if (Forma > 4) return Blanco;
-		const double C = distancia_al_borde(contorno(Forma), U, V);
+		const double C = distancia_al_contorno(contorno(Forma), U, V);
 		switch (Forma)
 		{
 		case 0:

@@ -4,7 +4,15 @@
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "RedVial/red_de_celda.h"
+#include "Objects/Activos.h"
+#include "Platform/EtapasDelFotograma.h"
+#include "Render/Texture.h"
+#include "Urbanismo/caras_de_senal_vial.h"
+#include "Urbanismo/forma_de_cartel.h"
+#include "Urbanismo/materiales_de_rotulo.h"
 #include "Urbanismo/materiales_de_superficie.h"
+#include "Urbanismo/modelos_de_senal_vial.h"
+#include "Urbanismo/texturas_procedurales.h"
 #include "Urbanismo/pintar_area.h"
 #include "Urbanismo/vistas_de_piezas.h"
 
@@ -23,8 +31,8 @@ namespace mulvo::escena
 			bool bColision;
 		};
 
-		// Batch by batch. The atlas face (1), the water (8) and the lit strips (13) take a smooth
-		// surface until their own materials are in.
+		// Batch by batch. The atlas face (1), the water (8) and the lit strips (13) have materials
+		// of their own (material_especial); the smooth surface here is their fallback.
 		const MaterialDeLote GMateriales[NumeroDeLotes] = {
 			{0, 15, {1, 1, 1, 1}, 0.45f, 0.6f, 1, true},
 			{1, 13, {1, 1, 1, 1}, 0.6f, 0, 1, false},
@@ -43,6 +51,52 @@ namespace mulvo::escena
 		};
 	}
 
+	namespace
+	{
+		// The cell's sign atlas painted, in the engine's byte order.
+		TArray<uint8> atlas_en_bgra(const Atlas& A, int32_t& Lado)
+		{
+			Lado = lado_de_atlas(A);
+			std::vector<uint8_t> Rgba = pintar_atlas_de_senales(A);
+			for (size_t I = 0; I + 3 < Rgba.size(); I += 4) std::swap(Rgba[I], Rgba[I + 2]);
+			TArray<uint8> Bgra;
+			static_cast<std::vector<uint8>&>(Bgra) = std::move(Rgba);
+			return Bgra;
+		}
+
+		// The sign faces on the painted atlas (taken over); the water; the lit strips, lit by the hour.
+		UMaterialInterface* material_especial(size_t Lote, UObject* Outer, TArray<uint8>* Bgra, int32_t Lado)
+		{
+			if (Lote == 1)
+			{
+				if (!Bgra || Lado <= 0) return nullptr;
+				UTexture2D* Textura = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, NAME_None, std::move(*Bgra));
+				if (!Textura) return nullptr;
+				Textura->SRGB = true;
+				Textura->Filter = TF_Trilinear;
+				Textura->AddressX = Textura->AddressY = TA_Clamp;
+				Textura->UpdateResource();
+				if (Outer) Textura->AdoptarPor(Outer);
+				return material_de_atlas_de_senales(Outer, Textura);
+			}
+			if (Lote == 8)
+				if (UMaterialInterface* Agua = CargarActivo<UMaterialInterface>("/Game/Real/M_Agua.M_Agua"))
+					return UMaterialInstanceDynamic::Create(Agua, Outer);
+			if (Lote == 13) return material_de_rotulo_luminoso(Outer);
+			const MaterialDeLote& M = GMateriales[Lote];
+			return crear_material_de_superficie(uint8(M.Superficie), Outer, M.Tinte, M.Rugosidad, M.Metalico, M.Repeticion);
+		}
+
+		// Side and block places of the atlas, worked out again only when it gained faces.
+		void colocar_atlas(LotesDeCelda& L)
+		{
+			if (L.EntradasColocadas == L.AtlasDeSenales.Entradas.size() && L.LadoDelAtlas > 0) return;
+			L.LadoDelAtlas = lado_de_atlas(L.AtlasDeSenales);
+			L.SitiosDelAtlas = L.AtlasDeSenales.ColocarEnFilas(L.LadoDelAtlas);
+			L.EntradasColocadas = L.AtlasDeSenales.Entradas.size();
+		}
+	}
+
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera) { return Lote < NumeroDeLotes ? Primera + GMateriales[Lote].Seccion : -1; }
 
 	void preparar_secciones_de_lotes(LotesDeCelda& Lotes, SeccionesDeLotes& Salida)
@@ -55,6 +109,9 @@ namespace mulvo::escena
 			Lote.CalcularTangentes();
 			Salida.Hechas[L] = SeccionDesdeMallaGeo(Salida.Secciones[L], Lote, 1.f, GMateriales[L].bColision);
 		}
+		Salida.Atlas.Reset();
+		Salida.LadoDelAtlas = 0;
+		if (!Lotes.Lotes[1].Indices.empty()) Salida.Atlas = atlas_en_bgra(Lotes.AtlasDeSenales, Salida.LadoDelAtlas);
 	}
 
 	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer, SeccionesDeLotes* Hechas)
@@ -85,26 +142,51 @@ namespace mulvo::escena
 				Componente->SetMeshSectionVisible(Seccion, false);
 				continue;
 			}
-			Componente->SetMaterial(Seccion, crear_material_de_superficie(uint8(M.Superficie), Outer, M.Tinte, M.Rugosidad, M.Metalico,
-			                                                               M.Repeticion));
+			if (L == 1 && (!Hechas || Hechas->Atlas.IsEmpty()))
+			{
+				// Made here when the cell arrives without its sections made ahead.
+				int32_t Lado = 0;
+				TArray<uint8> Bgra = atlas_en_bgra(Lotes.AtlasDeSenales, Lado);
+				Componente->SetMaterial(Seccion, material_especial(L, Outer, &Bgra, Lado));
+				continue;
+			}
+			MULVO_ETAPA("vias.materiales");
+			Componente->SetMaterial(Seccion, material_especial(L, Outer, Hechas ? &Hechas->Atlas : nullptr, Hechas ? Hechas->LadoDelAtlas : 0));
 		}
 	}
 
 	bool colocar_senal(LotesDeCelda& Lotes, const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados,
 	                   float Banderola, float Portico, uint8_t SinPoste)
 	{
-		(void)Grande, (void)Posicion, (void)Grados, (void)Banderola, (void)Portico, (void)SinPoste;
-		if (Lotes.AtlasDeSenales.Anadir(Senal) < 0) return false;
+		const int32_t I = Lotes.AtlasDeSenales.Anadir(Senal);
+		if (I < 0) return false;
+		colocar_atlas(Lotes);
+		if (size_t(I) >= Lotes.SitiosDelAtlas.size()) return false;
+		const uint64_t Sitio = Lotes.SitiosDelAtlas[size_t(I)];
+		const float K = float(CeldaDeAtlas) / float(Lotes.LadoDelAtlas), M = 1.5f / float(Lotes.LadoDelAtlas);
+		const float Cx = float(x_de_atlas(Sitio)), Cy = float(y_de_atlas(Sitio));
+		const RectanguloDeAtlas R = {K * Cx + M, K * Cy + M, K * (Cx + float(Lotes.AtlasDeSenales.Columnas[size_t(I)])) - M,
+		                             K * (Cy + float(Lotes.AtlasDeSenales.Filas[size_t(I)])) - M};
+		const std::array<geo::MallaGeo, 2> Modelo =
+			modelo_de_senal_vial(Senal.Tipo, forma_de_cartel(Senal, Grande != 0), R, Banderola, Portico, SinPoste);
+		Lotes.Lotes[0].AnadirGirada(Modelo[0], Posicion, Grados);
+		Lotes.Lotes[1].AnadirGirada(Modelo[1], Posicion, Grados);
 		++Lotes.Senales;
 		return true;
 	}
 
 	void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados)
 	{
-		(void)Lotes;
+		Lotes.Lotes[2].AnadirGirada(modelo_de_hito(), Posicion, Grados);
 		const double R = Grados * 0.017453292519943295;
 		registrar_pieza(0, Posicion, {std::cos(R), std::sin(R), 0});
+		++Lotes.Hitos;
 	}
 
-	void pintar_area(LotesDeCelda& Lotes, const std::vector<geo::Vector3d>& Poligono) { pintar_area(Lotes.Lotes[4], Poligono); }
+	void pintar_area(LotesDeCelda& Lotes, const std::vector<geo::Vector3d>& Poligono)
+	{
+		if (Poligono.size() < 3) return;
+		pintar_area(Lotes.Lotes[4], Poligono);
+		++Lotes.Poligonos;
+	}
 }

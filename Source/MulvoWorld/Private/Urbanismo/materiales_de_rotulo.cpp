@@ -71,6 +71,18 @@ namespace mulvo::escena
 		return crear_material_de_superficie(13, Outer, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.5f, 0.f, 1.f);
 	}
 
+	UMaterialInstanceDynamic* material_de_atlas_de_senales(UObject* Outer, UTexture2D* Atlas)
+	{
+		if (UMaterialInstanceDynamic* M = sobre_el_muro(Outer, 0.05f, 0.55f))
+		{
+			M->SetTextureParameterValue(FName("AlbedoReal"), Atlas);
+			return M;
+		}
+		UMaterialInstanceDynamic* M = crear_material_de_superficie(13, Outer, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.5f, 0.f, 1.f);
+		if (M) M->SetTextureParameterValue(FName("Albedo"), Atlas);
+		return M;
+	}
+
 	std::vector<TWeakObjectPtr<UMaterialInstanceDynamic>>& materiales_luminosos()
 	{
 		static std::vector<TWeakObjectPtr<UMaterialInstanceDynamic>> Lista;

@@ -1,15 +1,30 @@
 #include "Urbanismo/montar_rotulos.h"
 
 #include "Consola/MulvoVariables.h"
-#include "Geo/rotulos.h"
-
+#include "Geo/seccion_de_malla_geo.h"
+#include "Objects/Activos.h"
+#include "Platform/Tasks.h"
+#include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Render/Texture.h"
+#include "Urbanismo/caras_de_rotulo.h"
+#include "Urbanismo/estilos_de_rotulo.h"
+#include "Urbanismo/materiales_de_rotulo.h"
+#include "Urbanismo/texturas_procedurales.h"
+#include "Urbanismo/texturas_y_perfiles.h"
 
 namespace mulvo::escena
 {
 	namespace
 	{
 		constexpr size_t MontajesGuardados = 64;
+
+		void anotar(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos)
+		{
+			std::vector<MontajeDeRotulos>& Montajes = montajes_de_rotulos();
+			if (Montajes.size() >= MontajesGuardados) Montajes.erase(Montajes.begin());
+			Montajes.push_back(MontajeDeRotulos{TWeakObjectPtr<UProceduralMeshComponent>(Componente), Componente == nullptr, Rotulos});
+		}
 	}
 
 	bool rotulos_activados() { return mulvo::consola::CVarRotulos.GetValueOnGameThread() != 0; }
@@ -20,14 +35,108 @@ namespace mulvo::escena
 		return Montajes;
 	}
 
+	RegistroDeRotulos& registro_de_rotulos()
+	{
+		static RegistroDeRotulos Registro;
+		return Registro;
+	}
+
+	const char* palabra_de_rotulo(uint8_t Clase)
+	{
+		static const char* const Palabras[7] = {"comercio", "banderola", "placa", "numero", "institucion", "empresa", "anuncio"};
+		return Clase < 7 ? Palabras[Clase] : "?";
+	}
+
 	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos)
 	{
-		std::vector<MontajeDeRotulos>& Montajes = montajes_de_rotulos();
-		if (Montajes.size() >= MontajesGuardados) Montajes.erase(Montajes.begin());
-		Montajes.push_back(MontajeDeRotulos{TWeakObjectPtr<UProceduralMeshComponent>(Componente), Componente == nullptr, Rotulos});
+		anotar(Componente, Rotulos);
 		if (!Componente) return 0;
 		// Whatever the component showed belongs to an earlier build.
 		Componente->ClearAllMeshSections();
-		return 0;
+		RegistroDeRotulos& Registro = registro_de_rotulos();
+		for (auto It = Registro.begin(); It != Registro.end();) It = It->first.IsValid() ? std::next(It) : Registro.erase(It);
+		RotulosDeComponente& Entrada = Registro[TWeakObjectPtr<UProceduralMeshComponent>(Componente)];
+		++Entrada.Generacion;
+		Entrada.Rotulos.clear();
+		if (Rotulos.empty() || !rotulos_activados()) return 0;
+
+		auto Trabajo = std::make_shared<TrabajoDeRotulos>();
+		AtlasDeRotulos& Atlas = Trabajo->Atlas;
+		std::vector<int32_t> Indices(Rotulos.size());
+		for (size_t I = 0; I < Rotulos.size(); ++I) Indices[I] = indice_de_rotulo(Atlas, Rotulos[I].Ficha);
+		Atlas.Empaquetar();
+
+		const FTransform T = Componente->GetComponentTransform();
+		const float S = float(Atlas.Lado);
+		geo::MallaGeo Apagada, Encendida;
+		int32 Contados = 0;
+		for (size_t I = 0; I < Rotulos.size(); ++I)
+		{
+			const RotuloDeTexto& R = Rotulos[I];
+			const auto [X, Y] = Atlas.Posiciones[size_t(Indices[I])];
+			if (X < 0) continue;
+			const FichaDeRotulo& D = R.Ficha;
+			const CeldaDeAtlas Celda{(float(X) + 0.5f) / S, (float(Y) + 0.5f) / S, (float(X + D.AnchoPx) - 0.5f) / S,
+			                         (float(Y + D.AltoPx) - 0.5f) / S};
+			geo::MallaGeo& Malla = rotulo_luminoso(D) ? Encendida : Apagada;
+			cara_de_rotulo(Malla, R, Celda, R.Direccion, 0.f);
+			if (R.DosCaras) cara_de_rotulo(Malla, R, Celda, {-R.Direccion.X, -R.Direccion.Y, 0.f}, -1.f);
+			++Contados;
+			const FVector P = T.TransformPosition(FVector(R.Posicion.X, R.Posicion.Y, R.Posicion.Z));
+			const FVector Dir = T.TransformVectorNoScale(FVector(R.Direccion.X, R.Direccion.Y, R.Direccion.Z));
+			Entrada.Rotulos.push_back({P, Dir, FString(std::string(palabra_de_rotulo(D.Clase)) + " " + D.Texto)});
+		}
+		if (Apagada.Indices.empty() && Encendida.Indices.empty()) return 0;
+
+		UMaterialInstanceDynamic* MaterialApagado = material_de_rotulo(Componente);
+		UMaterialInterface* Maestro = CargarActivo<UMaterialInterface>("/Game/Real/M_Rotulo.M_Rotulo");
+		UMaterialInstanceDynamic* MaterialEncendido = Maestro ? UMaterialInstanceDynamic::Create(Maestro, Componente) : nullptr;
+		if (MaterialEncendido) MaterialEncendido->SetScalarParameterValue(FName("Encendido"), 0.f);
+		else MaterialEncendido = material_de_rotulo(Componente);
+
+		if (!Apagada.Indices.empty())
+		{
+			CrearSeccionDesdeMallaGeo(Componente, 0, Apagada, 1.f, false);
+			Componente->SetMaterial(0, MaterialApagado);
+			Componente->SetMeshSectionVisible(0, false);
+			Trabajo->Seccion0 = true;
+		}
+		if (!Encendida.Indices.empty())
+		{
+			CrearSeccionDesdeMallaGeo(Componente, 1, Encendida, 1.f, false);
+			Componente->SetMaterial(1, MaterialEncendido);
+			Componente->SetMeshSectionVisible(1, false);
+			Trabajo->Seccion1 = true;
+		}
+		Entrada.MaterialEncendido = MaterialEncendido;
+		Entrada.UltimoEncendido = -1.f;
+
+		Trabajo->Componente = Componente;
+		Trabajo->Apagado = MaterialApagado;
+		Trabajo->Encendido = MaterialEncendido;
+		Trabajo->Generacion = Entrada.Generacion;
+		UE::Tasks::Launch("rotulos.atlas", [Trabajo] {
+			auto Mips = std::make_shared<std::vector<std::vector<uint8_t>>>(cadena_de_mips(Trabajo->Atlas.Pintar(), Trabajo->Atlas.Lado));
+			FPoolDeTareas::Get().EncolarEnHiloDeJuego([Trabajo, Mips] { aplicar_atlas_de_rotulos(*Trabajo, *Mips); });
+		});
+		return Contados;
+	}
+
+	void aplicar_atlas_de_rotulos(const TrabajoDeRotulos& Trabajo, const std::vector<std::vector<uint8_t>>& Mips)
+	{
+		UProceduralMeshComponent* Componente = Trabajo.Componente.Get();
+		UMaterialInstanceDynamic* Apagado = Trabajo.Apagado.Get();
+		if (!Componente || !Apagado) return;
+		const RegistroDeRotulos& Registro = registro_de_rotulos();
+		const auto It = Registro.find(Trabajo.Componente);
+		if (It == Registro.end() || It->second.Generacion != Trabajo.Generacion) return;
+		UTexture2D* Textura = textura_desde_mips(Mips, Trabajo.Atlas.Lado);
+		if (!Textura) return;
+		// The atlas goes with its component.
+		Textura->AdoptarPor(Componente);
+		enlazar_textura_de_rotulo(Apagado, Textura);
+		if (UMaterialInstanceDynamic* Encendido = Trabajo.Encendido.Get()) enlazar_textura_de_rotulo(Encendido, Textura);
+		if (Trabajo.Seccion0) Componente->SetMeshSectionVisible(0, true);
+		if (Trabajo.Seccion1) Componente->SetMeshSectionVisible(1, true);
 	}
 }

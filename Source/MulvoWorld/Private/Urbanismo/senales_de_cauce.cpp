@@ -22,7 +22,7 @@ namespace mulvo::escena
 		{
 			const int64_t M = H / 1000;
 			if (M < 1000) return std::to_string(M) + " m";
-			char Resto[8];
+			char Resto[24];
 			std::snprintf(Resto, sizeof Resto, "%03lld", static_cast<long long>(M - 1000 * (H / 1000000)));
 			return std::to_string(H / 1000000) + "." + Resto + " m";
 		}

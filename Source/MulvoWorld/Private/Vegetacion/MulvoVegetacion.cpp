@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include "Platform/EtapasDelFotograma.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoVegetacion, "MulvoVegetacion")
@@ -303,15 +304,37 @@ void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
 
 void AMulvoVegetacion::VaciarCeldas()
 {
-	TArray<mulvo::escena::Celda> Todas;
-	for (const auto& [Clave, R] : Celdas) Todas.Add(mulvo::escena::Celda{R.CeldaX, R.CeldaY, R.Nivel});
-	for (const mulvo::escena::Celda& C : Todas) QuitarCelda(C);
+	// Every cell at once, as cell by cell did: the components go in the same order (the engine
+	// hands their object slots out again in it), the nearby cover of every loaded cell goes in one
+	// pass, and the rest of the cells' memory (plants still to place, road axes, the exclusion
+	// cache) is freed on a worker.
+	std::set<std::pair<int64, int64>> Cargadas;
+	for (auto& [Clave, R] : Celdas)
+	{
+		Cargadas.insert({R.CeldaX, R.CeldaY});
+		for (UHierarchicalInstancedStaticMeshComponent* C : R.Componentes) C->DestroyComponent(false);
+		R.Componentes.Reset();
+	}
+	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
+	{
+		if (Cargadas.count({CeldaDeMuestra(It->second.Sx), CeldaDeMuestra(It->second.Sy)})) It = CoberturaCercana.erase(It);
+		else ++It;
+	}
 	for (UHierarchicalInstancedStaticMeshComponent* C : Hierba) C->DestroyComponent(false);
 	Hierba.Reset();
-	EjesPorCelda.Empty();
+	struct FSoltar
+	{
+		TMap<uint64, FMulvoCeldaVegetal> Celdas;
+		TMap<uint64, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>>> Ejes;
+		TMap<std::pair<int32, int32>, bool> Exclusiones;
+	};
+	auto Viejo = std::make_shared<FSoltar>(FSoltar{std::move(Celdas), std::move(EjesPorCelda), std::move(CacheDeExclusion)});
+	Celdas = TMap<uint64, FMulvoCeldaVegetal>();
+	EjesPorCelda = TMap<uint64, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>>>();
+	CacheDeExclusion = TMap<std::pair<int32, int32>, bool>();
+	UE::Tasks::Launch("SoltarVegetacion", [Viejo]() mutable { Viejo.reset(); });
 	Pendientes.Reset();
 	ComponenteAVegetal.Empty();
-	CacheDeExclusion.Empty();
 	InstanciasCercanas = 0;
 	MuestraDelJugadorX = MuestraDelJugadorY = INT64_MAX;
 	VentanaDeHierbaX = VentanaDeHierbaY = INT64_MAX;

@@ -22,8 +22,9 @@ namespace
 
 FVector AMulvoVida::AsientoDeBanco(int32 Asiento) const
 {
-	const size_t B = size_t(std::max(Asiento, 0) / 2);
-	if (B >= Bancos.size()) return FVector(0, 0, 0);
+	// A seat no bench has reads nothing: the village origin stands for it.
+	if (Asiento < 0 || size_t(Asiento / 2) >= Bancos.size()) return PosicionDesdeEscena(0.0, 0.0);
+	const size_t B = size_t(Asiento / 2);
 	const Punto2 P = punto_de_asiento(Bancos[B], Asiento % 2);
 	return PosicionDesdeEscena(P.X, P.Y);
 }

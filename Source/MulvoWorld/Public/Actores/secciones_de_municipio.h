@@ -1,7 +1,7 @@
 #pragma once
 // The sections of a town mesh made ahead of its actor's build, on the worker that made the mesh.
 #include "Render/ProceduralMeshComponent.h"
-#include "Urbanismo/montaje_de_senales.h"
+#include "Urbanismo/mallas_de_senalizacion.h"
 
 #include <vector>
 
@@ -21,5 +21,5 @@ struct FSeccionesDeMunicipio
 	std::vector<FSeccion> Cerca, Lejos;
 	// The near mesh's collision tree, cooked by the worker for an actor's first build (CocinarArbolDe).
 	std::shared_ptr<FBvhDeTriangulos> ArbolCerca;
-	mulvo::escena::MontajeDeSenales Senales; // the posts, plates and lights of the crossings
+	mulvo::escena::MallasDeSenalizacion Senales; // the posts, plates and lights of the crossings
 };

@@ -14,7 +14,7 @@ namespace mulvo::escena::aviacion
 	struct Avion;
 
 	// 0 local flight in the circuit, 1 departure, 2 arrival, 3 overflight.
-	using Categoria = uint8_t;
+	using CategoriaDeVuelo = uint8_t;
 
 	struct PistaEnUso
 	{

@@ -1,6 +1,8 @@
 #pragma once
-// The scheduled flights of one airline route in one direction for a day.
-#include "Aviacion/vuelo_previsto.h"
+// The scheduled air network: its airports, the route between two of them for a month
+// (demand, aircraft, airline, frequency, cruise levels, block time), the day's flights
+// of a route in one direction, and the fare.
+#include "Aviacion/aerodromo.h"
 
 #include <array>
 #include <cstdint>
@@ -10,35 +12,76 @@
 
 namespace mulvo::escena::aviacion
 {
-	// An airport of the scheduled network, as far as the timetable reads it.
+	// An airport of the network; Identificador is the Clave of its zone's airport.
 	struct AeropuertoDeLinea
 	{
 		uint64_t Identificador = 0;
-		std::string Nombre;
-		double X = 0, Y = 0; // millimetres
-	};
-}
+		int64_t ZonaX = 0, ZonaY = 0;
+		std::string Nombre; // the town's
+		std::string Codigo;
+		double X = 0, Y = 0;    // mm: the town centre, not the runway
+		double Poblacion = 0;   // its weight in the demand; twelve times the town for a distant one
+		Categoria Clase = Categoria::Aeropuerto; // 6, 7 or 8; distant ones 8
+		uint8_t Costera = 0;
+		uint8_t Lejano = 0;
 
-namespace mulvo::escena
-{
-	struct RutaDeAerolinea
+		bool operator==(const AeropuertoDeLinea&) const = default;
+	};
+
+	struct Aerolinea
 	{
-		uint64_t IdAerolinea = 0;  // the airline's home airport
-		uint64_t IdSecundario = 0; // the route's other identifier
-		int32_t VuelosPorDia = 0;  // each way
-		std::string CodigoDeAerolinea;
-		std::string NombreDeAerolinea;
-		uint8_t ConLibrea = 0;
-		std::array<double, 9> Librea{};
-		std::string_view AvionDeIda;    // from the home airport
-		std::string_view AvionDeVuelta; // towards it
-		double AltitudDeIda = 0, AltitudDeVuelta = 0; // cruise, metres
+		std::string Codigo; // two capitals
+		std::string Nombre;
+		uint64_t IdCasa = 0;
+		std::array<double, 9> Colores{}; // three sRGB colours 0 to 1
+
+		bool operator==(const Aerolinea&) const = default;
+	};
+
+	// A route, both directions; the smaller identifier first.
+	struct RutaAerea
+	{
+		uint64_t IdPrimero = 0, IdSegundo = 0;
+		double Distancia = 0; // km
+		double Demanda = 0;   // passengers a day, both ways
+		std::string_view ClaveDeAvion; // "turbohelice_regional", "pasillo_unico" or "fuselaje_ancho"
+		int32_t Asientos = 0;
+		int32_t Vuelos = 0;   // a day each way, 0 to 24
+		aviacion::Aerolinea Aerolinea;
+		double AltitudDeIda = 0, AltitudDeVuelta = 0; // m, first to second and back
 		double MinutosDeBloque = 0;
 	};
 
-	// The day's flights of the route from Origen to Destino, in slot order: departures from
-	// 6:30 in 5-minute steps, one per slot of 960 / n minutes; outbound numbers are even
-	// and return numbers odd. None when the route has fewer than one flight a day.
-	std::vector<aviacion::VueloPrevisto> vuelos_de_la_ruta(const RutaDeAerolinea& Ruta, const aviacion::AeropuertoDeLinea& Origen,
-	                                                      const aviacion::AeropuertoDeLinea& Destino);
+	struct VueloDeLinea
+	{
+		std::string NumeroDeVuelo;
+		uint64_t Origen = 0, Destino = 0;
+		double Salida = 0, Llegada = 0; // minutes of the day
+		std::string_view ClaveDeAvion;
+		double Altitud = 0; // cruise, m
+		double Rumbo = 0;   // degrees from origin to destination, 0 along +y
+		std::string CodigoDeAerolinea, NombreDeAerolinea;
+		uint64_t IdAerolinea = 0;
+		std::array<double, 9> Librea{};
+	};
+
+	// The airline based at an airport: code, name, home and livery.
+	Aerolinea aerolinea_de(const AeropuertoDeLinea& A);
+	// Cruise altitude in metres: the flight level by kind and distance, odd tens eastbound and
+	// even tens westbound.
+	double nivel_de_crucero(double Km, double Rumbo, std::string_view ClaveDeAvion);
+	// The aircraft kind and seats a route of that length and one-way demand flies.
+	std::pair<std::string_view, int32_t> avion_de_ruta(double Km, double DemandaDeUnSentido);
+	// Flights a day each way for a one-way demand: none under one full aircraft or under 250 km,
+	// at most 24.
+	int32_t vuelos_por_dia(double DemandaDeUnSentido, int32_t Asientos, double Km);
+	// The route between two airports in a month (index from the start of the game).
+	RutaAerea ruta_entre(const AeropuertoDeLinea& A, const AeropuertoDeLinea& B, int32_t Mes);
+	// Fare in pesetas, whole hundreds.
+	int64_t precio_de_vuelo(double Km);
+
+	// The day's flights of the route from Origen to Destino, in slot order: from 6:30 in 5-minute
+	// steps, one per slot of 960 / n minutes; outbound numbers even and return numbers odd. None
+	// for a route without flights.
+	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const AeropuertoDeLinea& Origen, const AeropuertoDeLinea& Destino);
 }

@@ -21,6 +21,10 @@ namespace mulvo::escena
 
 	// The legend rows for the layer bits shown, the leisure categories hidden and the places known per category.
 	std::vector<FilaDeLeyenda> filas_de_leyenda(uint32_t Capas, uint32_t Ocultas, const int32_t (&Cuentas)[15]);
+	// A press on legend row n, the chosen one when n < 0: a category row flips its category, a layer row
+	// its layer, and the chosen row becomes n, held within the rows there are afterwards. A row past the
+	// last (or none chosen) changes nothing: false.
+	bool pulsar_fila_de_leyenda(uint32_t& Capas, uint32_t& Ocultas, int32_t& Elegida, int32_t Fila, const int32_t (&Cuentas)[15]);
 	// A leisure category's name ("deporte" ... "juegos de mesa"; "?" for another) and colour.
 	const char* nombre_de_categoria_de_ocio(int32_t Categoria);
 	void color_de_categoria_de_ocio(int32_t Categoria, float& R, float& G, float& B);

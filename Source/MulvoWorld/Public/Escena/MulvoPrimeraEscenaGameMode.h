@@ -6,6 +6,7 @@
 // Members are public: steps, commands and helpers read and write them directly.
 #include "Campo/flechas_retenidas.h"
 #include "Actores/MulvoHitoVida.h"
+#include "Aviacion/rutas_de_aerolinea.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
@@ -13,8 +14,10 @@
 #include "Escena/estado_del_cielo.h"
 #include "Escena/plan_de_celdas.h"
 #include "Escena/visita_al_local.h"
+#include "Ferrocarril/billete_de_tren.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/horario_de_linea.h"
+#include "Ferrocarril/maniobras.h"
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
@@ -110,6 +113,10 @@ namespace mulvo::escena
 	struct OcioDelMunicipio;
 	struct PlanDelEnsanche;
 	struct PuebloConOcio;
+}
+namespace mulvo::escena::aviacion
+{
+	struct ModeloDeAvion;
 }
 
 struct FMallaDeEdificio;
@@ -396,6 +403,51 @@ public:
 	// premises or the town hall, else the location itself.
 	FVector PosicionParaGuardar(const FVector& Ubicacion) const { return PosicionEnLaCalle(Ubicacion); }
 
+	// ---- Aerodromes and the scheduled air network (MulvoPrimeraEscenaGameMode_Aeropuertos.cpp)
+	// The zone's aerodromes, made on first use and kept.
+	const std::vector<mulvo::escena::aviacion::Aerodromo>& AerodromosDeZona(int64 ZonaX, int64 ZonaY);
+	// The aerodromes within the radius of a point (global mm), nearest first.
+	std::vector<mulvo::escena::aviacion::Aerodromo> AerodromosCerca(int64 X, int64 Y, int64 RadioKm);
+	std::map<std::pair<int64, int64>, std::vector<mulvo::escena::aviacion::Aerodromo>> AerodromosPorZona;
+	// Starts, in the background, at most Presupuesto of the zones AerodromosCerca would read and keeps
+	// those finished; true once all are in.
+	bool PrepararZonasDeAerodromos(int64 X, int64 Y, int64 RadioKm, int32 Presupuesto);
+	std::map<std::pair<int64, int64>, std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::Aerodromo>>>> ZonasDeAerodromosEnCurso;
+	// Keeps the zones whose background build is over; starts one (false when it is already under way).
+	void RecogerZonasDeAerodromos();
+	bool LanzarZonaDeAerodromos(const std::pair<int64, int64>& Zona);
+	// mulvo.Aerodromos: the aerodromes within 60 km of the player, nearest first, with their stage.
+	TArray<FString> InformeDeAerodromos();
+	// The aerodrome's stage as of today, from its town's growth.
+	mulvo::escena::aviacion::FaseDeAerodromo EtapaDeAerodromo(const mulvo::escena::aviacion::Aerodromo& A);
+	// The sheet's aerodrome marks: the aerodromes planned to be built, under works or open of the zones
+	// in rings round the sheet's centre out to the radius, those in view; zones not made yet are started
+	// in the background (at most Presupuesto a call) and shown once in.
+	void AerodromosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, int64 RadioKm, int32 Presupuesto);
+	// True once the network's airport list is in; the first call starts its build in the background.
+	bool PrepararAviacion(const FMulvoGlobalCoord& Punto);
+	// The airport's routes for this month (rebuilt once a month); null for an airport not in the list.
+	const std::vector<mulvo::escena::aviacion::RutaAerea>* RutasDelAeropuerto(uint64 Identificador);
+	// All its routes' flights, Sentido 1 departures by departure minute, 0 arrivals by arrival minute.
+	std::vector<mulvo::escena::aviacion::VueloDeLinea> SalidasDelAeropuerto(uint64 Identificador, int32 Sentido);
+	const mulvo::escena::aviacion::AeropuertoDeLinea* AeropuertoDeLaRed(uint64 Identificador) const;
+	std::vector<mulvo::escena::aviacion::AeropuertoDeLinea> Aeropuertos;
+	bool bAviacionEmpezada = false, bAviacionLista = false;
+	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::AeropuertoDeLinea>>> AeropuertosEnCurso;
+	UE::Tasks::FTask TareaDeAeropuertos;
+	struct FRutasDelMes { int32 Mes = -1; std::vector<mulvo::escena::aviacion::RutaAerea> Rutas; };
+	std::map<uint64, FRutasDelMes> RutasPorAeropuerto;
+	double EsperaDelTrafico = 0; // s since the traffic part last ran
+	// The passenger cabin of an airliner for that kind, with the airline's livery (three sRGB colours),
+	// uploaded into the aircraft and shown from inside; false without an aircraft.
+	bool MontarCabinaDePasajeros(class AMulvoAeronave* Avion, const mulvo::escena::aviacion::ModeloDeAvion& Modelo, std::string_view ClaveDeAvion,
+		const std::array<double, 9>& Librea);
+	// The crew's welcome at boarding: the flight's announcements start again from it.
+	void BienvenidaABordo(std::string_view Aerolinea);
+	// Makes announcement Tipo to the player when it is still to come on this flight.
+	bool AnunciarEnCabina(uint8 Tipo, std::string_view Aerolinea, std::string_view Destino, double Minutos, double Pies);
+	int32 UltimoAnuncioDeCabina = -1;
+
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);
 	void ActualizarReloj(float Delta);
@@ -454,6 +506,8 @@ public:
 		mulvo::escena::PerfilDeVelocidad Perfil;
 	};
 	std::map<uint64, FPerfilGuardado> PerfilesDeMarcha;
+	// The profile of that run is already in the cache.
+	bool PerfilDeMarchaListo(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo, double Limite) const;
 	void ActualizarTaxi(float Delta);
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
@@ -477,6 +531,8 @@ public:
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
 	// The lines' service brought up to a year index (day / 365), year by year; their list, one text each.
 	void ActualizarLineasDelAno(int32 Anos);
+	// The year index the lines are planned up to today: day / 365, no farther than the course's last day.
+	int32 AnoDeLasLineasDeHoy() const;
 	TArray<FString> Lineas();
 	// A line's state, catenary and region key in a calendar year.
 	mulvo::escena::ViaDelTren EstadoDeLineaDelAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const;
@@ -485,6 +541,43 @@ public:
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
+
+	// ---- The district's lines running and ridden (MulvoPrimeraEscenaGameMode_Viajes.cpp, _Comarca.cpp)
+	// The coach, bus and railway lines around the village stop, once it stands; never rebuilt.
+	void MontarLineasDeLaComarca();
+	// One line's yearly service from year index Desde to Hasta.
+	void ActualizarLineaDelAno(mulvo::escena::LineaDeTransporte& Linea, int32 Desde, int32 Hasta);
+	// The body of a departure's train; null while its mesh is still being built or when it cannot
+	// be spawned. Marks the departure as shown this frame.
+	AMulvoCuerpo* TrenDeLaSalida(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
+		const mulvo::escena::DinamicaDeTren** Dinamica = nullptr);
+	// Boards, gets off, refuses with a notice or tells the next departure (true); false when nothing is near.
+	bool CogerLinea(AMulvoPlayerController* Controlador, bool bAutomatico);
+	bool LineasMontadas = false;
+	FString NombreDelLugar;
+	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
+	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLaComarca;
+	std::map<uint64, mulvo::escena::FormacionDeTren> FormacionesDeTrenes;
+	std::map<uint64, mulvo::escena::DinamicaDeTren> ParametrosDeTrenes;
+	// Train bodies whose mesh a worker builds; one is spawned per frame at most.
+	struct FTrenEnCurso
+	{
+		std::shared_ptr<TResultadoDeFondo<mulvo::escena::DescripcionDeCuerpo>> Malla;
+		UE::Tasks::FTask Tarea;
+	};
+	std::map<uint64, FTrenEnCurso> TrenesEnCurso;
+	bool CuerpoNuevoEnEsteFotograma = false, PerfilNuevoEnEsteFotograma = false;
+	mulvo::escena::FormacionDeTren FormacionDelViaje;
+	mulvo::escena::BilleteDeTren BilleteDelViaje;
+	std::vector<mulvo::escena::AvisoDelViaje> AvisosDelViaje;
+	uint64 SiguienteAvisoDelViaje = 0;
+	uint8 VistaDelTren = 0;
+	bool VistaActiva = false, QuiereConducir = false;
+	// Watching the trains: the watched departure, the wait without one, the next line's station.
+	bool MirandoTrenes = false;
+	uint64 TrenMirado = 0;
+	float EsperaSinTrenes = 0.f;
+	int32 SiguienteLineaMirada = 0;
 
 	// ---- The towns around the player
 	const mulvo::escena::Municipio* MunicipioEn(int64 ZonaX, int64 ZonaY);
@@ -839,6 +932,23 @@ public:
 	AMulvoCuerpo* TrenConducido = nullptr;
 	AMulvoCuerpo* LocoManiobra = nullptr;
 	AMulvoCuerpo* VagonesManiobra = nullptr;
+	// ---- The driven train's make-up and the freight shunt (MulvoPrimeraEscenaGameMode_Maniobras.cpp)
+	mulvo::escena::FormacionDeTren FormacionConducida;
+	mulvo::escena::DinamicaDeTren DinamicaConducida;    // the whole driven train
+	std::vector<double> ParadasConducidas;              // the run's stops, route fractions in its direction, the terminal last
+	mulvo::escena::ferrovia::EstadoDeManiobra Maniobra;
+	// Sets up the driven formation as a freight train when it is one (true); with Maniobrar the
+	// locomotive and the wagons stand apart on the line until the shunt couples them.
+	bool PrepararMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool Maniobrar);
+	void ManiobrarLocomotora(float Dt, bool Automatico);
+	// Ends a pending formation once: the two bodies go, the driven train's body shows again.
+	void TerminarFormacion();
+	// Puts a body on the current line's track, Distancia m from the start of the run.
+	void ColocarEnLaLinea(AMulvoCuerpo* Cuerpo, double Distancia);
+	// A body for cars Primero..Ultimo (-1: to the end) of the driven train; null when it cannot spawn.
+	AMulvoCuerpo* GenerarCuerpoDeTren(int32 Primero, int32 Ultimo);
+	// The frame's shunt while a formation is pending (automatic with mulvo.ConducirTren 2 or more).
+	void PasoDeLaManiobra(float Delta);
 	TArray<UAudioComponent*> VocesDeTren;
 	TArray<USoundWaveProcedural*> OndasDeTren;
 	std::map<int32, std::vector<std::pair<double, double>>> TramosOcupados;
@@ -850,7 +960,7 @@ public:
 	bool GaleriaDeTrenesColocada = false;
 	// Lines up a year's trains in a field near the player: a mixed set (Servicio < 0) or Cuantos of one kind.
 	void GaleriaDeTrenes(int32 Ano, int32 Servicio, int32 Cuantos);
-	// Flies the player to look at the gallery's first train, or else the nearest running one.
+	// Flies the player to look at the gallery's first train, else a shunting locomotive, else the nearest running train.
 	bool MirarTren(double Distancia, double Angulo, double Altura);
 	TArray<AMulvoCuerpo*> GenteDeMunicipio;
 	TArray<AMulvoCuerpo*> CochesDeMunicipio;
@@ -1035,6 +1145,7 @@ public:
 	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
 	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
 	std::vector<FTramoCercano> TramosCercanos;
+	std::vector<mulvo::escena::ContornoDeSitio> ContornosDeSitio; // the home village's places, global mm
 	int32 FirmaDeTramosCercanos = -1;
 	float TemporizadorDeCeldas = 0.f; // seconds since the last streaming pass
 	int32 Rebases = 0;                // origin moves so far
@@ -1221,6 +1332,7 @@ public:
 	uint32 FilasLevantadas = 0; // the rows of the village works table raised since the day clear
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
+	FString TextoDelLugar; // where the player is, as his place step last read it; the save's place line
 	ADirectionalLight* Sol = nullptr;
 	ADirectionalLight* Luna = nullptr;
 	ASkyLight* LuzDeCielo = nullptr;

@@ -1,8 +1,7 @@
 #pragma once
 // Records and operations of the road network and the street dressing that the
 // game mode calls before their own code is in. Each keeps the shape its callers
-// rely on and does the least that keeps the world running: no roadside
-// lamps lit by the hour, no town marks on the road pieces.
+// rely on and does the least that keeps the world running: no town marks on the road pieces.
 #include "Celdas/mallas_de_celda.h"
 #include "Celdas/modelo_de_escena.h"
 #include "RedVial/alta_tension.h"
@@ -20,8 +19,4 @@ namespace mulvo::escena
 	// How much a town weighs on a road piece at a point, 0 to 1: the pieces carry no town
 	// marks yet, so 0 everywhere.
 	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y);
-
-	// The lamps and lit materials of the streets by the hour.
-	void encender_materiales_por_hora(double Hora);
-	void encender_luces_por_hora(double Hora);
 }

@@ -69,6 +69,7 @@ namespace mulvo::escena::ferrovia
 		int32_t Traccion = 0;        // 0..10
 		int32_t Freno = 0;           // 0..5
 		bool Urgencia = false, AsfaPendiente = false, HombreMuertoPendiente = false;
+		bool InversorAtras = false;  // the reverser set backwards
 	};
 
 	struct PreguntaDeExamen

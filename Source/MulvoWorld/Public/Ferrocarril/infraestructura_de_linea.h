@@ -15,7 +15,7 @@
 namespace mulvo::escena
 {
 	// n with leading zeros up to three digits: 7 is "007", 1234 stays whole.
-	std::string numero_de_tres_cifras(int32_t N);
+	std::string tres_cifras(int32_t N);
 }
 
 namespace mulvo::escena::ferrovia
@@ -31,7 +31,7 @@ namespace mulvo::escena::ferrovia
 	{
 		double S = 0.0;
 		uint8_t Sentido = 1; // 1 towards increasing chainage
-		uint8_t Clase = 2;   // 2 where the new speed applies, 1 the announcement ahead of a reduction
+		uint8_t Clase = 2;   // 2 where the new speed applies, 1 the announcement ahead of a reduction, 0 the 160 before it
 		int32_t Velocidad = 0;
 		friend bool operator==(const CartelDeVelocidad&, const CartelDeVelocidad&) = default;
 	};
@@ -62,9 +62,10 @@ namespace mulvo::escena::ferrovia
 	std::string nombre_de_linea(int32_t Numero, const std::string& Primero, const std::string& Segundo);
 	// Permitted speed along an axis, sections shorter than MasCorto m merged away.
 	std::vector<TramoDeVelocidad> tramos_de_velocidad(const EjeFerroviario& Eje, int32_t Maxima, int32_t Ancho, double MasCorto);
-	std::vector<CartelDeVelocidad> carteles_de_velocidad(const std::vector<TramoDeVelocidad>& Tramos, double L, bool Marca);
+	// Aviso160: a reduction from above 160 to below it also gets a 160 board ahead of its warning.
+	std::vector<CartelDeVelocidad> carteles_de_velocidad(const std::vector<TramoDeVelocidad>& Tramos, double L, bool Aviso160);
 	// Passing loops and crossover posts of a high-speed line between its stops.
-	std::vector<PuntoDeLinea> puestos_intermedios(std::vector<double> Paradas, double L);
+	std::vector<PuntoDeLinea> puestos_de_la_linea(std::vector<double> Paradas, double L);
 	const Municipio* municipio_por_nombre(const std::vector<Municipio>& Municipios, const std::string& Nombre);
 
 	// The records of every train line with a usable axis; Estado gives a line's state.

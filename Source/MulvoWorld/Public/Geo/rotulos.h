@@ -21,7 +21,7 @@ namespace mulvo::escena
 		std::string Linea2;
 		int32_t AnchoPx = 256;
 		int32_t AltoPx = 64;
-		uint8_t ColoresPropios[7] = {};
+		uint8_t ColoresPropios[7] = {}; // two sRGB colours of the caller, used when [6] is not 0
 	};
 	// The town and building builders call the same record by this name.
 	using DescripcionDeRotulo = FichaDeRotulo;

@@ -16,6 +16,8 @@
 #include "Hogar/captura_de_miniatura.h"
 #include "Hogar/economia_de_la_casa.h"
 #include "Hogar/feed_de_avisos.h"
+#include "Hogar/lugar_del_jugador.h"
+#include "Carta/leyenda_de_la_carta.h"
 #include "Manos/encargos_de_vecinos.h"
 #include "Calendario/encargos_del_dia.h"
 #include "Manos/foco_de_mirada.h"
@@ -50,6 +52,7 @@ class AMulvoCuerpo;
 class AMulvoEscalera;
 class AMulvoMunicipio;
 class AMulvoObjetoMundo;
+class AMulvoPrimeraEscenaGameMode;
 namespace mulvo::escena
 {
 	struct CapacidadDeMaletero;
@@ -523,8 +526,8 @@ public:
 	// Steps of the frame whose subsystems land later (hands, map, place, needs, car, company ...): named here so the
 	// order stays fixed.
 	void ActualizarCuerpo(float DeltaTime);
-	void ActualizarCartaYRuta() {}
-	void ActualizarLugar(float DeltaTime) { (void)DeltaTime; }
+	void ActualizarCartaYRuta();
+	void ActualizarLugar(float DeltaTime);
 	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
 	bool CajaDelFoco(FBox& Caja) const;
 	void ActualizarPiso();
@@ -1080,8 +1083,55 @@ public:
 	mulvo::escena::LibroDeSaltos Saltos;  // the skydiving logbook
 	std::vector<PuntoDeRuta> PuntosDeRuta; // the map route's stops, the destination last (at most 8)
 	bool RutaSucia = false;               // the route must be worked out again
-	std::vector<PuntoDeRuta> RutaDeCarta; // the route's polyline on the map, global mm (empty until worked out)
+	std::vector<PuntoDeRuta> RutaDeCarta; // the route's polyline still ahead of the player, global mm (empty until worked out)
 	bool RutaAlObjetivo = false;          // the route leads to the current objective
+	// ---- The map route and the sheet's step (MulvoPlayerController_Carta.cpp)
+	uint8 ObjetivoDeLaRuta = 0;             // the objective the last polyline led to
+	std::vector<PuntoDeRuta> TrazadoDeRuta; // the whole polyline from where it was worked out
+	double DistanciaRestante = 0;           // km of RutaDeCarta
+	double HoraDeLaRuta = -1e12;            // running time (s) of the last working out
+	double AperturaDeCarta = 0;             // 0 closed to 1 open, follows CartaAbierta
+	PuntoDeRuta UltimaMarcaDeExploracion{1e300, 1e300}; // engine position of the last exploration mark
+	bool AvisoDeMandosDado = false;
+	float EdadDelMensajeDelPueblo = 1e9f;
+	// A stop before the destination (the first point is the destination); at most eight points.
+	void AnadirParada(double X, double Y);
+	// Puts (X, Y) as the destination, or empties the route.
+	void FijarDestino(bool bPoner, double X, double Y);
+	void BorrarRutaDelMapa() { FijarDestino(false, 0, 0); }
+	// Arrival, the objective's route and the polyline's working out at the player's global point (mm).
+	void ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y);
+	// Keys 1-8 on the sheet flip layer 0-7; another index does nothing.
+	void AlternarCapaDeLaCarta(int32 Indice);
+	std::vector<mulvo::escena::FilaDeLeyenda> FilasDeLeyenda() const;
+	// Flips legend row n (the chosen one when n < 0); a row past the last does nothing.
+	void MapaLeyenda(int32 Fila);
+	// The next-page key on the sheet: the map or the messages tab.
+	void AlternarPestanaDeCarta();
+	// A click on the sheet's map (screen pixels of a W x H sheet): a point within 20 pixels goes, else the destination.
+	void PulsarEnCarta(double CursorX, double CursorY, double W, double H);
+	// Marks the 100 m cells within Km of the player as explored.
+	void Explorar(double Km);
+	// ---- Where the player is (MulvoPlayerController_Lugar.cpp)
+	float TiempoDeLugar = 0.f;
+	TWeakObjectPtr<AActor> EdificioDelLugar;
+	double PosicionEnEdificio[2] = {0, 0}; // cm in that building's frame
+	double AlturaEnEdificio = 0;
+	double DistanciaACamino = 0; // m
+	bool EnEspacioNatural = false, EnLugarConNombre = false;
+	FString TextoDelLugar;
+	int32 Altitud = 0;
+	int32 SituacionForzada = -1;
+	mulvo::escena::SituacionEstable SituacionDelLugar;
+	// The building actor holding the point (engine units) from the game mode's two lists, else the house
+	// (the home first), with the point in its frame.
+	struct FEdificioEnElPunto
+	{
+		AActor* Edificio = nullptr;
+		AMulvoCasa* Casa = nullptr;
+		FVector Local{0, 0, 0};
+	};
+	static FEdificioEnElPunto EdificioEnElPunto(const AMulvoPrimeraEscenaGameMode* Modo, const FVector& Punto);
 	int32 DesplazamientoDeMensajes = 0;   // the first history line the messages page shows
 	// The global (x, y) mm of the municipalities the player has been to, in the order of the visits.
 	const std::vector<std::pair<int64, int64>>& MunicipiosConocidos() const;

@@ -24,6 +24,27 @@ namespace mulvo::escena
 	// Writes a signed save text durably; on failure logs the path and returns false.
 	bool escribir_fichero_de_partida(const FString& Ruta, const std::string& Texto, bool bConBOM);
 
+	// The same durable write done by a worker, for a save made in the middle of play (arriving at
+	// a town): the disk's sync never holds the frame. Writes land in the order they were asked
+	// for: one asked while another is under way waits for it first, and so do the writes and reads
+	// above. Its outcome is read later with resultado_de_partida_de_fondo.
+	void escribir_fichero_de_partida_de_fondo(const FString& Ruta, std::string Texto, bool bConBOM);
+	// Returns once no background write is under way (one no worker has begun runs here).
+	void esperar_partida_de_fondo();
+	// The background writes finished since the last call: 0 none, 1 all written, -1 one failed.
+	int32_t resultado_de_partida_de_fondo();
+
+	// While one lives, the running game's saves on this thread are written in the background.
+	class FGuardadoDeFondo
+	{
+	public:
+		FGuardadoDeFondo();
+		~FGuardadoDeFondo();
+		FGuardadoDeFondo(const FGuardadoDeFondo&) = delete;
+		FGuardadoDeFondo& operator=(const FGuardadoDeFondo&) = delete;
+		static bool Pedido();
+	};
+
 	// Posted to the player when the running game's file cannot be written.
 	inline constexpr const char* AvisoDePartidaSinGuardar = "Partida sin guardar: no se pudo escribir el fichero de la partida";
 	// Posted once when the running game's file is a refused save that could not be moved aside:

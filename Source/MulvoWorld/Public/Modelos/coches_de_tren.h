@@ -7,6 +7,8 @@
 #include "Geo/malla_geo.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace mulvo::escena
 {
@@ -22,6 +24,16 @@ namespace mulvo::escena
 	void coche_de_viajeros(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, int32_t Coche, float B, float C);
 	// The wagon a cargo or a wagon kind gets in a year, and so its freight body.
 	uint8_t tipo_de_caja_de_vagon(uint8_t Tipo, int32_t Ano);
+
+	// What a train's board says of its service: the kind (9 freight and 10 maintenance show their
+	// number alone), the train number and whether passenger services show it before the name.
+	struct FichaDeServicio
+	{
+		uint8_t servicio = 0;
+		int32_t numero = 0;
+		bool con_numero = false;
+	};
+	std::string rotulo_de_servicio(const FichaDeServicio& Servicio, std::string_view Nombre);
 
 	// The running tone of one sample.
 	struct OsciladorDeMarcha

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace mulvo::escena::aviacion
 {
@@ -73,4 +74,8 @@ namespace mulvo::escena::aviacion
 	// 1 in the cylindrical middle, 0.18 at the tail end. The nose wins where the nose and
 	// tail sections overlap.
 	double perfil_de_fuselaje(const FormaDeAvion& Forma, double T);
+	// The x of each side window's centre, front to back, for a nose at X0 (metres): the first
+	// 2.5 m behind the nose section (0.3 m under a light canopy), then one each window pitch,
+	// none past 1 - 0.85 x the tail fraction of the fuselage.
+	std::vector<double> ventanillas_de_fuselaje(const FormaDeAvion& Forma, double X0);
 }

@@ -20,6 +20,7 @@ namespace mulvo::escena
 		int64_t SemiAncho = 3000; // half the carriageway
 		int64_t Acera = 1500;     // sidewalk width
 		uint8_t Enlace = 0;       // the link to the main roads
+		int64_t MedioAnchoDeMediana = 0; // half a central median; above 0 for a boulevard
 	};
 
 	// Working days a straight piece of street works needs: one per 60 m begun, at least one.

@@ -2,6 +2,9 @@
 // Street and roadside dressing: roadway, sidewalks, furniture, works, signage and fences.
 #include "Framework/Actor.h"
 #include "Geo/malla_geo.h"
+#include "MulvoGlobalCoord.h"
+#include "Vida/calles_del_pueblo.h"
+#include "RedVial/trazado_de_calzadas.h"
 
 #include <map>
 #include <vector>
@@ -18,6 +21,35 @@ class AMulvoUrbanismo : public AActor
 public:
 	AMulvoUrbanismo();
 	~AMulvoUrbanismo() override;
+
+	// Every frame: the lenses' cycle; every 1.5 s whether some street's works front moved 2 m or
+	// a street was finished, and then the whole build; the road roller behind the works front.
+	void Tick(float DeltaSeconds) override;
+	// The build: the streets as far as their works have come by that day and minute.
+	void Actualizar(uint32 Dia, double Minuto);
+	// The engine position (cm, from the moving origin) of a village-frame point (mm).
+	void PosicionLocal(FVector& Salida, double X, double Y) const;
+
+	// The set-up: the village's street plan, its places and the village frame's origin; the next
+	// tick builds.
+	void Preparar(const mulvo::escena::ObrasDelPueblo& Plan, const std::vector<mulvo::escena::SitioDelPueblo>& Lugares,
+	              const FMulvoGlobalCoord& Origen);
+	// Everything shown and the plan forgotten (a jump to another day rebuilds the village).
+	void Vaciar();
+	// A loaded cell (lower corner and side, global mm) that touches the streets makes the next
+	// check rebuild them over the ground as it now stands.
+	bool RefrescarSiTocaCelda(int64 X, int64 Y, int64 Lado);
+
+	int32 GetMetrosConstruidos() const { return MetrosConstruidos; }
+	int32 GetCallesEnObras() const { return CallesEnObras; }
+	bool GetApisonadoraVisible() const { return ApisonadoraVisible; }
+	const TArray<float>& GetAvances() const { return Avances; }
+	UProceduralMeshComponent* GetAceras() const { return Aceras; }
+	UProceduralMeshComponent* GetObra() const { return Obra; }
+	UProceduralMeshComponent* GetApisonadora() const { return Apisonadora; }
+	UProceduralMeshComponent* GetMobiliario() const { return Mobiliario; }
+	UProceduralMeshComponent* GetSenalizacion() const { return Senalizacion; }
+	TArray<TObjectPtr<UMaterialInstanceDynamic>>& GetLentesDeSemaforo() { return LentesDeSemaforo; }
 
 	// The street-furniture kinds with a real mesh: "Farola" 0 ... "Barandilla" 11, "TapaAlcantarilla" 12.
 	static constexpr int32 TiposDeMobiliario = 13;
@@ -55,6 +87,54 @@ private:
 	TArray<TObjectPtr<UMaterialInstanceDynamic>> LentesDeSemaforo;
 	TArray<TObjectPtr<UHierarchicalInstancedStaticMeshComponent>> Reales;
 
+	// The plan and what the last build used.
+	std::vector<mulvo::escena::ObraDeCalle> Calles;
+	std::vector<mulvo::escena::PlazaDeLasObras> Plazas;
+	std::vector<mulvo::escena::GlorietaDelPlan> Glorietas;
+	int64 Arranque[2] = {0, 0};
+	int32 Destinos = 0, Enlazados = 0;
+	std::vector<mulvo::escena::SitioDelPueblo> Sitios;
+	FMulvoGlobalCoord OrigenDelPueblo{0, 0, 0};
+	TArray<float> Avances; // per street; -1 until a build used it
+	float RelojDeComprobacion = 0.f;
+	float TiempoDeAnimacion = 0.f;
+	FVector BaseDeApisonadora = FVector(0, 0, 0);
+	FVector RumboDeApisonadora = FVector(1, 0, 0);
+	bool ApisonadoraVisible = false;
+	int32 MetrosConstruidos = 0;
+	int32 CallesEnObras = 0;
+
+	bool bBarandillasReales = false;
+
+public:
+	// The working batches of one build.
+	struct FConstruccionDeCalles;
+
+private:
+	void MarcasDeCalle(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
+	void PasosDeCalleTerminada(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
+	void ZonaDeObras(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Tramo, const mulvo::escena::ObraDeCalle& Calle, double Hecho);
+	void SeccionDeCalle(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
+	void SueloDeCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce);
+	void MontarSenalizacion(FConstruccionDeCalles& B);
+	// One furniture item at an engine point (relative to the actor) facing Rumbo degrees: its real
+	// model when there is one, else the procedural lamp or bench; other kinds show nothing then.
+	void ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo);
+	// A street tree at an engine point (relative to the actor): the real broadleaf 4.5 m tall
+	// when there is one, else the procedural street tree of that seed.
+	void PlantarArbol(FConstruccionDeCalles& B, const FVector& Punto, uint64 Semilla);
+
+public:
+	// No place with a building contains the engine point (grown by 80 cm).
+	bool PuntoLibreDeEdificios(const FVector& Punto) const;
+
+private:
+	// What a build replaces: every mesh but the roller's, the real instances and the lenses.
+	void QuitarLoConstruido();
+	void EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce);
+	void PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDeLasObras& Plaza);
+	void GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::escena::GlorietaDelPlan& Glorieta);
+
 	UStaticMesh* Mobiliarios[TiposDeMobiliario] = {};
 	bool MobiliarioBuscado[TiposDeMobiliario] = {};
 	std::map<const UStaticMesh*, TArray<FTransform>> InstanciasReales;
@@ -64,6 +144,12 @@ private:
 
 namespace mulvo::escena
 {
+	// The lens materials' "Intensidad" at that time of the 60 s cycle: four heads of three lenses
+	// (red, amber, green): the vehicle lights of both phase groups, then their pedestrian lights.
+	void animar_semaforos(const TArray<UMaterialInstanceDynamic*>& Lentes, double Segundos);
+	// The state of a head at that time: 0 red, 1 amber (or the flashing lens), 2 green.
+	int32 estado_de_semaforo(int32 Cabeza, double Segundos);
+
 	// The 256 x 256 runtime texture of a procedural pattern kind, made once and kept (rooted) for
 	// the run; null, caching nothing, when the engine cannot make it.
 	UTexture2D* textura_procedural(uint8 Tipo);

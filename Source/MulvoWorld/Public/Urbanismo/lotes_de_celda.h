@@ -27,6 +27,13 @@ namespace mulvo::escena
 		std::array<geo::MallaGeo, NumeroDeLotes> Lotes;
 		Atlas AtlasDeSenales;
 		int32_t Senales = 0;
+		int32_t Hitos = 0;
+		int32_t Poligonos = 0;
+		// The atlas's side and block places as the signs last saw them, worked out again when
+		// the atlas gained faces.
+		size_t EntradasColocadas = 0;
+		int32_t LadoDelAtlas = 0;
+		std::vector<uint64_t> SitiosDelAtlas;
 	};
 
 	// The section each batch becomes, from Primera on: 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
@@ -36,8 +43,12 @@ namespace mulvo::escena
 	{
 		std::array<FProcMeshSection, NumeroDeLotes> Secciones;
 		std::array<bool, NumeroDeLotes> Hechas{};
+		// The sign atlas painted ahead in the engine's byte order (B G R A, side x side), when
+		// batch 1 has faces: the game thread only takes it over.
+		TArray<uint8> Atlas;
+		int32_t LadoDelAtlas = 0;
 	};
-	// Recomputes the batches' tangents in place and makes their sections.
+	// Recomputes the batches' tangents in place, makes their sections and paints the sign atlas.
 	void preparar_secciones_de_lotes(LotesDeCelda& Lotes, SeccionesDeLotes& Salida);
 
 	// Sections Primera.. from the batches (their tangents recomputed in place), or from the
@@ -46,12 +57,13 @@ namespace mulvo::escena
 	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer,
 		SeccionesDeLotes* Hechas = nullptr);
 
-	// The sign's face into the atlas; when it finds room the sign counts as placed (its body and
-	// face meshes come with the sign models). False when the atlas refused the face.
+	// The sign on its supports: supports, back and rim into batch 0, the face into batch 1 mapped
+	// 1.5 texels inside its atlas block; counted. False, and nothing drawn, when the atlas refused
+	// the face or its blocks find no place.
 	bool colocar_senal(LotesDeCelda& Lotes, const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados,
 	                   float Banderola, float Portico, uint8_t SinPoste);
-	// A kilometre post: its "hito" viewpoint, facing the post's direction.
+	// A delineator post into batch 2, counted, with its "hito" viewpoint facing the post's direction.
 	void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados);
-	// A painted polygon (engine units) into the painted batch.
+	// A painted polygon (engine units) into the painted batch, counted; fewer than three points add nothing.
 	void pintar_area(LotesDeCelda& Lotes, const std::vector<geo::Vector3d>& Poligono);
 }

@@ -24,6 +24,9 @@ namespace mulvo::escena
 	UMaterialInstanceDynamic* material_de_rotulo_luminoso(UObject* Outer);
 	// The lit signs made so far that still exist (and, between two new ones, some that are gone).
 	std::vector<TWeakObjectPtr<UMaterialInstanceDynamic>>& materiales_luminosos();
+	// A road cell's sign faces over its painted atlas: on the wall scan's relief when the real
+	// master and scan are there, else a smooth plain finish showing the atlas.
+	UMaterialInstanceDynamic* material_de_atlas_de_senales(UObject* Outer, UTexture2D* Atlas);
 	// The texture on "AlbedoReal", "Albedo" and "Atlas", whichever master the instance has.
 	void enlazar_textura_de_rotulo(UMaterialInstanceDynamic* Material, UTexture2D* Textura);
 }

@@ -1,14 +1,19 @@
 #pragma once
-// The sign builder: turns an actor's sign lines into lettered meshes of its sign
-// component. Until the signboard atlas lands it only empties the component and
-// keeps a record of what it was asked to build, which tests read.
+// The signboard builder: turns an actor's sign lines into at most two sections of its sign
+// component (unlit and lit), textured from one signboard atlas painted on the thread pool and
+// bound on the game thread while the component's build is still the latest; and the registry
+// of built signboards (where each stands and what it says, and the lit material to light).
 #include "Geo/rotulos.h"
+#include "Urbanismo/atlas_de_rotulos.h"
 
 #include "CoreMinimal.h"
 #include "Objects/Object.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
+class UMaterialInstanceDynamic;
 class UProceduralMeshComponent;
 
 namespace mulvo::escena
@@ -16,9 +21,42 @@ namespace mulvo::escena
 	// Whether text signs are built: mulvo.Rotulos (default 1) is not 0, read as it stands now.
 	bool rotulos_activados();
 
-	// Empties the component's sections and builds its signs (none yet); returns how many
-	// signs got a face. A null component is left alone and gives 0.
+	// Empties the component's sections and builds its signs, hidden until their atlas is
+	// painted and bound; returns how many signs got a face. A null component is left alone and
+	// gives 0. Game thread only.
 	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos);
+
+	struct RotuloRegistrado
+	{
+		FVector Posicion;  // world space
+		FVector Direccion; // world space, unscaled
+		FString Etiqueta;  // the kind's word, a blank and the text ("?" for kinds outside 0 ... 6)
+	};
+	struct RotulosDeComponente
+	{
+		int32 Generacion = 0; // raised by every build of the component
+		std::vector<RotuloRegistrado> Rotulos;
+		TWeakObjectPtr<UMaterialInstanceDynamic> MaterialEncendido;
+		float UltimoEncendido = -1; // -1 after a build: the next lighting writes
+	};
+	using RegistroDeRotulos = std::map<TWeakObjectPtr<UProceduralMeshComponent>, RotulosDeComponente>;
+	RegistroDeRotulos& registro_de_rotulos();
+	// "comercio", "banderola", "placa", "numero", "institucion", "empresa", "anuncio"; "?" otherwise.
+	const char* palabra_de_rotulo(uint8_t Clase);
+
+	// The state of one atlas painting: the atlas, the component and materials it is for, which
+	// sections it shows and the build it belongs to.
+	struct TrabajoDeRotulos
+	{
+		AtlasDeRotulos Atlas;
+		TWeakObjectPtr<UProceduralMeshComponent> Componente;
+		TWeakObjectPtr<UMaterialInstanceDynamic> Apagado, Encendido;
+		bool Seccion0 = false, Seccion1 = false;
+		int32 Generacion = 0;
+	};
+	// On the game thread once painted: binds the atlas and shows the sections, unless the
+	// component, its material or its entry is gone or a newer build owns it.
+	void aplicar_atlas_de_rotulos(const TrabajoDeRotulos& Trabajo, const std::vector<std::vector<uint8_t>>& Mips);
 
 	// One call of montar_rotulos as it was made.
 	struct MontajeDeRotulos

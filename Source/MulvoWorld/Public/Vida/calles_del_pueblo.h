@@ -30,10 +30,20 @@ namespace mulvo::escena
 		int32_t Indice = 0;
 	};
 
+	// A roundabout of the village plan, shown from its day on.
+	struct GlorietaDelPlan
+	{
+		int64_t X = 0, Y = 0;
+		int64_t RadioDeIsleta = 0;  // the central island
+		int64_t RadioExterior = 0;  // outer edge of the ring road
+		int32_t Dia = 0;
+	};
+
 	struct ObrasDelPueblo
 	{
 		std::vector<ObraDeCalle> Obras; // in the order they were planned
 		std::vector<PlazaDeLasObras> Plazas;
+		std::vector<GlorietaDelPlan> Glorietas; // none planned yet
 		std::vector<PosicionDeObjeto> Marcas; // the planner leaves it empty
 		PuntoDelPueblo Arranque;              // where the network starts
 		int32_t Destinos = 0;                 // targets considered

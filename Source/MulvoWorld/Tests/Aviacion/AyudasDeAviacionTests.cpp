@@ -1,5 +1,4 @@
 #include "Aviacion/ayudas_de_aviacion.h"
-#include "Aviacion/rutas_de_aerolinea.h"
 
 #include <gtest/gtest.h>
 
@@ -48,53 +47,4 @@ TEST(AyudasDeAviacionTest, SeatRows)
 	EXPECT_TRUE(filas_de_asientos(C, 0).empty());
 	C = {0, 0.1, 0.2, 4, 0.8, 1};
 	EXPECT_TRUE(filas_de_asientos(C, 0).empty());
-}
-
-TEST(AyudasDeAviacionTest, FlightsOfARoute)
-{
-	RutaDeAerolinea R;
-	R.IdAerolinea = 77;
-	R.IdSecundario = 91;
-	R.VuelosPorDia = 4;
-	R.CodigoDeAerolinea = "MV";
-	R.NombreDeAerolinea = "Mulvo Air";
-	R.AvionDeIda = "pasillo_unico";
-	R.AvionDeVuelta = "turbohelice_regional";
-	R.AltitudDeIda = 10000;
-	R.AltitudDeVuelta = 9000;
-	R.MinutosDeBloque = 70;
-	const aviacion::AeropuertoDeLinea Casa{77, "Casa", 0, 0}, Otro{91, "Otro", 0, 5e6};
-
-	const auto Ida = vuelos_de_la_ruta(R, Casa, Otro);
-	const auto Vuelta = vuelos_de_la_ruta(R, Otro, Casa);
-	ASSERT_EQ(Ida.size(), 4u);
-	ASSERT_EQ(Vuelta.size(), 4u);
-	for (const auto* Lista : {&Ida, &Vuelta})
-		for (size_t I = 0; I < 4; ++I)
-		{
-			const aviacion::VueloPrevisto& V = (*Lista)[I];
-			EXPECT_GE(V.Minuto, 390 + 240.0 * I);
-			EXPECT_LE(V.Minuto, 390 + 240.0 * (I + 1));
-			EXPECT_EQ(std::fmod(V.Minuto, 5), 0);
-			EXPECT_DOUBLE_EQ(V.Llegada, V.Minuto + 70);
-			EXPECT_EQ(V.NumeroDeVuelo, "MV" + std::to_string(V.Numero));
-			EXPECT_EQ(V.Numero % 2, Lista == &Ida ? 0 : 1);
-			if (I > 0) { EXPECT_EQ(V.Numero, (*Lista)[I - 1].Numero + 2); }
-			EXPECT_EQ(V.Aerolinea, "Mulvo Air");
-		}
-	EXPECT_EQ(Ida[0].ClaveDeAvion, "pasillo_unico");
-	EXPECT_EQ(Vuelta[0].ClaveDeAvion, "turbohelice_regional");
-	EXPECT_EQ(Ida[0].OtroAeropuerto, "Otro");
-	EXPECT_EQ(Ida[0].Aerodromo, 77u);
-	EXPECT_DOUBLE_EQ(Ida[0].Rumbo, 0);
-	EXPECT_DOUBLE_EQ(Vuelta[0].Rumbo, 180);
-	EXPECT_DOUBLE_EQ(vuelos_de_la_ruta(R, Casa, {91, "Este", 3e6, 0})[0].Rumbo, 90);
-	EXPECT_DOUBLE_EQ(Ida[0].Altitud, 10000);
-	// The same route gives the same day.
-	EXPECT_EQ(vuelos_de_la_ruta(R, Casa, Otro)[2].Minuto, Ida[2].Minuto);
-
-	R.VuelosPorDia = 0;
-	EXPECT_TRUE(vuelos_de_la_ruta(R, Casa, Otro).empty());
-	R.VuelosPorDia = -3;
-	EXPECT_TRUE(vuelos_de_la_ruta(R, Casa, Otro).empty());
 }

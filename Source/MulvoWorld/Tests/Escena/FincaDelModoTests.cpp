@@ -1,5 +1,6 @@
 // The land around the home in a started world: the allotment's description by phase, once a
 // day; the boundary stones of the parcel underfoot and its neighbours; the parcel under a point.
+#include "Vida/MulvoVida.h"
 #include "Vida/calles_del_pueblo.h"
 #include "mundo_de_prueba.h"
 
@@ -91,7 +92,11 @@ TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
 		}
 	}
 	EXPECT_EQ(Calles, G.ObrasDeCalles ? G.ObrasDeCalles->Obras.size() : 0u);
-	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000);
+	// One outline per place of the home village; the stamp counts both.
+	ASSERT_NE(G.Vida, nullptr);
+	EXPECT_EQ(G.ContornosDeSitio.size(), G.Vida->Sitios.size());
+	EXPECT_FALSE(G.ContornosDeSitio.empty());
+	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000 + int32(G.ContornosDeSitio.size()));
 }
 
 TEST(CartelesDelModo, SignsLetteredOnceThePlaceSignWithItsName)

@@ -126,17 +126,17 @@ TEST(InfraestructuraDeLinea, BoardsPostsNumbersAndNames)
 	EXPECT_EQ(C[2].Sentido, 0);
 	EXPECT_EQ(C[2].Velocidad, 160);
 
-	const std::vector<PuntoDeLinea> P = puestos_intermedios({}, 130000.0);
+	const std::vector<PuntoDeLinea> P = puestos_de_la_linea({}, 130000.0);
 	// Two passing loops in 130 km; of the four crossover posts, those within 8 km of a loop go.
 	std::vector<std::string> Nombres;
 	for (const PuntoDeLinea& X : P) Nombres.push_back(X.Nombre);
 	EXPECT_EQ(Nombres, (std::vector<std::string>{"PB PK 16", "PAET PK 43", "PAET PK 87", "PB PK 114"}));
 	EXPECT_EQ(P[1].Tipo, PAET);
-	EXPECT_TRUE(puestos_intermedios({20000.0}, 40000.0).empty());
+	EXPECT_TRUE(puestos_de_la_linea({20000.0}, 40000.0).empty());
 
-	EXPECT_EQ(numero_de_tres_cifras(7), "007");
-	EXPECT_EQ(numero_de_tres_cifras(80), "080");
-	EXPECT_EQ(numero_de_tres_cifras(1234), "1234");
+	EXPECT_EQ(tres_cifras(7), "007");
+	EXPECT_EQ(tres_cifras(80), "080");
+	EXPECT_EQ(tres_cifras(1234), "1234");
 	EXPECT_EQ(nombre_de_linea(10, "A", "B"), "Linea 010 A - B");
 	EXPECT_EQ(numero_de_linea(1, 0.0, 1.0, false, 5), 10);
 	EXPECT_EQ(numero_de_linea(1, 1.0, 0.0, false, 5), 30);

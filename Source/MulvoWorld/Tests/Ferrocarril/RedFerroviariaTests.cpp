@@ -113,11 +113,16 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	EXPECT_TRUE(GM.LineasDeTransporte.empty());
 	EXPECT_TRUE(GM.IrAEstacion(0, 0));
 	ASSERT_FALSE(GM.LineasDeTransporte.empty());
-	ASSERT_EQ(GM.LineasDeTransporte.size(), red_de_inicio().Lineas.size());
-	for (size_t I = 0; I < GM.LineasDeTransporte.size(); ++I) EXPECT_EQ(sin_servicio(GM.LineasDeTransporte[I]), red_de_inicio().Lineas[I]) << I;
+	// Laid around the village's bus stop once it stands.
+	ASSERT_TRUE(GM.ParadaDelPueblo.IsValid());
+	const FMulvoGlobalCoord Parada = FMulvoGlobalCoord::DesdeVectorLocal(GM.ParadaDelPueblo->GetActorLocation(), GM.Origen);
+	CacheDeCarreteras Cache;
+	const RedFerroviaria Red = construir_red_ferroviaria(double(Parada.XMm), double(Parada.YMm), Cache);
+	ASSERT_EQ(GM.LineasDeTransporte.size(), Red.Lineas.size());
+	for (size_t I = 0; I < GM.LineasDeTransporte.size(); ++I) EXPECT_EQ(sin_servicio(GM.LineasDeTransporte[I]), Red.Lineas[I]) << I;
 	EXPECT_FALSE(GM.IrAEstacion(1000, 0));
 	EXPECT_TRUE(GM.TramosPorCelda.count(ClaveDeCorredores));
-	// The new corridors unloaded the cells around the player; once they are back, a second
+	// The new corridors rebuild the cells around the player; once they are back, a second
 	// identical pass unloads nothing.
 	W.Pasada(W.PosicionDelPeon());
 	const int32 Residentes = GM.NumeroDeCeldasResidentes();
@@ -142,7 +147,9 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 
 	// The lines' service is planned up to this year with the network, and only grows.
 	EXPECT_EQ(GM.AnoDeLasLineas, GM.Dia / 365);
-	EXPECT_EQ(GM.Lineas().Num(), int32(GM.LineasDeTransporte.size()));
+	// The list lays the district's road lines beside the railway first.
+	const TArray<FString> Textos = GM.Lineas();
+	EXPECT_EQ(Textos.Num(), int32(GM.LineasDeTransporte.size()));
 	GM.ActualizarLineasDelAno(3);
 	GM.ActualizarLineasDelAno(2);
 	EXPECT_EQ(GM.AnoDeLasLineas, 3);

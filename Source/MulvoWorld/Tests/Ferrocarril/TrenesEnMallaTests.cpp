@@ -165,6 +165,18 @@ TEST(DisposicionDelTren, DestinationBoardByEraAndService)
 	}
 }
 
+TEST(CochesDeTren, ServiceLabel)
+{
+	struct Caso
+	{
+		FichaDeServicio Servicio;
+		std::string Rotulo;
+	};
+	const Caso Casos[] = {{{9, -12, true}, "-12"}, {{10, 5, false}, "5"}, {{1, 123, true}, "123 Regional"}, {{1, 123, false}, "Regional"},
+		{{3, -7, true}, "-7 Regional"}};
+	for (const Caso& C : Casos) EXPECT_EQ(rotulo_de_servicio(C.Servicio, "Regional"), C.Rotulo) << C.Rotulo;
+}
+
 // The locomotive alone and the rest of the train, both in the whole train's frame: together
 // they are the whole train.
 TEST(MallaDeTren, RangesOfCarsKeepTheTrainsFrame)

@@ -1,10 +1,12 @@
 #include "Hogar/fichero_de_partida.h"
 #include "Core/Log.h"
 #include "Hogar/partida_de_prueba.h"
+#include "Platform/Tasks.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -57,4 +59,60 @@ TEST(FicheroDePartidaTest, ARefusedRunningSaveIsSetAsideWithItsBytesAndTheReason
 	ASSERT_EQ(Lineas.Num(), 1);
 	EXPECT_TRUE(Lineas[0].Contains(FString("No se pudo escribir la partida en " + Ruta.Utf8()))) << *Lineas[0];
 	std::filesystem::remove_all(Dir);
+}
+
+TEST(FicheroDePartidaTest, BackgroundSavesLandInTheOrderAskedAndAFailureIsToldOnce)
+{
+	FPoolDeTareas& Pool = FPoolDeTareas::Get();
+	const bool bEnLinea = Pool.EnLinea();
+	Pool.SetEnLinea(false);
+	const auto Dir = std::filesystem::temp_directory_path() / ("mulvo_fondo_" + std::to_string(::getpid()));
+	std::filesystem::remove_all(Dir);
+	const FString Ruta = FString((Dir / "SaveGames" / "mulvo_local.save").string());
+	resultado_de_partida_de_fondo();
+	const std::string A = firmar_partida("mulvo.save.v2\nmodo=1\n"), B = firmar_partida("mulvo.save.v2\nmodo=2\n");
+	std::string Texto;
+	PartidaComprobada C;
+	// Each step is a write in the background followed by what comes next at once; the file holds the last asked for.
+	const struct
+	{
+		const char* Caso;
+		std::function<void()> Despues;
+		std::string Queda;
+	} Casos[] = {
+		{"another in the background", [&] { escribir_fichero_de_partida_de_fondo(Ruta, B, false); }, B},
+		{"a plain write", [&] { EXPECT_TRUE(escribir_fichero_de_partida(Ruta, B, false)); }, B},
+		{"a read", [&] { EXPECT_EQ(leer_fichero_de_partida(Ruta, Texto, C, false), EstadoDelFichero::Aceptado); }, A},
+	};
+	for (const auto& K : Casos)
+	{
+		escribir_fichero_de_partida_de_fondo(Ruta, A, false);
+		K.Despues();
+		esperar_partida_de_fondo();
+		EXPECT_EQ(LeerFichero(Ruta.Utf8()), K.Queda) << K.Caso;
+		EXPECT_FALSE(std::filesystem::exists(Ruta.Utf8() + ".tmp")) << K.Caso;
+		EXPECT_EQ(resultado_de_partida_de_fondo(), 1) << K.Caso;
+		EXPECT_EQ(resultado_de_partida_de_fondo(), 0) << K.Caso << ": told once";
+	}
+	EXPECT_EQ(Texto, A) << "the read waited for the write before it";
+
+	// SaveGames a plain file: the failure is logged with the path and told even after a later write went well.
+	std::filesystem::remove_all(Dir);
+	std::filesystem::create_directories(Dir);
+	std::ofstream(Dir / "SaveGames") << "x";
+	TArray<FString> Lineas;
+	const int32 Id = FLog::AnadirObservador([&](const FString& L) { Lineas.Add(L); });
+	escribir_fichero_de_partida_de_fondo(Ruta, A, false);
+	esperar_partida_de_fondo();
+	FLog::QuitarObservador(Id);
+	std::filesystem::remove_all(Dir);
+	escribir_fichero_de_partida_de_fondo(Ruta, B, true);
+	esperar_partida_de_fondo();
+	EXPECT_EQ(LeerFichero(Ruta.Utf8()), "\xEF\xBB\xBF" + B);
+	EXPECT_EQ(resultado_de_partida_de_fondo(), -1);
+	EXPECT_EQ(resultado_de_partida_de_fondo(), 0);
+	ASSERT_EQ(Lineas.Num(), 1);
+	EXPECT_TRUE(Lineas[0].Contains(FString("No se pudo escribir la partida en " + Ruta.Utf8()))) << *Lineas[0];
+	std::filesystem::remove_all(Dir);
+	Pool.SetEnLinea(bEnLinea);
 }

@@ -319,6 +319,17 @@ TEST(PartidaDelControlador, AFailedAutosaveIsToldAndLeavesNoRunningSave)
 	PC->GuardarPartidaLocal();
 	EXPECT_FALSE(PC->bHayPartidaLocal);
 	EXPECT_EQ(PC->AvisoActual, "Partida sin guardar: no se pudo escribir el fichero de la partida");
+	// Arriving at a town saves in the background: the failure is told on the next frame.
+	PC->LlegarAMunicipio(20, 21, 3, TArray<FString>{FString("Villar")});
+	PC->PlayerTick(1.f / 60.f);
+	EXPECT_FALSE(PC->bHayPartidaLocal);
+	EXPECT_EQ(PC->AvisoActual, "Partida sin guardar: no se pudo escribir el fichero de la partida");
+	// Written, it counts as the running save.
+	std::filesystem::remove(Carpeta);
+	PC->LlegarAMunicipio(22, 21, 3, TArray<FString>{FString("Otero")});
+	PC->PlayerTick(1.f / 60.f);
+	EXPECT_TRUE(PC->bHayPartidaLocal);
+	EXPECT_TRUE(std::filesystem::exists(mulvo::escena::ruta_de_partida_local().Utf8()));
 }
 
 TEST(PartidaDelControlador, ANewWorldTakesANameNoSavedGameUses)

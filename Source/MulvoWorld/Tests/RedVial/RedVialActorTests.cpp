@@ -270,10 +270,14 @@ TEST(RedVialActorTest, SignageOffKeepsTheRoadsAndDropsMarkingsSignsPostsIslandsA
 	EXPECT_FALSE(Con.Lotes.Lotes[3].Indices.empty()); // the concrete median barrier
 	EXPECT_FALSE(Con.Lotes.Lotes[2].Indices.empty()); // the island
 	EXPECT_EQ(Con.Lotes.Senales, 1);
+	EXPECT_GT(Con.Lotes.Hitos, 0); // the test's own and the dressing's marker posts
+	EXPECT_FALSE(Con.Lotes.Lotes[0].Indices.empty()); // the sign's post, back and rim
+	EXPECT_FALSE(Con.Lotes.Lotes[1].Indices.empty()); // its face
 	EXPECT_EQ(Con.Senales.size(), 1u);
 	EXPECT_EQ(Con.Senales[0].Nombre, "6 A ");
 	for (size_t L : {2u, 3u, 4u, 5u}) EXPECT_TRUE(Sin.Lotes.Lotes[L].Indices.empty()) << L;
 	EXPECT_EQ(Sin.Lotes.Senales, 0);
+	EXPECT_EQ(Sin.Lotes.Hitos, 0);
 	EXPECT_TRUE(Sin.Senales.empty());
 }
 

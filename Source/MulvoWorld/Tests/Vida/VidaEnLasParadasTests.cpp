@@ -137,6 +137,8 @@ TEST(VidaEnLasParadas, OneVillagerASeatAndOnlyWithinTenMetres)
 		while (!quiere_sentarse(Descansando, E.Parada, Ve.Semilla, Ve.Edad)) ++Ve.Semilla;
 	}
 	const FVector Asiento = V->AsientoDeBanco(0);
+	// Seats no bench has stand at the village origin.
+	for (const int32 Malo : {-1, 2, 7}) EXPECT_EQ(V->AsientoDeBanco(Malo), V->PosicionDesdeEscena(0, 0)) << Malo;
 	double Rumbo = 0.0;
 	FVector Lejos = Asiento + FVector(1000.0, 0, 0);
 	EXPECT_EQ(V->SentarseEnBanco(Gente[0], V->Estados[size_t(Gente[0])], Lejos, Rumbo, 0.1f), 0);

@@ -1,0 +1,113 @@
+// The district's lines around the village stop: the coaches and urban buses laid
+// beside the railway network, and the bodies of the trains that run near the player.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Ferrocarril/geometria_de_tren.h"
+#include "Ferrocarril/lineas_de_la_comarca.h"
+#include "Framework/World.h"
+#include "Modelos/cuerpos.h"
+#include "Platform/EtapasDelFotograma.h"
+
+using namespace mulvo::escena;
+using namespace mulvo::escena::ferrovia;
+
+void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
+{
+	const AActor* Objeto = ParadaDelPueblo.Get();
+	if (LineasMontadas || !Objeto || !Escena) return;
+	const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Objeto->GetActorLocation(), Origen);
+	MontarRedFerroviaria();
+	NombreDelLugar = FString(nombre_del_lugar_en(double(G.XMm), double(G.YMm)));
+	const std::vector<Municipio> Cerca = MunicipiosCerca(G.XMm, G.YMm, 40);
+
+	// The village coach and the coaches between towns come before the railway lines, the urban buses after.
+	LineasDeLaComarca Coches;
+	if (!Cerca.empty())
+	{
+		const FVector F = Objeto->GetActorForwardVector(), D = Objeto->GetActorRightVector();
+		const ParadaDeLaComarca P{{double(G.XMm), double(G.YMm)}, {F.X, F.Y}, {D.X, D.Y}};
+		const std::vector<TramoDeCarretera>& Carreteras = carreteras_cercanas(CarreterasPorBloque, dividir_hacia_abajo(G.XMm, 1000000),
+			dividir_hacia_abajo(G.YMm, 1000000));
+		if (std::optional<LineaDeTransporte> L = linea_del_pueblo(P, std::string(*NombreDelLugar), Cerca.front(), Carreteras))
+		{
+			Coches.Lineas.push_back(std::move(*L));
+			Coches.Extremos.emplace_back(0, clave_de_municipio(Cerca.front()));
+		}
+	}
+	lineas_entre_municipios(Coches, Cerca, [](int64_t X, int64_t Y) { return carreteras_del_nodo(X, Y); });
+	LineasDeLaComarca Urbanas;
+	lineas_urbanas(Urbanas, Cerca);
+
+	// The ends of the railway lines by their terminals' towns.
+	std::vector<std::pair<uint64, uint64>> Extremos = Coches.Extremos;
+	const auto Clave = [this](const std::string& Nombre) -> uint64 {
+		const Municipio* M = municipio_por_nombre(MunicipiosDeLaRed, Nombre);
+		return M ? clave_de_municipio(*M) : 0;
+	};
+	for (const LineaDeTransporte& L : LineasDeTransporte) Extremos.emplace_back(Clave(L.NombreDeOrigen), Clave(L.NombreDeDestino));
+	Extremos.insert(Extremos.end(), Urbanas.Extremos.begin(), Urbanas.Extremos.end());
+	for (const Municipio& M : Cerca) MunicipiosDeLaComarca.emplace(clave_de_municipio(M), M);
+
+	// The new lines catch up with the years the railway lines were already planned for.
+	for (LineaDeTransporte& L : Coches.Lineas) ActualizarLineaDelAno(L, 0, AnoDeLasLineas);
+	for (LineaDeTransporte& L : Urbanas.Lineas) ActualizarLineaDelAno(L, 0, AnoDeLasLineas);
+	const size_t DelTren = Coches.Lineas.size();
+	LineasDeTransporte.insert(LineasDeTransporte.begin(), std::make_move_iterator(Coches.Lineas.begin()), std::make_move_iterator(Coches.Lineas.end()));
+	LineasDeTransporte.insert(LineasDeTransporte.end(), std::make_move_iterator(Urbanas.Lineas.begin()), std::make_move_iterator(Urbanas.Lineas.end()));
+	ExtremosDeLineas = std::move(Extremos);
+	// A ride or a driven service already running keeps its line.
+	if (LineaDelViaje >= 0) LineaDelViaje += int32(DelTren);
+	if (Conduccion.Linea >= 0) Conduccion.Linea += int32(DelTren);
+	LineasMontadas = true;
+	UE_LOG(LogMulvo, Display, "[MulvoLineas] Comarca de %s: %d lineas", std::string(*NombreDelLugar).c_str(), int32(LineasDeTransporte.size()));
+	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
+}
+
+AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransporte& L, const VehiculoDeLinea& V, const DinamicaDeTren** Dinamica)
+{
+	uint64 Clave = 0;
+	const FormacionDeTren F = FormarTrenDelServicio(L, V, Clave);
+	ServiciosEnCurso.Add(Clave);
+	if (AMulvoCuerpo* const* Hay = TrenesPorSalida.Find(Clave))
+	{
+		if (Dinamica)
+		{
+			const auto It = ParametrosDeTrenes.find(Clave);
+			*Dinamica = It != ParametrosDeTrenes.end() ? &It->second : nullptr;
+		}
+		return *Hay;
+	}
+	if (Dinamica) *Dinamica = nullptr;
+	UWorld* W = GetWorld();
+	if (!W || !F.material) return nullptr;
+	// The mesh is built on a worker; the body is spawned from it on a later frame, one a frame.
+	auto It = TrenesEnCurso.find(Clave);
+	if (It == TrenesEnCurso.end())
+	{
+		FTrenEnCurso N;
+		N.Malla = std::make_shared<TResultadoDeFondo<DescripcionDeCuerpo>>();
+		const bool Ida = V.sentido == 1;
+		const std::string Destino = Ida ? L.NombreDeDestino : L.NombreDeOrigen, Desde = Ida ? L.NombreDeOrigen : L.NombreDeDestino;
+		const uint8 Pantografo = uint8(EstadoDeLineaDelAno(L, F.ano).electrificada && F.material->Electrica());
+		N.Tarea = UE::Tasks::Launch("MallaDeTren", [Malla = N.Malla, F, Destino, Desde, Pantografo]() {
+			malla_de_tren(Malla->Valor, F, Desde, Destino, Pantografo, 0, -1);
+			Malla->Hecho = true;
+		});
+		It = TrenesEnCurso.emplace(Clave, std::move(N)).first;
+	}
+	if (!It->second.Malla->Hecho || CuerpoNuevoEnEsteFotograma) return nullptr;
+	MULVO_ETAPA("viajes.tren");
+	FActorSpawnParameters Siempre;
+	Siempre.bAlwaysSpawn = true;
+	AMulvoCuerpo* Tren = W->SpawnActor<AMulvoCuerpo>(FVector(0, 0, 0), FRotator(), Siempre);
+	if (!Tren) return nullptr;
+	CuerpoNuevoEnEsteFotograma = true;
+	Tren->Construir(It->second.Malla->Valor, false, Clave, 0, {});
+	TrenesEnCurso.erase(It);
+	TrenesPorSalida.Add(Clave, Tren);
+	FormacionesDeTrenes[Clave] = F;
+	DinamicaDeTren& D = ParametrosDeTrenes[Clave] = dinamica_de_material(*F.material, 37.5 * double(F.material->plazas));
+	if (Dinamica) *Dinamica = &D;
+	return Tren;
+}

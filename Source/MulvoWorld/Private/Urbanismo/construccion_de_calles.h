@@ -1,0 +1,23 @@
+#pragma once
+// The working batches of one street build, shared by the build's passes.
+#include "Urbanismo/MulvoUrbanismo.h"
+#include "Urbanismo/mobiliario_urbano.h"
+#include "Urbanismo/seccion_de_malla.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class UStaticMesh;
+
+struct AMulvoUrbanismo::FConstruccionDeCalles
+{
+	FSeccionDeMalla Calzada, Aceras, Bordillos, Elevados, Tierra;
+	mulvo::escena::geo::MallaGeo Muebles, Obras, Barandillas;
+	std::function<double(double X, double Y)> Suelo;
+	std::map<uint8, std::pair<UStaticMesh*, FTransform>> Modelos; // looked up once per build, misses too
+	std::vector<mulvo::escena::TramoOcupado> Ocupados;
+	double Metros = 0;
+	uint32 Dia = 0;
+	double Minuto = 0;
+};

@@ -1,0 +1,49 @@
+#include "Urbanismo/mallas_de_senalizacion.h"
+
+#include "Geo/seccion_de_malla_geo.h"
+#include "Objects/Activos.h"
+#include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Urbanismo/materiales_de_rotulo.h"
+#include "Urbanismo/materiales_de_superficie.h"
+
+namespace mulvo::escena
+{
+	void montar_senalizacion(UProceduralMeshComponent* Componente, int32 Primera, const MallasDeSenalizacion& Mallas, UObject* Outer,
+	                         TArray<UMaterialInstanceDynamic*>& Lentes)
+	{
+		Lentes.Reset();
+		if (!Componente) return;
+		int32 Seccion = Primera;
+		const auto cargar = [&](const geo::MallaGeo& M, UMaterialInterface* Material) {
+			if (!M.Indices.empty())
+			{
+				geo::MallaGeo Copia = M;
+				Copia.CalcularTangentes();
+				CrearSeccionDesdeMallaGeo(Componente, Seccion, Copia, 1.f, false);
+				Componente->SetMaterial(Seccion, Material);
+			}
+			++Seccion;
+		};
+		const auto si_hay = [](const geo::MallaGeo& M, auto Hacer) -> UMaterialInterface* { return M.Indices.empty() ? nullptr : Hacer(); };
+		cargar(Mallas.Mallas[0], si_hay(Mallas.Mallas[0], [&] {
+			       return crear_material_de_superficie(15, Outer, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.45f, 0.6f, 1.f);
+		       }));
+		for (uint8 Cara = 0; Cara < 5; ++Cara)
+			cargar(Mallas.Mallas[1 + Cara], si_hay(Mallas.Mallas[1 + Cara], [&] { return material_de_cara_de_senal(Cara, Outer); }));
+		cargar(Mallas.Mallas[6], si_hay(Mallas.Mallas[6], [&] {
+			       return crear_material_de_superficie(13, Outer, FLinearColor(0.82f, 0.82f, 0.8f, 1.f), 0.75f, 0.f, 1.f);
+		       }));
+		UMaterialInterface* Luz = CargarActivo<UMaterialInterface>("/Game/Real/M_Luz.M_Luz");
+		const FLinearColor Colores[3] = {FLinearColor(1.f, 0.04f, 0.02f, 1.f), FLinearColor(1.f, 0.42f, 0.f, 1.f), FLinearColor(0.08f, 1.f, 0.42f, 1.f)};
+		for (size_t H = 0; H < 4; ++H)
+			for (size_t K = 0; K < 3; ++K)
+			{
+				UMaterialInstanceDynamic* M = Luz ? UMaterialInstanceDynamic::Create(Luz, Outer) : nullptr;
+				if (M) M->SetVectorParameterValue(FName("Color"), Colores[K]);
+				else M = crear_material_de_superficie(13, Outer, Colores[K], 0.3f, 0.f, 1.f);
+				Lentes.Add(M);
+				cargar(Mallas.Mallas[7 + 3 * H + K], M);
+			}
+	}
+}

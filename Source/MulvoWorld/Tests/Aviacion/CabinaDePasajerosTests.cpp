@@ -1,0 +1,164 @@
+#include "Aviacion/anuncios_de_cabina.h"
+#include "Aviacion/cabina_de_pasajeros.h"
+
+#include "Modelos/forma_de_avion.h"
+#include "Modelos/modelo_de_avion.h"
+#include "Modelos/tipo_de_avion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace mulvo::escena::aviacion;
+
+namespace
+{
+	ModeloDeAvion modelo_de(std::string_view Clave)
+	{
+		for (const TipoDeAvion& T : catalogo_de_aviones())
+			if (T.Id == Clave)
+			{
+				FormaDeAvion F = forma_de_avion(Clave);
+				ModeloDeAvion M;
+				modelo_de_avion(M, T, F, colores_de_avion(Clave));
+				return M;
+			}
+		return {};
+	}
+}
+
+TEST(CabinaDePasajerosTest, SeatsOfEachLayout)
+{
+	struct Caso { const char* Clave; size_t Asientos; int32_t UltimaFila; const char* Ventanillas; const char* Pasillos; };
+	const Caso Casos[] = {{"pasillo_unico", 180, 30, "AF", "CD"}, {"fuselaje_ancho", 289, 36, "AK", "CDFG"},
+	                      {"turbohelice_regional", 72, 18, "AF", "CD"}, {"no_existe", 4, 2, "AB", "AB"}};
+	for (const Caso& C : Casos)
+	{
+		const std::vector<AsientoDeCabina> S = asientos_de_cabina(distribucion_de_cabina(C.Clave), 10);
+		ASSERT_EQ(S.size(), C.Asientos) << C.Clave;
+		EXPECT_EQ(S.front().Fila, 1);
+		EXPECT_EQ(S.back().Fila, C.UltimaFila) << C.Clave;
+		std::string V, P;
+		for (const AsientoDeCabina& A : S)
+		{
+			if (A.Fila != C.UltimaFila) continue;
+			if (A.Ventanilla && V.find(A.Letra) == std::string::npos) V += A.Letra;
+			if (A.Pasillo && P.find(A.Letra) == std::string::npos) P += A.Letra;
+		}
+		EXPECT_EQ(V, C.Ventanillas) << C.Clave;
+		EXPECT_EQ(P, C.Pasillos) << C.Clave;
+	}
+
+	// The wide body: 28 premium seats in rows 1 to 7 (A D G K), row 8 one premium pitch behind
+	// row 7, then 0.813 m apart.
+	const std::vector<AsientoDeCabina> W = asientos_de_cabina(distribucion_de_cabina("fuselaje_ancho"), 0);
+	std::map<int32_t, double> XDeFila;
+	int32_t Preferentes = 0;
+	for (const AsientoDeCabina& A : W)
+	{
+		XDeFila[A.Fila] = A.X;
+		if (A.Preferente)
+		{
+			++Preferentes;
+			EXPECT_LE(A.Fila, 7);
+			EXPECT_NE(std::string("ADGK").find(A.Letra), std::string::npos);
+		}
+	}
+	EXPECT_EQ(Preferentes, 28);
+	EXPECT_DOUBLE_EQ(XDeFila[1], -8.2);
+	EXPECT_NEAR(XDeFila[7] - XDeFila[8], 1.118, 1e-12);
+	EXPECT_NEAR(XDeFila[8] - XDeFila[9], 0.813, 1e-12);
+
+	// Regional: seats 0.46 m apart with an aisle as wide as a seat.
+	const std::vector<AsientoDeCabina> R = asientos_de_cabina(distribucion_de_cabina("turbohelice_regional"), 0);
+	const double Y[] = {-0.92, -0.46, 0.46, 0.92};
+	for (size_t I = 0; I < 4; ++I) EXPECT_NEAR(R[I].Y, Y[I], 1e-12) << I;
+	// Outside the table: an aisle of 5 cm between A and B.
+	const std::vector<AsientoDeCabina> O = asientos_de_cabina(distribucion_de_cabina("no_existe"), 0);
+	EXPECT_NEAR(O[1].Y - O[0].Y, 0.5 + 0.05, 1e-12);
+}
+
+TEST(CabinaDePasajerosTest, InteriorOfAnAirliner)
+{
+	const ModeloDeAvion M = modelo_de("pasillo_unico");
+	ASSERT_GT(M.Forma.LongitudFuselaje, 20);
+	const ColoresDeAvion C = colores_de_avion("pasillo_unico");
+	const InteriorDeCabina I = interior_de_cabina(M, "pasillo_unico", C);
+	ASSERT_EQ(I.Asientos.size(), 180u);
+	EXPECT_NEAR(I.Delante, I.Asientos.front().X + 1.1, 1e-12);
+	EXPECT_NEAR(I.Detras, I.Asientos.back().X - 1.3, 1e-12);
+	EXPECT_LT(I.Suelo, 0);
+	EXPECT_GT(I.Techo - I.Suelo, 1.75);
+	EXPECT_GT(I.HuecosDeVentanilla, 0);
+	EXPECT_FALSE(I.Malla.Indices.empty());
+	EXPECT_EQ(I.Malla.Indices.size() % 3, 0u);
+	// Centimetres, inside the fuselage.
+	float XMin = 1e9f, XMax = -1e9f, YMax = 0;
+	for (const auto& P : I.Malla.Posiciones)
+	{
+		XMin = std::min(XMin, P.X);
+		XMax = std::max(XMax, P.X);
+		YMax = std::max(YMax, std::abs(P.Y));
+	}
+	EXPECT_NEAR(XMax, float((I.Delante + 0.03) * 100), 1.0f);
+	EXPECT_NEAR(XMin, float((I.Detras - 0.03) * 100), 1.0f);
+	EXPECT_LT(YMax, float(M.Forma.AnchoFuselaje * 50));
+	// The same kind, the same mesh size, whatever the colours.
+	ColoresDeAvion Otros = C;
+	Otros.Deriva = {0.1f, 0.5f, 0.2f, 1};
+	const InteriorDeCabina J = interior_de_cabina(M, "pasillo_unico", Otros);
+	EXPECT_EQ(J.Malla.NumVertices(), I.Malla.NumVertices());
+	EXPECT_EQ(J.HuecosDeVentanilla, I.HuecosDeVentanilla);
+}
+
+TEST(CabinaDePasajerosTest, LowCabinHasNoBins)
+{
+	ModeloDeAvion M;
+	M.Forma.LongitudFuselaje = 20;
+	M.Forma.AnchoFuselaje = 2.4;
+	M.Forma.CabinaLigera = 0;
+	M.XDelMorro = 10;
+	const ColoresDeAvion C = colores_de_avion("");
+	// Bins hang under the ceiling only when it stands more than 1.75 m over the floor.
+	for (const double Alto : {2.4, 2.6})
+	{
+		M.Forma.AltoFuselaje = Alto;
+		const InteriorDeCabina I = interior_de_cabina(M, "turbohelice_regional", C);
+		bool bMaletero = false;
+		for (size_t V = 0; V < I.Malla.Posiciones.size(); ++V)
+		{
+			const auto& K = I.Malla.Colores[V];
+			if (std::abs(K.R - 0.86f) < 1e-4f && std::abs(K.B - 0.84f) < 1e-4f && I.Malla.Posiciones[V].Z > float((I.Techo - 0.5) * 100))
+				bMaletero = true;
+		}
+		EXPECT_EQ(bMaletero, I.Techo - I.Suelo > 1.75) << Alto;
+	}
+}
+
+TEST(CabinaDePasajerosTest, Announcements)
+{
+	struct Caso { uint8_t Tipo; double Minutos, Pies; const char* Texto; };
+	const Caso Casos[] = {
+		{0, 0, 0,
+		 "Buenos dias, bienvenidos a bordo de Aero Teruel. Por favor, tomen asiento y coloquen su equipaje en los compartimentos superiores."},
+		{4, 690 - 600 - 20, 35499.9, "Les habla el comandante. Volaremos a 35000 pies; el tiempo de vuelo hasta Soria sera de 70 minutos."},
+		{4, 69.5, 35500, "Les habla el comandante. Volaremos a 36000 pies; el tiempo de vuelo hasta Soria sera de 70 minutos."},
+		{6, 0, 0, "Iniciamos el descenso hacia Soria. Pongan el respaldo vertical y plieguen la mesa."},
+		{8, 0, 0, "Bienvenidos a Soria. Permanezcan sentados con el cinturon abrochado hasta que el avion se detenga por completo."},
+		{9, 0, 0, ""},
+		{255, 0, 0, ""},
+	};
+	for (const Caso& C : Casos) EXPECT_EQ(anuncio_de_cabina(C.Tipo, "Aero Teruel", "Soria", C.Minutos, C.Pies), C.Texto) << int(C.Tipo);
+
+	// Each kind once, in increasing order; nothing after the arrival.
+	int32_t Ultimo = 0;
+	EXPECT_FALSE(toca_anuncio(Ultimo, 0));
+	EXPECT_TRUE(toca_anuncio(Ultimo, 3));
+	EXPECT_FALSE(toca_anuncio(Ultimo, 3));
+	EXPECT_FALSE(toca_anuncio(Ultimo, 2));
+	EXPECT_TRUE(toca_anuncio(Ultimo, 8));
+	for (uint8_t T = 0; T < 10; ++T) EXPECT_FALSE(toca_anuncio(Ultimo, T)) << int(T);
+	EXPECT_EQ(Ultimo, 8);
+}
