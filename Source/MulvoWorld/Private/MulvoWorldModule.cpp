@@ -108,7 +108,6 @@ namespace mulvo
 		RegistrarTabla(ComandosDeLocales());
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
-		RegistrarTabla(ComandosDeFincas());
 		RegistrarTabla(ComandosDeLaCarta());
 	}
 }

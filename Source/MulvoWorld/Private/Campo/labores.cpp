@@ -1,4 +1,4 @@
-#include "Campo/tipos_de_labor.h"
+#include "Campo/labores.h"
 
 namespace mulvo::escena
 {

@@ -53,7 +53,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarHuerto();
 	ActualizarPrecios();
 	ActualizarGenteDeLosSitios();
-	PasoDeFincas();
+	ActualizarFincas();
 	ActualizarViajes(Delta);
 	PasoDeLaManiobra(Delta);
 	ActualizarTaxi(Delta);

@@ -3,4 +3,5 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
+void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
