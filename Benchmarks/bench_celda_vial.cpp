@@ -360,50 +360,6 @@ static void BM_SenalizacionDeLasCeldasDeInicio(benchmark::State& S)
 }
 BENCHMARK(BM_SenalizacionDeLasCeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The sign pass over the cell holding the motorway junction `mulvo.IrAlEnlace 0` takes the
-// player to: exit panels, gantries and the gore sign are worked out there.
-static void BM_SenalizacionDeLaCeldaDelEnlace(benchmark::State& S)
-{
-	Inicio& I = inicio();
-	AMulvoPrimeraEscenaGameMode& M = *I.Modo;
-	const FMulvoGlobalCoord Jugador = FMulvoGlobalCoord::DesdeVectorLocal(M.ControladorDelJugador()->GetPawn()->GetActorLocation(), M.Origen);
-	const Celda Aqui{mulvo::CeldaDeMm(Jugador.XMm), mulvo::CeldaDeMm(Jugador.YMm), 0};
-	const std::vector<CandidatoDeEnlace> Enlaces =
-		enlaces_de_autopista(M.EjesCercanos(Aqui), double(Jugador.XMm - M.Origen.XMm), double(Jugador.YMm - M.Origen.YMm));
-	if (Enlaces.empty())
-	{
-		S.SkipWithError("sin enlace cerca del inicio");
-		return;
-	}
-	const Celda C{mulvo::CeldaDeMm(M.Origen.XMm + int64_t(Enlaces[0].X)), mulvo::CeldaDeMm(M.Origen.YMm + int64_t(Enlaces[0].Y)), 0};
-	const MallaCelda Malla = muestras_de_celda(C.X, C.Y, como_global(M.Origen), 0, M.CarreterasPorBloque);
-	const RedEnlazada Entrada = preparar_red_enlazada(M.EjesCercanos(C), M.Dia);
-	const std::vector<ZonaUrbana> Zonas = M.ZonasUrbanasCerca(C);
-	const double X0 = Malla.Muestras.front().X, Y0 = Malla.Muestras.front().Y;
-	const CeldaAVestir Vestir{Malla, Entrada, Zonas, ano_del_vestido(Entrada.Dia), X0, Y0, 1000000.0,
-	                          Malla.CeldaX * 1000000 + 31250 - int64_t(X0), Malla.CeldaY * 1000000 + 31250 - int64_t(Y0)};
-	double Media = 0, Peor = 0;
-	int64_t Veces = 0;
-	size_t Senales = 0, Porticos = 0;
-	for (auto _ : S)
-	{
-		RedDeCelda R;
-		const auto T0 = std::chrono::steady_clock::now();
-		ColocadorDeSenales Colocador(Vestir, R);
-		for (const TramoDeCalzada& T : Entrada.Tramos)
-			if (T.Eje < Entrada.Ejes.size() && Entrada.Ejes[T.Eje].Clase != 7) Colocador.SenalizarTramo(T, Entrada.Ejes[T.Eje]);
-		const double Ms = ms_desde(T0);
-		Media += Ms, Peor = std::max(Peor, Ms), ++Veces;
-		Senales = R.Senales.size();
-		Porticos = size_t(std::count_if(R.Senales.begin(), R.Senales.end(), [](const SenalEnCelda& Q) { return Q.Tipo == 38; }));
-	}
-	S.counters["media_ms"] = Media / double(std::max<int64_t>(1, Veces));
-	S.counters["peor_ms"] = Peor;
-	S.counters["senales"] = double(Senales);
-	S.counters["porticos"] = double(Porticos);
-}
-BENCHMARK(BM_SenalizacionDeLaCeldaDelEnlace)->Unit(benchmark::kMillisecond)->Iterations(20);
-
 // The cell of the motorway junction `mulvo.IrAlEnlace 0` takes the player to, dressed as the
 // streaming's worker dresses it; empty when there is no junction near the start.
 namespace
@@ -435,6 +391,43 @@ namespace
 		return E;
 	}
 }
+
+// The sign pass over the cell holding the motorway junction `mulvo.IrAlEnlace 0` takes the
+// player to: exit panels, gantries and the gore sign are worked out there.
+static void BM_SenalizacionDeLaCeldaDelEnlace(benchmark::State& S)
+{
+	const CeldaDelEnlace& E = celda_del_enlace();
+	if (!E.Hay)
+	{
+		S.SkipWithError("sin enlace cerca del inicio");
+		return;
+	}
+	const MallaCelda& Malla = E.Celda.Malla;
+	const RedEnlazada Entrada = preparar_red_enlazada(E.Celda.Ejes, inicio().Modo->Dia);
+	const double X0 = Malla.Muestras.front().X, Y0 = Malla.Muestras.front().Y;
+	const CeldaAVestir Vestir{Malla, Entrada, E.Celda.Zonas, ano_del_vestido(Entrada.Dia), X0, Y0, 1000000.0,
+	                          Malla.CeldaX * 1000000 + 31250 - int64_t(X0), Malla.CeldaY * 1000000 + 31250 - int64_t(Y0)};
+	double Media = 0, Peor = 0;
+	int64_t Veces = 0;
+	size_t Senales = 0, Porticos = 0;
+	for (auto _ : S)
+	{
+		RedDeCelda R;
+		const auto T0 = std::chrono::steady_clock::now();
+		ColocadorDeSenales Colocador(Vestir, R);
+		for (const TramoDeCalzada& T : Entrada.Tramos)
+			if (T.Eje < Entrada.Ejes.size() && Entrada.Ejes[T.Eje].Clase != 7) Colocador.SenalizarTramo(T, Entrada.Ejes[T.Eje]);
+		const double Ms = ms_desde(T0);
+		Media += Ms, Peor = std::max(Peor, Ms), ++Veces;
+		Senales = R.Senales.size();
+		Porticos = size_t(std::count_if(R.Senales.begin(), R.Senales.end(), [](const SenalEnCelda& Q) { return Q.Tipo == 38; }));
+	}
+	S.counters["media_ms"] = Media / double(std::max<int64_t>(1, Veces));
+	S.counters["peor_ms"] = Peor;
+	S.counters["senales"] = double(Senales);
+	S.counters["porticos"] = double(Porticos);
+}
+BENCHMARK(BM_SenalizacionDeLaCeldaDelEnlace)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The junction cell's road-sign atlas painted, as the worker paints it ahead of the load.
 // Target: under 8 ms (it is off the game thread either way).
