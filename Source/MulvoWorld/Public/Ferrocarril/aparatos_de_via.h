@@ -38,6 +38,8 @@ namespace mulvo::escena::ferrovia
 	// It keeps the toe of every turnout and the place of every buffer stop it laid.
 	struct ObraDeVia
 	{
+		explicit ObraDeVia(geo::MallaGeo& M) : Malla(M) {}
+
 		geo::MallaGeo& Malla;
 		EquipoDeVia Equipo;
 		ColoresDeAparatos Aparatos;
