@@ -3,9 +3,11 @@
 // then its trains: one formation, the yearly service of its lines, their vehicles
 // at a minute and the steps of a train's motion; a run over 30 km and one frame of the
 // travel step with every line's vehicles near the player.
+#include "Ferrocarril/aparatos_de_via.h"
 #include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/dinamica_de_tren.h"
 #include "Ferrocarril/horario_de_linea.h"
+#include "Ferrocarril/junto_a_la_via.h"
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/red_ferroviaria.h"
@@ -260,3 +262,95 @@ static void BM_ViajesConTodoCerca(benchmark::State& S)
 	S.counters["trenes"] = double(G.TrenesPorSalida.Num());
 }
 BENCHMARK(BM_ViajesConTodoCerca)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// What stands along the longest line of the start network around one of its stations, as one
+	// rebuild of the railway pass builds it: posts and boards, the signals' items, the track devices.
+	struct JuntoALaViaDeBanco
+	{
+		const LineaDeTransporte* Linea = nullptr;
+		const EjeFerroviario* Eje = nullptr;
+		const InfraestructuraDeLinea* Infraestructura = nullptr;
+		DisposicionDeVia Disposicion;
+		uint8_t Clase = 0;
+		std::vector<double> Paradas;
+		std::vector<SenalDeLinea> Senales;
+
+		// The three builders with the player at chainage S of the axis, 10 m aside; how much they built.
+		int64_t Construir(double S, geo::MallaGeo& Malla, std::vector<PlacaDeVia>& Placas) const
+		{
+			const PuntoDeEje P = Eje->PuntoEn(S);
+			const double Px = P.X - 10000.0 * P.DirY, Py = P.Y + 10000.0 * P.DirX;
+			const LineaJuntoALaVia L{*Eje, *Infraestructura, Disposicion, Px, Py, P.Z};
+			const int32_t Ano = 1996;
+			const HitosYCarteles H = hitos_y_carteles(L, Clase == 1 ? 2 : (Ano >= 1972 ? 1 : 0), Paradas, Px, Py, Malla, Placas);
+			const int32_t E = senalizacion_de_linea(L, Senales, clase_de_equipo_de_senales(Clase, Linea->AnoDeApertura(Clase), Ano), Clase == 2,
+				Px, Py, Malla, Placas);
+			ObraDeVia Obra(Malla);
+			Obra.Equipo = equipo_de_via(Clase, Ano, Linea->AnoDeApertura(Clase), Linea->Id);
+			Obra.Ox = Px, Obra.Oy = Py, Obra.Oz = P.Z;
+			aparatos_de_linea(Obra, *Eje, Disposicion, Infraestructura, Clase, Px, Py);
+			return H.Hitos + H.Carteles + E + int64_t(Obra.Agujas.size() + Obra.Toperas.size());
+		}
+	};
+
+	const JuntoALaViaDeBanco& junto_a_la_via()
+	{
+		static const JuntoALaViaDeBanco B = []
+		{
+			JuntoALaViaDeBanco J;
+			const RedFerroviaria& R = red();
+			for (const LineaDeTransporte& L : R.Lineas)
+			{
+				const auto E = R.Ejes.find(L.Id);
+				const auto I = R.Infraestructuras.find(L.Id);
+				if (L.Tipo != 1 || E == R.Ejes.end() || I == R.Infraestructuras.end() || !E->second.Usable()) continue;
+				if (J.Eje && E->second.Longitud() <= J.Eje->Longitud()) continue;
+				J.Linea = &L, J.Eje = &E->second, J.Infraestructura = &I->second;
+			}
+			if (!J.Linea) return J;
+			if (const auto D = R.Disposiciones.find(J.Linea->Id); D != R.Disposiciones.end()) J.Disposicion = D->second;
+			J.Clase = clase_de_linea(R.EstadoDeLinea(*J.Linea));
+			const double L = J.Eje->Longitud();
+			J.Paradas = {0.0, L};
+			for (const double F : J.Linea->Paradas) J.Paradas.push_back(F * L);
+			J.Senales = senales_de_linea(J.Linea->LongitudKm * 1000.0, J.Linea->Paradas, 200.0);
+			return J;
+		}();
+		return B;
+	}
+}
+
+// The three lineside builders of one rebuild for the longest line, the player at the station where they build most.
+static void BM_JuntoALaVia(benchmark::State& S)
+{
+	const JuntoALaViaDeBanco& B = junto_a_la_via();
+	if (!B.Linea)
+	{
+		S.SkipWithError("no train line");
+		return;
+	}
+	double Mejor = 0.0;
+	int64_t Mas = -1;
+	for (const double P : B.Paradas)
+	{
+		geo::MallaGeo M;
+		std::vector<PlacaDeVia> Placas;
+		const int64_t N = B.Construir(P, M, Placas);
+		if (N > Mas) Mas = N, Mejor = P;
+	}
+	size_t Vertices = 0, Placas = 0;
+	for (auto _ : S)
+	{
+		geo::MallaGeo M;
+		std::vector<PlacaDeVia> P;
+		benchmark::DoNotOptimize(B.Construir(Mejor, M, P));
+		Vertices = M.NumVertices(), Placas = P.size();
+	}
+	S.counters["km"] = B.Eje->Longitud() * 0.001;
+	S.counters["piezas"] = double(Mas);
+	S.counters["vertices"] = double(Vertices);
+	S.counters["placas"] = double(Placas);
+}
+BENCHMARK(BM_JuntoALaVia)->Unit(benchmark::kMillisecond);
