@@ -223,6 +223,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 		ElementosDeSenalizacion(L, Jugador, Malla.Lejos, Placas, Atlas);
 		AparatosDeVia(L, Jugador, Malla.Lejos, Placas, Atlas);
 	}
+	ContarJuntoALaVia();
 	CorredoresFerroviarios();
 	if (!ViaVista)
 		if (UWorld* W = GetWorld())
@@ -257,24 +258,7 @@ void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMun
 	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vias, (void)Clase, (void)AnoDeApertura;
 }
 
-// The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
-void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
+// The builders along the line (posts and boards, signal equipment, track devices) are in MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp.
 
 void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores() {}
 

@@ -1008,6 +1008,12 @@ public:
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
 
+	// ---- Along the line (MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp): what the pass's three builders
+	// along each line built this rebuild; logged and cleared once the pass has been over every line.
+	struct FJuntoALaVia { int32 Hitos = 0, Carteles = 0, Senalizaciones = 0, Desvios = 0; };
+	FJuntoALaVia JuntoALaVia;
+	void ContarJuntoALaVia();
+
 	// ---- The player's premises and the nearest place (locales_del_jugador.cpp)
 	// A premises standing in a town, global mm; an entry without its data or its object is left out.
 	struct EntradaDeLocal
