@@ -144,5 +144,6 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::GenerarCuerpoDeTren(int32 Primero, in
 
 void AMulvoPrimeraEscenaGameMode::PasoDeLaManiobra(float Delta)
 {
-	if (Maniobra.formacion_pendiente) ManiobrarLocomotora(Delta, *mulvo::consola::CVarConducirTren > 1);
+	// While the player drives, the cab's step runs the shunt.
+	if (Maniobra.formacion_pendiente && !Conduciendo) ManiobrarLocomotora(Delta, *mulvo::consola::CVarConducirTren > 1);
 }
