@@ -169,7 +169,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 			if (!bEste) continue;
 
 			// In the cab view the player may take the controls: the cab's step carries the train from then on.
-			if (L.Tipo == 1 && Dinamica && !Conduciendo && VistaActiva && VistaDelTren == 4 &&
+			if (L.Tipo == 1 && Dinamica && !Conduciendo && !Puesto.fin_del_servicio && VistaActiva && VistaDelTren == 4 &&
 				(QuiereConducir || mulvo::consola::CVarConducirTren.GetValueOnGameThread() >= 1))
 			{
 				const double Largo = std::max(L.LongitudKm * 1000.0, 1.0);
@@ -391,7 +391,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 				}
 				else
 				{
-					BilleteDelViaje = billete_de_tren(F, Destino, bIda ? L.NombreDeOrigen : L.NombreDeDestino, Tarifa, Clave);
+					BilleteDelViaje = billete_de_tren(F, bIda ? L.NombreDeOrigen : L.NombreDeDestino, Destino, Tarifa, Clave);
 					Tarifa = BilleteDelViaje.precio;
 					bBillete = true;
 					// The stops in the order they are passed.
@@ -421,6 +421,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			C->AvanzarObjetivoDelDia(7, 1);
 			LineaDelViaje = J;
 			SentidoDelViaje = bIda;
+			Puesto.fin_del_servicio = false; // a new ride may be driven
 			MinutoDeSalidaDelViaje = V.salida;
 			C->bEnCocheDeLinea = true;
 			ViajandoEnTren = false;
