@@ -2,6 +2,7 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Cuerpos/cuerpo_de_tren.h"
 #include "Ferrocarril/geometria_de_tren.h"
+#include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/pasos_a_nivel.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "../Ferrocarril/formacion_de_prueba.h"
@@ -280,4 +281,54 @@ TEST(TrenesDelModo, ATrainSectionIsOneBodyOrNothing)
 	ASSERT_NE(Loco, nullptr);
 	ASSERT_NE(Resto, nullptr);
 	EXPECT_GT(Loco->LimitesDelCuerpo().Min.X, Resto->LimitesDelCuerpo().Max.X - 100.0) << "the locomotive leads the rest of its train";
+}
+
+TEST(TrenesDelModo, TakingTheControlsOfTheRiddenTrain)
+{
+	TrenesDePrueba T;
+	const LineaDeTransporte& L = T.GM.LineasDeTransporte[0];
+	const HorarioDeLinea H = horario_de_linea(L);
+	ASSERT_FALSE(H.ida.empty());
+	// Waiting at the first terminal a minute before the first departure.
+	T.GM.HoraDelDia = (H.ida[0] - 1.0) / 60.0;
+	const std::vector<VehiculoDeLinea> V = vehiculos_de_linea_en(L, T.GM.HoraDelDia * 60.0, false);
+	ASSERT_FALSE(V.empty());
+	uint64 Clave = 0;
+	T.GM.FormarTrenDelServicio(L, V[0], Clave);
+	AMulvoCuerpo* Tren = T.Tren("unidad-446", 0.0);
+	T.GM.TrenesPorSalida.Add(Clave, Tren);
+	T.GM.ParametrosDeTrenes[Clave] = dinamica_de_material(*material_rodante("unidad-446"), 0.0);
+	T.C->bEnCocheDeLinea = true;
+	T.GM.LineaDelViaje = 0;
+	T.GM.VistaActiva = true;
+	T.GM.VistaDelTren = 4;
+	ASSERT_TRUE(T.GM.EnCabina());
+	// A move input in the cab asks for the controls; the step takes them.
+	T.GM.MandosDelTren(1.0, 0.0);
+	EXPECT_TRUE(T.GM.QuiereConducir);
+	T.GM.TomarLosMandos(0, V[0], 0.0, 0.0);
+	ASSERT_TRUE(T.GM.Conduciendo);
+	EXPECT_EQ(T.GM.TrenConducido, Tren);
+	EXPECT_EQ(T.GM.TrenesPorSalida.Find(Clave), nullptr) << "the scene no longer owns it";
+	EXPECT_EQ(T.GM.Conduccion.Freno, 2);
+	EXPECT_FALSE(T.GM.TextoDelPuestoDeConduccion().IsEmpty());
+
+	// W releases the brake and pulls: the train moves east along its line and holds its stretch.
+	for (int32 I = 0; I < 60; ++I)
+	{
+		T.GM.TramosOcupados.clear();
+		T.GM.MandosDelTren(1.0, 0.0);
+		T.GM.PasoDeConduccion(1.f / 60.f);
+	}
+	ASSERT_TRUE(T.GM.Conduciendo);
+	EXPECT_GT(T.GM.Puesto.estado.velocidad, 1.0);
+	EXPECT_NEAR(Tren->GetActorLocation().X - T.P.AVectorLocal(T.GM.Origen).X, 100.0 * T.GM.Puesto.estado.posicion, 1500.0);
+	EXPECT_NEAR(Tren->GetActorRotation().Yaw, 0.0, 1e-6);
+	EXPECT_EQ(T.GM.TramosOcupados[0].size(), 1u);
+	EXPECT_NEAR(T.GM.TramosOcupados[0][0].first + 100.0, T.GM.Puesto.estado.posicion, 1e-6);
+	// Leaving the controls ends the drive and the driven body.
+	T.GM.DejarLosMandos();
+	EXPECT_FALSE(T.GM.Conduciendo);
+	EXPECT_EQ(T.GM.TrenConducido, nullptr);
+	EXPECT_TRUE(T.GM.TextoDelPuestoDeConduccion().IsEmpty());
 }
