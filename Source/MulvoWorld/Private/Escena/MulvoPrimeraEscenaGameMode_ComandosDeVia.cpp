@@ -43,7 +43,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAlPaso(int32 N, bool bConTren)
 		if (!LineasMontadas && ParadaDelPueblo.IsValid()) MontarLineasDeLaComarca();
 		if (!LineasMontadas) MontarRedFerroviaria();
 		if (AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
-		PuntoDeViaVista.Rebases = -1;
+		MarcaDeLasVias = -1;
 		ActualizarMallasDeVia(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
 	}
 	if (N < 0 || N >= int32(PasosANivel.Cruces.size())) return false;
@@ -76,15 +76,16 @@ bool AMulvoPrimeraEscenaGameMode::MirarSenal(int32 N, double Distancia)
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
 	APawn* Peon = C ? C->GetPawn() : nullptr;
-	if (!Peon || SenalesDeVia.Senales.empty()) return false;
+	if (!Peon || SenalesVistas.empty()) return false;
 	const FVector Yo = Peon->GetActorLocation();
-	std::vector<const FSenalDeVia*> Orden;
-	for (const FSenalDeVia& S : SenalesDeVia.Senales) Orden.push_back(&S);
-	auto distancia = [&Yo](const FSenalDeVia* S) { return FVector::DistSquared(FVector(S->X, S->Y, S->Base), Yo); };
-	std::stable_sort(Orden.begin(), Orden.end(), [&](const FSenalDeVia* A, const FSenalDeVia* B) { return distancia(A) < distancia(B); });
-	const FSenalDeVia& S = *Orden[size_t(std::clamp(N, 0, int32(Orden.size()) - 1))];
-	const FVector Lado(S.LateralX, S.LateralY, 0.0), Frente(S.FrenteX, S.FrenteY, 0.0);
-	const FVector Poste = FVector(S.X, S.Y, S.Base) + Lado * 260.0;
+	auto base = [](const SenalVista& S) { return FVector(S.Posicion.X, S.Posicion.Y, S.Posicion.Z); };
+	std::vector<const SenalVista*> Orden;
+	for (const SenalVista& S : SenalesVistas) Orden.push_back(&S);
+	std::stable_sort(Orden.begin(), Orden.end(),
+		[&](const SenalVista* A, const SenalVista* B) { return FVector::DistSquared(base(*A), Yo) < FVector::DistSquared(base(*B), Yo); });
+	const SenalVista& S = *Orden[size_t(std::clamp(N, 0, int32(Orden.size()) - 1))];
+	const FVector Lado(S.Lado.X, S.Lado.Y, 0.0), Frente(S.Frente.X, S.Frente.Y, 0.0);
+	const FVector Poste = base(S) + Lado * 260.0;
 	const FVector Camara = Poste + Frente * Distancia - Lado * 300.0 + FVector(0.0, 0.0, 300.0);
 	const FVector Mira = Poste + FVector(0.0, 0.0, 450.0);
 	volando(Peon);

@@ -276,7 +276,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 		bLlevado = true;
 	}
 	if (C) C->EnLaCabinaDelTren = Conduciendo || EnCabina();
-	ActualizarMallasDeVia(P);
 	ActualizarPasosANivel(Delta);
 	ActualizarSenales(Delta);
 	SonarTrenes(Delta);

@@ -15,6 +15,8 @@
 #include "Escena/plan_de_celdas.h"
 #include "Escena/visita_al_local.h"
 #include "Ferrocarril/billete_de_tren.h"
+#include "Ferrocarril/caras_de_via.h"
+#include "Ferrocarril/equipo_de_linea.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/maniobras.h"
@@ -23,6 +25,7 @@
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Ferrocarril/puesto_de_conduccion.h"
 #include "Ferrocarril/pupitre_de_tren.h"
+#include "Ferrocarril/senales_en_vista.h"
 #include "Ferrocarril/senales_y_pasos.h"
 #include "Ferrocarril/voces_de_tren.h"
 #include "Framework/GameFramework.h"
@@ -531,6 +534,34 @@ public:
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
 
+	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
+	// Run at the end of every streaming pass once the network exists: the near sleepers and boards
+	// every time; the lines, clearings and corridors again after 1.5 km, a rebase or 30 days.
+	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador);
+	// The sleepers of the built lines within 350 m, again after 200 m or a rebase (global mm).
+	void ConstruirTraviesasCerca(const double Jugador[2]);
+	// One line within reach of the player into the railway record; Vertices grows by its track's vertices.
+	void DibujarLineaDeTren(int32 Linea, mulvo::escena::MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices);
+	// The stations of a built line near the player (the line drawing's station step): Vias are the
+	// line's track axes in track order, Clase its class, AnoDeApertura its opening year.
+	void DibujarEstacionesDeLinea(int32 Linea, mulvo::escena::MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano,
+		const std::vector<mulvo::escena::ferrovia::EjeFerroviario>& Vias, uint8 Clase, int32 AnoDeApertura);
+	// The builders along a line, after its drawing: posts and boards, signal equipment, track devices.
+	void HitosYCartelesDeLinea(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	void ElementosDeSenalizacion(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	void AparatosDeVia(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// The departure boards and platform clocks (step 1) and the painted faces on their plates (last step).
+	void ActualizarTeleindicadores();
+	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
+	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
+	std::vector<mulvo::escena::ferrovia::SenalVista> SenalesVistas;
+	// The streaming stamp the railway boards were built under; -1 forces a rebuild.
+	int32 MarcaDeLasVias = -1;
+
 	// ---- The district's lines running and ridden (MulvoPrimeraEscenaGameMode_Viajes.cpp, _Comarca.cpp)
 	// The coach, bus and railway lines around the village stop, once it stands; never rebuilt.
 	void MontarLineasDeLaComarca();
@@ -865,6 +896,16 @@ public:
 	// ---- Routes on the map (Escena/MulvoPrimeraEscenaGameMode_Rutas.cpp)
 	// One leg of a map route between two global points (mm); never empty.
 	std::vector<mulvo::escena::PuntoRuta> RutaDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
+	// The same leg in two halves: its roads gathered here, on the game thread, and the search over
+	// them, which reads only what it holds and the shared link cache and so runs on any thread.
+	struct FTramoDelMapa
+	{
+		mulvo::escena::PuntoRuta Desde, Hasta;
+		std::vector<mulvo::escena::TramoDeRuta> Tramos;
+		std::shared_ptr<mulvo::escena::CacheDeCarreteras> Enlaces;
+		std::vector<mulvo::escena::PuntoRuta> Trazar() const;
+	};
+	FTramoDelMapa TramoDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
 	// The routable pieces with an end in the window (global mm): chart lines, town streets, stored axes.
 	std::vector<mulvo::escena::TramoDeRuta> TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const;
 	// The regional links near a cell, from the link cache.
@@ -972,7 +1013,7 @@ public:
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
 
-	// ---- Level crossings and signals around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
+	// ---- Level crossings and signal lamps around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
 	struct FPasosANivel
 	{
 		std::vector<mulvo::escena::ferrovia::CruceConCarretera> Cruces;
@@ -980,26 +1021,11 @@ public:
 		std::vector<bool> Bajadas;  // its barriers down
 	};
 	FPasosANivel PasosANivel;
-	// A signal of the scenery: its line and place in the line's list, the post's base (engine units),
-	// the unit side vector toward the post and the unit facing vector, and whether it has lamps.
-	struct FSenalDeVia
-	{
-		int32 Linea = 0, Indice = 0;
-		float X = 0.f, Y = 0.f, Base = 0.f;
-		float LateralX = 0.f, LateralY = 1.f, FrenteX = -1.f, FrenteY = 0.f;
-		uint8 Luminosa = 1;
-	};
-	struct FSenalesDeVia
-	{
-		std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> PorLinea;
-		std::vector<FSenalDeVia> Senales;
-	};
-	FSenalesDeVia SenalesDeVia;
-	// The railway scenery pass: rebuilt after 1.5 km, an origin move or 30 days (a stamp of -1 Rebases forces it).
-	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Posicion);
-	// The crossings within 6 km and the line signals within 3 km of the player, for the barriers and lights.
-	void MontarPasosYSenales(const FMulvoGlobalCoord& Posicion);
+	// The crossings within 6 km of the player (the railway pass's rebuild calls it); the barriers are
+	// built again at the next crossings pass.
+	void MontarPasosANivel(const FMulvoGlobalCoord& Posicion);
 	void ActualizarPasosANivel(float Delta);
+	// The lamps of SenalesVistas by the aspects of the blocks ahead, every second.
 	void ActualizarSenales(float Delta);
 
 	// ---- Train views (MulvoPrimeraEscenaGameMode_VistasDeTren.cpp)

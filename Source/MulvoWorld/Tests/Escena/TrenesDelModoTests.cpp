@@ -88,31 +88,28 @@ TEST(TrenesDelModo, SignalsAroundThePlayerAndTheirLightsEverySecond)
 	ASSERT_NE(T.GM.LucesDeSenalesVista, nullptr) << "built even with no signals";
 	EXPECT_EQ(T.GM.TemporizadorDeSenales, 0.f);
 
-	// The line's signals within 3 km stand in the scenery, each on its line's list.
-	T.GM.MontarPasosYSenales(T.P);
-	const auto& Todas = T.GM.SenalesDeVia.PorLinea.at(0);
-	ASSERT_FALSE(Todas.empty());
-	ASSERT_FALSE(T.GM.SenalesDeVia.Senales.empty());
-	for (const AMulvoPrimeraEscenaGameMode::FSenalDeVia& S : T.GM.SenalesDeVia.Senales)
-	{
-		EXPECT_LT(Todas[size_t(S.Indice)].sentido == 1 ? Todas[size_t(S.Indice)].posicion : 0.0, 3000.0);
-		EXPECT_NEAR(std::hypot(S.LateralX, S.LateralY), 1.0, 1e-5);
-	}
 
-	// MirarSenal past the end of the list looks at the farthest signal.
-	T.GM.SenalesDeVia.Senales.resize(5);
+	// Five signals of the line east of the pawn; MirarSenal past the end of the list looks at the farthest.
+	const FVector Yo = T.W.Peon()->GetActorLocation();
+	T.GM.SenalesPorLinea[0] = senales_de_linea(10000.0, {}, 200.0);
 	for (int32 I = 0; I < 5; ++I)
 	{
-		AMulvoPrimeraEscenaGameMode::FSenalDeVia& S = T.GM.SenalesDeVia.Senales[size_t(I)];
-		S.X = float(T.W.Peon()->GetActorLocation().X + 10000.0 * ((I * 3) % 5 + 1));
-		S.Y = float(T.W.Peon()->GetActorLocation().Y);
-		S.Base = 0.f;
-		S.LateralX = 0.f, S.LateralY = 1.f, S.FrenteX = -1.f, S.FrenteY = 0.f;
+		SenalVista S;
+		S.Linea = 0;
+		S.Indice = I;
+		S.Posicion = {float(Yo.X + 10000.0 * ((I * 3) % 5 + 1)), float(Yo.Y), 0.f};
+		S.Lado = {0.f, 1.f};
+		S.Frente = {-1.f, 0.f};
+		S.Luminosa = 1;
+		T.GM.SenalesVistas.push_back(S);
 	}
-	const float Lejos = T.W.Peon()->GetActorLocation().X + 50000.f;
+	T.GM.ActualizarSenales(1.f);
+	EXPECT_EQ(T.GM.TemporizadorDeSenales, 0.f);
 	ASSERT_TRUE(T.GM.MirarSenal(99, 2500.0));
-	EXPECT_NEAR(T.W.Peon()->GetActorLocation().X, Lejos - 2500.0, 1.0);
-	EXPECT_NEAR(T.W.Peon()->GetActorLocation().Y, T.GM.SenalesDeVia.Senales[0].Y + 260.0 - 300.0, 1.0);
+	EXPECT_NEAR(T.W.Peon()->GetActorLocation().X, Yo.X + 50000.0 - 2500.0, 1.0);
+	EXPECT_NEAR(T.W.Peon()->GetActorLocation().Y, Yo.Y + 260.0 - 300.0, 1.0);
+	ASSERT_TRUE(T.GM.MirarSenal(0, 2500.0));
+	EXPECT_NEAR(T.W.Peon()->GetActorLocation().X, Yo.X + 10000.0 - 2500.0, 1.0);
 }
 
 TEST(TrenesDelModo, BarriersComeDownForATrainWithin900m)
