@@ -108,6 +108,8 @@ TEST(TrenesDelModo, SignalsAroundThePlayerAndTheirLightsEverySecond)
 	ASSERT_TRUE(T.GM.MirarSenal(99, 2500.0));
 	EXPECT_NEAR(T.W.Peon()->GetActorLocation().X, Yo.X + 50000.0 - 2500.0, 1.0);
 	EXPECT_NEAR(T.W.Peon()->GetActorLocation().Y, Yo.Y + 260.0 - 300.0, 1.0);
+	// Back where it stood, 0 is the nearest.
+	T.W.Peon()->SetActorLocation(Yo);
 	ASSERT_TRUE(T.GM.MirarSenal(0, 2500.0));
 	EXPECT_NEAR(T.W.Peon()->GetActorLocation().X, Yo.X + 10000.0 - 2500.0, 1.0);
 }
