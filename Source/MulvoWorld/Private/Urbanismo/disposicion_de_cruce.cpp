@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace mulvo::escena
+namespace mulvo::escena::calles
 {
 	namespace
 	{
@@ -177,6 +177,40 @@ namespace mulvo::escena
 			flecha_de_direccion(Flecha, P + de_lado(D) * L, D * -1.0, Suyos, 5000.0);
 			Salida.insert(Salida.end(), Flecha.begin(), Flecha.end());
 		}
+	}
+
+	std::vector<BrazoDeCruce> brazos_del_cruce(const CruceDeCalzadas& J, const TrazadoDeCalzadas& Trazado, const std::vector<ObraDeCalle>& Calles,
+	                                           const float* Avances)
+	{
+		std::vector<BrazoDeCruce> Brazos;
+		for (const TramoDeCalzada& T : Trazado.Tramos)
+		{
+			if (T.Puntos.size() < 2 || T.Eje >= Calles.size() || Avances[T.Eje] < 1.f) continue;
+			const ObraDeCalle& S = Calles[T.Eje];
+			BrazoDeCruce A;
+			const PuntoPlano Primero = T.Puntos.front() - J.Centro;
+			const double H = largo(Primero);
+			if (H < 1.0 || H <= alcance_del_cruce(J, Primero * (1.0 / H)) + 1500.0)
+			{
+				A.DirX = T.DireccionInicial.X, A.DirY = T.DireccionInicial.Y;
+				A.Puntos = T.Puntos;
+			}
+			else if (toca_el_cruce(T.Puntos.back(), J))
+			{
+				A.DirX = -T.DireccionFinal.X, A.DirY = -T.DireccionFinal.Y;
+				A.Puntos.assign(T.Puntos.rbegin(), T.Puntos.rend());
+			}
+			else
+				continue;
+			A.MedioAncho = double(S.SemiAncho);
+			A.AnchoDeAcera = double(S.Acera);
+			A.Bulevar = S.MedioAnchoDeMediana > 0;
+			A.MedioAnchoDeMediana = double(S.MedioAnchoDeMediana);
+			A.LargoDeCalle = std::hypot(double(S.BX - S.AX), double(S.BY - S.AY));
+			A.Alcance = alcance_del_cruce(J, {A.DirX, A.DirY});
+			Brazos.push_back(std::move(A));
+		}
+		return Brazos;
 	}
 
 	DisposicionDeCruce disposicion_de_cruce(PuntoPlano Centro, const std::vector<BrazoDeCruce>& Brazos, const TrazadoDeCalzadas* Trazado)

@@ -88,7 +88,7 @@ void AMulvoUrbanismo::CruceEnMedio(FConstruccionDeCalles& B, const TramoDeCalzad
 		return d3(P);
 	};
 	const PuntoDelEje E = punto_del_eje_a_distancia(Parte, D);
-	for (const auto& F : franjas_de_paso_de_cebra({E.X, E.Y, E.DX, E.DY, A, 3000.0}))
+	for (const auto& F : calles::franjas_de_paso_de_cebra({E.X, E.Y, E.DX, E.DY, A, 3000.0}))
 		B.Senales.AnadirMarca(en_el_suelo(F[0], 5.5), en_el_suelo(F[1], 5.5), en_el_suelo(F[2], 5.5), en_el_suelo(F[3], 5.5));
 	// The vehicle lights face the traffic of their own side; the pedestrian lights face across.
 	for (const auto& [Largo, Traves, bAtras] : {std::tuple{D - 2500.0, -(A + 500.0), true}, std::tuple{D + 2500.0, A + 500.0, false}})
@@ -143,40 +143,13 @@ void AMulvoUrbanismo::MedianaDeBulevar(FConstruccionDeCalles& B, const TramoDeCa
 void AMulvoUrbanismo::EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& J, const mulvo::escena::TrazadoDeCalzadas& Trazado)
 {
 	using namespace mulvo::escena;
+	using namespace mulvo::escena::calles;
 	UWorld* W = GetWorld();
 	if (!W || !W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>()) return;
 	// Roundabouts dress their own approaches.
 	for (const GlorietaDelPlan& G : Glorietas)
 		if (std::abs(J.Centro.X - double(G.X)) + std::abs(J.Centro.Y - double(G.Y)) < double(G.RadioExterior) + 5000.0) return;
-	std::vector<BrazoDeCruce> Brazos;
-	for (const TramoDeCalzada& T : Trazado.Tramos)
-	{
-		if (T.Puntos.size() < 2 || T.Eje >= Calles.size() || Avances[int32(T.Eje)] < 1.f) continue;
-		const ObraDeCalle& S = Calles[T.Eje];
-		BrazoDeCruce A;
-		const PuntoPlano Primero = T.Puntos.front() - J.Centro;
-		const double H = std::hypot(Primero.X, Primero.Y);
-		if (H < 1.0 || H <= alcance_del_cruce(J, Primero * (1.0 / H)) + 1500.0)
-		{
-			A.DirX = T.DireccionInicial.X, A.DirY = T.DireccionInicial.Y;
-			A.Puntos = T.Puntos;
-		}
-		else if (toca_el_cruce(T.Puntos.back(), J))
-		{
-			A.DirX = -T.DireccionFinal.X, A.DirY = -T.DireccionFinal.Y;
-			A.Puntos.assign(T.Puntos.rbegin(), T.Puntos.rend());
-		}
-		else
-			continue;
-		A.MedioAncho = double(S.SemiAncho);
-		A.AnchoDeAcera = double(S.Acera);
-		A.Bulevar = S.MedioAnchoDeMediana > 0;
-		A.MedioAnchoDeMediana = double(S.MedioAnchoDeMediana);
-		A.LargoDeCalle = std::hypot(double(S.BX - S.AX), double(S.BY - S.AY));
-		A.Alcance = alcance_del_cruce(J, {A.DirX, A.DirY});
-		Brazos.push_back(std::move(A));
-	}
-	const DisposicionDeCruce D = disposicion_de_cruce(J.Centro, Brazos, &Trazado);
+	const DisposicionDeCruce D = disposicion_de_cruce(J.Centro, brazos_del_cruce(J, Trazado, Calles, Avances.GetData()), &Trazado);
 
 	const FVector Aqui = GetActorLocation();
 	const auto en = [&](const PuntoPlano& P, double Alto) {

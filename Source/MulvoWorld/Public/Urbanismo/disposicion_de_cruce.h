@@ -4,13 +4,15 @@
 // and traffic lights with pedestrian lights at junctions of a boulevard, else yield and
 // pedestrian-crossing signs on posts. Plan millimetres in the street actor's frame.
 #include "RedVial/punto_plano.h"
+#include "Municipios/obras_de_calle.h"
 #include "RedVial/trazado_de_calzadas.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace mulvo::escena
+// Their own namespace: the towns and the road network have junction records of the same names.
+namespace mulvo::escena::calles
 {
 	struct PasoDeCebra
 	{
@@ -68,6 +70,10 @@ namespace mulvo::escena
 		void FlechasDeCarril(const BrazoDeCruce& Brazo, double F, uint8_t Bits, bool bSemaforos, std::vector<std::vector<PuntoPlano>>& Salida) const;
 	};
 
+	// The arms of a junction: the pieces of finished streets (Avances, one per street, at 1 or more)
+	// that start or end at it, each turned to run away from it.
+	std::vector<BrazoDeCruce> brazos_del_cruce(const CruceDeCalzadas& Cruce, const TrazadoDeCalzadas& Trazado, const std::vector<ObraDeCalle>& Calles,
+	                                           const float* Avances);
 	// Fewer than three arms get nothing. Without a layout every post candidate is clear.
 	DisposicionDeCruce disposicion_de_cruce(PuntoPlano Centro, const std::vector<BrazoDeCruce>& Brazos, const TrazadoDeCalzadas* Trazado);
 	// The point lies within the junction's reach along the direction towards it (plus 1.5 m), or on its centre.

@@ -15,6 +15,7 @@
 #include <cmath>
 
 using namespace mulvo::escena;
+using namespace mulvo::escena::calles;
 
 namespace
 {
