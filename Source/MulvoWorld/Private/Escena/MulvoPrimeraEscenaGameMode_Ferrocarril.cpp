@@ -205,6 +205,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
+	MontarPasosANivel(P);
 	MallaMunicipio Malla;
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;
