@@ -10,6 +10,7 @@
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Actores/MulvoMunicipio.h"
+#include "Actores/secciones_de_municipio.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -144,10 +145,15 @@ void AMulvoPrimeraEscenaGameMode::ConstruirInfraestructuras(const std::vector<Mu
 		[this](const LineaDeTransporte& L) { return EstadoDeLinea(L); }, Municipios);
 }
 
+std::vector<TramoDeCalle> AMulvoPrimeraEscenaGameMode::CorredoresDeLaRed() const
+{
+	return corredores_ferroviarios(LineasDeTransporte, EjesDeLinea, DisposicionesDeVia, [this](const LineaDeTransporte& L) { return EstadoDeLinea(L); },
+		Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm));
+}
+
 void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios()
 {
-	std::vector<TramoDeCalle> Nuevos = corredores_ferroviarios(LineasDeTransporte, EjesDeLinea, DisposicionesDeVia,
-		[this](const LineaDeTransporte& L) { return EstadoDeLinea(L); }, Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm));
+	std::vector<TramoDeCalle> Nuevos = CorredoresDeLaRed();
 	const auto It = TramosPorCelda.find(ClaveDeCorredores);
 	if (It != TramosPorCelda.end() && mismos_corredores(It->second, Nuevos)) return;
 	if (It == TramosPorCelda.end() && Nuevos.empty()) return;
@@ -194,6 +200,8 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 struct FDibujoDeVias
 {
 	MallaMunicipio Malla;
+	FSeccionesDeMunicipio Secciones;       // the record's sections, made on the worker too
+	bool ConArbol = false;                 // cook the near mesh's collision tree there as well
 	std::vector<int32> Lineas;             // every train line with a route, list order
 	std::vector<DibujoDeLinea> Dibujos;    // those with an axis, in the same order
 	std::vector<LineaADibujar> Entradas;
@@ -209,16 +217,41 @@ namespace
 		return [Oz](double X, double Y) { return float((altura_procedural(int64(std::floor(X)), int64(std::floor(Y))) - Oz) * 0.1); };
 	}
 
+	// Handing a record to an actor is copying it whole: done on the worker that made it.
+	void preparar_secciones(FDibujoDeVias& D)
+	{
+		AMulvoMunicipio::PrepararSecciones(D.Malla, D.Secciones);
+		if (!D.ConArbol) return;
+		std::vector<const FProcMeshSection*> Cerca;
+		for (const FSeccionesDeMunicipio::FSeccion& S : D.Secciones.Cerca) Cerca.push_back(S.ConIndices ? &S.Seccion : nullptr);
+		D.Secciones.ArbolCerca = UProceduralMeshComponent::CocinarArbolDe(Cerca);
+	}
+
 	void dibujar_todas(FDibujoDeVias& D)
 	{
 		D.Dibujos.resize(D.Entradas.size());
 		for (size_t I = 0; I < D.Entradas.size(); ++I) dibujar_via_de_linea(D.Malla, D.Entradas[I], D.Contexto, D.Dibujos[I]);
+		preparar_secciones(D);
 	}
+
+	AMulvoMunicipio* actor_de_la_via(UWorld* W, AMulvoMunicipio*& Actor)
+	{
+		if (!Actor && W)
+		{
+			FActorSpawnParameters Siempre;
+			Siempre.bAlwaysSpawn = true;
+			Actor = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
+		}
+		if (Actor) Actor->SetActorLocation(FVector(0, 0, 0));
+		return Actor;
+	}
+
+	bool vacia(const MallaMunicipio& M) { return M.Cerca.Posiciones.empty() && M.Lejos.Posiciones.empty(); }
 }
 
 void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord& P, bool bEsperar)
 {
-	MULVO_ETAPA("vias");
+	MULVO_ETAPA("ferrocarril");
 	// The network is laid around the village stop, once it stands.
 	if (!RedFerroviariaMontada && ParadaDelPueblo.Get()) MontarRedFerroviaria();
 	if (!RedFerroviariaMontada) return;
@@ -238,7 +271,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 		suelo_para_las_vias(double(Origen.ZMm))};
 	D->Jugador = TVector2<double>(Jugador[0], Jugador[1]);
 	{
-		MULVO_ETAPA("vias.copia");
+		MULVO_ETAPA("ferrocarril.copia");
 		for (int32 I = 0; I < int32(LineasDeTransporte.size()); ++I)
 		{
 			const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
@@ -263,18 +296,22 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 		ViasEnCurso.reset();
 		return;
 	}
-	// Taken on a later pass than its launch, so what a pass shows never depends on the workers' speed.
-	if (!bEsperar && ViasEnCurso->Pasada == PasadasDeCeldas) return;
+	// Taken on a later pass than its launch, and once done, so the game thread never waits for it;
+	// in a fixed-step run every build of an earlier frame is over by then.
+	if (!bEsperar && (ViasEnCurso->Pasada == PasadasDeCeldas || !ViasEnCurso->Tarea.IsCompleted())) return;
 	{
-		MULVO_ETAPA("vias.espera");
+		MULVO_ETAPA("ferrocarril.espera");
 		ViasEnCurso->Tarea.Wait();
 	}
 	std::shared_ptr<FDibujoDeVias> D = ViasEnCurso->Resultado;
 	ViasEnCurso.reset();
-	MULVO_ETAPA("vias.instalar");
+	MULVO_ETAPA("ferrocarril.instalar");
 
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
+	// The stations and the equipment along the lines are made here, into a record of their own: the
+	// track's record came ready from the worker.
+	MallaMunicipio Junto;
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;
 	int32 Vertices = 0, Cerca = 0;
@@ -293,25 +330,21 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 			if (R.ConSenales) SenalesPorLinea[I] = R.Senales;
 			SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
 			if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
-			if (R.ConEstaciones)
-				DibujarEstacionesDeLinea(I, D->Malla, D->Jugador, D->Contexto.Ano, R.Vias, EstadoDeLinea(L), R.AnoDeApertura);
+			if (R.ConEstaciones) DibujarEstacionesDeLinea(I, Junto, D->Jugador, D->Contexto.Ano, R.Vias, EstadoDeLinea(L), R.AnoDeApertura);
 		}
-		HitosYCartelesDeLinea(L, J, D->Malla.Lejos, Placas, Atlas);
-		ElementosDeSenalizacion(L, J, D->Malla.Lejos, Placas, Atlas);
-		AparatosDeVia(L, J, D->Malla.Lejos, Placas, Atlas);
+		HitosYCartelesDeLinea(L, J, Junto.Lejos, Placas, Atlas);
+		ElementosDeSenalizacion(L, J, Junto.Lejos, Placas, Atlas);
+		AparatosDeVia(L, J, Junto.Lejos, Placas, Atlas);
 	}
-	CorredoresFerroviarios();
-	if (!ViaVista)
-		if (UWorld* W = GetWorld())
-		{
-			FActorSpawnParameters Siempre;
-			Siempre.bAlwaysSpawn = true;
-			ViaVista = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
-		}
-	if (ViaVista)
 	{
-		ViaVista->SetActorLocation(FVector(0, 0, 0));
-		ViaVista->Construir(D->Malla);
+		MULVO_ETAPA("ferrocarril.corredores");
+		CorredoresFerroviarios();
+	}
+	{
+		MULVO_ETAPA("ferrocarril.actor");
+		if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaVista)) A->Construir(D->Malla, &D->Secciones);
+		if (!vacia(Junto) || JuntoALaViaVista)
+			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto);
 	}
 	ActualizarCarasDeVia(Placas, Atlas);
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
@@ -342,8 +375,10 @@ void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2
 		const DisposicionDeVia* Dv = DisposicionDeLinea(L);
 		D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
 	}
+	D->ConArbol = true;
 	TraviesasEnCurso = FViasEnCurso{UE::Tasks::Launch("TraviesasCerca", [D]() {
 		for (const LineaADibujar& E : D->Entradas) traviesas_cerca(D->Malla.Cerca, E, D->Contexto);
+		preparar_secciones(*D);
 	}), D, PasadasDeCeldas, Rebases};
 	if (bEsperar) TomarTraviesasCerca(true);
 }
@@ -356,20 +391,12 @@ void AMulvoPrimeraEscenaGameMode::TomarTraviesasCerca(bool bEsperar)
 		TraviesasEnCurso.reset();
 		return;
 	}
-	if (!bEsperar && TraviesasEnCurso->Pasada == PasadasDeCeldas) return;
+	if (!bEsperar && (TraviesasEnCurso->Pasada == PasadasDeCeldas || !TraviesasEnCurso->Tarea.IsCompleted())) return;
+	MULVO_ETAPA("ferrocarril.traviesas");
 	TraviesasEnCurso->Tarea.Wait();
 	std::shared_ptr<FDibujoDeVias> D = TraviesasEnCurso->Resultado;
 	TraviesasEnCurso.reset();
-	if (!ViaDetalle)
-		if (UWorld* W = GetWorld())
-		{
-			FActorSpawnParameters Siempre;
-			Siempre.bAlwaysSpawn = true;
-			ViaDetalle = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
-		}
-	if (!ViaDetalle) return;
-	ViaDetalle->SetActorLocation(FVector(0, 0, 0));
-	ViaDetalle->Construir(D->Malla);
+	if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaDetalle)) A->Construir(D->Malla, &D->Secciones);
 	UE::Tasks::Launch("SoltarTraviesas", [D]() mutable { D.reset(); });
 }
 

@@ -4,6 +4,7 @@
 // Nearing an origin move, the cells wanted around the player are also built
 // under the next origin, so that the move itself only swaps them in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Ferrocarril/corredores_ferroviarios.h"
 #include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Actores/MulvoMunicipio.h"
@@ -290,6 +291,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
+		// The railway corridors are kept across the move, laid again for the new origin before any cell is built.
+		if (RedFerroviariaMontada)
+			if (std::vector<TramoDeCalle> Corredores = CorredoresDeLaRed(); !Corredores.empty())
+				TramosPorCelda[ferrovia::ClaveDeCorredores] = std::move(Corredores);
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
 		EjesDeCarreterasPorBloque.clear();

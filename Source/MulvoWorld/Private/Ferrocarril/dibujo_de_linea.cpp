@@ -48,6 +48,11 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
+	VentanasDeLinea ventanas_de_linea(double D, double S0, double L)
+	{
+		return {std::max(D - 6000.0, S0), std::min(D + 6000.0, L), std::max(D - 1600.0, S0), std::min(D + 1600.0, L)};
+	}
+
 	void dibujar_via_de_linea(MallaMunicipio& Malla, const LineaADibujar& E, const ContextoDeVia& C, DibujoDeLinea& Salida)
 	{
 		Salida = DibujoDeLinea{};
@@ -79,9 +84,9 @@ namespace mulvo::escena::ferrovia
 
 		const DisposicionDeVia Disposicion = E.Disposicion ? *E.Disposicion : DisposicionDeVia{};
 		const double S0 = E.Disposicion ? Disposicion.TramoCompartido : 0.0;
-		const double Lo = std::max(D - 6000.0, S0), Hi = std::min(D + 6000.0, L);
-		const double NLo = std::max(D - 1600.0, S0), NHi = std::min(D + 1600.0, L);
-		if (!(Hi > Lo)) return;
+		const VentanasDeLinea V = ventanas_de_linea(D, S0, L);
+		if (V.Vacia()) return;
+		const double Lo = V.Lo, Hi = V.Hi, NLo = V.NLo, NHi = V.NHi;
 
 		for (const double Desplazamiento : Disposicion.Desplazamientos())
 			Salida.Vias.push_back(Desplazamiento == 0.0 ? Eje : eje_desplazado(Eje, Desplazamiento));

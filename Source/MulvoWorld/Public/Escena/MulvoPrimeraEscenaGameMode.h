@@ -529,6 +529,8 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The corridors of the network's lines for the current origin.
+	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
 	bool IrAEstacion(int32 N, int32 K);
 
 	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
@@ -551,6 +553,8 @@ public:
 		int32 Rebases = 0;
 	};
 	std::optional<FViasEnCurso> ViasEnCurso, TraviesasEnCurso;
+	// The stations and the equipment along the lines, made on the game thread apart from the track (ViaVista).
+	AMulvoMunicipio* JuntoALaViaVista = nullptr;
 	// Points the camera along a line (see mulvo.MirarTrazado); false when nothing qualifies.
 	bool MirarTrazado(int32 Linea, double Pk, double Lado, double Alto, double Adelante);
 	// One line within reach of the player into the railway record; Vertices grows by its track's vertices.

@@ -51,6 +51,15 @@ namespace mulvo::escena::ferrovia
 		int32_t AnoDeApertura = 0;
 	};
 
+	// The chainage windows (m) around the nearest chainage D: everything drawn in [Lo, Hi], detailed
+	// rails and sleeper faces in [NLo, NHi], embankments outside 1.5 km of D; nothing below S0 or past L.
+	struct VentanasDeLinea
+	{
+		double Lo = 0.0, Hi = 0.0, NLo = 0.0, NHi = 0.0;
+		bool Vacia() const { return !(Hi > Lo); }
+	};
+	VentanasDeLinea ventanas_de_linea(double D, double S0, double L);
+
 	// Draws what of the line lies within reach of the player into Malla (works vehicle in Cerca, the rest in Lejos).
 	void dibujar_via_de_linea(MallaMunicipio& Malla, const LineaADibujar& L, const ContextoDeVia& C, DibujoDeLinea& Salida);
 	// The full sleepers of a built line within 350 m of the player, fastenings within 120 m.

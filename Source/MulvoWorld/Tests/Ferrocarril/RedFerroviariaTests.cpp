@@ -110,7 +110,8 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 {
 	MundoDePrueba W;
 	AMulvoPrimeraEscenaGameMode& GM = *W.Modo;
-	EXPECT_TRUE(GM.LineasDeTransporte.empty());
+	// The first streaming pass once the stop stands lays it, so that every run shows its lines.
+	EXPECT_TRUE(GM.RedFerroviariaMontada);
 	EXPECT_TRUE(GM.IrAEstacion(0, 0));
 	ASSERT_FALSE(GM.LineasDeTransporte.empty());
 	// Laid around the village's bus stop once it stands.
