@@ -214,7 +214,7 @@ namespace
 	// The region's own ground, read on a worker where the loaded cells cannot be.
 	SueloEnCm suelo_para_las_vias(double Oz)
 	{
-		return [Oz](double X, double Y) { return float((altura_procedural(int64(std::floor(X)), int64(std::floor(Y))) - Oz) * 0.1); };
+		return [Oz](double X, double Y) { return suelo_de_la_region_en_cm(X, Y, Oz); };
 	}
 
 	// Handing a record to an actor is copying it whole: done on the worker that made it.
@@ -260,6 +260,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	ActualizarTeleindicadores();
 	TomarMallasDeVia(bEsperar);
 
+	// One rebuild at a time: the next is tested once this one is in.
+	if (ViasEnCurso && !bEsperar) return;
 	const double Dx = Jugador[0] - PuntoDeViaVista.X, Dy = Jugador[1] - PuntoDeViaVista.Y;
 	if (MarcaDeLasVias != -1 && PuntoDeViaVista.Rebases == Rebases && Dx * Dx + Dy * Dy < 2.25e12 && Dia - PuntoDeViaVista.Dia < 30) return;
 	PuntoDeViaVista = FPuntoDeVia{Jugador[0], Jugador[1], Rebases, Dia};

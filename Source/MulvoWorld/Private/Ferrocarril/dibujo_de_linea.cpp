@@ -2,9 +2,12 @@
 
 #include "Ferrocarril/catenaria.h"
 #include "Ferrocarril/infraestructura_de_linea.h"
+#include "Terreno/altura_del_suelo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace mulvo::escena::ferrovia
 {
@@ -159,5 +162,30 @@ namespace mulvo::escena::ferrovia
 			const EjeFerroviario Via = Desplazamiento == 0.0 ? E.Eje : eje_desplazado(E.Eje, Desplazamiento);
 			traviesas(Malla, Via, std::max(S - 350.0, S0), std::min(Via.Longitud(), S + 350.0), Equipo, Colores, C.Ox, C.Oy, C.Oz, C.X, C.Y, 120.0);
 		}
+	}
+
+	float suelo_de_la_region_en_cm(double X, double Y, double Oz)
+	{
+		struct Clave
+		{
+			int64_t X, Y;
+			bool operator==(const Clave&) const = default;
+		};
+		struct Dispersion
+		{
+			size_t operator()(const Clave& C) const { return size_t(uint64_t(C.X) * 0x9e3779b97f4a7c15ull ^ (uint64_t(C.Y) + 0x632be59bd9b4e019ull)); }
+		};
+		static std::mutex Cerrojo;
+		static std::unordered_map<Clave, double, Dispersion> Alturas;
+		const Clave K{int64_t(std::floor(X)), int64_t(std::floor(Y))};
+		{
+			const std::lock_guard<std::mutex> Cierre(Cerrojo);
+			if (const auto It = Alturas.find(K); It != Alturas.end()) return float((It->second - Oz) * 0.1);
+		}
+		const double H = altura_procedural(K.X, K.Y);
+		const std::lock_guard<std::mutex> Cierre(Cerrojo);
+		if (Alturas.size() >= 300000) Alturas.clear();
+		Alturas.emplace(K, H);
+		return float((H - Oz) * 0.1);
 	}
 }

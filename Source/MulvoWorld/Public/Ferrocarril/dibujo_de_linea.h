@@ -64,4 +64,8 @@ namespace mulvo::escena::ferrovia
 	void dibujar_via_de_linea(MallaMunicipio& Malla, const LineaADibujar& L, const ContextoDeVia& C, DibujoDeLinea& Salida);
 	// The full sleepers of a built line within 350 m of the player, fastenings within 120 m.
 	void traviesas_cerca(geo::MallaGeo& Malla, const LineaADibujar& L, const ContextoDeVia& C);
+	// The region's own ground at a global point (mm), in cm over the origin height Oz. The heights are
+	// kept process-wide (at most some 300,000 points, any thread): the slopes of the next rebuild ask
+	// mostly the same points again.
+	float suelo_de_la_region_en_cm(double X, double Y, double Oz);
 }
