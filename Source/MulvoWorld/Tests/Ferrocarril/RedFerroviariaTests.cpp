@@ -110,8 +110,7 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 {
 	MundoDePrueba W;
 	AMulvoPrimeraEscenaGameMode& GM = *W.Modo;
-	// The first streaming pass once the stop stands lays it, so that every run shows its lines.
-	EXPECT_TRUE(GM.RedFerroviariaMontada);
+	EXPECT_FALSE(GM.LineasDeTransporte.empty()) << "laid on the world's first streaming pass";
 	EXPECT_TRUE(GM.IrAEstacion(0, 0));
 	ASSERT_FALSE(GM.LineasDeTransporte.empty());
 	// Laid around the village's bus stop once it stands.
