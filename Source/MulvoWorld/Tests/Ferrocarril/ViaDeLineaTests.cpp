@@ -1,6 +1,7 @@
 #include "Ferrocarril/catenaria.h"
 #include "Ferrocarril/dibujo_de_linea.h"
 #include "Ferrocarril/infraestructura_de_linea.h"
+#include "Ferrocarril/senales_en_vista.h"
 #include "Ferrocarril/via_de_linea.h"
 #include "ejes_de_prueba.h"
 
@@ -344,4 +345,25 @@ TEST(DibujoDeLinea, SignalsInViewByEraAndDistance)
 	for (size_t I = 1; I < R.Vistas.size(); ++I) Hueco = Hueco || R.Vistas[I].Indice > R.Vistas[I - 1].Indice + 1;
 	for (const SenalVista& V : R.Vistas) EXPECT_NE(R.Senales[size_t(V.Indice)].tipo, SenalDeBloqueo);
 	EXPECT_TRUE(Hueco);
+}
+
+TEST(SenalesEnVista, TrainProtectionByClassAndYear)
+{
+	struct Caso
+	{
+		uint8_t Clase;
+		int32_t Apertura, Ano;
+		uint8_t Proteccion;
+	};
+	for (const Caso K : {Caso{0, 1900, 1977, 0}, Caso{0, 1900, 1978, 1}, Caso{2, 1950, 1996, 1}, Caso{1, 1992, 2007, 2}, Caso{1, 1992, 2015, 2},
+		     Caso{1, 2003, 2008, 3}, Caso{1, 2003, 2010, 3}, Caso{1, 2003, 2011, 4}, Caso{1, 2002, 2011, 2}})
+		EXPECT_EQ(proteccion_de_linea(K.Clase, K.Apertura, K.Ano), K.Proteccion) << int(K.Clase) << " " << K.Apertura << " " << K.Ano;
+	// A light signal's head and hoods stand 260 cm out along the side vector, facing the trains.
+	geo::MallaGeo M;
+	senal_luminosa(M, 0, 0, 0, {0, 1}, {-1, 0});
+	ASSERT_GT(M.NumVertices(), 0u);
+	float MinY = 1e30f, MaxZ = 0;
+	for (const geo::Vector3f& P : M.Posiciones) MinY = std::min(MinY, P.Y), MaxZ = std::max(MaxZ, P.Z);
+	EXPECT_GT(MinY, 200.f);
+	EXPECT_NEAR(MaxZ, 530.f, 1.f);
 }
