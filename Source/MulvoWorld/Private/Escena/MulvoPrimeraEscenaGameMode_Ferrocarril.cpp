@@ -151,6 +151,12 @@ std::vector<TramoDeCalle> AMulvoPrimeraEscenaGameMode::CorredoresDeLaRed() const
 		Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm));
 }
 
+void AMulvoPrimeraEscenaGameMode::CorredoresDelOrigen()
+{
+	if (!RedFerroviariaMontada) return;
+	if (std::vector<TramoDeCalle> Corredores = CorredoresDeLaRed(); !Corredores.empty()) TramosPorCelda[ClaveDeCorredores] = std::move(Corredores);
+}
+
 void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios()
 {
 	std::vector<TramoDeCalle> Nuevos = CorredoresDeLaRed();
@@ -281,6 +287,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 			D->Lineas.push_back(I);
 			const EjeFerroviario* E = EjeDeLinea(L);
 			if (!E) continue;
+			// A line farther than 6 km draws and records nothing (its works head lies on its axis too).
+			double Distancia = 0.0;
+			E->Proyectar(Jugador[0], Jugador[1], &Distancia);
+			if (Distancia > 6000000.0) continue;
 			const DisposicionDeVia* Dv = DisposicionDeLinea(L);
 			D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
 		}

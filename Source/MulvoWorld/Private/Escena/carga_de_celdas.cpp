@@ -4,7 +4,6 @@
 // Nearing an origin move, the cells wanted around the player are also built
 // under the next origin, so that the move itself only swaps them in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
-#include "Ferrocarril/corredores_ferroviarios.h"
 #include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Actores/MulvoMunicipio.h"
@@ -235,6 +234,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	TramosPorCelda.clear();
 	Origen = Siguiente;
 	++Rebases;
+	CorredoresDelOrigen();
 	int32 Lanzadas = 0;
 	for (const Celda& C : celdas_deseadas_mm(Cruce, Vx, Vy))
 	{
@@ -292,9 +292,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
 		// The railway corridors are kept across the move, laid again for the new origin before any cell is built.
-		if (RedFerroviariaMontada)
-			if (std::vector<TramoDeCalle> Corredores = CorredoresDeLaRed(); !Corredores.empty())
-				TramosPorCelda[ferrovia::ClaveDeCorredores] = std::move(Corredores);
+		CorredoresDelOrigen();
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
 		EjesDeCarreterasPorBloque.clear();

@@ -531,6 +531,8 @@ public:
 	void CorredoresFerroviarios();
 	// The corridors of the network's lines for the current origin.
 	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
+	// Lays them under the current origin without rebuilding any cell (an origin move rebuilds them all).
+	void CorredoresDelOrigen();
 	bool IrAEstacion(int32 N, int32 K);
 
 	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
