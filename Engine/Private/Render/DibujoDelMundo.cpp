@@ -1169,6 +1169,22 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
 
+void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
+{
+	auto Usar = [this](TMap<uint64, FEntrada>& Mapa, uint64 K) {
+		if (FEntrada* E = Mapa.Find(K)) E->Uso = Fotograma;
+	};
+	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	{
+		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
+		Usar(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
+		return;
+	}
+	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) Usar(Instanciadas, Clave(I));
+	if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+		if (const UStaticMesh* M = E->GetStaticMesh()) Usar(Estaticas, Clave(M));
+}
+
 void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase)
 {
 	FCuenta& Cuenta = UltimoFotograma;
@@ -1408,8 +1424,12 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	});
 	for (const FEnOrden& O : Orden)
 	{
-		if (O.bOmitido) ++Cuenta.Ocultos;
-		else DibujarComponente(O.Actor, O.Componente);
+		if (!O.bOmitido) DibujarComponente(O.Actor, O.Componente);
+		else
+		{
+			++Cuenta.Ocultos;
+			Conservar(O.Componente);
+		}
 	}
 	glBindVertexArray(0);
 }

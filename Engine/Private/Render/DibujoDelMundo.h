@@ -90,6 +90,9 @@ private:
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// One walk over the world's primitives, drawing into the sun's depth map or into the picture.
 	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase);
+	// A component left out of the picture keeps what it has uploaded, as one drawn does: hidden one
+	// frame and back the next, it would otherwise be uploaded again each time it shows.
+	void Conservar(const UPrimitiveComponent* C);
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
 	void DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
 	// The box that holds all the component draws this frame, relative to the camera; none when not known.
