@@ -226,10 +226,10 @@ namespace
 		FRenderizador::Get().DesglosarPorClase(true);
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 		FRenderizador::Get().DesglosarPorClase(false);
-		std::fprintf(stderr, "%s, por clase (ms, llamadas, instancias, tarjetas, triangulos):\n", Caso);
+		std::fprintf(stderr, "%s, por clase (ms, llamadas, instancias, tarjetas, triangulos, pixeles sombreados):\n", Caso);
 		for (const FRenderizador::FCosteDeClase& K : FRenderizador::Get().Desglose())
-			std::fprintf(stderr, "  %-34s %7.2f %5d %7lld %7lld %9lld\n", *K.Clase, K.Milisegundos, K.Llamadas, (long long)K.Instancias,
-			             (long long)K.Tarjetas, (long long)K.Triangulos);
+			std::fprintf(stderr, "  %-34s %7.2f %5d %7lld %7lld %9lld %9lld\n", *K.Clase, K.Milisegundos, K.Llamadas, (long long)K.Instancias,
+			             (long long)K.Tarjetas, (long long)K.Triangulos, (long long)K.Fragmentos);
 	}
 
 	// The game mode started as the runner starts it at noon, taken where the case says, and the

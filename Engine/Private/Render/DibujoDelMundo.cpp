@@ -812,6 +812,8 @@ void FDibujoDelMundo::Terminar()
 	HuellaDeSombra = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
+	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
+	ConsultaDeFragmentos = 0;
 	for (auto& PorRecorte : ProgramasDeMalla)
 		for (auto& PorTextura : PorRecorte)
 			for (GLuint& Programa : PorTextura)
@@ -886,6 +888,22 @@ bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 	return true;
 }
 
+template <typename F> void FDibujoDelMundo::Contar(F&& Dibujo)
+{
+	if (!bDesglosar)
+	{
+		Dibujo();
+		return;
+	}
+	if (!ConsultaDeFragmentos) glGenQueries(1, &ConsultaDeFragmentos);
+	glBeginQuery(GL_SAMPLES_PASSED, ConsultaDeFragmentos);
+	Dibujo();
+	glEndQuery(GL_SAMPLES_PASSED);
+	GLint64 N = 0;
+	glGetQueryObjecti64v(ConsultaDeFragmentos, GL_QUERY_RESULT, &N);
+	UltimoFotograma.Fragmentos += N;
+}
+
 void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double Desde)
 {
 	glFinish();
@@ -895,6 +913,7 @@ void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double 
 	K.Cuenta.Instancias += UltimoFotograma.Instancias - Antes.Instancias;
 	K.Cuenta.Tarjetas += UltimoFotograma.Tarjetas - Antes.Tarjetas;
 	K.Cuenta.Triangulos += UltimoFotograma.Triangulos - Antes.Triangulos;
+	K.Cuenta.Fragmentos += UltimoFotograma.Fragmentos - Antes.Fragmentos;
 }
 
 const FImpostores::FAtlas* FDibujoDelMundo::AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla)
@@ -972,7 +991,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		bool bVertice[2];
 		ColoresDeTarjeta(L.Materiales, Base, bVertice);
 		Impostores.Empezar(*Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice, L.bSRGB);
-		Impostores.DibujarTarjetas(Primera, Numero);
+		Contar([&] { Impostores.DibujarTarjetas(Primera, Numero); });
 		Primera += Numero;
 		++Cuenta.Llamadas;
 		Cuenta.Instancias += Numero;
@@ -1015,7 +1034,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	for (const FTramoDeInstancias& Tramo : Tramos)
 	{
 		if (Tramo.LOD != Malla.LODs.Num()) continue;
-		Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero);
+		Contar([&] { Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero); });
 		++Cuenta.Llamadas;
 		Cuenta.Instancias += Tramo.Numero;
 		Cuenta.Tarjetas += Tramo.Numero;
@@ -1035,6 +1054,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Apartado.Cuenta.Instancias += Cuenta.Instancias - Antes.Instancias;
 		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
 		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
+		Apartado.Cuenta.Fragmentos += Cuenta.Fragmentos - Antes.Fragmentos;
 	}
 }
 
@@ -1082,6 +1102,7 @@ void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComp
 	SinTarjetas.Instancias += Apartado.Cuenta.Instancias;
 	SinTarjetas.Tarjetas += Apartado.Cuenta.Tarjetas;
 	SinTarjetas.Triangulos += Apartado.Cuenta.Triangulos;
+	SinTarjetas.Fragmentos += Apartado.Cuenta.Fragmentos;
 	Anotar(Clase, SinTarjetas, Desde + Apartado.Milisegundos);
 	Apartado = FClase();
 }
@@ -1154,9 +1175,13 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	}
 	glBindVertexArray(Vao);
 	const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
-	if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
-	else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
-	else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+	auto Enviar = [&] {
+		if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
+		else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
+		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+	};
+	if (Pase.bSombra) Enviar();
+	else Contar(Enviar);
 	FCuenta& Cuenta = UltimoFotograma;
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
@@ -1552,6 +1577,8 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	}
 	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
 	// at the far end of the depth range, it passes only where the depth is still the cleared one.
+	const FCuenta AntesDelCielo = Cuenta;
+	const double DesdeElCielo = bDesglosar ? (glFinish(), Ahora()) : 0.0;
 	glUseProgram(ProgramaCielo);
 	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
 	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
@@ -1562,13 +1589,14 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	glBindVertexArray(VaoVacio);
 	glDepthFunc(GL_GEQUAL);
 	glDepthMask(GL_FALSE);
-	glDrawArrays(GL_TRIANGLES, 0, 3);
+	Contar([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
 	glDepthMask(GL_TRUE);
 	glDepthFunc(GL_GREATER);
 	glBindVertexArray(0);
 	glUseProgram(ProgramaActivo);
 	++Cuenta.Llamadas;
 	++Cuenta.Triangulos;
+	if (bDesglosar) Anotar("Cielo", AntesDelCielo, DesdeElCielo);
 
 	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
 	if (!Pase.Translucidas.IsEmpty())

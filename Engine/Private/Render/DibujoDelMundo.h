@@ -43,6 +43,7 @@ public:
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0;
 		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 		int32 Ocultos = 0; // components in view, or pieces and clusters of them, left out: hidden in the last frame
+		int64 Fragmentos = 0; // pixels shaded, counted only while the frame is broken down
 	};
 	FCuenta UltimoFotograma;
 	// The sun's map of the last frame stayed: this one would have drawn the very same into it.
@@ -54,6 +55,9 @@ public:
 	bool bDesglosar = false;
 	TMap<FString, FClase> Desglose;
 	void Anotar(const FString& Clase, const FCuenta& Antes, double Desde);
+	// A draw of the picture; while the frame is broken down, the pixels it shades are counted.
+	template <typename F> void Contar(F&& Dibujo);
+	GLuint ConsultaDeFragmentos = 0;
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
 	struct FSeccionGL

@@ -236,7 +236,7 @@ TArray<FRenderizador::FCosteDeClase> FRenderizador::Desglose() const
 {
 	TArray<FCosteDeClase> Salida;
 	for (const auto& [Clase, K] : Impl->Mundo.Desglose)
-		Salida.Add({Clase, K.Cuenta.Llamadas, K.Cuenta.Instancias, K.Cuenta.Tarjetas, K.Cuenta.Triangulos, K.Milisegundos});
+		Salida.Add({Clase, K.Cuenta.Llamadas, K.Cuenta.Instancias, K.Cuenta.Tarjetas, K.Cuenta.Triangulos, K.Milisegundos, K.Cuenta.Fragmentos});
 	std::sort(Salida.begin(), Salida.end(), [](const FCosteDeClase& A, const FCosteDeClase& B) {
 		return A.Milisegundos != B.Milisegundos ? A.Milisegundos > B.Milisegundos : A.Clase < B.Clase;
 	});

@@ -106,6 +106,7 @@ public:
 	{
 		FString Clase;
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
+		int64 Fragmentos = 0; // pixels shaded
 	};
 	void DesglosarPorClase(bool bSi);
 	TArray<FCosteDeClase> Desglose() const;
