@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -269,11 +271,16 @@ namespace
 		FImagenBGRA Img;
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads and bakes
 		const double CpuAntes = CpuDelProceso();
+		double Mejor = 1e30;
 		for (auto _ : State)
 		{
+			const auto T0 = std::chrono::steady_clock::now();
 			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 			benchmark::DoNotOptimize(Img.Pixeles.GetData());
+			Mejor = std::min(Mejor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count());
 		}
+		// The fastest frame: on a machine others load, the nearest to what the frame costs alone.
+		State.counters["mejor_ms"] = Mejor;
 		// Every thread's CPU a frame, the rasteriser's included: what the frame costs a loaded machine.
 		State.counters["cpu_total_ms"] = (CpuDelProceso() - CpuAntes) / double(std::max<int64_t>(State.iterations(), 1));
 		const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
