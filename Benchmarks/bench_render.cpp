@@ -239,7 +239,8 @@ namespace
 	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
 	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one;
 	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
-	// 6: the picture handed to the rasteriser in three parts instead of whole.
+	// 6: the picture handed to the rasteriser in three parts instead of whole; 7: no draw drawn
+	// into depth alone first.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -255,6 +256,7 @@ namespace
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
 		if (State.range(0) == 5) Calidad.bGuardarSombra = false;
 		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 3;
+		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 0.f;
 		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
 		UWorld* Mundo = NewObject<UWorld>();
@@ -289,6 +291,7 @@ namespace
 		State.counters["tarjetas"] = double(E.Tarjetas);
 		State.counters["triangulos"] = double(E.Triangulos);
 		State.counters["ocultos"] = E.Ocultos;
+		State.counters["prepasos"] = E.Prepasos;
 		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
 		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
 		State.counters["sombra_guardada"] = E.bSombraGuardada ? 1 : 0; // the map was kept from the frame before
@@ -310,7 +313,7 @@ namespace
 	{
 		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
 	}
-	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 }

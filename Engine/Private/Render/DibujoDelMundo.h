@@ -44,6 +44,7 @@ public:
 		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 		int32 Ocultos = 0; // components in view, or pieces and clusters of them, left out: hidden in the last frame
 		int64 Fragmentos = 0; // pixels shaded, counted only while the frame is broken down
+		int32 Prepasos = 0;   // draws of the picture first drawn into depth alone
 	};
 	FCuenta UltimoFotograma;
 	// The sun's map of the last frame stayed: this one would have drawn the very same into it.
@@ -164,6 +165,12 @@ private:
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
+	// Depth alone from the camera, for draws drawn into depth before they are shaded; this frame's
+	// screen in pixels, and the draws so made.
+	GLuint ProgramaProfundidad = 0;
+	GLint UModeloProfundidad = -1, UCorteProfundidad = -1;
+	double PixelesDeLaImagen = 0;
+	int32 MarcaDelPrepaso = 0; // the stencil value the next such draw marks its pixels with
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;
