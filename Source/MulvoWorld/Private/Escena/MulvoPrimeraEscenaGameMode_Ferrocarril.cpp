@@ -272,6 +272,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	if (MarcaDeLasVias != -1 && PuntoDeViaVista.Rebases == Rebases && Dx * Dx + Dy * Dy < 2.25e12 && Dia - PuntoDeViaVista.Dia < 30) return;
 	PuntoDeViaVista = FPuntoDeVia{Jugador[0], Jugador[1], Rebases, Dia};
 	MarcaDeLasVias = Rebases;
+	MontarPasosANivel(P);
 
 	// What the worker reads is copied here: the lines may change under it.
 	auto D = std::make_shared<FDibujoDeVias>();
