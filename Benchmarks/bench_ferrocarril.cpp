@@ -2,8 +2,12 @@
 // whole build (lines, km), and apart its corridors, profiles and infrastructure;
 // then its trains: one formation, the yearly service of its lines, their vehicles
 // at a minute and the steps of a train's motion; a run over 30 km and one frame of the
-// travel step with every line's vehicles near the player.
+// travel step with every line's vehicles near the player; the railway pass drawing
+// every line around the player and its near sleepers.
 #include "Ferrocarril/corredores_ferroviarios.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Actores/secciones_de_municipio.h"
+#include "Ferrocarril/dibujo_de_linea.h"
 #include "Ferrocarril/dinamica_de_tren.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/material_rodante.h"
@@ -13,6 +17,7 @@
 #include "Celdas/modelo_de_escena.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Ferrocarril/marcha_del_tren.h"
+#include "Terreno/altura_del_suelo.h"
 #include "Audio/AudioComponent.h"
 #include "Carta/capas_de_la_carta.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -263,6 +268,102 @@ static void BM_ViajesConTodoCerca(benchmark::State& S)
 	S.counters["trenes"] = double(G.TrenesPorSalida.Num());
 }
 BENCHMARK(BM_ViajesConTodoCerca)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The real network's train lines as the pass hands them to its worker, in list order.
+	std::vector<LineaADibujar> lineas_a_dibujar()
+	{
+		std::vector<LineaADibujar> R;
+		for (int32_t I = 0; I < int32_t(red().Lineas.size()); ++I)
+		{
+			const LineaDeTransporte& L = red().Lineas[size_t(I)];
+			const auto E = red().Ejes.find(L.Id);
+			if (L.Tipo != 1 || L.Trazado.size() < 2 || E == red().Ejes.end() || !E->second.Usable()) continue;
+			const auto D = red().Disposiciones.find(L.Id);
+			R.push_back({I, L, E->second, D != red().Disposiciones.end() ? std::optional<DisposicionDeVia>(D->second) : std::nullopt,
+				red().EstadoDeLinea(L)});
+		}
+		return R;
+	}
+
+	ContextoDeVia contexto_en(double X, double Y)
+	{
+		const double Oz = double(escena().Origen.Z);
+		return {double(escena().Origen.X), double(escena().Origen.Y), Oz, 100, 1996, X, Y,
+			[Oz](double Px, double Py) { return suelo_de_la_region_en_cm(Px, Py, Oz); }};
+	}
+
+	// The sharpest curve of the longest line (global mm).
+	geo::Vector3d curva_de_la_linea_mas_larga()
+	{
+		const EjeFerroviario* Larga = nullptr;
+		for (const auto& [Id, E] : red().Ejes)
+			if (!Larga || E.Longitud() > Larga->Longitud()) Larga = &E;
+		double Curva = -1.0;
+		geo::Vector3d P;
+		for (const PuntoDeEje& Q : Larga->Puntos)
+			if (std::abs(Q.Curvatura) > Curva) Curva = std::abs(Q.Curvatura), P = {Q.X, Q.Y, Q.S};
+		return P;
+	}
+
+	// One rebuild as the pass's worker makes it: every line drawn, then the record's sections.
+	void pasada_de_vias(benchmark::State& S, double X, double Y)
+	{
+		const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
+		const ContextoDeVia C = contexto_en(X, Y);
+		int64_t Vertices = 0, Cerca = 0;
+		for (auto _ : S)
+		{
+			MallaMunicipio M;
+			Cerca = 0;
+			for (const LineaADibujar& L : Lineas)
+			{
+				DibujoDeLinea R;
+				dibujar_via_de_linea(M, L, C, R);
+				if (R.Vertices > 0) ++Cerca;
+			}
+			FSeccionesDeMunicipio Secciones;
+			AMulvoMunicipio::PrepararSecciones(M, Secciones);
+			Vertices = M.Lejos.NumVertices();
+			benchmark::DoNotOptimize(Secciones);
+		}
+		S.counters["lineas_cerca"] = double(Cerca);
+		S.counters["vertices"] = double(Vertices);
+	}
+}
+
+// At the start village's road place, where the network is laid.
+static void BM_PasadaDeViasEnElPueblo(benchmark::State& S) { pasada_de_vias(S, double(escena().Via.X), double(escena().Via.Y)); }
+BENCHMARK(BM_PasadaDeViasEnElPueblo)->Unit(benchmark::kMillisecond);
+
+static void BM_PasadaDeViasEnLaCurva(benchmark::State& S)
+{
+	const geo::Vector3d P = curva_de_la_linea_mas_larga();
+	pasada_de_vias(S, P.X, P.Y);
+	S.counters["pk"] = P.Z;
+}
+BENCHMARK(BM_PasadaDeViasEnLaCurva)->Unit(benchmark::kMillisecond);
+
+// The near-sleeper step at that curve: full sleepers 350 m either way, fastenings within 120 m.
+static void BM_TraviesasCerca(benchmark::State& S)
+{
+	const geo::Vector3d P = curva_de_la_linea_mas_larga();
+	const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
+	const ContextoDeVia C = contexto_en(P.X, P.Y);
+	int64_t Vertices = 0;
+	for (auto _ : S)
+	{
+		MallaMunicipio M;
+		for (const LineaADibujar& L : Lineas) traviesas_cerca(M.Cerca, L, C);
+		FSeccionesDeMunicipio Secciones;
+		AMulvoMunicipio::PrepararSecciones(M, Secciones);
+		Vertices = M.Cerca.NumVertices();
+		benchmark::DoNotOptimize(Secciones);
+	}
+	S.counters["vertices"] = double(Vertices);
+}
+BENCHMARK(BM_TraviesasCerca)->Unit(benchmark::kMillisecond);
 
 namespace
 {
