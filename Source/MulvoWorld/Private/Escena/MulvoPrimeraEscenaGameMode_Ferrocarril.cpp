@@ -205,6 +205,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
+	VaciarEstacionesDeVia();
 	MallaMunicipio Malla;
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;
@@ -237,6 +238,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 		ViaVista->Construir(Malla);
 	}
 	ActualizarCarasDeVia(Placas, Atlas);
+	PonerRotulosDeVia();
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
 }
 
@@ -247,14 +249,8 @@ void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2
 
 void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices)
 {
-	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vertices;
-}
-
-// Filled by the stations' builders: platforms, buildings, signs, boards and clocks.
-void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano,
-	const std::vector<EjeFerroviario>& Vias, uint8 Clase, int32 AnoDeApertura)
-{
-	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vias, (void)Clase, (void)AnoDeApertura;
+	(void)Vertices;
+	DibujarEstacionesDeLaLinea(Linea, Malla, Jugador, Ano);
 }
 
 // The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
@@ -274,11 +270,4 @@ void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, 
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
 {
 	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores() {}
-
-void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
-{
-	(void)Placas, (void)Atlas;
 }
