@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -352,9 +353,39 @@ static void BM_PintarAtlasDeRotulos(benchmark::State& S)
 }
 BENCHMARK(BM_PintarAtlasDeRotulos)->Unit(benchmark::kMillisecond);
 
-// One refresh of the departure boards of the region's terminals at 10:00: their next departures laid out,
+// One refresh of the departure boards at 09:00 with the boards of the stations the first station's platform
+// sees (the stations within 3 km of it, as the railway pass lists them): their next departures laid out,
 // the boards' atlas and plates made and painted (under 2 ms).
 static void BM_RefrescoDeTeleindicadores(benchmark::State& S)
+{
+	const EstacionesDeLaRed E = estaciones_de_la_red();
+	// The boards of the terminals within 3 km of the first line's first station.
+	const RedFerroviaria& R = red();
+	const auto Primera = R.Ejes.find(R.Lineas.front().Id);
+	std::vector<Teleindicador> Cerca;
+	if (Primera != R.Ejes.end())
+	{
+		const PuntoDeEje P = Primera->second.PuntoEn(0.0);
+		for (const Teleindicador& T : E.Tableros)
+			if (T.Estilo == 1 && std::hypot(T.Colocacion.Centro.X * 10.0 - P.X, T.Colocacion.Centro.Y * 10.0 - P.Y) < 3e6) Cerca.push_back(T);
+	}
+	int32_t Dibujados = 0, Huecos = 0;
+	for (auto _ : S)
+	{
+		AtlasDeRotulosDeVia A;
+		geo::MallaGeo Placas;
+		Dibujados = teleindicadores_del_minuto(Cerca, 540, A, Placas);
+		Huecos = int32_t(A.Rotulos.size());
+		benchmark::DoNotOptimize(A.Pintar());
+	}
+	S.counters["tablones"] = double(Cerca.size());
+	S.counters["dibujados"] = double(Dibujados);
+	S.counters["huecos"] = double(Huecos);
+}
+BENCHMARK(BM_RefrescoDeTeleindicadores)->Unit(benchmark::kMillisecond);
+
+// The same with every terminal board of the region at 10:00: the 16 slots of the atlas full.
+static void BM_RefrescoDeTeleindicadoresLleno(benchmark::State& S)
 {
 	const EstacionesDeLaRed E = estaciones_de_la_red();
 	int32_t Dibujados = 0, Huecos = 0;
@@ -370,4 +401,4 @@ static void BM_RefrescoDeTeleindicadores(benchmark::State& S)
 	S.counters["dibujados"] = double(Dibujados);
 	S.counters["huecos"] = double(Huecos);
 }
-BENCHMARK(BM_RefrescoDeTeleindicadores)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefrescoDeTeleindicadoresLleno)->Unit(benchmark::kMillisecond);

@@ -24,15 +24,36 @@ namespace mulvo::escena::ferrovia
 			P[3] = 255;
 		}
 
-		// Every pixel centre of the cell through the distance function.
-		template <typename F> void pintar_forma(const CeldaDePintura& C, const ColorDePintura& Color, F&& Distancia)
+		// The pixels a shape can touch: a box, and per row an optional gap about the cell's middle
+		// (Hueco(y) its half-width) where the shape is known to leave every pixel alone.
+		struct Caja
 		{
-			for (int32_t i = 0; i < C.Alto; ++i)
+			double X0, Y0, X1, Y1;
+		};
+		constexpr double SinHueco(double) { return 0.0; }
+
+		// Every pixel centre of the shape's box through the distance function; outside the box (grown by a
+		// pixel) the distance is above 0.5 and the coverage nil, as over the whole cell.
+		template <typename F, typename G = double (*)(double)>
+		void pintar_forma(const CeldaDePintura& C, const ColorDePintura& Color, const Caja& K, F&& Distancia, G&& Hueco = SinHueco)
+		{
+			const int32_t j0 = std::max(0, int32_t(std::floor(K.X0 - 1.0))), j1 = std::min(C.Ancho, int32_t(std::ceil(K.X1 + 1.0)));
+			const int32_t i0 = std::max(0, int32_t(std::floor(K.Y0 - 1.0))), i1 = std::min(C.Alto, int32_t(std::ceil(K.Y1 + 1.0)));
+			const double M = C.Ancho / 2.0;
+			for (int32_t i = i0; i < i1; ++i)
 			{
-				const double y = i + 0.5;
-				uint8_t* P = C.Pixel(0, i);
-				for (int32_t j = 0; j < C.Ancho; ++j, P += 4)
+				const double y = i + 0.5, h = Hueco(y);
+				// Pixels whose centres lie inside the gap are skipped.
+				const int32_t g0 = h > 0.0 ? int32_t(std::ceil(M - h - 0.5)) : j1, g1 = h > 0.0 ? int32_t(std::floor(M + h - 0.5)) + 1 : j1;
+				uint8_t* P = C.Pixel(j0, i);
+				for (int32_t j = j0; j < j1; ++j, P += 4)
 				{
+					if (j == g0 && g1 > g0)
+					{
+						P += 4 * (std::min(g1, j1) - j - 1);
+						j = std::min(g1, j1) - 1;
+						continue;
+					}
 					const double a = std::clamp(0.5 - Distancia(j + 0.5, y), 0.0, 1.0);
 					if (a > 0.0) mezclar(P, Color, a);
 				}
@@ -42,20 +63,29 @@ namespace mulvo::escena::ferrovia
 		void marco(const CeldaDePintura& C, const ColorDePintura& Color, double t)
 		{
 			const double W = C.Ancho, H = C.Alto;
-			pintar_forma(C, Color, [&](double x, double y) {
-				const double b = std::max(std::abs(x - W / 2) - W / 2, std::abs(y - H / 2) - H / 2);
-				return std::max(-b - t, b);
-			});
+			pintar_forma(
+				C, Color, {0, 0, W, H},
+				[&](double x, double y) {
+					const double b = std::max(std::abs(x - W / 2) - W / 2, std::abs(y - H / 2) - H / 2);
+					return std::max(-b - t, b);
+				},
+				[&](double y) { return y > t + 1.0 && y < H - t - 1.0 ? W / 2 - t - 1.0 : 0.0; });
 		}
 
-		// The cell as a picture of its own, the channel order kept: the lettering blends into it and it is copied back.
-		template <typename F> void letrar(const CeldaDePintura& C, F&& Pintar)
+		// The band of the cell a text centred at Y with capitals Alto high can ink (descenders, accents and the
+		// stroke's width included), as a picture of its own in the cell's channel order: the lettering blends
+		// into it at Y - its first row, and it is copied back.
+		template <typename F> void letrar(const CeldaDePintura& C, double Y, double Alto, double Grosor, F&& Pintar)
 		{
-			if (C.Ancho <= 0 || C.Alto <= 0 || !C.Pixeles) return;
-			ImagenRGBA I(C.Ancho, C.Alto);
-			for (int32_t y = 0; y < C.Alto; ++y) std::memcpy(I.Pixel(0, y), C.Pixel(0, y), size_t(C.Ancho) * 4);
-			Pintar(I);
-			for (int32_t y = 0; y < C.Alto; ++y) std::memcpy(C.Pixel(0, y), I.Pixel(0, y), size_t(C.Ancho) * 4);
+			if (C.Ancho <= 0 || C.Alto <= 0 || !C.Pixeles || !(Alto > 0.0)) return;
+			const double E = Alto / 6, R = std::max(0.6, E * Grosor / 2) + 2.0;
+			const int32_t Y0 = int32_t(std::clamp(std::floor(Y - 7 * E - R), 0.0, double(C.Alto)));
+			const int32_t Y1 = int32_t(std::clamp(std::ceil(Y + 5 * E + R), 0.0, double(C.Alto)));
+			if (Y1 <= Y0) return;
+			ImagenRGBA I(C.Ancho, Y1 - Y0);
+			for (int32_t y = Y0; y < Y1; ++y) std::memcpy(I.Pixel(0, y - Y0), C.Pixel(0, y), size_t(C.Ancho) * 4);
+			Pintar(I, double(Y0));
+			for (int32_t y = Y0; y < Y1; ++y) std::memcpy(C.Pixel(0, y), I.Pixel(0, y - Y0), size_t(C.Ancho) * 4);
 		}
 
 		constexpr std::array<uint8_t, 3> en_bgr(const ColorDePintura& C) { return {C[2], C[1], C[0]}; }
@@ -77,36 +107,48 @@ namespace mulvo::escena::ferrovia
 	void pintar_barra_horizontal(const CeldaDePintura& C, const ColorDePintura& Color, double t)
 	{
 		const double W = C.Ancho, H = C.Alto;
-		pintar_forma(C, Color, [&](double x, double y) { return std::max(std::abs(x - W / 2) - 0.45 * W, std::abs(y - H / 2) - t); });
+		pintar_forma(C, Color, {0.05 * W, H / 2 - t, 0.95 * W, H / 2 + t},
+			[&](double x, double y) { return std::max(std::abs(x - W / 2) - 0.45 * W, std::abs(y - H / 2) - t); });
 	}
 
 	void pintar_barra_vertical(const CeldaDePintura& C, const ColorDePintura& Color, double X, double Y0, double Y1, double w)
 	{
 		const double h = std::abs(Y1 - Y0) / 2, m = (Y0 + Y1) / 2;
-		pintar_forma(C, Color, [&](double x, double y) { return std::max(std::abs(y - m) - h, std::abs(x - X) - w); });
+		pintar_forma(C, Color, {X - w, m - h, X + w, m + h}, [&](double x, double y) { return std::max(std::abs(y - m) - h, std::abs(x - X) - w); });
 	}
 
 	void pintar_cuadrado(const CeldaDePintura& C, const ColorDePintura& Color, double X, double Y, double s)
 	{
-		pintar_forma(C, Color, [&](double x, double y) { return std::max(std::abs(x - X), std::abs(y - Y)) - s; });
+		pintar_forma(C, Color, {X - s, Y - s, X + s, Y + s}, [&](double x, double y) { return std::max(std::abs(x - X), std::abs(y - Y)) - s; });
 	}
 
 	void pintar_anillo(const CeldaDePintura& C, const ColorDePintura& Color, double R, double e)
 	{
 		const double W = C.Ancho, H = C.Alto;
-		pintar_forma(C, Color, [&](double x, double y) {
-			const double r = std::hypot(x - W / 2, y - H / 2);
-			return std::max(R - e - r, r - R);
-		});
+		const double Dentro = R - e - 1.0;
+		pintar_forma(
+			C, Color, {W / 2 - R, H / 2 - R, W / 2 + R, H / 2 + R},
+			[&](double x, double y) {
+				const double r = std::hypot(x - W / 2, y - H / 2);
+				return std::max(R - e - r, r - R);
+			},
+			[&](double y) {
+				const double dy = std::abs(y - H / 2);
+				return dy < Dentro ? std::sqrt(Dentro * Dentro - dy * dy) : 0.0;
+			});
 	}
 
 	void pintar_rombo(const CeldaDePintura& C, const ColorDePintura& Color, double R, double e)
 	{
 		const double W = C.Ancho, H = C.Alto, b = R / std::numbers::sqrt2;
-		pintar_forma(C, Color, [&](double x, double y) {
-			const double c = (std::abs(x - W / 2) + std::abs(y - H / 2)) / std::numbers::sqrt2;
-			return std::max(b - e / std::numbers::sqrt2 - c, c - b);
-		});
+		const double Dentro = R - e - 1.5;
+		pintar_forma(
+			C, Color, {W / 2 - R, H / 2 - R, W / 2 + R, H / 2 + R},
+			[&](double x, double y) {
+				const double c = (std::abs(x - W / 2) + std::abs(y - H / 2)) / std::numbers::sqrt2;
+				return std::max(b - e / std::numbers::sqrt2 - c, c - b);
+			},
+			[&](double y) { return std::max(Dentro - std::abs(y - H / 2), 0.0); });
 	}
 
 	void pintar_marco(const CeldaDePintura& C, const ColorDePintura& Color, double u) { marco(C, Color, 4 * u); }
@@ -115,16 +157,17 @@ namespace mulvo::escena::ferrovia
 
 	void pintar_punta_de_flecha(const CeldaDePintura& C, const ColorDePintura& Color, double ax, double ay, double u, double k)
 	{
-		pintar_forma(C, Color, [&](double x, double y) {
+		const double L = 40 * u;
+		pintar_forma(C, Color, {ax - 0.6 * L, std::min(ay, ay + k * L), ax + 0.6 * L, std::max(ay, ay + k * L)}, [&](double x, double y) {
 			const double b = (y - ay) * k;
-			return std::max({std::abs(x - ax) - 0.6 * b, b - 40 * u, -b});
+			return std::max({std::abs(x - ax) - 0.6 * b, b - L, -b});
 		});
 	}
 
 	void pintar_triangulo_de_aviso(const CeldaDePintura& C, const ColorDePintura& Color)
 	{
 		const double W = C.Ancho, H = C.Alto;
-		pintar_forma(C, Color, [&](double x, double y) {
+		pintar_forma(C, Color, {W / 2 - 0.62 * 0.42 * H, 0.12 * H, W / 2 + 0.62 * 0.42 * H, 0.54 * H}, [&](double x, double y) {
 			const double c = y - 0.12 * H;
 			return std::max({std::abs(x - W / 2) - 0.62 * c, c - 0.42 * H, -c});
 		});
@@ -133,7 +176,8 @@ namespace mulvo::escena::ferrovia
 	void pintar_franja_inclinada(const CeldaDePintura& C, const ColorDePintura& Color, double yc, double t)
 	{
 		const double W = C.Ancho, H = C.Alto;
-		pintar_forma(C, Color, [&](double x, double y) {
+		const double Alcance = 0.36 * W / 2 + 0.055 * H;
+		pintar_forma(C, Color, {0, yc - Alcance, W, yc + Alcance}, [&](double x, double y) {
 			const double c = x - W / 2;
 			return std::max(std::abs(y - yc - 0.36 * c) - 0.055 * H, std::abs(c) - W / 2 + t);
 		});
@@ -143,14 +187,16 @@ namespace mulvo::escena::ferrovia
 		double AnchoMaximo, double Grosor, double Anchura, double Espaciado)
 	{
 		if (Texto.empty()) return;
-		letrar(C, [&](ImagenRGBA& I) { pintar_rotulo_de_via(I, Texto, en_bgr(Color), X, Y, Alto, AnchoMaximo, Grosor, Anchura, Espaciado); });
+		letrar(C, Y, Alto, Grosor,
+			[&](ImagenRGBA& I, double Y0) { pintar_rotulo_de_via(I, Texto, en_bgr(Color), X, Y - Y0, Alto, AnchoMaximo, Grosor, Anchura, Espaciado); });
 	}
 
 	void texto_en_rotulo(const CeldaDePintura& C, std::string_view Texto, const ColorDePintura& Color, double X, double Y, double Alto,
 		double AnchoMaximo, bool Mayusculas, double Grosor, double Anchura)
 	{
 		if (Texto.empty()) return;
-		letrar(C, [&](ImagenRGBA& I) { pintar_cartel_de_anden(I, Texto, en_bgr(Color), X, Y, Alto, AnchoMaximo, Grosor, Anchura, Mayusculas); });
+		letrar(C, Y, Alto, Grosor,
+			[&](ImagenRGBA& I, double Y0) { pintar_cartel_de_anden(I, Texto, en_bgr(Color), X, Y - Y0, Alto, AnchoMaximo, Grosor, Anchura, Mayusculas); });
 	}
 
 	std::string CaraDeVia::Clave() const
