@@ -98,28 +98,34 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 	MinutoDeLosTeleindicadores = Minuto;
 	UWorld* W = GetWorld();
 	if (!W) return;
+	// Nothing near and nothing shown: the minute costs nothing.
+	const bool TablerosVistos = TeleindicadoresDeVia && TeleindicadoresDeVia->GetNumSections() > 0;
+	if (Teleindicadores.empty() && !TablerosVistos && Relojes.empty() && RelojesEnVista == 0) return;
 	MULVO_ETAPA("vias.teleindicadores");
-	fv::AtlasDeRotulosDeVia Atlas;
-	Atlas.Lado = 1024;
-	geo::MallaGeo Placas;
-	const int32 Dibujados = fv::teleindicadores_del_minuto(Teleindicadores, Minuto, Atlas, Placas);
-	PonerMallaConTextura(TeleindicadoresDeVia, TEXT("TeleindicadoresDeVia"), Placas, Atlas.Rotulos.empty() ? std::vector<uint8>{} : Atlas.Pintar(),
-		1024, TexturaDeTeleindicadores);
-
-	MallaMunicipio Relojes_;
-	for (const fv::RelojDeEstacion& R : Relojes) fv::reloj_de_anden(Relojes_.Cerca, R.Posicion, R.Frente.X, R.Frente.Y, HoraDelDia);
+	if (!Teleindicadores.empty() || TablerosVistos)
+	{
+		fv::AtlasDeRotulosDeVia Atlas;
+		Atlas.Lado = 1024;
+		geo::MallaGeo Placas;
+		const int32 Dibujados = fv::teleindicadores_del_minuto(Teleindicadores, Minuto, Atlas, Placas);
+		PonerMallaConTextura(TeleindicadoresDeVia, TEXT("TeleindicadoresDeVia"), Placas,
+			Atlas.Rotulos.empty() ? std::vector<uint8>{} : Atlas.Pintar(), 1024, TexturaDeTeleindicadores);
+		UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Teleindicadores: %d tablones, %d huecos, minuto %d", Dibujados, int32(Atlas.Rotulos.size()),
+			Minuto);
+	}
+	if (Relojes.empty() && RelojesEnVista == 0) return;
+	MallaMunicipio Esferas;
+	for (const fv::RelojDeEstacion& R : Relojes) fv::reloj_de_anden(Esferas.Cerca, R.Posicion, R.Frente.X, R.Frente.Y, HoraDelDia);
 	if (!RelojesVista)
 	{
 		FActorSpawnParameters Siempre;
 		Siempre.bAlwaysSpawn = true;
 		RelojesVista = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
 	}
-	if (RelojesVista)
-	{
-		RelojesVista->SetActorLocation(FVector(0, 0, 0));
-		RelojesVista->Construir(Relojes_);
-	}
-	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Teleindicadores: %d tablones, %d huecos, minuto %d", Dibujados, int32(Atlas.Rotulos.size()), Minuto);
+	if (!RelojesVista) return;
+	RelojesVista->SetActorLocation(FVector(0, 0, 0));
+	RelojesVista->Construir(Esferas);
+	RelojesEnVista = int32(Relojes.size());
 }
 
 void AMulvoPrimeraEscenaGameMode::PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const geo::MallaGeo& Malla,
