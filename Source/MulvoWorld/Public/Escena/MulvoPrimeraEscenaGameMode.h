@@ -914,6 +914,16 @@ public:
 	// ---- Routes on the map (Escena/MulvoPrimeraEscenaGameMode_Rutas.cpp)
 	// One leg of a map route between two global points (mm); never empty.
 	std::vector<mulvo::escena::PuntoRuta> RutaDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
+	// The same leg in two halves: its roads gathered here, on the game thread, and the search over
+	// them, which reads only what it holds and the shared link cache and so runs on any thread.
+	struct FTramoDelMapa
+	{
+		mulvo::escena::PuntoRuta Desde, Hasta;
+		std::vector<mulvo::escena::TramoDeRuta> Tramos;
+		std::shared_ptr<mulvo::escena::CacheDeCarreteras> Enlaces;
+		std::vector<mulvo::escena::PuntoRuta> Trazar() const;
+	};
+	FTramoDelMapa TramoDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
 	// The routable pieces with an end in the window (global mm): chart lines, town streets, stored axes.
 	std::vector<mulvo::escena::TramoDeRuta> TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const;
 	// The regional links near a cell, from the link cache.
