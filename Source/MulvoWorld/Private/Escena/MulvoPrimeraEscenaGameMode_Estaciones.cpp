@@ -73,6 +73,7 @@ void AMulvoPrimeraEscenaGameMode::RotularEstacion(const LineaDeTransporte& L, in
 void AMulvoPrimeraEscenaGameMode::VaciarEstacionesDeVia()
 {
 	Teleindicadores.clear();
+	TablerosPintados.clear();
 	Relojes.clear();
 	MallaDeRotulosDeVia = geo::MallaGeo{};
 	AtlasDeRotulosDeVia = fv::AtlasDeRotulosDeVia{};
@@ -108,10 +109,17 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 		Atlas.Lado = 1024;
 		geo::MallaGeo Placas;
 		const int32 Dibujados = fv::teleindicadores_del_minuto(Teleindicadores, Minuto, Atlas, Placas);
-		PonerMallaConTextura(TeleindicadoresDeVia, TEXT("TeleindicadoresDeVia"), Placas,
-			Atlas.Rotulos.empty() ? std::vector<uint8>{} : Atlas.Pintar(), 1024, TexturaDeTeleindicadores);
-		UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Teleindicadores: %d tablones, %d huecos, minuto %d", Dibujados, int32(Atlas.Rotulos.size()),
-			Minuto);
+		// The rows change only when a train has left: a minute with the same boards as the last keeps them.
+		std::vector<std::string> Claves;
+		for (const fv::RotuloDeVia& R : Atlas.Rotulos) Claves.push_back(R.Clave());
+		if (Claves != TablerosPintados || !TablerosVistos || Claves.empty())
+		{
+			TablerosPintados = std::move(Claves);
+			PonerMallaConTextura(TeleindicadoresDeVia, TEXT("TeleindicadoresDeVia"), Placas,
+				Atlas.Rotulos.empty() ? std::vector<uint8>{} : Atlas.Pintar(), 1024, TexturaDeTeleindicadores);
+			UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Teleindicadores: %d tablones, %d huecos, minuto %d", Dibujados,
+				int32(Atlas.Rotulos.size()), Minuto);
+		}
 	}
 	if (Relojes.empty() && RelojesEnVista == 0) return;
 	MallaMunicipio Esferas;

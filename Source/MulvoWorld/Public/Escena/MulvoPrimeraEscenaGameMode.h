@@ -573,6 +573,7 @@ public:
 	mulvo::escena::geo::MallaGeo MallaDeRotulosDeVia;
 	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
 	int32 RelojesEnVista = 0;              // clocks the clock actor shows
+	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
 
 	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
 	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
