@@ -14,6 +14,9 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/rotulos_de_via.h"
+#include "Audio/AudioComponent.h"
+#include "Carta/capas_de_la_carta.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -402,3 +405,127 @@ static void BM_RefrescoDeTeleindicadoresLleno(benchmark::State& S)
 	S.counters["huecos"] = double(Huecos);
 }
 BENCHMARK(BM_RefrescoDeTeleindicadoresLleno)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The district's real lines around the village stop, drawn in toward the player as in
+	// BM_ViajesConTodoCerca, at 10:00 on a weekday with the trains near already running.
+	struct FDistritoCerca
+	{
+		FPartidaDeBanco P;
+		AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+		FMulvoGlobalCoord J{0, 0, 0};
+		bool Listo = false;
+
+		FDistritoCerca()
+		{
+			G.Dia = 8;
+			G.HoraDelDia = 10.0;
+			G.ActualizarViajes(1.f / 60.f);
+			if (!G.LineasMontadas) return;
+			J = FMulvoGlobalCoord::DesdeVectorLocal(P.PC->GetPawn()->GetActorLocation(), G.Origen);
+			for (LineaDeTransporte& L : G.LineasDeTransporte)
+				for (PuntoPlano& Q : L.Trazado)
+					Q = {double(J.XMm) + (Q.X - double(J.XMm)) * 0.1, double(J.YMm) + (Q.Y - double(J.YMm)) * 0.1};
+			for (int32 I = 0; I < 400; ++I) G.ActualizarViajes(1.f / 60.f);
+			Listo = true;
+		}
+	};
+}
+
+// The level crossings within 6 km of the player on the real district, as the railway pass's rebuild finds them.
+static void BM_PasosANivelAlrededor(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	for (auto _ : S) D.G.MontarPasosANivel(D.J);
+	S.counters["pasos"] = double(D.G.PasosANivel.Cruces.size());
+}
+BENCHMARK(BM_PasosANivelAlrededor)->Unit(benchmark::kMillisecond);
+
+// The signal lamps' pass (once a second) over every signal of the district's lines within 2.5 km,
+// with the stretches the running trains hold.
+static void BM_SenalesPorSegundo(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	AMulvoPrimeraEscenaGameMode& G = D.G;
+	G.SenalesVistas.clear();
+	for (int32 I = 0; I < int32(G.LineasDeTransporte.size()); ++I)
+	{
+		const LineaDeTransporte& L = G.LineasDeTransporte[size_t(I)];
+		if (L.Tipo != 1 || L.Trazado.size() < 2) continue;
+		const double Largo = L.LongitudKm * 1000.0;
+		G.SenalesPorLinea[I] = ferrovia::senales_de_linea(Largo, L.Paradas, 200.0);
+		for (int32 K = 0; K < int32(G.SenalesPorLinea[I].size()); ++K)
+		{
+			double Rumbo = 0.0;
+			const PuntoPlano Q = punto_a_fraccion(L.Trazado, std::clamp(G.SenalesPorLinea[I][size_t(K)].posicion / std::max(Largo, 1.0), 0.0, 1.0), &Rumbo);
+			if (std::hypot(Q.X - double(D.J.XMm), Q.Y - double(D.J.YMm)) > 2.5e6) continue;
+			const FVector V = FMulvoGlobalCoord{int64(Q.X), int64(Q.Y), G.Origen.ZMm}.AVectorLocal(G.Origen);
+			ferrovia::SenalVista Senal;
+			Senal.Linea = I;
+			Senal.Indice = K;
+			Senal.Posicion = {float(V.X), float(V.Y), 0.f};
+			Senal.Lado = {float(-std::sin(Rumbo)), float(std::cos(Rumbo))};
+			Senal.Frente = {float(-std::cos(Rumbo)), float(-std::sin(Rumbo))};
+			Senal.Luminosa = 1;
+			G.SenalesVistas.push_back(Senal);
+		}
+	}
+	for (auto _ : S) G.ActualizarSenales(1.f);
+	S.counters["senales"] = double(G.SenalesVistas.size());
+}
+BENCHMARK(BM_SenalesPorSegundo)->Unit(benchmark::kMillisecond);
+
+// One frame of driving a real train of the district from its cab (levers held, 60 frames a second).
+static void BM_PasoDeConduccion(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	AMulvoPrimeraEscenaGameMode& G = D.G;
+	// The first running train whose body stands in the scene.
+	for (int32 I = 0; I < int32(G.LineasDeTransporte.size()) && !G.Conduciendo; ++I)
+	{
+		const LineaDeTransporte& L = G.LineasDeTransporte[size_t(I)];
+		if (L.Tipo != 1) continue;
+		for (const VehiculoDeLinea& V : vehiculos_de_linea_en(L, G.HoraDelDia * 60.0, false))
+		{
+			uint64 Clave = 0;
+			G.FormarTrenDelServicio(L, V, Clave);
+			if (!G.TrenesPorSalida.Find(Clave)) continue;
+			G.TomarLosMandos(I, V, 0.5, 0.0);
+			if (G.Conduciendo) break;
+		}
+	}
+	if (!G.Conduciendo) return S.SkipWithError("no train to drive");
+	for (auto _ : S)
+	{
+		G.MandosDelTren(-1.0, 0.0); // held on the brake: the train stands and the service goes on
+		G.PasoDeConduccion(1.f / 60.f);
+	}
+	S.counters["senales"] = double(G.Puesto.senales.size());
+}
+BENCHMARK(BM_PasoDeConduccion)->Unit(benchmark::kMicrosecond);
+
+// One frame of the train voices with the district's trains near, the device taking a frame's sound
+// from each voice (so every voice makes a new 0.1 s block every sixth frame).
+static void BM_SonarTrenes(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	AMulvoPrimeraEscenaGameMode& G = D.G;
+	// The trains within earshot of the player.
+	const FVector Yo = D.P.PC->GetPawn()->GetActorLocation();
+	int32 N = 0;
+	for (const auto& [Clave, Cuerpo] : G.TrenesPorSalida)
+		if (Cuerpo) Cuerpo->SetActorLocation(Yo + FVector(30000.0 * ++N, 5000.0, 0.0));
+	for (auto _ : S)
+	{
+		G.SonarTrenes(1.f / 60.f);
+		for (USoundWaveProcedural* O : G.OndasDeTren)
+			if (O) O->SacarAudio(nullptr, 2 * 22050 / 60);
+	}
+	S.counters["trenes"] = double(N);
+}
+BENCHMARK(BM_SonarTrenes)->Unit(benchmark::kMicrosecond);

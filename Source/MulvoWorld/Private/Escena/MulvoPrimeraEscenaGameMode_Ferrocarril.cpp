@@ -206,6 +206,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
 	VaciarEstacionesDeVia();
+	MontarPasosANivel(P);
 	MallaMunicipio Malla;
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;

@@ -24,7 +24,11 @@
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Ferrocarril/rotulos_de_via.h"
+#include "Ferrocarril/puesto_de_conduccion.h"
+#include "Ferrocarril/pupitre_de_tren.h"
 #include "Ferrocarril/senales_en_vista.h"
+#include "Ferrocarril/senales_y_pasos.h"
+#include "Ferrocarril/voces_de_tren.h"
 #include "Framework/GameFramework.h"
 #include "Physics/Collision.h"
 #include "Campo/cadena_de_precios.h"
@@ -61,6 +65,7 @@
 #include "Vehiculos/taxi_a_casa.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1031,6 +1036,64 @@ public:
 	mulvo::escena::ferrovia::EvaluacionDeServicio EvaluacionDeServicio; // the service being driven
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
+
+	// ---- Level crossings and signal lamps around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
+	struct FPasosANivel
+	{
+		std::vector<mulvo::escena::ferrovia::CruceConCarretera> Cruces;
+		std::vector<int32> Lineas;  // the line of each crossing
+		std::vector<bool> Bajadas;  // its barriers down
+	};
+	FPasosANivel PasosANivel;
+	// The crossings within 6 km of the player (the railway pass's rebuild calls it); the barriers are
+	// built again at the next crossings pass.
+	void MontarPasosANivel(const FMulvoGlobalCoord& Posicion);
+	void ActualizarPasosANivel(float Delta);
+	// The lamps of SenalesVistas by the aspects of the blocks ahead, every second.
+	void ActualizarSenales(float Delta);
+
+	// ---- Train views (MulvoPrimeraEscenaGameMode_VistasDeTren.cpp)
+	void ActualizarVistaDelTren(AMulvoCuerpo* Tren, float Delta);
+	void VistaDeCabina(AMulvoCuerpo* Tren, float Delta);
+	void VistaDesdeTuPlaza(AMulvoCuerpo* Tren);
+	void DejarElTren();
+	void DejarElInterior();
+	// Seated in the ridden vehicle, the view turned to (yaw from the train's heading, pitch); false otherwise.
+	bool MirarPlaza(double Giro, double Cabeceo);
+	double RelojDeLaVista = 0.0;
+	FVector PuntoDeCamara{0, 0, 0};
+	bool CamaraColocada = false;
+	uint8 UltimaVista = 0;
+	mulvo::escena::PupitreDeTren Pupitre;
+	float AvanceDeCabina = 0.f;
+	double VelocidadVista = 0.0;
+	float RelojDeAgujas = 0.f;
+	bool InteriorVisible = false;
+	float PlazaDelViaje[3] = {0.f, 0.f, 0.f};
+
+	// ---- Driving a train from the cab (MulvoPrimeraEscenaGameMode_Cabina.cpp)
+	void TomarLosMandos(int32 Linea, const mulvo::escena::VehiculoDeLinea& V, double Avance, double Velocidad);
+	void PasoDeConduccion(float Delta);
+	void DejarLosMandos();
+	bool EnCabina() const;
+	TArray<FString> TextoDelPuestoDeConduccion() const;
+	bool Conduciendo = false;
+	mulvo::escena::ferrovia::PuestoDeConduccion Puesto;
+
+	// ---- Railway inspection commands (MulvoPrimeraEscenaGameMode_ComandosDeVia.cpp)
+	bool IrAlPaso(int32 N, bool bConTren);
+	bool MirarSenal(int32 N, double Distancia);
+	// Also gives the line's description "<terminals> (<kind>, catenaria de <year>)".
+	bool MirarCatenaria(double Lado, double Altura, bool bSoloAltaVelocidad, FString* Descripcion = nullptr);
+	TArray<FString> VelocidadDelTren();
+	void VerTren(bool bMirar, int32 Vista);
+
+	// ---- Train voices (MulvoPrimeraEscenaGameMode_SonidoDeTrenes.cpp)
+	void SonarTrenes(float Delta);
+	std::vector<mulvo::escena::ferrovia::EstadoDeVoz> EstadosDeVoz;
+	int64 MuestrasDelAviso = 0;
+	std::atomic<double> PicoDeSonido{0.0};
+	std::atomic<float> RelojDelPico{0.f};
 
 	// ---- The player's premises and the nearest place (locales_del_jugador.cpp)
 	// A premises standing in a town, global mm; an entry without its data or its object is left out.
