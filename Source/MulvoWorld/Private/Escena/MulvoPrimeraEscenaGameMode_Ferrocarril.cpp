@@ -322,6 +322,7 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
+	VaciarEstacionesDeVia();
 	// The stations and the equipment along the lines are made here, into a record of their own: the
 	// track's record came ready from the worker.
 	MallaMunicipio Junto;
@@ -360,6 +361,7 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto);
 	}
 	ActualizarCarasDeVia(Placas, Atlas);
+	PonerRotulosDeVia();
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
 	// The record goes back on a worker: it is large.
 	UE::Tasks::Launch("SoltarVias", [D]() mutable { D.reset(); });
@@ -433,13 +435,6 @@ void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio
 	if (R.ConEstaciones) DibujarEstacionesDeLinea(Linea, Malla, Jugador, Ano, R.Vias, Entrada.Clase, R.AnoDeApertura);
 }
 
-// Filled by the stations' builders: platforms, buildings, signs, boards and clocks.
-void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano,
-	const std::vector<EjeFerroviario>& Vias, uint8 Clase, int32 AnoDeApertura)
-{
-	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vias, (void)Clase, (void)AnoDeApertura;
-}
-
 // The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
 void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
@@ -457,11 +452,4 @@ void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, 
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
 {
 	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores() {}
-
-void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
-{
-	(void)Placas, (void)Atlas;
 }

@@ -23,6 +23,7 @@
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
+#include "Ferrocarril/rotulos_de_via.h"
 #include "Ferrocarril/puesto_de_conduccion.h"
 #include "Ferrocarril/pupitre_de_tren.h"
 #include "Ferrocarril/senales_en_vista.h"
@@ -580,6 +581,27 @@ public:
 	// The departure boards and platform clocks (step 1) and the painted faces on their plates (last step).
 	void ActualizarTeleindicadores();
 	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// ---- The stations of the railway pass (MulvoPrimeraEscenaGameMode_Estaciones.cpp)
+	// One platform's signs (plates into MallaDeRotulosDeVia, posts into the record's near mesh), its
+	// departure boards and, at a station with a building, its clock.
+	void RotularEstacion(const mulvo::escena::LineaDeTransporte& Linea, int32 Estacion, const mulvo::escena::ferrovia::EjeFerroviario& Via, double S,
+		int32 Lado, const mulvo::escena::ferrovia::DatosDeAnden& Anden, const std::string& Etiqueta, bool DobleVia, mulvo::escena::MallaMunicipio& Malla);
+	// Before a rebuild: no boards, clocks or sign plates, an empty 1024 sign atlas.
+	void VaciarEstacionesDeVia();
+	// After a rebuild: the sign plates with their painted atlas.
+	void PonerRotulosDeVia();
+	// A plate mesh with its texture on a component of the railway view actor, made on first use; the slot's
+	// texture is refilled while its side holds (another side replaces it and frees the old one).
+	void PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
+		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
+	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
+	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
+	mulvo::escena::geo::MallaGeo MallaDeRotulosDeVia;
+	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
+	int32 RelojesEnVista = 0;              // clocks the clock actor shows
+	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
+
 	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
 	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
 	std::vector<mulvo::escena::ferrovia::SenalVista> SenalesVistas;
