@@ -2,9 +2,13 @@
 // whole build (lines, km), and apart its corridors, profiles and infrastructure;
 // then its trains: one formation, the yearly service of its lines, their vehicles
 // at a minute and the steps of a train's motion; a run over 30 km and one frame of the
-// travel step with every line's vehicles near the player.
+// travel step with every line's vehicles near the player; the railway pass drawing
+// every line around the player and its near sleepers; what stands along the longest line.
 #include "Ferrocarril/aparatos_de_via.h"
 #include "Ferrocarril/corredores_ferroviarios.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Actores/secciones_de_municipio.h"
+#include "Ferrocarril/dibujo_de_linea.h"
 #include "Ferrocarril/dinamica_de_tren.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/junto_a_la_via.h"
@@ -15,11 +19,14 @@
 #include "Celdas/modelo_de_escena.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Ferrocarril/marcha_del_tren.h"
+#include "Ferrocarril/rotulos_de_via.h"
+#include "Terreno/altura_del_suelo.h"
 #include "Audio/AudioComponent.h"
 #include "Carta/capas_de_la_carta.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "comun/partida_de_banco.h"
 
+#include <cmath>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -358,6 +365,244 @@ static void BM_JuntoALaVia(benchmark::State& S)
 }
 BENCHMARK(BM_JuntoALaVia)->Unit(benchmark::kMillisecond);
 
+namespace
+{
+	// The real network's train lines as the pass hands them to its worker, in list order.
+	std::vector<LineaADibujar> lineas_a_dibujar()
+	{
+		std::vector<LineaADibujar> R;
+		for (int32_t I = 0; I < int32_t(red().Lineas.size()); ++I)
+		{
+			const LineaDeTransporte& L = red().Lineas[size_t(I)];
+			const auto E = red().Ejes.find(L.Id);
+			if (L.Tipo != 1 || L.Trazado.size() < 2 || E == red().Ejes.end() || !E->second.Usable()) continue;
+			const auto D = red().Disposiciones.find(L.Id);
+			R.push_back({I, L, E->second, D != red().Disposiciones.end() ? std::optional<DisposicionDeVia>(D->second) : std::nullopt,
+				red().EstadoDeLinea(L)});
+		}
+		return R;
+	}
+
+	ContextoDeVia contexto_en(double X, double Y)
+	{
+		const double Oz = double(escena().Origen.Z);
+		return {double(escena().Origen.X), double(escena().Origen.Y), Oz, 100, 1996, X, Y,
+			[Oz](double Px, double Py) { return suelo_de_la_region_en_cm(Px, Py, Oz); }};
+	}
+
+	// The sharpest curve of the longest line (global mm).
+	geo::Vector3d curva_de_la_linea_mas_larga()
+	{
+		const EjeFerroviario* Larga = nullptr;
+		for (const auto& [Id, E] : red().Ejes)
+			if (!Larga || E.Longitud() > Larga->Longitud()) Larga = &E;
+		double Curva = -1.0;
+		geo::Vector3d P;
+		for (const PuntoDeEje& Q : Larga->Puntos)
+			if (std::abs(Q.Curvatura) > Curva) Curva = std::abs(Q.Curvatura), P = {Q.X, Q.Y, Q.S};
+		return P;
+	}
+
+	// One rebuild as the pass's worker makes it: every line drawn, then the record's sections.
+	void pasada_de_vias(benchmark::State& S, double X, double Y)
+	{
+		const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
+		const ContextoDeVia C = contexto_en(X, Y);
+		int64_t Vertices = 0, Cerca = 0;
+		for (auto _ : S)
+		{
+			MallaMunicipio M;
+			Cerca = 0;
+			for (const LineaADibujar& L : Lineas)
+			{
+				DibujoDeLinea R;
+				dibujar_via_de_linea(M, L, C, R);
+				if (R.Vertices > 0) ++Cerca;
+			}
+			FSeccionesDeMunicipio Secciones;
+			AMulvoMunicipio::PrepararSecciones(M, Secciones);
+			Vertices = M.Lejos.NumVertices();
+			benchmark::DoNotOptimize(Secciones);
+		}
+		S.counters["lineas_cerca"] = double(Cerca);
+		S.counters["vertices"] = double(Vertices);
+	}
+}
+
+// At the start village's road place, where the network is laid.
+static void BM_PasadaDeViasEnElPueblo(benchmark::State& S) { pasada_de_vias(S, double(escena().Via.X), double(escena().Via.Y)); }
+BENCHMARK(BM_PasadaDeViasEnElPueblo)->Unit(benchmark::kMillisecond);
+
+static void BM_PasadaDeViasEnLaCurva(benchmark::State& S)
+{
+	const geo::Vector3d P = curva_de_la_linea_mas_larga();
+	pasada_de_vias(S, P.X, P.Y);
+	S.counters["pk"] = P.Z;
+}
+BENCHMARK(BM_PasadaDeViasEnLaCurva)->Unit(benchmark::kMillisecond);
+
+// The near-sleeper step at that curve: full sleepers 350 m either way, fastenings within 120 m.
+static void BM_TraviesasCerca(benchmark::State& S)
+{
+	const geo::Vector3d P = curva_de_la_linea_mas_larga();
+	const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
+	const ContextoDeVia C = contexto_en(P.X, P.Y);
+	int64_t Vertices = 0;
+	for (auto _ : S)
+	{
+		MallaMunicipio M;
+		for (const LineaADibujar& L : Lineas) traviesas_cerca(M.Cerca, L, C);
+		FSeccionesDeMunicipio Secciones;
+		AMulvoMunicipio::PrepararSecciones(M, Secciones);
+		Vertices = M.Cerca.NumVertices();
+		benchmark::DoNotOptimize(Secciones);
+	}
+	S.counters["vertices"] = double(Vertices);
+}
+BENCHMARK(BM_TraviesasCerca)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The faces the start region's lines carry: every speed board (kinds 3 to 5 by line class) and the
+	// hectometre plates of their kilometre points, until the 2048 atlas is full (256 cells).
+	AtlasDeCarasDeVia caras_de_la_red()
+	{
+		const RedFerroviaria& R = red();
+		AtlasDeCarasDeVia A;
+		for (int32_t Pasada = 0; A.Caras.size() < 256 && Pasada < 2; ++Pasada)
+			for (const LineaDeTransporte& L : R.Lineas)
+			{
+				const auto I = R.Infraestructuras.find(L.Id);
+				const auto E = R.Ejes.find(L.Id);
+				if (I == R.Infraestructuras.end() || E == R.Ejes.end()) continue;
+				const uint8_t Clase = R.EstadoDeLinea(L);
+				for (const CartelDeVelocidad& C : I->second.Carteles)
+				{
+					CaraDeVia F;
+					F.Tipo = Clase == 1 ? 4 : (Clase == 0 ? 5 : 3);
+					F.Textos[0] = std::to_string(C.Velocidad);
+					F.Marca = C.Sentido;
+					A.Indice(F);
+				}
+				for (double S = 0.0; S < E->second.Longitud() && A.Caras.size() < 256; S += 100.0 * (Pasada + 1))
+				{
+					const double K = I->second.PuntoKilometrico(S, E->second.Longitud());
+					CaraDeVia F;
+					F.Tipo = 0;
+					F.Textos[0] = std::to_string(int64_t(K / 1000.0));
+					F.Textos[1] = std::to_string(int64_t(std::fmod(K, 1000.0) / 100.0));
+					F.Marca = uint8_t(Pasada);
+					A.Indice(F);
+				}
+			}
+		return A;
+	}
+
+	// The signs of the region's stations (every platform, era of today and of 2010 for the modern style),
+	// until the 1024 atlas is full (16 slots); and each station's departure boards with the real timetables.
+	struct EstacionesDeLaRed
+	{
+		AtlasDeRotulosDeVia Rotulos;
+		std::vector<Teleindicador> Tableros;
+	};
+	EstacionesDeLaRed estaciones_de_la_red()
+	{
+		const RedFerroviaria& R = red();
+		EstacionesDeLaRed Res;
+		const std::vector<LineaDeTransporte> Lineas = lineas_del_ano(30);
+		for (const int32_t Ano : {1996, 2010})
+			for (const LineaDeTransporte& L : Lineas)
+			{
+				const auto E = R.Ejes.find(L.Id);
+				if (E == R.Ejes.end() || !E->second.Usable()) continue;
+				const HorarioDeLinea H = horario_de_linea(L);
+				for (int32_t I = 0; I < 2; ++I)
+				{
+					const double X = I == 0 ? 0.0 : E->second.Longitud();
+					const DatosDeAnden D = datos_de_anden(1, 1668, Ano, 120);
+					const std::string& Nombre = I == 0 ? L.NombreDeOrigen : L.NombreDeDestino;
+					for (const ferrovia::RotuloDeVia& S : rotulos_de_estacion(D, X, -1, Nombre, "1", "Linea 310", 700, Ano, ""))
+					{
+						if (S.Tipo == 4)
+							Res.Tableros.push_back({colocar_rotulo_de_via(S, E->second, D.Altura, 0, 0, 0), S.Estilo, salidas_de_estacion(L, H, L.MinutosDeViaje(), I, false)});
+						else Res.Rotulos.Indice(S);
+					}
+				}
+			}
+		return Res;
+	}
+}
+
+// The face atlas full (256 cells of the region's speed boards and hectometre plates) painted into its 2048 buffer (under 40 ms).
+static void BM_PintarAtlasDeCaras(benchmark::State& S)
+{
+	const AtlasDeCarasDeVia A = caras_de_la_red();
+	for (auto _ : S) benchmark::DoNotOptimize(A.Pintar());
+	S.counters["caras"] = double(A.Caras.size());
+}
+BENCHMARK(BM_PintarAtlasDeCaras)->Unit(benchmark::kMillisecond);
+
+// The station-sign atlas full (16 slots of the region's stations' signs) painted into its 1024 buffer (under 40 ms).
+static void BM_PintarAtlasDeRotulos(benchmark::State& S)
+{
+	const EstacionesDeLaRed E = estaciones_de_la_red();
+	for (auto _ : S) benchmark::DoNotOptimize(E.Rotulos.Pintar());
+	S.counters["rotulos"] = double(E.Rotulos.Rotulos.size());
+}
+BENCHMARK(BM_PintarAtlasDeRotulos)->Unit(benchmark::kMillisecond);
+
+// One refresh of the departure boards at 09:00 with the boards of the stations the first station's platform
+// sees (the stations within 3 km of it, as the railway pass lists them): their next departures laid out,
+// the boards' atlas and plates made and painted (under 2 ms).
+static void BM_RefrescoDeTeleindicadores(benchmark::State& S)
+{
+	const EstacionesDeLaRed E = estaciones_de_la_red();
+	// The boards of the terminals within 3 km of the first line's first station.
+	const RedFerroviaria& R = red();
+	const auto Primera = R.Ejes.find(R.Lineas.front().Id);
+	std::vector<Teleindicador> Cerca;
+	if (Primera != R.Ejes.end())
+	{
+		const PuntoDeEje P = Primera->second.PuntoEn(0.0);
+		for (const Teleindicador& T : E.Tableros)
+			if (T.Estilo == 1 && std::hypot(T.Colocacion.Centro.X * 10.0 - P.X, T.Colocacion.Centro.Y * 10.0 - P.Y) < 3e6) Cerca.push_back(T);
+	}
+	int32_t Dibujados = 0, Huecos = 0;
+	for (auto _ : S)
+	{
+		AtlasDeRotulosDeVia A;
+		geo::MallaGeo Placas;
+		Dibujados = teleindicadores_del_minuto(Cerca, 540, A, Placas);
+		Huecos = int32_t(A.Rotulos.size());
+		benchmark::DoNotOptimize(A.Pintar());
+	}
+	S.counters["tablones"] = double(Cerca.size());
+	S.counters["dibujados"] = double(Dibujados);
+	S.counters["huecos"] = double(Huecos);
+}
+BENCHMARK(BM_RefrescoDeTeleindicadores)->Unit(benchmark::kMillisecond);
+
+// The same with every terminal board of the region at 10:00: the 16 slots of the atlas full.
+static void BM_RefrescoDeTeleindicadoresLleno(benchmark::State& S)
+{
+	const EstacionesDeLaRed E = estaciones_de_la_red();
+	int32_t Dibujados = 0, Huecos = 0;
+	for (auto _ : S)
+	{
+		AtlasDeRotulosDeVia A;
+		geo::MallaGeo Placas;
+		Dibujados = teleindicadores_del_minuto(E.Tableros, 600, A, Placas);
+		Huecos = int32_t(A.Rotulos.size());
+		benchmark::DoNotOptimize(A.Pintar());
+	}
+	S.counters["tablones"] = double(E.Tableros.size());
+	S.counters["dibujados"] = double(Dibujados);
+	S.counters["huecos"] = double(Huecos);
+}
+BENCHMARK(BM_RefrescoDeTeleindicadoresLleno)->Unit(benchmark::kMillisecond);
+
+namespace
+{
 	// The district's real lines around the village stop, drawn in toward the player as in
 	// BM_ViajesConTodoCerca, at 10:00 on a weekday with the trains near already running.
 	struct FDistritoCerca

@@ -23,6 +23,7 @@
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
+#include "Ferrocarril/rotulos_de_via.h"
 #include "Ferrocarril/puesto_de_conduccion.h"
 #include "Ferrocarril/pupitre_de_tren.h"
 #include "Ferrocarril/senales_en_vista.h"
@@ -127,6 +128,8 @@ namespace mulvo::escena::aviacion
 }
 
 struct FMallaDeEdificio;
+// A railway build made on a worker: the record and what each line left (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp).
+struct FDibujoDeVias;
 
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
@@ -532,14 +535,36 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The corridors of the network's lines for the current origin.
+	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
+	// Lays them under the current origin without rebuilding any cell (an origin move rebuilds them all).
+	void CorredoresDelOrigen();
 	bool IrAEstacion(int32 N, int32 K);
 
 	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
 	// Run at the end of every streaming pass once the network exists: the near sleepers and boards
 	// every time; the lines, clearings and corridors again after 1.5 km, a rebase or 30 days.
-	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador);
+	// The meshes are made on workers and installed on a later pass; with bEsperar (a pass that waits
+	// anyway: the start, a jump, a command) they are made and installed at once.
+	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador, bool bEsperar = true);
 	// The sleepers of the built lines within 350 m, again after 200 m or a rebase (global mm).
 	void ConstruirTraviesasCerca(const double Jugador[2]);
+	void ConstruirTraviesasCerca(const double Jugador[2], bool bEsperar);
+	// Installs the railway build in flight when it is due (always with bEsperar); a stale one is dropped.
+	void TomarMallasDeVia(bool bEsperar);
+	void TomarTraviesasCerca(bool bEsperar);
+	struct FViasEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FDibujoDeVias> Resultado;
+		int64 Pasada = 0;
+		int32 Rebases = 0;
+	};
+	std::optional<FViasEnCurso> ViasEnCurso, TraviesasEnCurso;
+	// The stations and the equipment along the lines, made on the game thread apart from the track (ViaVista).
+	AMulvoMunicipio* JuntoALaViaVista = nullptr;
+	// Points the camera along a line (see mulvo.MirarTrazado); false when nothing qualifies.
+	bool MirarTrazado(int32 Linea, double Pk, double Lado, double Alto, double Adelante);
 	// One line within reach of the player into the railway record; Vertices grows by its track's vertices.
 	void DibujarLineaDeTren(int32 Linea, mulvo::escena::MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices);
 	// The stations of a built line near the player (the line drawing's station step): Vias are the
@@ -556,6 +581,27 @@ public:
 	// The departure boards and platform clocks (step 1) and the painted faces on their plates (last step).
 	void ActualizarTeleindicadores();
 	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// ---- The stations of the railway pass (MulvoPrimeraEscenaGameMode_Estaciones.cpp)
+	// One platform's signs (plates into MallaDeRotulosDeVia, posts into the record's near mesh), its
+	// departure boards and, at a station with a building, its clock.
+	void RotularEstacion(const mulvo::escena::LineaDeTransporte& Linea, int32 Estacion, const mulvo::escena::ferrovia::EjeFerroviario& Via, double S,
+		int32 Lado, const mulvo::escena::ferrovia::DatosDeAnden& Anden, const std::string& Etiqueta, bool DobleVia, mulvo::escena::MallaMunicipio& Malla);
+	// Before a rebuild: no boards, clocks or sign plates, an empty 1024 sign atlas.
+	void VaciarEstacionesDeVia();
+	// After a rebuild: the sign plates with their painted atlas.
+	void PonerRotulosDeVia();
+	// A plate mesh with its texture on a component of the railway view actor, made on first use; the slot's
+	// texture is refilled while its side holds (another side replaces it and frees the old one).
+	void PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
+		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
+	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
+	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
+	mulvo::escena::geo::MallaGeo MallaDeRotulosDeVia;
+	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
+	int32 RelojesEnVista = 0;              // clocks the clock actor shows
+	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
+
 	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
 	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
 	std::vector<mulvo::escena::ferrovia::SenalVista> SenalesVistas;

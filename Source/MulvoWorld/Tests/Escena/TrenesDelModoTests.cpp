@@ -92,6 +92,7 @@ TEST(TrenesDelModo, SignalsAroundThePlayerAndTheirLightsEverySecond)
 	// Five signals of the line east of the pawn; MirarSenal past the end of the list looks at the farthest.
 	const FVector Yo = T.W.Peon()->GetActorLocation();
 	T.GM.SenalesPorLinea[0] = senales_de_linea(10000.0, {}, 200.0);
+	T.GM.SenalesVistas.clear(); // only these five: the pass placed the real lines' signals already
 	for (int32 I = 0; I < 5; ++I)
 	{
 		SenalVista S;
