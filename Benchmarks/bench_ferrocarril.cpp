@@ -12,6 +12,9 @@
 #include "Ferrocarril/dinamica_de_tren.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/junto_a_la_via.h"
+#include "Ferrocarril/caras_de_via.h"
+#include "Ferrocarril/senales_en_vista.h"
+#include "Ferrocarril/via_de_linea.h"
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/red_ferroviaria.h"
@@ -295,12 +298,29 @@ namespace
 			const LineaJuntoALaVia L{*Eje, *Infraestructura, Disposicion, Px, Py, P.Z};
 			const int32_t Ano = 1996;
 			const HitosYCarteles H = hitos_y_carteles(L, Clase == 1 ? 2 : (Ano >= 1972 ? 1 : 0), Paradas, Px, Py, Malla, Placas);
-			const int32_t E = senalizacion_de_linea(L, Senales, clase_de_equipo_de_senales(Clase, Linea->AnoDeApertura(Clase), Ano), Clase == 2,
+			const int32_t E = senalizacion_de_linea(L, Senales, proteccion_de_linea(Clase, Linea->AnoDeApertura(Clase), Ano), Clase == 2,
 				Px, Py, Malla, Placas);
 			ObraDeVia Obra(Malla);
 			Obra.Equipo = equipo_de_via(Clase, Ano, Linea->AnoDeApertura(Clase), Linea->Id);
 			Obra.Ox = Px, Obra.Oy = Py, Obra.Oz = P.Z;
+			const ColoresDeVia Colores;
+			Obra.Hormigon = Colores.Hormigon, Obra.AlmaDelCarril = Colores.AlmaDelCarril;
+			const EquipoDeVia Q = Obra.Equipo;
+			Obra.Balasto = [&](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { balasto(M, E, A, B, Q, Colores, Px, Py, P.Z, 0.f); };
+			Obra.Carriles = [&](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { carriles(M, E, A, B, Q, Colores, Px, Py, P.Z, true); };
+			Obra.Traviesas = [&](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { caras_de_traviesas(M, E, A, B, Q, Colores, Px, Py, P.Z); };
 			aparatos_de_linea(Obra, *Eje, Disposicion, Infraestructura, Clase, Px, Py);
+			// The faces into an atlas and their plates, as the game mode places them.
+			AtlasDeCarasDeVia Atlas;
+			geo::MallaGeo Chapas;
+			for (const PlacaDeVia& F : Placas)
+			{
+				CaraDeVia C;
+				C.Tipo = F.Tipo, C.Marca = F.Marca;
+				for (size_t K = 0; K < 4; ++K) C.Textos[K] = F.Textos[K];
+				const int32_t Celda = Atlas.Indice(C);
+				if (Celda >= 0) placa_de_cara(Chapas, F.Tipo, Atlas.Rectangulo(Celda), F.Posicion, F.Frente, F.DosCaras);
+			}
 			return H.Hitos + H.Carteles + E + int64_t(Obra.Agujas.size() + Obra.Toperas.size());
 		}
 	};

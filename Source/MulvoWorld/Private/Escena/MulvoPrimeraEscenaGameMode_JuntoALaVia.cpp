@@ -8,6 +8,7 @@
 #include "Ferrocarril/aparatos_de_via.h"
 #include "Ferrocarril/junto_a_la_via.h"
 #include "Ferrocarril/senales_en_vista.h"
+#include "Ferrocarril/via_de_linea.h"
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -15,16 +16,22 @@ using namespace mulvo::escena::ferrovia;
 namespace
 {
 	// Each face into the atlas, its plate into the plate mesh; a face the full atlas refuses gets no plate.
-	// Until the atlas gives cells and plates the faces wait here unplaced.
 	void poner_placas(const std::vector<PlacaDeVia>& Placas, geo::MallaGeo& Malla, AtlasDeCarasDeVia& Atlas)
 	{
-		(void)Placas, (void)Malla, (void)Atlas;
+		for (const PlacaDeVia& P : Placas)
+		{
+			CaraDeVia Cara;
+			Cara.Tipo = P.Tipo;
+			for (size_t I = 0; I < 4; ++I) Cara.Textos[I] = P.Textos[I];
+			Cara.Marca = P.Marca;
+			const int32 Celda = Atlas.Indice(Cara);
+			if (Celda >= 0) placa_de_cara(Malla, P.Tipo, Atlas.Rectangulo(Celda), P.Posicion, P.Frente, P.DosCaras);
+		}
 	}
 
 	// The line's layout, or one track of its own when it has none.
 	DisposicionDeVia disposicion_o_una_via(const DisposicionDeVia* D) { return D ? *D : DisposicionDeVia{}; }
 }
-
 
 void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
@@ -78,7 +85,7 @@ void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransport
 		Caras.push_back({6, {Nombre, "", "", ""}, 0, Donde, V.Frente, false});
 	}
 	JuntoALaVia.Senalizaciones += senalizacion_de_linea({*Eje, *I, D, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm)}, Senales,
-		clase_de_equipo_de_senales(Clase, Linea.AnoDeApertura(Estado), AnoActual()), Clase == 2, Jugador[0], Jugador[1], Lejos, Caras);
+		proteccion_de_linea(Clase, Linea.AnoDeApertura(Estado), AnoActual()), Clase == 2, Jugador[0], Jugador[1], Lejos, Caras);
 	poner_placas(Caras, Placas, Atlas);
 }
 
@@ -90,11 +97,17 @@ void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, 
 	if (!Eje || !Linea.tren_abierto) return;
 	const uint8 Estado = EstadoDeLinea(Linea), Clase = clase_de_linea(Estado);
 	const int32 Ano = AnoActual();
+	const ColoresDeVia Colores;
 	ObraDeVia Obra(Lejos);
 	Obra.Equipo = equipo_de_via(Clase, Ano, Linea.AnoDeApertura(Estado), Linea.Id);
-	Obra.Hormigon = geo::color_lineal(150, 147, 140);
-	Obra.AlmaDelCarril = geo::color_lineal(88, 60, 44);
+	Obra.Hormigon = Colores.Hormigon;
+	Obra.AlmaDelCarril = Colores.AlmaDelCarril;
 	Obra.Ox = double(Origen.XMm), Obra.Oy = double(Origen.YMm), Obra.Oz = double(Origen.ZMm);
+	const EquipoDeVia Equipo = Obra.Equipo;
+	const double Ox = Obra.Ox, Oy = Obra.Oy, Oz = Obra.Oz;
+	Obra.Balasto = [=](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { balasto(M, E, A, B, Equipo, Colores, Ox, Oy, Oz, 0.f); };
+	Obra.Carriles = [=](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { carriles(M, E, A, B, Equipo, Colores, Ox, Oy, Oz, true); };
+	Obra.Traviesas = [=](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { caras_de_traviesas(M, E, A, B, Equipo, Colores, Ox, Oy, Oz); };
 	const InfraestructuraDeLinea* I = InfraestructuraDe(Linea);
 	aparatos_de_linea(Obra, *Eje, disposicion_o_una_via(DisposicionDeLinea(Linea)), I, Clase, Jugador[0], Jugador[1]);
 	JuntoALaVia.Desvios += int32(Obra.Agujas.size());
