@@ -295,7 +295,7 @@ namespace
 		{
 			const PuntoDeEje P = Eje->PuntoEn(S);
 			const double Px = P.X - 10000.0 * P.DirY, Py = P.Y + 10000.0 * P.DirX;
-			const LineaJuntoALaVia L{*Eje, *Infraestructura, Disposicion, Px, Py, P.Z};
+			const LineaAEquipar L{*Eje, *Infraestructura, Disposicion, Px, Py, P.Z};
 			const int32_t Ano = 1996;
 			const HitosYCarteles H = hitos_y_carteles(L, Clase == 1 ? 2 : (Ano >= 1972 ? 1 : 0), Paradas, Px, Py, Malla, Placas);
 			const int32_t E = senalizacion_de_linea(L, Senales, proteccion_de_linea(Clase, Linea->AnoDeApertura(Clase), Ano), Clase == 2,

@@ -265,6 +265,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	ConstruirTraviesasCerca(Jugador, bEsperar);
 	ActualizarTeleindicadores();
 	TomarMallasDeVia(bEsperar);
+	TomarCarasDeVia();
 
 	// One rebuild at a time: the next is tested once this one is in.
 	if (ViasEnCurso && !bEsperar) return;

@@ -2,13 +2,16 @@
 // and speed boards, the signals' plates and lineside equipment, and the track
 // devices (turnouts, crossovers, sidings, line-end stubs with their buffer stops).
 // Posts, poles, beacons and devices go into the railway's far mesh; every painted
-// face goes into the pass's face atlas with a plate in its plate mesh.
+// face goes into the pass's face atlas with a plate in its plate mesh; the atlas is
+// painted on a worker and goes in with its plates on a later pass.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Ferrocarril/aparatos_de_via.h"
 #include "Ferrocarril/junto_a_la_via.h"
 #include "Ferrocarril/senales_en_vista.h"
 #include "Ferrocarril/via_de_linea.h"
+#include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -36,6 +39,7 @@ namespace
 void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
 {
+	MULVO_ETAPA("ferrocarril.junto");
 	const EjeFerroviario* Eje = EjeDeLinea(Linea);
 	const InfraestructuraDeLinea* I = InfraestructuraDe(Linea);
 	if (!Eje || !I || !Linea.tren_abierto) return;
@@ -57,6 +61,7 @@ void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte&
 void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
 {
+	MULVO_ETAPA("ferrocarril.junto");
 	const EjeFerroviario* Eje = EjeDeLinea(Linea);
 	const InfraestructuraDeLinea* I = InfraestructuraDe(Linea);
 	if (!Eje || !I || !Linea.tren_abierto || LineasDeTransporte.empty()) return;
@@ -93,6 +98,7 @@ void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, 
 	AtlasDeCarasDeVia& Atlas)
 {
 	(void)Placas, (void)Atlas;
+	MULVO_ETAPA("ferrocarril.junto");
 	const EjeFerroviario* Eje = EjeDeLinea(Linea);
 	if (!Eje || !Linea.tren_abierto) return;
 	const uint8 Estado = EstadoDeLinea(Linea), Clase = clase_de_linea(Estado);
@@ -118,4 +124,39 @@ void AMulvoPrimeraEscenaGameMode::ContarJuntoALaVia()
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Junto a la via: %d hitos, %d carteles, %d senalizaciones, %d desvios", JuntoALaVia.Hitos,
 		JuntoALaVia.Carteles, JuntoALaVia.Senalizaciones, JuntoALaVia.Desvios);
 	JuntoALaVia = {};
+}
+
+// What a rebuild hands the painter: the plates, their atlas and, once painted, its pixels.
+struct AMulvoPrimeraEscenaGameMode::FCarasPintadas
+{
+	geo::MallaGeo Placas;
+	AtlasDeCarasDeVia Atlas;
+	std::vector<uint8> Pixeles;
+};
+
+// A full atlas takes tens of milliseconds to paint: it is painted on a worker, and the faces of the
+// last rebuild stay until TomarCarasDeVia puts the new plates in with it.
+void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
+{
+	auto R = std::make_shared<FCarasPintadas>();
+	R->Placas = Placas;
+	R->Atlas = Atlas;
+	CarasEnCurso = FCarasEnCurso{UE::Tasks::Launch("PintarCarasDeVia", [R]() {
+		if (!R->Atlas.Caras.empty()) R->Pixeles = R->Atlas.Pintar();
+	}), R, Rebases};
+}
+
+void AMulvoPrimeraEscenaGameMode::TomarCarasDeVia()
+{
+	if (!CarasEnCurso || !CarasEnCurso->Tarea.IsCompleted()) return;
+	std::shared_ptr<FCarasPintadas> R = std::move(CarasEnCurso->Resultado);
+	// Placed for an origin that has moved since: the next rebuild places them again.
+	const bool Vigentes = CarasEnCurso->Rebases == Rebases;
+	CarasEnCurso.reset();
+	if (Vigentes)
+	{
+		MULVO_ETAPA("ferrocarril.caras");
+		PonerMallaConTextura(CarasDeVia, TEXT("CarasDeVia"), R->Placas, R->Pixeles, R->Atlas.Lado, TexturaDeCarasDeVia);
+	}
+	UE::Tasks::Launch("SoltarCarasDeVia", [R]() mutable { R.reset(); });
 }

@@ -37,7 +37,7 @@ namespace mulvo::escena::ferrovia
 			return Distancia <= 3000000.0;
 		}
 
-		Vector3f en_cm(double X, double Y, double Z, const LineaJuntoALaVia& L)
+		Vector3f en_cm(double X, double Y, double Z, const LineaAEquipar& L)
 		{
 			return {float((X - L.Ox) * 0.1), float((Y - L.Oy) * 0.1), float((Z - L.Oz) * 0.1)};
 		}
@@ -139,7 +139,7 @@ namespace mulvo::escena::ferrovia
 		return {Px + 5.f * Frente.X, Py + 5.f * Frente.Y, Centro};
 	}
 
-	HitosYCarteles hitos_y_carteles(const LineaJuntoALaVia& Linea, uint8_t Clase, const std::vector<double>& Paradas, double Px, double Py,
+	HitosYCarteles hitos_y_carteles(const LineaAEquipar& Linea, uint8_t Clase, const std::vector<double>& Paradas, double Px, double Py,
 		geo::MallaGeo& Malla, std::vector<PlacaDeVia>& Placas)
 	{
 		HitosYCarteles N;
@@ -215,7 +215,7 @@ namespace mulvo::escena::ferrovia
 		return N;
 	}
 
-	int32_t senalizacion_de_linea(const LineaJuntoALaVia& Linea, const std::vector<SenalDeLinea>& Senales, uint8_t Proteccion, bool Estrecha,
+	int32_t senalizacion_de_linea(const LineaAEquipar& Linea, const std::vector<SenalDeLinea>& Senales, uint8_t Proteccion, bool Estrecha,
 		double Px, double Py, geo::MallaGeo& Malla, std::vector<PlacaDeVia>& Placas)
 	{
 		double S = 0.0;

@@ -1066,6 +1066,16 @@ public:
 	struct FJuntoALaVia { int32 Hitos = 0, Carteles = 0, Senalizaciones = 0, Desvios = 0; };
 	FJuntoALaVia JuntoALaVia;
 	void ContarJuntoALaVia();
+	// The face atlas of the last rebuild being painted on a worker; taken on a later pass (stale after a rebase).
+	struct FCarasPintadas;
+	struct FCarasEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FCarasPintadas> Resultado;
+		int32 Rebases = 0;
+	};
+	std::optional<FCarasEnCurso> CarasEnCurso;
+	void TomarCarasDeVia();
 
 	// ---- Level crossings and signal lamps around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
 	struct FPasosANivel

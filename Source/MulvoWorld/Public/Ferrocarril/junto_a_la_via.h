@@ -76,7 +76,7 @@ namespace mulvo::escena::ferrovia
 	};
 
 	// Where the line's kilometre points start and how its tracks lie.
-	struct LineaJuntoALaVia
+	struct LineaAEquipar
 	{
 		const EjeFerroviario& Eje;
 		const InfraestructuraDeLinea& Infraestructura;
@@ -92,11 +92,11 @@ namespace mulvo::escena::ferrovia
 	// Posts (class of post as for hitos_de_linea) within 1.5 km along the axis of the player (2.5 km for
 	// stones and high-speed posts) and the speed boards within 2.5 km, none below the shared stretch;
 	// nothing when the player is more than 3 km from the axis. Paradas are the stop chainages.
-	HitosYCarteles hitos_y_carteles(const LineaJuntoALaVia& Linea, uint8_t ClaseDeHito, const std::vector<double>& Paradas, double Px, double Py,
+	HitosYCarteles hitos_y_carteles(const LineaAEquipar& Linea, uint8_t ClaseDeHito, const std::vector<double>& Paradas, double Px, double Py,
 		geo::MallaGeo& Malla, std::vector<PlacaDeVia>& Placas);
 
 	// The signal items (elementos_de_senales) within 2 km along the axis of the player, each beside its own
 	// track on the outer side; nothing when the player is more than 3 km from the axis. Returns how many.
-	int32_t senalizacion_de_linea(const LineaJuntoALaVia& Linea, const std::vector<SenalDeLinea>& Senales, uint8_t Proteccion, bool Estrecha,
+	int32_t senalizacion_de_linea(const LineaAEquipar& Linea, const std::vector<SenalDeLinea>& Senales, uint8_t Proteccion, bool Estrecha,
 		double Px, double Py, geo::MallaGeo& Malla, std::vector<PlacaDeVia>& Placas);
 }

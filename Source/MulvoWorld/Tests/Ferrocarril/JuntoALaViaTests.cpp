@@ -82,7 +82,7 @@ TEST(HitosYCarteles, ReachAndFaces)
 	const EjeFerroviario E = recta(6000.0);
 	const InfraestructuraDeLinea I = referencia(0, false);
 	const DisposicionDeVia D;
-	const LineaJuntoALaVia L{E, I, D};
+	const LineaAEquipar L{E, I, D};
 	struct Caso
 	{
 		uint8_t Clase;
@@ -232,7 +232,7 @@ TEST(SenalizacionDeLinea, OuterSideAndReach)
 			const float Via = Sentido == 1 ? C.Via1 : C.Via0;
 			// Outer side: away from the other track; on one track to the right of the trains.
 			const float Fuera = Via != 0.f ? (Via > 0.f ? 1.f : -1.f) : (Sentido == 1 ? -1.f : 1.f);
-			const LineaJuntoALaVia L{E, I, C.D};
+			const LineaAEquipar L{E, I, C.D};
 			// An exit signal on protection 1: its beacon alone, 5 m before it.
 			geo::MallaGeo M;
 			std::vector<PlacaDeVia> P;
@@ -253,7 +253,7 @@ TEST(SenalizacionDeLinea, OuterSideAndReach)
 		}
 
 	// Reach: items 2000 m along the axis are built, 2000.5 m not; 3 km off the axis nothing.
-	const LineaJuntoALaVia L{E, I, DisposicionDeVia{}};
+	const LineaAEquipar L{E, I, DisposicionDeVia{}};
 	struct Alcance
 	{
 		double S, Lateral;
