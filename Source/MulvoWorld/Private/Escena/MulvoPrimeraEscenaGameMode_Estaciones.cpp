@@ -86,12 +86,6 @@ void AMulvoPrimeraEscenaGameMode::PonerRotulosDeVia()
 		AtlasDeRotulosDeVia.Rotulos.empty() ? std::vector<uint8>{} : AtlasDeRotulosDeVia.Pintar(), AtlasDeRotulosDeVia.Lado, TexturaDeRotulos);
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const fv::AtlasDeCarasDeVia& Atlas)
-{
-	PonerMallaConTextura(CarasDeVia, TEXT("CarasDeVia"), Placas, Atlas.Caras.empty() ? std::vector<uint8>{} : Atlas.Pintar(), Atlas.Lado,
-		TexturaDeCarasDeVia);
-}
-
 void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 {
 	const int32 Minuto = int32(HoraDelDia * 60.0);

@@ -265,6 +265,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	ConstruirTraviesasCerca(Jugador, bEsperar);
 	ActualizarTeleindicadores();
 	TomarMallasDeVia(bEsperar);
+	TomarCarasDeVia();
 
 	// One rebuild at a time: the next is tested once this one is in.
 	if (ViasEnCurso && !bEsperar) return;
@@ -350,6 +351,7 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 		ElementosDeSenalizacion(L, J, Junto.Lejos, Placas, Atlas);
 		AparatosDeVia(L, J, Junto.Lejos, Placas, Atlas);
 	}
+	ContarJuntoALaVia();
 	{
 		MULVO_ETAPA("ferrocarril.corredores");
 		CorredoresFerroviarios();
@@ -435,21 +437,4 @@ void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio
 	if (R.ConEstaciones) DibujarEstacionesDeLinea(Linea, Malla, Jugador, Ano, R.Vias, Entrada.Clase, R.AnoDeApertura);
 }
 
-// The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
-void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
+// The builders along the line (posts and boards, signal equipment, track devices) are in MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp.

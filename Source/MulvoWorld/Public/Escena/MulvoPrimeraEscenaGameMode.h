@@ -1061,6 +1061,22 @@ public:
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
 
+	// ---- Along the line (MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp): what the pass's three builders
+	// along each line built this rebuild; logged and cleared once the pass has been over every line.
+	struct FJuntoALaVia { int32 Hitos = 0, Carteles = 0, Senalizaciones = 0, Desvios = 0; };
+	FJuntoALaVia JuntoALaVia;
+	void ContarJuntoALaVia();
+	// The face atlas of the last rebuild being painted on a worker; taken on a later pass (stale after a rebase).
+	struct FCarasPintadas;
+	struct FCarasEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FCarasPintadas> Resultado;
+		int32 Rebases = 0;
+	};
+	std::optional<FCarasEnCurso> CarasEnCurso;
+	void TomarCarasDeVia();
+
 	// ---- Level crossings and signal lamps around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
 	struct FPasosANivel
 	{
