@@ -310,6 +310,14 @@ namespace mulvo::escena::aviacion
 		return P;
 	}
 
+	uint32_t firma_de_aerodromo(const FaseDeAerodromo& F)
+	{
+		// 40 x progress + 0.5, rounded half to even, then halved: 0.49 and 0.51 are both 10.
+		const int64_t Veinteavos = int64_t(std::nearbyint(40.0 * F.Avance + 0.5)) >> 1;
+		return uint32_t(int64_t(F.Fase) * 10000000 + (F.HayAbierta ? 1000000 : 0) + int64_t(F.ClaseAbierta) * 10000 + int64_t(F.ClaseEnObra) * 100 +
+		                Veinteavos);
+	}
+
 	SueloDeAerodromo suelo_de_plano(const PlanoDeAerodromo& P, double OrigenZ)
 	{
 		SueloDeAerodromo S;

@@ -72,6 +72,9 @@ namespace mulvo::escena::aviacion
 	void marcas_de_cabecera(const MarcoLocal& Extremo, double Largo, double Ancho, int64_t Designador, bool Precision,
 	                        std::vector<MarcaDePista>& Marcas);
 
+	// What an aerodrome's built meshes stand for: stage, kinds and the works' progress in twentieths.
+	uint32_t firma_de_aerodromo(const FaseDeAerodromo& Fase);
+
 	// What the ground mesh takes of a plan: paving grey, grass green, white and yellow paint,
 	// buildings and lights as small fixtures; OrigenZ the world origin's height (mm).
 	SueloDeAerodromo suelo_de_plano(const PlanoDeAerodromo& Plano, double OrigenZ);

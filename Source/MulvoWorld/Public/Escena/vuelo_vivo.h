@@ -1,0 +1,42 @@
+#pragma once
+// A traffic flight the game mode flies: its own copy of the type, the flight state, the
+// pilot and its control law, the aerodrome it belongs to, the actor that shows it, and the
+// player's part in it. The flight state points at the type and the pilot at the flight
+// state, so a live flight stays where it was made (the game mode holds it by pointer).
+#include "Aviacion/MulvoAeronave.h"
+#include "Aviacion/aerodromo.h"
+#include "Aviacion/avion.h"
+#include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/piloto_automatico.h"
+#include "Modelos/tipo_de_avion.h"
+
+struct FVueloVivo
+{
+	mulvo::escena::aviacion::TipoDeAvion tipo;
+	mulvo::escena::aviacion::Avion avion{tipo};
+	mulvo::escena::aviacion::PilotoDeTrafico piloto;
+	mulvo::escena::aviacion::Entorno entorno;
+	mulvo::escena::aviacion::Aerodromo aerodromo;
+	mulvo::escena::aviacion::CategoriaDeVuelo categoria = 3;
+	TWeakObjectPtr<AMulvoAeronave> actor;
+	uint64 clave = 0;
+	double origen_x = 0, origen_y = 0; // mm, the local frame's origin
+	double edad = 0;                   // s since the launch
+	double tiempo_parado = 0;          // s stopped (pilot phase 8)
+	FString etiqueta;
+	uint8 pasajero = 0;
+	mulvo::escena::aviacion::Aerodromo destino;
+	uint8 con_destino = 0;
+	int32 plaza_en_cabina = 0; // 0 none, 1 second seat, 2 jump seat, 3 pilot's seat
+	uint8 a_los_mandos = 0;
+	uint8 avion_de_saltos = 0, luz_verde = 0;
+	mulvo::escena::aviacion::LeyDeMando ley; // the traffic pilot's control law
+
+	explicit FVueloVivo(const mulvo::escena::aviacion::TipoDeAvion& Tipo) : tipo(Tipo) { piloto.avion = &avion; }
+	FVueloVivo(const FVueloVivo&) = delete;
+	FVueloVivo& operator=(const FVueloVivo&) = delete;
+
+	// World position in mm of the flight state's local point.
+	double XMm() const { return origen_x + 1000.0 * avion.posicion[1]; }
+	double YMm() const { return origen_y - 1000.0 * avion.posicion[0]; }
+};
