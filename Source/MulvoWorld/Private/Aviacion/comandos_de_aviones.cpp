@@ -86,12 +86,22 @@ namespace mulvo::consola
 			M->SeguirVuelo(int32(ArgEntero(Args, 0, 0)), ArgReal(Args, 1, 60.0), Lado == FString("lado") ? 0 : Lado == FString("suelo") ? 2 : 1);
 		}
 
+		void IrAAerodromo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return;
+			const bool bIndice = !HayArgumento(Args, 0) || FCString::IsNumeric(*Args[0]);
+			const bool bPlataforma = HayArgumento(Args, 3) && Args[3].ToLower() == FString("plataforma");
+			M->IrAAerodromo(bIndice ? ArgEntero(Args, 0, 0) : 0, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma);
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDeAviones[] = {
 			{"mulvo.MostrarAvion", nullptr, EFormaDeComando::MundoYArgumentos, &MostrarAvion},
 			{"mulvo.QuitarAviones", nullptr, EFormaDeComando::Mundo, &QuitarAviones},
 			{"mulvo.Aerodromos", nullptr, EFormaDeComando::Mundo, &Aerodromos},
 			{"mulvo.Vuelos", nullptr, EFormaDeComando::Mundo, &Vuelos},
+			{"mulvo.IrAAerodromo", nullptr, EFormaDeComando::MundoYArgumentos, &IrAAerodromo},
 			{"mulvo.LanzarVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &LanzarVuelo},
 			{"mulvo.SeguirVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &SeguirVuelo},
 		};

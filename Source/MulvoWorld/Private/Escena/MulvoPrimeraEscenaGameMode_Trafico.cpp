@@ -113,6 +113,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 				Malla.Cerca.Anadir(M.Suelo);
 			}
 			Actor->Construir(Malla);
+			UE_LOG(LogMulvo, Display, "[MulvoAerodromos] %s: fase %d, %d vertices", A.Nombre.c_str(), int32(F.Fase), int32(Malla.Cerca.Posiciones.size()));
 			Guardada.Firma = Firma;
 			Guardada.Rebases = Rebases;
 		}
@@ -131,6 +132,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 			DescargarCeldasCerca(int64(A.X), int64(A.Y), int64(Largo * 500.0 + 1000000.0));
 		}
 	}
+	// The cells under the present aerodromes are built in detail, so that their ground follows the strips.
+	CeldasDeDetalle.clear();
+	for (const auto& [X, Y] : Celdas) CeldasDeDetalle.insert({int32(X), int32(Y)});
 	CeldasDeAerodromos = std::move(Celdas);
 }
 
@@ -542,4 +546,59 @@ void AMulvoPrimeraEscenaGameMode::MoverCamaraDelVuelo()
 	if (ACharacter* Personaje = Cast<ACharacter>(static_cast<UObject*>(Peon)))
 		if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement()) M->StopMovementImmediately();
 	C->SetControlRotation(RotadorDesdeDireccion(Avion - Camara));
+}
+
+bool AMulvoPrimeraEscenaGameMode::IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma)
+{
+	UWorld* W = GetWorld();
+	APlayerController* C = W ? W->GetFirstPlayerController() : nullptr;
+	APawn* Peon = C ? C->GetPawn() : nullptr;
+	FMulvoGlobalCoord J;
+	if (!Peon || !PosicionDelJugador(J)) return false;
+	std::vector<Aerodromo> Lista = AerodromosCerca(J.XMm, J.YMm, 60);
+	if (!Filtro.IsEmpty())
+	{
+		const std::string Palabra(*Filtro);
+		std::erase_if(Lista, [&](const Aerodromo& A) {
+			const TipoDeAerodromo* T = tipo_de_aerodromo(numero_de(A.Clase));
+			const bool bNombre = A.Nombre.find(Palabra) != std::string::npos || (T && std::string(T->Nombre).find(Palabra) != std::string::npos);
+			return EtapaDeAerodromo(A).Fase < 2 || !bNombre;
+		});
+	}
+	if (N < 0 || size_t(N) >= Lista.size()) return false;
+	const Aerodromo& A = Lista[size_t(N)];
+	const TipoDeAerodromo* T = tipo_de_aerodromo(numero_de(A.Clase));
+	const double L = T ? T->Longitud : 0.0;
+	const double U = A.Rumbo * Pi / 180.0;
+	const double Atras = L > 0 ? L * 500.0 + 300000.0 : 120000.0;
+	double X = A.X - std::sin(U) * Atras, Y = A.Y - std::cos(U) * Atras, Giro = 90.0 - A.Rumbo;
+	if (bPlataforma)
+	{
+		const FaseDeAerodromo F = EtapaDeAerodromo(A);
+		const PlanoDeAerodromo Plano = plano_de_aerodromo(A, F.HayAbierta ? F.ClaseAbierta : numero_de(A.Clase), 1.0);
+		double Mayor = -1;
+		for (const Superficie& S : Plano.Hormigon)
+		{
+			const auto& E = S.Esquinas;
+			const double Area = std::abs((E[1].X - E[0].X) * (E[3].Y - E[0].Y) - (E[1].Y - E[0].Y) * (E[3].X - E[0].X));
+			if (Area <= Mayor) continue;
+			Mayor = Area;
+			X = (E[0].X + E[2].X) / 2;
+			Y = (E[0].Y + E[2].Y) / 2;
+			Giro = -A.Rumbo;
+		}
+	}
+	const FMulvoGlobalCoord Punto(std::llround(X), std::llround(Y), std::llround((A.Elevacion + Altura) * 1000.0));
+	ActualizarCeldasAlrededor(Punto, 0, 0, Peon);
+	Peon->TeleportTo(Punto.AVectorLocal(Origen), Peon->GetActorRotation());
+	if (Altura > 2)
+		if (ACharacter* Personaje = Cast<ACharacter>(static_cast<UObject*>(Peon)))
+			if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement())
+			{
+				M->SetMovementMode(MOVE_Flying);
+				M->StopMovementImmediately();
+			}
+	C->SetControlRotation(FRotator(Cabeceo, Giro, 0));
+	ActualizarAerodromos(Punto);
+	return true;
 }

@@ -478,6 +478,9 @@ public:
 	void SeguirVuelo(int32 N, double DistanciaM, uint8 Lado);
 	void MoverCamaraDelVuelo();
 	FVueloVivo* VueloPilotado();
+	// mulvo.IrAAerodromo: behind the threshold of aerodrome n within 60 km (with a word, the n-th under
+	// works or open whose kind or name holds it), H m up, or over its largest apron; false when none.
+	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma);
 	FVueloVivo* VueloALosMandos();
 
 	// Steps of the per-frame sequence that belong to other parts of the game.

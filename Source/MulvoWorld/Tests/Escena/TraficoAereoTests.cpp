@@ -87,6 +87,12 @@ TEST(TraficoAereo, AerodromesWithin14KmStandInTheWorld)
 	const FVector Donde = FMulvoGlobalCoord(int64(A->X), int64(A->Y), 0).AVectorLocal(G.Origen);
 	EXPECT_NEAR((*Actor)->GetActorLocation().X, Donde.X, 0.1);
 	EXPECT_NEAR((*Actor)->GetActorLocation().Y, Donde.Y, 0.1);
+	// Its ground stands on the terrain, which follows the runway's plane there.
+	UProceduralMeshComponent* Suelo = (*Actor)->GetCerca();
+	ASSERT_TRUE(Suelo && Suelo->GetNumSections() > 0);
+	const FProcMeshSection* Seccion = Suelo->GetProcMeshSection(0);
+	ASSERT_TRUE(Seccion && Seccion->Posiciones.Num() > 0);
+	EXPECT_GT(Seccion->Posiciones.Num(), 1000);
 	// A second pass over an unchanged stage keeps the same actor and its meshes.
 	const uint32 Firma = G.FirmasDeAerodromos.FindOrAdd(Clave).Firma;
 	AMulvoMunicipio* Mismo = *Actor;
@@ -196,4 +202,28 @@ TEST(TraficoAereo, SwitchedOffTrafficLaunchesNothingAndFollowsOnlyLiveFlights)
 	G.SeguirVuelo(0, 60, 1);
 	G.ActualizarAviacion(0.01f);
 	EXPECT_NE(M.Peon()->GetActorLocation(), Antes);
+}
+
+TEST(TraficoAereo, JumpToAnAerodromeBehindItsThreshold)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	std::vector<Aerodromo> Lista = G.AerodromosCerca(M.PosicionDelPeon().XMm, M.PosicionDelPeon().YMm, 60);
+	EXPECT_FALSE(G.IrAAerodromo(int32(Lista.size()), 120, -12, FString(), false));
+	EXPECT_FALSE(G.IrAAerodromo(-1, 120, -12, FString(), false));
+	EXPECT_FALSE(G.IrAAerodromo(0, 120, -12, FString("no hay tal"), false));
+	ASSERT_TRUE(G.IrAAerodromo(0, 120, -12, FString("aeropuerto"), false));
+	// The nearest airport under works or open: 300 m behind its threshold, 120 m up, looking along it.
+	const Aerodromo* A = nullptr;
+	for (const Aerodromo& B : Lista)
+		if (!A && G.EtapaDeAerodromo(B).Fase >= 2 && B.Nombre.find("aeropuerto") == std::string::npos &&
+			std::string(tipo_de_aerodromo(numero_de(B.Clase))->Nombre).find("aeropuerto") != std::string::npos)
+			A = &B;
+	ASSERT_NE(A, nullptr);
+	const double W = tipo_de_aerodromo(numero_de(A->Clase))->Longitud * 500 + 300000;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	EXPECT_NEAR(double(P.XMm), A->X - std::sin(A->Rumbo * 3.14159265358979 / 180) * W, 2);
+	EXPECT_NEAR(double(P.YMm), A->Y - std::cos(A->Rumbo * 3.14159265358979 / 180) * W, 2);
+	EXPECT_NEAR(double(P.ZMm), (A->Elevacion + 120) * 1000, 2);
+	EXPECT_NE(G.AerodromosVistos.Find(A->Clave ^ 0xAE20D80), nullptr);
 }
