@@ -429,6 +429,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 			Actor->SetActorLocationAndRotation(Donde, FRotator(A.actitud.Cabeceo() * Grados, A.actitud.Rumbo() * Grados - 90.0, A.actitud.Alabeo() * Grados));
 			Actor->MoverSuperficies(float(V.piloto.mandos[1]), float(V.piloto.mandos[0]), float(V.piloto.mandos[2]), float(A.flaps), float(A.tren),
 				float(A.gases));
+			if (V.plaza_en_cabina != 0) PasoDelVueloABordo(V, Delta);
 			continue;
 		}
 		if (Actor) Actor->Destroy();

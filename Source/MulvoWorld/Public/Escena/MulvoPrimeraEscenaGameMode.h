@@ -478,6 +478,9 @@ public:
 	void SeguirVuelo(int32 N, double DistanciaM, uint8 Lado);
 	void MoverCamaraDelVuelo();
 	FVueloVivo* VueloPilotado();
+	// Each frame of the flight the player is aboard: the seat or outside view, the readings, the panel,
+	// the controls, the crew's checklist, the pilot's start and the end after the last list.
+	void PasoDelVueloABordo(FVueloVivo& Vuelo, float Delta);
 	// mulvo.IrAAerodromo: behind the threshold of aerodrome n within 60 km (with a word, the n-th under
 	// works or open whose kind or name holds it), H m up, or over its largest apron; false when none.
 	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma);

@@ -6,9 +6,15 @@
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/aerodromo.h"
 #include "Aviacion/avion.h"
+#include "Aviacion/cabina_de_avion.h"
 #include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/instrumentos.h"
+#include "Aviacion/lista_de_comprobacion.h"
+#include "Aviacion/pantallas_de_cabina.h"
 #include "Aviacion/piloto_automatico.h"
 #include "Modelos/tipo_de_avion.h"
+
+#include <memory>
 
 struct FVueloVivo
 {
@@ -31,6 +37,23 @@ struct FVueloVivo
 	uint8 a_los_mandos = 0;
 	uint8 avion_de_saltos = 0, luz_verde = 0;
 	mulvo::escena::aviacion::LeyDeMando ley; // the traffic pilot's control law
+
+	// The cockpit, made when the player takes a place in it: instruments, analog panel, cockpit
+	// description and the crew's checklist.
+	std::unique_ptr<mulvo::escena::aviacion::Instrumentos> instrumentos;
+	std::unique_ptr<mulvo::escena::aviacion::PanelAnalogico> panel;
+	std::unique_ptr<mulvo::escena::aviacion::CabinaDeAvion> cabina;
+	std::unique_ptr<mulvo::escena::ListaDeComprobacion> lista;
+	std::unique_ptr<mulvo::escena::aviacion::PantallasDeCabina> pantallas; // with a glass panel
+	uint8 vista_exterior = 0;
+	// The aboard step's own state: the analog panel's clock, the pilot's start delay, the last
+	// phase seen and the aircraft's rotation at the previous frame.
+	bool pantalla_alterna = false;
+	double reloj_del_panel = 0;
+	double espera_del_piloto = 0;
+	int32 ultima_fase = -1;
+	FQuat rotacion_anterior = FQuat::Identity();
+	bool con_rotacion_anterior = false;
 
 	explicit FVueloVivo(const mulvo::escena::aviacion::TipoDeAvion& Tipo) : tipo(Tipo) { piloto.avion = &avion; }
 	FVueloVivo(const FVueloVivo&) = delete;
