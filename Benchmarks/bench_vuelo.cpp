@@ -4,6 +4,8 @@
 // traffic of a 60 Hz frame. Building an aircraft and its reference speeds happens
 // at each launch.
 #include "Aviacion/equilibrio.h"
+#include "Aviacion/instrumentos.h"
+#include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/piloto_automatico.h"
 #include "Aviacion/velocidades.h"
 
@@ -163,3 +165,34 @@ static void BM_VelocidadesParaMasa(benchmark::State& S)
 	S.SetLabel(std::string(T.Id));
 }
 BENCHMARK(BM_VelocidadesParaMasa)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The layout of an aerodrome and of the largest airport, built when its meshes are made and at each launch there.
+static void BM_PlanoDeAerodromo(benchmark::State& S)
+{
+	Aerodromo A;
+	A.Clase = Categoria::InternacionalMayor;
+	A.X = 171000000;
+	A.Y = 252000000;
+	A.Rumbo = 87;
+	A.Elevacion = 640;
+	A.Pendiente = 0.004;
+	A.Designador = 9;
+	for (auto _ : S) benchmark::DoNotOptimize(plano_de_aerodromo(A, uint8_t(S.range(0)), 1.0));
+}
+BENCHMARK(BM_PlanoDeAerodromo)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// The cockpit's readings, once a frame of the flight the player is aboard.
+static void BM_ActualizarInstrumentos(benchmark::State& S)
+{
+	Vuelo V = Preparar("monomotor_ala_alta", 1000, 55);
+	Instrumentos I;
+	I.tipo = V.A.tipo;
+	I.ils = 1;
+	I.longitud_de_pista = 1000;
+	for (auto _ : S)
+	{
+		actualizar_instrumentos(I, V.A, V.En, 1.0 / 60);
+		benchmark::DoNotOptimize(I.lecturas);
+	}
+}
+BENCHMARK(BM_ActualizarInstrumentos)->Unit(benchmark::kNanosecond);

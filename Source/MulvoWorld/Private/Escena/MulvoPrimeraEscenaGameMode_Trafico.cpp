@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <string>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +38,16 @@ namespace
 	constexpr double Pi = std::numbers::pi;
 	constexpr uint64 ClaveDeActorDeAerodromo = 0xAE20D80;
 	constexpr size_t MaximoDeVuelos = 14;
+
+	// The reference speeds of a catalogue type at a total mass, by the kilogram: working them out
+	// trims the aircraft several times (about 11 ms), and every launch asks for them. Game thread only.
+	Velocidades velocidades_de_lanzamiento(const TipoDeAvion& T, double Masa)
+	{
+		static std::map<std::pair<std::string, int64>, Velocidades> Guardadas;
+		const std::pair<std::string, int64> Clave{std::string(T.Id), std::llround(Masa)};
+		if (const auto It = Guardadas.find(Clave); It != Guardadas.end()) return It->second;
+		return Guardadas.emplace(Clave, velocidades_para_masa(T, double(Clave.second))).first->second;
+	}
 
 	// A compass heading (degrees) as a heading of the north-east frame, in radians.
 	double rumbo_del_marco(double Grados) { return std::fmod(540.0 - Grados, 360.0) * Pi / 180.0; }
@@ -210,7 +222,7 @@ bool AMulvoPrimeraEscenaGameMode::LanzarVuelo(const Aerodromo& A, Categoria Clas
 
 	PilotoDeTrafico& P = V->piloto;
 	P.pista = Pista;
-	P.velocidades = velocidades_para_masa(T, T.MasaVacia + Combustible + Carga);
+	P.velocidades = velocidades_de_lanzamiento(T, T.MasaVacia + Combustible + Carga);
 	P.avion = &Av;
 	const double Fx = std::cos(Pista.rumbo), Fy = std::sin(Pista.rumbo);
 	switch (Plan.Categoria)
@@ -313,7 +325,7 @@ bool AMulvoPrimeraEscenaGameMode::LanzarDePaso(const VueloPrevisto& Plan, const 
 	Av.gases = E.gases > 0 ? E.gases : 0;
 
 	PilotoDeTrafico& P = V->piloto;
-	P.velocidades = velocidades_para_masa(T, Medio);
+	P.velocidades = velocidades_de_lanzamiento(T, Medio);
 	P.avion = &Av;
 	PuntoDeVuelo Aerovia;
 	Aerovia.x = X0 + 120000 * std::cos(Psi);
