@@ -83,6 +83,6 @@ namespace mulvo::escena
 	bool es_celda_de_detalle(const Celda& C, int64_t JugadorX, int64_t JugadorY, const std::set<std::pair<int32_t, int32_t>>& CeldasDeDetalle)
 	{
 		if (C.Nivel == 0 && std::llabs(C.X - JugadorX) <= 1 && std::llabs(C.Y - JugadorY) <= 1) return true;
-		return C.Nivel == 0 && CeldasDeDetalle.count({int32_t(C.X), int32_t(C.Y)}) != 0;
+		return CeldasDeDetalle.count({int32_t(C.X), int32_t(C.Y)}) != 0;
 	}
 }
