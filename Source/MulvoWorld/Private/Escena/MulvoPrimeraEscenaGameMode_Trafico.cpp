@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <tuple>
 #include <string>
 #include <cmath>
 #include <numbers>
@@ -354,9 +355,27 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 	const double Ahora = HoraDelDia * 60.0;
 	const int32 Hora = int32(std::floor(HoraDelDia));
 	const auto nueva = [this](uint64 Clave) { return VuelosLanzados.insert(Clave).second; };
+	// An airport's board is the same all day: kept for the day instead of made again every pass.
+	static std::map<std::tuple<uint64, int32, int32>, std::vector<VueloDeLinea>> Horarios;
+	static std::pair<const void*, uint64> DeQuien{nullptr, 0};
+	const std::pair<const void*, uint64> Ahora_{this, Aeropuertos.empty() ? 0 : Aeropuertos.size() ^ Aeropuertos.front().Identificador};
+	if (DeQuien != Ahora_ || (!Horarios.empty() && std::get<2>(Horarios.begin()->first) != Dia))
+	{
+		Horarios.clear();
+		DeQuien = Ahora_;
+	}
+	const auto horario_del_dia = [this](uint64 Id, int32 Sentido) -> const std::vector<VueloDeLinea>& {
+		const std::tuple<uint64, int32, int32> Clave{Id, Sentido, Dia};
+		auto It = Horarios.find(Clave);
+		if (It == Horarios.end()) It = Horarios.emplace(Clave, SalidasDelAeropuerto(Id, Sentido)).first;
+		return It->second;
+	};
+	// One launch a pass: building an aircraft's model and trimming it costs milliseconds, and a
+	// flight not launched now is still due at the next pass, two seconds on.
+	const size_t Tope = std::min(MaximoDeVuelos, Vuelos.size() + 1);
 	for (const Aerodromo& A : AerodromosCerca(J.XMm, J.YMm, 25))
 	{
-		if (Vuelos.size() >= MaximoDeVuelos) break;
+		if (Vuelos.size() >= Tope) break;
 		const FaseDeAerodromo F = EtapaDeAerodromo(A);
 		if (!F.HayAbierta) continue;
 		const Categoria Clase = Categoria(F.ClaseAbierta);
@@ -365,9 +384,9 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 		if (es_aeropuerto(Clase) && PrepararAviacion(J) && AeropuertoDeLaRed(A.Clave))
 		{
 			for (const int32 Sentido : {1, 0})
-				for (const VueloDeLinea& L : SalidasDelAeropuerto(A.Clave, Sentido))
+				for (const VueloDeLinea& L : horario_del_dia(A.Clave, Sentido))
 				{
-					if (Vuelos.size() >= MaximoDeVuelos) break;
+					if (Vuelos.size() >= Tope) break;
 					const double Minuto = Sentido == 1 ? L.Salida : L.Llegada - 4;
 					if (!en_ventana(Ahora, Minuto, 6)) continue;
 					const uint64 Clave = clave_de_vuelo(L.NumeroDeVuelo, Dia);
@@ -391,7 +410,7 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 		}
 		for (VueloPrevisto& Plan : movimientos_de_aerodromo(A, F.ClaseAbierta, Dia, Hora))
 		{
-			if (Vuelos.size() >= MaximoDeVuelos) break;
+			if (Vuelos.size() >= Tope) break;
 			if (!en_ventana(Ahora, Plan.Minuto, 6)) continue;
 			const uint64 Clave = clave_de_vuelo(std::to_string(Plan.Semilla), Dia);
 			if (!nueva(Clave)) continue;
@@ -401,7 +420,7 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 	}
 	for (VueloPrevisto& Plan : vuelos_de_paso(div_piso(J.XMm, int64(80000000)), div_piso(J.YMm, int64(80000000)), Dia, Hora))
 	{
-		if (Vuelos.size() >= MaximoDeVuelos) break;
+		if (Vuelos.size() >= Tope) break;
 		if (!en_ventana(Ahora, Plan.Minuto, 3)) continue;
 		const uint64 Clave = clave_de_vuelo(std::to_string(Plan.Semilla), Dia);
 		if (!nueva(Clave)) continue;
