@@ -131,6 +131,7 @@ namespace mulvo::escena::aviacion
 
 struct FMallaDeEdificio;
 struct FVueloVivo;
+struct FVueloPreparado;
 
 // Posts an aviation notice to the world's first local player when it is the game's own controller.
 void avisar_al_jugador(const AActor* Contexto, const FString& Texto);
@@ -481,6 +482,15 @@ public:
 	bool LanzarVuelo(const mulvo::escena::aviacion::Aerodromo& A, mulvo::escena::aviacion::Categoria Clase,
 		const mulvo::escena::aviacion::VueloPrevisto& Plan, bool bAbordo);
 	bool LanzarDePaso(const mulvo::escena::aviacion::VueloPrevisto& Plan, const FMulvoGlobalCoord& Centro);
+	// The game thread's part of a launch: the actor spawned and built from the flight made ready,
+	// the flight taken into Vuelos; false when no actor could be made.
+	bool PonerEnElAire(FVueloPreparado& Hecho);
+	// The traffic pass's launches are made ready on a worker, one at a time, and put in the air by
+	// TomarLanzamiento on the first frame after (at once when the pool runs inline).
+	void LanzarAparte(std::function<std::unique_ptr<FVueloPreparado>()> Preparar);
+	void TomarLanzamiento();
+	std::shared_ptr<TResultadoDeFondo<std::unique_ptr<FVueloPreparado>>> LanzamientoEnCurso;
+	UE::Tasks::FTask TareaDeLanzamiento;
 	// mulvo.LanzarVuelo: "paso" an overflight, else a circuit, departure or arrival at the nearest open field.
 	void LanzarVueloDeConsola(const FString& Palabra, const FString& Tipo);
 	// mulvo.Vuelos: one line per live flight.
