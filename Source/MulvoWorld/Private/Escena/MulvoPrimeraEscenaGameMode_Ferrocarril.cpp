@@ -11,6 +11,9 @@
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/secciones_de_municipio.h"
+#include "Escena/placas_con_textura.h"
+#include "Ferrocarril/estaciones_de_la_pasada.h"
+#include "Ferrocarril/infraestructura_de_linea.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -211,8 +214,18 @@ struct FDibujoDeVias
 	std::vector<int32> Lineas;             // every train line with a route, list order
 	std::vector<DibujoDeLinea> Dibujos;    // those with an axis, in the same order
 	std::vector<LineaADibujar> Entradas;
+	std::vector<std::string> TextosDeLinea; // each entry's "Linea NNN", for its station signs
 	ContextoDeVia Contexto;
 	TVector2<double> Jugador;
+	// The stations, drawn after the lines: their record with its sections, their sign plates with the
+	// painted sign atlas, their boards and clocks.
+	MallaMunicipio Junto;
+	FSeccionesDeMunicipio SeccionesJunto;
+	geo::MallaGeo Rotulos;
+	AtlasDeRotulosDeVia AtlasDeRotulos;
+	FPlacasConTextura PlacasDeRotulos;
+	std::vector<Teleindicador> Tableros;
+	std::vector<RelojDeEstacion> Relojes;
 };
 
 namespace
@@ -238,6 +251,15 @@ namespace
 		D.Dibujos.resize(D.Entradas.size());
 		for (size_t I = 0; I < D.Entradas.size(); ++I) dibujar_via_de_linea(D.Malla, D.Entradas[I], D.Contexto, D.Dibujos[I]);
 		preparar_secciones(D);
+		// The stations of the lines within reach, in line order, into a record of their own.
+		const DestinoDeEstaciones Destino{D.Rotulos, D.AtlasDeRotulos, D.Tableros, D.Relojes};
+		for (size_t I = 0; I < D.Entradas.size(); ++I)
+			if (const DibujoDeLinea& R = D.Dibujos[I]; R.ConEstaciones)
+				estaciones_de_linea(D.Junto, {D.Entradas[I], D.TextosDeLinea[I], D.Contexto.Ano, D.Contexto.Ano}, D.Jugador.X, D.Jugador.Y, R.Vias,
+					R.AnoDeApertura, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz, Destino);
+		AMulvoMunicipio::PrepararSecciones(D.Junto, D.SeccionesJunto);
+		D.PlacasDeRotulos =
+			FPlacasConTextura::Preparar(D.Rotulos, D.AtlasDeRotulos.Rotulos.empty() ? std::vector<uint8>{} : D.AtlasDeRotulos.Pintar(), D.AtlasDeRotulos.Lado);
 	}
 
 	AMulvoMunicipio* actor_de_la_via(UWorld* W, AMulvoMunicipio*& Actor)
@@ -294,6 +316,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 			if (Distancia > 6000000.0) continue;
 			const DisposicionDeVia* Dv = DisposicionDeLinea(L);
 			D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
+			const InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
+			D->TextosDeLinea.push_back(Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string());
 		}
 	}
 	ViasEnCurso = FViasEnCurso{UE::Tasks::Launch("DibujarVias", [D]() { dibujar_todas(*D); }), D, PasadasDeCeldas, Rebases};
@@ -323,9 +347,15 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
 	VaciarEstacionesDeVia();
-	// The stations and the equipment along the lines are made here, into a record of their own: the
-	// track's record came ready from the worker.
-	MallaMunicipio Junto;
+	// The stations came from the worker in a record of their own, with their signs, boards and clocks;
+	// the equipment along the lines is added to it here.
+	MallaMunicipio& Junto = D->Junto;
+	Teleindicadores = std::move(D->Tableros);
+	Relojes = std::move(D->Relojes);
+	MallaDeRotulosDeVia = std::move(D->Rotulos);
+	AtlasDeRotulosDeVia = std::move(D->AtlasDeRotulos);
+	++SerieDeTeleindicadores;
+	const size_t JuntoCerca = Junto.Cerca.Posiciones.size(), JuntoLejos = Junto.Lejos.Posiciones.size();
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;
 	int32 Vertices = 0, Cerca = 0;
@@ -344,7 +374,6 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 			if (R.ConSenales) SenalesPorLinea[I] = R.Senales;
 			SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
 			if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
-			if (R.ConEstaciones) DibujarEstacionesDeLinea(I, Junto, D->Jugador, D->Contexto.Ano, R.Vias, EstadoDeLinea(L), R.AnoDeApertura);
 		}
 		HitosYCartelesDeLinea(L, J, Junto.Lejos, Placas, Atlas);
 		ElementosDeSenalizacion(L, J, Junto.Lejos, Placas, Atlas);
@@ -357,11 +386,13 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	{
 		MULVO_ETAPA("ferrocarril.actor");
 		if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaVista)) A->Construir(D->Malla, &D->Secciones);
+		// The sections made on the worker hold while nothing was added to the record here.
+		const bool Preparadas = Junto.Cerca.Posiciones.size() == JuntoCerca && Junto.Lejos.Posiciones.size() == JuntoLejos;
 		if (!vacia(Junto) || JuntoALaViaVista)
-			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto);
+			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, Preparadas ? &D->SeccionesJunto : nullptr);
 	}
 	ActualizarCarasDeVia(Placas, Atlas);
-	PonerRotulosDeVia();
+	PonerPlacasConTextura(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D->PlacasDeRotulos), TexturaDeRotulos);
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
 	// The record goes back on a worker: it is large.
 	UE::Tasks::Launch("SoltarVias", [D]() mutable { D.reset(); });

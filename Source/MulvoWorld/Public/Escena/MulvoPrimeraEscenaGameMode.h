@@ -130,6 +130,8 @@ namespace mulvo::escena::aviacion
 struct FMallaDeEdificio;
 // A railway build made on a worker: the record and what each line left (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp).
 struct FDibujoDeVias;
+struct FPlacasConTextura;
+struct FTablerosDelMinuto;
 
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
@@ -588,12 +590,12 @@ public:
 		int32 Lado, const mulvo::escena::ferrovia::DatosDeAnden& Anden, const std::string& Etiqueta, bool DobleVia, mulvo::escena::MallaMunicipio& Malla);
 	// Before a rebuild: no boards, clocks or sign plates, an empty 1024 sign atlas.
 	void VaciarEstacionesDeVia();
-	// After a rebuild: the sign plates with their painted atlas.
-	void PonerRotulosDeVia();
 	// A plate mesh with its texture on a component of the railway view actor, made on first use; the slot's
 	// texture is refilled while its side holds (another side replaces it and frees the old one).
 	void PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
 		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	// The same with the plates and pixels made ready on a worker (taken over).
+	void PonerPlacasConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
 	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
 	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
 	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
@@ -601,6 +603,15 @@ public:
 	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
 	int32 RelojesEnVista = 0;              // clocks the clock actor shows
 	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
+	// The next minute's boards, made on a worker from the boards of SerieDeTeleindicadores (bumped whenever they change).
+	struct FAdelantoDeTableros
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FTablerosDelMinuto> Resultado;
+	};
+	std::optional<FAdelantoDeTableros> AdelantoDeTableros;
+	uint64 SerieDeTeleindicadores = 0, SerieDeLosAdelantados = 0;
+	std::shared_ptr<const std::vector<mulvo::escena::ferrovia::Teleindicador>> TablerosParaAdelantar;
 
 	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
 	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
