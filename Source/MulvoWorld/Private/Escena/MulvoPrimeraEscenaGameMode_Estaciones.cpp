@@ -141,20 +141,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 				int32(Hechos->Atlas.Rotulos.size()), Minuto);
 		}
 		// The next minute's boards, made meanwhile from the same boards.
-		if (!Teleindicadores.empty())
-		{
-			if (!TablerosParaAdelantar || SerieDeLosAdelantados != SerieDeTeleindicadores || TablerosParaAdelantar->size() != Teleindicadores.size())
-			{
-				TablerosParaAdelantar = std::make_shared<const std::vector<fv::Teleindicador>>(Teleindicadores);
-				SerieDeLosAdelantados = SerieDeTeleindicadores;
-			}
-			auto Siguiente = std::make_shared<FTablerosDelMinuto>();
-			Siguiente->Serie = SerieDeTeleindicadores;
-			Siguiente->Minuto = (Minuto + 1) % (24 * 60);
-			Siguiente->Tableros = Teleindicadores.size();
-			AdelantoDeTableros = FAdelantoDeTableros{UE::Tasks::Launch("TablerosDelMinuto",
-				[Siguiente, T = TablerosParaAdelantar, Claves = TablerosPintados]() { Siguiente->Hacer(*T, Siguiente->Minuto, &Claves); }), Siguiente};
-		}
+		AdelantarTeleindicadores((Minuto + 1) % (24 * 60));
 		// What the worker no longer needs goes back there too.
 		UE::Tasks::Launch("SoltarTableros", [Hechos]() mutable { Hechos.reset(); });
 	}
@@ -172,6 +159,23 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 	RelojesVista->SetActorLocation(FVector(0, 0, 0));
 	RelojesVista->Construir(Esferas);
 	RelojesEnVista = int32(Relojes.size());
+}
+
+void AMulvoPrimeraEscenaGameMode::AdelantarTeleindicadores(int32 Minuto)
+{
+	AdelantoDeTableros.reset();
+	if (Teleindicadores.empty()) return;
+	if (!TablerosParaAdelantar || SerieDeLosAdelantados != SerieDeTeleindicadores || TablerosParaAdelantar->size() != Teleindicadores.size())
+	{
+		TablerosParaAdelantar = std::make_shared<const std::vector<fv::Teleindicador>>(Teleindicadores);
+		SerieDeLosAdelantados = SerieDeTeleindicadores;
+	}
+	auto Siguiente = std::make_shared<FTablerosDelMinuto>();
+	Siguiente->Serie = SerieDeTeleindicadores;
+	Siguiente->Minuto = Minuto;
+	Siguiente->Tableros = Teleindicadores.size();
+	AdelantoDeTableros = FAdelantoDeTableros{UE::Tasks::Launch("TablerosDelMinuto",
+		[Siguiente, T = TablerosParaAdelantar, Claves = TablerosPintados]() { Siguiente->Hacer(*T, Siguiente->Minuto, &Claves); }), Siguiente};
 }
 
 void AMulvoPrimeraEscenaGameMode::PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const geo::MallaGeo& Malla,

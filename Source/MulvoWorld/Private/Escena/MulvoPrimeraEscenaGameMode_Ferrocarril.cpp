@@ -355,6 +355,9 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	MallaDeRotulosDeVia = std::move(D->Rotulos);
 	AtlasDeRotulosDeVia = std::move(D->AtlasDeRotulos);
 	++SerieDeTeleindicadores;
+	// The new boards' next refresh is made meanwhile: the minute about to start, or the next one.
+	const int32 Ahora = int32(HoraDelDia * 60.0);
+	AdelantarTeleindicadores(Ahora != MinutoDeLosTeleindicadores ? Ahora : (Ahora + 1) % (24 * 60));
 	const size_t JuntoCerca = Junto.Cerca.Posiciones.size(), JuntoLejos = Junto.Lejos.Posiciones.size();
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;

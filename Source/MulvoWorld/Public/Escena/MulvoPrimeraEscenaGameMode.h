@@ -610,6 +610,8 @@ public:
 		std::shared_ptr<FTablerosDelMinuto> Resultado;
 	};
 	std::optional<FAdelantoDeTableros> AdelantoDeTableros;
+	// Starts the boards of that minute on a worker, from the boards as they stand.
+	void AdelantarTeleindicadores(int32 Minuto);
 	uint64 SerieDeTeleindicadores = 0, SerieDeLosAdelantados = 0;
 	std::shared_ptr<const std::vector<mulvo::escena::ferrovia::Teleindicador>> TablerosParaAdelantar;
 
