@@ -160,9 +160,10 @@ void AMulvoPrimeraEscenaGameMode::CorredoresDelOrigen()
 	if (std::vector<TramoDeCalle> Corredores = CorredoresDeLaRed(); !Corredores.empty()) TramosPorCelda[ClaveDeCorredores] = std::move(Corredores);
 }
 
-void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios()
+void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios() { CorredoresFerroviarios(CorredoresDeLaRed()); }
+
+void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios(std::vector<TramoDeCalle> Nuevos)
 {
-	std::vector<TramoDeCalle> Nuevos = CorredoresDeLaRed();
 	const auto It = TramosPorCelda.find(ClaveDeCorredores);
 	if (It != TramosPorCelda.end() && mismos_corredores(It->second, Nuevos)) return;
 	if (It == TramosPorCelda.end() && Nuevos.empty()) return;
@@ -226,6 +227,13 @@ struct FDibujoDeVias
 	FPlacasConTextura PlacasDeRotulos;
 	std::vector<Teleindicador> Tableros;
 	std::vector<RelojDeEstacion> Relojes;
+	// The network's train lines as the corridors read them (no route: they read the axis), their axes,
+	// layouts and states; and the corridors made from them for the launch's origin and day.
+	std::vector<LineaDeTransporte> LineasDeCorredor;
+	std::map<uint64_t, EjeFerroviario> EjesDeCorredor;
+	std::map<uint64_t, DisposicionDeVia> DisposicionesDeCorredor;
+	std::map<uint64_t, uint8_t> EstadosDeCorredor;
+	std::vector<TramoDeCalle> Corredores;
 };
 
 namespace
@@ -248,8 +256,7 @@ namespace
 
 	void dibujar_todas(FDibujoDeVias& D)
 	{
-		D.Dibujos.resize(D.Entradas.size());
-		for (size_t I = 0; I < D.Entradas.size(); ++I) dibujar_via_de_linea(D.Malla, D.Entradas[I], D.Contexto, D.Dibujos[I]);
+		dibujar_vias_de_lineas(D.Malla, D.Entradas, D.Contexto, D.Dibujos);
 		preparar_secciones(D);
 		// The stations of the lines within reach, in line order, into a record of their own.
 		const DestinoDeEstaciones Destino{D.Rotulos, D.AtlasDeRotulos, D.Tableros, D.Relojes};
@@ -260,6 +267,8 @@ namespace
 		AMulvoMunicipio::PrepararSecciones(D.Junto, D.SeccionesJunto);
 		D.PlacasDeRotulos =
 			FPlacasConTextura::Preparar(D.Rotulos, D.AtlasDeRotulos.Rotulos.empty() ? std::vector<uint8>{} : D.AtlasDeRotulos.Pintar(), D.AtlasDeRotulos.Lado);
+		D.Corredores = corredores_ferroviarios(D.LineasDeCorredor, D.EjesDeCorredor, D.DisposicionesDeCorredor,
+			[&D](const LineaDeTransporte& L) { return D.EstadosDeCorredor.at(L.Id); }, D.Contexto.Dia, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz);
 	}
 
 	AMulvoMunicipio* actor_de_la_via(UWorld* W, AMulvoMunicipio*& Actor)
@@ -318,6 +327,18 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 			D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
 			const InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
 			D->TextosDeLinea.push_back(Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string());
+		}
+		// What the corridors read, for every train line with an axis.
+		for (const LineaDeTransporte& L : LineasDeTransporte)
+		{
+			if (L.Tipo != 1) continue;
+			const auto E = EjesDeLinea.find(L.Id);
+			if (E == EjesDeLinea.end() || !E->second.Usable()) continue;
+			LineaDeTransporte& C = D->LineasDeCorredor.emplace_back();
+			C.Id = L.Id, C.Tipo = L.Tipo, C.tren_abierto = L.tren_abierto, C.InicioDeObras = L.InicioDeObras, C.Apertura = L.Apertura;
+			D->EjesDeCorredor.emplace(L.Id, E->second);
+			if (const auto Dv = DisposicionesDeVia.find(L.Id); Dv != DisposicionesDeVia.end()) D->DisposicionesDeCorredor.emplace(L.Id, Dv->second);
+			D->EstadosDeCorredor[L.Id] = EstadoDeLinea(L);
 		}
 	}
 	ViasEnCurso = FViasEnCurso{UE::Tasks::Launch("DibujarVias", [D]() { dibujar_todas(*D); }), D, PasadasDeCeldas, Rebases};
@@ -384,7 +405,7 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	}
 	{
 		MULVO_ETAPA("ferrocarril.corredores");
-		CorredoresFerroviarios();
+		CorredoresFerroviarios(std::move(D->Corredores));
 	}
 	{
 		MULVO_ETAPA("ferrocarril.actor");

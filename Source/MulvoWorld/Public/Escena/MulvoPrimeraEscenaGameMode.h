@@ -537,6 +537,8 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The same with the corridors made already (the railway pass's worker makes them with its rebuild).
+	void CorredoresFerroviarios(std::vector<mulvo::escena::TramoDeCalle> Nuevos);
 	// The corridors of the network's lines for the current origin.
 	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
 	// Lays them under the current origin without rebuilding any cell (an origin move rebuilds them all).
