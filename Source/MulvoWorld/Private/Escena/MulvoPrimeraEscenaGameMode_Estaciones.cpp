@@ -68,12 +68,6 @@ FPlacasConTextura FPlacasConTextura::Preparar(const geo::MallaGeo& Malla, std::v
 	return P;
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const fv::AtlasDeCarasDeVia& Atlas)
-{
-	PonerMallaConTextura(CarasDeVia, TEXT("CarasDeVia"), Placas, Atlas.Caras.empty() ? std::vector<uint8>{} : Atlas.Pintar(), Atlas.Lado,
-		TexturaDeCarasDeVia);
-}
-
 // The boards of one minute: their rows laid out, and painted when PintarSiNo differs from their keys.
 struct FTablerosDelMinuto
 {

@@ -296,6 +296,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	ConstruirTraviesasCerca(Jugador, bEsperar);
 	ActualizarTeleindicadores();
 	TomarMallasDeVia(bEsperar);
+	TomarCarasDeVia();
 
 	// One rebuild at a time: the next is tested once this one is in.
 	if (ViasEnCurso && !bEsperar) return;
@@ -403,6 +404,7 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 		ElementosDeSenalizacion(L, J, Junto.Lejos, Placas, Atlas);
 		AparatosDeVia(L, J, Junto.Lejos, Placas, Atlas);
 	}
+	ContarJuntoALaVia();
 	{
 		MULVO_ETAPA("ferrocarril.corredores");
 		CorredoresFerroviarios(std::move(D->Corredores));
@@ -410,10 +412,20 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	{
 		MULVO_ETAPA("ferrocarril.actor");
 		if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaVista)) A->Construir(D->Malla, &D->Secciones);
-		// The sections made on the worker hold while nothing was added to the record here.
-		const bool Preparadas = Junto.Cerca.Posiciones.size() == JuntoCerca && Junto.Lejos.Posiciones.size() == JuntoLejos;
+		// The stations' sections came from the worker; what the builders along the line added to the far
+		// mesh here is made into its sections here (the near mesh, the stations', is left as it came).
+		const bool CercaPreparada = Junto.Cerca.Posiciones.size() == JuntoCerca;
+		if (CercaPreparada && Junto.Lejos.Posiciones.size() != JuntoLejos)
+		{
+			MallaMunicipio SoloLejos;
+			SoloLejos.Lejos = std::move(Junto.Lejos);
+			FSeccionesDeMunicipio Lejos;
+			AMulvoMunicipio::PrepararSecciones(SoloLejos, Lejos);
+			Junto.Lejos = std::move(SoloLejos.Lejos);
+			D->SeccionesJunto.Lejos = std::move(Lejos.Lejos);
+		}
 		if (!vacia(Junto) || JuntoALaViaVista)
-			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, Preparadas ? &D->SeccionesJunto : nullptr);
+			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, CercaPreparada ? &D->SeccionesJunto : nullptr);
 	}
 	ActualizarCarasDeVia(Placas, Atlas);
 	PonerPlacasConTextura(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D->PlacasDeRotulos), TexturaDeRotulos);
@@ -490,21 +502,4 @@ void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio
 	if (R.ConEstaciones) DibujarEstacionesDeLinea(Linea, Malla, Jugador, Ano, R.Vias, Entrada.Clase, R.AnoDeApertura);
 }
 
-// The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
-void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
+// The builders along the line (posts and boards, signal equipment, track devices) are in MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp.
