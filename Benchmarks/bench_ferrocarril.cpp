@@ -423,7 +423,7 @@ namespace
 		return P;
 	}
 
-	// One rebuild as the pass's worker makes it: every line drawn, then the record's sections.
+	// One rebuild as the pass's worker makes it: every line drawn (the lines on the pool's threads), then the record's sections.
 	void pasada_de_vias(benchmark::State& S, double X, double Y)
 	{
 		const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
@@ -432,13 +432,11 @@ namespace
 		for (auto _ : S)
 		{
 			MallaMunicipio M;
+			std::vector<DibujoDeLinea> Dibujos;
+			dibujar_vias_de_lineas(M, Lineas, C, Dibujos);
 			Cerca = 0;
-			for (const LineaADibujar& L : Lineas)
-			{
-				DibujoDeLinea R;
-				dibujar_via_de_linea(M, L, C, R);
+			for (const DibujoDeLinea& R : Dibujos)
 				if (R.Vertices > 0) ++Cerca;
-			}
 			FSeccionesDeMunicipio Secciones;
 			AMulvoMunicipio::PrepararSecciones(M, Secciones);
 			Vertices = M.Lejos.NumVertices();

@@ -6,6 +6,8 @@
 // painted on a worker and goes in with its plates on a later pass.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Escena/placas_con_textura.h"
+
 #include "Ferrocarril/aparatos_de_via.h"
 #include "Ferrocarril/junto_a_la_via.h"
 #include "Ferrocarril/senales_en_vista.h"
@@ -131,7 +133,7 @@ struct AMulvoPrimeraEscenaGameMode::FCarasPintadas
 {
 	geo::MallaGeo Placas;
 	AtlasDeCarasDeVia Atlas;
-	std::vector<uint8> Pixeles;
+	FPlacasConTextura Listas; // the plates as a section and the painted pixels, made on the worker
 };
 
 // A full atlas takes tens of milliseconds to paint: it is painted on a worker, and the faces of the
@@ -142,7 +144,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Plac
 	R->Placas = Placas;
 	R->Atlas = Atlas;
 	CarasEnCurso = FCarasEnCurso{UE::Tasks::Launch("PintarCarasDeVia", [R]() {
-		if (!R->Atlas.Caras.empty()) R->Pixeles = R->Atlas.Pintar();
+		R->Listas = FPlacasConTextura::Preparar(R->Placas, R->Atlas.Caras.empty() ? std::vector<uint8>{} : R->Atlas.Pintar(), R->Atlas.Lado);
 	}), R, Rebases};
 }
 
@@ -156,7 +158,7 @@ void AMulvoPrimeraEscenaGameMode::TomarCarasDeVia()
 	if (Vigentes)
 	{
 		MULVO_ETAPA("ferrocarril.caras");
-		PonerMallaConTextura(CarasDeVia, TEXT("CarasDeVia"), R->Placas, R->Pixeles, R->Atlas.Lado, TexturaDeCarasDeVia);
+		PonerPlacasConTextura(CarasDeVia, TEXT("CarasDeVia"), std::move(R->Listas), TexturaDeCarasDeVia);
 	}
 	UE::Tasks::Launch("SoltarCarasDeVia", [R]() mutable { R.reset(); });
 }

@@ -111,9 +111,21 @@ void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const s
 void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C)
 {
 	MULVO_ETAPA("descargas");
-	if (Terreno) Terreno->QuitarCelda(C);
-	if (Vegetacion) Vegetacion->QuitarCelda(C);
-	if (RedVial) RedVial->DescargarCelda(C);
+	if (Terreno)
+	{
+		MULVO_ETAPA("descargas.terreno");
+		Terreno->QuitarCelda(C);
+	}
+	if (Vegetacion)
+	{
+		MULVO_ETAPA("descargas.vegetacion");
+		Vegetacion->QuitarCelda(C);
+	}
+	if (RedVial)
+	{
+		MULVO_ETAPA("descargas.vias");
+		RedVial->DescargarCelda(C);
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::VaciarActores()

@@ -288,7 +288,12 @@ void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
 		if (CeldaDeMuestra(It->second.Sx) == Celda.X && CeldaDeMuestra(It->second.Sy) == Celda.Y) It = CoberturaCercana.erase(It);
 		else ++It;
 	}
-	EjesPorCelda.Remove(Clave);
+	// A cell's road axes take a millisecond or more to free: that is done on a worker.
+	if (const auto Ejes = EjesPorCelda.find(Clave); Ejes != EjesPorCelda.end())
+	{
+		UE::Tasks::Launch("SoltarEjesDeCelda", [Soltar = std::move(Ejes->second)]() mutable { Soltar.reset(); });
+		EjesPorCelda.erase(Ejes);
+	}
 	Pendientes.Remove(Clave);
 	if (FMulvoCeldaVegetal* R = Celdas.Find(Clave))
 	{
