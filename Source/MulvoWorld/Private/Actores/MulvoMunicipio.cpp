@@ -163,6 +163,10 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Salida.Senales.AnadirSenal(S.Tipo, P, Rumbo);
 		else if (S.Tipo == 2) Salida.Senales.AnadirSemaforo(S.Fase, P, Rumbo);
 	}
+	preparar_senalizacion(Salida.Senales, Salida.SeccionesDeSenales);
+	Salida.SenalesHechas = int64_t(Malla.Senales.size());
+	preparar_rotulos(Malla.Rotulos, Salida.Rotulos);
+	Salida.RotulosHechos = int64_t(Malla.Rotulos.size());
 }
 
 void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicipio* Preparadas)
@@ -230,13 +234,21 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
 	if (Preparadas->Senales.Senales > 0 || Preparadas->Senales.Semaforos > 0)
-		montar_senalizacion(Senales, 0, Preparadas->Senales, this, NuevasLentes);
+	{
+		if (Preparadas->SenalesHechas == int64_t(Malla.Senales.size()))
+			montar_senalizacion(Senales, 0, std::move(Preparadas->SeccionesDeSenales), this, NuevasLentes);
+		else
+			montar_senalizacion(Senales, 0, Preparadas->Senales, this, NuevasLentes);
+	}
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 	Farolas = Malla.Farolas;
 
 	MULVO_ETAPA("municipios.construir.rotulos");
-	montar_rotulos(Rotulos, Malla.Rotulos);
+	if (Preparadas->RotulosHechos == int64_t(Malla.Rotulos.size()))
+		montar_rotulos(Rotulos, Malla.Rotulos, std::move(Preparadas->Rotulos));
+	else
+		montar_rotulos(Rotulos, Malla.Rotulos);
 
 	const FTransform Raiz = GetRootComponent()->GetComponentTransform();
 	RotulosDeLocales.Reset();

@@ -131,10 +131,20 @@ void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C)
 void AMulvoPrimeraEscenaGameMode::VaciarActores()
 {
 	MULVO_ETAPA("origen");
-	if (Terreno) Terreno->VaciarCeldas();
-	if (Vegetacion) Vegetacion->VaciarCeldas();
-	if (RedVial) RedVial->DescargarTodo();
+	{
+		MULVO_ETAPA("origen.terreno");
+		if (Terreno) Terreno->VaciarCeldas();
+	}
+	{
+		MULVO_ETAPA("origen.vegetacion");
+		if (Vegetacion) Vegetacion->VaciarCeldas();
+	}
+	{
+		MULVO_ETAPA("origen.vias");
+		if (RedVial) RedVial->DescargarTodo();
+	}
 	// The street dressing was laid in the old origin's frame.
+	MULVO_ETAPA("origen.urbanismo");
 	if (Urbanismo) Urbanismo->LiberarMallas();
 }
 
@@ -213,7 +223,7 @@ AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion
 
 void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobalCoord& Anterior)
 {
-	MULVO_ETAPA("origen");
+	MULVO_ETAPA("origen.desplazar");
 	// What was placed once keeps its engine position unless moved with the origin. The
 	// town and railway meshes, the marks and the vehicles are placed again by their own steps.
 	const FVector D = Anterior.AVectorLocal(Origen);

@@ -337,7 +337,7 @@ void AMulvoVegetacion::VaciarCeldas()
 	Celdas = TMap<uint64, FMulvoCeldaVegetal>();
 	EjesPorCelda = TMap<uint64, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>>>();
 	CacheDeExclusion = TMap<std::pair<int32, int32>, bool>();
-	UE::Tasks::Launch("SoltarVegetacion", [Viejo]() mutable { Viejo.reset(); });
+	UE::Tasks::Launch("SoltarVegetacion", [Viejo = std::move(Viejo)]() mutable { Viejo.reset(); });
 	Pendientes.Reset();
 	ComponenteAVegetal.Empty();
 	InstanciasCercanas = 0;
