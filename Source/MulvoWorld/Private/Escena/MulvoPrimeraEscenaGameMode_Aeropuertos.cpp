@@ -289,5 +289,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		MULVO_ETAPA("aviacion.vuelos");
 		AvanzarVuelos(Delta, P);
 	}
+	ActualizarVuelosVivos(Delta);
 	MoverCamaraDelVuelo();
 }
