@@ -39,32 +39,27 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	MandosDeHelicoptero ley_de_mando_de_helicoptero(ConsignaDeHelicoptero& O, const EstadoDeHelicoptero& S, const EntornoDeVuelo& Entorno,
-	                                                double Dt)
+	DeseoDeHelicoptero deseo_de_helicoptero(const ConsignaDeHelicoptero& O, const EstadoDeHelicoptero& S, const EntornoDeVuelo& Entorno)
 	{
 		namespace modo = modo_de_helicoptero;
-		const TipoDeHelicoptero& T = S.tipo;
 		const double Suelo = Entorno.AlturaDelSuelo(S.norte, S.este);
-		const double X = -S.abajo - Suelo - T.AlturaDeTren;
-		const double Psi = S.actitud.Rumbo(), Theta = S.actitud.Cabeceo(), Phi = S.actitud.Alabeo();
+		const double X = -S.abajo - Suelo - S.tipo.AlturaDeTren;
+		const double Psi = S.actitud.Rumbo();
 		const double DN = O.objetivo_norte - S.norte, DE = O.objetivo_este - S.este, D = std::hypot(DN, DE);
-		const double VN = S.v_norte, VE = S.v_este, VD = S.v_abajo;
-		double PsiT = O.rumbo;
-
-		// Desired velocity and climb rate.
-		double WN = 0, WE = 0, C = 0;
+		DeseoDeHelicoptero R;
+		R.Rumbo = O.rumbo;
 		auto hacia = [&](double Rapidez) {
 			if (D > 0.01)
 			{
-				WN = DN / D * Rapidez;
-				WE = DE / D * Rapidez;
+				R.Norte = DN / D * Rapidez;
+				R.Este = DE / D * Rapidez;
 			}
 		};
 		switch (O.modo)
 		{
 		case modo::Estacionario:
 			hacia(D > 0.01 ? std::min(0.12 * D, 3.0) : 0.0);
-			C = std::clamp(0.6 * (O.altura_estacionaria - X), -1.5, 2.5);
+			R.Subida = std::clamp(0.6 * (O.altura_estacionaria - X), -1.5, 2.5);
 			break;
 		case modo::Ruta:
 		case modo::Aterrizaje:
@@ -73,13 +68,13 @@ namespace mulvo::escena::aviacion
 			                     : D > 0.01 ? 0.12 * D
 			                                : 0.0;
 			hacia(Rapidez);
-			if (D > 30) PsiT = std::atan2(DE, DN);
+			if (D > 30) R.Rumbo = std::atan2(DE, DN);
 			if (O.modo == modo::Ruta)
-				C = std::clamp(0.4 * (O.altitud + S.abajo), -4.0, 4.0);
+				R.Subida = std::clamp(0.4 * (O.altitud + S.abajo), -4.0, 4.0);
 			else if (D > 15)
-				C = std::clamp(0.5 * (std::min(O.altitud - Suelo, 5 + 0.1 * D) - X), -3.0, 2.0);
+				R.Subida = std::clamp(0.5 * (std::min(O.altitud - Suelo, 5 + 0.1 * D) - X), -3.0, 2.0);
 			else
-				C = X > 3 ? -1.2 : -0.5;
+				R.Subida = X > 3 ? -1.2 : -0.5;
 			break;
 		}
 		case modo::Autorrotacion:
@@ -87,14 +82,28 @@ namespace mulvo::escena::aviacion
 				hacia(VelocidadDeAutorrotacion);
 			else
 			{
-				WN = std::cos(Psi) * VelocidadDeAutorrotacion;
-				WE = std::sin(Psi) * VelocidadDeAutorrotacion;
+				R.Norte = std::cos(Psi) * VelocidadDeAutorrotacion;
+				R.Este = std::sin(Psi) * VelocidadDeAutorrotacion;
 			}
-			PsiT = std::atan2(WE, WN);
+			R.Rumbo = std::atan2(R.Este, R.Norte);
 			break;
-		case modo::Actitud: C = O.subida; break;
+		case modo::Actitud: R.Subida = O.subida; break;
 		default: break;
 		}
+		return R;
+	}
+
+	MandosDeHelicoptero ley_de_mando_de_helicoptero(ConsignaDeHelicoptero& O, const EstadoDeHelicoptero& S, const EntornoDeVuelo& Entorno,
+	                                                double Dt)
+	{
+		namespace modo = modo_de_helicoptero;
+		const TipoDeHelicoptero& T = S.tipo;
+		const double Suelo = Entorno.AlturaDelSuelo(S.norte, S.este);
+		const double X = -S.abajo - Suelo - T.AlturaDeTren;
+		const double Psi = S.actitud.Rumbo(), Theta = S.actitud.Cabeceo(), Phi = S.actitud.Alabeo();
+		const double VN = S.v_norte, VE = S.v_este, VD = S.v_abajo;
+		const DeseoDeHelicoptero Deseo = deseo_de_helicoptero(O, S, Entorno);
+		const double WN = Deseo.Norte, WE = Deseo.Este, C = Deseo.Subida, PsiT = Deseo.Rumbo;
 
 		// Velocity loop: the acceleration asked for, as an attitude with slow trims.
 		const double K = O.modo == modo::Autorrotacion ? 0.15 : 0.35;

@@ -35,6 +35,14 @@ namespace mulvo::escena::aviacion
 		uint8_t carrera_hecha = 0; // the gyroplane's take-off run is over
 	};
 
+	// What an order asks for now: a velocity over the ground (m/s north, east), a climb rate (m/s
+	// up) and the heading to hold.
+	struct DeseoDeHelicoptero
+	{
+		double Norte = 0, Este = 0, Subida = 0, Rumbo = 0;
+	};
+	DeseoDeHelicoptero deseo_de_helicoptero(const ConsignaDeHelicoptero& Orden, const EstadoDeHelicoptero& Estado, const EntornoDeVuelo& Entorno);
+
 	// Called once a frame, before the flight model's sub-steps; the brake comes back 0.
 	MandosDeHelicoptero ley_de_mando_de_helicoptero(ConsignaDeHelicoptero& Orden, const EstadoDeHelicoptero& Estado,
 	                                                const EntornoDeVuelo& Entorno, double Dt);
