@@ -12,6 +12,7 @@
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Helicopteros/modelo_de_helicoptero.h"
+#include "Helicopteros/puesto_junto_a_la_pista.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Platform/EtapasDelFotograma.h"
 
@@ -73,30 +74,17 @@ void AMulvoPrimeraEscenaGameMode::PilotarHelicoptero(const FString& Argumento)
 	if (!PosicionDelJugador(J)) return;
 
 	// The nearest open aerodrome with a runway end; heliports have none.
-	const Aerodromo* Elegido = nullptr;
-	CabeceraDePista Cabecera;
 	const std::vector<Aerodromo> Cerca = AerodromosCerca(J.XMm, J.YMm, 60);
-	for (const Aerodromo& A : Cerca)
-	{
-		const FaseDeAerodromo F = EtapaDeAerodromo(A);
-		if (!F.HayAbierta) continue;
-		const PlanoDeAerodromo Plano = plano_de_aerodromo(A, F.ClaseAbierta, 1.0);
-		if (Plano.Cabeceras.empty()) continue;
-		Elegido = &A;
-		Cabecera = Plano.Cabeceras.front();
-		break;
-	}
-	if (!Elegido)
+	const std::optional<PistaElegida> Pista = pista_para_helicoptero(Cerca, [this](const Aerodromo& A) { return EtapaDeAerodromo(A); });
+	if (!Pista)
 	{
 		avisar_al_jugador(this, FString("No hay aerodromo abierto cerca"));
 		return;
 	}
-
-	// 80 m square off the runway end on the right of its heading, facing along it.
-	const double D = std::fmod(540.0 - Cabecera.Rumbo, 360.0) / Grados;
+	const Aerodromo* Elegido = &Cerca[Pista->Indice];
 	const double Ax = Elegido->X, Ay = Elegido->Y;
-	const double Norte = -(Cabecera.Y - Ay) / 1000.0 - 80.0 * std::sin(D);
-	const double Este = (Cabecera.X - Ax) / 1000.0 + 80.0 * std::cos(D);
+	const PuestoJuntoALaPista Puesto = puesto_junto_a_la_pista(Pista->Cabecera, Ax, Ay);
+	const double Norte = Puesto.Norte, Este = Puesto.Este, D = Puesto.Rumbo;
 
 	auto H = std::make_unique<FHelicopteroVivo>();
 	H->aerodromo = *Elegido;
