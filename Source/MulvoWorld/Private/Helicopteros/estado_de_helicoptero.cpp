@@ -10,6 +10,9 @@ namespace mulvo::escena::aviacion
 	namespace
 	{
 		constexpr double G = 9.80665;
+		// Above this height of the gear over the ground under the helicopter, no gear point a few
+		// metres off can reach the ground.
+		constexpr double AlturaSinContacto = 100.0;
 
 		Vector3 cruz(const Vector3& A, const Vector3& B)
 		{
@@ -138,7 +141,12 @@ namespace mulvo::escena::aviacion
 		const double Nf = 0.35 * Beta * Qd * Escala - 0.08 * Qd * Escala * r;
 
 		const uint8_t EnTierraAntes = en_tierra;
-		const FuerzasYMomentos Tren = ContactoConElSuelo(Mandos, Entorno);
+		// Well clear of the ground no gear point can touch it: the four ground readings are spared.
+		FuerzasYMomentos Tren;
+		if (-abajo - suelo - T.AlturaDeTren > AlturaSinContacto)
+			contactos = 0;
+		else
+			Tren = ContactoConElSuelo(Mandos, Entorno);
 
 		// Engine and governor.
 		const double Disponible = PotenciaDisponible();

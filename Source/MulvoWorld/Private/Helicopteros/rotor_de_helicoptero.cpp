@@ -61,6 +61,7 @@ namespace mulvo::escena::aviacion
 
 		// Ground effect, fading out by an advance ratio of 0.15.
 		const double Suelo = Entorno.AlturaDelSuelo(norte, este);
+		suelo = Suelo;
 		const double Z = std::max(H - abajo - Suelo, 0.26 * R);
 		const double Cociente = 0.25 * R / Z;
 		const double K = std::min(1.0 / (1.0 - Cociente * Cociente), 1.25);

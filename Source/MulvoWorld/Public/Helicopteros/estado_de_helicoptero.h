@@ -82,6 +82,7 @@ namespace mulvo::escena::aviacion
 		double efecto_suelo = 1;
 		double anillo = 0;       // vortex-ring intensity 0..1
 		int32_t motores_parados = 0;
+		double suelo = 0; // m, the ground under the reference point at the last rotor evaluation
 
 		EstadoDeHelicoptero() = default;
 		explicit EstadoDeHelicoptero(const TipoDeHelicoptero& Tipo) : tipo(Tipo), regimen(Tipo.Regimen) {}
