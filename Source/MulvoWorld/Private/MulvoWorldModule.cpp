@@ -108,6 +108,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());
 		RegistrarTabla(ComandosDeLocales());
+		RegistrarTabla(ComandosDeVia());
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
 		RegistrarTabla(ComandosDeLaCarta());

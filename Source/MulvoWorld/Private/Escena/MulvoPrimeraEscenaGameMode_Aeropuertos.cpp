@@ -285,6 +285,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 			PasadaDeTrafico(P);
 		}
 	}
+	TomarLanzamiento();
 	{
 		MULVO_ETAPA("aviacion.vuelos");
 		AvanzarVuelos(Delta, P);

@@ -39,20 +39,6 @@ namespace
 	constexpr double Pi = std::numbers::pi;
 	constexpr uint64 ClaveDeActorDeAerodromo = 0xAE20D80;
 	constexpr size_t MaximoDeVuelos = 14;
-
-	// The reference speeds of a catalogue type at a total mass, by the kilogram: working them out
-	// trims the aircraft several times (about 11 ms), and every launch asks for them. Game thread only.
-	Velocidades velocidades_de_lanzamiento(const TipoDeAvion& T, double Masa)
-	{
-		static std::map<std::pair<std::string, int64>, Velocidades> Guardadas;
-		const std::pair<std::string, int64> Clave{std::string(T.Id), std::llround(Masa)};
-		if (const auto It = Guardadas.find(Clave); It != Guardadas.end()) return It->second;
-		return Guardadas.emplace(Clave, velocidades_para_masa(T, double(Clave.second))).first->second;
-	}
-
-	// A compass heading (degrees) as a heading of the north-east frame, in radians.
-	double rumbo_del_marco(double Grados) { return std::fmod(540.0 - Grados, 360.0) * Pi / 180.0; }
-
 }
 
 void avisar_al_jugador(const AActor* Contexto, const FString& Texto)
@@ -153,200 +139,59 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 
 // ---- Launching
 
-namespace
-{
-	// The flight's actor with the type's model; with a livery, its three colours over the type's.
-	AMulvoAeronave* montar_aeronave(UWorld* W, const TipoDeAvion& T, const VueloPrevisto& Plan, const FVector& Donde)
-	{
-		FActorSpawnParameters Siempre;
-		Siempre.bAlwaysSpawn = true;
-		AMulvoAeronave* Actor = W->SpawnActor<AMulvoAeronave>(FTransform(Donde), Siempre);
-		if (!Actor) return nullptr;
-		ColoresDeAvion Colores = colores_de_avion(T.Id);
-		if (Plan.ConLibrea)
-		{
-			const auto lineal = [&](size_t I) {
-				return geo::ColorLineal{float(std::pow(Plan.Librea[I], 2.2)), float(std::pow(Plan.Librea[I + 1], 2.2)), float(std::pow(Plan.Librea[I + 2], 2.2)), 1.f};
-			};
-			Colores.Franja = lineal(0);
-			Colores.Deriva = lineal(3);
-			Colores.Panza = lineal(6);
-		}
-		ModeloDeAvion Modelo;
-		FormaDeAvion Forma = forma_de_avion(T.Id);
-		modelo_de_avion(Modelo, T, Forma, Colores);
-		Actor->Construir(Modelo);
-		return Actor;
-	}
-}
-
 bool AMulvoPrimeraEscenaGameMode::LanzarVuelo(const Aerodromo& A, Categoria Clase, const VueloPrevisto& Plan, bool bAbordo)
 {
 	(void)bAbordo; // boarding a departure as a passenger belongs to the airline journey
-	UWorld* W = GetWorld();
 	const TipoDeAvion* Tipo = modelo_de_avion_por_clave(Plan.ClaveDeAvion);
-	if (!W || !Tipo || Plan.Categoria == 3) return false;
-	const PlanoDeAerodromo Plano = plano_de_aerodromo(A, numero_de(Clase), 1.0);
-	if (Plano.Cabeceras.size() < 2) return false;
-
-	auto V = std::make_unique<FVueloVivo>(*Tipo);
-	V->clave = Plan.Semilla;
-	V->categoria = Plan.Categoria;
-	V->aerodromo = A;
-	V->origen_x = A.X;
-	V->origen_y = A.Y;
-	V->etiqueta = FString::Printf("%s %s", std::string(Tipo->Descripcion).c_str(), A.Codigo.c_str());
-
-	const double Preferido = rumbo_preferido(A.Y);
-	const CabeceraDePista& C0 = Plano.Cabeceras[0];
-	const CabeceraDePista& C1 = Plano.Cabeceras[1];
-	const CabeceraDePista& C = std::abs(diferencia_de_angulos(C1.Rumbo, Preferido)) < std::abs(diferencia_de_angulos(C0.Rumbo, Preferido)) ? C1 : C0;
-	PistaEnUso Pista;
-	Pista.x = -(C.Y - V->origen_y) / 1000.0;
-	Pista.y = (C.X - V->origen_x) / 1000.0;
-	Pista.elevacion = C.Z / 1000.0;
-	Pista.rumbo = rumbo_del_marco(C.Rumbo);
-	Pista.longitud = Plano.LargoDePista;
-	Pista.anchura = Plano.AnchoDePista;
-	{
-		const Aerodromo Copia = A;
-		const double Ox = V->origen_x, Oy = V->origen_y;
-		V->entorno.altura_del_suelo = [Copia, Ox, Oy](double X, double Y) { return Copia.AlturaDelSuelo(Ox + 1000.0 * Y, Oy - 1000.0 * X); };
-	}
-
-	TipoDeAvion& T = V->tipo;
-	Avion& Av = V->avion;
-	const double Util = T.MasaMaxima - T.MasaVacia;
-	const double Combustible = std::min(T.CombustibleMaximo, 0.35 * Util);
-	const double Carga = 0.75 * (Util - Combustible);
-	Av.ColocarEnTierra(Pista.x, Pista.y, Pista.rumbo, V->entorno, Combustible, Carga);
-
-	PilotoDeTrafico& P = V->piloto;
-	P.pista = Pista;
-	P.velocidades = velocidades_de_lanzamiento(T, T.MasaVacia + Combustible + Carga);
-	P.avion = &Av;
-	const double Fx = std::cos(Pista.rumbo), Fy = std::sin(Pista.rumbo);
-	switch (Plan.Categoria)
-	{
-	case 0:
-	{
-		const bool bGrande = T.MasaMaxima > 15000;
-		P.ruta = circuito_de_trafico(Pista, bGrande ? 450 : 300, bGrande ? 3000 : 1200, P.velocidades.subida);
-		P.fase = 1;
-		break;
-	}
-	case 1:
-	{
-		PuntoDeVuelo Sid;
-		Sid.x = Pista.x + Fx * (Pista.longitud + 6000);
-		Sid.y = Pista.y + Fy * (Pista.longitud + 6000);
-		Sid.altitud = Pista.elevacion + 1500;
-		Sid.velocidad = P.velocidades.despegue_seguro + 15;
-		Sid.nombre = "SID";
-		const double Curso = rumbo_del_marco(Plan.Rumbo);
-		PuntoDeVuelo Salida = Sid;
-		Salida.x += std::cos(Curso) * 60000;
-		Salida.y += std::sin(Curso) * 60000;
-		Salida.altitud = Pista.elevacion + 4500;
-		Salida.velocidad = P.velocidades.crucero;
-		Salida.nombre = "SALIDA";
-		P.ruta = {Sid, Salida};
-		P.fase = 1;
-		P.aterriza = 0;
-		break;
-	}
-	default:
-	{
-		const int32 Ultima = std::max(filas_de_flaps(T) - 1, 0);
-		Configuracion Conf;
-		Conf.punto_de_flaps = Ultima;
-		Conf.tren_abajo = 1;
-		Conf.combustible = Combustible;
-		Conf.carga = Carga;
-		const double Vel = 1.05 * P.velocidades.aproximacion;
-		const double Altitud = Pista.elevacion + 762;
-		const Equilibrio E = equilibrar(Av, Conf, Altitud, Vel, -0.052);
-		Av.ColocarEnElAire(Pista.x - Fx * 14816, Pista.y - Fy * 14816, -Altitud, Pista.rumbo, Vel, E.incidencia - 0.052, Combustible, Carga);
-		Av.tren = 1;
-		Av.gases = E.gases > 0 ? E.gases : 0;
-		Av.flaps = T.Flaps[size_t(Ultima)].Grados;
-		Av.velocidad[2] = 0.052 * Vel;
-		P.fase = 5;
-		V->ley.altitud = Altitud;
-		V->ley.rumbo = Pista.rumbo;
-		V->ley.velocidad = Vel;
-		break;
-	}
-	}
-
-	const FVector Donde = FMulvoGlobalCoord(int64(V->XMm()), int64(V->YMm()), int64(-1000.0 * Av.posicion[2])).AVectorLocal(Origen);
-	AMulvoAeronave* Actor = montar_aeronave(W, T, Plan, Donde);
-	if (!Actor) return false;
-	if (!Plan.NumeroDeVuelo.empty())
-		V->etiqueta = FString::Printf("%s %s %s %s", Plan.NumeroDeVuelo.c_str(), Plan.Aerolinea.c_str(), Plan.Categoria == 1 ? "a" : "de",
-			Plan.OtroAeropuerto.c_str());
-	V->actor = Actor;
-	Vuelos.push_back(std::move(V));
-	return true;
+	if (!GetWorld() || !Tipo) return false;
+	const std::unique_ptr<FVueloPreparado> Hecho = preparar_vuelo(A, Clase, *Tipo, Plan);
+	return Hecho && PonerEnElAire(*Hecho);
 }
 
 bool AMulvoPrimeraEscenaGameMode::LanzarDePaso(const VueloPrevisto& Plan, const FMulvoGlobalCoord& Centro)
 {
-	UWorld* W = GetWorld();
 	const TipoDeAvion* Tipo = modelo_de_avion_por_clave(Plan.ClaveDeAvion);
-	if (!W || !Tipo) return false;
-	auto V = std::make_unique<FVueloVivo>(*Tipo);
-	V->clave = Plan.Semilla;
-	V->categoria = 3;
-	V->origen_x = double(Centro.XMm);
-	V->origen_y = double(Centro.YMm);
-	V->etiqueta = FString::Printf("%s de paso a FL%.0f", std::string(Tipo->Descripcion).c_str(), Plan.Altitud * 0.03280839895013123);
-	{
-		const double Ox = V->origen_x, Oy = V->origen_y;
-		V->entorno.altura_del_suelo = [Ox, Oy](double X, double Y) {
-			return altura_procedural(std::llround(Ox + 1000.0 * Y), std::llround(Oy - 1000.0 * X)) * 0.001;
-		};
-	}
-	TipoDeAvion& T = V->tipo;
-	Avion& Av = V->avion;
-	const double Psi = rumbo_del_marco(Plan.Rumbo);
-	const double H = Plan.Altitud;
-	const aviacion::Atmosfera Aire = aviacion::atmosfera_estandar(H, 0);
-	const double Medio = (T.MasaMaxima + T.MasaMaximaAterrizaje) / 2;
-	const double Combustible = std::min(0.4 * (Medio - T.MasaVacia), T.CombustibleMaximo);
-	const double Carga = Medio - T.MasaVacia - Combustible;
-	Configuracion Conf;
-	Conf.combustible = Combustible;
-	Conf.carga = Carga;
-	const double Verdadera = 0.78 * Aire.velocidad_del_sonido;
-	const Equilibrio E = equilibrar(Av, Conf, H, Verdadera, 0);
-	const double K = desvio_de_paso(Plan.Semilla);
-	const double X0 = -35000 * std::cos(Psi) - K * std::sin(Psi), Y0 = K * std::cos(Psi) - 35000 * std::sin(Psi);
-	Av.ColocarEnElAire(X0, Y0, -H, Psi, Verdadera, E.incidencia, Combustible, Carga);
-	Av.gases = E.gases > 0 ? E.gases : 0;
+	if (!GetWorld() || !Tipo) return false;
+	const std::unique_ptr<FVueloPreparado> Hecho = preparar_vuelo_de_paso(*Tipo, Plan, Centro.XMm, Centro.YMm);
+	return Hecho && PonerEnElAire(*Hecho);
+}
 
-	PilotoDeTrafico& P = V->piloto;
-	P.velocidades = velocidades_de_lanzamiento(T, Medio);
-	P.avion = &Av;
-	PuntoDeVuelo Aerovia;
-	Aerovia.x = X0 + 120000 * std::cos(Psi);
-	Aerovia.y = Y0 + 120000 * std::sin(Psi);
-	Aerovia.altitud = H;
-	const double Q = Aire.presion * (std::pow(1 + 0.2 * 0.78 * 0.78, 3.5) - 1);
-	Aerovia.velocidad = 340.293988026089 * std::sqrt(5 * (std::pow(Q / 101325 + 1, 2.0 / 7.0) - 1));
-	Aerovia.nombre = "AWY";
-	P.ruta = {Aerovia};
-	P.fase = 4;
-	P.aterriza = 0;
-
-	const FVector Donde = FMulvoGlobalCoord(int64(V->XMm()), int64(V->YMm()), int64(1000.0 * H)).AVectorLocal(Origen);
-	VueloPrevisto SinLibrea = Plan;
-	SinLibrea.ConLibrea = 0;
-	AMulvoAeronave* Actor = montar_aeronave(W, T, SinLibrea, Donde);
+bool AMulvoPrimeraEscenaGameMode::PonerEnElAire(FVueloPreparado& Hecho)
+{
+	MULVO_ETAPA("aviacion.poner");
+	UWorld* W = GetWorld();
+	if (!W || !Hecho.Vuelo) return false;
+	FVueloVivo& V = *Hecho.Vuelo;
+	const FVector Donde = FMulvoGlobalCoord(std::llround(V.XMm()), std::llround(V.YMm()), std::llround(-1000.0 * V.avion.posicion[2])).AVectorLocal(Origen);
+	FActorSpawnParameters Siempre;
+	Siempre.bAlwaysSpawn = true;
+	AMulvoAeronave* Actor = W->SpawnActor<AMulvoAeronave>(FTransform(Donde), Siempre);
 	if (!Actor) return false;
-	V->actor = Actor;
-	Vuelos.push_back(std::move(V));
+	Actor->Construir(Hecho.Modelo, &Hecho.Piezas);
+	V.actor = Actor;
+	Vuelos.push_back(std::move(Hecho.Vuelo));
 	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::LanzarAparte(std::function<std::unique_ptr<FVueloPreparado>()> Preparar)
+{
+	auto R = std::make_shared<TResultadoDeFondo<std::unique_ptr<FVueloPreparado>>>();
+	LanzamientoEnCurso = R;
+	TareaDeLanzamiento = UE::Tasks::Launch("PrepararVuelo", [R, Preparar = std::move(Preparar)]() {
+		R->Valor = Preparar();
+		R->Hecho = true;
+	});
+	TomarLanzamiento();
+}
+
+void AMulvoPrimeraEscenaGameMode::TomarLanzamiento()
+{
+	if (!LanzamientoEnCurso || !LanzamientoEnCurso->Hecho) return;
+	std::shared_ptr<TResultadoDeFondo<std::unique_ptr<FVueloPreparado>>> R = std::move(LanzamientoEnCurso);
+	LanzamientoEnCurso.reset();
+	if (R->Valor) PonerEnElAire(*R->Valor);
+	// The model's meshes, copied into the actor, are freed on a worker.
+	UE::Tasks::Launch("SoltarVuelo", [R]() mutable { R.reset(); });
 }
 
 void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
@@ -370,12 +215,20 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 		if (It == Horarios.end()) It = Horarios.emplace(Clave, SalidasDelAeropuerto(Id, Sentido)).first;
 		return It->second;
 	};
-	// One launch a pass: building an aircraft's model and trimming it costs milliseconds, and a
-	// flight not launched now is still due at the next pass, two seconds on.
+	// One launch a pass, made ready on a worker (building an aircraft's model and trimming it
+	// costs milliseconds); none while the last is still being made. A flight not launched now is
+	// still due at the next pass, two seconds on.
 	const size_t Tope = std::min(MaximoDeVuelos, Vuelos.size() + 1);
+	const auto sin_sitio = [this, Tope] { return LanzamientoEnCurso != nullptr || Vuelos.size() >= Tope; };
+	const auto lanzar = [this](const Aerodromo& A, Categoria Clase, VueloPrevisto Plan) {
+		const TipoDeAvion* Tipo = modelo_de_avion_por_clave(Plan.ClaveDeAvion);
+		if (!Tipo) return;
+		Plan.ClaveDeAvion = Tipo->Id; // the catalogue's own text: a board may be dropped before the worker is done
+		LanzarAparte([A, Clase, Tipo, Plan]() { return preparar_vuelo(A, Clase, *Tipo, Plan); });
+	};
 	for (const Aerodromo& A : AerodromosCerca(J.XMm, J.YMm, 25))
 	{
-		if (Vuelos.size() >= Tope) break;
+		if (sin_sitio()) break;
 		const FaseDeAerodromo F = EtapaDeAerodromo(A);
 		if (!F.HayAbierta) continue;
 		const Categoria Clase = Categoria(F.ClaseAbierta);
@@ -386,7 +239,7 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 			for (const int32 Sentido : {1, 0})
 				for (const VueloDeLinea& L : horario_del_dia(A.Clave, Sentido))
 				{
-					if (Vuelos.size() >= Tope) break;
+					if (sin_sitio()) break;
 					const double Minuto = Sentido == 1 ? L.Salida : L.Llegada - 4;
 					if (!en_ventana(Ahora, Minuto, 6)) continue;
 					const uint64 Clave = clave_de_vuelo(L.NumeroDeVuelo, Dia);
@@ -404,28 +257,31 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 					Plan.Aerolinea = L.NombreDeAerolinea;
 					Plan.ConLibrea = 1;
 					Plan.Librea = L.Librea;
-					LanzarVuelo(A, Clase, Plan, false);
+					lanzar(A, Clase, Plan);
 				}
 			continue;
 		}
 		for (VueloPrevisto& Plan : movimientos_de_aerodromo(A, F.ClaseAbierta, Dia, Hora))
 		{
-			if (Vuelos.size() >= Tope) break;
+			if (sin_sitio()) break;
 			if (!en_ventana(Ahora, Plan.Minuto, 6)) continue;
 			const uint64 Clave = clave_de_vuelo(std::to_string(Plan.Semilla), Dia);
 			if (!nueva(Clave)) continue;
 			Plan.Semilla = Clave;
-			LanzarVuelo(A, Clase, Plan, false);
+			lanzar(A, Clase, Plan);
 		}
 	}
 	for (VueloPrevisto& Plan : vuelos_de_paso(div_piso(J.XMm, int64(80000000)), div_piso(J.YMm, int64(80000000)), Dia, Hora))
 	{
-		if (Vuelos.size() >= Tope) break;
+		if (sin_sitio()) break;
 		if (!en_ventana(Ahora, Plan.Minuto, 3)) continue;
 		const uint64 Clave = clave_de_vuelo(std::to_string(Plan.Semilla), Dia);
 		if (!nueva(Clave)) continue;
 		Plan.Semilla = Clave;
-		LanzarDePaso(Plan, J);
+		const TipoDeAvion* Tipo = modelo_de_avion_por_clave(Plan.ClaveDeAvion);
+		if (!Tipo) continue;
+		Plan.ClaveDeAvion = Tipo->Id;
+		LanzarAparte([Tipo, Plan, X = J.XMm, Y = J.YMm]() { return preparar_vuelo_de_paso(*Tipo, Plan, X, Y); });
 	}
 }
 

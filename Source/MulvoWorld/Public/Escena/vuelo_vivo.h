@@ -12,6 +12,8 @@
 #include "Aviacion/lista_de_comprobacion.h"
 #include "Aviacion/pantallas_de_cabina.h"
 #include "Aviacion/piloto_automatico.h"
+#include "Aviacion/vuelo_previsto.h"
+#include "Modelos/modelo_de_avion.h"
 #include "Modelos/tipo_de_avion.h"
 
 #include <memory>
@@ -63,3 +65,21 @@ struct FVueloVivo
 	double XMm() const { return origen_x + 1000.0 * avion.posicion[1]; }
 	double YMm() const { return origen_y - 1000.0 * avion.posicion[0]; }
 };
+
+// A launch made ready apart from the game thread: the flight, placed, trimmed and given its
+// route and reference speeds, and its aircraft's model with the actor's pieces made from it.
+// The game thread only spawns the actor from it (AMulvoPrimeraEscenaGameMode::PonerEnElAire).
+struct FVueloPreparado
+{
+	std::unique_ptr<FVueloVivo> Vuelo;
+	mulvo::escena::aviacion::ModeloDeAvion Modelo;
+	FPiezasDeAeronave Piezas;
+};
+
+// A circuit, departure or arrival on the runway in use of aerodrome A (open as Clase), on any
+// thread; null for an overflight's plan or an aerodrome without a runway.
+std::unique_ptr<FVueloPreparado> preparar_vuelo(const mulvo::escena::aviacion::Aerodromo& A, mulvo::escena::aviacion::Categoria Clase,
+	const mulvo::escena::aviacion::TipoDeAvion& Tipo, const mulvo::escena::aviacion::VueloPrevisto& Plan);
+// An airliner crossing the surroundings of (XMm, YMm) at its level, without livery, on any thread.
+std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const mulvo::escena::aviacion::TipoDeAvion& Tipo,
+	const mulvo::escena::aviacion::VueloPrevisto& Plan, int64 XMm, int64 YMm);

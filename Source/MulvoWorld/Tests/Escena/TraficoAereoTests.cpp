@@ -176,6 +176,37 @@ TEST(TraficoAereo, FlightsAreLaunchedFlownAndDropped)
 	EXPECT_EQ(std::string(*Informe[0]).rfind("Vuelo 0: Planeador", 0), 0u) << *Informe[0];
 }
 
+// A pass's launch is made ready on a worker: nothing more is launched until it is taken, and the
+// first frame after it is done puts it in the air with its actor.
+TEST(TraficoAereo, APassLaunchIsMadeOnAWorkerAndTakenByALaterFrame)
+{
+	MundoDePrueba M(false);
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	for (int32 Minuto = 0; Minuto < 24 * 60 && !G.LanzamientoEnCurso; Minuto += 2)
+	{
+		G.HoraDelDia = Minuto / 60.0;
+		G.PasadaDeTrafico(P);
+	}
+	ASSERT_NE(G.LanzamientoEnCurso, nullptr);
+	EXPECT_TRUE(G.Vuelos.empty());
+	const size_t Claves = G.VuelosLanzados.size();
+	G.PasadaDeTrafico(P);
+	EXPECT_EQ(G.VuelosLanzados.size(), Claves);
+	G.TareaDeLanzamiento.Wait();
+	EXPECT_TRUE(G.Vuelos.empty());
+	G.RelojDeAviacion = 0.f;
+	G.ActualizarAviacion(0.01f);
+	ASSERT_EQ(G.Vuelos.size(), 1u);
+	EXPECT_EQ(G.LanzamientoEnCurso, nullptr);
+	const FVueloVivo& V = *G.Vuelos[0];
+	EXPECT_EQ(G.VuelosLanzados.count(V.clave), 1u);
+	ASSERT_TRUE(V.actor.IsValid());
+	EXPECT_GT(V.actor->TiposDePieza.Num(), 3);
+	const FVector Donde = FMulvoGlobalCoord(std::llround(V.XMm()), std::llround(V.YMm()), std::llround(-1000.0 * V.avion.posicion[2])).AVectorLocal(G.Origen);
+	EXPECT_LT(FVector::Dist(V.actor->GetActorLocation(), Donde), 2000.0); // where the frame's step left it
+}
+
 TEST(TraficoAereo, SwitchedOffTrafficLaunchesNothingAndFollowsOnlyLiveFlights)
 {
 	MundoDePrueba M;
