@@ -8,6 +8,7 @@
 #include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/piloto_automatico.h"
 #include "Aviacion/velocidades.h"
+#include "Helicopteros/salidas_de_helicoptero.h"
 #include "Aviacion/MulvoAeronave.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/vuelo_vivo.h"
@@ -378,7 +379,6 @@ BENCHMARK(BM_PasadaDeTrafico)->Unit(benchmark::kMillisecond);
 // ---- Rotorcraft: one sub-step of the flight model (target under 5 us) and the six live
 // rotorcraft of a 60 Hz frame at 240 Hz, each steered once a frame (target under 0.3 ms).
 // The ground is the aerodrome's: its runway plane near the axis, the generated ground beyond.
-#include "Helicopteros/salidas_de_helicoptero.h"
 
 namespace
 {

@@ -283,6 +283,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 			if (std::any_of(Cerca.begin(), Cerca.end(), [](const Aerodromo& A) { return es_aeropuerto(A.Clase) && A.ExisteDesdeElInicio; }))
 				PrepararAviacion(P);
 			PasadaDeTrafico(P);
+			PasadaDeHelipuertos(P);
 		}
 	}
 	TomarLanzamiento();

@@ -124,6 +124,56 @@ void AMulvoPrimeraEscenaGameMode::PilotarHelicoptero(const FString& Argumento)
 		std::string(Tipo->Nombre).c_str(), Elegido->Nombre.c_str()));
 }
 
+bool AMulvoPrimeraEscenaGameMode::LanzarHelicoptero(const Aerodromo& A, const SalidaDeHelicoptero& Salida)
+{
+	UWorld* W = GetWorld();
+	const TipoDeHelicoptero* Tipo = tipo_de_helicoptero(Salida.Tipo);
+	if (!W || !Tipo) return false;
+	auto H = std::make_unique<FHelicopteroVivo>();
+	H->aerodromo = A;
+	H->origen_x = A.X;
+	H->origen_y = A.Y;
+	H->entorno.altura_del_suelo = [A, Ax = A.X, Ay = A.Y](double N, double E) { return A.AlturaDelSuelo(Ax + 1000.0 * E, Ay - 1000.0 * N); };
+	H->estado = std::make_unique<EstadoDeHelicoptero>(*Tipo);
+	H->estado->Colocar(0, 0, Salida.Direccion, H->entorno, 0.6 * Tipo->Combustible, 250.0, false);
+	H->consigna = std::make_unique<ConsignaDeHelicoptero>();
+	H->consigna->memoria_de_colectivo = 0.3;
+	H->plan = std::make_unique<PlanDeSalida>(PlanDeSalida::De(Salida, A.Elevacion));
+	H->etiqueta = FString::Printf("%s %s de %s", std::string(Tipo->Nombre).c_str(), std::string(palabra_de_salida(Salida.Clase)).c_str(),
+		A.Nombre.c_str());
+	FActorSpawnParameters Siempre;
+	Siempre.bAlwaysSpawn = true;
+	const FVector Donde = FMulvoGlobalCoord(std::llround(H->XMm()), std::llround(H->YMm()), std::llround(-1000.0 * H->estado->abajo)).AVectorLocal(Origen);
+	AMulvoAeronave* Actor = W->SpawnActor<AMulvoAeronave>(FTransform(Donde), Siempre);
+	if (!Actor) return false;
+	Actor->Construir(modelo_de_helicoptero(*Tipo));
+	H->actor = Actor;
+	UE_LOG(LogMulvo, Display, "[MulvoHelicopteros] %s: sale, %.0f km a %.0f grados", *H->etiqueta, Salida.Distancia / 1000.0,
+		rumbo_en_grados(Salida.Direccion));
+	Helicopteros.push_back(std::move(H));
+	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::PasadaDeHelipuertos(const FMulvoGlobalCoord& J)
+{
+	MULVO_ETAPA("aviacion.helipuertos");
+	constexpr size_t MaximoEnElAire = 6;
+	const AnioYMes Fecha = anio_y_mes_de_dia(Dia);
+	for (const Aerodromo& A : AerodromosCerca(J.XMm, J.YMm, 25))
+	{
+		if (A.Clase != Categoria::Helipuerto) continue;
+		const FaseDeAerodromo F = EtapaDeAerodromo(A);
+		if (!F.HayAbierta || F.ClaseAbierta != numero_de(Categoria::Helipuerto)) continue;
+		for (const SalidaDeHelicoptero& S : salidas_debidas(A.Clave, Dia, HoraDelDia * 60.0, Fecha.Anio, Fecha.Mes))
+		{
+			if (SalidasDeHelicopteroLanzadas.count(S.Semilla)) continue;
+			// A departure not launched now stays due for the rest of its window.
+			if (Vuelos.size() + Helicopteros.size() >= MaximoEnElAire) return;
+			if (LanzarHelicoptero(A, S)) SalidasDeHelicopteroLanzadas.insert(S.Semilla);
+		}
+	}
+}
+
 void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 {
 	MULVO_ETAPA("aviacion.helicopteros");
@@ -133,9 +183,23 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 	ACharacter* Personaje = C ? Cast<ACharacter>(static_cast<UObject*>(C->GetPawn())) : nullptr;
 	const double Dt = std::min(double(Delta), 0.1);
 	const double Ahora = W ? W->GetTimeSeconds() : 0.0;
-	for (const auto& Puntero : Helicopteros)
+	FMulvoGlobalCoord J;
+	const bool bJugador = PosicionDelJugador(J);
+	for (size_t I = Helicopteros.size(); I-- > 0;)
 	{
-		FHelicopteroVivo& H = *Puntero;
+		FHelicopteroVivo& H = *Helicopteros[I];
+		// A service flight is taken away a minute after it is home or down, or once 45 km off.
+		if (!H.a_bordo)
+		{
+			if ((H.plan && H.plan->Fase == 6) || H.estrellado) H.tiempo_quieto += Dt;
+			const double Dx = H.XMm() - double(J.XMm), Dy = H.YMm() - double(J.YMm);
+			if (H.tiempo_quieto > 60 || (bJugador && Dx * Dx + Dy * Dy > 45000000.0 * 45000000.0))
+			{
+				if (AMulvoAeronave* Actor = H.actor.Get()) Actor->Destroy();
+				Helicopteros.erase(Helicopteros.begin() + std::ptrdiff_t(I));
+				continue;
+			}
+		}
 		EstadoDeHelicoptero& S = *H.estado;
 		ConsignaDeHelicoptero& O = *H.consigna;
 		MandosDeHelicoptero M;

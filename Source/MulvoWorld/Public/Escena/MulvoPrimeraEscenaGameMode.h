@@ -133,6 +133,10 @@ struct FMallaDeEdificio;
 struct FVueloVivo;
 struct FHelicopteroVivo;
 struct FVueloPreparado;
+namespace mulvo::escena::aviacion
+{
+	struct SalidaDeHelicoptero;
+}
 
 // Posts an aviation notice to the world's first local player when it is the game's own controller.
 void avisar_al_jugador(const AActor* Contexto, const FString& Texto);
@@ -522,6 +526,11 @@ public:
 	// Each frame: the controls (the player's sticks through the assistance, or the flight's plan), the
 	// flight model's sub-steps, ground events as notices, the actor, and the player's seat and cockpit.
 	void ActualizarVuelosVivos(float Delta);
+	// Every traffic pass: the service departures due at the open heliports within 25 km, each once
+	// (by its seed), while fewer than six flights are live.
+	void PasadaDeHelipuertos(const FMulvoGlobalCoord& Jugador);
+	bool LanzarHelicoptero(const mulvo::escena::aviacion::Aerodromo& Helipuerto, const mulvo::escena::aviacion::SalidaDeHelicoptero& Salida);
+	std::unordered_set<uint64> SalidasDeHelicopteroLanzadas;
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);

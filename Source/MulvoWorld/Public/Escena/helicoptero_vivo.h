@@ -29,6 +29,7 @@ struct FHelicopteroVivo
 	double anulacion_subida = 0, anulacion_cabeceo = 0, anulacion_alabeo = 0, anulacion_guinada = 0;
 	double colectivo_a_mano = 0;
 	uint8 estrellado = 0;
+	double tiempo_quieto = 0; // s back home or crashed: a service flight is then taken away
 	uint8 a_bordo = 0;
 	uint8 vista_exterior = 0;
 	std::string_view ultimo_suceso;

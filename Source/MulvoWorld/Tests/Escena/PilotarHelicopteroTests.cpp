@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 #include "Escena/helicoptero_vivo.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Terreno/altura_del_suelo.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,41 @@ TEST(PilotarHelicoptero, TheControlsBesideTheRunwayWithTheRotorTurning)
 	EXPECT_GT(-H.estado->v_abajo, 1.0);
 	EXPECT_EQ(H.estado->accidente, 0);
 	FLog::QuitarObservador(Observador);
+}
+
+TEST(PilotarHelicoptero, AServiceFlightLeavesItsHeliportOnItsPlan)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord J = M.PosicionDelPeon();
+	Aerodromo Helipuerto;
+	Helipuerto.Nombre = "Helipuerto de Prueba";
+	Helipuerto.Clase = Categoria::Helipuerto;
+	Helipuerto.X = double(J.XMm) + 30000;
+	Helipuerto.Y = double(J.YMm);
+	Helipuerto.Elevacion = altura_procedural(int64(Helipuerto.X), int64(Helipuerto.Y)) / 1000.0;
+	SalidaDeHelicoptero Salida;
+	Salida.Clase = 0;
+	Salida.Tipo = "bk115";
+	Salida.Direccion = 1.2;
+	Salida.Distancia = 9000;
+	Salida.Estancia = 600;
+	Salida.Semilla = 77;
+	SalidaDeHelicoptero SinTipo = Salida;
+	SinTipo.Tipo = "bo105";
+	EXPECT_FALSE(G.LanzarHelicoptero(Helipuerto, SinTipo));
+	ASSERT_TRUE(G.LanzarHelicoptero(Helipuerto, Salida));
+	ASSERT_EQ(G.Helicopteros.size(), 1u);
+	FHelicopteroVivo& H = *G.Helicopteros.front();
+	EXPECT_EQ(H.etiqueta, FString("BKM Bk 115 sanitario de Helipuerto de Prueba"));
+	EXPECT_EQ(H.estado->carga, 250);
+	EXPECT_NEAR(H.estado->actitud.Rumbo(), 1.2, 1e-9);
+	ASSERT_NE(H.plan, nullptr);
+	EXPECT_NEAR(H.plan->DestinoNorte, std::cos(1.2) * 9000, 1e-6);
+	EXPECT_EQ(H.a_bordo, 0);
+	// It climbs out on its plan, the player's view untouched.
+	for (int32 I = 0; I < 60 * 20; ++I) G.ActualizarVuelosVivos(1.f / 60);
+	EXPECT_GE(H.plan->Fase, 1);
+	EXPECT_GT(H.estado->AlturaSobreElSuelo(H.entorno), 8);
+	EXPECT_EQ(H.estado->accidente, 0);
 }
