@@ -76,7 +76,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 		if (bToca)
 		{
 			if (!V.pantallas) V.pantallas = std::make_unique<PantallasDeCabina>();
-			Actor->ActualizarTexturaPanel(V.pantallas->imagen, V.pantallas->PintarSiguiente(EstadoDePantallas{}));
+			Actor->ActualizarTexturaPanel(V.pantallas->imagen, V.pantallas->PintarSiguiente(estado_de_pantallas(V.avion, V.piloto, *V.instrumentos, V.entorno, V.frenos)));
 		}
 	}
 	else
@@ -85,6 +85,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 		if (V.reloj_del_panel >= 1.0 / 30.0)
 		{
 			V.reloj_del_panel = 0;
+			V.panel->Actualizar(L);
 			Actor->ActualizarTexturaPanel(V.panel->Imagen, {});
 		}
 	}

@@ -39,6 +39,7 @@ struct FVueloVivo
 	uint8 a_los_mandos = 0;
 	uint8 avion_de_saltos = 0, luz_verde = 0;
 	mulvo::escena::aviacion::LeyDeMando ley; // the traffic pilot's control law
+	double frenos = 0; // the brake control the traffic pilot held this frame
 
 	// The cockpit, made when the player takes a place in it: instruments, analog panel, cockpit
 	// description and the crew's checklist.
