@@ -302,7 +302,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 				C->SetControlRotation((Giro * C->GetControlRotation().Quaternion()).Rotator());
 			}
 			else
-				C->SetControlRotation(FRotator(-8.0, T.Rotator().Yaw, 0.0));
+				C->SetControlRotation(FRotator(-15.0, T.Rotator().Yaw, 0.0));
 			H.rotacion_anterior = T.Rotation;
 			H.con_rotacion_anterior = true;
 			// Cyclic tilt, pedals and the collective lever.
