@@ -8,6 +8,7 @@
 #include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/piloto_automatico.h"
 #include "Aviacion/velocidades.h"
+#include "Helicopteros/salidas_de_helicoptero.h"
 #include "Aviacion/MulvoAeronave.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/vuelo_vivo.h"
@@ -374,3 +375,133 @@ static void BM_PasadaDeTrafico(benchmark::State& S)
 	S.counters["lanzados"] = benchmark::Counter(double(Lanzados), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PasadaDeTrafico)->Unit(benchmark::kMillisecond);
+
+// ---- Rotorcraft: one sub-step of the flight model (target under 5 us) and the six live
+// rotorcraft of a 60 Hz frame at 240 Hz, each steered once a frame (target under 0.3 ms).
+// The ground is the aerodrome's: its runway plane near the axis, the generated ground beyond.
+
+namespace
+{
+	struct Rotor
+	{
+		EstadoDeHelicoptero S;
+		ConsignaDeHelicoptero O;
+		PlanDeSalida Plan;
+		bool bConPlan = false;
+		EstadoDeHelicoptero Inicio;
+		ConsignaDeHelicoptero OInicio;
+		PlanDeSalida PlanInicio;
+	};
+
+	Entorno EntornoDeAerodromo()
+	{
+		Aerodromo A;
+		A.Clase = Categoria::Aerodromo;
+		A.X = 171000000;
+		A.Y = 252000000;
+		A.Rumbo = 87;
+		A.Elevacion = 640;
+		A.Designador = 9;
+		Entorno En;
+		En.altura_del_suelo = [A](double N, double E) { return A.AlturaDelSuelo(A.X + 1000.0 * E, A.Y - 1000.0 * N); };
+		return En;
+	}
+
+	// Placed beside the runway (Este m off the axis), then flown Segundos under its order or plan.
+	Rotor PrepararRotor(std::string_view Clave, const Entorno& En, double Este, bool bPlan, double Segundos, bool bRuta = false)
+	{
+		Rotor R;
+		R.S = EstadoDeHelicoptero(*tipo_de_helicoptero(Clave));
+		R.S.Colocar(0, Este, 0.5, En, 0.6 * R.S.tipo.Combustible, bPlan ? 250 : 90, false);
+		R.O.modo = 0;
+		R.O.altura_estacionaria = 20;
+		R.O.objetivo_este = Este;
+		if (bRuta)
+		{
+			// The gyroplane's take-off run along the field, then a climb to 300 m over the ground.
+			R.O.modo = 1;
+			R.O.objetivo_norte = 40000;
+			R.O.altitud = 640 + 300;
+			R.O.velocidad = 35;
+		}
+		if (bPlan)
+		{
+			SalidaDeHelicoptero Salida;
+			Salida.Tipo = Clave;
+			Salida.Direccion = 1.0;
+			Salida.Distancia = 15000;
+			Salida.Estancia = 300;
+			R.Plan = PlanDeSalida::De(Salida, 640);
+			R.Plan.OrigenEste = Este;
+			R.O.memoria_de_colectivo = 0.3;
+			R.bConPlan = true;
+		}
+		for (int I = 0; I < int(Segundos * 60); ++I)
+		{
+			const MandosDeHelicoptero M = R.bConPlan ? R.Plan.Avanzar(R.S, R.O, En, 1.0 / 60) : ley_de_mando_de_helicoptero(R.O, R.S, En, 1.0 / 60);
+			for (int K = 0; K < 4; ++K) R.S.Avanzar(M, En, Dt);
+		}
+		R.Inicio = R.S;
+		R.OInicio = R.O;
+		R.PlanInicio = R.Plan;
+		return R;
+	}
+}
+
+static void BM_PasoDeHelicoptero(benchmark::State& S)
+{
+	const struct
+	{
+		const char* Clave;
+		double Este;
+		const char* Nombre;
+	} Casos[] = {{"rx24", 80, "rx24 en estacionario junto a la pista"}, {"super_lince", 2000, "super_lince en ruta sobre el terreno"},
+	             {"elo09", 80, "elo09 en ruta sobre el terreno"}};
+	const auto& C = Casos[S.range(0)];
+	const Entorno En = EntornoDeAerodromo();
+	Rotor R = PrepararRotor(C.Clave, En, C.Este, S.range(0) == 1, 90, S.range(0) == 2);
+	const MandosDeHelicoptero M = R.bConPlan ? R.Plan.Avanzar(R.S, R.O, En, 1.0 / 60) : ley_de_mando_de_helicoptero(R.O, R.S, En, 1.0 / 60);
+	int Pasos = 0;
+	for (auto _ : S)
+	{
+		R.S.Avanzar(M, En, Dt);
+		benchmark::DoNotOptimize(R.S.norte);
+		if (++Pasos == 240 * 10)
+		{
+			Pasos = 0;
+			R.S = R.Inicio;
+		}
+	}
+	S.SetLabel(C.Nombre);
+}
+BENCHMARK(BM_PasoDeHelicoptero)->DenseRange(0, 2)->Unit(benchmark::kNanosecond);
+
+static void BM_HelicopterosPorFotograma(benchmark::State& S)
+{
+	const Entorno En = EntornoDeAerodromo();
+	std::vector<Rotor> Rotores;
+	Rotores.push_back(PrepararRotor("ep138", En, 80, false, 30)); // the player's, assistance on
+	for (const char* Clave : {"bk115", "super_lince", "ar360", "milano_216", "ep138"}) Rotores.push_back(PrepararRotor(Clave, En, 80, true, 90));
+	int Fotogramas = 0;
+	for (auto _ : S)
+	{
+		for (Rotor& R : Rotores)
+		{
+			const MandosDeHelicoptero M = R.bConPlan ? R.Plan.Avanzar(R.S, R.O, En, 1.0 / 60) : ley_de_mando_de_helicoptero(R.O, R.S, En, 1.0 / 60);
+			for (int K = 0; K < 4; ++K) R.S.Avanzar(M, En, Dt);
+			benchmark::DoNotOptimize(R.S.norte);
+		}
+		if (++Fotogramas == 60 * 60)
+		{
+			Fotogramas = 0;
+			for (Rotor& R : Rotores)
+			{
+				R.S = R.Inicio;
+				R.O = R.OInicio;
+				R.Plan = R.PlanInicio;
+			}
+		}
+	}
+	S.counters["helicopteros"] = double(Rotores.size());
+}
+BENCHMARK(BM_HelicopterosPorFotograma)->Unit(benchmark::kMicrosecond);

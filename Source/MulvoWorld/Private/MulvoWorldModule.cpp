@@ -2,6 +2,7 @@
 
 #include "Explorador/comandos_de_actores.h"
 #include "Aviacion/comandos_de_aviones.h"
+#include "Helicopteros/comandos_de_helicopteros.h"
 #include "Actores/comandos_de_mirar.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
@@ -95,6 +96,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeUrbanismo());
 		RegistrarTabla(ComandosDeInspeccion());
 		RegistrarTabla(ComandosDeAviones());
+		RegistrarTabla(ComandosDeHelicopteros());
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());

@@ -283,6 +283,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 			if (std::any_of(Cerca.begin(), Cerca.end(), [](const Aerodromo& A) { return es_aeropuerto(A.Clase) && A.ExisteDesdeElInicio; }))
 				PrepararAviacion(P);
 			PasadaDeTrafico(P);
+			PasadaDeHelipuertos(P);
 		}
 	}
 	TomarLanzamiento();
@@ -290,5 +291,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		MULVO_ETAPA("aviacion.vuelos");
 		AvanzarVuelos(Delta, P);
 	}
+	ActualizarVuelosVivos(Delta);
 	MoverCamaraDelVuelo();
 }

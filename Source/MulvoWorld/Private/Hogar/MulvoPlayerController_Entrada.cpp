@@ -38,7 +38,15 @@ void AMulvoPlayerController::AlternarFinca()
 }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { BorrarRutaDelMapa(); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
-void AMulvoPlayerController::MoverPalanca(double A, double B) { Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B))); }
+void AMulvoPlayerController::MoverPalanca(double A, double B)
+{
+	Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B)));
+	// Fore-aft and lateral; the aircraft step takes a stick not moved for a moment as centred.
+	MandosDeCabina.Palanca[0] = A;
+	MandosDeCabina.Palanca[1] = B;
+	UWorld* W = GetWorld();
+	MandosDeCabina.HoraDeLaPalanca = W ? W->GetTimeSeconds() : 0.0;
+}
 void AMulvoPlayerController::MoverBolo(double A, double B) { MoverEnLaPista(A, B); }
 void AMulvoPlayerController::ApuntarBolo(double A) { ApuntarBolos(float(A)); }
 void AMulvoPlayerController::SolicitarPanel() { Anotar("SolicitarPanel"); }

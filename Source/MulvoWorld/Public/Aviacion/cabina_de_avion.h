@@ -37,6 +37,14 @@ namespace mulvo::escena::aviacion
 		float Radio = 0; // half side of the face: 4 for dials, 3.2 for the compass
 	};
 
+	// A printed label character on a panel: its atlas cell comes from the panel's glyph table.
+	struct ColocacionDeGlifo
+	{
+		char Caracter = 0;
+		float X = 0, Y = 0, Z = 0; // cm
+		float MedioLado = 0;       // cm
+	};
+
 	struct CabinaDeAvion
 	{
 		bool Construida = false; // false: the boarding is refused with Motivo
@@ -62,6 +70,7 @@ namespace mulvo::escena::aviacion
 		geo::Vector3f OjoPiloto, OjoSegundo, OjoTercero;
 		double Suelo = 0, Techo = 0, XDelPanel = 0; // metres
 		int32_t CuadrosDeVentana = 0; // lining quads left out as window openings
+		std::vector<ColocacionDeGlifo> Glifos; // the panel's printed labels, drawn in MallaDelPanel
 	};
 
 	// The cockpit of every type whose shape has the light-cockpit flag; refused ("sin panel")

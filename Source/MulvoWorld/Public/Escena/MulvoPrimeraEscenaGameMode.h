@@ -131,7 +131,12 @@ namespace mulvo::escena::aviacion
 
 struct FMallaDeEdificio;
 struct FVueloVivo;
+struct FHelicopteroVivo;
 struct FVueloPreparado;
+namespace mulvo::escena::aviacion
+{
+	struct SalidaDeHelicoptero;
+}
 
 // Posts an aviation notice to the world's first local player when it is the game's own controller.
 void avisar_al_jugador(const AActor* Contexto, const FString& Texto);
@@ -508,6 +513,26 @@ public:
 	// works or open whose kind or name holds it), H m up, or over its largest apron; false when none.
 	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma);
 	FVueloVivo* VueloALosMandos();
+	// Rotorcraft (MulvoPrimeraEscenaGameMode_Helicopteros.cpp): the player's at the controls and the service flights.
+	std::vector<std::unique_ptr<FHelicopteroVivo>> Helicopteros;
+	// mulvo.PilotarHelicoptero: the rotorcraft of the key beside the nearest open runway, rotor turning, the player seated.
+	void PilotarHelicoptero(const FString& Clave);
+	// The first aeroplane flight that carries the player, aboard or in a cockpit place.
+	struct FVueloDelJugador
+	{
+		FVueloVivo* Vuelo = nullptr;
+		bool bHay = false;
+	};
+	FVueloDelJugador VueloDelJugador();
+	FHelicopteroVivo* HelicopteroDelJugador();
+	// Each frame: the controls (the player's sticks through the assistance, or the flight's plan), the
+	// flight model's sub-steps, ground events as notices, the actor, and the player's seat and cockpit.
+	void ActualizarVuelosVivos(float Delta);
+	// Every traffic pass: the service departures due at the open heliports within 25 km, each once
+	// (by its seed), while fewer than six flights are live.
+	void PasadaDeHelipuertos(const FMulvoGlobalCoord& Jugador);
+	bool LanzarHelicoptero(const mulvo::escena::aviacion::Aerodromo& Helipuerto, const mulvo::escena::aviacion::SalidaDeHelicoptero& Salida);
+	std::unordered_set<uint64> SalidasDeHelicopteroLanzadas;
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);

@@ -99,6 +99,11 @@ namespace mulvo::escena::geo
 
 		// Ring swept along an axis polyline (trunks, branches, limbs, pipes).
 		void Tubo(const TuboGeo& Tubo);
+		// A profile of (distance, radius) pairs lathed in Lados sides about the line through Inicio
+		// (metres) parallel to x, going towards -x; written in engine units minus Origen, UVs
+		// (side / Lados, distance), normals (0, cos a, sin a), triangles facing out.
+		void Torno(const Vector3d& Inicio, const std::vector<Vector2f>& Perfil, const ColorLineal& Color, const Vector3f& Origen,
+		           int32_t Lados);
 		// Straight open tube of one colour, radius graded from end to end.
 		void Cilindro(const Vector3f& Desde, const Vector3f& Hasta, float RadioDesde, float RadioHasta, const ColorLineal& Color,
 		              int32_t Lados);

@@ -1,0 +1,314 @@
+// Rotorcraft in the world: the player takes the controls of one beside the nearest open runway,
+// and every frame each live rotorcraft gets its controls (the player's sticks through the
+// stability assistance, or its service plan), flies its sub-steps, tells its landings and
+// accidents, and moves its actor; the player's seat shows the cockpit.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/helicoptero_vivo.h"
+#include "Escena/vuelo_vivo.h"
+
+#include "Aviacion/MulvoAeronave.h"
+#include "Aviacion/plano_de_aerodromo.h"
+#include "Aviacion/trafico_de_aerodromo.h"
+#include "Framework/CharacterMovementComponent.h"
+#include "Framework/World.h"
+#include "Helicopteros/modelo_de_helicoptero.h"
+#include "Helicopteros/puesto_junto_a_la_pista.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Platform/EtapasDelFotograma.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+using namespace mulvo::escena;
+using namespace mulvo::escena::aviacion;
+
+namespace
+{
+	constexpr double Pi = std::numbers::pi;
+	constexpr double Grados = 180.0 / Pi;
+
+	// The stick older than this counts as centred: its input only arrives while it is moved.
+	constexpr double VidaDeLaPalanca = 0.15;
+
+	std::string minusculas(const FString& Texto)
+	{
+		std::string S(*Texto);
+		for (char& C : S)
+			if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+		return S;
+	}
+}
+
+AMulvoPrimeraEscenaGameMode::FVueloDelJugador AMulvoPrimeraEscenaGameMode::VueloDelJugador()
+{
+	for (const auto& V : Vuelos)
+		if (V->pasajero || V->plaza_en_cabina != 0) return {V.get(), true};
+	return {};
+}
+
+FHelicopteroVivo* AMulvoPrimeraEscenaGameMode::HelicopteroDelJugador()
+{
+	for (const auto& H : Helicopteros)
+		if (H->a_bordo) return H.get();
+	return nullptr;
+}
+
+void AMulvoPrimeraEscenaGameMode::PilotarHelicoptero(const FString& Argumento)
+{
+	UWorld* W = GetWorld();
+	AMulvoPlayerController* C = W ? Cast<AMulvoPlayerController>(static_cast<UObject*>(W->GetFirstPlayerController())) : nullptr;
+	ACharacter* Personaje = C ? Cast<ACharacter>(static_cast<UObject*>(C->GetPawn())) : nullptr;
+	if (!C || !Personaje) return;
+	if (HelicopteroDelJugador() || VueloPilotado() || VueloALosMandos() || VueloDelJugador().bHay || C->EnElSalto) return;
+
+	const std::string Clave = minusculas(Argumento);
+	const TipoDeHelicoptero* Tipo = tipo_de_helicoptero(Clave);
+	if (!Tipo)
+	{
+		avisar_al_jugador(this, FString::Printf("No hay helicoptero %s: rx24, milano_216, ar360, bk115, ep138, super_lince o elo09", *Argumento));
+		return;
+	}
+	FMulvoGlobalCoord J;
+	if (!PosicionDelJugador(J)) return;
+
+	// The nearest open aerodrome with a runway end; heliports have none.
+	const std::vector<Aerodromo> Cerca = AerodromosCerca(J.XMm, J.YMm, 60);
+	const std::optional<PistaElegida> Pista = pista_para_helicoptero(Cerca, [this](const Aerodromo& A) { return EtapaDeAerodromo(A); });
+	if (!Pista)
+	{
+		avisar_al_jugador(this, FString("No hay aerodromo abierto cerca"));
+		return;
+	}
+	const Aerodromo* Elegido = &Cerca[Pista->Indice];
+	const double Ax = Elegido->X, Ay = Elegido->Y;
+	const PuestoJuntoALaPista Puesto = puesto_junto_a_la_pista(Pista->Cabecera, Ax, Ay);
+	const double Norte = Puesto.Norte, Este = Puesto.Este, D = Puesto.Rumbo;
+
+	auto H = std::make_unique<FHelicopteroVivo>();
+	H->aerodromo = *Elegido;
+	H->origen_x = Ax;
+	H->origen_y = Ay;
+	H->entorno.altura_del_suelo = [A = *Elegido, Ax, Ay](double N, double E) { return A.AlturaDelSuelo(Ax + 1000.0 * E, Ay - 1000.0 * N); };
+	H->estado = std::make_unique<EstadoDeHelicoptero>(*Tipo);
+	H->estado->Colocar(Norte, Este, D, H->entorno, 0.6 * Tipo->Combustible, 90.0, false);
+	H->consigna = std::make_unique<ConsignaDeHelicoptero>();
+	H->consigna->modo = modo_de_helicoptero::Actitud;
+	H->consigna->rumbo = D;
+	H->casa_norte = Norte;
+	H->casa_este = Este;
+	H->a_bordo = 1;
+	H->etiqueta = FString(std::string(Tipo->Nombre));
+
+	FActorSpawnParameters Siempre;
+	Siempre.bAlwaysSpawn = true;
+	AMulvoAeronave* Actor = W->SpawnActor<AMulvoAeronave>(FTransform(FVector()), Siempre);
+	if (!Actor) return;
+	Actor->Construir(modelo_de_helicoptero(*Tipo));
+	H->actor = Actor;
+	Helicopteros.push_back(std::move(H));
+
+	Personaje->SetActorHiddenInGame(true);
+	Personaje->SetActorEnableCollision(false);
+	if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement())
+	{
+		M->SetMovementMode(MOVE_Flying);
+		M->StopMovementImmediately();
+	}
+	C->FijarVistaSentado(true);
+	C->EnLaCabina = true;
+	C->MandosDeCabina = FMandosDeCabina{};
+	ActualizarVuelosVivos(0.f);
+	avisar_al_jugador(this, FString::Printf("%s en %s, rotor en marcha. Ayuda puesta: Mayus sube, palanca inclina, Z/X giran",
+		std::string(Tipo->Nombre).c_str(), Elegido->Nombre.c_str()));
+}
+
+bool AMulvoPrimeraEscenaGameMode::LanzarHelicoptero(const Aerodromo& A, const SalidaDeHelicoptero& Salida)
+{
+	UWorld* W = GetWorld();
+	const TipoDeHelicoptero* Tipo = tipo_de_helicoptero(Salida.Tipo);
+	if (!W || !Tipo) return false;
+	auto H = std::make_unique<FHelicopteroVivo>();
+	H->aerodromo = A;
+	H->origen_x = A.X;
+	H->origen_y = A.Y;
+	H->entorno.altura_del_suelo = [A, Ax = A.X, Ay = A.Y](double N, double E) { return A.AlturaDelSuelo(Ax + 1000.0 * E, Ay - 1000.0 * N); };
+	H->estado = std::make_unique<EstadoDeHelicoptero>(*Tipo);
+	H->estado->Colocar(0, 0, Salida.Direccion, H->entorno, 0.6 * Tipo->Combustible, 250.0, false);
+	H->consigna = std::make_unique<ConsignaDeHelicoptero>();
+	H->consigna->memoria_de_colectivo = 0.3;
+	H->plan = std::make_unique<PlanDeSalida>(PlanDeSalida::De(Salida, A.Elevacion));
+	H->etiqueta = FString::Printf("%s %s de %s", std::string(Tipo->Nombre).c_str(), std::string(palabra_de_salida(Salida.Clase)).c_str(),
+		A.Nombre.c_str());
+	FActorSpawnParameters Siempre;
+	Siempre.bAlwaysSpawn = true;
+	const FVector Donde = FMulvoGlobalCoord(std::llround(H->XMm()), std::llround(H->YMm()), std::llround(-1000.0 * H->estado->abajo)).AVectorLocal(Origen);
+	AMulvoAeronave* Actor = W->SpawnActor<AMulvoAeronave>(FTransform(Donde), Siempre);
+	if (!Actor) return false;
+	Actor->Construir(modelo_de_helicoptero(*Tipo));
+	H->actor = Actor;
+	UE_LOG(LogMulvo, Display, "[MulvoHelicopteros] %s: sale, %.0f km a %.0f grados", *H->etiqueta, Salida.Distancia / 1000.0,
+		rumbo_en_grados(Salida.Direccion));
+	Helicopteros.push_back(std::move(H));
+	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::PasadaDeHelipuertos(const FMulvoGlobalCoord& J)
+{
+	MULVO_ETAPA("aviacion.helipuertos");
+	constexpr size_t MaximoEnElAire = 6;
+	const AnioYMes Fecha = anio_y_mes_de_dia(Dia);
+	for (const Aerodromo& A : AerodromosCerca(J.XMm, J.YMm, 25))
+	{
+		if (A.Clase != Categoria::Helipuerto) continue;
+		const FaseDeAerodromo F = EtapaDeAerodromo(A);
+		if (!F.HayAbierta || F.ClaseAbierta != numero_de(Categoria::Helipuerto)) continue;
+		for (const SalidaDeHelicoptero& S : salidas_debidas(A.Clave, Dia, HoraDelDia * 60.0, Fecha.Anio, Fecha.Mes))
+		{
+			if (SalidasDeHelicopteroLanzadas.count(S.Semilla)) continue;
+			// A departure not launched now stays due for the rest of its window.
+			if (Vuelos.size() + Helicopteros.size() >= MaximoEnElAire) return;
+			if (LanzarHelicoptero(A, S)) SalidasDeHelicopteroLanzadas.insert(S.Semilla);
+		}
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
+{
+	MULVO_ETAPA("aviacion.helicopteros");
+	if (Helicopteros.empty()) return;
+	UWorld* W = GetWorld();
+	AMulvoPlayerController* C = W ? Cast<AMulvoPlayerController>(static_cast<UObject*>(W->GetFirstPlayerController())) : nullptr;
+	ACharacter* Personaje = C ? Cast<ACharacter>(static_cast<UObject*>(C->GetPawn())) : nullptr;
+	const double Dt = std::min(double(Delta), 0.1);
+	const double Ahora = W ? W->GetTimeSeconds() : 0.0;
+	FMulvoGlobalCoord J;
+	const bool bJugador = PosicionDelJugador(J);
+	for (size_t I = Helicopteros.size(); I-- > 0;)
+	{
+		FHelicopteroVivo& H = *Helicopteros[I];
+		// A service flight is taken away a minute after it is home or down, or once 45 km off.
+		if (!H.a_bordo)
+		{
+			if ((H.plan && H.plan->Fase == 6) || H.estrellado) H.tiempo_quieto += Dt;
+			const double Dx = H.XMm() - double(J.XMm), Dy = H.YMm() - double(J.YMm);
+			if (H.tiempo_quieto > 60 || (bJugador && Dx * Dx + Dy * Dy > 45000000.0 * 45000000.0))
+			{
+				if (AMulvoAeronave* Actor = H.actor.Get()) Actor->Destroy();
+				Helicopteros.erase(Helicopteros.begin() + std::ptrdiff_t(I));
+				continue;
+			}
+		}
+		EstadoDeHelicoptero& S = *H.estado;
+		ConsignaDeHelicoptero& O = *H.consigna;
+		MandosDeHelicoptero M;
+		if (H.a_bordo && C)
+		{
+			FMandosDeCabina& E = C->MandosDeCabina;
+			const bool bPalanca = E.HoraDeLaPalanca >= 0 && Ahora - E.HoraDeLaPalanca <= VidaDeLaPalanca;
+			const double Adelante = bPalanca ? E.Palanca[0] : 0.0, Lado = bPalanca ? E.Palanca[1] : 0.0;
+			const double Subida = std::clamp(double(E.Gases), -1.0, 1.0), Giro = std::clamp(double(E.Timon), -1.0, 1.0);
+			if (E.PedirPilotoAutomatico)
+			{
+				// The assistance key.
+				E.PedirPilotoAutomatico = false;
+				H.asistencia = !H.asistencia;
+				H.anulacion = 0;
+				O.modo = modo_de_helicoptero::Actitud;
+				O.rumbo = S.actitud.Rumbo();
+				H.colectivo_a_mano = S.en_tierra ? 0.0 : 0.5;
+				avisar_al_jugador(this, FString(H.asistencia ? "Ayuda de estabilidad puesta" : "Ayuda quitada: a mano"));
+			}
+			if (E.PedirVista)
+			{
+				E.PedirVista = false;
+				H.vista_exterior = !H.vista_exterior;
+			}
+			if (!H.asistencia && !H.anulacion)
+			{
+				H.colectivo_a_mano = std::clamp(H.colectivo_a_mano + 0.35 * Subida * Dt, 0.0, 1.0);
+				M.Colectivo = H.colectivo_a_mano;
+				M.Longitudinal = -Adelante;
+				M.Lateral = Lado;
+				M.Pedales = Giro;
+			}
+			else
+			{
+				O.modo = modo_de_helicoptero::Actitud;
+				O.cabeceo = H.anulacion ? H.anulacion_cabeceo : -0.3 * Adelante;
+				O.alabeo = H.anulacion ? H.anulacion_alabeo : 0.4 * Lado;
+				O.subida = H.anulacion ? H.anulacion_subida : 4.0 * Subida;
+				const double Guinada = H.anulacion ? H.anulacion_guinada : 0.6 * Giro;
+				if (std::abs(Guinada) > 0.01) O.rumbo = S.actitud.Rumbo() + 0.5 * Guinada;
+				M = ley_de_mando_de_helicoptero(O, S, H.entorno, Dt);
+			}
+		}
+		else if (H.plan)
+			M = H.plan->Avanzar(S, O, H.entorno, Dt);
+		if (H.estrellado || S.motores_parados >= int32(S.tipo.Motores) || S.PotenciaDisponible() <= 0) M.Gases = 0;
+		H.mandos = M;
+
+		if (Dt > 0)
+		{
+			const int32 N = subpasos(Dt, 240);
+			for (int32 K = 0; K < N; ++K) S.Avanzar(M, H.entorno, Dt / N);
+		}
+		if (S.accidente && !H.estrellado)
+		{
+			H.estrellado = 1;
+			if (H.a_bordo) avisar_al_jugador(this, FString::Printf("Accidente: %s (%.1f m/s)", std::string(S.suceso).c_str(), S.velocidad_de_toma));
+		}
+		else if (H.a_bordo && S.suceso != H.ultimo_suceso && (S.suceso == suceso::Toma || S.suceso == suceso::TomaDura))
+			avisar_al_jugador(this, FString::Printf("%s a %.1f m/s", std::string(S.suceso).c_str(), S.velocidad_de_toma));
+		H.ultimo_suceso = S.suceso;
+
+		AMulvoAeronave* Actor = H.actor.Get();
+		if (!Actor) continue;
+		const FVector Donde = FMulvoGlobalCoord(std::llround(H.XMm()), std::llround(H.YMm()), std::llround(-1000.0 * S.abajo)).AVectorLocal(Origen);
+		Actor->SetActorLocationAndRotation(Donde, FRotator(S.actitud.Cabeceo() * Grados, S.actitud.Rumbo() * Grados - 90.0, S.actitud.Alabeo() * Grados));
+		// The rotors turn about eight times a second at their nominal speed.
+		Actor->MoverSuperficies(float(M.Lateral), float(M.Longitudinal), float(M.Pedales), 0.f, 1.f,
+			float(0.25 * S.regimen / std::max(S.tipo.Regimen, 1.0)));
+		if (!H.a_bordo || !Personaje) continue;
+
+		// The player's seat, or the view from behind.
+		const bool bDentro = !H.vista_exterior;
+		if (bDentro && !H.cabina)
+		{
+			H.panel = std::make_unique<DescripcionDePanel>(panel_de_helicoptero(S.tipo));
+			H.cabina = std::make_unique<CabinaDeAvion>(cabina_de_helicoptero(S.tipo, *H.panel));
+			Actor->PonerCabinaConPanel(*H.cabina);
+			Actor->ActualizarTexturaPanel(H.panel->Atlas, {});
+		}
+		if (H.cabina) Actor->MostrarCabina(bDentro);
+		const FTransform T = Actor->GetActorTransform();
+		const double Ojos = double(Personaje->BaseEyeHeight);
+		if (!bDentro || !H.cabina)
+		{
+			const double Yaw = T.Rotator().Yaw / Grados;
+			const FVector Camara = T.Translation - FVector(std::cos(Yaw), std::sin(Yaw), 0.0) * (S.tipo.Radio * 100.0 + 1500.0) + FVector(0, 0, 400.0);
+			Personaje->SetActorLocation(Camara - FVector(0, 0, Ojos));
+			C->SetControlRotation(RotadorDesdeDireccion(T.Translation - Camara));
+			H.con_rotacion_anterior = false;
+		}
+		else
+		{
+			const geo::Vector3f& P = H.cabina->OjoPiloto;
+			Personaje->SetActorLocation(T.TransformPosition(FVector(P.X, P.Y, P.Z)) - FVector(0, 0, Ojos));
+			if (H.con_rotacion_anterior)
+			{
+				const FQuat Giro = T.Rotation * H.rotacion_anterior.Inverse();
+				C->SetControlRotation((Giro * C->GetControlRotation().Quaternion()).Rotator());
+			}
+			else
+				C->SetControlRotation(FRotator(-15.0, T.Rotator().Yaw, 0.0));
+			H.rotacion_anterior = T.Rotation;
+			H.con_rotacion_anterior = true;
+			// Cyclic tilt, pedals and the collective lever.
+			const double Posiciones[6] = {0, 12 * M.Longitudinal, -10 * M.Lateral, -5 * M.Pedales, 5 * M.Pedales, M.Colectivo};
+			Actor->ColocarMandos(Posiciones, 0.f);
+		}
+		if (UCharacterMovementComponent* Mov = Personaje->GetCharacterMovement()) Mov->StopMovementImmediately();
+	}
+}

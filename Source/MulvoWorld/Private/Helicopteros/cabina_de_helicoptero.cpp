@@ -1,0 +1,138 @@
+#include "Helicopteros/cabina_de_helicoptero.h"
+
+#include "Helicopteros/tipo_de_helicoptero.h"
+#include "Texto/lienzo.h"
+#include "Texto/trazos_de_texto.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace mulvo::escena::aviacion
+{
+	namespace
+	{
+		constexpr geo::ColorLineal GrisClaro{0.30f, 0.30f, 0.31f, 1}, GrisSuelo{0.09f, 0.09f, 0.10f, 1}, Negro{0.03f, 0.03f, 0.035f, 1},
+		                           GrisMarco{0.20f, 0.20f, 0.21f, 1}, AzulAsiento{0.18f, 0.20f, 0.24f, 1}, GrisPalanca{0.5f, 0.5f, 0.52f, 1},
+		                           NegroMando{0.07f, 0.07f, 0.08f, 1};
+
+		geo::Vector3f cm(double X, double Y, double Z) { return {float(X * 100), float(Y * 100), float(Z * 100)}; }
+		geo::Vector3f punto(double X, double Y, double Z) { return {float(X), float(Y), float(Z)}; }
+	}
+
+	DescripcionDePanel panel_de_helicoptero(const TipoDeHelicoptero& T)
+	{
+		DescripcionDePanel P;
+		std::string Nombre(T.Clave);
+		for (char& C : Nombre) C = C == '_' ? ' ' : char(std::toupper(static_cast<unsigned char>(C)));
+		P.Lineas = {Nombre, T.Autogiro ? "ROTOR HELICE" : "ROTOR MOTOR"};
+		EstiloDeTrazos Estilo;
+		Estilo.Grosor = 1.4;
+		Estilo.Mayusculas = true;
+		Lienzo L(DescripcionDePanel::LadoDeCelda, DescripcionDePanel::LadoDeCelda);
+		const int32_t Columnas = P.Atlas.ancho / DescripcionDePanel::LadoDeCelda, Filas = P.Atlas.alto / DescripcionDePanel::LadoDeCelda;
+		for (const std::string& Linea : P.Lineas)
+			for (const char C : Linea)
+			{
+				if (C == ' ' || std::any_of(P.Glifos.begin(), P.Glifos.end(), [C](const GlifoDeAtlas& G) { return G.Caracter == C; })) continue;
+				const int32_t N = int32_t(P.Glifos.size());
+				if (N >= Columnas * Filas) break;
+				const GlifoDeAtlas G{C, (N % Columnas) * DescripcionDePanel::LadoDeCelda, (N / Columnas) * DescripcionDePanel::LadoDeCelda};
+				pintar_texto_en_lienzo(L, nullptr, std::string_view(&C, 1), Estilo, 80, 80, 120, 150);
+				// The clip is in the canvas's own pixels: the whole cell, placed at the glyph's corner.
+				verter_lienzo(P.Atlas, L, G.X, G.Y, 0, 0, DescripcionDePanel::LadoDeCelda - 1, DescripcionDePanel::LadoDeCelda - 1, {1, 1, 1});
+				P.Glifos.push_back(G);
+			}
+		return P;
+	}
+
+	CabinaDeAvion cabina_de_helicoptero(const TipoDeHelicoptero& T, const DescripcionDePanel& Panel)
+	{
+		CabinaDeAvion C;
+		if (Panel.Lineas.empty())
+		{
+			C.Motivo = "sin panel";
+			return C;
+		}
+		C.Construida = true;
+		C.Palanca = true;
+		const bool Tandem = T.Autogiro != 0;
+		const double L = std::max(0.36 * T.Radio, 1.3);
+		const double Z0 = 0.35 - T.AlturaDeTren + 0.5 * L;
+		const double Zf = Z0 - 0.42 * L, Zr = Z0 + 0.46 * L;
+		const double W = std::max(0.3 * T.Radio, 1.1) * 0.46;
+		const double Ys = Tandem ? 0.0 : 0.48 * W;
+		const double Xs = 0.3825 * T.Radio + 0.4 - (Tandem ? 0.85 : 0.95);
+		const double Ze = std::min(Zr - 0.12, Zf + 1.08);
+		const double Xr = Xs - 0.95, Xp = Xs + 0.72;
+		const double Xb = Tandem ? Xs - 1.55 : T.Plazas > 4 ? Xs - 1.9 : Xs - 0.75;
+		C.Suelo = Zf;
+		C.Techo = Zr;
+		C.XDelPanel = Xp;
+
+		C.OjoPiloto = cm(Xs, Ys, Ze);
+		C.OjoSegundo = Tandem ? punto(100 * Xr, 0, 100 * Ze + 8) : cm(Xs, -Ys, Ze);
+		C.OjoTercero = Tandem ? C.OjoSegundo : punto(100 * Xr, 0, 100 * Ze + 2);
+
+		geo::MallaGeo& M = C.Malla;
+		anadir_cuadro(M, cm(Xb, -W, Zf), cm(Xb, W, Zf), cm(Xp + 0.35, W, Zf), cm(Xp + 0.35, -W, Zf), GrisSuelo, {0, 0, 1});
+		anadir_cuadro(M, cm(Xb, -W, Zf), cm(Xb, -W, Zr), cm(Xb, W, Zr), cm(Xb, W, Zf), GrisClaro, {1, 0, 0});
+		for (const double S : {-1.0, 1.0})
+			anadir_caja(M, Xb, Xs + 0.25, S * W - 0.03, S * W + 0.03, Zf, Zf + 0.62, GrisClaro);
+		anadir_caja(M, Xb, Xs + 0.15, -W, W, Zr - 0.03, Zr, GrisClaro);
+		for (const double S : {-1.0, 1.0})
+		{
+			anadir_barra(M, {Xp + 0.1, 0.85 * S * W, Zf + 0.75}, {Xs + 0.15, S * W, Zr}, 0.022, GrisMarco);
+			anadir_barra(M, {Xs - 0.35, S * W, Zf + 0.1}, {Xs - 0.35, S * W, Zr}, 0.022, GrisMarco);
+		}
+		anadir_barra(M, {Xs + 0.15, 0, Zr}, {Xp + 0.25, 0, Zf + 0.8}, 0.02, GrisMarco);
+		const double P = Tandem ? 0.3 : 0.95 * W;
+		const double Zt = Ze - 0.36;
+		anadir_caja(M, Xp, Xp + 0.04, -P, P, Zf + 0.3, Zt, Negro);
+		anadir_caja(M, Xp - 0.08, Xp + 0.2, -P, P, Zt, Zt + 0.03, Negro);
+		if (!Tandem) anadir_caja_inclinada(M, Xp - 0.35, Xp, -0.12, 0.12, Zf, Zf + 0.3, -0.25, Negro);
+		const ContextoDePantalla Asientos{C, AzulAsiento};
+		asiento_de_piloto(Asientos, Xs + 0.12, Ys, 0.46);
+		asiento_de_piloto(Asientos, Tandem ? Xr + 0.12 : Xs + 0.12, Tandem ? 0.0 : -Ys, 0.46);
+		if (!Tandem && T.Plazas > 2) anadir_caja(M, Xb + 0.05, Xb + 0.55, -0.9 * W, 0.9 * W, Zf + 0.24, Zf + 0.32, AzulAsiento);
+
+		// Labels, each line centred on the pilot's seat line just in front of the panel face.
+		for (size_t I = 0; I < Panel.Lineas.size(); ++I)
+		{
+			const std::string& Linea = Panel.Lineas[I];
+			const double Mm = double(Linea.size());
+			for (size_t J = 0; J < Linea.size(); ++J)
+				C.Glifos.push_back({Linea[J], float(100 * (Xp - 0.004)), float(100 * Ys - (Mm - 1) * 4.75 + 9.5 * double(J)),
+				                    float(100 * (Zt - 0.065 - 0.095 * double(I))), 4.f});
+		}
+		for (const ColocacionDeGlifo& G : C.Glifos)
+		{
+			geo::Vector2f A{0, 0}, B{0, 0};
+			const auto Celda = std::find_if(Panel.Glifos.begin(), Panel.Glifos.end(), [&G](const GlifoDeAtlas& E) { return E.Caracter == G.Caracter; });
+			if (Celda != Panel.Glifos.end())
+			{
+				A = {float(Celda->X) / 1024.f, float(Celda->Y) / 512.f};
+				B = {float(Celda->X + 160) / 1024.f, float(Celda->Y + 160) / 512.f};
+			}
+			const float S = G.MedioLado;
+			anadir_cuadro(C.MallaDelPanel, {G.X, G.Y - S, G.Z - S}, {G.X, G.Y + S, G.Z - S}, {G.X, G.Y + S, G.Z + S}, {G.X, G.Y - S, G.Z + S},
+			              geo::Blanco, {-1, 0, 0}, A, B);
+		}
+
+		// The cyclic, the collective and the pedals about their pivots.
+		anadir_barra(C.MallaDeMando, {0, 0, 0}, {-0.04, 0, 0.6}, 0.014, NegroMando);
+		anadir_caja(C.MallaDeMando, -0.07, -0.01, -0.025, 0.025, 0.58, 0.72, Negro);
+		C.PosicionesDeMando = {punto(100 * Xs + 40, 100 * Ys, 100 * Zf),
+		                       Tandem ? punto(100 * Xr + 40, 0, 100 * Zf) : punto(100 * Xs + 40, -100 * Ys, 100 * Zf)};
+		anadir_barra(C.MallaDeGases, {0, 0, 0}, {0.45, 0, 0}, 0.016, GrisPalanca);
+		anadir_caja(C.MallaDeGases, 0.4, 0.55, -0.025, 0.025, -0.025, 0.025, Negro);
+		const double Q = Tandem ? 0.25 : 0.3;
+		C.DosGases = true;
+		C.PosicionesDeGases = {punto(100 * (Xs - 0.25), 100 * (Ys - Q), 100 * Zf + 28), punto(100 * (Xs - 0.25), 100 * (Ys - Q), 100 * Zf + 48)};
+		anadir_caja(C.MallaDePedal, -0.02, 0.02, -0.04, 0.04, 0, 0.16, Negro);
+		const double X1 = Xp + 0.12, X2 = Tandem ? X1 - 0.95 : X1, Y2 = Tandem ? 0.0 : -Ys;
+		C.PosicionesDePedal = {punto(100 * X1, 100 * (Ys - 0.1), 100 * Zf + 2), punto(100 * X1, 100 * Ys + 10, 100 * Zf + 2),
+		                       punto(100 * X2, 100 * (Y2 - 0.1), 100 * Zf + 2), punto(100 * X2, 100 * Y2 + 10, 100 * Zf + 2)};
+		for (geo::MallaGeo* G : {&C.Malla, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) G->CalcularTangentes();
+		return C;
+	}
+}

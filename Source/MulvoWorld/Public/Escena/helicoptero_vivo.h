@@ -1,0 +1,46 @@
+#pragma once
+// A rotorcraft the game mode flies: its flight state, the order of the control law, the
+// service plan (none for the player's), its aerodrome and local frame, the actor that shows
+// it, and the player's part in it, with the cockpit made the first time it shows.
+#include "Aviacion/MulvoAeronave.h"
+#include "Aviacion/aerodromo.h"
+#include "Aviacion/cabina_de_avion.h"
+#include "Helicopteros/cabina_de_helicoptero.h"
+#include "Helicopteros/ley_de_mando_de_helicoptero.h"
+#include "Helicopteros/salidas_de_helicoptero.h"
+
+#include <memory>
+#include <string_view>
+
+struct FHelicopteroVivo
+{
+	std::unique_ptr<mulvo::escena::aviacion::EstadoDeHelicoptero> estado;
+	std::unique_ptr<mulvo::escena::aviacion::ConsignaDeHelicoptero> consigna;
+	std::unique_ptr<mulvo::escena::aviacion::PlanDeSalida> plan; // service flights only
+	mulvo::escena::aviacion::EntornoDeVuelo entorno;
+	mulvo::escena::aviacion::Aerodromo aerodromo;
+	double origen_x = 0, origen_y = 0;     // mm, the local frame's origin
+	double casa_norte = 0, casa_este = 0; // m, where it was placed
+	FString etiqueta;
+	TWeakObjectPtr<AMulvoAeronave> actor;
+	uint8 asistencia = 1;
+	// Console orders in place of the sticks: climb rate, pitch, roll, yaw rate.
+	uint8 anulacion = 0;
+	double anulacion_subida = 0, anulacion_cabeceo = 0, anulacion_alabeo = 0, anulacion_guinada = 0;
+	double colectivo_a_mano = 0;
+	uint8 estrellado = 0;
+	double tiempo_quieto = 0; // s back home or crashed: a service flight is then taken away
+	uint8 a_bordo = 0;
+	uint8 vista_exterior = 0;
+	std::string_view ultimo_suceso;
+	mulvo::escena::aviacion::MandosDeHelicoptero mandos; // of the last frame
+	// The cockpit, made the first time the player's seat shows.
+	std::unique_ptr<mulvo::escena::aviacion::DescripcionDePanel> panel;
+	std::unique_ptr<mulvo::escena::aviacion::CabinaDeAvion> cabina;
+	FQuat rotacion_anterior = FQuat::Identity();
+	bool con_rotacion_anterior = false;
+
+	// World position in mm of the state's local point.
+	double XMm() const { return origen_x + 1000.0 * estado->este; }
+	double YMm() const { return origen_y - 1000.0 * estado->norte; }
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The cockpit round the pilot of a rotorcraft, from the type's proportions: floor, back wall,
+// sills, roof, pillars, panel with glare shield and console, seats, cyclic, collective, pedals,
+// the panel's printed labels and the eye points. The gyroplane seats two in tandem.
+#include "Aviacion/cabina_de_avion.h"
+#include "Aviacion/imagen_de_panel.h"
+
+#include <string>
+#include <vector>
+
+namespace mulvo::escena::aviacion
+{
+	struct TipoDeHelicoptero;
+
+	struct GlifoDeAtlas
+	{
+		char Caracter = 0;
+		int32_t X = 0, Y = 0; // top-left pixel of its 160-pixel cell
+	};
+
+	// What a panel prints: label lines, and an atlas of 1024 x 512 in cells of 160 pixels, six
+	// to a row, with the cell of each character.
+	struct DescripcionDePanel
+	{
+		static constexpr int32_t LadoDeCelda = 160;
+		std::vector<std::string> Lineas;
+		std::vector<GlifoDeAtlas> Glifos;
+		ImagenRGBA Atlas{1024, 512};
+	};
+
+	// The label lines of a rotorcraft's panel, their characters painted white into the atlas
+	// (one cell each, as many as fit).
+	DescripcionDePanel panel_de_helicoptero(const TipoDeHelicoptero& Tipo);
+
+	// "sin panel" and nothing else without label lines.
+	CabinaDeAvion cabina_de_helicoptero(const TipoDeHelicoptero& Tipo, const DescripcionDePanel& Panel);
+}
