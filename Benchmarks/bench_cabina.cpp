@@ -3,6 +3,7 @@
 // Displays letter their texts in the stroke font each redraw. Each cockpit is built once
 // at boarding, inside a frame: under 20 ms.
 #include "Aviacion/cabina_de_avion.h"
+#include "Aviacion/datos_de_vuelo.h"
 #include "Aviacion/panel_de_instrumentos.h"
 #include "Aviacion/pantallas_de_cabina.h"
 #include "Modelos/forma_de_avion.h"
@@ -66,3 +67,74 @@ static void BM_CabinaDeAvion(benchmark::State& S)
 	S.counters["vertices"] = double(Vertices);
 }
 BENCHMARK(BM_CabinaDeAvion)->DenseRange(0, int(NumTiposDeAvion) - 1)->Unit(benchmark::kMillisecond);
+
+// The analog panel's update, at most 30 times a second aboard: the faces restored from the copy,
+// then every needle, card and the attitude sphere.
+static void BM_PanelAnalogicoActualizar(benchmark::State& S)
+{
+	const TipoDeAvion& T = *modelo_de_avion_por_clave("bimotor_piston");
+	PanelAnalogico P(T, configuracion_de_panel(T.Id, 1996));
+	LecturasDeVuelo L;
+	L.velocidad_indicada = 110;
+	L.altitud_indicada = 4500;
+	L.cabeceo = 5;
+	L.alabeo = 15;
+	L.rumbo_giroscopico = L.rumbo_brujula = 123;
+	L.velocidad_vertical = 500;
+	L.rpm = 2400;
+	L.presion_de_admision = 24;
+	for (auto _ : S)
+	{
+		L.alabeo = -L.alabeo;
+		benchmark::DoNotOptimize(P.Actualizar(L).Lista.size());
+	}
+}
+BENCHMARK(BM_PanelAnalogicoActualizar)->Unit(benchmark::kMicrosecond);
+
+// One primary flight display tile, every second frame aboard (with the standby display at half size).
+static void BM_PintarPrimaria(benchmark::State& S)
+{
+	PantallasDeCabina P;
+	P.tesela.imagen = &P.imagen;
+	P.tesela.recorte_x1 = P.tesela.recorte_y1 = PantallasDeCabina::Lado - 1;
+	EstadoDePantallas E;
+	E.lecturas.velocidad_indicada = 250;
+	E.lecturas.altitud_indicada = 11000;
+	E.lecturas.cabeceo = 4;
+	E.lecturas.alabeo = 12;
+	E.lecturas.velocidad_vertical = 1800;
+	E.lecturas.rumbo_giroscopico = 87;
+	E.lecturas.mach = 0.52;
+	E.velocidad_objetivo = 250;
+	E.altitud_objetivo = 15000;
+	E.rumbo_objetivo = 90;
+	E.velocidad_minima = 150;
+	E.velocidad_maxima = 300;
+	E.tendencia = 4;
+	E.modo_empuje = "THR CLB", E.modo_vertical = "CLB", E.modo_lateral = "NAV";
+	E.piloto_automatico = true;
+	const double Escala = S.range(0) ? 0.5 : 1.0, Desde = S.range(0) ? 96 : 0;
+	for (auto _ : S)
+	{
+		P.tesela.Rellenar(0, 0, PantallasDeCabina::Lado, PantallasDeCabina::Lado, paleta::Negro);
+		P.PintarPrimaria(E, Desde, Desde, Escala);
+		benchmark::DoNotOptimize(P.imagen.pixeles.data());
+	}
+}
+BENCHMARK(BM_PintarPrimaria)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The display state gathered for each glass redraw.
+static void BM_EstadoDePantallas(benchmark::State& S)
+{
+	const TipoDeAvion& T = *modelo_de_avion_por_clave("pasillo_unico");
+	Avion A(T);
+	Entorno En;
+	A.ColocarEnElAire(0, 0, -3000, 0.3, 150, 0.05, 5000, 10000);
+	PilotoDeTrafico P;
+	P.fase = 4;
+	P.ruta = {PuntoDeVuelo{40000, 5000, 5000, 150, 0, 0, "SALIDA"}, PuntoDeVuelo{90000, 9000, 9000, 200, 0, 0, ""}};
+	Instrumentos I;
+	I.tipo = &T;
+	for (auto _ : S) benchmark::DoNotOptimize(estado_de_pantallas(A, P, I, En).escala_nd);
+}
+BENCHMARK(BM_EstadoDePantallas)->Unit(benchmark::kNanosecond);

@@ -18,25 +18,6 @@ namespace mulvo::escena::aviacion
 		}
 
 		bool EsTurbinaDeHelicoptero(std::string_view Id) { return Es(Id, {"milano_216", "ar360", "bk115", "ep138", "super_lince"}); }
-
-		// The static face of an instrument: its cell blacked out and the dial's rim. The
-		// scales, marks and needles are painted over it by the analog panel's painter.
-		void PintarEsfera(PanelAnalogico& P, const CeldaDePanel& C)
-		{
-			constexpr int32_t L = PanelAnalogico::LadoDeCelda;
-			for (int32_t Y = 0; Y < L; ++Y)
-				for (int32_t X = 0; X < L; ++X)
-				{
-					uint8_t* Px = P.Imagen.Pixel(C.X + X, C.Y + Y);
-					Px[0] = Px[1] = Px[2] = 0, Px[3] = 255;
-				}
-			constexpr int N = 48;
-			constexpr double Paso = 2 * 3.14159265358979323846 / N, Radio = 74;
-			for (int I = 0; I < N; ++I)
-				P.LienzoDeEsfera.TrazarSegmento({80 + Radio * std::sin(I * Paso), 80 - Radio * std::cos(I * Paso)},
-				                                {80 + Radio * std::sin((I + 1) * Paso), 80 - Radio * std::cos((I + 1) * Paso)}, 1.5, 0, 0);
-			verter_lienzo(P.Imagen, P.LienzoDeEsfera, C.X, C.Y, 0, 0, L - 1, L - 1, {0.3f, 0.3f, 0.32f});
-		}
 	}
 
 	ConfiguracionDePanel configuracion_de_panel(std::string_view Id, double Ano)
@@ -114,7 +95,7 @@ namespace mulvo::escena::aviacion
 			if (Celda.Y + LadoDeCelda <= Imagen.alto) Celdas.push_back(Celda);
 		}
 		CombustibleLleno = Tipo.CombustibleMaximo * (C.CombustibleEnLibras ? 2.2046226218487757 : 0.26417205235814845 / C.Densidad);
-		for (const CeldaDePanel& Celda : Celdas) PintarEsfera(*this, Celda);
+		for (const CeldaDePanel& Celda : Celdas) PintarEsfera(Celda);
 		Copia = Imagen.pixeles;
 	}
 

@@ -171,7 +171,7 @@ namespace mulvo::escena::aviacion
 		Linea(X0, Y1, X0, Y0, Grosor);
 	}
 
-	std::vector<ZonaActualizada> PantallasDeCabina::PintarSiguiente(const EstadoDePantallas&)
+	std::vector<ZonaActualizada> PantallasDeCabina::PintarSiguiente(const EstadoDePantallas& Estado)
 	{
 		static constexpr int32_t Ciclo[10] = {0, 1, 0, 2, 0, 3, 0, 6, 0, 7};
 		const int32_t T = Ciclo[std::clamp(turno, 0, 9)];
@@ -186,9 +186,15 @@ namespace mulvo::escena::aviacion
 		tesela.recorte_x1 = tesela.recorte_y1 = Lado - 1;
 		tesela.Rellenar(0, 0, Lado, Lado, paleta::Negro);
 
-		// Each display draws its frame; what it shows inside comes with the displays.
-		tesela.Marco(6, 6, Lado - 6, Lado - 6, 2);
-		tesela.Volcar(paleta::Gris);
+		switch (T)
+		{
+		case 1: PintarNavegacion(Estado); break;
+		case 2: PintarMotores(Estado); break;
+		case 3: PintarTren(Estado); break;
+		case 6: PintarPrimaria(Estado, 96, 96, 0.5); break;
+		case 7: PintarPanelDeMando(Estado); break;
+		default: PintarPrimaria(Estado, 0, 0, 1); break;
+		}
 		Zonas.push_back({TX, TY, Lado});
 
 		if (T == 0 || T == 1)

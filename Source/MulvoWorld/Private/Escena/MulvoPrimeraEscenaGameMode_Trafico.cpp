@@ -300,6 +300,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 		{
 			const Mandos M = mandos_de_trafico(V.piloto, V.ley, A, V.entorno, Dt);
 			V.piloto.mandos = {M.profundidad, M.alerones, M.direccion};
+			V.frenos = M.frenos;
 			const int32 N = subpasos(Dt, pasos_por_segundo(A.en_tierra != 0, D2));
 			for (int32 K = 0; K < N; ++K) A.Paso(M, V.entorno, Dt / N);
 			fase_de_trafico(V.piloto, A);

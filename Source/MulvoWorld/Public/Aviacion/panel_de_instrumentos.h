@@ -12,6 +12,7 @@
 namespace mulvo::escena::aviacion
 {
 	struct TipoDeAvion;
+	struct LecturasDeVuelo;
 
 	struct ConfiguracionDePanel
 	{
@@ -73,6 +74,38 @@ namespace mulvo::escena::aviacion
 	ArcosDeMotor arcos_de_motor(std::string_view Id);
 	FilasDePanel filas_de_panel(std::string_view Id, const ConfiguracionDePanel& Configuracion, const TipoDeAvion& Tipo);
 
+	// The colours of the analog dials.
+	namespace color_de_esfera
+	{
+		inline constexpr ColorDePantalla Bisel{0.12f, 0.12f, 0.13f};
+		inline constexpr ColorDePantalla Fondo{0.035f, 0.035f, 0.04f};
+		inline constexpr ColorDePantalla Blanco{0.93f, 0.93f, 0.90f};
+		inline constexpr ColorDePantalla Verde{0.10f, 0.72f, 0.22f};
+		inline constexpr ColorDePantalla Amarillo{0.96f, 0.78f, 0.08f};
+		inline constexpr ColorDePantalla Rojo{0.88f, 0.10f, 0.08f};
+		inline constexpr ColorDePantalla Azul{0.15f, 0.40f, 0.95f};
+		inline constexpr ColorDePantalla Cielo{0.22f, 0.52f, 0.88f};
+		inline constexpr ColorDePantalla Tierra{0.50f, 0.32f, 0.14f};
+		inline constexpr ColorDePantalla Naranja{1.0f, 0.52f, 0.05f};
+		inline constexpr ColorDePantalla Tubo{0.55f, 0.55f, 0.5f};
+	}
+
+	// What an update of the analog panel drew: for each moving part, its dial's code and its
+	// angle in degrees clockwise from straight up, in the order drawn. The altimeter gives three
+	// (ten-thousands, thousands, hundreds); the attitude sphere its bank pointer (-bank), the turn
+	// coordinator its symbol, the heading indicator and compass their card (-heading).
+	struct Agujas
+	{
+		struct Aguja
+		{
+			uint8_t Codigo = 0;
+			double Angulo = 0;
+		};
+		std::vector<Aguja> Lista;
+		// The N-th angle drawn on a dial of that code; NaN when there is none.
+		double De(uint8_t Codigo, size_t N = 0) const;
+	};
+
 	struct PanelAnalogico
 	{
 		static constexpr int32_t LadoDeCelda = 160;
@@ -91,5 +124,22 @@ namespace mulvo::escena::aviacion
 		PanelAnalogico(const TipoDeAvion& Tipo, const ConfiguracionDePanel& Configuracion);
 		// The first cell of that instrument, or null.
 		const CeldaDePanel* CeldaDe(uint8_t Codigo) const;
+
+		// Drawing in dial pixels, centre (80, 80), x right, y down; angles in degrees clockwise
+		// from straight up. Strokes gather on the canvas; Volcar pours them into the dial's cell.
+		void Volcar(const CeldaDePanel& Dial, const ColorDePantalla& Color);
+		// Antialiased, straight into the picture, within the dial's cell.
+		void Disco(const CeldaDePanel& Dial, double CX, double CY, double R, const ColorDePantalla& Color);
+		void Radio(double Angulo, double R0, double R1, double Ancho);
+		void Arco(double Desde, double Hasta, double R, double Ancho);
+		void Texto(std::string_view Texto, double X, double Y, double Alto);
+		// Ticks from Desde to Hasta every Paso, every Mayor long and labelled with the value / Divisor.
+		void Escala(double Desde, double Hasta, double Paso, double Mayor, double Divisor, double AnguloDesde, double AnguloHasta, double R);
+		// A needle with its tail, poured, and its hub.
+		void Aguja(const CeldaDePanel& Dial, double Angulo, double Longitud, double Ancho, const ColorDePantalla& Color);
+		// One dial's static face (bezel, face, scales, arcs, legends) by its code.
+		void PintarEsfera(const CeldaDePanel& Dial);
+		// The faces restored from Copia and every dial's moving parts painted from the readings.
+		Agujas Actualizar(const LecturasDeVuelo& Lecturas);
 	};
 }

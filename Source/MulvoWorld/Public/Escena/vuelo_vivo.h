@@ -18,6 +18,8 @@
 
 #include <memory>
 
+class AMulvoCuerpo;
+
 struct FVueloVivo
 {
 	mulvo::escena::aviacion::TipoDeAvion tipo;
@@ -39,6 +41,7 @@ struct FVueloVivo
 	uint8 a_los_mandos = 0;
 	uint8 avion_de_saltos = 0, luz_verde = 0;
 	mulvo::escena::aviacion::LeyDeMando ley; // the traffic pilot's control law
+	double frenos = 0; // the brake control the traffic pilot held this frame
 
 	// The cockpit, made when the player takes a place in it: instruments, analog panel, cockpit
 	// description and the crew's checklist.
@@ -47,6 +50,11 @@ struct FVueloVivo
 	std::unique_ptr<mulvo::escena::aviacion::CabinaDeAvion> cabina;
 	std::unique_ptr<mulvo::escena::ListaDeComprobacion> lista;
 	std::unique_ptr<mulvo::escena::aviacion::PantallasDeCabina> pantallas; // with a glass panel
+	TWeakObjectPtr<AMulvoCuerpo> tripulacion[2]; // the crew figures in their seats
+	// The player at the controls: aileron, elevator, rudder and throttle, and the player's own
+	// automatic pilot (made when the player first engages it).
+	double mandos_del_jugador[4] = {0, 0, 0, 0};
+	std::unique_ptr<mulvo::escena::aviacion::PilotoAutomatico> piloto_del_jugador;
 	uint8 vista_exterior = 0;
 	// The aboard step's own state: the analog panel's clock, the pilot's start delay, the last
 	// phase seen and the aircraft's rotation at the previous frame.
