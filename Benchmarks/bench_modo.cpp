@@ -8,7 +8,9 @@
 // (origin moves, town meshes installed, road cells installed), and list on
 // standard error every frame over 8 ms with its stages. The game thread's own CPU
 // time in the frame (`cpu_p99_ms`, `cpu_max_ms`, and on each slow frame with its
-// waits, preemptions and page faults) tells work from waiting on a loaded machine.
+// waits, preemptions and page faults) tells work from waiting on a loaded machine;
+// so does each stage's (`<stage>_cpu_max_ms`, and after "sin cpu:" on a slow frame's
+// line the stages that spent 0.5 ms or more of it waiting or put aside).
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Municipios/municipio.h"
@@ -83,6 +85,7 @@ namespace
 		std::vector<double> Fotograma;
 		std::vector<double> Cpu; // the game thread's CPU time in the frame
 		std::vector<std::vector<double>> Etapas; // by stage index
+		std::vector<double> CpuDeEtapa;          // each stage's worst game-thread CPU time in a frame
 		std::vector<double> Resto;               // the frame outside every timed stage
 
 		void Anotar(double Ms, int64 N, const FCosteDelHilo& Hilo)
@@ -99,14 +102,21 @@ namespace
 				Etapas[size_t(I)].push_back(E);
 				Suma += E;
 			}
+			CpuDeEtapa.resize(Etapas.size(), 0.0);
+			for (int32 I = 0; I < Numero; ++I) CpuDeEtapa[size_t(I)] = std::max(CpuDeEtapa[size_t(I)], FEtapasDelFotograma::MilisegundosDeCpu(I));
 			Resto.push_back(std::max(0.0, Ms - Suma));
 			if (Ms <= 8.0) return;
 			std::string Linea;
 			for (int32 I = 0; I < Numero; ++I)
 				if (const double E = FEtapasDelFotograma::Milisegundos(I); E >= 0.05)
 					Linea += " " + std::string(FEtapasDelFotograma::Nombre(I)) + "=" + std::to_string(E).substr(0, 5);
-			std::fprintf(stderr, "  fotograma %lld: %.2f ms (hilo: cpu %.2f ms, %ld esperas, %ld expulsiones, %ld fallos de pagina):%s resto=%.2f\n", (long long)N, Ms,
-				Hilo.CpuMs, Hilo.Esperas, Hilo.Expulsiones, Hilo.Fallos, Linea.c_str(), Resto.back());
+			// The stages that spent 0.5 ms or more of the frame off the processor (waiting or put aside).
+			std::string Fuera;
+			for (int32 I = 0; I < Numero; ++I)
+				if (const double E = FEtapasDelFotograma::Milisegundos(I) - FEtapasDelFotograma::MilisegundosDeCpu(I); E >= 0.5)
+					Fuera += " " + std::string(FEtapasDelFotograma::Nombre(I)) + "=" + std::to_string(E).substr(0, 5);
+			std::fprintf(stderr, "  fotograma %lld: %.2f ms (hilo: cpu %.2f ms, %ld esperas, %ld expulsiones, %ld fallos de pagina):%s resto=%.2f%s%s\n", (long long)N, Ms,
+				Hilo.CpuMs, Hilo.Esperas, Hilo.Expulsiones, Hilo.Fallos, Linea.c_str(), Resto.back(), Fuera.empty() ? "" : " | sin cpu:", Fuera.c_str());
 		}
 
 		void Contadores(benchmark::State& S) const
@@ -123,6 +133,7 @@ namespace
 				const std::string N = FEtapasDelFotograma::Nombre(int32(I));
 				S.counters[N + "_p99_ms"] = Percentil(V, 99);
 				S.counters[N + "_max_ms"] = Percentil(V, 100);
+				if (I < CpuDeEtapa.size()) S.counters[N + "_cpu_max_ms"] = CpuDeEtapa[I];
 			}
 			S.counters["resto_p99_ms"] = Percentil(Resto, 99);
 			S.counters["resto_max_ms"] = Percentil(Resto, 100);

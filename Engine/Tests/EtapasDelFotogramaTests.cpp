@@ -35,9 +35,13 @@ TEST(EtapasDelFotograma, NestedStagesFramesCountsAndThreads)
 	EXPECT_GE(FEtapasDelFotograma::Milisegundos(Fuera), 3.5);
 	EXPECT_LT(FEtapasDelFotograma::Milisegundos(Fuera), FEtapasDelFotograma::Milisegundos(Dentro)) << "the nested stage's time is left out";
 	EXPECT_EQ(FEtapasDelFotograma::Cuenta(Dentro), 3);
+	// Asleep, a stage takes time but next to no CPU: what it waited is told apart from what it did.
+	EXPECT_GE(FEtapasDelFotograma::MilisegundosDeCpu(Dentro), 0.0);
+	EXPECT_LT(FEtapasDelFotograma::MilisegundosDeCpu(Dentro), 20.0);
 
 	FEtapasDelFotograma::EmpezarFotograma();
 	EXPECT_EQ(FEtapasDelFotograma::Milisegundos(Dentro), 0.0);
+	EXPECT_EQ(FEtapasDelFotograma::MilisegundosDeCpu(Dentro), 0.0);
 	EXPECT_EQ(FEtapasDelFotograma::Cuenta(Dentro), 3);
 	std::thread([] {
 		MULVO_ETAPA("prueba.dentro");

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <time.h>
+
 namespace
 {
 	using Reloj = std::chrono::steady_clock;
@@ -18,11 +20,13 @@ namespace
 		std::atomic<bool> Activo{false};
 		std::thread::id Hilo;
 		double Ms[FEtapasDelFotograma::Maximo] = {};
+		double MsCpu[FEtapasDelFotograma::Maximo] = {}; // the timed thread's own CPU time in each
 		int64 Piezas[FEtapasDelFotograma::Maximo] = {};
 		// The open stages, innermost last, and when the innermost last started or resumed.
 		int32 Pila[64] = {};
 		int32 Profundidad = 0;
 		Reloj::time_point Desde;
+		double CpuDesde = 0.0;
 	};
 
 	FEstado& Estado()
@@ -34,6 +38,14 @@ namespace
 	bool EnSuHilo(const FEstado& E) { return E.Activo.load(std::memory_order_relaxed) && std::this_thread::get_id() == E.Hilo; }
 
 	double MsDesde(Reloj::time_point T0, Reloj::time_point T1) { return std::chrono::duration<double, std::milli>(T1 - T0).count(); }
+
+	// The calling thread's CPU time, ms: what a stage did, apart from the time it waited or was put aside.
+	double CpuDelHilo()
+	{
+		timespec T{};
+		if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T) != 0) return 0.0;
+		return double(T.tv_sec) * 1000.0 + double(T.tv_nsec) / 1.0e6;
+	}
 }
 
 namespace FEtapasDelFotograma
@@ -42,7 +54,7 @@ namespace FEtapasDelFotograma
 	{
 		FEstado& E = Estado();
 		E.Activo = false;
-		for (int32 I = 0; I < Maximo; ++I) E.Ms[I] = 0.0, E.Piezas[I] = 0;
+		for (int32 I = 0; I < Maximo; ++I) E.Ms[I] = 0.0, E.MsCpu[I] = 0.0, E.Piezas[I] = 0;
 		E.Profundidad = 0;
 		E.Hilo = std::this_thread::get_id();
 		E.Activo = bActivo;
@@ -54,8 +66,9 @@ namespace FEtapasDelFotograma
 	{
 		FEstado& E = Estado();
 		if (!EnSuHilo(E)) return;
-		for (int32 I = 0; I < Maximo; ++I) E.Ms[I] = 0.0;
+		for (int32 I = 0; I < Maximo; ++I) E.Ms[I] = 0.0, E.MsCpu[I] = 0.0;
 		E.Desde = Reloj::now();
+		E.CpuDesde = CpuDelHilo();
 	}
 
 	int32 Indice(const char* Nombre)
@@ -74,6 +87,7 @@ namespace FEtapasDelFotograma
 	int32 Numero() { return Estado().Numero.load(); }
 	const char* Nombre(int32 I) { return I >= 0 && I < Numero() ? Estado().Nombre[I] : ""; }
 	double Milisegundos(int32 I) { return I >= 0 && I < Maximo ? Estado().Ms[I] : 0.0; }
+	double MilisegundosDeCpu(int32 I) { return I >= 0 && I < Maximo ? Estado().MsCpu[I] : 0.0; }
 	int64 Cuenta(int32 I) { return I >= 0 && I < Maximo ? Estado().Piezas[I] : 0; }
 
 	void Contar(int32 I, int64 Piezas)
@@ -87,15 +101,17 @@ namespace FEtapasDelFotograma
 		FEstado& E = Estado();
 		if (!EnSuHilo(E)) return;
 		const Reloj::time_point Ahora = Reloj::now();
+		const double Cpu = CpuDelHilo();
 		// The stage it interrupts stops counting until this one is over.
 		if (E.Profundidad > 0)
 		{
 			const int32 Abierta = E.Pila[E.Profundidad - 1];
-			if (Abierta >= 0) E.Ms[Abierta] += MsDesde(E.Desde, Ahora);
+			if (Abierta >= 0) E.Ms[Abierta] += MsDesde(E.Desde, Ahora), E.MsCpu[Abierta] += Cpu - E.CpuDesde;
 		}
 		if (E.Profundidad < int32(std::size(E.Pila))) E.Pila[E.Profundidad] = I;
 		++E.Profundidad;
 		E.Desde = Ahora;
+		E.CpuDesde = Cpu;
 	}
 
 	void Salir()
@@ -103,9 +119,12 @@ namespace FEtapasDelFotograma
 		FEstado& E = Estado();
 		if (!EnSuHilo(E) || E.Profundidad <= 0) return;
 		const Reloj::time_point Ahora = Reloj::now();
+		const double Cpu = CpuDelHilo();
 		--E.Profundidad;
 		if (E.Profundidad < int32(std::size(E.Pila)))
-			if (const int32 Cerrada = E.Pila[E.Profundidad]; Cerrada >= 0 && Cerrada < Maximo) E.Ms[Cerrada] += MsDesde(E.Desde, Ahora);
+			if (const int32 Cerrada = E.Pila[E.Profundidad]; Cerrada >= 0 && Cerrada < Maximo)
+				E.Ms[Cerrada] += MsDesde(E.Desde, Ahora), E.MsCpu[Cerrada] += Cpu - E.CpuDesde;
 		E.Desde = Ahora;
+		E.CpuDesde = Cpu;
 	}
 }

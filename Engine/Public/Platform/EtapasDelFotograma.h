@@ -23,6 +23,9 @@ namespace FEtapasDelFotograma
 	const char* Nombre(int32 Etapa);
 	// Milliseconds spent in the stage in the running frame, nested stages left out.
 	double Milisegundos(int32 Etapa);
+	// Of those, the timed thread's own CPU time: the rest it spent waiting (a lock, a task, the disk)
+	// or put aside by the system.
+	double MilisegundosDeCpu(int32 Etapa);
 	// Pieces counted for the stage since the timing was switched on.
 	int64 Cuenta(int32 Etapa);
 	void Contar(int32 Etapa, int64 Piezas = 1);

@@ -52,7 +52,7 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 	E.Marco = Marco;
 	const auto [Hx, Hy] = en_el_mundo(Marco, 0.0, 0.0);
 	E.DelPueblo = ejes_al_alcance(EjesDelPueblo, Hx, Hy, AlcanceDeLindes);
-	E.Vias = ejes_al_alcance(EjesConTramos(), Hx, Hy, AlcanceDeLindes);
+	E.Vias = ejes_al_alcance(*EjesConTramos(), Hx, Hy, AlcanceDeLindes);
 	if (ObrasDeCalles)
 	{
 		std::vector<EjeVia> Calles;

@@ -187,7 +187,7 @@ AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarObjetoDelEntorno(const Ob
 		}
 	}
 	else if (junto_a_una_via(EjesDelPueblo, int64(X), int64(Y)) ||
-		junto_a_una_via(EjesDeLasCallesDelDia ? *EjesDeLasCallesDelDia : EjesConTramos(), int64(X), int64(Y)))
+		junto_a_una_via(EjesDeLasCallesDelDia ? *EjesDeLasCallesDelDia : *EjesConTramos(), int64(X), int64(Y)))
 		return nullptr;
 	L.Z = AlturaDelSuelo(L);
 	const FClaseDelEntorno C = ClaseDelEntorno(P.Tipo);
@@ -234,8 +234,8 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	MinutoDeLaObra = int64(DiaPedido) * 1440 + MinutoDelDia;
 
 	// The towns' streets are the same for every object of the set-up.
-	const std::vector<EjeVia> DeLasCalles = EjesConTramos();
-	EjesDeLasCallesDelDia = &DeLasCalles;
+	const std::shared_ptr<const std::vector<EjeVia>> DeLasCalles = EjesConTramos();
+	EjesDeLasCallesDelDia = DeLasCalles.get();
 	for (size_t K = 0; K < ObjetosDelDia.size(); ++K)
 	{
 		const uint32 Id = uint32(K);

@@ -137,7 +137,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 		// The next minute's boards, made meanwhile from the same boards.
 		AdelantarTeleindicadores((Minuto + 1) % (24 * 60));
 		// What the worker no longer needs goes back there too.
-		UE::Tasks::Launch("SoltarTableros", [Hechos]() mutable { Hechos.reset(); });
+		UE::Tasks::Launch("SoltarTableros", [Hechos = std::move(Hechos)]() mutable { Hechos.reset(); });
 	}
 	if (Relojes.empty() && RelojesEnVista == 0) return;
 	MULVO_ETAPA("vias.relojes");

@@ -372,10 +372,11 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	// The stations came from the worker in a record of their own, with their signs, boards and clocks;
 	// the equipment along the lines is added to it here.
 	MallaMunicipio& Junto = D->Junto;
-	Teleindicadores = std::move(D->Tableros);
-	Relojes = std::move(D->Relojes);
-	MallaDeRotulosDeVia = std::move(D->Rotulos);
-	AtlasDeRotulosDeVia = std::move(D->AtlasDeRotulos);
+	// The ones they replace go back to the worker with the record.
+	std::swap(Teleindicadores, D->Tableros);
+	std::swap(Relojes, D->Relojes);
+	std::swap(MallaDeRotulosDeVia, D->Rotulos);
+	std::swap(AtlasDeRotulosDeVia, D->AtlasDeRotulos);
 	++SerieDeTeleindicadores;
 	// The new boards' next refresh is made meanwhile: the minute about to start, or the next one.
 	const int32 Ahora = int32(HoraDelDia * 60.0);
@@ -430,8 +431,9 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	ActualizarCarasDeVia(Placas, Atlas);
 	PonerPlacasConTextura(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D->PlacasDeRotulos), TexturaDeRotulos);
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
-	// The record goes back on a worker: it is large.
-	UE::Tasks::Launch("SoltarVias", [D]() mutable { D.reset(); });
+	// The record goes back on a worker: it is large. Moved into the job, so this frame never holds the
+	// last reference (a copy would leave it here whenever the worker drops its own first).
+	UE::Tasks::Launch("SoltarVias", [D = std::move(D)]() mutable { D.reset(); });
 }
 
 void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2]) { ConstruirTraviesasCerca(Jugador, true); }
@@ -479,7 +481,7 @@ void AMulvoPrimeraEscenaGameMode::TomarTraviesasCerca(bool bEsperar)
 	std::shared_ptr<FDibujoDeVias> D = TraviesasEnCurso->Resultado;
 	TraviesasEnCurso.reset();
 	if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaDetalle)) A->Construir(D->Malla, &D->Secciones);
-	UE::Tasks::Launch("SoltarTraviesas", [D]() mutable { D.reset(); });
+	UE::Tasks::Launch("SoltarTraviesas", [D = std::move(D)]() mutable { D.reset(); });
 }
 
 void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices)

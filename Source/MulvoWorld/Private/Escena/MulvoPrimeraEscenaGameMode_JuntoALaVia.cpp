@@ -160,5 +160,5 @@ void AMulvoPrimeraEscenaGameMode::TomarCarasDeVia()
 		MULVO_ETAPA("ferrocarril.caras");
 		PonerPlacasConTextura(CarasDeVia, TEXT("CarasDeVia"), std::move(R->Listas), TexturaDeCarasDeVia);
 	}
-	UE::Tasks::Launch("SoltarCarasDeVia", [R]() mutable { R.reset(); });
+	UE::Tasks::Launch("SoltarCarasDeVia", [R = std::move(R)]() mutable { R.reset(); });
 }

@@ -4,6 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoMunicipio.h"
+#include "Ferrocarril/enlaces_de_cruce.h"
 #include "Ferrocarril/pasos_a_nivel.h"
 #include "Framework/World.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
@@ -49,11 +50,14 @@ void AMulvoPrimeraEscenaGameMode::MontarPasosANivel(const FMulvoGlobalCoord& P)
 					if (Vistos.insert({T.X0, T.Y0, T.X1, T.Y1}).second) Tramos.push_back(T);
 	}
 	const double Jx = double(P.XMm), Jy = double(P.YMm);
+	// The links are the same for every line; only the track within the 6 km kept can cross them there.
+	const std::vector<EnlaceDeCruce> Enlaces = enlaces_de_cruce(Tramos, false);
+	const VentanaDeCruces Alcance{Jx - 6.0e6, Jy - 6.0e6, Jx + 6.0e6, Jy + 6.0e6};
 	for (int32 J = 0; J < int32(LineasDeTransporte.size()); ++J)
 	{
 		const LineaDeTransporte& Linea = LineasDeTransporte[size_t(J)];
 		if (Linea.Tipo != 1 || Linea.Trazado.size() < 2 || !Linea.tren_abierto) continue;
-		for (const CruceConCarretera& C : cruces_con_carreteras(Linea.Trazado, Tramos, false, 150000.0))
+		for (const CruceConCarretera& C : cruces_con_enlaces(Linea.Trazado, Enlaces, 150000.0, Alcance))
 		{
 			const double Cx = C.x - Jx, Cy = C.y - Jy;
 			if (Cx * Cx + Cy * Cy >= 3.6e13) continue;

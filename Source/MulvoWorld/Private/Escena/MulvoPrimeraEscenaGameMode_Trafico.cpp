@@ -191,7 +191,7 @@ void AMulvoPrimeraEscenaGameMode::TomarLanzamiento()
 	LanzamientoEnCurso.reset();
 	if (R->Valor) PonerEnElAire(*R->Valor);
 	// The model's meshes, copied into the actor, are freed on a worker.
-	UE::Tasks::Launch("SoltarVuelo", [R]() mutable { R.reset(); });
+	UE::Tasks::Launch("SoltarVuelo", [R = std::move(R)]() mutable { R.reset(); });
 }
 
 void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)

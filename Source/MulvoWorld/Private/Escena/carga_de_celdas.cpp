@@ -30,6 +30,22 @@ namespace
 {
 	using mulvo::escena::Celda;
 
+	// A finished cell build holds a whole cell: the builds the game thread drops are freed on a worker
+	// (unless their job still runs, which then frees what it made).
+	void soltar_en_segundo_plano(TMap<uint64, FConstruccionDeCelda>&& Construcciones)
+	{
+		if (Construcciones.empty()) return;
+		UE::Tasks::Launch("SoltarConstrucciones", [C = std::move(Construcciones)]() mutable { C.clear(); });
+	}
+
+	// The one build at It, taken out of the list and freed the same way; the next one.
+	TMap<uint64, FConstruccionDeCelda>::iterator soltar_en_segundo_plano(TMap<uint64, FConstruccionDeCelda>& Construcciones,
+		TMap<uint64, FConstruccionDeCelda>::iterator It)
+	{
+		if (It->second.Resultado) UE::Tasks::Launch("SoltarConstruccion", [R = std::move(It->second.Resultado)]() mutable { R.reset(); });
+		return Construcciones.erase(It);
+	}
+
 	// The ground's mesh section, and a fine cell's collision tree, made on the worker that built the cell.
 	void PrepararSuelo(mulvo::escena::CeldaConstruida& R)
 	{
@@ -305,6 +321,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		DesplazarTrasCambioDeOrigen(Anterior);
 		if (Peon) Peon->SetActorLocation(P.AVectorLocal(Origen));
 		// What was built ahead for this origin takes the place of the builds in flight, all stale now.
+		soltar_en_segundo_plano(std::move(CeldasEnConstruccion));
 		CeldasEnConstruccion.clear();
 		if (Peon && !CeldasPreparadas.empty() && OrigenPreparado.XMm == Origen.XMm && OrigenPreparado.YMm == Origen.YMm && OrigenPreparado.ZMm == Origen.ZMm)
 		{
@@ -349,7 +366,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 
 	int32 Lanzadas = 0;
 	if (bCompleta)
+	{
+		soltar_en_segundo_plano(std::move(CeldasEnConstruccion));
 		CeldasEnConstruccion.clear();
+	}
 	else
 	{
 		int32 EnVuelo = 0;
@@ -412,7 +432,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			{
 				FConstruccionDeCelda& B = It->second;
 				if (B.Rebases != Rebases || B.Dia != Dia || B.Cerca != EsCercana(C, Cx, Cy) || B.Nivel != C.Nivel)
-					CeldasEnConstruccion.erase(It);
+					soltar_en_segundo_plano(CeldasEnConstruccion, It);
 				// A build is taken on a later pass than its launch, so what a pass installs never
 				// depends on how fast the workers ran meanwhile; one made ahead is waited for.
 				else if (B.Pasada != PasadasDeCeldas && (B.Adelantada || B.Tarea.IsCompleted()))
@@ -453,7 +473,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	{
 		const bool bTerminada = !It->second.Tarea.IsValid() || It->second.Tarea.IsCompleted();
 		if (bTerminada && !ClavesDeL.count(It->first))
-			It = CeldasEnConstruccion.erase(It);
+			It = soltar_en_segundo_plano(CeldasEnConstruccion, It);
 		else
 			++It;
 	}
@@ -547,7 +567,7 @@ void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 R
 		CeldasResidentes.erase(K);
 		CeldasPorRehacer.erase(K);
 		// A build in flight was made from what the cell showed before; the next pass starts a new one.
-		CeldasEnConstruccion.erase(K);
+		if (const auto It = CeldasEnConstruccion.find(K); It != CeldasEnConstruccion.end()) soltar_en_segundo_plano(CeldasEnConstruccion, It);
 	}
 }
 
@@ -559,7 +579,7 @@ void AMulvoPrimeraEscenaGameMode::RehacerCeldasCerca(int64 X, int64 Y, int64 Rad
 		if (X0 <= X + Radio && X - Radio <= X0 + 1000000 && Y0 <= Y + Radio && Y - Radio <= Y0 + 1000000)
 		{
 			CeldasPorRehacer.insert(K);
-			CeldasEnConstruccion.erase(K);
+			if (const auto It = CeldasEnConstruccion.find(K); It != CeldasEnConstruccion.end()) soltar_en_segundo_plano(CeldasEnConstruccion, It);
 		}
 	}
 }

@@ -10,6 +10,7 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
 #include "Physics/Collision.h"
+#include "Platform/Tasks.h"
 #include "RedVial/peajes.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Urbanismo/altura_en_celda.h"
@@ -110,8 +111,10 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesCercanos(con
 	return R;
 }
 
-std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesConTramos() const
+std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> AMulvoPrimeraEscenaGameMode::EjesConTramos() const
 {
+	FEjesConTramosHechos& H = EjesConTramosHechos;
+	if (H.Ejes && H.VersionDeEjes == EjesPorPueblo.Version() && H.VersionDeTramos == TramosPorCelda.Version()) return H.Ejes;
 	// Sized once: every town's axes and segments together run to many thousands.
 	size_t N = 0;
 	for (const auto& [Clave, Ejes] : EjesPorPueblo) N += Ejes.size();
@@ -121,7 +124,12 @@ std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesConTramos() 
 	for (const auto& [Clave, Ejes] : EjesPorPueblo) R.insert(R.end(), Ejes.begin(), Ejes.end());
 	for (const auto& [Clave, Tramos] : TramosPorCelda)
 		for (const mulvo::escena::TramoDeCalle& T : Tramos) R.push_back(mulvo::escena::eje_de_tramo_de_calle(T));
-	return R;
+	// The list it replaces is freed on a worker, unless a cell build still reads it.
+	if (H.Ejes) UE::Tasks::Launch("SoltarEjesConTramos", [Viejos = std::move(H.Ejes)]() mutable { Viejos.reset(); });
+	H.Ejes = std::make_shared<const std::vector<mulvo::escena::EjeVia>>(std::move(R));
+	H.VersionDeEjes = EjesPorPueblo.Version();
+	H.VersionDeTramos = TramosPorCelda.Version();
+	return H.Ejes;
 }
 
 mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
@@ -173,19 +181,28 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const m
 	const int64 R = M.Radio * 100000 + 300000;
 	std::vector<EjeVia> Ejes = std::move(Calles.Ejes);
 	std::vector<TramoDeCalle> Segmentos = std::move(Calles.Tramos);
+	// A town's streets run to thousands of pieces: the lists left over (these, when the town is
+	// unchanged, else the ones they replace) are freed on a worker.
+	const auto Soltar = [&Ejes, &Segmentos]() {
+		UE::Tasks::Launch("SoltarCalles", [E = std::move(Ejes), T = std::move(Segmentos)]() mutable {
+			std::vector<EjeVia>().swap(E);
+			std::vector<TramoDeCalle>().swap(T);
+		});
+	};
 	// An unchanged town keeps its cells.
 	const auto Antes = EjesPorPueblo.find(Clave);
 	const auto TramosAntes = TramosPorCelda.find(Clave);
 	if (Antes != EjesPorPueblo.end() && TramosAntes != TramosPorCelda.end() && Antes->second.size() == Ejes.size() && TramosAntes->second == Segmentos &&
 		std::equal(Ejes.begin(), Ejes.end(), Antes->second.begin(),
 			[](const EjeVia& A, const EjeVia& B) { return A.X0 == B.X0 && A.Y0 == B.Y0 && A.X1 == B.X1 && A.Y1 == B.Y1; }))
-		return;
+		return Soltar();
 	// The same streets under a new origin only: the cells already built under it have them.
 	const uint64 Firma = firma_de_calles({}, Segmentos, como_global(Origen));
 	const bool bIguales = FirmasDeCalles.count(Clave) && FirmasDeCalles[Clave] == Firma;
 	FirmasDeCalles[Clave] = Firma;
-	EjesPorPueblo[Clave] = std::move(Ejes);
-	TramosPorCelda[Clave] = std::move(Segmentos);
+	std::swap(EjesPorPueblo[Clave], Ejes);
+	std::swap(TramosPorCelda[Clave], Segmentos);
+	Soltar();
 	{
 		MULVO_ETAPA("municipios.calles.objetos");
 		QuitarObjetosDeLasCalles();
@@ -222,9 +239,9 @@ void AMulvoPrimeraEscenaGameMode::QuitarObjetosDeLasCalles()
 		const EjeVia* Eje;
 		double X0, Y0, X1, Y1;
 	};
-	const std::vector<EjeVia> Ejes = EjesConTramos();
+	const std::shared_ptr<const std::vector<EjeVia>> Ejes = EjesConTramos();
 	std::vector<FAlcance> Alcances;
-	for (const EjeVia& E : Ejes)
+	for (const EjeVia& E : *Ejes)
 	{
 		if (E.Clase == 8) continue;
 		const double M = double(E.SemiAncho) + 3001.0;

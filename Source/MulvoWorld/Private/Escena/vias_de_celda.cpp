@@ -58,7 +58,7 @@ namespace mulvo::escena
 		Ejes.insert(Ejes.end(), Vias.Regionales.begin(), Vias.Regionales.end());
 		std::vector<EjeVia> Franjas;
 		for (const EjeVia& E : Ejes) franjas_de_eje(Franjas, E, Vias.Ano);
-		Ejes.insert(Ejes.end(), Vias.Otros.begin(), Vias.Otros.end());
+		if (Vias.Otros) Ejes.insert(Ejes.end(), Vias.Otros->begin(), Vias.Otros->end());
 		Ejes.insert(Ejes.end(), Franjas.begin(), Franjas.end());
 		Ejes.insert(Ejes.end(), Vias.LineasElectricas.begin(), Vias.LineasElectricas.end());
 		return Ejes;

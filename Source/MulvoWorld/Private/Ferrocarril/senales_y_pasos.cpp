@@ -1,4 +1,5 @@
 #include "Ferrocarril/senales_y_pasos.h"
+#include "Ferrocarril/enlaces_de_cruce.h"
 
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Terreno/aritmetica.h"
@@ -127,8 +128,23 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
-	std::vector<CruceConCarretera> cruces_con_carreteras(const std::vector<PuntoPlano>& P, const std::vector<TramoDeCarretera>& Tramos,
-		bool Principales, double Holgura)
+	std::vector<EnlaceDeCruce> enlaces_de_cruce(const std::vector<TramoDeCarretera>& Tramos, bool Principales)
+	{
+		std::vector<EnlaceDeCruce> Usados;
+		for (const TramoDeCarretera& T : Tramos)
+		{
+			const bool Principal = T.Clase == 0 ||
+				(T.Clase == 1 && (aptitud_de_asentamiento(T.X0, T.Y0) >= 47000 || aptitud_de_asentamiento(T.X1, T.Y1) >= 47000));
+			if (Principal != Principales) continue;
+			// A link runs between the centres of its two settlements' km squares, as the roads are laid.
+			const EnlaceDeCruce E{double(T.X0) * 1e6 + 5e5, double(T.Y0) * 1e6 + 5e5, double(T.X1) * 1e6 + 5e5, double(T.Y1) * 1e6 + 5e5, T.Clase};
+			if (std::hypot(E.X1 - E.X0, E.Y1 - E.Y0) >= 1.0) Usados.push_back(E);
+		}
+		return Usados;
+	}
+
+	std::vector<CruceConCarretera> cruces_con_enlaces(const std::vector<PuntoPlano>& P, const std::vector<EnlaceDeCruce>& Usados, double Holgura,
+		const std::optional<VentanaDeCruces>& Ventana)
 	{
 		std::vector<CruceConCarretera> Cruces;
 		if (P.size() < 2) return Cruces;
@@ -136,28 +152,15 @@ namespace mulvo::escena::ferrovia
 		for (size_t I = 1; I < P.size(); ++I) Acumulado[I] = Acumulado[I - 1] + std::hypot(P[I].X - P[I - 1].X, P[I].Y - P[I - 1].Y);
 		const double Total = Acumulado.back();
 
-		struct Enlace
-		{
-			double X0, Y0, X1, Y1;
-			int64_t Clase;
-		};
-		std::vector<Enlace> Usados;
-		for (const TramoDeCarretera& T : Tramos)
-		{
-			const bool Principal = T.Clase == 0 ||
-				(T.Clase == 1 && (aptitud_de_asentamiento(T.X0, T.Y0) >= 47000 || aptitud_de_asentamiento(T.X1, T.Y1) >= 47000));
-			if (Principal != Principales) continue;
-			// A link runs between the centres of its two settlements' km squares, as the roads are laid.
-			const Enlace E{double(T.X0) * 1e6 + 5e5, double(T.Y0) * 1e6 + 5e5, double(T.X1) * 1e6 + 5e5, double(T.Y1) * 1e6 + 5e5, T.Clase};
-			if (std::hypot(E.X1 - E.X0, E.Y1 - E.Y0) >= 1.0) Usados.push_back(E);
-		}
-
 		for (size_t I = 0; I + 1 < P.size(); ++I)
 		{
 			const double Ax = P[I].X, Ay = P[I].Y, Dx = P[I + 1].X - Ax, Dy = P[I + 1].Y - Ay;
 			const double Largo = std::hypot(Dx, Dy);
 			if (Largo < 1.0) continue;
-			for (const Enlace& E : Usados)
+			if (Ventana && (std::max(Ax, Ax + Dx) < Ventana->X0 || std::min(Ax, Ax + Dx) > Ventana->X1 || std::max(Ay, Ay + Dy) < Ventana->Y0 ||
+							   std::min(Ay, Ay + Dy) > Ventana->Y1))
+				continue;
+			for (const EnlaceDeCruce& E : Usados)
 			{
 				if (std::max(E.X0, E.X1) < std::min(Ax, Ax + Dx) || std::min(E.X0, E.X1) > std::max(Ax, Ax + Dx) ||
 					std::max(E.Y0, E.Y1) < std::min(Ay, Ay + Dy) || std::min(E.Y0, E.Y1) > std::max(Ay, Ay + Dy))
@@ -181,5 +184,12 @@ namespace mulvo::escena::ferrovia
 			}
 		}
 		return Cruces;
+	}
+
+	std::vector<CruceConCarretera> cruces_con_carreteras(const std::vector<PuntoPlano>& P, const std::vector<TramoDeCarretera>& Tramos,
+		bool Principales, double Holgura)
+	{
+		if (P.size() < 2) return {};
+		return cruces_con_enlaces(P, enlaces_de_cruce(Tramos, Principales), Holgura);
 	}
 }

@@ -2,8 +2,10 @@
 // prompts give the keys for the device in use.
 #include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/fichero_de_partida.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
+#include "Platform/Tasks.h"
 #include "Platform/Time.h"
 
 #include <algorithm>
@@ -17,6 +19,14 @@ namespace
 	constexpr int64 BytesMaximosDeControles = 256 * 1024;
 
 	FString RutaDeControles() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "controles.txt"); }
+
+	// The controls write a worker has under way (a hint shown in the middle of play): every later
+	// read or write of the file waits for it, so they land in the order asked for.
+	UE::Tasks::FTask& EscrituraDeControlesDeFondo()
+	{
+		static UE::Tasks::FTask T;
+		return T;
+	}
 
 	bool EsDelMando(const FKey& Tecla) { return Tecla.ToString().Utf8().rfind("Gamepad_", 0) == 0; }
 
@@ -59,6 +69,7 @@ namespace
 
 void AMulvoPlayerController::CargarControles()
 {
+	EscrituraDeControlesDeFondo().Wait();
 	const FString Ruta = RutaDeControles();
 	const int64 Bytes = IFileManager::Get().FileSize(Ruta.Utf8().c_str());
 	if (Bytes < 0) return;
@@ -76,6 +87,16 @@ bool AMulvoPlayerController::GuardarControles()
 	const FString Ruta = RutaDeControles();
 	IFileManager::Get().MakeDirectory(FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames").Utf8().c_str(), true);
 	const std::string Texto = "\xEF\xBB\xBF" + texto_de_controles(TablaDeControles);
+	EscrituraDeControlesDeFondo().Wait();
+	// Asked for in the middle of play: written by a worker, its failure logged alike.
+	if (FGuardadoDeFondo::Pedido())
+	{
+		EscrituraDeControlesDeFondo() = UE::Tasks::Launch("GuardarControles", [Ruta, Texto] {
+			if (!FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size()))
+				UE_LOG(LogMulvo, Warning, "[MulvoControles] No se pudieron guardar los controles en %s", *Ruta);
+		});
+		return true;
+	}
 	// Written aside and renamed over the old file: a crash leaves the old controls or the new ones.
 	if (FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size())) return true;
 	UE_LOG(LogMulvo, Warning, "[MulvoControles] No se pudieron guardar los controles en %s", *Ruta);

@@ -11,6 +11,7 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Explorador/manos_del_explorador.h"
 #include "Framework/World.h"
+#include "Hogar/fichero_de_partida.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Manos/contenedores.h"
 #include "Manos/mano_y_mochila.h"
@@ -344,7 +345,11 @@ void AMulvoPlayerController::MostrarPista(uint8 Indice)
 {
 	if (Indice >= NumConsejos) return;
 	TablaDeControles.PistasVistas = consejos_en_texto(mascara_de_consejos(TablaDeControles.PistasVistas) | (1u << Indice));
-	GuardarControles();
+	{
+		// A hint comes in the middle of play: the disk's sync never holds the frame.
+		const FGuardadoDeFondo Fondo;
+		GuardarControles();
+	}
 	std::string Texto(consejo(Indice).second);
 	for (const char* Accion : {"usar", "soltar", "colocar", "rueda", "agacharse"})
 	{

@@ -35,7 +35,7 @@ namespace mulvo::escena
 	{
 		std::vector<TramoDeCarretera> Tramos;
 		std::vector<EjeVia> Regionales;
-		std::vector<EjeVia> Otros;
+		std::shared_ptr<const std::vector<EjeVia>> Otros; // shared with the game thread, never changed
 		std::vector<EjeVia> LineasElectricas;
 		int32_t Ano = 1996;
 	};

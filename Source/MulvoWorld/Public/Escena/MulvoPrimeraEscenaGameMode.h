@@ -13,6 +13,7 @@
 #include "Escena/construccion_de_celda.h"
 #include "Escena/consultas_del_suelo.h"
 #include "Escena/estado_del_cielo.h"
+#include "Escena/mapa_con_version.h"
 #include "Escena/plan_de_celdas.h"
 #include "Escena/visita_al_local.h"
 #include "Ferrocarril/billete_de_tren.h"
@@ -357,7 +358,9 @@ public:
 	void TextoDeDepuracionDeCelda(FString& Texto, const FMulvoGlobalCoord& P) const;
 	std::vector<EjeVia> EjesGuardados() const;
 	std::vector<EjeVia> EjesCercanos(const Celda& C);
-	std::vector<EjeVia> EjesConTramos() const;
+	// Every town's street axes, then every street segment as an axis: one list shared with the cell
+	// builds that read it, made again only once EjesPorPueblo or TramosPorCelda changed.
+	std::shared_ptr<const std::vector<EjeVia>> EjesConTramos() const;
 	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The street axes and segments of a freshly built town (its mesh's street and segment
@@ -957,8 +960,15 @@ public:
 	std::set<std::pair<int32, int32>> CeldasDeDetalle;
 
 	// ---- Cells, roads and the home village
-	std::map<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
-	std::map<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
+	mulvo::escena::MapaConVersion<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
+	mulvo::escena::MapaConVersion<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
+	// EjesConTramos as made for the versions of the two maps above.
+	struct FEjesConTramosHechos
+	{
+		std::shared_ptr<const std::vector<EjeVia>> Ejes;
+		uint64 VersionDeEjes = 0, VersionDeTramos = 0;
+	};
+	mutable FEjesConTramosHechos EjesConTramosHechos;
 	std::map<uint64, uint64> FirmasDeCalles; // the street segments last registered, in global mm, by town key
 	uint64 FirmaDeLaEntradaDeCaminos = 0; // what the village's roads were last made from (works, roads, origin)
 	std::map<Bloque, mulvo::escena::RegistroDeSitio> SitiosPorBloque;

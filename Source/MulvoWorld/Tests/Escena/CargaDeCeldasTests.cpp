@@ -212,6 +212,65 @@ TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 	for (const auto& [K, Lista] : G.TramosPorCelda) EXPECT_EQ(K, mulvo::escena::ferrovia::ClaveDeCorredores);
 }
 
+// The towns' axes and segments the cell builds read are made once and shared while neither list
+// changes; after any change (a town's axes or segments set, one dropped, every one cleared, the lists
+// moved away and back as the builds ahead of an origin move do) they are those of the lists as they stand.
+TEST(CargaDeCeldas, TheTownsAxesAndSegmentsAreSharedUntilEitherListChanges)
+{
+	AMulvoPrimeraEscenaGameMode* G = NewObject<AMulvoPrimeraEscenaGameMode>();
+	const auto eje = [](int64 X, uint64 Clave) {
+		EjeVia E;
+		E.X0 = X, E.X1 = X + 50000, E.Clase = 3, E.Clave = Clave;
+		return E;
+	};
+	const TramoDeCalle Tramo{0.0, 7000.0, 40000.0, 7000.0, 0.0, 0.0, 6000.0};
+	const auto esperados = [G]() {
+		std::vector<std::pair<uint64, int64>> V;
+		for (const auto& [K, Ejes] : G->EjesPorPueblo)
+			for (const EjeVia& E : Ejes) V.push_back({E.Clave, E.X0});
+		for (const auto& [K, Tramos] : G->TramosPorCelda)
+			for (const TramoDeCalle& T : Tramos) V.push_back({eje_de_tramo_de_calle(T).Clave, eje_de_tramo_de_calle(T).X0});
+		return V;
+	};
+	const auto hechos = [G]() {
+		std::vector<std::pair<uint64, int64>> V;
+		for (const EjeVia& E : *G->EjesConTramos()) V.push_back({E.Clave, E.X0});
+		return V;
+	};
+	struct Caso
+	{
+		const char* Cambio;
+		std::function<void()> Hacer;
+	};
+	const std::vector<Caso> Casos = {
+		{"a town's axes", [&] { G->EjesPorPueblo[1] = {eje(0, 11), eje(1000, 12)}; }},
+		{"another town's segments", [&] { G->TramosPorCelda[2] = {Tramo}; }},
+		{"a town's axes set again in place", [&] { G->EjesPorPueblo[1][0].X0 = 5000; }},
+		{"a second town's axes", [&] { G->EjesPorPueblo[3] = {eje(9000, 31)}; }},
+		{"a town dropped", [&] { G->EjesPorPueblo.erase(1); }},
+		{"the lists moved away", [&] {
+			 auto Ejes = std::move(G->EjesPorPueblo);
+			 auto Tramos = std::move(G->TramosPorCelda);
+			 EXPECT_TRUE(G->EjesConTramos()->empty());
+			 G->TramosPorCelda[4] = {Tramo};
+			 EXPECT_EQ(G->EjesConTramos()->size(), 1u);
+			 G->EjesPorPueblo = std::move(Ejes);
+			 G->TramosPorCelda = std::move(Tramos);
+		 }},
+		{"every list cleared", [&] {
+			 G->EjesPorPueblo.clear();
+			 G->TramosPorCelda.clear();
+		 }},
+	};
+	for (const Caso& C : Casos)
+	{
+		C.Hacer();
+		EXPECT_EQ(hechos(), esperados()) << C.Cambio;
+		EXPECT_EQ(G->EjesConTramos(), G->EjesConTramos()) << C.Cambio << ": unchanged lists give the list already made";
+	}
+	FPoolDeTareas::Get().EsperarTodas();
+}
+
 TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)
 {
 	// A pass takes only builds launched by earlier passes: the inline pool (every build done

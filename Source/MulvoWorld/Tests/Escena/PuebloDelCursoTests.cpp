@@ -428,7 +428,7 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 	EXPECT_EQ(G.TramosPorCelda[0x9e7b10].size(), Obras - Enlaces);
 	EXPECT_EQ(G.EjesPorPueblo[0x9e7b10].size(), Enlaces);
 	// The village's streets are among the axes the objects of the day keep off.
-	const std::vector<EjeVia> Todos = G.EjesConTramos();
+	const std::vector<EjeVia> Todos = *G.EjesConTramos();
 	const EjeVia Mayor = eje_de_tramo_de_calle(G.TramosPorCelda[0x9e7b10][0]);
 	EXPECT_TRUE(std::any_of(Todos.begin(), Todos.end(), [&](const EjeVia& E) { return E.X0 == Mayor.X0 && E.Y0 == Mayor.Y0; }));
 

@@ -1,4 +1,5 @@
 #include "Ferrocarril/senales_y_pasos.h"
+#include "Ferrocarril/enlaces_de_cruce.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Terreno/aritmetica.h"
 
@@ -84,6 +85,31 @@ TEST(CrucesConCarreteras, WhereTheTrackMeetsTheRoads)
 		EXPECT_EQ((std::pair{C[0].via_x, C[0].carretera_y}), (std::pair{1.0, 1.0}));
 		EXPECT_EQ(C[0].clase, K.Principales ? 0 : 2);
 		EXPECT_EQ(C[0].clave, splitmix64(5500ull ^ (500ull << 24)));
+	}
+}
+
+// Looked for in a window, the crossings inside it are those of the whole search, in the same order,
+// whatever the window cuts: the track's segments across its edge, none, all.
+TEST(CrucesConCarreteras, AWindowKeepsEveryCrossingInsideItInOrder)
+{
+	// A track wandering east across the roads running north-south between square centres of columns 3 to 20.
+	std::vector<TramoDeCarretera> Tramos;
+	for (int64_t X = 3; X <= 20; ++X) Tramos.push_back({X, -3, X, 3, X % 3 == 0 ? int64_t(0) : int64_t(2), 60});
+	std::vector<PuntoPlano> Via;
+	for (int32_t K = 0; K <= 30; ++K) Via.push_back({1e6 + 7e5 * K, (K % 2 ? 1.7e6 : -0.9e6) + 3e4 * K});
+	const std::vector<CruceConCarretera> Todos = cruces_con_carreteras(Via, Tramos, false, 150000.0);
+	ASSERT_GT(Todos.size(), 8u);
+	EXPECT_EQ(cruces_con_enlaces(Via, enlaces_de_cruce(Tramos, false), 150000.0), Todos);
+	const VentanaDeCruces Ventanas[] = {{6.2e6, -2e6, 11.3e6, 2e6}, {0, -5e6, 4e7, 5e6}, {3e7, 3e6, 3.1e7, 3.1e6}, {8.5e6, 0, 8.6e6, 1e5}};
+	for (const VentanaDeCruces& V : Ventanas)
+	{
+		std::vector<CruceConCarretera> Dentro;
+		for (const CruceConCarretera& C : Todos)
+			if (C.x >= V.X0 && C.x <= V.X1 && C.y >= V.Y0 && C.y <= V.Y1) Dentro.push_back(C);
+		std::vector<CruceConCarretera> Vistos;
+		for (const CruceConCarretera& C : cruces_con_enlaces(Via, enlaces_de_cruce(Tramos, false), 150000.0, V))
+			if (C.x >= V.X0 && C.x <= V.X1 && C.y >= V.Y0 && C.y <= V.Y1) Vistos.push_back(C);
+		EXPECT_EQ(Vistos, Dentro) << V.X0 << " " << V.Y0;
 	}
 }
 

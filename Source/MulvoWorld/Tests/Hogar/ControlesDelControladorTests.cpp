@@ -81,6 +81,26 @@ TEST(ControlesDelControlador, TheFileIsReadAtStartAndRefusedWhenOversize)
 	EXPECT_FLOAT_EQ(G.PC->TablaDeControles.ZonaMuerta, 0.15f);
 }
 
+// A hint writes the controls on a worker; the next write and the next read of the file wait for it,
+// so the file ends as the last change left it.
+TEST(ControlesDelControlador, AHintsControlsWriteLandsBeforeTheNextWriteOrRead)
+{
+	FControles F;
+	F.PC->TablaDeControles.Pistas = true;
+	F.PC->TablaDeControles.PistasVistas.clear();
+	F.PC->MostrarPista(0);
+	F.PC->CambiarOpcionDeControles(7, +1);
+	const std::string T = LeerControles();
+	EXPECT_EQ(T, "\xEF\xBB\xBF" + texto_de_controles(F.PC->TablaDeControles));
+	EXPECT_NE(T.find("pistas_vistas=" + F.PC->TablaDeControles.PistasVistas + "\n"), std::string::npos) << T;
+	F.PC->MostrarPista(2);
+	const std::string Vistas = F.PC->TablaDeControles.PistasVistas;
+	F.PC->TablaDeControles.PistasVistas.clear();
+	F.PC->CargarControles();
+	EXPECT_EQ(F.PC->TablaDeControles.PistasVistas, Vistas);
+	EXPECT_NE(LeerControles().find("pistas_vistas=" + Vistas + "\n"), std::string::npos);
+}
+
 TEST(ControlesDelControlador, RebindingMessagesAndTheSwap)
 {
 	FControles F;
