@@ -83,7 +83,13 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!M) return;
 			const FString Lado = HayArgumento(Args, 2) ? Args[2] : FString("detras");
-			M->SeguirVuelo(int32(ArgEntero(Args, 0, 0)), ArgReal(Args, 1, 60.0), Lado == FString("lado") ? 0 : Lado == FString("suelo") ? 2 : 1);
+			M->SeguirVuelo(int32(ArgEntero(Args, 0, 0)), ArgReal(Args, 1, 60.0), Lado.Equals(FString("lado"), ESearchCase::IgnoreCase) ? 0 : 1);
+		}
+
+		void SaltarEnParacaidas(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo))
+				M->SaltarEnParacaidas(HayArgumento(Args, 0) ? Args[0] : FString("tandem"));
 		}
 
 		void IrAAerodromo(const TArray<FString>& Args, UWorld* Mundo)
@@ -104,6 +110,7 @@ namespace mulvo::consola
 			{"mulvo.IrAAerodromo", nullptr, EFormaDeComando::MundoYArgumentos, &IrAAerodromo},
 			{"mulvo.LanzarVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &LanzarVuelo},
 			{"mulvo.SeguirVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &SeguirVuelo},
+			{"mulvo.SaltarEnParacaidas", nullptr, EFormaDeComando::MundoYArgumentos, &SaltarEnParacaidas},
 		};
 		// clang-format on
 	}

@@ -136,6 +136,7 @@ struct FVueloPreparado;
 namespace mulvo::escena::aviacion
 {
 	struct SalidaDeHelicoptero;
+	struct SaltoEnCurso;
 }
 
 // Posts an aviation notice to the world's first local player when it is the game's own controller.
@@ -481,7 +482,7 @@ public:
 	float RelojDeAviacion = 0.f;   // s towards the next launch pass
 	int32 VueloSeguido = -1;       // the flight the camera follows
 	double DistanciaDeSeguimiento = 6000; // cm
-	uint8 LadoDeSeguimiento = 1;   // 0 beside, 1 behind, 2 from the ground
+	uint8 LadoDeSeguimiento = 1;   // 0 beside ("lado"), 1 behind (any other word)
 	// The due traffic of the aerodromes within 25 km and the airliners over the player's block.
 	void PasadaDeTrafico(const FMulvoGlobalCoord& Jugador);
 	// One frame of every live flight, the last first; those over are dropped.
@@ -504,7 +505,7 @@ public:
 	TArray<FString> InformeDeVuelos() const;
 	// mulvo.SeguirVuelo; the camera follows only an index of a live flight.
 	void SeguirVuelo(int32 N, double DistanciaM, uint8 Lado);
-	void MoverCamaraDelVuelo();
+	void CamaraDeSeguimiento();
 	FVueloVivo* VueloPilotado();
 	// Each frame of the flight the player is aboard: the seat or outside view, the readings, the panel,
 	// the controls, the crew's checklist, the pilot's start and the end after the last list.
@@ -533,6 +534,27 @@ public:
 	void PasadaDeHelipuertos(const FMulvoGlobalCoord& Jugador);
 	bool LanzarHelicoptero(const mulvo::escena::aviacion::Aerodromo& Helipuerto, const mulvo::escena::aviacion::SalidaDeHelicoptero& Salida);
 	std::unordered_set<uint64> SalidasDeHelicopteroLanzadas;
+	// Skydiving (MulvoPrimeraEscenaGameMode_Saltos.cpp): the booking's kind, the wind of the jump
+	// (north, east, down, m/s) and the landing target in the jump aircraft's frame, the jump in
+	// progress, and the settings of mulvo.Salto: manual toggles, posture (-1 follows the input),
+	// the canopy autopilot and the self-opening height above the ground (-1 none).
+	uint8 TipoDeSaltoReservado = 0;
+	double VientoDelSalto[3] = {0, 0, 0};
+	double BlancoDelSalto[2] = {0, 0};
+	std::unique_ptr<mulvo::escena::aviacion::SaltoEnCurso> Salto;
+	uint8 MandosManualesDelSalto = 0;
+	double MandosDelSalto[2] = {0, 0};
+	int32 PosturaDelSalto = -1;
+	uint8 PilotoDeCampanaPuesto = 0;
+	double AlturaDeAperturaPropia = -1;
+	// mulvo.SaltarEnParacaidas: a tandem, AFF or solo jump from the nearest field with a drop zone.
+	void SaltarEnParacaidas(const FString& Tipo);
+	// Each frame for a jump flight: the light on past the exit point, the instructor's push, the lost jump.
+	void LuzVerde(FVueloVivo& Vuelo, float Delta);
+	void SaltarDelAvion(FVueloVivo& Vuelo);
+	// Each frame while a jump exists: toggles, posture, openings, the physics, canopy, bodies, landing.
+	void PasoDelSalto(float Delta);
+	void TerminarSalto();
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);

@@ -1,13 +1,14 @@
 #pragma once
-// A traffic flight the game mode flies: its own copy of the type, the flight state, the
-// pilot and its control law, the aerodrome it belongs to, the actor that shows it, and the
-// player's part in it. The flight state points at the type and the pilot at the flight
+// A traffic flight the game mode flies: its own copy of the type, the flight state, its
+// guidance, the aerodrome it belongs to, the actor that shows it, and the
+// player's part in it. The flight state points at the type and the guidance at the flight
 // state, so a live flight stays where it was made (the game mode holds it by pointer).
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/aerodromo.h"
 #include "Aviacion/avion.h"
 #include "Aviacion/cabina_de_avion.h"
 #include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/instrumentos.h"
 #include "Aviacion/lista_de_comprobacion.h"
 #include "Aviacion/pantallas_de_cabina.h"
@@ -24,7 +25,7 @@ struct FVueloVivo
 {
 	mulvo::escena::aviacion::TipoDeAvion tipo;
 	mulvo::escena::aviacion::Avion avion{tipo};
-	mulvo::escena::aviacion::PilotoDeTrafico piloto;
+	mulvo::escena::aviacion::GuiaDeVuelo piloto; // the guidance that flies it
 	mulvo::escena::aviacion::Entorno entorno;
 	mulvo::escena::aviacion::Aerodromo aerodromo;
 	mulvo::escena::aviacion::CategoriaDeVuelo categoria = 3;
@@ -40,7 +41,7 @@ struct FVueloVivo
 	int32 plaza_en_cabina = 0; // 0 none, 1 second seat, 2 jump seat, 3 pilot's seat
 	uint8 a_los_mandos = 0;
 	uint8 avion_de_saltos = 0, luz_verde = 0;
-	mulvo::escena::aviacion::LeyDeMando ley; // the traffic pilot's control law
+	double tiempo_de_luz = 0; // s since the green light came on
 	double frenos = 0; // the brake control the traffic pilot held this frame
 
 	// The cockpit, made when the player takes a place in it: instruments, analog panel, cockpit
