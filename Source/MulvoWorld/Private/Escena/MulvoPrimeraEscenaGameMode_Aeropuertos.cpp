@@ -292,5 +292,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		AvanzarVuelos(Delta, P);
 	}
 	ActualizarVuelosVivos(Delta);
+	MoverCamaraDelHelicoptero();
 	MoverCamaraDelVuelo();
 }

@@ -305,6 +305,8 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 			for (int32 K = 0; K < N; ++K) A.Paso(M, V.entorno, Dt / N);
 			fase_de_trafico(V.piloto, A);
 		}
+		else if (V.a_los_mandos)
+			ActualizarVueloALosMandos(V, Delta);
 		V.edad += Dt;
 		if (V.piloto.fase == 8) V.tiempo_parado += Dt;
 		const bool bQueda = V.pasajero || V.plaza_en_cabina != 0 || V.a_los_mandos ||
