@@ -3,6 +3,7 @@
 #include "Aviacion/pantallas_de_cabina.h"
 
 #include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/piloto_automatico.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,19 @@ namespace mulvo::escena::aviacion
 		case 7: return par({"", "", "ROLLOUT"}, {"", "ROLL OUT", "ROLL OUT"});
 		default: return {"", "", ""};
 		}
+	}
+
+	void poner_piloto_del_jugador(EstadoDePantallas& E, const PilotoAutomatico& P)
+	{
+		static constexpr std::string_view Verticales[] = {"ALT", "FLC", "V/S", "PROT VEL", "G/S"};
+		const bool Conectado = P.conectado != 0;
+		E.piloto_automatico = Conectado;
+		E.modo_empuje = P.autogases ? "SPEED" : "MAN";
+		E.modo_vertical = !Conectado ? "" : P.modo < 5 ? std::string(Verticales[P.modo]) : "?";
+		E.modo_lateral = !Conectado ? "" : P.localizador ? "LOC" : "HDG";
+		E.velocidad_objetivo = P.velocidad;
+		E.altitud_objetivo = P.altitud;
+		E.rumbo_objetivo = Conectado ? P.rumbo : -1;
 	}
 
 	EstadoDePantallas estado_de_pantallas(const Avion& A, const PilotoDeTrafico& P, const Instrumentos& I, const Entorno& En, double Frenos)

@@ -6,6 +6,7 @@
 
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/pantallas_de_cabina.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 
@@ -76,7 +77,9 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 		if (bToca)
 		{
 			if (!V.pantallas) V.pantallas = std::make_unique<PantallasDeCabina>();
-			Actor->ActualizarTexturaPanel(V.pantallas->imagen, V.pantallas->PintarSiguiente(estado_de_pantallas(V.avion, V.piloto, *V.instrumentos, V.entorno, V.frenos)));
+			EstadoDePantallas Estado = estado_de_pantallas(V.avion, V.piloto, *V.instrumentos, V.entorno, V.frenos);
+			if (V.a_los_mandos && V.piloto_del_jugador) poner_piloto_del_jugador(Estado, *V.piloto_del_jugador);
+			Actor->ActualizarTexturaPanel(V.pantallas->imagen, V.pantallas->PintarSiguiente(Estado));
 		}
 	}
 	else
@@ -90,9 +93,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 		}
 	}
 
-	// The controls: the pilot's outputs move the stick or yoke, the pedals and the throttle lever.
-	const double Alerones = V.piloto.mandos[1], Profundidad = V.piloto.mandos[0], Direccion = V.piloto.mandos[2];
-	const double Gases = std::clamp(V.avion.gases, 0.0, 1.0);
+	// The controls: the player's inputs at the controls, else the pilot's outputs, move the stick
+	// or yoke, the pedals and the throttle lever.
+	const double* J = V.mandos_del_jugador;
+	const double Alerones = V.a_los_mandos ? J[0] : V.piloto.mandos[1], Profundidad = V.a_los_mandos ? J[1] : V.piloto.mandos[0];
+	const double Direccion = V.a_los_mandos ? J[2] : V.piloto.mandos[2];
+	const double Gases = std::clamp(V.a_los_mandos ? J[3] : V.avion.gases, 0.0, 1.0);
 	double Posiciones[6];
 	if (V.cabina->Palanca)
 	{
@@ -110,6 +116,9 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 	Posiciones[4] = 5 * Direccion;
 	Posiciones[5] = Gases;
 	Actor->ColocarMandos(Posiciones, float(L.hilo));
+
+	for (const TWeakObjectPtr<AMulvoCuerpo>& Figura : V.tripulacion)
+		if (AMulvoCuerpo* Cuerpo = Figura.Get()) Cuerpo->AnimarGesto(Delta, GestoSentado, 0.f, -1.f);
 
 	// The crew reads its list; setting the heading indicator realigns the gyro with the compass.
 	const auto [Texto, Punto] = V.lista->Siguiente(Dt);

@@ -531,12 +531,14 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 			continue;
 		}
 		const auto [X, Y] = It->first;
-		const std::shared_ptr<CeldaConstruida> R = E.Resultado ? *E.Resultado : nullptr;
+		std::shared_ptr<CeldaConstruida> R = E.Resultado ? std::move(*E.Resultado) : nullptr;
 		if (R && Terreno->CompartirCelda(X, Y) == E.Celda && E.RebasesVistos == Rebases)
 		{
 			Vegetacion->QuitarCelda(Celda{X, Y, E.Celda->Nivel});
 			Vegetacion->CargarCelda(*E.Celda, Origen, R->Ejes, &R->Plantas);
 		}
+		// A planting's record holds a whole cell: it is freed on a worker.
+		if (R) UE::Tasks::Launch("SoltarPlantacion", [R = std::move(R)]() mutable { R.reset(); });
 		It = PlantacionesEnCurso.erase(It);
 	}
 	if (CeldasPorReplantar.IsEmpty()) return;

@@ -38,8 +38,8 @@ namespace mulvo::escena::aviacion
 				if (N >= Columnas * Filas) break;
 				const GlifoDeAtlas G{C, (N % Columnas) * DescripcionDePanel::LadoDeCelda, (N / Columnas) * DescripcionDePanel::LadoDeCelda};
 				pintar_texto_en_lienzo(L, nullptr, std::string_view(&C, 1), Estilo, 80, 80, 120, 150);
-				verter_lienzo(P.Atlas, L, G.X, G.Y, G.X, G.Y, G.X + DescripcionDePanel::LadoDeCelda - 1, G.Y + DescripcionDePanel::LadoDeCelda - 1,
-				              {1, 1, 1});
+				// The clip is in the canvas's own pixels: the whole cell, placed at the glyph's corner.
+				verter_lienzo(P.Atlas, L, G.X, G.Y, 0, 0, DescripcionDePanel::LadoDeCelda - 1, DescripcionDePanel::LadoDeCelda - 1, {1, 1, 1});
 				P.Glifos.push_back(G);
 			}
 		return P;

@@ -13,6 +13,7 @@
 namespace mulvo::escena::aviacion
 {
 	struct PilotoDeTrafico;
+	struct PilotoAutomatico;
 
 	// A waypoint as the navigation display shows it: nautical miles from the aircraft, x north, y east.
 	struct PuntoDePantalla
@@ -63,6 +64,9 @@ namespace mulvo::escena::aviacion
 	// The annunciator's thrust, vertical and lateral columns for a pilot phase; the target counts
 	// as above more than 300 ft over the altitude, as level down to 300 ft under it.
 	std::array<std::string_view, 3> modos_del_anunciador(uint8_t Fase, bool PasilloUnico, double Altitud, double Objetivo, bool Senda);
+	// The player flying with an automatic pilot of its own: its engaged flag, modes and
+	// selected speed, altitude and heading replace the crew's in the state.
+	void poner_piloto_del_jugador(EstadoDePantallas& Estado, const PilotoAutomatico& Piloto);
 
 	// Figures the displays write, by rule: the radio height shown (to 10 ft from 50 ft, empty
 	// from 2500 ft), the altimeter setting, the vertical-speed scale's offset in display units,

@@ -144,6 +144,8 @@ namespace mulvo::escena::aviacion
 void avisar_al_jugador(const AActor* Contexto, const FString& Texto);
 // A railway build made on a worker: the record and what each line left (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp).
 struct FDibujoDeVias;
+struct FPlacasConTextura;
+struct FTablerosDelMinuto;
 
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
@@ -684,6 +686,8 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The same with the corridors made already (the railway pass's worker makes them with its rebuild).
+	void CorredoresFerroviarios(std::vector<mulvo::escena::TramoDeCalle> Nuevos);
 	// The corridors of the network's lines for the current origin.
 	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
 	// Lays them under the current origin without rebuilding any cell (an origin move rebuilds them all).
@@ -737,12 +741,12 @@ public:
 		int32 Lado, const mulvo::escena::ferrovia::DatosDeAnden& Anden, const std::string& Etiqueta, bool DobleVia, mulvo::escena::MallaMunicipio& Malla);
 	// Before a rebuild: no boards, clocks or sign plates, an empty 1024 sign atlas.
 	void VaciarEstacionesDeVia();
-	// After a rebuild: the sign plates with their painted atlas.
-	void PonerRotulosDeVia();
 	// A plate mesh with its texture on a component of the railway view actor, made on first use; the slot's
 	// texture is refilled while its side holds (another side replaces it and frees the old one).
 	void PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
 		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	// The same with the plates and pixels made ready on a worker (taken over).
+	void PonerPlacasConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
 	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
 	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
 	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
@@ -750,6 +754,17 @@ public:
 	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
 	int32 RelojesEnVista = 0;              // clocks the clock actor shows
 	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
+	// The next minute's boards, made on a worker from the boards of SerieDeTeleindicadores (bumped whenever they change).
+	struct FAdelantoDeTableros
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FTablerosDelMinuto> Resultado;
+	};
+	std::optional<FAdelantoDeTableros> AdelantoDeTableros;
+	// Starts the boards of that minute on a worker, from the boards as they stand.
+	void AdelantarTeleindicadores(int32 Minuto);
+	uint64 SerieDeTeleindicadores = 0, SerieDeLosAdelantados = 0;
+	std::shared_ptr<const std::vector<mulvo::escena::ferrovia::Teleindicador>> TablerosParaAdelantar;
 
 	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
 	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
@@ -1209,6 +1224,22 @@ public:
 	mulvo::escena::ferrovia::EvaluacionDeServicio EvaluacionDeServicio; // the service being driven
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
+
+	// ---- Along the line (MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp): what the pass's three builders
+	// along each line built this rebuild; logged and cleared once the pass has been over every line.
+	struct FJuntoALaVia { int32 Hitos = 0, Carteles = 0, Senalizaciones = 0, Desvios = 0; };
+	FJuntoALaVia JuntoALaVia;
+	void ContarJuntoALaVia();
+	// The face atlas of the last rebuild being painted on a worker; taken on a later pass (stale after a rebase).
+	struct FCarasPintadas;
+	struct FCarasEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FCarasPintadas> Resultado;
+		int32 Rebases = 0;
+	};
+	std::optional<FCarasEnCurso> CarasEnCurso;
+	void TomarCarasDeVia();
 
 	// ---- Level crossings and signal lamps around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
 	struct FPasosANivel

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+class AMulvoCuerpo;
+
 struct FVueloVivo
 {
 	mulvo::escena::aviacion::TipoDeAvion tipo;
@@ -49,6 +51,11 @@ struct FVueloVivo
 	std::unique_ptr<mulvo::escena::aviacion::CabinaDeAvion> cabina;
 	std::unique_ptr<mulvo::escena::ListaDeComprobacion> lista;
 	std::unique_ptr<mulvo::escena::aviacion::PantallasDeCabina> pantallas; // with a glass panel
+	TWeakObjectPtr<AMulvoCuerpo> tripulacion[2]; // the crew figures in their seats
+	// The player at the controls: aileron, elevator, rudder and throttle, and the player's own
+	// automatic pilot (made when the player first engages it).
+	double mandos_del_jugador[4] = {0, 0, 0, 0};
+	std::unique_ptr<mulvo::escena::aviacion::PilotoAutomatico> piloto_del_jugador;
 	uint8 vista_exterior = 0;
 	// The aboard step's own state: the analog panel's clock, the pilot's start delay, the last
 	// phase seen and the aircraft's rotation at the previous frame.

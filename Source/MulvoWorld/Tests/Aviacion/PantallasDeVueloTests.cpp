@@ -2,6 +2,7 @@
 // what the primary flight, navigation, engine, gear and autopilot displays draw.
 #include "Aviacion/datos_de_vuelo.h"
 #include "Aviacion/pantallas_de_cabina.h"
+#include "Aviacion/piloto_automatico.h"
 
 #include "Modelos/tipo_de_avion.h"
 
@@ -123,6 +124,41 @@ TEST(PantallasDeVueloTest, AnnunciatorColumnsByPhase)
 		{8, false, 0, false, {"", "", ""}},                       {200, true, 0, false, {"", "", ""}},
 	};
 	for (const Caso& C : Casos) EXPECT_EQ(modos_del_anunciador(C.Fase, C.Pasillo, 5000, C.Objetivo, C.Senda), C.Columnas) << int(C.Fase) << " " << C.Objetivo;
+}
+
+TEST(PantallasDeVueloTest, ThePlayersAutomaticPilotReplacesTheCrewsModes)
+{
+	struct Caso
+	{
+		uint8_t Conectado, Autogases, Modo, Localizador;
+		std::array<std::string, 3> Columnas;
+		double Rumbo;
+	};
+	const Caso Casos[] = {
+		{1, 1, 0, 0, {"SPEED", "ALT", "HDG"}, 270},   {1, 0, 1, 0, {"MAN", "FLC", "HDG"}, 270}, {1, 1, 2, 1, {"SPEED", "V/S", "LOC"}, 270},
+		{1, 1, 3, 0, {"SPEED", "PROT VEL", "HDG"}, 270}, {1, 1, 4, 1, {"SPEED", "G/S", "LOC"}, 270}, {1, 1, 9, 0, {"SPEED", "?", "HDG"}, 270},
+		{0, 1, 4, 1, {"SPEED", "", ""}, -1},             {0, 0, 0, 0, {"MAN", "", ""}, -1},
+	};
+	for (const Caso& C : Casos)
+	{
+		EstadoDePantallas E;
+		E.modo_empuje = E.modo_vertical = E.modo_lateral = "TO/GA";
+		E.rumbo_objetivo = 90;
+		PilotoAutomatico P;
+		P.conectado = C.Conectado;
+		P.autogases = C.Autogases;
+		P.modo = C.Modo;
+		P.localizador = C.Localizador;
+		P.rumbo = 270;
+		P.altitud = 7000;
+		P.velocidad = 250;
+		poner_piloto_del_jugador(E, P);
+		EXPECT_EQ((std::array<std::string, 3>{E.modo_empuje, E.modo_vertical, E.modo_lateral}), C.Columnas) << int(C.Conectado) << int(C.Modo);
+		EXPECT_EQ(E.piloto_automatico, C.Conectado != 0);
+		EXPECT_EQ(E.rumbo_objetivo, C.Rumbo);
+		EXPECT_EQ(E.altitud_objetivo, 7000);
+		EXPECT_EQ(E.velocidad_objetivo, 250);
+	}
 }
 
 TEST(PantallasDeVueloTest, FiguresTheDisplaysWrite)

@@ -3,6 +3,7 @@
 #include "Aviacion/MulvoAeronave.h"
 #include "Escena/vuelo_vivo.h"
 #include "Core/Log.h"
+#include "Cuerpos/MulvoCuerpo.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,32 @@ TEST(VueloABordo, WhileThePlayerFliesThePilotNeverStarts)
 	V->a_los_mandos = 1;
 	for (int32 I = 0; I < 20; ++I) G.PasoDelVueloABordo(*V, 1.f);
 	EXPECT_EQ(V->piloto.fase, 0);
+
+	// The stick and throttle follow the player's inputs, not the pilot's; the crew sits.
+	AMulvoAeronave* Actor = V->actor.Get();
+	V->cabina->Palanca = true;
+	V->cabina->PosicionesDeMando = {{{60, 30, 40}, {60, -30, 40}}};
+	V->cabina->GasesEnReposo = {50, -20, 60};
+	V->cabina->GasesAFondo = {70, -20, 60};
+	Actor->PonerCabinaConPanel(*V->cabina);
+	V->piloto.mandos = {0.9, 0.9, 0.9};
+	const double Jugador[4] = {0.5, -0.4, 0.2, 0.25};
+	std::copy(std::begin(Jugador), std::end(Jugador), V->mandos_del_jugador);
+	AMulvoCuerpo* Tripulante = G.GetWorld()->SpawnActor<AMulvoCuerpo>(FTransform());
+	V->tripulacion[1] = Tripulante;
+	G.PasoDelVueloABordo(*V, 0.25f);
+	int32 Palancas = 0, Gases = 0;
+	for (USceneComponent* C : Actor->GetRaiz()->GetAttachChildren())
+	{
+		if (!C || Cast<UPrimitiveComponent>(static_cast<UObject*>(C))) continue;
+		Palancas += C->GetRelativeRotation().Equals(FRotator(18 * -0.4, 0, -15 * 0.5), 1e-3);
+		Gases += C->GetRelativeLocation().Equals(FVector(55, -20, 60), 1e-3);
+	}
+	EXPECT_EQ(Palancas, 2);
+	EXPECT_EQ(Gases, 1);
+	EXPECT_FLOAT_EQ(Tripulante->TiempoAnimado, 0.25f);
+	Tripulante->Destroy();
+	G.PasoDelVueloABordo(*V, 0.25f); // a crew figure gone is skipped
 	// The outside view stands behind and above the aircraft.
 	V->vista_exterior = 1;
 	G.PasoDelVueloABordo(*V, 0.1f);

@@ -151,14 +151,13 @@ TEST(CabinaDeHelicoptero, LabelsAreCentredOnThePilotsLineWithTheirAtlasCells)
 		EXPECT_EQ(C.MallaDelPanel.UVs[V].X, 0.f);
 		EXPECT_EQ(C.MallaDelPanel.UVs[V].Y, 0.f);
 	}
-	// The atlas holds white strokes in the painted cells.
-	const uint8_t* Pixel = nullptr;
-	int32_t Blancos = 0;
-	for (int32_t Y = R0->Y; Y < R0->Y + 160; ++Y)
-		for (int32_t X = R0->X; X < R0->X + 160; ++X)
-		{
-			Pixel = P.Atlas.Pixel(X, Y);
-			if (Pixel[0] > 128) ++Blancos;
-		}
-	EXPECT_GT(Blancos, 200);
+	// The atlas holds white strokes in every painted cell, not only the first.
+	ASSERT_GE(P.Glifos.size(), 6u);
+	for (const GlifoDeAtlas& G : P.Glifos)
+	{
+		int32_t Blancos = 0;
+		for (int32_t Y = G.Y; Y < G.Y + 160; ++Y)
+			for (int32_t X = G.X; X < G.X + 160; ++X) Blancos += P.Atlas.Pixel(X, Y)[0] > 128;
+		EXPECT_GT(Blancos, 200) << G.Caracter;
+	}
 }
