@@ -523,8 +523,8 @@ static void BM_VueloALosMandos(benchmark::State& S)
 	const auto en_crucero = [&] {
 		const double Suelo = V.entorno.AlturaDelSuelo(A.posicion[0], A.posicion[1]);
 		A.ColocarEnElAire(A.posicion[0], A.posicion[1], -(Suelo + 300.0), 1.0, 50.0, 0.03, A.combustible, A.carga);
-		V.mandos_del_jugador->mandos.gases = 0.7;
-		V.piloto_automatico->Conectar(A);
+		V.mandos_del_piloto->mandos.gases = 0.7;
+		V.piloto_del_jugador->Conectar(A);
 	};
 	en_crucero();
 	const float Dt = S.range(0) == 0 ? 1.f / 60.f : 2.f;

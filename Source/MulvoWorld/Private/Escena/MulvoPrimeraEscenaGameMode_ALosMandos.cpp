@@ -27,10 +27,10 @@ void AMulvoPrimeraEscenaGameMode::SupervisarEjercicio(FVueloVivo& V, double Dt)
 void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float Delta)
 {
 	MULVO_ETAPA("aviacion.a_los_mandos");
-	if (!V.mandos_del_jugador || !V.piloto_automatico) return;
+	if (!V.mandos_del_piloto || !V.piloto_del_jugador) return;
 	const double Dt = std::max(0.0, double(Delta));
-	MandosDelJugador& J = *V.mandos_del_jugador;
-	PilotoAutomatico& PA = *V.piloto_automatico;
+	MandosDelJugador& J = *V.mandos_del_piloto;
+	PilotoAutomatico& PA = *V.piloto_del_jugador;
 	Avion& A = V.avion;
 	UWorld* W = GetWorld();
 	AMulvoPlayerController* C = W ? Cast<AMulvoPlayerController>(static_cast<UObject*>(W->GetFirstPlayerController())) : nullptr;
@@ -153,6 +153,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float
 	}
 	V.mandos_usados = Usados;
 	V.piloto.mandos = {Usados.profundidad, Usados.alerones, Usados.direccion};
+	V.mandos_del_jugador[0] = Usados.alerones;
+	V.mandos_del_jugador[1] = Usados.profundidad;
+	V.mandos_del_jugador[2] = Usados.direccion;
+	V.mandos_del_jugador[3] = Usados.gases;
 	V.frenos = Usados.frenos;
 
 	// 13. The logbook's figures.

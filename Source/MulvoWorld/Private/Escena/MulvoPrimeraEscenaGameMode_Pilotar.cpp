@@ -115,9 +115,9 @@ bool AMulvoPrimeraEscenaGameMode::Pilotar(const TArray<FString>& Palabras, bool 
 	V.con_aproximacion = 1;
 	PistaDelJugador.bValida = Clase >= 5 && Clase <= 8;
 	if (PistaDelJugador.bValida) PistaDelJugador.Pista = Pista;
-	V.mandos_del_jugador = std::make_unique<MandosDelJugador>(mandos_para_despegar(V.tipo));
-	V.piloto_automatico = std::make_unique<PilotoAutomatico>();
-	PilotoAutomatico& PA = *V.piloto_automatico;
+	V.mandos_del_piloto = std::make_unique<MandosDelJugador>(mandos_para_despegar(V.tipo));
+	V.piloto_del_jugador = std::make_unique<PilotoAutomatico>();
+	PilotoAutomatico& PA = *V.piloto_del_jugador;
 	PA.umbral_x = Pista.x;
 	PA.umbral_y = Pista.y;
 	PA.altura_del_umbral = Pista.elevacion;
@@ -128,7 +128,7 @@ bool AMulvoPrimeraEscenaGameMode::Pilotar(const TArray<FString>& Palabras, bool 
 	PA.ley.limite_vertical = 10.0;
 	PA.ley.cabeceo_minimo = -0.35;
 	PA.ley.alabeo_maximo = 0.4363323129985824;
-	V.mandos_usados = V.mandos_del_jugador->mandos;
+	V.mandos_usados = V.mandos_del_piloto->mandos;
 	V.con_instructor = bConInstructor ? 1 : 0;
 
 	if (!SubirAlAvion(V, 3, V.clave))
@@ -153,9 +153,9 @@ void AMulvoPrimeraEscenaGameMode::OrdenAlAvion(const TArray<FString>& P)
 	FVueloVivo* V = VueloALosMandos();
 	UWorld* W = GetWorld();
 	AMulvoPlayerController* C = W ? Cast<AMulvoPlayerController>(static_cast<UObject*>(W->GetFirstPlayerController())) : nullptr;
-	if (!V || !V->mandos_del_jugador || !V->piloto_automatico || !C || !HayArgumento(P, 0)) return;
-	Mandos& M = V->mandos_del_jugador->mandos;
-	PilotoAutomatico& PA = *V->piloto_automatico;
+	if (!V || !V->mandos_del_piloto || !V->piloto_del_jugador || !C || !HayArgumento(P, 0)) return;
+	Mandos& M = V->mandos_del_piloto->mandos;
+	PilotoAutomatico& PA = *V->piloto_del_jugador;
 	if (PalabraEs(P, 0, "palanca"))
 	{
 		if (PalabraEs(P, 1, "suelta"))
@@ -311,11 +311,11 @@ bool AMulvoPrimeraEscenaGameMode::SubirAlAvion(FVueloVivo& V, int32 Plaza, uint6
 	const auto asiento = [&](const geo::Vector3f& O) { return FVector(O.X, O.Y, O.Z); };
 	if (Plaza == 2 || Plaza == 1)
 	{
-		if (Plaza == 2) V.figura_piloto = SentarPiloto(Actor, asiento(Cab.OjoPiloto), splitmix64(Semilla ^ 0x9170), 42);
-		if (Plaza == 2 && !bLigera) V.figura_copiloto = SentarPiloto(Actor, asiento(Cab.OjoSegundo), splitmix64(Semilla ^ 0x2c0), 34);
+		if (Plaza == 2) V.tripulacion[0] = SentarPiloto(Actor, asiento(Cab.OjoPiloto), splitmix64(Semilla ^ 0x9170), 42);
+		if (Plaza == 2 && !bLigera) V.tripulacion[1] = SentarPiloto(Actor, asiento(Cab.OjoSegundo), splitmix64(Semilla ^ 0x2c0), 34);
 	}
 	else if (Plaza == 3 && (!bLigera || V.con_instructor))
-		V.figura_copiloto = SentarPiloto(Actor, asiento(Cab.OjoSegundo), splitmix64(Semilla ^ 0x2c0), 34);
+		V.tripulacion[1] = SentarPiloto(Actor, asiento(Cab.OjoSegundo), splitmix64(Semilla ^ 0x2c0), 34);
 
 	APlayerController* C = W->GetFirstPlayerController();
 	if (C) C->SetControlRotation((Actor->GetActorRotation().Quaternion() * FRotator(-6.0, 0, 0).Quaternion()).Rotator());
@@ -338,14 +338,14 @@ void AMulvoPrimeraEscenaGameMode::BajarDelAvion(FVueloVivo& V)
 {
 	V.plaza_en_cabina = 0;
 	if (AMulvoAeronave* Actor = V.actor.Get()) Actor->MostrarCabina(false);
-	for (TWeakObjectPtr<AActor>* F : {&V.figura_piloto, &V.figura_copiloto})
+	for (TWeakObjectPtr<AMulvoCuerpo>& F : V.tripulacion)
 	{
-		if (AActor* A = F->Get()) A->Destroy();
-		*F = nullptr;
+		if (AMulvoCuerpo* A = F.Get()) A->Destroy();
+		F = nullptr;
 	}
 }
 
-AActor* AMulvoPrimeraEscenaGameMode::SentarPiloto(AMulvoAeronave* Avion, const FVector& Asiento, uint64 Semilla, int32 Variante)
+AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::SentarPiloto(AMulvoAeronave* Avion, const FVector& Asiento, uint64 Semilla, int32 Variante)
 {
 	UWorld* W = GetWorld();
 	if (!W || !Avion) return nullptr;

@@ -567,7 +567,7 @@ public:
 	bool SubirAlAvion(FVueloVivo& Vuelo, int32 Plaza, uint64 Semilla);
 	void BajarDelAvion(FVueloVivo& Vuelo);
 	// A seated crew figure at a seat's eye point of the aircraft.
-	AActor* SentarPiloto(class AMulvoAeronave* Avion, const FVector& Asiento, uint64 Semilla, int32 Variante);
+	class AMulvoCuerpo* SentarPiloto(class AMulvoAeronave* Avion, const FVector& Asiento, uint64 Semilla, int32 Variante);
 	// mulvo.IrDeCopiloto: a circuit at the nearest open field with the player as co-pilot or observer.
 	bool IrDeCopiloto(const FString& Clave, bool bObservador);
 	// mulvo.MirarPanel: 0 at the panel, 1 ahead, 2 at the right-hand seat.

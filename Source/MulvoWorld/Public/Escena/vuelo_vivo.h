@@ -65,13 +65,10 @@ struct FVueloVivo
 	int32 ultima_fase = -1;
 	FQuat rotacion_anterior = FQuat::Identity();
 	bool con_rotacion_anterior = false;
-	// The crew figures seated in the cockpit beside the player.
-	TWeakObjectPtr<AActor> figura_piloto, figura_copiloto;
 
-	// The player at the controls: what the player sets, the autopilot, the controls applied in the
-	// last frame, and the flight's figures for the logbook.
-	std::unique_ptr<mulvo::escena::aviacion::MandosDelJugador> mandos_del_jugador;
-	std::unique_ptr<mulvo::escena::aviacion::PilotoAutomatico> piloto_automatico;
+	// The player at the controls (the autopilot is piloto_del_jugador, made with it): what the
+	// player sets, the controls applied in the last frame, and the flight's figures for the logbook.
+	std::unique_ptr<mulvo::escena::aviacion::MandosDelJugador> mandos_del_piloto;
 	mulvo::escena::aviacion::Mandos mandos_usados;
 	uint8 en_ruedas = 1;
 	uint8 accidente_avisado = 0;
