@@ -2,6 +2,7 @@
 
 #include "Aviacion/MulvoAeronave.h"
 #include "Core/Log.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/helicoptero_vivo.h"
 #include "Escena/vuelo_vivo.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
@@ -70,8 +72,8 @@ TEST(ALosMandos, TakingTheControlsOrdersAndGettingOut)
 	EXPECT_TRUE(M.Peon()->IsHidden());
 	ASSERT_NE(V->cabina, nullptr);
 	EXPECT_TRUE(V->cabina->Construida);
-	const Mandos& Mj = V->mandos_del_jugador->mandos;
-	EXPECT_EQ(V->mandos_del_jugador->freno_de_aparcamiento, 1);
+	const Mandos& Mj = V->mandos_del_piloto->mandos;
+	EXPECT_EQ(V->mandos_del_piloto->freno_de_aparcamiento, 1);
 	// A second aircraft is refused while this one is flown.
 	EXPECT_FALSE(G.Pilotar({}, false));
 
@@ -131,7 +133,16 @@ TEST(ALosMandos, TakingTheControlsOrdersAndGettingOut)
 	ASSERT_NE(O, nullptr);
 	EXPECT_EQ(O->plaza_en_cabina, 2);
 	EXPECT_EQ(O->lista->Fase, 2);
-	EXPECT_NE(O->figura_piloto.Get(), nullptr);
+	EXPECT_NE(O->tripulacion[0].Get(), nullptr);
+	// Looking about the cockpit: ahead 6 degrees down, or 70 degrees right and 18 down, with the aircraft.
+	const FRotator Avion = O->actor.Get()->GetActorRotation();
+	for (const auto& [Hacia, Giro, Cabeceo] : {std::tuple{1, 0.0, -6.0}, std::tuple{2, 70.0, -18.0}})
+	{
+		G.MirarPanel(Hacia);
+		const FRotator Vista = M.Mundo->GetFirstPlayerController()->GetControlRotation();
+		EXPECT_NEAR(FRotator::NormalizeAxis(Vista.Yaw - Avion.Yaw - Giro), 0, 1.0) << Hacia;
+		EXPECT_NEAR(Vista.Pitch, Avion.Pitch + Cabeceo, 1.0) << Hacia;
+	}
 	EXPECT_FALSE(G.IrDeCopiloto(FString("monomotor_ala_alta"), false));
 }
 
@@ -144,8 +155,8 @@ TEST(ALosMandos, EachFrameInputsAutopilotLandingAndCrash)
 	ASSERT_TRUE(G.Pilotar({}, false));
 	FVueloVivo& V = *G.VueloALosMandos();
 	Avion& A = V.avion;
-	Mandos& Mj = V.mandos_del_jugador->mandos;
-	PilotoAutomatico& PA = *V.piloto_automatico;
+	Mandos& Mj = V.mandos_del_piloto->mandos;
+	PilotoAutomatico& PA = *V.piloto_del_jugador;
 	FMandosDeCabina& E = C->MandosDeCabina;
 
 	// The autopilot key: refused at 60 m above the ground, engaged at 61 m on the heading, the
@@ -206,7 +217,7 @@ TEST(ALosMandos, EachFrameInputsAutopilotLandingAndCrash)
 		A.ColocarEnTierra(V.piloto.pista.x, V.piloto.pista.y, V.piloto.pista.rumbo, V.entorno, A.combustible, A.carga);
 		for (int32 I = 0; I < 60; ++I) G.ActualizarVueloALosMandos(V, 1.f / 60);
 		A.velocidad = {Velocidad * std::cos(V.piloto.pista.rumbo), Velocidad * std::sin(V.piloto.pista.rumbo), 0};
-		V.mandos_del_jugador->freno_de_aparcamiento = 0;
+		V.mandos_del_piloto->freno_de_aparcamiento = 0;
 		const double Antes = V.tiempo_de_vuelo;
 		G.ActualizarVueloALosMandos(V, 0.01f);
 		EXPECT_EQ(V.tiempo_de_vuelo > Antes, bCuenta) << Velocidad;
@@ -236,7 +247,7 @@ TEST(ALosMandos, EachFrameInputsAutopilotLandingAndCrash)
 	EXPECT_EQ(Av.Lineas.Num(), Antes + 1);
 	EXPECT_EQ(Mj.gases, 0);
 	EXPECT_EQ(PA.conectado, 0);
-	EXPECT_EQ(V.mandos_del_jugador->freno_de_aparcamiento, 1);
+	EXPECT_EQ(V.mandos_del_piloto->freno_de_aparcamiento, 1);
 }
 
 TEST(ALosMandos, RotorcraftOrdersEngineFailureAndGettingOff)
