@@ -9,6 +9,7 @@
 #include "Aviacion/instrumentos.h"
 #include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/piloto_automatico.h"
+#include "Aviacion/trafico_de_aerodromo.h"
 #include "Aviacion/velocidades.h"
 #include "Helicopteros/salidas_de_helicoptero.h"
 #include "Aviacion/MulvoAeronave.h"
@@ -574,3 +575,41 @@ static void BM_MallaDeCampana(benchmark::State& S)
 	}
 }
 BENCHMARK(BM_MallaDeCampana)->Arg(23)->Arg(34)->Unit(benchmark::kMicrosecond);
+
+// The frame of the aircraft the player flies (mulvo.Pilotar at the nearest field, then put in
+// cruise 300 m above the ground, autopilot engaged): a 1/60 s frame (4 sub-steps; target 0.5 ms),
+// and a 2 s hitch (480 sub-steps). Arg: 0 the frame, 1 the hitch.
+static void BM_VueloALosMandos(benchmark::State& S)
+{
+	FTraficoDeBanco B;
+	if (!B.Hay || !B.G.Pilotar({}, false) || !B.G.VueloALosMandos())
+	{
+		S.SkipWithError("no aircraft at the player's controls");
+		return;
+	}
+	FVueloVivo& V = *B.G.VueloALosMandos();
+	Avion& A = V.avion;
+	const auto en_crucero = [&] {
+		const double Suelo = V.entorno.AlturaDelSuelo(A.posicion[0], A.posicion[1]);
+		A.ColocarEnElAire(A.posicion[0], A.posicion[1], -(Suelo + 300.0), 1.0, 50.0, 0.03, A.combustible, A.carga);
+		V.mandos_del_piloto->mandos.gases = 0.7;
+		V.piloto_del_jugador->Conectar(A);
+	};
+	en_crucero();
+	const float Dt = S.range(0) == 0 ? 1.f / 60.f : 2.f;
+	int32 Fotogramas = 0;
+	for (auto _ : S)
+	{
+		B.G.ActualizarVueloALosMandos(V, Dt);
+		benchmark::DoNotOptimize(A.posicion[0]);
+		if (++Fotogramas == (S.range(0) == 0 ? 600 : 10))
+		{
+			S.PauseTiming();
+			Fotogramas = 0;
+			en_crucero();
+			S.ResumeTiming();
+		}
+	}
+	S.counters["subpasos"] = double(subpasos(Dt, 240));
+}
+BENCHMARK(BM_VueloALosMandos)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);

@@ -297,5 +297,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		PasoDelSalto(Delta);
 	}
 	ActualizarVuelosVivos(Delta);
+	MoverCamaraDelHelicoptero();
 	CamaraDeSeguimiento();
 }

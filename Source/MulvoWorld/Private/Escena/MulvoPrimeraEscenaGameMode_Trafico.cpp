@@ -304,6 +304,8 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 			for (int32 K = 0; K < N; ++K) A.Paso(M, V.entorno, Dt / N);
 			V.piloto.AvanzarFase();
 		}
+		else if (V.a_los_mandos)
+			ActualizarVueloALosMandos(V, Delta);
 		V.edad += Dt;
 		if (V.piloto.fase == 8) V.tiempo_parado += Dt;
 		const bool bQueda = V.pasajero || V.plaza_en_cabina != 0 || V.a_los_mandos ||
