@@ -114,9 +114,12 @@ void AMulvoPrimeraEscenaGameMode::SaltarEnParacaidas(const FString& Palabra)
 	V->etiqueta = FString::Printf("Avion de saltos %s", Codigo.c_str());
 	TipoDeSaltoReservado = Tipo;
 
-	// Aboard in the jump seat: the view from the door, the walker hidden.
-	V->pasajero = 1;
-	PrepararJugadorParaViajar(Personaje);
+	// Aboard in the observer's jump seat; a refusal gives its own notice and charges nothing.
+	if (!SubirAlAvion(*V, 2, V->clave))
+	{
+		V->avion_de_saltos = 0;
+		return;
+	}
 	C->EnElSalto = true;
 	C->Pagar(Tipo == 1 ? 9 : 10, Precio);
 	avisar_al_jugador(this, FString::Printf("Salto %s en %s: %lld pts. El avion sube a 4.000 m; viento de %.0f m/s del %03.0f",
@@ -125,17 +128,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarEnParacaidas(const FString& Palabra)
 
 void AMulvoPrimeraEscenaGameMode::LuzVerde(FVueloVivo& V, float Delta)
 {
-	// The jumper's view from the door while aboard.
-	UWorld* W = GetWorld();
-	AMulvoPlayerController* C = controlador(W);
-	ACharacter* Personaje = personaje(C);
-	if (AMulvoAeronave* Actor = V.actor.Get(); Actor && Personaje && V.pasajero)
-	{
-		const FTransform T = Actor->GetActorTransform();
-		const FVector Ojo = T.TransformPosition(FVector(-200.0, 120.0, 60.0));
-		Personaje->SetActorLocation(Ojo - FVector(0, 0, double(Personaje->BaseEyeHeight)));
-		C->SetControlRotation(RotadorDesdeDireccion(T.TransformPosition(FVector(2000.0, 600.0, -300.0)) - Ojo));
-	}
+	AMulvoPlayerController* C = controlador(GetWorld());
 	GuiaDeVuelo& G = V.piloto;
 	if (G.punto_actual < G.ruta.size() && G.ruta[G.punto_actual].nombre == "FIN")
 	{
@@ -151,22 +144,11 @@ void AMulvoPrimeraEscenaGameMode::LuzVerde(FVueloVivo& V, float Delta)
 		return;
 	}
 	V.luz_verde = 0;
-	if (V.tiempo_de_luz > 0 && G.fase == FaseDeVuelo::Detenido && V.pasajero)
+	if (V.tiempo_de_luz > 0 && G.fase == FaseDeVuelo::Detenido && V.plaza_en_cabina != 0)
 	{
 		V.avion_de_saltos = 0;
-		V.pasajero = 0;
-		if (Personaje && V.actor.Get())
-		{
-			const FTransform T = V.actor->GetActorTransform();
-			const FVector Lado = T.TransformPosition(FVector(0, 700.0, 0));
-			const FMulvoGlobalCoord G2 = FMulvoGlobalCoord::DesdeVectorLocal(Lado, Origen);
-			Personaje->TeleportTo(FVector(Lado.X, Lado.Y, double(AlturaDelTerreno(double(G2.XMm), double(G2.YMm))) + 120.0), FRotator());
-			Personaje->SetActorHiddenInGame(false);
-			Personaje->SetActorEnableCollision(true);
-			DevolverAlJugadorAPie(Personaje);
-		}
+		FinDelVuelo(V);
 		if (C) C->EnElSalto = false;
-		avisar_al_jugador(this, FString("Fin del vuelo"));
 		avisar_al_jugador(this, FString("Has bajado en el avion: el salto no se devuelve"));
 	}
 }
@@ -179,7 +161,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarDelAvion(FVueloVivo& V)
 	AMulvoAeronave* Actor = V.actor.Get();
 	if (!V.avion_de_saltos || !V.luz_verde || !Personaje || !Actor) return;
 	V.avion_de_saltos = 0;
-	V.pasajero = 0;
+	BajarDelAvion(V);
 
 	Salto = std::make_unique<SaltoEnCurso>();
 	SaltoEnCurso& S = *Salto;

@@ -118,3 +118,38 @@ TEST(SaltoEnParacaidasDelModo, ATandemFromBookingToTheLandingAndTheLog)
 	EXPECT_FALSE(M.Peon()->IsHidden());
 	FLog::QuitarObservador(Observador);
 }
+
+// A solo jumper who does not go out lands with the aircraft and loses the jump.
+TEST(SaltoEnParacaidasDelModo, ASoloJumperWhoStaysAboardLosesTheJump)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	AMulvoPlayerController* C = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	ASSERT_NE(C, nullptr);
+	TArray<FString> Avisos;
+	const int32 Observador = FLog::AnadirObservador([&](const FString& L) { if (L.Contains("[MulvoAviso]")) Avisos.Add(L); });
+	C->Saltos.NivelAff = 7;
+	C->Dinero = 3000;
+	G.SaltarEnParacaidas(FString("solo"));
+	ASSERT_EQ(G.Vuelos.size(), 1u);
+	EXPECT_EQ(C->Dinero, 0);
+	FVueloVivo& V = *G.Vuelos[0];
+	size_t Fin = 0;
+	while (Fin < V.piloto.ruta.size() && V.piloto.ruta[Fin].nombre != "FIN") ++Fin;
+	ASSERT_LT(Fin, V.piloto.ruta.size());
+	V.piloto.punto_actual = Fin;
+	for (int32 I = 0; I < 5; ++I) G.LuzVerde(V, 1.0f);
+	EXPECT_EQ(G.Salto, nullptr); // nobody pushes a solo jumper
+	EXPECT_TRUE(Avisos.Last().Contains("Luz verde: puerta abierta. Fuera (E)")) << *Avisos.Last();
+	V.piloto.punto_actual = Fin + 1;
+	V.piloto.fase = FaseDeVuelo::Detenido;
+	G.LuzVerde(V, 0.1f);
+	EXPECT_FALSE(V.luz_verde);
+	EXPECT_FALSE(V.avion_de_saltos);
+	EXPECT_EQ(V.plaza_en_cabina, 0);
+	EXPECT_FALSE(C->EnElSalto);
+	ASSERT_GE(Avisos.Num(), 2);
+	EXPECT_TRUE(Avisos[Avisos.Num() - 2].Contains("Fin del vuelo"));
+	EXPECT_TRUE(Avisos.Last().Contains("Has bajado en el avion: el salto no se devuelve"));
+	FLog::QuitarObservador(Observador);
+}
