@@ -3,7 +3,7 @@
 // Displays letter their texts in the stroke font each redraw. Each cockpit is built once
 // at boarding, inside a frame: under 20 ms.
 #include "Aviacion/cabina_de_avion.h"
-#include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/panel_de_instrumentos.h"
 #include "Aviacion/pantallas_de_cabina.h"
 #include "Modelos/forma_de_avion.h"
@@ -130,9 +130,9 @@ static void BM_EstadoDePantallas(benchmark::State& S)
 	Avion A(T);
 	Entorno En;
 	A.ColocarEnElAire(0, 0, -3000, 0.3, 150, 0.05, 5000, 10000);
-	PilotoDeTrafico P;
+	GuiaDeVuelo P;
 	P.fase = 4;
-	P.ruta = {PuntoDeVuelo{40000, 5000, 5000, 150, 0, 0, "SALIDA"}, PuntoDeVuelo{90000, 9000, 9000, 200, 0, 0, ""}};
+	P.ruta = {PuntoDeRutaAerea{40000, 5000, 5000, 150, 0, 0, "SALIDA"}, PuntoDeRutaAerea{90000, 9000, 9000, 200, 0, 0, ""}};
 	Instrumentos I;
 	I.tipo = &T;
 	for (auto _ : S) benchmark::DoNotOptimize(estado_de_pantallas(A, P, I, En).escala_nd);

@@ -4,9 +4,12 @@
 // traffic of a 60 Hz frame. Building an aircraft and its reference speeds happens
 // at each launch.
 #include "Aviacion/equilibrio.h"
+#include "Aviacion/guia_de_vuelo.h"
+#include "Aviacion/salto_en_paracaidas.h"
 #include "Aviacion/instrumentos.h"
 #include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/piloto_automatico.h"
+#include "Aviacion/trafico_de_aerodromo.h"
 #include "Aviacion/velocidades.h"
 #include "Helicopteros/salidas_de_helicoptero.h"
 #include "Aviacion/MulvoAeronave.h"
@@ -505,3 +508,108 @@ static void BM_HelicopterosPorFotograma(benchmark::State& S)
 	S.counters["helicopteros"] = double(Rotores.size());
 }
 BENCHMARK(BM_HelicopterosPorFotograma)->Unit(benchmark::kMicrosecond);
+
+// The guidance's controls for one frame, by phase: the take-off roll, a route point, the final
+// approach and the flare (the control law included), and taxiing.
+static void BM_GuiaDeVueloMandos(benchmark::State& S)
+{
+	static constexpr uint8_t Fases[] = {FaseDeVuelo::CarreraDeDespegue, FaseDeVuelo::EnRuta, FaseDeVuelo::Aproximacion, FaseDeVuelo::Rodaje};
+	const uint8_t Fase = Fases[S.range(0)];
+	const bool bEnTierra = Fase == FaseDeVuelo::CarreraDeDespegue || Fase == FaseDeVuelo::Rodaje;
+	Vuelo V = Preparar("monomotor_ala_alta", bEnTierra ? 0 : 900, bEnTierra ? 0 : 45);
+	GuiaDeVuelo G;
+	G.avion = &V.A;
+	G.pista.elevacion = 650;
+	G.pista.x = 2500;
+	G.velocidades = velocidades_para_masa(*V.A.tipo, V.A.Masa());
+	G.ruta = circuito_de_trafico(G.pista, G.velocidades, 300, 1200, 1);
+	G.puntos_de_rodaje = {{0, 0}, {200, 50}, {400, 50}};
+	G.indice_de_rodaje = 1;
+	G.fase = Fase;
+	for (auto _ : S)
+	{
+		benchmark::DoNotOptimize(G.Mandos(V.En, 1.0 / 60));
+		G.fase = Fase;
+	}
+	static constexpr const char* Nombres[] = {"despegue", "en_ruta", "aproximacion", "rodaje"};
+	S.SetLabel(Nombres[S.range(0)]);
+}
+BENCHMARK(BM_GuiaDeVueloMandos)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
+
+// One 0.01 s physics step of a jump: free fall (with the air's density), the opening and the canopy.
+static void BM_SaltoEnCursoAvanzar(benchmark::State& S)
+{
+	static constexpr uint8_t Fases[] = {FaseDelSalto::CaidaLibre, FaseDelSalto::Apertura, FaseDelSalto::Campana};
+	SaltoEnCurso Inicio;
+	Inicio.fase = Fases[S.range(0)];
+	Inicio.masa = 85;
+	Inicio.posicion[2] = -3000;
+	Inicio.velocidad[2] = 50;
+	Inicio.velocidad_de_campana = 10;
+	Inicio.entorno.viento[0] = 3;
+	SaltoEnCurso J = Inicio;
+	int Pasos = 0;
+	for (auto _ : S)
+	{
+		benchmark::DoNotOptimize(J.Avanzar(0.2, 0.3, J.entorno, 0.01));
+		if (++Pasos == 2000)
+		{
+			Pasos = 0;
+			J = Inicio;
+		}
+	}
+	static constexpr const char* Nombres[] = {"caida_libre", "apertura", "campana"};
+	S.SetLabel(Nombres[S.range(0)]);
+}
+BENCHMARK(BM_SaltoEnCursoAvanzar)->DenseRange(0, 2)->Unit(benchmark::kNanosecond);
+
+// The canopy mesh rebuilt when the toggles move (target 1 ms).
+static void BM_MallaDeCampana(benchmark::State& S)
+{
+	const FLinearColor A(0.05f, 0.12f, 0.55f, 1), B(0.85f, 0.65f, 0.02f, 1);
+	double L = 0;
+	for (auto _ : S)
+	{
+		L = L > 0.9 ? 0 : L + 0.05;
+		benchmark::DoNotOptimize(malla_de_campana(S.range(0), L, 0.3, A, B));
+	}
+}
+BENCHMARK(BM_MallaDeCampana)->Arg(23)->Arg(34)->Unit(benchmark::kMicrosecond);
+
+// The frame of the aircraft the player flies (mulvo.Pilotar at the nearest field, then put in
+// cruise 300 m above the ground, autopilot engaged): a 1/60 s frame (4 sub-steps; target 0.5 ms),
+// and a 2 s hitch (480 sub-steps). Arg: 0 the frame, 1 the hitch.
+static void BM_VueloALosMandos(benchmark::State& S)
+{
+	FTraficoDeBanco B;
+	if (!B.Hay || !B.G.Pilotar({}, false) || !B.G.VueloALosMandos())
+	{
+		S.SkipWithError("no aircraft at the player's controls");
+		return;
+	}
+	FVueloVivo& V = *B.G.VueloALosMandos();
+	Avion& A = V.avion;
+	const auto en_crucero = [&] {
+		const double Suelo = V.entorno.AlturaDelSuelo(A.posicion[0], A.posicion[1]);
+		A.ColocarEnElAire(A.posicion[0], A.posicion[1], -(Suelo + 300.0), 1.0, 50.0, 0.03, A.combustible, A.carga);
+		V.mandos_del_piloto->mandos.gases = 0.7;
+		V.piloto_del_jugador->Conectar(A);
+	};
+	en_crucero();
+	const float Dt = S.range(0) == 0 ? 1.f / 60.f : 2.f;
+	int32 Fotogramas = 0;
+	for (auto _ : S)
+	{
+		B.G.ActualizarVueloALosMandos(V, Dt);
+		benchmark::DoNotOptimize(A.posicion[0]);
+		if (++Fotogramas == (S.range(0) == 0 ? 600 : 10))
+		{
+			S.PauseTiming();
+			Fotogramas = 0;
+			en_crucero();
+			S.ResumeTiming();
+		}
+	}
+	S.counters["subpasos"] = double(subpasos(Dt, 240));
+}
+BENCHMARK(BM_VueloALosMandos)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "Explorador/comandos_de_actores.h"
 #include "Aviacion/comandos_de_aviones.h"
 #include "Helicopteros/comandos_de_helicopteros.h"
+#include "Aviacion/comandos_de_vuelo.h"
 #include "Actores/comandos_de_mirar.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
@@ -97,6 +98,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeInspeccion());
 		RegistrarTabla(ComandosDeAviones());
 		RegistrarTabla(ComandosDeHelicopteros());
+		RegistrarTabla(ComandosDeVuelo());
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());

@@ -83,8 +83,31 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!M) return;
 			const FString Lado = HayArgumento(Args, 2) ? Args[2] : FString("detras");
-			M->SeguirVuelo(int32(ArgEntero(Args, 0, 0)), ArgReal(Args, 1, 60.0), Lado == FString("lado") ? 0 : Lado == FString("suelo") ? 2 : 1);
+			M->SeguirVuelo(int32(ArgEntero(Args, 0, 0)), ArgReal(Args, 1, 60.0), Lado.Equals(FString("lado"), ESearchCase::IgnoreCase) ? 0 : 1);
 		}
+
+		void SaltarEnParacaidas(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo))
+				M->SaltarEnParacaidas(HayArgumento(Args, 0) ? Args[0] : FString("tandem"));
+		}
+
+		// The airport steps: mulvo.Facturar, PasarControl, Embarcar [cabina], HoraDeEmbarque, HoraDeSalida.
+		void PasoDelAeropuerto(AMulvoPrimeraEscenaGameMode* M, int32 Paso)
+		{
+			if (M) M->PasoDelAeropuerto(Paso);
+		}
+		void Facturar(const TArray<FString>&, UWorld* Mundo) { PasoDelAeropuerto(ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo), 1); }
+		void PasarControl(const TArray<FString>&, UWorld* Mundo) { PasoDelAeropuerto(ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo), 2); }
+		void Embarcar(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return;
+			M->AsientoEnLaCabina = HayArgumento(Args, 0) && Args[0].Equals(FString("cabina"), ESearchCase::IgnoreCase);
+			PasoDelAeropuerto(M, 3);
+		}
+		void HoraDeEmbarque(const TArray<FString>&, UWorld* Mundo) { PasoDelAeropuerto(ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo), 4); }
+		void HoraDeSalida(const TArray<FString>&, UWorld* Mundo) { PasoDelAeropuerto(ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo), 5); }
 
 		void IrAAerodromo(const TArray<FString>& Args, UWorld* Mundo)
 		{
@@ -104,6 +127,12 @@ namespace mulvo::consola
 			{"mulvo.IrAAerodromo", nullptr, EFormaDeComando::MundoYArgumentos, &IrAAerodromo},
 			{"mulvo.LanzarVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &LanzarVuelo},
 			{"mulvo.SeguirVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &SeguirVuelo},
+			{"mulvo.SaltarEnParacaidas", nullptr, EFormaDeComando::MundoYArgumentos, &SaltarEnParacaidas},
+			{"mulvo.Facturar", nullptr, EFormaDeComando::Mundo, &Facturar},
+			{"mulvo.PasarControl", nullptr, EFormaDeComando::Mundo, &PasarControl},
+			{"mulvo.Embarcar", nullptr, EFormaDeComando::MundoYArgumentos, &Embarcar},
+			{"mulvo.HoraDeEmbarque", nullptr, EFormaDeComando::Mundo, &HoraDeEmbarque},
+			{"mulvo.HoraDeSalida", nullptr, EFormaDeComando::Mundo, &HoraDeSalida},
 		};
 		// clang-format on
 	}

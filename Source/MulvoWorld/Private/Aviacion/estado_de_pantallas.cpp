@@ -2,7 +2,7 @@
 // instruments, and the flight-mode annunciator's table.
 #include "Aviacion/pantallas_de_cabina.h"
 
-#include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/piloto_automatico.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ namespace mulvo::escena::aviacion
 		E.rumbo_objetivo = Conectado ? P.rumbo : -1;
 	}
 
-	EstadoDePantallas estado_de_pantallas(const Avion& A, const PilotoDeTrafico& P, const Instrumentos& I, const Entorno& En, double Frenos)
+	EstadoDePantallas estado_de_pantallas(const Avion& A, const GuiaDeVuelo& P, const Instrumentos& I, const Entorno& En, double Frenos)
 	{
 		EstadoDePantallas E;
 		E.lecturas = I.lecturas;
@@ -90,7 +90,7 @@ namespace mulvo::escena::aviacion
 		}
 		else if ((P.fase == 3 || P.fase == 4) && P.punto_actual < P.ruta.size())
 		{
-			const PuntoDeVuelo& Q = P.ruta[P.punto_actual];
+			const PuntoDeRutaAerea& Q = P.ruta[P.punto_actual];
 			E.velocidad_objetivo = Q.velocidad * Nudos;
 			E.altitud_objetivo = cien_pies(Q.altitud);
 			E.rumbo_objetivo = envolver_360(std::atan2(Q.y - A.posicion[1], Q.x - A.posicion[0]) * Grados + D);
@@ -136,7 +136,7 @@ namespace mulvo::escena::aviacion
 		double Lejos = 0;
 		for (size_t K = P.punto_actual; K < P.ruta.size() && E.puntos.size() < 5; ++K)
 		{
-			const PuntoDeVuelo& Q = P.ruta[K];
+			const PuntoDeRutaAerea& Q = P.ruta[K];
 			PuntoDePantalla Punto;
 			Punto.x = (Q.x - A.posicion[0]) * Millas;
 			Punto.y = (Q.y - A.posicion[1]) * Millas;

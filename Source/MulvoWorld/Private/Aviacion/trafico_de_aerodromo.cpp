@@ -100,8 +100,9 @@ namespace mulvo::escena::aviacion
 
 	int32_t subpasos(double Dt, int32_t Ritmo)
 	{
-		// 0.1 s at 240 Hz is 24 sub-steps, not the 25 its rounding error would ask for.
-		return std::max(1, int32_t(std::ceil(Dt * Ritmo - 1e-9)));
+		// 0.1 s at 240 Hz is 24 sub-steps, not the 25 its rounding error would ask for; a frame time
+		// held in single precision (1/60 s is 0.016666668) is 4 at 240 Hz, not 5.
+		return std::max(1, int32_t(std::ceil(Dt * Ritmo - 1e-4)));
 	}
 
 	double rumbo_preferido(double YMm)

@@ -4,7 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
 
-// Four commands whose help promises a report that the game never made: they find
+// Three commands whose help promises a report that the game never made: they find
 // their target like any other command and leave everything as it was.
 namespace mulvo::consola
 {
@@ -13,9 +13,6 @@ namespace mulvo::consola
 		using AModo = AMulvoPrimeraEscenaGameMode;
 
 		void Controles(const TArray<FString>&, UWorld* Mundo) { (void)Controlador<AMulvoPlayerController>(Mundo); }
-
-		// mulvo.Instrumentos.
-		void DelModo(const TArray<FString>&, UWorld* Mundo) { (void)ModoDeJuego<AModo>(Mundo); }
 
 		void LibroDeVuelo(const TArray<FString>&, UWorld* Mundo)
 		{
@@ -26,7 +23,6 @@ namespace mulvo::consola
 
 		const FFilaDeComando GSinEfecto[] = {
 			{"mulvo.Controles", nullptr, EFormaDeComando::MundoYArgumentos, &Controles},
-			{"mulvo.Instrumentos", nullptr, EFormaDeComando::Mundo, &DelModo},
 			{"mulvo.LibroDeVuelo", nullptr, EFormaDeComando::Mundo, &LibroDeVuelo},
 			{"mulvo.Marca", nullptr, EFormaDeComando::MundoYArgumentos, &Marca},
 		};

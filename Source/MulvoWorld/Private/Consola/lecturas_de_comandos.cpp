@@ -49,7 +49,12 @@ namespace mulvo::consola
 		return LecturaDeIrAlPlan{*N, HayArgumento(Args, 1)};
 	}
 
-	int32 BilleteDeComprar(const TArray<FString>& Args) { return ArgEntero(Args, 0, -1); }
+	int32 BilleteDeComprar(const TArray<FString>& Args)
+	{
+		// A word that is not a number lists, as no argument does: it must never buy departure 0.
+		if (HayArgumento(Args, 0) && !FCString::IsNumeric(*Args[0])) return -1;
+		return ArgEntero(Args, 0, -1);
+	}
 
 	int32 PasoDelAeropuertoDe(std::string_view Comando)
 	{

@@ -1,4 +1,5 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Aviacion/salto_en_paracaidas.h"
 #include "Escena/helicoptero_vivo.h"
 #include "Escena/vuelo_vivo.h"
 

@@ -291,6 +291,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		MULVO_ETAPA("aviacion.vuelos");
 		AvanzarVuelos(Delta, P);
 	}
+	if (Salto)
+	{
+		MULVO_ETAPA("aviacion.salto");
+		PasoDelSalto(Delta);
+	}
 	ActualizarVuelosVivos(Delta);
-	MoverCamaraDelVuelo();
+	MoverCamaraDelHelicoptero();
+	CamaraDeSeguimiento();
 }

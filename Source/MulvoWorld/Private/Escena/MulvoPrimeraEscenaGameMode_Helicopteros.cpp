@@ -29,9 +29,6 @@ namespace
 	constexpr double Pi = std::numbers::pi;
 	constexpr double Grados = 180.0 / Pi;
 
-	// The stick older than this counts as centred: its input only arrives while it is moved.
-	constexpr double VidaDeLaPalanca = 0.15;
-
 	std::string minusculas(const FString& Texto)
 	{
 		std::string S(*Texto);
@@ -193,10 +190,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 		{
 			if ((H.plan && H.plan->Fase == 6) || H.estrellado) H.tiempo_quieto += Dt;
 			const double Dx = H.XMm() - double(J.XMm), Dy = H.YMm() - double(J.YMm);
-			if (H.tiempo_quieto > 60 || (bJugador && Dx * Dx + Dy * Dy > 45000000.0 * 45000000.0))
+			if (H.tiempo_quieto > 60 || (bJugador && Dx * Dx + Dy * Dy > 45000000.0 * 45000000.0) || H.edad > 3600 || !H.actor.Get())
 			{
 				if (AMulvoAeronave* Actor = H.actor.Get()) Actor->Destroy();
 				Helicopteros.erase(Helicopteros.begin() + std::ptrdiff_t(I));
+				if (HelicopteroSeguido == int32(I))
+					HelicopteroSeguido = -1;
+				else if (HelicopteroSeguido > int32(I))
+					--HelicopteroSeguido;
 				continue;
 			}
 		}
@@ -214,6 +215,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 				// The assistance key.
 				E.PedirPilotoAutomatico = false;
 				H.asistencia = !H.asistencia;
+				H.automatico = 0;
 				H.anulacion = 0;
 				O.modo = modo_de_helicoptero::Actitud;
 				O.rumbo = S.actitud.Rumbo();
@@ -225,7 +227,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 				E.PedirVista = false;
 				H.vista_exterior = !H.vista_exterior;
 			}
-			if (!H.asistencia && !H.anulacion)
+			if (H.automatico)
+				M = ley_de_mando_de_helicoptero(O, S, H.entorno, Dt);
+			else if (!H.asistencia && !H.anulacion)
 			{
 				H.colectivo_a_mano = std::clamp(H.colectivo_a_mano + 0.35 * Subida * Dt, 0.0, 1.0);
 				M.Colectivo = H.colectivo_a_mano;
@@ -246,7 +250,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 		}
 		else if (H.plan)
 			M = H.plan->Avanzar(S, O, H.entorno, Dt);
-		if (H.estrellado || S.motores_parados >= int32(S.tipo.Motores) || S.PotenciaDisponible() <= 0) M.Gases = 0;
+		H.edad += Dt;
+		if (H.estrellado || H.parado || S.motores_parados >= int32(S.tipo.Motores) || S.PotenciaDisponible() <= 0) M.Gases = 0;
 		H.mandos = M;
 
 		if (Dt > 0)
@@ -257,6 +262,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 		if (S.accidente && !H.estrellado)
 		{
 			H.estrellado = 1;
+			H.parado = 1;
 			if (H.a_bordo) avisar_al_jugador(this, FString::Printf("Accidente: %s (%.1f m/s)", std::string(S.suceso).c_str(), S.velocidad_de_toma));
 		}
 		else if (H.a_bordo && S.suceso != H.ultimo_suceso && (S.suceso == suceso::Toma || S.suceso == suceso::TomaDura))

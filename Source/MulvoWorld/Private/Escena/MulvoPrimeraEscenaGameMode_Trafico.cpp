@@ -7,7 +7,7 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/equilibrio.h"
-#include "Aviacion/piloto_de_trafico.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/trafico_de_aerodromo.h"
 #include "Consola/MulvoVariables.h"
@@ -298,13 +298,14 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 		const double D2 = ((X - double(J.XMm)) * (X - double(J.XMm)) + (Y - double(J.YMm)) * (Y - double(J.YMm))) * 1e-12;
 		if (!V.a_los_mandos && Dt > 0)
 		{
-			const Mandos M = mandos_de_trafico(V.piloto, V.ley, A, V.entorno, Dt);
-			V.piloto.mandos = {M.profundidad, M.alerones, M.direccion};
+			const Mandos M = V.piloto.Mandos(V.entorno, Dt);
 			V.frenos = M.frenos;
 			const int32 N = subpasos(Dt, pasos_por_segundo(A.en_tierra != 0, D2));
 			for (int32 K = 0; K < N; ++K) A.Paso(M, V.entorno, Dt / N);
-			fase_de_trafico(V.piloto, A);
+			V.piloto.AvanzarFase();
 		}
+		else if (V.a_los_mandos)
+			ActualizarVueloALosMandos(V, Delta);
 		V.edad += Dt;
 		if (V.piloto.fase == 8) V.tiempo_parado += Dt;
 		const bool bQueda = V.pasajero || V.plaza_en_cabina != 0 || V.a_los_mandos ||
@@ -317,6 +318,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 			Actor->SetActorLocationAndRotation(Donde, FRotator(A.actitud.Cabeceo() * Grados, A.actitud.Rumbo() * Grados - 90.0, A.actitud.Alabeo() * Grados));
 			Actor->MoverSuperficies(float(V.piloto.mandos[1]), float(V.piloto.mandos[0]), float(V.piloto.mandos[2]), float(A.flaps), float(A.tren),
 				float(A.gases));
+			if (V.avion_de_saltos) LuzVerde(V, Delta);
 			if (V.plaza_en_cabina != 0) PasoDelVueloABordo(V, Delta);
 			continue;
 		}
@@ -408,7 +410,7 @@ void AMulvoPrimeraEscenaGameMode::SeguirVuelo(int32 N, double DistanciaM, uint8 
 		}
 }
 
-void AMulvoPrimeraEscenaGameMode::MoverCamaraDelVuelo()
+void AMulvoPrimeraEscenaGameMode::CamaraDeSeguimiento()
 {
 	// Only an index of a live flight is followed; any other leaves the camera alone.
 	if (VueloSeguido < 0 || size_t(VueloSeguido) >= Vuelos.size()) return;
@@ -419,18 +421,12 @@ void AMulvoPrimeraEscenaGameMode::MoverCamaraDelVuelo()
 	if (!Actor || !Peon) return;
 	const FVector Avion = Actor->GetActorLocation();
 	const double Yaw = Actor->GetActorRotation().Yaw * Pi / 180.0;
-	const FVector Delante(std::cos(Yaw), std::sin(Yaw), 0.0), Derecha(-std::sin(Yaw), std::cos(Yaw), 0.0);
+	const FVector Delante(std::cos(Yaw), std::sin(Yaw), 0.0);
+	FVector Derecha(-std::sin(Yaw), std::cos(Yaw), 0.0);
+	if (Derecha.SizeSquared() < 1e-12) Derecha = FVector(0, 0, 1);
 	const double D = DistanciaDeSeguimiento;
-	FVector Camara;
-	if (LadoDeSeguimiento == 0)
-		Camara = Avion + Derecha * D + FVector(0, 0, D * 0.1);
-	else if (LadoDeSeguimiento == 2)
-	{
-		Camara = Avion - Delante * D;
-		Camara.Z = AlturaDelTerreno(double(Origen.XMm) + Camara.X * 10.0, double(Origen.YMm) + Camara.Y * 10.0) + 180.0;
-	}
-	else
-		Camara = Avion - Delante * D + FVector(0, 0, D * 0.15);
+	// Beside (to the right, a little above) or behind and above.
+	const FVector Camara = LadoDeSeguimiento == 0 ? Avion + Derecha * D + FVector(0, 0, 0.05 * D) : Avion - Delante * D + FVector(0, 0, 0.18 * D);
 	Peon->SetActorLocation(Camara);
 	if (ACharacter* Personaje = Cast<ACharacter>(static_cast<UObject*>(Peon)))
 		if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement()) M->StopMovementImmediately();

@@ -132,7 +132,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 		if (V.espera_del_piloto <= 0)
 		{
 			V.piloto.fase = 1;
-			V.ley.integral_de_cabeceo = V.ley.integral_de_gases = V.ley.integral_vertical = V.ley.integral_de_velocidad = 0;
+			LeyDeMando& Ley = V.piloto.consignas;
+			Ley.integral_de_cabeceo = Ley.integral_de_gases = Ley.integral_vertical = Ley.integral_de_velocidad = 0;
 		}
 	}
 	if (int32(V.piloto.fase) != V.ultima_fase)

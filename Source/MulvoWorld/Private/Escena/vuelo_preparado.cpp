@@ -4,7 +4,7 @@
 #include "Escena/vuelo_vivo.h"
 
 #include "Aviacion/equilibrio.h"
-#include "Aviacion/piloto_de_trafico.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/trafico_de_aerodromo.h"
 #include "Edificios/consejos_y_ayudas.h"
@@ -104,7 +104,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 	const double Carga = 0.75 * (Util - Combustible);
 	Av.ColocarEnTierra(Pista.x, Pista.y, Pista.rumbo, V->entorno, Combustible, Carga);
 
-	PilotoDeTrafico& P = V->piloto;
+	GuiaDeVuelo& P = V->piloto;
 	P.pista = Pista;
 	P.velocidades = velocidades_de_lanzamiento(T, T.MasaVacia + Combustible + Carga);
 	P.avion = &Av;
@@ -114,27 +114,28 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 	case 0:
 	{
 		const bool bGrande = T.MasaMaxima > 15000;
-		P.ruta = circuito_de_trafico(Pista, bGrande ? 450 : 300, bGrande ? 3000 : 1200, P.velocidades.subida);
-		P.fase = 1;
+		P.ruta = circuito_de_trafico(Pista, P.velocidades, bGrande ? 450 : 300, bGrande ? 3000 : 1200, 1);
+		P.fase = FaseDeVuelo::CarreraDeDespegue;
 		break;
 	}
 	case 1:
 	{
-		PuntoDeVuelo Sid;
+		PuntoDeRutaAerea Sid;
 		Sid.x = Pista.x + Fx * (Pista.longitud + 6000);
 		Sid.y = Pista.y + Fy * (Pista.longitud + 6000);
 		Sid.altitud = Pista.elevacion + 1500;
 		Sid.velocidad = P.velocidades.despegue_seguro + 15;
 		Sid.nombre = "SID";
 		const double Curso = rumbo_del_marco(Plan.Rumbo);
-		PuntoDeVuelo Salida = Sid;
+		PuntoDeRutaAerea Salida = Sid;
 		Salida.x += std::cos(Curso) * 60000;
 		Salida.y += std::sin(Curso) * 60000;
 		Salida.altitud = Pista.elevacion + 4500;
 		Salida.velocidad = P.velocidades.crucero;
 		Salida.nombre = "SALIDA";
+		Sid.tren = Salida.tren = 0;
 		P.ruta = {Sid, Salida};
-		P.fase = 1;
+		P.fase = FaseDeVuelo::CarreraDeDespegue;
 		P.aterriza = 0;
 		break;
 	}
@@ -154,10 +155,12 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 		Av.gases = E.gases > 0 ? E.gases : 0;
 		Av.flaps = T.Flaps[size_t(Ultima)].Grados;
 		Av.velocidad[2] = 0.052 * Vel;
-		P.fase = 5;
-		V->ley.altitud = Altitud;
-		V->ley.rumbo = Pista.rumbo;
-		V->ley.velocidad = Vel;
+		P.fase = FaseDeVuelo::Aproximacion;
+		P.consignas.altitud = Altitud;
+		P.consignas.rumbo = Pista.rumbo;
+		P.consignas.velocidad = Vel;
+		P.ultimos.tren_abajo = 1;
+		P.ultimos.punto_de_flaps = Ultima;
 		break;
 	}
 	}
@@ -203,18 +206,19 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const TipoDeAvion& Tipo,
 	Av.ColocarEnElAire(X0, Y0, -H, Psi, Verdadera, E.incidencia, Combustible, Carga);
 	Av.gases = E.gases > 0 ? E.gases : 0;
 
-	PilotoDeTrafico& P = V->piloto;
+	GuiaDeVuelo& P = V->piloto;
 	P.velocidades = velocidades_de_lanzamiento(T, Medio);
 	P.avion = &Av;
-	PuntoDeVuelo Aerovia;
+	PuntoDeRutaAerea Aerovia;
 	Aerovia.x = X0 + 120000 * std::cos(Psi);
 	Aerovia.y = Y0 + 120000 * std::sin(Psi);
 	Aerovia.altitud = H;
 	const double Q = Aire.presion * (std::pow(1 + 0.2 * 0.78 * 0.78, 3.5) - 1);
 	Aerovia.velocidad = 340.293988026089 * std::sqrt(5 * (std::pow(Q / 101325 + 1, 2.0 / 7.0) - 1));
 	Aerovia.nombre = "AWY";
+	Aerovia.tren = 0;
 	P.ruta = {Aerovia};
-	P.fase = 4;
+	P.fase = FaseDeVuelo::EnRuta;
 	P.aterriza = 0;
 
 	VueloPrevisto SinLibrea = Plan;

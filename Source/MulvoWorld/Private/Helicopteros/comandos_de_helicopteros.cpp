@@ -13,8 +13,27 @@ namespace mulvo::consola
 				M->PilotarHelicoptero(HayArgumento(Args, 0) ? Args[0] : FString("rx24"));
 		}
 
+		void Heli(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) M->Heli(Args);
+		}
+
+		void LanzarHelicoptero(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo))
+				M->LanzarHelicopteroDeConsola(HayArgumento(Args, 0) ? Args[0] : FString());
+		}
+
+		void Helicopteros(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) M->OrdenDeHelicopteros(Args);
+		}
+
 		const FFilaDeComando GComandosDeHelicopteros[] = {
 			{"mulvo.PilotarHelicoptero", nullptr, EFormaDeComando::MundoYArgumentos, &PilotarHelicoptero},
+			{"mulvo.Heli", nullptr, EFormaDeComando::MundoYArgumentos, &Heli},
+			{"mulvo.LanzarHelicoptero", nullptr, EFormaDeComando::MundoYArgumentos, &LanzarHelicoptero},
+			{"mulvo.Helicopteros", nullptr, EFormaDeComando::MundoYArgumentos, &Helicopteros},
 		};
 	}
 

@@ -76,7 +76,13 @@ void AMulvoPlayerController::PulsarUsar()
 {
 	// Activities that take the key for themselves (a jump, an aircraft's controls) do it from their own
 	// steps; in a game of bowls it plays the rest of the game.
-	if (MenuAbierto || ModoDeActividad != 0 || EnLaCabina) return;
+	if (MenuAbierto || ModoDeActividad != 0) return;
+	// At an aircraft's controls the key gets out, once it stands still.
+	if (EnLaCabina)
+	{
+		if (AMulvoPrimeraEscenaGameMode* G = ModoDe(this)) G->BajarDelAvionALosMandos();
+		return;
+	}
 	if (JugandoALosBolos) return ResumirPartidaDeBolos();
 	if (bDialogoAbierto) return void(bDialogoAbierto = false);
 	if (Conduciendo) return BajarseDelCoche(false);

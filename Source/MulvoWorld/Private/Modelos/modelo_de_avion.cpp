@@ -325,8 +325,9 @@ namespace mulvo::escena::aviacion
 			const double XP = bCola ? Tipo.DistanciaTrenPrincipal : -Tipo.DistanciaTrenPrincipal;
 			P.anadir_pata_de_tren(TipoDePieza::PataPrincipal, 0, XP, -Tipo.ViaDeTren / 2, RuedasPrincipales);
 			P.anadir_pata_de_tren(TipoDePieza::PataPrincipal, 1, XP, Tipo.ViaDeTren / 2, RuedasPrincipales);
-			P.anadir_pata_de_tren(TipoDePieza::PataAuxiliar, 0, bCola ? -Tipo.DistanciaRuedaAuxiliar : Tipo.DistanciaRuedaAuxiliar, 0,
-			                      RuedasAuxiliares);
+			// A nose wheel stands no further forward than the nose: its wheel inside the fuselage's length.
+			const double XA = bCola ? -Tipo.DistanciaRuedaAuxiliar : std::min(Tipo.DistanciaRuedaAuxiliar, XN - P.RW);
+			P.anadir_pata_de_tren(TipoDePieza::PataAuxiliar, 0, XA, 0, RuedasAuxiliares);
 		}
 
 		P.Luz(TipoDeLuz::Aterrizaje, {XN - 0.12 * L, 0, -0.45 * H});

@@ -1,6 +1,6 @@
 #pragma once
-// The records a traffic flight shares with its pilot: the runway in use, the route's
-// waypoints, the flight's category and the traffic pilot.
+// The records a launched flight's guidance reads: the runway in use, the route's points and
+// the flight's category.
 #include "Aviacion/velocidades.h"
 
 #include <array>
@@ -26,39 +26,17 @@ namespace mulvo::escena::aviacion
 		double anchura = 30;
 	};
 
-	struct PuntoDeVuelo
+	// One point of a flight's route: where (north, east, m), at what altitude (m above the
+	// datum) and calibrated speed, with which flap setting and gear.
+	struct PuntoDeRutaAerea
 	{
-		double x = 0;
-		double y = 0;
-		double altitud = 0;  // m above sea level
-		double velocidad = 0; // m/s calibrated
-		// The two markers the traffic pilot reads: 1 on the legs flown towards a
-		// landing (final fix, downwind and base), and 1 on the points of the circuit
-		// and the final fix.
-		int32_t hacia_la_toma = 0;
-		uint8_t de_circuito = 0;
+		double x = 0; // north
+		double y = 0; // east
+		double altitud = 0;
+		double velocidad = 0;
+		int32_t flaps = 0;
+		uint8_t tren = 1;
 		std::string_view nombre;
-	};
-
-	struct PilotoDeTrafico
-	{
-		PistaEnUso pista;
-		std::vector<PuntoDeVuelo> ruta;
-		size_t punto_actual = 0;
-		uint8_t fase = 0; // 0 waiting, 1 take-off, 4 en route, 5 approach, 8 stopped, 9 taxiing out
-		uint8_t aterriza = 1;
-		std::vector<std::pair<double, double>> puntos_de_rodaje;
-		size_t indice_de_rodaje = 0;
-		PistaEnUso pista_de_destino;
-		int32_t con_destino = 0;
-		double distancia_de_captura = 450;
-		Avion* avion = nullptr;
-		Velocidades velocidades;
-		double ganancia = 1;
-		double tiempo_de_espera = 10;
-		double cabeceo_minimo = -0.35;
-		double alabeo_maximo = 0.4363;
-		std::array<double, 3> mandos{}; // elevator, ailerons, rudder passed to the actor
 	};
 }
 

@@ -41,7 +41,8 @@ namespace mulvo::consola
 	};
 	std::optional<LecturaDeIrAlPlan> LeerIrAlPlan(const TArray<FString>& Args);
 
-	// mulvo.ComprarBillete: the departure n to buy, -1 (list the prices only) without one.
+	// mulvo.ComprarBillete: the departure n to buy, -1 (list the prices only) without one or with a
+	// word that is not a number.
 	int32 BilleteDeComprar(const TArray<FString>& Args);
 	// The step of the airport journey that each of its commands passes: mulvo.Facturar 1,
 	// mulvo.PasarControl 2, mulvo.Embarcar 3, mulvo.HoraDeEmbarque 4, mulvo.HoraDeSalida 5;

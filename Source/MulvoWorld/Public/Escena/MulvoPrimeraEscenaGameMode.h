@@ -6,6 +6,8 @@
 // Members are public: steps, commands and helpers read and write them directly.
 #include "Campo/flechas_retenidas.h"
 #include "Actores/MulvoHitoVida.h"
+#include "Aviacion/billete_de_avion.h"
+#include "Aviacion/datos_de_vuelo.h"
 #include "Aviacion/rutas_de_aerolinea.h"
 #include "Aviacion/vuelo_previsto.h"
 #include "Escena/carta_del_modo.h"
@@ -137,6 +139,7 @@ struct FVueloPreparado;
 namespace mulvo::escena::aviacion
 {
 	struct SalidaDeHelicoptero;
+	struct SaltoEnCurso;
 }
 
 // Posts an aviation notice to the world's first local player when it is the game's own controller.
@@ -484,7 +487,7 @@ public:
 	float RelojDeAviacion = 0.f;   // s towards the next launch pass
 	int32 VueloSeguido = -1;       // the flight the camera follows
 	double DistanciaDeSeguimiento = 6000; // cm
-	uint8 LadoDeSeguimiento = 1;   // 0 beside, 1 behind, 2 from the ground
+	uint8 LadoDeSeguimiento = 1;   // 0 beside ("lado"), 1 behind (any other word)
 	// The due traffic of the aerodromes within 25 km and the airliners over the player's block.
 	void PasadaDeTrafico(const FMulvoGlobalCoord& Jugador);
 	// One frame of every live flight, the last first; those over are dropped.
@@ -507,7 +510,7 @@ public:
 	TArray<FString> InformeDeVuelos() const;
 	// mulvo.SeguirVuelo; the camera follows only an index of a live flight.
 	void SeguirVuelo(int32 N, double DistanciaM, uint8 Lado);
-	void MoverCamaraDelVuelo();
+	void CamaraDeSeguimiento();
 	FVueloVivo* VueloPilotado();
 	// Each frame of the flight the player is aboard: the seat or outside view, the readings, the panel,
 	// the controls, the crew's checklist, the pilot's start and the end after the last list.
@@ -536,6 +539,104 @@ public:
 	void PasadaDeHelipuertos(const FMulvoGlobalCoord& Jugador);
 	bool LanzarHelicoptero(const mulvo::escena::aviacion::Aerodromo& Helipuerto, const mulvo::escena::aviacion::SalidaDeHelicoptero& Salida);
 	std::unordered_set<uint64> SalidasDeHelicopteroLanzadas;
+	// Skydiving (MulvoPrimeraEscenaGameMode_Saltos.cpp): the booking's kind, the wind of the jump
+	// (north, east, down, m/s) and the landing target in the jump aircraft's frame, the jump in
+	// progress, and the settings of mulvo.Salto: manual toggles, posture (-1 follows the input),
+	// the canopy autopilot and the self-opening height above the ground (-1 none).
+	uint8 TipoDeSaltoReservado = 0;
+	double VientoDelSalto[3] = {0, 0, 0};
+	double BlancoDelSalto[2] = {0, 0};
+	std::unique_ptr<mulvo::escena::aviacion::SaltoEnCurso> Salto;
+	uint8 MandosManualesDelSalto = 0;
+	double MandosDelSalto[2] = {0, 0};
+	int32 PosturaDelSalto = -1;
+	uint8 PilotoDeCampanaPuesto = 0;
+	double AlturaDeAperturaPropia = -1;
+	// mulvo.SaltarEnParacaidas: a tandem, AFF or solo jump from the nearest field with a drop zone.
+	void SaltarEnParacaidas(const FString& Tipo);
+	// Each frame for a jump flight: the light on past the exit point, the instructor's push, the lost jump.
+	void LuzVerde(FVueloVivo& Vuelo, float Delta);
+	void SaltarDelAvion(FVueloVivo& Vuelo);
+	// Each frame while a jump exists: toggles, posture, openings, the physics, canopy, bodies, landing.
+	void PasoDelSalto(float Delta);
+	void TerminarSalto();
+
+	// ---- The player at an aircraft's controls (MulvoPrimeraEscenaGameMode_ALosMandos.cpp)
+	// One frame of the flight the player flies, in place of its traffic pilot: the inputs, the
+	// autopilot, the flight model's sub-steps, the logbook figures, the landing's grade, a crash.
+	void ActualizarVueloALosMandos(FVueloVivo& Vuelo, float Delta);
+	// The flight school's exercise of the flight; nothing while none is set.
+	void SupervisarEjercicio(FVueloVivo& Vuelo, double Dt);
+	uint8 Recogida = 0;             // "mulvo.Avion recogida": wings and nose held level
+	uint8 MandosDeConsola = 0;      // "mulvo.Avion palanca": the stick below in place of the keys
+	double PalancaDeConsola[3] = {}; // elevator, ailerons, rudder
+
+	// ---- Taking the controls, orders and the end of a flight (MulvoPrimeraEscenaGameMode_Pilotar.cpp)
+	// mulvo.Pilotar: an aircraft of the type at the nearest open runway, the player at its controls.
+	bool Pilotar(const TArray<FString>& Palabras, bool bConInstructor);
+	// mulvo.Avion: one order to the aircraft the player flies.
+	void OrdenAlAvion(const TArray<FString>& Palabras);
+	// The use key while flying: out of the aircraft (or the rotorcraft) once it stands still.
+	bool BajarDelAvionALosMandos();
+	// The cockpit put away and the player walking beside the aircraft.
+	void FinDelVuelo(FVueloVivo& Vuelo);
+	FHelicopteroVivo* HelicopteroALosMandos() { return HelicopteroDelJugador(); }
+	// The walker back on the ground under a point (engine units), shown, colliding and walking.
+	void PonerAPie(const FVector& Punto, const AActor* Ignorar);
+	// A circuit flight of the type at the nearest open field within 60 km (no heliport); the field
+	// (Cerca holds it) and its open kind, or null with the notice that there is none.
+	const mulvo::escena::aviacion::Aerodromo* LanzarJuntoAlJugador(std::string_view Clave, std::vector<mulvo::escena::aviacion::Aerodromo>& Cerca,
+		uint8& Clase);
+	// The player into a cockpit place (1 second seat, 2 jump seat, 3 pilot's seat) with its
+	// instruments, panel and crew figures; false (with the reason told) when it cannot be built.
+	bool SubirAlAvion(FVueloVivo& Vuelo, int32 Plaza, uint64 Semilla);
+	void BajarDelAvion(FVueloVivo& Vuelo);
+	// A seated crew figure at a seat's eye point of the aircraft.
+	class AMulvoCuerpo* SentarPiloto(class AMulvoAeronave* Avion, const FVector& Asiento, uint64 Semilla, int32 Variante);
+	// mulvo.IrDeCopiloto: a circuit at the nearest open field with the player as co-pilot or observer.
+	bool IrDeCopiloto(const FString& Clave, bool bObservador);
+	// mulvo.MirarPanel: 0 at the panel, 1 ahead, 2 at the right-hand seat.
+	void MirarPanel(int32 Hacia);
+	// mulvo.Qnh: the cockpit's altimeter setting, between 900 and 1100 hPa.
+	void Qnh(double Hpa);
+	// mulvo.Instrumentos: a line per reading of the cockpit the player is in.
+	TArray<FString> InformeDeInstrumentos() const;
+	// The game date as a fractional year.
+	double AnoDeJuego() const { return 1996.0 + double(Dia) * 0.0027378507871321013; }
+	FString TipoDePilotar; // the type of the last mulvo.Pilotar
+	struct FPistaDelJugador
+	{
+		mulvo::escena::aviacion::PistaEnUso Pista;
+		bool bValida = false;
+	};
+	FPistaDelJugador PistaDelJugador; // the departure runway of the player's last flight from an airport
+
+	// ---- Orders to rotorcraft (MulvoPrimeraEscenaGameMode_OrdenesDeHelicoptero.cpp)
+	// mulvo.Heli: one order to the rotorcraft the player flies.
+	void Heli(const TArray<FString>& Palabras);
+	// Out of the rotorcraft flown once it rests on the ground; the engines are cut.
+	bool BajarDelHelicoptero();
+	// mulvo.LanzarHelicoptero: a service departure now from the nearest open heliport (80 km).
+	bool LanzarHelicopteroDeConsola(const FString& Mision);
+	// mulvo.Helicopteros: "seguir n" puts the camera behind live rotorcraft n (any other n: none).
+	void OrdenDeHelicopteros(const TArray<FString>& Palabras);
+	// The camera behind the followed rotorcraft, each frame.
+	void MoverCamaraDelHelicoptero();
+	int32 HelicopteroSeguido = -1;
+
+	// ---- The airline ticket (MulvoPrimeraEscenaGameMode_Billetes.cpp)
+	// mulvo.ComprarBillete: the departures on sale at the nearest open airport (40 km) with their
+	// fares; with n (0 to 9), buys that one.
+	void ComprarBillete(int32 N);
+	// mulvo.Salidas: the nearest open airport's (80 km) routes, departures and arrivals made ready.
+	void Salidas();
+	mulvo::escena::aviacion::BilleteDeAvion Billete;
+	// The airport steps of the ticket (MulvoPrimeraEscenaGameMode_Aeropuerto.cpp): 1 check-in, 2 security,
+	// 3 boarding, 4 the clock to boarding, 5 the clock to half a minute before departure; one notice each.
+	void PasoDelAeropuerto(int32 Paso);
+	bool AsientoEnLaCabina = false; // mulvo.Embarcar cabina: the observer's jump seat
+	// True once the network is in, waiting for its build when one is under way.
+	bool EsperarAviacion(const FMulvoGlobalCoord& Punto);
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);

@@ -29,6 +29,9 @@ struct FHelicopteroVivo
 	double anulacion_subida = 0, anulacion_cabeceo = 0, anulacion_alabeo = 0, anulacion_guinada = 0;
 	double colectivo_a_mano = 0;
 	uint8 estrellado = 0;
+	uint8 automatico = 0; // an automatic order of mulvo.Heli ("pa") is flown
+	uint8 parado = 0;     // the engines are cut (after a crash, or when the player got off)
+	double edad = 0;      // s since the launch
 	double tiempo_quieto = 0; // s back home or crashed: a service flight is then taken away
 	uint8 a_bordo = 0;
 	uint8 vista_exterior = 0;

@@ -1,15 +1,17 @@
 #pragma once
-// A traffic flight the game mode flies: its own copy of the type, the flight state, the
-// pilot and its control law, the aerodrome it belongs to, the actor that shows it, and the
-// player's part in it. The flight state points at the type and the pilot at the flight
+// A traffic flight the game mode flies: its own copy of the type, the flight state, its
+// guidance, the aerodrome it belongs to, the actor that shows it, and the
+// player's part in it. The flight state points at the type and the guidance at the flight
 // state, so a live flight stays where it was made (the game mode holds it by pointer).
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/aerodromo.h"
 #include "Aviacion/avion.h"
 #include "Aviacion/cabina_de_avion.h"
 #include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/instrumentos.h"
 #include "Aviacion/lista_de_comprobacion.h"
+#include "Aviacion/mandos_del_jugador.h"
 #include "Aviacion/pantallas_de_cabina.h"
 #include "Aviacion/piloto_automatico.h"
 #include "Aviacion/vuelo_previsto.h"
@@ -24,7 +26,7 @@ struct FVueloVivo
 {
 	mulvo::escena::aviacion::TipoDeAvion tipo;
 	mulvo::escena::aviacion::Avion avion{tipo};
-	mulvo::escena::aviacion::PilotoDeTrafico piloto;
+	mulvo::escena::aviacion::GuiaDeVuelo piloto; // the guidance that flies it
 	mulvo::escena::aviacion::Entorno entorno;
 	mulvo::escena::aviacion::Aerodromo aerodromo;
 	mulvo::escena::aviacion::CategoriaDeVuelo categoria = 3;
@@ -40,7 +42,7 @@ struct FVueloVivo
 	int32 plaza_en_cabina = 0; // 0 none, 1 second seat, 2 jump seat, 3 pilot's seat
 	uint8 a_los_mandos = 0;
 	uint8 avion_de_saltos = 0, luz_verde = 0;
-	mulvo::escena::aviacion::LeyDeMando ley; // the traffic pilot's control law
+	double tiempo_de_luz = 0; // s since the green light came on
 	double frenos = 0; // the brake control the traffic pilot held this frame
 
 	// The cockpit, made when the player takes a place in it: instruments, analog panel, cockpit
@@ -65,6 +67,24 @@ struct FVueloVivo
 	FQuat rotacion_anterior = FQuat::Identity();
 	bool con_rotacion_anterior = false;
 
+	// The player at the controls (the autopilot is piloto_del_jugador, made with it): what the
+	// player sets, the controls applied in the last frame, and the flight's figures for the logbook.
+	std::unique_ptr<mulvo::escena::aviacion::MandosDelJugador> mandos_del_piloto;
+	mulvo::escena::aviacion::Mandos mandos_usados;
+	uint8 en_ruedas = 1;
+	uint8 accidente_avisado = 0;
+	int32 leccion = 0;
+	int32 clase_de_ejercicio = -1; // no exercise graded
+	uint8 ejercicio_terminado = 0, ejercicio_aprobado = 0, con_instructor = 0;
+	double tiempo_de_vuelo = 0; // s airborne or rolling faster than 1 m/s
+	int32 tomas = 0, tomas_fuera = 0;
+	double distancia_maxima = 0; // km from the departure aerodrome
+	FString ultimo_aerodromo;
+	// The departure runway's approach, for the autopilot's "pa appr".
+	double umbral_x = 0, umbral_y = 0, altura_del_umbral = 0, rumbo_de_pista = 0, longitud_de_pista = 0;
+	double angulo_de_senda = 0.05235987755982988;
+	uint8 con_aproximacion = 0;
+
 	explicit FVueloVivo(const mulvo::escena::aviacion::TipoDeAvion& Tipo) : tipo(Tipo) { piloto.avion = &avion; }
 	FVueloVivo(const FVueloVivo&) = delete;
 	FVueloVivo& operator=(const FVueloVivo&) = delete;
@@ -72,6 +92,8 @@ struct FVueloVivo
 	// World position in mm of the flight state's local point.
 	double XMm() const { return origen_x + 1000.0 * avion.posicion[1]; }
 	double YMm() const { return origen_y - 1000.0 * avion.posicion[0]; }
+	// Height of the wheels above the ground under the aircraft.
+	double AlturaSobreElSuelo() const { return -avion.posicion[2] - entorno.AlturaDelSuelo(avion.posicion[0], avion.posicion[1]) - tipo.AlturaDeTren; }
 };
 
 // A launch made ready apart from the game thread: the flight, placed, trimmed and given its

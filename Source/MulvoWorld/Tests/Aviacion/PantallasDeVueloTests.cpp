@@ -1,6 +1,6 @@
 // The glass displays: the display state gathered from a flight, the annunciator's table, and
 // what the primary flight, navigation, engine, gear and autopilot displays draw.
-#include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/pantallas_de_cabina.h"
 #include "Aviacion/piloto_automatico.h"
 
@@ -19,7 +19,7 @@ namespace
 	{
 		const TipoDeAvion& T;
 		Avion A{T};
-		PilotoDeTrafico P;
+		GuiaDeVuelo P;
 		Instrumentos I;
 		Entorno En;
 		explicit Vuelo(std::string_view Id) : T(*modelo_de_avion_por_clave(Id))
@@ -84,7 +84,7 @@ TEST(PantallasDeVueloTest, TheDisplayStateFromTheFlight)
 	EXPECT_NE(E.tendencia, 0);
 	// A route point 9.3 NM ahead: shown, the range grows to 20.
 	V.P.fase = 4;
-	V.P.ruta = {PuntoDeVuelo{17224, 0, 3000, 120, 0, 0, ""}};
+	V.P.ruta = {PuntoDeRutaAerea{17224, 0, 3000, 120, 0, 0, ""}};
 	E = V.Estado();
 	ASSERT_EQ(E.puntos.size(), 1u);
 	EXPECT_EQ(E.puntos[0].nombre, "WPT1");

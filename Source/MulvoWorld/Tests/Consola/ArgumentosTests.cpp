@@ -79,6 +79,7 @@ TEST(LecturasDeComandosTest, NumbersWithTheirDefaults)
 		{"MapaLeyenda", &FilaDeMapaLeyenda, A({"4"}), 3}, {"MapaLeyenda", &FilaDeMapaLeyenda, A({"-99999999999"}), INT32_MIN},
 		{"Reservar", &EntradaDeReservar, A({}), 1}, {"Reservar", &EntradaDeReservar, A({"3"}), 3},
 		{"ComprarBillete", &BilleteDeComprar, A({}), -1}, {"ComprarBillete", &BilleteDeComprar, A({"2"}), 2},
+		{"ComprarBillete", &BilleteDeComprar, A({"dos"}), -1}, {"ComprarBillete", &BilleteDeComprar, A({"0"}), 0},
 		{"CambiarBateria", &BateriaDeCambiar, A({}), -1}, {"CambiarBateria", &BateriaDeCambiar, A({"x"}), 0},
 		{"Cruceta", &DireccionDeCruceta, A({}), 0}, {"Cruceta", &DireccionDeCruceta, A({"3"}), 3},
 		{"IrALaZonaDeportiva", &ZonaDeportivaDeIr, A({}), 0}, {"IrALaZonaDeportiva", &ZonaDeportivaDeIr, A({"2", "x"}), 2},

@@ -25,7 +25,7 @@ TEST(TraficoAereo, LaunchRulesAsTables)
 	for (const Ventana& C : {Ventana{595.9, false}, Ventana{596, true}, Ventana{601.9, true}, Ventana{602, false}})
 		EXPECT_EQ(en_ventana(C.Minuto, 600 - 4, 6), C.Lanza) << C.Minuto;
 	struct Pasos { double Dt; int32_t Ritmo, N; };
-	for (const Pasos& C : {Pasos{0.1, 240, 24}, Pasos{0.001, 240, 1}, Pasos{0, 20, 1}, Pasos{1.0 / 60, 60, 1}, Pasos{0.1, 20, 2}})
+	for (const Pasos& C : {Pasos{0.1, 240, 24}, Pasos{0.001, 240, 1}, Pasos{0, 20, 1}, Pasos{1.0 / 60, 60, 1}, Pasos{0.1, 20, 2}, Pasos{double(1.f / 60.f), 240, 4}, Pasos{0.0042, 240, 2}})
 		EXPECT_EQ(subpasos(C.Dt, C.Ritmo), C.N) << C.Dt << " " << C.Ritmo;
 	EXPECT_EQ(pasos_por_segundo(true, 900), 240);
 	EXPECT_EQ(pasos_por_segundo(false, 15.9), 240);

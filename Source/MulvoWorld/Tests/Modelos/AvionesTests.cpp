@@ -323,8 +323,6 @@ TEST(ModeloDeAvionTest, EveryTypeFitsItsLength)
 		FormaDeAvion Forma = forma_de_avion(T.Id);
 		ModeloDeAvion M;
 		modelo_de_avion(M, T, Forma, colores_de_avion(T.Id));
-		// The business jet's and the wide-body's nose legs stand ahead of the nose, so the
-		// front of the model does not move with the fuselage and three passes leave a rest.
 		float Frente = -1e9f, FrenteDePata = -1e9f;
 		for (const PiezaDeAvion& P : M.Piezas)
 			for (const auto& V : P.Malla.Posiciones)
@@ -332,9 +330,11 @@ TEST(ModeloDeAvionTest, EveryTypeFitsItsLength)
 				Frente = std::max(Frente, V.X + P.Posicion.X);
 				if (P.Tipo == TipoDePieza::PataAuxiliar) FrenteDePata = std::max(FrenteDePata, V.X + P.Posicion.X);
 			}
-		const bool bPataDelante = FrenteDePata == Frente;
-		EXPECT_EQ(bPataDelante, T.Id == "reactor_ejecutivo" || T.Id == "fuselaje_ancho");
-		EXPECT_NEAR(extension_de_avion(M), T.Longitud, bPataDelante ? 0.5 : 0.01);
+		// The nose wheel never stands ahead of the nose, whatever the type's leg distance.
+		float Morro = -1e9f;
+		for (const auto& V : M.Piezas[0].Malla.Posiciones) Morro = std::max(Morro, V.X + M.Piezas[0].Posicion.X);
+		EXPECT_LE(FrenteDePata, Morro + 0.01f) << T.Id;
+		EXPECT_NEAR(extension_de_avion(M), T.Longitud, 0.01) << T.Id;
 		EXPECT_FLOAT_EQ(M.LongitudCm, float(T.Longitud * 100));
 		EXPECT_EQ(M.Forma, Forma);
 		EXPECT_FLOAT_EQ(M.EnvergaduraCm, float(T.Envergadura * 100));

@@ -1,0 +1,57 @@
+// The airport steps of the airline ticket: check-in with the seat, security, the gate, and the
+// clock moved to boarding or to just before departure. Each request gets one notice.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Aviacion/paso_del_aeropuerto.h"
+
+#include <cmath>
+#include <string>
+
+using namespace mulvo::escena;
+using namespace mulvo::escena::aviacion;
+
+void AMulvoPrimeraEscenaGameMode::PasoDelAeropuerto(int32 Paso)
+{
+	BilleteDeAvion& B = Billete;
+	if (B.estado == 0)
+	{
+		avisar_al_jugador(this, FString("No tiene billete"));
+		return;
+	}
+	const VentanasDeEmbarque V = ventanas_de_embarque(B.vuelo.Salida, B.distancia);
+	const double Ahora = HoraDelDia * 60.0;
+	std::string Mensaje;
+	const auto poner_reloj = [&](double Minuto) {
+		PonerHora(std::fmod(std::fmod(Minuto / 60.0, 24.0) + 24.0, 24.0));
+		Mensaje = "Son las " + hora_hhmm(Minuto);
+	};
+	switch (Paso)
+	{
+	case 1:
+	{
+		const RespuestaDelAeropuerto R = mostrador_de_facturacion(B.etapa, V, Ahora);
+		Mensaje = R.mensaje;
+		if (R.aceptado)
+			if (const std::optional<AsientoDeCabina> A = asiento_de_facturacion(B.vuelo.ClaveDeAvion, B.vuelo.NumeroDeVuelo))
+			{
+				B.asiento = *A;
+				Mensaje += ". Asiento " + std::to_string(A->Fila) + A->Letra;
+			}
+		break;
+	}
+	case 2:
+		if (B.etapa != 2)
+			Mensaje = "Primero hay que facturar";
+		else
+		{
+			B.etapa = 3;
+			Mensaje = std::string(control_de_seguridad(Dia));
+		}
+		break;
+	case 3: Mensaje = puerta_de_embarque(B.etapa, V, Ahora).mensaje; break;
+	case 4: poner_reloj(V.embarque + 1); break;
+	case 5: poner_reloj(B.vuelo.Salida - 0.5); break;
+	default: return;
+	}
+	avisar_al_jugador(this, FString(Mensaje.c_str()));
+}
