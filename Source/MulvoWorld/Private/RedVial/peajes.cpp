@@ -115,14 +115,20 @@ namespace mulvo::escena
 
 	namespace
 	{
-		double distancia_al_eje(const EjeVia& E, const PuntoPlano& P)
+		// Whether P lies nearer than Radio to the axis's segment. Called for every axis and every
+		// placed object, so it rejects on the segment's box first and compares squares.
+		bool cerca_del_eje(const EjeVia& E, const PuntoPlano& P, double Radio)
 		{
+			if (P.X < double(std::min(E.X0, E.X1)) - Radio || P.X > double(std::max(E.X0, E.X1)) + Radio ||
+				P.Y < double(std::min(E.Y0, E.Y1)) - Radio || P.Y > double(std::max(E.Y0, E.Y1)) + Radio)
+				return false;
 			const PuntoPlano A{double(E.X0), double(E.Y0)};
 			const PuntoPlano D = PuntoPlano{double(E.X1), double(E.Y1)} - A;
 			const double Q = punto_escalar(D, D);
 			const double T = Q > 0.0 ? std::clamp(punto_escalar(P - A, D) / Q, 0.0, 1.0) : 0.0;
 			const PuntoPlano Cerca = A + D * T;
-			return std::hypot(P.X - Cerca.X, P.Y - Cerca.Y);
+			const double Dx = P.X - Cerca.X, Dy = P.Y - Cerca.Y;
+			return Radio > 0.0 && Dx * Dx + Dy * Dy < Radio * Radio;
 		}
 	}
 
@@ -132,7 +138,7 @@ namespace mulvo::escena
 		for (const EjeVia& E : Ejes)
 		{
 			if (E.Clase == 8) continue;
-			if (distancia_al_eje(E, P) < double(E.SemiAncho) + 3000.0) return true;
+			if (cerca_del_eje(E, P, double(E.SemiAncho) + 3000.0)) return true;
 		}
 		return false;
 	}
@@ -144,7 +150,7 @@ namespace mulvo::escena
 		std::vector<EjeVia> Salida;
 		const PuntoPlano P{X, Y};
 		for (const EjeVia& E : Ejes)
-			if (E.Clase != 8 && distancia_al_eje(E, P) < double(E.SemiAncho) + 3000.0 + Radio + 1000.0) Salida.push_back(E);
+			if (E.Clase != 8 && cerca_del_eje(E, P, double(E.SemiAncho) + 3000.0 + Radio + 1000.0)) Salida.push_back(E);
 		return Salida;
 	}
 }
