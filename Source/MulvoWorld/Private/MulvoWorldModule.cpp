@@ -108,6 +108,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeLocales());
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
+		RegistrarTabla(ComandosDeFincas());
 		RegistrarTabla(ComandosDeLaCarta());
 	}
 }

@@ -65,6 +65,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDeAgencia();  // mulvo.ContratarViaje, mulvo.SalirDeViaje, mulvo.Equipo, mulvo.Bolos, mulvo.Internet, mulvo.Reservar
 	std::span<const FFilaDeComando> ComandosDeLocales();  // mulvo.UsarLocal, IrAlLocal, LocalDePrueba ...
 	std::span<const FFilaDeComando> ComandosDeVida();     // mulvo.AuditarVida, mulvo.PlanesDelPueblo, mulvo.IrAlPlan
+	std::span<const FFilaDeComando> ComandosDeFincas();   // mulvo.MirarFinca, HoraDeLabor, IrALabor, Cultivo, Labor, Maquinaria, Campo
 	std::span<const FFilaDeComando> ComandosDeLaCarta();  // the map sheet and route, mulvo.Contexto, mulvo.Puerta, mulvo.IrAEdificio ...
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.

@@ -98,6 +98,7 @@ class UTexture2D;
 namespace mulvo::escena
 {
 	class SimulacionMunicipal;
+	struct EstadoDeLabores;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	class SueloDeLasObras;
@@ -478,7 +479,22 @@ public:
 	// The cooperative's and the shop's boards of the day (precios_del_modo.cpp).
 	void PonerCartelesDePrecios();
 	void ActualizarGenteDeLosSitios();
-	void ActualizarFincas();
+	// The farm step (MulvoPrimeraEscenaGameMode_Fincas.cpp): the arable plots within 600 m, their surfaces and today's labours.
+	void PasoDeFincas();
+	// The scene frame of every farm position (scene mm x 0.1, then this); false without a course.
+	bool MarcoDeFincas(FTransform& Salida) const;
+	void RecargarVegetacion();
+	// Every plot is built again in the coming frames (the world around them changed).
+	void OlvidarIndicesDeLabores();
+	mulvo::escena::EstadoDeLabores& EstadoDeLasLabores();
+	// The farm console commands' work.
+	bool MirarFinca(const FString& Texto, double Altura);
+	void HoraDeLabor(double Fraccion);
+	bool IrALabor(const FString& Texto, int32 Dias);
+	FString LineaDeCultivo();
+	FString LineaDeLabor();
+	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
+	bool GanchoDeVegetacionPuesto = false;
 	void ActualizarViajes(float Delta);
 	// The travel step's speed profiles, computed once per run, distance, time and limit and kept
 	// until more than 512 are held; a reference lasts until the next call that empties the cache.

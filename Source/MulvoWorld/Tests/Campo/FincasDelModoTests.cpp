@@ -1,0 +1,64 @@
+#include "Campo/labores.h"
+#include "Campo/paso_de_fincas.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/mundo_de_prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace mulvo::escena;
+
+TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
+{
+	MundoDePrueba P;
+	// The build pass has a budget of wall-clock time per frame: frames go on until every plot found stands.
+	const auto hasta_construidas = [&] {
+		for (int I = 0; I < 3000; ++I)
+		{
+			P.Mundo->Tick(1.f / 30.f);
+			if (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty()) continue;
+			bool Todas = true;
+			for (const Parcela& C : P.Modo->Labores->Cercanas)
+			{
+				const auto It = P.Modo->Labores->Fincas.find(C.Id);
+				Todas = Todas && It != P.Modo->Labores->Fincas.end() && It->second.Dia == P.Modo->Dia && It->second.NodosMedidos < 0;
+			}
+			if (Todas && I > 30) return;
+		}
+	};
+	hasta_construidas();
+	ASSERT_TRUE(P.Modo->Labores);
+	EstadoDeLabores& E = *P.Modo->Labores;
+	ASSERT_FALSE(E.Cercanas.empty());
+	FTransform Marco;
+	ASSERT_TRUE(P.Modo->MarcoDeFincas(Marco));
+	const FVector L = Marco.InverseTransformPosition(P.Peon()->GetActorLocation()) * 10.0;
+	int32 Construidas = 0;
+	for (const auto& [Id, F] : E.Fincas)
+	{
+		EXPECT_EQ(F.Dia, P.Modo->Dia);
+		if (F.AvanceMostrado < 0) continue; // stamped only: its centre lies in another parcel
+		++Construidas;
+		EXPECT_TRUE(parcela_a_tomar(F.Parcela, int64(L.X), int64(L.Y)));
+		EXPECT_EQ(F.Cerca, finca_cercana(F.Parcela, int64(L.X), int64(L.Y)) ? 1 : 0);
+		EXPECT_EQ(F.Rejilla.Paso, F.Cerca ? 250.f : 1000.f);
+		if (!F.ConLabor) { EXPECT_EQ(E.FincaConLabor(Id), nullptr); }
+		if (!F.Cerca) { EXPECT_EQ(F.EstadosListos, 0); }
+		// No rock, bush or tree stands on a built plot.
+		for (AMulvoObjetoMundo* O : P.Modo->Objetos)
+		{
+			if (!O || (O->Tipo != uint8(EMulvoObjetoTipo::Roca) && O->Tipo != uint8(EMulvoObjetoTipo::Arbol) && O->Tipo != uint8(EMulvoObjetoTipo::Arbusto)))
+				continue;
+			const FVector S = Marco.InverseTransformPosition(O->GetActorLocation()) * 10.0;
+			EXPECT_FALSE(sobre_la_parcela(F.Parcela, S.X, S.Y));
+		}
+	}
+	EXPECT_GT(Construidas, 0);
+	EXPECT_EQ(P.Modo->CuerposDeFincas.Num(), Construidas);
+
+	// Forgotten plots are all built again in the following frames, their old surfaces gone.
+	P.Modo->OlvidarIndicesDeLabores();
+	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, -1);
+	hasta_construidas();
+	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, P.Modo->Dia);
+	EXPECT_EQ(P.Modo->CuerposDeFincas.Num(), Construidas);
+}
