@@ -34,6 +34,22 @@ namespace mulvo::escena
 		return Tomadas;
 	}
 
+	void medir_rejilla(RejillaDeFinca& R, const std::function<float(std::int32_t, std::int32_t)>& Altura,
+	                   const std::function<bool(std::int32_t, std::int32_t)>& Libre)
+	{
+		R.Alturas.assign(std::size_t(R.Nx) * std::size_t(R.Ny), 0.f);
+		R.Dentro.assign(std::size_t(R.Nx - 1) * std::size_t(R.Ny - 1), 0);
+		for (std::int32_t I = 0; I < R.Ny; ++I)
+			for (std::int32_t J = 0; J < R.Nx; ++J) R.Alturas[std::size_t(J + I * R.Nx)] = Altura(I, J);
+		for (std::int32_t I = 0; I + 1 < R.Ny; ++I)
+			for (std::int32_t J = 0; J + 1 < R.Nx; ++J)
+			{
+				const std::size_t A = std::size_t(J + I * R.Nx), N = std::size_t(R.Nx);
+				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + N] + R.Alturas[A + N + 1]);
+				R.Dentro[std::size_t(J + I * (R.Nx - 1))] = Libre(I, J) && altura_de_campo(H) ? 1 : 0;
+			}
+	}
+
 	bool en_la_holgura(const ViaJuntoAFinca& V, double X, double Y)
 	{
 		const double Dx = V.X1 - V.X0, Dy = V.Y1 - V.Y0;

@@ -7,17 +7,26 @@
 #include "Campo/labores.h"
 #include "Campo/marco_de_parcelas.h"
 #include "Campo/paso_de_fincas.h"
+#include "Campo/zonas_agrarias.h"
 #include "Celdas/celdas_deseadas.h"
+#include "Escena/alturas_del_municipio.h"
+#include "Escena/coordenada_del_modelo.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cuerpos.h"
 #include "Physics/Collision.h"
+#include "Physics/IndiceDeConsultas.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
 #include "Platform/Time.h"
+#include "RedVial/peajes.h"
 #include "Render/Material.h"
+#include "Render/PrimitiveComponent.h"
+#include "Terreno/aritmetica.h"
 #include "Terreno/MulvoTerrenoActor.h"
+#include "Terreno/suelo_de_celda.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Vegetacion/MulvoVegetacion.h"
 
@@ -37,10 +46,13 @@ using namespace mulvo::escena;
 
 namespace
 {
-	constexpr double BudgetDeConstruccion = 0.004; // s of wall-clock time per frame
-	// Ground probes and traces a frame, whatever the clock says: the time budget alone let a
-	// slow or virtual clock spend a whole frame on probes.
+	constexpr double BudgetDeConstruccion = 0.0015; // s of wall-clock time per frame for finishing plots
+	// Traces a frame under foreign bodies, whatever the clock says: a time budget alone lets a
+	// slow or virtual clock spend a whole frame on them.
 	constexpr int32 SondeosPorFotograma = 48;
+	constexpr int32 GridsPorFotograma = 4; // grids handed to workers a frame
+	constexpr int32 GridsEnCurso = 8;      // and on the workers at once
+	constexpr int32 FincasPorFotograma = 2; // plots given their plan and surface a frame
 
 	bool vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill(); }
 
@@ -153,11 +165,14 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	const FVector Jugador = Peon->GetActorLocation();
 	const FVector Local = Marco.InverseTransformPosition(Jugador) * 10.0;
 	const int64 Px = int64(Local.X), Py = int64(Local.Y);
+	const int32 Hoy = DiaDelCalendario();
 
+	// A new day: its states come with the next search, made at once.
 	if (E.DiaDeEstados != Dia)
 	{
 		E.EstadosDelDia.clear();
 		E.DiaDeEstados = Dia;
+		E.HoraDelBarrido = -100.0;
 	}
 	for (auto It = E.Labores.begin(); It != E.Labores.end();)
 	{
@@ -167,35 +182,74 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	}
 
 	const auto a_motor = [&](double Xmm, double Ymm) { return Marco.TransformPosition(FVector(Xmm * 0.1, Ymm * 0.1, 0.0)); };
-	const FVector Dx(Jugador.X - E.PosicionDelBarrido[0], Jugador.Y - E.PosicionDelBarrido[1], 0.0);
-	if (Ahora - E.HoraDelBarrido > 2.0 || Dx.SizeSquared() > 3000.0 * 3000.0)
+
+	// The search around the player and the day replays of the parcels it finds run on a worker;
+	// its answer is taken here, on the game thread, once it is ready.
+	if (E.Barrido && E.Barrido->Hecho.load(std::memory_order_acquire))
 	{
 		MULVO_ETAPA("fincas.barrido");
+		std::shared_ptr<BarridoDeFincas> B = std::move(E.Barrido);
+		if (B->Dia != Dia) E.HoraDelBarrido = -100.0; // made for another day: search again
+		else
+		{
+			for (auto& [Id, Estados] : B->Estados) E.EstadosDelDia.try_emplace(Id, std::move(Estados));
+			E.CentrosAjenos = std::unordered_set<uint64>(B->Ajenas.begin(), B->Ajenas.end());
+			E.Cercanas = std::move(B->Cercanas);
+			std::unordered_set<uint64> Tomadas;
+			for (const Parcela& P : E.Cercanas) Tomadas.insert(P.Id);
+			for (auto It = E.Fincas.begin(); It != E.Fincas.end();)
+			{
+				if (Tomadas.count(It->first)) { ++It; continue; }
+				destruir_cuerpos(It->second, CuerposDeFincas);
+				if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
+				E.Labores.erase(It->first);
+				It = E.Fincas.erase(It);
+			}
+		}
+	}
+	const FVector Dx(Jugador.X - E.PosicionDelBarrido[0], Jugador.Y - E.PosicionDelBarrido[1], 0.0);
+	if (!E.Barrido && (Ahora - E.HoraDelBarrido > 2.0 || Dx.SizeSquared() > 3000.0 * 3000.0))
+	{
 		E.PosicionDelBarrido = {Jugador.X, Jugador.Y, Jugador.Z};
 		E.HoraDelBarrido = Ahora;
-		const auto en_claro = [&](const Parcela& P) {
-			if (!Vegetacion) return false;
-			const double Cx = 0.5 * double(P.X0 + P.X1), Cy = 0.5 * double(P.Y0 + P.Y1);
-			for (const auto& [X, Y] : {std::pair{double(P.X0), double(P.Y0)}, std::pair{double(P.X1), double(P.Y0)}, std::pair{double(P.X0), double(P.Y1)},
-			                           std::pair{double(P.X1), double(P.Y1)}, std::pair{Cx, Cy}})
+		auto B = std::make_shared<BarridoDeFincas>();
+		B->Dia = Dia;
+		std::unordered_set<uint64> Sabidas;
+		for (const auto& [Id, Estados] : E.EstadosDelDia) Sabidas.insert(Id);
+		// The parcel at a plot's centre is found as ParcelaEn finds it: beside the village's roads or not.
+		// Parcels in a clearing of the vegetation are no plots.
+		std::function<bool(int64, int64)> Claro = Vegetacion ? Vegetacion->PruebaDeClaro() : nullptr;
+		UE::Tasks::Launch("BarridoDeFincas", [B, Sabidas = std::move(Sabidas), Ejes = EjesDelPueblo, Claro = std::move(Claro), Marco, O = Origen, Px, Py, S = Semilla, Hoy] {
+			const auto en_claro = [&](const Parcela& P) {
+				if (!Claro) return false;
+				const double Cx = 0.5 * double(P.X0 + P.X1), Cy = 0.5 * double(P.Y0 + P.Y1);
+				for (const auto& [X, Y] : {std::pair{double(P.X0), double(P.Y0)}, std::pair{double(P.X1), double(P.Y0)}, std::pair{double(P.X0), double(P.Y1)},
+				                           std::pair{double(P.X1), double(P.Y1)}, std::pair{Cx, Cy}})
+				{
+					const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Marco.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0)), O);
+					if (Claro(G.XMm, G.YMm)) return true;
+				}
+				return false;
+			};
+			B->Cercanas = fincas_alrededor(Px, Py, S, en_claro);
+			for (const Parcela& P : B->Cercanas)
 			{
-				int64 Gx = 0, Gy = 0;
-				ACoordenadaGlobal(a_motor(X, Y), Gx, Gy);
-				if (Vegetacion->EnClaro(Gx, Gy)) return true;
+				const FVector Centro = Marco.TransformPosition(FVector(0.5 * double(P.X0 + P.X1) * 0.1, 0.5 * double(P.Y0 + P.Y1) * 0.1, 0.0));
+				const FVector L = Marco.InverseTransformPosition(Centro) * 10.0;
+				const Parcela EnElCentro = parcela_en(int64(L.X), int64(L.Y), S, junto_a_una_via(Ejes, int64(Centro.X * 10.0), int64(Centro.Y * 10.0)));
+				if (!es_parcela_de_labor(EnElCentro) || EnElCentro.Id != P.Id)
+				{
+					B->Ajenas.push_back(P.Id);
+					continue;
+				}
+				if (Sabidas.count(P.Id)) continue;
+				const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Centro, O);
+				const uint8 Zona = zona_agraria_de_nodo(div_piso(G.XMm, 1000000), div_piso(G.YMm, 1000000));
+				B->Estados.emplace(P.Id, cultivos_del_dia(P.Id, Zona, S ^ 0xa6a0u, Hoy));
 			}
-			return false;
-		};
-		E.Cercanas = fincas_alrededor(Px, Py, Semilla, en_claro);
-		std::unordered_set<uint64> Tomadas;
-		for (const Parcela& P : E.Cercanas) Tomadas.insert(P.Id);
-		for (auto It = E.Fincas.begin(); It != E.Fincas.end();)
-		{
-			if (Tomadas.count(It->first)) { ++It; continue; }
-			destruir_cuerpos(It->second, CuerposDeFincas);
-			if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
-			E.Labores.erase(It->first);
-			It = E.Fincas.erase(It);
-		}
+			B->Hecho.store(true, std::memory_order_release);
+		});
+		E.Barrido = std::move(B);
 	}
 
 	FCollisionQueryParams Params(FName("MulvoFinca"), false, Peon);
@@ -203,47 +257,46 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	for (const auto& [Id, F] : E.Fincas)
 		if (F.Cuerpos && vivo(F.Cuerpos->Superficie)) Params.AddIgnoredActor(F.Cuerpos->Superficie.Get());
 
-	const int32 Hoy = DiaDelCalendario();
+	// The frame's share of the work: grids handed to workers, traces under foreign bodies, plots finished.
 	const double Inicio = FPlatformTime::Seconds();
-	int32 Sondeos = 0;
-	const auto agotado = [&] { return Sondeos >= SondeosPorFotograma || FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion; };
-	std::vector<TramoDeCalle> Tramos;
-	bool TramosLeidos = false;
-	std::vector<EjeVia> Ejes;
-	std::optional<FCollisionQueryParams> Propios;
+	int32 Sondeos = 0, Lanzadas = 0, Acabadas = 0, EnCurso = 0;
+	for (const auto& [Id, F] : E.Fincas) EnCurso += F.Medida ? 1 : 0;
+	FIndiceDeConsultas* Indice = W->bUsarIndiceDeConsultas ? W->GetIndiceDeConsultas() : nullptr;
+	TArray<FIndiceDeConsultas::FCandidato> Candidatos;
+	std::vector<FBox> Ajenos;
 	for (const Parcela& P : E.Cercanas)
 	{
-		if (agotado()) break;
 		const uint8 Cerca = finca_cercana(P, Px, Py) ? 1 : 0;
 		FincaDeLabor& F = E.Fincas[P.Id];
 		if (!F.Cuerpos) F.Cuerpos = std::make_shared<CuerposDeFinca>();
-		// A build under way for another day or detail starts again.
-		if (F.NodosMedidos >= 0 && (F.Dia != Dia || F.Cerca != Cerca)) F.NodosMedidos = -1;
+		// A build under way for another day, detail or origin starts again.
+		if (F.NodosMedidos >= 0 && (F.Dia != Dia || F.Cerca != Cerca || (F.Medida && F.Medida->Rebases != Rebases)))
+		{
+			F.NodosMedidos = -1;
+			F.Medida.reset();
+		}
 		RejillaDeFinca& R = F.Rejilla;
 		const double X0 = double(P.X0) * 0.1, Y0 = double(P.Y0) * 0.1;
-		const FVector Centro = a_motor(0.5 * double(P.X0 + P.X1), 0.5 * double(P.Y0 + P.Y1));
 		MULVO_ETAPA("fincas.construir");
 		if (F.NodosMedidos < 0)
 		{
-			if (vivo(F.Cuerpos->Superficie) && F.Dia == Dia && F.Cerca == Cerca) continue;
-			MULVO_ETAPA("fincas.estados");
-			// The day states of the parcel found at the plot's centre.
-			Parcela EnElCentro;
-			const bool Propia = ParcelaEn(Centro, EnElCentro) && es_parcela_de_labor(EnElCentro) && EnElCentro.Id == P.Id;
+			if (F.Dia == Dia && F.Cerca == Cerca && (vivo(F.Cuerpos->Superficie) || E.CentrosAjenos.count(P.Id))) continue;
+			if (E.CentrosAjenos.count(P.Id))
+			{
+				// Its centre lies on another parcel: no plot.
+				F.Dia = Dia;
+				F.Cerca = Cerca;
+				continue;
+			}
+			// Its day states come with the search; a few grids are handed over a frame.
+			if (!E.EstadosDelDia.count(P.Id) || Lanzadas >= GridsPorFotograma || EnCurso >= GridsEnCurso) continue;
+			MULVO_ETAPA("fincas.lanzar");
+			++Lanzadas, ++EnCurso;
 			F.Dia = Dia;
 			F.Cerca = Cerca;
-			if (!Propia) continue;
-			if (!E.EstadosDelDia.count(P.Id)) E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Centro), Semilla ^ 0xa6a0u, Hoy));
-
-			// The ground grid, measured row by row in the coming passes.
 			F.Parcela = P;
 			F.LargoCm = float(double(P.X1 - P.X0) * 0.1);
 			F.AnchoCm = float(double(P.Y1 - P.Y0) * 0.1);
-			R.Paso = Cerca ? 250.f : 1000.f;
-			R.Nx = int32(std::ceil(F.LargoCm / R.Paso)) + 1;
-			R.Ny = int32(std::ceil(F.AnchoCm / R.Paso)) + 1;
-			R.Alturas.assign(size_t(R.Nx) * size_t(R.Ny), 0.f);
-			R.Dentro.assign(size_t(R.Nx - 1) * size_t(R.Ny - 1), 1);
 			F.NodosMedidos = 0;
 			F.CeldasProbadas = 0;
 
@@ -258,65 +311,129 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				return std::min(Ax0, Ax1) <= Bx1 + Margen && std::max(Ax0, Ax1) >= Bx0 - Margen && std::min(Ay0, Ay1) <= By1 + Margen &&
 				       std::max(Ay0, Ay1) >= By0 - Margen;
 			};
-			if (!TramosLeidos)
-			{
-				TramosDeLasCeldas(Tramos);
-				Ejes = EjesGuardados();
-				Ejes.insert(Ejes.end(), EjesDelPueblo.begin(), EjesDelPueblo.end());
-				TramosLeidos = true;
-			}
-			F.ViasCerca.clear();
-			for (const EjeVia& V : Ejes)
-			{
-				if (V.Clase == 8) continue;
+			std::vector<ViaJuntoAFinca> Vias;
+			const auto tomar_eje = [&](const EjeVia& V) {
+				if (V.Clase == 8) return;
 				const double H = double(V.SemiAncho) + HolguraDeLasVias;
 				if (cerca_de_la_caja(double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), H))
-					F.ViasCerca.push_back({double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), double(V.SemiAncho)});
-			}
-			for (const TramoDeCalle& T : Tramos)
-				if (cerca_de_la_caja(T.X0, T.Y0, T.X1, T.Y1, 20000.0))
-					F.ViasCerca.push_back({std::round(T.X0), std::round(T.Y0), std::round(T.X1), std::round(T.Y1), std::max(std::round(T.Ancho) - 1500.0, 0.0)});
+					Vias.push_back({double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), double(V.SemiAncho)});
+			};
+			for (const auto& [Clave, Lista] : EjesPorPueblo)
+				for (const EjeVia& V : Lista) tomar_eje(V);
+			for (const EjeVia& V : EjesDelPueblo) tomar_eje(V);
+			for (const auto& [Clave, Lista] : TramosPorCelda)
+				for (const TramoDeCalle& T : Lista)
+					if (cerca_de_la_caja(T.X0, T.Y0, T.X1, T.Y1, 20000.0))
+						Vias.push_back({std::round(T.X0), std::round(T.Y0), std::round(T.X1), std::round(T.Y1), std::max(std::round(T.Ancho) - 1500.0, 0.0)});
+			// The village places the grid's cells could fall in (the grid reaches one step past the far sides).
+			std::vector<SitioDelPueblo> Sitios;
+			const double Margen = 3000.0 + 10000.0;
+			for (const SitioDelPueblo& S : Negocios)
+				if (double(S.X1) + Margen > double(P.X0) && double(S.X0) - Margen < double(P.X1) && double(S.Y1) + Margen > double(P.Y0) &&
+				    double(S.Y0) - Margen < double(P.Y1))
+					Sitios.push_back(S);
+
+			// The heights come from the ground cells' samples (the cells over the plot, shared with the worker).
+			const FMulvoGlobalCoord Gc = FMulvoGlobalCoord::DesdeVectorLocal(a_motor(0.5 * double(P.X0 + P.X1), 0.5 * double(P.Y0 + P.Y1)), Origen);
+			const int64 Radio = int64(std::hypot(double(P.X1 - P.X0), double(P.Y1 - P.Y0)) * 0.5) + 62500;
+			auto Alturas = std::make_shared<AlturasDelMunicipio>(como_global(Origen), Gc.XMm, Gc.YMm, Radio);
+			std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas;
+			for (int64 Cx = dividir_hacia_abajo(Gc.XMm - Radio - 31250, 1000000); Cx <= dividir_hacia_abajo(Gc.XMm + Radio - 31250, 1000000); ++Cx)
+				for (int64 Cy = dividir_hacia_abajo(Gc.YMm - Radio - 31250, 1000000); Cy <= dividir_hacia_abajo(Gc.YMm + Radio - 31250, 1000000); ++Cy)
+					if (std::shared_ptr<const MallaCelda> C = Terreno->CompartirCelda(int32(Cx), int32(Cy)); C && C->Subdivision > 1)
+						Finas.emplace(std::pair{Cx, Cy}, std::move(C));
+			Alturas->PonerCeldasFinas(std::move(Finas));
+
+			auto M = std::make_shared<MedidaDeFinca>();
+			M->Rebases = Rebases;
+			M->Rejilla.Paso = Cerca ? 250.f : 1000.f;
+			M->Rejilla.Nx = int32(std::ceil(F.LargoCm / M->Rejilla.Paso)) + 1;
+			M->Rejilla.Ny = int32(std::ceil(F.AnchoCm / M->Rejilla.Paso)) + 1;
+			F.Medida = M;
+			UE::Tasks::Launch("RejillaDeFinca", [M, Alturas, Vias = std::move(Vias), Sitios = std::move(Sitios), Marco, O = Origen, X0, Y0] {
+				RejillaDeFinca& G = M->Rejilla;
+				const auto altura = [&](int32 I, int32 J) {
+					const FMulvoGlobalCoord C = FMulvoGlobalCoord::DesdeVectorLocal(Marco.TransformPosition(FVector(X0 + J * G.Paso, Y0 + I * G.Paso, 0.0)), O);
+					return Alturas->Altura(double(C.XMm), double(C.YMm));
+				};
+				// Each cell clear of roads and village places.
+				const auto libre = [&](int32 I, int32 J) {
+					const double Cx = X0 + (J + 0.5) * G.Paso, Cy = Y0 + (I + 0.5) * G.Paso;
+					const FVector Punto = Marco.TransformPosition(FVector(Cx, Cy, 0.0));
+					const double Mx = Punto.X * 10.0, My = Punto.Y * 10.0;
+					if (std::any_of(Vias.begin(), Vias.end(), [&](const ViaJuntoAFinca& V) { return en_la_holgura(V, Mx, My); })) return false;
+					return std::none_of(Sitios.begin(), Sitios.end(),
+					                    [&](const SitioDelPueblo& S) { return en_rectangulo_crecido(S.X0, S.Y0, S.X1, S.Y1, 3000.0, Cx * 10.0, Cy * 10.0); });
+				};
+				medir_rejilla(G, altura, libre);
+				M->Hecho.store(true, std::memory_order_release);
+			});
+			continue;
+		}
+		if (!F.Medida || !F.Medida->Hecho.load(std::memory_order_acquire)) continue; // still on the worker
+		if (F.NodosMedidos == 0)
+		{
+			R = std::move(F.Medida->Rejilla);
+			F.NodosMedidos = R.Nx * R.Ny;
 		}
 
-		// Node heights, then the cells, while the frame's budget lasts.
-		const int32 Nodos = R.Nx * R.Ny, Celdas = (R.Nx - 1) * (R.Ny - 1);
-		for (; F.NodosMedidos < Nodos && !agotado(); ++F.NodosMedidos)
+		// A field cell under a foreign body is no field. Only cells under the bounds of some body
+		// the plot's traces would not ignore are traced; the others cannot meet one.
+		const int32 Nx = R.Nx;
+		const int32 Celdas = (R.Nx - 1) * (R.Ny - 1);
+		if (F.CeldasProbadas < Celdas && Sondeos < SondeosPorFotograma)
 		{
-			const int32 I = F.NodosMedidos / R.Nx, J = F.NodosMedidos % R.Nx;
-			R.Alturas[size_t(F.NodosMedidos)] = AlturaDelSuelo(Marco.TransformPosition(FVector(X0 + J * R.Paso, Y0 + I * R.Paso, 0.0)), Propios);
-			++Sondeos;
-		}
-		// Each cell: clear of roads and village places, not under a foreign body, above water.
-		for (; F.NodosMedidos >= Nodos && F.CeldasProbadas < Celdas && !agotado(); ++F.CeldasProbadas)
-		{
-			const int32 I = F.CeldasProbadas / (R.Nx - 1), J = F.CeldasProbadas % (R.Nx - 1);
-			const double Cx = X0 + (J + 0.5) * R.Paso, Cy = Y0 + (I + 0.5) * R.Paso;
-			const FVector Punto = Marco.TransformPosition(FVector(Cx, Cy, 0.0));
-			const double Mx = Punto.X * 10.0, My = Punto.Y * 10.0;
-			bool Dentro = std::none_of(F.ViasCerca.begin(), F.ViasCerca.end(), [&](const ViaJuntoAFinca& V) { return en_la_holgura(V, Mx, My); });
-			for (size_t K = 0; Dentro && K < Negocios.size(); ++K)
-				if (en_rectangulo_crecido(Negocios[K].X0, Negocios[K].Y0, Negocios[K].X1, Negocios[K].Y1, 3000.0, Cx * 10.0, Cy * 10.0)) Dentro = false;
-			if (Dentro)
+			MULVO_ETAPA("fincas.ajenos");
+			Ajenos.clear();
+			bool Todos = !Indice;
+			if (Indice)
 			{
+				float Hmin = 1e30f, Hmax = -1e30f;
+				for (float H : R.Alturas) Hmin = std::min(Hmin, H), Hmax = std::max(Hmax, H);
+				FBox Zona;
+				for (const auto& [X, Y] : {std::pair{P.X0, P.Y0}, std::pair{P.X1, P.Y0}, std::pair{P.X0, P.Y1}, std::pair{P.X1, P.Y1}})
+				{
+					const FVector V = a_motor(double(X), double(Y));
+					Zona += FVector(V.X, V.Y, double(Hmin) - 200.0);
+					Zona += FVector(V.X, V.Y, double(Hmax) + 2100.0);
+				}
+				Indice->DeZona(Zona, Candidatos);
+				for (const FIndiceDeConsultas::FCandidato& C : Candidatos)
+				{
+					if (!C.Actor || !C.Componente || C.Actor == Terreno || C.Actor->IsPendingKill() || !C.Actor->GetActorEnableCollision()) continue;
+					if (!mulvo::colision::BloqueaCanal(C.Componente, ECollisionChannel::WorldStatic) || Params.Ignora(C.Actor, C.Componente)) continue;
+					Ajenos.push_back(C.Componente->LimitesDeConsulta());
+					if (getenv("MULVO_DBG_FINCAS")) { const FBox B = Ajenos.back(); fprintf(stderr, "DBG finca %llu ajeno %s %s box %.0f x %.0f x %.0f\n", (unsigned long long)P.Id, C.Actor->GetClass()->GetName().Utf8().c_str(), C.Componente->GetClass()->GetName().Utf8().c_str(), B.Max.X-B.Min.X, B.Max.Y-B.Min.Y, B.Max.Z-B.Min.Z); }
+				}
+			}
+			if (!Todos && Ajenos.empty()) F.CeldasProbadas = Celdas;
+			for (; F.CeldasProbadas < Celdas && Sondeos < SondeosPorFotograma; ++F.CeldasProbadas)
+			{
+				if (!R.Dentro[size_t(F.CeldasProbadas)]) continue;
+				const int32 I = F.CeldasProbadas / (Nx - 1), J = F.CeldasProbadas % (Nx - 1);
+				const FVector Punto = Marco.TransformPosition(FVector(X0 + (J + 0.5) * R.Paso, Y0 + (I + 0.5) * R.Paso, 0.0));
+				if (!Todos && std::none_of(Ajenos.begin(), Ajenos.end(), [&](const FBox& B) {
+					    return B.IsValid && Punto.X >= B.Min.X && Punto.X <= B.Max.X && Punto.Y >= B.Min.Y && Punto.Y <= B.Max.Y;
+				    }))
+					continue;
 				++Sondeos;
-				const size_t A = size_t(J + I * R.Nx);
-				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(R.Nx)] + R.Alturas[A + size_t(R.Nx) + 1]);
+				const size_t A = size_t(J + I * Nx);
+				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(Nx)] + R.Alturas[A + size_t(Nx) + 1]);
 				FHitResult Golpe;
 				if (W->LineTraceSingleByChannel(Golpe, FVector(Punto.X, Punto.Y, H + 2000.0), FVector(Punto.X, Punto.Y, H - 100.0),
 				                                ECollisionChannel::WorldStatic, Params) &&
 				    Golpe.GetActor() != Terreno)
-					Dentro = false;
-				else
-					Dentro = altura_de_campo(H);
+					R.Dentro[size_t(F.CeldasProbadas)] = 0;
 			}
-			R.Dentro[size_t(F.CeldasProbadas)] = Dentro ? 1 : 0;
 		}
-		if (F.NodosMedidos < Nodos || F.CeldasProbadas < Celdas) break; // the rest in the next frame
+		if (F.CeldasProbadas < Celdas) continue; // the rest in the next frame
+		// A few plots are finished a frame, within the frame's time.
+		if (Acabadas >= FincasPorFotograma || FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion) continue;
+		++Acabadas;
 		F.NodosMedidos = -1;
+		F.Medida.reset();
 		F.ViasCerca.clear();
-		auto It = E.EstadosDelDia.find(P.Id);
-		if (It == E.EstadosDelDia.end()) It = E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Centro), Semilla ^ 0xa6a0u, Hoy)).first;
-		const CultivosDelDia* Estados = &It->second;
+		const CultivosDelDia* Estados = &E.EstadosDelDia.at(P.Id);
 
 		// The day plan of a near plot.
 		F.Labor = LaborDelDia{};

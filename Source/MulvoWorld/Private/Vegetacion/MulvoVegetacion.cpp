@@ -487,13 +487,23 @@ std::vector<std::pair<int32, int32>> AMulvoVegetacion::ActualizarClaros(std::vec
 	return Cambiadas;
 }
 
-bool AMulvoVegetacion::EnClaro(int64 X, int64 Y) const
+namespace
 {
-	const int64 R = RadioDeClaroDeCelda;
-	if (R > 0 && std::llabs(X - OrigenDeEscena.X) < R && std::llabs(Y - OrigenDeEscena.Y) < R) return true;
-	for (const FClaro& D : *Claros)
-		if (std::llabs(X - D.X) < D.Radio && std::llabs(Y - D.Y) < D.Radio) return true;
-	return false;
+	// Inside the square of the scene's own cell clearing (R > 0) or of some town's disc.
+	bool en_claro(const std::vector<mulvo::escena::Claro>& Discos, int64 R, const mulvo::GlobalCoord& O, int64 X, int64 Y)
+	{
+		if (R > 0 && std::llabs(X - O.X) < R && std::llabs(Y - O.Y) < R) return true;
+		for (const mulvo::escena::Claro& D : Discos)
+			if (std::llabs(X - D.X) < D.Radio && std::llabs(Y - D.Y) < D.Radio) return true;
+		return false;
+	}
+}
+
+bool AMulvoVegetacion::EnClaro(int64 X, int64 Y) const { return en_claro(*Claros, RadioDeClaroDeCelda, OrigenDeEscena, X, Y); }
+
+std::function<bool(int64, int64)> AMulvoVegetacion::PruebaDeClaro() const
+{
+	return [Discos = Claros, R = RadioDeClaroDeCelda, O = OrigenDeEscena](int64 X, int64 Y) { return en_claro(*Discos, R, O, X, Y); };
 }
 
 void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)

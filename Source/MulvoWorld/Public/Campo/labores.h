@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace mulvo::escena
@@ -82,6 +83,10 @@ namespace mulvo::escena
 
 	// The actors of a plot; the game mode defines them.
 	struct CuerposDeFinca;
+	// A plot's ground grid being measured on a worker, and the sweep around the player on a
+	// worker (paso_de_fincas.h).
+	struct MedidaDeFinca;
+	struct BarridoDeFincas;
 
 	// One arable plot near the player.
 	struct FincaDeLabor
@@ -105,6 +110,7 @@ namespace mulvo::escena
 		std::int32_t NodosMedidos = -1;
 		std::int32_t CeldasProbadas = 0;
 		std::vector<ViaJuntoAFinca> ViasCerca;
+		std::shared_ptr<MedidaDeFinca> Medida; // the grid handed to a worker, while it is measured
 	};
 
 	// The live labour of a plot that someone acts on, for one game day.
@@ -140,6 +146,8 @@ namespace mulvo::escena
 		std::array<double, 3> PosicionDelBarrido{1e12, 1e12, 1e12}; // engine cm
 		double HoraDelBarrido = -100.0; // world seconds
 		std::vector<Parcela> Cercanas; // the arable parcels found, nearest first
+		std::shared_ptr<BarridoDeFincas> Barrido; // the next search, under way on a worker
+		std::unordered_set<std::uint64_t> CentrosAjenos; // parcels of today whose centre lies on another parcel
 		std::array<double, 3> PuntoMirado{};
 		std::uint8_t MirandoPunto = 0;
 		double RecargaDeVegetacion = -1.0;

@@ -5,8 +5,10 @@
 #include "Campo/labores.h"
 #include "Geo/malla_geo.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace mulvo::escena
@@ -28,6 +30,32 @@ namespace mulvo::escena
 	// Rechazar refuses a parcel (a clearing of the vegetation), may be empty.
 	std::vector<Parcela> fincas_alrededor(std::int64_t X, std::int64_t Y, std::uint64_t Semilla,
 	                                      const std::function<bool(const Parcela&)>& Rechazar);
+
+	// The search around the player as a worker hands it back: the arable parcels nearest first
+	// (the clearing test is left to the game thread), and of those whose day states were not
+	// known yet, the states of each whose centre lies on itself and the ids of the others.
+	struct BarridoDeFincas
+	{
+		std::int32_t Dia = -1; // the game day it was made for
+		std::vector<Parcela> Cercanas;
+		std::unordered_map<std::uint64_t, CultivosDelDia> Estados;
+		std::vector<std::uint64_t> Ajenas;
+		std::atomic<bool> Hecho{false};
+	};
+
+	// A plot's ground grid as a worker measures it: heights and the cells that can be field,
+	// before the game thread looks for foreign bodies over them.
+	struct MedidaDeFinca
+	{
+		std::int32_t Rebases = 0; // origin moves when it was handed over
+		RejillaDeFinca Rejilla;
+		std::atomic<bool> Hecho{false};
+	};
+
+	// Fills the grid's node heights (engine cm) from Altura(I, J) and marks each cell (I, J) field
+	// when Libre says it is clear of roads and village places and its mean height is above water.
+	void medir_rejilla(RejillaDeFinca& R, const std::function<float(std::int32_t I, std::int32_t J)>& Altura,
+	                   const std::function<bool(std::int32_t I, std::int32_t J)>& Libre);
 
 	// The point lies inside the piece's clearance (half-width + 3 m); on its edge is outside.
 	bool en_la_holgura(const ViaJuntoAFinca& V, double X, double Y);

@@ -92,6 +92,8 @@ public:
 	// Takes the towns' clearing discs (global mm); returns the cells whose clearings changed.
 	std::vector<std::pair<int32, int32>> ActualizarClaros(std::vector<FClaro> Discos);
 	bool EnClaro(int64 X, int64 Y) const;
+	// The same test on the clearings as they stand now, for a worker to keep.
+	std::function<bool(int64, int64)> PruebaDeClaro() const;
 	// The home town's road axes, kept clear of ground cover.
 	void PonerSitios(const std::vector<mulvo::escena::EjeVia>& Ejes);
 	// Rebuilds the ground cover of the 7 x 7 samples of 15.625 m around the player.
