@@ -126,7 +126,8 @@ static void BM_BarridoDeFincasReal(benchmark::State& S)
 }
 BENCHMARK(BM_BarridoDeFincasReal)->Unit(benchmark::kMicrosecond);
 
-// A frame of the step that searches and rebuilds every plot: the build pass stops after 4 ms.
+// A frame of the step that searches and rebuilds every plot. The pool runs inline here, so the frame also
+// holds the workers' share: the search (the day states are known after the first frame) and up to four grids.
 static void BM_PasoDeFincasConReconstruccion(benchmark::State& S)
 {
 	FPartidaDeBanco& P = partida();

@@ -92,6 +92,15 @@ TEST(PasoDeFincasTest, FieldCellsAndClearedObjects)
 	const geo::MallaGeo M = superficie_provisional(R, C);
 	EXPECT_EQ(M.NumTriangulos(), 2u);
 	EXPECT_EQ(M.NumVertices(), 4u);
+
+	// The measured grid: node heights row by row along y; a cell is field when it is clear and its mean height is above water.
+	RejillaDeFinca G;
+	G.Nx = 3, G.Ny = 3;
+	const float Alturas[3][3] = {{-200, -200, 0}, {-100, 0, 0}, {0, 0, 0}}; // [I][J]
+	medir_rejilla(G, [&](int32_t I, int32_t J) { return Alturas[I][J]; }, [](int32_t I, int32_t J) { return !(I == 1 && J == 1); });
+	EXPECT_EQ(G.Alturas, (std::vector<float>{-200, -200, 0, -100, 0, 0, 0, 0, 0}));
+	// Mean heights -125 (water), -50 (water: not above -50), -25, and the cell the roads keep.
+	EXPECT_EQ(G.Dentro, (std::vector<uint8_t>{0, 0, 1, 0}));
 	EXPECT_TRUE(aspecto_de_cultivo(AspectoPrado));
 	EXPECT_FALSE(aspecto_de_cultivo(AspectoTierraAlzada));
 }
