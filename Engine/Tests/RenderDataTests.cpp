@@ -42,6 +42,12 @@ TEST(TextureTest, TransientTextureAndRegionUpdates)
 	ASSERT_NE(Hecha, nullptr);
 	EXPECT_EQ(Hecha->Mip0(), TArray<uint8>(64, 7));
 	EXPECT_EQ(UTexture2D::CreateTransient(4, 4, PF_B8G8R8A8, NAME_None, TArray<uint8>(63, 7)), nullptr);
+	// Likewise a level after the first: one of the wrong size is refused and leaves the chain as it was.
+	UTexture2D* ConNiveles = UTexture2D::CreateTransient(4, 4);
+	EXPECT_FALSE(ConNiveles->AnadirMip(2, TArray<uint8>(15, 1)));
+	EXPECT_TRUE(ConNiveles->AnadirMip(2, TArray<uint8>(16, 1)));
+	EXPECT_EQ(ConNiveles->GetNumMips(), 2);
+	EXPECT_EQ(ConNiveles->Mip(1), TArray<uint8>(16, 1));
 	const uint8 Rojo[8] = {0, 0, 255, 255, 0, 0, 255, 255};
 	const uint64 V = T->GetVersion();
 	T->ActualizarRegion(3, 3, 2, 1, Rojo, 8); // half outside: clipped

@@ -81,6 +81,14 @@ uint8* UTexture2D::AnadirMip(int32 Lado)
 	return M.GetData();
 }
 
+bool UTexture2D::AnadirMip(int32 Lado, TArray<uint8>&& Nivel)
+{
+	if (Lado <= 0 || Lado > 8192 || Nivel.size() != size_t(Lado) * size_t(Lado) * 4) return false;
+	Mips.Add(std::move(Nivel));
+	++Version;
+	return true;
+}
+
 const TArray<uint8>& UTexture2D::Mip(int32 I) const
 {
 	static const TArray<uint8> Ninguno;

@@ -47,6 +47,9 @@ public:
 	// Levels after the first, each added with its side (half the one before, at least 1) and
 	// zeroed; a texture made from a mip chain carries all its levels. Null for a bad side.
 	uint8* AnadirMip(int32 Lado);
+	// The same, taking over a level filled beforehand (on any thread); false, and nothing added,
+	// for a bad side or when the bytes are not Lado * Lado * 4.
+	bool AnadirMip(int32 Lado, TArray<uint8>&& Nivel);
 	int32 GetNumMips() const { return 1 + Mips.Num(); }
 	// Level I (0 is Mip0), Lado * Lado * 4 bytes; empty for a level the texture lacks.
 	const TArray<uint8>& Mip(int32 I) const;

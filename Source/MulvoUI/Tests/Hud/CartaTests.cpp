@@ -182,6 +182,13 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	P.Fotograma();
 	ASSERT_EQ(D.LineasDeTransporte.size(), 1u);
 	EXPECT_FALSE(D.Lotes.empty()); // the plots of the towns around the start
+	EXPECT_TRUE(D.NombresDeVia.empty()); // street names only from 5 m a pixel
+	P.PC->ZoomDeLaCarta = 2;
+	P.Fotograma();
+	ASSERT_FALSE(D.NombresDeVia.empty());
+	EXPECT_NE(D.NombresDeVia[0].Nombre.find(' '), std::string::npos) << "the kind word, a space and the name: " << D.NombresDeVia[0].Nombre;
+	P.PC->ZoomDeLaCarta = 3;
+	P.Fotograma();
 	// The coach line's dashes, 8 px each, only over the sheet (10 km at 12.5 m a pixel is 800 px).
 	const std::vector<const FLlamadaDeCanvas*> Guiones = LineasDeColor(*P.Lienzo, FLinearColor(0.55f, 0.15f, 0.75f, 1.f));
 	EXPECT_NEAR(double(Guiones.size()), 800.0 / 14, 2);

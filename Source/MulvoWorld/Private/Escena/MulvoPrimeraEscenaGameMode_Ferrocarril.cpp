@@ -1,13 +1,18 @@
 // The railway network of the region as the game mode keeps it: built once on
 // first need, its per-line maps, the queries that place a point on a line, the
-// reserved corridors, and the station teleport.
+// reserved corridors, the station teleport, and the railway pass that draws the
+// lines around the player.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Calendario/reloj.h"
 #include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Framework/World.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Carta/capas_de_la_carta.h"
 #include "Celdas/modelo_de_escena.h"
 
@@ -181,5 +186,101 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 	Donde.Z = AlturaDelTerreno(double(Destino.XMm), double(Destino.YMm)) + 220.0;
 	Peon->TeleportTo(Donde, Peon->GetActorRotation());
 	C->SetControlRotation(FRotator(-6.0, H * 180.0 / std::numbers::pi + 25.0, 0.0));
+	MarcaDeLasVias = -1;
 	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord& P)
+{
+	MULVO_ETAPA("vias");
+	// The network is laid around the village stop, once it stands.
+	if (!RedFerroviariaMontada && ParadaDelPueblo.Get()) MontarRedFerroviaria();
+	if (!RedFerroviariaMontada) return;
+	const double Jugador[2] = {double(P.XMm), double(P.YMm)};
+	ConstruirTraviesasCerca(Jugador);
+	ActualizarTeleindicadores();
+
+	const double Dx = Jugador[0] - PuntoDeViaVista.X, Dy = Jugador[1] - PuntoDeViaVista.Y;
+	if (MarcaDeLasVias != -1 && PuntoDeViaVista.Rebases == Rebases && Dx * Dx + Dy * Dy < 2.25e12 && Dia - PuntoDeViaVista.Dia < 30) return;
+	PuntoDeViaVista = FPuntoDeVia{Jugador[0], Jugador[1], Rebases, Dia};
+	MarcaDeLasVias = Rebases;
+
+	ClarosDeVias.clear();
+	SenalesVistas.clear();
+	MallaMunicipio Malla;
+	AtlasDeCarasDeVia Atlas;
+	geo::MallaGeo Placas;
+	int32 Vertices = 0, Cerca = 0;
+	const int32 Ano = AnoActual();
+	const TVector2<double> J(Jugador[0], Jugador[1]);
+	for (int32 I = 0; I < int32(LineasDeTransporte.size()); ++I)
+	{
+		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+		if (L.Tipo != 1 || L.Trazado.size() < 2) continue;
+		const int32 Antes = Vertices;
+		const size_t Claros = ClarosDeVias.size();
+		DibujarLineaDeTren(I, Malla, J, Ano, Vertices);
+		if (Vertices > Antes || ClarosDeVias.size() > Claros + 2) ++Cerca;
+		HitosYCartelesDeLinea(L, Jugador, Malla.Lejos, Placas, Atlas);
+		ElementosDeSenalizacion(L, Jugador, Malla.Lejos, Placas, Atlas);
+		AparatosDeVia(L, Jugador, Malla.Lejos, Placas, Atlas);
+	}
+	CorredoresFerroviarios();
+	if (!ViaVista)
+		if (UWorld* W = GetWorld())
+		{
+			FActorSpawnParameters Siempre;
+			Siempre.bAlwaysSpawn = true;
+			ViaVista = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
+		}
+	if (ViaVista)
+	{
+		ViaVista->SetActorLocation(FVector(0, 0, 0));
+		ViaVista->Construir(Malla);
+	}
+	ActualizarCarasDeVia(Placas, Atlas);
+	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
+}
+
+void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2])
+{
+	(void)Jugador;
+}
+
+void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices)
+{
+	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vertices;
+}
+
+// Filled by the stations' builders: platforms, buildings, signs, boards and clocks.
+void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano,
+	const std::vector<EjeFerroviario>& Vias, uint8 Clase, int32 AnoDeApertura)
+{
+	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vias, (void)Clase, (void)AnoDeApertura;
+}
+
+// The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
+void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
+	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
+{
+	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
+}
+
+void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
+	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
+{
+	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
+}
+
+void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
+	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
+{
+	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores() {}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
+{
+	(void)Placas, (void)Atlas;
 }

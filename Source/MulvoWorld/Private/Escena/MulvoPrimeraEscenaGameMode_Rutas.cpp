@@ -30,20 +30,32 @@ std::vector<TramoDeRuta> AMulvoPrimeraEscenaGameMode::TramosDeRuta(double XMin, 
 
 std::vector<PuntoRuta> AMulvoPrimeraEscenaGameMode::RutaDelMapa(const PuntoRuta& Desde, const PuntoRuta& Hasta)
 {
+	return TramoDelMapa(Desde, Hasta).Trazar();
+}
+
+AMulvoPrimeraEscenaGameMode::FTramoDelMapa AMulvoPrimeraEscenaGameMode::TramoDelMapa(const PuntoRuta& Desde, const PuntoRuta& Hasta)
+{
+	FTramoDelMapa T{Desde, Hasta, {}, CarreterasCompartidas};
 	const double Dx = Hasta.X - Desde.X, Dy = Hasta.Y - Desde.Y;
-	std::vector<TramoDeRuta> Tramos;
 	if (Dx * Dx + Dy * Dy > 9.0e12)
 	{
 		constexpr double M = 1500000.0;
-		Tramos = TramosDeRuta(Desde.X - M, Desde.Y - M, Desde.X + M, Desde.Y + M);
+		T.Tramos = TramosDeRuta(Desde.X - M, Desde.Y - M, Desde.X + M, Desde.Y + M);
 		const std::vector<TramoDeRuta> Llegada = TramosDeRuta(Hasta.X - M, Hasta.Y - M, Hasta.X + M, Hasta.Y + M);
-		Tramos.insert(Tramos.end(), Llegada.begin(), Llegada.end());
+		T.Tramos.insert(T.Tramos.end(), Llegada.begin(), Llegada.end());
 	}
 	else
 	{
 		constexpr double M = 1000000.0;
-		Tramos = TramosDeRuta(std::min(Desde.X, Hasta.X) - M, std::min(Desde.Y, Hasta.Y) - M, std::max(Desde.X, Hasta.X) + M,
-		                      std::max(Desde.Y, Hasta.Y) + M);
+		T.Tramos = TramosDeRuta(std::min(Desde.X, Hasta.X) - M, std::min(Desde.Y, Hasta.Y) - M, std::max(Desde.X, Hasta.X) + M,
+		                        std::max(Desde.Y, Hasta.Y) + M);
 	}
-	return trazar_ruta(Desde, Hasta, EnlacesDelModo(), &Tramos, 12000);
+	return T;
+}
+
+std::vector<PuntoRuta> AMulvoPrimeraEscenaGameMode::FTramoDelMapa::Trazar() const
+{
+	const std::shared_ptr<CacheDeCarreteras> C = Enlaces;
+	const FuenteDeCarreteras Fuente = [C](int64_t X, int64_t Y) -> const std::vector<TramoDeCarretera>& { return carreteras_cercanas(*C, X, Y); };
+	return trazar_ruta(Desde, Hasta, Fuente, &Tramos, 12000);
 }

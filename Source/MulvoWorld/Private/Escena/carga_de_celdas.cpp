@@ -453,6 +453,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	}
 	// Launching costs the game thread: the builds ahead only take what this pass left.
 	if (Peon && !Plan.MoverOrigen) PrepararSiguienteOrigen(P, Vx, Vy, Lanzadas > 0 ? 0 : AdelantadasPorPasada);
+	ActualizarMallasDeVia(P);
 }
 
 void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta,

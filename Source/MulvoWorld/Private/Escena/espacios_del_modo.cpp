@@ -145,6 +145,15 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	if (MetrosPorPixel <= 25.0)
 		for (const auto& [Clave, S] : Simulaciones)
 			if (S) capa_de_carta_del_municipio(D.Lotes, Vista, Ancho, Alto, S->Municipio, S->Plan, S->Estado);
+	// Their street names, closer still: one run of blocks under one name each, labelled along it.
+	D.NombresDeVia.clear();
+	if (MetrosPorPixel <= 5.0)
+	{
+		std::vector<CalleEnLaCarta> Calles;
+		for (const auto& [Clave, S] : Simulaciones)
+			if (S) capa_de_carta_de_calles(Calles, Vista, Ancho, Alto, S->Municipio, S->Plan, S->Estado);
+		for (CalleEnLaCarta& C : Calles) D.NombresDeVia.push_back({C.X0, C.Y0, C.X1, C.Y1, std::move(C.Nombre)});
+	}
 	D.LugaresDeOcio.clear();
 	std::fill(std::begin(D.OcioPorTipo), std::end(D.OcioPorTipo), 0);
 	for (FMarcaDeOcio& M : LugaresDeOcioEnLaCarta())

@@ -5,6 +5,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/ruta_del_jugador.h"
 #include "Hogar/secciones_de_exploracion.h"
@@ -24,6 +25,7 @@ namespace
 
 	constexpr double Llegada = 40000.0;        // mm: a point this near is reached
 	constexpr double FueraDeRuta = 120000.0;   // mm from the polyline before it is worked out again
+	constexpr double EsperaDelRetrazado = 0.25; // s of running time before a route worked out on a worker is taken
 	constexpr double PasoDeExploracion = 4000; // engine units walked between two marks
 	constexpr double RadioExplorado = 350000;  // mm around the player
 }
@@ -87,6 +89,16 @@ void AMulvoPlayerController::ActualizarCartaYRuta()
 	ActualizarRutaDelMapa(Modo, double(G.XMm), double(G.YMm));
 }
 
+// A route the player has left behind is worked out again on a worker (a search over the roads of
+// a few kilometres takes tens of milliseconds) and taken a fixed running time later, so that the
+// same run always shows it from the same frame; the old polyline stays until then.
+struct AMulvoPlayerController::FRetrazadoDeRuta
+{
+	UE::Tasks::FTask Tarea;
+	std::vector<PuntoDeRuta> Trazado; // written by the job, read once it is done
+	double Hora = 0;                  // running time it was set off
+};
+
 void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y)
 {
 	if (!PuntosDeRuta.empty() && std::hypot(PuntosDeRuta.front().X - X, PuntosDeRuta.front().Y - Y) <= Llegada)
@@ -100,6 +112,7 @@ void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* 
 	if (PuntosDeRuta.empty() && !Objetivo)
 	{
 		TrazadoDeRuta.clear();
+		RetrazadoDeRuta.reset();
 		RutaDeCarta.clear();
 		DistanciaRestante = 0;
 		RutaSucia = RutaAlObjetivo = false;
@@ -109,17 +122,60 @@ void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* 
 	if (bAlObjetivo != RutaAlObjetivo || (bAlObjetivo && Objetivo->Id != ObjetivoDeLaRuta)) RutaSucia = true;
 	mulvo::escena::RutaRecortada Resto = mulvo::escena::recortar_ruta(TrazadoDeRuta, X, Y);
 	const double Ahora = TiempoDelMundo();
-	if ((RutaSucia && Ahora - HoraDeLaRuta >= 0.2) || TrazadoDeRuta.size() < 2 || (Resto.DistanciaMm > FueraDeRuta && Ahora - HoraDeLaRuta >= 3.0))
-	{
-		const std::vector<PuntoDeRuta> Paradas = bAlObjetivo ? std::vector<PuntoDeRuta>{{double(Objetivo->X), double(Objetivo->Y)}} : PuntosDeRuta;
+	const bool bDebida = (RutaSucia && Ahora - HoraDeLaRuta >= 0.2) || TrazadoDeRuta.size() < 2;
+	// A route changed by the player or the objective is worked out here and now; one being worked out
+	// for the stops as they were is dropped.
+	if (RetrazadoDeRuta && (bDebida || RutaSucia)) RetrazadoDeRuta.reset();
+	const std::vector<PuntoDeRuta> Paradas = bAlObjetivo ? std::vector<PuntoDeRuta>{{double(Objetivo->X), double(Objetivo->Y)}} : PuntosDeRuta;
+	// Each leg's roads are gathered here, on the game thread, whichever thread searches them.
+	auto Legs = [&]() {
+		std::vector<AMulvoPrimeraEscenaGameMode::FTramoDelMapa> L;
+		if (!Modo) return L;
+		PuntoDeRuta Previo{X, Y};
+		for (const PuntoDeRuta& P : Paradas)
+		{
+			L.push_back(Modo->TramoDelMapa({Previo.X, Previo.Y}, {P.X, P.Y}));
+			Previo = P;
+		}
+		return L;
+	};
+	auto Trazar = [X, Y, Paradas](const std::vector<AMulvoPrimeraEscenaGameMode::FTramoDelMapa>& Tramos) {
+		size_t I = 0;
 		mulvo::escena::TramoDeCamino Tramo;
-		if (Modo)
-			Tramo = [Modo](const PuntoDeRuta& A, const PuntoDeRuta& B) {
+		if (!Tramos.empty())
+			Tramo = [&Tramos, &I](const PuntoDeRuta&, const PuntoDeRuta&) {
 				std::vector<PuntoDeRuta> R;
-				for (const mulvo::escena::PuntoRuta& P : Modo->RutaDelMapa({A.X, A.Y}, {B.X, B.Y})) R.push_back({P.X, P.Y});
+				for (const mulvo::escena::PuntoRuta& P : Tramos[I++].Trazar()) R.push_back({P.X, P.Y});
 				return R;
 			};
-		TrazadoDeRuta = mulvo::escena::trazar_ruta_por_paradas(X, Y, Paradas, Tramo);
+		return mulvo::escena::trazar_ruta_por_paradas(X, Y, Paradas, Tramo);
+	};
+	bool bNueva = false;
+	if (bDebida)
+	{
+		TrazadoDeRuta = Trazar(Legs());
+		bNueva = true;
+	}
+	else if (RetrazadoDeRuta)
+	{
+		if (Ahora - RetrazadoDeRuta->Hora >= EsperaDelRetrazado)
+		{
+			RetrazadoDeRuta->Tarea.Wait();
+			TrazadoDeRuta = std::move(RetrazadoDeRuta->Trazado);
+			RetrazadoDeRuta.reset();
+			Resto = mulvo::escena::recortar_ruta(TrazadoDeRuta, X, Y);
+		}
+	}
+	else if (Resto.DistanciaMm > FueraDeRuta && Ahora - HoraDeLaRuta >= 3.0)
+	{
+		auto R = std::make_shared<FRetrazadoDeRuta>();
+		R->Hora = Ahora;
+		R->Tarea = UE::Tasks::Launch("ruta.retrazar", [R, Trazar, Tramos = Legs()] { R->Trazado = Trazar(Tramos); });
+		RetrazadoDeRuta = std::move(R);
+		HoraDeLaRuta = Ahora;
+	}
+	if (bNueva)
+	{
 		HoraDeLaRuta = Ahora;
 		RutaSucia = false;
 		RutaAlObjetivo = bAlObjetivo;

@@ -116,13 +116,14 @@ namespace mulvo::escena
 		Trabajo->Encendido = MaterialEncendido;
 		Trabajo->Generacion = Entrada.Generacion;
 		UE::Tasks::Launch("rotulos.atlas", [Trabajo] {
-			auto Mips = std::make_shared<std::vector<std::vector<uint8_t>>>(cadena_de_mips(Trabajo->Atlas.Pintar(), Trabajo->Atlas.Lado));
-			FPoolDeTareas::Get().EncolarEnHiloDeJuego([Trabajo, Mips] { aplicar_atlas_de_rotulos(*Trabajo, *Mips); });
+			auto Mips = std::make_shared<std::vector<TArray<uint8>>>(
+			    mips_en_bgra(cadena_de_mips(Trabajo->Atlas.Pintar(), Trabajo->Atlas.Lado), Trabajo->Atlas.Lado));
+			FPoolDeTareas::Get().EncolarEnHiloDeJuego([Trabajo, Mips] { aplicar_atlas_de_rotulos(*Trabajo, std::move(*Mips)); });
 		});
 		return Contados;
 	}
 
-	void aplicar_atlas_de_rotulos(const TrabajoDeRotulos& Trabajo, const std::vector<std::vector<uint8_t>>& Mips)
+	void aplicar_atlas_de_rotulos(const TrabajoDeRotulos& Trabajo, std::vector<TArray<uint8>>&& Mips)
 	{
 		UProceduralMeshComponent* Componente = Trabajo.Componente.Get();
 		UMaterialInstanceDynamic* Apagado = Trabajo.Apagado.Get();
@@ -130,7 +131,7 @@ namespace mulvo::escena
 		const RegistroDeRotulos& Registro = registro_de_rotulos();
 		const auto It = Registro.find(Trabajo.Componente);
 		if (It == Registro.end() || It->second.Generacion != Trabajo.Generacion) return;
-		UTexture2D* Textura = textura_desde_mips(Mips, Trabajo.Atlas.Lado);
+		UTexture2D* Textura = textura_desde_mips_bgra(std::move(Mips), Trabajo.Atlas.Lado);
 		if (!Textura) return;
 		// The atlas goes with its component.
 		Textura->AdoptarPor(Componente);

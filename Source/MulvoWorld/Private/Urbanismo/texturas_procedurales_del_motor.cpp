@@ -4,6 +4,7 @@
 #include "Render/Texture.h"
 #include "Urbanismo/texturas_y_perfiles.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -72,14 +73,17 @@ namespace mulvo::escena
 			return pixeles_de_textura(Lienzo);
 		}
 
+		// Bytes beyond the source stay as they are (zero in a new level).
 		void copiar_en_bgra(uint8* Destino, const std::vector<uint8_t>& Rgba, size_t Pixeles)
 		{
-			for (size_t I = 0; I < Pixeles && I * 4 + 3 < Rgba.size(); ++I)
+			const size_t N = std::min(Pixeles, Rgba.size() / 4);
+			const uint8_t* O = Rgba.data();
+			for (size_t I = 0; I < N; ++I, O += 4, Destino += 4)
 			{
-				Destino[I * 4 + 0] = Rgba[I * 4 + 2];
-				Destino[I * 4 + 1] = Rgba[I * 4 + 1];
-				Destino[I * 4 + 2] = Rgba[I * 4 + 0];
-				Destino[I * 4 + 3] = Rgba[I * 4 + 3];
+				Destino[0] = O[2];
+				Destino[1] = O[1];
+				Destino[2] = O[0];
+				Destino[3] = O[3];
 			}
 		}
 	}
@@ -140,23 +144,37 @@ namespace mulvo::escena
 		return Marcas;
 	}
 
-	UTexture2D* textura_desde_mips(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado)
+	std::vector<TArray<uint8>> mips_en_bgra(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado)
 	{
-		if (Cadena.empty()) return nullptr;
-		UTexture2D* T = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8);
+		std::vector<TArray<uint8>> Niveles;
+		if (Lado <= 0 || Lado > 8192) return Niveles;
+		Niveles.reserve(Cadena.size());
+		for (size_t I = 0; I < Cadena.size(); ++I)
+		{
+			const size_t Lado_i = size_t(std::max(1, Lado >> I));
+			TArray<uint8>& N = Niveles.emplace_back();
+			N.SetNumZeroed(int32(Lado_i * Lado_i * 4));
+			copiar_en_bgra(N.GetData(), Cadena[I], Lado_i * Lado_i);
+		}
+		return Niveles;
+	}
+
+	UTexture2D* textura_desde_mips_bgra(std::vector<TArray<uint8>>&& Niveles, int32_t Lado)
+	{
+		if (Niveles.empty()) return nullptr;
+		UTexture2D* T = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, NAME_None, std::move(Niveles[0]));
 		if (!T) return nullptr;
 		T->SRGB = true;
 		T->Filter = TF_Trilinear;
 		T->AddressX = TA_Clamp;
 		T->AddressY = TA_Clamp;
-		copiar_en_bgra(T->LockMip0(), Cadena[0], size_t(Lado) * size_t(Lado));
-		T->UnlockMip0();
-		for (size_t I = 1; I < Cadena.size(); ++I)
-		{
-			const int32_t Lado_i = std::max(1, Lado >> I);
-			if (uint8* Nivel = T->AnadirMip(Lado_i)) copiar_en_bgra(Nivel, Cadena[I], size_t(Lado_i) * size_t(Lado_i));
-		}
+		for (size_t I = 1; I < Niveles.size(); ++I) T->AnadirMip(std::max(1, Lado >> I), std::move(Niveles[I]));
 		T->UpdateResource();
 		return T;
+	}
+
+	UTexture2D* textura_desde_mips(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado)
+	{
+		return textura_desde_mips_bgra(mips_en_bgra(Cadena, Lado), Lado);
 	}
 }

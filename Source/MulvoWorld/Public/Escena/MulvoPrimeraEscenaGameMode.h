@@ -15,12 +15,15 @@
 #include "Escena/plan_de_celdas.h"
 #include "Escena/visita_al_local.h"
 #include "Ferrocarril/billete_de_tren.h"
+#include "Ferrocarril/caras_de_via.h"
+#include "Ferrocarril/equipo_de_linea.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/maniobras.h"
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
+#include "Ferrocarril/senales_en_vista.h"
 #include "Framework/GameFramework.h"
 #include "Physics/Collision.h"
 #include "Campo/cadena_de_precios.h"
@@ -542,6 +545,34 @@ public:
 	void CorredoresFerroviarios();
 	bool IrAEstacion(int32 N, int32 K);
 
+	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
+	// Run at the end of every streaming pass once the network exists: the near sleepers and boards
+	// every time; the lines, clearings and corridors again after 1.5 km, a rebase or 30 days.
+	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador);
+	// The sleepers of the built lines within 350 m, again after 200 m or a rebase (global mm).
+	void ConstruirTraviesasCerca(const double Jugador[2]);
+	// One line within reach of the player into the railway record; Vertices grows by its track's vertices.
+	void DibujarLineaDeTren(int32 Linea, mulvo::escena::MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices);
+	// The stations of a built line near the player (the line drawing's station step): Vias are the
+	// line's track axes in track order, Clase its class, AnoDeApertura its opening year.
+	void DibujarEstacionesDeLinea(int32 Linea, mulvo::escena::MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano,
+		const std::vector<mulvo::escena::ferrovia::EjeFerroviario>& Vias, uint8 Clase, int32 AnoDeApertura);
+	// The builders along a line, after its drawing: posts and boards, signal equipment, track devices.
+	void HitosYCartelesDeLinea(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	void ElementosDeSenalizacion(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	void AparatosDeVia(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// The departure boards and platform clocks (step 1) and the painted faces on their plates (last step).
+	void ActualizarTeleindicadores();
+	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
+	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
+	std::vector<mulvo::escena::ferrovia::SenalVista> SenalesVistas;
+	// The streaming stamp the railway boards were built under; -1 forces a rebuild.
+	int32 MarcaDeLasVias = -1;
+
 	// ---- The district's lines running and ridden (MulvoPrimeraEscenaGameMode_Viajes.cpp, _Comarca.cpp)
 	// The coach, bus and railway lines around the village stop, once it stands; never rebuilt.
 	void MontarLineasDeLaComarca();
@@ -876,6 +907,16 @@ public:
 	// ---- Routes on the map (Escena/MulvoPrimeraEscenaGameMode_Rutas.cpp)
 	// One leg of a map route between two global points (mm); never empty.
 	std::vector<mulvo::escena::PuntoRuta> RutaDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
+	// The same leg in two halves: its roads gathered here, on the game thread, and the search over
+	// them, which reads only what it holds and the shared link cache and so runs on any thread.
+	struct FTramoDelMapa
+	{
+		mulvo::escena::PuntoRuta Desde, Hasta;
+		std::vector<mulvo::escena::TramoDeRuta> Tramos;
+		std::shared_ptr<mulvo::escena::CacheDeCarreteras> Enlaces;
+		std::vector<mulvo::escena::PuntoRuta> Trazar() const;
+	};
+	FTramoDelMapa TramoDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
 	// The routable pieces with an end in the window (global mm): chart lines, town streets, stored axes.
 	std::vector<mulvo::escena::TramoDeRuta> TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const;
 	// The regional links near a cell, from the link cache.

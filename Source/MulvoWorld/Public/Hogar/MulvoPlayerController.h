@@ -1090,6 +1090,8 @@ public:
 	std::vector<PuntoDeRuta> TrazadoDeRuta; // the whole polyline from where it was worked out
 	double DistanciaRestante = 0;           // km of RutaDeCarta
 	double HoraDeLaRuta = -1e12;            // running time (s) of the last working out
+	struct FRetrazadoDeRuta;                // a route left behind, worked out again on a worker
+	std::shared_ptr<FRetrazadoDeRuta> RetrazadoDeRuta;
 	double AperturaDeCarta = 0;             // 0 closed to 1 open, follows CartaAbierta
 	PuntoDeRuta UltimaMarcaDeExploracion{1e300, 1e300}; // engine position of the last exploration mark
 	bool AvisoDeMandosDado = false;

@@ -56,7 +56,8 @@ namespace mulvo::escena
 	};
 	// On the game thread once painted: binds the atlas and shows the sections, unless the
 	// component, its material or its entry is gone or a newer build owns it.
-	void aplicar_atlas_de_rotulos(const TrabajoDeRotulos& Trabajo, const std::vector<std::vector<uint8_t>>& Mips);
+	// The atlas's levels come in BGRA (mips_en_bgra, made on the worker) and are moved into the texture.
+	void aplicar_atlas_de_rotulos(const TrabajoDeRotulos& Trabajo, std::vector<TArray<uint8>>&& Mips);
 
 	// One call of montar_rotulos as it was made.
 	struct MontajeDeRotulos

@@ -3,6 +3,7 @@
 // pattern on a 512 x 512 canvas, its albedo and normal textures made once and cached, the
 // road-marking overlay, the mean luminance of a pattern, and square textures from a mip chain.
 #include "Geo/texturas_de_superficie.h"
+#include "CoreMinimal.h"
 
 #include <array>
 #include <cstdint>
@@ -50,4 +51,10 @@ namespace mulvo::escena
 	// A transient sRGB square of side Lado with every level of an RGBA8 chain (cadena_de_mips),
 	// trilinear, clamped.
 	UTexture2D* textura_desde_mips(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado);
+	// The chain's levels turned to the texture's BGRA bytes, on any thread (a level shorter than
+	// its side is padded with transparent black) ...
+	std::vector<TArray<uint8>> mips_en_bgra(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado);
+	// ... and the texture made from them on the game thread, which then only moves them in: a
+	// 4096 atlas costs no copy there. Null for an empty chain or a bad side.
+	UTexture2D* textura_desde_mips_bgra(std::vector<TArray<uint8>>&& Niveles, int32_t Lado);
 }

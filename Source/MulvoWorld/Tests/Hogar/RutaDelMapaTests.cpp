@@ -106,6 +106,16 @@ TEST(RutaDelMapa, ArrivalAtFortyMetresAndTheRouteWithoutAnObjective)
 	PC->ActualizarRutaDelMapa(nullptr, 500000, 1000);
 	EXPECT_EQ(PC->RutaDeCarta, (Puntos{{500000, 0}, {1e6, 0}, {1e6, 2e6}}));
 	EXPECT_DOUBLE_EQ(PC->DistanciaRestante, 2.5);
+	// Left more than 120 m behind, the route is worked out again on a worker from where the player
+	// stood, and taken a quarter of a second of running time later: the old polyline stays until then.
+	const Puntos Antigua = PC->TrazadoDeRuta;
+	PC->HoraDeLaRuta = -1e12;
+	PC->ActualizarRutaDelMapa(nullptr, 0, 300000);
+	EXPECT_EQ(PC->TrazadoDeRuta, Antigua);
+	PC->ActualizarRutaDelMapa(nullptr, 0, 300000);
+	EXPECT_EQ(PC->TrazadoDeRuta, Antigua) << "taken at the same running time";
+	M.Mundo->Tick(0.3f);
+	EXPECT_EQ(PC->TrazadoDeRuta, (Puntos{{0, 300000}, {1e6, 0}, {1e6, 2e6}}));
 	// Removing the last point with no objective clears both polylines at once.
 	PC->BorrarRutaDelMapa();
 	PC->ActualizarRutaDelMapa(nullptr, 500000, 1000);
