@@ -403,7 +403,6 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 					if (!C.Actor || !C.Componente || C.Actor == Terreno || C.Actor->IsPendingKill() || !C.Actor->GetActorEnableCollision()) continue;
 					if (!mulvo::colision::BloqueaCanal(C.Componente, ECollisionChannel::WorldStatic) || Params.Ignora(C.Actor, C.Componente)) continue;
 					Ajenos.push_back(C.Componente->LimitesDeConsulta());
-					if (getenv("MULVO_DBG_FINCAS")) { const FBox B = Ajenos.back(); fprintf(stderr, "DBG finca %llu ajeno %s %s box %.0f x %.0f x %.0f\n", (unsigned long long)P.Id, C.Actor->GetClass()->GetName().Utf8().c_str(), C.Componente->GetClass()->GetName().Utf8().c_str(), B.Max.X-B.Min.X, B.Max.Y-B.Min.Y, B.Max.Z-B.Min.Z); }
 				}
 			}
 			if (!Todos && Ajenos.empty()) F.CeldasProbadas = Celdas;
@@ -429,11 +428,17 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		if (F.CeldasProbadas < Celdas) continue; // the rest in the next frame
 		// A few plots are finished a frame, within the frame's time.
 		if (Acabadas >= FincasPorFotograma || FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion) continue;
-		++Acabadas;
+		const auto Hallados = E.EstadosDelDia.find(P.Id);
 		F.NodosMedidos = -1;
 		F.Medida.reset();
 		F.ViasCerca.clear();
-		const CultivosDelDia* Estados = &E.EstadosDelDia.at(P.Id);
+		if (Hallados == E.EstadosDelDia.end())
+		{
+			F.Dia = -1; // its states went with the day: built again once the search brings them
+			continue;
+		}
+		++Acabadas;
+		const CultivosDelDia* Estados = &Hallados->second;
 
 		// The day plan of a near plot.
 		F.Labor = LaborDelDia{};

@@ -1,6 +1,6 @@
 // The farm commands: looking at a plot, the hour of a labour's progress, the
 // jump to a labour's day, the plot's crop, today's labour, the machinery of a
-// year, and the farming year of the municipality.
+// year, the farming year of the municipality, and the machinery gallery.
 #include "Campo/cadena_de_precios.h"
 #include "Campo/cultivos_de_mercado.h"
 #include "Campo/industria_agraria.h"
@@ -10,6 +10,7 @@
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/galeria_agraria.h"
 
 #include <string>
 
@@ -93,6 +94,16 @@ namespace mulvo::consola
 			ImprimirEnConsola(FString::Printf(TEXT("Campo: tecnicas: %s"), Tecnicas.c_str()));
 		}
 
+		void GaleriaAgraria(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) galeria_agraria(*M, AnoDeGaleriaAgraria(Args));
+		}
+
+		void MirarGaleriaAgraria(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) mirar_galeria_agraria(*M, ArgReal(Args, 0, 10.0), ArgReal(Args, 1, -30.0), ArgReal(Args, 2, 4.0));
+		}
+
 		const FFilaDeComando GFincas[] = {
 			{"mulvo.MirarFinca", nullptr, EFormaDeComando::MundoYArgumentos, &MirarFinca},
 			{"mulvo.HoraDeLabor", nullptr, EFormaDeComando::MundoYArgumentos, &HoraDeLabor},
@@ -101,6 +112,8 @@ namespace mulvo::consola
 			{"mulvo.Labor", nullptr, EFormaDeComando::MundoYArgumentos, &Labor},
 			{"mulvo.Maquinaria", nullptr, EFormaDeComando::MundoYArgumentos, &Maquinaria},
 			{"mulvo.Campo", nullptr, EFormaDeComando::MundoYArgumentos, &Campo},
+			{"mulvo.GaleriaAgraria", nullptr, EFormaDeComando::MundoYArgumentos, &GaleriaAgraria},
+			{"mulvo.MirarGaleriaAgraria", nullptr, EFormaDeComando::MundoYArgumentos, &MirarGaleriaAgraria},
 		};
 	}
 

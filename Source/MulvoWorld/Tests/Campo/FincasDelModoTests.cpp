@@ -1,7 +1,10 @@
 #include "Campo/labores.h"
 #include "Campo/paso_de_fincas.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/galeria_agraria.h"
 #include "Escena/mundo_de_prueba.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -61,4 +64,30 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 	hasta_construidas();
 	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, P.Modo->Dia);
 	EXPECT_EQ(P.Modo->CuerposDeFincas.Num(), Construidas);
+}
+
+TEST(FincasDelModoTest, MachineryGalleryOfAYear)
+{
+	MundoDePrueba P;
+	AMulvoPrimeraEscenaGameMode& M = *P.Modo;
+	EXPECT_FALSE(mirar_galeria_agraria(M, 10, -30, 4)); // no gallery yet
+	galeria_agraria(M, 1985);
+	std::vector<const ModeloDeApero*> Aperos;
+	for (const ModeloDeApero& A : tabla_de_aperos())
+		if (A.Desde <= 1985 && 1985 <= A.Hasta) Aperos.push_back(&A);
+	// The two-wheel tractor, the crawler, the EBRIA 6100 and the COSECHAS Dominador, then the implements.
+	const TArray<AMulvoCuerpo*>& G = M.CuerposDeGaleriaAgraria;
+	ASSERT_EQ(size_t(G.Num()), 4 + Aperos.size());
+	const FVector O = M.LugarDeLaGaleria.Posicion, F = M.LugarDeLaGaleria.Rotacion.Vector();
+	const auto a_lo_largo = [&](int32 I) { return FVector::DotProduct(G[I]->GetActorLocation() - O, F); };
+	for (int32 I = 0; I < 4; ++I) EXPECT_NEAR(a_lo_largo(I), 700.0 * I, 0.5) << I;
+	// Each implement takes its width and 2 m, at least 5 m: the 12 m sprayer 14 m, the potato planter 5 m.
+	for (size_t I = 1; I < Aperos.size(); ++I)
+		EXPECT_NEAR(a_lo_largo(int32(4 + I)) - a_lo_largo(int32(3 + I)), std::max(100.0 * Aperos[I - 1]->Ancho + 200.0, 500.0), 0.5) << Aperos[I - 1]->Clave;
+	EXPECT_TRUE(mirar_galeria_agraria(M, 10, -30, 4));
+
+	// A year without machines removes the gallery and leaves an empty line; the view then does nothing.
+	galeria_agraria(M, 1899);
+	EXPECT_EQ(G.Num(), 0);
+	EXPECT_FALSE(mirar_galeria_agraria(M, 10, -30, 4));
 }
