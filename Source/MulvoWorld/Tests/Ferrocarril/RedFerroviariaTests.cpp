@@ -110,7 +110,7 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 {
 	MundoDePrueba W;
 	AMulvoPrimeraEscenaGameMode& GM = *W.Modo;
-	EXPECT_TRUE(GM.LineasDeTransporte.empty());
+	EXPECT_FALSE(GM.LineasDeTransporte.empty()) << "laid on the world's first streaming pass";
 	EXPECT_TRUE(GM.IrAEstacion(0, 0));
 	ASSERT_FALSE(GM.LineasDeTransporte.empty());
 	// Laid around the village's bus stop once it stands.
