@@ -234,6 +234,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	TramosPorCelda.clear();
 	Origen = Siguiente;
 	++Rebases;
+	CorredoresDelOrigen();
 	int32 Lanzadas = 0;
 	for (const Celda& C : celdas_deseadas_mm(Cruce, Vx, Vy))
 	{
@@ -290,6 +291,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
+		// The railway corridors are kept across the move, laid again for the new origin before any cell is built.
+		CorredoresDelOrigen();
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
 		EjesDeCarreterasPorBloque.clear();
@@ -453,7 +456,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	}
 	// Launching costs the game thread: the builds ahead only take what this pass left.
 	if (Peon && !Plan.MoverOrigen) PrepararSiguienteOrigen(P, Vx, Vy, Lanzadas > 0 ? 0 : AdelantadasPorPasada);
-	ActualizarMallasDeVia(P);
+	ActualizarMallasDeVia(P, Peon == nullptr);
 }
 
 void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta,

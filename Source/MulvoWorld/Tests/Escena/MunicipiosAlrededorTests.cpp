@@ -220,6 +220,8 @@ TEST(MunicipiosAlrededor, TheHomeVillageIsBuiltAtOnceAndFollowsThePlayerEvery250
 {
 	MundoDePrueba W;
 	AMulvoPrimeraEscenaGameMode& G = *W.Modo;
+	// The railway clearings laid at the start are taken as applied: new ones would define the real village again.
+	G.ClarosDeViasAplicados = int32(G.ClarosDeVias.size());
 	const Municipio M = PonerPueblo(G);
 	G.Municipios[{M.ZonaX, M.ZonaY}] = std::nullopt; // the village alone, not a town of the list
 	G.AldeaDelJugador = mulvo::escena::MarcaDeLugar{M, M.NodoX * 1000000, M.NodoY * 1000000, 300000, 1};
