@@ -858,6 +858,7 @@ public:
 		std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado;
 		std::shared_ptr<const mulvo::escena::MallaCelda> Celda; // the ground record it was started for
 		int32 RebasesVistos = 0;
+		bool SoloSiCribada = false; // asked for the exclusion test only: planted again only when it takes plants out
 	};
 	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
 	void ReplantarCeldas();
@@ -1302,6 +1303,8 @@ public:
 	int32 CeldasPendientes = 0;       // wanted cells not installed by the last pass
 	TMap<uint64, FCeldaResidente> CeldasResidentes; // by cell key
 	TSet<std::pair<int32, int32>> CeldasPorReplantar;
+	// Cells whose plants have not been through the vegetation's exclusion test: replanted when it takes plants out.
+	TSet<std::pair<int32, int32>> CeldasPorCribar;
 	TMap<uint64, FConstruccionDeCelda> CeldasEnConstruccion; // background builds, by cell key
 	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
@@ -1528,7 +1531,8 @@ private:
 	const mulvo::escena::Municipio* MunicipioDondeVotas(AMulvoPlayerController*& C);
 	void IniciarVegetacion();
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
-	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas);
+	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
+		uint64 Cribadas = UINT64_MAX);
 	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 		const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado);
 	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);
