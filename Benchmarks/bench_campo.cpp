@@ -1,5 +1,6 @@
 // The farm's pure work: the land-registry lookup that the farm step makes 961
-// times per search, the fences' boundary list, and one plot's campaign replay.
+// times per search, the fences' boundary list, one plot's campaign replay, and the farm step of the
+// running game with its day states and the labour calendars.
 #include "Campo/calendario_agrario.h"
 #include "Campo/campana_agronomica.h"
 #include "Campo/cultivo_de_finca.h"
@@ -90,3 +91,101 @@ static void BM_CampanaAgronomica(benchmark::State& S)
 }
 BENCHMARK(BM_CampanaAgronomica)->Unit(benchmark::kMicrosecond);
 
+
+// The farm step in the running game, around the real start point.
+#include "Campo/labores.h"
+#include "Campo/paso_de_fincas.h"
+#include "comun/partida_de_banco.h"
+
+namespace
+{
+	FPartidaDeBanco& partida()
+	{
+		static FPartidaDeBanco P;
+		return P;
+	}
+
+	// The player's point in the scene frame, mm.
+	std::pair<int64_t, int64_t> punto_del_jugador(FPartidaDeBanco& P)
+	{
+		FTransform Marco;
+		P.Modo->MarcoDeFincas(Marco);
+		const FVector L = Marco.InverseTransformPosition(P.PC->GetPawn()->GetActorLocation()) * 10.0;
+		return {int64_t(L.X), int64_t(L.Y)};
+	}
+}
+
+// The search alone: 961 samples and the sort of the plots found.
+static void BM_BarridoDeFincasReal(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	const auto [X, Y] = punto_del_jugador(P);
+	size_t N = 0;
+	for (auto _ : S) N = fincas_alrededor(X, Y, P.Modo->Semilla, nullptr).size();
+	S.counters["fincas"] = double(N);
+}
+BENCHMARK(BM_BarridoDeFincasReal)->Unit(benchmark::kMicrosecond);
+
+// A frame of the step that searches and rebuilds every plot. The pool runs inline here, so the frame also
+// holds the workers' share: the search (the day states are known after the first frame) and up to four grids.
+static void BM_PasoDeFincasConReconstruccion(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	P.Modo->PasoDeFincas();
+	for (auto _ : S)
+	{
+		P.Modo->OlvidarIndicesDeLabores();
+		P.Modo->EstadoDeLasLabores().HoraDelBarrido = -100.0;
+		P.Modo->PasoDeFincas();
+	}
+	S.counters["fincas"] = double(P.Modo->EstadoDeLasLabores().Cercanas.size());
+	P.Mundo->Tick(1.f / 60.f); // the destroyed surfaces are freed
+}
+BENCHMARK(BM_PasoDeFincasConReconstruccion)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// A frame once every plot stands: only the stored lists are walked.
+static void BM_PasoDeFincasEstable(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	for (int I = 0; I < 400; ++I) P.Modo->PasoDeFincas();
+	size_t ConLabor = 0;
+	for (auto _ : S) P.Modo->PasoDeFincas();
+	for (const auto& [Id, F] : P.Modo->EstadoDeLasLabores().Fincas) ConLabor += F.ConLabor;
+	S.counters["fincas"] = double(P.Modo->EstadoDeLasLabores().Fincas.size());
+	S.counters["con_labor"] = double(ConLabor);
+}
+BENCHMARK(BM_PasoDeFincasEstable)->Unit(benchmark::kMicrosecond);
+
+// One plot's two day states, replayed from two farming years back (the real plots around the start).
+static void BM_CultivosDelDiaPorFinca(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	const auto [X, Y] = punto_del_jugador(P);
+	const std::vector<Parcela> F = fincas_alrededor(X, Y, P.Modo->Semilla, nullptr);
+	const int32_t Hoy = P.Modo->DiaDelCalendario();
+	size_t I = 0;
+	for (auto _ : S)
+	{
+		benchmark::DoNotOptimize(cultivos_del_dia(F[I % F.size()].Id, 0, P.Modo->Semilla ^ 0xa6a0u, Hoy));
+		++I;
+	}
+}
+BENCHMARK(BM_CultivosDelDiaPorFinca)->Unit(benchmark::kMicrosecond);
+
+// mulvo.IrALabor's search: 40 plots' calendars of 120 days.
+static void BM_CalendariosDeIrALabor(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	const auto [X, Y] = punto_del_jugador(P);
+	const std::vector<Parcela> F = fincas_alrededor(X, Y, P.Modo->Semilla, nullptr);
+	const int32_t Hoy = P.Modo->DiaDelCalendario();
+	size_t Entradas = 0;
+	for (auto _ : S)
+	{
+		Entradas = 0;
+		for (size_t K = 0; K < std::min<size_t>(F.size(), 40); ++K)
+			Entradas += calendario_de_labores(F[K].Id, 0, P.Modo->Semilla ^ 0xa6a0u, Hoy + 1, 120).size();
+	}
+	S.counters["entradas"] = double(Entradas);
+}
+BENCHMARK(BM_CalendariosDeIrALabor)->Unit(benchmark::kMillisecond);

@@ -113,6 +113,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeVia());
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
+		RegistrarTabla(ComandosDeFincas());
 		RegistrarTabla(ComandosDeLaCarta());
 	}
 }

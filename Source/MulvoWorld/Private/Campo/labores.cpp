@@ -1,4 +1,4 @@
-#include "Campo/labores.h"
+#include "Campo/tipos_de_labor.h"
 
 namespace mulvo::escena
 {

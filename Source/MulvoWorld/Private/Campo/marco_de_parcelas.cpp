@@ -36,7 +36,6 @@ namespace mulvo::escena
 		const double Ry = Vy + W * Ty + (Uz * Tx - Ux * Tz);
 		const double Sx = dividir_por_escala(Rx, EscalaX) * 10.0;
 		const double Sy = dividir_por_escala(Ry, EscalaY) * 10.0;
-		const Parcela P = parcela_en(truncar_saturado(Sx), truncar_saturado(Sy), Semilla, false);
-		return P.Urbana == 0 && P.Uso == UsoLaborDeSecano;
+		return es_tierra_de_labor(truncar_saturado(Sx), truncar_saturado(Sy), Semilla, Memoria);
 	}
 }

@@ -209,6 +209,24 @@ namespace mulvo::escena
 		return referencia_rustica(X, Y, Semilla);
 	}
 
+	bool es_tierra_de_labor(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, MemoriaDeParcela& M)
+	{
+		Parcela Sitio;
+		if ((X >= CasaX0 && X < CasaX1 && Y >= CasaY0 && Y < CasaY1) || parcela_de_sitio(X, Y, Semilla, Sitio))
+		{
+			const Parcela P = parcela_en(X, Y, Semilla, false);
+			return P.Urbana == 0 && P.Uso == UsoLaborDeSecano;
+		}
+		// A rustic parcel is the same over its whole rectangle.
+		for (const MemoriaDeParcela::Rectangulo& R : M.Vistas)
+			if (X >= R.X0 && X < R.X1 && Y >= R.Y0 && Y < R.Y1) return R.Labor;
+		const Parcela P = referencia_rustica(X, Y, Semilla);
+		MemoriaDeParcela::Rectangulo& R = M.Vistas[M.Siguiente];
+		M.Siguiente = (M.Siguiente + 1) % M.Vistas.size();
+		R = {P.X0, P.Y0, P.X1, P.Y1, P.Urbana == 0 && P.Uso == UsoLaborDeSecano};
+		return R.Labor;
+	}
+
 	double distancia_a_parcela(const Parcela& P, std::int64_t X, std::int64_t Y)
 	{
 		const auto Exceso = [](std::int64_t V, std::int64_t A, std::int64_t B) -> double {

@@ -59,6 +59,8 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	CorredoresFerroviarios();
 	AnoDeLasLineas = -1;
 	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
+	// The lines changed the ground the plots stand on.
+	OlvidarIndicesDeLabores();
 }
 
 // The railway's year is the calendar year of the game month (not the day-based year of the roads).

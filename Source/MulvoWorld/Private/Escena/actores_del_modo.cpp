@@ -7,6 +7,7 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Consola/MulvoVariables.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -73,7 +74,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	if (Vegetacion)
 	{
 		if (Preparada && Preparada->Lista)
-			CargarVegetacion(Malla, Preparada->Ejes, &Preparada->Plantas);
+			CargarVegetacion(Malla, Preparada->Ejes, &Preparada->Plantas, Preparada->CribadaPor);
 		else
 			CargarVegetacion(Malla, EjesDeCelda(C, Malla), nullptr);
 	}
@@ -94,10 +95,12 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas)
+void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
+	uint64 Cribadas)
 {
 	MULVO_ETAPA("vegetacion");
-	if (Vegetacion) Vegetacion->CargarCelda(Malla, Origen, Ejes, Plantas);
+	// Plants sifted by an older exclusion test go in as they are, and the cell is passed through the new one on a worker.
+	if (Vegetacion && !Vegetacion->CargarCelda(Malla, Origen, Ejes, Plantas, Cribadas)) CeldasPorCribar.Add({int32(Malla.CeldaX), int32(Malla.CeldaY)});
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
@@ -248,6 +251,8 @@ void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobal
 	for (AActor* A : Objetos) Mover(A);
 	for (AActor* A : Entorno) Mover(A);
 	for (AActor* A : Mojones) Mover(A);
+	// The plots' surfaces are built once a day, not again after a move.
+	for (AActor* A : CuerposDeFincas) Mover(A);
 	// The towns stand where they were until their rebuild under the new origin lands.
 	for (const auto& [Clave, A] : MunicipiosVistos) Mover(A);
 	Mover(AldeaVista);

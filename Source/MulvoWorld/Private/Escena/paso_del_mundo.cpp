@@ -53,7 +53,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarHuerto();
 	ActualizarPrecios();
 	ActualizarGenteDeLosSitios();
-	ActualizarFincas();
+	PasoDeFincas();
 	ActualizarViajes(Delta);
 	PasoDeLaManiobra(Delta);
 	ActualizarTaxi(Delta);

@@ -3,5 +3,4 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 void AMulvoPrimeraEscenaGameMode::ActualizarGenteDeLosSitios() {}
-void AMulvoPrimeraEscenaGameMode::ActualizarFincas() {}
 void AMulvoPrimeraEscenaGameMode::ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }

@@ -133,6 +133,9 @@ namespace mulvo::escena
 		// One day of soil and crop under the day's weather, with that much irrigation (mm).
 		void AvanzarDia(std::int32_t Dia, const TiempoDeCampo& Tiempo, double Riego);
 		void Sembrar(std::int32_t IndiceDeCultivo, std::int32_t Dia);
+		// 0 when crop row R can be planted on day of year A at T degrees; else 4 a crop stands,
+		// 1 outside the planting window, 2 too cold, 3 waterlogged.
+		std::uint8_t ImpedimentoDePlantar(std::int32_t R, std::int32_t A, double T) const;
 		// Harvests or cuts the standing crop and leaves the field as it is after it.
 		CosechaDeCultivo Cosechar(std::int32_t Dia, bool PajaRetirada);
 		struct FactoresDeRendimiento FactoresDeRendimiento(std::int32_t Dia) const;

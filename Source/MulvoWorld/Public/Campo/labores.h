@@ -1,40 +1,178 @@
 #pragma once
-// The kinds of field labour and the places a person can take on a farm
-// machine, with the names every farm text shows for them.
+// The records of the farm simulation around the player: the labour a plot
+// does today, the plots with their day states and ground grid, the live
+// labour of a plot, and the farm state that the game mode owns.
+#include "Campo/cultivo_de_finca.h"
+#include "Campo/maquinaria.h"
+#include "Campo/parcelas.h"
+#include "Campo/tipos_de_labor.h"
+
+#include <array>
 #include <cstdint>
-#include <string_view>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace mulvo::escena
 {
-	enum TipoDeLabor : std::uint8_t
+	// One driving input.
+	struct MandoDeMaquina
 	{
-		LaborNinguna = 0,
-		LaborAlzar = 1,
-		LaborGradear = 2,
-		LaborSembrar = 3,
-		LaborAbonar = 4,
-		LaborRegar = 5,
-		LaborCosechar = 6,
-		LaborEmpacar = 7,
-		LaborRecogerPacas = 8,
-		LaborPlantar = 9,
-		LaborPodar = 10,
-		LaborSegar = 11,
-		LaborTratar = 12,
+		double Acelerador = 0; // 0..1
+		double Freno = 0;      // 0..1
+		double Volante = 0;    // -1..1
 	};
 
-	enum PlazaEnMaquina : std::uint8_t
+	// The working bar at one instant: centre (m, plot frame), heading (rad) and width (m).
+	struct PoseDeApero
 	{
-		PlazaConductor = 0,
-		PlazaAcompanante = 1,
-		PlazaPlataforma = 2,
-		PlazaTolva = 3,
-		PlazaAPie = 4,
-		PlazaRemolque = 5,
+		double X = 0, Y = 0, Rumbo = 0, Ancho = 0;
 	};
 
-	// "alzar", "recoger las pacas" ...; "?" above 12.
-	std::string_view nombre_de_labor(TipoDeLabor Labor);
-	// The long name ("en la plataforma", "con el remolque al lado" ...); "?" above 5.
-	std::string_view nombre_de_plaza(PlazaEnMaquina Plaza);
+	// Which cells of a plot have been worked today.
+	struct RejillaDeLabor
+	{
+		double Largo = 1.0, Ancho = 1.0, Celda = 1.0;
+		std::int32_t Nx = 0, Ny = 0;
+		std::vector<std::uint8_t> Hecha;  // Nx x Ny, row by row along y
+		std::vector<std::uint8_t> Dentro; // the workable part
+		std::int32_t Total = 0;
+		std::int32_t Hechas = 0; // worked cells inside; only grows during a day
+	};
+
+	// The sampled ground of a plot: node heights (engine cm) and the cells that are field.
+	struct RejillaDeFinca
+	{
+		std::int32_t Nx = 2, Ny = 2;
+		float Paso = 250.f; // cm between nodes: 250 near, 1000 far
+		std::vector<float> Alturas;        // Nx x Ny, row by row along y
+		std::vector<std::uint8_t> Dentro; // (Nx - 1) x (Ny - 1)
+	};
+
+	// The labour a plot does today: machinery, figures, passes and hours.
+	struct LaborDelDia
+	{
+		std::uint8_t Activa = 0; // a machine works the plot today
+		TipoDeLabor Tipo = LaborNinguna;
+		std::int32_t Maquina = -1;
+		std::int32_t Apero = -1;
+		FigurasDeLabor Figuras;
+		double Hectareas = 0;
+		double HorasNecesarias = 0;
+		double Largo = 0;      // m along x, the direction of the passes
+		double Ancho = 0;      // m along y, across the passes
+		double Separacion = 0; // m between passes
+		double Cabecera = 0;   // m of headland
+		std::int32_t Pasadas = 0;
+		double Recta = 0;     // m of one pass's straight part
+		double Recorrido = 0; // m of the whole path with its turns
+		double HoraDeInicio = 8.0;
+		double Horas = 1.0; // working hours today
+		std::uint8_t VariosDias = 0;
+
+		// The progress by the clock at hour H (decimal hours): mornings up to 14:00, afternoons 16:00 to 21:00.
+		double AvanceALaHora(double H) const;
+	};
+
+	// A road piece beside a plot: ends and half-width, mm.
+	struct ViaJuntoAFinca
+	{
+		double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0, SemiAncho = 0;
+	};
+
+	// The actors of a plot; the game mode defines them.
+	struct CuerposDeFinca;
+	// A plot's ground grid being measured on a worker, and the sweep around the player on a
+	// worker (paso_de_fincas.h).
+	struct MedidaDeFinca;
+	struct BarridoDeFincas;
+
+	// One arable plot near the player.
+	struct FincaDeLabor
+	{
+		std::shared_ptr<CuerposDeFinca> Cuerpos; // surface, machine and implement bodies
+		std::int32_t Dia = -1; // the game day the entry was built for
+		std::uint8_t Cerca = 0;
+		std::uint8_t ConLabor = 0;
+		CultivoDeFinca EstadoDeAyer;
+		CultivoDeFinca EstadoDeHoy;
+		std::uint8_t EstadosListos = 0;
+		LaborDelDia Labor;
+		double AvanceMostrado = -1.0;
+		struct Parcela Parcela;
+		RejillaDeFinca Rejilla;
+		float LargoCm = 0.f, AnchoCm = 0.f;
+		std::array<double, 3> PosicionLejana{};
+		std::uint8_t PosicionLejanaValida = 0;
+		// A build under way over several frames: nodes measured (-1 when none is under way),
+		// cells tested, and the roads beside the plot.
+		std::int32_t NodosMedidos = -1;
+		std::int32_t CeldasProbadas = 0;
+		std::int32_t EsperasDeColision = 0; // frames its traces waited for bodies' collision cooked on workers
+		std::vector<ViaJuntoAFinca> ViasCerca;
+		std::shared_ptr<MedidaDeFinca> Medida; // the grid handed to a worker, while it is measured
+	};
+
+	// The live labour of a plot that someone acts on, for one game day.
+	struct MaquinaDeLabor
+	{
+		std::int32_t Dia = -1;
+		std::uint8_t RejillaLista = 0;
+		RejillaDeLabor Rejilla;
+		double AvanceDibujado = -1.0;
+		double HoraDeDibujo = -100.0;
+		double AvanceAplicado = -1.0;
+		std::uint8_t EnVivo = 0;
+		std::uint8_t AlVolanteJugador = 0;
+		std::uint8_t TramoActivo = 0;
+		double AvanceDelDueno = 0, HoraDelDueno = 0;
+		std::uint8_t DuenoSolo = 0;
+		std::uint8_t PoseAnteriorValida = 0;
+		PoseDeApero PoseAnterior;
+		std::uint8_t Acabada = 0;
+		double HoraDeFin = -1.0;
+		std::uint8_t AperoSuelto = 0;
+		double FactorDeTiempo = 1.0;
+		double VelocidadKmh = 0;
+	};
+
+	// The farm state of a game mode.
+	struct EstadoDeLabores
+	{
+		std::unordered_map<std::uint64_t, FincaDeLabor> Fincas;
+		// Each parcel's day states of today, filled on demand; emptied on a new game day.
+		std::unordered_map<std::uint64_t, CultivosDelDia> EstadosDelDia;
+		std::int32_t DiaDeEstados = -1;
+		std::array<double, 3> PosicionDelBarrido{1e12, 1e12, 1e12}; // engine cm
+		double HoraDelBarrido = -100.0; // world seconds
+		std::vector<Parcela> Cercanas; // the arable parcels found, nearest first
+		std::shared_ptr<BarridoDeFincas> Barrido; // the next search, under way on a worker
+		std::unordered_set<std::uint64_t> CentrosAjenos; // parcels of today whose centre lies on another parcel
+		std::array<double, 3> PuntoMirado{};
+		std::uint8_t MirandoPunto = 0;
+		double RecargaDeVegetacion = -1.0;
+		std::uint64_t FincaElegida = 0;
+		std::unordered_map<std::uint64_t, MaquinaDeLabor> Labores;
+		std::uint64_t FincaDelJugador = 0;
+		PlazaEnMaquina PlazaDelJugador = PlazaConductor;
+		std::uint8_t LlevaRemolque = 0;
+		std::uint8_t VistaDeFuera = 0;
+		std::uint8_t VistaIniciada = 0;
+		double RumboDeLaVista = 0;
+		MandoDeMaquina MandoTeclas;
+		double DesdeTeclas = 1.0;
+		MandoDeMaquina MandoAnalogico;
+		double TiempoAnalogico = 0;
+
+		// The plot when it has a labour today (built, day states filled and a machine at work); else null.
+		FincaDeLabor* FincaConLabor(std::uint64_t Id);
+		// The plot's live labour, inserted with its defaults when missing.
+		MaquinaDeLabor& LaborDeFinca(std::uint64_t Id);
+	};
+
+	// The day plan of a labour from the plot's state at the start (A) and end (B) of farm day D, on a plot of X by Y metres.
+	LaborDelDia planear_labor(const CultivoDeFinca& A, const CultivoDeFinca& B, std::int32_t D, double X, double Y);
+	// The hour at which the labour reaches fraction V of the day's work (the lunch break skipped).
+	double hora_de_labor(const LaborDelDia& L, double V);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the farm step captures to test points for arable land later without
 // touching any actor: the scene frame's transform, the seed and the origin.
+#include "Campo/parcelas.h"
+
 #include <cstdint>
 
 namespace mulvo::escena
@@ -16,5 +18,8 @@ namespace mulvo::escena
 
 		// The world point (mm) lies on a rustic parcel of dry arable land.
 		bool EsTierraDeLabor(std::int64_t X, std::int64_t Y) const;
+
+		mutable MemoriaDeParcela Memoria; // neighbouring points mostly fall on the parcel before
+
 	};
 }

@@ -3,6 +3,8 @@
 // frame (millimetres, the home at the origin) its parcel, worked out again
 // from the world seed on every call: a strip of public road, the home's own
 // plot, a village site, or a rustic parcel of a jittered 110 m x 75 m lattice.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,6 +67,20 @@ namespace mulvo::escena
 	// Column boundary n (between columns n - 1 and n) and row boundary m within column n.
 	std::int64_t linde_de_columna(std::uint64_t Semilla, std::int64_t N);
 	std::int64_t linde_de_fila(std::uint64_t Semilla, std::int64_t N, std::int64_t M);
+
+	// The last rustic parcels a land test looked up, to answer the points inside them without looking again.
+	struct MemoriaDeParcela
+	{
+		struct Rectangulo
+		{
+			std::int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; // empty until filled
+			bool Labor = false;
+		};
+		std::array<Rectangulo, 64> Vistas{};
+		std::size_t Siguiente = 0; // the slot the next look-up fills
+	};
+	// The point lies on a rustic parcel of dry arable land (as parcela_en off the roads tells).
+	bool es_tierra_de_labor(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, MemoriaDeParcela& Memoria);
 
 	// Distance in mm from the point to the parcel's rectangle; 0 inside.
 	double distancia_a_parcela(const Parcela& P, std::int64_t X, std::int64_t Y);

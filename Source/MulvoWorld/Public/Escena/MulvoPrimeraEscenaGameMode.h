@@ -112,6 +112,7 @@ class UTexture2D;
 namespace mulvo::escena
 {
 	class SimulacionMunicipal;
+	struct EstadoDeLabores;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	class SueloDeLasObras;
@@ -669,7 +670,22 @@ public:
 	// The cooperative's and the shop's boards of the day (precios_del_modo.cpp).
 	void PonerCartelesDePrecios();
 	void ActualizarGenteDeLosSitios();
-	void ActualizarFincas();
+	// The farm step (MulvoPrimeraEscenaGameMode_Fincas.cpp): the arable plots within 600 m, their surfaces and today's labours.
+	void PasoDeFincas();
+	// The scene frame of every farm position (scene mm x 0.1, then this); false without a course.
+	bool MarcoDeFincas(FTransform& Salida) const;
+	void RecargarVegetacion();
+	// Every plot is built again in the coming frames (the world around them changed).
+	void OlvidarIndicesDeLabores();
+	mulvo::escena::EstadoDeLabores& EstadoDeLasLabores();
+	// The farm console commands' work.
+	bool MirarFinca(const FString& Texto, double Altura);
+	void HoraDeLabor(double Fraccion);
+	bool IrALabor(const FString& Texto, int32 Dias);
+	FString LineaDeCultivo();
+	FString LineaDeLabor();
+	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
+	bool GanchoDeVegetacionPuesto = false;
 	void ActualizarViajes(float Delta);
 	// The travel step's speed profiles, computed once per run, distance, time and limit and kept
 	// until more than 512 are held; a reference lasts until the next call that empties the cache.
@@ -1037,6 +1053,7 @@ public:
 		std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado;
 		std::shared_ptr<const mulvo::escena::MallaCelda> Celda; // the ground record it was started for
 		int32 RebasesVistos = 0;
+		bool SoloSiCribada = false; // asked for the exclusion test only: planted again only when it takes plants out
 	};
 	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
 	void ReplantarCeldas();
@@ -1504,6 +1521,8 @@ public:
 	int32 CeldasPendientes = 0;       // wanted cells not installed by the last pass
 	TMap<uint64, FCeldaResidente> CeldasResidentes; // by cell key
 	TSet<std::pair<int32, int32>> CeldasPorReplantar;
+	// Cells whose plants have not been through the vegetation's exclusion test: replanted when it takes plants out.
+	TSet<std::pair<int32, int32>> CeldasPorCribar;
 	TMap<uint64, FConstruccionDeCelda> CeldasEnConstruccion; // background builds, by cell key
 	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
@@ -1730,7 +1749,8 @@ private:
 	const mulvo::escena::Municipio* MunicipioDondeVotas(AMulvoPlayerController*& C);
 	void IniciarVegetacion();
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
-	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas);
+	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
+		uint64 Cribadas = UINT64_MAX);
 	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 		const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado);
 	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);

@@ -157,6 +157,18 @@ TEST(ParcelasTest, ArableLandThroughTheCapturedFrame)
 	EXPECT_FALSE(Marco.EsTierraDeLabor(Xw, Yw));
 }
 
+TEST(ParcelasTest, ArableLandTestWithMemoryAgreesWithTheRegistry)
+{
+	// Points in a row, across the home, the village sites and many rustic parcels.
+	MemoriaDeParcela M;
+	for (int64_t Y = -400000; Y <= 400000; Y += 7000)
+		for (int64_t X = -400000; X <= 400000; X += 3000)
+		{
+			const Parcela P = parcela_en(X, Y, 7, false);
+			ASSERT_EQ(es_tierra_de_labor(X, Y, 7, M), P.Urbana == 0 && P.Uso == UsoLaborDeSecano) << X << "," << Y;
+		}
+}
+
 TEST(LaboresTest, NamesOfLaboursAndPlaces)
 {
 	EXPECT_EQ(nombre_de_labor(LaborNinguna), "ninguna");

@@ -1,0 +1,676 @@
+// The farm step: the arable plots within 600 m of the player with their day
+// states, the day plan of each near plot, a stand-in surface per plot, the
+// fields cleared of rocks and plants; and the farm commands' work.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Campo/calendario_agrario.h"
+#include "Campo/labores.h"
+#include "Campo/marco_de_parcelas.h"
+#include "Campo/paso_de_fincas.h"
+#include "Campo/zonas_agrarias.h"
+#include "Celdas/celdas_deseadas.h"
+#include "Escena/alturas_del_municipio.h"
+#include "Escena/coordenada_del_modelo.h"
+#include "Cuerpos/MulvoCuerpo.h"
+#include "Framework/CharacterMovementComponent.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Modelos/cuerpos.h"
+#include "Physics/Collision.h"
+#include "Physics/IndiceDeConsultas.h"
+#include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
+#include "Platform/Time.h"
+#include "RedVial/peajes.h"
+#include "Render/Material.h"
+#include "Render/PrimitiveComponent.h"
+#include "Render/ProceduralMeshComponent.h"
+#include "Terreno/aritmetica.h"
+#include "Terreno/MulvoTerrenoActor.h"
+#include "Terreno/suelo_de_celda.h"
+#include "Urbanismo/materiales_de_superficie.h"
+#include "Vegetacion/MulvoVegetacion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mulvo::escena
+{
+	// The actors that show a plot.
+	struct CuerposDeFinca
+	{
+		TWeakObjectPtr<AMulvoCuerpo> Superficie, Maquina, Apero;
+	};
+}
+
+using namespace mulvo::escena;
+
+namespace
+{
+	constexpr double BudgetDeConstruccion = 0.0015; // s of wall-clock time per frame for finishing plots
+	// Traces a frame under foreign bodies, whatever the clock says: a time budget alone lets a
+	// slow or virtual clock spend a whole frame on them.
+	constexpr int32 SondeosPorFotograma = 48;
+	constexpr int32 GridsPorFotograma = 4; // grids handed to workers a frame
+	constexpr int32 GridsEnCurso = 8;      // and on the workers at once
+	constexpr int32 FincasPorFotograma = 2; // plots given their plan and surface a frame
+	// Frames a plot's traces wait for the collision of the bodies over it, cooked on workers; past them
+	// they trace anyway (a body that changes every frame would keep them waiting).
+	constexpr int32 EsperasDeColision = 120;
+
+	bool vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill(); }
+
+	// The plot's actors go, and out of the body list with them.
+	void destruir_cuerpos(FincaDeLabor& F, TArray<AMulvoCuerpo*>& Lista)
+	{
+		if (!F.Cuerpos) return;
+		for (TWeakObjectPtr<AMulvoCuerpo>* C : {&F.Cuerpos->Superficie, &F.Cuerpos->Maquina, &F.Cuerpos->Apero})
+		{
+			if (AMulvoCuerpo* Cuerpo = C->Get())
+			{
+				Lista.Remove(Cuerpo);
+				if (!Cuerpo->IsPendingKill()) Cuerpo->Destroy();
+			}
+			C->Reset();
+		}
+	}
+
+	// The two surface materials of every plot, made once for the program.
+	UMaterialInstanceDynamic* material_de_finca(bool Cultivo)
+	{
+		static UMaterialInstanceDynamic* Tierra = nullptr;
+		static UMaterialInstanceDynamic* Plantas = nullptr;
+		UMaterialInstanceDynamic*& M = Cultivo ? Plantas : Tierra;
+		if (!M) M = crear_material_de_superficie(Cultivo ? 10 : 7, GetTransientPackage(), FLinearColor(1.f, 1.f, 1.f, 1.f), 0.95f, 0.f, 1.f);
+		return M;
+	}
+
+	// The words a plot is described by for the look-up command.
+	std::string descripcion_de_finca(const CultivoDeFinca& C)
+	{
+		const FichaDeCultivo* F = C.Cultivo.Ficha();
+		std::string S(texto_de_aspecto(C.Aspecto));
+		S += ' ';
+		S += texto_de_clase_de_finca(C.Perfil.Clase);
+		S += ' ';
+		if (F) S += F->Clave;
+		S += ' ';
+		S += texto_de_etapa(C.Cultivo.Etapa);
+		S += ' ';
+		S += nombre_de_labor(C.LaborDeHoy);
+		return S;
+	}
+}
+
+EstadoDeLabores& AMulvoPrimeraEscenaGameMode::EstadoDeLasLabores()
+{
+	if (!Labores) Labores = std::make_shared<EstadoDeLabores>();
+	return *Labores;
+}
+
+bool AMulvoPrimeraEscenaGameMode::MarcoDeFincas(FTransform& Salida) const
+{
+	if (!CursoDeLaPartida) return false;
+	const Curso& C = *CursoDeLaPartida;
+	FVector T = FMulvoGlobalCoord(C.X, C.Y, C.Z).AVectorLocal(Origen);
+	T.Z = 0.0;
+	Salida = FTransform(FRotator(0.0, double(C.Rumbo) * 0.01, 0.0), T);
+	return true;
+}
+
+void AMulvoPrimeraEscenaGameMode::OlvidarIndicesDeLabores()
+{
+	if (!Labores) return;
+	for (auto& [Id, F] : Labores->Fincas) F.Dia = -1;
+}
+
+void AMulvoPrimeraEscenaGameMode::RecargarVegetacion()
+{
+	// Every resident cell whose plants have not been through the exclusion test is planted again with its road
+	// axes, on the background replanting (two cells at a time) that the towns' clearings use: planting a cell,
+	// or asking the test for its tens of thousands of squares, on the game thread would stall the frame. The
+	// worker passes the plants through its own copy of the test; a cell with no plant on worked land keeps its own.
+	if (!Terreno || !Vegetacion) return;
+	for (const Celda& C : Terreno->CeldasResidentes())
+		if (Terreno->CeldaDeTerreno(int32(C.X), int32(C.Y)) && !Vegetacion->CeldaCribada(C.X, C.Y)) CeldasPorCribar.Add({int32(C.X), int32(C.Y)});
+}
+
+void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
+{
+	MULVO_ETAPA("fincas");
+	UWorld* W = GetWorld();
+	APlayerController* PC = W ? W->GetFirstPlayerController() : nullptr;
+	APawn* Peon = PC ? PC->GetPawn() : nullptr;
+	FTransform Marco;
+	if (!Peon || !Terreno || !MarcoDeFincas(Marco)) return;
+	EstadoDeLabores& E = EstadoDeLasLabores();
+	const double Ahora = W->GetTimeSeconds();
+
+	// Fields are kept clear of ground cover.
+	if (Vegetacion && !GanchoDeVegetacionPuesto)
+	{
+		GanchoDeVegetacionPuesto = true;
+		MarcoDeParcelas M;
+		const FQuat Q = Marco.GetRotation();
+		M.RotacionX = Q.X, M.RotacionY = Q.Y, M.RotacionZ = Q.Z, M.RotacionW = Q.W;
+		const FVector T = Marco.GetTranslation(), S = Marco.GetScale3D();
+		M.TraslacionX = T.X, M.TraslacionY = T.Y, M.TraslacionZ = T.Z;
+		M.EscalaX = S.X, M.EscalaY = S.Y, M.EscalaZ = S.Z;
+		M.Semilla = Semilla;
+		M.OrigenX = Origen.XMm, M.OrigenY = Origen.YMm;
+		Vegetacion->PonerPredicadoDeExclusion([M](const int64& X, const int64& Y) { return M.EsTierraDeLabor(X, Y); });
+		E.RecargaDeVegetacion = Ahora + 15.0;
+		RecargarVegetacion();
+	}
+	else if (E.RecargaDeVegetacion > 0 && Ahora >= E.RecargaDeVegetacion)
+	{
+		E.RecargaDeVegetacion = -1.0;
+		RecargarVegetacion();
+	}
+
+	const FVector Jugador = Peon->GetActorLocation();
+	const FVector Local = Marco.InverseTransformPosition(Jugador) * 10.0;
+	const int64 Px = int64(Local.X), Py = int64(Local.Y);
+	const int32 Hoy = DiaDelCalendario();
+
+	// A new day: its states come with the next search, made at once.
+	if (E.DiaDeEstados != Dia)
+	{
+		E.EstadosDelDia.clear();
+		E.DiaDeEstados = Dia;
+		E.HoraDelBarrido = -100.0;
+	}
+	for (auto It = E.Labores.begin(); It != E.Labores.end();)
+	{
+		if (It->second.Dia == Dia) { ++It; continue; }
+		if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
+		It = E.Labores.erase(It);
+	}
+
+	const auto a_motor = [&](double Xmm, double Ymm) { return Marco.TransformPosition(FVector(Xmm * 0.1, Ymm * 0.1, 0.0)); };
+
+	// The search around the player and the day replays of the parcels it finds run on a worker;
+	// its answer is taken here, on the game thread, once it is ready.
+	if (E.Barrido && E.Barrido->Hecho.load(std::memory_order_acquire))
+	{
+		MULVO_ETAPA("fincas.barrido");
+		std::shared_ptr<BarridoDeFincas> B = std::move(E.Barrido);
+		if (B->Dia != Dia) E.HoraDelBarrido = -100.0; // made for another day: search again
+		else
+		{
+			for (auto& [Id, Estados] : B->Estados) E.EstadosDelDia.try_emplace(Id, std::move(Estados));
+			E.CentrosAjenos = std::unordered_set<uint64>(B->Ajenas.begin(), B->Ajenas.end());
+			E.Cercanas = std::move(B->Cercanas);
+			std::unordered_set<uint64> Tomadas;
+			for (const Parcela& P : E.Cercanas) Tomadas.insert(P.Id);
+			for (auto It = E.Fincas.begin(); It != E.Fincas.end();)
+			{
+				if (Tomadas.count(It->first)) { ++It; continue; }
+				destruir_cuerpos(It->second, CuerposDeFincas);
+				if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
+				E.Labores.erase(It->first);
+				It = E.Fincas.erase(It);
+			}
+		}
+	}
+	const FVector Dx(Jugador.X - E.PosicionDelBarrido[0], Jugador.Y - E.PosicionDelBarrido[1], 0.0);
+	if (!E.Barrido && (Ahora - E.HoraDelBarrido > 2.0 || Dx.SizeSquared() > 3000.0 * 3000.0))
+	{
+		E.PosicionDelBarrido = {Jugador.X, Jugador.Y, Jugador.Z};
+		E.HoraDelBarrido = Ahora;
+		auto B = std::make_shared<BarridoDeFincas>();
+		B->Dia = Dia;
+		std::unordered_set<uint64> Sabidas;
+		for (const auto& [Id, Estados] : E.EstadosDelDia) Sabidas.insert(Id);
+		// The parcel at a plot's centre is found as ParcelaEn finds it: beside the village's roads or not.
+		// Parcels in a clearing of the vegetation are no plots.
+		std::function<bool(int64, int64)> Claro = Vegetacion ? Vegetacion->PruebaDeClaro() : nullptr;
+		UE::Tasks::Launch("BarridoDeFincas", [B, Sabidas = std::move(Sabidas), Ejes = EjesDelPueblo, Claro = std::move(Claro), Marco, O = Origen, Px, Py, S = Semilla, Hoy] {
+			const auto en_claro = [&](const Parcela& P) {
+				if (!Claro) return false;
+				const double Cx = 0.5 * double(P.X0 + P.X1), Cy = 0.5 * double(P.Y0 + P.Y1);
+				for (const auto& [X, Y] : {std::pair{double(P.X0), double(P.Y0)}, std::pair{double(P.X1), double(P.Y0)}, std::pair{double(P.X0), double(P.Y1)},
+				                           std::pair{double(P.X1), double(P.Y1)}, std::pair{Cx, Cy}})
+				{
+					const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Marco.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0)), O);
+					if (Claro(G.XMm, G.YMm)) return true;
+				}
+				return false;
+			};
+			B->Cercanas = fincas_alrededor(Px, Py, S, en_claro);
+			for (const Parcela& P : B->Cercanas)
+			{
+				const FVector Centro = Marco.TransformPosition(FVector(0.5 * double(P.X0 + P.X1) * 0.1, 0.5 * double(P.Y0 + P.Y1) * 0.1, 0.0));
+				const FVector L = Marco.InverseTransformPosition(Centro) * 10.0;
+				const Parcela EnElCentro = parcela_en(int64(L.X), int64(L.Y), S, junto_a_una_via(Ejes, int64(Centro.X * 10.0), int64(Centro.Y * 10.0)));
+				if (!es_parcela_de_labor(EnElCentro) || EnElCentro.Id != P.Id)
+				{
+					B->Ajenas.push_back(P.Id);
+					continue;
+				}
+				if (Sabidas.count(P.Id)) continue;
+				const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Centro, O);
+				const uint8 Zona = zona_agraria_de_nodo(div_piso(G.XMm, 1000000), div_piso(G.YMm, 1000000));
+				B->Estados.emplace(P.Id, cultivos_del_dia(P.Id, Zona, S ^ 0xa6a0u, Hoy));
+			}
+			B->Hecho.store(true, std::memory_order_release);
+		});
+		E.Barrido = std::move(B);
+	}
+
+	FCollisionQueryParams Params(FName("MulvoFinca"), false, Peon);
+	if (Vegetacion) Params.AddIgnoredActor(Vegetacion);
+	for (const auto& [Id, F] : E.Fincas)
+		if (F.Cuerpos && vivo(F.Cuerpos->Superficie)) Params.AddIgnoredActor(F.Cuerpos->Superficie.Get());
+
+	// The frame's share of the work: grids handed to workers, traces under foreign bodies, plots finished.
+	const double Inicio = FPlatformTime::Seconds();
+	int32 Sondeos = 0, Lanzadas = 0, Acabadas = 0, EnCurso = 0;
+	for (const auto& [Id, F] : E.Fincas) EnCurso += F.Medida ? 1 : 0;
+	FIndiceDeConsultas* Indice = W->bUsarIndiceDeConsultas ? W->GetIndiceDeConsultas() : nullptr;
+	TArray<FIndiceDeConsultas::FCandidato> Candidatos;
+	std::vector<FBox> Ajenos;
+	std::vector<uint8> BajoAjenos;
+	for (const Parcela& P : E.Cercanas)
+	{
+		const uint8 Cerca = finca_cercana(P, Px, Py) ? 1 : 0;
+		FincaDeLabor& F = E.Fincas[P.Id];
+		if (!F.Cuerpos) F.Cuerpos = std::make_shared<CuerposDeFinca>();
+		// A build under way for another day, detail or origin starts again.
+		if (F.NodosMedidos >= 0 && (F.Dia != Dia || F.Cerca != Cerca || (F.Medida && F.Medida->Rebases != Rebases)))
+		{
+			F.NodosMedidos = -1;
+			F.Medida.reset();
+		}
+		RejillaDeFinca& R = F.Rejilla;
+		const double X0 = double(P.X0) * 0.1, Y0 = double(P.Y0) * 0.1;
+		MULVO_ETAPA("fincas.construir");
+		if (F.NodosMedidos < 0)
+		{
+			if (F.Dia == Dia && F.Cerca == Cerca && (vivo(F.Cuerpos->Superficie) || E.CentrosAjenos.count(P.Id))) continue;
+			if (E.CentrosAjenos.count(P.Id))
+			{
+				// Its centre lies on another parcel: no plot.
+				F.Dia = Dia;
+				F.Cerca = Cerca;
+				continue;
+			}
+			// Its day states come with the search; a few grids are handed over a frame.
+			if (!E.EstadosDelDia.count(P.Id) || Lanzadas >= GridsPorFotograma || EnCurso >= GridsEnCurso) continue;
+			MULVO_ETAPA("fincas.lanzar");
+			++Lanzadas, ++EnCurso;
+			F.Dia = Dia;
+			F.Cerca = Cerca;
+			F.Parcela = P;
+			F.LargoCm = float(double(P.X1 - P.X0) * 0.1);
+			F.AnchoCm = float(double(P.Y1 - P.Y0) * 0.1);
+			F.NodosMedidos = 0;
+			F.CeldasProbadas = 0;
+			F.EsperasDeColision = 0;
+
+			// The roads beside it, in millimetres from the moving origin.
+			double Bx0 = 1e300, By0 = 1e300, Bx1 = -1e300, By1 = -1e300;
+			for (const auto& [X, Y] : {std::pair{P.X0, P.Y0}, std::pair{P.X1, P.Y0}, std::pair{P.X0, P.Y1}, std::pair{P.X1, P.Y1}})
+			{
+				const FVector V = a_motor(double(X), double(Y)) * 10.0;
+				Bx0 = std::min(Bx0, V.X), By0 = std::min(By0, V.Y), Bx1 = std::max(Bx1, V.X), By1 = std::max(By1, V.Y);
+			}
+			const auto cerca_de_la_caja = [&](double Ax0, double Ay0, double Ax1, double Ay1, double Margen) {
+				return std::min(Ax0, Ax1) <= Bx1 + Margen && std::max(Ax0, Ax1) >= Bx0 - Margen && std::min(Ay0, Ay1) <= By1 + Margen &&
+				       std::max(Ay0, Ay1) >= By0 - Margen;
+			};
+			std::vector<ViaJuntoAFinca> Vias;
+			const auto tomar_eje = [&](const EjeVia& V) {
+				if (V.Clase == 8) return;
+				const double H = double(V.SemiAncho) + HolguraDeLasVias;
+				if (cerca_de_la_caja(double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), H))
+					Vias.push_back({double(V.X0), double(V.Y0), double(V.X1), double(V.Y1), double(V.SemiAncho)});
+			};
+			for (const auto& [Clave, Lista] : EjesPorPueblo)
+				for (const EjeVia& V : Lista) tomar_eje(V);
+			for (const EjeVia& V : EjesDelPueblo) tomar_eje(V);
+			for (const auto& [Clave, Lista] : TramosPorCelda)
+				for (const TramoDeCalle& T : Lista)
+					if (cerca_de_la_caja(T.X0, T.Y0, T.X1, T.Y1, 20000.0))
+						Vias.push_back({std::round(T.X0), std::round(T.Y0), std::round(T.X1), std::round(T.Y1), std::max(std::round(T.Ancho) - 1500.0, 0.0)});
+			// The village places the grid's cells could fall in (the grid reaches one step past the far sides).
+			std::vector<SitioDelPueblo> Sitios;
+			const double Margen = 3000.0 + 10000.0;
+			for (const SitioDelPueblo& S : Negocios)
+				if (double(S.X1) + Margen > double(P.X0) && double(S.X0) - Margen < double(P.X1) && double(S.Y1) + Margen > double(P.Y0) &&
+				    double(S.Y0) - Margen < double(P.Y1))
+					Sitios.push_back(S);
+
+			// The heights come from the ground cells' samples (the cells over the plot, shared with the worker).
+			const FMulvoGlobalCoord Gc = FMulvoGlobalCoord::DesdeVectorLocal(a_motor(0.5 * double(P.X0 + P.X1), 0.5 * double(P.Y0 + P.Y1)), Origen);
+			const int64 Radio = int64(std::hypot(double(P.X1 - P.X0), double(P.Y1 - P.Y0)) * 0.5) + 62500;
+			auto Alturas = std::make_shared<AlturasDelMunicipio>(como_global(Origen), Gc.XMm, Gc.YMm, Radio);
+			std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MallaCelda>> Finas;
+			for (int64 Cx = dividir_hacia_abajo(Gc.XMm - Radio - 31250, 1000000); Cx <= dividir_hacia_abajo(Gc.XMm + Radio - 31250, 1000000); ++Cx)
+				for (int64 Cy = dividir_hacia_abajo(Gc.YMm - Radio - 31250, 1000000); Cy <= dividir_hacia_abajo(Gc.YMm + Radio - 31250, 1000000); ++Cy)
+					if (std::shared_ptr<const MallaCelda> C = Terreno->CompartirCelda(int32(Cx), int32(Cy)); C && C->Subdivision > 1)
+						Finas.emplace(std::pair{Cx, Cy}, std::move(C));
+			Alturas->PonerCeldasFinas(std::move(Finas));
+
+			auto M = std::make_shared<MedidaDeFinca>();
+			M->Rebases = Rebases;
+			M->Rejilla.Paso = Cerca ? 250.f : 1000.f;
+			M->Rejilla.Nx = int32(std::ceil(F.LargoCm / M->Rejilla.Paso)) + 1;
+			M->Rejilla.Ny = int32(std::ceil(F.AnchoCm / M->Rejilla.Paso)) + 1;
+			F.Medida = M;
+			UE::Tasks::Launch("RejillaDeFinca", [M, Alturas, Vias = std::move(Vias), Sitios = std::move(Sitios), Marco, O = Origen, X0, Y0] {
+				RejillaDeFinca& G = M->Rejilla;
+				const auto altura = [&](int32 I, int32 J) {
+					const FMulvoGlobalCoord C = FMulvoGlobalCoord::DesdeVectorLocal(Marco.TransformPosition(FVector(X0 + J * G.Paso, Y0 + I * G.Paso, 0.0)), O);
+					return Alturas->Altura(double(C.XMm), double(C.YMm));
+				};
+				// Each cell clear of roads and village places.
+				const auto libre = [&](int32 I, int32 J) {
+					const double Cx = X0 + (J + 0.5) * G.Paso, Cy = Y0 + (I + 0.5) * G.Paso;
+					const FVector Punto = Marco.TransformPosition(FVector(Cx, Cy, 0.0));
+					const double Mx = Punto.X * 10.0, My = Punto.Y * 10.0;
+					if (std::any_of(Vias.begin(), Vias.end(), [&](const ViaJuntoAFinca& V) { return en_la_holgura(V, Mx, My); })) return false;
+					return std::none_of(Sitios.begin(), Sitios.end(),
+					                    [&](const SitioDelPueblo& S) { return en_rectangulo_crecido(S.X0, S.Y0, S.X1, S.Y1, 3000.0, Cx * 10.0, Cy * 10.0); });
+				};
+				medir_rejilla(G, altura, libre);
+				M->Hecho.store(true, std::memory_order_release);
+			});
+			continue;
+		}
+		if (!F.Medida || !F.Medida->Hecho.load(std::memory_order_acquire)) continue; // still on the worker
+		if (F.NodosMedidos == 0)
+		{
+			R = std::move(F.Medida->Rejilla);
+			F.NodosMedidos = R.Nx * R.Ny;
+		}
+
+		// A field cell under a foreign body is no field. Only cells under the bounds of some body
+		// the plot's traces would not ignore are traced; the others cannot meet one.
+		const int32 Nx = R.Nx;
+		const int32 Celdas = (R.Nx - 1) * (R.Ny - 1);
+		if (F.CeldasProbadas < Celdas && Sondeos < SondeosPorFotograma)
+		{
+			MULVO_ETAPA("fincas.ajenos");
+			Ajenos.clear();
+			bool Todos = !Indice;
+			if (Indice)
+			{
+				float Hmin = 1e30f, Hmax = -1e30f;
+				for (float H : R.Alturas) Hmin = std::min(Hmin, H), Hmax = std::max(Hmax, H);
+				FBox Zona;
+				for (const auto& [X, Y] : {std::pair{P.X0, P.Y0}, std::pair{P.X1, P.Y0}, std::pair{P.X0, P.Y1}, std::pair{P.X1, P.Y1}})
+				{
+					const FVector V = a_motor(double(X), double(Y));
+					Zona += FVector(V.X, V.Y, double(Hmin) - 200.0);
+					Zona += FVector(V.X, V.Y, double(Hmax) + 2100.0);
+				}
+				Indice->DeZona(Zona, Candidatos);
+				bool PorCocinar = false;
+				for (const FIndiceDeConsultas::FCandidato& C : Candidatos)
+				{
+					if (!C.Actor || !C.Componente || C.Actor == Terreno || C.Actor->IsPendingKill() || !C.Actor->GetActorEnableCollision()) continue;
+					if (!mulvo::colision::BloqueaCanal(C.Componente, ECollisionChannel::WorldStatic) || Params.Ignora(C.Actor, C.Componente)) continue;
+					Ajenos.push_back(C.Componente->LimitesDeConsulta());
+					// A body whose collision is not cooked yet would be cooked by the first trace, here, on the
+					// game thread (a town's mesh takes tens of milliseconds): it is cooked on a worker first.
+					if (const UProceduralMeshComponent* Malla = Cast<UProceduralMeshComponent>(C.Componente); Malla && Malla->ColisionPorCocinar())
+					{
+						Malla->CocinarEnSegundoPlano();
+						PorCocinar = true;
+					}
+				}
+				if (PorCocinar && !Ajenos.empty() && F.EsperasDeColision++ < EsperasDeColision) continue;
+			}
+			if (!Todos && Ajenos.empty()) F.CeldasProbadas = Celdas;
+			const auto centro_de_celda = [&](int32 I, int32 J) { return Marco.TransformPosition(FVector(X0 + (J + 0.5) * R.Paso, Y0 + (I + 0.5) * R.Paso, 0.0)); };
+			// The cells whose centres lie under some body's bounds, each body visiting only the cells its
+			// bounds can reach (a town holds hundreds of bodies and a near plot thousands of cells).
+			if (!Todos && F.CeldasProbadas < Celdas)
+			{
+				BajoAjenos.assign(size_t(Celdas), 0);
+				const int32 Ny = R.Ny;
+				for (const FBox& B : Ajenos)
+				{
+					if (!B.IsValid) continue;
+					double J0 = 1e300, J1 = -1e300, I0 = 1e300, I1 = -1e300;
+					for (const auto& [X, Y] : {std::pair{B.Min.X, B.Min.Y}, std::pair{B.Max.X, B.Min.Y}, std::pair{B.Min.X, B.Max.Y}, std::pair{B.Max.X, B.Max.Y}})
+					{
+						const FVector L = Marco.InverseTransformPosition(FVector(X, Y, 0.0));
+						const double Jl = (L.X - X0) / R.Paso - 0.5, Il = (L.Y - Y0) / R.Paso - 0.5;
+						J0 = std::min(J0, Jl), J1 = std::max(J1, Jl), I0 = std::min(I0, Il), I1 = std::max(I1, Il);
+					}
+					// One cell of margin each side; clamped to the grid (a far box gives an empty range).
+					const auto a_celda = [](double V, int32 N) { return int32(std::clamp(V, -1.0, double(N))); };
+					const int32 Ja = std::max(a_celda(std::floor(J0) - 1.0, Nx - 1), 0), Jb = std::min(a_celda(std::ceil(J1) + 1.0, Nx - 1), Nx - 2);
+					const int32 Ia = std::max(a_celda(std::floor(I0) - 1.0, Ny - 1), 0), Ib = std::min(a_celda(std::ceil(I1) + 1.0, Ny - 1), Ny - 2);
+					for (int32 I = Ia; I <= Ib; ++I)
+						for (int32 J = Ja; J <= Jb; ++J)
+						{
+							uint8& Bajo = BajoAjenos[size_t(I * (Nx - 1) + J)];
+							if (Bajo) continue;
+							const FVector Punto = centro_de_celda(I, J);
+							Bajo = Punto.X >= B.Min.X && Punto.X <= B.Max.X && Punto.Y >= B.Min.Y && Punto.Y <= B.Max.Y;
+						}
+				}
+			}
+			for (; F.CeldasProbadas < Celdas && Sondeos < SondeosPorFotograma; ++F.CeldasProbadas)
+			{
+				if (!R.Dentro[size_t(F.CeldasProbadas)]) continue;
+				if (!Todos && !BajoAjenos[size_t(F.CeldasProbadas)]) continue;
+				const int32 I = F.CeldasProbadas / (Nx - 1), J = F.CeldasProbadas % (Nx - 1);
+				const FVector Punto = centro_de_celda(I, J);
+				++Sondeos;
+				const size_t A = size_t(J + I * Nx);
+				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(Nx)] + R.Alturas[A + size_t(Nx) + 1]);
+				FHitResult Golpe;
+				if (W->LineTraceSingleByChannel(Golpe, FVector(Punto.X, Punto.Y, H + 2000.0), FVector(Punto.X, Punto.Y, H - 100.0),
+				                                ECollisionChannel::WorldStatic, Params) &&
+				    Golpe.GetActor() != Terreno)
+					R.Dentro[size_t(F.CeldasProbadas)] = 0;
+			}
+		}
+		if (F.CeldasProbadas < Celdas) continue; // the rest in the next frame
+		// A few plots are finished a frame, within the frame's time.
+		if (Acabadas >= FincasPorFotograma || FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion) continue;
+		const auto Hallados = E.EstadosDelDia.find(P.Id);
+		F.NodosMedidos = -1;
+		F.Medida.reset();
+		F.ViasCerca.clear();
+		if (Hallados == E.EstadosDelDia.end())
+		{
+			F.Dia = -1; // its states went with the day: built again once the search brings them
+			continue;
+		}
+		++Acabadas;
+		const CultivosDelDia* Estados = &Hallados->second;
+
+		// The day plan of a near plot.
+		F.Labor = LaborDelDia{};
+		F.ConLabor = 0;
+		F.EstadosListos = 0;
+		if (Cerca)
+		{
+			F.EstadoDeAyer = Estados->Ayer;
+			F.EstadoDeHoy = Estados->Hoy;
+			F.EstadosListos = 1;
+			F.Labor = planear_labor(F.EstadoDeAyer, F.EstadoDeHoy, Hoy, F.LargoCm * 0.01, F.AnchoCm * 0.01);
+			F.ConLabor = F.Labor.Activa;
+		}
+		F.AvanceMostrado = F.ConLabor ? F.Labor.AvanceALaHora(HoraDelDia) : 1.0;
+
+		// The surface.
+		MULVO_ETAPA("fincas.superficie");
+		destruir_cuerpos(F, CuerposDeFincas);
+		FActorSpawnParameters Siempre;
+		Siempre.bAlwaysSpawn = true;
+		const FVector Esquina = a_motor(double(P.X0), double(P.Y0));
+		AMulvoCuerpo* Cuerpo = W->SpawnActor<AMulvoCuerpo>(Esquina, FRotator(0.0, Marco.Rotator().Yaw, 0.0), Siempre);
+		if (!Cuerpo)
+		{
+			F.Dia = -1;
+			continue;
+		}
+		DescripcionDeCuerpo D;
+		D.Partes.push_back({superficie_provisional(R, Estados->Hoy), PivoteFijo, {0, 0, 0}});
+		Cuerpo->Construir(D, false, P.Id, 0, "finca");
+		Cuerpo->PonerMaterialDeMalla(0, material_de_finca(aspecto_de_cultivo(Estados->Hoy.Aspecto)));
+		CuerposDeFincas.Add(Cuerpo);
+		F.Cuerpos->Superficie = Cuerpo;
+		Params.AddIgnoredActor(Cuerpo);
+
+		// Rocks, bushes and trees go off the field.
+		for (int32 K = Objetos.Num() - 1; K >= 0; --K)
+		{
+			AMulvoObjetoMundo* O = Objetos[K];
+			if (!O || (O->Tipo != uint8(EMulvoObjetoTipo::Roca) && O->Tipo != uint8(EMulvoObjetoTipo::Arbusto) && O->Tipo != uint8(EMulvoObjetoTipo::Arbol)))
+				continue;
+			const FVector S = Marco.InverseTransformPosition(O->GetActorLocation()) * 10.0;
+			if (!sobre_la_parcela(P, S.X, S.Y)) continue;
+			Objetos.RemoveAt(K);
+			Entorno.Remove(O);
+			O->Destroy();
+		}
+	}
+
+	for (int32 K = CuerposDeFincas.Num() - 1; K >= 0; --K)
+		if (!IsValid(CuerposDeFincas[K])) CuerposDeFincas.RemoveAt(K);
+}
+
+bool AMulvoPrimeraEscenaGameMode::MirarFinca(const FString& Texto, double Altura)
+{
+	UWorld* W = GetWorld();
+	APlayerController* PC = W ? W->GetFirstPlayerController() : nullptr;
+	APawn* Peon = PC ? PC->GetPawn() : nullptr;
+	FTransform Marco;
+	if (!Peon || !Labores || Labores->Cercanas.empty() || !MarcoDeFincas(Marco)) return false;
+	EstadoDeLabores& E = *Labores;
+	const std::string Buscado = Texto.Utf8();
+	const int32 Hoy = DiaDelCalendario();
+	for (const Parcela& P : E.Cercanas)
+	{
+		const FVector Centro = Marco.TransformPosition(FVector(0.05 * double(P.X0 + P.X1), 0.05 * double(P.Y0 + P.Y1), 0.0));
+		auto It = E.EstadosDelDia.find(P.Id);
+		if (It == E.EstadosDelDia.end())
+		{
+			Parcela EnElCentro;
+			if (!ParcelaEn(Centro, EnElCentro) || !es_parcela_de_labor(EnElCentro) || EnElCentro.Id != P.Id) continue;
+			It = E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Centro), Semilla ^ 0xa6a0u, Hoy)).first;
+		}
+		const bool Vale = Buscado == "labor" ? P.Id == E.FincaElegida
+		                                     : Buscado.empty() || descripcion_de_finca(It->second.Hoy).find(Buscado) != std::string::npos;
+		if (!Vale) continue;
+		FVector Vista = Marco.TransformPosition(FVector(double(P.X0 - 15000) * 0.1, double(P.Y0 - 15000) * 0.1, 0.0));
+		Vista.Z = AlturaDelSuelo(Vista) + Altura * 100.0;
+		FVector Mira = Centro;
+		Mira.Z = AlturaDelSuelo(Mira);
+		if (ACharacter* Personaje = Cast<ACharacter>(Peon))
+			if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement())
+			{
+				M->SetMovementMode(MOVE_Flying);
+				M->StopMovementImmediately();
+			}
+		Peon->TeleportTo(Vista, Peon->GetActorRotation());
+		PC->SetControlRotation(RotadorDesdeDireccion(Mira - Vista));
+		E.PuntoMirado = {Mira.X, Mira.Y, Mira.Z};
+		E.MirandoPunto = 1;
+		return true;
+	}
+	return false;
+}
+
+namespace
+{
+	// The plot whose labour the reports and the hour command take: the chosen one when it works today, else the first that does.
+	FincaDeLabor* finca_de_la_labor(EstadoDeLabores& E)
+	{
+		FincaDeLabor* Primera = nullptr;
+		for (auto& [Id, F] : E.Fincas)
+		{
+			if (!F.ConLabor) continue;
+			if (Id == E.FincaElegida) return &F;
+			if (!Primera) Primera = &F;
+		}
+		return Primera;
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::HoraDeLabor(double Fraccion)
+{
+	if (!Labores) return;
+	if (const FincaDeLabor* F = finca_de_la_labor(*Labores)) PonerHora(hora_de_labor(F->Labor, Fraccion));
+}
+
+bool AMulvoPrimeraEscenaGameMode::IrALabor(const FString& Texto, int32 Dias)
+{
+	FTransform Marco;
+	if (!Labores || Labores->Cercanas.empty() || !MarcoDeFincas(Marco)) return false;
+	EstadoDeLabores& E = *Labores;
+	const std::string Buscado = Texto.Utf8();
+	const int32 T = DiaDelCalendario();
+	const uint64 Tiempo = Semilla ^ 0xa6a0u;
+	int32 Mejor = INT32_MAX;
+	uint64 Elegida = 0;
+	const size_t N = std::min<size_t>(E.Cercanas.size(), 40);
+	for (size_t I = 0; I < N; ++I)
+	{
+		const Parcela& P = E.Cercanas[I];
+		const FVector Centro = Marco.TransformPosition(FVector(0.05 * double(P.X0 + P.X1), 0.05 * double(P.Y0 + P.Y1), 0.0));
+		for (const EntradaDeCalendario& En : calendario_de_labores(P.Id, ZonaAgrariaEn(Centro), Tiempo, T + 1, Dias))
+		{
+			if (En.Labor == LaborNinguna || En.Labor == LaborRegar || En.Labor == LaborPodar) continue;
+			if (nombre_de_labor(En.Labor).find(Buscado) == std::string_view::npos) continue;
+			if (En.Dia < Mejor) Mejor = En.Dia, Elegida = P.Id;
+			break;
+		}
+	}
+	if (!Elegida) return false;
+	E.FincaElegida = Elegida;
+	for (int32 Intento = 0; Intento < 3 && DiaDelCalendario() != Mejor; ++Intento) IrAlDia(Dia + Mejor - DiaDelCalendario());
+	return true;
+}
+
+FString AMulvoPrimeraEscenaGameMode::LineaDeCultivo()
+{
+	UWorld* W = GetWorld();
+	APlayerController* PC = W ? W->GetFirstPlayerController() : nullptr;
+	APawn* Peon = PC ? PC->GetPawn() : nullptr;
+	if (!Peon) return {};
+	EstadoDeLabores& E = EstadoDeLasLabores();
+	FVector Punto = Peon->GetActorLocation();
+	if (E.MirandoPunto)
+	{
+		Punto = FVector(E.PuntoMirado[0], E.PuntoMirado[1], E.PuntoMirado[2]);
+		E.MirandoPunto = 0;
+	}
+	Parcela P;
+	if (!ParcelaEn(Punto, P)) return {};
+	if (!es_parcela_de_labor(P)) return FString::Printf(TEXT("Cultivo: %s: %s"), P.Referencia.c_str(), std::string(palabra_de_uso(P.Uso)).c_str());
+	if (E.DiaDeEstados != Dia)
+	{
+		E.EstadosDelDia.clear();
+		E.DiaDeEstados = Dia;
+	}
+	auto It = E.EstadosDelDia.find(P.Id);
+	if (It == E.EstadosDelDia.end()) It = E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Punto), Semilla ^ 0xa6a0u, DiaDelCalendario())).first;
+	const CultivoDeFinca& C = It->second.Hoy;
+	const FichaDeCultivo* F = C.Cultivo.Ficha();
+	return FString::Printf(TEXT("Cultivo: %s: %s, %s, %s, %s, agua %.0f mm"), P.Referencia.c_str(), std::string(texto_de_clase_de_finca(C.Perfil.Clase)).c_str(),
+	                       F ? std::string(F->Clave).c_str() : "barbecho", std::string(texto_de_etapa(C.Cultivo.Etapa)).c_str(),
+	                       std::string(texto_de_aspecto(C.Aspecto)).c_str(), C.Cultivo.Agua);
+}
+
+FString AMulvoPrimeraEscenaGameMode::LineaDeLabor()
+{
+	if (!Labores) return TEXT("Labor: hoy no trabaja ninguna finca");
+	const FincaDeLabor* F = finca_de_la_labor(*Labores);
+	if (!F) return TEXT("Labor: hoy no trabaja ninguna finca");
+	const LaborDelDia& L = F->Labor;
+	const ModeloDeMaquina* M = maquina_de_tabla(L.Maquina);
+	const ModeloDeApero* A = apero_de_tabla(L.Apero);
+	std::string Equipo(M ? M->Clave : "ninguna");
+	if (A) Equipo += " + " + std::string(A->Clave);
+	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f"), F->Parcela.Referencia.c_str(),
+	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas,
+	                       L.AvanceALaHora(HoraDelDia));
+}

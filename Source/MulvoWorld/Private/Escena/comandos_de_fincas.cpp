@@ -1,0 +1,121 @@
+// The farm commands: looking at a plot, the hour of a labour's progress, the
+// jump to a labour's day, the plot's crop, today's labour, the machinery of a
+// year, the farming year of the municipality, and the machinery gallery.
+#include "Campo/cadena_de_precios.h"
+#include "Campo/cultivos_de_mercado.h"
+#include "Campo/industria_agraria.h"
+#include "Campo/maquinaria.h"
+#include "Console/ConsoleManager.h"
+#include "Consola/MulvoComandos.h"
+#include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/galeria_agraria.h"
+
+#include <string>
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		using AModo = AMulvoPrimeraEscenaGameMode;
+		using namespace mulvo::escena;
+
+		void MirarFinca(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			std::string Texto = HayArgumento(Args, 0) ? Args[0].Utf8() : std::string();
+			for (char& C : Texto)
+				if (C == '_') C = ' ';
+			M->MirarFinca(FString(Texto), ArgReal(Args, 1, 25.0));
+		}
+
+		void HoraDeLabor(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (M && HayArgumento(Args, 0)) M->HoraDeLabor(ArgReal(Args, 0, 0.0));
+		}
+
+		void IrALabor(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			const std::optional<int32> Dias = DiasDeIrALabor(Args);
+			if (M && Dias) M->IrALabor(Args[0], *Dias);
+		}
+
+		void Cultivo(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo))
+				if (const FString L = M->LineaDeCultivo(); !L.IsEmpty()) ImprimirEnConsola(L);
+		}
+
+		void Labor(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) ImprimirEnConsola(M->LineaDeLabor());
+		}
+
+		void Maquinaria(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			const int32 Hoy = M->DiaDelCalendario();
+			const int32 Ano = ArgEntero(Args, 0, 1996 + (Hoy >= 0 ? Hoy / 365 : -((364 - Hoy) / 365)));
+			for (int L = LaborAlzar; L <= LaborTratar; ++L)
+			{
+				const EquipoDeLabor E = maquinaria_de_catalogo(TipoDeLabor(L), -1, Ano, 0);
+				const ModeloDeMaquina* Mq = maquina_de_tabla(E.Maquina);
+				const ModeloDeApero* Ap = apero_de_tabla(E.Apero);
+				std::string Equipo(Mq ? Mq->Clave : "ninguna");
+				if (Mq && Ap) Equipo += " + " + std::string(Ap->Clave);
+				ImprimirEnConsola(FString::Printf(TEXT("Maquinaria %d: %s: %s"), Ano, std::string(nombre_de_labor(TipoDeLabor(L))).c_str(), Equipo.c_str()));
+			}
+		}
+
+		void Campo(const TArray<FString>&, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			const CultivoDelHuerto H = cultivo_del_huerto_en(M->Dia);
+			const CultivoDeMercado& Fila = cultivos_de_mercado()[size_t(H.Indice)];
+			ImprimirEnConsola(FString::Printf(TEXT("Campo: huerto: %s, fase %d, %.0f %%"), std::string(Fila.Nombre).c_str(), int32(H.Fase.Fase),
+			                                  H.Fase.Avance * 100.0));
+			if (!M->CursoDeLaPartida) return;
+			const IndustriaAgraria I = industria_agraria(*M->CursoDeLaPartida, M->RegistroDelCurso, M->Dia, M->HabitantesDelPueblo());
+			ImprimirEnConsola(FString::Printf(TEXT("Campo: agua %.0f, jornales %.0f, ventas %.0f, transformacion %.0f, ganaderia %.0f, peso agrario %.3f"),
+			                                  I.agua, I.jornales, I.ventas, I.valor_de_transformacion, I.valor_ganadero, I.peso_agrario));
+			const std::array<int32, 7> Dias = tecnologias_agrarias(M->RegistroDelCurso, M->Dia);
+			std::string Tecnicas;
+			for (size_t K = 0; K < Dias.size(); ++K)
+			{
+				if (!Tecnicas.empty()) Tecnicas += ", ";
+				Tecnicas += std::to_string(101 + K) + (Dias[K] < 0 ? std::string(" aun no") : " desde el dia " + std::to_string(Dias[K]));
+			}
+			ImprimirEnConsola(FString::Printf(TEXT("Campo: tecnicas: %s"), Tecnicas.c_str()));
+		}
+
+		void GaleriaAgraria(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) galeria_agraria(*M, AnoDeGaleriaAgraria(Args));
+		}
+
+		void MirarGaleriaAgraria(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) mirar_galeria_agraria(*M, ArgReal(Args, 0, 10.0), ArgReal(Args, 1, -30.0), ArgReal(Args, 2, 4.0));
+		}
+
+		const FFilaDeComando GFincas[] = {
+			{"mulvo.MirarFinca", nullptr, EFormaDeComando::MundoYArgumentos, &MirarFinca},
+			{"mulvo.HoraDeLabor", nullptr, EFormaDeComando::MundoYArgumentos, &HoraDeLabor},
+			{"mulvo.IrALabor", nullptr, EFormaDeComando::MundoYArgumentos, &IrALabor},
+			{"mulvo.Cultivo", nullptr, EFormaDeComando::MundoYArgumentos, &Cultivo},
+			{"mulvo.Labor", nullptr, EFormaDeComando::MundoYArgumentos, &Labor},
+			{"mulvo.Maquinaria", nullptr, EFormaDeComando::MundoYArgumentos, &Maquinaria},
+			{"mulvo.Campo", nullptr, EFormaDeComando::MundoYArgumentos, &Campo},
+			{"mulvo.GaleriaAgraria", nullptr, EFormaDeComando::MundoYArgumentos, &GaleriaAgraria},
+			{"mulvo.MirarGaleriaAgraria", nullptr, EFormaDeComando::MundoYArgumentos, &MirarGaleriaAgraria},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDeFincas() { return GFincas; }
+}
