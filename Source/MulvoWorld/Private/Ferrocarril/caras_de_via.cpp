@@ -1,4 +1,5 @@
 #include "Ferrocarril/caras_de_via.h"
+#include "ranura_de_atlas.h"
 
 #include "Aviacion/imagen_de_panel.h"
 
@@ -304,14 +305,8 @@ namespace mulvo::escena::ferrovia
 
 	int32_t AtlasDeCarasDeVia::Indice(const CaraDeVia& Cara)
 	{
-		std::string K = Cara.Clave();
-		if (const auto It = Indices.find(K); It != Indices.end()) return It->second;
 		const int32_t PorFila = Celda > 0 ? Lado / Celda : 0;
-		if (int64_t(Caras.size()) >= int64_t(PorFila) * PorFila) return -1;
-		const int32_t N = int32_t(Caras.size());
-		Caras.push_back(Cara);
-		Indices.emplace(std::move(K), N);
-		return N;
+		return ranura_de_atlas(Caras, Indices, Cara, int64_t(PorFila) * PorFila);
 	}
 
 	RecuadroDeTextura AtlasDeCarasDeVia::Rectangulo(int32_t I) const

@@ -1,4 +1,5 @@
 #include "Ferrocarril/catenaria.h"
+#include "Geo/tubo_tenido.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,15 +46,7 @@ namespace mulvo::escena::ferrovia
 	{
 		void tubo(geo::MallaGeo& M, std::vector<Vector3f> Eje, std::vector<float> Radios, int32_t Lados, const ColorLineal& Color)
 		{
-			geo::TuboGeo T;
-			T.Eje = std::move(Eje);
-			T.Radios = std::move(Radios);
-			T.Lados = Lados;
-			T.Sombra = 0.3f;
-			T.AlturaDeSombra = 120.f;
-			const uint32_t Primero = M.NumVertices();
-			M.Tubo(T);
-			M.TenirDesde(Primero, Color);
+			geo::tubo_tenido(M, std::move(Eje), std::move(Radios), Lados, Color, 0.3f);
 		}
 
 		Vector3f entre(const Vector3f& A, const Vector3f& B, float T) { return A + T * (B - A); }

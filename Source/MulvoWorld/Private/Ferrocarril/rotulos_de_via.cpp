@@ -1,4 +1,6 @@
 #include "Ferrocarril/rotulos_de_via.h"
+#include "ranura_de_atlas.h"
+#include "Geo/tubo_tenido.h"
 
 #include "Ferrocarril/elementos_del_anden.h"
 #include "Ferrocarril/linea_de_transporte.h"
@@ -93,13 +95,7 @@ namespace mulvo::escena::ferrovia
 
 	int32_t AtlasDeRotulosDeVia::Indice(const RotuloDeVia& R)
 	{
-		std::string K = R.Clave();
-		if (const auto It = Indices.find(K); It != Indices.end()) return It->second;
-		if (int64_t(Rotulos.size()) >= int64_t(Lado / 512) * int64_t(Lado / 128)) return -1;
-		const int32_t N = int32_t(Rotulos.size());
-		Rotulos.push_back(R);
-		Indices.emplace(std::move(K), N);
-		return N;
+		return ranura_de_atlas(Rotulos, Indices, R, int64_t(Lado / 512) * int64_t(Lado / 128));
 	}
 
 	RecuadroDeTextura AtlasDeRotulosDeVia::Rectangulo(int32_t I) const
@@ -182,14 +178,7 @@ namespace mulvo::escena::ferrovia
 			for (const float k : {-0.4f, 0.4f})
 			{
 				const geo::Vector3f Pie = C.Centro + Horizontal * (k * C.Ancho) + Detras;
-				geo::TuboGeo T;
-				T.Eje = {{Pie.X, Pie.Y, C.PieDesde}, {Pie.X, Pie.Y, C.PieHasta}};
-				T.Radios = {2.5f, 2.5f};
-				T.Lados = 6;
-				T.AlturaDeSombra = 120.f;
-				const uint32_t V0 = Cerca.NumVertices();
-				Cerca.Tubo(T);
-				Cerca.TenirDesde(V0, Poste);
+				geo::tubo_tenido(Cerca, {{Pie.X, Pie.Y, C.PieDesde}, {Pie.X, Pie.Y, C.PieHasta}}, {2.5f, 2.5f}, 6, Poste);
 			}
 			++Dibujados;
 		}

@@ -1,4 +1,5 @@
 #include "Ferrocarril/senales_en_vista.h"
+#include "Geo/tubo_tenido.h"
 
 #include "Ferrocarril/marco_de_via.h"
 
@@ -37,16 +38,7 @@ namespace mulvo::escena::ferrovia
 			caja_en_marco(Malla, M, {-Hx, Up - Hy, Along - Hz}, {Hx, Up + Hy, Along + Hz}, C, true);
 		};
 		for (const float Cruce : {20.f, -20.f})
-		{
-			geo::TuboGeo T;
-			T.Eje = {en(Cruce, 40.f, -25.f), en(Cruce, 380.f, -25.f)};
-			T.Radios = {2.f, 2.f};
-			T.Lados = 4;
-			T.Sombra = 0.3f;
-			const uint32_t Primero = Malla.NumVertices();
-			Malla.Tubo(T);
-			Malla.TenirDesde(Primero, Gris);
-		}
+			geo::tubo_tenido(Malla, {en(Cruce, 40.f, -25.f), en(Cruce, 380.f, -25.f)}, {2.f, 2.f}, 4, Gris, 0.3f);
 		for (float H = 70.f; H <= 370.f + 1e-3f; H += 30.f) caja(-25.f, H, 20.f, 1.2f, 1.2f, Gris);
 		caja(-7.f, 440.f, 31.f, 86.f, 1.5f, geo::color_lineal(232, 232, 228));
 		caja(-9.f, 440.f, 31.5f, 86.5f, 0.6f, geo::color_lineal(46, 48, 50));

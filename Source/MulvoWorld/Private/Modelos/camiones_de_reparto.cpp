@@ -2,7 +2,7 @@
 #include "Modelos/camiones_de_reparto.h"
 
 #include "Geo/splitmix.h"
-#include "tubo_tenido.h"
+#include "Geo/tubo_tenido.h"
 
 namespace mulvo::escena::geo
 {

@@ -1,7 +1,7 @@
 // Loads carried in the arms and the things villagers carry.
 #include "Modelos/cargas.h"
 #include "Modelos/vegetales.h"
-#include "tubo_tenido.h"
+#include "Geo/tubo_tenido.h"
 
 #include <algorithm>
 #include <cmath>

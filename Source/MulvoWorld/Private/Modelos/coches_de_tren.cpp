@@ -1,4 +1,5 @@
 #include "Modelos/coches_de_tren.h"
+#include "Geo/tubo_tenido.h"
 
 #include "Modelos/cuerpos.h"
 #include "Terreno/aritmetica.h"
@@ -19,13 +20,7 @@ namespace mulvo::escena
 		// A tube along the x axis, recoloured from its grey shading.
 		void tubo_recto(MallaGeo& M, const Vector3f& Desde, const Vector3f& Hasta, float R0, float R1, int32_t Lados, const ColorLineal& Color)
 		{
-			const uint32_t V0 = M.NumVertices();
-			geo::TuboGeo T;
-			T.Eje = geo::curva_de_bezier(Desde, Hasta, {0, 0, 0}, 3);
-			T.Radios = geo::radios_graduales(R0, R1, 3);
-			T.Lados = Lados;
-			M.Tubo(T);
-			M.TenirDesde(V0, Color);
+			geo::tubo_tenido(M, Desde, Hasta, 3, geo::radios_graduales(R0, R1, 3), Lados, Color);
 		}
 	}
 

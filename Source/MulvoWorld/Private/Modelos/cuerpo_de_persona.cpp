@@ -1,7 +1,7 @@
 // The procedural person: two legs, torso, head and two arms on their pivots.
 #include "Modelos/cuerpos.h"
 #include "Modelos/vegetales.h"
-#include "tubo_tenido.h"
+#include "Geo/tubo_tenido.h"
 
 namespace mulvo::escena
 {

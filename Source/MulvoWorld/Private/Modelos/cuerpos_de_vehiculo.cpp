@@ -2,7 +2,7 @@
 #include "Modelos/vehiculos.h"
 #include "Modelos/vegetales.h"
 #include "Geo/splitmix.h"
-#include "tubo_tenido.h"
+#include "Geo/tubo_tenido.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "RedVial/malla_de_puerto.h"
+#include "Geo/tubo_tenido.h"
 
 #include "RedVial/puertos.h"
 
@@ -43,14 +44,7 @@ namespace mulvo::escena
 		// One turned piece of a bollard or fender standing at (X, Y), engine units, tinted from its shading.
 		void pieza_torneada(geo::MallaGeo& Malla, float X, float Y, float Z0, float Z1, float R0, float R1, const geo::ColorLineal& Tinte)
 		{
-			geo::TuboGeo T;
-			T.Eje = geo::curva_de_bezier({X, Y, Z0}, {X, Y, Z1}, {0, 0, 0}, 3);
-			T.Radios = geo::radios_graduales(R0, R1, 3);
-			T.Lados = 16;
-			T.AlturaDeSombra = 120;
-			const uint32_t V0 = Malla.NumVertices();
-			Malla.Tubo(T);
-			Malla.TenirDesde(V0, Tinte);
+			geo::tubo_tenido(Malla, {X, Y, Z0}, {X, Y, Z1}, 3, geo::radios_graduales(R0, R1, 3), 16, Tinte);
 		}
 	}
 

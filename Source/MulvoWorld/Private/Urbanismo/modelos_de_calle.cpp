@@ -1,4 +1,5 @@
 #include "Urbanismo/modelos_de_calle.h"
+#include "Geo/tubo_tenido.h"
 
 #include "Geo/splitmix.h"
 
@@ -74,17 +75,7 @@ namespace mulvo::escena
 		// A straight tube of three points with its radius graded, tinted: shade times the colour.
 		void tubo_recto(geo::MallaGeo& M, const geo::Vector3f& Desde, const geo::Vector3f& Hasta, float Radio, int32_t Lados, const geo::ColorLineal& Color)
 		{
-			const uint32_t Antes = uint32_t(M.Posiciones.size());
-			geo::TuboGeo T;
-			T.Eje = geo::curva_de_bezier(Desde, Hasta, {0, 0, 0}, 3);
-			T.Radios = geo::radios_graduales(Radio, Radio, 3);
-			T.Lados = Lados;
-			M.Tubo(T);
-			for (size_t I = Antes; I < M.Colores.size(); ++I)
-			{
-				const float Sombra = M.Colores[I].R;
-				M.Colores[I] = {Sombra * Color.R, Sombra * Color.G, Sombra * Color.B, 1.f};
-			}
+			geo::tubo_tenido(M, Desde, Hasta, 3, geo::radios_graduales(Radio, Radio, 3), Lados, Color);
 		}
 	}
 

@@ -1,4 +1,5 @@
 #include "Vida/cuerpos_de_vecinos.h"
+#include "Geo/tubo_tenido.h"
 
 #include "Terreno/aritmetica.h"
 
@@ -32,15 +33,7 @@ namespace mulvo::escena
 
 		void tubo(geo::MallaGeo& M, Vector3f Desde, Vector3f Hasta, float R0, float R1, int32_t Lados, const ColorLineal& Color)
 		{
-			const uint32_t V0 = M.NumVertices();
-			geo::TuboGeo T;
-			T.Eje = geo::curva_de_bezier(Desde, Hasta, {}, 3);
-			T.Radios = geo::radios_graduales(R0, R1, 3);
-			T.Lados = Lados;
-			T.Sombra = 0;
-			T.AlturaDeSombra = 120;
-			M.Tubo(T);
-			M.TenirDesde(V0, Color);
+			geo::tubo_tenido(M, Desde, Hasta, 3, geo::radios_graduales(R0, R1, 3), Lados, Color);
 		}
 
 		ParteDeCuerpo parte(uint8_t Pivote, Vector3f Posicion)

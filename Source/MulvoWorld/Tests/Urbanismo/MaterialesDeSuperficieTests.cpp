@@ -169,6 +169,8 @@ TEST(MaterialesDeTerrenoTest, GroundDetailAndItsWeather)
 TEST(MaterialesDeRotuloTest, SignFacesSignboardsAndLitSigns)
 {
 	mulvo::consola::CVarTexturasReales.Registrar();
+	// The lit-sign list is the process's: start from none, whatever earlier tests listed.
+	materiales_luminosos().clear();
 	for (uint8 Cara = 0; Cara < 5; ++Cara)
 	{
 		const FLinearColor C = Vector(material_de_cara_de_senal(Cara, nullptr), "Tinte");
