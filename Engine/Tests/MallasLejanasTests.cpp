@@ -75,7 +75,17 @@ TEST(RenderTest, FarPiecesOfProceduralMeshesAreSentMergedAndNearOnesWhole)
 		FImagenBGRA Img;
 		ASSERT_TRUE(E.Dibujar(Img));
 		const int64 Triangulos = FRenderizador::Get().Estadisticas().Triangulos;
-		if (K.bEntera) { EXPECT_EQ(Triangulos, Entera) << K.X << " " << K.Ajuste; }
+		if (K.bEntera)
+		{
+			// Near, every piece in view is sent whole: what the setting at 0 sends (the pieces out of
+			// view left out either way).
+			FConAjuste SinLejanas("r.VersionesLejanas", 0.f);
+			FImagenBGRA Todas;
+			ASSERT_TRUE(E.Dibujar(Todas));
+			EXPECT_EQ(Triangulos, FRenderizador::Get().Estadisticas().Triangulos) << K.X << " " << K.Ajuste;
+			EXPECT_GT(Triangulos, Entera / 3) << K.X << " " << K.Ajuste;
+			if (K.X > 1000) { EXPECT_EQ(Triangulos, Entera); }
+		}
 		else
 		{
 			// Some seven vertices to a pixel: merged to far fewer, never to nothing.

@@ -89,11 +89,15 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 	IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
 	// A wall 10 m ahead hides the left half of the view; 30 m ahead, across the whole view, stands
 	// either one large mesh drawn in pieces or a hierarchical component of many boxes. Only the
-	// pieces or clusters behind the wall are left out, and the picture stays the same.
+	// pieces or clusters behind the wall are left out, and the picture stays the same. The smaller
+	// mesh, of a fence's or a house's size, is drawn in pieces too.
 	enum class EForma { Piezas, Grupos };
-	for (const EForma Forma : {EForma::Piezas, EForma::Grupos})
+	struct FCaso { EForma Forma; int32 NY, NZ; const char* Nombre; };
+	for (const FCaso& K : {FCaso{EForma::Piezas, 96, 48, "piezas"}, FCaso{EForma::Piezas, 48, 24, "piezas de una malla pequena"},
+	                       FCaso{EForma::Grupos, 0, 0, "grupos"}})
 	{
-		SCOPED_TRACE(Forma == EForma::Piezas ? "piezas" : "grupos");
+		SCOPED_TRACE(K.Nombre);
+		const EForma Forma = K.Forma;
 		FEscena E;
 		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
 		Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
@@ -102,9 +106,9 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 		Cubo->AnadirLOD(LODDeCaja(FVector(20, 20, 20)));
 		if (Forma == EForma::Piezas)
 		{
-			// A wall of 96 x 48 quads: enough triangles to be drawn in pieces.
+			// A wall of NY x NZ quads: enough triangles to be drawn in pieces.
 			FProcMeshSection S;
-			constexpr int32 NY = 96, NZ = 48;
+			const int32 NY = K.NY, NZ = K.NZ;
 			for (int32 Z = 0; Z <= NZ; ++Z)
 				for (int32 Y = 0; Y <= NY; ++Y)
 				{

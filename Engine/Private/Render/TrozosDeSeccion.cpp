@@ -10,10 +10,11 @@ bool TrocearSeccion(const TArray<FVector>& Posiciones, const TArray<int32>& Indi
 	FBox Caja;
 	for (const FVector& P : Posiciones) Caja += P;
 	const FVector Tam = Caja.GetSize();
-	// The two widest axes; a piece of some four thousand triangles.
+	// The two widest axes; a piece of some thousand triangles, so that occlusion can leave out
+	// what a wall hides of a fence or a town (each piece is one more draw, cheap beside its triangles).
 	int32 Ejes[3] = {0, 1, 2};
 	std::sort(Ejes, Ejes + 3, [&](int32 A, int32 B) { return Tam[A] != Tam[B] ? Tam[A] > Tam[B] : A < B; });
-	const int32 Lado = std::clamp(int32(std::ceil(std::sqrt(NumTriangulos / 4096.0))), 1, 8);
+	const int32 Lado = std::clamp(int32(std::ceil(std::sqrt(NumTriangulos / 1024.0))), 1, 8);
 	auto Celda = [&](const FVector& P, int32 Eje) {
 		const double Ancho = Tam[Eje];
 		if (Ancho <= 0) return 0;

@@ -11,7 +11,7 @@ struct FTrozoDeSeccion
 };
 
 // Below this many triangles a section is drawn whole.
-constexpr int32 TriangulosParaTrocear = 8192;
+constexpr int32 TriangulosParaTrocear = 2048;
 
 // The section's triangles reordered piece by piece over a grid across its two widest axes
 // (a triangle goes to the piece of its first corner), and the pieces; false (and nothing
