@@ -11,6 +11,8 @@
 #include "Platform/Tasks.h"
 #include "Terreno/poblamiento.h"
 #include "Urbanismo/MulvoUrbanismo.h"
+#include "Urbanismo/disposicion_de_cruce.h"
+#include "Vida/calles_del_pueblo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,3 +141,44 @@ static void BM_TickDeLasCallesSinCambios(benchmark::State& S)
 	for (auto _ : S) G.Urbanismo->Tick(0.016f);
 }
 BENCHMARK(BM_TickDeLasCallesSinCambios)->Unit(benchmark::kMicrosecond);
+
+// The junction dressing of the home village's own layout, every street finished: the arms and the
+// layout of each junction (zebras, marks, arrows, the post searches against the whole layout), per junction.
+static void BM_DisposicionDeLosCrucesDelPueblo(benchmark::State& S)
+{
+	AMulvoPrimeraEscenaGameMode& G = modo_del_pueblo();
+	if (!G.ObrasDeCalles)
+	{
+		S.SkipWithError("sin obras de calles");
+		return;
+	}
+	const std::vector<ObraDeCalle>& Calles = G.ObrasDeCalles->Obras;
+	std::vector<EjeVia> Ejes;
+	for (const ObraDeCalle& C : Calles)
+	{
+		EjeVia E;
+		E.X0 = C.AX, E.Y0 = C.AY, E.X1 = C.BX, E.Y1 = C.BY;
+		E.SemiAncho = C.SemiAncho;
+		E.Clase = 3;
+		E.Clave = ~uint64_t(0);
+		Ejes.push_back(E);
+	}
+	const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Ejes, 500.0, 9000.0, 1e18);
+	const std::vector<float> Hechas(Calles.size(), 1.f);
+	size_t Marcas = 0, Senales = 0;
+	for (auto _ : S)
+	{
+		Marcas = Senales = 0;
+		for (const CruceDeCalzadas& J : Trazado.Cruces)
+		{
+			const calles::DisposicionDeCruce D = calles::disposicion_de_cruce(J.Centro, calles::brazos_del_cruce(J, Trazado, Calles, Hechas.data()), &Trazado);
+			Marcas += D.Marcas.size() + D.Pasos.size();
+			Senales += D.Senales.size() + D.Semaforos.size();
+		}
+		benchmark::DoNotOptimize(Marcas);
+	}
+	S.counters["cruces"] = double(Trazado.Cruces.size());
+	S.counters["marcas"] = double(Marcas);
+	S.counters["senales"] = double(Senales);
+}
+BENCHMARK(BM_DisposicionDeLosCrucesDelPueblo)->Unit(benchmark::kMicrosecond);

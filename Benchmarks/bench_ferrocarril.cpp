@@ -2,8 +2,12 @@
 // whole build (lines, km), and apart its corridors, profiles and infrastructure;
 // then its trains: one formation, the yearly service of its lines, their vehicles
 // at a minute and the steps of a train's motion; a run over 30 km and one frame of the
-// travel step with every line's vehicles near the player.
+// travel step with every line's vehicles near the player; the railway pass drawing
+// every line around the player and its near sleepers.
 #include "Ferrocarril/corredores_ferroviarios.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Actores/secciones_de_municipio.h"
+#include "Ferrocarril/dibujo_de_linea.h"
 #include "Ferrocarril/dinamica_de_tren.h"
 #include "Ferrocarril/horario_de_linea.h"
 #include "Ferrocarril/material_rodante.h"
@@ -13,8 +17,14 @@
 #include "Celdas/modelo_de_escena.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Ferrocarril/marcha_del_tren.h"
+#include "Ferrocarril/rotulos_de_via.h"
+#include "Terreno/altura_del_suelo.h"
+#include "Audio/AudioComponent.h"
+#include "Carta/capas_de_la_carta.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "comun/partida_de_banco.h"
 
+#include <cmath>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -260,3 +270,363 @@ static void BM_ViajesConTodoCerca(benchmark::State& S)
 	S.counters["trenes"] = double(G.TrenesPorSalida.Num());
 }
 BENCHMARK(BM_ViajesConTodoCerca)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The real network's train lines as the pass hands them to its worker, in list order.
+	std::vector<LineaADibujar> lineas_a_dibujar()
+	{
+		std::vector<LineaADibujar> R;
+		for (int32_t I = 0; I < int32_t(red().Lineas.size()); ++I)
+		{
+			const LineaDeTransporte& L = red().Lineas[size_t(I)];
+			const auto E = red().Ejes.find(L.Id);
+			if (L.Tipo != 1 || L.Trazado.size() < 2 || E == red().Ejes.end() || !E->second.Usable()) continue;
+			const auto D = red().Disposiciones.find(L.Id);
+			R.push_back({I, L, E->second, D != red().Disposiciones.end() ? std::optional<DisposicionDeVia>(D->second) : std::nullopt,
+				red().EstadoDeLinea(L)});
+		}
+		return R;
+	}
+
+	ContextoDeVia contexto_en(double X, double Y)
+	{
+		const double Oz = double(escena().Origen.Z);
+		return {double(escena().Origen.X), double(escena().Origen.Y), Oz, 100, 1996, X, Y,
+			[Oz](double Px, double Py) { return suelo_de_la_region_en_cm(Px, Py, Oz); }};
+	}
+
+	// The sharpest curve of the longest line (global mm).
+	geo::Vector3d curva_de_la_linea_mas_larga()
+	{
+		const EjeFerroviario* Larga = nullptr;
+		for (const auto& [Id, E] : red().Ejes)
+			if (!Larga || E.Longitud() > Larga->Longitud()) Larga = &E;
+		double Curva = -1.0;
+		geo::Vector3d P;
+		for (const PuntoDeEje& Q : Larga->Puntos)
+			if (std::abs(Q.Curvatura) > Curva) Curva = std::abs(Q.Curvatura), P = {Q.X, Q.Y, Q.S};
+		return P;
+	}
+
+	// One rebuild as the pass's worker makes it: every line drawn, then the record's sections.
+	void pasada_de_vias(benchmark::State& S, double X, double Y)
+	{
+		const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
+		const ContextoDeVia C = contexto_en(X, Y);
+		int64_t Vertices = 0, Cerca = 0;
+		for (auto _ : S)
+		{
+			MallaMunicipio M;
+			Cerca = 0;
+			for (const LineaADibujar& L : Lineas)
+			{
+				DibujoDeLinea R;
+				dibujar_via_de_linea(M, L, C, R);
+				if (R.Vertices > 0) ++Cerca;
+			}
+			FSeccionesDeMunicipio Secciones;
+			AMulvoMunicipio::PrepararSecciones(M, Secciones);
+			Vertices = M.Lejos.NumVertices();
+			benchmark::DoNotOptimize(Secciones);
+		}
+		S.counters["lineas_cerca"] = double(Cerca);
+		S.counters["vertices"] = double(Vertices);
+	}
+}
+
+// At the start village's road place, where the network is laid.
+static void BM_PasadaDeViasEnElPueblo(benchmark::State& S) { pasada_de_vias(S, double(escena().Via.X), double(escena().Via.Y)); }
+BENCHMARK(BM_PasadaDeViasEnElPueblo)->Unit(benchmark::kMillisecond);
+
+static void BM_PasadaDeViasEnLaCurva(benchmark::State& S)
+{
+	const geo::Vector3d P = curva_de_la_linea_mas_larga();
+	pasada_de_vias(S, P.X, P.Y);
+	S.counters["pk"] = P.Z;
+}
+BENCHMARK(BM_PasadaDeViasEnLaCurva)->Unit(benchmark::kMillisecond);
+
+// The near-sleeper step at that curve: full sleepers 350 m either way, fastenings within 120 m.
+static void BM_TraviesasCerca(benchmark::State& S)
+{
+	const geo::Vector3d P = curva_de_la_linea_mas_larga();
+	const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
+	const ContextoDeVia C = contexto_en(P.X, P.Y);
+	int64_t Vertices = 0;
+	for (auto _ : S)
+	{
+		MallaMunicipio M;
+		for (const LineaADibujar& L : Lineas) traviesas_cerca(M.Cerca, L, C);
+		FSeccionesDeMunicipio Secciones;
+		AMulvoMunicipio::PrepararSecciones(M, Secciones);
+		Vertices = M.Cerca.NumVertices();
+		benchmark::DoNotOptimize(Secciones);
+	}
+	S.counters["vertices"] = double(Vertices);
+}
+BENCHMARK(BM_TraviesasCerca)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The faces the start region's lines carry: every speed board (kinds 3 to 5 by line class) and the
+	// hectometre plates of their kilometre points, until the 2048 atlas is full (256 cells).
+	AtlasDeCarasDeVia caras_de_la_red()
+	{
+		const RedFerroviaria& R = red();
+		AtlasDeCarasDeVia A;
+		for (int32_t Pasada = 0; A.Caras.size() < 256 && Pasada < 2; ++Pasada)
+			for (const LineaDeTransporte& L : R.Lineas)
+			{
+				const auto I = R.Infraestructuras.find(L.Id);
+				const auto E = R.Ejes.find(L.Id);
+				if (I == R.Infraestructuras.end() || E == R.Ejes.end()) continue;
+				const uint8_t Clase = R.EstadoDeLinea(L);
+				for (const CartelDeVelocidad& C : I->second.Carteles)
+				{
+					CaraDeVia F;
+					F.Tipo = Clase == 1 ? 4 : (Clase == 0 ? 5 : 3);
+					F.Textos[0] = std::to_string(C.Velocidad);
+					F.Marca = C.Sentido;
+					A.Indice(F);
+				}
+				for (double S = 0.0; S < E->second.Longitud() && A.Caras.size() < 256; S += 100.0 * (Pasada + 1))
+				{
+					const double K = I->second.PuntoKilometrico(S, E->second.Longitud());
+					CaraDeVia F;
+					F.Tipo = 0;
+					F.Textos[0] = std::to_string(int64_t(K / 1000.0));
+					F.Textos[1] = std::to_string(int64_t(std::fmod(K, 1000.0) / 100.0));
+					F.Marca = uint8_t(Pasada);
+					A.Indice(F);
+				}
+			}
+		return A;
+	}
+
+	// The signs of the region's stations (every platform, era of today and of 2010 for the modern style),
+	// until the 1024 atlas is full (16 slots); and each station's departure boards with the real timetables.
+	struct EstacionesDeLaRed
+	{
+		AtlasDeRotulosDeVia Rotulos;
+		std::vector<Teleindicador> Tableros;
+	};
+	EstacionesDeLaRed estaciones_de_la_red()
+	{
+		const RedFerroviaria& R = red();
+		EstacionesDeLaRed Res;
+		const std::vector<LineaDeTransporte> Lineas = lineas_del_ano(30);
+		for (const int32_t Ano : {1996, 2010})
+			for (const LineaDeTransporte& L : Lineas)
+			{
+				const auto E = R.Ejes.find(L.Id);
+				if (E == R.Ejes.end() || !E->second.Usable()) continue;
+				const HorarioDeLinea H = horario_de_linea(L);
+				for (int32_t I = 0; I < 2; ++I)
+				{
+					const double X = I == 0 ? 0.0 : E->second.Longitud();
+					const DatosDeAnden D = datos_de_anden(1, 1668, Ano, 120);
+					const std::string& Nombre = I == 0 ? L.NombreDeOrigen : L.NombreDeDestino;
+					for (const ferrovia::RotuloDeVia& S : rotulos_de_estacion(D, X, -1, Nombre, "1", "Linea 310", 700, Ano, ""))
+					{
+						if (S.Tipo == 4)
+							Res.Tableros.push_back({colocar_rotulo_de_via(S, E->second, D.Altura, 0, 0, 0), S.Estilo, salidas_de_estacion(L, H, L.MinutosDeViaje(), I, false)});
+						else Res.Rotulos.Indice(S);
+					}
+				}
+			}
+		return Res;
+	}
+}
+
+// The face atlas full (256 cells of the region's speed boards and hectometre plates) painted into its 2048 buffer (under 40 ms).
+static void BM_PintarAtlasDeCaras(benchmark::State& S)
+{
+	const AtlasDeCarasDeVia A = caras_de_la_red();
+	for (auto _ : S) benchmark::DoNotOptimize(A.Pintar());
+	S.counters["caras"] = double(A.Caras.size());
+}
+BENCHMARK(BM_PintarAtlasDeCaras)->Unit(benchmark::kMillisecond);
+
+// The station-sign atlas full (16 slots of the region's stations' signs) painted into its 1024 buffer (under 40 ms).
+static void BM_PintarAtlasDeRotulos(benchmark::State& S)
+{
+	const EstacionesDeLaRed E = estaciones_de_la_red();
+	for (auto _ : S) benchmark::DoNotOptimize(E.Rotulos.Pintar());
+	S.counters["rotulos"] = double(E.Rotulos.Rotulos.size());
+}
+BENCHMARK(BM_PintarAtlasDeRotulos)->Unit(benchmark::kMillisecond);
+
+// One refresh of the departure boards at 09:00 with the boards of the stations the first station's platform
+// sees (the stations within 3 km of it, as the railway pass lists them): their next departures laid out,
+// the boards' atlas and plates made and painted (under 2 ms).
+static void BM_RefrescoDeTeleindicadores(benchmark::State& S)
+{
+	const EstacionesDeLaRed E = estaciones_de_la_red();
+	// The boards of the terminals within 3 km of the first line's first station.
+	const RedFerroviaria& R = red();
+	const auto Primera = R.Ejes.find(R.Lineas.front().Id);
+	std::vector<Teleindicador> Cerca;
+	if (Primera != R.Ejes.end())
+	{
+		const PuntoDeEje P = Primera->second.PuntoEn(0.0);
+		for (const Teleindicador& T : E.Tableros)
+			if (T.Estilo == 1 && std::hypot(T.Colocacion.Centro.X * 10.0 - P.X, T.Colocacion.Centro.Y * 10.0 - P.Y) < 3e6) Cerca.push_back(T);
+	}
+	int32_t Dibujados = 0, Huecos = 0;
+	for (auto _ : S)
+	{
+		AtlasDeRotulosDeVia A;
+		geo::MallaGeo Placas;
+		Dibujados = teleindicadores_del_minuto(Cerca, 540, A, Placas);
+		Huecos = int32_t(A.Rotulos.size());
+		benchmark::DoNotOptimize(A.Pintar());
+	}
+	S.counters["tablones"] = double(Cerca.size());
+	S.counters["dibujados"] = double(Dibujados);
+	S.counters["huecos"] = double(Huecos);
+}
+BENCHMARK(BM_RefrescoDeTeleindicadores)->Unit(benchmark::kMillisecond);
+
+// The same with every terminal board of the region at 10:00: the 16 slots of the atlas full.
+static void BM_RefrescoDeTeleindicadoresLleno(benchmark::State& S)
+{
+	const EstacionesDeLaRed E = estaciones_de_la_red();
+	int32_t Dibujados = 0, Huecos = 0;
+	for (auto _ : S)
+	{
+		AtlasDeRotulosDeVia A;
+		geo::MallaGeo Placas;
+		Dibujados = teleindicadores_del_minuto(E.Tableros, 600, A, Placas);
+		Huecos = int32_t(A.Rotulos.size());
+		benchmark::DoNotOptimize(A.Pintar());
+	}
+	S.counters["tablones"] = double(E.Tableros.size());
+	S.counters["dibujados"] = double(Dibujados);
+	S.counters["huecos"] = double(Huecos);
+}
+BENCHMARK(BM_RefrescoDeTeleindicadoresLleno)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+	// The district's real lines around the village stop, drawn in toward the player as in
+	// BM_ViajesConTodoCerca, at 10:00 on a weekday with the trains near already running.
+	struct FDistritoCerca
+	{
+		FPartidaDeBanco P;
+		AMulvoPrimeraEscenaGameMode& G = *P.Modo;
+		FMulvoGlobalCoord J{0, 0, 0};
+		bool Listo = false;
+
+		FDistritoCerca()
+		{
+			G.Dia = 8;
+			G.HoraDelDia = 10.0;
+			G.ActualizarViajes(1.f / 60.f);
+			if (!G.LineasMontadas) return;
+			J = FMulvoGlobalCoord::DesdeVectorLocal(P.PC->GetPawn()->GetActorLocation(), G.Origen);
+			for (LineaDeTransporte& L : G.LineasDeTransporte)
+				for (PuntoPlano& Q : L.Trazado)
+					Q = {double(J.XMm) + (Q.X - double(J.XMm)) * 0.1, double(J.YMm) + (Q.Y - double(J.YMm)) * 0.1};
+			for (int32 I = 0; I < 400; ++I) G.ActualizarViajes(1.f / 60.f);
+			Listo = true;
+		}
+	};
+}
+
+// The level crossings within 6 km of the player on the real district, as the railway pass's rebuild finds them.
+static void BM_PasosANivelAlrededor(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	for (auto _ : S) D.G.MontarPasosANivel(D.J);
+	S.counters["pasos"] = double(D.G.PasosANivel.Cruces.size());
+}
+BENCHMARK(BM_PasosANivelAlrededor)->Unit(benchmark::kMillisecond);
+
+// The signal lamps' pass (once a second) over every signal of the district's lines within 2.5 km,
+// with the stretches the running trains hold.
+static void BM_SenalesPorSegundo(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	AMulvoPrimeraEscenaGameMode& G = D.G;
+	G.SenalesVistas.clear();
+	for (int32 I = 0; I < int32(G.LineasDeTransporte.size()); ++I)
+	{
+		const LineaDeTransporte& L = G.LineasDeTransporte[size_t(I)];
+		if (L.Tipo != 1 || L.Trazado.size() < 2) continue;
+		const double Largo = L.LongitudKm * 1000.0;
+		G.SenalesPorLinea[I] = ferrovia::senales_de_linea(Largo, L.Paradas, 200.0);
+		for (int32 K = 0; K < int32(G.SenalesPorLinea[I].size()); ++K)
+		{
+			double Rumbo = 0.0;
+			const PuntoPlano Q = punto_a_fraccion(L.Trazado, std::clamp(G.SenalesPorLinea[I][size_t(K)].posicion / std::max(Largo, 1.0), 0.0, 1.0), &Rumbo);
+			if (std::hypot(Q.X - double(D.J.XMm), Q.Y - double(D.J.YMm)) > 2.5e6) continue;
+			const FVector V = FMulvoGlobalCoord{int64(Q.X), int64(Q.Y), G.Origen.ZMm}.AVectorLocal(G.Origen);
+			ferrovia::SenalVista Senal;
+			Senal.Linea = I;
+			Senal.Indice = K;
+			Senal.Posicion = {float(V.X), float(V.Y), 0.f};
+			Senal.Lado = {float(-std::sin(Rumbo)), float(std::cos(Rumbo))};
+			Senal.Frente = {float(-std::cos(Rumbo)), float(-std::sin(Rumbo))};
+			Senal.Luminosa = 1;
+			G.SenalesVistas.push_back(Senal);
+		}
+	}
+	for (auto _ : S) G.ActualizarSenales(1.f);
+	S.counters["senales"] = double(G.SenalesVistas.size());
+}
+BENCHMARK(BM_SenalesPorSegundo)->Unit(benchmark::kMillisecond);
+
+// One frame of driving a real train of the district from its cab (levers held, 60 frames a second).
+static void BM_PasoDeConduccion(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	AMulvoPrimeraEscenaGameMode& G = D.G;
+	// The first running train whose body stands in the scene.
+	for (int32 I = 0; I < int32(G.LineasDeTransporte.size()) && !G.Conduciendo; ++I)
+	{
+		const LineaDeTransporte& L = G.LineasDeTransporte[size_t(I)];
+		if (L.Tipo != 1) continue;
+		for (const VehiculoDeLinea& V : vehiculos_de_linea_en(L, G.HoraDelDia * 60.0, false))
+		{
+			uint64 Clave = 0;
+			G.FormarTrenDelServicio(L, V, Clave);
+			if (!G.TrenesPorSalida.Find(Clave)) continue;
+			G.TomarLosMandos(I, V, 0.5, 0.0);
+			if (G.Conduciendo) break;
+		}
+	}
+	if (!G.Conduciendo) return S.SkipWithError("no train to drive");
+	for (auto _ : S)
+	{
+		G.MandosDelTren(-1.0, 0.0); // held on the brake: the train stands and the service goes on
+		G.PasoDeConduccion(1.f / 60.f);
+	}
+	S.counters["senales"] = double(G.Puesto.senales.size());
+}
+BENCHMARK(BM_PasoDeConduccion)->Unit(benchmark::kMicrosecond);
+
+// One frame of the train voices with the district's trains near, the device taking a frame's sound
+// from each voice (so every voice makes a new 0.1 s block every sixth frame).
+static void BM_SonarTrenes(benchmark::State& S)
+{
+	FDistritoCerca D;
+	if (!D.Listo) return S.SkipWithError("no village stop");
+	AMulvoPrimeraEscenaGameMode& G = D.G;
+	// The trains within earshot of the player.
+	const FVector Yo = D.P.PC->GetPawn()->GetActorLocation();
+	int32 N = 0;
+	for (const auto& [Clave, Cuerpo] : G.TrenesPorSalida)
+		if (Cuerpo) Cuerpo->SetActorLocation(Yo + FVector(30000.0 * ++N, 5000.0, 0.0));
+	for (auto _ : S)
+	{
+		G.SonarTrenes(1.f / 60.f);
+		for (USoundWaveProcedural* O : G.OndasDeTren)
+			if (O) O->SacarAudio(nullptr, 2 * 22050 / 60);
+	}
+	S.counters["trenes"] = double(N);
+}
+BENCHMARK(BM_SonarTrenes)->Unit(benchmark::kMicrosecond);

@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -226,10 +228,10 @@ namespace
 		FRenderizador::Get().DesglosarPorClase(true);
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 		FRenderizador::Get().DesglosarPorClase(false);
-		std::fprintf(stderr, "%s, por clase (ms, llamadas, instancias, tarjetas, triangulos):\n", Caso);
+		std::fprintf(stderr, "%s, por clase (ms, llamadas, instancias, tarjetas, triangulos, pixeles sombreados):\n", Caso);
 		for (const FRenderizador::FCosteDeClase& K : FRenderizador::Get().Desglose())
-			std::fprintf(stderr, "  %-34s %7.2f %5d %7lld %7lld %9lld\n", *K.Clase, K.Milisegundos, K.Llamadas, (long long)K.Instancias,
-			             (long long)K.Tarjetas, (long long)K.Triangulos);
+			std::fprintf(stderr, "  %-34s %7.2f %5d %7lld %7lld %9lld %9lld\n", *K.Clase, K.Milisegundos, K.Llamadas, (long long)K.Instancias,
+			             (long long)K.Tarjetas, (long long)K.Triangulos, (long long)K.Fragmentos);
 	}
 
 	// The game mode started as the runner starts it at noon, taken where the case says, and the
@@ -237,7 +239,8 @@ namespace
 	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
 	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one;
 	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
-	// 6: the picture handed to the rasteriser in three parts instead of whole.
+	// 6: the picture handed to the rasteriser in three parts instead of whole; 7: no draw drawn
+	// into depth alone first.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -253,6 +256,7 @@ namespace
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
 		if (State.range(0) == 5) Calidad.bGuardarSombra = false;
 		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 3;
+		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 0.f;
 		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
 		UWorld* Mundo = NewObject<UWorld>();
@@ -269,11 +273,16 @@ namespace
 		FImagenBGRA Img;
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads and bakes
 		const double CpuAntes = CpuDelProceso();
+		double Mejor = 1e30;
 		for (auto _ : State)
 		{
+			const auto T0 = std::chrono::steady_clock::now();
 			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 			benchmark::DoNotOptimize(Img.Pixeles.GetData());
+			Mejor = std::min(Mejor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count());
 		}
+		// The fastest frame: on a machine others load, the nearest to what the frame costs alone.
+		State.counters["mejor_ms"] = Mejor;
 		// Every thread's CPU a frame, the rasteriser's included: what the frame costs a loaded machine.
 		State.counters["cpu_total_ms"] = (CpuDelProceso() - CpuAntes) / double(std::max<int64_t>(State.iterations(), 1));
 		const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
@@ -282,6 +291,7 @@ namespace
 		State.counters["tarjetas"] = double(E.Tarjetas);
 		State.counters["triangulos"] = double(E.Triangulos);
 		State.counters["ocultos"] = E.Ocultos;
+		State.counters["prepasos"] = E.Prepasos;
 		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
 		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
 		State.counters["sombra_guardada"] = E.bSombraGuardada ? 1 : 0; // the map was kept from the frame before
@@ -303,7 +313,7 @@ namespace
 	{
 		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
 	}
-	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 }

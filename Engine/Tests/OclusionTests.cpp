@@ -200,3 +200,76 @@ TEST(RenderTest, AMeshSeenThroughTheNearFacesOfItsBoxIsNotLeftOut)
 		EXPECT_EQ(Img.Pixeles, Todo.Pixeles);
 	}
 }
+
+TEST(RenderTest, AMeshLeftOutKeepsWhatItUploadedUntilItShowsAgain)
+{
+	NECESITA_DIBUJO();
+	// A green mesh that casts no shadow (nothing else uses it in the frame) hidden by a red wall,
+	// as a procedural mesh, a static mesh and instances of a mesh detailed enough for cards. Left
+	// out frame after frame, it is never uploaded again, nor once the wall goes and it shows.
+	FStaticMeshLOD Detallada;
+	{
+		// 8 x 4 quads across a 2 m square: enough triangles to take cards far away.
+		FProcMeshSection S;
+		for (int32 Z = 0; Z <= 4; ++Z)
+			for (int32 Y = 0; Y <= 8; ++Y)
+			{
+				S.Posiciones.Add(FVector(0, -100 + Y * 25, -100 + Z * 50));
+				S.Normales.Add(FVector(-1, 0, 0));
+			}
+		for (int32 Z = 0; Z < 4; ++Z)
+			for (int32 Y = 0; Y < 8; ++Y)
+			{
+				const int32 A = Z * 9 + Y, B = A + 1, C = A + 9, D = C + 1;
+				for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
+			}
+		Detallada = LODDeSeccion(S);
+	}
+	enum class EForma { Procedural, Estatica, Instancias };
+	for (const EForma Forma : {EForma::Procedural, EForma::Estatica, EForma::Instancias})
+	{
+		SCOPED_TRACE(Forma == EForma::Procedural ? "procedural" : Forma == EForma::Estatica ? "estatica" : "instancias");
+		FEscena E;
+		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, 0, 0));
+		Muro->CrearSeccion(0, Caja(FVector(10, 2000, 2000), FLinearColor(0.8f, 0.01f, 0.01f)));
+		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		UStaticMesh* Malla = NewObject<UStaticMesh>();
+		Malla->AnadirLOD(FStaticMeshLOD(Detallada));
+		UPrimitiveComponent* Detras = nullptr;
+		if (Forma == EForma::Procedural)
+		{
+			UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
+			P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(0.1f, 0.8f, 0.1f)));
+			Detras = P;
+		}
+		else if (Forma == EForma::Estatica)
+		{
+			UStaticMeshComponent* S = ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(3000, 0, 0));
+			S->SetStaticMesh(Malla);
+			Detras = S;
+		}
+		else
+		{
+			UHierarchicalInstancedStaticMeshComponent* I = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+			I->SetStaticMesh(Malla);
+			I->AddInstances({FTransform(FVector(3000, 0, 0)), FTransform(FVector(3000, 300, 0))}, false, true);
+			Detras = I;
+		}
+		Detras->SetCastShadow(false);
+		Detras->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f, 0.8f, 0.1f)));
+		auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		const int32 Subidas = Stats().Subidas;
+		for (int32 F = 0; F < 4; ++F)
+		{
+			ASSERT_TRUE(E.Dibujar(Img));
+			EXPECT_GE(Stats().Ocultos, 1) << F;
+			EXPECT_EQ(Stats().Subidas, Subidas) << F;
+		}
+		Muro->SetVisibility(false);
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_TRUE(Verdoso(Img.Pixel(Ancho / 2, Alto / 2)));
+		EXPECT_EQ(Stats().Subidas, Subidas);
+	}
+}

@@ -2,6 +2,8 @@
 #include "Framework/Actor.h"
 #include "Framework/World.h"
 
+#include <algorithm>
+
 IMPLEMENT_MULVO_CLASS(USoundBase, "SoundBase")
 IMPLEMENT_MULVO_CLASS(USoundWaveProcedural, "SoundWaveProcedural")
 IMPLEMENT_MULVO_CLASS(UAudioComponent, "AudioComponent")
@@ -12,9 +14,19 @@ void USoundWaveProcedural::QueueAudio(const uint8* Datos, int32 Bytes)
 	Cola.insert(Cola.end(), Datos, Datos + Bytes);
 }
 
+int32 USoundWaveProcedural::SacarAudio(uint8* Destino, int32 Bytes)
+{
+	const int32 N = std::clamp(Bytes, 0, Cola.Num());
+	if (N <= 0) return 0;
+	if (Destino) std::copy(Cola.begin(), Cola.begin() + N, Destino);
+	Cola.erase(Cola.begin(), Cola.begin() + N);
+	return N;
+}
+
 namespace
 {
 	constexpr int32 SonidosGuardados = 32;
+	bool GDispositivoDeAudio = true;
 
 	struct FRegistroDeSonidos
 	{
@@ -64,6 +76,9 @@ namespace UGameplayStatics
 
 namespace mulvo::audio
 {
+	bool HayDispositivo() { return GDispositivoDeAudio; }
+	void PonerDispositivo(bool bHay) { GDispositivoDeAudio = bHay; }
+
 	const TArray<FSonidoEnLugar>& SonidosEnLugares() { return Registro().Ultimos; }
 
 	void OlvidarSonidos()

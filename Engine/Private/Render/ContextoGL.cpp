@@ -155,10 +155,11 @@ bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 		glBindRenderbuffer(GL_RENDERBUFFER, Color);
 		glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
 		glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
-		glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, W, H);
+		// Stencil beside the depth: a draw drawn into depth first marks and shades its pixels with it.
+		glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, W, H);
 		glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
 		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
-		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
 		if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
 		{
 			Motivo = "framebuffer incompleto";

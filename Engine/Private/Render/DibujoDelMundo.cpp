@@ -716,6 +716,7 @@ struct FDibujoDelMundo::FPase
 	float Corte = 0.f, SRGB = 0.f, Distancia = 0.f;
 	GLuint VboInstancias = 0;
 	int32 PrimeraInstancia = 0;
+	double Pantalla = 0; // pixels of the rectangle round the box of what is drawn now
 	struct FPendiente
 	{
 		FSeccionGL Seccion;
@@ -794,6 +795,10 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!ProgramaCielo) return false;
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaSombra) return false;
+	ProgramaProfundidad = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
+	if (!ProgramaProfundidad) return false;
+	UModeloProfundidad = glGetUniformLocation(ProgramaProfundidad, "uModelo");
+	UCorteProfundidad = glGetUniformLocation(ProgramaProfundidad, "uCorte");
 	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
 	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
@@ -812,6 +817,8 @@ void FDibujoDelMundo::Terminar()
 	HuellaDeSombra = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
+	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
+	ConsultaDeFragmentos = 0;
 	for (auto& PorRecorte : ProgramasDeMalla)
 		for (auto& PorTextura : PorRecorte)
 			for (GLuint& Programa : PorTextura)
@@ -820,7 +827,7 @@ void FDibujoDelMundo::Terminar()
 				Programa = 0;
 			}
 	ProgramaActivo = 0;
-	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra})
+	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaProfundidad})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
 		*Programa = 0;
@@ -886,6 +893,22 @@ bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 	return true;
 }
 
+template <typename F> void FDibujoDelMundo::Contar(F&& Dibujo)
+{
+	if (!bDesglosar)
+	{
+		Dibujo();
+		return;
+	}
+	if (!ConsultaDeFragmentos) glGenQueries(1, &ConsultaDeFragmentos);
+	glBeginQuery(GL_SAMPLES_PASSED, ConsultaDeFragmentos);
+	Dibujo();
+	glEndQuery(GL_SAMPLES_PASSED);
+	GLint64 N = 0;
+	glGetQueryObjecti64v(ConsultaDeFragmentos, GL_QUERY_RESULT, &N);
+	UltimoFotograma.Fragmentos += N;
+}
+
 void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double Desde)
 {
 	glFinish();
@@ -895,6 +918,7 @@ void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double 
 	K.Cuenta.Instancias += UltimoFotograma.Instancias - Antes.Instancias;
 	K.Cuenta.Tarjetas += UltimoFotograma.Tarjetas - Antes.Tarjetas;
 	K.Cuenta.Triangulos += UltimoFotograma.Triangulos - Antes.Triangulos;
+	K.Cuenta.Fragmentos += UltimoFotograma.Fragmentos - Antes.Fragmentos;
 }
 
 const FImpostores::FAtlas* FDibujoDelMundo::AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla)
@@ -972,7 +996,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		bool bVertice[2];
 		ColoresDeTarjeta(L.Materiales, Base, bVertice);
 		Impostores.Empezar(*Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice, L.bSRGB);
-		Impostores.DibujarTarjetas(Primera, Numero);
+		Contar([&] { Impostores.DibujarTarjetas(Primera, Numero); });
 		Primera += Numero;
 		++Cuenta.Llamadas;
 		Cuenta.Instancias += Numero;
@@ -1015,7 +1039,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	for (const FTramoDeInstancias& Tramo : Tramos)
 	{
 		if (Tramo.LOD != Malla.LODs.Num()) continue;
-		Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero);
+		Contar([&] { Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero); });
 		++Cuenta.Llamadas;
 		Cuenta.Instancias += Tramo.Numero;
 		Cuenta.Tarjetas += Tramo.Numero;
@@ -1035,6 +1059,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Apartado.Cuenta.Instancias += Cuenta.Instancias - Antes.Instancias;
 		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
 		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
+		Apartado.Cuenta.Fragmentos += Cuenta.Fragmentos - Antes.Fragmentos;
 	}
 }
 
@@ -1082,6 +1107,7 @@ void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComp
 	SinTarjetas.Instancias += Apartado.Cuenta.Instancias;
 	SinTarjetas.Tarjetas += Apartado.Cuenta.Tarjetas;
 	SinTarjetas.Triangulos += Apartado.Cuenta.Triangulos;
+	SinTarjetas.Fragmentos += Apartado.Cuenta.Fragmentos;
 	Anotar(Clase, SinTarjetas, Desde + Apartado.Milisegundos);
 	Apartado = FClase();
 }
@@ -1154,10 +1180,54 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	}
 	glBindVertexArray(Vao);
 	const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
-	if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
-	else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
-	else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+	auto Enviar = [&] {
+		if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
+		else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
+		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+	};
 	FCuenta& Cuenta = UltimoFotograma;
+	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
+	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
+	const int64 Triangulos = int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
+	const bool bPrepaso = !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
+	                      Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pase.Pantalla >= PixelesDeLaImagen / 32.0 &&
+	                      Pase.Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
+	if (bPrepaso)
+	{
+		// Its pixels where it comes nearer than what was there are marked; then, at its nearest depth
+		// in those, the first of its fragments (in draw order) is shaded and moves the mark on, so
+		// the later ones at the same depth are not: the very fragments the depth test alone keeps.
+		if (MarcaDelPrepaso + 2 > 255)
+		{
+			glClearStencil(0);
+			glClear(GL_STENCIL_BUFFER_BIT);
+			MarcaDelPrepaso = 1;
+		}
+		glEnable(GL_STENCIL_TEST);
+		glStencilMask(0xFF);
+		glStencilFunc(GL_ALWAYS, MarcaDelPrepaso, 0xFF);
+		glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+		glUseProgram(ProgramaProfundidad);
+		glUniformMatrix4fv(UModeloProfundidad, 1, GL_FALSE, Pase.Modelo.M);
+		glUniform1f(UCorteProfundidad, Pase.Corte);
+		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+		Enviar();
+		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+		glUseProgram(ProgramaActivo);
+		glDepthFunc(GL_GEQUAL);
+		glStencilFunc(GL_EQUAL, MarcaDelPrepaso, 0xFF);
+		glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+		MarcaDelPrepaso += 2;
+		++Cuenta.Prepasos;
+	}
+	if (Pase.bSombra) Enviar();
+	else Contar(Enviar);
+	if (bPrepaso)
+	{
+		glDepthFunc(GL_GREATER);
+		glDisable(GL_STENCIL_TEST);
+	}
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
 	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is sent.
@@ -1167,6 +1237,22 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		SiguienteParte += TamanoDeParte;
 	}
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
+}
+
+void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
+{
+	auto Usar = [this](TMap<uint64, FEntrada>& Mapa, uint64 K) {
+		if (FEntrada* E = Mapa.Find(K)) E->Uso = Fotograma;
+	};
+	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	{
+		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
+		Usar(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
+		return;
+	}
+	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) Usar(Instanciadas, Clave(I));
+	if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+		if (const UStaticMesh* M = E->GetStaticMesh()) Usar(Estaticas, Clave(M));
 }
 
 void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase)
@@ -1187,12 +1273,17 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	};
 	// Translucent sections are sorted by their component's distance.
 	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
-		if (!Pase.bSombra && Pase.Luces)
+		Pase.Pantalla = 0;
+		if (!Pase.bSombra)
 		{
 			const FBox B = Local.IsValid ? Local.TransformBy(T) : FBox();
 			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
-			Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
-			if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
+			if (Pase.Luces)
+			{
+				Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
+				if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
+			}
+			if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pase.Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 		}
 		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
 		glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
@@ -1248,11 +1339,16 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 					continue;
 				}
 				// A piece takes only the lights and the sun's map that reach it, as a component does.
-				if (E.Secciones.Num() > 1 && Caja.IsValid && !Pase.bSombra && Pase.Luces)
+				if (E.Secciones.Num() > 1 && Caja.IsValid && !Pase.bSombra)
 				{
 					const FBox Relativa(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
-					Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
-					if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
+					if (Pase.Luces)
+					{
+						Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
+						if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
+					}
+					// Each section and piece by its own box: the component's may be far larger.
+					if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pase.Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 				}
 				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
@@ -1334,6 +1430,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			}
 			if (Tramos.IsEmpty()) return;
 			Poner(T, E.Limites, float(Corte), 0.f);
+			Pase.Pantalla = 0; // the component's box says nothing of where a run of its clusters lies
 			bool bHayTarjetas = false;
 			for (const FTramoDeInstancias& Tramo : Tramos)
 			{
@@ -1408,8 +1505,12 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	});
 	for (const FEnOrden& O : Orden)
 	{
-		if (O.bOmitido) ++Cuenta.Ocultos;
-		else DibujarComponente(O.Actor, O.Componente);
+		if (!O.bOmitido) DibujarComponente(O.Actor, O.Componente);
+		else
+		{
+			++Cuenta.Ocultos;
+			Conservar(O.Componente);
+		}
 	}
 	glBindVertexArray(0);
 }
@@ -1452,7 +1553,10 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
 	glDepthMask(GL_TRUE);
 	glClearDepth(0.0);
-	glClear(GL_DEPTH_BUFFER_BIT);
+	glClearStencil(0);
+	glStencilMask(0xFF);
+	glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+	MarcaDelPrepaso = 1;
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
 	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
@@ -1477,6 +1581,9 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glActiveTexture(GL_TEXTURE0);
 	}
 	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
+	glUseProgram(ProgramaProfundidad);
+	glUniformMatrix4fv(glGetUniformLocation(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+	glUniform1f(glGetUniformLocation(ProgramaProfundidad, "uRecorte"), -1.f);
 	auto TodosLosProgramas = [&] {
 		for (const int32 K : {Cuatro, SinMapa})
 			for (const auto& PorTextura : ProgramasDeMalla[K])
@@ -1532,6 +1639,8 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	}
 	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
 	// at the far end of the depth range, it passes only where the depth is still the cleared one.
+	const FCuenta AntesDelCielo = Cuenta;
+	const double DesdeElCielo = bDesglosar ? (glFinish(), Ahora()) : 0.0;
 	glUseProgram(ProgramaCielo);
 	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
 	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
@@ -1542,13 +1651,14 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	glBindVertexArray(VaoVacio);
 	glDepthFunc(GL_GEQUAL);
 	glDepthMask(GL_FALSE);
-	glDrawArrays(GL_TRIANGLES, 0, 3);
+	Contar([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
 	glDepthMask(GL_TRUE);
 	glDepthFunc(GL_GREATER);
 	glBindVertexArray(0);
 	glUseProgram(ProgramaActivo);
 	++Cuenta.Llamadas;
 	++Cuenta.Triangulos;
+	if (bDesglosar) Anotar("Cielo", AntesDelCielo, DesdeElCielo);
 
 	// Translucent surfaces over everything opaque, the farthest first, each over what is behind it.
 	if (!Pase.Translucidas.IsEmpty())
@@ -1584,6 +1694,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
 	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
+	PixelesDeLaImagen = double(Ancho) * double(Alto);
 	const FLuz Luz = LuzDelMundo(Mundo);
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
 

@@ -43,6 +43,8 @@ public:
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0;
 		int32 Translucidas = 0, Luces = 0, LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 		int32 Ocultos = 0; // components in view, or pieces and clusters of them, left out: hidden in the last frame
+		int64 Fragmentos = 0; // pixels shaded, counted only while the frame is broken down
+		int32 Prepasos = 0;   // draws of the picture first drawn into depth alone
 	};
 	FCuenta UltimoFotograma;
 	// The sun's map of the last frame stayed: this one would have drawn the very same into it.
@@ -54,6 +56,9 @@ public:
 	bool bDesglosar = false;
 	TMap<FString, FClase> Desglose;
 	void Anotar(const FString& Clase, const FCuenta& Antes, double Desde);
+	// A draw of the picture; while the frame is broken down, the pixels it shades are counted.
+	template <typename F> void Contar(F&& Dibujo);
+	GLuint ConsultaDeFragmentos = 0;
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
 	struct FSeccionGL
@@ -90,6 +95,9 @@ private:
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// One walk over the world's primitives, drawing into the sun's depth map or into the picture.
 	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase);
+	// A component left out of the picture keeps what it has uploaded, as one drawn does: hidden one
+	// frame and back the next, it would otherwise be uploaded again each time it shows.
+	void Conservar(const UPrimitiveComponent* C);
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
 	void DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
 	// The box that holds all the component draws this frame, relative to the camera; none when not known.
@@ -157,6 +165,12 @@ private:
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
+	// Depth alone from the camera, for draws drawn into depth before they are shaded; this frame's
+	// screen in pixels, and the draws so made.
+	GLuint ProgramaProfundidad = 0;
+	GLint UModeloProfundidad = -1, UCorteProfundidad = -1;
+	double PixelesDeLaImagen = 0;
+	int32 MarcaDelPrepaso = 0; // the stencil value the next such draw marks its pixels with
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
 	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;

@@ -28,6 +28,9 @@ namespace
 		"r.Sombras.Guardar", 1, "1: el mapa de sombra del fotograma anterior se queda si este dibujaria lo mismo en el; 0: se dibuja cada vez");
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 1, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
+	constinit TDeferredConsoleVariable<float> CVarPrepaso(
+		"r.Prepaso", 128.f,
+		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
 
 	// A value typed at the console since the last picture goes into the settings; settings made in
@@ -49,6 +52,7 @@ void RegistrarVariablesDeDibujo()
 	CVarGuardarSombra.Registrar();
 	CVarLucesLocales.Registrar();
 	CVarPartesDeLaImagen.Registrar();
+	CVarPrepaso.Registrar();
 }
 
 struct FRenderizador::FImpl
@@ -62,6 +66,7 @@ struct FRenderizador::FImpl
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault();
+	float PrepasoVisto = CVarPrepaso.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
@@ -80,6 +85,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
 		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
+		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Mundo.Dibujar(M, Vista, Ancho, Alto, bAlDia);
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
@@ -236,7 +242,7 @@ TArray<FRenderizador::FCosteDeClase> FRenderizador::Desglose() const
 {
 	TArray<FCosteDeClase> Salida;
 	for (const auto& [Clase, K] : Impl->Mundo.Desglose)
-		Salida.Add({Clase, K.Cuenta.Llamadas, K.Cuenta.Instancias, K.Cuenta.Tarjetas, K.Cuenta.Triangulos, K.Milisegundos});
+		Salida.Add({Clase, K.Cuenta.Llamadas, K.Cuenta.Instancias, K.Cuenta.Tarjetas, K.Cuenta.Triangulos, K.Milisegundos, K.Cuenta.Fragmentos});
 	std::sort(Salida.begin(), Salida.end(), [](const FCosteDeClase& A, const FCosteDeClase& B) {
 		return A.Milisegundos != B.Milisegundos ? A.Milisegundos > B.Milisegundos : A.Clase < B.Clase;
 	});
@@ -255,6 +261,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Instancias = C.Instancias;
 	E.Tarjetas = C.Tarjetas;
 	E.Ocultos = C.Ocultos;
+	E.Prepasos = C.Prepasos;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;
 	E.Translucidas = C.Translucidas;

@@ -85,6 +85,27 @@ bool FueraDeVista(const FBox& B, const FCamaraDeDibujo& C)
 	return false;
 }
 
+double ParteDePantalla(const FBox& B, const FCamaraDeDibujo& C)
+{
+	if (!B.IsValid) return 0.0;
+	double MinX = 1, MaxX = -1, MinY = 1, MaxY = -1;
+	const float* M = C.VistaProy.M;
+	for (int32 K = 0; K < 8; ++K)
+	{
+		const double P[3] = {(K & 1) ? B.Max.X : B.Min.X, (K & 2) ? B.Max.Y : B.Min.Y, (K & 4) ? B.Max.Z : B.Min.Z};
+		double Q[4];
+		for (int32 F = 0; F < 4; ++F) Q[F] = M[F] * P[0] + M[4 + F] * P[1] + M[8 + F] * P[2] + M[12 + F];
+		if (Q[3] <= double(FCamaraDeDibujo::Cerca)) return 1.0;
+		MinX = std::min(MinX, Q[0] / Q[3]);
+		MaxX = std::max(MaxX, Q[0] / Q[3]);
+		MinY = std::min(MinY, Q[1] / Q[3]);
+		MaxY = std::max(MaxY, Q[1] / Q[3]);
+	}
+	const double Ancho = std::clamp(MaxX, -1.0, 1.0) - std::clamp(MinX, -1.0, 1.0);
+	const double Alto = std::clamp(MaxY, -1.0, 1.0) - std::clamp(MinY, -1.0, 1.0);
+	return std::max(Ancho, 0.0) * std::max(Alto, 0.0) * 0.25;
+}
+
 bool DentroDeVista(const FBox& B, const FCamaraDeDibujo& C)
 {
 	if (!B.IsValid) return false;

@@ -43,6 +43,10 @@ int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, con
 // finest: only where that saves more triangles than the draws it may add cost (grass keeps its cluster's).
 bool ConLODPorInstancia(const UStaticMesh& Malla, int32 LOD);
 
+// The share of the screen (0 to 1) the rectangle round a box's projected corners covers; a box
+// reaching behind the near plane covers it all.
+double ParteDePantalla(const FBox& B, const FCamaraDeDibujo& C);
+
 // The share of the screen a sphere of that radius covers at that distance, as LOD choice measures it.
 double TamanoEnPantalla(double Radio, double Distancia, const FCamaraDeDibujo& C);
 

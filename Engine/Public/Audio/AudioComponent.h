@@ -22,6 +22,8 @@ public:
 	void QueueAudio(const uint8* Datos, int32 Bytes);
 	void ResetAudio() { Cola.Reset(); }
 	int32 GetAvailableAudioByteCount() const { return Cola.Num(); }
+	// What the audio device takes: up to Bytes from the front of the queue (Destino may be null); how many.
+	int32 SacarAudio(uint8* Destino, int32 Bytes);
 
 private:
 	TArray<uint8> Cola;
@@ -68,6 +70,10 @@ namespace UGameplayStatics
 
 namespace mulvo::audio
 {
+	// Whether sound can be played. Headless runs have a silent device: queued sound is kept and
+	// only taken by whoever plays the part of the device (SacarAudio).
+	bool HayDispositivo();
+	void PonerDispositivo(bool bHay);
 	// The latest plays, oldest first (at most 32).
 	const TArray<FSonidoEnLugar>& SonidosEnLugares();
 	void OlvidarSonidos();

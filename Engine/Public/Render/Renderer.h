@@ -34,10 +34,14 @@ struct FCalidadDeDibujo
 	int32 MuestrasDeSombra = 1;
 	bool bGuardarSombra = true;
 	int32 PartesDeLaImagen = 1;
+	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
+	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
+	// this many pixels a triangle (0: never).
+	float PixelesPorTrianguloDelPrepaso = 128.f;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.LucesLocales, r.PartesDeLaImagen); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
@@ -92,6 +96,7 @@ public:
 		int32 Translucidas = 0; int32 Luces = 0; int32 LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0; int64 FilasSubidasDeTexturas = 0;
 		int32 Ocultos = 0; // components in view left out because the last frame's depth hid them whole
+		int32 Prepasos = 0; // draws of the picture drawn into depth alone first
 		bool bSombraGuardada = false; // the sun's map was the last frame's (its calls and triangles above are what it holds)
 	};
 	FEstadisticas Estadisticas() const;
@@ -106,6 +111,7 @@ public:
 	{
 		FString Clase;
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
+		int64 Fragmentos = 0; // pixels shaded
 	};
 	void DesglosarPorClase(bool bSi);
 	TArray<FCosteDeClase> Desglose() const;

@@ -63,21 +63,21 @@ TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 TEST(ComandosTest, ALandedRowReplacesTheStandInWhateverTheOrder)
 {
 	mulvo::arranque::RegistrarTodo();
-	ASSERT_TRUE(EsPendiente("mulvo.MirarCatenaria"));
+	ASSERT_TRUE(EsPendiente("mulvo.Colaborar"));
 	static int32 Palabras = -1;
 	static const FFilaDeComando Fila[] = {
-		{"mulvo.MirarCatenaria", nullptr, EFormaDeComando::MundoYArgumentos, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
+		{"mulvo.Colaborar", nullptr, EFormaDeComando::MundoYArgumentos, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
 		{"mulvo.Facturar", nullptr, EFormaDeComando::Mundo, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
 	};
 	RegistrarTabla(Fila);
-	EXPECT_FALSE(EsPendiente("mulvo.MirarCatenaria"));
-	EXPECT_EQ(Ejecutar("mulvo.MirarCatenaria 900"), FString("Hecho: mulvo.MirarCatenaria 900"));
+	EXPECT_FALSE(EsPendiente("mulvo.Colaborar"));
+	EXPECT_EQ(Ejecutar("mulvo.Colaborar 900"), FString("Hecho: mulvo.Colaborar 900"));
 	EXPECT_EQ(Palabras, 1);
-	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.MirarCatenaria")->GetHelp(), FString(ComandoDelCatalogo("mulvo.MirarCatenaria")->Ayuda));
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Colaborar")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Colaborar")->Ayuda));
 	// Words typed after a world-only command never reach it.
 	EXPECT_EQ(Ejecutar("mulvo.Facturar ya mismo"), FString("Hecho: mulvo.Facturar ya mismo"));
 	EXPECT_EQ(Palabras, 0);
 	// Stand-ins are not registered again over a landed row.
 	RegistrarPendientes(false);
-	EXPECT_FALSE(EsPendiente("mulvo.MirarCatenaria"));
+	EXPECT_FALSE(EsPendiente("mulvo.Colaborar"));
 }

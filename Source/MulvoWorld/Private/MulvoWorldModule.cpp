@@ -106,6 +106,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDelImperio());
 		RegistrarTabla(ComandosDeEmpresa());
 		RegistrarTabla(ComandosDeLocales());
+		RegistrarTabla(ComandosDeVia());
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
 		RegistrarTabla(ComandosDeFincas());

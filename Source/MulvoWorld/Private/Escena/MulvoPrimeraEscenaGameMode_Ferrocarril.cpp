@@ -6,15 +6,19 @@
 
 #include "Calendario/reloj.h"
 #include "Ferrocarril/corredores_ferroviarios.h"
+#include "Ferrocarril/dibujo_de_linea.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Actores/MulvoMunicipio.h"
+#include "Actores/secciones_de_municipio.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Carta/capas_de_la_carta.h"
 #include "Celdas/modelo_de_escena.h"
+#include "Terreno/altura_del_suelo.h"
+#include "Urbanismo/vistas_de_piezas.h"
 
 #include <cmath>
 #include <numbers>
@@ -143,10 +147,21 @@ void AMulvoPrimeraEscenaGameMode::ConstruirInfraestructuras(const std::vector<Mu
 		[this](const LineaDeTransporte& L) { return EstadoDeLinea(L); }, Municipios);
 }
 
+std::vector<TramoDeCalle> AMulvoPrimeraEscenaGameMode::CorredoresDeLaRed() const
+{
+	return corredores_ferroviarios(LineasDeTransporte, EjesDeLinea, DisposicionesDeVia, [this](const LineaDeTransporte& L) { return EstadoDeLinea(L); },
+		Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm));
+}
+
+void AMulvoPrimeraEscenaGameMode::CorredoresDelOrigen()
+{
+	if (!RedFerroviariaMontada) return;
+	if (std::vector<TramoDeCalle> Corredores = CorredoresDeLaRed(); !Corredores.empty()) TramosPorCelda[ClaveDeCorredores] = std::move(Corredores);
+}
+
 void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios()
 {
-	std::vector<TramoDeCalle> Nuevos = corredores_ferroviarios(LineasDeTransporte, EjesDeLinea, DisposicionesDeVia,
-		[this](const LineaDeTransporte& L) { return EstadoDeLinea(L); }, Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm));
+	std::vector<TramoDeCalle> Nuevos = CorredoresDeLaRed();
 	const auto It = TramosPorCelda.find(ClaveDeCorredores);
 	if (It != TramosPorCelda.end() && mismos_corredores(It->second, Nuevos)) return;
 	if (It == TramosPorCelda.end() && Nuevos.empty()) return;
@@ -190,73 +205,236 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 	return true;
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord& P)
+struct FDibujoDeVias
 {
-	MULVO_ETAPA("vias");
+	MallaMunicipio Malla;
+	FSeccionesDeMunicipio Secciones;       // the record's sections, made on the worker too
+	bool ConArbol = false;                 // cook the near mesh's collision tree there as well
+	std::vector<int32> Lineas;             // every train line with a route, list order
+	std::vector<DibujoDeLinea> Dibujos;    // those with an axis, in the same order
+	std::vector<LineaADibujar> Entradas;
+	ContextoDeVia Contexto;
+	TVector2<double> Jugador;
+};
+
+namespace
+{
+	// The region's own ground, read on a worker where the loaded cells cannot be.
+	SueloEnCm suelo_para_las_vias(double Oz)
+	{
+		return [Oz](double X, double Y) { return suelo_de_la_region_en_cm(X, Y, Oz); };
+	}
+
+	// Handing a record to an actor is copying it whole: done on the worker that made it.
+	void preparar_secciones(FDibujoDeVias& D)
+	{
+		AMulvoMunicipio::PrepararSecciones(D.Malla, D.Secciones);
+		if (!D.ConArbol) return;
+		std::vector<const FProcMeshSection*> Cerca;
+		for (const FSeccionesDeMunicipio::FSeccion& S : D.Secciones.Cerca) Cerca.push_back(S.ConIndices ? &S.Seccion : nullptr);
+		D.Secciones.ArbolCerca = UProceduralMeshComponent::CocinarArbolDe(Cerca);
+	}
+
+	void dibujar_todas(FDibujoDeVias& D)
+	{
+		D.Dibujos.resize(D.Entradas.size());
+		for (size_t I = 0; I < D.Entradas.size(); ++I) dibujar_via_de_linea(D.Malla, D.Entradas[I], D.Contexto, D.Dibujos[I]);
+		preparar_secciones(D);
+	}
+
+	AMulvoMunicipio* actor_de_la_via(UWorld* W, AMulvoMunicipio*& Actor)
+	{
+		if (!Actor && W)
+		{
+			FActorSpawnParameters Siempre;
+			Siempre.bAlwaysSpawn = true;
+			Actor = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
+		}
+		if (Actor) Actor->SetActorLocation(FVector(0, 0, 0));
+		return Actor;
+	}
+
+	bool vacia(const MallaMunicipio& M) { return M.Cerca.Posiciones.empty() && M.Lejos.Posiciones.empty(); }
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord& P, bool bEsperar)
+{
+	MULVO_ETAPA("ferrocarril");
 	// The network is laid around the village stop, once it stands.
 	if (!RedFerroviariaMontada && ParadaDelPueblo.Get()) MontarRedFerroviaria();
 	if (!RedFerroviariaMontada) return;
 	const double Jugador[2] = {double(P.XMm), double(P.YMm)};
-	ConstruirTraviesasCerca(Jugador);
+	ConstruirTraviesasCerca(Jugador, bEsperar);
 	ActualizarTeleindicadores();
+	TomarMallasDeVia(bEsperar);
 
+	// One rebuild at a time: the next is tested once this one is in.
+	if (ViasEnCurso && !bEsperar) return;
 	const double Dx = Jugador[0] - PuntoDeViaVista.X, Dy = Jugador[1] - PuntoDeViaVista.Y;
 	if (MarcaDeLasVias != -1 && PuntoDeViaVista.Rebases == Rebases && Dx * Dx + Dy * Dy < 2.25e12 && Dia - PuntoDeViaVista.Dia < 30) return;
 	PuntoDeViaVista = FPuntoDeVia{Jugador[0], Jugador[1], Rebases, Dia};
 	MarcaDeLasVias = Rebases;
+	MontarPasosANivel(P);
+
+	// What the worker reads is copied here: the lines may change under it.
+	auto D = std::make_shared<FDibujoDeVias>();
+	D->Contexto = ContextoDeVia{double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), Dia, AnoActual(), Jugador[0], Jugador[1],
+		suelo_para_las_vias(double(Origen.ZMm))};
+	D->Jugador = TVector2<double>(Jugador[0], Jugador[1]);
+	{
+		MULVO_ETAPA("ferrocarril.copia");
+		for (int32 I = 0; I < int32(LineasDeTransporte.size()); ++I)
+		{
+			const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+			if (L.Tipo != 1 || L.Trazado.size() < 2) continue;
+			D->Lineas.push_back(I);
+			const EjeFerroviario* E = EjeDeLinea(L);
+			if (!E) continue;
+			// A line farther than 6 km draws and records nothing (its works head lies on its axis too).
+			double Distancia = 0.0;
+			E->Proyectar(Jugador[0], Jugador[1], &Distancia);
+			if (Distancia > 6000000.0) continue;
+			const DisposicionDeVia* Dv = DisposicionDeLinea(L);
+			D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
+		}
+	}
+	ViasEnCurso = FViasEnCurso{UE::Tasks::Launch("DibujarVias", [D]() { dibujar_todas(*D); }), D, PasadasDeCeldas, Rebases};
+	if (bEsperar) TomarMallasDeVia(true);
+}
+
+void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
+{
+	if (!ViasEnCurso) return;
+	if (ViasEnCurso->Rebases != Rebases)
+	{
+		// Made for the old origin: the next rebuild replaces it.
+		ViasEnCurso.reset();
+		return;
+	}
+	// Taken on a later pass than its launch, and once done, so the game thread never waits for it;
+	// in a fixed-step run every build of an earlier frame is over by then.
+	if (!bEsperar && (ViasEnCurso->Pasada == PasadasDeCeldas || !ViasEnCurso->Tarea.IsCompleted())) return;
+	{
+		MULVO_ETAPA("ferrocarril.espera");
+		ViasEnCurso->Tarea.Wait();
+	}
+	std::shared_ptr<FDibujoDeVias> D = ViasEnCurso->Resultado;
+	ViasEnCurso.reset();
+	MULVO_ETAPA("ferrocarril.instalar");
 
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
-	MallaMunicipio Malla;
+	VaciarEstacionesDeVia();
+	// The stations and the equipment along the lines are made here, into a record of their own: the
+	// track's record came ready from the worker.
+	MallaMunicipio Junto;
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;
 	int32 Vertices = 0, Cerca = 0;
-	const int32 Ano = AnoActual();
-	const TVector2<double> J(Jugador[0], Jugador[1]);
+	size_t K = 0;
+	const double J[2] = {D->Jugador.X, D->Jugador.Y};
+	for (const int32 I : D->Lineas)
+	{
+		if (I >= int32(LineasDeTransporte.size())) break;
+		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+		if (K < D->Dibujos.size() && D->Dibujos[K].Indice == I)
+		{
+			const DibujoDeLinea& R = D->Dibujos[K++];
+			Vertices += R.Vertices;
+			if (R.Vertices > 0) ++Cerca;
+			ClarosDeVias.insert(ClarosDeVias.end(), R.Claros.begin(), R.Claros.end());
+			if (R.ConSenales) SenalesPorLinea[I] = R.Senales;
+			SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
+			if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
+			if (R.ConEstaciones) DibujarEstacionesDeLinea(I, Junto, D->Jugador, D->Contexto.Ano, R.Vias, EstadoDeLinea(L), R.AnoDeApertura);
+		}
+		HitosYCartelesDeLinea(L, J, Junto.Lejos, Placas, Atlas);
+		ElementosDeSenalizacion(L, J, Junto.Lejos, Placas, Atlas);
+		AparatosDeVia(L, J, Junto.Lejos, Placas, Atlas);
+	}
+	{
+		MULVO_ETAPA("ferrocarril.corredores");
+		CorredoresFerroviarios();
+	}
+	{
+		MULVO_ETAPA("ferrocarril.actor");
+		if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaVista)) A->Construir(D->Malla, &D->Secciones);
+		if (!vacia(Junto) || JuntoALaViaVista)
+			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto);
+	}
+	ActualizarCarasDeVia(Placas, Atlas);
+	PonerRotulosDeVia();
+	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
+	// The record goes back on a worker: it is large.
+	UE::Tasks::Launch("SoltarVias", [D]() mutable { D.reset(); });
+}
+
+void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2]) { ConstruirTraviesasCerca(Jugador, true); }
+
+void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2], bool bEsperar)
+{
+	TomarTraviesasCerca(bEsperar);
+	const double Dx = Jugador[0] - PuntoDeViaDetalle.X, Dy = Jugador[1] - PuntoDeViaDetalle.Y;
+	if (PuntoDeViaDetalle.Rebases == Rebases && Dx * Dx + Dy * Dy < 4.0e10) return;
+	if (!GetWorld()) return;
+	PuntoDeViaDetalle = FPuntoDeVia{Jugador[0], Jugador[1], Rebases, Dia};
+	auto D = std::make_shared<FDibujoDeVias>();
+	D->Contexto = ContextoDeVia{double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), Dia, AnoActual(), Jugador[0], Jugador[1], {}};
 	for (int32 I = 0; I < int32(LineasDeTransporte.size()); ++I)
 	{
 		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
-		if (L.Tipo != 1 || L.Trazado.size() < 2) continue;
-		const int32 Antes = Vertices;
-		const size_t Claros = ClarosDeVias.size();
-		DibujarLineaDeTren(I, Malla, J, Ano, Vertices);
-		if (Vertices > Antes || ClarosDeVias.size() > Claros + 2) ++Cerca;
-		HitosYCartelesDeLinea(L, Jugador, Malla.Lejos, Placas, Atlas);
-		ElementosDeSenalizacion(L, Jugador, Malla.Lejos, Placas, Atlas);
-		AparatosDeVia(L, Jugador, Malla.Lejos, Placas, Atlas);
+		if (L.Tipo != 1 || !L.tren_abierto) continue;
+		const EjeFerroviario* E = EjeDeLinea(L);
+		if (!E) continue;
+		double Distancia = 0.0;
+		E->Proyectar(Jugador[0], Jugador[1], &Distancia);
+		if (Distancia > 350000.0) continue;
+		const DisposicionDeVia* Dv = DisposicionDeLinea(L);
+		D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
 	}
-	CorredoresFerroviarios();
-	if (!ViaVista)
-		if (UWorld* W = GetWorld())
-		{
-			FActorSpawnParameters Siempre;
-			Siempre.bAlwaysSpawn = true;
-			ViaVista = W->SpawnActor<AMulvoMunicipio>(FTransform(), Siempre);
-		}
-	if (ViaVista)
-	{
-		ViaVista->SetActorLocation(FVector(0, 0, 0));
-		ViaVista->Construir(Malla);
-	}
-	ActualizarCarasDeVia(Placas, Atlas);
-	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
+	D->ConArbol = true;
+	TraviesasEnCurso = FViasEnCurso{UE::Tasks::Launch("TraviesasCerca", [D]() {
+		for (const LineaADibujar& E : D->Entradas) traviesas_cerca(D->Malla.Cerca, E, D->Contexto);
+		preparar_secciones(*D);
+	}), D, PasadasDeCeldas, Rebases};
+	if (bEsperar) TomarTraviesasCerca(true);
 }
 
-void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2])
+void AMulvoPrimeraEscenaGameMode::TomarTraviesasCerca(bool bEsperar)
 {
-	(void)Jugador;
+	if (!TraviesasEnCurso) return;
+	if (TraviesasEnCurso->Rebases != Rebases)
+	{
+		TraviesasEnCurso.reset();
+		return;
+	}
+	if (!bEsperar && (TraviesasEnCurso->Pasada == PasadasDeCeldas || !TraviesasEnCurso->Tarea.IsCompleted())) return;
+	MULVO_ETAPA("ferrocarril.traviesas");
+	TraviesasEnCurso->Tarea.Wait();
+	std::shared_ptr<FDibujoDeVias> D = TraviesasEnCurso->Resultado;
+	TraviesasEnCurso.reset();
+	if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaDetalle)) A->Construir(D->Malla, &D->Secciones);
+	UE::Tasks::Launch("SoltarTraviesas", [D]() mutable { D.reset(); });
 }
 
 void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices)
 {
-	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vertices;
-}
-
-// Filled by the stations' builders: platforms, buildings, signs, boards and clocks.
-void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano,
-	const std::vector<EjeFerroviario>& Vias, uint8 Clase, int32 AnoDeApertura)
-{
-	(void)Linea, (void)Malla, (void)Jugador, (void)Ano, (void)Vias, (void)Clase, (void)AnoDeApertura;
+	if (Linea < 0 || Linea >= int32(LineasDeTransporte.size())) return;
+	const LineaDeTransporte& L = LineasDeTransporte[size_t(Linea)];
+	const EjeFerroviario* E = EjeDeLinea(L);
+	if (!E) return;
+	const DisposicionDeVia* Dv = DisposicionDeLinea(L);
+	const LineaADibujar Entrada{Linea, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)};
+	const ContextoDeVia C{double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), Dia, Ano, Jugador.X, Jugador.Y,
+		[this](double X, double Y) { return AlturaDelTerreno(X, Y); }};
+	DibujoDeLinea R;
+	dibujar_via_de_linea(Malla, Entrada, C, R);
+	Vertices += R.Vertices;
+	ClarosDeVias.insert(ClarosDeVias.end(), R.Claros.begin(), R.Claros.end());
+	if (R.ConSenales) SenalesPorLinea[Linea] = R.Senales;
+	SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
+	if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
+	if (R.ConEstaciones) DibujarEstacionesDeLinea(Linea, Malla, Jugador, Ano, R.Vias, Entrada.Clase, R.AnoDeApertura);
 }
 
 // The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
@@ -276,11 +454,4 @@ void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, 
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
 {
 	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores() {}
-
-void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
-{
-	(void)Placas, (void)Atlas;
 }

@@ -124,11 +124,13 @@ void AMulvoPrimeraEscenaGameMode::OlvidarIndicesDeLabores()
 
 void AMulvoPrimeraEscenaGameMode::RecargarVegetacion()
 {
-	// Every resident cell is planted again with its road axes, on the background replanting (two cells at a time)
-	// that the towns' clearings use: planting a cell on the game thread would stall the frame.
+	// Every resident cell whose plants have not been through the exclusion test is planted again with its road
+	// axes, on the background replanting (two cells at a time) that the towns' clearings use: planting a cell,
+	// or asking the test for its tens of thousands of squares, on the game thread would stall the frame. The
+	// worker passes the plants through its own copy of the test; a cell with no plant on worked land keeps its own.
 	if (!Terreno || !Vegetacion) return;
 	for (const Celda& C : Terreno->CeldasResidentes())
-		if (Terreno->CeldaDeTerreno(int32(C.X), int32(C.Y))) CeldasPorReplantar.Add({int32(C.X), int32(C.Y)});
+		if (Terreno->CeldaDeTerreno(int32(C.X), int32(C.Y)) && !Vegetacion->CeldaCribada(C.X, C.Y)) CeldasPorCribar.Add({int32(C.X), int32(C.Y)});
 }
 
 void AMulvoPrimeraEscenaGameMode::PasoDeFincas()

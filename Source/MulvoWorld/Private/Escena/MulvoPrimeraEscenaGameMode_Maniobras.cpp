@@ -5,6 +5,7 @@
 
 #include "Consola/MulvoVariables.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Cuerpos/cuerpo_de_tren.h"
 #include "Ferrocarril/geometria_de_tren.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -132,17 +133,13 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::GenerarCuerpoDeTren(int32 Primero, in
 		Llegada = Conduccion.Ida ? L.NombreDeDestino : L.NombreDeOrigen;
 		Pantografo = EstadoDeLineaDelAno(L, FormacionConducida.ano).electrificada && FormacionConducida.material->Electrica();
 	}
-	DescripcionDeCuerpo D;
-	malla_de_tren(D, FormacionConducida, Salida, Llegada, Pantografo ? 1 : 0, Primero, Ultimo);
 	FActorSpawnParameters Siempre;
 	Siempre.bAlwaysSpawn = true;
-	AMulvoCuerpo* Cuerpo = W->SpawnActor<AMulvoCuerpo>(FVector(0.0, 0.0, 0.0), FRotator(), Siempre);
-	if (!Cuerpo) return nullptr;
-	Cuerpo->Construir(D, false, splitmix64(uint64(int64(FormacionConducida.numero))), 0, {});
-	return Cuerpo;
+	return lanzar_cuerpo_de_tren(W, Siempre, FormacionConducida, Salida, Llegada, Pantografo ? 1 : 0, Primero, Ultimo);
 }
 
 void AMulvoPrimeraEscenaGameMode::PasoDeLaManiobra(float Delta)
 {
-	if (Maniobra.formacion_pendiente) ManiobrarLocomotora(Delta, *mulvo::consola::CVarConducirTren > 1);
+	// While the player drives, the cab's step runs the shunt.
+	if (Maniobra.formacion_pendiente && !Conduciendo) ManiobrarLocomotora(Delta, *mulvo::consola::CVarConducirTren > 1);
 }

@@ -2,6 +2,7 @@
 // commands, the end of a driven service and the instructor in the cab.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Ferrocarril/preguntas_de_maquinista.h"
 #include "Hogar/MulvoPlayerController.h"
 
 #include <cmath>
@@ -23,6 +24,7 @@ void AMulvoPrimeraEscenaGameMode::ExamenDeMaquinista(const TArray<FString>& Args
 	if (Args.Num() < 1)
 	{
 		AvisarAlJugador(C, FString(texto_de_examen()));
+		for (size_t K = 0; K < Preguntas.size(); ++K) AvisarAlJugador(C, FString(texto_de_pregunta(Preguntas[K], int32(K) + 1)));
 		return;
 	}
 	std::string Respuestas = Args[0].Utf8();

@@ -168,6 +168,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 			Cuerpo->Animar(Delta, V.parado ? 0.f : float(VelocidadDelDia() * Velocidad), 1);
 			if (!bEste) continue;
 
+			// In the cab view the player may take the controls: the cab's step carries the train from then on.
+			if (L.Tipo == 1 && Dinamica && !Conduciendo && !Puesto.fin_del_servicio && VistaActiva && VistaDelTren == 4 &&
+				(QuiereConducir || mulvo::consola::CVarConducirTren.GetValueOnGameThread() >= 1))
+			{
+				const double Largo = std::max(L.LongitudKm * 1000.0, 1.0);
+				const double Km = KilometroDeLinea(L, X, Y);
+				TomarLosMandos(J, V, std::clamp(V.sentido == 1 ? Km / Largo : 1.0 - Km / Largo, 0.0, 1.0), V.parado ? 0.0 : Velocidad * 0.01);
+				if (Conduciendo) continue;
+			}
+
 			// The ridden train posts its notices as it reaches them.
 			if (L.Tipo == 1)
 			{
@@ -177,7 +187,17 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 				while (SiguienteAvisoDelViaje < AvisosDelViaje.size() && AvisosDelViaje[size_t(SiguienteAvisoDelViaje)].momento <= F + 1e-6)
 					AvisarAlJugador(C, FString(AvisosDelViaje[size_t(SiguienteAvisoDelViaje++)].texto));
 			}
-			// The riding camera: behind the vehicle's rear and above its roof, turning with it.
+			// The train views when on; else the riding camera: behind the vehicle's rear and above its roof, turning with it.
+			if (L.Tipo == 1 && VistaActiva)
+			{
+				if (VistaDelTren == 8) VistaDesdeTuPlaza(Cuerpo);
+				else
+				{
+					DejarElInterior();
+					ActualizarVistaDelTren(Cuerpo, Delta);
+				}
+				continue;
+			}
 			const FBox Caja = Cuerpo->LimitesDelCuerpo();
 			const double Atras = L.Tipo == 1 ? 1500.0 : 950.0, Arriba = L.Tipo == 1 ? 420.0 : 300.0;
 			const FVector Punto(Caja.Min.X - Atras, 0.0, Caja.Max.Z + Arriba);
@@ -217,7 +237,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 				if (D < Cerca) Cerca = D, Mirado = Cuerpo, TrenMirado = Clave;
 			}
 		}
-		if (Mirado) EsperaSinTrenes = 0.f;
+		if (Mirado)
+		{
+			EsperaSinTrenes = 0.f;
+			ActualizarVistaDelTren(Mirado, Delta);
+		}
 		else if ((EsperaSinTrenes += Delta) > 2.f)
 		{
 			EsperaSinTrenes = 0.f;
@@ -245,6 +269,17 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 	for (auto It = TrenesEnCurso.begin(); It != TrenesEnCurso.end();)
 		It = ServiciosEnCurso.Contains(It->first) || !It->second.Malla->Hecho ? std::next(It) : TrenesEnCurso.erase(It);
 
+	// The driven train, then the scenery and the sound of the trains around.
+	if (Conduciendo)
+	{
+		PasoDeConduccion(Delta);
+		bLlevado = true;
+	}
+	if (C) C->EnLaCabinaDelTren = Conduciendo || EnCabina();
+	ActualizarPasosANivel(Delta);
+	ActualizarSenales(Delta);
+	SonarTrenes(Delta);
+
 	// Boarding by the test variable.
 	if (C && !bViaja && mulvo::consola::CVarCogerLineaAuto.GetValueOnGameThread() != 0 && CogerLinea(C, true) && C->bEnCocheDeLinea)
 	{
@@ -267,10 +302,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 		}
 		ViajandoEnTren = false;
 		QuiereConducir = false;
+		DejarLosMandos();
+		DejarElTren();
+		DejarElInterior();
 		VistaActiva = false;
 		poner_andando(Peon, true);
 		DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
 		C->bEnCocheDeLinea = false;
+		C->EnLaCabinaDelTren = false;
 		C->Avisar(FString("Llegas en el coche de linea a ") + FString(SentidoDelViaje ? L.NombreDeDestino : L.NombreDeOrigen));
 		LineaDelViaje = -1;
 		MinutoDeSalidaDelViaje = -1;
@@ -298,10 +337,14 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			Peon->TeleportTo(Donde, Peon->GetActorRotation());
 			ViajandoEnTren = false;
 			QuiereConducir = false;
+			DejarLosMandos();
+			DejarElTren();
+			DejarElInterior();
 			VistaActiva = false;
 			poner_andando(Peon, true);
 			DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
 			C->bEnCocheDeLinea = false;
+			C->EnLaCabinaDelTren = false;
 			LineaDelViaje = -1;
 			MinutoDeSalidaDelViaje = -1;
 			C->Avisar("Te bajas en la parada");
@@ -347,7 +390,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 				}
 				else
 				{
-					BilleteDelViaje = billete_de_tren(F, Destino, bIda ? L.NombreDeOrigen : L.NombreDeDestino, Tarifa, Clave);
+					BilleteDelViaje = billete_de_tren(F, bIda ? L.NombreDeOrigen : L.NombreDeDestino, Destino, Tarifa, Clave);
 					Tarifa = BilleteDelViaje.precio;
 					bBillete = true;
 					// The stops in the order they are passed.
@@ -377,6 +420,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			C->AvanzarObjetivoDelDia(7, 1);
 			LineaDelViaje = J;
 			SentidoDelViaje = bIda;
+			Puesto.fin_del_servicio = false; // a new ride may be driven
 			MinutoDeSalidaDelViaje = V.salida;
 			C->bEnCocheDeLinea = true;
 			ViajandoEnTren = false;

@@ -73,7 +73,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	if (Vegetacion)
 	{
 		if (Preparada && Preparada->Lista)
-			CargarVegetacion(Malla, Preparada->Ejes, &Preparada->Plantas);
+			CargarVegetacion(Malla, Preparada->Ejes, &Preparada->Plantas, Preparada->CribadaPor);
 		else
 			CargarVegetacion(Malla, EjesDeCelda(C, Malla), nullptr);
 	}
@@ -94,10 +94,12 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas)
+void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
+	uint64 Cribadas)
 {
 	MULVO_ETAPA("vegetacion");
-	if (Vegetacion) Vegetacion->CargarCelda(Malla, Origen, Ejes, Plantas);
+	// Plants sifted by an older exclusion test go in as they are, and the cell is passed through the new one on a worker.
+	if (Vegetacion && !Vegetacion->CargarCelda(Malla, Origen, Ejes, Plantas, Cribadas)) CeldasPorCribar.Add({int32(Malla.CeldaX), int32(Malla.CeldaY)});
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,

@@ -167,13 +167,17 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 	const FMulvoGlobalCoord OrigenDeLaVial = Origen;
 	const int32 Senalizacion = mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread();
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
+	// The plants on worked fields are taken out here as well, with the job's own copy of the test.
+	AMulvoVegetacion::FExclusionDeTrabajo Criba = Vegetacion ? Vegetacion->ExclusionParaTrabajo() : AMulvoVegetacion::FExclusionDeTrabajo{};
 	FConstruccionDeCelda B;
-	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Red, Carreteras = CarreterasCompartidas, C, OrigenDeLaVial, Senalizacion, Resultado]() {
+	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Red, Carreteras = CarreterasCompartidas, C, OrigenDeLaVial, Senalizacion, Resultado, Criba = std::move(Criba)]() {
 		std::optional<VialDeLaCelda> Vial;
 		if (Red) Vial = VialDeLaCelda{alta_tension_de(*Red, *Carreteras, C), OrigenDeLaVial, Senalizacion};
 		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
 		// Handing the ground and road meshes to their components is copying them whole: done here too.
 		CeldaConstruida& R = **Resultado;
+		Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
+		R.CribadaPor = Criba.Instalacion;
 		PrepararSuelo(R);
 		if (R.ConVial && R.VialConContenido)
 		{
@@ -234,6 +238,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	TramosPorCelda.clear();
 	Origen = Siguiente;
 	++Rebases;
+	CorredoresDelOrigen();
 	int32 Lanzadas = 0;
 	for (const Celda& C : celdas_deseadas_mm(Cruce, Vx, Vy))
 	{
@@ -290,6 +295,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
+		// The railway corridors are kept across the move, laid again for the new origin before any cell is built.
+		CorredoresDelOrigen();
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
 		EjesDeCarreterasPorBloque.clear();
@@ -377,10 +384,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, EsCercana(C, Cx, Cy)));
 			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
-			FPreparacion Prep{UE::Tasks::Launch("PrepararCelda", [Trabajo, Claros, Resultado]() {
+			AMulvoVegetacion::FExclusionDeTrabajo Criba = Vegetacion ? Vegetacion->ExclusionParaTrabajo() : AMulvoVegetacion::FExclusionDeTrabajo{};
+			FPreparacion Prep{UE::Tasks::Launch("PrepararCelda", [Trabajo, Claros, Resultado, Criba = std::move(Criba)]() {
 				preparar_celda(*Trabajo, *Claros, *Resultado);
 				// A fine cell installed here would otherwise cook its collision tree on its first trace, in play.
 				if (*Resultado) PrepararSuelo(**Resultado);
+				if (*Resultado)
+				{
+					Criba.Cribar((*Resultado)->Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
+					(*Resultado)->CribadaPor = Criba.Instalacion;
+				}
 			}), Resultado};
 			Preparaciones.emplace(K, std::move(Prep));
 		}
@@ -453,7 +466,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	}
 	// Launching costs the game thread: the builds ahead only take what this pass left.
 	if (Peon && !Plan.MoverOrigen) PrepararSiguienteOrigen(P, Vx, Vy, Lanzadas > 0 ? 0 : AdelantadasPorPasada);
-	ActualizarMallasDeVia(P);
+	ActualizarMallasDeVia(P, Peon == nullptr);
 }
 
 void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta,

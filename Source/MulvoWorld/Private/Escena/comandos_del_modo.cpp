@@ -129,6 +129,12 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->CogerLinea(M->ControladorDelJugador(), false);
 		}
 
+		void MirarTrazado(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo))
+				M->MirarTrazado(ArgEntero(Args, 0, -1), ArgReal(Args, 1, -1.0), ArgReal(Args, 2, 600.0), ArgReal(Args, 3, 250.0), ArgReal(Args, 4, 120.0));
+		}
+
 		void ExamenDeMaquinista(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ExamenDeMaquinista(Args);
@@ -192,6 +198,7 @@ namespace mulvo::consola
 			{"mulvo.CogerLinea", nullptr, EFormaDeComando::MundoYArgumentos, &CogerLinea},
 			{"mulvo.GaleriaDeTrenes", nullptr, EFormaDeComando::MundoYArgumentos, &GaleriaDeTrenes},
 			{"mulvo.MirarTren", nullptr, EFormaDeComando::MundoYArgumentos, &MirarTren},
+			{"mulvo.MirarTrazado", nullptr, EFormaDeComando::MundoYArgumentos, &MirarTrazado},
 			{"mulvo.ExamenDeMaquinista", "El examen teorico: sin respuestas, las preguntas; con ellas (abcd...), la nota", EFormaDeComando::MundoYArgumentos, &ExamenDeMaquinista},
 			{"mulvo.EscuelaDeMaquinistas", "Los titulos de maquinista, lo que tienes y lo que te falta", EFormaDeComando::Mundo, &EscuelaDeMaquinistas},
 			{"mulvo.LibroDelMaquinista", "El libro del maquinista: totales, los ultimos servicios y los ejercicios", EFormaDeComando::Mundo, &LibroDelMaquinista},

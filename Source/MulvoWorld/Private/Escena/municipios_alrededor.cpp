@@ -534,22 +534,30 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		const std::shared_ptr<CeldaConstruida> R = E.Resultado ? *E.Resultado : nullptr;
 		if (R && Terreno->CompartirCelda(X, Y) == E.Celda && E.RebasesVistos == Rebases)
 		{
-			Vegetacion->QuitarCelda(Celda{X, Y, E.Celda->Nivel});
-			Vegetacion->CargarCelda(*E.Celda, Origen, R->Ejes, &R->Plantas);
+			// A cell asked only for the exclusion test keeps its plants when the test took none out.
+			if (E.SoloSiCribada && R->Quitadas == 0)
+				Vegetacion->MarcarCribada(X, Y, R->CribadaPor);
+			else
+			{
+				Vegetacion->QuitarCelda(Celda{X, Y, E.Celda->Nivel});
+				if (!Vegetacion->CargarCelda(*E.Celda, Origen, R->Ejes, &R->Plantas, R->CribadaPor)) CeldasPorCribar.Add({X, Y});
+			}
 		}
 		It = PlantacionesEnCurso.erase(It);
 	}
-	if (CeldasPorReplantar.IsEmpty()) return;
+	if (CeldasPorReplantar.IsEmpty() && CeldasPorCribar.IsEmpty()) return;
 	bool bEncontrada = false;
 	for (const Celda& C : Terreno->CeldasResidentes())
 	{
 		const std::pair<int32, int32> Clave{int32(C.X), int32(C.Y)};
-		if (!CeldasPorReplantar.Contains(Clave)) continue;
+		const bool bReplantar = CeldasPorReplantar.Contains(Clave);
+		if (!bReplantar && !CeldasPorCribar.Contains(Clave)) continue;
 		bEncontrada = true;
 		if (PlantacionesEnCurso.count(Clave) || PlantacionesEnCurso.size() >= 2) continue;
 		std::shared_ptr<const MallaCelda> Suelo = Terreno->CompartirCelda(Clave.first, Clave.second);
 		if (!Suelo) continue;
 		CeldasPorReplantar.Remove(Clave);
+		CeldasPorCribar.Remove(Clave);
 		auto Trabajo = std::make_shared<TrabajoLigeroDeCelda>();
 		Trabajo->Vias = DatosViariosDeCelda(C);
 		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
@@ -558,12 +566,21 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		E.Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 		E.Celda = std::move(Suelo);
 		E.RebasesVistos = Rebases;
+		E.SoloSiCribada = !bReplantar;
 		// The ground's samples are copied by the worker: the cell shared with the terrain stays as it is.
-		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado]() {
+		// The plants on worked fields are taken out there too, with the job's own copy of the test.
+		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado, Criba = Vegetacion->ExclusionParaTrabajo()]() {
 			Trabajo->Malla = *Suelo;
 			construir_celda_ligera(*Trabajo, *Resultado);
+			CeldaConstruida& R = **Resultado;
+			R.Quitadas = Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
+			R.CribadaPor = Criba.Instalacion;
 		});
 		PlantacionesEnCurso.emplace(Clave, std::move(E));
 	}
-	if (!bEncontrada) CeldasPorReplantar.Empty();
+	if (!bEncontrada)
+	{
+		CeldasPorReplantar.Empty();
+		CeldasPorCribar.Empty();
+	}
 }

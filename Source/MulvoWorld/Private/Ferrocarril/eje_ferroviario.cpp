@@ -182,6 +182,14 @@ namespace mulvo::escena::ferrovia
 		// A zero, negative or non-number interval would never get past the start.
 		const double D = double(IntervaloCm) * 0.01;
 		if (!(D > 0.0) || !std::isfinite(Desde) || !std::isfinite(Hasta)) return;
-		for (double S = std::ceil(Desde / D) * D; S < Hasta && S + D > S; S += D) Funcion(S);
+		// Whole multiples k x D, counted, not summed: a sum drifts, and a start or an end that is a
+		// multiple would come out a hair to either side of it (1e-7 m counts as on it).
+		const double Tolerancia = 1e-7;
+		for (double K = std::ceil((Desde - Tolerancia) / D);; K += 1.0)
+		{
+			const double S = K * D;
+			if (!(S < Hasta - Tolerancia) || K + 1.0 == K) break;
+			Funcion(S);
+		}
 	}
 }

@@ -1,5 +1,7 @@
 #include "Ferrocarril/equipo_de_linea.h"
 
+#include "Calendario/numeros_y_palabras.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,13 +47,6 @@ namespace mulvo::escena::ferrovia
 		return Ida;
 	}
 
-	std::string linea_de_salida(int32_t Minutos, const std::string& Destino, const std::string& Nota)
-	{
-		char Hora[16];
-		std::snprintf(Hora, sizeof Hora, "%02d:%02d", (Minutos / 60) - (Minutos / 1440) * 24, Minutos % 60);
-		return std::string(Hora) + "  " + Destino + "  " + Nota;
-	}
-
 	std::array<std::string, 3> lineas_del_teleindicador(std::vector<SalidaDelTablero> S, double Ahora, const std::string& NotaPorDefecto)
 	{
 		std::stable_sort(S.begin(), S.end(), [](const SalidaDelTablero& A, const SalidaDelTablero& B) { return A.minutos < B.minutos; });
@@ -61,7 +56,7 @@ namespace mulvo::escena::ferrovia
 		{
 			if (K == Lineas.size()) break;
 			if (double(D.minutos) < Ahora - 0.5) continue;
-			Lineas[K++] = linea_de_salida(D.minutos, D.destino, D.nota.empty() ? NotaPorDefecto : D.nota);
+			Lineas[K++] = linea_de_salidas(D.minutos, D.destino, D.nota.empty() ? NotaPorDefecto : D.nota);
 		}
 		return Lineas;
 	}

@@ -166,21 +166,24 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
-	RecuadroDeTextura AtlasDeRotulos::Recuadro(size_t A) const
+	RecuadroDeTextura recuadro_de_rotulo(int32_t Lado, size_t A, uint8_t Tipo)
 	{
 		const size_t PorFila = size_t(std::max(Lado / 512, 1));
 		const double Fila = double(A / PorFila), Columna = double(A % PorFila), e = 1.0 / Lado;
-		const auto [Ancho, Alto] = medidas_de_rotulo(A < Tipos.size() ? Tipos[A] : 5);
+		const auto [Ancho, Alto] = medidas_de_rotulo(Tipo);
 		const double d = std::min(std::round(128.0 * Ancho / Alto), 512.0);
 		return {512.0 * Columna * e + e / 2, 128.0 * Fila * e + e / 2, 512.0 * Columna * e + d * e - e / 2, 128.0 * Fila * e + 128.0 * e - e / 2};
 	}
 
-	RecuadroDeTextura AtlasDePlacas::Recuadro(size_t I) const
+	RecuadroDeTextura recuadro_de_placa(int32_t Lado, int32_t Celda, size_t I, uint8_t T)
 	{
 		const size_t PorFila = size_t(std::max(Lado / std::max(Celda, 1), 1));
 		const double Fila = double(I / PorFila), Columna = double(I % PorFila), g = double(Celda) / Lado, h = 0.5 / Lado;
-		const uint8_t T = I < Tipos.size() ? Tipos[I] : 0;
 		const double f = T == 1 || T == 6 ? 0.5 : 1.0;
 		return {Columna * g + h, Fila * g + h, Columna * g + g - h, Fila * g + f * g - h};
 	}
+
+	RecuadroDeTextura AtlasDeRotulos::Recuadro(size_t A) const { return recuadro_de_rotulo(Lado, A, A < Tipos.size() ? Tipos[A] : 5); }
+
+	RecuadroDeTextura AtlasDePlacas::Recuadro(size_t I) const { return recuadro_de_placa(Lado, Celda, I, I < Tipos.size() ? Tipos[I] : 0); }
 }

@@ -65,7 +65,9 @@ void AMulvoPlayerController::LineasDeViaje(TArray<FString>& Lineas) const
 	V.bHaciaDelante = GM->SentidoDelViaje;
 	V.MinutoDeSalida = GM->MinutoDeSalidaDelViaje;
 	V.HoraDelDia = GM->HoraDelDia;
-	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte, {}));
+	std::vector<std::string> Puesto;
+	for (const FString& L : GM->TextoDelPuestoDeConduccion()) Puesto.push_back(L.Utf8());
+	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte, Puesto));
 }
 
 void AMulvoPlayerController::NavegarCarta(int32 Direccion)

@@ -1,5 +1,7 @@
 #include "Municipios/descripcion_del_municipio.h"
 
+#include "Calendario/numeros_y_palabras.h"
+
 #include "Municipios/azar.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Municipios/servicios_municipales.h"
@@ -13,31 +15,6 @@ namespace mulvo::escena
 	namespace
 	{
 		constexpr std::string_view Meses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
-
-		std::string_view PalabraDeClase(int64_t Clase)
-		{
-			switch (Clase)
-			{
-			case 0: return "aldea";
-			case 1: return "villa";
-			case 2: return "ciudad";
-			default: return "gran ciudad";
-			}
-		}
-
-		std::string_view FraseDeTipo(uint8_t Tipo)
-		{
-			switch (Tipo)
-			{
-			case 0: return "de la huerta";
-			case 1: return "del secano";
-			case 2: return "del ganado";
-			case 3: return "del mar y del turismo";
-			case 4: return "de la industria";
-			case 5: return "del comercio y los servicios";
-			default: return "";
-			}
-		}
 
 		std::string Entero(long long V) { return std::to_string(V); }
 		std::string Redondo(double V) { return Entero(std::llround(V)); }
@@ -57,18 +34,7 @@ namespace mulvo::escena
 		}
 	}
 
-	std::string numero_agrupado(double Valor)
-	{
-		const long long V = std::llround(Valor);
-		std::string Cifras = std::to_string(V < 0 ? 0ull - static_cast<unsigned long long>(V) : static_cast<unsigned long long>(V));
-		std::string R;
-		for (size_t I = 0; I < Cifras.size(); ++I)
-		{
-			if (I > 0 && (Cifras.size() - I) % 3 == 0) R += '.';
-			R += Cifras[I];
-		}
-		return V < 0 ? "-" + R : R;
-	}
+	std::string numero_agrupado(double Valor) { return numero_con_puntos(Valor); }
 
 	std::string texto_de_mes(int32_t Paso)
 	{
@@ -119,7 +85,7 @@ namespace mulvo::escena
 		std::vector<std::string> L;
 		const PoliticaMunicipal& Pol = E.Politica;
 
-		L.push_back(M.Nombre + ": " + std::string(PalabraDeClase(M.Clase)) + " de " + numero_agrupado(E.Poblacion) + " habitantes; vive " + std::string(FraseDeTipo(M.Tipo)) + ".");
+		L.push_back(M.Nombre + ": " + std::string(clase_de_municipio(uint64_t(M.Clase))) + " de " + numero_agrupado(E.Poblacion) + " habitantes; vive " + std::string(de_que_vive(M.Tipo)) + ".");
 
 		{
 			std::string S = "Paro del " + Redondo(E.Paro * 100) + " %";

@@ -99,6 +99,11 @@ void AMulvoRedVial::DescargarClave(uint64 Clave)
 		SenalesCargadas -= *S;
 		SenalesPorCelda.Remove(Clave);
 	}
+	if (const std::vector<PiezaAplazada>* P = PiezasPorCelda.Find(Clave))
+	{
+		retirar_piezas(*P);
+		PiezasPorCelda.Remove(Clave);
+	}
 	// The cell's signs leave the list with it, so a reload does not list them twice and stale
 	// entries never fill the list.
 	for (int32 I = ClaveDeSenal.Num() - 1; I >= 0; --I)
@@ -129,6 +134,8 @@ void AMulvoRedVial::DescargarTodo()
 	ClaveDeSenal.Empty();
 	Lamparas.clear();
 	ClaveDeLampara.clear();
+	for (const auto& [Clave, Piezas] : PiezasPorCelda) retirar_piezas(Piezas);
+	PiezasPorCelda.Empty();
 	MetrosCargados = 0;
 	SenalesCargadas = 0;
 }
@@ -156,8 +163,12 @@ void AMulvoRedVial::CargarCelda(const MallaCelda& Celda, const std::vector<EjeVi
 
 	EntradaDeCeldaVial E{Celda, R, AltaTension, Origen, Dia, mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread()};
 	CeldaVialConstruida C;
-	if (!construir_celda_vial(E, C)) return;
-	MontarCelda(Celda, C);
+	std::vector<PiezaAplazada> Piezas;
+	bool bConContenido = false;
+	aplazar_piezas(Piezas, [&] { bConContenido = construir_celda_vial(E, C); });
+	registrar_piezas(Piezas);
+	PiezasPorCelda.Add(clave_de_celda(Celda.CeldaX, Celda.CeldaY), std::move(Piezas));
+	if (bConContenido) MontarCelda(Celda, C);
 }
 
 void AMulvoRedVial::CargarCeldaConstruida(const MallaCelda& Celda, CeldaVialConstruida& Construida, bool bConContenido, const std::vector<PiezaAplazada>& Piezas,
@@ -166,6 +177,7 @@ void AMulvoRedVial::CargarCeldaConstruida(const MallaCelda& Celda, CeldaVialCons
 	DescargarCelda(Celda);
 	if (Celda.Muestras.empty()) return;
 	registrar_piezas(Piezas);
+	PiezasPorCelda.Add(clave_de_celda(Celda.CeldaX, Celda.CeldaY), Piezas);
 	if (bConContenido) MontarCelda(Celda, Construida, Secciones);
 }
 

@@ -89,7 +89,11 @@ UStaticMesh* AMulvoUrbanismo::MallaDeMobiliario(uint8 Tipo)
 
 void AMulvoUrbanismo::BarandillasEnRecorrido(const std::vector<FVector>& Recorrido)
 {
-	UStaticMesh* Malla = MallaDeMobiliario(Barandilla);
+	if (UStaticMesh* Malla = MallaDeMobiliario(Barandilla)) ColocarBarandillas(Malla, FTransform(), Recorrido);
+}
+
+void AMulvoUrbanismo::ColocarBarandillas(UStaticMesh* Malla, const FTransform& Encaje, const std::vector<FVector>& Recorrido)
+{
 	if (!Malla || Recorrido.size() < 2) return;
 	bInstanciasReales = true;
 	bBarandillasReales = true;
@@ -103,26 +107,27 @@ void AMulvoUrbanismo::BarandillasEnRecorrido(const std::vector<FVector>& Recorri
 		if (!(G > 0.0)) continue;
 		const double Rumbo = std::atan2(Q.Y - P.Y, Q.X - P.X) * Grados - 90.0;
 		double S = Falta;
-		for (; S <= G; S += 190.0) Lista.Add(FTransform(FRotator(0.0, Rumbo, 0.0), P + (Q - P) * (S / G)));
+		for (; S <= G; S += 190.0) Lista.Add(Encaje * FTransform(FRotator(0.0, Rumbo, 0.0), P + (Q - P) * (S / G)));
 		Falta = S - G;
 	}
 }
 
-void AMulvoUrbanismo::ArbolDeCalle(const FVector& Punto, uint64 Semilla)
+bool AMulvoUrbanismo::PlantarArbolReal(const FVector& Punto, uint64 Semilla)
 {
 	float Escala = 1.f;
-	if (UStaticMesh* Arbol = MallaRealDeVegetal(0, int32(Semilla % 3), Escala))
-	{
-		const FBox B = Arbol->GetBoundingBox();
-		const double H = B.IsValid ? B.Max.Z - B.Min.Z : 0.0;
-		if (H > 1.0)
-		{
-			bInstanciasReales = true;
-			const double Giro = double((Semilla * 47) % 360);
-			InstanciasReales[Arbol].Add(FTransform(FRotator(0.0, Giro, 0.0), Punto, FVector(450.0 / H)));
-			return;
-		}
-	}
+	UStaticMesh* Arbol = MallaRealDeVegetal(0, int32(Semilla % 3), Escala);
+	if (!Arbol) return false;
+	const FBox B = Arbol->GetBoundingBox();
+	const double H = B.IsValid ? B.Max.Z - B.Min.Z : 0.0;
+	if (!(H > 1.0)) return false;
+	bInstanciasReales = true;
+	InstanciasReales[Arbol].Add(FTransform(FRotator(0.0, double((Semilla * 47) % 360), 0.0), Punto, FVector(450.0 / H)));
+	return true;
+}
+
+void AMulvoUrbanismo::ArbolDeCalle(const FVector& Punto, uint64 Semilla)
+{
+	if (PlantarArbolReal(Punto, Semilla)) return;
 	mulvo::escena::geo::MallaGeo Jardinera = mulvo::escena::malla_de_jardinera(Semilla);
 	for (mulvo::escena::geo::Vector3f& V : Jardinera.Posiciones)
 	{

@@ -137,7 +137,7 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 	Avances.Reset();
 	for (const ObraDeCalle& C : Calles) Avances.Add(float(mulvo::escena::avance_de_obra(C, int32(Dia), Minuto)));
 
-	const bool bSenales = mulvo::consola::CVarSenalizacion.GetValueOnGameThread() != 0;
+	const bool bSenales = B.bSenales = mulvo::consola::CVarSenalizacion.GetValueOnGameThread() != 0;
 	for (const TramoDeCalzada& T : Trazado.Tramos)
 	{
 		if (T.Eje >= Calles.size()) continue;
@@ -151,7 +151,7 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 		if (Parte.Puntos.size() >= 2)
 		{
 			SeccionDeCalle(B, Parte, S);
-			if (bSenales) MarcasDeCalle(B, Parte, S);
+			if (bSenales) MarcasDeCalle(B, T, Parte, S);
 		}
 		if (P >= 1.f)
 			PasosDeCalleTerminada(B, Parte, S);
@@ -171,7 +171,7 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 				bTerminada = bTerminada || std::abs(double(X) - J.Centro.X) + std::abs(double(Y) - J.Centro.Y) < 1000.0;
 		}
 		if (!bTerminada) continue;
-		if (bSenales) EquiparCruce(B, J);
+		if (bSenales) EquiparCruce(B, J, Trazado);
 		SueloDeCruce(B, J);
 	}
 	for (const mulvo::escena::PlazaDeLasObras& P : Plazas)
@@ -368,7 +368,7 @@ void AMulvoUrbanismo::ZonaDeObras(FConstruccionDeCalles& B, const TramoDeCalzada
 	}
 }
 
-void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo)
+const std::pair<UStaticMesh*, FTransform>& AMulvoUrbanismo::ModeloDeMueble(FConstruccionDeCalles& B, uint8 Tipo)
 {
 	auto [I, bNuevo] = B.Modelos.try_emplace(Tipo, nullptr, FTransform());
 	if (bNuevo)
@@ -376,22 +376,30 @@ void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const 
 		const std::string Nombre(mulvo::escena::nombre_de_mobiliario(Tipo));
 		I->second.first = Nombre.empty() ? nullptr : MallaRealDeModelo(Nombre.c_str(), mulvo::escena::altura_de_mobiliario_urbano(Tipo), I->second.second);
 	}
-	if (UStaticMesh* Malla = I->second.first)
+	return I->second;
+}
+
+void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo)
+{
+	const auto& [Malla, Encaje] = ModeloDeMueble(B, Tipo);
+	if (Malla)
 	{
 		bInstanciasReales = true;
-		InstanciasReales[Malla].Add(I->second.second * FTransform(FRotator(0.0, Rumbo, 0.0), Posicion + GetActorLocation()));
+		InstanciasReales[Malla].Add(Encaje * FTransform(FRotator(0.0, Rumbo, 0.0), Posicion + GetActorLocation()));
 		return;
 	}
 	if (Tipo == 0) B.Muebles.AnadirGirada(mulvo::escena::malla_de_poste_urbano(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
 	if (Tipo == 2) B.Muebles.AnadirGirada(mulvo::escena::malla_de_banco(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
 }
 
-// A finished street gets its manholes and gullies, and its sidewalks their furniture: lamps every 25 m on alternate sides, bins,
-// benches, the hydrant, the cabinet and bollards where they fit, each facing the roadway.
+// A finished street gets a boulevard's mid-block crossing, its manholes and gullies, and its sidewalks their
+// furniture: lamps every 25 m on alternate sides, bins, benches, the hydrant, the cabinet and bollards where
+// they fit, each facing the roadway; then a boulevard's median railings and trees.
 void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const TramoDeCalzada& Parte, const ObraDeCalle& S)
 {
 	const double L = mulvo::escena::longitud_de_traza(Parte);
 	const FVector Aqui(GetActorLocation().X, GetActorLocation().Y, 0.0);
+	if (B.bSenales) CruceEnMedio(B, Parte, S);
 	// Manhole covers in the roadway and gully grates along the kerbs.
 	static const mulvo::escena::geo::MallaGeo Imbornal = mulvo::escena::malla_de_imbornal();
 	std::vector<mulvo::escena::PuestoDeTramo> Puestos;
@@ -424,12 +432,7 @@ void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const Tram
 		const double Rumbo = std::atan2(-M.Lado * E.DX, M.Lado * E.DY) * 180.0 / std::numbers::pi + M.Giro;
 		ColocarMueble(B, M.Tipo, P, Rumbo);
 	}
+	if (S.MedioAnchoDeMediana > 0) MedianaDeBulevar(B, Parte, S);
 	B.Ocupados.clear();
 }
 
-// The dressing that comes with the street signage: markings, crossings, drains and median
-// railings, junction signs and lights, squares and roundabouts, and the signage upload. Each
-// leaves the build as it found it until then.
-void AMulvoUrbanismo::MarcasDeCalle(FConstruccionDeCalles&, const TramoDeCalzada&, const ObraDeCalle&) {}
-void AMulvoUrbanismo::EquiparCruce(FConstruccionDeCalles&, const mulvo::escena::CruceDeCalzadas&) {}
-void AMulvoUrbanismo::MontarSenalizacion(FConstruccionDeCalles&) {}

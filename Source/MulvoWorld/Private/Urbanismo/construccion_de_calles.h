@@ -1,6 +1,7 @@
 #pragma once
 // The working batches of one street build, shared by the build's passes.
 #include "Urbanismo/MulvoUrbanismo.h"
+#include "Urbanismo/mallas_de_senalizacion.h"
 #include "Urbanismo/mobiliario_urbano.h"
 #include "Urbanismo/seccion_de_malla.h"
 
@@ -14,6 +15,8 @@ struct AMulvoUrbanismo::FConstruccionDeCalles
 {
 	FSeccionDeMalla Calzada, Aceras, Bordillos, Elevados, Tierra;
 	mulvo::escena::geo::MallaGeo Muebles, Obras, Barandillas;
+	mulvo::escena::MallasDeSenalizacion Senales;
+	bool bSenales = true; // mulvo.Senalizacion as the build read it
 	std::function<double(double X, double Y)> Suelo;
 	std::map<uint8, std::pair<UStaticMesh*, FTransform>> Modelos; // looked up once per build, misses too
 	std::vector<mulvo::escena::TramoOcupado> Ocupados;

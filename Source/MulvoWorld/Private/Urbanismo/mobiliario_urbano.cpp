@@ -145,4 +145,27 @@ namespace mulvo::escena
 		}();
 		return M;
 	}
+
+	double cruce_en_medio_de_bulevar(double L)
+	{
+		if (!(L >= 80000.0)) return -1.0;
+		const int64_t N = std::max<int64_t>(1, std::llround(L * 4e-5));
+		const int64_t H = std::max<int64_t>(1, N / 2);
+		return double(H) * L / double(N);
+	}
+
+	std::vector<double> pasos_de_barandilla(const TramoLibre& T)
+	{
+		std::vector<double> Pasos;
+		const double Paso = std::max(1000.0, (T.Hasta - T.Desde) * 0.025);
+		for (double D = T.Desde; D <= T.Hasta + 1.0; D += Paso) Pasos.push_back(std::min(D, T.Hasta));
+		return Pasos;
+	}
+
+	std::vector<double> arboles_de_mediana(double L)
+	{
+		std::vector<double> Arboles;
+		for (double T = 2000.0; T < L * 0.1 - 600.0; T += 1200.0) Arboles.push_back(T);
+		return Arboles;
+	}
 }

@@ -30,18 +30,7 @@ bool AMulvoUrbanismo::PuntoLibreDeEdificios(const FVector& Punto) const
 
 void AMulvoUrbanismo::PlantarArbol(FConstruccionDeCalles& B, const FVector& Punto, uint64 Semilla)
 {
-	float Escala = 1.f;
-	if (UStaticMesh* Arbol = MallaRealDeVegetal(0, int32(Semilla % 3), Escala))
-	{
-		const FBox Caja = Arbol->GetBoundingBox();
-		const double H = Caja.IsValid ? Caja.Max.Z - Caja.Min.Z : 0.0;
-		if (H > 1.0)
-		{
-			bInstanciasReales = true;
-			InstanciasReales[Arbol].Add(FTransform(FRotator(0.0, double((Semilla * 47) % 360), 0.0), Punto + GetActorLocation(), FVector(450.0 / H)));
-			return;
-		}
-	}
+	if (PlantarArbolReal(Punto + GetActorLocation(), Semilla)) return;
 	B.Muebles.AnadirGirada(mulvo::escena::malla_de_arbol_de_calle(Semilla), {Punto.X, Punto.Y, Punto.Z}, 0.0);
 }
 

@@ -111,8 +111,8 @@ bool AMulvoVegetacion::ColisionDeseada(const FMulvoCeldaVegetal& R) const
 	return R.Nivel == 0 && Vecinos(R.CeldaX, CeldaDelJugadorX) && Vecinos(R.CeldaY, CeldaDelJugadorY);
 }
 
-void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<EjeVia>& Ejes,
-                                   const std::vector<PlantaColocada>* Plantas)
+bool AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<EjeVia>& Ejes,
+                                   const std::vector<PlantaColocada>* Plantas, uint64 Cribadas)
 {
 	const uint64 Inicio = FPlatformTime::Cycles64();
 	QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
@@ -132,7 +132,10 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	Registro.CeldaY = Celda.CeldaY;
 	Registro.Nivel = Celda.Nivel;
 	TMap<int32, int32> IndiceDeGrupo;
-	const std::vector<bool> Excluidas = ExcluidasDe(*Plantas, Origen.XMm, Origen.YMm);
+	// Plants a worker sifted already are not asked again here: a cell's worth of squares is tens of thousands.
+	const bool bCribadas = Cribadas != SinCribar;
+	const std::vector<bool> Excluidas = bCribadas ? std::vector<bool>(Plantas->size(), false) : ExcluidasDe(*Plantas, Origen.XMm, Origen.YMm);
+	Registro.CribadaPor = bCribadas ? Cribadas : Instalaciones;
 	for (size_t N = 0; N < Plantas->size(); ++N)
 	{
 		const PlantaColocada& P = (*Plantas)[N];
@@ -156,6 +159,18 @@ void AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 		while (!R.GruposPendientes.IsEmpty()) PasoDeTrabajo(R);
 	if (ColisionDeseada(R)) MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX; // the next step rebuilds the ground cover
 	MilisegundosDeCarga += MilisegundosDesde(Inicio);
+	return R.CribadaPor == Instalaciones;
+}
+
+bool AMulvoVegetacion::CeldaCribada(int64 X, int64 Y) const
+{
+	const FMulvoCeldaVegetal* R = Celdas.Find(clave_de_celda_xy(X, Y));
+	return R && R->CribadaPor == Instalaciones;
+}
+
+void AMulvoVegetacion::MarcarCribada(int64 X, int64 Y, uint64 Instalacion)
+{
+	if (FMulvoCeldaVegetal* R = Celdas.Find(clave_de_celda_xy(X, Y))) R->CribadaPor = Instalacion;
 }
 
 void AMulvoVegetacion::PasoDeTrabajo(FMulvoCeldaVegetal& R)
@@ -357,43 +372,74 @@ void AMulvoVegetacion::PonerPredicadoDeExclusion(FPredicado Predicado)
 {
 	PredicadoDeExclusion = std::move(Predicado);
 	CacheDeExclusion.Empty();
+	++Instalaciones;
+}
+
+namespace
+{
+	// The 5 m square a global point lies on, and the point the test is asked at: its centre.
+	std::pair<int32, int32> cuadro_de(int64 Gx, int64 Gy) { return {int32(div_piso(Gx, 5000)), int32(div_piso(Gy, 5000))}; }
+	bool excluido_en_cuadro(const AMulvoVegetacion::FPredicado& P, std::pair<int32, int32> Cuadro)
+	{
+		const int64 Cx = int64(Cuadro.first) * 5000 + 2500, Cy = int64(Cuadro.second) * 5000 + 2500;
+		return P(Cx, Cy);
+	}
+
+	// Excluido(Gx, Gy) for each plant, each square's answer read once: a batch of plants stands on few squares.
+	template <typename FExcluido>
+	std::vector<bool> excluidas_por_cuadros(const std::vector<PlantaColocada>& Plantas, int64 Ox, int64 Oy, FExcluido&& Excluido)
+	{
+		std::vector<bool> R(Plantas.size(), false);
+		if (Plantas.empty()) return R;
+		int64 X0 = INT64_MAX, Y0 = INT64_MAX, X1 = INT64_MIN, Y1 = INT64_MIN;
+		for (const PlantaColocada& P : Plantas)
+		{
+			const int64 Qx = div_piso(Ox + P.X, 5000), Qy = div_piso(Oy + P.Y, 5000);
+			X0 = std::min(X0, Qx), Y0 = std::min(Y0, Qy), X1 = std::max(X1, Qx), Y1 = std::max(Y1, Qy);
+		}
+		const int64 Ancho = X1 - X0 + 1, Alto = Y1 - Y0 + 1;
+		if (Ancho * Alto > (int64(1) << 22))
+		{
+			for (size_t I = 0; I < Plantas.size(); ++I) R[I] = Excluido(Ox + Plantas[I].X, Oy + Plantas[I].Y);
+			return R;
+		}
+		// 0 not read yet, 1 kept, 2 excluded.
+		std::vector<uint8> Cuadros(size_t(Ancho * Alto), 0);
+		for (size_t I = 0; I < Plantas.size(); ++I)
+		{
+			const int64 Gx = Ox + Plantas[I].X, Gy = Oy + Plantas[I].Y;
+			uint8& C = Cuadros[size_t((div_piso(Gy, 5000) - Y0) * Ancho + (div_piso(Gx, 5000) - X0))];
+			if (C == 0) C = Excluido(Gx, Gy) ? 2 : 1;
+			R[I] = C == 2;
+		}
+		return R;
+	}
 }
 
 bool AMulvoVegetacion::Excluido(int64 Gx, int64 Gy)
 {
 	if (!PredicadoDeExclusion) return false;
-	const std::pair<int32, int32> Cuadro{int32(div_piso(Gx, 5000)), int32(div_piso(Gy, 5000))};
+	const std::pair<int32, int32> Cuadro = cuadro_de(Gx, Gy);
 	if (const bool* Visto = CacheDeExclusion.Find(Cuadro)) return *Visto;
-	const int64 Cx = int64(Cuadro.first) * 5000 + 2500, Cy = int64(Cuadro.second) * 5000 + 2500;
-	return CacheDeExclusion.Add(Cuadro, PredicadoDeExclusion(Cx, Cy));
+	return CacheDeExclusion.Add(Cuadro, excluido_en_cuadro(PredicadoDeExclusion, Cuadro));
 }
 
 std::vector<bool> AMulvoVegetacion::ExcluidasDe(const std::vector<PlantaColocada>& Plantas, int64 Ox, int64 Oy)
 {
-	std::vector<bool> R(Plantas.size(), false);
-	if (!PredicadoDeExclusion || Plantas.empty()) return R;
-	int64 X0 = INT64_MAX, Y0 = INT64_MAX, X1 = INT64_MIN, Y1 = INT64_MIN;
-	for (const PlantaColocada& P : Plantas)
-	{
-		const int64 Qx = div_piso(Ox + P.X, 5000), Qy = div_piso(Oy + P.Y, 5000);
-		X0 = std::min(X0, Qx), Y0 = std::min(Y0, Qy), X1 = std::max(X1, Qx), Y1 = std::max(Y1, Qy);
-	}
-	const int64 Ancho = X1 - X0 + 1, Alto = Y1 - Y0 + 1;
-	if (Ancho * Alto > (int64(1) << 22))
-	{
-		for (size_t I = 0; I < Plantas.size(); ++I) R[I] = Excluido(Ox + Plantas[I].X, Oy + Plantas[I].Y);
-		return R;
-	}
-	// 0 not read yet, 1 kept, 2 excluded.
-	std::vector<uint8> Cuadros(size_t(Ancho * Alto), 0);
+	if (!PredicadoDeExclusion) return std::vector<bool>(Plantas.size(), false);
+	return excluidas_por_cuadros(Plantas, Ox, Oy, [this](int64 Gx, int64 Gy) { return Excluido(Gx, Gy); });
+}
+
+size_t AMulvoVegetacion::FExclusionDeTrabajo::Cribar(std::vector<PlantaColocada>& Plantas, int64 Ox, int64 Oy) const
+{
+	if (!Predicado) return 0;
+	const std::vector<bool> Fuera = excluidas_por_cuadros(Plantas, Ox, Oy, [this](int64 Gx, int64 Gy) { return excluido_en_cuadro(Predicado, cuadro_de(Gx, Gy)); });
+	size_t Quedan = 0;
 	for (size_t I = 0; I < Plantas.size(); ++I)
-	{
-		const int64 Gx = Ox + Plantas[I].X, Gy = Oy + Plantas[I].Y;
-		uint8& C = Cuadros[size_t((div_piso(Gy, 5000) - Y0) * Ancho + (div_piso(Gx, 5000) - X0))];
-		if (C == 0) C = Excluido(Gx, Gy) ? 2 : 1;
-		R[I] = C == 2;
-	}
-	return R;
+		if (!Fuera[I]) Plantas[Quedan++] = Plantas[I];
+	const size_t Quitadas = Plantas.size() - Quedan;
+	Plantas.resize(Quedan);
+	return Quitadas;
 }
 
 void AMulvoVegetacion::QuitarInstancia(UPrimitiveComponent* Componente, int32 Indice)

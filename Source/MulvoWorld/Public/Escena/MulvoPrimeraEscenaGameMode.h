@@ -23,7 +23,12 @@
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/marcha_del_tren.h"
 #include "Ferrocarril/red_ferroviaria.h"
+#include "Ferrocarril/rotulos_de_via.h"
+#include "Ferrocarril/puesto_de_conduccion.h"
+#include "Ferrocarril/pupitre_de_tren.h"
 #include "Ferrocarril/senales_en_vista.h"
+#include "Ferrocarril/senales_y_pasos.h"
+#include "Ferrocarril/voces_de_tren.h"
 #include "Framework/GameFramework.h"
 #include "Physics/Collision.h"
 #include "Campo/cadena_de_precios.h"
@@ -60,6 +65,7 @@
 #include "Vehiculos/taxi_a_casa.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,6 +129,8 @@ namespace mulvo::escena::aviacion
 }
 
 struct FMallaDeEdificio;
+// A railway build made on a worker: the record and what each line left (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp).
+struct FDibujoDeVias;
 
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
@@ -543,14 +551,36 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The corridors of the network's lines for the current origin.
+	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
+	// Lays them under the current origin without rebuilding any cell (an origin move rebuilds them all).
+	void CorredoresDelOrigen();
 	bool IrAEstacion(int32 N, int32 K);
 
 	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
 	// Run at the end of every streaming pass once the network exists: the near sleepers and boards
 	// every time; the lines, clearings and corridors again after 1.5 km, a rebase or 30 days.
-	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador);
+	// The meshes are made on workers and installed on a later pass; with bEsperar (a pass that waits
+	// anyway: the start, a jump, a command) they are made and installed at once.
+	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador, bool bEsperar = true);
 	// The sleepers of the built lines within 350 m, again after 200 m or a rebase (global mm).
 	void ConstruirTraviesasCerca(const double Jugador[2]);
+	void ConstruirTraviesasCerca(const double Jugador[2], bool bEsperar);
+	// Installs the railway build in flight when it is due (always with bEsperar); a stale one is dropped.
+	void TomarMallasDeVia(bool bEsperar);
+	void TomarTraviesasCerca(bool bEsperar);
+	struct FViasEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FDibujoDeVias> Resultado;
+		int64 Pasada = 0;
+		int32 Rebases = 0;
+	};
+	std::optional<FViasEnCurso> ViasEnCurso, TraviesasEnCurso;
+	// The stations and the equipment along the lines, made on the game thread apart from the track (ViaVista).
+	AMulvoMunicipio* JuntoALaViaVista = nullptr;
+	// Points the camera along a line (see mulvo.MirarTrazado); false when nothing qualifies.
+	bool MirarTrazado(int32 Linea, double Pk, double Lado, double Alto, double Adelante);
 	// One line within reach of the player into the railway record; Vertices grows by its track's vertices.
 	void DibujarLineaDeTren(int32 Linea, mulvo::escena::MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices);
 	// The stations of a built line near the player (the line drawing's station step): Vias are the
@@ -567,6 +597,27 @@ public:
 	// The departure boards and platform clocks (step 1) and the painted faces on their plates (last step).
 	void ActualizarTeleindicadores();
 	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// ---- The stations of the railway pass (MulvoPrimeraEscenaGameMode_Estaciones.cpp)
+	// One platform's signs (plates into MallaDeRotulosDeVia, posts into the record's near mesh), its
+	// departure boards and, at a station with a building, its clock.
+	void RotularEstacion(const mulvo::escena::LineaDeTransporte& Linea, int32 Estacion, const mulvo::escena::ferrovia::EjeFerroviario& Via, double S,
+		int32 Lado, const mulvo::escena::ferrovia::DatosDeAnden& Anden, const std::string& Etiqueta, bool DobleVia, mulvo::escena::MallaMunicipio& Malla);
+	// Before a rebuild: no boards, clocks or sign plates, an empty 1024 sign atlas.
+	void VaciarEstacionesDeVia();
+	// After a rebuild: the sign plates with their painted atlas.
+	void PonerRotulosDeVia();
+	// A plate mesh with its texture on a component of the railway view actor, made on first use; the slot's
+	// texture is refilled while its side holds (another side replaces it and frees the old one).
+	void PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
+		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
+	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
+	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
+	mulvo::escena::geo::MallaGeo MallaDeRotulosDeVia;
+	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
+	int32 RelojesEnVista = 0;              // clocks the clock actor shows
+	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
+
 	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
 	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
 	std::vector<mulvo::escena::ferrovia::SenalVista> SenalesVistas;
@@ -807,6 +858,7 @@ public:
 		std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado;
 		std::shared_ptr<const mulvo::escena::MallaCelda> Celda; // the ground record it was started for
 		int32 RebasesVistos = 0;
+		bool SoloSiCribada = false; // asked for the exclusion test only: planted again only when it takes plants out
 	};
 	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
 	void ReplantarCeldas();
@@ -1024,6 +1076,64 @@ public:
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
 
+	// ---- Level crossings and signal lamps around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
+	struct FPasosANivel
+	{
+		std::vector<mulvo::escena::ferrovia::CruceConCarretera> Cruces;
+		std::vector<int32> Lineas;  // the line of each crossing
+		std::vector<bool> Bajadas;  // its barriers down
+	};
+	FPasosANivel PasosANivel;
+	// The crossings within 6 km of the player (the railway pass's rebuild calls it); the barriers are
+	// built again at the next crossings pass.
+	void MontarPasosANivel(const FMulvoGlobalCoord& Posicion);
+	void ActualizarPasosANivel(float Delta);
+	// The lamps of SenalesVistas by the aspects of the blocks ahead, every second.
+	void ActualizarSenales(float Delta);
+
+	// ---- Train views (MulvoPrimeraEscenaGameMode_VistasDeTren.cpp)
+	void ActualizarVistaDelTren(AMulvoCuerpo* Tren, float Delta);
+	void VistaDeCabina(AMulvoCuerpo* Tren, float Delta);
+	void VistaDesdeTuPlaza(AMulvoCuerpo* Tren);
+	void DejarElTren();
+	void DejarElInterior();
+	// Seated in the ridden vehicle, the view turned to (yaw from the train's heading, pitch); false otherwise.
+	bool MirarPlaza(double Giro, double Cabeceo);
+	double RelojDeLaVista = 0.0;
+	FVector PuntoDeCamara{0, 0, 0};
+	bool CamaraColocada = false;
+	uint8 UltimaVista = 0;
+	mulvo::escena::PupitreDeTren Pupitre;
+	float AvanceDeCabina = 0.f;
+	double VelocidadVista = 0.0;
+	float RelojDeAgujas = 0.f;
+	bool InteriorVisible = false;
+	float PlazaDelViaje[3] = {0.f, 0.f, 0.f};
+
+	// ---- Driving a train from the cab (MulvoPrimeraEscenaGameMode_Cabina.cpp)
+	void TomarLosMandos(int32 Linea, const mulvo::escena::VehiculoDeLinea& V, double Avance, double Velocidad);
+	void PasoDeConduccion(float Delta);
+	void DejarLosMandos();
+	bool EnCabina() const;
+	TArray<FString> TextoDelPuestoDeConduccion() const;
+	bool Conduciendo = false;
+	mulvo::escena::ferrovia::PuestoDeConduccion Puesto;
+
+	// ---- Railway inspection commands (MulvoPrimeraEscenaGameMode_ComandosDeVia.cpp)
+	bool IrAlPaso(int32 N, bool bConTren);
+	bool MirarSenal(int32 N, double Distancia);
+	// Also gives the line's description "<terminals> (<kind>, catenaria de <year>)".
+	bool MirarCatenaria(double Lado, double Altura, bool bSoloAltaVelocidad, FString* Descripcion = nullptr);
+	TArray<FString> VelocidadDelTren();
+	void VerTren(bool bMirar, int32 Vista);
+
+	// ---- Train voices (MulvoPrimeraEscenaGameMode_SonidoDeTrenes.cpp)
+	void SonarTrenes(float Delta);
+	std::vector<mulvo::escena::ferrovia::EstadoDeVoz> EstadosDeVoz;
+	int64 MuestrasDelAviso = 0;
+	std::atomic<double> PicoDeSonido{0.0};
+	std::atomic<float> RelojDelPico{0.f};
+
 	// ---- The player's premises and the nearest place (locales_del_jugador.cpp)
 	// A premises standing in a town, global mm; an entry without its data or its object is left out.
 	struct EntradaDeLocal
@@ -1193,6 +1303,8 @@ public:
 	int32 CeldasPendientes = 0;       // wanted cells not installed by the last pass
 	TMap<uint64, FCeldaResidente> CeldasResidentes; // by cell key
 	TSet<std::pair<int32, int32>> CeldasPorReplantar;
+	// Cells whose plants have not been through the vegetation's exclusion test: replanted when it takes plants out.
+	TSet<std::pair<int32, int32>> CeldasPorCribar;
 	TMap<uint64, FConstruccionDeCelda> CeldasEnConstruccion; // background builds, by cell key
 	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
 	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
@@ -1419,7 +1531,8 @@ private:
 	const mulvo::escena::Municipio* MunicipioDondeVotas(AMulvoPlayerController*& C);
 	void IniciarVegetacion();
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
-	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas);
+	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
+		uint64 Cribadas = UINT64_MAX);
 	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 		const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado);
 	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);

@@ -8,6 +8,8 @@
 #include "RedVial/red_de_celda.h"
 #include "Urbanismo/vistas_de_piezas.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,9 @@ namespace mulvo::escena
 		std::shared_ptr<FBvhDeTriangulos> ArbolDelSuelo;
 		std::vector<EjeVia> Ejes;
 		std::vector<PlantaColocada> Plantas;
+		// The vegetation's exclusion test the task passed the plants through (its installation); none by default.
+		std::uint64_t CribadaPor = UINT64_MAX;
+		std::size_t Quitadas = 0; // and how many plants it took out
 		bool Lista = false; // set last
 	};
 

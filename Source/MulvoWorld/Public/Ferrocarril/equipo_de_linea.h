@@ -40,9 +40,7 @@ namespace mulvo::escena::ferrovia
 		std::string destino;
 		std::string nota;
 	};
-	// "HH:MM  destination  note" of a departure.
-	std::string linea_de_salida(int32_t Minutos, const std::string& Destino, const std::string& Nota);
-	// The indicator's three lines: the next three departures from half a minute ago on, in time order.
+	// The indicator's three lines (each linea_de_salidas of the departure): the next three departures from half a minute ago on, in time order.
 	std::array<std::string, 3> lineas_del_teleindicador(std::vector<SalidaDelTablero> Salidas, double Ahora, const std::string& NotaPorDefecto);
 
 	// Beacons with the signals: 0 to 4 by the line's kind (1 high-speed), its year and the current year.

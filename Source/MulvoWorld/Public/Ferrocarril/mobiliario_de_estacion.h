@@ -55,6 +55,11 @@ namespace mulvo::escena::ferrovia
 	// Texture rectangle: left u, top v, right u, bottom v.
 	using RecuadroDeTextura = std::array<double, 4>;
 
+	// The rectangle of slot I of a sign of that kind in a texture Lado pixels wide (512 x 128 slots, the
+	// sign's width in it), and of plate I of that kind in Celda-pixel slots: half a texel in from the edges.
+	RecuadroDeTextura recuadro_de_rotulo(int32_t Lado, size_t I, uint8_t Tipo);
+	RecuadroDeTextura recuadro_de_placa(int32_t Lado, int32_t Celda, size_t I, uint8_t Tipo);
+
 	// Signs in 512 x 128 slots of a square texture Lado pixels wide, in order.
 	struct AtlasDeRotulos
 	{

@@ -1,6 +1,7 @@
 #pragma once
 // A lineside signal near the player as the railway pass leaves it for the step
 // that lights its lamps: which signal of which line, where it stands and faces.
+#include "Geo/malla_geo.h"
 #include "Geo/vectores.h"
 
 #include <cstdint>
@@ -16,4 +17,12 @@ namespace mulvo::escena::ferrovia
 		geo::Vector2f Frente;   // unit, towards the trains it protects
 		uint8_t Luminosa = 0;
 	};
+
+	// One light signal (mast, ladder, target board, head, hoods) whose mast stands 260 cm from the
+	// track point (x, y, z, engine cm) along Lado, facing Frente; lamps are drawn apart.
+	void senal_luminosa(geo::MallaGeo& Malla, float X, float Y, float Z, geo::Vector2f Lado, geo::Vector2f Frente);
+	// The plain post of the years before light signals, at the same place.
+	void poste_de_senal(geo::MallaGeo& Malla, float X, float Y, float Z, geo::Vector2f Lado);
+	// Train protection of a line: 0 none, 1 the lineside beacons, 2 to 4 the high-speed systems.
+	uint8_t proteccion_de_linea(uint8_t Clase, int32_t AnoDeApertura, int32_t Ano);
 }

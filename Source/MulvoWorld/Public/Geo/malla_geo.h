@@ -88,6 +88,10 @@ namespace mulvo::escena::geo
 		// Quad seen from both sides: both windings are emitted.
 		void Cuadrilatero(const Vector3f& A, const Vector3f& B, const Vector3f& C, const Vector3f& D, const Vector3f& Normal,
 		                  const ColorLineal& Color);
+		// A white textured plate Ancho x Alto centred 1.5 cm in front of Centro along the level facing Normal,
+		// texture rectangle (Ua, Va) top left to (Ub, Vb) bottom right; with DosCaras a second face behind,
+		// its horizontal flipped so it reads the right way from there too.
+		void Placa(float Ua, float Va, float Ub, float Vb, const Vector3f& Centro, const Vector2f& Normal, float Ancho, float Alto, bool DosCaras);
 		// Tints the grey shading of the vertices from PrimerVertice on: only the old red channel is read.
 		void TenirDesde(uint32_t PrimerVertice, const ColorLineal& Color);
 		// Tangents of every vertex from the UVs; builders call it once, at the end.

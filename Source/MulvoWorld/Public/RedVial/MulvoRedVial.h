@@ -9,6 +9,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/lotes_de_celda.h"
 #include "Urbanismo/luces_de_farolas.h"
+#include "Urbanismo/vistas_de_piezas.h"
 
 #include <cstdint>
 #include <memory>
@@ -117,5 +118,8 @@ private:
 	TArray<uint64> ClaveDeSenal;
 	std::vector<mulvo::escena::geo::Vector3f> Lamparas;
 	std::vector<uint64> ClaveDeLampara;   // the cell of each lamp
+	// The viewpoints each cell registered, taken back when the cell goes: a rebuilt or dropped
+	// cell leaves no viewpoint at a piece that is no longer drawn.
+	TMap<uint64, std::vector<mulvo::escena::PiezaAplazada>> PiezasPorCelda;
 	TArray<TObjectPtr<UPointLightComponent>> LucesDeFarola;
 };

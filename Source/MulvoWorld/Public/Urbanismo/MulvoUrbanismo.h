@@ -111,7 +111,17 @@ public:
 	struct FConstruccionDeCalles;
 
 private:
-	void MarcasDeCalle(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
+	// The painted lines of a built part (Tramo the whole piece, for the margins at junctions).
+	void MarcasDeCalle(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Tramo, const mulvo::escena::TramoDeCalzada& Parte,
+	                   const mulvo::escena::ObraDeCalle& Calle);
+	// A boulevard's signal-controlled zebra in mid-block (80 m or more), its stretch kept free.
+	void CruceEnMedio(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
+	// A boulevard's median: railings along both edges between the crossings, trees every 12 m.
+	void MedianaDeBulevar(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
+	// Railing pieces of a real mesh every 190 cm along a world path, the fitting transform first.
+	void ColocarBarandillas(UStaticMesh* Malla, const FTransform& Encaje, const std::vector<FVector>& Recorrido);
+	// A real broadleaf tree 450 cm tall at a world point, turned by the seed; false without one.
+	bool PlantarArbolReal(const FVector& Punto, uint64 Semilla);
 	void PasosDeCalleTerminada(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
 	void ZonaDeObras(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Tramo, const mulvo::escena::ObraDeCalle& Calle, double Hecho);
 	void SeccionDeCalle(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
@@ -120,6 +130,8 @@ private:
 	// One furniture item at an engine point (relative to the actor) facing Rumbo degrees: its real
 	// model when there is one, else the procedural lamp or bench; other kinds show nothing then.
 	void ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo);
+	// The kind's real model and its fitting transform (null when missing), looked up once per build.
+	const std::pair<UStaticMesh*, FTransform>& ModeloDeMueble(FConstruccionDeCalles& B, uint8 Tipo);
 	// A street tree at an engine point (relative to the actor): the real broadleaf 4.5 m tall
 	// when there is one, else the procedural street tree of that seed.
 	void PlantarArbol(FConstruccionDeCalles& B, const FVector& Punto, uint64 Semilla);
@@ -131,7 +143,9 @@ public:
 private:
 	// What a build replaces: every mesh but the roller's, the real instances and the lenses.
 	void QuitarLoConstruido();
-	void EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce);
+	// Zebras, stop or yield lines, arrows and lights or signs of a junction whose finished streets
+	// make three arms or more.
+	void EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce, const mulvo::escena::TrazadoDeCalzadas& Trazado);
 	void PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDeLasObras& Plaza);
 	void GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::escena::GlorietaDelPlan& Glorieta);
 

@@ -74,6 +74,16 @@ namespace mulvo::escena
 	// Manholes every 40 m from 10 m and gullies every 25 m from 7 m, keeping 7 m from the end.
 	void puestos_junto_al_tramo(std::vector<PuestoDeTramo>& Salida, double L, int64_t A, int64_t C);
 
+	// Where a boulevard of length L (mm) has its signal-controlled zebra in mid-block: one stretch
+	// per 25 m rounded, the middle one (the lower when odd); below 0 for a boulevard under 80 m.
+	double cruce_en_medio_de_bulevar(double L);
+	// The railing's stations along a free stretch of the median: every max(1000, 2.5 %) from its
+	// start, the last clamped to its end.
+	std::vector<double> pasos_de_barandilla(const TramoLibre& Tramo);
+	// The median trees of a boulevard of length L (mm), in cm along: 20 m, then every 12 m while
+	// 6 m short of the end.
+	std::vector<double> arboles_de_mediana(double L);
+
 	// The procedural bench (along y, facing +x), for when no real one exists.
 	const geo::MallaGeo& malla_de_banco();
 }

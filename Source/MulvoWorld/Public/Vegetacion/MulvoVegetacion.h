@@ -33,6 +33,7 @@ struct FMulvoCeldaVegetal
 	int64 CeldaY = 0;
 	uint8 Nivel = 0;
 	bool ConColision = false;
+	uint64 CribadaPor = 0; // the exclusion test its plants went through (AMulvoVegetacion::InstalacionDeExclusion), 0 none
 	// Groups (kind << 16 | variant << 8 | zone) still to be made, with their transforms; made last first.
 	TArray<int32> GruposPendientes;
 	TArray<TArray<FTransform>> TransformadasPendientes;
@@ -60,9 +61,14 @@ public:
 	using FClaro = mulvo::escena::Claro;
 	using FPredicado = std::function<bool(const int64&, const int64&)>;
 
-	// Builds a cell's record; the plant list is computed here when none was prepared.
-	void CargarCelda(const mulvo::escena::MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<mulvo::escena::EjeVia>& Ejes,
-	                 const std::vector<mulvo::escena::PlantaColocada>* Plantas = nullptr);
+	// Marks plants a worker has already passed through an exclusion test: that test's installation.
+	static constexpr uint64 SinCribar = UINT64_MAX;
+	// Builds a cell's record; the plant list is computed here when none was prepared. Prepared plants
+	// sifted by the installed test (Cribadas) go in as they are; those sifted by another test go in
+	// as they are too, and the answer is false: the cell wants planting again. Otherwise the plants
+	// are passed through the test here.
+	bool CargarCelda(const mulvo::escena::MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<mulvo::escena::EjeVia>& Ejes,
+	                 const std::vector<mulvo::escena::PlantaColocada>* Plantas = nullptr, uint64 Cribadas = SinCribar);
 	void QuitarCelda(const mulvo::escena::Celda& Celda);
 	// Drops everything at an origin move; the player's cell is kept.
 	void VaciarCeldas();
@@ -104,6 +110,22 @@ public:
 
 	// Installs the farm's test of worked field; the cached answers of the old one are dropped.
 	void PonerPredicadoDeExclusion(FPredicado Predicado);
+	// Counts the tests installed so far: 0 before the first.
+	uint64 InstalacionDeExclusion() const { return Instalaciones; }
+	// The installed test for one worker job: its own copy (the farm's test keeps a small memory of
+	// the parcels it saw, so a copy serves one thread) and the installation it was copied from.
+	struct FExclusionDeTrabajo
+	{
+		FPredicado Predicado;
+		uint64 Instalacion = 0;
+		// Takes out the plants (origin-relative points under Ox, Oy) that stand on an excluded
+		// 5 m square, each square asked once as Excluido asks it; returns how many went.
+		size_t Cribar(std::vector<mulvo::escena::PlantaColocada>& Plantas, int64 Ox, int64 Oy) const;
+	};
+	FExclusionDeTrabajo ExclusionParaTrabajo() const { return {PredicadoDeExclusion, Instalaciones}; }
+	// The cell's plants went through the installed test (with nothing to take out, or taken out).
+	bool CeldaCribada(int64 X, int64 Y) const;
+	void MarcarCribada(int64 X, int64 Y, uint64 Instalacion);
 
 	// Trees felled and rocks mined by the player, by the hash of their global position.
 	TSet<uint64> TalasHechas;
@@ -171,6 +193,7 @@ private:
 	mulvo::GlobalCoord OrigenDeCobertura;
 	std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> EjesDelPueblo = std::make_shared<const std::vector<mulvo::escena::EjeVia>>();
 	FPredicado PredicadoDeExclusion;
+	uint64 Instalaciones = 0;
 	TMap<std::pair<int32, int32>, bool> CacheDeExclusion; // by 5 m square
 	// Keyed by a weak reference, whose identity a later object at the same address cannot take.
 	TMap<TWeakObjectPtr<UPrimitiveComponent>, FVegetalDeComponente> ComponenteAVegetal;

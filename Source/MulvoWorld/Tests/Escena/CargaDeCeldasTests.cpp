@@ -1,3 +1,4 @@
+#include "Ferrocarril/corredores_ferroviarios.h"
 #include "mundo_de_prueba.h"
 
 #include "Platform/Time.h"
@@ -177,6 +178,8 @@ TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 	Pueblo.NodoX = dividir_hacia_abajo(P.XMm, 1000000) + 1;
 	Pueblo.NodoY = dividir_hacia_abajo(P.YMm, 1000000);
 	Pueblo.Radio = 2; // reach 500 m around the town's km node
+	// The railway corridors laid at the start have rebuilt the cells around the player first.
+	Asentar(M, P);
 	const std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
 	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
 	const size_t Residentes = G.CeldasCargadas().size();
@@ -201,10 +204,10 @@ TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 	EXPECT_TRUE(G.CeldasPorRehacer.empty()) << "built again with the streets";
 	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
 	EXPECT_TRUE(G.CeldasPorRehacer.empty()) << "the same streets again change nothing";
-	// An origin move forgets every town's streets.
+	// An origin move forgets every town's streets; only the railway corridors are laid again.
 	G.ActualizarCeldasAlrededor(FMulvoGlobalCoord(P.XMm + 9000000, P.YMm, P.ZMm), 0, 0, nullptr);
 	EXPECT_TRUE(G.EjesPorPueblo.empty());
-	EXPECT_TRUE(G.TramosPorCelda.empty());
+	for (const auto& [K, Lista] : G.TramosPorCelda) EXPECT_EQ(K, mulvo::escena::ferrovia::ClaveDeCorredores);
 }
 
 TEST(CargaDeCeldas, TheSameDriveLoadsTheSameCellsHoweverFastTheWorkersAre)

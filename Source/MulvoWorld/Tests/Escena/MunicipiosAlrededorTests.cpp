@@ -9,10 +9,14 @@
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Terreno/poblamiento.h"
+#include "Vegetacion/MulvoVegetacion.h"
+#include "Render/InstancedStaticMeshComponent.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -214,12 +218,64 @@ TEST(MunicipiosAlrededor, CellsAreReplantedTwoAtATime)
 	EXPECT_TRUE(G.CeldasPorReplantar.IsEmpty());
 }
 
+TEST(MunicipiosAlrededor, CellsAskedForTheExclusionTestAreSiftedOnWorkersAndReplantedOnlyWhenItTakesPlantsOut)
+{
+	MundoDePrueba W;
+	AMulvoPrimeraEscenaGameMode& G = *W.Modo;
+	G.ActualizarCeldasAlrededor(W.PosicionDelPeon(), 0, 0, W.Peon());
+	ASSERT_NE(G.Vegetacion, nullptr);
+	AMulvoVegetacion& V = *G.Vegetacion;
+	const auto hasta_vaciar = [&] {
+		for (int32 I = 0; I < 1000 && (!G.CeldasPorCribar.IsEmpty() || !G.PlantacionesEnCurso.empty()); ++I)
+		{
+			for (auto& [Clave, E] : G.PlantacionesEnCurso)
+				if (E.Tarea.IsValid()) E.Tarea.Wait();
+			G.ReplantarCeldas();
+		}
+	};
+	const auto componentes = [&] {
+		std::map<uint64_t, std::vector<const void*>> R;
+		for (const auto& [Clave, C] : V.GetCeldas())
+			for (UHierarchicalInstancedStaticMeshComponent* K : C.Componentes) R[Clave].push_back(K);
+		return R;
+	};
+	const auto antes = componentes();
+	size_t ConPlantas = 0;
+	for (const auto& [Clave, C] : V.GetCeldas()) ConPlantas += C.Componentes.IsEmpty() && C.GruposPendientes.IsEmpty() ? 0 : 1;
+	ASSERT_GT(ConPlantas, 0u);
+
+	// A test that takes nothing out: every cell is marked sifted and keeps the plants it has.
+	V.PonerPredicadoDeExclusion([](const int64&, const int64&) { return false; });
+	G.RecargarVegetacion();
+	EXPECT_FALSE(G.CeldasPorCribar.IsEmpty());
+	EXPECT_TRUE(G.CeldasPorReplantar.IsEmpty());
+	hasta_vaciar();
+	for (const auto& [Clave, C] : V.GetCeldas()) EXPECT_TRUE(V.CeldaCribada(C.CeldaX, C.CeldaY)) << C.CeldaX << " " << C.CeldaY;
+	EXPECT_EQ(componentes(), antes);
+	// Once sifted, asking again queues nothing.
+	G.RecargarVegetacion();
+	EXPECT_TRUE(G.CeldasPorCribar.IsEmpty());
+
+	// A test that takes every plant out: the cells are planted again bare, the squares asked on the workers, not here.
+	V.PonerPredicadoDeExclusion([](const int64&, const int64&) { return true; });
+	G.RecargarVegetacion();
+	hasta_vaciar();
+	for (const auto& [Clave, C] : V.GetCeldas())
+	{
+		EXPECT_TRUE(V.CeldaCribada(C.CeldaX, C.CeldaY)) << C.CeldaX << " " << C.CeldaY;
+		EXPECT_TRUE(C.Componentes.IsEmpty() && C.GruposPendientes.IsEmpty()) << C.CeldaX << " " << C.CeldaY;
+	}
+	EXPECT_EQ(V.NumExclusionesGuardadas(), 0);
+}
+
 #include "Municipios/plan_de_la_simulacion.h"
 
 TEST(MunicipiosAlrededor, TheHomeVillageIsBuiltAtOnceAndFollowsThePlayerEvery250Metres)
 {
 	MundoDePrueba W;
 	AMulvoPrimeraEscenaGameMode& G = *W.Modo;
+	// The railway clearings laid at the start are taken as applied: new ones would define the real village again.
+	G.ClarosDeViasAplicados = int32(G.ClarosDeVias.size());
 	const Municipio M = PonerPueblo(G);
 	G.Municipios[{M.ZonaX, M.ZonaY}] = std::nullopt; // the village alone, not a town of the list
 	G.AldeaDelJugador = mulvo::escena::MarcaDeLugar{M, M.NodoX * 1000000, M.NodoY * 1000000, 300000, 1};

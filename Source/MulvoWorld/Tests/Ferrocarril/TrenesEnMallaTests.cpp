@@ -499,3 +499,28 @@ TEST(Mercancias, CargoByYear)
 	EXPECT_EQ(En1970, (std::set<uint8_t>{0, 1, 2, 4, 5}));
 	EXPECT_EQ(En2010, (std::set<uint8_t>{1, 2, 3, 4, 5}));
 }
+
+// One running-gear unit at x = 500 with half length 140: side frames 10 thick whose inner faces lie
+// 4 beyond the wheel planes; one wheelset at the centre on a single axle, two at 0.6 h on a bogie.
+TEST(GeometriaDeTren, OneRunningGearUnit)
+{
+	const DisposicionDelTren D = disposicion_del_tren(formacion("diesel-333", 1, 1996), "", "", 0);
+	const float W = D.semiancho_de_via;
+	for (const bool UnEje : {true, false})
+	{
+		MallaGeo M;
+		ferrovia::unidad_de_rodaje(M, D, geo::color_lineal(46, 44, 42), UnEje, 500.f, 140.f);
+		ASSERT_GE(M.Posiciones.size(), 72u);
+		for (const float Lado : {-1.f, 1.f})
+		{
+			float YMin = 1e9f, YMax = -1e9f;
+			for (size_t I = Lado < 0.f ? 0 : 24, K = 0; K < 24; ++I, ++K) YMin = std::min(YMin, M.Posiciones[I].Y), YMax = std::max(YMax, M.Posiciones[I].Y);
+			EXPECT_FLOAT_EQ(YMax - YMin, 10.f);
+			EXPECT_FLOAT_EQ(Lado < 0.f ? YMax : YMin, Lado * (W + 4.f));
+		}
+		const Huella Ruedas = huella(M, geo::color_lineal(52, 50, 48));
+		const float Fuera = UnEje ? 0.f : 0.6f * 140.f;
+		EXPECT_NEAR(Ruedas.XMin, 500.f - Fuera - 46.f, 0.5f) << UnEje;
+		EXPECT_NEAR(Ruedas.XMax, 500.f + Fuera + 46.f, 0.5f) << UnEje;
+	}
+}

@@ -14,6 +14,7 @@
 #include "Escena/construccion_de_celda.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Urbanismo/equipar_celda.h"
+#include "Urbanismo/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,45 @@ TEST(RedVialActorTest, OnlyBuiltSignsAreListedAndTheyLeaveWithTheirCell)
 		cargar(R, M, {}, 0, &Copia);
 	}
 	EXPECT_EQ(R->SenalesColocadasEnCeldas().Num(), Construidas);
+}
+
+// The marker post viewpoints of a cell go when the cell goes: a cell built again (new roads nearby,
+// a moved origin) moves its posts, and a viewpoint left behind would show the bare roadside.
+TEST(RedVialActorTest, ACellsViewpointsLeaveWithItAndAreListedOnceWhenItIsBuiltAgain)
+{
+	std::vector<PiezaAplazada> Antes;
+	for (const VistaDePieza& V : lista_de_piezas(0)) Antes.push_back({0, V});
+	retirar_piezas(Antes); // a clean list: other tests' posts stay registered for the whole run
+	AMulvoRedVial* R = red_vial();
+	const MallaCelda M = celda_vial_llana();
+	RedDeCelda Red = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
+	Red.Hitos = {{BordeX + 300000, -1490000, 0, 0, 1}};
+	const auto en_el_poste = [] {
+		int32 N = 0;
+		for (const VistaDePieza& V : lista_de_piezas(0)) N += V.Posicion.X == (BordeX + 300000) * 0.1 && V.Posicion.Y == -1490000 * 0.1;
+		return N;
+	};
+	for (int32 Vez = 0; Vez < 3; ++Vez)
+	{
+		RedDeCelda Copia = Red;
+		cargar(R, M, {}, 0, &Copia);
+		EXPECT_EQ(en_el_poste(), 1) << Vez;
+	}
+	// Built on a worker: the viewpoints it held back are registered, and still listed once.
+	CeldaVialConstruida C;
+	std::vector<PiezaAplazada> Piezas;
+	bool bConContenido = false;
+	aplazar_piezas(Piezas, [&] { bConContenido = construir_celda_vial({M, Red, nullptr, {0, 0, 0}, 0, 1}, C); });
+	ASSERT_TRUE(bConContenido);
+	EXPECT_EQ(en_el_poste(), 1);
+	R->CargarCeldaConstruida(M, C, true, Piezas);
+	EXPECT_EQ(en_el_poste(), 1);
+	R->DescargarCelda(M);
+	EXPECT_EQ(en_el_poste(), 0);
+	RedDeCelda Copia = Red;
+	cargar(R, M, {}, 0, &Copia);
+	R->DescargarTodo();
+	EXPECT_EQ(en_el_poste(), 0);
 }
 
 TEST(RedVialActorTest, LampPostsLightAtNightNearThePlayerAndLeaveWithTheirCell)

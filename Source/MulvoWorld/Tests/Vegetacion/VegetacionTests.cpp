@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 using namespace mulvo::escena;
@@ -210,9 +212,69 @@ TEST(VegetacionTest, ABatchOfPlantsIsExcludedAsPlantByPlantAskingEachSquareOnce)
 	EXPECT_EQ(F.V->NumExclusionesGuardadas(), Guardadas) << "nothing new to ask";
 	EXPECT_GT(Excluidas, 0);
 	EXPECT_LT(size_t(Excluidas), Plantas.size());
+	// A worker's copy of the test takes out exactly those plants, in their order, asking each square once more.
+	const AMulvoVegetacion::FExclusionDeTrabajo Criba = F.V->ExclusionParaTrabajo();
+	EXPECT_EQ(Criba.Instalacion, F.V->InstalacionDeExclusion());
+	std::vector<PlantaColocada> Cribadas = Plantas, Quedan;
+	for (size_t I = 0; I < Plantas.size(); ++I)
+		if (!Juntas[I]) Quedan.push_back(Plantas[I]);
+	const int32 Antes = Preguntas;
+	EXPECT_EQ(Criba.Cribar(Cribadas, Origen.XMm, Origen.YMm), size_t(Excluidas));
+	EXPECT_EQ(Cribadas, Quedan);
+	EXPECT_EQ(Preguntas - Antes, Guardadas);
 	// Without a predicate nothing is excluded.
 	F.V->PonerPredicadoDeExclusion({});
 	for (const bool B : F.V->ExcluidasDe(Plantas, Origen.XMm, Origen.YMm)) EXPECT_FALSE(B);
+}
+
+TEST(VegetacionTest, PlantsSiftedOnAWorkerGoInAsTheyAreAndOthersAreSiftedHere)
+{
+	// The farm works the western half of the cell; the prepared plants stand on both halves.
+	const MallaCelda M = Plana(X0, Y0);
+	const int64_t Linde = X0 * 1000000 + 531250;
+	const std::vector<PlantaColocada> Plantas = plantas_de_celda(M, semilla_fija(), {}, {});
+	const auto al_oeste = [&](const PlantaColocada& P) { return (div_piso(Origen.XMm + P.X, 5000) * 5000 + 2500) < Linde; };
+	const auto instancias = [](const FMulvoCeldaVegetal& R) {
+		size_t N = 0;
+		for (UHierarchicalInstancedStaticMeshComponent* C : R.Componentes) N += size_t(C->GetInstanceCount());
+		return N;
+	};
+	// The instances a list of plants makes with no test installed.
+	const auto sin_prueba = [&](const std::vector<PlantaColocada>& Lista) {
+		FVegetal F;
+		F.V->Paso(En(X0, Y0), Origen, nullptr);
+		F.V->CargarCelda(M, Origen, {}, &Lista);
+		return instancias(F.R(X0, Y0));
+	};
+	std::vector<PlantaColocada> AlEste;
+	std::copy_if(Plantas.begin(), Plantas.end(), std::back_inserter(AlEste), [&](const PlantaColocada& P) { return !al_oeste(P); });
+	const size_t Todas = sin_prueba(Plantas), Este = sin_prueba(AlEste);
+	ASSERT_LT(Este, Todas);
+	struct FCaso
+	{
+		const char* Nombre;
+		int Cribadas; // 0 the installed test, 1 an older one, 2 not sifted
+		bool Respuesta;
+		bool Preguntado;
+		size_t Quedan;
+	};
+	for (const FCaso& Caso : {FCaso{"sifted by the installed test", 0, true, false, Todas}, FCaso{"sifted by an older test", 1, false, false, Todas},
+	                          FCaso{"not sifted", 2, true, true, Este}})
+	{
+		FVegetal F;
+		int32 Preguntas = 0;
+		F.V->PonerPredicadoDeExclusion([&](const int64& X, const int64&) { ++Preguntas; return X < Linde; });
+		EXPECT_FALSE(F.V->CeldaCribada(X0, Y0)) << Caso.Nombre;
+		const uint64 I = F.V->InstalacionDeExclusion();
+		const uint64 Cribadas = Caso.Cribadas == 0 ? I : Caso.Cribadas == 1 ? I - 1 : AMulvoVegetacion::SinCribar;
+		F.V->Paso(En(X0, Y0), Origen, nullptr);
+		EXPECT_EQ(F.V->CargarCelda(M, Origen, {}, &Plantas, Cribadas), Caso.Respuesta) << Caso.Nombre;
+		EXPECT_EQ(Preguntas > 0, Caso.Preguntado) << Caso.Nombre;
+		EXPECT_EQ(instancias(F.R(X0, Y0)), Caso.Quedan) << Caso.Nombre;
+		EXPECT_EQ(F.V->CeldaCribada(X0, Y0), Caso.Respuesta) << Caso.Nombre;
+		F.V->MarcarCribada(X0, Y0, I);
+		EXPECT_TRUE(F.V->CeldaCribada(X0, Y0)) << Caso.Nombre;
+	}
 }
 
 TEST(VegetacionTest, ClearingSignaturesFollowTheirCentres)
