@@ -7,6 +7,7 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Consola/MulvoVariables.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -228,6 +229,8 @@ void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobal
 	for (AActor* A : Objetos) Mover(A);
 	for (AActor* A : Entorno) Mover(A);
 	for (AActor* A : Mojones) Mover(A);
+	// The plots' surfaces are built once a day, not again after a move.
+	for (AActor* A : CuerposDeFincas) Mover(A);
 	// The towns stand where they were until their rebuild under the new origin lands.
 	for (const auto& [Clave, A] : MunicipiosVistos) Mover(A);
 	Mover(AldeaVista);

@@ -373,6 +373,10 @@ void AMulvoVegetacion::PonerPredicadoDeExclusion(FPredicado Predicado)
 	PredicadoDeExclusion = std::move(Predicado);
 	CacheDeExclusion.Empty();
 	++Instalaciones;
+	// The ground cover is placed again under the new test.
+	CoberturaCercana.Empty();
+	CoberturaEnCurso.Empty();
+	MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX;
 }
 
 namespace
@@ -640,7 +644,9 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 	if (!PorColocar.empty())
 	{
 		const uint64 Semilla = SemillaDePlantas;
-		const UE::Tasks::FTask Tarea = UE::Tasks::Launch("CoberturaCercana", [Muestras = std::move(PorColocar), O, Semilla, Cercanos, DelPueblo = EjesDelPueblo]() {
+		// The plants on worked fields are taken out there too, with the task's own copy of the test.
+		const UE::Tasks::FTask Tarea = UE::Tasks::Launch("CoberturaCercana", [Muestras = std::move(PorColocar), O, Semilla, Cercanos, DelPueblo = EjesDelPueblo,
+		                                                                      Criba = ExclusionParaTrabajo()]() {
 			for (const FMuestraPorColocar& M : Muestras)
 			{
 				// The cell's axes, then the home town's.
@@ -648,6 +654,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				if (M.DeLaCelda) Ejes = *M.DeLaCelda;
 				Ejes.insert(Ejes.end(), DelPueblo->begin(), DelPueblo->end());
 				*M.Plantas = plantas_de_muestra(*M.Celda, O, M.Sx, M.Sy, Semilla, *Cercanos, Ejes);
+				Criba.Cribar(*M.Plantas, O.X, O.Y);
 				M.Transformadas->reserve(M.Plantas->size());
 				for (const PlantaColocada& P : *M.Plantas) M.Transformadas->push_back(transformada_de_instancia(P));
 			}
@@ -655,7 +662,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		for (uint64 K : ClavesPorColocar) CoberturaEnCurso.Find(K)->Tarea = Tarea;
 	}
 	// The placed samples go in, in the window's order, a fixed number a step: each is a few
-	// thousand plants to check against the exclusions.
+	// thousand plants, sifted already by the installed exclusion test (a new test drops what is under way).
 	bool bNuevas = false;
 	int32 Faltan = 0, Tomadas = 0;
 	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
@@ -672,11 +679,9 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 			Nueva.Sx = Sx;
 			Nueva.Sy = Sy;
 			Nueva.GeneracionDelSuelo = Suelo->Generacion;
-			const std::vector<bool> Excluidas = ExcluidasDe(*Curso->Plantas, O.X, O.Y);
 			for (size_t N = 0; N < Curso->Plantas->size(); ++N)
 			{
 				const PlantaColocada& P = (*Curso->Plantas)[N];
-				if (Excluidas[N]) continue;
 				Nueva.Variantes[std::min<int>(P.Variante, 2)].Add((*Curso->Transformadas)[N]);
 				Nueva.Clima = P.Clima;
 				++Nueva.Cuenta;

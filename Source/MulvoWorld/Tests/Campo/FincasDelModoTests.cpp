@@ -63,7 +63,19 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, -1);
 	hasta_construidas();
 	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, P.Modo->Dia);
-	EXPECT_EQ(P.Modo->CuerposDeFincas.Num(), Construidas);
+	// The plots found may have changed meanwhile (the towns' clearings come in as they load): one surface each.
+	int32 DeNuevo = 0;
+	for (const auto& [Id, F] : E.Fincas) DeNuevo += F.AvanceMostrado < 0 ? 0 : 1;
+	EXPECT_GT(DeNuevo, 0);
+	EXPECT_EQ(P.Modo->CuerposDeFincas.Num(), DeNuevo);
+
+	// An origin move carries the surfaces along: they stay over their parcels.
+	AMulvoCuerpo* Cuerpo = P.Modo->CuerposDeFincas[0];
+	const FVector Antes = Cuerpo->GetActorLocation();
+	const FMulvoGlobalCoord Anterior = P.Modo->Origen, P0 = P.PosicionDelPeon();
+	P.Modo->ActualizarCeldasAlrededor(FMulvoGlobalCoord(P0.XMm + 7300000, P0.YMm, P0.ZMm), 0, 0, nullptr);
+	ASSERT_NE(P.Modo->Origen.XMm, Anterior.XMm);
+	EXPECT_NEAR(FVector::Dist(Cuerpo->GetActorLocation(), Antes + Anterior.AVectorLocal(P.Modo->Origen)), 0.0, 1e-3);
 }
 
 TEST(FincasDelModoTest, MachineryGalleryOfAYear)
