@@ -300,20 +300,25 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 			Donde.Z = double(AlturaDelTerreno(double(Destino.XMm), double(Destino.YMm))) + 120.0;
 			Peon->TeleportTo(Donde, Peon->GetActorRotation());
 		}
-		ViajandoEnTren = false;
-		QuiereConducir = false;
-		DejarLosMandos();
-		DejarElTren();
-		DejarElInterior();
-		VistaActiva = false;
-		poner_andando(Peon, true);
-		DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
-		C->bEnCocheDeLinea = false;
-		C->EnLaCabinaDelTren = false;
+		BajarDelViaje(C, Peon);
 		C->Avisar(FString("Llegas en el coche de linea a ") + FString(SentidoDelViaje ? L.NombreDeDestino : L.NombreDeOrigen));
-		LineaDelViaje = -1;
-		MinutoDeSalidaDelViaje = -1;
 	}
+}
+
+void AMulvoPrimeraEscenaGameMode::BajarDelViaje(AMulvoPlayerController* C, APawn* Peon)
+{
+	ViajandoEnTren = false;
+	QuiereConducir = false;
+	DejarLosMandos();
+	DejarElTren();
+	DejarElInterior();
+	VistaActiva = false;
+	poner_andando(Peon, true);
+	DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
+	C->bEnCocheDeLinea = false;
+	C->EnLaCabinaDelTren = false;
+	LineaDelViaje = -1;
+	MinutoDeSalidaDelViaje = -1;
 }
 
 bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAutomatico)
@@ -335,18 +340,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			FVector Donde = G.AVectorLocal(Origen);
 			Donde.Z = double(AlturaDelTerreno(double(G.XMm), double(G.YMm))) + 120.0;
 			Peon->TeleportTo(Donde, Peon->GetActorRotation());
-			ViajandoEnTren = false;
-			QuiereConducir = false;
-			DejarLosMandos();
-			DejarElTren();
-			DejarElInterior();
-			VistaActiva = false;
-			poner_andando(Peon, true);
-			DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
-			C->bEnCocheDeLinea = false;
-			C->EnLaCabinaDelTren = false;
-			LineaDelViaje = -1;
-			MinutoDeSalidaDelViaje = -1;
+			BajarDelViaje(C, Peon);
 			C->Avisar("Te bajas en la parada");
 			return true;
 		}

@@ -635,6 +635,8 @@ public:
 		const mulvo::escena::DinamicaDeTren** Dinamica = nullptr);
 	// Boards, gets off, refuses with a notice or tells the next departure (true); false when nothing is near.
 	bool CogerLinea(AMulvoPlayerController* Controlador, bool bAutomatico);
+	/** Sets the player down from the ridden bus or train: controls, interior and view left, on foot again. */
+	void BajarDelViaje(AMulvoPlayerController* Controlador, APawn* Peon);
 	bool LineasMontadas = false;
 	FString NombreDelLugar;
 	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village

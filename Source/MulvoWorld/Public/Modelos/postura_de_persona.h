@@ -81,13 +81,18 @@ namespace mulvo::escena
 		float AjustarPierna(const PiernaDePersona& Pierna, float Soporte, float AlturaCm);
 	};
 
-	struct PasoDeMarcha
+	// Modelos/coches_de_tren.h defines another PasoDeMarcha in this namespace; the inline namespace keeps the two apart
+	// for the linker (their inline members would otherwise share one name) while code still writes escena::PasoDeMarcha.
+	inline namespace pasos_de_persona
 	{
-		float Zancada = 0;  // step length, m
-		float Cadencia = 0; // steps per minute
-		float Periodo = 0;  // seconds per cycle of two steps
-		bool Corre = false;
-	};
+		struct PasoDeMarcha
+		{
+			float Zancada = 0;  // step length, m
+			float Cadencia = 0; // steps per minute
+			float Periodo = 0;  // seconds per cycle of two steps
+			bool Corre = false;
+		};
+	}
 
 	struct AngulosDePierna
 	{

@@ -14,14 +14,21 @@ namespace mulvo::escena
 	struct PlanMunicipal;
 	struct EstadoMunicipio;
 
-	// A street piece that ends at the corner; its direction points into the crossing.
-	struct BrazoDeCruce
+	// The road network has a junction arm of the same name in this namespace (RedVial/cruces_de_ejes.h).
+	// No file includes both, but the two layouts would still share one linker name (and one set of
+	// std::vector instantiations, chosen at random by the linker): the inline namespace gives the town's
+	// arm a name of its own while code keeps writing escena::BrazoDeCruce.
+	inline namespace calles_del_municipio
 	{
-		uint8_t Orientacion = 0;
-		int64_t Linea = 0;
-		int64_t Manzana = 0;
-		float DirX = 0, DirY = 0;
-	};
+		// A street piece that ends at the corner; its direction points into the crossing.
+		struct BrazoDeCruce
+		{
+			uint8_t Orientacion = 0;
+			int64_t Linea = 0;
+			int64_t Manzana = 0;
+			float DirX = 0, DirY = 0;
+		};
+	}
 
 	// One signal at a crossing. Kinds: 0 stop, 1 give way (both on a minor arm), 2 traffic
 	// light, 3 plate at the end of a one-way street flowing into the crossing, 4 plate at a

@@ -24,19 +24,24 @@ namespace mulvo::escena
 		uint8_t Halo = 0;
 	};
 
-	// The panel of a signboard: background treatment, three sRGB colours (background,
-	// letters, border), the styles of its two lines and two flags.
-	struct PanelDeRotulo
+	// Urbanismo/estilos_de_rotulo.h defines another PanelDeRotulo in this namespace; the inline namespace keeps the two apart
+	// for the linker (their inline members would otherwise share one name) while code still writes escena::PanelDeRotulo.
+	inline namespace paneles_de_marca
 	{
-		uint8_t Forma = 0;
-		std::array<uint8_t, 3> Color1{};
-		std::array<uint8_t, 3> Color2{};
-		std::array<uint8_t, 3> Color3{};
-		EstiloDeTrazo EstiloTexto;
-		EstiloDeTrazo EstiloSubtexto;
-		uint8_t Sombra = 0;
-		uint8_t Medallon = 0;
-	};
+		// The panel of a signboard: background treatment, three sRGB colours (background,
+		// letters, border), the styles of its two lines and two flags.
+		struct PanelDeRotulo
+		{
+			uint8_t Forma = 0;
+			std::array<uint8_t, 3> Color1{};
+			std::array<uint8_t, 3> Color2{};
+			std::array<uint8_t, 3> Color3{};
+			EstiloDeTrazo EstiloTexto;
+			EstiloDeTrazo EstiloSubtexto;
+			uint8_t Sombra = 0;
+			uint8_t Medallon = 0;
+		};
+	}
 
 	// A brand's panel from the sign's style (its Soporte, the brand's style number 6 to 12;
 	// any other gets the plain dark look) and era.

@@ -26,12 +26,17 @@ namespace mulvo::escena
 	{
 		double Inicio = 0.0, Posicion = 0.0, Velocidad = 0.0, Aceleracion = 0.0, Fin = 0.0;
 	};
-	struct PerfilDeMarcha
+	// Urbanismo/texturas_y_perfiles.h defines another PerfilDeMarcha in this namespace; the inline namespace keeps the two apart
+	// for the linker (their inline members would otherwise share one name) while code still writes escena::PerfilDeMarcha.
+	inline namespace marcha_del_trafico
 	{
-		std::vector<FaseDeMarcha> Fases;
-		double Duracion = 0.0; // s
-		double Longitud = 0.0; // mm
-	};
+		struct PerfilDeMarcha
+		{
+			std::vector<FaseDeMarcha> Fases;
+			double Duracion = 0.0; // s
+			double Longitud = 0.0; // mm
+		};
+	}
 
 	// One vehicle's looping circuit.
 	struct RecorridoDeTrafico
