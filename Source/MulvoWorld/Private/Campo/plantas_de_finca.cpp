@@ -79,10 +79,11 @@ namespace mulvo::escena::geo
 		{
 			// Every other row, 2 s apart; the soil shows between them.
 			const float Ancho = std::min(30.f * F + 0.35f * P.Surco, 1.6f * P.Surco);
+			const float Paso = paso_de_filas(250.f, X0, X1, std::int64_t((Y1 - Y0) / (2.f * P.Surco)) + 1);
 			for (std::int32_t K = std::max(0, std::int32_t(std::floor((Y0 / P.Surco - 0.5f) / 2.f))); (2.f * float(K) + 0.5f) * P.Surco < Y1; ++K)
 			{
 				const float Y = (2.f * float(K) + 0.5f) * P.Surco;
-				if (Y >= Y0) caballon(M, R, Y, X0, X1, Ancho, H, Color, 250.f);
+				if (Y >= Y0) caballon(M, R, Y, X0, X1, Ancho, H, Color, Paso);
 			}
 			return;
 		}

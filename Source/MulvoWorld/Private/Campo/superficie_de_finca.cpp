@@ -236,6 +236,13 @@ namespace mulvo::escena::geo
 			}
 	}
 
+	float paso_de_filas(float Paso, float X0, float X1, std::int64_t Filas)
+	{
+		constexpr double Maximo = 150000.0;
+		const double Vertices = 3.0 * double(std::max<std::int64_t>(Filas, 0)) * (std::ceil(double(X1 - X0) / Paso) + 1.0);
+		return Vertices > Maximo ? float(double(Paso) * std::ceil(Vertices / Maximo)) : Paso;
+	}
+
 	void caballon(MallaGeo& M, const RejillaDeFinca& R, float Y, float X0, float X1, float Ancho, float Alto, const ColorLineal& Color, float Paso)
 	{
 		const std::int32_t N = std::max(1, std::int32_t(std::ceil((X1 - X0) / Paso)));
@@ -280,12 +287,13 @@ namespace mulvo::escena::geo
 		default: return;
 		}
 		const ColorLineal C = color_lineal(F.Color[0], F.Color[1], F.Color[2]);
+		const float Paso = paso_de_filas(F.Paso, X0, X1, std::int64_t(std::ceil((Y1 - Y0 - F.Primera) / F.Entre)));
 		for (std::int32_t K = 0;; ++K)
 		{
 			const float Y = Y0 + F.Primera + F.Entre * float(K);
 			if (!(Y < Y1)) break;
 			const float Alto = F.Sorteo ? F.Alto + 6.f * G.Sacar() : F.Alto;
-			caballon(M, R, Y, X0, X1, F.Ancho, Alto, C, F.Paso);
+			caballon(M, R, Y, X0, X1, F.Ancho, Alto, C, Paso);
 		}
 	}
 
@@ -293,11 +301,12 @@ namespace mulvo::escena::geo
 	                     float X1, float Y1)
 	{
 		const ColorLineal Paja = color_lineal(214, 186, 110);
+		const float PasoDeHileras = paso_de_filas(250.f, X0, X1, std::int64_t((Y1 - Y0) / 600.f) + 1);
 		if (E.Aspecto == AspectoPajaEnHileras && Cerca)
 			for (std::int32_t K = std::max(0, std::int32_t(std::floor((Y0 - 300.f) / 600.f))); 300.f + 600.f * float(K) < Y1; ++K)
 			{
 				const float Y = 300.f + 600.f * float(K); // on the plot's lattice, not the rectangle's
-				if (Y >= Y0) caballon(M, R, Y, X0 + 100.f, X1 - 100.f, 120.f, 35.f, Paja, 250.f);
+				if (Y >= Y0) caballon(M, R, Y, X0 + 100.f, X1 - 100.f, 120.f, 35.f, Paja, PasoDeHileras);
 			}
 		if (E.Aspecto != AspectoPacas) return;
 		const std::int32_t N = std::clamp(std::int32_t(double(Y1 - Y0) * double(X1 - X0) * 1e-8 * double(E.Pacas)), 1, 200);
