@@ -3,13 +3,18 @@
 // then its trains: one formation, the yearly service of its lines, their vehicles
 // at a minute and the steps of a train's motion; a run over 30 km and one frame of the
 // travel step with every line's vehicles near the player; the railway pass drawing
-// every line around the player and its near sleepers.
+// every line around the player and its near sleepers; what stands along the longest line.
+#include "Ferrocarril/aparatos_de_via.h"
 #include "Ferrocarril/corredores_ferroviarios.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/secciones_de_municipio.h"
 #include "Ferrocarril/dibujo_de_linea.h"
 #include "Ferrocarril/dinamica_de_tren.h"
 #include "Ferrocarril/horario_de_linea.h"
+#include "Ferrocarril/junto_a_la_via.h"
+#include "Ferrocarril/caras_de_via.h"
+#include "Ferrocarril/senales_en_vista.h"
+#include "Ferrocarril/via_de_linea.h"
 #include "Ferrocarril/material_rodante.h"
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/red_ferroviaria.h"
@@ -273,6 +278,115 @@ BENCHMARK(BM_ViajesConTodoCerca)->Unit(benchmark::kMillisecond);
 
 namespace
 {
+	// What stands along the longest line of the start network around one of its stations, as one
+	// rebuild of the railway pass builds it: posts and boards, the signals' items, the track devices.
+	struct JuntoALaViaDeBanco
+	{
+		const LineaDeTransporte* Linea = nullptr;
+		const EjeFerroviario* Eje = nullptr;
+		const InfraestructuraDeLinea* Infraestructura = nullptr;
+		DisposicionDeVia Disposicion;
+		uint8_t Clase = 0;
+		std::vector<double> Paradas;
+		std::vector<SenalDeLinea> Senales;
+
+		// The three builders with the player at chainage S of the axis, 10 m aside; how much they built.
+		int64_t Construir(double S, geo::MallaGeo& Malla, std::vector<PlacaDeVia>& Placas) const
+		{
+			const PuntoDeEje P = Eje->PuntoEn(S);
+			const double Px = P.X - 10000.0 * P.DirY, Py = P.Y + 10000.0 * P.DirX;
+			const LineaAEquipar L{*Eje, *Infraestructura, Disposicion, Px, Py, P.Z};
+			const int32_t Ano = 1996;
+			const HitosYCarteles H = hitos_y_carteles(L, Clase == 1 ? 2 : (Ano >= 1972 ? 1 : 0), Paradas, Px, Py, Malla, Placas);
+			const int32_t E = senalizacion_de_linea(L, Senales, proteccion_de_linea(Clase, Linea->AnoDeApertura(Clase), Ano), Clase == 2,
+				Px, Py, Malla, Placas);
+			ObraDeVia Obra(Malla);
+			Obra.Equipo = equipo_de_via(Clase, Ano, Linea->AnoDeApertura(Clase), Linea->Id);
+			Obra.Ox = Px, Obra.Oy = Py, Obra.Oz = P.Z;
+			const ColoresDeVia Colores;
+			Obra.Hormigon = Colores.Hormigon, Obra.AlmaDelCarril = Colores.AlmaDelCarril;
+			const EquipoDeVia Q = Obra.Equipo;
+			Obra.Balasto = [&](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { balasto(M, E, A, B, Q, Colores, Px, Py, P.Z, 0.f); };
+			Obra.Carriles = [&](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { carriles(M, E, A, B, Q, Colores, Px, Py, P.Z, true); };
+			Obra.Traviesas = [&](geo::MallaGeo& M, const EjeFerroviario& E, double A, double B) { caras_de_traviesas(M, E, A, B, Q, Colores, Px, Py, P.Z); };
+			aparatos_de_linea(Obra, *Eje, Disposicion, Infraestructura, Clase, Px, Py);
+			// The faces into an atlas and their plates, as the game mode places them.
+			AtlasDeCarasDeVia Atlas;
+			geo::MallaGeo Chapas;
+			for (const PlacaDeVia& F : Placas)
+			{
+				CaraDeVia C;
+				C.Tipo = F.Tipo, C.Marca = F.Marca;
+				for (size_t K = 0; K < 4; ++K) C.Textos[K] = F.Textos[K];
+				const int32_t Celda = Atlas.Indice(C);
+				if (Celda >= 0) placa_de_cara(Chapas, F.Tipo, Atlas.Rectangulo(Celda), F.Posicion, F.Frente, F.DosCaras);
+			}
+			return H.Hitos + H.Carteles + E + int64_t(Obra.Agujas.size() + Obra.Toperas.size());
+		}
+	};
+
+	const JuntoALaViaDeBanco& junto_a_la_via()
+	{
+		static const JuntoALaViaDeBanco B = []
+		{
+			JuntoALaViaDeBanco J;
+			const RedFerroviaria& R = red();
+			for (const LineaDeTransporte& L : R.Lineas)
+			{
+				const auto E = R.Ejes.find(L.Id);
+				const auto I = R.Infraestructuras.find(L.Id);
+				if (L.Tipo != 1 || E == R.Ejes.end() || I == R.Infraestructuras.end() || !E->second.Usable()) continue;
+				if (J.Eje && E->second.Longitud() <= J.Eje->Longitud()) continue;
+				J.Linea = &L, J.Eje = &E->second, J.Infraestructura = &I->second;
+			}
+			if (!J.Linea) return J;
+			if (const auto D = R.Disposiciones.find(J.Linea->Id); D != R.Disposiciones.end()) J.Disposicion = D->second;
+			J.Clase = clase_de_linea(R.EstadoDeLinea(*J.Linea));
+			const double L = J.Eje->Longitud();
+			J.Paradas = {0.0, L};
+			for (const double F : J.Linea->Paradas) J.Paradas.push_back(F * L);
+			J.Senales = senales_de_linea(J.Linea->LongitudKm * 1000.0, J.Linea->Paradas, 200.0);
+			return J;
+		}();
+		return B;
+	}
+}
+
+// The three lineside builders of one rebuild for the longest line, the player at the station where they build most.
+static void BM_JuntoALaVia(benchmark::State& S)
+{
+	const JuntoALaViaDeBanco& B = junto_a_la_via();
+	if (!B.Linea)
+	{
+		S.SkipWithError("no train line");
+		return;
+	}
+	double Mejor = 0.0;
+	int64_t Mas = -1;
+	for (const double P : B.Paradas)
+	{
+		geo::MallaGeo M;
+		std::vector<PlacaDeVia> Placas;
+		const int64_t N = B.Construir(P, M, Placas);
+		if (N > Mas) Mas = N, Mejor = P;
+	}
+	size_t Vertices = 0, Placas = 0;
+	for (auto _ : S)
+	{
+		geo::MallaGeo M;
+		std::vector<PlacaDeVia> P;
+		benchmark::DoNotOptimize(B.Construir(Mejor, M, P));
+		Vertices = M.NumVertices(), Placas = P.size();
+	}
+	S.counters["km"] = B.Eje->Longitud() * 0.001;
+	S.counters["piezas"] = double(Mas);
+	S.counters["vertices"] = double(Vertices);
+	S.counters["placas"] = double(Placas);
+}
+BENCHMARK(BM_JuntoALaVia)->Unit(benchmark::kMillisecond);
+
+namespace
+{
 	// The real network's train lines as the pass hands them to its worker, in list order.
 	std::vector<LineaADibujar> lineas_a_dibujar()
 	{
@@ -309,7 +423,7 @@ namespace
 		return P;
 	}
 
-	// One rebuild as the pass's worker makes it: every line drawn, then the record's sections.
+	// One rebuild as the pass's worker makes it: every line drawn (the lines on the pool's threads), then the record's sections.
 	void pasada_de_vias(benchmark::State& S, double X, double Y)
 	{
 		const std::vector<LineaADibujar> Lineas = lineas_a_dibujar();
@@ -318,13 +432,11 @@ namespace
 		for (auto _ : S)
 		{
 			MallaMunicipio M;
+			std::vector<DibujoDeLinea> Dibujos;
+			dibujar_vias_de_lineas(M, Lineas, C, Dibujos);
 			Cerca = 0;
-			for (const LineaADibujar& L : Lineas)
-			{
-				DibujoDeLinea R;
-				dibujar_via_de_linea(M, L, C, R);
+			for (const DibujoDeLinea& R : Dibujos)
 				if (R.Vertices > 0) ++Cerca;
-			}
 			FSeccionesDeMunicipio Secciones;
 			AMulvoMunicipio::PrepararSecciones(M, Secciones);
 			Vertices = M.Lejos.NumVertices();

@@ -228,9 +228,9 @@ namespace
 		FRenderizador::Get().DesglosarPorClase(true);
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 		FRenderizador::Get().DesglosarPorClase(false);
-		std::fprintf(stderr, "%s, por clase (ms, llamadas, instancias, tarjetas, triangulos, pixeles sombreados):\n", Caso);
+		std::fprintf(stderr, "%s, por clase (ms, ms de CPU de todos los hilos, llamadas, instancias, tarjetas, triangulos, pixeles sombreados):\n", Caso);
 		for (const FRenderizador::FCosteDeClase& K : FRenderizador::Get().Desglose())
-			std::fprintf(stderr, "  %-34s %7.2f %5d %7lld %7lld %9lld %9lld\n", *K.Clase, K.Milisegundos, K.Llamadas, (long long)K.Instancias,
+			std::fprintf(stderr, "  %-34s %7.2f %7.2f %5d %7lld %7lld %9lld %9lld\n", *K.Clase, K.Milisegundos, K.MilisegundosDeCpu, K.Llamadas, (long long)K.Instancias,
 			             (long long)K.Tarjetas, (long long)K.Triangulos, (long long)K.Fragmentos);
 	}
 
@@ -273,6 +273,7 @@ namespace
 		FImagenBGRA Img;
 		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img); // uploads and bakes
 		const double CpuAntes = CpuDelProceso();
+		const int32 RedibujadasAntes = FRenderizador::Get().Estadisticas().Redibujadas;
 		double Mejor = 1e30;
 		for (auto _ : State)
 		{
@@ -292,6 +293,8 @@ namespace
 		State.counters["triangulos"] = double(E.Triangulos);
 		State.counters["ocultos"] = E.Ocultos;
 		State.counters["prepasos"] = E.Prepasos;
+		// Frames of the run drawn twice: something occlusion had left out showed after all.
+		State.counters["redibujadas"] = E.Redibujadas - RedibujadasAntes;
 		State.counters["sombra_llamadas"] = E.LlamadasDeSombra;
 		State.counters["sombra_triangulos"] = double(E.TriangulosDeSombra);
 		State.counters["sombra_guardada"] = E.bSombraGuardada ? 1 : 0; // the map was kept from the frame before
@@ -313,7 +316,8 @@ namespace
 	{
 		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
 	}
-	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+	// A fixed number of frames: the library would otherwise build the world once more only to time one frame.
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Iterations(20)->Unit(benchmark::kMillisecond);
 }

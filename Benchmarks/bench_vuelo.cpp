@@ -4,11 +4,18 @@
 // traffic of a 60 Hz frame. Building an aircraft and its reference speeds happens
 // at each launch.
 #include "Aviacion/equilibrio.h"
+#include "Aviacion/instrumentos.h"
+#include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/piloto_automatico.h"
 #include "Aviacion/velocidades.h"
+#include "Aviacion/MulvoAeronave.h"
+#include "Consola/MulvoVariables.h"
+#include "Escena/vuelo_vivo.h"
+#include "comun/partida_de_banco.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -163,3 +170,207 @@ static void BM_VelocidadesParaMasa(benchmark::State& S)
 	S.SetLabel(std::string(T.Id));
 }
 BENCHMARK(BM_VelocidadesParaMasa)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The layout of an aerodrome and of the largest airport, built when its meshes are made and at each launch there.
+static void BM_PlanoDeAerodromo(benchmark::State& S)
+{
+	Aerodromo A;
+	A.Clase = Categoria::InternacionalMayor;
+	A.X = 171000000;
+	A.Y = 252000000;
+	A.Rumbo = 87;
+	A.Elevacion = 640;
+	A.Pendiente = 0.004;
+	A.Designador = 9;
+	for (auto _ : S) benchmark::DoNotOptimize(plano_de_aerodromo(A, uint8_t(S.range(0)), 1.0));
+}
+BENCHMARK(BM_PlanoDeAerodromo)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// The cockpit's readings, once a frame of the flight the player is aboard.
+static void BM_ActualizarInstrumentos(benchmark::State& S)
+{
+	Vuelo V = Preparar("monomotor_ala_alta", 1000, 55);
+	Instrumentos I;
+	I.tipo = V.A.tipo;
+	I.ils = 1;
+	I.longitud_de_pista = 1000;
+	for (auto _ : S)
+	{
+		actualizar_instrumentos(I, V.A, V.En, 1.0 / 60);
+		benchmark::DoNotOptimize(I.lecturas);
+	}
+}
+BENCHMARK(BM_ActualizarInstrumentos)->Unit(benchmark::kNanosecond);
+
+// ---- The traffic in the running game: the launches and every live flight's frame.
+namespace
+{
+	// The game at its start with the nearest open aerodrome (not a heliport) within 60 km.
+	struct FTraficoDeBanco
+	{
+		FPartidaDeBanco Partida;
+		AMulvoPrimeraEscenaGameMode& G = *Partida.Modo;
+		FMulvoGlobalCoord Jugador;
+		Aerodromo A;
+		Categoria Clase = Categoria::Ultraligeros;
+		bool Hay = false;
+		FTraficoDeBanco()
+		{
+			G.PosicionDelJugador(Jugador);
+			for (const Aerodromo& B : G.AerodromosCerca(Jugador.XMm, Jugador.YMm, 60))
+				if (const FaseDeAerodromo F = G.EtapaDeAerodromo(B); F.HayAbierta && F.ClaseAbierta != 4)
+				{
+					A = B, Clase = Categoria(F.ClaseAbierta), Hay = true;
+					break;
+				}
+		}
+		void Vaciar()
+		{
+			for (auto& V : G.Vuelos)
+				if (AMulvoAeronave* Actor = V->actor.Get()) Actor->Destroy();
+			G.Vuelos.clear();
+			G.GetWorld()->RecogerDestruidos();
+		}
+		~FTraficoDeBanco() { Vaciar(); }
+	};
+
+	VueloPrevisto Plan(std::string_view Id, int32 Categoria)
+	{
+		VueloPrevisto P;
+		P.ClaveDeAvion = Id;
+		P.Categoria = Categoria;
+		P.Altitud = 10668;
+		P.Rumbo = 90;
+		P.Semilla = 1999;
+		return P;
+	}
+}
+
+// One whole launch, made at the call (as the console makes it): the plan, the trim, the model and
+// the actor. Arg: 0 a light circuit, 1 an airliner's arrival, 2 an airliner's overflight.
+static void BM_LanzarVuelo(benchmark::State& S)
+{
+	FTraficoDeBanco B;
+	if (!B.Hay)
+	{
+		S.SkipWithError("no open aerodrome near the start");
+		return;
+	}
+	const int64 Caso = S.range(0);
+	for (auto _ : S)
+	{
+		const bool Hecho = Caso == 2 ? B.G.LanzarDePaso(Plan("pasillo_unico", 3), B.Jugador)
+		                             : B.G.LanzarVuelo(B.A, B.Clase, Plan(Caso == 0 ? "monomotor_ala_alta" : "pasillo_unico", Caso == 0 ? 0 : 2), false);
+		if (!Hecho)
+		{
+			S.SkipWithError("launch failed");
+			break;
+		}
+		S.PauseTiming();
+		B.Vaciar();
+		S.ResumeTiming();
+	}
+}
+BENCHMARK(BM_LanzarVuelo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The game thread's part of a launch made ready on a worker: the actor spawned and built from the
+// prepared pieces. Arg as BM_LanzarVuelo. The label gives the worker's part, made untimed.
+static void BM_PonerEnElAire(benchmark::State& S)
+{
+	FTraficoDeBanco B;
+	if (!B.Hay)
+	{
+		S.SkipWithError("no open aerodrome near the start");
+		return;
+	}
+	const int64 Caso = S.range(0);
+	const TipoDeAvion& T = Tipo(Caso == 0 ? "monomotor_ala_alta" : "pasillo_unico");
+	double Preparando = 0;
+	int64 N = 0;
+	for (auto _ : S)
+	{
+		S.PauseTiming();
+		const auto Desde = std::chrono::steady_clock::now();
+		std::unique_ptr<FVueloPreparado> Hecho = Caso == 2 ? preparar_vuelo_de_paso(T, Plan("pasillo_unico", 3), B.Jugador.XMm, B.Jugador.YMm)
+		                                                   : preparar_vuelo(B.A, B.Clase, T, Plan(T.Id, Caso == 0 ? 0 : 2));
+		Preparando += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
+		++N;
+		S.ResumeTiming();
+		if (!Hecho || !B.G.PonerEnElAire(*Hecho))
+		{
+			S.SkipWithError("launch failed");
+			break;
+		}
+		S.PauseTiming();
+		Hecho.reset();
+		B.Vaciar();
+		S.ResumeTiming();
+	}
+	S.counters["preparar_ms"] = N ? Preparando / double(N) : 0.0;
+}
+BENCHMARK(BM_PonerEnElAire)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Every live flight's frame at 1/60 s with fourteen flights at the aerodrome the player stands on
+// (all at 240 Hz while within 4 km): circuits of the light types, departures of the larger ones.
+// The launch pass is switched off; 60 s of flying, the same each repetition.
+static void BM_ActualizarAviacion(benchmark::State& S)
+{
+	FTraficoDeBanco B;
+	if (!B.Hay)
+	{
+		S.SkipWithError("no open aerodrome near the start");
+		return;
+	}
+	mulvo::consola::CVarTraficoAereo.Registrar();
+	mulvo::consola::CVarTraficoAereo.AsVariable()->Set(0);
+	const std::string_view Tipos[] = {"monomotor_ala_alta", "biplaza_de_escuela", "ultraligero", "planeador_biplaza", "bimotor_piston",
+	                                  "utilitario_turbohelice", "reactor_ejecutivo"};
+	const auto lanzar_todos = [&] {
+		B.Vaciar();
+		for (int32 I = 0; I < 14; ++I) B.G.LanzarVuelo(B.A, B.Clase, Plan(Tipos[I % 7], I < 7 ? 0 : 1), false);
+	};
+	APawn* Peon = B.Partida.PC->GetPawn();
+	Peon->SetActorLocation(FMulvoGlobalCoord(int64(B.A.X), int64(B.A.Y), int64(1000 * B.A.Elevacion + 2000)).AVectorLocal(B.G.Origen));
+	lanzar_todos();
+	int32 Fotogramas = 0;
+	for (auto _ : S)
+	{
+		B.G.ActualizarAviacion(1.f / 60.f);
+		if (++Fotogramas == 60 * 60)
+		{
+			S.PauseTiming();
+			Fotogramas = 0;
+			lanzar_todos();
+			S.ResumeTiming();
+		}
+	}
+	S.counters["vuelos"] = double(B.G.Vuelos.size());
+	mulvo::consola::CVarTraficoAereo.AsVariable()->Set(1);
+}
+BENCHMARK(BM_ActualizarAviacion)->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// The launch pass at the start, every due flight due again (the day's keys forgotten): the game
+// thread's part, the pass and the flight put in the air; the worker's part untimed.
+static void BM_PasadaDeTrafico(benchmark::State& S)
+{
+	FTraficoDeBanco B;
+	FPoolDeTareas::Get().SetEnLinea(false);
+	int64 Lanzados = 0;
+	for (auto _ : S)
+	{
+		B.G.PasadaDeTrafico(B.Jugador);
+		S.PauseTiming();
+		B.G.TareaDeLanzamiento.Wait();
+		S.ResumeTiming();
+		B.G.TomarLanzamiento();
+		S.PauseTiming();
+		Lanzados += int64(B.G.Vuelos.size());
+		B.Vaciar();
+		B.G.VuelosLanzados.clear();
+		FPoolDeTareas::Get().EsperarTodas();
+		S.ResumeTiming();
+	}
+	FPoolDeTareas::Get().SetEnLinea(true);
+	S.counters["lanzados"] = benchmark::Counter(double(Lanzados), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PasadaDeTrafico)->Unit(benchmark::kMillisecond);

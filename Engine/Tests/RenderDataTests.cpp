@@ -42,6 +42,17 @@ TEST(TextureTest, TransientTextureAndRegionUpdates)
 	ASSERT_NE(Hecha, nullptr);
 	EXPECT_EQ(Hecha->Mip0(), TArray<uint8>(64, 7));
 	EXPECT_EQ(UTexture2D::CreateTransient(4, 4, PF_B8G8R8A8, NAME_None, TArray<uint8>(63, 7)), nullptr);
+	// Mip 0 swapped for a filled buffer hands the old pixels back and counts as a change; a wrong size changes nothing.
+	UTexture2D* Cambiada = UTexture2D::CreateTransient(4, 4, PF_B8G8R8A8, NAME_None, TArray<uint8>(64, 7));
+	const uint64 Antes = Cambiada->GetVersion();
+	TArray<uint8> Corto(60, 9), Otros(64, 9);
+	EXPECT_FALSE(Cambiada->CambiarMip0(Corto));
+	EXPECT_EQ(Cambiada->GetVersion(), Antes);
+	EXPECT_EQ(Corto, TArray<uint8>(60, 9));
+	EXPECT_TRUE(Cambiada->CambiarMip0(Otros));
+	EXPECT_EQ(Cambiada->Mip0(), TArray<uint8>(64, 9));
+	EXPECT_EQ(Otros, TArray<uint8>(64, 7));
+	EXPECT_GT(Cambiada->GetVersion(), Antes);
 	// Likewise a level after the first: one of the wrong size is refused and leaves the chain as it was.
 	UTexture2D* ConNiveles = UTexture2D::CreateTransient(4, 4);
 	EXPECT_FALSE(ConNiveles->AnadirMip(2, TArray<uint8>(15, 1)));

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
 // what it reads, and what it writes, read by the game thread once the task is over.
@@ -626,7 +627,14 @@ namespace
 		Tamano = B.GetSize().Size();
 	}
 
-	double Ahora() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+	// The clock and every thread's CPU of the process (the rasteriser's included), in ms.
+	FDibujoDelMundo::FInstante Ahora()
+	{
+		timespec T{};
+		clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
+		return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+		        double(T.tv_sec) * 1e3 + double(T.tv_nsec) * 1e-6};
+	}
 
 	// Runs its function when the scope ends, whichever way.
 	template <typename F> struct FAlSalir
@@ -909,11 +917,13 @@ template <typename F> void FDibujoDelMundo::Contar(F&& Dibujo)
 	UltimoFotograma.Fragmentos += N;
 }
 
-void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, double Desde)
+void FDibujoDelMundo::Anotar(const FString& Clase, const FCuenta& Antes, FInstante Desde)
 {
 	glFinish();
 	FClase& K = Desglose.FindOrAdd(Clase);
-	K.Milisegundos += Ahora() - Desde;
+	const FInstante Fin = Ahora();
+	K.Milisegundos += Fin.Pared - Desde.Pared;
+	K.MilisegundosDeCpu += Fin.Cpu - Desde.Cpu;
 	K.Cuenta.Llamadas += UltimoFotograma.Llamadas - Antes.Llamadas;
 	K.Cuenta.Instancias += UltimoFotograma.Instancias - Antes.Instancias;
 	K.Cuenta.Tarjetas += UltimoFotograma.Tarjetas - Antes.Tarjetas;
@@ -990,7 +1000,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 			continue;
 		}
 		const FCuenta Antes = Cuenta;
-		const double Inicio = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+		const FInstante Inicio = bDesglosar ? (glFinish(), Ahora()) : FInstante();
 		const FImpostores::FAtlas* Atlas = AtlasDeMalla(*L.Malla, Clave(L.Malla), *Malla);
 		FLinearColor Base[2];
 		bool bVertice[2];
@@ -1029,7 +1039,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 {
 	const FImpostores::FAtlas* Atlas = AtlasDeMalla(Estatica, ClaveDeMalla, Malla);
 	const FCuenta Antes = Cuenta;
-	const double Desde = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+	const FInstante Desde = bDesglosar ? (glFinish(), Ahora()) : FInstante();
 	FLinearColor Base[2];
 	bool bVertice[2];
 	const UMaterialInterface* const Materiales[2] = {C->GetMaterial(0), C->GetMaterial(1)};
@@ -1054,7 +1064,9 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	{
 		// Noted apart, and taken out of the component's own kind when that is noted.
 		Anotar(Estatica.GetName() + " (tarjetas)", Antes, Desde);
-		Apartado.Milisegundos += Ahora() - Desde;
+		const FInstante Fin = Ahora();
+		Apartado.Milisegundos += Fin.Pared - Desde.Pared;
+		Apartado.MilisegundosDeCpu += Fin.Cpu - Desde.Cpu;
 		Apartado.Cuenta.Llamadas += Cuenta.Llamadas - Antes.Llamadas;
 		Apartado.Cuenta.Instancias += Cuenta.Instancias - Antes.Instancias;
 		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
@@ -1097,7 +1109,7 @@ FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FVector
 	return FBox(B.Min - Camara, B.Max - Camara);
 }
 
-void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde)
+void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde)
 {
 	FString Clase = Actor->GetClass()->GetName();
 	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
@@ -1108,7 +1120,7 @@ void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComp
 	SinTarjetas.Tarjetas += Apartado.Cuenta.Tarjetas;
 	SinTarjetas.Triangulos += Apartado.Cuenta.Triangulos;
 	SinTarjetas.Fragmentos += Apartado.Cuenta.Fragmentos;
-	Anotar(Clase, SinTarjetas, Desde + Apartado.Milisegundos);
+	Anotar(Clase, SinTarjetas, {Desde.Pared + Apartado.Milisegundos, Desde.Cpu + Apartado.MilisegundosDeCpu});
 	Apartado = FClase();
 }
 
@@ -1300,7 +1312,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C) {
 		const FCuenta Antes = Cuenta;
 		const bool bDesglose = bDesglosar && !Pase.bSombra;
-		const double Desde = bDesglose ? (glFinish(), Ahora()) : 0.0;
+		const FInstante Desde = bDesglose ? (glFinish(), Ahora()) : FInstante();
 		auto AlAcabar = FAlSalir{[&] {
 			if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
 		}};
@@ -1640,7 +1652,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
 	// at the far end of the depth range, it passes only where the depth is still the cleared one.
 	const FCuenta AntesDelCielo = Cuenta;
-	const double DesdeElCielo = bDesglosar ? (glFinish(), Ahora()) : 0.0;
+	const FInstante DesdeElCielo = bDesglosar ? (glFinish(), Ahora()) : FInstante();
 	glUseProgram(ProgramaCielo);
 	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
 	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
@@ -1771,6 +1783,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 		// (the view or the world changed), the picture is drawn again with it.
 		if (bAlDia && Oclusion.Recoger(true))
 		{
+			++RedibujadasPorOclusion;
 			UltimoFotograma = DeLaSombra;
 			Desglose.Reset();
 			DibujarImagen(Mundo, Cam, Luz, bSombra);

@@ -35,6 +35,7 @@ public:
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	int32 Subidas = 0; // uploads made since start
+	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
 	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
 	// drawn as cards among them), triangles; of those, translucent sections; the local lights it lit
 	// with; the draw calls and triangles of the sun's depth map.
@@ -52,10 +53,12 @@ public:
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
 	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
 	// so the milliseconds add up to the frame, only slower.
-	struct FClase { FCuenta Cuenta; double Milisegundos = 0; };
+	// The CPU of every thread of the process besides the clock: on a loaded machine, what the kind costs.
+	struct FClase { FCuenta Cuenta; double Milisegundos = 0, MilisegundosDeCpu = 0; };
+	struct FInstante { double Pared = 0, Cpu = 0; };
 	bool bDesglosar = false;
 	TMap<FString, FClase> Desglose;
-	void Anotar(const FString& Clase, const FCuenta& Antes, double Desde);
+	void Anotar(const FString& Clase, const FCuenta& Antes, FInstante Desde);
 	// A draw of the picture; while the frame is broken down, the pixels it shades are counted.
 	template <typename F> void Contar(F&& Dibujo);
 	GLuint ConsultaDeFragmentos = 0;
@@ -127,7 +130,7 @@ private:
 	TArray<FLoteDeTarjetas> Lotes;
 	GLuint VboSueltas = 0, FilasSueltas = 0;
 	int64 CapacidadSueltas = 0;
-	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, double Desde);
+	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde);
 	// The picture's components in the order they are drawn.
 	struct FEnOrden
 	{

@@ -12,7 +12,7 @@
 namespace
 {
 	constinit TDeferredConsoleVariable<float> CVarImpostores(
-		"r.Impostores", 0.05f,
+		"r.Impostores", 0.1f,
 		"Parte de la pantalla (radio del modelo entre media altura) por debajo de la cual un arbol lejano se dibuja como tarjeta; 0: nunca, todo con su malla");
 
 	// Mesh space to one view of the atlas: an orthographic look at the mesh's sphere along

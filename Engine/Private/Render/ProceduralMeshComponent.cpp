@@ -109,7 +109,7 @@ void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
 	Secciones = TArray<FProcMeshSection>();
 	++Version;
 	LimitesCambiados();
-	UE::Tasks::Launch("SoltarSecciones", [Viejas]() mutable { Viejas.reset(); });
+	UE::Tasks::Launch("SoltarSecciones", [Viejas = std::move(Viejas)]() mutable { Viejas.reset(); });
 }
 
 void UProceduralMeshComponent::SoltarEnSegundoPlano()
@@ -128,7 +128,7 @@ void UProceduralMeshComponent::SoltarEnSegundoPlano()
 	Cocinado.reset();
 	++Version;
 	LimitesCambiados();
-	UE::Tasks::Launch("SoltarMalla", [Viejo]() mutable { Viejo.reset(); });
+	UE::Tasks::Launch("SoltarMalla", [Viejo = std::move(Viejo)]() mutable { Viejo.reset(); });
 }
 
 void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible)

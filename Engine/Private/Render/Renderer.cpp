@@ -29,7 +29,7 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 1, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
-		"r.Prepaso", 128.f,
+		"r.Prepaso", 32.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
 
@@ -242,7 +242,7 @@ TArray<FRenderizador::FCosteDeClase> FRenderizador::Desglose() const
 {
 	TArray<FCosteDeClase> Salida;
 	for (const auto& [Clase, K] : Impl->Mundo.Desglose)
-		Salida.Add({Clase, K.Cuenta.Llamadas, K.Cuenta.Instancias, K.Cuenta.Tarjetas, K.Cuenta.Triangulos, K.Milisegundos, K.Cuenta.Fragmentos});
+		Salida.Add({Clase, K.Cuenta.Llamadas, K.Cuenta.Instancias, K.Cuenta.Tarjetas, K.Cuenta.Triangulos, K.Milisegundos, K.Cuenta.Fragmentos, K.MilisegundosDeCpu});
 	std::sort(Salida.begin(), Salida.end(), [](const FCosteDeClase& A, const FCosteDeClase& B) {
 		return A.Milisegundos != B.Milisegundos ? A.Milisegundos > B.Milisegundos : A.Clase < B.Clase;
 	});
@@ -262,6 +262,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Tarjetas = C.Tarjetas;
 	E.Ocultos = C.Ocultos;
 	E.Prepasos = C.Prepasos;
+	E.Redibujadas = Impl->Mundo.RedibujadasPorOclusion;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;
 	E.Translucidas = C.Translucidas;

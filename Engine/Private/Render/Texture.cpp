@@ -32,6 +32,14 @@ UTexture2D* UTexture2D::CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Fo
 	return T;
 }
 
+bool UTexture2D::CambiarMip0(TArray<uint8>& Nuevos)
+{
+	if (Nuevos.size() != size_t(Ancho) * size_t(Alto) * 4) return false;
+	Pixeles.swap(Nuevos);
+	CambioEntero();
+	return true;
+}
+
 void UTexture2D::ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint8* Datos, int32 PasoDeFila)
 {
 	if (!Datos || W <= 0 || H <= 0) return;

@@ -37,7 +37,7 @@ struct FCalidadDeDibujo
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
 	// this many pixels a triangle (0: never).
-	float PixelesPorTrianguloDelPrepaso = 128.f;
+	float PixelesPorTrianguloDelPrepaso = 32.f;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
@@ -97,6 +97,7 @@ public:
 		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0; int64 FilasSubidasDeTexturas = 0;
 		int32 Ocultos = 0; // components in view left out because the last frame's depth hid them whole
 		int32 Prepasos = 0; // draws of the picture drawn into depth alone first
+		int32 Redibujadas = 0; // pictures drawn again since start, because something occlusion left out showed after all
 		bool bSombraGuardada = false; // the sun's map was the last frame's (its calls and triangles above are what it holds)
 	};
 	FEstadisticas Estadisticas() const;
@@ -112,6 +113,7 @@ public:
 		FString Clase;
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
 		int64 Fragmentos = 0; // pixels shaded
+		double MilisegundosDeCpu = 0; // every thread's of the process, the rasteriser's included
 	};
 	void DesglosarPorClase(bool bSi);
 	TArray<FCosteDeClase> Desglose() const;

@@ -36,6 +36,9 @@ public:
 	uint8* LockMip0() { return Pixeles.GetData(); }
 	void UnlockMip0() { CambioEntero(); }
 	const TArray<uint8>& Mip0() const { return Pixeles; }
+	// Mip 0 swapped whole for pixels filled beforehand (on any thread): the old pixels come back in
+	// Nuevos, to be freed where it costs nothing. False, and nothing changed, when they are not Ancho * Alto * 4 bytes.
+	bool CambiarMip0(TArray<uint8>& Nuevos);
 	// Copies a region of rows (pitch Ancho * 4) into mip 0.
 	void ActualizarRegion(int32 X, int32 Y, int32 W, int32 H, const uint8* Datos, int32 PasoDeFila);
 	void UpdateResource() { CambioEntero(); }

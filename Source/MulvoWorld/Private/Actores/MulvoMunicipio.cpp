@@ -125,6 +125,22 @@ UMaterialInterface* AMulvoMunicipio::MaterialDeSuperficie(uint8 Tipo)
 	return MaterialesDeSuperficie[Tipo];
 }
 
+namespace
+{
+	// The posts, plates and lights of the mesh's crossing signs.
+	void senales_de_la_malla(const MallaMunicipio& Malla, MallasDeSenalizacion& Salida)
+	{
+		for (const SenalDeCruce& S : Malla.Senales)
+		{
+			const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
+			const geo::Vector3d P{S.X, S.Y, S.Z};
+			// Kinds 0, 1, 3 and 4 are the plate shapes of the same numbers; kind 2 is a traffic light.
+			if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Salida.AnadirSenal(S.Tipo, P, Rumbo);
+			else if (S.Tipo == 2) Salida.AnadirSemaforo(S.Fase, P, Rumbo);
+		}
+	}
+}
+
 void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesDeMunicipio& Salida)
 {
 	auto Preparar = [](FSeccionesDeMunicipio::FSeccion& S, const geo::MallaGeo& M, bool bColision) {
@@ -155,14 +171,11 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 	// The asphalt's material is of the asphalt kind.
 	if (!Salida.Asfalto.Vacia) adelantar_texturas_de_superficie(2);
 	Preparar(Salida.Pintura, Malla.Pintura, false);
-	for (const SenalDeCruce& S : Malla.Senales)
-	{
-		const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
-		const geo::Vector3d P{S.X, S.Y, S.Z};
-		// Kinds 0, 1, 3 and 4 are the plate shapes of the same numbers; kind 2 is a traffic light.
-		if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Salida.Senales.AnadirSenal(S.Tipo, P, Rumbo);
-		else if (S.Tipo == 2) Salida.Senales.AnadirSemaforo(S.Fase, P, Rumbo);
-	}
+	senales_de_la_malla(Malla, Salida.Senales);
+	preparar_senalizacion(Salida.Senales, Salida.SeccionesDeSenales);
+	Salida.SenalesHechas = int64_t(Malla.Senales.size());
+	preparar_rotulos(Malla.Rotulos, Salida.Rotulos);
+	Salida.RotulosHechos = int64_t(Malla.Rotulos.size());
 }
 
 void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicipio* Preparadas)
@@ -229,14 +242,27 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	MULVO_ETAPA("municipios.construir.senales");
 	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
-	if (Preparadas->Senales.Senales > 0 || Preparadas->Senales.Semaforos > 0)
-		montar_senalizacion(Senales, 0, Preparadas->Senales, this, NuevasLentes);
+	if (Preparadas->SenalesHechas == int64_t(Malla.Senales.size()))
+	{
+		if (Preparadas->Senales.Senales > 0 || Preparadas->Senales.Semaforos > 0)
+			montar_senalizacion(Senales, 0, std::move(Preparadas->SeccionesDeSenales), this, NuevasLentes);
+	}
+	else
+	{
+		// Made ahead from other signs than the mesh has now: made from the mesh here.
+		MallasDeSenalizacion DeLaMalla;
+		senales_de_la_malla(Malla, DeLaMalla);
+		if (DeLaMalla.Senales > 0 || DeLaMalla.Semaforos > 0) montar_senalizacion(Senales, 0, DeLaMalla, this, NuevasLentes);
+	}
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());
 	Farolas = Malla.Farolas;
 
 	MULVO_ETAPA("municipios.construir.rotulos");
-	montar_rotulos(Rotulos, Malla.Rotulos);
+	if (Preparadas->RotulosHechos == int64_t(Malla.Rotulos.size()))
+		montar_rotulos(Rotulos, Malla.Rotulos, std::move(Preparadas->Rotulos));
+	else
+		montar_rotulos(Rotulos, Malla.Rotulos);
 
 	const FTransform Raiz = GetRootComponent()->GetComponentTransform();
 	RotulosDeLocales.Reset();

@@ -91,8 +91,24 @@ void AMulvoAeronave::MoverSuperficies(float A, float B, float C, float Flaps, fl
 	}
 }
 
-void AMulvoAeronave::Construir(const mulvo::escena::aviacion::ModeloDeAvion& Modelo)
+void AMulvoAeronave::PrepararPiezas(const mulvo::escena::aviacion::ModeloDeAvion& Modelo, FPiezasDeAeronave& Salida)
 {
+	Salida.Secciones.Reset();
+	Salida.Arboles.clear();
+	Salida.Secciones.SetNum(int32(Modelo.Piezas.size()));
+	Salida.Arboles.resize(Modelo.Piezas.size());
+	for (size_t I = 0; I < Modelo.Piezas.size(); ++I)
+	{
+		const bool bFija = uint8(Modelo.Piezas[I].Tipo) == 0;
+		FProcMeshSection& S = Salida.Secciones[int32(I)];
+		if (SeccionDesdeMallaGeo(S, Modelo.Piezas[I].Malla, 1.f, bFija) && bFija) Salida.Arboles[I] = UProceduralMeshComponent::CocinarArbolDe({&S});
+	}
+	Salida.bHechas = true;
+}
+
+void AMulvoAeronave::Construir(const mulvo::escena::aviacion::ModeloDeAvion& Modelo, FPiezasDeAeronave* Preparadas)
+{
+	if (Preparadas && (!Preparadas->bHechas || Preparadas->Secciones.Num() != int32(Modelo.Piezas.size()))) Preparadas = nullptr;
 	for (UProceduralMeshComponent* P : Piezas)
 		if (P) P->DestroyComponent();
 	for (UPointLightComponent* L : Luces)
@@ -110,7 +126,18 @@ void AMulvoAeronave::Construir(const mulvo::escena::aviacion::ModeloDeAvion& Mod
 		P->RegisterComponent();
 		P->SetRelativeLocation(FVector(Pieza.Posicion.X, Pieza.Posicion.Y, Pieza.Posicion.Z));
 		P->SetCollisionEnabled(Tipo == 0 ? ECollisionEnabled::QueryAndPhysics : ECollisionEnabled::NoCollision);
-		CrearSeccionDesdeMallaGeo(P, 0, Pieza.Malla, 1.f, Tipo == 0);
+		if (Preparadas)
+		{
+			const int32 I = Piezas.Num();
+			if (!Preparadas->Secciones[I].IsEmpty())
+			{
+				P->bSRGBConversion = false; // the colours are linear already
+				P->CrearSeccion(0, std::move(Preparadas->Secciones[I]));
+				P->TomarArbolCocinado(std::move(Preparadas->Arboles[size_t(I)]));
+			}
+		}
+		else
+			CrearSeccionDesdeMallaGeo(P, 0, Pieza.Malla, 1.f, Tipo == 0);
 		P->SetMaterial(0, MaterialDeCuerpos());
 		Piezas.Add(P);
 		TiposDePieza.Add(Tipo);

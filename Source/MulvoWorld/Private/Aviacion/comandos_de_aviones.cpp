@@ -65,11 +65,45 @@ namespace mulvo::consola
 				for (const FString& L : M->InformeDeAerodromos()) ImprimirEnConsola(L);
 		}
 
+		void Vuelos(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo))
+				for (const FString& L : M->InformeDeVuelos()) ImprimirEnConsola(L);
+		}
+
+		void LanzarVuelo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return;
+			M->LanzarVueloDeConsola(HayArgumento(Args, 0) ? Args[0] : FString(), HayArgumento(Args, 1) ? Args[1] : FString());
+		}
+
+		void SeguirVuelo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return;
+			const FString Lado = HayArgumento(Args, 2) ? Args[2] : FString("detras");
+			M->SeguirVuelo(int32(ArgEntero(Args, 0, 0)), ArgReal(Args, 1, 60.0), Lado == FString("lado") ? 0 : Lado == FString("suelo") ? 2 : 1);
+		}
+
+		void IrAAerodromo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return;
+			const bool bIndice = !HayArgumento(Args, 0) || FCString::IsNumeric(*Args[0]);
+			const bool bPlataforma = HayArgumento(Args, 3) && Args[3].ToLower() == FString("plataforma");
+			M->IrAAerodromo(bIndice ? ArgEntero(Args, 0, 0) : 0, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma);
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDeAviones[] = {
 			{"mulvo.MostrarAvion", nullptr, EFormaDeComando::MundoYArgumentos, &MostrarAvion},
 			{"mulvo.QuitarAviones", nullptr, EFormaDeComando::Mundo, &QuitarAviones},
 			{"mulvo.Aerodromos", nullptr, EFormaDeComando::Mundo, &Aerodromos},
+			{"mulvo.Vuelos", nullptr, EFormaDeComando::Mundo, &Vuelos},
+			{"mulvo.IrAAerodromo", nullptr, EFormaDeComando::MundoYArgumentos, &IrAAerodromo},
+			{"mulvo.LanzarVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &LanzarVuelo},
+			{"mulvo.SeguirVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &SeguirVuelo},
 		};
 		// clang-format on
 	}

@@ -13,6 +13,21 @@ namespace mulvo::escena
 	    : ancho(std::max(Ancho, 0)), alto(std::max(Alto, 0)), pixeles(size_t(ancho) * size_t(alto) * 4, 0)
 	{
 	}
+
+	void VistaDeImagen::Rellenar(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, const uint8_t ColorBGR[3])
+	{
+		if (!pixeles) return;
+		const int32_t I0 = std::max(X0, 0), I1 = std::min(X1, ancho), J0 = std::max(Y0, 0), J1 = std::min(Y1, alto);
+		for (int32_t J = J0; J < J1; ++J)
+			for (int32_t I = I0; I < I1; ++I)
+			{
+				uint8_t* P = pixeles + (size_t(J) * size_t(paso) + size_t(I)) * 4;
+				P[0] = ColorBGR[2];
+				P[1] = ColorBGR[1];
+				P[2] = ColorBGR[0];
+				P[3] = 255;
+			}
+	}
 }
 
 namespace mulvo::escena::aviacion

@@ -2,6 +2,7 @@
 
 #include "Terreno/aritmetica.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mulvo::escena::aviacion
@@ -80,5 +81,32 @@ namespace mulvo::escena::aviacion
 			Plan.push_back(std::move(V));
 		}
 		return Plan;
+	}
+}
+
+namespace mulvo::escena
+{
+	uint64_t fnv1a_64(std::string_view Texto)
+	{
+		uint64_t H = 14695981039346656037ull;
+		for (const char C : Texto) H = (H ^ uint8_t(C)) * 1099511628211ull;
+		return H;
+	}
+}
+
+namespace mulvo::escena::aviacion
+{
+	uint64_t clave_de_vuelo(std::string_view Id, int32_t Dia) { return splitmix64(fnv1a_64(Id) ^ (uint64_t(uint32_t(Dia)) << 32)); }
+
+	int32_t subpasos(double Dt, int32_t Ritmo)
+	{
+		// 0.1 s at 240 Hz is 24 sub-steps, not the 25 its rounding error would ask for.
+		return std::max(1, int32_t(std::ceil(Dt * Ritmo - 1e-9)));
+	}
+
+	double rumbo_preferido(double YMm)
+	{
+		const double Banda = 90.0 * std::abs(std::floor(YMm / 1000000.0));
+		return Banda >= 300000 && Banda < 600000 ? 270.0 : 90.0;
 	}
 }

@@ -4,7 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
 
-// Five commands whose help promises a report that the game never made: they find
+// Four commands whose help promises a report that the game never made: they find
 // their target like any other command and leave everything as it was.
 namespace mulvo::consola
 {
@@ -14,7 +14,7 @@ namespace mulvo::consola
 
 		void Controles(const TArray<FString>&, UWorld* Mundo) { (void)Controlador<AMulvoPlayerController>(Mundo); }
 
-		// mulvo.Instrumentos and mulvo.Vuelos.
+		// mulvo.Instrumentos.
 		void DelModo(const TArray<FString>&, UWorld* Mundo) { (void)ModoDeJuego<AModo>(Mundo); }
 
 		void LibroDeVuelo(const TArray<FString>&, UWorld* Mundo)
@@ -29,7 +29,6 @@ namespace mulvo::consola
 			{"mulvo.Instrumentos", nullptr, EFormaDeComando::Mundo, &DelModo},
 			{"mulvo.LibroDeVuelo", nullptr, EFormaDeComando::Mundo, &LibroDeVuelo},
 			{"mulvo.Marca", nullptr, EFormaDeComando::MundoYArgumentos, &Marca},
-			{"mulvo.Vuelos", nullptr, EFormaDeComando::Mundo, &DelModo},
 		};
 	}
 

@@ -1,4 +1,5 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/vuelo_vivo.h"
 
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/Canvas.h"

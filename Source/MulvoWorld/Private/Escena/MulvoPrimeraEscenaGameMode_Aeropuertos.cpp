@@ -14,6 +14,7 @@
 #include "Carta/carta.h"
 #include "Terreno/aritmetica.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Consola/MulvoVariables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,14 +269,26 @@ bool AMulvoPrimeraEscenaGameMode::AnunciarEnCabina(uint8 Tipo, std::string_view 
 void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 {
 	MULVO_ETAPA("aviacion");
-	// The traffic part runs every 2 s: it needs the network's airports around the player.
-	EsperaDelTrafico += double(Delta);
-	if (EsperaDelTrafico < 2.0) return;
-	EsperaDelTrafico = 0;
 	FMulvoGlobalCoord P;
 	if (!PosicionDelJugador(P)) return;
-	// New zones are made off the game thread, so that crossing into them costs no frame.
-	if (!PrepararZonasDeAerodromos(P.XMm, P.YMm, 25, 2)) return;
-	const std::vector<Aerodromo> Cerca = AerodromosCerca(P.XMm, P.YMm, 25);
-	if (std::any_of(Cerca.begin(), Cerca.end(), [](const Aerodromo& A) { return es_aeropuerto(A.Clase) && A.ExisteDesdeElInicio; })) PrepararAviacion(P);
+	// Every 2 s the traffic due around the player is launched. New zones are made off the game
+	// thread, so that crossing into them costs no frame: the pass waits for them.
+	RelojDeAviacion += Delta;
+	if (RelojDeAviacion > 2.f && mulvo::consola::CVarTraficoAereo.GetValueOnGameThread() != 0)
+	{
+		if (PrepararZonasDeAerodromos(P.XMm, P.YMm, 25, 2))
+		{
+			RelojDeAviacion = 0.f;
+			const std::vector<Aerodromo> Cerca = AerodromosCerca(P.XMm, P.YMm, 25);
+			if (std::any_of(Cerca.begin(), Cerca.end(), [](const Aerodromo& A) { return es_aeropuerto(A.Clase) && A.ExisteDesdeElInicio; }))
+				PrepararAviacion(P);
+			PasadaDeTrafico(P);
+		}
+	}
+	TomarLanzamiento();
+	{
+		MULVO_ETAPA("aviacion.vuelos");
+		AvanzarVuelos(Delta, P);
+	}
+	MoverCamaraDelVuelo();
 }

@@ -5,7 +5,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoMunicipio.h"
-#include "Ferrocarril/equipo_de_via.h"
+#include "Escena/placas_con_textura.h"
+#include "Ferrocarril/estaciones_de_la_pasada.h"
 #include "Ferrocarril/infraestructura_de_linea.h"
 #include "Framework/World.h"
 #include "Geo/seccion_de_malla_geo.h"
@@ -16,7 +17,6 @@
 #include "Urbanismo/materiales_de_superficie.h"
 
 #include <cmath>
-#include <cstring>
 
 using namespace mulvo::escena;
 namespace fv = mulvo::escena::ferrovia;
@@ -29,50 +29,26 @@ void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMun
 	const fv::EjeFerroviario* Eje = EjeDeLinea(L);
 	if (!Eje) return;
 	const fv::DisposicionDeVia* D = DisposicionDeLinea(L);
-	const int32 Ancho = fv::equipo_de_via(Clase, Ano, AnoDeApertura, L.Id).Ancho;
-	std::vector<const fv::EjeFerroviario*> Pistas;
-	for (const fv::EjeFerroviario& V : Vias) Pistas.push_back(&V);
-	for (const fv::EstacionDeLinea& E : fv::estaciones_cerca(L, *Eje, D ? D->TramoCompartido : 0.0, Jugador.X, Jugador.Y))
-	{
-		const uint8 Tipo = fv::tipo_de_estacion(Clase, E.Indice, D ? D->TamanoEnOrigen : 2, D ? D->TamanoEnDestino : 2, AnoDeApertura);
-		fv::DatosDeAnden Datos = fv::datos_de_anden(Tipo, Ancho, Ano, Clase == 1 ? 200 : 120);
-		Datos.Epoca = fv::epoca_de_estacion(Tipo, AnoDeApertura, Ano);
-		fv::vestir_estacion(Malla.Cerca, Pistas, *Eje, E.S, Datos, D ? D->Entrevia : 0.0,
-			[&](const fv::EjeFerroviario& Via, int32 Lado, const std::string& Etiqueta, bool Doble) {
-				RotularEstacion(L, E.Indice, Via, E.S, Lado, Datos, Etiqueta, Doble, Malla);
-			},
-			double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm));
-	}
+	const fv::LineaADibujar Entrada{Linea, L, *Eje, D ? std::optional<fv::DisposicionDeVia>(*D) : std::nullopt, Clase};
+	const fv::InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
+	++SerieDeTeleindicadores;
+	fv::estaciones_de_linea(Malla, {Entrada, Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string(), Ano, AnoActual()}, Jugador.X, Jugador.Y, Vias,
+		AnoDeApertura, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, AtlasDeRotulosDeVia, Teleindicadores, Relojes});
 }
 
 void AMulvoPrimeraEscenaGameMode::RotularEstacion(const LineaDeTransporte& L, int32 I, const fv::EjeFerroviario& Eje, double X, int32 Lado,
 	const fv::DatosDeAnden& D, const std::string& Via, bool Doble, MallaMunicipio& Malla)
 {
-	static const std::string Vacio;
-	const std::string& Nombre =
-		I == 0 ? L.NombreDeOrigen : (I == 1 ? L.NombreDeDestino : (size_t(I - 2) < L.NombresDeParadas.size() ? L.NombresDeParadas[size_t(I - 2)] : Vacio));
 	const fv::InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
-	const std::string TextoDeLinea = Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string();
-	const long Altitud = std::lround(Eje.PuntoEn(X).Z * 0.001);
-	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm), Oz = double(Origen.ZMm);
-	const std::vector<fv::RotuloDeVia> Rotulos =
-		fv::rotulos_de_estacion(D, X, Lado, Nombre, Via, TextoDeLinea, Altitud < 1 ? 0 : int32(Altitud), AnoActual(), "");
-	fv::rotulos_de_via(MallaDeRotulosDeVia, Malla.Cerca, AtlasDeRotulosDeVia, Eje, Rotulos, D.Altura, false, Ox, Oy, Oz);
-
-	bool ConTablero = false;
-	for (const fv::RotuloDeVia& R : Rotulos) ConTablero |= R.Tipo == 4;
-	if (ConTablero)
-	{
-		const std::vector<fv::SalidaDeTeleindicador> Salidas = fv::salidas_de_estacion(L, horario_de_linea(L), L.MinutosDeViaje(), I, Doble);
-		for (const fv::RotuloDeVia& R : Rotulos)
-			if (R.Tipo == 4) Teleindicadores.push_back({fv::colocar_rotulo_de_via(R, Eje, D.Altura, Ox, Oy, Oz), R.Estilo, Salidas});
-	}
-	if (const std::optional<fv::RelojDeEstacion> Reloj = fv::reloj_de_estacion(Eje, X, Lado, D, Ox, Oy, Oz)) Relojes.push_back(*Reloj);
+	++SerieDeTeleindicadores;
+	fv::rotular_estacion(L, Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string(), AnoActual(), I, Eje, X, Lado, D, Via, Doble, Malla.Cerca,
+		double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, AtlasDeRotulosDeVia, Teleindicadores, Relojes});
 }
 
 void AMulvoPrimeraEscenaGameMode::VaciarEstacionesDeVia()
 {
 	Teleindicadores.clear();
+	++SerieDeTeleindicadores;
 	TablerosPintados.clear();
 	Relojes.clear();
 	MallaDeRotulosDeVia = geo::MallaGeo{};
@@ -80,17 +56,46 @@ void AMulvoPrimeraEscenaGameMode::VaciarEstacionesDeVia()
 	AtlasDeRotulosDeVia.Lado = 1024;
 }
 
-void AMulvoPrimeraEscenaGameMode::PonerRotulosDeVia()
+FPlacasConTextura FPlacasConTextura::Preparar(const geo::MallaGeo& Malla, std::vector<uint8_t>&& Pixeles, int32 Lado)
 {
-	PonerMallaConTextura(RotulosDeVia, TEXT("RotulosDeVia"), MallaDeRotulosDeVia,
-		AtlasDeRotulosDeVia.Rotulos.empty() ? std::vector<uint8>{} : AtlasDeRotulosDeVia.Pintar(), AtlasDeRotulosDeVia.Lado, TexturaDeRotulos);
+	FPlacasConTextura P;
+	P.Lado = Lado;
+	P.Pixeles = TArray<uint8>(std::move(Pixeles));
+	if (Malla.Indices.empty()) return P;
+	geo::MallaGeo Copia = Malla;
+	Copia.CalcularTangentes();
+	P.ConIndices = SeccionDesdeMallaGeo(P.Seccion, Copia, 1.f, false);
+	return P;
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const fv::AtlasDeCarasDeVia& Atlas)
+// The boards of one minute: their rows laid out, and painted when PintarSiNo differs from their keys.
+struct FTablerosDelMinuto
 {
-	PonerMallaConTextura(CarasDeVia, TEXT("CarasDeVia"), Placas, Atlas.Caras.empty() ? std::vector<uint8>{} : Atlas.Pintar(), Atlas.Lado,
-		TexturaDeCarasDeVia);
-}
+	int32 Minuto = -1;
+	uint64 Serie = 0;
+	size_t Tableros = 0;
+	int32 Dibujados = 0;
+	std::vector<std::string> Claves;
+	fv::AtlasDeRotulosDeVia Atlas;
+	geo::MallaGeo Placas;
+	bool Pintados = false;
+	FPlacasConTextura Listas;
+
+	void Hacer(const std::vector<fv::Teleindicador>& T, int32 M, const std::vector<std::string>* PintarSiNo)
+	{
+		Minuto = M;
+		Tableros = T.size();
+		Atlas.Lado = 1024;
+		Dibujados = fv::teleindicadores_del_minuto(T, M, Atlas, Placas);
+		for (const fv::RotuloDeVia& R : Atlas.Rotulos) Claves.push_back(R.Clave());
+		if (PintarSiNo && Claves != *PintarSiNo) Pintar();
+	}
+	void Pintar()
+	{
+		Listas = FPlacasConTextura::Preparar(Placas, Atlas.Rotulos.empty() ? std::vector<uint8>{} : Atlas.Pintar(), 1024);
+		Pintados = true;
+	}
+};
 
 void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 {
@@ -105,23 +110,37 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 	MULVO_ETAPA("vias.teleindicadores");
 	if (!Teleindicadores.empty() || TablerosVistos)
 	{
-		fv::AtlasDeRotulosDeVia Atlas;
-		Atlas.Lado = 1024;
-		geo::MallaGeo Placas;
-		const int32 Dibujados = fv::teleindicadores_del_minuto(Teleindicadores, Minuto, Atlas, Placas);
-		// The rows change only when a train has left: a minute with the same boards as the last keeps them.
-		std::vector<std::string> Claves;
-		for (const fv::RotuloDeVia& R : Atlas.Rotulos) Claves.push_back(R.Clave());
-		if (Claves != TablerosPintados || !TablerosVistos || Claves.empty())
+		// The minute's boards were laid out (and painted, if they changed) on a worker during the last
+		// minute; made here when the clock jumped or the boards changed since.
+		std::shared_ptr<FTablerosDelMinuto> Hechos;
+		if (AdelantoDeTableros && AdelantoDeTableros->Resultado->Minuto == Minuto && AdelantoDeTableros->Resultado->Serie == SerieDeTeleindicadores &&
+			AdelantoDeTableros->Resultado->Tableros == Teleindicadores.size())
 		{
-			TablerosPintados = std::move(Claves);
-			PonerMallaConTextura(TeleindicadoresDeVia, TEXT("TeleindicadoresDeVia"), Placas,
-				Atlas.Rotulos.empty() ? std::vector<uint8>{} : Atlas.Pintar(), 1024, TexturaDeTeleindicadores);
-			UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Teleindicadores: %d tablones, %d huecos, minuto %d", Dibujados,
-				int32(Atlas.Rotulos.size()), Minuto);
+			AdelantoDeTableros->Tarea.Wait();
+			Hechos = AdelantoDeTableros->Resultado;
 		}
+		AdelantoDeTableros.reset();
+		if (!Hechos)
+		{
+			Hechos = std::make_shared<FTablerosDelMinuto>();
+			Hechos->Hacer(Teleindicadores, Minuto, nullptr);
+		}
+		// The rows change only when a train has left: a minute with the same boards as the last keeps them.
+		if (Hechos->Claves != TablerosPintados || !TablerosVistos || Hechos->Claves.empty())
+		{
+			if (!Hechos->Pintados) Hechos->Pintar();
+			TablerosPintados = Hechos->Claves;
+			PonerPlacasConTextura(TeleindicadoresDeVia, TEXT("TeleindicadoresDeVia"), std::move(Hechos->Listas), TexturaDeTeleindicadores);
+			UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Teleindicadores: %d tablones, %d huecos, minuto %d", Hechos->Dibujados,
+				int32(Hechos->Atlas.Rotulos.size()), Minuto);
+		}
+		// The next minute's boards, made meanwhile from the same boards.
+		AdelantarTeleindicadores((Minuto + 1) % (24 * 60));
+		// What the worker no longer needs goes back there too.
+		UE::Tasks::Launch("SoltarTableros", [Hechos]() mutable { Hechos.reset(); });
 	}
 	if (Relojes.empty() && RelojesEnVista == 0) return;
+	MULVO_ETAPA("vias.relojes");
 	MallaMunicipio Esferas;
 	for (const fv::RelojDeEstacion& R : Relojes) fv::reloj_de_anden(Esferas.Cerca, R.Posicion, R.Frente.X, R.Frente.Y, HoraDelDia);
 	if (!RelojesVista)
@@ -136,8 +155,31 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 	RelojesEnVista = int32(Relojes.size());
 }
 
+void AMulvoPrimeraEscenaGameMode::AdelantarTeleindicadores(int32 Minuto)
+{
+	AdelantoDeTableros.reset();
+	if (Teleindicadores.empty()) return;
+	if (!TablerosParaAdelantar || SerieDeLosAdelantados != SerieDeTeleindicadores || TablerosParaAdelantar->size() != Teleindicadores.size())
+	{
+		TablerosParaAdelantar = std::make_shared<const std::vector<fv::Teleindicador>>(Teleindicadores);
+		SerieDeLosAdelantados = SerieDeTeleindicadores;
+	}
+	auto Siguiente = std::make_shared<FTablerosDelMinuto>();
+	Siguiente->Serie = SerieDeTeleindicadores;
+	Siguiente->Minuto = Minuto;
+	Siguiente->Tableros = Teleindicadores.size();
+	AdelantoDeTableros = FAdelantoDeTableros{UE::Tasks::Launch("TablerosDelMinuto",
+		[Siguiente, T = TablerosParaAdelantar, Claves = TablerosPintados]() { Siguiente->Hacer(*T, Siguiente->Minuto, &Claves); }), Siguiente};
+}
+
 void AMulvoPrimeraEscenaGameMode::PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const geo::MallaGeo& Malla,
 	const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura)
+{
+	PonerPlacasConTextura(Componente, Nombre, FPlacasConTextura::Preparar(Malla, std::vector<uint8>(Pixeles), Lado), Textura);
+}
+
+void AMulvoPrimeraEscenaGameMode::PonerPlacasConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas,
+	UTexture2D*& Textura)
 {
 	if (!ViaVista) return;
 	if (!Componente)
@@ -149,7 +191,8 @@ void AMulvoPrimeraEscenaGameMode::PonerMallaConTextura(UProceduralMeshComponent*
 		Componente->SetCastShadow(false);
 	}
 	Componente->ClearAllMeshSections();
-	if (Malla.Indices.empty() || Pixeles.empty() || Lado <= 0 || Pixeles.size() != size_t(Lado) * size_t(Lado) * 4) return;
+	if (Placas.Vacia()) return;
+	const int32 Lado = Placas.Lado;
 
 	// The slot's texture is refilled while its side holds; a texture of another side replaces it and the
 	// old one is freed (a new texture every game minute would otherwise live as long as the game mode).
@@ -157,14 +200,13 @@ void AMulvoPrimeraEscenaGameMode::PonerMallaConTextura(UProceduralMeshComponent*
 	UTexture2D* Nueva = Vieja && Vieja->GetSizeX() == Lado && Vieja->GetSizeY() == Lado ? Vieja : nullptr;
 	if (Nueva)
 	{
-		std::memcpy(Nueva->LockMip0(), Pixeles.data(), Pixeles.size());
-		Nueva->UnlockMip0();
+		// The painted pixels go in whole; the old ones are freed on a worker.
+		Nueva->CambiarMip0(Placas.Pixeles);
+		UE::Tasks::Launch("SoltarPixeles", [Viejos = std::move(Placas.Pixeles)]() mutable { TArray<uint8>().swap(Viejos); });
 	}
 	else
 	{
-		TArray<uint8> Mip0;
-		Mip0.assign(Pixeles.begin(), Pixeles.end());
-		Nueva = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, FName(Nombre), std::move(Mip0));
+		Nueva = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, FName(Nombre), std::move(Placas.Pixeles));
 		if (!Nueva) return;
 		Nueva->SRGB = true;
 		Nueva->AddressX = Nueva->AddressY = TA_Clamp;
@@ -192,9 +234,9 @@ void AMulvoPrimeraEscenaGameMode::PonerMallaConTextura(UProceduralMeshComponent*
 	}
 	if (Material) Material->SetTextureParameterValue(FName(Material->Texturas.Find(FName("NormalReal")) ? "AlbedoReal" : "Albedo"), Nueva);
 
-	geo::MallaGeo Copia = Malla;
-	Copia.CalcularTangentes();
-	CrearSeccionDesdeMallaGeo(Componente, 0, Copia, 1.f, false);
+	// The colours are linear already.
+	Componente->bSRGBConversion = false;
+	Componente->CrearSeccion(0, std::move(Placas.Seccion));
 	if (Material) Componente->SetMaterial(0, Material);
 	Textura = Nueva;
 	if (Vieja && Vieja != Nueva)

@@ -11,6 +11,9 @@
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/secciones_de_municipio.h"
+#include "Escena/placas_con_textura.h"
+#include "Ferrocarril/estaciones_de_la_pasada.h"
+#include "Ferrocarril/infraestructura_de_linea.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -159,9 +162,10 @@ void AMulvoPrimeraEscenaGameMode::CorredoresDelOrigen()
 	if (std::vector<TramoDeCalle> Corredores = CorredoresDeLaRed(); !Corredores.empty()) TramosPorCelda[ClaveDeCorredores] = std::move(Corredores);
 }
 
-void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios()
+void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios() { CorredoresFerroviarios(CorredoresDeLaRed()); }
+
+void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios(std::vector<TramoDeCalle> Nuevos)
 {
-	std::vector<TramoDeCalle> Nuevos = CorredoresDeLaRed();
 	const auto It = TramosPorCelda.find(ClaveDeCorredores);
 	if (It != TramosPorCelda.end() && mismos_corredores(It->second, Nuevos)) return;
 	if (It == TramosPorCelda.end() && Nuevos.empty()) return;
@@ -213,8 +217,25 @@ struct FDibujoDeVias
 	std::vector<int32> Lineas;             // every train line with a route, list order
 	std::vector<DibujoDeLinea> Dibujos;    // those with an axis, in the same order
 	std::vector<LineaADibujar> Entradas;
+	std::vector<std::string> TextosDeLinea; // each entry's "Linea NNN", for its station signs
 	ContextoDeVia Contexto;
 	TVector2<double> Jugador;
+	// The stations, drawn after the lines: their record with its sections, their sign plates with the
+	// painted sign atlas, their boards and clocks.
+	MallaMunicipio Junto;
+	FSeccionesDeMunicipio SeccionesJunto;
+	geo::MallaGeo Rotulos;
+	AtlasDeRotulosDeVia AtlasDeRotulos;
+	FPlacasConTextura PlacasDeRotulos;
+	std::vector<Teleindicador> Tableros;
+	std::vector<RelojDeEstacion> Relojes;
+	// The network's train lines as the corridors read them (no route: they read the axis), their axes,
+	// layouts and states; and the corridors made from them for the launch's origin and day.
+	std::vector<LineaDeTransporte> LineasDeCorredor;
+	std::map<uint64_t, EjeFerroviario> EjesDeCorredor;
+	std::map<uint64_t, DisposicionDeVia> DisposicionesDeCorredor;
+	std::map<uint64_t, uint8_t> EstadosDeCorredor;
+	std::vector<TramoDeCalle> Corredores;
 };
 
 namespace
@@ -237,9 +258,19 @@ namespace
 
 	void dibujar_todas(FDibujoDeVias& D)
 	{
-		D.Dibujos.resize(D.Entradas.size());
-		for (size_t I = 0; I < D.Entradas.size(); ++I) dibujar_via_de_linea(D.Malla, D.Entradas[I], D.Contexto, D.Dibujos[I]);
+		dibujar_vias_de_lineas(D.Malla, D.Entradas, D.Contexto, D.Dibujos);
 		preparar_secciones(D);
+		// The stations of the lines within reach, in line order, into a record of their own.
+		const DestinoDeEstaciones Destino{D.Rotulos, D.AtlasDeRotulos, D.Tableros, D.Relojes};
+		for (size_t I = 0; I < D.Entradas.size(); ++I)
+			if (const DibujoDeLinea& R = D.Dibujos[I]; R.ConEstaciones)
+				estaciones_de_linea(D.Junto, {D.Entradas[I], D.TextosDeLinea[I], D.Contexto.Ano, D.Contexto.Ano}, D.Jugador.X, D.Jugador.Y, R.Vias,
+					R.AnoDeApertura, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz, Destino);
+		AMulvoMunicipio::PrepararSecciones(D.Junto, D.SeccionesJunto);
+		D.PlacasDeRotulos =
+			FPlacasConTextura::Preparar(D.Rotulos, D.AtlasDeRotulos.Rotulos.empty() ? std::vector<uint8>{} : D.AtlasDeRotulos.Pintar(), D.AtlasDeRotulos.Lado);
+		D.Corredores = corredores_ferroviarios(D.LineasDeCorredor, D.EjesDeCorredor, D.DisposicionesDeCorredor,
+			[&D](const LineaDeTransporte& L) { return D.EstadosDeCorredor.at(L.Id); }, D.Contexto.Dia, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz);
 	}
 
 	AMulvoMunicipio* actor_de_la_via(UWorld* W, AMulvoMunicipio*& Actor)
@@ -267,6 +298,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	ConstruirTraviesasCerca(Jugador, bEsperar);
 	ActualizarTeleindicadores();
 	TomarMallasDeVia(bEsperar);
+	TomarCarasDeVia();
 
 	// One rebuild at a time: the next is tested once this one is in.
 	if (ViasEnCurso && !bEsperar) return;
@@ -296,6 +328,20 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 			if (Distancia > 6000000.0) continue;
 			const DisposicionDeVia* Dv = DisposicionDeLinea(L);
 			D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
+			const InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
+			D->TextosDeLinea.push_back(Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string());
+		}
+		// What the corridors read, for every train line with an axis.
+		for (const LineaDeTransporte& L : LineasDeTransporte)
+		{
+			if (L.Tipo != 1) continue;
+			const auto E = EjesDeLinea.find(L.Id);
+			if (E == EjesDeLinea.end() || !E->second.Usable()) continue;
+			LineaDeTransporte& C = D->LineasDeCorredor.emplace_back();
+			C.Id = L.Id, C.Tipo = L.Tipo, C.tren_abierto = L.tren_abierto, C.InicioDeObras = L.InicioDeObras, C.Apertura = L.Apertura;
+			D->EjesDeCorredor.emplace(L.Id, E->second);
+			if (const auto Dv = DisposicionesDeVia.find(L.Id); Dv != DisposicionesDeVia.end()) D->DisposicionesDeCorredor.emplace(L.Id, Dv->second);
+			D->EstadosDeCorredor[L.Id] = EstadoDeLinea(L);
 		}
 	}
 	ViasEnCurso = FViasEnCurso{UE::Tasks::Launch("DibujarVias", [D]() { dibujar_todas(*D); }), D, PasadasDeCeldas, Rebases};
@@ -325,9 +371,18 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 	ClarosDeVias.clear();
 	SenalesVistas.clear();
 	VaciarEstacionesDeVia();
-	// The stations and the equipment along the lines are made here, into a record of their own: the
-	// track's record came ready from the worker.
-	MallaMunicipio Junto;
+	// The stations came from the worker in a record of their own, with their signs, boards and clocks;
+	// the equipment along the lines is added to it here.
+	MallaMunicipio& Junto = D->Junto;
+	Teleindicadores = std::move(D->Tableros);
+	Relojes = std::move(D->Relojes);
+	MallaDeRotulosDeVia = std::move(D->Rotulos);
+	AtlasDeRotulosDeVia = std::move(D->AtlasDeRotulos);
+	++SerieDeTeleindicadores;
+	// The new boards' next refresh is made meanwhile: the minute about to start, or the next one.
+	const int32 Ahora = int32(HoraDelDia * 60.0);
+	AdelantarTeleindicadores(Ahora != MinutoDeLosTeleindicadores ? Ahora : (Ahora + 1) % (24 * 60));
+	const size_t JuntoCerca = Junto.Cerca.Posiciones.size(), JuntoLejos = Junto.Lejos.Posiciones.size();
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;
 	int32 Vertices = 0, Cerca = 0;
@@ -346,24 +401,36 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 			if (R.ConSenales) SenalesPorLinea[I] = R.Senales;
 			SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
 			if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
-			if (R.ConEstaciones) DibujarEstacionesDeLinea(I, Junto, D->Jugador, D->Contexto.Ano, R.Vias, EstadoDeLinea(L), R.AnoDeApertura);
 		}
 		HitosYCartelesDeLinea(L, J, Junto.Lejos, Placas, Atlas);
 		ElementosDeSenalizacion(L, J, Junto.Lejos, Placas, Atlas);
 		AparatosDeVia(L, J, Junto.Lejos, Placas, Atlas);
 	}
+	ContarJuntoALaVia();
 	{
 		MULVO_ETAPA("ferrocarril.corredores");
-		CorredoresFerroviarios();
+		CorredoresFerroviarios(std::move(D->Corredores));
 	}
 	{
 		MULVO_ETAPA("ferrocarril.actor");
 		if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaVista)) A->Construir(D->Malla, &D->Secciones);
+		// The stations' sections came from the worker; what the builders along the line added to the far
+		// mesh here is made into its sections here (the near mesh, the stations', is left as it came).
+		const bool CercaPreparada = Junto.Cerca.Posiciones.size() == JuntoCerca;
+		if (CercaPreparada && Junto.Lejos.Posiciones.size() != JuntoLejos)
+		{
+			MallaMunicipio SoloLejos;
+			SoloLejos.Lejos = std::move(Junto.Lejos);
+			FSeccionesDeMunicipio Lejos;
+			AMulvoMunicipio::PrepararSecciones(SoloLejos, Lejos);
+			Junto.Lejos = std::move(SoloLejos.Lejos);
+			D->SeccionesJunto.Lejos = std::move(Lejos.Lejos);
+		}
 		if (!vacia(Junto) || JuntoALaViaVista)
-			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto);
+			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, CercaPreparada ? &D->SeccionesJunto : nullptr);
 	}
 	ActualizarCarasDeVia(Placas, Atlas);
-	PonerRotulosDeVia();
+	PonerPlacasConTextura(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D->PlacasDeRotulos), TexturaDeRotulos);
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
 	// The record goes back on a worker: it is large.
 	UE::Tasks::Launch("SoltarVias", [D]() mutable { D.reset(); });
@@ -437,21 +504,4 @@ void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio
 	if (R.ConEstaciones) DibujarEstacionesDeLinea(Linea, Malla, Jugador, Ano, R.Vias, Entrada.Clase, R.AnoDeApertura);
 }
 
-// The builders along the line: kilometre posts and speed boards, signal equipment, track devices.
-void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
-
-void AMulvoPrimeraEscenaGameMode::AparatosDeVia(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
-	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
-{
-	(void)Linea, (void)Jugador, (void)Lejos, (void)Placas, (void)Atlas;
-}
+// The builders along the line (posts and boards, signal equipment, track devices) are in MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp.

@@ -114,18 +114,40 @@ void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const s
 void AMulvoPrimeraEscenaGameMode::QuitarDeActores(const Celda& C)
 {
 	MULVO_ETAPA("descargas");
-	if (Terreno) Terreno->QuitarCelda(C);
-	if (Vegetacion) Vegetacion->QuitarCelda(C);
-	if (RedVial) RedVial->DescargarCelda(C);
+	if (Terreno)
+	{
+		MULVO_ETAPA("descargas.terreno");
+		Terreno->QuitarCelda(C);
+	}
+	if (Vegetacion)
+	{
+		MULVO_ETAPA("descargas.vegetacion");
+		Vegetacion->QuitarCelda(C);
+	}
+	if (RedVial)
+	{
+		MULVO_ETAPA("descargas.vias");
+		RedVial->DescargarCelda(C);
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::VaciarActores()
 {
 	MULVO_ETAPA("origen");
-	if (Terreno) Terreno->VaciarCeldas();
-	if (Vegetacion) Vegetacion->VaciarCeldas();
-	if (RedVial) RedVial->DescargarTodo();
+	{
+		MULVO_ETAPA("origen.terreno");
+		if (Terreno) Terreno->VaciarCeldas();
+	}
+	{
+		MULVO_ETAPA("origen.vegetacion");
+		if (Vegetacion) Vegetacion->VaciarCeldas();
+	}
+	{
+		MULVO_ETAPA("origen.vias");
+		if (RedVial) RedVial->DescargarTodo();
+	}
 	// The street dressing was laid in the old origin's frame.
+	MULVO_ETAPA("origen.urbanismo");
 	if (Urbanismo) Urbanismo->LiberarMallas();
 }
 
@@ -204,7 +226,7 @@ AMulvoHitoVida* AMulvoPrimeraEscenaGameMode::GenerarHito(const FVector& Posicion
 
 void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobalCoord& Anterior)
 {
-	MULVO_ETAPA("origen");
+	MULVO_ETAPA("origen.desplazar");
 	// What was placed once keeps its engine position unless moved with the origin. The
 	// town and railway meshes, the marks and the vehicles are placed again by their own steps.
 	const FVector D = Anterior.AVectorLocal(Origen);

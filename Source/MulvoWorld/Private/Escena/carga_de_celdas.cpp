@@ -296,7 +296,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
 		// The railway corridors are kept across the move, laid again for the new origin before any cell is built.
-		CorredoresDelOrigen();
+		{
+			MULVO_ETAPA("origen.corredores");
+			CorredoresDelOrigen();
+		}
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
 		EjesDeCarreterasPorBloque.clear();

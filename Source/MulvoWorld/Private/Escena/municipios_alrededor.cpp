@@ -531,7 +531,7 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 			continue;
 		}
 		const auto [X, Y] = It->first;
-		const std::shared_ptr<CeldaConstruida> R = E.Resultado ? *E.Resultado : nullptr;
+		std::shared_ptr<CeldaConstruida> R = E.Resultado ? std::move(*E.Resultado) : nullptr;
 		if (R && Terreno->CompartirCelda(X, Y) == E.Celda && E.RebasesVistos == Rebases)
 		{
 			// A cell asked only for the exclusion test keeps its plants when the test took none out.
@@ -543,6 +543,8 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 				if (!Vegetacion->CargarCelda(*E.Celda, Origen, R->Ejes, &R->Plantas, R->CribadaPor)) CeldasPorCribar.Add({X, Y});
 			}
 		}
+		// A planting's record holds a whole cell: it is freed on a worker.
+		if (R) UE::Tasks::Launch("SoltarPlantacion", [R = std::move(R)]() mutable { R.reset(); });
 		It = PlantacionesEnCurso.erase(It);
 	}
 	if (CeldasPorReplantar.IsEmpty() && CeldasPorCribar.IsEmpty()) return;

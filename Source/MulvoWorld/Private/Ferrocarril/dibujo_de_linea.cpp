@@ -2,6 +2,7 @@
 
 #include "Ferrocarril/catenaria.h"
 #include "Ferrocarril/infraestructura_de_linea.h"
+#include "Platform/Tasks.h"
 #include "Terreno/altura_del_suelo.h"
 
 #include <algorithm>
@@ -187,5 +188,17 @@ namespace mulvo::escena::ferrovia
 		if (Alturas.size() >= 300000) Alturas.clear();
 		Alturas.emplace(K, H);
 		return float((H - Oz) * 0.1);
+	}
+
+	void dibujar_vias_de_lineas(MallaMunicipio& Malla, const std::vector<LineaADibujar>& Lineas, const ContextoDeVia& C, std::vector<DibujoDeLinea>& Salida)
+	{
+		Salida.assign(Lineas.size(), DibujoDeLinea{});
+		std::vector<MallaMunicipio> Partes(Lineas.size());
+		ParallelFor(int32_t(Lineas.size()), [&](int32_t I) { dibujar_via_de_linea(Partes[size_t(I)], Lineas[size_t(I)], C, Salida[size_t(I)]); });
+		for (const MallaMunicipio& P : Partes)
+		{
+			Malla.Cerca.Anadir(P.Cerca);
+			Malla.Lejos.Anadir(P.Lejos);
+		}
 	}
 }

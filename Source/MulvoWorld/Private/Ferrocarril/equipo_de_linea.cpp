@@ -60,15 +60,4 @@ namespace mulvo::escena::ferrovia
 		}
 		return Lineas;
 	}
-
-	uint8_t clase_de_equipo_de_senales(uint8_t Tipo, int32_t AnoDeLaLinea, int32_t Ano)
-	{
-		if (Tipo == 1)
-		{
-			if (Ano >= 2011 && AnoDeLaLinea > 2002) return 4;
-			if (Ano < 2008) return 2;
-			return AnoDeLaLinea > 2002 ? 3 : 2;
-		}
-		return Ano > 1977 ? 1 : 0;
-	}
 }

@@ -5,37 +5,6 @@
 
 namespace mulvo::escena::ferrovia
 {
-	EjeFerroviario rama_de_desvio(const EjeFerroviario& Eje, double En, const DesvioDeVia& D, double Recta)
-	{
-		EjeFerroviario R;
-		PuntoDeEje P = Eje.PuntoEn(En);
-		P.S = 0.0;
-		P.Curvatura = 0.0;
-		P.Peralte = 0.0;
-		R.Puntos.push_back(P);
-		double Rumbo = std::atan2(P.DirY, P.DirX), X = P.X, Y = P.Y, S = 0.0;
-		const double K = (D.AIzquierda ? 1.0 : -1.0) / D.Radio;
-		const auto Seccion = [&](double Largo, double K0, double K1)
-		{
-			if (!(Largo > 0.0)) return;
-			const int32_t N = std::max(1, int32_t(std::ceil(Largo / 2.0)));
-			const double V = Largo / N;
-			for (int32_t I = 0; I < N; ++I)
-			{
-				const double W = (K0 + (K1 - K0) * (I + 0.5) / N) * V;
-				X += V * 1000.0 * std::cos(Rumbo + W / 2.0);
-				Y += V * 1000.0 * std::sin(Rumbo + W / 2.0);
-				Rumbo += W;
-				S += V;
-				R.Puntos.push_back({X, Y, 0.0, S, std::cos(Rumbo), std::sin(Rumbo), K0 + (K1 - K0) * (I + 1.0) / N, 0.0});
-			}
-		};
-		Seccion(D.Angulo() * D.Radio, K, K);
-		Seccion(Recta, 0.0, 0.0);
-		for (PuntoDeEje& Q : R.Puntos) Q.Z = Eje.PuntoEn(En + Q.S).Z;
-		return R;
-	}
-
 	ParametrosDeVia parametros_de_via(uint8_t k, int32_t a, int32_t y, int32_t v)
 	{
 		ParametrosDeVia P;

@@ -23,6 +23,34 @@ namespace mulvo::escena::ferrovia
 
 		double rumbo(PuntoXY A, PuntoXY B) { return std::atan2(B.second - A.second, B.first - A.first); }
 
+		// The parent's axis up to the junction, easing over its last 50 m onto the track D mm aside that the
+		// turnout leaves from, so that the branch that follows runs on from it without a sideways step.
+		EjeFerroviario tramo_hasta_la_via(const EjeFerroviario& Padre, double Empalme, double D)
+		{
+			EjeFerroviario R = tramo_de_eje(Padre, 0.0, Empalme, false);
+			if (D == 0.0 || R.Puntos.size() < 2) return R;
+			const double T = std::min(50.0, Empalme), A = Empalme - T;
+			while (R.Puntos.size() > 1 && R.Puntos.back().S > A + 1e-6) R.Puntos.pop_back();
+			if (R.Puntos.back().S < A - 1e-6) R.Puntos.push_back(Padre.PuntoEn(A));
+			const int N = 10;
+			for (int K = 1; K <= N; ++K)
+			{
+				const double U = double(K) / N;
+				PuntoDeEje P = Padre.PuntoEn(A + T * U);
+				const double Nx = -P.DirY, Ny = P.DirX;
+				const double Lado = D * U * U * (3.0 - 2.0 * U), Pendiente = D * 6.0 * U * (1.0 - U) / (T * 1000.0);
+				P.X += Lado * Nx;
+				P.Y += Lado * Ny;
+				const double Dx = P.DirX + Pendiente * Nx, Dy = P.DirY + Pendiente * Ny, M = std::hypot(Dx, Dy);
+				P.DirX = Dx / M;
+				P.DirY = Dy / M;
+				P.S = A + T * U;
+				R.Puntos.push_back(P);
+			}
+			R.Puntos.back().S = Empalme;
+			return R;
+		}
+
 		double coste_de_tramo(PuntoXY P, PuntoXY Q, const ParametrosDeTrazado& Par, const AlturaDelSuelo& Suelo)
 		{
 			const double L = std::hypot(Q.first - P.first, Q.second - P.second) * 0.001;
@@ -277,6 +305,6 @@ namespace mulvo::escena::ferrovia
 			eje_desde_desvio(Base, Empalme, Aparato, Destino, parametros_de_trazado(Clase, Existente), 1.0, 250.0, Suelo);
 		if (!Rama.Usable()) return Rama;
 		if (Desvio) *Desvio = {Empalme, D, Aparato};
-		return unir_ejes(tramo_de_eje(Padre, 0.0, Empalme, false), Rama);
+		return unir_ejes(tramo_hasta_la_via(Padre, Empalme, D), Rama);
 	}
 }

@@ -254,7 +254,7 @@ void AMulvoTerrenoActor::VaciarCeldas()
 	SeccionesLejanas.Empty();
 	auto Viejos = std::make_shared<decltype(Residentes)>(std::move(Residentes));
 	Residentes = decltype(Residentes)();
-	UE::Tasks::Launch("SoltarCeldas", [Viejos]() mutable { Viejos.reset(); });
+	UE::Tasks::Launch("SoltarCeldas", [Viejos = std::move(Viejos)]() mutable { Viejos.reset(); });
 	SeccionesLibres.Reset();
 	SiguienteSeccion = 0;
 	TotalDeMuestras = 0;

@@ -47,29 +47,18 @@ namespace mulvo::escena
 		return Clase < 7 ? Palabras[Clase] : "?";
 	}
 
-	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos)
+	void preparar_rotulos(const std::vector<RotuloDeTexto>& Rotulos, RotulosPreparados& Salida)
 	{
-		anotar(Componente, Rotulos);
-		if (!Componente) return 0;
-		// Whatever the component showed belongs to an earlier build.
-		Componente->ClearAllMeshSections();
-		RegistroDeRotulos& Registro = registro_de_rotulos();
-		for (auto It = Registro.begin(); It != Registro.end();) It = It->first.IsValid() ? std::next(It) : Registro.erase(It);
-		RotulosDeComponente& Entrada = Registro[TWeakObjectPtr<UProceduralMeshComponent>(Componente)];
-		++Entrada.Generacion;
-		Entrada.Rotulos.clear();
-		if (Rotulos.empty() || !rotulos_activados()) return 0;
-
-		auto Trabajo = std::make_shared<TrabajoDeRotulos>();
-		AtlasDeRotulos& Atlas = Trabajo->Atlas;
+		Salida = RotulosPreparados{};
+		Salida.Trabajo = std::make_shared<TrabajoDeRotulos>();
+		if (Rotulos.empty()) return;
+		AtlasDeRotulos& Atlas = Salida.Trabajo->Atlas;
 		std::vector<int32_t> Indices(Rotulos.size());
 		for (size_t I = 0; I < Rotulos.size(); ++I) Indices[I] = indice_de_rotulo(Atlas, Rotulos[I].Ficha);
 		Atlas.Empaquetar();
 
-		const FTransform T = Componente->GetComponentTransform();
 		const float S = float(Atlas.Lado);
 		geo::MallaGeo Apagada, Encendida;
-		int32 Contados = 0;
 		for (size_t I = 0; I < Rotulos.size(); ++I)
 		{
 			const RotuloDeTexto& R = Rotulos[I];
@@ -81,12 +70,41 @@ namespace mulvo::escena
 			geo::MallaGeo& Malla = rotulo_luminoso(D) ? Encendida : Apagada;
 			cara_de_rotulo(Malla, R, Celda, R.Direccion, 0.f);
 			if (R.DosCaras) cara_de_rotulo(Malla, R, Celda, {-R.Direccion.X, -R.Direccion.Y, 0.f}, -1.f);
-			++Contados;
-			const FVector P = T.TransformPosition(FVector(R.Posicion.X, R.Posicion.Y, R.Posicion.Z));
-			const FVector Dir = T.TransformVectorNoScale(FVector(R.Direccion.X, R.Direccion.Y, R.Direccion.Z));
-			Entrada.Rotulos.push_back({P, Dir, FString(std::string(palabra_de_rotulo(D.Clase)) + " " + D.Texto)});
+			Salida.Caras.push_back({R.Posicion, R.Direccion, std::string(palabra_de_rotulo(D.Clase)) + " " + D.Texto});
 		}
-		if (Apagada.Indices.empty() && Encendida.Indices.empty()) return 0;
+		Salida.HayApagada = SeccionDesdeMallaGeo(Salida.Apagada, Apagada, 1.f, false);
+		Salida.HayEncendida = SeccionDesdeMallaGeo(Salida.Encendida, Encendida, 1.f, false);
+	}
+
+	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos)
+	{
+		RotulosPreparados Preparados;
+		if (Componente && !Rotulos.empty() && rotulos_activados()) preparar_rotulos(Rotulos, Preparados);
+		return montar_rotulos(Componente, Rotulos, std::move(Preparados));
+	}
+
+	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos, RotulosPreparados&& Preparados)
+	{
+		anotar(Componente, Rotulos);
+		if (!Componente) return 0;
+		// Whatever the component showed belongs to an earlier build (its memory is given back on a worker).
+		Componente->VaciarSeccionesEnSegundoPlano();
+		RegistroDeRotulos& Registro = registro_de_rotulos();
+		for (auto It = Registro.begin(); It != Registro.end();) It = It->first.IsValid() ? std::next(It) : Registro.erase(It);
+		RotulosDeComponente& Entrada = Registro[TWeakObjectPtr<UProceduralMeshComponent>(Componente)];
+		++Entrada.Generacion;
+		Entrada.Rotulos.clear();
+		if (Rotulos.empty() || !rotulos_activados() || !Preparados.Trabajo) return 0;
+
+		const FTransform T = Componente->GetComponentTransform();
+		for (const RotulosPreparados::Cara& C : Preparados.Caras)
+		{
+			const FVector P = T.TransformPosition(FVector(C.Posicion.X, C.Posicion.Y, C.Posicion.Z));
+			const FVector Dir = T.TransformVectorNoScale(FVector(C.Direccion.X, C.Direccion.Y, C.Direccion.Z));
+			Entrada.Rotulos.push_back({P, Dir, FString(C.Etiqueta)});
+		}
+		const int32 Contados = int32(Preparados.Caras.size());
+		if (!Preparados.HayApagada && !Preparados.HayEncendida) return 0;
 
 		UMaterialInstanceDynamic* MaterialApagado = material_de_rotulo(Componente);
 		UMaterialInterface* Maestro = CargarActivo<UMaterialInterface>("/Game/Real/M_Rotulo.M_Rotulo");
@@ -94,16 +112,20 @@ namespace mulvo::escena
 		if (MaterialEncendido) MaterialEncendido->SetScalarParameterValue(FName("Encendido"), 0.f);
 		else MaterialEncendido = material_de_rotulo(Componente);
 
-		if (!Apagada.Indices.empty())
+		std::shared_ptr<TrabajoDeRotulos> Trabajo = std::move(Preparados.Trabajo);
+		// The colours are linear already.
+		if (Preparados.HayApagada)
 		{
-			CrearSeccionDesdeMallaGeo(Componente, 0, Apagada, 1.f, false);
+			Componente->bSRGBConversion = false;
+			Componente->CrearSeccion(0, std::move(Preparados.Apagada));
 			Componente->SetMaterial(0, MaterialApagado);
 			Componente->SetMeshSectionVisible(0, false);
 			Trabajo->Seccion0 = true;
 		}
-		if (!Encendida.Indices.empty())
+		if (Preparados.HayEncendida)
 		{
-			CrearSeccionDesdeMallaGeo(Componente, 1, Encendida, 1.f, false);
+			Componente->bSRGBConversion = false;
+			Componente->CrearSeccion(1, std::move(Preparados.Encendida));
 			Componente->SetMaterial(1, MaterialEncendido);
 			Componente->SetMeshSectionVisible(1, false);
 			Trabajo->Seccion1 = true;

@@ -9,31 +9,39 @@
 
 namespace mulvo::escena
 {
-	void montar_senalizacion(UProceduralMeshComponent* Componente, int32 Primera, const MallasDeSenalizacion& Mallas, UObject* Outer,
+	void preparar_senalizacion(const MallasDeSenalizacion& Mallas, SeccionesDeSenalizacion& Salida)
+	{
+		for (size_t I = 0; I < MallasDeSenalizacionN; ++I)
+		{
+			Salida.Hay[I] = false;
+			const geo::MallaGeo& M = Mallas.Mallas[I];
+			if (M.Indices.empty()) continue;
+			geo::MallaGeo Copia = M;
+			Copia.CalcularTangentes();
+			Salida.Hay[I] = SeccionDesdeMallaGeo(Salida.Secciones[I], Copia, 1.f, false);
+		}
+	}
+
+	void montar_senalizacion(UProceduralMeshComponent* Componente, int32 Primera, SeccionesDeSenalizacion&& Preparadas, UObject* Outer,
 	                         TArray<UMaterialInstanceDynamic*>& Lentes)
 	{
 		Lentes.Reset();
 		if (!Componente) return;
-		int32 Seccion = Primera;
-		const auto cargar = [&](const geo::MallaGeo& M, UMaterialInterface* Material) {
-			if (!M.Indices.empty())
+		size_t Malla = 0;
+		const auto cargar = [&](UMaterialInterface* Material) {
+			if (Preparadas.Hay[Malla])
 			{
-				geo::MallaGeo Copia = M;
-				Copia.CalcularTangentes();
-				CrearSeccionDesdeMallaGeo(Componente, Seccion, Copia, 1.f, false);
-				Componente->SetMaterial(Seccion, Material);
+				// The colours are linear already.
+				Componente->bSRGBConversion = false;
+				Componente->CrearSeccion(Primera + int32(Malla), std::move(Preparadas.Secciones[Malla]));
+				Componente->SetMaterial(Primera + int32(Malla), Material);
 			}
-			++Seccion;
+			++Malla;
 		};
-		const auto si_hay = [](const geo::MallaGeo& M, auto Hacer) -> UMaterialInterface* { return M.Indices.empty() ? nullptr : Hacer(); };
-		cargar(Mallas.Mallas[0], si_hay(Mallas.Mallas[0], [&] {
-			       return crear_material_de_superficie(15, Outer, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.45f, 0.6f, 1.f);
-		       }));
-		for (uint8 Cara = 0; Cara < 5; ++Cara)
-			cargar(Mallas.Mallas[1 + Cara], si_hay(Mallas.Mallas[1 + Cara], [&] { return material_de_cara_de_senal(Cara, Outer); }));
-		cargar(Mallas.Mallas[6], si_hay(Mallas.Mallas[6], [&] {
-			       return crear_material_de_superficie(13, Outer, FLinearColor(0.82f, 0.82f, 0.8f, 1.f), 0.75f, 0.f, 1.f);
-		       }));
+		const auto si_hay = [&Preparadas](size_t M, auto Hacer) -> UMaterialInterface* { return Preparadas.Hay[M] ? Hacer() : nullptr; };
+		cargar(si_hay(0, [&] { return crear_material_de_superficie(15, Outer, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.45f, 0.6f, 1.f); }));
+		for (uint8 Cara = 0; Cara < 5; ++Cara) cargar(si_hay(1 + Cara, [&] { return material_de_cara_de_senal(Cara, Outer); }));
+		cargar(si_hay(6, [&] { return crear_material_de_superficie(13, Outer, FLinearColor(0.82f, 0.82f, 0.8f, 1.f), 0.75f, 0.f, 1.f); }));
 		UMaterialInterface* Luz = CargarActivo<UMaterialInterface>("/Game/Real/M_Luz.M_Luz");
 		const FLinearColor Colores[3] = {FLinearColor(1.f, 0.04f, 0.02f, 1.f), FLinearColor(1.f, 0.42f, 0.f, 1.f), FLinearColor(0.08f, 1.f, 0.42f, 1.f)};
 		for (size_t H = 0; H < 4; ++H)
@@ -43,7 +51,17 @@ namespace mulvo::escena
 				if (M) M->SetVectorParameterValue(FName("Color"), Colores[K]);
 				else M = crear_material_de_superficie(13, Outer, Colores[K], 0.3f, 0.f, 1.f);
 				Lentes.Add(M);
-				cargar(Mallas.Mallas[7 + 3 * H + K], M);
+				cargar(M);
 			}
+	}
+
+	void montar_senalizacion(UProceduralMeshComponent* Componente, int32 Primera, const MallasDeSenalizacion& Mallas, UObject* Outer,
+	                         TArray<UMaterialInstanceDynamic*>& Lentes)
+	{
+		Lentes.Reset();
+		if (!Componente) return;
+		SeccionesDeSenalizacion Preparadas;
+		preparar_senalizacion(Mallas, Preparadas);
+		montar_senalizacion(Componente, Primera, std::move(Preparadas), Outer, Lentes);
 	}
 }

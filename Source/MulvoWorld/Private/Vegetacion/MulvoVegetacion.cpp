@@ -303,7 +303,12 @@ void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
 		if (CeldaDeMuestra(It->second.Sx) == Celda.X && CeldaDeMuestra(It->second.Sy) == Celda.Y) It = CoberturaCercana.erase(It);
 		else ++It;
 	}
-	EjesPorCelda.Remove(Clave);
+	// A cell's road axes take a millisecond or more to free: that is done on a worker.
+	if (const auto Ejes = EjesPorCelda.find(Clave); Ejes != EjesPorCelda.end())
+	{
+		UE::Tasks::Launch("SoltarEjesDeCelda", [Soltar = std::move(Ejes->second)]() mutable { Soltar.reset(); });
+		EjesPorCelda.erase(Ejes);
+	}
 	Pendientes.Remove(Clave);
 	if (FMulvoCeldaVegetal* R = Celdas.Find(Clave))
 	{
@@ -347,7 +352,7 @@ void AMulvoVegetacion::VaciarCeldas()
 	Celdas = TMap<uint64, FMulvoCeldaVegetal>();
 	EjesPorCelda = TMap<uint64, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>>>();
 	CacheDeExclusion = TMap<std::pair<int32, int32>, bool>();
-	UE::Tasks::Launch("SoltarVegetacion", [Viejo]() mutable { Viejo.reset(); });
+	UE::Tasks::Launch("SoltarVegetacion", [Viejo = std::move(Viejo)]() mutable { Viejo.reset(); });
 	Pendientes.Reset();
 	ComponenteAVegetal.Empty();
 	InstanciasCercanas = 0;

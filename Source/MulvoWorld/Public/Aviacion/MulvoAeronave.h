@@ -1,7 +1,9 @@
 #pragma once
 // An aircraft: a root to which the builder attaches its pieces and lamps.
 #include "Framework/Actor.h"
+#include "Render/ProceduralMeshComponent.h"
 
+#include <memory>
 #include <vector>
 
 class UPointLightComponent;
@@ -26,6 +28,15 @@ namespace mulvo::escena::aviacion
 	struct ZonaActualizada;
 }
 
+// The sections of a model's pieces made apart from the actor, on any thread, for Construir: one
+// per piece (empty for a piece without a mesh), and the cooked collision of the fixed structure.
+struct FPiezasDeAeronave
+{
+	TArray<FProcMeshSection> Secciones;
+	std::vector<std::shared_ptr<FBvhDeTriangulos>> Arboles;
+	bool bHechas = false;
+};
+
 class AMulvoAeronave : public AActor
 {
 	MULVO_CLASS(AMulvoAeronave, AActor)
@@ -48,7 +59,10 @@ public:
 	// Spins the propellers by the throttle and flashes the beacons and strobes; on show, plays the controls.
 	void Tick(float DeltaSeconds) override;
 	// Rebuilds the parts (only the fixed structure collides) and the lamps; the cockpit is kept.
-	void Construir(const mulvo::escena::aviacion::ModeloDeAvion& Modelo);
+	// Preparadas, when given, are the pieces' sections made ahead (PrepararPiezas), taken over.
+	void Construir(const mulvo::escena::aviacion::ModeloDeAvion& Modelo, FPiezasDeAeronave* Preparadas = nullptr);
+	// The costly part of Construir, the pieces' sections and the fixed structure's collision, on any thread.
+	static void PrepararPiezas(const mulvo::escena::aviacion::ModeloDeAvion& Modelo, FPiezasDeAeronave& Salida);
 	// A cockpit interior without panel or controls.
 	void PonerCabina(const mulvo::escena::geo::MallaGeo& Interior);
 	// The flyable cockpit: interior, instrument faces with the panel texture, and every control pivot.

@@ -21,6 +21,19 @@ namespace mulvo::escena
 		uint8_t* Pixel(int32_t X, int32_t Y) { return &pixeles[(size_t(Y) * size_t(ancho) + size_t(X)) * 4]; }
 		const uint8_t* Pixel(int32_t X, int32_t Y) const { return &pixeles[(size_t(Y) * size_t(ancho) + size_t(X)) * 4]; }
 	};
+
+	// A window on 8-bit RGBA pixels owned elsewhere: Paso pixels from one row to the next.
+	struct VistaDeImagen
+	{
+		uint8_t* pixeles = nullptr;
+		int32_t ancho = 0;
+		int32_t alto = 0;
+		int32_t paso = 0;
+
+		// Columns X0..X1-1 and rows Y0..Y1-1, clipped to the view, in a solid colour given as
+		// blue, green, red bytes; written red, green, blue, alpha 255.
+		void Rellenar(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, const uint8_t ColorBGR[3]);
+	};
 }
 
 namespace mulvo::escena::aviacion

@@ -28,4 +28,24 @@ namespace mulvo::escena::aviacion
 	std::vector<VueloPrevisto> movimientos_de_aerodromo(const Aerodromo& A, uint8_t Clase, int32_t Dia, int32_t Hora);
 	// The airliners over the 80 km block (x, y) in that hour.
 	std::vector<VueloPrevisto> vuelos_de_paso(int64_t BloqueX, int64_t BloqueY, int32_t Dia, int32_t Hora);
+
+	// The key a launched flight is known by: its text id and the day, so a timetable flight
+	// comes again the next day.
+	uint64_t clave_de_vuelo(std::string_view Id, int32_t Dia);
+	// Whether a planned minute is due at minute Ahora: within Ventana minutes after it.
+	constexpr bool en_ventana(double Ahora, double Previsto, double Ventana) { return Ahora - Previsto >= 0 && Ahora - Previsto < Ventana; }
+	// The side offset of an overflight's start, m: ((key mod 2000) - 1000) x 6.
+	constexpr double desvio_de_paso(uint64_t Clave) { return (double(Clave % 2000) - 1000.0) * 6.0; }
+	// The runway direction preferred at world y (mm): 270 in one band of latitudes, 90 elsewhere.
+	double rumbo_preferido(double YMm);
+	// The integration rate of a traffic flight, by its squared distance from the player (km²).
+	constexpr int32_t pasos_por_segundo(bool EnTierra, double D2) { return EnTierra || D2 < 16 ? 240 : D2 < 225 ? 60 : 20; }
+	// Equal sub-steps of a frame at that rate: ceil(dt x rate), at least one.
+	int32_t subpasos(double Dt, int32_t Ritmo);
+}
+
+namespace mulvo::escena
+{
+	// The 64-bit FNV-1a hash of a text.
+	uint64_t fnv1a_64(std::string_view Texto);
 }

@@ -7,6 +7,7 @@
 #include "Campo/flechas_retenidas.h"
 #include "Actores/MulvoHitoVida.h"
 #include "Aviacion/rutas_de_aerolinea.h"
+#include "Aviacion/vuelo_previsto.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
@@ -74,6 +75,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -129,8 +131,15 @@ namespace mulvo::escena::aviacion
 }
 
 struct FMallaDeEdificio;
+struct FVueloVivo;
+struct FVueloPreparado;
+
+// Posts an aviation notice to the world's first local player when it is the game's own controller.
+void avisar_al_jugador(const AActor* Contexto, const FString& Texto);
 // A railway build made on a worker: the record and what each line left (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp).
 struct FDibujoDeVias;
+struct FPlacasConTextura;
+struct FTablerosDelMinuto;
 
 // A background build of one cell: the task, and what it was launched under.
 struct FConstruccionDeCelda
@@ -448,7 +457,6 @@ public:
 	UE::Tasks::FTask TareaDeAeropuertos;
 	struct FRutasDelMes { int32 Mes = -1; std::vector<mulvo::escena::aviacion::RutaAerea> Rutas; };
 	std::map<uint64, FRutasDelMes> RutasPorAeropuerto;
-	double EsperaDelTrafico = 0; // s since the traffic part last ran
 	// The passenger cabin of an airliner for that kind, with the airline's livery (three sRGB colours),
 	// uploaded into the aircraft and shown from inside; false without an aircraft.
 	bool MontarCabinaDePasajeros(class AMulvoAeronave* Avion, const mulvo::escena::aviacion::ModeloDeAvion& Modelo, std::string_view ClaveDeAvion,
@@ -458,6 +466,49 @@ public:
 	// Makes announcement Tipo to the player when it is still to come on this flight.
 	bool AnunciarEnCabina(uint8 Tipo, std::string_view Aerolinea, std::string_view Destino, double Minutos, double Pies);
 	int32 UltimoAnuncioDeCabina = -1;
+
+	// ---- Aerodromes in the world and the air traffic (MulvoPrimeraEscenaGameMode_Trafico.cpp)
+	// The 1 km cells the present aerodromes cover.
+	std::set<std::pair<int64, int64>> CeldasDeAerodromos;
+	// The live flights in launch order, each where it was made.
+	std::vector<std::unique_ptr<FVueloVivo>> Vuelos;
+	// Every flight key launched: a scheduled flight flies once a day.
+	std::unordered_set<uint64> VuelosLanzados;
+	float RelojDeAviacion = 0.f;   // s towards the next launch pass
+	int32 VueloSeguido = -1;       // the flight the camera follows
+	double DistanciaDeSeguimiento = 6000; // cm
+	uint8 LadoDeSeguimiento = 1;   // 0 beside, 1 behind, 2 from the ground
+	// The due traffic of the aerodromes within 25 km and the airliners over the player's block.
+	void PasadaDeTrafico(const FMulvoGlobalCoord& Jugador);
+	// One frame of every live flight, the last first; those over are dropped.
+	void AvanzarVuelos(float Delta, const FMulvoGlobalCoord& Jugador);
+	bool LanzarVuelo(const mulvo::escena::aviacion::Aerodromo& A, mulvo::escena::aviacion::Categoria Clase,
+		const mulvo::escena::aviacion::VueloPrevisto& Plan, bool bAbordo);
+	bool LanzarDePaso(const mulvo::escena::aviacion::VueloPrevisto& Plan, const FMulvoGlobalCoord& Centro);
+	// The game thread's part of a launch: the actor spawned and built from the flight made ready,
+	// the flight taken into Vuelos; false when no actor could be made.
+	bool PonerEnElAire(FVueloPreparado& Hecho);
+	// The traffic pass's launches are made ready on a worker, one at a time, and put in the air by
+	// TomarLanzamiento on the first frame after (at once when the pool runs inline).
+	void LanzarAparte(std::function<std::unique_ptr<FVueloPreparado>()> Preparar);
+	void TomarLanzamiento();
+	std::shared_ptr<TResultadoDeFondo<std::unique_ptr<FVueloPreparado>>> LanzamientoEnCurso;
+	UE::Tasks::FTask TareaDeLanzamiento;
+	// mulvo.LanzarVuelo: "paso" an overflight, else a circuit, departure or arrival at the nearest open field.
+	void LanzarVueloDeConsola(const FString& Palabra, const FString& Tipo);
+	// mulvo.Vuelos: one line per live flight.
+	TArray<FString> InformeDeVuelos() const;
+	// mulvo.SeguirVuelo; the camera follows only an index of a live flight.
+	void SeguirVuelo(int32 N, double DistanciaM, uint8 Lado);
+	void MoverCamaraDelVuelo();
+	FVueloVivo* VueloPilotado();
+	// Each frame of the flight the player is aboard: the seat or outside view, the readings, the panel,
+	// the controls, the crew's checklist, the pilot's start and the end after the last list.
+	void PasoDelVueloABordo(FVueloVivo& Vuelo, float Delta);
+	// mulvo.IrAAerodromo: behind the threshold of aerodrome n within 60 km (with a word, the n-th under
+	// works or open whose kind or name holds it), H m up, or over its largest apron; false when none.
+	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma);
+	FVueloVivo* VueloALosMandos();
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);
@@ -551,6 +602,8 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The same with the corridors made already (the railway pass's worker makes them with its rebuild).
+	void CorredoresFerroviarios(std::vector<mulvo::escena::TramoDeCalle> Nuevos);
 	// The corridors of the network's lines for the current origin.
 	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
 	// Lays them under the current origin without rebuilding any cell (an origin move rebuilds them all).
@@ -604,12 +657,12 @@ public:
 		int32 Lado, const mulvo::escena::ferrovia::DatosDeAnden& Anden, const std::string& Etiqueta, bool DobleVia, mulvo::escena::MallaMunicipio& Malla);
 	// Before a rebuild: no boards, clocks or sign plates, an empty 1024 sign atlas.
 	void VaciarEstacionesDeVia();
-	// After a rebuild: the sign plates with their painted atlas.
-	void PonerRotulosDeVia();
 	// A plate mesh with its texture on a component of the railway view actor, made on first use; the slot's
 	// texture is refilled while its side holds (another side replaces it and frees the old one).
 	void PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
 		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	// The same with the plates and pixels made ready on a worker (taken over).
+	void PonerPlacasConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
 	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
 	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
 	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
@@ -617,6 +670,17 @@ public:
 	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
 	int32 RelojesEnVista = 0;              // clocks the clock actor shows
 	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
+	// The next minute's boards, made on a worker from the boards of SerieDeTeleindicadores (bumped whenever they change).
+	struct FAdelantoDeTableros
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FTablerosDelMinuto> Resultado;
+	};
+	std::optional<FAdelantoDeTableros> AdelantoDeTableros;
+	// Starts the boards of that minute on a worker, from the boards as they stand.
+	void AdelantarTeleindicadores(int32 Minuto);
+	uint64 SerieDeTeleindicadores = 0, SerieDeLosAdelantados = 0;
+	std::shared_ptr<const std::vector<mulvo::escena::ferrovia::Teleindicador>> TablerosParaAdelantar;
 
 	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
 	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
@@ -696,7 +760,7 @@ public:
 	// The pawn of the first player controller, in global mm; false without one.
 	bool PosicionDelJugador(FMulvoGlobalCoord& P) const;
 	void ActualizarAldea(const FMulvoGlobalCoord& Posicion);
-	void ActualizarAerodromos(const FMulvoGlobalCoord& Posicion) { (void)Posicion; }
+	void ActualizarAerodromos(const FMulvoGlobalCoord& Posicion);
 	void ActualizarGasolineras(const mulvo::escena::Municipio& M, bool bCerca);
 	struct FGasolinerasDelMunicipio { int32 Firma = -1; int32 RebasesVistos = 0; TArray<TWeakObjectPtr<AActor>> Actores; };
 	void QuitarGasolineras(FGasolinerasDelMunicipio& G);
@@ -1077,6 +1141,22 @@ public:
 	mulvo::escena::ferrovia::EvaluacionDeServicio EvaluacionDeServicio; // the service being driven
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
+
+	// ---- Along the line (MulvoPrimeraEscenaGameMode_JuntoALaVia.cpp): what the pass's three builders
+	// along each line built this rebuild; logged and cleared once the pass has been over every line.
+	struct FJuntoALaVia { int32 Hitos = 0, Carteles = 0, Senalizaciones = 0, Desvios = 0; };
+	FJuntoALaVia JuntoALaVia;
+	void ContarJuntoALaVia();
+	// The face atlas of the last rebuild being painted on a worker; taken on a later pass (stale after a rebase).
+	struct FCarasPintadas;
+	struct FCarasEnCurso
+	{
+		UE::Tasks::FTask Tarea;
+		std::shared_ptr<FCarasPintadas> Resultado;
+		int32 Rebases = 0;
+	};
+	std::optional<FCarasEnCurso> CarasEnCurso;
+	void TomarCarasDeVia();
 
 	// ---- Level crossings and signal lamps around the player (MulvoPrimeraEscenaGameMode_PasosYSenales.cpp)
 	struct FPasosANivel

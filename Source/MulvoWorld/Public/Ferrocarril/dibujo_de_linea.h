@@ -62,6 +62,9 @@ namespace mulvo::escena::ferrovia
 
 	// Draws what of the line lies within reach of the player into Malla (works vehicle in Cerca, the rest in Lejos).
 	void dibujar_via_de_linea(MallaMunicipio& Malla, const LineaADibujar& L, const ContextoDeVia& C, DibujoDeLinea& Salida);
+	// Every line so, each on its own thread of the pool, then joined into Malla in list order: the same record
+	// as drawing them one after the other. Salida gets one drawing per line, in the same order.
+	void dibujar_vias_de_lineas(MallaMunicipio& Malla, const std::vector<LineaADibujar>& Lineas, const ContextoDeVia& C, std::vector<DibujoDeLinea>& Salida);
 	// The full sleepers of a built line within 350 m of the player, fastenings within 120 m.
 	void traviesas_cerca(geo::MallaGeo& Malla, const LineaADibujar& L, const ContextoDeVia& C);
 	// The region's own ground at a global point (mm), in cm over the origin height Oz. The heights are

@@ -42,7 +42,4 @@ namespace mulvo::escena::ferrovia
 	};
 	// The indicator's three lines (each linea_de_salidas of the departure): the next three departures from half a minute ago on, in time order.
 	std::array<std::string, 3> lineas_del_teleindicador(std::vector<SalidaDelTablero> Salidas, double Ahora, const std::string& NotaPorDefecto);
-
-	// Beacons with the signals: 0 to 4 by the line's kind (1 high-speed), its year and the current year.
-	uint8_t clase_de_equipo_de_senales(uint8_t Tipo, int32_t AnoDeLaLinea, int32_t Ano);
 }

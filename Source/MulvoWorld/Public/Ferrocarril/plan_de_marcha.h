@@ -33,6 +33,7 @@ namespace mulvo::escena
 		// Metres covered Tau seconds after the leg's start (Tau held within the leg), and the
 		// speed then; 0 and 0 for a leg without length or time.
 		static double PosicionEn(const TramoDeMarcha& Tramo, double Tau, double& Velocidad);
+		double DistanciaEn(double Tau, double& Velocidad) const { return PosicionEn(*this, Tau, Velocidad); }
 	};
 
 	// The mover at one moment; every field 0 while the plan is not running.

@@ -1,18 +1,11 @@
 #pragma once
-// Tracks grown from a line's axis: the diverging track of a turnout, and the
-// parameters of one drawn track by its kind, year and speed.
-#include "Ferrocarril/desvio_de_via.h"
-#include "Ferrocarril/eje_ferroviario.h"
+// The parameters of one drawn track by its kind, year and speed (the diverging
+// track of a turnout is eje_desviado, trazado_en_planta.h).
 
 #include <cstdint>
 
 namespace mulvo::escena::ferrovia
 {
-	// The diverging track of a turnout at chainage En of the axis: the curve of the turnout's radius
-	// through its angle, to the left when the design says so, then Recta m straight; chainage from 0,
-	// heights those of the main axis alongside.
-	EjeFerroviario rama_de_desvio(const EjeFerroviario& Eje, double En, const DesvioDeVia& Desvio, double Recta);
-
 	// One drawn track's parameters; the track, sleeper and catenary builders read them by letter.
 	struct ParametrosDeVia
 	{

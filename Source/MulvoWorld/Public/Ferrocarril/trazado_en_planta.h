@@ -57,7 +57,8 @@ namespace mulvo::escena::ferrovia
 	// A branch: the turnout's diverging track, then a corridor from Salida m beyond it to the destination.
 	EjeFerroviario eje_desde_desvio(const EjeFerroviario& Base, double Empalme, DesvioDeVia& Desvio, PuntoXY Destino,
 		const ParametrosDeTrazado& P, double Lado, double Salida, const AlturaDelSuelo& Suelo);
-	// The axis of a line that leaves Padre at chainage Empalme: the parent up to there, then the branch.
+	// The axis of a line that leaves Padre at chainage Empalme: the parent up to there, easing over its last
+	// 50 m onto the track DesplazamientoDeVia mm aside that the turnout leaves from, then the branch.
 	EjeFerroviario eje_de_ramal(const EjeFerroviario& Padre, double Empalme, PuntoXY Destino, uint8_t Clase, bool Existente,
 		double DesplazamientoDeVia, DesvioEnVia* Desvio);
 }

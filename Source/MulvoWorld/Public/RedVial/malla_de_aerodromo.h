@@ -19,13 +19,15 @@ namespace mulvo::escena::aviacion
 		double Alto = 0.0;
 	};
 
-	// What the aerodrome's layout lists, in global mm; a coloured quad carries its colour code in Clase.
-	struct PlanoDeAerodromo
+	// The ground of an aerodrome as the mesh takes it, in global mm; a coloured quad carries its
+	// colour code in Clase. Cota is the height of the world origin (mm) and the caller's base the
+	// plane's own, so the mesh stands at its height relative to the origin.
+	struct SueloDeAerodromo
 	{
 		std::vector<CuadroPintado> CuadrosBlancos, CuadrosGrises, CuadrosVerdes, CuadrosDeColor;
 		std::vector<EdificioDeAerodromo> Edificios;
 		std::vector<PiezaDeAerodromo> Piezas;
-		double Cota = 0.0; // the plane's elevation, mm
+		double Cota = 0.0; // mm
 	};
 
 	struct MallasDeAerodromo
@@ -36,5 +38,5 @@ namespace mulvo::escena::aviacion
 	};
 
 	// Plano: the aerodrome's reference point, runway bearing and gradient; Base: the caller's base height (mm).
-	MallasDeAerodromo& malla_de_aerodromo(MallasDeAerodromo& Salida, const PlanoDelSuelo& Aerodromo, const PlanoDeAerodromo& Plano, double Base);
+	MallasDeAerodromo& malla_de_aerodromo(MallasDeAerodromo& Salida, const PlanoDelSuelo& Aerodromo, const SueloDeAerodromo& Plano, double Base);
 }

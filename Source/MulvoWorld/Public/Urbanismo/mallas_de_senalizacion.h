@@ -6,6 +6,7 @@
 #include "Geo/malla_geo.h"
 
 #include "CoreMinimal.h"
+#include "Render/ProceduralMeshComponent.h"
 
 #include <array>
 #include <cstdint>
@@ -51,5 +52,17 @@ namespace mulvo::escena
 	// empty mesh makes no section but keeps its number. Lentes is refilled with the twelve lens
 	// materials, red, amber, green per head, M_Luz instances or plain lit colours without it.
 	void montar_senalizacion(UProceduralMeshComponent* Componente, int32 Primera, const MallasDeSenalizacion& Mallas, UObject* Outer,
+	                         TArray<UMaterialInstanceDynamic*>& Lentes);
+
+	// The nineteen sections montar_senalizacion makes from the meshes (tangents worked out),
+	// made apart on any thread; Hay is false for an empty mesh.
+	struct SeccionesDeSenalizacion
+	{
+		std::array<FProcMeshSection, MallasDeSenalizacionN> Secciones;
+		std::array<bool, MallasDeSenalizacionN> Hay{};
+	};
+	void preparar_senalizacion(const MallasDeSenalizacion& Mallas, SeccionesDeSenalizacion& Salida);
+	// montar_senalizacion from sections made ahead, taken over: the game thread only adds the materials.
+	void montar_senalizacion(UProceduralMeshComponent* Componente, int32 Primera, SeccionesDeSenalizacion&& Preparadas, UObject* Outer,
 	                         TArray<UMaterialInstanceDynamic*>& Lentes);
 }

@@ -8,9 +8,11 @@
 
 #include "CoreMinimal.h"
 #include "Objects/Object.h"
+#include "Render/ProceduralMeshComponent.h"
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class UMaterialInstanceDynamic;
@@ -25,6 +27,26 @@ namespace mulvo::escena
 	// painted and bound; returns how many signs got a face. A null component is left alone and
 	// gives 0. Game thread only.
 	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos);
+
+	struct TrabajoDeRotulos;
+	// What montar_rotulos works out from the sign lines alone, made apart on any thread: the
+	// packed atlas, the unlit and lit sections, and each face's place in the carrier's frame
+	// with its label.
+	struct RotulosPreparados
+	{
+		struct Cara
+		{
+			geo::Vector3f Posicion, Direccion;
+			std::string Etiqueta;
+		};
+		std::shared_ptr<TrabajoDeRotulos> Trabajo;
+		FProcMeshSection Apagada, Encendida;
+		bool HayApagada = false, HayEncendida = false;
+		std::vector<Cara> Caras;
+	};
+	void preparar_rotulos(const std::vector<RotuloDeTexto>& Rotulos, RotulosPreparados& Salida);
+	// montar_rotulos with the lines' work made ahead (taken over); Rotulos are the same lines.
+	int32 montar_rotulos(UProceduralMeshComponent* Componente, const std::vector<RotuloDeTexto>& Rotulos, RotulosPreparados&& Preparados);
 
 	struct RotuloRegistrado
 	{

@@ -7,6 +7,7 @@
 #include "Framework/World.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Objects/Activos.h"
+#include "Actores/secciones_de_municipio.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
@@ -106,6 +107,59 @@ TEST(MunicipioActorTest, SignsAndLights)
 	A->Construir(M);
 	EXPECT_TRUE(A->GetLentes().IsEmpty());
 	EXPECT_EQ(A->GetSenales()->GetNumSections(), 0);
+}
+
+// The crossing signs and signboards made ahead with the sections (on the worker) build what the
+// build makes from the mesh itself; a record with other signs than it was made from is built from the mesh.
+TEST(MunicipioActorTest, SignsAndSignboardsMadeAheadAreThoseMadeFromTheMesh)
+{
+	MallaMunicipio Antes;
+	Antes.Cerca.Caja({0, 0, 0}, {100, 100, 100}, geo::Blanco);
+	MallaMunicipio M = Antes;
+	M.Senales.push_back({0, 100, 0, 0, 1, 0, 5});
+	M.Senales.push_back({2, 200, 0, -1, 0, 1, 5});
+	for (const char* Texto : {"BAR", "FARMACIA"})
+	{
+		FichaDeRotulo F;
+		F.Texto = Texto;
+		RotuloDeTexto& R = M.Rotulos.emplace_back();
+		rotulo_de_texto(R, std::move(F), {50, 0, 300}, {1, 0, 0}, 200, 50, true);
+	}
+	FSeccionesDeMunicipio Hechas, Viejas;
+	AMulvoMunicipio::PrepararSecciones(M, Hechas);
+	AMulvoMunicipio::PrepararSecciones(Antes, Viejas);
+	AMulvoMunicipio* A = municipio();
+	AMulvoMunicipio* B = municipio();
+	A->Construir(M, &Hechas);
+	B->Construir(M, &Viejas);
+	EXPECT_EQ(A->GetLentes().Num(), 12);
+	EXPECT_EQ(B->GetLentes().Num(), 12);
+	for (auto Parte : {&AMulvoMunicipio::GetSenales, &AMulvoMunicipio::GetRotulos})
+	{
+		const UProceduralMeshComponent* Ca = (A->*Parte)();
+		const UProceduralMeshComponent* Cb = (B->*Parte)();
+		ASSERT_GT(Ca->GetNumSections(), 0);
+		ASSERT_EQ(Ca->GetNumSections(), Cb->GetNumSections());
+		for (int32 I = 0; I < Ca->GetNumSections(); ++I)
+		{
+			const FProcMeshSection* Sa = Ca->GetProcMeshSection(I);
+			const FProcMeshSection* Sb = Cb->GetProcMeshSection(I);
+			ASSERT_EQ(Sa == nullptr, Sb == nullptr) << I;
+			if (!Sa) continue;
+			EXPECT_EQ(Sa->Posiciones, Sb->Posiciones) << I;
+			EXPECT_EQ(Sa->Indices, Sb->Indices) << I;
+			EXPECT_EQ(Sa->UV0, Sb->UV0) << I;
+			EXPECT_EQ(Ca->GetMaterial(I) != nullptr, Cb->GetMaterial(I) != nullptr) << I;
+		}
+	}
+	const auto etiquetas = [](const AMulvoMunicipio* X) {
+		std::vector<std::string> L;
+		for (const RotuloRegistrado& R : registro_de_rotulos()[TWeakObjectPtr<UProceduralMeshComponent>(X->GetRotulos())].Rotulos)
+			L.push_back(std::string(*R.Etiqueta) + " " + std::to_string(std::lround(R.Posicion.X)) + " " + std::to_string(std::lround(R.Posicion.Y)));
+		return L;
+	};
+	EXPECT_EQ(etiquetas(A).size(), 2u);
+	EXPECT_EQ(etiquetas(A), etiquetas(B));
 }
 
 TEST(MunicipioActorTest, ViewpointsPremisesAndNotices)

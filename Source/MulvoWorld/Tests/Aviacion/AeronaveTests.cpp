@@ -72,6 +72,43 @@ TEST(AeronaveTest, BuiltPartsCollideOnlyWhenFixedAndTheGearHidesWhenUp)
 	delete W;
 }
 
+// The pieces made ahead (on a worker, in the game) build the same actor, the body's collision already cooked.
+TEST(AeronaveTest, PiecesMadeAheadBuildTheSameActor)
+{
+	UWorld* W = NewObject<UWorld>();
+	AMulvoAeronave* Aqui = W->SpawnActor<AMulvoAeronave>(FTransform());
+	AMulvoAeronave* Antes = W->SpawnActor<AMulvoAeronave>(FTransform());
+	const aviacion::ModeloDeAvion M = Modelo();
+	Aqui->Construir(M);
+	FPiezasDeAeronave Piezas;
+	AMulvoAeronave::PrepararPiezas(M, Piezas);
+	Antes->Construir(M, &Piezas);
+	ASSERT_EQ(Antes->TiposDePieza, Aqui->TiposDePieza);
+	ASSERT_EQ(Antes->TiposDeLuz, Aqui->TiposDeLuz);
+	for (int32 I = 0; I < 3; ++I)
+	{
+		auto* A = Cast<UProceduralMeshComponent>(Hijo(Aqui, I));
+		auto* B = Cast<UProceduralMeshComponent>(Hijo(Antes, I));
+		ASSERT_TRUE(A && B);
+		EXPECT_EQ(B->GetCollisionEnabled(), A->GetCollisionEnabled());
+		EXPECT_EQ(B->GetRelativeLocation(), A->GetRelativeLocation());
+		ASSERT_EQ(B->GetNumSections(), 1);
+		EXPECT_EQ(B->GetProcMeshSection(0)->Posiciones, A->GetProcMeshSection(0)->Posiciones);
+		EXPECT_EQ(B->GetProcMeshSection(0)->Indices, A->GetProcMeshSection(0)->Indices);
+		EXPECT_EQ(B->GetProcMeshSection(0)->bColision, A->GetProcMeshSection(0)->bColision);
+		EXPECT_EQ(B->TieneArbol(), I == 0) << I;
+	}
+	// Pieces made for another model are not taken: the actor is built as without them.
+	aviacion::ModeloDeAvion Otro = M;
+	Otro.Piezas.pop_back();
+	FPiezasDeAeronave Ajenas;
+	AMulvoAeronave::PrepararPiezas(Otro, Ajenas);
+	Antes->Construir(M, &Ajenas);
+	EXPECT_EQ(Antes->TiposDePieza.Num(), 3);
+	EXPECT_EQ(Cast<UProceduralMeshComponent>(Hijo(Antes, 2))->GetNumSections(), 1);
+	delete W;
+}
+
 namespace
 {
 	class AModoDeExposicion : public AGameModeBase

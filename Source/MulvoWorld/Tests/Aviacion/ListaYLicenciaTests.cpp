@@ -12,15 +12,15 @@ TEST(ListaDeComprobacionTest, ANewChecklistStartsAtItsTitle)
 	ListaDeComprobacion L;
 	L.Empezar(2, {{"Frenos", "puestos"}, {"Flaps", "10 grados"}});
 	// Half read and part way to its next line: a new one starts over whatever it was.
-	L.Siguiente = 1;
+	L.SiguientePunto = 1;
 	L.Reloj = 0.7;
 	L.TituloPendiente = 0;
 	L.Empezar(6, {{"Tren", "abajo"}});
 	EXPECT_EQ(L.Fase, 6);
 	ASSERT_EQ(L.Puntos.size(), 1u);
-	EXPECT_EQ(L.Puntos[0].Pregunta, "Tren");
+	EXPECT_EQ(L.Puntos[0].Punto, "Tren");
 	EXPECT_EQ(L.Puntos[0].Respuesta, "abajo");
-	EXPECT_EQ(L.Siguiente, 0u);
+	EXPECT_EQ(L.SiguientePunto, 0u);
 	EXPECT_EQ(L.Reloj, 2.5);
 	EXPECT_EQ(L.TituloPendiente, 1);
 }

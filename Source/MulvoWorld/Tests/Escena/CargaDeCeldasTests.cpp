@@ -27,7 +27,8 @@ namespace
 		return S;
 	}
 
-	// Every resident cell is wanted at its level, and a fine ground is resident exactly on the near cells.
+	// Every resident cell is wanted at its level, and a fine ground is resident exactly on the near
+	// cells and the cells under a present aerodrome (its levelled strips).
 	void ComprobarAsentado(const AMulvoPrimeraEscenaGameMode& G, const FMulvoGlobalCoord& P)
 	{
 		EXPECT_EQ(claves(G.CeldasCargadas()), claves(celdas_deseadas_mm(P, 0, 0)));
@@ -35,7 +36,8 @@ namespace
 		for (const Celda& C : G.CeldasCargadas())
 		{
 			const bool bCerca = C.Nivel == 0 && std::abs(C.X - Cx) <= 1 && std::abs(C.Y - Cy) <= 1;
-			EXPECT_EQ(G.CeldaDeTerreno(C.X, C.Y)->Subdivision > 1, bCerca) << C.X << ", " << C.Y;
+			const bool bAerodromo = G.CeldasDeDetalle.count({int32(C.X), int32(C.Y)}) != 0;
+			EXPECT_EQ(G.CeldaDeTerreno(C.X, C.Y)->Subdivision > 1, bCerca || bAerodromo) << C.X << ", " << C.Y << " level " << int(C.Nivel);
 		}
 		EXPECT_EQ(G.CeldasPendientes, 0);
 		EXPECT_TRUE(G.CeldasEnConstruccion.empty());

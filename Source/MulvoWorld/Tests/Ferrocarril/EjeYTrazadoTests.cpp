@@ -209,6 +209,19 @@ TEST(TrazadoEnPlanta, BranchesLeaveTheirParentAtATurnout)
 		EXPECT_EQ(Desvio.Aparato.Radio, 500.0) << "new lines take the long turnouts";
 		EXPECT_NEAR(std::hypot(E.Puntos.back().X - 15000000.0, E.Puntos.back().Y - Destino), 0.0, 1.0);
 		for (size_t I = 1; I < E.Puntos.size(); ++I) ASSERT_GT(E.Puntos[I].S, E.Puntos[I - 1].S);
+		// No sideways step where the branch leaves the parent's track: every chord runs along its points'
+		// heading and is as long as its chainage, and the turnout's toe lies on that track.
+		for (size_t I = 1; I < E.Puntos.size(); ++I)
+		{
+			const PuntoDeEje& A = E.Puntos[I - 1];
+			const PuntoDeEje& B = E.Puntos[I];
+			const double Cuerda = std::hypot(B.X - A.X, B.Y - A.Y);
+			EXPECT_GT(((B.X - A.X) * A.DirX + (B.Y - A.Y) * A.DirY) / Cuerda, std::cos(0.1)) << "chord at " << A.S;
+			EXPECT_NEAR(Cuerda, (B.S - A.S) * 1000.0, 0.01 * (B.S - A.S) * 1000.0) << A.S;
+		}
+		const PuntoDeEje Punta = E.PuntoEn(3500.0);
+		EXPECT_NEAR(Punta.Y, Desvio.Desplazamiento, 1.0);
+		EXPECT_NEAR(E.PuntoEn(3400.0).Y, 0.0, 1e-6) << "on the parent's axis before the easing";
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "Ferrocarril/equipo_de_linea.h"
 #include "Ferrocarril/infraestructura_de_linea.h"
+#include "Ferrocarril/senales_en_vista.h"
 
 #include <gtest/gtest.h>
 
@@ -88,5 +89,5 @@ TEST(EquipoDeLinea, PostsIndicatorAndBeacons)
 	};
 	for (const Caso& K : {Caso{1, 2003, 2011, 4}, Caso{1, 2002, 2011, 2}, Caso{1, 2003, 2007, 2}, Caso{1, 2003, 2008, 3}, Caso{0, 1950, 1977, 0},
 			 Caso{2, 1950, 1978, 1}})
-		EXPECT_EQ(clase_de_equipo_de_senales(K.Tipo, K.AnoDeLaLinea, K.Ano), K.Clase) << int(K.Tipo) << " " << K.AnoDeLaLinea << " " << K.Ano;
+		EXPECT_EQ(proteccion_de_linea(K.Tipo, K.AnoDeLaLinea, K.Ano), K.Clase) << int(K.Tipo) << " " << K.AnoDeLaLinea << " " << K.Ano;
 }

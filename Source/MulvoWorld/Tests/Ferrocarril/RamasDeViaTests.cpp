@@ -1,4 +1,5 @@
 #include "Ferrocarril/ramas_de_via.h"
+#include "Ferrocarril/trazado_en_planta.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(OperacionesDeEje, DivergingTrack)
 		SCOPED_TRACE(K.Recta);
 		DesvioDeVia D;
 		D.Radio = 190.0, D.Tangente = 0.11, D.AIzquierda = K.Izquierda;
-		const EjeFerroviario B = rama_de_desvio(E, 30.0, D, K.Recta);
+		const EjeFerroviario B = eje_desviado(E, 30.0, D, K.Recta);
 		// The curve of about 20.8 m in 11 steps of under 2 m, then the straight in steps of its own.
 		ASSERT_EQ(B.Puntos.size(), K.Puntos);
 		const double Arco = std::atan(0.11) * 190.0;

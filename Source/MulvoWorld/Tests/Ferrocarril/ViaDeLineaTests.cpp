@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -304,6 +305,43 @@ TEST(DibujoDeLinea, WhatIsDrawnAndWhatIsLeft)
 	for (const geo::Vector3f& P : N.Lejos.Posiciones) EXPECT_GE(P.X, 900000.f - 700.f); // masts and signals stand beside the track
 	for (const SenalVista& V : S.Vistas) EXPECT_GE(S.Senales[size_t(V.Indice)].posicion, 9000.0);
 	for (size_t I = 0; I + 2 < S.Claros.size(); ++I) EXPECT_GE(S.Claros[I].X, 9000000);
+}
+
+// Lines drawn on the pool's threads and joined in list order make the record one after the other makes.
+TEST(DibujoDeLinea, LinesDrawnApartJoinAsDrawnInTurn)
+{
+	LineaDePrueba A, B, C;
+	B.L.Indice = 4, B.L.Linea.Id = 4343, B.L.Eje = curva_constante(20000.0, 1.0 / 3000.0);
+	C.L.Indice = 5, C.L.Linea.Id = 4444, C.L.Linea.tren_abierto = 0, C.L.Linea.InicioDeObras = 0, C.L.Linea.Apertura = 4; // works: near mesh too
+	const std::vector<LineaADibujar> Lineas{A.L, B.L, C.L};
+	ContextoDeVia Contexto = A.C;
+	Contexto.X = 200000.0;
+	MallaMunicipio Seguidas;
+	std::vector<DibujoDeLinea> Una(Lineas.size());
+	for (size_t I = 0; I < Lineas.size(); ++I) dibujar_via_de_linea(Seguidas, Lineas[I], Contexto, Una[I]);
+	MallaMunicipio Juntas;
+	std::vector<DibujoDeLinea> Otra;
+	dibujar_vias_de_lineas(Juntas, Lineas, Contexto, Otra);
+	ASSERT_EQ(Otra.size(), Lineas.size());
+	ASSERT_GT(Seguidas.Cerca.NumVertices(), 0u);
+	for (const auto& [X, Y] : {std::pair{&Seguidas.Cerca, &Juntas.Cerca}, {&Seguidas.Lejos, &Juntas.Lejos}})
+	{
+		ASSERT_EQ(X->NumVertices(), Y->NumVertices());
+		EXPECT_EQ(X->Indices, Y->Indices);
+		for (uint32_t V = 0; V < X->NumVertices(); ++V)
+		{
+			ASSERT_EQ(X->SuperficieDe(V), Y->SuperficieDe(V)) << V;
+			ASSERT_EQ(std::memcmp(&X->Posiciones[V], &Y->Posiciones[V], sizeof(geo::Vector3f)), 0) << V;
+			ASSERT_EQ(std::memcmp(&X->Colores[V], &Y->Colores[V], sizeof(geo::ColorLineal)), 0) << V;
+		}
+	}
+	for (size_t I = 0; I < Lineas.size(); ++I)
+	{
+		EXPECT_EQ(Una[I].Vertices, Otra[I].Vertices) << I;
+		EXPECT_EQ(Una[I].Claros.size(), Otra[I].Claros.size()) << I;
+		EXPECT_EQ(Una[I].Vistas.size(), Otra[I].Vistas.size()) << I;
+		EXPECT_EQ(Una[I].ConEstaciones, Otra[I].ConEstaciones) << I;
+	}
 }
 
 TEST(DibujoDeLinea, SignalsInViewByEraAndDistance)

@@ -12,14 +12,14 @@ TEST(MallaDeAerodromo, PaintApartTowerCabsAndCounters)
 {
 	const PlanoDelSuelo Pista{1000.0, 2000.0, 30.0, 0.01};
 	aviacion::MallasDeAerodromo Vacia;
-	aviacion::malla_de_aerodromo(Vacia, Pista, aviacion::PlanoDeAerodromo{}, 0.0);
+	aviacion::malla_de_aerodromo(Vacia, Pista, aviacion::SueloDeAerodromo{}, 0.0);
 	EXPECT_TRUE(Vacia.Pintura.Posiciones.empty());
 	EXPECT_TRUE(Vacia.Suelo.Posiciones.empty());
 	EXPECT_EQ(Vacia.NumMarcas + Vacia.NumEdificios + Vacia.NumPiezas, 0);
 
 	// One box of a building: how many vertices the plain building gives, against a tower.
 	const auto vertices_de = [&](uint8_t Tipo, double Alto) {
-		aviacion::PlanoDeAerodromo P;
+		aviacion::SueloDeAerodromo P;
 		P.Edificios.push_back({Tipo, 5000.0, 6000.0, 10.0, 8.0, Alto, 30.0});
 		aviacion::MallasDeAerodromo M;
 		aviacion::malla_de_aerodromo(M, Pista, P, 0.0);
@@ -32,7 +32,7 @@ TEST(MallaDeAerodromo, PaintApartTowerCabsAndCounters)
 	EXPECT_EQ(vertices_de(1, 6.01), 2 * Caja); // higher: the cab on top
 
 	// White paint goes alone into its own mesh; the grey paving and the marks into the ground's.
-	aviacion::PlanoDeAerodromo P;
+	aviacion::SueloDeAerodromo P;
 	CuadroPintado Q;
 	Q.Esquinas[0] = {0, 0}, Q.Esquinas[1] = {10000, 0}, Q.Esquinas[2] = {10000, 10000}, Q.Esquinas[3] = {0, 10000};
 	P.CuadrosBlancos = {Q};
