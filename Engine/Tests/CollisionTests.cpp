@@ -210,6 +210,59 @@ TEST(CollisionTest, ATreeCookedAheadServesOnlyAMeshWithoutOne)
 	delete W;
 }
 
+// A caller that cannot spend a cook in its frame asks for it on a worker and traces once nothing is left to cook:
+// a mesh cooking in place, one with async cooking and shared sections alike.
+TEST(CollisionTest, CollisionAskedForOnAWorkerIsTakenOnALaterFrame)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* Molde = W->SpawnActor<ASueloDePrueba>();
+	Molde->Rejilla(2, 100.0, 40.0, true);
+	TArray<FProcMeshSection> Lista;
+	Lista.Add(*Molde->Malla->GetProcMeshSection(0));
+	Molde->Destroy();
+	auto Datos = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+	ASueloDePrueba* Compartido = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
+	Compartido->Malla->CompartirSecciones(Datos);
+	ASueloDePrueba* EnSitio = W->SpawnActor<ASueloDePrueba>(FVector(1000, 0, 0), FRotator());
+	ASueloDePrueba* Asincrono = W->SpawnActor<ASueloDePrueba>(FVector(2000, 0, 0), FRotator());
+	Asincrono->Malla->bUseAsyncCooking = true;
+	for (ASueloDePrueba* S : {EnSitio, Asincrono}) S->Rejilla(2, 100.0, 60.0, true);
+	for (ASueloDePrueba* S : {Compartido, EnSitio, Asincrono})
+	{
+		EXPECT_TRUE(S->Malla->ColisionPorCocinar());
+		S->Malla->CocinarEnSegundoPlano();
+		S->Malla->CocinarEnSegundoPlano(); // asked again while it cooks: nothing more
+	}
+	FPoolDeTareas::Get().EsperarTodas();
+	EXPECT_TRUE(Datos->EstaCocido());
+	EXPECT_FALSE(Compartido->Malla->ColisionPorCocinar());
+	// Cooked in the frame it was asked for, a tree is not taken in it: the trace would still cook.
+	EXPECT_TRUE(EnSitio->Malla->ColisionPorCocinar());
+	W->Tick(1.f / 60.f);
+	for (ASueloDePrueba* S : {Compartido, EnSitio, Asincrono}) EXPECT_FALSE(S->Malla->ColisionPorCocinar());
+	EXPECT_FALSE(EnSitio->Malla->TieneArbol());
+	FHitResult G;
+	for (const auto& [S, Z] : {std::pair{Compartido, 40.0}, std::pair{EnSitio, 60.0}, std::pair{Asincrono, 60.0}})
+	{
+		const FVector P = S->GetActorLocation() + FVector(100, 100, 0);
+		ASSERT_TRUE(W->LineTraceSingleByChannel(G, P + FVector(0, 0, 1000), P - FVector(0, 0, 1000), ECollisionChannel::Visibility, FCollisionQueryParams()));
+		EXPECT_EQ(G.GetActor(), S);
+		EXPECT_NEAR(G.ImpactPoint.Z, Z, 1e-6);
+	}
+	EXPECT_TRUE(EnSitio->Malla->TieneArbol());
+	// Sections changed after the cook was asked for: the tree of the old ones is not taken.
+	EnSitio->Rejilla(2, 100.0, 90.0, true);
+	EnSitio->Malla->CocinarEnSegundoPlano();
+	EnSitio->Rejilla(2, 100.0, 120.0, true);
+	FPoolDeTareas::Get().EsperarTodas();
+	W->Tick(1.f / 60.f);
+	EXPECT_TRUE(EnSitio->Malla->ColisionPorCocinar());
+	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1100, 100, 1000}, {1100, 100, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
+	EXPECT_NEAR(G.ImpactPoint.Z, 120.0, 1e-6);
+	FPoolDeTareas::Get().EsperarTodas();
+	delete W;
+}
+
 // Thousands of ignored actors: every one is left out, as are those pushed straight into the list.
 TEST(CollisionTest, ManyIgnoredActorsAreAllLeftOut)
 {

@@ -200,8 +200,15 @@ const FBvhDeTriangulos* FSeccionesCompartidas::Arbol() const
 		JuntarColision(Lista, V, I, E);
 		ArbolCocido = std::make_unique<FBvhDeTriangulos>();
 		ArbolCocido->Construir(std::move(V), std::move(I), std::move(E));
+		Cocida.store(true, std::memory_order_release);
 	});
 	return ArbolCocido.get();
+}
+
+void FSeccionesCompartidas::CocerEnSegundoPlano(std::shared_ptr<const FSeccionesCompartidas> Secciones)
+{
+	if (!Secciones || Secciones->EstaCocido() || Secciones->Encargada.exchange(true)) return;
+	UE::Tasks::Launch("CocinarColision", [Secciones = std::move(Secciones)] { Secciones->Arbol(); });
 }
 
 void UProceduralMeshComponent::CocinarColision() const
@@ -248,28 +255,41 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 	// Cooked on the first trace after a change, as the engine cooks collision when a section changes.
 	if (Arbol && VersionDelArbol == Version) return Arbol.get();
 	const UWorld* Mundo = GetWorld();
+	// A tree cooked on a worker (async cooking, or asked for with CocinarEnSegundoPlano) is taken once done.
+	if (TomarCocinado()) return Arbol.get();
 	if (!bUseAsyncCooking || !Arbol || !Mundo)
 	{
 		CocinarColision();
 		return Arbol.get();
 	}
+	// The old tree serves until the new one is done.
+	if (!Cocinado || Cocinado->Version != Version) LanzarCocinado(Mundo->NumeroDeFotograma());
+	return Arbol.get();
+}
+
+bool UProceduralMeshComponent::CocinadoListo() const
+{
+	const UWorld* Mundo = GetWorld();
+	return Mundo && Cocinado && Cocinado->Version == Version && Cocinado->Fotograma != Mundo->NumeroDeFotograma() && Cocinado->Tarea.IsCompleted();
+}
+
+bool UProceduralMeshComponent::TomarCocinado() const
+{
 	// Taken on a later frame than its start, so what a trace hits does not hang on the worker's speed
 	// in a fixed-step run, where every task of a frame is over before the next one begins.
-	const uint64 Ahora = Mundo->NumeroDeFotograma();
-	if (Cocinado && Cocinado->Version == Version)
-	{
-		if (Cocinado->Fotograma != Ahora && Cocinado->Tarea.IsCompleted())
-		{
-			Arbol = Cocinado->Arbol;
-			VersionDelArbol = Version;
-			Cocinado.reset();
-			LimitesCambiados();
-		}
-		return Arbol.get();
-	}
+	if (!CocinadoListo()) return false;
+	Arbol = Cocinado->Arbol;
+	VersionDelArbol = Version;
+	Cocinado.reset();
+	LimitesCambiados();
+	return true;
+}
+
+void UProceduralMeshComponent::LanzarCocinado(uint64 Fotograma) const
+{
 	auto Nuevo = std::make_shared<FCocinado>();
 	Nuevo->Version = Version;
-	Nuevo->Fotograma = Ahora;
+	Nuevo->Fotograma = Fotograma;
 	auto Datos = std::make_shared<std::tuple<TArray<FVector>, TArray<int32>, TArray<int32>>>();
 	JuntarColision(Secciones, std::get<0>(*Datos), std::get<1>(*Datos), std::get<2>(*Datos));
 	Nuevo->Tarea = UE::Tasks::Launch("CocinarColision", [Nuevo, Datos]() {
@@ -278,7 +298,26 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 		Nuevo->Arbol = std::move(A);
 	});
 	Cocinado = std::move(Nuevo);
-	return Arbol.get();
+}
+
+bool UProceduralMeshComponent::ColisionPorCocinar() const
+{
+	if (Compartidas) return !Compartidas->EstaCocido();
+	if ((Arbol && VersionDelArbol == Version) || CocinadoListo()) return false;
+	// With async cooking a change keeps the old tree while the new one cooks on a worker.
+	return !(bUseAsyncCooking && Arbol && GetWorld());
+}
+
+void UProceduralMeshComponent::CocinarEnSegundoPlano() const
+{
+	if (Compartidas)
+	{
+		FSeccionesCompartidas::CocerEnSegundoPlano(Compartidas);
+		return;
+	}
+	const UWorld* Mundo = GetWorld();
+	if (!Mundo || (Arbol && VersionDelArbol == Version) || (Cocinado && Cocinado->Version == Version)) return;
+	LanzarCocinado(Mundo->NumeroDeFotograma());
 }
 
 FBox UProceduralMeshComponent::LimitesColisionables() const

@@ -3,6 +3,7 @@
 // kept so that the renderer can draw it and tests and traces can read it.
 #include "Render/PrimitiveComponent.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -43,12 +44,16 @@ public:
 	const TArray<FProcMeshSection>& Secciones() const { return Lista; }
 	uint64 Serie() const { return NumeroDeSerie; } // unique in the process, never reused
 	const FBvhDeTriangulos* Arbol() const;         // cooked on first use, from any thread
+	bool EstaCocido() const { return Cocida.load(std::memory_order_acquire); }
+	// Cooks the tree on a worker, once however often it is asked; a no-op once it is cooked.
+	static void CocerEnSegundoPlano(std::shared_ptr<const FSeccionesCompartidas> Secciones);
 
 private:
 	TArray<FProcMeshSection> Lista;
 	uint64 NumeroDeSerie = 0;
 	mutable std::once_flag Cocido;
 	mutable std::unique_ptr<FBvhDeTriangulos> ArbolCocido;
+	mutable std::atomic<bool> Cocida{false}, Encargada{false};
 };
 
 class UProceduralMeshComponent : public UPrimitiveComponent
@@ -105,6 +110,13 @@ public:
 	// keeps cooking its changes as before.
 	void TomarArbolCocinado(std::shared_ptr<FBvhDeTriangulos> Cocido);
 	bool TieneArbol() const { return Arbol != nullptr; }
+	// Whether a trace that reaches the sections now would cook their collision tree on the calling
+	// thread (nothing cooked for the sections as they stand, or a change the component cooks in place).
+	bool ColisionPorCocinar() const;
+	// Starts cooking the sections as they stand now on a worker, whatever the cooking mode: a trace
+	// of a later frame takes the tree once it is done. A caller that cannot spend the cook's time
+	// in its frame asks for this and traces once ColisionPorCocinar is false.
+	void CocinarEnSegundoPlano() const;
 	bool bUseComplexAsSimpleCollision = true;
 	bool bSRGBConversion = false;
 
@@ -122,6 +134,9 @@ private:
 	mutable uint64 VersionDelArbol = ~0ull;
 	struct FCocinado;
 	mutable std::shared_ptr<FCocinado> Cocinado; // the tree being cooked on a worker
+	bool CocinadoListo() const;                   // Cocinado is done, for these sections, from an earlier frame
+	bool TomarCocinado() const;                   // takes Cocinado's tree if it is ready
+	void LanzarCocinado(uint64 Fotograma) const;  // cooks the sections as they stand on a worker
 	// The world bounds of the colliding sections, kept while the sections and the transform stay:
 	// every world query asks every component for them.
 	struct FLimiteEnElMundo

@@ -26,6 +26,7 @@
 #include "RedVial/peajes.h"
 #include "Render/Material.h"
 #include "Render/PrimitiveComponent.h"
+#include "Render/ProceduralMeshComponent.h"
 #include "Terreno/aritmetica.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Terreno/suelo_de_celda.h"
@@ -55,6 +56,9 @@ namespace
 	constexpr int32 GridsPorFotograma = 4; // grids handed to workers a frame
 	constexpr int32 GridsEnCurso = 8;      // and on the workers at once
 	constexpr int32 FincasPorFotograma = 2; // plots given their plan and surface a frame
+	// Frames a plot's traces wait for the collision of the bodies over it, cooked on workers; past them
+	// they trace anyway (a body that changes every frame would keep them waiting).
+	constexpr int32 EsperasDeColision = 120;
 
 	bool vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill(); }
 
@@ -309,6 +313,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			F.AnchoCm = float(double(P.Y1 - P.Y0) * 0.1);
 			F.NodosMedidos = 0;
 			F.CeldasProbadas = 0;
+			F.EsperasDeColision = 0;
 
 			// The roads beside it, in millimetres from the moving origin.
 			double Bx0 = 1e300, By0 = 1e300, Bx1 = -1e300, By1 = -1e300;
@@ -408,12 +413,21 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 					Zona += FVector(V.X, V.Y, double(Hmax) + 2100.0);
 				}
 				Indice->DeZona(Zona, Candidatos);
+				bool PorCocinar = false;
 				for (const FIndiceDeConsultas::FCandidato& C : Candidatos)
 				{
 					if (!C.Actor || !C.Componente || C.Actor == Terreno || C.Actor->IsPendingKill() || !C.Actor->GetActorEnableCollision()) continue;
 					if (!mulvo::colision::BloqueaCanal(C.Componente, ECollisionChannel::WorldStatic) || Params.Ignora(C.Actor, C.Componente)) continue;
 					Ajenos.push_back(C.Componente->LimitesDeConsulta());
+					// A body whose collision is not cooked yet would be cooked by the first trace, here, on the
+					// game thread (a town's mesh takes tens of milliseconds): it is cooked on a worker first.
+					if (const UProceduralMeshComponent* Malla = Cast<UProceduralMeshComponent>(C.Componente); Malla && Malla->ColisionPorCocinar())
+					{
+						Malla->CocinarEnSegundoPlano();
+						PorCocinar = true;
+					}
 				}
+				if (PorCocinar && !Ajenos.empty() && F.EsperasDeColision++ < EsperasDeColision) continue;
 			}
 			if (!Todos && Ajenos.empty()) F.CeldasProbadas = Celdas;
 			for (; F.CeldasProbadas < Celdas && Sondeos < SondeosPorFotograma; ++F.CeldasProbadas)

@@ -125,6 +125,7 @@ namespace mulvo::escena
 		// cells tested, and the roads beside the plot.
 		std::int32_t NodosMedidos = -1;
 		std::int32_t CeldasProbadas = 0;
+		std::int32_t EsperasDeColision = 0; // frames its traces waited for bodies' collision cooked on workers
 		std::vector<ViaJuntoAFinca> ViasCerca;
 		std::shared_ptr<MedidaDeFinca> Medida; // the grid handed to a worker, while it is measured
 		std::shared_ptr<ObraDeSuperficie> Obra; // the surface being built on a worker
