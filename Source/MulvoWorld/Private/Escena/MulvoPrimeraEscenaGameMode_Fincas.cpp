@@ -272,6 +272,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	FIndiceDeConsultas* Indice = W->bUsarIndiceDeConsultas ? W->GetIndiceDeConsultas() : nullptr;
 	TArray<FIndiceDeConsultas::FCandidato> Candidatos;
 	std::vector<FBox> Ajenos;
+	std::vector<uint8> BajoAjenos;
 	for (const Parcela& P : E.Cercanas)
 	{
 		const uint8 Cerca = finca_cercana(P, Px, Py) ? 1 : 0;
@@ -430,15 +431,43 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				if (PorCocinar && !Ajenos.empty() && F.EsperasDeColision++ < EsperasDeColision) continue;
 			}
 			if (!Todos && Ajenos.empty()) F.CeldasProbadas = Celdas;
+			const auto centro_de_celda = [&](int32 I, int32 J) { return Marco.TransformPosition(FVector(X0 + (J + 0.5) * R.Paso, Y0 + (I + 0.5) * R.Paso, 0.0)); };
+			// The cells whose centres lie under some body's bounds, each body visiting only the cells its
+			// bounds can reach (a town holds hundreds of bodies and a near plot thousands of cells).
+			if (!Todos && F.CeldasProbadas < Celdas)
+			{
+				BajoAjenos.assign(size_t(Celdas), 0);
+				const int32 Ny = R.Ny;
+				for (const FBox& B : Ajenos)
+				{
+					if (!B.IsValid) continue;
+					double J0 = 1e300, J1 = -1e300, I0 = 1e300, I1 = -1e300;
+					for (const auto& [X, Y] : {std::pair{B.Min.X, B.Min.Y}, std::pair{B.Max.X, B.Min.Y}, std::pair{B.Min.X, B.Max.Y}, std::pair{B.Max.X, B.Max.Y}})
+					{
+						const FVector L = Marco.InverseTransformPosition(FVector(X, Y, 0.0));
+						const double Jl = (L.X - X0) / R.Paso - 0.5, Il = (L.Y - Y0) / R.Paso - 0.5;
+						J0 = std::min(J0, Jl), J1 = std::max(J1, Jl), I0 = std::min(I0, Il), I1 = std::max(I1, Il);
+					}
+					// One cell of margin each side; clamped to the grid (a far box gives an empty range).
+					const auto a_celda = [](double V, int32 N) { return int32(std::clamp(V, -1.0, double(N))); };
+					const int32 Ja = std::max(a_celda(std::floor(J0) - 1.0, Nx - 1), 0), Jb = std::min(a_celda(std::ceil(J1) + 1.0, Nx - 1), Nx - 2);
+					const int32 Ia = std::max(a_celda(std::floor(I0) - 1.0, Ny - 1), 0), Ib = std::min(a_celda(std::ceil(I1) + 1.0, Ny - 1), Ny - 2);
+					for (int32 I = Ia; I <= Ib; ++I)
+						for (int32 J = Ja; J <= Jb; ++J)
+						{
+							uint8& Bajo = BajoAjenos[size_t(I * (Nx - 1) + J)];
+							if (Bajo) continue;
+							const FVector Punto = centro_de_celda(I, J);
+							Bajo = Punto.X >= B.Min.X && Punto.X <= B.Max.X && Punto.Y >= B.Min.Y && Punto.Y <= B.Max.Y;
+						}
+				}
+			}
 			for (; F.CeldasProbadas < Celdas && Sondeos < SondeosPorFotograma; ++F.CeldasProbadas)
 			{
 				if (!R.Dentro[size_t(F.CeldasProbadas)]) continue;
+				if (!Todos && !BajoAjenos[size_t(F.CeldasProbadas)]) continue;
 				const int32 I = F.CeldasProbadas / (Nx - 1), J = F.CeldasProbadas % (Nx - 1);
-				const FVector Punto = Marco.TransformPosition(FVector(X0 + (J + 0.5) * R.Paso, Y0 + (I + 0.5) * R.Paso, 0.0));
-				if (!Todos && std::none_of(Ajenos.begin(), Ajenos.end(), [&](const FBox& B) {
-					    return B.IsValid && Punto.X >= B.Min.X && Punto.X <= B.Max.X && Punto.Y >= B.Min.Y && Punto.Y <= B.Max.Y;
-				    }))
-					continue;
+				const FVector Punto = centro_de_celda(I, J);
 				++Sondeos;
 				const size_t A = size_t(J + I * Nx);
 				const float H = 0.25f * (R.Alturas[A] + R.Alturas[A + 1] + R.Alturas[A + size_t(Nx)] + R.Alturas[A + size_t(Nx) + 1]);
