@@ -189,3 +189,151 @@ static void BM_CalendariosDeIrALabor(benchmark::State& S)
 	S.counters["entradas"] = double(Entradas);
 }
 BENCHMARK(BM_CalendariosDeIrALabor)->Unit(benchmark::kMillisecond);
+
+// The field surfaces: synthetic plots of the sizes the farm step meets, and every real plot around the start.
+#include "Campo/cuerpos_de_maquina.h"
+#include "Campo/pasadas.h"
+#include "Campo/superficie_de_finca.h"
+
+#include <chrono>
+
+namespace
+{
+	// A plot of Largo x Ancho m on gently rolling ground, near (2.5 m grid) or far (10 m).
+	FincaDeLabor finca_sintetica(double Largo, double Ancho, bool Cerca, const char* Cultivo, AspectoDeFinca Aspecto, EtapaDeCultivo Etapa)
+	{
+		FincaDeLabor F;
+		F.Cerca = Cerca ? 1 : 0;
+		F.LargoCm = float(Largo * 100.0), F.AnchoCm = float(Ancho * 100.0);
+		RejillaDeFinca& R = F.Rejilla;
+		R.Paso = Cerca ? 250.f : 1000.f;
+		R.Nx = int32_t(std::ceil(F.LargoCm / R.Paso)) + 1;
+		R.Ny = int32_t(std::ceil(F.AnchoCm / R.Paso)) + 1;
+		for (int32_t J = 0; J < R.Ny; ++J)
+			for (int32_t I = 0; I < R.Nx; ++I) R.Alturas.push_back(300.f * std::sin(I * 0.05f) + 200.f * std::cos(J * 0.07f));
+		R.Dentro.assign(size_t(R.Nx - 1) * size_t(R.Ny - 1), 1);
+		CultivoDeFinca& E = F.EstadoDeHoy;
+		E.Semilla = 0x5eed;
+		E.Aspecto = Aspecto;
+		E.Cultivo.IndiceDeCultivo = indice_de_cultivo(Cultivo);
+		E.Cultivo.Etapa = Etapa;
+		E.Cultivo.Grados = 600;
+		if (Aspecto == AspectoArboleda) E.Perfil.Clase = FincaOlivar;
+		F.EstadoDeAyer = E;
+		return F;
+	}
+
+	void superficie(benchmark::State& S, const FincaDeLabor& F)
+	{
+		size_t V = 0;
+		for (auto _ : S)
+		{
+			const DescripcionDeCuerpo D = superficie_de_finca(F, F.EstadoDeHoy, 200, 1.0);
+			V = 0;
+			for (const ParteDeCuerpo& P : D.Partes) V += P.Geometria.NumVertices();
+			benchmark::DoNotOptimize(D.Partes.data());
+		}
+		S.counters["vertices"] = double(V);
+	}
+}
+
+// A 1 ha plot of maize in rows near the player.
+static void BM_SuperficieMaizCercana1ha(benchmark::State& S)
+{
+	superficie(S, finca_sintetica(100, 100, true, "maiz", AspectoCultivo, EtapaEnDesarrollo));
+}
+BENCHMARK(BM_SuperficieMaizCercana1ha)->Unit(benchmark::kMillisecond);
+
+// A far 3 ha olive grove.
+static void BM_SuperficieOlivarLejano3ha(benchmark::State& S)
+{
+	superficie(S, finca_sintetica(300, 100, false, "olivo", AspectoArboleda, EtapaEnReposo));
+}
+BENCHMARK(BM_SuperficieOlivarLejano3ha)->Unit(benchmark::kMillisecond);
+
+// A near 4 ha plough land half done by the clock: furrows and stubble rows in four rectangles.
+static void BM_SuperficieAlzandoCercana4ha(benchmark::State& S)
+{
+	FincaDeLabor F = finca_sintetica(200, 200, true, "trigo-blando", AspectoTierraAlzada, EtapaSinCultivo);
+	F.EstadoDeAyer.Aspecto = AspectoRastrojo;
+	F.ConLabor = 1, F.EstadosListos = 1;
+	LaborDelDia& L = F.Labor;
+	L.Largo = 200, L.Ancho = 200, L.Separacion = 1.2, L.Cabecera = 6, L.Pasadas = 167, L.Recta = 188;
+	L.Recorrido = L.Pasadas * L.Recta;
+	for (int32_t I = 0; I + 1 < L.Pasadas; ++I) L.Recorrido += largo_de_vuelta(L, I);
+	size_t V = 0;
+	for (auto _ : S)
+	{
+		const DescripcionDeCuerpo D = superficie_de_finca(F, F.EstadoDeHoy, 200, 0.5);
+		V = D.Partes[0].Geometria.NumVertices();
+		benchmark::DoNotOptimize(D.Partes.data());
+	}
+	S.counters["vertices"] = double(V);
+}
+BENCHMARK(BM_SuperficieAlzandoCercana4ha)->Unit(benchmark::kMillisecond);
+
+// A live labour's surface over a 200 x 200 work grid worked in a ragged front.
+static void BM_SuperficieEnVivo200x200(benchmark::State& S)
+{
+	FincaDeLabor F = finca_sintetica(200, 200, true, "trigo-blando", AspectoRecienSembrada, EtapaSembrado);
+	F.EstadoDeAyer.Aspecto = AspectoTierraPreparada;
+	RejillaDeLabor R;
+	R.Celda = 1, R.Nx = 200, R.Ny = 200, R.Largo = 200, R.Ancho = 200;
+	R.Hecha.assign(40000, 0);
+	for (int32_t J = 0; J < 200; ++J)
+		for (int32_t I = 0; I < (J < 90 ? 200 : J < 100 ? 200 - 7 * (J - 89) : 0); ++I) R.Hecha[size_t(J * 200 + I)] = 1;
+	size_t Rectangulos = 0;
+	for (auto _ : S)
+	{
+		Rectangulos = R.Rectangulos(true).size() + R.Rectangulos(false).size();
+		benchmark::DoNotOptimize(superficie_de_labor_en_vivo(F, R, 0.47, 200).Partes.data());
+	}
+	S.counters["rectangulos"] = double(Rectangulos);
+}
+BENCHMARK(BM_SuperficieEnVivo200x200)->Unit(benchmark::kMillisecond);
+
+// Every plot the running game builds around the start point, its surface as the farm step asks for it:
+// the worst plot and the mean.
+static void BM_SuperficiesDeLasFincasReales(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	for (int I = 0; I < 400; ++I) P.Modo->PasoDeFincas();
+	EstadoDeLabores& E = P.Modo->EstadoDeLasLabores();
+	const int32_t Hoy = P.Modo->DiaDelCalendario();
+	double Peor = 0, Suma = 0;
+	size_t N = 0, Vertices = 0;
+	for (auto _ : S)
+	{
+		Peor = 0, Suma = 0, N = 0, Vertices = 0;
+		for (const auto& [Id, F] : E.Fincas)
+		{
+			const auto Estados = E.EstadosDelDia.find(Id);
+			if (Estados == E.EstadosDelDia.end() || F.Rejilla.Alturas.empty()) continue;
+			const auto T0 = std::chrono::steady_clock::now();
+			const DescripcionDeCuerpo D = superficie_de_finca(F, Estados->second.Hoy, Hoy, F.AvanceMostrado);
+			const double Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+			for (const ParteDeCuerpo& Parte : D.Partes) Vertices = std::max<size_t>(Vertices, Parte.Geometria.NumVertices());
+			Peor = std::max(Peor, Ms), Suma += Ms, ++N;
+		}
+	}
+	S.counters["fincas"] = double(N);
+	S.counters["peor_ms"] = Peor;
+	S.counters["media_ms"] = N ? Suma / double(N) : 0.0;
+	S.counters["vertices_max"] = double(Vertices);
+}
+BENCHMARK(BM_SuperficiesDeLasFincasReales)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The body of every machine row.
+static void BM_CuerposDeTodasLasMaquinas(benchmark::State& S)
+{
+	size_t V = 0;
+	for (auto _ : S)
+	{
+		V = 0;
+		for (const ModeloDeMaquina& M : tabla_de_maquinas())
+			for (const ParteDeCuerpo& P : cuerpo_de_maquina(M).Partes) V += P.Geometria.NumVertices();
+	}
+	S.counters["maquinas"] = double(tabla_de_maquinas().size());
+	S.counters["vertices"] = double(V);
+}
+BENCHMARK(BM_CuerposDeTodasLasMaquinas)->Unit(benchmark::kMillisecond);

@@ -76,47 +76,4 @@ namespace mulvo::escena
 	{
 		return A == AspectoPajaEnHileras || A == AspectoPacas || A == AspectoCultivo || A == AspectoArboleda || A == AspectoPrado;
 	}
-
-	geo::MallaGeo superficie_provisional(const RejillaDeFinca& R, const CultivoDeFinca& Estado)
-	{
-		geo::ColorLineal Color;
-		switch (Estado.Aspecto)
-		{
-		case AspectoRastrojo: Color = geo::color_lineal(196, 172, 112); break;
-		case AspectoPajaEnHileras: Color = geo::color_lineal(214, 188, 118); break;
-		case AspectoPacas: Color = geo::color_lineal(204, 182, 112); break;
-		case AspectoTierraAlzada: Color = geo::color_lineal(104, 76, 52); break;
-		case AspectoTierraPreparada: Color = geo::color_lineal(132, 98, 68); break;
-		case AspectoRecienSembrada: Color = geo::color_lineal(122, 94, 64); break;
-		case AspectoArboleda: Color = geo::color_lineal(88, 112, 62); break;
-		case AspectoPrado: Color = geo::color_lineal(98, 150, 70); break;
-		default:
-			// A crop ripens from green to gold.
-			Color = Estado.Cultivo.Etapa >= EtapaMadurando ? geo::color_lineal(200, 170, 84) : geo::color_lineal(92, 140, 60);
-			break;
-		}
-		geo::MallaGeo M;
-		const float P = R.Paso;
-		const auto altura = [&](std::int32_t I, std::int32_t J) {
-			const std::size_t K = std::size_t(J + I * R.Nx);
-			return (K < R.Alturas.size() ? R.Alturas[K] : 0.f) + 6.f;
-		};
-		for (std::int32_t I = 0; I + 1 < R.Ny; ++I)
-			for (std::int32_t J = 0; J + 1 < R.Nx; ++J)
-			{
-				const std::size_t K = std::size_t(J + I * (R.Nx - 1));
-				if (K >= R.Dentro.size() || !R.Dentro[K]) continue;
-				const float X0 = float(J) * P, Y0 = float(I) * P, X1 = X0 + P, Y1 = Y0 + P;
-				const geo::Vector3f A{X0, Y0, altura(I, J)}, B{X1, Y0, altura(I, J + 1)}, C{X1, Y1, altura(I + 1, J + 1)}, D{X0, Y1, altura(I + 1, J)};
-				const std::uint32_t V = M.NumVertices();
-				M.Vertice(A, {X0 * 0.01f, Y0 * 0.01f}, Color);
-				M.Vertice(B, {X1 * 0.01f, Y0 * 0.01f}, Color);
-				M.Vertice(C, {X1 * 0.01f, Y1 * 0.01f}, Color);
-				M.Vertice(D, {X0 * 0.01f, Y1 * 0.01f}, Color);
-				const geo::Vector3f Arriba{0, 0, 1};
-				M.Triangulo(V, V + 1, V + 2, Arriba);
-				M.Triangulo(V, V + 2, V + 3, Arriba);
-			}
-		return M;
-	}
 }

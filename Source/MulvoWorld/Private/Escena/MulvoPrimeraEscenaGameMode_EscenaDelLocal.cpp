@@ -155,6 +155,7 @@ void AMulvoPrimeraEscenaGameMode::ReiniciarBolos(int32 N)
 	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
 	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.EnPie = 1023;
+	P.Retirados = 0;
 	P.RelojDeBola = -1.f;
 	for (int32 I = 0; I < 10; ++I) abrir_hoja(*this, P, I, 0.f, true);
 	if (UStaticMeshComponent* B = P.Bola.Get()) B->SetVisibility(false);
@@ -200,6 +201,7 @@ namespace
 		const bool AlCanal = ((Tirada >> 32) & 0xff) != 0;
 		const FVector& Primero = P.Bases[0];
 		const double G = AlCanal ? (Lateral < 0.f ? -61.35 : 61.35) : double(Lateral);
+		P.Retirados = 0;
 		P.FinDeBola = FVector(Primero.X - G, Primero.Y - 10.0, Primero.Z + 10.9);
 		for (int32 I = 0; I < P.Bases.Num() && I < P.Caidas.Num(); ++I)
 		{
@@ -246,29 +248,49 @@ void AMulvoPrimeraEscenaGameMode::LanzarBolaDelJugador(int32 N, uint64 Tirada, d
 
 void AMulvoPrimeraEscenaGameMode::ActualizarBolos(float Dt)
 {
-	// The ball rolls for 2 s, the pins it knocks fall over half a second, and at 4 s the fallen pins are
-	// swept away (or the ten set up again).
-	constexpr float Rodando = 2.f, Cayendo = 0.5f, Barrido = 4.f;
+	// One ball: it rolls to the pins in 0.407 s, the pins it hits tip over in the next 0.35 s, it is
+	// hidden at 0.707 s; the fallen pins are swept at 3.907 s and the lane is ready at 6.407 s (the
+	// ten set up again when the frame asks for it).
+	constexpr float Llega = 0.40714285f, Oculta = 0.7071428f, Barre = 3.9071429f, Lista = 6.4071426f;
 	for (FPistaDeBolera& P : Visita.Pistas)
 	{
 		if (P.RelojDeBola < 0.f) continue;
 		P.RelojDeBola += Dt;
-		const float T = P.RelojDeBola;
-		if (UStaticMeshComponent* B = P.Bola.Get())
+		const float B = P.RelojDeBola;
+		if (UStaticMeshComponent* Bola = P.Bola.Get())
 		{
-			B->SetWorldLocation(FMath::Lerp(P.InicioDeBola, P.FinDeBola, double(std::clamp(T / Rodando, 0.f, 1.f))));
-			B->SetVisibility(T < Rodando);
+			if (B >= Oculta) Bola->SetVisibility(false);
+			else
+			{
+				const double F = double(B) * 2.4561405;
+				FVector Donde = F <= 1.0 ? FMath::Lerp(P.InicioDeBola, P.FinDeBola, F) : P.FinDeBola + FVector(0, (F - 1.0) * 122.14285, 0);
+				const double Giro = 32.110092 * double(B);
+				Bola->SetWorldTransform(FTransform(FQuat(0.0, -std::sin(Giro), 0.0, std::cos(Giro)), Donde, Bola->GetComponentTransform().Scale3D));
+			}
 		}
-		if (T < Barrido)
+		if (B >= Llega)
 		{
-			const float F = std::clamp((T - Rodando) / Cayendo, 0.f, 1.f);
+			const float Caido = std::clamp((B - Llega) * 2.857143f, 0.f, 1.f);
 			for (int32 I = 0; I < 10; ++I)
-				if (P.EnPie & (1u << I)) abrir_hoja(*this, P, I, (P.Derribados & (1u << I)) ? F : 0.f, true);
-			continue;
+				if (P.Derribados & P.EnPie & (1u << I)) abrir_hoja(*this, P, I, Caido, true);
 		}
-		P.EnPie = P.Reponer ? uint16(1023) : uint16(P.EnPie & ~P.Derribados);
-		P.RelojDeBola = -1.f;
-		for (int32 I = 0; I < 10; ++I) abrir_hoja(*this, P, I, 0.f, (P.EnPie & (1u << I)) != 0);
+		if (B >= Barre && P.Derribados != P.Retirados)
+		{
+			P.Retirados = P.Derribados;
+			P.EnPie = uint16(P.EnPie & ~P.Derribados);
+			for (int32 I = 0; I < 10; ++I)
+				if (P.Derribados & (1u << I)) abrir_hoja(*this, P, I, 0.f, false);
+		}
+		if (B >= Lista)
+		{
+			if (P.Reponer)
+			{
+				P.EnPie = 1023;
+				for (int32 I = 0; I < 10; ++I) abrir_hoja(*this, P, I, 0.f, true);
+			}
+			P.Retirados = 0;
+			P.RelojDeBola = -1.f;
+		}
 	}
 }
 

@@ -1,5 +1,5 @@
 // The farm step: the arable plots within 600 m of the player with their day
-// states, the day plan of each near plot, a stand-in surface per plot, the
+// states, the day plan of each near plot, the field surface of each plot, the
 // fields cleared of rocks and plants; and the farm commands' work.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
@@ -7,10 +7,12 @@
 #include "Campo/labores.h"
 #include "Campo/marco_de_parcelas.h"
 #include "Campo/paso_de_fincas.h"
+#include "Campo/superficie_de_finca.h"
 #include "Campo/zonas_agrarias.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
+#include "Escena/superficie_en_vivo.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
@@ -285,6 +287,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		RejillaDeFinca& R = F.Rejilla;
 		const double X0 = double(P.X0) * 0.1, Y0 = double(P.Y0) * 0.1;
 		MULVO_ETAPA("fincas.construir");
+		if (F.Obra)
+		{
+			if (F.Dia == Dia && F.Cerca == Cerca && F.Obra->Rebases == Rebases) continue; // its surface is on a worker
+			F.Obra.reset();
+			F.Dia = -1;
+		}
 		if (F.NodosMedidos < 0)
 		{
 			if (F.Dia == Dia && F.Cerca == Cerca && (vivo(F.Cuerpos->Superficie) || E.CentrosAjenos.count(P.Id))) continue;
@@ -499,7 +507,38 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		}
 		F.AvanceMostrado = F.ConLabor ? F.Labor.AvanceALaHora(HoraDelDia) : 1.0;
 
-		// The surface.
+		// The surface is built on a worker and put up here once it is ready.
+		auto Obra = std::make_shared<ObraDeSuperficie>();
+		Obra->Rebases = Rebases;
+		Obra->Dia = Dia;
+		Obra->Cerca = Cerca;
+		F.Obra = Obra;
+		FincaDeLabor Copia;
+		Copia.Cerca = F.Cerca, Copia.ConLabor = F.ConLabor, Copia.EstadosListos = F.EstadosListos;
+		Copia.EstadoDeAyer = F.EstadoDeAyer, Copia.Labor = F.Labor, Copia.Rejilla = R;
+		Copia.LargoCm = F.LargoCm, Copia.AnchoCm = F.AnchoCm;
+		UE::Tasks::Launch("SuperficieDeFinca", [Obra, Copia = std::move(Copia), Mostrado = Estados->Hoy, Hoy, Avance = F.AvanceMostrado] {
+			Obra->Descripcion = superficie_de_finca(Copia, Mostrado, Hoy, Avance);
+			Obra->Hecho.store(true, std::memory_order_release);
+		});
+	}
+
+	// The surfaces the workers have finished go up, a few a frame within the frame's time.
+	int32 Puestas = 0;
+	for (const Parcela& P : E.Cercanas)
+	{
+		auto It = E.Fincas.find(P.Id);
+		if (It == E.Fincas.end()) continue;
+		FincaDeLabor& F = It->second;
+		if (!F.Obra || !F.Obra->Hecho.load(std::memory_order_acquire)) continue;
+		if (Puestas >= FincasPorFotograma || FPlatformTime::Seconds() - Inicio > BudgetDeConstruccion + 0.002) break;
+		std::shared_ptr<ObraDeSuperficie> Obra = std::move(F.Obra);
+		if (Obra->Dia != F.Dia || Obra->Cerca != F.Cerca || Obra->Rebases != Rebases || F.Dia != Dia)
+		{
+			F.Dia = -1; // stale: the plot is built again
+			continue;
+		}
+		++Puestas;
 		MULVO_ETAPA("fincas.superficie");
 		destruir_cuerpos(F, CuerposDeFincas);
 		FActorSpawnParameters Siempre;
@@ -511,13 +550,17 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			F.Dia = -1;
 			continue;
 		}
-		DescripcionDeCuerpo D;
-		D.Partes.push_back({superficie_provisional(R, Estados->Hoy), PivoteFijo, {0, 0, 0}});
-		Cuerpo->Construir(D, false, P.Id, 0, "finca");
-		Cuerpo->PonerMaterialDeMalla(0, material_de_finca(aspecto_de_cultivo(Estados->Hoy.Aspecto)));
+		Cuerpo->Construir(Obra->Descripcion, false, P.Id, 0, "finca");
+		Cuerpo->PonerMaterialDeMalla(0, material_de_finca(false));
+		Cuerpo->PonerMaterialDeMalla(1, material_de_finca(true));
 		CuerposDeFincas.Add(Cuerpo);
 		F.Cuerpos->Superficie = Cuerpo;
 		Params.AddIgnoredActor(Cuerpo);
+		if (Obra->Avance >= 0.0)
+		{
+			F.AvanceMostrado = Obra->Avance; // a live labour's surface: the field was cleared when the plot was built
+			continue;
+		}
 
 		// Rocks, bushes and trees go off the field.
 		for (int32 K = Objetos.Num() - 1; K >= 0; --K)
@@ -535,6 +578,34 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 
 	for (int32 K = CuerposDeFincas.Num() - 1; K >= 0; --K)
 		if (!IsValid(CuerposDeFincas[K])) CuerposDeFincas.RemoveAt(K);
+}
+
+bool mulvo::escena::superficie_en_vivo(AMulvoPrimeraEscenaGameMode& Modo, uint64_t Id, const FTransform& Marco)
+{
+	(void)Marco; // the farm step puts the body up at the parcel's corner through the scene frame
+	UWorld* W = Modo.GetWorld();
+	EstadoDeLabores& E = Modo.EstadoDeLasLabores();
+	MaquinaDeLabor& M = E.LaborDeFinca(Id);
+	FincaDeLabor* F = E.FincaConLabor(Id);
+	if (!F || !W || !M.RejillaLista) return false;
+	const double B = parte_hecha(M), T = W->GetTimeSeconds();
+	if (!redibujar_en_vivo(M.AvanceDibujado, B, F->AvanceMostrado, T, M.HoraDeDibujo)) return false;
+	M.AvanceDibujado = B;
+	M.HoraDeDibujo = T;
+	auto Obra = std::make_shared<ObraDeSuperficie>();
+	Obra->Rebases = Modo.Rebases;
+	Obra->Dia = F->Dia;
+	Obra->Cerca = F->Cerca;
+	Obra->Avance = B;
+	F->Obra = Obra;
+	FincaDeLabor Copia;
+	Copia.Cerca = F->Cerca, Copia.EstadoDeAyer = F->EstadoDeAyer, Copia.EstadoDeHoy = F->EstadoDeHoy, Copia.Rejilla = F->Rejilla;
+	Copia.LargoCm = F->LargoCm, Copia.AnchoCm = F->AnchoCm;
+	UE::Tasks::Launch("SuperficieEnVivo", [Obra, Copia = std::move(Copia), Rejilla = M.Rejilla, B, Dia = Modo.DiaDelCalendario()] {
+		Obra->Descripcion = superficie_de_labor_en_vivo(Copia, Rejilla, B, Dia);
+		Obra->Hecho.store(true, std::memory_order_release);
+	});
+	return true;
 }
 
 bool AMulvoPrimeraEscenaGameMode::MirarFinca(const FString& Texto, double Altura)

@@ -6,6 +6,7 @@
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoMunicipio.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Edificios/busqueda_de_locales.h"
 #include "Edificios/escena_del_local.h"
 #include "Edificios/interior_de_local.h"
 #include "Edificios/ocupantes_de_local.h"
@@ -82,35 +83,19 @@ namespace
 static void BusquedaDePuerta(const AMulvoMunicipio& Actor, const FVector& P, double& Mejor, PuertaDeLocal& Salida, bool& bHallada)
 {
 	for (const PuertaDeLocal& D : Actor.Puertas)
-	{
-		const FVector Q = PosicionDe(D);
-		const double D2 = Dist2H(P, Q);
-		if (D2 < Mejor && std::abs(Q.Z - P.Z) < 400.0)
+		if (mulvo::escena::mas_cercano(D, P.X, P.Y, P.Z, Mejor))
 		{
-			Mejor = D2;
 			Salida = D;
 			bHallada = true;
 		}
-	}
 }
 
 // The door filter of mulvo.IrAlLocal over one town actor.
 static void FiltroDePuertas(const AMulvoMunicipio& Actor, const std::string& Tipo, const mulvo::escena::Empresa& E, int32 DiaDeLaSemana, int32 Minuto,
 	TArray<PuertaDeLocal>& Salida)
 {
-	using namespace mulvo::escena;
-	const std::string T = Minusculas(Tipo);
 	for (const PuertaDeLocal& D : Actor.Puertas)
-	{
-		bool Vale = false;
-		if (T == "propio") Vale = E.NegocioEn(uint64_t(D.Clave)) != nullptr;
-		else if (T == "sede") Vale = D.Clave != 0 && E.TieneSede && int64_t(E.Sede.ClaveDelSolar) == D.Clave;
-		else if (T == "*") Vale = D.Datos.estado == 0 && local_abierto(D.Datos.tipo, DiaDeLaSemana, Minuto);
-		else if (T == "vacio") Vale = D.Datos.estado != 0;
-		else if (!T.empty())
-			Vale = D.Datos.estado == 0 && Minusculas(std::string(ficha_de_tipo_de_local(D.Datos.tipo).clave)).rfind(T, 0) == 0;
-		if (Vale) Salida.Add(D);
-	}
+		if (mulvo::escena::local_elegido(Tipo, D, E, DiaDeLaSemana, Minuto)) Salida.Add(D);
 }
 
 int32 AMulvoPrimeraEscenaGameMode::MinutoDelDia() const { return std::clamp(int32(std::floor(HoraDelDia * 60.0)), 0, 1439); }

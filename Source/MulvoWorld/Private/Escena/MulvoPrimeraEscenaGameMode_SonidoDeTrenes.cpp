@@ -5,6 +5,7 @@
 
 #include "Audio/AudioComponent.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/fuentes_de_tren.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Platform/EtapasDelFotograma.h"
 
@@ -58,15 +59,12 @@ void AMulvoPrimeraEscenaGameMode::SonarTrenes(float Delta)
 	const double Ritmo = std::max(VelocidadDelDia(), 0.001);
 
 	// The trains that can be heard, each by its actor.
+	FuentesDeTren Fuentes{Oyente.X, Oyente.Y, Oyente.Z, {}};
+	for (const auto& [Clave, Cuerpo] : TrenesPorSalida) anadir_fuente_de_tren(Fuentes, Cuerpo);
+	anadir_fuente_de_tren(Fuentes, TrenConducido);
+	anadir_fuente_de_tren(Fuentes, LocoManiobra);
 	std::vector<TrenAudible> Candidatos;
-	auto anadir = [&](AMulvoCuerpo* Tren) {
-		if (!Tren) return;
-		const double D = FVector::Dist(Tren->GetActorLocation(), Oyente) * 0.01;
-		if (D <= 1500.0) Candidatos.push_back({uint64(reinterpret_cast<uintptr_t>(Tren)), D});
-	};
-	for (const auto& [Clave, Cuerpo] : TrenesPorSalida) anadir(Cuerpo);
-	anadir(TrenConducido);
-	anadir(LocoManiobra);
+	for (const auto& [D, Tren] : Fuentes.Candidatos) Candidatos.push_back({uint64(reinterpret_cast<uintptr_t>(Tren)), D});
 	AMulvoCuerpo* Dentro = TrenVisto ? TrenVisto : Conduciendo ? TrenConducido : nullptr;
 	if (Dentro)
 	{

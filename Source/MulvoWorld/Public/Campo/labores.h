@@ -30,6 +30,12 @@ namespace mulvo::escena
 		double X = 0, Y = 0, Rumbo = 0, Ancho = 0;
 	};
 
+	// A rectangle of a plot, metres.
+	struct RectanguloDeLabor
+	{
+		double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+	};
+
 	// Which cells of a plot have been worked today.
 	struct RejillaDeLabor
 	{
@@ -39,6 +45,10 @@ namespace mulvo::escena
 		std::vector<std::uint8_t> Dentro; // the workable part
 		std::int32_t Total = 0;
 		std::int32_t Hechas = 0; // worked cells inside; only grows during a day
+
+		// Rectangles covering every cell whose worked flag is Hecho, each cell once: runs of a row
+		// carry on a rectangle of the row before only when they have the same ends.
+		std::vector<RectanguloDeLabor> Rectangulos(bool Hecho) const;
 	};
 
 	// The sampled ground of a plot: node heights (engine cm) and the cells that are field.
@@ -48,6 +58,11 @@ namespace mulvo::escena
 		float Paso = 250.f; // cm between nodes: 250 near, 1000 far
 		std::vector<float> Alturas;        // Nx x Ny, row by row along y
 		std::vector<std::uint8_t> Dentro; // (Nx - 1) x (Ny - 1)
+
+		// The ground height at (X, Y) cm, bilinear between the nodes.
+		float AlturaEn(float X, float Y) const;
+		// The point is field: no mask, or its cell is marked.
+		bool EsCampo(float X, float Y) const;
 	};
 
 	// The labour a plot does today: machinery, figures, passes and hours.
@@ -87,6 +102,7 @@ namespace mulvo::escena
 	// worker (paso_de_fincas.h).
 	struct MedidaDeFinca;
 	struct BarridoDeFincas;
+	struct ObraDeSuperficie;
 
 	// One arable plot near the player.
 	struct FincaDeLabor
@@ -112,6 +128,7 @@ namespace mulvo::escena
 		std::int32_t EsperasDeColision = 0; // frames its traces waited for bodies' collision cooked on workers
 		std::vector<ViaJuntoAFinca> ViasCerca;
 		std::shared_ptr<MedidaDeFinca> Medida; // the grid handed to a worker, while it is measured
+		std::shared_ptr<ObraDeSuperficie> Obra; // the surface being built on a worker
 	};
 
 	// The live labour of a plot that someone acts on, for one game day.

@@ -1,9 +1,10 @@
 #pragma once
 // The farm step's rules as plain numbers: which parcels around the player
 // become plots, which are near, which cells of a plot are field, which loose
-// objects stand on a plot, and the stand-in surface of a plot.
+// objects stand on a plot, and the surface a worker builds for a plot.
 #include "Campo/labores.h"
 #include "Geo/malla_geo.h"
+#include "Modelos/cuerpos.h"
 
 #include <atomic>
 #include <cstdint>
@@ -52,6 +53,17 @@ namespace mulvo::escena
 		std::atomic<bool> Hecho{false};
 	};
 
+	// A plot's surface as a worker builds it, for the game thread to put up.
+	struct ObraDeSuperficie
+	{
+		std::int32_t Rebases = 0; // origin moves when it was handed over
+		std::int32_t Dia = -1;
+		std::uint8_t Cerca = 0;
+		double Avance = -1.0; // the live share it shows, -1 for a surface by the clock
+		DescripcionDeCuerpo Descripcion;
+		std::atomic<bool> Hecho{false};
+	};
+
 	// Fills the grid's node heights (engine cm) from Altura(I, J) and marks each cell (I, J) field
 	// when Libre says it is clear of roads and village places and its mean height is above water.
 	void medir_rejilla(RejillaDeFinca& R, const std::function<float(std::int32_t I, std::int32_t J)>& Altura,
@@ -66,8 +78,6 @@ namespace mulvo::escena
 	// A loose object at (X, Y) scene mm stands on the parcel: X0 <= x < X1, Y0 <= y < Y1.
 	bool sobre_la_parcela(const Parcela& P, double X, double Y);
 
-	// One quad per field cell over the node heights, in the plot frame (cm), coloured by the look of the plot today.
-	geo::MallaGeo superficie_provisional(const RejillaDeFinca& R, const CultivoDeFinca& Estado);
 	// Whether the look of the plot is of crops (material 10) rather than of soil (material 7).
 	bool aspecto_de_cultivo(AspectoDeFinca Aspecto);
 }

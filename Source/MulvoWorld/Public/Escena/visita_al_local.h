@@ -44,6 +44,7 @@ struct FPistaDeBolera
 	uint64 Tirada = 0;               // the throw as tirada_de_bolos packs it
 	uint16 Derribados = 0;           // the pins this ball knocks over
 	uint16 EnPie = 1023;
+	uint16 Retirados = 0;            // the pins of this ball already swept away
 	FVector InicioDeBola{0, 0, 0}, FinDeBola{0, 0, 0};
 	float RelojDeBola = -1.f;        // seconds since the throw; -1 no ball
 	bool Reponer = false;            // the ten pins are set up again after this ball

@@ -1,4 +1,5 @@
 #include "Campo/paso_de_fincas.h"
+#include "Campo/superficie_de_finca.h"
 
 #include <gtest/gtest.h>
 
@@ -83,15 +84,16 @@ TEST(PasoDeFincasTest, FieldCellsAndClearedObjects)
 	EXPECT_FALSE(sobre_la_parcela(P, 100000, 10)); // on x1 it stays
 	EXPECT_FALSE(sobre_la_parcela(P, 10, 60000));  // on y1 too
 
-	// The stand-in surface: a quad per field cell, none where the cell is out.
+	// The surface's soil: two triangles per field cell, none where the cell is out.
 	RejillaDeFinca R;
 	R.Nx = 3, R.Ny = 2, R.Paso = 250.f;
 	R.Alturas = {-50, 0, 10, 0, 0, 10};
 	R.Dentro = {1, 0};
 	CultivoDeFinca C;
-	const geo::MallaGeo M = superficie_provisional(R, C);
-	EXPECT_EQ(M.NumTriangulos(), 2u);
-	EXPECT_EQ(M.NumVertices(), 4u);
+	C.Aspecto = AspectoCultivo; // no crop: the soil alone
+	const DescripcionDeCuerpo D = superficie_entera(C, 500.f, 250.f, R, 0, true);
+	EXPECT_EQ(D.Partes[0].Geometria.NumTriangulos(), 2u);
+	EXPECT_EQ(D.Partes[0].Geometria.NumVertices(), 6u);
 
 	// The measured grid: node heights row by row along y; a cell is field when it is clear and its mean height is above water.
 	RejillaDeFinca G;

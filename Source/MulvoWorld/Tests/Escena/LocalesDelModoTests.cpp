@@ -355,7 +355,7 @@ TEST(LocalesDelModo, LanesOfTheBowlingAlley)
 	// A player's ball: knocked only among the pins standing; after it the fallen pins are swept.
 	V.M.LanzarBolaDelJugador(0, uint64(0x3ull) << 48, 0.0, false);
 	EXPECT_FALSE(V.M.PistaSinBola(0));
-	for (int32 K = 0; K < 100; ++K) V.M.ActualizarBolos(0.05f);
+	for (int32 K = 0; K < 140; ++K) V.M.ActualizarBolos(0.05f); // the lane is ready 6.41 s after the throw
 	EXPECT_TRUE(V.M.PistaSinBola(0));
 	EXPECT_EQ(S.Pistas[0].EnPie, 1023 & ~3);
 	// The reset stands the ten up again with no ball; lanes outside the list are left alone.
@@ -371,6 +371,56 @@ TEST(LocalesDelModo, LanesOfTheBowlingAlley)
 	S.Interior.bolos.resize(19);
 	V.M.MontarPistasDeBolos();
 	EXPECT_EQ(S.Pistas.size(), 1u);
+}
+
+TEST(LocalesDelModo, OneBallFromTheThrowToTheReadyLane)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
+	V.Hora(20 * 60);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	FPistaDeBolera& P = V.M.Visita.Pistas.at(0);
+	const auto caido = [&](int32 I) { // 1 fully down
+		return 2.0 * std::acos(std::min(std::abs(P.Bolos[I].Get()->GetComponentQuat().W), 1.0)) / 1.4660766;
+	};
+	const auto visible = [&](int32 I) { return P.Bolos[I].Get()->IsVisible() && P.Bandas[I].Get()->IsVisible(); };
+
+	// A strike: half down at 0.582 s, all swept at 3.91 s, and without a new frame the lane stays empty.
+	V.M.LanzarBolaDelJugador(0, uint64(1023) << 48, 0.0, false);
+	ASSERT_EQ(P.Derribados, 1023);
+	V.M.ActualizarBolos(0.3f);
+	EXPECT_NEAR(caido(4), 0.0, 1e-6);
+	EXPECT_TRUE(P.Bola.Get()->IsVisible());
+	V.M.ActualizarBolos(0.282143f);
+	for (int32 I = 0; I < 10; ++I) EXPECT_NEAR(caido(I), 0.5, 1e-3) << I;
+	V.M.ActualizarBolos(3.91f - 0.582143f);
+	EXPECT_EQ(P.EnPie, 0);
+	EXPECT_FALSE(visible(0));
+	EXPECT_FALSE(V.M.PistaSinBola(0));
+	V.M.ActualizarBolos(2.5f);
+	EXPECT_TRUE(V.M.PistaSinBola(0));
+	EXPECT_EQ(P.EnPie, 0);
+	EXPECT_FALSE(visible(9));
+
+	// A 1 s frame from 0.3 s to 1.3 s hides the ball and shows the hit pins fully down at once;
+	// the pins left standing are untouched, and the new frame sets all ten up at the end.
+	V.M.ReiniciarBolos(0);
+	V.M.LanzarBolaDelJugador(0, uint64(0x7) << 48, 0.0, true);
+	V.M.ActualizarBolos(0.3f);
+	V.M.ActualizarBolos(1.0f);
+	EXPECT_FALSE(P.Bola.Get()->IsVisible());
+	for (int32 I = 0; I < 3; ++I) EXPECT_NEAR(caido(I), 1.0, 1e-3) << I;
+	EXPECT_NEAR(caido(3), 0.0, 1e-6);
+	EXPECT_TRUE(visible(0));
+	V.M.ActualizarBolos(6.0f);
+	EXPECT_TRUE(V.M.PistaSinBola(0));
+	EXPECT_EQ(P.EnPie, 1023);
+	for (int32 I = 0; I < 10; ++I) EXPECT_TRUE(visible(I)) << I;
+
+	// A ball hitting nothing only rolls: nothing is swept.
+	V.M.LanzarBolaDelJugador(0, 0, 0.0, false);
+	V.M.ActualizarBolos(7.0f);
+	EXPECT_EQ(P.EnPie, 1023);
 }
 
 TEST(LocalesDelModo, TheBowlingPanelAndTheAim)

@@ -1,0 +1,202 @@
+#include "Campo/pasadas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mulvo::escena
+{
+	namespace
+	{
+		constexpr double Pi = std::numbers::pi;
+
+		// The semi-axis across the passes of the turn after pass A: half the way to the next pass.
+		double semieje_de_vuelta(const LaborDelDia& L, std::int32_t A)
+		{
+			return std::max((centro_de_pasada(L, A + 1) - centro_de_pasada(L, A)) / 2.0, 0.01);
+		}
+
+		// Half the perimeter of the ellipse with semi-axes H and R (Ramanujan's first approximation).
+		double media_elipse(double H, double R) { return (Pi / 2.0) * (3.0 * (H + R) - std::sqrt((3.0 * H + R) * (H + 3.0 * R))); }
+	}
+
+	double centro_de_pasada(const LaborDelDia& L, std::int32_t I) { return std::min((double(I) + 0.5) * L.Separacion, L.Ancho - L.Separacion / 2.0); }
+
+	double largo_de_vuelta(const LaborDelDia& L, std::int32_t A) { return media_elipse(semieje_de_vuelta(L, A), L.Cabecera); }
+
+	double inicio_de_pasada(const LaborDelDia& L, std::int32_t K)
+	{
+		if (L.Recorrido <= 0) return 0.0;
+		double D = 0;
+		for (std::int32_t I = 0; I < std::min(K, L.Pasadas); ++I) D += L.Recta + (I + 1 < L.Pasadas ? largo_de_vuelta(L, I) : 0.0);
+		return std::clamp(D / L.Recorrido, 0.0, 1.0);
+	}
+
+	PosturaEnPasadas postura_en_pasadas(const LaborDelDia& L, double U)
+	{
+		PosturaEnPasadas P;
+		const std::int32_t N = L.Pasadas;
+		const double W = L.Ancho, S = L.Separacion, R = L.Cabecera;
+		if (N <= 0) return P;
+		if (U >= 1.0)
+		{
+			const bool Par = N % 2 == 0;
+			P.Pasada = N - 1;
+			P.X = Par ? R : L.Largo - R;
+			P.Y = std::min(W - S / 2.0, (double(N) - 0.5) * S);
+			P.Rumbo = Par ? 180.0 : 0.0;
+			P.HaciaDelante = Par ? 0 : 1;
+			P.AnchoHecho = W;
+			P.LargoHecho = Par ? 0.0 : L.Largo;
+			return P;
+		}
+		double D = std::max(U, 0.0) * L.Recorrido;
+		std::int32_t I = 0;
+		while (I < N - 1)
+		{
+			const double Tramo = L.Recta + largo_de_vuelta(L, I);
+			if (D <= Tramo) break;
+			D -= Tramo;
+			++I;
+		}
+		if (D > L.Recta && I < N - 1) return postura_en_vuelta(L, I, D - L.Recta);
+		const double T = L.Recta > 0 ? std::clamp(D / L.Recta, 0.0, 1.0) : 1.0;
+		const double G = R + T * L.Recta;
+		const bool Par = I % 2 == 0;
+		P.Pasada = I;
+		P.X = Par ? G : L.Largo - G;
+		P.Y = std::min(W - S / 2.0, (double(I) + 0.5) * S);
+		P.Rumbo = Par ? 0.0 : 180.0;
+		P.HaciaDelante = Par ? 1 : 0;
+		P.AnchoHecho = (I == N - 1 && T == 1.0) ? W : std::min(double(I) * S, W);
+		const double Largo = T == 1.0 ? L.Largo : G;
+		P.LargoHecho = Par ? Largo : L.Largo - Largo;
+		return P;
+	}
+
+	PosturaEnPasadas postura_en_vuelta(const LaborDelDia& L, std::int32_t A, double D)
+	{
+		const double G = centro_de_pasada(L, A), H = semieje_de_vuelta(L, A), R = L.Cabecera;
+		const double E = media_elipse(H, R);
+		const double T = E > 0 ? std::clamp(D / E, 0.0, 1.0) : 1.0;
+		const double Theta = T * Pi;
+		const bool Par = A % 2 == 0; // an even pass turns at the far end
+		PosturaEnPasadas P;
+		P.X = Par ? (L.Largo - R) + R * std::sin(Theta) : R - R * std::sin(Theta);
+		P.Y = G + H - H * std::cos(Theta);
+		P.Rumbo = std::atan2(H * std::sin(Theta), (Par ? R : -R) * std::cos(Theta)) * 180.0 / Pi;
+		P.Pasada = A;
+		P.EnVuelta = 1;
+		P.HaciaDelante = Par ? 0 : 1;
+		P.AnchoHecho = std::min((double(A) + 1.0) * L.Separacion, L.Ancho);
+		P.LargoHecho = Par ? L.Largo : 0.0;
+		return P;
+	}
+
+	std::int32_t primera_pasada_pendiente(const LaborDelDia& L, const RejillaDeLabor& R)
+	{
+		if (R.Ny <= 0 || R.Nx <= 0 || R.Celda <= 0) return L.Pasadas;
+		const double S = L.Separacion;
+		for (std::int32_t I = 0; I < L.Pasadas; ++I)
+		{
+			const double C = centro_de_pasada(L, I);
+			const std::int32_t Primera = std::clamp(std::int32_t(std::floor((C - S / 2.0) / R.Celda)), 0, R.Ny - 1);
+			const std::int32_t Ultima = std::clamp(std::int32_t(std::ceil((C + S / 2.0) / R.Celda)) - 1, Primera, R.Ny - 1);
+			std::int64_t Dentro = 0, Hechas = 0;
+			for (std::int32_t J = Primera; J <= Ultima; ++J)
+				for (std::int32_t K = 0; K < R.Nx; ++K)
+				{
+					const std::size_t Celda = std::size_t(J) * std::size_t(R.Nx) + std::size_t(K);
+					if (Celda >= R.Dentro.size() || !R.Dentro[Celda]) continue;
+					++Dentro;
+					if (Celda < R.Hecha.size() && R.Hecha[Celda]) ++Hechas;
+				}
+			if (Dentro > 0 && double(Hechas) / double(Dentro) < 0.9) return I;
+		}
+		return L.Pasadas;
+	}
+
+	std::vector<PuntoDeLabor> ruta_de_pasadas(const LaborDelDia& L, const GeometriaDeEnganche& G, std::int32_t K, std::int32_t M, double S)
+	{
+		const std::int32_t N = L.Pasadas;
+		if (L.Recorrido <= 0 || K >= N || M <= 0) return {};
+		K = std::max(K, 0);
+		const double U0 = inicio_de_pasada(L, K);
+		const std::int32_t E = std::min(K + M, N);
+		const double U1 = E == N ? 1.0 : inicio_de_pasada(L, E) - largo_de_vuelta(L, E - 1) / L.Recorrido;
+		// The layout is the implement's working line: the machine's origin goes H ahead of it.
+		const double H = G.AlcanceDelApero - G.DesplazamientoDeEnganche;
+		RutaDeLabor Ruta;
+		const PosturaEnPasadas Primera = postura_en_pasadas(L, U0 + 0.000001);
+		const double C = std::cos(Primera.Rumbo * Pi / 180.0), Sn = std::sin(Primera.Rumbo * Pi / 180.0);
+		for (std::int32_t J = 4; J >= 1; --J)
+		{
+			const double Atras = 1.5 * J - H;
+			Ruta.Puntos.push_back({Primera.X - Atras * C, Primera.Y - Atras * Sn, 0, -1.0});
+		}
+		std::int32_t Tramos = std::int32_t((U1 - U0) * L.Recorrido / S);
+		if (Tramos < 3) Tramos = 2;
+		for (std::int32_t I = 0; I <= Tramos; ++I)
+		{
+			const double U = U0 + double(I) * (U1 - U0) / double(Tramos);
+			const PosturaEnPasadas P = postura_en_pasadas(L, std::min(U, 0.999999999));
+			const double R = P.Rumbo * Pi / 180.0;
+			Ruta.Puntos.push_back({P.X + H * std::cos(R), P.Y + H * std::sin(R), std::uint8_t(P.EnVuelta ? 0 : 1), U});
+		}
+		if (E == N) Ruta.AnadirCabeceras(L, H, S);
+		return std::move(Ruta.Puntos);
+	}
+
+	void RutaDeLabor::AnadirCabeceras(const LaborDelDia& L, double H, double S)
+	{
+		const double W = L.Separacion, R = L.Cabecera;
+		if (W <= 0) return;
+		const std::int32_t Q = std::max(1, std::int32_t(std::ceil(R / W - 0.000000001)));
+		const bool CercaPrimero = L.Pasadas % 2 == 0; // the last pass ends at the near end
+		bool HaciaCero = true;                          // the first runs from y = W to y = 0
+		for (const bool Cerca : {CercaPrimero, !CercaPrimero})
+			for (std::int32_t J = 0; J < Q; ++J)
+			{
+				const double Xj = std::min((double(J) + 0.5) * W, std::max(W / 2.0, R - W / 2.0));
+				const double X = Cerca ? Xj : L.Largo - Xj;
+				if (HaciaCero) AnadirPasadaRecta(X, L.Ancho, 0.0, H, S);
+				else AnadirPasadaRecta(X, 0.0, L.Ancho, H, S);
+				HaciaCero = !HaciaCero;
+			}
+	}
+
+	void RutaDeLabor::AnadirPasadaRecta(double X, double Y0, double Y1, double H, double S)
+	{
+		const double Signo = Y0 <= Y1 ? 1.0 : -1.0;
+		const double F = H * Signo;
+		for (std::int32_t J = 4; J >= 1; --J) Puntos.push_back({X, Y0 + F - 1.5 * J * Signo, 0, 1.0});
+		std::int32_t N = S > 0 ? std::int32_t(std::abs(Y1 - Y0) / S) : 0;
+		if (N < 3) N = 2;
+		for (std::int32_t I = 0; I <= N; ++I) Puntos.push_back({X, Y0 + F + double(I) * (Y1 - Y0) / double(N), 1, 1.0});
+	}
+
+	void RutaDeLabor::AnadirAcercamiento(double X, double Y)
+	{
+		if (Puntos.empty()) return;
+		const PuntoDeLabor Primero = Puntos.front();
+		const double D = std::hypot(Primero.X - X, Primero.Y - Y);
+		const std::int32_t N = std::int32_t(D / 3.0);
+		std::vector<PuntoDeLabor> Delante;
+		for (std::int32_t I = 1; I < N; ++I)
+		{
+			const double T = double(I) / double(N);
+			Delante.push_back({X + T * (Primero.X - X), Y + T * (Primero.Y - Y), 0, -1.0});
+		}
+		Puntos.insert(Puntos.begin(), Delante.begin(), Delante.end());
+		Indice = 0;
+	}
+
+	void RutaDeLabor::Asignar(std::vector<PuntoDeLabor> Nuevos, double NuevaVelocidad)
+	{
+		Puntos = std::move(Nuevos);
+		Velocidad = NuevaVelocidad;
+		Indice = 0;
+		Acabada = 0;
+		Valida = 1;
+	}
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The passes of a day's labour over its plot: straight passes joined by
+// half-ellipse turns at the headlands, then passes across both headlands.
+// Poses at a fraction of the whole work, where each pass starts, the first
+// pass not yet worked, and the routes of points a machine drives.
+//
+// Metres in the plot's own frame: x along the passes from the starting edge,
+// y across them; headings in degrees from +x towards +y.
+#include "Campo/labores.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace mulvo::escena
+{
+	// Where a machine and its implement meet, metres (all 0 unless set).
+	struct GeometriaDeEnganche
+	{
+		double DesplazamientoDeEnganche = 0; // hitch point along the heading from the machine's origin (negative behind)
+		double AlcanceDelApero = 0;          // the working line behind the hitch point
+		double Lanza = 0;                    // drawbar of a trailed implement, 0 when mounted
+		double AnchoDeTrabajo = 0;
+	};
+
+	// A pose on the pass layout.
+	struct PosturaEnPasadas
+	{
+		double X = 0, Y = 0;
+		double Rumbo = 0; // degrees
+		std::int32_t Pasada = 0;
+		std::uint8_t EnVuelta = 0;
+		double AnchoHecho = 0; // how far across the plot the finished passes reach
+		double LargoHecho = 0; // the x reached on the current pass
+		std::uint8_t HaciaDelante = 0; // the pass being worked or entered runs towards +x
+	};
+
+	// One point of a route.
+	struct PuntoDeLabor
+	{
+		double X = 0, Y = 0;
+		std::uint8_t Trabajando = 0; // the implement works here
+		double Fraccion = 0;         // route fraction; -1 for approach and lead-in points, 1 on the headlands
+	};
+
+	// The route a machine drives.
+	struct RutaDeLabor
+	{
+		std::vector<PuntoDeLabor> Puntos;
+		double Velocidad = 0;
+		std::uint64_t Indice = 0;
+		std::uint8_t Acabada = 0;
+		std::uint8_t Valida = 0;
+
+		// The passes across both headlands, the end where the last pass finishes first.
+		void AnadirCabeceras(const LaborDelDia& L, double H, double S);
+		// One headland pass along y at X from Y0 to Y1: a lead-in of four points, then the pass.
+		void AnadirPasadaRecta(double X, double Y0, double Y1, double H, double S);
+		// Points every 3 m or so from the machine at (X, Y) to the route's first point, put in front.
+		void AnadirAcercamiento(double X, double Y);
+		// The route becomes these points at that speed, from the first.
+		void Asignar(std::vector<PuntoDeLabor> Nuevos, double NuevaVelocidad);
+	};
+
+	// The centre line of pass I across the plot.
+	double centro_de_pasada(const LaborDelDia& L, std::int32_t I);
+	// The length of the half-ellipse turn after pass A.
+	double largo_de_vuelta(const LaborDelDia& L, std::int32_t A);
+	// The fraction of the route at which pass K starts.
+	double inicio_de_pasada(const LaborDelDia& L, std::int32_t K);
+	// The pose at fraction U of the whole work (1 is the end of the last pass).
+	PosturaEnPasadas postura_en_pasadas(const LaborDelDia& L, double U);
+	// The pose D metres into the turn after pass A.
+	PosturaEnPasadas postura_en_vuelta(const LaborDelDia& L, std::int32_t A, double D);
+	// The first pass whose rows are less than 90 % worked, or the number of passes.
+	std::int32_t primera_pasada_pendiente(const LaborDelDia& L, const RejillaDeLabor& R);
+	// The points a machine's origin follows over passes K to K + M - 1, S metres apart, with the
+	// headlands when the run reaches the last pass.
+	std::vector<PuntoDeLabor> ruta_de_pasadas(const LaborDelDia& L, const GeometriaDeEnganche& G, std::int32_t K, std::int32_t M, double S);
+}

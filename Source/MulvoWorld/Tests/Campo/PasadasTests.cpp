@@ -1,0 +1,152 @@
+#include "Campo/pasadas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace mulvo::escena;
+
+namespace
+{
+	// A plot L m long and W m wide worked in passes S m apart with R m of headland, as the day plan lays it.
+	LaborDelDia trazado(double L, double W, double S, double R)
+	{
+		LaborDelDia T;
+		T.Largo = L, T.Ancho = W, T.Separacion = S, T.Cabecera = R;
+		T.Pasadas = std::int32_t(std::ceil(W / S));
+		T.Recta = L - 2 * R;
+		T.Recorrido = T.Pasadas * T.Recta;
+		for (std::int32_t I = 0; I + 1 < T.Pasadas; ++I) T.Recorrido += largo_de_vuelta(T, I);
+		return T;
+	}
+}
+
+TEST(PasadasTest, PosesAlongPassesAndTurns)
+{
+	const LaborDelDia L = trazado(100, 18, 4, 6); // 5 passes, the last at 16 m (18 is no multiple of 4)
+	ASSERT_EQ(L.Pasadas, 5);
+	EXPECT_DOUBLE_EQ(centro_de_pasada(L, 4), 16.0);
+	EXPECT_DOUBLE_EQ(inicio_de_pasada(L, 0), 0.0);
+	EXPECT_NEAR(inicio_de_pasada(L, 5), 1.0, 1e-12);
+
+	// The end: the last (odd count) pass finished at the far end, heading +x; not the headlands.
+	const PosturaEnPasadas Fin = postura_en_pasadas(L, 1.0);
+	EXPECT_EQ(Fin.Pasada, 4);
+	EXPECT_DOUBLE_EQ(Fin.X, 94.0);
+	EXPECT_DOUBLE_EQ(Fin.Y, 16.0);
+	EXPECT_DOUBLE_EQ(Fin.Rumbo, 0.0);
+	EXPECT_EQ(Fin.EnVuelta, 0);
+	EXPECT_DOUBLE_EQ(Fin.AnchoHecho, 18.0);
+	const PosturaEnPasadas Casi = postura_en_pasadas(L, 0.999999999);
+	EXPECT_NEAR(Casi.X, Fin.X, 1e-4);
+	EXPECT_EQ(Casi.Pasada, 4);
+
+	// Half-way along pass 1 (running back towards x = 0).
+	const double U = inicio_de_pasada(L, 1) + 0.5 * L.Recta / L.Recorrido;
+	const PosturaEnPasadas Medio = postura_en_pasadas(L, U);
+	EXPECT_EQ(Medio.Pasada, 1);
+	EXPECT_NEAR(Medio.X, 50.0, 1e-9);
+	EXPECT_DOUBLE_EQ(Medio.Y, 6.0);
+	EXPECT_DOUBLE_EQ(Medio.Rumbo, 180.0);
+	EXPECT_EQ(Medio.HaciaDelante, 0);
+	EXPECT_DOUBLE_EQ(Medio.AnchoHecho, 4.0);
+	EXPECT_NEAR(Medio.LargoHecho, 50.0, 1e-9);
+
+	// Half-way round the turn after pass 0: at the far edge, heading across.
+	const PosturaEnPasadas Vuelta = postura_en_vuelta(L, 0, 0.5 * largo_de_vuelta(L, 0));
+	EXPECT_EQ(Vuelta.EnVuelta, 1);
+	EXPECT_NEAR(Vuelta.X, 100.0, 1e-9);
+	EXPECT_NEAR(Vuelta.Y, 4.0, 1e-9);
+	EXPECT_NEAR(Vuelta.Rumbo, 90.0, 1e-9);
+	// The turn into the short last pass is shorter: its semi-axis is 1 m, not 2.
+	EXPECT_LT(largo_de_vuelta(L, 3), largo_de_vuelta(L, 2));
+	EXPECT_NEAR(postura_en_vuelta(L, 3, 1e9).Y, 16.0, 1e-9);
+}
+
+TEST(PasadasTest, FirstPendingPassByWorkedRows)
+{
+	const LaborDelDia L = trazado(100, 20, 4, 6); // pass 0 covers rows 0-3 of a 1 m grid
+	RejillaDeLabor R;
+	R.Celda = 1, R.Nx = 100, R.Ny = 20, R.Largo = 100, R.Ancho = 20;
+	struct Caso
+	{
+		int Hechas;     // worked cells of pass 0's 400
+		bool SinDentro; // pass 0's rows are out of the plot
+		std::int32_t Pendiente;
+	};
+	const Caso Casos[] = {{356, false, 0}, {360, false, 1}, {0, true, 1}};
+	for (const Caso& C : Casos)
+	{
+		R.Hecha.assign(2000, 0);
+		R.Dentro.assign(2000, 1);
+		for (int K = 0; K < C.Hechas; ++K) R.Hecha[size_t(K)] = 1;
+		if (C.SinDentro) std::fill(R.Dentro.begin(), R.Dentro.begin() + 400, 0);
+		EXPECT_EQ(primera_pasada_pendiente(L, R), C.Pendiente) << C.Hechas;
+	}
+	R.Hecha.assign(2000, 1);
+	EXPECT_EQ(primera_pasada_pendiente(L, R), L.Pasadas);
+}
+
+TEST(PasadasTest, RoutesOverPasses)
+{
+	// Straight headland passes: a lead-in of four points, then points S apart (at least 3).
+	struct Tramo
+	{
+		double Largo, S;
+		size_t Puntos;
+	};
+	for (const Tramo& T : {Tramo{100, 1, 4 + 101}, Tramo{2, 1, 4 + 3}, Tramo{100, 40, 4 + 3}})
+	{
+		RutaDeLabor R;
+		R.AnadirPasadaRecta(3, 0, T.Largo, 0.5, T.S);
+		ASSERT_EQ(R.Puntos.size(), T.Puntos) << T.Largo;
+		EXPECT_EQ(R.Puntos[3].Trabajando, 0);
+		EXPECT_DOUBLE_EQ(R.Puntos[0].Y, 0.5 - 6.0); // the lead-in runs up to the offset start
+		EXPECT_DOUBLE_EQ(R.Puntos.back().Y, T.Largo + 0.5);
+	}
+
+	// One pass: lead-in, the pass without any turn, then both headlands (far end first: it ends there).
+	const LaborDelDia Una = trazado(100, 4, 4, 6);
+	ASSERT_EQ(Una.Pasadas, 1);
+	const std::vector<PuntoDeLabor> P = ruta_de_pasadas(Una, {}, 0, 1, 1.0);
+	ASSERT_EQ(P.size(), 4u + 89u + 4u * (4u + 5u)); // two headland passes a side, 4 m long
+	for (size_t I = 0; I < 4; ++I) EXPECT_EQ(P[I].Fraccion, -1.0);
+	for (size_t I = 4; I < 93; ++I)
+	{
+		EXPECT_EQ(P[I].Trabajando, 1) << I;
+		EXPECT_DOUBLE_EQ(P[I].Y, 2.0) << I;
+	}
+	EXPECT_NEAR(P[92].X, 94.0, 1e-6);
+	EXPECT_DOUBLE_EQ(P[93 + 4].X, 98.0); // the first headland pass, 2 m from the far end, from y = 4 to 0
+	EXPECT_DOUBLE_EQ(P[93 + 4].Y, 4.0);
+	EXPECT_DOUBLE_EQ(P.back().X, 4.0);
+	EXPECT_EQ(P.back().Fraccion, 1.0);
+
+	// Passes 0 and 1 of three: the turn between them is driven without working and the run stops
+	// at the end of pass 1 with no headlands; asked for more than remain, it stops at the last.
+	const LaborDelDia Tres = trazado(100, 12, 4, 6);
+	const GeometriaDeEnganche G{-1.0, 1.2, 0, 4};
+	const std::vector<PuntoDeLabor> Dos = ruta_de_pasadas(Tres, G, 0, 2, 1.0);
+	EXPECT_TRUE(std::any_of(Dos.begin() + 4, Dos.end(), [](const PuntoDeLabor& Q) { return !Q.Trabajando; }));
+	EXPECT_NEAR(Dos.back().X, 6.0 - 2.2, 1e-6); // pass 1 ends at x = 6 heading -x; the origin 2.2 m ahead
+	EXPECT_NEAR(Dos.back().Y, 6.0, 1e-6);
+	EXPECT_EQ(ruta_de_pasadas(Tres, G, 2, 5, 1.0).size(), ruta_de_pasadas(Tres, G, 2, 1, 1.0).size());
+	EXPECT_TRUE(ruta_de_pasadas(Tres, G, 3, 1, 1.0).empty());
+
+	// The approach from the machine, every 3 m or so; nothing from closer than 6 m.
+	RutaDeLabor R;
+	R.Asignar({{30, 0, 1, 0}}, 6.0);
+	R.Indice = 1;
+	R.AnadirAcercamiento(0, 0);
+	ASSERT_EQ(R.Puntos.size(), 10u);
+	EXPECT_DOUBLE_EQ(R.Puntos[0].X, 3.0);
+	EXPECT_EQ(R.Puntos[0].Fraccion, -1.0);
+	EXPECT_EQ(R.Indice, 0u);
+	RutaDeLabor Cerca;
+	Cerca.Asignar({{5, 0, 1, 0}}, 6.0);
+	Cerca.AnadirAcercamiento(0, 0);
+	EXPECT_EQ(Cerca.Puntos.size(), 1u);
+	EXPECT_EQ(Cerca.Valida, 1);
+	EXPECT_DOUBLE_EQ(Cerca.Velocidad, 6.0);
+}
