@@ -64,18 +64,29 @@ TEST(ComandosTest, ALandedRowReplacesTheStandInWhateverTheOrder)
 {
 	mulvo::arranque::RegistrarTodo();
 	ASSERT_TRUE(EsPendiente("mulvo.Colaborar"));
+	// A world-only command still standing in, whichever that is as commands land.
+	const char* SoloMundo = nullptr;
+	for (const FComandoDelCatalogo& C : CatalogoDeComandos())
+		if (C.Forma == EFormaDeComando::Mundo && !C.bInterfaz && EsPendiente(C.Nombre))
+		{
+			SoloMundo = C.Nombre;
+			break;
+		}
+	ASSERT_NE(SoloMundo, nullptr);
 	static int32 Palabras = -1;
-	static const FFilaDeComando Fila[] = {
+	static FFilaDeComando Fila[] = {
 		{"mulvo.Colaborar", nullptr, EFormaDeComando::MundoYArgumentos, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
-		{"mulvo.Facturar", nullptr, EFormaDeComando::Mundo, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
+		{nullptr, nullptr, EFormaDeComando::Mundo, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
 	};
+	Fila[1].Nombre = SoloMundo;
 	RegistrarTabla(Fila);
 	EXPECT_FALSE(EsPendiente("mulvo.Colaborar"));
 	EXPECT_EQ(Ejecutar("mulvo.Colaborar 900"), FString("Hecho: mulvo.Colaborar 900"));
 	EXPECT_EQ(Palabras, 1);
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Colaborar")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Colaborar")->Ayuda));
 	// Words typed after a world-only command never reach it.
-	EXPECT_EQ(Ejecutar("mulvo.Facturar ya mismo"), FString("Hecho: mulvo.Facturar ya mismo"));
+	const std::string ConPalabras = std::string(SoloMundo) + " ya mismo";
+	EXPECT_EQ(Ejecutar(ConPalabras.c_str()), FString("Hecho: ") + ConPalabras.c_str());
 	EXPECT_EQ(Palabras, 0);
 	// Stand-ins are not registered again over a landed row.
 	RegistrarPendientes(false);
