@@ -34,6 +34,30 @@ using namespace mulvo::escena::aviacion;
 namespace
 {
 	uint64 clave_de_ahora() { return uint64(std::chrono::steady_clock::now().time_since_epoch().count()); }
+
+	// The aircraft of that key (the light single when none) launched at the open runway nearest the
+	// player, its guidance at rest, and that runway kept as the player's when it is an airport's;
+	// null, with "No hay avion <key>" for a key no type has, or when nothing could be launched.
+	// Usado points into Cerca, which the caller keeps while it reads it.
+	FVueloVivo* avion_junto_al_jugador(AMulvoPrimeraEscenaGameMode& M, const FString& Clave, std::vector<Aerodromo>& Cerca,
+	                                   const Aerodromo*& Usado)
+	{
+		const FString Id = Clave.IsEmpty() ? FString("monomotor_ala_alta") : Clave;
+		const TipoDeAvion* Tipo = modelo_de_avion_por_clave(std::string(*Id));
+		if (!Tipo)
+		{
+			avisar_al_jugador(&M, FString::Printf("No hay avion %s", *Clave));
+			return nullptr;
+		}
+		uint8 Clase = 0;
+		Usado = M.LanzarJuntoAlJugador(Tipo->Id, Cerca, Clase);
+		if (!Usado) return nullptr;
+		FVueloVivo& V = *M.Vuelos.back();
+		V.piloto.fase = 0;
+		M.PistaDelJugador.bValida = Clase >= 5 && Clase <= 8;
+		if (M.PistaDelJugador.bValida) M.PistaDelJugador.Pista = V.piloto.pista;
+		return &V;
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::PonerAPie(const FVector& Punto, const AActor* Ignorar)
@@ -91,20 +115,13 @@ bool AMulvoPrimeraEscenaGameMode::Pilotar(const TArray<FString>& Palabras, bool 
 	if (!W || VueloDelJugador().bHay || HelicopteroDelJugador()) return false;
 	const FString Argumento = mulvo::consola::HayArgumento(Palabras, 0) ? Palabras[0] : FString();
 	TipoDePilotar = Argumento.IsEmpty() ? FString("monomotor_ala_alta") : Argumento;
-	const TipoDeAvion* Tipo = modelo_de_avion_por_clave(std::string(*TipoDePilotar));
-	if (!Tipo)
-	{
-		avisar_al_jugador(this, FString::Printf("No hay avion %s", *Argumento));
-		return false;
-	}
 	std::vector<Aerodromo> Cerca;
-	uint8 Clase = 0;
-	const Aerodromo* Usado = LanzarJuntoAlJugador(Tipo->Id, Cerca, Clase);
-	if (!Usado) return false;
+	const Aerodromo* Usado = nullptr;
+	FVueloVivo* Nuevo = avion_junto_al_jugador(*this, Argumento, Cerca, Usado);
+	if (!Nuevo) return false;
 
-	FVueloVivo& V = *Vuelos.back();
+	FVueloVivo& V = *Nuevo;
 	const PistaEnUso& Pista = V.piloto.pista;
-	V.piloto.fase = 0;
 	V.a_los_mandos = 1;
 	V.umbral_x = Pista.x;
 	V.umbral_y = Pista.y;
@@ -113,8 +130,6 @@ bool AMulvoPrimeraEscenaGameMode::Pilotar(const TArray<FString>& Palabras, bool 
 	V.longitud_de_pista = Pista.longitud;
 	V.angulo_de_senda = 0.05235987755982988;
 	V.con_aproximacion = 1;
-	PistaDelJugador.bValida = Clase >= 5 && Clase <= 8;
-	if (PistaDelJugador.bValida) PistaDelJugador.Pista = Pista;
 	V.mandos_del_piloto = std::make_unique<MandosDelJugador>(mandos_para_despegar(V.tipo));
 	V.piloto_del_jugador = std::make_unique<PilotoAutomatico>();
 	PilotoAutomatico& PA = *V.piloto_del_jugador;
@@ -369,21 +384,11 @@ bool AMulvoPrimeraEscenaGameMode::IrDeCopiloto(const FString& Clave, bool bObser
 	UWorld* W = GetWorld();
 	APlayerController* C = W ? W->GetFirstPlayerController() : nullptr;
 	if (!C || !C->GetPawn() || VueloDelJugador().bHay || HelicopteroDelJugador()) return false;
-	const FString Id = Clave.IsEmpty() ? FString("monomotor_ala_alta") : Clave;
-	const TipoDeAvion* Tipo = modelo_de_avion_por_clave(std::string(*Id));
-	if (!Tipo)
-	{
-		avisar_al_jugador(this, FString::Printf("No hay avion %s", *Clave));
-		return false;
-	}
 	std::vector<Aerodromo> Cerca;
-	uint8 Clase = 0;
-	const Aerodromo* Usado = LanzarJuntoAlJugador(Tipo->Id, Cerca, Clase);
-	if (!Usado) return false;
-	FVueloVivo& V = *Vuelos.back();
-	V.piloto.fase = 0;
-	PistaDelJugador.bValida = Clase >= 5 && Clase <= 8;
-	if (PistaDelJugador.bValida) PistaDelJugador.Pista = V.piloto.pista;
+	const Aerodromo* Usado = nullptr;
+	FVueloVivo* Nuevo = avion_junto_al_jugador(*this, Clave, Cerca, Usado);
+	if (!Nuevo) return false;
+	FVueloVivo& V = *Nuevo;
 	if (!SubirAlAvion(V, bObservador ? 2 : 1, V.clave)) return false;
 	const std::vector<PuntoDeLista> Lineas = lista_de_fase(2, V.tipo, V.piloto.velocidades, V.instrumentos->configuracion);
 	V.lista->Empezar(2, Lineas);
