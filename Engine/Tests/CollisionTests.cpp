@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 	class ASueloDePrueba : public AActor
@@ -49,6 +51,17 @@ namespace
 		UBoxComponent* Caja;
 	};
 	IMPLEMENT_MULVO_CLASS(ACajaDePrueba, "CajaDePrueba")
+
+	// The sections of a 2 x 2 grid 40 high, to be shared by several meshes.
+	std::shared_ptr<const FSeccionesCompartidas> secciones_de_rejilla(UWorld* W)
+	{
+		ASueloDePrueba* Molde = W->SpawnActor<ASueloDePrueba>();
+		Molde->Rejilla(2, 100.0, 40.0, true);
+		TArray<FProcMeshSection> Lista;
+		Lista.Add(*Molde->Malla->GetProcMeshSection(0));
+		Molde->Destroy();
+		return std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+	}
 }
 
 TEST(CollisionTest, TracesHitTheNearestMeshOrBox)
@@ -215,12 +228,7 @@ TEST(CollisionTest, ATreeCookedAheadServesOnlyAMeshWithoutOne)
 TEST(CollisionTest, CollisionAskedForOnAWorkerIsTakenOnALaterFrame)
 {
 	UWorld* W = NewObject<UWorld>();
-	ASueloDePrueba* Molde = W->SpawnActor<ASueloDePrueba>();
-	Molde->Rejilla(2, 100.0, 40.0, true);
-	TArray<FProcMeshSection> Lista;
-	Lista.Add(*Molde->Malla->GetProcMeshSection(0));
-	Molde->Destroy();
-	auto Datos = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+	auto Datos = secciones_de_rejilla(W);
 	ASueloDePrueba* Compartido = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
 	Compartido->Malla->CompartirSecciones(Datos);
 	ASueloDePrueba* EnSitio = W->SpawnActor<ASueloDePrueba>(FVector(1000, 0, 0), FRotator());
@@ -290,12 +298,7 @@ TEST(CollisionTest, ManyIgnoredActorsAreAllLeftOut)
 TEST(CollisionTest, SharedSectionsAreTracedByEachHolderAndCopiedOnChange)
 {
 	UWorld* W = NewObject<UWorld>();
-	ASueloDePrueba* Molde = W->SpawnActor<ASueloDePrueba>();
-	Molde->Rejilla(2, 100.0, 40.0, true);
-	TArray<FProcMeshSection> Lista;
-	Lista.Add(*Molde->Malla->GetProcMeshSection(0));
-	Molde->Destroy();
-	auto Datos = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+	auto Datos = secciones_de_rejilla(W);
 
 	ASueloDePrueba* A = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
 	ASueloDePrueba* B = W->SpawnActor<ASueloDePrueba>(FVector(1000, 0, 100), FRotator());
