@@ -67,6 +67,10 @@ namespace mulvo::escena
 		std::uint64_t NumPlazas;
 
 		bool DeTiroAnimal() const { return Librea == 11 || Modelo == 0; }
+		// Driven from the tractor's power take-off; worked by hydraulic hoses; stands on parking legs or a drawbar jack.
+		bool NecesitaCardan() const;
+		bool NecesitaLatiguillos() const;
+		bool TieneApoyos() const;
 		// Crop row, or -1 for none.
 		bool SirvePara(TipoDeLabor Labor, std::int32_t Cultivo) const;
 	};

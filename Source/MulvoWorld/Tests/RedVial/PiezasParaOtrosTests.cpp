@@ -107,9 +107,9 @@ TEST(PasosDeEnganche, EachCallAppendsTheStepOffTheTractor)
 	{
 		EXPECT_EQ(Pasos[I].Texto, "bajarse del tractor");
 		EXPECT_EQ(Pasos[I].Texto.size(), 19u);
-		EXPECT_EQ(Pasos[I].Deshacer, "subirse al tractor");
+		EXPECT_EQ(Pasos[I].TextoAlDesenganchar, "subirse al tractor");
 		EXPECT_EQ(Pasos[I].Segundos, 8.0);
-		EXPECT_EQ(Pasos[I].APie, 0);
+		EXPECT_EQ(Pasos[I].Manual, 0);
 	}
 	EXPECT_EQ(Pasos[1].Texto.data(), Pasos[2].Texto.data()); // one constant text, no copies
 }
