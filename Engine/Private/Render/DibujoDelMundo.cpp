@@ -208,7 +208,7 @@ void main()
 #else
 	float sombra = Sol(vPos, n, uHaciaSol[0]);
 #endif
-	for (int i = 0; i < uNumSoles; ++i)
+	for (int i = 0; i < SOLES; ++i)
 	{
 		float luz = max(dot(n, uHaciaSol[i]), 0.0);
 		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= sombra;
@@ -284,10 +284,11 @@ void main()
 	}
 
 	// The source of a mesh program: how it reads the sun's map, whether it cuts holes, its texture and its lamps.
-	FString FuenteDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces)
+	FString FuenteDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles)
 	{
 		const FString Definiciones = FString(Lectura == 1 ? "#define CUATRO_MUESTRAS 1\n" : Lectura == 2 ? "#define SIN_SOMBRA 1\n" : "") +
-		                             (Recorte ? "#define RECORTE 1\n" : "") + FString::Printf("#define TEXTURA %d\n#define LUCES %d\n", Textura, Luces);
+		                             (Recorte ? "#define RECORTE 1\n" : "") +
+		                             FString::Printf("#define TEXTURA %d\n#define LUCES %d\n#define SOLES %d\n", Textura, Luces, Soles);
 		return ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla;
 	}
 
@@ -679,7 +680,7 @@ struct FDibujoDelMundo::FPase
 	// frame, LucesDelFotograma, which the frame's uniforms hold.
 	const FLucesLocales* Luces = nullptr;
 	uint32 LucesPuestas = 0;
-	int32 LucesDelFotograma = 0;
+	int32 LucesDelFotograma = 0, SolesDelFotograma = 0;
 	bool bLucesPorEnviar = false;
 	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
 	void PonerLuces(uint32 Mascara)
@@ -763,7 +764,8 @@ struct FDibujoDelMundo::FPase
 	bool ConProgramas() const { return Lectura >= 0; }
 	GLuint ProgramaDe(int32 ConRecorte, int32 Textura) const
 	{
-		return Dueno->ProgramaDeMalla(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces());
+		return Dueno->ProgramaDeMalla(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
+		                              SolesDelFotograma);
 	}
 	// What every program takes once in the frame (the view, the sun, the fog, every light), and
 	// the programs that have it since it was last set.
@@ -817,13 +819,13 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 {
 	// The mesh programs with the sun's map read once, four times or not at all, plain or cutting
 	// holes, without a texture, with one or with the ground's detail: chosen when compiled, since a
-	// shader pays for every branch it holds whichever it takes. Those without lamps now, the rest when asked for.
+	// shader pays for every branch it holds whichever it takes. Those without lamps and with one sun now, the rest when asked for.
 	for (int32 Cuatro = 0; Cuatro < 3; ++Cuatro)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
-				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0];
-				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0), Error);
+				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][1];
+				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0, 1), Error);
 				if (!P) return false;
 			}
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
@@ -840,20 +842,21 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	return true;
 }
 
-GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces)
+GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles)
 {
-	static_assert(MaximoDeLuces == FLucesLocales::Maximo);
+	static_assert(MaximoDeLuces == FLucesLocales::Maximo && MaximoDeSoles == MaxSoles);
 	Luces = std::clamp(Luces, 0, MaximoDeLuces);
-	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][Luces];
+	Soles = std::clamp(Soles, 0, MaximoDeSoles);
+	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][Luces][Soles];
 	if (!P)
 	{
 		FString Error;
-		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, Luces), Error);
+		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, Luces, Soles), Error);
 		if (!P)
 		{
-			// The same source as the one without lamps, which compiled: drawn unlit by lamps rather than not at all.
-			UE_LOG(LogTemp, Error, "No se compila el programa de mallas con %d luces: %s", Luces, *Error);
-			return ProgramasDeMalla[Lectura][Recorte][Textura][0];
+			// The same source as the one Iniciar compiled: drawn with that one's lights rather than not at all.
+			UE_LOG(LogTemp, Error, "No se compila el programa de mallas con %d luces y %d soles: %s", Luces, Soles, *Error);
+			return ProgramasDeMalla[Lectura][Recorte][Textura][0][1];
 		}
 	}
 	return P;
@@ -876,11 +879,12 @@ void FDibujoDelMundo::Terminar()
 	for (auto& PorRecorte : ProgramasDeMalla)
 		for (auto& PorTextura : PorRecorte)
 			for (auto& PorLuces : PorTextura)
-				for (GLuint& Programa : PorLuces)
-				{
-					if (Programa) glDeleteProgram(Programa);
-					Programa = 0;
-				}
+				for (auto& PorSoles : PorLuces)
+					for (GLuint& Programa : PorSoles)
+					{
+						if (Programa) glDeleteProgram(Programa);
+						Programa = 0;
+					}
 	ProgramaActivo = 0;
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaProfundidad})
 	{
@@ -1655,6 +1659,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	Pase.Luces = &Luces;
 	Pase.LucesPuestas = Pase.TodasLasLuces();
 	Pase.LucesDelFotograma = Luces.Num;
+	Pase.SolesDelFotograma = Luz.NumSoles;
 	if (bSombra) Pase.Sombra = &Sombra;
 	ProgramaActivo = Pase.Usar(0, 0);
 	Recorrer(Mundo, Cam, Pase);
