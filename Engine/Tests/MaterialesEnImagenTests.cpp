@@ -258,6 +258,49 @@ TEST(MaterialesEnImagenTest, APointLightLightsAWallWithinItsRadiusAndNotBeyond)
 	EXPECT_LT(Brillo(Img.Pixel(56, 60)), 6);
 }
 
+// Each wall is drawn with the lamps that reach it and no other, whatever number the one drawn
+// before it took: two, none, one, and again with a lamp gone.
+TEST(MaterialesEnImagenTest, EachMeshTakesTheLampsThatReachItWhateverTheirNumber)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	Noche(E);
+	for (const double Y : {-300.0, 0.0, 300.0})
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, Y, 0));
+		P->CrearSeccion(0, Cuadro(FVector(0, 100, 0), FVector(0, 0, 100)));
+		P->SetMaterial(0, Material(FLinearColor(0.8f, 0.8f, 0.8f, 1)));
+	}
+	auto Lampara = [&](const FVector& Donde, const FLinearColor& Color) {
+		APointLight* L = E.Mundo->SpawnActor<APointLight>(Donde, FRotator());
+		L->PointLightComponent->SetIntensity(50.f);
+		L->PointLightComponent->SetAttenuationRadius(150.f);
+		L->PointLightComponent->SetLightColor(Color);
+		return L;
+	};
+	APointLight* Roja = Lampara(FVector(450, -330, 0), FLinearColor(1, 0, 0));
+	Lampara(FVector(450, -270, 0), FLinearColor(0, 1, 0));
+	Lampara(FVector(450, 300, 0), FLinearColor(0, 0, 1));
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	Guardar(Img, "luces_por_muro");
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Luces, 3);
+	const FColor Izquierda = Img.Pixel(32, 60), Centro = Img.Pixel(80, 60), Derecha = Img.Pixel(128, 60);
+	EXPECT_GT(Izquierda.R, 40) << "the red lamp on the left wall";
+	EXPECT_GT(Izquierda.G, 40) << "the green lamp on the left wall";
+	EXPECT_LT(Izquierda.B, 3);
+	EXPECT_LT(Brillo(Centro), 6) << "no lamp reaches the middle wall";
+	EXPECT_GT(Derecha.B, 40) << "the blue lamp on the right wall";
+	EXPECT_LT(Derecha.R + Derecha.G, 6);
+
+	Roja->Destroy();
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Luces, 2);
+	EXPECT_LT(Img.Pixel(32, 60).R, 3) << "the red lamp is gone";
+	EXPECT_GT(Img.Pixel(32, 60).G, 40);
+	EXPECT_GT(Img.Pixel(128, 60).B, 40);
+}
+
 TEST(MaterialesEnImagenTest, ABoxCastsItsShadowOnTheSideAwayFromTheSunAndNoneWithCastingOff)
 {
 	NECESITA_DIBUJO();

@@ -15,8 +15,10 @@
 #include "Platform/Tasks.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <ctime>
 
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
@@ -133,7 +135,6 @@ uniform int uModo;           // 0 opaque, 1 masked, 2 translucent
 uniform float uRecorte;
 uniform vec3 uEmisivo;
 uniform float uEmisivoDeBase;
-uniform int uNumLuces;
 uniform vec3 uPosLuz[8];     // cm, relative to the camera
 uniform vec3 uColorLuz[8];   // candela
 uniform float uRadioLuz[8];  // cm
@@ -207,14 +208,14 @@ void main()
 #else
 	float sombra = Sol(vPos, n, uHaciaSol[0]);
 #endif
-	for (int i = 0; i < uNumSoles; ++i)
+	for (int i = 0; i < SOLES; ++i)
 	{
 		float luz = max(dot(n, uHaciaSol[i]), 0.0);
 		if (i == 0 && uConSombra > 0.5 && luz > 0.0) luz *= sombra;
 		e += uColorSol[i] * luz;
 	}
 	// Lamps: candela over the squared distance in metres, faded to nothing at their radius.
-	for (int i = 0; i < uNumLuces; ++i)
+	for (int i = 0; i < LUCES; ++i)
 	{
 		vec3 d = uPosLuz[i] - vPos;
 		float d2 = dot(d, d);
@@ -280,6 +281,15 @@ void main()
 	FString ConComunes(const char* Cuerpo, const char* Definiciones = "")
 	{
 		return FString("#version 330 core\n") + Definiciones + FragmentosComunes + Cuerpo;
+	}
+
+	// The source of a mesh program: how it reads the sun's map, whether it cuts holes, its texture and its lamps.
+	FString FuenteDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles)
+	{
+		const FString Definiciones = FString(Lectura == 1 ? "#define CUATRO_MUESTRAS 1\n" : Lectura == 2 ? "#define SIN_SOMBRA 1\n" : "") +
+		                             (Recorte ? "#define RECORTE 1\n" : "") +
+		                             FString::Printf("#define TEXTURA %d\n#define LUCES %d\n#define SOLES %d\n", Textura, Luces, Soles);
+		return ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla;
 	}
 
 	const TArray<AActor*>& ActoresDe(const UWorld* Mundo)
@@ -664,20 +674,32 @@ struct FDibujoDelMundo::FPase
 	// Into the sun's map: the digest of every draw, and whether only that is made (nothing drawn).
 	uint64 Huella = 0;
 	bool bSoloHuella = false;
-	// The frame's local lights, and which of them the mesh program holds now: a component beyond
-	// a light's reach is drawn without it, which lights it just the same.
+	// The frame's local lights, and which of them what is drawn next takes: a component beyond a
+	// light's reach is drawn without it, which lights it just the same. They go into the program
+	// of their number at the next draw. Without them (the deferred sections) every light of the
+	// frame, LucesDelFotograma, which the frame's uniforms hold.
 	const FLucesLocales* Luces = nullptr;
 	uint32 LucesPuestas = 0;
-	GLint UNumLuces = -1, UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
+	int32 LucesDelFotograma = 0, SolesDelFotograma = 0;
+	bool bLucesPorEnviar = false;
+	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
 	void PonerLuces(uint32 Mascara)
 	{
 		if (!Luces || Mascara == LucesPuestas) return;
 		LucesPuestas = Mascara;
+		bLucesPorEnviar = true;
+	}
+	int32 NumeroDeLuces() const { return Luces ? std::popcount(LucesPuestas) : LucesDelFotograma; }
+	// The chosen lights into the program in use, the first of its slots.
+	void EnviarLuces()
+	{
+		bLucesPorEnviar = false;
+		if (!Luces) return;
 		float Posicion[FLucesLocales::Maximo * 3], Color[FLucesLocales::Maximo * 3], Radio[FLucesLocales::Maximo];
 		int32 N = 0;
 		for (int32 I = 0; I < Luces->Num; ++I)
 		{
-			if (!(Mascara & (1u << I))) continue;
+			if (!(LucesPuestas & (1u << I))) continue;
 			for (int32 K = 0; K < 3; ++K)
 			{
 				Posicion[N * 3 + K] = Luces->Posicion[I * 3 + K];
@@ -685,7 +707,6 @@ struct FDibujoDelMundo::FPase
 			}
 			Radio[N++] = Luces->Radio[I];
 		}
-		glUniform1i(UNumLuces, N);
 		if (N == 0) return;
 		glUniform3fv(UPosLuz, N, Posicion);
 		glUniform3fv(UColorLuz, N, Color);
@@ -735,12 +756,21 @@ struct FDibujoDelMundo::FPase
 		const UMaterialInterface* Material = nullptr;
 	};
 	TArray<FPendiente> Recortadas, Translucidas;
-	// The picture's mesh programs, by cutting holes and texture, reading the sun's map and not
-	// (none: the same), and the kind in use.
-	const GLuint (*Programas)[3] = nullptr;
-	const GLuint (*SinSombra)[3] = nullptr;
+	// The picture's mesh programs (none in the sun's map): of the owner's, those of the frame's
+	// reading of the sun's map and those that do not read it (-1: the same); and the kind in use.
+	FDibujoDelMundo* Dueno = nullptr;
+	int32 Lectura = -1, LecturaSinSombra = -1;
 	int32 Recorte = 0;
-	GLuint ProgramaDe(int32 ConRecorte, int32 Textura) const { return (bLeeSombra || !SinSombra ? Programas : SinSombra)[ConRecorte][Textura]; }
+	bool ConProgramas() const { return Lectura >= 0; }
+	GLuint ProgramaDe(int32 ConRecorte, int32 Textura) const
+	{
+		return Dueno->ProgramaDeMalla(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
+		                              SolesDelFotograma);
+	}
+	// What every program takes once in the frame (the view, the sun, the fog, every light), and
+	// the programs that have it since it was last set.
+	std::function<void(GLuint)> PrepararPrograma;
+	TArray<GLuint> Preparados;
 	// Puts a program of the picture in use with what the pass holds now: the component's place,
 	// the lights that reach it and whether it reads the sun's map. Returns the program.
 	GLuint Usar(int32 ConRecorte, int32 Textura)
@@ -748,8 +778,13 @@ struct FDibujoDelMundo::FPase
 		Recorte = ConRecorte;
 		const GLuint P = ProgramaDe(ConRecorte, Textura);
 		glUseProgram(P);
+		if (!Preparados.Contains(P))
+		{
+			if (PrepararPrograma) PrepararPrograma(P);
+			Preparados.Add(P);
+			glUseProgram(P);
+		}
 		Ubicar(P);
-		UNumLuces = glGetUniformLocation(P, "uNumLuces");
 		UPosLuz = glGetUniformLocation(P, "uPosLuz");
 		UColorLuz = glGetUniformLocation(P, "uColorLuz");
 		URadioLuz = glGetUniformLocation(P, "uRadioLuz");
@@ -757,10 +792,7 @@ struct FDibujoDelMundo::FPase
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
 		// The program may hold another component's lights: this one's go again.
-		const uint32 Mascara = LucesPuestas;
-		LucesPuestas = ~Mascara;
-		PonerLuces(Mascara);
-		LucesPuestas = Mascara;
+		EnviarLuces();
 		return P;
 	}
 	void Ubicar(GLuint P)
@@ -787,16 +819,13 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 {
 	// The mesh programs with the sun's map read once, four times or not at all, plain or cutting
 	// holes, without a texture, with one or with the ground's detail: chosen when compiled, since a
-	// shader pays for every branch it holds whichever it takes.
+	// shader pays for every branch it holds whichever it takes. Those without lamps and with one sun now, the rest when asked for.
 	for (int32 Cuatro = 0; Cuatro < 3; ++Cuatro)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
-				const FString Definiciones = FString(Cuatro == 1 ? "#define CUATRO_MUESTRAS 1\n" : Cuatro == 2 ? "#define SIN_SOMBRA 1\n" : "") +
-				                             (Recorte ? "#define RECORTE 1\n" : "") +
-				                             FString::Printf("#define TEXTURA %d\n", Textura);
-				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura];
-				P = CompilarPrograma(VerticesDeMalla, *(ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla), Error);
+				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][1];
+				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0, 1), Error);
 				if (!P) return false;
 			}
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
@@ -811,6 +840,26 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
+}
+
+GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles)
+{
+	static_assert(MaximoDeLuces == FLucesLocales::Maximo && MaximoDeSoles == MaxSoles);
+	Luces = std::clamp(Luces, 0, MaximoDeLuces);
+	Soles = std::clamp(Soles, 0, MaximoDeSoles);
+	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][Luces][Soles];
+	if (!P)
+	{
+		FString Error;
+		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, Luces, Soles), Error);
+		if (!P)
+		{
+			// The same source as the one Iniciar compiled: drawn with that one's lights rather than not at all.
+			UE_LOG(LogTemp, Error, "No se compila el programa de mallas con %d luces y %d soles: %s", Luces, Soles, *Error);
+			return ProgramasDeMalla[Lectura][Recorte][Textura][0][1];
+		}
+	}
+	return P;
 }
 
 void FDibujoDelMundo::Terminar()
@@ -829,11 +878,13 @@ void FDibujoDelMundo::Terminar()
 	ConsultaDeFragmentos = 0;
 	for (auto& PorRecorte : ProgramasDeMalla)
 		for (auto& PorTextura : PorRecorte)
-			for (GLuint& Programa : PorTextura)
-			{
-				if (Programa) glDeleteProgram(Programa);
-				Programa = 0;
-			}
+			for (auto& PorLuces : PorTextura)
+				for (auto& PorSoles : PorLuces)
+					for (GLuint& Programa : PorSoles)
+					{
+						if (Programa) glDeleteProgram(Programa);
+						Programa = 0;
+					}
 	ProgramaActivo = 0;
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaProfundidad})
 	{
@@ -1177,7 +1228,11 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// The program of the material's texture, of the pass's kind (cutting holes or not).
 		const bool bTextura = PonerTextura(M);
 		const int32 Textura = !bTextura ? 0 : M.Detalle > 0.f ? 2 : 1;
-		if (Pase.Programas && Pase.ProgramaDe(Pase.Recorte, Textura) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
+		if (Pase.ConProgramas())
+		{
+			if (Pase.ProgramaDe(Pase.Recorte, Textura) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
+			else if (Pase.bLucesPorEnviar) Pase.EnviarLuces();
+		}
 		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
 		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
 		glUniform1f(Pase.UConTextura, bTextura ? 1.f : 0.f);
@@ -1576,7 +1631,6 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	// What every mesh of the frame is lit and fogged with, into either mesh program.
 	auto UniformesDelFotograma = [&](GLuint P) {
 		PonerVistaYLuz(P, Luz, Cam);
-		glUniform1i(glGetUniformLocation(P, "uNumLuces"), Luces.Num);
 		glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
 		glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
 		glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
@@ -1596,27 +1650,25 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	glUseProgram(ProgramaProfundidad);
 	glUniformMatrix4fv(glGetUniformLocation(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
 	glUniform1f(glGetUniformLocation(ProgramaProfundidad, "uRecorte"), -1.f);
-	auto TodosLosProgramas = [&] {
-		for (const int32 K : {Cuatro, SinMapa})
-			for (const auto& PorTextura : ProgramasDeMalla[K])
-				for (GLuint P : PorTextura) UniformesDelFotograma(P);
-	};
-	TodosLosProgramas();
 	FPase Pase;
+	Pase.Dueno = this;
+	Pase.PrepararPrograma = UniformesDelFotograma;
 	// Without the sun's map every mesh takes the programs that do not read it.
-	Pase.Programas = ProgramasDeMalla[bSombra ? Cuatro : SinMapa];
-	Pase.SinSombra = bSombra ? ProgramasDeMalla[SinMapa] : nullptr;
+	Pase.Lectura = bSombra ? Cuatro : SinMapa;
+	Pase.LecturaSinSombra = bSombra ? SinMapa : -1;
 	Pase.Luces = &Luces;
 	Pase.LucesPuestas = Pase.TodasLasLuces();
+	Pase.LucesDelFotograma = Luces.Num;
+	Pase.SolesDelFotograma = Luz.NumSoles;
 	if (bSombra) Pase.Sombra = &Sombra;
 	ProgramaActivo = Pase.Usar(0, 0);
 	Recorrer(Mundo, Cam, Pase);
 	DibujarTarjetasSueltas();
-	// The deferred sections take every light and the sun's map.
+	// The deferred sections take every light and the sun's map: every program takes the frame's lights again.
 	Pase.Luces = nullptr;
 	Pase.Sombra = nullptr;
 	Pase.bLeeSombra = true;
-	TodosLosProgramas();
+	Pase.Preparados.Reset();
 	ProgramaActivo = Pase.Usar(0, 0);
 
 	// The deferred sections, each with what it was to be drawn with.

@@ -164,7 +164,12 @@ private:
 	int32 LejanasInstaladas = 0; // far versions put into their buffers since start
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
 	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
-	GLuint ProgramasDeMalla[3][2][3] = {};
+	// ... and by the number of lamps and of suns it lights with, constants of the program: a loop
+	// over a count read at run time costs every pixel every turn it might take. Made on first
+	// use but for no lamp and one sun, which Iniciar makes (and so checks the source).
+	static constexpr int32 MaximoDeLuces = 8, MaximoDeSoles = 4;
+	GLuint ProgramasDeMalla[3][2][3][MaximoDeLuces + 1][MaximoDeSoles + 1] = {};
+	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles);
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
