@@ -272,7 +272,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 		Siempre.bAlwaysSpawn = true;
 		if (AMulvoCampana* Campana = W->SpawnActor<AMulvoCampana>(FTransform(), Siempre))
 		{
-			if (USceneComponent* Raiz = Campana->GetRootComponent()) Raiz->AttachToComponent(Cuerpo->GetRootComponent());
+			if (USceneComponent* Raiz = Campana->GetRootComponent())
+			{
+				Raiz->AttachToComponent(Cuerpo->GetRootComponent());
+				Raiz->SetRelativeLocation(FVector());
+				Raiz->SetRelativeRotation(FRotator());
+			}
 			S.campana = Campana;
 		}
 		S.clave_de_malla = -1;
@@ -294,7 +299,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 			Campana->PonerMalla(malla_de_campana(En.area, S.mandos[0], S.mandos[1], A, B).Malla);
 		}
 		const double K = S.fase == FaseDelSalto::Apertura ? std::clamp(S.tiempo_de_apertura / 3, 0.15, 1.0) : 1.0;
-		Campana->SetActorLocationAndRotation(Donde, FRotator(0.0, Giro, 0.0));
+		// It rides on the body: only its inflation is set here.
 		Campana->SetActorScale3D(FVector(K, K, 1.0));
 		if (S.fase == FaseDelSalto::EnTierra) Campana->SetActorHiddenInGame(true);
 	}
