@@ -4,6 +4,8 @@
 // traffic of a 60 Hz frame. Building an aircraft and its reference speeds happens
 // at each launch.
 #include "Aviacion/equilibrio.h"
+#include "Aviacion/escuela_de_vuelo.h"
+#include "Aviacion/progreso_de_licencia.h"
 #include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/salto_en_paracaidas.h"
 #include "Aviacion/instrumentos.h"
@@ -14,6 +16,7 @@
 #include "Helicopteros/salidas_de_helicoptero.h"
 #include "Aviacion/MulvoAeronave.h"
 #include "Consola/MulvoVariables.h"
+#include "Hogar/secciones_de_partida.h"
 #include "Escena/vuelo_vivo.h"
 #include "comun/partida_de_banco.h"
 
@@ -613,3 +616,65 @@ static void BM_VueloALosMandos(benchmark::State& S)
 	S.counters["subpasos"] = double(subpasos(Dt, 240));
 }
 BENCHMARK(BM_VueloALosMandos)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// The flying club's grading, every frame of a lesson: one step of the exercise on the school
+// aircraft flown from the field nearest the real start point, in level flight at 3,000 ft above
+// the ground (target under 5 us). Arg: the exercise kind (1 straight and level, 4 turn, 6 stall,
+// 7 the landing's watch).
+static void BM_EvaluarEjercicio(benchmark::State& S)
+{
+	FTraficoDeBanco B;
+	TArray<FString> Tipo;
+	Tipo.Add(FString("biplaza_de_escuela"));
+	if (!B.Hay || !B.G.Pilotar(Tipo, true) || !B.G.VueloALosMandos())
+	{
+		S.SkipWithError("no school aircraft at the player's controls");
+		return;
+	}
+	FVueloVivo& V = *B.G.VueloALosMandos();
+	Avion& A = V.avion;
+	const double Suelo = V.entorno.AlturaDelSuelo(A.posicion[0], A.posicion[1]);
+	A.ColocarEnElAire(A.posicion[0], A.posicion[1], -(Suelo + 914.4), 1.0, 50.0, 0.03, A.combustible, A.carga);
+	const double Rumbo = rumbo_en_grados(A.actitud.Rumbo());
+	const uint8_t Clase = uint8_t(S.range(0));
+	Ejercicio E(Clase, V.piloto.velocidades, A, Rumbo);
+	int64_t N = 0;
+	for (auto _ : S)
+	{
+		E.Evaluar(A, Rumbo + double(N & 7) * 0.1, 1.0 / 60);
+		benchmark::DoNotOptimize(E.TiempoEnTolerancia);
+		// The graded step, not the no-op after a verdict.
+		if (++N % 3600 == 0 || E.Hecho || E.Fallado) E = Ejercicio(Clase, V.piloto.velocidades, A, Rumbo);
+	}
+}
+BENCHMARK(BM_EvaluarEjercicio)->Arg(1)->Arg(4)->Arg(6)->Arg(7)->Unit(benchmark::kNanosecond);
+
+// mulvo.Escuela over a long logbook: 1,000 flights in the four club types; the totals of one type
+// and the whole list of licences (four totals and progresses; target under 1 ms).
+static void BM_TotalesDeVuelo(benchmark::State& S)
+{
+	mulvo::escena::EstadoDeVuelo Libro;
+	const char* Tipos[] = {"biplaza_de_escuela", "ultraligero", "planeador_biplaza", "monomotor_ala_alta"};
+	for (int32_t K = 0; K < 1000; ++K)
+	{
+		mulvo::escena::AsientoDeVuelo A;
+		A.Dia = K / 3;
+		A.Aeronave = Tipos[K % 4];
+		A.Salida = "LEAB";
+		A.Llegada = K % 5 == 0 ? "LEAC" : "LEAB";
+		A.Minutos = 20 + K % 70;
+		A.Papel = uint8_t(K % 3);
+		A.Tomas = 1 + K % 4;
+		A.DistanciaKm = K % 5 == 0 ? double(K % 300) : 0.0;
+		A.TomasFuera = K % 5 == 0 ? 1 + K % 2 : 0;
+		Libro.Asientos.push_back(A);
+	}
+	for (auto _ : S)
+	{
+		if (S.range(0) == 0)
+			benchmark::DoNotOptimize(totales_del_libro(Libro, "biplaza_de_escuela"));
+		else
+			benchmark::DoNotOptimize(lineas_de_escuela(Libro, 6000));
+	}
+}
+BENCHMARK(BM_TotalesDeVuelo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

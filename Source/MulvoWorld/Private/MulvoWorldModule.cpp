@@ -4,6 +4,7 @@
 #include "Aviacion/comandos_de_aviones.h"
 #include "Helicopteros/comandos_de_helicopteros.h"
 #include "Aviacion/comandos_de_vuelo.h"
+#include "Aviacion/comandos_del_aeroclub.h"
 #include "Actores/comandos_de_mirar.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
@@ -99,6 +100,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeAviones());
 		RegistrarTabla(ComandosDeHelicopteros());
 		RegistrarTabla(ComandosDeVuelo());
+		RegistrarTabla(ComandosDelAeroclub());
 		RegistrarTabla(ComandosDelJugador());
 		RegistrarTabla(ComandosDeManos());
 		RegistrarTabla(ComandosDePaneles());

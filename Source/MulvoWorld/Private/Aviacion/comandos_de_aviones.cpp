@@ -92,6 +92,11 @@ namespace mulvo::consola
 				M->SaltarEnParacaidas(HayArgumento(Args, 0) ? Args[0] : FString("tandem"));
 		}
 
+		void Salto(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) M->OrdenDelSalto(Args);
+		}
+
 		// The airport steps: mulvo.Facturar, PasarControl, Embarcar [cabina], HoraDeEmbarque, HoraDeSalida.
 		void PasoDelAeropuerto(AMulvoPrimeraEscenaGameMode* M, int32 Paso)
 		{
@@ -128,6 +133,7 @@ namespace mulvo::consola
 			{"mulvo.LanzarVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &LanzarVuelo},
 			{"mulvo.SeguirVuelo", nullptr, EFormaDeComando::MundoYArgumentos, &SeguirVuelo},
 			{"mulvo.SaltarEnParacaidas", nullptr, EFormaDeComando::MundoYArgumentos, &SaltarEnParacaidas},
+			{"mulvo.Salto", nullptr, EFormaDeComando::MundoYArgumentos, &Salto},
 			{"mulvo.Facturar", nullptr, EFormaDeComando::Mundo, &Facturar},
 			{"mulvo.PasarControl", nullptr, EFormaDeComando::Mundo, &PasarControl},
 			{"mulvo.Embarcar", nullptr, EFormaDeComando::MundoYArgumentos, &Embarcar},

@@ -4,7 +4,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
 
-// Three commands whose help promises a report that the game never made: they find
+// Two commands whose help promises a report that the game never made: they find
 // their target like any other command and leave everything as it was.
 namespace mulvo::consola
 {
@@ -14,16 +14,10 @@ namespace mulvo::consola
 
 		void Controles(const TArray<FString>&, UWorld* Mundo) { (void)Controlador<AMulvoPlayerController>(Mundo); }
 
-		void LibroDeVuelo(const TArray<FString>&, UWorld* Mundo)
-		{
-			if (ModoDeJuego<AModo>(Mundo)) (void)Controlador<AMulvoPlayerController>(Mundo);
-		}
-
 		void Marca(const TArray<FString>&, UWorld*) {}
 
 		const FFilaDeComando GSinEfecto[] = {
 			{"mulvo.Controles", nullptr, EFormaDeComando::MundoYArgumentos, &Controles},
-			{"mulvo.LibroDeVuelo", nullptr, EFormaDeComando::Mundo, &LibroDeVuelo},
 			{"mulvo.Marca", nullptr, EFormaDeComando::MundoYArgumentos, &Marca},
 		};
 	}

@@ -17,13 +17,6 @@
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
 
-void AMulvoPrimeraEscenaGameMode::SupervisarEjercicio(FVueloVivo& V, double Dt)
-{
-	// The exercises are the flight school's: until a lesson sets one there is nothing to grade.
-	(void)Dt;
-	if (V.clase_de_ejercicio < 0 || V.ejercicio_terminado) return;
-}
-
 void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float Delta)
 {
 	MULVO_ETAPA("aviacion.a_los_mandos");
@@ -180,7 +173,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float
 			}
 		if (Cerca)
 		{
-			V.ultimo_aerodromo = FString(Cerca->Nombre.c_str());
+			V.ultimo_aerodromo = FString(Cerca->Codigo.c_str());
 			if (Cerca->Clave != V.aerodromo.Clave) ++V.tomas_fuera;
 		}
 		SupervisarEjercicio(V, Dt);

@@ -294,7 +294,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 	if (Salto)
 	{
 		MULVO_ETAPA("aviacion.salto");
-		PasoDelSalto(Delta);
+		ActualizarSalto(Delta);
 	}
 	ActualizarVuelosVivos(Delta);
 	MoverCamaraDelHelicoptero();

@@ -241,7 +241,7 @@ bool AMulvoPrimeraEscenaGameMode::BajarDelAvionALosMandos()
 		avisar_al_jugador(this, FString("Para el avion antes de bajarte"));
 		return false;
 	}
-	// The logbook entry comes with the flight school; the figures stay on the flight until then.
+	AnotarVuelo(*V);
 	V->a_los_mandos = 0;
 	V->vista_exterior = 0;
 	V->piloto.fase = 8;

@@ -7,6 +7,7 @@
 #include "Actores/MulvoCampana.h"
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/ayudas_de_aviacion.h"
+#include "Aviacion/paso_del_salto.h"
 #include "Aviacion/salto_en_paracaidas.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -120,7 +121,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarEnParacaidas(const FString& Palabra)
 		V->avion_de_saltos = 0;
 		return;
 	}
-	C->EnElSalto = true;
+	C->CambiarModo(true);
 	C->Pagar(Tipo == 1 ? 9 : 10, Precio);
 	avisar_al_jugador(this, FString::Printf("Salto %s en %s: %lld pts. El avion sube a 4.000 m; viento de %.0f m/s del %03.0f",
 		std::string(etiqueta_de_salto(Tipo)).c_str(), Codigo.c_str(), (long long)Precio, Fuerza, std::fmod(Desde + 360.0, 360.0)));
@@ -148,7 +149,7 @@ void AMulvoPrimeraEscenaGameMode::LuzVerde(FVueloVivo& V, float Delta)
 	{
 		V.avion_de_saltos = 0;
 		FinDelVuelo(V);
-		if (C) C->EnElSalto = false;
+		if (C) C->CambiarModo(false);
 		avisar_al_jugador(this, FString("Has bajado en el avion: el salto no se devuelve"));
 	}
 }
@@ -207,61 +208,55 @@ void AMulvoPrimeraEscenaGameMode::SaltarDelAvion(FVueloVivo& V)
 		: "Fuera. Arco: cadera adelante, brazos abiertos. Abre a 1.500 m (E)"));
 }
 
-void AMulvoPrimeraEscenaGameMode::PasoDelSalto(float Delta)
+void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 {
 	if (!Salto) return;
 	SaltoEnCurso& S = *Salto;
 	UWorld* W = GetWorld();
 	AMulvoPlayerController* C = controlador(W);
-	const double Dt = std::min(double(Delta), 0.1);
+	ACharacter* Personaje = personaje(C);
+	AMulvoCuerpo* Cuerpo = S.cuerpo.Get();
+	if (!C || !Personaje || !Cuerpo) return;
+	const double Dt = std::max(double(Delta), 0.0);
+	const double V = std::min(Dt, 0.1);
 	EntornoDelSalto& En = S.entorno;
-	if (S.altura_del_suelo) En.suelo = S.altura_del_suelo(S.posicion[0], S.posicion[1]);
-	const double Altura = -S.posicion[2] - En.suelo;
 
-	// Toggles: the autopilot (a tandem canopy without hands, or when asked) or the manual values.
-	std::array<double, 2> Deseo{MandosDelSalto[0], MandosDelSalto[1]};
-	if (!MandosManualesDelSalto) Deseo = {0, 0};
-	if (PilotoDeCampanaPuesto || (S.tipo == 0 && !MandosManualesDelSalto)) Deseo = piloto_de_campana(S, En, S.blanco[0], S.blanco[1]);
-	const double Suave = std::min(2 * Dt, 1.0);
-	for (int I = 0; I < 2; ++I) S.mandos[I] += (Deseo[I] - S.mandos[I]) * Suave;
+	// 1. The stick (a stick left alone for a moment is centred) and the toggles' targets.
+	const FMandosDeCabina& E = C->MandosDeCabina;
+	const bool bFresca = E.HoraDeLaPalanca >= 0 && W->GetTimeSeconds() - E.HoraDeLaPalanca < 0.15;
+	const double F = bFresca ? E.Palanca[0] : 0.0, L = bFresca ? E.Palanca[1] : 0.0;
+	const std::array<double, 2> Palanca = {F, L};
+	std::array<double, 2> Deseo = objetivo_de_mandos(S, Palanca);
+	if (S.fase == FaseDelSalto::Campana && ((S.tipo == 0 && Deseo[0] <= 0.05 && Deseo[1] <= 0.05) || PilotoDeCampanaPuesto))
+		Deseo = piloto_de_campana(S, En, S.blanco[0], S.blanco[1]);
+	if (MandosManualesDelSalto) Deseo = {MandosDelSalto[0], MandosDelSalto[1]};
+	const double Suave = std::min(1.0, 2 * V);
+	for (int I = 0; I < 2; ++I) S.mandos[I] += (std::clamp(Deseo[I], 0.0, 1.0) - S.mandos[I]) * Suave;
 
-	if (S.fase == FaseDelSalto::CaidaLibre)
+	// 2-3. The posture in free fall and the view.
+	if (S.fase == FaseDelSalto::CaidaLibre && S.tipo != 0) S.postura = postura_de_caida(F, PosturaDelSalto);
+	if (C->PedirVistaDelSalto)
 	{
-		if (S.tipo != 0)
-		{
-			static constexpr uint8 Posturas[] = {PosturaDeCaida::BocaAbajo, PosturaDeCaida::Deriva, PosturaDeCaida::Cabeza};
-			S.postura = PosturaDelSalto >= 0 && PosturaDelSalto <= 2 ? Posturas[PosturaDelSalto] : uint8(PosturaDeCaida::BocaAbajo);
-			if (!S.aviso_de_altura && Altura < 1700)
-			{
-				S.aviso_de_altura = 1;
-				avisar_al_jugador(this, FString("1.700 m: mira el altimetro, despeja... y abre (E)"));
-			}
-		}
-		const auto abrir = [&](bool bPropia) {
-			S.fase = FaseDelSalto::Apertura;
-			S.tiempo_de_apertura = 0;
-			S.abierto_por_el_saltador = bPropia ? 1 : 0;
-		};
-		if (S.tipo == 0 && Altura <= 1500)
-		{
-			abrir(false);
-			avisar_al_jugador(this, FString("El instructor abre a 1.500 m"));
-		}
-		else if (S.tipo != 0 && AlturaDeAperturaPropia > 0 && Altura <= AlturaDeAperturaPropia)
-			abrir(true);
-		else if (S.tipo == 1 && Altura <= 1200)
-		{
-			abrir(false);
-			avisar_al_jugador(this, FString("El instructor tira por ti a 1.200 m: el nivel no vale"));
-		}
+		C->PedirVistaDelSalto = 0;
+		S.vista_exterior = !S.vista_exterior;
 	}
 
-	const uint8 Antes = S.fase;
-	const int32 N = std::max(1, int32(std::ceil(Dt / 0.01 - 1e-9)));
-	for (int32 K = 0; K < N; ++K) S.Avanzar(S.mandos[0], S.mandos[1], En, Dt / N);
-	S.reloj += Dt;
+	// 4-5. Height above the ground and the openings.
+	if (S.altura_del_suelo) En.suelo = S.altura_del_suelo(S.posicion[0], S.posicion[1]);
+	const double Altura = -S.posicion[2] - En.suelo;
+	if (S.fase == FaseDelSalto::CaidaLibre)
+	{
+		const uint8 Avisos = apertura_del_salto(S, Altura, AlturaDeAperturaPropia);
+		if (Avisos & AvisoDeAltimetro) avisar_al_jugador(this, FString("1.700 m: mira el altimetro, despeja... y abre (E)"));
+		if (Avisos & AbreElInstructorDelTandem) avisar_al_jugador(this, FString("El instructor abre a 1.500 m"));
+		if (Avisos & TiraElInstructor) avisar_al_jugador(this, FString("El instructor tira por ti a 1.200 m: el nivel no vale"));
+	}
 
-	AMulvoCuerpo* Cuerpo = S.cuerpo.Get();
+	// 6. The physics in steps of 0.01 s, the last one shorter.
+	const uint8 Antes = S.fase;
+	avanzar_salto(S, V);
+
+	// 7-8. Out of free fall: the reserve, the AFF instructors' leave, the canopy; then its notice.
 	if (S.fase != FaseDelSalto::CaidaLibre && !S.apertura_atendida)
 	{
 		S.apertura_atendida = 1;
@@ -275,28 +270,24 @@ void AMulvoPrimeraEscenaGameMode::PasoDelSalto(float Delta)
 		}
 		FActorSpawnParameters Siempre;
 		Siempre.bAlwaysSpawn = true;
-		if (W && S.fase != FaseDelSalto::EnTierra) S.campana = W->SpawnActor<AMulvoCampana>(FTransform(), Siempre);
+		if (AMulvoCampana* Campana = W->SpawnActor<AMulvoCampana>(FTransform(), Siempre))
+		{
+			if (USceneComponent* Raiz = Campana->GetRootComponent())
+			{
+				Raiz->AttachToComponent(Cuerpo->GetRootComponent());
+				Raiz->SetRelativeLocation(FVector());
+				Raiz->SetRelativeRotation(FRotator());
+			}
+			S.campana = Campana;
+		}
+		S.clave_de_malla = -1;
 	}
 	if (Antes != FaseDelSalto::Campana && S.fase == FaseDelSalto::Campana)
 		avisar_al_jugador(this, FString("Campana abierta y cuadrada. Mandos en las manos: A y D giran, S frena"));
 
-	// Bodies, canopy and the camera behind the jumper.
+	// 9. The canopy: rebuilt when the toggles change, inflating over 3 s.
 	const FVector Donde = en_el_mundo(S.origen_x, S.origen_y, S.posicion[0], S.posicion[1], S.posicion[2], Origen);
 	const double Giro = giro_de_rumbo(S.rumbo);
-	const bool bCayendo = S.fase == FaseDelSalto::CaidaLibre;
-	const FRotator Cuerpos(bCayendo ? -80.0 : 0.0, Giro, 0.0);
-	if (Cuerpo)
-	{
-		Cuerpo->SetActorLocationAndRotation(Donde, Cuerpos);
-		Cuerpo->AplicarPosturaAlEsqueleto(postura_del_saltador(S, S.mandos[0], S.mandos[1]));
-	}
-	const FTransform Marco(Cuerpos, Donde);
-	for (size_t I = 0; I < S.instructores.size(); ++I)
-		if (AMulvoCuerpo* B = S.instructores[I].Get())
-		{
-			const FVector Junto = S.tipo == 0 ? FVector(-28, 0, 12) : FVector(0, I == 0 ? -115.0 : 115.0, 0);
-			B->SetActorLocationAndRotation(Marco.TransformPosition(Junto), Cuerpos);
-		}
 	if (AMulvoCampana* Campana = S.campana.Get())
 	{
 		if (std::abs(10 * S.mandos[0] + S.mandos[1] - S.clave_de_malla) > 0.04)
@@ -307,40 +298,60 @@ void AMulvoPrimeraEscenaGameMode::PasoDelSalto(float Delta)
 			const FLinearColor B = bTandem ? FLinearColor(0.85f, 0.85f, 0.82f, 1) : FLinearColor(0.85f, 0.65f, 0.02f, 1);
 			Campana->PonerMalla(malla_de_campana(En.area, S.mandos[0], S.mandos[1], A, B).Malla);
 		}
-		const double Escala = S.fase == FaseDelSalto::Apertura ? std::max(std::min(S.tiempo_de_apertura / 3, 1.0), 0.15) : 1.0;
-		Campana->SetActorLocationAndRotation(Donde, FRotator(0.0, Giro, 0.0));
-		Campana->SetActorScale3D(FVector(Escala, Escala, 1.0));
+		const double K = S.fase == FaseDelSalto::Apertura ? std::clamp(S.tiempo_de_apertura / 3, 0.15, 1.0) : 1.0;
+		// It rides on the body: only its inflation is set here.
+		Campana->SetActorScale3D(FVector(K, K, 1.0));
 		if (S.fase == FaseDelSalto::EnTierra) Campana->SetActorHiddenInGame(true);
 	}
-	if (ACharacter* Personaje = personaje(C))
+
+	// 10. The bodies: turned with the fall and the canopy, the point above the origin on the jumper.
+	const bool bCampana = S.fase == FaseDelSalto::Campana;
+	const FRotator Giros(cabeceo_del_saltador(S), Giro, bCampana ? (S.mandos[1] - S.mandos[0]) * 25.0 : 0.0);
+	const FVector Base = Donde - Giros.RotateVector(FVector(0, 0, bCampana ? 120.0 : 95.0));
+	Cuerpo->SetActorLocationAndRotation(Base, Giros);
+	Cuerpo->AplicarPosturaAlEsqueleto(postura_del_saltador(S, S.mandos[0], S.mandos[1]));
+	const FTransform Marco(Giros, Base);
+	for (size_t I = 0; I < S.instructores.size(); ++I)
+		if (AMulvoCuerpo* B = S.instructores[I].Get())
+		{
+			const FVector Junto = S.tipo == 0 ? FVector(-28, 0, 12) : FVector(0, I == 0 ? -115.0 : 115.0, 0);
+			B->SetActorLocationAndRotation(Marco.TransformPosition(Junto), Giros);
+			B->AplicarPosturaAlEsqueleto(postura_del_saltador(S, S.mandos[0], S.mandos[1]));
+		}
+
+	// 11. The camera: behind and above the jumper, or at his eyes turning with him.
+	if (S.vista_exterior)
 	{
 		const double Yaw = Giro * Pi / 180.0;
-		const FVector Camara = Donde - FVector(std::cos(Yaw), std::sin(Yaw), 0.0) * 900.0 + FVector(0, 0, bCayendo ? 250.0 : 150.0);
+		const FVector Atras(std::cos(Yaw), std::sin(Yaw), 0.0);
+		const FVector Camara = Donde - Atras * (bCampana ? 1100.0 : 700.0) + FVector(0, 0, bCampana ? 250.0 : 300.0);
 		Personaje->SetActorLocation(Camara - FVector(0, 0, double(Personaje->BaseEyeHeight)));
-		C->SetControlRotation(RotadorDesdeDireccion(Donde + FVector(0, 0, S.fase == FaseDelSalto::Campana ? 300.0 : 0.0) - Camara));
+		C->SetControlRotation(RotadorDesdeDireccion(Donde + FVector(0, 0, bCampana ? 250.0 : 0.0) - Camara));
 	}
+	else
+	{
+		const FVector Ojo = Marco.TransformPosition(FVector(14, 0, 168));
+		Personaje->SetActorLocation(Ojo - FVector(0, 0, double(Personaje->BaseEyeHeight)));
+		FRotator R = C->GetControlRotation();
+		R.Yaw += Giro - S.ultimo_giro;
+		C->SetControlRotation(R);
+	}
+	S.ultimo_giro = Giro;
 
-	// The landing, judged once; the jump ends 4 s later.
+	// 12. The landing, judged once, into the jump log; 13. the jump ends 4 s later.
 	if (Antes != FaseDelSalto::EnTierra && S.fase == FaseDelSalto::EnTierra)
 	{
 		const double Distancia = std::hypot(S.posicion[0] - S.blanco[0], S.posicion[1] - S.blanco[1]);
-		if (C)
-		{
-			LibroDeSaltos& L = C->Saltos;
-			++L.Saltos;
-			if (S.tipo == 0) ++L.SaltosEnTandem;
-			if (L.MejorDistancia < 0 || int32(Distancia) < L.MejorDistancia) L.MejorDistancia = int32(Distancia);
-		}
+		const bool bNivel = anotar_salto(C->Saltos, S, Distancia);
 		if (S.toma_dura)
 			avisar_al_jugador(this, FString::Printf("Toma dura a %.1f m/s: te has hecho dano", S.caida_en_la_toma));
 		else
 			avisar_al_jugador(this, FString::Printf("En el suelo, de pie, a %.0f m del blanco (%.1f m/s)", Distancia, S.caida_en_la_toma));
-		if (C && S.tipo == 1 && S.abierto_por_el_saltador && !S.toma_dura && C->Saltos.NivelAff < 7)
-			avisar_al_jugador(this, FString::Printf("Nivel %d del AFF aprobado", ++C->Saltos.NivelAff));
+		if (bNivel) avisar_al_jugador(this, FString::Printf("Nivel %d del AFF aprobado", C->Saltos.NivelAff));
 	}
 	if (S.fase == FaseDelSalto::EnTierra)
 	{
-		S.tiempo_en_tierra += Dt;
+		S.tiempo_en_tierra += V;
 		if (S.tiempo_en_tierra > 4) TerminarSalto();
 	}
 }
@@ -365,7 +376,7 @@ void AMulvoPrimeraEscenaGameMode::TerminarSalto()
 		Personaje->SetActorEnableCollision(true);
 		DevolverAlJugadorAPie(Personaje);
 	}
-	if (C) C->EnElSalto = false;
+	if (C) C->CambiarModo(false);
 	MandosManualesDelSalto = 0;
 	PilotoDeCampanaPuesto = 0;
 	AlturaDeAperturaPropia = -1;

@@ -119,6 +119,14 @@ void AMulvoPlayerController::ActualizarModoDeEntrada()
 	E->CambiarCapaDeControles(BitsDeEntrada);
 }
 
+void AMulvoPlayerController::CambiarModo(bool bSalto)
+{
+	EnElSalto = bSalto;
+	MandosDeCabina = FMandosDeCabina{};
+	PedirVistaDelSalto = 0;
+	ActualizarModoDeEntrada();
+}
+
 void AMulvoPlayerController::RegistrarTickerDeEntrada()
 {
 	if (TickerDeEntrada.IsValid()) return;

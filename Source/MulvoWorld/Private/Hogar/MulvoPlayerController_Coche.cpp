@@ -643,6 +643,11 @@ void AMulvoPlayerController::VistaAlVolante(bool bActiva)
 void AMulvoPlayerController::AlternarVistaAlVolante()
 {
 	if (EnLaMaquina) return; // the machine's own views come with the farm machinery
+	if (EnElSalto)
+	{
+		PedirVistaDelSalto = 1;
+		return;
+	}
 	if (EnLaCabina)
 	{
 		MandosDeCabina.PedirVista = true;

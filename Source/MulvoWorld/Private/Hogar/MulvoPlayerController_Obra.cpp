@@ -83,6 +83,14 @@ void AMulvoPlayerController::PulsarUsar()
 		if (AMulvoPrimeraEscenaGameMode* G = ModoDe(this)) G->BajarDelAvionALosMandos();
 		return;
 	}
+	// During a jump the key goes out of the aircraft at the green light, then opens the canopy.
+	if (EnElSalto)
+	{
+		TArray<FString> Usar;
+		Usar.Add(FString("usar"));
+		if (AMulvoPrimeraEscenaGameMode* G = ModoDe(this)) G->OrdenDelSalto(Usar);
+		return;
+	}
 	if (JugandoALosBolos) return ResumirPartidaDeBolos();
 	if (bDialogoAbierto) return void(bDialogoAbierto = false);
 	if (Conduciendo) return BajarseDelCoche(false);

@@ -50,7 +50,7 @@ namespace mulvo::consola
 
 	// The world module's tables, in registration order.
 	std::span<const FFilaDeComando> ComandosDeConsola(); // commands of the console layer itself (mulvo.Despues)
-	std::span<const FFilaDeComando> ComandosSinEfecto();  // the five that only make their look-up
+	std::span<const FFilaDeComando> ComandosSinEfecto();  // the two that only make their look-up
 	std::span<const FFilaDeComando> ComandosDeAvisos();   // mulvo.Avisar, mulvo.AvisoDelPueblo
 	std::span<const FFilaDeComando> ComandosDelJugador(); // mulvo.Curso, mulvo.Dinero
 	std::span<const FFilaDeComando> ComandosDeManos();    // mulvo.Soltar, mulvo.Lanzar, mulvo.EnLaMano, mulvo.Colocar

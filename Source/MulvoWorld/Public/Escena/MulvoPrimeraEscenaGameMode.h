@@ -559,7 +559,13 @@ public:
 	void LuzVerde(FVueloVivo& Vuelo, float Delta);
 	void SaltarDelAvion(FVueloVivo& Vuelo);
 	// Each frame while a jump exists: toggles, posture, openings, the physics, canopy, bodies, landing.
-	void PasoDelSalto(float Delta);
+	void ActualizarSalto(float Delta);
+	// mulvo.Salto: one order to the jump (the member Salto holds the jump itself).
+	void OrdenDelSalto(const TArray<FString>& Palabras);
+	// The jump aircraft put at once over the point before its run-in, at the run-in's height.
+	void SubirALaPasada();
+	// mulvo.Salto libro (the jump log) or estado (the jump under way; the log without one).
+	FString LineaDelSalto(bool bLibro) const;
 	void TerminarSalto();
 
 	// ---- The player at an aircraft's controls (MulvoPrimeraEscenaGameMode_ALosMandos.cpp)
@@ -568,6 +574,22 @@ public:
 	void ActualizarVueloALosMandos(FVueloVivo& Vuelo, float Delta);
 	// The flight school's exercise of the flight; nothing while none is set.
 	void SupervisarEjercicio(FVueloVivo& Vuelo, double Dt);
+
+	// ---- The flying club (MulvoPrimeraEscenaGameMode_Aeroclub.cpp)
+	// The flight the player leaves into the logbook: the entry, the lesson or licence it earns, the bill.
+	void AnotarVuelo(FVueloVivo& Vuelo);
+	// mulvo.Escuela: the club's licences, what they ask and what is missing, as notices.
+	void Escuela();
+	// mulvo.Matricularse: the course of the word ("ppl" when none), 60,000 pts.
+	void Matricularse(const FString& Palabra);
+	// mulvo.Leccion: the first lesson not passed, at the controls with the instructor (or solo).
+	void Leccion();
+	// mulvo.ExamenPractico: a graded circuit with the examiner once the course's licence is ready.
+	void ExamenPractico();
+	// mulvo.ExamenTeorico: a subject's questions, or the mark of its answers ("estudiado": all right).
+	void ExamenTeorico(const TArray<FString>& Args);
+	// mulvo.LibroDeVuelo: the totals and the last five flights.
+	TArray<FString> InformeDelLibroDeVuelo() const;
 	uint8 Recogida = 0;             // "mulvo.Avion recogida": wings and nose held level
 	uint8 MandosDeConsola = 0;      // "mulvo.Avion palanca": the stick below in place of the keys
 	double PalancaDeConsola[3] = {}; // elevator, ailerons, rudder

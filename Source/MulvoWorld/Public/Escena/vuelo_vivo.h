@@ -8,6 +8,7 @@
 #include "Aviacion/avion.h"
 #include "Aviacion/cabina_de_avion.h"
 #include "Aviacion/datos_de_vuelo.h"
+#include "Aviacion/escuela_de_vuelo.h"
 #include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/instrumentos.h"
 #include "Aviacion/lista_de_comprobacion.h"
@@ -19,6 +20,7 @@
 #include "Modelos/tipo_de_avion.h"
 
 #include <memory>
+#include <optional>
 
 class AMulvoCuerpo;
 
@@ -75,6 +77,7 @@ struct FVueloVivo
 	uint8 accidente_avisado = 0;
 	int32 leccion = 0;
 	int32 clase_de_ejercicio = -1; // no exercise graded
+	std::optional<mulvo::escena::aviacion::Ejercicio> ejercicio; // made once the exercise can start
 	uint8 ejercicio_terminado = 0, ejercicio_aprobado = 0, con_instructor = 0;
 	double tiempo_de_vuelo = 0; // s airborne or rolling faster than 1 m/s
 	int32 tomas = 0, tomas_fuera = 0;

@@ -867,6 +867,10 @@ public:
 	bool EnLaCabinaDelTren = false;
 	bool EnLaCabina = false;
 	bool EnElSalto = false;
+	// The view key during a jump: the jump's step takes the request once.
+	uint8 PedirVistaDelSalto = 0;
+	// The skydiving input on or off: the stick centred, the requests cleared, the walker's keys set.
+	void CambiarModo(bool bSalto);
 	bool RuedaAbierta = false;
 	bool JugandoALosBolos = false;
 	// ---- Bowling at an alley (MulvoPlayerController_Bolos.cpp)

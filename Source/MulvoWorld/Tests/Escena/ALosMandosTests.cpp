@@ -1,3 +1,4 @@
+#include "avisos_de_prueba.h"
 #include "mundo_de_prueba.h"
 
 #include "Aviacion/MulvoAeronave.h"
@@ -18,27 +19,6 @@ using namespace mulvo::escena::aviacion;
 
 namespace
 {
-	struct Avisos
-	{
-		TArray<FString> Lineas;
-		int32 Observador;
-		Avisos() : Observador(FLog::AnadirObservador([this](const FString& L) { if (L.Contains("[MulvoAviso]")) Lineas.Add(L); })) {}
-		~Avisos() { FLog::QuitarObservador(Observador); }
-		bool Ultimo(const char* Texto) const { return Lineas.Num() > 0 && Lineas.Last().Contains(Texto); }
-	};
-
-	TArray<FString> Palabras(std::initializer_list<const char*> L)
-	{
-		TArray<FString> A;
-		for (const char* P : L) A.Add(FString(P));
-		return A;
-	}
-
-	AMulvoPlayerController* Controlador(const MundoDePrueba& M)
-	{
-		return Cast<AMulvoPlayerController>(static_cast<UObject*>(M.Mundo->GetFirstPlayerController()));
-	}
-
 	// In steady flight at that height of the wheels above the ground, heading 120 degrees.
 	void en_el_aire(FVueloVivo& V, double Altura)
 	{
@@ -232,7 +212,7 @@ TEST(ALosMandos, EachFrameInputsAutopilotLandingAndCrash)
 	EXPECT_TRUE(Av.Ultimo("Buena toma: 130 ft/min")) << *Av.Lineas.Last();
 	EXPECT_EQ(V.tomas, Tomas + 1);
 	EXPECT_EQ(V.tomas_fuera, 0);
-	EXPECT_EQ(V.ultimo_aerodromo, FString(V.aerodromo.Nombre.c_str()));
+	EXPECT_EQ(V.ultimo_aerodromo, FString(V.aerodromo.Codigo.c_str()));
 
 	// A crash: told once; the throttle and the autopilot key act no more.
 	A.accidentado = 1;

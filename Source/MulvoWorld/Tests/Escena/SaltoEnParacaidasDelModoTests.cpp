@@ -1,6 +1,7 @@
 // A parachute jump in the game: the course and money rules refuse before anything is launched; a
 // tandem is booked at the nearest field with a drop zone, the instructor takes the student out 3 s
 // after the green light, and the fall, the opening and the canopy end in a landing and the log.
+#include "avisos_de_prueba.h"
 #include "mundo_de_prueba.h"
 
 #include "Aviacion/salto_en_paracaidas.h"
@@ -9,7 +10,11 @@
 #include "Escena/vuelo_vivo.h"
 #include "Hogar/MulvoPlayerController.h"
 
+#include "Core/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
@@ -96,7 +101,7 @@ TEST(SaltoEnParacaidasDelModo, ATandemFromBookingToTheLandingAndTheLog)
 	bool bCampana = false, bEnTierra = false;
 	for (int32 F = 0; F < 60 * 600 && G.Salto; ++F)
 	{
-		G.PasoDelSalto(1.0f / 60);
+		G.ActualizarSalto(1.0f / 60);
 		if (!G.Salto) break;
 		bCampana = bCampana || G.Salto->fase == FaseDelSalto::Campana;
 		bEnTierra = bEnTierra || G.Salto->fase == FaseDelSalto::EnTierra;
@@ -113,7 +118,7 @@ TEST(SaltoEnParacaidasDelModo, ATandemFromBookingToTheLandingAndTheLog)
 	EXPECT_TRUE(hay("En el suelo, de pie, a ") || hay("Toma dura a "));
 	EXPECT_EQ(C->Saltos.Saltos, 1);
 	EXPECT_EQ(C->Saltos.SaltosEnTandem, 1);
-	EXPECT_GE(C->Saltos.MejorDistancia, 0);
+	EXPECT_EQ(C->Saltos.MejorDistancia, -1); // a tandem counts no distance
 	EXPECT_FALSE(C->EnElSalto);
 	EXPECT_FALSE(M.Peon()->IsHidden());
 	FLog::QuitarObservador(Observador);
@@ -152,4 +157,98 @@ TEST(SaltoEnParacaidasDelModo, ASoloJumperWhoStaysAboardLosesTheJump)
 	EXPECT_TRUE(Avisos[Avisos.Num() - 2].Contains("Fin del vuelo"));
 	EXPECT_TRUE(Avisos.Last().Contains("Has bajado en el avion: el salto no se devuelve"));
 	FLog::QuitarObservador(Observador);
+}
+
+// The orders of mulvo.Salto on an AFF jump: the climb skipped to the run-in, no exit before the
+// light, then out with the use key, the student's own height, posture and toggles, and the log.
+TEST(SaltoEnParacaidasDelModo, TheOrdersOfAnAffJump)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	AMulvoPlayerController* C = Controlador(M);
+	ASSERT_NE(C, nullptr);
+	Avisos Av;
+	const auto orden = [&](std::initializer_list<const char*> P) { G.OrdenDelSalto(Palabras(P)); };
+	C->Dinero = 30000;
+	G.SaltarEnParacaidas(FString("aff"));
+	ASSERT_EQ(G.Vuelos.size(), 1u);
+	EXPECT_TRUE(C->EnElSalto);
+	FVueloVivo& V = *G.Vuelos[0];
+	orden({"abrir", "900"}); // no jump yet: nothing
+	EXPECT_EQ(G.AlturaDeAperturaPropia, -1);
+	orden({"fuera"});
+	EXPECT_TRUE(Av.Ultimo("Aun no hay luz verde"));
+
+	orden({"SUBIR"});
+	EXPECT_TRUE(Av.Ultimo("Veinte minutos de subida despues: 4.000 m, la pasada"));
+	size_t Pasada = 0;
+	while (V.piloto.ruta[Pasada].nombre != "PASADA") ++Pasada;
+	EXPECT_EQ(V.piloto.punto_actual, Pasada);
+	EXPECT_EQ(V.piloto.fase, FaseDeVuelo::EnRuta);
+	EXPECT_NEAR(-V.avion.posicion[2], V.piloto.ruta[Pasada].altitud, 1e-6);
+	EXPECT_NEAR(V.avion.posicion[0], V.piloto.ruta[Pasada - 1].x, 1e-6);
+	EXPECT_NEAR(std::hypot(V.avion.velocidad[0], V.avion.velocidad[1], V.avion.velocidad[2]), 1.1 * V.piloto.ruta[Pasada].velocidad, 1.0);
+
+	// At the light the use key takes the student out; the instructors do not push.
+	V.piloto.punto_actual = Pasada + 2;
+	G.LuzVerde(V, 0.5f);
+	ASSERT_TRUE(V.luz_verde);
+	C->PulsarUsar();
+	ASSERT_NE(G.Salto, nullptr);
+	SaltoEnCurso& S = *G.Salto;
+	EXPECT_EQ(S.instructores.size(), 2u);
+	orden({"abrir", "1600"});
+	orden({"postura", "cabeza"});
+	orden({"mandos", "0.5"});
+	EXPECT_EQ(G.AlturaDeAperturaPropia, 1600);
+	EXPECT_EQ(G.PosturaDelSalto, 2);
+	EXPECT_EQ(G.MandosManualesDelSalto, 1);
+	EXPECT_EQ(G.MandosDelSalto[0], 0.5);
+	EXPECT_EQ(G.MandosDelSalto[1], 0.0);
+	orden({"mandos", "suelta"});
+	EXPECT_EQ(G.MandosManualesDelSalto, 0);
+	const double Suelo = S.altura_del_suelo ? S.altura_del_suelo(S.posicion[0], S.posicion[1]) : 0.0;
+	S.posicion[2] = -(Suelo + 1700.5);
+	G.ActualizarSalto(1.0f / 60);
+	EXPECT_EQ(S.postura, PosturaDeCaida::Cabeza);
+	EXPECT_EQ(S.fase, FaseDelSalto::CaidaLibre);
+	// The view key flips the view once.
+	C->PedirVistaDelSalto = 1;
+	for (int32 F = 0; F < 60 * 10 && S.fase == FaseDelSalto::CaidaLibre; ++F) G.ActualizarSalto(1.0f / 60);
+	EXPECT_EQ(S.vista_exterior, 1);
+	EXPECT_EQ(C->PedirVistaDelSalto, 0);
+	EXPECT_EQ(S.abierto_por_el_saltador, 1);
+	EXPECT_TRUE(Av.Hay("1.700 m: mira el altimetro, despeja... y abre (E)"));
+	EXPECT_TRUE(Av.Hay("Los instructores te sueltan y se van a abrir los suyos"));
+	G.ActualizarSalto(1.0f / 60);
+	EXPECT_TRUE(S.campana.IsValid());
+	EXPECT_TRUE(S.instructores.empty());
+	orden({"piloto"});
+	EXPECT_EQ(G.PilotoDeCampanaPuesto, 1);
+	for (int32 F = 0; F < 60 * 600 && G.Salto; ++F) G.ActualizarSalto(1.0f / 60);
+	EXPECT_EQ(G.Salto, nullptr);
+	EXPECT_EQ(C->Saltos.Saltos, 1);
+	EXPECT_FALSE(C->EnElSalto);
+	const bool bDura = Av.Hay("Toma dura a ");
+	EXPECT_EQ(C->Saltos.NivelAff, bDura ? 0 : 1);
+	EXPECT_EQ(C->Saltos.MejorDistancia >= 0, !bDura);
+}
+
+TEST(SaltoEnParacaidasDelModo, TheSkydivingInputModeClearsTheStick)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* C = Controlador(M);
+	ASSERT_NE(C, nullptr);
+	C->MoverPalanca(0.7, -0.2);
+	C->PedirVistaDelSalto = 1;
+	C->CambiarModo(true);
+	EXPECT_TRUE(C->EnElSalto);
+	EXPECT_EQ(C->MandosDeCabina.Palanca[0], 0.0);
+	EXPECT_EQ(C->MandosDeCabina.HoraDeLaPalanca, -1.0);
+	EXPECT_EQ(C->PedirVistaDelSalto, 0);
+	// The view key asks the jump for its other view.
+	C->CambiarVista();
+	EXPECT_EQ(C->PedirVistaDelSalto, 1);
+	C->CambiarModo(false);
+	EXPECT_FALSE(C->EnElSalto);
 }

@@ -257,4 +257,20 @@ TEST(TraficoAereo, JumpToAnAerodromeBehindItsThreshold)
 	EXPECT_NEAR(double(P.YMm), A->Y - std::cos(A->Rumbo * 3.14159265358979 / 180) * W, 2);
 	EXPECT_NEAR(double(P.ZMm), (A->Elevacion + 120) * 1000, 2);
 	EXPECT_NE(G.AerodromosVistos.Find(A->Clave ^ 0xAE20D80), nullptr);
+
+	// By index the nearest counts whatever its stage: L / 2 + 300 m behind its centre (800 m for a
+	// 1000 m runway), looking along the runway 12 degrees down.
+	const FMulvoGlobalCoord Aqui = M.PosicionDelPeon();
+	Lista = G.AerodromosCerca(Aqui.XMm, Aqui.YMm, 60);
+	ASSERT_FALSE(Lista.empty());
+	ASSERT_TRUE(G.IrAAerodromo(0, 120, -12, FString(), false));
+	const Aerodromo& N = Lista[0];
+	const double L = tipo_de_aerodromo(numero_de(N.Clase))->Longitud;
+	const double Wn = L > 0 ? L * 500 + 300000 : 120000;
+	const FMulvoGlobalCoord Q = M.PosicionDelPeon();
+	EXPECT_NEAR(std::hypot(double(Q.XMm) - N.X, double(Q.YMm) - N.Y), Wn, 2);
+	EXPECT_NEAR(double(Q.XMm), N.X - std::sin(N.Rumbo * 3.14159265358979 / 180) * Wn, 2);
+	const FRotator R = M.Mundo->GetFirstPlayerController()->GetControlRotation();
+	EXPECT_NEAR(R.Pitch, -12, 1e-9);
+	EXPECT_NEAR(std::remainder(R.Yaw - (90 - N.Rumbo), 360.0), 0, 1e-6);
 }

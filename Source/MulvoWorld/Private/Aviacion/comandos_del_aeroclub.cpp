@@ -1,0 +1,55 @@
+#include "Aviacion/comandos_del_aeroclub.h"
+
+#include "Console/ConsoleManager.h"
+#include "Consola/argumentos.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		using AModo = AMulvoPrimeraEscenaGameMode;
+
+		void Escuela(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Escuela();
+		}
+
+		void Matricularse(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Matricularse(HayArgumento(Args, 0) ? Args[0] : FString("ppl"));
+		}
+
+		void Leccion(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Leccion();
+		}
+
+		void ExamenPractico(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ExamenPractico();
+		}
+
+		void ExamenTeorico(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ExamenTeorico(Args);
+		}
+
+		void LibroDeVuelo(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AModo* M = ModoDeJuego<AModo>(Mundo))
+				for (const FString& L : M->InformeDelLibroDeVuelo()) ImprimirEnConsola(L);
+		}
+
+		const FFilaDeComando GComandosDelAeroclub[] = {
+			{"mulvo.Escuela", nullptr, EFormaDeComando::Mundo, &Escuela},
+			{"mulvo.Matricularse", nullptr, EFormaDeComando::MundoYArgumentos, &Matricularse},
+			{"mulvo.Leccion", nullptr, EFormaDeComando::Mundo, &Leccion},
+			{"mulvo.ExamenPractico", nullptr, EFormaDeComando::Mundo, &ExamenPractico},
+			{"mulvo.ExamenTeorico", nullptr, EFormaDeComando::MundoYArgumentos, &ExamenTeorico},
+			{"mulvo.LibroDeVuelo", nullptr, EFormaDeComando::Mundo, &LibroDeVuelo},
+		};
+	}
+
+	std::span<const FFilaDeComando> ComandosDelAeroclub() { return GComandosDelAeroclub; }
+}
