@@ -77,6 +77,9 @@ void AMulvoPrimeraEscenaGameMode::PonerAPie(const FVector& Punto, const AActor* 
 		Donde = Golpe.ImpactPoint + FVector(0, 0, (Capsula ? Capsula->GetScaledCapsuleHalfHeight() : 90.0) + 5.0);
 	}
 	Personaje->TeleportTo(Donde, Personaje->GetActorRotation());
+	// The view turned with the aircraft's bank: a walker's stands level again.
+	const FRotator Vista = C->GetControlRotation();
+	C->SetControlRotation(FRotator(Vista.Pitch, Vista.Yaw, 0.0));
 	Personaje->SetActorHiddenInGame(false);
 	Personaje->SetActorEnableCollision(true);
 	if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement())

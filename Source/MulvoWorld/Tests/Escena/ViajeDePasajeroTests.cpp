@@ -204,6 +204,9 @@ TEST(ViajeDePasajero, SleepingThroughTheCruiseWakesOnTheApproachAndArrives)
 	EXPECT_LT(std::hypot(double(J.XMm) - N->aerodromo.X, double(J.YMm) - N->aerodromo.Y), 20e6);
 
 	// Down, stopped, and off about two seconds later; only the approach and arrival calls on the way.
+	// The view banked with the aircraft stands level once on foot.
+	APlayerController* C = M.Mundo->GetFirstPlayerController();
+	C->SetControlRotation(FRotator(-4.0, 30.0, 12.0));
 	Av.Lineas.clear();
 	const double Hasta = volar_hasta(M, N, FaseDeVuelo::Detenido, 900);
 	ASSERT_GE(Hasta, 0) << "fase " << int(N->piloto.fase);
@@ -217,6 +220,7 @@ TEST(ViajeDePasajero, SleepingThroughTheCruiseWakesOnTheApproachAndArrives)
 	EXPECT_EQ(B.etapa, 6);
 	EXPECT_FALSE(M.Peon()->IsHidden());
 	EXPECT_LT(FVector::Dist(M.Peon()->GetActorLocation(), N->actor.Get()->GetActorLocation()), 2500.0);
+	EXPECT_EQ(C->GetControlRotation().Roll, 0.0);
 }
 
 TEST(ViajeDePasajero, TheJumpSeatKeepsItsPlaceThroughTheSleep)
