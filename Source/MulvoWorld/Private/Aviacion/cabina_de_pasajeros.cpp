@@ -189,4 +189,15 @@ namespace mulvo::escena::aviacion
 		M.CalcularTangentes();
 		return I;
 	}
+
+	ColoresDeAvion colores_de_cabina(std::string_view ClaveDeAvion, const std::array<double, 9>& Librea)
+	{
+		ColoresDeAvion Colores = colores_de_avion(ClaveDeAvion);
+		const auto lineal = [&](size_t I) {
+			return geo::ColorLineal{float(std::pow(Librea[I], 2.2)), float(std::pow(Librea[I + 1], 2.2)), float(std::pow(Librea[I + 2], 2.2)), 1.f};
+		};
+		Colores.Franja = lineal(0);
+		Colores.Deriva = lineal(3);
+		return Colores;
+	}
 }

@@ -113,6 +113,10 @@ namespace mulvo::consola
 		}
 		void HoraDeEmbarque(const TArray<FString>&, UWorld* Mundo) { PasoDelAeropuerto(ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo), 4); }
 		void HoraDeSalida(const TArray<FString>&, UWorld* Mundo) { PasoDelAeropuerto(ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo), 5); }
+		void SaltarAlDescenso(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) M->SaltarAlDescenso();
+		}
 
 		void IrAAerodromo(const TArray<FString>& Args, UWorld* Mundo)
 		{
@@ -139,6 +143,7 @@ namespace mulvo::consola
 			{"mulvo.Embarcar", nullptr, EFormaDeComando::MundoYArgumentos, &Embarcar},
 			{"mulvo.HoraDeEmbarque", nullptr, EFormaDeComando::Mundo, &HoraDeEmbarque},
 			{"mulvo.HoraDeSalida", nullptr, EFormaDeComando::Mundo, &HoraDeSalida},
+			{"mulvo.SaltarAlDescenso", nullptr, EFormaDeComando::Mundo, &SaltarAlDescenso},
 		};
 		// clang-format on
 	}

@@ -237,20 +237,15 @@ std::vector<VueloDeLinea> AMulvoPrimeraEscenaGameMode::SalidasDelAeropuerto(uint
 	return Vuelos;
 }
 
-bool AMulvoPrimeraEscenaGameMode::MontarCabinaDePasajeros(AMulvoAeronave* Avion, const ModeloDeAvion& Modelo, std::string_view ClaveDeAvion,
-	const std::array<double, 9>& Librea)
+std::unique_ptr<InteriorDeCabina> AMulvoPrimeraEscenaGameMode::MontarCabinaDePasajeros(AMulvoAeronave* Avion, const ModeloDeAvion& Modelo,
+	std::string_view ClaveDeAvion, const ColoresDeAvion& Colores)
 {
-	if (!Avion) return false;
-	ColoresDeAvion Colores = colores_de_avion(ClaveDeAvion);
-	auto Lineal = [&](size_t I) {
-		return geo::ColorLineal{float(std::pow(Librea[I], 2.2)), float(std::pow(Librea[I + 1], 2.2)), float(std::pow(Librea[I + 2], 2.2)), 1.f};
-	};
-	Colores.Franja = Lineal(0);
-	Colores.Deriva = Lineal(3);
-	const InteriorDeCabina Interior = interior_de_cabina(Modelo, ClaveDeAvion, Colores);
-	Avion->PonerCabina(Interior.Malla);
+	if (!Avion) return nullptr;
+	auto Interior = std::make_unique<InteriorDeCabina>(interior_de_cabina(Modelo, ClaveDeAvion, Colores));
+	Avion->PonerCabina(Interior->Malla);
 	Avion->MostrarCabina(true);
-	return true;
+	Interior->Malla = {}; // the actor's sections hold the mesh
+	return Interior;
 }
 
 void AMulvoPrimeraEscenaGameMode::BienvenidaABordo(std::string_view Aerolinea)

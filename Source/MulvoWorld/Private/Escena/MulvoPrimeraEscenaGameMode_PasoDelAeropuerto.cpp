@@ -21,6 +21,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelAeropuerto(int32 Paso)
 	const VentanasDeEmbarque V = ventanas_de_embarque(B.vuelo.Salida, B.distancia);
 	const double Ahora = HoraDelDia * 60.0;
 	std::string Mensaje;
+	bool bEmbarca = false;
 	const auto poner_reloj = [&](double Minuto) {
 		PonerHora(std::fmod(std::fmod(Minuto / 60.0, 24.0) + 24.0, 24.0));
 		Mensaje = "Son las " + hora_hhmm(Minuto);
@@ -48,10 +49,17 @@ void AMulvoPrimeraEscenaGameMode::PasoDelAeropuerto(int32 Paso)
 			Mensaje = std::string(control_de_seguridad(Dia));
 		}
 		break;
-	case 3: Mensaje = puerta_de_embarque(B.etapa, V, Ahora).mensaje; break;
+	case 3:
+	{
+		const RespuestaDelAeropuerto R = puerta_de_embarque(B.etapa, V, Ahora);
+		Mensaje = R.mensaje;
+		bEmbarca = R.aceptado;
+		break;
+	}
 	case 4: poner_reloj(V.embarque + 1); break;
 	case 5: poner_reloj(B.vuelo.Salida - 0.5); break;
 	default: return;
 	}
 	avisar_al_jugador(this, FString(Mensaje.c_str()));
+	if (bEmbarca) EmbarcarConBillete();
 }

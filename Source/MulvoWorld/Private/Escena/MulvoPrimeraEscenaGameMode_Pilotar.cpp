@@ -77,6 +77,9 @@ void AMulvoPrimeraEscenaGameMode::PonerAPie(const FVector& Punto, const AActor* 
 		Donde = Golpe.ImpactPoint + FVector(0, 0, (Capsula ? Capsula->GetScaledCapsuleHalfHeight() : 90.0) + 5.0);
 	}
 	Personaje->TeleportTo(Donde, Personaje->GetActorRotation());
+	// The view turned with the aircraft's bank: a walker's stands level again.
+	const FRotator Vista = C->GetControlRotation();
+	C->SetControlRotation(FRotator(Vista.Pitch, Vista.Yaw, 0.0));
 	Personaje->SetActorHiddenInGame(false);
 	Personaje->SetActorEnableCollision(true);
 	if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement())
@@ -123,13 +126,7 @@ bool AMulvoPrimeraEscenaGameMode::Pilotar(const TArray<FString>& Palabras, bool 
 	FVueloVivo& V = *Nuevo;
 	const PistaEnUso& Pista = V.piloto.pista;
 	V.a_los_mandos = 1;
-	V.umbral_x = Pista.x;
-	V.umbral_y = Pista.y;
-	V.altura_del_umbral = Pista.elevacion;
-	V.rumbo_de_pista = Pista.rumbo;
-	V.longitud_de_pista = Pista.longitud;
-	V.angulo_de_senda = 0.05235987755982988;
-	V.con_aproximacion = 1;
+	V.GuardarAproximacion();
 	V.mandos_del_piloto = std::make_unique<MandosDelJugador>(mandos_para_despegar(V.tipo));
 	V.piloto_del_jugador = std::make_unique<PilotoAutomatico>();
 	PilotoAutomatico& PA = *V.piloto_del_jugador;
@@ -336,16 +333,7 @@ bool AMulvoPrimeraEscenaGameMode::SubirAlAvion(FVueloVivo& V, int32 Plaza, uint6
 	if (C) C->SetControlRotation((Actor->GetActorRotation().Quaternion() * FRotator(-6.0, 0, 0).Quaternion()).Rotator());
 	V.rotacion_anterior = Actor->GetActorTransform().Rotation;
 	V.con_rotacion_anterior = true;
-	if (ACharacter* Personaje = C ? Cast<ACharacter>(static_cast<UObject*>(C->GetPawn())) : nullptr)
-	{
-		Personaje->SetActorHiddenInGame(true);
-		Personaje->SetActorEnableCollision(false);
-		if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement())
-		{
-			M->SetMovementMode(MOVE_Flying);
-			M->StopMovementImmediately();
-		}
-	}
+	OcultarAlJugador();
 	return true;
 }
 

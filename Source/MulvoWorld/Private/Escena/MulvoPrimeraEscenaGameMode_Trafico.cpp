@@ -141,11 +141,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 
 bool AMulvoPrimeraEscenaGameMode::LanzarVuelo(const Aerodromo& A, Categoria Clase, const VueloPrevisto& Plan, bool bAbordo)
 {
-	(void)bAbordo; // boarding a departure as a passenger belongs to the airline journey
 	const TipoDeAvion* Tipo = modelo_de_avion_por_clave(Plan.ClaveDeAvion);
 	if (!GetWorld() || !Tipo) return false;
 	const std::unique_ptr<FVueloPreparado> Hecho = preparar_vuelo(A, Clase, *Tipo, Plan);
-	return Hecho && PonerEnElAire(*Hecho);
+	if (!Hecho) return false;
+	// The departure a passenger boards waits at a stand; failing that, it leaves as any other.
+	if (bAbordo && Plan.Categoria == 1) LanzarSalidaConPasajero(*Hecho->Vuelo, numero_de(Clase), Plan);
+	return PonerEnElAire(*Hecho);
 }
 
 bool AMulvoPrimeraEscenaGameMode::LanzarDePaso(const VueloPrevisto& Plan, const FMulvoGlobalCoord& Centro)
@@ -320,15 +322,22 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 				float(A.gases));
 			if (V.avion_de_saltos) LuzVerde(V, Delta);
 			if (V.plaza_en_cabina != 0) PasoDelVueloABordo(V, Delta);
+			if (V.pasajero) ActualizarVueloConPasajero(V, Delta);
 			continue;
 		}
-		if (Actor) Actor->Destroy();
-		Vuelos.erase(Vuelos.begin() + std::ptrdiff_t(I));
-		if (VueloSeguido == int32(I))
-			VueloSeguido = -1;
-		else if (VueloSeguido > int32(I))
-			--VueloSeguido;
+		QuitarVuelo(I);
 	}
+}
+
+void AMulvoPrimeraEscenaGameMode::QuitarVuelo(size_t I)
+{
+	if (I >= Vuelos.size()) return;
+	if (AMulvoAeronave* Actor = Vuelos[I]->actor.Get()) Actor->Destroy();
+	Vuelos.erase(Vuelos.begin() + std::ptrdiff_t(I));
+	if (VueloSeguido == int32(I))
+		VueloSeguido = -1;
+	else if (VueloSeguido > int32(I))
+		--VueloSeguido;
 }
 
 FVueloVivo* AMulvoPrimeraEscenaGameMode::VueloPilotado()

@@ -56,12 +56,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 	else
 	{
 		const geo::Vector3f& O = V.plaza_en_cabina == 3 ? V.cabina->OjoPiloto : V.plaza_en_cabina == 2 ? V.cabina->OjoTercero : V.cabina->OjoSegundo;
-		Personaje->SetActorLocation(T.TransformPosition(FVector(O.X, O.Y, O.Z)) - FVector(0, 0, Ojos));
-		if (V.con_rotacion_anterior)
-		{
-			const FQuat Giro = T.Rotation * V.rotacion_anterior.Inverse();
-			C->SetControlRotation((Giro * C->GetControlRotation().Quaternion()).Rotator());
-		}
+		OjosEnElAvion(V, FVector(O.X, O.Y, O.Z));
 	}
 	if (UCharacterMovementComponent* M = Personaje->GetCharacterMovement()) M->StopMovementImmediately();
 	V.rotacion_anterior = T.Rotation;

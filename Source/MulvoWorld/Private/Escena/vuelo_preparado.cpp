@@ -45,6 +45,45 @@ namespace
 	// A compass heading (degrees) as a heading of the north-east frame, in radians.
 	double rumbo_del_marco(double Grados) { return std::fmod(540.0 - Grados, 360.0) * Pi / 180.0; }
 
+	// The end of the aerodrome's runway the wind rule picks, as the runway in use of a flight whose
+	// frame has its origin at (Ox, Oy) (global mm).
+	PistaEnUso pista_por_el_viento(const PlanoDeAerodromo& Plano, const Aerodromo& A, double Ox, double Oy)
+	{
+		const double Preferido = rumbo_preferido(A.Y);
+		const CabeceraDePista& C0 = Plano.Cabeceras[0];
+		const CabeceraDePista& C1 = Plano.Cabeceras[1];
+		const CabeceraDePista& C = std::abs(diferencia_de_angulos(C1.Rumbo, Preferido)) < std::abs(diferencia_de_angulos(C0.Rumbo, Preferido)) ? C1 : C0;
+		PistaEnUso Pista;
+		Pista.x = -(C.Y - Oy) / 1000.0;
+		Pista.y = (C.X - Ox) / 1000.0;
+		Pista.elevacion = C.Z / 1000.0;
+		Pista.rumbo = rumbo_del_marco(C.Rumbo);
+		Pista.longitud = Plano.LargoDePista;
+		Pista.anchura = Plano.AnchoDePista;
+		return Pista;
+	}
+
+	// The departure's first point, beyond the runway's end at 1500 m over it, with the gear up.
+	PuntoDeRutaAerea punto_sid(const PistaEnUso& Pista, double Mas, double Velocidad)
+	{
+		PuntoDeRutaAerea Sid;
+		Sid.x = Pista.x + std::cos(Pista.rumbo) * (Pista.longitud + Mas);
+		Sid.y = Pista.y + std::sin(Pista.rumbo) * (Pista.longitud + Mas);
+		Sid.altitud = Pista.elevacion + 1500;
+		Sid.velocidad = Velocidad;
+		Sid.nombre = "SID";
+		Sid.tren = 0;
+		return Sid;
+	}
+
+	// The calibrated airspeed (m/s) of Mach 0.78 at an altitude (m) of the standard atmosphere.
+	double calibrada_de_crucero(double Altitud)
+	{
+		const aviacion::Atmosfera Aire = aviacion::atmosfera_estandar(Altitud, 0);
+		const double Q = Aire.presion * (std::pow(1 + 0.2 * 0.78 * 0.78, 3.5) - 1);
+		return 340.293988026089 * std::sqrt(5 * (std::pow(Q / 101325 + 1, 2.0 / 7.0) - 1));
+	}
+
 	// The type's model, with a livery its three colours over the type's, and the actor's pieces made from it.
 	void preparar_modelo(FVueloPreparado& Hecho, const TipoDeAvion& T, const VueloPrevisto& Plan)
 	{
@@ -80,17 +119,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 	V->origen_y = A.Y;
 	V->etiqueta = FString::Printf("%s %s", std::string(Tipo.Descripcion).c_str(), A.Codigo.c_str());
 
-	const double Preferido = rumbo_preferido(A.Y);
-	const CabeceraDePista& C0 = Plano.Cabeceras[0];
-	const CabeceraDePista& C1 = Plano.Cabeceras[1];
-	const CabeceraDePista& C = std::abs(diferencia_de_angulos(C1.Rumbo, Preferido)) < std::abs(diferencia_de_angulos(C0.Rumbo, Preferido)) ? C1 : C0;
-	PistaEnUso Pista;
-	Pista.x = -(C.Y - V->origen_y) / 1000.0;
-	Pista.y = (C.X - V->origen_x) / 1000.0;
-	Pista.elevacion = C.Z / 1000.0;
-	Pista.rumbo = rumbo_del_marco(C.Rumbo);
-	Pista.longitud = Plano.LargoDePista;
-	Pista.anchura = Plano.AnchoDePista;
+	const PistaEnUso Pista = pista_por_el_viento(Plano, A, V->origen_x, V->origen_y);
 	{
 		const Aerodromo Copia = A;
 		const double Ox = V->origen_x, Oy = V->origen_y;
@@ -120,12 +149,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 	}
 	case 1:
 	{
-		PuntoDeRutaAerea Sid;
-		Sid.x = Pista.x + Fx * (Pista.longitud + 6000);
-		Sid.y = Pista.y + Fy * (Pista.longitud + 6000);
-		Sid.altitud = Pista.elevacion + 1500;
-		Sid.velocidad = P.velocidades.despegue_seguro + 15;
-		Sid.nombre = "SID";
+		const PuntoDeRutaAerea Sid = punto_sid(Pista, 6000, P.velocidades.despegue_seguro + 15);
 		const double Curso = rumbo_del_marco(Plan.Rumbo);
 		PuntoDeRutaAerea Salida = Sid;
 		Salida.x += std::cos(Curso) * 60000;
@@ -133,7 +157,6 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 		Salida.altitud = Pista.elevacion + 4500;
 		Salida.velocidad = P.velocidades.crucero;
 		Salida.nombre = "SALIDA";
-		Sid.tren = Salida.tren = 0;
 		P.ruta = {Sid, Salida};
 		P.fase = FaseDeVuelo::CarreraDeDespegue;
 		P.aterriza = 0;
@@ -213,8 +236,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const TipoDeAvion& Tipo,
 	Aerovia.x = X0 + 120000 * std::cos(Psi);
 	Aerovia.y = Y0 + 120000 * std::sin(Psi);
 	Aerovia.altitud = H;
-	const double Q = Aire.presion * (std::pow(1 + 0.2 * 0.78 * 0.78, 3.5) - 1);
-	Aerovia.velocidad = 340.293988026089 * std::sqrt(5 * (std::pow(Q / 101325 + 1, 2.0 / 7.0) - 1));
+	Aerovia.velocidad = calibrada_de_crucero(H);
 	Aerovia.nombre = "AWY";
 	Aerovia.tren = 0;
 	P.ruta = {Aerovia};
@@ -227,3 +249,74 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const TipoDeAvion& Tipo,
 	return Hecho;
 }
 
+
+bool preparar_salida_con_pasajero(FVueloVivo& V, uint8 ClaseDeOrigen, const Aerodromo& Destino, uint8 ClaseDeDestino, double Crucero)
+{
+	const PlanoDeAerodromo Plano = plano_de_aerodromo(Destino, ClaseDeDestino, 1.0);
+	if (Plano.Cabeceras.size() < 2) return false;
+	GuiaDeVuelo& P = V.piloto;
+	const PistaEnUso Pista = P.pista;
+	const PistaEnUso Llegada = pista_por_el_viento(Plano, Destino, V.origen_x, V.origen_y);
+	const double Fx = std::cos(Pista.rumbo), Fy = std::sin(Pista.rumbo);
+	const double Dx = -Fy, Dy = Fx; // right of the runway heading
+
+	// The stand faces the runway from the apron's side: the side of the point 200 km from the
+	// aerodrome at its reference heading less 90 degrees (the frame's origin is the aerodrome's).
+	const double Referencia = (V.aerodromo.Rumbo - 90.0) * Pi / 180.0;
+	const double Pn = -std::cos(Referencia) * 200000.0, Pe = std::sin(Referencia) * 200000.0;
+	const double Lado = (Pn - Pista.x) * Dx + (Pe - Pista.y) * Dy >= 0 ? 1.0 : -1.0;
+	const double Calle = ClaseDeOrigen >= 5 && ClaseDeOrigen <= 8 ? 182.5 : 52.0;
+	const double Medio = Pista.longitud / 2;
+	const auto punto = [&](double Largo, double Traves) {
+		return std::pair<double, double>{Pista.x + Fx * Largo + Lado * Dx * Traves, Pista.y + Fy * Largo + Lado * Dy * Traves};
+	};
+	const auto [Sn, Se] = punto(Medio, Calle + 95.0);
+	Avion& Av = V.avion;
+	Av.ColocarEnTierra(Sn, Se, Pista.rumbo - Lado * Pi / 2, V.entorno, Av.combustible, Av.carga);
+	P.puntos_de_rodaje = {punto(Medio, Calle), punto(60.0, Calle), punto(40.0, 0.0)};
+	P.indice_de_rodaje = 0;
+	P.fase = FaseDeVuelo::Inactivo;
+
+	V.destino = Destino;
+	V.con_destino = 1;
+	P.pista_de_destino = Llegada;
+	P.con_destino = 1;
+
+	// SID beyond the runway, top of climb, top of descent, and the final approach fix 18 km out.
+	const PuntoDeRutaAerea Sid = punto_sid(Pista, 8000, P.velocidades.despegue_seguro + 25);
+	PuntoDeRutaAerea Faf;
+	Faf.x = Llegada.x - std::cos(Llegada.rumbo) * 18000;
+	Faf.y = Llegada.y - std::sin(Llegada.rumbo) * 18000;
+	Faf.altitud = Llegada.elevacion + 1000;
+	Faf.velocidad = 1.35 * P.velocidades.aproximacion;
+	Faf.nombre = "FAF";
+	const double L = std::hypot(Faf.x - Sid.x, Faf.y - Sid.y);
+	const double D = std::max(20000.0, std::min(0.45 * L, 3.3 * Crucero));
+	const double C = calibrada_de_crucero(Crucero);
+	const auto entre = [&](double F, double Velocidad, std::string_view Nombre) {
+		PuntoDeRutaAerea R;
+		R.x = Sid.x + (Faf.x - Sid.x) * F;
+		R.y = Sid.y + (Faf.y - Sid.y) * F;
+		R.altitud = Crucero;
+		R.velocidad = Velocidad;
+		R.nombre = Nombre;
+		R.tren = 0;
+		return R;
+	};
+	P.ruta = {Sid, entre(0.15, std::min(C, 128.6111), "TOC"), entre(std::max(0.1, 1 - (L > 0 ? D / L : 1.0)), C, "TOD"), Faf};
+	P.punto_actual = 0;
+	P.aterriza = 1;
+
+	// The ground under the flight is the nearer aerodrome's.
+	{
+		const Aerodromo Origen = V.aerodromo, Fin = Destino;
+		const double Ox = V.origen_x, Oy = V.origen_y;
+		V.entorno.altura_del_suelo = [Origen, Fin, Ox, Oy](double X, double Y) {
+			const double Xm = Ox + 1000.0 * Y, Ym = Oy - 1000.0 * X;
+			const bool bFin = std::hypot(Xm - Fin.X, Ym - Fin.Y) < std::hypot(Xm - Origen.X, Ym - Origen.Y);
+			return (bFin ? Fin : Origen).AlturaDelSuelo(Xm, Ym);
+		};
+	}
+	V.categoria = 2;
+	return true;
+}

@@ -60,6 +60,9 @@ namespace mulvo::escena::aviacion
 	std::vector<AsientoDeCabina> asientos_de_cabina(const DistribucionDeCabina& D, double X0);
 	// An axis-aligned box given in metres.
 	void caja_de_cabina(InteriorDeCabina& I, double X0, double X1, double Y0, double Y1, double Z0, double Z1, const geo::ColorLineal& Color);
+	// The type's colours with an airline's first two livery colours (sRGB 0 to 1) as stripe and fin,
+	// so that the cabin's seats take the airline's second colour.
+	ColoresDeAvion colores_de_cabina(std::string_view ClaveDeAvion, const std::array<double, 9>& Librea);
 	// The cabin of the model for that kind; the seats and carpet take the third colour.
 	InteriorDeCabina interior_de_cabina(const ModeloDeAvion& Modelo, std::string_view ClaveDeAvion, const ColoresDeAvion& Colores);
 }

@@ -468,10 +468,11 @@ public:
 	UE::Tasks::FTask TareaDeAeropuertos;
 	struct FRutasDelMes { int32 Mes = -1; std::vector<mulvo::escena::aviacion::RutaAerea> Rutas; };
 	std::map<uint64, FRutasDelMes> RutasPorAeropuerto;
-	// The passenger cabin of an airliner for that kind, with the airline's livery (three sRGB colours),
-	// uploaded into the aircraft and shown from inside; false without an aircraft.
-	bool MontarCabinaDePasajeros(class AMulvoAeronave* Avion, const mulvo::escena::aviacion::ModeloDeAvion& Modelo, std::string_view ClaveDeAvion,
-		const std::array<double, 9>& Librea);
+	// The passenger cabin of an airliner for that kind in those colours (colores_de_cabina for an
+	// airline's), uploaded into the aircraft and shown from inside: its floor and seats; null without
+	// an aircraft.
+	std::unique_ptr<mulvo::escena::aviacion::InteriorDeCabina> MontarCabinaDePasajeros(class AMulvoAeronave* Avion,
+		const mulvo::escena::aviacion::ModeloDeAvion& Modelo, std::string_view ClaveDeAvion, const mulvo::escena::aviacion::ColoresDeAvion& Colores);
 	// The crew's welcome at boarding: the flight's announcements start again from it.
 	void BienvenidaABordo(std::string_view Aerolinea);
 	// Makes announcement Tipo to the player when it is still to come on this flight.
@@ -493,6 +494,8 @@ public:
 	void PasadaDeTrafico(const FMulvoGlobalCoord& Jugador);
 	// One frame of every live flight, the last first; those over are dropped.
 	void AvanzarVuelos(float Delta, const FMulvoGlobalCoord& Jugador);
+	// Live flight I and its aircraft taken away; the camera's index follows.
+	void QuitarVuelo(size_t I);
 	bool LanzarVuelo(const mulvo::escena::aviacion::Aerodromo& A, mulvo::escena::aviacion::Categoria Clase,
 		const mulvo::escena::aviacion::VueloPrevisto& Plan, bool bAbordo);
 	bool LanzarDePaso(const mulvo::escena::aviacion::VueloPrevisto& Plan, const FMulvoGlobalCoord& Centro);
@@ -658,6 +661,27 @@ public:
 	// 3 boarding, 4 the clock to boarding, 5 the clock to half a minute before departure; one notice each.
 	void PasoDelAeropuerto(int32 Paso);
 	bool AsientoEnLaCabina = false; // mulvo.Embarcar cabina: the observer's jump seat
+	// The journey of the ticket (MulvoPrimeraEscenaGameMode_Pasajero.cpp). Boarding after an accepted
+	// mulvo.Embarcar: the ticket's departure launched at its origin with the player aboard, in the
+	// ticket's seat or, with AsientoEnLaCabina, in the cockpit's jump seat ("El avion no esta" when
+	// none can be launched).
+	void EmbarcarConBillete();
+	// LanzarVuelo's part for the departure the passenger boards: at a stand, taxiing out at the
+	// departure minute, routed and landing at the ticket's destination; false (an ordinary
+	// departure) without a ticket or a destination with a runway.
+	bool LanzarSalidaConPasajero(FVueloVivo& Vuelo, uint8 Clase, const mulvo::escena::aviacion::VueloPrevisto& Plan);
+	// Each frame of the flight that carries the passenger: the seat, the taxi out at the departure
+	// minute, the crew's announcements by phase, and getting off about 2 s after stopping at the end.
+	void ActualizarVueloConPasajero(FVueloVivo& Vuelo, float Delta);
+	// The passenger on the ground beside the aircraft at the destination: "Has llegado a <destino>".
+	void DesembarcarEnDestino(FVueloVivo& Vuelo);
+	// mulvo.SaltarAlDescenso: the cruise slept through; the player wakes aboard the same flight number
+	// on its approach to the destination, five minutes before the scheduled arrival.
+	void SaltarAlDescenso();
+	// The walker hidden, without collision, flying and still: riding in an aircraft.
+	void OcultarAlJugador();
+	// The player's eyes at a point of the flight's aircraft (cm, its frame), the view turning with it.
+	void OjosEnElAvion(FVueloVivo& Vuelo, const FVector& Ojo);
 	// True once the network is in, waiting for its build when one is under way.
 	bool EsperarAviacion(const FMulvoGlobalCoord& Punto);
 

@@ -7,6 +7,7 @@
 #include "Aviacion/aerodromo.h"
 #include "Aviacion/avion.h"
 #include "Aviacion/cabina_de_avion.h"
+#include "Aviacion/cabina_de_pasajeros.h"
 #include "Aviacion/datos_de_vuelo.h"
 #include "Aviacion/escuela_de_vuelo.h"
 #include "Aviacion/guia_de_vuelo.h"
@@ -55,6 +56,8 @@ struct FVueloVivo
 	std::unique_ptr<mulvo::escena::ListaDeComprobacion> lista;
 	std::unique_ptr<mulvo::escena::aviacion::PantallasDeCabina> pantallas; // with a glass panel
 	TWeakObjectPtr<AMulvoCuerpo> tripulacion[2]; // the crew figures in their seats
+	// The passenger cabin the player rides in (its mesh handed to the actor): floor and seats.
+	std::unique_ptr<mulvo::escena::aviacion::InteriorDeCabina> cabina_de_pasaje;
 	// The player at the controls: aileron, elevator, rudder and throttle, and the player's own
 	// automatic pilot (made when the player first engages it).
 	double mandos_del_jugador[4] = {0, 0, 0, 0};
@@ -87,6 +90,18 @@ struct FVueloVivo
 	double umbral_x = 0, umbral_y = 0, altura_del_umbral = 0, rumbo_de_pista = 0, longitud_de_pista = 0;
 	double angulo_de_senda = 0.05235987755982988;
 	uint8 con_aproximacion = 0;
+	// The runway in use kept as that approach, on a 3 degree glide path.
+	void GuardarAproximacion()
+	{
+		const mulvo::escena::aviacion::PistaEnUso& P = piloto.pista;
+		umbral_x = P.x;
+		umbral_y = P.y;
+		altura_del_umbral = P.elevacion;
+		rumbo_de_pista = P.rumbo;
+		longitud_de_pista = P.longitud;
+		angulo_de_senda = 0.05235987755982988;
+		con_aproximacion = 1;
+	}
 
 	explicit FVueloVivo(const mulvo::escena::aviacion::TipoDeAvion& Tipo) : tipo(Tipo) { piloto.avion = &avion; }
 	FVueloVivo(const FVueloVivo&) = delete;
@@ -113,6 +128,12 @@ struct FVueloPreparado
 // thread; null for an overflight's plan or an aerodrome without a runway.
 std::unique_ptr<FVueloPreparado> preparar_vuelo(const mulvo::escena::aviacion::Aerodromo& A, mulvo::escena::aviacion::Categoria Clase,
 	const mulvo::escena::aviacion::TipoDeAvion& Tipo, const mulvo::escena::aviacion::VueloPrevisto& Plan);
+// The departure a passenger boards, over a departure made ready at its origin (open as
+// ClaseDeOrigen): at a stand facing the runway, with the taxi out, the route to the destination
+// (open as ClaseDeDestino) at the cruise altitude (m) and its landing runway; false, the flight
+// untouched, when the destination has no runway.
+bool preparar_salida_con_pasajero(FVueloVivo& Vuelo, uint8 ClaseDeOrigen, const mulvo::escena::aviacion::Aerodromo& Destino, uint8 ClaseDeDestino,
+	double Crucero);
 // An airliner crossing the surroundings of (XMm, YMm) at its level, without livery, on any thread.
 std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const mulvo::escena::aviacion::TipoDeAvion& Tipo,
 	const mulvo::escena::aviacion::VueloPrevisto& Plan, int64 XMm, int64 YMm);

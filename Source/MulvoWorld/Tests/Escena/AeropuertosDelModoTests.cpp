@@ -118,8 +118,9 @@ TEST(AeropuertosDelModo, BoardingBuildsTheCabinAndTheCrewSpeaksInOrder)
 	AMulvoAeronave* A = M.Mundo->SpawnActor<AMulvoAeronave>(FTransform(), Parametros);
 	ASSERT_NE(A, nullptr);
 	A->Construir(Modelo);
-	EXPECT_FALSE(G.MontarCabinaDePasajeros(nullptr, Modelo, "pasillo_unico", {}));
-	EXPECT_TRUE(G.MontarCabinaDePasajeros(A, Modelo, "pasillo_unico", {0.8, 0.1, 0.1, 0.2, 0.3, 0.7, 0.78, 0.78, 0.8}));
+	const ColoresDeAvion Colores = colores_de_cabina("pasillo_unico", {0.8, 0.1, 0.1, 0.2, 0.3, 0.7, 0.78, 0.78, 0.8});
+	EXPECT_FALSE(G.MontarCabinaDePasajeros(nullptr, Modelo, "pasillo_unico", Colores));
+	EXPECT_TRUE(G.MontarCabinaDePasajeros(A, Modelo, "pasillo_unico", Colores));
 
 	TArray<FString> Avisos;
 	const int32 Observador = FLog::AnadirObservador([&](const FString& L) { if (L.Contains("[MulvoAviso]")) Avisos.Add(L); });
