@@ -64,15 +64,15 @@ TEST(ComandosTest, ALandedRowReplacesTheStandInWhateverTheOrder)
 {
 	mulvo::arranque::RegistrarTodo();
 	ASSERT_TRUE(EsPendiente("mulvo.Colaborar"));
-	// A world-only command still standing in, whichever that is as commands land.
+	// A world-only command, one still standing in while any is left (whichever that is as commands land),
+	// else a landed one taken out first, as its own table is not under test here.
 	const char* SoloMundo = nullptr;
-	for (const FComandoDelCatalogo& C : CatalogoDeComandos())
-		if (C.Forma == EFormaDeComando::Mundo && !C.bInterfaz && EsPendiente(C.Nombre))
-		{
-			SoloMundo = C.Nombre;
-			break;
-		}
+	for (const bool SoloPendientes : {true, false})
+		for (const FComandoDelCatalogo& C : CatalogoDeComandos())
+			if (!SoloMundo && C.Forma == EFormaDeComando::Mundo && !C.bInterfaz && (!SoloPendientes || EsPendiente(C.Nombre)))
+				SoloMundo = C.Nombre;
 	ASSERT_NE(SoloMundo, nullptr);
+	if (!EsPendiente(SoloMundo)) IConsoleManager::Get().UnregisterConsoleObject(SoloMundo);
 	static int32 Palabras = -1;
 	static FFilaDeComando Fila[] = {
 		{"mulvo.Colaborar", nullptr, EFormaDeComando::MundoYArgumentos, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
