@@ -113,6 +113,7 @@ namespace mulvo::escena
 {
 	class SimulacionMunicipal;
 	struct EstadoDeLabores;
+	struct FincaDeLabor;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	class SueloDeLasObras;
@@ -684,6 +685,12 @@ public:
 	bool IrALabor(const FString& Texto, int32 Dias);
 	FString LineaDeCultivo();
 	FString LineaDeLabor();
+	// The labours through the day (MulvoPrimeraEscenaGameMode_Labores.cpp): every plot's, by the clock far
+	// from anyone, in full where someone acts on it.
+	void AvanzarLabores(const FTransform& Marco, double Dt);
+	void AvanzarLabor(uint64 Id, const FTransform& Marco, double Dt);
+	// The surface of a labour by the clock is drawn again at progress D, on a worker.
+	void RedibujarFinca(mulvo::escena::FincaDeLabor& F, double D);
 	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
 	bool GanchoDeVegetacionPuesto = false;
 	void ActualizarViajes(float Delta);
