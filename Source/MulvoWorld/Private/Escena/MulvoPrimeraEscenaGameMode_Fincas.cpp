@@ -12,6 +12,7 @@
 #include "Celdas/celdas_deseadas.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
+#include "Escena/cuerpos_de_finca.h"
 #include "Escena/superficie_en_vivo.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -35,15 +36,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace mulvo::escena
-{
-	// The actors that show a plot.
-	struct CuerposDeFinca
-	{
-		TWeakObjectPtr<AMulvoCuerpo> Superficie, Maquina, Apero;
-	};
-}
 
 using namespace mulvo::escena;
 
