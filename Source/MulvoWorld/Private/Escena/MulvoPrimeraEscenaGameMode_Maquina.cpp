@@ -11,6 +11,7 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Edificios/consejos_y_ayudas.h"
 #include "Escena/cuerpos_de_finca.h"
+#include "Escena/labor_en_vivo.h"
 #include "Escena/vista_en_maquina.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
@@ -18,27 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace mulvo::escena;
-
-double mulvo::escena::adelante_del_ojo(const ModeloDeMaquina& Mq, const PuestoEnMaquina& P)
-{
-	if (P.EnElApero || !P.Sentado || !Mq.Cabina) return P.Adelante;
-	const double Parabrisas = Mq.Clase == MaquinaCosechadora || Mq.Clase == MaquinaPicadora     ? 210.0
-	                          : Mq.Clase == MaquinaVendimiadora || Mq.Clase == MaquinaRemolachera ? 120.0
-	                                                                                             : 0.7 * proporciones_de_tractor(Mq).RadioTrasero + 12.0;
-	return std::max(double(P.Adelante), Parabrisas);
-}
-
-FVector mulvo::escena::ojo_en_la_maquina(const FTransform& T, const ModeloDeMaquina& Mq, const PuestoEnMaquina& P, bool DeFuera,
-                                         const std::function<double(const FVector&)>& Suelo)
-{
-	if (!DeFuera) return T.TransformPosition(FVector(adelante_del_ojo(Mq, P), P.Lado, P.Altura));
-	FVector Ojo = T.TransformPosition(FVector(-1500.0, 0.0, 700.0));
-	Ojo.Z = std::max(Ojo.Z, Suelo(Ojo) + 400.0);
-	return Ojo;
-}
 
 namespace
 {
@@ -60,6 +44,43 @@ namespace
 			}
 	}
 }
+
+PosturaDelEnganche mulvo::escena::pose_en_finca(const FTransform& Marco, double X0, double Y0, const FVector& Posicion, double Yaw)
+{
+	const FVector S = Marco.GetScale3D();
+	const auto inversa = [](double V) { return std::fabs(V) < 1e-8 ? 0.0 : 1.0 / V; };
+	const FVector Girado = Marco.GetRotation().UnrotateVector(Posicion - Marco.GetTranslation());
+	const FVector L(Girado.X * inversa(S.X), Girado.Y * inversa(S.Y), Girado.Z * inversa(S.Z));
+	return {(L.X - X0) * 0.01, (L.Y - Y0) * 0.01, (Yaw - Marco.Rotator().Yaw) * std::numbers::pi / 180.0};
+}
+
+void mulvo::escena::poner_maquina_en_vivo(const FincaDeLabor& F, MaquinaDeLabor& M, const FTransform& Marco, double Hora, std::int32_t Dia)
+{
+	const AMulvoCuerpo* C = maquina_de(F);
+	if (!C || C->IsHidden()) return poner_maquina_en_vivo(F, M, nullptr, Hora, Dia);
+	const PosturaDelEnganche P =
+	    pose_en_finca(Marco, double(F.Parcela.X0) * 0.1, double(F.Parcela.Y0) * 0.1, C->GetActorLocation(), C->GetActorRotation().Yaw);
+	poner_maquina_en_vivo(F, M, &P, Hora, Dia);
+}
+
+double mulvo::escena::adelante_del_ojo(const ModeloDeMaquina& Mq, const PuestoEnMaquina& P)
+{
+	if (P.EnElApero || !P.Sentado || !Mq.Cabina) return P.Adelante;
+	const double Parabrisas = Mq.Clase == MaquinaCosechadora || Mq.Clase == MaquinaPicadora     ? 210.0
+	                          : Mq.Clase == MaquinaVendimiadora || Mq.Clase == MaquinaRemolachera ? 120.0
+	                                                                                             : 0.7 * proporciones_de_tractor(Mq).RadioTrasero + 12.0;
+	return std::max(double(P.Adelante), Parabrisas);
+}
+
+FVector mulvo::escena::ojo_en_la_maquina(const FTransform& T, const ModeloDeMaquina& Mq, const PuestoEnMaquina& P, bool DeFuera,
+                                         const std::function<double(const FVector&)>& Suelo)
+{
+	if (!DeFuera) return T.TransformPosition(FVector(adelante_del_ojo(Mq, P), P.Lado, P.Altura));
+	FVector Ojo = T.TransformPosition(FVector(-1500.0, 0.0, 700.0));
+	Ojo.Z = std::max(Ojo.Z, Suelo(Ojo) + 400.0);
+	return Ojo;
+}
+
 
 void AMulvoPrimeraEscenaGameMode::AvisarAlJugador(const FString& Texto)
 {
@@ -135,7 +156,7 @@ bool AMulvoPrimeraEscenaGameMode::SubirALaMaquina(const FString& Texto)
 	E.PlazaDelJugador = Elegido.Plaza;
 	E.LlevaRemolque = 0;
 	E.VistaIniciada = 0;
-	AvanzarLabor(Id, Marco, 0.0);
+//@@	AvanzarLabor(Id, Marco, 0.0);
 	if (Elegido.Conduce && M.EnVivo)
 	{
 		M.Ruta = RutaDeLabor{};

@@ -1,4 +1,5 @@
 #include "Campo/mando_de_labor.h"
+#include "Campo/pasadas.h"
 #include "Campo/movimiento_de_maquina.h"
 #include "Campo/puesta_en_vivo.h"
 #include "Campo/traccion.h"
@@ -353,4 +354,112 @@ TEST(MandoDeLaborTest, InputSources)
 	M.Deposito = 0;
 	mando_de_labor(M, 0.1, false, false, Teclas, Aviso);
 	EXPECT_DOUBLE_EQ(M.CargandoDeposito, 400.0);
+}
+
+namespace
+{
+	// A 100 m x 30 m plot worked by that machine and implement from 8:00 for 5 hours.
+	FincaDeLabor finca_de_prueba(std::string_view Maquina, std::string_view Apero, TipoDeLabor Tipo)
+	{
+		FincaDeLabor F;
+		F.ConLabor = F.EstadosListos = 1;
+		F.LargoCm = 10000.f;
+		F.AnchoCm = 3000.f;
+		LaborDelDia& L = F.Labor;
+		L.Activa = 1;
+		L.Tipo = Tipo;
+		L.Maquina = fila_de_maquina(Maquina);
+		L.Apero = Apero.empty() ? -1 : fila_de_apero(Apero);
+		L.Figuras = figuras_de_labor(L.Maquina, L.Apero, Tipo, Cultivo{}, 0);
+		L.Largo = 100.0;
+		L.Ancho = 30.0;
+		L.Hectareas = 0.3;
+		L.Separacion = 1.5;
+		L.Pasadas = 20;
+		L.Cabecera = 3.0;
+		L.Recta = 94.0;
+		L.Recorrido = 0;
+		for (std::int32_t I = 0; I < L.Pasadas; ++I) L.Recorrido += L.Recta + (I + 1 < L.Pasadas ? largo_de_vuelta(L, I) : 0.0);
+		L.HoraDeInicio = 8.0;
+		L.Horas = 5.0;
+		return F;
+	}
+}
+
+TEST(MaquinaEnVivoTest, TakingALabourLive)
+{
+	struct Caso
+	{
+		const char* Maquina;
+		const char* Apero;
+		TipoDeLabor Tipo;
+		double Hora;
+		bool Bajado, Motor;
+	};
+	// Progress 0 and 1 start with the implement raised; the mule team starts with no engine.
+	const Caso Casos[] = {
+	    {"yunta-de-mulas", "rastra", LaborGradear, 8.0, false, false},
+	    {"yunta-de-mulas", "rastra", LaborGradear, 10.51, true, false},
+	    {"roja-6170", "vertedera-4", LaborAlzar, 10.51, true, true},
+	    {"roja-6170", "vertedera-4", LaborAlzar, 13.5, false, true},
+	};
+	for (const Caso& C : Casos)
+	{
+		const FincaDeLabor F = finca_de_prueba(C.Maquina, C.Apero, C.Tipo);
+		MaquinaDeLabor M;
+		poner_maquina_en_vivo(F, M, nullptr, C.Hora, 100);
+		const double Avance = F.Labor.AvanceALaHora(C.Hora);
+		EXPECT_EQ(M.EnVivo, 1) << C.Maquina << C.Hora;
+		EXPECT_EQ(M.RejillaLista, 1);
+		EXPECT_DOUBLE_EQ(M.AvanceAplicado, Avance);
+		EXPECT_EQ(M.Movimiento.AperoBajado, C.Bajado) << C.Maquina << C.Hora;
+		EXPECT_EQ(M.Movimiento.Dinamica.EnMarcha, C.Motor);
+		EXPECT_EQ(M.Movimiento.ConMotor, C.Motor ? 1 : 0);
+		EXPECT_EQ(M.Movimiento.SinArrancar, 0);
+		if (C.Motor) { EXPECT_DOUBLE_EQ(M.Movimiento.Dinamica.Rpm, 750.0); }
+		// The worked share of the grid follows the clock; the machine stands ahead of the pass layout's point.
+		EXPECT_NEAR(double(M.Rejilla.Hechas) / M.Rejilla.Total, Avance, 0.06) << C.Maquina << C.Hora;
+		const PosturaEnPasadas P = postura_en_pasadas(F.Labor, Avance);
+		const GeometriaDeEnganche& G = M.Movimiento.Enganche;
+		EXPECT_NEAR(std::hypot(M.Movimiento.X - P.X, M.Movimiento.Y - P.Y), std::fabs(G.AlcanceDelApero - G.DesplazamientoDeEnganche), 1e-9);
+		// Taken once a day.
+		M.Movimiento.X = 1234;
+		poner_maquina_en_vivo(F, M, nullptr, C.Hora + 1, 100);
+		EXPECT_DOUBLE_EQ(M.Movimiento.X, 1234);
+	}
+	// The body's own place wins; a loose implement stays unhitched and raised.
+	const FincaDeLabor F = finca_de_prueba("roja-6170", "vertedera-4", LaborAlzar);
+	MaquinaDeLabor M;
+	M.AperoSuelto = 1;
+	const PosturaDelEnganche Cuerpo{12.0, 7.0, 0.25};
+	poner_maquina_en_vivo(F, M, &Cuerpo, 10.5, 100);
+	EXPECT_DOUBLE_EQ(M.Movimiento.X, 12.0);
+	EXPECT_DOUBLE_EQ(M.Movimiento.Rumbo, 0.25);
+	EXPECT_EQ(M.Movimiento.AperoBajado, 0);
+	EXPECT_EQ(M.Movimiento.AperoSuelto, 1);
+}
+
+TEST(MaquinaEnVivoTest, LiveFrameMarksTheSweptCells)
+{
+	FincaDeLabor F = finca_de_prueba("roja-6170", "vertedera-4", LaborAlzar);
+	MaquinaDeLabor M;
+	poner_maquina_en_vivo(F, M, nullptr, 10.51, 100);
+	poner_ruta_del_dueno(F, M);
+	ASSERT_TRUE(M.Ruta.Valida);
+	const std::int32_t Antes = M.Rejilla.Hechas;
+	std::string Aviso;
+	std::int32_t Nuevas = 0;
+	for (int I = 0; I < 300; ++I) Nuevas += paso_de_labor_en_vivo(M, mando_de_labor(M, 0.1, false, false, MandoDeMaquina{}, Aviso), 0.1);
+	EXPECT_GT(Nuevas, 0);
+	EXPECT_EQ(M.Rejilla.Hechas, Antes + Nuevas);
+	EXPECT_GT(M.Movimiento.DistanciaTrabajada, 5.0);
+	// Handing the wheel back on a field whose passes are all worked leaves the owner without a route.
+	M.Rejilla.MarcarRectangulo(0, 0, M.Rejilla.Largo, M.Rejilla.Ancho);
+	devolver_el_volante(F, M);
+	EXPECT_EQ(M.Ruta.Valida, 0);
+	// With the implement loose the owner backs up to it first.
+	M.AperoSuelto = 1;
+	devolver_el_volante(F, M);
+	EXPECT_EQ(M.FaseDeArrimada, 1);
+	EXPECT_EQ(M.VolanteAlDueno, 1);
 }

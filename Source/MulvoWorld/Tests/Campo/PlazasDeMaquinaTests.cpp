@@ -1,6 +1,9 @@
 #include "Campo/cuerpos_de_maquina.h"
 #include "Campo/plazas_de_maquina.h"
+#include "Escena/labor_en_vivo.h"
 #include "Escena/vista_en_maquina.h"
+
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -111,4 +114,15 @@ TEST(PlazasDeMaquinaTest, EyeOnTheMachine)
 	EXPECT_DOUBLE_EQ(ojo_en_la_maquina(T, Cabina, Conductor, true, [](const FVector&) { return 0.0; }).Z, 700.0);
 	const FVector Sentado = ojo_en_la_maquina(T, Cabina, Conductor, false, [](const FVector&) { return 0.0; });
 	EXPECT_NEAR(Sentado.Y, adelante_del_ojo(Cabina, Conductor), 1e-4);
+}
+
+TEST(PlazasDeMaquinaTest, BodyPoseInThePlotFrame)
+{
+	const FTransform Marco(FRotator(0.0, 30.0, 0.0), FVector(100.0, 200.0, 0.0));
+	const double X0 = -4000.0, Y0 = 2500.0; // the plot's corner, scene cm
+	const FVector Cuerpo = Marco.TransformPosition(FVector(X0 + 500.0, Y0 + 300.0, 0.0));
+	const PosturaDelEnganche P = pose_en_finca(Marco, X0, Y0, Cuerpo, 75.0);
+	EXPECT_NEAR(P.X, 5.0, 1e-9);
+	EXPECT_NEAR(P.Y, 3.0, 1e-9);
+	EXPECT_NEAR(P.Rumbo, std::numbers::pi / 4.0, 1e-12);
 }
