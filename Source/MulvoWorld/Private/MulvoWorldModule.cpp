@@ -114,6 +114,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
 		RegistrarTabla(ComandosDeFincas());
+		RegistrarTabla(ComandosDeMaquina());
 		RegistrarTabla(ComandosDeLaCarta());
 	}
 }

@@ -4,12 +4,15 @@
 // labour of a plot, and the farm state that the game mode owns.
 #include "Campo/cultivo_de_finca.h"
 #include "Campo/maquinaria.h"
+#include "Campo/movimiento_de_maquina.h"
 #include "Campo/parcelas.h"
+#include "Campo/ruta_de_labor.h"
 #include "Campo/tipos_de_labor.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -200,8 +203,31 @@ namespace mulvo::escena
 		double HoraDeFin = -1.0;
 		std::shared_ptr<CuerposDeLabor> Cuerpos; // the people and the harvest's bodies
 		std::uint8_t AperoSuelto = 0;
+		MovimientoDeMaquina Movimiento; // the machine as a vehicle while the labour runs live
+		RutaDeLabor Ruta;               // the owner's own route
+		double AperoSueltoEn[2] = {0, 0}; // the loose implement's hitch point, m
+		double RumboAperoSuelto = 0;
+		std::uint8_t ManiobraDeEnganche = 0;
+		std::uint8_t FaseDeArrimada = 0; // backing up to a loose implement: 1 approach, 2 final reverse
+		std::int32_t IntentosDeArrimada = 0;
+		std::uint8_t VolanteAlDueno = 0;
+		// The grain hopper of a harvester, m3 and t/m3.
+		std::uint8_t ConTolva = 0;
+		double CapacidadTolva = 0, CargaTolva = 0, DensidadGrano = 0.75, Rendimiento = 0;
+		std::uint8_t TuboAbierto = 0, Descargando = 0;
+		double GranoPerdido = 0, GranoDescargado = 0;
+		// The seed or fertiliser hopper of an implement, kg; seconds of loading left.
+		std::uint8_t ConDeposito = 0;
+		double CapacidadDeposito = 0, Deposito = 0, DosisPorHectarea = 0, CargandoDeposito = 0;
+		std::uint8_t ConRemolque = 0, RemolquePresente = 0, JugadorLlevaRemolque = 0, AsistenteLlevaRemolque = 0;
+		MovimientoDeMaquina MovimientoRemolque;
 		double FactorDeTiempo = 1.0;
 		double VelocidadKmh = 0;
+		// The machine's place a frame ago while it runs by the clock, m and rad, to animate it at its speed.
+		double PosicionPrevia[2] = {0, 0};
+		double RumboPrevio = 0;
+		std::uint8_t PosicionPreviaValida = 0;
+		std::string UltimoAviso; // the machine's last status text told to the player
 	};
 
 	// The farm state of a game mode.

@@ -114,6 +114,7 @@ namespace mulvo::escena
 	class SimulacionMunicipal;
 	struct EstadoDeLabores;
 	struct FincaDeLabor;
+	struct MandoDeMaquina;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	class SueloDeLasObras;
@@ -204,7 +205,8 @@ public:
 	void Enganche();
 	void Plaza();
 	void CamaraTren();
-	void BajarDeLaMaquina(int32 Modo);
+	// Getting off the ridden farm machine; unless forced, refused while it moves above 2 km/h.
+	bool BajarDeLaMaquina(int32 Forzado);
 	bool SubirALaMaquinaCercana();
 	void MandosDeLaMaquina(float A, float B);
 	void MandosDelTren(double X, double Y);
@@ -691,6 +693,17 @@ public:
 	void AvanzarLabor(uint64 Id, const FTransform& Marco, double Dt);
 	// The surface of a labour by the clock is drawn again at progress D, on a worker.
 	void RedibujarFinca(mulvo::escena::FincaDeLabor& F, double D);
+	// Riding a farm machine (MulvoPrimeraEscenaGameMode_Maquina.cpp): the working machine nearest to the
+	// player within Limite engine units (0 none), boarding in a place by its word, the place list, the
+	// pawn held on the machine every frame, the view from the place or from outside, and the live
+	// machine's driving input of a frame.
+	uint64 LaborMasCercana(double Limite);
+	bool SubirALaMaquina(const FString& Plaza);
+	FString Plazas();
+	void SeguirEnLaMaquina();
+	void CambiarVistaDeMaquina();
+	mulvo::escena::MandoDeMaquina MandoDeLabor(uint64 Id, double T);
+	void AvisarAlJugador(const FString& Texto);
 	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
 	bool GanchoDeVegetacionPuesto = false;
 	void ActualizarViajes(float Delta);

@@ -4,6 +4,7 @@
 // need, kept in the game mode's body lists and placed on the ground at their
 // plot-frame poses every frame.
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/cuerpos_de_finca.h"
 #include "Modelos/cuerpos.h"
 
 #include <cstdint>
@@ -16,12 +17,6 @@ namespace mulvo::escena
 {
 	struct MaquinaDeLabor;
 	struct Parcela;
-
-	// The actors that show a plot: its surface and the day's machine and implement.
-	struct CuerposDeFinca
-	{
-		TWeakObjectPtr<AMulvoCuerpo> Superficie, Maquina, Apero;
-	};
 
 	// The bodies only a labour that someone acts on shows, besides the plot's machine and implement.
 	struct CuerposDeLabor
