@@ -194,3 +194,51 @@ TEST(CuerposDeLaborTest, ImplementBodiesByMachineAndPosition)
 	EXPECT_EQ(semilla_del_dueno(0x1234), semilla_del_dueno(0x1234));
 	EXPECT_NE(semilla_del_dueno(0x1234), semilla_del_dueno(0x1235));
 }
+
+TEST(LaboresDelModoTest, ThePlayersLabourGoesLiveAndTheOwnerGoesOnAloneWhenHeLeaves)
+{
+	FincaConLabor C;
+	ASSERT_NE(C.F, nullptr);
+	FincaDeLabor& F = *C.F;
+	EstadoDeLabores& E = *C.P.Modo->Labores;
+	MaquinaDeLabor& M = E.LaborDeFinca(C.Id);
+	M.Dia = C.P.Modo->Dia;
+	E.FincaDelJugador = C.Id;
+	E.PlazaDelJugador = PlazaAcompanante;
+
+	// Boarding before the start runs the labour once with no time: it goes live with next to nothing worked.
+	C.P.Modo->PonerHora(7.9);
+	C.P.Modo->AvanzarLabor(C.Id, C.Marco, 0.0);
+	ASSERT_EQ(M.EnVivo, 1);
+	EXPECT_EQ(M.RejillaLista, 1);
+	EXPECT_LT(double(M.Rejilla.Hechas) / double(M.Rejilla.Total), 0.01);
+	// The mounted plough rides 25 cm up while raised and sits on the ground lowered.
+	M.Ruta = RutaDeLabor{};
+	ASSERT_TRUE(cuerpo_vivo(F.Cuerpos->Apero));
+	for (const std::uint8_t Bajado : {0, 1})
+	{
+		M.Movimiento.AperoBajado = Bajado;
+		C.P.Modo->AvanzarLabor(C.Id, C.Marco, 0.0);
+		const FVector Arado = C.apero()->GetActorLocation();
+		EXPECT_NEAR(Arado.Z, C.P.Modo->AlturaDelSuelo(Arado) + (Bajado ? 0.0 : 25.0), 0.5) << int(Bajado);
+	}
+	// The owner drives while the player rides beside him.
+	ASSERT_TRUE(M.Cuerpos && cuerpo_vivo(M.Cuerpos->Conductor));
+	EXPECT_FALSE(M.Cuerpos->Conductor->IsHidden());
+	EXPECT_TRUE(C.P.Modo->MaquinasDeLabor.Contains(M.Cuerpos->Conductor.Get()));
+	EXPECT_FALSE(cuerpo_vivo(M.Cuerpos->Jugador)); // no figure of the player from his own place
+
+	// The player leaves: without a route the owner goes on from the first pass not worked.
+	E.FincaDelJugador = 0;
+	C.a_las(8.0);
+	EXPECT_EQ(M.EnVivo, 0);
+	EXPECT_EQ(M.DuenoSolo, 1);
+	EXPECT_DOUBLE_EQ(M.AvanceDelDueno, 0.0);
+	EXPECT_NEAR(M.HoraDelDueno, 8.0, 1e-9);
+	auto* PC = Cast<AMulvoPlayerController>(C.P.Mundo->GetFirstPlayerController());
+	ASSERT_NE(PC, nullptr);
+	EXPECT_EQ(PC->AvisoActual, FString(TEXT("el dueno sigue solo la labor desde el 0 %")));
+	// From then on by the owner's clock.
+	C.a_las(9.0);
+	EXPECT_NEAR(M.AvanceAplicado, 0.1, 1e-12);
+}
