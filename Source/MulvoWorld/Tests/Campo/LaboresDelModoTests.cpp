@@ -49,6 +49,13 @@ namespace
 		{
 			return Marco.TransformPosition(FVector(double(F->Parcela.X0) * 0.1 + 100.0 * Pose.X, double(F->Parcela.Y0) * 0.1 + 100.0 * Pose.Y, 0.0));
 		}
+		// The plot's labour acted on today.
+		MaquinaDeLabor& labor_de_hoy() const
+		{
+			MaquinaDeLabor& M = P.Modo->Labores->LaborDeFinca(Id);
+			M.Dia = P.Modo->Dia;
+			return M;
+		}
 		AMulvoCuerpo* maquina() const { return F->Cuerpos->Maquina.Get(); }
 		AMulvoCuerpo* apero() const { return F->Cuerpos->Apero.Get(); }
 		void a_las(double H)
@@ -122,9 +129,7 @@ TEST(LaboresDelModoTest, ALabourActedOnIsPaintedByTheOwnersClockAndEndsByItsGrid
 	FincaConLabor C;
 	ASSERT_NE(C.F, nullptr);
 	FincaDeLabor& F = *C.F;
-	EstadoDeLabores& E = *C.P.Modo->Labores;
-	MaquinaDeLabor& M = E.LaborDeFinca(C.Id);
-	M.Dia = C.P.Modo->Dia;
+	MaquinaDeLabor& M = C.labor_de_hoy();
 	M.Rejilla = RejillaDeLabor(F.Labor.Ancho, F.Labor.Largo, 0.5);
 	M.RejillaLista = 1;
 	M.DuenoSolo = 1, M.AvanceDelDueno = 0.4, M.HoraDelDueno = 17.0;
@@ -201,8 +206,7 @@ TEST(LaboresDelModoTest, ThePlayersLabourGoesLiveAndTheOwnerGoesOnAloneWhenHeLea
 	ASSERT_NE(C.F, nullptr);
 	FincaDeLabor& F = *C.F;
 	EstadoDeLabores& E = *C.P.Modo->Labores;
-	MaquinaDeLabor& M = E.LaborDeFinca(C.Id);
-	M.Dia = C.P.Modo->Dia;
+	MaquinaDeLabor& M = C.labor_de_hoy();
 	E.FincaDelJugador = C.Id;
 	E.PlazaDelJugador = PlazaAcompanante;
 
