@@ -92,6 +92,27 @@ namespace mulvo::escena
 		colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Maquina.Get(), Poses.Maquina, 0.0, Poses.Velocidad, Dt);
 		if (ConApero)
 			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Apero.Get(), Poses.Trabajo, altura_del_apero(A, Poses.Trabajando, L.AperoSuelto != 0), Poses.Velocidad, Dt);
+		// The combine's unloading pipe, swung out while open or unloading; built again when the grain starts or stops flowing.
+		CuerposDeLabor& D = *L.Cuerpos;
+		if (L.ConTolva && (L.TuboAbierto || L.Descargando))
+		{
+			if (!cuerpo_vivo(D.Tubo) || D.TuboConGrano != L.Descargando)
+			{
+				if (AMulvoCuerpo* Viejo = D.Tubo.Get())
+				{
+					Modo.MaquinasDeLabor.Remove(Viejo);
+					if (!Viejo->IsPendingKill()) Viejo->Destroy();
+				}
+				D.Tubo = crear_maquina_lejana(Modo, cuerpo_de_tubo_de_descarga(*M, L.Descargando != 0), true);
+				D.TuboConGrano = L.Descargando;
+			}
+			if (cuerpo_vivo(D.Tubo) && cuerpo_vivo(C.Maquina))
+			{
+				D.Tubo->SetActorHiddenInGame(false);
+				D.Tubo->SetActorTransform(C.Maquina->GetActorTransform());
+			}
+		}
+		else ocultar(D.Tubo);
 		mostrar_personas_de_labor(Modo, Id, Dt);
 	}
 

@@ -226,6 +226,22 @@ TEST(LaboresDelModoTest, ThePlayersLabourGoesLiveAndTheOwnerGoesOnAloneWhenHeLea
 		const FVector Arado = C.apero()->GetActorLocation();
 		EXPECT_NEAR(Arado.Z, C.P.Modo->AlturaDelSuelo(Arado) + (Bajado ? 0.0 : 25.0), 0.5) << int(Bajado);
 	}
+	// An unloading pipe shows on the machine while open, rebuilt with its grain stream while unloading.
+	M.ConTolva = 1, M.TuboAbierto = 1;
+	C.P.Modo->AvanzarLabor(C.Id, C.Marco, 0.0);
+	ASSERT_TRUE(cuerpo_vivo(M.Cuerpos->Tubo));
+	const TWeakObjectPtr<AMulvoCuerpo> Tubo = M.Cuerpos->Tubo;
+	EXPECT_FALSE(Tubo->IsHidden());
+	EXPECT_NEAR(FVector::Dist(Tubo->GetActorLocation(), C.maquina()->GetActorLocation()), 0.0, 1e-3);
+	M.Descargando = 1;
+	C.P.Modo->AvanzarLabor(C.Id, C.Marco, 0.0);
+	EXPECT_FALSE(cuerpo_vivo(Tubo));
+	EXPECT_TRUE(cuerpo_vivo(M.Cuerpos->Tubo));
+	EXPECT_EQ(M.Cuerpos->TuboConGrano, 1);
+	M.TuboAbierto = 0, M.Descargando = 0;
+	C.P.Modo->AvanzarLabor(C.Id, C.Marco, 0.0);
+	EXPECT_TRUE(M.Cuerpos->Tubo->IsHidden());
+	M.ConTolva = 0;
 	// The owner drives while the player rides beside him.
 	ASSERT_TRUE(M.Cuerpos && cuerpo_vivo(M.Cuerpos->Conductor));
 	EXPECT_FALSE(M.Cuerpos->Conductor->IsHidden());
