@@ -62,13 +62,8 @@ namespace
 		for (TWeakObjectPtr<AMulvoCuerpo>* C : {&F.Cuerpos->Superficie, &F.Cuerpos->Maquina, &F.Cuerpos->Apero})
 		{
 			if (SoloSuperficie && C != &F.Cuerpos->Superficie) continue;
-			if (AMulvoCuerpo* Cuerpo = C->Get())
-			{
-				Lista.Remove(Cuerpo);
-				Maquinas.Remove(Cuerpo);
-				if (!Cuerpo->IsPendingKill()) Cuerpo->Destroy();
-			}
-			C->Reset();
+			Maquinas.Remove(C->Get());
+			destruir(*C, Lista);
 		}
 	}
 

@@ -19,9 +19,20 @@ namespace mulvo::escena
 		{
 			if (cuerpo_vivo(C)) C->SetActorHiddenInGame(true);
 		}
+
 	}
 
 	bool cuerpo_vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill(); }
+
+	void destruir(TWeakObjectPtr<AMulvoCuerpo>& C, TArray<AMulvoCuerpo*>& Lista)
+	{
+		if (AMulvoCuerpo* A = C.Get())
+		{
+			Lista.Remove(A);
+			if (!A->IsPendingKill()) A->Destroy();
+		}
+		C.Reset();
+	}
 
 	AMulvoCuerpo* crear_cuerpo_de_labor(UWorld* W, const DescripcionDeCuerpo& D, bool Comun)
 	{
@@ -98,11 +109,7 @@ namespace mulvo::escena
 		{
 			if (!cuerpo_vivo(D.Tubo) || D.TuboConGrano != L.Descargando)
 			{
-				if (AMulvoCuerpo* Viejo = D.Tubo.Get())
-				{
-					Modo.MaquinasDeLabor.Remove(Viejo);
-					if (!Viejo->IsPendingKill()) Viejo->Destroy();
-				}
+				destruir(D.Tubo, Modo.MaquinasDeLabor);
 				D.Tubo = crear_maquina_lejana(Modo, cuerpo_de_tubo_de_descarga(*M, L.Descargando != 0), true);
 				D.TuboConGrano = L.Descargando;
 			}
@@ -173,14 +180,6 @@ namespace mulvo::escena
 	{
 		if (!M.Cuerpos) return;
 		CuerposDeLabor& C = *M.Cuerpos;
-		for (TWeakObjectPtr<AMulvoCuerpo>* Cuerpo : {&C.Tractor, &C.Remolque, &C.Tubo, &C.Conductor, &C.Remolquero, &C.Jugador})
-		{
-			if (AMulvoCuerpo* A = Cuerpo->Get())
-			{
-				Lista.Remove(A);
-				if (!A->IsPendingKill()) A->Destroy();
-			}
-			Cuerpo->Reset();
-		}
+		for (TWeakObjectPtr<AMulvoCuerpo>* Cuerpo : {&C.Tractor, &C.Remolque, &C.Tubo, &C.Conductor, &C.Remolquero, &C.Jugador}) destruir(*Cuerpo, Lista);
 	}
 }

@@ -43,6 +43,8 @@ namespace mulvo::escena
 
 	// The body is there and not on its way out.
 	bool cuerpo_vivo(const TWeakObjectPtr<AMulvoCuerpo>& C);
+	// The body goes (when not on its way already), out of the list with it, and the reference is cleared.
+	void destruir(TWeakObjectPtr<AMulvoCuerpo>& C, TArray<AMulvoCuerpo*>& Lista);
 	// A body at the world origin built from the description; with Comun its rigid parts take the
 	// common surface material. Null when it cannot be spawned.
 	AMulvoCuerpo* crear_cuerpo_de_labor(UWorld* W, const DescripcionDeCuerpo& D, bool Comun);
