@@ -377,3 +377,35 @@ static void BM_CuerposDeTodasLasMaquinas(benchmark::State& S)
 	S.counters["vertices"] = double(V);
 }
 BENCHMARK(BM_CuerposDeTodasLasMaquinas)->Unit(benchmark::kMillisecond);
+
+// The labours through the day: twenty real plots around the start working by the clock, each a plough
+// labour laid over its own size, advanced as the farm step advances them every frame (bodies placed and
+// animated, no surface redrawn: the hour stands still between frames).
+#include "../Source/MulvoWorld/Tests/Campo/labor_de_prueba.h"
+
+static void BM_AvanzarLabores20Lejanas(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	for (int I = 0; I < 400; ++I) P.Modo->PasoDeFincas();
+	EstadoDeLabores& E = P.Modo->EstadoDeLasLabores();
+	FTransform Marco;
+	P.Modo->MarcoDeFincas(Marco);
+	int32_t Labores = 0;
+	for (auto& [Id, F] : E.Fincas)
+	{
+		const bool Toma = Labores < 20 && F.LargoCm > 0 && F.AnchoCm > 0;
+		F.ConLabor = Toma ? 1 : 0;
+		F.EstadosListos = Toma ? 1 : 0;
+		if (!Toma) continue;
+		F.Labor = prueba::labor_de_alzar(F.LargoCm * 0.01, F.AnchoCm * 0.01);
+		++Labores;
+	}
+	E.Labores.clear();
+	const double Hora = P.Modo->PonerHora(10.5);
+	for (auto& [Id, F] : E.Fincas) F.AvanceMostrado = F.Labor.AvanceALaHora(Hora); // no redrawing in the loop
+	P.Modo->AvanzarLabores(Marco, 1.0 / 60.0); // the bodies are spawned once
+	for (auto _ : S) P.Modo->AvanzarLabores(Marco, 1.0 / 60.0);
+	S.counters["labores"] = double(Labores);
+	S.counters["cuerpos"] = double(P.Modo->MaquinasDeLabor.Num());
+}
+BENCHMARK(BM_AvanzarLabores20Lejanas)->Unit(benchmark::kMicrosecond);

@@ -10,7 +10,7 @@
 #include "Campo/cuerpos_de_maquina.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Edificios/consejos_y_ayudas.h"
-#include "Escena/cuerpos_de_finca.h"
+#include "Escena/cuerpos_de_labor.h"
 #include "Escena/labor_en_vivo.h"
 #include "Escena/vista_en_maquina.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -26,10 +26,8 @@ using namespace mulvo::escena;
 
 namespace
 {
-	AMulvoCuerpo* cuerpo_vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill() ? C.Get() : nullptr; }
-
-	AMulvoCuerpo* maquina_de(const FincaDeLabor& F) { return F.Cuerpos ? cuerpo_vivo(F.Cuerpos->Maquina) : nullptr; }
-	AMulvoCuerpo* apero_de(const FincaDeLabor& F) { return F.Cuerpos ? cuerpo_vivo(F.Cuerpos->Apero) : nullptr; }
+	AMulvoCuerpo* maquina_de(const FincaDeLabor& F) { return F.Cuerpos && cuerpo_vivo(F.Cuerpos->Maquina) ? F.Cuerpos->Maquina.Get() : nullptr; }
+	AMulvoCuerpo* apero_de(const FincaDeLabor& F) { return F.Cuerpos && cuerpo_vivo(F.Cuerpos->Apero) ? F.Cuerpos->Apero.Get() : nullptr; }
 
 	// The walker's own body away (riding) or back (walking).
 	void cuerpo_del_caminante(APawn& Peon, bool Montado)
@@ -156,7 +154,7 @@ bool AMulvoPrimeraEscenaGameMode::SubirALaMaquina(const FString& Texto)
 	E.PlazaDelJugador = Elegido.Plaza;
 	E.LlevaRemolque = 0;
 	E.VistaIniciada = 0;
-//@@	AvanzarLabor(Id, Marco, 0.0);
+	AvanzarLabor(Id, Marco, 0.0);
 	if (Elegido.Conduce && M.EnVivo)
 	{
 		M.Ruta = RutaDeLabor{};
@@ -218,6 +216,7 @@ bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 		}
 		cuerpo_del_caminante(*Peon, false);
 	}
+	if (M.Cuerpos && cuerpo_vivo(M.Cuerpos->Jugador)) M.Cuerpos->Jugador->SetActorHiddenInGame(true);
 	E.FincaDelJugador = 0;
 	E.LlevaRemolque = 0;
 	E.VistaDeFuera = 0;
@@ -306,4 +305,25 @@ MandoDeMaquina AMulvoPrimeraEscenaGameMode::MandoDeLabor(uint64 Id, double T)
 	                                            E.TiempoAnalogico > 0 ? E.MandoAnalogico : E.MandoTeclas, Aviso);
 	if (!Aviso.empty()) AvisarAlJugador(FString(Aviso));
 	return Mando;
+}
+
+bool AMulvoPrimeraEscenaGameMode::AvanzarLaborEnVivo(uint64 Id, FincaDeLabor& F, MaquinaDeLabor& M, double Dt, PosesDeLabor& Salida)
+{
+	(void)F;
+	const MandoDeMaquina Mando = MandoDeLabor(Id, Dt);
+	if (!M.EnVivo) return false;
+	paso_de_labor_en_vivo(M, Mando, Dt);
+	const MovimientoDeMaquina& V = M.Movimiento;
+	const PosturaDelEnganche W = V.PosturaDeTrabajo();
+	Salida.Maquina = {V.X, V.Y, V.Rumbo};
+	Salida.Trabajo = {W.X, W.Y, W.Rumbo};
+	Salida.Trabajando = V.AperoBajado != 0;
+	Salida.Velocidad = V.VelocidadRueda * 100.0;
+	// A status text of the vehicle is told once, to the player on this machine.
+	if (!V.Aviso.empty() && Labores && Id == Labores->FincaDelJugador && M.UltimoAviso != V.Aviso)
+	{
+		M.UltimoAviso = std::string(V.Aviso);
+		AvisarAlJugador(FString(V.Aviso));
+	}
+	return true;
 }

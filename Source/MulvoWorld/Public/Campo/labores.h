@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -220,6 +221,11 @@ namespace mulvo::escena
 		double CapacidadDeposito = 0, Deposito = 0, DosisPorHectarea = 0, CargandoDeposito = 0;
 		std::uint8_t ConRemolque = 0, RemolquePresente = 0, JugadorLlevaRemolque = 0, AsistenteLlevaRemolque = 0;
 		MovimientoDeMaquina MovimientoRemolque;
+		// Where the machine stood in the previous frame while the labour runs by the clock.
+		double PosicionPrevia[2] = {0, 0};
+		double RumboPrevio = 0;
+		std::uint8_t PosicionPreviaValida = 0;
+		std::string UltimoAviso; // the last status text told to the player
 		double FactorDeTiempo = 1.0;
 		double VelocidadKmh = 0;
 	};

@@ -1,21 +1,12 @@
 #include "Campo/labores.h"
 #include "Campo/maquinaria.h"
+#include "labor_de_prueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace mulvo::escena;
 
-namespace
-{
-	LaborDelDia jornada(double Inicio, double Horas)
-	{
-		LaborDelDia L;
-		L.Activa = 1;
-		L.HoraDeInicio = Inicio;
-		L.Horas = Horas;
-		return L;
-	}
-}
+using prueba::jornada;
 
 TEST(AvanceDeLaborTest, ProgressAndPhasesThroughTheWorkingDay)
 {
