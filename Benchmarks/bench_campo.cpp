@@ -332,6 +332,29 @@ static void BM_FrameEnVivoArando4ha(benchmark::State& S)
 }
 BENCHMARK(BM_FrameEnVivoArando4ha)->Unit(benchmark::kMicrosecond);
 
+// The same frame in the running game around the start point: the labour of the first ploughing day within
+// 200 days, the player riding its machine as companion, the frame's step of that labour (driving input,
+// 24 sub-steps, the sweep marked, the bodies placed and animated, the live surface handed over).
+static void BM_FrameDeLaborEnVivo(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	for (int I = 0; I < 300 && (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty()); ++I) P.Mundo->Tick(1.f / 60.f);
+	P.Modo->IrALabor(TEXT("alzar"), 200);
+	for (int I = 0; I < 600; ++I) P.Mundo->Tick(1.f / 60.f);
+	P.Modo->HoraDeLabor(0.3);
+	P.Modo->SubirALaMaquina(TEXT("acompanante"));
+	EstadoDeLabores& E = P.Modo->EstadoDeLasLabores();
+	FTransform Marco;
+	P.Modo->MarcoDeFincas(Marco);
+	const uint64_t Id = E.FincaDelJugador;
+	for (auto _ : S) P.Modo->AvanzarLabor(Id, Marco, 0.1);
+	const MaquinaDeLabor& M = E.LaborDeFinca(Id);
+	S.counters["en_vivo"] = M.EnVivo;
+	S.counters["hechas"] = M.Rejilla.Total > 0 ? double(M.Rejilla.Hechas) / M.Rejilla.Total : 0.0;
+	P.Modo->BajarDeLaMaquina(1);
+}
+BENCHMARK(BM_FrameDeLaborEnVivo)->Unit(benchmark::kMicrosecond);
+
 // Every plot the running game builds around the start point, its surface as the farm step asks for it:
 // the worst plot and the mean.
 static void BM_SuperficiesDeLasFincasReales(benchmark::State& S)
