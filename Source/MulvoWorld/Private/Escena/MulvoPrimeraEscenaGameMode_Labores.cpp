@@ -7,13 +7,15 @@
 #include "Campo/cuerpos_de_maquina.h"
 #include "Campo/cuerpos_en_el_campo.h"
 #include "Campo/labores.h"
+#include "Campo/mando_de_labor.h"
+#include "Campo/movimiento_de_maquina.h"
 #include "Campo/pasadas.h"
 #include "Campo/paso_de_fincas.h"
 #include "Campo/superficie_de_finca.h"
 #include "Escena/cuerpos_de_labor.h"
+#include "Escena/labor_en_vivo.h"
 #include "Escena/superficie_en_vivo.h"
 #include "Framework/World.h"
-#include "Hogar/MulvoPlayerController.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Tasks.h"
 
@@ -135,6 +137,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabores(const FTransform& Marco, double
 			CuerpoApero->Animar(float(Dt), float(Velocidad), 1);
 		}
 	}
+	SeguirEnLaMaquina();
 	for (int32 K = MaquinasDeLabor.Num() - 1; K >= 0; --K)
 		if (!IsValid(MaquinasDeLabor[K])) MaquinasDeLabor.RemoveAt(K);
 }
@@ -156,25 +159,80 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		E.TiempoAnalogico = std::max(E.TiempoAnalogico - T, 0.0);
 	}
 
+	// The player's labour is live from the first frame he takes part in it.
+	const bool ConElJugador = DelJugador || (M.ConRemolque && M.JugadorLlevaRemolque);
+	if (ConElJugador && !M.EnVivo && !M.Acabada)
+	{
+		poner_maquina_en_vivo(*F, M, Marco, H, DiaDelCalendario());
+		if (!M.AlVolanteJugador) devolver_el_volante(*F, M);
+	}
+	// Anyone else's: when the player has left it, the owner goes on alone from the work done.
+	if (!ConElJugador && M.EnVivo && !M.AlVolanteJugador && !M.ManiobraDeEnganche && !M.FaseDeArrimada && !M.AperoSuelto)
+	{
+		double Desde = -1.0;
+		if (M.Ruta.Valida && !M.Ruta.Puntos.empty())
+			Desde = M.Ruta.Puntos[size_t(std::min<uint64>(M.Ruta.Indice >= 3 ? M.Ruta.Indice - 3 : 0, M.Ruta.Puntos.size() - 1))].Fraccion;
+		else if (!M.Ruta.Valida) Desde = inicio_de_pasada(L, primera_pasada_pendiente(L, M.Rejilla));
+		if (Desde >= 0.0)
+		{
+			M.DuenoSolo = 1;
+			M.AvanceDelDueno = Desde;
+			M.HoraDelDueno = H;
+			M.EnVivo = 0;
+			M.Ruta = RutaDeLabor{};
+			AvisarAlJugador(FString::Printf(TEXT("el dueno sigue solo la labor desde el %.0f %%"), Desde * 100.0));
+		}
+	}
+
 	PosesDeLabor Poses;
+	if (M.EnVivo)
+	{
+		const MandoDeMaquina Mando = MandoDeLabor(Id, T);
+		if (!M.EnVivo) return;
+		paso_de_labor_en_vivo(M, Mando, T);
+		const MovimientoDeMaquina& V = M.Movimiento;
+		const PosturaDelEnganche W = V.PosturaDeTrabajo();
+		Poses.Maquina = {V.X, V.Y, V.Rumbo};
+		Poses.Trabajo = {W.X, W.Y, W.Rumbo};
+		Poses.Trabajando = V.AperoBajado != 0;
+		Poses.Velocidad = V.VelocidadRueda * 100.0;
+		if (!V.Aviso.empty() && V.Aviso != M.UltimoAviso && DelJugador)
+		{
+			M.UltimoAviso = std::string(V.Aviso);
+			AvisarAlJugador(FString(M.UltimoAviso));
+		}
+	}
+	else
 	{
 		// By the clock, from where the owner went on alone when he did.
 		const double Avance = F->AvanceConDueno(M, H);
+		const PosturaEnPasadas Pose = postura_en_pasadas(L, Avance);
 		if (M.RejillaLista && std::abs(Avance - M.AvanceAplicado) > AvanceEntrePintados)
 		{
-			M.Rejilla.MarcarHasta(L.Largo, L.Ancho, L.Separacion, postura_en_pasadas(L, Avance));
+			M.Rejilla.MarcarHasta(L.Largo, L.Ancho, L.Separacion, Pose);
 			M.AvanceAplicado = Avance;
 		}
-		const PosturaEnPasadas Pose = postura_en_pasadas(L, Avance);
-		const double U = radianes(Pose.Rumbo);
-		Poses.Trabajo = {Pose.X, Pose.Y, U};
-		Poses.Maquina = Poses.Trabajo;
+		// The route point is the implement's working line: the hitch lies ahead of it, the machine ahead of the hitch.
+		const ModeloDeMaquina* Mq = maquina_de_tabla(L.Maquina);
+		const GeometriaDeEnganche G = Mq ? enganche_de_maquina(*Mq, apero_de_tabla(L.Apero)) : GeometriaDeEnganche{};
+		const double U = radianes(Pose.Rumbo), Cx = std::cos(U), Cy = std::sin(U);
+		const double R = G.AlcanceDelApero, O = G.DesplazamientoDeEnganche;
+		Poses.Trabajo = {Pose.X + R * Cx, Pose.Y + R * Cy, U};
+		Poses.Maquina = {Pose.X + (R - O) * Cx, Pose.Y + (R - O) * Cy, U};
 		Poses.Trabajando = !Pose.EnVuelta && Avance < 1;
 		if (Avance >= 1 && !M.Acabada)
 		{
 			M.HoraDeFin = H;
 			M.Acabada = 1;
 		}
+		if (M.PosicionPreviaValida && T > 0)
+		{
+			const double Dx = Poses.Maquina.X - M.PosicionPrevia[0], Dy = Poses.Maquina.Y - M.PosicionPrevia[1];
+			Poses.Velocidad = std::min(std::sqrt(Dx * Dx + Dy * Dy) * 100.0 / T, VelocidadMaximaDeCuerpo);
+		}
+		M.PosicionPrevia[0] = Poses.Maquina.X, M.PosicionPrevia[1] = Poses.Maquina.Y;
+		M.RumboPrevio = Poses.Maquina.Rumbo;
+		M.PosicionPreviaValida = 1;
 	}
 
 	// Done when the grid says so.
@@ -183,11 +241,11 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		M.HoraDeFin = H;
 		M.Acabada = 1;
 		M.Rejilla.MarcarRectangulo(0, 0, M.Rejilla.Largo, M.Rejilla.Ancho);
-		if (AMulvoPlayerController* PC = ControladorDelJugador())
-			PC->Avisar(FString::Printf(TEXT("labor acabada en %s: %s"), F->Parcela.Referencia.c_str(), std::string(nombre_de_labor(L.Tipo)).c_str()));
+		M.Ruta = RutaDeLabor{};
+		AvisarAlJugador(FString::Printf(TEXT("labor acabada en %s: %s"), F->Parcela.Referencia.c_str(), std::string(nombre_de_labor(L.Tipo)).c_str()));
 	}
 
 	mostrar_cuerpos_de_labor(*this, Id, Marco, Poses, T);
 	superficie_en_vivo(*this, Id, Marco);
-	if (M.Acabada && !DelJugador && H > M.HoraDeFin + HorasHastaRecoger) ocultar_cuerpos_de_labor(*this, Id);
+	if (M.Acabada && !ConElJugador && H > M.HoraDeFin + HorasHastaRecoger) ocultar_cuerpos_de_labor(*this, Id);
 }

@@ -306,24 +306,3 @@ MandoDeMaquina AMulvoPrimeraEscenaGameMode::MandoDeLabor(uint64 Id, double T)
 	if (!Aviso.empty()) AvisarAlJugador(FString(Aviso));
 	return Mando;
 }
-
-bool AMulvoPrimeraEscenaGameMode::AvanzarLaborEnVivo(uint64 Id, FincaDeLabor& F, MaquinaDeLabor& M, double Dt, PosesDeLabor& Salida)
-{
-	(void)F;
-	const MandoDeMaquina Mando = MandoDeLabor(Id, Dt);
-	if (!M.EnVivo) return false;
-	paso_de_labor_en_vivo(M, Mando, Dt);
-	const MovimientoDeMaquina& V = M.Movimiento;
-	const PosturaDelEnganche W = V.PosturaDeTrabajo();
-	Salida.Maquina = {V.X, V.Y, V.Rumbo};
-	Salida.Trabajo = {W.X, W.Y, W.Rumbo};
-	Salida.Trabajando = V.AperoBajado != 0;
-	Salida.Velocidad = V.VelocidadRueda * 100.0;
-	// A status text of the vehicle is told once, to the player on this machine.
-	if (!V.Aviso.empty() && Labores && Id == Labores->FincaDelJugador && M.UltimoAviso != V.Aviso)
-	{
-		M.UltimoAviso = std::string(V.Aviso);
-		AvisarAlJugador(FString(V.Aviso));
-	}
-	return true;
-}

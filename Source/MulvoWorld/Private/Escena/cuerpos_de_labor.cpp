@@ -3,6 +3,7 @@
 #include "Campo/cuerpos_de_maquina.h"
 #include "Campo/cuerpos_en_el_campo.h"
 #include "Campo/labores.h"
+#include "Campo/plazas_de_maquina.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "RedVial/MulvoRedVial.h"
@@ -99,14 +100,39 @@ namespace mulvo::escena
 		EstadoDeLabores& E = Modo.EstadoDeLasLabores();
 		FincaDeLabor* F = E.FincaConLabor(Id);
 		UWorld* W = Modo.GetWorld();
-		if (!F || !W) return;
+		const ModeloDeMaquina* M = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
+		if (!F || !W || !M || !F->Cuerpos) return;
+		const ModeloDeApero* A = apero_de_tabla(F->Labor.Apero);
 		MaquinaDeLabor& L = E.LaborDeFinca(Id);
 		if (!L.Cuerpos) L.Cuerpos = std::make_shared<CuerposDeLabor>();
 		CuerposDeLabor& C = *L.Cuerpos;
-		(void)Dt;
-		// The harvest's trailer driver comes with the harvest's trailer.
+		const auto persona = [&](TWeakObjectPtr<AMulvoCuerpo>& Cuerpo, std::uint64_t Semilla, std::int32_t Edad) {
+			if (!cuerpo_vivo(Cuerpo))
+				if (AMulvoCuerpo* Nuevo = crear_persona_de_labor(W, Semilla, Edad))
+				{
+					Modo.MaquinasDeLabor.Add(Nuevo);
+					Cuerpo = Nuevo;
+				}
+			return Cuerpo.Get();
+		};
+		const auto en_la_plaza = [&](AMulvoCuerpo* Persona, const PuestoEnMaquina& P) {
+			AMulvoCuerpo* Soporte = P.EnElApero && cuerpo_vivo(F->Cuerpos->Apero) ? F->Cuerpos->Apero.Get() : F->Cuerpos->Maquina.Get();
+			poner_persona_en_plaza(Persona, Soporte, P.Adelante, P.Lado, P.Altura, P.Sentado != 0, Dt);
+		};
+		const bool DelJugador = Id == E.FincaDelJugador;
+
+		// The owner drives, but for while the player sits at the wheel; then he rides beside him.
+		const bool Conduce = !(DelJugador && !E.LlevaRemolque && E.PlazaDelJugador == PlazaConductor);
+		en_la_plaza(persona(C.Conductor, semilla_del_dueno(F->Parcela.Id), EdadDelDueno), plaza_de_maquina(*M, A, Conduce ? PlazaConductor : PlazaAcompanante));
+		// The harvest's trailer and its driver come with the trailer.
 		ocultar(C.Remolquero);
-		if (!E.VistaDeFuera || Id != E.FincaDelJugador) ocultar(C.Jugador);
+		// The player's own figure, seen from outside.
+		if (!DelJugador || !E.VistaDeFuera || E.LlevaRemolque)
+		{
+			ocultar(C.Jugador);
+			return;
+		}
+		en_la_plaza(persona(C.Jugador, SemillaDelJugador, EdadDelJugador), plaza_de_maquina(*M, A, E.PlazaDelJugador));
 	}
 
 	void ocultar_cuerpos_de_labor(AMulvoPrimeraEscenaGameMode& Modo, std::uint64_t Id)

@@ -221,13 +221,13 @@ namespace mulvo::escena
 		double CapacidadDeposito = 0, Deposito = 0, DosisPorHectarea = 0, CargandoDeposito = 0;
 		std::uint8_t ConRemolque = 0, RemolquePresente = 0, JugadorLlevaRemolque = 0, AsistenteLlevaRemolque = 0;
 		MovimientoDeMaquina MovimientoRemolque;
-		// Where the machine stood in the previous frame while the labour runs by the clock.
+		double FactorDeTiempo = 1.0;
+		double VelocidadKmh = 0;
+		// The machine's place a frame ago while it runs by the clock, m and rad, to animate it at its speed.
 		double PosicionPrevia[2] = {0, 0};
 		double RumboPrevio = 0;
 		std::uint8_t PosicionPreviaValida = 0;
-		std::string UltimoAviso; // the last status text told to the player
-		double FactorDeTiempo = 1.0;
-		double VelocidadKmh = 0;
+		std::string UltimoAviso; // the machine's last status text told to the player
 	};
 
 	// The farm state of a game mode.

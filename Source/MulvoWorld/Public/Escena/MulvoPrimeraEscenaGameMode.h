@@ -115,8 +115,6 @@ namespace mulvo::escena
 	struct EstadoDeLabores;
 	struct MandoDeMaquina;
 	struct FincaDeLabor;
-	struct MaquinaDeLabor;
-	struct PosesDeLabor;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	class SueloDeLasObras;
@@ -699,9 +697,6 @@ public:
 	void SeguirEnLaMaquina();
 	void CambiarVistaDeMaquina();
 	mulvo::escena::MandoDeMaquina MandoDeLabor(uint64 Id, double T);
-	// One frame of a live labour: its input, the vehicle, the sweep marked, the status text told; the
-	// bodies' poses in Salida. False when the labour stopped being live.
-	bool AvanzarLaborEnVivo(uint64 Id, mulvo::escena::FincaDeLabor& F, mulvo::escena::MaquinaDeLabor& M, double Dt, mulvo::escena::PosesDeLabor& Salida);
 	void AvisarAlJugador(const FString& Texto);
 	// The labours through the day (MulvoPrimeraEscenaGameMode_Labores.cpp): every plot's, by the clock far
 	// from anyone, in full where someone acts on it.
