@@ -119,6 +119,6 @@ namespace mulvo::escena
 		}
 		M.DuenoSolo = 0;
 		M.PoseAnteriorValida = 0;
-//@@		M.PosicionPreviaValida = 0;
+		M.PosicionPreviaValida = 0;
 	}
 }

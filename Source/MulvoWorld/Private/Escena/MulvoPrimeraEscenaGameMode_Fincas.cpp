@@ -12,7 +12,6 @@
 #include "Celdas/celdas_deseadas.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
-#include "Escena/cuerpos_de_finca.h"
 #include "Escena/cuerpos_de_labor.h"
 #include "Escena/superficie_en_vivo.h"
 #include "Cuerpos/MulvoCuerpo.h"

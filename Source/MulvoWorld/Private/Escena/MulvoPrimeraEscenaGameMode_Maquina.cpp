@@ -10,7 +10,7 @@
 #include "Campo/cuerpos_de_maquina.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Edificios/consejos_y_ayudas.h"
-#include "Escena/cuerpos_de_finca.h"
+#include "Escena/cuerpos_de_labor.h"
 #include "Escena/labor_en_vivo.h"
 #include "Escena/vista_en_maquina.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -26,10 +26,8 @@ using namespace mulvo::escena;
 
 namespace
 {
-	AMulvoCuerpo* cuerpo_vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill() ? C.Get() : nullptr; }
-
-	AMulvoCuerpo* maquina_de(const FincaDeLabor& F) { return F.Cuerpos ? cuerpo_vivo(F.Cuerpos->Maquina) : nullptr; }
-	AMulvoCuerpo* apero_de(const FincaDeLabor& F) { return F.Cuerpos ? cuerpo_vivo(F.Cuerpos->Apero) : nullptr; }
+	AMulvoCuerpo* maquina_de(const FincaDeLabor& F) { return F.Cuerpos && cuerpo_vivo(F.Cuerpos->Maquina) ? F.Cuerpos->Maquina.Get() : nullptr; }
+	AMulvoCuerpo* apero_de(const FincaDeLabor& F) { return F.Cuerpos && cuerpo_vivo(F.Cuerpos->Apero) ? F.Cuerpos->Apero.Get() : nullptr; }
 
 	// The walker's own body away (riding) or back (walking).
 	void cuerpo_del_caminante(APawn& Peon, bool Montado)
@@ -156,7 +154,7 @@ bool AMulvoPrimeraEscenaGameMode::SubirALaMaquina(const FString& Texto)
 	E.PlazaDelJugador = Elegido.Plaza;
 	E.LlevaRemolque = 0;
 	E.VistaIniciada = 0;
-//@@	AvanzarLabor(Id, Marco, 0.0);
+	AvanzarLabor(Id, Marco, 0.0);
 	if (Elegido.Conduce && M.EnVivo)
 	{
 		M.Ruta = RutaDeLabor{};
@@ -218,6 +216,7 @@ bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 		}
 		cuerpo_del_caminante(*Peon, false);
 	}
+	if (M.Cuerpos && cuerpo_vivo(M.Cuerpos->Jugador)) M.Cuerpos->Jugador->SetActorHiddenInGame(true);
 	E.FincaDelJugador = 0;
 	E.LlevaRemolque = 0;
 	E.VistaDeFuera = 0;

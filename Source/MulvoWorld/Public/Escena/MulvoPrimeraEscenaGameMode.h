@@ -113,8 +113,8 @@ namespace mulvo::escena
 {
 	class SimulacionMunicipal;
 	struct EstadoDeLabores;
-	struct FincaDeLabor;
 	struct MandoDeMaquina;
+	struct FincaDeLabor;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	class SueloDeLasObras;
@@ -687,12 +687,6 @@ public:
 	bool IrALabor(const FString& Texto, int32 Dias);
 	FString LineaDeCultivo();
 	FString LineaDeLabor();
-	// The labours through the day (MulvoPrimeraEscenaGameMode_Labores.cpp): every plot's, by the clock far
-	// from anyone, in full where someone acts on it.
-	void AvanzarLabores(const FTransform& Marco, double Dt);
-	void AvanzarLabor(uint64 Id, const FTransform& Marco, double Dt);
-	// The surface of a labour by the clock is drawn again at progress D, on a worker.
-	void RedibujarFinca(mulvo::escena::FincaDeLabor& F, double D);
 	// Riding a farm machine (MulvoPrimeraEscenaGameMode_Maquina.cpp): the working machine nearest to the
 	// player within Limite engine units (0 none), boarding in a place by its word, the place list, the
 	// pawn held on the machine every frame, the view from the place or from outside, and the live
@@ -704,6 +698,12 @@ public:
 	void CambiarVistaDeMaquina();
 	mulvo::escena::MandoDeMaquina MandoDeLabor(uint64 Id, double T);
 	void AvisarAlJugador(const FString& Texto);
+	// The labours through the day (MulvoPrimeraEscenaGameMode_Labores.cpp): every plot's, by the clock far
+	// from anyone, in full where someone acts on it.
+	void AvanzarLabores(const FTransform& Marco, double Dt);
+	void AvanzarLabor(uint64 Id, const FTransform& Marco, double Dt);
+	// The surface of a labour by the clock is drawn again at progress D, on a worker.
+	void RedibujarFinca(mulvo::escena::FincaDeLabor& F, double D);
 	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
 	bool GanchoDeVegetacionPuesto = false;
 	void ActualizarViajes(float Delta);

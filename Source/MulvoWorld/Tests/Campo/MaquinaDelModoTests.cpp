@@ -1,3 +1,4 @@
+#include "Campo/cuerpos_de_maquina.h"
 #include "Campo/labores.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/cuerpos_de_finca.h"
@@ -102,4 +103,49 @@ TEST(MaquinaDelModoTest, GettingOffAMovingMachine)
 	// The view key only toggles while riding.
 	P.Modo->CambiarVistaDeMaquina();
 	EXPECT_EQ(E.VistaDeFuera, 0);
+}
+
+TEST(MaquinaDelModoTest, BoardingByWordRidingAndChangingPlace)
+{
+	MundoDePrueba P;
+	AMulvoPlayerController* PC = P.Modo->ControladorDelJugador();
+	ASSERT_TRUE(PC);
+	finca_con_maquina(P, 11, 300.0);
+	EstadoDeLabores& E = *P.Modo->Labores;
+	// "aco" is the companion's seat.
+	ASSERT_TRUE(P.Modo->SubirALaMaquina(TEXT("aco")));
+	EXPECT_EQ(E.FincaDelJugador, 11u);
+	EXPECT_EQ(E.PlazaDelJugador, PlazaAcompanante);
+	EXPECT_EQ(PC->AvisoActual, FString(TEXT("subes al EBRIA 6100 como acompanante: ir de acompanante: mirar la labor y aprender el oficio")));
+	EXPECT_TRUE(PC->EnLaMaquina);
+	EXPECT_TRUE(P.Peon()->IsHidden());
+	EXPECT_EQ(E.LaborDeFinca(11).Dia, P.Modo->Dia);
+	// Held at the seat on the machine (in the cab, by the windscreen), looking along it.
+	P.Modo->SeguirEnLaMaquina();
+	AMulvoCuerpo* Maquina = E.Fincas[11].Cuerpos->Maquina.Get();
+	const ProporcionesDeTractor T = proporciones_de_tractor(*maquina_de_tabla(fila_de_maquina("ebria-6100")));
+	const FVector Asiento = Maquina->GetActorTransform().TransformPosition(FVector(0.7 * T.RadioTrasero + 12.0, 55.0 - T.Via / 2.0, 0.0));
+	EXPECT_NEAR(P.Peon()->GetActorLocation().X, Asiento.X, 1.0);
+	EXPECT_NEAR(P.Peon()->GetActorLocation().Y, Asiento.Y, 1.0);
+	EXPECT_NEAR(PC->GetControlRotation().Pitch, -6.0, 1e-9);
+	// The view key: from outside, 4 m above the ground at least.
+	P.Modo->CambiarVistaDeMaquina();
+	EXPECT_EQ(PC->AvisoActual, FString(TEXT("vista desde fuera")));
+	P.Modo->SeguirEnLaMaquina();
+	EXPECT_GE(P.Peon()->GetActorLocation().Z, P.Modo->AlturaDelSuelo(P.Peon()->GetActorLocation()) + 399.0);
+	// J goes on to the next place, wrapping: the driver's seat (getting off on the way ends the outside view).
+	P.Modo->Plaza();
+	EXPECT_EQ(E.PlazaDelJugador, PlazaConductor);
+	EXPECT_EQ(E.FincaDelJugador, 11u);
+	EXPECT_EQ(E.VistaDeFuera, 0);
+	EXPECT_EQ(PC->AvisoActual, FString(TEXT("flechas para conducir; B baja o sube el apero; N engancha o desengancha (en la cosechadora, el tubo); J cambia de plaza; V vista; E bajarse")));
+	// "conductora" is the driver.
+	ASSERT_TRUE(P.Modo->SubirALaMaquina(TEXT("conductora")));
+	EXPECT_EQ(E.PlazaDelJugador, PlazaConductor);
+	// The move input on the machine is its key input.
+	P.Modo->MandosDeLaMaquina(-0.5f, 2.f);
+	EXPECT_DOUBLE_EQ(E.MandoTeclas.Acelerador, 0.0);
+	EXPECT_DOUBLE_EQ(E.MandoTeclas.Freno, 0.5);
+	EXPECT_DOUBLE_EQ(E.MandoTeclas.Volante, 1.0);
+	EXPECT_DOUBLE_EQ(E.DesdeTeclas, 0.0);
 }
