@@ -292,6 +292,69 @@ static void BM_SuperficieEnVivo200x200(benchmark::State& S)
 }
 BENCHMARK(BM_SuperficieEnVivo200x200)->Unit(benchmark::kMillisecond);
 
+// One frame of a live labour's machine, 0.1 s: its driving input along the owner's route, 24 vehicle
+// sub-steps of the car mechanics with the traction, and the implement's sweep marked on the 0.5 m grid
+// of a 4 ha plot being ploughed (the bodies come in BM_FrameDeLaborEnVivo, with the game running).
+#include "Campo/mando_de_labor.h"
+#include "Campo/puesta_en_vivo.h"
+
+static void BM_FrameEnVivoArando4ha(benchmark::State& S)
+{
+	FincaDeLabor F = finca_sintetica(200, 200, true, "trigo-blando", AspectoTierraAlzada, EtapaSinCultivo);
+	F.ConLabor = 1, F.EstadosListos = 1;
+	LaborDelDia& L = F.Labor;
+	for (size_t I = 0; I < tabla_de_maquinas().size(); ++I)
+		if (tabla_de_maquinas()[I].Clave == "roja-6170") L.Maquina = int32_t(I);
+	for (size_t I = 0; I < tabla_de_aperos().size(); ++I)
+		if (tabla_de_aperos()[I].Clave == "vertedera-4") L.Apero = int32_t(I);
+	L.Tipo = LaborAlzar;
+	L.Largo = 200, L.Ancho = 200, L.Separacion = 1.6, L.Cabecera = 6, L.Pasadas = 125, L.Recta = 188;
+	L.Recorrido = L.Pasadas * L.Recta;
+	for (int32_t I = 0; I + 1 < L.Pasadas; ++I) L.Recorrido += largo_de_vuelta(L, I);
+	L.HoraDeInicio = 8.0, L.Horas = 10.0;
+	const auto poner = [&](MaquinaDeLabor& M) {
+		M = MaquinaDeLabor{};
+		poner_maquina_en_vivo(F, M, nullptr, 10.0, 200);
+		poner_ruta_del_dueno(F, M);
+	};
+	MaquinaDeLabor M;
+	poner(M);
+	std::string Aviso;
+	int64_t Celdas = 0, Frames = 0;
+	for (auto _ : S)
+	{
+		if (!M.Ruta.Valida) poner(M);
+		Celdas += paso_de_labor_en_vivo(M, mando_de_labor(M, 0.1, false, false, MandoDeMaquina{}, Aviso), 0.1);
+		++Frames;
+	}
+	S.counters["celdas_por_frame"] = double(Celdas) / double(std::max<int64_t>(Frames, 1));
+	S.counters["kmh"] = M.VelocidadKmh;
+}
+BENCHMARK(BM_FrameEnVivoArando4ha)->Unit(benchmark::kMicrosecond);
+
+// The same frame in the running game around the start point: the labour of the first ploughing day within
+// 200 days, the player riding its machine as companion, the frame's step of that labour (driving input,
+// 24 sub-steps, the sweep marked, the bodies placed and animated, the live surface handed over).
+static void BM_FrameDeLaborEnVivo(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	for (int I = 0; I < 300 && (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty()); ++I) P.Mundo->Tick(1.f / 60.f);
+	P.Modo->IrALabor(TEXT("alzar"), 200);
+	for (int I = 0; I < 600; ++I) P.Mundo->Tick(1.f / 60.f);
+	P.Modo->HoraDeLabor(0.3);
+	P.Modo->SubirALaMaquina(TEXT("acompanante"));
+	EstadoDeLabores& E = P.Modo->EstadoDeLasLabores();
+	FTransform Marco;
+	P.Modo->MarcoDeFincas(Marco);
+	const uint64_t Id = E.FincaDelJugador;
+	for (auto _ : S) P.Modo->AvanzarLabor(Id, Marco, 0.1);
+	const MaquinaDeLabor& M = E.LaborDeFinca(Id);
+	S.counters["en_vivo"] = M.EnVivo;
+	S.counters["hechas"] = M.Rejilla.Total > 0 ? double(M.Rejilla.Hechas) / M.Rejilla.Total : 0.0;
+	P.Modo->BajarDeLaMaquina(1);
+}
+BENCHMARK(BM_FrameDeLaborEnVivo)->Unit(benchmark::kMicrosecond);
+
 // Every plot the running game builds around the start point, its surface as the farm step asks for it:
 // the worst plot and the mean.
 static void BM_SuperficiesDeLasFincasReales(benchmark::State& S)
@@ -337,3 +400,35 @@ static void BM_CuerposDeTodasLasMaquinas(benchmark::State& S)
 	S.counters["vertices"] = double(V);
 }
 BENCHMARK(BM_CuerposDeTodasLasMaquinas)->Unit(benchmark::kMillisecond);
+
+// The labours through the day: twenty real plots around the start working by the clock, each a plough
+// labour laid over its own size, advanced as the farm step advances them every frame (bodies placed and
+// animated, no surface redrawn: the hour stands still between frames).
+#include "../Source/MulvoWorld/Tests/Campo/labor_de_prueba.h"
+
+static void BM_AvanzarLabores20Lejanas(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	for (int I = 0; I < 400; ++I) P.Modo->PasoDeFincas();
+	EstadoDeLabores& E = P.Modo->EstadoDeLasLabores();
+	FTransform Marco;
+	P.Modo->MarcoDeFincas(Marco);
+	int32_t Labores = 0;
+	for (auto& [Id, F] : E.Fincas)
+	{
+		const bool Toma = Labores < 20 && F.LargoCm > 0 && F.AnchoCm > 0;
+		F.ConLabor = Toma ? 1 : 0;
+		F.EstadosListos = Toma ? 1 : 0;
+		if (!Toma) continue;
+		F.Labor = prueba::labor_de_alzar(F.LargoCm * 0.01, F.AnchoCm * 0.01);
+		++Labores;
+	}
+	E.Labores.clear();
+	const double Hora = P.Modo->PonerHora(10.5);
+	for (auto& [Id, F] : E.Fincas) F.AvanceMostrado = F.Labor.AvanceALaHora(Hora); // no redrawing in the loop
+	P.Modo->AvanzarLabores(Marco, 1.0 / 60.0); // the bodies are spawned once
+	for (auto _ : S) P.Modo->AvanzarLabores(Marco, 1.0 / 60.0);
+	S.counters["labores"] = double(Labores);
+	S.counters["cuerpos"] = double(P.Modo->MaquinasDeLabor.Num());
+}
+BENCHMARK(BM_AvanzarLabores20Lejanas)->Unit(benchmark::kMicrosecond);

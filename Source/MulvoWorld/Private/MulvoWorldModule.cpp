@@ -116,6 +116,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeAgencia());
 		RegistrarTabla(ComandosDeVida());
 		RegistrarTabla(ComandosDeFincas());
+		RegistrarTabla(ComandosDeMaquina());
 		RegistrarTabla(ComandosDeLaCarta());
 	}
 }

@@ -36,13 +36,6 @@ namespace mulvo::escena
 			}
 		}
 
-		// The soil's firmness class for a labour: wet, saturated or sandy soil is soft.
-		std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta)
-		{
-			if (Suelo.EstadoDeHumedad() >= SueloMojado || Suelo.Textura == 0) return 2;
-			return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
-		}
-
 		double gasoil_por_hora(double Potencia, double Carga) { return Potencia * (0.096 + 0.22 * std::clamp(Carga, 0.0, 1.0)); }
 
 		// The best implement and machine of the year by the tables; with Funciona, only pairs that work.
@@ -153,6 +146,12 @@ namespace mulvo::escena
 			return figuras_de_labor(M, A, Labor, Suelo, 0).Trabaja != 0;
 		});
 		return Mejor.Maquina >= 0 ? Mejor : C;
+	}
+
+	std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta)
+	{
+		if (Suelo.EstadoDeHumedad() >= SueloMojado || Suelo.Textura == 0) return 2;
+		return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
 	}
 
 	FigurasDeLabor figuras_con_apero(const ModeloDeMaquina& M, const ModeloDeApero& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)

@@ -1,10 +1,20 @@
 // What the walker's input hands to the game mode for the farm machine (the train's are in
-// _Cabina.cpp and _VistasDeTren.cpp). Filled in by the farming work; until then they change nothing.
+// _Cabina.cpp and _VistasDeTren.cpp; boarding, getting off and the place key in _Maquina.cpp).
+// The implement and hitch keys come with the implement's handling; until then they change nothing.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+
+#include "Campo/flechas_retenidas.h"
+#include "Campo/labores.h"
 
 void AMulvoPrimeraEscenaGameMode::Apero() {}
 void AMulvoPrimeraEscenaGameMode::Enganche() {}
-void AMulvoPrimeraEscenaGameMode::Plaza() {}
-void AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32) {}
-bool AMulvoPrimeraEscenaGameMode::SubirALaMaquinaCercana() { return false; }
-void AMulvoPrimeraEscenaGameMode::MandosDeLaMaquina(float A, float B) { ConducirMaquina(A, B); }
+
+void AMulvoPrimeraEscenaGameMode::MandosDeLaMaquina(float A, float B)
+{
+	// The move input on a ridden machine is its key input: the same rule as the driven machine's controls.
+	const mulvo::escena::MandosDeMaquina M = mulvo::escena::mandos_de_maquina(A, B);
+	mulvo::escena::EstadoDeLabores& E = EstadoDeLasLabores();
+	E.MandoTeclas = {M.Acelerador, M.Freno, M.Direccion};
+	E.DesdeTeclas = 0.0;
+	ConducirMaquina(A, B);
+}

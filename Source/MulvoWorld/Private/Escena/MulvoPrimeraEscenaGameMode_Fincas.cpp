@@ -12,6 +12,7 @@
 #include "Celdas/celdas_deseadas.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
+#include "Escena/cuerpos_de_labor.h"
 #include "Escena/superficie_en_vivo.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -36,15 +37,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mulvo::escena
-{
-	// The actors that show a plot.
-	struct CuerposDeFinca
-	{
-		TWeakObjectPtr<AMulvoCuerpo> Superficie, Maquina, Apero;
-	};
-}
-
 using namespace mulvo::escena;
 
 namespace
@@ -60,20 +52,17 @@ namespace
 	// they trace anyway (a body that changes every frame would keep them waiting).
 	constexpr int32 EsperasDeColision = 120;
 
-	bool vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return C.IsValid() && !C->IsPendingKill(); }
+	bool vivo(const TWeakObjectPtr<AMulvoCuerpo>& C) { return cuerpo_vivo(C); }
 
-	// The plot's actors go, and out of the body list with them.
-	void destruir_cuerpos(FincaDeLabor& F, TArray<AMulvoCuerpo*>& Lista)
+	// The plot's actors go (only its surface when asked), and out of the body lists with them.
+	void destruir_cuerpos(FincaDeLabor& F, TArray<AMulvoCuerpo*>& Lista, TArray<AMulvoCuerpo*>& Maquinas, bool SoloSuperficie = false)
 	{
 		if (!F.Cuerpos) return;
 		for (TWeakObjectPtr<AMulvoCuerpo>* C : {&F.Cuerpos->Superficie, &F.Cuerpos->Maquina, &F.Cuerpos->Apero})
 		{
-			if (AMulvoCuerpo* Cuerpo = C->Get())
-			{
-				Lista.Remove(Cuerpo);
-				if (!Cuerpo->IsPendingKill()) Cuerpo->Destroy();
-			}
-			C->Reset();
+			if (SoloSuperficie && C != &F.Cuerpos->Superficie) continue;
+			Maquinas.Remove(C->Get());
+			destruir(*C, Lista);
 		}
 	}
 
@@ -186,6 +175,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	{
 		if (It->second.Dia == Dia) { ++It; continue; }
 		if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
+		destruir_cuerpos_de_labor(It->second, MaquinasDeLabor);
 		It = E.Labores.erase(It);
 	}
 
@@ -208,8 +198,9 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			for (auto It = E.Fincas.begin(); It != E.Fincas.end();)
 			{
 				if (Tomadas.count(It->first)) { ++It; continue; }
-				destruir_cuerpos(It->second, CuerposDeFincas);
+				destruir_cuerpos(It->second, CuerposDeFincas, MaquinasDeLabor);
 				if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
+				if (auto L = E.Labores.find(It->first); L != E.Labores.end()) destruir_cuerpos_de_labor(L->second, MaquinasDeLabor);
 				E.Labores.erase(It->first);
 				It = E.Fincas.erase(It);
 			}
@@ -540,7 +531,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		}
 		++Puestas;
 		MULVO_ETAPA("fincas.superficie");
-		destruir_cuerpos(F, CuerposDeFincas);
+		// A redrawing of the day's progress keeps the plot's machine; a new build takes everything down.
+		destruir_cuerpos(F, CuerposDeFincas, MaquinasDeLabor, Obra->Avance >= 0.0);
 		FActorSpawnParameters Siempre;
 		Siempre.bAlwaysSpawn = true;
 		const FVector Esquina = a_motor(double(P.X0), double(P.Y0));
@@ -575,6 +567,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			O->Destroy();
 		}
 	}
+
+	AvanzarLabores(Marco, W->GetDeltaSeconds());
 
 	for (int32 K = CuerposDeFincas.Num() - 1; K >= 0; --K)
 		if (!IsValid(CuerposDeFincas[K])) CuerposDeFincas.RemoveAt(K);
@@ -741,7 +735,10 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeLabor()
 	const ModeloDeApero* A = apero_de_tabla(L.Apero);
 	std::string Equipo(M ? M->Clave : "ninguna");
 	if (A) Equipo += " + " + std::string(A->Clave);
+	// A labour someone acts on goes by its grid while live, by the owner's clock otherwise.
+	double Va = L.AvanceALaHora(HoraDelDia);
+	if (const auto It = Labores->Labores.find(F->Parcela.Id); It != Labores->Labores.end() && It->second.Dia == Dia)
+		Va = It->second.EnVivo ? parte_hecha(It->second) : F->AvanceConDueno(It->second, HoraDelDia);
 	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f"), F->Parcela.Referencia.c_str(),
-	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas,
-	                       L.AvanceALaHora(HoraDelDia));
+	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas, Va);
 }

@@ -277,7 +277,11 @@ void AMulvoExplorador::UsarOBajarDeLaMaquina()
 	UWorld* W = GetWorld();
 	if (AMulvoPrimeraEscenaGameMode* GM = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr)
 	{
-		if (PC->EnLaMaquina) return GM->BajarDeLaMaquina(0);
+		if (PC->EnLaMaquina)
+		{
+			GM->BajarDeLaMaquina(0);
+			return;
+		}
 		if (GM->SubirALaMaquinaCercana()) return;
 	}
 	PC->PulsarUsar();

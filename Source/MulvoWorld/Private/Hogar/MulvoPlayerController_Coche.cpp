@@ -642,7 +642,13 @@ void AMulvoPlayerController::VistaAlVolante(bool bActiva)
 
 void AMulvoPlayerController::AlternarVistaAlVolante()
 {
-	if (EnLaMaquina) return; // the machine's own views come with the farm machinery
+	if (EnLaMaquina)
+	{
+		// On a farm machine: from the place or from outside.
+		UWorld* W = GetWorld();
+		if (AMulvoPrimeraEscenaGameMode* GM = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr) GM->CambiarVistaDeMaquina();
+		return;
+	}
 	if (EnElSalto)
 	{
 		PedirVistaDelSalto = 1;

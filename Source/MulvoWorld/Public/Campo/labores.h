@@ -4,12 +4,15 @@
 // labour of a plot, and the farm state that the game mode owns.
 #include "Campo/cultivo_de_finca.h"
 #include "Campo/maquinaria.h"
+#include "Campo/movimiento_de_maquina.h"
 #include "Campo/parcelas.h"
+#include "Campo/ruta_de_labor.h"
 #include "Campo/tipos_de_labor.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -30,6 +33,8 @@ namespace mulvo::escena
 		double X = 0, Y = 0, Rumbo = 0, Ancho = 0;
 	};
 
+	struct PosturaEnPasadas;
+
 	// A rectangle of a plot, metres.
 	struct RectanguloDeLabor
 	{
@@ -45,6 +50,21 @@ namespace mulvo::escena
 		std::vector<std::uint8_t> Dentro; // the workable part
 		std::int32_t Total = 0;
 		std::int32_t Hechas = 0; // worked cells inside; only grows during a day
+
+		RejillaDeLabor() = default;
+		// A plot Ancho m across the passes (y) and Largo m along them (x), in square cells of at least
+		// CeldaMinima m and never many more than 250,000: Nx columns along x, Ny rows along y, all inside.
+		RejillaDeLabor(double Ancho, double Largo, double CeldaMinima);
+
+		// Marks every inside cell whose centre falls in [X0, X1) x [Y0, Y1), metres.
+		void MarcarRectangulo(double X0, double Y0, double X1, double Y1);
+		// Marks the work done up to pose P over a plot LargoDeFinca m along the passes and AnchoDeFinca m
+		// across, with passes Separacion m apart: the finished passes, then the current pass's stretch
+		// behind the machine.
+		void MarcarHasta(double LargoDeFinca, double AnchoDeFinca, double Separacion, const PosturaEnPasadas& P);
+		// Marks the inside cells swept by the bar from A to B and gives how many were new; a jump of more
+		// than 5 m between the two bar centres marks nothing.
+		std::int32_t MarcarBarrido(const PoseDeApero& A, const PoseDeApero& B);
 
 		// Rectangles covering every cell whose worked flag is Hecho, each cell once: runs of a row
 		// carry on a rectangle of the row before only when they have the same ends.
@@ -88,6 +108,31 @@ namespace mulvo::escena
 
 		// The progress by the clock at hour H (decimal hours): mornings up to 14:00, afternoons 16:00 to 21:00.
 		double AvanceALaHora(double H) const;
+		// Where the machine is at hour H: 0 away, 1 arriving (the quarter of an hour before the start),
+		// 2 working, 3 stopped for the midday break, 4 finished and about to leave (a quarter of an hour).
+		// A machine that refuels at midday is away during the break.
+		std::int32_t FaseALaHora(double H, bool RepostaAMediodia) const;
+		// The hour the day's work ends: 16:00 plus what the morning could not do, or the start plus the hours.
+		double HoraDeAcabar() const;
+	};
+
+	// The fuel of a plot's machine at an hour of its working day, litres.
+	struct EstadoDeCombustible
+	{
+		double Deposito = 0;  // the machine's tank
+		double Necesario = 0; // what the whole labour burns
+		double Gastado = 0;   // used so far today (since the midday refill when there was one)
+		double Queda = 0;     // left in the tank, never below 0
+		std::uint8_t Repostado = 0; // the tank was filled during the midday break
+	};
+
+	enum FaseDeMaquina : std::int32_t
+	{
+		FaseAusente = 0,
+		FaseLlegando = 1,
+		FaseTrabajando = 2,
+		FaseParada = 3,
+		FaseAcabada = 4,
 	};
 
 	// A road piece beside a plot: ends and half-width, mm.
@@ -96,13 +141,15 @@ namespace mulvo::escena
 		double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0, SemiAncho = 0;
 	};
 
-	// The actors of a plot; the game mode defines them.
+	// The actors of a plot and of a labour; the game mode defines them.
 	struct CuerposDeFinca;
+	struct CuerposDeLabor;
 	// A plot's ground grid being measured on a worker, and the sweep around the player on a
 	// worker (paso_de_fincas.h).
 	struct MedidaDeFinca;
 	struct BarridoDeFincas;
 	struct ObraDeSuperficie;
+	struct MaquinaDeLabor;
 
 	// One arable plot near the player.
 	struct FincaDeLabor
@@ -129,6 +176,11 @@ namespace mulvo::escena
 		std::vector<ViaJuntoAFinca> ViasCerca;
 		std::shared_ptr<MedidaDeFinca> Medida; // the grid handed to a worker, while it is measured
 		std::shared_ptr<ObraDeSuperficie> Obra; // the surface being built on a worker
+
+		// The fuel of the day's machine at hour H.
+		EstadoDeCombustible Combustible(double H) const;
+		// The progress at hour H, counting from where the owner went on alone when he did.
+		double AvanceConDueno(const MaquinaDeLabor& M, double H) const;
 	};
 
 	// The live labour of a plot that someone acts on, for one game day.
@@ -149,9 +201,33 @@ namespace mulvo::escena
 		PoseDeApero PoseAnterior;
 		std::uint8_t Acabada = 0;
 		double HoraDeFin = -1.0;
+		std::shared_ptr<CuerposDeLabor> Cuerpos; // the people and the harvest's bodies
 		std::uint8_t AperoSuelto = 0;
+		MovimientoDeMaquina Movimiento; // the machine as a vehicle while the labour runs live
+		RutaDeLabor Ruta;               // the owner's own route
+		double AperoSueltoEn[2] = {0, 0}; // the loose implement's hitch point, m
+		double RumboAperoSuelto = 0;
+		std::uint8_t ManiobraDeEnganche = 0;
+		std::uint8_t FaseDeArrimada = 0; // backing up to a loose implement: 1 approach, 2 final reverse
+		std::int32_t IntentosDeArrimada = 0;
+		std::uint8_t VolanteAlDueno = 0;
+		// The grain hopper of a harvester, m3 and t/m3.
+		std::uint8_t ConTolva = 0;
+		double CapacidadTolva = 0, CargaTolva = 0, DensidadGrano = 0.75, Rendimiento = 0;
+		std::uint8_t TuboAbierto = 0, Descargando = 0;
+		double GranoPerdido = 0, GranoDescargado = 0;
+		// The seed or fertiliser hopper of an implement, kg; seconds of loading left.
+		std::uint8_t ConDeposito = 0;
+		double CapacidadDeposito = 0, Deposito = 0, DosisPorHectarea = 0, CargandoDeposito = 0;
+		std::uint8_t ConRemolque = 0, RemolquePresente = 0, JugadorLlevaRemolque = 0, AsistenteLlevaRemolque = 0;
+		MovimientoDeMaquina MovimientoRemolque;
 		double FactorDeTiempo = 1.0;
 		double VelocidadKmh = 0;
+		// The machine's place a frame ago while it runs by the clock, m and rad, to animate it at its speed.
+		double PosicionPrevia[2] = {0, 0};
+		double RumboPrevio = 0;
+		std::uint8_t PosicionPreviaValida = 0;
+		std::string UltimoAviso; // the machine's last status text told to the player
 	};
 
 	// The farm state of a game mode.

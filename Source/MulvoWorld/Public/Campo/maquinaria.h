@@ -126,6 +126,9 @@ namespace mulvo::escena
 	// The choice that also works on that soil.
 	EquipoDeLabor maquinaria_para_labor(TipoDeLabor Labor, std::int32_t Cultivo, std::int32_t Ano, const struct Cultivo& Suelo, double Limite = 0);
 
+	// The soil's firmness for a labour: 2 on wet, saturated or sandy soil; 1 harrowing or sowing
+	// (but for direct drilling); else 0.
+	std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta);
 	// The figures of a machine with an implement (tractor and implement model) at a crop load of Carga t/ha.
 	FigurasDeLabor figuras_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
 	// The figures of a self-propelled machine over Ancho metres (0: its own width).

@@ -7,6 +7,7 @@
 // Metres in the plot's own frame: x along the passes from the starting edge,
 // y across them; headings in degrees from +x towards +y.
 #include "Campo/labores.h"
+#include "Campo/ruta_de_labor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,15 +15,6 @@
 
 namespace mulvo::escena
 {
-	// Where a machine and its implement meet, metres (all 0 unless set).
-	struct GeometriaDeEnganche
-	{
-		double DesplazamientoDeEnganche = 0; // hitch point along the heading from the machine's origin (negative behind)
-		double AlcanceDelApero = 0;          // the working line behind the hitch point
-		double Lanza = 0;                    // drawbar of a trailed implement, 0 when mounted
-		double AnchoDeTrabajo = 0;
-	};
-
 	// A pose on the pass layout.
 	struct PosturaEnPasadas
 	{
@@ -33,33 +25,6 @@ namespace mulvo::escena
 		double AnchoHecho = 0; // how far across the plot the finished passes reach
 		double LargoHecho = 0; // the x reached on the current pass
 		std::uint8_t HaciaDelante = 0; // the pass being worked or entered runs towards +x
-	};
-
-	// One point of a route.
-	struct PuntoDeLabor
-	{
-		double X = 0, Y = 0;
-		std::uint8_t Trabajando = 0; // the implement works here
-		double Fraccion = 0;         // route fraction; -1 for approach and lead-in points, 1 on the headlands
-	};
-
-	// The route a machine drives.
-	struct RutaDeLabor
-	{
-		std::vector<PuntoDeLabor> Puntos;
-		double Velocidad = 0;
-		std::uint64_t Indice = 0;
-		std::uint8_t Acabada = 0;
-		std::uint8_t Valida = 0;
-
-		// The passes across both headlands, the end where the last pass finishes first.
-		void AnadirCabeceras(const LaborDelDia& L, double H, double S);
-		// One headland pass along y at X from Y0 to Y1: a lead-in of four points, then the pass.
-		void AnadirPasadaRecta(double X, double Y0, double Y1, double H, double S);
-		// Points every 3 m or so from the machine at (X, Y) to the route's first point, put in front.
-		void AnadirAcercamiento(double X, double Y);
-		// The route becomes these points at that speed, from the first.
-		void Asignar(std::vector<PuntoDeLabor> Nuevos, double NuevaVelocidad);
 	};
 
 	// The centre line of pass I across the plot.

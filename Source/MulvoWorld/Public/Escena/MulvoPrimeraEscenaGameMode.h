@@ -113,6 +113,8 @@ namespace mulvo::escena
 {
 	class SimulacionMunicipal;
 	struct EstadoDeLabores;
+	struct MandoDeMaquina;
+	struct FincaDeLabor;
 	struct FichaDeRotulo;
 	class AlturasDelMunicipio;
 	class SueloDeLasObras;
@@ -203,7 +205,8 @@ public:
 	void Enganche();
 	void Plaza();
 	void CamaraTren();
-	void BajarDeLaMaquina(int32 Modo);
+	// Getting off the ridden farm machine; unless forced, refused while it moves above 2 km/h.
+	bool BajarDeLaMaquina(int32 Forzado);
 	bool SubirALaMaquinaCercana();
 	void MandosDeLaMaquina(float A, float B);
 	void MandosDelTren(double X, double Y);
@@ -730,6 +733,23 @@ public:
 	bool IrALabor(const FString& Texto, int32 Dias);
 	FString LineaDeCultivo();
 	FString LineaDeLabor();
+	// Riding a farm machine (MulvoPrimeraEscenaGameMode_Maquina.cpp): the working machine nearest to the
+	// player within Limite engine units (0 none), boarding in a place by its word, the place list, the
+	// pawn held on the machine every frame, the view from the place or from outside, and the live
+	// machine's driving input of a frame.
+	uint64 LaborMasCercana(double Limite);
+	bool SubirALaMaquina(const FString& Plaza);
+	FString Plazas();
+	void SeguirEnLaMaquina();
+	void CambiarVistaDeMaquina();
+	mulvo::escena::MandoDeMaquina MandoDeLabor(uint64 Id, double T);
+	void AvisarAlJugador(const FString& Texto);
+	// The labours through the day (MulvoPrimeraEscenaGameMode_Labores.cpp): every plot's, by the clock far
+	// from anyone, in full where someone acts on it.
+	void AvanzarLabores(const FTransform& Marco, double Dt);
+	void AvanzarLabor(uint64 Id, const FTransform& Marco, double Dt);
+	// The surface of a labour by the clock is drawn again at progress D, on a worker.
+	void RedibujarFinca(mulvo::escena::FincaDeLabor& F, double D);
 	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
 	bool GanchoDeVegetacionPuesto = false;
 	void ActualizarViajes(float Delta);

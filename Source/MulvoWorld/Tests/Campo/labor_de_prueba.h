@@ -1,0 +1,48 @@
+#pragma once
+// Labours for tests and benchmarks: a working day of given hours, and a plough labour laid over a plot.
+#include "Campo/labores.h"
+#include "Campo/maquinaria.h"
+#include "Campo/pasadas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace mulvo::escena::prueba
+{
+	inline LaborDelDia jornada(double Inicio, double Horas)
+	{
+		LaborDelDia L;
+		L.Activa = 1;
+		L.HoraDeInicio = Inicio;
+		L.Horas = Horas;
+		return L;
+	}
+
+	// A plough labour from 8:00 for 10 h over a plot of Largo x Ancho m in 1.2 m passes, with the first
+	// tractor that carries a mounted plough.
+	inline LaborDelDia labor_de_alzar(double Largo, double Ancho)
+	{
+		LaborDelDia L = jornada(8.0, 10.0);
+		L.Tipo = LaborAlzar;
+		const auto Maquinas = tabla_de_maquinas();
+		const auto Aperos = tabla_de_aperos();
+		for (std::size_t K = 0; K < Maquinas.size() && L.Maquina < 0; ++K)
+			for (std::size_t J = 0; J < Aperos.size(); ++J)
+				if (Maquinas[K].Clase == MaquinaTractor && Aperos[J].Labor == LaborAlzar && !Aperos[J].Arrastrado && Maquinas[K].PuedeLlevar(Aperos[J]))
+				{
+					L.Maquina = std::int32_t(K), L.Apero = std::int32_t(J);
+					break;
+				}
+		L.Largo = Largo, L.Ancho = Ancho, L.Separacion = 1.2;
+		L.Cabecera = std::min(3.0, Largo / 4.0);
+		L.Pasadas = std::max(1, std::int32_t(std::ceil(Ancho / L.Separacion - 1e-9)));
+		L.Recta = std::max(Largo - 2.0 * L.Cabecera, 1.0);
+		L.Recorrido = L.Pasadas * L.Recta;
+		for (std::int32_t I = 0; I + 1 < L.Pasadas; ++I) L.Recorrido += largo_de_vuelta(L, I);
+		L.Hectareas = Largo * Ancho * 1e-4;
+		L.Figuras.Patinamiento = 0.12;
+		return L;
+	}
+}
