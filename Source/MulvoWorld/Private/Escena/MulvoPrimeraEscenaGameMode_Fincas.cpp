@@ -550,9 +550,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			F.Dia = -1;
 			continue;
 		}
-		Cuerpo->Construir(Obra->Descripcion, false, P.Id, 0, "finca");
-		Cuerpo->PonerMaterialDeMalla(0, material_de_finca(false));
-		Cuerpo->PonerMaterialDeMalla(1, material_de_finca(true));
+		{
+			MULVO_ETAPA("fincas.superficie.cuerpo");
+			Cuerpo->Construir(Obra->Descripcion, false, P.Id, 0, "finca");
+			Cuerpo->PonerMaterialDeMalla(0, material_de_finca(false));
+			Cuerpo->PonerMaterialDeMalla(1, material_de_finca(true));
+		}
 		CuerposDeFincas.Add(Cuerpo);
 		F.Cuerpos->Superficie = Cuerpo;
 		Params.AddIgnoredActor(Cuerpo);
@@ -563,6 +566,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		}
 
 		// Rocks, bushes and trees go off the field.
+		MULVO_ETAPA("fincas.superficie.despeje");
 		for (int32 K = Objetos.Num() - 1; K >= 0; --K)
 		{
 			AMulvoObjetoMundo* O = Objetos[K];
