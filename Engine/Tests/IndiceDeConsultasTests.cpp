@@ -322,6 +322,27 @@ TEST(IndiceDeConsultasTest, AnswersAsTestingEveryActorWhateverChanged)
 			 Nueva->SetBoxExtent(FVector(300, 300, 20));
 			 Nueva->RegisterComponent();
 		 }},
+		{"components destroyed many at once: the car's root and its box, two boxes' roots", [&] {
+			 TArray<UActorComponent*> Lista = M.Carro->GetComponents();
+			 Lista.Add(M.Cajas[5]->GetRootComponent());
+			 Lista.Add(M.Cajas[6]->GetRootComponent());
+			 UActorComponent::DestroyComponents(Lista);
+			 EXPECT_TRUE(M.Carro->GetComponents().IsEmpty());
+			 EXPECT_EQ(M.Carro->GetRootComponent(), nullptr);
+			 EXPECT_EQ(M.Cajas[5]->GetRootComponent(), nullptr);
+		 }},
+		{"everything but the ground moved two cells with the world's origin, the index told first", [&] {
+			 const FVector D(2.0 * FIndiceDeConsultas::LadoDeCelda, -FIndiceDeConsultas::LadoDeCelda, 0.0);
+			 W->GetIndiceDeConsultas()->Desplazar(D);
+			 for (AActor* A : W->GetActors())
+				 if (USceneComponent* R = A->GetRootComponent(); R && !R->GetAttachParent() && A != M.Suelo) A->SetActorLocation(A->GetActorLocation() + D);
+		 }},
+		{"everything moved back and a little more, by a part of a cell", [&] {
+			 const FVector D(-2.0 * FIndiceDeConsultas::LadoDeCelda + 700.0, FIndiceDeConsultas::LadoDeCelda, 0.0);
+			 W->GetIndiceDeConsultas()->Desplazar(D);
+			 for (AActor* A : W->GetActors())
+				 if (USceneComponent* R = A->GetRootComponent(); R && !R->GetAttachParent()) A->SetActorLocation(A->GetActorLocation() + D);
+		 }},
 		{"the wide ground moved across the coarse cells, a plain of 20 km laid under everything", [&] {
 			 M.Llano->GetRootComponent()->SetRelativeLocation(FVector(-60000, -30000, 0));
 			 AActor* Llanura = W->SpawnActor<AActor>();

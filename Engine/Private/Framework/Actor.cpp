@@ -31,6 +31,17 @@ void AActor::QuitarComponente(UActorComponent* C)
 		if (FIndiceDeConsultas* I = Mundo->GetIndiceDeConsultas()) I->Quitar(S);
 }
 
+void AActor::QuitarComponentes(const TArray<UActorComponent*>& Lista, const std::unordered_set<const UActorComponent*>& Conjunto)
+{
+	const int32 Antes = Componentes.Num();
+	std::erase_if(Componentes, [&](UActorComponent* C) { return Conjunto.count(C) != 0; });
+	if (Componentes.Num() == Antes || !Mundo) return;
+	if (FIndiceDeConsultas* I = Mundo->GetIndiceDeConsultas())
+		for (UActorComponent* C : Lista)
+			if (C && C->GetOwner() == this)
+				if (USceneComponent* S = Cast<USceneComponent>(C)) I->Quitar(S);
+}
+
 FTransform AActor::GetActorTransform() const { return RootComponent ? RootComponent->GetComponentTransform() : FTransform(); }
 
 FBox AActor::GetComponentsBoundingBox(bool bNoColisionantes) const

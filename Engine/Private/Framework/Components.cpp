@@ -2,6 +2,9 @@
 #include "Framework/Actor.h"
 #include "Physics/IndiceDeConsultas.h"
 
+#include <unordered_set>
+#include <vector>
+
 IMPLEMENT_MULVO_CLASS(UActorComponent, "ActorComponent")
 IMPLEMENT_MULVO_CLASS(USceneComponent, "SceneComponent")
 
@@ -29,6 +32,36 @@ void UActorComponent::DestroyComponent(bool)
 	if (AActor* A = GetOwner()) A->QuitarComponente(this);
 	if (UObject* O = GetOuter()) O->LiberarHijo(this);
 	else delete this;
+}
+
+void UActorComponent::DestroyComponents(const TArray<UActorComponent*>& Lista)
+{
+	std::unordered_set<const UActorComponent*> Conjunto;
+	std::vector<AActor*> Duenos;
+	std::vector<USceneComponent*> Padres;
+	std::unordered_set<const UObject*> Vistos;
+	for (UActorComponent* C : Lista)
+	{
+		if (!C || !Conjunto.insert(C).second) continue;
+		USceneComponent* S = Cast<USceneComponent>(C);
+		AActor* A = C->GetOwner();
+		if (A && Vistos.insert(A).second) Duenos.push_back(A);
+		if (S && A && A->GetRootComponent() == S) A->SetRootComponent(nullptr);
+		if (S && S->Padre && Vistos.insert(S->Padre).second) Padres.push_back(S->Padre);
+	}
+	for (AActor* A : Duenos) A->QuitarComponentes(Lista, Conjunto);
+	// Out of their parents' children before any goes: a parent destroyed with them lets its own go first.
+	for (USceneComponent* P : Padres)
+		if (!Conjunto.count(P)) std::erase_if(P->Hijos, [&](USceneComponent* H) { return Conjunto.count(H) != 0; });
+	for (UActorComponent* C : Lista)
+		if (USceneComponent* S = Cast<USceneComponent>(C); S && S->Padre && !Conjunto.count(S->Padre)) S->Padre = nullptr;
+	std::unordered_set<const UActorComponent*> Hechos;
+	for (UActorComponent* C : Lista)
+	{
+		if (!C || !Hechos.insert(C).second) continue;
+		if (UObject* O = C->GetOuter()) O->LiberarHijo(C);
+		else delete C;
+	}
 }
 
 USceneComponent::~USceneComponent()

@@ -104,6 +104,18 @@ void FIndiceDeConsultas::Marcar(int32 R)
 	Sucias.Add(R);
 }
 
+void FIndiceDeConsultas::Desplazar(const FVector& D)
+{
+	const double Kx = D.X / LadoDeCelda, Ky = D.Y / LadoDeCelda;
+	if (std::isfinite(Kx) && std::isfinite(Ky) && Kx == std::trunc(Kx) && Ky == std::trunc(Ky) && std::abs(Kx) < 1.0e8 && std::abs(Ky) < 1.0e8)
+	{
+		DesfaseX -= int32(Kx);
+		DesfaseY -= int32(Ky);
+	}
+	for (int32 R = 0; R < Entradas.Num(); ++R)
+		if (Entradas[R].Componente) Marcar(R);
+}
+
 void FIndiceDeConsultas::Actualizar()
 {
 	// The bounds of what moved or changed since the last query: charged to the stage that asks first.
@@ -149,6 +161,8 @@ void FIndiceDeConsultas::Recalcular(int32 R)
 				X0 = Celda(B.Min.X, LadoGrueso), Y0 = Celda(B.Min.Y, LadoGrueso), X1 = Celda(B.Max.X, LadoGrueso), Y1 = Celda(B.Max.Y, LadoGrueso);
 				bGrande = CeldasDe(X0, Y0, X1, Y1) > MaximoDeCeldas;
 			}
+			else
+				X0 += DesfaseX, X1 += DesfaseX, Y0 += DesfaseY, Y1 += DesfaseY;
 		}
 	}
 	if (bGrande) X0 = 0, Y0 = 0, X1 = -1, Y1 = -1, bGruesa = false;
@@ -252,13 +266,14 @@ void FIndiceDeConsultas::DelSegmento(const FVector& Inicio, const FVector& Fin, 
 	const int64 Columnas = int64(Celda(MaxX)) - Celda(MinX) + 1, Filas = int64(Celda(MaxY)) - Celda(MinY) + 1;
 	// A segment that crosses more cells than there are components is cheaper to test against all.
 	if (Columnas + Filas > std::max<int64>(Entradas.Num(), 256)) return Todas(Inicio, &Fin, nullptr, Salida);
-	MirarSegmento(Celdas, LadoDeCelda, Inicio, Fin);
-	MirarSegmento(CeldasGruesas, LadoGrueso, Inicio, Fin);
+	MirarSegmento(Celdas, LadoDeCelda, DesfaseX, DesfaseY, Inicio, Fin);
+	MirarSegmento(CeldasGruesas, LadoGrueso, 0, 0, Inicio, Fin);
 	for (int32 R : Grandes) Mirar(R, Inicio, &Fin, nullptr);
 	Entregar(Salida);
 }
 
-void FIndiceDeConsultas::MirarSegmento(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FVector& Inicio, const FVector& Fin)
+void FIndiceDeConsultas::MirarSegmento(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, int32 DesX, int32 DesY, const FVector& Inicio,
+	const FVector& Fin)
 {
 	if (Rejilla.empty()) return;
 	const double MinX = std::min(Inicio.X, Fin.X), MaxX = std::max(Inicio.X, Fin.X);
@@ -277,7 +292,7 @@ void FIndiceDeConsultas::MirarSegmento(const std::unordered_map<uint64, std::vec
 		}
 		for (int32 Y = Celda(Ya, Lado), YFin = Celda(Yb, Lado); Y <= YFin; ++Y)
 		{
-			auto It = Rejilla.find(Clave(X, Y));
+			auto It = Rejilla.find(Clave(X + DesX, Y + DesY));
 			if (It == Rejilla.end()) continue;
 			for (int32 R : It->second) Mirar(R, Inicio, &Fin, nullptr);
 		}
@@ -298,20 +313,20 @@ void FIndiceDeConsultas::DeZona(const FBox& Zona, TArray<FCandidato>& Salida)
 		return Todas(Zona.Min, nullptr, &Zona, Salida);
 	if (CeldasDe(Celda(Zona.Min.X), Celda(Zona.Min.Y), Celda(Zona.Max.X), Celda(Zona.Max.Y)) > std::max<int64>(Entradas.Num(), 256))
 		return Todas(Zona.Min, nullptr, &Zona, Salida);
-	MirarZona(Celdas, LadoDeCelda, Zona);
-	MirarZona(CeldasGruesas, LadoGrueso, Zona);
+	MirarZona(Celdas, LadoDeCelda, DesfaseX, DesfaseY, Zona);
+	MirarZona(CeldasGruesas, LadoGrueso, 0, 0, Zona);
 	for (int32 R : Grandes) Mirar(R, Zona.Min, nullptr, &Zona);
 	Entregar(Salida);
 }
 
-void FIndiceDeConsultas::MirarZona(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FBox& Zona)
+void FIndiceDeConsultas::MirarZona(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, int32 DesX, int32 DesY, const FBox& Zona)
 {
 	if (Rejilla.empty()) return;
 	const int32 X0 = Celda(Zona.Min.X, Lado), X1 = Celda(Zona.Max.X, Lado), Y0 = Celda(Zona.Min.Y, Lado), Y1 = Celda(Zona.Max.Y, Lado);
 	for (int32 X = X0; X <= X1; ++X)
 		for (int32 Y = Y0; Y <= Y1; ++Y)
 		{
-			auto It = Rejilla.find(Clave(X, Y));
+			auto It = Rejilla.find(Clave(X + DesX, Y + DesY));
 			if (It == Rejilla.end()) continue;
 			for (int32 R : It->second) Mirar(R, Zona.Min, nullptr, &Zona);
 		}

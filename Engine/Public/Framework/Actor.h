@@ -2,6 +2,8 @@
 // AActor: a world object with components, a root scene component and an optional tick.
 #include "Framework/Components.h"
 
+#include <unordered_set>
+
 class UWorld;
 struct FHitResult;
 struct FCollisionQueryParams;
@@ -52,6 +54,8 @@ public:
 	}
 	void AnotarComponente(UActorComponent* C);
 	void QuitarComponente(UActorComponent* C);
+	// Many at once, in one pass over the components; the query index lets them go in the list's order.
+	void QuitarComponentes(const TArray<UActorComponent*>& Lista, const std::unordered_set<const UActorComponent*>& Conjunto);
 	const TArray<UActorComponent*>& GetComponents() const { return Componentes; }
 	template <typename T> void GetComponents(TArray<T*>& Salida) const
 	{

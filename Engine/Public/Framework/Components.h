@@ -23,6 +23,9 @@ public:
 	bool IsRegistered() const { return bRegistrado; }
 	// Removes the component from its owner and deletes it at once.
 	virtual void DestroyComponent(bool bPromoteChildren = false);
+	// DestroyComponent on each, in the list's order, with each owner's components and each parent's
+	// children swept once for all of them (one by one, destroying n of them costs n times n).
+	static void DestroyComponents(const TArray<UActorComponent*>& Lista);
 	TArray<FName> ComponentTags;
 	bool ComponentHasTag(FName Tag) const { return ComponentTags.Contains(Tag); }
 
@@ -74,6 +77,7 @@ public:
 	void DestroyComponent(bool bPromoteChildren = false) override;
 
 protected:
+	friend class UActorComponent;
 	// Its world bounds may have changed (its shape did): the world's query index looks again.
 	void LimitesCambiados() const;
 

@@ -40,6 +40,10 @@ public:
 	void Quitar(USceneComponent* C);
 	// Its bounds are to be worked out again before the next query.
 	void Marcar(int32 Ranura);
+	// What was spawned is about to move by D all together (the world's origin moved): every component is
+	// looked at again, and the grid's cells move with them, so that one that did move by D stays in the
+	// cells it sat in instead of leaving and entering each.
+	void Desplazar(const FVector& D);
 
 	// The components whose bounds the segment may touch, in the world's order: actors as spawned,
 	// each one's components as it lists them. Salida is replaced.
@@ -56,7 +60,7 @@ private:
 		AActor* Actor = nullptr;
 		uint64 OrdenDelActor = 0, Orden = 0;
 		FBox Caja;                     // the bounds with a margin; invalid: nothing to meet
-		int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1; // the cells it sits in (none when X1 < X0)
+		int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1; // the cells it sits in (none when X1 < X0), the fine grid's moved by Desfase
 		bool bGruesa = false;          // those cells are the coarse grid's
 		bool bGrande = false;          // in Grandes instead of cells
 		bool bSucia = false;
@@ -71,8 +75,8 @@ private:
 	void Entregar(TArray<FCandidato>& Salida);
 	void Todas(const FVector& Inicio, const FVector* Fin, const FBox* Zona, TArray<FCandidato>& Salida);
 	// The entries of one grid's cells that the segment crosses, or that the zone covers, looked at.
-	void MirarSegmento(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FVector& Inicio, const FVector& Fin);
-	void MirarZona(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, const FBox& Zona);
+	void MirarSegmento(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, int32 DesX, int32 DesY, const FVector& Inicio, const FVector& Fin);
+	void MirarZona(const std::unordered_map<uint64, std::vector<int32>>& Rejilla, double Lado, int32 DesX, int32 DesY, const FBox& Zona);
 	static uint64 Clave(int32 X, int32 Y) { return (uint64(uint32(X)) << 32) | uint64(uint32(Y)); }
 
 	TArray<FEntrada> Entradas;
@@ -81,6 +85,9 @@ private:
 	TArray<int32> Grandes;
 	std::unordered_map<uint64, std::vector<int32>> Celdas;
 	std::unordered_map<uint64, std::vector<int32>> CeldasGruesas;
+	// The fine grid's keys are a cell's coordinates plus these: a move of everything by whole cells is a
+	// change of them. The coarse grid's side does not divide such moves: its keys are the cells'.
+	int32 DesfaseX = 0, DesfaseY = 0;
 	uint64 SiguienteOrden = 1;
 	uint32 SelloActual = 0;
 	uint64 EpocaDeFormasVista = 0;

@@ -82,7 +82,17 @@ void AMulvoCuerpo::PonerRotulos(const std::vector<mulvo::escena::RotuloDeTexto>&
 
 AMulvoCuerpo::~AMulvoCuerpo() = default;
 
-void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, uint64 Semilla, int32 Edad, std::string_view Nombre)
+std::shared_ptr<SeccionesDeCuerpo> AMulvoCuerpo::PrepararSecciones(const DescripcionDeCuerpo& D)
+{
+	auto S = std::make_shared<SeccionesDeCuerpo>();
+	S->Partes.resize(D.Partes.size());
+	S->Hechas.resize(D.Partes.size(), false);
+	for (size_t I = 0; I < D.Partes.size(); ++I) S->Hechas[I] = SeccionDesdeMallaGeo(S->Partes[I], D.Partes[I].Geometria, 1.f, false);
+	return S;
+}
+
+void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, uint64 Semilla, int32 Edad, std::string_view Nombre,
+	SeccionesDeCuerpo* Preparadas)
 {
 	IntentarReal = bIntentarReal;
 	Tamano = D.Tamano;
@@ -113,7 +123,9 @@ void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, u
 	for (const uint64_t I : R.Indices) RuedasDelanteras.Add(int32(I));
 	Batalla = R.Batalla;
 
-	for (size_t I = 0; I < D.Partes.size(); ++I) ParteProcedural(D, I);
+	// Sections made for another description (or for none) are not taken.
+	if (Preparadas && (Preparadas->Partes.size() != D.Partes.size() || Preparadas->Hechas.size() != D.Partes.size())) Preparadas = nullptr;
+	for (size_t I = 0; I < D.Partes.size(); ++I) ParteProcedural(D, I, Preparadas);
 	PonerRotulos(D.Rotulos);
 
 	if (!D.NombreDelModelo.empty())
@@ -124,7 +136,7 @@ void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, u
 	}
 }
 
-void AMulvoCuerpo::ParteProcedural(const DescripcionDeCuerpo& D, size_t I)
+void AMulvoCuerpo::ParteProcedural(const DescripcionDeCuerpo& D, size_t I, SeccionesDeCuerpo* Preparadas)
 {
 	const ParteDeCuerpo& P = D.Partes[I];
 	USceneComponent* Pivote = Nuevo<USceneComponent>(this, Raiz);
@@ -132,7 +144,14 @@ void AMulvoCuerpo::ParteProcedural(const DescripcionDeCuerpo& D, size_t I)
 	UProceduralMeshComponent* M = MallaMostrada(this, Pivote, true);
 	if (Luces.IsEmpty() || P.Pivote != PivoteFijo)
 	{
-		CrearSeccionDesdeMallaGeo(M, 0, P.Geometria, 1.f, false);
+		if (!Preparadas)
+			CrearSeccionDesdeMallaGeo(M, 0, P.Geometria, 1.f, false);
+		else if (Preparadas->Hechas[I])
+		{
+			// As CrearSeccionDesdeMallaGeo leaves it: the colours are linear already.
+			M->bSRGBConversion = false;
+			M->CrearSeccion(0, std::move(Preparadas->Partes[I]));
+		}
 		M->SetMaterial(0, MaterialDeCuerpos());
 	}
 	else

@@ -101,11 +101,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 {
 	const int32 Minuto = int32(HoraDelDia * 60.0);
 	if (Minuto == MinutoDeLosTeleindicadores || !ViaVista) return;
-	MinutoDeLosTeleindicadores = Minuto;
 	UWorld* W = GetWorld();
 	if (!W) return;
 	// Nothing near and nothing shown: the minute costs nothing.
 	const bool TablerosVistos = TeleindicadoresDeVia && TeleindicadoresDeVia->GetNumSections() > 0;
+	const bool Adelantados = AdelantoDeTableros && AdelantoDeTableros->Resultado->Minuto == Minuto &&
+	                         AdelantoDeTableros->Resultado->Serie == SerieDeTeleindicadores && AdelantoDeTableros->Resultado->Tableros == Teleindicadores.size();
+	// The minute's boards still on a worker (a busy one, in play): the last minute's stay up a frame more
+	// rather than the game thread painting them. A fixed-step run finds every job of an earlier frame done.
+	if (Adelantados && !AdelantoDeTableros->Tarea.IsCompleted()) return;
+	MinutoDeLosTeleindicadores = Minuto;
 	if (Teleindicadores.empty() && !TablerosVistos && Relojes.empty() && RelojesEnVista == 0) return;
 	MULVO_ETAPA("vias.teleindicadores");
 	if (!Teleindicadores.empty() || TablerosVistos)
@@ -113,8 +118,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 		// The minute's boards were laid out (and painted, if they changed) on a worker during the last
 		// minute; made here when the clock jumped or the boards changed since.
 		std::shared_ptr<FTablerosDelMinuto> Hechos;
-		if (AdelantoDeTableros && AdelantoDeTableros->Resultado->Minuto == Minuto && AdelantoDeTableros->Resultado->Serie == SerieDeTeleindicadores &&
-			AdelantoDeTableros->Resultado->Tableros == Teleindicadores.size())
+		if (Adelantados)
 		{
 			AdelantoDeTableros->Tarea.Wait();
 			Hechos = AdelantoDeTableros->Resultado;

@@ -146,14 +146,25 @@ void AMulvoPrimeraEscenaGameMode::PerfilarEje(EjeFerroviario& Eje, uint8 Clase, 
 
 void AMulvoPrimeraEscenaGameMode::ConstruirInfraestructuras(const std::vector<Municipio>& Municipios)
 {
-	InfraestructurasDeLinea = construir_infraestructuras(LineasDeTransporte, EjesDeLinea, DisposicionesDeVia,
+	InfraestructurasDeLinea = construir_infraestructuras(LineasDeTransporte, EjesDeLinea.Leer(), DisposicionesDeVia,
 		[this](const LineaDeTransporte& L) { return EstadoDeLinea(L); }, Municipios);
+}
+
+const AMulvoPrimeraEscenaGameMode::FEjesDeCorredor& AMulvoPrimeraEscenaGameMode::EjesDeCorredor() const
+{
+	FEjesDeCorredor& H = EjesDeCorredorHechos;
+	if (H.Ejes && H.Version == EjesDeLinea.Version()) return H;
+	H.Ejes = std::make_shared<const std::map<uint64, EjeFerroviario>>(EjesDeLinea.Leer());
+	H.Simplificados = std::make_shared<const std::map<uint64, EjeFerroviario>>(ejes_de_corredor(*H.Ejes));
+	H.Version = EjesDeLinea.Version();
+	return H;
 }
 
 std::vector<TramoDeCalle> AMulvoPrimeraEscenaGameMode::CorredoresDeLaRed() const
 {
-	return corredores_ferroviarios(LineasDeTransporte, EjesDeLinea, DisposicionesDeVia, [this](const LineaDeTransporte& L) { return EstadoDeLinea(L); },
-		Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm));
+	const FEjesDeCorredor& E = EjesDeCorredor();
+	return corredores_ferroviarios(LineasDeTransporte, *E.Ejes, DisposicionesDeVia, [this](const LineaDeTransporte& L) { return EstadoDeLinea(L); },
+		Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), E.Simplificados.get());
 }
 
 void AMulvoPrimeraEscenaGameMode::CorredoresDelOrigen()
@@ -232,7 +243,7 @@ struct FDibujoDeVias
 	// The network's train lines as the corridors read them (no route: they read the axis), their axes,
 	// layouts and states; and the corridors made from them for the launch's origin and day.
 	std::vector<LineaDeTransporte> LineasDeCorredor;
-	std::map<uint64_t, EjeFerroviario> EjesDeCorredor;
+	AMulvoPrimeraEscenaGameMode::FEjesDeCorredor EjesDeCorredor; // shared, never written
 	std::map<uint64_t, DisposicionDeVia> DisposicionesDeCorredor;
 	std::map<uint64_t, uint8_t> EstadosDeCorredor;
 	std::vector<TramoDeCalle> Corredores;
@@ -269,8 +280,9 @@ namespace
 		AMulvoMunicipio::PrepararSecciones(D.Junto, D.SeccionesJunto);
 		D.PlacasDeRotulos =
 			FPlacasConTextura::Preparar(D.Rotulos, D.AtlasDeRotulos.Rotulos.empty() ? std::vector<uint8>{} : D.AtlasDeRotulos.Pintar(), D.AtlasDeRotulos.Lado);
-		D.Corredores = corredores_ferroviarios(D.LineasDeCorredor, D.EjesDeCorredor, D.DisposicionesDeCorredor,
-			[&D](const LineaDeTransporte& L) { return D.EstadosDeCorredor.at(L.Id); }, D.Contexto.Dia, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz);
+		D.Corredores = corredores_ferroviarios(D.LineasDeCorredor, *D.EjesDeCorredor.Ejes, D.DisposicionesDeCorredor,
+			[&D](const LineaDeTransporte& L) { return D.EstadosDeCorredor.at(L.Id); }, D.Contexto.Dia, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz,
+			D.EjesDeCorredor.Simplificados.get());
 	}
 
 	AMulvoMunicipio* actor_de_la_via(UWorld* W, AMulvoMunicipio*& Actor)
@@ -332,6 +344,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 			D->TextosDeLinea.push_back(Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string());
 		}
 		// What the corridors read, for every train line with an axis.
+		D->EjesDeCorredor = EjesDeCorredor();
 		for (const LineaDeTransporte& L : LineasDeTransporte)
 		{
 			if (L.Tipo != 1) continue;
@@ -339,7 +352,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 			if (E == EjesDeLinea.end() || !E->second.Usable()) continue;
 			LineaDeTransporte& C = D->LineasDeCorredor.emplace_back();
 			C.Id = L.Id, C.Tipo = L.Tipo, C.tren_abierto = L.tren_abierto, C.InicioDeObras = L.InicioDeObras, C.Apertura = L.Apertura;
-			D->EjesDeCorredor.emplace(L.Id, E->second);
 			if (const auto Dv = DisposicionesDeVia.find(L.Id); Dv != DisposicionesDeVia.end()) D->DisposicionesDeCorredor.emplace(L.Id, Dv->second);
 			D->EstadosDeCorredor[L.Id] = EstadoDeLinea(L);
 		}

@@ -510,6 +510,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		Copia.LargoCm = F.LargoCm, Copia.AnchoCm = F.AnchoCm;
 		UE::Tasks::Launch("SuperficieDeFinca", [Obra, Copia = std::move(Copia), Mostrado = Estados->Hoy, Hoy, Avance = F.AvanceMostrado] {
 			Obra->Descripcion = superficie_de_finca(Copia, Mostrado, Hoy, Avance);
+			Obra->Secciones = AMulvoCuerpo::PrepararSecciones(Obra->Descripcion);
 			Obra->Hecho.store(true, std::memory_order_release);
 		});
 	}
@@ -542,19 +543,27 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			F.Dia = -1;
 			continue;
 		}
-		Cuerpo->Construir(Obra->Descripcion, false, P.Id, 0, "finca");
-		Cuerpo->PonerMaterialDeMalla(0, material_de_finca(false));
-		Cuerpo->PonerMaterialDeMalla(1, material_de_finca(true));
+		{
+			MULVO_ETAPA("fincas.superficie.cuerpo");
+			// The meshes were made with the description on its worker: they are only handed over here.
+			Cuerpo->Construir(Obra->Descripcion, false, P.Id, 0, "finca", Obra->Secciones.get());
+			Cuerpo->PonerMaterialDeMalla(0, material_de_finca(false));
+			Cuerpo->PonerMaterialDeMalla(1, material_de_finca(true));
+		}
 		CuerposDeFincas.Add(Cuerpo);
 		F.Cuerpos->Superficie = Cuerpo;
 		Params.AddIgnoredActor(Cuerpo);
-		if (Obra->Avance >= 0.0)
+		// The description's meshes are large: a worker frees them.
+		const double AvanceDeLaObra = Obra->Avance;
+		UE::Tasks::Launch("SoltarSuperficie", [Obra = std::move(Obra)]() mutable { Obra.reset(); });
+		if (AvanceDeLaObra >= 0.0)
 		{
-			F.AvanceMostrado = Obra->Avance; // a live labour's surface: the field was cleared when the plot was built
+			F.AvanceMostrado = AvanceDeLaObra; // a live labour's surface: the field was cleared when the plot was built
 			continue;
 		}
 
 		// Rocks, bushes and trees go off the field.
+		MULVO_ETAPA("fincas.superficie.despeje");
 		for (int32 K = Objetos.Num() - 1; K >= 0; --K)
 		{
 			AMulvoObjetoMundo* O = Objetos[K];
@@ -597,6 +606,7 @@ bool mulvo::escena::superficie_en_vivo(AMulvoPrimeraEscenaGameMode& Modo, uint64
 	Copia.LargoCm = F->LargoCm, Copia.AnchoCm = F->AnchoCm;
 	UE::Tasks::Launch("SuperficieEnVivo", [Obra, Copia = std::move(Copia), Rejilla = M.Rejilla, B, Dia = Modo.DiaDelCalendario()] {
 		Obra->Descripcion = superficie_de_labor_en_vivo(Copia, Rejilla, B, Dia);
+		Obra->Secciones = AMulvoCuerpo::PrepararSecciones(Obra->Descripcion);
 		Obra->Hecho.store(true, std::memory_order_release);
 	});
 	return true;

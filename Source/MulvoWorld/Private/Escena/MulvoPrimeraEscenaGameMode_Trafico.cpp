@@ -102,19 +102,25 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 		if (bNuevo || Guardada.Firma != Firma || Guardada.Rebases != Rebases)
 		{
 			Actor->SetActorLocation(FVector((A.X - double(Origen.XMm)) * 0.1, (A.Y - double(Origen.YMm)) * 0.1, 0.0));
-			MallaMunicipio Malla;
-			const PlanoDelSuelo Suelo{A.X, A.Y, A.Rumbo, A.Pendiente};
-			for (const PlanoDeAerodromo& Plano : Planos)
+			// The mesh is measured from the aerodrome's own point and the origin's height: an origin move
+			// in plan only places the actor again.
+			if (bNuevo || Guardada.Firma != Firma || Guardada.OrigenZ != Origen.ZMm)
 			{
-				MallasDeAerodromo M;
-				malla_de_aerodromo(M, Suelo, suelo_de_plano(Plano, double(Origen.ZMm)), Plano.Elevacion);
-				Malla.Pintura.Anadir(M.Pintura);
-				Malla.Cerca.Anadir(M.Suelo);
+				MallaMunicipio Malla;
+				const PlanoDelSuelo Suelo{A.X, A.Y, A.Rumbo, A.Pendiente};
+				for (const PlanoDeAerodromo& Plano : Planos)
+				{
+					MallasDeAerodromo M;
+					malla_de_aerodromo(M, Suelo, suelo_de_plano(Plano, double(Origen.ZMm)), Plano.Elevacion);
+					Malla.Pintura.Anadir(M.Pintura);
+					Malla.Cerca.Anadir(M.Suelo);
+				}
+				Actor->Construir(Malla);
+				UE_LOG(LogMulvo, Display, "[MulvoAerodromos] %s: fase %d, %d vertices", A.Nombre.c_str(), int32(F.Fase), int32(Malla.Cerca.Posiciones.size()));
 			}
-			Actor->Construir(Malla);
-			UE_LOG(LogMulvo, Display, "[MulvoAerodromos] %s: fase %d, %d vertices", A.Nombre.c_str(), int32(F.Fase), int32(Malla.Cerca.Posiciones.size()));
 			Guardada.Firma = Firma;
 			Guardada.Rebases = Rebases;
+			Guardada.OrigenZ = Origen.ZMm;
 		}
 
 		// The strips the ground follows, relative to the origin; the cells under them are made again.

@@ -11,6 +11,7 @@
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Physics/IndiceDeConsultas.h"
 #include "Physics/ShapeComponents.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "RedVial/MulvoRedVial.h"
@@ -18,6 +19,8 @@
 #include "Urbanismo/MulvoUrbanismo.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "Vida/MulvoVida.h"
+
+#include <unordered_set>
 
 namespace
 {
@@ -230,7 +233,13 @@ void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobal
 	// What was placed once keeps its engine position unless moved with the origin. The
 	// town and railway meshes, the marks and the vehicles are placed again by their own steps.
 	const FVector D = Anterior.AVectorLocal(Origen);
-	TSet<AActor*> Movidos;
+	// The query index moves its grid with them: what moves by D keeps its cells.
+	if (UWorld* W = GetWorld())
+		if (FIndiceDeConsultas* I = W->GetIndiceDeConsultas()) I->Desplazar(D);
+	// The lists share actors: each moves once. Thousands of them: a hash set made once to its size.
+	std::unordered_set<AActor*> Movidos;
+	Movidos.reserve(size_t(Hitos.Num() + CasasVecinas.Num() + Edificios.Num() + EdificiosCiudad.Num() + Objetos.Num() + Entorno.Num() + Mojones.Num() +
+	                       CuerposDeFincas.Num() + MunicipiosVistos.Num() + 8));
 	auto Mover = [&](AActor* A) {
 		if (!A || A->IsPendingKill() || !Movidos.insert(A).second) return;
 		A->SetActorLocation(A->GetActorLocation() + D);

@@ -15,7 +15,7 @@ namespace mulvo::escena::ferrovia
 
 	std::vector<TramoDeCalle> corredores_ferroviarios(const std::vector<LineaDeTransporte>& Lineas, const std::map<uint64_t, EjeFerroviario>& Ejes,
 		const std::map<uint64_t, DisposicionDeVia>& Disposiciones, const std::function<uint8_t(const LineaDeTransporte&)>& Estado, int32_t Dia,
-		double Ox, double Oy, double Oz)
+		double Ox, double Oy, double Oz, const std::map<uint64_t, EjeFerroviario>* Simplificados)
 	{
 		std::vector<TramoDeCalle> R;
 		const double Anos = Dia / 365.0;
@@ -40,7 +40,11 @@ namespace mulvo::escena::ferrovia
 				// The street segments they share the list with hold a full width.
 				R.push_back({P.X - Ox, P.Y - Oy, Q.X - Ox, Q.Y - Oy, P.Z - Oz, Q.Z - Oz, 2.0 * Medio});
 			};
-			const EjeFerroviario Simple = eje_simplificado(Eje);
+			const EjeFerroviario* Hecho = nullptr;
+			if (Simplificados)
+				if (const auto It = Simplificados->find(Linea.Id); It != Simplificados->end()) Hecho = &It->second;
+			const EjeFerroviario Propio = Hecho ? EjeFerroviario{} : eje_simplificado(Eje);
+			const EjeFerroviario& Simple = Hecho ? *Hecho : Propio;
 			for (size_t I = 0; I + 1 < Simple.Puntos.size() && Simple.Puntos[I].S < T; ++I)
 			{
 				const PuntoDeEje& P = Simple.Puntos[I];
@@ -62,6 +66,14 @@ namespace mulvo::escena::ferrovia
 				Anadir(P, Lejos, N + 5000.0);
 			}
 		}
+		return R;
+	}
+
+	std::map<uint64_t, EjeFerroviario> ejes_de_corredor(const std::map<uint64_t, EjeFerroviario>& Ejes)
+	{
+		std::map<uint64_t, EjeFerroviario> R;
+		for (const auto& [Id, Eje] : Ejes)
+			if (Eje.Usable()) R.emplace(Id, eje_simplificado(Eje));
 		return R;
 	}
 

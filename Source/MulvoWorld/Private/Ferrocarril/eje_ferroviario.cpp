@@ -34,10 +34,16 @@ namespace mulvo::escena::ferrovia
 	double EjeFerroviario::Proyectar(double X, double Y, double* Distancia) const
 	{
 		double Mejor = std::numeric_limits<double>::max(), S = 0.0;
+		// A stretch lies in its box: one whose box is farther than the best so far, by more than any
+		// rounding of the distance (a micrometre), cannot be the nearest, and is passed over unmeasured.
+		double Cota = std::numeric_limits<double>::max();
 		for (size_t I = 1; I < Puntos.size(); ++I)
 		{
 			const PuntoDeEje& A = Puntos[I - 1];
 			const PuntoDeEje& B = Puntos[I];
+			const double Bx = std::max({0.0, std::min(A.X, B.X) - X, X - std::max(A.X, B.X)});
+			const double By = std::max({0.0, std::min(A.Y, B.Y) - Y, Y - std::max(A.Y, B.Y)});
+			if (Bx * Bx + By * By > Cota) continue;
 			const double Ux = B.X - A.X, Uy = B.Y - A.Y;
 			const double T = std::clamp(((X - A.X) * Ux + (Y - A.Y) * Uy) / std::max(Ux * Ux + Uy * Uy, 1e-9), 0.0, 1.0);
 			const double D = std::hypot(X - (A.X + Ux * T), Y - (A.Y + Uy * T));
@@ -45,6 +51,7 @@ namespace mulvo::escena::ferrovia
 			{
 				Mejor = D;
 				S = A.S + T * (B.S - A.S);
+				Cota = (Mejor + 1.0e-3) * (Mejor + 1.0e-3);
 			}
 		}
 		if (Distancia) *Distancia = Mejor;

@@ -125,8 +125,15 @@ void AMulvoRedVial::DescargarClave(uint64 Clave)
 
 void AMulvoRedVial::DescargarTodo()
 {
+	// As one cell's unload does, the meshes' memory goes back on a worker; the components go together.
+	TArray<UActorComponent*> Destruir;
 	for (auto& [Clave, Componente] : Celdas)
-		if (Componente) Componente->DestroyComponent(false);
+		if (Componente)
+		{
+			Componente->SoltarEnSegundoPlano();
+			Destruir.Add(Componente);
+		}
+	UActorComponent::DestroyComponents(Destruir);
 	Celdas.Empty();
 	MetrosPorCelda.Empty();
 	SenalesPorCelda.Empty();

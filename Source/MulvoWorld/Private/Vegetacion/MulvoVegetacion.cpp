@@ -329,10 +329,11 @@ void AMulvoVegetacion::VaciarCeldas()
 	// pass, and the rest of the cells' memory (plants still to place, road axes, the exclusion
 	// cache) is freed on a worker.
 	std::set<std::pair<int64, int64>> Cargadas;
+	TArray<UActorComponent*> Destruir;
 	for (auto& [Clave, R] : Celdas)
 	{
 		Cargadas.insert({R.CeldaX, R.CeldaY});
-		for (UHierarchicalInstancedStaticMeshComponent* C : R.Componentes) C->DestroyComponent(false);
+		for (UHierarchicalInstancedStaticMeshComponent* C : R.Componentes) Destruir.Add(C);
 		R.Componentes.Reset();
 	}
 	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
@@ -340,8 +341,9 @@ void AMulvoVegetacion::VaciarCeldas()
 		if (Cargadas.count({CeldaDeMuestra(It->second.Sx), CeldaDeMuestra(It->second.Sy)})) It = CoberturaCercana.erase(It);
 		else ++It;
 	}
-	for (UHierarchicalInstancedStaticMeshComponent* C : Hierba) C->DestroyComponent(false);
+	for (UHierarchicalInstancedStaticMeshComponent* C : Hierba) Destruir.Add(C);
 	Hierba.Reset();
+	UActorComponent::DestroyComponents(Destruir);
 	struct FSoltar
 	{
 		TMap<uint64, FMulvoCeldaVegetal> Celdas;

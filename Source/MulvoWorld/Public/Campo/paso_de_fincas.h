@@ -9,11 +9,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace mulvo::escena
 {
+	struct SeccionesDeCuerpo;
+
 	inline constexpr double RadioDeLasFincas = 600000.0; // mm from the player to a parcel's rectangle
 	inline constexpr double RadioDeFincaCercana = 200000.0;
 	inline constexpr std::int64_t PasoDelBarrido = 40000; // mm between search samples
@@ -61,6 +64,7 @@ namespace mulvo::escena
 		std::uint8_t Cerca = 0;
 		double Avance = -1.0; // the live share it shows, -1 for a surface by the clock
 		DescripcionDeCuerpo Descripcion;
+		std::shared_ptr<SeccionesDeCuerpo> Secciones; // the body's sections of it, made on the same worker
 		std::atomic<bool> Hecho{false};
 	};
 

@@ -5,7 +5,9 @@
 // steer, lamps follow the hour, braking and turning, the head turns to a target).
 #include "Framework/Actor.h"
 #include "Modelos/gestos_de_persona.h"
+#include "Render/ProceduralMeshComponent.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,14 @@ namespace mulvo::escena
 	struct DescripcionDeCuerpo;
 	struct RotuloDeTexto;
 	namespace geo { class MallaGeo; }
+
+	// The mesh sections of a description's procedural parts, made where the description is (a worker):
+	// a body built with them only hands them over. A part without triangles has none.
+	struct SeccionesDeCuerpo
+	{
+		std::vector<FProcMeshSection> Partes;
+		std::vector<bool> Hechas;
+	};
 }
 
 class AMulvoCuerpo : public AActor
@@ -41,7 +51,11 @@ public:
 	void PonerRotulos(const std::vector<mulvo::escena::RotuloDeTexto>& Lineas);
 
 	// Building (once, right after spawning). Semilla 0 stands for the object index, Edad below 1 for none.
-	void Construir(const mulvo::escena::DescripcionDeCuerpo& D, bool bIntentarReal, uint64 Semilla, int32 Edad, std::string_view Nombre);
+	// Preparadas: PrepararSecciones(D) for a body without lamps (no wheels); their sections are taken.
+	void Construir(const mulvo::escena::DescripcionDeCuerpo& D, bool bIntentarReal, uint64 Semilla, int32 Edad, std::string_view Nombre,
+		mulvo::escena::SeccionesDeCuerpo* Preparadas = nullptr);
+	// What Construir would make of each part's mesh, on any thread.
+	static std::shared_ptr<mulvo::escena::SeccionesDeCuerpo> PrepararSecciones(const mulvo::escena::DescripcionDeCuerpo& D);
 	bool MontarPersonaReal(uint64 Semilla, int32 Edad, std::string_view Nombre);
 	void AjustarCajaDeChoque();
 	// A vehicle's hidden box for collisions, 95 % of its bounds' length and width and 90 % of their height.
@@ -158,7 +172,7 @@ public:
 	bool PosturaIniciada = false;
 
 private:
-	void ParteProcedural(const mulvo::escena::DescripcionDeCuerpo& D, size_t I);
+	void ParteProcedural(const mulvo::escena::DescripcionDeCuerpo& D, size_t I, mulvo::escena::SeccionesDeCuerpo* Preparadas);
 	UProceduralMeshComponent* CrearLlevado();
 
 	TObjectPtr<USceneComponent> Raiz = nullptr;

@@ -1138,7 +1138,7 @@ public:
 	float MomentoDeIrAGente = -1.f;
 	bool EnElTrasportin = false;
 	int32 PaginaDelAyuntamiento = 0;
-	struct FFirmaDeAerodromo { uint32 Firma = 0; int32 Rebases = 0; };
+	struct FFirmaDeAerodromo { uint32 Firma = 0; int32 Rebases = 0; int64 OrigenZ = 0; }; // OrigenZ: the origin height its mesh was made for
 	TMap<uint64, FFirmaDeAerodromo> FirmasDeAerodromos;
 	std::vector<mulvo::escena::Claro> ClarosDeAerodromos;
 	std::set<std::pair<int32, int32>> CeldasDeDetalle;
@@ -1335,7 +1335,16 @@ public:
 	float TemporizadorDePasos = 0.f;
 	int32 AnoDeLasBarreras = -1;
 	std::vector<mulvo::escena::LineaDeTransporte> LineasDeTransporte;
-	std::map<uint64, mulvo::escena::ferrovia::EjeFerroviario> EjesDeLinea;
+	mulvo::escena::MapaConVersion<uint64, mulvo::escena::ferrovia::EjeFerroviario> EjesDeLinea;
+	// What the corridors read of the axes, kept while the axes' version holds: a copy of every axis
+	// (shared with the railway rebuilds on the workers) and each one simplified, as the corridors follow it.
+	struct FEjesDeCorredor
+	{
+		std::shared_ptr<const std::map<uint64, mulvo::escena::ferrovia::EjeFerroviario>> Ejes, Simplificados;
+		uint64 Version = 0;
+	};
+	mutable FEjesDeCorredor EjesDeCorredorHechos;
+	const FEjesDeCorredor& EjesDeCorredor() const;
 	std::map<uint64, mulvo::escena::ferrovia::DisposicionDeVia> DisposicionesDeVia;
 	std::map<uint64, mulvo::escena::ferrovia::InfraestructuraDeLinea> InfraestructurasDeLinea;
 	std::vector<mulvo::escena::Municipio> MunicipiosDeLaRed;

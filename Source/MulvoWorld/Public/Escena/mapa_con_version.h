@@ -50,6 +50,14 @@ namespace mulvo::escena
 			return *this;
 		}
 
+		// A plain map's contents taken whole: a new version.
+		MapaConVersion& operator=(Mapa&& Contenido)
+		{
+			M = std::move(Contenido);
+			Tocar();
+			return *this;
+		}
+
 		uint64_t Version() const { return Ver; }
 
 		const_iterator begin() const { return M.begin(); }

@@ -21,10 +21,14 @@ namespace mulvo::escena::ferrovia
 	double longitud_reservada(const LineaDeTransporte& Linea, double L, double Anos);
 
 	// Segments in mm relative to the origin (heights relative to its z); Ancho is the full width,
-	// twice the reserved half width, as the street segments sharing the list hold it.
+	// twice the reserved half width, as the street segments sharing the list hold it. Simplificados, when
+	// given, holds ejes_de_corredor(Ejes) worked out before: the same segments, without simplifying again.
 	std::vector<TramoDeCalle> corredores_ferroviarios(const std::vector<LineaDeTransporte>& Lineas, const std::map<uint64_t, EjeFerroviario>& Ejes,
 		const std::map<uint64_t, DisposicionDeVia>& Disposiciones, const std::function<uint8_t(const LineaDeTransporte&)>& Estado, int32_t Dia,
-		double OrigenX, double OrigenY, double OrigenZ);
+		double OrigenX, double OrigenY, double OrigenZ, const std::map<uint64_t, EjeFerroviario>* Simplificados = nullptr);
+
+	// The simplified axis each corridor follows, by line: it depends on the axis alone.
+	std::map<uint64_t, EjeFerroviario> ejes_de_corredor(const std::map<uint64_t, EjeFerroviario>& Ejes);
 
 	// Same count and every end and height within 1 mm; the half widths are not compared.
 	bool mismos_corredores(const std::vector<TramoDeCalle>& A, const std::vector<TramoDeCalle>& B);

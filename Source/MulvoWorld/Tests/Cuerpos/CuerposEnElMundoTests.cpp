@@ -559,3 +559,45 @@ TEST(CuerposEnElMundo, UsePointsNearAPlace)
 	EXPECT_EQ(R[0].Actor, Silla);
 	purgar_puntos_de_uso();
 }
+
+// Sections made ahead from a description (on a worker, as a plot's surface is) give the body the body
+// built from the description alone has; a part without triangles gets none either way.
+TEST(CuerposEnElMundo, SectionsMadeAheadBuildTheSameBody)
+{
+	Escena S;
+	DescripcionDeCuerpo D = cuerpo_de_persona(5);
+	D.Partes.push_back(ParteDeCuerpo{}); // no triangles
+	AMulvoCuerpo* Solo = S.Cuerpo(D, false);
+	const std::shared_ptr<SeccionesDeCuerpo> Hechas = AMulvoCuerpo::PrepararSecciones(D);
+	EXPECT_FALSE(Hechas->Hechas.back());
+	AMulvoCuerpo* Adelantado = S.W->SpawnActor<AMulvoCuerpo>(FTransform());
+	Adelantado->Construir(D, false, 1, 35, {}, Hechas.get());
+	ASSERT_EQ(Solo->GetMallas().Num(), Adelantado->GetMallas().Num());
+	ASSERT_EQ(Solo->GetMallas().Num(), int32(D.Partes.size()));
+	for (int32 I = 0; I < Solo->GetMallas().Num(); ++I)
+	{
+		const UProceduralMeshComponent* A = Solo->GetMallas()[I];
+		const UProceduralMeshComponent* B = Adelantado->GetMallas()[I];
+		ASSERT_EQ(A->GetNumSections(), B->GetNumSections()) << I;
+		EXPECT_EQ(A->bSRGBConversion, B->bSRGBConversion) << I;
+		EXPECT_EQ(A->GetRelativeTransform().Translation, B->GetRelativeTransform().Translation) << I;
+		for (int32 K = 0; K < A->GetNumSections(); ++K)
+		{
+			const FProcMeshSection* Sa = A->GetProcMeshSection(K);
+			const FProcMeshSection* Sb = B->GetProcMeshSection(K);
+			ASSERT_TRUE(Sa && Sb) << I;
+			EXPECT_EQ(Sa->Posiciones, Sb->Posiciones) << I;
+			EXPECT_EQ(Sa->Indices, Sb->Indices) << I;
+			EXPECT_EQ(Sa->Colores, Sb->Colores) << I;
+			EXPECT_EQ(Sa->Normales, Sb->Normales) << I;
+			EXPECT_EQ(Sa->Limites.Min, Sb->Limites.Min) << I;
+			EXPECT_EQ(Sa->Limites.Max, Sb->Limites.Max) << I;
+		}
+	}
+	// Sections made for another description are not taken.
+	DescripcionDeCuerpo Otra = cuerpo_de_persona(5);
+	AMulvoCuerpo* Ajeno = S.W->SpawnActor<AMulvoCuerpo>(FTransform());
+	Ajeno->Construir(Otra, false, 1, 35, {}, AMulvoCuerpo::PrepararSecciones(D).get());
+	EXPECT_EQ(Ajeno->GetMallas().Num(), int32(Otra.Partes.size()));
+	EXPECT_EQ(Ajeno->GetMallas()[0]->GetProcMeshSection(0)->Posiciones, Solo->GetMallas()[0]->GetProcMeshSection(0)->Posiciones);
+}

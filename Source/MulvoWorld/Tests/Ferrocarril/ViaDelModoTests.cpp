@@ -1,4 +1,5 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/dibujo_de_linea.h"
 #include "Ferrocarril/preguntas_de_maquinista.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -241,4 +244,45 @@ TEST(ViaDelModo, TheExamPostsItsQuestions)
 	EXPECT_NE(T.find(Letra), std::string::npos) << T;
 	for (int64_t I = 0; I < PreguntasEscritas; ++I) EXPECT_NE(enunciado_de_pregunta(I), "?");
 	EXPECT_EQ(enunciado_de_pregunta(PreguntasEscritas), "?");
+}
+
+// The corridors read each line's simplified axis kept from the last time: whatever is done to the axes,
+// they are those the axes as they are give, and unchanged axes are not simplified again.
+TEST(CorredoresDelModo, KeptSimplifiedAxesGiveTheCorridorsOfTheAxesAsTheyAre)
+{
+	LineasJuntoAlPeon F;
+	AMulvoPrimeraEscenaGameMode& GM = F.GM;
+	const auto sin_guardar = [&] {
+		return corredores_ferroviarios(GM.LineasDeTransporte, GM.EjesDeLinea.Leer(), GM.DisposicionesDeVia,
+			[&](const LineaDeTransporte& L) { return GM.EstadoDeLinea(L); }, GM.Dia, double(GM.Origen.XMm), double(GM.Origen.YMm), double(GM.Origen.ZMm));
+	};
+	struct Caso
+	{
+		const char* Cambio;
+		bool Cambian; // the corridors are not those of before
+		std::function<void()> Hacer;
+	};
+	const std::vector<Caso> Casos = {
+		{"as laid", false, [] {}},
+		{"a line's axis bent in place", true,
+		 [&] {
+			 EjeFerroviario& E = GM.EjesDeLinea[14];
+			 for (size_t K = 0; K < E.Puntos.size(); ++K) E.Puntos[K].Y += 30000.0 * std::sin(double(K) * 0.05);
+		 }},
+		{"a line's axis replaced by a shorter one", true, [&] { GM.EjesDeLinea[15] = F.eje(5000000.0, 2500.0); }},
+		{"an axis dropped", true, [&] { GM.EjesDeLinea.erase(14); }},
+		{"the origin moved", true, [&] { GM.Origen.XMm += 10000000; }},
+	};
+	std::vector<TramoDeCalle> Antes = GM.CorredoresDeLaRed();
+	for (const Caso& C : Casos)
+	{
+		C.Hacer();
+		const std::vector<TramoDeCalle> Ahora = GM.CorredoresDeLaRed();
+		EXPECT_EQ(Ahora, sin_guardar()) << C.Cambio;
+		EXPECT_EQ(Ahora != Antes, C.Cambian) << C.Cambio;
+		const auto* Simplificados = GM.EjesDeCorredor().Simplificados.get();
+		GM.CorredoresDeLaRed();
+		EXPECT_EQ(GM.EjesDeCorredor().Simplificados.get(), Simplificados) << C.Cambio << ": unchanged axes keep what was made";
+		Antes = Ahora;
+	}
 }
