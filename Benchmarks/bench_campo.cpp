@@ -333,17 +333,27 @@ static void BM_FrameEnVivoArando4ha(benchmark::State& S)
 BENCHMARK(BM_FrameEnVivoArando4ha)->Unit(benchmark::kMicrosecond);
 
 // The same frame in the running game around the start point: the labour of the first ploughing day within
-// 200 days, the player riding its machine as companion, the frame's step of that labour (driving input,
+// 200 days (any labour when there is none), looked at from beside the plot, the player riding its machine as companion, the frame's step of that labour (driving input,
 // 24 sub-steps, the sweep marked, the bodies placed and animated, the live surface handed over).
 static void BM_FrameDeLaborEnVivo(benchmark::State& S)
 {
 	FPartidaDeBanco& P = partida();
-	for (int I = 0; I < 300 && (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty()); ++I) P.Mundo->Tick(1.f / 60.f);
-	P.Modo->IrALabor(TEXT("alzar"), 200);
 	for (int I = 0; I < 600; ++I) P.Mundo->Tick(1.f / 60.f);
-	P.Modo->HoraDeLabor(0.3);
-	P.Modo->SubirALaMaquina(TEXT("acompanante"));
 	EstadoDeLabores& E = P.Modo->EstadoDeLasLabores();
+	if (!P.Modo->IrALabor(TEXT("alzar"), 200) && !P.Modo->IrALabor(TEXT(""), 200))
+		return S.SkipWithError(("no labour within 200 days among " + std::to_string(E.Cercanas.size()) + " plots").c_str());
+	for (int I = 0; I < 600; ++I) P.Mundo->Tick(1.f / 60.f);
+	P.Modo->MirarFinca(TEXT("labor"), 25.0); // near the plot: it gets its labour
+	for (int I = 0; I < 1800 && !E.FincaConLabor(E.FincaElegida); ++I) P.Mundo->Tick(1.f / 60.f);
+	P.Modo->HoraDeLabor(0.3);
+	for (int I = 0; I < 30; ++I) P.Mundo->Tick(1.f / 60.f);
+	if (!P.Modo->SubirALaMaquina(TEXT("acompanante")))
+	{
+		const std::string Por = "no machine to board: elegida " + std::to_string(E.FincaElegida) + " con labor " +
+		                        std::to_string(E.FincaConLabor(E.FincaElegida) != nullptr) + " cercanas " + std::to_string(E.Cercanas.size()) +
+		                        " hora " + std::to_string(P.Modo->HoraDelDia) + " maquina " + std::to_string(P.Modo->LaborMasCercana(1e12));
+		return S.SkipWithError(Por.c_str());
+	}
 	FTransform Marco;
 	P.Modo->MarcoDeFincas(Marco);
 	const uint64_t Id = E.FincaDelJugador;

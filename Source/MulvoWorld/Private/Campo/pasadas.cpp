@@ -100,8 +100,9 @@ namespace mulvo::escena
 		for (std::int32_t I = 0; I < L.Pasadas; ++I)
 		{
 			const double C = centro_de_pasada(L, I);
-			const std::int32_t Primera = std::clamp(std::int32_t(std::floor((C - S / 2.0) / R.Celda)), 0, R.Ny - 1);
-			const std::int32_t Ultima = std::clamp(std::int32_t(std::ceil((C + S / 2.0) / R.Celda)) - 1, Primera, R.Ny - 1);
+			// The pass's rows are those whose centres lie on its band, as the marking takes them.
+			const std::int32_t Primera = std::clamp(std::int32_t(std::floor((C - S / 2.0) / R.Celda + 0.5)), 0, R.Ny - 1);
+			const std::int32_t Ultima = std::clamp(std::int32_t(std::floor((C + S / 2.0) / R.Celda + 0.5)) - 1, Primera, R.Ny - 1);
 			std::int64_t Dentro = 0, Hechas = 0;
 			for (std::int32_t J = Primera; J <= Ultima; ++J)
 				for (std::int32_t K = 0; K < R.Nx; ++K)

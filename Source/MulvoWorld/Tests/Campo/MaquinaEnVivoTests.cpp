@@ -463,3 +463,14 @@ TEST(MaquinaEnVivoTest, LiveFrameMarksTheSweptCells)
 	EXPECT_EQ(M.FaseDeArrimada, 1);
 	EXPECT_EQ(M.VolanteAlDueno, 1);
 }
+
+TEST(MaquinaEnVivoTest, APassWorkedToItsBandIsNotPendingOnHalfMetreCells)
+{
+	// 1.6 m passes over 0.5 m cells: the clock's marking stops at the band's edge, and the owner's route
+	// must not send him back over a pass already worked.
+	FincaDeLabor F = finca_de_prueba("roja-6170", "vertedera-4", LaborAlzar);
+	F.Labor.Separacion = 1.6;
+	RejillaDeLabor R(30.0, 100.0, 0.5);
+	R.MarcarRectangulo(0.0, 0.0, 100.0, 17 * 1.6);
+	EXPECT_EQ(primera_pasada_pendiente(F.Labor, R), 17);
+}
