@@ -1,6 +1,7 @@
 #include "Campo/mando_de_labor.h"
 
 #include "Campo/pasadas.h"
+#include "Campo/pasos_de_enganche.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,15 +10,6 @@
 
 namespace mulvo::escena
 {
-	namespace
-	{
-		// Seconds of loading the sacks a hopper needs by hand: 25 a sack with two people, 40 with one.
-		double segundos_de_carga(double Capacidad, double Contenido, bool DosPersonas)
-		{
-			return double(sacos_para_llenar(Capacidad, Contenido)) * (DosPersonas ? 25.0 : 40.0);
-		}
-	}
-
 	MandoDeMaquina mando_hacia_punto(double X, double Y, double Rumbo, double V, double Tx, double Ty, double S)
 	{
 		constexpr double Pi = std::numbers::pi;
@@ -68,11 +60,6 @@ namespace mulvo::escena
 		return mando_hacia_punto(X, Y, Rumbo, V, P.X, P.Y, S);
 	}
 
-	std::int32_t sacos_para_llenar(double Capacidad, double Contenido)
-	{
-		return std::int32_t(std::ceil(std::max(Capacidad - Contenido, 0.0) * 0.02 - 1e-9));
-	}
-
 	MandoDeMaquina mando_de_labor(MaquinaDeLabor& M, double T, bool DelJugador, bool LlevaRemolque, const MandoDeMaquina& DelVolante,
 	                              std::string& Aviso)
 	{
@@ -84,7 +71,7 @@ namespace mulvo::escena
 			M.CargandoDeposito -= T * M.FactorDeTiempo;
 			if (M.CargandoDeposito <= 0)
 			{
-				const std::int32_t N = sacos_para_llenar(M.CapacidadDeposito, M.Deposito);
+				const std::int32_t N = sacos_para_la_tolva(M.CapacidadDeposito, M.Deposito);
 				M.Deposito = std::min(M.Deposito + 50.0 * N, M.CapacidadDeposito);
 				char Texto[96];
 				std::snprintf(Texto, sizeof Texto, "tolva cargada: %d sacos, %.0f kg", N, M.Deposito);
@@ -105,7 +92,7 @@ namespace mulvo::escena
 			{
 				if (M.ConTolva && M.CapacidadTolva > 0 && M.CargaTolva >= 0.999 * M.CapacidadTolva) Mando = MandoParado; // waits to be unloaded
 				else if (M.ConDeposito && M.DosisPorHectarea > 0 && M.Deposito <= 0)
-					M.CargandoDeposito = segundos_de_carga(M.CapacidadDeposito, M.Deposito, DelJugador);
+					M.CargandoDeposito = tiempo_de_carga_de_tolva(M.CapacidadDeposito, M.Deposito, DelJugador);
 			}
 			if (M.Ruta.Acabada || M.Ruta.Puntos.empty())
 			{

@@ -12,9 +12,6 @@ namespace mulvo::escena
 	// The input that holds a machine still.
 	inline constexpr MandoDeMaquina MandoParado{0.0, 0.45, 0.0};
 
-	// Whole 50 kg sacks that fill a hopper of that capacity holding that much (kg).
-	std::int32_t sacos_para_llenar(double Capacidad, double Contenido);
-
 	// The owner's route over the passes not yet worked, from the machine's place, at the working
 	// speed; none when every pass is worked.
 	void poner_ruta_del_dueno(const FincaDeLabor& F, MaquinaDeLabor& M);

@@ -1,5 +1,6 @@
 #include "Campo/mando_de_labor.h"
 #include "Campo/pasadas.h"
+#include "Campo/pasos_de_enganche.h"
 #include "Campo/movimiento_de_maquina.h"
 #include "Campo/puesta_en_vivo.h"
 #include "Campo/traccion.h"
@@ -303,7 +304,7 @@ TEST(MandoDeLaborTest, HopperLoadedWithSacks)
 	for (const Caso& C : {Caso{0.0, 10, "tolva cargada: 10 sacos, 500 kg"}, Caso{30.0, 10, "tolva cargada: 10 sacos, 500 kg"},
 	                      Caso{460.0, 1, "tolva cargada: 1 sacos, 500 kg"}})
 	{
-		EXPECT_EQ(sacos_para_llenar(500.0, C.Deposito), C.Sacos);
+		EXPECT_EQ(sacos_para_la_tolva(500.0, C.Deposito), C.Sacos);
 		MaquinaDeLabor M;
 		M.ConDeposito = 1;
 		M.CapacidadDeposito = 500.0;
