@@ -8,18 +8,6 @@
 #include <cmath>
 #include <cstdio>
 
-namespace mulvo::escena
-{
-	double diferencia_angular(double A, double B)
-	{
-		constexpr double Pi = 3.14159265358979323846;
-		const double R = std::fmod(A - B, 2 * Pi);
-		if (R > Pi) return R - 2 * Pi;
-		if (R > -Pi) return R;
-		return R + 2 * Pi;
-	}
-}
-
 namespace mulvo::escena::aviacion
 {
 	namespace

@@ -2,20 +2,17 @@
 
 #include "Campo/pasadas.h"
 #include "Campo/pasos_de_enganche.h"
+#include "Escena/diferencia_angular.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 namespace mulvo::escena
 {
 	MandoDeMaquina mando_hacia_punto(double X, double Y, double Rumbo, double V, double Tx, double Ty, double S)
 	{
-		constexpr double Pi = std::numbers::pi;
-		double E = std::fmod(std::atan2(Ty - Y, Tx - X) - Rumbo, 2.0 * Pi);
-		if (E > Pi) E -= 2.0 * Pi;
-		else if (E <= -Pi) E += 2.0 * Pi;
+		const double E = diferencia_angular(std::atan2(Ty - Y, Tx - X), Rumbo);
 		MandoDeMaquina M;
 		M.Volante = std::clamp(2.2 * E, -1.0, 1.0);
 		if (std::fabs(E) > 0.5 && S >= 4.0) S = 4.0; // slow down into a sharp turn

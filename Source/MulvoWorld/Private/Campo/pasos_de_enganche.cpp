@@ -2,6 +2,7 @@
 
 #include "Campo/maquinaria.h"
 #include "Campo/traccion.h"
+#include "Escena/diferencia_angular.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,13 +203,7 @@ namespace mulvo::escena
 		DesajusteDeEnganche D;
 		D.Lado = Ca * Dy - Sa * Dx;
 		D.Largo = -(Sa * Dy + Ca * Dx);
-		constexpr double DosPi = 2.0 * std::numbers::pi;
-		double A = std::fmod(Rumbo - RumboApero, DosPi);
-		if (A > std::numbers::pi)
-			A -= DosPi;
-		else if (A < -std::numbers::pi)
-			A += DosPi;
-		D.Angulo = A;
+		D.Angulo = diferencia_angular(Rumbo, RumboApero);
 		const double Cc = std::cos(RumboApero), Sc = std::sin(RumboApero);
 		D.LadoApero = Cc * -Dy - Sc * -Dx;
 		return D;

@@ -3,6 +3,7 @@
 // practical exam, the logbook entry and the bill of a flight, and the texts of the club's list
 // of licences and of the logbook.
 #include "Aviacion/velocidades.h"
+#include "Escena/diferencia_angular.h"
 
 #include <cstdint>
 #include <span>
@@ -14,9 +15,6 @@ namespace mulvo::escena
 {
 	struct AsientoDeVuelo;
 	struct EstadoDeVuelo;
-
-	// a - b in radians, brought into (-pi, pi].
-	double diferencia_angular(double A, double B);
 }
 
 namespace mulvo::escena::aviacion
