@@ -102,7 +102,12 @@ namespace mulvo::escena
 		if (ConApero && !cuerpo_vivo(C.Apero)) C.Apero = crear_maquina_lejana(Modo, cuerpo_de_apero(*A), true);
 		colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Maquina.Get(), Poses.Maquina, 0.0, Poses.Velocidad, Dt);
 		if (ConApero)
-			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Apero.Get(), Poses.Trabajo, altura_del_apero(A, Poses.Trabajando, L.AperoSuelto != 0), Poses.Velocidad, Dt);
+		{
+			// A loose implement stands where it was left.
+			const bool Suelto = L.AperoSuelto != 0;
+			const PoseEnFinca Apero = Suelto ? PoseEnFinca{L.AperoSueltoEn[0], L.AperoSueltoEn[1], L.RumboAperoSuelto} : Poses.Trabajo;
+			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Apero.Get(), Apero, altura_del_apero(A, Poses.Trabajando, Suelto), Suelto ? 0.0 : Poses.Velocidad, Dt);
+		}
 		// The combine's unloading pipe, swung out while open or unloading; built again when the grain starts or stops flowing.
 		CuerposDeLabor& D = *L.Cuerpos;
 		if (L.ConTolva && (L.TuboAbierto || L.Descargando))
