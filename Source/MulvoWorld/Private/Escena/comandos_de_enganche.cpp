@@ -4,6 +4,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 namespace mulvo::consola
@@ -24,7 +25,7 @@ namespace mulvo::consola
 
 		void Arrimar(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Arrimar(ArgReal(Args, 0, 1.0));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Arrimar(FactorDeArrimar(Args));
 		}
 
 		const FFilaDeComando GEnganche[] = {
