@@ -156,7 +156,18 @@ namespace mulvo::escena
 
 		// The owner drives, but for while the player sits at the wheel; then he rides beside him.
 		const bool Conduce = !(DelJugador && !E.LlevaRemolque && E.PlazaDelJugador == PlazaConductor);
-		en_la_plaza(persona(C.Conductor, semilla_del_dueno(F->Parcela.Id), EdadDelDueno), plaza_de_maquina(*M, A, Conduce ? PlazaConductor : PlazaAcompanante));
+		PuestoEnMaquina Dueno = plaza_de_maquina(*M, A, Conduce ? PlazaConductor : PlazaAcompanante);
+		// Driving, he does the hitching steps on foot standing beside the hitch.
+		const ProcedimientoDeEnganche& P = L.Procedimiento;
+		if (Conduce && L.ManiobraDeEnganche && !P.Terminada() && P.Pasos[P.Hechos].Manual)
+		{
+			Dueno.Adelante = float(100.0 * L.Movimiento.Enganche.DesplazamientoDeEnganche - 60.0);
+			Dueno.Lado = 70.f;
+			Dueno.Altura = 165.f;
+			Dueno.Sentado = 0;
+			Dueno.EnElApero = 0;
+		}
+		en_la_plaza(persona(C.Conductor, semilla_del_dueno(F->Parcela.Id), EdadDelDueno), Dueno);
 		// The harvest's trailer and its driver come with the trailer.
 		ocultar(C.Remolquero);
 		// The player's own figure, seen from outside.

@@ -2,6 +2,7 @@
 #include "Campo/pasos_de_enganche.h"
 #include "Campo/puesta_en_vivo.h"
 #include "Cuerpos/MulvoCuerpo.h"
+#include "Escena/cuerpos_de_finca.h"
 #include "Escena/cuerpos_de_labor.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 using namespace mulvo::escena;
@@ -368,6 +370,17 @@ TEST(ArrimadaDelModoTest, TheOwnerBacksUpAndHitchesBeforeGoingBackToWork)
 	ASSERT_TRUE(C.PC);
 	MaquinaDeLabor& M = C.montar("roja-6170", "vertedera-4", LaborAlzar);
 	C.soltar_apero(5.0, 0.0);
+	// The loose plough's body stands where it was left, still, wherever the machine goes.
+	PosesDeLabor Poses;
+	Poses.Maquina = {M.Movimiento.X + 8.0, M.Movimiento.Y, M.Movimiento.Rumbo};
+	Poses.Trabajo = {M.Movimiento.X + 6.0, M.Movimiento.Y, M.Movimiento.Rumbo};
+	Poses.Velocidad = 300.0;
+	mostrar_cuerpos_de_labor(*C.P.Modo, C.Id, FTransform(), Poses, 0.1);
+	AMulvoCuerpo* Arado = C.estado().Fincas[C.Id].Cuerpos->Apero.Get();
+	ASSERT_NE(Arado, nullptr);
+	EXPECT_NEAR(Arado->GetActorLocation().X, 100.0 * M.AperoSueltoEn[0], 1e-3);
+	EXPECT_NEAR(Arado->GetActorLocation().Y, 100.0 * M.AperoSueltoEn[1], 1e-3);
+	EXPECT_NEAR(Arado->GetActorRotation().Yaw, M.RumboAperoSuelto * 180.0 / std::numbers::pi, 1e-3);
 	// The player gets off with the implement loose: the owner takes the wheel and backs up to it first.
 	C.estado().FincaDelJugador = C.Id;
 	C.PC->EnLaMaquina = true;
@@ -375,6 +388,19 @@ TEST(ArrimadaDelModoTest, TheOwnerBacksUpAndHitchesBeforeGoingBackToWork)
 	EXPECT_EQ(M.AlVolanteJugador, 0);
 	EXPECT_EQ(M.FaseDeArrimada, 1);
 	EXPECT_EQ(M.VolanteAlDueno, 1);
+	// At the first step done on foot he stands beside the hitch, on the machine's left.
+	C.conducir(400.0, [&] { return M.ManiobraDeEnganche && M.Procedimiento.Pasos[M.Procedimiento.Hechos].Manual; });
+	ASSERT_EQ(M.ManiobraDeEnganche, 1);
+	FActorSpawnParameters Siempre;
+	Siempre.bAlwaysSpawn = true;
+	FincaDeLabor& F = C.estado().Fincas[C.Id];
+	F.Cuerpos = std::make_shared<CuerposDeFinca>();
+	F.Cuerpos->Maquina = C.P.Mundo->SpawnActor<AMulvoCuerpo>(FVector(1000.0, 2000.0, 0.0), FRotator(0.0, 30.0, 0.0), Siempre);
+	mostrar_personas_de_labor(*C.P.Modo, C.Id, 0.0);
+	ASSERT_TRUE(M.Cuerpos && cuerpo_vivo(M.Cuerpos->Conductor));
+	const FVector Junto =
+	    F.Cuerpos->Maquina->GetActorTransform().TransformPosition(FVector(100.0 * M.Movimiento.Enganche.DesplazamientoDeEnganche - 60.0, 70.0, 0.0));
+	EXPECT_NEAR(FVector::Dist(M.Cuerpos->Conductor->GetActorLocation(), Junto), 0.0, 1e-3);
 	C.conducir(400.0, [&] { return M.VolanteAlDueno == 0; });
 	EXPECT_EQ(M.VolanteAlDueno, 0);
 	EXPECT_EQ(M.AperoSuelto, 0);
