@@ -60,7 +60,7 @@ namespace mulvo::escena
 	MandoDeMaquina mando_de_labor(MaquinaDeLabor& M, double T, bool DelJugador, bool LlevaRemolque, const MandoDeMaquina& DelVolante,
 	                              std::string& Aviso)
 	{
-		// Hitching and backing up to a loose implement drive the machine themselves; until they run, it stands.
+		// Hitching and backing up to a loose implement drive the machine through the game mode's step; here it stands.
 		if (M.ManiobraDeEnganche || M.FaseDeArrimada) return MandoParado;
 		MovimientoDeMaquina& V = M.Movimiento;
 		if (M.CargandoDeposito > 0)

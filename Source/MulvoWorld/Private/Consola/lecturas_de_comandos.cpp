@@ -65,7 +65,7 @@ namespace mulvo::consola
 		return 0;
 	}
 
-	double DistanciaDeArrimar(const TArray<FString>& Args) { return ArgReal(Args, 0, 1.0); }
+	double FactorDeArrimar(const TArray<FString>& Args) { return ArgReal(Args, 0, 1.0); }
 
 	int32 AnoDeGaleriaAgraria(const TArray<FString>& Args) { return ArgEntero(Args, 0, 0); }
 

@@ -1,13 +1,10 @@
 // What the walker's input hands to the game mode for the farm machine (the train's are in
 // _Cabina.cpp and _VistasDeTren.cpp; boarding, getting off and the place key in _Maquina.cpp).
-// The implement and hitch keys come with the implement's handling; until then they change nothing.
+// The implement and hitch keys, B and N, are in _Enganche.cpp.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Campo/flechas_retenidas.h"
 #include "Campo/labores.h"
-
-void AMulvoPrimeraEscenaGameMode::Apero() {}
-void AMulvoPrimeraEscenaGameMode::Enganche() {}
 
 void AMulvoPrimeraEscenaGameMode::MandosDeLaMaquina(float A, float B)
 {

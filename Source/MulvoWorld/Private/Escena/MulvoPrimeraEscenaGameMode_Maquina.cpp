@@ -300,6 +300,8 @@ void AMulvoPrimeraEscenaGameMode::CambiarVistaDeMaquina()
 MandoDeMaquina AMulvoPrimeraEscenaGameMode::MandoDeLabor(uint64 Id, double T)
 {
 	EstadoDeLabores& E = EstadoDeLasLabores();
+	// Hitching, or backing up to a loose implement: the manoeuvre drives.
+	if (const MaquinaDeLabor& M = E.LaborDeFinca(Id); M.ManiobraDeEnganche || M.FaseDeArrimada) return PasoDelEnganche(Id, T);
 	std::string Aviso;
 	const MandoDeMaquina Mando = mando_de_labor(E.LaborDeFinca(Id), T, Id == E.FincaDelJugador, E.LlevaRemolque != 0,
 	                                            E.TiempoAnalogico > 0 ? E.MandoAnalogico : E.MandoTeclas, Aviso);

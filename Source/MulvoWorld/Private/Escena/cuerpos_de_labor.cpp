@@ -102,7 +102,12 @@ namespace mulvo::escena
 		if (ConApero && !cuerpo_vivo(C.Apero)) C.Apero = crear_maquina_lejana(Modo, cuerpo_de_apero(*A), true);
 		colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Maquina.Get(), Poses.Maquina, 0.0, Poses.Velocidad, Dt);
 		if (ConApero)
-			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Apero.Get(), Poses.Trabajo, altura_del_apero(A, Poses.Trabajando, L.AperoSuelto != 0), Poses.Velocidad, Dt);
+		{
+			// A loose implement stands where it was left.
+			const bool Suelto = L.AperoSuelto != 0;
+			const PoseEnFinca Apero = Suelto ? PoseEnFinca{L.AperoSueltoEn[0], L.AperoSueltoEn[1], L.RumboAperoSuelto} : Poses.Trabajo;
+			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Apero.Get(), Apero, altura_del_apero(A, Poses.Trabajando, Suelto), Suelto ? 0.0 : Poses.Velocidad, Dt);
+		}
 		// The combine's unloading pipe, swung out while open or unloading; built again when the grain starts or stops flowing.
 		CuerposDeLabor& D = *L.Cuerpos;
 		if (L.ConTolva && (L.TuboAbierto || L.Descargando))
@@ -151,7 +156,18 @@ namespace mulvo::escena
 
 		// The owner drives, but for while the player sits at the wheel; then he rides beside him.
 		const bool Conduce = !(DelJugador && !E.LlevaRemolque && E.PlazaDelJugador == PlazaConductor);
-		en_la_plaza(persona(C.Conductor, semilla_del_dueno(F->Parcela.Id), EdadDelDueno), plaza_de_maquina(*M, A, Conduce ? PlazaConductor : PlazaAcompanante));
+		PuestoEnMaquina Dueno = plaza_de_maquina(*M, A, Conduce ? PlazaConductor : PlazaAcompanante);
+		// Driving, he does the hitching steps on foot standing beside the hitch.
+		const ProcedimientoDeEnganche& P = L.Procedimiento;
+		if (Conduce && L.ManiobraDeEnganche && !P.Terminada() && P.Pasos[P.Hechos].Manual)
+		{
+			Dueno.Adelante = float(100.0 * L.Movimiento.Enganche.DesplazamientoDeEnganche - 60.0);
+			Dueno.Lado = 70.f;
+			Dueno.Altura = 165.f;
+			Dueno.Sentado = 0;
+			Dueno.EnElApero = 0;
+		}
+		en_la_plaza(persona(C.Conductor, semilla_del_dueno(F->Parcela.Id), EdadDelDueno), Dueno);
 		// The harvest's trailer and its driver come with the trailer.
 		ocultar(C.Remolquero);
 		// The player's own figure, seen from outside.

@@ -6,6 +6,7 @@
 #include "Campo/maquinaria.h"
 #include "Campo/movimiento_de_maquina.h"
 #include "Campo/parcelas.h"
+#include "Campo/procedimiento_de_enganche.h"
 #include "Campo/ruta_de_labor.h"
 #include "Campo/tipos_de_labor.h"
 
@@ -211,6 +212,7 @@ namespace mulvo::escena
 		std::uint8_t FaseDeArrimada = 0; // backing up to a loose implement: 1 approach, 2 final reverse
 		std::int32_t IntentosDeArrimada = 0;
 		std::uint8_t VolanteAlDueno = 0;
+		ProcedimientoDeEnganche Procedimiento; // the steps of a hitching under way, while ManiobraDeEnganche is 1
 		// The grain hopper of a harvester, m3 and t/m3.
 		std::uint8_t ConTolva = 0;
 		double CapacidadTolva = 0, CargaTolva = 0, DensidadGrano = 0.75, Rendimiento = 0;

@@ -5,6 +5,7 @@
 // a loose implement stands from the machine's hitch and how far it may, the
 // line a machine reverses along to take it up, and the hopper loading time.
 #include "Campo/labores.h"
+#include "Campo/procedimiento_de_enganche.h"
 #include "Campo/pasadas.h"
 
 #include <array>
@@ -31,42 +32,12 @@ namespace mulvo::escena
 	// "al tripuntal", "a la barra de tiro" ... as the notices say it.
 	std::string_view texto_del_tipo_de_enganche(TipoDeEnganche Tipo);
 
-	struct PasoDeEnganche
-	{
-		std::string_view Texto;               // views of constant texts: the list owns no copies
-		std::string_view TextoAlDesenganchar; // what undoes the step
-		double Segundos = 0.0;
-		std::uint8_t Manual = 0; // 1 done on foot at the hitch, 0 from the driver's seat
-	};
-
 	// Getting off the tractor (undone by getting back on), 8 s, from the seat: appended each time
 	// the driver has to leave the cab to couple the implement.
 	void anadir_bajarse_del_tractor(std::vector<PasoDeEnganche>& Pasos);
 
 	// The steps of coupling Apero to Maquina in year Ano; to uncouple, the same steps backwards.
 	std::vector<PasoDeEnganche> pasos_de_enganche(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, std::int32_t Ano, bool Desenganchar);
-
-	// Steps done on foot take this share of their time when the player lends a hand.
-	inline constexpr double AyudaDelJugador = 0.65;
-
-	// A hitching or unhitching under way on a machine.
-	struct ProcedimientoDeEnganche
-	{
-		std::vector<PasoDeEnganche> Pasos;
-		std::uint8_t Desenganchando = 0;
-		std::uint8_t AyudaElJugador = 0;
-		std::uint64_t Hechos = 0;
-		double EnElPaso = 0.0; // seconds into the current step
-		double Total = 0.0;
-
-		bool Terminada() const { return Hechos >= Pasos.size(); }
-		// Seconds the step I takes, with the player's help on the steps on foot.
-		double Duracion(std::size_t I) const;
-		// Seconds the whole list takes.
-		double Esperado() const;
-		// Runs Dt seconds (already scaled by the time factor); the steps finished in it.
-		std::uint64_t Avanzar(double Dt);
-	};
 
 	// The current step's text (its undoing when unhitching), or "enganchado" / "desenganchado" once done.
 	std::string_view texto_del_paso_de_enganche(const ProcedimientoDeEnganche& Maniobra);

@@ -49,8 +49,8 @@ namespace mulvo::consola
 	// 0 for any other name.
 	int32 PasoDelAeropuertoDe(std::string_view Comando);
 
-	// mulvo.Arrimar: the distance to back up, 1.0 without one.
-	double DistanciaDeArrimar(const TArray<FString>& Args);
+	// mulvo.Arrimar: how many times faster the hitching steps after the reverse run, 1.0 without one.
+	double FactorDeArrimar(const TArray<FString>& Args);
 	// mulvo.GaleriaAgraria: the year, 0 (remove the gallery) without one.
 	int32 AnoDeGaleriaAgraria(const TArray<FString>& Args);
 	// mulvo.IrALabor: nothing without the labour word; else the second number, 120 without one.

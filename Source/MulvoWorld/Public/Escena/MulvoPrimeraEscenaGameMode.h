@@ -209,6 +209,19 @@ public:
 	bool BajarDeLaMaquina(int32 Forzado);
 	bool SubirALaMaquinaCercana();
 	void MandosDeLaMaquina(float A, float B);
+	// The implement of the ridden machine (MulvoPrimeraEscenaGameMode_Enganche.cpp): B lowers or raises it,
+	// N hitches or unhitches it step by step (loads a nearly empty seed hopper, opens a combine's pipe);
+	// a procedure started on a labour; the driving input of a labour while it hitches or backs up to
+	// its loose implement; the reverse asked for from the console; the speed of the steps.
+	void EmpezarEnganche(uint64 Id, bool Desenganchar);
+	mulvo::escena::MandoDeMaquina PasoDelEnganche(uint64 Id, double T);
+	bool Arrimar(double Factor);
+	// The ridden labour's steps run Factor (at least 1) times faster, then N; nothing when riding none.
+	void EngancheConFactor(double Factor);
+	// The farm year of today: 1996 plus the calendar day / 365.
+	int32 AnoDeLaFinca() const;
+	// Stand-in until the harvest help lands: the combine's unloading pipe (N < 0 toggles, 0 closes, else opens).
+	bool Tubo(int32 N);
 	void MandosDelTren(double X, double Y);
 	void RearmarFreno();
 

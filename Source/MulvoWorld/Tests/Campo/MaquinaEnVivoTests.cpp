@@ -4,6 +4,7 @@
 #include "Campo/movimiento_de_maquina.h"
 #include "Campo/puesta_en_vivo.h"
 #include "Campo/traccion.h"
+#include "labor_de_prueba.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,35 +358,7 @@ TEST(MandoDeLaborTest, InputSources)
 	EXPECT_DOUBLE_EQ(M.CargandoDeposito, 400.0);
 }
 
-namespace
-{
-	// A 100 m x 30 m plot worked by that machine and implement from 8:00 for 5 hours.
-	FincaDeLabor finca_de_prueba(std::string_view Maquina, std::string_view Apero, TipoDeLabor Tipo)
-	{
-		FincaDeLabor F;
-		F.ConLabor = F.EstadosListos = 1;
-		F.LargoCm = 10000.f;
-		F.AnchoCm = 3000.f;
-		LaborDelDia& L = F.Labor;
-		L.Activa = 1;
-		L.Tipo = Tipo;
-		L.Maquina = fila_de_maquina(Maquina);
-		L.Apero = Apero.empty() ? -1 : fila_de_apero(Apero);
-		L.Figuras = figuras_de_labor(L.Maquina, L.Apero, Tipo, Cultivo{}, 0);
-		L.Largo = 100.0;
-		L.Ancho = 30.0;
-		L.Hectareas = 0.3;
-		L.Separacion = 1.5;
-		L.Pasadas = 20;
-		L.Cabecera = 3.0;
-		L.Recta = 94.0;
-		L.Recorrido = 0;
-		for (std::int32_t I = 0; I < L.Pasadas; ++I) L.Recorrido += L.Recta + (I + 1 < L.Pasadas ? largo_de_vuelta(L, I) : 0.0);
-		L.HoraDeInicio = 8.0;
-		L.Horas = 5.0;
-		return F;
-	}
-}
+using prueba::finca_de_prueba;
 
 TEST(MaquinaEnVivoTest, TakingALabourLive)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// Labours for tests and benchmarks: a working day of given hours, and a plough labour laid over a plot.
+// Labours for tests and benchmarks: a working day of given hours, a plough labour laid over a plot,
+// and a small plot worked by machine and implement rows named by their keys.
 #include "Campo/labores.h"
 #include "Campo/maquinaria.h"
 #include "Campo/pasadas.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace mulvo::escena::prueba
 {
@@ -44,5 +46,48 @@ namespace mulvo::escena::prueba
 		L.Hectareas = Largo * Ancho * 1e-4;
 		L.Figuras.Patinamiento = 0.12;
 		return L;
+	}
+
+	inline std::int32_t fila_de_maquina(std::string_view Clave)
+	{
+		const auto T = tabla_de_maquinas();
+		for (std::size_t I = 0; I < T.size(); ++I)
+			if (T[I].Clave == Clave) return std::int32_t(I);
+		return -1;
+	}
+
+	inline std::int32_t fila_de_apero(std::string_view Clave)
+	{
+		const auto T = tabla_de_aperos();
+		for (std::size_t I = 0; I < T.size(); ++I)
+			if (T[I].Clave == Clave) return std::int32_t(I);
+		return -1;
+	}
+
+	// A 100 m x 30 m plot worked by that machine and implement (no key: none) from 8:00 for 5 hours.
+	inline FincaDeLabor finca_de_prueba(std::string_view Maquina, std::string_view Apero, TipoDeLabor Tipo)
+	{
+		FincaDeLabor F;
+		F.ConLabor = F.EstadosListos = 1;
+		F.LargoCm = 10000.f;
+		F.AnchoCm = 3000.f;
+		LaborDelDia& L = F.Labor;
+		L.Activa = 1;
+		L.Tipo = Tipo;
+		L.Maquina = fila_de_maquina(Maquina);
+		L.Apero = Apero.empty() ? -1 : fila_de_apero(Apero);
+		L.Figuras = figuras_de_labor(L.Maquina, L.Apero, Tipo, Cultivo{}, 0);
+		L.Largo = 100.0;
+		L.Ancho = 30.0;
+		L.Hectareas = 0.3;
+		L.Separacion = 1.5;
+		L.Pasadas = 20;
+		L.Cabecera = 3.0;
+		L.Recta = 94.0;
+		L.Recorrido = 0;
+		for (std::int32_t I = 0; I < L.Pasadas; ++I) L.Recorrido += L.Recta + (I + 1 < L.Pasadas ? largo_de_vuelta(L, I) : 0.0);
+		L.HoraDeInicio = 8.0;
+		L.Horas = 5.0;
+		return F;
 	}
 }

@@ -87,8 +87,8 @@ TEST(LecturasDeComandosTest, NumbersWithTheirDefaults)
 		{"TramoDeLabor", &TramoDeLabor, A({}), 0}, {"TramoDeLabor", &TramoDeLabor, A({"3"}), 3},
 	};
 	for (const Caso& C : Casos) EXPECT_EQ(C.Leer(C.Args), C.Valor) << C.Comando << " " << (C.Args.IsEmpty() ? "" : *C.Args[0]);
-	EXPECT_EQ(DistanciaDeArrimar(A({})), 1.0);
-	EXPECT_EQ(DistanciaDeArrimar(A({"4.5"})), 4.5);
+	EXPECT_EQ(FactorDeArrimar(A({})), 1.0);
+	EXPECT_EQ(FactorDeArrimar(A({"4.5"})), 4.5);
 }
 
 TEST(LecturasDeComandosTest, SwitchesWordsAndRequiredArguments)
