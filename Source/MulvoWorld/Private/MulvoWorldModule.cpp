@@ -117,6 +117,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeVida());
 		RegistrarTabla(ComandosDeFincas());
 		RegistrarTabla(ComandosDeMaquina());
+		RegistrarTabla(ComandosDeCosecha());
 		RegistrarTabla(ComandosDeLaCarta());
 	}
 }
