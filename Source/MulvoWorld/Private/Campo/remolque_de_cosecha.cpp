@@ -129,7 +129,7 @@ namespace mulvo::escena
 			}
 			Mando = hacia(EraDelRemolqueX, EraDelRemolqueY, 15.0);
 		}
-		else if (!remolque_lleno(capacidad_del_remolque(M), M.CargaRemolque, M.DensidadRemolque) || M.JugadorLlevaRemolque)
+		else if (!remolque_lleno(capacidad_del_remolque(M), M.CargaRemolque, M.DensidadRemolque))
 		{
 			const bool Llama = M.CapacidadTolva > 0 && M.CargaTolva >= TolvaQueLlamaAlRemolque * M.CapacidadTolva;
 			const ModeloDeApero* Remolque = apero_de_tabla(M.AperoRemolque);
@@ -156,7 +156,7 @@ namespace mulvo::escena
 			}
 		}
 		else
-			M.HaciaLaEra = 1; // a full trailer nobody else drives: the zero input this frame
+			M.HaciaLaEra = 1; // a full trailer its driver or the player's assistant drives: off to the threshing floor from the next frame
 		R.Avanzar(Mando, T);
 	}
 }

@@ -4,6 +4,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 namespace mulvo::consola
@@ -19,9 +20,9 @@ namespace mulvo::consola
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Turnos(ArgReal(Args, 0, 0.0), !Dueno);
 		}
 
-		void TramoDeLabor(const TArray<FString>& Args, UWorld* Mundo)
+		void Tramo(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->TramoDeLabor(ArgEntero(Args, 0, 0));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->TramoDeLabor(TramoDeLabor(Args));
 		}
 
 		void Colaborar(const TArray<FString>& Args, UWorld* Mundo)
@@ -31,9 +32,7 @@ namespace mulvo::consola
 
 		void LlevarRemolque(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			// Only an explicit 0 hands the trailer back to the player.
-			const bool Asistente = !HayArgumento(Args, 0) || ArgEntero(Args, 0, 1) != 0;
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->LlevarRemolque(Asistente ? 1 : 0);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->LlevarRemolque(EncendidoSalvoCero(Args) ? 1 : 0);
 		}
 
 		void Tubo(const TArray<FString>& Args, UWorld* Mundo)
@@ -43,7 +42,7 @@ namespace mulvo::consola
 
 		const FFilaDeComando GCosecha[] = {
 			{"mulvo.Turnos", nullptr, EFormaDeComando::MundoYArgumentos, &Turnos},
-			{"mulvo.TramoDeLabor", nullptr, EFormaDeComando::MundoYArgumentos, &TramoDeLabor},
+			{"mulvo.TramoDeLabor", nullptr, EFormaDeComando::MundoYArgumentos, &Tramo},
 			{"mulvo.Colaborar", nullptr, EFormaDeComando::MundoYArgumentos, &Colaborar},
 			{"mulvo.LlevarRemolque", nullptr, EFormaDeComando::MundoYArgumentos, &LlevarRemolque},
 			{"mulvo.Tubo", nullptr, EFormaDeComando::MundoYArgumentos, &Tubo},

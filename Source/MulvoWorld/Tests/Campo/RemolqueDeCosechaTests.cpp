@@ -212,4 +212,15 @@ TEST(RemolqueDeCosecha, ThePlayerDrivesHisTrailerUnlessTheAssistantDoes)
 	const double Antes = std::hypot(50.0 - EsperaDelRemolqueX, 20.0 - EsperaDelRemolqueY);
 	EXPECT_LT(std::hypot(50.0 - K.M.MovimientoRemolque.X, 20.0 - K.M.MovimientoRemolque.Y), Antes - 5.0);
 	EXPECT_TRUE(Avisos.empty());
+	// Full, the assistant takes the player's trailer to the threshing floor too (or the harvest would stop there).
+	K.M.CargaRemolque = K.M.CapacidadRemolqueM3;
+	for (int I = 0; I < 1200 && K.M.Viajes == 0; ++I) viajes_del_remolque(K.M, *K.Mq, 10.0, 0.1, MandoDeMaquina{}, Avisos);
+	EXPECT_EQ(K.M.Viajes, 1);
+	// By hand, the player drives it wherever he likes, full or not.
+	K.M.HoraDeVuelta = -1.0;
+	K.M.AsistenteLlevaRemolque = 0;
+	K.M.HaciaLaEra = 1;
+	K.M.MovimientoRemolque.Colocar(EraDelRemolqueX, EraDelRemolqueY, 0.0);
+	viajes_del_remolque(K.M, *K.Mq, 10.0, 0.1, Adelante, Avisos);
+	EXPECT_EQ(K.M.Viajes, 1);
 }
