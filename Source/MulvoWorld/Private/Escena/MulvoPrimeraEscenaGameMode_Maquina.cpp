@@ -204,7 +204,10 @@ bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 	if (APawn* Peon = PC->GetPawn())
 	{
 		const auto It = E.Fincas.find(Id);
-		if (AMulvoCuerpo* C = It != E.Fincas.end() ? maquina_de(It->second) : nullptr)
+		AMulvoCuerpo* C = It != E.Fincas.end() ? maquina_de(It->second) : nullptr;
+		// Off the trailer's tractor when on it.
+		if (E.LlevaRemolque && M.Cuerpos) C = cuerpo_vivo(M.Cuerpos->Tractor) ? M.Cuerpos->Tractor.Get() : nullptr;
+		if (C)
 		{
 			FVector P = C->GetActorTransform().TransformPosition(FVector(0.0, -260.0, 0.0));
 			P.Z = AlturaDelSuelo(P) + 100.0;

@@ -197,8 +197,14 @@ TEST(CosechaDelModo, TakingTheTrailerAndItsAssistant)
 	EXPECT_TRUE(G.P.Modo->LlevarRemolque(0));
 	EXPECT_EQ(G.aviso(), FString(TEXT("llevas tu el remolque con las flechas")));
 	// Away at the threshing floor: the pair and nobody else shows.
+	// Stepping off the trailer's tractor puts the player beside it, and the trailer back to its driver.
 	M.AsistenteLlevaRemolque = 1;
 	G.P.Modo->BajarDeLaMaquina(1);
+	const FVector Lado = M.Cuerpos->Tractor->GetActorTransform().TransformPosition(FVector(0.0, -260.0, 0.0));
+	EXPECT_NEAR(G.P.Peon()->GetActorLocation().X, Lado.X, 1.0);
+	EXPECT_NEAR(G.P.Peon()->GetActorLocation().Y, Lado.Y, 1.0);
+	EXPECT_EQ(M.JugadorLlevaRemolque, 0);
+	EXPECT_EQ(M.AsistenteLlevaRemolque, 0);
 	G.P.Modo->SubirALaMaquina(TEXT("acompanante"));
 	M.HoraDeVuelta = G.P.Modo->HoraDelDia + 1.0;
 	G.frame();
