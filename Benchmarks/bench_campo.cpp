@@ -442,3 +442,53 @@ static void BM_AvanzarLabores20Lejanas(benchmark::State& S)
 	S.counters["cuerpos"] = double(P.Modo->MaquinasDeLabor.Num());
 }
 BENCHMARK(BM_AvanzarLabores20Lejanas)->Unit(benchmark::kMicrosecond);
+
+// One frame of a live harvest in the running game around the start point, the trailer beside the combine: a
+// real plot near the start harvested by the first combine of 1996, the player taking the trailer and leaving
+// it to the assistant, the hopper kept above the trailer's call and the trailer never full. The frame of 0.1 s: the combine's input and
+// sub-steps, the trailer tractor's trip alongside and its sub-steps, the grain through the pipe, the shifts
+// check, and the bodies (combine, pipe, trailer pair, owner, player) placed and animated.
+#include "Campo/remolque_de_cosecha.h"
+
+static void BM_FrameDeCosechaConRemolque(benchmark::State& S)
+{
+	FPartidaDeBanco& P = partida();
+	for (int I = 0; I < 400; ++I) P.Modo->PasoDeFincas();
+	EstadoDeLabores& E = P.Modo->EstadoDeLasLabores();
+	FTransform Marco;
+	P.Modo->MarcoDeFincas(Marco);
+	uint64_t Id = 0;
+	for (auto& [K, F] : E.Fincas)
+	{
+		const bool Toma = !Id && F.LargoCm > 5000.f && F.AnchoCm > 3000.f;
+		F.ConLabor = F.EstadosListos = Toma ? 1 : 0;
+		if (!Toma) continue;
+		F.Labor = prueba::labor_de_alzar(F.LargoCm * 0.01, F.AnchoCm * 0.01);
+		F.Labor.Tipo = LaborCosechar;
+		F.Labor.Maquina = prueba::cosechadora_del_ano(1996);
+		F.Labor.Apero = -1;
+		Id = K;
+	}
+	if (!Id) return S.SkipWithError("no plot of 50 x 30 m around the start");
+	E.Labores.clear();
+	E.FincaElegida = Id;
+	P.Modo->PonerHora(10.5);
+	P.Modo->AvanzarLabores(Marco, 1.0 / 60.0); // the combine's body by the clock
+	if (!P.Modo->Colaborar(TEXT("remolque")) || !P.Modo->LlevarRemolque(1)) return S.SkipWithError("the trailer could not be taken");
+	MaquinaDeLabor& M = E.LaborDeFinca(Id);
+	int64_t Frames = 0, Descargando = 0;
+	for (auto _ : S)
+	{
+		if (M.CargaTolva < 0.75 * M.CapacidadTolva) M.CargaTolva = 0.8 * M.CapacidadTolva;
+		if (M.CargaRemolque > 0.9 * M.CapacidadRemolqueM3) M.CargaRemolque = 0; // never full: no trip to the threshing floor
+		P.Modo->AvanzarLabor(Id, Marco, 0.1);
+		++Frames;
+		Descargando += M.Descargando;
+	}
+	S.counters["descargando"] = double(Descargando) / double(std::max<int64_t>(Frames, 1));
+	S.counters["al_remolque_m3"] = M.GranoDescargado;
+	S.counters["al_rastrojo_m3"] = M.GranoPerdido;
+	S.counters["cuerpos"] = double(P.Modo->MaquinasDeLabor.Num());
+	P.Modo->BajarDeLaMaquina(1);
+}
+BENCHMARK(BM_FrameDeCosechaConRemolque)->Unit(benchmark::kMicrosecond);

@@ -63,32 +63,38 @@ TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 TEST(ComandosTest, ALandedRowReplacesTheStandInWhateverTheOrder)
 {
 	mulvo::arranque::RegistrarTodo();
-	ASSERT_TRUE(EsPendiente("mulvo.Colaborar"));
-	// A world-only command, one still standing in while any is left (whichever that is as commands land),
-	// else a landed one taken out first, as its own table is not under test here.
-	const char* SoloMundo = nullptr;
-	for (const bool SoloPendientes : {true, false})
-		for (const FComandoDelCatalogo& C : CatalogoDeComandos())
-			if (!SoloMundo && C.Forma == EFormaDeComando::Mundo && !C.bInterfaz && (!SoloPendientes || EsPendiente(C.Nombre)))
-				SoloMundo = C.Nombre;
+	// A command with words and a world-only one, each one still standing in while any is left (whichever
+	// that is as commands land), else a landed one taken out first, as its own table is not under test here.
+	const auto uno_de = [](EFormaDeComando Forma) {
+		const char* Nombre = nullptr;
+		for (const bool SoloPendientes : {true, false})
+			for (const FComandoDelCatalogo& C : CatalogoDeComandos())
+				if (!Nombre && C.Forma == Forma && !C.bInterfaz && (!SoloPendientes || EsPendiente(C.Nombre))) Nombre = C.Nombre;
+		if (Nombre && !EsPendiente(Nombre)) IConsoleManager::Get().UnregisterConsoleObject(Nombre);
+		return Nombre;
+	};
+	const char* ConPalabrasYMundo = uno_de(EFormaDeComando::MundoYArgumentos);
+	const char* SoloMundo = uno_de(EFormaDeComando::Mundo);
+	ASSERT_NE(ConPalabrasYMundo, nullptr);
 	ASSERT_NE(SoloMundo, nullptr);
-	if (!EsPendiente(SoloMundo)) IConsoleManager::Get().UnregisterConsoleObject(SoloMundo);
 	static int32 Palabras = -1;
 	static FFilaDeComando Fila[] = {
-		{"mulvo.Colaborar", nullptr, EFormaDeComando::MundoYArgumentos, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
+		{nullptr, nullptr, EFormaDeComando::MundoYArgumentos, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
 		{nullptr, nullptr, EFormaDeComando::Mundo, [](const TArray<FString>& A, UWorld*) { Palabras = A.Num(); }},
 	};
+	Fila[0].Nombre = ConPalabrasYMundo;
 	Fila[1].Nombre = SoloMundo;
 	RegistrarTabla(Fila);
-	EXPECT_FALSE(EsPendiente("mulvo.Colaborar"));
-	EXPECT_EQ(Ejecutar("mulvo.Colaborar 900"), FString("Hecho: mulvo.Colaborar 900"));
+	EXPECT_FALSE(EsPendiente(ConPalabrasYMundo));
+	const std::string ConNumero = std::string(ConPalabrasYMundo) + " 900";
+	EXPECT_EQ(Ejecutar(ConNumero.c_str()), FString("Hecho: ") + ConNumero.c_str());
 	EXPECT_EQ(Palabras, 1);
-	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Colaborar")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Colaborar")->Ayuda));
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject(ConPalabrasYMundo)->GetHelp(), FString(ComandoDelCatalogo(ConPalabrasYMundo)->Ayuda));
 	// Words typed after a world-only command never reach it.
 	const std::string ConPalabras = std::string(SoloMundo) + " ya mismo";
 	EXPECT_EQ(Ejecutar(ConPalabras.c_str()), FString("Hecho: ") + ConPalabras.c_str());
 	EXPECT_EQ(Palabras, 0);
 	// Stand-ins are not registered again over a landed row.
 	RegistrarPendientes(false);
-	EXPECT_FALSE(EsPendiente("mulvo.Colaborar"));
+	EXPECT_FALSE(EsPendiente(ConPalabrasYMundo));
 }

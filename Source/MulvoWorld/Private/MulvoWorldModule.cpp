@@ -118,6 +118,7 @@ namespace mulvo
 		RegistrarTabla(ComandosDeFincas());
 		RegistrarTabla(ComandosDeMaquina());
 		RegistrarTabla(ComandosDeEnganche());
+		RegistrarTabla(ComandosDeCosecha());
 		RegistrarTabla(ComandosDeLaCarta());
 	}
 }

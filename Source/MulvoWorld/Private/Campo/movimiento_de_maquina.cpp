@@ -107,6 +107,17 @@ namespace mulvo::escena
 		PuntoY = Py + D * std::sin(H);
 	}
 
+	void MovimientoDeMaquina::ArrancarMotor()
+	{
+		const bool Motor = Maquina && Maquina->Clase != MaquinaYunta;
+		Dinamica.EnMarcha = Motor;
+		Dinamica.MotorTermicoEncendido = Motor;
+		Dinamica.Rpm = Motor ? Dinamica.RpmDeRalenti : 0.0;
+		Entradas.Llave = Motor ? 1 : 0;
+		ConMotor = Motor;
+		SinArrancar = 0;
+	}
+
 	double MovimientoDeMaquina::ActualizarTraccion(double V)
 	{
 		Tiro = PotenciaDeToma = Patinamiento = 0.0;

@@ -104,13 +104,7 @@ namespace mulvo::escena
 		M.Movimiento = MovimientoDeMaquina(L.Maquina, L.Apero, L.Tipo, F.EstadoDeAyer.Cultivo, Pose.X, Pose.Y, Pose.Rumbo, Litros);
 		M.EnVivo = 1;
 		MovimientoDeMaquina& V = M.Movimiento;
-		const bool Motor = Mq->Clase != MaquinaYunta;
-		V.Dinamica.EnMarcha = Motor;
-		V.Dinamica.MotorTermicoEncendido = Motor;
-		V.Dinamica.Rpm = Motor ? V.Dinamica.RpmDeRalenti : 0.0;
-		V.Entradas.Llave = Motor ? 1 : 0;
-		V.ConMotor = Motor;
-		V.SinArrancar = 0;
+		V.ArrancarMotor();
 		V.AperoBajado = !P.EnVuelta && Avance > 0 && Avance < 1 && (Ap || autopropulsada(*Mq)) ? 1 : 0;
 		if (M.AperoSuelto)
 		{

@@ -184,6 +184,9 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		}
 	}
 
+	// Turns at the wheel change here.
+	Relevo(Id);
+
 	PosesDeLabor Poses;
 	if (M.EnVivo)
 	{
@@ -201,6 +204,8 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 			M.UltimoAviso = std::string(V.Aviso);
 			AvisarAlJugador(FString(M.UltimoAviso));
 		}
+		// The harvest: the trailer called, its trip, and the grain out of the hopper.
+		CosechaEnVivo(Id, T);
 	}
 	else
 	{

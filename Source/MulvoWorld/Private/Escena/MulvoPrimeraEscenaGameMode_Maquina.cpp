@@ -128,12 +128,8 @@ bool AMulvoPrimeraEscenaGameMode::SubirALaMaquina(const FString& Texto)
 		AvisarAlJugador(FString::Printf(TEXT("no hay plaza \"%s\": conductor, acompanante, plataforma, tolva, pie o remolque"), Palabra.c_str()));
 		return false;
 	}
-	if (*Pedida == PlazaRemolque)
-	{
-		// The trailer beside the combine comes with the harvest help.
-		AvisarAlJugador(FString::Printf(TEXT("el %s no tiene plaza de %s"), std::string(Mq->Nombre).c_str(), std::string(nombre_de_plaza(*Pedida)).c_str()));
-		return false;
-	}
+	// The trailer beside the combine comes with the harvest help.
+	if (*Pedida == PlazaRemolque) return Colaborar(TEXT("remolque"));
 	const ModeloDeApero* Ap = apero_de_tabla(F->Labor.Apero);
 	const std::vector<PuestoEnMaquina> Lista = plazas_de_maquina(*Mq, Ap);
 	const PuestoEnMaquina* Puesto = puesto_para(Lista, *Pedida);
@@ -208,7 +204,10 @@ bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 	if (APawn* Peon = PC->GetPawn())
 	{
 		const auto It = E.Fincas.find(Id);
-		if (AMulvoCuerpo* C = It != E.Fincas.end() ? maquina_de(It->second) : nullptr)
+		AMulvoCuerpo* C = It != E.Fincas.end() ? maquina_de(It->second) : nullptr;
+		// Off the trailer's tractor when on it.
+		if (E.LlevaRemolque && M.Cuerpos) C = cuerpo_vivo(M.Cuerpos->Tractor) ? M.Cuerpos->Tractor.Get() : nullptr;
+		if (C)
 		{
 			FVector P = C->GetActorTransform().TransformPosition(FVector(0.0, -260.0, 0.0));
 			P.Z = AlturaDelSuelo(P) + 100.0;
@@ -272,8 +271,18 @@ void AMulvoPrimeraEscenaGameMode::SeguirEnLaMaquina()
 	}
 	const ModeloDeMaquina* Mq = maquina_de_tabla(F->Labor.Maquina);
 	if (!Mq) return;
-	const PuestoEnMaquina P = plaza_de_maquina(*Mq, apero_de_tabla(F->Labor.Apero), E.PlazaDelJugador);
+	PuestoEnMaquina P = plaza_de_maquina(*Mq, apero_de_tabla(F->Labor.Apero), E.PlazaDelJugador);
 	AMulvoCuerpo* C = P.EnElApero ? apero_de(*F) : maquina_de(*F);
+	// On the harvest's trailer: at the wheel of its tractor.
+	const auto It = E.Labores.find(E.FincaDelJugador);
+	const MaquinaDeLabor* L = It != E.Labores.end() ? &It->second : nullptr;
+	if (E.LlevaRemolque && L && L->ConRemolque)
+	{
+		Mq = maquina_de_tabla(L->MaquinaRemolque);
+		if (!Mq) return;
+		P = plaza_de_maquina(*Mq, nullptr, PlazaConductor);
+		C = L->Cuerpos && cuerpo_vivo(L->Cuerpos->Tractor) ? L->Cuerpos->Tractor.Get() : nullptr;
+	}
 	if (!C) return;
 	const double Rumbo = C->GetActorRotation().Yaw;
 	const FVector Ojo = ojo_en_la_maquina(C->GetActorTransform(), *Mq, P, E.VistaDeFuera != 0, [this](const FVector& Q) { return double(AlturaDelSuelo(Q)); });

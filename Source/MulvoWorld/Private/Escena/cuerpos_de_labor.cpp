@@ -108,8 +108,30 @@ namespace mulvo::escena
 			const PoseEnFinca Apero = Suelto ? PoseEnFinca{L.AperoSueltoEn[0], L.AperoSueltoEn[1], L.RumboAperoSuelto} : Poses.Trabajo;
 			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, C.Apero.Get(), Apero, altura_del_apero(A, Poses.Trabajando, Suelto), Suelto ? 0.0 : Poses.Velocidad, Dt);
 		}
-		// The combine's unloading pipe, swung out while open or unloading; built again when the grain starts or stops flowing.
 		CuerposDeLabor& D = *L.Cuerpos;
+		// The harvest's trailer behind its tractor, both away while it unloads at the threshing floor.
+		if (L.ConRemolque && L.RemolquePresente)
+		{
+			const ModeloDeMaquina* Tractor = maquina_de_tabla(L.MaquinaRemolque);
+			const ModeloDeApero* Remolque = apero_de_tabla(L.AperoRemolque);
+			if (!cuerpo_vivo(D.Tractor) && Tractor && Remolque)
+			{
+				D.Tractor = crear_maquina_lejana(Modo, cuerpo_de_maquina(*Tractor), true);
+				destruir(D.Remolque, Modo.MaquinasDeLabor);
+				D.Remolque = crear_maquina_lejana(Modo, cuerpo_de_apero(*Remolque), true);
+			}
+			const MovimientoDeMaquina& R = L.MovimientoRemolque;
+			const PosturaDelEnganche T = R.PosturaDeTrabajo();
+			const double V = R.VelocidadRueda * 100.0;
+			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, D.Tractor.Get(), {R.X, R.Y, R.Rumbo}, 0.0, V, Dt);
+			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, D.Remolque.Get(), {T.X, T.Y, T.Rumbo}, 0.0, V, Dt);
+			if (L.HoraDeVuelta >= 0)
+			{
+				ocultar(D.Tractor);
+				ocultar(D.Remolque);
+			}
+		}
+		// The combine's unloading pipe, swung out while open or unloading; built again when the grain starts or stops flowing.
 		if (L.ConTolva && (L.TuboAbierto || L.Descargando))
 		{
 			if (!cuerpo_vivo(D.Tubo) || D.TuboConGrano != L.Descargando)
@@ -158,8 +180,8 @@ namespace mulvo::escena
 		const bool Conduce = !(DelJugador && !E.LlevaRemolque && E.PlazaDelJugador == PlazaConductor);
 		PuestoEnMaquina Dueno = plaza_de_maquina(*M, A, Conduce ? PlazaConductor : PlazaAcompanante);
 		// Driving, he does the hitching steps on foot standing beside the hitch.
-		const ProcedimientoDeEnganche& P = L.Procedimiento;
-		if (Conduce && L.ManiobraDeEnganche && !P.Terminada() && P.Pasos[P.Hechos].Manual)
+		const ProcedimientoDeEnganche& Pasos = L.Procedimiento;
+		if (Conduce && L.ManiobraDeEnganche && !Pasos.Terminada() && Pasos.Pasos[Pasos.Hechos].Manual)
 		{
 			Dueno.Adelante = float(100.0 * L.Movimiento.Enganche.DesplazamientoDeEnganche - 60.0);
 			Dueno.Lado = 70.f;
@@ -168,15 +190,30 @@ namespace mulvo::escena
 			Dueno.EnElApero = 0;
 		}
 		en_la_plaza(persona(C.Conductor, semilla_del_dueno(F->Parcela.Id), EdadDelDueno), Dueno);
-		// The harvest's trailer and its driver come with the trailer.
-		ocultar(C.Remolquero);
+		// The trailer's driver at the wheel of its tractor, unless the player drives it; away with it.
+		const ModeloDeMaquina* Tractor = maquina_de_tabla(L.MaquinaRemolque);
+		const bool AlTractor = L.ConRemolque && Tractor && cuerpo_vivo(C.Tractor);
+		const auto en_el_tractor = [&](AMulvoCuerpo* Persona) {
+			const PuestoEnMaquina P = plaza_de_maquina(*Tractor, nullptr, PlazaConductor);
+			poner_persona_en_plaza(Persona, C.Tractor.Get(), P.Adelante, P.Lado, P.Altura, P.Sentado != 0, Dt);
+		};
+		if (AlTractor && !(E.LlevaRemolque && DelJugador))
+		{
+			AMulvoCuerpo* Remolquero = persona(C.Remolquero, semilla_del_remolquero(F->Parcela.Id), EdadDelRemolquero);
+			en_el_tractor(Remolquero);
+			if (Remolquero && L.HoraDeVuelta >= 0) Remolquero->SetActorHiddenInGame(true);
+		}
+		else
+			ocultar(C.Remolquero);
 		// The player's own figure, seen from outside.
-		if (!DelJugador || !E.VistaDeFuera || E.LlevaRemolque)
+		if (!DelJugador || !E.VistaDeFuera || (E.LlevaRemolque && !AlTractor))
 		{
 			ocultar(C.Jugador);
 			return;
 		}
-		en_la_plaza(persona(C.Jugador, SemillaDelJugador, EdadDelJugador), plaza_de_maquina(*M, A, E.PlazaDelJugador));
+		AMulvoCuerpo* Jugador = persona(C.Jugador, SemillaDelJugador, EdadDelJugador);
+		if (E.LlevaRemolque) en_el_tractor(Jugador);
+		else en_la_plaza(Jugador, plaza_de_maquina(*M, A, E.PlazaDelJugador));
 	}
 
 	void ocultar_cuerpos_de_labor(AMulvoPrimeraEscenaGameMode& Modo, std::uint64_t Id)

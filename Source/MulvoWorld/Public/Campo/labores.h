@@ -9,6 +9,7 @@
 #include "Campo/procedimiento_de_enganche.h"
 #include "Campo/ruta_de_labor.h"
 #include "Campo/tipos_de_labor.h"
+#include "Campo/turnos_al_volante.h"
 
 #include <array>
 #include <cstdint>
@@ -223,6 +224,16 @@ namespace mulvo::escena
 		double CapacidadDeposito = 0, Deposito = 0, DosisPorHectarea = 0, CargandoDeposito = 0;
 		std::uint8_t ConRemolque = 0, RemolquePresente = 0, JugadorLlevaRemolque = 0, AsistenteLlevaRemolque = 0;
 		MovimientoDeMaquina MovimientoRemolque;
+		// The harvest's trailer: its tractor's and its own table rows, what it takes (m3, t) and holds (m3)
+		// of grain of that density (t/m3), the hour it is back from the threshing floor (negative: not away),
+		// whether it is on its way there, and the trips made today.
+		std::int32_t MaquinaRemolque = -1, AperoRemolque = -1;
+		double CapacidadRemolqueM3 = 10.0, CapacidadRemolqueT = 8.0, CargaRemolque = 0, DensidadRemolque = 0.75;
+		double HoraDeVuelta = -1.0;
+		std::uint8_t HaciaLaEra = 0;
+		std::int32_t Viajes = 0;
+		// Turns at the wheel with the owner.
+		TurnosAlVolante Turnos;
 		double FactorDeTiempo = 1.0;
 		double VelocidadKmh = 0;
 		// The machine's place a frame ago while it runs by the clock, m and rad, to animate it at its speed.

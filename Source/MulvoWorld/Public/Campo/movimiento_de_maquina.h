@@ -73,6 +73,8 @@ namespace mulvo::escena
 		bool Trabajando() const { return AperoBajado && !AperoSuelto; }
 		// Puts the vehicle at a pose, stopped.
 		void Colocar(double X, double Y, double Rumbo);
+		// The engine running at idle, key on (the mule team has none); taken into live work.
+		void ArrancarMotor();
 		// Runs the vehicle for T seconds in steps of at most 1/240 s; clears the status text first.
 		void Avanzar(const MandoDeMaquina& Mando, double T);
 		// One step of at most 1/240 s.

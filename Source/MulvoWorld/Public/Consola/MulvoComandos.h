@@ -69,6 +69,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDeFincas();   // mulvo.MirarFinca, HoraDeLabor, IrALabor, Cultivo, Labor, Maquinaria, Campo
 	std::span<const FFilaDeComando> ComandosDeMaquina();  // mulvo.SubirALaMaquina, BajarDeLaMaquina, Plaza, Plazas, VistaDeMaquina
 	std::span<const FFilaDeComando> ComandosDeEnganche(); // mulvo.Apero, mulvo.Enganche, mulvo.Arrimar
+	std::span<const FFilaDeComando> ComandosDeCosecha();  // mulvo.Turnos, TramoDeLabor, Colaborar, LlevarRemolque, Tubo
 	std::span<const FFilaDeComando> ComandosDeLaCarta();  // the map sheet and route, mulvo.Contexto, mulvo.Puerta, mulvo.IrAEdificio ...
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.

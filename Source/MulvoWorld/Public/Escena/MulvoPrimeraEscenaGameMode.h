@@ -220,8 +220,6 @@ public:
 	void EngancheConFactor(double Factor);
 	// The farm year of today: 1996 plus the calendar day / 365.
 	int32 AnoDeLaFinca() const;
-	// Stand-in until the harvest help lands: the combine's unloading pipe (N < 0 toggles, 0 closes, else opens).
-	bool Tubo(int32 N);
 	void MandosDelTren(double X, double Y);
 	void RearmarFreno();
 
@@ -764,6 +762,23 @@ public:
 	// The surface of a labour by the clock is drawn again at progress D, on a worker.
 	void RedibujarFinca(mulvo::escena::FincaDeLabor& F, double D);
 	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
+	// Shifts at the wheel and programmed stretches (MulvoPrimeraEscenaGameMode_Turnos.cpp): shifts of that
+	// many hours (0 none) from now, the player first or the owner; the change of shift, every frame of a
+	// live labour; the ridden machine driving N passes (0 all left) by itself.
+	void Turnos(double Horas, bool EmpiezaElJugador);
+	void Relevo(uint64 Id);
+	bool TramoDeLabor(int32 Pasadas);
+	// The harvest's trailer and pipe (MulvoPrimeraEscenaGameMode_Cosecha.cpp): a live frame's grain flow
+	// and trailer trip, the trailer called (by the player to drive it, or to come alongside), the
+	// player's help ("remolque" or "cosechadora"), the assistant at the player's trailer, and the pipe
+	// (N < 0 toggles, 0 closes, else opens; also N on a combine).
+	void CosechaEnVivo(uint64 Id, double T);
+	void DescargarTolva(uint64 Id, double T);
+	bool LlamarAlRemolque(uint64 Id, uint8 LoLlevaElJugador);
+	void ViajesDelRemolque(uint64 Id, double T);
+	bool Colaborar(const FString& Modo);
+	bool LlevarRemolque(uint8 Asistente);
+	bool Tubo(int32 N);
 	bool GanchoDeVegetacionPuesto = false;
 	void ActualizarViajes(float Delta);
 	// The travel step's speed profiles, computed once per run, distance, time and limit and kept

@@ -233,15 +233,18 @@ TEST(LaboresDelModoTest, ThePlayersLabourGoesLiveAndTheOwnerGoesOnAloneWhenHeLea
 	const TWeakObjectPtr<AMulvoCuerpo> Tubo = M.Cuerpos->Tubo;
 	EXPECT_FALSE(Tubo->IsHidden());
 	EXPECT_NEAR(FVector::Dist(Tubo->GetActorLocation(), C.maquina()->GetActorLocation()), 0.0, 1e-3);
-	M.Descargando = 1;
+	// Grain flows from the open pipe of a hopper with grain under the player's hand (no trailer: onto the stubble).
+	M.AlVolanteJugador = 1, M.CargaTolva = 1.0;
 	C.P.Modo->AvanzarLabor(C.Id, C.Marco, 0.0);
+	EXPECT_EQ(M.Descargando, 1);
 	EXPECT_FALSE(cuerpo_vivo(Tubo));
 	EXPECT_TRUE(cuerpo_vivo(M.Cuerpos->Tubo));
 	EXPECT_EQ(M.Cuerpos->TuboConGrano, 1);
-	M.TuboAbierto = 0, M.Descargando = 0;
+	M.TuboAbierto = 0;
 	C.P.Modo->AvanzarLabor(C.Id, C.Marco, 0.0);
+	EXPECT_EQ(M.Descargando, 0);
 	EXPECT_TRUE(M.Cuerpos->Tubo->IsHidden());
-	M.ConTolva = 0;
+	M.ConTolva = 0, M.AlVolanteJugador = 0;
 	// The owner drives while the player rides beside him.
 	ASSERT_TRUE(M.Cuerpos && cuerpo_vivo(M.Cuerpos->Conductor));
 	EXPECT_FALSE(M.Cuerpos->Conductor->IsHidden());

@@ -22,6 +22,15 @@ namespace mulvo::escena::prueba
 		return L;
 	}
 
+	// The table row of the first combine with a grain tank sold in that year; -1 when none.
+	inline std::int32_t cosechadora_del_ano(std::int32_t Ano)
+	{
+		const auto T = tabla_de_maquinas();
+		for (std::size_t I = 0; I < T.size(); ++I)
+			if (T[I].Clase == MaquinaCosechadora && T[I].Tolva > 0 && T[I].Desde <= Ano && T[I].Hasta >= Ano) return std::int32_t(I);
+		return -1;
+	}
+
 	// A plough labour from 8:00 for 10 h over a plot of Largo x Ancho m in 1.2 m passes, with the first
 	// tractor that carries a mounted plough.
 	inline LaborDelDia labor_de_alzar(double Largo, double Ancho)
