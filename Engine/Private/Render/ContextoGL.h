@@ -22,7 +22,8 @@ public:
 	bool bProfundidadDeCeroAUno = false;
 	int32 Ancho() const { return AnchoDestino; }
 	int32 Alto() const { return AltoDestino; }
-	// Copies the drawn picture to the current window's back buffer, same size.
+	// Copies the drawn picture to the current window's back buffer, same size. The software
+	// rasteriser waits here for the picture to be filled in.
 	void CopiarALaVentana() const;
 
 private:

@@ -154,7 +154,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		glBindVertexArray(0);
 		glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, 0);
 		glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
-		glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+		// The barrier before the results are read goes with the reading (Recoger): the software
+		// rasteriser's barrier waits for everything sent, which here would be the whole frame.
 		if (Valla) glDeleteSync(Valla);
 		Valla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 		Probadas = Pruebas.Num();
@@ -180,6 +181,8 @@ bool FOclusion::Recoger(bool bEsperar)
 	}
 	if (bHay)
 	{
+		// The tests' writes made visible to the read; once the fence has passed there is nothing left to wait for.
+		glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
 		Vistos.SetNum(Probadas);
 		glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
 		glGetBufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GLsizeiptr(size_t(Probadas) * sizeof(uint32)), Vistos.GetData());

@@ -68,6 +68,13 @@ struct FRenderizador::FImpl
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault();
 	bool bVentana = false;   // the context is the window's
+	bool bCopiaPendiente = false; // the target holds a window's picture not yet copied to its back buffer
+	void CopiarPendiente()
+	{
+		if (!bCopiaPendiente) return;
+		bCopiaPendiente = false;
+		Contexto.CopiarALaVentana();
+	}
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
 	{
@@ -164,6 +171,7 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
                             bool bAlDia)
 {
 	if (!Disponible()) return false;
+	Impl->CopiarPendiente();
 	const auto T0 = std::chrono::steady_clock::now();
 	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, bAlDia)) return false;
 	Imagen.Ancho = Ancho;
@@ -182,16 +190,25 @@ void FRenderizador::UsarContextoDeLaVentana()
 bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto)
 {
 	if (!Impl->bVentana || !Disponible()) return false;
+	Impl->CopiarPendiente();
 	const auto T0 = std::chrono::steady_clock::now();
 	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, false)) return false;
-	Impl->Contexto.CopiarALaVentana();
+	// Sent to the rasteriser's threads now, not at the copy.
+	glFlush();
+	Impl->bCopiaPendiente = true;
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
+}
+
+void FRenderizador::CopiarALaVentana()
+{
+	if (Impl->bVentana && Impl->Estado == FImpl::EEstado::Listo) Impl->CopiarPendiente();
 }
 
 bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen)
 {
 	if (!Disponible()) return false;
+	Impl->CopiarPendiente();
 	FString Motivo;
 	if (!Impl->Contexto.PrepararDestino(Ancho, Alto, Motivo))
 	{

@@ -71,8 +71,13 @@ public:
 	// offscreen one; call before the window's context is made (the driver's shader cache is
 	// set up here) and so before the first drawing. Screenshots then come from that context.
 	void UsarContextoDeLaVentana();
-	// Draws as Dibujar does without bAlDia and copies the picture to the current window's back buffer.
+	// Draws as Dibujar does without bAlDia, for the current window's back buffer. The picture is
+	// handed to the rasteriser and this returns while it is filled in; the copy to the back
+	// buffer waits for it: call CopiarALaVentana before the window swaps its buffers, and do other
+	// work (the game's next steps) in between. Any other drawing copies a pending picture first.
 	bool DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto);
+	// The last picture of DibujarEnLaVentana into the window's back buffer, if not copied yet.
+	void CopiarALaVentana();
 
 	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
 	bool DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);

@@ -230,6 +230,10 @@ namespace mulvo::arranque
 		std::unique_ptr<FLectorEnFondo> Lector;
 		if (bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
 		FTiemposDeVentana Tiempos;
+		// A window's picture is handed over at the end of a frame and shown after the next frame's steps.
+		bool bPorPresentar = false;
+		double EnvioMs = 0;
+		const auto Inicio = std::chrono::steady_clock::now();
 		double Acumulado = 0;
 		bool bFinDeEntrada = false;
 		auto Anterior = std::chrono::steady_clock::now();
@@ -301,6 +305,7 @@ namespace mulvo::arranque
 				if (Lienzo->SizeX != Ventana->Ancho() || Lienzo->SizeY != Ventana->Alto()) Lienzo->Init(Ventana->Ancho(), Ventana->Alto());
 			}
 			if (Ventana) FEstadisticasDelMotor::SetResolucionDePantalla(Ventana->Ancho(), Ventana->Alto());
+			const auto InicioDePasos = std::chrono::steady_clock::now();
 			for (int32 Paso = 0; Paso < Pasos && !Mundo->SalidaPedida(); ++Paso)
 			{
 				const auto InicioDelPaso = std::chrono::steady_clock::now();
@@ -331,13 +336,24 @@ namespace mulvo::arranque
 			}
 			if (Ventana)
 			{
+				// The picture of the last frame was filled in while these steps ran: it goes on screen now.
 				const auto T0 = std::chrono::steady_clock::now();
-				FRenderizador::Get().DibujarEnLaVentana(Mundo, FRenderizador::VistaDelJugador(Mundo), Lienzo, Ventana->Ancho(), Ventana->Alto());
-				Ventana->Presentar();
-				const double Dibujo = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
-				Tiempos.Anotar(Dibujo);
+				if (bPorPresentar)
+				{
+					FRenderizador::Get().CopiarALaVentana();
+					Ventana->Presentar();
+					bPorPresentar = false;
+					const auto T1 = std::chrono::steady_clock::now();
+					const double Presentar = std::chrono::duration<double, std::milli>(T1 - T0).count();
+					Tiempos.Anotar(EnvioMs + Presentar, std::chrono::duration<double>(T1 - Inicio).count(), Presentar);
+					UltimoFotograma.RenderMs = EnvioMs + Presentar;
+				}
+				const auto T1 = std::chrono::steady_clock::now();
+				Tiempos.MsPasos += std::chrono::duration<double, std::milli>(T0 - InicioDePasos).count();
+				bPorPresentar = FRenderizador::Get().DibujarEnLaVentana(Mundo, FRenderizador::VistaDelJugador(Mundo), Lienzo, Ventana->Ancho(), Ventana->Alto());
+				EnvioMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T1).count();
+				Tiempos.MsEnvio += EnvioMs;
 				const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
-				UltimoFotograma.RenderMs = Dibujo;
 				UltimoFotograma.Draws = E.Llamadas;
 				UltimoFotograma.Triangulos = E.Triangulos;
 				Tiempos.Pasos += Pasos;

@@ -108,8 +108,11 @@ namespace mulvo::arranque
 
 	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T)
 	{
-		UE_LOG(LogMulvo, Display, "[MulvoVentana] %lld fotogramas dibujados a %d x %d, %.1f ms de media, %.1f ms el peor; %lld pasos, %lld perdidos; raton %.0f %.0f, rueda %.0f",
-		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), T.Dibujados ? T.MsTotal / double(T.Dibujados) : 0.0, T.MsMaximo,
-		       (long long)T.Pasos, (long long)T.Perdidos, RatonX, RatonY, Rueda);
+		const double N = T.Dibujados ? double(T.Dibujados) : 1.0;
+		UE_LOG(LogMulvo, Display,
+		       "[MulvoVentana] %lld fotogramas dibujados a %d x %d, %.1f ms de media, %.1f ms el peor; %.1f por segundo, %.1f ms el peor "
+		       "entre dos tras el primer segundo; de media %.1f ms de pasos, %.1f de envio y %.1f de copia; %lld pasos, %lld perdidos; raton %.0f %.0f, rueda %.0f",
+		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), T.MsTotal / N, T.MsMaximo, T.PorSegundo(), T.MsEntreDosTrasElPrimerSegundo,
+		       T.MsPasos / N, T.MsEnvio / N, T.MsPresentar / N, (long long)T.Pasos, (long long)T.Perdidos, RatonX, RatonY, Rueda);
 	}
 }

@@ -2,6 +2,7 @@
 // The runner's window: opening it for --ventana, what its input does, and how the frames went.
 #include "CoreMinimal.h"
 
+#include <algorithm>
 #include <memory>
 
 class FVentana;
@@ -28,9 +29,24 @@ namespace mulvo::arranque
 	// Frame times of the window run, for the line written when it ends.
 	struct FTiemposDeVentana
 	{
-		int64 Dibujados = 0, Pasos = 0, Perdidos = 0; // drawn frames, simulation steps, steps dropped by the cap
-		double MsTotal = 0, MsMaximo = 0;
-		void Anotar(double Ms) { ++Dibujados; MsTotal += Ms; if (Ms > MsMaximo) MsMaximo = Ms; }
+		int64 Dibujados = 0, Pasos = 0, Perdidos = 0; // frames shown, simulation steps, steps dropped by the cap
+		double MsTotal = 0, MsMaximo = 0;             // drawing a frame: handing it over, and its copy and swap
+		// Time between two frames shown (what the player sees): from the first to the last shown, and the
+		// longest that ended more than a second after the first (start-up and first compilations before).
+		double PrimeraS = -1, UltimaS = 0, MsEntreDosTrasElPrimerSegundo = 0;
+		double MsPasos = 0, MsEnvio = 0, MsPresentar = 0; // summed over the frames: the steps, handing over, copy and swap
+		// A frame shown at Segundo (seconds from any fixed instant) after Ms of drawing, PresentarMs of them in the copy and swap.
+		void Anotar(double Ms, double Segundo, double PresentarMs)
+		{
+			++Dibujados;
+			MsTotal += Ms;
+			MsMaximo = std::max(MsMaximo, Ms);
+			MsPresentar += PresentarMs;
+			if (PrimeraS < 0) PrimeraS = Segundo;
+			else if (Segundo > PrimeraS + 1.0) MsEntreDosTrasElPrimerSegundo = std::max(MsEntreDosTrasElPrimerSegundo, (Segundo - UltimaS) * 1000.0);
+			UltimaS = Segundo;
+		}
+		double PorSegundo() const { return Dibujados > 1 && UltimaS > PrimeraS ? double(Dibujados - 1) / (UltimaS - PrimeraS) : 0.0; }
 	};
 	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T);
 }

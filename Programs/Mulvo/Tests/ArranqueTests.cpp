@@ -382,6 +382,22 @@ TEST(VentanaTest, StepsCatchUpToTheCapThenTheGameSlowsDown)
 	}
 }
 
+TEST(VentanaTest, TheRateCountsFromTheFirstFrameShownAndTheWorstGapLeavesTheFirstSecondOut)
+{
+	FTiemposDeVentana T;
+	EXPECT_EQ(T.PorSegundo(), 0.0);
+	// Shown at these seconds: a slow start-up frame, a 0.8 s gap inside the first second, then
+	// 50 ms frames with one 120 ms gap.
+	const double Instantes[] = {10.0, 10.8, 10.85, 10.9, 11.1, 11.15, 11.2, 11.32, 11.37};
+	for (const double S : Instantes) T.Anotar(40.0, S, 10.0);
+	EXPECT_EQ(T.Dibujados, 9);
+	EXPECT_NEAR(T.PorSegundo(), 8.0 / 1.37, 1e-9);
+	// 11.1 - 10.9 ended after the first second: 200 ms; 10.0 -> 10.8 did not count.
+	EXPECT_NEAR(T.MsEntreDosTrasElPrimerSegundo, 200.0, 1e-6);
+	EXPECT_DOUBLE_EQ(T.MsTotal, 360.0);
+	EXPECT_DOUBLE_EQ(T.MsPresentar, 90.0);
+}
+
 TEST(EjecucionTest, InjectedKeysWalkAndRunThePawn)
 {
 	// W held from frame 90 to 210: 2 s at up to 300 cm/s after the ramp; with left Shift, 650 cm/s.
