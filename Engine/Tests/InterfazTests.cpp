@@ -70,6 +70,10 @@ TEST(InterfazTest, TheTextBoxTypesDeletesAndKeepsItsCaretOnWholeCharacters)
 	Caja->OnKeyDown(FKeyEvent(EKeys::BackSpace)); // the whole ñ goes
 	EXPECT_EQ(Caja->GetText().ToString(), FString("ao"));
 	EXPECT_EQ(Caja->GetCaret(), 1);
+	// The keys that type are the box's, so the game behind it does not walk or jump; the others it leaves.
+	for (const char* T : {"S", "SpaceBar", "Four", "Period", "NumPadZero"}) EXPECT_TRUE(Caja->OnKeyDown(FKeyEvent(FKey(T))).IsEventHandled()) << T;
+	for (const char* T : {"Escape", "F1", "Tab", "LeftShift"}) EXPECT_FALSE(Caja->OnKeyDown(FKeyEvent(FKey(T))).IsEventHandled()) << T;
+	EXPECT_EQ(Caja->GetText().ToString(), FString("ao"));
 	// Control characters are keys, not text; Backspace at the start does nothing.
 	EXPECT_FALSE(Caja->OnKeyChar(FCharacterEvent('\n')).IsEventHandled());
 	Caja->OnKeyDown(FKeyEvent(EKeys::Home));

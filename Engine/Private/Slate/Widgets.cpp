@@ -442,6 +442,20 @@ FString SCircularThrobber::Ajustes() const
 namespace
 {
 	bool EsContinuacion(char C) { return (uint8(C) & 0xC0) == 0x80; }
+
+	// The keys that type a character: their text comes with its own event, the key itself is the box's too.
+	bool TeclaQueEscribe(const FKey& K)
+	{
+		const FString Nombre = K.ToString();
+		const std::string& N = Nombre.Utf8();
+		if (N.size() == 1 && N[0] >= 'A' && N[0] <= 'Z') return true;
+		for (const char* T : {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "SpaceBar", "Equals", "Hyphen",
+		                      "Comma", "Period", "Slash", "Semicolon", "Apostrophe", "LeftBracket", "RightBracket", "Backslash", "NumPadZero",
+		                      "NumPadOne", "NumPadTwo", "NumPadThree", "NumPadFour", "NumPadFive", "NumPadSix", "NumPadSeven", "NumPadEight",
+		                      "NumPadNine", "Multiply", "Add", "Subtract", "Decimal", "Divide"})
+			if (N == T) return true;
+		return false;
+	}
 }
 
 void SEditableTextBox::SetText(const FText& T)
@@ -504,6 +518,8 @@ FReply SEditableTextBox::OnKeyDown(const FKeyEvent& Evento)
 	}
 	if (K == EKeys::Home) { Cursor = 0; return FReply::Handled(); }
 	if (K == EKeys::End) { GoToEnd(); return FReply::Handled(); }
+	// A letter typed into the box is not also a step or a jump of the game behind it.
+	if (TeclaQueEscribe(K)) return FReply::Handled();
 	return FReply::Unhandled();
 }
 

@@ -214,8 +214,11 @@ XK_w, XK_d = 0x77, 0x64
 XT.XTestFakeMotionEvent(d, -1, 640, 400, 0)
 X.XFlush(d)
 try:
-    # The walk starts on open ground off the house, whose door and step would slow it.
-    j = Juego("ventana", "--peon", "1", "--exec", "mulvo.MirarPunto 245375 258175 1700 600 0")
+    # The walk starts on open ground off the house, whose door and step would slow it. A window run
+    # starts a new game, whose course seed comes from the clock: the day's weather differs from run
+    # to run, and on a rainy morning the wet ground slows the walker to 0.85 of its speed. The sky
+    # stays the fixed dry one.
+    j = Juego("ventana", "--peon", "1", "--exec", "mulvo.TiempoDelDia 0; mulvo.MirarPunto 245375 258175 1700 600 0")
     if j.esperar(r"^\[MulvoPeon\] fotograma 30 "):
         v, atr = ventana_del_juego(640, 360)
         if not v:

@@ -2,6 +2,7 @@
 
 #include "Aviacion/avion.h"
 #include "Aviacion/progreso_de_licencia.h"
+#include "Aviacion/unidades_de_aviacion.h"
 #include "Hogar/secciones_de_partida.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@ namespace mulvo::escena::aviacion
 {
 	namespace
 	{
-		constexpr double PiesPorMetro = 3.280839895013123;
-		constexpr double NudosPorMetroPorSegundo = 1.9438444924406046;
-		constexpr double PiesPorMinutoPorMetroPorSegundo = 196.85039370078738;
 		constexpr double GradosPorRadian = 57.29577951308232;
 
 		double grados_entre(double A, double B) { return diferencia_angular(A / GradosPorRadian, B / GradosPorRadian) * GradosPorRadian; }

@@ -4,6 +4,7 @@
 
 #include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/piloto_automatico.h"
+#include "Aviacion/unidades_de_aviacion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,14 @@ namespace mulvo::escena::aviacion
 	namespace
 	{
 		constexpr double Grados = 180 / 3.14159265358979323846;
-		constexpr double Nudos = 1.9438444924406046, Pies = 3.280839895013123, Millas = 0.0005399568034557236;
+		constexpr double Millas = 0.0005399568034557236;
 
 		double envolver_360(double A)
 		{
 			const double R = std::fmod(A, 360.0);
 			return R < 0 ? R + 360 : R;
 		}
-		double cien_pies(double Metros) { return std::round(Metros * Pies / 100) * 100; }
+		double cien_pies(double Metros) { return std::round(Metros * PiesPorMetro / 100) * 100; }
 	}
 
 	std::array<std::string_view, 3> modos_del_anunciador(uint8_t Fase, bool PasilloUnico, double Altitud, double Objetivo, bool Senda)
@@ -67,8 +68,8 @@ namespace mulvo::escena::aviacion
 		const double D = E.lecturas.rumbo_giroscopico - A.actitud.Rumbo() * Grados;
 		const double Suelo = std::hypot(A.velocidad[0], A.velocidad[1]);
 		E.derrota = Suelo > 2 ? std::fmod(std::atan2(A.velocidad[1], A.velocidad[0]) * Grados + D + 720, 360.0) : E.lecturas.rumbo_giroscopico;
-		E.velocidad_suelo = Suelo * Nudos;
-		E.velocidad_verdadera = A.velocidad_verdadera * Nudos;
+		E.velocidad_suelo = Suelo * NudosPorMetroPorSegundo;
+		E.velocidad_verdadera = A.velocidad_verdadera * NudosPorMetroPorSegundo;
 		if (A.velocidad_verdadera > 5)
 		{
 			Vector3 F = A.actitud.GirarAlMundo(A.aceleracion);
@@ -78,26 +79,26 @@ namespace mulvo::escena::aviacion
 			E.tendencia = (F[0] * R[0] + F[1] * R[1] + F[2] * R[2]) / Aire * 19.438444924406046 * A.velocidad_calibrada / std::max(A.velocidad_verdadera, 1.0);
 		}
 		// The type gives no belly clearance: the wheels' height is the whole correction.
-		E.radioaltura = std::max(0.0, -A.posicion[2] - En.AlturaDelSuelo(A.posicion[0], A.posicion[1]) - T.AlturaDeTren) * Pies;
+		E.radioaltura = std::max(0.0, -A.posicion[2] - En.AlturaDelSuelo(A.posicion[0], A.posicion[1]) - T.AlturaDeTren) * PiesPorMetro;
 
 		const Velocidades& V = P.velocidades;
 		if (P.fase >= 5 && P.fase <= 7)
 		{
 			const PistaEnUso& Pista = P.con_destino ? P.pista_de_destino : P.pista;
-			E.velocidad_objetivo = V.aproximacion * Nudos;
+			E.velocidad_objetivo = V.aproximacion * NudosPorMetroPorSegundo;
 			E.altitud_objetivo = cien_pies(Pista.elevacion);
 			E.rumbo_objetivo = envolver_360(Pista.rumbo * Grados + D);
 		}
 		else if ((P.fase == 3 || P.fase == 4) && P.punto_actual < P.ruta.size())
 		{
 			const PuntoDeRutaAerea& Q = P.ruta[P.punto_actual];
-			E.velocidad_objetivo = Q.velocidad * Nudos;
+			E.velocidad_objetivo = Q.velocidad * NudosPorMetroPorSegundo;
 			E.altitud_objetivo = cien_pies(Q.altitud);
 			E.rumbo_objetivo = envolver_360(std::atan2(Q.y - A.posicion[1], Q.x - A.posicion[0]) * Grados + D);
 		}
 		else
 		{
-			E.velocidad_objetivo = V.despegue_seguro * Nudos;
+			E.velocidad_objetivo = V.despegue_seguro * NudosPorMetroPorSegundo;
 			E.altitud_objetivo = std::round(P.pista.elevacion * 0.03280839895013123 + 49.21259842519685) * 100;
 			E.rumbo_objetivo = -1;
 		}
@@ -111,7 +112,7 @@ namespace mulvo::escena::aviacion
 		const double Ultima = T.Flaps[size_t(std::clamp(Filas, 1, 5) - 1)].Grados;
 		const double F = Filas < 2 ? 0.0 : std::clamp(A.flaps / std::max(Ultima, 1.0), 0.0, 1.0);
 		E.velocidad_minima = ((V.perdida_aterrizaje - V.perdida_limpio) * F + V.perdida_limpio) * 2.3909287257019436;
-		E.velocidad_maxima = F >= 0.01 ? (2.2 - 0.5 * F) * V.perdida_aterrizaje * Nudos : T.VNE * Nudos;
+		E.velocidad_maxima = F >= 0.01 ? (2.2 - 0.5 * F) * V.perdida_aterrizaje * NudosPorMetroPorSegundo : T.VNE * NudosPorMetroPorSegundo;
 
 		E.motores = std::clamp(T.NumMotores, 1, 2);
 		E.turbohelice = T.Motor == TipoDeMotor::Turbohelice;
@@ -146,7 +147,7 @@ namespace mulvo::escena::aviacion
 		}
 		E.escala_nd = E.puntos.empty() || Lejos < 9 ? 10 : Lejos < 18 ? 20 : Lejos < 38 ? 40 : 80;
 
-		E.viento = std::hypot(En.viento[0], En.viento[1]) * Nudos;
+		E.viento = std::hypot(En.viento[0], En.viento[1]) * NudosPorMetroPorSegundo;
 		E.viento_desde = std::fmod(std::atan2(-En.viento[1], -En.viento[0]) * Grados + D + 720, 360.0);
 		return E;
 	}

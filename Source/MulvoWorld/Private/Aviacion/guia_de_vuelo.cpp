@@ -1,14 +1,14 @@
 #include "Aviacion/guia_de_vuelo.h"
 
+#include "Escena/diferencia_angular.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace mulvo::escena::aviacion
 {
 	namespace
 	{
-		constexpr double Pi = std::numbers::pi;
 		constexpr double Tan3 = 0.052407779283041196;
 		constexpr double DosGrados = 0.03490658503988659, DoceGrados = 0.20943951023931953;
 		constexpr double VeinticincoGrados = 0.4363323129985824;
@@ -27,13 +27,7 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	double en_media_vuelta(double A)
-	{
-		A = std::fmod(A, 2 * Pi);
-		if (A > Pi) A -= 2 * Pi;
-		if (A <= -Pi) A += 2 * Pi;
-		return A;
-	}
+	double en_media_vuelta(double A) { return diferencia_angular(A, 0.0); }
 
 	double GuiaDeVuelo::AlturaSobreLaPista() const
 	{

@@ -1,23 +1,18 @@
 #include "Aviacion/instrumentos.h"
 
+#include "Aviacion/unidades_de_aviacion.h"
+#include "Escena/diferencia_angular.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace mulvo::escena::aviacion
 {
 	namespace
 	{
-		constexpr double Pi = std::numbers::pi;
 		constexpr double Gravedad = 9.80665;
 		constexpr double Grados = 57.29577951308232;
 
-		double envolver(double A)
-		{
-			A = std::fmod(A + Pi, 2 * Pi);
-			if (A <= 0) A += 2 * Pi;
-			return A - Pi;
-		}
 		double en_vuelta(double Rad)
 		{
 			double G = std::fmod(Rad * Grados, 360.0);
@@ -48,10 +43,10 @@ namespace mulvo::escena::aviacion
 		const bool Reinicio = S.reiniciar != 0;
 
 		// 1. Air data.
-		L.velocidad_indicada = A.velocidad_calibrada * 1.9438444924406046;
+		L.velocidad_indicada = A.velocidad_calibrada * NudosPorMetroPorSegundo;
 		L.mach = A.mach;
 		L.qnh = S.qnh_ajustado;
-		L.altitud_indicada = (altitud_de_presion(Aire.presion) - altitud_de_presion(100 * S.qnh_ajustado)) * 3.280839895013123;
+		L.altitud_indicada = (altitud_de_presion(Aire.presion) - altitud_de_presion(100 * S.qnh_ajustado)) * PiesPorMetro;
 
 		// 2. Vertical speed through the leak, or the total-energy variometer.
 		double Ritmo = 0;
@@ -87,7 +82,7 @@ namespace mulvo::escena::aviacion
 			const double PhiA = std::atan2(-F[1], -F[2]);
 			const double ThetaA = std::atan2(F[0], std::sqrt(F[1] * F[1] + F[2] * F[2]));
 			const double Paso = S.giroscopo * 0.0008726646259971648 * H;
-			S.error_de_alabeo += std::clamp(envolver(PhiA - (S.error_de_alabeo + Phi)), -Paso, Paso);
+			S.error_de_alabeo += std::clamp(diferencia_angular(PhiA, S.error_de_alabeo + Phi), -Paso, Paso);
 			S.error_de_cabeceo += std::clamp(ThetaA - (S.error_de_cabeceo + Theta), -Paso, Paso);
 			if (S.giroscopo < 0.5)
 			{
@@ -99,7 +94,7 @@ namespace mulvo::escena::aviacion
 		}
 		else
 			S.error_de_alabeo = S.error_de_cabeceo = 0;
-		L.alabeo = envolver(Phi + S.error_de_alabeo) * Grados;
+		L.alabeo = diferencia_angular(Phi + S.error_de_alabeo, 0.0) * Grados;
 		L.cabeceo = (Theta + S.error_de_cabeceo) * Grados;
 
 		// 6. Magnetic compass: a card on a pivot, tilted by the apparent vertical up to 18 degrees.
@@ -117,14 +112,14 @@ namespace mulvo::escena::aviacion
 			const Vector3 Bp = en_plano(B, U), Xp = en_plano({1, 0, 0}, U);
 			const double Psi = std::atan2(punto(cruz(Bp, Xp), U), punto(Bp, Xp));
 			if (Reinicio) S.tarjeta = Psi;
-			const double E = envolver(S.tarjeta - Psi);
+			const double E = diferencia_angular(S.tarjeta, Psi);
 			S.giro_de_tarjeta += H * (-9.869604401089358 * E - 3.7699111843077517 * S.giro_de_tarjeta);
-			S.tarjeta = envolver(S.tarjeta + H * S.giro_de_tarjeta);
+			S.tarjeta = diferencia_angular(S.tarjeta + H * S.giro_de_tarjeta, 0.0);
 			L.rumbo_brujula = en_vuelta(S.tarjeta);
 		}
 
 		// 7. Directional gyro, drifting with the Earth's rotation.
-		S.rumbo_magnetico = envolver(A.actitud.Rumbo() - S.declinacion_magnetica);
+		S.rumbo_magnetico = diferencia_angular(A.actitud.Rumbo(), S.declinacion_magnetica);
 		if (Reinicio) S.deriva = 0;
 		if (C.Tipo == 1) S.deriva += H * (7.27220521664304e-5 * std::sin(S.latitud) + 1.939254724438144e-5);
 		L.rumbo_giroscopico = en_vuelta(S.rumbo_magnetico + S.deriva);

@@ -2,6 +2,7 @@
 
 #include "Aviacion/avion.h"
 #include "Aviacion/panel_de_instrumentos.h"
+#include "Aviacion/unidades_de_aviacion.h"
 
 #include <cmath>
 
@@ -36,9 +37,7 @@ namespace mulvo::escena::aviacion
 {
 	namespace
 	{
-		constexpr double Nudos = 1.9438444924406046;
-
-		std::string numero_en_nudos(double V) { return std::to_string(std::lround(V * Nudos)); }
+		std::string numero_en_nudos(double V) { return std::to_string(std::lround(V * NudosPorMetroPorSegundo)); }
 		std::string rpm(double R) { return std::to_string(std::lround(R)) + " rpm"; }
 
 		std::vector<PuntoDeLista> de_linea(uint8_t Fase, const Velocidades& V, bool Flaps)
@@ -235,7 +234,7 @@ namespace mulvo::escena::aviacion
 		return Fase < 9 ? Nombres[Fase] : std::string_view("?");
 	}
 
-	std::string texto_en_nudos(double V) { return std::to_string(std::lround(V * Nudos)) + " kt"; }
+	std::string texto_en_nudos(double V) { return std::to_string(std::lround(V * NudosPorMetroPorSegundo)) + " kt"; }
 
 	std::vector<PuntoDeLista> lista_de_fase(uint8_t Fase, const TipoDeAvion& T, const Velocidades& V, const ConfiguracionDePanel& C)
 	{

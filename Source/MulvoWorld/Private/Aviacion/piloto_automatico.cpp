@@ -1,5 +1,7 @@
 #include "Aviacion/piloto_automatico.h"
 
+#include "Aviacion/unidades_de_aviacion.h"
+#include "Escena/diferencia_angular.h"
 #include "cerca_de.h"
 
 #include <algorithm>
@@ -11,16 +13,6 @@ namespace mulvo::escena::aviacion
 	{
 		constexpr double Pi = 3.141592653589793;
 		constexpr double Gravedad = 9.80665;
-		constexpr double PiesPorMetro = 3.280839895013123;
-		constexpr double NudosPorMetro = 1.9438444924406046;
-
-		double Envolver(double A)
-		{
-			A = std::fmod(A + Pi, 2 * Pi);
-			if (A < 0) A += 2 * Pi;
-			return A - Pi;
-		}
-
 	}
 
 	Mandos ley_de_mando(LeyDeMando& L, const Avion& A, const Entorno& En, double Dt, const Mandos& DelPiloto)
@@ -86,7 +78,7 @@ namespace mulvo::escena::aviacion
 		if (L.modo_lateral == 1)
 			PhiC = L.alabeo;
 		else if (L.modo_lateral == 2)
-			PhiC = 2 * Envolver(L.rumbo - A.actitud.Rumbo());
+			PhiC = 2 * diferencia_angular(L.rumbo, A.actitud.Rumbo());
 		PhiC = std::clamp(PhiC, -L.alabeo_maximo, L.alabeo_maximo);
 
 		const double Pc = std::clamp(1.5 * (PhiC - Phi), -0.25, 0.25);
@@ -220,7 +212,7 @@ namespace mulvo::escena::aviacion
 		cambio_por_velocidad_vertical = 0;
 		localizador = senda = 0;
 		ley.integral_de_cabeceo = ley.integral_de_gases = ley.integral_vertical = ley.integral_de_velocidad = 0;
-		velocidad = std::max(std::round(A.velocidad_calibrada * NudosPorMetro), velocidades.subida * NudosPorMetro);
+		velocidad = std::max(std::round(A.velocidad_calibrada * NudosPorMetroPorSegundo), velocidades.subida * NudosPorMetroPorSegundo);
 		return true;
 	}
 }

@@ -6,6 +6,7 @@
 
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/trafico_de_aerodromo.h"
+#include "Aviacion/unidades_de_aviacion.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/tipo_de_avion.h"
@@ -101,7 +102,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float
 	else
 	{
 		constexpr double PorRadian = 17.188733375604613;
-		const double K = V.AlturaSobreElSuelo() * 3.280839895013123 > 15 ? 0.0 : 1.5;
+		const double K = V.AlturaSobreElSuelo() * PiesPorMetro > 15 ? 0.0 : 1.5;
 		Objetivo[0] = std::clamp(K - PorRadian * A.actitud.Cabeceo(), -1.0, 1.0);
 		Objetivo[1] = std::clamp(-PorRadian * A.actitud.Alabeo(), -1.0, 1.0);
 		Objetivo[2] = Timon;

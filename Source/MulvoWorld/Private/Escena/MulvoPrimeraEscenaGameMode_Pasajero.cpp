@@ -8,6 +8,7 @@
 #include "Aviacion/anuncios_de_cabina.h"
 #include "Aviacion/cabina_de_pasajeros.h"
 #include "Aviacion/trafico_de_aerodromo.h"
+#include "Aviacion/unidades_de_aviacion.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Modelos/forma_de_avion.h"
@@ -194,7 +195,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloConPasajero(FVueloVivo& V, floa
 	{
 		// A flight over midnight lasts into the next day.
 		const double Minutos = std::fmod(L.Llegada - L.Salida + 1440.0, 1440.0) - 20.0;
-		AnunciarEnCabina(Anuncio, L.NombreDeAerolinea, B.destino, Minutos, L.Altitud * 3.280839895013123);
+		AnunciarEnCabina(Anuncio, L.NombreDeAerolinea, B.destino, Minutos, L.Altitud * PiesPorMetro);
 	}
 
 	// Off about 2 s after stopping at the destination: the aviation step counts the same time.

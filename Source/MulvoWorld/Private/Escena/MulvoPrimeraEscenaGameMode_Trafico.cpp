@@ -10,6 +10,7 @@
 #include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/plano_de_aerodromo.h"
 #include "Aviacion/trafico_de_aerodromo.h"
+#include "Aviacion/unidades_de_aviacion.h"
 #include "Consola/MulvoVariables.h"
 #include "Edificios/consejos_y_ayudas.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -404,7 +405,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeVuelos() const
 	{
 		const Avion& A = Vuelos[I]->avion;
 		Lineas.Add(FString::Printf("Vuelo %d: %s, %.0f m, %.0f kt", int32(I), *Vuelos[I]->etiqueta, -A.posicion[2],
-			A.velocidad_calibrada * 1.9438444924406046));
+			A.velocidad_calibrada * NudosPorMetroPorSegundo));
 	}
 	if (Lineas.Num() == 0) Lineas.Add(FString("Ningun vuelo en el aire"));
 	return Lineas;

@@ -4,6 +4,8 @@
 // protection, the pedals and the gyroplane's propeller and take-off run.
 #include "Helicopteros/ley_de_mando_de_helicoptero.h"
 
+#include "Escena/diferencia_angular.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,13 +31,6 @@ namespace mulvo::escena::aviacion
 			const double E = 1.0 / std::max(Potencia, 0.05);
 			if (Natural > Limite) return {(Natural - Resta) * Factor * E, 0.0};
 			return {Rigidez * E, (Limite - Natural) * E};
-		}
-
-		double envolver(double A)
-		{
-			A = std::fmod(A + Pi, 2 * Pi);
-			if (A < 0) A += 2 * Pi;
-			return A - Pi;
 		}
 	}
 
@@ -253,7 +248,7 @@ namespace mulvo::escena::aviacion
 			O.compensacion_de_cabeceo = O.compensacion_de_alabeo = 0;
 		}
 
-		const double Error = envolver(PsiT - Psi);
+		const double Error = diferencia_angular(PsiT, Psi);
 		O.memoria_de_guinada = std::clamp(O.memoria_de_guinada + Gui.Kp * Error * 0.3 * Dt, -0.8, 0.8);
 		Mandos.Pedales = std::clamp(Gui.Kp * Error - Gui.Kd * S.r + O.memoria_de_guinada, -1.0, 1.0);
 		Mandos.Gases = O.modo == modo::Autorrotacion ? 0.0 : 1.0;

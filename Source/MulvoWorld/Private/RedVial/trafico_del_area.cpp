@@ -55,7 +55,7 @@ namespace mulvo::escena
 		std::stable_sort(Salida.begin(), Salida.end(), [](const LlegadaAlArea& A, const LlegadaAlArea& B) { return A.Segundo < B.Segundo; });
 	}
 
-	void muestrear_bezier(std::vector<Punto2>& Linea, const Punto2& P0, const Punto2& P1, const Punto2& P2, int32_t N)
+	void muestrear_bezier(std::vector<Punto2>& Linea, Punto2 P0, Punto2 P1, Punto2 P2, int32_t N)
 	{
 		for (int32_t I = 1; I <= N; ++I)
 		{

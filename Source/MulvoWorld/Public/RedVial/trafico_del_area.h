@@ -29,8 +29,9 @@ namespace mulvo::escena
 	void llegadas_al_area(std::vector<LlegadaAlArea>& Salida, const AreaDeServicio& Area, int32_t Dia);
 
 	// The quadratic Bezier from P0 (not appended: the caller has it) through control P1 to
-	// P2, as N points ending at P2; nothing for N of 0 or less.
-	void muestrear_bezier(std::vector<Punto2>& Linea, const Punto2& P0, const Punto2& P1, const Punto2& P2, int32_t N);
+	// P2, as N points ending at P2; nothing for N of 0 or less. The points are taken by value:
+	// callers pass Linea's own last point as P0, which the first append may move.
+	void muestrear_bezier(std::vector<Punto2>& Linea, Punto2 P0, Punto2 P1, Punto2 P2, int32_t N);
 	// Appends the slip road into the area from the lane at that lateral: (140 m, Lateral),
 	// then a curve to the pumps' lane.
 	void trazar_entrada_al_area(std::vector<Punto2>& Linea, const AreaDeServicio& Area, double Lateral);

@@ -14,6 +14,8 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 {
 	MundoDePrueba P;
 	// The build pass has a budget of wall-clock time per frame: frames go on until every plot found stands.
+	// A plot stands once measured and its surface is up: a finished plot's surface waits on a worker and
+	// then for a frame with time left to go up, which on a loaded machine is many frames later.
 	const auto hasta_construidas = [&] {
 		for (int I = 0; I < 3000; ++I)
 		{
@@ -23,12 +25,13 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 			for (const Parcela& C : P.Modo->Labores->Cercanas)
 			{
 				const auto It = P.Modo->Labores->Fincas.find(C.Id);
-				Todas = Todas && It != P.Modo->Labores->Fincas.end() && It->second.Dia == P.Modo->Dia && It->second.NodosMedidos < 0;
+				Todas = Todas && It != P.Modo->Labores->Fincas.end() && It->second.Dia == P.Modo->Dia && It->second.NodosMedidos < 0 && !It->second.Obra;
 			}
-			if (Todas && I > 30) return;
+			if (Todas && I > 30) return true;
 		}
+		return false;
 	};
-	hasta_construidas();
+	ASSERT_TRUE(hasta_construidas());
 	ASSERT_TRUE(P.Modo->Labores);
 	EstadoDeLabores& E = *P.Modo->Labores;
 	ASSERT_FALSE(E.Cercanas.empty());
@@ -61,7 +64,7 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 	// Forgotten plots are all built again in the following frames, their old surfaces gone.
 	P.Modo->OlvidarIndicesDeLabores();
 	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, -1);
-	hasta_construidas();
+	ASSERT_TRUE(hasta_construidas());
 	for (const auto& [Id, F] : E.Fincas) EXPECT_EQ(F.Dia, P.Modo->Dia);
 	// The plots found may have changed meanwhile (the towns' clearings come in as they load): one surface each.
 	int32 DeNuevo = 0;

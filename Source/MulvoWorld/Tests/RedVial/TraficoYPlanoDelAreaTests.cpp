@@ -138,6 +138,18 @@ TEST(TraficoDelAreaTest, BezierAndAreaPolylines)
 	muestrear_bezier(L, {0, 0}, {10, 0}, {7, 3}, 0);
 	muestrear_bezier(L, {0, 0}, {10, 0}, {7, 3}, -3);
 	EXPECT_EQ(L.size(), 1u);
+	// From the line's own last point, the way the plans call it: the first append moves the
+	// storage that point lived in.
+	L = {{4, 2}};
+	L.shrink_to_fit();
+	muestrear_bezier(L, L.back(), {4, 6}, {8, 6}, 4);
+	ASSERT_EQ(L.size(), 5u);
+	for (int32_t I = 1; I <= 4; ++I)
+	{
+		const double T = 0.25 * I, U = 1 - T;
+		EXPECT_DOUBLE_EQ(L[size_t(I)].X, U * U * 4 + 2 * U * T * 4 + T * T * 8) << I;
+		EXPECT_DOUBLE_EQ(L[size_t(I)].Y, U * U * 2 + 2 * U * T * 6 + T * T * 6) << I;
+	}
 
 	const AreaDeServicio A = area(1);
 	L = {{0, 0}};
