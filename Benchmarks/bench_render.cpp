@@ -273,7 +273,7 @@ namespace
 	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
 	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one;
 	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
-	// 6: the picture handed to the rasteriser in three parts instead of whole; 7: no draw drawn
+	// 6: the picture handed to the rasteriser whole at its end instead of in parts; 7: no draw drawn
 	// into depth alone first.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
@@ -289,7 +289,7 @@ namespace
 		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 2048, Calidad.DistanciaDeSombra = 15000.f;
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
 		if (State.range(0) == 5) Calidad.bGuardarSombra = false;
-		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 3;
+		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 1;
 		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 0.f;
 		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
