@@ -1740,8 +1740,9 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glDisable(GL_BLEND);
 	}
 	TriangulosDeLaImagen = Cuenta.Triangulos;
+	// The last part is filled in while what follows the picture (the occlusion boxes) is sent.
+	if (TamanoDeParte > 0) glFlush();
 	TamanoDeParte = 0;
-
 }
 
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
