@@ -7,10 +7,14 @@
 #include "arranque.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
+#include "Framework/Tickable.h"
 #include "Framework/World.h"
+#include "Objects/Registry.h"
+#include "Platform/EstadisticasDeFotograma.h"
 #include "Platform/Png.h"
 #include "Platform/Tasks.h"
 #include "Platform/Ticker.h"
+#include "Platform/Time.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace
@@ -193,14 +198,35 @@ namespace
 		return double(T.tv_sec) * 1e3 + double(T.tv_nsec) * 1e-6;
 	}
 
+	// One step of the world as the runner makes it without a window: what the last one started
+	// finished first, then the fixed step on the virtual clock, so that work budgets in
+	// milliseconds do the same work however loaded the machine is.
 	void Fotograma(UWorld* Mundo)
 	{
+		constexpr double Paso = 1.0 / 60.0;
 		FPoolDeTareas& Pool = FPoolDeTareas::Get();
 		Pool.EsperarTodas();
+		FApp::SetDeltaTime(Paso);
 		Pool.EjecutarColaDelHiloDeJuego();
-		Mundo->Tick(1.f / 60.f);
-		FTSTicker::GetCoreTicker().Tick(1.f / 60.f);
+		Mundo->Tick(float(Paso));
+		FTickableGameObject::TickObjects(float(Paso));
+		FTSTicker::GetCoreTicker().Tick(float(Paso));
+		FRelojDePlataforma::AvanzarVirtual(Paso);
 	}
+
+	// The clocks and the C generator of a fixed-step run of the runner with its default seed,
+	// for as long as the case builds its world: the same binary then draws the same world every run.
+	struct FRelojDeEjecucionFija
+	{
+		FRelojDeEjecucionFija()
+		{
+			FApp::SetSemillaDeEjecucion(0);
+			FRelojDePlataforma::UsarVirtual(0.0);
+			std::srand(0u);
+			FDateTime::FijarBaseVirtual({1996, 6, 3, 8, 0, 0});
+		}
+		~FRelojDeEjecucionFija() { FRelojDePlataforma::UsarReal(); }
+	};
 
 	// Frames until a streaming pass has run since the move and nothing it wanted is still on
 	// its way: cells built and installed, their plants placed. Then a second more, as a player waits.
@@ -216,6 +242,14 @@ namespace
 		}
 		for (int32 F = 0; F < 60; ++F) Fotograma(Mundo);
 		FPoolDeTareas::Get().EsperarTodas();
+	}
+
+	// A digest of a picture (FNV-1a): two runs or two binaries drew the same picture when their digests agree.
+	uint64 HuellaDeImagen(const FImagenBGRA& Img)
+	{
+		uint64 H = 14695981039346656037ull;
+		for (const uint8 B : Img.Pixeles) H = (H ^ B) * 1099511628211ull;
+		return H;
 	}
 
 	// What each kind of mesh costs in one more picture of the view, to the log of the run.
@@ -239,7 +273,7 @@ namespace
 	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
 	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one;
 	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
-	// 6: the picture handed to the rasteriser in three parts instead of whole; 7: no draw drawn
+	// 6: the picture handed to the rasteriser whole at its end instead of in parts; 7: no draw drawn
 	// into depth alone first.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
@@ -255,10 +289,11 @@ namespace
 		if (State.range(0) == 3) Calidad.ResolucionDeSombra = 2048, Calidad.DistanciaDeSombra = 15000.f;
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
 		if (State.range(0) == 5) Calidad.bGuardarSombra = false;
-		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 3;
+		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 1;
 		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 0.f;
 		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
+		const FRelojDeEjecucionFija Reloj;
 		UWorld* Mundo = NewObject<UWorld>();
 		Mundo->IniciarJuego(AMulvoPrimeraEscenaGameMode::StaticClass());
 		FStringOutputDevice Salida;
@@ -300,6 +335,15 @@ namespace
 		State.counters["sombra_guardada"] = E.bSombraGuardada ? 1 : 0; // the map was kept from the frame before
 		State.counters["luces"] = E.Luces;
 		State.counters["translucidas"] = E.Translucidas;
+		// The picture's digest and the world's size, to the log: what a before/after pair compares.
+		std::fprintf(stderr, "%s/%lld: imagen %016llx, %lld instancias, %lld triangulos\n", Caso, (long long)State.range(0),
+		             (unsigned long long)HuellaDeImagen(Img), (long long)E.Instancias, (long long)E.Triangulos);
+		// MULVO_BANCO_IMAGENES=<folder>: the case's picture there, to look at or compare.
+		if (const char* Carpeta = std::getenv("MULVO_BANCO_IMAGENES"))
+		{
+			FString Nombre = FString(Caso).Replace(" ", "_");
+			FPng::Guardar(FString::Printf("%s/%s-%lld.png", Carpeta, *Nombre, (long long)State.range(0)), Img.Pixeles.GetData(), Img.Ancho, Img.Alto);
+		}
 		EscribirDesglose(Caso, Mundo, Vista);
 		Mundo->TerminarJuego();
 		delete Mundo;

@@ -185,13 +185,20 @@ void FContextoGL::CopiarALaVentana() const
 void FContextoGL::LeerPixeles(TArray<uint8>& BGRA) const
 {
 	const size_t Fila = size_t(AnchoDestino) * 4;
-	TArray<uint8> AlReves(int32(Fila * size_t(AltoDestino)));
+	// Straight into the caller's buffer (a picture of the same size as the last one is not
+	// allocated again), then turned over in place: GL rows run bottom to top.
+	BGRA.SetNum(int32(Fila * size_t(AltoDestino)));
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_BGRA, GL_UNSIGNED_BYTE, AlReves.GetData());
-	// GL rows run bottom to top.
-	BGRA.SetNum(AlReves.Num());
-	for (int32 Y = 0; Y < AltoDestino; ++Y)
-		std::memcpy(BGRA.GetData() + size_t(Y) * Fila, AlReves.GetData() + size_t(AltoDestino - 1 - Y) * Fila, Fila);
+	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_BGRA, GL_UNSIGNED_BYTE, BGRA.GetData());
+	std::vector<uint8> Cambio(Fila);
+	for (int32 Y = 0, Z = AltoDestino - 1; Y < Z; ++Y, --Z)
+	{
+		uint8* Arriba = BGRA.GetData() + size_t(Y) * Fila;
+		uint8* Abajo = BGRA.GetData() + size_t(Z) * Fila;
+		std::memcpy(Cambio.data(), Arriba, Fila);
+		std::memcpy(Arriba, Abajo, Fila);
+		std::memcpy(Abajo, Cambio.data(), Fila);
+	}
 }
 
 namespace

@@ -614,7 +614,7 @@ namespace
 
 	// From the camera to the nearest point of the component's bounds, and the bounds' size, as far
 	// as its mesh tells them without uploading anything; 0 when it does not tell.
-	void DistanciasDeComponente(const UPrimitiveComponent* C, const FVector& Camara, double& Cerca, double& Tamano)
+	void DistanciasDeComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano)
 	{
 		FBox Local;
 		if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
@@ -632,7 +632,7 @@ namespace
 		}
 		Cerca = Tamano = 0;
 		if (!Local.IsValid) return;
-		const FBox B = Local.TransformBy(C->GetComponentTransform());
+		const FBox B = Local.TransformBy(T);
 		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
 		Tamano = B.GetSize().Size();
 	}
@@ -1126,7 +1126,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	}
 }
 
-FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FVector& Camara) const
+FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const
 {
 	FBox Local;
 	double Crecer = 0; // a card stands across its mesh's sphere, which reaches past the mesh's box
@@ -1156,7 +1156,7 @@ FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FVector
 		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
 	}
 	if (!Local.IsValid) return FBox();
-	const FBox B = Local.ExpandBy(Crecer).TransformBy(C->GetComponentTransform());
+	const FBox B = Local.ExpandBy(Crecer).TransformBy(T);
 	return FBox(B.Min - Camara, B.Max - Camara);
 }
 
@@ -1363,15 +1363,14 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 		Pase.Distancia = Local.IsValid ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
 	};
 
-	// One component drawn into the pass.
-	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C) {
+	// One component drawn into the pass, at its transform in the world.
+	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C, const FTransform& T) {
 		const FCuenta Antes = Cuenta;
 		const bool bDesglose = bDesglosar && !Pase.bSombra;
 		const FInstante Desde = bDesglose ? (glFinish(), Ahora()) : FInstante();
 		auto AlAcabar = FAlSalir{[&] {
 			if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
 		}};
-		const FTransform T = C->GetComponentTransform();
 		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 		{
 			// Shared sections are uploaded once for every component that holds them; they never change.
@@ -1550,18 +1549,21 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
 			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
 			if (Pase.bSombra && !C->CastShadow) continue;
-			if (Pase.bSombra) DibujarComponente(Actor, C);
+			// Worked out once for the walk: a component's transform composes its parents' every time.
+			const FTransform T = C->GetComponentTransform();
+			if (Pase.bSombra) DibujarComponente(Actor, C, T);
 			else
 			{
 				FEnOrden& O = Orden.Emplace_GetRef();
 				O.Actor = Actor;
 				O.Componente = C;
 				O.Indice = Orden.Num() - 1;
-				DistanciasDeComponente(C, Cam.Posicion, O.Cerca, O.Tamano);
+				O.Transformada = T;
+				DistanciasDeComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano);
 				if (bOclusion)
 				{
 					// Only a box in view is tested: one out of it draws nothing either way.
-					const FBox Caja = CajaDeOclusion(C, Cam.Posicion);
+					const FBox Caja = CajaDeOclusion(C, T, Cam.Posicion);
 					O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
 				}
 			}
@@ -1572,7 +1574,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	});
 	for (const FEnOrden& O : Orden)
 	{
-		if (!O.bOmitido) DibujarComponente(O.Actor, O.Componente);
+		if (!O.bOmitido) DibujarComponente(O.Actor, O.Componente, O.Transformada);
 		else
 		{
 			++Cuenta.Ocultos;
@@ -1738,8 +1740,9 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glDisable(GL_BLEND);
 	}
 	TriangulosDeLaImagen = Cuenta.Triangulos;
+	// The last part is filled in while what follows the picture (the occlusion boxes) is sent.
+	if (TamanoDeParte > 0) glFlush();
 	TamanoDeParte = 0;
-
 }
 
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)

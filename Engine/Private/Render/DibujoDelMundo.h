@@ -104,7 +104,7 @@ private:
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
 	void DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
 	// The box that holds all the component draws this frame, relative to the camera; none when not known.
-	FBox CajaDeOclusion(const UPrimitiveComponent* C, const FVector& Camara) const;
+	FBox CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const;
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
@@ -136,6 +136,7 @@ private:
 	{
 		const AActor* Actor = nullptr;
 		const UPrimitiveComponent* Componente = nullptr;
+		FTransform Transformada; // the component's in the world
 		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
 		int32 Indice = 0;
 		bool bOmitido = false; // hidden in the last frame

@@ -27,7 +27,7 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarGuardarSombra(
 		"r.Sombras.Guardar", 1, "1: el mapa de sombra del fotograma anterior se queda si este dibujaria lo mismo en el; 0: se dibuja cada vez");
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
-		"r.PartesDeLaImagen", 1, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
+		"r.PartesDeLaImagen", 4, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
 		"r.Prepaso", 32.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");

@@ -33,7 +33,7 @@ struct FCalidadDeDibujo
 	int32 LucesLocales = 8;
 	int32 MuestrasDeSombra = 1;
 	bool bGuardarSombra = true;
-	int32 PartesDeLaImagen = 1;
+	int32 PartesDeLaImagen = 4;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
 	// this many pixels a triangle (0: never).
