@@ -3,22 +3,16 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/cuerpos_de_finca.h"
 #include "Escena/mundo_de_prueba.h"
+#include "labor_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 
 #include <gtest/gtest.h>
 
 using namespace mulvo::escena;
+using prueba::fila_de_maquina;
 
 namespace
 {
-	std::int32_t fila_de_maquina(std::string_view Clave)
-	{
-		const auto T = tabla_de_maquinas();
-		for (size_t I = 0; I < T.size(); ++I)
-			if (T[I].Clave == Clave) return std::int32_t(I);
-		return -1;
-	}
-
 	// A plot with a labour today and its machine's body standing Distancia cm ahead of the player.
 	FincaDeLabor& finca_con_maquina(MundoDePrueba& P, std::uint64_t Id, double Distancia)
 	{

@@ -14,25 +14,11 @@
 #include <gtest/gtest.h>
 
 using namespace mulvo::escena;
+using prueba::fila_de_maquina;
+using prueba::fila_de_apero;
 
 namespace
 {
-	std::int32_t fila_de_maquina(std::string_view Clave)
-	{
-		const auto T = tabla_de_maquinas();
-		for (size_t I = 0; I < T.size(); ++I)
-			if (T[I].Clave == Clave) return std::int32_t(I);
-		return -1;
-	}
-
-	std::int32_t fila_de_apero(std::string_view Clave)
-	{
-		const auto T = tabla_de_aperos();
-		for (size_t I = 0; I < T.size(); ++I)
-			if (T[I].Clave == Clave) return std::int32_t(I);
-		return -1;
-	}
-
 	// A machine with that rear wheel radius (cm) from its power.
 	ModeloDeMaquina tractor_de_rueda(double Radio)
 	{

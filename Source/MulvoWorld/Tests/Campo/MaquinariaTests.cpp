@@ -1,28 +1,15 @@
 #include "Campo/maquinaria.h"
 #include "Campo/traccion.h"
+#include "labor_de_prueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace mulvo::escena;
+using prueba::fila_de_maquina;
+using prueba::fila_de_apero;
 
 namespace
 {
-	int32_t fila_de_maquina(std::string_view Clave)
-	{
-		const auto T = tabla_de_maquinas();
-		for (size_t I = 0; I < T.size(); ++I)
-			if (T[I].Clave == Clave) return int32_t(I);
-		return -1;
-	}
-
-	int32_t fila_de_apero(std::string_view Clave)
-	{
-		const auto T = tabla_de_aperos();
-		for (size_t I = 0; I < T.size(); ++I)
-			if (T[I].Clave == Clave) return int32_t(I);
-		return -1;
-	}
-
 	Cultivo suelo(double Agua)
 	{
 		Cultivo S;
