@@ -51,8 +51,8 @@ public:
 	FCuenta UltimoFotograma;
 	// The sun's map of the last frame stayed: this one would have drawn the very same into it.
 	bool bSombraGuardada = false;
-	// The last frame's map was the still casters' kept map with the moving ones over it: their
-	// draw calls and triangles. The still casters' map drawn since start.
+	// The last frame's map was the still casters' map (kept, or drawn afresh) with the moving ones
+	// drawn over it: those moving ones' draw calls and triangles.
 	bool bSombraPartida = false;
 	int32 LlamadasMoviles = 0;
 	int64 TriangulosMoviles = 0;
@@ -181,9 +181,9 @@ private:
 	// The sun's map in two: the casters that keep still drawn into a map of their own, kept while
 	// they do (and the sun and the map's view stay), and each frame a copy of it with the moving
 	// casters drawn over it. A caster moves from the frame its draws change; it counts as still
-	// again once they have not changed for a long while, and a caster new to the map once the next
-	// batch of them joins (at most one batch in a while, so that cells coming in do not draw the
-	// still map again and again).
+	// again once they have not changed for a long while (a shorter one when it was uploaded again),
+	// and a caster new to the map once the next batch of them joins (at most one batch in a while,
+	// so that cells coming in do not draw the still map again and again).
 	struct FLanzador
 	{
 		uint64 Huella = 0, Subidas = 0; // the digest of its draws into the map, and of the uploads they drew from
