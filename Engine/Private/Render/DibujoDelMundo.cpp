@@ -12,6 +12,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
+#include "Render/Texture.h"
 #include "Platform/Tasks.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <ctime>
+#include <unordered_map>
 
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
 // what it reads, and what it writes, read by the game thread once the task is over.
@@ -674,6 +676,12 @@ struct FDibujoDelMundo::FPase
 	// Into the sun's map: the digest of every draw, and whether only that is made (nothing drawn).
 	uint64 Huella = 0;
 	bool bSoloHuella = false;
+	// The upload the buffers of what is drawn now hold, and the draws made into the map so far.
+	uint64 Serie = 0;
+	int32 DibujosDeSombra = 0;
+	uint64 HuellaDeSubidas = 0; // of the uploads alone
+	// Told after each caster: its own digest (the same for the same draws) and whether it drew into the map.
+	std::function<void(const FEnOrden&, uint64, uint64, bool)> Lanzador;
 	// The frame's local lights, and which of them what is drawn next takes: a component beyond a
 	// light's reach is drawn without it, which lights it just the same. They go into the program
 	// of their number at the next draw. Without them (the deferred sections) every light of the
@@ -871,7 +879,8 @@ void FDibujoDelMundo::Terminar()
 	}
 	Texturas.Terminar();
 	Sombra.Terminar();
-	HuellaDeSombra = 0;
+	HuellaDeSombra = HuellaQuieta = 0;
+	Lanzadores.clear();
 	Impostores.Terminar();
 	Oclusion.Terminar();
 	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
@@ -938,6 +947,7 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	Subir(E.Vao, E.Vbo, E.Ibo, V, Indices.GetData(), Indices.Num());
 	E.Limites = Malla->LimitesDeTodosLosLOD();
 	E.Version = Malla->GetVersion();
+	E.Serie = ++SerieDeSubidas;
 	++Subidas;
 	return &E;
 }
@@ -1191,14 +1201,19 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// Glass and water let the sun through.
 		if (M.Modo == BLEND_Translucent) return;
 		const bool bRecorte = M.Modo == BLEND_Masked;
-		// Everything the draw takes, into the digest of the map.
+		// Everything the draw takes, into the digest of the map: the upload its buffers hold (a
+		// buffer's name may come back with other contents), and the texture's pixels by its version.
 		uint64& H = Pase.Huella;
-		for (const uint64 V : {uint64(Vao), uint64(uint32(S.PrimerIndice)), uint64(uint32(S.NumIndices)), uint64(uint32(S.PrimerVertice)),
+		const bool bConTextura = bRecorte && M.Textura;
+		for (const uint64 V : {uint64(Vao), Pase.Serie, uint64(uint32(S.PrimerIndice)), uint64(uint32(S.NumIndices)), uint64(uint32(S.PrimerVertice)),
 		                       uint64(uint32(Instancias)), uint64(Pase.VboInstancias), uint64(uint32(Pase.PrimeraInstancia)), Bits(Pase.Corte),
 		                       uint64(bRecorte), Bits(M.Corte), Bits(M.Base.A), uint64(M.bVertice), Bits(M.Repeticion),
-		                       uint64(bRecorte && M.Textura ? Texturas.De(M.Textura, true) : 0)})
+		                       uint64(bConTextura ? Texturas.De(M.Textura, true) : 0), bConTextura ? Clave(M.Textura) : 0,
+		                       bConTextura ? uint64(M.Textura->GetVersion()) : 0})
 			Mezclar(H, V);
 		Mezclar(H, Pase.Modelo);
+		Mezclar(Pase.HuellaDeSubidas, Pase.Serie);
+		++Pase.DibujosDeSombra;
 		if (Pase.bSoloHuella) return;
 		glUniform1f(Pase.URecorte, bRecorte ? M.Corte : -1.f);
 		glUniform1f(Pase.UAlfaBase, M.Base.A);
@@ -1322,7 +1337,7 @@ void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
 		if (const UStaticMesh* M = E->GetStaticMesh()) Usar(Estaticas, Clave(M));
 }
 
-void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase)
+void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
 {
 	FCuenta& Cuenta = UltimoFotograma;
 	// Meshes without instances take the identity from the instance attributes' constant values.
@@ -1382,9 +1397,11 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			{
 				SubirProcedural(Proc, E, bLejanasAlDia);
 				E.Version = VersionDeMalla;
+				E.Serie = ++SerieDeSubidas;
 				++Subidas;
 			}
 			if (!Visible(C, E.Limites, T)) return;
+			Pase.Serie = E.Serie;
 			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
 			// Far ground keeps one section per cell in one component: each is culled on its own,
 			// and in the picture a far piece is sent as the far version its distance allows.
@@ -1475,6 +1492,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				E.Version = Inst->GetVersion();
 				E.ClaveDeMalla = ClaveDeMalla;
 				E.VersionDeMalla = Malla->Version;
+				E.Serie = ++SerieDeSubidas;
 				++Subidas;
 			}
 			if (!Visible(C, E.Limites, T)) return;
@@ -1495,6 +1513,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo);
 			}
 			if (Tramos.IsEmpty()) return;
+			Pase.Serie = E.Serie ^ (Malla->Serie << 32);
 			Poner(T, E.Limites, float(Corte), 0.f);
 			Pase.Pantalla = 0; // the component's box says nothing of where a run of its clusters lies
 			bool bHayTarjetas = false;
@@ -1532,10 +1551,31 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				if (Pase.bSombra) LOD = LODDeSombra(*Estatica, LOD);
 			}
 			if (!Malla->LODs.IsValidIndex(LOD)) return;
+			Pase.Serie = Malla->Serie;
 			Poner(T, Malla->Limites, 0.f, Est->bSRGBConversion ? 1.f : 0.f);
 			DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
 		}
 	};
+
+	// Into the sun's map, each caster's own digest, which goes into the map's.
+	auto Lanzar = [&](const FEnOrden& O) {
+		if (!Pase.Lanzador) return DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		const uint64 Antes = Pase.Huella;
+		const int32 Dibujos = Pase.DibujosDeSombra;
+		Pase.Huella = Pase.HuellaDeSubidas = Clave(O.Componente);
+		DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		const uint64 Propia = Pase.Huella;
+		const bool bDibuja = Pase.DibujosDeSombra != Dibujos;
+		Pase.Huella = Antes;
+		if (bDibuja) Mezclar(Pase.Huella, Propia);
+		Pase.Lanzador(O, Propia, Pase.HuellaDeSubidas, bDibuja);
+	};
+	if (Lista)
+	{
+		for (const FEnOrden& O : *Lista) Lanzar(O);
+		glBindVertexArray(0);
+		return;
+	}
 
 	// Nearest first, and of those as near the smaller first (a house the camera stands in before
 	// the ground cell it stands on), so that what stands in front hides the rest before it is
@@ -1551,7 +1591,14 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			if (Pase.bSombra && !C->CastShadow) continue;
 			// Worked out once for the walk: a component's transform composes its parents' every time.
 			const FTransform T = C->GetComponentTransform();
-			if (Pase.bSombra) DibujarComponente(Actor, C, T);
+			if (Pase.bSombra)
+			{
+				FEnOrden O;
+				O.Actor = Actor;
+				O.Componente = C;
+				O.Transformada = T;
+				Lanzar(O);
+			}
 			else
 			{
 				FEnOrden& O = Orden.Emplace_GetRef();
@@ -1745,6 +1792,183 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	TamanoDeParte = 0;
 }
 
+namespace
+{
+	// A caster whose draws into the sun's map changed counts as moving for this many frames after;
+	// the casters new to the map join the still ones in batches at least this many frames apart.
+	constexpr uint64 QuietudDeUnLanzador = 300;
+	constexpr uint64 EsperaDeLosNuevos = 30;
+	// One uploaded again may be again soon after (cells fill in in steps): it waits a while longer.
+	constexpr uint64 EsperaDeLosRehechos = 90;
+}
+
+void FDibujoDelMundo::DibujarSombra(const UWorld* Mundo, const FCamaraDeDibujo& Cam)
+{
+	FCuenta& Cuenta = UltimoFotograma;
+	// The map's view, its target and the depth range it is read with.
+	auto Digerir = [&](uint64& H) {
+		Mezclar(H, Sombra.VistaProy);
+		for (const uint64 V : {uint64(Sombra.Textura), uint64(uint32(Sombra.Resolucion)), uint64(Sombra.Hechos), uint64(bProfundidadDeCeroAUno)})
+			Mezclar(H, V);
+	};
+	// A frame that would draw into the map exactly what it holds keeps it: the walk is made
+	// without drawing, and the digest of its draws compared. A camera or sun that moved changes
+	// every draw.
+	uint64 Vista = 0;
+	Mezclar(Vista, Cam.VistaProy);
+	Mezclar(Vista, Sombra.VistaProy);
+	for (int32 I = 0; I < 3; ++I)
+	{
+		const double D = Cam.Posicion[I];
+		uint64 B;
+		std::memcpy(&B, &D, 8);
+		Mezclar(Vista, B);
+	}
+	const bool bMismaVista = Calidad.bGuardarSombra && HuellaDeSombra != 0 && Vista == VistaDeLaSombra;
+	// A view new this frame after one that stayed (the sun moved a step): the casters keep what they
+	// were, still or moving, and the still map is drawn again. Views new frame after frame (the camera
+	// moving) draw the map whole, in one walk.
+	const bool bPartir = bMismaVista || (Calidad.bGuardarSombra && Calidad.bPartirSombra && HuellaQuieta != 0 && !bVistaNuevaAntes);
+	bVistaNuevaAntes = !bMismaVista;
+	// Each caster walked, against what it drew the frames before (a change only counts under the same view).
+	TArray<FEnOrden> Quietos, Moviles;
+	int32 Promovibles = 0;
+	auto Anotar = [&](const FEnOrden& O, uint64 Propia, uint64 Subidas, bool bDibuja) {
+		FLanzador& L = Lanzadores[Clave(O.Componente)];
+		if (L.Visto == 0) L.Desde = Fotograma + EsperaDeLosNuevos;
+		else if (bMismaVista && L.Huella != Propia)
+		{
+			// Uploaded again (a cell filling in) it is as good as new; otherwise it moved, and may move on.
+			L.Desde = Fotograma + (L.Subidas != Subidas ? EsperaDeLosRehechos : QuietudDeUnLanzador);
+			L.bQuieto = false;
+		}
+		L.Huella = Propia;
+		L.Subidas = Subidas;
+		L.Visto = Fotograma;
+		if (!bDibuja) return;
+		if (L.bQuieto) Quietos.Add(O);
+		else
+		{
+			Moviles.Add(O);
+			Promovibles += Fotograma >= L.Desde;
+		}
+	};
+	// Those not walked this time are gone from the map.
+	auto Olvidar = [&] {
+		for (auto It = Lanzadores.begin(); It != Lanzadores.end();)
+			It = It->second.Visto == Fotograma ? std::next(It) : Lanzadores.erase(It);
+	};
+	auto Guardar = [&](uint64 Huella) {
+		HuellaDeSombra = Calidad.bGuardarSombra ? Huella | 1 : 0;
+		VistaDeLaSombra = Vista;
+		LlamadasEnLaSombra = Cuenta.LlamadasDeSombra;
+		TriangulosEnLaSombra = Cuenta.TriangulosDeSombra;
+	};
+	// Into the frame's map or into the still one, cleared or over a copy of the still one, the casters
+	// of the list (of the world, when none).
+	auto DibujarEn = [&](bool bQuieto, bool bLimpiar, const TArray<FEnOrden>* Lista, bool bCopiar, FPase& Pase) {
+		Sombra.Empezar(bQuieto, bLimpiar);
+		if (bCopiar) Sombra.CopiarQuieto();
+		const GLuint S = ProgramaSombra;
+		glUseProgram(S);
+		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
+		Pase.bSombra = true;
+		Pase.Ubicar(S);
+		Recorrer(Mundo, Cam, Pase, Lista);
+		Sombra.Acabar();
+	};
+
+	if (bPartir)
+	{
+		FPase Pase;
+		Pase.bSombra = Pase.bSoloHuella = true;
+		Pase.Lanzador = Anotar;
+		Recorrer(Mundo, Cam, Pase);
+		Olvidar();
+		uint64 Huella = Pase.Huella;
+		Digerir(Huella);
+		bSombraGuardada = bMismaVista && (Huella | 1) == HuellaDeSombra;
+		if (bSombraGuardada)
+		{
+			Cuenta.LlamadasDeSombra = LlamadasEnLaSombra;
+			Cuenta.TriangulosDeSombra = TriangulosEnLaSombra;
+			++SombrasGuardadas;
+			return;
+		}
+		// What the still map should hold now; the casters that may join it do when it is drawn anyway, or
+		// when the last time was a while ago.
+		auto HuellaDe = [&](const TArray<FEnOrden>& Lista) {
+			uint64 H = 0;
+			for (const FEnOrden& O : Lista) Mezclar(H, Lanzadores[Clave(O.Componente)].Huella);
+			Digerir(H);
+			return H | 1;
+		};
+		const bool bDividir = Calidad.bPartirSombra && Sombra.HayQuieto();
+		uint64 Quieta = bDividir ? HuellaDe(Quietos) : 0;
+		const bool bPromover = bDividir && Promovibles > 0 && (Quieta != HuellaQuieta || Fotograma >= UltimaQuieta + EsperaDeLosNuevos);
+		if (bPromover)
+		{
+			TArray<FEnOrden> Siguen;
+			// In the walk's order, as the map drawn whole takes them.
+			TArray<FEnOrden> Todos = Quietos;
+			Todos.Append(Moviles);
+			Quietos.Reset();
+			for (const FEnOrden& O : Todos)
+			{
+				FLanzador& L = Lanzadores[Clave(O.Componente)];
+				L.bQuieto = L.bQuieto || Fotograma >= L.Desde;
+				(L.bQuieto ? Quietos : Siguen).Add(O);
+			}
+			Moviles = std::move(Siguen);
+			Quieta = HuellaDe(Quietos);
+		}
+		if (bDividir && !Quietos.IsEmpty() && !Moviles.IsEmpty())
+		{
+			if (Quieta != HuellaQuieta)
+			{
+				FPase Todo;
+				DibujarEn(true, true, &Quietos, false, Todo);
+				HuellaQuieta = Quieta;
+				UltimaQuieta = Fotograma;
+				LlamadasQuietas = Cuenta.LlamadasDeSombra;
+				TriangulosQuietos = Cuenta.TriangulosDeSombra;
+				++SombrasQuietasDibujadas;
+			}
+			else
+			{
+				Cuenta.LlamadasDeSombra += LlamadasQuietas;
+				Cuenta.TriangulosDeSombra += TriangulosQuietos;
+			}
+			const FCuenta Antes = Cuenta;
+			FPase Encima;
+			DibujarEn(false, false, &Moviles, true, Encima);
+			bSombraPartida = true;
+			++SombrasPartidas;
+			LlamadasMoviles = Cuenta.LlamadasDeSombra - Antes.LlamadasDeSombra;
+			TriangulosMoviles = Cuenta.TriangulosDeSombra - Antes.TriangulosDeSombra;
+			Guardar(Huella);
+			return;
+		}
+		// All still or all moving: the map drawn whole from the walk's casters.
+		Quietos.Append(Moviles);
+		FPase Todo;
+		DibujarEn(false, true, &Quietos, false, Todo);
+		Guardar(Huella);
+		++SombrasEnteras;
+		return;
+	}
+	// A new view: the map drawn whole, each caster's draws taken for the next frame's.
+	FPase Pase;
+	if (Calidad.bGuardarSombra) Pase.Lanzador = Anotar;
+	DibujarEn(false, true, nullptr, false, Pase);
+	++SombrasEnteras;
+	if (Calidad.bGuardarSombra) Olvidar();
+	uint64 Huella = Pase.Huella;
+	Digerir(Huella);
+	Guardar(Huella);
+}
+
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	++Fotograma;
@@ -1772,62 +1996,9 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
 	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
-	bSombraGuardada = false;
-	if (bSombra)
-	{
-		// The map's view and what was uploaded by now (a buffer's name may come back with other contents).
-		auto Digerir = [&](FPase& Pase) {
-			Mezclar(Pase.Huella, Sombra.VistaProy);
-			for (const uint64 V : {uint64(Sombra.Textura), uint64(uint32(Sombra.Resolucion)), uint64(bProfundidadDeCeroAUno), uint64(uint32(Subidas)),
-			                       uint64(uint32(Texturas.Subidas)), uint64(uint32(LejanasInstaladas))})
-				Mezclar(Pase.Huella, V);
-		};
-		// A frame that would draw into the map exactly what it holds keeps it: the walk is made
-		// without drawing, and the digest of its draws compared. A camera or sun that moved
-		// changes every draw: the map is drawn again without the walk.
-		uint64 Vista = 0;
-		Mezclar(Vista, Cam.VistaProy);
-		Mezclar(Vista, Sombra.VistaProy);
-		for (int32 I = 0; I < 3; ++I)
-		{
-			const double D = Cam.Posicion[I];
-			uint64 B;
-			std::memcpy(&B, &D, 8);
-			Mezclar(Vista, B);
-		}
-		if (Calidad.bGuardarSombra && HuellaDeSombra != 0 && Vista == VistaDeLaSombra)
-		{
-			FPase Pase;
-			Pase.bSombra = Pase.bSoloHuella = true;
-			Recorrer(Mundo, Cam, Pase);
-			Digerir(Pase);
-			bSombraGuardada = (Pase.Huella | 1) == HuellaDeSombra;
-		}
-		if (bSombraGuardada)
-		{
-			Cuenta.LlamadasDeSombra = LlamadasEnLaSombra;
-			Cuenta.TriangulosDeSombra = TriangulosEnLaSombra;
-		}
-		else
-		{
-			Sombra.Empezar();
-			const GLuint S = ProgramaSombra;
-			glUseProgram(S);
-			glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
-			glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
-			FPase Pase;
-			Pase.bSombra = true;
-			Pase.Ubicar(S);
-			Recorrer(Mundo, Cam, Pase);
-			Sombra.Acabar();
-			Digerir(Pase);
-			HuellaDeSombra = Calidad.bGuardarSombra ? Pase.Huella | 1 : 0;
-			VistaDeLaSombra = Vista;
-			LlamadasEnLaSombra = Cuenta.LlamadasDeSombra;
-			TriangulosEnLaSombra = Cuenta.TriangulosDeSombra;
-		}
-	}
-	else HuellaDeSombra = 0;
+	bSombraGuardada = bSombraPartida = false;
+	if (bSombra) DibujarSombra(Mundo, Cam);
+	else HuellaDeSombra = HuellaQuieta = 0;
 
 	const FCuenta DeLaSombra = Cuenta;
 	DibujarImagen(Mundo, Cam, Luz, bSombra);

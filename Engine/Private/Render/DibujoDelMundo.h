@@ -12,6 +12,7 @@
 #include "VistaDelMundo.h"
 
 #include <memory>
+#include <unordered_map>
 
 class UWorld;
 struct FLejanasEnCurso;
@@ -50,6 +51,13 @@ public:
 	FCuenta UltimoFotograma;
 	// The sun's map of the last frame stayed: this one would have drawn the very same into it.
 	bool bSombraGuardada = false;
+	// The last frame's map was the still casters' map (kept, or drawn afresh) with the moving ones
+	// drawn over it: those moving ones' draw calls and triangles.
+	bool bSombraPartida = false;
+	int32 LlamadasMoviles = 0;
+	int64 TriangulosMoviles = 0;
+	// The frames since start whose map was drawn whole, split so, or kept; the still map drawn since start.
+	int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietasDibujadas = 0;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
 	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
 	// so the milliseconds add up to the frame, only slower.
@@ -87,6 +95,7 @@ public:
 		int32 NumInstancias = 0;
 		double EscalaMaxima = 1; // instanced components: the largest scale of an instance
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
+		uint64 Serie = 0; // which upload the buffers hold, one number for each upload made
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
 	};
@@ -95,9 +104,13 @@ public:
 
 private:
 	struct FPase;
+	struct FEnOrden;
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
-	// One walk over the world's primitives, drawing into the sun's depth map or into the picture.
-	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase);
+	// One walk over the world's primitives, drawing into the sun's depth map or into the picture;
+	// into the sun's map, given a list, those components alone.
+	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista = nullptr);
+	// The sun's depth map of the frame (prepared), drawn or kept.
+	void DibujarSombra(const UWorld* Mundo, const FCamaraDeDibujo& Cam);
 	// A component left out of the picture keeps what it has uploaded, as one drawn does: hidden one
 	// frame and back the next, it would otherwise be uploaded again each time it shows.
 	void Conservar(const UPrimitiveComponent* C);
@@ -163,6 +176,27 @@ private:
 	int32 LlamadasEnLaSombra = 0;
 	int64 TriangulosEnLaSombra = 0;
 	int32 LejanasInstaladas = 0; // far versions put into their buffers since start
+	uint64 SerieDeSubidas = 0;
+
+	// The sun's map in two: the casters that keep still drawn into a map of their own, kept while
+	// they do (and the sun and the map's view stay), and each frame a copy of it with the moving
+	// casters drawn over it. A caster moves from the frame its draws change; it counts as still
+	// again once they have not changed for a long while (a shorter one when it was uploaded again),
+	// and a caster new to the map once the next batch of them joins (at most one batch in a while,
+	// so that cells coming in do not draw the still map again and again).
+	struct FLanzador
+	{
+		uint64 Huella = 0, Subidas = 0; // the digest of its draws into the map, and of the uploads they drew from
+		uint64 Visto = 0;  // the last frame it was walked
+		uint64 Desde = 0;  // the frame from which it may join the still map
+		bool bQuieto = false; // in the still map
+	};
+	std::unordered_map<uint64, FLanzador> Lanzadores;
+	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
+	uint64 UltimaQuieta = 0;  // the frame it was drawn
+	bool bVistaNuevaAntes = true; // the last frame's map was from a view new then
+	int32 LlamadasQuietas = 0;
+	int64 TriangulosQuietos = 0;
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
 	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
 	// ... and by the number of lamps and of suns it lights with, constants of the program: a loop

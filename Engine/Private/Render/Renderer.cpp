@@ -26,6 +26,9 @@ namespace
 	                                                               "Muestras filtradas del borde de la sombra: 1, o 4 (mas suave, mas caro)");
 	constinit TDeferredConsoleVariable<int32> CVarGuardarSombra(
 		"r.Sombras.Guardar", 1, "1: el mapa de sombra del fotograma anterior se queda si este dibujaria lo mismo en el; 0: se dibuja cada vez");
+	constinit TDeferredConsoleVariable<int32> CVarPartirSombra(
+		"r.Sombras.Partir", 1,
+		"1: lo que esta quieto se guarda en un mapa de sombra propio, y cada fotograma se copia y se dibuja encima lo que se mueve; 0: el mapa entero cada vez");
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 4, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
@@ -50,6 +53,7 @@ void RegistrarVariablesDeDibujo()
 	CVarResolucionDeSombra.Registrar();
 	CVarMuestrasDeSombra.Registrar();
 	CVarGuardarSombra.Registrar();
+	CVarPartirSombra.Registrar();
 	CVarLucesLocales.Registrar();
 	CVarPartesDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
@@ -65,7 +69,7 @@ struct FRenderizador::FImpl
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
-	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault();
+	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault(), PartirVisto = CVarPartirSombra.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	bool bCopiaPendiente = false; // the target holds a window's picture not yet copied to its back buffer
@@ -91,6 +95,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
 		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
 		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
+		Aplicar(CVarPartirSombra, PartirVisto, Mundo.Calidad.bPartirSombra);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Mundo.Dibujar(M, Vista, Ancho, Alto, bAlDia);
@@ -287,6 +292,13 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.LlamadasDeSombra = C.LlamadasDeSombra;
 	E.TriangulosDeSombra = C.TriangulosDeSombra;
 	E.bSombraGuardada = Impl->Mundo.bSombraGuardada;
+	E.bSombraPartida = Impl->Mundo.bSombraPartida;
+	E.LlamadasDeSombraMoviles = E.bSombraPartida ? Impl->Mundo.LlamadasMoviles : 0;
+	E.TriangulosDeSombraMoviles = E.bSombraPartida ? Impl->Mundo.TriangulosMoviles : 0;
+	E.SombrasEnteras = Impl->Mundo.SombrasEnteras;
+	E.SombrasPartidas = Impl->Mundo.SombrasPartidas;
+	E.SombrasGuardadas = Impl->Mundo.SombrasGuardadas;
+	E.SombrasQuietas = Impl->Mundo.SombrasQuietasDibujadas;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;

@@ -12,21 +12,12 @@ namespace
 	constexpr double AlcanceHaciaElSol = 30000.0;
 }
 
-void FSombraDelSol::Terminar()
+namespace
 {
-	if (Fbo) glDeleteFramebuffers(1, &Fbo);
-	if (Textura) glDeleteTextures(1, &Textura);
-	Fbo = Textura = 0;
-	Resolucion = 0;
-}
-
-bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Res, bool bCeroAUno)
-{
-	if (Distancia <= 0.f || Res <= 0 || HaciaSol.Z <= 0.02) return false;
-	Res = std::clamp(Res, 256, 8192);
-	if (Res != Resolucion)
+	// A depth texture of that side read by comparison and its framebuffer; false (and nothing made) when the driver takes none.
+	bool HacerMapa(int32 Res, GLuint& Textura, GLuint& Fbo, uint32& Hechos)
 	{
-		Terminar();
+		++Hechos;
 		GLint Antes = 0;
 		glGetIntegerv(GL_FRAMEBUFFER_BINDING, &Antes);
 		glGenTextures(1, &Textura);
@@ -45,11 +36,32 @@ bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, 
 		glReadBuffer(GL_NONE);
 		const bool bCompleto = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 		glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
-		if (!bCompleto)
-		{
-			Terminar();
-			return false;
-		}
+		if (bCompleto) return true;
+		glDeleteFramebuffers(1, &Fbo);
+		glDeleteTextures(1, &Textura);
+		Fbo = Textura = 0;
+		return false;
+	}
+}
+
+void FSombraDelSol::Terminar()
+{
+	for (GLuint* F : {&Fbo, &FboQuieto})
+		if (*F) glDeleteFramebuffers(1, F);
+	for (GLuint* T : {&Textura, &TexturaQuieta})
+		if (*T) glDeleteTextures(1, T);
+	Fbo = Textura = FboQuieto = TexturaQuieta = 0;
+	Resolucion = 0;
+}
+
+bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Res, bool bCeroAUno)
+{
+	if (Distancia <= 0.f || Res <= 0 || HaciaSol.Z <= 0.02) return false;
+	Res = std::clamp(Res, 256, 8192);
+	if (Res != Resolucion)
+	{
+		Terminar();
+		if (!HacerMapa(Res, Textura, Fbo, Hechos)) return false;
 		Resolucion = Res;
 	}
 	Eje[2] = HaciaSol.GetSafeNormal();
@@ -98,14 +110,14 @@ bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, 
 	return true;
 }
 
-void FSombraDelSol::Empezar()
+void FSombraDelSol::Empezar(bool bQuieto, bool bLimpiar)
 {
 	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &FboAnterior);
 	glGetIntegerv(GL_VIEWPORT, VistaAnterior);
-	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	glBindFramebuffer(GL_FRAMEBUFFER, bQuieto && FboQuieto ? FboQuieto : Fbo);
 	glViewport(0, 0, Resolucion, Resolucion);
 	glClearDepth(1.0);
-	glClear(GL_DEPTH_BUFFER_BIT);
+	if (bLimpiar) glClear(GL_DEPTH_BUFFER_BIT);
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_LESS);
 	glDepthMask(GL_TRUE);
@@ -122,6 +134,20 @@ void FSombraDelSol::Acabar()
 	glDisable(GL_DEPTH_CLAMP);
 	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(FboAnterior));
 	glViewport(VistaAnterior[0], VistaAnterior[1], VistaAnterior[2], VistaAnterior[3]);
+}
+
+bool FSombraDelSol::HayQuieto()
+{
+	return FboQuieto || (Resolucion > 0 && HacerMapa(Resolucion, TexturaQuieta, FboQuieto, Hechos));
+}
+
+void FSombraDelSol::CopiarQuieto()
+{
+	if (!FboQuieto) return;
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, FboQuieto);
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Fbo);
+	glBlitFramebuffer(0, 0, Resolucion, Resolucion, 0, 0, Resolucion, Resolucion, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
 }
 
 bool FSombraDelSol::Toca(const FBox& B, const FCamaraDeDibujo* C) const

@@ -13,9 +13,15 @@ public:
 	// The light's view for this frame; false (and nothing to draw) when the sun is below the
 	// horizon or the size asked for is none. Distancia: how far ahead the shadow reaches, cm.
 	bool Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Resolucion, bool bProfundidadDeCeroAUno);
-	// Binds the depth map for drawing the casters; Acabar puts back the picture's target.
-	void Empezar();
+	// Binds the depth map for drawing the casters (cleared, or with what it holds); Acabar puts back
+	// the picture's target. With bQuieto, the map of the casters that keep still instead, which
+	// stays from frame to frame while they do: CopiarQuieto puts it into the frame's map (between
+	// Empezar and Acabar), and the moving casters are drawn over it with the same depth test, which
+	// keeps the nearest depth whatever the order, so the map is the one all of them make at once.
+	void Empezar(bool bQuieto = false, bool bLimpiar = true);
 	void Acabar();
+	void CopiarQuieto();
+	bool HayQuieto(); // the still casters' map, made on first asking; false when the driver takes none
 	// A box relative to the camera may throw a shadow on the square, and that shadow may be seen: the box
 	// swept away from the sun is not wholly outside a side of the view that the sweep does not cross
 	// inwards. Without the camera, only the square is asked.
@@ -29,10 +35,12 @@ public:
 	float Texel = 1.f; // cm of ground per texel of the map
 	GLuint Textura = 0;
 	int32 Resolucion = 0;
+	uint32 Hechos = 0; // maps made since start: a map made again holds nothing of the last one
 
 private:
 	bool SombraEnVista(const FBox& B, const FCamaraDeDibujo& C) const;
 	GLuint Fbo = 0;
+	GLuint FboQuieto = 0, TexturaQuieta = 0; // made the first time the still casters are drawn apart
 	GLint FboAnterior = 0, VistaAnterior[4] = {};
 	FVector Eje[3];   // the light's right, up and towards the sun
 	FVector Centro;   // relative to the camera

@@ -22,7 +22,9 @@ FVector ProyectarEnPantalla(const FVistaDeCamara& Vista, const FVector& Punto, f
 // What the world renderer may spend, per frame: how far ahead the sun's shadow reaches (cm;
 // 0: no shadows), the side of its depth map in texels, and how many local lights light the
 // picture (0 to 8); the shadow's edge read with 1 filtered tap or 4; whether the depth map of
-// the last frame is kept when this frame would draw the very same into it; in how many parts the
+// the last frame is kept when this frame would draw the very same into it, and whether the casters
+// that keep still are kept in a map of their own, copied each frame with the moving ones drawn over
+// it (the same map, for less drawing while the camera and the sun stay); in how many parts the
 // picture is handed to the rasteriser (from the second frame on; each part is filled in while the
 // next is still being sent, which a software rasteriser on other cores can overlap). The defaults
 // are what the frame budget of the software renderer allows.
@@ -33,6 +35,7 @@ struct FCalidadDeDibujo
 	int32 LucesLocales = 8;
 	int32 MuestrasDeSombra = 1;
 	bool bGuardarSombra = true;
+	bool bPartirSombra = true;
 	int32 PartesDeLaImagen = 4;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
@@ -41,7 +44,7 @@ struct FCalidadDeDibujo
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
@@ -104,6 +107,11 @@ public:
 		int32 Prepasos = 0; // draws of the picture drawn into depth alone first
 		int32 Redibujadas = 0; // pictures drawn again since start, because something occlusion left out showed after all
 		bool bSombraGuardada = false; // the sun's map was the last frame's (its calls and triangles above are what it holds)
+		// The sun's map was the still casters' map kept from an earlier frame, or drawn afresh, with the
+		// moving ones drawn over it: these calls and triangles of the ones above.
+		bool bSombraPartida = false; int32 LlamadasDeSombraMoviles = 0; int64 TriangulosDeSombraMoviles = 0;
+		// Since start: frames whose sun's map was drawn whole, split so, or kept; and the still casters' map drawn.
+		int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietas = 0;
 	};
 	FEstadisticas Estadisticas() const;
 

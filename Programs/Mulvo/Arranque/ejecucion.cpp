@@ -360,7 +360,13 @@ namespace mulvo::arranque
 			}
 			if (Mundo->SalidaPedida()) break;
 		}
-		if (Ventana) InformarDeLaVentana(*Ventana, Tiempos);
+		if (Ventana)
+		{
+			InformarDeLaVentana(*Ventana, Tiempos);
+			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (el de lo quieto dibujado %d veces), %d guardado",
+			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasQuietas, E.SombrasGuardadas);
+		}
 		InformarDelPeon();
 		// The smoke run closed the scene by itself.
 		if (Mundo->SalidaPedida() && mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread() > 0) UE_LOG(LogMulvo, Display, "[MulvoSmoke] OK");
