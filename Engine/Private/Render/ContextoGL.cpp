@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -18,6 +20,22 @@ namespace
 	}
 
 	FString ErrorEGL(const char* Paso) { return FString::Printf("%s (EGL 0x%04x)", Paso, unsigned(eglGetError())); }
+
+	// The locations asked for, by program; a program's name made again (after the old one was
+	// deleted) starts empty.
+	std::unordered_map<GLuint, std::unordered_map<std::string, GLint>>& Ubicaciones()
+	{
+		static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> U;
+		return U;
+	}
+}
+
+GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre)
+{
+	std::unordered_map<std::string, GLint>& DelPrograma = Ubicaciones()[Programa];
+	const auto [It, bNueva] = DelPrograma.try_emplace(Nombre, -1);
+	if (bNueva) It->second = glGetUniformLocation(Programa, Nombre);
+	return It->second;
 }
 
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)
@@ -233,6 +251,7 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 		return 0;
 	}
 	GLuint P = glCreateProgram();
+	Ubicaciones().erase(P);
 	glAttachShader(P, V);
 	glAttachShader(P, F);
 	glLinkProgram(P);

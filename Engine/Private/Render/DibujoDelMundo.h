@@ -12,6 +12,19 @@
 #include "VistaDelMundo.h"
 
 #include <memory>
+#include <unordered_map>
+
+// What the renderer keeps by a 64-bit key and looks up many times a frame, in no order: walks over
+// it only upload, prune or count.
+template <typename V> class TMapaPorClave : public std::unordered_map<uint64, V>
+{
+public:
+	int32 Num() const { return int32(this->size()); }
+	V& FindOrAdd(uint64 Clave) { return (*this)[Clave]; }
+	V* Find(uint64 Clave) { auto It = this->find(Clave); return It == this->end() ? nullptr : &It->second; }
+	const V* Find(uint64 Clave) const { auto It = this->find(Clave); return It == this->end() ? nullptr : &It->second; }
+	void Reset() { this->clear(); }
+};
 
 class UWorld;
 struct FLejanasEnCurso;
@@ -20,6 +33,11 @@ class UPrimitiveComponent;
 class UMaterialInterface;
 struct FMaterialDeDibujo;
 class AActor;
+class UDirectionalLightComponent;
+class UPointLightComponent;
+class USkyLightComponent;
+class UExponentialHeightFogComponent;
+class APostProcessVolume;
 
 class FDibujoDelMundo
 {
@@ -92,9 +110,29 @@ public:
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
 	struct FLuz; // the frame's suns, sky light, fog and exposure
+	// What the frame draws and lights with, gathered in one walk over the world's actors as it
+	// starts, in their order: the components shown (with their transforms, which compose their
+	// parents' every time they are asked for), the lights shown and the volumes enabled.
+	struct FDelMundo
+	{
+		struct FPrimitiva
+		{
+			const AActor* Actor = nullptr;
+			const UPrimitiveComponent* Componente = nullptr;
+			FTransform Transformada;
+		};
+		TArray<FPrimitiva> Primitivas; // shown and drawn in the main pass
+		TArray<const UDirectionalLightComponent*> Soles;
+		TArray<const UPointLightComponent*> Puntuales;
+		const USkyLightComponent* Cielo = nullptr; // the first shown
+		const UExponentialHeightFogComponent* Niebla = nullptr;
+		TArray<const APostProcessVolume*> Volumenes;
+	};
 
 private:
 	struct FPase;
+	FDelMundo DelMundo; // this frame's
+	void Reunir(const UWorld* Mundo);
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// One walk over the world's primitives, drawing into the sun's depth map or into the picture.
 	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase);
@@ -182,6 +220,6 @@ private:
 	int32 MarcaDelPrepaso = 0; // the stencil value the next such draw marks its pixels with
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
-	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;
+	TMapaPorClave<FEntrada> Procedurales, Estaticas, Instanciadas;
 	uint64 Fotograma = 0;
 };

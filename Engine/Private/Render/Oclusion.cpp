@@ -56,7 +56,7 @@ bool FOclusion::Iniciar(FString& Error)
 	if (Mayor < 4 || (Mayor == 4 && Menor < 3)) return true;
 	Programa = CompilarPrograma(VerticesDeCaja, FragmentosDeCaja, Error);
 	if (!Programa) return false;
-	UVistaProy = glGetUniformLocation(Programa, "uVistaProy");
+	UVistaProy = UbicacionDeUniforme(Programa, "uVistaProy");
 	glGenVertexArrays(1, &Vao);
 	glGenBuffers(1, &VboCajas);
 	glGenBuffers(1, &IboCajas);
