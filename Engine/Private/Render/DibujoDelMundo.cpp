@@ -1359,9 +1359,24 @@ void FDibujoDelMundo::Recorrer(const UWorld* /*Mundo: its components were gather
 	glVertexAttrib4f(5, 0, 0, 1, 0);
 
 	TArray<FTramoDeInstancias> Tramos;
+	// A box into the world; the last one is kept, since a component's or a piece's box is asked for
+	// again right after (to cull it, then to draw it).
+	FBox UltimaLocal, UltimaEnMundo;
+	FTransform UltimaT;
+	bool bHayUltima = false;
+	auto EnMundo = [&](const FBox& Local, const FTransform& T) -> const FBox& {
+		if (!bHayUltima || std::memcmp(&Local, &UltimaLocal, sizeof(FBox)) != 0 || std::memcmp(&T, &UltimaT, sizeof(FTransform)) != 0)
+		{
+			std::memcpy(static_cast<void*>(&UltimaLocal), &Local, sizeof(FBox));
+			std::memcpy(static_cast<void*>(&UltimaT), &T, sizeof(FTransform));
+			UltimaEnMundo = Local.TransformBy(T);
+			bHayUltima = true;
+		}
+		return UltimaEnMundo;
+	};
 	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
 		if (!Local.IsValid) return false;
-		FBox Caja = Local.TransformBy(T);
+		FBox Caja = EnMundo(Local, T);
 		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
 		return Pase.bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
@@ -1371,7 +1386,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* /*Mundo: its components were gather
 		Pase.Pantalla = 0;
 		if (!Pase.bSombra)
 		{
-			const FBox B = Local.IsValid ? Local.TransformBy(T) : FBox();
+			const FBox B = Local.IsValid ? EnMundo(Local, T) : FBox();
 			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
 			if (Pase.Luces)
 			{
@@ -1425,7 +1440,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* /*Mundo: its components were gather
 				const FSeccionGL& S = E.Secciones[I];
 				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !Visible(C, S.Limites, T))) continue;
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
-				const FBox Caja = S.Limites.IsValid ? S.Limites.TransformBy(T) : FBox();
+				const FBox Caja = S.Limites.IsValid ? EnMundo(S.Limites, T) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
 				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
 				{
