@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -24,15 +25,18 @@ namespace
 
 	// The locations asked for, by program; a program's name made again (after the old one was
 	// deleted) starts empty.
+	// (A program may be made on a worker thread that hands the renderer over.)
 	std::unordered_map<GLuint, std::unordered_map<std::string, GLint>>& Ubicaciones()
 	{
 		static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> U;
 		return U;
 	}
+	std::mutex CerrojoDeUbicaciones;
 }
 
 GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre)
 {
+	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeUbicaciones);
 	std::unordered_map<std::string, GLint>& DelPrograma = Ubicaciones()[Programa];
 	const auto [It, bNueva] = DelPrograma.try_emplace(Nombre, -1);
 	if (bNueva) It->second = glGetUniformLocation(Programa, Nombre);
@@ -267,7 +271,10 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 		return 0;
 	}
 	GLuint P = glCreateProgram();
-	Ubicaciones().erase(P);
+	{
+		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeUbicaciones);
+		Ubicaciones().erase(P);
+	}
 	glAttachShader(P, V);
 	glAttachShader(P, F);
 	glLinkProgram(P);

@@ -1114,7 +1114,7 @@ void FDibujoDelMundo::ColoresDeTarjeta(const UMaterialInterface* const Materiale
 
 void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
                                       const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
-                                      FCuenta& Cuenta)
+                                      FCuenta& Cuenta, bool bVolver)
 {
 	const FImpostores::FAtlas* Atlas = AtlasDeMalla(Estatica, ClaveDeMalla, Malla);
 	const FCuenta Antes = Cuenta;
@@ -1134,11 +1134,14 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Cuenta.Tarjetas += Tramo.Numero;
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
 	}
-	glUseProgram(ProgramaActivo);
-	// The cards' atlas took unit 1: the sun's map goes back.
-	glActiveTexture(GL_TEXTURE1);
-	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
-	glActiveTexture(GL_TEXTURE0);
+	if (bVolver)
+	{
+		glUseProgram(ProgramaActivo);
+		// The cards' atlas took unit 1: the sun's map goes back.
+		glActiveTexture(GL_TEXTURE1);
+		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+		glActiveTexture(GL_TEXTURE0);
+	}
 	if (bDesglosar)
 	{
 		// Noted apart, and taken out of the component's own kind when that is noted.
@@ -1152,6 +1155,18 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
 		Apartado.Cuenta.Fragmentos += Cuenta.Fragmentos - Antes.Fragmentos;
 	}
+}
+
+void FDibujoDelMundo::DibujarTarjetasPendientes()
+{
+	if (TarjetasPendientes.IsEmpty()) return;
+	for (const FTarjetasPendientes& P : TarjetasPendientes)
+		DibujarTarjetas(*P.Estatica, P.ClaveDeMalla, *P.Malla, *P.Entrada, P.Componente, P.Modelo, P.Corte, P.Tramos, UltimoFotograma, false);
+	TarjetasPendientes.Reset();
+	glUseProgram(ProgramaActivo);
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	glActiveTexture(GL_TEXTURE0);
 }
 
 FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const
@@ -1552,7 +1567,9 @@ void FDibujoDelMundo::Recorrer(const UWorld* /*Mundo: its components were gather
 				if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
 				DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
 			}
-			if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
+			// While the frame is broken down, each component's cards are drawn with it and counted apart from it.
+			if (bHayTarjetas && bDesglosar) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
+			else if (bHayTarjetas) TarjetasPendientes.Add({Estatica, ClaveDeMalla, Malla, &E, C, Pase.Modelo, float(Corte), Tramos});
 		}
 		else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 		{
@@ -1703,6 +1720,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	if (bSombra) Pase.Sombra = &Sombra;
 	ProgramaActivo = Pase.Usar(0, 0);
 	Recorrer(Mundo, Cam, Pase);
+	DibujarTarjetasPendientes();
 	DibujarTarjetasSueltas();
 	// The deferred sections take every light and the sun's map: every program takes the frame's lights again.
 	Pase.Luces = nullptr;

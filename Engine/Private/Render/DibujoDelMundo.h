@@ -147,9 +147,24 @@ private:
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
 	bool PonerTextura(const FMaterialDeDibujo& M);
-	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
+	// The runs of a component that take cards; with bVolver the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
-	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
+	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta, bool bVolver = true);
+	// The cards of the walk's instanced components, drawn after it one after another: the meshes and
+	// the cards each keep one program in use instead of changing at every component that has both.
+	struct FTarjetasPendientes
+	{
+		const UStaticMesh* Estatica = nullptr;
+		uint64 ClaveDeMalla = 0;
+		const FEntrada* Malla = nullptr;
+		FEntrada* Entrada = nullptr;
+		const UPrimitiveComponent* Componente = nullptr;
+		FMatrizGL Modelo;
+		float Corte = 0.f;
+		TArray<FTramoDeInstancias> Tramos;
+	};
+	TArray<FTarjetasPendientes> TarjetasPendientes;
+	void DibujarTarjetasPendientes();
 	// The mesh's atlas, baked from its coarsest LOD at its first use.
 	const FImpostores::FAtlas* AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla);
 	// Far static mesh components that take cards, gathered over the walk by mesh and materials
