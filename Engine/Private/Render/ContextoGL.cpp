@@ -3,8 +3,12 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -18,6 +22,25 @@ namespace
 	}
 
 	FString ErrorEGL(const char* Paso) { return FString::Printf("%s (EGL 0x%04x)", Paso, unsigned(eglGetError())); }
+
+	// The locations asked for, by program; a program's name made again (after the old one was
+	// deleted) starts empty.
+	// (A program may be made on a worker thread that hands the renderer over.)
+	std::unordered_map<GLuint, std::unordered_map<std::string, GLint>>& Ubicaciones()
+	{
+		static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> U;
+		return U;
+	}
+	std::mutex CerrojoDeUbicaciones;
+}
+
+GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre)
+{
+	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeUbicaciones);
+	std::unordered_map<std::string, GLint>& DelPrograma = Ubicaciones()[Programa];
+	const auto [It, bNueva] = DelPrograma.try_emplace(Nombre, -1);
+	if (bNueva) It->second = glGetUniformLocation(Programa, Nombre);
+	return It->second;
 }
 
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)
@@ -186,17 +209,32 @@ void FContextoGL::LeerPixeles(TArray<uint8>& BGRA) const
 {
 	const size_t Fila = size_t(AnchoDestino) * 4;
 	// Straight into the caller's buffer (a picture of the same size as the last one is not
-	// allocated again), then turned over in place: GL rows run bottom to top.
+	// allocated again), then turned over in place: GL rows run bottom to top. Read in the
+	// target's own order, RGBA, which the driver copies as it is, and put into BGRA with the turn.
 	BGRA.SetNum(int32(Fila * size_t(AltoDestino)));
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_BGRA, GL_UNSIGNED_BYTE, BGRA.GetData());
-	std::vector<uint8> Cambio(Fila);
-	for (int32 Y = 0, Z = AltoDestino - 1; Y < Z; ++Y, --Z)
+	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_RGBA, GL_UNSIGNED_BYTE, BGRA.GetData());
+	const auto ABGRA = [](uint32 P) { return (P & 0xFF00FF00u) | ((P & 0xFFu) << 16) | ((P >> 16) & 0xFFu); };
+	const size_t Ancho = size_t(AnchoDestino);
+	std::vector<uint32> Cambio(Ancho);
+	for (int32 Y = 0, Z = AltoDestino - 1; Y <= Z; ++Y, --Z)
 	{
 		uint8* Arriba = BGRA.GetData() + size_t(Y) * Fila;
 		uint8* Abajo = BGRA.GetData() + size_t(Z) * Fila;
 		std::memcpy(Cambio.data(), Arriba, Fila);
-		std::memcpy(Arriba, Abajo, Fila);
+		uint32* A = Cambio.data();
+		for (size_t X = 0; X < Ancho; ++X) A[X] = ABGRA(A[X]);
+		if (Y < Z)
+		{
+			uint32 B[256];
+			for (size_t X0 = 0; X0 < Ancho; X0 += 256)
+			{
+				const size_t N = std::min<size_t>(256, Ancho - X0);
+				std::memcpy(B, Abajo + X0 * 4, N * 4);
+				for (size_t X = 0; X < N; ++X) B[X] = ABGRA(B[X]);
+				std::memcpy(Arriba + X0 * 4, B, N * 4);
+			}
+		}
 		std::memcpy(Abajo, Cambio.data(), Fila);
 	}
 }
@@ -233,6 +271,10 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 		return 0;
 	}
 	GLuint P = glCreateProgram();
+	{
+		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeUbicaciones);
+		Ubicaciones().erase(P);
+	}
 	glAttachShader(P, V);
 	glAttachShader(P, F);
 	glLinkProgram(P);

@@ -41,3 +41,8 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);
+
+// A uniform's location in a program made by CompilarPrograma, asked of the driver once: the
+// frame asks for hundreds, and each question is a look-up by name there (and a wait for
+// every command sent, where the driver runs the commands on a thread of its own).
+GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre);

@@ -62,8 +62,8 @@ bool FDibujoDelLienzo::Iniciar(FString& Error)
 {
 	Programa = CompilarPrograma(Vertices, Fragmentos, Error);
 	if (!Programa) return false;
-	UModo = glGetUniformLocation(Programa, "uModo");
-	UTamano = glGetUniformLocation(Programa, "uTamano");
+	UModo = UbicacionDeUniforme(Programa, "uModo");
+	UTamano = UbicacionDeUniforme(Programa, "uTamano");
 	glGenVertexArrays(1, &Vao);
 	glBindVertexArray(Vao);
 	glGenBuffers(1, &Vbo);

@@ -376,54 +376,40 @@ namespace
 	}
 
 	// The sun and moon, the sky light, the fog and the exposure, from the world's records.
-	FLuz LuzDelMundo(const UWorld* Mundo)
+	FLuz LuzDelMundo(const FDibujoDelMundo::FDelMundo& DelMundo)
 	{
 		FLuz L;
-		const USkyLightComponent* Cielo = nullptr;
+		const USkyLightComponent* Cielo = DelMundo.Cielo;
 		float MinimoEV = MinimoEVPorDefecto, MaximoEV = 1e9f;
 		float Clave = 0.f; // illuminance on level ground
-		for (const AActor* A : ActoresDe(Mundo))
+		for (const APostProcessVolume* V : DelMundo.Volumenes)
 		{
-			if (A->IsPendingKill() || A->IsHidden()) continue;
-			if (const APostProcessVolume* V = Cast<APostProcessVolume>(A))
-			{
-				if (V->bEnabled && V->bUnbound && V->Settings.bOverride_AutoExposureMinBrightness) MinimoEV = V->Settings.AutoExposureMinBrightness;
-				if (V->bEnabled && V->bUnbound && V->Settings.bOverride_AutoExposureMaxBrightness) MaximoEV = V->Settings.AutoExposureMaxBrightness;
-			}
-			for (const UActorComponent* C : A->GetComponents())
-			{
-				if (const UDirectionalLightComponent* D = Cast<UDirectionalLightComponent>(C))
-				{
-					if (!SeDibuja(D) || D->Intensity <= 0.f || L.NumSoles == MaxSoles) continue;
-					const FVector Hacia = -D->GetForwardVector();
-					const FLinearColor Color = D->LightColor * D->Intensity;
-					for (int32 I = 0; I < 3; ++I) L.HaciaSol[L.NumSoles * 3 + I] = float(Hacia[I]);
-					L.ColorSol[L.NumSoles * 3 + 0] = Color.R;
-					L.ColorSol[L.NumSoles * 3 + 1] = Color.G;
-					L.ColorSol[L.NumSoles * 3 + 2] = Color.B;
-					Clave += Luminancia(Color) * float(std::max(Hacia.Z, 0.0));
-					// The first casting light above the horizon throws the shadows: it goes first.
-					if (L.SolQueSombrea < 0 && D->CastShadows && Hacia.Z > 0.0)
-					{
-						L.SolQueSombrea = 0;
-						for (int32 I = 0; I < 3; ++I)
-						{
-							std::swap(L.HaciaSol[I], L.HaciaSol[L.NumSoles * 3 + I]);
-							std::swap(L.ColorSol[I], L.ColorSol[L.NumSoles * 3 + I]);
-						}
-					}
-					++L.NumSoles;
-				}
-				else if (const USkyLightComponent* S = Cast<USkyLightComponent>(C))
-				{
-					if (!Cielo && SeDibuja(S)) Cielo = S;
-				}
-				else if (const UExponentialHeightFogComponent* F = Cast<UExponentialHeightFogComponent>(C))
-				{
-					if (!L.Niebla && SeDibuja(F)) L.Niebla = F;
-				}
-			}
+			if (V->Settings.bOverride_AutoExposureMinBrightness) MinimoEV = V->Settings.AutoExposureMinBrightness;
+			if (V->Settings.bOverride_AutoExposureMaxBrightness) MaximoEV = V->Settings.AutoExposureMaxBrightness;
 		}
+		for (const UDirectionalLightComponent* D : DelMundo.Soles)
+		{
+			if (D->Intensity <= 0.f || L.NumSoles == MaxSoles) continue;
+			const FVector Hacia = -D->GetForwardVector();
+			const FLinearColor Color = D->LightColor * D->Intensity;
+			for (int32 I = 0; I < 3; ++I) L.HaciaSol[L.NumSoles * 3 + I] = float(Hacia[I]);
+			L.ColorSol[L.NumSoles * 3 + 0] = Color.R;
+			L.ColorSol[L.NumSoles * 3 + 1] = Color.G;
+			L.ColorSol[L.NumSoles * 3 + 2] = Color.B;
+			Clave += Luminancia(Color) * float(std::max(Hacia.Z, 0.0));
+			// The first casting light above the horizon throws the shadows: it goes first.
+			if (L.SolQueSombrea < 0 && D->CastShadows && Hacia.Z > 0.0)
+			{
+				L.SolQueSombrea = 0;
+				for (int32 I = 0; I < 3; ++I)
+				{
+					std::swap(L.HaciaSol[I], L.HaciaSol[L.NumSoles * 3 + I]);
+					std::swap(L.ColorSol[I], L.ColorSol[L.NumSoles * 3 + I]);
+				}
+			}
+			++L.NumSoles;
+		}
+		L.Niebla = DelMundo.Niebla;
 		const FLinearColor Horizonte = L.Niebla ? L.Niebla->FogInscatteringColor : CieloPorDefecto;
 		const FLinearColor Cenit(Horizonte.R * 0.55f, Horizonte.G * 0.7f, Horizonte.B, 1.f);
 		if (Cielo)
@@ -456,22 +442,22 @@ namespace
 	void PonerVistaYLuz(GLuint P, const FLuz& Luz, const FCamaraDeDibujo& Cam)
 	{
 		glUseProgram(P);
-		glUniformMatrix4fv(glGetUniformLocation(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-		glUniform1i(glGetUniformLocation(P, "uNumSoles"), Luz.NumSoles);
-		glUniform3fv(glGetUniformLocation(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-		glUniform3fv(glGetUniformLocation(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-		glUniform3f(glGetUniformLocation(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-		glUniform3f(glGetUniformLocation(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-		glUniform1f(glGetUniformLocation(P, "uExposicion"), Luz.Exposicion);
-		glUniform3f(glGetUniformLocation(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		glUniformMatrix4fv(UbicacionDeUniforme(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+		glUniform1i(UbicacionDeUniforme(P, "uNumSoles"), Luz.NumSoles);
+		glUniform3fv(UbicacionDeUniforme(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
+		glUniform3fv(UbicacionDeUniforme(P, "uColorSol"), MaxSoles, Luz.ColorSol);
+		glUniform3f(UbicacionDeUniforme(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		glUniform3f(UbicacionDeUniforme(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		glUniform1f(UbicacionDeUniforme(P, "uExposicion"), Luz.Exposicion);
+		glUniform3f(UbicacionDeUniforme(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
 		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
 		{
-			glUniform1f(glGetUniformLocation(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+			glUniform1f(UbicacionDeUniforme(P, "uDensidad"), std::max(N->FogDensity, 0.f));
 			// The density halves every 10 m / FogHeightFalloff of height.
-			glUniform1f(glGetUniformLocation(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-			glUniform1f(glGetUniformLocation(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+			glUniform1f(UbicacionDeUniforme(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			glUniform1f(UbicacionDeUniforme(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
 		}
-		else glUniform1f(glGetUniformLocation(P, "uDensidad"), 0.f);
+		else glUniform1f(UbicacionDeUniforme(P, "uDensidad"), 0.f);
 	}
 
 	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C, const FVector2f& UV)
@@ -655,7 +641,7 @@ namespace
 		~FAlSalir() { Funcion(); }
 	};
 
-	template <typename F> void Podar(TMap<uint64, FDibujoDelMundo::FEntrada>& Mapa, uint64 Fotograma, F&& Borrar)
+	template <typename F> void Podar(TMapaPorClave<FDibujoDelMundo::FEntrada>& Mapa, uint64 Fotograma, F&& Borrar)
 	{
 		for (auto It = Mapa.begin(); It != Mapa.end();)
 		{
@@ -793,9 +779,9 @@ struct FDibujoDelMundo::FPase
 			glUseProgram(P);
 		}
 		Ubicar(P);
-		UPosLuz = glGetUniformLocation(P, "uPosLuz");
-		UColorLuz = glGetUniformLocation(P, "uColorLuz");
-		URadioLuz = glGetUniformLocation(P, "uRadioLuz");
+		UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
+		UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
+		URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
 		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
@@ -805,21 +791,21 @@ struct FDibujoDelMundo::FPase
 	}
 	void Ubicar(GLuint P)
 	{
-		UModelo = glGetUniformLocation(P, "uModelo");
-		UCorte = glGetUniformLocation(P, "uCorte");
-		USRGB = glGetUniformLocation(P, "uSRGBVertice");
-		UColorBase = glGetUniformLocation(P, "uColorBase");
-		UUsaColor = glGetUniformLocation(P, "uUsaColorVertice");
-		UConTextura = glGetUniformLocation(P, "uConTextura");
-		UModo = glGetUniformLocation(P, "uModo");
-		URecorte = glGetUniformLocation(P, "uRecorte");
-		UEmisivo = glGetUniformLocation(P, "uEmisivo");
-		UEmisivoDeBase = glGetUniformLocation(P, "uEmisivoDeBase");
-		UAlfaBase = glGetUniformLocation(P, "uAlfaBase");
-		URepeticion = glGetUniformLocation(P, "uRepeticion");
-		UDetalle = glGetUniformLocation(P, "uDetalle");
-		UCubierta = glGetUniformLocation(P, "uCubierta");
-		UColorCubierta = glGetUniformLocation(P, "uColorCubierta");
+		UModelo = UbicacionDeUniforme(P, "uModelo");
+		UCorte = UbicacionDeUniforme(P, "uCorte");
+		USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
+		UColorBase = UbicacionDeUniforme(P, "uColorBase");
+		UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
+		UConTextura = UbicacionDeUniforme(P, "uConTextura");
+		UModo = UbicacionDeUniforme(P, "uModo");
+		URecorte = UbicacionDeUniforme(P, "uRecorte");
+		UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
+		UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
+		UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
+		URepeticion = UbicacionDeUniforme(P, "uRepeticion");
+		UDetalle = UbicacionDeUniforme(P, "uDetalle");
+		UCubierta = UbicacionDeUniforme(P, "uCubierta");
+		UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
 	}
 };
 
@@ -842,8 +828,8 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!ProgramaSombra) return false;
 	ProgramaProfundidad = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaProfundidad) return false;
-	UModeloProfundidad = glGetUniformLocation(ProgramaProfundidad, "uModelo");
-	UCorteProfundidad = glGetUniformLocation(ProgramaProfundidad, "uCorte");
+	UModeloProfundidad = UbicacionDeUniforme(ProgramaProfundidad, "uModelo");
+	UCorteProfundidad = UbicacionDeUniforme(ProgramaProfundidad, "uCorte");
 	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
 	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
@@ -906,6 +892,48 @@ void FDibujoDelMundo::Terminar()
 	VaoVacio = FilasSueltas = VboSueltas = 0;
 	CapacidadSueltas = 0;
 	Lotes.Reset();
+}
+
+void FDibujoDelMundo::Reunir(const UWorld* Mundo)
+{
+	FDelMundo& M = DelMundo;
+	M.Primitivas.Reset();
+	M.Soles.Reset();
+	M.Puntuales.Reset();
+	M.Volumenes.Reset();
+	M.Cielo = nullptr;
+	M.Niebla = nullptr;
+	const UClass* Primitiva = UPrimitiveComponent::StaticClass();
+	const UClass* Luz = ULightComponentBase::StaticClass();
+	for (const AActor* Actor : ActoresDe(Mundo))
+	{
+		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
+		if (const APostProcessVolume* V = Cast<APostProcessVolume>(Actor); V && V->bEnabled && V->bUnbound) M.Volumenes.Add(V);
+		for (const UActorComponent* Componente : Actor->GetComponents())
+		{
+			if (!Componente) continue;
+			// The class asked once: most components are drawn, the rest mostly neither drawn nor lights.
+			const UClass* K = Componente->GetClass();
+			if (K->IsChildOf(Primitiva))
+			{
+				const UPrimitiveComponent* C = static_cast<const UPrimitiveComponent*>(Componente);
+				if (SeDibuja(C) && C->bRenderInMainPass) M.Primitivas.Add({Actor, C, C->GetComponentTransform()});
+			}
+			else if (K->IsChildOf(Luz))
+			{
+				const USceneComponent* C = static_cast<const USceneComponent*>(Componente);
+				if (!SeDibuja(C)) continue;
+				if (K->IsChildOf(UDirectionalLightComponent::StaticClass())) M.Soles.Add(static_cast<const UDirectionalLightComponent*>(C));
+				else if (K->IsChildOf(UPointLightComponent::StaticClass())) M.Puntuales.Add(static_cast<const UPointLightComponent*>(C));
+				else if (!M.Cielo && K->IsChildOf(USkyLightComponent::StaticClass())) M.Cielo = static_cast<const USkyLightComponent*>(C);
+			}
+			else if (!M.Niebla && K->IsChildOf(UExponentialHeightFogComponent::StaticClass()))
+			{
+				const UExponentialHeightFogComponent* F = static_cast<const UExponentialHeightFogComponent*>(Componente);
+				if (SeDibuja(F)) M.Niebla = F;
+			}
+		}
+	}
 }
 
 FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
@@ -1096,7 +1124,7 @@ void FDibujoDelMundo::ColoresDeTarjeta(const UMaterialInterface* const Materiale
 
 void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E,
                                       const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
-                                      FCuenta& Cuenta)
+                                      FCuenta& Cuenta, bool bVolver)
 {
 	const FImpostores::FAtlas* Atlas = AtlasDeMalla(Estatica, ClaveDeMalla, Malla);
 	const FCuenta Antes = Cuenta;
@@ -1116,11 +1144,14 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Cuenta.Tarjetas += Tramo.Numero;
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
 	}
-	glUseProgram(ProgramaActivo);
-	// The cards' atlas took unit 1: the sun's map goes back.
-	glActiveTexture(GL_TEXTURE1);
-	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
-	glActiveTexture(GL_TEXTURE0);
+	if (bVolver)
+	{
+		glUseProgram(ProgramaActivo);
+		// The cards' atlas took unit 1: the sun's map goes back.
+		glActiveTexture(GL_TEXTURE1);
+		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+		glActiveTexture(GL_TEXTURE0);
+	}
 	if (bDesglosar)
 	{
 		// Noted apart, and taken out of the component's own kind when that is noted.
@@ -1134,6 +1165,18 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
 		Apartado.Cuenta.Fragmentos += Cuenta.Fragmentos - Antes.Fragmentos;
 	}
+}
+
+void FDibujoDelMundo::DibujarTarjetasPendientes()
+{
+	if (TarjetasPendientes.IsEmpty()) return;
+	for (const FTarjetasPendientes& P : TarjetasPendientes)
+		DibujarTarjetas(*P.Estatica, P.ClaveDeMalla, *P.Malla, *P.Entrada, P.Componente, P.Modelo, P.Corte, P.Tramos, UltimoFotograma, false);
+	TarjetasPendientes.Reset();
+	glUseProgram(ProgramaActivo);
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	glActiveTexture(GL_TEXTURE0);
 }
 
 FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const
@@ -1323,7 +1366,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 
 void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
 {
-	auto Usar = [this](TMap<uint64, FEntrada>& Mapa, uint64 K) {
+	auto Usar = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
 		if (FEntrada* E = Mapa.Find(K)) E->Uso = Fotograma;
 	};
 	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
@@ -1337,7 +1380,7 @@ void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
 		if (const UStaticMesh* M = E->GetStaticMesh()) Usar(Estaticas, Clave(M));
 }
 
-void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
+void FDibujoDelMundo::Recorrer(const UWorld* /*Mundo: its components were gathered by Reunir*/, const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
 {
 	FCuenta& Cuenta = UltimoFotograma;
 	// Meshes without instances take the identity from the instance attributes' constant values.
@@ -1346,9 +1389,24 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	glVertexAttrib4f(5, 0, 0, 1, 0);
 
 	TArray<FTramoDeInstancias> Tramos;
+	// A box into the world; the last one is kept, since a component's or a piece's box is asked for
+	// again right after (to cull it, then to draw it).
+	FBox UltimaLocal, UltimaEnMundo;
+	FTransform UltimaT;
+	bool bHayUltima = false;
+	auto EnMundo = [&](const FBox& Local, const FTransform& T) -> const FBox& {
+		if (!bHayUltima || std::memcmp(&Local, &UltimaLocal, sizeof(FBox)) != 0 || std::memcmp(&T, &UltimaT, sizeof(FTransform)) != 0)
+		{
+			std::memcpy(static_cast<void*>(&UltimaLocal), &Local, sizeof(FBox));
+			std::memcpy(static_cast<void*>(&UltimaT), &T, sizeof(FTransform));
+			UltimaEnMundo = Local.TransformBy(T);
+			bHayUltima = true;
+		}
+		return UltimaEnMundo;
+	};
 	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
 		if (!Local.IsValid) return false;
-		FBox Caja = Local.TransformBy(T);
+		FBox Caja = EnMundo(Local, T);
 		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
 		return Pase.bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
@@ -1358,7 +1416,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 		Pase.Pantalla = 0;
 		if (!Pase.bSombra)
 		{
-			const FBox B = Local.IsValid ? Local.TransformBy(T) : FBox();
+			const FBox B = Local.IsValid ? EnMundo(Local, T) : FBox();
 			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
 			if (Pase.Luces)
 			{
@@ -1414,7 +1472,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				const FSeccionGL& S = E.Secciones[I];
 				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !Visible(C, S.Limites, T))) continue;
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
-				const FBox Caja = S.Limites.IsValid ? S.Limites.TransformBy(T) : FBox();
+				const FBox Caja = S.Limites.IsValid ? EnMundo(S.Limites, T) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
 				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
 				{
@@ -1528,7 +1586,9 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 				if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
 				DibujarSecciones(Malla->LODs[Tramo.LOD], E.Vao, C, Tramo.Numero, Pase, [](const FSeccionGL&) { return true; });
 			}
-			if (bHayTarjetas) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
+			// While the frame is broken down, each component's cards are drawn with it and counted apart from it.
+			if (bHayTarjetas && bDesglosar) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
+			else if (bHayTarjetas) TarjetasPendientes.Add({Estatica, ClaveDeMalla, Malla, &E, C, Pase.Modelo, float(Corte), Tramos});
 		}
 		else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
 		{
@@ -1581,38 +1641,33 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	// the ground cell it stands on), so that what stands in front hides the rest before it is
 	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
 	Orden.Reset();
-	for (const AActor* Actor : ActoresDe(Mundo))
+	for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
 	{
-		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
-		for (const UActorComponent* Componente : Actor->GetComponents())
+		const AActor* Actor = K.Actor;
+		const UPrimitiveComponent* C = K.Componente;
+		if (Pase.bSombra && !C->CastShadow) continue;
+		const FTransform& T = K.Transformada;
+		if (Pase.bSombra)
 		{
-			const UPrimitiveComponent* C = Cast<UPrimitiveComponent>(Componente);
-			if (!SeDibuja(C) || !C->bRenderInMainPass) continue;
-			if (Pase.bSombra && !C->CastShadow) continue;
-			// Worked out once for the walk: a component's transform composes its parents' every time.
-			const FTransform T = C->GetComponentTransform();
-			if (Pase.bSombra)
+			FEnOrden O;
+			O.Actor = Actor;
+			O.Componente = C;
+			O.Transformada = T;
+			Lanzar(O);
+		}
+		else
+		{
+			FEnOrden& O = Orden.Emplace_GetRef();
+			O.Actor = Actor;
+			O.Componente = C;
+			O.Indice = Orden.Num() - 1;
+			O.Transformada = T;
+			DistanciasDeComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano);
+			if (bOclusion)
 			{
-				FEnOrden O;
-				O.Actor = Actor;
-				O.Componente = C;
-				O.Transformada = T;
-				Lanzar(O);
-			}
-			else
-			{
-				FEnOrden& O = Orden.Emplace_GetRef();
-				O.Actor = Actor;
-				O.Componente = C;
-				O.Indice = Orden.Num() - 1;
-				O.Transformada = T;
-				DistanciasDeComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano);
-				if (bOclusion)
-				{
-					// Only a box in view is tested: one out of it draws nothing either way.
-					const FBox Caja = CajaDeOclusion(C, T, Cam.Posicion);
-					O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
-				}
+				// Only a box in view is tested: one out of it draws nothing either way.
+				const FBox Caja = CajaDeOclusion(C, T, Cam.Posicion);
+				O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
 			}
 		}
 	}
@@ -1675,19 +1730,19 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	MarcaDelPrepaso = 1;
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
-	const FLucesLocales Luces = LucesLocales(Mundo, Cam, Calidad.LucesLocales);
+	const FLucesLocales Luces = LucesLocales(DelMundo.Puntuales, Cam, Calidad.LucesLocales);
 	Cuenta.Luces = Luces.Num;
 	// What every mesh of the frame is lit and fogged with, into either mesh program.
 	auto UniformesDelFotograma = [&](GLuint P) {
 		PonerVistaYLuz(P, Luz, Cam);
-		glUniform3fv(glGetUniformLocation(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
-		glUniform3fv(glGetUniformLocation(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
-		glUniform1fv(glGetUniformLocation(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
-		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
-		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
-		glUniform1f(glGetUniformLocation(P, "uConSombra"), bSombra ? 1.f : 0.f);
-		glUniformMatrix4fv(glGetUniformLocation(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
-		glUniform1f(glGetUniformLocation(P, "uTexelSombra"), Sombra.Texel);
+		glUniform3fv(UbicacionDeUniforme(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
+		glUniform3fv(UbicacionDeUniforme(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
+		glUniform1fv(UbicacionDeUniforme(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
+		glUniform1i(UbicacionDeUniforme(P, "uTextura"), 0);
+		glUniform1i(UbicacionDeUniforme(P, "uSombra"), 1);
+		glUniform1f(UbicacionDeUniforme(P, "uConSombra"), bSombra ? 1.f : 0.f);
+		glUniformMatrix4fv(UbicacionDeUniforme(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
+		glUniform1f(UbicacionDeUniforme(P, "uTexelSombra"), Sombra.Texel);
 	};
 	if (bSombra)
 	{
@@ -1697,8 +1752,8 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	}
 	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
 	glUseProgram(ProgramaProfundidad);
-	glUniformMatrix4fv(glGetUniformLocation(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-	glUniform1f(glGetUniformLocation(ProgramaProfundidad, "uRecorte"), -1.f);
+	glUniformMatrix4fv(UbicacionDeUniforme(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+	glUniform1f(UbicacionDeUniforme(ProgramaProfundidad, "uRecorte"), -1.f);
 	FPase Pase;
 	Pase.Dueno = this;
 	Pase.PrepararPrograma = UniformesDelFotograma;
@@ -1712,6 +1767,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	if (bSombra) Pase.Sombra = &Sombra;
 	ProgramaActivo = Pase.Usar(0, 0);
 	Recorrer(Mundo, Cam, Pase);
+	DibujarTarjetasPendientes();
 	DibujarTarjetasSueltas();
 	// The deferred sections take every light and the sun's map: every program takes the frame's lights again.
 	Pase.Luces = nullptr;
@@ -1756,11 +1812,11 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	const FInstante DesdeElCielo = bDesglosar ? (glFinish(), Ahora()) : FInstante();
 	glUseProgram(ProgramaCielo);
 	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	glUniform3f(glGetUniformLocation(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
+	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
+	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
+	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
+	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
 	glBindVertexArray(VaoVacio);
 	glDepthFunc(GL_GEQUAL);
 	glDepthMask(GL_FALSE);
@@ -1871,8 +1927,8 @@ void FDibujoDelMundo::DibujarSombra(const UWorld* Mundo, const FCamaraDeDibujo& 
 		if (bCopiar) Sombra.CopiarQuieto();
 		const GLuint S = ProgramaSombra;
 		glUseProgram(S);
-		glUniformMatrix4fv(glGetUniformLocation(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
-		glUniform1i(glGetUniformLocation(S, "uTextura"), 0);
+		glUniformMatrix4fv(UbicacionDeUniforme(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+		glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
 		Pase.bSombra = true;
 		Pase.Ubicar(S);
 		Recorrer(Mundo, Cam, Pase, Lista);
@@ -1986,7 +2042,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	PixelesDeLaImagen = double(Ancho) * double(Alto);
-	const FLuz Luz = LuzDelMundo(Mundo);
+	Reunir(Mundo);
+	const FLuz Luz = LuzDelMundo(DelMundo);
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
 
 	glDisable(GL_CULL_FACE);

@@ -14,6 +14,18 @@
 #include <memory>
 #include <unordered_map>
 
+// What the renderer keeps by a 64-bit key and looks up many times a frame, in no order: walks over
+// it only upload, prune or count.
+template <typename V> class TMapaPorClave : public std::unordered_map<uint64, V>
+{
+public:
+	int32 Num() const { return int32(this->size()); }
+	V& FindOrAdd(uint64 Clave) { return (*this)[Clave]; }
+	V* Find(uint64 Clave) { auto It = this->find(Clave); return It == this->end() ? nullptr : &It->second; }
+	const V* Find(uint64 Clave) const { auto It = this->find(Clave); return It == this->end() ? nullptr : &It->second; }
+	void Reset() { this->clear(); }
+};
+
 class UWorld;
 struct FLejanasEnCurso;
 class UStaticMesh;
@@ -21,6 +33,11 @@ class UPrimitiveComponent;
 class UMaterialInterface;
 struct FMaterialDeDibujo;
 class AActor;
+class UDirectionalLightComponent;
+class UPointLightComponent;
+class USkyLightComponent;
+class UExponentialHeightFogComponent;
+class APostProcessVolume;
 
 class FDibujoDelMundo
 {
@@ -101,10 +118,30 @@ public:
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
 	struct FLuz; // the frame's suns, sky light, fog and exposure
+	// What the frame draws and lights with, gathered in one walk over the world's actors as it
+	// starts, in their order: the components shown (with their transforms, which compose their
+	// parents' every time they are asked for), the lights shown and the volumes enabled.
+	struct FDelMundo
+	{
+		struct FPrimitiva
+		{
+			const AActor* Actor = nullptr;
+			const UPrimitiveComponent* Componente = nullptr;
+			FTransform Transformada;
+		};
+		TArray<FPrimitiva> Primitivas; // shown and drawn in the main pass
+		TArray<const UDirectionalLightComponent*> Soles;
+		TArray<const UPointLightComponent*> Puntuales;
+		const USkyLightComponent* Cielo = nullptr; // the first shown
+		const UExponentialHeightFogComponent* Niebla = nullptr;
+		TArray<const APostProcessVolume*> Volumenes;
+	};
 
 private:
 	struct FPase;
 	struct FEnOrden;
+	FDelMundo DelMundo; // this frame's
+	void Reunir(const UWorld* Mundo);
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// One walk over the world's primitives, drawing into the sun's depth map or into the picture;
 	// into the sun's map, given a list, those components alone.
@@ -122,9 +159,24 @@ private:
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
 	bool PonerTextura(const FMaterialDeDibujo& M);
-	// The runs of a component that take cards, after its meshes; the mesh program is in use again after.
+	// The runs of a component that take cards; with bVolver the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
-	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta);
+	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta, bool bVolver = true);
+	// The cards of the walk's instanced components, drawn after it one after another: the meshes and
+	// the cards each keep one program in use instead of changing at every component that has both.
+	struct FTarjetasPendientes
+	{
+		const UStaticMesh* Estatica = nullptr;
+		uint64 ClaveDeMalla = 0;
+		const FEntrada* Malla = nullptr;
+		FEntrada* Entrada = nullptr;
+		const UPrimitiveComponent* Componente = nullptr;
+		FMatrizGL Modelo;
+		float Corte = 0.f;
+		TArray<FTramoDeInstancias> Tramos;
+	};
+	TArray<FTarjetasPendientes> TarjetasPendientes;
+	void DibujarTarjetasPendientes();
 	// The mesh's atlas, baked from its coarsest LOD at its first use.
 	const FImpostores::FAtlas* AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla);
 	// Far static mesh components that take cards, gathered over the walk by mesh and materials
@@ -216,6 +268,6 @@ private:
 	int32 MarcaDelPrepaso = 0; // the stencil value the next such draw marks its pixels with
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;
-	TMap<uint64, FEntrada> Procedurales, Estaticas, Instanciadas;
+	TMapaPorClave<FEntrada> Procedurales, Estaticas, Instanciadas;
 	uint64 Fotograma = 0;
 };

@@ -188,19 +188,19 @@ bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)
 	ProgramaTarjeta = CompilarPrograma(VerticesDeTarjeta, *(PreludioDeLuz + FragmentosDeTarjeta), Error);
 	if (!ProgramaTarjeta) return false;
 	glUseProgram(ProgramaTarjeta);
-	glUniform1i(glGetUniformLocation(ProgramaTarjeta, "uAtlasColor"), 0);
-	glUniform1i(glGetUniformLocation(ProgramaTarjeta, "uAtlasNormal"), 1);
-	glUniform1i(glGetUniformLocation(ProgramaTarjeta, "uFilas"), 2);
-	glUniform1f(glGetUniformLocation(ProgramaTarjeta, "uUmbral"), UmbralDeRecorte);
-	UModelo = glGetUniformLocation(ProgramaTarjeta, "uModelo");
-	UCorte = glGetUniformLocation(ProgramaTarjeta, "uCorte");
-	UPrimera = glGetUniformLocation(ProgramaTarjeta, "uPrimera");
-	UCentro = glGetUniformLocation(ProgramaTarjeta, "uCentro");
-	URadio = glGetUniformLocation(ProgramaTarjeta, "uRadio");
-	UMarcos = glGetUniformLocation(ProgramaTarjeta, "uMarcos");
-	UColorBase = glGetUniformLocation(ProgramaTarjeta, "uColorBase");
-	UUsaColor = glGetUniformLocation(ProgramaTarjeta, "uUsaColorVertice");
-	USRGB = glGetUniformLocation(ProgramaTarjeta, "uSRGBVertice");
+	glUniform1i(UbicacionDeUniforme(ProgramaTarjeta, "uAtlasColor"), 0);
+	glUniform1i(UbicacionDeUniforme(ProgramaTarjeta, "uAtlasNormal"), 1);
+	glUniform1i(UbicacionDeUniforme(ProgramaTarjeta, "uFilas"), 2);
+	glUniform1f(UbicacionDeUniforme(ProgramaTarjeta, "uUmbral"), UmbralDeRecorte);
+	UModelo = UbicacionDeUniforme(ProgramaTarjeta, "uModelo");
+	UCorte = UbicacionDeUniforme(ProgramaTarjeta, "uCorte");
+	UPrimera = UbicacionDeUniforme(ProgramaTarjeta, "uPrimera");
+	UCentro = UbicacionDeUniforme(ProgramaTarjeta, "uCentro");
+	URadio = UbicacionDeUniforme(ProgramaTarjeta, "uRadio");
+	UMarcos = UbicacionDeUniforme(ProgramaTarjeta, "uMarcos");
+	UColorBase = UbicacionDeUniforme(ProgramaTarjeta, "uColorBase");
+	UUsaColor = UbicacionDeUniforme(ProgramaTarjeta, "uUsaColorVertice");
+	USRGB = UbicacionDeUniforme(ProgramaTarjeta, "uSRGBVertice");
 	glUseProgram(0);
 	glGenVertexArrays(1, &VaoVacio);
 	glBindVertexArray(VaoVacio);
@@ -283,11 +283,11 @@ const FImpostores::FAtlas* FImpostores::AtlasDe(const UStaticMesh& Malla, uint64
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_LESS);
 	glUseProgram(ProgramaHorneado);
-	glUniform3f(glGetUniformLocation(ProgramaHorneado, "uCentro"), Centro.X, Centro.Y, Centro.Z);
-	glUniform1f(glGetUniformLocation(ProgramaHorneado, "uRadio"), A.Radio);
-	const GLint UHacia = glGetUniformLocation(ProgramaHorneado, "uHaciaVista"), UAdelante = glGetUniformLocation(ProgramaHorneado, "uAdelante");
-	const GLint UDerecha = glGetUniformLocation(ProgramaHorneado, "uDerecha"), UArriba = glGetUniformLocation(ProgramaHorneado, "uArriba");
-	const GLint URanura = glGetUniformLocation(ProgramaHorneado, "uRanura");
+	glUniform3f(UbicacionDeUniforme(ProgramaHorneado, "uCentro"), Centro.X, Centro.Y, Centro.Z);
+	glUniform1f(UbicacionDeUniforme(ProgramaHorneado, "uRadio"), A.Radio);
+	const GLint UHacia = UbicacionDeUniforme(ProgramaHorneado, "uHaciaVista"), UAdelante = UbicacionDeUniforme(ProgramaHorneado, "uAdelante");
+	const GLint UDerecha = UbicacionDeUniforme(ProgramaHorneado, "uDerecha"), UArriba = UbicacionDeUniforme(ProgramaHorneado, "uArriba");
+	const GLint URanura = UbicacionDeUniforme(ProgramaHorneado, "uRanura");
 	for (int32 Fila = 0; Fila < Filas; ++Fila)
 		for (int32 Columna = 0; Columna < Columnas; ++Columna)
 		{

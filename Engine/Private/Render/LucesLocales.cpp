@@ -1,32 +1,25 @@
 #include "LucesLocales.h"
 
-#include "Framework/World.h"
 #include "Render/LightComponent.h"
 
 #include <algorithm>
 
-FLucesLocales LucesLocales(const UWorld* Mundo, const FCamaraDeDibujo& C, int32 Limite)
+FLucesLocales LucesLocales(const TArray<const UPointLightComponent*>& Puntuales, const FCamaraDeDibujo& C, int32 Limite)
 {
 	FLucesLocales L;
 	Limite = std::clamp(Limite, 0, FLucesLocales::Maximo);
-	if (!Mundo || Limite == 0) return L;
+	if (Limite == 0) return L;
 	struct FCandidata { double Distancia; int32 Orden; const UPointLightComponent* Luz; FVector Donde; };
 	TArray<FCandidata> Candidatas;
-	for (const AActor* A : Mundo->GetActors())
+	for (const UPointLightComponent* P : Puntuales)
 	{
-		if (A->IsPendingKill() || A->IsHidden()) continue;
-		for (const UActorComponent* Componente : A->GetComponents())
-		{
-			const UPointLightComponent* P = Cast<UPointLightComponent>(Componente);
-			if (!P || !P->IsRegistered() || !P->IsVisible() || P->bHiddenInGame || P->IsPendingKill()) continue;
-			const float R = P->AttenuationRadius;
-			const FLinearColor Color = P->LightColor * P->IntensidadEnCandelas();
-			if (R <= 0.f || Color.R + Color.G + Color.B <= 0.f) continue;
-			const FVector Donde = P->GetComponentLocation() - C.Posicion;
-			// Culled by its reach: a light whose sphere lies wholly outside the view lights nothing seen.
-			if (FueraDeVista(FBox(Donde - FVector(R), Donde + FVector(R)), C)) continue;
-			Candidatas.Add({Donde.Size(), Candidatas.Num(), P, Donde});
-		}
+		const float R = P->AttenuationRadius;
+		const FLinearColor Color = P->LightColor * P->IntensidadEnCandelas();
+		if (R <= 0.f || Color.R + Color.G + Color.B <= 0.f) continue;
+		const FVector Donde = P->GetComponentLocation() - C.Posicion;
+		// Culled by its reach: a light whose sphere lies wholly outside the view lights nothing seen.
+		if (FueraDeVista(FBox(Donde - FVector(R), Donde + FVector(R)), C)) continue;
+		Candidatas.Add({Donde.Size(), Candidatas.Num(), P, Donde});
 	}
 	std::sort(Candidatas.begin(), Candidatas.end(),
 	          [](const FCandidata& A, const FCandidata& B) { return A.Distancia != B.Distancia ? A.Distancia < B.Distancia : A.Orden < B.Orden; });

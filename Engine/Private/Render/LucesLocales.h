@@ -3,7 +3,7 @@
 // radius) touches the view, the nearest to the camera first, up to a fixed number.
 #include "VistaDelMundo.h"
 
-class UWorld;
+class UPointLightComponent;
 
 struct FLucesLocales
 {
@@ -14,5 +14,6 @@ struct FLucesLocales
 	float Radio[Maximo] = {};        // cm
 };
 
-// At most Limite lights (clamped to 0..Maximo); ties in distance keep the world's order.
-FLucesLocales LucesLocales(const UWorld* Mundo, const FCamaraDeDibujo& C, int32 Limite);
+// At most Limite lights (clamped to 0..Maximo) of the world's point lights shown, in its order;
+// ties in distance keep that order.
+FLucesLocales LucesLocales(const TArray<const UPointLightComponent*>& Puntuales, const FCamaraDeDibujo& C, int32 Limite);

@@ -3,6 +3,7 @@
 #include "Console/DeferredConsoleVariable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -10,31 +11,24 @@ namespace
 		"r.Oclusion", 1,
 		"1: una malla que lo dibujado tapaba entera en el fotograma anterior no se dibuja (su caja se sigue probando); 0: se dibuja todo lo que cae en la vista");
 
-	// Every box is an instance: its twelve triangles from its two corners, the vertex number picking the corner.
-	// Only the faces turned to the camera (at the origin) are drawn: a ray into the box enters it through
-	// one of them, nearer than where it leaves, so the back faces can show nothing the front ones do not.
-	// A box the camera stands in or near draws all six: its near faces may be cut by the near plane.
+	// Each box is its eight corners, drawn by index: only the faces turned to the camera (at the origin),
+	// chosen as the boxes are sent. A ray into the box enters it through one of them, nearer than where
+	// it leaves, so the back faces can show nothing the front ones do not. A box the camera stands in or
+	// near draws all six: its near faces may be cut by the near plane.
 	const char* VerticesDeCaja = R"(#version 430 core
-layout(location = 0) in vec3 aMin;
-layout(location = 1) in vec3 aMax;
+layout(location = 0) in vec3 aPos;
 uniform mat4 uVistaProy;
-uniform float uTodasCerca; // cm: a box nearer than this draws every face
 flat out int vCaja;
-const int Esquinas[36] = int[36](0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3);
 void main()
 {
-	int e = Esquinas[gl_VertexID];
-	vec3 k = vec3(float(e & 1), float((e >> 1) & 1), float((e >> 2) & 1));
-	vCaja = gl_InstanceID;
-	// The faces in order: low z, high z, low y, high y, low x, high x.
-	int cara = gl_VertexID / 6, eje = cara < 2 ? 2 : cara < 4 ? 1 : 0;
-	bool alto = (cara & 1) == 1;
-	bool haciaLaCamara = alto ? aMax[eje] < 0.0 : aMin[eje] > 0.0;
-	float distancia = length(max(max(aMin, -aMax), vec3(0.0)));
-	if (!haciaLaCamara && distancia >= uTodasCerca) { gl_Position = vec4(2.0, 2.0, 2.0, 1.0); return; }
-	gl_Position = uVistaProy * vec4(mix(aMin, aMax, k), 1.0);
+	vCaja = gl_VertexID >> 3;
+	gl_Position = uVistaProy * vec4(aPos, 1.0);
 }
 )";
+
+	// The faces in order: low z, high z, low y, high y, low x, high x; two triangles each, over the
+	// corners numbered by their high coordinates (bit 0 x, bit 1 y, bit 2 z).
+	constexpr uint32 Esquinas[36] = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
 
 	// Only a point that passes the depth test runs the shader, and it marks its box as seen.
 	const char* FragmentosDeCaja = R"(#version 430 core
@@ -62,19 +56,16 @@ bool FOclusion::Iniciar(FString& Error)
 	if (Mayor < 4 || (Mayor == 4 && Menor < 3)) return true;
 	Programa = CompilarPrograma(VerticesDeCaja, FragmentosDeCaja, Error);
 	if (!Programa) return false;
-	UVistaProy = glGetUniformLocation(Programa, "uVistaProy");
-	UTodasCerca = glGetUniformLocation(Programa, "uTodasCerca");
+	UVistaProy = UbicacionDeUniforme(Programa, "uVistaProy");
 	glGenVertexArrays(1, &Vao);
 	glGenBuffers(1, &VboCajas);
+	glGenBuffers(1, &IboCajas);
 	glGenBuffers(1, &BufferDeVistos);
 	glBindVertexArray(Vao);
 	glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
-	for (GLuint A = 0; A < 2; ++A)
-	{
-		glEnableVertexAttribArray(A);
-		glVertexAttribPointer(A, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(size_t(A) * 3 * sizeof(float)));
-		glVertexAttribDivisor(A, 1);
-	}
+	glEnableVertexAttribArray(0);
+	glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, IboCajas);
 	glBindVertexArray(0);
 	glBindBuffer(GL_ARRAY_BUFFER, 0);
 	return true;
@@ -86,8 +77,9 @@ void FOclusion::Terminar()
 	Valla = nullptr;
 	if (Vao) glDeleteVertexArrays(1, &Vao);
 	if (VboCajas) glDeleteBuffers(1, &VboCajas);
+	if (IboCajas) glDeleteBuffers(1, &IboCajas);
 	if (BufferDeVistos) glDeleteBuffers(1, &BufferDeVistos);
-	Vao = VboCajas = BufferDeVistos = 0;
+	Vao = VboCajas = IboCajas = BufferDeVistos = 0;
 	if (Programa) glDeleteProgram(Programa);
 	Programa = 0;
 	Olvidar();
@@ -95,7 +87,7 @@ void FOclusion::Terminar()
 
 void FOclusion::Olvidar()
 {
-	Estados.Reset();
+	Estados.clear();
 	Pruebas.Reset();
 	Probadas = 0;
 }
@@ -103,10 +95,10 @@ void FOclusion::Olvidar()
 bool FOclusion::Omitir(uint64 Clave, const FBox& Caja)
 {
 	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara) return false;
-	FEstado& E = Estados.FindOrAdd(Clave);
+	FEstado& E = Estados[Clave];
 	E.Fotograma = Fotograma;
 	FPrueba& P = Pruebas.Emplace_GetRef();
-	P.Clave = Clave;
+	P.Estado = &E;
 	P.Caja = Caja;
 	P.bOmitido = E.bOculto;
 	return E.bOculto;
@@ -116,18 +108,37 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 {
 	if (Programa && !Pruebas.IsEmpty())
 	{
-		// One draw for every box, each an instance; the buffer starts the draw all unseen.
-		Cajas.SetNum(size_t(Pruebas.Num()) * 6);
+		// One draw for every box: its corners, and the triangles of the faces it shows.
+		Cajas.SetNum(size_t(Pruebas.Num()) * 24);
+		Indices.Reset();
 		for (int32 I = 0; I < Pruebas.Num(); ++I)
 		{
 			const FPrueba& P = Pruebas[I];
 			const FVector Margen = P.Caja.GetSize() * Holgura + FVector(HolguraFija);
 			const FVector Min = P.Caja.Min - Margen, Max = P.Caja.Max + Margen;
-			float* F = Cajas.GetData() + size_t(I) * 6;
+			float Bajo[3], Alto[3];
 			for (int32 K = 0; K < 3; ++K)
 			{
-				F[K] = float(Min[K]);
-				F[3 + K] = float(Max[K]);
+				Bajo[K] = float(Min[K]);
+				Alto[K] = float(Max[K]);
+			}
+			float* F = Cajas.GetData() + size_t(I) * 24;
+			for (int32 E = 0; E < 8; ++E)
+				for (int32 K = 0; K < 3; ++K) F[E * 3 + K] = (E >> K) & 1 ? Alto[K] : Bajo[K];
+			float Distancia2 = 0.f;
+			for (int32 K = 0; K < 3; ++K)
+			{
+				const float D = std::max(std::max(Bajo[K], -Alto[K]), 0.f);
+				Distancia2 += D * D;
+			}
+			const bool bTodas = std::sqrt(Distancia2) < float(CercaDeLaCamara);
+			const uint32 Base = uint32(I) * 8;
+			for (int32 Cara = 0; Cara < 6; ++Cara)
+			{
+				const int32 Eje = Cara < 2 ? 2 : Cara < 4 ? 1 : 0;
+				const bool bHaciaLaCamara = Cara & 1 ? Alto[Eje] < 0.f : Bajo[Eje] > 0.f;
+				if (!bHaciaLaCamara && !bTodas) continue;
+				for (int32 V = 0; V < 6; ++V) Indices.Add(Base + Esquinas[Cara * 6 + V]);
 			}
 		}
 		glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
@@ -140,14 +151,14 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, BufferDeVistos);
 		glUseProgram(Programa);
 		glUniformMatrix4fv(UVistaProy, 1, GL_FALSE, VistaProy.M);
-		glUniform1f(UTodasCerca, float(CercaDeLaCamara));
 		glBindVertexArray(Vao);
+		glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.Num() * sizeof(uint32)), Indices.GetData(), GL_STREAM_DRAW);
 		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 		glDepthMask(GL_FALSE);
 		glDisable(GL_BLEND);
 		glEnable(GL_DEPTH_TEST);
 		glDepthFunc(GL_GEQUAL); // a face on the nearest drawn point shows
-		glDrawArraysInstanced(GL_TRIANGLES, 0, 36, GLsizei(Pruebas.Num()));
+		glDrawElements(GL_TRIANGLES, GLsizei(Indices.Num()), GL_UNSIGNED_INT, nullptr);
 		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 		glDepthMask(GL_TRUE);
 		glDepthFunc(GL_GREATER);
@@ -161,11 +172,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		Probadas = Pruebas.Num();
 	}
 	// Components not in view for a while are forgotten: back in view, they are drawn first.
-	for (auto It = Estados.begin(); It != Estados.end();)
-	{
-		if (It->second.Fotograma + 1 < Fotograma) It = Estados.erase(It);
-		else ++It;
-	}
+	std::erase_if(Estados, [this](const auto& Par) { return Par.second.Fotograma + 1 < Fotograma; });
 	++Fotograma;
 }
 
@@ -192,7 +199,7 @@ bool FOclusion::Recoger(bool bEsperar)
 	{
 		const FPrueba& P = Pruebas[I];
 		const bool bVisto = !bHay || Vistos[I] != 0;
-		if (FEstado* E = Estados.Find(P.Clave)) E->bOculto = !bVisto;
+		P.Estado->bOculto = !bVisto;
 		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && bVisto);
 	}
 	if (Valla) glDeleteSync(Valla);

@@ -7,6 +7,8 @@
 #include "ContextoGL.h"
 #include "VistaDelMundo.h"
 
+#include <unordered_map>
+
 // The setting: 0 draws every component in view.
 bool OclusionActiva();
 void RegistrarOclusion();
@@ -36,17 +38,19 @@ private:
 	};
 	struct FPrueba
 	{
-		uint64 Clave = 0;
+		FEstado* Estado = nullptr; // kept until the results are read: one in view this frame is not forgotten
 		FBox Caja;
 		bool bOmitido = false;
 	};
-	TMap<uint64, FEstado> Estados;
+	// Looked up for every box of every frame, walked only to forget: no order needed.
+	std::unordered_map<uint64, FEstado> Estados;
 	TArray<FPrueba> Pruebas;
 	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the fence is passed
-	TArray<float> Cajas; // each test's corners, as the instances of the draw
+	TArray<float> Cajas; // each test's eight corners
+	TArray<uint32> Indices; // the triangles of the faces each test draws
 	TArray<uint32> Vistos;
 	uint64 Fotograma = 0;
-	GLuint Programa = 0, Vao = 0, VboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
+	GLuint Programa = 0, Vao = 0, VboCajas = 0, IboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
 	GLsync Valla = nullptr;
-	GLint UVistaProy = -1, UTodasCerca = -1;
+	GLint UVistaProy = -1;
 };
