@@ -113,6 +113,17 @@ bool FContextoGL::ComprobarVersion(FString& Motivo)
 	return true;
 }
 
+void FContextoGL::Soltar()
+{
+	if (!bAjeno && Pantalla) eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+bool FContextoGL::HacerActual()
+{
+	if (bAjeno || !Pantalla) return true;
+	return eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto);
+}
+
 void FContextoGL::Terminar()
 {
 	if (bAjeno)

@@ -14,6 +14,9 @@ public:
 	// Takes the context already current on this thread (a window's) instead of making one.
 	bool IniciarSobreElActual(FString& Motivo);
 	void Terminar();
+	// An offscreen context made on one thread is let go there and taken by another.
+	void Soltar();
+	bool HacerActual();
 	// Colour and depth targets of the size, bound for drawing.
 	bool PrepararDestino(int32 Ancho, int32 Alto, FString& Motivo);
 	// The drawn picture as BGRA rows, top to bottom.

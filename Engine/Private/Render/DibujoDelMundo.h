@@ -11,6 +11,7 @@
 #include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
 
+#include <atomic>
 #include <memory>
 
 class UWorld;
@@ -26,6 +27,10 @@ class FDibujoDelMundo
 public:
 	bool Iniciar(FString& Error);
 	void Terminar();
+	// Draws each mesh program the picture is likely to take once, into the target bound now, so
+	// that the driver's code for them is made before a picture meets them (then clear the target);
+	// stops early once Parar is set. True when it went through them all.
+	bool Calentar(const std::atomic<bool>& Parar);
 	// With bAlDia, the far versions still being built are waited for (and new meshes' built at once),
 	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
 	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
 
@@ -68,6 +69,27 @@ struct FRenderizador::FImpl
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault();
 	bool bVentana = false;   // the context is the window's
+	std::thread Preparacion; // making the offscreen context ready on a worker
+	std::atomic<bool> Parar{false}; // the worker stops having the driver's code made: the context is wanted
+	double MilisegundosDeCalentar = 0;
+	bool bCalentado = false; // every program was drawn before the context was wanted
+	// The context, the programs and the driver's code for them; false (and the reason) when it cannot start.
+	bool Iniciar(FString& Motivo, bool bCalentar)
+	{
+		const bool bContexto = bVentana ? Contexto.IniciarSobreElActual(Motivo) : Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
+		if (!bContexto || !Mundo.Iniciar(Motivo) || !Lienzo.Iniciar(Motivo)) return false;
+		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
+		{
+			// As every picture is drawn: the depth range of the context.
+			if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+			const auto T0 = std::chrono::steady_clock::now();
+			bCalentado = Mundo.Calentar(Parar);
+			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+			glFinish();
+			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+		}
+		return true;
+	}
 	bool bCopiaPendiente = false; // the target holds a window's picture not yet copied to its back buffer
 	void CopiarPendiente()
 	{
@@ -130,11 +152,28 @@ FRenderizador::~FRenderizador()
 
 bool FRenderizador::Disponible()
 {
+	if (Impl->Preparacion.joinable())
+	{
+		// Made ready on a worker: this thread takes the context over.
+		Impl->Parar = true;
+		Impl->Preparacion.join();
+		if (Impl->Estado == FImpl::EEstado::Listo && !Impl->Contexto.HacerActual())
+		{
+			Impl->Estado = FImpl::EEstado::NoDisponible;
+			UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (no se puede activar el contexto OpenGL): se sigue sin imagen y sin capturas");
+		}
+		else if (Impl->Estado == FImpl::EEstado::Listo)
+			UE_LOG(LogTemp, Display, "Dibujo preparado en segundo plano: %.0f ms dibujando cada programa una vez (%s)", Impl->MilisegundosDeCalentar,
+			       Impl->bCalentado ? "todos" : "cortado al hacer falta el contexto");
+	}
 	if (Impl->Estado != FImpl::EEstado::SinIniciar) return Impl->Estado == FImpl::EEstado::Listo;
+	return Iniciar(false);
+}
+
+bool FRenderizador::Iniciar(bool bCalentar)
+{
 	FString Motivo;
-	const bool bContexto = Impl->bVentana ? Impl->Contexto.IniciarSobreElActual(Motivo)
-	                                      : Impl->Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
-	if (bContexto && Impl->Mundo.Iniciar(Motivo) && Impl->Lienzo.Iniciar(Motivo))
+	if (Impl->Iniciar(Motivo, bCalentar))
 	{
 		Impl->Estado = FImpl::EEstado::Listo;
 		if (Impl->Lienzo.RutaDeLaFuente().IsEmpty())
@@ -145,6 +184,14 @@ bool FRenderizador::Disponible()
 	Impl->Contexto.Terminar();
 	UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (%s): se sigue sin imagen y sin capturas", *Motivo);
 	return false;
+}
+
+void FRenderizador::PrepararEnSegundoPlano()
+{
+	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->bVentana || Impl->Preparacion.joinable()) return;
+	Impl->Preparacion = std::thread([this] {
+		if (Iniciar(true)) Impl->Contexto.Soltar();
+	});
 }
 
 FVistaDeCamara FRenderizador::VistaDelJugador(const UWorld* Mundo)

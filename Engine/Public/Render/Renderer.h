@@ -55,6 +55,10 @@ public:
 	// Starts offscreen rendering on first use. False when it cannot start here; that is
 	// said once in the log and every later call returns false at once.
 	bool Disponible();
+	// Starts offscreen rendering on a worker thread, which also has the driver compile the code
+	// the first pictures will take, while the caller goes on (a run that draws only at its end);
+	// the first drawing, or Disponible, waits for it and takes the context over to its own thread.
+	void PrepararEnSegundoPlano();
 
 	// The first player's view: its pawn's camera component, else the pawn's (or the
 	// controller's) location with the control rotation.
@@ -126,6 +130,7 @@ public:
 	~FRenderizador();
 
 private:
+	bool Iniciar(bool bCalentar);
 	FRenderizador();
 	struct FImpl;
 	FImpl* Impl;

@@ -205,6 +205,8 @@ namespace mulvo::arranque
 			FDateTime::FijarBaseVirtual({1996, 6, 3, 8, 0, 0});
 		}
 
+		// A run that draws only its last picture gets the renderer ready on a worker while the world is built and stepped.
+		if (!Ventana && !Opciones.Captura.IsEmpty()) FRenderizador::Get().PrepararEnSegundoPlano();
 		// The loading screen is set up as the modules start and shown while the map loads.
 		CrearReproductorDePeliculas();
 		FModuleManager::Get().CargarTodos();
