@@ -1996,25 +1996,26 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar)
 		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
 		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
 	};
+	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, GLuint T) {
+		Programa(Lectura, 0, ConTextura, Luces);
+		glBindTexture(GL_TEXTURE_2D, T);
+		glDepthFunc(GL_GREATER);
+		Triangulo(Vao);
+		Triangulo(VaoInstancias);
+		glEnable(GL_STENCIL_TEST);
+		glDepthFunc(GL_GEQUAL);
+		glStencilFunc(GL_EQUAL, 1, 0xFF);
+		glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+		Triangulo(Vao);
+		glDisable(GL_STENCIL_TEST);
+	};
+	// The commonest texture for every count of lamps first, then the other.
 	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
 		for (const int32 Lectura : Lecturas)
-			for (int32 ConTextura = 0; ConTextura < 3; ++ConTextura)
-			{
-				Programa(Lectura, 0, ConTextura, Luces);
-				for (int32 K = 0; K < (ConTextura ? 2 : 1); ++K)
-				{
-					glBindTexture(GL_TEXTURE_2D, ConTextura ? Colores[K] : Mapa);
-					glDepthFunc(GL_GREATER);
-					Triangulo(Vao);
-					Triangulo(VaoInstancias);
-					glEnable(GL_STENCIL_TEST);
-					glDepthFunc(GL_GEQUAL);
-					glStencilFunc(GL_EQUAL, 1, 0xFF);
-					glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-					Triangulo(Vao);
-					glDisable(GL_STENCIL_TEST);
-				}
-			}
+			for (int32 ConTextura = 0; ConTextura < 3; ++ConTextura) Opaca(Lectura, ConTextura, Luces, ConTextura ? Colores[0] : Mapa);
+	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
+		for (const int32 Lectura : Lecturas)
+			for (int32 ConTextura = 1; ConTextura < 3; ++ConTextura) Opaca(Lectura, ConTextura, Luces, Colores[1]);
 	// Then cut-outs and translucent surfaces, fewer in a picture.
 	glDepthFunc(GL_GREATER);
 	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
