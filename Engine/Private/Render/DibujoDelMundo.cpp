@@ -1380,7 +1380,9 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 			E.Uso = Fotograma;
 			if (E.Version != VersionDeMalla)
 			{
-				SubirProcedural(Proc, E, bLejanasAlDia);
+				// A picture that settles builds the far versions of what the sun's map meets first on
+				// the workers, all at once, and takes them before the picture (which reads them).
+				SubirProcedural(Proc, E, bLejanasAlDia && !Pase.bSombra);
 				E.Version = VersionDeMalla;
 				++Subidas;
 			}
@@ -1830,6 +1832,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	else HuellaDeSombra = 0;
 
 	const FCuenta DeLaSombra = Cuenta;
+	if (bAlDia) RecogerLejanas(true);
 	DibujarImagen(Mundo, Cam, Luz, bSombra);
 	if (bOclusion)
 	{
