@@ -144,7 +144,7 @@ void FContextoGL::Terminar()
 	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
 	if (Contexto) eglDestroyContext(Pantalla, Contexto);
-	eglTerminate(Pantalla);
+	if (!bPantallaCompartida) eglTerminate(Pantalla);
 	Pantalla = Contexto = Superficie = nullptr;
 	AnchoDestino = AltoDestino = 0;
 }

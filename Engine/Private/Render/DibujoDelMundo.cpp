@@ -1858,7 +1858,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Impostores.Podar();
 }
 
-bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar)
+bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32 Desde)
 {
 	// The software rasteriser compiles a program's code for each set of states it is drawn with
 	// (depth and stencil tests, blending, each sampled texture's format, filter and wrap), at the
@@ -1999,7 +1999,11 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar)
 		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
 		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
 	};
+	// Of the programs' draws below, the share that is this call's: every Paso-th from Desde on.
+	int32 Turno = 0;
+	auto Mio = [&] { return Turno++ % std::max(Paso, 1) == Desde; };
 	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, GLuint T) {
+		if (!Mio()) return;
 		Programa(Lectura, 0, ConTextura, Luces);
 		glBindTexture(GL_TEXTURE_2D, T);
 		glDepthFunc(GL_GREATER);
@@ -2012,19 +2016,29 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar)
 		Triangulo(Vao);
 		glDisable(GL_STENCIL_TEST);
 	};
-	// The commonest texture for every count of lamps first, then the other.
+	// By the number of lamps, those that read the sun's map first: what lies off the map is far
+	// from the camera and seldom reached by more than a few lamps. Detail textures (the ground's)
+	// are of the first kind only.
+	auto Todas = [&](int32 Lectura, int32 Luces) {
+		Opaca(Lectura, 0, Luces, Mapa);
+		Opaca(Lectura, 1, Luces, Colores[0]);
+		Opaca(Lectura, 2, Luces, Colores[0]);
+		Opaca(Lectura, 1, Luces, Colores[1]);
+	};
+	constexpr int32 LucesLejos = 3;
 	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
-		for (const int32 Lectura : Lecturas)
-			for (int32 ConTextura = 0; ConTextura < 3; ++ConTextura) Opaca(Lectura, ConTextura, Luces, ConTextura ? Colores[0] : Mapa);
-	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
-		for (const int32 Lectura : Lecturas)
-			for (int32 ConTextura = 1; ConTextura < 3; ++ConTextura) Opaca(Lectura, ConTextura, Luces, Colores[1]);
+	{
+		Todas(Lecturas[0], Luces);
+		if (Luces <= LucesLejos) Todas(Lecturas[1], Luces);
+	}
+	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces && !Parar; ++Luces) Todas(Lecturas[1], Luces);
 	// Then cut-outs and translucent surfaces, fewer in a picture.
 	glDepthFunc(GL_GREATER);
 	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
 		for (const int32 Lectura : Lecturas)
 			for (int32 ConTextura = 0; ConTextura < 2; ++ConTextura)
 			{
+				if (!Mio()) continue;
 				glBindTexture(GL_TEXTURE_2D, ConTextura ? Colores[0] : Mapa);
 				Programa(Lectura, 1, ConTextura, Luces);
 				Triangulo(Vao);

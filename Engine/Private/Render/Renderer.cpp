@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
 
@@ -70,6 +71,9 @@ struct FRenderizador::FImpl
 	float PrepasoVisto = CVarPrepaso.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	std::thread Preparacion; // making the offscreen context ready on a worker
+	// Contexts of their own that draw a share of the programs ahead of it: what they compile goes
+	// to the driver's shader cache, where the worker's context finds it sooner than it compiles it.
+	std::vector<std::thread> Ayudantes;
 	std::atomic<bool> Parar{false}; // the worker stops having the driver's code made: the context is wanted
 	double MilisegundosDeCalentar = 0;
 	bool bCalentado = false; // every program was drawn before the context was wanted
@@ -157,6 +161,8 @@ bool FRenderizador::Disponible()
 		// Made ready on a worker: this thread takes the context over.
 		Impl->Parar = true;
 		Impl->Preparacion.join();
+		for (std::thread& A : Impl->Ayudantes) A.join();
+		Impl->Ayudantes.clear();
 		if (Impl->Estado == FImpl::EEstado::Listo && !Impl->Contexto.HacerActual())
 		{
 			Impl->Estado = FImpl::EEstado::NoDisponible;
@@ -192,6 +198,22 @@ void FRenderizador::PrepararEnSegundoPlano()
 	Impl->Preparacion = std::thread([this] {
 		if (Iniciar(true)) Impl->Contexto.Soltar();
 	});
+	const int32 Ayudantes = std::clamp(int32(std::thread::hardware_concurrency()) / 4, 0, 4);
+	for (int32 J = 0; J < Ayudantes; ++J)
+		Impl->Ayudantes.emplace_back([this, J, Ayudantes] {
+			FContextoGL C;
+			C.bPantallaCompartida = true;
+			FDibujoDelMundo M;
+			FString Motivo;
+			if (C.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && M.Iniciar(Motivo) && C.PrepararDestino(16, 16, Motivo))
+			{
+				if (C.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+				M.Calentar(Impl->Parar, Ayudantes, J);
+				glFinish();
+				M.Terminar();
+			}
+			C.Terminar();
+		});
 }
 
 FVistaDeCamara FRenderizador::VistaDelJugador(const UWorld* Mundo)
