@@ -1586,7 +1586,7 @@ void FDibujoDelMundo::Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, 
 	glBindVertexArray(0);
 }
 
-void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
+void FDibujoDelMundo::RecogerLejanas(bool bEsperar, bool bParaLaSombra)
 {
 	bool bSubidas = false;
 	for (auto& [Clave, E] : Procedurales)
@@ -1601,7 +1601,7 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
 			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
 			bSubidas = true;
-			++LejanasInstaladas;
+			LejanasInstaladas += bParaLaSombra;
 		}
 		E.Lejanas.reset();
 	}
@@ -1832,7 +1832,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	else HuellaDeSombra = 0;
 
 	const FCuenta DeLaSombra = Cuenta;
-	if (bAlDia) RecogerLejanas(true);
+	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
+	if (bAlDia) RecogerLejanas(true, false);
 	DibujarImagen(Mundo, Cam, Luz, bSombra);
 	if (bOclusion)
 	{

@@ -158,7 +158,8 @@ private:
 	double ToleranciaLejana = 0; // this frame's pixels a far procedural corner may move (0: full meshes)
 	bool bLejanasAlDia = true;   // this frame builds far versions at once and waits for those on their way
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
-	void RecogerLejanas(bool bEsperar);
+	// Without bParaLaSombra they do not count as a change of what the sun's map draws.
+	void RecogerLejanas(bool bEsperar, bool bParaLaSombra = true);
 
 	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
 	// none, one, the ground's detail.
@@ -169,7 +170,7 @@ private:
 	uint64 VistaDeLaSombra = 0; // a digest of the camera and the map's view it was drawn from
 	int32 LlamadasEnLaSombra = 0;
 	int64 TriangulosEnLaSombra = 0;
-	int32 LejanasInstaladas = 0; // far versions put into their buffers since start
+	int32 LejanasInstaladas = 0; // far versions put into their buffers since start, but those taken between the map and the picture
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
 	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
 	// ... and by the number of lamps and of suns it lights with, constants of the program: a loop
