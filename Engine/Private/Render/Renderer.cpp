@@ -74,6 +74,7 @@ struct FRenderizador::FImpl
 	// Contexts of their own that draw a share of the programs ahead of it: what they compile goes
 	// to the driver's shader cache, where the worker's context finds it sooner than it compiles it.
 	std::vector<std::thread> Ayudantes;
+	std::function<bool()> TomarVentana; // makes a window's context, prepared on the worker, current on the drawing thread
 	std::atomic<bool> Parar{false}; // the worker stops having the driver's code made: the context is wanted
 	double MilisegundosDeCalentar = 0;
 	bool bCalentado = false; // every program was drawn before the context was wanted
@@ -163,7 +164,8 @@ bool FRenderizador::Disponible()
 		Impl->Preparacion.join();
 		for (std::thread& A : Impl->Ayudantes) A.join();
 		Impl->Ayudantes.clear();
-		if (Impl->Estado == FImpl::EEstado::Listo && !Impl->Contexto.HacerActual())
+		const bool bActual = Impl->TomarVentana ? Impl->TomarVentana() : Impl->Contexto.HacerActual();
+		if (Impl->Estado == FImpl::EEstado::Listo && !bActual)
 		{
 			Impl->Estado = FImpl::EEstado::NoDisponible;
 			UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (no se puede activar el contexto OpenGL): se sigue sin imagen y sin capturas");
@@ -192,11 +194,16 @@ bool FRenderizador::Iniciar(bool bCalentar)
 	return false;
 }
 
-void FRenderizador::PrepararEnSegundoPlano()
+void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::function<void()> Soltar)
 {
-	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->bVentana || Impl->Preparacion.joinable()) return;
-	Impl->Preparacion = std::thread([this] {
-		if (Iniciar(true)) Impl->Contexto.Soltar();
+	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->Preparacion.joinable() || Impl->bVentana != bool(Tomar && Soltar)) return;
+	Impl->TomarVentana = Tomar;
+	Impl->Preparacion = std::thread([this, Tomar, Soltar] {
+		// Without the window's context the drawing thread starts the renderer itself.
+		if (Tomar && !Tomar()) return;
+		const bool bListo = Iniciar(true);
+		if (Soltar) Soltar();
+		else if (bListo) Impl->Contexto.Soltar();
 	});
 	const int32 Ayudantes = std::clamp(int32(std::thread::hardware_concurrency()) / 4, 0, 4);
 	for (int32 J = 0; J < Ayudantes; ++J)
