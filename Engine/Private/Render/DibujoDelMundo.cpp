@@ -1859,7 +1859,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Impostores.Podar();
 }
 
-bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32 Desde)
+bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32 Desde, std::atomic<bool>* Probables)
 {
 	// The software rasteriser compiles a program's code for each set of states it is drawn with
 	// (depth and stencil tests, blending, each sampled texture's format, filter and wrap), at the
@@ -2029,6 +2029,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32
 	constexpr int32 LucesLejos = 3;
 	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
 	{
+		// Past the counts of lamps a mesh of the start is reached by (up to five there).
+		if (Luces == 6 && Probables) *Probables = true;
 		Todas(Lecturas[0], Luces);
 		if (Luces <= LucesLejos) Todas(Lecturas[1], Luces);
 	}

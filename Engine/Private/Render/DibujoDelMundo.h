@@ -32,7 +32,8 @@ public:
 	// stops early once Parar is set. True when it went through them all. With Paso above 1 only
 	// every Paso-th of the programs' draws from Desde on, so that several contexts share the list
 	// (the driver keeps what each compiles in its shader cache, where the others find it).
-	bool Calentar(const std::atomic<bool>& Parar, int32 Paso = 1, int32 Desde = 0);
+	// Probables, when given, is set once the programs a picture most often takes are drawn.
+	bool Calentar(const std::atomic<bool>& Parar, int32 Paso = 1, int32 Desde = 0, std::atomic<bool>* Probables = nullptr);
 	// With bAlDia, the far versions still being built are waited for (and new meshes' built at once),
 	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
 	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.

@@ -75,7 +75,13 @@ struct FRenderizador::FImpl
 	// to the driver's shader cache, where the worker's context finds it sooner than it compiles it.
 	std::vector<std::thread> Ayudantes;
 	std::function<bool()> TomarVentana; // makes a window's context, prepared on the worker, current on the drawing thread
-	std::atomic<bool> Parar{false}; // the worker stops having the driver's code made: the context is wanted
+	std::atomic<bool> Parar{false};
+	// A window's first picture waits for the programs its pictures most often take (or this long):
+	// a frame that meets one not drawn yet stalls for a few hundred milliseconds.
+	std::atomic<bool> Probables{false};
+	std::atomic<bool> bTerminada{false}; // the worker is done (or gave up)
+	static constexpr double SegundosParaLosProbables = 10.0;
+	std::chrono::steady_clock::time_point DesdeLaPreparacion; // the worker stops having the driver's code made: the context is wanted
 	double MilisegundosDeCalentar = 0;
 	bool bCalentado = false; // every program was drawn before the context was wanted
 	// The context, the programs and the driver's code for them; false (and the reason) when it cannot start.
@@ -88,7 +94,7 @@ struct FRenderizador::FImpl
 			// As every picture is drawn: the depth range of the context.
 			if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 			const auto T0 = std::chrono::steady_clock::now();
-			bCalentado = Mundo.Calentar(Parar);
+			bCalentado = Mundo.Calentar(Parar, 1, 0, &Probables);
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 			glFinish();
 			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
@@ -160,6 +166,10 @@ bool FRenderizador::Disponible()
 	if (Impl->Preparacion.joinable())
 	{
 		// Made ready on a worker: this thread takes the context over.
+		if (Impl->bVentana)
+			while (!Impl->Probables && !Impl->bTerminada &&
+			       std::chrono::duration<double>(std::chrono::steady_clock::now() - Impl->DesdeLaPreparacion).count() < FImpl::SegundosParaLosProbables)
+				std::this_thread::sleep_for(std::chrono::milliseconds(5));
 		Impl->Parar = true;
 		Impl->Preparacion.join();
 		for (std::thread& A : Impl->Ayudantes) A.join();
@@ -198,7 +208,9 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 {
 	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->Preparacion.joinable() || Impl->bVentana != bool(Tomar && Soltar)) return;
 	Impl->TomarVentana = Tomar;
+	Impl->DesdeLaPreparacion = std::chrono::steady_clock::now();
 	Impl->Preparacion = std::thread([this, Tomar, Soltar] {
+		struct FAlAcabar { std::atomic<bool>& B; ~FAlAcabar() { B = true; } } AlAcabar{Impl->bTerminada};
 		// Without the window's context the drawing thread starts the renderer itself.
 		if (Tomar && !Tomar()) return;
 		const bool bListo = Iniciar(true);
