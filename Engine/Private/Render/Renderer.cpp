@@ -75,13 +75,13 @@ struct FRenderizador::FImpl
 	// to the driver's shader cache, where the worker's context finds it sooner than it compiles it.
 	std::vector<std::thread> Ayudantes;
 	std::function<bool()> TomarVentana; // makes a window's context, prepared on the worker, current on the drawing thread
-	std::atomic<bool> Parar{false};
+	std::atomic<bool> Parar{false}; // the workers stop having the driver's code made: the context is wanted
 	// A window's first picture waits for the programs its pictures most often take (or this long):
 	// a frame that meets one not drawn yet stalls for a few hundred milliseconds.
 	std::atomic<bool> Probables{false};
 	std::atomic<bool> bTerminada{false}; // the worker is done (or gave up)
 	static constexpr double SegundosParaLosProbables = 10.0;
-	std::chrono::steady_clock::time_point DesdeLaPreparacion; // the worker stops having the driver's code made: the context is wanted
+	std::chrono::steady_clock::time_point DesdeLaPreparacion;
 	double MilisegundosDeCalentar = 0;
 	bool bCalentado = false; // every program was drawn before the context was wanted
 	// The context, the programs and the driver's code for them; false (and the reason) when it cannot start.
