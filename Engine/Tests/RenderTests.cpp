@@ -19,7 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
+#include <sys/wait.h>
 #include <cstdlib>
 
 TEST(RenderTest, BoxInFrontOfTheCameraUnderTheSkyWithALineOfText)
@@ -739,4 +745,57 @@ TEST(RenderTest, AProjectedPointLandsWhereThePictureShowsIt)
 	EXPECT_LT(Hud->Project(FVector(-300, 20, 0)).Z, 0);
 	// A horizontal field of 90 degrees: 45 degrees to the right is the right edge.
 	EXPECT_NEAR(Hud->Project(FVector(300, 300, 0)).X, Ancho, 1e-6);
+}
+
+// The renderer made ready on a worker thread (which also draws every program once) and handed to
+// the drawing thread draws the very picture of one made on the drawing thread. Each is made in a
+// process of its own; the first leaves its picture in a file for the second.
+TEST(RenderDeathTest, ARendererMadeReadyOnAWorkerDrawsWhatOneMadeHereDraws)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	// Not removed before the first process: the second runs this test again from its start.
+	const std::string Ruta = testing::TempDir() + "dibujo_preparado_aqui.bgra";
+	auto Escena = [](FImagenBGRA& Img) {
+		FEscena E;
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 0, 0));
+		P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(1, 1, 1)));
+		P->SetMaterial(0, MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f)));
+		UProceduralMeshComponent* Q = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(700, 150, -50));
+		Q->CrearSeccion(0, Caja(FVector(60, 60, 60), FLinearColor(0.2f, 0.9f, 0.3f)));
+		return E.Dibujar(Img);
+	};
+	EXPECT_EXIT(
+		{
+			FImagenBGRA Img;
+			if (!Escena(Img))
+			{
+				std::remove(Ruta.c_str());
+				std::exit(3);
+			}
+			FILE* F = std::fopen(Ruta.c_str(), "wb");
+			const bool bEscrito = F && std::fwrite(Img.Pixeles.GetData(), 1, size_t(Img.Pixeles.Num()), F) == size_t(Img.Pixeles.Num());
+			if (F) std::fclose(F);
+			std::exit(bEscrito ? 0 : 1);
+		},
+		[](int Estado) { return WIFEXITED(Estado) && (WEXITSTATUS(Estado) == 0 || WEXITSTATUS(Estado) == 3); }, "");
+	FILE* F = std::fopen(Ruta.c_str(), "rb");
+	if (!F) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	std::fclose(F);
+	EXPECT_EXIT(
+		{
+			int32 Avisos = 0;
+			FLog::AnadirObservador([&](const FString& L) { Avisos += L.Contains("Dibujo preparado en segundo plano"); });
+			FRenderizador::Get().PrepararEnSegundoPlano();
+			// The worker gets through some of the programs before the picture wants the context.
+			std::this_thread::sleep_for(std::chrono::milliseconds(500));
+			FImagenBGRA Img;
+			if (!Escena(Img)) std::exit(2);
+			std::vector<uint8> Aqui(size_t(Img.Pixeles.Num()));
+			FILE* G = std::fopen(Ruta.c_str(), "rb");
+			const bool bLeido = G && std::fread(Aqui.data(), 1, Aqui.size(), G) == Aqui.size();
+			if (G) std::fclose(G);
+			std::exit(bLeido && Avisos == 1 && std::memcmp(Aqui.data(), Img.Pixeles.GetData(), Aqui.size()) == 0 ? 0 : 1);
+		},
+		testing::ExitedWithCode(0), "");
+	std::remove(Ruta.c_str());
 }

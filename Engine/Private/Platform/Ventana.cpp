@@ -94,6 +94,13 @@ void FVentana::AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincro
 	SDL_GL_GetDrawableSize(V, &AnchoActual, &AltoActual);
 }
 
+void FVentana::SoltarContexto()
+{
+	if (Sdl) SDL_GL_MakeCurrent(VentanaSDL(Sdl), nullptr);
+}
+
+bool FVentana::TomarContexto() { return Sdl && SDL_GL_MakeCurrent(VentanaSDL(Sdl), static_cast<SDL_GLContext>(Contexto)) == 0; }
+
 void FVentana::Cerrar()
 {
 	if (!Sdl) return;

@@ -136,6 +136,17 @@ bool FContextoGL::ComprobarVersion(FString& Motivo)
 	return true;
 }
 
+void FContextoGL::Soltar()
+{
+	if (!bAjeno && Pantalla) eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+bool FContextoGL::HacerActual()
+{
+	if (bAjeno || !Pantalla) return true;
+	return eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto);
+}
+
 void FContextoGL::Terminar()
 {
 	if (bAjeno)
@@ -156,7 +167,7 @@ void FContextoGL::Terminar()
 	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
 	if (Contexto) eglDestroyContext(Pantalla, Contexto);
-	eglTerminate(Pantalla);
+	if (!bPantallaCompartida) eglTerminate(Pantalla);
 	Pantalla = Contexto = Superficie = nullptr;
 	AnchoDestino = AltoDestino = 0;
 }

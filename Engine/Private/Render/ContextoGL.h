@@ -11,9 +11,15 @@ public:
 	// An OpenGL 3.3 core context made current on this thread; on failure the reason.
 	// Mesa's shader cache goes to the folder given.
 	bool Iniciar(const FString& CarpetaDeCache, FString& Motivo);
+	// With bPantallaCompartida the display is left initialised at Terminar: other contexts of
+	// this process use it (EGL hands every caller the same one).
+	bool bPantallaCompartida = false;
 	// Takes the context already current on this thread (a window's) instead of making one.
 	bool IniciarSobreElActual(FString& Motivo);
 	void Terminar();
+	// An offscreen context made on one thread is let go there and taken by another.
+	void Soltar();
+	bool HacerActual();
 	// Colour and depth targets of the size, bound for drawing.
 	bool PrepararDestino(int32 Ancho, int32 Alto, FString& Motivo);
 	// The drawn picture as BGRA rows, top to bottom.

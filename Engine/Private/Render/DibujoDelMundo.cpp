@@ -1453,7 +1453,9 @@ void FDibujoDelMundo::Recorrer(const UWorld* /*Mundo: its components were gather
 			E.Uso = Fotograma;
 			if (E.Version != VersionDeMalla)
 			{
-				SubirProcedural(Proc, E, bLejanasAlDia);
+				// A picture that settles builds the far versions of what the sun's map meets first on
+				// the workers, all at once, and takes them before the picture (which reads them).
+				SubirProcedural(Proc, E, bLejanasAlDia && !Pase.bSombra);
 				E.Version = VersionDeMalla;
 				E.Serie = ++SerieDeSubidas;
 				++Subidas;
@@ -1701,7 +1703,6 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
 			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
 			bSubidas = true;
-			++LejanasInstaladas;
 		}
 		E.Lejanas.reset();
 	}
@@ -2058,6 +2059,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	else HuellaDeSombra = HuellaQuieta = 0;
 
 	const FCuenta DeLaSombra = Cuenta;
+	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
+	if (bAlDia) RecogerLejanas(true);
 	DibujarImagen(Mundo, Cam, Luz, bSombra);
 	if (bOclusion)
 	{
@@ -2081,4 +2084,214 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	Podar(Estaticas, Fotograma, BorrarEntrada);
 	Texturas.Podar();
 	Impostores.Podar();
+}
+
+bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32 Desde, std::atomic<bool>* Probables)
+{
+	// The software rasteriser compiles a program's code for each set of states it is drawn with
+	// (depth and stencil tests, blending, each sampled texture's format, filter and wrap), at the
+	// first draw that meets it: a picture that meets many waits for all of them. The picture's
+	// programs are drawn here once each with the states, the kinds of vertex arrays and the kinds
+	// of textures the picture draws them with, the likeliest first, until Parar is set. The target
+	// bound now is drawn into (clear it after); nothing of this stays in what a later picture draws.
+	TArray<float> V(3 * FlotantesPorVertice);
+	for (int32 I = 0; I < 3; ++I)
+		Vertices(V, I, FVector3f(float(I == 1), float(I == 2), 0.5f), FVector3f(0, 0, 1), FLinearColor::White, FVector2f(float(I == 1), float(I == 2)));
+	const uint32 Indices[3] = {0, 1, 2};
+	GLuint Vao = 0, Vbo = 0, Ibo = 0, VaoInstancias = 0, VboFila = 0;
+	Subir(Vao, Vbo, Ibo, V, Indices, 3);
+	// A second array over the same vertices, with one instance's rows from a buffer.
+	glGenVertexArrays(1, &VaoInstancias);
+	glBindVertexArray(VaoInstancias);
+	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+	AtributosDeVertice();
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+	const float Fila[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+	glGenBuffers(1, &VboFila);
+	glBindBuffer(GL_ARRAY_BUFFER, VboFila);
+	glBufferData(GL_ARRAY_BUFFER, sizeof(Fila), Fila, GL_STATIC_DRAW);
+	for (GLuint A = 3; A < 6; ++A)
+	{
+		glEnableVertexAttribArray(A);
+		glVertexAttribDivisor(A, 1);
+	}
+	ApuntarInstancias(VboFila, 0);
+	glBindVertexArray(0);
+
+	// The meshes' textures as FTexturasGL makes the common ones (sRGB, mipmapped, bilinear and
+	// repeating or trilinear and clamped), and a depth map as the sun's is read.
+	TArray<GLuint> Hechas;
+	auto Textura = [&](GLint Formato, GLint Lejos, GLint Borde) {
+		GLuint T = 0;
+		glGenTextures(1, &T);
+		glBindTexture(GL_TEXTURE_2D, T);
+		if (Formato == GL_DEPTH_COMPONENT24)
+		{
+			glTexImage2D(GL_TEXTURE_2D, 0, Formato, 4, 4, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+		}
+		else
+		{
+			const uint8 Pixeles[4 * 4 * 4] = {};
+			glTexImage2D(GL_TEXTURE_2D, 0, Formato, 4, 4, 0, GL_BGRA, GL_UNSIGNED_BYTE, Pixeles);
+			if (Lejos != GL_LINEAR) glGenerateMipmap(GL_TEXTURE_2D);
+		}
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Lejos);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Borde);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Borde);
+		Hechas.Add(T);
+		return T;
+	};
+	const GLuint Mapa = Textura(GL_DEPTH_COMPONENT24, GL_LINEAR, GL_CLAMP_TO_EDGE);
+	const GLuint Colores[2] = {Textura(GL_SRGB8_ALPHA8, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT), Textura(GL_SRGB8_ALPHA8, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE)};
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, Mapa);
+	glActiveTexture(GL_TEXTURE0);
+
+	auto Triangulo = [&](GLuint VaoDe) {
+		if (Parar) return;
+		glBindVertexArray(VaoDe);
+		if (VaoDe == VaoInstancias) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1, 0);
+		else
+		{
+			glVertexAttrib4f(3, 1, 0, 0, 0);
+			glVertexAttrib4f(4, 0, 1, 0, 0);
+			glVertexAttrib4f(5, 0, 0, 1, 0);
+			glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+		}
+	};
+	glDisable(GL_CULL_FACE);
+	glDisable(GL_BLEND);
+	glEnable(GL_DEPTH_TEST);
+	glDepthMask(GL_TRUE);
+	glStencilMask(0xFF);
+
+	// The sun's map: depth alone into a depth texture, unit 0 holding the map itself (as it does
+	// after the map is made) or a cut-out's texture.
+	GLint Antes = 0;
+	glGetIntegerv(GL_FRAMEBUFFER_BINDING, &Antes);
+	GLuint FboMapa = 0;
+	const GLuint Profundidad = Textura(GL_DEPTH_COMPONENT24, GL_LINEAR, GL_CLAMP_TO_EDGE);
+	glGenFramebuffers(1, &FboMapa);
+	glBindFramebuffer(GL_FRAMEBUFFER, FboMapa);
+	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Profundidad, 0);
+	glDrawBuffer(GL_NONE);
+	glReadBuffer(GL_NONE);
+	GLint Vista[4] = {};
+	glGetIntegerv(GL_VIEWPORT, Vista);
+	if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+	{
+		glViewport(0, 0, 4, 4);
+		glDepthFunc(GL_LESS);
+		glEnable(GL_DEPTH_CLAMP);
+		glEnable(GL_POLYGON_OFFSET_FILL);
+		glUseProgram(ProgramaSombra);
+		glUniform1i(glGetUniformLocation(ProgramaSombra, "uTextura"), 0);
+		for (const GLuint T : {Mapa, Colores[0]})
+		{
+			glBindTexture(GL_TEXTURE_2D, T);
+			Triangulo(Vao);
+			Triangulo(VaoInstancias);
+		}
+		glDisable(GL_POLYGON_OFFSET_FILL);
+		glDisable(GL_DEPTH_CLAMP);
+	}
+	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
+	glViewport(Vista[0], Vista[1], Vista[2], Vista[3]);
+
+	// The draw into depth first, as the picture makes it, after a draw with or without a texture.
+	glUseProgram(ProgramaProfundidad);
+	glUniform1i(glGetUniformLocation(ProgramaProfundidad, "uTextura"), 0);
+	glUniform1f(glGetUniformLocation(ProgramaProfundidad, "uRecorte"), -1.f);
+	glEnable(GL_STENCIL_TEST);
+	glStencilFunc(GL_ALWAYS, 1, 0xFF);
+	glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+	glDepthFunc(GL_GREATER);
+	for (const GLuint T : {Mapa, Colores[0], Colores[1]})
+	{
+		glBindTexture(GL_TEXTURE_2D, T);
+		Triangulo(Vao);
+	}
+	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+	glDisable(GL_STENCIL_TEST);
+
+	// The mesh programs with one sun, by the number of lamps that reach a draw, reading the sun's
+	// map or not, by texture; opaque, then shaded after a draw into depth first (its stencil mark).
+	const int32 Lecturas[2] = {Calidad.MuestrasDeSombra >= 4 ? 1 : 0, SinMapa};
+	auto Programa = [&](int32 Lectura, int32 Recorte, int32 ConTextura, int32 Luces) {
+		const GLuint P = ProgramaDeMalla(Lectura, Recorte, ConTextura, Luces, 1);
+		glUseProgram(P);
+		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
+		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
+	};
+	// Of the programs' draws below, the share that is this call's: every Paso-th from Desde on.
+	int32 Turno = 0;
+	auto Mio = [&] { return Turno++ % std::max(Paso, 1) == Desde; };
+	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, GLuint T) {
+		if (!Mio()) return;
+		Programa(Lectura, 0, ConTextura, Luces);
+		glBindTexture(GL_TEXTURE_2D, T);
+		glDepthFunc(GL_GREATER);
+		Triangulo(Vao);
+		Triangulo(VaoInstancias);
+		glEnable(GL_STENCIL_TEST);
+		glDepthFunc(GL_GEQUAL);
+		glStencilFunc(GL_EQUAL, 1, 0xFF);
+		glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+		Triangulo(Vao);
+		glDisable(GL_STENCIL_TEST);
+	};
+	// By the number of lamps, those that read the sun's map first: what lies off the map is far
+	// from the camera and seldom reached by more than a few lamps. Detail textures (the ground's)
+	// are of the first kind only.
+	auto Todas = [&](int32 Lectura, int32 Luces) {
+		Opaca(Lectura, 0, Luces, Mapa);
+		Opaca(Lectura, 1, Luces, Colores[0]);
+		Opaca(Lectura, 2, Luces, Colores[0]);
+		Opaca(Lectura, 1, Luces, Colores[1]);
+	};
+	constexpr int32 LucesLejos = 3;
+	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
+	{
+		// Past the counts of lamps a mesh of the start is reached by (up to five there).
+		if (Luces == 6 && Probables) *Probables = true;
+		Todas(Lecturas[0], Luces);
+		if (Luces <= LucesLejos) Todas(Lecturas[1], Luces);
+	}
+	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces && !Parar; ++Luces) Todas(Lecturas[1], Luces);
+	// Then cut-outs and translucent surfaces, fewer in a picture.
+	glDepthFunc(GL_GREATER);
+	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
+		for (const int32 Lectura : Lecturas)
+			for (int32 ConTextura = 0; ConTextura < 2; ++ConTextura)
+			{
+				if (!Mio()) continue;
+				glBindTexture(GL_TEXTURE_2D, ConTextura ? Colores[0] : Mapa);
+				Programa(Lectura, 1, ConTextura, Luces);
+				Triangulo(Vao);
+				Triangulo(VaoInstancias);
+				Programa(Lectura, 0, ConTextura, Luces);
+				glEnable(GL_BLEND);
+				glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+				glDepthMask(GL_FALSE);
+				Triangulo(Vao);
+				glDepthMask(GL_TRUE);
+				glDisable(GL_BLEND);
+			}
+	glUseProgram(0);
+	glBindVertexArray(0);
+	glActiveTexture(GL_TEXTURE1);
+	glBindTexture(GL_TEXTURE_2D, 0);
+	glActiveTexture(GL_TEXTURE0);
+	glBindTexture(GL_TEXTURE_2D, 0);
+	glDeleteFramebuffers(1, &FboMapa);
+	glDeleteTextures(Hechas.Num(), Hechas.GetData());
+	GLuint Buffers[3] = {Vbo, Ibo, VboFila};
+	glDeleteBuffers(3, Buffers);
+	GLuint Vaos[2] = {Vao, VaoInstancias};
+	glDeleteVertexArrays(2, Vaos);
+	return !Parar;
 }

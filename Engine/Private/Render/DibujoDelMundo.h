@@ -11,6 +11,7 @@
 #include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -44,6 +45,13 @@ class FDibujoDelMundo
 public:
 	bool Iniciar(FString& Error);
 	void Terminar();
+	// Draws each mesh program the picture is likely to take once, into the target bound now, so
+	// that the driver's code for them is made before a picture meets them (then clear the target);
+	// stops early once Parar is set. True when it went through them all. With Paso above 1 only
+	// every Paso-th of the programs' draws from Desde on, so that several contexts share the list
+	// (the driver keeps what each compiles in its shader cache, where the others find it).
+	// Probables, when given, is set once the programs a picture most often takes are drawn.
+	bool Calentar(const std::atomic<bool>& Parar, int32 Paso = 1, int32 Desde = 0, std::atomic<bool>* Probables = nullptr);
 	// With bAlDia, the far versions still being built are waited for (and new meshes' built at once),
 	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
 	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.
@@ -216,6 +224,7 @@ private:
 	double ToleranciaLejana = 0; // this frame's pixels a far procedural corner may move (0: full meshes)
 	bool bLejanasAlDia = true;   // this frame builds far versions at once and waits for those on their way
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
+	// The sun's map draws those sections whole, from indices that lead their buffers unchanged: it keeps.
 	void RecogerLejanas(bool bEsperar);
 
 	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
@@ -227,7 +236,6 @@ private:
 	uint64 VistaDeLaSombra = 0; // a digest of the camera and the map's view it was drawn from
 	int32 LlamadasEnLaSombra = 0;
 	int64 TriangulosEnLaSombra = 0;
-	int32 LejanasInstaladas = 0; // far versions put into their buffers since start
 	uint64 SerieDeSubidas = 0;
 
 	// The sun's map in two: the casters that keep still drawn into a map of their own, kept while

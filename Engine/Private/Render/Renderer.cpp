@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
 
@@ -72,6 +74,37 @@ struct FRenderizador::FImpl
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault(), PartirVisto = CVarPartirSombra.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault();
 	bool bVentana = false;   // the context is the window's
+	std::thread Preparacion; // making the offscreen context ready on a worker
+	// Contexts of their own that draw a share of the programs ahead of it: what they compile goes
+	// to the driver's shader cache, where the worker's context finds it sooner than it compiles it.
+	std::vector<std::thread> Ayudantes;
+	std::function<bool()> TomarVentana; // makes a window's context, prepared on the worker, current on the drawing thread
+	std::atomic<bool> Parar{false}; // the workers stop having the driver's code made: the context is wanted
+	// A window's first picture waits for the programs its pictures most often take (or this long):
+	// a frame that meets one not drawn yet stalls for a few hundred milliseconds.
+	std::atomic<bool> Probables{false};
+	std::atomic<bool> bTerminada{false}; // the worker is done (or gave up)
+	static constexpr double SegundosParaLosProbables = 10.0;
+	std::chrono::steady_clock::time_point DesdeLaPreparacion;
+	double MilisegundosDeCalentar = 0;
+	bool bCalentado = false; // every program was drawn before the context was wanted
+	// The context, the programs and the driver's code for them; false (and the reason) when it cannot start.
+	bool Iniciar(FString& Motivo, bool bCalentar)
+	{
+		const bool bContexto = bVentana ? Contexto.IniciarSobreElActual(Motivo) : Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
+		if (!bContexto || !Mundo.Iniciar(Motivo) || !Lienzo.Iniciar(Motivo)) return false;
+		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
+		{
+			// As every picture is drawn: the depth range of the context.
+			if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+			const auto T0 = std::chrono::steady_clock::now();
+			bCalentado = Mundo.Calentar(Parar, 1, 0, &Probables);
+			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+			glFinish();
+			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+		}
+		return true;
+	}
 	bool bCopiaPendiente = false; // the target holds a window's picture not yet copied to its back buffer
 	void CopiarPendiente()
 	{
@@ -135,11 +168,35 @@ FRenderizador::~FRenderizador()
 
 bool FRenderizador::Disponible()
 {
+	if (Impl->Preparacion.joinable())
+	{
+		// Made ready on a worker: this thread takes the context over.
+		if (Impl->bVentana)
+			while (!Impl->Probables && !Impl->bTerminada &&
+			       std::chrono::duration<double>(std::chrono::steady_clock::now() - Impl->DesdeLaPreparacion).count() < FImpl::SegundosParaLosProbables)
+				std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		Impl->Parar = true;
+		Impl->Preparacion.join();
+		for (std::thread& A : Impl->Ayudantes) A.join();
+		Impl->Ayudantes.clear();
+		const bool bActual = Impl->TomarVentana ? Impl->TomarVentana() : Impl->Contexto.HacerActual();
+		if (Impl->Estado == FImpl::EEstado::Listo && !bActual)
+		{
+			Impl->Estado = FImpl::EEstado::NoDisponible;
+			UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (no se puede activar el contexto OpenGL): se sigue sin imagen y sin capturas");
+		}
+		else if (Impl->Estado == FImpl::EEstado::Listo)
+			UE_LOG(LogTemp, Display, "Dibujo preparado en segundo plano: %.0f ms dibujando cada programa una vez (%s)", Impl->MilisegundosDeCalentar,
+			       Impl->bCalentado ? "todos" : "cortado al hacer falta el contexto");
+	}
 	if (Impl->Estado != FImpl::EEstado::SinIniciar) return Impl->Estado == FImpl::EEstado::Listo;
+	return Iniciar(false);
+}
+
+bool FRenderizador::Iniciar(bool bCalentar)
+{
 	FString Motivo;
-	const bool bContexto = Impl->bVentana ? Impl->Contexto.IniciarSobreElActual(Motivo)
-	                                      : Impl->Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
-	if (bContexto && Impl->Mundo.Iniciar(Motivo) && Impl->Lienzo.Iniciar(Motivo))
+	if (Impl->Iniciar(Motivo, bCalentar))
 	{
 		Impl->Estado = FImpl::EEstado::Listo;
 		if (Impl->Lienzo.RutaDeLaFuente().IsEmpty())
@@ -150,6 +207,37 @@ bool FRenderizador::Disponible()
 	Impl->Contexto.Terminar();
 	UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (%s): se sigue sin imagen y sin capturas", *Motivo);
 	return false;
+}
+
+void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::function<void()> Soltar)
+{
+	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->Preparacion.joinable() || Impl->bVentana != bool(Tomar && Soltar)) return;
+	Impl->TomarVentana = Tomar;
+	Impl->DesdeLaPreparacion = std::chrono::steady_clock::now();
+	Impl->Preparacion = std::thread([this, Tomar, Soltar] {
+		struct FAlAcabar { std::atomic<bool>& B; ~FAlAcabar() { B = true; } } AlAcabar{Impl->bTerminada};
+		// Without the window's context the drawing thread starts the renderer itself.
+		if (Tomar && !Tomar()) return;
+		const bool bListo = Iniciar(true);
+		if (Soltar) Soltar();
+		else if (bListo) Impl->Contexto.Soltar();
+	});
+	const int32 Ayudantes = std::clamp(int32(std::thread::hardware_concurrency()) / 4, 0, 4);
+	for (int32 J = 0; J < Ayudantes; ++J)
+		Impl->Ayudantes.emplace_back([this, J, Ayudantes] {
+			FContextoGL C;
+			C.bPantallaCompartida = true;
+			FDibujoDelMundo M;
+			FString Motivo;
+			if (C.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && M.Iniciar(Motivo) && C.PrepararDestino(16, 16, Motivo))
+			{
+				if (C.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+				M.Calentar(Impl->Parar, Ayudantes, J);
+				glFinish();
+				M.Terminar();
+			}
+			C.Terminar();
+		});
 }
 
 FVistaDeCamara FRenderizador::VistaDelJugador(const UWorld* Mundo)

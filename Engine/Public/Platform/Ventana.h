@@ -48,6 +48,10 @@ public:
 
 	// Shows the back buffer (waits for the vertical blank when sync is on).
 	void Presentar();
+	// The window's GL context let go on this thread, and made current on the calling one: another
+	// thread may use it in between (nothing here draws or swaps until it is taken back).
+	void SoltarContexto();
+	bool TomarContexto();
 
 	// The drawable's size in pixels: the viewport of the camera and the HUD's canvas.
 	int32 Ancho() const { return AnchoActual; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Draws the world and the HUD's canvas offscreen (OpenGL through EGL, no display
 // needed) and reads the picture back. Game thread only.
 #include "CoreMinimal.h"
@@ -58,6 +59,13 @@ public:
 	// Starts offscreen rendering on first use. False when it cannot start here; that is
 	// said once in the log and every later call returns false at once.
 	bool Disponible();
+	// Starts rendering on a worker thread, which also has the driver compile the code the pictures
+	// will take, while the caller goes on (a run that draws only at its end, a window's world being
+	// built); the first drawing, or Disponible, waits for it and takes the context over to its own
+	// thread. A window's context is handed over by the two calls given: the worker takes it
+	// (Tomar, true when current) and lets it go (Soltar), and Tomar makes it current again on the
+	// drawing thread; let it go on the calling thread before this.
+	void PrepararEnSegundoPlano(std::function<bool()> Tomar = {}, std::function<void()> Soltar = {});
 
 	// The first player's view: its pawn's camera component, else the pawn's (or the
 	// controller's) location with the control rotation.
@@ -134,6 +142,7 @@ public:
 	~FRenderizador();
 
 private:
+	bool Iniciar(bool bCalentar);
 	FRenderizador();
 	struct FImpl;
 	FImpl* Impl;

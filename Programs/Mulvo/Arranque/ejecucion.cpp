@@ -205,6 +205,15 @@ namespace mulvo::arranque
 			FDateTime::FijarBaseVirtual({1996, 6, 3, 8, 0, 0});
 		}
 
+		// A run that draws only its last picture gets the renderer ready on a worker while the world is
+		// built and stepped; a window's, while the world is built, its context lent to the worker.
+		if (!Ventana && !Opciones.Captura.IsEmpty()) FRenderizador::Get().PrepararEnSegundoPlano();
+		if (Ventana)
+		{
+			FVentana* V = Ventana.get();
+			V->SoltarContexto();
+			FRenderizador::Get().PrepararEnSegundoPlano([V] { return V->TomarContexto(); }, [V] { V->SoltarContexto(); });
+		}
 		// The loading screen is set up as the modules start and shown while the map loads.
 		CrearReproductorDePeliculas();
 		FModuleManager::Get().CargarTodos();
@@ -295,6 +304,7 @@ namespace mulvo::arranque
 				// The screen settings the player changed since the last frame.
 				if (const UGameUserSettings* A = GEngine->GetGameUserSettings(); A->VersionAplicada() != VersionDePantalla)
 				{
+					FRenderizador::Get().Disponible(); // the window's context back from the renderer's worker
 					VersionDePantalla = A->VersionAplicada();
 					const FIntPoint R = A->GetLastConfirmedScreenResolution();
 					Ventana->AplicarPantalla(int32(A->GetLastConfirmedFullscreenMode()), R.X, R.Y, A->VsyncAplicada());
@@ -362,6 +372,7 @@ namespace mulvo::arranque
 		}
 		if (Ventana)
 		{
+			FRenderizador::Get().Disponible(); // closed before its first picture: the context back from the worker
 			InformarDeLaVentana(*Ventana, Tiempos);
 			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (el de lo quieto dibujado %d veces), %d guardado",
