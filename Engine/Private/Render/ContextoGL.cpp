@@ -23,12 +23,25 @@ namespace
 
 	FString ErrorEGL(const char* Paso) { return FString::Printf("%s (EGL 0x%04x)", Paso, unsigned(eglGetError())); }
 
-	// The locations asked for, by program; a program's name made again (after the old one was
-	// deleted) starts empty.
-	// (A program may be made on a worker thread that hands the renderer over.)
-	std::unordered_map<GLuint, std::unordered_map<std::string, GLint>>& Ubicaciones()
+	// The locations asked for, by context and program (contexts of their own on other threads name
+	// their programs from the same numbers); a program's name made again (after the old one was
+	// deleted) starts empty. A program may be made on a worker thread that hands the renderer over.
+	struct FProgramaDe
 	{
-		static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> U;
+		EGLContext Contexto;
+		GLuint Programa;
+		bool operator==(const FProgramaDe& O) const { return Contexto == O.Contexto && Programa == O.Programa; }
+	};
+	struct FHashDePrograma
+	{
+		size_t operator()(const FProgramaDe& K) const
+		{
+			return std::hash<const void*>()(K.Contexto) ^ (size_t(K.Programa) * size_t(0x9E3779B97F4A7C15ull));
+		}
+	};
+	std::unordered_map<FProgramaDe, std::unordered_map<std::string, GLint>, FHashDePrograma>& Ubicaciones()
+	{
+		static std::unordered_map<FProgramaDe, std::unordered_map<std::string, GLint>, FHashDePrograma> U;
 		return U;
 	}
 	std::mutex CerrojoDeUbicaciones;
@@ -37,7 +50,7 @@ namespace
 GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre)
 {
 	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeUbicaciones);
-	std::unordered_map<std::string, GLint>& DelPrograma = Ubicaciones()[Programa];
+	std::unordered_map<std::string, GLint>& DelPrograma = Ubicaciones()[{eglGetCurrentContext(), Programa}];
 	const auto [It, bNueva] = DelPrograma.try_emplace(Nombre, -1);
 	if (bNueva) It->second = glGetUniformLocation(Programa, Nombre);
 	return It->second;
@@ -284,7 +297,7 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 	GLuint P = glCreateProgram();
 	{
 		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeUbicaciones);
-		Ubicaciones().erase(P);
+		Ubicaciones().erase({eglGetCurrentContext(), P});
 	}
 	glAttachShader(P, V);
 	glAttachShader(P, F);
