@@ -1380,7 +1380,7 @@ void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
 		if (const UStaticMesh* M = E->GetStaticMesh()) Usar(Estaticas, Clave(M));
 }
 
-void FDibujoDelMundo::Recorrer(const UWorld* /*Mundo: its components were gathered by Reunir*/, const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
+void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
 {
 	FCuenta& Cuenta = UltimoFotograma;
 	// Meshes without instances take the identity from the instance attributes' constant values.
@@ -1716,7 +1716,7 @@ int32 FDibujoDelMundo::LejanasEnCurso() const
 	return N;
 }
 
-void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
+void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
 	FCuenta& Cuenta = UltimoFotograma;
 	// Parts of the last frame's size (the last part is handed over with the whole frame); none while broken down.
@@ -1767,7 +1767,7 @@ void FDibujoDelMundo::DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& 
 	Pase.SolesDelFotograma = Luz.NumSoles;
 	if (bSombra) Pase.Sombra = &Sombra;
 	ProgramaActivo = Pase.Usar(0, 0);
-	Recorrer(Mundo, Cam, Pase);
+	Recorrer(Cam, Pase);
 	DibujarTarjetasPendientes();
 	DibujarTarjetasSueltas();
 	// The deferred sections take every light and the sun's map: every program takes the frame's lights again.
@@ -1859,7 +1859,7 @@ namespace
 	constexpr uint64 EsperaDeLosRehechos = 90;
 }
 
-void FDibujoDelMundo::DibujarSombra(const UWorld* Mundo, const FCamaraDeDibujo& Cam)
+void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 {
 	FCuenta& Cuenta = UltimoFotograma;
 	// The map's view, its target and the depth range it is read with.
@@ -1932,7 +1932,7 @@ void FDibujoDelMundo::DibujarSombra(const UWorld* Mundo, const FCamaraDeDibujo& 
 		glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
 		Pase.bSombra = true;
 		Pase.Ubicar(S);
-		Recorrer(Mundo, Cam, Pase, Lista);
+		Recorrer(Cam, Pase, Lista);
 		Sombra.Acabar();
 	};
 
@@ -1941,7 +1941,7 @@ void FDibujoDelMundo::DibujarSombra(const UWorld* Mundo, const FCamaraDeDibujo& 
 		FPase Pase;
 		Pase.bSombra = Pase.bSoloHuella = true;
 		Pase.Lanzador = Anotar;
-		Recorrer(Mundo, Cam, Pase);
+		Recorrer(Cam, Pase);
 		Olvidar();
 		uint64 Huella = Pase.Huella;
 		Digerir(Huella);
@@ -2055,13 +2055,13 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
 	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	bSombraGuardada = bSombraPartida = false;
-	if (bSombra) DibujarSombra(Mundo, Cam);
+	if (bSombra) DibujarSombra(Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 
 	const FCuenta DeLaSombra = Cuenta;
 	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
 	if (bAlDia) RecogerLejanas(true);
-	DibujarImagen(Mundo, Cam, Luz, bSombra);
+	DibujarImagen(Cam, Luz, bSombra);
 	if (bOclusion)
 	{
 		Oclusion.Probar(Cam.VistaProy);
@@ -2072,7 +2072,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 			++RedibujadasPorOclusion;
 			UltimoFotograma = DeLaSombra;
 			Desglose.Reset();
-			DibujarImagen(Mundo, Cam, Luz, bSombra);
+			DibujarImagen(Cam, Luz, bSombra);
 			Oclusion.Probar(Cam.VistaProy);
 			Oclusion.Recoger(true);
 		}

@@ -151,16 +151,16 @@ private:
 	FDelMundo DelMundo; // this frame's
 	void Reunir(const UWorld* Mundo);
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
-	// One walk over the world's primitives, drawing into the sun's depth map or into the picture;
+	// One walk over the components Reunir gathered this frame, drawing into the sun's depth map or into the picture;
 	// into the sun's map, given a list, those components alone.
-	void Recorrer(const UWorld* Mundo, const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista = nullptr);
+	void Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista = nullptr);
 	// The sun's depth map of the frame (prepared), drawn or kept.
-	void DibujarSombra(const UWorld* Mundo, const FCamaraDeDibujo& Cam);
+	void DibujarSombra(const FCamaraDeDibujo& Cam);
 	// A component left out of the picture keeps what it has uploaded, as one drawn does: hidden one
 	// frame and back the next, it would otherwise be uploaded again each time it shows.
 	void Conservar(const UPrimitiveComponent* C);
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
-	void DibujarImagen(const UWorld* Mundo, const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
+	void DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
 	// The box that holds all the component draws this frame, relative to the camera; none when not known.
 	FBox CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const;
 	template <typename FFiltro>
