@@ -44,7 +44,10 @@ void AMulvoHudPrimeraEscena::DibujarMenuDePausa(float W, float H, AMulvoPlayerCo
 	if (!Canvas) return;
 	DibujarFondo(W, H, 0.5f, 1.f);
 	// Darker towards the bottom: alpha 0.3 at the top to 0.75.
-	for (int32 I = 0; I < 20; ++I) Rectangulo(Canvas, 0, float(I) * H / 19.f, W, H * 0.05f + 1.f, FLinearColor(0, 0, 0, float(I) / 19.f * 0.45f + 0.3f));
+	// Each band reaches the next one's top, as the backdrop's do; the last keeps its own height.
+	for (int32 I = 0; I < 20; ++I)
+		Rectangulo(Canvas, 0, float(I) * H / 19.f, W, I < 19 ? float(I + 1) * H / 19.f - float(I) * H / 19.f : H * 0.05f + 1.f,
+		           FLinearColor(0, 0, 0, float(I) / 19.f * 0.45f + 0.3f));
 
 	const bool bPrincipal = PC.NivelDelMenu == EMulvoMenuNivel::Principal;
 	const float Arriba = bPrincipal ? H * 0.05f : H * 0.025f;
@@ -85,10 +88,13 @@ void AMulvoHudPrimeraEscena::DibujarFondo(float W, float H, float FocoX, float A
 		Canvas->DrawTexture(TexturaPortada, 0, 0, W, H, R.U, R.V, R.U + R.Ancho, R.V + R.Alto, FLinearColor(1, 1, 1, Alfa * OpacidadDelHud));
 		return;
 	}
+	// A band reaches down to the next one's top: one a fraction of a pixel short of it left a
+	// line of what lies under the backdrop showing through wherever a row fell between the two.
 	for (int32 I = 0; I < 24; ++I)
 	{
 		const float G = float(I) / 23.f;
-		Rectangulo(Canvas, 0, G * H, W, H / 24.f + 1.f, FLinearColor(0.05f - 0.03f * G, 0.09f - 0.06f * G, 0.16f - 0.12f * G, 0.97f * Alfa));
+		const float Alto = I < 23 ? float(I + 1) / 23.f * H - G * H : H / 24.f + 1.f;
+		Rectangulo(Canvas, 0, G * H, W, Alto, FLinearColor(0.05f - 0.03f * G, 0.09f - 0.06f * G, 0.16f - 0.12f * G, 0.97f * Alfa));
 	}
 	Rectangulo(Canvas, 0, 0.72f * H, W, 2.f, FLinearColor(0.6f, 0.5f, 0.3f, 0.5f * Alfa));
 }

@@ -30,11 +30,16 @@ void AMulvoHudPrimeraEscena::DibujarPreparacion(float W, float H, AMulvoPlayerCo
 	Rectangulo(Canvas, 0, 0, W, H, ConAlfa(ColorOscuro, C));
 	// The backdrop slides a little during the first ten seconds.
 	DibujarFondo(W, H, 0.5f + 0.08f * std::min(T * 0.1f, 1.f), C);
+	// Each band reaches down to the next one's top: a band a fraction of a pixel short or long of
+	// it left a bright or dark line across the screen where the rows fell between or on both.
+	auto Arriba = [H](int32 I) { return H * 0.3f * (float(I) * 0.06666667f); };
+	auto Abajo = [H](int32 I) { return (0.62f + 0.38f * (float(I) * 0.06666667f)) * H; };
 	for (int32 I = 0; I < 16; ++I)
 	{
 		const float G = float(I) * 0.06666667f;
-		Rectangulo(Canvas, 0, H * 0.3f * G, W, H * 0.3f * 0.0625f + 1.f, ConAlfa(Negro, (1.f - G) * 0.55f * C));
-		Rectangulo(Canvas, 0, (0.62f + 0.38f * G) * H, W, H * 0.02375f + 1.f, ConAlfa(Negro, G * 0.85f * C));
+		const bool bUltima = I == 15;
+		Rectangulo(Canvas, 0, Arriba(I), W, bUltima ? H * 0.3f * 0.0625f + 1.f : Arriba(I + 1) - Arriba(I), ConAlfa(Negro, (1.f - G) * 0.55f * C));
+		Rectangulo(Canvas, 0, Abajo(I), W, bUltima ? H * 0.02375f + 1.f : Abajo(I + 1) - Abajo(I), ConAlfa(Negro, G * 0.85f * C));
 	}
 	const float Alto = DibujarLogo(W * 0.5f, H * 0.08f, std::min(W * 0.62f, 900.f), H * 0.2f, C);
 	TextoCentrado(Canvas, W * 0.5f, H * 0.08f + Alto + 14.f, lema_de_portada(), ConAlfa(ColorCrema, C), 1.1f);

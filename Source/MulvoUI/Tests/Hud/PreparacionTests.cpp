@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -185,5 +188,43 @@ TEST(PreparacionTest, TheLinePanel)
 		EXPECT_FLOAT_EQ(Primera->Color.R, mulvo::ui::ColorAmbar.R);
 		EXPECT_FLOAT_EQ(float(Ultima->Posicion.Y), C.Y + 14.f + 22.f * float(C.Lineas - 1));
 		EXPECT_FLOAT_EQ(Ultima->Color.R, C.Lineas > 1 ? 0.5f : mulvo::ui::ColorAmbar.R);
+	}
+}
+
+TEST(PreparacionTest, TheGradientBandsMeetWithoutGapsOrOverlaps)
+{
+	// Every screen row inside a gradient's span lies in exactly one of its bands: a row in none
+	// showed as a bright line across the screen, a row in two as a dark one.
+	auto Revisar = [](const UCanvas& L, float W, float H, const char* Que) {
+		std::map<int32, std::vector<int32>> Filas; // set -> how many bands cover each row
+		for (const FLlamadaDeCanvas& C : L.Llamadas())
+		{
+			if (C.Tipo != FLlamadaDeCanvas::ETipo::Baldosa || C.Posicion.X != 0 || C.Tamano.X != W || C.Tamano.Y <= 2 || C.Tamano.Y >= H) continue;
+			const bool bNegra = C.Color.R == 0 && C.Color.G == 0 && C.Color.B == 0;
+			const int32 Juego = !bNegra ? 0 : C.Posicion.Y < 0.45 * H ? 1 : 2;
+			std::vector<int32>& F = Filas[Juego];
+			F.resize(size_t(H), 0);
+			for (int32 R = 0; R < int32(H); ++R) F[size_t(R)] += R + 0.5 >= C.Posicion.Y && R + 0.5 < C.Posicion.Y + C.Tamano.Y;
+		}
+		ASSERT_FALSE(Filas.empty()) << Que;
+		for (const auto& [Juego, F] : Filas)
+		{
+			const auto Primera = std::find_if(F.begin(), F.end(), [](int32 N) { return N > 0; });
+			const auto Ultima = std::find_if(F.rbegin(), F.rend(), [](int32 N) { return N > 0; }).base();
+			for (auto I = Primera; I != Ultima; ++I) EXPECT_EQ(*I, 1) << Que << ", set " << Juego << ", row " << (I - F.begin());
+		}
+	};
+	HudDePrueba P;
+	for (const auto& [W, H] : {std::pair{1280.f, 720.f}, std::pair{700.f, 719.f}})
+	{
+		P.Lienzo->Init(int32(W), int32(H));
+		P.PC->MenuAbierto = false;
+		P.Fotograma(0);
+		ASSERT_TRUE(P.Hud->PreparacionActiva());
+		Revisar(*P.Lienzo, W, H, "the world's preparation");
+		P.PC->MenuAbierto = true;
+		P.PC->bCapturaPendiente = false;
+		P.Fotograma(0);
+		Revisar(*P.Lienzo, W, H, "the menu");
 	}
 }
