@@ -139,14 +139,20 @@ bool FContextoGL::ComprobarVersion(FString& Motivo)
 		Terminar();
 		return false;
 	}
-	GLint NumExt = 0;
-	glGetIntegerv(GL_NUM_EXTENSIONS, &NumExt);
-	GLint Menor33 = 0;
-	glGetIntegerv(GL_MINOR_VERSION, &Menor33);
-	bProfundidadDeCeroAUno = Version > 4 || (Version == 4 && Menor33 >= 5);
-	for (GLint I = 0; I < NumExt && !bProfundidadDeCeroAUno; ++I)
-		bProfundidadDeCeroAUno = std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(I))), "GL_ARB_clip_control") == 0;
+	bProfundidadDeCeroAUno = ContextoConFuncion(4, 5, "GL_ARB_clip_control");
 	return true;
+}
+
+bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension)
+{
+	GLint MayorActual = 0, MenorActual = 0, NumExt = 0;
+	glGetIntegerv(GL_MAJOR_VERSION, &MayorActual);
+	glGetIntegerv(GL_MINOR_VERSION, &MenorActual);
+	if (MayorActual > Mayor || (MayorActual == Mayor && MenorActual >= Menor)) return true;
+	glGetIntegerv(GL_NUM_EXTENSIONS, &NumExt);
+	for (GLint I = 0; I < NumExt; ++I)
+		if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(I))), Extension) == 0) return true;
+	return false;
 }
 
 void FContextoGL::Soltar()

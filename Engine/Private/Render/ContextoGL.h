@@ -42,6 +42,9 @@ private:
 	int32 AnchoDestino = 0, AltoDestino = 0;
 };
 
+// The current context is of that version or later, or has that extension.
+bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension);
+
 // Where the driver keeps compiled shaders; read when a context is made, so set before.
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 

@@ -1862,10 +1862,10 @@ namespace
 void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 {
 	FCuenta& Cuenta = UltimoFotograma;
-	// The map's view, its target and the depth range it is read with.
+	// The map's view, its targets (made again, they hold nothing) and the depth range it is read with.
 	auto Digerir = [&](uint64& H) {
 		Mezclar(H, Sombra.VistaProy);
-		for (const uint64 V : {uint64(Sombra.Textura), uint64(uint32(Sombra.Resolucion)), uint64(Sombra.Hechos), uint64(bProfundidadDeCeroAUno)})
+		for (const uint64 V : {uint64(uint32(Sombra.Resolucion)), uint64(Sombra.Hechos), uint64(bProfundidadDeCeroAUno)})
 			Mezclar(H, V);
 	};
 	// A frame that would draw into the map exactly what it holds keeps it: the walk is made
@@ -2028,37 +2028,55 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
+	EmpezarFotograma(Mundo, Vista, Ancho, Alto, bAlDia);
+	AcabarFotograma();
+}
+
+void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
+{
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
 	bLejanasAlDia = bAlDia;
 	RecogerLejanas(bAlDia);
-	// What the last frame hid, as far as its tests are in (a window's frame does not wait for them).
-	bOclusion = OclusionActiva();
-	if (bOclusion) Oclusion.Recoger(bAlDia);
-	else Oclusion.Olvidar();
 	UltimoFotograma = FCuenta();
 	Desglose.Reset();
-	FCuenta& Cuenta = UltimoFotograma;
 	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
 	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
-	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
+	FEnCurso& F = EnCurso;
+	F.Cam = HacerCamara(Vista, Ancho, Alto);
 	PixelesDeLaImagen = double(Ancho) * double(Alto);
 	Reunir(Mundo);
-	const FLuz Luz = LuzDelMundo(DelMundo);
+	if (!F.Luz) F.Luz = std::make_shared<FLuz>();
+	const FLuz& Luz = *F.Luz = LuzDelMundo(DelMundo);
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
 
 	glDisable(GL_CULL_FACE);
 	glDisable(GL_BLEND);
 
 	// The sun's depth map first: the picture reads it.
-	const bool bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
-	                     Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), Cam, Calidad.DistanciaDeSombra,
-	                                     Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
+	            Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), F.Cam, Calidad.DistanciaDeSombra,
+	                            Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	bSombraGuardada = bSombraPartida = false;
-	if (bSombra) DibujarSombra(Cam);
+	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
+	F.bEmpezado = true;
+}
 
-	const FCuenta DeLaSombra = Cuenta;
+void FDibujoDelMundo::AcabarFotograma()
+{
+	if (!EnCurso.bEmpezado) return;
+	EnCurso.bEmpezado = false;
+	const FCamaraDeDibujo& Cam = EnCurso.Cam;
+	const FLuz& Luz = *EnCurso.Luz;
+	const bool bSombra = EnCurso.bSombra;
+	const bool bAlDia = bLejanasAlDia;
+	// What the last frame hid, as far as its tests are in (a window's frame does not wait for them).
+	bOclusion = OclusionActiva();
+	if (bOclusion) Oclusion.Recoger(bAlDia);
+	else Oclusion.Olvidar();
+
+	const FCuenta DeLaSombra = UltimoFotograma;
 	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
 	if (bAlDia) RecogerLejanas(true);
 	DibujarImagen(Cam, Luz, bSombra);

@@ -56,6 +56,11 @@ public:
 	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
 	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true);
+	// Dibujar in two halves: the frame's start (what it draws and lights, and the sun's map), then the
+	// picture over it. In between, the target bound is the picture's again and what it holds is left
+	// alone: the last picture can be copied out of it while the map's share of the work is filled in.
+	void EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true);
+	void AcabarFotograma(); // nothing without a frame started
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
@@ -149,6 +154,13 @@ private:
 	struct FPase;
 	struct FEnOrden;
 	FDelMundo DelMundo; // this frame's
+	// The frame started and not finished: its camera, its lights and whether the sun's map was drawn.
+	struct FEnCurso
+	{
+		FCamaraDeDibujo Cam;
+		std::shared_ptr<FLuz> Luz;
+		bool bSombra = false, bEmpezado = false;
+	} EnCurso;
 	void Reunir(const UWorld* Mundo);
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// One walk over the components Reunir gathered this frame, drawing into the sun's depth map or into the picture;

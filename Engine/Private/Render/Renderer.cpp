@@ -115,6 +115,16 @@ struct FRenderizador::FImpl
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
 	{
+		if (!EmpezarDestino(M, Vista, Ancho, Alto, bAlDia)) return false;
+		AcabarDestino(L, Ancho, Alto);
+		return true;
+	}
+	// In two: the frame's start into the targets (the sun's map), and the picture and the canvas over it.
+	bool bEmpezado = false;
+	int32 AnchoEmpezado = 0, AltoEmpezado = 0;
+	bool EmpezarDestino(const UWorld* M, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
+	{
+		bEmpezado = false;
 		FString Motivo;
 		if (!Contexto.PrepararDestino(Ancho, Alto, Motivo))
 		{
@@ -131,7 +141,16 @@ struct FRenderizador::FImpl
 		Aplicar(CVarPartirSombra, PartirVisto, Mundo.Calidad.bPartirSombra);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
-		Mundo.Dibujar(M, Vista, Ancho, Alto, bAlDia);
+		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia);
+		bEmpezado = true;
+		AnchoEmpezado = Ancho;
+		AltoEmpezado = Alto;
+		return true;
+	}
+	void AcabarDestino(const UCanvas* L, int32 Ancho, int32 Alto)
+	{
+		bEmpezado = false;
+		Mundo.AcabarFotograma();
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
@@ -143,7 +162,6 @@ struct FRenderizador::FImpl
 			H.Cuenta.Triangulos = Lienzo.UltimosTriangulos;
 			H.Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 		}
-		return true;
 	}
 };
 
@@ -280,12 +298,21 @@ void FRenderizador::UsarContextoDeLaVentana()
 	UsarCarpetaDeCacheDeShaders(FPaths::ProjectSavedDir() + "ShaderCache");
 }
 
+bool FRenderizador::EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+{
+	if (!Impl->bVentana || !Disponible()) return false;
+	// A target of another size is made again: the last picture is copied out of it first.
+	if (Ancho != Impl->Contexto.Ancho() || Alto != Impl->Contexto.Alto()) Impl->CopiarPendiente();
+	return Impl->EmpezarDestino(Mundo, Vista, Ancho, Alto, false);
+}
+
 bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto)
 {
 	if (!Impl->bVentana || !Disponible()) return false;
 	Impl->CopiarPendiente();
 	const auto T0 = std::chrono::steady_clock::now();
-	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, false)) return false;
+	if (Impl->bEmpezado && Impl->AnchoEmpezado == Ancho && Impl->AltoEmpezado == Alto) Impl->AcabarDestino(Lienzo, Ancho, Alto);
+	else if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, false)) return false;
 	// Sent to the rasteriser's threads now, not at the copy.
 	glFlush();
 	Impl->bCopiaPendiente = true;

@@ -1,5 +1,7 @@
 #include "Sombras.h"
 
+#include "ContextoGL.h"
+
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/StaticMesh.h"
 
@@ -46,11 +48,11 @@ namespace
 
 void FSombraDelSol::Terminar()
 {
-	for (GLuint* F : {&Fbo, &FboQuieto})
+	for (GLuint* F : {&Fbo, &FboOtro, &FboQuieto})
 		if (*F) glDeleteFramebuffers(1, F);
-	for (GLuint* T : {&Textura, &TexturaQuieta})
+	for (GLuint* T : {&Textura, &TexturaOtra, &TexturaQuieta})
 		if (*T) glDeleteTextures(1, T);
-	Fbo = Textura = FboQuieto = TexturaQuieta = 0;
+	Fbo = Textura = FboOtro = TexturaOtra = FboQuieto = TexturaQuieta = 0;
 	Resolucion = 0;
 }
 
@@ -62,6 +64,8 @@ bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, 
 	{
 		Terminar();
 		if (!HacerMapa(Res, Textura, Fbo, Hechos)) return false;
+		// Without the second one every frame draws into the one.
+		HacerMapa(Res, TexturaOtra, FboOtro, Hechos);
 		Resolucion = Res;
 	}
 	Eje[2] = HaciaSol.GetSafeNormal();
@@ -114,6 +118,11 @@ void FSombraDelSol::Empezar(bool bQuieto, bool bLimpiar)
 {
 	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &FboAnterior);
 	glGetIntegerv(GL_VIEWPORT, VistaAnterior);
+	if (!bQuieto && FboOtro)
+	{
+		std::swap(Fbo, FboOtro);
+		std::swap(Textura, TexturaOtra);
+	}
 	glBindFramebuffer(GL_FRAMEBUFFER, bQuieto && FboQuieto ? FboQuieto : Fbo);
 	glViewport(0, 0, Resolucion, Resolucion);
 	glClearDepth(1.0);
@@ -138,12 +147,23 @@ void FSombraDelSol::Acabar()
 
 bool FSombraDelSol::HayQuieto()
 {
-	return FboQuieto || (Resolucion > 0 && HacerMapa(Resolucion, TexturaQuieta, FboQuieto, Hechos));
+	if (FboQuieto) return true;
+	if (Resolucion <= 0 || !HacerMapa(Resolucion, TexturaQuieta, FboQuieto, Hechos)) return false;
+	bCopiaDeTexturas = ContextoConFuncion(4, 3, "GL_ARB_copy_image");
+	return true;
 }
 
 void FSombraDelSol::CopiarQuieto()
 {
 	if (!FboQuieto) return;
+	// Texture to texture where the driver can: the software rasteriser's depth blit into the map bound
+	// for drawing waits for the work sent before it to be done (a window's last picture, still being
+	// filled in when the next frame's map is drawn); the copy mostly does not. The same texels either way.
+	if (bCopiaDeTexturas)
+	{
+		glCopyImageSubData(TexturaQuieta, GL_TEXTURE_2D, 0, 0, 0, 0, Textura, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
+		return;
+	}
 	glBindFramebuffer(GL_READ_FRAMEBUFFER, FboQuieto);
 	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Fbo);
 	glBlitFramebuffer(0, 0, Resolucion, Resolucion, 0, 0, Resolucion, Resolucion, GL_DEPTH_BUFFER_BIT, GL_NEAREST);

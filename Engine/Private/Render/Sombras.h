@@ -12,8 +12,11 @@ public:
 	void Terminar();
 	// The light's view for this frame; false (and nothing to draw) when the sun is below the
 	// horizon or the size asked for is none. Distancia: how far ahead the shadow reaches, cm.
+	// The frame's map is one of two, each frame's drawn into the other than the last one's: a frame's
+	// map can be drawn while the last frame's picture, which reads the other, is still being filled in.
 	bool Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Resolucion, bool bProfundidadDeCeroAUno);
-	// Binds the depth map for drawing the casters (cleared, or with what it holds); Acabar puts back
+	// Binds the depth map for drawing the casters (cleared, or as it is: over a copy of the still map,
+	// since with two frame maps it holds the one of the frame before last); Acabar puts back
 	// the picture's target. With bQuieto, the map of the casters that keep still instead, which
 	// stays from frame to frame while they do: CopiarQuieto puts it into the frame's map (between
 	// Empezar and Acabar), and the moving casters are drawn over it with the same depth test, which
@@ -40,6 +43,8 @@ public:
 private:
 	bool SombraEnVista(const FBox& B, const FCamaraDeDibujo& C) const;
 	GLuint Fbo = 0;
+	GLuint FboOtro = 0, TexturaOtra = 0;     // the other frame's map (none when the driver gave no second one)
+	bool bCopiaDeTexturas = false; // the driver copies texture to texture (GL 4.3)
 	GLuint FboQuieto = 0, TexturaQuieta = 0; // made the first time the still casters are drawn apart
 	GLint FboAnterior = 0, VistaAnterior[4] = {};
 	FVector Eje[3];   // the light's right, up and towards the sun

@@ -87,6 +87,10 @@ public:
 	// buffer waits for it: call CopiarALaVentana before the window swaps its buffers, and do other
 	// work (the game's next steps) in between. Any other drawing copies a pending picture first.
 	bool DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto);
+	// The start of that picture (the sun's map), sent while the last one is still being filled in:
+	// call it after the steps and before CopiarALaVentana, and DibujarEnLaVentana with the same
+	// world, view and size draws the rest over it. False when nothing was started.
+	bool EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	// The last picture of DibujarEnLaVentana into the window's back buffer, if not copied yet.
 	void CopiarALaVentana();
 

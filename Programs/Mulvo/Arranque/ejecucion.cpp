@@ -346,22 +346,27 @@ namespace mulvo::arranque
 			}
 			if (Ventana)
 			{
-				// The picture of the last frame was filled in while these steps ran: it goes on screen now.
+				// This frame's picture starts (the sun's map) behind the last one, which was being filled in while
+				// the steps ran and goes on screen now; then the rest of this one is sent.
 				const auto T0 = std::chrono::steady_clock::now();
+				Tiempos.MsPasos += std::chrono::duration<double, std::milli>(T0 - InicioDePasos).count();
+				const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
+				FRenderizador::Get().EmpezarEnLaVentana(Mundo, Vista, Ventana->Ancho(), Ventana->Alto());
+				const auto TE = std::chrono::steady_clock::now();
+				const double EmpiezoMs = std::chrono::duration<double, std::milli>(TE - T0).count();
 				if (bPorPresentar)
 				{
 					FRenderizador::Get().CopiarALaVentana();
 					Ventana->Presentar();
 					bPorPresentar = false;
 					const auto T1 = std::chrono::steady_clock::now();
-					const double Presentar = std::chrono::duration<double, std::milli>(T1 - T0).count();
+					const double Presentar = std::chrono::duration<double, std::milli>(T1 - TE).count();
 					Tiempos.Anotar(EnvioMs + Presentar, std::chrono::duration<double>(T1 - Inicio).count(), Presentar);
 					UltimoFotograma.RenderMs = EnvioMs + Presentar;
 				}
 				const auto T1 = std::chrono::steady_clock::now();
-				Tiempos.MsPasos += std::chrono::duration<double, std::milli>(T0 - InicioDePasos).count();
-				bPorPresentar = FRenderizador::Get().DibujarEnLaVentana(Mundo, FRenderizador::VistaDelJugador(Mundo), Lienzo, Ventana->Ancho(), Ventana->Alto());
-				EnvioMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T1).count();
+				bPorPresentar = FRenderizador::Get().DibujarEnLaVentana(Mundo, Vista, Lienzo, Ventana->Ancho(), Ventana->Alto());
+				EnvioMs = EmpiezoMs + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T1).count();
 				Tiempos.MsEnvio += EnvioMs;
 				const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 				UltimoFotograma.Draws = E.Llamadas;
