@@ -2265,9 +2265,9 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	std::vector<std::function<void()>> Lista;
 	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
 		Lista.push_back([&, Lectura, ConTextura, Luces] {
-			// Both kinds of texture on unit 0 (the one the draw reads, or the last bound without one),
-			// but only the first for the ground's detail.
-			for (int32 Clase = 0; Clase < (ConTextura == 2 ? 1 : 2); ++Clase)
+			// Both kinds of texture the meshes' own are made as, the first only for the ground's detail
+			// and for the draws without one (what the last draw left on unit 0).
+			for (int32 Clase = 0; Clase < (ConTextura == 1 ? 2 : 1); ++Clase)
 				for (const bool bTras : {false, true})
 				{
 					if (Parar) return;
@@ -2320,6 +2320,9 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glDepthMask(GL_TRUE);
 		glBindVertexArray(0);
 	});
+	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
+	// from the world being built.
+	const size_t NumAyudados = Lista.size();
 	Lista.push_back([&] {
 		if (Otros && !Parar) Otros();
 		glEnable(GL_DEPTH_TEST);
@@ -2368,7 +2371,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			return true;
 		});
 	};
-	for (size_t K = 0; K < Lista.size() && !Parar; ++K)
+	for (size_t K = 0; K < (bDeLaImagen ? Lista.size() : NumAyudados) && !Parar; ++K)
 	{
 		if (bDeLaImagen) Hechos();
 		uint8 Libre = 0;
