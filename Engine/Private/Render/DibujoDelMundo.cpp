@@ -2263,45 +2263,45 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
 	};
 	std::vector<std::function<void()>> Lista;
-	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
-		Lista.push_back([&, Lectura, ConTextura, Luces] {
-			// Both kinds of texture the meshes' own are made as, the first only for the ground's detail
-			// and for the draws without one (what the last draw left on unit 0).
-			for (int32 Clase = 0; Clase < (ConTextura == 1 ? 2 : 1); ++Clase)
-				for (const bool bTras : {false, true})
+	// One program and kind of texture on unit 0 (the draw's own, or what the last draw left there
+	// for one without a texture): plain, then its own object after a draw into depth first.
+	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, int32 Clase = 0) {
+		Lista.push_back([&, Lectura, ConTextura, Luces, Clase] {
+			for (const bool bTras : {false, true})
+			{
+				if (Parar) return;
+				glBindTexture(GL_TEXTURE_2D, Colores[Clase]);
+				Programa(Lectura, 0, ConTextura, Luces, bTras, Clase);
+				if (!bTras)
 				{
-					if (Parar) return;
-					glBindTexture(GL_TEXTURE_2D, Colores[Clase]);
-					Programa(Lectura, 0, ConTextura, Luces, bTras, Clase);
-					if (!bTras)
-					{
-						glDepthFunc(GL_GREATER);
-						Triangulo(Vao);
-						Triangulo(VaoInstancias);
-						continue;
-					}
-					glEnable(GL_STENCIL_TEST);
-					glDepthFunc(GL_GEQUAL);
-					glStencilFunc(GL_EQUAL, 1, 0xFF);
-					glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+					glDepthFunc(GL_GREATER);
 					Triangulo(Vao);
-					glDisable(GL_STENCIL_TEST);
+					Triangulo(VaoInstancias);
+					continue;
 				}
+				glEnable(GL_STENCIL_TEST);
+				glDepthFunc(GL_GEQUAL);
+				glStencilFunc(GL_EQUAL, 1, 0xFF);
+				glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+				Triangulo(Vao);
+				glDisable(GL_STENCIL_TEST);
+			}
 		});
 	};
-	// First what the pictures take most: reading the sun's map, the meshes' own texture or the
-	// ground's detail, up to the five lamps that reach a draw at the start; then what lies off the
-	// map (far, few lamps) and no texture; then the rest of the lamps. The rest of a window's
+	// First what the pictures take most: reading the sun's map, the meshes' own (bilinear) texture
+	// or the ground's detail, up to the five lamps that reach a draw at the start; then few lamps off
+	// the map (far) and the trilinear clamped textures; then the rest. The rest of a window's
 	// frames, and a capture after a short run, meet the others.
 	constexpr int32 LucesCerca = 5, LucesLejos = 3;
 	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
 		for (const int32 ConTextura : {1, 2}) Opaca(Lecturas[0], ConTextura, Luces);
-	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
+	for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[1], ConTextura, 0);
+	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces)
 	{
-		if (Luces <= LucesLejos)
-			for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
-		Opaca(Lecturas[0], 0, Luces);
+		Opaca(Lecturas[0], 1, Luces, 1);
+		if (Luces) Opaca(Lecturas[1], 1, Luces);
 	}
+	Opaca(Lecturas[1], 1, 0, 1);
 	const size_t NumProbables = Lista.size();
 	// Then what the first picture takes besides: a far mesh's atlas baked and its cards, the sky
 	// over what the cards left on unit 0 (their atlas), and the caller's (the interface's).
@@ -2329,10 +2329,24 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glDisable(GL_BLEND);
 		glActiveTexture(GL_TEXTURE0);
 	});
+	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
+	{
+		if (Luces > LucesLejos) Opaca(Lecturas[0], 1, Luces, 1);
+		Opaca(Lecturas[0], 0, Luces);
+		if (Luces && Luces <= LucesLejos)
+			for (const int32 ConTextura : {2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
+		if (Luces <= LucesLejos && Luces) Opaca(Lecturas[1], 1, Luces, 1);
+	}
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces)
+	{
 		for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[0], ConTextura, Luces);
+		Opaca(Lecturas[0], 1, Luces, 1);
+	}
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces)
+	{
 		for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
+		Opaca(Lecturas[1], 1, Luces, 1);
+	}
 	for (int32 Luces = 0; Luces <= MaximoDeLuces; ++Luces)
 		for (const int32 Lectura : Lecturas)
 			for (int32 ConTextura = 0; ConTextura < 2; ++ConTextura)
