@@ -194,6 +194,41 @@ void FDibujoDelLienzo::Vaciar()
 	Pendientes.Reset();
 }
 
+void FDibujoDelLienzo::Calentar()
+{
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_CULL_FACE);
+	glEnable(GL_BLEND);
+	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	glUseProgram(Programa);
+	glUniform2f(UTamano, 16.f, 16.f);
+	glActiveTexture(GL_TEXTURE0);
+	glBindVertexArray(Vao);
+	// An image as the meshes' textures are made without mipmaps: sRGB, bilinear, repeating.
+	GLuint Imagen = 0;
+	glGenTextures(1, &Imagen);
+	glBindTexture(GL_TEXTURE_2D, Imagen);
+	const uint8 Pixeles[4 * 4 * 4] = {};
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, 4, 4, 0, GL_BGRA, GL_UNSIGNED_BYTE, Pixeles);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	for (const GLuint T : {Blanca, Atlas, Imagen})
+	{
+		TexturaDelLote = T;
+		ModoDelLote = T == Atlas ? 1 : 0;
+		for (const FVertice V : {FVertice{0, 0, 0, 0, 1, 1, 1, 1}, FVertice{16, 0, 1, 0, 1, 1, 1, 1}, FVertice{0, 16, 0, 1, 1, 1, 1, 1}}) Pendientes.Add(V);
+		Vaciar();
+	}
+	glDeleteTextures(1, &Imagen);
+	glBindTexture(GL_TEXTURE_2D, 0);
+	glBindVertexArray(0);
+	glUseProgram(0);
+	glDisable(GL_BLEND);
+	glEnable(GL_DEPTH_TEST);
+	UltimasLlamadas = 0;
+	UltimosTriangulos = 0;
+}
+
 void FDibujoDelLienzo::Poner(FVertice V)
 {
 	if (bGiro)

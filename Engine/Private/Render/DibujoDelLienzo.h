@@ -13,6 +13,10 @@ public:
 	bool Iniciar(FString& Error);
 	void Terminar();
 	void Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto);
+	// Draws the program once with each kind of texture it takes (white, the glyphs' atlas, an
+	// image) as Dibujar does, into the target bound now, so that the driver's code for them is made
+	// before the first picture (clear the target after).
+	void Calentar();
 	int32 NumTexturas() const { return Texturas.Num(); }
 	// The font in use; empty when it could not be loaded (text is then not drawn).
 	const FString& RutaDeLaFuente() const { return Fuente; }

@@ -21,7 +21,9 @@
 #include <cstring>
 #include <functional>
 #include <ctime>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
 // what it reads, and what it writes, read by the game thread once the task is over.
@@ -756,10 +758,10 @@ struct FDibujoDelMundo::FPase
 	int32 Lectura = -1, LecturaSinSombra = -1;
 	int32 Recorte = 0;
 	bool ConProgramas() const { return Lectura >= 0; }
-	GLuint ProgramaDe(int32 ConRecorte, int32 Textura) const
+	GLuint ProgramaDe(int32 ConRecorte, int32 Textura, bool bTrasElPrepaso = false) const
 	{
 		return Dueno->ProgramaDeMalla(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
-		                              SolesDelFotograma);
+		                              SolesDelFotograma, bTrasElPrepaso, Dueno->ClaseEnLaUnidad0);
 	}
 	// What every program takes once in the frame (the view, the sun, the fog, every light), and
 	// the programs that have it since it was last set.
@@ -767,10 +769,10 @@ struct FDibujoDelMundo::FPase
 	TArray<GLuint> Preparados;
 	// Puts a program of the picture in use with what the pass holds now: the component's place,
 	// the lights that reach it and whether it reads the sun's map. Returns the program.
-	GLuint Usar(int32 ConRecorte, int32 Textura)
+	GLuint Usar(int32 ConRecorte, int32 Textura, bool bTrasElPrepaso = false)
 	{
 		Recorte = ConRecorte;
-		const GLuint P = ProgramaDe(ConRecorte, Textura);
+		const GLuint P = ProgramaDe(ConRecorte, Textura, bTrasElPrepaso);
 		glUseProgram(P);
 		if (!Preparados.Contains(P))
 		{
@@ -818,7 +820,7 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
-				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][1];
+				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][1][0][0];
 				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0, 1), Error);
 				if (!P) return false;
 			}
@@ -836,12 +838,22 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	return true;
 }
 
-GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles)
+int32 FDibujoDelMundo::ClaseDeTextura(const UTexture2D* T)
+{
+	// As FTexturasGL makes them: sRGB and mipmapped, filtered and wrapped alike on both axes.
+	if (!T || !T->SRGB || T->Filter == TF_Nearest || T->AddressX != T->AddressY) return ClasesDeTextura - 1;
+	if (T->Filter == TF_Bilinear && T->AddressX == TA_Wrap) return 0;
+	if (T->Filter != TF_Bilinear && T->AddressX == TA_Clamp) return 1;
+	return ClasesDeTextura - 1;
+}
+
+GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bTrasElPrepaso, int32 Clase)
 {
 	static_assert(MaximoDeLuces == FLucesLocales::Maximo && MaximoDeSoles == MaxSoles);
 	Luces = std::clamp(Luces, 0, MaximoDeLuces);
 	Soles = std::clamp(Soles, 0, MaximoDeSoles);
-	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][Luces][Soles];
+	Clase = std::clamp(Clase, 0, ClasesDeTextura - 1);
+	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][Luces][Soles][bTrasElPrepaso && !Recorte][Clase];
 	if (!P)
 	{
 		FString Error;
@@ -850,7 +862,7 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 		{
 			// The same source as the one Iniciar compiled: drawn with that one's lights rather than not at all.
 			UE_LOG(LogTemp, Error, "No se compila el programa de mallas con %d luces y %d soles: %s", Luces, Soles, *Error);
-			return ProgramasDeMalla[Lectura][Recorte][Textura][0][1];
+			return ProgramasDeMalla[Lectura][Recorte][Textura][0][1][0][0];
 		}
 	}
 	return P;
@@ -871,15 +883,17 @@ void FDibujoDelMundo::Terminar()
 	Oclusion.Terminar();
 	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
 	ConsultaDeFragmentos = 0;
+	auto Borrar = [](GLuint& Programa) {
+		if (Programa) glDeleteProgram(Programa);
+		Programa = 0;
+	};
 	for (auto& PorRecorte : ProgramasDeMalla)
 		for (auto& PorTextura : PorRecorte)
 			for (auto& PorLuces : PorTextura)
 				for (auto& PorSoles : PorLuces)
-					for (GLuint& Programa : PorSoles)
-					{
-						if (Programa) glDeleteProgram(Programa);
-						Programa = 0;
-					}
+					for (auto& PorDibujo : PorSoles)
+						for (auto& PorClase : PorDibujo)
+							for (GLuint& Programa : PorClase) Borrar(Programa);
 	ProgramaActivo = 0;
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaProfundidad})
 	{
@@ -987,6 +1001,7 @@ bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 	if (!T) return false;
 	glActiveTexture(GL_TEXTURE0);
 	glBindTexture(GL_TEXTURE_2D, T);
+	ClaseEnLaUnidad0 = ClaseDeTextura(M.Textura);
 	return true;
 }
 
@@ -1108,6 +1123,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 	glActiveTexture(GL_TEXTURE0);
+	ClaseEnLaUnidad0 = ClasesDeTextura - 1; // the cards' atlas
 }
 
 void FDibujoDelMundo::ColoresDeTarjeta(const UMaterialInterface* const Materiales[2], FLinearColor Base[2], bool bVertice[2])
@@ -1151,6 +1167,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		glActiveTexture(GL_TEXTURE1);
 		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 		glActiveTexture(GL_TEXTURE0);
+		ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 	}
 	if (bDesglosar)
 	{
@@ -1177,6 +1194,7 @@ void FDibujoDelMundo::DibujarTarjetasPendientes()
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 	glActiveTexture(GL_TEXTURE0);
+	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 }
 
 FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const
@@ -1239,6 +1257,13 @@ void FDibujoDelMundo::DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLui
 void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase)
 {
 	const FMaterialDeDibujo M = LeerMaterial(Material);
+	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
+	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
+	const int64 Triangulos = int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
+	const bool bPrepaso = !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
+	                      Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pase.Pantalla >= PixelesDeLaImagen / 32.0 &&
+	                      Pase.Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
 	if (Pase.bSombra)
 	{
 		// Glass and water let the sun through.
@@ -1283,12 +1308,13 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 			D.Material = Material;
 			return;
 		}
-		// The program of the material's texture, of the pass's kind (cutting holes or not).
+		// The program of the material's texture, of the pass's kind (cutting holes or not), and its
+		// own object for a draw shaded after its draw into depth first.
 		const bool bTextura = PonerTextura(M);
 		const int32 Textura = !bTextura ? 0 : M.Detalle > 0.f ? 2 : 1;
 		if (Pase.ConProgramas())
 		{
-			if (Pase.ProgramaDe(Pase.Recorte, Textura) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura);
+			if (Pase.ProgramaDe(Pase.Recorte, Textura, bPrepaso) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura, bPrepaso);
 			else if (Pase.bLucesPorEnviar) Pase.EnviarLuces();
 		}
 		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
@@ -1311,13 +1337,6 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
 	};
 	FCuenta& Cuenta = UltimoFotograma;
-	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
-	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
-	const int64 Triangulos = int64(S.NumIndices / 3) * std::max(Instancias, 1);
-	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
-	const bool bPrepaso = !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
-	                      Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pase.Pantalla >= PixelesDeLaImagen / 32.0 &&
-	                      Pase.Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
 	if (bPrepaso)
 	{
 		// Its pixels where it comes nearer than what was there are marked; then, at its nearest depth
@@ -1729,6 +1748,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	glStencilMask(0xFF);
 	glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 	MarcaDelPrepaso = 1;
+	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_GREATER);
 	const FLucesLocales Luces = LucesLocales(DelMundo.Puntuales, Cam, Calidad.LucesLocales);
@@ -2104,7 +2124,8 @@ void FDibujoDelMundo::AcabarFotograma()
 	Impostores.Podar();
 }
 
-bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32 Desde, std::atomic<bool>* Probables)
+bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalentado* Reparto, bool bDeLaImagen, std::atomic<bool>* Probables,
+                              const std::function<void()>& Otros)
 {
 	// The software rasteriser compiles a program's code for each set of states it is drawn with
 	// (depth and stencil tests, blending, each sampled texture's format, filter and wrap), at the
@@ -2152,11 +2173,12 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32
 		else
 		{
 			const uint8 Pixeles[4 * 4 * 4] = {};
-			glTexImage2D(GL_TEXTURE_2D, 0, Formato, 4, 4, 0, GL_BGRA, GL_UNSIGNED_BYTE, Pixeles);
-			if (Lejos != GL_LINEAR) glGenerateMipmap(GL_TEXTURE_2D);
+			glTexImage2D(GL_TEXTURE_2D, 0, Formato, 4, 4, 0, Formato == GL_R8 ? GL_RED : GL_BGRA, GL_UNSIGNED_BYTE, Pixeles);
+			if (Lejos != GL_LINEAR && Lejos != GL_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
+			else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 		}
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Lejos);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Lejos == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Borde);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Borde);
 		Hechas.Add(T);
@@ -2164,6 +2186,11 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32
 	};
 	const GLuint Mapa = Textura(GL_DEPTH_COMPONENT24, GL_LINEAR, GL_CLAMP_TO_EDGE);
 	const GLuint Colores[2] = {Textura(GL_SRGB8_ALPHA8, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT), Textura(GL_SRGB8_ALPHA8, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE)};
+	// What a picture may find left on unit 0 by others: a far mesh's atlas (bilinear, clamped, one
+	// level), the interface's white and glyphs (nearest; repeating, and one channel clamped).
+	const GLuint Atlas = Textura(GL_SRGB8_ALPHA8, GL_LINEAR, GL_CLAMP_TO_EDGE);
+	const GLuint Blanca = Textura(GL_RGBA8, GL_NEAREST, GL_REPEAT);
+	const GLuint Glifos = Textura(GL_R8, GL_NEAREST, GL_CLAMP_TO_EDGE);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Mapa);
 	glActiveTexture(GL_TEXTURE0);
@@ -2213,6 +2240,12 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32
 			Triangulo(Vao);
 			Triangulo(VaoInstancias);
 		}
+		// A window's maps after its interface was drawn.
+		for (const GLuint T : {Glifos, Blanca})
+		{
+			glBindTexture(GL_TEXTURE_2D, T);
+			Triangulo(Vao);
+		}
 		glDisable(GL_POLYGON_OFFSET_FILL);
 		glDisable(GL_DEPTH_CLAMP);
 	}
@@ -2237,68 +2270,158 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, int32 Paso, int32
 	glDisable(GL_STENCIL_TEST);
 
 	// The mesh programs with one sun, by the number of lamps that reach a draw, reading the sun's
-	// map or not, by texture; opaque, then shaded after a draw into depth first (its stencil mark).
+	// map or not, by texture, each one item of the shared list: opaque with each kind of texture,
+	// then its own object shaded after a draw into depth first (the stencil mark it leaves); the
+	// cut-outs, and the opaque program blending as translucent surfaces are drawn.
 	const int32 Lecturas[2] = {Calidad.MuestrasDeSombra >= 4 ? 1 : 0, SinMapa};
-	auto Programa = [&](int32 Lectura, int32 Recorte, int32 ConTextura, int32 Luces) {
-		const GLuint P = ProgramaDeMalla(Lectura, Recorte, ConTextura, Luces, 1);
+	auto Programa = [&](int32 Lectura, int32 Recorte, int32 ConTextura, int32 Luces, bool bTrasElPrepaso = false, int32 Clase = 0) {
+		const GLuint P = ProgramaDeMalla(Lectura, Recorte, ConTextura, Luces, 1, bTrasElPrepaso, Clase);
 		glUseProgram(P);
 		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
 		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
 	};
-	// Of the programs' draws below, the share that is this call's: every Paso-th from Desde on.
-	int32 Turno = 0;
-	auto Mio = [&] { return Turno++ % std::max(Paso, 1) == Desde; };
-	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, GLuint T) {
-		if (!Mio()) return;
-		Programa(Lectura, 0, ConTextura, Luces);
-		glBindTexture(GL_TEXTURE_2D, T);
-		glDepthFunc(GL_GREATER);
-		Triangulo(Vao);
-		Triangulo(VaoInstancias);
-		glEnable(GL_STENCIL_TEST);
-		glDepthFunc(GL_GEQUAL);
-		glStencilFunc(GL_EQUAL, 1, 0xFF);
-		glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-		Triangulo(Vao);
-		glDisable(GL_STENCIL_TEST);
+	std::vector<std::function<void()>> Lista;
+	// One program and kind of texture on unit 0 (the draw's own, or what the last draw left there
+	// for one without a texture): plain, then its own object after a draw into depth first.
+	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, int32 Clase = 0) {
+		Lista.push_back([&, Lectura, ConTextura, Luces, Clase] {
+			for (const bool bTras : {false, true})
+			{
+				if (Parar) return;
+				glBindTexture(GL_TEXTURE_2D, Colores[Clase]);
+				Programa(Lectura, 0, ConTextura, Luces, bTras, Clase);
+				if (!bTras)
+				{
+					glDepthFunc(GL_GREATER);
+					Triangulo(Vao);
+					Triangulo(VaoInstancias);
+					continue;
+				}
+				glEnable(GL_STENCIL_TEST);
+				glDepthFunc(GL_GEQUAL);
+				glStencilFunc(GL_EQUAL, 1, 0xFF);
+				glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+				Triangulo(Vao);
+				glDisable(GL_STENCIL_TEST);
+			}
+		});
 	};
-	// By the number of lamps, those that read the sun's map first: what lies off the map is far
-	// from the camera and seldom reached by more than a few lamps. Detail textures (the ground's)
-	// are of the first kind only.
-	auto Todas = [&](int32 Lectura, int32 Luces) {
-		Opaca(Lectura, 0, Luces, Mapa);
-		Opaca(Lectura, 1, Luces, Colores[0]);
-		Opaca(Lectura, 2, Luces, Colores[0]);
-		Opaca(Lectura, 1, Luces, Colores[1]);
-	};
-	constexpr int32 LucesLejos = 3;
-	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
+	// First what the pictures take most: reading the sun's map, the meshes' own (bilinear) texture
+	// or the ground's detail, up to the five lamps that reach a draw at the start; then few lamps off
+	// the map (far) and the trilinear clamped textures; then the rest. The rest of a window's
+	// frames, and a capture after a short run, meet the others.
+	constexpr int32 LucesCerca = 5, LucesLejos = 3;
+	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
+		for (const int32 ConTextura : {1, 2}) Opaca(Lecturas[0], ConTextura, Luces);
+	for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[1], ConTextura, 0);
+	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces)
 	{
-		// Past the counts of lamps a mesh of the start is reached by (up to five there).
-		if (Luces == 6 && Probables) *Probables = true;
-		Todas(Lecturas[0], Luces);
-		if (Luces <= LucesLejos) Todas(Lecturas[1], Luces);
+		Opaca(Lecturas[0], 1, Luces, 1);
+		if (Luces) Opaca(Lecturas[1], 1, Luces);
 	}
-	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces && !Parar; ++Luces) Todas(Lecturas[1], Luces);
-	// Then cut-outs and translucent surfaces, fewer in a picture.
-	glDepthFunc(GL_GREATER);
-	for (int32 Luces = 0; Luces <= MaximoDeLuces && !Parar; ++Luces)
+	Opaca(Lecturas[1], 1, 0, 1);
+	const size_t NumProbables = Lista.size();
+	// Then what the first picture takes besides: a far mesh's atlas baked and its cards, the sky
+	// over what the cards left on unit 0 (their atlas), and the caller's (the interface's).
+	Lista.push_back([&] {
+		Impostores.Calentar([&] { Triangulo(Vao); });
+		glActiveTexture(GL_TEXTURE1);
+		glBindTexture(GL_TEXTURE_2D, Mapa);
+		glActiveTexture(GL_TEXTURE0);
+		if (Parar) return;
+		glBindTexture(GL_TEXTURE_2D, Atlas);
+		glUseProgram(ProgramaCielo);
+		glBindVertexArray(VaoVacio);
+		glDepthFunc(GL_GEQUAL);
+		glDepthMask(GL_FALSE);
+		glDrawArrays(GL_TRIANGLES, 0, 3);
+		glDepthMask(GL_TRUE);
+		glBindVertexArray(0);
+	});
+	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
+	// from the world being built.
+	const size_t NumAyudados = Lista.size();
+	Lista.push_back([&] {
+		if (Otros && !Parar) Otros();
+		glEnable(GL_DEPTH_TEST);
+		glDisable(GL_BLEND);
+		glActiveTexture(GL_TEXTURE0);
+	});
+	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
+	{
+		if (Luces > LucesLejos) Opaca(Lecturas[0], 1, Luces, 1);
+		Opaca(Lecturas[0], 0, Luces);
+		if (Luces && Luces <= LucesLejos)
+			for (const int32 ConTextura : {2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
+		if (Luces <= LucesLejos && Luces) Opaca(Lecturas[1], 1, Luces, 1);
+	}
+	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces)
+	{
+		for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[0], ConTextura, Luces);
+		Opaca(Lecturas[0], 1, Luces, 1);
+	}
+	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces)
+	{
+		for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
+		Opaca(Lecturas[1], 1, Luces, 1);
+	}
+	for (int32 Luces = 0; Luces <= MaximoDeLuces; ++Luces)
 		for (const int32 Lectura : Lecturas)
 			for (int32 ConTextura = 0; ConTextura < 2; ++ConTextura)
-			{
-				if (!Mio()) continue;
-				glBindTexture(GL_TEXTURE_2D, ConTextura ? Colores[0] : Mapa);
-				Programa(Lectura, 1, ConTextura, Luces);
-				Triangulo(Vao);
-				Triangulo(VaoInstancias);
-				Programa(Lectura, 0, ConTextura, Luces);
-				glEnable(GL_BLEND);
-				glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-				glDepthMask(GL_FALSE);
-				Triangulo(Vao);
-				glDepthMask(GL_TRUE);
-				glDisable(GL_BLEND);
-			}
+				Lista.push_back([&, Lectura, ConTextura, Luces] {
+					if (Parar) return;
+					glDepthFunc(GL_GREATER);
+					glBindTexture(GL_TEXTURE_2D, Colores[0]);
+					Programa(Lectura, 1, ConTextura, Luces);
+					Triangulo(Vao);
+					Triangulo(VaoInstancias);
+					Programa(Lectura, 0, ConTextura, Luces);
+					glEnable(GL_BLEND);
+					glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+					glDepthMask(GL_FALSE);
+					Triangulo(Vao);
+					glDepthMask(GL_TRUE);
+					glDisable(GL_BLEND);
+				});
+	if (Lista.size() > FRepartoDelCalentado::Maximo) Lista.resize(FRepartoDelCalentado::Maximo);
+
+	// Each item once over all the contexts, taken in order; the picture's context draws every
+	// item, those the others made after them, when their code is in the shader cache.
+	FRepartoDelCalentado Propio;
+	FRepartoDelCalentado& R = Reparto ? *Reparto : Propio;
+	size_t ProbablesHechos = 0;
+	auto Dibujar = [&](size_t K) {
+		Lista[K]();
+		if (bDeLaImagen && Probables && K < NumProbables && !Parar && ++ProbablesHechos == NumProbables) *Probables = true;
+	};
+	// Those another context is making, drawn here as soon as it has made them, before the next.
+	std::vector<size_t> Despues;
+	auto Hechos = [&] {
+		std::erase_if(Despues, [&](size_t K) {
+			if (Parar || R.Estados[K] == 1) return false;
+			Dibujar(K);
+			return true;
+		});
+	};
+	for (size_t K = 0; K < (bDeLaImagen ? Lista.size() : NumAyudados) && !Parar; ++K)
+	{
+		if (bDeLaImagen) Hechos();
+		uint8 Libre = 0;
+		if (R.Estados[K].compare_exchange_strong(Libre, 1))
+		{
+			Dibujar(K);
+			R.Estados[K] = Parar ? 0 : 2; // cut short: another context makes it
+		}
+		else if (!bDeLaImagen) continue;
+		else if (Libre == 2) Dibujar(K);
+		else Despues.push_back(K);
+	}
+	while (!Despues.empty() && !Parar)
+	{
+		Hechos();
+		if (!Despues.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	if (Probables && !Parar) *Probables = true;
 	glUseProgram(0);
 	glBindVertexArray(0);
 	glActiveTexture(GL_TEXTURE1);

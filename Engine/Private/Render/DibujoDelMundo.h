@@ -47,11 +47,19 @@ public:
 	void Terminar();
 	// Draws each mesh program the picture is likely to take once, into the target bound now, so
 	// that the driver's code for them is made before a picture meets them (then clear the target);
-	// stops early once Parar is set. True when it went through them all. With Paso above 1 only
-	// every Paso-th of the programs' draws from Desde on, so that several contexts share the list
-	// (the driver keeps what each compiles in its shader cache, where the others find it).
-	// Probables, when given, is set once the programs a picture most often takes are drawn.
-	bool Calentar(const std::atomic<bool>& Parar, int32 Paso = 1, int32 Desde = 0, std::atomic<bool>* Probables = nullptr);
+	// stops early once Parar is set. True when it went through them all. Several contexts share
+	// the list through Reparto: each program is made in one of them, first come, and the driver
+	// keeps its code in its shader cache. bDeLaImagen is the picture's own context, which draws
+	// every program (those made elsewhere once they are, reading their code back); the others draw
+	// only those they take. Probables, when given, is set once the programs a picture most often
+	// takes are drawn. Otros draws the caller's own programs once (as one item of the list).
+	struct FRepartoDelCalentado
+	{
+		static constexpr size_t Maximo = 512;
+		std::atomic<uint8> Estados[Maximo] = {}; // of each item: free, being made, made
+	};
+	bool Calentar(const std::atomic<bool>& Parar, FRepartoDelCalentado* Reparto = nullptr, bool bDeLaImagen = true,
+	              std::atomic<bool>* Probables = nullptr, const std::function<void()>& Otros = {});
 	// With bAlDia, the far versions still being built are waited for (and new meshes' built at once),
 	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
 	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.
@@ -275,8 +283,17 @@ private:
 	// over a count read at run time costs every pixel every turn it might take. Made on first
 	// use but for no lamp and one sun, which Iniciar makes (and so checks the source).
 	static constexpr int32 MaximoDeLuces = 8, MaximoDeSoles = 4;
-	GLuint ProgramasDeMalla[3][2][3][MaximoDeLuces + 1][MaximoDeSoles + 1] = {};
-	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles);
+	// Each also as separate program objects by how it is drawn: plain or shaded after its draw into
+	// depth first (its depth and stencil tests), and by the kind of texture on unit 0 (bilinear and
+	// repeating, trilinear and clamped, other). The software rasteriser finds the code another
+	// context made in the shader cache only for the first set of states a program object is drawn
+	// with, so that the picture's draws find what the warm-up's contexts of their own made.
+	static constexpr int32 ClasesDeTextura = 3;
+	GLuint ProgramasDeMalla[3][2][3][MaximoDeLuces + 1][MaximoDeSoles + 1][2][ClasesDeTextura] = {};
+	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bTrasElPrepaso = false, int32 Clase = 0);
+	// The kind of the texture bound on unit 0 by the last material drawn (ClasesDeTextura - 1: not known).
+	int32 ClaseEnLaUnidad0 = ClasesDeTextura - 1;
+	static int32 ClaseDeTextura(const UTexture2D* T);
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;

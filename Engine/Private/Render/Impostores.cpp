@@ -329,6 +329,58 @@ const FImpostores::FAtlas* FImpostores::AtlasDe(const UStaticMesh& Malla, uint64
 	return &A;
 }
 
+void FImpostores::Calentar(const std::function<void()>& Triangulo)
+{
+	GLint Antes = 0, Vista[4] = {};
+	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &Antes);
+	glGetIntegerv(GL_VIEWPORT, Vista);
+	FAtlas A;
+	A.Color = TexturaDeAtlas(GL_SRGB8_ALPHA8);
+	A.Normal = TexturaDeAtlas(GL_RGBA8);
+	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, A.Color, 0);
+	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, A.Normal, 0);
+	glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+	const GLenum Destinos[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+	glDrawBuffers(2, Destinos);
+	if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+	{
+		// A mesh is baked with another atlas (bilinear, clamped) left on unit 0.
+		const GLuint Otro = TexturaDeAtlas(GL_RGBA8);
+		glBindTexture(GL_TEXTURE_2D, Otro);
+		glViewport(0, 0, LadoDeVista, LadoDeVista);
+		glEnable(GL_DEPTH_TEST);
+		glDepthFunc(GL_LESS);
+		glUseProgram(ProgramaHorneado);
+		Triangulo();
+		glDeleteTextures(1, &Otro);
+	}
+	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
+	glViewport(Vista[0], Vista[1], Vista[2], Vista[3]);
+	// One card of that atlas, its rows from a buffer.
+	GLuint Vbo = 0;
+	const float Fila[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+	glGenBuffers(1, &Vbo);
+	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+	glBufferData(GL_ARRAY_BUFFER, sizeof(Fila), Fila, GL_STATIC_DRAW);
+	glBindBuffer(GL_ARRAY_BUFFER, 0);
+	const GLuint Filas = TexturaDeFilas(Vbo);
+	const float Modelo[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+	const FLinearColor Base[2] = {FLinearColor::White, FLinearColor::White};
+	const bool bVertice[2] = {false, false};
+	A.Radio = 1.f;
+	glDepthFunc(GL_GREATER);
+	Empezar(A, Filas, Modelo, 0.f, Base, bVertice, false);
+	DibujarTarjetas(0, 1);
+	glActiveTexture(GL_TEXTURE2);
+	glBindTexture(GL_TEXTURE_BUFFER, 0);
+	glActiveTexture(GL_TEXTURE0);
+	glBindVertexArray(0);
+	glDeleteTextures(1, &Filas);
+	glDeleteBuffers(1, &Vbo);
+	BorrarAtlas(A);
+}
+
 GLuint FImpostores::TexturaDeFilas(GLuint VboInstancias)
 {
 	GLuint T = 0;

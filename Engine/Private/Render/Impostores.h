@@ -60,6 +60,11 @@ public:
 
 	// Lets go the atlases of meshes that are gone.
 	void Podar();
+	// Draws the baking program once as a new atlas is baked (Triangulo draws a mesh's triangle
+	// with the program in use) and the cards' once from it into the target bound now, with the
+	// states and kinds of texture and target of a picture, so that the driver's code for them is
+	// made before the first picture meets them (clear the target after).
+	void Calentar(const std::function<void()>& Triangulo);
 	int32 NumAtlas() const { return Atlas.Num(); }
 	int32 Horneados = 0; // atlases baked since start
 

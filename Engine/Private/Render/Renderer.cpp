@@ -75,9 +75,11 @@ struct FRenderizador::FImpl
 	float PrepasoVisto = CVarPrepaso.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	std::thread Preparacion; // making the offscreen context ready on a worker
-	// Contexts of their own that draw a share of the programs ahead of it: what they compile goes
-	// to the driver's shader cache, where the worker's context finds it sooner than it compiles it.
+	// Contexts of their own that take programs of the same list, each made once over them all: what
+	// they compile goes to the driver's shader cache, where the worker's context reads it back
+	// sooner than it would compile it.
 	std::vector<std::thread> Ayudantes;
+	FDibujoDelMundo::FRepartoDelCalentado Reparto; // which of the programs each context took
 	std::function<bool()> TomarVentana; // makes a window's context, prepared on the worker, current on the drawing thread
 	std::atomic<bool> Parar{false}; // the workers stop having the driver's code made: the context is wanted
 	// A window's first picture waits for the programs its pictures most often take (or this long):
@@ -98,7 +100,7 @@ struct FRenderizador::FImpl
 			// As every picture is drawn: the depth range of the context.
 			if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 			const auto T0 = std::chrono::steady_clock::now();
-			bCalentado = Mundo.Calentar(Parar, 1, 0, &Probables);
+			bCalentado = Mundo.Calentar(Parar, &Reparto, true, &Probables, [this] { Lienzo.Calentar(); });
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 			glFinish();
 			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
@@ -242,7 +244,7 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 	});
 	const int32 Ayudantes = std::clamp(int32(std::thread::hardware_concurrency()) / 4, 0, 4);
 	for (int32 J = 0; J < Ayudantes; ++J)
-		Impl->Ayudantes.emplace_back([this, J, Ayudantes] {
+		Impl->Ayudantes.emplace_back([this] {
 			FContextoGL C;
 			C.bPantallaCompartida = true;
 			FDibujoDelMundo M;
@@ -250,7 +252,7 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 			if (C.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && M.Iniciar(Motivo) && C.PrepararDestino(16, 16, Motivo))
 			{
 				if (C.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
-				M.Calentar(Impl->Parar, Ayudantes, J);
+				M.Calentar(Impl->Parar, &Impl->Reparto, false);
 				glFinish();
 				M.Terminar();
 			}
