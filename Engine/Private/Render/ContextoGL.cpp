@@ -10,6 +10,11 @@
 #include <string>
 #include <unordered_map>
 
+// GL_MESA_pack_invert's switch (not in the core headers).
+#ifndef GL_PACK_INVERT_MESA
+#define GL_PACK_INVERT_MESA 0x8758
+#endif
+
 namespace
 {
 	bool TieneExtension(const char* Lista, const char* Nombre)
@@ -144,8 +149,13 @@ bool FContextoGL::ComprobarVersion(FString& Motivo)
 	GLint Menor33 = 0;
 	glGetIntegerv(GL_MINOR_VERSION, &Menor33);
 	bProfundidadDeCeroAUno = Version > 4 || (Version == 4 && Menor33 >= 5);
-	for (GLint I = 0; I < NumExt && !bProfundidadDeCeroAUno; ++I)
-		bProfundidadDeCeroAUno = std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(I))), "GL_ARB_clip_control") == 0;
+	bLecturaInvertida = false;
+	for (GLint I = 0; I < NumExt; ++I)
+	{
+		const char* Nombre = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(I)));
+		bProfundidadDeCeroAUno = bProfundidadDeCeroAUno || std::strcmp(Nombre, "GL_ARB_clip_control") == 0;
+		bLecturaInvertida = bLecturaInvertida || std::strcmp(Nombre, "GL_MESA_pack_invert") == 0;
+	}
 	return true;
 }
 
@@ -237,9 +247,19 @@ void FContextoGL::LeerPixeles(TArray<uint8>& BGRA) const
 	// target's own order, RGBA, which the driver copies as it is, and put into BGRA with the turn.
 	BGRA.SetNum(int32(Fila * size_t(AltoDestino)));
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_RGBA, GL_UNSIGNED_BYTE, BGRA.GetData());
 	const auto ABGRA = [](uint32 P) { return (P & 0xFF00FF00u) | ((P & 0xFFu) << 16) | ((P >> 16) & 0xFFu); };
 	const size_t Ancho = size_t(AnchoDestino);
+	if (bLecturaInvertida)
+	{
+		// The driver writes the rows top to bottom itself: only the swizzle is left, in one pass.
+		glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+		glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_RGBA, GL_UNSIGNED_BYTE, BGRA.GetData());
+		glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+		uint32* P = reinterpret_cast<uint32*>(BGRA.GetData());
+		for (size_t I = 0, N = Ancho * size_t(AltoDestino); I < N; ++I) P[I] = ABGRA(P[I]);
+		return;
+	}
+	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_RGBA, GL_UNSIGNED_BYTE, BGRA.GetData());
 	std::vector<uint32> Cambio(Ancho);
 	for (int32 Y = 0, Z = AltoDestino - 1; Y <= Z; ++Y, --Z)
 	{

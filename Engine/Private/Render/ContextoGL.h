@@ -26,6 +26,8 @@ public:
 	void LeerPixeles(TArray<uint8>& BGRA) const;
 	// Depth maps to [0, 1] (reversed, so far away keeps its precision); false on drivers without it.
 	bool bProfundidadDeCeroAUno = false;
+	// The driver reads pixels top row first when asked (GL_MESA_pack_invert).
+	bool bLecturaInvertida = false;
 	int32 Ancho() const { return AnchoDestino; }
 	int32 Alto() const { return AltoDestino; }
 	// Copies the drawn picture to the current window's back buffer, same size. The software

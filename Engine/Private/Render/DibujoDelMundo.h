@@ -62,6 +62,12 @@ public:
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	int32 Subidas = 0; // uploads made since start
 	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
+	// Where the last frame's time went on the calling thread, in ms: before the picture (the gathering
+	// and the sun's map), the picture's walk on the clock and in the thread's CPU (what the clock has
+	// beyond it, the thread waited for), and when the walk ended (on the steady clock), from which the
+	// caller times its wait for the rasteriser's threads.
+	double MsAntesDeLaImagen = 0, MsDeLaImagen = 0, CpuDeLaImagen = 0, FinDeLaImagen = 0;
+	static double RelojEnMs(); // the steady clock
 	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
 	// drawn as cards among them), triangles; of those, translucent sections; the local lights it lit
 	// with; the draw calls and triangles of the sun's depth map.
@@ -259,12 +265,15 @@ private:
 	int64 TriangulosQuietos = 0;
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
 	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
-	// ... and by the number of lamps and of suns it lights with, constants of the program: a loop
-	// over a count read at run time costs every pixel every turn it might take. Made on first
-	// use but for no lamp and one sun, which Iniciar makes (and so checks the source).
+	double PantallaDeLaParte = 0; // pixels of the boxes of the draws sent since the last hand-over
+	// The mesh programs by their reading of the sun's map, cut-out, texture, whether they decode
+	// encoded vertex colours, and by the number of lamps and of suns they light with: constants of
+	// the program, since the software rasteriser runs every branch of a shader for every pixel (a
+	// loop over a count read at run time costs every pixel every turn it might take). Made on first
+	// use but for plain colours, no lamp and one sun, which Iniciar makes (and so checks the source).
 	static constexpr int32 MaximoDeLuces = 8, MaximoDeSoles = 4;
-	GLuint ProgramasDeMalla[3][2][3][MaximoDeLuces + 1][MaximoDeSoles + 1] = {};
-	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles);
+	GLuint ProgramasDeMalla[3][2][3][2][MaximoDeLuces + 1][MaximoDeSoles + 1] = {};
+	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB = false);
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
