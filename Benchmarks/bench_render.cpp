@@ -310,13 +310,27 @@ namespace
 		const double CpuAntes = CpuDelProceso();
 		const int32 RedibujadasAntes = FRenderizador::Get().Estadisticas().Redibujadas;
 		double Mejor = 1e30;
+		double Etapas[4] = {};
 		for (auto _ : State)
 		{
 			const auto T0 = std::chrono::steady_clock::now();
 			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 			benchmark::DoNotOptimize(Img.Pixeles.GetData());
 			Mejor = std::min(Mejor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count());
+			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
+			Etapas[0] += E.MsAntesDeLaImagen;
+			Etapas[1] += E.MsDeLaImagen;
+			Etapas[2] += E.CpuDeLaImagen;
+			Etapas[3] += E.MsHastaLaLectura;
 		}
+		// Where a frame's time goes on the drawing thread (means): the gathering and the sun's map; the
+		// picture's walk, on the clock and in that thread's CPU; from the walk's end to the picture read
+		// back (mostly the wait for the rasteriser's threads).
+		const double Vueltas = double(std::max<int64_t>(State.iterations(), 1));
+		State.counters["antes_ms"] = Etapas[0] / Vueltas;
+		State.counters["imagen_ms"] = Etapas[1] / Vueltas;
+		State.counters["imagen_cpu_ms"] = Etapas[2] / Vueltas;
+		State.counters["hasta_la_lectura_ms"] = Etapas[3] / Vueltas;
 		// The fastest frame: on a machine others load, the nearest to what the frame costs alone.
 		State.counters["mejor_ms"] = Mejor;
 		// Every thread's CPU a frame, the rasteriser's included: what the frame costs a loaded machine.

@@ -65,6 +65,35 @@ TEST(RenderTest, AMeshTheLastFrameHidWholeIsLeftOutUntilItShows)
 	EXPECT_EQ(Stats().Ocultos, 0);
 }
 
+TEST(RenderTest, BoxesOverMuchOfTheScreenAreTestedAsTheSmallOnesAre)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// The wall ahead fills the view and a wide box behind it covers half of it: both boxes are large
+	// ones, tested apart from the small box beside the wide one, hidden as well.
+	UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, 0, 0));
+	Muro->CrearSeccion(0, Caja(FVector(10, 2000, 2000), FLinearColor(0.8f, 0.01f, 0.01f)));
+	UProceduralMeshComponent* Ancha = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
+	Ancha->CrearSeccion(0, Caja(FVector(100, 4000, 4000), FLinearColor(0.1f, 0.8f, 0.1f)));
+	UProceduralMeshComponent* Pequena = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(5000, 0, 0));
+	Pequena->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(0.1f, 0.1f, 0.8f)));
+	for (UProceduralMeshComponent* P : {Muro, Ancha, Pequena}) P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	auto Centro = [](const FImagenBGRA& Img) { return Img.Pixel(Ancho / 2, Alto / 2); };
+	FImagenBGRA Primera, Img;
+	ASSERT_TRUE(E.Dibujar(Primera));
+	ASSERT_TRUE(Rojizo(Centro(Primera)));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Ocultos, 2);
+	EXPECT_EQ(Img.Pixeles, Primera.Pixeles);
+	// Without the wall the wide box shows in the very frame, and hides the small one.
+	Muro->SetVisibility(false);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_TRUE(Verdoso(Centro(Img)));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Ocultos, 1);
+	EXPECT_TRUE(Verdoso(Centro(Img)));
+}
+
 TEST(RenderTest, AMeshTheCameraStandsNearIsNeverLeftOut)
 {
 	NECESITA_DIBUJO();

@@ -10,6 +10,11 @@
 #include <string>
 #include <unordered_map>
 
+// GL_MESA_pack_invert's switch (not in the core headers).
+#ifndef GL_PACK_INVERT_MESA
+#define GL_PACK_INVERT_MESA 0x8758
+#endif
+
 namespace
 {
 	bool TieneExtension(const char* Lista, const char* Nombre)
@@ -140,15 +145,22 @@ bool FContextoGL::ComprobarVersion(FString& Motivo)
 		return false;
 	}
 	bProfundidadDeCeroAUno = ContextoConFuncion(4, 5, "GL_ARB_clip_control");
+	bLecturaInvertida = TieneExtension("GL_MESA_pack_invert");
 	return true;
 }
 
 bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension)
 {
-	GLint MayorActual = 0, MenorActual = 0, NumExt = 0;
+	GLint MayorActual = 0, MenorActual = 0;
 	glGetIntegerv(GL_MAJOR_VERSION, &MayorActual);
 	glGetIntegerv(GL_MINOR_VERSION, &MenorActual);
 	if (MayorActual > Mayor || (MayorActual == Mayor && MenorActual >= Menor)) return true;
+	return TieneExtension(Extension);
+}
+
+bool TieneExtension(const char* Extension)
+{
+	GLint NumExt = 0;
 	glGetIntegerv(GL_NUM_EXTENSIONS, &NumExt);
 	for (GLint I = 0; I < NumExt; ++I)
 		if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(I))), Extension) == 0) return true;
@@ -243,9 +255,19 @@ void FContextoGL::LeerPixeles(TArray<uint8>& BGRA) const
 	// target's own order, RGBA, which the driver copies as it is, and put into BGRA with the turn.
 	BGRA.SetNum(int32(Fila * size_t(AltoDestino)));
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_RGBA, GL_UNSIGNED_BYTE, BGRA.GetData());
 	const auto ABGRA = [](uint32 P) { return (P & 0xFF00FF00u) | ((P & 0xFFu) << 16) | ((P >> 16) & 0xFFu); };
 	const size_t Ancho = size_t(AnchoDestino);
+	if (bLecturaInvertida)
+	{
+		// The driver writes the rows top to bottom itself: only the swizzle is left, in one pass.
+		glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+		glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_RGBA, GL_UNSIGNED_BYTE, BGRA.GetData());
+		glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+		uint32* P = reinterpret_cast<uint32*>(BGRA.GetData());
+		for (size_t I = 0, N = Ancho * size_t(AltoDestino); I < N; ++I) P[I] = ABGRA(P[I]);
+		return;
+	}
+	glReadPixels(0, 0, AnchoDestino, AltoDestino, GL_RGBA, GL_UNSIGNED_BYTE, BGRA.GetData());
 	std::vector<uint32> Cambio(Ancho);
 	for (int32 Y = 0, Z = AltoDestino - 1; Y <= Z; ++Y, --Z)
 	{

@@ -26,6 +26,8 @@ public:
 	void LeerPixeles(TArray<uint8>& BGRA) const;
 	// Depth maps to [0, 1] (reversed, so far away keeps its precision); false on drivers without it.
 	bool bProfundidadDeCeroAUno = false;
+	// The driver reads pixels top row first when asked (GL_MESA_pack_invert).
+	bool bLecturaInvertida = false;
 	int32 Ancho() const { return AnchoDestino; }
 	int32 Alto() const { return AltoDestino; }
 	// Copies the drawn picture to the current window's back buffer, same size. The software
@@ -44,6 +46,8 @@ private:
 
 // The current context is of that version or later, or has that extension.
 bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension);
+// Whether the current context names the extension.
+bool TieneExtension(const char* Extension);
 
 // Where the driver keeps compiled shaders; read when a context is made, so set before.
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);

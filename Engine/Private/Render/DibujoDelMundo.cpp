@@ -196,7 +196,9 @@ void main()
 	n = normalize(n);
 	if (dot(n, cara) < 0.0) n = -n;
 	vec3 c = vColor.rgb;
+#ifdef SRGB_VERTICE
 	if (uSRGBVertice > 0.5) c = aSRGB(c);
+#endif
 	vec3 albedo = mix(vec3(1.0), c, uUsaColorVertice) * uColorBase.rgb * t.rgb;
 	if (uCubierta > 0.0)
 	{
@@ -287,11 +289,12 @@ void main()
 		return FString("#version 330 core\n") + Definiciones + FragmentosComunes + Cuerpo;
 	}
 
-	// The source of a mesh program: how it reads the sun's map, whether it cuts holes, its texture and its lamps.
-	FString FuenteDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles)
+	// The source of a mesh program: how it reads the sun's map, whether it cuts holes, its texture,
+	// whether its vertex colours are encoded (the rest never pay for decoding them) and its lamps.
+	FString FuenteDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 SRGB, int32 Luces, int32 Soles)
 	{
 		const FString Definiciones = FString(Lectura == 1 ? "#define CUATRO_MUESTRAS 1\n" : Lectura == 2 ? "#define SIN_SOMBRA 1\n" : "") +
-		                             (Recorte ? "#define RECORTE 1\n" : "") +
+		                             (Recorte ? "#define RECORTE 1\n" : "") + (SRGB ? "#define SRGB_VERTICE 1\n" : "") +
 		                             FString::Printf("#define TEXTURA %d\n#define LUCES %d\n#define SOLES %d\n", Textura, Luces, Soles);
 		return ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla;
 	}
@@ -627,6 +630,14 @@ namespace
 		Tamano = B.GetSize().Size();
 	}
 
+	// The calling thread's CPU so far, in ms.
+	double CpuDelHiloEnMs()
+	{
+		timespec T{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+		return double(T.tv_sec) * 1e3 + double(T.tv_nsec) * 1e-6;
+	}
+
 	// The clock and every thread's CPU of the process (the rasteriser's included), in ms.
 	FDibujoDelMundo::FInstante Ahora()
 	{
@@ -761,7 +772,7 @@ struct FDibujoDelMundo::FPase
 	GLuint ProgramaDe(int32 ConRecorte, int32 Textura, bool bTrasElPrepaso = false) const
 	{
 		return Dueno->ProgramaDeMalla(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
-		                              SolesDelFotograma, bTrasElPrepaso, Dueno->ClaseEnLaUnidad0);
+		                              SolesDelFotograma, SRGB > 0.5f, bTrasElPrepaso, Dueno->ClaseEnLaUnidad0);
 	}
 	// What every program takes once in the frame (the view, the sun, the fog, every light), and
 	// the programs that have it since it was last set.
@@ -820,8 +831,8 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
-				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][1][0][0];
-				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0, 1), Error);
+				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][0][1][0][0];
+				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0, 0, 1), Error);
 				if (!P) return false;
 			}
 	ProgramaCielo = CompilarPrograma(VerticesDeCielo, *ConComunes(FragmentosDeCielo), Error);
@@ -847,22 +858,22 @@ int32 FDibujoDelMundo::ClaseDeTextura(const UTexture2D* T)
 	return ClasesDeTextura - 1;
 }
 
-GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bTrasElPrepaso, int32 Clase)
+GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase)
 {
 	static_assert(MaximoDeLuces == FLucesLocales::Maximo && MaximoDeSoles == MaxSoles);
 	Luces = std::clamp(Luces, 0, MaximoDeLuces);
 	Soles = std::clamp(Soles, 0, MaximoDeSoles);
 	Clase = std::clamp(Clase, 0, ClasesDeTextura - 1);
-	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][Luces][Soles][bTrasElPrepaso && !Recorte][Clase];
+	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][bSRGB][Luces][Soles][bTrasElPrepaso && !Recorte][Clase];
 	if (!P)
 	{
 		FString Error;
-		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, Luces, Soles), Error);
+		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (!P)
 		{
 			// The same source as the one Iniciar compiled: drawn with that one's lights rather than not at all.
 			UE_LOG(LogTemp, Error, "No se compila el programa de mallas con %d luces y %d soles: %s", Luces, Soles, *Error);
-			return ProgramasDeMalla[Lectura][Recorte][Textura][0][1][0][0];
+			return ProgramasDeMalla[Lectura][Recorte][Textura][0][0][1][0][0];
 		}
 	}
 	return P;
@@ -889,11 +900,12 @@ void FDibujoDelMundo::Terminar()
 	};
 	for (auto& PorRecorte : ProgramasDeMalla)
 		for (auto& PorTextura : PorRecorte)
-			for (auto& PorLuces : PorTextura)
-				for (auto& PorSoles : PorLuces)
-					for (auto& PorDibujo : PorSoles)
-						for (auto& PorClase : PorDibujo)
-							for (GLuint& Programa : PorClase) Borrar(Programa);
+			for (auto& PorSRGB : PorTextura)
+				for (auto& PorLuces : PorSRGB)
+					for (auto& PorSoles : PorLuces)
+						for (auto& PorDibujo : PorSoles)
+							for (auto& PorClase : PorDibujo)
+								for (GLuint& Programa : PorClase) Borrar(Programa);
 	ProgramaActivo = 0;
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaProfundidad})
 	{
@@ -1374,11 +1386,15 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	}
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
-	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is sent.
-	if (!Pase.bSombra && TamanoDeParte > 0 && Cuenta.Triangulos >= SiguienteParte)
+	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is
+	// sent: once it holds a part's share of the triangles, or draws whose boxes cover the screen
+	// (the nearest come first and hold most of the pixels to shade: their filling starts at once).
+	if (!Pase.bSombra) PantallaDeLaParte += Pase.Pantalla;
+	if (!Pase.bSombra && TamanoDeParte > 0 && (Cuenta.Triangulos >= SiguienteParte || PantallaDeLaParte >= PixelesDeLaImagen))
 	{
 		glFlush();
-		SiguienteParte += TamanoDeParte;
+		SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
+		PantallaDeLaParte = 0;
 	}
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
@@ -1742,6 +1758,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	const int32 Partes = std::clamp(Calidad.PartesDeLaImagen, 1, 16);
 	TamanoDeParte = Partes > 1 && !bDesglosar ? TriangulosDeLaImagen / Partes : 0;
 	SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
+	PantallaDeLaParte = 0;
 	glDepthMask(GL_TRUE);
 	glClearDepth(0.0);
 	glClearStencil(0);
@@ -2046,6 +2063,8 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	Guardar(Huella);
 }
 
+double FDibujoDelMundo::RelojEnMs() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
 void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	EmpezarFotograma(Mundo, Vista, Ancho, Alto, bAlDia);
@@ -2054,6 +2073,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
+	InicioDelFotograma = RelojEnMs();
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
 	bLejanasAlDia = bAlDia;
@@ -2099,7 +2119,12 @@ void FDibujoDelMundo::AcabarFotograma()
 	const FCuenta DeLaSombra = UltimoFotograma;
 	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
 	if (bAlDia) RecogerLejanas(true);
+	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = CpuDelHiloEnMs();
 	DibujarImagen(Cam, Luz, bSombra);
+	FinDeLaImagen = RelojEnMs();
+	MsAntesDeLaImagen = InicioDeLaImagen - InicioDelFotograma;
+	MsDeLaImagen = FinDeLaImagen - InicioDeLaImagen;
+	CpuDeLaImagen = CpuDelHiloEnMs() - CpuAntes;
 	if (bOclusion)
 	{
 		Oclusion.Probar(Cam.VistaProy);
@@ -2275,7 +2300,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// cut-outs, and the opaque program blending as translucent surfaces are drawn.
 	const int32 Lecturas[2] = {Calidad.MuestrasDeSombra >= 4 ? 1 : 0, SinMapa};
 	auto Programa = [&](int32 Lectura, int32 Recorte, int32 ConTextura, int32 Luces, bool bTrasElPrepaso = false, int32 Clase = 0) {
-		const GLuint P = ProgramaDeMalla(Lectura, Recorte, ConTextura, Luces, 1, bTrasElPrepaso, Clase);
+		const GLuint P = ProgramaDeMalla(Lectura, Recorte, ConTextura, Luces, 1, false, bTrasElPrepaso, Clase);
 		glUseProgram(P);
 		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
 		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);

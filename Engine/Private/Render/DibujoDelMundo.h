@@ -75,6 +75,13 @@ public:
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	int32 Subidas = 0; // uploads made since start
 	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
+	// Where the last frame's time went on the calling thread, in ms: before the picture (the gathering
+	// and the sun's map), the picture's walk on the clock and in the thread's CPU (what the clock has
+	// beyond it, the thread waited for), and when the walk ended (on the steady clock), from which the
+	// caller times its wait for the rasteriser's threads.
+	double MsAntesDeLaImagen = 0, MsDeLaImagen = 0, CpuDeLaImagen = 0, FinDeLaImagen = 0;
+	double InicioDelFotograma = 0; // when this frame's first half began, for the time before the picture
+	static double RelojEnMs(); // the steady clock
 	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
 	// drawn as cards among them), triangles; of those, translucent sections; the local lights it lit
 	// with; the draw calls and triangles of the sun's depth map.
@@ -279,9 +286,12 @@ private:
 	int64 TriangulosQuietos = 0;
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
 	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
-	// ... and by the number of lamps and of suns it lights with, constants of the program: a loop
-	// over a count read at run time costs every pixel every turn it might take. Made on first
-	// use but for no lamp and one sun, which Iniciar makes (and so checks the source).
+	double PantallaDeLaParte = 0; // pixels of the boxes of the draws sent since the last hand-over
+	// The mesh programs by their reading of the sun's map, cut-out, texture, whether they decode
+	// encoded vertex colours, and by the number of lamps and of suns they light with: constants of
+	// the program, since the software rasteriser runs every branch of a shader for every pixel (a
+	// loop over a count read at run time costs every pixel every turn it might take). Made on first
+	// use but for plain colours, no lamp and one sun, which Iniciar makes (and so checks the source).
 	static constexpr int32 MaximoDeLuces = 8, MaximoDeSoles = 4;
 	// Each also as separate program objects by how it is drawn: plain or shaded after its draw into
 	// depth first (its depth and stencil tests), and by the kind of texture on unit 0 (bilinear and
@@ -289,8 +299,9 @@ private:
 	// context made in the shader cache only for the first set of states a program object is drawn
 	// with, so that the picture's draws find what the warm-up's contexts of their own made.
 	static constexpr int32 ClasesDeTextura = 3;
-	GLuint ProgramasDeMalla[3][2][3][MaximoDeLuces + 1][MaximoDeSoles + 1][2][ClasesDeTextura] = {};
-	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bTrasElPrepaso = false, int32 Clase = 0);
+	GLuint ProgramasDeMalla[3][2][3][2][MaximoDeLuces + 1][MaximoDeSoles + 1][2][ClasesDeTextura] = {};
+	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB = false, bool bTrasElPrepaso = false,
+	                       int32 Clase = 0);
 	// The kind of the texture bound on unit 0 by the last material drawn (ClasesDeTextura - 1: not known).
 	int32 ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 	static int32 ClaseDeTextura(const UTexture2D* T);

@@ -38,6 +38,14 @@ layout(std430, binding = 0) buffer Vistos { uint uVisto[]; };
 void main() { uVisto[vCaja] = 1u; }
 )";
 
+	// The same boxes when a query counts what passes: nothing to write.
+	const char* FragmentosSinEscritura = R"(#version 430 core
+void main() {}
+)";
+
+	// A box whose rectangle on the screen takes at least this share of it is tested with a query of its own.
+	constexpr double PantallaDeUnaGrande = 0.25;
+
 	// A box this near the camera may reach in front of the near plane.
 	constexpr double CercaDeLaCamara = 8.0 * FCamaraDeDibujo::Cerca;
 	// Boxes grow by this share of their size and by this much (cm), against rounding.
@@ -57,6 +65,9 @@ bool FOclusion::Iniciar(FString& Error)
 	Programa = CompilarPrograma(VerticesDeCaja, FragmentosDeCaja, Error);
 	if (!Programa) return false;
 	UVistaProy = UbicacionDeUniforme(Programa, "uVistaProy");
+	ProgramaSinEscritura = CompilarPrograma(VerticesDeCaja, FragmentosSinEscritura, Error);
+	if (!ProgramaSinEscritura) return false;
+	UVistaProySinEscritura = UbicacionDeUniforme(ProgramaSinEscritura, "uVistaProy");
 	glGenVertexArrays(1, &Vao);
 	glGenBuffers(1, &VboCajas);
 	glGenBuffers(1, &IboCajas);
@@ -81,7 +92,10 @@ void FOclusion::Terminar()
 	if (BufferDeVistos) glDeleteBuffers(1, &BufferDeVistos);
 	Vao = VboCajas = IboCajas = BufferDeVistos = 0;
 	if (Programa) glDeleteProgram(Programa);
-	Programa = 0;
+	if (ProgramaSinEscritura) glDeleteProgram(ProgramaSinEscritura);
+	Programa = ProgramaSinEscritura = 0;
+	if (!Consultas.IsEmpty()) glDeleteQueries(Consultas.Num(), Consultas.GetData());
+	Consultas.Reset();
 	Olvidar();
 }
 
@@ -89,6 +103,7 @@ void FOclusion::Olvidar()
 {
 	Estados.clear();
 	Pruebas.Reset();
+	Grandes.Reset();
 	Probadas = 0;
 }
 
@@ -111,6 +126,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		// One draw for every box: its corners, and the triangles of the faces it shows.
 		Cajas.SetNum(size_t(Pruebas.Num()) * 24);
 		Indices.Reset();
+		Grandes.Reset();
+		TArray<uint32> DeLasGrandes;
 		for (int32 I = 0; I < Pruebas.Num(); ++I)
 		{
 			const FPrueba& P = Pruebas[I];
@@ -132,14 +149,52 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 				Distancia2 += D * D;
 			}
 			const bool bTodas = std::sqrt(Distancia2) < float(CercaDeLaCamara);
+			// Its rectangle on the screen from its corners as drawn; one behind the camera makes it large.
+			double X0 = 1, Y0 = 1, X1 = -1, Y1 = -1;
+			bool bGrande = false;
+			for (int32 E = 0; E < 8 && !bGrande; ++E)
+			{
+				const float* Q = F + E * 3;
+				double Clip[4];
+				for (int32 Fila = 0; Fila < 4; ++Fila)
+					Clip[Fila] = double(VistaProy.M[Fila]) * Q[0] + double(VistaProy.M[4 + Fila]) * Q[1] + double(VistaProy.M[8 + Fila]) * Q[2] +
+					             double(VistaProy.M[12 + Fila]);
+				if (Clip[3] <= 1e-6)
+				{
+					bGrande = true;
+					break;
+				}
+				X0 = std::min(X0, Clip[0] / Clip[3]);
+				X1 = std::max(X1, Clip[0] / Clip[3]);
+				Y0 = std::min(Y0, Clip[1] / Clip[3]);
+				Y1 = std::max(Y1, Clip[1] / Clip[3]);
+			}
+			if (!bGrande)
+			{
+				const double AnchoEnPantalla = std::clamp(X1, -1.0, 1.0) - std::clamp(X0, -1.0, 1.0), AltoEnPantalla = std::clamp(Y1, -1.0, 1.0) - std::clamp(Y0, -1.0, 1.0);
+				bGrande = AnchoEnPantalla > 0 && AltoEnPantalla > 0 && AnchoEnPantalla * AltoEnPantalla >= 4.0 * PantallaDeUnaGrande;
+			}
+			TArray<uint32>& Lista = bGrande ? DeLasGrandes : Indices;
+			const int32 Primero = Lista.Num();
 			const uint32 Base = uint32(I) * 8;
 			for (int32 Cara = 0; Cara < 6; ++Cara)
 			{
 				const int32 Eje = Cara < 2 ? 2 : Cara < 4 ? 1 : 0;
 				const bool bHaciaLaCamara = Cara & 1 ? Alto[Eje] < 0.f : Bajo[Eje] > 0.f;
 				if (!bHaciaLaCamara && !bTodas) continue;
-				for (int32 V = 0; V < 6; ++V) Indices.Add(Base + Esquinas[Cara * 6 + V]);
+				for (int32 V = 0; V < 6; ++V) Lista.Add(Base + Esquinas[Cara * 6 + V]);
 			}
+			if (bGrande) Grandes.Add({I, Primero, Lista.Num() - Primero});
+		}
+		// The large ones' triangles after the others', in the same buffer.
+		const int32 DeLasPequenas = Indices.Num();
+		for (FGrande& G : Grandes) G.Primero += DeLasPequenas;
+		Indices.Append(DeLasGrandes);
+		while (Consultas.Num() < Grandes.Num())
+		{
+			GLuint Q = 0;
+			glGenQueries(1, &Q);
+			Consultas.Add(Q);
 		}
 		glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
 		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Cajas.Num() * sizeof(float)), Cajas.GetData(), GL_STREAM_DRAW);
@@ -158,7 +213,20 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		glDisable(GL_BLEND);
 		glEnable(GL_DEPTH_TEST);
 		glDepthFunc(GL_GEQUAL); // a face on the nearest drawn point shows
-		glDrawElements(GL_TRIANGLES, GLsizei(Indices.Num()), GL_UNSIGNED_INT, nullptr);
+		if (DeLasPequenas > 0) glDrawElements(GL_TRIANGLES, GLsizei(DeLasPequenas), GL_UNSIGNED_INT, nullptr);
+		if (!Grandes.IsEmpty())
+		{
+			glUseProgram(ProgramaSinEscritura);
+			glUniformMatrix4fv(UVistaProySinEscritura, 1, GL_FALSE, VistaProy.M);
+			for (int32 K = 0; K < Grandes.Num(); ++K)
+			{
+				const FGrande& G = Grandes[K];
+				glBeginQuery(GL_ANY_SAMPLES_PASSED, Consultas[K]);
+				if (G.Numero > 0)
+					glDrawElements(GL_TRIANGLES, GLsizei(G.Numero), GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(G.Primero) * sizeof(uint32)));
+				glEndQuery(GL_ANY_SAMPLES_PASSED);
+			}
+		}
 		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 		glDepthMask(GL_TRUE);
 		glDepthFunc(GL_GREATER);
@@ -194,6 +262,12 @@ bool FOclusion::Recoger(bool bEsperar)
 		glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
 		glGetBufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GLsizeiptr(size_t(Probadas) * sizeof(uint32)), Vistos.GetData());
 		glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+		for (int32 K = 0; K < Grandes.Num(); ++K)
+		{
+			GLuint Paso = 0;
+			glGetQueryObjectuiv(Consultas[K], GL_QUERY_RESULT, &Paso);
+			if (Grandes[K].Prueba < Probadas) Vistos[Grandes[K].Prueba] = Paso ? 1u : 0u;
+		}
 	}
 	for (int32 I = 0; I < std::min(Probadas, Pruebas.Num()); ++I)
 	{
@@ -206,5 +280,6 @@ bool FOclusion::Recoger(bool bEsperar)
 	Valla = nullptr;
 	Probadas = 0;
 	Pruebas.Reset();
+	Grandes.Reset();
 	return bSeVeAlgunOmitido;
 }

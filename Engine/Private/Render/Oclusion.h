@@ -1,6 +1,8 @@
 #pragma once
 // What the finished picture's depth hides. At the end of a frame the box of every component that was
-// in view is drawn against the picture's depth, all in one draw that writes only which boxes showed; a component
+// in view is drawn against the picture's depth, all in one draw that writes only which boxes showed (those
+// over much of the screen each with a query of its own instead: a write for every pixel that passes costs the
+// software rasteriser more than counting them, and such boxes show over many); a component
 // whose box showed no pixel is left out of the next frame, its box still tested, so that it is back the
 // frame after it shows again. Its box holds all it draws, so nothing it hides could have been seen: a
 // frame of an unchanged view is the same picture with or without it.
@@ -51,6 +53,16 @@ private:
 	TArray<uint32> Vistos;
 	uint64 Fotograma = 0;
 	GLuint Programa = 0, Vao = 0, VboCajas = 0, IboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
+	// The large boxes, drawn after the others with the program that writes nothing, each counted by a
+	// query: the test, where its faces' triangles start in the indices and how many they are.
+	struct FGrande
+	{
+		int32 Prueba = 0, Primero = 0, Numero = 0;
+	};
+	TArray<FGrande> Grandes;
+	TArray<GLuint> Consultas; // made as needed, one a large box
+	GLuint ProgramaSinEscritura = 0;
+	GLint UVistaProySinEscritura = -1;
 	GLsync Valla = nullptr;
 	GLint UVistaProy = -1;
 };

@@ -68,6 +68,7 @@ struct FRenderizador::FImpl
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
 	double Milisegundos = 0; // of the last picture
+	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
@@ -290,6 +291,7 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
+	Impl->MsHastaLaLectura = FDibujoDelMundo::RelojEnMs() - Impl->Mundo.FinDeLaImagen;
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
 }
@@ -416,6 +418,10 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.SombrasPartidas = Impl->Mundo.SombrasPartidas;
 	E.SombrasGuardadas = Impl->Mundo.SombrasGuardadas;
 	E.SombrasQuietas = Impl->Mundo.SombrasQuietasDibujadas;
+	E.MsAntesDeLaImagen = Impl->Mundo.MsAntesDeLaImagen;
+	E.MsDeLaImagen = Impl->Mundo.MsDeLaImagen;
+	E.CpuDeLaImagen = Impl->Mundo.CpuDeLaImagen;
+	E.MsHastaLaLectura = Impl->MsHastaLaLectura;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
