@@ -2332,9 +2332,9 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		});
 	};
 	// First what the pictures take most: reading the sun's map, the meshes' own (bilinear) texture
-	// or the ground's detail, up to the five lamps that reach a draw at the start; then few lamps off
-	// the map (far) and the trilinear clamped textures; then the rest. The rest of a window's
-	// frames, and a capture after a short run, meet the others.
+	// or the ground's detail, up to the five lamps that reach a draw at the start; then few lamps:
+	// off the map (far), the trilinear clamped textures, no texture; then the rest. The rest of a
+	// window's frames, and a capture after a short run, meet the others.
 	constexpr int32 LucesCerca = 5, LucesLejos = 3;
 	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
 		for (const int32 ConTextura : {1, 2}) Opaca(Lecturas[0], ConTextura, Luces);
@@ -2342,6 +2342,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces)
 	{
 		Opaca(Lecturas[0], 1, Luces, 1);
+		Opaca(Lecturas[0], 0, Luces);
 		if (Luces) Opaca(Lecturas[1], 1, Luces);
 	}
 	Opaca(Lecturas[1], 1, 0, 1);
@@ -2374,8 +2375,11 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	});
 	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
 	{
-		if (Luces > LucesLejos) Opaca(Lecturas[0], 1, Luces, 1);
-		Opaca(Lecturas[0], 0, Luces);
+		if (Luces > LucesLejos)
+		{
+			Opaca(Lecturas[0], 1, Luces, 1);
+			Opaca(Lecturas[0], 0, Luces);
+		}
 		if (Luces && Luces <= LucesLejos)
 			for (const int32 ConTextura : {2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
 		if (Luces <= LucesLejos && Luces) Opaca(Lecturas[1], 1, Luces, 1);
