@@ -237,6 +237,18 @@ bool FImpostores::LlevaTarjeta(const UStaticMesh& Malla)
 	return true;
 }
 
+void FImpostores::AtlasEnElMarco(FAtlas& A)
+{
+	A.Color = TexturaDeAtlas(GL_SRGB8_ALPHA8);
+	A.Normal = TexturaDeAtlas(GL_RGBA8);
+	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, A.Color, 0);
+	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, A.Normal, 0);
+	glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+	const GLenum Destinos[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+	glDrawBuffers(2, Destinos);
+}
+
 const FImpostores::FAtlas* FImpostores::AtlasDe(const UStaticMesh& Malla, uint64 Clave, const std::function<void(GLint)>& Dibujar)
 {
 	FAtlas& A = Atlas.FindOrAdd(Clave);
@@ -268,14 +280,7 @@ const FImpostores::FAtlas* FImpostores::AtlasDe(const UStaticMesh& Malla, uint64
 	glGetFloatv(GL_DEPTH_CLEAR_VALUE, &FondoDeProfundidad);
 	const GLboolean bProfundidad = glIsEnabled(GL_DEPTH_TEST);
 
-	A.Color = TexturaDeAtlas(GL_SRGB8_ALPHA8);
-	A.Normal = TexturaDeAtlas(GL_RGBA8);
-	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
-	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, A.Color, 0);
-	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, A.Normal, 0);
-	glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
-	const GLenum Destinos[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-	glDrawBuffers(2, Destinos);
+	AtlasEnElMarco(A);
 	glViewport(0, 0, Columnas * LadoDeVista, Filas * LadoDeVista);
 	glClearColor(0, 0, 0, 0);
 	glClearDepth(1.0);
@@ -335,14 +340,7 @@ void FImpostores::Calentar(const std::function<void()>& Triangulo)
 	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &Antes);
 	glGetIntegerv(GL_VIEWPORT, Vista);
 	FAtlas A;
-	A.Color = TexturaDeAtlas(GL_SRGB8_ALPHA8);
-	A.Normal = TexturaDeAtlas(GL_RGBA8);
-	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
-	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, A.Color, 0);
-	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, A.Normal, 0);
-	glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
-	const GLenum Destinos[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-	glDrawBuffers(2, Destinos);
+	AtlasEnElMarco(A);
 	if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
 	{
 		// A mesh is baked with another atlas (bilinear, clamped) left on unit 0.

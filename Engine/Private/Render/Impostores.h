@@ -69,6 +69,8 @@ public:
 	int32 Horneados = 0; // atlases baked since start
 
 private:
+	// New colour and normal textures for A, bound with the depth as the baking target.
+	void AtlasEnElMarco(FAtlas& A);
 	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0, Ibo = 0;
 	int32 TarjetasEnIndices = 0;
 	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UMarcos = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1, USRGB = -1;
