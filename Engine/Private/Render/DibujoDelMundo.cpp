@@ -1387,14 +1387,13 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
 	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is
-	// sent: once it holds a part's share of the triangles, or draws whose boxes cover the screen
-	// (the nearest come first and hold most of the pixels to shade: their filling starts at once).
-	if (!Pase.bSombra) PantallaDeLaParte += Pase.Pantalla;
-	if (!Pase.bSombra && TamanoDeParte > 0 && (Cuenta.Triangulos >= SiguienteParte || PantallaDeLaParte >= PixelesDeLaImagen))
+	// sent, once it holds a part's share of the triangles. (Handing a part over also as soon as its
+	// draws' boxes covered the screen made the junction's wait after the walk two to three times
+	// longer: the first draws are few and near, and their many small parts keep the rasteriser busy.)
+	if (!Pase.bSombra && TamanoDeParte > 0 && Cuenta.Triangulos >= SiguienteParte)
 	{
 		glFlush();
 		SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
-		PantallaDeLaParte = 0;
 	}
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
@@ -1758,7 +1757,6 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	const int32 Partes = std::clamp(Calidad.PartesDeLaImagen, 1, 16);
 	TamanoDeParte = Partes > 1 && !bDesglosar ? TriangulosDeLaImagen / Partes : 0;
 	SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
-	PantallaDeLaParte = 0;
 	glDepthMask(GL_TRUE);
 	glClearDepth(0.0);
 	glClearStencil(0);

@@ -286,7 +286,6 @@ private:
 	int64 TriangulosQuietos = 0;
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
 	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
-	double PantallaDeLaParte = 0; // pixels of the boxes of the draws sent since the last hand-over
 	// The mesh programs by their reading of the sun's map, cut-out, texture, whether they decode
 	// encoded vertex colours, and by the number of lamps and of suns they light with: constants of
 	// the program, since the software rasteriser runs every branch of a shader for every pixel (a
