@@ -898,14 +898,9 @@ void FDibujoDelMundo::Terminar()
 		if (Programa) glDeleteProgram(Programa);
 		Programa = 0;
 	};
-	for (auto& PorRecorte : ProgramasDeMalla)
-		for (auto& PorTextura : PorRecorte)
-			for (auto& PorSRGB : PorTextura)
-				for (auto& PorLuces : PorSRGB)
-					for (auto& PorSoles : PorLuces)
-						for (auto& PorDibujo : PorSoles)
-							for (auto& PorClase : PorDibujo)
-								for (GLuint& Programa : PorClase) Borrar(Programa);
+	// Every mesh program, whatever its place in the array's dimensions.
+	GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
+	for (GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P) Borrar(*P);
 	ProgramaActivo = 0;
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaProfundidad})
 	{
