@@ -59,3 +59,20 @@ bool TrocearSeccion(const TArray<FVector>& Posiciones, const TArray<int32>& Indi
 	std::erase_if(Trozos, [](const FTrozoDeSeccion& Z) { return Z.NumIndices == 0; });
 	return true;
 }
+
+int32 PartirEnTramos(const TArray<FVector>& Posiciones, const uint32* Indices, int32 PrimerIndice, int32 NumIndices, TArray<FTrozoDeSeccion>& Tramos)
+{
+	const int32 NumTriangulos = NumIndices / 3;
+	if (NumTriangulos < 2 * TriangulosPorTramo) return 0;
+	const int32 Numero = NumTriangulos / TriangulosPorTramo; // the last run takes what is left over
+	for (int32 K = 0; K < Numero; ++K)
+	{
+		FTrozoDeSeccion& Z = Tramos.Emplace_GetRef();
+		const int32 Primero = K * TriangulosPorTramo, Ultimo = K + 1 < Numero ? Primero + TriangulosPorTramo : NumTriangulos;
+		Z.PrimerIndice = PrimerIndice + Primero * 3;
+		Z.NumIndices = (Ultimo - Primero) * 3;
+		for (int32 I = Z.PrimerIndice; I < Z.PrimerIndice + Z.NumIndices; ++I)
+			if (Posiciones.IsValidIndex(int32(Indices[I]))) Z.Limites += Posiciones[int32(Indices[I])];
+	}
+	return Numero;
+}
