@@ -22,7 +22,11 @@ bool TrocearSeccion(const TArray<FVector>& Posiciones, const TArray<int32>& Indi
 // this many triangles, each with the bounds of its corners: a wall may hide most of a piece whose
 // box shows through a door, and the runs it hides are left out while the rest keeps its order.
 constexpr int32 TriangulosPorTramo = 128;
+// A run also ends before a triangle that would stretch its box past this side (cm) by half again,
+// once it holds this many: consecutive triangles far apart (two buildings, a long fence) go apart.
+constexpr double LadoDeUnTramo = 1000.0;
+constexpr int32 MinimoPorTramo = 16;
 
-// The runs of Indices[PrimerIndice, PrimerIndice + NumIndices) appended to Tramos; how many
-// (0 and nothing appended when the run is too short to cut).
+// The runs of Indices[PrimerIndice, PrimerIndice + NumIndices), in their order, appended to Tramos;
+// how many (0 and nothing appended when the run is too short to cut).
 int32 PartirEnTramos(const TArray<FVector>& Posiciones, const uint32* Indices, int32 PrimerIndice, int32 NumIndices, TArray<FTrozoDeSeccion>& Tramos);

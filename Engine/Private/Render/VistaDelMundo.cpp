@@ -194,7 +194,10 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		}
 		for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
 		{
-			const FBox Caja = RelativaALaCamara(LimitesDeMalla.TransformBy((*Instancias)[G.Orden[K]]), T, C.Posicion);
+			const FTransform& I = (*Instancias)[G.Orden[K]];
+			// Beyond the cull distance the vertex shader drops it.
+			if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
+			const FBox Caja = RelativaALaCamara(LimitesDeMalla.TransformBy(I), T, C.Posicion);
 			if (FueraDeVista(Caja, C) || Omitir(G.Nodos.Num() + K, Caja)) continue;
 			Emitir(K, 1, LOD);
 		}
