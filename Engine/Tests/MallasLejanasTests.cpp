@@ -60,6 +60,9 @@ TEST(RenderTest, FarPiecesOfProceduralMeshesAreSentMergedAndNearOnesWhole)
 {
 	NECESITA_DIBUJO();
 	FEscena E;
+	// What is sent is counted without leaving out what the last frame hid (the runs of a far
+	// piece that fall between the pixels' centres among them).
+	FConAjuste SinOclusion("r.Oclusion", 0.f);
 	// 12,800 triangles 25 cm apart, drawn in pieces: a 20 m wall 6 m ahead or 150 m ahead.
 	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(600, 0, 0));
 	P->CrearSeccion(0, Pared(80, 25.0));

@@ -119,11 +119,12 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 	// A wall 10 m ahead hides the left half of the view; 30 m ahead, across the whole view, stands
 	// either one large mesh drawn in pieces or a hierarchical component of many boxes. Only the
 	// pieces or clusters behind the wall are left out, and the picture stays the same. The smaller
-	// mesh, of a fence's or a house's size, is drawn in pieces too.
+	// mesh, of a fence's or a house's size, is drawn in pieces too; one too small for pieces, its
+	// triangles in columns, leaves out the runs of them behind the wall.
 	enum class EForma { Piezas, Grupos };
-	struct FCaso { EForma Forma; int32 NY, NZ; const char* Nombre; };
+	struct FCaso { EForma Forma; int32 NY, NZ; const char* Nombre; bool bPorColumnas = false; };
 	for (const FCaso& K : {FCaso{EForma::Piezas, 96, 48, "piezas"}, FCaso{EForma::Piezas, 48, 24, "piezas de una malla pequena"},
-	                       FCaso{EForma::Grupos, 0, 0, "grupos"}})
+	                       FCaso{EForma::Piezas, 24, 40, "una pieza en tramos", true}, FCaso{EForma::Grupos, 0, 0, "grupos"}})
 	{
 		SCOPED_TRACE(K.Nombre);
 		const EForma Forma = K.Forma;
@@ -145,9 +146,10 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 					S.Normales.Add(FVector(-1, 0, 0));
 					S.Colores.Add(FLinearColor(0.1f, 0.8f, 0.1f));
 				}
-			for (int32 Z = 0; Z < NZ; ++Z)
-				for (int32 Y = 0; Y < NY; ++Y)
+			for (int32 Fuera = 0; Fuera < (K.bPorColumnas ? NY : NZ); ++Fuera)
+				for (int32 Dentro = 0; Dentro < (K.bPorColumnas ? NZ : NY); ++Dentro)
 				{
+					const int32 Z = K.bPorColumnas ? Dentro : Fuera, Y = K.bPorColumnas ? Fuera : Dentro;
 					const int32 A = Z * (NY + 1) + Y, B = A + 1, C = A + NY + 1, D = C + 1;
 					for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
 				}

@@ -35,6 +35,8 @@ struct FLejanasEnCurso
 		TArray<uint32> Indices; // the pieces', then their far versions after them
 		TArray<FTramoLejano> Piezas, Lejanos;
 		int32 PrimeraPieza = 0; // in the entry's sections
+		TArray<FTrozoDeSeccion> Tramos; // the pieces' and their versions' runs, as PartirPiezas makes them
+		TArray<int32> Donde;
 	};
 	TArray<FSeccion> Secciones;
 	UE::Tasks::FTask Tarea;
@@ -508,6 +510,50 @@ namespace
 			for (int32 L = 0; L < NivelesLejanos; ++L) E.Secciones[PrimeraPieza + K].Lejanas[L] = Lejanos[K * NivelesLejanos + L];
 	}
 
+	// Each piece and each of its far versions (Lejanos as PonerLejanas reads them) cut into runs, into
+	// Tramos; Donde holds, piece after piece, NivelesLejanos + 1 pairs of the first run and how many:
+	// the piece's own, then each level's (a level that repeats an earlier run takes its runs).
+	void PartirPiezas(const TArray<FVector>& Posiciones, const TArray<uint32>& Indices, const TArray<FTramoLejano>& Piezas,
+	                  const TArray<FTramoLejano>& Lejanos, TArray<FTrozoDeSeccion>& Tramos, TArray<int32>& Donde)
+	{
+		constexpr int32 Pares = NivelesLejanos + 1;
+		Donde.SetNum(Piezas.Num() * Pares * 2);
+		for (int32 K = 0; K < Piezas.Num(); ++K)
+		{
+			FTramoLejano Runs[Pares];
+			for (int32 J = 0; J < Pares; ++J)
+			{
+				const int32 L = K * NivelesLejanos + J - 1;
+				Runs[J] = J == 0 || !Lejanos.IsValidIndex(L) ? Piezas[K] : Lejanos[L];
+				int32* D = &Donde[(K * Pares + J) * 2];
+				int32 Igual = 0;
+				while (Igual < J && (Runs[Igual].PrimerIndice != Runs[J].PrimerIndice || Runs[Igual].NumIndices != Runs[J].NumIndices)) ++Igual;
+				if (Igual < J)
+				{
+					D[0] = Donde[(K * Pares + Igual) * 2];
+					D[1] = Donde[(K * Pares + Igual) * 2 + 1];
+					continue;
+				}
+				D[0] = Tramos.Num();
+				D[1] = PartirEnTramos(Posiciones, Indices.GetData(), Runs[J].PrimerIndice, Runs[J].NumIndices, Tramos);
+			}
+		}
+	}
+
+	// What PartirPiezas made, into the entry: its runs after those it holds, and each piece's pairs.
+	void PonerTramos(FDibujoDelMundo::FEntrada& E, int32 PrimeraPieza, const TArray<FTrozoDeSeccion>& Tramos, const TArray<int32>& Donde)
+	{
+		constexpr int32 Pares = NivelesLejanos + 1;
+		const int32 Base = E.Tramos.Num();
+		E.Tramos.Append(Tramos);
+		for (int32 K = 0; (K + 1) * Pares * 2 <= Donde.Num(); ++K)
+			for (int32 J = 0; J < Pares; ++J)
+			{
+				E.Secciones[PrimeraPieza + K].Tramos[J][0] = Base + Donde[(K * Pares + J) * 2];
+				E.Secciones[PrimeraPieza + K].Tramos[J][1] = Donde[(K * Pares + J) * 2 + 1];
+			}
+	}
+
 	void BorrarEntrada(FDibujoDelMundo::FEntrada& E)
 	{
 		E.Lejanas.reset();
@@ -519,6 +565,7 @@ namespace
 			if (S.Ibo) glDeleteBuffers(1, &S.Ibo);
 		}
 		E.Secciones.Reset();
+		E.Tramos.Reset();
 		E.LODs.Reset();
 		if (E.Vao) glDeleteVertexArrays(1, &E.Vao);
 		if (E.Vbo) glDeleteBuffers(1, &E.Vbo);
@@ -579,6 +626,12 @@ namespace
 				T.bComparte = K > 0;
 			}
 			PonerLejanas(E, PrimeraPieza, Lejanos);
+			{
+				TArray<FTrozoDeSeccion> Tramos;
+				TArray<int32> Donde;
+				PartirPiezas(S.Posiciones, Ordenados, Piezas, Lejanos, Tramos, Donde);
+				PonerTramos(E, PrimeraPieza, Tramos, Donde);
+			}
 			if (bLejanasAhora) continue;
 			if (!Trabajo) Trabajo = std::make_shared<FLejanasEnCurso>();
 			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
@@ -592,7 +645,11 @@ namespace
 		// while it runs only drops the result.
 		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo)] {
 			if (const std::shared_ptr<FLejanasEnCurso> T = Vivo.lock())
-				for (FLejanasEnCurso::FSeccion& F : T->Secciones) AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos);
+				for (FLejanasEnCurso::FSeccion& F : T->Secciones)
+				{
+					AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos);
+					PartirPiezas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde);
+				}
 		});
 		E.Lejanas = std::move(Trabajo);
 	}
@@ -1261,7 +1318,8 @@ void FDibujoDelMundo::DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLui
 		if (S.NumIndices > 0 && SeVe(S)) DibujarSeccion(S, VaoComun ? VaoComun : S.Vao, P->GetMaterial(S.Material), Instancias, Pase);
 }
 
-void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase)
+void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
+                                     const TArray<FTramoLejano>* Rangos)
 {
 	const FMaterialDeDibujo M = LeerMaterial(Material);
 	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
@@ -1338,8 +1396,23 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	}
 	glBindVertexArray(Vao);
 	const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
+	int64 Enviados = int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	if (Rangos)
+	{
+		Enviados = 0;
+		for (const FTramoLejano& R : *Rangos) Enviados += R.NumIndices / 3;
+	}
 	auto Enviar = [&] {
-		if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
+		if (Rangos)
+		{
+			for (const FTramoLejano& R : *Rangos)
+			{
+				const void* DesdeR = reinterpret_cast<const void*>(size_t(R.PrimerIndice) * sizeof(uint32));
+				if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, R.NumIndices, GL_UNSIGNED_INT, DesdeR, S.PrimerVertice);
+				else glDrawElements(GL_TRIANGLES, R.NumIndices, GL_UNSIGNED_INT, DesdeR);
+			}
+		}
+		else if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
 		else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
 		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
 	};
@@ -1380,7 +1453,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		glDisable(GL_STENCIL_TEST);
 	}
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
-	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += Enviados;
 	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is
 	// sent, once it holds a part's share of the triangles. (Handing a part over also as soon as its
 	// draws' boxes covered the screen made the junction's wait after the walk two to three times
@@ -1418,6 +1491,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	glVertexAttrib4f(5, 0, 0, 1, 0);
 
 	TArray<FTramoDeInstancias> Tramos;
+	TArray<FTramoLejano> Rangos; // of a piece cut into runs, those sent
 	// A box into the world; the last one is kept, since a component's or a piece's box is asked for
 	// again right after (to cull it, then to draw it).
 	FBox UltimaLocal, UltimaEnMundo;
@@ -1525,15 +1599,45 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
 				                        : -1;
-				if (Nivel < 0 || S.Lejanas[Nivel].NumIndices == S.NumIndices)
-				{
-					DibujarSeccion(S, S.Vao, Material, 0, Pase);
-					continue;
-				}
+				const bool bEntera = Nivel < 0 || S.Lejanas[Nivel].NumIndices == S.NumIndices;
 				FSeccionGL Lejana = S;
-				Lejana.PrimerIndice = S.Lejanas[Nivel].PrimerIndice;
-				Lejana.NumIndices = S.Lejanas[Nivel].NumIndices;
-				if (Lejana.NumIndices > 0) DibujarSeccion(Lejana, S.Vao, Material, 0, Pase);
+				if (!bEntera)
+				{
+					Lejana.PrimerIndice = S.Lejanas[Nivel].PrimerIndice;
+					Lejana.NumIndices = S.Lejanas[Nivel].NumIndices;
+				}
+				if (Lejana.NumIndices <= 0) continue;
+				// In the picture, an opaque piece cut into runs sends only those in view and not hidden
+				// in the last frame, in their order: what it sends meets the depth test as before.
+				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
+				if (!Pase.bSombra && DeTramos[1] > 0 && LeerMaterial(Material).Modo == BLEND_Opaque)
+				{
+					Rangos.Reset();
+					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), Proc->GetVersion(), I, 3 + uint64(bEntera ? 0 : Nivel + 1));
+					for (int32 K = 0; K < DeTramos[1]; ++K)
+					{
+						const FTrozoDeSeccion& Z = E.Tramos[DeTramos[0] + K];
+						if (!Z.Limites.IsValid) continue;
+						const FBox W = Z.Limites.TransformBy(T);
+						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
+						if (FueraDeVista(Relativa, Cam)) continue;
+						if (bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, 0, K, 4), Relativa))
+						{
+							++Cuenta.Ocultos;
+							continue;
+						}
+						if (!Rangos.IsEmpty() && Rangos.Last().PrimerIndice + Rangos.Last().NumIndices == Z.PrimerIndice)
+							Rangos.Last().NumIndices += Z.NumIndices;
+						else Rangos.Add({Z.PrimerIndice, Z.NumIndices});
+					}
+					if (Rangos.IsEmpty()) continue;
+					if (Rangos.Num() > 1 || Rangos[0].NumIndices != Lejana.NumIndices)
+					{
+						DibujarSeccion(Lejana, S.Vao, Material, 0, Pase, &Rangos);
+						continue;
+					}
+				}
+				DibujarSeccion(Lejana, S.Vao, Material, 0, Pase);
 			}
 		}
 		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
@@ -1731,6 +1835,7 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			glBindVertexArray(E.Secciones[F.PrimeraPieza].Vao);
 			glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
 			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
+			PonerTramos(E, F.PrimeraPieza, F.Tramos, F.Donde);
 			bSubidas = true;
 		}
 		E.Lejanas.reset();

@@ -8,6 +8,7 @@
 #include "Render/Renderer.h"
 #include "Sombras.h"
 #include "Texturas.h"
+#include "TrozosDeSeccion.h"
 #include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
 
@@ -125,12 +126,16 @@ public:
 		int32 PrimerVertice = 0; // where the section's LOD starts in the mesh's shared buffers
 		bool bComparte = false;  // a later piece of a large section: the buffers are its first piece's
 		FTramoLejano Lejanas[NivelesLejanos]; // procedural pieces: their far versions in the same buffers
+		// Procedural pieces: the runs the piece (0) and each far version (1 + level) are cut into, as the
+		// first of them in the entry's Tramos and how many (none: drawn whole).
+		int32 Tramos[NivelesLejanos + 1][2] = {};
 	};
 	struct FEntrada
 	{
 		uint64 Version = ~uint64(0); // none uploaded yet
 		uint64 Uso = 0;
 		TArray<FSeccionGL> Secciones;  // procedural meshes
+		TArray<FTrozoDeSeccion> Tramos; // the runs their pieces are cut into, in the mesh's space
 		TArray<TArray<FSeccionGL>> LODs; // static meshes: the sections of each LOD
 		FBox Limites; // component or mesh space
 		// Static meshes: one set of buffers for every LOD and section. Instanced components:
@@ -192,7 +197,10 @@ private:
 	FBox CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const;
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
-	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase);
+	// With Rangos, only those runs of the section's indices are sent, in their order (the section
+	// still decides how it is drawn, as if whole).
+	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
+	                    const TArray<FTramoLejano>* Rangos = nullptr);
 	bool PonerTextura(const FMaterialDeDibujo& M);
 	// The runs of a component that take cards; with bVolver the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,

@@ -111,12 +111,15 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja)
 {
 	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara) return false;
 	FEstado& E = Estados[Clave];
+	// Only the last test holds: a piece of a mesh left out then was not tested (nor asked about), and
+	// what it said before is no longer known, as when the mesh shows and the frame is drawn again.
+	const bool bOculto = E.bOculto && E.Fotograma + 1 == Fotograma;
 	E.Fotograma = Fotograma;
 	FPrueba& P = Pruebas.Emplace_GetRef();
 	P.Estado = &E;
 	P.Caja = Caja;
-	P.bOmitido = E.bOculto;
-	return E.bOculto;
+	P.bOmitido = bOculto;
+	return bOculto;
 }
 
 void FOclusion::Probar(const FMatrizGL& VistaProy)

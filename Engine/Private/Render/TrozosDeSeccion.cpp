@@ -59,3 +59,41 @@ bool TrocearSeccion(const TArray<FVector>& Posiciones, const TArray<int32>& Indi
 	std::erase_if(Trozos, [](const FTrozoDeSeccion& Z) { return Z.NumIndices == 0; });
 	return true;
 }
+
+int32 PartirEnTramos(const TArray<FVector>& Posiciones, const uint32* Indices, int32 PrimerIndice, int32 NumIndices, TArray<FTrozoDeSeccion>& Tramos)
+{
+	const int32 NumTriangulos = NumIndices / 3;
+	if (NumTriangulos < 2 * TriangulosPorTramo) return 0;
+	const int32 Antes = Tramos.Num();
+	auto Lado = [](const FBox& B) {
+		const FVector T = B.GetSize();
+		return std::max({T.X, T.Y, T.Z});
+	};
+	FTrozoDeSeccion Z;
+	Z.PrimerIndice = PrimerIndice;
+	for (int32 T = 0; T < NumTriangulos; ++T)
+	{
+		FBox Triangulo;
+		for (int32 C = 0; C < 3; ++C)
+			if (const int32 V = int32(Indices[PrimerIndice + T * 3 + C]); Posiciones.IsValidIndex(V)) Triangulo += Posiciones[V];
+		// A run ends at its share of triangles, or where the next would stretch its box past the
+		// largest side a run may have (once it holds a few: a run of one large triangle each saves nothing).
+		if (Z.NumIndices > 0 && Triangulo.IsValid && Z.Limites.IsValid)
+		{
+			FBox Con = Z.Limites;
+			Con += Triangulo;
+			const bool bLleno = Z.NumIndices >= TriangulosPorTramo * 3;
+			const bool bEstira = Z.NumIndices >= MinimoPorTramo * 3 && Lado(Con) > LadoDeUnTramo && Lado(Con) > Lado(Z.Limites) * 1.5;
+			if (bLleno || bEstira)
+			{
+				Tramos.Add(Z);
+				Z = FTrozoDeSeccion();
+				Z.PrimerIndice = PrimerIndice + T * 3;
+			}
+		}
+		Z.NumIndices += 3;
+		if (Triangulo.IsValid) Z.Limites += Triangulo;
+	}
+	if (Z.NumIndices > 0) Tramos.Add(Z);
+	return Tramos.Num() - Antes;
+}

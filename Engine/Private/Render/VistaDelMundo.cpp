@@ -26,6 +26,8 @@ namespace
 
 	// The most instances one occlusion test stands for.
 	constexpr int32 InstanciasPorPrueba = 128;
+	// An instance of a mesh LOD of at least this many triangles is tested on its own when its cluster shows.
+	constexpr int32 TriangulosParaProbarInstancias = 64;
 
 	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
 	{
@@ -178,6 +180,28 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		const double Crecer = TamanoDeTarjeta > 0 ? Malla.RadioDeLimites() * N.EscalaMaxima : 0.0;
 		return Omitir(Nodo, RelativaALaCamara(N.Limites.ExpandBy(Crecer), T, C.Posicion));
 	};
+	// A cluster to be drawn at a mesh LOD of many triangles, not hidden as a whole: given the instances,
+	// each is also tested on its own box (as the node after the last, plus its place in the order), and
+	// those hidden are left out; the rest keep their order.
+	const FBox LimitesDeMalla = Malla.LimitesDeTodosLosLOD();
+	auto EmitirNodo = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N, int32 LOD) {
+		if (Oculto(Nodo, N)) return;
+		const FStaticMeshLOD* DeLaMalla = LOD < Malla.GetNumLODs() ? Malla.GetLOD(LOD) : nullptr;
+		if (!Omitir || !Instancias || N.Numero < 2 || !DeLaMalla || DeLaMalla->NumTriangulos() < TriangulosParaProbarInstancias)
+		{
+			Emitir(N.Primera, N.Numero, LOD);
+			return;
+		}
+		for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
+		{
+			const FTransform& I = (*Instancias)[G.Orden[K]];
+			// Beyond the cull distance the vertex shader drops it.
+			if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
+			const FBox Caja = RelativaALaCamara(LimitesDeMalla.TransformBy(I), T, C.Posicion);
+			if (FueraDeVista(Caja, C) || Omitir(G.Nodos.Num() + K, Caja)) continue;
+			Emitir(K, 1, LOD);
+		}
+	};
 	// Each node on the stack with the LOD its whole run takes when a parent drawn whole was only
 	// split to be tested in parts (-1: its own, from its bounds).
 	int32 Pila[128], LODDeLaPila[128];
@@ -194,7 +218,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			// Wholly in view and within the distance, as its parent.
 			if (N.Hijos[0] < 0 || Cima + 2 > 128 || N.Numero <= InstanciasPorPrueba)
 			{
-				if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LODDelPadre);
+				EmitirNodo(Nodo, N, LODDelPadre);
 				continue;
 			}
 			for (int32 H : {1, 0})
@@ -240,7 +264,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		const bool bEnteroEnVista = bEntero && DentroDeVista(Caja, C);
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEnteroEnVista && (!Omitir || N.Numero <= InstanciasPorPrueba)))
 		{
-			if (!Oculto(Nodo, N)) Emitir(N.Primera, N.Numero, LOD);
+			EmitirNodo(Nodo, N, LOD);
 			continue;
 		}
 		// A cluster wholly in view is drawn whole at its LOD; when hidden clusters are left out it is

@@ -65,6 +65,8 @@ struct FTramoDeInstancias
 // Given the component's instances, a last cluster that spans several LODs is split instance by instance.
 // Given Omitir, a cluster about to be drawn is left out when it answers true for the cluster's node and
 // box relative to the camera (grown by the mesh's radius where it may take cards, which stand across it).
+// Given both, the instances of a cluster that shows, drawn as a mesh of many triangles, are also asked
+// one by one (as node Grupos.Nodos.Num() + their place in the order), and those it answers true for are left out.
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
                     const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0,
                     const TArray<FTransform>* Instancias = nullptr, const std::function<bool(int32, const FBox&)>& Omitir = {});
