@@ -134,7 +134,7 @@ GLuint FDibujoDelLienzo::TexturaDe(const UTexture2D* T)
 const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pixeles, bool bNegrita)
 {
 	bNegrita = bNegrita && CaraNegrita;
-	const uint64 K = (uint64(bNegrita) << 63) | (uint64(Pixeles) << 32) | Codigo;
+	const uint64 K = ClaveDeGlifo(Codigo, Pixeles, bNegrita);
 	if (const FGlifo* G = Glifos.Find(K)) return G;
 	FT_Face F = static_cast<FT_Face>(bNegrita ? CaraNegrita : Cara);
 	if (FT_Load_Char(F, Codigo, FT_LOAD_RENDER) != 0) return nullptr;
@@ -264,12 +264,17 @@ void FDibujoDelLienzo::Quad(float X0, float Y0, float X1, float Y1, float U0, fl
 	for (const FVertice& V : {A, B, E, A, E, D}) Poner(V);
 }
 
+int32 FDibujoDelLienzo::PixelesDe(float Escala, float EscalaY, float PixelesDeFuente) const
+{
+	const float Em = PixelesDeFuente > 0.f ? PixelesDeFuente * EscalaY : AlturaDeLinea * Escala * EscalaY / AlturaDeLineaEnEm;
+	return std::clamp(int32(std::lround(Em)), 1, 512);
+}
+
 int32 FDibujoDelLienzo::Tamano(float Escala, float EscalaY, float PixelesDeFuente, bool& bNegrita)
 {
 	bNegrita = bNegrita && CaraNegrita;
 	FT_Face F = static_cast<FT_Face>(bNegrita ? CaraNegrita : Cara);
-	const float Em = PixelesDeFuente > 0.f ? PixelesDeFuente * EscalaY : AlturaDeLinea * Escala * EscalaY / AlturaDeLineaEnEm;
-	const int32 Pixeles = std::clamp(int32(std::lround(Em)), 1, 512);
+	const int32 Pixeles = PixelesDe(Escala, EscalaY, PixelesDeFuente);
 	if (Pixeles != TamanoActual || F != CaraActual)
 	{
 		FT_Set_Pixel_Sizes(F, 0, FT_UInt(Pixeles));
@@ -288,10 +293,17 @@ void FDibujoDelLienzo::AdelantarGlifos(const UCanvas& Lienzo, float SY)
 	for (const FLlamadaDeCanvas& L : Lienzo.Llamadas())
 	{
 		if (L.Tipo != FLlamadaDeCanvas::ETipo::Texto) continue;
-		bool bNegrita = L.bNegrita;
-		const int32 Pixeles = Tamano(L.Escala, SY, L.PixelesDeFuente, bNegrita);
+		// The face's size is set only for a glyph the atlas lacks: setting it costs FreeType more than the lookups.
+		const bool bNegrita = L.bNegrita && CaraNegrita;
+		const int32 Pixeles = PixelesDe(L.Escala, SY, L.PixelesDeFuente);
 		for (uint32 Codigo : CodigosDe(L.Texto.Utf8()))
-			if (Codigo != '\n') Glifo(Codigo, Pixeles, bNegrita);
+			if (Codigo != '\n' && !Glifos.Find(ClaveDeGlifo(Codigo, Pixeles, bNegrita)))
+			{
+				bool bConNegrita = bNegrita;
+				Tamano(L.Escala, SY, L.PixelesDeFuente, bConNegrita);
+				Glifo(Codigo, Pixeles, bNegrita);
+				if (bAdelantoLleno) break;
+			}
 		if (bAdelantoLleno) break;
 	}
 	bAdelantando = false;

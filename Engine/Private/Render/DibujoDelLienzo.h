@@ -32,6 +32,8 @@ private:
 	const FGlifo* Glifo(uint32 Codigo, int32 Pixeles, bool bNegrita = false);
 	// The face and its size for text of that scale (set on the face when it changes); the size in pixels.
 	int32 Tamano(float Escala, float EscalaY, float PixelesDeFuente, bool& bNegrita);
+	int32 PixelesDe(float Escala, float EscalaY, float PixelesDeFuente) const;
+	static uint64 ClaveDeGlifo(uint32 Codigo, int32 Pixeles, bool bNegrita) { return (uint64(bNegrita) << 63) | (uint64(Pixeles) << 32) | Codigo; }
 	// Before a canvas is drawn, the glyphs its text takes that the atlas lacks are rendered and
 	// sent to it together, in the order and places the drawing would give them: an atlas written
 	// between the canvas's draws that read it makes the driver wait for everything sent before

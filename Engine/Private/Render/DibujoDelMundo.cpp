@@ -2341,6 +2341,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		if (Luces) Opaca(Lecturas[1], 1, Luces);
 	}
 	Opaca(Lecturas[1], 1, 0, 1);
+	// An untextured draw every lamp reaches, which a window meets a few seconds in.
+	Opaca(Lecturas[0], 0, MaximoDeLuces);
 	// The boxes every picture tests against its depth at its end.
 	Lista.push_back([&] {
 		if (Parar) return;
@@ -2389,7 +2391,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces)
 	{
-		for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[0], ConTextura, Luces);
+		for (const int32 ConTextura : {1, 2, 0})
+			if (ConTextura || Luces < MaximoDeLuces) Opaca(Lecturas[0], ConTextura, Luces);
 		Opaca(Lecturas[0], 1, Luces, 1);
 	}
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces)
