@@ -367,6 +367,31 @@ TEST(MaterialesEnImagenTest, ATextureRedrawnBetweenTwoFramesShowsItsNewPixels)
 	EXPECT_LT(M.G, 60);
 }
 
+TEST(MaterialesEnImagenTest, ATextureOutOfAFewFramesIsKeptAndOneWhoseTextureIsGoneIsLetGo)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UTexture2D* T = Textura(4, 4, [](int32, int32) { return FColor(230, 20, 20, 255); });
+	UProceduralMeshComponent* P = Muro(E, 300, 100, Material(FLinearColor::White, BLEND_Opaque, T));
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	const int32 Subidas = FRenderizador::Get().Estadisticas().SubidasDeTexturas;
+	const int32 Tenidas = FRenderizador::Get().Estadisticas().TexturasDeMallas;
+	// Hidden for two frames (left out, out of view): back, it is drawn with what was uploaded.
+	P->SetVisibility(false);
+	ASSERT_TRUE(E.Dibujar(Img));
+	ASSERT_TRUE(E.Dibujar(Img));
+	P->SetVisibility(true);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().SubidasDeTexturas, Subidas) << "not uploaded again";
+	EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
+	// The texture destroyed: what it had uploaded goes at the next frame.
+	P->SetMaterial(0, Material(FLinearColor::White));
+	T->MarkAsGarbage();
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().TexturasDeMallas, Tenidas - 1);
+}
+
 TEST(MaterialesEnImagenTest, TheSurfaceMastersTintTileAndShadeTheirTextures)
 {
 	NECESITA_DIBUJO();

@@ -5,6 +5,7 @@
 #include "Render/Texture.h"
 #include "Slate/Fuentes.h"
 
+#include <cstring>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -133,7 +134,7 @@ GLuint FDibujoDelLienzo::TexturaDe(const UTexture2D* T)
 const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pixeles, bool bNegrita)
 {
 	bNegrita = bNegrita && CaraNegrita;
-	const uint64 K = (uint64(bNegrita) << 63) | (uint64(Pixeles) << 32) | Codigo;
+	const uint64 K = ClaveDeGlifo(Codigo, Pixeles, bNegrita);
 	if (const FGlifo* G = Glifos.Find(K)) return G;
 	FT_Face F = static_cast<FT_Face>(bNegrita ? CaraNegrita : Cara);
 	if (FT_Load_Char(F, Codigo, FT_LOAD_RENDER) != 0) return nullptr;
@@ -147,6 +148,12 @@ const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pix
 	if (G.W > LadoDelAtlas || G.H > LadoDelAtlas) return nullptr;
 	if (G.W > 0 && G.H > 0)
 	{
+		if (bAdelantando && EstanteY + (EstanteX + G.W > LadoDelAtlas ? EstanteAlto + 1 : 0) + G.H > LadoDelAtlas)
+		{
+			// The atlas starts again at this glyph when the canvas is drawn: nothing of it changes here.
+			bAdelantoLleno = true;
+			return nullptr;
+		}
 		if (EstanteX + G.W > LadoDelAtlas)
 		{
 			EstanteX = 0;
@@ -162,11 +169,21 @@ const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pix
 		}
 		G.X = EstanteX;
 		G.Y = EstanteY;
-		glBindTexture(GL_TEXTURE_2D, Atlas);
-		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-		glPixelStorei(GL_UNPACK_ROW_LENGTH, B.pitch);
-		glTexSubImage2D(GL_TEXTURE_2D, 0, G.X, G.Y, G.W, G.H, GL_RED, GL_UNSIGNED_BYTE, B.buffer);
-		glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+		if (bAdelantando)
+		{
+			FGlifoPorSubir& P = PorSubir[PorSubir.AddDefaulted()];
+			P.X = G.X, P.Y = G.Y, P.W = G.W, P.H = G.H;
+			P.Pixeles.SetNum(G.W * G.H);
+			for (int32 Fila = 0; Fila < G.H; ++Fila) std::memcpy(P.Pixeles.GetData() + Fila * G.W, B.buffer + ptrdiff_t(Fila) * B.pitch, size_t(G.W));
+		}
+		else
+		{
+			glBindTexture(GL_TEXTURE_2D, Atlas);
+			glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+			glPixelStorei(GL_UNPACK_ROW_LENGTH, B.pitch);
+			glTexSubImage2D(GL_TEXTURE_2D, 0, G.X, G.Y, G.W, G.H, GL_RED, GL_UNSIGNED_BYTE, B.buffer);
+			glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+		}
 		EstanteX += G.W + 1;
 		EstanteAlto = std::max(EstanteAlto, G.H);
 	}
@@ -247,13 +264,17 @@ void FDibujoDelLienzo::Quad(float X0, float Y0, float X1, float Y1, float U0, fl
 	for (const FVertice& V : {A, B, E, A, E, D}) Poner(V);
 }
 
-void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente,
-                              bool bNegrita)
+int32 FDibujoDelLienzo::PixelesDe(float Escala, float EscalaY, float PixelesDeFuente) const
+{
+	const float Em = PixelesDeFuente > 0.f ? PixelesDeFuente * EscalaY : AlturaDeLinea * Escala * EscalaY / AlturaDeLineaEnEm;
+	return std::clamp(int32(std::lround(Em)), 1, 512);
+}
+
+int32 FDibujoDelLienzo::Tamano(float Escala, float EscalaY, float PixelesDeFuente, bool& bNegrita)
 {
 	bNegrita = bNegrita && CaraNegrita;
 	FT_Face F = static_cast<FT_Face>(bNegrita ? CaraNegrita : Cara);
-	const float Em = PixelesDeFuente > 0.f ? PixelesDeFuente * EscalaY : AlturaDeLinea * Escala * EscalaY / AlturaDeLineaEnEm;
-	const int32 Pixeles = std::clamp(int32(std::lround(Em)), 1, 512);
+	const int32 Pixeles = PixelesDe(Escala, EscalaY, PixelesDeFuente);
 	if (Pixeles != TamanoActual || F != CaraActual)
 	{
 		FT_Set_Pixel_Sizes(F, 0, FT_UInt(Pixeles));
@@ -261,6 +282,43 @@ void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Esca
 		CaraActual = F;
 		AscensoActual = float(F->size->metrics.ascender) / 64.f;
 	}
+	return Pixeles;
+}
+
+void FDibujoDelLienzo::AdelantarGlifos(const UCanvas& Lienzo, float SY)
+{
+	if (!Cara) return;
+	bAdelantando = true;
+	bAdelantoLleno = false;
+	for (const FLlamadaDeCanvas& L : Lienzo.Llamadas())
+	{
+		if (L.Tipo != FLlamadaDeCanvas::ETipo::Texto) continue;
+		// The face's size is set only for a glyph the atlas lacks: setting it costs FreeType more than the lookups.
+		const bool bNegrita = L.bNegrita && CaraNegrita;
+		const int32 Pixeles = PixelesDe(L.Escala, SY, L.PixelesDeFuente);
+		for (uint32 Codigo : CodigosDe(L.Texto.Utf8()))
+			if (Codigo != '\n' && !Glifos.Find(ClaveDeGlifo(Codigo, Pixeles, bNegrita)))
+			{
+				bool bConNegrita = bNegrita;
+				Tamano(L.Escala, SY, L.PixelesDeFuente, bConNegrita);
+				Glifo(Codigo, Pixeles, bNegrita);
+				if (bAdelantoLleno) break;
+			}
+		if (bAdelantoLleno) break;
+	}
+	bAdelantando = false;
+	if (PorSubir.IsEmpty()) return;
+	glBindTexture(GL_TEXTURE_2D, Atlas);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	for (const FGlifoPorSubir& P : PorSubir) glTexSubImage2D(GL_TEXTURE_2D, 0, P.X, P.Y, P.W, P.H, GL_RED, GL_UNSIGNED_BYTE, P.Pixeles.GetData());
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+	PorSubir.Reset();
+}
+
+void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente,
+                              bool bNegrita)
+{
+	const int32 Pixeles = Tamano(Escala, EscalaY, PixelesDeFuente, bNegrita);
 	Lote(Atlas, 1);
 	float Pluma = std::round(X);
 	const float Base = std::round(Y + AscensoActual);
@@ -286,6 +344,7 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 	UltimasLlamadas = 0;
 	UltimosTriangulos = 0;
 	const float SX = float(Ancho) / float(std::max(Lienzo.SizeX, 1)), SY = float(Alto) / float(std::max(Lienzo.SizeY, 1));
+	AdelantarGlifos(Lienzo, SY);
 	glDisable(GL_DEPTH_TEST);
 	glDisable(GL_CULL_FACE);
 	glEnable(GL_BLEND);

@@ -30,6 +30,19 @@ public:
 private:
 	GLuint TexturaDe(const class UTexture2D* T);
 	const FGlifo* Glifo(uint32 Codigo, int32 Pixeles, bool bNegrita = false);
+	// The face and its size for text of that scale (set on the face when it changes); the size in pixels.
+	int32 Tamano(float Escala, float EscalaY, float PixelesDeFuente, bool& bNegrita);
+	int32 PixelesDe(float Escala, float EscalaY, float PixelesDeFuente) const;
+	static uint64 ClaveDeGlifo(uint32 Codigo, int32 Pixeles, bool bNegrita) { return (uint64(bNegrita) << 63) | (uint64(Pixeles) << 32) | Codigo; }
+	// Before a canvas is drawn, the glyphs its text takes that the atlas lacks are rendered and
+	// sent to it together, in the order and places the drawing would give them: an atlas written
+	// between the canvas's draws that read it makes the driver wait for everything sent before
+	// (the whole picture under the HUD), once for each new glyph. Stops at the first glyph that
+	// does not fit: from there the atlas starts again as the canvas is drawn.
+	void AdelantarGlifos(const UCanvas& Lienzo, float SY);
+	struct FGlifoPorSubir { int32 X = 0, Y = 0, W = 0, H = 0; TArray<uint8> Pixeles; };
+	TArray<FGlifoPorSubir> PorSubir;
+	bool bAdelantando = false, bAdelantoLleno = false;
 	// PixelesDeFuente above 0 gives the em size directly instead of the canvas's scale.
 	void Texto(const FString& Texto, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente = 0.f,
 	           bool bNegrita = false);

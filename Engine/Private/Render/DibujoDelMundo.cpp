@@ -2397,8 +2397,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// then its own object shaded after a draw into depth first (the stencil mark it leaves); the
 	// cut-outs, and the opaque program blending as translucent surfaces are drawn.
 	const int32 Lecturas[2] = {Calidad.MuestrasDeSombra >= 4 ? 1 : 0, SinMapa};
-	auto Programa = [&](int32 Lectura, int32 Recorte, int32 ConTextura, int32 Luces, bool bTrasElPrepaso = false, int32 Clase = 0) {
-		const GLuint P = ProgramaDeMalla(Lectura, Recorte, ConTextura, Luces, 1, false, bTrasElPrepaso, Clase);
+	auto Programa = [&](int32 Lectura, int32 Recorte, int32 ConTextura, int32 Luces, bool bTrasElPrepaso = false, int32 Clase = 0, bool bSRGB = false) {
+		const GLuint P = ProgramaDeMalla(Lectura, Recorte, ConTextura, Luces, 1, bSRGB, bTrasElPrepaso, Clase);
 		glUseProgram(P);
 		glUniform1i(glGetUniformLocation(P, "uTextura"), 0);
 		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
@@ -2406,13 +2406,13 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	std::vector<std::function<void()>> Lista;
 	// One program and kind of texture on unit 0 (the draw's own, or what the last draw left there
 	// for one without a texture): plain, then its own object after a draw into depth first.
-	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, int32 Clase = 0) {
-		Lista.push_back([&, Lectura, ConTextura, Luces, Clase] {
+	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, int32 Clase = 0, bool bSRGB = false) {
+		Lista.push_back([&, Lectura, ConTextura, Luces, Clase, bSRGB] {
 			for (const bool bTras : {false, true})
 			{
 				if (Parar) return;
 				glBindTexture(GL_TEXTURE_2D, Colores[Clase]);
-				Programa(Lectura, 0, ConTextura, Luces, bTras, Clase);
+				Programa(Lectura, 0, ConTextura, Luces, bTras, Clase, bSRGB);
 				if (!bTras)
 				{
 					glDepthFunc(GL_GREATER);
@@ -2436,6 +2436,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	constexpr int32 LucesCerca = 5, LucesLejos = 3;
 	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
 		for (const int32 ConTextura : {1, 2}) Opaca(Lecturas[0], ConTextura, Luces);
+	// The generated plants near the start, whose vertex colours are decoded.
+	for (const int32 Luces : {0, LucesLejos}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[1], ConTextura, 0);
 	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces)
 	{
@@ -2444,6 +2446,15 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		if (Luces) Opaca(Lecturas[1], 1, Luces);
 	}
 	Opaca(Lecturas[1], 1, 0, 1);
+	// An untextured draw every lamp reaches, which a window meets a few seconds in.
+	Opaca(Lecturas[0], 0, MaximoDeLuces);
+	// The boxes every picture tests against its depth at its end.
+	Lista.push_back([&] {
+		if (Parar) return;
+		Oclusion.Calentar();
+		glEnable(GL_DEPTH_TEST);
+		glDepthFunc(GL_GREATER);
+	});
 	const size_t NumProbables = Lista.size();
 	// Then what the first picture takes besides: a far mesh's atlas baked and its cards, the sky
 	// over what the cards left on unit 0 (their atlas), and the caller's (the interface's).
@@ -2482,9 +2493,11 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			for (const int32 ConTextura : {2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
 		if (Luces <= LucesLejos && Luces) Opaca(Lecturas[1], 1, Luces, 1);
 	}
+	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces)
 	{
-		for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[0], ConTextura, Luces);
+		for (const int32 ConTextura : {1, 2, 0})
+			if (ConTextura || Luces < MaximoDeLuces) Opaca(Lecturas[0], ConTextura, Luces);
 		Opaca(Lecturas[0], 1, Luces, 1);
 	}
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces)

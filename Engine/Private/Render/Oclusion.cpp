@@ -50,6 +50,17 @@ void main() {}
 	constexpr double CercaDeLaCamara = 8.0 * FCamaraDeDibujo::Cerca;
 	// Boxes grow by this share of their size and by this much (cm), against rounding.
 	constexpr double Holgura = 0.01, HolguraFija = 2.0;
+
+	// What the picture draws with again after the boxes, which write nothing but their results.
+	void DejarLaImagen()
+	{
+		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+		glDepthMask(GL_TRUE);
+		glDepthFunc(GL_GREATER);
+		glBindVertexArray(0);
+		glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, 0);
+		glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+	}
 }
 
 bool OclusionActiva() { return CVarOclusion.GetValueOnGameThread() > 0; }
@@ -230,12 +241,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 				glEndQuery(GL_ANY_SAMPLES_PASSED);
 			}
 		}
-		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-		glDepthMask(GL_TRUE);
-		glDepthFunc(GL_GREATER);
-		glBindVertexArray(0);
-		glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, 0);
-		glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+		DejarLaImagen();
 		// The barrier before the results are read goes with the reading (Recoger): the software
 		// rasteriser's barrier waits for everything sent, which here would be the whole frame.
 		if (Valla) glDeleteSync(Valla);
@@ -245,6 +251,41 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 	// Components not in view for a while are forgotten: back in view, they are drawn first.
 	std::erase_if(Estados, [this](const auto& Par) { return Par.second.Fotograma + 1 < Fotograma; });
 	++Fotograma;
+}
+
+void FOclusion::Calentar()
+{
+	if (!Programa) return;
+	const float Esquinas3[9] = {0, 0, 0.5f, 1, 0, 0.5f, 0, 1, 0.5f};
+	const uint32 Triangulo[3] = {0, 1, 2};
+	const float Identidad[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+	glBindVertexArray(Vao);
+	glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
+	glBufferData(GL_ARRAY_BUFFER, sizeof(Esquinas3), Esquinas3, GL_STREAM_DRAW);
+	glBindBuffer(GL_ARRAY_BUFFER, 0);
+	glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(Triangulo), Triangulo, GL_STREAM_DRAW);
+	glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
+	glBufferData(GL_SHADER_STORAGE_BUFFER, sizeof(uint32), nullptr, GL_STREAM_READ);
+	glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, BufferDeVistos);
+	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+	glDepthMask(GL_FALSE);
+	glDisable(GL_BLEND);
+	glDisable(GL_STENCIL_TEST);
+	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_GEQUAL);
+	glUseProgram(Programa);
+	glUniformMatrix4fv(UVistaProy, 1, GL_FALSE, Identidad);
+	glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+	// The large boxes' program is drawn while a query counts.
+	GLuint Consulta = 0;
+	glGenQueries(1, &Consulta);
+	glUseProgram(ProgramaSinEscritura);
+	glUniformMatrix4fv(UVistaProySinEscritura, 1, GL_FALSE, Identidad);
+	glBeginQuery(GL_ANY_SAMPLES_PASSED, Consulta);
+	glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+	glEndQuery(GL_ANY_SAMPLES_PASSED);
+	glDeleteQueries(1, &Consulta);
+	DejarLaImagen();
 }
 
 bool FOclusion::Recoger(bool bEsperar)

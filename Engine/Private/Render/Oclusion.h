@@ -31,6 +31,9 @@ public:
 	bool Recoger(bool bEsperar);
 	// Forgets what was tested, and components not in view since some frames ago.
 	void Olvidar();
+	// Draws one triangle with each of the box programs, in the states Probar draws them with, into the
+	// target bound now, so that the driver's code for them is made before a picture tests its boxes.
+	void Calentar();
 
 private:
 	struct FEstado

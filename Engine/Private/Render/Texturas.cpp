@@ -16,6 +16,7 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	if (!T || T->GetSizeX() <= 0 || T->GetSizeY() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return 0;
 	FTextura& E = Texturas.FindOrAdd(Clave(T));
 	E.bUsada = true;
+	E.Textura = T;
 	bMips = bMips && T->Filter != TF_Nearest;
 	if (E.Nombre && E.Version == T->GetVersion() && E.bMips == bMips) return E.Nombre;
 	const bool bNueva = !E.Nombre || E.Ancho != T->GetSizeX() || E.Alto != T->GetSizeY();
@@ -89,14 +90,16 @@ void FTexturasGL::Podar()
 	}
 	for (auto It = Texturas.begin(); It != Texturas.end();)
 	{
-		if (!It->second.bUsada)
+		FTextura& E = It->second;
+		E.SinUsar = E.bUsada ? 0 : E.SinUsar + 1;
+		if (E.SinUsar > PodasDeGracia || !E.Textura.IsValid())
 		{
-			glDeleteTextures(1, &It->second.Nombre);
+			glDeleteTextures(1, &E.Nombre);
 			It = Texturas.erase(It);
 		}
 		else
 		{
-			It->second.bUsada = false;
+			E.bUsada = false;
 			++It;
 		}
 	}

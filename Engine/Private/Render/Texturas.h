@@ -1,8 +1,9 @@
 #pragma once
 // Runtime textures on the GPU: each UTexture2D is uploaded on first use and again only
 // when its pixels change (its version moves), with its mip chain built by the driver when
-// asked for; textures not used since the last pruning are let go.
+// asked for; textures not used for a while, or whose texture is gone, are let go.
 #include "ContextoGL.h"
+#include "Objects/Object.h"
 
 class UTexture2D;
 
@@ -13,15 +14,24 @@ public:
 	GLuint De(const UTexture2D* T, bool bMips);
 	// The mean colour of its first level, linear, as its smallest level shows it far away; white for none.
 	FLinearColor Media(const UTexture2D* T);
-	// Lets go of every texture not asked for since the last call.
+	// Lets go of every texture whose texture is gone, or not asked for in the last PodasDeGracia
+	// calls: one hidden for a frame or two (left out by occlusion, out of view while turning) is
+	// not uploaded again when it shows, which is a new mip chain built, and the driver's wait for
+	// what the picture has sent so far, in the middle of a frame.
 	void Podar();
+	static constexpr int32 PodasDeGracia = 240;
 	void Terminar();
 	int32 Num() const { return Texturas.Num(); }
 	int32 Subidas = 0;       // uploads made since start, whole or of changed pixels
 	int64 FilasSubidas = 0;  // the rows those uploads carried
 
 private:
-	struct FTextura { GLuint Nombre = 0; uint64 Version = 0; int32 Ancho = 0, Alto = 0; bool bMips = false; bool bUsada = false; };
+	struct FTextura
+	{
+		GLuint Nombre = 0; uint64 Version = 0; int32 Ancho = 0, Alto = 0; bool bMips = false; bool bUsada = false;
+		int32 SinUsar = 0; // prunings since it was last asked for
+		TWeakObjectPtr<UTexture2D> Textura;
+	};
 	TMap<uint64, FTextura> Texturas;
 	struct FMedia { uint64 Version = 0; FLinearColor Color; bool bHecha = false, bUsada = false; };
 	TMap<uint64, FMedia> Medias;
