@@ -3,7 +3,9 @@
 #include "CoreMinimal.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <vector>
 
 class FVentana;
 class UWorld;
@@ -49,4 +51,14 @@ namespace mulvo::arranque
 		double PorSegundo() const { return Dibujados > 1 && UltimaS > PrimeraS ? double(Dibujados - 1) / (UltimaS - PrimeraS) : 0.0; }
 	};
 	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T);
+
+	// Where each frame of the window went, stage by stage, on the drawing thread's clock and CPU, for a
+	// line of medians, 90th percentiles and means when it ends.
+	struct FEtapasDeVentana
+	{
+		enum EEtapa : int32 { Espera, Pasos, Reunir, Huella, Quieto, Mapa, Copia, Imagen, Lienzo, Resto, NumEtapas };
+		std::vector<std::array<double, NumEtapas>> Ms;
+		std::vector<std::array<double, 4>> Cpu; // of the steps, the first half, the copy, the second half
+		FString Linea() const;
+	};
 }
