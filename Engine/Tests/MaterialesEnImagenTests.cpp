@@ -78,6 +78,16 @@ namespace
 		if (Carpeta && *Carpeta) FPng::Guardar(FString(Carpeta) + "/" + Nombre + ".png", Img.Pixeles.GetData(), Img.Ancho, Img.Alto);
 	}
 
+	// The camera 6 m over a grey ground, looking straight down: up the picture is +X, 7.5 cm a pixel.
+	void SueloVistoDesdeArriba(FEscena& E)
+	{
+		E.Vista.Posicion = FVector(0, 0, 600);
+		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
+		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+		Suelo->CrearSeccion(0, Cuadro(FVector(0, 2000, 0), FVector(2000, 0, 0)));
+		Suelo->SetMaterial(0, Material(FLinearColor(0.7f, 0.7f, 0.7f, 1)));
+	}
+
 	// The sun gone and the sky black: only glows and lamps light the picture.
 	void Noche(FEscena& E)
 	{
@@ -310,11 +320,7 @@ TEST(MaterialesEnImagenTest, ABoxCastsItsShadowOnTheSideAwayFromTheSunAndNoneWit
 	{
 		SCOPED_TRACE(bSombra ? "casting" : "casting off");
 		FEscena E;
-		E.Vista.Posicion = FVector(0, 0, 600);
-		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
-		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
-		Suelo->CrearSeccion(0, Cuadro(FVector(0, 2000, 0), FVector(2000, 0, 0)));
-		Suelo->SetMaterial(0, Material(FLinearColor(0.7f, 0.7f, 0.7f, 1)));
+		SueloVistoDesdeArriba(E);
 		UProceduralMeshComponent* Bloque = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(0, 0, 50));
 		Bloque->CrearSeccion(0, Caja(FVector(50, 50, 50), FLinearColor::White));
 		Bloque->SetMaterial(0, Material(FLinearColor(0.8f, 0.05f, 0.03f, 1)));
@@ -341,11 +347,7 @@ TEST(MaterialesEnImagenTest, TheSunsMapCutsAMaskedCastersHolesAndKeepsEachCaster
 	// The first roof's halves are masked and wholly cut out, then solid; the second's solid, then masked
 	// and whole: the map's draws take turns between its two kinds of caster, each where its roof is.
 	FEscena E;
-	E.Vista.Posicion = FVector(0, 0, 600);
-	E.Vista.Rotacion = FRotator(-89.9, 0, 0);
-	UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
-	Suelo->CrearSeccion(0, Cuadro(FVector(0, 2000, 0), FVector(2000, 0, 0)));
-	Suelo->SetMaterial(0, Material(FLinearColor(0.7f, 0.7f, 0.7f, 1)));
+	SueloVistoDesdeArriba(E);
 	UTexture2D* Hueco = Textura(1, 1, [](int32, int32) { return FColor(255, 255, 255, 40); });
 	UTexture2D* Lleno = Textura(1, 1, [](int32, int32) { return FColor(255, 255, 255, 255); });
 	const double Sombra = 700.0 / std::tan(60.0 * 3.14159265358979 / 180.0);
