@@ -398,8 +398,7 @@ namespace mulvo::arranque
 					M[EE::Imagen] = E.MsDeLaImagen;
 					M[EE::Lienzo] = E.MsDelLienzo;
 					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo;
-					Etapas.Ms.push_back(M);
-					Etapas.Cpu.push_back({Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1});
+					Etapas.Anotar(M, {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1});
 				}
 				UltimoFotograma.Draws = E.Llamadas;
 				UltimoFotograma.Triangulos = E.Triangulos;

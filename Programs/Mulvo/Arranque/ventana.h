@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <memory>
-#include <vector>
 
 class FVentana;
 class UWorld;
@@ -53,12 +53,19 @@ namespace mulvo::arranque
 	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T);
 
 	// Where each frame of the window went, stage by stage, on the drawing thread's clock and CPU, for a
-	// line of medians, 90th percentiles and means when it ends.
+	// line of medians, 90th percentiles and means when it ends (of the last Maximo frames).
 	struct FEtapasDeVentana
 	{
 		enum EEtapa : int32 { Espera, Pasos, Reunir, Huella, Quieto, Mapa, Copia, Imagen, Lienzo, Resto, NumEtapas };
-		std::vector<std::array<double, NumEtapas>> Ms;
-		std::vector<std::array<double, 4>> Cpu; // of the steps, the first half, the copy, the second half
+		static constexpr size_t Maximo = 36000;
+		std::deque<std::array<double, NumEtapas>> Ms;
+		std::deque<std::array<double, 4>> Cpu; // of the steps, the first half, the copy, the second half
+		void Anotar(const std::array<double, NumEtapas>& DeMs, const std::array<double, 4>& DeCpu)
+		{
+			Ms.push_back(DeMs);
+			Cpu.push_back(DeCpu);
+			if (Ms.size() > Maximo) Ms.pop_front(), Cpu.pop_front();
+		}
 		FString Linea() const;
 	};
 }
