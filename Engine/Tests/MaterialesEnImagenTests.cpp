@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -75,6 +76,16 @@ namespace
 	{
 		const char* Carpeta = std::getenv("MULVO_CAPTURA_MATERIALES");
 		if (Carpeta && *Carpeta) FPng::Guardar(FString(Carpeta) + "/" + Nombre + ".png", Img.Pixeles.GetData(), Img.Ancho, Img.Alto);
+	}
+
+	// The camera 6 m over a grey ground, looking straight down: up the picture is +X, 7.5 cm a pixel.
+	void SueloVistoDesdeArriba(FEscena& E)
+	{
+		E.Vista.Posicion = FVector(0, 0, 600);
+		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
+		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+		Suelo->CrearSeccion(0, Cuadro(FVector(0, 2000, 0), FVector(2000, 0, 0)));
+		Suelo->SetMaterial(0, Material(FLinearColor(0.7f, 0.7f, 0.7f, 1)));
 	}
 
 	// The sun gone and the sky black: only glows and lamps light the picture.
@@ -309,11 +320,7 @@ TEST(MaterialesEnImagenTest, ABoxCastsItsShadowOnTheSideAwayFromTheSunAndNoneWit
 	{
 		SCOPED_TRACE(bSombra ? "casting" : "casting off");
 		FEscena E;
-		E.Vista.Posicion = FVector(0, 0, 600);
-		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
-		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
-		Suelo->CrearSeccion(0, Cuadro(FVector(0, 2000, 0), FVector(2000, 0, 0)));
-		Suelo->SetMaterial(0, Material(FLinearColor(0.7f, 0.7f, 0.7f, 1)));
+		SueloVistoDesdeArriba(E);
 		UProceduralMeshComponent* Bloque = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(0, 0, 50));
 		Bloque->CrearSeccion(0, Caja(FVector(50, 50, 50), FLinearColor::White));
 		Bloque->SetMaterial(0, Material(FLinearColor(0.8f, 0.05f, 0.03f, 1)));
@@ -330,6 +337,47 @@ TEST(MaterialesEnImagenTest, ABoxCastsItsShadowOnTheSideAwayFromTheSunAndNoneWit
 		}
 		else EXPECT_EQ(Sombra, Sol);
 	}
+}
+
+TEST(MaterialesEnImagenTest, TheSunsMapCutsAMaskedCastersHolesAndKeepsEachCasterWhereItIsWhicheverKindComesFirst)
+{
+	NECESITA_DIBUJO();
+	// The camera looks down on the ground from 6 m; two roofs hang at 7 m, behind it, each in two halves
+	// along X, 4.04 m towards the sun from where their shadows fall (the sun is 60 degrees up, towards +X).
+	// The first roof's halves are masked and wholly cut out, then solid; the second's solid, then masked
+	// and whole: the map's draws take turns between its two kinds of caster, each where its roof is.
+	FEscena E;
+	SueloVistoDesdeArriba(E);
+	UTexture2D* Hueco = Textura(1, 1, [](int32, int32) { return FColor(255, 255, 255, 40); });
+	UTexture2D* Lleno = Textura(1, 1, [](int32, int32) { return FColor(255, 255, 255, 255); });
+	const double Sombra = 700.0 / std::tan(60.0 * 3.14159265358979 / 180.0);
+	auto Tejado = [&](double Y, UMaterialInterface* Primera, UMaterialInterface* Segunda) {
+		UProceduralMeshComponent* T = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(-Sombra, Y, 700));
+		for (int32 I = 0; I < 2; ++I)
+		{
+			FProcMeshSection S = Cuadro(FVector(0, 100, 0), FVector(30, 0, 0));
+			for (FVector& P : S.Posiciones) P.X += I == 0 ? -30.0 : 30.0;
+			T->CrearSeccion(I, std::move(S));
+			T->SetMaterial(I, I == 0 ? Primera : Segunda);
+		}
+	};
+	Tejado(-150, Material(FLinearColor::White, BLEND_Masked, Hueco), Material(FLinearColor::White));
+	Tejado(150, Material(FLinearColor::White), Material(FLinearColor::White, BLEND_Masked, Lleno));
+	FImagenBGRA Img;
+	ASSERT_TRUE(E.Dibujar(Img));
+	Guardar(Img, "sombra_de_recortes");
+	// Up the picture is +X, 7.5 cm a pixel: the halves' shadows at X -30 (row 64) and +30 (row 56), the
+	// roofs' at columns 60 and 100 (one each side); the open ground at row 100.
+	const int32 Sol = Brillo(Img.Pixel(80, 100));
+	auto Sombreado = [&](int32 X, int32 Y) { return Brillo(Img.Pixel(X, Y)) * 10 < Sol * 7; };
+	int32 Lado[2] = {60, 100};
+	// Which column is the first roof's (Y -150) depends on the view's handedness: it is the one lit at row 64.
+	if (Sombreado(Lado[0], 64)) std::swap(Lado[0], Lado[1]);
+	EXPECT_FALSE(Sombreado(Lado[0], 64)) << "the cut-out half lets the sun through";
+	EXPECT_TRUE(Sombreado(Lado[0], 56)) << "the first roof's solid half";
+	EXPECT_TRUE(Sombreado(Lado[1], 64)) << "the second roof's solid half";
+	EXPECT_TRUE(Sombreado(Lado[1], 56)) << "the second roof's masked half, where it is";
+	EXPECT_FALSE(Sombreado(80, 60)) << "nothing between the roofs' shadows";
 }
 
 TEST(MaterialesEnImagenTest, ATextureRedrawnBetweenTwoFramesShowsItsNewPixels)

@@ -260,6 +260,12 @@ void main()
 }
 )";
 
+	const char* FragmentosDeSombraSolida = R"(#version 330 core
+void main()
+{
+}
+)";
+
 	const char* VerticesDeCielo = R"(#version 330 core
 uniform vec3 uAdelante;
 uniform vec3 uDerecha;  // scaled by the half-width of the view at distance 1
@@ -799,6 +805,7 @@ struct FDibujoDelMundo::FPase
 		}
 		return M;
 	}
+	GLuint ProgramaDeSombra = 0; // in the sun's map: the caster program in use
 	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
 	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
 	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
@@ -896,7 +903,9 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!ProgramaCielo) return false;
 	ProgramaSombra = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
 	if (!ProgramaSombra) return false;
-	ProgramaProfundidad = CompilarPrograma(VerticesDeMalla, FragmentosDeSombra, Error);
+	ProgramaSombraSolida = CompilarPrograma(VerticesDeMalla, FragmentosDeSombraSolida, Error);
+	if (!ProgramaSombraSolida) return false;
+	ProgramaProfundidad = CompilarPrograma(VerticesDeMalla, FragmentosDeSombraSolida, Error);
 	if (!ProgramaProfundidad) return false;
 	UModeloProfundidad = UbicacionDeUniforme(ProgramaProfundidad, "uModelo");
 	UCorteProfundidad = UbicacionDeUniforme(ProgramaProfundidad, "uCorte");
@@ -959,7 +968,7 @@ void FDibujoDelMundo::Terminar()
 	GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
 	for (GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P) Borrar(*P);
 	ProgramaActivo = 0;
-	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaProfundidad})
+	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaSombraSolida, &ProgramaProfundidad})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
 		*Programa = 0;
@@ -1348,11 +1357,24 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		Mezclar(Pase.HuellaDeSubidas, Pase.Serie);
 		++Pase.DibujosDeSombra;
 		if (Pase.bSoloHuella) return;
-		glUniform1f(Pase.URecorte, bRecorte ? M.Corte : -1.f);
-		glUniform1f(Pase.UAlfaBase, M.Base.A);
-		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
-		glUniform1f(Pase.UConTextura, bRecorte && PonerTextura(M) ? 1.f : 0.f);
-		glUniform1f(Pase.URepeticion, M.Repeticion);
+		// A solid caster's depth is its triangles' wherever they fall: the program without fragment work.
+		// The map keeps the nearest depth whatever the order, so the draws need not be sorted by program.
+		if (const GLuint P = bRecorte ? ProgramaSombra : ProgramaSombraSolida; P != Pase.ProgramaDeSombra)
+		{
+			glUseProgram(P);
+			Pase.Ubicar(P);
+			Pase.ProgramaDeSombra = P;
+			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
+			glUniform1f(Pase.UCorte, Pase.Corte);
+		}
+		if (bRecorte)
+		{
+			glUniform1f(Pase.URecorte, M.Corte);
+			glUniform1f(Pase.UAlfaBase, M.Base.A);
+			glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
+			glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
+			glUniform1f(Pase.URepeticion, M.Repeticion);
+		}
 	}
 	else
 	{
@@ -1529,9 +1551,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pase.Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 		}
 		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
-		glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
-		glUniform1f(Pase.UCorte, Corte);
-		glUniform1f(Pase.USRGB, SRGB);
+		// A walk for the digests alone draws nothing: the program's uniforms are left as they are.
+		if (!Pase.bSoloHuella)
+		{
+			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
+			glUniform1f(Pase.UCorte, Corte);
+			glUniform1f(Pase.USRGB, SRGB);
+		}
 		Pase.Corte = Corte;
 		Pase.SRGB = SRGB;
 		Pase.VboInstancias = 0;
@@ -1714,8 +1740,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			{
 				bHayTarjetas = bHayTarjetas || Tramo.LOD == Malla->LODs.Num();
 				if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
-				glBindVertexArray(E.Vao);
-				ApuntarInstancias(E.VboInstancias, Tramo.Primera);
+				if (!Pase.bSoloHuella)
+				{
+					glBindVertexArray(E.Vao);
+					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
+				}
 				Pase.VboInstancias = E.VboInstancias;
 				Pase.PrimeraInstancia = Tramo.Primera;
 				if (!Pase.bSombra) Cuenta.Instancias += Tramo.Numero;
@@ -1889,7 +1918,6 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
 	glUseProgram(ProgramaProfundidad);
 	glUniformMatrix4fv(UbicacionDeUniforme(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-	glUniform1f(UbicacionDeUniforme(ProgramaProfundidad, "uRecorte"), -1.f);
 	FPase Pase;
 	Pase.Dueno = this;
 	Pase.PrepararPrograma = UniformesDelFotograma;
@@ -1997,6 +2025,14 @@ namespace
 void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 {
 	FCuenta& Cuenta = UltimoFotograma;
+	MsDeLaHuella = MsDeLoQuieto = MsDelMapa = 0;
+	double Desde = RelojEnMs();
+	// The time since the last mark, into one of the stages.
+	auto Marcar = [&Desde](double& Etapa) {
+		const double T = RelojEnMs();
+		Etapa += T - Desde;
+		Desde = T;
+	};
 	// The map's view, its targets (made again, they hold nothing) and the depth range it is read with.
 	auto Digerir = [&](uint64& H) {
 		Mezclar(H, Sombra.VistaProy);
@@ -2061,12 +2097,15 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	auto DibujarEn = [&](bool bQuieto, bool bLimpiar, const TArray<FEnOrden>* Lista, bool bCopiar, FPase& Pase) {
 		Sombra.Empezar(bQuieto, bLimpiar);
 		if (bCopiar) Sombra.CopiarQuieto();
-		const GLuint S = ProgramaSombra;
-		glUseProgram(S);
-		glUniformMatrix4fv(UbicacionDeUniforme(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
-		glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
+		for (const GLuint S : {ProgramaSombraSolida, ProgramaSombra})
+		{
+			glUseProgram(S);
+			glUniformMatrix4fv(UbicacionDeUniforme(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+			glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
+		}
 		Pase.bSombra = true;
-		Pase.Ubicar(S);
+		Pase.Ubicar(ProgramaSombra);
+		Pase.ProgramaDeSombra = ProgramaSombra;
 		Recorrer(Cam, Pase, Lista);
 		Sombra.Acabar();
 	};
@@ -2080,6 +2119,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		Olvidar();
 		uint64 Huella = Pase.Huella;
 		Digerir(Huella);
+		Marcar(MsDeLaHuella);
 		bSombraGuardada = bMismaVista && (Huella | 1) == HuellaDeSombra;
 		if (bSombraGuardada)
 		{
@@ -2126,6 +2166,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 				LlamadasQuietas = Cuenta.LlamadasDeSombra;
 				TriangulosQuietos = Cuenta.TriangulosDeSombra;
 				++SombrasQuietasDibujadas;
+				Marcar(MsDeLoQuieto);
 			}
 			else
 			{
@@ -2135,6 +2176,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			const FCuenta Antes = Cuenta;
 			FPase Encima;
 			DibujarEn(false, false, &Moviles, true, Encima);
+			Marcar(MsDelMapa);
 			bSombraPartida = true;
 			++SombrasPartidas;
 			LlamadasMoviles = Cuenta.LlamadasDeSombra - Antes.LlamadasDeSombra;
@@ -2146,6 +2188,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		Quietos.Append(Moviles);
 		FPase Todo;
 		DibujarEn(false, true, &Quietos, false, Todo);
+		Marcar(MsDelMapa);
 		Guardar(Huella);
 		++SombrasEnteras;
 		return;
@@ -2154,6 +2197,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	FPase Pase;
 	if (Calidad.bGuardarSombra) Pase.Lanzador = Anotar;
 	DibujarEn(false, true, nullptr, false, Pase);
+	Marcar(MsDelMapa);
 	++SombrasEnteras;
 	if (Calidad.bGuardarSombra) Olvidar();
 	uint64 Huella = Pase.Huella;
@@ -2355,6 +2399,9 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glDepthFunc(GL_LESS);
 		glEnable(GL_DEPTH_CLAMP);
 		glEnable(GL_POLYGON_OFFSET_FILL);
+		glUseProgram(ProgramaSombraSolida);
+		Triangulo(Vao);
+		Triangulo(VaoInstancias);
 		glUseProgram(ProgramaSombra);
 		glUniform1i(glGetUniformLocation(ProgramaSombra, "uTextura"), 0);
 		for (const GLuint T : {Mapa, Colores[0]})
@@ -2377,8 +2424,6 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 
 	// The draw into depth first, as the picture makes it, after a draw with or without a texture.
 	glUseProgram(ProgramaProfundidad);
-	glUniform1i(glGetUniformLocation(ProgramaProfundidad, "uTextura"), 0);
-	glUniform1f(glGetUniformLocation(ProgramaProfundidad, "uRecorte"), -1.f);
 	glEnable(GL_STENCIL_TEST);
 	glStencilFunc(GL_ALWAYS, 1, 0xFF);
 	glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);

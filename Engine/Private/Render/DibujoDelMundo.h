@@ -82,6 +82,9 @@ public:
 	// caller times its wait for the rasteriser's threads.
 	double MsAntesDeLaImagen = 0, MsDeLaImagen = 0, CpuDeLaImagen = 0, FinDeLaImagen = 0;
 	double InicioDelFotograma = 0; // when this frame's first half began, for the time before the picture
+	// The first half's share of that, in ms: the sun's map walked for its casters' digests, the still
+	// casters' map drawn again (0 when it kept), and the frame's map (the still one's copy, the moving casters).
+	double MsDeLaHuella = 0, MsDeLoQuieto = 0, MsDelMapa = 0;
 	static double RelojEnMs(); // the steady clock
 	// What the last frame cost: draw calls, instances of instanced meshes sent to the GPU (those
 	// drawn as cards among them), triangles; of those, translucent sections; the local lights it lit
@@ -315,8 +318,11 @@ private:
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
-	// Depth alone from the camera, for draws drawn into depth before they are shaded; this frame's
-	// screen in pixels, and the draws so made.
+	// The sun's map's solid casters: depth alone, no fragment work, and nothing but the depth for the
+	// driver to set up per triangle. The same vertex stage as the one that cuts holes, so the same depths.
+	GLuint ProgramaSombraSolida = 0;
+	// Depth alone from the camera, for draws drawn into depth before they are shaded (the solid
+	// casters' fragment stage: none); this frame's screen in pixels, and the draws so made.
 	GLuint ProgramaProfundidad = 0;
 	GLint UModeloProfundidad = -1, UCorteProfundidad = -1;
 	double PixelesDeLaImagen = 0;

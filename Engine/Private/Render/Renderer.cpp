@@ -69,6 +69,7 @@ struct FRenderizador::FImpl
 	FDibujoDelLienzo Lienzo;
 	double Milisegundos = 0; // of the last picture
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
+	double MsDelLienzo = 0; // the canvas over the last picture
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
@@ -157,6 +158,7 @@ struct FRenderizador::FImpl
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
+		MsDelLienzo = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 		if (Mundo.bDesglosar && L)
 		{
 			glFinish();
@@ -422,6 +424,10 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.MsDeLaImagen = Impl->Mundo.MsDeLaImagen;
 	E.CpuDeLaImagen = Impl->Mundo.CpuDeLaImagen;
 	E.MsHastaLaLectura = Impl->MsHastaLaLectura;
+	E.MsDeLaHuella = Impl->Mundo.MsDeLaHuella;
+	E.MsDeLoQuieto = Impl->Mundo.MsDeLoQuieto;
+	E.MsDelMapa = Impl->Mundo.MsDelMapa;
+	E.MsDelLienzo = Impl->MsDelLienzo;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;

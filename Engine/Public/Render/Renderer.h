@@ -129,6 +129,9 @@ public:
 		// the thread waited for the driver), and from the walk's end to the picture read back (the
 		// occlusion boxes, the HUD, the wait for the rasteriser's threads to fill what was sent, the read).
 		double MsAntesDeLaImagen = 0, MsDeLaImagen = 0, CpuDeLaImagen = 0, MsHastaLaLectura = 0;
+		// Of the time before the walk: the sun's map walked for its casters' digests, the still casters'
+		// map drawn again, the frame's map; after the walk, the canvas drawn over the picture.
+		double MsDeLaHuella = 0, MsDeLoQuieto = 0, MsDelMapa = 0, MsDelLienzo = 0;
 	};
 	FEstadisticas Estadisticas() const;
 

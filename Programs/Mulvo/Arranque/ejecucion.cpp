@@ -239,6 +239,15 @@ namespace mulvo::arranque
 		std::unique_ptr<FLectorEnFondo> Lector;
 		if (bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
 		FTiemposDeVentana Tiempos;
+		FEtapasDeVentana Etapas;
+		auto CpuDelHilo = [] {
+			timespec T{};
+			clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+			return double(T.tv_sec) * 1e3 + double(T.tv_nsec) * 1e-6;
+		};
+		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
+			return std::chrono::duration<double, std::milli>(B - A).count();
+		};
 		// A window's picture is handed over at the end of a frame and shown after the next frame's steps.
 		bool bPorPresentar = false;
 		double EnvioMs = 0;
@@ -257,6 +266,7 @@ namespace mulvo::arranque
 
 		for (int64 Fotograma = 0; !Opciones.Fotogramas || Fotograma < *Opciones.Fotogramas; ++Fotograma)
 		{
+			const auto InicioDelFotograma = std::chrono::steady_clock::now();
 			double Delta = PasoFijo;
 			int32 Pasos = 1;
 			if (bTiempoReal)
@@ -316,6 +326,7 @@ namespace mulvo::arranque
 			}
 			if (Ventana) FEstadisticasDelMotor::SetResolucionDePantalla(Ventana->Ancho(), Ventana->Alto());
 			const auto InicioDePasos = std::chrono::steady_clock::now();
+			const double CpuDePasos = Ventana ? CpuDelHilo() : 0.0;
 			for (int32 Paso = 0; Paso < Pasos && !Mundo->SalidaPedida(); ++Paso)
 			{
 				const auto InicioDelPaso = std::chrono::steady_clock::now();
@@ -349,11 +360,14 @@ namespace mulvo::arranque
 				// This frame's picture starts (the sun's map) behind the last one, which was being filled in while
 				// the steps ran and goes on screen now; then the rest of this one is sent.
 				const auto T0 = std::chrono::steady_clock::now();
+				const double Cpu0 = CpuDelHilo();
 				Tiempos.MsPasos += std::chrono::duration<double, std::milli>(T0 - InicioDePasos).count();
 				const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 				FRenderizador::Get().EmpezarEnLaVentana(Mundo, Vista, Ventana->Ancho(), Ventana->Alto());
 				const auto TE = std::chrono::steady_clock::now();
+				const double CpuE = CpuDelHilo();
 				const double EmpiezoMs = std::chrono::duration<double, std::milli>(TE - T0).count();
+				const FRenderizador::FEstadisticas DelEmpiezo = FRenderizador::Get().Estadisticas();
 				if (bPorPresentar)
 				{
 					FRenderizador::Get().CopiarALaVentana();
@@ -365,10 +379,27 @@ namespace mulvo::arranque
 					UltimoFotograma.RenderMs = EnvioMs + Presentar;
 				}
 				const auto T1 = std::chrono::steady_clock::now();
+				const double Cpu1 = CpuDelHilo();
 				bPorPresentar = FRenderizador::Get().DibujarEnLaVentana(Mundo, Vista, Lienzo, Ventana->Ancho(), Ventana->Alto());
-				EnvioMs = EmpiezoMs + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T1).count();
+				const auto T2 = std::chrono::steady_clock::now();
+				EnvioMs = EmpiezoMs + std::chrono::duration<double, std::milli>(T2 - T1).count();
 				Tiempos.MsEnvio += EnvioMs;
 				const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
+				{
+					using EE = FEtapasDeVentana;
+					std::array<double, EE::NumEtapas> M{};
+					M[EE::Espera] = MsEntre(InicioDelFotograma, InicioDePasos);
+					M[EE::Pasos] = MsEntre(InicioDePasos, T0);
+					M[EE::Huella] = DelEmpiezo.MsDeLaHuella;
+					M[EE::Quieto] = DelEmpiezo.MsDeLoQuieto;
+					M[EE::Mapa] = DelEmpiezo.MsDelMapa;
+					M[EE::Reunir] = EmpiezoMs - M[EE::Huella] - M[EE::Quieto] - M[EE::Mapa];
+					M[EE::Copia] = MsEntre(TE, T1);
+					M[EE::Imagen] = E.MsDeLaImagen;
+					M[EE::Lienzo] = E.MsDelLienzo;
+					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo;
+					Etapas.Anotar(M, {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1});
+				}
 				UltimoFotograma.Draws = E.Llamadas;
 				UltimoFotograma.Triangulos = E.Triangulos;
 				Tiempos.Pasos += Pasos;
@@ -379,6 +410,7 @@ namespace mulvo::arranque
 		{
 			FRenderizador::Get().Disponible(); // closed before its first picture: the context back from the worker
 			InformarDeLaVentana(*Ventana, Tiempos);
+			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
 			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (el de lo quieto dibujado %d veces), %d guardado",
 			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasQuietas, E.SombrasGuardadas);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace mulvo::arranque
 {
@@ -114,5 +115,33 @@ namespace mulvo::arranque
 		       "entre dos tras el primer segundo; de media %.1f ms de pasos, %.1f de envio y %.1f de copia; %lld pasos, %lld perdidos; raton %.0f %.0f, rueda %.0f",
 		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), T.MsTotal / N, T.MsMaximo, T.PorSegundo(), T.MsEntreDosTrasElPrimerSegundo,
 		       T.MsPasos / N, T.MsEnvio / N, T.MsPresentar / N, (long long)T.Pasos, (long long)T.Perdidos, RatonX, RatonY, Rueda);
+	}
+
+	FString FEtapasDeVentana::Linea() const
+	{
+		static const char* const Nombres[NumEtapas] = {"espera", "pasos", "reunir", "huella", "quieto", "mapa", "copia", "imagen", "lienzo", "resto"};
+		static const char* const NombresDeCpu[4] = {"pasos", "empezar", "copia", "acabar"};
+		FString L = "[MulvoVentana] Etapas en ms (mediana / p90 / media):";
+		auto Cifras = [](std::vector<double> V) {
+			if (V.empty()) return FString("-");
+			double Suma = 0;
+			for (const double X : V) Suma += X;
+			std::sort(V.begin(), V.end());
+			return FString::Printf("%.1f / %.1f / %.1f", V[V.size() / 2], V[std::min(V.size() - 1, V.size() * 9 / 10)], Suma / double(V.size()));
+		};
+		for (int32 E = 0; E < NumEtapas; ++E)
+		{
+			std::vector<double> V;
+			for (const auto& F : Ms) V.push_back(F[size_t(E)]);
+			L += FString::Printf(" %s %s;", Nombres[E], *Cifras(V));
+		}
+		L += " CPU del hilo:";
+		for (int32 E = 0; E < 4; ++E)
+		{
+			std::vector<double> V;
+			for (const auto& F : Cpu) V.push_back(F[size_t(E)]);
+			L += FString::Printf(" %s %s;", NombresDeCpu[E], *Cifras(V));
+		}
+		return L;
 	}
 }

@@ -3,6 +3,8 @@
 #include "CoreMinimal.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <memory>
 
 class FVentana;
@@ -49,4 +51,21 @@ namespace mulvo::arranque
 		double PorSegundo() const { return Dibujados > 1 && UltimaS > PrimeraS ? double(Dibujados - 1) / (UltimaS - PrimeraS) : 0.0; }
 	};
 	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T);
+
+	// Where each frame of the window went, stage by stage, on the drawing thread's clock and CPU, for a
+	// line of medians, 90th percentiles and means when it ends (of the last Maximo frames).
+	struct FEtapasDeVentana
+	{
+		enum EEtapa : int32 { Espera, Pasos, Reunir, Huella, Quieto, Mapa, Copia, Imagen, Lienzo, Resto, NumEtapas };
+		static constexpr size_t Maximo = 36000;
+		std::deque<std::array<double, NumEtapas>> Ms;
+		std::deque<std::array<double, 4>> Cpu; // of the steps, the first half, the copy, the second half
+		void Anotar(const std::array<double, NumEtapas>& DeMs, const std::array<double, 4>& DeCpu)
+		{
+			Ms.push_back(DeMs);
+			Cpu.push_back(DeCpu);
+			if (Ms.size() > Maximo) Ms.pop_front(), Cpu.pop_front();
+		}
+		FString Linea() const;
+	};
 }
