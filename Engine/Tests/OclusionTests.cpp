@@ -56,7 +56,8 @@ TEST(RenderTest, AMeshTheLastFrameHidWholeIsLeftOutUntilItShows)
 	// A window's frame does not wait for the test: the box is back the frame after.
 	Muro->SetVisibility(true);
 	auto ComoLaVentana = [&](FImagenBGRA& Salida) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Salida, false); };
-	for (int32 K = 0; K < 3; ++K) ASSERT_TRUE(ComoLaVentana(Img));
+	// (a box that showed is tested again within a few rounds, not every one)
+	for (int32 K = 0; K < 8; ++K) ASSERT_TRUE(ComoLaVentana(Img));
 	ASSERT_EQ(Stats().Ocultos, 1);
 	Muro->SetVisibility(false);
 	ASSERT_TRUE(ComoLaVentana(Img));

@@ -1605,7 +1605,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
 				const FBox Caja = S.Limites.IsValid ? EnMundo(S.Limites, T) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
-				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
+				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), true))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -1724,8 +1724,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// Each cluster the last frame hid is left out too.
 				std::function<bool(int32, const FBox&)> OmitirNodo;
 				if (bOclusion)
+					// A cluster's instances are asked about right after it (their keys follow the nodes').
 					OmitirNodo = [&, ClaveDeC = Clave(C), Version = Inst->GetVersion()](int32 Nodo, const FBox& Caja) {
-						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja);
+						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja, Nodo < Grupos.Nodos.Num());
 						Cuenta.Ocultos += bOmitido;
 						return bOmitido;
 					};

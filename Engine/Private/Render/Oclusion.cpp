@@ -46,6 +46,12 @@ void main() {}
 	// A box whose rectangle on the screen takes at least this share of it is tested with a query of its own.
 	constexpr double PantallaDeUnaGrande = 0.25;
 
+	// A box that showed when tested, and has stayed in view since, is tested again only every this many
+	// rounds, on a round its key sets: skipping a test only draws it, which a depth-tested picture hides if
+	// nothing of it shows. Hidden ones are tested every round, so that they come back the frame after.
+	constexpr uint64 RondasEntreVistas = 4;
+	uint64 TurnoDe(uint64 Clave) { return (Clave * 0x9E3779B97F4A7C15ull) >> 61; }
+
 	// A box this near the camera may reach in front of the near plane.
 	constexpr double CercaDeLaCamara = 8.0 * FCamaraDeDibujo::Cerca;
 	// Boxes grow by this share of their size and by this much (cm), against rounding.
@@ -113,21 +119,46 @@ void FOclusion::Terminar()
 void FOclusion::Olvidar()
 {
 	Estados.clear();
+	Padre = nullptr;
 	Pruebas.Reset();
 	Grandes.Reset();
 	Probadas = 0;
 }
 
-bool FOclusion::Omitir(uint64 Clave, const FBox& Caja)
+bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, bool bConHijos)
 {
 	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara) return false;
 	FEstado& E = Estados[Clave];
 	// Only the last test holds: a piece of a mesh left out then was not tested (nor asked about), and
 	// what it said before is no longer known, as when the mesh shows and the frame is drawn again.
-	const bool bOculto = E.bOculto && E.Fotograma + 1 == Fotograma;
+	const bool bUltima = E.Fotograma + 1 == Fotograma;
+	const bool bOculto = E.bOculto && bUltima;
+	const bool bHijoVisto = E.bHijoVisto && bUltima;
 	E.Fotograma = Fotograma;
+	if (bConHijos)
+	{
+		// Its parts tell again this round whether one shows. A part that showed lies within this box,
+		// so the box showed too: seen without a test, it is drawn and its parts are tested.
+		Padre = &E;
+		E.bHijoVisto = false;
+		if (bHijoVisto && !bOculto)
+		{
+			E.bOculto = false;
+			return false;
+		}
+	}
+	FEstado* DeQuien = bConHijos ? nullptr : Padre;
+	if (bUltima && !bOculto && E.bProbado && E.ProbadoEn + RondasEntreVistas > Fotograma &&
+	    (TurnoDe(Clave) + Fotograma) % RondasEntreVistas != 0)
+	{
+		if (DeQuien) DeQuien->bHijoVisto = true;
+		return false;
+	}
+	E.bProbado = true;
+	E.ProbadoEn = Fotograma;
 	FPrueba& P = Pruebas.Emplace_GetRef();
 	P.Estado = &E;
+	P.Padre = DeQuien;
 	P.Caja = Caja;
 	P.bOmitido = bOculto;
 	return bOculto;
@@ -318,12 +349,18 @@ bool FOclusion::Recoger(bool bEsperar)
 		const FPrueba& P = Pruebas[I];
 		const bool bVisto = !bHay || Vistos[I] != 0;
 		P.Estado->bOculto = !bVisto;
+		if (bVisto && P.Padre) P.Padre->bHijoVisto = true;
 		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && bVisto);
 	}
+	// A box seen in a picture that lacked something which showed after all, or not tested at all, may
+	// be hidden in the full one: it is tested again the next round.
+	if (!bHay || bSeVeAlgunOmitido)
+		for (int32 I = 0; I < std::min(Probadas, Pruebas.Num()); ++I) Pruebas[I].Estado->bProbado = false;
 	if (Valla) glDeleteSync(Valla);
 	Valla = nullptr;
 	Probadas = 0;
 	Pruebas.Reset();
 	Grandes.Reset();
+	Padre = nullptr;
 	return bSeVeAlgunOmitido;
 }

@@ -23,7 +23,9 @@ public:
 	// A component in view this frame, its box relative to the camera: whether it is left out, because its
 	// box showed nothing when last tested. Either way its box is tested at the end of the frame. A box the
 	// camera stands in or near is never left out (nor tested): its near faces would be cut by the near plane.
-	bool Omitir(uint64 Clave, const FBox& Caja);
+	// With bConHijos the component's parts are asked about next, each on a box within its own: while
+	// one of them showed in the last round, so did this box, and it is not tested again until none does.
+	bool Omitir(uint64 Clave, const FBox& Caja, bool bConHijos = false);
 	// The boxes of the frame's components, against the depth drawn so far; the picture is left as it was.
 	void Probar(const FMatrizGL& VistaProy);
 	// The results of the last tests. With bEsperar they are waited for; otherwise those not in yet keep
@@ -39,17 +41,22 @@ private:
 	struct FEstado
 	{
 		bool bOculto = false;
+		bool bHijoVisto = false; // one of its parts showed in the last round
+		bool bProbado = false; // bOculto is what a test said, in the round ProbadoEn
+		uint64 ProbadoEn = 0;
 		uint64 Fotograma = 0; // last frame it was in view
 	};
 	struct FPrueba
 	{
 		FEstado* Estado = nullptr; // kept until the results are read: one in view this frame is not forgotten
+		FEstado* Padre = nullptr; // the component it is a part of, told when it shows
 		FBox Caja;
 		bool bOmitido = false;
 	};
 	// Looked up for every box of every frame, walked only to forget: no order needed.
 	std::unordered_map<uint64, FEstado> Estados;
 	TArray<FPrueba> Pruebas;
+	FEstado* Padre = nullptr; // the last one asked about with its parts
 	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the fence is passed
 	TArray<float> Cajas; // each test's eight corners
 	TArray<uint32> Indices; // the triangles of the faces each test draws
