@@ -38,18 +38,17 @@ namespace
 	bool EnSuHilo(const FEstado& E) { return E.Activo.load(std::memory_order_relaxed) && std::this_thread::get_id() == E.Hilo; }
 
 	double MsDesde(Reloj::time_point T0, Reloj::time_point T1) { return std::chrono::duration<double, std::milli>(T1 - T0).count(); }
+}
 
-	// The calling thread's CPU time, ms: what a stage did, apart from the time it waited or was put aside.
-	double CpuDelHilo()
+namespace FEtapasDelFotograma
+{
+	double CpuDelHiloEnMs()
 	{
 		timespec T{};
 		if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T) != 0) return 0.0;
 		return double(T.tv_sec) * 1000.0 + double(T.tv_nsec) / 1.0e6;
 	}
-}
 
-namespace FEtapasDelFotograma
-{
 	void Activar(bool bActivo)
 	{
 		FEstado& E = Estado();
@@ -68,7 +67,7 @@ namespace FEtapasDelFotograma
 		if (!EnSuHilo(E)) return;
 		for (int32 I = 0; I < Maximo; ++I) E.Ms[I] = 0.0, E.MsCpu[I] = 0.0;
 		E.Desde = Reloj::now();
-		E.CpuDesde = CpuDelHilo();
+		E.CpuDesde = CpuDelHiloEnMs();
 	}
 
 	int32 Indice(const char* Nombre)
@@ -101,7 +100,7 @@ namespace FEtapasDelFotograma
 		FEstado& E = Estado();
 		if (!EnSuHilo(E)) return;
 		const Reloj::time_point Ahora = Reloj::now();
-		const double Cpu = CpuDelHilo();
+		const double Cpu = CpuDelHiloEnMs();
 		// The stage it interrupts stops counting until this one is over.
 		if (E.Profundidad > 0)
 		{
@@ -119,7 +118,7 @@ namespace FEtapasDelFotograma
 		FEstado& E = Estado();
 		if (!EnSuHilo(E) || E.Profundidad <= 0) return;
 		const Reloj::time_point Ahora = Reloj::now();
-		const double Cpu = CpuDelHilo();
+		const double Cpu = CpuDelHiloEnMs();
 		--E.Profundidad;
 		if (E.Profundidad < int32(std::size(E.Pila)))
 			if (const int32 Cerrada = E.Pila[E.Profundidad]; Cerrada >= 0 && Cerrada < Maximo)

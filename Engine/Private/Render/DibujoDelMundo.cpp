@@ -13,6 +13,7 @@
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
 #include "Render/Texture.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Platform/Tasks.h"
 
 #include <algorithm>
@@ -691,14 +692,6 @@ namespace
 		const FBox B = Local.TransformBy(T);
 		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
 		Tamano = B.GetSize().Size();
-	}
-
-	// The calling thread's CPU so far, in ms.
-	double CpuDelHiloEnMs()
-	{
-		timespec T{};
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-		return double(T.tv_sec) * 1e3 + double(T.tv_nsec) * 1e-6;
 	}
 
 	// The clock and every thread's CPU of the process (the rasteriser's included), in ms.
@@ -2262,12 +2255,12 @@ void FDibujoDelMundo::AcabarFotograma()
 	const FCuenta DeLaSombra = UltimoFotograma;
 	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
 	if (bAlDia) RecogerLejanas(true);
-	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = CpuDelHiloEnMs();
+	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = FEtapasDelFotograma::CpuDelHiloEnMs();
 	DibujarImagen(Cam, Luz, bSombra);
 	FinDeLaImagen = RelojEnMs();
 	MsAntesDeLaImagen = InicioDeLaImagen - InicioDelFotograma;
 	MsDeLaImagen = FinDeLaImagen - InicioDeLaImagen;
-	CpuDeLaImagen = CpuDelHiloEnMs() - CpuAntes;
+	CpuDeLaImagen = FEtapasDelFotograma::CpuDelHiloEnMs() - CpuAntes;
 	if (bOclusion)
 	{
 		Oclusion.Probar(Cam.VistaProy);

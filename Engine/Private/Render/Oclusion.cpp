@@ -57,7 +57,17 @@ void main() {}
 	// Boxes grow by this share of their size and by this much (cm), against rounding.
 	constexpr double Holgura = 0.01, HolguraFija = 2.0;
 
-	// What the picture draws with again after the boxes, which write nothing but their results.
+	// The boxes write nothing but their results: a face on the nearest drawn point shows.
+	void PonerLasPruebas()
+	{
+		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+		glDepthMask(GL_FALSE);
+		glDisable(GL_BLEND);
+		glEnable(GL_DEPTH_TEST);
+		glDepthFunc(GL_GEQUAL);
+	}
+
+	// What the picture draws with again after the boxes.
 	void DejarLaImagen()
 	{
 		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -253,11 +263,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		glUniformMatrix4fv(UVistaProy, 1, GL_FALSE, VistaProy.M);
 		glBindVertexArray(Vao);
 		glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.Num() * sizeof(uint32)), Indices.GetData(), GL_STREAM_DRAW);
-		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-		glDepthMask(GL_FALSE);
-		glDisable(GL_BLEND);
-		glEnable(GL_DEPTH_TEST);
-		glDepthFunc(GL_GEQUAL); // a face on the nearest drawn point shows
+		PonerLasPruebas();
 		if (DeLasPequenas > 0) glDrawElements(GL_TRIANGLES, GLsizei(DeLasPequenas), GL_UNSIGNED_INT, nullptr);
 		if (!Grandes.IsEmpty())
 		{
@@ -298,12 +304,8 @@ void FOclusion::Calentar()
 	glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
 	glBufferData(GL_SHADER_STORAGE_BUFFER, sizeof(uint32), nullptr, GL_STREAM_READ);
 	glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, BufferDeVistos);
-	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-	glDepthMask(GL_FALSE);
-	glDisable(GL_BLEND);
+	PonerLasPruebas();
 	glDisable(GL_STENCIL_TEST);
-	glEnable(GL_DEPTH_TEST);
-	glDepthFunc(GL_GEQUAL);
 	glUseProgram(Programa);
 	glUniformMatrix4fv(UVistaProy, 1, GL_FALSE, Identidad);
 	glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);

@@ -32,6 +32,10 @@ namespace FEtapasDelFotograma
 
 	void Entrar(int32 Etapa);
 	void Salir();
+
+	// The calling thread's CPU time so far, ms, on the real clock: what a stage did, apart from the time
+	// it waited or was put aside by the system.
+	double CpuDelHiloEnMs();
 }
 
 // One timed stage for the scope's life.

@@ -13,6 +13,7 @@
 #include "Objects/CoreUObjectDelegates.h"
 #include "Objects/Registry.h"
 #include "Platform/EstadisticasDeFotograma.h"
+#include "Platform/EtapasDelFotograma.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Platform/Tasks.h"
@@ -240,11 +241,7 @@ namespace mulvo::arranque
 		if (bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
 		FTiemposDeVentana Tiempos;
 		FEtapasDeVentana Etapas;
-		auto CpuDelHilo = [] {
-			timespec T{};
-			clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-			return double(T.tv_sec) * 1e3 + double(T.tv_nsec) * 1e-6;
-		};
+		const auto CpuDelHilo = FEtapasDelFotograma::CpuDelHiloEnMs;
 		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
 			return std::chrono::duration<double, std::milli>(B - A).count();
 		};
@@ -361,12 +358,12 @@ namespace mulvo::arranque
 				// the steps ran and goes on screen now; then the rest of this one is sent.
 				const auto T0 = std::chrono::steady_clock::now();
 				const double Cpu0 = CpuDelHilo();
-				Tiempos.MsPasos += std::chrono::duration<double, std::milli>(T0 - InicioDePasos).count();
+				Tiempos.MsPasos += MsEntre(InicioDePasos, T0);
 				const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 				FRenderizador::Get().EmpezarEnLaVentana(Mundo, Vista, Ventana->Ancho(), Ventana->Alto());
 				const auto TE = std::chrono::steady_clock::now();
 				const double CpuE = CpuDelHilo();
-				const double EmpiezoMs = std::chrono::duration<double, std::milli>(TE - T0).count();
+				const double EmpiezoMs = MsEntre(T0, TE);
 				const FRenderizador::FEstadisticas DelEmpiezo = FRenderizador::Get().Estadisticas();
 				if (bPorPresentar)
 				{
@@ -374,7 +371,7 @@ namespace mulvo::arranque
 					Ventana->Presentar();
 					bPorPresentar = false;
 					const auto T1 = std::chrono::steady_clock::now();
-					const double Presentar = std::chrono::duration<double, std::milli>(T1 - TE).count();
+					const double Presentar = MsEntre(TE, T1);
 					Tiempos.Anotar(EnvioMs + Presentar, std::chrono::duration<double>(T1 - Inicio).count(), Presentar);
 					UltimoFotograma.RenderMs = EnvioMs + Presentar;
 				}
@@ -382,7 +379,7 @@ namespace mulvo::arranque
 				const double Cpu1 = CpuDelHilo();
 				bPorPresentar = FRenderizador::Get().DibujarEnLaVentana(Mundo, Vista, Lienzo, Ventana->Ancho(), Ventana->Alto());
 				const auto T2 = std::chrono::steady_clock::now();
-				EnvioMs = EmpiezoMs + std::chrono::duration<double, std::milli>(T2 - T1).count();
+				EnvioMs = EmpiezoMs + MsEntre(T1, T2);
 				Tiempos.MsEnvio += EnvioMs;
 				const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 				{

@@ -122,26 +122,18 @@ namespace mulvo::arranque
 		static const char* const Nombres[NumEtapas] = {"espera", "pasos", "reunir", "huella", "quieto", "mapa", "copia", "imagen", "lienzo", "resto"};
 		static const char* const NombresDeCpu[4] = {"pasos", "empezar", "copia", "acabar"};
 		FString L = "[MulvoVentana] Etapas en ms (mediana / p90 / media):";
-		auto Cifras = [](std::vector<double> V) {
-			if (V.empty()) return FString("-");
+		// Median, 90th percentile and mean of one column of the frames' rows.
+		auto Cifras = [](const auto& Filas, int32 Columna) {
+			if (Filas.empty()) return FString("-");
+			std::vector<double> V;
 			double Suma = 0;
-			for (const double X : V) Suma += X;
+			for (const auto& F : Filas) V.push_back(F[size_t(Columna)]), Suma += F[size_t(Columna)];
 			std::sort(V.begin(), V.end());
 			return FString::Printf("%.1f / %.1f / %.1f", V[V.size() / 2], V[std::min(V.size() - 1, V.size() * 9 / 10)], Suma / double(V.size()));
 		};
-		for (int32 E = 0; E < NumEtapas; ++E)
-		{
-			std::vector<double> V;
-			for (const auto& F : Ms) V.push_back(F[size_t(E)]);
-			L += FString::Printf(" %s %s;", Nombres[E], *Cifras(V));
-		}
+		for (int32 E = 0; E < NumEtapas; ++E) L += FString::Printf(" %s %s;", Nombres[E], *Cifras(Ms, E));
 		L += " CPU del hilo:";
-		for (int32 E = 0; E < 4; ++E)
-		{
-			std::vector<double> V;
-			for (const auto& F : Cpu) V.push_back(F[size_t(E)]);
-			L += FString::Printf(" %s %s;", NombresDeCpu[E], *Cifras(V));
-		}
+		for (int32 E = 0; E < 4; ++E) L += FString::Printf(" %s %s;", NombresDeCpu[E], *Cifras(Cpu, E));
 		return L;
 	}
 }
