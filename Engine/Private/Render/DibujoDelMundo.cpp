@@ -849,9 +849,6 @@ struct FDibujoDelMundo::FPase
 			glUseProgram(P);
 		}
 		Ubicar(P);
-		UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
-		UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
-		URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
 		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
@@ -859,25 +856,65 @@ struct FDibujoDelMundo::FPase
 		EnviarLuces();
 		return P;
 	}
+	// The locations of a program's uniforms, asked for once in the pass: the program changes at many
+	// draws, and a lookup by name costs far more than the draw's uniforms themselves.
+	struct FUbicaciones
+	{
+		GLuint Programa = 0;
+		GLint UModelo, UCorte, USRGB, UColorBase, UUsaColor, UConTextura, UModo, URecorte;
+		GLint UEmisivo, UEmisivoDeBase, UAlfaBase, URepeticion, UDetalle, UCubierta, UColorCubierta;
+		GLint UPosLuz, UColorLuz, URadioLuz;
+	};
+	TArray<FUbicaciones> Ubicadas;
 	void Ubicar(GLuint P)
 	{
-		UModelo = UbicacionDeUniforme(P, "uModelo");
-		UCorte = UbicacionDeUniforme(P, "uCorte");
-		USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
-		UColorBase = UbicacionDeUniforme(P, "uColorBase");
-		UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
-		UConTextura = UbicacionDeUniforme(P, "uConTextura");
-		UModo = UbicacionDeUniforme(P, "uModo");
-		URecorte = UbicacionDeUniforme(P, "uRecorte");
-		UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
-		UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
-		UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
-		URepeticion = UbicacionDeUniforme(P, "uRepeticion");
-		UDetalle = UbicacionDeUniforme(P, "uDetalle");
-		UCubierta = UbicacionDeUniforme(P, "uCubierta");
-		UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
+		const int32 I = Ubicadas.IndexOfByPredicate([P](const FUbicaciones& K) { return K.Programa == P; });
+		const FUbicaciones* U = I != INDEX_NONE ? &Ubicadas[I] : nullptr;
+		if (!U)
+		{
+			FUbicaciones& N = Ubicadas.Emplace_GetRef();
+			N.Programa = P;
+			N.UModelo = UbicacionDeUniforme(P, "uModelo");
+			N.UCorte = UbicacionDeUniforme(P, "uCorte");
+			N.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
+			N.UColorBase = UbicacionDeUniforme(P, "uColorBase");
+			N.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
+			N.UConTextura = UbicacionDeUniforme(P, "uConTextura");
+			N.UModo = UbicacionDeUniforme(P, "uModo");
+			N.URecorte = UbicacionDeUniforme(P, "uRecorte");
+			N.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
+			N.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
+			N.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
+			N.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
+			N.UDetalle = UbicacionDeUniforme(P, "uDetalle");
+			N.UCubierta = UbicacionDeUniforme(P, "uCubierta");
+			N.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
+			N.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
+			N.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
+			N.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
+			U = &N;
+		}
+		UModelo = U->UModelo;
+		UCorte = U->UCorte;
+		USRGB = U->USRGB;
+		UColorBase = U->UColorBase;
+		UUsaColor = U->UUsaColor;
+		UConTextura = U->UConTextura;
+		UModo = U->UModo;
+		URecorte = U->URecorte;
+		UEmisivo = U->UEmisivo;
+		UEmisivoDeBase = U->UEmisivoDeBase;
+		UAlfaBase = U->UAlfaBase;
+		URepeticion = U->URepeticion;
+		UDetalle = U->UDetalle;
+		UCubierta = U->UCubierta;
+		UColorCubierta = U->UColorCubierta;
+		UPosLuz = U->UPosLuz;
+		UColorLuz = U->UColorLuz;
+		URadioLuz = U->URadioLuz;
 	}
 };
+;
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
