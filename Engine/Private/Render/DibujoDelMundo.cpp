@@ -669,31 +669,6 @@ namespace
 			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
 
-	// From the camera to the nearest point of the component's bounds, and the bounds' size, as far
-	// as its mesh tells them without uploading anything; 0 when it does not tell.
-	void DistanciasDeComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano)
-	{
-		FBox Local;
-		if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
-		{
-			for (int32 I = 0; I < P->GetNumSections(); ++I)
-				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
-		}
-		else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
-		{
-			if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
-		}
-		else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
-		{
-			if (const UStaticMesh* M = E->GetStaticMesh()) Local = M->GetBoundingBox();
-		}
-		Cerca = Tamano = 0;
-		if (!Local.IsValid) return;
-		const FBox B = Local.TransformBy(T);
-		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
-		Tamano = B.GetSize().Size();
-	}
-
 	// The clock and every thread's CPU of the process (the rasteriser's included), in ms.
 	FDibujoDelMundo::FInstante Ahora()
 	{
@@ -1300,38 +1275,60 @@ void FDibujoDelMundo::DibujarTarjetasPendientes()
 	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 }
 
-FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const
+void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano,
+                                      FBox* Caja) const
 {
-	FBox Local;
-	double Crecer = 0; // a card stands across its mesh's sphere, which reaches past the mesh's box
+	// The bounds the distances take (as far as the mesh tells them without uploading anything) and
+	// those of the occlusion box, which a card grows across its mesh's sphere.
+	FBox Local, DeLaCaja;
+	double Crecer = 0;
 	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
 	{
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
 			if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
+		DeLaCaja = Local;
 	}
 	else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
 	{
+		if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
 		const UStaticMesh* M = I->GetStaticMesh();
-		if (!M || I->GetGrupos().Nodos.IsEmpty()) return FBox();
-		Local = I->GetGrupos().Nodos[0].Limites;
-		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M))
+		if (Caja && M && Local.IsValid)
 		{
-			// The largest instance is known once its rows are up.
-			const FEntrada* E = Instanciadas.Find(Clave(I));
-			if (!E || !E->Vao || E->Version != I->GetVersion()) return FBox();
-			Crecer = M->RadioDeLimites() * E->EscalaMaxima;
+			DeLaCaja = Local;
+			if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M))
+			{
+				// The largest instance is known once its rows are up.
+				const FEntrada* E = Instanciadas.Find(Clave(I));
+				if (!E || !E->Vao || E->Version != I->GetVersion()) DeLaCaja = FBox();
+				else Crecer = M->RadioDeLimites() * E->EscalaMaxima;
+			}
 		}
 	}
 	else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
 	{
-		const UStaticMesh* M = E->GetStaticMesh();
-		if (!M) return FBox();
-		Local = M->LimitesDeTodosLosLOD();
-		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
+		if (const UStaticMesh* M = E->GetStaticMesh())
+		{
+			Local = M->GetBoundingBox();
+			DeLaCaja = M->LimitesDeTodosLosLOD();
+			if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
+		}
 	}
-	if (!Local.IsValid) return FBox();
-	const FBox B = Local.ExpandBy(Crecer).TransformBy(T);
-	return FBox(B.Min - Camara, B.Max - Camara);
+	Cerca = Tamano = 0;
+	FBox B;
+	if (Local.IsValid)
+	{
+		B = Local.TransformBy(T);
+		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
+		Tamano = B.GetSize().Size();
+	}
+	if (!Caja) return;
+	*Caja = FBox();
+	if (!DeLaCaja.IsValid) return;
+	// The same bounds give the same box, which growing by nothing keeps but for the sign of a zero.
+	const bool bLaMisma = Crecer == 0 && Local.IsValid && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 &&
+	                      std::memcmp(&DeLaCaja.Min, &Local.Min, sizeof(FVector)) == 0 && std::memcmp(&DeLaCaja.Max, &Local.Max, sizeof(FVector)) == 0;
+	if (!bLaMisma) B = DeLaCaja.ExpandBy(Crecer).TransformBy(T);
+	*Caja = FBox(B.Min - Camara, B.Max - Camara);
 }
 
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde)
@@ -1857,13 +1854,10 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			O.Componente = C;
 			O.Indice = Orden.Num() - 1;
 			O.Transformada = T;
-			DistanciasDeComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano);
-			if (bOclusion)
-			{
-				// Only a box in view is tested: one out of it draws nothing either way.
-				const FBox Caja = CajaDeOclusion(C, T, Cam.Posicion);
-				O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
-			}
+			FBox Caja;
+			MedirComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
+			// Only a box in view is tested: one out of it draws nothing either way.
+			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
