@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 TEST(FCStringTest, ReadsNumbersAsTheCConversionsDo)
 {
@@ -130,6 +131,37 @@ TEST(FMathTest, BoxThroughTheMatrixIsTheCornersBox)
 			<< T.Translation.X << ": " << Matriz.Min.X << " " << Esquinas.Min.X << " / " << Matriz.Max.Z << " " << Esquinas.Max.Z;
 	}
 	EXPECT_FALSE(FBox().TransformByMatriz(Casos[2]).IsValid);
+}
+
+// A box through a transform without rotation takes a shorter way; it must give the corners' box
+// bit for bit, zeros' signs included, as the rotation of every corner gives it.
+TEST(FMathTest, BoxThroughATransformIsItsCornersBoxBitForBit)
+{
+	auto PorLasEsquinas = [](const FBox& B, const FTransform& T) {
+		FBox R;
+		for (int32 I = 0; I < 8; ++I)
+			R += T.TransformPosition(FVector{(I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z});
+		return R;
+	};
+	FTransform CerosNegativos(FVector(-0.0, 0.0, -0.0));
+	CerosNegativos.Rotation = FQuat(-0.0, 0.0, -0.0, 1.0);
+	const FBox Cajas[] = {FBox(FVector(-30, 5, 0), FVector(90, 40, 250)), FBox(FVector(-0.0, -7, -0.0), FVector(0.0, -0.0, 3)),
+	                      FBox(FVector(-100, -100, -100), FVector(-100, 100, 100)), FBox(FVector(0.1, 0.2, 0.3), FVector(1e7, 2e7, 3e7))};
+	const FTransform Transformadas[] = {FTransform(),
+	                                    FTransform(FVector(100, -200, 0)),
+	                                    FTransform(FRotator(), FVector(100, 0.0, 100), FVector(-1, 2, 0)),
+	                                    FTransform(FRotator(), FVector(6.5e6, -2.5e6, 800), FVector(1.7, 0.6, 2.2)),
+	                                    FTransform(FRotator(0, 90, 0), FVector(100, 0, 0)),
+	                                    CerosNegativos};
+	for (const FBox& B : Cajas)
+		for (const FTransform& T : Transformadas)
+		{
+			const FBox Esperada = PorLasEsquinas(B, T), Dada = B.TransformBy(T);
+			ASSERT_TRUE(Dada.IsValid);
+			EXPECT_EQ(std::memcmp(&Esperada.Min, &Dada.Min, sizeof(FVector)), 0) << B.Min.X << " " << T.Translation.X;
+			EXPECT_EQ(std::memcmp(&Esperada.Max, &Dada.Max, sizeof(FVector)), 0) << B.Max.X << " " << T.Translation.X;
+		}
+	EXPECT_FALSE(FBox().TransformBy(FTransform(FVector(1, 2, 3))).IsValid);
 }
 
 TEST(FMathTest, SafeNormalFallsBack)

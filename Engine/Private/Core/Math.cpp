@@ -203,7 +203,29 @@ namespace
 	}
 }
 
-FBox FBox::TransformBy(const FTransform& T) const { return CajaDeEsquinas(*this, [&](const FVector& P) { return T.TransformPosition(P); }); }
+FBox FBox::TransformBy(const FTransform& T) const
+{
+	// Without a rotation each corner's coordinate is its scaled one plus the translation: the
+	// rotation of a point by the identity adds only zeros, which change nothing but the sign of a
+	// zero. Where that sign could reach the result (a zero scaled coordinate and a zero translation)
+	// the corners go through the rotation as any transform's do.
+	const FQuat& Q = T.Rotation;
+	if (IsValid && Q.X == 0 && Q.Y == 0 && Q.Z == 0 && Q.W == 1)
+	{
+		FVector Bajo, Alto;
+		bool bExacta = true;
+		for (int32 K = 0; K < 3 && bExacta; ++K)
+		{
+			const double A = Min[K] * T.Scale3D[K], B = Max[K] * T.Scale3D[K];
+			const double X = A + T.Translation[K], Y = B + T.Translation[K];
+			bExacta = !(T.Translation[K] == 0 && (A == 0 || B == 0)) && X == X && Y == Y;
+			(K == 0 ? Bajo.X : K == 1 ? Bajo.Y : Bajo.Z) = std::min(X, Y);
+			(K == 0 ? Alto.X : K == 1 ? Alto.Y : Alto.Z) = std::max(X, Y);
+		}
+		if (bExacta) return FBox(Bajo, Alto);
+	}
+	return CajaDeEsquinas(*this, [&](const FVector& P) { return T.TransformPosition(P); });
+}
 
 FBox FBox::TransformByMatriz(const FTransform& T) const
 {

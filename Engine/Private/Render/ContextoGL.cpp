@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 // GL_MESA_pack_invert's switch (not in the core headers).
@@ -44,9 +45,16 @@ namespace
 			return std::hash<const void*>()(K.Contexto) ^ (size_t(K.Programa) * size_t(0x9E3779B97F4A7C15ull));
 		}
 	};
-	std::unordered_map<FProgramaDe, std::unordered_map<std::string, GLint>, FHashDePrograma>& Ubicaciones()
+	// Names looked up as they are passed, without a string made for each lookup.
+	struct FHashDeNombre
 	{
-		static std::unordered_map<FProgramaDe, std::unordered_map<std::string, GLint>, FHashDePrograma> U;
+		using is_transparent = void;
+		size_t operator()(std::string_view N) const { return std::hash<std::string_view>()(N); }
+	};
+	using FUbicacionesDePrograma = std::unordered_map<std::string, GLint, FHashDeNombre, std::equal_to<>>;
+	std::unordered_map<FProgramaDe, FUbicacionesDePrograma, FHashDePrograma>& Ubicaciones()
+	{
+		static std::unordered_map<FProgramaDe, FUbicacionesDePrograma, FHashDePrograma> U;
 		return U;
 	}
 	std::mutex CerrojoDeUbicaciones;
@@ -55,10 +63,9 @@ namespace
 GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre)
 {
 	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeUbicaciones);
-	std::unordered_map<std::string, GLint>& DelPrograma = Ubicaciones()[{eglGetCurrentContext(), Programa}];
-	const auto [It, bNueva] = DelPrograma.try_emplace(Nombre, -1);
-	if (bNueva) It->second = glGetUniformLocation(Programa, Nombre);
-	return It->second;
+	FUbicacionesDePrograma& DelPrograma = Ubicaciones()[{eglGetCurrentContext(), Programa}];
+	if (const auto It = DelPrograma.find(std::string_view(Nombre)); It != DelPrograma.end()) return It->second;
+	return DelPrograma.emplace(Nombre, glGetUniformLocation(Programa, Nombre)).first->second;
 }
 
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)

@@ -669,31 +669,6 @@ namespace
 			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
 	}
 
-	// From the camera to the nearest point of the component's bounds, and the bounds' size, as far
-	// as its mesh tells them without uploading anything; 0 when it does not tell.
-	void DistanciasDeComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano)
-	{
-		FBox Local;
-		if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
-		{
-			for (int32 I = 0; I < P->GetNumSections(); ++I)
-				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
-		}
-		else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
-		{
-			if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
-		}
-		else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
-		{
-			if (const UStaticMesh* M = E->GetStaticMesh()) Local = M->GetBoundingBox();
-		}
-		Cerca = Tamano = 0;
-		if (!Local.IsValid) return;
-		const FBox B = Local.TransformBy(T);
-		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
-		Tamano = B.GetSize().Size();
-	}
-
 	// The clock and every thread's CPU of the process (the rasteriser's included), in ms.
 	FDibujoDelMundo::FInstante Ahora()
 	{
@@ -849,9 +824,6 @@ struct FDibujoDelMundo::FPase
 			glUseProgram(P);
 		}
 		Ubicar(P);
-		UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
-		UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
-		URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
 		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
@@ -859,25 +831,65 @@ struct FDibujoDelMundo::FPase
 		EnviarLuces();
 		return P;
 	}
+	// The locations of a program's uniforms, asked for once in the pass: the program changes at many
+	// draws, and a lookup by name costs far more than the draw's uniforms themselves.
+	struct FUbicaciones
+	{
+		GLuint Programa = 0;
+		GLint UModelo, UCorte, USRGB, UColorBase, UUsaColor, UConTextura, UModo, URecorte;
+		GLint UEmisivo, UEmisivoDeBase, UAlfaBase, URepeticion, UDetalle, UCubierta, UColorCubierta;
+		GLint UPosLuz, UColorLuz, URadioLuz;
+	};
+	TArray<FUbicaciones> Ubicadas;
 	void Ubicar(GLuint P)
 	{
-		UModelo = UbicacionDeUniforme(P, "uModelo");
-		UCorte = UbicacionDeUniforme(P, "uCorte");
-		USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
-		UColorBase = UbicacionDeUniforme(P, "uColorBase");
-		UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
-		UConTextura = UbicacionDeUniforme(P, "uConTextura");
-		UModo = UbicacionDeUniforme(P, "uModo");
-		URecorte = UbicacionDeUniforme(P, "uRecorte");
-		UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
-		UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
-		UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
-		URepeticion = UbicacionDeUniforme(P, "uRepeticion");
-		UDetalle = UbicacionDeUniforme(P, "uDetalle");
-		UCubierta = UbicacionDeUniforme(P, "uCubierta");
-		UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
+		const int32 I = Ubicadas.IndexOfByPredicate([P](const FUbicaciones& K) { return K.Programa == P; });
+		const FUbicaciones* U = I != INDEX_NONE ? &Ubicadas[I] : nullptr;
+		if (!U)
+		{
+			FUbicaciones& N = Ubicadas.Emplace_GetRef();
+			N.Programa = P;
+			N.UModelo = UbicacionDeUniforme(P, "uModelo");
+			N.UCorte = UbicacionDeUniforme(P, "uCorte");
+			N.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
+			N.UColorBase = UbicacionDeUniforme(P, "uColorBase");
+			N.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
+			N.UConTextura = UbicacionDeUniforme(P, "uConTextura");
+			N.UModo = UbicacionDeUniforme(P, "uModo");
+			N.URecorte = UbicacionDeUniforme(P, "uRecorte");
+			N.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
+			N.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
+			N.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
+			N.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
+			N.UDetalle = UbicacionDeUniforme(P, "uDetalle");
+			N.UCubierta = UbicacionDeUniforme(P, "uCubierta");
+			N.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
+			N.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
+			N.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
+			N.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
+			U = &N;
+		}
+		UModelo = U->UModelo;
+		UCorte = U->UCorte;
+		USRGB = U->USRGB;
+		UColorBase = U->UColorBase;
+		UUsaColor = U->UUsaColor;
+		UConTextura = U->UConTextura;
+		UModo = U->UModo;
+		URecorte = U->URecorte;
+		UEmisivo = U->UEmisivo;
+		UEmisivoDeBase = U->UEmisivoDeBase;
+		UAlfaBase = U->UAlfaBase;
+		URepeticion = U->URepeticion;
+		UDetalle = U->UDetalle;
+		UCubierta = U->UCubierta;
+		UColorCubierta = U->UColorCubierta;
+		UPosLuz = U->UPosLuz;
+		UColorLuz = U->UColorLuz;
+		URadioLuz = U->URadioLuz;
 	}
 };
+;
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
@@ -1263,38 +1275,60 @@ void FDibujoDelMundo::DibujarTarjetasPendientes()
 	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 }
 
-FBox FDibujoDelMundo::CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const
+void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano,
+                                      FBox* Caja) const
 {
-	FBox Local;
-	double Crecer = 0; // a card stands across its mesh's sphere, which reaches past the mesh's box
+	// The bounds the distances take (as far as the mesh tells them without uploading anything) and
+	// those of the occlusion box, which a card grows across its mesh's sphere.
+	FBox Local, DeLaCaja;
+	double Crecer = 0;
 	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
 	{
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
 			if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
+		DeLaCaja = Local;
 	}
 	else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
 	{
+		if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
 		const UStaticMesh* M = I->GetStaticMesh();
-		if (!M || I->GetGrupos().Nodos.IsEmpty()) return FBox();
-		Local = I->GetGrupos().Nodos[0].Limites;
-		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M))
+		if (Caja && M && Local.IsValid)
 		{
-			// The largest instance is known once its rows are up.
-			const FEntrada* E = Instanciadas.Find(Clave(I));
-			if (!E || !E->Vao || E->Version != I->GetVersion()) return FBox();
-			Crecer = M->RadioDeLimites() * E->EscalaMaxima;
+			DeLaCaja = Local;
+			if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M))
+			{
+				// The largest instance is known once its rows are up.
+				const FEntrada* E = Instanciadas.Find(Clave(I));
+				if (!E || !E->Vao || E->Version != I->GetVersion()) DeLaCaja = FBox();
+				else Crecer = M->RadioDeLimites() * E->EscalaMaxima;
+			}
 		}
 	}
 	else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
 	{
-		const UStaticMesh* M = E->GetStaticMesh();
-		if (!M) return FBox();
-		Local = M->LimitesDeTodosLosLOD();
-		if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
+		if (const UStaticMesh* M = E->GetStaticMesh())
+		{
+			Local = M->GetBoundingBox();
+			DeLaCaja = M->LimitesDeTodosLosLOD();
+			if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
+		}
 	}
-	if (!Local.IsValid) return FBox();
-	const FBox B = Local.ExpandBy(Crecer).TransformBy(T);
-	return FBox(B.Min - Camara, B.Max - Camara);
+	Cerca = Tamano = 0;
+	FBox B;
+	if (Local.IsValid)
+	{
+		B = Local.TransformBy(T);
+		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
+		Tamano = B.GetSize().Size();
+	}
+	if (!Caja) return;
+	*Caja = FBox();
+	if (!DeLaCaja.IsValid) return;
+	// The same bounds give the same box, which growing by nothing keeps but for the sign of a zero.
+	const bool bLaMisma = Crecer == 0 && Local.IsValid && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 &&
+	                      std::memcmp(&DeLaCaja.Min, &Local.Min, sizeof(FVector)) == 0 && std::memcmp(&DeLaCaja.Max, &Local.Max, sizeof(FVector)) == 0;
+	if (!bLaMisma) B = DeLaCaja.ExpandBy(Crecer).TransformBy(T);
+	*Caja = FBox(B.Min - Camara, B.Max - Camara);
 }
 
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde)
@@ -1820,13 +1854,10 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			O.Componente = C;
 			O.Indice = Orden.Num() - 1;
 			O.Transformada = T;
-			DistanciasDeComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano);
-			if (bOclusion)
-			{
-				// Only a box in view is tested: one out of it draws nothing either way.
-				const FBox Caja = CajaDeOclusion(C, T, Cam.Posicion);
-				O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
-			}
+			FBox Caja;
+			MedirComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
+			// Only a box in view is tested: one out of it draws nothing either way.
+			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {

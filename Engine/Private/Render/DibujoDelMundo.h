@@ -196,8 +196,10 @@ private:
 	void Conservar(const UPrimitiveComponent* C);
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
 	void DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
-	// The box that holds all the component draws this frame, relative to the camera; none when not known.
-	FBox CajaDeOclusion(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara) const;
+	// From the camera to the nearest point of the component's bounds, and the bounds' size (0 when its
+	// mesh does not tell them without uploading anything); given Caja, the box that holds all the
+	// component's draws this frame, relative to the camera (none when not known).
+	void MedirComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja) const;
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	// With Rangos, only those runs of the section's indices are sent, in their order (the section
