@@ -173,9 +173,9 @@ void FSombraDelSol::AdelantarCopia()
 void FSombraDelSol::CopiarQuieto()
 {
 	if (!FboQuieto || bCopiaHecha) return;
-	// Texture to texture where the driver can: the software rasteriser's depth blit into the map bound
-	// for drawing waits for the work sent before it to be done (a window's last picture, still being
-	// filled in when the next frame's map is drawn); the copy mostly does not. The same texels either way.
+	// Texture to texture where the driver can, the same texels as a depth blit. The software rasteriser
+	// makes either on the calling thread once the work sent before it is done (a window's last picture,
+	// still being filled in when the next frame's map is drawn): a window's frames find it made ahead.
 	if (bCopiaDeTexturas)
 	{
 		glCopyImageSubData(TexturaQuieta, GL_TEXTURE_2D, 0, 0, 0, 0, Textura, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
