@@ -4,6 +4,26 @@
 
 #include "escena_de_dibujo.h"
 
+namespace
+{
+	// A box of vertex colour at that place, of those half sizes.
+	UProceduralMeshComponent* CajaEn(FEscena& E, const FVector& Donde, const FVector& Medio, const FLinearColor& Color)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, Donde);
+		P->CrearSeccion(0, Caja(Medio, Color));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		return P;
+	}
+
+	// The camera that height over a wide grey ground, looking down.
+	void SueloDesdeArriba(FEscena& E, double Altura)
+	{
+		E.Vista.Posicion = FVector(0, 0, Altura);
+		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
+		CajaEn(E, FVector(0, 0, -1), FVector(2000, 2000, 1), FLinearColor(0.6f, 0.6f, 0.6f));
+	}
+}
+
 TEST(RenderTest, TheSunsMapIsKeptOnlyWhileNothingDrawnIntoItChanges)
 {
 	NECESITA_DIBUJO();
@@ -32,13 +52,8 @@ TEST(RenderTest, TheSunsMapIsKeptOnlyWhileNothingDrawnIntoItChanges)
 	{
 		SCOPED_TRACE(K.Nombre);
 		FEscena E;
-		E.Vista.Posicion = FVector(0, 0, 600);
-		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
-		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(0, 0, -1));
-		Suelo->CrearSeccion(0, Caja(FVector(2000, 2000, 1), FLinearColor(0.6f, 0.6f, 0.6f)));
-		UProceduralMeshComponent* Bloque = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(0, 0, 50));
-		Bloque->CrearSeccion(0, Caja(FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f)));
-		for (UProceduralMeshComponent* P : {Suelo, Bloque}) P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		SueloDesdeArriba(E, 600);
+		UProceduralMeshComponent* Bloque = CajaEn(E, FVector(0, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
 		auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
 
 		FImagenBGRA Primera, Img, Fresca;
@@ -74,16 +89,10 @@ TEST(RenderTest, TheSunsMapOfStillCastersIsDrawnAgainOnlyWhenOneOfThemChanges)
 	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
 	ASSERT_EQ(Guardar.GetInt(), 1);
 	FEscena E;
-	E.Vista.Posicion = FVector(0, 0, 900);
-	E.Vista.Rotacion = FRotator(-89.9, 0, 0);
-	UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(0, 0, -1));
-	Suelo->CrearSeccion(0, Caja(FVector(2000, 2000, 1), FLinearColor(0.6f, 0.6f, 0.6f)));
-	UProceduralMeshComponent* Quieto = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(-150, 0, 50));
-	Quieto->CrearSeccion(0, Caja(FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f)));
+	SueloDesdeArriba(E, 900);
+	UProceduralMeshComponent* Quieto = CajaEn(E, FVector(-150, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
 	// The mover passes into the still box's shadow and out of it, so the two overlap in the map.
-	UProceduralMeshComponent* Movil = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(150, 0, 80));
-	Movil->CrearSeccion(0, Caja(FVector(30, 30, 30), FLinearColor(0.05f, 0.2f, 0.8f)));
-	for (UProceduralMeshComponent* P : {Suelo, Quieto, Movil}) P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	UProceduralMeshComponent* Movil = CajaEn(E, FVector(150, 0, 80), FVector(30, 30, 30), FLinearColor(0.05f, 0.2f, 0.8f));
 	auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
 	int32 Paso = 0;
 	auto Mover = [&] {
@@ -165,4 +174,52 @@ TEST(RenderTest, TheSunsMapOfStillCastersIsDrawnAgainOnlyWhenOneOfThemChanges)
 		ASSERT_TRUE(Entera(Fresca));
 		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 	}
+}
+
+// Each frame's map holds the still casters' map copied in (ahead of the frame, once the picture
+// before is read back) and the moving ones over it: a mover jumping between three spots (so that
+// neither of the two frame maps sees it at one spot only) throws its shadow only where it is, and a
+// still caster that moves leaves no shadow where it stood.
+TEST(RenderTest, AMoverDrawnOverTheStillMapShadowsOnlyWhereItIsNow)
+{
+	NECESITA_DIBUJO();
+	RegistrarVariablesDeDibujo();
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	ASSERT_EQ(Guardar.GetInt(), 1);
+	FEscena E;
+	SueloDesdeArriba(E, 700);
+	UProceduralMeshComponent* Quieto = CajaEn(E, FVector(), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
+	UProceduralMeshComponent* Movil = CajaEn(E, FVector(), FVector(40, 40, 40), FLinearColor(0.05f, 0.2f, 0.8f));
+	const FVector Quietos[2] = {FVector(-150, 250, 50), FVector(200, 250, 50)};
+	const FVector Moviles[3] = {FVector(-250, -200, 120), FVector(0, -200, 120), FVector(250, -200, 120)};
+	auto Poner = [&](int32 Q, int32 M) {
+		Quieto->SetWorldLocation(Quietos[Q]);
+		Movil->SetWorldLocation(Moviles[M]);
+	};
+	// Each picture drawn with the map drawn whole.
+	FImagenBGRA Debidas[2][3];
+	Guardar.Set(0);
+	for (int32 Q = 0; Q < 2; ++Q)
+		for (int32 M = 0; M < 3; ++M)
+		{
+			Poner(Q, M);
+			ASSERT_TRUE(E.Dibujar(Debidas[Q][M]));
+		}
+	Guardar.Set(1);
+	ASSERT_NE(Debidas[0][0].Pixeles, Debidas[0][1].Pixeles);
+	ASSERT_NE(Debidas[0][0].Pixeles, Debidas[1][0].Pixeles);
+
+	FImagenBGRA Img;
+	int32 Partidas = 0;
+	for (int32 F = 0; F < 90; ++F)
+	{
+		// The still caster moves once, when the map has long been split.
+		const int32 Q = F < 60 ? 0 : 1, M = F % 3;
+		Poner(Q, M);
+		ASSERT_TRUE(E.Dibujar(Img));
+		if (!FRenderizador::Get().Estadisticas().bSombraPartida) continue;
+		++Partidas;
+		EXPECT_EQ(Img.Pixeles, Debidas[Q][M].Pixeles) << "frame " << F;
+	}
+	EXPECT_GE(Partidas, 40);
 }

@@ -2085,9 +2085,12 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	bVistaNuevaAntes = !bMismaVista;
 	// Each caster walked, against what it drew the frames before (a change only counts under the same view).
 	TArray<FEnOrden> Quietos, Moviles;
+	TArray<uint64> HuellasQuietas; // each still one's digest, in the list's order
 	int32 Promovibles = 0;
+	size_t Vistos = 0; // casters walked this time
 	auto Anotar = [&](const FEnOrden& O, uint64 Propia, uint64 Subidas, bool bDibuja) {
 		FLanzador& L = Lanzadores[Clave(O.Componente)];
+		Vistos += L.Visto != Fotograma;
 		if (L.Visto == 0) L.Desde = Fotograma + EsperaDeLosNuevos;
 		else if (bMismaVista && L.Huella != Propia)
 		{
@@ -2099,7 +2102,11 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		L.Subidas = Subidas;
 		L.Visto = Fotograma;
 		if (!bDibuja) return;
-		if (L.bQuieto) Quietos.Add(O);
+		if (L.bQuieto)
+		{
+			Quietos.Add(O);
+			HuellasQuietas.Add(Propia);
+		}
 		else
 		{
 			Moviles.Add(O);
@@ -2108,6 +2115,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	};
 	// Those not walked this time are gone from the map.
 	auto Olvidar = [&] {
+		if (Vistos == Lanzadores.size()) return;
 		for (auto It = Lanzadores.begin(); It != Lanzadores.end();)
 			It = It->second.Visto == Fotograma ? std::next(It) : Lanzadores.erase(It);
 	};
@@ -2155,14 +2163,14 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		}
 		// What the still map should hold now; the casters that may join it do when it is drawn anyway, or
 		// when the last time was a while ago.
-		auto HuellaDe = [&](const TArray<FEnOrden>& Lista) {
+		auto HuellaDeLoQuieto = [&] {
 			uint64 H = 0;
-			for (const FEnOrden& O : Lista) Mezclar(H, Lanzadores[Clave(O.Componente)].Huella);
+			for (const uint64 Propia : HuellasQuietas) Mezclar(H, Propia);
 			Digerir(H);
 			return H | 1;
 		};
 		const bool bDividir = Calidad.bPartirSombra && Sombra.HayQuieto();
-		uint64 Quieta = bDividir ? HuellaDe(Quietos) : 0;
+		uint64 Quieta = bDividir ? HuellaDeLoQuieto() : 0;
 		const bool bPromover = bDividir && Promovibles > 0 && (Quieta != HuellaQuieta || Fotograma >= UltimaQuieta + EsperaDeLosNuevos);
 		if (bPromover)
 		{
@@ -2171,14 +2179,16 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			TArray<FEnOrden> Todos = Quietos;
 			Todos.Append(Moviles);
 			Quietos.Reset();
+			HuellasQuietas.Reset();
 			for (const FEnOrden& O : Todos)
 			{
 				FLanzador& L = Lanzadores[Clave(O.Componente)];
 				L.bQuieto = L.bQuieto || Fotograma >= L.Desde;
 				(L.bQuieto ? Quietos : Siguen).Add(O);
+				if (L.bQuieto) HuellasQuietas.Add(L.Huella);
 			}
 			Moviles = std::move(Siguen);
-			Quieta = HuellaDe(Quietos);
+			Quieta = HuellaDeLoQuieto();
 		}
 		if (bDividir && !Quietos.IsEmpty() && !Moviles.IsEmpty())
 		{

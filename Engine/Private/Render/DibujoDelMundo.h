@@ -70,6 +70,12 @@ public:
 	// alone: the last picture can be copied out of it while the map's share of the work is filled in.
 	void EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true);
 	void AcabarFotograma(); // nothing without a frame started
+	// After the last frame's map was split, the still map copied ahead into the next frame's
+	// (FSombraDelSol::AdelantarCopia): for a window, once the picture before is handed over for the screen.
+	void AdelantarCopiaDeLaSombra()
+	{
+		if (bSombraPartida) Sombra.AdelantarCopia();
+	}
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with

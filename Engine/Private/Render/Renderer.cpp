@@ -115,6 +115,7 @@ struct FRenderizador::FImpl
 		if (!bCopiaPendiente) return;
 		bCopiaPendiente = false;
 		Contexto.CopiarALaVentana();
+		Mundo.AdelantarCopiaDeLaSombra();
 	}
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
@@ -294,6 +295,8 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
 	Impl->MsHastaLaLectura = FDibujoDelMundo::RelojEnMs() - Impl->Mundo.FinDeLaImagen;
+	// Read back, the picture holds the map no longer.
+	Impl->Mundo.AdelantarCopiaDeLaSombra();
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
 }

@@ -54,6 +54,8 @@ void FSombraDelSol::Terminar()
 		if (*T) glDeleteTextures(1, T);
 	Fbo = Textura = FboOtro = TexturaOtra = FboQuieto = TexturaQuieta = 0;
 	Resolucion = 0;
+	CopiaAdelantada = 0;
+	bCopiaHecha = false;
 }
 
 bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Res, bool bCeroAUno)
@@ -123,6 +125,13 @@ void FSombraDelSol::Empezar(bool bQuieto, bool bLimpiar)
 		std::swap(Fbo, FboOtro);
 		std::swap(Textura, TexturaOtra);
 	}
+	if (bQuieto) ++DibujosQuietos;
+	else
+	{
+		// Drawn into now: whatever copy it held is used up.
+		bCopiaHecha = CopiaAdelantada == Textura && DibujoCopiado == DibujosQuietos;
+		CopiaAdelantada = 0;
+	}
 	glBindFramebuffer(GL_FRAMEBUFFER, bQuieto && FboQuieto ? FboQuieto : Fbo);
 	glViewport(0, 0, Resolucion, Resolucion);
 	glClearDepth(1.0);
@@ -153,12 +162,20 @@ bool FSombraDelSol::HayQuieto()
 	return true;
 }
 
+void FSombraDelSol::AdelantarCopia()
+{
+	if (!FboQuieto || !FboOtro || !bCopiaDeTexturas) return;
+	glCopyImageSubData(TexturaQuieta, GL_TEXTURE_2D, 0, 0, 0, 0, TexturaOtra, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
+	CopiaAdelantada = TexturaOtra;
+	DibujoCopiado = DibujosQuietos;
+}
+
 void FSombraDelSol::CopiarQuieto()
 {
-	if (!FboQuieto) return;
-	// Texture to texture where the driver can: the software rasteriser's depth blit into the map bound
-	// for drawing waits for the work sent before it to be done (a window's last picture, still being
-	// filled in when the next frame's map is drawn); the copy mostly does not. The same texels either way.
+	if (!FboQuieto || bCopiaHecha) return;
+	// Texture to texture where the driver can, the same texels as a depth blit. The software rasteriser
+	// makes either on the calling thread once the work sent before it is done (a window's last picture,
+	// still being filled in when the next frame's map is drawn): a window's frames find it made ahead.
 	if (bCopiaDeTexturas)
 	{
 		glCopyImageSubData(TexturaQuieta, GL_TEXTURE_2D, 0, 0, 0, 0, Textura, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);

@@ -24,6 +24,11 @@ public:
 	void Empezar(bool bQuieto = false, bool bLimpiar = true);
 	void Acabar();
 	void CopiarQuieto();
+	// Copies the still map now into the map the next frame draws into, which CopiarQuieto then finds
+	// done while the still map stays as it is. For a window, once the last picture, which reads that
+	// map, has been handed over for the screen: the driver's copy waits for every picture in its
+	// queue to be filled in, which the window waits for there anyway, and not in the next frame's map.
+	void AdelantarCopia();
 	bool HayQuieto(); // the still casters' map, made on first asking; false when the driver takes none
 	// A box relative to the camera may throw a shadow on the square, and that shadow may be seen: the box
 	// swept away from the sun is not wholly outside a side of the view that the sweep does not cross
@@ -46,6 +51,10 @@ private:
 	GLuint FboOtro = 0, TexturaOtra = 0;     // the other frame's map (none when the driver gave no second one)
 	bool bCopiaDeTexturas = false; // the driver copies texture to texture (GL 4.3)
 	GLuint FboQuieto = 0, TexturaQuieta = 0; // made the first time the still casters are drawn apart
+	uint32 DibujosQuietos = 0;    // of the still map so far: a copy made before the last one is stale
+	GLuint CopiaAdelantada = 0;    // the frame map holding a copy of the still map, not drawn into since
+	uint32 DibujoCopiado = 0;      // the still map's draw it holds
+	bool bCopiaHecha = false;      // the frame's map, bound by Empezar, holds that copy already
 	GLint FboAnterior = 0, VistaAnterior[4] = {};
 	FVector Eje[3];   // the light's right, up and towards the sun
 	FVector Centro;   // relative to the camera
