@@ -3,6 +3,7 @@
 #include "Console/ConsoleManager.h"
 #include "Platform/Tasks.h"
 #include "Render/InstancedStaticMeshComponent.h"
+#include "Render/Texture.h"
 
 #include "escena_de_dibujo.h"
 
@@ -158,6 +159,55 @@ TEST(RenderTest, FarVersionsBuiltOnAWorkerArriveAndDrawWhatTheInlineBuildDraws)
 	ASSERT_TRUE(E.Dibujar(Otra));
 	EXPECT_EQ(Triangulos(), Cambiada);
 	EXPECT_EQ(Otra.Pixeles, Img.Pixeles);
+}
+
+TEST(RenderTest, AWindowsFrameDrawsTheProceduralMeshesThatChangedAsAPictureReadBackDoes)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// Without far versions and without leaving out what the last frame hid, the two draw the same.
+	FConAjuste SinLejanas("r.VersionesLejanas", 0.f);
+	FConAjuste SinOclusion("r.Oclusion", 0.f);
+	// A row of walls of different grids, the last two holding one set of shared sections, two textured.
+	TArray<UProceduralMeshComponent*> Paredes;
+	UMaterialInstanceDynamic* Pintada = MaterialDeColor(FLinearColor(0.9f, 0.9f, 0.9f));
+	for (int32 K = 0; K < 8; ++K)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1500, -700 + K * 200, -100 + K * 30));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		Paredes.Add(P);
+	}
+	for (int32 K : {0, 3}) Paredes[K]->SetMaterial(0, Pintada);
+	auto Cambiar = [&](int32 Fotograma) {
+		// A new texture each time, of the frame's colour.
+		UTexture2D* T = UTexture2D::CreateTransient(64, 64);
+		uint8* D = T->LockMip0();
+		for (int32 I = 0; I < 64 * 64; ++I) D[I * 4 + 0] = uint8(40 + 50 * Fotograma), D[I * 4 + 1] = 200, D[I * 4 + 2] = 90, D[I * 4 + 3] = 255;
+		T->UnlockMip0();
+		Pintada->SetTextureParameterValue(FName("Textura"), T);
+		for (int32 K = 0; K < 6; ++K)
+			if ((K + Fotograma) % 3 != 0) Paredes[K]->CrearSeccion(0, Pared(4 + (K + Fotograma) % 5 * 8, 25.0));
+		FProcMeshSection S = Pared(10 + Fotograma, 12.0);
+		UProceduralMeshComponent::PrepararSeccion(S);
+		TArray<FProcMeshSection> Lista;
+		Lista.Add(std::move(S));
+		const auto Datos = std::make_shared<const FSeccionesCompartidas>(std::move(Lista));
+		for (int32 K : {6, 7}) Paredes[K]->CompartirSecciones(Datos);
+	};
+	auto Triangulos = [] { return FRenderizador::Get().Estadisticas().Triangulos; };
+	for (int32 Fotograma = 0; Fotograma < 4; ++Fotograma)
+	{
+		// The picture read back uploads what changed as it meets it; the window's frame, after the same
+		// changes again, takes what the workers worked out as it began.
+		Cambiar(Fotograma);
+		FImagenBGRA Leida, Ventana;
+		ASSERT_TRUE(E.Dibujar(Leida));
+		const int64 DeLaLeida = Triangulos();
+		Cambiar(Fotograma);
+		ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Ventana, false));
+		EXPECT_EQ(Triangulos(), DeLaLeida) << Fotograma;
+		EXPECT_EQ(Ventana.Pixeles, Leida.Pixeles) << Fotograma;
+	}
 }
 
 TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)

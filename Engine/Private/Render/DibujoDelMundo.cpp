@@ -43,6 +43,43 @@ struct FLejanasEnCurso
 	UE::Tasks::FTask Tarea;
 };
 
+// What uploading a procedural mesh takes that needs no context (its vertices laid out, its sections
+// cut into pieces and runs), worked out from its sections as they stand.
+struct FProceduralPreparada
+{
+	struct FSeccion
+	{
+		bool bDibujada = false; // visible and with triangles
+		FBox Limites;
+		TArray<float> Vertices;
+		TArray<uint32> Ordenados;
+		TArray<FTrozoDeSeccion> Trozos, Tramos;
+		TArray<FTramoLejano> Piezas, Lejanos;
+		TArray<int32> Donde;
+		TArray<FVector> Posiciones; // the far versions' worker's own copy, when they are built there
+	};
+	TArray<FSeccion> Secciones;
+};
+
+// A window's frame works out the uploads of the procedural meshes that changed on workers as it
+// starts, while the sun's map is drawn; the walk that meets one takes what was worked out, waiting
+// for the worker if it is at it, or works it out itself if no worker has started it. A frame ends with
+// none left over: the game may change the sections after it.
+struct FSubidaPreparada
+{
+	const UProceduralMeshComponent* Componente = nullptr;
+	uint64 Version = 0;
+	FProceduralPreparada Hecha;
+	UE::Tasks::FTask Tarea;
+	std::atomic<int32> Estado{0}; // free, taken (by the worker or the walk)
+	// Whoever takes it first does it.
+	bool Tomar()
+	{
+		int32 Libre = 0;
+		return Estado.compare_exchange_strong(Libre, 1);
+	}
+};
+
 namespace
 {
 	constexpr int32 MaxSoles = 4;
@@ -582,69 +619,82 @@ namespace
 		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = E.FilasDeTarjetas = 0;
 	}
 
-	// Uploads the mesh's sections in pieces. With bLejanasAhora their far versions are built here and
-	// go in with them; otherwise a worker builds them and every piece is drawn whole until they are in.
-	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora)
+	// The sections of the mesh as they stand, laid out for upload. With bLejanasAhora their far versions
+	// are built here too; otherwise each piece's versions repeat the piece until a worker builds them.
+	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha)
 	{
-		std::shared_ptr<FLejanasEnCurso> Trabajo;
-		BorrarEntrada(E);
-		E.Limites = FBox();
+		Hecha.Secciones.SetNum(P->GetNumSections());
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
 		{
 			const FProcMeshSection& S = *P->GetProcMeshSection(I);
+			FProceduralPreparada::FSeccion& H = Hecha.Secciones[I];
+			if (!S.bVisible || S.Indices.IsEmpty()) continue;
+			H.bDibujada = true;
+			H.Limites = S.Limites;
+			const int32 N = S.Posiciones.Num();
+			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
+			H.Vertices.SetNum(N * FlotantesPorVertice);
+			for (int32 J = 0; J < N; ++J)
+				Vertices(H.Vertices, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(),
+				         bColores ? S.Colores[J] : FLinearColor::White, bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
+			static_assert(sizeof(int32) == sizeof(uint32));
+			if (TrocearSeccion(S.Posiciones, S.Indices, H.Ordenados, H.Trozos))
+				for (const FTrozoDeSeccion& T : H.Trozos) H.Piezas.Add({T.PrimerIndice, T.NumIndices});
+			else
+			{
+				H.Ordenados.assign(S.Indices.begin(), S.Indices.end());
+				H.Piezas.Add({0, H.Ordenados.Num()});
+				H.Trozos.Add({0, H.Ordenados.Num(), S.Limites});
+			}
+			if (bLejanasAhora) AnadirVersionesLejanas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos);
+			else
+				for (const FTramoLejano& Pieza : H.Piezas) H.Lejanos.insert(H.Lejanos.end(), NivelesLejanos, Pieza); // a level repeating its piece
+			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde);
+			if (!bLejanasAhora) H.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
+		}
+	}
+
+	// Uploads the mesh's sections in pieces, from what PrepararProcedural worked out with the same
+	// bLejanasAhora (worked out here when none is given). Without them, a worker builds the far
+	// versions and every piece is drawn whole until they are in.
+	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora, FProceduralPreparada* Preparada)
+	{
+		FProceduralPreparada Aqui;
+		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui);
+		FProceduralPreparada& Hecha = Preparada ? *Preparada : Aqui;
+		std::shared_ptr<FLejanasEnCurso> Trabajo;
+		BorrarEntrada(E);
+		E.Limites = FBox();
+		for (int32 I = 0; I < Hecha.Secciones.Num(); ++I)
+		{
+			FProceduralPreparada::FSeccion& H = Hecha.Secciones[I];
 			FDibujoDelMundo::FSeccionGL G;
 			G.Material = I;
-			if (!S.bVisible || S.Indices.IsEmpty())
+			if (!H.bDibujada)
 			{
 				E.Secciones.Add(G);
 				continue;
 			}
-			const int32 N = S.Posiciones.Num();
-			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
-			TArray<float> V(N * FlotantesPorVertice);
-			for (int32 J = 0; J < N; ++J)
-				Vertices(V, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(), bColores ? S.Colores[J] : FLinearColor::White,
-				         bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
-			static_assert(sizeof(int32) == sizeof(uint32));
-			E.Limites += S.Limites;
-			TArray<uint32> Ordenados;
-			TArray<FTrozoDeSeccion> Trozos;
-			TArray<FTramoLejano> Piezas, Lejanos;
-			if (TrocearSeccion(S.Posiciones, S.Indices, Ordenados, Trozos))
-				for (const FTrozoDeSeccion& T : Trozos) Piezas.Add({T.PrimerIndice, T.NumIndices});
-			else
-			{
-				Ordenados.assign(S.Indices.begin(), S.Indices.end());
-				Piezas.Add({0, Ordenados.Num()});
-				Trozos.Add({0, Ordenados.Num(), S.Limites});
-			}
-			if (bLejanasAhora) AnadirVersionesLejanas(S.Posiciones, Ordenados, Piezas, Lejanos);
-			else
-				for (const FTramoLejano& Pieza : Piezas) Lejanos.insert(Lejanos.end(), NivelesLejanos, Pieza); // a level repeating its piece
+			E.Limites += H.Limites;
 			// One set of buffers; every piece after the first draws from the first's.
-			Subir(G.Vao, G.Vbo, G.Ibo, V, Ordenados.GetData(), Ordenados.Num());
+			Subir(G.Vao, G.Vbo, G.Ibo, H.Vertices, H.Ordenados.GetData(), H.Ordenados.Num());
 			const int32 PrimeraPieza = E.Secciones.Num();
-			for (int32 K = 0; K < Trozos.Num(); ++K)
+			for (int32 K = 0; K < H.Trozos.Num(); ++K)
 			{
 				FDibujoDelMundo::FSeccionGL& T = E.Secciones.Emplace_GetRef(G);
-				T.PrimerIndice = Trozos[K].PrimerIndice;
-				T.NumIndices = Trozos[K].NumIndices;
-				T.Limites = Trozos[K].Limites;
+				T.PrimerIndice = H.Trozos[K].PrimerIndice;
+				T.NumIndices = H.Trozos[K].NumIndices;
+				T.Limites = H.Trozos[K].Limites;
 				T.bComparte = K > 0;
 			}
-			PonerLejanas(E, PrimeraPieza, Lejanos);
-			{
-				TArray<FTrozoDeSeccion> Tramos;
-				TArray<int32> Donde;
-				PartirPiezas(S.Posiciones, Ordenados, Piezas, Lejanos, Tramos, Donde);
-				PonerTramos(E, PrimeraPieza, Tramos, Donde);
-			}
+			PonerLejanas(E, PrimeraPieza, H.Lejanos);
+			PonerTramos(E, PrimeraPieza, H.Tramos, H.Donde);
 			if (bLejanasAhora) continue;
 			if (!Trabajo) Trabajo = std::make_shared<FLejanasEnCurso>();
 			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
-			F.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
-			F.Indices = std::move(Ordenados);
-			F.Piezas = std::move(Piezas);
+			F.Posiciones = std::move(H.Posiciones);
+			F.Indices = std::move(H.Ordenados);
+			F.Piezas = std::move(H.Piezas);
 			F.PrimeraPieza = PrimeraPieza;
 		}
 		if (!Trabajo) return;
@@ -660,6 +710,15 @@ namespace
 		});
 		E.Lejanas = std::move(Trabajo);
 	}
+
+	// The key and version of a procedural component's uploaded entry: shared sections are uploaded
+	// once for every component that holds them, and never change.
+	uint64 ClaveProcedural(const UProceduralMeshComponent* P)
+	{
+		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
+		return Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P);
+	}
+	uint64 VersionProcedural(const UProceduralMeshComponent* P) { return P->SeccionesCompartidas() ? 0 : P->GetVersion(); }
 
 	// Points the instance attributes of a bound vertex array at a run of the instance buffer.
 	void ApuntarInstancias(GLuint VboInstancias, int32 Primera)
@@ -957,6 +1016,7 @@ void FDibujoDelMundo::Terminar()
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
 		Mapa->Reset();
 	}
+	SoltarSubidasPreparadas();
 	Texturas.Terminar();
 	Sombra.Terminar();
 	HuellaDeSombra = HuellaQuieta = 0;
@@ -1602,16 +1662,18 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		}};
 		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 		{
-			// Shared sections are uploaded once for every component that holds them; they never change.
-			const FSeccionesCompartidas* Compartidas = Proc->SeccionesCompartidas();
-			FEntrada& E = Procedurales.FindOrAdd(Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(Proc));
-			const uint64 VersionDeMalla = Compartidas ? 0 : Proc->GetVersion();
+			const uint64 ClaveDeMalla = ClaveProcedural(Proc);
+			FEntrada& E = Procedurales.FindOrAdd(ClaveDeMalla);
+			const uint64 VersionDeMalla = VersionProcedural(Proc);
 			E.Uso = Fotograma;
 			if (E.Version != VersionDeMalla)
 			{
 				// A picture that settles builds the far versions of what the sun's map meets first on
 				// the workers, all at once, and takes them before the picture (which reads them).
-				SubirProcedural(Proc, E, bLejanasAlDia && !Pase.bSombra);
+				const bool bLejanasAhora = bLejanasAlDia && !Pase.bSombra;
+				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla);
+				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
+				SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
 				E.Version = VersionDeMalla;
 				E.Serie = ++SerieDeSubidas;
 				++Subidas;
@@ -1873,6 +1935,89 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		}
 	}
 	glBindVertexArray(0);
+}
+
+void FDibujoDelMundo::PrepararSubidas()
+{
+	// What one frame works out ahead is held until its walk takes it: a bound on the vertices keeps a
+	// world's first frame from laying out every mesh at once.
+	constexpr int64 VerticesAdelantados = 1 << 20;
+	// Nothing changed since a look that went through them all: what still differs from its upload
+	// (a component back in view) is uploaded by the walk as before.
+	const uint64 Cambios = UProceduralMeshComponent::CambiosDeTodos();
+	if (Cambios == CambiosVistos) return;
+	CambiosVistos = Cambios;
+	// The textures of those in view go up before the walk (SubirTexturasPorDelante).
+	TArray<const UTexture2D*>& PorSubir = TexturasPorDelante;
+	int64 Vertices = 0;
+	for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
+	{
+		const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(Pr.Componente);
+		if (!Proc) continue;
+		const uint64 K = ClaveProcedural(Proc);
+		const uint64 Version = VersionProcedural(Proc);
+		if (const FEntrada* E = Procedurales.Find(K); (E && E->Version == Version) || SubidasPreparadas.Find(K)) continue;
+		FBox Local;
+		for (int32 I = 0; I < Proc->GetNumSections(); ++I)
+		{
+			const FProcMeshSection& S = *Proc->GetProcMeshSection(I);
+			Vertices += S.Posiciones.Num();
+			if (S.bVisible && !S.Indices.IsEmpty()) Local += S.Limites;
+		}
+		if (Vertices > VerticesAdelantados)
+		{
+			CambiosVistos = ~uint64(0); // the rest next frame
+			break;
+		}
+		if (Local.IsValid)
+		{
+			const FBox B = Local.TransformBy(Pr.Transformada);
+			if (!FueraDeVista(FBox(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion), EnCurso.Cam))
+				for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
+					if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura) PorSubir.Add(T);
+		}
+		auto S = std::make_shared<FSubidaPreparada>();
+		S->Componente = Proc;
+		S->Version = Version;
+		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
+		S->Tarea = UE::Tasks::Launch("SubidaProcedural", [S] {
+			if (S->Tomar()) PrepararProcedural(S->Componente, false, S->Hecha);
+		});
+		SubidasPreparadas.FindOrAdd(K) = std::move(S);
+	}
+}
+
+void FDibujoDelMundo::SubirTexturasPorDelante()
+{
+	if (TexturasPorDelante.IsEmpty()) return;
+	// What the walk finds bound stays as it was.
+	GLint Unidad = 0, Ligada = 0;
+	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
+	glActiveTexture(GL_TEXTURE0);
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
+	for (const UTexture2D* T : TexturasPorDelante) Texturas.De(T, true);
+	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
+	glActiveTexture(GLenum(Unidad));
+	TexturasPorDelante.Reset();
+}
+
+std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla)
+{
+	auto It = SubidasPreparadas.find(ClaveDeMalla);
+	if (It == SubidasPreparadas.end()) return nullptr;
+	std::shared_ptr<FSubidaPreparada> S = std::move(It->second);
+	SubidasPreparadas.erase(It);
+	if (S->Tomar()) PrepararProcedural(S->Componente, false, S->Hecha);
+	else S->Tarea.Wait();
+	return S;
+}
+
+void FDibujoDelMundo::SoltarSubidasPreparadas()
+{
+	// One a worker is at is waited for, since it reads the component; the rest are not started.
+	for (auto& [Clave, S] : SubidasPreparadas)
+		if (!S->Tomar()) S->Tarea.Wait();
+	SubidasPreparadas.Reset();
 }
 
 void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
@@ -2251,6 +2396,8 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	InicioDelFotograma = RelojEnMs();
+	SoltarSubidasPreparadas(); // of a frame started and never finished
+	TexturasPorDelante.Reset();
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
 	bLejanasAlDia = bAlDia;
@@ -2263,6 +2410,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	F.Cam = HacerCamara(Vista, Ancho, Alto);
 	PixelesDeLaImagen = double(Ancho) * double(Alto);
 	Reunir(Mundo);
+	if (!bAlDia) PrepararSubidas();
 	if (!F.Luz) F.Luz = std::make_shared<FLuz>();
 	const FLuz& Luz = *F.Luz = LuzDelMundo(DelMundo);
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
@@ -2296,6 +2444,7 @@ void FDibujoDelMundo::AcabarFotograma()
 	const FCuenta DeLaSombra = UltimoFotograma;
 	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
 	if (bAlDia) RecogerLejanas(true);
+	SubirTexturasPorDelante();
 	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = FEtapasDelFotograma::CpuDelHiloEnMs();
 	DibujarImagen(Cam, Luz, bSombra);
 	FinDeLaImagen = RelojEnMs();
@@ -2318,6 +2467,7 @@ void FDibujoDelMundo::AcabarFotograma()
 		}
 	}
 
+	SoltarSubidasPreparadas();
 	// What was not drawn this time is let go; it is uploaded again if it comes back.
 	Podar(Instanciadas, Fotograma, BorrarEntrada);
 	Podar(Procedurales, Fotograma, BorrarEntrada);

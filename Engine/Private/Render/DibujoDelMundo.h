@@ -30,6 +30,7 @@ public:
 
 class UWorld;
 struct FLejanasEnCurso;
+struct FSubidaPreparada;
 class UStaticMesh;
 class UPrimitiveComponent;
 class UMaterialInterface;
@@ -272,6 +273,20 @@ private:
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	// The sun's map draws those sections whole, from indices that lead their buffers unchanged: it keeps.
 	void RecogerLejanas(bool bEsperar);
+	// A window's frame, as it starts: the uploads of the procedural meshes gathered that changed, worked
+	// out on workers (up to a bound) for the walks to take, none left once the frame ends; and the
+	// textures of those in view, for SubirTexturasPorDelante.
+	TMapaPorClave<std::shared_ptr<FSubidaPreparada>> SubidasPreparadas;
+	uint64 CambiosVistos = ~uint64(0); // the section changes of every procedural component at the last full look
+	void PrepararSubidas();
+	std::shared_ptr<FSubidaPreparada> TomarSubidaPreparada(uint64 ClaveDeMalla); // worked out, here if need be; null if none
+	void SoltarSubidasPreparadas();
+	// The textures of the changed procedural meshes in view, found as the frame starts, uploaded once the
+	// sun's map is sent and before the walk: one first met in the walk builds its mips there, and the
+	// software rasteriser has the walk wait for all it was sent so far (at the frame's start, for the
+	// last picture still filling, which the sun's map would otherwise be sent alongside).
+	TArray<const UTexture2D*> TexturasPorDelante;
+	void SubirTexturasPorDelante();
 
 	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
 	// none, one, the ground's detail.

@@ -42,7 +42,7 @@ void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Sec
 	TArray<FProcMeshSection>& Lista = Propias();
 	if (Indice >= Lista.Num()) Lista.SetNum(Indice + 1);
 	Lista[Indice] = std::move(Seccion);
-	++Version;
+	CambiarVersion();
 	LimitesCambiados();
 }
 
@@ -62,7 +62,7 @@ void UProceduralMeshComponent::CompartirSecciones(std::shared_ptr<const FSeccion
 	Arbol.reset();
 	Cocinado.reset();
 	Compartidas = std::move(Datos);
-	++Version;
+	CambiarVersion();
 	LimitesCambiados();
 }
 
@@ -90,7 +90,7 @@ void UProceduralMeshComponent::ClearMeshSection(int32 Indice)
 {
 	if (!Leidas().IsValidIndex(Indice)) return;
 	Propias()[Indice] = FProcMeshSection();
-	++Version;
+	CambiarVersion();
 	LimitesCambiados();
 }
 
@@ -98,7 +98,7 @@ void UProceduralMeshComponent::ClearAllMeshSections()
 {
 	Secciones.Reset();
 	Compartidas.reset();
-	++Version;
+	CambiarVersion();
 	LimitesCambiados();
 }
 
@@ -107,7 +107,7 @@ void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
 	if (Secciones.IsEmpty() || Compartidas) return ClearAllMeshSections();
 	auto Viejas = std::make_shared<TArray<FProcMeshSection>>(std::move(Secciones));
 	Secciones = TArray<FProcMeshSection>();
-	++Version;
+	CambiarVersion();
 	LimitesCambiados();
 	UE::Tasks::Launch("SoltarSecciones", [Viejas = std::move(Viejas)]() mutable { Viejas.reset(); });
 }
@@ -126,7 +126,7 @@ void UProceduralMeshComponent::SoltarEnSegundoPlano()
 	Compartidas.reset();
 	Arbol.reset();
 	Cocinado.reset();
-	++Version;
+	CambiarVersion();
 	LimitesCambiados();
 	UE::Tasks::Launch("SoltarMalla", [Viejo = std::move(Viejo)]() mutable { Viejo.reset(); });
 }
@@ -135,7 +135,7 @@ void UProceduralMeshComponent::SetMeshSectionVisible(int32 Indice, bool bVisible
 {
 	if (!Leidas().IsValidIndex(Indice)) return;
 	Propias()[Indice].bVisible = bVisible;
-	++Version;
+	CambiarVersion();
 	LimitesCambiados();
 }
 

@@ -90,6 +90,9 @@ public:
 	// Bounds of every section in component space.
 	FBox LimitesLocales() const;
 	uint64 GetVersion() const { return Version; } // changes whenever a section changes
+	// The section changes of every component so far: a reader that finds the same count as last time
+	// has no component whose sections changed since.
+	static uint64 CambiosDeTodos() { return Cambios.load(std::memory_order_relaxed); }
 
 	// Traces use the sections made with collision, hidden or not.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
@@ -130,6 +133,12 @@ private:
 	TArray<FProcMeshSection> Secciones;
 	std::shared_ptr<const FSeccionesCompartidas> Compartidas; // when set, Secciones is empty
 	uint64 Version = 0;
+	inline static std::atomic<uint64> Cambios{0};
+	void CambiarVersion()
+	{
+		++Version;
+		Cambios.fetch_add(1, std::memory_order_relaxed);
+	}
 	mutable std::shared_ptr<FBvhDeTriangulos> Arbol;
 	mutable uint64 VersionDelArbol = ~0ull;
 	struct FCocinado;

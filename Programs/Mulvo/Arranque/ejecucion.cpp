@@ -241,6 +241,8 @@ namespace mulvo::arranque
 		if (bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
 		FTiemposDeVentana Tiempos;
 		FEtapasDeVentana Etapas;
+		std::array<double, FEtapasDeVentana::NumEtapas> FilaAnterior{};
+		std::array<double, 4> CpuAnterior{};
 		const auto CpuDelHilo = FEtapasDelFotograma::CpuDelHiloEnMs;
 		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
 			return std::chrono::duration<double, std::milli>(B - A).count();
@@ -358,6 +360,7 @@ namespace mulvo::arranque
 				// the steps ran and goes on screen now; then the rest of this one is sent.
 				const auto T0 = std::chrono::steady_clock::now();
 				const double Cpu0 = CpuDelHilo();
+				double HuecoMs = -1, HuecoS = 0; // the gap this frame's showing ends, after the first second
 				Tiempos.MsPasos += MsEntre(InicioDePasos, T0);
 				const FVistaDeCamara Vista = FRenderizador::VistaDelJugador(Mundo);
 				FRenderizador::Get().EmpezarEnLaVentana(Mundo, Vista, Ventana->Ancho(), Ventana->Alto());
@@ -372,7 +375,9 @@ namespace mulvo::arranque
 					bPorPresentar = false;
 					const auto T1 = std::chrono::steady_clock::now();
 					const double Presentar = MsEntre(TE, T1);
-					Tiempos.Anotar(EnvioMs + Presentar, std::chrono::duration<double>(T1 - Inicio).count(), Presentar);
+					const double Segundo = std::chrono::duration<double>(T1 - Inicio).count();
+					if (Tiempos.PrimeraS >= 0 && Segundo > Tiempos.PrimeraS + 1.0) HuecoMs = (Segundo - Tiempos.UltimaS) * 1000.0, HuecoS = Segundo;
+					Tiempos.Anotar(EnvioMs + Presentar, Segundo, Presentar);
 					UltimoFotograma.RenderMs = EnvioMs + Presentar;
 				}
 				const auto T1 = std::chrono::steady_clock::now();
@@ -395,7 +400,18 @@ namespace mulvo::arranque
 					M[EE::Imagen] = E.MsDeLaImagen;
 					M[EE::Lienzo] = E.MsDelLienzo;
 					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo;
-					Etapas.Anotar(M, {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1});
+					const std::array<double, 4> C = {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1};
+					Etapas.Anotar(M, C);
+					if (HuecoMs >= 0)
+					{
+						// The gap ran from the last frame's showing: its picture, canvas and rest, then this frame's steps, start and copy.
+						EE::FHueco H{HuecoMs, HuecoS, Fotograma, Pasos, M, C};
+						for (const int32 Etapa : {EE::Imagen, EE::Lienzo, EE::Resto}) H.Etapas[size_t(Etapa)] = FilaAnterior[size_t(Etapa)];
+						H.Cpu[3] = CpuAnterior[3];
+						Etapas.AnotarHueco(H);
+					}
+					FilaAnterior = M;
+					CpuAnterior = C;
 				}
 				UltimoFotograma.Draws = E.Llamadas;
 				UltimoFotograma.Triangulos = E.Triangulos;
@@ -408,6 +424,7 @@ namespace mulvo::arranque
 			FRenderizador::Get().Disponible(); // closed before its first picture: the context back from the worker
 			InformarDeLaVentana(*Ventana, Tiempos);
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
+			UE_LOG(LogMulvo, Display, "%s", *Etapas.LineaDeHuecos());
 			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (el de lo quieto dibujado %d veces), %d guardado",
 			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasQuietas, E.SombrasGuardadas);

@@ -20,6 +20,8 @@ namespace mulvo::arranque
 		// Pixels of mouse motion to the engine's mouse axis units (its default axis sensitivity):
 		// the units --teclas and the walker's look speed are in.
 		constexpr double PixelesAUnidades = 0.07;
+		const char* const Nombres[FEtapasDeVentana::NumEtapas] = {"espera", "pasos", "reunir", "huella", "quieto", "mapa", "copia", "imagen", "lienzo", "resto"};
+		const char* const NombresDeCpu[4] = {"pasos", "empezar", "copia", "acabar"};
 	}
 
 	std::unique_ptr<FVentana> AbrirVentanaDeJuego(int32 Ancho, int32 Alto)
@@ -119,8 +121,6 @@ namespace mulvo::arranque
 
 	FString FEtapasDeVentana::Linea() const
 	{
-		static const char* const Nombres[NumEtapas] = {"espera", "pasos", "reunir", "huella", "quieto", "mapa", "copia", "imagen", "lienzo", "resto"};
-		static const char* const NombresDeCpu[4] = {"pasos", "empezar", "copia", "acabar"};
 		FString L = "[MulvoVentana] Etapas en ms (mediana / p90 / media):";
 		// Median, 90th percentile and mean of one column of the frames' rows.
 		auto Cifras = [](const auto& Filas, int32 Columna) {
@@ -134,6 +134,21 @@ namespace mulvo::arranque
 		for (int32 E = 0; E < NumEtapas; ++E) L += FString::Printf(" %s %s;", Nombres[E], *Cifras(Ms, E));
 		L += " CPU del hilo:";
 		for (int32 E = 0; E < 4; ++E) L += FString::Printf(" %s %s;", NombresDeCpu[E], *Cifras(Cpu, E));
+		return L;
+	}
+
+	FString FEtapasDeVentana::LineaDeHuecos() const
+	{
+		FString L = "[MulvoVentana] Peores huecos tras el primer segundo (ms):";
+		if (Huecos.empty()) return L + " -";
+		for (const FHueco& H : Huecos)
+		{
+			L += FString::Printf(" %.1f en el fotograma %lld a %.1f s, %d pasos [", H.Ms, (long long)H.Fotograma, H.Segundo, H.Pasos);
+			for (int32 E = 0; E < NumEtapas; ++E) L += FString::Printf("%s%s %.1f", E ? ", " : "", Nombres[E], H.Etapas[size_t(E)]);
+			L += "; CPU";
+			for (int32 E = 0; E < 4; ++E) L += FString::Printf(" %s %.1f", NombresDeCpu[E], H.Cpu[size_t(E)]);
+			L += "];";
+		}
 		return L;
 	}
 }

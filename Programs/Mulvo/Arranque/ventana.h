@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class FVentana;
 class UWorld;
@@ -67,5 +68,27 @@ namespace mulvo::arranque
 			if (Ms.size() > Maximo) Ms.pop_front(), Cpu.pop_front();
 		}
 		FString Linea() const;
+
+		// The longest gaps between two frames shown after the first second, longest first, each with the
+		// stages that lay between the two: the shown frame's steps, start and copy, the frame before's
+		// picture, canvas and rest.
+		static constexpr size_t Peores = 5;
+		struct FHueco
+		{
+			double Ms = 0, Segundo = 0;
+			int64 Fotograma = 0;
+			int32 Pasos = 0;
+			std::array<double, NumEtapas> Etapas{};
+			std::array<double, 4> Cpu{};
+		};
+		std::vector<FHueco> Huecos;
+		void AnotarHueco(const FHueco& H)
+		{
+			auto Donde = std::find_if(Huecos.begin(), Huecos.end(), [&H](const FHueco& O) { return H.Ms > O.Ms; });
+			if (Donde == Huecos.end() && Huecos.size() >= Peores) return;
+			Huecos.insert(Donde, H);
+			if (Huecos.size() > Peores) Huecos.pop_back();
+		}
+		FString LineaDeHuecos() const;
 	};
 }

@@ -398,6 +398,34 @@ TEST(VentanaTest, TheRateCountsFromTheFirstFrameShownAndTheWorstGapLeavesTheFirs
 	EXPECT_DOUBLE_EQ(T.MsPresentar, 90.0);
 }
 
+TEST(VentanaTest, TheWorstGapsKeepTheLongestFewLongestFirstWithTheirFrames)
+{
+	FEtapasDeVentana E;
+	EXPECT_NE(E.LineaDeHuecos().Find(" -"), INDEX_NONE);
+	// More gaps than are kept, in no order, two of them equal.
+	const double Gaps[] = {40, 95, 41, 120, 60, 95, 30, 88, 45};
+	for (int32 I = 0; I < int32(std::size(Gaps)); ++I)
+	{
+		FEtapasDeVentana::FHueco H;
+		H.Ms = Gaps[I];
+		H.Fotograma = 100 + I;
+		H.Etapas[FEtapasDeVentana::Imagen] = Gaps[I] / 2;
+		E.AnotarHueco(H);
+	}
+	ASSERT_EQ(E.Huecos.size(), FEtapasDeVentana::Peores);
+	const double Esperados[] = {120, 95, 95, 88, 60};
+	const int64 Fotogramas[] = {103, 101, 105, 107, 104}; // of equal gaps, the first seen first
+	for (size_t I = 0; I < FEtapasDeVentana::Peores; ++I)
+	{
+		EXPECT_EQ(E.Huecos[I].Ms, Esperados[I]) << I;
+		EXPECT_EQ(E.Huecos[I].Fotograma, Fotogramas[I]) << I;
+		EXPECT_EQ(E.Huecos[I].Etapas[FEtapasDeVentana::Imagen], Esperados[I] / 2) << I;
+	}
+	const FString L = E.LineaDeHuecos();
+	EXPECT_NE(L.Find("120.0 en el fotograma 103"), INDEX_NONE) << *L;
+	EXPECT_NE(L.Find("imagen 60.0"), INDEX_NONE) << *L;
+}
+
 TEST(EjecucionTest, InjectedKeysWalkAndRunThePawn)
 {
 	// W held from frame 90 to 210: 2 s at up to 300 cm/s after the ramp; with left Shift, 650 cm/s.
