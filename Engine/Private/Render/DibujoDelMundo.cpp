@@ -759,7 +759,15 @@ namespace
 }
 
 // What one walk over the world draws into: the sun's depth map or the picture.
-struct FDibujoDelMundo::FPase
+// The locations of a mesh program's uniforms (-1: the program has none of that name).
+struct FUbicacionesDeMalla
+{
+	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
+	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
+	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
+};
+
+struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 {
 	bool bSombra = false;
 	// Into the sun's map: the digest of every draw, and whether only that is made (nothing drawn).
@@ -779,7 +787,6 @@ struct FDibujoDelMundo::FPase
 	uint32 LucesPuestas = 0;
 	int32 LucesDelFotograma = 0, SolesDelFotograma = 0;
 	bool bLucesPorEnviar = false;
-	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
 	void PonerLuces(uint32 Mascara)
 	{
 		if (!Luces || Mascara == LucesPuestas) return;
@@ -833,8 +840,6 @@ struct FDibujoDelMundo::FPase
 		return M;
 	}
 	GLuint ProgramaDeSombra = 0; // in the sun's map: the caster program in use
-	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
-	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
 	// Drawing the deferred sections: the masked ones (their program cuts holes, which costs the
 	// rest their early depth test) and then the translucent ones.
 	bool bDiferidas = false;
@@ -895,60 +900,41 @@ struct FDibujoDelMundo::FPase
 	struct FUbicaciones
 	{
 		GLuint Programa = 0;
-		GLint UModelo, UCorte, USRGB, UColorBase, UUsaColor, UConTextura, UModo, URecorte;
-		GLint UEmisivo, UEmisivoDeBase, UAlfaBase, URepeticion, UDetalle, UCubierta, UColorCubierta;
-		GLint UPosLuz, UColorLuz, URadioLuz;
+		FUbicacionesDeMalla De;
 	};
 	TArray<FUbicaciones> Ubicadas;
 	void Ubicar(GLuint P)
 	{
 		const int32 I = Ubicadas.IndexOfByPredicate([P](const FUbicaciones& K) { return K.Programa == P; });
-		const FUbicaciones* U = I != INDEX_NONE ? &Ubicadas[I] : nullptr;
-		if (!U)
+		if (I != INDEX_NONE)
 		{
-			FUbicaciones& N = Ubicadas.Emplace_GetRef();
-			N.Programa = P;
-			N.UModelo = UbicacionDeUniforme(P, "uModelo");
-			N.UCorte = UbicacionDeUniforme(P, "uCorte");
-			N.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
-			N.UColorBase = UbicacionDeUniforme(P, "uColorBase");
-			N.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
-			N.UConTextura = UbicacionDeUniforme(P, "uConTextura");
-			N.UModo = UbicacionDeUniforme(P, "uModo");
-			N.URecorte = UbicacionDeUniforme(P, "uRecorte");
-			N.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
-			N.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
-			N.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
-			N.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
-			N.UDetalle = UbicacionDeUniforme(P, "uDetalle");
-			N.UCubierta = UbicacionDeUniforme(P, "uCubierta");
-			N.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
-			N.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
-			N.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
-			N.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
-			U = &N;
+			static_cast<FUbicacionesDeMalla&>(*this) = Ubicadas[I].De;
+			return;
 		}
-		UModelo = U->UModelo;
-		UCorte = U->UCorte;
-		USRGB = U->USRGB;
-		UColorBase = U->UColorBase;
-		UUsaColor = U->UUsaColor;
-		UConTextura = U->UConTextura;
-		UModo = U->UModo;
-		URecorte = U->URecorte;
-		UEmisivo = U->UEmisivo;
-		UEmisivoDeBase = U->UEmisivoDeBase;
-		UAlfaBase = U->UAlfaBase;
-		URepeticion = U->URepeticion;
-		UDetalle = U->UDetalle;
-		UCubierta = U->UCubierta;
-		UColorCubierta = U->UColorCubierta;
-		UPosLuz = U->UPosLuz;
-		UColorLuz = U->UColorLuz;
-		URadioLuz = U->URadioLuz;
+		FUbicaciones& N = Ubicadas.Emplace_GetRef();
+		N.Programa = P;
+		FUbicacionesDeMalla& U = N.De;
+		U.UModelo = UbicacionDeUniforme(P, "uModelo");
+		U.UCorte = UbicacionDeUniforme(P, "uCorte");
+		U.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
+		U.UColorBase = UbicacionDeUniforme(P, "uColorBase");
+		U.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
+		U.UConTextura = UbicacionDeUniforme(P, "uConTextura");
+		U.UModo = UbicacionDeUniforme(P, "uModo");
+		U.URecorte = UbicacionDeUniforme(P, "uRecorte");
+		U.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
+		U.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
+		U.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
+		U.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
+		U.UDetalle = UbicacionDeUniforme(P, "uDetalle");
+		U.UCubierta = UbicacionDeUniforme(P, "uCubierta");
+		U.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
+		U.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
+		U.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
+		U.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
+		static_cast<FUbicacionesDeMalla&>(*this) = U;
 	}
 };
-;
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
 {
