@@ -34,11 +34,11 @@ TEST(ComandosTest, EveryCommandIsRegisteredAtStartUp)
 		EXPECT_FALSE(O->GetHelp().IsEmpty()) << Nombre;
 		EXPECT_EQ(O->GetFlags(), 0u) << Nombre;
 	}, "mulvo.");
-	EXPECT_EQ(Comandos, 226);
+	EXPECT_EQ(Comandos, 225);
 	EXPECT_EQ(Variables, 38);
 	int32 Anotados = 0;
 	for (const FString& L : FRegistroDeArranque::Lineas()) Anotados += L.StartsWith("comando mulvo.") ? 1 : 0;
-	EXPECT_EQ(Anotados, 226); // what mulvo --help lists
+	EXPECT_EQ(Anotados, 225); // what mulvo --help lists
 	// A stand-in keeps the catalogue's help; a landed row its own.
 	EXPECT_TRUE(EsPendiente("mulvo.Economia"));
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Economia")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Economia")->Ayuda));

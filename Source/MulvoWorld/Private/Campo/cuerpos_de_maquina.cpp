@@ -34,7 +34,7 @@ namespace mulvo::escena
 			M.Caja({std::min(A.X, B.X), std::min(A.Y, B.Y), std::min(A.Z, B.Z)}, {std::max(A.X, B.X), std::max(A.Y, B.Y), std::max(A.Z, B.Z)}, C);
 		}
 		void cilindro(MallaGeo& M, Vector3f A, Vector3f B, float R1, float R2, std::int32_t Lados, const ColorLineal& C) { M.Cilindro(A, B, R1, R2, C, Lados); }
-		void elipsoide(MallaGeo& M, Vector3f Centro, Vector3f Radios, std::int32_t Nivel, const ColorLineal& C) { M.MasaSencilla(Centro, Radios, C, 0.f, Nivel, 1); }
+		void elipsoide(MallaGeo& M, Vector3f Centro, Vector3f Radios, std::int32_t Nivel, const ColorLineal& C) { M.MasaDeColor(Centro, Radios, C, 0.f, Nivel, 1); }
 		void tubo_curvo(MallaGeo& M, Vector3f A, Vector3f B, float R1, float R2, std::int32_t Lados, const ColorLineal& C)
 		{
 			const std::uint32_t V0 = M.NumVertices();

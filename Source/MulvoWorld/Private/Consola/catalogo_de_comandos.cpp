@@ -14,7 +14,6 @@ namespace mulvo::consola
 		{"mulvo.Actividades", "Las actividades del pueblo (sin n) o del municipio n cercano; 'ahora': las de esta hora", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.AlMostrador", "Dentro del ayuntamiento, lleva al jugador a la ventanilla y le atienden: mulvo.AlMostrador", EFormaDeComando::MundoYArgumentos},
-		{"mulvo.ObrasDeCalles", "Las obras de las calles del pueblo: cada tramo con su dia, sus dias de obra y lo hecho hoy: mulvo.ObrasDeCalles", EFormaDeComando::Mundo},
 		{"mulvo.Aldea", "Lo que ha crecido y cambiado tu pueblo hasta hoy, un hecho por linea: mulvo.Aldea", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Alegar", "Alega al plan en informacion publica: mulvo.Alegar favor | contra", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Apoyar", "Apoya una tecnologia: mulvo.Apoyar 101", EFormaDeComando::MundoYArgumentos},

@@ -216,7 +216,7 @@ bool AMulvoPrimeraEscenaGameMode::UsarLocal(AMulvoPlayerController* C)
 		if (E.NegocioEn(uint64_t(Puerta.Clave))) C->Avisar("Es tu local: dentro siguen la licencia y la obra");
 		else if (Puerta.Clave != 0)
 		{
-			C->AbrirBajoVacio(uint64(Puerta.Clave), std::max(0, LugarDelJugadorMasCercano(P)));
+			C->AbrirBajoVacio(uint64(Puerta.Clave), std::max(0, MunicipioCercano(P)));
 			C->Avisar(FString::Printf("%s: llamas al telefono del cartel y miras que podrias abrir aqui", L.nombre.c_str()));
 		}
 		else C->Avisar(FString::Printf("El local esta vacio y cerrado: %s, %s", L.nombre.c_str(), L.subtitulo.c_str()));

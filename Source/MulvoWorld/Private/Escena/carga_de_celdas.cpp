@@ -555,6 +555,8 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 
 void AMulvoPrimeraEscenaGameMode::LevantarPeonSobre(APawn* Peon, const MallaCelda& Malla)
 {
+	// The rooms of the town hall and of premises lie below the street: a player in one stays there.
+	if (EnElAyuntamiento || EnElLocal) return;
 	const FVector L = Peon->GetActorLocation();
 	const mulvo::escena::AlturaEnCelda A = mulvo::escena::altura_en_celda(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)));
 	if (!A.Encontrada) return;

@@ -169,18 +169,6 @@ namespace mulvo::consola
 				for (const std::string& L : mulvo::escena::lineas_de_mercado(M->RegistroDelCurso, M->Dia)) ImprimirEnConsola(FString(L));
 		}
 
-		void ObrasDeCalles(const TArray<FString>&, UWorld* Mundo)
-		{
-			const AModo* M = ModoDeJuego<AModo>(Mundo);
-			if (!M) return;
-			if (!M->ObrasDeCalles)
-			{
-				ImprimirEnConsola(FString("Obras de calles: el pueblo aun no tiene plan"));
-				return;
-			}
-			for (const std::string& L : mulvo::escena::lineas_de_obras_de_calles(*M->ObrasDeCalles, M->Dia, M->HoraDelDia * 60.0)) ImprimirEnConsola(FString(L));
-		}
-
 		// clang-format off
 		const FFilaDeComando GComandosDelModo[] = {
 			{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos, &Agronomia},
@@ -225,7 +213,6 @@ namespace mulvo::consola
 			{"mulvo.IrASuperficie", nullptr, EFormaDeComando::MundoYArgumentos, &IrASuperficie},
 			{"mulvo.Apoyar", nullptr, EFormaDeComando::MundoYArgumentos, &Apoyar},
 			{"mulvo.AlMostrador", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostrador},
-			{"mulvo.ObrasDeCalles", nullptr, EFormaDeComando::Mundo, &ObrasDeCalles},
 		};
 		// clang-format on
 	}

@@ -96,6 +96,8 @@ int32 AMulvoPrimeraEscenaGameMode::LugarDelJugadorMasCercano(const FVector& Posi
 	return Lugar;
 }
 
+int32 AMulvoPrimeraEscenaGameMode::MunicipioCercano(const FVector& Posicion) { return LugarDelJugadorMasCercano(Posicion); }
+
 bool AMulvoPrimeraEscenaGameMode::LocalMasCercano(const double Punto[2], AActor*& Objeto, int32& Lugar)
 {
 	double Mejor = std::numeric_limits<double>::max();

@@ -174,7 +174,7 @@ namespace mulvo::escena::geo
 		}
 	}
 
-	void MallaGeo::MasaSencilla(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
+	void MallaGeo::MasaDeColor(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
 	                           int32_t Subdivisiones, uint64_t Semilla)
 	{
 		const uint32_t V0 = NumVertices();
@@ -190,6 +190,12 @@ namespace mulvo::escena::geo
 		M.EscalaUV = 0.01f;
 		Masa(M, SombraDeMasa{});
 		TenirDesde(V0, Color);
+	}
+
+	void MallaGeo::MasaSencilla(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
+	                            int32_t Subdivisiones, uint64_t Semilla)
+	{
+		MasaDeColor(Centro, Semiejes, Color, Amplitud, Subdivisiones, Semilla);
 	}
 
 	void MallaGeo::NormalesDesde(uint32_t PrimerVertice, size_t PrimerIndice)

@@ -149,6 +149,8 @@ bool AMulvoPlayerController::CercaDelCoche(float Distancia) const
 	return FVector::Dist2D(CuerpoVehiculo->GetActorLocation(), P->GetActorLocation()) < double(Distancia) + MitadDelLargoDelCoche;
 }
 
+void AMulvoPlayerController::SubirAlVehiculo(bool bTraer) { SubirAlCoche(bTraer); }
+
 void AMulvoPlayerController::SubirAlCoche(bool bTraer)
 {
 	AparcarEnCasa();

@@ -140,6 +140,8 @@ void AMulvoPlayerController::ColocarEnPosicion(const FMulvoGlobalCoord& Posicion
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	APawn* Peon = GetPawn<APawn>();
 	if (!GM || !Peon) return;
+	// A premises room open now belongs to the game being left: it goes first, without a move or a notice.
+	if (GM->EnElLocal) GM->SalirDelLocal(nullptr);
 	GM->ActualizarCeldasAlrededor(Posicion, 0, 0, nullptr);
 	// Inside the house the player stands on its floor.
 	FVector Sitio = Posicion.AVectorLocal(GM->Origen);

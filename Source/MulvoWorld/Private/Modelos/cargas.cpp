@@ -62,7 +62,7 @@ namespace mulvo::escena::geo
 				const ColorLineal Corteza = color_lineal(uint8_t(85 + int32_t(std::floor(25.f * U[3]))), 62, 40);
 				const float Z = 7.f * float(J / 3) + (J % 2 == 1 ? 5.f : 4.f);
 				M.Cilindro({K, -L, Z}, {K - 2.f + 4.f * U[4], L, Z}, Rho, 0.95f * Rho, Corteza, 8);
-				for (float S : {1.f, -1.f}) M.MasaSencilla({K, S * (L + 0.4f), Z}, {0.9f * Rho, 0.6f, 0.9f * Rho}, Corte, 0.f, 1, 1);
+				for (float S : {1.f, -1.f}) M.MasaDeColor({K, S * (L + 0.4f), Z}, {0.9f * Rho, 0.6f, 0.9f * Rho}, Corte, 0.f, 1, 1);
 			}
 		}
 
@@ -71,8 +71,8 @@ namespace mulvo::escena::geo
 			for (float Y : posiciones_de_a_pares(N))
 			{
 				tubo_tenido(M, {4, Y, -40}, {4, Y, -14}, 3, radios_graduales(10.5f, 13.f, 3), 14, color_lineal(165, 170, 172));
-				M.MasaSencilla({4, Y, -40}, {10.5f, 10.5f, 1}, color_lineal(140, 144, 146), 0.f, 1, 1);
-				M.MasaSencilla({4, Y, -16.5f}, {12, 12, 0.8f}, color_lineal(40, 95, 140), 0.f, 2, 1);
+				M.MasaDeColor({4, Y, -40}, {10.5f, 10.5f, 1}, color_lineal(140, 144, 146), 0.f, 1, 1);
+				M.MasaDeColor({4, Y, -16.5f}, {12, 12, 0.8f}, color_lineal(40, 95, 140), 0.f, 2, 1);
 				for (float S : {-1.f, 1.f}) M.Cilindro({4, Y + S * 12.5f, -14}, {4, Y, 1}, 0.5f, 0.5f, color_lineal(90, 90, 90), 5);
 			}
 		}
@@ -84,7 +84,7 @@ namespace mulvo::escena::geo
 				float U[5];
 				for (float& X : U) X = siguiente_uniforme(Estado);
 				const uint8_t G = uint8_t(std::floor(120.f + 40.f * U[0]));
-				M.MasaSencilla({4.f * U[4] - 2.f, 17.f * (float(I % 2) - 0.5f), 11.f * float(I / 2) + 6.f},
+				M.MasaDeColor({4.f * U[4] - 2.f, 17.f * (float(I % 2) - 0.5f), 11.f * float(I / 2) + 6.f},
 				              {8.f + 2.f * U[1], 7.f + 2.f * U[2], 5.5f + 1.5f * U[3]}, color_lineal(G, G, uint8_t(G - 8)), 0.25f, 2,
 				              Semilla + 31ull * uint64_t(I));
 			}
@@ -93,7 +93,7 @@ namespace mulvo::escena::geo
 		void verduras(MallaGeo& M, int32_t N, uint64_t& Estado, uint64_t Semilla)
 		{
 			tubo_tenido(M, {0, 0, -8}, {0, 0, 8}, 3, radios_graduales(14.f, 18.f, 3), 16, color_lineal(170, 125, 70), 0.04f);
-			M.MasaSencilla({0, 0, -8}, {14, 14, 1}, color_lineal(150, 105, 60), 0.f, 1, 1);
+			M.MasaDeColor({0, 0, -8}, {14, 14, 1}, color_lineal(150, 105, 60), 0.f, 1, 1);
 			for (float S : {-1.f, 1.f}) M.Cilindro({0, S * 17.f, 8}, {0, 0, 26}, 1.2f, 1.2f, color_lineal(160, 115, 65), 6);
 			for (int32_t J = 0; J < N; ++J)
 			{
@@ -101,8 +101,8 @@ namespace mulvo::escena::geo
 				const float X = 8.f * std::cos(A), Y = 8.f * std::sin(A);
 				switch (J % 3)
 				{
-				case 0: M.MasaSencilla({X, Y, 9}, {7, 7, 6}, color_lineal(110, 170, 70), 0.3f, 2, Semilla + uint64_t(J)); break;
-				case 1: M.MasaSencilla({X, Y, 8}, {4.2f, 4.2f, 3.8f}, color_lineal(200, 40, 30), 0.02f, 2, 1); break;
+				case 0: M.MasaDeColor({X, Y, 9}, {7, 7, 6}, color_lineal(110, 170, 70), 0.3f, 2, Semilla + uint64_t(J)); break;
+				case 1: M.MasaDeColor({X, Y, 8}, {4.2f, 4.2f, 3.8f}, color_lineal(200, 40, 30), 0.02f, 2, 1); break;
 				default: M.Cilindro({X - 6.f, Y, 7}, {X + 6.f, Y, 9}, 1.8f, 0.4f, color_lineal(230, 120, 30), 6); break;
 				}
 			}
@@ -115,7 +115,7 @@ namespace mulvo::escena::geo
 			{
 				const float Y = Ys[J];
 				tubo_tenido(M, {4, Y, -36}, {4, Y, -16}, 3, radios_graduales(11.f, 15.f, 3), 14, color_lineal(28, 28, 30));
-				M.MasaSencilla({4, Y, -16}, {13.5f, 13.5f, 4}, color_lineal(98, 72, 48), 0.3f, 2, Semilla + uint64_t(J));
+				M.MasaDeColor({4, Y, -16}, {13.5f, 13.5f, 4}, color_lineal(98, 72, 48), 0.3f, 2, Semilla + uint64_t(J));
 				for (float S : {-1.f, 1.f}) M.Cilindro({4, Y + S * 14.f, -16}, {4, Y, 0}, 0.8f, 0.8f, color_lineal(28, 28, 28), 5);
 			}
 		}
@@ -148,8 +148,8 @@ namespace mulvo::escena::geo
 		case 2:
 		{
 			const ColorLineal Bolsa = color_lineal(25, 25, 28);
-			M.MasaSencilla({0, 0, -22}, {14, 12, 18}, Bolsa, 0.15f, 2, Semilla);
-			M.MasaSencilla({0, 0, -2}, {3, 3, 4}, Bolsa, 0.f, 1, 1);
+			M.MasaDeColor({0, 0, -22}, {14, 12, 18}, Bolsa, 0.15f, 2, Semilla);
+			M.MasaDeColor({0, 0, -2}, {3, 3, 4}, Bolsa, 0.f, 1, 1);
 			break;
 		}
 		case 3:
@@ -164,12 +164,12 @@ namespace mulvo::escena::geo
 				M.Caja({X - 11.8f, -12, Z - 3.5f}, {X - 6.2f, 12, Z + 3.5f}, color_lineal(200, 110, 75));
 			}
 			break;
-		case 5: M.MasaSencilla({0, 0, 4}, {18, 26, 9}, color_lineal(205, 200, 190), 0.08f, 2, Semilla); break;
+		case 5: M.MasaDeColor({0, 0, 4}, {18, 26, 9}, color_lineal(205, 200, 190), 0.08f, 2, Semilla); break;
 		case 6:
 			for (int32_t K = -2; K <= 2; ++K) M.Cilindro({-60, 2.5f * float(K), 0}, {60, 2.5f * float(K), 0}, 0.8f, 0.8f, color_lineal(120, 80, 60), 5);
 			break;
 		case 7:
-			for (int32_t I = 0; I < 6; ++I) M.MasaSencilla({0, 0, 2.5f * float(I)}, {16, 10, 1.6f}, color_lineal(190, 90, 60), 0.f, 1, 1);
+			for (int32_t I = 0; I < 6; ++I) M.MasaDeColor({0, 0, 2.5f * float(I)}, {16, 10, 1.6f}, color_lineal(190, 90, 60), 0.f, 1, 1);
 			break;
 		default: break;
 		}

@@ -44,7 +44,7 @@ namespace mulvo::escena
 			P.Pivote = S < 0 ? PivotePiernaIzquierda : PivotePiernaDerecha;
 			P.Posicion = {0, 9.f * S, L};
 			P.Geometria.Cilindro({0, 0, 0}, {0, 0, 8.f - L}, 7.5f, 5.f, Pantalon, 8);
-			P.Geometria.MasaSencilla({4, 0, 4.f - L}, {12, 5.5f, 4.5f}, Zapato, 0.02f, 1, 1);
+			P.Geometria.MasaDeColor({4, 0, 4.f - L}, {12, 5.5f, 4.5f}, Zapato, 0.02f, 1, 1);
 			D.Partes.push_back(std::move(P));
 		}
 
@@ -52,9 +52,9 @@ namespace mulvo::escena
 			ParteDeCuerpo P;
 			P.Pivote = PivoteFijo;
 			MallaGeo& M = P.Geometria;
-			M.MasaSencilla({0, 0, L + 2.f}, {13, 17, 10}, Pantalon, 0.03f, 1, 1);
+			M.MasaDeColor({0, 0, L + 2.f}, {13, 17, 10}, Pantalon, 0.03f, 1, 1);
 			geo::tubo_tenido(M, {0, 0, L}, {0, 0, A}, 4, {14, 13, 15.5f, 16.5f}, 12, Camisa);
-			M.MasaSencilla({0, 0, A}, {11, 19, 6}, Camisa, 0.02f, 1, 1);
+			M.MasaDeColor({0, 0, A}, {11, 19, 6}, Camisa, 0.02f, 1, 1);
 			M.Cilindro({0, 0, A}, {0, 0, B - 0.05f * H}, 5.5f, 5.f, Piel, 8);
 			D.Partes.push_back(std::move(P));
 		}
@@ -64,9 +64,9 @@ namespace mulvo::escena
 			P.Pivote = PivoteCabeza;
 			P.Posicion = {0, 0, B - 0.05f * H};
 			MallaGeo& M = P.Geometria;
-			M.MasaSencilla({1, 0, 0.05f * H}, {0.0651f * H, 0.05704f * H, 0.0713f * H}, Piel, 0.02f, 2, 1);
-			M.MasaSencilla({-1.5f, 0, 0.0717f * H}, {0.06696f * H, 0.06076f * H, 0.0527f * H}, Pelo, 0.12f, 2, Semilla);
-			M.MasaSencilla({0.0651f * H, 0, 0.045f * H}, {2.2f, 1.6f, 2.6f}, Piel, 0.f, 1, 1);
+			M.MasaDeColor({1, 0, 0.05f * H}, {0.0651f * H, 0.05704f * H, 0.0713f * H}, Piel, 0.02f, 2, 1);
+			M.MasaDeColor({-1.5f, 0, 0.0717f * H}, {0.06696f * H, 0.06076f * H, 0.0527f * H}, Pelo, 0.12f, 2, Semilla);
+			M.MasaDeColor({0.0651f * H, 0, 0.045f * H}, {2.2f, 1.6f, 2.6f}, Piel, 0.f, 1, 1);
 			D.Partes.push_back(std::move(P));
 		}
 
@@ -79,7 +79,7 @@ namespace mulvo::escena
 			const Vector3f Codo{0, 2.f * N, -0.17f * H};
 			geo::tubo_tenido(M, {0, 0, 0}, Codo, 3, geo::radios_graduales(5.5f, 4.6f, 3), 8, Camisa);
 			geo::tubo_tenido(M, Codo, {2, 3.f * N, -0.33f * H}, 3, geo::radios_graduales(4.3f, 3.6f, 3), 8, Piel);
-			M.MasaSencilla({2.5f, 3.f * N, -0.35f * H}, {4, 2.5f, 5}, Piel, 0.f, 1, 1);
+			M.MasaDeColor({2.5f, 3.f * N, -0.35f * H}, {4, 2.5f, 5}, Piel, 0.f, 1, 1);
 			D.Partes.push_back(std::move(P));
 		}
 

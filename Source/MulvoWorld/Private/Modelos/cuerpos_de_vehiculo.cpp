@@ -42,7 +42,7 @@ namespace mulvo::escena
 
 		void masa_tenida(MallaGeo& M, Vector3f Centro, Vector3f Semiejes, int32_t Subdivisiones, const ColorLineal& Color)
 		{
-			M.MasaSencilla(Centro, Semiejes, Color, 0.f, Subdivisiones, 1);
+			M.MasaDeColor(Centro, Semiejes, Color, 0.f, Subdivisiones, 1);
 		}
 
 		void anadir_rueda(DescripcionDeCuerpo& D, float X, float Y, float R, Llanta Tipo)

@@ -48,7 +48,7 @@ namespace mulvo::escena::geo
 		case 6: // carretilla
 			M.Caja({20, -28, -10}, {80, 28, 20}, color_lineal(60, 110, 60));
 			for (float S : {-1.f, 1.f}) M.Cilindro({0, 24.f * S, 0}, {90, 24.f * S, -20}, 1.6f, 1.6f, Madera, 6);
-			M.MasaSencilla({96, 0, -30}, {16, 4, 16}, color_lineal(30, 30, 30), 0.f, 2, 1);
+			M.MasaDeColor({96, 0, -30}, {16, 4, 16}, color_lineal(30, 30, 30), 0.f, 2, 1);
 			break;
 		case 7: // pala de nieve
 			M.Cilindro({0, 0, -8}, {10, 0, 70}, 1.8f, 1.6f, Madera, 8);
@@ -80,8 +80,8 @@ namespace mulvo::escena::geo
 		const ColorLineal Piel = color_lineal(222, 178, 140);
 		M.Cilindro({-38, 4.f * Lado, -10}, {-14, Lado, -2}, 5.2f, 4.6f, Manga, 10);
 		M.Cilindro({-15, Lado, -2}, {-3, 0, 0}, 3.8f, 3.4f, Piel, 10);
-		M.MasaSencilla({1.5f, 0, 0}, {5, 3.6f, 2.4f}, Piel, 0.f, 2, 1);
-		M.MasaSencilla({4.5f, -3.2f * Lado, 1.2f}, {2.8f, 1.3f, 1.3f}, Piel, 0.f, 1, 1);
+		M.MasaDeColor({1.5f, 0, 0}, {5, 3.6f, 2.4f}, Piel, 0.f, 2, 1);
+		M.MasaDeColor({4.5f, -3.2f * Lado, 1.2f}, {2.8f, 1.3f, 1.3f}, Piel, 0.f, 1, 1);
 		M.CalcularTangentes();
 		return M;
 	}

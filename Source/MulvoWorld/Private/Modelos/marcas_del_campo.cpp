@@ -14,7 +14,7 @@ namespace mulvo::escena::geo
 
 		void masa(MallaGeo& M, Vector3f Centro, Vector3f Radios, int32_t Nivel, float Amplitud, uint64_t Semilla, const ColorLineal& Tinte)
 		{
-			M.MasaSencilla(Centro, Radios, Tinte, Amplitud, Nivel, Semilla);
+			M.MasaDeColor(Centro, Radios, Tinte, Amplitud, Nivel, Semilla);
 		}
 
 		// The seed's own SplitMix64 stream.

@@ -148,7 +148,7 @@ namespace mulvo::escena
 		M.Caja({-55.f, -55.f, 0.f}, {55.f, 55.f, 40.f}, geo::color_lineal(120, 92, 66));
 		const float Alto = uniforme_entre(Estado, 55.f, 75.f);
 		const ColorLineal Verde = geo::color_lineal(uint8_t(60 + 20 * siguiente_uniforme(Estado)), 104, 48);
-		M.MasaSencilla({0.f, 0.f, 40.f + Alto * 0.5f}, {50.f, 50.f, Alto * 0.5f}, Verde, 0.25f, 2, siguiente_sorteo(Estado));
+		M.MasaDeColor({0.f, 0.f, 40.f + Alto * 0.5f}, {50.f, 50.f, Alto * 0.5f}, Verde, 0.25f, 2, siguiente_sorteo(Estado));
 		M.CalcularTangentes();
 		return M;
 	}

@@ -121,7 +121,7 @@ namespace mulvo::escena
 		case 6:
 		{
 			carroceria_de_turismo(D, {215, 90, 48, 120, 190, 110, -195, 38, 125}, Pintura);
-			parte_fija(D).Geometria.MasaSencilla({-228, 0, 105}, {12, 36, 36}, Oscuro, 0.f, 2, 1);
+			parte_fija(D).Geometria.MasaDeColor({-228, 0, 105}, {12, 36, 36}, Oscuro, 0.f, 2, 1);
 			D.NombreDelModelo = "Todoterreno";
 			break;
 		}

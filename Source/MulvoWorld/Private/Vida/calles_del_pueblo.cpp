@@ -440,29 +440,6 @@ namespace mulvo::escena
 
 	double avance_de_obra(const ObraDeCalle& Obra, int32_t Dia, double Minuto) { return avance_de_obra(PlazoDeObra{Obra.DiaDeInicio, Obra.DiasDeObra}, Dia, Minuto); }
 
-	std::vector<std::string> lineas_de_obras_de_calles(const ObrasDelPueblo& Plan, int32_t Dia, double Minuto)
-	{
-		std::vector<std::string> Lineas;
-		char B[256];
-		std::snprintf(B, sizeof B, "Obras de calles: %zu obras, %d de %d destinos enlazados, arranque (%lld, %lld) mm", Plan.Obras.size(), Plan.Enlazados,
-			Plan.Destinos, (long long)Plan.Arranque.X, (long long)Plan.Arranque.Y);
-		Lineas.emplace_back(B);
-		for (size_t I = 0; I < Plan.Obras.size(); ++I)
-		{
-			const ObraDeCalle& O = Plan.Obras[I];
-			std::snprintf(B, sizeof B, "Obra %zu: (%lld, %lld) a (%lld, %lld), dia %d, %d dias, %d%%, sitio %d%s", I, (long long)O.AX, (long long)O.AY,
-				(long long)O.BX, (long long)O.BY, O.DiaDeInicio, O.DiasDeObra, int32_t(std::floor(avance_de_obra(O, Dia, Minuto) * 100.0)), O.Sitio,
-				O.Enlace ? ", enlace" : "");
-			Lineas.emplace_back(B);
-		}
-		for (const PlazaDeLasObras& P : Plan.Plazas)
-		{
-			std::snprintf(B, sizeof B, "Plaza (%lld, %lld), radio %lld, camino hecho el dia %d", (long long)P.X, (long long)P.Y, (long long)P.Radio, P.Dia);
-			Lineas.emplace_back(B);
-		}
-		return Lineas;
-	}
-
 	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras) { return obras_en_curso(Obras, 0, true); }
 
 	int32_t calles_terminadas(const std::vector<ObraDeCalle>& Obras, int32_t Dia, double Hora)

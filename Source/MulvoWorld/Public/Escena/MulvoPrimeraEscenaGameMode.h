@@ -1478,6 +1478,8 @@ public:
 	int32 IndiceDeMunicipioDelJugador(uint64 Clave);
 	// 0 for the home (or nothing nearer), else the player's index of the nearest loaded town.
 	int32 LugarDelJugadorMasCercano(const FVector& Posicion);
+	// The same place under the premises' name for it: the town whose empty premises the company panel offers.
+	int32 MunicipioCercano(const FVector& Posicion);
 	// The nearest open premises to a global point, and its place (0 the home village); false when none.
 	bool LocalMasCercano(const double Punto[2], AActor*& Objeto, int32& Lugar);
 

@@ -110,8 +110,11 @@ namespace mulvo::escena::geo
 		// Noisy ellipsoid from a subdivided icosphere (crowns, shrubs, heads, heaps).
 		void Masa(const MasaGeo& Masa, const SombraDeMasa& Sombra);
 		// A mass of one colour, without shading.
-		void MasaSencilla(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
+		void MasaDeColor(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
 		                 int32_t Subdivisiones, uint64_t Semilla);
+		// The same mass under the name the village's body builders use.
+		void MasaSencilla(const Vector3f& Centro, const Vector3f& Semiejes, const ColorLineal& Color, float Amplitud,
+		                  int32_t Subdivisiones, uint64_t Semilla);
 		// Smooth area-weighted normals for the vertices from PrimerVertice on, from the triangles
 		// from PrimerIndice on.
 		void NormalesDesde(uint32_t PrimerVertice, size_t PrimerIndice);

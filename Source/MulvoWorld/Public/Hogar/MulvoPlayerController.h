@@ -577,6 +577,8 @@ public:
 	// Makes the car actor exist and match the player's vehicle, beside the house; removes it without one.
 	void AparcarEnCasa();
 	void SubirAlCoche(bool bTraer);
+	// Getting into the own vehicle from the console (mulvo.Conducir and the driving helpers): SubirAlCoche.
+	void SubirAlVehiculo(bool bTraer);
 	void BajarseDelCoche(bool bForzado);
 	bool CercaDelCoche(float Distancia) const;
 	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and

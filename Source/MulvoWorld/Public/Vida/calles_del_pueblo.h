@@ -74,9 +74,6 @@ namespace mulvo::escena
 	// Progress 0..1 of one piece at that minute of the day (see the works' own rule).
 	double avance_de_obra(const ObraDeCalle& Obra, int32_t Dia, double Minuto);
 
-	// The plan as text, a line for the plan, one per piece (its progress at that minute) and one per square.
-	std::vector<std::string> lineas_de_obras_de_calles(const ObrasDelPueblo& Plan, int32_t Dia, double Minuto);
-
 	// The street works as road axes of class 3, every one at full length.
 	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras);
 	// Works whose progress reached 1 by the hour of the day: working days from the start day, weekends

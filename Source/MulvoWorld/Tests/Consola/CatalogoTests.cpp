@@ -23,13 +23,13 @@ TEST(CatalogoTest, EveryCommandOnceWithItsShape)
 		if (C.Forma == EFormaDeComando::Argumentos) Argumentos.insert(C.Nombre);
 		EXPECT_EQ(C.bInterfaz, N == "mulvo.Trucos") << C.Nombre;
 	}
-	EXPECT_EQ(Nombres.size(), 226u);
+	EXPECT_EQ(Nombres.size(), 225u);
 	const std::set<std::string> SoloMundo = {
 		"mulvo.QuitarAviones", "mulvo.Aerodromos", "mulvo.CumplirCita", "mulvo.Escuela", "mulvo.EscuelaDeMaquinistas",
 		"mulvo.Instrumentos", "mulvo.Invitaciones", "mulvo.Leccion", "mulvo.LibroDeVuelo", "mulvo.LibroDelMaquinista",
 		"mulvo.ExamenPractico", "mulvo.PasarControl", "mulvo.Facturar", "mulvo.HoraDeEmbarque", "mulvo.HoraDeSalida",
 		"mulvo.Salidas", "mulvo.SaltarAlDescenso", "mulvo.Vuelos", "mulvo.Comer", "mulvo.Dormir", "mulvo.Internet",
-		"mulvo.SalirDeViaje", "mulvo.CartaOcio", "mulvo.Carteles", "mulvo.LeerCartel", "mulvo.ObrasDeCalles",
+		"mulvo.SalirDeViaje", "mulvo.CartaOcio", "mulvo.Carteles", "mulvo.LeerCartel",
 	};
 	EXPECT_EQ(Mundo, SoloMundo);
 	EXPECT_EQ(Argumentos, std::set<std::string>{"mulvo.Trucos"});

@@ -20,6 +20,7 @@
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshActor.h"
 #include "Render/StaticMeshComponent.h"
+#include "Vida/calles_del_pueblo.h"
 
 #include <gtest/gtest.h>
 
@@ -698,4 +699,54 @@ TEST(LocalesDelModo, TheNearestLeisurePremisesIsAnOpenDoorOfItsKindWithin800m)
 	EXPECT_FALSE(V.M.LocalDeOcioMasCercano(16, V.Calle, Puerta, Frente));
 	EXPECT_TRUE(V.M.LocalDeOcioMasCercano(16, V.Calle + FVector(20000, 0, 0), Puerta, Frente));
 	EXPECT_FALSE(V.M.LocalDeOcioMasCercano(0, V.Calle, Puerta, Frente));
+}
+
+// The runner's --exec lines run before the first frame: a visit opened there lives through the start
+// that follows (the village's streets land and the cells under them are built again, the ground rises
+// under the house) and through any later cell built under the room; a new game ends it first.
+TEST(LocalesDelModo, AVisitOpenedOnTheFirstFrameSurvivesTheStart)
+{
+	MundoDePrueba W;
+	AMulvoPrimeraEscenaGameMode& M = *W.Modo;
+	AMulvoPlayerController* C = Cast<AMulvoPlayerController>(W.Mundo->GetFirstPlayerController());
+	ASSERT_TRUE(C && M.Casa);
+	const FVector EnCasa = W.Peon()->GetActorLocation();
+	M.HoraDelDia = 12.0;
+	ASSERT_TRUE(M.LocalDePrueba("bar"));
+	ASSERT_TRUE(M.EnElLocal);
+	const FVector Dentro = W.Peon()->GetActorLocation();
+	ASSERT_LT(Dentro.Z, EnCasa.Z - 2000.0);
+	const auto SigueDentro = [&](const char* Cuando) {
+		EXPECT_TRUE(M.EnElLocal) << Cuando;
+		EXPECT_TRUE(M.LocalVista) << Cuando;
+		EXPECT_LT(FVector::Dist2D(W.Peon()->GetActorLocation(), M.Visita.Salida), 250.0) << Cuando;
+		EXPECT_NEAR(W.Peon()->GetActorLocation().Z, M.Visita.Origen.Z + 110.0, 150.0) << Cuando;
+	};
+	// The first seconds of the game.
+	for (int32 I = 0; I < 16; ++I) W.Mundo->Tick(0.25f);
+	SigueDentro("tras el arranque");
+	// The village's streets change: every cell around the works is built again, the one under the room too.
+	ASSERT_TRUE(M.ObrasDeCalles);
+	auto Otra = std::make_shared<ObrasDelPueblo>(*M.ObrasDeCalles);
+	Otra->Obras[0].BX += 5000;
+	M.ObrasDeCalles = Otra;
+	const int32 Residentes = M.NumeroDeCeldasResidentes();
+	M.RegistrarCaminosDelPueblo(M.EjesDelPueblo);
+	ASSERT_LT(M.NumeroDeCeldasResidentes(), Residentes);
+	M.ActualizarCeldasAlrededor(W.PosicionDelPeon(), 0, 0, W.Peon());
+	SigueDentro("con las celdas rehechas");
+	// The exit still answers: the player goes back to where he stood.
+	ASSERT_TRUE(M.UsarLocal(C));
+	EXPECT_FALSE(M.EnElLocal);
+	EXPECT_LT(FVector::Dist(W.Peon()->GetActorLocation(), EnCasa), 1.0);
+
+	// A new game while inside: the room goes first, and the player starts at home.
+	ASSERT_TRUE(M.LocalDePrueba("bar"));
+	ASSERT_TRUE(M.EnElLocal);
+	C->NuevaPartida(0, 0);
+	EXPECT_FALSE(M.EnElLocal);
+	EXPECT_FALSE(M.LocalVista);
+	EXPECT_FALSE(M.Dependiente);
+	EXPECT_TRUE(M.LucesDeLocal.IsEmpty());
+	EXPECT_GT(W.Peon()->GetActorLocation().Z, Dentro.Z + 2000.0);
 }

@@ -214,11 +214,11 @@ TEST(MasaTest, StrongNoiseStaysOutwardAndShadingDarkensTheBottom)
 	EXPECT_LT(Abajo, Arriba);
 }
 
-TEST(MasaTest, MasaSencillaIgnoresShading)
+TEST(MasaTest, MasaDeColorIgnoresShading)
 {
 	MallaGeo M;
 	const ColorLineal Verde{0.1f, 0.6f, 0.2f, 0.5f};
-	M.MasaSencilla({0, 0, 50}, {30, 30, 20}, Verde, 0.3f, 1, 9);
+	M.MasaDeColor({0, 0, 50}, {30, 30, 20}, Verde, 0.3f, 1, 9);
 	ASSERT_EQ(M.NumVertices(), 42u);
 	for (const ColorLineal& C : M.Colores)
 	{
