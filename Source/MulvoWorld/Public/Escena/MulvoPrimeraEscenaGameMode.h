@@ -1251,6 +1251,10 @@ public:
 	TWeakObjectPtr<AActor> CocheDelTaxi;
 	FMulvoGlobalCoord PuertaDelTaxi{0, 0, 0}; // the door, global mm (the taxi puts the player down there)
 	double RumboDelTaxi = 0.0;                // the taxi's heading at the last step, degrees
+	// The cells under the ride's route in route order, queued at booking: while the ride lasts the
+	// streaming passes want those ahead of the taxi as well, so each is there before the taxi is.
+	std::vector<mulvo::escena::Celda> CeldasDelTaxi;
+	size_t CeldaDelTaxi = 0; // the entry of CeldasDelTaxi the taxi is in
 
 	// ---- Routes on the map (Escena/MulvoPrimeraEscenaGameMode_Rutas.cpp)
 	// One leg of a map route between two global points (mm); never empty.
