@@ -60,7 +60,7 @@ namespace mulvo::escena
 
 		void anadir(geo::MallaGeo& Lote, const geo::MallaGeo& Pieza, const geo::Vector3d& P = {}, double Rumbo = 0)
 		{
-			if (!Pieza.Indices.empty()) Lote.AnadirGirada(Pieza, P, Rumbo);
+			if (!Pieza.Indices.empty()) Lote.AnadirPieza(Pieza, P, Rumbo);
 		}
 
 		template <size_t N> void anadir_en(LotesDeCelda& L, const std::array<geo::MallaGeo, N>& Mallas, const std::array<size_t, N>& Lotes,
