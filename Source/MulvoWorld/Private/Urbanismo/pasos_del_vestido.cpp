@@ -324,7 +324,7 @@ namespace mulvo::escena
 					Salida.Cruces.push_back(std::move(Baldosa));
 				}
 			MallasDeArea Dibujo;
-			suelo_del_area(Dibujo, A, disposicion_del_area_de_servicio(A, C.Anio));
+			modelo_de_area_de_servicio(Dibujo, A, disposicion_del_area_de_servicio(A, C.Anio));
 			for (const CuadroDeMarca& Q : Dibujo.Marcas)
 			{
 				const double MX = (Q.Esquinas[0].X + Q.Esquinas[2].X) * 0.5, MY = (Q.Esquinas[0].Y + Q.Esquinas[2].Y) * 0.5;

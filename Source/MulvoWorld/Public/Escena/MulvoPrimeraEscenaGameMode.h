@@ -1282,8 +1282,7 @@ public:
 		int32 RebasesAlMontar = 0;
 		int32 DiaDeVehiculos = -1;
 		bool Visto = false;
-		std::vector<mulvo::escena::VehiculoDelArea> Vehiculos;
-		std::vector<mulvo::escena::PlanDeMarcha> Planes; // one per vehicle, built from its legs
+		std::vector<mulvo::escena::VehiculoDeArea> Vehiculos; // the traffic day's, each with its plan
 		TArray<TWeakObjectPtr<AMulvoObjetoMundo>> ObjetosDelArea;
 		TMap<int32, TWeakObjectPtr<AMulvoCuerpo>> Cuerpos;
 	};
