@@ -168,7 +168,7 @@ namespace mulvo::escena
 		const RectanguloDeAtlas R = {K * Cx + M, K * Cy + M, K * (Cx + float(Lotes.AtlasDeSenales.Columnas[size_t(I)])) - M,
 		                             K * (Cy + float(Lotes.AtlasDeSenales.Filas[size_t(I)])) - M};
 		const std::array<geo::MallaGeo, 2> Modelo =
-			modelo_de_senal_vial(Senal.Tipo, forma_de_cartel(Senal, Grande != 0), R, Banderola, Portico, SinPoste);
+			modelo_de_senal_vial(Senal.Tipo, medida_de_rotulo(Senal, Grande != 0), R, Banderola, Portico, SinPoste);
 		Lotes.Lotes[0].AnadirPieza(Modelo[0], Posicion, Grados);
 		Lotes.Lotes[1].AnadirPieza(Modelo[1], Posicion, Grados);
 		++Lotes.Senales;
