@@ -928,7 +928,7 @@ public:
 	FString NombreDelLugar;
 	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
 	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLaComarca;
-	std::map<uint64, mulvo::escena::FormacionDeTren> FormacionesDeTrenes;
+	std::map<uint64, mulvo::escena::FormacionDeTren> MaterialPorTren; // each running train's formation with its rolling stock, by its key
 	std::map<uint64, mulvo::escena::DinamicaDeTren> ParametrosDeTrenes;
 	// Train bodies whose mesh a worker builds; one is spawned per frame at most.
 	struct FTrenEnCurso
