@@ -266,6 +266,30 @@ TEST(ComponerCartelTest, EmptyPanelHasNoPlate)
 	}
 }
 
+TEST(EsquemaDeCruceTest, PanelsWithoutRows)
+{
+	// A diagram with no rows keeps no groups and still gets its plate and border.
+	const EsquemaDeCruce E = preparar_panel(DescripcionDeCartel{});
+	EXPECT_TRUE(E.Salidas.empty());
+	EXPECT_EQ(E.Forma, 0);
+	ASSERT_GE(E.Panel.Elementos.size(), 2u);
+	EXPECT_EQ(E.Panel.Elementos[0].Tipo, 0);
+	EXPECT_EQ(E.Panel.Elementos[1].Tipo, 1);
+	// Measured in rows, even with a pointed end: the content's width, the title's height, no point.
+	for (const uint8_t Punta : {uint8_t(0), uint8_t(1)})
+	{
+		SCOPED_TRACE(int(Punta));
+		DescripcionDeCartel D;
+		D.Punta = Punta;
+		D.Titulo = "NORTE";
+		D.AnchoMinimo = 3000;
+		const ComposicionDeCartel C = medir_panel(D);
+		EXPECT_DOUBLE_EQ(C.Panel.Ancho, ancho_de_contenido(D));
+		EXPECT_DOUBLE_EQ(C.Panel.Alto, C.BandaDeTitulo);
+		EXPECT_EQ(C.LargoDePunta, 0.0);
+	}
+}
+
 TEST(EsquemaDeCruceTest, GroupsByBearingAndFrames)
 {
 	DescripcionDeCartel D;
