@@ -218,7 +218,9 @@ namespace
 		const std::vector<RamaDeSalida> Ramas = {{0, "A-7", 1, {"MURCIA"}, {0.6, 0.8}},
 		                                         {1, "RM-11", 0, {"PUERTO LUMBRERAS"}, {0.8, 0.6}},
 		                                         {2, "MU-30", 0, {"AGUILAS"}, {1, 0}}};
-		return escribir_cartel(panel_de_salida(std::to_string(600 + N), fila_de_salida(Ramas), Ramas, "1000 m", false));
+		const std::string Numero = std::to_string(600 + N);
+		const FilaDeCartel Fila = fila_de_salida(Ramas);
+		return escribir_cartel(cartel_de_enlace{&Numero, &Fila, &Ramas}("1000 m", false));
 	}
 
 	std::string texto_de_glorieta(int N)
@@ -246,7 +248,7 @@ namespace
 		double Pixeles = 0;
 		for (auto _ : S)
 		{
-			const DescripcionDeCartel D = leer_cartel(Texto);
+			const DescripcionDeCartel D = DescripcionDeCartel::DesdeClave(Texto);
 			const PanelDeCartel P = componer_cartel(D);
 			FormaDeSenal F;
 			F.Ancho = float(P.Ancho * 0.1), F.Alto = float(P.Alto * 0.1);
@@ -268,7 +270,7 @@ BENCHMARK(BM_CartelDeGlorietaLeidoCompuestoYPintado)->Unit(benchmark::kMilliseco
 static void BM_CartelLeidoYCompuesto(benchmark::State& S)
 {
 	const std::string Texto = S.range(0) ? texto_de_glorieta(1) : texto_de_salida(51);
-	for (auto _ : S) benchmark::DoNotOptimize(forma_de_cartel(EntradaDeAtlas{15, 0, Texto, ""}, false).Ancho);
+	for (auto _ : S) benchmark::DoNotOptimize(medida_de_rotulo(EntradaDeAtlas{15, 0, Texto, ""}, false).Ancho);
 }
 BENCHMARK(BM_CartelLeidoYCompuesto)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

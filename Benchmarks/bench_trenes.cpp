@@ -92,7 +92,7 @@ static void BM_MuestrasDeTren(benchmark::State& S)
 	std::vector<int16_t> Bloque;
 	for (auto _ : S)
 	{
-		muestras_de_tren(Bloque, Voz, Sonido, 22050, 2205);
+		sonido_de_tren(Bloque, Voz, Sonido, 22050, 2205);
 		benchmark::DoNotOptimize(Bloque.data());
 	}
 }

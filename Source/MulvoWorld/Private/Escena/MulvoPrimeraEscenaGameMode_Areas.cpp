@@ -117,15 +117,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAreasDeServicio(float Delta)
 			}
 			if (E.DiaDeVehiculos != DiaDelTrafico)
 			{
-				trafico_del_dia_en_el_area(E.Vehiculos, A, DiaDelTrafico, Ano);
-				E.Planes.assign(E.Vehiculos.size(), PlanDeMarcha{});
-				for (size_t K = 0; K < E.Vehiculos.size(); ++K)
-				{
-					VehiculoDelArea& V = E.Vehiculos[K];
-					E.Planes[K].Inicio = V.inicio;
-					E.Planes[K].Fin = V.fin;
-					E.Planes[K].Tramos = std::move(V.tramos);
-				}
+				E.Vehiculos = vehiculos_del_area(A, DiaDelTrafico, Ano);
 				E.DiaDeVehiculos = DiaDelTrafico;
 				for (auto& [K, Cuerpo] : E.Cuerpos)
 					if (AMulvoCuerpo* C = Cuerpo.Get()) C->Destroy();
@@ -212,11 +204,11 @@ void AMulvoPrimeraEscenaGameMode::MoverVehiculosDelArea(EstadoDeArea& E, const F
 	if (!W) return;
 	const int32 Ano = ano_del_dia(Dia);
 	const AreaDeServicio& A = E.Area;
-	for (size_t K = 0; K < E.Planes.size(); ++K)
+	for (size_t K = 0; K < E.Vehiculos.size(); ++K)
 	{
-		const VehiculoDelArea& V = E.Vehiculos[K];
+		const VehiculoDeArea& V = E.Vehiculos[K];
 		EstadoDeMarcha M;
-		if (V.inicio <= SegundoDelTrafico && SegundoDelTrafico <= V.fin) PlanDeMarcha::EstadoEn(M, E.Planes[K], SegundoDelTrafico);
+		if (V.Inicio <= SegundoDelTrafico && SegundoDelTrafico <= V.Fin) PlanDeMarcha::EstadoEn(M, V.Plan, SegundoDelTrafico);
 		FVector P(0, 0, 0);
 		bool bVisible = false;
 		if (M.Activo)
@@ -241,7 +233,7 @@ void AMulvoPrimeraEscenaGameMode::MoverVehiculosDelArea(EstadoDeArea& E, const F
 		{
 			Cuerpo = W->SpawnActor<AMulvoCuerpo>(FVector(0, 0, 0), FRotator());
 			if (!Cuerpo) continue;
-			Cuerpo->Construir(elegir_vehiculo(V.tipo == 4 ? 2 : 0, V.semilla, double(Ano)), false, 0, 0, {});
+			Cuerpo->Construir(elegir_vehiculo(V.Tipo == 4 ? 2 : 0, V.Semilla, double(Ano)), false, 0, 0, {});
 			Cuerpo->AjustarCajaDeChoque();
 			E.Cuerpos.Add(Indice, TWeakObjectPtr<AMulvoCuerpo>(Cuerpo));
 		}

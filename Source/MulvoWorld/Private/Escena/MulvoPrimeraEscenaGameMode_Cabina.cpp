@@ -39,7 +39,7 @@ void AMulvoPrimeraEscenaGameMode::TomarLosMandos(int32 J, const VehiculoDeLinea&
 	TrenesPorSalida.Remove(Clave);
 	FormacionConducida = F;
 	DinamicaConducida = Parametros->second;
-	FormacionesDeTrenes.erase(Clave);
+	MaterialPorTren.erase(Clave);
 	ParametrosDeTrenes.erase(Parametros);
 
 	const bool Ida = V.sentido == 1;

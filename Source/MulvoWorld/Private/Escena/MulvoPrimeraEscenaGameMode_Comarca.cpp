@@ -106,7 +106,7 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransport
 	Tren->Construir(It->second.Malla->Valor, false, Clave, 0, {});
 	TrenesEnCurso.erase(It);
 	TrenesPorSalida.Add(Clave, Tren);
-	FormacionesDeTrenes[Clave] = F;
+	MaterialPorTren[Clave] = F;
 	DinamicaDeTren& D = ParametrosDeTrenes[Clave] = dinamica_de_material(*F.material, 37.5 * double(F.material->plazas));
 	if (Dinamica) *Dinamica = &D;
 	return Tren;

@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "RedVial/carreteras.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 
 #include <algorithm>
 
@@ -18,12 +19,21 @@ std::vector<TramoDeRuta> AMulvoPrimeraEscenaGameMode::TramosDeRuta(double XMin, 
 	std::vector<TramoDeRuta> R;
 	// The chart's roads around the player, their class kept.
 	for (const FTramoCercano& T : TramosCercanos) R.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Clase});
+	// The village's finished streets (their working days over by today), from the street actor's frame.
+	if (Urbanismo)
+	{
+		const FMulvoGlobalCoord& O = Urbanismo->GetOrigenDelPueblo();
+		for (const ObraDeCalle& C : Urbanismo->GetCalles())
+			if (int64(C.DiaDeInicio) + int64(C.DiasDeObra) <= int64(Dia))
+				R.push_back({double(C.AX + O.XMm), double(C.AY + O.YMm), double(C.BX + O.XMm), double(C.BY + O.YMm), 3});
+	}
 	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
 	std::vector<TramoDeCalle> Calles;
 	TramosDeLasCeldas(Calles);
 	for (const TramoDeCalle& T : Calles) R.push_back({T.X0 + Ox, T.Y0 + Oy, T.X1 + Ox, T.Y1 + Oy, 3});
+	// Roads and streets only: a railway (class 7) or a power line (class 8) carries no taxi.
 	for (const EjeVia& E : EjesGuardados())
-		R.push_back({double(E.X0 + Origen.XMm), double(E.Y0 + Origen.YMm), double(E.X1 + Origen.XMm), double(E.Y1 + Origen.YMm), 3});
+		if (E.Clase != 7 && E.Clase != 8) R.push_back({double(E.X0 + Origen.XMm), double(E.Y0 + Origen.YMm), double(E.X1 + Origen.XMm), double(E.Y1 + Origen.YMm), 3});
 	recortar_tramos_de_ruta(R, XMin, YMin, XMax, YMax);
 	return R;
 }

@@ -100,8 +100,8 @@ void AMulvoPrimeraEscenaGameMode::SonarTrenes(float Delta)
 			for (const auto& [Clave, Cuerpo] : TrenesPorSalida)
 				if (Cuerpo == Tren)
 				{
-					const auto It = FormacionesDeTrenes.find(Clave);
-					if (It != FormacionesDeTrenes.end()) F = &It->second;
+					const auto It = MaterialPorTren.find(Clave);
+					if (It != MaterialPorTren.end()) F = &It->second;
 					break;
 				}
 		const MaterialRodante* Fila = F ? F->material : nullptr;
@@ -117,12 +117,12 @@ void AMulvoPrimeraEscenaGameMode::SonarTrenes(float Delta)
 		else
 		{
 			Velocidad = double(Tren->VelocidadActual) * 0.01 / Ritmo;
-			carga_por_aceleracion((Velocidad - Estado.velocidad_previa) / std::max(double(Delta) * Ritmo, 0.001), Carga, Freno);
+			carga_por_aceleracion((Velocidad - Estado.VelocidadPrevia) / std::max(double(Delta) * Ritmo, 0.001), Carga, Freno);
 		}
 		const SonidoDeTren S = oir_el_tren(Estado, Traccion, Moderno, Velocidad, Carga, Freno, T.distancia, double(Delta));
 		while (Onda && Onda->GetAvailableAudioByteCount() < BytesEnCola)
 		{
-			muestras_de_tren(Bloque, Estado.sintesis, S, MuestrasPorSegundoDeTren, MuestrasPorBloqueDeTren);
+			sonido_de_tren(Bloque, Estado.sintesis, S, MuestrasPorSegundoDeTren, MuestrasPorBloqueDeTren);
 			encolar(Onda, Bloque);
 			subir_pico(PicoDeSonido, nivel_de_bloque(Bloque));
 		}

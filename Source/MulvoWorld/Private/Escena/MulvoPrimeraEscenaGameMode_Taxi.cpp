@@ -88,6 +88,8 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	DestinoDelTaxi = Puerta;
 	PuertaDelTaxi = GCasa;
 	RumboDeLlegadaDelTaxi = float(Casa->GetActorRotation().Yaw + 180.0);
+	CeldasDelTaxi = celdas_del_recorrido(RutaDelTaxi.Camino);
+	CeldaDelTaxi = 0;
 	const FVector Salida = FMulvoGlobalCoord{int64(std::llround(Inicio.X)), int64(std::llround(Inicio.Y)), 0}.AVectorLocal(Origen);
 	if (UWorld* W = GetWorld())
 		if (AMulvoCuerpo* Taxi = W->SpawnActor<AMulvoCuerpo>(FVector(Salida.X, Salida.Y, Peon->GetActorLocation().Z), FRotator()))
@@ -132,6 +134,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 	const PasoDelTaxi P = paso_del_taxi(R, double(Dia) * 1440.0 + HoraDelDia * 60.0 - MinutoDeSalidaDelTaxi);
 	constexpr double Grados = 180.0 / std::numbers::pi;
 	const double Rumbo = P.Rumbo * Grados;
+	// The taxi's place in the queued cells: the streaming wants the ones after it.
+	{
+		const int64 Cx = dividir_hacia_abajo(int64(std::floor(P.Punto.X)), 1000000), Cy = dividir_hacia_abajo(int64(std::floor(P.Punto.Y)), 1000000);
+		for (size_t I = CeldaDelTaxi; I < CeldasDelTaxi.size(); ++I)
+			if (CeldasDelTaxi[I].X == Cx && CeldasDelTaxi[I].Y == Cy)
+			{
+				CeldaDelTaxi = I;
+				break;
+			}
+	}
 
 	if (Taxi)
 	{
@@ -179,6 +191,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 
 	const int32 Tarifa = R.Tarifa();
 	const int64 Pagado = C->Pagar(8, Tarifa);
+	CeldasDelTaxi.clear();
+	CeldaDelTaxi = 0;
 	ActualizarCeldasAlrededor(PuertaDelTaxi, 0, 0, nullptr);
 	FVector Puerta = PuertaDelTaxi.AVectorLocal(Origen);
 	Puerta.Z = double(AlturaDelTerreno(double(PuertaDelTaxi.XMm), double(PuertaDelTaxi.YMm))) + 120.0;

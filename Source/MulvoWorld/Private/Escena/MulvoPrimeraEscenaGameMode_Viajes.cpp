@@ -263,7 +263,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 		if (Cuerpo == TrenVisto) TrenVisto = nullptr;
 		if (Cuerpo) Cuerpo->Destroy();
 		TrenesPorSalida.Remove(Clave);
-		FormacionesDeTrenes.erase(Clave);
+		MaterialPorTren.erase(Clave);
 		ParametrosDeTrenes.erase(Clave);
 	}
 	for (auto It = TrenesEnCurso.begin(); It != TrenesEnCurso.end();)

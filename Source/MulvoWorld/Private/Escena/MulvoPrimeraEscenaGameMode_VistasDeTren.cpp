@@ -111,9 +111,9 @@ void AMulvoPrimeraEscenaGameMode::VistaDeCabina(AMulvoCuerpo* Tren, float Delta)
 		for (const auto& [Clave, Cuerpo] : TrenesPorSalida)
 			if (Cuerpo == Tren)
 			{
-				const auto F = FormacionesDeTrenes.find(Clave);
+				const auto F = MaterialPorTren.find(Clave);
 				const auto D = ParametrosDeTrenes.find(Clave);
-				if (F != FormacionesDeTrenes.end()) Formacion = &F->second;
+				if (F != MaterialPorTren.end()) Formacion = &F->second;
 				if (D != ParametrosDeTrenes.end()) Dinamica = &D->second;
 				break;
 			}

@@ -279,8 +279,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	MULVO_ETAPA("celdas");
 	++PasadasDeCeldas;
 	const std::vector<Celda> R = CeldasCargadas();
+	// A taxi ride wants its route's cells ahead of the taxi too, within 8 km, coarse beyond 2.
+	std::vector<Celda> DelTaxi;
+	if (TaxiActivo && Peon)
+		DelTaxi = celdas_por_delante(CeldasDelTaxi, CeldaDelTaxi, dividir_hacia_abajo(P.XMm, 1000000), dividir_hacia_abajo(P.YMm, 1000000), 8);
 	PlanDeCeldas Plan;
-	plan_de_celdas(Plan, P, Vx, Vy, R, Origen);
+	plan_de_celdas(Plan, P, Vx, Vy, R, Origen, true, DelTaxi);
 
 	// The move waits, a pass at a time and a little way past the bound, for the cells built ahead for it:
 	// it then only swaps them in. In a fixed-step run every build of an earlier frame is over, so there
@@ -296,7 +300,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (!bListas)
 		{
 			MULVO_CONTAR_ETAPA("origen.aplazado", 1);
-			plan_de_celdas(Plan, P, Vx, Vy, R, Origen, false);
+			plan_de_celdas(Plan, P, Vx, Vy, R, Origen, false, DelTaxi);
 		}
 	}
 

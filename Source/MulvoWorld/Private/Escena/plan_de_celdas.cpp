@@ -3,6 +3,8 @@
 #include "Terreno/ruido.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -44,8 +46,51 @@ namespace mulvo::escena
 		return R;
 	}
 
+	std::vector<Celda> celdas_del_recorrido(const std::vector<PuntoPlano>& R)
+	{
+		std::vector<Celda> Celdas;
+		std::set<std::pair<int64, int64>> Vistas;
+		const auto anadir = [&](double X, double Y) {
+			const int64 Cx = int64(std::floor(X / 1000000.0)), Cy = int64(std::floor(Y / 1000000.0));
+			if (Vistas.emplace(Cx, Cy).second) Celdas.push_back(Celda{Cx, Cy, 0});
+		};
+		if (!R.empty()) anadir(R[0].X, R[0].Y);
+		for (size_t I = 1; I < R.size(); ++I)
+		{
+			// Every crossing of a cell line splits the segment; the middle of each part names its cell.
+			const PuntoPlano A = R[I - 1], B = R[I];
+			std::vector<double> T{0.0, 1.0};
+			const auto cortes = [&T](double U, double V) {
+				if (U == V) return;
+				const double Bajo = std::min(U, V), Alto = std::max(U, V);
+				for (double K = std::ceil(Bajo / 1000000.0); K * 1000000.0 < Alto; K += 1.0) T.push_back((K * 1000000.0 - U) / (V - U));
+			};
+			cortes(A.X, B.X);
+			cortes(A.Y, B.Y);
+			std::sort(T.begin(), T.end());
+			for (size_t J = 1; J < T.size(); ++J)
+			{
+				const double M = 0.5 * (T[J - 1] + T[J]);
+				anadir(A.X + (B.X - A.X) * M, A.Y + (B.Y - A.Y) * M);
+			}
+		}
+		return Celdas;
+	}
+
+	std::vector<Celda> celdas_por_delante(const std::vector<Celda>& Recorrido, size_t Desde, int64 CeldaX, int64 CeldaY, int64 Alcance)
+	{
+		std::vector<Celda> R;
+		for (size_t I = Desde; I < Recorrido.size(); ++I)
+		{
+			const Celda& C = Recorrido[I];
+			const int64 D = std::max(std::llabs(C.X - CeldaX), std::llabs(C.Y - CeldaY));
+			if (D <= Alcance) R.push_back(Celda{C.X, C.Y, uint8(D <= 2 ? 0 : 1)});
+		}
+		return R;
+	}
+
 	void plan_de_celdas(PlanDeCeldas& Plan, const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, const std::vector<Celda>& Residentes,
-		const FMulvoGlobalCoord& Origen, bool bMover)
+		const FMulvoGlobalCoord& Origen, bool bMover, const std::vector<Celda>& Adicionales)
 	{
 		Plan = PlanDeCeldas{};
 		Plan.NuevoOrigen = Origen;
@@ -54,7 +99,17 @@ namespace mulvo::escena
 			Plan.MoverOrigen = true;
 			Plan.NuevoOrigen = FMulvoGlobalCoord(multiplo_de_10_km(P.XMm), multiplo_de_10_km(P.YMm), 0);
 		}
-		const std::vector<Celda> Deseadas = celdas_deseadas_mm(P, Vx, Vy);
+		std::vector<Celda> Deseadas = celdas_deseadas_mm(P, Vx, Vy);
+		if (!Adicionales.empty())
+		{
+			std::set<std::pair<int64, int64>> Hay;
+			for (const Celda& C : Deseadas) Hay.emplace(C.X, C.Y);
+			std::vector<Celda> Todas;
+			for (const Celda& C : Adicionales)
+				if (Hay.emplace(C.X, C.Y).second) Todas.push_back(C);
+			Todas.insert(Todas.end(), Deseadas.begin(), Deseadas.end());
+			Deseadas = std::move(Todas);
+		}
 		const std::set<ClaveConNivel> EnDeseadas = conjunto(Deseadas), EnResidentes = conjunto(Residentes);
 		for (const Celda& C : Deseadas)
 			if (Plan.MoverOrigen || !contiene(EnResidentes, C)) Plan.Cargar.push_back(C);

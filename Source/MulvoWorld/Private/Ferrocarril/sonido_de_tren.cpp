@@ -22,7 +22,7 @@ namespace mulvo::escena::ferrovia
 		return O;
 	}
 
-	std::vector<int16_t>& muestras_de_tren(std::vector<int16_t>& Salida, VozDeTren& V, const SonidoDeTren& S, int32_t R, int32_t N)
+	std::vector<int16_t>& sonido_de_tren(std::vector<int16_t>& Salida, VozDeTren& V, const SonidoDeTren& S, int32_t R, int32_t N)
 	{
 		Salida.assign(size_t(std::max(N, 0)), 0);
 		if (N <= 0 || R <= 0) return Salida;

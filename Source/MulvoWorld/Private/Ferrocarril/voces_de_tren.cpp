@@ -28,9 +28,9 @@ namespace mulvo::escena::ferrovia
 	SonidoDeTren oir_el_tren(EstadoDeVoz& V, uint8_t Traccion, bool Moderno, double Velocidad, double Carga, double Freno, double Distancia,
 		double Dt)
 	{
-		if (V.velocidad_previa < 0.05 && Velocidad >= 0.05) V.arranque = 1.0;
+		if (V.VelocidadPrevia < 0.05 && Velocidad >= 0.05) V.arranque = 1.0;
 		V.arranque = std::max(V.arranque - Dt, 0.0);
-		V.velocidad_previa = Velocidad;
+		V.VelocidadPrevia = Velocidad;
 		SonidoDeTren S;
 		S.ClaseDeTraccion = Traccion;
 		S.SegundoSilbido = Moderno;
@@ -43,8 +43,8 @@ namespace mulvo::escena::ferrovia
 		S.DentroDelTren = Distancia < 0.0;
 		const double D = std::max(Distancia, 0.0);
 		S.DistanciaAlOyente = D;
-		S.VelocidadDeAcercamiento = V.distancia_previa >= 0.0 && Dt > 0.0 ? (V.distancia_previa - D) / Dt : 0.0;
-		V.distancia_previa = D;
+		S.VelocidadDeAcercamiento = V.DistanciaPrevia >= 0.0 && Dt > 0.0 ? (V.DistanciaPrevia - D) / Dt : 0.0;
+		V.DistanciaPrevia = D;
 		return S;
 	}
 

@@ -9,7 +9,7 @@
 
 namespace mulvo::escena
 {
-	void edificio_del_area_de_servicio(MallasDeArea& M, const AreaDeServicio& Area, const DisposicionDeArea& D, const geo::ColorLineal& ColorDeMarca)
+	void tienda_del_area(MallasDeArea& M, const AreaDeServicio& Area, const DisposicionDeArea& D, const geo::ColorLineal& ColorDeMarca)
 	{
 		using namespace colores_de_obra;
 		constexpr ColorLineal Oscuro = Vidrio, Gris = Acero;

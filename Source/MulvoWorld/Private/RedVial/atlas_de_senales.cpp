@@ -45,10 +45,10 @@ namespace mulvo::escena
 	{
 		std::string Clave = Entrada.Clave();
 		if (const auto It = Indices.find(Clave); It != Indices.end()) return It->second;
-		const FormaDeSenal Medida = forma_de_cartel(Entrada, false);
+		const FormaDeSenal Medida = medida_de_rotulo(Entrada, false);
 		if (!(Medida.Ancho > 0.f) || !(Medida.Alto > 0.f)) return -1;
 		const BloqueDeAtlas B =
-			es_texto_de_cartel(Entrada.Texto) ? bloque_de_panel(Medida, leer_cartel(Entrada.Texto).Tamano) : bloque_de_placa(Medida);
+			es_texto_de_cartel(Entrada.Texto) ? bloque_de_panel(Medida, DescripcionDeCartel::DesdeClave(Entrada.Texto).Tamano) : bloque_de_placa(Medida);
 		Entradas.push_back(Entrada);
 		Columnas.push_back(B.Columnas);
 		Filas.push_back(B.Filas);

@@ -60,7 +60,7 @@ namespace mulvo::escena
 
 		void anadir(geo::MallaGeo& Lote, const geo::MallaGeo& Pieza, const geo::Vector3d& P = {}, double Rumbo = 0)
 		{
-			if (!Pieza.Indices.empty()) Lote.AnadirGirada(Pieza, P, Rumbo);
+			if (!Pieza.Indices.empty()) Lote.AnadirPieza(Pieza, P, Rumbo);
 		}
 
 		template <size_t N> void anadir_en(LotesDeCelda& L, const std::array<geo::MallaGeo, N>& Mallas, const std::array<size_t, N>& Lotes,
@@ -100,7 +100,7 @@ namespace mulvo::escena
 				else
 					Metros += asfalto_de_tramo(Asfalto, T, D) * 0.01;
 				if (S == 0 || T.Puntos.size() < 2) continue;
-				marcas_de_tramo_en_celda(L.Lotes[Pintura], T, U, R.ZonasDePeaje, D);
+				marcas_de_tramo_en_celda(L.Lotes[Pintura], T, U, R.PlazasDePeaje, D);
 				PuenteAbierto Puente;
 				Puente.SemiAncho = H;
 				const size_t ConAltura = std::min(T.Puntos.size(), T.AlturasSobreSuelo.size());

@@ -40,7 +40,7 @@ namespace mulvo::escena::aviacion
 		void cuadros(geo::MallaGeo& M, const ContextoDePlano& C, const std::vector<CuadroPintado>& L, float Cm, const ColorLineal* Color)
 		{
 			for (const CuadroPintado& Q : L)
-				M.CuadroEnPlano(C, Q.Esquinas[0], Q.Esquinas[1], Q.Esquinas[2], Q.Esquinas[3], Cm, Color ? *Color : color_de_marca(Q.Clase));
+				cuadro_en_aerodromo(M, C, Q.Esquinas[0], Q.Esquinas[1], Q.Esquinas[2], Q.Esquinas[3], Cm, Color ? *Color : color_de_marca(Q.Clase));
 		}
 	}
 
@@ -55,16 +55,16 @@ namespace mulvo::escena::aviacion
 		R.NumMarcas = int32_t(Plano.CuadrosDeColor.size());
 		for (const EdificioDeAerodromo& E : Plano.Edificios)
 		{
-			R.Suelo.BloqueEnPlano(C, E.X, E.Y, E.Largo, E.Ancho, E.Alto, E.Rumbo, color_de_edificio(E.Tipo), 0.f);
+			caja_en_aerodromo(R.Suelo, C, E.X, E.Y, E.Largo, E.Ancho, E.Alto, E.Rumbo, color_de_edificio(E.Tipo), 0.f);
 			// A control tower carries its cab on top.
 			if (E.Tipo == 1 && E.Alto > 6.0)
-				R.Suelo.BloqueEnPlano(C, E.X, E.Y, E.Largo * 1.6, E.Ancho * 1.6, 4.5, E.Rumbo, AzulDeCabina, float(E.Alto * 100.0));
+				caja_en_aerodromo(R.Suelo, C, E.X, E.Y, E.Largo * 1.6, E.Ancho * 1.6, 4.5, E.Rumbo, AzulDeCabina, float(E.Alto * 100.0));
 			R.NumEdificios += 1;
 		}
 		for (const PiezaDeAerodromo& P : Plano.Piezas)
 		{
 			const double Lado = P.Tipo == 3 ? 1.2 : 0.25;
-			R.Suelo.BloqueEnPlano(C, P.X, P.Y, Lado, Lado, P.Alto, Aerodromo.Rumbo, color_de_pieza(P.Tipo), 0.f);
+			caja_en_aerodromo(R.Suelo, C, P.X, P.Y, Lado, Lado, P.Alto, Aerodromo.Rumbo, color_de_pieza(P.Tipo), 0.f);
 			R.NumPiezas += 1;
 		}
 		R.Pintura.CalcularTangentes();

@@ -106,12 +106,18 @@ namespace mulvo::escena
 		}
 	}
 
-	MallasDeArea& malla_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, int32_t Anio, const ColorLineal& ColorDeMarca)
+	MallasDeArea& modelo_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion)
 	{
 		Salida = MallasDeArea{};
+		suelo_del_area(Salida, Area, Disposicion);
+		return Salida;
+	}
+
+	MallasDeArea& malla_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, int32_t Anio, const ColorLineal& ColorDeMarca)
+	{
 		const DisposicionDeArea D = disposicion_del_area_de_servicio(Area, Anio);
+		modelo_de_area_de_servicio(Salida, Area, D);
 		const Cajas Caja{Salida, Area};
-		suelo_del_area(Salida, Area, D);
 		const double X = D.XDeSurtidores;
 		for (double Y : D.LateralesDeIslas)
 		{
@@ -122,7 +128,7 @@ namespace mulvo::escena
 				Caja(1, X + M * 4300.0, Y, 60, 60, 180, 1100, Amarillo);
 			}
 		}
-		edificio_del_area_de_servicio(Salida, Area, D, ColorDeMarca);
+		tienda_del_area(Salida, Area, D, ColorDeMarca);
 		lavado_del_area(Salida, Area, D);
 		for (const PlazaDeArea& P : D.PuestosDeRecarga) Caja(0, P.X, P.Y + 3300.0, 600, 450, 0, 150, Blanco);
 		Caja(3, 10000, Area.SemiAncho + 38500.0, 900, 250, 0, 450, Marron);

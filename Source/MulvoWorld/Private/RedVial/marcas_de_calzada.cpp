@@ -12,30 +12,6 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		struct Recorrido
-		{
-			const std::vector<PuntoPlano>& P;
-			const std::vector<PuntoPlano>& U;
-			const std::vector<double>& D;
-
-			// At distance T within segment B, moved O sideways towards (-r.y, r.x).
-			PuntoPlano punto_lateral(std::size_t B, double T, double O) const
-			{
-				const double L = D[B + 1] - D[B];
-				const double F = L != 0.0 ? std::clamp((T - D[B]) / L, 0.0, 1.0) : 0.0;
-				const PuntoPlano R = U[B] + (U[B + 1] - U[B]) * F;
-				const double G = std::hypot(R.X, R.Y);
-				const PuntoPlano Q = P[B] + (P[B + 1] - P[B]) * F;
-				return G != 0.0 ? Q + PuntoPlano{-R.Y, R.X} * (O / G) : Q;
-			}
-
-			TrozoDeMarca raya(std::size_t B, double T0, double T1, double O, double W) const
-			{
-				return {{punto_lateral(B, T0, O - W), punto_lateral(B, T1, O - W), punto_lateral(B, T1, O + W), punto_lateral(B, T0, O + W)},
-					{T0, T1, T1, T0}};
-			}
-		};
-
 		// The axis height at distance T: interpolated between the samples around it, the end
 		// samples' heights beyond them.
 		double altura_del_eje(const TramoEnCelda& T, double Distancia)
@@ -52,6 +28,23 @@ namespace mulvo::escena
 			}
 			return T.Puntos[N - 1].Z;
 		}
+	}
+
+	PuntoPlano raya_continua::punto_lateral(std::size_t B, double T, double O) const
+	{
+		const double L = D[B + 1] - D[B];
+		const double F = L != 0.0 ? std::clamp((T - D[B]) / L, 0.0, 1.0) : 0.0;
+		const PuntoPlano R = U[B] + (U[B + 1] - U[B]) * F;
+		const double G = std::hypot(R.X, R.Y);
+		const PuntoPlano Q = P[B] + (P[B + 1] - P[B]) * F;
+		return G != 0.0 ? Q + PuntoPlano{-R.Y, R.X} * (O / G) : Q;
+	}
+
+	void raya_continua::operator()(const LineaDeMarca& Linea, std::size_t B, double T0, double T1) const
+	{
+		const double W = Linea.Ancho * 0.5, O = Linea.Desplazamiento;
+		Salida.push_back({{punto_lateral(B, T0, O - W), punto_lateral(B, T1, O - W), punto_lateral(B, T1, O + W), punto_lateral(B, T0, O + W)},
+			{T0, T1, T1, T0}});
 	}
 
 	std::vector<bool> tramos_sin_adelantar(const std::vector<PuntoPlano>& U, const std::vector<double>& D)
@@ -83,27 +76,26 @@ namespace mulvo::escena
 	{
 		std::vector<TrozoDeMarca> Q;
 		if (P.size() < 2 || U.size() != P.size() || D.size() != P.size()) return Q;
-		const Recorrido R{P, U, D};
+		const raya_continua Raya{P, U, D, Q};
 		const std::vector<bool> Zona = tramos_sin_adelantar(U, D);
 		for (const LineaDeMarca& Linea : Lineas)
 		{
-			const double W = Linea.Ancho * 0.5, O = Linea.Desplazamiento;
 			const double Periodo = Linea.Trazo + Linea.Hueco;
 			for (std::size_t B = 0; B + 1 < P.size(); ++B)
 			{
 				const double D0 = D[B], D1 = D[B + 1];
 				if (!(D1 - D0 > 1.0)) continue;
 				// A period that does not move on (no gap to speak of) paints the line whole.
-				if (Linea.Trazo <= 0.0 || (Linea.Central && (Zona[B] || Zona[B + 1])) || !(Periodo > 0.0) ||
+				if (Linea.Trazo <= 0.0 || (Linea.ContinuaSinVisibilidad && (Zona[B] || Zona[B + 1])) || !(Periodo > 0.0) ||
 				    !std::isfinite(Periodo))
 				{
-					Q.push_back(R.raya(B, D0, D1, O, W));
+					Raya(Linea, B, D0, D1);
 					continue;
 				}
 				for (double T = std::floor(D0 / Periodo) * Periodo; T < D1; T += Periodo)
 				{
 					const double G = std::max(D0, T), H = std::min(T + Linea.Trazo, D1);
-					if (H > G + 1.0) Q.push_back(R.raya(B, G, H, O, W));
+					if (H > G + 1.0) Raya(Linea, B, G, H);
 				}
 			}
 		}
@@ -125,7 +117,7 @@ namespace mulvo::escena
 			double MX = 0.0, MY = 0.0;
 			for (const PuntoPlano& E : Q.Esquinas) MX += E.X * 0.25, MY += E.Y * 0.25;
 			if (!SinMarcas.empty() && RedDeCelda::PuntoEnCalzada(SinMarcas, MX, MY, 300.0)) continue;
-			if (en_zona_de_peaje(Peajes, MX, MY, 0.0)) continue;
+			if (junto_a_plaza_de_peaje(Peajes, MX, MY, 0.0)) continue;
 			for (int C = 0; C < 4; ++C)
 			{
 				const double T = Q.Distancias[C];

@@ -61,8 +61,12 @@ namespace mulvo::escena
 	}
 }
 
-namespace mulvo::escena::geo
+namespace mulvo::escena::aviacion
 {
+	using geo::ColorLineal;
+	using geo::MallaGeo;
+	using geo::Vector3f;
+
 	namespace
 	{
 		Vector3f en_plano(const ContextoDePlano& P, const Punto2& Q, double Z)
@@ -71,19 +75,19 @@ namespace mulvo::escena::geo
 		}
 	}
 
-	void MallaGeo::CuadroEnPlano(const ContextoDePlano& Contexto, const Punto2& A, const Punto2& B, const Punto2& C, const Punto2& D,
-	                             float Elevacion, const ColorLineal& Color)
+	void cuadro_en_aerodromo(MallaGeo& M, const ContextoDePlano& Contexto, const Punto2& A, const Punto2& B, const Punto2& C, const Punto2& D,
+	                         float Elevacion, const ColorLineal& Color)
 	{
-		const uint32_t Primero = NumVertices();
+		const uint32_t Primero = M.NumVertices();
 		for (const Punto2* Q : {&A, &B, &C, &D})
-			Vertice(en_plano(Contexto, *Q, Contexto.AlturaEn(Q->X, Q->Y) + Elevacion),
+			M.Vertice(en_plano(Contexto, *Q, Contexto.AlturaEn(Q->X, Q->Y) + Elevacion),
 			        {float((Q->X - Contexto.Plano.X0) * 0.001), float((Q->Y - Contexto.Plano.Y0) * 0.001)}, Color);
-		Triangulo(Primero, Primero + 1, Primero + 2, {0, 0, 1});
-		Triangulo(Primero, Primero + 2, Primero + 3, {0, 0, 1});
+		M.Triangulo(Primero, Primero + 1, Primero + 2, {0, 0, 1});
+		M.Triangulo(Primero, Primero + 2, Primero + 3, {0, 0, 1});
 	}
 
-	void MallaGeo::BloqueEnPlano(const ContextoDePlano& Contexto, double X, double Y, double SizeA, double SizeB, double Alto, double Rumbo,
-	                             const ColorLineal& Color, float Elevacion)
+	void caja_en_aerodromo(MallaGeo& M, const ContextoDePlano& Contexto, double X, double Y, double SizeA, double SizeB, double Alto, double Rumbo,
+	                       const ColorLineal& Color, float Elevacion)
 	{
 		const double R = Rumbo * GradosARadianes, S = std::sin(R), C = std::cos(R);
 		const Punto2 E1{S, C}, E2{C, -S}; // along the heading, and a quarter turn clockwise of it
@@ -100,18 +104,18 @@ namespace mulvo::escena::geo
 		const Vector3f Centro = en_plano(Contexto, {X, Y}, (K + T) / 2.0);
 		const auto Cara = [&](const Vector3f (&V)[4]) {
 			const Vector3f Medio = (V[0] + V[1] + V[2] + V[3]) * 0.25f;
-			const Vector3f Normal = Unitario(Medio - Centro, {0, 0, 1});
-			const uint32_t Primero = NumVertices();
+			const Vector3f Normal = geo::Unitario(Medio - Centro, {0, 0, 1});
+			const uint32_t Primero = M.NumVertices();
 			for (const Vector3f& P : V)
 			{
-				Posiciones.push_back(P);
-				Normales.push_back(Normal);
-				Tangentes.push_back({1, 0, 0});
-				UVs.push_back({P.X * 0.01f, P.Z * 0.01f});
-				Colores.push_back(Color);
+				M.Posiciones.push_back(P);
+				M.Normales.push_back(Normal);
+				M.Tangentes.push_back({1, 0, 0});
+				M.UVs.push_back({P.X * 0.01f, P.Z * 0.01f});
+				M.Colores.push_back(Color);
 			}
-			Triangulo(Primero, Primero + 1, Primero + 2, Normal);
-			Triangulo(Primero, Primero + 2, Primero + 3, Normal);
+			M.Triangulo(Primero, Primero + 1, Primero + 2, Normal);
+			M.Triangulo(Primero, Primero + 2, Primero + 3, Normal);
 		};
 		for (int32_t I = 0; I < 4; ++I)
 		{

@@ -25,7 +25,7 @@ namespace mulvo::escena
 		tomar(Farolas, O.Farolas);
 		tomar(Pantallas, O.Pantallas);
 		tomar(Franjas, O.Franjas);
-		tomar(ZonasDePeaje, O.ZonasDePeaje);
+		tomar(PlazasDePeaje, O.PlazasDePeaje);
 		tomar(Peajes, O.Peajes);
 		tomar(PeajesDeSalida, O.PeajesDeSalida);
 		tomar(Areas, O.Areas);

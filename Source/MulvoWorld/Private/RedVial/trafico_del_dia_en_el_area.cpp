@@ -392,4 +392,21 @@ namespace mulvo::escena
 				Salida.push_back(Q.terminar());
 			}
 	}
+
+	std::vector<VehiculoDeArea> vehiculos_del_area(const AreaDeServicio& Area, int32_t Dia, int32_t Anio)
+	{
+		std::vector<VehiculoDelArea> DelDia;
+		trafico_del_dia_en_el_area(DelDia, Area, Dia, Anio);
+		std::vector<VehiculoDeArea> R;
+		R.reserve(DelDia.size());
+		for (VehiculoDelArea& V : DelDia)
+		{
+			VehiculoDeArea A{V.tipo, V.semilla, V.inicio, V.fin, {}};
+			A.Plan.Inicio = V.inicio;
+			A.Plan.Fin = V.fin;
+			A.Plan.Tramos = std::move(V.tramos);
+			R.push_back(std::move(A));
+		}
+		return R;
+	}
 }

@@ -341,11 +341,11 @@ namespace mulvo::escena
 		if (Ancho <= 0 || Alto <= 0 || Lado <= 0 || Imagen.size() < size_t(Lado) * size_t(Lado) * 4) return;
 		if (es_texto_de_cartel(Cara.Texto))
 		{
-			const PanelDeCartel P = componer_cartel(leer_cartel(Cara.Texto));
+			const PanelDeCartel P = componer_cartel(DescripcionDeCartel::DesdeClave(Cara.Texto));
 			if (P.Ancho > 0 && P.Alto > 0) pintar_cartel(P, Imagen, Lado, X0, Y0, Ancho, Alto);
 			return;
 		}
-		const FormaDeSenal Forma = forma_de_cartel(Cara, false);
+		const FormaDeSenal Forma = medida_de_rotulo(Cara, false);
 		const double K = Forma.Alto > 0 ? double(Forma.Ancho) / double(Forma.Alto) : 1.0;
 		LetreroDeSenal A, B;
 		switch (Cara.Tipo)

@@ -142,7 +142,7 @@ namespace mulvo::escena
 		return R;
 	}
 
-	MedidaDeFila medir_fila_de_cartel(const FilaDeCartel& F, const MetricaDeCartel& Met)
+	MedidaDeFila medir_fila(const FilaDeCartel& F, const MetricaDeCartel& Met)
 	{
 		const double M0 = Met.AlturaDeLetra;
 		MedidaDeFila R;
@@ -200,7 +200,7 @@ namespace mulvo::escena
 		const MetricaDeCartel M = metrica_de_cartel(D);
 		double W = D.AnchoMinimo;
 		for (const FilaDeCartel& F : D.Filas)
-			W = std::max(W, medir_fila_de_cartel(F, M).Ancho + 2 * (M.GrosorDeBorde + M.SeparacionDeBorde + M.Margen));
+			W = std::max(W, medir_fila(F, M).Ancho + 2 * (M.GrosorDeBorde + M.SeparacionDeBorde + M.Margen));
 		return W;
 	}
 
@@ -305,7 +305,7 @@ namespace mulvo::escena
 		double MasAlta = 0;
 		for (const FilaDeCartel& F : D.Filas)
 		{
-			Medidas.push_back(medir_fila_de_cartel(F, M));
+			Medidas.push_back(medir_fila(F, M));
 			const double Dv = F.Tipo == 1 ? 0.4 * M.AlturaDeLetra + M.GrosorDeBorde + M.SeparacionDeBorde : MargenDeFila;
 			const double Alto = 2 * Dv + Medidas.back().Alto;
 			AltoDeFilas += Alto;

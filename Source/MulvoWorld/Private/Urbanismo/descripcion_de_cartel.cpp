@@ -179,7 +179,7 @@ namespace mulvo::escena
 		return F;
 	}
 
-	DescripcionDeCartel leer_cartel(std::string_view Texto)
+	DescripcionDeCartel DescripcionDeCartel::DesdeClave(std::string_view Texto)
 	{
 		DescripcionDeCartel D;
 		const std::vector<std::string_view> Lineas = campos(Texto, '\n');

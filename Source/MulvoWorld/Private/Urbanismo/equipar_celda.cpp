@@ -220,7 +220,7 @@ namespace mulvo::escena
 					if (!(Periodo > 0) || !std::isfinite(Periodo)) continue;
 					for (double T = 0; T < L; T += Periodo) raya(Ln, T, std::min(T + Ln.Trazo, L));
 				}
-				else if (Ln.Central)
+				else if (Ln.ContinuaSinVisibilidad)
 					raya(Ln, 0, L);
 			}
 		}

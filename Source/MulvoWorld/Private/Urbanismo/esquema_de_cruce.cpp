@@ -27,7 +27,7 @@ namespace mulvo::escena
 		return W + ancho_de_texto(L.Destino, A);
 	}
 
-	void EsquemaDeCruce::Glorieta()
+	void EsquemaDeCruce::DibujarCroquis()
 	{
 		const double U = Unidad;
 		const auto arco = [&](double Desde, double Hasta)
@@ -62,7 +62,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void EsquemaDeCruce::Destinos(const SalidaDelEsquema& S)
+	void EsquemaDeCruce::ColocarGrupo(const SalidaDelEsquema& S)
 	{
 		const double A = AlturaDeLetra, U = Unidad;
 		const double Paso = 1.55 * A;
@@ -180,8 +180,8 @@ namespace mulvo::escena
 				It->Lineas.push_back(L);
 			}
 		}
-		E.Glorieta();
-		for (const SalidaDelEsquema& S : E.Salidas) E.Destinos(S);
+		E.DibujarCroquis();
+		for (const SalidaDelEsquema& S : E.Salidas) E.ColocarGrupo(S);
 		E.Terminar();
 		return E;
 	}

@@ -51,11 +51,11 @@ namespace mulvo::escena
 		return {Ancho + 12, 11.0 * double(std::max<size_t>(Lineas.size(), 1)) + 7, 6, 11};
 	}
 
-	FormaDeSenal forma_de_cartel(const EntradaDeAtlas& S, bool Grande)
+	FormaDeSenal medida_de_rotulo(const EntradaDeAtlas& S, bool Grande)
 	{
 		if (es_texto_de_cartel(S.Texto))
 		{
-			const DescripcionDeCartel D = leer_cartel(S.Texto);
+			const DescripcionDeCartel D = DescripcionDeCartel::DesdeClave(S.Texto);
 			PanelDeCartel P = componer_cartel(D);
 			FormaDeSenal F;
 			F.Contorno = std::move(P.Contorno);

@@ -168,16 +168,16 @@ namespace mulvo::escena
 		const RectanguloDeAtlas R = {K * Cx + M, K * Cy + M, K * (Cx + float(Lotes.AtlasDeSenales.Columnas[size_t(I)])) - M,
 		                             K * (Cy + float(Lotes.AtlasDeSenales.Filas[size_t(I)])) - M};
 		const std::array<geo::MallaGeo, 2> Modelo =
-			modelo_de_senal_vial(Senal.Tipo, forma_de_cartel(Senal, Grande != 0), R, Banderola, Portico, SinPoste);
-		Lotes.Lotes[0].AnadirGirada(Modelo[0], Posicion, Grados);
-		Lotes.Lotes[1].AnadirGirada(Modelo[1], Posicion, Grados);
+			modelo_de_senal_vial(Senal.Tipo, medida_de_rotulo(Senal, Grande != 0), R, Banderola, Portico, SinPoste);
+		Lotes.Lotes[0].AnadirPieza(Modelo[0], Posicion, Grados);
+		Lotes.Lotes[1].AnadirPieza(Modelo[1], Posicion, Grados);
 		++Lotes.Senales;
 		return true;
 	}
 
 	void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados)
 	{
-		Lotes.Lotes[2].AnadirGirada(modelo_de_hito(), Posicion, Grados);
+		Lotes.Lotes[2].AnadirPieza(modelo_de_hito(), Posicion, Grados);
 		const double R = Grados * 0.017453292519943295;
 		registrar_pieza(0, Posicion, {std::cos(R), std::sin(R), 0});
 		++Lotes.Hitos;

@@ -52,31 +52,36 @@ namespace mulvo::escena
 		return F;
 	}
 
-	DescripcionDeCartel panel_de_salida(const std::string& Numero, const FilaDeCartel& FilaDeSalida, const std::vector<RamaDeSalida>& Ramas,
-	                                    const std::string& Distancia, bool Final)
+	FilaDeCartel fila_de_destinos(const std::vector<RamaDeSalida>& Ramas)
 	{
-		DescripcionDeCartel D = panel_con_banda(Numero, Distancia);
-		if (!FilaDeSalida.Lineas.empty()) D.Filas.push_back(FilaDeSalida);
-		if (!Final) return D;
+		FilaDeCartel F = fila_de_salida(Ramas);
+		F.Centrada = true;
+		F.Flecha = 0;
+		return F;
+	}
+
+	DescripcionDeCartel cartel_de_salida::operator()(const std::string& Texto) const
+	{
+		DescripcionDeCartel D = panel_con_banda(*Numero, Texto);
+		FilaDeCartel F = fila_de_destinos(*Ramas);
+		if (!F.Lineas.empty()) D.Filas.push_back(std::move(F));
+		return D;
+	}
+
+	DescripcionDeCartel cartel_de_enlace::operator()(const std::string& Texto, bool bEnLaSalida) const
+	{
+		DescripcionDeCartel D = panel_con_banda(*Numero, Texto);
+		if (!Fila->Lineas.empty()) D.Filas.push_back(*Fila);
+		if (!bEnLaSalida) return D;
 		if (D.Filas.size() > 1) D.Filas[1].Centrada = true;
 		// Off the motorway the exit panel is white and names its towns in capitals.
-		const bool HaciaAutovia = std::any_of(Ramas.begin(), Ramas.end(), [](const RamaDeSalida& R) { return R.HaciaAutovia != 0; });
+		const bool HaciaAutovia = std::any_of(Ramas->begin(), Ramas->end(), [](const RamaDeSalida& R) { return R.HaciaAutovia != 0; });
 		if (HaciaAutovia) return D;
 		for (FilaDeCartel& F : D.Filas)
 		{
 			F.Esquema = 1;
-			for (LineaDeCartel& L : F.Lineas) L.Destino = nombre_de_destino(L.Destino, true);
+			for (LineaDeCartel& L : F.Lineas) L.Destino = palabras_de_rotulo(L.Destino, 1);
 		}
-		return D;
-	}
-
-	DescripcionDeCartel panel_de_bifurcacion(const std::string& Numero, const std::vector<RamaDeSalida>& Ramas, const std::string& Distancia)
-	{
-		DescripcionDeCartel D = panel_con_banda(Numero, Distancia);
-		FilaDeCartel F = fila_de_salida(Ramas);
-		F.Centrada = true;
-		F.Flecha = 0;
-		if (!F.Lineas.empty()) D.Filas.push_back(std::move(F));
 		return D;
 	}
 }

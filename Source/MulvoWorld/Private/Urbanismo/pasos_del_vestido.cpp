@@ -239,7 +239,7 @@ namespace mulvo::escena
 				bToca = en_la_celda(C, Q.X, Q.Y);
 			}
 			if (!bToca) continue;
-			Salida.ZonasDePeaje.push_back(P);
+			Salida.PlazasDePeaje.push_back(P);
 
 			// The pavement widened on both sides for the booths, full for 40 m each way and gone at 240 m.
 			const double Ensanche = P.CentroDelCarrilExterior + 22400.0 - P.BordeDeCalzada;
@@ -324,7 +324,7 @@ namespace mulvo::escena
 					Salida.Cruces.push_back(std::move(Baldosa));
 				}
 			MallasDeArea Dibujo;
-			suelo_del_area(Dibujo, A, disposicion_del_area_de_servicio(A, C.Anio));
+			modelo_de_area_de_servicio(Dibujo, A, disposicion_del_area_de_servicio(A, C.Anio));
 			for (const CuadroDeMarca& Q : Dibujo.Marcas)
 			{
 				const double MX = (Q.Esquinas[0].X + Q.Esquinas[2].X) * 0.5, MY = (Q.Esquinas[0].Y + Q.Esquinas[2].Y) * 0.5;
@@ -375,7 +375,7 @@ namespace mulvo::escena
 				{
 					linea_desplazada(Lineas, T, (S.SemiMediana - 600.0) * Lado, [&](size_t I, const PuntoMm& P) {
 						const double D = distancia_en(T, I);
-						return D > 15000.0 && D < L - 15000.0 && !en_zona_de_peaje(Salida.ZonasDePeaje, P.X, P.Y, 20000.0);
+						return D > 15000.0 && D < L - 15000.0 && !junto_a_plaza_de_peaje(Salida.PlazasDePeaje, P.X, P.Y, 20000.0);
 					});
 					biondas(Lado);
 				}
@@ -402,7 +402,7 @@ namespace mulvo::escena
 				}
 			if (barrera_central(S))
 			{
-				tramos_de_mediana(Lineas, T, 0.0, Salida.ZonasDePeaje);
+				tramos_de_mediana(Lineas, T, 0.0, Salida.PlazasDePeaje);
 				for (PolilineaMm& P : Lineas) Salida.Medianas.push_back({std::move(P), int32_t(std::llround(S.SemiMediana))});
 				Lineas.clear();
 			}

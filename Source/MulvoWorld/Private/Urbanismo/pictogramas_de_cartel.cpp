@@ -37,7 +37,7 @@ namespace mulvo::escena
 		}
 		void trazo(std::vector<ElementoDeCartel>& E, const Caja& K, Lista P, double Ancho)
 		{
-			trazo_de_pictograma(K.en(P), Ancho, K.C, E);
+			trazo_de_cartel{&K.C, &E}(K.en(P), Ancho);
 		}
 	}
 
@@ -138,8 +138,9 @@ namespace mulvo::escena
 		return R;
 	}
 
-	std::vector<PuntoDeCartel> escudo_de_bandera(const CajaDeEscudo& K, double Escala)
+	std::vector<PuntoDeCartel> contorno_de_escudo::operator()(double Escala) const
 	{
+		const CajaDeEscudo& K = *Caja;
 		const double CX = K.X + K.Ancho / 2, CY = K.Y + K.Alto / 2;
 		const double Y4 = K.Y + 0.4 * K.Alto;
 		std::vector<PuntoDeCartel> P = {{K.X + K.Ancho, K.Y + K.Alto}, {K.X, K.Y + K.Alto}, {K.X, Y4}};
@@ -153,33 +154,34 @@ namespace mulvo::escena
 		return P;
 	}
 
-	void franja_de_bandera(const std::vector<PuntoDeCartel>& Escudo, const CajaDeEscudo& K, double X0, double X1, double Y0, double Y1,
-	                       const ColorDeCartel& Color, std::vector<ElementoDeCartel>& E)
+	void franja_de_escudo::operator()(double X0, double X1, double Y0, double Y1, const ColorDeCartel& Color) const
 	{
+		const CajaDeEscudo& K = *Caja;
 		std::vector<PuntoDeCartel> P = recortar_poligono(Escudo, -1, 0, -(K.X + X0 * K.Ancho));
 		P = recortar_poligono(P, 1, 0, K.X + X1 * K.Ancho);
 		P = recortar_poligono(P, 0, -1, -(K.Y + Y0 * K.Alto));
 		P = recortar_poligono(P, 0, 1, K.Y + Y1 * K.Alto);
-		if (P.size() >= 3) E.push_back(poligono_de_cartel(std::move(P), Color));
+		if (P.size() >= 3) Elementos->push_back(poligono_de_cartel(std::move(P), Color));
 	}
 
-	void trazo_de_pictograma(std::vector<PuntoDeCartel>&& Puntos, double Factor, double Tamano, std::vector<ElementoDeCartel>& E)
+	void trazo_de_cartel::operator()(std::vector<PuntoDeCartel>&& Puntos, double Ancho) const
 	{
 		ElementoDeCartel T;
 		T.Tipo = 4;
 		T.Color = Negro;
-		T.Grosor = Factor * Tamano;
+		T.Grosor = Ancho * *Escala;
 		T.Puntos = std::move(Puntos);
 		Puntos.clear();
-		E.push_back(std::move(T));
+		Elementos->push_back(std::move(T));
 	}
 
 	void escudo_de_fila(std::vector<ElementoDeCartel>& E, int32_t N, double X, double Y, double Tamano)
 	{
 		const CajaDeEscudo K{X, 0.8 * Tamano, Y, Tamano};
-		E.push_back(poligono_de_cartel(escudo_de_bandera(K, 1.0), Blanco));
-		const std::vector<PuntoDeCartel> S = escudo_de_bandera(K, 0.88);
-		const auto franja = [&](double X0, double X1, double Y0, double Y1, const ColorDeCartel& C) { franja_de_bandera(S, K, X0, X1, Y0, Y1, C, E); };
+		const contorno_de_escudo Contorno{&K};
+		E.push_back(poligono_de_cartel(Contorno(1.0), Blanco));
+		const franja_de_escudo franja{Contorno(0.88), &K, &E};
+		const std::vector<PuntoDeCartel>& S = franja.Escudo;
 		switch (N)
 		{
 		case 0: franja(0, 0.5, 0, 1, RojoDeBandera), franja(0.5, 1, 0, 1, Blanco); break;

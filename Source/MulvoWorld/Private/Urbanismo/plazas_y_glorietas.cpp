@@ -31,7 +31,7 @@ bool AMulvoUrbanismo::PuntoLibreDeEdificios(const FVector& Punto) const
 void AMulvoUrbanismo::PlantarArbol(FConstruccionDeCalles& B, const FVector& Punto, uint64 Semilla)
 {
 	if (PlantarArbolReal(Punto + GetActorLocation(), Semilla)) return;
-	B.Muebles.AnadirGirada(mulvo::escena::malla_de_arbol_de_calle(Semilla), {Punto.X, Punto.Y, Punto.Z}, 0.0);
+	B.Muebles.AnadirPieza(mulvo::escena::malla_de_arbol_de_calle(Semilla), {Punto.X, Punto.Y, Punto.Z}, 0.0);
 }
 
 void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDeLasObras& Plaza)
@@ -71,7 +71,7 @@ void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena
 		if (PuntoLibreDeEdificios(P)) ColocarMueble(B, 0, P, A * Grados);
 	}
 	static const mulvo::escena::geo::MallaGeo Columpio = mulvo::escena::malla_de_columpio();
-	if (const FVector P = en(K + 420, 0.0, 0); PuntoLibreDeEdificios(P)) B.Muebles.AnadirGirada(Columpio, {P.X, P.Y, P.Z}, 90.0);
+	if (const FVector P = en(K + 420, 0.0, 0); PuntoLibreDeEdificios(P)) B.Muebles.AnadirPieza(Columpio, {P.X, P.Y, P.Z}, 90.0);
 	const double Panel = 33.959156528736 / Grados;
 	if (const FVector P = en(K + 540, Panel, 0); PuntoLibreDeEdificios(P)) ColocarMueble(B, 10, P, 213.959156528736);
 }

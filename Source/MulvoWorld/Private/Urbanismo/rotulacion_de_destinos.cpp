@@ -39,8 +39,11 @@ namespace mulvo::escena
 		constexpr std::array<std::string_view, 9> Particulas = {"de", "del", "la", "las", "los", "el", "y", "en", "a"};
 	}
 
-	std::string nombre_de_destino(std::string_view Nombre, bool Mayusculas)
+	std::string nombre_de_destino(std::string_view Nombre, bool Mayusculas) { return palabras_de_rotulo(Nombre, Mayusculas ? 1 : 0); }
+
+	std::string palabras_de_rotulo(std::string_view Nombre, int Opcion)
 	{
+		const bool Mayusculas = Opcion == 1;
 		std::string Salida;
 		Salida.reserve(Nombre.size());
 		bool Primera = true;

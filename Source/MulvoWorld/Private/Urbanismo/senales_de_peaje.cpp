@@ -49,7 +49,7 @@ namespace mulvo::escena
 	void ColocadorDeSenales::SenalesDePeaje(int Sentido)
 	{
 		PeajeEnTramo Plaza;
-		if (Seccion.Codigo != 9 || !peaje_en_tramo(*Tramo, 0, *Eje, Plaza)) return;
+		if (Seccion.Codigo != 9 || !plaza_de_peaje_en_tramo(*Tramo, 0, *Eje, Plaza)) return;
 		const double B = Sentido > 0 ? Plaza.Distancia : Longitud - Plaza.Distancia;
 		const double T = B - 15000.0;
 		for (const double H : {1000000.0, 500000.0})

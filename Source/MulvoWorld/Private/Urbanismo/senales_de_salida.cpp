@@ -187,10 +187,11 @@ namespace mulvo::escena
 		for (const RamaDeSalida& E : Entradas) Nombres.insert(Nombres.end(), E.Destinos.begin(), E.Destinos.end());
 		const DescripcionDeCartel Continuacion = PanelDeContinuacion(Nombres, Sentido);
 
-		Colocar(15, escribir_cartel(panel_de_salida(Numero, Fila, Entradas, distancia_de_placa(1000.0), false)), C - 1000000.0, Sentido, false, true,
+		const cartel_de_enlace Panel{&Numero, &Fila, &Entradas};
+		Colocar(15, escribir_cartel(Panel(distancia_de_placa(1000.0), false)), C - 1000000.0, Sentido, false, true,
 		        BrazoHastaElCarrilExterior());
-		PorticoSobreCarriles(Continuacion, panel_de_salida(Numero, Fila, Entradas, distancia_de_placa(500.0), false), 15, C - 500000.0, Sentido);
-		PorticoSobreCarriles(Continuacion, panel_de_salida(Numero, Fila, Entradas, "", true), 16, C - 205000.0, Sentido);
+		PorticoSobreCarriles(Continuacion, Panel(distancia_de_placa(500.0), false), 15, C - 500000.0, Sentido);
+		PorticoSobreCarriles(Continuacion, Panel("", true), 16, C - 205000.0, Sentido);
 		const bool HaciaAutovia = std::any_of(Entradas.begin(), Entradas.end(), [](const RamaDeSalida& E) { return E.HaciaAutovia != 0; });
 		SenalDeSalida(C, Sentido, Numero, HaciaAutovia);
 	}
@@ -201,9 +202,10 @@ namespace mulvo::escena
 		std::vector<std::string> Nombres;
 		for (const RamaDeSalida& E : Entradas) Nombres.insert(Nombres.end(), E.Destinos.begin(), E.Destinos.end());
 		const DescripcionDeCartel Continuacion = PanelDeContinuacion(Nombres, Sentido);
-		PorticoDeBifurcacion(Continuacion, panel_de_bifurcacion(Numero, Entradas, distancia_de_placa(1000.0)), 15, X - 1000000.0, Sentido);
-		PorticoDeBifurcacion(Continuacion, panel_de_bifurcacion(Numero, Entradas, distancia_de_placa(500.0)), 15, X - 500000.0, Sentido);
-		PorticoDeBifurcacion(Continuacion, panel_de_bifurcacion(Numero, Entradas, ""), 16, X - 205000.0, Sentido);
+		const cartel_de_salida Panel{&Numero, &Entradas};
+		PorticoDeBifurcacion(Continuacion, Panel(distancia_de_placa(1000.0)), 15, X - 1000000.0, Sentido);
+		PorticoDeBifurcacion(Continuacion, Panel(distancia_de_placa(500.0)), 15, X - 500000.0, Sentido);
+		PorticoDeBifurcacion(Continuacion, Panel(""), 16, X - 205000.0, Sentido);
 		PanelesDeCarriles(X - 205000.0, Sentido);
 		SenalDeSalida(X, Sentido, Numero, true);
 		++Red.Reservado[2];

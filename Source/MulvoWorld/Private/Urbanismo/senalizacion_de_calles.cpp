@@ -133,7 +133,7 @@ void AMulvoUrbanismo::MedianaDeBulevar(FConstruccionDeCalles& B, const TramoDeCa
 				Puntos.push_back({float(P.X), float(P.Y), float(P.Z)});
 				EnElMundo.push_back(FVector(double(Puntos.back().X), double(Puntos.back().Y), double(Puntos.back().Z)) + Aqui);
 			}
-			B.Barandillas.AnadirGirada(barandilla_a_lo_largo(Puntos), {0, 0, 0}, 0.0);
+			B.Barandillas.AnadirPieza(barandilla_a_lo_largo(Puntos), {0, 0, 0}, 0.0);
 			if (Real) ColocarBarandillas(Real, Encaje, EnElMundo);
 		}
 	// Trees every 12 m down the middle, from 20 m to 6 m before the end.

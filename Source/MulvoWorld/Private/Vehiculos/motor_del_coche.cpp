@@ -1,5 +1,7 @@
 #include "Vehiculos/motor_del_coche.h"
 
+#include "Vehiculos/gasolinera_del_pueblo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,20 +28,6 @@ namespace mulvo::escena
 	}
 
 	const FichaDeMotorizacion& ficha_de_motorizacion(uint8_t Id) { return GMotorizaciones[Id < NumMotorizaciones ? Id : 0]; }
-
-	double energia_por_unidad(uint8_t Carburante)
-	{
-		switch (Carburante)
-		{
-		case 0: return 32000.0; // Gasolina sin plomo 95
-		case 2: return 36000.0; // Gasoleo A
-		case 5: return 32000.0; // Mezcla dos tiempos
-		case 6: return 24500.0; // GLP automocion
-		case 7: return 48000.0; // Gas natural comprimido
-		case 8: return 3600.0;  // Electricidad
-		default: return 0.0;
-		}
-	}
 
 	double factor_de_par(double N, double RpmDeCorte)
 	{
@@ -69,24 +57,30 @@ namespace mulvo::escena
 			(bSegundo ? R.DelSegundo : R.DelPrimero) += Tomado;
 		}
 
+		// kJ per unit (litre, kg or kWh) of a fuel row of the energy table; 0 past the table.
+		double energia_de_carburante(uint8_t Carburante) { return Carburante < NumEnergias ? double(fichas_de_energia[Carburante].KjPorUnidad) : 0.0; }
+
 		double mililitros_por_energia(const FichaDeMotorizacion& F, const AlmacenesDeEnergia& A, double Kj)
 		{
 			AlmacenesDeEnergia Copia = A;
 			bool bSegundo = false;
 			uint8_t Carburante = 0;
 			almacen_quemado(F, Copia, bSegundo, Carburante);
-			const double E = energia_por_unidad(Carburante);
+			const double E = energia_de_carburante(Carburante);
 			if (F.RendimientoTermico < 1 || E <= 0.0) return 0.0;
 			return Kj * 1000000.0 / (E * double(F.RendimientoTermico));
 		}
 	}
 
-	void consumo_solo_motor(ConsumoDeEnergia& R, const FichaDeMotorizacion& F, AlmacenesDeEnergia& A, double Dt, double Energia, bool bSinDemanda)
+	double quemar_combustible(ConsumoDeEnergia& R, const FichaDeMotorizacion& F, AlmacenesDeEnergia& A, double Dt, double Energia, bool bRalenti)
 	{
 		R.MotorEncendido = true;
 		double Ml = mililitros_por_energia(F, A, std::max(Energia, 0.0));
-		if (bSinDemanda) Ml += double(F.ConsumoAlRalenti) * Dt / 3600.0;
+		if (bRalenti) Ml += double(F.ConsumoAlRalenti) * Dt / 3600.0;
 		quemar(R, F, A, Ml);
+		bool bSegundo = false;
+		uint8_t Carburante = 0;
+		return almacen_quemado(F, A, bSegundo, Carburante);
 	}
 
 	ConsumoDeEnergia repartir_energia(uint8_t Motorizacion, AlmacenesDeEnergia& A, double P, double Dt)
@@ -97,7 +91,7 @@ namespace mulvo::escena
 		const double Cb = double(F.CapacidadDeBateria);
 		if (F.CapacidadDeBateria <= 0)
 		{
-			consumo_solo_motor(R, F, A, Dt, E, P <= 0.0);
+			quemar_combustible(R, F, A, Dt, E, P <= 0.0);
 			return R;
 		}
 		double& Z = A.Bateria;

@@ -928,7 +928,7 @@ public:
 	FString NombreDelLugar;
 	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
 	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLaComarca;
-	std::map<uint64, mulvo::escena::FormacionDeTren> FormacionesDeTrenes;
+	std::map<uint64, mulvo::escena::FormacionDeTren> MaterialPorTren; // each running train's formation with its rolling stock, by its key
 	std::map<uint64, mulvo::escena::DinamicaDeTren> ParametrosDeTrenes;
 	// Train bodies whose mesh a worker builds; one is spawned per frame at most.
 	struct FTrenEnCurso
@@ -1251,6 +1251,10 @@ public:
 	TWeakObjectPtr<AActor> CocheDelTaxi;
 	FMulvoGlobalCoord PuertaDelTaxi{0, 0, 0}; // the door, global mm (the taxi puts the player down there)
 	double RumboDelTaxi = 0.0;                // the taxi's heading at the last step, degrees
+	// The cells under the ride's route in route order, queued at booking: while the ride lasts the
+	// streaming passes want those ahead of the taxi as well, so each is there before the taxi is.
+	std::vector<mulvo::escena::Celda> CeldasDelTaxi;
+	size_t CeldaDelTaxi = 0; // the entry of CeldasDelTaxi the taxi is in
 
 	// ---- Routes on the map (Escena/MulvoPrimeraEscenaGameMode_Rutas.cpp)
 	// One leg of a map route between two global points (mm); never empty.
@@ -1278,8 +1282,7 @@ public:
 		int32 RebasesAlMontar = 0;
 		int32 DiaDeVehiculos = -1;
 		bool Visto = false;
-		std::vector<mulvo::escena::VehiculoDelArea> Vehiculos;
-		std::vector<mulvo::escena::PlanDeMarcha> Planes; // one per vehicle, built from its legs
+		std::vector<mulvo::escena::VehiculoDeArea> Vehiculos; // the traffic day's, each with its plan
 		TArray<TWeakObjectPtr<AMulvoObjetoMundo>> ObjetosDelArea;
 		TMap<int32, TWeakObjectPtr<AMulvoCuerpo>> Cuerpos;
 	};

@@ -3,6 +3,7 @@
 // and whether the moving origin jumps.
 #include "MulvoGlobalCoord.h"
 #include "Celdas/celdas_deseadas.h"
+#include "RedVial/punto_plano.h"
 
 #include <vector>
 
@@ -22,8 +23,9 @@ namespace mulvo::escena
 	// Beyond 5 km from the origin on either axis the origin moves to the nearest multiple
 	// of 10 km and every resident cell is dropped and wanted again; unless bMover is false,
 	// when the plan streams under the origin it has.
+	// Adicionales are wanted too (before the others), unless the wanted list holds their cell.
 	void plan_de_celdas(PlanDeCeldas& Plan, const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY,
-		const std::vector<Celda>& Residentes, const FMulvoGlobalCoord& Origen, bool bMover = true);
+		const std::vector<Celda>& Residentes, const FMulvoGlobalCoord& Origen, bool bMover = true, const std::vector<Celda>& Adicionales = {});
 
 	// Whether the position lies within Margen (mm) of the 5 km bound on either axis, or beyond it,
 	// while the velocity (mm/s) on that axis heads outwards; then Siguiente is where the origin will
@@ -31,6 +33,15 @@ namespace mulvo::escena
 	// further out on each such axis.
 	bool siguiente_origen(FMulvoGlobalCoord& Siguiente, const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY,
 		const FMulvoGlobalCoord& Origen, int64 Margen);
+
+	// The 1 km cells a polyline (global mm) passes through, in the order it first enters each, at
+	// level 0; a polyline of one point gives its cell.
+	std::vector<Celda> celdas_del_recorrido(const std::vector<PuntoPlano>& Recorrido);
+
+	// A route's cells still ahead (from the index Desde on) within Alcance cells of the cell
+	// (CeldaX, CeldaY), in route order, each at the level the wanted list gives that distance:
+	// 0 within 2 cells, else 1 (the coarse ground, with its roads).
+	std::vector<Celda> celdas_por_delante(const std::vector<Celda>& Recorrido, size_t Desde, int64 CeldaX, int64 CeldaY, int64 Alcance);
 
 	// The 64-bit key of a cell's x and y (the level plays no part).
 	uint64 clave_de_celda_xy(int64 X, int64 Y);

@@ -45,5 +45,5 @@ namespace mulvo::escena::ferrovia
 	OidoDeTren oido_de_tren(const SonidoDeTren& Sonido, int32_t R);
 
 	// The next N mono 16-bit samples at R per second; N of 0 or less empties Salida and leaves the voice.
-	std::vector<int16_t>& muestras_de_tren(std::vector<int16_t>& Salida, VozDeTren& Voz, const SonidoDeTren& Sonido, int32_t R, int32_t N);
+	std::vector<int16_t>& sonido_de_tren(std::vector<int16_t>& Salida, VozDeTren& Voz, const SonidoDeTren& Sonido, int32_t R, int32_t N);
 }

@@ -19,8 +19,8 @@ namespace mulvo::escena::ferrovia
 		uint64_t tren = 0;
 		VozDeTren sintesis;
 		uint32_t ruido = 22695477;
-		double distancia_previa = -1.0; // m
-		double velocidad_previa = 0.0;  // m/s
+		double DistanciaPrevia = -1.0; // m
+		double VelocidadPrevia = 0.0;  // m/s
 		double arranque = 0.0;          // s of start-up sound left
 
 		EstadoDeVoz() { sintesis.SemillaDeRuido = ruido; }

@@ -139,20 +139,10 @@ namespace mulvo::escena::geo
 		void Anadir(const MallaGeo& Otra);
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
-		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		void AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
 		// Appends triangle Triangulo of this mesh to Destino as three new vertices of its own;
 		// nothing for a triangle or corner that does not exist.
 		void CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const;
-
-		// On a sloped ground plane (RedVial/plano_del_area.h), points in global mm, Elevacion in cm
-		// above the plane. A quad lying on the plane, facing up, its UVs metres from the plane's origin.
-		void CuadroEnPlano(const ContextoDePlano& Contexto, const Punto2& A, const Punto2& B, const Punto2& C, const Punto2& D, float Elevacion,
-		                   const ColorLineal& Color);
-		// A level box standing on the plane at (X, Y): SizeA metres along the heading (degrees from
-		// +y towards +x), SizeB across it, Alto metres tall from the plane's height at its centre;
-		// four sides and a top, no bottom.
-		void BloqueEnPlano(const ContextoDePlano& Contexto, double X, double Y, double SizeA, double SizeB, double Alto, double Rumbo,
-		                   const ColorLineal& Color, float Elevacion);
 
 		// Aircraft surfaces (Geo/superficies_de_avion.h): inputs in metres and degrees, vertices
 		// in engine units minus Origen, so a piece can be built about its pivot.

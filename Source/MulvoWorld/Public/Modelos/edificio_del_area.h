@@ -11,6 +11,6 @@ namespace mulvo::escena
 	struct MallasDeArea;
 
 	// Meshes 0 to 4 of the area: floors, posts, walls, glazing and fittings, lamps.
-	void edificio_del_area_de_servicio(MallasDeArea& Mallas, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion,
-	                                   const geo::ColorLineal& ColorDeMarca);
+	void tienda_del_area(MallasDeArea& Mallas, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion,
+	                     const geo::ColorLineal& ColorDeMarca);
 }

@@ -44,7 +44,7 @@ namespace mulvo::escena
 		// The entry's block index (the existing one for a known key), or -1 when the atlas cannot
 		// hold it even at one cell per face or the face has no plate (a direction panel of no
 		// size); a refused face leaves the atlas as it was. Each face is sized by its plate
-		// (forma_de_cartel): a panel as composed, a lettered sign by its text.
+		// (medida_de_rotulo): a panel as composed, a lettered sign by its text.
 		int32_t Anadir(const EntradaDeAtlas& Entrada);
 		// One position per entry in order on a square of Lado / 128 cells, or nothing when the
 		// blocks do not all fit (or there are none).

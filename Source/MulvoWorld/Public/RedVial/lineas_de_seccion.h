@@ -21,7 +21,7 @@ namespace mulvo::escena
 		double Trazo = 0.0; // dash length, 0 for a continuous line
 		double Hueco = 0.0;
 		// The centre line of a two-way road: continuous where overtaking is not safe.
-		uint8_t Central = 0;
+		uint8_t ContinuaSinVisibilidad = 0;
 
 		friend bool operator==(const LineaDeSeccion&, const LineaDeSeccion&) = default;
 	};

@@ -33,6 +33,9 @@ namespace mulvo::escena
 	void lavado_del_area(MallasDeArea& Mallas, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion);
 	// The platform: outline, verge strips (mesh 5), kerbs (mesh 0) and the painted markings.
 	void suelo_del_area(MallasDeArea& Mallas, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion);
+	// One area's drawing on an emptied record: its platform (suelo_del_area), which the road
+	// cell's meshes build on and whose markings the street dressing paints.
+	MallasDeArea& modelo_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion);
 
 	// The rectangle at (along S, across T) of half sizes L and W, its own axes turned by Giro
 	// from the area's, appended as its four corners (-l,-w), (l,-w), (l,w), (-l,w) in the mesh frame.

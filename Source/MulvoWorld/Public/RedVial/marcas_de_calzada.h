@@ -7,6 +7,7 @@
 #include "RedVial/punto_plano.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace mulvo::escena
@@ -23,6 +24,21 @@ namespace mulvo::escena
 	{
 		std::array<PuntoPlano, 4> Esquinas;
 		std::array<double, 4> Distancias{};
+	};
+
+	// The marking quad of a line over [T0, T1] of segment B of a piece (points P, unit directions U,
+	// distances D along it), appended to Salida: its corners moved sideways by the line's offset
+	// minus and plus half its width, along the directions blended over the segment.
+	struct raya_continua
+	{
+		const std::vector<PuntoPlano>& P;
+		const std::vector<PuntoPlano>& U;
+		const std::vector<double>& D;
+		std::vector<TrozoDeMarca>& Salida;
+
+		void operator()(const LineaDeSeccion& Linea, std::size_t B, double T0, double T1) const;
+		// At distance T within segment B, moved O sideways towards (-r.y, r.x) of the blended direction r.
+		PuntoPlano punto_lateral(std::size_t B, double T, double O) const;
 	};
 
 	// Per point: whether overtaking is unsafe there. Two directions more than 0.21 rad apart

@@ -34,11 +34,11 @@ namespace mulvo::escena
 
 	// The plaza of a toll motorway on the piece that holds the axis's middle,
 	// when the piece is long enough.
-	bool peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida);
+	bool plaza_de_peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida);
 	std::vector<PeajeEnTramo> peajes_en_tramos(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes);
 	// Inside a plaza's widening grown by Margen: within 240 m along, and across within the
 	// carriageway edge plus the extra lanes, full for 40 m and tapering to nothing at 240 m.
-	bool en_zona_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen);
+	bool junto_a_plaza_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen);
 	std::vector<PeajeDeSalida> peajes_de_salida(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes);
 	// Capsules (segment, half width, kind in Clase: 0 toll plaza, 1 service area
 	// or roundabout) kept free beside the regional roads.

@@ -1,9 +1,8 @@
 #pragma once
 // Layout on a sloped ground plane, for service areas and aerodromes: a flat but
-// tilted platform with an origin, a bearing and a gradient. Quads lying on it
-// and level boxes standing on it are built by MallaGeo::CuadroEnPlano and
-// MallaGeo::BloqueEnPlano; here are the plane, the runway digits and the
-// footprints of aerodrome buildings.
+// tilted platform with an origin, a bearing and a gradient; the quads lying on it
+// and the level boxes standing on it (cuadro_en_aerodromo, caja_en_aerodromo),
+// the runway digits and the footprints of aerodrome buildings.
 #include "Aviacion/marco_local.h"
 
 #include <cstdint>
@@ -62,4 +61,23 @@ namespace mulvo::escena
 	// A building whose front edge runs along U at V, centred on (U, V + Ancho / 2); its height
 	// scaled by the context's factor held within 0.05 to 1.
 	void anadir_edificio_de_aerodromo(const ContextoDeAerodromo& Contexto, uint8_t Tipo, double U, double V, double Largo, double Ancho, double Alto);
+}
+
+namespace mulvo::escena::geo
+{
+	struct MallaGeo;
+	struct ColorLineal;
+}
+
+namespace mulvo::escena::aviacion
+{
+	// On the plane of the context, points in global mm, Elevacion in cm above the plane. A quad
+	// lying on the plane, facing up, its UVs metres from the plane's origin.
+	void cuadro_en_aerodromo(geo::MallaGeo& Malla, const ContextoDePlano& Contexto, const Punto2& A, const Punto2& B, const Punto2& C,
+	                         const Punto2& D, float Elevacion, const geo::ColorLineal& Color);
+	// A level box standing on the plane at (X, Y): SizeA metres along the heading (degrees from
+	// +y towards +x), SizeB across it, Alto metres tall from the plane's height at its centre
+	// raised by Elevacion cm; four sides and a top, no bottom.
+	void caja_en_aerodromo(geo::MallaGeo& Malla, const ContextoDePlano& Contexto, double X, double Y, double SizeA, double SizeB, double Alto,
+	                       double Rumbo, const geo::ColorLineal& Color, float Elevacion);
 }

@@ -115,7 +115,7 @@ namespace mulvo::escena
 		std::vector<FarolaEnCelda> Farolas;
 		std::vector<PolilineaMm> Pantallas;
 		std::vector<FranjaDeCalzada> Franjas;
-		std::vector<PeajeEnTramo> ZonasDePeaje; // toll plazas on the pieces, for the markings
+		std::vector<PeajeEnTramo> PlazasDePeaje; // toll plazas on the pieces, for the markings
 		std::vector<PeajeEnCelda> Peajes;
 		std::vector<PeajeDeSalidaEnCelda> PeajesDeSalida;
 		std::vector<AreaDeServicio> Areas;

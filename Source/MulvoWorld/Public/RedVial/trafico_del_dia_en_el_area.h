@@ -36,6 +36,17 @@ namespace mulvo::escena
 	double cuota_electrica_del_area(int32_t Anio);
 	// The day's vehicles: the customers in arrival order, then the eight staff cars.
 	void trafico_del_dia_en_el_area(std::vector<VehiculoDelArea>& Salida, const AreaDeServicio& Area, int32_t Dia, int32_t Anio);
+	// One vehicle of the day as it is shown: its kind, seed and time window (s of the traffic day)
+	// and its timed motion plan in the area's frame.
+	struct VehiculoDeArea
+	{
+		uint8_t Tipo = 0;
+		uint64_t Semilla = 0;
+		double Inicio = 0.0, Fin = 0.0;
+		PlanDeMarcha Plan;
+	};
+	// The day's vehicles of trafico_del_dia_en_el_area, each with its legs made a plan.
+	std::vector<VehiculoDeArea> vehiculos_del_area(const AreaDeServicio& Area, int32_t Dia, int32_t Anio);
 	// The running time of a driven leg over the polyline at 1.5 m/s².
 	double duracion_de_recorrido(const std::vector<Punto2>& Linea, double VelocidadInicial, double VelocidadFinal, double VelocidadMaxima);
 }

@@ -40,6 +40,9 @@ public:
 	// check rebuild them over the ground as it now stands.
 	bool RefrescarSiTocaCelda(int64 X, int64 Y, int64 Lado);
 
+	// The village's street works as planned, their ends in mm from GetOrigenDelPueblo.
+	const std::vector<mulvo::escena::ObraDeCalle>& GetCalles() const { return Calles; }
+	const FMulvoGlobalCoord& GetOrigenDelPueblo() const { return OrigenDelPueblo; }
 	int32 GetMetrosConstruidos() const { return MetrosConstruidos; }
 	int32 GetCallesEnObras() const { return CallesEnObras; }
 	bool GetApisonadoraVisible() const { return ApisonadoraVisible; }

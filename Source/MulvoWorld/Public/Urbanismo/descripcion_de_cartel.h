@@ -61,6 +61,10 @@ namespace mulvo::escena
 		double AnchoMinimo = 0;
 		std::vector<FilaDeCartel> Filas;
 		friend bool operator==(const DescripcionDeCartel&, const DescripcionDeCartel&) = default;
+
+		// The description a "CARTEL|" text holds. Never fails: a text that is not a panel text
+		// gives the defaults and no rows.
+		static DescripcionDeCartel DesdeClave(std::string_view Texto);
 	};
 
 	// A green centred row naming a place: the header (when there is one) in smaller letters
@@ -79,6 +83,4 @@ namespace mulvo::escena
 	bool leer_linea_de_cartel(std::string_view Texto, LineaDeCartel& Linea);
 	// A "~" line; a short one gives an all-zero row.
 	FilaDeCartel leer_fila_de_cartel(std::string_view Texto);
-	// Never fails: a text that is not a panel text gives the defaults and no rows.
-	DescripcionDeCartel leer_cartel(std::string_view Texto);
 }

@@ -24,8 +24,11 @@ namespace mulvo::escena
 		std::vector<SalidaDelEsquema> Salidas;
 		int32_t Forma = 0; // 0 plain ring, 1 crossed bottom to top, 2 crossed left to right
 
-		void Glorieta();
-		void Destinos(const SalidaDelEsquema& Salida);
+		// The ring with its gaps by Forma, the approach stem and one arm with its arrow per way out.
+		void DibujarCroquis();
+		// The destination lines of one way out beside the end of its arm.
+		void ColocarGrupo(const SalidaDelEsquema& Salida);
+		// Plate and border in front of everything, the drawing moved inside the margin.
 		void Terminar();
 
 	private:

@@ -25,13 +25,28 @@ namespace mulvo::escena
 	// plate with its first destination; a single branch also lists its further destinations.
 	FilaDeCartel fila_de_salida(const std::vector<RamaDeSalida>& Ramas);
 
-	// An exit panel: a band with the distance on the left and the exit symbol with its number
-	// on the right, over the exit row when that has lines. At the exit itself (Final) the row
-	// is centred and, when no branch leads to a motorway, the panel is white with every
-	// destination in capitals.
-	DescripcionDeCartel panel_de_salida(const std::string& Numero, const FilaDeCartel& FilaDeSalida, const std::vector<RamaDeSalida>& Ramas,
-	                                    const std::string& Distancia, bool Final);
+	// The destination row of a split: the exit row of the branches, centred and without its arrow.
+	FilaDeCartel fila_de_destinos(const std::vector<RamaDeSalida>& Ramas);
 
-	// A split panel: the same band over the branches' exit row, centred and without its arrow.
-	DescripcionDeCartel panel_de_bifurcacion(const std::string& Numero, const std::vector<RamaDeSalida>& Ramas, const std::string& Distancia);
+	// The panels of an exit: a band with the given text (the distance) on the left and the exit
+	// symbol with its number on the right, over a row of destinations when that has lines.
+
+	// Before and at a split: the band over the branches' destination row (fila_de_destinos).
+	struct cartel_de_salida
+	{
+		const std::string* Numero = nullptr;
+		const std::vector<RamaDeSalida>* Ramas = nullptr;
+		DescripcionDeCartel operator()(const std::string& Texto) const;
+	};
+
+	// Before and at an exit: the band over a copy of the exit row. At the exit itself
+	// (bEnLaSalida) the row is centred and, when no branch leads to a motorway, the panel is
+	// white with every destination in capitals.
+	struct cartel_de_enlace
+	{
+		const std::string* Numero = nullptr;
+		const FilaDeCartel* Fila = nullptr;
+		const std::vector<RamaDeSalida>* Ramas = nullptr;
+		DescripcionDeCartel operator()(const std::string& Texto, bool bEnLaSalida) const;
+	};
 }

@@ -31,13 +31,27 @@ namespace mulvo::escena
 	{
 		double X = 0, Ancho = 0, Y = 0, Alto = 0;
 	};
-	// A shield in the box scaled about its centre: flat top, sides down to 0.4 of the height,
-	// a rounded bottom; 15 points counter-clockwise.
-	std::vector<PuntoDeCartel> escudo_de_bandera(const CajaDeEscudo& Caja, double Escala);
-	// The shield clipped to the stripe (fractions of the box) as a filled polygon, when at
-	// least three points remain.
-	void franja_de_bandera(const std::vector<PuntoDeCartel>& Escudo, const CajaDeEscudo& Caja, double X0, double X1, double Y0,
-	                       double Y1, const ColorDeCartel& Color, std::vector<ElementoDeCartel>& Elementos);
-	// A dark open polyline (points consumed) of line width Factor x Tamano.
-	void trazo_de_pictograma(std::vector<PuntoDeCartel>&& Puntos, double Factor, double Tamano, std::vector<ElementoDeCartel>& Elementos);
+	// The shield of a box, scaled about the box's centre: flat top, sides down to 0.4 of the
+	// height, a rounded bottom; 15 points counter-clockwise.
+	struct contorno_de_escudo
+	{
+		const CajaDeEscudo* Caja = nullptr;
+		std::vector<PuntoDeCartel> operator()(double Escala) const;
+	};
+	// A band of the inner shield (fractions of the box) as a filled polygon, when clipping the
+	// shield to it leaves at least three points.
+	struct franja_de_escudo
+	{
+		std::vector<PuntoDeCartel> Escudo;
+		const CajaDeEscudo* Caja = nullptr;
+		std::vector<ElementoDeCartel>* Elementos = nullptr;
+		void operator()(double X0, double X1, double Y0, double Y1, const ColorDeCartel& Color) const;
+	};
+	// A dark open polyline (points taken over) of line width Ancho x the held scale.
+	struct trazo_de_cartel
+	{
+		const double* Escala = nullptr;
+		std::vector<ElementoDeCartel>* Elementos = nullptr;
+		void operator()(std::vector<PuntoDeCartel>&& Puntos, double Ancho) const;
+	};
 }

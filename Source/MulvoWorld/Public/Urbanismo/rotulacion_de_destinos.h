@@ -11,4 +11,7 @@ namespace mulvo::escena
 	// first piece. Handles ASCII and the two-byte Latin letters from À to Þ (Ñ, Á, Ü ...);
 	// other bytes pass through.
 	std::string nombre_de_destino(std::string_view Nombre, bool Mayusculas);
+	// The words of a text in the letter case of sign lettering: option 1 all capitals, any other
+	// each piece's first letter (the rule of nombre_de_destino).
+	std::string palabras_de_rotulo(std::string_view Texto, int Opcion);
 }

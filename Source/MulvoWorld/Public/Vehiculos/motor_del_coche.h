@@ -54,8 +54,6 @@ namespace mulvo::escena
 	inline constexpr int32_t NumMotorizaciones = 9;
 	// The row of that id; row 0 past the table.
 	const FichaDeMotorizacion& ficha_de_motorizacion(uint8_t Id);
-	// kJ per unit (litre, kg or kWh) of a fuel row; 0 for a row without one.
-	double energia_por_unidad(uint8_t Carburante);
 
 	// The stores a power split draws from: fuel in mL, battery in Wh.
 	struct AlmacenesDeEnergia
@@ -75,9 +73,12 @@ namespace mulvo::escena
 	// Splits a demand of Potencia kW over Dt seconds between battery and engine by the
 	// row's rules; the stores are updated in place.
 	ConsumoDeEnergia repartir_energia(uint8_t Motorizacion, AlmacenesDeEnergia& Almacenes, double Potencia, double Dt);
-	// The engine alone supplies Energia kJ (the idle consumption added while bSinDemanda).
-	void consumo_solo_motor(ConsumoDeEnergia& Resultado, const FichaDeMotorizacion& Fila, AlmacenesDeEnergia& Almacenes, double Dt,
-	                        double Energia, bool bSinDemanda);
+	// The engine alone supplies Energia kJ: the tank it burns (the second for kind 7, and for kind 3
+	// once the first is empty) gives fuel by its row's energy per unit of the energy table and the
+	// row's efficiency (none past the table or at an efficiency below 1), the idling consumption
+	// added while bRalenti; never more than the tank holds. Returns what is left in that tank.
+	double quemar_combustible(ConsumoDeEnergia& Resultado, const FichaDeMotorizacion& Fila, AlmacenesDeEnergia& Almacenes, double Dt,
+	                          double Energia, bool bRalenti);
 
 	struct MecanicaDelCoche
 	{

@@ -4,6 +4,7 @@
 #include "Escena/vias_de_celda.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "RedVial/vista_del_area.h"
+#include "Urbanismo/MulvoUrbanismo.h"
 
 #include <gtest/gtest.h>
 
@@ -237,4 +238,69 @@ TEST(TaxiDelModo, CalledTaxiComesBoardsAndPutsThePlayerDownPayingWhatHeHas)
 	ASSERT_EQ(Avisos.Num(), 2);
 	EXPECT_TRUE(Avisos[0].EndsWith("Llega el taxi y subes"));
 	EXPECT_TRUE(Avisos[1].EndsWith("El taxi te deja en la puerta de casa: 3.4 km, 4 min, 300 pts.")) << *Avisos[1];
+}
+
+TEST(TaxiDelModo, BookingQueuesTheRoutesCellsInRouteOrder)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	AMulvoPlayerController* C = G.ControladorDelJugador();
+	ASSERT_NE(C, nullptr);
+	C->Dinero = 100000;
+	// Far enough from home that a ride is booked.
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	M.Peon()->SetActorLocation(FMulvoGlobalCoord(P.XMm + 3200000, P.YMm + 1700000, P.ZMm).AVectorLocal(G.Origen));
+	ASSERT_TRUE(G.TaxiACasa(C, false));
+	ASSERT_TRUE(G.TaxiActivo);
+	EXPECT_EQ(G.CeldasDelTaxi, celdas_del_recorrido(G.RutaDelTaxi.Camino));
+	ASSERT_GE(G.CeldasDelTaxi.size(), 3u);
+	// Every point of the route lies in a queued cell, the start's first.
+	const auto celda = [](const PuntoPlano& Q) {
+		return Celda{dividir_hacia_abajo(int64(std::floor(Q.X)), 1000000), dividir_hacia_abajo(int64(std::floor(Q.Y)), 1000000), 0};
+	};
+	EXPECT_EQ(G.CeldasDelTaxi.front(), celda(G.RutaDelTaxi.Camino.front()));
+	for (const PuntoPlano& Q : G.RutaDelTaxi.Camino)
+		EXPECT_NE(std::find(G.CeldasDelTaxi.begin(), G.CeldasDelTaxi.end(), celda(Q)), G.CeldasDelTaxi.end());
+	// The ride over, the queue is gone.
+	G.HoraDelDia += 60.0;
+	G.ActualizarTaxi(0.f);
+	EXPECT_FALSE(G.TaxiActivo);
+	EXPECT_TRUE(G.CeldasDelTaxi.empty());
+}
+
+TEST(RutasDelModo, FinishedVillageStreetsAreRoutableAndRailwaysAndPowerLinesAreNot)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	ASSERT_NE(G.Urbanismo, nullptr);
+	const FMulvoGlobalCoord O(7000000, -3000000, 0);
+	ObrasDelPueblo Plan;
+	ObraDeCalle Hecha, EnObras;
+	Hecha.AX = 1000, Hecha.AY = 2000, Hecha.BX = 61000, Hecha.BY = 2000, Hecha.DiaDeInicio = G.Dia - 3, Hecha.DiasDeObra = 3;
+	EnObras.AX = 1000, EnObras.AY = 9000, EnObras.BX = 61000, EnObras.BY = 9000, EnObras.DiaDeInicio = G.Dia - 3, EnObras.DiasDeObra = 4;
+	Plan.Obras = {Hecha, EnObras};
+	G.Urbanismo->Preparar(Plan, {}, O);
+	// A railway and a power line kept with the towns' axes, beside a street of their own.
+	EjeVia Via, Linea, Calle;
+	for (EjeVia* E : {&Via, &Linea, &Calle})
+	{
+		E->X0 = O.XMm - G.Origen.XMm, E->X1 = E->X0 + 50000;
+		E->Y0 = E->Y1 = O.YMm - G.Origen.YMm + 20000 + 1000 * int64(E == &Linea) + 2000 * int64(E == &Calle);
+	}
+	Via.Clase = 7, Linea.Clase = 8, Calle.Clase = 3;
+	G.EjesPorPueblo[0x7a11] = {Via, Linea, Calle};
+	const double X = double(O.XMm), Y = double(O.YMm);
+	const std::vector<TramoDeRuta> T = G.TramosDeRuta(X - 100000, Y - 100000, X + 100000, Y + 100000);
+	const auto hay = [&T](double X0, double Y0, double X1, double Y1) {
+		return std::count_if(T.begin(), T.end(), [&](const TramoDeRuta& R) { return R.X0 == X0 && R.Y0 == Y0 && R.X1 == X1 && R.Y1 == Y1 && R.Tipo == 3; });
+	};
+	EXPECT_EQ(hay(X + 1000, Y + 2000, X + 61000, Y + 2000), 1);
+	EXPECT_EQ(hay(X + 1000, Y + 9000, X + 61000, Y + 9000), 0);
+	EXPECT_EQ(hay(X, Y + 22000, X + 50000, Y + 22000), 1);
+	EXPECT_EQ(hay(X, Y + 20000, X + 50000, Y + 20000), 0);
+	EXPECT_EQ(hay(X, Y + 21000, X + 50000, Y + 21000), 0);
+	// The next day the second street is finished too.
+	G.Dia += 1;
+	const std::vector<TramoDeRuta> Manana = G.TramosDeRuta(X - 100000, Y - 100000, X + 100000, Y + 100000);
+	EXPECT_EQ(std::count_if(Manana.begin(), Manana.end(), [&](const TramoDeRuta& R) { return R.Y0 == Y + 9000 && R.Tipo == 3; }), 1);
 }

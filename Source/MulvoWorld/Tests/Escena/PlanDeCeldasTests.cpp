@@ -104,3 +104,32 @@ TEST(PlanDeCeldas, TheNextOriginIsKnownWithinAMarginOfTheBoundWhenHeadingForIt)
 		EXPECT_EQ(Plan.NuevoOrigen.YMm, S.YMm);
 	}
 }
+
+TEST(PlanDeCeldas, ARouteQueuesItsCellsInOrderAndTheOnesAheadAreWanted)
+{
+	// East along y = 0.5 km, then a diagonal through a cell corner, then back west: each cell once, in order.
+	const std::vector<PuntoPlano> Ruta = {{500000, 500000}, {2500000, 500000}, {3500000, 1500000}, {-500000, 1500000}};
+	const std::vector<Celda> Celdas = celdas_del_recorrido(Ruta);
+	const std::vector<Celda> Esperadas = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 1, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0}, {-1, 1, 0}};
+	EXPECT_EQ(Celdas, Esperadas);
+	EXPECT_EQ(celdas_del_recorrido({{-1, -1}}), (std::vector<Celda>{{-1, -1, 0}}));
+	EXPECT_TRUE(celdas_del_recorrido({}).empty());
+
+	// From the fourth on, within 2 cells of (2, 0) at level 0, farther coarse, beyond the reach none.
+	const std::vector<Celda> Delante = celdas_por_delante(Celdas, 3, 2, 0, 2);
+	EXPECT_EQ(Delante, (std::vector<Celda>{{3, 1, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0}}));
+	EXPECT_EQ(celdas_por_delante(Celdas, 3, 2, 0, 3).back(), (Celda{-1, 1, 1}));
+
+	// The plan wants them first, unless its own square holds their cell.
+	PlanDeCeldas Plan;
+	const std::vector<Celda> Lejos = {{40, 0, 1}, {0, 0, 1}};
+	plan_de_celdas(Plan, FMulvoGlobalCoord(500000, 500000, 0), 0, 0, {}, FMulvoGlobalCoord(0, 0, 0), true, Lejos);
+	ASSERT_FALSE(Plan.Cargar.empty());
+	EXPECT_EQ(Plan.Cargar.front(), (Celda{40, 0, 1}));
+	EXPECT_EQ(std::count_if(Plan.Cargar.begin(), Plan.Cargar.end(), [](const Celda& C) { return C.X == 0 && C.Y == 0; }), 1);
+	EXPECT_TRUE(contiene(Plan.Cargar, Celda{0, 0, 0}));
+	// A wanted extra cell already resident stays.
+	plan_de_celdas(Plan, FMulvoGlobalCoord(500000, 500000, 0), 0, 0, {{40, 0, 1}}, FMulvoGlobalCoord(0, 0, 0), true, Lejos);
+	EXPECT_FALSE(contiene(Plan.Descargar, Celda{40, 0, 1}));
+	EXPECT_FALSE(contiene(Plan.Cargar, Celda{40, 0, 1}));
+}

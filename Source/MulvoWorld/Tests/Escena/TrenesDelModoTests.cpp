@@ -219,7 +219,7 @@ TEST(TrenesDelModo, CabNeedlesMoveTenTimesASecond)
 	AMulvoCuerpo* Tren = T.Tren("unidad-446", 0.0);
 	ASSERT_NE(Tren, nullptr);
 	T.GM.TrenesPorSalida.Add(11, Tren);
-	T.GM.FormacionesDeTrenes[11] = mulvo::prueba::formacion_de_prueba(*material_rodante("unidad-446"));
+	T.GM.MaterialPorTren[11] = mulvo::prueba::formacion_de_prueba(*material_rodante("unidad-446"));
 	T.GM.ParametrosDeTrenes[11] = dinamica_de_material(*material_rodante("unidad-446"), 0.0);
 	T.GM.VistaDelTren = 4;
 	int32 Veces = 0;

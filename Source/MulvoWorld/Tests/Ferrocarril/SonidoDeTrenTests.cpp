@@ -18,7 +18,7 @@ namespace
 	VozDeTren un_segundo(const SonidoDeTren& S, VozDeTren V = {})
 	{
 		std::vector<int16_t> B;
-		for (int32_t I = 0; I < 10; ++I) muestras_de_tren(B, V, S, Hz, 2205);
+		for (int32_t I = 0; I < 10; ++I) sonido_de_tren(B, V, S, Hz, 2205);
 		return V;
 	}
 
@@ -46,7 +46,7 @@ TEST(SonidoDeTren, EmptyBlocksLeaveTheVoice)
 	std::vector<int16_t> B(10, 3);
 	for (const int32_t N : {0, -5})
 	{
-		EXPECT_TRUE(muestras_de_tren(B, V, SonidoDeTren{1, false, 20.0, 1.0, 1.0, true, true, 10.0, 5.0, false}, Hz, N).empty());
+		EXPECT_TRUE(sonido_de_tren(B, V, SonidoDeTren{1, false, 20.0, 1.0, 1.0, true, true, 10.0, 5.0, false}, Hz, N).empty());
 		EXPECT_EQ(V, Antes);
 	}
 }
@@ -119,8 +119,8 @@ TEST(SonidoDeTren, AStandingTrainOnlyIdles)
 	Con.ConJuntas = true, Con.FrenoDelTren = 1.0;
 	std::vector<int16_t> A, B;
 	VozDeTren Va, Vb;
-	muestras_de_tren(A, Va, S, Hz, 22050);
-	muestras_de_tren(B, Vb, Con, Hz, 22050);
+	sonido_de_tren(A, Va, S, Hz, 22050);
+	sonido_de_tren(B, Vb, Con, Hz, 22050);
 	EXPECT_EQ(A, B);
 	EXPECT_EQ(Vb.Golpe, 0.0);
 	EXPECT_EQ(Vb.Recorrido, 0.0);
@@ -141,7 +141,7 @@ TEST(SonidoDeTren, AxlesClickOverTheJoints)
 	for (int32_t I = 0; I < 2 * Hz + 100; ++I)
 	{
 		const double Antes = V.Golpe, Recorrido = V.Recorrido;
-		muestras_de_tren(B, V, S, Hz, 1);
+		sonido_de_tren(B, V, S, Hz, 1);
 		if (V.Golpe > Antes * std::exp(-83.33333333333333 / Hz) + 1e-9) Donde.insert(std::fmod(std::round(Recorrido * 2.0) / 2.0, 18.0));
 	}
 	// Starting on a joint, the next two joints, four axles each.
@@ -160,7 +160,7 @@ TEST(SonidoDeTren, APassingTrainAsAWaveFile)
 		{
 			const double X = -150.0 + 30.0 * 0.1 * I, D = std::hypot(X, 20.0);
 			SonidoDeTren S{2, true, 30.0, 0.6, 0.0, true, I < 20, D, -30.0 * X / D, false};
-			muestras_de_tren(B, V, S, Hz, 2205);
+			sonido_de_tren(B, V, S, Hz, 2205);
 			Todo.insert(Todo.end(), B.begin(), B.end());
 		}
 		return Todo;

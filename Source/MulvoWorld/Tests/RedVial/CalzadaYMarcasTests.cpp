@@ -245,8 +245,11 @@ TEST(MarcasTest, DroppedOverStripsAndTollPlazasAndDrapedOnTheSlope)
 		{-20000, 27600, true}, {-20000, 27700, false}, {-140000, 7000 + 20650 * 0.5 - 50, true},
 		{-140000, 7000 + 20650 * 0.5 + 50, false}, {239999, 6999, true}, {240000, 0, false},
 	};
-	for (const Caso& C : Casos) EXPECT_EQ(en_zona_de_peaje(Z, C.X, C.Y, 0.0), C.Dentro) << C.X << " " << C.Y;
-	EXPECT_TRUE(en_zona_de_peaje(Z, 245000, 0, 10000.0));
+	for (const Caso& C : Casos) EXPECT_EQ(junto_a_plaza_de_peaje(Z, C.X, C.Y, 0.0), C.Dentro) << C.X << " " << C.Y;
+	EXPECT_TRUE(junto_a_plaza_de_peaje(Z, 245000, 0, 10000.0));
+	// The median guardrails' margin of 20 m: 100 m along inside the lane edge is near, 300 m is not.
+	EXPECT_TRUE(junto_a_plaza_de_peaje(Z, 100000, 6000, 20000.0));
+	EXPECT_FALSE(junto_a_plaza_de_peaje(Z, 300000, 6000, 20000.0));
 	geo::MallaGeo M;
 	marcas_de_tramo_en_celda(M, tramo_recto({-20000, 0}, 27000, S), {}, Z, 18.0);
 	EXPECT_EQ(M.NumTriangulos(), 0u);
@@ -292,7 +295,7 @@ TEST(LineasDeSeccionTest, LinesByCode)
 			EXPECT_EQ(L[I].Desplazamiento, C.Lineas[I].O) << I;
 			EXPECT_EQ(L[I].Ancho, C.Lineas[I].A) << I;
 			EXPECT_EQ(L[I].Trazo, C.Lineas[I].T) << I;
-			EXPECT_EQ(L[I].Central, C.Lineas[I].C) << I;
+			EXPECT_EQ(L[I].ContinuaSinVisibilidad, C.Lineas[I].C) << I;
 		}
 	}
 	EXPECT_EQ(lineas_de_seccion(seccion_de_via(0, false, 3)).size(), 8u); // three lanes: two lane lines a side

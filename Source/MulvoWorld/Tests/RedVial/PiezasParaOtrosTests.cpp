@@ -87,13 +87,34 @@ TEST(QuemarCombustible, FuelForTheEnginesEnergy)
 		F.ConsumoAlRalenti = 900;
 		AlmacenesDeEnergia A = C.Antes;
 		ConsumoDeEnergia R;
-		consumo_solo_motor(R, F, A, 1.0, C.Kj, C.bRalenti);
+		const double Queda = quemar_combustible(R, F, A, 1.0, C.Kj, C.bRalenti);
 		EXPECT_TRUE(R.MotorEncendido);
+		EXPECT_DOUBLE_EQ(Queda, C.Tipo == 7 || (C.Tipo == 3 && C.Antes.Primero <= 0.0) ? A.Segundo : A.Primero); // the tank drawn from
 		EXPECT_NEAR(R.DelPrimero, C.Primero, 1e-12);
 		EXPECT_NEAR(R.DelSegundo, C.Segundo, 1e-12);
 		EXPECT_NEAR(A.Primero, C.Antes.Primero - C.Primero, 1e-12);
 		EXPECT_NEAR(A.Segundo, C.Antes.Segundo - C.Segundo, 1e-12);
 		EXPECT_GE(A.Primero, 0.0);
+	}
+}
+
+TEST(QuemarCombustible, EveryFuelRowGivesTheEnergyOfTheTable)
+{
+	// 1000 kJ at c = 250 from each row of the fuel table; past the table only the idling burns.
+	const double KjPorUnidad[] = {32000, 32500, 36000, 36000, 36000, 32000, 24500, 48000, 3600, 45700, 0};
+	for (uint8_t Fila = 0; Fila <= 10; ++Fila)
+	{
+		SCOPED_TRACE(int(Fila));
+		FichaDeMotorizacion F;
+		F.Id = 0;
+		F.CombustiblePrincipal = Fila;
+		F.RendimientoTermico = 250;
+		F.ConsumoAlRalenti = 3600;
+		AlmacenesDeEnergia A{1.0e9, 0.0, 0.0};
+		ConsumoDeEnergia R;
+		quemar_combustible(R, F, A, 1.0, 1000.0, true);
+		const double E = KjPorUnidad[Fila];
+		EXPECT_NEAR(R.DelPrimero, (E > 0.0 ? 1000.0 * 1000000.0 / (E * 250.0) : 0.0) + 1.0, 1e-9);
 	}
 }
 

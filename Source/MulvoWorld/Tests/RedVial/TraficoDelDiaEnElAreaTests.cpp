@@ -94,3 +94,24 @@ TEST(TraficoDelDiaEnElArea, PlansAreContinuousAndPumpsBaysAndChargersAreShared)
 	EXPECT_GT(Tipos[3], 0);
 	EXPECT_GT(Tipos[4], 0);
 }
+
+TEST(TraficoDelDiaEnElArea, TheVehiclesShownCarryTheirLegsAsAPlan)
+{
+	std::vector<VehiculoDelArea> Dia;
+	trafico_del_dia_en_el_area(Dia, area(0x5eed), 12, 2020);
+	const std::vector<VehiculoDeArea> V = vehiculos_del_area(area(0x5eed), 12, 2020);
+	ASSERT_EQ(V.size(), Dia.size());
+	for (size_t I = 0; I < V.size(); ++I)
+	{
+		SCOPED_TRACE(I);
+		EXPECT_EQ(V[I].Tipo, Dia[I].tipo);
+		EXPECT_EQ(V[I].Semilla, Dia[I].semilla);
+		EXPECT_EQ(V[I].Plan.Inicio, Dia[I].inicio);
+		EXPECT_EQ(V[I].Plan.Fin, Dia[I].fin);
+		EXPECT_EQ(V[I].Plan.Tramos.size(), Dia[I].tramos.size());
+		// Halfway through its window the vehicle is on its way.
+		EstadoDeMarcha M;
+		PlanDeMarcha::EstadoEn(M, V[I].Plan, 0.5 * (V[I].Inicio + V[I].Fin));
+		EXPECT_TRUE(M.Activo);
+	}
+}

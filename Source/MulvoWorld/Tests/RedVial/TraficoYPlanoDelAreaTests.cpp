@@ -193,7 +193,7 @@ TEST(PlanoDelAreaTest, AQuadLiesOnThePlane)
 	P.Z0 = 1000;
 	P.Base = 5000;
 	geo::MallaGeo M;
-	M.CuadroEnPlano(P, {1000000, 2000000}, {1010000, 2000000}, {1010000, 2005000}, {1000000, 2005000}, 2.f, geo::Blanco);
+	aviacion::cuadro_en_aerodromo(M, P, {1000000, 2000000}, {1010000, 2000000}, {1010000, 2005000}, {1000000, 2005000}, 2.f, geo::Blanco);
 	ASSERT_EQ(M.NumVertices(), 4u);
 	ASSERT_EQ(M.NumTriangulos(), 2u);
 	for (const geo::Vector3f& V : M.Posiciones) EXPECT_FLOAT_EQ(V.Z, 400 + 2);
@@ -215,7 +215,7 @@ TEST(PlanoDelAreaTest, AQuadLiesOnThePlane)
 	EXPECT_NEAR(P.AlturaEn(Ax, Ay), (40000 * 0.05 + 4000) * 0.1, 1e-9);
 	EXPECT_NEAR(P.AlturaEn(Ax + 9000 * std::cos(R), Ay - 9000 * std::sin(R)), P.AlturaEn(Ax, Ay), 1e-9);
 	geo::MallaGeo S;
-	S.CuadroEnPlano(P, {Ax, Ay}, {Ax + 9000 * std::cos(R), Ay - 9000 * std::sin(R)}, {Ax, Ay + 5000}, {Ax - 100, Ay}, 0.f, geo::Blanco);
+	aviacion::cuadro_en_aerodromo(S, P, {Ax, Ay}, {Ax + 9000 * std::cos(R), Ay - 9000 * std::sin(R)}, {Ax, Ay + 5000}, {Ax - 100, Ay}, 0.f, geo::Blanco);
 	EXPECT_NEAR(S.Posiciones[0].Z, S.Posiciones[1].Z, 1e-3);
 	EXPECT_GT(S.Posiciones[2].Z, S.Posiciones[0].Z);
 }
@@ -229,7 +229,7 @@ TEST(PlanoDelAreaTest, ABoxStandsLevelOnThePlane)
 	for (const Caso& C : Casos)
 	{
 		geo::MallaGeo M;
-		M.BloqueEnPlano(P, 10000, 20000, 4, 2, 3, C.Rumbo, geo::Blanco, 0.f);
+		aviacion::caja_en_aerodromo(M, P, 10000, 20000, 4, 2, 3, C.Rumbo, geo::Blanco, 0.f);
 		ASSERT_EQ(M.NumVertices(), 20u);
 		ASSERT_EQ(M.NumTriangulos(), 10u);
 		float X0 = 1e9f, X1 = -1e9f, Y0 = 1e9f, Y1 = -1e9f;
@@ -245,7 +245,7 @@ TEST(PlanoDelAreaTest, ABoxStandsLevelOnThePlane)
 	P.Plano = {0, 0, 0, 0.3};
 	P.Base = 1000;
 	geo::MallaGeo M;
-	M.BloqueEnPlano(P, 0, 0, 10, 4, 3, 0, geo::Blanco, 5.f);
+	aviacion::caja_en_aerodromo(M, P, 0, 0, 10, 4, 3, 0, geo::Blanco, 5.f);
 	const float K = float(P.AlturaEn(0, 0) + 5), T = K + 300;
 	for (uint32_t I = 16; I < 20; ++I)
 	{

@@ -26,6 +26,17 @@ using namespace mulvo::escena;
 
 namespace
 {
+	// The exit panels as the exit dressing calls them.
+	DescripcionDeCartel enlace(const std::string& Numero, const FilaDeCartel& Fila, const std::vector<RamaDeSalida>& Ramas, const std::string& Texto,
+	                           bool bEnLaSalida)
+	{
+		return cartel_de_enlace{&Numero, &Fila, &Ramas}(Texto, bEnLaSalida);
+	}
+	DescripcionDeCartel bifurcacion(const std::string& Numero, const std::vector<RamaDeSalida>& Ramas, const std::string& Texto)
+	{
+		return cartel_de_salida{&Numero, &Ramas}(Texto);
+	}
+
 	LineaDeCartel linea(std::string Destino)
 	{
 		LineaDeCartel L;
@@ -63,7 +74,7 @@ namespace
 TEST(TextoDeCartelTest, WritesAndReadsLeniently)
 {
 	EXPECT_EQ(escribir_cartel({}), "CARTEL|400|1|0||0");
-	EXPECT_EQ(leer_cartel("CARTEL|400|1|0||0"), DescripcionDeCartel{});
+	EXPECT_EQ(DescripcionDeCartel::DesdeClave("CARTEL|400|1|0||0"), DescripcionDeCartel{});
 
 	struct Caso { const char* Texto; double Tamano; bool Holgado; size_t Filas; };
 	const Caso Casos[] = {
@@ -78,16 +89,16 @@ TEST(TextoDeCartelTest, WritesAndReadsLeniently)
 	};
 	for (const Caso& C : Casos)
 	{
-		const DescripcionDeCartel D = leer_cartel(C.Texto);
+		const DescripcionDeCartel D = DescripcionDeCartel::DesdeClave(C.Texto);
 		SCOPED_TRACE(C.Texto);
 		EXPECT_EQ(D.Tamano, C.Tamano);
 		EXPECT_EQ(D.Holgado, C.Holgado);
 		EXPECT_EQ(D.Filas.size(), C.Filas);
 	}
-	EXPECT_EQ(leer_cartel("CARTEL|400|1|0||0\n~300|0|0|0|||").Filas.at(0).Tipo, 44);
+	EXPECT_EQ(DescripcionDeCartel::DesdeClave("CARTEL|400|1|0||0\n~300|0|0|0|||").Filas.at(0).Tipo, 44);
 
 	// A short row is still a row, all zero; a four-field line is dropped, so is a line before any row.
-	const DescripcionDeCartel D = leer_cartel("CARTEL|400|1|0||0\n1|0||A|\n~2|1\n0|0||B\n0|0||C|\n\n");
+	const DescripcionDeCartel D = DescripcionDeCartel::DesdeClave("CARTEL|400|1|0||0\n1|0||A|\n~2|1\n0|0||B\n0|0||C|\n\n");
 	ASSERT_EQ(D.Filas.size(), 1u);
 	EXPECT_EQ(D.Filas[0].Tipo, 0);
 	ASSERT_EQ(D.Filas[0].Lineas.size(), 1u);
@@ -154,7 +165,7 @@ TEST(TextoDeCartelTest, GeneratedDescriptionsRoundTrip)
 			}
 			D.Filas.push_back(std::move(F));
 		}
-		ASSERT_EQ(leer_cartel(escribir_cartel(D)), D) << escribir_cartel(D);
+		ASSERT_EQ(DescripcionDeCartel::DesdeClave(escribir_cartel(D)), D) << escribir_cartel(D);
 	}
 }
 
@@ -175,23 +186,23 @@ TEST(MetricaDeCartelTest, PanelsLinesAndRows)
 
 	FilaDeCartel Carriles;
 	Carriles.Tipo = 3;
-	EXPECT_DOUBLE_EQ(medir_fila_de_cartel(Carriles, M).Ancho, 440); // an empty lane row is one lane
+	EXPECT_DOUBLE_EQ(medir_fila(Carriles, M).Ancho, 440); // an empty lane row is one lane
 	Carriles.Carriles = {{0.2, 1}, {0.8, 4}};
-	const double Dos = medir_fila_de_cartel(Carriles, M).Ancho;
+	const double Dos = medir_fila(Carriles, M).Ancho;
 	Carriles.Carriles = {{0.9, 2}, {0.1, 8}};
 	Carriles.Lineas = {linea("Murcia")};
-	EXPECT_EQ(medir_fila_de_cartel(Carriles, M).Ancho, Dos);
+	EXPECT_EQ(medir_fila(Carriles, M).Ancho, Dos);
 	EXPECT_DOUBLE_EQ(Dos, 880);
 
 	// A row arrow beside the line, or in the band below when centred.
 	FilaDeCartel F = fila({linea("Murcia")});
 	F.Flecha = 1;
 	const double W = medir_linea_de_cartel(F.Lineas[0], M).Ancho;
-	const MedidaDeFila Al = medir_fila_de_cartel(F, M);
+	const MedidaDeFila Al = medir_fila(F, M);
 	EXPECT_DOUBLE_EQ(Al.Ancho, W + 0.6 * 400 + 0.62 * 600);
 	EXPECT_DOUBLE_EQ(Al.Alto, 600);
 	F.Centrada = true;
-	const MedidaDeFila Ce = medir_fila_de_cartel(F, M);
+	const MedidaDeFila Ce = medir_fila(F, M);
 	EXPECT_DOUBLE_EQ(Ce.Ancho, W);
 	EXPECT_DOUBLE_EQ(Ce.Alto, 400 + 600 + 0.6 * M.Interlinea);
 	EXPECT_GT(ancho_de_texto("MURCIA", 400), ancho_de_texto("MURCI", 400));
@@ -240,18 +251,42 @@ TEST(ComponerCartelTest, EmptyPanelHasNoPlate)
 	for (const char* T : {"CARTEL|", "CARTEL|400|1|1||0", "CARTEL|400|1|0||900", "CARTEL|0|1|0||0\n~0|0|0|0|||\n0|0||Murcia|"})
 	{
 		SCOPED_TRACE(T);
-		const PanelDeCartel P = componer_cartel(leer_cartel(T));
+		const PanelDeCartel P = componer_cartel(DescripcionDeCartel::DesdeClave(T));
 		EXPECT_EQ(P.Ancho, 0);
 		EXPECT_EQ(P.Alto, 0);
 		EXPECT_TRUE(P.Contorno.empty());
 		EXPECT_TRUE(P.Elementos.empty());
-		const FormaDeSenal F = forma_de_cartel(senal(15, T), false);
+		const FormaDeSenal F = medida_de_rotulo(senal(15, T), false);
 		EXPECT_EQ(F.Ancho, 0);
 		EXPECT_TRUE(F.Contorno.empty());
 		Atlas A;
 		EXPECT_EQ(A.Anadir(senal(15, T)), -1);
 		EXPECT_TRUE(A.Entradas.empty());
 		EXPECT_TRUE(A.Indices.empty());
+	}
+}
+
+TEST(EsquemaDeCruceTest, PanelsWithoutRows)
+{
+	// A diagram with no rows keeps no groups and still gets its plate and border.
+	const EsquemaDeCruce E = preparar_panel(DescripcionDeCartel{});
+	EXPECT_TRUE(E.Salidas.empty());
+	EXPECT_EQ(E.Forma, 0);
+	ASSERT_GE(E.Panel.Elementos.size(), 2u);
+	EXPECT_EQ(E.Panel.Elementos[0].Tipo, 0);
+	EXPECT_EQ(E.Panel.Elementos[1].Tipo, 1);
+	// Measured in rows, even with a pointed end: the content's width, the title's height, no point.
+	for (const uint8_t Punta : {uint8_t(0), uint8_t(1)})
+	{
+		SCOPED_TRACE(int(Punta));
+		DescripcionDeCartel D;
+		D.Punta = Punta;
+		D.Titulo = "NORTE";
+		D.AnchoMinimo = 3000;
+		const ComposicionDeCartel C = medir_panel(D);
+		EXPECT_DOUBLE_EQ(C.Panel.Ancho, ancho_de_contenido(D));
+		EXPECT_DOUBLE_EQ(C.Panel.Alto, C.BandaDeTitulo);
+		EXPECT_EQ(C.LargoDePunta, 0.0);
 	}
 }
 
@@ -305,21 +340,21 @@ TEST(FormaDeCartelTest, PlatesOfPanelsAndLetteredSigns)
 		D.Punta = C.Punta;
 		D.Holgado = C.Holgado;
 		for (int I = 0; I < C.Filas; ++I) D.Filas.push_back(fila({}));
-		const FormaDeSenal F = forma_de_cartel(senal(15, escribir_cartel(D)), true);
+		const FormaDeSenal F = medida_de_rotulo(senal(15, escribir_cartel(D)), true);
 		SCOPED_TRACE(escribir_cartel(D));
 		if (C.Ancho > 0) { EXPECT_FLOAT_EQ(F.Ancho, C.Ancho); }
 		if (C.Postes > 0) { EXPECT_EQ(F.Postes, C.Postes); }
 		EXPECT_EQ(F.AlturaDePoste, C.Poste);
 		EXPECT_GT(F.Alto, 0);
 	}
-	const FormaDeSenal Siete = forma_de_cartel(senal(12, "ABCDEFG"), false);
+	const FormaDeSenal Siete = medida_de_rotulo(senal(12, "ABCDEFG"), false);
 	EXPECT_NEAR(Siete.Ancho, 165.33, 0.01);
 	EXPECT_NEAR(Siete.Alto, 60, 1e-4);
 	EXPECT_EQ(Siete.Postes, forma_de_senal(12, false).Postes);
 	for (uint8_t T = 38; T <= 43; ++T)
 	{
-		EXPECT_EQ(forma_de_cartel(senal(T, "ABCDEFGHIJKLMN"), true).Ancho, forma_de_senal(T, true).Ancho);
-		EXPECT_EQ(forma_de_cartel(senal(T, "ABCDEFGHIJKLMN"), false).Alto, forma_de_senal(T, false).Alto);
+		EXPECT_EQ(medida_de_rotulo(senal(T, "ABCDEFGHIJKLMN"), true).Ancho, forma_de_senal(T, true).Ancho);
+		EXPECT_EQ(medida_de_rotulo(senal(T, "ABCDEFGHIJKLMN"), false).Alto, forma_de_senal(T, false).Alto);
 	}
 	// Fields: two give a main and a last field, three a main (the second), 8 more and a last.
 	EXPECT_DOUBLE_EQ(medida_de_senal_de_texto("AB|CD")[0], 2 * 5.6 - 1.6 + 2 * 5.6 + 3.4 + 12);
@@ -342,7 +377,28 @@ TEST(PictogramasDeCartelTest, ClippingFlagsAndPictures)
 		escudo_de_fila(E, C.Numero, 0, 0, 100);
 		EXPECT_EQ(E.size(), C.Elementos) << C.Numero;
 	}
-	EXPECT_EQ(escudo_de_bandera({0, 80, 0, 100}, 1).size(), 15u);
+	const CajaDeEscudo Caja{0, 80, 0, 100};
+	const std::vector<PuntoDeCartel> Escudo = contorno_de_escudo{&Caja}(1);
+	ASSERT_EQ(Escudo.size(), 15u);
+	EXPECT_DOUBLE_EQ(Escudo[2].Y, 40.0); // the sides reach down to 40 % of the height
+	EXPECT_NEAR(Escudo[8].Y, 0.0, 1e-9); // the bottom of the half-ellipse
+	// A band that misses the shield adds nothing; one across it adds its polygon.
+	std::vector<ElementoDeCartel> Bandas;
+	const franja_de_escudo Franja{contorno_de_escudo{&Caja}(0.88), &Caja, &Bandas};
+	Franja(1.2, 1.5, 0, 1, {});
+	EXPECT_TRUE(Bandas.empty());
+	Franja(0, 1, 0.4, 0.6, {});
+	EXPECT_EQ(Bandas.size(), 1u);
+	// A stroke is dark, its width scaled, its points taken over.
+	const double Escala = 50;
+	std::vector<PuntoDeCartel> Trazo = {{0, 0}, {1, 1}};
+	trazo_de_cartel{&Escala, &Bandas}(std::move(Trazo), 0.1);
+	ASSERT_EQ(Bandas.size(), 2u);
+	EXPECT_EQ(Bandas[1].Tipo, 4);
+	EXPECT_DOUBLE_EQ(Bandas[1].Grosor, 5.0);
+	EXPECT_EQ(Bandas[1].Puntos.size(), 2u);
+	EXPECT_TRUE(Trazo.empty());
+	EXPECT_DOUBLE_EQ(Bandas[1].Color.R, 22.0);
 
 	for (const uint8_t Codigo : {uint8_t(0), uint8_t(7), uint8_t(200)})
 	{
@@ -403,7 +459,7 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 	// The advance panels: the band (distance left, exit number right) over the row as given.
 	const std::vector<RamaDeSalida> Local = {rama(1, "RM-2", {"ALHAMA DE MURCIA"})};
 	const FilaDeCartel Fila = fila_de_salida(Local);
-	const DescripcionDeCartel Aviso = panel_de_salida("651", Fila, Local, "1000 m", false);
+	const DescripcionDeCartel Aviso = enlace("651", Fila, Local, "1000 m", false);
 	EXPECT_EQ(Aviso.Tamano, 400);
 	EXPECT_TRUE(Aviso.Holgado);
 	EXPECT_EQ(Aviso.Punta, 0);
@@ -417,7 +473,7 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 	EXPECT_EQ(Aviso.Filas[1], Fila);
 
 	// At the exit: centred; leaving the motorway for other roads, white and in capitals.
-	const DescripcionDeCartel Final = panel_de_salida("651", Fila, Local, "", true);
+	const DescripcionDeCartel Final = enlace("651", Fila, Local, "", true);
 	ASSERT_EQ(Final.Filas.size(), 2u);
 	EXPECT_TRUE(Final.Filas[1].Centrada);
 	EXPECT_EQ(Final.Filas[0].Esquema, 1);
@@ -426,16 +482,16 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 	EXPECT_EQ(Final.Filas[1].Lineas[0].Placas, Fila.Lineas[0].Placas);
 	std::vector<RamaDeSalida> ConAutovia = Local;
 	ConAutovia.push_back(rama(0, "A-7", {"GRANADA"}, 1));
-	const DescripcionDeCartel Azul = panel_de_salida("651", Fila, ConAutovia, "", true);
+	const DescripcionDeCartel Azul = enlace("651", Fila, ConAutovia, "", true);
 	EXPECT_TRUE(Azul.Filas[1].Centrada);
 	EXPECT_EQ(Azul.Filas[0].Esquema, 0);
 	EXPECT_EQ(Azul.Filas[1].Lineas[0].Destino, "Alhama de Murcia");
 	// A row without lines is left out, and the band stays.
-	EXPECT_EQ(panel_de_salida("651", FilaDeCartel{}, Local, "500 m", true).Filas.size(), 1u);
+	EXPECT_EQ(enlace("651", FilaDeCartel{}, Local, "500 m", true).Filas.size(), 1u);
 
 	// The split panel builds its row from the branches: centred, no arrow.
 	const std::vector<RamaDeSalida> Ramas = {rama(0, "A-30", {"CARTAGENA"}, 1), rama(0, "A-7", {"ALICANTE"}, 1)};
-	const DescripcionDeCartel Bifurcacion = panel_de_bifurcacion("1", Ramas, "500 m");
+	const DescripcionDeCartel Bifurcacion = bifurcacion("1", Ramas, "500 m");
 	ASSERT_EQ(Bifurcacion.Filas.size(), 2u);
 	EXPECT_EQ(Bifurcacion.Filas[0].TextoIzquierdo, "500 m");
 	EXPECT_EQ(Bifurcacion.Filas[0].TextoDerecho, "1");
@@ -443,12 +499,13 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 	Esperada.Centrada = true;
 	Esperada.Flecha = 0;
 	EXPECT_EQ(Bifurcacion.Filas[1], Esperada);
-	EXPECT_EQ(panel_de_bifurcacion("1", {}, "").Filas.size(), 1u);
+	EXPECT_EQ(fila_de_destinos(Ramas), Esperada);
+	EXPECT_EQ(bifurcacion("1", {}, "").Filas.size(), 1u);
 
 	// Every panel is written and read back unchanged, and composes to a plate.
 	for (const DescripcionDeCartel* D : {&Aviso, &Final, &Azul, &Bifurcacion})
 	{
-		EXPECT_EQ(leer_cartel(escribir_cartel(*D)), *D);
+		EXPECT_EQ(DescripcionDeCartel::DesdeClave(escribir_cartel(*D)), *D);
 		EXPECT_GT(componer_cartel(*D).Ancho, 0);
 	}
 
@@ -655,11 +712,11 @@ TEST(PintorDeCartelTest, PicturesOfPanels)
 	// The exit panels as the exit signs build them: the 1 km advance panel, the panel at
 	// the exit onto ordinary roads, and a split panel.
 	const std::vector<RamaDeSalida> Ramas = {rama(0, "A-7", {"PUERTO LUMBRERAS", "ALMERIA"}), rama(1, "RM-11", {"AGUILAS"})};
-	const DescripcionDeCartel Salida = panel_de_salida("651", fila_de_salida(Ramas), Ramas, "1000 m", false);
+	const DescripcionDeCartel Salida = enlace("651", fila_de_salida(Ramas), Ramas, "1000 m", false);
 	const std::vector<RamaDeSalida> Local = {rama(1, "RM-2", {"ALHAMA DE MURCIA"})};
-	const DescripcionDeCartel SalidaFinal = panel_de_salida("651", fila_de_salida(Local), Local, "", true);
+	const DescripcionDeCartel SalidaFinal = enlace("651", fila_de_salida(Local), Local, "", true);
 	const std::vector<RamaDeSalida> Autovias = {rama(0, "A-30", {"CARTAGENA"}, 1), rama(0, "A-7", {"ALICANTE"}, 1)};
-	const DescripcionDeCartel Bifurcacion = panel_de_bifurcacion("1", Autovias, "500 m");
+	const DescripcionDeCartel Bifurcacion = bifurcacion("1", Autovias, "500 m");
 
 	// A province border: the community with its flag shield, then its province.
 	DescripcionDeCartel Provincia;

@@ -192,7 +192,7 @@ TEST(SenalesDeSalidaTest, GantriesGoreAndTheRaisedRoadAtTheJunction)
 	EXPECT_GT(Viga->Y - Y, 0); // on the right of travel
 	EXPECT_LT(Viga->DirX, 0);  // facing it
 	// The beam's panel points a lane arrow down at each lane; the exit panel names the town.
-	const DescripcionDeCartel Sobre = leer_cartel(Viga->Texto);
+	const DescripcionDeCartel Sobre = DescripcionDeCartel::DesdeClave(Viga->Texto);
 	ASSERT_FALSE(Sobre.Filas.empty());
 	EXPECT_EQ(Sobre.Filas.back().Carriles.size(), size_t(seccion_de_via(0, false, 0).Carriles));
 	EXPECT_NE(Colgado->Texto.find("Villamayor"), std::string::npos);
@@ -202,7 +202,7 @@ TEST(SenalesDeSalidaTest, GantriesGoreAndTheRaisedRoadAtTheJunction)
 	// The gore sign is white off the motorway, blue when a branch leads to one.
 	const auto esquema = [&](const Paso& P) {
 		const SenalEnCelda* S = primera(P, 16, 314);
-		return S ? int(leer_cartel(S->Texto).Filas.at(0).Esquema) : -1;
+		return S ? int(DescripcionDeCartel::DesdeClave(S->Texto).Filas.at(0).Esquema) : -1;
 	};
 	EXPECT_EQ(esquema(Salida), 1);
 	EXPECT_EQ(esquema(salida(70.2, 0, false, 0)), 0);
@@ -220,8 +220,8 @@ TEST(SenalesDeSalidaTest, GantriesGoreAndTheRaisedRoadAtTheJunction)
 		const SenalEnCelda* V = primera(B, 38, 1350);
 		const SenalEnCelda* H = primera(B, 15, 1350);
 		ASSERT_TRUE(V && H) << Carriles;
-		EXPECT_EQ(leer_cartel(V->Texto).Filas.back().Carriles.size(), Sobre1) << Carriles;
-		EXPECT_EQ(leer_cartel(H->Texto).Filas.back().Carriles.size(), Sobre2) << Carriles;
+		EXPECT_EQ(DescripcionDeCartel::DesdeClave(V->Texto).Filas.back().Carriles.size(), Sobre1) << Carriles;
+		EXPECT_EQ(DescripcionDeCartel::DesdeClave(H->Texto).Filas.back().Carriles.size(), Sobre2) << Carriles;
 		EXPECT_EQ(esquema(B), 0) << Carriles;
 	}
 }

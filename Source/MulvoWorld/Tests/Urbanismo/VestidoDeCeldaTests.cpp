@@ -114,15 +114,15 @@ TEST(VestidoDeCeldaTest, TollPlazasStandAtTheMiddleOfLongPieces)
 		if (!Fracciones.empty()) Red.Tramos[0].Parametros = Fracciones;
 		return vestir(Red);
 	};
-	EXPECT_TRUE(peaje(2800000, 4200000).ZonasDePeaje.empty()); // 1.4 km
+	EXPECT_TRUE(peaje(2800000, 4200000).PlazasDePeaje.empty()); // 1.4 km
 	const RedDeCelda Largo = peaje(1500000, 5500000);
-	ASSERT_EQ(Largo.ZonasDePeaje.size(), 1u);
-	EXPECT_NEAR(Largo.ZonasDePeaje[0].X, 3500000, 1);
+	ASSERT_EQ(Largo.PlazasDePeaje.size(), 1u);
+	EXPECT_NEAR(Largo.PlazasDePeaje[0].X, 3500000, 1);
 	ASSERT_EQ(Largo.Peajes.size(), 1u);
 	// The axis's middle lies 77 m from the piece's end: the plaza stands 500 m from it.
 	const RedDeCelda Corrido = peaje(2500000, 4500000, {0.0, 0.52});
-	ASSERT_EQ(Corrido.ZonasDePeaje.size(), 1u);
-	EXPECT_NEAR(Corrido.ZonasDePeaje[0].X, 4000000, 1);
+	ASSERT_EQ(Corrido.PlazasDePeaje.size(), 1u);
+	EXPECT_NEAR(Corrido.PlazasDePeaje[0].X, 4000000, 1);
 
 	// The widening: 22.4 m beyond the outer lane's centre up to 40 m, half at 140 m, none at 240 m.
 	ASSERT_EQ(Largo.Franjas.size(), 3u);
@@ -138,7 +138,7 @@ TEST(VestidoDeCeldaTest, APlazaJustOverTheBorderWidensThisCellButItsBoothIsTheNe
 {
 	const RedEnlazada Red = red_sintetica({{Eje(int64_t(Este) - 1900000, int64_t(Y), int64_t(Este) + 2100000, int64_t(Y), 0, 21, 1)}});
 	const RedDeCelda Aqui = vestir(Red);
-	EXPECT_EQ(Aqui.ZonasDePeaje.size(), 1u);
+	EXPECT_EQ(Aqui.PlazasDePeaje.size(), 1u);
 	EXPECT_EQ(Aqui.Franjas.size(), 3u);
 	EXPECT_TRUE(Aqui.Peajes.empty());
 	const RedDeCelda Alli = vestir(Red, {}, celda_vial_llana(0, CeldaVialX + 1, CeldaVialY));
