@@ -184,7 +184,7 @@ def main(argv):
             estado[s] = 1
             for t in sorted(aristas.get(s, ())):
                 if estado.get(t) == 1:
-                    errores.append(f'{doc}: layer {capa} names a circle: ' + ' -> '.join(camino + [t]))
+                    errores.append(f'{doc}: layer {capa} names a circle: ' + ' -> '.join(camino[camino.index(t):] + [t]))
                 elif t not in estado:
                     visitar(t, camino + [t])
             estado[s] = 2

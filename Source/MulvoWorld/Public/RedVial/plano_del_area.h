@@ -4,7 +4,7 @@
 // and level boxes standing on it are built by MallaGeo::CuadroEnPlano and
 // MallaGeo::BloqueEnPlano; here are the plane, the runway digits and the
 // footprints of aerodrome buildings.
-#include "Aviacion/marco_local.h"
+#include "Terreno/marco_local.h"
 
 #include <cstdint>
 #include <vector>
