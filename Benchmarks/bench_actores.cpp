@@ -7,7 +7,7 @@
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/montar_muebles.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Modelos/cajas_de_interior.h"
 #include "Render/ProceduralMeshComponent.h"
 
@@ -17,7 +17,7 @@
 #include "Terreno/ruido.h"
 #include "Terreno/suelo_de_celda.h"
 #include "Vegetacion/MulvoVegetacion.h"
-#include "Vegetacion/plantas_de_celda.h"
+#include "Plantas/plantas_de_celda.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "Geo/malla_geo.h"
 #include "Municipios/calles.h"
 #include "Municipios/cruces_de_calles.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Platform/Tasks.h"
 #include "Terreno/poblamiento.h"

@@ -8,19 +8,19 @@
 #include "Celdas/indice_de_calzadas.h"
 #include "Celdas/mallas_de_celda.h"
 #include "Celdas/objetos_del_entorno.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
 #include "Terreno/ruido.h"
 #include "Urbanismo/texturas_y_perfiles.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Municipios/ocio_del_lugar.h"
 
 // Ambient movers of a service area and the look-at pick.
-#include "Ferrocarril/plan_de_marcha.h"
+#include "RedVial/plan_de_marcha.h"
 #include "Manos/lo_mirado.h"
 #include "RedVial/area_de_servicio.h"
 #include "RedVial/red_de_tramos.h"
 #include "RedVial/trafico_del_area.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cmath>
 

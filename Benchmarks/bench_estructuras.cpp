@@ -2,7 +2,7 @@
 // screens, bridges, portals, roundabout islands, the cell's waters, tolls,
 // service areas, harbours, pylons and substations, and the power lines of a
 // cell. Every line is in engine units, built the way the cell loader prepares it.
-#include "Municipios/registro_de_sitio.h"
+#include "Terreno/registro_de_sitio.h"
 #include "RedVial/aguas_de_celda.h"
 #include "RedVial/alta_tension.h"
 #include "RedVial/area_de_servicio.h"

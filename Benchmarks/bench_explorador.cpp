@@ -2,7 +2,7 @@
 // 7 x 7 start cells, ground and vegetation, and its own per-frame work) while it runs
 // across the start area, median and worst; and one probe of an obstacle in front.
 #include "Explorador/MulvoExplorador.h"
-#include "Explorador/comandos_de_actores.h"
+#include "Cuerpos/comandos_de_actores.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"

@@ -4,8 +4,8 @@
 // boundaries within 400 m of the home.
 #include "Campo/lindes_de_fincas.h"
 #include "Cuerpos/MulvoCuerpo.h"
-#include "Modelos/cercados_y_puertas.h"
-#include "Municipios/trafico_del_municipio.h"
+#include "Campo/cercados_y_puertas.h"
+#include "Aldea/trafico_del_municipio.h"
 
 #include "comun/partida_de_banco.h"
 #include "../Source/MulvoWorld/Tests/Municipios/pueblo_cercano_de_prueba.h"

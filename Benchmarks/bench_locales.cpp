@@ -3,7 +3,7 @@
 // and the fronts of a real town of the region as its mesh build places them. Then the
 // premises in a running game: entering, a frame of the scene inside, the prompt at the doors.
 #include "Edificios/locales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include "comun/pueblo_real_de_banco.h"
 

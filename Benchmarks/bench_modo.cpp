@@ -13,8 +13,8 @@
 // line the stages that spent 0.5 ms or more of it waiting or put aside).
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
-#include "Municipios/municipio.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/municipio.h"
+#include "Terreno/carreteras.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Tasks.h"

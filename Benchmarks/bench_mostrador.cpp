@@ -1,6 +1,6 @@
 // The counter panel's work every frame it is open: the year's offers of the largest trade and the stock
 // left of each, against 200 purchase records. Target: under 0.2 ms.
-#include "Edificios/mostrador.h"
+#include "Jugador/mostrador.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // on flat ground, each once per iteration on a fresh actor.
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoObjetoMundo.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Modelos/plataforma_de_casa.h"
 
 #include "Framework/World.h"

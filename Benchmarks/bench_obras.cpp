@@ -3,9 +3,9 @@
 // extension's site, schedule and places for a village of 40 new households.
 #include "../Source/MulvoWorld/Tests/Vida/pueblo_de_prueba.h"
 #include "Modelos/montajes_de_edificios.h"
-#include "Municipios/ensanche.h"
-#include "Municipios/obra_del_pueblo.h"
-#include "Municipios/sitios_de_los_edificios.h"
+#include "Aldea/ensanche.h"
+#include "Aldea/obra_del_pueblo.h"
+#include "Aldea/sitios_de_los_edificios.h"
 #include "RedVial/eje_via.h"
 
 #include <benchmark/benchmark.h>

@@ -4,11 +4,11 @@
 #include "Edificios/planes_de_ocio.h"
 #include "Edificios/tecnologias.h"
 #include "Empresas/actividades_disponibles.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/poblamiento.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Municipios/ocio_del_lugar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Platform/Tasks.h"
 #include "arranque.h"

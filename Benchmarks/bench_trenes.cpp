@@ -9,9 +9,9 @@
 #include "Ferrocarril/senales_y_pasos.h"
 #include "Ferrocarril/sonido_de_tren.h"
 #include "Celdas/modelo_de_escena.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "Modelos/cuerpos.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <benchmark/benchmark.h>
 

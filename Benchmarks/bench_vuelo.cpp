@@ -16,7 +16,7 @@
 #include "Helicopteros/salidas_de_helicoptero.h"
 #include "Aviacion/MulvoAeronave.h"
 #include "Consola/MulvoVariables.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 #include "Escena/vuelo_vivo.h"
 #include "comun/partida_de_banco.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The first service area on the motorways of the blocks around the start, or a made-up one
 // when none stands there (Real tells which).
-#include "RedVial/coordenada_global.h"
+#include "Geo/coordenada_global.h"
 #include "RedVial/area_de_servicio.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/red_de_tramos.h"
 

@@ -5,7 +5,7 @@
 #include "opciones.h"
 
 #include "Calendario/fecha_civil.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The belt bar and the hand wheel, the vehicle gauges and the ride panel beside the minimap.
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Framework/Canvas.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cargas.h"

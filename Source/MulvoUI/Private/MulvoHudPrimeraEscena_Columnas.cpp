@@ -2,7 +2,7 @@
 // day list, village orders) and the clock, date, money and stock column at the right.
 #include "MulvoHudPrimeraEscena.h"
 
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Calendario/reloj.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -4,7 +4,7 @@
 #include "MulvoHudPrimeraEscena.h"
 
 #include "Calendario/texto_de_fecha.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/partidas_guardadas.h"
 #include "Manos/tabla_de_controles.h"

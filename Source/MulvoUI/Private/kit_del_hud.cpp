@@ -5,7 +5,7 @@
 #include "Hogar/partidas_guardadas.h"
 #include "Manos/tabla_de_controles.h"
 #include "Platform/Config.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

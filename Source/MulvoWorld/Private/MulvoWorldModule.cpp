@@ -1,6 +1,6 @@
 #include "MulvoWorldModule.h"
 
-#include "Explorador/comandos_de_actores.h"
+#include "Cuerpos/comandos_de_actores.h"
 #include "Aviacion/comandos_de_aviones.h"
 #include "Helicopteros/comandos_de_helicopteros.h"
 #include "Aviacion/comandos_de_vuelo.h"

@@ -1,7 +1,7 @@
 // The map sheet's symbols, labels, route and marks, top bar and messages page on the HUD's canvas.
 #include "hud_de_prueba.h"
 
-#include "Explorador/definiciones_de_acciones.h"
+#include "Manos/definiciones_de_acciones.h"
 #include "Manos/tabla_de_controles.h"
 #include "rotulos_de_la_carta.h"
 

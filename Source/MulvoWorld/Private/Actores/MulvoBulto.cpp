@@ -1,7 +1,7 @@
 #include "Actores/MulvoBulto.h"
 
-#include "Actores/activos_reales.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "Activos/activos_reales.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/cargas.h"
 #include "Physics/ShapeComponents.h"
 #include "Render/Material.h"

@@ -1,6 +1,6 @@
 #include "Actores/MulvoCasa.h"
 
-#include "Actores/ajustes_de_componentes.h"
+#include "Activos/ajustes_de_componentes.h"
 #include "Actores/caja_en_arrays.h"
 #include "Actores/malla_de_cajas.h"
 #include "Actores/montar_muebles.h"

@@ -1,7 +1,7 @@
 #include "Actores/MulvoCercados.h"
 
 #include "Geo/malla_geo.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Render/Material.h"
 #include "Urbanismo/materiales_de_superficie.h"
 

@@ -1,6 +1,6 @@
 #include "Actores/MulvoEdificio.h"
 
-#include "Actores/ajustes_de_componentes.h"
+#include "Activos/ajustes_de_componentes.h"
 #include "Actores/montar_muebles.h"
 #include "Modelos/montaje_de_edificio.h"
 #include "Geo/rotulos.h"

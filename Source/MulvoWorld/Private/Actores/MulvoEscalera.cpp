@@ -1,7 +1,7 @@
 #include "Actores/MulvoEscalera.h"
 
 #include "Actores/MulvoBulto.h"
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 
 #include "Physics/ShapeComponents.h"
 #include "Render/Material.h"

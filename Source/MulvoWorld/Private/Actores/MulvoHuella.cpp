@@ -1,8 +1,8 @@
 #include "Actores/MulvoHuella.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Geo/malla_geo.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Physics/ShapeComponents.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"

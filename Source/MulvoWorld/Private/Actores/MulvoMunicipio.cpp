@@ -1,10 +1,10 @@
 #include "Actores/MulvoMunicipio.h"
 
-#include "Actores/ajustes_de_componentes.h"
-#include "Actores/activos_reales.h"
+#include "Activos/ajustes_de_componentes.h"
+#include "Activos/activos_reales.h"
 #include "Actores/secciones_de_municipio.h"
 #include "Cuerpos/coches_reales_aparcados.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Render/InstancedStaticMeshComponent.h"
@@ -20,7 +20,7 @@
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/montar_rotulos.h"
 #include "Urbanismo/texturas_procedurales.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <cmath>
 #include "Platform/EtapasDelFotograma.h"

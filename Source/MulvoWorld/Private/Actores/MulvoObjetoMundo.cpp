@@ -1,6 +1,6 @@
 #include "Actores/MulvoObjetoMundo.h"
 
-#include "Actores/ajustes_de_componentes.h"
+#include "Activos/ajustes_de_componentes.h"
 #include "Geo/rotulos.h"
 #include "Urbanismo/montar_rotulos.h"
 

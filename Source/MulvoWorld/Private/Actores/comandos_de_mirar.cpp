@@ -1,7 +1,7 @@
 #include "Actores/comandos_de_mirar.h"
 
 #include "Actores/MulvoObjetoMundo.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Consola/argumentos.h"
 #include "Modelos/cajas_de_interior.h"
 

@@ -1,7 +1,7 @@
 // A building's meshes from its assembly fitted to the ground under it.
 #include "Actores/MulvoEdificio.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Actores/malla_de_edificio.h"
 #include "Actores/montar_muebles.h"
 #include "Consola/MulvoVariables.h"

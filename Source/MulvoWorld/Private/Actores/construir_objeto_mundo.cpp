@@ -1,12 +1,12 @@
 // How a world object builds its look and collision from its kind.
 #include "Actores/MulvoObjetoMundo.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Actores/cajas_de_objetos.h"
 #include "Actores/malla_de_cajas.h"
-#include "Actores/mallas_de_vegetal.h"
-#include "Actores/puntos_de_uso.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "Activos/mallas_de_vegetal.h"
+#include "Activos/puntos_de_uso.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/cuerpos.h"
 #include "Modelos/vegetales.h"
 #include "Urbanismo/materiales_de_superficie.h"

@@ -1,9 +1,9 @@
 #include "Actores/montar_muebles.h"
 
-#include "Actores/activos_reales.h"
-#include "Actores/ajustes_de_componentes.h"
+#include "Activos/activos_reales.h"
+#include "Activos/ajustes_de_componentes.h"
 #include "Actores/caja_en_arrays.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Consola/MulvoVariables.h"
 #include "Geo/malla_geo.h"
 #include "Modelos/cajas_de_interior.h"

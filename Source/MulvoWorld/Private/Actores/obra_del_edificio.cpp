@@ -3,9 +3,9 @@
 #include "Actores/MulvoEdificio.h"
 #include "Actores/montar_muebles.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
-#include "Modelos/animacion_de_obra.h"
+#include "Aldea/animacion_de_obra.h"
 #include "Modelos/cajas_de_interior.h"
-#include "Modelos/grua_de_obra.h"
+#include "Aldea/grua_de_obra.h"
 #include "Modelos/vehiculos.h"
 
 #include "Framework/World.h"

@@ -1,7 +1,7 @@
 #include "Aviacion/MulvoAeronave.h"
 
-#include "Actores/activos_reales.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "Activos/activos_reales.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/modelo_de_avion.h"
 #include "Render/Material.h"
 

@@ -1,7 +1,7 @@
 #include "Aviacion/aerodromo.h"
 
-#include "Municipios/municipio.h"
-#include "Terreno/aritmetica.h"
+#include "Terreno/municipio.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/poblamiento.h"
 #include "Terreno/sitios_de_aerodromo.h"

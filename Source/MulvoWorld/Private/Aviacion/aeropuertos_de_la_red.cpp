@@ -1,7 +1,7 @@
 #include "Aviacion/aeropuertos_de_la_red.h"
 
-#include "Municipios/municipio.h"
-#include "Terreno/aritmetica.h"
+#include "Terreno/municipio.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // The aircraft's flyable cockpit: panel texture, instrument faces and control pivots.
 #include "Aviacion/MulvoAeronave.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Aviacion/cabina_de_avion.h"
-#include "Aviacion/imagen_de_panel.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "Texto/imagen_de_panel.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
 #include "Objects/Activos.h"

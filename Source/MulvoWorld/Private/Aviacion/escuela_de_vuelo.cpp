@@ -3,7 +3,7 @@
 #include "Aviacion/avion.h"
 #include "Aviacion/progreso_de_licencia.h"
 #include "Aviacion/unidades_de_aviacion.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 
 #include <algorithm>
 #include <cmath>

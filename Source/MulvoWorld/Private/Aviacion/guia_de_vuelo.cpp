@@ -1,6 +1,6 @@
 #include "Aviacion/guia_de_vuelo.h"
 
-#include "Escena/diferencia_angular.h"
+#include "Geo/diferencia_angular.h"
 
 #include <algorithm>
 #include <cmath>

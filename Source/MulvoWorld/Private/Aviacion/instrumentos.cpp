@@ -1,7 +1,7 @@
 #include "Aviacion/instrumentos.h"
 
 #include "Aviacion/unidades_de_aviacion.h"
-#include "Escena/diferencia_angular.h"
+#include "Geo/diferencia_angular.h"
 
 #include <algorithm>
 #include <cmath>

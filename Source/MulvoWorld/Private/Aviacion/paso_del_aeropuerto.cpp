@@ -1,7 +1,7 @@
 #include "Aviacion/paso_del_aeropuerto.h"
 
 #include "Aviacion/trafico_de_aerodromo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cmath>
 #include <cstdio>

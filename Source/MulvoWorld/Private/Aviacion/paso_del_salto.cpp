@@ -1,6 +1,6 @@
 #include "Aviacion/paso_del_salto.h"
 
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Aviacion/piloto_automatico.h"
 
 #include "Aviacion/unidades_de_aviacion.h"
-#include "Escena/diferencia_angular.h"
+#include "Geo/diferencia_angular.h"
 #include "cerca_de.h"
 
 #include <algorithm>

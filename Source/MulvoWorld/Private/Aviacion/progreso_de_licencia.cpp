@@ -1,6 +1,6 @@
 #include "Aviacion/progreso_de_licencia.h"
 
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 
 #include <algorithm>
 #include <bit>

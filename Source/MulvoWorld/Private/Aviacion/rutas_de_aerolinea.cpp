@@ -1,7 +1,7 @@
 #include "Aviacion/rutas_de_aerolinea.h"
 
 #include "Aviacion/datos_de_vuelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Aviacion/trafico_de_aerodromo.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,18 @@
 #include "Calendario/reloj.h"
 
-#include "Celdas/celdas_deseadas.h"
-
 #include <cmath>
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		// a / b rounded toward minus infinity, b > 0 (the clock's divisors are constants).
+		int64_t cociente_al_piso(int64_t A, int64_t B) { return A / B - (A % B < 0 ? 1 : 0); }
+
+		// The year of a day counter with its fraction: day 0 is 27 July 1996.
+		double ano_del_dia(int32_t Dia) { return (double(Dia) + 208.0) / 365.25 + 1996.0; }
+	}
+
 	double hora_del_dia(double Horas)
 	{
 		if (!std::isfinite(Horas)) return 0.0;
@@ -34,7 +41,14 @@ namespace mulvo::escena
 
 	int32_t mes_de_la_partida(int32_t Dia) { return Dia <= 0 ? 0 : int32_t(int64_t(Dia) * 12 / 365); }
 
-	int32_t ano_del_mes(int32_t Mes) { return int32_t(1996 + dividir_hacia_abajo(int64_t(Mes) + 6, 12)); }
+	int32_t ano_del_mes(int32_t Mes) { return int32_t(1996 + cociente_al_piso(int64_t(Mes) + 6, 12)); }
 
-	int32_t ano_de_la_partida(int32_t Dia) { return int32_t(1996 + dividir_hacia_abajo(4 * (int64_t(Dia) + 208), 1461)); }
+	int32_t ano_de_la_partida(int32_t Dia) { return int32_t(1996 + cociente_al_piso(4 * (int64_t(Dia) + 208), 1461)); }
+
+	bool estacion_fria(int32_t Dia)
+	{
+		const double Y = ano_del_dia(Dia);
+		const double Mes = (Y - std::floor(Y)) * 12.0;
+		return Mes < 3.0 || Mes >= 10.0;
+	}
 }

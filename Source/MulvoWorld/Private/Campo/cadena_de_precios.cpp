@@ -1,7 +1,7 @@
 #include "Campo/cadena_de_precios.h"
 
 #include "Campo/calendario_agrario.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vida/dias_del_curso.h"
 
 #include <algorithm>

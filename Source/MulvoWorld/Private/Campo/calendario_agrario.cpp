@@ -1,8 +1,7 @@
 #include "Campo/calendario_agrario.h"
 
-#include "Escena/tiempo_de_la_hora.h"
 #include "Calendario/fecha_civil.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vida/curso.h"
 
 namespace mulvo::escena

@@ -1,6 +1,6 @@
 #include "Campo/calendario_agrario.h"
 #include "Campo/cultivo_de_finca.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Campo/cifras_de_la_industria.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/curso.h"
 
 namespace mulvo::escena

@@ -1,7 +1,7 @@
 #include "Campo/cultivos_de_mercado.h"
 
 #include "Campo/calendario_agrario.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 namespace mulvo::escena
 {

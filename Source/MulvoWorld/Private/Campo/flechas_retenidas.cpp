@@ -1,7 +1,5 @@
 #include "Campo/flechas_retenidas.h"
 
-#include "Escena/MulvoPrimeraEscenaGameMode.h"
-
 #include <algorithm>
 
 namespace mulvo::escena
@@ -15,14 +13,4 @@ namespace mulvo::escena
 	{
 		return {std::max(F, 0.f), std::max(-F, 0.f), std::clamp(S, -1.f, 1.f), 0.f};
 	}
-}
-
-void AMulvoPrimeraEscenaGameMode::FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos)
-{
-	if (MaquinaConducida) FlechasDeLaMaquina = mulvo::escena::flechas_retenidas(Adelante, Atras, Giro, Segundos);
-}
-
-void AMulvoPrimeraEscenaGameMode::ConducirMaquina(float F, float S)
-{
-	if (MaquinaConducida) MandosDeLaMaquinaConducida = mulvo::escena::mandos_de_maquina(F, S);
 }

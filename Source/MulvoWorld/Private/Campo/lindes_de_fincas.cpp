@@ -1,7 +1,7 @@
 #include "Campo/lindes_de_fincas.h"
 
 #include "Campo/parcelas.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "Campo/pasadas.h"
 #include "Campo/pasos_de_enganche.h"
-#include "Escena/diferencia_angular.h"
+#include "Geo/diferencia_angular.h"
 
 #include <algorithm>
 #include <cmath>

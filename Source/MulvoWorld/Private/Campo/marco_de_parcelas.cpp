@@ -1,7 +1,7 @@
 #include "Campo/marco_de_parcelas.h"
 
 #include "Campo/parcelas.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cmath>
 

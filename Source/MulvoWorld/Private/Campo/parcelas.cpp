@@ -1,8 +1,8 @@
 #include "Campo/parcelas.h"
 
 #include "Ferrocarril/desplazamiento_aleatorio.h"
-#include "Municipios/obras_de_la_aldea.h"
-#include "Terreno/aritmetica.h"
+#include "Aldea/obras_de_la_aldea.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "Campo/maquinaria.h"
 #include "Campo/traccion.h"
-#include "Escena/diferencia_angular.h"
+#include "Geo/diferencia_angular.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "Campo/industria_agraria.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Campo/zonas_agrarias.h"
 
-#include "Aviacion/azar_de_tres.h"
+#include "Geo/azar_de_tres.h"
 #include "Campo/calendario_agrario.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/provincias.h"

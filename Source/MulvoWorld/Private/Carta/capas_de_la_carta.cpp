@@ -1,6 +1,6 @@
 #include "Carta/capas_de_la_carta.h"
 
-#include "Municipios/descripcion_del_municipio.h"
+#include "Calendario/numeros_y_palabras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ namespace mulvo::escena
 			else
 			{
 				M.Radio = std::max(double(F.Clase) + 4.0, R);
-				M.Rotulo = F.Nombre + " (" + numero_agrupado(double(F.Poblacion)) + ")";
+				M.Rotulo = F.Nombre + " (" + numero_con_puntos(double(F.Poblacion)) + ")";
 			}
 			Salida.push_back(std::move(M));
 		}

@@ -1,6 +1,6 @@
 #include "Carta/carta.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/ayudas_planas.h"
 
 #include <algorithm>
@@ -74,4 +74,6 @@ namespace mulvo::escena
 		const uint64_t Clave = (uint64_t(uint32_t(Cx)) << 32) | uint64_t(uint32_t(Cy));
 		return E->Celdas.count(Clave) != 0;
 	}
+
+	uint64_t clave_de_celda_explorada(int64_t I, int64_t J) { return (uint64_t(uint32_t(int32_t(I))) << 32) | uint32_t(int32_t(J)); }
 }

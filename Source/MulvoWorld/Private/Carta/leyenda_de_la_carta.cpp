@@ -1,6 +1,7 @@
 #include "Carta/leyenda_de_la_carta.h"
 
-#include "Hogar/objetivos_del_dia.h"
+#include "Carta/carta.h"
+
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Celdas/celdas_deseadas.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,13 +8,6 @@
 
 namespace mulvo::escena
 {
-	int64_t dividir_hacia_abajo(int64_t A, int64_t B)
-	{
-		if (B == 0) return 0; // nothing sensible to return; callers never divide by zero
-		if (B == -1) return int64_t(uint64_t(0) - uint64_t(A)); // INT64_MIN / -1 would trap; negate wrapping
-		return div_piso(A, B);
-	}
-
 	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura)
 	{
 		// Beyond a million km/h the reach is capped anyway; clamping keeps the products below from overflowing.

@@ -6,8 +6,8 @@
 #include "RedVial/red_de_tramos.h"
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "Geo/aritmetica.h"
+#include "RedVial/ayudas_del_eje.h"
 
 #include <algorithm>
 #include <cfloat>

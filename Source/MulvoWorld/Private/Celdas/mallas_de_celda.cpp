@@ -4,7 +4,7 @@
 #include "Municipios/municipios_cercanos.h"
 #include "Terreno/aguas.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <algorithm>

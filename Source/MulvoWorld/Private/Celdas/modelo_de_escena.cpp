@@ -1,8 +1,8 @@
 #include "Celdas/modelo_de_escena.h"
 
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,6 @@
 #include "Celdas/reglas_de_la_escena.h"
 
-#include "Ferrocarril/linea_de_transporte.h"
-#include "Municipios/espacios_naturales.h"
-#include "RedVial/alta_tension.h"
-#include "RedVial/area_de_servicio.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,16 +54,6 @@ namespace mulvo::escena
 		Salida.D2 = EX * EX + EY * EY;
 	}
 
-	double vano_de_linea(uint8_t Tipo) { return apoyo_de_linea(Tipo).Vano; }
-
-	int64_t numero_de_vanos(const TiradaDeLinea& T)
-	{
-		const double N = std::ceil(std::hypot(T.X1 - T.X0, T.Y1 - T.Y0) / vano_de_linea(T.Tipo));
-		return std::max<int64_t>(1, int64_t(N));
-	}
-
-	bool protegido_en(const EspacioNatural& E, int32_t Mes) { return E.DeclaradoEn >= 0 && Mes >= E.DeclaradoEn; }
-
 	uint8_t cargadores_por_ano(int32_t Ano)
 	{
 		if (Ano < 2012) return 0;
@@ -76,18 +62,4 @@ namespace mulvo::escena
 		return 4;
 	}
 
-	const MarcaDeCarburante& marca_de_gasolinera(uint64_t Hash, int32_t Ano)
-	{
-		const MarcaDeCarburante& De2007 = marca_de_carburante(Hash, std::min(Ano, 2007), 0, 12629409);
-		if (Ano >= 2008 && splitmix64(Hash ^ 0xBA70) % 5 == 0) return marca_de_carburante(Hash, Ano, 0, 47729);
-		return De2007;
-	}
-
-	int32_t precio_del_billete(uint8_t Tipo, double Kilometros)
-	{
-		const ParametrosDeLinea P = parametros_de_linea(Tipo);
-		const double N = std::round(P.PrecioPorKm * Kilometros * 0.2);
-		const double Tarifa = std::min(5.0 * N, double(INT32_MAX));
-		return std::max(int32_t(std::max(Tarifa, 0.0)), P.PrecioMinimo);
-	}
 }

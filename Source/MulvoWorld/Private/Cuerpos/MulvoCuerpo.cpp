@@ -1,10 +1,10 @@
 #include "Cuerpos/MulvoCuerpo.h"
 
-#include "Actores/activos_reales.h"
-#include "Actores/ajustes_de_componentes.h"
+#include "Activos/activos_reales.h"
+#include "Activos/ajustes_de_componentes.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoVariables.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/cargas.h"
 #include "Modelos/cuerpos.h"
 #include "Modelos/luces_y_ruedas.h"
@@ -16,7 +16,7 @@
 #include "Render/SkeletalMesh.h"
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshComponent.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Urbanismo/montar_rotulos.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // a real person and the head turn towards what it looks at.
 #include "Cuerpos/MulvoCuerpo.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
 #include "Objects/Activos.h"
@@ -11,7 +11,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshComponent.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "Modelos/vehiculos.h"
 #include "Physics/Collision.h"
 #include "Render/CameraComponent.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cctype>

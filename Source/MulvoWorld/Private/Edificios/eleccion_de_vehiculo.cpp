@@ -1,7 +1,7 @@
 #include "Edificios/eleccion_de_vehiculo.h"
 
 #include "Modelos/vehiculos.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <utility>
 

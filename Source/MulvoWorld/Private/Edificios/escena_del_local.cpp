@@ -2,7 +2,7 @@
 
 #include "Edificios/consejos_y_ayudas.h"
 #include "Edificios/ocupantes_de_local.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

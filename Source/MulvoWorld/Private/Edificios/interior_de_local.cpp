@@ -1,7 +1,7 @@
 #include "Edificios/interior_de_local.h"
 
-#include "Edificios/epoca.h"
-#include "Municipios/azar.h"
+#include "Calendario/epoca.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "Edificios/juegos_de_ocupantes.h"
 
 #include "Edificios/ocupantes_de_local.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,12 +1,9 @@
 #include "Edificios/locales.h"
 
 #include "Calendario/texto_de_fecha.h"
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Edificios/nombres_de_locales.h"
-#include "Municipios/azar.h"
-#include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Municipios/fachadas_de_casa.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <vector>
@@ -350,83 +347,5 @@ namespace mulvo::escena
 			C += W + G;
 		}
 		tablon_de_vacio(Salida, SemillaDelFrente, Ano, SemillaDeZona);
-	}
-
-	void fachada_de_local(int32_t Hueco, float Centro, float Base, int32_t, const ContextoDeLocales* Contexto)
-	{
-		if (!Contexto || !Contexto->Malla) return;
-		MallaMunicipio& Malla = *Contexto->Malla;
-		const uint64_t Clave = mezcla64((uint64_t(int64_t(Hueco) + 1) * 2654435769ull) ^ Contexto->Clave);
-		LocalSituado Situado;
-		Situado.Semilla = Clave;
-		local_en_frente(Situado.Local, Clave, Contexto->Anio, Contexto->AnioDeLasCasas, Contexto->Paro, Contexto->SemillaDelJuego,
-		                Contexto->Municipio, Contexto->HashDeProvincia, &Contexto->Fechas);
-		if (std::vector<LocalDelJugador>* Propios = Contexto->LocalesDelJugador)
-		{
-			auto Suyo = std::find_if(Propios->begin(), Propios->end(), [Clave](const LocalDelJugador& P) { return P.clave == Clave; });
-			if (Suyo == Propios->end() && Situado.Local.estado == 1)
-			{
-				Suyo = std::find_if(Propios->begin(), Propios->end(), [](const LocalDelJugador& P) { return P.clave == 0; });
-				if (Suyo != Propios->end()) Suyo->clave = Clave;
-			}
-			if (Suyo != Propios->end()) Situado.Local = local_del_plan(*Suyo);
-		}
-		const FachadaDelLocal& Fa = Contexto->Fachada;
-		const float DX = Fa.DX, DY = Fa.DY;
-		const geo::Vector3f N = Fa.Normal;
-		const float PX = Fa.X0 + DX * Centro, PY = Fa.Y0 + DY * Centro;
-		Situado.Posicion = {PX, PY, Base};
-		Situado.Frente = N;
-		// A point of the front: so far along the street from the front's point, so far out.
-		const auto punto = [&](float A, float Fuera, float Z) { return geo::Vector3f{PX + DX * A + N.X * Fuera, PY + DY * A + N.Y * Fuera, Z}; };
-		const geo::Vector3f Mira{N.X, N.Y, 0};
-		const Local L = Situado.Local;
-		DescripcionDeRotulo Descripcion;
-		describir_entidad(Descripcion, L);
-		Malla.Locales.push_back(std::move(Situado));
-		if (L.estado != 0)
-		{
-			Malla.Rotulos.emplace_back();
-			rotulo_de_texto(Malla.Rotulos.back(), std::move(Descripcion), punto(0, 2.5f, Base + 150), Mira, 90, 45, false);
-			Malla.CuentaDeLocalesVacios += 1;
-			return;
-		}
-		const FichaDeTipoDeLocal& Ficha = ficha_de_tipo_de_local(L.tipo);
-		DescripcionDeRotulo Placa = Descripcion;
-		Malla.Rotulos.emplace_back();
-		rotulo_de_texto(Malla.Rotulos.back(), std::move(Descripcion), punto(0, 1.5f, Base + 275), Mira, 220, 46, false);
-		Malla.CuentaDeLocales += 1;
-
-		if (Contexto->Actividades)
-		{
-			const LugarDeOcio Lugar = lugar_de_ocio_de_tipo(L.tipo);
-			if (Lugar != 0)
-			{
-				TablonDeLugar DelLugar;
-				actividades_del_lugar(DelLugar, *Contexto->Actividades, Lugar);
-				if (DelLugar.Presente)
-				{
-					const geo::Vector3f Donde = punto(155, 2, Base + 165);
-					DescripcionDeRotulo Cartel;
-					rotulo_de_anuncio(Cartel, DelLugar.Anuncio, epoca(Contexto->Anio));
-					Malla.Rotulos.emplace_back();
-					rotulo_de_texto(Malla.Rotulos.back(), std::move(Cartel), Donde, Mira, 45, 60, false);
-					Malla.Anuncios.push_back({std::move(DelLugar.Anuncio), Donde, Mira});
-				}
-			}
-		}
-
-		const bool ConBanderola = Ficha.banderola != 0 && (L.tipo != 6 || mezcla64(L.semilla ^ 0xbaull) % 3 == 0);
-		if (!ConBanderola) return;
-		// The arm: a bar from the wall 40 out, 4 wide, 4 high.
-		geo::MallaGeo& Brazo = Fa.Malla ? *Fa.Malla : Malla.Cerca;
-		const geo::Vector3f Mitad = punto(130, 20, 0);
-		MallaMunicipio::Rectangulo(Brazo, Mitad.X, Mitad.Y, N.X, N.Y, 20, 2, Base + 347, Base + 351, geo::color_lineal(60, 60, 62));
-		Placa.Clase = 1;
-		Placa.Linea2.clear();
-		Placa.Texto = L.tipo == 9 ? std::string() : L.tipo == 10 ? std::string("Tabacos") : std::string(Ficha.clave);
-		Malla.Rotulos.emplace_back();
-		// The plate stands out of the wall, so its two faces look along the street.
-		rotulo_de_texto(Malla.Rotulos.back(), std::move(Placa), punto(130, 48, Base + 314), {DX, DY, 0}, 60, 60, true);
 	}
 }

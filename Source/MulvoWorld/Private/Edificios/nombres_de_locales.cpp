@@ -1,7 +1,7 @@
 #include "Edificios/nombres_de_locales.h"
 
-#include "Municipios/azar.h"
-#include "Municipios/descripciones_de_rotulo.h"
+#include "Geo/azar.h"
+#include "Edificios/descripciones_de_rotulo.h"
 
 namespace mulvo::escena
 {

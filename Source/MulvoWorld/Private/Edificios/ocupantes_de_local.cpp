@@ -1,7 +1,7 @@
 #include "Edificios/ocupantes_de_local.h"
 
 #include "Edificios/nombres_de_locales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Edificios/planes_de_ocio.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 namespace mulvo::escena
 {

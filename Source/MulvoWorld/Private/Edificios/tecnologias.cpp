@@ -1,6 +1,6 @@
 #include "Edificios/tecnologias.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

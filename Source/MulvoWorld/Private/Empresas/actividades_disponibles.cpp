@@ -1,7 +1,7 @@
 #include "Empresas/actividades_disponibles.h"
 
 #include "Edificios/tecnologias.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <array>

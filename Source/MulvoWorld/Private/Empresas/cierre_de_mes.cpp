@@ -2,8 +2,8 @@
 // businesses' monthly figures, the staff who leave, overdraft interest, and quality.
 #include "Empresas/empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
-#include "Municipios/azar.h"
+#include "Calendario/texto_de_dinero.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 

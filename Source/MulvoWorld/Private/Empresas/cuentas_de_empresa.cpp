@@ -2,7 +2,7 @@
 // player's share, the net worth and what the company is worth.
 #include "Empresas/empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 
 #include <algorithm>
 #include <climits>

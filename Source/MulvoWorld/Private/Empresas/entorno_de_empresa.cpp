@@ -1,6 +1,6 @@
 #include "Empresas/entorno_de_empresa.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

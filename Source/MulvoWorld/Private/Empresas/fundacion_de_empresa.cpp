@@ -3,8 +3,8 @@
 #include "Empresas/fundacion_de_empresa.h"
 
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
-#include "Municipios/azar.h"
+#include "Calendario/texto_de_dinero.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "Empresas/fundacion_de_empresa.h"
 #include "Empresas/junta_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 
 #include <algorithm>
 

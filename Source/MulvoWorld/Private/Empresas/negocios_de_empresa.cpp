@@ -5,8 +5,8 @@
 #include "Calendario/fecha_civil.h"
 #include "Edificios/fechas_de_tecnologia.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
-#include "Municipios/azar.h"
+#include "Calendario/texto_de_dinero.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <climits>

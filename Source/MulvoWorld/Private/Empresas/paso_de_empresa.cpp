@@ -3,7 +3,7 @@
 #include "Calendario/fecha_civil.h"
 #include "Empresas/empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 
 #include <algorithm>
 #include <climits>

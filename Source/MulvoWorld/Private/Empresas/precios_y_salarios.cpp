@@ -1,6 +1,6 @@
 #include "Empresas/precios_y_salarios.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Empresas/rotulo_de_empresa.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Edificios/nombres_de_locales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Empresas/texto_pts.h"
 
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 
 FString texto_de_pesetas(int64 Pesetas) { return FString(mulvo::escena::numero_con_puntos(Pesetas) + " pts"); }
 

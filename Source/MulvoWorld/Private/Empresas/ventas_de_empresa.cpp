@@ -3,7 +3,7 @@
 #include "Edificios/fechas_de_tecnologia.h"
 #include "Empresas/empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <set>

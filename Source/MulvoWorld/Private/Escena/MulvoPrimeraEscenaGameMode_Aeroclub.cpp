@@ -10,7 +10,7 @@
 #include "Aviacion/progreso_de_licencia.h"
 #include "Consola/argumentos.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 
 #include <cmath>
 #include <string>

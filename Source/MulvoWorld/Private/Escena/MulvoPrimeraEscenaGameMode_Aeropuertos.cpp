@@ -12,7 +12,7 @@
 #include "Modelos/modelo_de_avion.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Carta/carta.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Consola/MulvoVariables.h"
 

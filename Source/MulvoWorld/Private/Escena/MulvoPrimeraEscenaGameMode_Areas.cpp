@@ -12,10 +12,10 @@
 #include "Geo/rotulos.h"
 #include "RedVial/vista_del_area.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Municipios/objetos_del_curso.h"
+#include "Vida/objetos_del_curso.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "RedVial/red_de_tramos.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "Campo/calendario_agrario.h"
 #include "Campo/zonas_agrarias.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 using namespace mulvo::escena;
 

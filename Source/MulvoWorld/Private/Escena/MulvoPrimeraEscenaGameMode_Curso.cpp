@@ -6,7 +6,7 @@
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
-#include "Municipios/objetos_del_curso.h"
+#include "Vida/objetos_del_curso.h"
 #include "Framework/World.h"
 #include "Modelos/plataforma_de_casa.h"
 #include "Vida/curso.h"

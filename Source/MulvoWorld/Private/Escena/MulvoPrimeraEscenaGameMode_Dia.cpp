@@ -9,7 +9,7 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
-#include "Municipios/obra_del_pueblo.h"
+#include "Aldea/obra_del_pueblo.h"
 #include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/peajes.h"
 #include "Urbanismo/MulvoUrbanismo.h"

@@ -8,9 +8,9 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Framework/World.h"
 #include "Modelos/montajes_de_edificios.h"
-#include "Municipios/ensanche.h"
-#include "Municipios/obra_del_pueblo.h"
-#include "Municipios/obras_de_la_aldea.h"
+#include "Aldea/ensanche.h"
+#include "Aldea/obra_del_pueblo.h"
+#include "Aldea/obras_de_la_aldea.h"
 #include "Vida/curso.h"
 #include "Vida/vecinos.h"
 

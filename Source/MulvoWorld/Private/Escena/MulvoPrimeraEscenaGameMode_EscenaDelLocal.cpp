@@ -12,7 +12,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cuerpos.h"
 #include "Modelos/gestos_de_persona.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/StaticMesh.h"

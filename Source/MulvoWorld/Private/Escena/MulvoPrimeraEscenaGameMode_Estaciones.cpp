@@ -9,7 +9,7 @@
 #include "Ferrocarril/estaciones_de_la_pasada.h"
 #include "Ferrocarril/infraestructura_de_linea.h"
 #include "Framework/World.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Render/Material.h"

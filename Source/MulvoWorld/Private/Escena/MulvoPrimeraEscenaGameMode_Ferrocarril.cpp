@@ -21,7 +21,7 @@
 #include "Carta/capas_de_la_carta.h"
 #include "Celdas/modelo_de_escena.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <cmath>
 #include <numbers>

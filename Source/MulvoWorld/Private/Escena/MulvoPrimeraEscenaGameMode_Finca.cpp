@@ -7,7 +7,7 @@
 #include "Campo/cultivos_de_mercado.h"
 #include "Campo/parcelas.h"
 #include "Framework/World.h"
-#include "Municipios/descripciones_de_rotulo.h"
+#include "Edificios/descripciones_de_rotulo.h"
 #include "RedVial/peajes.h"
 
 #include <algorithm>

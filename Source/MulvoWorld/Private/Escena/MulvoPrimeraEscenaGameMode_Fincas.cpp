@@ -28,7 +28,7 @@
 #include "Render/Material.h"
 #include "Render/PrimitiveComponent.h"
 #include "Render/ProceduralMeshComponent.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Terreno/suelo_de_celda.h"
 #include "Urbanismo/materiales_de_superficie.h"

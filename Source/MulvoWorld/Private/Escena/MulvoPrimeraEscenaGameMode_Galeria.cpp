@@ -9,7 +9,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cuerpos.h"
 #include "Physics/Collision.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "Framework/World.h"
 #include "Modelos/cuerpos.h"
 #include "Municipios/simulacion_municipal.h"
-#include "Municipios/trafico_del_municipio.h"
+#include "Aldea/trafico_del_municipio.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Tasks.h"
 

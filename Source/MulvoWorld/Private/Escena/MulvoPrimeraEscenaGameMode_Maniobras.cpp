@@ -10,7 +10,7 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cuerpos.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -317,3 +317,13 @@ MandoDeMaquina AMulvoPrimeraEscenaGameMode::MandoDeLabor(uint64 Id, double T)
 	if (!Aviso.empty()) AvisarAlJugador(FString(Aviso));
 	return Mando;
 }
+
+void AMulvoPrimeraEscenaGameMode::FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos)
+{
+	if (MaquinaConducida) FlechasDeLaMaquina = mulvo::escena::flechas_retenidas(Adelante, Atras, Giro, Segundos);
+}
+
+void AMulvoPrimeraEscenaGameMode::ConducirMaquina(float F, float S)
+{
+	if (MaquinaConducida) MandosDeLaMaquinaConducida = mulvo::escena::mandos_de_maquina(F, S);
+}

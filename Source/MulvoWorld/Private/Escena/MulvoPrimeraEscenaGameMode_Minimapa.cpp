@@ -3,7 +3,7 @@
 
 #include "Carta/carreteras_en_la_carta.h"
 #include "Escena/coordenada_del_modelo.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "RedVial/ejes_de_carreteras.h"
 #include "Vida/MulvoVida.h"
 #include "Vida/calles_del_pueblo.h"

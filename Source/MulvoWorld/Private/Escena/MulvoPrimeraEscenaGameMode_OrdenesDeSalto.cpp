@@ -9,7 +9,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 
 #include <cmath>
 

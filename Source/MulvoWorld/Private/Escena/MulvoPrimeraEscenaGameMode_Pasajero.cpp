@@ -13,7 +13,7 @@
 #include "Framework/World.h"
 #include "Modelos/forma_de_avion.h"
 #include "Modelos/modelo_de_avion.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cmath>
 #include <string>

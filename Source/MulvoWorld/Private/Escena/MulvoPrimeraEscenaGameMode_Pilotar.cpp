@@ -21,7 +21,7 @@
 #include "Modelos/tipo_de_avion.h"
 #include "Physics/Collision.h"
 #include "Physics/ShapeComponents.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <chrono>

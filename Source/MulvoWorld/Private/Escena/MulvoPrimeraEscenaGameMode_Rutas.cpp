@@ -2,7 +2,7 @@
 // roads gathered around them and the regional links of the link cache.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "Urbanismo/MulvoUrbanismo.h"
 
 #include <algorithm>

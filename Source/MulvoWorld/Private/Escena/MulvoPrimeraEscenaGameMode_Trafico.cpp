@@ -22,7 +22,7 @@
 #include "Platform/EtapasDelFotograma.h"
 #include "RedVial/malla_de_aerodromo.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <chrono>

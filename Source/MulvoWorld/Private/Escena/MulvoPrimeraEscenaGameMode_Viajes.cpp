@@ -6,7 +6,7 @@
 #include "Consola/MulvoVariables.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Edificios/consejos_y_ayudas.h"
-#include "Empresas/lineas_de_viaje.h"
+#include "Ferrocarril/lineas_de_viaje.h"
 #include "Ferrocarril/lineas_de_la_comarca.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"

@@ -3,7 +3,7 @@
 #include "Escena/consultas_del_suelo.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Terreno/suelo_de_celda.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "RedVial/altura_en_celda.h"
 
 #include <algorithm>
 #include <cmath>

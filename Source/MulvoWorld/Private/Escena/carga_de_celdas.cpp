@@ -14,7 +14,7 @@
 #include "RedVial/MulvoRedVial.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Vegetacion/MulvoVegetacion.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "RedVial/altura_en_celda.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Time.h"

@@ -13,7 +13,7 @@
 #include "Platform/Tasks.h"
 #include "RedVial/peajes.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "RedVial/altura_en_celda.h"
 
 #include <algorithm>
 #include <cmath>

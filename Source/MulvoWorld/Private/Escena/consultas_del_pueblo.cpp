@@ -4,13 +4,13 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoEdificio.h"
-#include "Edificios/ofertas_de_internet.h"
+#include "Jugador/ofertas_de_internet.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Framework/World.h"
-#include "Municipios/obra_del_pueblo.h"
+#include "Aldea/obra_del_pueblo.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Vida/MulvoVida.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Municipios/ocio_del_lugar.h"
 #include "Vida/vecinos.h"
 
 #include <algorithm>

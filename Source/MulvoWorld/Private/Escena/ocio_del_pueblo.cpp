@@ -5,7 +5,7 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Edificios/escena_del_local.h"
 #include "Edificios/locales.h"
-#include "Ferrocarril/instalaciones_del_dia.h"
+#include "Municipios/instalaciones_del_dia.h"
 #include "Municipios/instalaciones_deportivas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -4,7 +4,7 @@
 
 #include "Actores/MulvoObjetoMundo.h"
 #include "Escena/rondas_del_pueblo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Escena/tiempo_de_la_hora.h"
 
-#include "Calendario/tiempo_del_dia.h"
+#include "Terreno/tiempo_del_dia.h"
 #include "Calendario/fecha_civil.h"
 #include "Vida/curso.h"
 
@@ -15,12 +15,6 @@ namespace mulvo::escena
 		constexpr int32_t DiasAntes[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 		if (Fecha.Mes < 1 || Fecha.Mes > 12) return 1;
 		return DiasAntes[Fecha.Mes - 1] + Fecha.Dia;
-	}
-
-	FechaCivil fecha_de_hoy(const Curso& C, int32_t Dia)
-	{
-		FechaCivil F{C.DiaInicial, C.MesInicial, C.AnoInicial};
-		return sumar_dias(F, Dia);
 	}
 
 	TiempoDelCielo tiempo_de_la_hora(const TiempoDelDia& W, double Hora)

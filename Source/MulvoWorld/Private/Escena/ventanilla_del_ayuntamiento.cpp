@@ -1,6 +1,6 @@
 #include "Escena/ventanilla_del_ayuntamiento.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // The walking player's own hands, carried load and tool, placed by the controller each frame.
 #include "Explorador/MulvoExplorador.h"
 
-#include "Actores/activos_reales.h"
-#include "Explorador/manos_del_explorador.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/activos_reales.h"
+#include "Manos/manos_del_explorador.h"
+#include "Activos/puntos_de_uso.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/cargas.h"
 #include "Render/CameraComponent.h"
 #include "Render/Material.h"

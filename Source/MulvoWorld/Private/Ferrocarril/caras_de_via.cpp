@@ -1,7 +1,7 @@
 #include "Ferrocarril/caras_de_via.h"
 #include "ranura_de_atlas.h"
 
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Ferrocarril/equipo_de_via.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 namespace mulvo::escena::ferrovia
 {

@@ -1,6 +1,6 @@
 #include "Ferrocarril/escuela_de_maquinistas.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

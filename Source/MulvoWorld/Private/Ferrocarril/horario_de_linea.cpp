@@ -1,7 +1,7 @@
 #include "Ferrocarril/horario_de_linea.h"
 
 #include "Carta/capas_de_la_carta.h"
-#include "Empresas/lineas_de_viaje.h"
+#include "Ferrocarril/lineas_de_viaje.h"
 
 #include <algorithm>
 #include <numbers>

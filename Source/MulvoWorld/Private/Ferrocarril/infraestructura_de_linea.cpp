@@ -1,7 +1,7 @@
 #include "Ferrocarril/infraestructura_de_linea.h"
 
 #include "Ferrocarril/trazado_en_planta.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

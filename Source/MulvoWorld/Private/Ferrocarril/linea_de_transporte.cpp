@@ -1,6 +1,5 @@
 #include "Ferrocarril/linea_de_transporte.h"
 
-#include "Celdas/reglas_de_la_escena.h"
 #include "Geo/splitmix.h"
 
 #include <algorithm>
@@ -119,5 +118,13 @@ namespace mulvo::escena
 			return;
 		}
 		servicios = std::clamp(F, std::max(K / 2, 1), std::max(2 * K + 1, 1));
+	}
+
+	int32_t precio_del_billete(uint8_t Tipo, double Kilometros)
+	{
+		const ParametrosDeLinea P = parametros_de_linea(Tipo);
+		const double N = std::round(P.PrecioPorKm * Kilometros * 0.2);
+		const double Tarifa = std::min(5.0 * N, double(INT32_MAX));
+		return std::max(int32_t(std::max(Tarifa, 0.0)), P.PrecioMinimo);
 	}
 }

@@ -1,6 +1,6 @@
 #include "Ferrocarril/geometria_de_tren.h"
 #include "Ferrocarril/mercancias.h"
-#include "Modelos/coches_de_tren.h"
+#include "Ferrocarril/coches_de_tren.h"
 #include "Modelos/cuerpos.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Ferrocarril/marcha_del_tren.h"
 
 #include "Ferrocarril/linea_de_transporte.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

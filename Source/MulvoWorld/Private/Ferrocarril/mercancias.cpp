@@ -1,8 +1,8 @@
 #include "Ferrocarril/mercancias.h"
 
 #include "Ferrocarril/dinamica_de_tren.h"
-#include "Modelos/coches_de_tren.h"
-#include "Terreno/aritmetica.h"
+#include "Ferrocarril/coches_de_tren.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "Ferrocarril/mobiliario_de_estacion.h"
 
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 #include "Texto/lienzo.h"
 #include "Texto/trazos_de_texto.h"
 

@@ -1,6 +1,6 @@
 #include "Ferrocarril/pasos_a_nivel.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 namespace mulvo::escena::ferrovia
 {

@@ -2,7 +2,7 @@
 
 #include "Ferrocarril/trazado_en_planta.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Ferrocarril/puesto_de_conduccion.h"
 
-#include "Empresas/lineas_de_viaje.h"
+#include "Ferrocarril/lineas_de_viaje.h"
 #include "Ferrocarril/senales_y_pasos.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "Ferrocarril/perfil_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/municipios_cercanos.h"
-#include "RedVial/carreteras.h"
-#include "Terreno/aritmetica.h"
+#include "Terreno/carreteras.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "Ferrocarril/enlaces_de_cruce.h"
 
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <algorithm>

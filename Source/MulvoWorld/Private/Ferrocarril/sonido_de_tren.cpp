@@ -1,6 +1,6 @@
 #include "Ferrocarril/sonido_de_tren.h"
 
-#include "Modelos/coches_de_tren.h"
+#include "Ferrocarril/coches_de_tren.h"
 
 #include <algorithm>
 #include <cmath>

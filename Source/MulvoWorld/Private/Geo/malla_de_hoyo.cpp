@@ -1,7 +1,5 @@
 #include "Geo/malla_de_hoyo.h"
 
-#include "Hogar/vida_del_jugador.h"
-
 #include <algorithm>
 #include <cmath>
 

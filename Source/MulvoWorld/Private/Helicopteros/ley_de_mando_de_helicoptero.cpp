@@ -4,7 +4,7 @@
 // protection, the pedals and the gyroplane's propeller and take-off run.
 #include "Helicopteros/ley_de_mando_de_helicoptero.h"
 
-#include "Escena/diferencia_angular.h"
+#include "Geo/diferencia_angular.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Helicopteros/salidas_de_helicoptero.h"
 
 #include "Aviacion/ayudas_de_aviacion.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cmath>
 

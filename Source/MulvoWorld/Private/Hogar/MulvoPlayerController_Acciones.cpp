@@ -1,6 +1,6 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Manos/mano_y_mochila.h"
+#include "Jugador/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 
 #include <algorithm>

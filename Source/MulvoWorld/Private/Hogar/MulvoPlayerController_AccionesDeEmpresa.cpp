@@ -6,7 +6,7 @@
 #include "Empresas/junta_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Hogar/MulvoPlayerController.h"
 
 #include <algorithm>

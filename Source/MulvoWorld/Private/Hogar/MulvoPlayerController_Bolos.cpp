@@ -10,7 +10,7 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <bit>

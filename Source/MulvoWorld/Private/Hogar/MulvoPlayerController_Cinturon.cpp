@@ -1,7 +1,7 @@
 // What the hands hold, changed from the belt, the hand wheel or the change-hand key, and the backpack panel.
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Manos/mano_y_mochila.h"
+#include "Jugador/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "Modelos/vehiculos.h"
 #include "Terreno/provincias.h"
 #include "Vehiculos/malla_de_coche.h"
-#include "Vehiculos/prestamo_del_vehiculo.h"
+#include "Jugador/prestamo_del_vehiculo.h"
 #include "Vida/dias_del_curso.h"
 
 #include <algorithm>

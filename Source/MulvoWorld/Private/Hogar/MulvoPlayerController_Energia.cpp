@@ -6,7 +6,7 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/luz_y_butano.h"
-#include "Municipios/obra_del_pueblo.h"
+#include "Aldea/obra_del_pueblo.h"
 #include "Vehiculos/gasolinera_del_pueblo.h"
 #include "Vehiculos/motor_del_coche.h"
 #include "Vida/dias_del_curso.h"

@@ -2,7 +2,7 @@
 // on someone else's land and the witness after it, asking leave or a firewood lot, buying a plot
 // through the notary, and the cadastre panel.
 #include "Actores/MulvoCasa.h"
-#include "Empresas/ferreteria.h"
+#include "Jugador/ferreteria.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"

@@ -9,17 +9,17 @@
 #include "Edificios/consejos_y_ayudas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Explorador/MulvoExplorador.h"
-#include "Explorador/manos_del_explorador.h"
+#include "Manos/manos_del_explorador.h"
 #include "Framework/World.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Manos/contenedores.h"
-#include "Manos/mano_y_mochila.h"
+#include "Jugador/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 #include "Physics/ShapeComponents.h"
 #include "Platform/Time.h"
 #include "Vida/MulvoVida.h"
-#include "Vida/mezcla_semilla.h"
+#include "Geo/mezcla_semilla.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEscalera.h"
 #include "Actores/MulvoObjetoMundo.h"
-#include "Empresas/ferreteria.h"
+#include "Jugador/ferreteria.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Explorador/reglas_del_explorador.h"

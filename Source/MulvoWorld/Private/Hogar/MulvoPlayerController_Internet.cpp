@@ -1,6 +1,6 @@
 // The internet of the home computer or the smartphone: whether the player can connect, the offers of
 // the towns he knows, the pages after the telephone list's, and booking an activity from them.
-#include "Edificios/ofertas_de_internet.h"
+#include "Jugador/ofertas_de_internet.h"
 #include "Edificios/fechas_de_tecnologia.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"

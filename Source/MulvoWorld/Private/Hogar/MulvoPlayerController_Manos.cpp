@@ -6,7 +6,7 @@
 #include "Framework/World.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Manos/mano_y_mochila.h"
+#include "Jugador/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 #include "Physics/PhysicsHandleComponent.h"
 #include "Physics/ShapeComponents.h"

@@ -1,14 +1,14 @@
 // A premises' counter as the player meets it, the articles carried, and paying from the pocket.
 #include "Calendario/reloj.h"
-#include "Edificios/mostrador.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Jugador/mostrador.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/secciones_de_articulos.h"
 #include "Actores/MulvoCasa.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/MulvoVida.h"
 
 #include <algorithm>

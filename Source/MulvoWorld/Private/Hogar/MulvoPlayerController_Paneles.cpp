@@ -1,8 +1,8 @@
 // The store, shed and ride panels, menu navigation with the cross, the key swap and the map route's stops.
 #include "Actores/MulvoHuella.h"
 #include "Edificios/consejos_y_ayudas.h"
-#include "Empresas/ferreteria.h"
-#include "Empresas/lineas_de_viaje.h"
+#include "Jugador/ferreteria.h"
+#include "Ferrocarril/lineas_de_viaje.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"

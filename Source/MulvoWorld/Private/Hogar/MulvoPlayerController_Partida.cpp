@@ -8,7 +8,7 @@
 #include "Misc/Guid.h"
 #include "Celdas/modelo_de_escena.h"
 #include "Platform/Time.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vida/curso.h"
 
 #include <algorithm>

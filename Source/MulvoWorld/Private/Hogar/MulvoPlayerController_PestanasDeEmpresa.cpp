@@ -5,7 +5,7 @@
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"

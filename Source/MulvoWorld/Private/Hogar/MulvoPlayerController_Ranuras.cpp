@@ -6,7 +6,7 @@
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/nombres_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Platform/Time.h"
 

@@ -1,6 +1,6 @@
 // The controller's side of the activities' save lines: tools, land work and the map.
 #include "Hogar/MulvoPlayerController.h"
-#include "Empresas/lineas_de_empresa.h"
+#include "Jugador/lineas_de_empresa.h"
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
 

@@ -1,11 +1,11 @@
 // The weather of the day and the odd jobs it leaves in the village: the open jobs, the player's
 // stints on them, their marks on the ground, today's weather line and the forecast.
-#include "Calendario/tiempo_del_dia.h"
+#include "Terreno/tiempo_del_dia.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/tiempo_de_la_hora.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Empresas/ferreteria.h"
+#include "Jugador/ferreteria.h"
 #include "Hogar/situaciones_del_pueblo.h"
 #include "Manos/herramientas_del_jugador.h"
 

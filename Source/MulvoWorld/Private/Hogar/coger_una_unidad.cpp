@@ -1,5 +1,5 @@
 // Taking one unit of a resource from a place: the backpack first, then the hands.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include "Modelos/cargas.h"
 

@@ -1,7 +1,7 @@
 #include "Consola/MulvoComandos.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
-#include "Edificios/mostrador.h"
+#include "Jugador/mostrador.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -1,6 +1,6 @@
 #include "Hogar/luz_y_butano.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,6 @@ namespace mulvo::escena
 	{
 		double ano_del_dia(int32_t Dia) { return (double(Dia) + 208.0) / 365.25 + 1996.0; }
 		int32_t dia_de_la_semana(int32_t Dia) { return ((Dia % 7) + 7) % 7; }
-	}
-
-	bool estacion_fria(int32_t Dia)
-	{
-		const double Y = ano_del_dia(Dia);
-		const double Mes = (Y - std::floor(Y)) * 12.0;
-		return Mes < 3.0 || Mes >= 10.0;
 	}
 
 	int32_t butano_del_dia(int32_t Dia) { return estacion_fria(Dia) ? 650 : 450; }

@@ -1,7 +1,7 @@
 #include "Hogar/objetivos_del_dia.h"
 #include "Carta/leyenda_de_la_carta.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,8 +67,6 @@ namespace mulvo::escena
 		R.push_back(objetivo_del_dia(1, 1));
 		return R;
 	}
-
-	uint64_t clave_de_celda_explorada(int64_t I, int64_t J) { return (uint64_t(uint32_t(int32_t(I))) << 32) | uint32_t(int32_t(J)); }
 
 	void marcar_celdas_exploradas(std::unordered_set<uint64_t>& Explorado, int64_t X, int64_t Y, int64_t Radio)
 	{

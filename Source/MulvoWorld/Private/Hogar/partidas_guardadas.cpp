@@ -1,6 +1,6 @@
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/nombres_de_partida.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"

@@ -1,6 +1,6 @@
 #include "Hogar/piso_de_la_promocion.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vida/nombres_del_pueblo.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Hogar/secciones_de_articulos.h"
 
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 namespace mulvo::escena
 {

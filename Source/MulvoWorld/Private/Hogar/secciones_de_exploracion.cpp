@@ -1,6 +1,6 @@
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/objetivos_del_dia.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 #include <algorithm>
 #include <charconv>

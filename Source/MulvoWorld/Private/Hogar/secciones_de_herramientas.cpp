@@ -1,5 +1,5 @@
 #include "Hogar/secciones_de_herramientas.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -1,7 +1,7 @@
 #include "Hogar/situaciones_del_pueblo.h"
 
-#include "Empresas/ferreteria.h"
-#include "Hogar/texto_de_partida.h"
+#include "Jugador/ferreteria.h"
+#include "Partida/texto_de_partida.h"
 
 #include <algorithm>
 #include <array>

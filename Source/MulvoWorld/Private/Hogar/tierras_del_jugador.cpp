@@ -1,6 +1,6 @@
 #include "Hogar/tierras_del_jugador.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Manos/encargos_de_vecinos.h"
 
-#include "Manos/mano_y_mochila.h"
-#include "Terreno/aritmetica.h"
+#include "Jugador/mano_y_mochila.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <climits>

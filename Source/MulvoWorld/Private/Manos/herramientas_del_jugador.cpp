@@ -1,6 +1,6 @@
 #include "Manos/herramientas_del_jugador.h"
 
-#include "Empresas/ferreteria.h"
+#include "Jugador/ferreteria.h"
 #include "Empresas/texto_pts.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "Manos/postura_de_carga.h"
-#include "Manos/mano_y_mochila.h"
+#include "Jugador/mano_y_mochila.h"
 
 namespace mulvo::escena
 {

@@ -1,6 +1,6 @@
 #include "Modelos/cajas_de_interior.h"
 #include "Modelos/modelos_reales.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <map>

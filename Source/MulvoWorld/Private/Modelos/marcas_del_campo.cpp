@@ -1,6 +1,6 @@
 #include "Modelos/marcas_del_campo.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // dispatcher by kind.
 #include "Modelos/montajes_de_edificios.h"
 #include "Modelos/muros_de_edificio.h"
-#include "Vida/medidas_de_la_obra.h"
+#include "Modelos/medidas_de_la_obra.h"
 
 #include <algorithm>
 #include <cmath>

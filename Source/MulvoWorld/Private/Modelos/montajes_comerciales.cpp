@@ -1,7 +1,7 @@
 // The warehouse, the shopping centre and the car dealer.
 #include "Modelos/montajes_de_edificios.h"
 #include "Modelos/muros_de_edificio.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 namespace mulvo::escena
 {

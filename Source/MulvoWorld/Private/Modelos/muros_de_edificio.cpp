@@ -1,6 +1,6 @@
 #include "Modelos/muros_de_edificio.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 

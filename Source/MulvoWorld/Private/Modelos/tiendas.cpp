@@ -1,7 +1,7 @@
 // The grocery and the hardware shop: one shell, their own fittings.
 #include "Modelos/montajes_de_edificios.h"
 #include "Modelos/muros_de_edificio.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 namespace mulvo::escena
 {

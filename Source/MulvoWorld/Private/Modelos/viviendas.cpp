@@ -1,7 +1,7 @@
 // The stone house and the block of flats.
 #include "Modelos/montajes_de_edificios.h"
 #include "Modelos/muros_de_edificio.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 

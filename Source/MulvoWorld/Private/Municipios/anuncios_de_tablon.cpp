@@ -2,8 +2,8 @@
 
 #include "Calendario/texto_de_fecha.h"
 #include "Calendario/reloj.h"
-#include "Municipios/azar.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Geo/azar.h"
+#include "Municipios/ocio_del_lugar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Municipios/aparcamientos.h"
 
 #include "Geo/malla_geo.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "Edificios/medidas_de_casa.h"
 #include "Geo/malla_geo.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/pintura_de_calles.h"
-#include "Vida/vecinas_de_calle.h"
+#include "Municipios/vecinas_de_calle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "Municipios/capas_del_plan.h"
 
 #include "Municipios/calles.h"
-#include "Municipios/descripciones_de_rotulo.h"
+#include "Edificios/descripciones_de_rotulo.h"
 #include "Municipios/estado_municipio.h"
 #include "Municipios/medidas_del_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/nombres_publicos.h"
 #include "Municipios/plan_municipal.h"
 

@@ -1,17 +1,17 @@
 #include "Municipios/construir_malla_de_municipio.h"
 
 #include "Edificios/locales.h"
-#include "Ferrocarril/instalaciones_del_dia.h"
+#include "Municipios/instalaciones_del_dia.h"
 #include "Geo/malla_geo.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/estado_municipio.h"
 #include "Municipios/instalaciones_deportivas.h"
 #include "Municipios/medidas_del_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/sitios_del_municipio.h"
 #include "Terreno/provincias.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Municipios/ocio_del_lugar.h"
 #include "preparacion_de_la_malla.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "Edificios/medidas_de_casa.h"
 #include "Municipios/calles.h"
 #include "Municipios/estado_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
-#include "Vida/vecinas_de_calle.h"
+#include "Municipios/vecinas_de_calle.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "Calendario/numeros_y_palabras.h"
 
-#include "Municipios/azar.h"
-#include "Celdas/celdas_deseadas.h"
+#include "Geo/azar.h"
+#include "Geo/aritmetica.h"
 #include "Municipios/servicios_municipales.h"
 
 #include <algorithm>

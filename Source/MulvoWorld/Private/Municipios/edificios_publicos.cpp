@@ -1,9 +1,9 @@
 #include "Municipios/edificios_publicos.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Geo/malla_geo.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Municipios/ocio_del_lugar.h"
 
 #include <utility>
 

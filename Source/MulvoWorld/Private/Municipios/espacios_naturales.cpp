@@ -1,7 +1,7 @@
 #include "Municipios/espacios_naturales.h"
 
-#include "Municipios/azar.h"
-#include "Celdas/celdas_deseadas.h"
+#include "Geo/azar.h"
+#include "Geo/aritmetica.h"
 #include "Municipios/simulacion_municipal.h"
 
 #include <algorithm>
@@ -122,4 +122,6 @@ namespace mulvo::escena
 			}
 		}
 	}
+
+	bool protegido_en(const EspacioNatural& E, int32_t Mes) { return E.DeclaradoEn >= 0 && Mes >= E.DeclaradoEn; }
 }

@@ -1,4 +1,4 @@
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/servicios_municipales.h"
 #include "Municipios/simulacion_municipal.h"
 

@@ -1,6 +1,6 @@
 #include "Municipios/grupos_de_personas.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #include "Municipios/instalaciones_deportivas.h"
 
 #include "Geo/malla_geo.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Edificios/planes_de_ocio.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Municipios/medidas_del_municipio.h"
 
-#include "Municipios/azar.h"
-#include "Celdas/celdas_deseadas.h"
+#include "Geo/azar.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

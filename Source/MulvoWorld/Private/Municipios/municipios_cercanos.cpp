@@ -1,6 +1,6 @@
 #include "Municipios/municipios_cercanos.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "Municipios/nombres_publicos.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Edificios/nombres_de_locales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/calles.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <algorithm>
 

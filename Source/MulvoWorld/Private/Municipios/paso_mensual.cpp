@@ -1,7 +1,7 @@
 // One month of a town: jobs, people, works, new building, politics, the
 // town hall's accounts and investments, facilities and the make-up of the
 // population, always in the same order and from seeded draws only.
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/medidas_del_municipio.h"
 #include "Municipios/servicios_municipales.h"
 #include "Municipios/simulacion_municipal.h"

@@ -1,8 +1,8 @@
 #include "Municipios/pintura_de_calles.h"
 
-#include "Ferrocarril/flecha_de_direccion.h"
+#include "RedVial/flecha_de_direccion.h"
 #include "Geo/malla_geo.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "RedVial/seccion_de_via.h"
 #include "Terreno/aguas.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <bit>

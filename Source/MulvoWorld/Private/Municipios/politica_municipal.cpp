@@ -1,6 +1,6 @@
 #include "Municipios/politica_municipal.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

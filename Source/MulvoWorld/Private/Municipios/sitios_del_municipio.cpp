@@ -3,9 +3,9 @@
 #include "Edificios/medidas_de_casa.h"
 #include "Municipios/capas_del_plan.h"
 #include "Municipios/estado_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
-#include "Vegetacion/plantas_de_celda.h"
+#include "Plantas/plantas_de_celda.h"
 
 #include <algorithm>
 #include <cmath>

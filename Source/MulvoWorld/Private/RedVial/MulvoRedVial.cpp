@@ -4,14 +4,14 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "RedVial/aguas_de_celda.h"
 #include "RedVial/alta_tension.h"
 #include "RedVial/huella_de_ejes.h"
 #include "RedVial/malla_de_aguas.h"
 #include "RedVial/malla_de_puerto.h"
 #include "RedVial/puertos.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -19,8 +19,8 @@
 #include "Urbanismo/equipar_celda.h"
 #include "Urbanismo/lotes_de_celda.h"
 #include "Urbanismo/materiales_de_superficie.h"
-#include "Urbanismo/vistas_de_piezas.h"
-#include "RedVial/celda_vial.h"
+#include "RedVial/vistas_de_piezas.h"
+#include "Urbanismo/celda_vial.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "RedVial/aguas_de_celda.h"
 
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cmath>
 

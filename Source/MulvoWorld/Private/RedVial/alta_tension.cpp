@@ -1,6 +1,6 @@
 #include "RedVial/alta_tension.h"
 
-#include "Municipios/registro_de_sitio.h"
+#include "Terreno/registro_de_sitio.h"
 #include "Terreno/altura_del_suelo.h"
 
 #include <algorithm>
@@ -163,5 +163,13 @@ namespace mulvo::escena
 		for (const EnlaceDeSitio& E : Registro.Enlaces) Red.Lineas.push_back({E.X0, E.Y0, E.X1, E.Y1, E.Principal});
 		for (const PuebloDelSitio& P : Registro.Pueblos) Red.ZonasLibres.push_back({P.X, P.Y, P.Radio});
 		return Red;
+	}
+
+	double vano_de_linea(uint8_t Tipo) { return apoyo_de_linea(Tipo).Vano; }
+
+	int64_t numero_de_vanos(const TiradaDeLinea& T)
+	{
+		const double N = std::ceil(std::hypot(T.X1 - T.X0, T.Y1 - T.Y0) / vano_de_linea(T.Tipo));
+		return std::max<int64_t>(1, int64_t(N));
 	}
 }

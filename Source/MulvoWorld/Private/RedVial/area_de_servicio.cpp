@@ -1,8 +1,8 @@
 #include "RedVial/area_de_servicio.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Geo/rotulos.h"
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 
 #include <numbers>
 
@@ -94,5 +94,12 @@ namespace mulvo::escena
 		F.AnchoPx = 256;
 		F.AltoPx = 64;
 		return F;
+	}
+
+	const MarcaDeCarburante& marca_de_gasolinera(uint64_t Hash, int32_t Ano)
+	{
+		const MarcaDeCarburante& De2007 = marca_de_carburante(Hash, std::min(Ano, 2007), 0, 12629409);
+		if (Ano >= 2008 && splitmix64(Hash ^ 0xBA70) % 5 == 0) return marca_de_carburante(Hash, Ano, 0, 47729);
+		return De2007;
 	}
 }

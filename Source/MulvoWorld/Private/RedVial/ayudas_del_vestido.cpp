@@ -3,7 +3,7 @@
 #include "RedVial/eje_via.h"
 #include "RedVial/seccion_de_via.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/provincias.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "RedVial/cruces_de_ejes.h"
 
 #include "RedVial/area_de_servicio.h"
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 #include "RedVial/punto_plano.h"
 #include "RedVial/red_de_tramos.h"
 #include "RedVial/seccion_de_via.h"

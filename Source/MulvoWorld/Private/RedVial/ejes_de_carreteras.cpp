@@ -1,6 +1,6 @@
 #include "RedVial/ejes_de_carreteras.h"
 
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 #include "RedVial/seccion_de_via.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/poblamiento.h"

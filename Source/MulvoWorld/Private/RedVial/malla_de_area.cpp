@@ -1,6 +1,6 @@
 #include "RedVial/malla_de_area.h"
 
-#include "Modelos/edificio_del_area.h"
+#include "RedVial/edificio_del_area.h"
 #include "RedVial/area_de_servicio.h"
 #include "RedVial/cajas_y_celosias.h"
 #include "RedVial/colores_de_obra.h"

@@ -1,6 +1,6 @@
 #include "RedVial/panel_de_marca.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Geo/malla_geo.h"
 #include "Geo/rotulos.h"
 #include "RedVial/area_de_servicio.h"

@@ -1,6 +1,6 @@
 #include "RedVial/pasos_del_trazado.h"
 
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "RedVial/barrido_de_perfil.h"
 #include "RedVial/piezas_de_estructura.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <algorithm>
 #include <cmath>

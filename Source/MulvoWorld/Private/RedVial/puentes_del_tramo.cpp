@@ -1,6 +1,6 @@
 #include "RedVial/ejes_de_carreteras.h"
 
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 #include "RedVial/nombres_de_aguas.h"
 #include "RedVial/punto_plano.h"
 #include "Terreno/aguas.h"

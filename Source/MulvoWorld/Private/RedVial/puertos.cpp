@@ -3,7 +3,7 @@
 #include "RedVial/aguas_de_celda.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/cache_de_bloques.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <algorithm>

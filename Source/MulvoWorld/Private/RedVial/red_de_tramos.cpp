@@ -1,7 +1,7 @@
 #include "RedVial/red_de_tramos.h"
 
 #include "RedVial/cruces_de_ejes.h"
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 #include "RedVial/seccion_de_via.h"
 #include "Terreno/ayudas_planas.h"
 

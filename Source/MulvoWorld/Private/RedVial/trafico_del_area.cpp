@@ -1,8 +1,8 @@
 #include "RedVial/trafico_del_area.h"
 
-#include "Ferrocarril/plan_de_marcha.h"
+#include "RedVial/plan_de_marcha.h"
 #include "RedVial/area_de_servicio.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

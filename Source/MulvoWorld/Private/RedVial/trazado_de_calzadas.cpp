@@ -1,6 +1,6 @@
 #include "RedVial/trazado_de_calzadas.h"
 
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "RedVial/pasos_del_trazado.h"
 
 #include <algorithm>
@@ -314,5 +314,11 @@ namespace mulvo::escena
 		}
 		R.DireccionFinal = {P.DX, P.DY};
 		return R;
+	}
+
+	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y)
+	{
+		(void)Tramo, (void)X, (void)Y;
+		return 0.0;
 	}
 }

@@ -8,7 +8,7 @@
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/Texture.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Platform/Tasks.h"
 #include "Terreno/colores_del_suelo.h"
 #include "Terreno/ruido.h"

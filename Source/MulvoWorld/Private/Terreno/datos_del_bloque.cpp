@@ -4,7 +4,7 @@
 #include "Terreno/cache_de_bloques.h"
 #include "Terreno/poblamiento.h"
 #include "Terreno/ruido.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The road ground of a 62.5 m sample under the regional road links.
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/suelo_de_celda.h"
 
 #include <algorithm>

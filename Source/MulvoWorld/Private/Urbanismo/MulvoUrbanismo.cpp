@@ -1,6 +1,6 @@
 #include "Urbanismo/MulvoUrbanismo.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Modelos/vegetales.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -136,32 +136,4 @@ void AMulvoUrbanismo::ArbolDeCalle(const FVector& Punto, uint64 Semilla)
 		V.Z += float(Punto.Z);
 	}
 	MallaDeCalle.Anadir(Jardinera);
-}
-
-namespace mulvo::escena
-{
-	UTexture2D* textura_procedural(uint8 Tipo)
-	{
-		static std::array<UTexture2D*, 256> Cache{};
-		if (UTexture2D* T = Cache[Tipo]) return T;
-		constexpr int32 Lado = 256;
-		const std::vector<uint8_t> Rgba = rejilla_cuadrada(Tipo, Lado);
-		UTexture2D* T = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, FName(FString::Printf("T_Mulvo_Patron_%d", int32(Tipo))));
-		if (!T) return nullptr;
-		T->SRGB = true;
-		T->AddressX = T->AddressY = TA_Clamp;
-		uint8* Destino = T->LockMip0();
-		for (size_t I = 0; I + 3 < Rgba.size(); I += 4)
-		{
-			Destino[I + 0] = Rgba[I + 2];
-			Destino[I + 1] = Rgba[I + 1];
-			Destino[I + 2] = Rgba[I + 0];
-			Destino[I + 3] = Rgba[I + 3];
-		}
-		T->UnlockMip0();
-		T->UpdateResource();
-		T->AddToRoot();
-		Cache[Tipo] = T;
-		return T;
-	}
 }

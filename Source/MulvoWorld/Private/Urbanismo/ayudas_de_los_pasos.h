@@ -5,7 +5,7 @@
 #include "RedVial/punto_mm.h"
 #include "RedVial/punto_plano.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "RedVial/altura_en_celda.h"
 #include "Urbanismo/pasos_del_vestido.h"
 
 #include <algorithm>

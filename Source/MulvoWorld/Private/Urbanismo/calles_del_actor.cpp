@@ -3,10 +3,10 @@
 // that asks for a rebuild, and the emptying before the village is built again.
 #include "Urbanismo/MulvoUrbanismo.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"

@@ -1,10 +1,10 @@
 #include "Urbanismo/colocador_de_senales.h"
 
-#include "Modelos/lineas_junto_a_la_via.h"
+#include "Urbanismo/lineas_junto_a_la_via.h"
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Urbanismo/altura_en_celda.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/altura_en_celda.h"
+#include "RedVial/ayudas_del_eje.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,18 +6,18 @@
 
 #include "Urbanismo/construccion_de_calles.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/mobiliario_urbano.h"
-#include "Urbanismo/poste_urbano.h"
+#include "Modelos/poste_urbano.h"
 #include "Urbanismo/modelos_de_calle.h"
 #include "Urbanismo/seccion_de_malla.h"
 

@@ -1,6 +1,6 @@
 #include "Urbanismo/descripcion_de_cartel.h"
 
-#include "RedVial/atlas_de_senales.h"
+#include "Urbanismo/atlas_de_senales.h"
 
 #include <cmath>
 #include <type_traits>

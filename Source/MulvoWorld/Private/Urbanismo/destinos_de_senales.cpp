@@ -3,8 +3,8 @@
 // and the distance texts and road plates of the panels.
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Terreno/aritmetica.h"
-#include "Municipios/municipio.h"
+#include "Geo/aritmetica.h"
+#include "Terreno/municipio.h"
 #include "Terreno/poblamiento.h"
 #include "Urbanismo/colocador_de_senales.h"
 

@@ -1,6 +1,6 @@
 #include "Urbanismo/disposicion_de_cruce.h"
 
-#include "Ferrocarril/flecha_de_direccion.h"
+#include "RedVial/flecha_de_direccion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "RedVial/marcas_transversales.h"
 #include "RedVial/seccion_de_via.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Urbanismo/altura_en_celda.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/altura_en_celda.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/colocador_de_senales.h"
 #include "Urbanismo/pasos_del_vestido.h"
 

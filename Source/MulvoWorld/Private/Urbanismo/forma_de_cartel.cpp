@@ -1,6 +1,6 @@
 #include "Urbanismo/forma_de_cartel.h"
 
-#include "RedVial/atlas_de_senales.h"
+#include "Urbanismo/atlas_de_senales.h"
 #include "RedVial/texto_de_rotulo.h"
 #include "Urbanismo/composicion_de_cartel.h"
 #include "Urbanismo/descripcion_de_cartel.h"

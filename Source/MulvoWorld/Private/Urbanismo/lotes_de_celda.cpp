@@ -1,9 +1,9 @@
 #include "Urbanismo/lotes_de_celda.h"
 
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 #include "Objects/Activos.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Render/Texture.h"
@@ -13,8 +13,8 @@
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/modelos_de_senal_vial.h"
 #include "Urbanismo/texturas_procedurales.h"
-#include "Urbanismo/pintar_area.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/pintar_area.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <cmath>
 

@@ -1,9 +1,10 @@
 #include "Urbanismo/materiales_de_rotulo.h"
 
+#include "Urbanismo/texturas_procedurales.h"
+
 #include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/Texture.h"
-#include "Urbanismo/MulvoUrbanismo.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
 #include <algorithm>

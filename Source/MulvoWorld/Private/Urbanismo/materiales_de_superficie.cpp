@@ -1,7 +1,7 @@
 #include "Urbanismo/materiales_de_superficie.h"
 
 #include "Consola/MulvoVariables.h"
-#include "Geo/texturas_del_motor.h"
+#include "GeoDelMotor/texturas_del_motor.h"
 #include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/Texture.h"

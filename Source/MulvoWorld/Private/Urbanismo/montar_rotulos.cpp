@@ -1,7 +1,7 @@
 #include "Urbanismo/montar_rotulos.h"
 
 #include "Consola/MulvoVariables.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Objects/Activos.h"
 #include "Platform/Tasks.h"
 #include "Render/Material.h"

@@ -1,6 +1,6 @@
 #include "Urbanismo/mallas_de_senalizacion.h"
 
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"

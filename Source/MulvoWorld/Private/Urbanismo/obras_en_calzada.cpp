@@ -2,9 +2,9 @@
 // road, closure barriers, cone tapers and lines, the works board and the scene of
 // each incident, all as plain boxes and bands of the cell record.
 #include "RedVial/seccion_de_via.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Urbanismo/ayudas_de_los_pasos.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/pasos_del_vestido.h"
 
 #include <algorithm>

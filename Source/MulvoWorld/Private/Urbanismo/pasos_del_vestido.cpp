@@ -5,7 +5,7 @@
 #include "RedVial/peajes.h"
 #include "RedVial/seccion_de_via.h"
 #include "Urbanismo/ayudas_de_los_pasos.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/tramos_junto_a_la_via.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // ring round a raised grassed island with a tree, four lamps outside.
 #include "Urbanismo/MulvoUrbanismo.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Modelos/vegetales.h"
 #include "Render/StaticMesh.h"
 #include "Urbanismo/construccion_de_calles.h"

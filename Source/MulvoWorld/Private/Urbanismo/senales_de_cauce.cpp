@@ -2,7 +2,7 @@
 // cross and the mountain pass at the summit ahead with its altitude.
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Urbanismo/colocador_de_senales.h"
 
 #include <algorithm>

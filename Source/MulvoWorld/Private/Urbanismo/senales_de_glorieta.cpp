@@ -2,14 +2,14 @@
 // triangle and painted island of an approach, lane arrows on through arms, the
 // advance, short and confirmation panels of roundabouts, the overtaking signs, the
 // end of a divided road, and the three panels before a service area.
-#include "Ferrocarril/flecha_de_direccion.h"
+#include "RedVial/flecha_de_direccion.h"
 #include "RedVial/area_de_servicio.h"
 #include "RedVial/eje_via.h"
 #include "RedVial/marcas_transversales.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "RedVial/altura_en_celda.h"
 #include "Urbanismo/colocador_de_senales.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/rotulacion_de_destinos.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/provincias.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "RedVial/altura_en_celda.h"
 #include "Urbanismo/colocador_de_senales.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // and closure signs, or the speed limit and the narrowing.
 #include "RedVial/eje_via.h"
 #include "RedVial/red_enlazada.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/colocador_de_senales.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // the entry into a natural park.
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/provincias.h"
 #include "Urbanismo/colocador_de_senales.h"
 #include "Urbanismo/rotulacion_de_destinos.h"

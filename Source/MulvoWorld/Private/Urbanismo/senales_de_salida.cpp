@@ -5,8 +5,8 @@
 
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Terreno/aritmetica.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "Geo/aritmetica.h"
+#include "RedVial/altura_en_celda.h"
 #include "Urbanismo/composicion_de_cartel.h"
 #include "Urbanismo/rotulacion_de_destinos.h"
 

@@ -3,9 +3,9 @@
 // posts every 50 m along both edges.
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
-#include "Terreno/aritmetica.h"
-#include "Urbanismo/altura_en_celda.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "Geo/aritmetica.h"
+#include "RedVial/altura_en_celda.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/colocador_de_senales.h"
 
 #include <cmath>

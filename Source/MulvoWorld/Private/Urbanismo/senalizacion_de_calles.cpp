@@ -3,14 +3,14 @@
 // junctions where finished streets meet, and the upload of the signage meshes with their lenses.
 #include "Urbanismo/MulvoUrbanismo.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
-#include "RedVial/marcas_de_calzada.h"
+#include "Urbanismo/marcas_de_calzada.h"
 #include "RedVial/seccion_de_via.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "Urbanismo/construccion_de_calles.h"
 #include "Urbanismo/disposicion_de_cruce.h"
 #include "Urbanismo/modelos_de_calle.h"

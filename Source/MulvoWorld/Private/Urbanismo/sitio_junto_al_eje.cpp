@@ -1,6 +1,5 @@
 #include "Urbanismo/sitio_junto_al_eje.h"
 
-#include "Escena/enlaces_provisionales.h"
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/altura_del_suelo.h"
 

@@ -1,7 +1,8 @@
 #include "Urbanismo/texturas_procedurales.h"
 
-#include "Geo/texturas_del_motor.h"
+#include "GeoDelMotor/texturas_del_motor.h"
 #include "Render/Texture.h"
+#include "Urbanismo/imagen_de_senal.h"
 #include "Urbanismo/texturas_y_perfiles.h"
 
 #include <algorithm>
@@ -176,5 +177,30 @@ namespace mulvo::escena
 	UTexture2D* textura_desde_mips(const std::vector<std::vector<uint8_t>>& Cadena, int32_t Lado)
 	{
 		return textura_desde_mips_bgra(mips_en_bgra(Cadena, Lado), Lado);
+	}
+
+	UTexture2D* textura_procedural(uint8 Tipo)
+	{
+		static std::array<UTexture2D*, 256> Cache{};
+		if (UTexture2D* T = Cache[Tipo]) return T;
+		constexpr int32 Lado = 256;
+		const std::vector<uint8_t> Rgba = rejilla_cuadrada(Tipo, Lado);
+		UTexture2D* T = UTexture2D::CreateTransient(Lado, Lado, PF_B8G8R8A8, FName(FString::Printf("T_Mulvo_Patron_%d", int32(Tipo))));
+		if (!T) return nullptr;
+		T->SRGB = true;
+		T->AddressX = T->AddressY = TA_Clamp;
+		uint8* Destino = T->LockMip0();
+		for (size_t I = 0; I + 3 < Rgba.size(); I += 4)
+		{
+			Destino[I + 0] = Rgba[I + 2];
+			Destino[I + 1] = Rgba[I + 1];
+			Destino[I + 2] = Rgba[I + 0];
+			Destino[I + 3] = Rgba[I + 3];
+		}
+		T->UnlockMip0();
+		T->UpdateResource();
+		T->AddToRoot();
+		Cache[Tipo] = T;
+		return T;
 	}
 }

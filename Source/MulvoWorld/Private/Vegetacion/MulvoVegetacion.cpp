@@ -1,7 +1,7 @@
 #include "Vegetacion/MulvoVegetacion.h"
 
-#include "Actores/activos_reales.h"
-#include "Actores/mallas_de_vegetal.h"
+#include "Activos/activos_reales.h"
+#include "Activos/mallas_de_vegetal.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/plan_de_celdas.h"
 #include "Celdas/celdas_deseadas.h"
@@ -12,10 +12,10 @@
 #include "Render/Material.h"
 #include "Render/StaticMesh.h"
 #include "Terreno/MulvoTerrenoActor.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/ruido.h"
 #include "Vegetacion/transformada_de_instancia.h"
-#include "Vida/plantas_de_muestra.h"
+#include "Plantas/plantas_de_muestra.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Vegetacion/transformada_de_instancia.h"
 
-#include "Vegetacion/plantas_de_celda.h"
+#include "Plantas/plantas_de_celda.h"
 
 namespace mulvo::escena
 {

@@ -1,7 +1,7 @@
 #include "Vehiculos/MulvoCabinaDelCoche.h"
 
-#include "Actores/activos_reales.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "Activos/activos_reales.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 

@@ -1,6 +1,6 @@
 #include "Vehiculos/bateria_de_traccion.h"
 
-#include "Hogar/luz_y_butano.h"
+#include "Calendario/reloj.h"
 
 #include <algorithm>
 #include <cmath>

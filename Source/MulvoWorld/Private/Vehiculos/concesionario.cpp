@@ -2,7 +2,7 @@
 #include "Vehiculos/concesionario.h"
 
 #include "Edificios/tecnologias.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/sucesos_del_curso.h"
 

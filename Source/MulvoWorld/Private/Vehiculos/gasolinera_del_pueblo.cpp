@@ -1,6 +1,6 @@
 #include "Vehiculos/gasolinera_del_pueblo.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vehiculos/concesionario.h"
 #include "Vehiculos/motor_del_coche.h"
 #include "Vida/dias_del_curso.h"

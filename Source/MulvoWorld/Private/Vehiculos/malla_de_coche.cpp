@@ -3,7 +3,7 @@
 #include "Vehiculos/malla_de_coche.h"
 
 #include "Modelos/vehiculos.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vehiculos/concesionario.h"
 
 namespace mulvo::escena

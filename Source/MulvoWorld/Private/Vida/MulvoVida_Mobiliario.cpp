@@ -1,12 +1,12 @@
 // The square's benches with their seats, and the beaten-earth footpaths drawn along the trunk links.
 #include "Vida/MulvoVida.h"
 
-#include "Actores/activos_reales.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/activos_reales.h"
+#include "Activos/puntos_de_uso.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Geo/malla_geo.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/StaticMeshComponent.h"

@@ -7,7 +7,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/frase_de_vecino.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "Vida/calles_del_pueblo.h"
 
 #include "Celdas/reglas_de_la_escena.h"
-#include "Municipios/colocacion_en_el_pueblo.h"
-#include "Municipios/obra_del_pueblo.h"
+#include "Aldea/colocacion_en_el_pueblo.h"
+#include "Aldea/obra_del_pueblo.h"
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
 

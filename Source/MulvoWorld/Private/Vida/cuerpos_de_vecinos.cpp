@@ -1,7 +1,7 @@
 #include "Vida/cuerpos_de_vecinos.h"
 #include "Geo/tubo_tenido.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <array>
 

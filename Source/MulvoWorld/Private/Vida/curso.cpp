@@ -1,7 +1,9 @@
 #include "Vida/curso.h"
 
+#include "Calendario/fecha_civil.h"
+
 #include "Celdas/modelo_de_escena.h"
-#include "Vida/mezcla_semilla.h"
+#include "Geo/mezcla_semilla.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,5 +169,11 @@ namespace mulvo::escena
 		Familia = familia_del_curso(Semilla, Cuantos);
 		Agenda = agenda_del_curso(Semilla, Familia, TieneFijo != 0);
 		Guia = guia_del_primer_dia(Escena, *this);
+	}
+
+	FechaCivil fecha_de_hoy(const Curso& C, int32_t Dia)
+	{
+		FechaCivil F{C.DiaInicial, C.MesInicial, C.AnoInicial};
+		return sumar_dias(F, Dia);
 	}
 }

@@ -1,6 +1,6 @@
 #include "Vida/dias_del_curso.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 namespace mulvo::escena
 {

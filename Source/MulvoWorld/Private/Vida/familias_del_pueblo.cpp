@@ -1,6 +1,6 @@
 #include "Vida/familias_del_pueblo.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/nombres_del_pueblo.h"
 #include "Vida/sucesos_del_curso.h"

@@ -1,4 +1,4 @@
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/nombres_del_pueblo.h"
 #include "Vida/poblacion_del_dia.h"
 #include "paradas_previstas.h"

@@ -1,6 +1,6 @@
 #include "Vida/interior_del_ayuntamiento.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Vida/paradas_de_vecino.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

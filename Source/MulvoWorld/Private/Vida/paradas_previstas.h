@@ -1,6 +1,6 @@
 #pragma once
 // Planning helpers shared by the residents' and the outsiders' days.
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vida/poblacion_del_dia.h"
 
 namespace mulvo::escena

@@ -1,6 +1,6 @@
 #include "Vida/poblacion_del_dia.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/familias_del_pueblo.h"
 #include "paradas_previstas.h"

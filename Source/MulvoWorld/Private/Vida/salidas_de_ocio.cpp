@@ -1,6 +1,6 @@
 #include "Vida/salidas_de_ocio.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Vida/sendas_del_pueblo.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cmath>
 #include <numbers>

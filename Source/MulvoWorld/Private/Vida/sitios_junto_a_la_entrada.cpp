@@ -1,6 +1,6 @@
 #include "Vida/sitios_junto_a_la_entrada.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <algorithm>
 #include <cmath>

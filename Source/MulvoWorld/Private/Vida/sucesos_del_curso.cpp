@@ -1,6 +1,6 @@
 #include "Vida/sucesos_del_curso.h"
 
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/dias_del_curso.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "Vida/trafico_del_pueblo.h"
 
-#include "Escena/enlaces_provisionales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "RedVial/cruces_de_ejes.h"
 #include "RedVial/peajes.h"
+#include "RedVial/trazado_de_calzadas.h"
 #include "RedVial/seccion_de_via.h"
 
 #include <algorithm>

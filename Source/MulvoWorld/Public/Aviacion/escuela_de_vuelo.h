@@ -3,7 +3,7 @@
 // practical exam, the logbook entry and the bill of a flight, and the texts of the club's list
 // of licences and of the logbook.
 #include "Aviacion/velocidades.h"
-#include "Escena/diferencia_angular.h"
+#include "Geo/diferencia_angular.h"
 
 #include <cstdint>
 #include <span>

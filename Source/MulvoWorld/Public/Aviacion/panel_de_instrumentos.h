@@ -2,7 +2,7 @@
 // What instrument panel an aircraft carries: the panel kind by type and year, the engine's
 // range and the fuel unit, the coloured arcs of the airspeed and engine gauges, the rows of
 // instruments of an analog panel, and the analog panel's picture of instrument faces.
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 #include "Texto/lienzo.h"
 
 #include <cstdint>

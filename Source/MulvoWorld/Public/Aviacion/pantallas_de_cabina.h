@@ -1,7 +1,7 @@
 #pragma once
 // The glass panel of the airliners: one 1536 x 768 picture cut into eight 384-pixel
 // tiles, one display each, redrawn one tile at a time in a fixed ten-step cycle.
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 #include "Aviacion/instrumentos.h"
 #include "Texto/lienzo.h"
 

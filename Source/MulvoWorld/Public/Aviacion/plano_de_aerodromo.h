@@ -3,7 +3,7 @@
 // paint, lights, buildings, the strips the ground is levelled along and the two runway
 // thresholds, all in global mm in the aerodrome's own frame. A pure function of its inputs.
 #include "Aviacion/aerodromo.h"
-#include "Aviacion/marco_local.h"
+#include "Terreno/marco_local.h"
 #include "RedVial/plano_del_area.h"
 
 #include <array>

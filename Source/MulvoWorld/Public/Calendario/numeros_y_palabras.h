@@ -3,8 +3,8 @@
 // zeros (cab and cockpit displays) or with thousands points (town texts), one
 // line of a departure board, and what a town lives from and what it is by size.
 // The weather word is nombre_del_tiempo (Hogar/situaciones_del_pueblo.h); money
-// texts keep numero_con_puntos of an int64 (Empresas/texto_de_dinero.h).
-#include "Empresas/texto_de_dinero.h"
+// texts keep numero_con_puntos of an int64 (Calendario/texto_de_dinero.h).
+#include "Calendario/texto_de_dinero.h"
 
 #include <cmath>
 #include <concepts>

@@ -32,4 +32,7 @@ namespace mulvo::escena
 	// The calendar year of a game day: day 0 is 27 July 1996, day 158 is 1 January
 	// 1997. The one rule for the year of a day; exact in integers ((Dia + 208) / 365.25).
 	int32_t ano_de_la_partida(int32_t Dia);
+
+	// November to March of the game's calendar.
+	bool estacion_fria(int32_t Dia);
 }

@@ -3,7 +3,7 @@
 // HUD draws as they are: the regional roads, the towns, the leisure places
 // and the stops of the transport lines.
 #include "Carta/carta.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "RedVial/punto_plano.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // of each link (tolls, big-city nationals, newer regional grades) and the
 // designation written beside it ("A-", "N-", "AP-" and a number, or a
 // regional or provincial code).
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 
 #include <cstdint>
 #include <string>

@@ -55,4 +55,7 @@ namespace mulvo::escena
 	bool explorado_en_la_carta(const Explorado* E, const VistaDeCarta& V, const PuntoCarta& P);
 	// A true floor of a double: toward minus infinity.
 	int64_t suelo_de_carta(double V);
+
+	// The key of the 100 m map cell (i, j) in an explored set.
+	uint64_t clave_de_celda_explorada(int64_t I, int64_t J);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Which 1 km cells are wanted around the player, and at which detail level.
+#include "Geo/aritmetica.h"
+
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -23,9 +25,6 @@ namespace mulvo::escena
 		uint8_t Nivel = 0;
 		int64_t Distancia = 0; // Chebyshev distance in cells from the look-ahead point
 	};
-
-	// a / b rounded toward minus infinity.
-	int64_t dividir_hacia_abajo(int64_t A, int64_t B);
 
 	// The cells around (cell x, cell y) for a speed in km/h and a height in m, nearest first.
 	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura);

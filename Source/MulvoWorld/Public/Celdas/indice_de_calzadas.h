@@ -2,7 +2,7 @@
 // The road surfaces that shape the ground: short pieces of carriageway with a
 // height at each end and the flat platforms of the junctions, filed in a map
 // of 64 m cells so that a height query looks at one cell only.
-#include "RedVial/coordenada_global.h"
+#include "Geo/coordenada_global.h"
 #include "RedVial/punto_plano.h"
 #include "Terreno/suelo_de_celda.h"
 

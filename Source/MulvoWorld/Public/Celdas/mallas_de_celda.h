@@ -5,8 +5,8 @@
 // loading, and the build job that a loaded cell hands to a background task.
 #include "Celdas/celdas_deseadas.h"
 #include "Celdas/indice_de_calzadas.h"
-#include "RedVial/carreteras.h"
-#include "RedVial/coordenada_global.h"
+#include "Terreno/carreteras.h"
+#include "Geo/coordenada_global.h"
 #include "RedVial/eje_via.h"
 #include "Terreno/suelo_de_celda.h"
 

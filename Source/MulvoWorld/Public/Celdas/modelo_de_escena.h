@@ -4,7 +4,7 @@
 // and four points the start-up needs: where the player starts (beside the
 // nearest road, facing it), the road point, the camp beside it, and the
 // highest natural point close by.
-#include "RedVial/coordenada_global.h"
+#include "Geo/coordenada_global.h"
 #include "Terreno/suelo_de_celda.h"
 
 #include <array>

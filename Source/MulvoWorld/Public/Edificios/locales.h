@@ -102,10 +102,4 @@ namespace mulvo::escena
 	// The sign description of a premises: its name and subtitle on the board of its trade and
 	// era; an empty front's letting board.
 	void describir_entidad(AspectoDeLocal& Salida, const Local& L);
-
-	struct ContextoDeLocales;
-	// One shop front of a house: the front's history (or the player's premises that claims it)
-	// goes into the town mesh's list of premises with its door, and the front gets its signboard
-	// (or letting board), its activity poster and its projecting plate. Nothing without a context.
-	void fachada_de_local(int32_t Hueco, float Centro, float Base, int32_t Modo, const ContextoDeLocales* Contexto);
 }

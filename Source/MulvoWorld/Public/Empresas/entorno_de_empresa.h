@@ -3,7 +3,7 @@
 // world (the home village and the towns in the order the player first visited them),
 // or a fixed list of twelve towns when no world is running.
 #include "Empresas/empresa.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 // the fine cells it stands on held by shared ownership, so a town mesh can be built
 // on a worker with exactly the heights the game thread would give.
 #include "Celdas/mallas_de_celda.h"
-#include "RedVial/carreteras.h"
-#include "RedVial/coordenada_global.h"
+#include "Terreno/carreteras.h"
+#include "Geo/coordenada_global.h"
 
 #include <cstdint>
 #include <functional>

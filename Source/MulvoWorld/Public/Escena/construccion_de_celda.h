@@ -4,9 +4,9 @@
 // its job outright and writes only the result it made.
 #include "Escena/vias_de_celda.h"
 #include "RedVial/alta_tension.h"
-#include "RedVial/celda_vial.h"
-#include "RedVial/red_de_celda.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "Urbanismo/celda_vial.h"
+#include "Urbanismo/red_de_celda.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,15 @@
 #pragma once
 // Small pure helpers behind the game mode's ground queries: heights on the 62.5 m
 // lattice, street segments, and the words and looks of the ground debug line.
-#include "Escena/enlaces_provisionales.h"
+#include "Celdas/mallas_de_celda.h"
+#include "Celdas/modelo_de_escena.h"
+#include "RedVial/alta_tension.h"
+#include "RedVial/ejes_de_carreteras.h"
+#include "RedVial/trazado_de_calzadas.h"
+#include "Plantas/plantas_de_celda.h"
 #include "Municipios/calles.h"
 #include "Celdas/indice_de_calzadas.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "Terreno/apariencia_del_suelo.h"
 #include "Vida/calles_del_pueblo.h"
 
@@ -17,15 +22,6 @@ namespace mulvo::escena
 {
 
 
-	// One street segment of a built town, mm relative to the origin.
-	struct TramoDeCalle
-	{
-		double X0 = 0.0, Y0 = 0.0, X1 = 0.0, Y1 = 0.0;
-		double Z0 = 0.0, Z1 = 0.0; // ground at each end
-		double Ancho = 0.0;
-
-		friend bool operator==(const TramoDeCalle&, const TramoDeCalle&) = default;
-	};
 
 	// The ground under street ends: a road surface of the axes where one shapes the ground there,
 	// else the procedural ground; rounded to the millimetre, each distinct end worked out once.

@@ -2,7 +2,7 @@
 // The engine-facing global position as the world model's code takes it: the
 // same whole millimetres, without the engine type.
 #include "MulvoGlobalCoord.h"
-#include "RedVial/coordenada_global.h"
+#include "Geo/coordenada_global.h"
 
 namespace mulvo::escena
 {

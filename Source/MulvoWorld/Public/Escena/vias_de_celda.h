@@ -1,9 +1,15 @@
 #pragma once
 // The axes the vegetation of a 1 km cell keeps clear of, from the cell's road
 // data (gathered on the game thread and handed whole to a background build).
-#include "Escena/enlaces_provisionales.h"
+#include "Celdas/mallas_de_celda.h"
+#include "Celdas/modelo_de_escena.h"
+#include "RedVial/alta_tension.h"
+#include "RedVial/ejes_de_carreteras.h"
+#include "RedVial/trazado_de_calzadas.h"
+#include "Plantas/plantas_de_celda.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace mulvo::escena

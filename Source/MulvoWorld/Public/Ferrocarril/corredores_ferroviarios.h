@@ -2,10 +2,10 @@
 // The strips of land kept clear along the train lines: straight reserved
 // segments with a half width, with room beyond the ends of built lines for
 // their stub tracks. A line under works reserves as far as it has progressed.
-#include "Escena/consultas_del_suelo.h"
 #include "Ferrocarril/disposicion_de_via.h"
 #include "Ferrocarril/eje_ferroviario.h"
 #include "Ferrocarril/linea_de_transporte.h"
+#include "Municipios/calles.h"
 
 #include <cstdint>
 #include <functional>

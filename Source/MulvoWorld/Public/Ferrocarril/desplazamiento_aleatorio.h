@@ -1,7 +1,7 @@
 #pragma once
 // A reproducible offset of up to 25 m for an item on a grid: the same seed
 // and grid indices always move the item by the same amount.
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cstdint>
 

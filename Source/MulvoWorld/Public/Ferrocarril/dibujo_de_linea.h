@@ -11,7 +11,7 @@
 #include "Ferrocarril/senales_en_vista.h"
 #include "Ferrocarril/via_de_linea.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Vegetacion/plantas_de_celda.h"
+#include "Plantas/plantas_de_celda.h"
 
 #include <optional>
 #include <vector>

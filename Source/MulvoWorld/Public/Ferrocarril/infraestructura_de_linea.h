@@ -4,7 +4,7 @@
 #include "Ferrocarril/disposicion_de_via.h"
 #include "Ferrocarril/eje_ferroviario.h"
 #include "Ferrocarril/linea_de_transporte.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <cstdint>
 #include <functional>

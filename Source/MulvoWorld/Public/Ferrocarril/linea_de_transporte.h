@@ -62,4 +62,8 @@ namespace mulvo::escena
 
 	// The region-wide share of private transport after that many years: 0.38, growing, at most 0.65.
 	double cuota_por_anos(uint64_t Semilla, int32_t Anos);
+
+
+	// The fare in pesetas: the price per km rounded to 5 pesetas, at least the minimum fare.
+	int32_t precio_del_billete(uint8_t TipoDeLinea, double Kilometros);
 }

@@ -3,8 +3,8 @@
 // nearest town, the coaches between towns a road joins, and the urban bus loops;
 // with the small rules of running them and riding them (speeds, reach, arrival time).
 #include "Ferrocarril/linea_de_transporte.h"
-#include "Municipios/municipio.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/municipio.h"
+#include "Terreno/carreteras.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // height is fixed (terminals, stops, level crossings, the junction with a
 // parent line) and the profile laid over the ground between them.
 #include "Ferrocarril/eje_ferroviario.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "RedVial/eje_via.h"
 
 #include <cstdint>

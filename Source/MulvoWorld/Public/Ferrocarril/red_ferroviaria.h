@@ -6,8 +6,8 @@
 #include "Ferrocarril/eje_ferroviario.h"
 #include "Ferrocarril/infraestructura_de_linea.h"
 #include "Ferrocarril/linea_de_transporte.h"
-#include "Municipios/municipio.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/municipio.h"
+#include "Terreno/carreteras.h"
 
 #include <cstdint>
 #include <map>

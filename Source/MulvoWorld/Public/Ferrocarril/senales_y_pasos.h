@@ -5,7 +5,7 @@
 #include "Carta/capas_de_la_carta.h"
 #include "Ferrocarril/equipo_de_linea.h"
 #include "Geo/malla_geo.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 
 #include <cstdint>
 #include <utility>

@@ -6,7 +6,13 @@
 
 #include <cstdint>
 
-struct Hoyo;
+// A dug hole, found by its place: depth in cm (0-120), baskets of earth piled beside it, day last dug.
+struct Hoyo
+{
+	int64_t X = 0, Y = 0;
+	int32_t Profundidad = 0, Espuertas = 0, Dia = 0;
+	friend bool operator==(const Hoyo&, const Hoyo&) = default;
+};
 
 namespace mulvo::escena::geo
 {

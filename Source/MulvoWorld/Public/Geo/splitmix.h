@@ -1,6 +1,6 @@
 #pragma once
-// The model builders' names for the one SplitMix64 of the world (Terreno/aritmetica.h).
-#include "Terreno/aritmetica.h"
+// The model builders' names for the one SplitMix64 of the world (Geo/aritmetica.h).
+#include "Geo/aritmetica.h"
 
 namespace mulvo::escena::geo
 {

@@ -3,7 +3,7 @@
 // sills, roof, pillars, panel with glare shield and console, seats, cyclic, collective, pedals,
 // the panel's printed labels and the eye points. The gyroplane seats two in tandem.
 #include "Aviacion/cabina_de_avion.h"
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 
 #include <string>
 #include <vector>

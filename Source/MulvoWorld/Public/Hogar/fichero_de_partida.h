@@ -2,7 +2,7 @@
 // Reading and writing a save file on disk: a refused file is never overwritten but
 // moved aside, and a write that fails says where it could not write.
 #include "CoreMinimal.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // butane burnt day by day from the bottle in use and the spares, when the
 // butane man leaves a bottle, the electricity bill of a period, and the
 // society's push towards a vehicle technology that the battery wear reads.
+#include "Calendario/reloj.h"
 #include "Edificios/tecnologias.h"
 
 #include <cstdint>
@@ -14,8 +15,6 @@ namespace mulvo::escena
 	inline constexpr int64_t PrecioDeBombona = 1125; // pesetas, the Government's top price
 	inline constexpr int32_t DiasDeFactura = 61;
 
-	// November to March of the game's calendar.
-	bool estacion_fria(int32_t Dia);
 
 	// Grams of butane the house burns that day.
 	int32_t butano_del_dia(int32_t Dia);

@@ -1,6 +1,8 @@
 #pragma once
 // The day's six small goals, drawn from the day and the game's seed, and where
 // the resources they ask for are found.
+#include "Carta/carta.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +31,6 @@ namespace mulvo::escena
 	std::string_view donde_se_consigue(int32_t Tipo);
 	ObjetivoDelDia objetivo_del_dia(uint8_t Tipo, int32_t Meta);
 	std::vector<ObjetivoDelDia> objetivos_del_dia(const ParametrosDelDia& P, uint64_t Semilla);
-	// The key of the 100 m map cell (i, j) in an explored set.
-	uint64_t clave_de_celda_explorada(int64_t I, int64_t J);
 	// Marks the 100 m cells whose centres lie within the radius of the point.
 	void marcar_celdas_exploradas(std::unordered_set<uint64_t>& Explorado, int64_t X, int64_t Y, int64_t Radio);
 }

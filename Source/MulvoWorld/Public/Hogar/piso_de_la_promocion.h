@@ -2,7 +2,7 @@
 // The home village's block of four flats: the development drawn from the seed,
 // the other buyers, the payment plan, the reservation, the daily contract step
 // with its events and the savings bank's mortgage.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The map route measured and cut at the player: points are global millimetres.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <functional>
 #include <vector>

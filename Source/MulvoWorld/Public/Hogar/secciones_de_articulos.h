@@ -1,7 +1,7 @@
 #pragma once
 // The save lines of what the player bought at counters: the articles carried and the units
 // bought in the last week, premises by premises.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <string>
 #include <string_view>

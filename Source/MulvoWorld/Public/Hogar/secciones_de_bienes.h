@@ -2,7 +2,7 @@
 // The save lines of the possessions register and of the land records: "registro" (seed, next id),
 // one "bien" per good followed by one "permiso" per right lent on it; then "finca_comprada",
 // "permiso_suelo" and "suerte_lena".
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // The save lines of the map: the explored 100 m cells as runs, and the stops of the map route.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <cstdint>
 #include <string>

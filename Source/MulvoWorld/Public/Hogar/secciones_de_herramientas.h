@@ -1,7 +1,7 @@
 #pragma once
 // The save lines of the player's tools and of the land work: the ten tool records and the
 // hardware store's recent sales, then the earth stock, the felled trees and the dug holes.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 // The odd jobs the weather leaves in the home village, seen from the player's side: who asks,
 // the player's stints on each, the open ones of the last days, the report texts, the day's
 // weather line and the forecast lines, and the save lines of the progress.
-#include "Calendario/encargos_del_dia.h"
+#include "Aldea/encargos_del_dia.h"
 #include "Hogar/tierras_del_jugador.h"
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <cstdint>
 #include <string>

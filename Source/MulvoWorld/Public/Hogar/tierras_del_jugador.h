@@ -3,7 +3,7 @@
 // worth and what buying it costs, the notary's day, the firewood season, and the small name tables
 // of materials.
 #include "Calendario/fecha_civil.h"
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The travel agency's four package trips, their departure days and the return from them; the texts of
 // the home equipment handed over at a shop.
-#include "Edificios/participar_en_ocio.h"
+#include "Jugador/participar_en_ocio.h"
 #include "Hogar/MulvoPlayerController.h"
 
 #include <cstdint>

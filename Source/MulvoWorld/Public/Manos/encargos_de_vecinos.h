@@ -1,7 +1,7 @@
 #pragma once
 // The carried goods by name and where each is got, and the villagers' daily errands: who asks for
 // what today, how much and at what price, what was delivered and what a delivery pays.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 #include "Vida/vecinos.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The player's tools at work: which carried tool does a labour, how a use wears it, and what the
 // hardware store's counter and the home shed do with the tool records.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <cstdint>
 #include <string_view>

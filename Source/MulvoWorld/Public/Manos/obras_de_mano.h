@@ -2,7 +2,7 @@
 // The hands' work as plain rules: the home well, the dug holes and their earth, the felled trees,
 // the home fittings (tap, stove, light, wardrobe, chest), the stove's burning and its flicker, the
 // ladder's fit against a wall and the energy a fall takes.
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <cstdint>
 #include <string_view>

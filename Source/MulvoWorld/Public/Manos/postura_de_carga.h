@@ -1,6 +1,6 @@
 #pragma once
 // Where the walking player's hands hold what they carry, in front of the camera.
-#include "Explorador/manos_del_explorador.h"
+#include "Manos/manos_del_explorador.h"
 
 namespace mulvo::escena
 {

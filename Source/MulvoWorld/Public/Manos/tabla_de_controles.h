@@ -1,7 +1,7 @@
 #pragma once
 // The player's key bindings: one editable row per action definition, the table's options, the
 // rule that says when two bindings clash, rebinding and swapping keys.
-#include "Explorador/definiciones_de_acciones.h"
+#include "Manos/definiciones_de_acciones.h"
 
 #include <array>
 #include <string>

@@ -81,7 +81,7 @@ namespace mulvo::escena
 		float AjustarPierna(const PiernaDePersona& Pierna, float Soporte, float AlturaCm);
 	};
 
-	// Modelos/coches_de_tren.h defines another PasoDeMarcha in this namespace; the inline namespace keeps the two apart
+	// Ferrocarril/coches_de_tren.h defines another PasoDeMarcha in this namespace; the inline namespace keeps the two apart
 	// for the linker (their inline members would otherwise share one name) while code still writes escena::PasoDeMarcha.
 	inline namespace pasos_de_persona
 	{

@@ -13,6 +13,16 @@
 
 namespace mulvo::escena
 {
+	// One street segment of a built town, mm relative to the origin.
+	struct TramoDeCalle
+	{
+		double X0 = 0.0, Y0 = 0.0, X1 = 0.0, Y1 = 0.0;
+		double Z0 = 0.0, Z1 = 0.0; // ground at each end
+		double Ancho = 0.0;
+
+		friend bool operator==(const TramoDeCalle&, const TramoDeCalle&) = default;
+	};
+
 	struct Municipio;
 	namespace geo { struct MallaGeo; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a town reads to the player: a few lines of plain Spanish.
 #include "Municipios/estado_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <cstdint>
 #include <string>

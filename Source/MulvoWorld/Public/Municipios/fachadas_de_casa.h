@@ -48,4 +48,9 @@ namespace mulvo::escena
 
 	void fachada_de_casa(geo::MallaGeo& Malla, float X0, float Y0, float X1, float Y1, const geo::Vector3f& Normal, float Z, int32_t Plantas,
 	                     uint64_t Semilla, uint8_t Comercial, int32_t* Huecos, const ContextoDeLocales* Contexto);
+
+	// One shop front of a house: the front's history (or the player's premises that claims it)
+	// goes into the town mesh's list of premises with its door, and the front gets its signboard
+	// (or letting board), its activity poster and its projecting plate. Nothing without a context.
+	void fachada_de_local(int32_t Hueco, float Centro, float Base, int32_t Modo, const ContextoDeLocales* Contexto);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Measures of a town that need its plan and its current state.
 #include "Municipios/estado_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Carta/relieve_de_la_region.h"
 

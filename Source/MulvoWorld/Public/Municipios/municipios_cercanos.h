@@ -1,6 +1,6 @@
 #pragma once
 // The towns around a point: one per 32 km zone that holds a settlement.
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <cstdint>
 #include <vector>

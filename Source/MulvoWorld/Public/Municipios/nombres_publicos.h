@@ -4,7 +4,7 @@
 // which a street was laid out, and the street plates at street ends.
 #include "Geo/rotulos.h"
 #include "Geo/vectores.h"
-#include "Municipios/descripciones_de_rotulo.h"
+#include "Edificios/descripciones_de_rotulo.h"
 
 #include <cstdint>
 #include <span>

@@ -2,9 +2,9 @@
 // Building the town plans: for every town of the region from its place on
 // the ground, and for the player's home village around its reserved core.
 // The order of the plots is the order in which the town grows.
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // recorded acts there. The state is replayed month by month from the seed and
 // the acts, so it needs no saving of its own.
 #include "Municipios/estado_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/lotes_de_celda.h"
 #include "Urbanismo/luces_de_farolas.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,6 @@
 // kind, the pylons that stand in a 1 km cell along the straight runs of its
 // 32 km block, the cables of each span and a substation beyond each run end.
 // Global millimetres; heights above the datum; attachment points in cm.
-#include "Celdas/reglas_de_la_escena.h"
 #include "RedVial/farola_y_cable.h"
 
 #include <cstdint>
@@ -13,6 +12,17 @@
 namespace mulvo::escena
 {
 	struct RegistroDeSitio;
+
+	// A straight run of a power line.
+	struct TiradaDeLinea
+	{
+		double X0 = 0.0, Y0 = 0.0, X1 = 0.0, Y1 = 0.0;
+		uint8_t Tipo = 0; // 1 main line, 0 minor
+	};
+	// Span of a line kind: 400 m for main lines, 350 m for the others.
+	double vano_de_linea(uint8_t Tipo);
+	// Spans of the run, rounded up, at least one.
+	int64_t numero_de_vanos(const TiradaDeLinea& Tirada);
 
 	// One straight run between its two ends, with its line kind (1 a main line).
 	using LineaElectrica = TiradaDeLinea;

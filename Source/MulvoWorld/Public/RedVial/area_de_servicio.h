@@ -98,4 +98,7 @@ namespace mulvo::escena
 
 	// The brand table, in its fixed order.
 	const std::vector<MarcaDeCarburante>& marcas_de_carburante();
+
+	// The brand a petrol station sells in a year: the one it had in 2007, redrawn for one station in five from 2008.
+	const MarcaDeCarburante& marca_de_gasolinera(uint64_t Hash, int32_t Ano);
 }

@@ -5,7 +5,7 @@
 // road, and the points of a rounded corner. The dressing's own state comes in
 // as the leading arguments.
 #include "RedVial/punto_plano.h"
-#include "Urbanismo/altura_en_celda.h"
+#include "RedVial/altura_en_celda.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // and the sideways viewpoint of a piece built along a polyline.
 #include "Geo/malla_geo.h"
 #include "RedVial/linea_de_estructura.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // The road axes of the regional links: straight lines between the centres of
 // two settlement squares, with their cross-section, numbering, province and
 // the river and lake crossings along them.
-#include "RedVial/carreteras.h"
-#include "RedVial/coordenada_global.h"
+#include "Terreno/carreteras.h"
+#include "Geo/coordenada_global.h"
 #include "RedVial/eje_via.h"
 
 #include <cstdint>

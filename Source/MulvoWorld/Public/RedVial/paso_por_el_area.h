@@ -4,7 +4,7 @@
 // approach from the motorway's outer lane to the entrance, the way out from the
 // exit gate back to the lane, and the curved drive into a bay. The curve from an
 // internal lane to the exit gate is trazar_entrada_al_area (trafico_del_area.h).
-#include "Ferrocarril/plan_de_marcha.h"
+#include "RedVial/plan_de_marcha.h"
 
 namespace mulvo::escena
 {

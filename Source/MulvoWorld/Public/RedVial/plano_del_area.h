@@ -3,7 +3,7 @@
 // tilted platform with an origin, a bearing and a gradient; the quads lying on it
 // and the level boxes standing on it (cuadro_en_aerodromo, caja_en_aerodromo),
 // the runway digits and the footprints of aerodrome buildings.
-#include "Aviacion/marco_local.h"
+#include "Terreno/marco_local.h"
 
 #include <cstdint>
 #include <vector>

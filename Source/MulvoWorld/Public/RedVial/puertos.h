@@ -2,7 +2,7 @@
 // A harbour for every town by the sea: a quay where the sea begins closest to
 // the town centre. A pure function of the region, computed once per 32 km
 // block and kept in a process-wide cache.
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // made of straight pieces, joined where their ends meet or touch) and on the
 // regional road links between settlements. Every route is planned from scratch;
 // nothing is kept between calls. Positions are global millimetres.
-#include "RedVial/carreteras.h"
+#include "Terreno/carreteras.h"
 #include "RedVial/punto_plano.h"
 
 #include <compare>

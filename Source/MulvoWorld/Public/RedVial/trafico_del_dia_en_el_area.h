@@ -3,7 +3,7 @@
 // refuel and park or only park, electric cars that charge, lorries that rest and
 // the staff at the shift changes. Each gets a timed motion plan in the area's
 // frame; pumps, bays, chargers and queues are resolved once, in arrival order.
-#include "Ferrocarril/plan_de_marcha.h"
+#include "RedVial/plan_de_marcha.h"
 
 #include <cstdint>
 #include <vector>

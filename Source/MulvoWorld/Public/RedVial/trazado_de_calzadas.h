@@ -96,4 +96,8 @@ namespace mulvo::escena
 	// parameter of the first point dropped; the end direction is the one there. A distance
 	// beyond the end gives the piece unchanged.
 	TramoDeCalzada tramo_hasta(const TramoDeCalzada& Tramo, double Distancia);
+
+	// How much a town weighs on a road piece at a point, 0 to 1: the pieces carry no town
+	// marks yet, so 0 everywhere.
+	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y);
 }

@@ -2,7 +2,7 @@
 // Where the towns of the region stand, how big they are and what they are
 // called. Each 32 km zone holds at most one settlement, on the best-scoring
 // 1 km node of a 4 km grid inside it.
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <cstdint>
 #include <optional>

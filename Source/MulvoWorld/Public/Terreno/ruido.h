@@ -3,7 +3,7 @@
 // noise in 16.16 fixed point, a thousandths value noise, the hash of a 10 cm
 // spot and the Z-order key of a 1 km cell. All pure and integer-only, so every
 // machine and thread computes the same land.
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the generated aerodromes of a municipality can lie: the flattest land
 // node of a zone, or the flattest free node on a ring round the town.
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Terreno/ayudas_planas.h"
 
 #include <cstdint>

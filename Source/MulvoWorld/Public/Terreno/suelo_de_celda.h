@@ -3,8 +3,8 @@
 // samples 6.25 m apart with the waters cut in and the roads pressed into it,
 // its triangles and four skirts that hide the seams between cells; and the
 // road ground of one 62.5 m sample for the coarse grids.
-#include "RedVial/carreteras.h"
-#include "RedVial/coordenada_global.h"
+#include "Terreno/carreteras.h"
+#include "Geo/coordenada_global.h"
 
 #include <cstdint>
 #include <functional>

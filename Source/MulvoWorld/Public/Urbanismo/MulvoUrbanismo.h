@@ -166,8 +166,4 @@ namespace mulvo::escena
 	void animar_semaforos(const TArray<UMaterialInstanceDynamic*>& Lentes, double Segundos);
 	// The state of a head at that time: 0 red, 1 amber (or the flashing lens), 2 green.
 	int32 estado_de_semaforo(int32 Cabeza, double Segundos);
-
-	// The 256 x 256 runtime texture of a procedural pattern kind, made once and kept (rooted) for
-	// the run; null, caching nothing, when the engine cannot make it.
-	UTexture2D* textura_procedural(uint8 Tipo);
 }

@@ -2,7 +2,7 @@
 // The road-sign atlas of a road cell painted: its side, the lettering of road signs in the
 // stroke font with fixed advances, and each face shaded from its kind, plate outline, road
 // colour and texts (direction panels element by element from their composed panel).
-#include "RedVial/atlas_de_senales.h"
+#include "Urbanismo/atlas_de_senales.h"
 
 #include <array>
 #include <cstdint>

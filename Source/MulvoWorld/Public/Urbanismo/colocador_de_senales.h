@@ -4,8 +4,8 @@
 // exit and direction panels, regulatory signs, place names ...) each of which may
 // stand signs on the right of that travel, facing the oncoming traffic, through
 // the one placement routine. A sign is placed only by the cell holding its foot.
-#include "RedVial/carreteras.h"
-#include "RedVial/red_de_celda.h"
+#include "Terreno/carreteras.h"
+#include "Urbanismo/red_de_celda.h"
 #include "RedVial/seccion_de_via.h"
 #include "Urbanismo/descripcion_de_cartel.h"
 #include "Urbanismo/paneles_de_salida.h"

@@ -2,7 +2,7 @@
 // The console commands of the street and roadside dressing: their table, and
 // the readings of mulvo.MirarPieza kept apart so they can be checked alone.
 #include "Consola/MulvoComandos.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 namespace mulvo::consola
 {

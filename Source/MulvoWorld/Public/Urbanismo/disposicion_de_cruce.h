@@ -4,7 +4,7 @@
 // and traffic lights with pedestrian lights at junctions of a boulevard, else yield and
 // pedestrian-crossing signs on posts. Plan millimetres in the street actor's frame.
 #include "RedVial/punto_plano.h"
-#include "Municipios/obras_de_calle.h"
+#include "Aldea/obras_de_calle.h"
 #include "RedVial/trazado_de_calzadas.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 // signs. It depends on its arguments only, so a worker and the game thread
 // dressing the same cell get the same record.
 #include "Celdas/mallas_de_celda.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 #include "RedVial/red_enlazada.h"
 
 #include <cstdint>

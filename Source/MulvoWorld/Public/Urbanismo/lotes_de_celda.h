@@ -4,7 +4,7 @@
 // painted areas into them; and the making of the component's sections from
 // them, each batch one section with its own material.
 #include "Geo/malla_geo.h"
-#include "RedVial/atlas_de_senales.h"
+#include "Urbanismo/atlas_de_senales.h"
 
 #include "CoreMinimal.h"
 #include "Render/ProceduralMeshComponent.h"

@@ -3,7 +3,7 @@
 // dressing runs them. Each adds its own lists to the cell record; until its own
 // work lands each leaves the record as it is.
 #include "Celdas/mallas_de_celda.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 #include "RedVial/piezas_de_estructura.h"
 #include "RedVial/punto_plano.h"
 #include "RedVial/red_enlazada.h"

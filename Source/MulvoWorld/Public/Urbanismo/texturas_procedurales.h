@@ -57,4 +57,8 @@ namespace mulvo::escena
 	// ... and the texture made from them on the game thread, which then only moves them in: a
 	// 4096 atlas costs no copy there. Null for an empty chain or a bad side.
 	UTexture2D* textura_desde_mips_bgra(std::vector<TArray<uint8>>&& Niveles, int32_t Lado);
+
+	// The 256 x 256 runtime texture of a procedural pattern kind, made once and kept (rooted) for
+	// the run; null, caching nothing, when the engine cannot make it.
+	UTexture2D* textura_procedural(uint8 Tipo);
 }

@@ -6,7 +6,7 @@
 #include "Celdas/mallas_de_celda.h"
 #include "RedVial/peajes.h"
 #include "RedVial/punto_plano.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 
 #include <cstdint>
 #include <vector>

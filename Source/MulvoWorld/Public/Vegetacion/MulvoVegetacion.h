@@ -7,9 +7,9 @@
 #include "Framework/Actor.h"
 #include "Platform/Tasks.h"
 #include "MulvoGlobalCoord.h"
-#include "RedVial/coordenada_global.h"
+#include "Geo/coordenada_global.h"
 #include "RedVial/eje_via.h"
-#include "Vegetacion/plantas_de_celda.h"
+#include "Plantas/plantas_de_celda.h"
 
 #include <functional>
 #include <memory>

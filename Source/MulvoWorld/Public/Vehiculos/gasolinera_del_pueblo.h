@@ -6,12 +6,17 @@
 // its opening: the villagers' seeded demand, the player's own refuellings (the
 // only stored input), the reorders and the deliveries. Money in hundredths of a
 // peseta (centimos), fuel in millilitres (thousandths of the energy's unit).
-#include "Hogar/vida_del_jugador.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+struct Repostaje
+{
+	int32_t Dia = 0, Minuto = 0, Energia = 0, Litros = 0;
+	friend bool operator==(const Repostaje&, const Repostaje&) = default;
+};
 
 namespace mulvo::escena
 {

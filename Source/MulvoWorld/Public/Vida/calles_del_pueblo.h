@@ -3,7 +3,7 @@
 // access and every planned street is joined to a growing street network by the cheapest path clear
 // of buildings and of the main roads, piece by piece, one after another; a last link ties the
 // network to the nearest main road. Millimetres relative to the engine origin.
-#include "Municipios/obras_de_calle.h"
+#include "Aldea/obras_de_calle.h"
 #include "Terreno/ayudas_planas.h"
 
 #include <cstdint>

@@ -84,4 +84,8 @@ namespace mulvo::escena
 	std::vector<MiembroDeLaFamilia> familia_del_curso(uint64_t Semilla, int32_t Cuantos);
 	mulvo::escena::Agenda agenda_del_curso(uint64_t Semilla, const std::vector<MiembroDeLaFamilia>& Familia, bool TieneFijo);
 	std::vector<PasoDeGuia> guia_del_primer_dia(const ModeloDeEscena* Escena, const Curso& C);
+
+	struct FechaCivil;
+	// Today's civil date: the course's start date plus Dia days.
+	FechaCivil fecha_de_hoy(const Curso& C, int32_t Dia);
 }

@@ -3,7 +3,7 @@
 // square's grid, the figure an animal roams about its stop, where each building worker stands
 // or carries at the site, when a villager glances at the player or around, and where a bench's
 // seats lie. Village millimetres; T the village-life actor's clock in seconds.
-#include "Municipios/obra_del_pueblo.h"
+#include "Aldea/obra_del_pueblo.h"
 #include "Terreno/ayudas_planas.h"
 #include "Vida/vecinos.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where beings stand in the village's places, and the footpath graph built
 // from the places and the sidewalks of the finished street works.
+#include "Aldea/obras_de_calle.h"
 #include "Terreno/ayudas_planas.h"
 #include "Vida/red_de_sendas.h"
 
@@ -9,12 +10,6 @@
 
 namespace mulvo::escena
 {
-	// A piece of sidewalk of a finished street work, mm.
-	struct TramoDeAcera
-	{
-		int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-	};
-
 	// True when the point lies inside no building grown by the margin.
 	bool punto_libre_de_sitios(const std::vector<SitioDelPueblo>& Sitios, int64_t X, int64_t Y, int64_t Margen);
 

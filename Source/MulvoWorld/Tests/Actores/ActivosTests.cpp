@@ -1,5 +1,5 @@
-#include "Actores/activos_reales.h"
-#include "Actores/mallas_de_vegetal.h"
+#include "Activos/activos_reales.h"
+#include "Activos/mallas_de_vegetal.h"
 
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"

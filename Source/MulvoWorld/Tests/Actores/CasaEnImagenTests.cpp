@@ -7,9 +7,9 @@
 #include "Actores/MulvoEscalera.h"
 #include "Actores/MulvoHitoVida.h"
 #include "Actores/MulvoObjetoMundo.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Geo/malla_geo.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/plataforma_de_casa.h"
 
 #include "Framework/World.h"

@@ -1,6 +1,6 @@
 // The house on posts: its platform plan on flat and sloping ground, the stair and ramp, the hut.
 #include "Actores/MulvoCasa.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Modelos/plataforma_de_casa.h"
 
 #include "Framework/World.h"

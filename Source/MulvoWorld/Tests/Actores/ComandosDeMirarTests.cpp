@@ -81,7 +81,7 @@ TEST(ComandosDeInspeccionTest, LookingAtAnObjectFindsTheNearestByName)
 }
 
 #include "Actores/MulvoCasa.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Modelos/plataforma_de_casa.h"
 
 TEST(ComandosDeInspeccionTest, LookingAtFurnitureFindsItsKindWhateverTheCase)

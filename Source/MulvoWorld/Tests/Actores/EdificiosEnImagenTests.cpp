@@ -3,9 +3,9 @@
 // the temporary folder, or to MULVO_CAPTURA_EDIFICIOS when that names a file.
 #include "Escena/dibujo_de_prueba.h"
 #include "Actores/MulvoEdificio.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Modelos/montajes_de_edificios.h"
-#include "Vida/medidas_de_la_obra.h"
+#include "Modelos/medidas_de_la_obra.h"
 
 #include "Framework/World.h"
 #include "Platform/Png.h"

@@ -1,7 +1,7 @@
 // A storey's furniture in boxes or imported models, and the use-point registry.
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Actores/montar_muebles.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Consola/MulvoVariables.h"
 #include "Geo/malla_geo.h"
 #include "Modelos/cajas_de_interior.h"

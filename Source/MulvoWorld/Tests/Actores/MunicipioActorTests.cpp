@@ -16,8 +16,8 @@
 #include "Render/Texture.h"
 #include "Urbanismo/montar_rotulos.h"
 #include "Urbanismo/texturas_procedurales.h"
-#include "Actores/activos_reales.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "Activos/activos_reales.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
 

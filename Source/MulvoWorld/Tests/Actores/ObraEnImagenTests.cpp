@@ -1,7 +1,7 @@
 // What the building site shows: stockpile stacks, the lorry along its route, the crane taken over.
 #include "Actores/MulvoEdificio.h"
-#include "Modelos/animacion_de_obra.h"
-#include "Municipios/obra_del_pueblo.h"
+#include "Aldea/animacion_de_obra.h"
+#include "Aldea/obra_del_pueblo.h"
 
 #include "Framework/World.h"
 

@@ -7,7 +7,7 @@
 #include "Municipios/pueblo_cercano_de_prueba.h"
 
 #include "Framework/World.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Platform/Png.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"

@@ -1,6 +1,6 @@
 #include "Aviacion/aerodromo.h"
 
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Terreno/poblamiento.h"
 

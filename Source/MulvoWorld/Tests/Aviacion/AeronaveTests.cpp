@@ -168,7 +168,7 @@ TEST(CampanaTest, TheCanopyTakesItsNewShape)
 }
 
 #include "Aviacion/cabina_de_avion.h"
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 #include "Render/Texture.h"
 
 TEST(AeronaveTest, ThePanelUploadsOnlyItsSquaresClippedOnEverySide)

@@ -5,7 +5,7 @@
 #include "Aviacion/preguntas_de_vuelo.h"
 #include "Aviacion/avion.h"
 #include "Geo/splitmix.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 #include "Modelos/tipo_de_avion.h"
 
 #include <gtest/gtest.h>

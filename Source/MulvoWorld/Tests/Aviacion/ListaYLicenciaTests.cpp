@@ -1,6 +1,6 @@
 #include "Aviacion/lista_de_comprobacion.h"
 #include "Aviacion/progreso_de_licencia.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 
 #include <gtest/gtest.h>
 

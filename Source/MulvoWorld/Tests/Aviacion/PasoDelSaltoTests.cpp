@@ -1,7 +1,7 @@
 // The rules of a jump's frame: who opens and when for each kind of jump, the reserve of a solo
 // jumper who never opens, the physics' steps, the stick's toggles and posture, and the log.
 #include "Aviacion/paso_del_salto.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 
 #include <gtest/gtest.h>
 

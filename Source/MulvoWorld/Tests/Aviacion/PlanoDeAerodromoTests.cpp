@@ -1,4 +1,4 @@
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 #include "Aviacion/plano_de_aerodromo.h"
 #include "RedVial/malla_de_aerodromo.h"
 

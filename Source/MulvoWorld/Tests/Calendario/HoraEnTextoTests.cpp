@@ -1,4 +1,4 @@
-#include "Aviacion/azar_de_tres.h"
+#include "Geo/azar_de_tres.h"
 #include "Calendario/hora_en_texto.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The comarca's supply chain: stocks that do not pile up, the year's yields and
 // the seasons of the industries, and a replay that is the same every time.
 #include "Campo/cadena_de_precios.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Vida/dias_del_curso.h"
 
 #include <gtest/gtest.h>

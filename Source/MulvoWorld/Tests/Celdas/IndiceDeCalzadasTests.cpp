@@ -1,5 +1,5 @@
 #include "Celdas/indice_de_calzadas.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"

@@ -1,6 +1,6 @@
 #include "Celdas/objetos_del_entorno.h"
 
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <gtest/gtest.h>
 

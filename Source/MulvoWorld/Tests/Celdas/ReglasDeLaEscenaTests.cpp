@@ -1,6 +1,8 @@
 #include "Celdas/reglas_de_la_escena.h"
 
+#include "Ferrocarril/linea_de_transporte.h"
 #include "Municipios/espacios_naturales.h"
+#include "RedVial/alta_tension.h"
 #include "RedVial/area_de_servicio.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Edificios/articulos.h"
+#include "Jugador/articulos.h"
 
 #include "Empresas/precios_y_salarios.h"
 

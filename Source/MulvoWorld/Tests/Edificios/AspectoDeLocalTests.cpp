@@ -1,7 +1,7 @@
 // How a premises front looks: its era from the year it was done up, the pharmacy's cross and the
 // tobacconist's plate, the letting board of an empty front, the drawn variant and its two lines of name.
 #include "Edificios/locales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <gtest/gtest.h>
 

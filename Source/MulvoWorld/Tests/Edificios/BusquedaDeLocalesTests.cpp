@@ -1,4 +1,4 @@
-#include "Edificios/busqueda_de_locales.h"
+#include "Empresas/busqueda_de_locales.h"
 #include "Edificios/ocupantes_de_local.h"
 #include "Empresas/empresa.h"
 #include "Escena/fuentes_de_tren.h"

@@ -1,7 +1,7 @@
 #include "Edificios/lugares_de_ocio.h"
 #include "Edificios/tecnologias.h"
 #include "Empresas/actividades_disponibles.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <gtest/gtest.h>
 

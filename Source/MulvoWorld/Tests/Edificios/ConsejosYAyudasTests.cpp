@@ -2,10 +2,10 @@
 #include "Campo/flechas_retenidas.h"
 #include "Edificios/consejos_y_ayudas.h"
 #include "Edificios/eleccion_de_vehiculo.h"
-#include "Edificios/material_de_seccion.h"
+#include "Urbanismo/material_de_seccion.h"
 #include "Modelos/vehiculos.h"
-#include "Hogar/vida_del_jugador.h"
-#include "Municipios/obra_del_pueblo.h"
+#include "Jugador/vida_del_jugador.h"
+#include "Aldea/obra_del_pueblo.h"
 
 #include <gtest/gtest.h>
 

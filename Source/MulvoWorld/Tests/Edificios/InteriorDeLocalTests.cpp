@@ -1,7 +1,7 @@
 // Interiors of premises: classes, palettes, the empty room, the shop builders and the kit.
 #include "Edificios/interior_de_local.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 
 #include <gtest/gtest.h>
 

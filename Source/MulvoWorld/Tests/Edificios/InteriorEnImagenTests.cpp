@@ -3,7 +3,7 @@
 // named by MULVO_CAPTURA_BAR, MULVO_CAPTURA_TIENDA and MULVO_CAPTURA_BOLERA.
 #include "Escena/dibujo_de_prueba.h"
 #include "Edificios/interior_de_local.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 
 #include "Framework/World.h"
 #include "Platform/Png.h"

@@ -1,7 +1,7 @@
 // The premises record: the trades' table and hours, their life over the years and the
 // history of a shop front.
 #include "Edificios/locales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Municipios/fachadas_de_casa.h"
 

@@ -1,5 +1,5 @@
 // A premises' counter: the year's offers and prices, the stock left and the purchase rules.
-#include "Edificios/mostrador.h"
+#include "Jugador/mostrador.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "Edificios/nombres_de_locales.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Edificios/locales.h"
 #include "Edificios/lugares_de_ocio.h"
 #include "Edificios/medidas_de_casa.h"
 #include "Calendario/texto_de_fecha.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Edificios/juegos_de_ocupantes.h"
 #include "Edificios/nombres_de_locales.h"
 #include "Edificios/ocupantes_de_local.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Edificios/participar_en_ocio.h"
+#include "Jugador/participar_en_ocio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Edificios/permisos_de_finca.h"
+#include "Campo/permisos_de_finca.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "Empresas/empresa.h"
 #include "Empresas/entorno_de_empresa.h"
 #include "Empresas/fundacion_de_empresa.h"
-#include "Empresas/lineas_de_empresa.h"
+#include "Jugador/lineas_de_empresa.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
-#include "Municipios/azar.h"
+#include "Calendario/texto_de_dinero.h"
+#include "Geo/azar.h"
 #include "../Hogar/releer_lineas.h"
 
 #include <gtest/gtest.h>

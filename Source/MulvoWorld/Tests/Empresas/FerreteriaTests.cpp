@@ -1,5 +1,5 @@
 // The hardware store's rules and the store and shed panels.
-#include "Empresas/ferreteria.h"
+#include "Jugador/ferreteria.h"
 
 #include <gtest/gtest.h>
 

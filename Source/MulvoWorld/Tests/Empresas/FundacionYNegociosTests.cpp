@@ -6,7 +6,7 @@
 #include "Empresas/fundacion_de_empresa.h"
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 
 #include <gtest/gtest.h>
 

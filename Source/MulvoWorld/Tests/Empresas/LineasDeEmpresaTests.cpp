@@ -1,5 +1,5 @@
 // The company's save lines: what travels, what a hostile line cannot do.
-#include "Empresas/lineas_de_empresa.h"
+#include "Jugador/lineas_de_empresa.h"
 #include "../Hogar/releer_lineas.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The lines of a taxi ride and of a coach journey.
-#include "Empresas/lineas_de_viaje.h"
+#include "Ferrocarril/lineas_de_viaje.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Empresas/texto_pts.h"
 #include "Calendario/reloj.h"
 

@@ -8,7 +8,7 @@
 #include "Core/Log.h"
 #include "Escena/vuelo_vivo.h"
 #include "Hogar/MulvoPlayerController.h"
-#include "Hogar/secciones_de_partida.h"
+#include "Partida/secciones_de_partida.h"
 #include "Modelos/tipo_de_avion.h"
 
 #include <gtest/gtest.h>

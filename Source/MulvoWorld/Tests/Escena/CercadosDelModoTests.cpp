@@ -6,7 +6,7 @@
 #include "Calendario/reloj.h"
 #include "Campo/parcelas.h"
 #include "Render/ProceduralMeshComponent.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
 

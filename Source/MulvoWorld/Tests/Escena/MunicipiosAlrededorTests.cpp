@@ -4,7 +4,7 @@
 
 #include "Actores/MulvoMunicipio.h"
 #include "Escena/alturas_del_municipio.h"
-#include "Escena/gasolineras_del_municipio.h"
+#include "Municipios/gasolineras_del_municipio.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/MulvoTerrenoActor.h"

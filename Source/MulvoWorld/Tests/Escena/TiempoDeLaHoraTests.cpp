@@ -1,6 +1,6 @@
 #include "Escena/tiempo_de_la_hora.h"
 
-#include "Calendario/tiempo_del_dia.h"
+#include "Terreno/tiempo_del_dia.h"
 #include "Calendario/fecha_civil.h"
 #include "Vida/curso.h"
 

@@ -7,7 +7,7 @@
 #include "Aviacion/trafico_de_aerodromo.h"
 #include "Core/Log.h"
 #include "Escena/vuelo_vivo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <gtest/gtest.h>
 

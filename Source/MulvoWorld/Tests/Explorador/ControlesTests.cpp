@@ -1,5 +1,5 @@
 #include "Explorador/MulvoExplorador.h"
-#include "Explorador/definiciones_de_acciones.h"
+#include "Manos/definiciones_de_acciones.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -1,6 +1,6 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Explorador/MulvoExplorador.h"
-#include "Explorador/comandos_de_actores.h"
+#include "Cuerpos/comandos_de_actores.h"
 #include "Explorador/mundo_del_explorador.h"
 #include "Cuerpos/seguir_vehiculo.h"
 #include "Audio/AudioComponent.h"

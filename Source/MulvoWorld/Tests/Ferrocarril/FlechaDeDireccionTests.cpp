@@ -1,4 +1,4 @@
-#include "Ferrocarril/flecha_de_direccion.h"
+#include "RedVial/flecha_de_direccion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Ferrocarril/instalaciones_del_dia.h"
+#include "Municipios/instalaciones_del_dia.h"
 
 #include <gtest/gtest.h>
 

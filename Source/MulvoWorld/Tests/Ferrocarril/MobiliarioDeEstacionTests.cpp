@@ -1,4 +1,4 @@
-#include "Aviacion/imagen_de_panel.h"
+#include "Texto/imagen_de_panel.h"
 #include "Ferrocarril/mobiliario_de_estacion.h"
 #include "Platform/Png.h"
 

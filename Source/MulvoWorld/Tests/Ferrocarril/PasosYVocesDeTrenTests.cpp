@@ -1,7 +1,7 @@
 #include "Ferrocarril/agujas_de_cabina.h"
 #include "Ferrocarril/pasos_a_nivel.h"
 #include "Ferrocarril/voces_de_tren.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <gtest/gtest.h>
 

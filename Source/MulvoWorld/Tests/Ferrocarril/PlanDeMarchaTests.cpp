@@ -1,4 +1,4 @@
-#include "Ferrocarril/plan_de_marcha.h"
+#include "RedVial/plan_de_marcha.h"
 
 #include <gtest/gtest.h>
 

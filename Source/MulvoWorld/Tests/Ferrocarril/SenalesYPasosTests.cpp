@@ -1,7 +1,7 @@
 #include "Ferrocarril/senales_y_pasos.h"
 #include "Ferrocarril/enlaces_de_cruce.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // of a freight train.
 #include "Ferrocarril/geometria_de_tren.h"
 #include "Ferrocarril/mercancias.h"
-#include "Modelos/coches_de_tren.h"
+#include "Ferrocarril/coches_de_tren.h"
 #include "Modelos/cuerpos.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Escena/dibujo_de_prueba.h"
 #include "Ferrocarril/formacion_de_prueba.h"
 #include "Ferrocarril/geometria_de_tren.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/cuerpos.h"
 
 #include "Framework/World.h"

@@ -1,6 +1,6 @@
 // The dug hole's mesh: its depth, the patch over it and the heap of spoil.
 #include "Geo/malla_de_hoyo.h"
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <gtest/gtest.h>
 

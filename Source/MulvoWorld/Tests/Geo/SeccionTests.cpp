@@ -1,4 +1,4 @@
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 
 #include "Render/ProceduralMeshComponent.h"
 

@@ -1,5 +1,5 @@
 #include "Geo/texturas_de_superficie.h"
-#include "Geo/texturas_del_motor.h"
+#include "GeoDelMotor/texturas_del_motor.h"
 
 #include "Platform/Paths.h"
 #include "Platform/Png.h"

@@ -1,7 +1,7 @@
 // The company panel's keys as the player uses them, the daily catch-up, the events' log and the
 // HUD's company lines.
 #include "Empresas/precios_y_salarios.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"

@@ -1,6 +1,6 @@
 // The travel agency's trips (booking, boarding, coming back), the home equipment handed over at a shop,
 // and the save lines of the player's leisure record.
-#include "Edificios/mostrador.h"
+#include "Jugador/mostrador.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/viajes_de_agencia.h"

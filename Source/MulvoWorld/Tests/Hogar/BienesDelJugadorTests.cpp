@@ -4,7 +4,7 @@
 #include "Hogar/bienes_del_jugador.h"
 #include "Hogar/ruta_del_jugador.h"
 #include "Hogar/secciones_de_bienes.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Hogar/tierras_del_jugador.h"
 #include "Manos/obras_de_mano.h"
 

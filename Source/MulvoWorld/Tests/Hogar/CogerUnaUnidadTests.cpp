@@ -1,4 +1,4 @@
-#include "Hogar/vida_del_jugador.h"
+#include "Jugador/vida_del_jugador.h"
 
 #include <gtest/gtest.h>
 

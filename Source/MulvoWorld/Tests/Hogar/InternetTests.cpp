@@ -1,7 +1,7 @@
 // The internet: who can connect from where, the offers of the known towns, the pages and booking.
 #include "Edificios/fechas_de_tecnologia.h"
-#include "Edificios/ofertas_de_internet.h"
-#include "Empresas/texto_de_dinero.h"
+#include "Jugador/ofertas_de_internet.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/controlador_de_prueba.h"

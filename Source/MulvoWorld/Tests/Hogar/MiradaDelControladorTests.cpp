@@ -2,7 +2,7 @@
 #include "Actores/MulvoBulto.h"
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEscalera.h"
-#include "Actores/puntos_de_uso.h"
+#include "Activos/puntos_de_uso.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
 #include "Console/ConsoleManager.h"

@@ -1,6 +1,6 @@
 // The counter of a premises the player stands at: its panel, its keys and what a purchase leaves
 // in the game; and the save lines of the articles carried and of the purchases.
-#include "Edificios/mostrador.h"
+#include "Jugador/mostrador.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/secciones_de_articulos.h"

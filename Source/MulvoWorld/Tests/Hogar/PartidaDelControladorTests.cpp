@@ -7,7 +7,7 @@
 #include "Hogar/objetivos_del_dia.h"
 #include "Hogar/partida_de_prueba.h"
 #include "Hogar/partidas_guardadas.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Hogar/partidas_guardadas.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 

@@ -8,7 +8,7 @@
 #include "Hogar/partida_de_prueba.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/partidas_guardadas.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Platform/Time.h"

@@ -1,4 +1,4 @@
-#include "Hogar/registro_de_bienes.h"
+#include "Jugador/registro_de_bienes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Hogar/objetivos_del_dia.h"
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "releer_lineas.h"
 
 #include <gtest/gtest.h>

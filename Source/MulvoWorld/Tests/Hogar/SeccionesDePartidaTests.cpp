@@ -1,5 +1,5 @@
-#include "Hogar/secciones_de_partida.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/secciones_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "releer_lineas.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Hogar/situaciones_del_pueblo.h"
 
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "controlador_de_prueba.h"
 
 #include <gtest/gtest.h>

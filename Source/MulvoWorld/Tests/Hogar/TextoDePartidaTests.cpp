@@ -1,5 +1,5 @@
 #include "Core/Crc.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/partida_de_prueba.h"
 #include "Hogar/nombres_de_partida.h"
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 // Offers each line of a block of save lines to a reader, which must take it.
-#include "Hogar/texto_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The hands and the backpack on the life record, the names of loads, the throw's speed and the placing verdict.
-#include "Hogar/vida_del_jugador.h"
-#include "Manos/mano_y_mochila.h"
+#include "Jugador/vida_del_jugador.h"
+#include "Jugador/mano_y_mochila.h"
 #include "Modelos/cargas.h"
 
 #include <gtest/gtest.h>

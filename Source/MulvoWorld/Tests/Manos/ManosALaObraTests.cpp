@@ -1,7 +1,7 @@
 // The hands at work as plain rules: errands, tools at the counter and at work, the well, holes,
 // felled trees, the home fittings, the stove, the ladder's fit and the energy of a fall.
-#include "Empresas/texto_de_dinero.h"
-#include "Hogar/vida_del_jugador.h"
+#include "Calendario/texto_de_dinero.h"
+#include "Jugador/vida_del_jugador.h"
 #include "Manos/encargos_de_vecinos.h"
 #include "Manos/herramientas_del_jugador.h"
 #include "Manos/obras_de_mano.h"

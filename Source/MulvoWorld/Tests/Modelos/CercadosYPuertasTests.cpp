@@ -1,4 +1,4 @@
-#include "Modelos/cercados_y_puertas.h"
+#include "Campo/cercados_y_puertas.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Modelos/vehiculos.h"
 
 #include "Framework/World.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Platform/Png.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"

@@ -1,5 +1,5 @@
 #include "Modelos/cajas_de_interior.h"
-#include "Modelos/grua_de_obra.h"
+#include "Aldea/grua_de_obra.h"
 
 #include <gtest/gtest.h>
 

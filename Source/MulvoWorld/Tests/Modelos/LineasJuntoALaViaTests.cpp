@@ -1,10 +1,10 @@
 #include "Modelos/flecha_de_carril.h"
-#include "Modelos/lineas_junto_a_la_via.h"
-#include "RedVial/coordenada_global.h"
+#include "Urbanismo/lineas_junto_a_la_via.h"
+#include "Geo/coordenada_global.h"
 #include "RedVial/eje_via.h"
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/suelo_de_celda.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Building assemblies: the wall frame, every kind's builder, the site and buildings under works.
 #include "Modelos/montajes_de_edificios.h"
 #include "Modelos/muros_de_edificio.h"
-#include "Vida/medidas_de_la_obra.h"
+#include "Modelos/medidas_de_la_obra.h"
 
 #include <gtest/gtest.h>
 

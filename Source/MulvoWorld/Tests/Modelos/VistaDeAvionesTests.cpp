@@ -3,7 +3,7 @@
 // picture goes to the temporary folder, or to MULVO_CAPTURA_AVIONES when that
 // names a file.
 #include "Escena/dibujo_de_prueba.h"
-#include "Geo/seccion_de_malla_geo.h"
+#include "GeoDelMotor/seccion_de_malla_geo.h"
 #include "Modelos/modelo_de_avion.h"
 #include "Modelos/tipo_de_avion.h"
 

@@ -1,5 +1,5 @@
-#include "Municipios/azar.h"
-#include "Municipios/estado_de_la_aldea.h"
+#include "Geo/azar.h"
+#include "Aldea/estado_de_la_aldea.h"
 #include "Municipios/servicios_municipales.h"
 
 #include <gtest/gtest.h>

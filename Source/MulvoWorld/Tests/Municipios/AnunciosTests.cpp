@@ -1,10 +1,10 @@
 #include "Municipios/anuncios_de_tablon.h"
 
 #include "Geo/malla_geo.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/edificios_publicos.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Vida/ocio_del_lugar.h"
+#include "Municipios/ocio_del_lugar.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Edificios/medidas_de_casa.h"
 #include "Geo/malla_geo.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/pintura_de_calles.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Municipios/colocacion_en_el_pueblo.h"
+#include "Aldea/colocacion_en_el_pueblo.h"
 #include "RedVial/eje_via.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Municipios/cruces_de_calles.h"
 
 #include "Municipios/estado_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
 
 #include <gtest/gtest.h>

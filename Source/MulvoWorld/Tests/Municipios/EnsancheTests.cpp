@@ -1,8 +1,8 @@
 // The town extension: its site, its schedule, the plot beside a road and the places of its buildings.
 #include "Modelos/montajes_de_edificios.h"
-#include "Municipios/ensanche.h"
-#include "Municipios/obra_del_pueblo.h"
-#include "Municipios/sitios_de_los_edificios.h"
+#include "Aldea/ensanche.h"
+#include "Aldea/obra_del_pueblo.h"
+#include "Aldea/sitios_de_los_edificios.h"
 #include "RedVial/eje_via.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/espacios_naturales.h"
 
 #include <gtest/gtest.h>

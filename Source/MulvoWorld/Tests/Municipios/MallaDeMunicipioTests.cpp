@@ -2,11 +2,11 @@
 #include "Municipios/cruces_de_calles.h"
 #include "Municipios/estado_municipio.h"
 #include "Municipios/construir_malla_de_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/preparacion_de_la_malla.h"
 #include "Municipios/pueblo_cercano_de_prueba.h"
-#include "Urbanismo/poste_urbano.h"
+#include "Modelos/poste_urbano.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The home village's place record.
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Municipios/azar.h"
-#include "Municipios/municipio.h"
+#include "Geo/azar.h"
+#include "Terreno/municipio.h"
 #include "plan_de_prueba.h"
 
 #include <gtest/gtest.h>

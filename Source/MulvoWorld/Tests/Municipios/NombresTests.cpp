@@ -1,10 +1,10 @@
 #include "Municipios/nombres_publicos.h"
 
-#include "Edificios/epoca.h"
+#include "Calendario/epoca.h"
 #include "Edificios/nombres_de_locales.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Empresas/rotulo_de_empresa.h"
 
 #include <gtest/gtest.h>

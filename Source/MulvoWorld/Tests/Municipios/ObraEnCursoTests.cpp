@@ -1,7 +1,7 @@
 // A building site minute by minute: shortage, orders, deliveries and unloading; kerb lines of finished street works.
-#include "Municipios/azar.h"
-#include "Municipios/obra_del_pueblo.h"
-#include "Municipios/obras_de_calle.h"
+#include "Geo/azar.h"
+#include "Aldea/obra_del_pueblo.h"
+#include "Aldea/obras_de_calle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The block's site brought up to a time and its finishing day, the standard works progress, the
 // village works due by day, the street works cut to their progress, and the cement lorry's trips.
-#include "Municipios/obra_del_pueblo.h"
-#include "Municipios/obras_de_calle.h"
-#include "Municipios/obras_de_la_aldea.h"
+#include "Aldea/obra_del_pueblo.h"
+#include "Aldea/obras_de_calle.h"
+#include "Aldea/obras_de_la_aldea.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Municipios/simulacion_municipal.h"
 #include "plan_de_prueba.h"
 

@@ -1,7 +1,7 @@
 #include "Municipios/plan_de_la_simulacion.h"
 
 #include "Municipios/grupos_de_personas.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Municipios/registro_de_sitio.h"
+#include "Terreno/registro_de_sitio.h"
 
 #include <gtest/gtest.h>
 

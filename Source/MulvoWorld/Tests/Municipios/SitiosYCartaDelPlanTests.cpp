@@ -3,11 +3,11 @@
 #include "Municipios/calles.h"
 #include "Municipios/capas_del_plan.h"
 #include "Municipios/estado_municipio.h"
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/nombres_publicos.h"
 #include "Municipios/plan_municipal.h"
 #include "Municipios/sitios_del_municipio.h"
-#include "Vegetacion/plantas_de_celda.h"
+#include "Plantas/plantas_de_celda.h"
 
 #include <gtest/gtest.h>
 

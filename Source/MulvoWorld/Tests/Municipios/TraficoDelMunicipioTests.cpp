@@ -1,4 +1,4 @@
-#include "Municipios/trafico_del_municipio.h"
+#include "Aldea/trafico_del_municipio.h"
 
 #include "Edificios/medidas_de_casa.h"
 #include "Municipios/calles.h"

@@ -3,8 +3,8 @@
 // rings around the centre, denser near it, some by the sea or a river, two
 // regional roads leaving east and north. Header-only so the benchmarks can
 // share it.
-#include "Municipios/azar.h"
-#include "Municipios/municipio.h"
+#include "Geo/azar.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_municipal.h"
 
 #include <algorithm>

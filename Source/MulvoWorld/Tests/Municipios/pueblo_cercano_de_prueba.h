@@ -2,7 +2,7 @@
 // The town nearest the start, Caberrubia de la Vega (zone (20, 21)), with its plan and
 // its state at month 0: the real inputs of the town mesh for the tests, the picture and
 // the benchmark.
-#include "Municipios/municipio.h"
+#include "Terreno/municipio.h"
 #include "Municipios/plan_de_la_simulacion.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Terreno/poblamiento.h"

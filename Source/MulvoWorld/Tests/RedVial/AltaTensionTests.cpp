@@ -1,4 +1,4 @@
-#include "Municipios/registro_de_sitio.h"
+#include "Terreno/registro_de_sitio.h"
 #include "RedVial/alta_tension.h"
 #include "Terreno/altura_del_suelo.h"
 

@@ -3,7 +3,7 @@
 #include "RedVial/trazado_de_calzadas.h"
 #include "Terreno/provincias.h"
 #include "Terreno/suelo_de_celda.h"
-#include "Urbanismo/ayudas_del_eje.h"
+#include "RedVial/ayudas_del_eje.h"
 
 #include <gtest/gtest.h>
 

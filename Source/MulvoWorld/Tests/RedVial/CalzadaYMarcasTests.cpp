@@ -1,9 +1,9 @@
 #include "Geo/malla_geo.h"
-#include "RedVial/asfalto_de_celda.h"
+#include "Urbanismo/asfalto_de_celda.h"
 #include "RedVial/lineas_de_seccion.h"
-#include "RedVial/marcas_de_calzada.h"
+#include "Urbanismo/marcas_de_calzada.h"
 #include "RedVial/peajes.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 #include "RedVial/seccion_de_via.h"
 #include "RedVial/trazado_de_calzadas.h"
 

@@ -1,7 +1,7 @@
-#include "RedVial/carreteras.h"
-#include "RedVial/viabilidad.h"
+#include "Terreno/carreteras.h"
+#include "Terreno/viabilidad.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/poblamiento.h"
 #include "Terreno/ruido.h"
 

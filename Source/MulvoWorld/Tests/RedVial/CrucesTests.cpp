@@ -1,5 +1,5 @@
 #include "RedVial/cruces_de_ejes.h"
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 #include "RedVial/red_de_tramos.h"
 #include "ejes_de_prueba.h"
 

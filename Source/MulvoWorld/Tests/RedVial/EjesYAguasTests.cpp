@@ -4,7 +4,7 @@
 #include "RedVial/red_enlazada.h"
 #include "RedVial/seccion_de_via.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/cache_de_bloques.h"
 #include "Terreno/poblamiento.h"
 

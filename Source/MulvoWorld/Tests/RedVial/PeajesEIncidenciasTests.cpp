@@ -1,4 +1,4 @@
-#include "RedVial/mezcla.h"
+#include "Geo/mezcla.h"
 #include "RedVial/peajes.h"
 #include "RedVial/red_enlazada.h"
 #include "ejes_de_prueba.h"

@@ -5,16 +5,16 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "RedVial/MulvoRedVial.h"
 #include "RedVial/alta_tension.h"
-#include "RedVial/celda_vial.h"
+#include "Urbanismo/celda_vial.h"
 #include "RedVial/celda_vial_de_prueba.h"
 #include "RedVial/farola_y_cable.h"
 #include "Render/LightComponent.h"
 #include "RedVial/huella_de_ejes.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 #include "Escena/construccion_de_celda.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Urbanismo/equipar_celda.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
 

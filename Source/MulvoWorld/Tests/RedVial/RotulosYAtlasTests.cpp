@@ -1,7 +1,7 @@
 #include "Geo/malla_geo.h"
 #include "Geo/rotulos.h"
 #include "RedVial/area_de_servicio.h"
-#include "RedVial/atlas_de_senales.h"
+#include "Urbanismo/atlas_de_senales.h"
 #include "RedVial/forma_de_senal.h"
 #include "RedVial/panel_de_marca.h"
 #include "RedVial/texto_de_rotulo.h"

@@ -1,4 +1,4 @@
-#include "Ferrocarril/plan_de_marcha.h"
+#include "RedVial/plan_de_marcha.h"
 #include "Geo/malla_geo.h"
 #include "RedVial/area_de_servicio.h"
 #include "RedVial/plano_del_area.h"

@@ -1,8 +1,8 @@
 // Direction panels: the "CARTEL|" text, the measures, the composition, the junction
 // diagrams, the plates, the pictograms and the painting; and PNG pictures of a few
 // panels a tester can open.
-#include "RedVial/atlas_de_senales.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/atlas_de_senales.h"
+#include "Urbanismo/red_de_celda.h"
 #include "Urbanismo/composicion_de_cartel.h"
 #include "Urbanismo/descripcion_de_cartel.h"
 #include "Urbanismo/esquema_de_cruce.h"

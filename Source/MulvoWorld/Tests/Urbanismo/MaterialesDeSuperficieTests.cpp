@@ -2,7 +2,7 @@
 
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
-#include "Geo/texturas_del_motor.h"
+#include "GeoDelMotor/texturas_del_motor.h"
 #include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/Texture.h"

@@ -2,7 +2,7 @@
 // lettering, the build into sections with its registry, and the lighting by the hour.
 #include "Consola/MulvoVariables.h"
 #include "Platform/Tasks.h"
-#include "RedVial/atlas_de_senales.h"
+#include "Urbanismo/atlas_de_senales.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/Texture.h"

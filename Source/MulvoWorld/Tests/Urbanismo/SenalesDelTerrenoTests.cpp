@@ -1,7 +1,7 @@
 // The signs the land asks for: gradients, animal crossings and the marker posts.
 #include "RedVial/celda_vial_de_prueba.h"
 #include "RedVial/seccion_de_via.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Urbanismo/colocador_de_senales.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Framework/World.h"
 #include "Objects/Activos.h"
 #include "RedVial/forma_de_senal.h"
-#include "RedVial/red_de_celda.h"
+#include "Urbanismo/red_de_celda.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/Texture.h"
@@ -12,7 +12,7 @@
 #include "Urbanismo/lotes_de_celda.h"
 #include "Urbanismo/mallas_de_senalizacion.h"
 #include "Urbanismo/modelos_de_senal_vial.h"
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Urbanismo/MulvoUrbanismo.h"
 
-#include "Actores/activos_reales.h"
+#include "Activos/activos_reales.h"
 #include "Consola/MulvoVariables.h"
 #include "Framework/World.h"
 #include "Objects/Activos.h"
@@ -8,6 +8,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/StaticMesh.h"
 #include "Render/Texture.h"
+#include "Urbanismo/texturas_procedurales.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Urbanismo/vistas_de_piezas.h"
+#include "RedVial/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
 

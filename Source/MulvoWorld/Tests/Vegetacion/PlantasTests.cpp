@@ -1,6 +1,6 @@
-#include "Vegetacion/plantas_de_celda.h"
+#include "Plantas/plantas_de_celda.h"
 #include "Vegetacion/transformada_de_instancia.h"
-#include "Vida/plantas_de_muestra.h"
+#include "Plantas/plantas_de_muestra.h"
 
 #include "Terreno/ruido.h"
 #include "celdas_de_prueba.h"

@@ -5,7 +5,7 @@
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Terreno/MulvoTerrenoActor.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/ruido.h"
 #include "Celdas/celdas_deseadas.h"
 #include "celdas_de_prueba.h"

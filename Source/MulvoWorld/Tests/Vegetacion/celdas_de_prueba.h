@@ -2,10 +2,10 @@
 // Cell records for the ground and vegetation tests and benchmarks: a coarse
 // cell from the region's own sample heights and climate (waters cut in, no
 // roads), and synthetic cells with heights and zones of the test's choosing.
-#include "RedVial/coordenada_global.h"
+#include "Geo/coordenada_global.h"
 #include "Terreno/aguas.h"
 #include "Terreno/altura_del_suelo.h"
-#include "Terreno/aritmetica.h"
+#include "Geo/aritmetica.h"
 #include "Terreno/suelo_de_celda.h"
 
 #include <cmath>

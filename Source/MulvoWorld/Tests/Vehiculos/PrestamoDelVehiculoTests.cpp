@@ -1,5 +1,5 @@
 // The vehicle loan's instalments and the path point the deliveries follow.
-#include "Vehiculos/prestamo_del_vehiculo.h"
+#include "Jugador/prestamo_del_vehiculo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the phone book and the first-day guide.
 #include "Celdas/modelo_de_escena.h"
 #include "Vida/curso.h"
-#include "Vida/mezcla_semilla.h"
+#include "Geo/mezcla_semilla.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The village's street works plan: where the network starts, the pieces that join each place and
 // planned street and their days, and the link to the main road with the road axis that carries it.
-#include "Municipios/colocacion_en_el_pueblo.h"
-#include "Municipios/obra_del_pueblo.h"
+#include "Aldea/colocacion_en_el_pueblo.h"
+#include "Aldea/obra_del_pueblo.h"
 #include "RedVial/eje_via.h"
 #include "Vida/calles_del_pueblo.h"
 

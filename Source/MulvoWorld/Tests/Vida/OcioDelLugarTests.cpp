@@ -1,4 +1,4 @@
-#include "Vida/ocio_del_lugar.h"
+#include "Municipios/ocio_del_lugar.h"
 #include "Empresas/actividades_disponibles.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // figure, the building workers' spots, the benches' seats, the plans' timetables and groups,
 // hurrying and walking with the player, and the play and lengths at the sports facilities.
 #include "Edificios/lugares_de_ocio.h"
-#include "Municipios/azar.h"
+#include "Geo/azar.h"
 #include "Vida/paradas_de_vecino.h"
 #include "Vida/salidas_de_ocio.h"
 

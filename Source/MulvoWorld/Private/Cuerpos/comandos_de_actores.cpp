@@ -1,0 +1,76 @@
+#include "Cuerpos/comandos_de_actores.h"
+
+#include "Explorador/MulvoExplorador.h"
+#include "Cuerpos/comandos_de_cuerpos.h"
+#include "Consola/argumentos.h"
+#include "Objects/Activos.h"
+#include "Physics/ShapeComponents.h"
+#include "Render/StaticMesh.h"
+#include "Render/StaticMeshActor.h"
+#include "Render/StaticMeshComponent.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mulvo::consola
+{
+	namespace
+	{
+		void Saltar(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo)) E->Saltar();
+		}
+
+		void Correr(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo);
+			const double Segundos = ArgReal(Args, 0, 10.0);
+			if (!E || !std::isfinite(Segundos)) return;
+			E->CarreraForzada = float(std::min(Segundos, double(std::numeric_limits<float>::max())));
+		}
+
+		void Agacharse(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo)) E->PonerAgachado(!(HayArgumento(Args, 0) && Args[0] == FString("0")));
+		}
+
+		// A test block in front of the walker, standing on the ground of his feet.
+		void Obstaculo(const TArray<FString>& Args, UWorld* Mundo)
+		{
+			AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo);
+			UStaticMesh* Cubo = CargarActivo<UStaticMesh>("/Engine/BasicShapes/Cube.Cube");
+			const std::optional<double> Alto = ArgRealObligatorio(Args, 0), Hondo = ArgRealObligatorio(Args, 1);
+			const double Ancho = ArgReal(Args, 2, 200.0);
+			if (!E || !Cubo || !Alto || !Hondo) return;
+			for (const double V : {*Alto, *Hondo, Ancho})
+				if (!std::isfinite(V) || V <= 0.0) return;
+			const double Yaw = E->GetActorRotation().Yaw;
+			const FVector Delante = FRotator(0, Yaw, 0).RotateVector(FVector(1, 0, 0));
+			const double Pies = E->GetActorLocation().Z - E->GetCapsuleComponent()->GetScaledCapsuleHalfHeight();
+			FVector Centro = E->GetActorLocation() + Delante * (*Hondo * 0.5 + 80.0);
+			Centro.Z = Pies + *Alto * 0.5;
+			AStaticMeshActor* Bloque = Mundo->SpawnActor<AStaticMeshActor>(Centro, FRotator(0, Yaw, 0));
+			if (!Bloque) return;
+			UStaticMeshComponent* C = Bloque->GetStaticMeshComponent();
+			C->SetMobility(EComponentMobility::Movable);
+			C->SetStaticMesh(Cubo);
+			Bloque->SetActorScale3D(FVector(*Hondo * 0.01, Ancho * 0.01, *Alto * 0.01));
+		}
+
+		// clang-format off
+		const FFilaDeComando GComandosDeActores[] = {
+			{"mulvo.Agacharse", "Agacharse (1) o levantarse (0)", EFormaDeComando::MundoYArgumentos, &Agacharse},
+			{"mulvo.Correr", "Corre hacia delante n segundos: mulvo.Correr 30", EFormaDeComando::MundoYArgumentos, &Correr},
+			{"mulvo.Obstaculo", "Un bloque delante: mulvo.Obstaculo 100 15 (alto y hondo en cm)", EFormaDeComando::MundoYArgumentos, &Obstaculo},
+			{"mulvo.Saltar", "Como pulsar saltar: por encima o encaramarse si hay algo delante", EFormaDeComando::MundoYArgumentos, &Saltar},
+			{"mulvo.Maniqui", nullptr, EFormaDeComando::MundoYArgumentos, &Maniqui},
+			{"mulvo.MirarPersona", nullptr, EFormaDeComando::MundoYArgumentos, &MirarPersona},
+			{"mulvo.MostrarVehiculo", nullptr, EFormaDeComando::MundoYArgumentos, &MostrarVehiculo},
+			{"mulvo.FilaDeCoches", nullptr, EFormaDeComando::MundoYArgumentos, &FilaDeCoches},
+			{"mulvo.MirarVehiculo", nullptr, EFormaDeComando::MundoYArgumentos, &MirarVehiculo},
+		};
+		// clang-format on
+	}
+
+	std::span<const FFilaDeComando> ComandosDeActores() { return GComandosDeActores; }
+}

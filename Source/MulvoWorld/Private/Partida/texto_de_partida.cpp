@@ -1,0 +1,242 @@
+#include "Partida/texto_de_partida.h"
+#include "Core/Crc.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+namespace mulvo::escena
+{
+	int64_t segundos_utc_desde_1970()
+	{
+		using namespace std::chrono;
+		return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+	}
+
+	std::string firmar_partida(std::string Texto)
+	{
+		int64_t Lineas = 0;
+		for (char C : Texto) Lineas += C == '\n';
+		const uint32_t Crc = FCrc::Crc32(Texto.data(), Texto.size());
+		char Fin[64];
+		std::snprintf(Fin, sizeof(Fin), "fin=%lld,%u\n", (long long)Lineas, Crc);
+		Texto += Fin;
+		return Texto;
+	}
+
+	const char* texto_del_rechazo(MotivoDeRechazo Motivo)
+	{
+		switch (Motivo)
+		{
+		case MotivoDeRechazo::Ninguno: return "sin fallos";
+		case MotivoDeRechazo::Vacio: return "el fichero esta vacio";
+		case MotivoDeRechazo::Ajeno: return "no es un fichero de partida";
+		case MotivoDeRechazo::Antiguo: return "es de otra version del juego";
+		case MotivoDeRechazo::Cortado: return "el fichero esta cortado";
+		case MotivoDeRechazo::Danado: return "el fichero esta danado";
+		case MotivoDeRechazo::NoSeLee: return "no se puede leer el fichero";
+		}
+		return "?";
+	}
+
+	namespace
+	{
+		char Minuscula(char C) { return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C; }
+
+		bool IgualSinMayusculas(std::string_view A, std::string_view B)
+		{
+			if (A.size() != B.size()) return false;
+			for (size_t I = 0; I < A.size(); ++I)
+				if (Minuscula(A[I]) != Minuscula(B[I])) return false;
+			return true;
+		}
+
+		// Reads the digits of "fin=<n>,<crc>" exactly: no sign, no blanks, nothing after.
+		bool LeerNumeroExacto(std::string_view T, uint64_t& N)
+		{
+			if (T.empty() || T.size() > 20) return false;
+			const auto R = std::from_chars(T.data(), T.data() + T.size(), N);
+			return R.ec == std::errc() && R.ptr == T.data() + T.size();
+		}
+	}
+
+	bool empieza_por_etiqueta(std::string_view Linea, bool bSinMayusculas)
+	{
+		if (Linea.size() < EtiquetaDePartida.size()) return false;
+		const std::string_view Cabeza = Linea.substr(0, EtiquetaDePartida.size());
+		return bSinMayusculas ? IgualSinMayusculas(Cabeza, EtiquetaDePartida) : Cabeza == EtiquetaDePartida;
+	}
+
+	PartidaComprobada comprobar_partida(std::string_view Texto)
+	{
+		PartidaComprobada R;
+		if (Texto.substr(0, 3) == "\xEF\xBB\xBF") Texto.remove_prefix(3);
+		// Lines with the offset where each starts.
+		struct FLinea { std::string_view Texto; size_t Inicio; };
+		std::vector<FLinea> Lineas;
+		for (size_t I = 0; I < Texto.size();)
+		{
+			size_t J = I;
+			while (J < Texto.size() && Texto[J] != '\n' && Texto[J] != '\r') ++J;
+			if (J > I) Lineas.push_back({Texto.substr(I, J - I), I});
+			if (J < Texto.size() && Texto[J] == '\r' && J + 1 < Texto.size() && Texto[J + 1] == '\n') ++J;
+			I = J + 1;
+		}
+		bool bSoloBlancos = true;
+		for (const FLinea& L : Lineas)
+			for (char C : L.Texto) bSoloBlancos = bSoloBlancos && (C == ' ' || C == '\t');
+		if (Lineas.empty() || bSoloBlancos) return R;
+
+		const std::string_view Primera = Lineas.front().Texto;
+		if (!empieza_por_etiqueta(Primera, true))
+		{
+			// "mulvo.save.v" with another version is an old (or newer) save, not a foreign file.
+			const std::string_view Familia = EtiquetaDePartida.substr(0, EtiquetaDePartida.size() - 1);
+			R.Motivo = (Primera.size() >= Familia.size() && IgualSinMayusculas(Primera.substr(0, Familia.size()), Familia)) ? MotivoDeRechazo::Antiguo
+			                                                                                                             : MotivoDeRechazo::Ajeno;
+			return R;
+		}
+		const FLinea& Ultima = Lineas.back();
+		std::string_view Clave, Valor;
+		if (Lineas.size() < 2 || !partir_linea(Ultima.Texto, Clave, Valor) || Clave != "fin")
+		{
+			R.Motivo = MotivoDeRechazo::Cortado;
+			return R;
+		}
+		// The closing line must end the file (one line feed at most after it).
+		const size_t FinDeUltima = Ultima.Inicio + Ultima.Texto.size();
+		const std::string_view Resto = Texto.substr(FinDeUltima);
+		const size_t Coma = Valor.find(',');
+		uint64_t Numero = 0, Crc = 0;
+		const std::string_view Firmado = Texto.substr(0, Ultima.Inicio);
+		uint64_t LineasFirmadas = 0;
+		for (char C : Firmado) LineasFirmadas += C == '\n';
+		if (Coma == std::string_view::npos || !LeerNumeroExacto(Valor.substr(0, Coma), Numero) || !LeerNumeroExacto(Valor.substr(Coma + 1), Crc) ||
+		    !(Resto.empty() || Resto == "\n") || Numero != LineasFirmadas || Crc != FCrc::Crc32(Firmado.data(), Firmado.size()))
+		{
+			R.Motivo = MotivoDeRechazo::Danado;
+			return R;
+		}
+		R.Motivo = MotivoDeRechazo::Ninguno;
+		R.Lineas.reserve(Lineas.size() - 2);
+		for (size_t I = 1; I + 1 < Lineas.size(); ++I) R.Lineas.push_back(Lineas[I].Texto);
+		return R;
+	}
+
+	void anadir_linea(std::string& T, const char* Formato, ...)
+	{
+		char B[512];
+		va_list A;
+		va_start(A, Formato);
+		const int N = std::vsnprintf(B, sizeof B, Formato, A);
+		va_end(A);
+		if (N > 0) T.append(B, std::min<size_t>(size_t(N), sizeof B - 1));
+		T += '\n';
+	}
+
+	bool partir_linea(std::string_view Linea, std::string_view& Clave, std::string_view& Valor)
+	{
+		const size_t Igual = Linea.find('=');
+		if (Igual == std::string_view::npos) return false;
+		Clave = Linea.substr(0, Igual);
+		Valor = Linea.substr(Igual + 1);
+		return true;
+	}
+
+	bool misma_clave(std::string_view Clave, std::string_view Nombre) { return IgualSinMayusculas(Clave, Nombre); }
+
+	std::vector<std::string_view> campos_de_valor(std::string_view Valor)
+	{
+		std::vector<std::string_view> R;
+		size_t I = 0;
+		while (I <= Valor.size())
+		{
+			const size_t Coma = std::min(Valor.find(',', I), Valor.size());
+			if (Coma > I) R.push_back(Valor.substr(I, Coma - I));
+			I = Coma + 1;
+		}
+		return R;
+	}
+
+	namespace
+	{
+		// Blanks skipped, optional sign, digits; saturates; no digit gives 0.
+		template <typename T> T LeerConSigno(std::string_view Texto)
+		{
+			size_t I = 0;
+			while (I < Texto.size() && (Texto[I] == ' ' || (Texto[I] >= '\t' && Texto[I] <= '\r'))) ++I;
+			bool bNegativo = false;
+			if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) bNegativo = Texto[I++] == '-';
+			// Accumulate as a negative number, whose range is the larger one.
+			T Valor = 0;
+			bool bSatura = false;
+			for (; I < Texto.size() && Texto[I] >= '0' && Texto[I] <= '9'; ++I)
+			{
+				const T D = T(Texto[I] - '0');
+				if (bSatura) continue;
+				if (Valor < (std::numeric_limits<T>::min() + D) / 10) bSatura = true;
+				else Valor = T(Valor * 10 - D);
+			}
+			if (bSatura) return bNegativo ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+			if (!bNegativo) return Valor == std::numeric_limits<T>::min() ? std::numeric_limits<T>::max() : T(-Valor);
+			return Valor;
+		}
+	}
+
+	int32_t leer_campo_int32(std::string_view Texto) { return LeerConSigno<int32_t>(Texto); }
+	int64_t leer_campo_int64(std::string_view Texto) { return LeerConSigno<int64_t>(Texto); }
+
+	uint64_t leer_campo_uint64(std::string_view Texto)
+	{
+		const std::string Copia(Texto.substr(0, std::min<size_t>(Texto.size(), 64)));
+		errno = 0;
+		return std::strtoull(Copia.c_str(), nullptr, 10);
+	}
+
+	double leer_campo_real(std::string_view Texto)
+	{
+		const std::string Copia(Texto.substr(0, std::min<size_t>(Texto.size(), 64)));
+		return std::strtod(Copia.c_str(), nullptr);
+	}
+
+	std::string texto_de_seccion(std::string_view Texto)
+	{
+		std::string R(Texto);
+		for (char& C : R)
+			if (C == ',' || (unsigned char)C < 32 || C == 127) C = ' ';
+		return R;
+	}
+
+	std::string hora_de_partida(double Hora)
+	{
+		if (!std::isfinite(Hora)) Hora = 0.0;
+		// Whole ten-thousandths, truncated; the small lift keeps 0.3 from reading as 0.2999.
+		double Unidades = std::floor(Hora * 10000.0 + 1e-7);
+		if (Hora < 24.0 && Unidades >= 240000.0) Unidades = 239999.0;
+		char B[64];
+		std::snprintf(B, sizeof(B), "%.4f", Unidades / 10000.0);
+		return B;
+	}
+
+	std::string apartar_partida_rechazada(const std::string& Ruta)
+	{
+		namespace fs = std::filesystem;
+		std::error_code Error;
+		if (!fs::exists(fs::path(Ruta), Error)) return std::string();
+		for (int N = 1; N < 1000; ++N)
+		{
+			const std::string Destino = Ruta + ".rechazada" + (N > 1 ? "." + std::to_string(N) : std::string());
+			if (fs::exists(fs::path(Destino), Error)) continue;
+			fs::rename(fs::path(Ruta), fs::path(Destino), Error);
+			return Error ? std::string() : Destino;
+		}
+		return std::string();
+	}
+}
