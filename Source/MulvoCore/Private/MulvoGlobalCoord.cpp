@@ -21,6 +21,15 @@ FMulvoGlobalCoord FMulvoGlobalCoord::DesdeVectorLocal(const FVector& V, const FM
 	return {Eje(V.X, Origen.XMm), Eje(V.Y, Origen.YMm), Eje(V.Z, Origen.ZMm)};
 }
 
+bool mulvo::VectorEnLaRegion(const FVector& V, const FMulvoGlobalCoord& Origen)
+{
+	// Checked in centimetres first, so no huge value is turned into an integer.
+	const double Lejos = double(LimiteDeLaRegionMm) * 0.2; // cm: the region from an origin inside it, with room
+	for (double C : {V.X, V.Y, V.Z})
+		if (!std::isfinite(C) || std::abs(C) > Lejos) return false;
+	return EnLaRegion(FMulvoGlobalCoord::DesdeVectorLocal(V, Origen));
+}
+
 FString FMulvoGlobalCoord::ToString() const
 {
 	return FString::Printf("x=%lld mm  y=%lld mm  z=%lld mm  celda=(%d, %d)", (long long)XMm, (long long)YMm, (long long)ZMm,

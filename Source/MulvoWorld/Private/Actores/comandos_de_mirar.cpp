@@ -29,6 +29,8 @@ namespace mulvo::consola
 			explicit operator bool() const { return Peon != nullptr; }
 			void Poner(const FVector& Donde, const FVector& Ojo, const FVector& Mirado) const
 			{
+				// Not a number, or beyond the region (taken from the origin, which stays within a few km of the player): refused.
+				if (PosicionFuera(Donde, FMulvoGlobalCoord(), "mulvo.MirarPunto x y z [distancia] [rumbo] (cm, grados)")) return;
 				Peon->SetActorLocation(Donde);
 				Controlador->SetControlRotation(RotadorDesdeDireccion(Mirado - Ojo));
 			}

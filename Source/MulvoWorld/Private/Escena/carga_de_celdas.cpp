@@ -277,6 +277,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 {
 	using namespace mulvo::escena;
 	MULVO_ETAPA("celdas");
+	// Nothing beyond the region reaches the ground and cell builders, whatever put the player there.
+	if (!mulvo::EnLaRegion(P))
+	{
+		if (!bAvisadoFueraDeLaRegion) UE_LOG(LogMulvo, Warning, "[MulvoCeldas] No se cargan celdas fuera de la region: %s", *P.ToString());
+		bAvisadoFueraDeLaRegion = true;
+		return;
+	}
 	++PasadasDeCeldas;
 	const std::vector<Celda> R = CeldasCargadas();
 	PlanDeCeldas Plan;

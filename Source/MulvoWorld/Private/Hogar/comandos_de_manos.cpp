@@ -27,6 +27,7 @@ namespace mulvo::consola
 			const std::optional<int32> Cosa = ArgEnteroObligatorio(Args, 0), Cantidad = ArgEnteroObligatorio(Args, 1);
 			if (!PC || !Cosa || !Cantidad || *Cosa < 1 || *Cosa > 5) return;
 			PC->PonerEnLaMano(uint8(*Cosa), *Cantidad);
+			PC->GuardarPartidaLocal();
 		}
 
 		void Colocar(const TArray<FString>& Args, UWorld* Mundo)

@@ -94,10 +94,15 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			APawn* Peon = PC ? PC->GetPawn<APawn>() : nullptr;
 			if (!Peon || !GM || Args.Num() < 3) return;
-			FVector P(ArgReal(Args, 0, 0.0), ArgReal(Args, 1, 0.0), Peon->GetActorLocation().Z);
+			constexpr const char* Uso = "mulvo.Ir x y rumbo [cabeceo] (cm, grados)";
+			const std::optional<double> X = RealOUso(Args, 0, 0.0, Uso), Y = X ? RealOUso(Args, 1, 0.0, Uso) : std::nullopt;
+			const std::optional<double> Rumbo = Y ? RealOUso(Args, 2, 0.0, Uso) : std::nullopt, Cabeceo = Rumbo ? RealOUso(Args, 3, 0.0, Uso) : std::nullopt;
+			if (!Cabeceo || SobranArgumentos(Args, 4, Uso)) return;
+			FVector P(*X, *Y, Peon->GetActorLocation().Z);
+			if (PosicionFuera(P, GM->Origen, Uso)) return;
 			P.Z = GM->AlturaDelSuelo(P) + 120.0;
 			Peon->SetActorLocation(P);
-			PC->SetControlRotation(FRotator(ArgReal(Args, 3, 0.0), ArgReal(Args, 2, 0.0), 0.0));
+			PC->SetControlRotation(FRotator(*Cabeceo, *Rumbo, 0.0));
 		}
 
 		void Pose(const TArray<FString>& Args, UWorld* Mundo)
