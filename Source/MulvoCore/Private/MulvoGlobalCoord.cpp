@@ -1,4 +1,5 @@
 #include "MulvoGlobalCoord.h"
+#include "RegionDelMundo.h"
 
 #include "Objects/Registry.h"
 

@@ -27,19 +27,6 @@ struct FMulvoGlobalCoord
 
 namespace mulvo
 {
-	// How far a position may lie from the region's centre on either axis: 20,000 km, half the
-	// earth's round, beyond any journey of the game and well within what the cell, ground and
-	// noise arithmetic holds. Heights within 1,000 km either way.
-	inline constexpr int64 LimiteDeLaRegionMm = 20'000'000'000;
-	inline constexpr int64 LimiteDeAlturaMm = 1'000'000'000;
-	constexpr bool EnLaRegion(const FMulvoGlobalCoord& P)
-	{
-		return P.XMm >= -LimiteDeLaRegionMm && P.XMm <= LimiteDeLaRegionMm && P.YMm >= -LimiteDeLaRegionMm && P.YMm <= LimiteDeLaRegionMm &&
-		       P.ZMm >= -LimiteDeAlturaMm && P.ZMm <= LimiteDeAlturaMm;
-	}
-	// An engine position (cm from the origin) that is a finite number on every axis and lies in the region.
-	bool VectorEnLaRegion(const FVector& V, const FMulvoGlobalCoord& Origen);
-
 	// floor(Mm / 1,000,000): the 1 km cell of a coordinate, rounding down for negatives too.
 	constexpr int32 CeldaDeMm(int64 Mm)
 	{

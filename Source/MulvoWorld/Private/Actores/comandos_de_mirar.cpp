@@ -3,6 +3,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Actores/puntos_de_uso.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Modelos/cajas_de_interior.h"
 
 #include "Framework/GameFramework.h"

@@ -4,6 +4,7 @@
 // Nearing an origin move, the cells wanted around the player are also built
 // under the next origin, so that the move itself only swaps them in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "RegionDelMundo.h"
 #include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Actores/MulvoMunicipio.h"
@@ -280,8 +281,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	// Nothing beyond the region reaches the ground and cell builders, whatever put the player there.
 	if (!mulvo::EnLaRegion(P))
 	{
-		if (!bAvisadoFueraDeLaRegion) UE_LOG(LogMulvo, Warning, "[MulvoCeldas] No se cargan celdas fuera de la region: %s", *P.ToString());
-		bAvisadoFueraDeLaRegion = true;
+		// Told once a run.
+		static bool bAvisado = false;
+		if (!bAvisado) UE_LOG(LogMulvo, Warning, "[MulvoCeldas] No se cargan celdas fuera de la region: %s", *P.ToString());
+		bAvisado = true;
 		return;
 	}
 	++PasadasDeCeldas;

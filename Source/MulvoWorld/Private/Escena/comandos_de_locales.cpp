@@ -4,6 +4,7 @@
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"

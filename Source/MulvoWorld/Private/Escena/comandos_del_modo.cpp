@@ -1,10 +1,12 @@
 #include "Escena/comandos_del_modo.h"
+#include "RegionDelMundo.h"
 
 #include "Explorador/MulvoExplorador.h"
 #include "Campo/campana_agronomica.h"
 #include "Edificios/tecnologias.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/comandos_de_municipios.h"
 #include "Framework/CharacterMovementComponent.h"

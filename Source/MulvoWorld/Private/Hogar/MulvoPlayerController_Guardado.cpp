@@ -1,6 +1,7 @@
 // The running game's save text: written from the controller and the game mode, read back
 // all or nothing, and kept on disk in SaveGames/mulvo_local.save.
 #include "Cuerpos/MulvoCuerpo.h"
+#include "RegionDelMundo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Empresas/lineas_de_empresa.h"
@@ -55,6 +56,9 @@ namespace
 	constexpr int32 MaximoDeLineasPorClave = 10000;
 	constexpr int32 MaximoDeLineasDeEmpresa = 1000;
 
+	// Posted at the start when the running game's file was refused and set aside, with the reason.
+	constexpr const char* AvisoDePartidaApartadaAlEmpezar = "No se pudo abrir la partida guardada";
+
 	// A field that is a word for no finite number ("nan", "-inf", "Infinity"): such a file is refused.
 	bool NoEsFinito(std::string_view F)
 	{
@@ -63,6 +67,13 @@ namespace
 		if (!F.empty() && (F.front() == '+' || F.front() == '-')) F.remove_prefix(1);
 		return misma_clave(F, "nan") || misma_clave(F, "inf") || misma_clave(F, "infinity") ||
 		       (F.size() > 3 && misma_clave(F.substr(0, 4), "nan("));
+	}
+
+	// Why the last LeerPartida of this thread refused its text ("el fichero esta danado", "tiene un numero que no es finito").
+	std::string& MotivoDeLectura()
+	{
+		thread_local std::string Motivo;
+		return Motivo;
 	}
 
 	// Lines whose values are free text, where such a word is a name and not a number.
@@ -286,7 +297,7 @@ bool AMulvoPlayerController::EscribirPartidaLocal(const std::string& Texto, bool
 bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 {
 	const PartidaComprobada Comprobada = comprobar_partida(Texto);
-	MotivoDeLaUltimaLectura = texto_del_rechazo(Comprobada.Motivo);
+	MotivoDeLectura() = texto_del_rechazo(Comprobada.Motivo);
 	if (!Comprobada.Valida()) return false;
 	// Everything is read into copies first; a refused value leaves the game as it was.
 	VidaDelJugador V;
@@ -323,7 +334,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (NoEsFinito(Va.substr(I, J - I)))
 			{
 				UE_LOG(LogMulvo, Warning, "[MulvoPartida] La partida tiene un numero que no es finito en la linea %.*s: no se abre", int(std::min<size_t>(K.size(), 64)), K.data());
-				MotivoDeLaUltimaLectura = "tiene un numero que no es finito";
+				MotivoDeLectura() = "tiene un numero que no es finito";
 				return false;
 			}
 			I = J + 1;
@@ -552,7 +563,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	}
 	if (V.Modo >= 5)
 	{
-		MotivoDeLaUltimaLectura = texto_del_rechazo(MotivoDeRechazo::Antiguo);
+		MotivoDeLectura() = texto_del_rechazo(MotivoDeRechazo::Antiguo);
 		return false;
 	}
 	// Without a course line the course is made from the file's own seed and day.
@@ -615,7 +626,7 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 		if (Estado == EstadoDelFichero::Retenido) bPartidaLocalRetenida = true;
 		// Set aside: the player is told in the game, not only in the log.
 		if (Estado == EstadoDelFichero::Rechazado)
-			Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartada, texto_del_rechazo(Comprobada.Motivo)));
+			Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartadaAlEmpezar, texto_del_rechazo(Comprobada.Motivo)));
 		return false;
 	}
 	if (LeerPartida(Texto))
@@ -624,8 +635,8 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 		return true;
 	}
 	// Checked but refused by its values (an unknown mode, a number that is not finite): set aside like any other refused file.
-	const std::string Motivo = MotivoDeLaUltimaLectura;
+	const std::string Motivo = MotivoDeLectura();
 	if (!apartar_y_anotar(ruta_de_partida_local(), Motivo.c_str())) bPartidaLocalRetenida = true;
-	else Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartada, Motivo.c_str()));
+	else Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartadaAlEmpezar, Motivo.c_str()));
 	return false;
 }

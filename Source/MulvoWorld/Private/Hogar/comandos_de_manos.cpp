@@ -2,7 +2,9 @@
 
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/puesto_de_trabajo.h"
 
 #include <algorithm>
 
@@ -24,8 +26,11 @@ namespace mulvo::consola
 		void EnLaMano(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			const std::optional<int32> Cosa = ArgEnteroObligatorio(Args, 0), Cantidad = ArgEnteroObligatorio(Args, 1);
-			if (!PC || !Cosa || !Cantidad || *Cosa < 1 || *Cosa > 5) return;
+			if (!PC || !HayArgumento(Args, 0)) return;
+			constexpr const char* Uso = "mulvo.EnLaMano cosa 1-5 cantidad";
+			if (SobranArgumentos(Args, 2, Uso)) return;
+			const std::optional<int32> Cosa = EnteroOUso(Args, 0, 1, 5, Uso), Cantidad = Cosa ? EnteroOUso(Args, 1, 0, 1000000, Uso) : std::nullopt;
+			if (!Cantidad) return;
 			PC->PonerEnLaMano(uint8(*Cosa), *Cantidad);
 			PC->GuardarPartidaLocal();
 		}
@@ -116,11 +121,13 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			if (!PC->bTrabajoAbierto) PC->AbrirOfertasDeTrabajo();
-			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
-			{
-				PC->FilaDeOfertas = *N;
-				PC->TeclaDeOfertasDeTrabajo(3);
-			}
+			constexpr const char* Uso = "mulvo.Trabajo [oferta 0-5]";
+			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
+				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, mulvo::escena::NumOfertasDeTrabajo - 1, Uso))
+				{
+					PC->FilaDeOfertas = *N;
+					PC->TeclaDeOfertasDeTrabajo(3);
+				}
 			for (const FString& L : PC->LineasDeTrabajo()) ImprimirEnConsola(L);
 		}
 

@@ -65,19 +65,19 @@ namespace mulvo::escena
 			const auto R = std::from_chars(T.data(), T.data() + T.size(), N);
 			return R.ec == std::errc() && R.ptr == T.data() + T.size();
 		}
-	}
 
-	uint32_t crc_con_fin_de_linea_lf(std::string_view Texto)
-	{
-		// The CRC of the text as written, before an editor turned its line feeds into CR LF.
-		uint32_t Crc = 0;
-		size_t Desde = 0;
-		for (size_t I = Texto.find("\r\n"); I != std::string_view::npos; I = Texto.find("\r\n", I + 2))
+		uint32_t crc_con_fin_de_linea_lf(std::string_view Texto)
 		{
-			Crc = FCrc::Crc32(Texto.data() + Desde, I - Desde, Crc);
-			Desde = I + 1;
+			// The CRC of the text as written, before an editor turned its line feeds into CR LF.
+			uint32_t Crc = 0;
+			size_t Desde = 0;
+			for (size_t I = Texto.find("\r\n"); I != std::string_view::npos; I = Texto.find("\r\n", I + 2))
+			{
+				Crc = FCrc::Crc32(Texto.data() + Desde, I - Desde, Crc);
+				Desde = I + 1;
+			}
+			return FCrc::Crc32(Texto.data() + Desde, Texto.size() - Desde, Crc);
 		}
-		return FCrc::Crc32(Texto.data() + Desde, Texto.size() - Desde, Crc);
 	}
 
 	bool empieza_por_etiqueta(std::string_view Linea, bool bSinMayusculas)

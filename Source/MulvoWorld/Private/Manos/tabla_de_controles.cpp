@@ -1,4 +1,5 @@
 #include "Manos/tabla_de_controles.h"
+#include "Manos/lectura_de_controles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,8 +290,13 @@ namespace mulvo::escena
 		return S;
 	}
 
-	TablaDeControles leer_texto_de_controles(std::string_view Texto)
+	TablaDeControles leer_texto_de_controles(std::string_view Texto) { return leer_texto_de_controles_con_teclas(Texto, {}, nullptr); }
+
+	TablaDeControles leer_texto_de_controles_con_teclas(std::string_view Texto, const std::function<bool(std::string_view)>& EsTeclaConocida,
+	                                                     int32* Rehusadas)
 	{
+		int32 Fuera = 0;
+		if (!Rehusadas) Rehusadas = &Fuera;
 		TablaDeControles T;
 		std::vector<Deshacer> Cambios;
 		auto IndiceDe = [&T](std::string_view Id) -> ControlDeAccion* { return T.Buscar(Id); };
@@ -330,7 +336,11 @@ namespace mulvo::escena
 				ControlDeAccion* F = IndiceDe(Resto.substr(0, Punto));
 				if (!F || !F->Definicion->Reasignable) continue;
 				const std::string_view Tecla = V == "-" ? std::string_view() : V;
-				if (!tecla_cabe_en_ranura(Tecla, Ranura)) continue;
+				if (!tecla_cabe_en_ranura(Tecla, Ranura) || (!Tecla.empty() && EsTeclaConocida && !EsTeclaConocida(Tecla)))
+				{
+					++*Rehusadas;
+					continue;
+				}
 				Cambios.push_back({size_t(F - T.Acciones.data()), size_t(Ranura), F->Teclas[size_t(Ranura)]});
 				F->Teclas[size_t(Ranura)] = std::string(Tecla);
 			}

@@ -5,7 +5,6 @@
 // integers beyond the type's range are clamped instead of wrapping.
 #include "CoreMinimal.h"
 #include "Framework/World.h"
-#include "MulvoGlobalCoord.h"
 
 #include <optional>
 
@@ -24,24 +23,6 @@ namespace mulvo::consola
 	bool EmpiezaPor(const TArray<FString>& Args, int32 I, char Letra);
 	// The arguments from I on, joined with single blanks.
 	FString UnirDesde(const TArray<FString>& Args, int32 I);
-
-	// Strict readings, for the commands that spend money, sign, dismiss, close, give or throw away,
-	// and for the positions of the commands that move the player or the camera: nonsense is not
-	// read as 0 but refused with one line, "No se hace nada: <why>. Uso: <use>", on the console
-	// and in the log, and the handler then changes nothing.
-	void RehusarOrden(const FString& Motivo, const char* Uso);
-	// The argument at I, an integer written whole (optional sign, digits, nothing after) within Min..Max; refused otherwise.
-	std::optional<int32> EnteroOUso(const TArray<FString>& Args, int32 I, int32 Min, int32 Max, const char* Uso);
-	// The same for an argument that may be missing: Defecto then; refused only when present and not such a number.
-	std::optional<int32> EnteroOpcionalOUso(const TArray<FString>& Args, int32 I, int32 Defecto, int32 Min, int32 Max, const char* Uso);
-	// A real number written whole and finite (no "nan", "inf" or trailing letters); refused otherwise.
-	std::optional<double> RealOUso(const TArray<FString>& Args, int32 I, double Defecto, const char* Uso);
-	// True (and refused) when more than Maximo arguments were given.
-	bool SobranArgumentos(const TArray<FString>& Args, int32 Maximo, const char* Uso);
-	// True (and refused) when the engine position is not finite or lies outside the region.
-	bool PosicionFuera(const FVector& P, const FMulvoGlobalCoord& Origen, const char* Uso);
-	// The exact integer reading without a refusal: nullopt for anything but a whole integer.
-	std::optional<int64> EnteroExacto(const FString& Texto);
 
 	// Readings of the commands whose arguments the console layer itself turns into an operation's input.
 	std::optional<uint8> PartidoDeVotar(const TArray<FString>& Args);       // n - 1, clamped to 0..3

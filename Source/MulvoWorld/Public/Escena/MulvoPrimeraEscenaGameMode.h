@@ -1659,7 +1659,6 @@ public:
 	mulvo::escena::AjustesDelCielo AjustesDelCielo; // the lights and fog derived from CieloActual
 	std::shared_ptr<const mulvo::escena::Curso> CursoDeLaPartida; // the running game's course; its start date drives the day's weather
 	int64 PasadasDeCeldas = 0; // streaming passes run
-	bool bAvisadoFueraDeLaRegion = false; // the refusal to stream beyond the region is logged once a run
 
 	// ---- World actors
 	AMulvoTerrenoActor* Terreno = nullptr;

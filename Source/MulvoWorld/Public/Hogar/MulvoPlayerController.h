@@ -168,8 +168,6 @@ public:
 	// this run writes nothing over it.
 	bool bPartidaLocalRetenida = false;
 	bool bRetencionAvisada = false;
-	// Why the last LeerPartida refused its text ("el fichero esta danado", "tiene un numero que no es finito").
-	std::string MotivoDeLaUltimaLectura;
 	// Writes the running game's file (not while it is kept); sets bHayPartidaLocal when written.
 	bool EscribirPartidaLocal(const std::string& Texto, bool bConBOM);
 	// Saves the running game under a name (Partidas/<file>.save with its thumbnail); true when the slot was written.

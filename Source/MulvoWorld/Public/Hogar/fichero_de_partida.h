@@ -47,8 +47,6 @@ namespace mulvo::escena
 
 	// Posted to the player when the running game's file cannot be written.
 	inline constexpr const char* AvisoDePartidaSinGuardar = "Partida sin guardar: no se pudo escribir el fichero de la partida";
-	// Posted at the start when the running game's file was refused and set aside, with the reason.
-	inline constexpr const char* AvisoDePartidaApartada = "No se pudo abrir la partida guardada";
 	// Posted once when the running game's file is a refused save that could not be moved aside:
 	// it is kept as it is and this run saves nothing over it.
 	inline constexpr const char* AvisoDePartidaRetenida = "Partida sin guardar: la partida anterior no se pudo abrir y se conserva sin tocar";

@@ -41,10 +41,7 @@ namespace mulvo::escena
 	// Checks a whole file's bytes (a leading byte-order mark is skipped). Lines break at
 	// CR LF, CR or LF; empty lines are dropped. The tag is compared over its 13 characters
 	// without regard to ASCII case. The closing line must be the last one.
-	// A signature also holds for a text whose line feeds an editor turned into CR LF: the CRC is
-	// then taken as if they were line feeds again.
 	PartidaComprobada comprobar_partida(std::string_view Texto);
-	uint32_t crc_con_fin_de_linea_lf(std::string_view Texto);
 
 	// The tag test of the slot list and of the reader's first line (13 characters, ASCII case ignored when asked).
 	bool empieza_por_etiqueta(std::string_view Linea, bool bSinMayusculas);

@@ -58,7 +58,7 @@ namespace
 	};
 }
 
-TEST(ControlesDelControlador, TheFileIsReadAtStartAndRefusedWhenOversize)
+TEST(ControlesDelControlador, TheFileIsReadAtStartAndAnOverlongLineCostsOnlyItself)
 {
 	EscribirControles("\xEF\xBB\xBFmulvo.controles.v1\nzona_muerta=0.9\ntecla.orientar.0=E\ntecla.saltar.1=LeftControl\n");
 	{
@@ -78,7 +78,8 @@ TEST(ControlesDelControlador, TheFileIsReadAtStartAndRefusedWhenOversize)
 	}
 	EscribirControles("zona_muerta=0.3\n" + std::string(300 * 1024, '#'));
 	FControles G;
-	EXPECT_FLOAT_EQ(G.PC->TablaDeControles.ZonaMuerta, 0.15f);
+	EXPECT_FLOAT_EQ(G.PC->TablaDeControles.ZonaMuerta, 0.3f);
+	EXPECT_TRUE(fs::exists(RutaDeControles() + ".rechazada"));
 }
 
 // A hint writes the controls on a worker; the next write and the next read of the file wait for it,
