@@ -149,7 +149,7 @@ bool AMulvoPlayerController::CercaDelCoche(float Distancia) const
 	return FVector::Dist2D(CuerpoVehiculo->GetActorLocation(), P->GetActorLocation()) < double(Distancia) + MitadDelLargoDelCoche;
 }
 
-void AMulvoPlayerController::SubirAlCoche(bool bTraer)
+void AMulvoPlayerController::SubirAlVehiculo(bool bTraer)
 {
 	AparcarEnCasa();
 	ACharacter* Peon = GetPawn<ACharacter>();

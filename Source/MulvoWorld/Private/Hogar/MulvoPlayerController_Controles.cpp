@@ -66,7 +66,7 @@ namespace
 
 	FString Descripcion(const TablaDeControles& T, const FString& Accion)
 	{
-		const ControlDeAccion* F = T.Buscar(Accion.Utf8());
+		const ControlDeAccion* F = T.BuscarAccion(Accion.Utf8());
 		return F ? FString(std::string(F->Definicion->Descripcion)) : FString("?");
 	}
 }
@@ -198,7 +198,7 @@ bool AMulvoPlayerController::TeclaNuevaDeControles(const FKey& Tecla)
 	{
 		const ChoqueDeTeclas& C = R.Choques.front();
 		const std::string Otra(C.A == Accion.Utf8() ? C.B : C.A);
-		const ControlDeAccion* F = TablaDeControles.Buscar(Otra);
+		const ControlDeAccion* F = TablaDeControles.BuscarAccion(Otra);
 		if (!F) MensajeDeControles(Etiqueta + " ya es ? y no se puede cambiar");
 		else if (!F->Definicion->Reasignable)
 			MensajeDeControles(Etiqueta + " ya es " + FString(std::string(F->Definicion->Descripcion)) + " y no se puede cambiar");
@@ -245,7 +245,7 @@ void AMulvoPlayerController::Reasignar(const FString& Accion, int32 Ranura, cons
 
 FString AMulvoPlayerController::TeclaDeAccion(const FString& Accion) const
 {
-	const ControlDeAccion* F = TablaDeControles.Buscar(Accion.Utf8());
+	const ControlDeAccion* F = TablaDeControles.BuscarAccion(Accion.Utf8());
 	if (!F) return FString();
 	const bool bMando = MandoEnUso();
 	const std::string& Tecla = bMando ? F->Teclas[2] : !F->Teclas[0].empty() ? F->Teclas[0] : F->Teclas[1];

@@ -14,13 +14,13 @@ namespace mulvo::consola
 		// In the car already, or got in as mulvo.Conducir; false when still not driving.
 		bool AlVolante(AMulvoPlayerController& PC)
 		{
-			if (!PC.Conduciendo) PC.SubirAlCoche(true);
+			if (!PC.Conduciendo) PC.SubirAlVehiculo(true);
 			return PC.Conduciendo;
 		}
 
 		void Conducir(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SubirAlCoche(true);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SubirAlVehiculo(true);
 		}
 
 		void ArranqueAuto(const TArray<FString>&, UWorld* Mundo)

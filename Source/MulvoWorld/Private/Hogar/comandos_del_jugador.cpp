@@ -59,7 +59,9 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC || !ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) return;
 			PC->AbrirVentasDePisos();
-			if (const int32 N = ArgEntero(Args, 0, 0); N > 0) PC->Ventas(N);
+			constexpr const char* Uso = "mulvo.Ventas [piso 1-4]";
+			if (!HayArgumento(Args, 0) || SobranArgumentos(Args, 1, Uso)) return;
+			if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 4, Uso); N && *N > 0) PC->Ventas(*N);
 		}
 
 		void Tienda(const TArray<FString>& Args, UWorld* Mundo)

@@ -144,7 +144,12 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			PC->EncargoAlVecino = {true, uint8(std::clamp(ArgEntero(Args, 0, 1), 1, 5)), ArgEntero(Args, 1, 3)};
+			constexpr const char* Uso = "mulvo.DarAlVecino <cosa 1-5> <cantidad>";
+			if (SobranArgumentos(Args, 2, Uso)) return;
+			const std::optional<int32> Cosa = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
+			const std::optional<int32> Cantidad = Cosa ? EnteroOpcionalOUso(Args, 1, 3, 1, 1000000, Uso) : std::nullopt;
+			if (!Cantidad) return;
+			PC->EncargoAlVecino = {true, uint8(*Cosa), *Cantidad};
 		}
 
 		void Mando(const TArray<FString>& Args, UWorld* Mundo)

@@ -20,21 +20,21 @@ namespace mulvo::escena
 
 	bool es_alternable(const DefinicionDeAccion& D) { return D.AlternarConTeclado || D.AlternarConMando; }
 
-	const ControlDeAccion* TablaDeControles::Buscar(std::string_view Id) const
+	const ControlDeAccion* TablaDeControles::BuscarAccion(std::string_view Id) const
 	{
 		for (const ControlDeAccion& C : Acciones)
 			if (C.Definicion && C.Definicion->Id == Id) return &C;
 		return nullptr;
 	}
 
-	ControlDeAccion* TablaDeControles::Buscar(std::string_view Id)
+	ControlDeAccion* TablaDeControles::BuscarAccion(std::string_view Id)
 	{
-		return const_cast<ControlDeAccion*>(static_cast<const TablaDeControles&>(*this).Buscar(Id));
+		return const_cast<ControlDeAccion*>(static_cast<const TablaDeControles&>(*this).BuscarAccion(Id));
 	}
 
 	void TablaDeControles::FijarOpcion(uint8 Opcion, int32 Paso)
 	{
-		ControlDeAccion* Correr = Buscar("correr");
+		ControlDeAccion* Correr = BuscarAccion("correr");
 		switch (Opcion)
 		{
 		case 0:
@@ -48,7 +48,7 @@ namespace mulvo::escena
 		case 4: InvertirYMando = !InvertirYMando; break;
 		case 5: Iconos = uint8((Iconos + (Paso > 0 ? 4 : 2)) % 3); break;
 		case 6:
-			if (ControlDeAccion* A = Buscar("agacharse"))
+			if (ControlDeAccion* A = BuscarAccion("agacharse"))
 			{
 				const bool Nuevo = !A->AlternarTeclado;
 				A->AlternarTeclado = A->AlternarMando = Nuevo;
@@ -152,7 +152,7 @@ namespace mulvo::escena
 
 	ResultadoDeReasignar TablaDeControles::Reasignar(std::string_view Accion, std::string_view Tecla, int32 Ranura)
 	{
-		ControlDeAccion* Fila = Buscar(Accion);
+		ControlDeAccion* Fila = BuscarAccion(Accion);
 		if (!Fila) return {4, {}};
 		if (!Fila->Definicion->Reasignable) return {1, {}};
 		if (!tecla_cabe_en_ranura(Tecla, Ranura)) return {2, {}};
@@ -169,8 +169,8 @@ namespace mulvo::escena
 
 	bool TablaDeControles::Intercambiar(std::string_view AccionA, int32 Ranura, std::string_view Tecla, std::string_view AccionB)
 	{
-		ControlDeAccion* A = Buscar(AccionA);
-		ControlDeAccion* B = Buscar(AccionB);
+		ControlDeAccion* A = BuscarAccion(AccionA);
+		ControlDeAccion* B = BuscarAccion(AccionB);
 		if (!A || !B || A == B || Ranura < 0 || Ranura > 2 || !A->Definicion->Reasignable || !B->Definicion->Reasignable) return false;
 		const std::string Vieja = A->Teclas[size_t(Ranura)];
 		std::array<bool, 3> Cambiadas{};
@@ -191,7 +191,7 @@ namespace mulvo::escena
 	std::vector<const DefinicionDeAccion*> TablaDeControles::OtrasSituaciones(std::string_view Accion, std::string_view Tecla) const
 	{
 		std::vector<const DefinicionDeAccion*> R;
-		const ControlDeAccion* Fila = Buscar(Accion);
+		const ControlDeAccion* Fila = BuscarAccion(Accion);
 		if (!Fila || Tecla.empty()) return R;
 		const uint8 Capa = Fila->Definicion->Capa;
 		for (const ControlDeAccion& F : Acciones)
@@ -205,7 +205,7 @@ namespace mulvo::escena
 
 	std::string TablaDeControles::EtiquetaDe(uint8 Estilo, std::string_view Accion) const
 	{
-		const ControlDeAccion* Fila = Buscar(Accion);
+		const ControlDeAccion* Fila = BuscarAccion(Accion);
 		if (!Fila) return {};
 		const std::string& Tecla = Estilo != 0 ? Fila->Teclas[2] : !Fila->Teclas[0].empty() ? Fila->Teclas[0] : Fila->Teclas[1];
 		if (Tecla.empty()) return {};
@@ -299,7 +299,7 @@ namespace mulvo::escena
 		if (!Rehusadas) Rehusadas = &Fuera;
 		TablaDeControles T;
 		std::vector<Deshacer> Cambios;
-		auto IndiceDe = [&T](std::string_view Id) -> ControlDeAccion* { return T.Buscar(Id); };
+		auto IndiceDe = [&T](std::string_view Id) -> ControlDeAccion* { return T.BuscarAccion(Id); };
 		size_t Inicio = 0;
 		while (Inicio <= Texto.size())
 		{

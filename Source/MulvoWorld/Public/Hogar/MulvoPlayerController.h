@@ -311,7 +311,7 @@ public:
 	FString TextoDeMochila() const;
 	// The records of the loose bundles for the save, and the bundles again from a loaded save.
 	void RecogerBultos();
-	void RehacerBultos();
+	void ColocarBultos();
 	// Placing what the hands hold where the view points.
 	bool VistaPreviaAbierta = false, VistaPreviaDeEscalera = false, ColocacionValida = false;
 	TWeakObjectPtr<AMulvoBulto> VistaPrevia;
@@ -576,7 +576,7 @@ public:
 
 	// Makes the car actor exist and match the player's vehicle, beside the house; removes it without one.
 	void AparcarEnCasa();
-	void SubirAlCoche(bool bTraer);
+	void SubirAlVehiculo(bool bTraer);
 	void BajarseDelCoche(bool bForzado);
 	bool CercaDelCoche(float Distancia) const;
 	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and

@@ -173,9 +173,9 @@ TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenBy
 		ASSERT_NE(PC, nullptr);
 		const TablaDeControles Fabrica;
 		// The lines around the bad one are taken; the bad one leaves its action at the factory key.
-		EXPECT_EQ(PC->TablaDeControles.Buscar("saltar")->Teclas[1], "LeftControl") << C.Que;
-		EXPECT_EQ(PC->TablaDeControles.Buscar("orientar")->Teclas[0], "Y") << C.Que;
-		EXPECT_EQ(PC->TablaDeControles.Buscar("usar")->Teclas[0], Fabrica.Buscar("usar")->Teclas[0]) << C.Que;
+		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("saltar")->Teclas[1], "LeftControl") << C.Que;
+		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("orientar")->Teclas[0], "Y") << C.Que;
+		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("usar")->Teclas[0], Fabrica.BuscarAccion("usar")->Teclas[0]) << C.Que;
 		EXPECT_EQ(LeerFichero(Ruta + ".rechazada"), C.Texto) << C.Que;
 		// A hint is no change of the player's: the file stays as it was.
 		PC->TablaDeControles.Pistas = true;

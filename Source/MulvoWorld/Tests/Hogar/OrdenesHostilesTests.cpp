@@ -67,6 +67,16 @@ TEST(OrdenesHostiles, NonsenseIsRefusedWithTheUseAndChangesNothing)
 		{"mulvo.Finca nan", "mulvo.Finca"},                       {"mulvo.Finca 5 mas", "mulvo.Finca"},
 		{"mulvo.EnLaMano abc 2", "mulvo.EnLaMano"},               {"mulvo.EnLaMano 3 abc", "mulvo.EnLaMano"},
 		{"mulvo.EnLaMano 9 2", "mulvo.EnLaMano"},                 {"mulvo.EnLaMano 3 2 mas", "mulvo.EnLaMano"},
+		{"mulvo.Comprar abc", "mulvo.Comprar"},                   {"mulvo.Comprar 0 mas", "mulvo.Comprar"},
+		{"mulvo.ContratarViaje abc", "mulvo.ContratarViaje"},     {"mulvo.ContratarViaje -5", "mulvo.ContratarViaje"},
+		{"mulvo.ContratarViaje 99", "mulvo.ContratarViaje"},      {"mulvo.ContratarViaje nan", "mulvo.ContratarViaje"},
+		{"mulvo.ContratarViaje 0 mas", "mulvo.ContratarViaje"},   {"mulvo.Reservar abc", "mulvo.Reservar"},
+		{"mulvo.Reservar 99", "mulvo.Reservar"},                  {"mulvo.DarAlVecino abc 2", "mulvo.DarAlVecino"},
+		{"mulvo.DarAlVecino 9 2", "mulvo.DarAlVecino"},           {"mulvo.DarAlVecino 1 nan", "mulvo.DarAlVecino"},
+		{"mulvo.Ventas abc", "mulvo.Ventas"},                     {"mulvo.Ventas 99", "mulvo.Ventas"},
+		{"mulvo.Ventas -5", "mulvo.Ventas"},                      {"mulvo.Lanzar nan", "mulvo.Lanzar"},
+		{"mulvo.Lanzar abc", "mulvo.Lanzar"},                     {"mulvo.Bolos abc", "mulvo.Bolos"},
+		{"mulvo.Bolos jugar mas", "mulvo.Bolos"},                 {"mulvo.Bolos tirar nan 0 0 0", "mulvo.Bolos"},
 	};
 	// Each panel opened once first: a first opening may set things up (the house's keys) and save.
 	for (const char* Panel : {"mulvo.Concesionario", "mulvo.Ferreteria", "mulvo.Cobertizo", "mulvo.Trabajo", "mulvo.Gasolinera", "mulvo.Propiedades",
