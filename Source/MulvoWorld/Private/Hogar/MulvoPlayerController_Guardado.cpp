@@ -52,9 +52,11 @@ namespace
 	constexpr int64 LimiteDeAlturaGuardadaMm = 20'000'000;
 
 	// Lines of one key a save may hold: far more than any game makes, few enough that a file
-	// repeating a line cannot swell every later save and day. The company's lists are smaller.
+	// repeating a line cannot swell every later save and day. The company's lists and the
+	// possessions with their keys (each checked against the others) are smaller.
 	constexpr int32 MaximoDeLineasPorClave = 10000;
 	constexpr int32 MaximoDeLineasDeEmpresa = 1000;
+	constexpr int32 MaximoDeBienes = 1000;
 
 	// Posted at the start when the running game's file was refused and set aside, with the reason.
 	constexpr const char* AvisoDePartidaApartadaAlEmpezar = "No se pudo abrir la partida guardada";
@@ -349,7 +351,9 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			std::string Clave(K.substr(0, std::min<size_t>(K.size(), 64)));
 			for (char& Ch : Clave) Ch = char(std::tolower((unsigned char)Ch));
-			const int32 Tope = Clave.rfind("emp", 0) == 0 ? MaximoDeLineasDeEmpresa : MaximoDeLineasPorClave;
+			const int32 Tope = Clave.rfind("emp", 0) == 0 ? MaximoDeLineasDeEmpresa
+			                   : Clave == "bien" || Clave == "permiso" ? MaximoDeBienes
+			                                                           : MaximoDeLineasPorClave;
 			if (++LineasPorClave[Clave] > Tope)
 			{
 				if (LineasPorClave[Clave] == Tope + 1)

@@ -81,7 +81,7 @@ TEST(FicherosDanados, ASaveWithCrLfLinesIsTakenAndHostileValuesAreBounded)
 	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(1000 + I) + ",1,0,0,0,0,0,0,0,0,0,0,0\n";
 	ASSERT_TRUE(PC->LeerPartida(firmar_partida(Muchas)));
 	EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), 1000u);
-	EXPECT_LE(PC->Vida.Registro.Bienes.size(), 10000u);
+	EXPECT_LE(PC->Vida.Registro.Bienes.size(), 1000u);
 
 	// A field that is no finite number refuses the whole file: nothing changes.
 	const std::string Antes = SinFirmaNiHora(PC->TextoDePartida().Utf8());
