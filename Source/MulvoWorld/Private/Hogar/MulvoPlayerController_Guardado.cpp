@@ -57,6 +57,8 @@ namespace
 	constexpr int32 MaximoDeLineasPorClave = 10000;
 	constexpr int32 MaximoDeLineasDeEmpresa = 1000;
 	constexpr int32 MaximoDeBienes = 1000;
+	// Businesses: each stands in the world with its premises; a company of a village region runs a few dozen.
+	constexpr int32 MaximoDeNegocios = 100;
 
 	// Posted at the start when the running game's file was refused and set aside, with the reason.
 	constexpr const char* AvisoDePartidaApartadaAlEmpezar = "No se pudo abrir la partida guardada";
@@ -351,7 +353,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			std::string Clave(K.substr(0, std::min<size_t>(K.size(), 64)));
 			for (char& Ch : Clave) Ch = char(std::tolower((unsigned char)Ch));
-			const int32 Tope = Clave.rfind("emp", 0) == 0 ? MaximoDeLineasDeEmpresa
+			const int32 Tope = Clave == "emp_negocio" ? MaximoDeNegocios
+			                   : Clave.rfind("emp", 0) == 0 ? MaximoDeLineasDeEmpresa
 			                   : Clave == "bien" || Clave == "permiso" ? MaximoDeBienes
 			                                                           : MaximoDeLineasPorClave;
 			if (++LineasPorClave[Clave] > Tope)

@@ -78,9 +78,9 @@ TEST(FicherosDanados, ASaveWithCrLfLinesIsTakenAndHostileValuesAreBounded)
 	// 100,000 copies of a list line: the list keeps what a game makes, and the text stays small.
 	std::string Muchas = ConValor(Cuerpo, "empresa", "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0");
 	for (int32 I = 0; I < 100000; ++I) Muchas += "emp_negocio=1,6,99,0,2,0,45,46,0,0,60000,0,4000000,70,450,1,2,3,4,5,6,0\n";
-	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(1000 + I) + ",1,0,0,0,0,0,0,0,0,0,0,0\n";
+	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(2000 + I) + ",240,0,1,0,0,0,1000,1,7,0,0,0\n";
 	ASSERT_TRUE(PC->LeerPartida(firmar_partida(Muchas)));
-	EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), 1000u);
+	EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), 100u);
 	EXPECT_LE(PC->Vida.Registro.Bienes.size(), 1000u);
 
 	// A field that is no finite number refuses the whole file: nothing changes.

@@ -161,7 +161,7 @@ namespace
 		Si(!mulvo::EnLaRegion(Pos) || std::llabs(Pos.ZMm) > 20'000'000, "posicion");
 		Si(PC.DiaGuardado < 0 || GM.Dia < 0 || PC.DiaGuardado > DiaMaximoDelCurso, "dia");
 		Si(E.Nombre.size() > 4 * 32, "empresa_nombre");
-		Si(E.Negocios.size() > 1000 || E.Empleados.size() > 1000 || V.Registro.Bienes.size() > 1000, "listas");
+		Si(E.Negocios.size() > 100 || E.Empleados.size() > 1000 || V.Registro.Bienes.size() > 1000, "listas");
 		Si(!(GM.HoraDelDia >= 0.0 && GM.HoraDelDia < 24.0), "hora");
 		// Whole seconds a double holds exactly, written back as integers.
 		Si(!Entre(PC.SegundosJugados, 0, 0x1p53), "jugado_s");
