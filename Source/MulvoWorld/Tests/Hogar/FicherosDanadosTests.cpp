@@ -64,9 +64,10 @@ TEST(FicherosDanados, ASaveWithCrLfLinesIsTakenAndHostileValuesAreBounded)
 	const Caso Casos[] = {
 		{"z_mm", "99999999999999999999999", [](const AMulvoPlayerController& P) { return P.PosicionGuardada.ZMm == 20'000'000; }},
 		{"x_mm", "-99999999999999999999999", [](const AMulvoPlayerController& P) { return P.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
-		{"dia", "2147483647", [](const AMulvoPlayerController& P) { return P.DiaGuardado == DiaMaximoDelCurso; }},
 		{"empresa_nombre", std::string(1 << 20, 'n'), [](const AMulvoPlayerController& P) { return P.Vida.Empresa.Nombre == std::string(32, 'n'); }},
 	};
+	// (The day's bound, DiaMaximoDelCurso, is checked by the save variants: a world prepared for a
+	// century of play is too heavy for this table.)
 	for (const Caso& C : Casos)
 	{
 		std::string T = ConValor(Cuerpo, C.Clave, C.Valor);
