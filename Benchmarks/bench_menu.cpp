@@ -130,7 +130,7 @@ namespace
 		                "camara_lenta_rueda=1\nvibracion=0\nayuda_mira=1\npistas=1\npistas_vistas=usar,carta,soltar\n";
 		for (std::string_view Id : acciones_reasignables(T))
 		{
-			const ControlDeAccion* F = T.Buscar(Id);
+			const ControlDeAccion* F = T.BuscarAccion(Id);
 			for (size_t R = 0; R < 3; ++R)
 				S += "tecla." + std::string(Id) + "." + char('0' + R) + "=" + (F->Teclas[R].empty() ? std::string("-") : F->Teclas[R]) + "\n";
 		}

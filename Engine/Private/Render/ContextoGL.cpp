@@ -4,6 +4,11 @@
 #include <EGL/eglext.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -68,12 +73,53 @@ GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre)
 	return DelPrograma.emplace(Nombre, glGetUniformLocation(Programa, Nombre)).first->second;
 }
 
+namespace
+{
+	// The driver maps its cache files and writes into the mapping: on a full disk that is a bus
+	// error, not a failed write. So the room is tried first with real writes, and the files of
+	// an earlier run are given their blocks now (fallocate), while a failure can still be met.
+	bool CacheConSitio(const std::string& Carpeta)
+	{
+		namespace fs = std::filesystem;
+		std::error_code Error;
+		fs::create_directories(Carpeta, Error);
+		if (Error) return false;
+		for (auto It = fs::recursive_directory_iterator(Carpeta, Error); !Error && It != fs::recursive_directory_iterator(); It.increment(Error))
+		{
+			if (!It->is_regular_file(Error)) continue;
+			const int D = ::open(It->path().c_str(), O_RDWR | O_CLOEXEC);
+			if (D < 0) return false;
+			struct stat E{};
+			const bool bBien = ::fstat(D, &E) == 0 && (E.st_size == 0 || ::posix_fallocate(D, 0, E.st_size) == 0);
+			::close(D);
+			if (!bBien) return false;
+		}
+		// Room for the index and a few programs, written for real and synced.
+		const std::string Prueba = Carpeta + "/.prueba_de_sitio";
+		const int D = ::open(Prueba.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+		if (D < 0) return false;
+		std::vector<char> Bloque(1 << 20, 'm');
+		bool bBien = true;
+		for (int I = 0; I < 4 && bBien; ++I) bBien = ::write(D, Bloque.data(), Bloque.size()) == ssize_t(Bloque.size());
+		bBien = bBien && ::fsync(D) == 0;
+		::close(D);
+		::unlink(Prueba.c_str());
+		return bBien;
+	}
+}
+
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)
 {
 	// Mesa keeps compiled shaders under the user's home unless told otherwise: keep them in
 	// our own folder, unless the person running the game chose a place or turned the cache off.
-	if (!std::getenv("MESA_SHADER_CACHE_DIR") && !std::getenv("MESA_SHADER_CACHE_DISABLE"))
-		setenv("MESA_SHADER_CACHE_DIR", *Carpeta, 0);
+	if (std::getenv("MESA_SHADER_CACHE_DIR") || std::getenv("MESA_SHADER_CACHE_DISABLE")) return;
+	if (!CacheConSitio(Carpeta.Utf8()))
+	{
+		UE_LOG(LogTemp, Warning, "[MulvoRender] No se puede escribir la cache de shaders en %s: sin cache en esta partida", *Carpeta);
+		setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+		return;
+	}
+	setenv("MESA_SHADER_CACHE_DIR", *Carpeta, 0);
 }
 
 bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include "ejecucion.h"
+#include "Platform/CerrojoDeCarpeta.h"
 
 #include "Consola/MulvoVariables.h"
 #include "HistorialDeTrucos.h"
@@ -170,6 +171,13 @@ namespace mulvo::arranque
 		RegistrarTodo();
 		FApp::SetSemillaDeEjecucion(Opciones.Semilla);
 		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
+		// One game per saved folder: a second runner on it says so and goes, before it writes anything there.
+		FCerrojoDeCarpeta Cerrojo;
+		if (Cerrojo.Tomar(FPaths::ProjectSavedDir()) == FCerrojoDeCarpeta::EResultado::EnUso)
+		{
+			std::fprintf(stderr, "mulvo: %s (%s)\n", MensajeDeCarpetaEnUso, *FPaths::ProjectSavedDir());
+			return 3;
+		}
 		if (Opciones.bVolcarLugares)
 			FLineaDeOrdenes::PonerInterruptor("MulvoVolcarLugares");
 		else

@@ -9,6 +9,9 @@ class UWorld;
 
 namespace mulvo::arranque
 {
+	// What a second runner on a saved folder in use says, before it exits with status 3.
+	inline constexpr const char* MensajeDeCarpetaEnUso = "La carpeta de partidas ya esta en uso por otra partida";
+
 	// Runs the game headless until the input ends, --frames have run or the world asks to quit.
 	// Returns the process exit status.
 	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada);

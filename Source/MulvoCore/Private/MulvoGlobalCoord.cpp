@@ -1,4 +1,5 @@
 #include "MulvoGlobalCoord.h"
+#include "RegionDelMundo.h"
 
 #include "Objects/Registry.h"
 
@@ -19,6 +20,15 @@ FMulvoGlobalCoord FMulvoGlobalCoord::DesdeVectorLocal(const FVector& V, const FM
 	// difference above, so no value is undefined and every one in range is unchanged.
 	auto Eje = [](double Cm, int64 O) { return int64(uint64(FMath::FloorToInt64(Cm * 10.0 + 0.5)) + uint64(O)); };
 	return {Eje(V.X, Origen.XMm), Eje(V.Y, Origen.YMm), Eje(V.Z, Origen.ZMm)};
+}
+
+bool mulvo::VectorEnLaRegion(const FVector& V, const FMulvoGlobalCoord& Origen)
+{
+	// Checked in centimetres first, so no huge value is turned into an integer.
+	const double Lejos = double(LimiteDeLaRegionMm) * 0.2; // cm: the region from an origin inside it, with room
+	for (double C : {V.X, V.Y, V.Z})
+		if (!std::isfinite(C) || std::abs(C) > Lejos) return false;
+	return EnLaRegion(FMulvoGlobalCoord::DesdeVectorLocal(V, Origen));
 }
 
 FString FMulvoGlobalCoord::ToString() const

@@ -422,7 +422,7 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDeControles(float W, float Y0, AMulvoP
 		                        : FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
 		if (I < N)
 		{
-			const mulvo::escena::ControlDeAccion* C = Tabla.Buscar(Acciones[size_t(I)]);
+			const mulvo::escena::ControlDeAccion* C = Tabla.BuscarAccion(Acciones[size_t(I)]);
 			const FString Etiqueta = C && C->Definicion ? FString(std::string(C->Definicion->Descripcion)) : FString(std::string(Acciones[size_t(I)]));
 			TextoConSombra(A + 18, Y + 11, Etiqueta, ColorTexto, 0.95f);
 			for (int32 J = 0; J < 3; ++J)

@@ -374,7 +374,7 @@ namespace mulvo::ui
 	std::string texto_de_opcion_de_controles(const mulvo::escena::TablaDeControles& T, int32_t Opcion)
 	{
 		auto Alterna = [&T](const char* Id, bool bMando) {
-			const mulvo::escena::ControlDeAccion* C = T.Buscar(Id);
+			const mulvo::escena::ControlDeAccion* C = T.BuscarAccion(Id);
 			return std::string(C && (bMando ? C->AlternarMando : C->AlternarTeclado) ? "pulsar y alternar" : "mantener");
 		};
 		auto SiNo = [](bool B) { return std::string(B ? "s\xC3\xAD" : "no"); };

@@ -3,6 +3,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Activos/puntos_de_uso.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Modelos/cajas_de_interior.h"
 
 #include "Framework/GameFramework.h"
@@ -29,6 +30,8 @@ namespace mulvo::consola
 			explicit operator bool() const { return Peon != nullptr; }
 			void Poner(const FVector& Donde, const FVector& Ojo, const FVector& Mirado) const
 			{
+				// Not a number, or beyond the region (taken from the origin, which stays within a few km of the player): refused.
+				if (PosicionFuera(Donde, FMulvoGlobalCoord(), "mulvo.MirarPunto x y z [distancia] [rumbo] (cm, grados)")) return;
 				Peon->SetActorLocation(Donde);
 				Controlador->SetControlRotation(RotadorDesdeDireccion(Mirado - Ojo));
 			}

@@ -2,6 +2,7 @@
 
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 namespace mulvo::consola
@@ -17,7 +18,13 @@ namespace mulvo::consola
 
 		void Matricularse(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Matricularse(HayArgumento(Args, 0) ? Args[0] : FString("ppl"));
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			constexpr const char* Uso = "mulvo.Matricularse ppl | lapl | ulm | planeador";
+			if (SobranArgumentos(Args, 1, Uso)) return;
+			if (HayArgumento(Args, 0) && !PalabraEs(Args, 0, "ppl") && !PalabraEs(Args, 0, "lapl") && !PalabraEs(Args, 0, "ulm") && !PalabraEs(Args, 0, "planeador"))
+				return RehusarOrden(FString::Printf("no hay curso \"%s\"", *Args[0]), Uso);
+			M->Matricularse(HayArgumento(Args, 0) ? Args[0] : FString("ppl"));
 		}
 
 		void Leccion(const TArray<FString>&, UWorld* Mundo)

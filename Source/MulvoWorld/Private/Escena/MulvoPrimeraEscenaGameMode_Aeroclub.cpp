@@ -51,6 +51,8 @@ void AMulvoPrimeraEscenaGameMode::AnotarVuelo(FVueloVivo& V)
 	const int64 Importe = importe_del_vuelo(A.Aeronave, A.Minutos, V.con_instructor != 0, V.leccion < 0);
 	C->Pagar(GastoDeLaEscuela, Importe);
 	AvisarAlJugador(C, FString::Printf("Libro de vuelo: %d min, %d tomas. Son %lld pts", A.Minutos, A.Tomas, (long long)Importe));
+	// The logbook entry and the fee are in the running save at once: quitting now loses neither.
+	C->GuardarPartidaLocal();
 	// Told once: leaving the aircraft again finds nothing more to log.
 	V.tiempo_de_vuelo = 0;
 }
@@ -74,6 +76,7 @@ void AMulvoPrimeraEscenaGameMode::Matricularse(const FString& Palabra)
 	}
 	C->Vuelo.CursoMatriculado = Curso;
 	C->Pagar(GastoDeLaEscuela, MatriculaDelCurso);
+	C->GuardarPartidaLocal();
 	AvisarAlJugador(C, FString::Printf("Matriculado en el curso de %s: %lld pts el teorico", std::string(requisitos_de_licencia(uint8(Curso)).Nombre).c_str(),
 		(long long)MatriculaDelCurso));
 }
@@ -172,6 +175,7 @@ void AMulvoPrimeraEscenaGameMode::ExamenTeorico(const TArray<FString>& Args)
 	C->Pagar(GastoDeLaEscuela, TasaDelTeorico);
 	const bool bAprobado = teorico_aprobado(Materia, Respuestas, Semilla);
 	if (bAprobado) C->Vuelo.MateriasAprobadas |= 1u << Materia;
+	C->GuardarPartidaLocal();
 	AvisarAlJugador(C, FString::Printf("%s: %s", Nombre.c_str(), bAprobado ? "aprobado" : "suspenso (hace falta el 75 %)"));
 }
 

@@ -34,6 +34,7 @@ void AMulvoPrimeraEscenaGameMode::ExamenDeMaquinista(const TArray<FString>& Args
 	{
 		C->Maquinista.TeoricoAprobado = true;
 		C->Maquinista.Titulos |= 1;
+		C->GuardarPartidaLocal();
 	}
 	AvisarAlJugador(C, FString(texto_de_nota(Aciertos, int32(Preguntas.size()), AnoActual())));
 }
@@ -69,6 +70,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarExamenDeMaquinista(bool Completo)
 	if (R.ExamenHecho) AvisarAlJugador(C, FString(R.ExamenAprobado ? "Examen practico aprobado" : "Examen practico suspendido: otro servicio"));
 	for (const uint8 T : R.TitulosNuevos)
 		AvisarAlJugador(C, FString::Printf("Nuevo titulo: %s", std::string(nombre_de_titulo(T, AnoActual())).c_str()));
+	C->GuardarPartidaLocal();
 }
 
 void AMulvoPrimeraEscenaGameMode::ConsejoDelInstructor(float Segundos, double DistanciaAParada, bool ListoParaSalir)

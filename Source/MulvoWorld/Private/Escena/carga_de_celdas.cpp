@@ -4,6 +4,7 @@
 // Nearing an origin move, the cells wanted around the player are also built
 // under the next origin, so that the move itself only swaps them in.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "RegionDelMundo.h"
 #include "Urbanismo/MulvoUrbanismo.h"
 
 #include "Actores/MulvoMunicipio.h"
@@ -277,6 +278,15 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 {
 	using namespace mulvo::escena;
 	MULVO_ETAPA("celdas");
+	// Nothing beyond the region reaches the ground and cell builders, whatever put the player there.
+	if (!mulvo::EnLaRegion(P))
+	{
+		// Told once a run.
+		static bool bAvisado = false;
+		if (!bAvisado) UE_LOG(LogMulvo, Warning, "[MulvoCeldas] No se cargan celdas fuera de la region: %s", *P.ToString());
+		bAvisado = true;
+		return;
+	}
 	++PasadasDeCeldas;
 	const std::vector<Celda> R = CeldasCargadas();
 	// A taxi ride wants its route's cells ahead of the taxi too, within 8 km, coarse beyond 2.

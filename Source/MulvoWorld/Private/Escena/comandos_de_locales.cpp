@@ -4,6 +4,7 @@
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -112,7 +113,12 @@ namespace mulvo::consola
 			const FDestino D = DestinoDe(Mundo);
 			ACharacter* Personaje = Cast<ACharacter>(D.Peon);
 			if (!Personaje || Args.Num() < 2 || !Personaje->GetCapsuleComponent()) return;
-			const double Tx = ArgReal(Args, 0, 0.0), Ty = ArgReal(Args, 1, 0.0);
+			constexpr const char* Uso = "mulvo.Empujar x y (cm)";
+			const std::optional<double> X = RealOUso(Args, 0, 0.0, Uso), Y = X ? RealOUso(Args, 1, 0.0, Uso) : std::nullopt;
+			if (!Y) return;
+			const AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (PosicionFuera(FVector(*X, *Y, Personaje->GetActorLocation().Z), GM ? GM->Origen : FMulvoGlobalCoord(), Uso)) return;
+			const double Tx = *X, Ty = *Y;
 			const UCapsuleComponent* Capsula = Personaje->GetCapsuleComponent();
 			const double Medio = Capsula->GetScaledCapsuleHalfHeight(), Radio = Capsula->GetScaledCapsuleRadius();
 			const FCollisionQueryParams Params(FName("MulvoEmpujar"), true, Personaje), Barrido(FName("MulvoEmpujar"), false, Personaje);

@@ -1,10 +1,12 @@
 #include "Escena/comandos_del_modo.h"
+#include "RegionDelMundo.h"
 
 #include "Explorador/MulvoExplorador.h"
 #include "Campo/campana_agronomica.h"
 #include "Edificios/tecnologias.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/comandos_de_municipios.h"
 #include "Framework/CharacterMovementComponent.h"
@@ -131,8 +133,20 @@ namespace mulvo::consola
 
 		void MirarTrazado(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo))
-				M->MirarTrazado(ArgEntero(Args, 0, -1), ArgReal(Args, 1, -1.0), ArgReal(Args, 2, 600.0), ArgReal(Args, 3, 250.0), ArgReal(Args, 4, 120.0));
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			constexpr const char* Uso = "mulvo.MirarTrazado [linea] [pk m] [lado cm] [alto cm] [adelante m]";
+			// Each distance a finite number that keeps the camera within the region.
+			double R[4] = {-1.0, 600.0, 250.0, 120.0};
+			for (int32 I = 0; I < 4; ++I)
+			{
+				const std::optional<double> V = RealOUso(Args, I + 1, R[I], Uso);
+				if (!V) return;
+				if (std::abs(*V) > double(mulvo::LimiteDeLaRegionMm) / 1000.0)
+					return RehusarOrden("esa posicion no es un numero o queda fuera de la region (20.000 km a cada lado)", Uso);
+				R[I] = *V;
+			}
+			M->MirarTrazado(ArgEntero(Args, 0, -1), R[0], R[1], R[2], R[3]);
 		}
 
 		void ExamenDeMaquinista(const TArray<FString>& Args, UWorld* Mundo)

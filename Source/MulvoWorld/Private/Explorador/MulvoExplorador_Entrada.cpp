@@ -18,7 +18,7 @@ namespace
 	// The toggle setting of the row for that input (0 keyboard, 1 pad); none without the row.
 	const mulvo::escena::ControlDeAccion* FilaDe(const AMulvoPlayerController* PC, std::string_view Id)
 	{
-		return PC ? PC->TablaDeControles.Buscar(Id) : nullptr;
+		return PC ? PC->TablaDeControles.BuscarAccion(Id) : nullptr;
 	}
 	bool Alterna(const mulvo::escena::ControlDeAccion& Fila, uint8 Entrada) { return Entrada == 0 ? Fila.AlternarTeclado : Fila.AlternarMando; }
 }

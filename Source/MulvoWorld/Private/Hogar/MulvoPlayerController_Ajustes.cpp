@@ -3,6 +3,7 @@
 #include "Framework/Canvas.h"
 #include "Framework/GameUserSettings.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/ficheros_del_jugador.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
 
@@ -12,8 +13,9 @@ using namespace mulvo::escena;
 
 namespace
 {
-	// A settings file is a few hundred bytes: anything this large is not one, and is not read.
-	constexpr int64 BytesMaximosDeAjustes = 64 * 1024;
+	// A settings file is a few hundred bytes: no more than this is read, and no longer line is one of its.
+	constexpr size_t BytesMaximosDeAjustes = 64 * 1024;
+	constexpr size_t LineaMaximaDeAjustes = 1024;
 
 	FString RutaDeAjustes() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "ajustes.txt"); }
 	UGameUserSettings* AjustesDelMotor() { return GEngine ? GEngine->GetGameUserSettings() : nullptr; }
@@ -22,20 +24,33 @@ namespace
 void AMulvoPlayerController::LeerAjustes()
 {
 	const FString Ruta = RutaDeAjustes();
-	FString Texto;
-	const int64 Bytes = IFileManager::Get().FileSize(Ruta.Utf8().c_str());
-	if (Bytes > BytesMaximosDeAjustes) UE_LOG(LogMulvo, Warning, "[MulvoAjustes] %s es demasiado grande para ser de ajustes: no se lee", *Ruta);
-	else if (Bytes >= 0 && FFileHelper::LoadFileToString(Texto, Ruta.Utf8().c_str())) Ajustes = leer_texto_de_ajustes(Texto.Utf8());
-	// The engine's four settings are the ones it keeps itself: they win over the file's.
-	if (const UGameUserSettings* M = AjustesDelMotor())
+	LecturaDeFicheroDeTexto L;
+	if (leer_fichero_de_texto(Ruta, LineaMaximaDeAjustes, BytesMaximosDeAjustes, L))
 	{
+		Ajustes = leer_texto_de_ajustes(L.Texto);
+		if (L.Danado())
+		{
+			// The lines read are kept; the file as it was is kept aside until a change writes a sound one.
+			const std::string Aparte = copiar_aparte_rechazado(Ruta.Utf8());
+			UE_LOG(LogMulvo, Warning, "[MulvoAjustes] %s: %d lineas demasiado largas%s%s; se queda lo demas y queda aparte como %s", *Ruta, L.LineasLargas,
+			       L.Cortado ? ", cortado" : "", L.Truncado ? ", demasiado grande" : "", Aparte.empty() ? "(no se pudo copiar)" : Aparte.c_str());
+		}
+	}
+	UGameUserSettings* M = AjustesDelMotor();
+	if (!M) return;
+	if (M->Guardados > 0)
+	{
+		// The engine's four settings are the ones it keeps itself: they win over the file's.
 		const int32 Nivel = M->GetOverallScalabilityLevel();
 		Ajustes.Calidad = Nivel == -1 ? 3 : Nivel;
 		Ajustes.ModoDePantalla = int32(M->GetLastConfirmedFullscreenMode());
 		Ajustes.SincroniaVertical = M->IsVSyncEnabled() ? 1 : 0;
 		Ajustes.LimiteDeFotogramas = indice_de_limite(M->GetFrameRateLimit());
 		Ajustes = acotar_ajustes(Ajustes);
+		return;
 	}
+	// An engine that has kept nothing yet (a fresh process: it stores them in memory) takes them from the file.
+	for (int32 I = 3; I <= 6; ++I) AplicarAjuste(I);
 }
 
 bool AMulvoPlayerController::GuardarAjustes()

@@ -2,7 +2,10 @@
 // prompts give the keys for the device in use.
 #include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Input/Keys.h"
 #include "Hogar/fichero_de_partida.h"
+#include "Hogar/ficheros_del_jugador.h"
+#include "Manos/lectura_de_controles.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
 #include "Platform/Tasks.h"
@@ -15,8 +18,9 @@ using namespace mulvo::escena;
 
 namespace
 {
-	// A controls file touching every slot is some 12 KiB: anything this large is not one, and is not read.
-	constexpr int64 BytesMaximosDeControles = 256 * 1024;
+	// A controls file touching every slot is some 12 KiB: no more than this is read, and no line longer than a few hundred bytes is one of its.
+	constexpr size_t BytesMaximosDeControles = 256 * 1024;
+	constexpr size_t LineaMaximaDeControles = 4096;
 
 	FString RutaDeControles() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "controles.txt"); }
 
@@ -62,7 +66,7 @@ namespace
 
 	FString Descripcion(const TablaDeControles& T, const FString& Accion)
 	{
-		const ControlDeAccion* F = T.Buscar(Accion.Utf8());
+		const ControlDeAccion* F = T.BuscarAccion(Accion.Utf8());
 		return F ? FString(std::string(F->Definicion->Descripcion)) : FString("?");
 	}
 }
@@ -71,19 +75,25 @@ void AMulvoPlayerController::CargarControles()
 {
 	EscrituraDeControlesDeFondo().Wait();
 	const FString Ruta = RutaDeControles();
-	const int64 Bytes = IFileManager::Get().FileSize(Ruta.Utf8().c_str());
-	if (Bytes < 0) return;
-	if (Bytes > BytesMaximosDeControles)
-	{
-		UE_LOG(LogMulvo, Warning, "[MulvoControles] %s es demasiado grande para ser de controles: no se lee", *Ruta);
-		return;
-	}
-	FString Texto;
-	if (FFileHelper::LoadFileToString(Texto, Ruta.Utf8().c_str())) TablaDeControles = leer_texto_de_controles(Texto.Utf8());
+	controles_rehusados() = false;
+	LecturaDeFicheroDeTexto L;
+	if (!leer_fichero_de_texto(Ruta, LineaMaximaDeControles, BytesMaximosDeControles, L)) return;
+	int32 Rehusadas = 0;
+	const auto Conocida = [](std::string_view T) { return EKeys::TipoDe(FName(FString(std::string(T)))) != ETipoDeTecla::Ninguna; };
+	TablaDeControles = leer_texto_de_controles_con_teclas(L.Texto, Conocida, &Rehusadas);
+	if (!L.Danado() && !Rehusadas) return;
+	// What could be read is kept; the file as it was is kept aside, and only a change of the player's writes over it.
+	controles_rehusados() = true;
+	const std::string Aparte = copiar_aparte_rechazado(Ruta.Utf8());
+	UE_LOG(LogMulvo, Warning, "[MulvoControles] %s: %d lineas demasiado largas, %d teclas desconocidas%s%s; se queda lo demas y queda aparte como %s",
+	       *Ruta, L.LineasLargas, Rehusadas, L.Cortado ? ", cortado" : "", L.Truncado ? ", demasiado grande" : "",
+	       Aparte.empty() ? "(no se pudo copiar)" : Aparte.c_str());
 }
 
 bool AMulvoPlayerController::GuardarControles()
 {
+	// A write is a change of the player's (a hint seen checks controles_rehusados first): the file read may be replaced now.
+	controles_rehusados() = false;
 	const FString Ruta = RutaDeControles();
 	IFileManager::Get().MakeDirectory(FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames").Utf8().c_str(), true);
 	const std::string Texto = "\xEF\xBB\xBF" + texto_de_controles(TablaDeControles);
@@ -188,7 +198,7 @@ bool AMulvoPlayerController::TeclaNuevaDeControles(const FKey& Tecla)
 	{
 		const ChoqueDeTeclas& C = R.Choques.front();
 		const std::string Otra(C.A == Accion.Utf8() ? C.B : C.A);
-		const ControlDeAccion* F = TablaDeControles.Buscar(Otra);
+		const ControlDeAccion* F = TablaDeControles.BuscarAccion(Otra);
 		if (!F) MensajeDeControles(Etiqueta + " ya es ? y no se puede cambiar");
 		else if (!F->Definicion->Reasignable)
 			MensajeDeControles(Etiqueta + " ya es " + FString(std::string(F->Definicion->Descripcion)) + " y no se puede cambiar");
@@ -235,7 +245,7 @@ void AMulvoPlayerController::Reasignar(const FString& Accion, int32 Ranura, cons
 
 FString AMulvoPlayerController::TeclaDeAccion(const FString& Accion) const
 {
-	const ControlDeAccion* F = TablaDeControles.Buscar(Accion.Utf8());
+	const ControlDeAccion* F = TablaDeControles.BuscarAccion(Accion.Utf8());
 	if (!F) return FString();
 	const bool bMando = MandoEnUso();
 	const std::string& Tecla = bMando ? F->Teclas[2] : !F->Teclas[0].empty() ? F->Teclas[0] : F->Teclas[1];

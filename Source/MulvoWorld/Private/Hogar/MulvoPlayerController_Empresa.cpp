@@ -4,6 +4,7 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 
 #include <algorithm>
 
@@ -92,6 +93,40 @@ namespace
 		for (int32 I = 0; I < AMulvoPlayerController::PestanasDeEmpresa; ++I)
 			if (FString(NombresDeLasPestanas[I]).StartsWith(Palabra, ESearchCase::IgnoreCase)) return I;
 		return -1;
+	}
+
+	bool OrdenDeEmpresaValida(const TArray<FString>& Args)
+	{
+		// Checked whole before anything is done: a word it does not know, a number that is not one
+		// or a second act in one line refuses the line, and nothing changes but the panel being open.
+		using namespace mulvo::consola;
+		constexpr const char* Uso = "mulvo.Empresa [pestana] [sel N] [sub N] [accion 1-5 | fundar | entrevista N | pregunta 1-4 | contratar] [local]";
+		int32 Actos = 0;
+		for (int32 I = 0; I < Args.Num(); ++I)
+		{
+			const FString& P = Args[I];
+			const auto Es = [&P](const char* Palabra) { return P.Equals(Palabra, ESearchCase::IgnoreCase); };
+			int32 Minimo = 0, Maximo = 0;
+			if (pestana_de_la_palabra(P) >= 0 || Es("local")) continue;
+			if (Es("fundar") || Es("contratar"))
+			{
+				++Actos;
+				continue;
+			}
+			if (Es("sel") || Es("sub")) Minimo = 0, Maximo = 100000;
+			else if (Es("accion")) Minimo = 1, Maximo = 5, ++Actos;
+			else if (Es("entrevista")) Minimo = 1, Maximo = 100000, ++Actos;
+			else if (Es("pregunta")) Minimo = 1, Maximo = 4, ++Actos;
+			else
+			{
+				RehusarOrden(FString::Printf("no se conoce \"%s\"", *P), Uso);
+				return false;
+			}
+			if (!EnteroOUso(Args, ++I, Minimo, Maximo, Uso)) return false;
+		}
+		if (Actos <= 1) return true;
+		RehusarOrden("una sola accion por orden", Uso);
+		return false;
 	}
 }
 
@@ -216,6 +251,7 @@ void AMulvoPlayerController::OrdenDeEmpresa(const TArray<FString>& Args)
 	bEmpresaAbierta = true;
 	DejarSoloPanel(&bEmpresaAbierta);
 	ActualizarCursor();
+	if (!OrdenDeEmpresaValida(Args)) return;
 	const auto Numero = [&Args](int32 I) { return mulvo::consola::ArgEntero(Args, I + 1, 0); };
 	const auto Elegir = [this](int32 Pestana) {
 		if (Pestana == PestanaActual) return;

@@ -12,6 +12,7 @@
 #include "Manos/manos_del_explorador.h"
 #include "Framework/World.h"
 #include "Hogar/fichero_de_partida.h"
+#include "Hogar/ficheros_del_jugador.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Manos/contenedores.h"
 #include "Jugador/mano_y_mochila.h"
@@ -348,7 +349,8 @@ void AMulvoPlayerController::MostrarPista(uint8 Indice)
 	{
 		// A hint comes in the middle of play: the disk's sync never holds the frame.
 		const FGuardadoDeFondo Fondo;
-		GuardarControles();
+		// Not over a file the reader refused: only a change of the player's replaces it.
+		if (!controles_rehusados()) GuardarControles();
 	}
 	std::string Texto(consejo(Indice).second);
 	for (const char* Accion : {"usar", "soltar", "colocar", "rueda", "agacharse"})

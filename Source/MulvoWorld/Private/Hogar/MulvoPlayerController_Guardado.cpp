@@ -1,6 +1,7 @@
 // The running game's save text: written from the controller and the game mode, read back
 // all or nothing, and kept on disk in SaveGames/mulvo_local.save.
 #include "Cuerpos/MulvoCuerpo.h"
+#include "RegionDelMundo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Jugador/lineas_de_empresa.h"
@@ -18,12 +19,14 @@
 #include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Vida/curso.h"
+#include "Vida/dias_del_curso.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 using namespace mulvo::escena;
@@ -44,8 +47,45 @@ namespace
 		T += '\n';
 	}
 
-	// A read position stays where the 1 km cells are 32-bit numbers: further out the cell arithmetic overflows.
-	constexpr int64 LimiteDePosicionMm = 2'000'000'000'000'000;
+	// A read position stays in the region, and its height within what a player reaches (20 km either way).
+	constexpr int64 LimiteDePosicionMm = mulvo::LimiteDeLaRegionMm;
+	constexpr int64 LimiteDeAlturaGuardadaMm = 20'000'000;
+
+	// Lines of one key a save may hold: far more than any game makes, few enough that a file
+	// repeating a line cannot swell every later save and day. The company's lists and the
+	// possessions with their keys (each checked against the others) are smaller.
+	constexpr int32 MaximoDeLineasPorClave = 10000;
+	constexpr int32 MaximoDeLineasDeEmpresa = 1000;
+	constexpr int32 MaximoDeBienes = 1000;
+	// Businesses: each stands in the world with its premises; a company of a village region runs a few dozen.
+	constexpr int32 MaximoDeNegocios = 100;
+
+	// Posted at the start when the running game's file was refused and set aside, with the reason.
+	constexpr const char* AvisoDePartidaApartadaAlEmpezar = "No se pudo abrir la partida guardada";
+
+	// A field that is a word for no finite number ("nan", "-inf", "Infinity"): such a file is refused.
+	bool NoEsFinito(std::string_view F)
+	{
+		while (!F.empty() && (F.front() == ' ' || F.front() == '\t')) F.remove_prefix(1);
+		while (!F.empty() && (F.back() == ' ' || F.back() == '\t')) F.remove_suffix(1);
+		if (!F.empty() && (F.front() == '+' || F.front() == '-')) F.remove_prefix(1);
+		return misma_clave(F, "nan") || misma_clave(F, "inf") || misma_clave(F, "infinity") ||
+		       (F.size() > 3 && misma_clave(F.substr(0, 4), "nan("));
+	}
+
+	// Why the last LeerPartida of this thread refused its text ("el fichero esta danado", "tiene un numero que no es finito").
+	std::string& MotivoDeLectura()
+	{
+		thread_local std::string Motivo;
+		return Motivo;
+	}
+
+	// Lines whose values are free text, where such a word is a name and not a number.
+	bool EsDeTexto(std::string_view Clave)
+	{
+		return misma_clave(Clave, "nombre") || misma_clave(Clave, "ranura") || misma_clave(Clave, "empresa_nombre") ||
+		       (Clave.size() > 11 && misma_clave(Clave.substr(0, 11), "maquinista."));
+	}
 
 	// Read clocks stay whole numbers of seconds a double holds exactly, so they write back as integers.
 	constexpr int64_t MaximoDeSegundos = int64_t(1) << 53;
@@ -261,6 +301,7 @@ bool AMulvoPlayerController::EscribirPartidaLocal(const std::string& Texto, bool
 bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 {
 	const PartidaComprobada Comprobada = comprobar_partida(Texto);
+	MotivoDeLectura() = texto_del_rechazo(Comprobada.Motivo);
 	if (!Comprobada.Valida()) return false;
 	// Everything is read into copies first; a refused value leaves the game as it was.
 	VidaDelJugador V;
@@ -286,10 +327,43 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	TArray<FApoyoDeEspacio> Apoyos;
 	mulvo::escena::ListaDeActividades Ocio;
 	bool bCursoVisto = false;
+	// Every field must be a finite number where it is one: a file with "nan" or "inf" in one is refused whole.
+	for (std::string_view L : Comprobada.Lineas)
+	{
+		std::string_view K, Va;
+		if (!partir_linea(L, K, Va) || EsDeTexto(K)) continue;
+		for (size_t I = 0; I <= Va.size();)
+		{
+			const size_t J = std::min(Va.find_first_of(",:", I), Va.size());
+			if (NoEsFinito(Va.substr(I, J - I)))
+			{
+				UE_LOG(LogMulvo, Warning, "[MulvoPartida] La partida tiene un numero que no es finito en la linea %.*s: no se abre", int(std::min<size_t>(K.size(), 64)), K.data());
+				MotivoDeLectura() = "tiene un numero que no es finito";
+				return false;
+			}
+			I = J + 1;
+		}
+	}
+	// The lines of each key counted as they are read; beyond the cap the rest of that key's lines are skipped.
+	std::map<std::string, int32> LineasPorClave;
 	for (std::string_view L : Comprobada.Lineas)
 	{
 		std::string_view K, Va;
 		if (!partir_linea(L, K, Va)) continue;
+		{
+			std::string Clave(K.substr(0, std::min<size_t>(K.size(), 64)));
+			for (char& Ch : Clave) Ch = char(std::tolower((unsigned char)Ch));
+			const int32 Tope = Clave == "emp_negocio" ? MaximoDeNegocios
+			                   : Clave.rfind("emp", 0) == 0 ? MaximoDeLineasDeEmpresa
+			                   : Clave == "bien" || Clave == "permiso" ? MaximoDeBienes
+			                                                           : MaximoDeLineasPorClave;
+			if (++LineasPorClave[Clave] > Tope)
+			{
+				if (LineasPorClave[Clave] == Tope + 1)
+					UE_LOG(LogMulvo, Warning, "[MulvoPartida] Mas de %d lineas %s en la partida: se leen las primeras", Tope, Clave.c_str());
+				continue;
+			}
+		}
 		auto Es = [&](const char* N) { return misma_clave(K, N); };
 		auto Empieza = [&](std::string_view P) { return K.size() >= P.size() && misma_clave(K.substr(0, P.size()), P); };
 		std::vector<std::string_view> C;
@@ -313,7 +387,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("comida")) V.Existencias[3] = std::max(0, leer_campo_int32(Va));
 		else if (Es("llave_casa")) V.LlaveCasa = leer_campo_bool(Va);
 		else if (Es("llaves_vecinas")) V.LlavesVecinas = leer_campo_uint32(Va);
-		else if (Es("dia")) Dia = std::max(0, leer_campo_int32(Va));
+		else if (Es("dia")) Dia = std::clamp(leer_campo_int32(Va), 0, DiaMaximoDelCurso); // no later day than the course works out
 		else if (Es("retirados"))
 		{
 			Retirados.clear();
@@ -327,7 +401,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("campamento")) bCamp = leer_campo_bool(Va);
 		else if (Es("x_mm")) Pos.XMm = std::clamp(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm);
 		else if (Es("y_mm")) Pos.YMm = std::clamp(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm);
-		else if (Es("z_mm")) Pos.ZMm = leer_campo_int64(Va);
+		else if (Es("z_mm")) Pos.ZMm = std::clamp(leer_campo_int64(Va), -LimiteDeAlturaGuardadaMm, LimiteDeAlturaGuardadaMm);
 		else if (Es("hora"))
 		{
 			const double H = leer_campo_real(Va);
@@ -494,7 +568,11 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			for (int I = 0; I < 4; ++I)
 				if (Es(NombresDeContenedor[I])) LeerCampos(Va, V.Contenedores[I], AlMenosCero);
 	}
-	if (V.Modo >= 5) return false;
+	if (V.Modo >= 5)
+	{
+		MotivoDeLectura() = texto_del_rechazo(MotivoDeRechazo::Antiguo);
+		return false;
+	}
 	// Without a course line the course is made from the file's own seed and day.
 	if (!bCursoVisto) V.DatosDelCurso.semilla = V.Semilla, V.DatosDelCurso.segundo = uint64_t(Dia);
 	// A save that carries its tools keeps them; an older one gets the starting tools of its own seed.
@@ -553,6 +631,9 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 	{
 		// A refused file that could not be moved aside: the new game must not write over it.
 		if (Estado == EstadoDelFichero::Retenido) bPartidaLocalRetenida = true;
+		// Set aside: the player is told in the game, not only in the log.
+		if (Estado == EstadoDelFichero::Rechazado)
+			Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartadaAlEmpezar, texto_del_rechazo(Comprobada.Motivo)));
 		return false;
 	}
 	if (LeerPartida(Texto))
@@ -560,7 +641,9 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 		bHayPartidaLocal = true;
 		return true;
 	}
-	// Checked but refused by its values (an unknown mode): set aside like any other refused file.
-	if (!apartar_y_anotar(ruta_de_partida_local(), texto_del_rechazo(MotivoDeRechazo::Antiguo))) bPartidaLocalRetenida = true;
+	// Checked but refused by its values (an unknown mode, a number that is not finite): set aside like any other refused file.
+	const std::string Motivo = MotivoDeLectura();
+	if (!apartar_y_anotar(ruta_de_partida_local(), Motivo.c_str())) bPartidaLocalRetenida = true;
+	else Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartadaAlEmpezar, Motivo.c_str()));
 	return false;
 }

@@ -284,7 +284,7 @@ void AMulvoPlayerController::RecogerBultos()
 	}
 }
 
-void AMulvoPlayerController::RehacerBultos()
+void AMulvoPlayerController::ColocarBultos()
 {
 	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (!GM) return;

@@ -135,5 +135,6 @@ bool AMulvoPlayerController::ComerRacion()
 	Necesidades.Energia = std::min(Necesidades.Energia + 5.0, 100.0);
 	AvanzarObjetivoDelDia(0, 1);
 	Avisar("Te comes una racion de lo que llevas");
+	GuardarPartidaLocal();
 	return true;
 }

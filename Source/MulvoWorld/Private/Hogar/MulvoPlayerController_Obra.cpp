@@ -116,7 +116,7 @@ void AMulvoPlayerController::PulsarUsar()
 	if (G && Actividades.viaje.actividad != 0 && SalirDeViaje(false)) return;
 	// A line coach or train at its stop (or getting off the one ridden).
 	if (G && G->CogerLinea(this, false)) return;
-	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlCoche(false);
+	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlVehiculo(false);
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
 	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono))
 	{

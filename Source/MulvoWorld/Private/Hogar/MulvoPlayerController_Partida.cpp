@@ -131,7 +131,7 @@ void AMulvoPlayerController::PrepararElMundo()
 	TomarDatosDelCurso();
 	GM->EmpezarCurso(ModoElegido, SemillaNueva, FamiliaElegida);
 	GM->PrepararElDia(SemillaNueva, DiaGuardado, RetiradosCargados);
-	RehacerBultos();
+	ColocarBultos();
 	// The world objects of guide steps already done follow the world objects.
 }
 

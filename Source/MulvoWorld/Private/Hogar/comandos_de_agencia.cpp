@@ -1,6 +1,7 @@
 #include "Consola/MulvoComandos.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Jugador/mostrador.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -18,10 +19,12 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			// The price recorded is the agency's own for that trip, as its counter sells it.
-			const int32 Tipo = ArgEntero(Args, 0, 0);
 			const std::vector<mulvo::escena::OfertaDelMostrador> Ofertas = mulvo::escena::ofertas_del_mostrador(38, 2010);
-			const int32 Precio = Tipo >= 0 && Tipo < int32(Ofertas.size()) ? Ofertas[size_t(Tipo)].Precio : 0;
-			PC->ContratarViajeDeAgencia(Tipo, Precio);
+			constexpr const char* Uso = "mulvo.ContratarViaje [0 excursion | 1 fin de semana | 2 semana | 3 crucero]";
+			if (SobranArgumentos(Args, 1, Uso) || Ofertas.empty()) return;
+			const std::optional<int32> Tipo = EnteroOpcionalOUso(Args, 0, 0, 0, int32(Ofertas.size()) - 1, Uso);
+			if (!Tipo) return;
+			PC->ContratarViajeDeAgencia(*Tipo, Ofertas[size_t(*Tipo)].Precio);
 		}
 
 		void SalirDeViaje(const TArray<FString>&, UWorld* Mundo)
@@ -48,6 +51,16 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 			if (!PC || !Modo || Args.IsEmpty()) return;
 			const FString& Orden = Args[0];
+			constexpr const char* Uso = "mulvo.Bolos jugar | tirar <colocacion> <angulo> <fuerza> <efecto> | resumir | dejar";
+			// A game is paid for: a word it does not know, or a throw that is no number, is refused.
+			const bool bTirar = Orden.Equals("tirar", ESearchCase::IgnoreCase);
+			if (!bTirar && !Orden.Equals("jugar", ESearchCase::IgnoreCase) && !Orden.Equals("resumir", ESearchCase::IgnoreCase) &&
+			    !Orden.Equals("dejar", ESearchCase::IgnoreCase))
+				return RehusarOrden(FString::Printf("no se conoce \"%s\"", *Orden), Uso);
+			if (SobranArgumentos(Args, bTirar ? 5 : 1, Uso)) return;
+			if (bTirar)
+				for (int32 I = 1; I < Args.Num(); ++I)
+					if (!RealOUso(Args, I, 0.0, Uso)) return;
 			if (Orden.Equals("jugar", ESearchCase::IgnoreCase))
 			{
 				++PC->PartidasDeBolosPagadas;
@@ -81,7 +94,11 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			PC->Reservar(ArgEntero(Args, 0, 1));
+			constexpr const char* Uso = "mulvo.Reservar [entrada 1-5 de la pagina]";
+			if (SobranArgumentos(Args, 1, Uso)) return;
+			const std::optional<int32> K = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
+			if (!K) return;
+			PC->Reservar(*K);
 			if (!PC->bInternetAbierto) return;
 			for (const FString& L : PC->LineasDeInternet()) ImprimirEnConsola(L);
 		}

@@ -1,5 +1,6 @@
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Console/ConsoleManager.h"
 #include "Framework/World.h"
@@ -17,7 +18,9 @@ namespace mulvo::consola
 			if (!PC) return;
 			if (!Args.IsEmpty())
 			{
-				PC->Repostar(ArgEntero(Args, 0, -1));
+				constexpr const char* Uso = "mulvo.Gasolinera [energia 0-9] (sin numero, el estado)";
+				if (SobranArgumentos(Args, 1, Uso)) return;
+				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso)) PC->Repostar(*N);
 				return;
 			}
 			for (const FString& L : PC->InformeDeLaGasolinera()) ImprimirEnConsola(L);

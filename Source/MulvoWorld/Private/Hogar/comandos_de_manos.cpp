@@ -2,7 +2,10 @@
 
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Jugador/mostrador.h"
+#include "Manos/puesto_de_trabajo.h"
 
 #include <algorithm>
 
@@ -18,15 +21,24 @@ namespace mulvo::consola
 
 		void Lanzar(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->LanzarTrasCargar(ArgReal(Args, 0, 0.0));
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			// What is thrown is gone from the hand: a charge that is no number throws nothing.
+			constexpr const char* Uso = "mulvo.Lanzar [segundos de carga]";
+			if (SobranArgumentos(Args, 1, Uso)) return;
+			if (const std::optional<double> S = RealOUso(Args, 0, 0.0, Uso)) PC->LanzarTrasCargar(*S);
 		}
 
 		void EnLaMano(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			const std::optional<int32> Cosa = ArgEnteroObligatorio(Args, 0), Cantidad = ArgEnteroObligatorio(Args, 1);
-			if (!PC || !Cosa || !Cantidad || *Cosa < 1 || *Cosa > 5) return;
+			if (!PC || !HayArgumento(Args, 0)) return;
+			constexpr const char* Uso = "mulvo.EnLaMano cosa 1-5 cantidad";
+			if (SobranArgumentos(Args, 2, Uso)) return;
+			const std::optional<int32> Cosa = EnteroOUso(Args, 0, 1, 5, Uso), Cantidad = Cosa ? EnteroOUso(Args, 1, 0, 1000000, Uso) : std::nullopt;
+			if (!Cantidad) return;
 			PC->PonerEnLaMano(uint8(*Cosa), *Cantidad);
+			PC->GuardarPartidaLocal();
 		}
 
 		void Colocar(const TArray<FString>& Args, UWorld* Mundo)
@@ -115,11 +127,13 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			if (!PC->bTrabajoAbierto) PC->AbrirOfertasDeTrabajo();
-			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
-			{
-				PC->FilaDeOfertas = *N;
-				PC->TeclaDeOfertasDeTrabajo(3);
-			}
+			constexpr const char* Uso = "mulvo.Trabajo [oferta 0-5]";
+			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
+				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, mulvo::escena::NumOfertasDeTrabajo - 1, Uso))
+				{
+					PC->FilaDeOfertas = *N;
+					PC->TeclaDeOfertasDeTrabajo(3);
+				}
 			for (const FString& L : PC->LineasDeTrabajo()) ImprimirEnConsola(L);
 		}
 
@@ -139,8 +153,20 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirMostrador();
-			PC->FilaDelMostrador = int32(ArgReal(Args, 0, 0.0));
-			PC->TeclaDelMostrador(3);
+			// A row of the counter in reach: nonsense, or a row it does not have, buys nothing.
+			constexpr const char* Uso = "mulvo.Comprar [producto 0-n del mostrador]";
+			AMulvoPlayerController::FMostradorAlAlcance Mostrador;
+			const int32 Filas = PC->MostradorAlAlcance(Mostrador) ? int32(mulvo::escena::ofertas_del_mostrador(Mostrador.Tipo, PC->AnioDeJuego()).size()) : 0;
+			if (SobranArgumentos(Args, 1, Uso)) return;
+			if (Filas == 0)
+			{
+				if (HayArgumento(Args, 0)) RehusarOrden("no hay mostrador al alcance", Uso);
+			}
+			else if (const std::optional<int32> N = EnteroOpcionalOUso(Args, 0, 0, 0, Filas - 1, Uso))
+			{
+				PC->FilaDelMostrador = *N;
+				PC->TeclaDelMostrador(3);
+			}
 			for (const FString& L : PC->LineasDeMostrador()) ImprimirEnConsola(L);
 		}
 

@@ -1,9 +1,11 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Vehiculos/concesionario.h"
 
 #include <algorithm>
 
@@ -22,11 +24,13 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirFerreteria();
-			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0))
-			{
-				PC->SeleccionDeFerreteria = std::clamp(*N, 0, 9);
-				PC->AccionDeFerreteria(3);
-			}
+			constexpr const char* Uso = "mulvo.Ferreteria [herramienta 0 hacha ... 9 escalera]";
+			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
+				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso))
+				{
+					PC->SeleccionDeFerreteria = *N;
+					PC->AccionDeFerreteria(3);
+				}
 			TArray<FString> Lineas;
 			PC->TextoDeFerreteria(Lineas);
 			Imprimir(Lineas);
@@ -37,7 +41,9 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirCobertizo();
-			if (const std::optional<int32> N = ArgEnteroObligatorio(Args, 0)) PC->CogerODejarHerramienta(*N);
+			constexpr const char* Uso = "mulvo.Cobertizo [herramienta 0-9]";
+			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
+				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso)) PC->CogerODejarHerramienta(*N);
 			TArray<FString> Lineas;
 			PC->TextoDelCobertizo(Lineas);
 			Imprimir(Lineas);
@@ -69,11 +75,18 @@ namespace mulvo::consola
 			if (!PC) return;
 			PC->AbrirConcesionario();
 			if (!HayArgumento(Args, 0)) return Imprimir(PC->TextoDelConcesionario());
-			PC->SeleccionDelConcesionario = ArgEntero(Args, 0, 0);
-			const int32 Meses = ArgEntero(Args, 1, 0);
+			constexpr const char* Uso = "mulvo.Concesionario [linea 0-22] [meses: 0 al contado, 12, 24, 36, 48 o 60]";
+			if (SobranArgumentos(Args, 2, Uso)) return;
+			const std::optional<int32> Linea = EnteroOUso(Args, 0, 0, mulvo::escena::LineasDelConcesionario - 1, Uso);
+			const std::optional<int32> Meses = Linea ? EnteroOpcionalOUso(Args, 1, 0, 0, 60, Uso) : std::nullopt;
+			if (!Meses) return;
+			int32 Plazo = -1;
 			for (int32 I = 0; I < 5; ++I)
-				if (mulvo::escena::plazos_de_la_financiera[size_t(I)] == Meses) PC->PlazoDelConcesionario = I;
-			PC->AccionDelConcesionario(Meses > 0 ? 4 : 3);
+				if (mulvo::escena::plazos_de_la_financiera[size_t(I)] == *Meses) Plazo = I;
+			if (*Meses > 0 && Plazo < 0) return RehusarOrden(FString::Printf("no hay plazo de %d meses", *Meses), Uso);
+			PC->SeleccionDelConcesionario = *Linea;
+			if (Plazo >= 0) PC->PlazoDelConcesionario = Plazo;
+			PC->AccionDelConcesionario(*Meses > 0 ? 4 : 3);
 		}
 
 		// The possessions panel: opened; with 'row action' that action runs on that row.
@@ -82,10 +95,18 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirPropiedades();
-			if (HayArgumento(Args, 1))
+			constexpr const char* Uso = "mulvo.Propiedades [fila accion 1-5] (la fila, de las que se ven)";
+			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 2, Uso))
 			{
-				PC->FilaDeBienes = ArgEntero(Args, 0, 0);
-				PC->AccionDeBien(ArgEntero(Args, 1, 0));
+				const int32 Filas = int32(PC->BienesDelPanel().size());
+				if (Filas == 0) RehusarOrden("no tienes bienes en el panel", Uso);
+				else if (!HayArgumento(Args, 1)) RehusarOrden("falta la accion", Uso);
+				else if (const std::optional<int32> Fila = EnteroOUso(Args, 0, 0, Filas - 1, Uso))
+					if (const std::optional<int32> Accion = EnteroOUso(Args, 1, 1, 5, Uso))
+					{
+						PC->FilaDeBienes = *Fila;
+						PC->AccionDeBien(*Accion);
+					}
 			}
 			Imprimir(PC->LineasDeBienes());
 		}
@@ -96,7 +117,9 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirFinca();
-			if (HayArgumento(Args, 0)) PC->AccionDeFinca(ArgEntero(Args, 0, 0));
+			constexpr const char* Uso = "mulvo.Finca [3 permiso | 4 suerte de lena | 5 comprarla]";
+			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
+				if (const std::optional<int32> N = EnteroOUso(Args, 0, 1, 5, Uso)) PC->AccionDeFinca(*N);
 			Imprimir(PC->LineasDeCatastro());
 		}
 

@@ -1,8 +1,10 @@
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/precios_de_la_tienda.h"
 
 #include <cstdlib>
 
@@ -57,12 +59,18 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC || !ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) return;
 			PC->AbrirVentasDePisos();
-			if (const int32 N = ArgEntero(Args, 0, 0); N > 0) PC->Ventas(N);
+			constexpr const char* Uso = "mulvo.Ventas [piso 1-4]";
+			if (!HayArgumento(Args, 0) || SobranArgumentos(Args, 1, Uso)) return;
+			if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 4, Uso); N && *N > 0) PC->Ventas(*N);
 		}
 
 		void Tienda(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Tienda(ArgEntero(Args, 0, -1));
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			constexpr const char* Uso = "mulvo.Tienda [articulo 0-9] (sin numero, los precios)";
+			if (SobranArgumentos(Args, 1, Uso)) return;
+			if (const std::optional<int32> N = EnteroOpcionalOUso(Args, 0, -1, 0, int32(mulvo::escena::NumArticulosDeLaTienda) - 1, Uso)) PC->Tienda(*N);
 		}
 
 		const FFilaDeComando GJugador[] = {

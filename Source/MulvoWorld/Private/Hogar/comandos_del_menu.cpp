@@ -1,6 +1,7 @@
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -94,10 +95,15 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			APawn* Peon = PC ? PC->GetPawn<APawn>() : nullptr;
 			if (!Peon || !GM || Args.Num() < 3) return;
-			FVector P(ArgReal(Args, 0, 0.0), ArgReal(Args, 1, 0.0), Peon->GetActorLocation().Z);
+			constexpr const char* Uso = "mulvo.Ir x y rumbo [cabeceo] (cm, grados)";
+			const std::optional<double> X = RealOUso(Args, 0, 0.0, Uso), Y = X ? RealOUso(Args, 1, 0.0, Uso) : std::nullopt;
+			const std::optional<double> Rumbo = Y ? RealOUso(Args, 2, 0.0, Uso) : std::nullopt, Cabeceo = Rumbo ? RealOUso(Args, 3, 0.0, Uso) : std::nullopt;
+			if (!Cabeceo || SobranArgumentos(Args, 4, Uso)) return;
+			FVector P(*X, *Y, Peon->GetActorLocation().Z);
+			if (PosicionFuera(P, GM->Origen, Uso)) return;
 			P.Z = GM->AlturaDelSuelo(P) + 120.0;
 			Peon->SetActorLocation(P);
-			PC->SetControlRotation(FRotator(ArgReal(Args, 3, 0.0), ArgReal(Args, 2, 0.0), 0.0));
+			PC->SetControlRotation(FRotator(*Cabeceo, *Rumbo, 0.0));
 		}
 
 		void Pose(const TArray<FString>& Args, UWorld* Mundo)
@@ -138,7 +144,12 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			PC->EncargoAlVecino = {true, uint8(std::clamp(ArgEntero(Args, 0, 1), 1, 5)), ArgEntero(Args, 1, 3)};
+			constexpr const char* Uso = "mulvo.DarAlVecino <cosa 1-5> <cantidad>";
+			if (SobranArgumentos(Args, 2, Uso)) return;
+			const std::optional<int32> Cosa = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
+			const std::optional<int32> Cantidad = Cosa ? EnteroOpcionalOUso(Args, 1, 3, 1, 1000000, Uso) : std::nullopt;
+			if (!Cantidad) return;
+			PC->EncargoAlVecino = {true, uint8(*Cosa), *Cantidad};
 		}
 
 		void Mando(const TArray<FString>& Args, UWorld* Mundo)

@@ -25,6 +25,8 @@ namespace mulvo::escena
 		}
 
 		// Table rows read from a file index the company's tables: a row outside them declines the line.
+		constexpr int32_t LetrasDelNombreDeEmpresa = 32;
+
 		bool en_tabla(int32_t Fila, int32_t Filas) { return Fila >= 0 && Fila < Filas; }
 	}
 
@@ -77,7 +79,11 @@ namespace mulvo::escena
 		Empresa& E = Vida.Empresa;
 		if (misma_clave(Clave, "empresa_nombre"))
 		{
-			E.Nombre = std::string(Valor);
+			// No longer than the name box lets a player type (32 characters), cut between characters.
+			size_t Fin = 0;
+			for (int32_t Letras = 0; Fin < Valor.size() && Letras < LetrasDelNombreDeEmpresa; ++Letras)
+				do ++Fin; while (Fin < Valor.size() && (static_cast<unsigned char>(Valor[Fin]) & 0xC0) == 0x80);
+			E.Nombre = std::string(Valor.substr(0, Fin));
 			return true;
 		}
 		const std::vector<std::string_view> C = campos_de_valor(Valor);

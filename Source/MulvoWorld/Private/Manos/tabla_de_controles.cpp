@@ -1,4 +1,5 @@
 #include "Manos/tabla_de_controles.h"
+#include "Manos/lectura_de_controles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,21 +20,21 @@ namespace mulvo::escena
 
 	bool es_alternable(const DefinicionDeAccion& D) { return D.AlternarConTeclado || D.AlternarConMando; }
 
-	const ControlDeAccion* TablaDeControles::Buscar(std::string_view Id) const
+	const ControlDeAccion* TablaDeControles::BuscarAccion(std::string_view Id) const
 	{
 		for (const ControlDeAccion& C : Acciones)
 			if (C.Definicion && C.Definicion->Id == Id) return &C;
 		return nullptr;
 	}
 
-	ControlDeAccion* TablaDeControles::Buscar(std::string_view Id)
+	ControlDeAccion* TablaDeControles::BuscarAccion(std::string_view Id)
 	{
-		return const_cast<ControlDeAccion*>(static_cast<const TablaDeControles&>(*this).Buscar(Id));
+		return const_cast<ControlDeAccion*>(static_cast<const TablaDeControles&>(*this).BuscarAccion(Id));
 	}
 
 	void TablaDeControles::FijarOpcion(uint8 Opcion, int32 Paso)
 	{
-		ControlDeAccion* Correr = Buscar("correr");
+		ControlDeAccion* Correr = BuscarAccion("correr");
 		switch (Opcion)
 		{
 		case 0:
@@ -47,7 +48,7 @@ namespace mulvo::escena
 		case 4: InvertirYMando = !InvertirYMando; break;
 		case 5: Iconos = uint8((Iconos + (Paso > 0 ? 4 : 2)) % 3); break;
 		case 6:
-			if (ControlDeAccion* A = Buscar("agacharse"))
+			if (ControlDeAccion* A = BuscarAccion("agacharse"))
 			{
 				const bool Nuevo = !A->AlternarTeclado;
 				A->AlternarTeclado = A->AlternarMando = Nuevo;
@@ -151,7 +152,7 @@ namespace mulvo::escena
 
 	ResultadoDeReasignar TablaDeControles::Reasignar(std::string_view Accion, std::string_view Tecla, int32 Ranura)
 	{
-		ControlDeAccion* Fila = Buscar(Accion);
+		ControlDeAccion* Fila = BuscarAccion(Accion);
 		if (!Fila) return {4, {}};
 		if (!Fila->Definicion->Reasignable) return {1, {}};
 		if (!tecla_cabe_en_ranura(Tecla, Ranura)) return {2, {}};
@@ -168,8 +169,8 @@ namespace mulvo::escena
 
 	bool TablaDeControles::Intercambiar(std::string_view AccionA, int32 Ranura, std::string_view Tecla, std::string_view AccionB)
 	{
-		ControlDeAccion* A = Buscar(AccionA);
-		ControlDeAccion* B = Buscar(AccionB);
+		ControlDeAccion* A = BuscarAccion(AccionA);
+		ControlDeAccion* B = BuscarAccion(AccionB);
 		if (!A || !B || A == B || Ranura < 0 || Ranura > 2 || !A->Definicion->Reasignable || !B->Definicion->Reasignable) return false;
 		const std::string Vieja = A->Teclas[size_t(Ranura)];
 		std::array<bool, 3> Cambiadas{};
@@ -190,7 +191,7 @@ namespace mulvo::escena
 	std::vector<const DefinicionDeAccion*> TablaDeControles::OtrasSituaciones(std::string_view Accion, std::string_view Tecla) const
 	{
 		std::vector<const DefinicionDeAccion*> R;
-		const ControlDeAccion* Fila = Buscar(Accion);
+		const ControlDeAccion* Fila = BuscarAccion(Accion);
 		if (!Fila || Tecla.empty()) return R;
 		const uint8 Capa = Fila->Definicion->Capa;
 		for (const ControlDeAccion& F : Acciones)
@@ -204,7 +205,7 @@ namespace mulvo::escena
 
 	std::string TablaDeControles::EtiquetaDe(uint8 Estilo, std::string_view Accion) const
 	{
-		const ControlDeAccion* Fila = Buscar(Accion);
+		const ControlDeAccion* Fila = BuscarAccion(Accion);
 		if (!Fila) return {};
 		const std::string& Tecla = Estilo != 0 ? Fila->Teclas[2] : !Fila->Teclas[0].empty() ? Fila->Teclas[0] : Fila->Teclas[1];
 		if (Tecla.empty()) return {};
@@ -289,11 +290,16 @@ namespace mulvo::escena
 		return S;
 	}
 
-	TablaDeControles leer_texto_de_controles(std::string_view Texto)
+	TablaDeControles leer_texto_de_controles(std::string_view Texto) { return leer_texto_de_controles_con_teclas(Texto, {}, nullptr); }
+
+	TablaDeControles leer_texto_de_controles_con_teclas(std::string_view Texto, const std::function<bool(std::string_view)>& EsTeclaConocida,
+	                                                     int32* Rehusadas)
 	{
+		int32 Fuera = 0;
+		if (!Rehusadas) Rehusadas = &Fuera;
 		TablaDeControles T;
 		std::vector<Deshacer> Cambios;
-		auto IndiceDe = [&T](std::string_view Id) -> ControlDeAccion* { return T.Buscar(Id); };
+		auto IndiceDe = [&T](std::string_view Id) -> ControlDeAccion* { return T.BuscarAccion(Id); };
 		size_t Inicio = 0;
 		while (Inicio <= Texto.size())
 		{
@@ -330,7 +336,11 @@ namespace mulvo::escena
 				ControlDeAccion* F = IndiceDe(Resto.substr(0, Punto));
 				if (!F || !F->Definicion->Reasignable) continue;
 				const std::string_view Tecla = V == "-" ? std::string_view() : V;
-				if (!tecla_cabe_en_ranura(Tecla, Ranura)) continue;
+				if (!tecla_cabe_en_ranura(Tecla, Ranura) || (!Tecla.empty() && EsTeclaConocida && !EsTeclaConocida(Tecla)))
+				{
+					++*Rehusadas;
+					continue;
+				}
 				Cambios.push_back({size_t(F - T.Acciones.data()), size_t(Ranura), F->Teclas[size_t(Ranura)]});
 				F->Teclas[size_t(Ranura)] = std::string(Tecla);
 			}

@@ -65,6 +65,19 @@ namespace mulvo::escena
 			const auto R = std::from_chars(T.data(), T.data() + T.size(), N);
 			return R.ec == std::errc() && R.ptr == T.data() + T.size();
 		}
+
+		uint32_t crc_con_fin_de_linea_lf(std::string_view Texto)
+		{
+			// The CRC of the text as written, before an editor turned its line feeds into CR LF.
+			uint32_t Crc = 0;
+			size_t Desde = 0;
+			for (size_t I = Texto.find("\r\n"); I != std::string_view::npos; I = Texto.find("\r\n", I + 2))
+			{
+				Crc = FCrc::Crc32(Texto.data() + Desde, I - Desde, Crc);
+				Desde = I + 1;
+			}
+			return FCrc::Crc32(Texto.data() + Desde, Texto.size() - Desde, Crc);
+		}
 	}
 
 	bool empieza_por_etiqueta(std::string_view Linea, bool bSinMayusculas)
@@ -119,7 +132,8 @@ namespace mulvo::escena
 		uint64_t LineasFirmadas = 0;
 		for (char C : Firmado) LineasFirmadas += C == '\n';
 		if (Coma == std::string_view::npos || !LeerNumeroExacto(Valor.substr(0, Coma), Numero) || !LeerNumeroExacto(Valor.substr(Coma + 1), Crc) ||
-		    !(Resto.empty() || Resto == "\n") || Numero != LineasFirmadas || Crc != FCrc::Crc32(Firmado.data(), Firmado.size()))
+		    !(Resto.empty() || Resto == "\n" || Resto == "\r\n") || Numero != LineasFirmadas ||
+		    (Crc != FCrc::Crc32(Firmado.data(), Firmado.size()) && Crc != crc_con_fin_de_linea_lf(Firmado)))
 		{
 			R.Motivo = MotivoDeRechazo::Danado;
 			return R;

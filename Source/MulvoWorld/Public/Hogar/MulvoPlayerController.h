@@ -311,7 +311,7 @@ public:
 	FString TextoDeMochila() const;
 	// The records of the loose bundles for the save, and the bundles again from a loaded save.
 	void RecogerBultos();
-	void RehacerBultos();
+	void ColocarBultos();
 	// Placing what the hands hold where the view points.
 	bool VistaPreviaAbierta = false, VistaPreviaDeEscalera = false, ColocacionValida = false;
 	TWeakObjectPtr<AMulvoBulto> VistaPrevia;

@@ -57,8 +57,8 @@ namespace mulvo::escena
 		static constexpr uint8 NumeroDeOpciones = 12;
 
 		// The row whose definition has that id, or null.
-		const ControlDeAccion* Buscar(std::string_view Id) const;
-		ControlDeAccion* Buscar(std::string_view Id);
+		const ControlDeAccion* BuscarAccion(std::string_view Id) const;
+		ControlDeAccion* BuscarAccion(std::string_view Id);
 		// One step (-1 or +1) of option 0-11 of the controls page; other indices change nothing.
 		void FijarOpcion(uint8 Opcion, int32 Paso);
 		// Every clash of the table, pair by pair in table order.

@@ -319,13 +319,13 @@ TEST(ControlesTest, RunningAndCrouchingHoldOrToggle)
 	M.Fotogramas(2);
 	EXPECT_FALSE(M.E->QuiereCorrer); // held by default
 	// Keyboard run set to toggle: the release does nothing, the next press stops.
-	M.PC->TablaDeControles.Buscar("correr")->AlternarTeclado = true;
+	M.PC->TablaDeControles.BuscarAccion("correr")->AlternarTeclado = true;
 	M.Tocar("LeftShift");
 	EXPECT_TRUE(M.E->QuiereCorrer);
 	M.Tocar("RightShift");
 	EXPECT_FALSE(M.E->QuiereCorrer);
 	// The pad's run rebound: it drives the pad twin, which toggles.
-	M.PC->TablaDeControles.Buscar("correr")->Teclas[2] = "Gamepad_FaceButton_Top";
+	M.PC->TablaDeControles.BuscarAccion("correr")->Teclas[2] = "Gamepad_FaceButton_Top";
 	M.PC->AplicarControles();
 	M.Eventos.clear();
 	M.Tocar("Gamepad_FaceButton_Top");

@@ -114,6 +114,7 @@ TEST(AjustesDelControlador, TheFileIsReadAtStartAndTheEngineKeepsItsOwnFour)
 	Motor().Restablecer();
 	Motor().SetFrameRateLimit(75.f);
 	Motor().SetOverallScalabilityLevel(-1);
+	Motor().SaveSettings(); // the engine has stored its own
 	EscribirAjustes("mulvo.ajustes.v1\nsensibilidad=5\ncampo_de_vision=200\ncalidad=1\nlimite_fps=3\nbrillo=3\n");
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);

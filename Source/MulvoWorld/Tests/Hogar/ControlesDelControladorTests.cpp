@@ -58,14 +58,14 @@ namespace
 	};
 }
 
-TEST(ControlesDelControlador, TheFileIsReadAtStartAndRefusedWhenOversize)
+TEST(ControlesDelControlador, TheFileIsReadAtStartAndAnOverlongLineCostsOnlyItself)
 {
 	EscribirControles("\xEF\xBB\xBFmulvo.controles.v1\nzona_muerta=0.9\ntecla.orientar.0=E\ntecla.saltar.1=LeftControl\n");
 	{
 		FControles F;
 		EXPECT_FLOAT_EQ(F.PC->TablaDeControles.ZonaMuerta, 0.4f);
-		EXPECT_EQ(F.PC->TablaDeControles.Buscar("orientar")->Teclas[0], "G");
-		EXPECT_EQ(F.PC->TablaDeControles.Buscar("saltar")->Teclas[1], "LeftControl");
+		EXPECT_EQ(F.PC->TablaDeControles.BuscarAccion("orientar")->Teclas[0], "G");
+		EXPECT_EQ(F.PC->TablaDeControles.BuscarAccion("saltar")->Teclas[1], "LeftControl");
 		// Reading writes nothing; the first change writes the repaired table.
 		EXPECT_NE(LeerControles().find("zona_muerta=0.9\n"), std::string::npos);
 		F.PC->CambiarOpcionDeControles(7, +1);
@@ -78,7 +78,8 @@ TEST(ControlesDelControlador, TheFileIsReadAtStartAndRefusedWhenOversize)
 	}
 	EscribirControles("zona_muerta=0.3\n" + std::string(300 * 1024, '#'));
 	FControles G;
-	EXPECT_FLOAT_EQ(G.PC->TablaDeControles.ZonaMuerta, 0.15f);
+	EXPECT_FLOAT_EQ(G.PC->TablaDeControles.ZonaMuerta, 0.3f);
+	EXPECT_TRUE(fs::exists(RutaDeControles() + ".rechazada"));
 }
 
 // A hint writes the controls on a worker; the next write and the next read of the file wait for it,
@@ -120,7 +121,7 @@ TEST(ControlesDelControlador, RebindingMessagesAndTheSwap)
 		EXPECT_EQ(PC->MensajeDeControlesVigente(), FString(C.Mensaje)) << C.Accion << " " << C.Tecla;
 		EXPECT_FALSE(PC->EsperandoTecla());
 	}
-	EXPECT_EQ(PC->TablaDeControles.Buscar("saltar")->Teclas[0], "SpaceBar");
+	EXPECT_EQ(PC->TablaDeControles.BuscarAccion("saltar")->Teclas[0], "SpaceBar");
 
 	// E for guia offers the swap; confirmed, guia takes E and usar G, and the file follows.
 	PC->AbrirMenu();
@@ -132,14 +133,14 @@ TEST(ControlesDelControlador, RebindingMessagesAndTheSwap)
 	EXPECT_EQ(PC->CambioOtra, FString("usar"));
 	PC->Boton("intercambiar");
 	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("Intercambiadas: Guía y Usar: hablar, abrir, coger, subir al coche"));
-	EXPECT_EQ(PC->TablaDeControles.Buscar("guia")->Teclas[0], "E");
-	EXPECT_EQ(PC->TablaDeControles.Buscar("usar")->Teclas[0], "G");
+	EXPECT_EQ(PC->TablaDeControles.BuscarAccion("guia")->Teclas[0], "E");
+	EXPECT_EQ(PC->TablaDeControles.BuscarAccion("usar")->Teclas[0], "G");
 	EXPECT_NE(LeerControles().find("tecla.usar.0=G\n"), std::string::npos);
 	EXPECT_NE(LeerControles().find("tecla.guia.0=E\n"), std::string::npos);
 
 	// The factory controls put everything back.
 	PC->Boton("comision");
-	EXPECT_EQ(PC->TablaDeControles.Buscar("guia")->Teclas[0], "G");
+	EXPECT_EQ(PC->TablaDeControles.BuscarAccion("guia")->Teclas[0], "G");
 	EXPECT_EQ(PC->MensajeDeControlesVigente(), FString("Controles de fábrica"));
 }
 
@@ -166,7 +167,7 @@ TEST(ControlesDelControlador, WaitingForAKey)
 	Comando(F.M.Mundo, "mulvo.Reasignar", {"usar", "0"});
 	EXPECT_TRUE(PC->MensajeDelMenu.IsEmpty());
 	Comando(F.M.Mundo, "mulvo.Reasignar", {"usar", "0", "V"});
-	EXPECT_EQ(PC->TablaDeControles.Buscar("usar")->Teclas[0], "V");
+	EXPECT_EQ(PC->TablaDeControles.BuscarAccion("usar")->Teclas[0], "V");
 }
 
 TEST(ControlesDelControlador, TheDeviceInUseNamesTheKeys)

@@ -107,7 +107,7 @@ TEST(ManosDelControlador, DroppingAndThrowingLeaveBundlesThatTheSaveGathers)
 	for (size_t I = Texto.find("\nbulto="); I != std::string::npos; I = Texto.find("\nbulto=", I + 1)) ++Lineas;
 	EXPECT_EQ(Lineas, 3);
 	const std::vector<std::array<int64_t, 6>> Antes = T.PC->Vida.Bultos;
-	T.PC->RehacerBultos();
+	T.PC->ColocarBultos();
 	T.PC->RecogerBultos();
 	ASSERT_EQ(T.PC->Vida.Bultos.size(), 3u);
 	for (size_t I = 0; I < 3; ++I)

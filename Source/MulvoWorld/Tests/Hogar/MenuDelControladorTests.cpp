@@ -292,7 +292,10 @@ TEST(MenuDelControlador, CommandsThatPressAndPlace)
 	PC->IconosForzados = 1;
 	Comando(W, "mulvo.Mando");
 	EXPECT_EQ(PC->IconosForzados, -1);
+	// A thing outside 1-5 is refused, not clamped: nothing is handed over.
 	Comando(W, "mulvo.DarAlVecino", {"9"});
+	EXPECT_FALSE(PC->EncargoAlVecino.bPedido);
+	Comando(W, "mulvo.DarAlVecino", {"5"});
 	EXPECT_TRUE(PC->EncargoAlVecino.bPedido);
 	EXPECT_EQ(PC->EncargoAlVecino.Cosa, 5);
 	EXPECT_EQ(PC->EncargoAlVecino.Cantidad, 3);

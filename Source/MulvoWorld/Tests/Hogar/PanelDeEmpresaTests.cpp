@@ -95,12 +95,13 @@ TEST(PanelDeEmpresa, ConsoleWordsPickTheTabTheRowAndTheSelection)
 	};
 	const Caso Casos[] = {
 	    {"ban opens the bank", palabras({"ban"}), 5, 0, true},
-	    {"two letters select no tab", palabras({"ba"}), 3, 4, true},
+	    {"two letters are no word: the line is refused", palabras({"ba"}), 3, 4, true},
 	    {"Junta sel 2", palabras({"Junta", "sel", "2"}), 7, 2, true},
 	    {"cerrar only closes", palabras({"cerrar", "sel", "2"}), 3, 4, false},
 	    {"plant is the staff", palabras({"plant"}), 3, 4, true},
 	    {"res starts the summary at its first row", palabras({"res"}), 0, 0, true},
-	    {"sel without a number is row 0", palabras({"sel"}), 3, 0, true},
+	    {"sel without a number is refused", palabras({"sel"}), 3, 4, true},
+	    {"a word it does not know refuses the whole line", palabras({"ban", "abc", "sel", "2"}), 3, 4, true},
 	    {"no words just open", palabras({}), 3, 4, true},
 	};
 	for (const Caso& C : Casos)

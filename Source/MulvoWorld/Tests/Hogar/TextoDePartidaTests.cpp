@@ -53,7 +53,7 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 		{Cambiada, MotivoDeRechazo::Danado},
 		{ConMas, MotivoDeRechazo::Cortado},
 		{Firmado + "\n", MotivoDeRechazo::Danado}, // bytes after the closing line were not signed
-		{Crlf, MotivoDeRechazo::Danado},
+		{Crlf, MotivoDeRechazo::Ninguno}, // an editor's CR LF reads as LF
 		{"MULVO.SAVE.V2x\n", MotivoDeRechazo::Cortado},
 	};
 	for (const auto& Caso : Casos)

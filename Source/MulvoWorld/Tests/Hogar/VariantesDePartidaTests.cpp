@@ -9,16 +9,20 @@
 // the sanitizers); each variant is drawn from its own index, so a failure names one to replay.
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
+#include "Hogar/fichero_de_partida.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/partida_de_prueba.h"
 #include "Hogar/nombres_de_partida.h"
 #include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
+#include "RegionDelMundo.h"
+#include "Vida/dias_del_curso.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -153,10 +157,11 @@ namespace
 		Si(V.DatosDelCurso.segundo > uint64(INT32_MAX), "curso");
 		Si(!Entre(PC.Necesidades.Hambre, 0, 100) || !Entre(PC.Necesidades.Energia, 0, 100), "cuerpo");
 		for (uint8 C : PC.CuentaDelDia) Si(C > 250, "jornada");
-		const int64 Lejos = 2'000'000'000'000'000; // mm, where the 1 km cells stop being 32-bit numbers
 		const FMulvoGlobalCoord& Pos = PC.PosicionGuardada;
-		Si(Pos.XMm < -Lejos || Pos.XMm > Lejos || Pos.YMm < -Lejos || Pos.YMm > Lejos, "posicion");
-		Si(PC.DiaGuardado < 0 || GM.Dia < 0, "dia");
+		Si(!mulvo::EnLaRegion(Pos) || std::llabs(Pos.ZMm) > 20'000'000, "posicion");
+		Si(PC.DiaGuardado < 0 || GM.Dia < 0 || PC.DiaGuardado > DiaMaximoDelCurso, "dia");
+		Si(E.Nombre.size() > 4 * 32, "empresa_nombre");
+		Si(E.Negocios.size() > 100 || E.Empleados.size() > 1000 || V.Registro.Bienes.size() > 1000, "listas");
 		Si(!(GM.HoraDelDia >= 0.0 && GM.HoraDelDia < 24.0), "hora");
 		// Whole seconds a double holds exactly, written back as integers.
 		Si(!Entre(PC.SegundosJugados, 0, 0x1p53), "jugado_s");
@@ -328,10 +333,12 @@ namespace
 		return T;
 	}
 
-	// The writer's own text, read back unchanged: a leading byte-order mark and a lost last line feed do not matter.
+	// The writer's own text, read back unchanged: a leading byte-order mark, line feeds turned into CR LF
+	// by an editor and a lost last line feed do not matter.
 	bool EsLaMisma(std::string T, const std::string& Original)
 	{
 		if (T.rfind("\xEF\xBB\xBF", 0) == 0) T.erase(0, 3);
+		for (size_t P = T.find("\r\n"); P != std::string::npos; P = T.find("\r\n", P)) T.erase(P, 1);
 		return T == Original || T + "\n" == Original;
 	}
 
@@ -448,8 +455,8 @@ TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
 	}
 }
 
-// Values the variants found unsafe: a slot that is a path, a position beyond the 32-bit cells
-// (the cell builder indexed out of its tables there), "nan" slipping through a clamp, and a
+// Values the variants found unsafe: a slot that is a path, a position beyond the region (the
+// cell builder indexed out of its tables there), "nan" (now a refusal of the whole file), and a
 // clock too large to be written back as a 64-bit integer.
 TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 {
@@ -466,14 +473,59 @@ TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 	Poner("y_mm", "-99999999999999999999");
 	Poner("cuerpo", "nan,150");
 	Poner("jugado_s", "99999999999999999999");
-	const double HambreAntes = PC->Necesidades.Hambre;
+	EXPECT_FALSE(PC->LeerPartida(firmar_partida(T)));
+	Poner("cuerpo", "20,150");
 	ASSERT_TRUE(PC->LeerPartida(firmar_partida(T)));
 	EXPECT_EQ(PC->RanuraActual, "bashrc");
-	EXPECT_EQ(PC->PosicionGuardada.XMm, 2'000'000'000'000'000);
-	EXPECT_EQ(PC->PosicionGuardada.YMm, -2'000'000'000'000'000);
-	// Hunger as if the line had not been there: the controller's value before the read.
-	EXPECT_DOUBLE_EQ(PC->Necesidades.Hambre, HambreAntes);
+	EXPECT_EQ(PC->PosicionGuardada.XMm, mulvo::LimiteDeLaRegionMm);
+	EXPECT_EQ(PC->PosicionGuardada.YMm, -mulvo::LimiteDeLaRegionMm);
+	EXPECT_DOUBLE_EQ(PC->Necesidades.Hambre, 20.0);
 	EXPECT_DOUBLE_EQ(PC->Necesidades.Energia, 100.0);
 	EXPECT_NE(PC->TextoDePartida().Utf8().find("\njugado_s=9007199254740992\n"), std::string::npos);
 	EXPECT_EQ(FueraDeLimites(*PC, *P.M.Modo), "");
+}
+
+// The settings and controls files take the same damage: the readers never fail, what they take is
+// within range and writes back as a file that reads the same, and reading changes neither file.
+TEST(VariantesDePartida, DamagedSettingsAndControlsFilesAreReadWithinBounds)
+{
+	FPartidaTipica P;
+	AMulvoPlayerController* PC = P.PC;
+	ASSERT_NE(PC, nullptr);
+	namespace fs = std::filesystem;
+	const std::string Carpeta = FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames").Utf8();
+	const std::string RutaAjustes = Carpeta + "/ajustes.txt", RutaControles = Carpeta + "/controles.txt";
+	// Files off their defaults, as a player leaves them.
+	PC->Ajustes.Sensibilidad = 1.6f, PC->Ajustes.Calidad = 1, PC->Ajustes.LimiteDeFotogramas = 3, PC->Ajustes.Minimapa = 0;
+	PC->GuardarAjustes();
+	PC->Reasignar("saltar", 1, "LeftControl", false);
+	PC->CambiarOpcionDeControles(7, +1);
+	mulvo::escena::esperar_partida_de_fondo();
+	const std::string Ajustes = LeerFichero(RutaAjustes), Controles = LeerFichero(RutaControles);
+	ASSERT_FALSE(Ajustes.empty());
+	ASSERT_FALSE(Controles.empty());
+
+	const int32 N = VariantesPedidas(100);
+	for (int32 I = 0; I < N; ++I)
+	{
+		FAzar A(0x51ED270B27FDC0DEull ^ uint64(I));
+		std::string ComoA, ComoC;
+		const std::string DanadoA = Danado(A, Ajustes, ComoA), DanadoC = Danado(A, Controles, ComoC);
+		for (const std::string& R : {RutaAjustes, RutaControles})
+			for (const char* Sufijo : {".rechazada", ".rechazada.2", ".rechazada.3"}) fs::remove(R + Sufijo);
+		std::ofstream(RutaAjustes, std::ios::binary) << DanadoA;
+		std::ofstream(RutaControles, std::ios::binary) << DanadoC;
+		PC->LeerAjustes();
+		PC->CargarControles();
+		const AjustesDelJuego& L = PC->Ajustes;
+		ASSERT_EQ(texto_de_ajustes(acotar_ajustes(L)), texto_de_ajustes(L)) << "variant " << I << ComoA;
+		ASSERT_EQ(texto_de_ajustes(leer_texto_de_ajustes(texto_de_ajustes(L))), texto_de_ajustes(L)) << "variant " << I << ComoA;
+		const TablaDeControles& T = PC->TablaDeControles;
+		ASSERT_TRUE(T.Choques().empty()) << "variant " << I << ComoC;
+		ASSERT_TRUE(T.ZonaMuerta >= 0.05f && T.ZonaMuerta <= 0.4f && T.SensibilidadMando >= 0.25f && T.SensibilidadMando <= 3.0f) << "variant " << I << ComoC;
+		ASSERT_EQ(texto_de_controles(leer_texto_de_controles(texto_de_controles(T))), texto_de_controles(T)) << "variant " << I << ComoC;
+		// Reading wrote nothing over them.
+		ASSERT_EQ(LeerFichero(RutaAjustes), DanadoA) << "variant " << I << ComoA;
+		ASSERT_EQ(LeerFichero(RutaControles), DanadoC) << "variant " << I << ComoC;
+	}
 }

@@ -32,8 +32,8 @@ TEST(TablaDeControlesTest, TheFileWritesOnlyWhatDiffersFromTheFactoryTable)
 	EXPECT_EQ(Fabrica[2], "sensibilidad_mando=1.00");
 	EXPECT_EQ(Fabrica[9], "pistas=1");
 
-	T.Buscar("saltar")->Teclas[1] = "LeftControl";
-	T.Buscar("correr")->Teclas[1].clear();
+	T.BuscarAccion("saltar")->Teclas[1] = "LeftControl";
+	T.BuscarAccion("correr")->Teclas[1].clear();
 	T.FijarOpcion(0, +1);
 	T.PistasVistas = "usar,carta";
 	const std::vector<std::string> L = Lineas(texto_de_controles(T));
@@ -65,21 +65,21 @@ TEST(TablaDeControlesTest, TheParserIgnoresBadLinesAndClampsNumbers)
 		{"invertir_y_mando=1", [](const TablaDeControles& T) { return T.InvertirYMando; }},
 		{"iconos=7", [](const TablaDeControles& T) { return T.Iconos == 0; }},
 		{"iconos=2x", [](const TablaDeControles& T) { return T.Iconos == 2; }},
-		{"tecla.usar.2=E", [](const TablaDeControles& T) { return T.Buscar("usar")->Teclas[2] == "Gamepad_FaceButton_Left"; }},
-		{"tecla.usar.0=Gamepad_FaceButton_Top", [](const TablaDeControles& T) { return T.Buscar("usar")->Teclas[0] == "E"; }},
-		{"tecla.usar.1=V\ntecla.usar.1=-", [](const TablaDeControles& T) { return T.Buscar("usar")->Teclas[1].empty(); }},
-		{"tecla.usar.0=-", [](const TablaDeControles& T) { return T.Buscar("usar")->Teclas[0] == "E"; }},
-		{"tecla.usar.3=V\ntecla.usar.01=V\ntecla.usar=V", [](const TablaDeControles& T) { return T.Buscar("usar")->Teclas[0] == "E"; }},
-		{"tecla.mover.0=V", [](const TablaDeControles& T) { return T.Buscar("mover")->Teclas[0] == "W"; }},
-		{"tecla.usar.0=V\r\n", [](const TablaDeControles& T) { return T.Buscar("usar")->Teclas[0] == "V"; }},
-		{"alternar.correr=1", [](const TablaDeControles& T) { return !T.Buscar("correr")->AlternarTeclado && T.Buscar("correr")->AlternarMando; }},
-		{"alternar.correr=10", [](const TablaDeControles& T) { return T.Buscar("correr")->AlternarTeclado && !T.Buscar("correr")->AlternarMando; }},
-		{"alternar.saltar=11", [](const TablaDeControles& T) { return !T.Buscar("saltar")->AlternarTeclado; }},
+		{"tecla.usar.2=E", [](const TablaDeControles& T) { return T.BuscarAccion("usar")->Teclas[2] == "Gamepad_FaceButton_Left"; }},
+		{"tecla.usar.0=Gamepad_FaceButton_Top", [](const TablaDeControles& T) { return T.BuscarAccion("usar")->Teclas[0] == "E"; }},
+		{"tecla.usar.1=V\ntecla.usar.1=-", [](const TablaDeControles& T) { return T.BuscarAccion("usar")->Teclas[1].empty(); }},
+		{"tecla.usar.0=-", [](const TablaDeControles& T) { return T.BuscarAccion("usar")->Teclas[0] == "E"; }},
+		{"tecla.usar.3=V\ntecla.usar.01=V\ntecla.usar=V", [](const TablaDeControles& T) { return T.BuscarAccion("usar")->Teclas[0] == "E"; }},
+		{"tecla.mover.0=V", [](const TablaDeControles& T) { return T.BuscarAccion("mover")->Teclas[0] == "W"; }},
+		{"tecla.usar.0=V\r\n", [](const TablaDeControles& T) { return T.BuscarAccion("usar")->Teclas[0] == "V"; }},
+		{"alternar.correr=1", [](const TablaDeControles& T) { return !T.BuscarAccion("correr")->AlternarTeclado && T.BuscarAccion("correr")->AlternarMando; }},
+		{"alternar.correr=10", [](const TablaDeControles& T) { return T.BuscarAccion("correr")->AlternarTeclado && !T.BuscarAccion("correr")->AlternarMando; }},
+		{"alternar.saltar=11", [](const TablaDeControles& T) { return !T.BuscarAccion("saltar")->AlternarTeclado; }},
 		// Clashing keys are repaired: guia on E clashes with usar, orientar on E with usar_mantener.
-		{"tecla.guia.0=E", [](const TablaDeControles& T) { return T.Buscar("guia")->Teclas[0] == "G"; }},
-		{"tecla.orientar.0=E", [](const TablaDeControles& T) { return T.Buscar("orientar")->Teclas[0] == "G"; }},
+		{"tecla.guia.0=E", [](const TablaDeControles& T) { return T.BuscarAccion("guia")->Teclas[0] == "G"; }},
+		{"tecla.orientar.0=E", [](const TablaDeControles& T) { return T.BuscarAccion("orientar")->Teclas[0] == "G"; }},
 		// The last line counts; when it clashes the earlier line's key comes back.
-		{"tecla.guia.0=V\ntecla.guia.0=E", [](const TablaDeControles& T) { return T.Buscar("guia")->Teclas[0] == "V"; }},
+		{"tecla.guia.0=V\ntecla.guia.0=E", [](const TablaDeControles& T) { return T.BuscarAccion("guia")->Teclas[0] == "V"; }},
 		{"pistas_vistas=a=b,c", [](const TablaDeControles& T) { return T.PistasVistas == "a=b,c"; }},
 	};
 	for (const Caso& C : Casos) EXPECT_TRUE(C.Cumple(leer_texto_de_controles(std::string("\xEF\xBB\xBFmulvo.controles.v1\n") + C.Texto))) << C.Texto;
@@ -99,8 +99,8 @@ TEST(TablaDeControlesTest, OptionsStepAndWrap)
 	for (int I = 0; I < 10; ++I) T.FijarOpcion(2, +1);
 	EXPECT_FLOAT_EQ(T.ZonaMuerta, 0.4f);
 	T.FijarOpcion(6, +1); // crouch: both toggles follow the keyboard's, negated
-	EXPECT_FALSE(T.Buscar("agacharse")->AlternarTeclado);
-	EXPECT_FALSE(T.Buscar("agacharse")->AlternarMando);
+	EXPECT_FALSE(T.BuscarAccion("agacharse")->AlternarTeclado);
+	EXPECT_FALSE(T.BuscarAccion("agacharse")->AlternarMando);
 	T.PistasVistas = "usar";
 	T.FijarOpcion(11, +1);
 	EXPECT_FALSE(T.Pistas);
@@ -121,11 +121,11 @@ TEST(TablaDeControlesTest, RebindingRefusesWrongSlotsAndClashesAndSwaps)
 	ASSERT_EQ(R.Codigo, 3);
 	ASSERT_FALSE(R.Choques.empty());
 	EXPECT_EQ(R.Choques[0].Tecla, "E");
-	EXPECT_EQ(T.Buscar("guia")->Teclas[0], "G");
+	EXPECT_EQ(T.BuscarAccion("guia")->Teclas[0], "G");
 	EXPECT_EQ(T.Reasignar("correr", "C", 0).Codigo, 3); // against agacharse
 	EXPECT_TRUE(T.Intercambiar("guia", 0, "E", "usar"));
-	EXPECT_EQ(T.Buscar("guia")->Teclas[0], "E");
-	EXPECT_EQ(T.Buscar("usar")->Teclas[0], "G");
+	EXPECT_EQ(T.BuscarAccion("guia")->Teclas[0], "E");
+	EXPECT_EQ(T.BuscarAccion("usar")->Teclas[0], "G");
 	EXPECT_TRUE(T.Choques().empty());
 	EXPECT_FALSE(T.Intercambiar("guia", 0, "E", "gas")); // gas is not rebindable
 	// E for usar elsewhere (the parachute) is accepted and noted.
@@ -145,8 +145,8 @@ TEST(TablaDeControlesTest, LabelsAndPadPrompts)
 	EXPECT_EQ(T.EtiquetaDe(0, "usar"), "[E]");
 	EXPECT_EQ(T.EtiquetaDe(2, "usar"), "[Cuadrado]");
 	EXPECT_EQ(T.EtiquetaDe(0, "nada"), "");
-	T.Buscar("usar")->Teclas[0].clear();
-	T.Buscar("usar")->Teclas[1] = "E";
+	T.BuscarAccion("usar")->Teclas[0].clear();
+	T.BuscarAccion("usar")->Teclas[1] = "E";
 	EXPECT_EQ(T.EtiquetaDe(0, "usar"), "[E]");
 	const TablaDeControles F;
 	EXPECT_EQ(texto_para_el_mando("1 anterior \xC2\xB7 2 siguiente  [Esc] cerrar", F, 2, false),
@@ -174,9 +174,9 @@ TEST(TablaDeControlesTest, ClashesComeInTableOrder)
 		return R;
 	};
 	TablaDeControles T;
-	T.Buscar("guia")->Teclas = {"E", "C", "Gamepad_FaceButton_Left"};
-	T.Buscar("correr")->Teclas[1] = "C";
-	T.Buscar("saltar")->Teclas[0] = "Escape";
+	T.BuscarAccion("guia")->Teclas = {"E", "C", "Gamepad_FaceButton_Left"};
+	T.BuscarAccion("correr")->Teclas[1] = "C";
+	T.BuscarAccion("saltar")->Teclas[0] = "Escape";
 	const std::vector<ChoqueDeTeclas> C = T.Choques();
 	EXPECT_GE(C.size(), 4u);
 	EXPECT_EQ(C, UnoAUno(T));

@@ -1,0 +1,192 @@
+// Damaged and hostile files of the player's: a save edited by a text editor (CR LF) or re-signed
+// with wild values, and settings and controls files with a 1 MB line, cut short or naming a key
+// that does not exist. What can be read is kept; a damaged file is kept aside and not overwritten.
+#include "Framework/Canvas.h"
+#include "Framework/GameUserSettings.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/controlador_de_prueba.h"
+#include "Hogar/partida_de_prueba.h"
+#include "Hogar/partidas_guardadas.h"
+#include "Partida/texto_de_partida.h"
+#include "Platform/Paths.h"
+#include "RegionDelMundo.h"
+#include "Slate/Aplicacion.h"
+#include "Vida/dias_del_curso.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+
+using namespace mulvo::escena;
+namespace fs = std::filesystem;
+
+namespace
+{
+	std::string SinFirma(const std::string& Texto) { return Texto.substr(0, Texto.rfind("fin=")); }
+
+	// The body of a save with one line's value replaced (or the line added when missing).
+	std::string ConValor(std::string T, const std::string& Clave, const std::string& Valor)
+	{
+		const size_t De = T.find("\n" + Clave + "=");
+		if (De == std::string::npos) return T + Clave + "=" + Valor + "\n";
+		const size_t Inicio = De + Clave.size() + 2;
+		T.replace(Inicio, T.find('\n', Inicio) - Inicio, Valor);
+		return T;
+	}
+
+	std::string EnSaveGames(const char* Nombre) { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", Nombre).Utf8(); }
+	void Escribir(const std::string& Ruta, const std::string& Texto)
+	{
+		fs::create_directories(fs::path(Ruta).parent_path());
+		std::ofstream(Ruta, std::ios::binary) << Texto;
+	}
+	UGameUserSettings& Motor() { return *GEngine->GetGameUserSettings(); }
+}
+
+TEST(FicherosDanados, ASaveWithCrLfLinesIsTakenAndHostileValuesAreBounded)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	PC->Vida.Dinero = 123456;
+	const std::string Cuerpo = SinFirma(PC->TextoDePartida().Utf8());
+
+	// A text editor's CR LF: read as LF, signature and all.
+	std::string Crlf;
+	for (char C : firmar_partida(Cuerpo)) Crlf += C == '\n' ? std::string("\r\n") : std::string(1, C);
+	PC->Vida.Dinero = 0;
+	ASSERT_TRUE(PC->LeerPartida(Crlf));
+	EXPECT_EQ(PC->Vida.Dinero, 123456);
+
+	struct Caso { const char* Clave; std::string Valor; std::function<bool(const AMulvoPlayerController&)> Acotado; };
+	const Caso Casos[] = {
+		{"z_mm", "99999999999999999999999", [](const AMulvoPlayerController& P) { return P.PosicionGuardada.ZMm == 20'000'000; }},
+		{"x_mm", "-99999999999999999999999", [](const AMulvoPlayerController& P) { return P.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
+		{"empresa_nombre", std::string(1 << 20, 'n'), [](const AMulvoPlayerController& P) { return P.Vida.Empresa.Nombre == std::string(32, 'n'); }},
+	};
+	// (The day's bound, DiaMaximoDelCurso, is checked by the save variants: a world prepared for a
+	// century of play is too heavy for this table.)
+	for (const Caso& C : Casos)
+	{
+		std::string T = ConValor(Cuerpo, C.Clave, C.Valor);
+		if (std::string(C.Clave) == "empresa_nombre") T = ConValor(T, "empresa", "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0");
+		ASSERT_TRUE(PC->LeerPartida(firmar_partida(T))) << C.Clave;
+		EXPECT_TRUE(C.Acotado(*PC)) << C.Clave;
+	}
+
+	// 100,000 copies of a list line: the list keeps what a game makes, and the text stays small.
+	std::string Muchas = ConValor(Cuerpo, "empresa", "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0");
+	for (int32 I = 0; I < 100000; ++I) Muchas += "emp_negocio=1,6,99,0,2,0,45,46,0,0,60000,0,4000000,70,450,1,2,3,4,5,6,0\n";
+	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(2000 + I) + ",240,0,1,0,0,0,1000,1,7,0,0,0\n";
+	ASSERT_TRUE(PC->LeerPartida(firmar_partida(Muchas)));
+	EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), 100u);
+	EXPECT_LE(PC->Vida.Registro.Bienes.size(), 1000u);
+
+	// A field that is no finite number refuses the whole file: nothing changes.
+	const std::string Antes = SinFirmaNiHora(PC->TextoDePartida().Utf8());
+	for (const char* Valor : {"nan", "1,2,3,inf,5,6,0,0,9", "-Infinity"})
+		EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(Cuerpo, "piso", Valor)))) << Valor;
+	EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(Cuerpo, "hora", "nan"))));
+	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), Antes);
+	// A world may still be called so.
+	EXPECT_TRUE(PC->LeerPartida(firmar_partida(ConValor(Cuerpo, "nombre", "nan"))));
+}
+
+TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	const std::string Ruta = ruta_de_partida_local().Utf8();
+	const std::string T = PC->TextoDePartida().Utf8();
+	for (const std::string& Danada : {T.substr(0, T.size() / 2), firmar_partida(ConValor(SinFirma(T), "piso", "nan"))})
+	{
+		fs::remove(Ruta + ".rechazada");
+		Escribir(Ruta, Danada);
+		EXPECT_FALSE(PC->CargarPartidaLocal());
+		EXPECT_TRUE(fs::exists(Ruta + ".rechazada"));
+		EXPECT_EQ(PC->AvisoActual.Utf8().rfind("No se pudo abrir la partida guardada (", 0), 0u) << PC->AvisoActual.Utf8();
+		EXPECT_NE(PC->AvisoActual.Utf8().find("queda aparte como mulvo_local.save.rechazada"), std::string::npos);
+	}
+}
+
+TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTrip)
+{
+	const std::string Ruta = EnSaveGames("ajustes.txt");
+	const std::string Bueno = "\xEF\xBB\xBFmulvo.ajustes.v1\nsensibilidad=2.05\ncalidad=1\npantalla=2\nvsync=0\nlimite_fps=2\nminimapa=0\n";
+	struct Caso { const char* Que; std::string Texto; bool bDanado; };
+	const Caso Casos[] = {
+		{"sound", Bueno, false},
+		{"1 MB line", Bueno + "interfaz=" + std::string(1 << 20, '1') + "\ntamano_avisos=2\n", true},
+		{"1 MB line first", "mulvo.ajustes.v1\n" + std::string(1 << 20, 'x') + "\n" + Bueno.substr(3) + "tamano_avisos=2\n", true},
+		{"cut", Bueno + "tamano_avisos=2\nritm", true},
+	};
+	for (const Caso& C : Casos)
+	{
+		fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
+		Escribir(Ruta, C.Texto);
+		// A fresh process: the engine has stored nothing, so the file's four reach it.
+		Motor().Restablecer();
+		{
+			MundoDePrueba M;
+			AMulvoPlayerController* PC = ControladorDe(M);
+			ASSERT_NE(PC, nullptr);
+			const AjustesDelJuego& A = PC->Ajustes;
+			EXPECT_FLOAT_EQ(A.Sensibilidad, 2.05f) << C.Que;
+			EXPECT_EQ(A.Calidad, 1) << C.Que;
+			EXPECT_EQ(A.ModoDePantalla, 2) << C.Que;
+			EXPECT_EQ(A.SincroniaVertical, 0) << C.Que;
+			EXPECT_EQ(A.LimiteDeFotogramas, 2) << C.Que;
+			EXPECT_EQ(A.Minimapa, 0) << C.Que;
+			if (C.bDanado) { EXPECT_EQ(A.TamanoAvisos, 2) << C.Que; }
+			EXPECT_EQ(Motor().GetOverallScalabilityLevel(), 1) << C.Que;
+			EXPECT_EQ(Motor().GetLastConfirmedFullscreenMode(), EWindowMode::Windowed) << C.Que;
+			EXPECT_EQ(Motor().LimiteAplicado(), 60.f) << C.Que;
+			EXPECT_FALSE(Motor().VsyncAplicada()) << C.Que;
+		}
+		// The damaged file stays as it was and a copy is kept aside; a sound one is left alone.
+		EXPECT_EQ(LeerFichero(Ruta), C.Texto) << C.Que;
+		EXPECT_EQ(fs::exists(Ruta + ".rechazada"), C.bDanado) << C.Que;
+		if (C.bDanado) { EXPECT_EQ(LeerFichero(Ruta + ".rechazada"), C.Texto) << C.Que; }
+	}
+	Motor().Restablecer();
+}
+
+TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenByAHint)
+{
+	FSlateApplication::Create();
+	const std::string Ruta = EnSaveGames("controles.txt");
+	const std::string Cabeza = "\xEF\xBB\xBFmulvo.controles.v1\ntecla.saltar.1=LeftControl\n";
+	struct Caso { const char* Que; std::string Texto; bool bSaltar; };
+	const Caso Casos[] = {
+		{"unknown key name", Cabeza + "tecla.usar.0=NoExisteEstaTecla\ntecla.orientar.0=Y\n", true},
+		{"1 MB line", Cabeza + "tecla.usar.0=" + std::string(1 << 20, 'E') + "\ntecla.orientar.0=Y\n", true},
+		{"cut", Cabeza + "tecla.orientar.0=Y\ntecla.usar.0=Ke", true},
+	};
+	for (const Caso& C : Casos)
+	{
+		fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
+		Escribir(Ruta, C.Texto);
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		ASSERT_NE(PC, nullptr);
+		const TablaDeControles Fabrica;
+		// The lines around the bad one are taken; the bad one leaves its action at the factory key.
+		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("saltar")->Teclas[1], "LeftControl") << C.Que;
+		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("orientar")->Teclas[0], "Y") << C.Que;
+		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("usar")->Teclas[0], Fabrica.BuscarAccion("usar")->Teclas[0]) << C.Que;
+		EXPECT_EQ(LeerFichero(Ruta + ".rechazada"), C.Texto) << C.Que;
+		// A hint is no change of the player's: the file stays as it was.
+		PC->TablaDeControles.Pistas = true;
+		PC->TablaDeControles.PistasVistas.clear();
+		PC->MostrarPista(0);
+		PC->CargarControles(); // waits for any write under way
+		EXPECT_EQ(LeerFichero(Ruta), C.Texto) << C.Que;
+		// A change of the player's writes a sound file.
+		PC->CambiarOpcionDeControles(7, +1);
+		EXPECT_EQ(LeerFichero(Ruta).find("NoExisteEstaTecla"), std::string::npos) << C.Que;
+		EXPECT_NE(LeerFichero(Ruta).find("tecla.orientar.0=Y\n"), std::string::npos) << C.Que;
+	}
+}
