@@ -37,4 +37,22 @@ namespace mulvo::escena
 	int32_t ano_del_mes(int32_t Mes) { return int32_t(1996 + dividir_hacia_abajo(int64_t(Mes) + 6, 12)); }
 
 	int32_t ano_de_la_partida(int32_t Dia) { return int32_t(1996 + dividir_hacia_abajo(4 * (int64_t(Dia) + 208), 1461)); }
+
+	double ano_fraccionario_de_la_partida(int32_t Dia) { return 1996.0 + (double(Dia) + 208.0) / 365.25; }
+
+	int32_t dia_del_ano_de_la_partida(int64_t Dia) { return int32_t(((Dia + 208) % 365 + 365) % 365); }
+
+	int32_t dia_de_la_partida_en(double Ano) { return int32_t(std::round((Ano - 1996.0) * 365.25 - 208.0)); }
+
+	int32_t primer_dia_del_ano(int32_t Ano) { return dia_de_la_partida_en(double(Ano)); }
+
+	int32_t ano_de_365_dias(int32_t Dia) { return 1996 + int32_t(std::floor((double(Dia) + 208.0) / 365.0)); }
+
+	double dia_del_ano_fraccionario(int32_t Dia) { return std::fmod(double(Dia) + 208.0, 365.25); }
+
+	int32_t dia_de_la_semana(int64_t Dia) { return int32_t((Dia % 7 + 7) % 7); }
+
+	bool es_fin_de_semana(int32_t Dia) { return dia_de_la_semana(Dia) >= 5; }
+
+	bool es_dia_laborable(int32_t Dia) { return !es_fin_de_semana(Dia); }
 }
