@@ -169,8 +169,8 @@ namespace mulvo::escena
 				const DistribucionDeAparcamiento D =
 					distribuir_aparcamiento(L.Oeste, L.Este, L.Sur, L.Norte, mezcla64(P.Clave ^ uint64_t(I)), P.Anio, int64_t(P.E.Poblacion), P.E.Paso * 30);
 				const auto [Marcas, Fijos] = malla_de_aparcamiento(D, P.Suelo);
-				Malla.Pintura.AnadirGirada(Marcas, {}, 0);
-				Destino.AnadirGirada(Fijos, {}, 0);
+				Malla.Pintura.AnadirPieza(Marcas, {}, 0);
+				Destino.AnadirPieza(Fijos, {}, 0);
 				if (Detalle)
 					for (const PlazaDeAparcamiento& Pl : D.Plazas)
 						if (Pl.Ocupada)
@@ -208,13 +208,13 @@ namespace mulvo::escena
 				const geo::MallaGeo& Poste = malla_de_poste_urbano();
 				for (float A = 400; A < L.Este - L.Oeste; A += 2500)
 				{
-					Malla.Lejos.AnadirGirada(Poste, {L.Oeste + A, L.Sur - 180, G + 15}, -90);
+					Malla.Lejos.AnadirPieza(Poste, {L.Oeste + A, L.Sur - 180, G + 15}, -90);
 					Malla.Farolas.push_back(lampara_de_poste_urbano(L.Oeste + A, L.Sur - 180, G + 15, -90));
 					Malla.CuentaDePostes += 1;
 				}
 				for (float A = 400; A < L.Norte - L.Sur; A += 2500)
 				{
-					Malla.Lejos.AnadirGirada(Poste, {L.Oeste - 180, L.Sur + A, G + 15}, 180);
+					Malla.Lejos.AnadirPieza(Poste, {L.Oeste - 180, L.Sur + A, G + 15}, 180);
 					Malla.Farolas.push_back(lampara_de_poste_urbano(L.Oeste - 180, L.Sur + A, G + 15, 180));
 					Malla.CuentaDePostes += 1;
 				}

@@ -23,7 +23,7 @@ namespace mulvo::escena
 		const std::vector<float>& H = Puente.Alturas;
 		if (P.size() >= 2)
 		{
-			Hormigon.AnadirGirada(malla_de_tablero(P, H, Puente.SemiAncho), {}, 0.0);
+			Hormigon.AnadirPieza(malla_de_tablero(P, H, Puente.SemiAncho), {}, 0.0);
 
 			const auto Mayor = std::max_element(H.begin(), H.end());
 			if (Mayor != H.end())
@@ -47,7 +47,7 @@ namespace mulvo::escena
 			geo::MallaGeo Losa;
 			const float W = float(Puente.SemiAncho);
 			barrer_perfil(Losa, P, {{-W, 1.f}, {W, 1.f}}, geo::Blanco, true);
-			SoloColision.AnadirGirada(Losa, {}, 0.0);
+			SoloColision.AnadirPieza(Losa, {}, 0.0);
 		}
 		Puente.Puntos.clear();
 		Puente.Alturas.clear();

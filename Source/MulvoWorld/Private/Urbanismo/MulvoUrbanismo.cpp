@@ -164,7 +164,7 @@ namespace mulvo::escena
 				return true;
 			}
 		}
-		if (C.Muebles) C.Muebles->AnadirGirada(malla_de_arbol_de_calle(Semilla), {Punto.X, Punto.Y, Punto.Z}, 0.0);
+		if (C.Muebles) C.Muebles->AnadirPieza(malla_de_arbol_de_calle(Semilla), {Punto.X, Punto.Y, Punto.Z}, 0.0);
 		return false;
 	}
 

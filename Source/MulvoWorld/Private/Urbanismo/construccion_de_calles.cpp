@@ -174,7 +174,7 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 		if (bSenales) EquiparCruce(B, J, Trazado);
 		SueloDeCruce(B, J);
 	}
-	for (const mulvo::escena::PlazaDeLasObras& P : Plazas)
+	for (const mulvo::escena::PlazaDelPlan& P : Plazas)
 		if (P.Dia <= int32(Dia)) PlazaRedonda(B, P);
 	for (const mulvo::escena::GlorietaDelPlan& R : Glorietas)
 		if (R.Dia <= int32(Dia)) GlorietaDelPueblo(B, R);
@@ -355,13 +355,13 @@ void AMulvoUrbanismo::ZonaDeObras(FConstruccionDeCalles& B, const TramoDeCalzada
 	for (int32 I = -2; I <= 2; ++I)
 	{
 		const FVector P = al_suelo(F + D * 60.0 + N * (130.0 * I), 2);
-		B.Obras.AnadirGirada(Cono, {P.X, P.Y, P.Z}, 0.0);
+		B.Obras.AnadirPieza(Cono, {P.X, P.Y, P.Z}, 0.0);
 	}
 	const double Rumbo = std::atan2(D.Y, D.X) * 180.0 / std::numbers::pi;
 	for (const int32 K : {-1, 1})
 	{
 		const FVector P = al_suelo(F + D * Z + N * (110.0 * K), 0);
-		B.Obras.AnadirGirada(Valla, {P.X, P.Y, P.Z}, Rumbo);
+		B.Obras.AnadirPieza(Valla, {P.X, P.Y, P.Z}, Rumbo);
 	}
 	// The works' own furniture, shown only with its real models.
 	for (const mulvo::escena::MuebleDeObra& M : mulvo::escena::mobiliario_de_obra(S.SemiAncho, S.Acera))
@@ -380,8 +380,8 @@ void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const 
 		InstanciasReales[Malla].Add(Encaje * FTransform(FRotator(0.0, Rumbo, 0.0), Posicion + GetActorLocation()));
 		return;
 	}
-	if (Tipo == 0) B.Muebles.AnadirGirada(mulvo::escena::malla_de_poste_urbano(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
-	if (Tipo == 2) B.Muebles.AnadirGirada(mulvo::escena::malla_de_banco(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+	if (Tipo == 0) B.Muebles.AnadirPieza(mulvo::escena::malla_de_poste_urbano(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+	if (Tipo == 2) B.Muebles.AnadirPieza(mulvo::escena::malla_de_banco(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
 }
 
 // A finished street gets a boulevard's mid-block crossing, its manholes and gullies, and its sidewalks their
@@ -411,7 +411,7 @@ void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const Tram
 		else
 		{
 			P.Z = B.Suelo(P.X, P.Y) + 4.0;
-			B.Muebles.AnadirGirada(Imbornal, {P.X, P.Y, P.Z}, Rumbo);
+			B.Muebles.AnadirPieza(Imbornal, {P.X, P.Y, P.Z}, Rumbo);
 		}
 	}
 	for (const mulvo::escena::MuebleDeCalle& M : mulvo::escena::mobiliario_de_calle(L, S.SemiAncho, S.Acera, B.Ocupados))

@@ -95,7 +95,7 @@ namespace mulvo::escena
 
 		void anadir(MallaGeo& Destino, const MallaGeo& Pieza, const geo::Vector3d& Posicion, double Rumbo)
 		{
-			Destino.AnadirGirada(Pieza, Posicion, Rumbo);
+			Destino.AnadirPieza(Pieza, Posicion, Rumbo);
 		}
 	}
 

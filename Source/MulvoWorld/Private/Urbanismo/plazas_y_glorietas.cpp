@@ -19,7 +19,7 @@ namespace
 }
 
 
-void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDeLasObras& Plaza)
+void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDelPlan& Plaza)
 {
 	FVector C;
 	PosicionLocal(C, double(Plaza.X), double(Plaza.Y));
@@ -56,7 +56,7 @@ void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena
 		if (mulvo::escena::punto_libre_de_edificios(*this, P)) ColocarMueble(B, 0, P, A * Grados);
 	}
 	static const mulvo::escena::geo::MallaGeo Columpio = mulvo::escena::malla_de_columpio();
-	if (const FVector P = en(K + 420, 0.0, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) B.Muebles.AnadirGirada(Columpio, {P.X, P.Y, P.Z}, 90.0);
+	if (const FVector P = en(K + 420, 0.0, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) B.Muebles.AnadirPieza(Columpio, {P.X, P.Y, P.Z}, 90.0);
 	const double Panel = 33.959156528736 / Grados;
 	if (const FVector P = en(K + 540, Panel, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) ColocarMueble(B, 10, P, 213.959156528736);
 }

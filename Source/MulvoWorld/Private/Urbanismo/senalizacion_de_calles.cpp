@@ -130,7 +130,7 @@ void AMulvoUrbanismo::MedianaDeBulevar(FConstruccionDeCalles& B, const TramoDeCa
 				const FVector P = en(D, (C * 0.1 - 35.0) * K, 18.0);
 				Puntos.push_back({float(P.X), float(P.Y), float(P.Z)});
 			}
-			B.Barandillas.AnadirGirada(barandilla_a_lo_largo(Puntos), {0, 0, 0}, 0.0);
+			B.Barandillas.AnadirPieza(barandilla_a_lo_largo(Puntos), {0, 0, 0}, 0.0);
 			bool bPuestas = false;
 			colocar_barandillas_reales({&B.Modelos, &InstanciasReales, Aqui}, bPuestas, Puntos);
 			if (bPuestas) bInstanciasReales = bBarandillasReales = true;

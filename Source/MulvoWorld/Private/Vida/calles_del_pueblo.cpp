@@ -455,7 +455,7 @@ namespace mulvo::escena
 				O.Enlace ? ", enlace" : "");
 			Lineas.emplace_back(B);
 		}
-		for (const PlazaDeLasObras& P : Plan.Plazas)
+		for (const PlazaDelPlan& P : Plan.Plazas)
 		{
 			std::snprintf(B, sizeof B, "Plaza (%lld, %lld), radio %lld, camino hecho el dia %d", (long long)P.X, (long long)P.Y, (long long)P.Radio, P.Dia);
 			Lineas.emplace_back(B);

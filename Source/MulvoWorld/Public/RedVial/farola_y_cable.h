@@ -22,7 +22,7 @@ namespace mulvo::escena
 	geo::MallaGeo malla_de_farola_doble();
 	// The lamp built once for the whole run (thread-safe on first use); every placement copies it.
 	const geo::MallaGeo& farola_doble();
-	// Where the two lamps of a post with its foot at Pie, turned by Grados (as geo::MallaGeo::AnadirGirada
+	// Where the two lamps of a post with its foot at Pie, turned by Grados (as geo::MallaGeo::AnadirPieza
 	// turns it), shed their light: just under each lamp head, at the ends of the arms.
 	std::array<geo::Vector3f, 2> lamparas_de_farola_doble(const geo::Vector3d& Pie, double Grados);
 

@@ -98,7 +98,7 @@ private:
 
 	// The plan and what the last build used.
 	std::vector<mulvo::escena::ObraDeCalle> Calles;
-	std::vector<mulvo::escena::PlazaDeLasObras> Plazas;
+	std::vector<mulvo::escena::PlazaDelPlan> Plazas;
 	std::vector<mulvo::escena::GlorietaDelPlan> Glorietas;
 	int64 Arranque[2] = {0, 0};
 	int32 Destinos = 0, Enlazados = 0;
@@ -148,7 +148,7 @@ private:
 	// Zebras, stop or yield lines, arrows and lights or signs of a junction whose finished streets
 	// make three arms or more.
 	void EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce, const mulvo::escena::TrazadoDeCalzadas& Trazado);
-	void PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDeLasObras& Plaza);
+	void PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDelPlan& Plaza);
 	void GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::escena::GlorietaDelPlan& Glorieta);
 
 	UStaticMesh* Mobiliarios[TiposDeMobiliario] = {};

@@ -8,7 +8,7 @@ namespace mulvo::escena
 	namespace geo { struct MallaGeo; }
 
 	const geo::MallaGeo& malla_de_poste_urbano();
-	// Where the lamp of a post stood at (X, Y, Z) and turned by Grados (as geo::MallaGeo::AnadirGirada
+	// Where the lamp of a post stood at (X, Y, Z) and turned by Grados (as geo::MallaGeo::AnadirPieza
 	// turns it) sheds its light: under the end of its arm.
 	geo::Vector3f lampara_de_poste_urbano(float X, float Y, float Z, double Grados);
 }

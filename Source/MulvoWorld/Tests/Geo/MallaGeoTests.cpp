@@ -229,7 +229,7 @@ TEST(MallaGeoTest, EncajarEnCaja)
 	}
 }
 
-TEST(MallaGeoTest, AnadirGiradaTurnsAndMoves)
+TEST(MallaGeoTest, AnadirPiezaTurnsAndMoves)
 {
 	MallaGeo Pieza;
 	Pieza.Caja({0, 0, 0}, {10, 20, 30}, {0.2f, 0.3f, 0.4f, 1});
@@ -237,7 +237,7 @@ TEST(MallaGeoTest, AnadirGiradaTurnsAndMoves)
 
 	MallaGeo M;
 	M.Vertice({}, {}, Blanco);
-	M.AnadirGirada(Pieza, {0, 0, 0}, 0);
+	M.AnadirPieza(Pieza, {0, 0, 0}, 0);
 	ASSERT_EQ(M.NumVertices(), 25u);
 	for (uint32_t V = 0; V < 24; ++V)
 	{
@@ -251,14 +251,14 @@ TEST(MallaGeoTest, AnadirGiradaTurnsAndMoves)
 	Uno.Vertice({1, 0, 0}, {0.3f, 0.7f}, Blanco);
 	Uno.Normales[0] = {1, 0, 0};
 	MallaGeo G;
-	G.AnadirGirada(Uno, {100, 200, 5}, 90); // counter-clockwise seen from above
+	G.AnadirPieza(Uno, {100, 200, 5}, 90); // counter-clockwise seen from above
 	cerca(G.Posiciones[0], {100, 201, 5});
 	cerca(G.Normales[0], {0, 1, 0});
 	cerca(G.Tangentes[0], {0, 1, 0});
 	EXPECT_FLOAT_EQ(G.UVs[0].Y, 0.7f);
 
 	// A mesh can take a copy of itself.
-	G.AnadirGirada(G, {0, 0, 0}, 180);
+	G.AnadirPieza(G, {0, 0, 0}, 180);
 	ASSERT_EQ(G.NumVertices(), 2u);
 	cerca(G.Posiciones[1], {-100, -201, 5}, 1e-3f);
 	EXPECT_TRUE(invariantes(G));
@@ -289,7 +289,7 @@ TEST(MallaGeoTest, SurfaceKindsTravelWithTheVerticesAndPartTheMesh)
 	MallaGeo Todo;
 	Todo.Vertice({}, {}, Blanco);
 	Todo.Anadir(M);
-	Todo.AnadirGirada(M, {1000, 0, 0}, 90);
+	Todo.AnadirPieza(M, {1000, 0, 0}, 90);
 	const uint32_t N = M.NumVertices();
 	for (uint32_t V = 0; V < N; ++V)
 	{
