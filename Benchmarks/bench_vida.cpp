@@ -159,7 +159,7 @@ static void BM_TickDeLaVida(benchmark::State& St)
 	St.counters["seres"] = double(V->Poblacion.Vecinos.size());
 	St.counters["vistos"] = double(Vistos);
 	int32 Andan = 0;
-	for (const EstadoDeSer& E : V->Estados) Andan += !E.Llegado;
+	for (const EstadoDeSer& E : V->EstadosDeSer) Andan += !E.Llegado;
 	St.counters["andan"] = double(Andan);
 }
 BENCHMARK(BM_TickDeLaVida)->Unit(benchmark::kMillisecond);
@@ -178,7 +178,7 @@ static void BM_TickDeLaVidaConSalidasYAuditoria(benchmark::State& St)
 	V->EmpezarAuditoria(St.range(0) ? 1e9f : 0.f);
 	for (auto _ : St) V->Tick(1.f / 60.f);
 	int32 Fuera = 0;
-	for (const SalidaDeOcio& S : V->Salidas) Fuera += S.EnCurso;
+	for (const SalidaDeOcio& S : V->PlanesDeVecino) Fuera += S.EnCurso;
 	St.counters["salidas"] = double(Fuera);
 	St.counters["auditados"] = double(V->SeresAuditados) / double(std::max<int64_t>(St.iterations(), 1));
 	V->EmpezarAuditoria(0.f);
@@ -206,7 +206,7 @@ static void BM_FotogramaDeLaPartida(benchmark::State& St)
 		V->Tick(1.f / 60.f);
 		St.PauseTiming();
 		Salen = 0;
-		for (const SalidaDeOcio& S : V->Salidas) Salen += S.EnCurso;
+		for (const SalidaDeOcio& S : V->PlanesDeVecino) Salen += S.EnCurso;
 		St.ResumeTiming();
 	}
 	St.counters["salen"] = double(Salen);
@@ -239,7 +239,7 @@ static void BM_TraficoDelPuebloDeInicio(benchmark::State& St)
 	size_t N = 0;
 	for (auto _ : St)
 	{
-		const std::vector<RecorridoDeTrafico> T = trafico_del_pueblo(Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+		const std::vector<RecorridoDeSer> T = trafico_del_pueblo(Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
 		N = T.size();
 		benchmark::DoNotOptimize(T.data());
 	}
@@ -251,7 +251,7 @@ BENCHMARK(BM_TraficoDelPuebloDeInicio)->Unit(benchmark::kMillisecond);
 // Where each vehicle is, once per vehicle per frame (target 2 us).
 static void BM_RecorridoDeSer(benchmark::State& St)
 {
-	std::vector<RecorridoDeTrafico> T = trafico_del_pueblo(Inicio().Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+	std::vector<RecorridoDeSer> T = trafico_del_pueblo(Inicio().Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
 	if (T.empty())
 	{
 		St.SkipWithError("no traffic around the start village");

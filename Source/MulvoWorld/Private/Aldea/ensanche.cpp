@@ -196,4 +196,13 @@ namespace mulvo::escena
 		}
 		return Salida;
 	}
+
+	ObraDeCalle calle_del_ensanche(const PlanDelEnsanche& Plan)
+	{
+		ObraDeCalle C;
+		C.AX = Plan.SitioX, C.AY = Plan.SitioY, C.BX = Plan.FinalX, C.BY = Plan.FinalY;
+		C.DiaDeInicio = Plan.DiaDeInicio;
+		C.SemiAncho = 9000, C.Acera = 3000, C.MedioAnchoDeMediana = 2000;
+		return C;
+	}
 }

@@ -1,8 +1,34 @@
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/comando_diferido.h"
 
+#include "Console/ConsoleManager.h"
+#include "Framework/Canvas.h"
 #include "Framework/World.h"
 #include "Platform/Ticker.h"
+
+namespace mulvo::escena
+{
+	namespace
+	{
+		// The log as the output of a line run with nobody at the console.
+		class FSalidaAlRegistro : public FOutputDevice
+		{
+		public:
+			void Log(const FString& Linea) override { UE_LOG(LogTemp, Log, "%s", *Linea); }
+		};
+	}
+
+	void ejecutar_comando_diferido(const TWeakObjectPtr<UWorld>& Mundo, const FString& Linea)
+	{
+		UWorld* W = Mundo.Get();
+		if (!W || !GEngine) return;
+		FSalidaAlRegistro Registro;
+		Registro.Log(FString::Printf("Comando: %s", *Linea));
+		if (!IConsoleManager::Get().ProcessUserConsoleInput(*Linea, Registro, W))
+			Registro.Log(FString::Printf("No existe el comando: %s", *Linea.TrimStartAndEnd()));
+	}
+}
 
 namespace mulvo::consola
 {
@@ -16,11 +42,7 @@ namespace mulvo::consola
 		// The core ticker keeps running while the game is paused; the callback fires once.
 		FTSTicker::GetCoreTicker().AddTicker(
 			[Linea, MundoDebil](float) {
-				UWorld* W = MundoDebil.Get();
-				if (!W) return false;
-				APlayerController* PC = W->GetFirstPlayerController();
-				if (!PC) return false;
-				PC->ConsoleCommand(Linea, true);
+				mulvo::escena::ejecutar_comando_diferido(MundoDebil, Linea);
 				return false;
 			},
 			Retraso);

@@ -65,8 +65,10 @@ void AMulvoPrimeraEscenaGameMode::NuevoDia()
 	LevantarObrasDelPueblo(Dia, true);
 	MontarServiciosDelPueblo();
 	PlanesDeOcioDelDia(true);
-	// The village's news of the day: the families moving come with village life.
-	AnunciarElDia(RebajasDelDia());
+	// The village's news of the day: the families moving in and out, then the dealership's news.
+	const FString Concesionario = RebajasDelDia();
+	const FString Mudanzas = Vida ? Vida->TextoDeMudanzas() : FString();
+	AnunciarElDia(!Mudanzas.IsEmpty() && !Concesionario.IsEmpty() ? FString::Printf("%s; %s", *Mudanzas, *Concesionario) : Mudanzas + Concesionario);
 }
 
 void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)

@@ -270,13 +270,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	// The village's streets as works from day 1, the extension's street among them once it is planned.
 	std::vector<ObraDeCalle> Planeadas;
 	if (Ensanche && Ensanche->Hallado && Ensanche->DiaDeInicio >= 0)
-	{
-		ObraDeCalle C;
-		C.AX = Ensanche->SitioX, C.AY = Ensanche->SitioY, C.BX = Ensanche->FinalX, C.BY = Ensanche->FinalY;
-		C.DiaDeInicio = Ensanche->DiaDeInicio;
-		C.SemiAncho = 9000, C.Acera = 3000;
-		Planeadas.push_back(C);
-	}
+		Planeadas.push_back(calle_del_ensanche(*Ensanche));
 	auto Calles = std::make_shared<ObrasDelPueblo>(obras_de_calles_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	ObrasDeCalles = Calles;

@@ -97,7 +97,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarContornoDeObras()
 	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
 	for (const ObraDeCalle& C : O->Obras)
 		SegmentosDeObra.push_back({double(C.AX) + Ox, double(C.AY) + Oy, double(C.BX) + Ox, double(C.BY) + Oy, C.Enlace});
-	for (const PlazaDeLasObras& P : O->Plazas)
+	for (const PlazaDelPlan& P : O->Plazas)
 	{
 		const double X = double(P.X) + Ox, Y = double(P.Y) + Oy, R = double(P.Radio);
 		ContornosDeObra.push_back({{X - R, X + R, X + R, X - R}, {Y - R, Y - R, Y + R, Y + R}, uint8(P.Dia > Dia)});

@@ -173,6 +173,33 @@ namespace mulvo::escena::geo
 		}
 	}
 
+	void MallaGeo::PerfilALoLargo(const std::vector<Vector3f>& P, const std::vector<Vector2f>& Perfil, const ColorLineal& Color, bool bDosCaras)
+	{
+		if (P.size() < 2) return;
+		for (size_t I = 0; I + 1 < P.size(); ++I)
+		{
+			const Vector3f &A = P[I], &B = P[I + 1];
+			const float DX = B.X - A.X, DY = B.Y - A.Y, L = std::sqrt(DX * DX + DY * DY);
+			if (!(L > 0)) continue;
+			const Vector3f Lado{-DY / L, DX / L, 0};
+			for (size_t K = 0; K + 1 < Perfil.size(); ++K)
+			{
+				const Vector2f &Q = Perfil[K], &R = Perfil[K + 1];
+				const auto en = [&](const Vector3f& Base, const Vector2f& F) {
+					return Vector3f{Base.X + Lado.X * F.X, Base.Y + Lado.Y * F.X, Base.Z + F.Y};
+				};
+				const Vector3f C0 = en(A, Q), C1 = en(B, Q), C2 = en(B, R), C3 = en(A, R);
+				// The quad's normal: across the segment, perpendicular to the profile step.
+				const Vector3f U{C1.X - C0.X, C1.Y - C0.Y, C1.Z - C0.Z}, V{C3.X - C0.X, C3.Y - C0.Y, C3.Z - C0.Z};
+				Vector3f N{U.Y * V.Z - U.Z * V.Y, U.Z * V.X - U.X * V.Z, U.X * V.Y - U.Y * V.X};
+				const float NL = std::sqrt(N.X * N.X + N.Y * N.Y + N.Z * N.Z);
+				if (NL > 0) N = {N.X / NL, N.Y / NL, N.Z / NL};
+				Cuadrilatero(C0, C1, C2, C3, N, Color);
+				if (bDosCaras) Cuadrilatero(C0, C3, C2, C1, {-N.X, -N.Y, -N.Z}, Color);
+			}
+		}
+	}
+
 	void MallaGeo::AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados)
 	{
 		const double Radianes = Grados * GradosARadianes;

@@ -153,7 +153,7 @@ bool AMulvoUrbanismo::RefrescarSiTocaCelda(int64 X, int64 Y, int64 Lado)
 		crecer(double(C.AX), double(C.AY), 20000.0);
 		crecer(double(C.BX), double(C.BY), 20000.0);
 	}
-	for (const mulvo::escena::PlazaDeLasObras& P : Plazas) crecer(double(P.X), double(P.Y), double(P.Radio) + 20000.0);
+	for (const mulvo::escena::PlazaDelPlan& P : Plazas) crecer(double(P.X), double(P.Y), double(P.Radio) + 20000.0);
 	for (const mulvo::escena::GlorietaDelPlan& G : Glorietas) crecer(double(G.X), double(G.Y), double(G.RadioExterior) + 20000.0);
 	const double OX = double(OrigenDelPueblo.XMm), OY = double(OrigenDelPueblo.YMm);
 	if (X0 + OX > double(X + Lado) || X1 + OX < double(X) || Y0 + OY > double(Y + Lado) || Y1 + OY < double(Y)) return false;

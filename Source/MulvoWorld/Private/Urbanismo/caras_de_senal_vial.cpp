@@ -184,7 +184,7 @@ namespace mulvo::escena
 		for (const char C : Texto)
 		{
 			TextoEnTrazos T;
-			T.AnadirGlifo(glifo_de_rotulo(uint8_t(C)), X - (C == '1' ? 0.6 : C == 'I' ? 0.7 : 0.0));
+			T.AnadirGlifo(glifo_de_trazos(uint8_t(C)), X - (C == '1' ? 0.6 : C == 'I' ? 0.7 : 0.0));
 			for (const SegmentoDeTrazo& S : T.Segmentos) Trazos.push_back({S.Desde.X, S.Desde.Y, S.Hasta.X, S.Hasta.Y});
 			X += avance(C);
 		}

@@ -174,7 +174,7 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 		if (bSenales) EquiparCruce(B, J, Trazado);
 		SueloDeCruce(B, J);
 	}
-	for (const mulvo::escena::PlazaDeLasObras& P : Plazas)
+	for (const mulvo::escena::PlazaDelPlan& P : Plazas)
 		if (P.Dia <= int32(Dia)) PlazaRedonda(B, P);
 	for (const mulvo::escena::GlorietaDelPlan& R : Glorietas)
 		if (R.Dia <= int32(Dia)) GlorietaDelPueblo(B, R);
@@ -220,8 +220,10 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 		Obra->SetMaterial(1, MaterialDeCuerpos());
 	}
 	MetrosConstruidos = int32(B.Metros);
-	UE_LOG(LogMulvo, Display, "[MulvoUrbanismo] Calles del pueblo: %d m hechos, %d en obras, %d cruces", MetrosConstruidos, CallesEnObras,
-	       int32(Trazado.Cruces.size()));
+	Semaforos = B.Senales.Semaforos;
+	MetrosDeMediana = int32(B.MetrosDeMediana);
+	UE_LOG(LogMulvo, Display, "[MulvoUrbanismo] Calles del pueblo: %d m hechos, %d en obras, %d cruces, %d semaforos, %d m de mediana",
+	       MetrosConstruidos, CallesEnObras, int32(Trazado.Cruces.size()), Semaforos, MetrosDeMediana);
 }
 
 void AMulvoUrbanismo::SeccionDeCalle(FConstruccionDeCalles& B, const TramoDeCalzada& Parte, const ObraDeCalle& S)
@@ -235,6 +237,7 @@ void AMulvoUrbanismo::SeccionDeCalle(FConstruccionDeCalles& B, const TramoDeCalz
 		Puntos.push_back(V - FVector(GetActorLocation().X, GetActorLocation().Y, 0.0));
 	}
 	const double A = double(S.SemiAncho) * 0.1, Ac = double(S.Acera) * 0.1, C = double(S.MedioAnchoDeMediana) * 0.1;
+	if (C > 0) B.MetrosDeMediana += mulvo::escena::longitud_de_traza(Parte) * 0.001;
 	double Recorrido = 0;
 	for (size_t I = 0; I + 1 < Puntos.size(); ++I)
 	{
@@ -368,20 +371,9 @@ void AMulvoUrbanismo::ZonaDeObras(FConstruccionDeCalles& B, const TramoDeCalzada
 	}
 }
 
-const std::pair<UStaticMesh*, FTransform>& AMulvoUrbanismo::ModeloDeMueble(FConstruccionDeCalles& B, uint8 Tipo)
-{
-	auto [I, bNuevo] = B.Modelos.try_emplace(Tipo, nullptr, FTransform());
-	if (bNuevo)
-	{
-		const std::string Nombre(mulvo::escena::nombre_de_mobiliario(Tipo));
-		I->second.first = Nombre.empty() ? nullptr : MallaRealDeModelo(Nombre.c_str(), mulvo::escena::altura_de_mobiliario_urbano(Tipo), I->second.second);
-	}
-	return I->second;
-}
-
 void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo)
 {
-	const auto& [Malla, Encaje] = ModeloDeMueble(B, Tipo);
+	const auto& [Malla, Encaje] = mulvo::escena::modelo_real_de_mobiliario(B.Modelos, Tipo);
 	if (Malla)
 	{
 		bInstanciasReales = true;

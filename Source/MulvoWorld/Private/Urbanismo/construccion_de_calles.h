@@ -18,9 +18,10 @@ struct AMulvoUrbanismo::FConstruccionDeCalles
 	mulvo::escena::MallasDeSenalizacion Senales;
 	bool bSenales = true; // mulvo.Senalizacion as the build read it
 	std::function<double(double X, double Y)> Suelo;
-	std::map<uint8, std::pair<UStaticMesh*, FTransform>> Modelos; // looked up once per build, misses too
+	mulvo::escena::CacheDeMobiliario Modelos; // looked up once per build, misses too
 	std::vector<mulvo::escena::TramoOcupado> Ocupados;
 	double Metros = 0;
+	double MetrosDeMediana = 0; // of the raised median laid on the built boulevard parts
 	uint32 Dia = 0;
 	double Minuto = 0;
 };

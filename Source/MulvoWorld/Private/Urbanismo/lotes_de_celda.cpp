@@ -88,7 +88,7 @@ namespace mulvo::escena
 		}
 
 		// Side and block places of the atlas, worked out again only when it gained faces.
-		void colocar_atlas(LotesDeCelda& L)
+		void colocar_atlas(MallasDeEquipamiento& L)
 		{
 			if (L.EntradasColocadas == L.AtlasDeSenales.Entradas.size() && L.LadoDelAtlas > 0) return;
 			L.LadoDelAtlas = lado_de_atlas(L.AtlasDeSenales);
@@ -99,7 +99,7 @@ namespace mulvo::escena
 
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera) { return Lote < NumeroDeLotes ? Primera + GMateriales[Lote].Seccion : -1; }
 
-	void preparar_secciones_de_lotes(LotesDeCelda& Lotes, SeccionesDeLotes& Salida)
+	void preparar_secciones_de_lotes(MallasDeEquipamiento& Lotes, SeccionesDeLotes& Salida)
 	{
 		for (size_t L = 0; L < NumeroDeLotes; ++L)
 		{
@@ -114,7 +114,8 @@ namespace mulvo::escena
 		if (!Lotes.Lotes[1].Indices.empty()) Salida.Atlas = atlas_en_bgra(Lotes.AtlasDeSenales, Salida.LadoDelAtlas);
 	}
 
-	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer, SeccionesDeLotes* Hechas)
+	void montar_equipamiento_de_celda(UProceduralMeshComponent* Componente, int32_t Primera, MallasDeEquipamiento& Lotes, UObject* Outer,
+	                                  SeccionesDeLotes* Hechas)
 	{
 		if (!Componente) return;
 		// Section order: batch 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
@@ -155,38 +156,38 @@ namespace mulvo::escena
 		}
 	}
 
-	bool colocar_senal(LotesDeCelda& Lotes, const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados,
-	                   float Banderola, float Portico, uint8_t SinPoste)
+	bool MallasDeEquipamiento::AnadirSenal(const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados, float Banderola,
+	                                       float Portico, uint8_t SinPoste)
 	{
-		const int32_t I = Lotes.AtlasDeSenales.Anadir(Senal);
+		const int32_t I = AtlasDeSenales.Anadir(Senal);
 		if (I < 0) return false;
-		colocar_atlas(Lotes);
-		if (size_t(I) >= Lotes.SitiosDelAtlas.size()) return false;
-		const uint64_t Sitio = Lotes.SitiosDelAtlas[size_t(I)];
-		const float K = float(CeldaDeAtlas) / float(Lotes.LadoDelAtlas), M = 1.5f / float(Lotes.LadoDelAtlas);
+		colocar_atlas(*this);
+		if (size_t(I) >= SitiosDelAtlas.size()) return false;
+		const uint64_t Sitio = SitiosDelAtlas[size_t(I)];
+		const float K = float(CeldaDeAtlas) / float(LadoDelAtlas), M = 1.5f / float(LadoDelAtlas);
 		const float Cx = float(x_de_atlas(Sitio)), Cy = float(y_de_atlas(Sitio));
-		const RectanguloDeAtlas R = {K * Cx + M, K * Cy + M, K * (Cx + float(Lotes.AtlasDeSenales.Columnas[size_t(I)])) - M,
-		                             K * (Cy + float(Lotes.AtlasDeSenales.Filas[size_t(I)])) - M};
+		const RectanguloDeAtlas R = {K * Cx + M, K * Cy + M, K * (Cx + float(AtlasDeSenales.Columnas[size_t(I)])) - M,
+		                             K * (Cy + float(AtlasDeSenales.Filas[size_t(I)])) - M};
 		const std::array<geo::MallaGeo, 2> Modelo =
 			modelo_de_senal_vial(Senal.Tipo, medida_de_rotulo(Senal, Grande != 0), R, Banderola, Portico, SinPoste);
-		Lotes.Lotes[0].AnadirPieza(Modelo[0], Posicion, Grados);
-		Lotes.Lotes[1].AnadirPieza(Modelo[1], Posicion, Grados);
-		++Lotes.Senales;
+		Lotes[0].AnadirPieza(Modelo[0], Posicion, Grados);
+		Lotes[1].AnadirPieza(Modelo[1], Posicion, Grados);
+		++Senales;
 		return true;
 	}
 
-	void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados)
+	void MallasDeEquipamiento::AnadirHito(const geo::Vector3d& Posicion, double Grados)
 	{
-		Lotes.Lotes[2].AnadirPieza(modelo_de_hito(), Posicion, Grados);
+		Lotes[2].AnadirPieza(modelo_de_hito(), Posicion, Grados);
 		const double R = Grados * 0.017453292519943295;
 		registrar_pieza(0, Posicion, {std::cos(R), std::sin(R), 0});
-		++Lotes.Hitos;
+		++Hitos;
 	}
 
-	void pintar_area(LotesDeCelda& Lotes, const std::vector<geo::Vector3d>& Poligono)
+	void MallasDeEquipamiento::AnadirPoligono(const std::vector<geo::Vector3d>& Poligono)
 	{
 		if (Poligono.size() < 3) return;
-		pintar_area(Lotes.Lotes[4], Poligono);
-		++Lotes.Poligonos;
+		pintar_area(Lotes[4], Poligono);
+		++Poligonos;
 	}
 }

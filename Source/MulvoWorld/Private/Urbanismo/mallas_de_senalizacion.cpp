@@ -51,9 +51,10 @@ namespace mulvo::escena
 			for (uint32_t K = V; K < M.NumVertices(); ++K) M.Normales[K] = {1, 0, 0};
 		}
 
-		// A flat fan over the outline at X, facing Normal, texture coordinates from the outline.
-		void cara(MallaGeo& M, const std::vector<PuntoDeCartel>& C, float S, float X, float E, const Vector3f& Normal, const ColorLineal& Color,
-		          bool Frente)
+		// A face of a junction sign: a flat fan over the outline at X, its centre E x S + 200 high,
+		// facing Normal, texture coordinates from the outline (flipped upright on the front face).
+		void cara_de_senal(MallaGeo& M, const std::vector<PuntoDeCartel>& C, float S, float X, float E, const Vector3f& Normal,
+		                   const ColorLineal& Color, bool Frente)
 		{
 			const auto en = [&](double Px, double Py) { return Vector3f{X, float(0.5 - Px) * S, float(Py) * S + 200}; };
 			const uint32_t V = M.Vertice(en(0.5, E), Frente ? geo::Vector2f{0.5f, 1 - E} : geo::Vector2f{0.5f, E}, Color);
@@ -70,8 +71,8 @@ namespace mulvo::escena
 			const float S = Forma == 1 ? 70.f : 60.f, E = Forma == 1 ? 0.644f : 0.5f;
 			P[0].Cilindro({0, 0, 0}, {0, 0, S + 195}, 3, 3, gris(), 10);
 			const std::vector<PuntoDeCartel> C = contorno_de_senal(Forma);
-			cara(P[1], C, S, 4.5f, E, {1, 0, 0}, geo::Blanco, true);
-			cara(P[0], C, S, 3.5f, E, {-1, 0, 0}, gris(), false);
+			cara_de_senal(P[1], C, S, 4.5f, E, {1, 0, 0}, geo::Blanco, true);
+			cara_de_senal(P[0], C, S, 3.5f, E, {-1, 0, 0}, gris(), false);
 			for (size_t I = 0; I < C.size(); ++I)
 			{
 				const PuntoDeCartel& A = C[I];

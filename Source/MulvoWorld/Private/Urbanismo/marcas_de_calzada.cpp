@@ -64,7 +64,7 @@ namespace mulvo::escena
 		return Zona;
 	}
 
-	std::vector<TrozoDeMarca> marcas_del_tramo(const std::vector<PuntoPlano>& P, const std::vector<PuntoPlano>& U,
+	std::vector<TrozoDeMarca> marcas_de_seccion(const std::vector<PuntoPlano>& P, const std::vector<PuntoPlano>& U,
 	                                           const std::vector<double>& D, const SeccionDeVia& Seccion)
 	{
 		if (P.size() < 2 || U.size() != P.size() || D.size() != P.size()) return {};
@@ -112,7 +112,7 @@ namespace mulvo::escena
 		for (const geo::Vector2f& V : Tramo.Direcciones) U.push_back({double(V.X), double(V.Y)});
 		D.assign(Tramo.Distancias.begin(), Tramo.Distancias.end());
 		std::vector<geo::Vector3d> Poligono(4);
-		for (const TrozoDeMarca& Q : marcas_del_tramo(P, U, D, Tramo.Seccion))
+		for (const TrozoDeMarca& Q : marcas_de_seccion(P, U, D, Tramo.Seccion))
 		{
 			double MX = 0.0, MY = 0.0;
 			for (const PuntoPlano& E : Q.Esquinas) MX += E.X * 0.25, MY += E.Y * 0.25;

@@ -50,12 +50,18 @@ namespace mulvo::escena
 		}
 	}
 
+	UTexture2D* textura_de_senal(uint8 Cara)
+	{
+		// The faces are the first five pattern kinds of the cached procedural textures.
+		return Cara < 5 ? textura_procedural(Cara) : nullptr;
+	}
+
 	UMaterialInstanceDynamic* material_de_cara_de_senal(uint8 Cara, UObject* Outer)
 	{
 		// The painted face on the plaster's relief, when the real master and the wall scan are there.
 		if (UMaterialInstanceDynamic* M = maestro_real() ? sobre_el_muro(Outer, 0.08f, 0.55f) : nullptr)
 		{
-			if (UTexture2D* Textura = textura_procedural(Cara))
+			if (UTexture2D* Textura = textura_de_senal(Cara))
 			{
 				M->SetTextureParameterValue(FName("AlbedoReal"), Textura);
 				return M;

@@ -129,40 +129,12 @@ namespace mulvo::escena
 		return M;
 	}
 
-	void perfil_a_lo_largo(geo::MallaGeo& M, const std::vector<geo::Vector3f>& P, const std::vector<geo::Vector2f>& Perfil, const geo::ColorLineal& Color,
-	                       bool bDosCaras)
-	{
-		if (P.size() < 2) return;
-		for (size_t I = 0; I + 1 < P.size(); ++I)
-		{
-			const geo::Vector3f &A = P[I], &B = P[I + 1];
-			const float DX = B.X - A.X, DY = B.Y - A.Y, L = std::sqrt(DX * DX + DY * DY);
-			if (!(L > 0)) continue;
-			const geo::Vector3f Lado{-DY / L, DX / L, 0};
-			for (size_t K = 0; K + 1 < Perfil.size(); ++K)
-			{
-				const geo::Vector2f &Q = Perfil[K], &R = Perfil[K + 1];
-				const auto en = [&](const geo::Vector3f& Base, const geo::Vector2f& F) {
-					return geo::Vector3f{Base.X + Lado.X * F.X, Base.Y + Lado.Y * F.X, Base.Z + F.Y};
-				};
-				const geo::Vector3f C0 = en(A, Q), C1 = en(B, Q), C2 = en(B, R), C3 = en(A, R);
-				// The quad's normal: across the segment, perpendicular to the profile step.
-				const geo::Vector3f U{C1.X - C0.X, C1.Y - C0.Y, C1.Z - C0.Z}, V{C3.X - C0.X, C3.Y - C0.Y, C3.Z - C0.Z};
-				geo::Vector3f N{U.Y * V.Z - U.Z * V.Y, U.Z * V.X - U.X * V.Z, U.X * V.Y - U.Y * V.X};
-				const float NL = std::sqrt(N.X * N.X + N.Y * N.Y + N.Z * N.Z);
-				if (NL > 0) N = {N.X / NL, N.Y / NL, N.Z / NL};
-				M.Cuadrilatero(C0, C1, C2, C3, N, Color);
-				if (bDosCaras) M.Cuadrilatero(C0, C3, C2, C1, {-N.X, -N.Y, -N.Z}, Color);
-			}
-		}
-	}
-
 	geo::MallaGeo barandilla_a_lo_largo(const std::vector<geo::Vector3f>& P)
 	{
 		geo::MallaGeo M;
 		if (P.size() < 2) return M;
 		const geo::ColorLineal Verde = geo::color_lineal(52, 72, 60);
-		for (const auto& [Bajo, Alto] : {std::pair{88.f, 100.f}, {38.f, 46.f}, {0.f, 38.f}}) perfil_a_lo_largo(M, P, {{0, Bajo}, {0, Alto}}, Verde, true);
+		for (const auto& [Bajo, Alto] : {std::pair{88.f, 100.f}, {38.f, 46.f}, {0.f, 38.f}}) M.PerfilALoLargo(P, {{0, Bajo}, {0, Alto}}, Verde, true);
 		// Posts every 250 along the whole run: the distance still to go carries over every
 		// segment, also those too short to hold a post.
 		double Resto = 0;

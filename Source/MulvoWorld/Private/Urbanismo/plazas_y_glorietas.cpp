@@ -18,23 +18,8 @@ namespace
 	const FVector Arriba(0, 0, 1);
 }
 
-bool AMulvoUrbanismo::PuntoLibreDeEdificios(const FVector& Punto) const
-{
-	FVector Cero;
-	PosicionLocal(Cero, 0, 0);
-	const double X = (Punto.X + GetActorLocation().X - Cero.X) * 10.0, Y = (Punto.Y + GetActorLocation().Y - Cero.Y) * 10.0;
-	for (const mulvo::escena::SitioDelPueblo& S : Sitios)
-		if (S.Edificio && S.Contiene(X, Y, 800.0)) return false;
-	return true;
-}
 
-void AMulvoUrbanismo::PlantarArbol(FConstruccionDeCalles& B, const FVector& Punto, uint64 Semilla)
-{
-	if (PlantarArbolReal(Punto + GetActorLocation(), Semilla)) return;
-	B.Muebles.AnadirPieza(mulvo::escena::malla_de_arbol_de_calle(Semilla), {Punto.X, Punto.Y, Punto.Z}, 0.0);
-}
-
-void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDeLasObras& Plaza)
+void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDelPlan& Plaza)
 {
 	FVector C;
 	PosicionLocal(C, double(Plaza.X), double(Plaza.Y));
@@ -58,22 +43,22 @@ void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena
 	{
 		const double A = I * (std::numbers::pi / 4) + 0.2;
 		const FVector P = en(K + 160, A, 0);
-		if (!PuntoLibreDeEdificios(P)) continue;
+		if (!mulvo::escena::punto_libre_de_edificios(*this, P)) continue;
 		if (I % 2 == 0)
 			ColocarMueble(B, 2, P, A * Grados + 180.0);
 		else
-			PlantarArbol(B, P, uint64(I));
+			bInstanciasReales |= mulvo::escena::plantar_arbol({&InstanciasReales, &B.Muebles, GetActorLocation()}, P, uint64(I));
 	}
 	for (int J = 0; J < 3; ++J)
 	{
 		const double A = J * (2.0 * std::numbers::pi / 3.0) + 1.0;
 		const FVector P = en(K - 140, A, 0);
-		if (PuntoLibreDeEdificios(P)) ColocarMueble(B, 0, P, A * Grados);
+		if (mulvo::escena::punto_libre_de_edificios(*this, P)) ColocarMueble(B, 0, P, A * Grados);
 	}
 	static const mulvo::escena::geo::MallaGeo Columpio = mulvo::escena::malla_de_columpio();
-	if (const FVector P = en(K + 420, 0.0, 0); PuntoLibreDeEdificios(P)) B.Muebles.AnadirPieza(Columpio, {P.X, P.Y, P.Z}, 90.0);
+	if (const FVector P = en(K + 420, 0.0, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) B.Muebles.AnadirPieza(Columpio, {P.X, P.Y, P.Z}, 90.0);
 	const double Panel = 33.959156528736 / Grados;
-	if (const FVector P = en(K + 540, Panel, 0); PuntoLibreDeEdificios(P)) ColocarMueble(B, 10, P, 213.959156528736);
+	if (const FVector P = en(K + 540, Panel, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) ColocarMueble(B, 10, P, 213.959156528736);
 }
 
 void AMulvoUrbanismo::GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::escena::GlorietaDelPlan& G)
@@ -98,7 +83,7 @@ void AMulvoUrbanismo::GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::e
 		const FVector Fuera = FVector(std::cos(A0) + std::cos(A1), std::sin(A0) + std::sin(A1), 0.0).GetSafeNormal();
 		B.Bordillos.Cuadrilatero(en(Ri, A0, 22), en(Ri, A1, 22), en(Ri, A1, 2), en(Ri, A0, 2), Fuera, Bordillo, 0.02f);
 	}
-	PlantarArbol(B, en(0, 0, 22), 7);
+	bInstanciasReales |= mulvo::escena::plantar_arbol({&InstanciasReales, &B.Muebles, GetActorLocation()}, en(0, 0, 22), 7);
 	for (int J = 0; J < 4; ++J)
 	{
 		const double A = J * (std::numbers::pi / 2) + std::numbers::pi / 4;

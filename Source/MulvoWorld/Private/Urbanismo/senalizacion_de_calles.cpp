@@ -55,7 +55,7 @@ void AMulvoUrbanismo::MarcasDeCalle(FConstruccionDeCalles& B, const TramoDeCalza
 		E.Z = B.Suelo(E.X, E.Y) + 5.5;
 		return d3(E);
 	};
-	for (const TrozoDeMarca& Q : marcas_del_tramo(Parte.Puntos, direcciones_de_tramo(Parte), D, V))
+	for (const TrozoDeMarca& Q : marcas_de_seccion(Parte.Puntos, direcciones_de_tramo(Parte), D, V))
 	{
 		const auto [Desde, Hasta] = std::minmax_element(Q.Distancias.begin(), Q.Distancias.end());
 		if (*Desde < S0 || *Hasta > L - S1) continue;
@@ -121,23 +121,23 @@ void AMulvoUrbanismo::MedianaDeBulevar(FConstruccionDeCalles& B, const TramoDeCa
 		return P;
 	};
 	// Railings 35 cm inside each edge of the median top, broken at the crossings.
-	const auto& [Real, Encaje] = ModeloDeMueble(B, Barandilla);
 	for (const TramoLibre& T : tramos_libres(L, B.Ocupados))
 		for (const double K : {-1.0, 1.0})
 		{
 			std::vector<geo::Vector3f> Puntos;
-			std::vector<FVector> EnElMundo;
 			for (const double D : pasos_de_barandilla(T))
 			{
 				const FVector P = en(D, (C * 0.1 - 35.0) * K, 18.0);
 				Puntos.push_back({float(P.X), float(P.Y), float(P.Z)});
-				EnElMundo.push_back(FVector(double(Puntos.back().X), double(Puntos.back().Y), double(Puntos.back().Z)) + Aqui);
 			}
 			B.Barandillas.AnadirPieza(barandilla_a_lo_largo(Puntos), {0, 0, 0}, 0.0);
-			if (Real) ColocarBarandillas(Real, Encaje, EnElMundo);
+			bool bPuestas = false;
+			colocar_barandillas_reales({&B.Modelos, &InstanciasReales, Aqui}, bPuestas, Puntos);
+			if (bPuestas) bInstanciasReales = bBarandillasReales = true;
 		}
 	// Trees every 12 m down the middle, from 20 m to 6 m before the end.
-	for (const double T : arboles_de_mediana(L)) PlantarArbol(B, en(10.0 * T, 0.0, 18.0), uint64(T) + Parte.Eje * 131);
+	for (const double T : arboles_de_mediana(L))
+		bInstanciasReales |= plantar_arbol({&InstanciasReales, &B.Muebles, Aqui}, en(10.0 * T, 0.0, 18.0), uint64(T) + Parte.Eje * 131);
 }
 
 void AMulvoUrbanismo::EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& J, const mulvo::escena::TrazadoDeCalzadas& Trazado)

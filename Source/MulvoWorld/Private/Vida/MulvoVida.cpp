@@ -57,8 +57,8 @@ const AMulvoPrimeraEscenaGameMode* AMulvoVida::Modo() const
 FVector AMulvoVida::PosicionDesdeEscena(double X, double Y) const
 {
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
-	const FMulvoGlobalCoord O = G ? G->Origen : Origen;
-	return FVector((double(Origen.XMm - O.XMm) + X) * 0.1, (double(Origen.YMm - O.YMm) + Y) * 0.1, 0.0);
+	const FMulvoGlobalCoord O = G ? G->Origen : OrigenDeVida;
+	return FVector((double(OrigenDeVida.XMm - O.XMm) + X) * 0.1, (double(OrigenDeVida.YMm - O.YMm) + Y) * 0.1, 0.0);
 }
 
 float AMulvoVida::SueloDe(const AMulvoPrimeraEscenaGameMode* G, const FVector& P) const
@@ -72,7 +72,7 @@ float AMulvoVida::SueloDe(const AMulvoPrimeraEscenaGameMode* G, const FVector& P
 double AMulvoVida::SueloCercano(const FVector& P) const
 {
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
-	const FMulvoGlobalCoord O = G ? G->Origen : Origen;
+	const FMulvoGlobalCoord O = G ? G->Origen : OrigenDeVida;
 	const double Mm = altura_procedural(int64(std::floor(P.X * 10.0)) + O.XMm, int64(std::floor(P.Y * 10.0)) + O.YMm);
 	return (Mm - double(O.ZMm)) * 0.1;
 }
@@ -80,8 +80,8 @@ double AMulvoVida::SueloCercano(const FVector& P) const
 Punto2 AMulvoVida::EscenaDesdePosicion(const FVector& P) const
 {
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
-	const FMulvoGlobalCoord O = G ? G->Origen : Origen;
-	return {P.X * 10.0 - double(Origen.XMm - O.XMm), P.Y * 10.0 - double(Origen.YMm - O.YMm)};
+	const FMulvoGlobalCoord O = G ? G->Origen : OrigenDeVida;
+	return {P.X * 10.0 - double(OrigenDeVida.XMm - O.XMm), P.Y * 10.0 - double(OrigenDeVida.YMm - O.YMm)};
 }
 
 std::vector<Punto2> AMulvoVida::CaminoPorSendas(const RedDeSendas& Red, Punto2 A, Punto2 B)
@@ -125,9 +125,11 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 		Pendiente.reset();
 	}
 	VaciarCuerpos();
-	Origen = OrigenDelModo;
+	OrigenDeVida = OrigenDelModo;
 	DiaDePoblacion = Dia;
 	SemillaDePoblacion = Semilla;
+	// The day's news needs the moves now, before the worker's build is taken over.
+	Mudanzas = mudanzas_de_los_hogares(familias_del_pueblo(NuevosSitios, Dia, Semilla, Curso));
 	if (&NuevosSitios != &Sitios) Sitios = NuevosSitios;
 	if (&Actores != &ActoresDeSitios) ActoresDeSitios = Actores;
 	PuertaAbierta.assign(size_t(ActoresDeSitios.Num()), 0);
@@ -172,10 +174,10 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 	// Every being is placed by its timetable now; its body comes in the frames that follow.
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const double Minuto = G ? minuto_del_dia(G->HoraDelDia) : 0.0;
-	Estados.assign(Poblacion.Vecinos.size(), EstadoDeSer{});
+	EstadosDeSer.assign(Poblacion.Vecinos.size(), EstadoDeSer{});
 	// The day's plans come with the next leisure step, for this population.
 	PlanesDelDia.clear();
-	Salidas.clear();
+	PlanesDeVecino.clear();
 	AlturasRecientes.assign(Poblacion.Vecinos.size(), {});
 	CuerposSeres.Reset();
 	CuerposSeres.SetNum(int32(Poblacion.Vecinos.size()));
@@ -265,9 +267,9 @@ void AMulvoVida::VaciarCuerpos()
 	for (int32 I = 0; I < ActoresDeSitios.Num() && size_t(I) < PuertaAbierta.size(); ++I)
 		if (PuertaAbierta[size_t(I)])
 			if (AMulvoCasa* Casa = Cast<AMulvoCasa>(ActoresDeSitios[I].Get())) Casa->CerrarPuerta();
-	Estados.clear();
+	EstadosDeSer.clear();
 	PlanesDelDia.clear();
-	Salidas.clear();
+	PlanesDeVecino.clear();
 	AlturasRecientes.clear();
 	Poblacion = PoblacionDelPueblo{};
 	Sitios.clear();
@@ -352,7 +354,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 			const FVector L = C->GetActorLocation();
 			if (std::hypot(Separados[K].X - L.X, Separados[K].Y - L.Y) <= 0.5) continue;
 			FVector P(Separados[K].X, Separados[K].Y, L.Z);
-			P.Z = AlturaDeSer(P, Estados[size_t(DePie[K])]);
+			P.Z = AlturaDeSer(P, EstadosDeSer[size_t(DePie[K])]);
 			C->SetActorLocation(P);
 		}
 	}
@@ -422,8 +424,8 @@ void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
 
 void AMulvoVida::SituarVecino(int32 I, double Minuto)
 {
-	if (I < 0 || size_t(I) >= Estados.size() || size_t(I) >= Poblacion.Vecinos.size()) return;
-	situar_vecino(Estados[size_t(I)], Poblacion.Vecinos[size_t(I)], Minuto);
+	if (I < 0 || size_t(I) >= EstadosDeSer.size() || size_t(I) >= Poblacion.Vecinos.size()) return;
+	situar_vecino(EstadosDeSer[size_t(I)], Poblacion.Vecinos[size_t(I)], Minuto);
 }
 
 void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Jugador)
@@ -431,7 +433,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	AMulvoCuerpo* C = I < CuerposSeres.Num() ? CuerposSeres[I] : nullptr;
 	const auto& V = Poblacion.Vecinos[size_t(I)];
 	if (!C || V.Paradas.empty()) return;
-	EstadoDeSer& E = Estados[size_t(I)];
+	EstadoDeSer& E = EstadosDeSer[size_t(I)];
 	// Turned to what it looks at, a being stays put.
 	if (E.TiempoDeMirada > 0.f) return PasoDeMirada(I, C, E, Jugador, Dt);
 
@@ -502,7 +504,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 // ---------------------------------------------------------------------------------------------
 // Heights
 
-float AMulvoVida::AlturaDesde(const ContextoDeAltura& Ctx, const FVector& P, float Previa)
+float mulvo::escena::altura_de_apoyo(const ContextoDeApoyo& Ctx, const FVector& P, float Previa)
 {
 	const float Suelo = Ctx.Vida ? Ctx.Vida->SueloDe(Ctx.Modo, P) : float(P.Z);
 	const UWorld* W = Ctx.Vida ? Ctx.Vida->GetWorld() : nullptr;
@@ -524,8 +526,8 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 	// Within 20 cm of one of the two points last searched (the walk-in search samples every 20 cm;
 	// a standing person is searched at its stop and where the others pushed it), the height
 	// found there holds: standing bodies trace once, walkers about every tenth frame.
-	const size_t I = size_t(&E - Estados.data());
-	const bool bPropio = &E >= Estados.data() && I < Estados.size() && I < AlturasRecientes.size();
+	const size_t I = size_t(&E - EstadosDeSer.data());
+	const bool bPropio = &E >= EstadosDeSer.data() && I < EstadosDeSer.size() && I < AlturasRecientes.size();
 	if (bPropio && E.AlturaValida)
 		for (const AlturaReciente& R : AlturasRecientes[I])
 			if (R.bValida && std::hypot(P.X - R.X, P.Y - R.Y) < 20.0)
@@ -533,9 +535,9 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 				E.Altura = R.Z;
 				return R.Z;
 			}
-	const ContextoDeAltura Ctx{G, this, &ConsultaDelFotograma};
+	const ContextoDeApoyo Ctx{G, this, &ConsultaDelFotograma};
 	float Z = SueloDe(G, P);
-	if (E.AlturaValida) Z = AlturaDesde(Ctx, P, E.Altura);
+	if (E.AlturaValida) Z = altura_de_apoyo(Ctx, P, E.Altura);
 	else
 	{
 		const Punto2 S = EscenaDesdePosicion(P);
@@ -545,7 +547,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 			if (!Sitio.Edificio || Sitio.CaminoDeEntrada.empty() || !Sitio.Contiene(S.X, S.Y, 300.0)) continue;
 			// The walk in samples every 20 cm: those traces look at the building itself (its floor and
 			// steps) when the place has its actor, not at the whole world.
-			ContextoDeAltura Dentro = Ctx;
+			ContextoDeApoyo Dentro = Ctx;
 			if (K < size_t(ActoresDeSitios.Num())) Dentro.Solo = ActoresDeSitios[int32(K)].Get();
 			// Walked in from the entrance, a sample about every 20 cm.
 			std::vector<FVector> Linea{PosicionDesdeEscena(double(Sitio.Entrada.X), double(Sitio.Entrada.Y))};
@@ -560,7 +562,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 				for (int32 J = 1; J <= N; ++J)
 				{
 					const double F = double(J) / double(N);
-					Ultima = AlturaDesde(Dentro, FVector(A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F, 0.0), Ultima);
+					Ultima = altura_de_apoyo(Dentro, FVector(A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F, 0.0), Ultima);
 				}
 			}
 			Z = Ultima;

@@ -50,7 +50,7 @@ void AMulvoVida::PasoDeAuditoria(float Dt)
 		const AMulvoCuerpo* C = CuerposSeres[I];
 		if (!C || C->IsPendingKill() || C->IsHidden() || Poblacion.Vecinos[size_t(I)].Clase != 0) continue;
 		const FVector L = C->GetActorLocation();
-		const uint8 Actividad = size_t(I) < Estados.size() ? Estados[size_t(I)].Actividad : 0;
+		const uint8 Actividad = size_t(I) < EstadosDeSer.size() ? EstadosDeSer[size_t(I)].Actividad : 0;
 		// Who it is and what it does are only written into a finding.
 		const auto D = [&] { return DescribirVecino(I).Utf8(); };
 		const auto A = [&] { return std::string(palabra_de_actividad(Actividad)); };

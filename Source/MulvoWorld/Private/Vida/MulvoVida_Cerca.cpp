@@ -41,14 +41,29 @@ TArray<FString> AMulvoVida::TextoDeQuienHay(const FVector& Punto, double Radio) 
 		if (!Mostrado(C)) continue;
 		const FVector P = C->GetActorLocation();
 		if (std::hypot(Punto.X - P.X, Punto.Y - P.Y) > Radio) continue;
-		const mulvo::escena::EstadoDeSer E = size_t(I) < Estados.size() ? Estados[size_t(I)] : mulvo::escena::EstadoDeSer{};
-		const SalidaDeOcio* S = size_t(I) < Salidas.size() && Salidas[size_t(I)].Plan >= 0 ? &Salidas[size_t(I)] : nullptr;
+		const mulvo::escena::EstadoDeSer E = size_t(I) < EstadosDeSer.size() ? EstadosDeSer[size_t(I)] : mulvo::escena::EstadoDeSer{};
+		const SalidaDeOcio* S = size_t(I) < PlanesDeVecino.size() && PlanesDeVecino[size_t(I)].Plan >= 0 ? &PlanesDeVecino[size_t(I)] : nullptr;
 		const mulvo::escena::Vecino& V = Poblacion.Vecinos[size_t(I)];
 		Lineas.Add(FString::Printf("%d %s (%d): actividad %d, tramo %d, en parada %d, plan %d activo %d sitio %d; banco %d; en (%.0f, %.0f)", I,
 			std::string(V.Nombre).c_str(), V.Edad, int32(E.Actividad), int32(E.Parada), int32(E.Llegado != 0), S ? S->Plan : -1, S && S->EnCurso ? 1 : 0,
 			S ? int32(S->Lugar) : -1, E.Asiento, P.X, P.Y));
 	}
 	return Lineas;
+}
+
+FString AMulvoVida::TextoDeMudanzas() const { return FString(mulvo::escena::texto_de_mudanzas(Mudanzas, DiaDePoblacion)); }
+
+TArray<int32> AMulvoVida::VecinosDisponibles() const
+{
+	TArray<int32> Indices;
+	for (int32 I = 0; I < CuerposSeres.Num() && size_t(I) < Poblacion.Vecinos.size(); ++I)
+	{
+		if (!Mostrado(CuerposSeres[I])) continue;
+		const mulvo::escena::EstadoDeSer E = size_t(I) < EstadosDeSer.size() ? EstadosDeSer[size_t(I)] : mulvo::escena::EstadoDeSer{};
+		if (E.Llegado || !E.Visible) continue;
+		Indices.Add(I);
+	}
+	return Indices;
 }
 
 int32 AMulvoVida::VecinoMasCercano(double X, double Y, float Radio) const
@@ -84,8 +99,8 @@ FVector AMulvoVida::PosicionDeCuerpo(int32 I) const
 
 void AMulvoVida::MirarA(int32 Indice, const FVector& Punto, float Segundos)
 {
-	if (Indice < 0 || size_t(Indice) >= Estados.size()) return;
-	mulvo::escena::EstadoDeSer& E = Estados[size_t(Indice)];
+	if (Indice < 0 || size_t(Indice) >= EstadosDeSer.size()) return;
+	mulvo::escena::EstadoDeSer& E = EstadosDeSer[size_t(Indice)];
 	E.TiempoDeMirada = Segundos;
 	E.PuntoDeMirada[0] = Punto.X, E.PuntoDeMirada[1] = Punto.Y, E.PuntoDeMirada[2] = Punto.Z;
 }
@@ -95,34 +110,34 @@ void AMulvoVida::CargarAVecino(int32 I, uint8 Clase, int32 Cantidad, float Segun
 	AMulvoCuerpo* C = I >= 0 && I < CuerposSeres.Num() ? CuerposSeres[I] : nullptr;
 	if (!C) return;
 	C->PonerMallaLlevada(mulvo::escena::geo::malla_de_carga(Clase, Cantidad, uint64(I) * 977u), Segundos);
-	if (size_t(I) < Estados.size()) Estados[size_t(I)].TiempoDeMirada = std::max(Estados[size_t(I)].TiempoDeMirada, 3.f);
+	if (size_t(I) < EstadosDeSer.size()) EstadosDeSer[size_t(I)].TiempoDeMirada = std::max(EstadosDeSer[size_t(I)].TiempoDeMirada, 3.f);
 }
 
 int32 AMulvoVida::SalidaDeVecino(int32 I) const
 {
-	return I >= 0 && size_t(I) < Salidas.size() && Salidas[size_t(I)].Plan >= 0 ? Salidas[size_t(I)].Sale : -1;
+	return I >= 0 && size_t(I) < PlanesDeVecino.size() && PlanesDeVecino[size_t(I)].Plan >= 0 ? PlanesDeVecino[size_t(I)].Sale : -1;
 }
 
 int32 AMulvoVida::FinDelPlan(int32 I) const
 {
-	return I >= 0 && size_t(I) < Salidas.size() && Salidas[size_t(I)].Plan >= 0 ? Salidas[size_t(I)].Termina : -1;
+	return I >= 0 && size_t(I) < PlanesDeVecino.size() && PlanesDeVecino[size_t(I)].Plan >= 0 ? PlanesDeVecino[size_t(I)].Termina : -1;
 }
 
-uint8 AMulvoVida::EstadoDeVecino(int32 I) const { return I >= 0 && size_t(I) < Salidas.size() ? Salidas[size_t(I)].Lugar : uint8(1); }
+uint8 AMulvoVida::EstadoDeVecino(int32 I) const { return I >= 0 && size_t(I) < PlanesDeVecino.size() ? PlanesDeVecino[size_t(I)].Lugar : uint8(1); }
 
 uint8 AMulvoVida::FaseDelPlan(int32 I) const
 {
-	if (I < 0 || size_t(I) >= Salidas.size() || Salidas[size_t(I)].Plan < 0) return 0;
+	if (I < 0 || size_t(I) >= PlanesDeVecino.size() || PlanesDeVecino[size_t(I)].Plan < 0) return 0;
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
-	return uint8(mulvo::escena::fase_de_salida(Salidas[size_t(I)], G ? G->HoraDelDia * 60.0 : 0.0));
+	return uint8(mulvo::escena::fase_de_salida(PlanesDeVecino[size_t(I)], G ? G->HoraDelDia * 60.0 : 0.0));
 }
 
 TArray<int32> AMulvoVida::VecinosEnLocales(double X, double Y, double Radio) const
 {
 	TArray<int32> Dentro;
-	for (int32 I = 0; I < int32(Salidas.size()); ++I)
+	for (int32 I = 0; I < int32(PlanesDeVecino.size()); ++I)
 	{
-		const SalidaDeOcio& S = Salidas[size_t(I)];
+		const SalidaDeOcio& S = PlanesDeVecino[size_t(I)];
 		if (S.Plan < 0 || !S.EnCurso || !S.EnDestino || S.Lugar != mulvo::escena::LugarLocal) continue;
 		if ((S.Destino.X - X) * (S.Destino.X - X) + (S.Destino.Y - Y) * (S.Destino.Y - Y) < Radio * Radio) Dentro.Add(I);
 	}

@@ -31,8 +31,8 @@ FVector AMulvoVida::AsientoDeBanco(int32 Asiento) const
 
 void AMulvoVida::LiberarAsiento(int32 I)
 {
-	if (I < 0 || size_t(I) >= Estados.size()) return;
-	liberar_asiento(OcupanteDeAsiento, Estados[size_t(I)], I);
+	if (I < 0 || size_t(I) >= EstadosDeSer.size()) return;
+	liberar_asiento(OcupanteDeAsiento, EstadosDeSer[size_t(I)], I);
 }
 
 int32 AMulvoVida::SentarseEnBanco(int32 I, EstadoDeSer& E, FVector& P, double& Rumbo, float Dt)

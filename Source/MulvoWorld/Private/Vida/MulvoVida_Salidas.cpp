@@ -37,32 +37,32 @@ namespace
 
 void AMulvoVida::AplicarPlanesDeOcio(const std::vector<PlanDeOcioDelDia>& Planes, bool bForzar)
 {
-	if (!bForzar && Planes == PlanesDelDia && Salidas.size() == Poblacion.Vecinos.size()) return;
+	if (!bForzar && Planes == PlanesDelDia && PlanesDeVecino.size() == Poblacion.Vecinos.size()) return;
 	PlanesDelDia = Planes;
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const double Ritmo = G ? std::max(G->VelocidadDelDia(), 1.0) : 60.0;
 	const std::vector<HorarioDeSalida> H = horarios_de_salidas(Planes, Poblacion.Vecinos, Ritmo);
-	Salidas.assign(H.size(), SalidaDeOcio{});
-	for (size_t I = 0; I < H.size(); ++I) static_cast<HorarioDeSalida&>(Salidas[I]) = H[I];
+	PlanesDeVecino.assign(H.size(), SalidaDeOcio{});
+	for (size_t I = 0; I < H.size(); ++I) static_cast<HorarioDeSalida&>(PlanesDeVecino[I]) = H[I];
 }
 
 void AMulvoVida::LlegarYa()
 {
-	for (SalidaDeOcio& S : Salidas)
+	for (SalidaDeOcio& S : PlanesDeVecino)
 		if (S.EnCurso && !S.Volviendo) S.Recorrido = 1e12;
 }
 
 bool AMulvoVida::DestinoDelPlan(int32 V, FVector& Punto) const
 {
-	if (V < 0 || size_t(V) >= Salidas.size() || Salidas[size_t(V)].Plan < 0 || !Salidas[size_t(V)].EnCurso) return false;
-	Punto = Salidas[size_t(V)].Destino;
+	if (V < 0 || size_t(V) >= PlanesDeVecino.size() || PlanesDeVecino[size_t(V)].Plan < 0 || !PlanesDeVecino[size_t(V)].EnCurso) return false;
+	Punto = PlanesDeVecino[size_t(V)].Destino;
 	return true;
 }
 
 FString AMulvoVida::FraseDeVecino(int32 A) const
 {
-	if (A < 0 || size_t(A) >= Poblacion.Vecinos.size() || size_t(A) >= Estados.size()) return FString();
-	return FString(std::string(frase_de_vecino(Poblacion.Vecinos[size_t(A)], Estados[size_t(A)].Actividad)));
+	if (A < 0 || size_t(A) >= Poblacion.Vecinos.size() || size_t(A) >= EstadosDeSer.size()) return FString();
+	return FString(std::string(frase_de_vecino(Poblacion.Vecinos[size_t(A)], EstadosDeSer[size_t(A)].Actividad)));
 }
 
 bool AMulvoVida::BuscarDestino(int32 I, SalidaDeOcio& S)
@@ -145,13 +145,13 @@ bool AMulvoVida::BuscarDestino(int32 I, SalidaDeOcio& S)
 
 bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugador, const FVector& Q)
 {
-	if (I < 0 || size_t(I) >= Salidas.size() || size_t(I) >= Estados.size()) return false;
-	SalidaDeOcio& S = Salidas[size_t(I)];
+	if (I < 0 || size_t(I) >= PlanesDeVecino.size() || size_t(I) >= EstadosDeSer.size()) return false;
+	SalidaDeOcio& S = PlanesDeVecino[size_t(I)];
 	AMulvoCuerpo* C = I < CuerposSeres.Num() ? CuerposSeres[I] : nullptr;
 	if (S.Plan < 0 || !C) return false;
 	const int32 Fase = fase_de_salida(S, M);
 	if (!S.EnCurso && (Fase < 1 || Fase > 3)) return false;
-	EstadoDeSer& E = Estados[size_t(I)];
+	EstadoDeSer& E = EstadosDeSer[size_t(I)];
 	const auto& V = Poblacion.Vecinos[size_t(I)];
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const auto CaminoDe = [this](const FVector& A, const FVector& B) {
@@ -398,8 +398,8 @@ namespace mulvo::escena
 		const double Minuto = G ? minuto_del_dia(G->HoraDelDia) : 0.0;
 		for (const PlanDeOcioDelDia& P : Vida.PlanesDelDia)
 		{
-			if (P.vecino < 0 || size_t(P.vecino) >= Vida.Salidas.size() || size_t(P.vecino) >= Vida.Poblacion.Vecinos.size()) continue;
-			const SalidaDeOcio& S = Vida.Salidas[size_t(P.vecino)];
+			if (P.vecino < 0 || size_t(P.vecino) >= Vida.PlanesDeVecino.size() || size_t(P.vecino) >= Vida.Poblacion.Vecinos.size()) continue;
+			const SalidaDeOcio& S = Vida.PlanesDeVecino[size_t(P.vecino)];
 			const FichaDeLugarDeOcio* F = ficha_de_lugar_de_ocio(P.lugar);
 			FString L = FString::Printf("%d %s: %s a las %s (%d min), sale %s, vuelve %s; %s; fase %d", P.vecino,
 				std::string(Vida.Poblacion.Vecinos[size_t(P.vecino)].Nombre).c_str(), F ? std::string(F->nombre).c_str() : "?", *Reloj(S.Empieza),

@@ -334,12 +334,12 @@ namespace mulvo::escena
 		return D;
 	}
 
-	PerfilDeMarcha fases_del_recorrido(const RecorridoDeTrafico& R, double L)
+	PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double L)
 	{
 		PerfilDeMarcha P;
 		const double V0 = double(std::max(R.Velocidad, 1));
 		std::vector<ParadaDeRecorrido> Marcas = R.Paradas;
-		if (Marcas.empty() && R.ParadaFinal != 0) Marcas.push_back({R.DistanciaParadaFinal, R.ParadaFinal});
+		if (Marcas.empty() && R.TipoDeParada != 0) Marcas.push_back({R.DistanciaDeParada, R.TipoDeParada});
 		std::sort(Marcas.begin(), Marcas.end(),
 			[](const ParadaDeRecorrido& A, const ParadaDeRecorrido& B) { return A.Distancia != B.Distancia ? A.Distancia < B.Distancia : A.Modo < B.Modo; });
 		Marcha M{P};
@@ -366,11 +366,11 @@ namespace mulvo::escena
 		return P;
 	}
 
-	PosicionDeSer recorrido_de_ser(const RecorridoDeTrafico& R, double Tiempo)
+	PosicionDeSer recorrido_de_ser(const RecorridoDeSer& R, double Tiempo)
 	{
 		PosicionDeSer Pos;
 		// A route of fewer than two points runs straight between its ends.
-		const std::vector<Punto2> Recta = {R.Inicio, R.Fin};
+		const std::vector<Punto2> Recta = {{R.InicioX, R.InicioY}, {R.FinX, R.FinY}};
 		const std::vector<Punto2>& P = R.Puntos.size() >= 2 ? R.Puntos : Recta;
 		const bool bGuardado = R.Acumuladas.size() == P.size() && &P == &R.Puntos;
 		const std::vector<double> Calculadas = bGuardado ? std::vector<double>{} : distancias_acumuladas(P);
@@ -378,12 +378,12 @@ namespace mulvo::escena
 		const double L = D.back();
 		if (L <= 0.0) return Pos;
 		const bool bPerfil = bGuardado && R.Perfil.Longitud == L;
-		const PerfilDeMarcha Calculado = bPerfil ? PerfilDeMarcha{} : fases_del_recorrido(R, L);
+		const PerfilDeMarcha Calculado = bPerfil ? PerfilDeMarcha{} : puntos_de_recorrido(R, L);
 		const PerfilDeMarcha& F = bPerfil ? R.Perfil : Calculado;
 		const double V = double(std::max(R.Velocidad, 1));
-		const double Ciclo = R.Periodo > 0.0 ? std::max(R.Periodo, F.Duracion) : (std::max(L, R.Longitud) - L) / V + F.Duracion;
+		const double Ciclo = R.Periodo > 0.0 ? std::max(R.Periodo, F.Duracion) : (std::max(L, R.LongitudMinima) - L) / V + F.Duracion;
 		if (Ciclo <= 0.0) return Pos;
-		const double T = std::fmod(R.Desfase / std::max(L, R.Longitud) * Ciclo + Tiempo, Ciclo);
+		const double T = std::fmod(R.Desfase / std::max(L, R.LongitudMinima) * Ciclo + Tiempo, Ciclo);
 		double S = L, U = 0.0;
 		for (const FaseDeMarcha& Fa : F.Fases)
 			if (Fa.Fin > T)
@@ -402,7 +402,7 @@ namespace mulvo::escena
 		const auto Interpolado = [&](const std::vector<float>& Lista, double Otro) {
 			return K < Lista.size() ? double(Lista[K - 1]) + (double(Lista[K]) - double(Lista[K - 1])) * A : Otro;
 		};
-		const double B = Interpolado(R.Desplazamientos, R.Carril);
+		const double B = Interpolado(R.LateralesPorPunto, R.Lateral);
 		const double Ux = (P[K].X - P[K - 1].X) / G, Uy = (P[K].Y - P[K - 1].Y) / G;
 		Pos.X = int64_t(P[K - 1].X + (P[K].X - P[K - 1].X) * A - B * Uy);
 		Pos.Y = int64_t(P[K - 1].Y + (P[K].Y - P[K - 1].Y) * A + B * Ux);
@@ -473,10 +473,10 @@ namespace mulvo::escena
 		return {C.Tramo, C.Directo};
 	}
 
-	std::vector<RecorridoDeTrafico> trafico_del_pueblo(const std::vector<EjeVia>& Entrada, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
+	std::vector<RecorridoDeSer> trafico_del_pueblo(const std::vector<EjeVia>& Entrada, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
 		int32_t Dia)
 	{
-		std::vector<RecorridoDeTrafico> Todos;
+		std::vector<RecorridoDeSer> Todos;
 		if (Entrada.empty()) return Todos;
 		const std::vector<EjeVia> Ejes = enlazar_ejes(Entrada, 500.0);
 		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Ejes, 500.0, 0.0, 1e18);
@@ -594,7 +594,7 @@ namespace mulvo::escena
 				for (int32_t K = 0; K < Vehiculos; ++K)
 				{
 					const Circuito& C = Grupo[size_t(K) % Grupo.size()];
-					RecorridoDeTrafico V;
+					RecorridoDeSer V;
 					V.Semilla = mezcla64(mezcla64(++Contador * 0x9e3779b97f4a7c15ull) ^ Semilla);
 					const uint64_t Rr = V.Semilla % 100u;
 					if (Tipo == 4 || Tipo == 5) V.Clase = Rr < 60 ? 3 : 1;
@@ -604,15 +604,15 @@ namespace mulvo::escena
 					if (V.Clase == 3) Limite = 25;
 					V.Velocidad = int32_t((Limite * 1000000) / 3600) * int32_t(90 + (V.Semilla >> 40) % 21) / 100;
 					V.Desfase = double((V.Semilla >> 24) % 1000u) * N * 0.001;
-					V.Longitud = N;
+					V.LongitudMinima = N;
 					V.Puntos = C.P;
 					V.PesoUrbano = C.W;
-					V.Desplazamientos = C.D;
+					V.LateralesPorPunto = C.D;
 					V.Paradas = C.M;
-					V.Inicio = C.P.front(), V.Fin = C.P.back();
-					V.Carril = C.D.empty() ? 0.0 : double(C.D.front());
-					V.ParadaFinal = ParadaFinal;
-					V.DistanciaParadaFinal = DistanciaFinal;
+					V.InicioX = C.P.front().X, V.InicioY = C.P.front().Y, V.FinX = C.P.back().X, V.FinY = C.P.back().Y;
+					V.Lateral = C.D.empty() ? 0.0 : double(C.D.front());
+					V.TipoDeParada = ParadaFinal;
+					V.DistanciaDeParada = DistanciaFinal;
 					Todos.push_back(std::move(V));
 				}
 				int32_t Lenta = std::numeric_limits<int32_t>::max();
@@ -620,10 +620,10 @@ namespace mulvo::escena
 				double Periodo = 0.0;
 				for (size_t K = Primero; K < Todos.size(); ++K)
 				{
-					RecorridoDeTrafico& V = Todos[K];
+					RecorridoDeSer& V = Todos[K];
 					V.Velocidad = Lenta;
 					V.Acumuladas = distancias_acumuladas(V.Puntos);
-					V.Perfil = fases_del_recorrido(V, V.Acumuladas.back());
+					V.Perfil = puntos_de_recorrido(V, V.Acumuladas.back());
 					Periodo = std::max(Periodo, V.Perfil.Duracion);
 				}
 				const double Desfase0 = Primero < Todos.size() ? Todos[Primero].Desfase : 0.0;

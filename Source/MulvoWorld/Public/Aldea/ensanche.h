@@ -4,6 +4,7 @@
 // fills, the health centre, police station, fire station and shopping centre; and the plot
 // beside an existing road for a building that faces it. Millimetres.
 #include "Modelos/montaje_de_edificio.h"
+#include "Aldea/obras_de_calle.h"
 #include "Terreno/ayudas_planas.h"
 
 #include <cstdint>
@@ -58,6 +59,10 @@ namespace mulvo::escena
 	// the days on which the new households count; nothing without a site.
 	PlanDelEnsanche& calendario_del_ensanche(PlanDelEnsanche& Salida, const PlanDelEnsanche& Actual, const std::vector<int32_t>& Hogares,
 	                                         uint64_t Semilla, int32_t UltimoDia);
+
+	// The extension's street as planned works: from its start to its far end, from the plan's first
+	// day, laid as a boulevard (half roadway 9 m, sidewalks 3 m, half median 2 m).
+	ObraDeCalle calle_del_ensanche(const PlanDelEnsanche& Plan);
 
 	// A plot 2a deep and 2b wide beside the road nearest to the point, on its side, facing the
 	// road, shifted along it up to 190 m until it keeps clear of roads and places.

@@ -140,6 +140,10 @@ namespace mulvo::escena::geo
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
 		void AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		// Each profile segment (across, height) swept along the points: one quad per polyline
+		// segment and profile step, facing across it (and a second facing back when two-sided);
+		// nothing for fewer than two points.
+		void PerfilALoLargo(const std::vector<Vector3f>& Puntos, const std::vector<Vector2f>& Perfil, const ColorLineal& Color, bool bDosCaras);
 		// Appends triangle Triangulo of this mesh to Destino as three new vertices of its own;
 		// nothing for a triangle or corner that does not exist.
 		void CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const;

@@ -15,6 +15,12 @@ class UProceduralMeshComponent;
 class UStaticMesh;
 class UTexture2D;
 
+namespace mulvo::escena
+{
+	// Instances of real meshes placed by a street build, each mesh with its transforms.
+	using InstanciasDeMallas = std::map<const UStaticMesh*, TArray<FTransform>>;
+}
+
 class AMulvoUrbanismo : public AActor
 {
 	MULVO_CLASS(AMulvoUrbanismo, AActor)
@@ -45,6 +51,9 @@ public:
 	const FMulvoGlobalCoord& GetOrigenDelPueblo() const { return OrigenDelPueblo; }
 	int32 GetMetrosConstruidos() const { return MetrosConstruidos; }
 	int32 GetCallesEnObras() const { return CallesEnObras; }
+	// The traffic and pedestrian lights and the metres of raised median of the last build.
+	int32 GetSemaforos() const { return Semaforos; }
+	int32 GetMetrosDeMediana() const { return MetrosDeMediana; }
 	bool GetApisonadoraVisible() const { return ApisonadoraVisible; }
 	const TArray<float>& GetAvances() const { return Avances; }
 	UProceduralMeshComponent* GetAceras() const { return Aceras; }
@@ -71,7 +80,7 @@ public:
 	UStaticMesh* MallaDeMobiliario(uint8 Tipo);
 
 	// The transforms of each real mesh placed so far, and whether any was.
-	const std::map<const UStaticMesh*, TArray<FTransform>>& GetInstanciasReales() const { return InstanciasReales; }
+	const mulvo::escena::InstanciasDeMallas& GetInstanciasReales() const { return InstanciasReales; }
 	bool HayInstanciasReales() const { return bInstanciasReales; }
 	// The procedural street mesh being dressed.
 	const mulvo::escena::geo::MallaGeo& GetMallaDeCalle() const { return MallaDeCalle; }
@@ -92,7 +101,7 @@ private:
 
 	// The plan and what the last build used.
 	std::vector<mulvo::escena::ObraDeCalle> Calles;
-	std::vector<mulvo::escena::PlazaDeLasObras> Plazas;
+	std::vector<mulvo::escena::PlazaDelPlan> Plazas;
 	std::vector<mulvo::escena::GlorietaDelPlan> Glorietas;
 	int64 Arranque[2] = {0, 0};
 	int32 Destinos = 0, Enlazados = 0;
@@ -106,6 +115,8 @@ private:
 	bool ApisonadoraVisible = false;
 	int32 MetrosConstruidos = 0;
 	int32 CallesEnObras = 0;
+	int32 Semaforos = 0;
+	int32 MetrosDeMediana = 0;
 
 	bool bBarandillasReales = false;
 
@@ -121,10 +132,6 @@ private:
 	void CruceEnMedio(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
 	// A boulevard's median: railings along both edges between the crossings, trees every 12 m.
 	void MedianaDeBulevar(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
-	// Railing pieces of a real mesh every 190 cm along a world path, the fitting transform first.
-	void ColocarBarandillas(UStaticMesh* Malla, const FTransform& Encaje, const std::vector<FVector>& Recorrido);
-	// A real broadleaf tree 450 cm tall at a world point, turned by the seed; false without one.
-	bool PlantarArbolReal(const FVector& Punto, uint64 Semilla);
 	void PasosDeCalleTerminada(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
 	void ZonaDeObras(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Tramo, const mulvo::escena::ObraDeCalle& Calle, double Hecho);
 	void SeccionDeCalle(FConstruccionDeCalles& B, const mulvo::escena::TramoDeCalzada& Parte, const mulvo::escena::ObraDeCalle& Calle);
@@ -133,15 +140,10 @@ private:
 	// One furniture item at an engine point (relative to the actor) facing Rumbo degrees: its real
 	// model when there is one, else the procedural lamp or bench; other kinds show nothing then.
 	void ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo);
-	// The kind's real model and its fitting transform (null when missing), looked up once per build.
-	const std::pair<UStaticMesh*, FTransform>& ModeloDeMueble(FConstruccionDeCalles& B, uint8 Tipo);
-	// A street tree at an engine point (relative to the actor): the real broadleaf 4.5 m tall
-	// when there is one, else the procedural street tree of that seed.
-	void PlantarArbol(FConstruccionDeCalles& B, const FVector& Punto, uint64 Semilla);
 
 public:
-	// No place with a building contains the engine point (grown by 80 cm).
-	bool PuntoLibreDeEdificios(const FVector& Punto) const;
+	// The village places the street build keeps clear of.
+	const std::vector<mulvo::escena::SitioDelPueblo>& GetSitios() const { return Sitios; }
 
 private:
 	// What a build replaces: every mesh but the roller's, the real instances and the lenses.
@@ -149,12 +151,12 @@ private:
 	// Zebras, stop or yield lines, arrows and lights or signs of a junction whose finished streets
 	// make three arms or more.
 	void EquiparCruce(FConstruccionDeCalles& B, const mulvo::escena::CruceDeCalzadas& Cruce, const mulvo::escena::TrazadoDeCalzadas& Trazado);
-	void PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDeLasObras& Plaza);
+	void PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena::PlazaDelPlan& Plaza);
 	void GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::escena::GlorietaDelPlan& Glorieta);
 
 	UStaticMesh* Mobiliarios[TiposDeMobiliario] = {};
 	bool MobiliarioBuscado[TiposDeMobiliario] = {};
-	std::map<const UStaticMesh*, TArray<FTransform>> InstanciasReales;
+	mulvo::escena::InstanciasDeMallas InstanciasReales;
 	bool bInstanciasReales = false;
 	mulvo::escena::geo::MallaGeo MallaDeCalle;
 };
@@ -166,4 +168,46 @@ namespace mulvo::escena
 	void animar_semaforos(const TArray<UMaterialInstanceDynamic*>& Lentes, double Segundos);
 	// The state of a head at that time: 0 red, 1 amber (or the flashing lens), 2 green.
 	int32 estado_de_semaforo(int32 Cabeza, double Segundos);
+
+	// A furniture kind's real model and the transform that fits it to the kind's size; a null
+	// model when the asset is missing or real models are off.
+	struct ModeloDeMobiliario
+	{
+		UStaticMesh* Malla = nullptr;
+		FTransform Encaje;
+	};
+	using CacheDeMobiliario = std::map<uint8, ModeloDeMobiliario>;
+	// The kind's entry, looked up on first use; a miss is kept as well and not asked for again.
+	const ModeloDeMobiliario& modelo_real_de_mobiliario(CacheDeMobiliario& Cache, uint8 Tipo);
+
+	// Where real railings go: the model cache and the instance map; Origen is added to the points
+	// (the actor's location for points relative to it).
+	struct ContextoDeBarandillas
+	{
+		CacheDeMobiliario* Modelos = nullptr;
+		InstanciasDeMallas* Reales = nullptr;
+		FVector Origen{0, 0, 0};
+	};
+	// With the real railing model (kind 11) and two points or more: sets bPuestas and adds one
+	// piece every 190 cm along the polyline on the ground plan, the first 95 cm from its start and
+	// the remainder carried from segment to segment, each at the point on its segment (height
+	// interpolated), turned to the segment's yaw - 90, the model's fitting transform first.
+	// Otherwise nothing.
+	void colocar_barandillas_reales(const ContextoDeBarandillas& Contexto, bool& bPuestas, const std::vector<geo::Vector3f>& Recorrido);
+
+	// Where a street tree goes: the instance map of the real trees and the furniture batch of the
+	// procedural one (none: no procedural tree); Origen is added to the point for real trees.
+	struct ContextoDeArbol
+	{
+		InstanciasDeMallas* Reales = nullptr;
+		geo::MallaGeo* Muebles = nullptr;
+		FVector Origen{0, 0, 0};
+	};
+	// A real broadleaf tree of variant Semilla mod 3, 450 cm tall, turned (Semilla x 47) mod 360
+	// degrees, when one exists (true); else the procedural street tree of that seed at the point.
+	bool plantar_arbol(const ContextoDeArbol& Contexto, const FVector& Punto, uint64 Semilla);
+
+	// No village place occupied by a building contains the engine point (relative to the actor),
+	// each place grown by 800 mm.
+	bool punto_libre_de_edificios(const AMulvoUrbanismo& Urbanismo, const FVector& Punto);
 }

@@ -22,7 +22,7 @@ namespace mulvo::escena
 
 	inline constexpr size_t NumeroDeLotes = 14;
 
-	struct LotesDeCelda
+	struct MallasDeEquipamiento
 	{
 		std::array<geo::MallaGeo, NumeroDeLotes> Lotes;
 		Atlas AtlasDeSenales;
@@ -34,11 +34,21 @@ namespace mulvo::escena
 		size_t EntradasColocadas = 0;
 		int32_t LadoDelAtlas = 0;
 		std::vector<uint64_t> SitiosDelAtlas;
+
+		// The sign on its supports: supports, back and rim into batch 0, the face into batch 1 mapped
+		// 1.5 texels inside its atlas block; counted. False, and nothing drawn, when the atlas refused
+		// the face or its blocks find no place.
+		bool AnadirSenal(const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados, float Banderola, float Portico,
+		                 uint8_t SinPoste);
+		// A delineator post into batch 2, counted, with its "hito" viewpoint facing the post's direction.
+		void AnadirHito(const geo::Vector3d& Posicion, double Grados);
+		// A painted polygon (engine units) into the painted batch, counted; fewer than three points add nothing.
+		void AnadirPoligono(const std::vector<geo::Vector3d>& Poligono);
 	};
 
 	// The section each batch becomes, from Primera on: 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera);
-	// The batches' sections as secciones_de_lotes hands them over, made apart (on any thread).
+	// The batches' sections as montar_equipamiento_de_celda hands them over, made apart (on any thread).
 	struct SeccionesDeLotes
 	{
 		std::array<FProcMeshSection, NumeroDeLotes> Secciones;
@@ -49,21 +59,12 @@ namespace mulvo::escena
 		int32_t LadoDelAtlas = 0;
 	};
 	// Recomputes the batches' tangents in place, makes their sections and paints the sign atlas.
-	void preparar_secciones_de_lotes(LotesDeCelda& Lotes, SeccionesDeLotes& Salida);
+	void preparar_secciones_de_lotes(MallasDeEquipamiento& Lotes, SeccionesDeLotes& Salida);
 
 	// Sections Primera.. from the batches (their tangents recomputed in place), or from the
 	// sections made ahead when given (taken over); an empty batch makes no section but keeps its number.
 	// Batch 5 is collision only: its section is hidden and has no material.
-	void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, LotesDeCelda& Lotes, UObject* Outer,
+	void montar_equipamiento_de_celda(UProceduralMeshComponent* Componente, int32_t Primera, MallasDeEquipamiento& Lotes, UObject* Outer,
 		SeccionesDeLotes* Hechas = nullptr);
 
-	// The sign on its supports: supports, back and rim into batch 0, the face into batch 1 mapped
-	// 1.5 texels inside its atlas block; counted. False, and nothing drawn, when the atlas refused
-	// the face or its blocks find no place.
-	bool colocar_senal(LotesDeCelda& Lotes, const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados,
-	                   float Banderola, float Portico, uint8_t SinPoste);
-	// A delineator post into batch 2, counted, with its "hito" viewpoint facing the post's direction.
-	void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados);
-	// A painted polygon (engine units) into the painted batch, counted; fewer than three points add nothing.
-	void pintar_area(LotesDeCelda& Lotes, const std::vector<geo::Vector3d>& Poligono);
 }

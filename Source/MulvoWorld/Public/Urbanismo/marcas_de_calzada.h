@@ -47,8 +47,8 @@ namespace mulvo::escena
 
 	// The quads of every line of the cross-section along the polyline; nothing with fewer than
 	// two points or lists of different lengths.
-	std::vector<TrozoDeMarca> marcas_del_tramo(const std::vector<PuntoPlano>& Puntos, const std::vector<PuntoPlano>& Direcciones,
-	                                           const std::vector<double>& Distancias, const SeccionDeVia& Seccion);
+	std::vector<TrozoDeMarca> marcas_de_seccion(const std::vector<PuntoPlano>& Puntos, const std::vector<PuntoPlano>& Direcciones,
+	                                            const std::vector<double>& Distancias, const SeccionDeVia& Seccion);
 	// The same for any list of lines.
 	std::vector<TrozoDeMarca> marcas_de_lineas(const std::vector<PuntoPlano>& Puntos, const std::vector<PuntoPlano>& Direcciones,
 	                                           const std::vector<double>& Distancias, const std::vector<LineaDeSeccion>& Lineas);

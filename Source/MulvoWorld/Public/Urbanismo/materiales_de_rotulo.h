@@ -16,6 +16,9 @@ namespace mulvo::escena
 	// The lights of lit signs now (0 off ... 1 on); every new lit sign starts with it.
 	extern float EncendidoActual;
 
+	// The painted face 0 ... 4 of a junction sign as a 256 x 256 texture, made once a face and kept
+	// for the run; null for another face or when the engine refuses the texture.
+	UTexture2D* textura_de_senal(uint8 Cara);
 	// Junction sign face 0 ... 4; without its painted texture a plain red (face 2: blue).
 	UMaterialInstanceDynamic* material_de_cara_de_senal(uint8 Cara, UObject* Outer);
 	// An unlit signboard; its atlas is bound later with enlazar_textura_de_rotulo.

@@ -21,7 +21,4 @@ namespace mulvo::escena
 	geo::MallaGeo malla_de_arbol_de_calle(uint64_t Semilla);
 	// A dark green railing along the points (engine cm): three bands and a post every 250 cm.
 	geo::MallaGeo barandilla_a_lo_largo(const std::vector<geo::Vector3f>& Puntos);
-	// The three bands of a railing: each profile segment (across, height) swept along the points.
-	void perfil_a_lo_largo(geo::MallaGeo& M, const std::vector<geo::Vector3f>& Puntos, const std::vector<geo::Vector2f>& Perfil,
-	                       const geo::ColorLineal& Color, bool bDosCaras);
 }

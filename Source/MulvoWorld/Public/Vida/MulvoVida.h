@@ -1,12 +1,13 @@
 #pragma once
 // Village life: the day's beings walking their rounds, the removal vans, the square's benches
-// and the paved footpaths. Village positions are mm from Origen, the floating origin of the day's
+// and the paved footpaths. Village positions are mm from OrigenDeVida, the floating origin of the day's
 // build; bodies live in engine centimetres from the current origin.
 #include "Framework/Actor.h"
 #include "MulvoGlobalCoord.h"
 #include "Physics/Collision.h"
 #include "Platform/Tasks.h"
 #include "Vida/jornada_de_vecino.h"
+#include "Vida/mudanzas_del_pueblo.h"
 #include "Vida/pueblo_del_dia.h"
 #include "Vida/salidas_de_ocio.h"
 #include "Vida/vecinos.h"
@@ -17,6 +18,23 @@
 class AMulvoCuerpo;
 class AMulvoEdificio;
 class AMulvoPrimeraEscenaGameMode;
+class AMulvoVida;
+
+namespace mulvo::escena
+{
+	// What a support height is searched with: the game mode's ground, the village-life actor whose
+	// world is traced, the trace's query and, when set, the one actor traced (a building walked into).
+	struct ContextoDeApoyo
+	{
+		const AMulvoPrimeraEscenaGameMode* Modo = nullptr;
+		const AMulvoVida* Vida = nullptr;
+		const FCollisionQueryParams* Consulta = nullptr; // tag "MulvoApoyo", the ignored actors
+		const AActor* Solo = nullptr;
+	};
+	// One height sample at p from a previous height: the ground, or a surface found by a trace
+	// from 55 cm above the previous height down to 50 cm under the ground.
+	float altura_de_apoyo(const ContextoDeApoyo& Contexto, const FVector& P, float Previa);
+}
 
 // One villager's outing of the day: its timetable and how far it has got. Engine centimetres.
 struct SalidaDeOcio : mulvo::escena::HorarioDeSalida
@@ -64,7 +82,7 @@ public:
 	// when either has no node.
 	void CaminoEntre(TArray<FVector>& Camino, int32 Desde, int32 Hasta) const;
 
-	// Village mm to engine cm and back, through the current floating origin (Origen without a game mode).
+	// Village mm to engine cm and back, through the current floating origin (OrigenDeVida without a game mode).
 	FVector PosicionDesdeEscena(double X, double Y) const;
 	mulvo::escena::Punto2 EscenaDesdePosicion(const FVector& P) const;
 	// The walk from a to b over the footpaths, village mm.
@@ -73,16 +91,6 @@ public:
 	// The height a being's body stands at, at p: the ground, or what stands on it under the last
 	// height; the first time inside a building, walked in from its entrance.
 	float AlturaDeSer(const FVector& P, mulvo::escena::EstadoDeSer& E) const;
-	struct ContextoDeAltura
-	{
-		const AMulvoPrimeraEscenaGameMode* Modo = nullptr;
-		const AMulvoVida* Vida = nullptr;
-		const FCollisionQueryParams* Consulta = nullptr; // tag "MulvoApoyo", the ignored actors
-		const AActor* Solo = nullptr; // when set, only this actor is traced (a building walked into)
-	};
-	// One height sample at p from a previous height: the ground, or a surface found by a trace
-	// from 55 cm above the previous height down to 50 cm under the ground.
-	static float AlturaDesde(const ContextoDeAltura& Contexto, const FVector& P, float Previa);
 
 	void SituarVecino(int32 I, double Minuto);
 	void PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Jugador);
@@ -154,6 +162,10 @@ public:
 	// One line per shown being within the radius (cm, across the ground; the radius itself counts)
 	// of the point: its activity, leg, whether it is at its stop, its plan, bench seat and place.
 	TArray<FString> TextoDeQuienHay(const FVector& Punto, double Radio) const;
+	// Today's families moving in and out, joined by "; "; empty when nobody moves.
+	FString TextoDeMudanzas() const;
+	// The shown people that can be picked now, in increasing order: not at their stop and not away.
+	TArray<int32> VecinosDisponibles() const;
 
 	// ---- Audit of the bodies
 	void EmpezarAuditoria(float Segundos);
@@ -162,7 +174,9 @@ public:
 	// The village's population of the day: its households and footpaths (mm, the engine frame).
 	mulvo::escena::PoblacionDelPueblo Poblacion;
 	std::vector<mulvo::escena::PlanDeOcioDelDia> PlanesDelDia;
-	std::vector<SalidaDeOcio> Salidas;
+	// The moves of the households of the day asked last (set as its build is asked for).
+	std::vector<mulvo::escena::MudanzaDeFamilia> Mudanzas;
+	std::vector<SalidaDeOcio> PlanesDeVecino;
 	std::vector<mulvo::escena::BancoDeLaPlaza> Bancos;
 	std::vector<int32> OcupanteDeAsiento;
 	// The audit: seconds left, person-frames examined and found walking, in a wall, floating more
@@ -177,12 +191,12 @@ public:
 	TArray<TWeakObjectPtr<AActor>> ActoresDeSitios;
 	std::vector<uint8> PuertaAbierta;
 	std::vector<float> ContadorDeSitio;
-	std::vector<mulvo::escena::EstadoDeSer> Estados;
-	std::vector<mulvo::escena::RecorridoDeTrafico> Trafico;
+	std::vector<mulvo::escena::EstadoDeSer> EstadosDeSer;
+	std::vector<mulvo::escena::RecorridoDeSer> Trafico;
 	// The roads the day's traffic was built on (village mm).
 	std::vector<mulvo::escena::EjeVia> Carreteras;
 	int64 CentroDelTraficoX = 0, CentroDelTraficoY = 0;
-	FMulvoGlobalCoord Origen{0, 0, 0};
+	FMulvoGlobalCoord OrigenDeVida{0, 0, 0};
 	double TiempoDeVida = 0.0;
 	int32 PrimeraObra = -1;
 	std::vector<int32> NumeroDeObrero;
@@ -199,6 +213,7 @@ public:
 	int32 BusquedasDelFotograma = 0;
 
 private:
+	friend float mulvo::escena::altura_de_apoyo(const mulvo::escena::ContextoDeApoyo& Contexto, const FVector& P, float Previa);
 	const AMulvoPrimeraEscenaGameMode* Modo() const;
 	// The natural ground under an engine point, engine cm: where the ground query looks about.
 	double SueloCercano(const FVector& P) const;

@@ -15,7 +15,7 @@ namespace mulvo::escena
 	struct EjeVia;
 
 	// A square joined by a new path, with the day that path is finished.
-	struct PlazaDeLasObras
+	struct PlazaDelPlan
 	{
 		int64_t X = 0, Y = 0; // centre
 		int64_t Radio = 0;    // half the larger side
@@ -42,7 +42,7 @@ namespace mulvo::escena
 	struct ObrasDelPueblo
 	{
 		std::vector<ObraDeCalle> Obras; // in the order they were planned
-		std::vector<PlazaDeLasObras> Plazas;
+		std::vector<PlazaDelPlan> Plazas;
 		std::vector<GlorietaDelPlan> Glorietas; // none planned yet
 		std::vector<PosicionDeObjeto> Marcas; // the planner leaves it empty
 		PuntoDelPueblo Arranque;              // where the network starts

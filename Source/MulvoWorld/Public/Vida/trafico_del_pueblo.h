@@ -38,21 +38,21 @@ namespace mulvo::escena
 		};
 	}
 
-	// One vehicle's looping circuit.
-	struct RecorridoDeTrafico
+	// One mover's looping route (a vehicle's circuit).
+	struct RecorridoDeSer
 	{
 		uint8_t Clase = 0; // 0 car, 1 van, 2 lorry, 3 slow farm vehicle
 		uint64_t Semilla = 0;
-		Punto2 Inicio, Fin;
-		double Desfase = 0.0; // mm, 0 <= Desfase < Longitud
+		double InicioX = 0.0, InicioY = 0.0, FinX = 0.0, FinY = 0.0; // the ends of a straight route
+		double Desfase = 0.0; // mm, 0 <= Desfase < LongitudMinima
 		int32_t Velocidad = 0; // cruise speed, mm/s
-		double Carril = 0.0;   // lateral offset without per-point offsets, mm
-		uint8_t ParadaFinal = 0;
-		double DistanciaParadaFinal = 0.0;
+		double Lateral = 0.0;  // offset left of the axis without per-point offsets, mm
+		uint8_t TipoDeParada = 0; // the route's own stop when Paradas is empty: 1 slow down, 2 stop
+		double DistanciaDeParada = 0.0;
 		std::vector<Punto2> Puntos;
 		std::vector<float> PesoUrbano;
-		std::vector<float> Desplazamientos;
-		double Longitud = 0.0; // the group's longest circuit, mm
+		std::vector<float> LateralesPorPunto;
+		double LongitudMinima = 0.0; // the group's longest circuit, mm: shorter ones wait at their end
 		std::vector<ParadaDeRecorrido> Paradas;
 		double Periodo = 0.0; // the group's loop, s
 
@@ -74,10 +74,11 @@ namespace mulvo::escena
 	};
 
 	std::vector<double> distancias_acumuladas(const std::vector<Punto2>& Puntos);
-	PerfilDeMarcha fases_del_recorrido(const RecorridoDeTrafico& R, double Longitud);
+	// The motion phases of a polyline route of that length with its stops, in time order.
+	PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double Longitud);
 	// The state at that time of the village-life clock (the loop repeats every Periodo s, at
 	// least the profile's time); a circuit of fewer than two points runs straight from Inicio to Fin.
-	PosicionDeSer recorrido_de_ser(const RecorridoDeTrafico& R, double Tiempo);
+	PosicionDeSer recorrido_de_ser(const RecorridoDeSer& R, double Tiempo);
 
 	// The longest run of consecutive points within the radius (the first on a tie), with its
 	// floats; true when it ends at the last point.
@@ -108,6 +109,6 @@ namespace mulvo::escena
 
 	// Every circuit of the day around the centre, from the roads (the same roads, seed and day
 	// always give the same traffic).
-	std::vector<RecorridoDeTrafico> trafico_del_pueblo(const std::vector<EjeVia>& Ejes, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
+	std::vector<RecorridoDeSer> trafico_del_pueblo(const std::vector<EjeVia>& Ejes, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
 		int32_t Dia);
 }

@@ -1,4 +1,5 @@
 #include "Consola/MulvoComandos.h"
+#include "Consola/comando_diferido.h"
 
 #include "Console/ConsoleManager.h"
 #include "Framework/World.h"
@@ -107,5 +108,21 @@ TEST(DespuesTest, RunsWhilePaused)
 	P.Mundo->SetPause(true);
 	Despues({"0.5", "prueba.Contar", "x"}, P.Mundo);
 	P.Segundos(0.6);
+	EXPECT_EQ(FMundoDePrueba::Llamadas.Num(), 1);
+}
+
+TEST(DespuesTest, TheDelayedLineRunsInItsWorldWhileItLasts)
+{
+	FMundoDePrueba P;
+	// A world that never started its game has no player controller: the line still runs in it.
+	UWorld* Quieto = NewObject<UWorld>();
+	mulvo::escena::ejecutar_comando_diferido(Quieto, "prueba.Contar quieto");
+	ASSERT_EQ(FMundoDePrueba::Llamadas.Num(), 1);
+	EXPECT_EQ(FMundoDePrueba::Llamadas[0].Mundo, Quieto);
+	EXPECT_EQ(FMundoDePrueba::Llamadas[0].Arg, FString("quieto"));
+	const TWeakObjectPtr<UWorld> Ido(Quieto);
+	delete Quieto;
+	mulvo::escena::ejecutar_comando_diferido(Ido, "prueba.Contar ido");
+	mulvo::escena::ejecutar_comando_diferido(TWeakObjectPtr<UWorld>(), "prueba.Contar nadie");
 	EXPECT_EQ(FMundoDePrueba::Llamadas.Num(), 1);
 }

@@ -47,7 +47,7 @@ TEST(VidaDelPueblo, TwoBuildsLeaveOneBodyPerBeingAndTheVansHidden)
 	ASSERT_FALSE(V->Poblacion.Vecinos.empty());
 	ASSERT_FALSE(V->Poblacion.Furgonetas.empty());
 	EXPECT_EQ(V->GetCuerposSeres().Num(), int32(V->Poblacion.Vecinos.size()));
-	EXPECT_EQ(V->Estados.size(), V->Poblacion.Vecinos.size());
+	EXPECT_EQ(V->EstadosDeSer.size(), V->Poblacion.Vecinos.size());
 	EXPECT_EQ(V->NumeroDeObrero.size(), V->Poblacion.Vecinos.size());
 	EXPECT_EQ(V->GetCuerposFurgonetas().Num(), int32(V->Poblacion.Furgonetas.size()));
 	// The earlier builds' bodies are gone: the world holds the rest and this day's bodies.

@@ -30,7 +30,7 @@ namespace
 			V->TerminarPoblacion();
 			V->PoblarPueblo(pueblo_de_prueba::Pueblo(6), {}, {}, M.Modo->Origen, 0, 0, 8, 0x51da, {}, {}, {}, nullptr);
 			V->TerminarPoblacion();
-			V->Salidas.assign(V->Poblacion.Vecinos.size(), SalidaDeOcio{});
+			V->PlanesDeVecino.assign(V->Poblacion.Vecinos.size(), SalidaDeOcio{});
 			const ActividadesDeHoy Hoy = actividades_de_hoy(M.Modo);
 			for (int32 I = 0; I < int32(V->Poblacion.Vecinos.size()); ++I)
 			{
@@ -43,7 +43,7 @@ namespace
 		// Village life's entry of villager I: where his outing is and its four minutes.
 		void Salida(int32 I, uint8 Lugar, int32 Sale, int32 Empieza, int32 Termina, int32 Vuelve) const
 		{
-			SalidaDeOcio& S = V->Salidas[size_t(I)];
+			SalidaDeOcio& S = V->PlanesDeVecino[size_t(I)];
 			S.Plan = 0, S.Lugar = Lugar, S.Sale = Sale, S.Empieza = Empieza, S.Termina = Termina, S.Vuelve = Vuelve;
 		}
 	};
@@ -155,7 +155,7 @@ TEST(CitasConVecinos, ThePlansStageFollowsTheClock)
 		P.M.Modo->PonerHora(C.Hora);
 		EXPECT_EQ(P.V->FaseDelPlan(A), C.Fase) << C.Hora;
 	}
-	P.V->Salidas[size_t(A)].Plan = -1;
+	P.V->PlanesDeVecino[size_t(A)].Plan = -1;
 	EXPECT_EQ(P.V->FaseDelPlan(A), 0);
 	EXPECT_EQ(P.V->FaseDelPlan(-1), 0);
 	EXPECT_EQ(P.V->FaseDelPlan(1 << 20), 0);

@@ -110,9 +110,9 @@ TEST(TrazosDeTextoTest, CodesTheMultiByteCharacters)
 		SCOPED_TRACE(C.Texto);
 		EXPECT_EQ(codigos_de_glifo(C.Texto, C.Mayus, false), C.Codigos);
 	}
-	EXPECT_EQ(glifo_de_texto('O'), glifo_de_rotulo('0'));
-	EXPECT_EQ(glifo_de_texto('A'), glifo_de_rotulo('A'));
-	EXPECT_NE(glifo_de_texto('.'), glifo_de_rotulo('.'));
+	EXPECT_EQ(glifo_de_texto('O'), glifo_de_trazos('0'));
+	EXPECT_EQ(glifo_de_texto('A'), glifo_de_trazos('A'));
+	EXPECT_NE(glifo_de_texto('.'), glifo_de_trazos('.'));
 	EXPECT_TRUE(glifo_de_texto(200).empty());
 }
 

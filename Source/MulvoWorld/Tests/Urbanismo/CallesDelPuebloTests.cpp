@@ -6,12 +6,14 @@
 #include "Urbanismo/MulvoUrbanismo.h"
 #include "Urbanismo/mobiliario_urbano.h"
 #include "Urbanismo/modelos_de_calle.h"
+#include "Modelos/poste_urbano.h"
 #include "Urbanismo/seccion_de_malla.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace mulvo::escena;
 
@@ -290,4 +292,146 @@ TEST(CallesDelPueblo, ManholesAndGulliesBesideAStreet)
 	puestos_junto_al_tramo(P, 20000, 9000, 2000);
 	ASSERT_FALSE(P.empty());
 	EXPECT_EQ(P.front().Traves, -2000 - 3500);
+}
+
+// The works zone ahead of the front of a 200 m street: half built, the earth runs 15 m in 7 pieces, five
+// cones stand 60 cm ahead 130 cm apart and two barriers 15 m ahead 110 cm either side; with 2 m left,
+// the earth is one piece of 200 cm and the barriers stand 2 m ahead.
+TEST(CallesDelPueblo, TheWorksZoneAheadOfTheFront)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.Dia = 14; // a Monday
+	const FVector P = M.Peon()->GetActorLocation();
+	const int64_t X = int64_t(P.X * 10) + 200000, Y = int64_t(P.Y * 10);
+	AMulvoUrbanismo* U = M.Mundo->SpawnActor<AMulvoUrbanismo>();
+	const geo::MallaGeo Cono = malla_de_cono(), Valla = malla_de_valla_de_obra();
+	const auto centro = [](const TArray<FVector>& V, int32 Desde, int32 N) {
+		FVector C(0, 0, 0);
+		for (int32 I = Desde; I < Desde + N; ++I) C += V[I];
+		return C / double(N);
+	};
+	const auto centro_de = [](const geo::MallaGeo& Malla) {
+		FVector C(0, 0, 0);
+		for (const geo::Vector3f& V : Malla.Posiciones) C += FVector(V.X, V.Y, V.Z);
+		return C / double(Malla.Posiciones.size());
+	};
+	struct Caso
+	{
+		int32 Dias;
+		double Hora;
+		double Frente, Zona; // m along, cm ahead
+		int32 Piezas;
+	};
+	for (const Caso& K : {Caso{2, 18.0, 100.0, 1500.0, 7}, Caso{1, 17.9, 198.0, 200.0, 1}})
+	{
+		G.HoraDelDia = K.Hora;
+		ObrasDelPueblo Plan;
+		Plan.Obras = {calle(X, Y, X + 200000, Y, 14, K.Dias)};
+		U->Preparar(Plan, {}, G.Origen);
+		U->Tick(0.1f);
+		ASSERT_EQ(U->GetCallesEnObras(), 1);
+		FVector F;
+		U->PosicionLocal(F, double(X) + K.Frente * 1000.0, double(Y));
+		F -= U->GetActorLocation();
+		const FProcMeshSection* Tierra = U->GetObra()->GetProcMeshSection(0);
+		ASSERT_TRUE(Tierra);
+		ASSERT_EQ(Tierra->Posiciones.Num(), K.Piezas * 4) << K.Frente;
+		double XMin = 1e9, XMax = -1e9;
+		for (const FVector& V : Tierra->Posiciones) XMin = std::min(XMin, V.X), XMax = std::max(XMax, V.X);
+		EXPECT_NEAR(XMin, F.X, 0.5) << K.Frente;
+		EXPECT_NEAR(XMax - XMin, K.Zona, 0.5) << K.Frente;
+		const FProcMeshSection* Obras = U->GetObra()->GetProcMeshSection(1);
+		ASSERT_TRUE(Obras);
+		const int32 NC = int32(Cono.Posiciones.size()), NV = int32(Valla.Posiciones.size());
+		ASSERT_EQ(Obras->Posiciones.Num(), 5 * NC + 2 * NV);
+		for (int32 I = 0; I < 5; ++I)
+		{
+			const FVector C = centro(Obras->Posiciones, I * NC, NC) - centro_de(Cono);
+			EXPECT_NEAR(C.X - F.X, 60.0, 0.5) << I;
+			EXPECT_NEAR(C.Y - F.Y, 130.0 * (I - 2), 0.5) << I;
+		}
+		for (int32 K2 = 0; K2 < 2; ++K2)
+		{
+			const FVector C = centro(Obras->Posiciones, 5 * NC + K2 * NV, NV) - centro_de(Valla);
+			EXPECT_NEAR(C.X - F.X, K.Zona, 0.5) << K2;
+			EXPECT_NEAR(C.Y - F.Y, K2 == 0 ? -110.0 : 110.0, 0.5) << K2;
+		}
+	}
+	U->Destroy();
+}
+
+// Where a square's and a roundabout's furniture stands (procedural models, no real ones): a square of
+// radius 20 m has its benches and trees on 14 m, its lamps on 11 m and its swing 16.6 m east; a
+// roundabout of island 4 m and outer radius 12 m has its tree in the middle and its lamps on 13.5 m at
+// 45, 135, 225 and 315 degrees.
+TEST(CallesDelPueblo, WhereTheSquaresAndRoundaboutsFurnitureStands)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.Dia = 14;
+	G.HoraDelDia = 13.0;
+	const FVector P = M.Peon()->GetActorLocation();
+	const int64_t X = int64_t(P.X * 10) + 200000, Y = int64_t(P.Y * 10);
+	AMulvoUrbanismo* U = M.Mundo->SpawnActor<AMulvoUrbanismo>();
+	// The models as appended one after another into the furniture mesh, each with the point and
+	// heading (degrees) it should stand at: its vertices' mean there is the model's own mean turned.
+	struct Pieza
+	{
+		geo::MallaGeo Malla;
+		double Radio, Angulo, Rumbo; // cm and radians from the centre; degrees
+	};
+	const auto comprobar = [&](const std::vector<Pieza>& Piezas, size_t Desde) {
+		FVector Centro;
+		U->PosicionLocal(Centro, double(X), double(Y));
+		Centro -= U->GetActorLocation();
+		const FProcMeshSection* S = U->GetMobiliario()->GetProcMeshSection(0);
+		ASSERT_TRUE(S);
+		size_t V = Desde;
+		for (size_t K = 0; K < Piezas.size(); ++K)
+		{
+			const Pieza& Q = Piezas[K];
+			const size_t N = Q.Malla.Posiciones.size();
+			ASSERT_LE(V + N, size_t(S->Posiciones.Num())) << K;
+			double MX = 0, MY = 0, SX = 0, SY = 0;
+			for (size_t I = 0; I < N; ++I) MX += Q.Malla.Posiciones[I].X, MY += Q.Malla.Posiciones[I].Y;
+			for (size_t I = V; I < V + N; ++I) SX += S->Posiciones[int32(I)].X, SY += S->Posiciones[int32(I)].Y;
+			MX /= double(N), MY /= double(N), SX /= double(N), SY /= double(N);
+			const double R = Q.Rumbo * std::numbers::pi / 180.0;
+			const double EX = Centro.X + Q.Radio * std::cos(Q.Angulo) + MX * std::cos(R) - MY * std::sin(R);
+			const double EY = Centro.Y + Q.Radio * std::sin(Q.Angulo) + MX * std::sin(R) + MY * std::cos(R);
+			EXPECT_NEAR(SX, EX, 0.05) << K;
+			EXPECT_NEAR(SY, EY, 0.05) << K;
+			V += N;
+		}
+		EXPECT_EQ(V, size_t(S->Posiciones.Num()));
+	};
+	constexpr double Pi = std::numbers::pi, Grados = 180.0 / Pi;
+	const size_t Farola = malla_de_poste_urbano().Posiciones.size(); // the far street's own lamp comes first
+
+	ObrasDelPueblo Plan;
+	Plan.Obras = {calle(X - 500000, Y, X - 490000, Y, 1)};
+	Plan.Plazas = {{X, Y, 20000, 14}};
+	U->Preparar(Plan, {}, G.Origen);
+	U->Tick(0.1f);
+	std::vector<Pieza> Plaza;
+	for (int32 I = 0; I < 8; ++I)
+	{
+		const double A = I * 0.7853981852531433 + 0.2;
+		if (I % 2 == 0) Plaza.push_back({malla_de_banco(), 1400, A, A * Grados + 180.0});
+		else Plaza.push_back({malla_de_arbol_de_calle(uint64_t(I)), 1400, A, 0.0});
+	}
+	for (int32 J = 0; J < 3; ++J) Plaza.push_back({malla_de_poste_urbano(), 1100, J * 2.094395160675049 + 1.0, (J * 2.094395160675049 + 1.0) * Grados});
+	Plaza.push_back({malla_de_columpio(), 1660, 0.0, 90.0});
+	comprobar(Plaza, Farola);
+
+	ObrasDelPueblo Glorieta;
+	Glorieta.Obras = Plan.Obras;
+	Glorieta.Glorietas = {{X, Y, 4000, 12000, 14}};
+	U->Preparar(Glorieta, {}, G.Origen);
+	U->Tick(0.1f);
+	std::vector<Pieza> Anillo{{malla_de_arbol_de_calle(7), 0, 0, 0}};
+	for (int32 J = 0; J < 4; ++J) Anillo.push_back({malla_de_poste_urbano(), 1350, J * Pi / 2 + Pi / 4, (J * Pi / 2 + Pi / 4) * Grados + 180.0});
+	comprobar(Anillo, Farola);
+	U->Destroy();
 }

@@ -25,7 +25,7 @@ TEST(CarasDeRotuloTest, AFaceFacingXShowsTheAtlasCell)
 	const CeldaDeAtlas Celda{0.25f, 0.5f, 0.75f, 1.f};
 	geo::MallaGeo M;
 	M.Vertice({0, 0, 0}, {0, 0}, {}); // the face appends after what is there
-	cara_de_rotulo(M, R, Celda, {1, 0, 0}, 0.f);
+	anadir_cara_de_rotulo(M, R, Celda, {1, 0, 0}, 0.f);
 	ASSERT_EQ(M.NumVertices(), 5u);
 	// First vertex: the +y side, at the bottom, with (ua, vb).
 	EXPECT_FLOAT_EQ(M.Posiciones[1].X, 100);
@@ -55,7 +55,7 @@ TEST(CarasDeRotuloTest, AFaceFacingXShowsTheAtlasCell)
 
 	// Offset 5 along a facing of +y: 5 cm in front of the anchor.
 	geo::MallaGeo D;
-	cara_de_rotulo(D, R, Celda, {0, 1, 0}, 5.f);
+	anadir_cara_de_rotulo(D, R, Celda, {0, 1, 0}, 5.f);
 	EXPECT_FLOAT_EQ((D.Posiciones[0].Y + D.Posiciones[1].Y) / 2, 205);
 	EXPECT_FLOAT_EQ((D.Posiciones[0].X + D.Posiciones[1].X) / 2, 100);
 }

@@ -109,7 +109,7 @@ TEST(LetreroDeSenalTest, FixedAdvancesCentredOnTheFace)
 	ASSERT_FALSE(Uno.empty());
 	ASSERT_EQ(Dos.size(), 2 * Uno.size());
 	TextoEnTrazos Glifo;
-	Glifo.AnadirGlifo(glifo_de_rotulo('1'), 0);
+	Glifo.AnadirGlifo(glifo_de_trazos('1'), 0);
 	for (size_t I = 0; I < Uno.size(); ++I)
 	{
 		EXPECT_NEAR(Uno[I][0], Glifo.Segmentos[I].Desde.X - 0.6, 1e-12);

@@ -102,23 +102,23 @@ TEST(ModelosDeSenalVialTest, GantryPanelsEveryHundred)
 	EXPECT_EQ(vertices(250) - vertices(80), 10 * Tubo.NumVertices());
 }
 
-TEST(LotesDeCeldaTest, DelineatorsPolygonsAndSignsInTheirBatches)
+TEST(MallasDeEquipamientoTest, DelineatorsPolygonsAndSignsInTheirBatches)
 {
-	LotesDeCelda L;
+	MallasDeEquipamiento L;
 	const size_t Registrados = lista_de_piezas(0).size();
 	const size_t N = VistasPorTipo - Registrados + 20;
-	for (size_t I = 0; I < N; ++I) colocar_hito(L, {double(I) * 100, 0, 0}, 90);
+	for (size_t I = 0; I < N; ++I) L.AnadirHito({double(I) * 100, 0, 0}, 90);
 	EXPECT_EQ(L.Hitos, int32_t(N));
 	EXPECT_EQ(L.Lotes[2].NumVertices(), uint32_t(N) * modelo_de_hito().NumVertices());
 	EXPECT_EQ(lista_de_piezas(0).size(), VistasPorTipo);
 
-	pintar_area(L, {{0, 0, 0}, {100, 0, 0}});
+	L.AnadirPoligono({{0, 0, 0}, {100, 0, 0}});
 	EXPECT_EQ(L.Poligonos, 0);
 	EXPECT_TRUE(L.Lotes[4].Indices.empty());
-	pintar_area(L, {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+	L.AnadirPoligono({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
 	EXPECT_EQ(L.Poligonos, 1);
 
-	EXPECT_TRUE(colocar_senal(L, senal(0, "120"), 0, {0, 0, 0}, 0, 0, 0, 0));
+	EXPECT_TRUE(L.AnadirSenal(senal(0, "120"), 0, {0, 0, 0}, 0, 0, 0, 0));
 	EXPECT_EQ(L.Senales, 1);
 	const uint32_t Caras = L.Lotes[1].NumVertices();
 	EXPECT_GT(Caras, 0u);
@@ -131,17 +131,17 @@ TEST(LotesDeCeldaTest, DelineatorsPolygonsAndSignsInTheirBatches)
 	// Faces the atlas refuses are neither drawn nor counted.
 	int32_t Rechazadas = 0;
 	for (int32_t I = 0; I < 300; ++I)
-		if (!colocar_senal(L, senal(0, std::to_string(I) + "X"), 0, {0, 0, 0}, 0, 0, 0, 0)) ++Rechazadas;
+		if (!L.AnadirSenal(senal(0, std::to_string(I) + "X"), 0, {0, 0, 0}, 0, 0, 0, 0)) ++Rechazadas;
 	EXPECT_GT(Rechazadas, 0);
 	EXPECT_EQ(L.Senales, 1 + 300 - Rechazadas);
 
 	// A face whose block finds no place even at 2048 is not drawn.
-	LotesDeCelda Ancha;
+	MallasDeEquipamiento Ancha;
 	Ancha.AtlasDeSenales.Entradas.push_back(senal(0, "120"));
 	Ancha.AtlasDeSenales.Columnas.push_back(17);
 	Ancha.AtlasDeSenales.Filas.push_back(1);
 	Ancha.AtlasDeSenales.Indices.emplace(senal(0, "120").Clave(), 0);
-	EXPECT_FALSE(colocar_senal(Ancha, senal(0, "120"), 0, {0, 0, 0}, 0, 0, 0, 0));
+	EXPECT_FALSE(Ancha.AnadirSenal(senal(0, "120"), 0, {0, 0, 0}, 0, 0, 0, 0));
 	EXPECT_EQ(Ancha.Senales, 0);
 	EXPECT_TRUE(Ancha.Lotes[0].Indices.empty() && Ancha.Lotes[1].Indices.empty());
 }
@@ -258,16 +258,16 @@ TEST(SeccionesDeLotesTest, AtlasWaterLitStripsAndTheCollisionBatch)
 		for (const bool ConColision : {false, true})
 		{
 			FComponente F;
-			LotesDeCelda L;
+			MallasDeEquipamiento L;
 			for (const size_t I : {size_t(0), size_t(2), size_t(3), size_t(8), size_t(13)})
 				L.Lotes[I].Caja({0, 0, 0}, {10, 10, 10}, geo::Blanco);
 			if (ConColision) L.Lotes[5].Caja({0, 0, 0}, {10, 10, 10}, geo::Blanco);
 			if (ConCaras)
 			{
-				ASSERT_TRUE(colocar_senal(L, senal(0, "90"), 0, {0, 0, 0}, 0, 0, 0, 0));
+				ASSERT_TRUE(L.AnadirSenal(senal(0, "90"), 0, {0, 0, 0}, 0, 0, 0, 0));
 			}
 			L.Lotes[0].Caja({0, 0, 0}, {10, 10, 10}, geo::Blanco);
-			secciones_de_lotes(F.C, 1, L, F.A);
+			montar_equipamiento_de_celda(F.C, 1, L, F.A);
 			EXPECT_EQ(F.C->GetNumSections(), ConColision ? 15 : 14);
 			for (const int32 S : {1, 3, 4, 12, 13})
 			{

@@ -232,3 +232,51 @@ TEST(SenalizacionDeCalles, TheStreetActorUploadsItsSignageUnlessSwitchedOff)
 	}
 	mulvo::consola::CVarSenalizacion.AsVariable()->Set(1);
 }
+
+// A finished 100 m boulevard on its own: the mid-block crossing at 50 m with its vehicle lights at 47.5
+// and 52.5 m and its pedestrian lights at 48.2 and 51.8 m, and the whole street's raised median, as the
+// build's summary counts them.
+TEST(SenalizacionDeCalles, ABoulevardsMidBlockLightsStandEitherSideOfItsCrossing)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.Dia = 14;
+	G.HoraDelDia = 13.0;
+	const FVector P = M.Peon()->GetActorLocation();
+	const int64_t X = int64_t(P.X * 10) + 200000, Y = int64_t(P.Y * 10);
+	ObrasDelPueblo Plan;
+	Plan.Obras = {calle(X, Y, X + 100000, Y, 2000)};
+	mulvo::consola::CVarSenalizacion.Registrar();
+	mulvo::consola::CVarSenalizacion.AsVariable()->Set(1);
+	AMulvoUrbanismo* U = M.Mundo->SpawnActor<AMulvoUrbanismo>();
+	U->Preparar(Plan, {}, G.Origen);
+	U->Tick(0.1f);
+	EXPECT_EQ(U->GetSemaforos(), 4);
+	EXPECT_EQ(U->GetMetrosDeMediana(), 100);
+	FVector Inicio;
+	U->PosicionLocal(Inicio, double(X), double(Y));
+	// Metres along the street of a section's nearest and farthest vertex.
+	const auto alcance = [&](int32 Seccion) {
+		const FProcMeshSection* S = U->GetSenalizacion()->GetProcMeshSection(Seccion);
+		double Menor = 1e9, Mayor = -1e9;
+		for (const FVector& V : S ? S->Posiciones : TArray<FVector>{})
+		{
+			const double D = (V.X + U->GetActorLocation().X - Inicio.X) * 0.01;
+			Menor = std::min(Menor, D), Mayor = std::max(Mayor, D);
+		}
+		return std::pair{Menor, Mayor};
+	};
+	const auto [Coche0, Coche1] = alcance(9);     // the vehicles' green lenses of phase group 0
+	const auto [Peaton0, Peaton1] = alcance(15);  // the pedestrians' walking figures
+	EXPECT_NEAR(Coche0, 47.5, 0.4);
+	EXPECT_NEAR(Coche1, 52.5, 0.4);
+	EXPECT_NEAR(Peaton0, 48.2, 0.2);
+	EXPECT_NEAR(Peaton1, 51.8, 0.2);
+	// A plain street has neither lights nor median.
+	Plan.Obras = {calle(X, Y, X + 100000, Y)};
+	U->Preparar(Plan, {}, G.Origen);
+	U->Tick(0.1f);
+	EXPECT_EQ(U->GetSemaforos(), 0);
+	EXPECT_EQ(U->GetMetrosDeMediana(), 0);
+	U->Destroy();
+}

@@ -1,6 +1,7 @@
 // Households drawn from seeds, and the families that come and go in each dwelling.
 #include "Vida/dias_del_curso.h"
 #include "Vida/familias_del_pueblo.h"
+#include "Vida/mudanzas_del_pueblo.h"
 #include "pueblo_de_prueba.h"
 
 #include <gtest/gtest.h>
@@ -151,4 +152,34 @@ TEST(FamiliasDelPueblo, PinnedVillageAndAFarDayAnsweredAsTheLastDayOfTheCourse)
 		EXPECT_EQ(Lejos[I].DiaDeLlegada, Siglo[I].DiaDeLlegada);
 		EXPECT_EQ(Lejos[I].Miembros.size(), Siglo[I].Miembros.size());
 	}
+}
+
+// The day's moves as the news tells them, from the households' arrival and departure days.
+TEST(Familias, TheDaysMovesAsTheNewsTellsThem)
+{
+	using mulvo::escena::MudanzaDeFamilia;
+	struct Caso
+	{
+		const char* Que;
+		std::vector<MudanzaDeFamilia> Mudanzas;
+		std::string Texto;
+	};
+	const Caso Casos[] = {
+		{"arrives", {{"Garcia", 40, 90, ""}}, "se mudan al pueblo los Garcia"},
+		{"leaves for a place", {{"Garcia", 10, 40, "Murcia"}}, "los Garcia se van del pueblo: Murcia"},
+		{"leaves", {{"Garcia", 10, 40, ""}}, "los Garcia se van del pueblo"},
+		{"arrives and leaves the same day", {{"Garcia", 40, 40, "Murcia"}}, "se mudan al pueblo los Garcia"},
+		{"two moves", {{"Garcia", 40, 90, ""}, {"Ruiz", 3, 70, ""}, {"Lopez", 5, 40, ""}}, "se mudan al pueblo los Garcia; los Lopez se van del pueblo"},
+		{"nobody", {{"Garcia", 39, 41, ""}}, ""},
+		{"none", {}, ""},
+	};
+	for (const Caso& K : Casos) EXPECT_EQ(mulvo::escena::texto_de_mudanzas(K.Mudanzas, 40), K.Texto) << K.Que;
+
+	// From the households: the forced departure's reason is the destination.
+	mulvo::escena::Hogar H;
+	H.Apellido = "Moreno", H.DiaDeLlegada = 5, H.DiaDeMarcha = 40, H.Motivo = "heredan una casa en la costa";
+	const std::vector<MudanzaDeFamilia> M = mulvo::escena::mudanzas_de_los_hogares({H});
+	ASSERT_EQ(M.size(), 1u);
+	EXPECT_EQ(mulvo::escena::texto_de_mudanzas(M, 40), "los Moreno se van del pueblo: heredan una casa en la costa");
+	EXPECT_EQ(mulvo::escena::texto_de_mudanzas(M, 5), "se mudan al pueblo los Moreno");
 }

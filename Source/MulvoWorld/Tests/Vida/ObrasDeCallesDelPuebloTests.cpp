@@ -1,6 +1,7 @@
 // The village's street works plan: where the network starts, the pieces that join each place and
 // planned street and their days, and the link to the main road with the road axis that carries it.
 #include "Aldea/colocacion_en_el_pueblo.h"
+#include "Aldea/ensanche.h"
 #include "Aldea/obra_del_pueblo.h"
 #include "RedVial/eje_via.h"
 #include "Vida/calles_del_pueblo.h"
@@ -261,4 +262,24 @@ TEST(ObrasDeCalle, TheLinksRoadAxisRunsFromTheFootToTheLaidOutStrip)
 	// The link's strip ends where it turns into the piece, by the corner.
 	EXPECT_LT(std::hypot(double(Acceso.X1), double(Acceso.Y1)), 9000.0);
 	EXPECT_LE(Acceso.Y1, 0);
+}
+
+TEST(ObrasDeCalle, TheExtensionStreetIsPlannedAsABoulevard)
+{
+	// The extension's street: its two ends and first day, half roadway 9 m, sidewalks 3 m, half
+	// median 2 m, kept by the planner's own copy of it.
+	PlanDelEnsanche E;
+	E.Hallado = 1;
+	E.SitioX = 0, E.SitioY = 0, E.FinalX = 190000, E.FinalY = 0, E.DiaDeInicio = 12;
+	const ObraDeCalle C = calle_del_ensanche(E);
+	EXPECT_EQ(C.BX, 190000);
+	EXPECT_EQ(C.DiaDeInicio, 12);
+	EXPECT_EQ(C.SemiAncho, 9000);
+	EXPECT_EQ(C.Acera, 3000);
+	EXPECT_EQ(C.MedioAnchoDeMediana, 2000);
+	int64_t Arranque[2] = {0, 0};
+	const ObrasDelPueblo Plan = obras_de_calles_del_pueblo({}, Arranque, 1, {C}, {});
+	ASSERT_EQ(Plan.Obras.size(), 1u);
+	EXPECT_EQ(Plan.Obras[0].MedioAnchoDeMediana, 2000);
+	EXPECT_EQ(Plan.Obras[0].SemiAncho, 9000);
 }

@@ -76,20 +76,20 @@ TEST(TraficoDelPueblo, ExitsTurningLessThan120DegreesAndTheStraightest)
 TEST(TraficoDelPueblo, CircuitsOfARoadThroughTheArea)
 {
 	// A straight road crossing the 1.5 km circle: clipped, both ways, four vehicles a way.
-	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo({Eje(-3000000, 0, 3000000, 0)}, 0, 0, 1500000, 77, -1);
+	const std::vector<RecorridoDeSer> R = trafico_del_pueblo({Eje(-3000000, 0, 3000000, 0)}, 0, 0, 1500000, 77, -1);
 	ASSERT_EQ(R.size(), 8u);
-	for (const RecorridoDeTrafico& V : R)
+	for (const RecorridoDeSer& V : R)
 	{
 		for (const Punto2& P : V.Puntos) EXPECT_LE(std::hypot(P.X, P.Y), 1500000.0 + 1e-6);
 		EXPECT_EQ(V.Velocidad, R[V.Puntos.front().X < 0 ? 0 : 4].Velocidad);
 		EXPECT_EQ(V.Periodo, R[V.Puntos.front().X < 0 ? 0 : 4].Periodo);
 		EXPECT_GE(V.Desfase, 0.0);
-		EXPECT_LT(V.Desfase, V.Longitud);
+		EXPECT_LT(V.Desfase, V.LongitudMinima);
 		EXPECT_EQ(V.PesoUrbano.size(), V.Puntos.size());
-		EXPECT_EQ(V.Desplazamientos.size(), V.Puntos.size());
+		EXPECT_EQ(V.LateralesPorPunto.size(), V.Puntos.size());
 	}
 	// Evenly spaced along the loop.
-	EXPECT_NEAR(std::fmod(R[1].Desfase - R[0].Desfase + R[0].Longitud, R[0].Longitud), R[0].Longitud / 4, 1e-6);
+	EXPECT_NEAR(std::fmod(R[1].Desfase - R[0].Desfase + R[0].LongitudMinima, R[0].LongitudMinima), R[0].LongitudMinima / 4, 1e-6);
 	// The same roads, seed and day give the same traffic.
 	EXPECT_EQ(trafico_del_pueblo({Eje(-3000000, 0, 3000000, 0)}, 0, 0, 1500000, 77, -1)[3].Semilla, R[3].Semilla);
 
@@ -108,10 +108,10 @@ TEST(TraficoDelPueblo, DeadEndsStartCircuitsPiecesBetweenJunctionsDoNot)
 	// An H: two crossroads joined by a middle piece, each with three dead-end arms.
 	const std::vector<EjeVia> H = {Eje(-400000, 0, 0, 0, 2, 1), Eje(0, 0, 400000, 0, 2, 2), Eje(0, 0, 0, 300000, 2, 3), Eje(0, 0, 0, -300000, 2, 4),
 		Eje(400000, 0, 800000, 0, 2, 5), Eje(400000, 0, 400000, 300000, 2, 6), Eje(400000, 0, 400000, -300000, 2, 7)};
-	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo(H, 200000, 0, 1500000, 5, -1);
+	const std::vector<RecorridoDeSer> R = trafico_del_pueblo(H, 200000, 0, 1500000, 5, -1);
 	ASSERT_FALSE(R.empty());
 	const std::vector<Punto2> Abiertos = {{-400000, 0}, {0, 300000}, {0, -300000}, {800000, 0}, {400000, 300000}, {400000, -300000}};
-	for (const RecorridoDeTrafico& V : R)
+	for (const RecorridoDeSer& V : R)
 	{
 		double Mejor = 1e18;
 		for (const Punto2& A : Abiertos) Mejor = std::min(Mejor, std::hypot(V.Puntos.front().X - A.X, V.Puntos.front().Y - A.Y));
@@ -126,7 +126,7 @@ TEST(TraficoDelPueblo, ClassesAndSpeedsByRoadType)
 	// A short track (one vehicle per group, its own speed): 60 % slow farm vehicles at 25 km/h.
 	int32_t Lentos = 0, Total = 0;
 	for (uint64_t S = 0; S < 150; ++S)
-		for (const RecorridoDeTrafico& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 4)}, 0, 0, 1500000, S, -1))
+		for (const RecorridoDeSer& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 4)}, 0, 0, 1500000, S, -1))
 		{
 			++Total;
 			EXPECT_TRUE(V.Clase == 3 || V.Clase == 1) << int(V.Clase);
@@ -139,7 +139,7 @@ TEST(TraficoDelPueblo, ClassesAndSpeedsByRoadType)
 	// A lorry on a motorway drives at 88 km/h × 90-110 %.
 	bool bCamion = false;
 	for (uint64_t S = 0; S < 100 && !bCamion; ++S)
-		for (const RecorridoDeTrafico& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 0)}, 0, 0, 1500000, S, -1))
+		for (const RecorridoDeSer& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 0)}, 0, 0, 1500000, S, -1))
 			if (V.Clase == 2)
 			{
 				bCamion = true;
@@ -151,17 +151,17 @@ TEST(TraficoDelPueblo, ClassesAndSpeedsByRoadType)
 
 TEST(TraficoDelPueblo, SpeedProfileOfACircuit)
 {
-	RecorridoDeTrafico R;
+	RecorridoDeSer R;
 	R.Velocidad = 13888; // 50 km/h
 	// No marks: one phase at cruise speed.
-	PerfilDeMarcha P = fases_del_recorrido(R, 300000);
+	PerfilDeMarcha P = puntos_de_recorrido(R, 300000);
 	ASSERT_EQ(P.Fases.size(), 1u);
 	EXPECT_NEAR(P.Duracion, 300000.0 / 13888.0, 1e-9);
 	EXPECT_EQ(P.Fases[0].Aceleracion, 0.0);
 
 	// A stop at 100 m: brake at 2 m/s², stand 3 s, accelerate at 1.5 m/s², cruise on.
 	R.Paradas = {{100000, 2}};
-	P = fases_del_recorrido(R, 300000);
+	P = puntos_de_recorrido(R, 300000);
 	std::vector<double> A;
 	for (const FaseDeMarcha& F : P.Fases) A.push_back(F.Aceleracion);
 	EXPECT_EQ(A, (std::vector<double>{0, -2000, 0, 1500, 0}));
@@ -173,7 +173,7 @@ TEST(TraficoDelPueblo, SpeedProfileOfACircuit)
 	// Slow-down below 15 km/h already: no braking; marks under 1 mm apart and beyond the end add nothing.
 	R.Velocidad = 3000;
 	R.Paradas = {{100000, 1}, {100000.5, 1}, {400000, 2}};
-	P = fases_del_recorrido(R, 300000);
+	P = puntos_de_recorrido(R, 300000);
 	for (const FaseDeMarcha& F : P.Fases) EXPECT_EQ(F.Aceleracion, 0.0);
 	EXPECT_NEAR(P.Duracion, (300000.0 - 0.5) / 3000.0, 1e-9) << P.Fases.size(); // the half millimetre is skipped, not driven
 
@@ -183,12 +183,12 @@ TEST(TraficoDelPueblo, SpeedProfileOfACircuit)
 
 TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
 {
-	RecorridoDeTrafico R;
+	RecorridoDeSer R;
 	R.Velocidad = 10000;
 	R.Puntos = {{0, 0}, {100000, 0}, {100000, 100000}};
-	R.Desplazamientos = {1000, 1000, 1000};
+	R.LateralesPorPunto = {1000, 1000, 1000};
 	R.PesoUrbano = {0, 1000, 1000};
-	R.Longitud = 200000;
+	R.LongitudMinima = 200000;
 	R.Periodo = 25.0; // 20 s driving, 5 s waiting at the end
 	struct Caso { double T; int64_t X, Y; int32_t Rumbo; uint8_t Esperando; };
 	for (const Caso& C : {Caso{0, 0, 1000, 0, 0}, Caso{5, 50000, 1000, 0, 0}, Caso{15, 99000, 50000, 9000, 0}, Caso{22, 99000, 100000, 9000, 1},
@@ -203,7 +203,7 @@ TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
 	EXPECT_EQ(recorrido_de_ser(R, 5).PesoUrbano, 500);
 	EXPECT_EQ(recorrido_de_ser(R, 5).Velocidad, 10000);
 	// Two points of one place: nothing to drive.
-	RecorridoDeTrafico Nada;
+	RecorridoDeSer Nada;
 	Nada.Puntos = {{5, 5}, {5, 5}};
 	EXPECT_EQ(recorrido_de_ser(Nada, 3).X, 0);
 }
@@ -227,9 +227,9 @@ TEST(TraficoDelPueblo, ARoadIncidentCutsTheCircuitOrSendsItOntoTheOncomingLane)
 	const auto X = [](double T) { return -3000000.0 + 6000000.0 * T; };
 
 	// Closed: both ways stop 20 m or more short of the stretch, with a stop at the end.
-	const std::vector<RecorridoDeTrafico> Cortado = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeCorte);
+	const std::vector<RecorridoDeSer> Cortado = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeCorte);
 	ASSERT_FALSE(Cortado.empty());
-	for (const RecorridoDeTrafico& V : Cortado)
+	for (const RecorridoDeSer& V : Cortado)
 	{
 		const bool bEste = V.Puntos.front().X < 0.0;
 		const double Borde = bEste ? X(Corte.T0) : X(Corte.T1);
@@ -243,14 +243,14 @@ TEST(TraficoDelPueblo, ARoadIncidentCutsTheCircuitOrSendsItOntoTheOncomingLane)
 
 	// One side: the way it lies on passes on the oncoming lane through the stretch, after a stop
 	// 15 m before it; the other way keeps its lane.
-	const std::vector<RecorridoDeTrafico> Base = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, -1);
-	const std::vector<RecorridoDeTrafico> Paso = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeLado);
+	const std::vector<RecorridoDeSer> Base = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, -1);
+	const std::vector<RecorridoDeSer> Paso = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeLado);
 	ASSERT_EQ(Paso.size(), Base.size());
 	int32_t Desviados = 0;
 	for (size_t K = 0; K < Paso.size(); ++K)
 	{
-		const RecorridoDeTrafico& V = Paso[K];
-		ASSERT_EQ(V.Desplazamientos.size(), Base[K].Desplazamientos.size());
+		const RecorridoDeSer& V = Paso[K];
+		ASSERT_EQ(V.LateralesPorPunto.size(), Base[K].LateralesPorPunto.size());
 		const bool bEste = V.Puntos.front().X < 0.0;
 		const double Medio = X(0.5 * (Lado.T0 + Lado.T1));
 		bool bDesviado = false;
@@ -259,9 +259,9 @@ TEST(TraficoDelPueblo, ARoadIncidentCutsTheCircuitOrSendsItOntoTheOncomingLane)
 			const double Antes = bEste ? X(Lado.T0) - V.Puntos[I].X : V.Puntos[I].X - X(Lado.T1);
 			if (Antes > 70000.0)
 			{
-				EXPECT_EQ(V.Desplazamientos[I], Base[K].Desplazamientos[I]) << "untouched 70 m before";
+				EXPECT_EQ(V.LateralesPorPunto[I], Base[K].LateralesPorPunto[I]) << "untouched 70 m before";
 			}
-			if (std::abs(V.Puntos[I].X - Medio) <= 12500.0 && V.Desplazamientos[I] < 0.0f) bDesviado = true;
+			if (std::abs(V.Puntos[I].X - Medio) <= 12500.0 && V.LateralesPorPunto[I] < 0.0f) bDesviado = true;
 		}
 		if (!bDesviado) continue;
 		++Desviados;
@@ -283,10 +283,10 @@ TEST(TraficoDelPueblo, ThroughARoundPlaceOfThreeArms)
 			if (C.EsGlorieta) Anillo = C;
 	}
 	ASSERT_TRUE(Anillo.EsGlorieta);
-	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo(Ejes, 0, 0, 1500000, 9, -1);
+	const std::vector<RecorridoDeSer> R = trafico_del_pueblo(Ejes, 0, 0, 1500000, 9, -1);
 	ASSERT_FALSE(R.empty());
 	const auto Brazo = [](const Punto2& P) { return std::abs(P.X) > std::abs(P.Y) ? (P.X < 0 ? 0 : 1) : 2; };
-	for (const RecorridoDeTrafico& V : R)
+	for (const RecorridoDeSer& V : R)
 	{
 		// Never through the middle: round the ring, between its inner and outer edge, then out on another arm.
 		size_t EnElAnillo = V.Puntos.size();

@@ -107,10 +107,10 @@ TEST(VidaEnLasParadas, QueriesAnswerForShownPeopleOnlyAndIgnoreBadIndices)
 	// A load in the hands: the look timer never shortens, and reaches at least 3 s.
 	V->MirarA(Gente[1], Aqui, 10.f);
 	V->CargarAVecino(Gente[1], 1, 3, 5.f);
-	EXPECT_FLOAT_EQ(V->Estados[size_t(Gente[1])].TiempoDeMirada, 10.f);
+	EXPECT_FLOAT_EQ(V->EstadosDeSer[size_t(Gente[1])].TiempoDeMirada, 10.f);
 	V->MirarA(Gente[1], Aqui, 1.f);
 	V->CargarAVecino(Gente[1], 1, 3, 5.f);
-	EXPECT_FLOAT_EQ(V->Estados[size_t(Gente[1])].TiempoDeMirada, 3.f);
+	EXPECT_FLOAT_EQ(V->EstadosDeSer[size_t(Gente[1])].TiempoDeMirada, 3.f);
 	EXPECT_NE(V->GetCuerposSeres()[Gente[1]]->GetLlevado(), nullptr);
 	// In look mode the being stays put and turns to its point.
 	V->MirarA(Gente[1], Aqui + FVector(300, 1000, 0), 2.f);
@@ -131,7 +131,7 @@ TEST(VidaEnLasParadas, OneVillagerASeatAndOnlyWithinTenMetres)
 	for (int32 I : Gente)
 	{
 		Vecino& Ve = V->Poblacion.Vecinos[size_t(I)];
-		EstadoDeSer& E = V->Estados[size_t(I)];
+		EstadoDeSer& E = V->EstadosDeSer[size_t(I)];
 		E.Asiento = -1;
 		Ve.Paradas[size_t(E.Parada)].Actividad = Descansando;
 		while (!quiere_sentarse(Descansando, E.Parada, Ve.Semilla, Ve.Edad)) ++Ve.Semilla;
@@ -141,19 +141,19 @@ TEST(VidaEnLasParadas, OneVillagerASeatAndOnlyWithinTenMetres)
 	for (const int32 Malo : {-1, 2, 7}) EXPECT_EQ(V->AsientoDeBanco(Malo), V->PosicionDesdeEscena(0, 0)) << Malo;
 	double Rumbo = 0.0;
 	FVector Lejos = Asiento + FVector(1000.0, 0, 0);
-	EXPECT_EQ(V->SentarseEnBanco(Gente[0], V->Estados[size_t(Gente[0])], Lejos, Rumbo, 0.1f), 0);
-	EXPECT_EQ(V->Estados[size_t(Gente[0])].Asiento, -1);
+	EXPECT_EQ(V->SentarseEnBanco(Gente[0], V->EstadosDeSer[size_t(Gente[0])], Lejos, Rumbo, 0.1f), 0);
+	EXPECT_EQ(V->EstadosDeSer[size_t(Gente[0])].Asiento, -1);
 	int32 Sentados = 0;
 	for (int32 I : Gente)
 	{
 		FVector Cerca = Asiento + FVector(900.0, 0, 0);
-		Sentados += V->SentarseEnBanco(I, V->Estados[size_t(I)], Cerca, Rumbo, 0.1f) == 1;
+		Sentados += V->SentarseEnBanco(I, V->EstadosDeSer[size_t(I)], Cerca, Rumbo, 0.1f) == 1;
 	}
 	EXPECT_EQ(Sentados, 2);
 	EXPECT_NE(V->OcupanteDeAsiento[0], V->OcupanteDeAsiento[1]);
-	EXPECT_EQ(V->Estados[size_t(Gente[2])].Asiento, -1);
+	EXPECT_EQ(V->EstadosDeSer[size_t(Gente[2])].Asiento, -1);
 	// Walked there, it sits facing the bench's way; asked to stand, it walks back and frees the seat.
-	EstadoDeSer& E = V->Estados[size_t(Gente[0])];
+	EstadoDeSer& E = V->EstadosDeSer[size_t(Gente[0])];
 	FVector Donde = Asiento + FVector(999.0, 0, 0);
 	int32 R = 1;
 	for (int32 F = 0; F < 600 && R == 1; ++F)
@@ -219,37 +219,37 @@ TEST(VidaEnLasParadas, AnOutingStartsAfterTwoSecondsAndLlegarYaMovesOnlyThoseGoi
 	P.M.Modo->HoraDelDia = 11.0;
 	// Both to the square at 11:10: at 11:00 they are on their way (phase 1).
 	V->AplicarPlanesDeOcio({{Gente[0], 0, 11.0 + 10.0 / 60.0, 60}, {Gente[1], 0, 11.0 + 10.0 / 60.0, 60}}, false);
-	ASSERT_EQ(V->Salidas.size(), V->Poblacion.Vecinos.size());
+	ASSERT_EQ(V->PlanesDeVecino.size(), V->Poblacion.Vecinos.size());
 	EXPECT_GE(V->SalidaDeVecino(Gente[0]), 0);
 	EXPECT_EQ(V->EstadoDeVecino(Gente[0]), LugarPlaza);
 	const FVector Jugador = V->PosicionDeCuerpo(Gente[0]);
 	const FVector Q = V->PosicionDesdeEscena(0, 0);
 	V->TiempoDeVida = 1.9;
 	EXPECT_FALSE(V->PasoDeSalida(Gente[0], 669.5, 1.f / 30.f, Jugador, Q));
-	EXPECT_FALSE(V->Salidas[size_t(Gente[0])].EnCurso);
+	EXPECT_FALSE(V->PlanesDeVecino[size_t(Gente[0])].EnCurso);
 	V->TiempoDeVida = 2.1;
 	for (int32 I : Gente) EXPECT_TRUE(V->PasoDeSalida(I, 669.5, 1.f / 30.f, Jugador, Q + FVector(20000, 0, 0)));
 	FVector Destino;
 	EXPECT_TRUE(V->DestinoDelPlan(Gente[0], Destino));
-	EXPECT_EQ(Destino, V->Salidas[size_t(Gente[0])].Destino);
+	EXPECT_EQ(Destino, V->PlanesDeVecino[size_t(Gente[0])].Destino);
 	// The same list again changes nothing; forced, the outings start afresh.
 	V->AplicarPlanesDeOcio(V->PlanesDelDia, false);
-	EXPECT_TRUE(V->Salidas[size_t(Gente[0])].EnCurso);
+	EXPECT_TRUE(V->PlanesDeVecino[size_t(Gente[0])].EnCurso);
 
-	V->Salidas[size_t(Gente[1])].Volviendo = 1;
-	const double Antes = V->Salidas[size_t(Gente[1])].Recorrido;
+	V->PlanesDeVecino[size_t(Gente[1])].Volviendo = 1;
+	const double Antes = V->PlanesDeVecino[size_t(Gente[1])].Recorrido;
 	V->LlegarYa();
-	EXPECT_EQ(V->Salidas[size_t(Gente[0])].Recorrido, 1e12);
-	EXPECT_EQ(V->Salidas[size_t(Gente[1])].Recorrido, Antes);
+	EXPECT_EQ(V->PlanesDeVecino[size_t(Gente[0])].Recorrido, 1e12);
+	EXPECT_EQ(V->PlanesDeVecino[size_t(Gente[1])].Recorrido, Antes);
 	// Its next frame puts it at its place in the square's ring, chatting.
 	V->PasoDeSalida(Gente[0], 669.5, 1.f / 30.f, Jugador, Q + FVector(20000, 0, 0));
-	const SalidaDeOcio& S = V->Salidas[size_t(Gente[0])];
+	const SalidaDeOcio& S = V->PlanesDeVecino[size_t(Gente[0])];
 	EXPECT_TRUE(S.EnDestino);
-	EXPECT_EQ(V->Estados[size_t(Gente[0])].Actividad, Charlando);
+	EXPECT_EQ(V->EstadosDeSer[size_t(Gente[0])].Actividad, Charlando);
 	EXPECT_NEAR(V->PosicionDeCuerpo(Gente[0]).X, S.Destino.X, 1.0);
 	EXPECT_NEAR(V->PosicionDeCuerpo(Gente[0]).Y, S.Destino.Y, 1.0);
 	V->AplicarPlanesDeOcio(V->PlanesDelDia, true);
-	EXPECT_FALSE(V->Salidas[size_t(Gente[0])].EnCurso);
+	EXPECT_FALSE(V->PlanesDeVecino[size_t(Gente[0])].EnCurso);
 }
 
 TEST(VidaEnLasParadas, WhoIsHereListsShownBeingsUpToTheRadiusWithTheirPlans)
@@ -273,7 +273,7 @@ TEST(VidaEnLasParadas, WhoIsHereListsShownBeingsUpToTheRadiusWithTheirPlans)
 	std::sort(Esperados.begin(), Esperados.end());
 	EXPECT_EQ(Listados, Esperados);
 	const mulvo::escena::Vecino& Uno = V->Poblacion.Vecinos[size_t(Gente[1])];
-	const EstadoDeSer& E = V->Estados[size_t(Gente[1])];
+	const EstadoDeSer& E = V->EstadosDeSer[size_t(Gente[1])];
 	const FString Linea = FString::Printf("%d %s (%d): actividad %d, tramo %d, en parada %d, plan 0 activo 0 sitio 1; banco %d; en (%.0f, %.0f)", Gente[1],
 		std::string(Uno.Nombre).c_str(), Uno.Edad, int32(E.Actividad), int32(E.Parada), int32(E.Llegado != 0), E.Asiento, Aqui.X + 600, Aqui.Y + 800);
 	EXPECT_TRUE(L.Contains(Linea)) << Linea.Utf8();
@@ -298,7 +298,7 @@ TEST(VidaEnLasParadas, TheDaysDueOutingsSetOutAFewAFrame)
 	V->TiempoDeVida = 2.5;
 	const auto EnCamino = [&] {
 		int32 N = 0;
-		for (int32 I : Gente) N += V->Salidas[size_t(I)].EnCurso;
+		for (int32 I : Gente) N += V->PlanesDeVecino[size_t(I)].EnCurso;
 		return N;
 	};
 	// All six are due: the first frame's searches take four of them, the next frame's the other two.
@@ -351,12 +351,12 @@ TEST(VidaEnLasParadas, ASportsOutingGoesToTheVillagesFacilityAndOutOfTheVillageW
 	EXPECT_TRUE(V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Q, Q));
 	ASSERT_TRUE(G.InstalacionDelPueblo(19, Centro, Eje, Medidas, bTemporada));
 	EXPECT_EQ(V->EstadoDeVecino(Uno), LugarDeportivo);
-	EXPECT_EQ(V->Salidas[size_t(Uno)].Destino, Centro);
-	EXPECT_EQ(V->Salidas[size_t(Uno)].Medidas, Medidas);
+	EXPECT_EQ(V->PlanesDeVecino[size_t(Uno)].Destino, Centro);
+	EXPECT_EQ(V->PlanesDeVecino[size_t(Uno)].Medidas, Medidas);
 	// There he plays on the ground's surface, whatever lies under it, near the pitch.
 	V->LlegarYa();
 	EXPECT_TRUE(V->PasoDeSalida(Uno, 669.5, 1.f / 30.f, Centro, Q));
-	EXPECT_EQ(V->Estados[size_t(Uno)].Actividad, Jugando);
+	EXPECT_EQ(V->EstadosDeSer[size_t(Uno)].Actividad, Jugando);
 	EXPECT_GE(V->PosicionDeCuerpo(Uno).Z, Centro.Z);
 	EXPECT_LT(FVector::Dist2D(V->PosicionDeCuerpo(Uno), Centro), 6000.0);
 
@@ -417,4 +417,55 @@ TEST(VidaEnLasParadas, TheAuditCountsShownPeopleAndFindsTheFloatingOnes)
 	EXPECT_EQ(V->SeresAuditados, 3);
 	EXPECT_EQ(V->SeresBajoTecho, 1);
 	EXPECT_TRUE(V->UltimoBajoTecho.Contains(V->DescribirVecino(Gente[0])));
+}
+
+// Seats lie 300 mm either side of the bench's middle and 60 mm behind its front; the villagers that
+// can be picked are those on show on their way (not at a stop, not away), in increasing order.
+TEST(VidaEnLasParadas, BenchSeatsAndTheVillagersThatCanBePicked)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	V->Bancos = {BancoDeLaPlaza{5000, 7000, 0.0}, BancoDeLaPlaza{0, 0, 90.0}};
+	struct Caso { int32 Asiento; double X, Y; };
+	for (const Caso& K : {Caso{0, 4940, 6700}, Caso{1, 4940, 7300}, Caso{2, 300, -60}, Caso{3, -300, -60}})
+		EXPECT_TRUE(V->AsientoDeBanco(K.Asiento).Equals(V->PosicionDesdeEscena(K.X, K.Y), 1e-6)) << K.Asiento;
+
+	const std::vector<int32> Gente = P.Personas(4);
+	ASSERT_EQ(Gente.size(), 4u);
+	P.OcultarTodos();
+	for (int32 I : Gente) P.Poner(I, FVector(-300000, -300000, 50));
+	for (int32 I : Gente) V->EstadosDeSer[size_t(I)].Llegado = 0, V->EstadosDeSer[size_t(I)].Visible = 1;
+	V->EstadosDeSer[size_t(Gente[1])].Llegado = 1; // waiting at its stop
+	V->EstadosDeSer[size_t(Gente[2])].Visible = 0; // away
+	V->GetCuerposSeres()[Gente[3]]->SetActorHiddenInGame(true);
+	const TArray<int32> Disponibles = V->VecinosDisponibles();
+	ASSERT_EQ(Disponibles.Num(), 1);
+	EXPECT_EQ(Disponibles[0], Gente[0]);
+}
+
+// A villager stands on what is under him: a bench 45 cm high gives 45 over the ground; a trace that
+// starts inside a wall gives the ground.
+TEST(VidaEnLasParadas, TheSupportHeightIsTheSeatOrTheGround)
+{
+	PuebloVivo P;
+	AMulvoVida* V = P.V;
+	const double Fuera = -300000.0;
+	FCollisionQueryParams Consulta(FName("MulvoApoyo"), false, V);
+	const ContextoDeApoyo SinTraza{P.M.Modo, V, nullptr};
+	const FVector Banco(Fuera, Fuera, 0), Muro(Fuera + 2000, Fuera, 0);
+	const float SueloBanco = altura_de_apoyo(SinTraza, Banco, 0.f), SueloMuro = altura_de_apoyo(SinTraza, Muro, 0.f);
+	const auto caja = [&](const FVector& En, double Bajo, double Alto) {
+		AActor* A = P.M.Mundo->SpawnActor<AActor>(FTransform(En));
+		UBoxComponent* C = A->CreateDefaultSubobject<UBoxComponent>("Caja");
+		A->SetRootComponent(C);
+		C->SetWorldLocation(FVector(En.X, En.Y, (Bajo + Alto) * 0.5));
+		C->SetBoxExtent(FVector(50, 50, (Alto - Bajo) * 0.5));
+		C->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+		C->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+	};
+	caja(Banco, SueloBanco, SueloBanco + 45.0);
+	caja(Muro, SueloMuro, SueloMuro + 300.0);
+	const ContextoDeApoyo Contexto{P.M.Modo, V, &Consulta};
+	EXPECT_NEAR(altura_de_apoyo(Contexto, Banco, SueloBanco), SueloBanco + 45.f, 1e-3);
+	EXPECT_NEAR(altura_de_apoyo(Contexto, Muro, SueloMuro), SueloMuro, 1e-3);
 }
