@@ -39,13 +39,17 @@ namespace FMemoriaDelProceso
 	void DevolverLoLibre()
 	{
 #if defined(__GLIBC__)
+		// Pages given back are faulted in again when used: only once the resident memory has risen
+		// 64 MiB over what the last hand-back left, and not more often than every ten seconds.
 		static std::atomic<bool> bEnCurso{false};
-		static std::atomic<int64> UltimaVez{INT64_MIN / 2};
+		static std::atomic<int64> UltimaVez{INT64_MIN / 2}, Dejado{0};
 		const int64 Ahora = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-		if (Ahora - UltimaVez.load() < 2000 || bEnCurso.exchange(true)) return;
+		if (Ahora - UltimaVez.load() < 10000 || bEnCurso.load()) return;
+		if (Residente() < Dejado.load() + (int64(64) << 20) || bEnCurso.exchange(true)) return;
 		UltimaVez = Ahora;
 		UE::Tasks::Launch("DevolverLoLibre", [] {
 			malloc_trim(0);
+			Dejado = Residente();
 			bEnCurso = false;
 		});
 #endif

@@ -9,7 +9,8 @@ namespace FMemoriaDelProceso
 	int64 PicoResidente();
 
 	// Hands the free pages the allocator keeps in every thread's heap back to the system, on a pool
-	// worker, at most one at a time and once in two seconds. The pool's threads each allocate in a
+	// worker, at most one at a time, once in ten seconds, when the resident memory has grown 64 MiB
+	// since the last. The pool's threads each allocate in a
 	// heap of their own; what a dropped cell held is freed there in pieces of every size and stays
 	// resident unless given back, so a trip over new ground kept growing though its live data did not.
 	void DevolverLoLibre();
