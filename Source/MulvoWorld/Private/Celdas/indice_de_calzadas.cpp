@@ -138,6 +138,8 @@ namespace mulvo::escena
 	{
 		for (const ExplanadaDeCruce& E : Explanadas)
 		{
+			// The distance is no less than either side's difference: a pad far on one side skips the root.
+			if (std::abs(X - E.CentroX) - E.Radio >= TransicionDeExplanada || std::abs(Y - E.CentroY) - E.Radio >= TransicionDeExplanada) continue;
 			const double D = distancia(X, Y, E.CentroX, E.CentroY) - E.Radio;
 			if (D >= TransicionDeExplanada) continue;
 			const double U = std::clamp(D / TransicionDeExplanada, 0.0, 1.0);

@@ -18,6 +18,7 @@
 #include "RedVial/altura_en_celda.h"
 #include "Render/ProceduralMeshComponent.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Memoria.h"
 #include "Platform/Time.h"
 
 #include <algorithm>
@@ -358,6 +359,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		CeldasPorRehacer.erase(K);
 		Descargadas.insert(K);
 	}
+	// What the dropped cells held was freed on the threads that built it: given back to the system.
+	if (!Plan.Descargar.empty()) FMemoriaDelProceso::DevolverLoLibre();
 
 	// A move with the cells built ahead is no full pass: the player's cell goes in at once, the rest
 	// frame by frame after it; without them (a jump too fast to see coming) everything is built here.

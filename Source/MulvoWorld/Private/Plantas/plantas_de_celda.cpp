@@ -97,6 +97,10 @@ namespace mulvo::escena
 				}
 				const FichaDeVegetacion Ficha = ficha_de_vegetacion(Zona);
 				const std::int64_t G = aclarado_de_muestra(Semilla, E, C, Ficha.Cobertura);
+				// The square's candidates test only the axes within reach of it (half its diagonal from
+				// its centre), taken at its first candidate: the same answers as every axis of the cell.
+				std::vector<EjeVia> Cerca;
+				bool bCerca = false;
 				for (int J = 0; J < 4; ++J)
 				{
 					const std::int64_t Base = Ficha.Base[J];
@@ -118,7 +122,12 @@ namespace mulvo::escena
 						if (std::int64_t(((H >> 56) * 1000) >> 8) >= W) continue;
 						PlantaColocada Candidata;
 						const std::int64_t X = EsquinaX + std::int64_t(H % 62500), Y = EsquinaY + std::int64_t((H >> 20) % 62500);
-						if (sitio_libre_para_planta(Celda, std::uint8_t(J), H, X, Y, Claros, Ejes, Candidata)) Plantas.push_back(Candidata);
+						if (!bCerca)
+						{
+							Cerca = ejes_para_plantas(Ejes, double(EsquinaX + 31250), double(EsquinaY + 31250), 44195.0);
+							bCerca = true;
+						}
+						if (sitio_libre_para_planta(Celda, std::uint8_t(J), H, X, Y, Claros, Cerca, Candidata)) Plantas.push_back(Candidata);
 					}
 				}
 			}

@@ -8,6 +8,7 @@
 #include "Terreno/ruido.h"
 #include "RedVial/altura_en_celda.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace mulvo::escena
@@ -60,6 +61,26 @@ namespace mulvo::escena
 		const std::int32_t F = std::int32_t((Hash >> 8) % 1001);
 		Planta.Escala = Tipo == 3 ? F * 11 / 10 + 450 : (Tipo == 4 ? F * 6 / 10 + 700 : F * 55 / 100 + 750);
 		return true;
+	}
+
+	std::vector<EjeVia> ejes_para_plantas(const std::vector<EjeVia>& Ejes, double X, double Y, double Radio)
+	{
+		// A point within Radio of (X, Y) is no nearer an axis than the centre's distance less Radio;
+		// a metre to spare covers the rounding. The roads and paths as junto_a_una_via finds them, the
+		// rivers (class 8) by their own width.
+		std::vector<EjeVia> Salida;
+		for (const EjeVia& E : Ejes)
+		{
+			if (E.Clase != 8) continue;
+			const double Margen = double(E.SemiAncho) + Radio + 1000.0;
+			if (X < double(std::min(E.X0, E.X1)) - Margen || X > double(std::max(E.X0, E.X1)) + Margen || Y < double(std::min(E.Y0, E.Y1)) - Margen ||
+				Y > double(std::max(E.Y0, E.Y1)) + Margen)
+				continue;
+			if (distancia_a_segmento(X, Y, {double(E.X0), double(E.Y0)}, {double(E.X1), double(E.Y1)}) < Margen) Salida.push_back(E);
+		}
+		std::vector<EjeVia> Vias = ejes_al_alcance(Ejes, X, Y, Radio);
+		Salida.insert(Salida.end(), Vias.begin(), Vias.end());
+		return Salida;
 	}
 
 	std::vector<PlantaColocada> plantas_de_muestra(const MallaCelda& Celda, const mulvo::GlobalCoord& Origen, std::int64_t Sx,

@@ -225,7 +225,7 @@ void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C,
 		Componente->CrearSeccion(0, std::move(Secciones->Asfalto));
 	}
 	Componente->SetMaterial(0, Asfalto);
-	montar_equipamiento_de_celda(Componente, 1, C.Lotes, this, Secciones ? &Secciones->Lotes : nullptr);
+	montar_equipamiento_de_celda(Componente, 1, C.Lotes, Componente, Secciones ? &Secciones->Lotes : nullptr);
 	if (Secciones) Componente->TomarArbolCocinado(std::move(Secciones->Arbol));
 
 	const uint64 Clave = clave_de_celda(Celda.CeldaX, Celda.CeldaY);

@@ -16,6 +16,8 @@ namespace mulvo::escena
 		{
 			for (CruceDeEjes& C : Cruces)
 			{
+				// The distance is no less than either side's difference: a far one skips the root.
+				if (std::abs(C.X - X) > Distancia || std::abs(C.Y - Y) > Distancia) continue;
 				if (std::hypot(C.X - X, C.Y - Y) <= Distancia)
 				{
 					C.Brazos.push_back(Brazo);

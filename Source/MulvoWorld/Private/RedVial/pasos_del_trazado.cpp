@@ -36,6 +36,12 @@ namespace mulvo::escena
 
 	void cortes_sobre_eje(const EjeVia& S, const EjeVia& O, double Distancia, std::vector<double>& Salida)
 	{
+		// An end within the distance of S, or a crossing, lies in both boxes, S's grown by the
+		// distance: boxes a metre further apart than that give neither.
+		const double Holgura = Distancia + 1000.0;
+		if (double(std::max(O.X0, O.X1)) < double(std::min(S.X0, S.X1)) - Holgura || double(std::min(O.X0, O.X1)) > double(std::max(S.X0, S.X1)) + Holgura ||
+			double(std::max(O.Y0, O.Y1)) < double(std::min(S.Y0, S.Y1)) - Holgura || double(std::min(O.Y0, O.Y1)) > double(std::max(S.Y0, S.Y1)) + Holgura)
+			return;
 		const PuntoPlano S0{double(S.X0), double(S.Y0)};
 		const PuntoPlano DS = PuntoPlano{double(S.X1), double(S.Y1)} - S0;
 		const double Q = punto_escalar(DS, DS);

@@ -53,9 +53,16 @@ namespace mulvo::escena
 		bool en(const LetreroDeSenal& L, double U, double V)
 		{
 			if (L.Trazos.empty() || U < L.Xmin || U > L.Xmax || V < L.Ymin || V > L.Ymax) return false;
-			const double K = L.Aspecto;
+			const double K = L.Aspecto, X = U * K;
+			// A stroke whose box, grown by the half width and a hair for the rounding, leaves the point
+			// out is farther than the half width: its distance is not worked out.
+			const double G = L.MedioGrosor * (1.0 + 1e-9) + 1e-12;
 			for (const auto& S : L.Trazos)
-				if (a_segmento(U * K, V, S[0] * K, S[1], S[2] * K, S[3]) < L.MedioGrosor) return true;
+			{
+				if (V < std::min(S[1], S[3]) - G || V > std::max(S[1], S[3]) + G || X < std::min(S[0] * K, S[2] * K) - G || X > std::max(S[0] * K, S[2] * K) + G)
+					continue;
+				if (a_segmento(X, V, S[0] * K, S[1], S[2] * K, S[3]) < L.MedioGrosor) return true;
+			}
 			return false;
 		}
 

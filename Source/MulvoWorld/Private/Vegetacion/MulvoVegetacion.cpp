@@ -660,7 +660,9 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 				std::vector<EjeVia> Ejes;
 				if (M.DeLaCelda) Ejes = *M.DeLaCelda;
 				Ejes.insert(Ejes.end(), DelPueblo->begin(), DelPueblo->end());
-				*M.Plantas = plantas_de_muestra(*M.Celda, O, M.Sx, M.Sy, Semilla, *Cercanos, Ejes);
+				// Of those, the ones within reach of the sample's square (half its diagonal from its centre).
+				const double Cx = double(15625 * M.Sx - O.X) + 7812.5, Cy = double(15625 * M.Sy - O.Y) + 7812.5;
+				*M.Plantas = plantas_de_muestra(*M.Celda, O, M.Sx, M.Sy, Semilla, *Cercanos, ejes_para_plantas(Ejes, Cx, Cy, 11049.0));
 				Criba.Cribar(*M.Plantas, O.X, O.Y);
 				M.Transformadas->reserve(M.Plantas->size());
 				for (const PlantaColocada& P : *M.Plantas) M.Transformadas->push_back(transformada_de_instancia(P));

@@ -1,0 +1,57 @@
+#include "Platform/Memoria.h"
+
+#include "Platform/Tasks.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace
+{
+	int64 CampoDeEstado(const char* Campo)
+	{
+		std::FILE* F = std::fopen("/proc/self/status", "r");
+		if (!F) return 0;
+		char Linea[256];
+		int64 Kib = 0;
+		const size_t N = std::strlen(Campo);
+		while (std::fgets(Linea, sizeof Linea, F))
+			if (std::strncmp(Linea, Campo, N) == 0 && Linea[N] == ':')
+			{
+				Kib = std::atoll(Linea + N + 1);
+				break;
+			}
+		std::fclose(F);
+		return Kib * 1024;
+	}
+}
+
+namespace FMemoriaDelProceso
+{
+	int64 Residente() { return CampoDeEstado("VmRSS"); }
+	int64 PicoResidente() { return CampoDeEstado("VmHWM"); }
+
+	void DevolverLoLibre()
+	{
+#if defined(__GLIBC__)
+		// Pages given back are faulted in again when used: only once the resident memory has risen
+		// 64 MiB over what the last hand-back left, and not more often than every ten seconds.
+		static std::atomic<bool> bEnCurso{false};
+		static std::atomic<int64> UltimaVez{INT64_MIN / 2}, Dejado{0};
+		const int64 Ahora = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+		if (Ahora - UltimaVez.load() < 10000 || bEnCurso.load()) return;
+		if (Residente() < Dejado.load() + (int64(64) << 20) || bEnCurso.exchange(true)) return;
+		UltimaVez = Ahora;
+		UE::Tasks::Launch("DevolverLoLibre", [] {
+			malloc_trim(0);
+			Dejado = Residente();
+			bEnCurso = false;
+		});
+#endif
+	}
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The process's memory as the system sees it.
+#include "CoreMinimal.h"
+
+namespace FMemoriaDelProceso
+{
+	// The resident memory (VmRSS) and its peak (VmHWM) in bytes; 0 where the system does not say.
+	int64 Residente();
+	int64 PicoResidente();
+
+	// Hands the free pages the allocator keeps in every thread's heap back to the system, on a pool
+	// worker, at most one at a time, once in ten seconds, when the resident memory has grown 64 MiB
+	// since the last. The pool's threads each allocate in a
+	// heap of their own; what a dropped cell held is freed there in pieces of every size and stays
+	// resident unless given back, so a trip over new ground kept growing though its live data did not.
+	void DevolverLoLibre();
+}
