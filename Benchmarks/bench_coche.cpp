@@ -55,7 +55,7 @@ namespace
 		PC->MenuAbierto = false;
 		PC->Vida.Vehiculo = 4;
 		PC->Vida.CombustibleDelVehiculo = 40000;
-		PC->SubirAlCoche(true);
+		PC->SubirAlVehiculo(true);
 		if (!PC->Conduciendo || !PC->Mecanica)
 		{
 			S.SkipWithError("no car at the house");

@@ -29,7 +29,7 @@ namespace mulvo::consola
 			explicit operator bool() const { return Peon != nullptr; }
 			void Poner(const FVector& Donde, const FVector& Ojo, const FVector& Mirado) const
 			{
-				Peon->SetActorLocation(Donde);
+				Peon->TeleportTo(Donde, Peon->GetActorRotation());
 				Controlador->SetControlRotation(RotadorDesdeDireccion(Mirado - Ojo));
 			}
 		};

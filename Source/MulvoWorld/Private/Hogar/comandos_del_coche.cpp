@@ -12,15 +12,11 @@ namespace mulvo::consola
 	namespace
 	{
 		// In the car already, or got in as mulvo.Conducir; false when still not driving.
-		bool AlVolante(AMulvoPlayerController& PC)
-		{
-			if (!PC.Conduciendo) PC.SubirAlCoche(true);
-			return PC.Conduciendo;
-		}
+		bool AlVolante(AMulvoPlayerController& PC) { return PC.Conduciendo || PC.SubirAlVehiculo(true); }
 
 		void Conducir(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SubirAlCoche(true);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SubirAlVehiculo(true);
 		}
 
 		void ArranqueAuto(const TArray<FString>&, UWorld* Mundo)
