@@ -35,7 +35,7 @@ namespace
 		postura_de_gesto(Q, GestoAndar, P.C->Fisico, 0.3f, 1.3f);
 		for (auto _ : S)
 		{
-			P.C->AplicarPosturaAlEsqueleto(Q);
+			P.C->AplicarPostura(Q);
 			benchmark::ClobberMemory();
 		}
 	}

@@ -87,7 +87,14 @@ public:
 	bool SetActorLocationAndRotation(const FVector& V, const FRotator& R);
 	void SetActorTransform(const FTransform& T);
 	void SetActorScale3D(const FVector& S);
-	bool TeleportTo(const FVector& V, const FRotator& R) { return SetActorLocationAndRotation(V, R); }
+	// Moves the actor at once, as a jump and not a motion; TeleportSucceeded tells the actor it arrived.
+	bool TeleportTo(const FVector& V, const FRotator& R)
+	{
+		if (!SetActorLocationAndRotation(V, R)) return false;
+		TeleportSucceeded(false);
+		return true;
+	}
+	virtual void TeleportSucceeded(bool bIsATest) { (void)bIsATest; }
 
 	void SetActorHiddenInGame(bool bOculto) { bOcultoEnJuego = bOculto; }
 	bool IsHidden() const { return bOcultoEnJuego; }

@@ -40,21 +40,21 @@ TEST(ComandosTest, EveryCommandIsRegisteredAtStartUp)
 	for (const FString& L : FRegistroDeArranque::Lineas()) Anotados += L.StartsWith("comando mulvo.") ? 1 : 0;
 	EXPECT_EQ(Anotados, 225); // what mulvo --help lists
 	// A stand-in keeps the catalogue's help; a landed row its own.
-	EXPECT_TRUE(EsPendiente("mulvo.Economia"));
-	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Economia")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Economia")->Ayuda));
-	for (const char* Landed : {"mulvo.Pilotar", "mulvo.Hora", "mulvo.Despues", "mulvo.Marca", "mulvo.Vuelos", "mulvo.Trucos", "mulvo.Avisar"}) EXPECT_FALSE(EsPendiente(Landed)) << Landed;
+	EXPECT_TRUE(EsPendiente("mulvo.Familia"));
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Familia")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Familia")->Ayuda));
+	for (const char* Landed : {"mulvo.Economia", "mulvo.Industria", "mulvo.Pilotar", "mulvo.Hora", "mulvo.Despues", "mulvo.Marca", "mulvo.Vuelos", "mulvo.Trucos", "mulvo.Avisar"}) EXPECT_FALSE(EsPendiente(Landed)) << Landed;
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Vuelos")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Vuelos")->Ayuda));
 }
 
 TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 {
 	mulvo::arranque::RegistrarTodo();
-	EXPECT_EQ(Ejecutar("mulvo.Economia"), FString("Hecho: mulvo.Economia\nPendiente: mulvo.Economia"));
+	EXPECT_EQ(Ejecutar("mulvo.Familia"), FString("Hecho: mulvo.Familia\nPendiente: mulvo.Familia"));
 	// Without a console box (no world here) mulvo.Trucos does nothing.
 	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5"));
 	EXPECT_EQ(Ejecutar("mulvo.Nubes"), FString("Hecho: mulvo.Nubes\nmulvo.Nubes = 150"));
 	// Any command's help is one "?" away.
-	EXPECT_EQ(Ejecutar("mulvo.Economia ?"), FString("Hecho: mulvo.Economia ?\nmulvo.Economia: El empleo por sectores y lo recaudado este ano: mulvo.Economia"));
+	EXPECT_EQ(Ejecutar("mulvo.Familia ?"), FString("Hecho: mulvo.Familia ?\nmulvo.Familia: Las cuentas de la casa de la familia: mulvo.Familia"));
 	// The commands without effect say nothing at all, with or without a world.
 	for (const char* Linea : {"mulvo.Controles", "mulvo.Instrumentos x", "mulvo.LibroDeVuelo", "mulvo.Marca 3", "mulvo.Vuelos"})
 		EXPECT_EQ(Ejecutar(Linea), FString("Hecho: ") + Linea);

@@ -209,7 +209,7 @@ UStaticMesh* MallaRealDeModelo(const char* Nombre, float Altura, FTransform& Enc
 	return Malla;
 }
 
-UStaticMesh* MallaRealDeMueble(uint8 Mueble)
+UStaticMesh* cargar_modelo_de_mueble(uint8 Mueble)
 {
 	if (Mueble < 1 || Mueble > 5) return nullptr;
 	FIntento& E = Caches().Muebles[Mueble - 1];
@@ -221,7 +221,7 @@ UStaticMesh* MallaRealDeMueble(uint8 Mueble)
 	return E.Malla;
 }
 
-bool PiezaConModeloReal(const CajaDeInterior& Caja) { return Caja.Mueble != 0 && Caja.Pieza != 0 && MallaRealDeMueble(Caja.Mueble); }
+bool PiezaConModeloReal(const CajaDeInterior& Caja) { return Caja.Mueble != 0 && Caja.Pieza != 0 && cargar_modelo_de_mueble(Caja.Mueble); }
 
 bool PiezaSinModeloReal(const bool& bModelosReales, const CajaDeInterior& Caja) { return !(bModelosReales && PiezaConModeloReal(Caja)); }
 

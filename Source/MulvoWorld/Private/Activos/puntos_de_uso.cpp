@@ -6,8 +6,9 @@
 
 TArray<PuntoDeUso>& puntos_de_uso()
 {
-	static TArray<PuntoDeUso> Puntos;
-	return Puntos;
+	// The registry: created empty on first use, gone at exit.
+	static TArray<PuntoDeUso> PuntosDeUso;
+	return PuntosDeUso;
 }
 
 void purgar_puntos_de_uso(const UObject* Dueno)

@@ -38,7 +38,7 @@ void AMulvoBulto::MarcarColocacion(bool bValida)
 	if (Malla) Malla->SetMaterial(0, Pareja[bValida ? 0 : 1]);
 }
 
-void AMulvoBulto::Construir(uint8 Tipo, int32 Numero, bool bSimular)
+void AMulvoBulto::PonerCarga(uint8 Tipo, int32 Numero, bool bSimular)
 {
 	using namespace mulvo::escena;
 	TipoDeCarga = Tipo;
@@ -76,6 +76,6 @@ void AMulvoBulto::FijarCantidad(int32 Numero)
 	}
 	const FTransform Donde = GetActorTransform();
 	const bool bSimula = CajaFisica && CajaFisica->IsSimulatingPhysics();
-	Construir(TipoDeCarga, Numero, bSimula);
+	PonerCarga(TipoDeCarga, Numero, bSimula);
 	SetActorTransform(Donde);
 }

@@ -32,7 +32,7 @@ namespace mulvo::consola
 			{
 				// Not a number, or beyond the region (taken from the origin, which stays within a few km of the player): refused.
 				if (PosicionFuera(Donde, FMulvoGlobalCoord(), "mulvo.MirarPunto x y z [distancia] [rumbo] (cm, grados)")) return;
-				Peon->SetActorLocation(Donde);
+				Peon->TeleportTo(Donde, Peon->GetActorRotation());
 				Controlador->SetControlRotation(RotadorDesdeDireccion(Mirado - Ojo));
 			}
 		};

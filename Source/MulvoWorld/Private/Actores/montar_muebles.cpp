@@ -102,7 +102,7 @@ int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Caj
 	CajasDeInterior DeLaPlanta;
 	for (const CajaDeInterior& C : Cajas.Cajas)
 		if (C.Grupo == Planta) DeLaPlanta.Cajas.push_back(C);
-	const std::vector<PiezaDeMueble> Piezas = piezas_de_mueble(DeLaPlanta);
+	const std::vector<PiezaDeMueble> Piezas = agrupar_piezas_de_mueble(DeLaPlanta);
 	const FTransform T = Malla->GetComponentTransform();
 	const FVector O = OrigenMm * 0.1;
 	bool bHayModelos = false;
@@ -110,8 +110,9 @@ int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Caj
 	{
 		const float Suelo = AlturaDe(AlturaDelSuelo, PrimeraCaja(Cajas, Planta, P));
 		const double CX = double(P.Min[0] + P.Max[0]) * 0.05 - O.X, CY = double(P.Min[1] + P.Max[1]) * 0.05 - O.Y;
-		// The centre of the piece as drawn, on its floor like the boxes.
-		const FVector Punto = T.TransformPosition(FVector(CX, CY, double(P.Min[2] + P.Max[2]) * 0.05 - O.Z + Suelo));
+		// The upper point is the centre of the piece's box as the layout gives it, without the floor;
+		// the base stands on the floor like the boxes.
+		const FVector Punto = T.TransformPosition(FVector(CX, CY, double(P.Min[2] + P.Max[2]) * 0.05 - O.Z));
 		const FVector Base = T.TransformPosition(FVector(CX, CY, double(P.Min[2]) * 0.1 - O.Z + Suelo));
 		const double Giro = FMath::DegreesToRadians(90.0 * P.CuartosDeVuelta);
 		const FVector Direccion = T.Rotation.RotateVector(FVector(std::cos(Giro), std::sin(Giro), 0));
@@ -142,7 +143,7 @@ int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Caj
 	{
 		const CajaDeInterior* Primera = PrimeraCaja(Cajas, Planta, P);
 		const ModeloReal* Fila = modelo_real_de_mueble(P.Mueble);
-		UStaticMesh* Modelo = MallaRealDeMueble(P.Mueble);
+		UStaticMesh* Modelo = cargar_modelo_de_mueble(P.Mueble);
 		if (!Primera || !Fila || !Modelo) continue;
 		const FBox B = Modelo->GetBoundingBox();
 		if (!B.IsValid) continue;
@@ -150,7 +151,7 @@ int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Caj
 		const geo::CajaGeo Destino{{double(P.Min[0]) * 0.1 - O.X, double(P.Min[1]) * 0.1 - O.Y, double(P.Min[2]) * 0.1 - O.Z + Suelo},
 		                           {double(P.Max[0]) * 0.1 - O.X, double(P.Max[1]) * 0.1 - O.Y, double(P.Max[2]) * 0.1 - O.Z + Suelo}};
 		geo::EncajeEnCaja E;
-		geo::encajar_en_caja(E, geo::CajaGeo{{B.Min.X, B.Min.Y, B.Min.Z}, {B.Max.X, B.Max.Y, B.Max.Z}}, Destino, Fila->Giro, P.CuartosDeVuelta);
+		geo::encajar_modelo(E, geo::CajaGeo{{B.Min.X, B.Min.Y, B.Min.Z}, {B.Max.X, B.Max.Y, B.Max.Z}}, Destino, Fila->Giro, P.CuartosDeVuelta);
 		UStaticMeshComponent* C = NewObject<UStaticMeshComponent>(Dueno);
 		C->SetStaticMesh(Modelo);
 		C->SetupAttachment(Malla);

@@ -33,7 +33,7 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 		std::copy(Pilas.begin(), Pilas.end(), PaletsEnAcopio);
 		CajasDeInterior Cajas;
 		for (int32 J = 0; J < 4; ++J)
-			for (int32 K = 0; K < Pilas[J]; ++K) Cajas.AnadirPalet(uint8(J), 8000 + 1200 * K, 2850 + 900 * J, 0, 0);
+			for (int32 K = 0; K < Pilas[J]; ++K) Cajas.anadir_palet(uint8(J), 8000 + 1200 * K, 2850 + 900 * J, 0, 0);
 		Palets(Acopio, Cajas, FVector(), [this](const CajaDeInterior& C) { return AlturaEn((C.Min[0] + C.Max[0]) * 0.5, (C.Min[1] + C.Max[1]) * 0.5); });
 	}
 
@@ -42,8 +42,8 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 	if (bGrua)
 	{
 		const MedidasDeObra Medidas = medidas_de_la_obra(Semilla);
-		const ElevacionDeGrua Trabajo = elevacion_en_curso(Obra, Medidas, Dia, Minuto);
-		const PosturaDeGrua Postura = postura_de_la_grua(Medidas, Trabajo);
+		const ElevacionDeGrua Trabajo = trabajo_de_grua(Obra, Medidas, Dia, Minuto);
+		const PosturaDeGrua Postura = postura_de_grua(Medidas, Trabajo);
 		if (PivoteGrua) PivoteGrua->SetRelativeRotation(FRotator(0, Postura.Orientacion, 0));
 		if (Carro) Carro->SetRelativeLocation(FVector(Postura.Carro * 0.1, 0, 0));
 		const double Suelo = SueloBajoElEdificio ? SueloBajoElEdificio(float(Trabajo.Hasta[0] * 0.1), float(Trabajo.Hasta[1] * 0.1)) : 0.0;
@@ -58,13 +58,13 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 			{
 				CargaEnGancho = Trabajo.Carga;
 				CajasDeInterior Cajas;
-				Cajas.AnadirPalet(Trabajo.Carga, 0, 0, 0, 0);
+				Cajas.anadir_palet(Trabajo.Carga, 0, 0, 0, 0);
 				Palets(PaletGancho, Cajas, FVector(0, 0, 1000), {});
 			}
 		}
 	}
 
-	const CamionDeObra Viaje = camion_de_la_obra(Obra, Dia, Minuto);
+	const CamionDeObra Viaje = viaje_del_camion(Obra, Dia, Minuto);
 	UWorld* W = GetWorld();
 	if (!Viaje.Activo || Ruta.Num() < 2 || !W)
 	{
@@ -103,7 +103,7 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 			PaletsDelCamion = Viaje.Palets;
 			CargaDelCamion = Viaje.Carga;
 			CajasDeInterior Cajas;
-			for (int32 K = 0; K < std::min(Viaje.Palets, 3); ++K) Cajas.AnadirPalet(Viaje.Carga, -3400 + 1800 * K, 0, 1100, 0);
+			for (int32 K = 0; K < std::min(Viaje.Palets, 3); ++K) Cajas.anadir_palet(Viaje.Carga, -3400 + 1800 * K, 0, 1100, 0);
 			Palets(PaletsCamion, Cajas, FVector(), {});
 		}
 		PaletsCamion->SetWorldLocationAndRotation(Donde, Giro);

@@ -40,7 +40,7 @@ namespace mulvo::escena
 		}
 	}
 
-	ElevacionDeGrua elevacion_en_curso(const ObraEnCurso& Obra, const MedidasDeObra& M, int32_t Dia, double Minuto)
+	ElevacionDeGrua trabajo_de_grua(const ObraEnCurso& Obra, const MedidasDeObra& M, int32_t Dia, double Minuto)
 	{
 		ElevacionDeGrua E;
 		if (Obra.Descargando && Obra.MaterialDeDescarga != 1)
@@ -79,7 +79,7 @@ namespace mulvo::escena
 		return E;
 	}
 
-	CamionDeObra camion_de_la_obra(const ObraEnCurso& Obra, int32_t Dia, double Minuto)
+	CamionDeObra viaje_del_camion(const ObraEnCurso& Obra, int32_t Dia, double Minuto)
 	{
 		CamionDeObra C;
 		if (Obra.Descargando && Obra.MaterialDeDescarga != 1)
@@ -120,7 +120,7 @@ namespace mulvo::escena
 		return A + (resto(B - A + 540.0, 360.0) - 180.0) * suave(T);
 	}
 
-	PosturaDeGrua postura_de_la_grua(const MedidasDeObra& M, const ElevacionDeGrua& E)
+	PosturaDeGrua postura_de_grua(const MedidasDeObra& M, const ElevacionDeGrua& E)
 	{
 		const double XG = double(M.GruaX), YG = double(M.GruaY);
 		const double Reposo = double(M.AltoDeGrua - 3000);

@@ -119,7 +119,7 @@ void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, u
 			}
 		}
 
-	const mulvo::escena::RuedasDelanteras R = ruedas_delanteras(D);
+	const mulvo::escena::RuedasDelanteras R = ruedas_que_giran(D);
 	for (const uint64_t I : R.Indices) RuedasDelanteras.Add(int32(I));
 	Batalla = R.Batalla;
 
@@ -130,9 +130,9 @@ void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, u
 
 	if (!D.NombreDelModelo.empty())
 	{
-		if (MontarVehiculoFab(D)) return;
-		if (MontarVehiculoReal(D, D.NombreDelModelo)) return;
-		if (!D.NombreAlternativo.empty()) MontarVehiculoReal(D, D.NombreAlternativo);
+		if (PonerVehiculoFab(D)) return;
+		if (PonerVehiculoReal(D, D.NombreDelModelo)) return;
+		if (!D.NombreAlternativo.empty()) PonerVehiculoReal(D, D.NombreAlternativo);
 	}
 }
 
@@ -176,7 +176,17 @@ bool AMulvoCuerpo::MontarPersonaReal(uint64 Semilla, int32 Edad, std::string_vie
 	if (mulvo::consola::CVarPersonasReales.GetValueOnGameThread() == 0) return false;
 	USkeletalMesh* Malla = CargarPersonaReal(fila_de_persona_real(Semilla, Edad, Nombre));
 	if (!Malla) return false;
+	PrepararEsqueleto(Malla);
+	PosturaIniciada = false;
+	Postura Quieto;
+	postura_de_gesto(Quieto, GestoQuieto, Fisico, 0.f, 1.3f);
+	limitar_postura(Quieto);
+	AplicarPostura(Quieto);
+	return true;
+}
 
+void AMulvoCuerpo::PrepararEsqueleto(USkeletalMesh* Malla)
+{
 	Persona = Nuevo<UPoseableMeshComponent>(this, Raiz);
 	Persona->SetSkinnedAssetAndUpdate(Malla, true);
 	Persona->SetCollisionEnabled(ECollisionEnabled::NoCollision);
@@ -242,13 +252,6 @@ bool AMulvoCuerpo::MontarPersonaReal(uint64 Semilla, int32 Edad, std::string_vie
 	const FVector S = TransformadaDeRaiz.GetScale3D();
 	AjusteDeTobilloEnRaiz = FVector(std::abs(S.X) <= 1e-8 ? 0.0 : EnRaiz.X / S.X, std::abs(S.Y) <= 1e-8 ? 0.0 : EnRaiz.Y / S.Y,
 	                                std::abs(S.Z) <= 1e-8 ? 0.0 : EnRaiz.Z / S.Z);
-
-	PosturaIniciada = false;
-	Postura Quieto;
-	postura_de_gesto(Quieto, GestoQuieto, Fisico, 0.f, 1.3f);
-	limitar_postura(Quieto);
-	AplicarPosturaAlEsqueleto(Quieto);
-	return true;
 }
 
 FTransform AMulvoCuerpo::TransformadaDeReferencia(int32 Hueso) const
@@ -349,7 +352,7 @@ void AMulvoCuerpo::PonerCosaLlevada(uint8 Cosa)
 	L->ClearAllMeshSections();
 	if (Cosa != 0)
 	{
-		CrearSeccionDesdeMallaGeo(L, 0, geo::malla_de_cosa_llevada(Cosa, uint64(GetUniqueID())), 1.f, false);
+		CrearSeccionDesdeMallaGeo(L, 0, geo::malla_de_cosa(Cosa, uint64(GetUniqueID())), 1.f, false);
 		L->SetMaterial(0, MaterialDeCuerpos());
 		const float T = Tamano;
 		L->SetRelativeLocation((Cosa == 1 || Cosa == 2) ? FVector(0.03 * T, 0.15 * T, 0.47 * T) : FVector(0.25 * T, 0, 0.6 * T));

@@ -60,8 +60,7 @@ void AMulvoCuerpo::Animar(float Dt, float V, int32 Modo)
 	{
 		const float U = MarchaObservada(Dt, V) * 0.01f;
 		const uint8 Gesto = U > 2.3f ? GestoCorrer : U > 0.12f ? GestoAndar : Modo == 2 ? GestoTrabajando : Modo == 3 ? GestoCharlando : GestoQuieto;
-		Postura P;
-		PosturaConTransicion(P, Dt, Gesto, U, -1.f);
+		Postura P = PosturaDeGesto(Dt, Gesto, U, -1.f);
 		if (bBrazosDelante)
 		{
 			for (int32 J : {7, 8}) P.Articulaciones[size_t(J)] = {45.f, 12.f, 25.f};
@@ -73,7 +72,7 @@ void AMulvoCuerpo::Animar(float Dt, float V, int32 Modo)
 			P.Articulaciones[8].Inclinacion = 9.f;
 			P.Articulaciones[10].Flexion = 6.f;
 		}
-		AplicarPosturaAlEsqueleto(P);
+		AplicarPostura(P);
 		VelocidadActual = V;
 		return;
 	}
@@ -132,9 +131,7 @@ void AMulvoCuerpo::AnimarGesto(float Dt, uint8 G, float U, float T)
 			U = MarchaObservada(Dt, U * 100.f) * 0.01f;
 			G = U > 2.3f ? GestoCorrer : U > 0.12f ? GestoAndar : GestoQuieto;
 		}
-		Postura P;
-		PosturaConTransicion(P, Dt, G, U, T);
-		AplicarPosturaAlEsqueleto(P);
+		AplicarPostura(PosturaDeGesto(Dt, G, U, T));
 		return;
 	}
 	const int32 Modo = G == GestoTrabajando ? 2 : G == GestoCharlando ? 3 : 1;
@@ -279,6 +276,12 @@ void AMulvoCuerpo::PelotaEnLaMano(const Postura& P)
 		if (EnLaMano) EnLaMano->SetVisibility(false);
 		return;
 	}
+	ColocarBolaEnLaMano();
+	EnLaMano->SetVisibility(true);
+}
+
+void AMulvoCuerpo::ColocarBolaEnLaMano()
+{
 	if (!EnLaMano)
 	{
 		EnLaMano = NewObject<UStaticMeshComponent>(this);
@@ -298,5 +301,4 @@ void AMulvoCuerpo::PelotaEnLaMano(const Postura& P)
 		const FVector W = (TransformadaDeRaiz * Persona->GetComponentTransform()).TransformPosition(PosicionesDeArticulacion[I]);
 		EnLaMano->SetWorldLocation(W - FVector(0, 0, 8));
 	}
-	EnLaMano->SetVisibility(true);
 }

@@ -75,7 +75,21 @@ void AMulvoCuerpo::PosturaConTransicion(Postura& Salida, float Dt, uint8 Gesto, 
 	}
 	UltimaPostura = P;
 	Salida = P;
-	GirarCabeza(Salida, Dt);
+}
+
+AMulvoCuerpo::Postura AMulvoCuerpo::PosturaDeGesto(float Dt, uint8 Gesto, float VelocidadMs, float Tiempo)
+{
+	Postura P;
+	PosturaConTransicion(P, Dt, Gesto, VelocidadMs, Tiempo);
+	GirarCabeza(P, Dt);
+	return P;
+}
+
+void AMulvoCuerpo::AplicarPostura(const Postura& P)
+{
+	if (!Persona || HuesosMapeados.IsEmpty()) return;
+	AplicarPosturaAlEsqueleto(P);
+	PelotaEnLaMano(P);
 }
 
 void AMulvoCuerpo::AplicarPosturaAlEsqueleto(const Postura& P)
@@ -132,5 +146,4 @@ void AMulvoCuerpo::AplicarPosturaAlEsqueleto(const Postura& P)
 	Persona->SetRelativeLocation(FVector(P.Avance, 0, 0));
 	Persona->SetRelativeRotation(FRotator(0, -90.0 - double(P.Rumbo), 0));
 	Persona->MarkRefreshTransformDirty();
-	PelotaEnLaMano(P);
 }

@@ -34,7 +34,7 @@ namespace
 	FLinearColor Lineal(const geo::ColorLineal& C) { return FLinearColor(C.R, C.G, C.B, 1.f); }
 }
 
-bool AMulvoCuerpo::MontarVehiculoFab(const DescripcionDeCuerpo& D)
+bool AMulvoCuerpo::PonerVehiculoFab(const DescripcionDeCuerpo& D)
 {
 	const int32 Fila = D.NombreDelModelo.empty() ? -1 : fila_de_vehiculo_fab(D.NombreDelModelo);
 	if (Fila < 0 || mulvo::consola::CVarVehiculosFab.GetValueOnGameThread() == 0) return false;
@@ -94,11 +94,11 @@ bool AMulvoCuerpo::MontarVehiculoFab(const DescripcionDeCuerpo& D)
 	return true;
 }
 
-bool AMulvoCuerpo::MontarVehiculoReal(const DescripcionDeCuerpo& D, std::string_view Nombre)
+bool AMulvoCuerpo::PonerVehiculoReal(const DescripcionDeCuerpo& D, std::string_view Nombre)
 {
 	if (mulvo::consola::CVarVehiculosReales.GetValueOnGameThread() == 0) return false;
 	if (D.Partes.empty() || D.Partes.size() != size_t(Mallas.Num())) return false;
-	const EntradaDeVehiculo* E = vehiculo_por_nombre(Nombre);
+	const EntradaDeVehiculo* E = modelo_real_de(Nombre);
 	if (!E) return false;
 	UStaticMesh* Carroceria = CargarVehiculoReal(E->Recurso, "carroceria");
 	UStaticMesh* Rueda = CargarVehiculoReal(E->Recurso, "rueda");

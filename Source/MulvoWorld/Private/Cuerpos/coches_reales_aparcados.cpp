@@ -58,7 +58,7 @@ namespace
 		if (!Nuevo) return Donde->second ? &*Donde->second : nullptr;
 		if (mulvo::consola::CVarVehiculosReales.GetValueOnGameThread() == 0) return nullptr;
 		const std::string_view Nombre = Fila < 0 ? std::string_view("Turismo") : modelos_de_coche[size_t(Fila)].Id;
-		const EntradaDeVehiculo* Entrada = vehiculo_por_nombre(Nombre);
+		const EntradaDeVehiculo* Entrada = modelo_real_de(Nombre);
 		if (!Entrada) return nullptr;
 		ModeloRealDeCoche M;
 		M.Carroceria = CargarVehiculoReal(Entrada->Recurso, "carroceria");

@@ -133,7 +133,7 @@ namespace mulvo::escena
 		for (Maniqui& M : Estado().Maniquies)
 			if (AMulvoCuerpo* C = M.Cuerpo.Get())
 			{
-				if (M.bCongelado) C->AplicarPosturaAlEsqueleto(M.Postura);
+				if (M.bCongelado) C->AplicarPostura(M.Postura);
 				else C->AnimarGesto(Dt, M.Gesto, M.Velocidad, M.Tiempo);
 			}
 	}

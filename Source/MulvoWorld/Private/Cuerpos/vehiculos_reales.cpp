@@ -57,14 +57,14 @@ FTransform transformada_de_rueda(const geo::Vector3f& P, float Radio)
 bool tiene_modelo_real(std::string_view Modelo)
 {
 	if (mulvo::consola::CVarVehiculosReales.GetValueOnGameThread() == 0) return false;
-	const EntradaDeVehiculo* E = vehiculo_por_nombre(Modelo);
+	const EntradaDeVehiculo* E = modelo_real_de(Modelo);
 	return E && CargarVehiculoReal(E->Recurso, "carroceria") && CargarVehiculoReal(E->Recurso, "rueda");
 }
 
 bool vestir_vehiculo_real(AActor* Dueno, USceneComponent* Padre, const DescripcionDeCuerpo& D, const FTransform& Relativa)
 {
 	if (!Dueno || !Padre || !tiene_modelo_real(D.NombreDelModelo)) return false;
-	const EntradaDeVehiculo* E = vehiculo_por_nombre(D.NombreDelModelo);
+	const EntradaDeVehiculo* E = modelo_real_de(D.NombreDelModelo);
 	UStaticMesh* Carroceria = CargarVehiculoReal(E->Recurso, "carroceria");
 	UStaticMesh* Rueda = CargarVehiculoReal(E->Recurso, "rueda");
 	UStaticMeshComponent* C = Pieza(Dueno, Padre, Carroceria);

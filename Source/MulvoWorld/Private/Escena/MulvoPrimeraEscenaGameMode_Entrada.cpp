@@ -8,10 +8,15 @@
 
 void AMulvoPrimeraEscenaGameMode::MandosDeLaMaquina(float A, float B)
 {
+	MandosDelVehiculo(A, B);
+	ConducirMaquina(A, B);
+}
+
+void AMulvoPrimeraEscenaGameMode::MandosDelVehiculo(float A, float B)
+{
 	// The move input on a ridden machine is its key input: the same rule as the driven machine's controls.
 	const mulvo::escena::MandosDeMaquina M = mulvo::escena::mandos_de_maquina(A, B);
 	mulvo::escena::EstadoDeLabores& E = EstadoDeLasLabores();
 	E.MandoTeclas = {M.Acelerador, M.Freno, M.Direccion};
 	E.DesdeTeclas = 0.0;
-	ConducirMaquina(A, B);
 }

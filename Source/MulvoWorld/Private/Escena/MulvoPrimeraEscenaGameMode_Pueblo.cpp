@@ -371,7 +371,7 @@ bool AMulvoPrimeraEscenaGameMode::IrALaParada()
 	if (!Parada || !Peon) return false;
 	const FRotator R = Parada->GetActorRotation();
 	const FVector P = Parada->GetActorLocation() - R.Vector() * 350.0 + FVector(0.0, 0.0, 120.0);
-	Peon->SetActorLocation(P);
+	Peon->TeleportTo(P, Peon->GetActorRotation());
 	C->SetControlRotation(FRotator(-5.0, R.Yaw - 40.0, 0.0));
 	return true;
 }

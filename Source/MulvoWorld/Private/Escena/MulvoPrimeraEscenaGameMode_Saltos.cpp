@@ -256,67 +256,24 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 	const uint8 Antes = S.fase;
 	avanzar_salto(S, V);
 
-	// 7-8. Out of free fall: the reserve, the AFF instructors' leave, the canopy; then its notice.
-	if (S.fase != FaseDelSalto::CaidaLibre && !S.apertura_atendida)
-	{
-		S.apertura_atendida = 1;
-		if (S.reserva) avisar_al_jugador(this, FString("El disparador abre la reserva a 225 m"));
-		if (S.tipo == 1)
-		{
-			for (auto& I : S.instructores)
-				if (AMulvoCuerpo* B = I.Get()) B->Destroy();
-			S.instructores.clear();
-			avisar_al_jugador(this, FString("Los instructores te sueltan y se van a abrir los suyos"));
-		}
-		FActorSpawnParameters Siempre;
-		Siempre.bAlwaysSpawn = true;
-		if (AMulvoCampana* Campana = W->SpawnActor<AMulvoCampana>(FTransform(), Siempre))
-		{
-			if (USceneComponent* Raiz = Campana->GetRootComponent())
-			{
-				Raiz->AttachToComponent(Cuerpo->GetRootComponent());
-				Raiz->SetRelativeLocation(FVector());
-				Raiz->SetRelativeRotation(FRotator());
-			}
-			S.campana = Campana;
-		}
-		S.clave_de_malla = -1;
-	}
-	if (Antes != FaseDelSalto::Campana && S.fase == FaseDelSalto::Campana)
-		avisar_al_jugador(this, FString("Campana abierta y cuadrada. Mandos en las manos: A y D giran, S frena"));
-
-	// 9. The canopy: rebuilt when the toggles change, inflating over 3 s.
+	// 7-9. The canopy's part of the frame.
+	PasoDelSalto(*Cuerpo, Antes);
 	const FVector Donde = en_el_mundo(S.origen_x, S.origen_y, S.posicion[0], S.posicion[1], S.posicion[2], Origen);
 	const double Giro = giro_de_rumbo(S.rumbo);
-	if (AMulvoCampana* Campana = S.campana.Get())
-	{
-		if (std::abs(10 * S.mandos[0] + S.mandos[1] - S.clave_de_malla) > 0.04)
-		{
-			S.clave_de_malla = 10 * S.mandos[0] + S.mandos[1];
-			const bool bTandem = S.tipo == 0;
-			const FLinearColor A = bTandem ? FLinearColor(0.62f, 0.04f, 0.03f, 1) : FLinearColor(0.05f, 0.12f, 0.55f, 1);
-			const FLinearColor B = bTandem ? FLinearColor(0.85f, 0.85f, 0.82f, 1) : FLinearColor(0.85f, 0.65f, 0.02f, 1);
-			Campana->PonerMalla(malla_de_campana(En.area, S.mandos[0], S.mandos[1], A, B).Malla);
-		}
-		const double K = S.fase == FaseDelSalto::Apertura ? std::clamp(S.tiempo_de_apertura / 3, 0.15, 1.0) : 1.0;
-		// It rides on the body: only its inflation is set here.
-		Campana->SetActorScale3D(FVector(K, K, 1.0));
-		if (S.fase == FaseDelSalto::EnTierra) Campana->SetActorHiddenInGame(true);
-	}
 
 	// 10. The bodies: turned with the fall and the canopy, the point above the origin on the jumper.
 	const bool bCampana = S.fase == FaseDelSalto::Campana;
 	const FRotator Giros(cabeceo_del_saltador(S), Giro, bCampana ? (S.mandos[1] - S.mandos[0]) * 25.0 : 0.0);
 	const FVector Base = Donde - Giros.RotateVector(FVector(0, 0, bCampana ? 120.0 : 95.0));
 	Cuerpo->SetActorLocationAndRotation(Base, Giros);
-	Cuerpo->AplicarPosturaAlEsqueleto(postura_del_saltador(S, S.mandos[0], S.mandos[1]));
+	Cuerpo->AplicarPostura(postura_del_saltador(S, S.mandos[0], S.mandos[1]));
 	const FTransform Marco(Giros, Base);
 	for (size_t I = 0; I < S.instructores.size(); ++I)
 		if (AMulvoCuerpo* B = S.instructores[I].Get())
 		{
 			const FVector Junto = S.tipo == 0 ? FVector(-28, 0, 12) : FVector(0, I == 0 ? -115.0 : 115.0, 0);
 			B->SetActorLocationAndRotation(Marco.TransformPosition(Junto), Giros);
-			B->AplicarPosturaAlEsqueleto(postura_del_saltador(S, S.mandos[0], S.mandos[1]));
+			B->AplicarPostura(postura_del_saltador(S, S.mandos[0], S.mandos[1]));
 		}
 
 	// 11. The camera: behind and above the jumper, or at his eyes turning with him.
@@ -353,6 +310,60 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 	{
 		S.tiempo_en_tierra += V;
 		if (S.tiempo_en_tierra > 4) TerminarSalto();
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::PasoDelSalto(AMulvoCuerpo& Cuerpo, uint8 Antes)
+{
+	if (!Salto) return;
+	SaltoEnCurso& S = *Salto;
+	UWorld* W = GetWorld();
+	if (!W) return;
+	const EntornoDelSalto& En = S.entorno;
+	// 7-8. Out of free fall: the reserve, the AFF instructors' leave, the canopy; then its notice.
+	if (S.fase != FaseDelSalto::CaidaLibre && !S.apertura_atendida)
+	{
+		S.apertura_atendida = 1;
+		if (S.reserva) avisar_al_jugador(this, FString("El disparador abre la reserva a 225 m"));
+		if (S.tipo == 1)
+		{
+			for (auto& I : S.instructores)
+				if (AMulvoCuerpo* B = I.Get()) B->Destroy();
+			S.instructores.clear();
+			avisar_al_jugador(this, FString("Los instructores te sueltan y se van a abrir los suyos"));
+		}
+		FActorSpawnParameters Siempre;
+		Siempre.bAlwaysSpawn = true;
+		if (AMulvoCampana* Campana = W->SpawnActor<AMulvoCampana>(FTransform(), Siempre))
+		{
+			if (USceneComponent* Raiz = Campana->GetRootComponent())
+			{
+				Raiz->AttachToComponent(Cuerpo.GetRootComponent());
+				Raiz->SetRelativeLocation(FVector());
+				Raiz->SetRelativeRotation(FRotator());
+			}
+			S.campana = Campana;
+		}
+		S.clave_de_malla = -1;
+	}
+	if (Antes != FaseDelSalto::Campana && S.fase == FaseDelSalto::Campana)
+		avisar_al_jugador(this, FString("Campana abierta y cuadrada. Mandos en las manos: A y D giran, S frena"));
+
+	// 9. The canopy: rebuilt when the toggles change, inflating over 3 s.
+	if (AMulvoCampana* Campana = S.campana.Get())
+	{
+		if (std::abs(10 * S.mandos[0] + S.mandos[1] - S.clave_de_malla) > 0.04)
+		{
+			S.clave_de_malla = 10 * S.mandos[0] + S.mandos[1];
+			const bool bTandem = S.tipo == 0;
+			const FLinearColor A = bTandem ? FLinearColor(0.62f, 0.04f, 0.03f, 1) : FLinearColor(0.05f, 0.12f, 0.55f, 1);
+			const FLinearColor B = bTandem ? FLinearColor(0.85f, 0.85f, 0.82f, 1) : FLinearColor(0.85f, 0.65f, 0.02f, 1);
+			Campana->PonerMalla(malla_de_campana(En.area, S.mandos[0], S.mandos[1], A, B).Malla);
+		}
+		const double K = S.fase == FaseDelSalto::Apertura ? std::clamp(S.tiempo_de_apertura / 3, 0.15, 1.0) : 1.0;
+		// It rides on the body: only its inflation is set here.
+		Campana->SetActorScale3D(FVector(K, K, 1.0));
+		if (S.fase == FaseDelSalto::EnTierra) Campana->SetActorHiddenInGame(true);
 	}
 }
 

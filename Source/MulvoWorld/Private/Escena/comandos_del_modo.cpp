@@ -9,6 +9,7 @@
 #include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/comandos_de_municipios.h"
+#include "Escena/rondas_del_pueblo.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Vida/calles_del_pueblo.h"
 #include "Vida/dias_del_curso.h"
@@ -63,7 +64,9 @@ namespace mulvo::consola
 				if (!E) return;
 				// Seated, the walker has no collision and would fall through the ground.
 				E->Levantarse();
-				E->TeleportTo(E->GetActorLocation() + FVector(0, 0, L.Metros * 100.0), E->GetActorRotation());
+				// A lift, not a teleport: the fall from there is a real one.
+				E->LlegadaSinCaida = false;
+				E->SetActorLocation(E->GetActorLocation() + FVector(0, 0, L.Metros * 100.0));
 				if (UCharacterMovementComponent* M = E->GetCharacterMovement()) M->SetMovementMode(MOVE_Falling);
 				return;
 			}
@@ -183,6 +186,25 @@ namespace mulvo::consola
 				for (const std::string& L : mulvo::escena::lineas_de_mercado(M->RegistroDelCurso, M->Dia)) ImprimirEnConsola(FString(L));
 		}
 
+		// The day's chain as the shop reads it: the prices' state is not touched.
+		void Industria(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (const AModo* M = ModoDeJuego<AModo>(Mundo))
+				for (const std::string& L : mulvo::escena::lineas_de_industria(M->CadenaDeHoy())) ImprimirEnConsola(FString(L));
+		}
+
+		void Economia(const TArray<FString>&, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			std::optional<mulvo::escena::IndustriaAgraria> I;
+			if (M->CursoDeLaPartida) I = mulvo::escena::industria_agraria(*M->CursoDeLaPartida, M->RegistroDelCurso, M->Dia, M->HabitantesDelPueblo());
+			mulvo::escena::EstadoDeGasolinera G;
+			M->EstadoDeLaGasolinera(G);
+			for (const std::string& L : mulvo::escena::lineas_de_economia(M->CadenaDeHoy(), I ? &*I : nullptr, G, M->RegistroDelCurso, M->Dia))
+				ImprimirEnConsola(FString(L));
+		}
+
 		// clang-format off
 		const FFilaDeComando GComandosDelModo[] = {
 			{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos, &Agronomia},
@@ -207,6 +229,8 @@ namespace mulvo::consola
 			{"mulvo.IrALaZonaDeportiva", nullptr, EFormaDeComando::MundoYArgumentos, &IrALaZonaDeportiva},
 			{"mulvo.TaxiACasa", nullptr, EFormaDeComando::MundoYArgumentos, &TaxiACasa},
 			{"mulvo.Mercado", nullptr, EFormaDeComando::MundoYArgumentos, &Mercado},
+			{"mulvo.Economia", nullptr, EFormaDeComando::MundoYArgumentos, &Economia},
+			{"mulvo.Industria", nullptr, EFormaDeComando::MundoYArgumentos, &Industria},
 			{"mulvo.Municipios", nullptr, EFormaDeComando::MundoYArgumentos, &Municipios},
 			{"mulvo.PlanDe", nullptr, EFormaDeComando::MundoYArgumentos, &PlanDe},
 			{"mulvo.Carteles", nullptr, EFormaDeComando::Mundo, &Carteles},
@@ -262,13 +286,15 @@ namespace mulvo::consola
 		{
 			L.bRescate = false;
 			L.Metros = ArgReal(Args, 0, 0.0);
-			// A lift of NaN or infinity would lose the walker; one of 0 or less is no lift.
+			// A lift of NaN or infinity would lose the walker; one of 0 or less is no lift; a higher one than
+			// MetrosDeCaerComoMucho would leave him falling for minutes.
 			if (!std::isfinite(L.Metros) || L.Metros <= 0.0) return std::nullopt;
+			L.Metros = std::min(L.Metros, MetrosDeCaerComoMucho);
 			return L;
 		}
 		const double Metros = ArgReal(Args, 0, 150.0), Segundos = ArgReal(Args, 1, 0.0);
 		if (!std::isfinite(Metros) || !std::isfinite(Segundos)) return std::nullopt;
-		L.Metros = std::max(Metros, 60.0);
+		L.Metros = std::clamp(Metros, 60.0, MetrosDeCaerComoMucho);
 		L.Segundos = std::max(Segundos, 0.0);
 		return L;
 	}

@@ -306,6 +306,28 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P, std::optiona
 	return float(P.Z);
 }
 
+std::optional<double> AMulvoPrimeraEscenaGameMode::AlturaDeLlegada(const FVector& L, double Mitad, const AActor* Peon)
+{
+	UWorld* W = GetWorld();
+	if (!W || !ActorDelTerreno()) return std::nullopt;
+	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(L, Origen);
+	const double Suelo = double(AlturaDelTerreno(double(P.XMm), double(P.YMm)));
+	const double Pies = L.Z - Mitad;
+	FCollisionQueryParams Params(FName("MulvoLlegada"), false, Peon);
+	if (const AMulvoPlayerController* PC = ControladorDelJugador()) Params.AddIgnoredActor(PC->CocheDelJugador());
+	FHitResult Golpe;
+	// The first floor under the centre: below the feet he stands where he is; above them it cuts the capsule.
+	if (W->LineTraceSingleByChannel(Golpe, L, FVector(L.X, L.Y, std::min(Pies, Suelo) - 10000.0), ECollisionChannel::WorldStatic, Params))
+		return Golpe.ImpactPoint.Z > Pies ? std::optional<double>(Golpe.ImpactPoint.Z + Mitad + 2.0) : std::nullopt;
+	// Nothing under him: he is under the ground, or its collision is not there. The surface is the ground, or a
+	// road deck or floor at most 3 m over it (not a roof).
+	double Superficie = Suelo;
+	if (W->LineTraceSingleByChannel(Golpe, FVector(L.X, L.Y, Suelo + 300.0), FVector(L.X, L.Y, Suelo - 100.0), ECollisionChannel::WorldStatic, Params))
+		Superficie = std::max(Superficie, Golpe.ImpactPoint.Z);
+	if (Pies >= Superficie) return std::nullopt;
+	return Superficie + Mitad + 2.0;
+}
+
 bool AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(const FVector& P, float& Altura) const
 {
 	AActor* Suelo = ActorDelTerreno();

@@ -131,4 +131,62 @@ namespace mulvo::escena
 		}
 		return "Hoy en la tienda (IVA incluido): " + Lista + ". Comprar: mulvo.Tienda n.";
 	}
+
+	std::vector<std::string> lineas_de_industria(const CadenaDelDia& Cadena)
+	{
+		std::vector<std::string> L;
+		char Linea[512];
+		for (size_t P = 0; P < NumProductosDeLaComarca; ++P)
+		{
+			std::snprintf(Linea, sizeof(Linea), "Industria: %s: %.0f kg en existencias, %.0f kg hoy", nombres_de_productos[P], Cadena.Existencias[P],
+			              Cadena.ProduccionDeHoy[P] + Cadena.SalidaDeHoy[P]);
+			std::string S = Linea;
+			for (const FichaDeIndustria& I : industrias_de_la_comarca())
+				if (I.Salida == P)
+				{
+					std::snprintf(Linea, sizeof(Linea), ", a %.2f pts/kg (%.*s)", double(I.PrecioDeSalida) / 100.0, int(I.Nombre.size()), I.Nombre.data());
+					S += Linea;
+				}
+			// The lettuce is always local and made of no product of the chain.
+			for (const FichaDeArticulo& A : articulos_de_la_tienda())
+				if (A.Producto == P && A.Nombre != "lechuga")
+				{
+					const DesgloseDeArticulo D = precio_de_articulo(A, Cadena);
+					std::snprintf(Linea, sizeof(Linea), "; en la tienda, %.*s %lld pts%s", int(A.Nombre.size()), A.Nombre.data(),
+					              (long long)pesetas_redondeadas(D.Total), D.Local ? "" : " (de fuera)");
+					S += Linea;
+				}
+			L.push_back(std::move(S));
+		}
+		return L;
+	}
+
+	std::vector<std::string> lineas_de_economia(const CadenaDelDia& Cadena, const IndustriaAgraria* Industria,
+	                                            const EstadoDeGasolinera& Gasolinera, const RegistroDelCurso& Curso, int32_t Hoy)
+	{
+		std::vector<std::string> L;
+		char Linea[512];
+		std::snprintf(Linea, sizeof(Linea), "Economia: la comarca hoy: %d empleos en las fabricas; en el ultimo ano %.0f pts de lo que hacen y %.0f de energia",
+		              Cadena.EmpleosDeHoy, Cadena.ValorDelAno, Cadena.EnergiaDelAno);
+		L.push_back(Linea);
+		if (Industria)
+		{
+			std::snprintf(Linea, sizeof(Linea),
+			              "Economia: industria agraria: agua %.0f, jornales %.0f, ventas %.0f, transformacion %.0f, ganaderia %.0f, peso agrario %.3f",
+			              Industria->agua, Industria->jornales, Industria->ventas, Industria->valor_de_transformacion, Industria->valor_ganadero,
+			              Industria->peso_agrario);
+			L.push_back(Linea);
+		}
+		if (!Gasolinera.Abierta) L.push_back("Economia: gasolinera del pueblo: cerrada");
+		else
+		{
+			std::snprintf(Linea, sizeof(Linea), "Economia: gasolinera del pueblo: %d cisternas recibidas, ventas %lld pts (Hacienda %lld, refineria %lld, gasolinera %lld)",
+			              Gasolinera.Repartos, (long long)(Gasolinera.Sumas[0] / 100), (long long)(Gasolinera.Sumas[1] / 100),
+			              (long long)(Gasolinera.Sumas[2] / 100), (long long)(Gasolinera.Sumas[3] / 100));
+			L.push_back(Linea);
+		}
+		for (const uint64_t Id : TecnologiasDeServicios)
+			if (const Tecnologia* T = tecnologia_por_id(Id)) L.push_back("Economia: " + linea_de_mercado(*T, Curso, Hoy));
+		return L;
+	}
 }

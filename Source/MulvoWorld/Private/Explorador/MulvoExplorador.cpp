@@ -89,6 +89,9 @@ void AMulvoExplorador::Tick(float DeltaSeconds)
 	}
 	UCharacterMovementComponent* M = GetCharacterMovement();
 	if (!M) return;
+	// A teleport's arrival lasts while he stands where it put him: the ground streamed in under him may still
+	// settle and drop him. Walking off ends it.
+	if (LlegadaSinCaida && M->IsMovingOnGround() && GetVelocity().SizeSquared2D() > 100.0) LlegadaSinCaida = false;
 
 	RelojDelSuelo += Dt;
 	if (RelojDelSuelo >= 0.5f)
@@ -163,7 +166,7 @@ void AMulvoExplorador::Pisada(float Velocidad)
 	const AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController());
 	if (!PC || mulvo::consola::CVarPasos.GetValueOnGameThread() == 0) return;
 	const UCharacterMovementComponent* M = GetCharacterMovement();
-	const uint8 Superficie = PC->SueloBajoLosPies(M ? M->CurrentFloor.HitResult : FHitResult(), SueloBajoLosPies);
+	const uint8 Superficie = PC->SueloParaPisada(M ? M->CurrentFloor.HitResult : FHitResult(), SueloBajoLosPies);
 	SueloDelPaso = Superficie;
 	++NumeroDePaso;
 	const std::vector<int16_t> Muestras = mulvo::escena::sonido_de_pisada(Superficie, uint32(NumeroDePaso), FrecuenciaDePisada,

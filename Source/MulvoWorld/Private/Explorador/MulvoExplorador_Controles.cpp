@@ -24,6 +24,18 @@ namespace
 
 void AMulvoExplorador::CrearControles()
 {
+	CrearAcciones();
+	if (const AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController()))
+	{
+		const TablaDeControles Copia = PC->TablaDeControles;
+		AplicarControles(Copia);
+	}
+	else
+		AplicarControles(TablaDeControles{}); // the factory rows and options
+}
+
+void AMulvoExplorador::CrearAcciones()
+{
 	auto Nueva = [this](const char* Nombre, EInputActionValueType Tipo = EInputActionValueType::Boolean) {
 		UInputAction* A = NewObject<UInputAction>(this, Nombre);
 		A->ValueType = Tipo;
@@ -101,14 +113,6 @@ void AMulvoExplorador::CrearControles()
 
 	Capas.Reset();
 	for (int32 I = 0; I < mulvo::escena::NumeroDeCapas; ++I) Capas.Add(NewObject<UInputMappingContext>(this, *FString::Printf("ControlesCapa%d", I)));
-
-	if (const AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController()))
-	{
-		const TablaDeControles Copia = PC->TablaDeControles;
-		AplicarControles(Copia);
-	}
-	else
-		AplicarControles(TablaDeControles{}); // the factory rows and options
 }
 
 TArray<UInputAction*> AMulvoExplorador::Acciones() const

@@ -77,12 +77,13 @@ void AMulvoExplorador::SetupPlayerInputComponent(UInputComponent* Entrada)
 	AlModo(AccionApero, E::Started, [](GMRef GM) { GM.Apero(); });
 	AlModo(AccionEnganche, E::Started, [](GMRef GM) { GM.Enganche(); });
 	AlModo(AccionPlaza, E::Started, [](GMRef GM) { GM.Plaza(); });
-	EnCabina(AccionTimon, E::Triggered, [](MC M, V Valor) { M.Timon = float(Valor.X()); });
-	EnCabina(AccionTimon, E::Completed, [](MC M, V) { M.Timon = 0.f; });
-	EnCabina(AccionGases, E::Triggered, [](MC M, V Valor) { M.Gases = float(Valor.X()); });
-	EnCabina(AccionGases, E::Completed, [](MC M, V) { M.Gases = 0.f; });
-	EnCabina(AccionCompensador, E::Triggered, [](MC M, V Valor) { M.Compensador = float(Valor.X()); });
-	EnCabina(AccionCompensador, E::Completed, [](MC M, V) { M.Compensador = 0.f; });
+	EI->BindAction(AccionTimon, E::Triggered, this, &AMulvoExplorador::MoverTimon);
+	EI->BindAction(AccionGases, E::Triggered, this, &AMulvoExplorador::MoverGases);
+	EI->BindAction(AccionCompensador, E::Triggered, this, &AMulvoExplorador::MoverCompensador);
+	// Released, each axis is back at rest.
+	EI->Enlazar(AccionTimon, E::Completed, [this](V) { MoverTimon(FInputActionValue()); });
+	EI->Enlazar(AccionGases, E::Completed, [this](V) { MoverGases(FInputActionValue()); });
+	EI->Enlazar(AccionCompensador, E::Completed, [this](V) { MoverCompensador(FInputActionValue()); });
 	EnCabina(AccionFlapsAbajo, E::Started, [](MC M, V) { M.PuntosDeFlaps += 1; });
 	EnCabina(AccionFlapsArriba, E::Started, [](MC M, V) { M.PuntosDeFlaps -= 1; });
 	EnCabina(AccionTren, E::Started, [](MC M, V) { M.PedirTren = true; });
@@ -101,19 +102,12 @@ void AMulvoExplorador::SetupPlayerInputComponent(UInputComponent* Entrada)
 	Al(AccionBorrarRuta, E::Started, [](PCRef PC) {
 		if (PC.CartaAbierta) PC.BorrarRutaDeLaCarta();
 	});
-	Al(AccionEstado, E::Started, [](PCRef PC) { PC.VerTodoElHud = true; });
+	EI->BindAction(AccionEstado, E::Started, this, &AMulvoExplorador::PulsarEstado);
 	Al(AccionEstado, E::Completed, [](PCRef PC) { PC.VerTodoElHud = false; });
-	Al(AccionMochila, E::Started, [](PCRef PC) { PC.AlternarPanelDeMochila(); });
+	Al(AccionMochila, E::Started, [](PCRef PC) { PC.AlternarMochila(); });
 	Al(AccionAyuntamiento, E::Triggered, [](PCRef PC) { PC.AlternarPanel(); });
 	EI->BindAction(AccionRueda, E::Triggered, this, &AMulvoExplorador::MoverRuedaDeLaCarta);
-	EI->Enlazar(AccionCorrer, E::Started, [this](V) { PulsarCorrer(0); });
-	EI->Enlazar(AccionCorrer, E::Completed, [this](V) { SoltarCorrer(0); });
-	EI->Enlazar(AccionAgacharse, E::Started, [this](V) { PulsarAgacharse(0); });
-	EI->Enlazar(AccionAgacharse, E::Completed, [this](V) { SoltarAgacharse(0); });
-	EI->Enlazar(AccionAgacharseMando, E::Started, [this](V) { PulsarAgacharse(1); });
-	EI->Enlazar(AccionAgacharseMando, E::Completed, [this](V) { SoltarAgacharse(1); });
-	EI->Enlazar(AccionCorrerMando, E::Started, [this](V) { PulsarCorrer(1); });
-	EI->Enlazar(AccionCorrerMando, E::Completed, [this](V) { SoltarCorrer(1); });
+	EnvoltoriosDeCorrerYAgacharse(EI);
 	Al(AccionAyuda, E::Started, [](PCRef PC) { PC.Ayuda(); });
 	Al(AccionConfiguracion, E::Started, [](PCRef PC) { PC.AlternarPanelDeSensibilidad(); });
 	Al(AccionMenuAcciones, E::Triggered, [](PCRef PC) { PC.SiguientePagina(); });
@@ -125,15 +119,15 @@ void AMulvoExplorador::SetupPlayerInputComponent(UInputComponent* Entrada)
 	const UInputAction* Mundo[] = {AccionMundo1, AccionMundo2, AccionMundo3, AccionMundo4, AccionMundo5};
 	for (int32 I = 0; I < 5; ++I) Al(Mundo[I], E::Started, [I](PCRef PC) { PC.PulsarNumero(I + 1); });
 	EI->Enlazar(AccionFundar, E::Triggered, [this](V) { UsarOBajarDeLaMaquina(); });
-	Al(AccionUsarMantener, E::Triggered, [](PCRef PC) { PC.MantenerUsar(); });
+	Al(AccionUsarMantener, E::Triggered, [](PCRef PC) { PC.SegundaAccion(); });
 	Al(AccionUsarMantener, E::Completed, [](PCRef PC) { PC.SoltarUsar(); });
 	Al(AccionSoltar, E::Triggered, [](PCRef PC) { PC.Soltar(); });
 	Al(AccionLanzar, E::Started, [](PCRef PC) { PC.PulsarLanzar(); });
 	Al(AccionLanzar, E::Completed, [](PCRef PC) { PC.SoltarLanzar(); });
 	Al(AccionColocar, E::Started, [](PCRef PC) { PC.EmpezarVistaPrevia(); });
 	Al(AccionColocar, E::Completed, [](PCRef PC) { PC.QuitarVistaPrevia(); });
-	Al(AccionRuedaRapida, E::Triggered, [](PCRef PC) { PC.AbrirRueda(); });
-	Al(AccionRuedaRapida, E::Completed, [](PCRef PC) { PC.CerrarRueda(); });
+	EI->BindAction(AccionRuedaRapida, E::Triggered, this, &AMulvoExplorador::AbrirRuedaRapida);
+	EI->BindAction(AccionRuedaRapida, E::Completed, this, &AMulvoExplorador::CerrarRuedaRapida);
 	Al(AccionPatada, E::Started, [](PCRef PC) { PC.Patada(); });
 	for (int32 I = 0; I < AccionesHueco.Num() && I < 4; ++I) Al(AccionesHueco[I], E::Started, [I](PCRef PC) { PC.UsarHueco(I); });
 	Al(AccionGuia, E::Triggered, [](PCRef PC) { PC.AlternarGuia(); });
@@ -143,6 +137,60 @@ void AMulvoExplorador::SetupPlayerInputComponent(UInputComponent* Entrada)
 	Al(AccionConfirmar, E::Started, [](PCRef PC) { PC.ConfirmarEnMenu(); });
 	// While driving the hand key is neutral.
 	Al(AccionCambiarMano, E::Triggered, [](PCRef PC) { PC.Conduciendo ? PC.MeterMarcha(0) : PC.GuardarEnLaMochila(); });
+}
+
+void AMulvoExplorador::EnvoltoriosDeCorrerYAgacharse(UEnhancedInputComponent* EI)
+{
+	using E = ETriggerEvent;
+	using V = const FInputActionValue&;
+	EI->Enlazar(AccionCorrer, E::Started, [this](V) { PulsarCorrer(0); });
+	EI->Enlazar(AccionCorrer, E::Completed, [this](V) { SoltarCorrer(0); });
+	EI->Enlazar(AccionAgacharse, E::Started, [this](V) { PulsarAgacharse(0); });
+	EI->Enlazar(AccionAgacharse, E::Completed, [this](V) { SoltarAgacharse(0); });
+	EI->Enlazar(AccionAgacharseMando, E::Started, [this](V) { PulsarAgacharse(1); });
+	EI->Enlazar(AccionAgacharseMando, E::Completed, [this](V) { SoltarAgacharse(1); });
+	EI->Enlazar(AccionCorrerMando, E::Started, [this](V) { PulsarCorrer(1); });
+	EI->Enlazar(AccionCorrerMando, E::Completed, [this](V) { SoltarCorrer(1); });
+}
+
+namespace
+{
+	// The cabin's controls record while the player sits at an aircraft's controls; null otherwise.
+	FMandosDeCabina* MandosEnCabina(AController* C)
+	{
+		AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(C);
+		return PC && PC->EnLaCabina ? &PC->MandosDeCabina : nullptr;
+	}
+}
+
+void AMulvoExplorador::MoverTimon(const FInputActionValue& Valor)
+{
+	if (FMandosDeCabina* M = MandosEnCabina(GetController())) M->Timon = float(Valor.X());
+}
+
+void AMulvoExplorador::MoverGases(const FInputActionValue& Valor)
+{
+	if (FMandosDeCabina* M = MandosEnCabina(GetController())) M->Gases = float(Valor.X());
+}
+
+void AMulvoExplorador::MoverCompensador(const FInputActionValue& Valor)
+{
+	if (FMandosDeCabina* M = MandosEnCabina(GetController())) M->Compensador = float(Valor.X());
+}
+
+void AMulvoExplorador::PulsarEstado()
+{
+	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController())) PC->VerTodoElHud = true;
+}
+
+void AMulvoExplorador::AbrirRuedaRapida()
+{
+	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController())) PC->AbrirRueda();
+}
+
+void AMulvoExplorador::CerrarRuedaRapida()
+{
+	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController())) PC->CerrarRueda();
 }
 
 void AMulvoExplorador::Mover(const FInputActionValue& Valor)
@@ -167,8 +215,8 @@ void AMulvoExplorador::Mover(const FInputActionValue& Valor)
 			if (GM) GM->MandosDeLaMaquina(float(X), float(Y));
 			return;
 		}
-		if (PC->EnLaCabina || PC->EnElSalto) return PC->MoverPalanca(X, Y);
-		if (PC->JugandoALosBolos) return PC->MoverBolo(X, Y);
+		if (PC->EnLaCabina || PC->EnElSalto) return PC->ControlesDeAeronave(Valor);
+		if (PC->JugandoALosBolos) return PC->MoverEnBolos(X, Y);
 	}
 	if (HayMovimiento(X, Y))
 	{
@@ -194,7 +242,7 @@ void AMulvoExplorador::Mirar(const FInputActionValue& Valor)
 	if (PC)
 	{
 		if (PC->CartaAbierta) return;
-		if (PC->JugandoALosBolos) return PC->ApuntarBolo(X);
+		if (PC->JugandoALosBolos) return PC->ApuntarEnBolos(X);
 		S = PC->Ajustes.Sensibilidad;
 		if (PC->Ajustes.InvertirY) Y = -Y;
 		if (HayMovimiento(X, Y)) PC->SolicitarPanel();

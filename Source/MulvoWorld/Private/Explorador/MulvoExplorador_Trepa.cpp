@@ -1,5 +1,6 @@
 // The walker's jumps, vaults and climbs, ladders, crouching, sitting and landings.
 #include "Explorador/MulvoExplorador.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/World.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -17,6 +19,8 @@ namespace
 
 void AMulvoExplorador::Saltar()
 {
+	// A jump is his own: its fall counts.
+	LlegadaSinCaida = false;
 	if (EstaSentado)
 	{
 		Levantarse();
@@ -187,7 +191,22 @@ void AMulvoExplorador::OnMovementModeChanged(EMovementMode PrevMovementMode, uin
 	if (!M || !M->IsFalling()) return;
 	// A fall out of a climb (flying) is the climb's own and never hurts.
 	AlturaDeInicioDeCaida = GetActorLocation().Z;
-	CaidaCuenta = PrevMovementMode != MOVE_Flying && !Trepando;
+	CaidaCuenta = PrevMovementMode != MOVE_Flying && !Trepando && !LlegadaSinCaida;
+}
+
+void AMulvoExplorador::TeleportSucceeded(bool bIsATest)
+{
+	Super::TeleportSucceeded(bIsATest);
+	CaidaCuenta = false;
+	LlegadaSinCaida = true;
+	const UCharacterMovementComponent* M = GetCharacterMovement();
+	// Seated, driving or aboard, the walker is placed by what carries him.
+	if (!M || (!M->IsMovingOnGround() && !M->IsFalling()) || EstaSentado || Trepando) return;
+	UWorld* W = GetWorld();
+	AMulvoPrimeraEscenaGameMode* GM = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
+	if (!GM) return;
+	const FVector L = GetActorLocation();
+	if (const std::optional<double> Z = GM->AlturaDeLlegada(L, Capsula->GetScaledCapsuleHalfHeight(), this)) SetActorLocation(FVector(L.X, L.Y, *Z));
 }
 
 void AMulvoExplorador::Landed(const FHitResult& Hit)
@@ -200,5 +219,5 @@ void AMulvoExplorador::Landed(const FHitResult& Hit)
 	if (!G) return;
 	EsperaParaCorrer = float(G->Recuperacion);
 	DesfaseDeOjos -= float(mulvo::escena::bajada_de_vista(G->Gravedad));
-	if (auto* PC = Cast<AMulvoPlayerController>(GetController())) PC->AvisarCaida(*G, Altura);
+	if (auto* PC = Cast<AMulvoPlayerController>(GetController())) PC->AlCaer(*G, Altura);
 }

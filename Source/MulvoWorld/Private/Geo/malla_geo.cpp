@@ -368,7 +368,7 @@ namespace mulvo::escena::geo
 		return Radios;
 	}
 
-	void encajar_en_caja(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta)
+	void encajar_modelo(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta)
 	{
 		const int32_t Q = ((CuartosDeVuelta % 4) + 4) % 4;
 		Encaje.Giro = GiroBase + 90.0 * Q;

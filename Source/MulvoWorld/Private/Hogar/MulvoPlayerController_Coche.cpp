@@ -149,9 +149,9 @@ bool AMulvoPlayerController::CercaDelCoche(float Distancia) const
 	return FVector::Dist2D(CuerpoVehiculo->GetActorLocation(), P->GetActorLocation()) < double(Distancia) + MitadDelLargoDelCoche;
 }
 
-void AMulvoPlayerController::SubirAlVehiculo(bool bTraer) { SubirAlCoche(bTraer); }
+void AMulvoPlayerController::SubirAlCoche(bool bTraer) { SubirAlVehiculo(bTraer); }
 
-void AMulvoPlayerController::SubirAlCoche(bool bTraer)
+bool AMulvoPlayerController::SubirAlVehiculo(bool bTraer)
 {
 	AparcarEnCasa();
 	ACharacter* Peon = GetPawn<ACharacter>();
@@ -159,14 +159,14 @@ void AMulvoPlayerController::SubirAlCoche(bool bTraer)
 	if (Vida.Vehiculo >= 0 && !ComprobarPedidoDeCoche())
 	{
 		Avisar("Aun no te lo han entregado: mira en el concesionario cuando llega");
-		return;
+		return false;
 	}
 	if (!CuerpoVehiculo || !Peon || !Mecanica || !GM)
 	{
 		Avisar("No tienes vehiculo: los vende el concesionario de la carretera");
-		return;
+		return false;
 	}
-	if (Conduciendo) return;
+	if (Conduciendo) return true;
 	const double Vista = GetControlRotation().Yaw;
 	if (bTraer && !CercaDelCoche(400.f))
 	{
@@ -178,13 +178,13 @@ void AMulvoPlayerController::SubirAlCoche(bool bTraer)
 	if (!CercaDelCoche(350.f))
 	{
 		Avisar("Acercate a tu vehiculo para subir");
-		return;
+		return false;
 	}
 	EntregarPiezasPedidas();
 	if (!TieneLlaveDelCoche())
 	{
 		Avisar("No tienes ninguna llave que abra este coche");
-		return;
+		return false;
 	}
 	Conduciendo = true;
 	DejarSoloPanel(nullptr);
@@ -200,6 +200,7 @@ void AMulvoPlayerController::SubirAlCoche(bool bTraer)
 	                          : "Flecha arriba: arranca y acelera. Flecha abajo: frena (parado y mantenida, marcha atras). Izquierda y derecha: girar. X: cambio "
 	                            "manual. E: bajar";
 	Avisar(FString::Printf("Al volante del %s. %s", std::string(Mecanica->Fila.Nombre).c_str(), *Ayuda));
+	return true;
 }
 
 void AMulvoPlayerController::BajarseDelCoche(bool bForzado)
@@ -310,7 +311,9 @@ void AMulvoPlayerController::EntradaDelCoche(double X, double Y)
 	EdadDeLasTeclas = 0.f;
 }
 
-void AMulvoPlayerController::PisarEmbrague(bool bPisado) { TeclaDeEmbrague = bPisado ? 1 : 0; }
+void AMulvoPlayerController::FijarEmbragueDelCoche(int32 Valor) { TeclaDeEmbrague = Valor != 0 ? 1 : 0; }
+
+void AMulvoPlayerController::PisarEmbrague(bool bPisado) { FijarEmbragueDelCoche(bPisado ? 1 : 0); }
 
 void AMulvoPlayerController::FrenoDeMano()
 {
@@ -414,7 +417,7 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 				if (!bBien || A.Paso >= int64(Tabla.size()))
 				{
 					A.Activo = 0;
-					TeclaDeEmbrague = 0;
+					FijarEmbragueDelCoche(0);
 				}
 			}
 			Entradas.Direccion = hacia(Entradas.Direccion, TeclaDeGiro, 2.5 * Dt, 2.5 * Dt);

@@ -7,6 +7,7 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Input/InputAction.h"
 #include "Platform/Time.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ void AMulvoPlayerController::AlternarFinca()
 }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { BorrarRutaDelMapa(); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
+void AMulvoPlayerController::ControlesDeAeronave(const FInputActionValue& Valor) { MoverPalanca(Valor.X(), Valor.Y()); }
+
 void AMulvoPlayerController::MoverPalanca(double A, double B)
 {
 	Anotar(FString::Printf("MoverPalanca(%g,%g)", double(A), double(B)));
@@ -47,8 +50,8 @@ void AMulvoPlayerController::MoverPalanca(double A, double B)
 	UWorld* W = GetWorld();
 	MandosDeCabina.HoraDeLaPalanca = W ? W->GetTimeSeconds() : 0.0;
 }
-void AMulvoPlayerController::MoverBolo(double A, double B) { MoverEnLaPista(A, B); }
-void AMulvoPlayerController::ApuntarBolo(double A) { ApuntarBolos(float(A)); }
+void AMulvoPlayerController::MoverEnBolos(double A, double B) { MoverEnLaPista(A, B); }
+void AMulvoPlayerController::ApuntarEnBolos(double A) { ApuntarBolos(float(A)); }
 void AMulvoPlayerController::SolicitarPanel() { Anotar("SolicitarPanel"); }
 
 // ---- The toggles of the small panels

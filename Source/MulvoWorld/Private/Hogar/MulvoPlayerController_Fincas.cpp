@@ -106,7 +106,7 @@ bool AMulvoPlayerController::PermisoDeSueloConAviso(const FVector& Punto, uint8 
 	return false;
 }
 
-uint8 AMulvoPlayerController::SueloBajoLosPies(const FHitResult& Suelo, uint8 Estado) const
+uint8 AMulvoPlayerController::SueloParaPisada(const FHitResult& Suelo, uint8 Estado) const
 {
 	if (Estado >= 1 && Estado <= 4) return suelo_de_la_pisada(Estado, false, -1);
 	const AActor* A = Suelo.bBlockingHit ? Suelo.GetActor() : nullptr;

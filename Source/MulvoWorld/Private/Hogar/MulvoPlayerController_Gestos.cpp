@@ -84,6 +84,12 @@ void AMulvoPlayerController::LlamarALaPuerta(AMulvoCasa* Casa, bool bForzado)
 	GuardarPartidaLocal();
 }
 
+void AMulvoPlayerController::SegundaAccion()
+{
+	if (MenuAbierto || Conduciendo || bAccionEnCurso || bDialogoAbierto) return;
+	MantenerUsar();
+}
+
 void AMulvoPlayerController::MantenerUsar()
 {
 	if (MenuAbierto || Conduciendo || bAccionEnCurso || bDialogoAbierto) return;

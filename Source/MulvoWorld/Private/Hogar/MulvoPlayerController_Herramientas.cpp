@@ -411,5 +411,11 @@ void AMulvoPlayerController::AvisarCaida(const GolpeDeCaida& Golpe, double Altur
 	Vibrar(Golpe.Gravedad == 2 ? 4 : 1);
 	if (Golpe.Gravedad >= 1) Necesidades.Energia = energia_tras_caida(Necesidades.Energia, Golpe.Dano);
 	Avisar(TextoDeCaida(Golpe, Altura));
+}
+
+void AMulvoPlayerController::AlCaer(const GolpeDeCaida& Golpe, double Altura)
+{
+	AvisarCaida(Golpe, Altura);
+	// The energy a fall took is kept at once.
 	if (Golpe.Gravedad >= 1) GuardarPartidaLocal();
 }

@@ -42,11 +42,18 @@ bool AMulvoPlayerController::PuedeActuar() const
 
 AMulvoBulto* AMulvoPlayerController::CrearBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica)
 {
+	// Only the five loads the hands carry make a bundle.
+	if (Cosa > 5) return nullptr;
+	return SoltarBulto(Cosa, Cantidad, Donde, bFisica);
+}
+
+AMulvoBulto* AMulvoPlayerController::SoltarBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica)
+{
 	UWorld* W = GetWorld();
-	if (!W || Cosa < 1 || Cosa > 5 || Cantidad <= 0) return nullptr;
+	if (!W || Cosa == 0 || Cantidad < 1) return nullptr;
 	AMulvoBulto* B = W->SpawnActor<AMulvoBulto>(Donde); // spawned even where it overlaps
 	if (!B) return nullptr;
-	B->Construir(Cosa, Cantidad, bFisica);
+	B->PonerCarga(Cosa, Cantidad, bFisica);
 	B->SetActorTransform(Donde);
 	if (bFisica) BultosSueltos.Add(B);
 	return B;
@@ -58,7 +65,7 @@ AMulvoBulto* AMulvoPlayerController::DejarJuntoAlJugador(uint8 Cosa, int32 Canti
 	if (!E) return nullptr;
 	const double Yaw = GetControlRotation().Yaw;
 	const FVector Donde = E->GetActorLocation() + Horizontal(Yaw) * Delante + Horizontal(Yaw + 90.0) * Derecha - FVector(0, 0, 40.0);
-	return CrearBulto(Cosa, Cantidad, FTransform(FRotator(0, Yaw, 0), Donde), true);
+	return SoltarBulto(Cosa, Cantidad, FTransform(FRotator(0, Yaw, 0), Donde), true);
 }
 
 bool AMulvoPlayerController::PuntoDeVista(FVector& Ojo, FRotator& Giro) const

@@ -116,7 +116,11 @@ void AMulvoPlayerController::PulsarUsar()
 	if (G && Actividades.viaje.actividad != 0 && SalirDeViaje(false)) return;
 	// A line coach or train at its stop (or getting off the one ridden).
 	if (G && G->CogerLinea(this, false)) return;
-	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche)) return SubirAlVehiculo(false);
+	if (TieneLlaveDelCoche() && CercaDelCoche(180.f) && (!Foco.HayFoco || Foco.Tipo == TipoDeFoco::Coche))
+	{
+		SubirAlVehiculo(true);
+		return;
+	}
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
 	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono))
 	{
@@ -382,6 +386,12 @@ void AMulvoPlayerController::PlantarCampamento()
 {
 	if (MenuAbierto || bCampamento) return;
 	bCampamento = true;
+	MontarCampamento();
+	GuardarPartidaLocal();
+}
+
+void AMulvoPlayerController::MontarCampamento()
+{
 	const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	if (const APawn* P = GetPawn(); P && GetWorld())
 	{
@@ -393,7 +403,6 @@ void AMulvoPlayerController::PlantarCampamento()
 		}
 		if (G) PosicionDelCampamento = FMulvoGlobalCoord::DesdeVectorLocal(L, G->Origen);
 	}
-	GuardarPartidaLocal();
 }
 
 // ---- The hint the HUD's prompt draws

@@ -93,7 +93,7 @@ namespace mulvo::consola
 					Local.X = double(Z.X0 + Z.X1) * 0.05;
 					Local.Y = double(Z.Y0 + Z.Y1) * 0.05;
 				}
-				J.Peon->SetActorLocation(E->GetActorTransform().TransformPosition(Local));
+				J.Peon->TeleportTo(E->GetActorTransform().TransformPosition(Local), J.Peon->GetActorRotation());
 				J.PC->TiempoDeLugar = 0.f;
 				return;
 			}
@@ -154,7 +154,7 @@ namespace mulvo::consola
 			if (!std::isfinite(Mejor)) return;
 			const FVector D = FVector(Yo.X - Base.X, Yo.Y - Base.Y, 0).GetSafeNormal(UE_SMALL_NUMBER, FVector(1, 0, 0));
 			const FVector Donde(Base.X + D.X * Distancia, Base.Y + D.Y * Distancia, Base.Z + 100.0);
-			J.Peon->SetActorLocation(Donde);
+			J.Peon->TeleportTo(Donde, J.Peon->GetActorRotation());
 			J.PC->SetControlRotation(RotadorDesdeDireccion(Base + FVector(0, 0, 90) - FVector(Donde.X, Donde.Y, Base.Z + 160.0)));
 		}
 

@@ -12,11 +12,7 @@ namespace mulvo::consola
 	namespace
 	{
 		// In the car already, or got in as mulvo.Conducir; false when still not driving.
-		bool AlVolante(AMulvoPlayerController& PC)
-		{
-			if (!PC.Conduciendo) PC.SubirAlVehiculo(true);
-			return PC.Conduciendo;
-		}
+		bool AlVolante(AMulvoPlayerController& PC) { return PC.Conduciendo || PC.SubirAlVehiculo(true); }
 
 		void Conducir(const TArray<FString>&, UWorld* Mundo)
 		{

@@ -40,7 +40,7 @@ namespace mulvo::consola
 				if (K++ != N) continue;
 				const FVector P = H->GetActorLocation();
 				const FVector Dir(D * std::cos(A), D * std::sin(A), -130.0);
-				Peon->SetActorLocation(FVector(P.X - Dir.X, P.Y - Dir.Y, P.Z + 100.0));
+				Peon->TeleportTo(FVector(P.X - Dir.X, P.Y - Dir.Y, P.Z + 100.0), Peon->GetActorRotation());
 				C->SetControlRotation(RotadorDesdeDireccion(Dir));
 				ImprimirEnConsola(FString::Printf("Situacion %d delante (id %d)", N, H->IdDeSituacion));
 				return;

@@ -139,7 +139,7 @@ namespace mulvo::escena::geo
 		return M;
 	}
 
-	MallaGeo malla_de_cosa_llevada(uint8_t Cosa, uint64_t Semilla)
+	MallaGeo malla_de_cosa(uint8_t Cosa, uint64_t Semilla)
 	{
 		MallaGeo M;
 		switch (Cosa)

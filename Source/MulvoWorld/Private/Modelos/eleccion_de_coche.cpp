@@ -45,7 +45,7 @@ namespace mulvo::escena
 		return Ultimo;
 	}
 
-	const EntradaDeVehiculo* vehiculo_por_nombre(std::string_view Nombre)
+	const EntradaDeVehiculo* modelo_real_de(std::string_view Nombre)
 	{
 		if (Nombre.empty()) return nullptr;
 		for (const EntradaDeVehiculo& E : nombres_de_vehiculo)

@@ -38,7 +38,7 @@ namespace mulvo::escena
 		return Secciones;
 	}
 
-	RuedasDelanteras ruedas_delanteras(const DescripcionDeCuerpo& Cuerpo)
+	RuedasDelanteras ruedas_que_giran(const DescripcionDeCuerpo& Cuerpo)
 	{
 		RuedasDelanteras R;
 		float Mayor = -1e9f, Menor = 1e9f;

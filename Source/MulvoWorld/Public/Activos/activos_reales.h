@@ -25,7 +25,7 @@ UStaticMesh* MallaRealDeVegetal(uint8 Especie, int32 Variante, float& Escala);
 // A real model by name, or null; Encaje stands it on z = 0, centred, Altura tall, turned by its yaw.
 UStaticMesh* MallaRealDeModelo(const char* Nombre, float Altura, FTransform& Encaje);
 // The real furniture of kind 1 to 5, or null.
-UStaticMesh* MallaRealDeMueble(uint8 Mueble);
+UStaticMesh* cargar_modelo_de_mueble(uint8 Mueble);
 bool PiezaConModeloReal(const mulvo::escena::CajaDeInterior& Caja);
 bool PiezaSinModeloReal(const bool& bModelosReales, const mulvo::escena::CajaDeInterior& Caja);
 

@@ -20,7 +20,7 @@ public:
 	// Colours the placement preview: green where it can go, red where it cannot.
 	void MarcarColocacion(bool bValida);
 	// Up to three items side by side across, in layers of three; a simulating crate weighs its load.
-	void Construir(uint8 Tipo, int32 Numero, bool bSimular);
+	void PonerCarga(uint8 Tipo, int32 Numero, bool bSimular);
 	// 0 or less removes the crate; otherwise rebuilds it where it stands.
 	void FijarCantidad(int32 Numero);
 

@@ -35,9 +35,9 @@ namespace mulvo::escena
 		bool Cargada = false;   // the hook carries the pallet
 	};
 
-	ElevacionDeGrua elevacion_en_curso(const ObraEnCurso& Obra, const MedidasDeObra& Medidas, int32_t Dia, double Minuto);
-	CamionDeObra camion_de_la_obra(const ObraEnCurso& Obra, int32_t Dia, double Minuto);
-	PosturaDeGrua postura_de_la_grua(const MedidasDeObra& Medidas, const ElevacionDeGrua& Elevacion);
+	ElevacionDeGrua trabajo_de_grua(const ObraEnCurso& Obra, const MedidasDeObra& Medidas, int32_t Dia, double Minuto);
+	CamionDeObra viaje_del_camion(const ObraEnCurso& Obra, int32_t Dia, double Minuto);
+	PosturaDeGrua postura_de_grua(const MedidasDeObra& Medidas, const ElevacionDeGrua& Elevacion);
 	// From heading A to B (degrees) along the shorter arc, eased by smoothstep over T in [0, 1].
 	double mezclar_angulo(double A, double B, double T);
 }

@@ -15,6 +15,7 @@ class UBoxComponent;
 class UMaterialInterface;
 class UMaterialInstanceDynamic;
 class UPoseableMeshComponent;
+class USkeletalMesh;
 class UProceduralMeshComponent;
 class UStaticMesh;
 class UStaticMeshComponent;
@@ -57,6 +58,9 @@ public:
 	// What Construir would make of each part's mesh, on any thread.
 	static std::shared_ptr<mulvo::escena::SeccionesDeCuerpo> PrepararSecciones(const mulvo::escena::DescripcionDeCuerpo& D);
 	bool MontarPersonaReal(uint64 Semilla, int32 Edad, std::string_view Nombre);
+	// The rig of a real person's skeletal mesh: the posed component scaled to the body's height and turned,
+	// the mapped bones with their reference transforms, the body axes, the arms' rest and the ankle correction.
+	void PrepararEsqueleto(USkeletalMesh* Malla);
 	void AjustarCajaDeChoque();
 	// A vehicle's hidden box for collisions, 95 % of its bounds' length and width and 90 % of their height.
 	void PonerCajaDeVehiculo();
@@ -78,14 +82,23 @@ public:
 
 	// Poses of a real person: the pose of the moment with blended changes, and its bones.
 	void PosturaConTransicion(Postura& Salida, float Dt, uint8 Gesto, float VelocidadMs, float Tiempo);
+	// The gesture's pose of the moment (PosturaConTransicion) with the head and trunk turned towards what
+	// the person looks at; the tick applies it.
+	Postura PosturaDeGesto(float Dt, uint8 Gesto, float VelocidadMs, float Tiempo);
+	// The pose on the rig (nothing without a skeleton or mapped bones), then the bowling ball.
+	void AplicarPostura(const Postura& P);
+	// The bones' local transforms from the pose and the mesh placed.
 	void AplicarPosturaAlEsqueleto(const Postura& P);
 	float GirarCabeza(Postura& P, float Dt);
+	// The bowling ball shown in the bowling hand while the pose holds it, else hidden.
 	void PelotaEnLaMano(const Postura& P);
+	// Makes the ball on first use and puts it at the bowling hand's joint, 8 cm lower.
+	void ColocarBolaEnLaMano();
 	void PonerMallaLlevada(const mulvo::escena::geo::MallaGeo& Malla, float Tiempo);
 
 	// Imported looks of a vehicle, tried at the end of Construir.
-	bool MontarVehiculoFab(const mulvo::escena::DescripcionDeCuerpo& D);
-	bool MontarVehiculoReal(const mulvo::escena::DescripcionDeCuerpo& D, std::string_view Nombre);
+	bool PonerVehiculoFab(const mulvo::escena::DescripcionDeCuerpo& D);
+	bool PonerVehiculoReal(const mulvo::escena::DescripcionDeCuerpo& D, std::string_view Nombre);
 	UStaticMeshComponent* AnadirAlVestido(UStaticMesh* Malla, USceneComponent* Padre);
 
 	// Components, for owners and tests.

@@ -80,6 +80,8 @@ namespace mulvo::escena
 	// One line per row of the first two tables: "hibrido: se vende desde 2000.4", "...: llegaria hacia 2016.5",
 	// or "...: no llega: nadie la compra lo bastante para que una empresa la venda".
 	std::vector<std::string> lineas_de_mercado(const RegistroDelCurso& Curso, int32_t Hoy);
+	// The same line for one technology.
+	std::string linea_de_mercado(const Tecnologia& T, const RegistroDelCurso& Curso, int32_t Hoy);
 
 	// The calendar year a technology reaches the market in this game; 9999 never or unknown.
 	int32_t ano_de_tecnologia(const RegistroDelCurso& Curso, uint64_t Id);

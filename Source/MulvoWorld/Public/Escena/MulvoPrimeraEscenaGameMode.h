@@ -208,7 +208,10 @@ public:
 	// Getting off the ridden farm machine; unless forced, refused while it moves above 2 km/h.
 	bool BajarDeLaMaquina(int32 Forzado);
 	bool SubirALaMaquinaCercana();
+	// The move input on the ridden farm machine: its key input (MandosDelVehiculo), then the drive.
 	void MandosDeLaMaquina(float A, float B);
+	// The farm machine's key input: throttle max(A, 0), brake max(-A, 0), steering B within +-1.
+	void MandosDelVehiculo(float A, float B);
 	// The implement of the ridden machine (MulvoPrimeraEscenaGameMode_Enganche.cpp): B lowers or raises it,
 	// N hitches or unhitches it step by step (loads a nearly empty seed hopper, opens a combine's pipe);
 	// a procedure started on a labour; the driving input of a labour while it hitches or backs up to
@@ -403,6 +406,10 @@ public:
 	float AlturaDelSuelo(const FVector& P, std::optional<FCollisionQueryParams>& Propios) const;
 	// The ground actor's height within 50 m above or below P; false where it has no collision there.
 	bool AlturaDelTerreno(const FVector& P, float& Altura) const;
+	// Where a teleported walker of that half height stands at L: his centre's height when the target lies
+	// under the surface there (the first floor under L cuts his capsule, or nothing is under him and the
+	// ground, or a deck or floor just over it, is above his feet); nothing when L stands as it is.
+	std::optional<double> AlturaDeLlegada(const FVector& L, double Mitad, const AActor* Peon);
 	bool SitioDelCocheEnCasa(FVector& Posicion, FRotator& Rotacion) const;
 	TArray<AActor*> ActoresAIgnorar() const;
 	const mulvo::escena::RegistroDeSitio& RegistroDelBloque(int64 CeldaX, int64 CeldaY);
@@ -577,6 +584,10 @@ public:
 	void SaltarDelAvion(FVueloVivo& Vuelo);
 	// Each frame while a jump exists: toggles, posture, openings, the physics, canopy, bodies, landing.
 	void ActualizarSalto(float Delta);
+	// The canopy's part of a jump's frame (Antes: the phase before the frame's physics): once out of free fall
+	// the reserve's notice, the AFF instructors' leave and the canopy spawned on the jumper; then its mesh
+	// rebuilt when the toggles change, inflating over 3 s, hidden on the ground.
+	void PasoDelSalto(AMulvoCuerpo& Cuerpo, uint8 Antes);
 	// mulvo.Salto: one order to the jump (the member Salto holds the jump itself).
 	void OrdenDelSalto(const TArray<FString>& Palabras);
 	// The jump aircraft put at once over the point before its run-in, at the run-in's height.

@@ -24,7 +24,8 @@ namespace mulvo::consola
 	// player is lifted that many metres to fall; with none, or with metres and
 	// seconds, the player is put that deep under the ground (150 m, at least 60)
 	// after that delay (0 s) to test the rescue. A number that is not finite, or a lift that is
-	// not above 0, reads nothing and the command does nothing.
+	// not above 0, reads nothing and the command does nothing; lifts and depths beyond 1,000 m are 1,000 m.
+	inline constexpr double MetrosDeCaerComoMucho = 1000.0;
 	struct LecturaDeCaer
 	{
 		bool bRescate = true;

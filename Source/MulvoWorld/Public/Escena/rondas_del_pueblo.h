@@ -3,6 +3,7 @@
 // pure functions of the clock: the dealership's car transporter, the fuel tanker
 // and the butane lorry; and the texts of the cooperative's and the shop's boards.
 #include "Campo/cadena_de_precios.h"
+#include "Campo/industria_agraria.h"
 #include "Vehiculos/gasolinera_del_pueblo.h"
 
 #include <cstdint>
@@ -56,4 +57,15 @@ namespace mulvo::escena
 	std::string texto_de_precios_de_la_tienda(const CadenaDelDia& Cadena);
 	// The 21 products' names, as the boards write them.
 	extern const std::array<const char*, NumProductosDeLaComarca> nombres_de_productos;
+
+	// mulvo.Industria: one line per product of the day's chain, "Industria: <product>: <stock> kg en existencias,
+	// <made today> kg hoy", with the factory price of what an industry makes and the shop's price of the day of
+	// the articles made of it.
+	std::vector<std::string> lineas_de_industria(const CadenaDelDia& Cadena);
+	// The five services technologies mulvo.Economia reports, in its order.
+	inline constexpr std::array<uint64_t, 5> TecnologiasDeServicios{301, 302, 303, 304, 305};
+	// mulvo.Economia: the day's chain, the agro-industry (when the game has a course), the village petrol
+	// station of today and one market line per services technology, in mulvo.Mercado's form.
+	std::vector<std::string> lineas_de_economia(const CadenaDelDia& Cadena, const IndustriaAgraria* Industria,
+	                                            const EstadoDeGasolinera& Gasolinera, const RegistroDelCurso& Curso, int32_t Hoy);
 }

@@ -9,6 +9,7 @@
 class UCameraComponent;
 class UInputAction;
 class UInputComponent;
+class UEnhancedInputComponent;
 class UInputMappingContext;
 struct FEnhancedActionKeyMapping;
 struct FInputActionValue;
@@ -32,6 +33,9 @@ public:
 	void OnStartCrouch(float HalfHeightAdjust, float ScaledHalfHeightAdjust) override;
 	void OnEndCrouch(float HalfHeightAdjust, float ScaledHalfHeightAdjust) override;
 	void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0) override;
+	// A teleport is no fall: the fall under way and the one the arrival starts are not measured, and a
+	// walker put under the surface at the target stands on it (the game mode finds it).
+	void TeleportSucceeded(bool bIsATest) override;
 
 	// The movement settings of the current gait, ground and speed factor.
 	void ActualizarVelocidad();
@@ -56,7 +60,10 @@ public:
 	void NotifyControllerChanged() override;
 	void UnPossessed() override;
 	void SetupPlayerInputComponent(UInputComponent* Entrada) override;
+	// The actions and the seven layers, then the controller's controls table (the factory one without it).
 	void CrearControles();
+	// The 66 actions (those that also work paused marked) and the seven empty layers.
+	void CrearAcciones();
 	void AplicarControles(const mulvo::escena::TablaDeControles& Tabla);
 	void CambiarCapaDeControles(uint8 Mascara);
 	UInputAction* AccionPorNombre(std::string_view Nombre) const;
@@ -77,6 +84,15 @@ public:
 	void SoltarAgacharse(uint8 Entrada);
 	void UsarOBajarDeLaMaquina();
 	void MoverRuedaDeLaCarta(const FInputActionValue& Valor);
+	// At an aircraft's controls: rudder, throttle and trim follow their axes (0 on release).
+	void MoverTimon(const FInputActionValue& Valor);
+	void MoverGases(const FInputActionValue& Valor);
+	void MoverCompensador(const FInputActionValue& Valor);
+	// The whole HUD while the status key is held.
+	void PulsarEstado();
+	// The quick wheel opened while its key is held, closed (its slot taken) on release.
+	void AbrirRuedaRapida();
+	void CerrarRuedaRapida();
 
 	// Tuning and state (commands, the controller and tests read and set them).
 	float FactorDeVelocidad = 1.f;
@@ -97,6 +113,7 @@ public:
 	double AlturaDeInicioDeCaida = 0.0; // the highest point of the fall under way
 	double UltimaAltura = -1e12;
 	bool CaidaCuenta = false;           // the fall under way is measured
+	bool LlegadaSinCaida = false;       // from a teleport until he walks, jumps or is lifted: no fall is measured
 	bool Trepando = false;
 	uint8 TipoDeTrepa = 0;              // 1 vault over, 2 climb onto
 	double AltoDelObstaculo = 0.0;
@@ -136,6 +153,8 @@ private:
 	void AnadirZonaMuerta(UInputMappingContext* Capa, FEnhancedActionKeyMapping& Mapeo, float Umbral);
 	void AnadirIntercambioDeEjes(UInputMappingContext* Capa, FEnhancedActionKeyMapping& Mapeo);
 	void QuitarCapasDelJugador();
+	// The one-line bindings of running and crouching, keyboard (0) and pad (1).
+	void EnvoltoriosDeCorrerYAgacharse(UEnhancedInputComponent* Entrada);
 	void PasoDeTrepa(float Dt);
 	void PonerCamara(double Lateral, double Vertical);
 	mulvo::escena::Marcha MarchaActual() const;

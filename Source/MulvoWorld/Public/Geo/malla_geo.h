@@ -227,7 +227,7 @@ namespace mulvo::escena::geo
 	std::vector<float> radios_graduales(float Desde, float Hasta, int32_t N);
 	// Fits a model's bounds into a target box: turned by the base yaw plus quarter turns,
 	// scaled uniformly (0.25 to 4), centred horizontally and standing on the box floor.
-	void encajar_en_caja(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta);
+	void encajar_modelo(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta);
 
 	// Smooth value noise in [-1, 1) on the integer lattice, continuous across cells.
 	float ruido_de_valor_3d(uint64_t Semilla, float X, float Y, float Z);

@@ -46,6 +46,7 @@
 #include <vector>
 
 class AMulvoBulto;
+struct FInputActionValue;
 class AMulvoCasa;
 class AMulvoCabinaDelCoche;
 class AMulvoCuerpo;
@@ -283,6 +284,9 @@ public:
 	// A bundle of that load at the transform (even where it overlaps); with physics it joins BultosSueltos.
 	// Null for no load or a failed spawn.
 	AMulvoBulto* CrearBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica);
+	// Spawns the crate of a load put down (at the transform even where it overlaps, filled with PonerCarga, kept
+	// among BultosSueltos when it simulates); null without a world, a load or an amount.
+	AMulvoBulto* SoltarBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica);
 	// A physics bundle beside the walking player: cm ahead along the facing yaw and to its right, 40 cm low.
 	AMulvoBulto* DejarJuntoAlJugador(uint8 Cosa, int32 Cantidad, double Delante, double Derecha);
 	TArray<TWeakObjectPtr<AMulvoBulto>> BultosSueltos; // every bundle the player left in the world
@@ -352,7 +356,7 @@ public:
 	void LeerCartel(AMulvoMunicipio* Municipio, int32 Cartel);
 	bool LeerCartelCercano(double Distancia);
 	// The backpack key: the backpack panel alone, or closed.
-	void AlternarPanelDeMochila();
+	void AlternarMochila();
 
 	// ---- Gestures on what is looked at (MulvoPlayerController_Gestos.cpp)
 	// A house door: closes an open one, opens with the key, else rings; bForzado rings even with the key
@@ -520,6 +524,8 @@ public:
 	void ReanudarPartida();
 	// A landing that hurt or was rolled off (Altura in cm): the pad's pulse, the energy it takes and its notice.
 	void AvisarCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
+	// The walker's landing of a measured fall: AvisarCaida, and the game saved when it hurt.
+	void AlCaer(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 	static FString TextoDeCaida(const mulvo::escena::GolpeDeCaida& Golpe, double Altura);
 
 	void PlayerTick(float DeltaTime) override;
@@ -576,9 +582,11 @@ public:
 
 	// Makes the car actor exist and match the player's vehicle, beside the house; removes it without one.
 	void AparcarEnCasa();
+	// Gets the player into his own vehicle (with bTraer a car out of reach is brought beside him first);
+	// true when he is in it afterwards, false after a refusal notice.
+	bool SubirAlVehiculo(bool bTraer);
+	// The same as SubirAlVehiculo, for the household's callers that do not read the result.
 	void SubirAlCoche(bool bTraer);
-	// Getting into the own vehicle from the console (mulvo.Conducir and the driving helpers): SubirAlCoche.
-	void SubirAlVehiculo(bool bTraer);
 	void BajarseDelCoche(bool bForzado);
 	bool CercaDelCoche(float Distancia) const;
 	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and
@@ -945,7 +953,7 @@ public:
 	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
 	// The ground code 0-6 of the walker's footstep: the weather's state first, then a house or premises
 	// floor, then the land use of the plot at the floor's hit (the pawn's place without a hit).
-	uint8 SueloBajoLosPies(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
+	uint8 SueloParaPisada(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
 	void AccionDeFinca(int32 Accion);
 	bool FirmarEscrituras(int32 Hoy);
 	TArray<FString> LineasDeCatastro() const;
@@ -957,6 +965,9 @@ public:
 	FMandosDeCabina MandosDeCabina;
 
 	// Operations the walker's input routes to (MulvoPlayerController_Entrada.cpp).
+	// The clutch key of the car being driven: 1 pressed, 0 released (any other value counts as pressed).
+	void FijarEmbragueDelCoche(int32 Valor);
+	// The clutch pedal under the foot: Space pressed or released while driving.
 	void PisarEmbrague(bool bPisado);
 	void GirarLlave(bool bPulsada);
 	void FrenoDeMano();
@@ -979,6 +990,9 @@ public:
 	void CambiarSensibilidad(float Paso);
 	void PulsarNumero(int32 Numero);
 	void PulsarUsar();
+	// The second use action (E held) on what is looked at: nothing with the menu open, driving, during a
+	// timed action or with a dialog open; otherwise MantenerUsar.
+	void SegundaAccion();
 	void MantenerUsar();
 	void SoltarUsar();
 	void Soltar();
@@ -999,8 +1013,10 @@ public:
 	void CentrarCartaEnElJugador();
 	void EntradaDelCoche(double X, double Y);
 	void MoverPalanca(double X, double Y);
-	void MoverBolo(double X, double Y);
-	void ApuntarBolo(double X);
+	// The move input at an aircraft's controls or in a jump: the stick (MoverPalanca) with the world time.
+	void ControlesDeAeronave(const FInputActionValue& Valor);
+	void MoverEnBolos(double X, double Y);
+	void ApuntarEnBolos(double X);
 	void SolicitarPanel();
 	void AlTomarElExplorador();
 	void DesplazarLista(int32 Pasos);
@@ -1258,6 +1274,8 @@ public:
 	bool bDesdeLaCabina = false;
 	// Once per game, when nothing else takes the use key: a camp marker where the player stands.
 	void PlantarCampamento();
+	// The camp marker ("TuCampamento") at the pawn and the camp's global position.
+	void MontarCampamento();
 	FMulvoGlobalCoord PosicionDelCampamento{0, 0, 0};
 	// Today's errands of the running game's villagers; empty without village life.
 	std::vector<mulvo::escena::EncargoDeVecino> EncargosDeVecinos() const;

@@ -52,7 +52,7 @@ namespace mulvo::escena
 		void Insertar(const CajasDeInterior& Piezas, int64_t DX, int64_t DY, int32_t CuartosDeVuelta);
 		// A building-site pallet standing on Z at (X, Y) with its load (0 bricks, 1 sacks,
 		// 2 steel bars, 3 roof tiles; any other kind an empty pallet); solid boxes of that group.
-		void AnadirPalet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Grupo);
+		void anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Grupo);
 	};
 
 	// One furniture piece as a whole: the union of its boxes.
@@ -81,7 +81,7 @@ namespace mulvo::escena
 	CajasDeInterior cajas_de_vivienda(int64_t MedioLargo, int64_t MedioFondo, int64_t Muro, int64_t Alto);
 
 	// One record per piece number, in the order the pieces first appear.
-	std::vector<PiezaDeMueble> piezas_de_mueble(const CajasDeInterior& Cajas);
+	std::vector<PiezaDeMueble> agrupar_piezas_de_mueble(const CajasDeInterior& Cajas);
 
 	// The real-model row of a furniture kind, or null when it has none.
 	const ModeloReal* modelo_real_de_mueble(uint8_t Mueble);

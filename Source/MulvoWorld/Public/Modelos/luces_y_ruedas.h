@@ -19,5 +19,5 @@ namespace mulvo::escena
 		float Batalla = 0;             // wheelbase in the pivots' units
 	};
 	// The wheels within 5 of the foremost wheel x; empty with wheelbase 0 when all wheels share an axle.
-	RuedasDelanteras ruedas_delanteras(const DescripcionDeCuerpo& Cuerpo);
+	RuedasDelanteras ruedas_que_giran(const DescripcionDeCuerpo& Cuerpo);
 }

@@ -66,5 +66,5 @@ namespace mulvo::escena
 	// A model plausible for the year (1996.5 is mid-1996), or null when none is built then.
 	const ModeloDeCoche* modelo_de_coche_del_ano(double Ano, uint64_t Semilla);
 	// The entry whose name is exactly Nombre, or null.
-	const EntradaDeVehiculo* vehiculo_por_nombre(std::string_view Nombre);
+	const EntradaDeVehiculo* modelo_real_de(std::string_view Nombre);
 }

@@ -101,7 +101,7 @@ TEST(ActivosRealesTest, WithoutAssetsEverythingIsNoneAndMountedOnesFit)
 	FTransform Encaje(FVector(1, 2, 3));
 	EXPECT_EQ(MallaRealDeModelo("Mesa", 80.f, Encaje), nullptr);
 	EXPECT_TRUE(Encaje.Equals(FTransform::Identity()));
-	EXPECT_EQ(MallaRealDeMueble(1), nullptr);
+	EXPECT_EQ(cargar_modelo_de_mueble(1), nullptr);
 	OlvidarActivosReales();
 
 	// A real conifer of variant 2 is the same asset as variant 0, with its own entry.

@@ -167,7 +167,7 @@ TEST(BultoTest, CratesGrowAcrossThenUpAndWeighTheirLoad)
 	{
 		FMundo M;
 		AMulvoBulto* B = M.W->SpawnActor<AMulvoBulto>(FTransform());
-		B->Construir(K.Tipo, K.N, false);
+		B->PonerCarga(K.Tipo, K.N, false);
 		EsperaVector(B->GetCajaFisica()->GetUnscaledBoxExtent(), K.Mitad);
 		EXPECT_GE(B->Cantidad, 1);
 		EXPECT_FALSE(B->GetCajaFisica()->IsSimulatingPhysics());
@@ -176,7 +176,7 @@ TEST(BultoTest, CratesGrowAcrossThenUpAndWeighTheirLoad)
 	}
 	FMundo M;
 	AMulvoBulto* Agua = M.W->SpawnActor<AMulvoBulto>(FVector(10, 20, 30), FRotator(0, 40, 0));
-	Agua->Construir(2, 3, true);
+	Agua->PonerCarga(2, 3, true);
 	EXPECT_TRUE(Agua->GetCajaFisica()->IsSimulatingPhysics());
 	EXPECT_FLOAT_EQ(Agua->GetCajaFisica()->GetMass(), 30.f);
 	ASSERT_NE(Agua->GetCajaFisica()->GetPhysMaterialOverride(), nullptr);

@@ -72,7 +72,7 @@ TEST(CasaEnImagenTest, TheHouseOnItsPostsAndTheObjectsAroundIt)
 	for (int32 T = 0; T < 4; ++T) Mundo->SpawnActor<AMulvoHitoVida>(FVector(2000, -1200 + 500 * T, -160), FRotator())->FijarTipo(EMulvoHitoTipo(T));
 	AMulvoEscalera* Escalera = Mundo->SpawnActor<AMulvoEscalera>(FVector(-440, -100, 130), FRotator(0, 180, 0));
 	Escalera->Construir(280, true);
-	Mundo->SpawnActor<AMulvoBulto>(FVector(800, 500, -40), FRotator())->Construir(1, 7, false);
+	Mundo->SpawnActor<AMulvoBulto>(FVector(800, 500, -40), FRotator())->PonerCarga(1, 7, false);
 
 	const FString Ruta = RutaDeCaptura("MULVO_CAPTURA_CASA", "casa.png");
 	FVistaDeCamara Camara;

@@ -163,9 +163,10 @@ TEST(MontarMueblesTest, BoxesInLinearColourAndTheSeatsOfTheStoreyRegisteredOnce)
 		EXPECT_EQ(P[1]->Altura, 45.f);
 		EXPECT_EQ(P[2]->Tipo, 3);
 		EXPECT_EQ(P[2]->Altura, 42.f);
-		// The chair stands at local (50, 0) on the floor, facing its quarter turn, all turned with the house.
+		// The chair stands at local (50, 0) on the 140 cm floor, facing its quarter turn, all turned with the
+		// house; its upper point is the centre of its box without the floor.
 		EsperaVector(P[1]->Base, FVector(1000, 2050, 130));
-		EsperaVector(P[1]->Punto, FVector(1000, 2050, 175));
+		EsperaVector(P[1]->Punto, FVector(1000, 2050, 35));
 		EsperaVector(P[1]->Direccion, FVector(-1, 0, 0));
 		EsperaVector(P[0]->Direccion, FVector(0, 1, 0));
 	}

@@ -104,7 +104,7 @@ TEST(EsqueletoDePersona, ZeroPoseHangsTheArmsByTheirRestAngle)
 	for (const Caso K : {Caso{0, 0, 0}, Caso{10, 10, 10}, Caso{-10, -10, -10}})
 	{
 		Poner(mulvo::consola::CVarPersonaBrazos, K.Brazos);
-		C->AplicarPosturaAlEsqueleto(Cero);
+		C->AplicarPostura(Cero);
 		// Each arm bone turned down by its side's rest angle (plus the variable): from 30 and
 		// 45 degrees out they hang straight, then past it (inwards) or short of it.
 		for (const char* H : {"upperarm_l", "lowerarm_l", "hand_l"})
@@ -131,7 +131,7 @@ TEST(EsqueletoDePersona, LowerSpineSharesJointOne)
 	const FVector U(0, 0, 1), L(1, 0, 0), F(0, 1, 0);
 	const FQuat Mitad = giro_hacia(F, L, 3.f) * giro_hacia(U, F, 10.f) * giro_hacia(U, -L, 5.f);
 	AMulvoCuerpo* C = B.Persona(prueba::PersonaDePrueba());
-	C->AplicarPosturaAlEsqueleto(P);
+	C->AplicarPostura(P);
 	EXPECT_TRUE(EnHueso(C, "spine_01").Equals(Mitad, 1e-6));
 	EXPECT_TRUE(EnHueso(C, "spine_02").Equals(Mitad, 1e-6));
 	EXPECT_TRUE(EnComponente(C, "spine_03").Equals(Mitad * Mitad, 1e-6));
@@ -143,7 +143,7 @@ TEST(EsqueletoDePersona, LowerSpineSharesJointOne)
 	const int32 S1 = D->HuesosMapeados.Find(FName("spine_01"));
 	EXPECT_EQ(D->PadreMapeado[S1], INDEX_NONE);
 	P.Articulaciones[ArtPelvis] = {40.f, 0.f, 0.f};
-	D->AplicarPosturaAlEsqueleto(P);
+	D->AplicarPostura(P);
 	EXPECT_TRUE(D->PosicionesDeArticulacion[S1].Equals(D->PosicionDeHueso[S1] + D->AjusteDeTobilloEnRaiz, 1e-9));
 	const UPoseableMeshComponent* Q = D->GetPersona();
 	const int32 Extra = Q->GetBoneIndex("spine_00");
@@ -159,7 +159,7 @@ TEST(EsqueletoDePersona, WholeBodyOffsetsPlaceTheMesh)
 	P.Avance = 12.f;
 	P.Rumbo = 20.f;
 	P.Bajada = 10.f;
-	C->AplicarPosturaAlEsqueleto(P);
+	C->AplicarPostura(P);
 	EXPECT_TRUE(C->GetPersona()->GetRelativeLocation().Equals(FVector(12, 0, 0), 1e-9));
 	EXPECT_NEAR(C->GetPersona()->GetRelativeRotation().Yaw, -110.0, 1e-9);
 	const int32 Pelvis = C->HuesosMapeados.Find(FName("pelvis"));
@@ -176,7 +176,7 @@ TEST(EsqueletoDePersona, NothingToPoseIsLeftAlone)
 	AMulvoCuerpo* C = B.W->SpawnActor<AMulvoCuerpo>(FTransform());
 	C->Construir(cuerpo_de_persona(3), false, 1, 35, {});
 	C->GestoActual = GestoBolos;
-	C->AplicarPosturaAlEsqueleto(P);
+	C->AplicarPostura(P);
 	EXPECT_EQ(C->GetEnLaMano(), nullptr);
 	// A skeleton without any of the table's bones.
 	USkeletalMesh* Ajeno = NewObject<USkeletalMesh>();
@@ -188,7 +188,7 @@ TEST(EsqueletoDePersona, NothingToPoseIsLeftAlone)
 	EXPECT_TRUE(D->HuesosMapeados.IsEmpty());
 	const uint64 Marcas = D->GetPersona()->NumRefrescos();
 	D->GestoActual = GestoBolos;
-	D->AplicarPosturaAlEsqueleto(P);
+	D->AplicarPostura(P);
 	EXPECT_TRUE(D->GetPersona()->GetRelativeLocation().Equals(FVector(), 1e-12));
 	EXPECT_EQ(D->GetPersona()->NumRefrescos(), Marcas);
 	EXPECT_EQ(D->GetEnLaMano(), nullptr);
@@ -202,7 +202,7 @@ TEST(EsqueletoDePersona, BowlingBallInTheRightHand)
 	AMulvoCuerpo::Postura P;
 	P.Sostiene = true;
 	C->GestoActual = GestoBolos;
-	C->AplicarPosturaAlEsqueleto(P);
+	C->AplicarPostura(P);
 	ASSERT_NE(C->GetEnLaMano(), nullptr);
 	EXPECT_TRUE(C->GetEnLaMano()->IsVisible());
 	const int32 Mano = C->HuesosMapeados.Find(FName("hand_r"));
@@ -212,7 +212,7 @@ TEST(EsqueletoDePersona, BowlingBallInTheRightHand)
 	ASSERT_TRUE(C->GetEnLaMano()->GetMaterial(0)->GetVectorParameterValue("Tinte", Color) ||
 	            C->GetEnLaMano()->GetMaterial(0)->GetVectorParameterValue("Color", Color));
 	P.Sostiene = false;
-	C->AplicarPosturaAlEsqueleto(P);
+	C->AplicarPostura(P);
 	EXPECT_FALSE(C->GetEnLaMano()->IsVisible());
 }
 
@@ -406,8 +406,8 @@ TEST(VestidoDeVehiculo, StaticModelPaintLampsAndWheels)
 	G->Construir(Cuatro, false, 1, 0, {});
 	Poner(mulvo::consola::CVarVehiculosFab, 1);
 	Cinco.NombreDelModelo = "Utilitario";
-	EXPECT_FALSE(G->MontarVehiculoFab(Cinco));
-	EXPECT_FALSE(G->MontarVehiculoReal(Cinco, "Turismo"));
+	EXPECT_FALSE(G->PonerVehiculoFab(Cinco));
+	EXPECT_FALSE(G->PonerVehiculoReal(Cinco, "Turismo"));
 	EXPECT_EQ(G->GetFab(), nullptr);
 	EXPECT_TRUE(G->GetVestido().IsEmpty());
 }

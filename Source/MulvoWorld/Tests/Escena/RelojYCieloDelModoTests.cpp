@@ -260,7 +260,8 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	AMulvoPrimeraEscenaGameMode::MomentoDeCaptura = -1.f;
 
 	struct CasoCaer { std::vector<const char*> Args; float Metros; float Segundos; };
-	for (const CasoCaer& C : {CasoCaer{{}, 150.f, 0.f}, CasoCaer{{"20", "0"}, 60.f, 0.f}, CasoCaer{{"200", "3"}, 200.f, 3.f}, CasoCaer{{"90", "-5"}, 90.f, 0.f}})
+	for (const CasoCaer& C : {CasoCaer{{}, 150.f, 0.f}, CasoCaer{{"20", "0"}, 60.f, 0.f}, CasoCaer{{"200", "3"}, 200.f, 3.f}, CasoCaer{{"90", "-5"}, 90.f, 0.f},
+	                          CasoCaer{{"99999999", "0"}, 1000.f, 0.f}})
 	{
 		G.MomentoDelRescate = -1.f;
 		TArray<FString> A;

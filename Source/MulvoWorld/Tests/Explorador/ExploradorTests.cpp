@@ -178,11 +178,55 @@ TEST(ExploradorTest, FallsOutOfFlightOrAfterATeleportDoNotHurt)
 	// A lift that is not a number, infinite, or not above 0 does nothing.
 	P.Segundos(0.5);
 	const FVector L = P.E->GetActorLocation();
-	for (const char* A : {"nan", "inf", "-inf", "0", "-3"})
+	for (const char* A : {"nan", "inf", "-inf", "0", "-3", "abc"})
 	{
 		P.Caer({A});
 		EXPECT_EQ(P.E->GetActorLocation(), L) << A;
 		EXPECT_TRUE(P.M()->IsMovingOnGround()) << A;
+	}
+	// A lift is at most 1,000 m.
+	P.Caer({"99999999"});
+	EXPECT_DOUBLE_EQ(P.E->GetActorLocation().Z, L.Z + 100000.0);
+	EXPECT_TRUE(P.E->CaidaCuenta);
+}
+
+TEST(ExploradorTest, ATeleportsArrivalIsNoFallButARealFallAfterItCounts)
+{
+	// Put 4 m above the floor, or moved while a measured fall is under way: he lands without a notice.
+	struct Caso { const char* Que; double Alto; bool bCayendo; };
+	for (const Caso& C : {Caso{"sobre el suelo", 0.0, false}, Caso{"4 m arriba", 400.0, false}, Caso{"cayendo", 400.0, true}})
+	{
+		Paseo P;
+		P.Segundos(0.1);
+		if (C.bCayendo)
+		{
+			P.Caer({"20"});
+			P.Segundos(0.3);
+			ASSERT_TRUE(P.E->CaidaCuenta);
+		}
+		P.E->TeleportTo(FVector(300, 0, Alto + C.Alto), P.E->GetActorRotation());
+		EXPECT_FALSE(P.E->CaidaCuenta) << C.Que;
+		P.Segundos(0.1);
+		P.HastaElSuelo();
+		EXPECT_TRUE(P.M()->IsMovingOnGround()) << C.Que;
+		EXPECT_TRUE(P.Avisos.IsEmpty()) << C.Que;
+		EXPECT_EQ(P.E->EsperaParaCorrer, 0.f) << C.Que;
+		// Standing where he was put, the ground giving way under him (streamed in again lower) is no fall either.
+		ASSERT_TRUE(P.E->LlegadaSinCaida) << C.Que;
+		P.E->SetActorLocation(P.E->GetActorLocation() + FVector(0, 0, 400));
+		P.HastaElSuelo();
+		EXPECT_TRUE(P.Avisos.IsEmpty()) << C.Que;
+		// Walking ends the arrival; a fall afterwards is measured again.
+		for (int32 I = 0; I < 30; ++I)
+		{
+			P.E->AddMovementInput(FVector(1, 0, 0), 1.f);
+			P.W->Tick(1.f / 60.f);
+		}
+		EXPECT_FALSE(P.E->LlegadaSinCaida) << C.Que;
+		P.Caer({"5"});
+		P.HastaElSuelo();
+		ASSERT_EQ(P.Avisos.Num(), 1) << C.Que;
+		EXPECT_EQ(P.Avisos[0], FString("[MulvoAviso] Te has hecho dano al caer de 5.0 m: -17 de energia")) << C.Que;
 	}
 }
 

@@ -219,7 +219,7 @@ TEST(MallaGeoTest, EncajarEnCaja)
 	for (const Caso& K : Casos)
 	{
 		EncajeEnCaja E;
-		encajar_en_caja(E, K.Modelo, K.Destino, K.GiroBase, K.Cuartos);
+		encajar_modelo(E, K.Modelo, K.Destino, K.GiroBase, K.Cuartos);
 		EXPECT_DOUBLE_EQ(E.Giro, K.Esperado.Giro) << K.Nombre;
 		if (K.Cuartos == -1) continue; // turned by 280 degrees: only the yaw is a round number
 		EXPECT_NEAR(E.Escala, K.Esperado.Escala, 1e-9) << K.Nombre;

@@ -229,8 +229,8 @@ TEST(FincasDelControlador, TheFootstepGroundOfTheFloorUnderfoot)
 	EnCasa.bBlockingHit = true;
 	EnCasa.Actor = P.M.Modo->Casa;
 	EnCasa.ImpactPoint = P.M.Modo->Casa->GetActorLocation();
-	EXPECT_EQ(P.PC->SueloBajoLosPies(EnCasa, 0), 3);
-	EXPECT_EQ(P.PC->SueloBajoLosPies(EnCasa, 3), 6); // deep snow counts before the floor
+	EXPECT_EQ(P.PC->SueloParaPisada(EnCasa, 0), 3);
+	EXPECT_EQ(P.PC->SueloParaPisada(EnCasa, 3), 6); // deep snow counts before the floor
 
 	// Out in the field: the plot's use under the hit, or under the pawn without one.
 	FVector Punto;
@@ -239,7 +239,7 @@ TEST(FincasDelControlador, TheFootstepGroundOfTheFloorUnderfoot)
 	FHitResult EnElCampo;
 	EnElCampo.bBlockingHit = true;
 	EnElCampo.ImpactPoint = Punto;
-	EXPECT_EQ(P.PC->SueloBajoLosPies(EnElCampo, 0), 1);
+	EXPECT_EQ(P.PC->SueloParaPisada(EnElCampo, 0), 1);
 	P.M.Peon()->SetActorLocation(Punto);
-	EXPECT_EQ(P.PC->SueloBajoLosPies(FHitResult(), 0), 1);
+	EXPECT_EQ(P.PC->SueloParaPisada(FHitResult(), 0), 1);
 }

@@ -103,6 +103,6 @@ TEST(CinturonDelControlador, WheelChangeHandAndBackpack)
 	EXPECT_EQ(L[2], "> Comida de casa \xC3\x97" "3 \xC2\xB7 comer");
 	T.PC->PulsarNumero(3);
 	EXPECT_EQ(T.PC->Vida.ExistenciasDe(4), 2);
-	T.PC->AlternarPanelDeMochila();
+	T.PC->AlternarMochila();
 	EXPECT_FALSE(T.PC->bMochilaAbierta);
 }

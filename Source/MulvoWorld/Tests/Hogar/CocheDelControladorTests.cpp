@@ -81,6 +81,54 @@ TEST(CocheDelControlador, GettingInAndOutAndWhereTheSaveWouldPutThePlayer)
 	EXPECT_EQ(T.PC->Entradas.Llave, 0);
 }
 
+TEST(CocheDelControlador, GettingInIsRefusedBeforeTheHandOverOutOfReachAndWithoutAKey)
+{
+	struct Caso { const char* Que; const char* Aviso; };
+	for (const Caso& C : {Caso{"sin entregar", "Aun no te lo han entregado: mira en el concesionario cuando llega"},
+	                      Caso{"lejos", "Acercate a tu vehiculo para subir"}, Caso{"sin llave", "No tienes ninguna llave que abra este coche"}})
+	{
+		Coche T;
+		const std::string Que = C.Que;
+		bool bTraer = true;
+		if (Que == "sin entregar")
+		{
+			// Ordered today: the car comes on a later day.
+			T.PC->Vida.DiaDelPedido = T.M.Modo->Dia;
+			T.PC->Vida.MinutoDelPedido = int32(T.M.Modo->HoraDelDia * 60.0);
+		}
+		else if (Que == "lejos")
+		{
+			// 50 m from the car: refused on foot; the console's getting in brings the car first.
+			T.PC->AparcarEnCasa();
+			ASSERT_NE(T.Cuerpo(), nullptr);
+			T.M.Peon()->SetActorLocation(T.Cuerpo()->GetActorLocation() + FVector(5000.0, 0.0, 100.0));
+			bTraer = false;
+		}
+		else
+		{
+			T.Subir();
+			T.PC->BajarseDelCoche(true);
+			RegistroDeBienes& R = T.PC->Vida.Registro;
+			for (const Bien* L : R.LlavesDe(TitularJugador, T.PC->PrimerBienDelJugador(BienVehiculo))) R.Buscar(L->Id)->Borrado = true;
+		}
+		EXPECT_FALSE(T.PC->SubirAlVehiculo(bTraer)) << C.Que;
+		EXPECT_EQ(T.PC->AvisoActual, C.Aviso) << C.Que;
+		EXPECT_FALSE(T.PC->Conduciendo) << C.Que;
+		if (!bTraer) continue;
+		// mulvo.ArranqueAuto after a refusal does nothing more: the automatic cold start stays off.
+		T.Ejecutar("mulvo.ArranqueAuto", {});
+		EXPECT_FALSE(T.PC->Conduciendo) << C.Que;
+		EXPECT_EQ(T.PC->ArranqueDeConsola.Activo, 0) << C.Que;
+	}
+	// Brought beside him, the far car takes him in, and mulvo.ArranqueAuto then starts the cold start.
+	Coche T;
+	T.PC->AparcarEnCasa();
+	T.M.Peon()->SetActorLocation(T.Cuerpo()->GetActorLocation() + FVector(5000.0, 0.0, 100.0));
+	EXPECT_TRUE(T.PC->SubirAlVehiculo(true));
+	T.Ejecutar("mulvo.ArranqueAuto", {});
+	EXPECT_EQ(T.PC->ArranqueDeConsola.Activo, 1);
+}
+
 TEST(CocheDelControlador, AWallStopsTheCarAndNamesItselfAbove8KmH)
 {
 	for (const double Kmh : {8.0, 9.0})

@@ -86,7 +86,7 @@ TEST(CajasDeInteriorTest, InsertingTwiceGivesTwoPieces)
 	EXPECT_EQ(Sala.Cajas[5].Pieza, 9);
 	EXPECT_EQ(Sala.Cajas[5].CuartosDeVuelta, 1);
 	EXPECT_EQ(Sala.Cajas[11].Pieza, 9);
-	const auto Piezas = piezas_de_mueble(Sala);
+	const auto Piezas = agrupar_piezas_de_mueble(Sala);
 	ASSERT_EQ(Piezas.size(), 2u);
 	EXPECT_EQ(limites(Piezas[0]), (Caja6{-400, -600, 0, 400, 600, 760})); // a quarter turn: the table's length along y
 	EXPECT_EQ(limites(Piezas[1]), (Caja6{4600, -600, 0, 5400, 600, 760}));
@@ -95,7 +95,7 @@ TEST(CajasDeInteriorTest, InsertingTwiceGivesTwoPieces)
 	// A list inserted into itself copies what it held before.
 	Sala.Insertar(Sala, 0, 10000, 0);
 	EXPECT_EQ(Sala.Cajas.size(), 24u);
-	EXPECT_EQ(piezas_de_mueble(Sala).size(), 4u);
+	EXPECT_EQ(agrupar_piezas_de_mueble(Sala).size(), 4u);
 }
 
 TEST(CajasDeInteriorTest, PieceBounds)
@@ -111,7 +111,7 @@ TEST(CajasDeInteriorTest, PieceBounds)
 	for (const Caso& K : Casos)
 	{
 		EXPECT_EQ(K.L.Cajas.size(), K.Cajas) << K.Nombre;
-		const auto P = piezas_de_mueble(K.L);
+		const auto P = agrupar_piezas_de_mueble(K.L);
 		ASSERT_EQ(P.size(), 1u) << K.Nombre;
 		EXPECT_EQ(P[0].Mueble, K.Mueble) << K.Nombre;
 		EXPECT_EQ(limites(P[0]), K.Union) << K.Nombre;
@@ -119,7 +119,7 @@ TEST(CajasDeInteriorTest, PieceBounds)
 	}
 	const CajasDeInterior Cocina = cajas_de_cocina(1600);
 	ASSERT_EQ(Cocina.Cajas.size(), 4u);
-	EXPECT_TRUE(piezas_de_mueble(Cocina).empty()); // a fitting, not furniture
+	EXPECT_TRUE(agrupar_piezas_de_mueble(Cocina).empty()); // a fitting, not furniture
 	EXPECT_EQ(limites(Cocina.Cajas[2]), (Caja6{-250, -700, 920, 150, -100, 940}));
 	EXPECT_EQ(limites(Cocina.Cajas[3]), (Caja6{-300, 820, 0, 300, 1480, 1850}));
 	EXPECT_EQ(Cocina.Cajas[3].Material, 9);
@@ -150,7 +150,7 @@ TEST(CajasDeInteriorTest, NamesAndRealModels)
 TEST(CajasDeInteriorTest, FurnishedDwelling)
 {
 	const CajasDeInterior V = cajas_de_vivienda(4000, 3000, 200, 2600);
-	const auto Piezas = piezas_de_mueble(V);
+	const auto Piezas = agrupar_piezas_de_mueble(V);
 	ASSERT_EQ(Piezas.size(), 6u);
 	const uint8_t Muebles[6] = {1, 2, 2, 3, 4, 5}, Vueltas[6] = {0, 0, 2, 0, 0, 2};
 	for (size_t I = 0; I < 6; ++I)

@@ -90,15 +90,15 @@ TEST(CargasTest, MoreUnitsKeepTheFirstOnes)
 
 TEST(CargasTest, CarriedThingsToolsAndHands)
 {
-	EXPECT_EQ(geo::malla_de_cosa_llevada(0, 1).NumVertices(), 0u);
-	EXPECT_EQ(geo::malla_de_cosa_llevada(8, 1).NumVertices(), 0u);
+	EXPECT_EQ(geo::malla_de_cosa(0, 1).NumVertices(), 0u);
+	EXPECT_EQ(geo::malla_de_cosa(8, 1).NumVertices(), 0u);
 	EXPECT_EQ(geo::malla_de_herramienta(10).NumVertices(), 0u);
 	EXPECT_EQ(geo::malla_de_herramienta(255).NumVertices(), 0u);
-	EXPECT_TRUE(identicas(geo::malla_de_cosa_llevada(1, 9), geo::malla_de_carga(CargaComida, 4, 9)));
-	EXPECT_EQ(geo::malla_de_cosa_llevada(4, 0).NumTriangulos(), 8u * 12u); // eight bricks
+	EXPECT_TRUE(identicas(geo::malla_de_cosa(1, 9), geo::malla_de_carga(CargaComida, 4, 9)));
+	EXPECT_EQ(geo::malla_de_cosa(4, 0).NumTriangulos(), 8u * 12u); // eight bricks
 	for (uint8_t C = 1; C <= 7; ++C)
 	{
-		const geo::MallaGeo M = geo::malla_de_cosa_llevada(C, 3);
+		const geo::MallaGeo M = geo::malla_de_cosa(C, 3);
 		EXPECT_GT(M.NumTriangulos(), 0u) << int(C);
 		bien_formada(M, "cosa");
 	}

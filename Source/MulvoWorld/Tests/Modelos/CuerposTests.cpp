@@ -126,7 +126,7 @@ namespace
 		Cuerpo(cuerpo_de_autocar(uint8_t(Semilla)));
 		for (ClaseDeVehiculo C = 0; C < 4; ++C) Cuerpo(cuerpo_de_vehiculo(C, Semilla, Semilla & 1));
 		for (CosaDeCarga C = 1; C <= 5; ++C) M.push_back(geo::malla_de_carga(C, 6, Semilla));
-		for (uint8_t C = 1; C <= 7; ++C) M.push_back(geo::malla_de_cosa_llevada(C, Semilla));
+		for (uint8_t C = 1; C <= 7; ++C) M.push_back(geo::malla_de_cosa(C, Semilla));
 		for (uint8_t H = 0; H < 10; ++H) M.push_back(geo::malla_de_herramienta(H));
 		M.push_back(geo::malla_de_mano(-1.f, Semilla));
 		M.push_back(geo::malla_de_mano(1.f, Semilla));

@@ -107,7 +107,7 @@ TEST(EscenaDeCuerposTest, PeopleVehiclesAndLoads)
 	// The five loads at full arms, the villagers' things and a few tools, on the ground in front.
 	for (CosaDeCarga C = 1; C <= 5; ++C)
 		colocar_malla(Mundo, geo::malla_de_carga(C, capacidad_de_carga(C), C), FVector(-260, -330 + 95 * (C - 1), C == 2 || C == 5 ? 40 : 2), 0);
-	for (uint8_t C = 2; C <= 7; ++C) colocar_malla(Mundo, geo::malla_de_cosa_llevada(C, C), FVector(-300, 150 + 60 * (C - 2), 20), 0);
+	for (uint8_t C = 2; C <= 7; ++C) colocar_malla(Mundo, geo::malla_de_cosa(C, C), FVector(-300, 150 + 60 * (C - 2), 20), 0);
 	// Five catalogue cars of the 1990s, broadside.
 	const char* Coches[5] = {"ibera_nerja_2", "loira_brin", "donau_achat_2", "javel_cabas", "neckar_grand"};
 	for (int32 I = 0; I < 5; ++I)

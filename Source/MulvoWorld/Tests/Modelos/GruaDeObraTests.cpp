@@ -19,7 +19,7 @@ namespace
 TEST(GruaDeObraTest, FeedingLiftsFollowTheWorkingHoursAndThePhase)
 {
 	// Day 0 is a Monday; progress 600 is the upper floor's structure, fed with steel bars.
-	const ElevacionDeGrua E = elevacion_en_curso(ObraConAvance(600), Medidas, 0, 545.0);
+	const ElevacionDeGrua E = trabajo_de_grua(ObraConAvance(600), Medidas, 0, 545.0);
 	ASSERT_TRUE(E.Activa);
 	EXPECT_DOUBLE_EQ(E.Avance, 5.0 / 9.0);
 	EXPECT_EQ(E.Carga, 2);
@@ -28,7 +28,7 @@ TEST(GruaDeObraTest, FeedingLiftsFollowTheWorkingHoursAndThePhase)
 	EXPECT_EQ(E.Desde[1], 2850 + 900 * 2);
 	EXPECT_EQ(E.Hasta[0], 5800);
 	EXPECT_EQ(E.Hasta[2], 3000);
-	EXPECT_TRUE(postura_de_la_grua(Medidas, E).Cargada); // the loaded swing
+	EXPECT_TRUE(postura_de_grua(Medidas, E).Cargada); // the loaded swing
 
 	struct Caso { double Avance; int32_t Dia; double Minuto; bool bActiva; };
 	const Caso Casos[] = {
@@ -37,15 +37,15 @@ TEST(GruaDeObraTest, FeedingLiftsFollowTheWorkingHoursAndThePhase)
 		{400, 0, 545, false}, {1000, 0, 545, false},
 	};
 	for (const Caso& C : Casos)
-		EXPECT_EQ(elevacion_en_curso(ObraConAvance(C.Avance), Medidas, C.Dia, C.Minuto).Activa, C.bActiva)
+		EXPECT_EQ(trabajo_de_grua(ObraConAvance(C.Avance), Medidas, C.Dia, C.Minuto).Activa, C.bActiva)
 			<< C.Avance << " dia " << C.Dia << " minuto " << C.Minuto;
 
 	ObraEnCurso Parada = ObraConAvance(600);
 	Parada.Parada = 1;
-	EXPECT_FALSE(elevacion_en_curso(Parada, Medidas, 0, 545.0).Activa);
+	EXPECT_FALSE(trabajo_de_grua(Parada, Medidas, 0, 545.0).Activa);
 	// Bricks for the upper walls, tiles for the roof, two storeys up.
-	EXPECT_EQ(elevacion_en_curso(ObraConAvance(700), Medidas, 0, 545.0).Carga, 0);
-	const ElevacionDeGrua Tejas = elevacion_en_curso(ObraConAvance(900), Medidas, 0, 545.0);
+	EXPECT_EQ(trabajo_de_grua(ObraConAvance(700), Medidas, 0, 545.0).Carga, 0);
+	const ElevacionDeGrua Tejas = trabajo_de_grua(ObraConAvance(900), Medidas, 0, 545.0);
 	EXPECT_EQ(Tejas.Carga, 3);
 	EXPECT_EQ(Tejas.Hasta[2], 6000);
 }
@@ -58,7 +58,7 @@ TEST(GruaDeObraTest, UnloadingTheLorryIgnoresTheHours)
 	O.InicioDeDescarga = 1000;
 	O.Palets = 8;
 	// A Saturday at lunch time, half way through the first pallet.
-	const ElevacionDeGrua E = elevacion_en_curso(O, Medidas, 5, 1006.0);
+	const ElevacionDeGrua E = trabajo_de_grua(O, Medidas, 5, 1006.0);
 	ASSERT_TRUE(E.Activa);
 	EXPECT_DOUBLE_EQ(E.Avance, 0.5);
 	EXPECT_EQ(E.Desde[0], 10300 + 3400 - 7 * 1800);
@@ -66,12 +66,12 @@ TEST(GruaDeObraTest, UnloadingTheLorryIgnoresTheHours)
 	EXPECT_EQ(E.Hasta[0], 8000);
 	EXPECT_EQ(E.Hasta[1], 2850);
 	// The pallet on the hook has left the lorry from 0.3 of the cycle on.
-	EXPECT_EQ(camion_de_la_obra(O, 5, 1002.0).Palets, 8);
-	EXPECT_EQ(camion_de_la_obra(O, 5, 1006.0).Palets, 7);
+	EXPECT_EQ(viaje_del_camion(O, 5, 1002.0).Palets, 8);
+	EXPECT_EQ(viaje_del_camion(O, 5, 1006.0).Palets, 7);
 	// Sacks never come by crane or lorry.
 	O.MaterialDeDescarga = 1;
-	EXPECT_FALSE(elevacion_en_curso(O, Medidas, 5, 1006.0).Activa);
-	EXPECT_FALSE(camion_de_la_obra(O, 5, 1006.0).Activo);
+	EXPECT_FALSE(trabajo_de_grua(O, Medidas, 5, 1006.0).Activa);
+	EXPECT_FALSE(viaje_del_camion(O, 5, 1006.0).Activo);
 }
 
 TEST(GruaDeObraTest, TheTrolleyStaysOnTheJibAndTheJibTurnsTheShortWay)
@@ -82,11 +82,11 @@ TEST(GruaDeObraTest, TheTrolleyStaysOnTheJibAndTheJibTurnsTheShortWay)
 	E.Desde[0] = double(Medidas.GruaX) + 100;
 	E.Desde[1] = double(Medidas.GruaY);
 	E.Hasta[0] = 5800;
-	EXPECT_EQ(postura_de_la_grua(Medidas, E).Carro, 3000);
+	EXPECT_EQ(postura_de_grua(Medidas, E).Carro, 3000);
 	E.Desde[0] = 90000;
-	EXPECT_EQ(postura_de_la_grua(Medidas, E).Carro, 21500);
+	EXPECT_EQ(postura_de_grua(Medidas, E).Carro, 21500);
 	// Resting: the jib points at the works with the hook 3 m under the top.
-	const PosturaDeGrua Reposo = postura_de_la_grua(Medidas, ElevacionDeGrua{});
+	const PosturaDeGrua Reposo = postura_de_grua(Medidas, ElevacionDeGrua{});
 	EXPECT_EQ(Reposo.Carro, 12000);
 	EXPECT_EQ(Reposo.Gancho, 22000);
 	EXPECT_NEAR(Reposo.Orientacion, 25.71, 0.01); // atan2(6500, 13500)
@@ -106,22 +106,22 @@ TEST(GruaDeObraTest, TheLorryComesWithItsPalletsAndLeaves)
 		ObraEnCurso O;
 		O.Pedidos.push_back({1, 40, 0, 600, 4}); // sacks come otherwise
 		O.Pedidos.push_back({C.Material, C.Cantidad, 0, 600, 4});
-		const CamionDeObra Camion = camion_de_la_obra(O, 4, 530.0);
+		const CamionDeObra Camion = viaje_del_camion(O, 4, 530.0);
 		ASSERT_TRUE(Camion.Activo);
 		EXPECT_EQ(Camion.Carga, C.Material);
 		EXPECT_EQ(Camion.Palets, C.Palets) << C.Cantidad;
 		EXPECT_NEAR(Camion.Avance, 0.6, 1e-12);
-		EXPECT_FALSE(camion_de_la_obra(O, 4, 541.0).Activo);
-		EXPECT_FALSE(camion_de_la_obra(O, 3, 530.0).Activo);
+		EXPECT_FALSE(viaje_del_camion(O, 4, 541.0).Activo);
+		EXPECT_FALSE(viaje_del_camion(O, 3, 530.0).Activo);
 	}
 	ObraEnCurso O;
-	EXPECT_FALSE(camion_de_la_obra(O, 0, 5.0).Activo); // a new site has seen no lorry leave
+	EXPECT_FALSE(viaje_del_camion(O, 0, 5.0).Activo); // a new site has seen no lorry leave
 	O.DiaDeSalida = 3;
 	O.MinutoDeSalida = 600;
-	const CamionDeObra Sale = camion_de_la_obra(O, 3, 610.0);
+	const CamionDeObra Sale = viaje_del_camion(O, 3, 610.0);
 	EXPECT_TRUE(Sale.Activo && Sale.Saliendo);
 	EXPECT_DOUBLE_EQ(Sale.Avance, 0.5);
-	EXPECT_FALSE(camion_de_la_obra(O, 3, 621.0).Activo);
+	EXPECT_FALSE(viaje_del_camion(O, 3, 621.0).Activo);
 }
 
 TEST(GruaDeObraTest, LayoutAndPallets)
@@ -136,14 +136,14 @@ TEST(GruaDeObraTest, LayoutAndPallets)
 	EXPECT_EQ(medidas_de_la_obra(3).AltoDeGrua, 24000);
 
 	CajasDeInterior C;
-	C.AnadirPalet(2, 1000, 2000, 500, 4);
+	C.anadir_palet(2, 1000, 2000, 500, 4);
 	ASSERT_EQ(C.Cajas.size(), 6u); // the pallet and five bars
 	for (const CajaDeInterior& B : C.Cajas) EXPECT_TRUE(B.Solida && B.Grupo == 4 && B.Mueble == 0);
 	EXPECT_EQ(C.Cajas[1].Min[1], 2000 - 240 - 25);
 	EXPECT_EQ(C.Cajas[5].Max[2], 690);
-	C.AnadirPalet(0, 0, 0, 0, 0);
+	C.anadir_palet(0, 0, 0, 0, 0);
 	EXPECT_EQ(C.Cajas.back().Max[2], 900);
 	EXPECT_EQ(C.Cajas.back().Material, 1);
-	C.AnadirPalet(9, 0, 0, 0, 0);
+	C.anadir_palet(9, 0, 0, 0, 0);
 	EXPECT_EQ(C.Cajas.back().Max[2], 140); // an unknown kind is an empty pallet
 }

@@ -169,7 +169,7 @@ TEST(VehiculosTest, NamesOfRealModels)
 	                      {"autocar", nullptr},   {"", nullptr},          {"Tractor", nullptr},  {"donau_opal ", nullptr}};
 	for (const Caso& C : Casos)
 	{
-		const EntradaDeVehiculo* E = vehiculo_por_nombre(C.Nombre);
+		const EntradaDeVehiculo* E = modelo_real_de(C.Nombre);
 		if (!C.Recurso) EXPECT_EQ(E, nullptr) << C.Nombre;
 		else
 		{
@@ -256,19 +256,19 @@ TEST(LucesTest, FrontWheelsAndWheelbase)
 		}
 		return D;
 	};
-	const RuedasDelanteras Coche = ruedas_delanteras(Con({130, 130, -120, -120}));
+	const RuedasDelanteras Coche = ruedas_que_giran(Con({130, 130, -120, -120}));
 	EXPECT_EQ(Coche.Indices, (std::vector<uint64_t>{1, 2}));
 	EXPECT_FLOAT_EQ(Coche.Batalla, 250.f);
-	EXPECT_EQ(ruedas_delanteras(Con({126, 130, -120})).Indices, (std::vector<uint64_t>{1, 2}));
-	EXPECT_EQ(ruedas_delanteras(Con({125, 130, -120})).Indices, (std::vector<uint64_t>{2}));
+	EXPECT_EQ(ruedas_que_giran(Con({126, 130, -120})).Indices, (std::vector<uint64_t>{1, 2}));
+	EXPECT_EQ(ruedas_que_giran(Con({125, 130, -120})).Indices, (std::vector<uint64_t>{2}));
 	for (const DescripcionDeCuerpo& Ninguna : {Con({}), Con({40, 40}), cuerpo_de_persona(3)})
 	{
-		const RuedasDelanteras R = ruedas_delanteras(Ninguna);
+		const RuedasDelanteras R = ruedas_que_giran(Ninguna);
 		EXPECT_TRUE(R.Indices.empty());
 		EXPECT_EQ(R.Batalla, 0.f);
 	}
 	// A lorry lists its front axle only.
-	const RuedasDelanteras Camion = ruedas_delanteras(cuerpo_de_vehiculo(VehiculoCamion, 0, false));
+	const RuedasDelanteras Camion = ruedas_que_giran(cuerpo_de_vehiculo(VehiculoCamion, 0, false));
 	EXPECT_EQ(Camion.Indices, (std::vector<uint64_t>{1, 2}));
 	EXPECT_FLOAT_EQ(Camion.Batalla, 590.f);
 }
