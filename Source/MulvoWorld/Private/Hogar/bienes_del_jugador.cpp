@@ -1,6 +1,5 @@
 #include "Hogar/bienes_del_jugador.h"
 
-#include "Calendario/reloj.h"
 #include "Vehiculos/concesionario.h"
 
 #include <algorithm>
@@ -24,9 +23,10 @@ namespace mulvo::escena
 
 	int32_t dia_de_entrega_de_pieza(int32_t D)
 	{
-		while (es_fin_de_semana(D)) ++D;
+		const auto festivo = [](int32_t X) { return ((X % 7) + 7) % 7 >= 5; };
+		while (festivo(D)) ++D;
 		do ++D;
-		while (es_fin_de_semana(D));
+		while (festivo(D));
 		return D;
 	}
 
