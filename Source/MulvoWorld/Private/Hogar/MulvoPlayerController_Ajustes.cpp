@@ -25,7 +25,8 @@ void AMulvoPlayerController::LeerAjustes()
 {
 	const FString Ruta = RutaDeAjustes();
 	LecturaDeFicheroDeTexto L;
-	if (leer_fichero_de_texto(Ruta, LineaMaximaDeAjustes, BytesMaximosDeAjustes, L))
+	const bool bLeido = leer_fichero_de_texto(Ruta, LineaMaximaDeAjustes, BytesMaximosDeAjustes, L);
+	if (bLeido)
 	{
 		Ajustes = leer_texto_de_ajustes(L.Texto);
 		if (L.Danado())
@@ -49,8 +50,10 @@ void AMulvoPlayerController::LeerAjustes()
 		Ajustes = acotar_ajustes(Ajustes);
 		return;
 	}
-	// An engine that has kept nothing yet (a fresh process: it stores them in memory) takes them from the file.
-	for (int32 I = 3; I <= 6; ++I) AplicarAjuste(I);
+	// An engine that has kept nothing yet (a fresh process: it stores them in memory) takes them from the
+	// player's file; without one it keeps what the program started with (the window's size of --ventana).
+	if (bLeido)
+		for (int32 I = 3; I <= 6; ++I) AplicarAjuste(I);
 }
 
 bool AMulvoPlayerController::GuardarAjustes()
