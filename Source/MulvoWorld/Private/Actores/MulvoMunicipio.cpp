@@ -16,7 +16,7 @@
 
 #include "Render/ProceduralMeshComponent.h"
 #include "Urbanismo/luces_de_farolas.h"
-#include "Urbanismo/mallas_de_senalizacion.h"
+#include "Urbanismo/montaje_de_senales.h"
 #include "Urbanismo/materiales_de_superficie.h"
 #include "Urbanismo/montar_rotulos.h"
 #include "Urbanismo/texturas_procedurales.h"
@@ -128,13 +128,13 @@ UMaterialInterface* AMulvoMunicipio::MaterialDeSuperficie(uint8 Tipo)
 namespace
 {
 	// The posts, plates and lights of the mesh's crossing signs.
-	void senales_de_la_malla(const MallaMunicipio& Malla, MallasDeSenalizacion& Salida)
+	void senales_de_la_malla(const MallaMunicipio& Malla, MontajeDeSenales& Salida)
 	{
 		for (const SenalDeCruce& S : Malla.Senales)
 		{
 			const float Rumbo = std::atan2(S.DirY, S.DirX) * 57.295776f;
 			const geo::Vector3d P{S.X, S.Y, S.Z};
-			// Kinds 0, 1, 3 and 4 are the plate shapes of the same numbers; kind 2 is a traffic light.
+			// Kinds 0, 1, 3 and 4 are signs, kind 2 a traffic light; any other is skipped.
 			if (S.Tipo == 0 || S.Tipo == 1 || S.Tipo == 3 || S.Tipo == 4) Salida.AnadirSenal(S.Tipo, P, Rumbo);
 			else if (S.Tipo == 2) Salida.AnadirSemaforo(S.Fase, P, Rumbo);
 		}
@@ -172,7 +172,7 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 	if (!Salida.Asfalto.Vacia) adelantar_texturas_de_superficie(2);
 	Preparar(Salida.Pintura, Malla.Pintura, false);
 	senales_de_la_malla(Malla, Salida.Senales);
-	preparar_senalizacion(Salida.Senales, Salida.SeccionesDeSenales);
+	preparar_montaje_de_senales(Salida.Senales, Salida.SeccionesDeSenales);
 	Salida.SenalesHechas = int64_t(Malla.Senales.size());
 	preparar_rotulos(Malla.Rotulos, Salida.Rotulos);
 	Salida.RotulosHechos = int64_t(Malla.Rotulos.size());
@@ -243,16 +243,13 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	Senales->VaciarSeccionesEnSegundoPlano();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
 	if (Preparadas->SenalesHechas == int64_t(Malla.Senales.size()))
-	{
-		if (Preparadas->Senales.Senales > 0 || Preparadas->Senales.Semaforos > 0)
-			montar_senalizacion(Senales, 0, std::move(Preparadas->SeccionesDeSenales), this, NuevasLentes);
-	}
+		material_de_luz(Senales, 0, std::move(Preparadas->SeccionesDeSenales), Preparadas->Senales.Semaforos > 0, this, NuevasLentes);
 	else
 	{
 		// Made ahead from other signs than the mesh has now: made from the mesh here.
-		MallasDeSenalizacion DeLaMalla;
+		MontajeDeSenales DeLaMalla;
 		senales_de_la_malla(Malla, DeLaMalla);
-		if (DeLaMalla.Senales > 0 || DeLaMalla.Semaforos > 0) montar_senalizacion(Senales, 0, DeLaMalla, this, NuevasLentes);
+		material_de_luz(Senales, 0, DeLaMalla, this, NuevasLentes);
 	}
 	Lentes = std::move(NuevasLentes);
 	NumeroDeSenales = int32(Malla.Senales.size());

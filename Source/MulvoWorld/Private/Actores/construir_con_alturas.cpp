@@ -5,6 +5,7 @@
 #include "Actores/malla_de_edificio.h"
 #include "Actores/montar_muebles.h"
 #include "Consola/MulvoVariables.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Modelos/montaje_de_edificio.h"
 
 #include "Render/ProceduralMeshComponent.h"
@@ -54,8 +55,9 @@ FMallaDeEdificio preparar_malla_de_edificio(MontajeDeEdificio Montaje, std::func
 		P.Tipo = G.Tipo;
 		const double Q = Altura ? double(Altura(float(G.X * 0.1), float(G.Y * 0.1))) : 0.0;
 		P.Pivote = FVector(G.X * 0.1, G.Y * 0.1, G.Z * 0.1 + Q);
-		// Every box of the crane's group, unraised, relative to its placement.
-		P.Secciones = secciones_de_muebles(Montaje.Cajas, G.Tipo, FVector(double(G.X), double(G.Y), double(G.Z)), {}, {});
+		P.OrigenMm = FVector(double(G.X), double(G.Y), double(G.Z));
+		// Every box of the crane's group, unraised, relative to its placement: made here, put in by the builder.
+		P.Secciones = secciones_de_muebles(Montaje.Cajas, G.Tipo, P.OrigenMm, {}, {});
 		R.Grua.push_back(std::move(P));
 	}
 	R.Montaje = std::make_unique<MontajeDeEdificio>(std::move(Montaje));
@@ -93,7 +95,7 @@ void InstalarMallaDeEdificio(AMulvoEdificio& E, FMallaDeEdificio&& R)
 		UProceduralMeshComponent* Malla = G.Tipo == 1 ? E.Pluma : G.Tipo == 2 ? E.Brazo : G.Tipo == 3 ? E.Gancho : static_cast<UProceduralMeshComponent*>(E.Cable);
 		if (!Malla) continue;
 		if (Pivote) Pivote->SetRelativeLocation(G.Pivote);
-		poner_secciones_de_muebles(Malla, G.Tipo, std::move(G.Secciones));
+		AMulvoPlayerController::AccionConPermiso(Malla, E.Montaje->Cajas, G.Tipo, G.OrigenMm, {}, &G.Secciones);
 	}
 	E.FaseDeGrua = float(std::fmod(E.GetUniqueID() * 0.37, 10.0));
 }

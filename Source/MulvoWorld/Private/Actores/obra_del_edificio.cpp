@@ -3,6 +3,7 @@
 #include "Actores/MulvoEdificio.h"
 #include "Actores/montar_muebles.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Aldea/animacion_de_obra.h"
 #include "Modelos/cajas_de_interior.h"
 #include "Aldea/grua_de_obra.h"
@@ -15,14 +16,6 @@
 
 using namespace mulvo::escena;
 
-namespace
-{
-	void Palets(UProceduralMeshComponent* Malla, const CajasDeInterior& Cajas, const FVector& OrigenMm, const FAlturaDeCaja& Alza)
-	{
-		montar_muebles_procedurales(Malla, Cajas, 0, OrigenMm, Alza, [](const CajaDeInterior&) { return true; });
-	}
-}
-
 void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Minuto, const TArray<FVector>& Ruta, uint64 Semilla)
 {
 	if (ClaseDeEdificio != 3) return;
@@ -34,7 +27,9 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 		CajasDeInterior Cajas;
 		for (int32 J = 0; J < 4; ++J)
 			for (int32 K = 0; K < Pilas[J]; ++K) Cajas.anadir_palet(uint8(J), 8000 + 1200 * K, 2850 + 900 * J, 0, 0);
-		Palets(Acopio, Cajas, FVector(), [this](const CajaDeInterior& C) { return AlturaEn((C.Min[0] + C.Max[0]) * 0.5, (C.Min[1] + C.Max[1]) * 0.5); });
+		AMulvoPlayerController::AccionConPermiso(Acopio, Cajas, 0, FVector(), [this](const CajaDeInterior& C) {
+			return AlturaEn((C.Min[0] + C.Max[0]) * 0.5, (C.Min[1] + C.Max[1]) * 0.5);
+		});
 	}
 
 	const bool bGrua = Gancho && Gancho->GetNumSections() > 0;
@@ -59,7 +54,7 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 				CargaEnGancho = Trabajo.Carga;
 				CajasDeInterior Cajas;
 				Cajas.anadir_palet(Trabajo.Carga, 0, 0, 0, 0);
-				Palets(PaletGancho, Cajas, FVector(0, 0, 1000), {});
+				AMulvoPlayerController::AccionConPermiso(PaletGancho, Cajas, 0, FVector(0, 0, 1000), {});
 			}
 		}
 	}
@@ -104,7 +99,7 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 			CargaDelCamion = Viaje.Carga;
 			CajasDeInterior Cajas;
 			for (int32 K = 0; K < std::min(Viaje.Palets, 3); ++K) Cajas.anadir_palet(Viaje.Carga, -3400 + 1800 * K, 0, 1100, 0);
-			Palets(PaletsCamion, Cajas, FVector(), {});
+			AMulvoPlayerController::AccionConPermiso(PaletsCamion, Cajas, 0, FVector(), {});
 		}
 		PaletsCamion->SetWorldLocationAndRotation(Donde, Giro);
 	}

@@ -23,6 +23,7 @@ struct FMallaDeEdificio
 	{
 		uint8 Tipo = 0; // 1 jib, 2 arm, 3 hook, 4 cable
 		FVector Pivote;
+		FVector OrigenMm; // the placement the group's boxes are built relative to
 		FSeccionesDeMuebles Secciones;
 	};
 	std::vector<FPiezaDeGrua> Grua;

@@ -1,7 +1,7 @@
 #pragma once
 // The sections of a town mesh made ahead of its actor's build, on the worker that made the mesh.
 #include "Render/ProceduralMeshComponent.h"
-#include "Urbanismo/mallas_de_senalizacion.h"
+#include "Urbanismo/montaje_de_senales.h"
 #include "Urbanismo/montar_rotulos.h"
 
 #include <vector>
@@ -22,7 +22,7 @@ struct FSeccionesDeMunicipio
 	std::vector<FSeccion> Cerca, Lejos;
 	// The near mesh's collision tree, cooked by the worker for an actor's first build (CocinarArbolDe).
 	std::shared_ptr<FBvhDeTriangulos> ArbolCerca;
-	mulvo::escena::MallasDeSenalizacion Senales; // the posts, plates and lights of the crossings
+	mulvo::escena::MontajeDeSenales Senales; // the posts, plates and lights of the crossings
 	// Their sections, and the signboards' atlas, sections and places, worked out ahead too from
 	// that many crossing signs and signboards of the mesh (-1: not made; a mesh that has other
 	// counts by the build is built from itself).

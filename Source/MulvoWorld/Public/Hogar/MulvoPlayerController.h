@@ -2,6 +2,7 @@
 // The player's controller: the player's life, possessions and activities.
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Framework/GameFramework.h"
+#include "Actores/montar_muebles.h"
 #include "Hogar/ajustes_del_juego.h"
 #include "Calendario/fecha_civil.h"
 #include "Edificios/locales.h"
@@ -287,6 +288,13 @@ public:
 	// Spawns the crate of a load put down (at the transform even where it overlaps, filled with PonerCarga, kept
 	// among BultosSueltos when it simulates); null without a world, a load or an amount.
 	AMulvoBulto* SoltarBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica);
+	// Every box of the list whose group byte is Grupo into the component, relative to OrigenMm (mm) and raised
+	// by Alza's offset for it (cm; none: 0): the furniture's box core with every box of the group accepted,
+	// its solid and loose sections replaced. Hechas, when given, are those sections made beforehand
+	// (secciones_de_muebles of the same boxes, group and origin): they are taken instead of made here.
+	// The building site's stockpile, hook, lorry and crane are built with it.
+	static void AccionConPermiso(UProceduralMeshComponent* Malla, const mulvo::escena::CajasDeInterior& Cajas, uint8 Grupo, const FVector& OrigenMm,
+	                             const FAlturaDeCaja& Alza, FSeccionesDeMuebles* Hechas = nullptr);
 	// A physics bundle beside the walking player: cm ahead along the facing yaw and to its right, 40 cm low.
 	AMulvoBulto* DejarJuntoAlJugador(uint8 Cosa, int32 Cantidad, double Delante, double Derecha);
 	TArray<TWeakObjectPtr<AMulvoBulto>> BultosSueltos; // every bundle the player left in the world

@@ -62,7 +62,15 @@ namespace mulvo::escena
 		std::array<bool, MallasDeSenalizacionN> Hay{};
 	};
 	void preparar_senalizacion(const MallasDeSenalizacion& Mallas, SeccionesDeSenalizacion& Salida);
+	// One of them: false, and the section untouched, for a mesh without triangles.
+	bool preparar_seccion_de_senales(const geo::MallaGeo& Malla, FProcMeshSection& Salida);
 	// montar_senalizacion from sections made ahead, taken over: the game thread only adds the materials.
 	void montar_senalizacion(UProceduralMeshComponent* Componente, int32 Primera, SeccionesDeSenalizacion&& Preparadas, UObject* Outer,
 	                         TArray<UMaterialInstanceDynamic*>& Lentes);
+
+	// The materials of the signs and lights, also the town accumulator's: the galvanised metal of
+	// posts and housings, and the twelve lens materials appended to Lentes (red, amber, green per
+	// head), M_Luz instances or plain lit colours without it.
+	UMaterialInstanceDynamic* material_de_estructura_de_senales(UObject* Outer);
+	void materiales_de_lentes(UObject* Outer, TArray<UMaterialInstanceDynamic*>& Lentes);
 }

@@ -1,8 +1,11 @@
 #include "Actores/MulvoBulto.h"
+#include "Actores/MulvoCampana.h"
+#include "Actores/MulvoCercados.h"
 #include "Actores/MulvoEscalera.h"
 #include "Actores/MulvoHitoVida.h"
 #include "Actores/MulvoHuella.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Aviacion/MulvoAeronave.h"
 #include "Framework/World.h"
 #include "MulvoWorldModule.h"
 #include "Objects/Registry.h"
@@ -109,29 +112,68 @@ TEST(ClasesTest, EveryClassIsFoundByPathWithItsBaseAndMembers)
 	S->Operaciones.Destruir(Memoria[1]);
 }
 
-TEST(ActoresPequenosTest, ComponentsLightsAndDefaults)
+TEST(ActoresPequenosTest, ComponentsInOrderCollisionShadowsLightAndDefaults)
 {
 	UWorld* W = NewObject<UWorld>();
+	AMulvoAeronave* Aeronave = W->SpawnActor<AMulvoAeronave>();
+	AMulvoBulto* Bulto = W->SpawnActor<AMulvoBulto>();
+	AMulvoCampana* Campana = W->SpawnActor<AMulvoCampana>();
+	AMulvoCercados* Cercados = W->SpawnActor<AMulvoCercados>();
 	AMulvoEscalera* Escalera = W->SpawnActor<AMulvoEscalera>();
-	EXPECT_EQ(Escalera->Longitud, 200.f);
-	EXPECT_EQ(Escalera->GetRootComponent(), Escalera->GetCaja());
-	EXPECT_EQ(Escalera->GetMalla()->GetAttachParent(), Escalera->GetCaja());
-	EXPECT_EQ(Escalera->GetCaja()->GetName(), FString("Caja"));
-
 	AMulvoHitoVida* Hito = W->SpawnActor<AMulvoHitoVida>();
+	AMulvoHuella* Huella = W->SpawnActor<AMulvoHuella>();
+	// The components by creation order: the first is the root, the second hangs from it.
+	struct Caso { AActor* A; std::vector<const char*> Componentes; bool bTick; };
+	for (const Caso& C : {Caso{Aeronave, {"Raiz"}, true}, Caso{Bulto, {"Caja", "Malla"}, false}, Caso{Campana, {"Malla"}, false},
+	                      Caso{Cercados, {"Cercados"}, false}, Caso{Escalera, {"Caja", "Malla"}, false}, Caso{Hito, {"Malla", "Luz"}, false},
+	                      Caso{Huella, {"Malla", "Bloqueo"}, false}})
+	{
+		const FString Clase = C.A->GetClass()->GetName();
+		const TArray<UActorComponent*>& L = C.A->GetComponents();
+		ASSERT_EQ(L.Num(), int32(C.Componentes.size())) << *Clase;
+		for (int32 I = 0; I < L.Num(); ++I) EXPECT_EQ(L[I]->GetName(), FString(C.Componentes[size_t(I)])) << *Clase;
+		EXPECT_EQ(static_cast<UActorComponent*>(C.A->GetRootComponent()), L[0]) << *Clase;
+		if (L.Num() > 1) EXPECT_EQ(Cast<USceneComponent>(L[1])->GetAttachParent(), C.A->GetRootComponent()) << *Clase;
+		EXPECT_EQ(C.A->PrimaryActorTick.bCanEverTick, C.bTick) << *Clase;
+	}
+
+	using enum ECollisionChannel;
+	using enum ECollisionResponse;
+	EXPECT_EQ(Bulto->GetCajaFisica()->GetCollisionProfileName(), FName("PhysicsActor"));
+	EXPECT_EQ(Bulto->GetCajaFisica()->GetCollisionResponseToChannel(Visibility), Block);
+	EXPECT_EQ(Escalera->GetCaja()->GetCollisionProfileName(), FName("BlockAllDynamic"));
+	EXPECT_EQ(Escalera->GetCaja()->GetCollisionResponseToChannel(Pawn), Ignore);
+	for (UProceduralMeshComponent* M : {Bulto->GetMalla(), Campana->GetMalla(), Escalera->GetMalla()})
+		EXPECT_EQ(M->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
+	EXPECT_TRUE(Campana->GetMalla()->CastShadow);
+	EXPECT_TRUE(Cercados->GetMalla()->CastShadow);
+	for (UProceduralMeshComponent* M : {Cercados->GetMalla(), Hito->GetMalla(), Huella->GetMalla()}) EXPECT_TRUE(M->bUseAsyncCooking);
+	EXPECT_EQ(Hito->GetMalla()->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
+	EXPECT_EQ(Hito->GetMalla()->GetCollisionObjectType(), WorldStatic);
+	EXPECT_EQ(Huella->GetMalla()->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
+	for (const ECollisionChannel K : {WorldStatic, WorldDynamic, Pawn, Visibility, Camera})
+	{
+		EXPECT_EQ(Hito->GetMalla()->GetCollisionResponseToChannel(K), Block);
+		EXPECT_EQ(Huella->GetMalla()->GetCollisionResponseToChannel(K), K == Visibility ? Block : Ignore);
+	}
+	EXPECT_EQ(Huella->GetBloqueo()->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
+
+	// The milestone lights its surroundings before its kind is set, without a shadow.
 	const UPointLightComponent* Luz = Hito->GetLuz();
 	EXPECT_EQ(Luz->Intensity, 450.f);
 	EXPECT_EQ(Luz->AttenuationRadius, 900.f);
 	EXPECT_FALSE(Luz->CastShadows);
-	EXPECT_EQ(Luz->GetAttachParent(), Hito->GetMalla());
-	EXPECT_EQ(Hito->TipoDeHito, EMulvoHitoTipo::Via);
-	EXPECT_TRUE(Hito->GetMalla()->bUseAsyncCooking);
 
-	AMulvoBulto* Bulto = W->SpawnActor<AMulvoBulto>();
-	EXPECT_EQ(Bulto->GetCajaFisica()->GetName(), FString("Caja"));
-	EXPECT_EQ(Bulto->GetCajaFisica()->GetCollisionProfileName(), FName("PhysicsActor"));
+	EXPECT_EQ(Escalera->Longitud, 200.f);
+	EXPECT_EQ(Hito->TipoDeHito, EMulvoHitoTipo::Via);
+	EXPECT_EQ(Huella->TipoDeHuella, EMulvoHuella::Hoyo);
+	EXPECT_EQ(Huella->IdDeSituacion, 0);
+	EXPECT_EQ(Huella->PosicionGlobal.XMm, 0);
+	EXPECT_EQ(Bulto->TipoDeCarga, 0);
 	EXPECT_EQ(Bulto->Cantidad, 0);
-	for (AActor* A : TArray<AActor*>{Escalera, Hito, Bulto}) EXPECT_FALSE(A->PrimaryActorTick.bCanEverTick);
+	EXPECT_FALSE(Aeronave->EnExposicion);
+	EXPECT_EQ(Aeronave->Tren, 1.f);
+	EXPECT_EQ(Aeronave->Regimen, 0.f);
 }
 
 TEST(ActoresPequenosTest, TheLookTraceFindsMarksAndCratesWhileTheWalkerPassesMarksAndLadders)

@@ -12,6 +12,7 @@
 #include "Urbanismo/lotes_de_celda.h"
 #include "Urbanismo/mallas_de_senalizacion.h"
 #include "Urbanismo/modelos_de_senal_vial.h"
+#include "Urbanismo/montaje_de_senales.h"
 #include "RedVial/vistas_de_piezas.h"
 
 #include <gtest/gtest.h>
@@ -316,4 +317,42 @@ TEST(MontarSenalizacionTest, SectionsAndTwelveLensesWithOrWithoutTheLampMaster)
 			EXPECT_EQ(Color.G > 0.9f, I % 3 == 2) << I;
 		}
 	}
+}
+
+// A town's accumulator: each non-empty mesh in the next section from the first asked, the lights'
+// lenses in their groups with their materials, and no lens materials without a light.
+TEST(MontajeDeSenalesTest, ConsecutiveSectionsOfTheNonEmptyMeshesAndLensesOnlyWithALight)
+{
+	{
+		FComponente F;
+		MontajeDeSenales M;
+		M.AnadirSenal(3, {0, 0, 0}, 0);
+		M.AnadirSenal(2, {0, 0, 0}, 0); // a light's kind is not a sign
+		M.AnadirSenal(9, {0, 0, 0}, 0);
+		EXPECT_EQ(M.Piezas, 1);
+		TArray<UMaterialInstanceDynamic*> Lentes;
+		material_de_luz(F.C, 2, M, F.A, Lentes);
+		EXPECT_TRUE(Lentes.IsEmpty());
+		EXPECT_EQ(F.C->GetNumSections(), 4); // the common mesh and the kind-3 faces
+		for (const int32 S : {2, 3}) EXPECT_TRUE(F.C->GetProcMeshSection(S) && !F.C->GetProcMeshSection(S)->IsEmpty() && F.C->GetMaterial(S)) << S;
+	}
+	FComponente F;
+	MontajeDeSenales M;
+	M.AnadirSemaforo(0, {0, 0, 0}, 0);
+	M.AnadirSemaforo(5, {500, 0, 0}, 90);
+	EXPECT_EQ(M.Piezas, 2);
+	EXPECT_EQ(M.Semaforos, 2);
+	for (size_t K = 0; K < 3; ++K)
+	{
+		EXPECT_EQ(M.Lentes[0][K].Indices.size(), M.Lentes[1][K].Indices.size());
+		EXPECT_FALSE(M.Lentes[0][K].Indices.empty());
+		EXPECT_TRUE(M.Lentes[2][K].Indices.empty() && M.Lentes[3][K].Indices.empty());
+	}
+	TArray<UMaterialInstanceDynamic*> Lentes;
+	material_de_luz(F.C, 0, M, F.A, Lentes);
+	ASSERT_EQ(Lentes.Num(), 12);
+	// Common, housings, then the six lenses of groups 0 and 1.
+	ASSERT_EQ(F.C->GetNumSections(), 8);
+	EXPECT_EQ(F.C->GetMaterial(0), F.C->GetMaterial(1));
+	for (int32 I = 0; I < 6; ++I) EXPECT_EQ(F.C->GetMaterial(2 + I), static_cast<UMaterialInterface*>(Lentes[I])) << I;
 }
