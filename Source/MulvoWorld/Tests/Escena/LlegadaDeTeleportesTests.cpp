@@ -1,9 +1,11 @@
 // A teleport puts the walker on his feet: above the surface at the target, or on it; no arrival is a fall.
 #include "Actores/comandos_de_mirar.h"
+#include "Actores/MulvoObjetoMundo.h"
 #include "Consola/MulvoComandos.h"
 #include "Escena/comandos_del_modo.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Explorador/MulvoExplorador.h"
+#include "Geo/aritmetica.h"
 #include "Core/Log.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Physics/ShapeComponents.h"
@@ -31,6 +33,14 @@ namespace
 			const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(L, M.Modo->Origen);
 			return double(M.Modo->AlturaDelTerreno(double(G.XMm), double(G.YMm)));
 		}
+		// The world's objects within Radio of Centro are taken away (as a felled tree goes): the ground
+		// there is open whatever stood on it, and a tree's crown, which collides once its shared
+		// collision is cooked on a worker, cannot catch a trace or a landing.
+		void Despejar(const FVector& Centro, double Radio)
+		{
+			for (AMulvoObjetoMundo* O : M.Mundo->ActoresDeClase<AMulvoObjetoMundo>())
+				if (FVector::Dist2D(O->GetActorLocation(), Centro) < Radio) M.Modo->QuitarDelMundo(O);
+		}
 		// A slab standing above the ground, its top Alto above it: a deck or a floor.
 		void Losa(const FVector& Centro, double Alto)
 		{
@@ -45,11 +55,29 @@ namespace
 			for (const auto& F : Tabla)
 				if (std::strcmp(F.Nombre, Nombre) == 0) F.Manejador(Args, M.Mundo);
 		}
-		// Ticks until the walker stands, at most 8 s.
+		// The cells around the walker are streamed: his own holds its fine ground, and no cell is
+		// pending or being built.
+		bool CeldasAsentadas() const
+		{
+			const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(E->GetActorLocation(), M.Modo->Origen);
+			const mulvo::escena::MallaCelda* C =
+				M.Modo->CeldaDeTerreno(mulvo::escena::dividir_hacia_abajo(P.XMm, 1000000), mulvo::escena::dividir_hacia_abajo(P.YMm, 1000000));
+			return C && C->Subdivision > 1 && M.Modo->CeldasPendientes == 0 && M.Modo->CeldasEnConstruccion.empty();
+		}
+		// Ticks until the cells are streamed and the walker stands on what they brought (moved at least
+		// once over it): however slowly the passes install, the arrival is judged on the final ground.
+		// A minute of play without it is a failure.
 		void HastaQueEsteDePie()
 		{
 			UCharacterMovementComponent* Mov = E->GetCharacterMovement();
-			for (int32 I = 0; I < 480 && (I < 2 || !Mov->IsMovingOnGround()); ++I) M.Mundo->Tick(1.f / 60.f);
+			int32 Asentadas = 0; // ticks since the cells were last seen streamed
+			for (int32 I = 0; I < 3600; ++I)
+			{
+				M.Mundo->Tick(1.f / 60.f);
+				Asentadas = CeldasAsentadas() ? Asentadas + 1 : 0;
+				if (Asentadas >= 2 && Mov->IsMovingOnGround()) return;
+			}
+			ADD_FAILURE() << "the cells were not streamed or the walker did not stand within a minute";
 		}
 	};
 }
@@ -59,6 +87,8 @@ TEST(LlegadaDeTeleportes, TheTargetStandsAboveTheSurfaceOrOnIt)
 	Llegada T;
 	// Open ground off the house.
 	const FVector L = T.E->GetActorLocation() + FVector(0, 5000, 0);
+	T.Despejar(L, 2500.0);
+	T.Despejar(L + FVector(3000, 0, 0), 2500.0);
 	const double G = T.Suelo(L), Mitad = 88.0;
 	FHitResult Golpe;
 	ASSERT_FALSE(T.M.Mundo->LineTraceSingleByChannel(Golpe, FVector(L.X, L.Y, G + 300.0), FVector(L.X, L.Y, G + 2.0), ECollisionChannel::WorldStatic,
@@ -91,6 +121,7 @@ TEST(LlegadaDeTeleportes, LookingAtAPointLandsWithoutHarmOnGroundUnderTheGroundA
 	// MirarPunto puts the walker 6 m south of the point, 160 cm above it: on open ground off the house.
 	const FVector Donde = T.E->GetActorLocation() + FVector(0, 5000, 0);
 	const FVector Punto = Donde + FVector(0, 600, 0);
+	T.Despejar(Donde, 2500.0);
 	FHitResult Golpe;
 	ASSERT_FALSE(T.M.Mundo->LineTraceSingleByChannel(Golpe, FVector(Donde.X, Donde.Y, T.Suelo(Donde) + 1500.0), FVector(Donde.X, Donde.Y, T.Suelo(Donde) + 2.0),
 	                                                 ECollisionChannel::WorldStatic, FCollisionQueryParams(FName("Prueba"), false, T.E)));
