@@ -25,7 +25,7 @@ TEST(DiasDelCurso, DaySeedsArePinnedAndALifeEventChangesOnlyTheDaysAfterIt)
 	EXPECT_EQ(A[5], 5303351267473417077ull);
 
 	RegistroDelCurso Con = Sin;
-	Con.hechos.push_back({3, 600, 7, 0xBEEF});
+	Con.Decisiones.push_back({3, 600, 7, 0xBEEF});
 	const std::vector<uint64_t> B = semillas_de_los_dias(Con, 6);
 	for (int D = 0; D <= 3; ++D) EXPECT_EQ(A[D], B[D]) << D;
 	for (int D = 4; D <= 6; ++D) EXPECT_NE(A[D], B[D]) << D;
