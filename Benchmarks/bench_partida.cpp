@@ -104,7 +104,7 @@ namespace
 			PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController());
 			AMulvoPrimeraEscenaGameMode* GM = Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>();
 			VidaDelJugador& V = PC->Vida;
-			for (int I = 0; I < 300; ++I) V.DatosDelCurso.hechos.push_back({I / 4, 600 + I, 7, 9000ull + I});
+			for (int I = 0; I < 300; ++I) V.DatosDelCurso.Decisiones.push_back({I / 4, uint32_t(600 + I), 7, 9000ull + I});
 			for (int I = 0; I < 200; ++I) V.ListaDeRepostajes.push_back({I / 3, 480 + I, 1, 42000});
 			for (int I = 0; I < 60; ++I) PC->MunicipiosVisitados.Add({-2000 + I * 13, 4000 + I * 7, I, 1});
 			for (uint32 I = 0; I < 500; ++I) GM->ObjetosQuitados[100000 + I * 37] = int32(I % 90);

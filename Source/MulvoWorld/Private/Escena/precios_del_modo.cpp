@@ -13,7 +13,7 @@ namespace
 	// What the kept chain was made under besides the day: the course's seed, its events and the village.
 	uint64 firma_de_los_precios(const mulvo::escena::RegistroDelCurso& R, int32 Habitantes)
 	{
-		return mulvo::escena::splitmix64(R.semilla ^ (uint64(R.hechos.size()) << 40) ^ uint64(uint32(Habitantes)));
+		return mulvo::escena::splitmix64(R.semilla ^ (uint64(R.Decisiones.size()) << 40) ^ uint64(uint32(Habitantes)));
 	}
 }
 

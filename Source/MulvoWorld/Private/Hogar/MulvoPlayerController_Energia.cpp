@@ -155,7 +155,7 @@ double AMulvoPlayerController::EmpujeDeBase(uint8 Tipo, int32 Dia) const { retur
 
 double AMulvoPlayerController::EmpujeDeTecnologia(uint8 Tipo, int32 Dia) const
 {
-	return empuje_de_tecnologia(Vida.DatosDelCurso.semilla, Vida.DatosDelCurso.hechos, Tipo, Dia);
+	return empuje_de_tecnologia(Vida.DatosDelCurso.semilla, Vida.DatosDelCurso.Decisiones, Tipo, Dia);
 }
 
 double AMulvoPlayerController::FactorDeDesgaste() const

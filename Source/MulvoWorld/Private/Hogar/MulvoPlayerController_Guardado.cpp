@@ -234,8 +234,8 @@ FString AMulvoPlayerController::TextoDePartida()
 		anadir_linea(Resto, "bulto=%lld,%lld,%lld,%lld,%lld,%lld", (long long)Bu[0], (long long)Bu[1], (long long)Bu[2], (long long)Bu[3], (long long)Bu[4],
 		      (long long)Bu[5]);
 	anadir_linea(Resto, "curso=%llu,%d", (unsigned long long)V.DatosDelCurso.semilla, int32(V.DatosDelCurso.segundo));
-	for (const HechoDelCurso& H : V.DatosDelCurso.hechos)
-		anadir_linea(Resto, "hito=%d,%d,%d,%llu", H.dia, H.minuto, H.tipo, (unsigned long long)H.dato);
+	for (const DecisionDelCurso& H : V.DatosDelCurso.Decisiones)
+		anadir_linea(Resto, "hito=%d,%d,%d,%llu", H.Dia, int32(H.Tipo), int32(H.Valor), (unsigned long long)H.Id);
 
 	anadir_linea(T, "vehiculo=%d,%llu,%d,%d,%d", V.Vehiculo, (unsigned long long)V.SemillaDelVehiculo, V.AnoDelVehiculo, V.MetrosDelVehiculo,
 	      V.CombustibleDelVehiculo);
@@ -562,7 +562,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("hito"))
 		{
 			if (!CamposExactos(Va, 4, C)) continue;
-			V.DatosDelCurso.hechos.push_back({leer_campo_int32(C[0]), leer_campo_int32(C[1]), leer_campo_uint8(C[2]), leer_campo_uint64(C[3])});
+			anotar_decision(V.DatosDelCurso, {leer_campo_int32(C[0]), uint32_t(leer_campo_int32(C[1])), leer_campo_uint8(C[2]), leer_campo_uint64(C[3])});
 		}
 		else
 			for (int I = 0; I < 4; ++I)

@@ -161,12 +161,12 @@ void AMulvoPlayerController::MirarAlObjetivo()
 	}
 }
 
-void AMulvoPlayerController::AnotarHecho(uint8 Tipo, uint64 Dato)
+void AMulvoPlayerController::AnotarHecho(uint8 Valor, uint64 Dato)
 {
 	if (!ModoDe(this)) return;
 	int32 Dia = 0, Minuto = 0;
 	DiaYMinuto(Dia, Minuto);
-	Vida.DatosDelCurso.hechos.push_back({Dia, Minuto, Tipo, Dato});
+	anotar_decision(Vida.DatosDelCurso, {Dia, uint32(Minuto), Valor, Dato});
 	TomarDatosDelCurso();
 }
 

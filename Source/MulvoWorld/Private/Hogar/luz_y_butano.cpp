@@ -78,16 +78,16 @@ namespace mulvo::escena
 		return std::clamp((Nivel + vaiven(A)) * (1.0 - F) + (Nivel + vaiven(A + 1)) * F, 0.0, 2.0);
 	}
 
-	double empuje_de_tecnologia(uint64_t SemillaDelCurso, const std::vector<HechoDelCurso>& Hechos, uint8_t Tipo, int32_t Dia)
+	double empuje_de_tecnologia(uint64_t SemillaDelCurso, const std::vector<DecisionDelCurso>& Decisiones, uint8_t Tipo, int32_t Dia)
 	{
 		double Suma = 0.0;
-		for (const HechoDelCurso& H : Hechos)
+		for (const DecisionDelCurso& H : Decisiones)
 		{
-			if (H.tipo != 7 || H.dia > Dia || H.dato >= 9) continue;
-			const uint8_t C = uint8_t(H.dato);
+			if (H.Valor != 7 || H.Dia > Dia || H.Id >= 9) continue;
+			const uint8_t C = uint8_t(H.Id);
 			const double Peso = C == Tipo ? 0.12 : (C >= 5 && C <= 8 && Tipo >= 5 && Tipo <= 8) ? 0.06 : 0.0;
 			if (Peso <= 0.0) continue;
-			const double T = double(Dia - H.dia);
+			const double T = double(Dia - H.Dia);
 			Suma += Peso * std::min(T / 730.0, 1.0) * std::exp(-std::max(T - 730.0, 0.0) / 3650.0);
 		}
 		return std::clamp(empuje_de_base(SemillaDelCurso, Tipo, Dia) + std::min(Suma, 0.9), 0.0, 2.0);

@@ -48,35 +48,6 @@ namespace mulvo::escena
 		return Niveles;
 	}
 
-	PerfilDeMarcha perfil_de_recorrido(const PuntoDelRecorrido& P, double X)
-	{
-		PerfilDeMarcha R;
-		const double L = std::max(1.0, double(P.Velocidad));
-		R.Velocidad = L;
-		R.Tiempo = X / L;
-		if (P.Tipo == 0) return R;
-		const double C = P.Tipo == 2 ? 0.0 : std::min(L, 4167.0);
-		R.VelocidadEnPunto = C;
-		R.Punto = P.Distancia;
-		const double F = P.Distancia - (L * L - C * C) / 4000.0;
-		R.InicioDeFrenada = F;
-		if (F < 0.0 || X < P.Distancia) return R;
-		R.ConPunto = 1;
-		R.TiempoDeFrenada = F / L;
-		R.TiempoEnPunto = R.TiempoDeFrenada + (L - C) / 2000.0;
-		R.TiempoDeSalida = R.TiempoEnPunto + (P.Tipo == 2 ? 3.0 : 0.0);
-		const double A = (L * L - C * C) / 3000.0;
-		const double Pasado = X - P.Distancia;
-		if (Pasado < A)
-			R.TiempoDeArrancada = R.Tiempo = R.TiempoDeSalida + (std::sqrt(3000.0 * Pasado + C * C) - C) / 1500.0;
-		else
-		{
-			R.TiempoDeArrancada = R.TiempoDeSalida + (L - C) / 1500.0;
-			R.Tiempo = R.TiempoDeArrancada + (Pasado - A) / L;
-		}
-		return R;
-	}
-
 	double percentil(std::vector<double>& Muestras, double Por100)
 	{
 		if (Muestras.empty()) return 0.0;

@@ -406,12 +406,12 @@ void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
 		// The ground is searched about the natural ground there (the trace window is ±50 m).
 		const double Zf = SueloDe(G, Q + U * 150.0), Zb = SueloDe(G, Q - U * 150.0);
 		Q.Z = (Zf + Zb) * 0.5 + 18.0;
-		if (S.PesoUrbano > 500)
+		if (S.Altura > 500)
 		{
 			FHitResult H;
 			FCollisionQueryParams Calle;
 			Calle.AddIgnoredActor(C);
-			if (W->LineTraceSingleByChannel(H, FVector(Q.X, Q.Y, S.PesoUrbano * 0.1 + Q.Z + 1500.0), FVector(Q.X, Q.Y, Q.Z - 100.0),
+			if (W->LineTraceSingleByChannel(H, FVector(Q.X, Q.Y, S.Altura * 0.1 + Q.Z + 1500.0), FVector(Q.X, Q.Y, Q.Z - 100.0),
 					ECollisionChannel::WorldStatic, Calle))
 				Q.Z = H.ImpactPoint.Z + 5.0;
 		}

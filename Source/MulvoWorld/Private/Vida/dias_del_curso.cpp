@@ -14,13 +14,13 @@ namespace mulvo::escena
 
 	uint64_t RecorridoDeSemillas::Siguiente()
 	{
-		// A life event is folded in from the day after it: its day, minute, kind and
-		// datum, the minute entering as the 32-bit word and the kind as the byte.
-		while (Hecho < Curso.hechos.size() && int64_t(Curso.hechos[Hecho].dia) < Proximo)
+		// A decision is folded in from the day after it: its datum, then its 32-bit word
+		// above the value byte and its day in the high word.
+		while (Hecho < Curso.Decisiones.size() && int64_t(Curso.Decisiones[Hecho].Dia) < Proximo)
 		{
-			const HechoDelCurso& H = Curso.hechos[Hecho];
-			const uint64_t H1 = mezcla64(H.dato ^ 0x41C0ull);
-			const uint64_t H2 = mezcla64(H1 ^ (uint64_t(uint32_t(H.minuto)) << 8) ^ (uint64_t(uint32_t(H.dia)) << 32) ^ uint64_t(uint8_t(H.tipo)));
+			const DecisionDelCurso& H = Curso.Decisiones[Hecho];
+			const uint64_t H1 = mezcla64(H.Id ^ 0x41C0ull);
+			const uint64_t H2 = mezcla64(H1 ^ (uint64_t(H.Tipo) << 8) ^ (uint64_t(uint32_t(H.Dia)) << 32) ^ uint64_t(H.Valor));
 			Base = mezcla64(H2 ^ Base);
 			++Hecho;
 		}

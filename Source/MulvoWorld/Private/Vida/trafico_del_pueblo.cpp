@@ -1,4 +1,5 @@
 #include "Vida/trafico_del_pueblo.h"
+#include "Vida/perfil_de_parada.h"
 
 #include "Geo/azar.h"
 #include "RedVial/cruces_de_ejes.h"
@@ -29,7 +30,7 @@ namespace mulvo::escena
 		// The running state of a profile under construction.
 		struct Marcha
 		{
-			PerfilDeMarcha& P;
+			marcha_del_trafico::PerfilDeMarcha& P;
 			double T = 0.0, S = 0.0, V = 0.0;
 			void Fase(double A, double D)
 			{
@@ -334,9 +335,9 @@ namespace mulvo::escena
 		return D;
 	}
 
-	PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double L)
+	marcha_del_trafico::PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double L)
 	{
-		PerfilDeMarcha P;
+		marcha_del_trafico::PerfilDeMarcha P;
 		const double V0 = double(std::max(R.Velocidad, 1));
 		std::vector<ParadaDeRecorrido> Marcas = R.Paradas;
 		if (Marcas.empty() && R.TipoDeParada != 0) Marcas.push_back({R.DistanciaDeParada, R.TipoDeParada});
@@ -366,20 +367,61 @@ namespace mulvo::escena
 		return P;
 	}
 
+	marcha_del_trafico::PerfilDeMarcha fases_del_recorrido(const RecorridoDeSer& R, double L) { return puntos_de_recorrido(R, L); }
+
+	namespace
+	{
+		// A straight route: the stop profile of its own stop, then standing at the end (at cruise
+		// speed) until a route of LongitudMinima would have ended.
+		PosicionDeSer posicion_en_recta(const RecorridoDeSer& R, double Tiempo)
+		{
+			PosicionDeSer Pos;
+			const double L = std::hypot(R.FinX - R.InicioX, R.FinY - R.InicioY);
+			if (L <= 0.0) return Pos;
+			const parada_del_recorrido::PerfilDeMarcha F = perfil_de_recorrido({R.Velocidad, R.TipoDeParada, R.DistanciaDeParada}, L);
+			const double V = F.Velocidad;
+			const double Ciclo = F.Tiempo + (L < R.LongitudMinima ? (R.LongitudMinima - L) / V : 0.0);
+			const double T = std::fmod(R.Desfase / L * Ciclo + Tiempo, Ciclo);
+			const double C = F.VelocidadEnPunto, D = F.Punto;
+			double S = V * T, U = V;
+			if (F.ConPunto && T >= F.TiempoDeFrenada)
+			{
+				if (T < F.TiempoEnPunto)
+				{
+					const double Tau = T - F.TiempoDeFrenada;
+					S = F.InicioDeFrenada + V * Tau - 1000.0 * Tau * Tau, U = V - 2000.0 * Tau;
+				}
+				else if (T < F.TiempoDeSalida) S = D, U = 0.0;
+				else if (T <= F.TiempoDeArrancada)
+				{
+					const double Tau = T - F.TiempoDeSalida;
+					S = D + C * Tau + 750.0 * Tau * Tau, U = C + 1500.0 * Tau;
+				}
+				else S = D + (V * V - C * C) / 3000.0 + (T - F.TiempoDeArrancada) * V, U = V;
+			}
+			S = std::clamp(S, 0.0, L);
+			const double Dx = (R.FinX - R.InicioX) / L, Dy = (R.FinY - R.InicioY) / L;
+			Pos.X = int64_t(R.InicioX + Dx * S - Dy * R.Lateral);
+			Pos.Y = int64_t(R.InicioY + Dy * S + Dx * R.Lateral);
+			Pos.Rumbo = RumboDe(Dx, Dy);
+			Pos.Velocidad = int32_t(std::lround(U));
+			return Pos;
+		}
+	}
+
 	PosicionDeSer recorrido_de_ser(const RecorridoDeSer& R, double Tiempo)
 	{
+		if (R.Puntos.size() < 2) return posicion_en_recta(R, Tiempo);
 		PosicionDeSer Pos;
-		// A route of fewer than two points runs straight between its ends.
-		const std::vector<Punto2> Recta = {{R.InicioX, R.InicioY}, {R.FinX, R.FinY}};
-		const std::vector<Punto2>& P = R.Puntos.size() >= 2 ? R.Puntos : Recta;
-		const bool bGuardado = R.Acumuladas.size() == P.size() && &P == &R.Puntos;
+		const std::vector<Punto2>& P = R.Puntos;
+		const bool bGuardado = R.Acumuladas.size() == P.size();
 		const std::vector<double> Calculadas = bGuardado ? std::vector<double>{} : distancias_acumuladas(P);
 		const std::vector<double>& D = bGuardado ? R.Acumuladas : Calculadas;
 		const double L = D.back();
 		if (L <= 0.0) return Pos;
 		const bool bPerfil = bGuardado && R.Perfil.Longitud == L;
-		const PerfilDeMarcha Calculado = bPerfil ? PerfilDeMarcha{} : puntos_de_recorrido(R, L);
-		const PerfilDeMarcha& F = bPerfil ? R.Perfil : Calculado;
+		const marcha_del_trafico::PerfilDeMarcha Calculado = bPerfil ? marcha_del_trafico::PerfilDeMarcha{} : puntos_de_recorrido(R, L);
+		const marcha_del_trafico::PerfilDeMarcha& F = bPerfil ? R.Perfil : Calculado;
 		const double V = double(std::max(R.Velocidad, 1));
 		const double Ciclo = R.Periodo > 0.0 ? std::max(R.Periodo, F.Duracion) : (std::max(L, R.LongitudMinima) - L) / V + F.Duracion;
 		if (Ciclo <= 0.0) return Pos;
@@ -408,7 +450,7 @@ namespace mulvo::escena
 		Pos.Y = int64_t(P[K - 1].Y + (P[K].Y - P[K - 1].Y) * A + B * Ux);
 		Pos.Rumbo = RumboDe(Ux, Uy);
 		Pos.Velocidad = int32_t(std::lround(U));
-		Pos.PesoUrbano = int32_t(std::clamp(Interpolado(R.PesoUrbano, 0.0), 0.0, 1000.0));
+		Pos.Altura = int32_t(std::lround(Interpolado(R.AlturasPorPunto, 0.0)));
 		return Pos;
 	}
 
@@ -606,7 +648,7 @@ namespace mulvo::escena
 					V.Desfase = double((V.Semilla >> 24) % 1000u) * N * 0.001;
 					V.LongitudMinima = N;
 					V.Puntos = C.P;
-					V.PesoUrbano = C.W;
+					V.AlturasPorPunto = C.W;
 					V.LateralesPorPunto = C.D;
 					V.Paradas = C.M;
 					V.InicioX = C.P.front().X, V.InicioY = C.P.front().Y, V.FinX = C.P.back().X, V.FinY = C.P.back().Y;
@@ -623,7 +665,7 @@ namespace mulvo::escena
 					RecorridoDeSer& V = Todos[K];
 					V.Velocidad = Lenta;
 					V.Acumuladas = distancias_acumuladas(V.Puntos);
-					V.Perfil = puntos_de_recorrido(V, V.Acumuladas.back());
+					V.Perfil = fases_del_recorrido(V, V.Acumuladas.back());
 					Periodo = std::max(Periodo, V.Perfil.Duracion);
 				}
 				const double Desfase0 = Primero < Todos.size() ? Todos[Primero].Desfase : 0.0;

@@ -24,13 +24,18 @@ namespace mulvo::escena
 		std::string_view antecedente;
 	};
 
-	struct HechoDelCurso
+	// One decision of the player, recorded as it is taken: the game day, the minute of that day
+	// (`Tipo`, the word the day seeds fold in above the value byte), what was decided (`Valor`:
+	// 1 a car bought, 3 a flat reserved, 5 a shift worked, 7 the player supported the technology
+	// `Id` from `Dia` on) and its datum (`Id`: the catalogue row, the flat, the minutes worked, the
+	// technology).
+	struct DecisionDelCurso
 	{
-		int32_t dia = 0;
-		int32_t minuto = 0;
-		int32_t tipo = 0; // 7: the player supported the technology `dato` from `dia` on
-		uint64_t dato = 0;
-		friend bool operator==(const HechoDelCurso&, const HechoDelCurso&) = default;
+		int32_t Dia = 0;
+		uint32_t Tipo = 0;
+		uint8_t Valor = 0;
+		uint64_t Id = 0;
+		friend bool operator==(const DecisionDelCurso&, const DecisionDelCurso&) = default;
 	};
 
 	// The course of a game, as far as the market reads it.
@@ -38,9 +43,13 @@ namespace mulvo::escena
 	{
 		uint64_t semilla = 0;
 		uint64_t segundo = 0;
-		std::vector<HechoDelCurso> hechos;
+		std::vector<DecisionDelCurso> Decisiones; // in day order (a later decision of the same day after the earlier)
 		friend bool operator==(const RegistroDelCurso&, const RegistroDelCurso&) = default;
 	};
+
+	// Records a decision in day order: after every decision of its day or earlier, so that the day
+	// seeds take it from the day after its own whatever order the days were played in.
+	void anotar_decision(RegistroDelCurso& Curso, const DecisionDelCurso& Decision);
 
 	struct OpcionesDeMercado
 	{

@@ -481,7 +481,7 @@ public:
 	FString TextoDeGuia() const;
 	void MirarAlObjetivo();
 	void SeguirLaGuia();
-	void AnotarHecho(uint8 Tipo, uint64 Dato);
+	void AnotarHecho(uint8 Valor, uint64 Dato); // a decision of the course (`DecisionDelCurso`) taken now
 	std::vector<ActoEnMunicipio> ActosEnMunicipio(int64 X, int64 Y) const;
 	void MarcarExplorado(int64 X, int64 Y);
 

@@ -41,6 +41,6 @@ namespace mulvo::escena
 
 	// The seeded base push towards motor kind Tipo on that day (0 to 2).
 	double empuje_de_base(uint64_t SemillaDelCurso, uint8_t Tipo, int32_t Dia);
-	// The base plus what the player's support events (kind 7) add, clamped to 0 to 2.
-	double empuje_de_tecnologia(uint64_t SemillaDelCurso, const std::vector<HechoDelCurso>& Hechos, uint8_t Tipo, int32_t Dia);
+	// The base plus what the player's support decisions (value 7) add, clamped to 0 to 2.
+	double empuje_de_tecnologia(uint64_t SemillaDelCurso, const std::vector<DecisionDelCurso>& Decisiones, uint8_t Tipo, int32_t Dia);
 }

@@ -26,8 +26,8 @@ namespace mulvo::escena
 	{
 		double Inicio = 0.0, Posicion = 0.0, Velocidad = 0.0, Aceleracion = 0.0, Fin = 0.0;
 	};
-	// Urbanismo/texturas_y_perfiles.h defines another PerfilDeMarcha in this namespace; the inline namespace keeps the two apart
-	// for the linker (their inline members would otherwise share one name) while code still writes escena::PerfilDeMarcha.
+	// Vida/perfil_de_parada.h defines the stop profile of a straight route under the same name; each sits in its own inline
+	// namespace, so code that includes both names one of them in full (marcha_del_trafico::PerfilDeMarcha).
 	inline namespace marcha_del_trafico
 	{
 		struct PerfilDeMarcha
@@ -38,7 +38,8 @@ namespace mulvo::escena
 		};
 	}
 
-	// One mover's looping route (a vehicle's circuit).
+	// One mover's looping route (a vehicle's circuit). A route of fewer than two points runs straight
+	// from (InicioX, InicioY) to (FinX, FinY) with its own stop (TipoDeParada at DistanciaDeParada).
 	struct RecorridoDeSer
 	{
 		uint8_t Clase = 0; // 0 car, 1 van, 2 lorry, 3 slow farm vehicle
@@ -50,7 +51,9 @@ namespace mulvo::escena
 		uint8_t TipoDeParada = 0; // the route's own stop when Paradas is empty: 1 slow down, 2 stop
 		double DistanciaDeParada = 0.0;
 		std::vector<Punto2> Puntos;
-		std::vector<float> PesoUrbano;
+		// Per point, mm: how high above the ground the street surface the town lays may stand there (the
+		// road's urban weight: 1000 inside a built-up area, fading to 0 outside). May be shorter or empty.
+		std::vector<float> AlturasPorPunto;
 		std::vector<float> LateralesPorPunto;
 		double LongitudMinima = 0.0; // the group's longest circuit, mm: shorter ones wait at their end
 		std::vector<ParadaDeRecorrido> Paradas;
@@ -59,25 +62,30 @@ namespace mulvo::escena
 		// Worked out once by the build for the per-frame position: the distances along the
 		// polyline and the speed profile over it.
 		std::vector<double> Acumuladas;
-		PerfilDeMarcha Perfil;
+		marcha_del_trafico::PerfilDeMarcha Perfil;
 	};
 
-	// Where a vehicle is: mm, heading in hundredths of a degree, mm/s, the urban weight (0-1000),
-	// and whether it waits at the end of its circuit.
+	// Where a mover is: mm (truncated toward zero), heading in hundredths of a degree (0-35999), mm/s,
+	// the height of its route there (mm, from AlturasPorPunto; 0 without them), and whether it waits
+	// at the end of a polyline route. All 0 for a route of length 0.
 	struct PosicionDeSer
 	{
 		int64_t X = 0, Y = 0;
 		int32_t Rumbo = 0;
 		int32_t Velocidad = 0;
-		int32_t PesoUrbano = 0;
+		int32_t Altura = 0;
 		uint8_t Esperando = 0;
 	};
 
 	std::vector<double> distancias_acumuladas(const std::vector<Punto2>& Puntos);
 	// The motion phases of a polyline route of that length with its stops, in time order.
-	PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double Longitud);
-	// The state at that time of the village-life clock (the loop repeats every Periodo s, at
-	// least the profile's time); a circuit of fewer than two points runs straight from Inicio to Fin.
+	marcha_del_trafico::PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double Longitud);
+	// The same phases, as the traffic build asks for a circuit's speed profile.
+	marcha_del_trafico::PerfilDeMarcha fases_del_recorrido(const RecorridoDeSer& R, double Longitud);
+	// The state at that time of the village-life clock (the loop repeats, the same time always gives
+	// the same place). A polyline route runs its phases in a loop of Periodo s (at least their time);
+	// a straight one runs the stop profile of Vida/perfil_de_parada.h and, after the end, stands
+	// there at its cruise speed until a route of LongitudMinima would have ended.
 	PosicionDeSer recorrido_de_ser(const RecorridoDeSer& R, double Tiempo);
 
 	// The longest run of consecutive points within the radius (the first on a tie), with its

@@ -68,12 +68,12 @@ TEST(TecnologiasTest, DatesOfAGameAndThePlayersSupport)
 
 	// Events of other kinds, or support for unrelated technologies, change nothing.
 	RegistroDelCurso Otro = Curso;
-	Otro.hechos = {{10, 0, 3, 61}, {20, 0, 7, 404}};
+	Otro.Decisiones = {{10, 0, 3, 61}, {20, 0, 7, 404}};
 	EXPECT_EQ(mercado_de_tecnologia(*tecnologia_por_id(90), Otro, {1.0, 0.0, false}), R);
 	// Early support for lithium cars brings the wallbox no later.
 	const Tecnologia& Wallbox = *tecnologia_por_id(61);
 	RegistroDelCurso Apoyo = Curso;
-	for (int32_t Dia = 0; Dia < 20 * 365; Dia += 30) Apoyo.hechos.push_back({Dia, 0, 7, 8});
+	for (int32_t Dia = 0; Dia < 20 * 365; Dia += 30) Apoyo.Decisiones.push_back({Dia, 0, 7, 8});
 	const ResultadoDeMercado Sin = mercado_de_tecnologia(Wallbox, Curso, {1.0, 0.0, false});
 	const ResultadoDeMercado Con = mercado_de_tecnologia(Wallbox, Apoyo, {1.0, 0.0, false});
 	if (Sin.dia_de_venta >= 0) { EXPECT_GE(Con.dia_de_venta, 0); EXPECT_LE(Con.dia_de_venta, Sin.dia_de_venta); }

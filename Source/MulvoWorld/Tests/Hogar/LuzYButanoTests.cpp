@@ -46,7 +46,7 @@ TEST(LuzYButano, A61DayWarmBillAndTheCarChargedAtHome)
 
 TEST(LuzYButano, ThePushTowardsATechnologyGrowsWithSupportAndStaysInRange)
 {
-	const std::vector<HechoDelCurso> Ninguno, Apoyo = {{100, 0, 7, 8}};
+	const std::vector<DecisionDelCurso> Ninguno, Apoyo = {{100, 0, 7, 8}};
 	const double Base = empuje_de_tecnologia(3, Ninguno, 8, 900);
 	EXPECT_EQ(Base, empuje_de_base(3, 8, 900));
 	EXPECT_GE(Base, 0.0);

@@ -83,8 +83,8 @@ TEST(ObjetivosDelDia, ASecondArrivalIsSilentAndLifeEventsReachTheGameMode)
 	EXPECT_EQ(PC->GuardadosLocales, Guardados + 1);
 	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 1);
 	PC->AnotarHecho(7, 101);
-	ASSERT_EQ(M.Modo->RegistroDelCurso.hechos.size(), 1u);
-	EXPECT_EQ(M.Modo->RegistroDelCurso.hechos[0].dato, 101u);
+	ASSERT_EQ(M.Modo->RegistroDelCurso.Decisiones.size(), 1u);
+	EXPECT_EQ(M.Modo->RegistroDelCurso.Decisiones[0].Id, 101u);
 	PC->AnotarActoCiudadano(20, 21, 1, 4, 2, 3);
 	PC->AnotarActoCiudadano(9, 9, 5, 6, 7, 8);
 	const std::vector<ActoEnMunicipio> Actos = PC->ActosEnMunicipio(20, 21);

@@ -67,7 +67,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25, V.DiaDeLaCuota = 28, V.ImpagosDelVehiculo = 1;
 		V.DiaDelPedido = 12, V.MinutoDelPedido = 700, V.PedidoEnExposicion = false;
 		V.PiezasPedidas = {{1, 10}, {4, 12}};
-		V.DatosDelCurso.hechos = {{1, 2, 7, 42}, {3, 4, 1, 5}};
+		V.DatosDelCurso.Decisiones = {{1, 2, 7, 42}, {3, 4, 1, 5}};
 		V.ListaDeRepostajes = {{3, 600, 1, 40000}, {5, 61, 2, 1}};
 		V.Bultos = {{1, 2, 3, 4, 5, 6}, {7, -8, 9, 10, 11, 12}};
 		V.Cinturon[0] = 5, V.Cinturon[3] = 1;
@@ -227,8 +227,8 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	       }},
 	      {{"hito=1,2,3"}, "hito=1,2,3,777",
 	       [](const PC_t& P) {
-		       const auto& L = P.Vida.DatosDelCurso.hechos;
-		       return std::any_of(L.begin(), L.end(), [](const auto& H) { return H.dato == 777; });
+		       const auto& L = P.Vida.DatosDelCurso.Decisiones;
+		       return std::any_of(L.begin(), L.end(), [](const auto& H) { return H.Id == 777; });
 	       }},
 	      {{"curso=4242"}, "curso=4242,0", [](const PC_t& P) { return P.Vida.DatosDelCurso.semilla == 4242; }},
 	      {{"familia=2,3"}, "familia=2", [](const PC_t& P) { return P.Vida.Familia == 2; }},

@@ -44,7 +44,7 @@ namespace
 		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 120000, V.CombustibleDelVehiculo = 30000;
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25;
 		V.PiezasPedidas = {{1, 10}, {4, 12}};
-		for (int I = 0; I < 12; ++I) V.DatosDelCurso.hechos.push_back({I / 3, 480 + I * 7, I % 9, 9000ull + I});
+		for (int I = 0; I < 12; ++I) V.DatosDelCurso.Decisiones.push_back({I / 3, uint32_t(480 + I * 7), uint8_t(I % 9), 9000ull + I});
 		for (int I = 0; I < 8; ++I) V.ListaDeRepostajes.push_back({I, 600 + I, I % 3, 40000 + I});
 		V.Bultos = {{1, 2, 3, 4, 5, 6}, {3, 40, -90000, 120000, 2500, 9000}};
 		V.Cinturon[0] = 5, V.Contenedores[0][1] = 7, V.Contenedores[2][5] = 9;

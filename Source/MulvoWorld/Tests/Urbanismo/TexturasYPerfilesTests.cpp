@@ -1,4 +1,5 @@
 #include "Urbanismo/texturas_y_perfiles.h"
+#include "Vida/perfil_de_parada.h"
 
 #include <gtest/gtest.h>
 

@@ -25,11 +25,24 @@ TEST(DiasDelCurso, DaySeedsArePinnedAndALifeEventChangesOnlyTheDaysAfterIt)
 	EXPECT_EQ(A[5], 5303351267473417077ull);
 
 	RegistroDelCurso Con = Sin;
-	Con.hechos.push_back({3, 600, 7, 0xBEEF});
+	Con.Decisiones.push_back({3, 600, 7, 0xBEEF});
 	const std::vector<uint64_t> B = semillas_de_los_dias(Con, 6);
 	for (int D = 0; D <= 3; ++D) EXPECT_EQ(A[D], B[D]) << D;
 	for (int D = 4; D <= 6; ++D) EXPECT_NE(A[D], B[D]) << D;
 	EXPECT_EQ(B[4], 12961595337820411046ull);
+
+	// Decisions are kept in day order whatever order they come in, a later one of the same day last;
+	// so one recorded after a later day still changes only the seeds after its own day.
+	RegistroDelCurso Orden = Sin;
+	for (const DecisionDelCurso& D : {DecisionDelCurso{5, 1, 7, 1}, DecisionDelCurso{3, 600, 7, 0xBEEF}, DecisionDelCurso{5, 2, 7, 2}})
+		anotar_decision(Orden, D);
+	ASSERT_EQ(Orden.Decisiones.size(), 3u);
+	EXPECT_EQ(Orden.Decisiones[0].Dia, 3);
+	EXPECT_EQ(Orden.Decisiones[1].Id, 1u);
+	EXPECT_EQ(Orden.Decisiones[2].Id, 2u);
+	const std::vector<uint64_t> C = semillas_de_los_dias(Orden, 6);
+	for (int D = 0; D <= 5; ++D) EXPECT_EQ(C[D], B[D]) << D;
+	EXPECT_NE(C[6], B[6]);
 
 	// The walker gives the same seeds without keeping them.
 	RecorridoDeSemillas R(Con);

@@ -85,7 +85,7 @@ TEST(TraficoDelPueblo, CircuitsOfARoadThroughTheArea)
 		EXPECT_EQ(V.Periodo, R[V.Puntos.front().X < 0 ? 0 : 4].Periodo);
 		EXPECT_GE(V.Desfase, 0.0);
 		EXPECT_LT(V.Desfase, V.LongitudMinima);
-		EXPECT_EQ(V.PesoUrbano.size(), V.Puntos.size());
+		EXPECT_EQ(V.AlturasPorPunto.size(), V.Puntos.size());
 		EXPECT_EQ(V.LateralesPorPunto.size(), V.Puntos.size());
 	}
 	// Evenly spaced along the loop.
@@ -187,7 +187,7 @@ TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
 	R.Velocidad = 10000;
 	R.Puntos = {{0, 0}, {100000, 0}, {100000, 100000}};
 	R.LateralesPorPunto = {1000, 1000, 1000};
-	R.PesoUrbano = {0, 1000, 1000};
+	R.AlturasPorPunto = {0, 1000, 1000};
 	R.LongitudMinima = 200000;
 	R.Periodo = 25.0; // 20 s driving, 5 s waiting at the end
 	struct Caso { double T; int64_t X, Y; int32_t Rumbo; uint8_t Esperando; };
@@ -200,8 +200,12 @@ TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
 		EXPECT_EQ(P.Rumbo, C.Rumbo) << C.T;
 		EXPECT_EQ(P.Esperando, C.Esperando) << C.T;
 	}
-	EXPECT_EQ(recorrido_de_ser(R, 5).PesoUrbano, 500);
+	EXPECT_EQ(recorrido_de_ser(R, 5).Altura, 500);
 	EXPECT_EQ(recorrido_de_ser(R, 5).Velocidad, 10000);
+	EXPECT_EQ(recorrido_de_ser(R, 22).Velocidad, 0); // waiting at the end
+	// Heights shorter than the points: none on the segments beyond them.
+	R.AlturasPorPunto = {0, 1000};
+	EXPECT_EQ(recorrido_de_ser(R, 15).Altura, 0);
 	// Two points of one place: nothing to drive.
 	RecorridoDeSer Nada;
 	Nada.Puntos = {{5, 5}, {5, 5}};
@@ -302,4 +306,64 @@ TEST(TraficoDelPueblo, ThroughARoundPlaceOfThreeArms)
 			[&](const Punto2& P) { return std::hypot(P.X, P.Y) > 100000.0 && Brazo(P) != Desde; }))
 			<< "leaves on another arm";
 	}
+}
+
+// A straight route (fewer than two points) runs its own stop profile from Inicio to Fin; after the
+// end it stands there at its cruise speed, never waiting, until a route of LongitudMinima would end.
+TEST(TraficoDelPueblo, WhereAMoverIsOnAStraightRoute)
+{
+	const auto recta = [](double FinX, double FinY) {
+		RecorridoDeSer R;
+		R.FinX = FinX, R.FinY = FinY;
+		R.Velocidad = 2000;
+		return R;
+	};
+	struct Caso
+	{
+		const char* Que;
+		RecorridoDeSer R;
+		double T;
+		int64_t X, Y;
+		int32_t Rumbo, Velocidad;
+	};
+	RecorridoDeSer Espera = recta(10000, 0);
+	Espera.LongitudMinima = 20000; // a cycle of 10 s: 5 s on the way, 5 s at the end
+	RecorridoDeSer Lado = recta(10000, 0);
+	Lado.Lateral = 1500;
+	RecorridoDeSer Parada = recta(100000, 0);
+	Parada.TipoDeParada = 2, Parada.DistanciaDeParada = 5000; // brakes from 4 m at 2 s, stands from 3 s to 6 s
+	RecorridoDeSer Lenta = recta(100000, 0);
+	Lenta.Velocidad = 10000, Lenta.TipoDeParada = 1, Lenta.DistanciaDeParada = 50000;
+	RecorridoDeSer Desfase = recta(10000, 0);
+	Desfase.Desfase = 5000;
+	for (const Caso& C : {Caso{"start", recta(10000, 0), 0.0, 0, 0, 0, 2000}, Caso{"half way", recta(10000, 0), 2.5, 5000, 0, 0, 2000},
+			 Caso{"toward +y", recta(0, 10000), 2.5, 0, 5000, 9000, 2000}, Caso{"toward -x", recta(-10000, 0), 1.0, -2000, 0, 18000, 2000},
+			 Caso{"at the end", Espera, 7.0, 10000, 0, 0, 2000}, Caso{"cycle again", Espera, 11.0, 2000, 0, 0, 2000},
+			 Caso{"to the left", Lado, 1.0, 2000, 1500, 0, 2000}, Caso{"braking", Parada, 2.5, 4750, 0, 0, 1000},
+			 Caso{"standing", Parada, 3.0, 5000, 0, 0, 0}, Caso{"still standing", Parada, 5.9, 5000, 0, 0, 0},
+			 Caso{"leaving", Parada, 7.0, 5750, 0, 0, 1500},
+			 Caso{"offset half a route", Desfase, 1.0, 7000, 0, 0, 2000}})
+	{
+		const PosicionDeSer P = recorrido_de_ser(C.R, C.T);
+		EXPECT_EQ(P.X, C.X) << C.Que;
+		EXPECT_EQ(P.Y, C.Y) << C.Que;
+		EXPECT_EQ(P.Rumbo, C.Rumbo) << C.Que;
+		EXPECT_EQ(P.Velocidad, C.Velocidad) << C.Que;
+		EXPECT_EQ(P.Esperando, 0) << C.Que;
+		EXPECT_EQ(P.Altura, 0) << C.Que;
+	}
+	// Slowing to 15 km/h at 50 m: braking starts at 50,000 - (10000² - 4167²) / 4000 mm and the
+	// stop point is passed at 4167 mm/s without standing.
+	const double F = 50000.0 - (1e8 - 4167.0 * 4167.0) / 4000.0, T2 = F / 10000.0 + (10000.0 - 4167.0) / 2000.0;
+	const PosicionDeSer EnPunto = recorrido_de_ser(Lenta, T2);
+	EXPECT_NEAR(double(EnPunto.X), 50000.0, 1.0);
+	EXPECT_EQ(EnPunto.Velocidad, 4167);
+	EXPECT_EQ(recorrido_de_ser(Lenta, T2 + 1.0).Velocidad, 4167 + 1500);
+	// No length: all zeros, whatever else the route says.
+	RecorridoDeSer Nada = recta(0, 0);
+	Nada.Lateral = 500;
+	const PosicionDeSer Cero = recorrido_de_ser(Nada, 4.0);
+	EXPECT_EQ(Cero.X, 0);
+	EXPECT_EQ(Cero.Y, 0);
+	EXPECT_EQ(Cero.Velocidad, 0);
 }
