@@ -116,7 +116,7 @@ namespace mulvo::consola
 		// Household, own car and saved games.
 		{"mulvo.AbrirPartida", "Abre una partida guardada: mulvo.AbrirPartida 0", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Acelerar", "Acelera N segundos cambiando de marcha: mulvo.Acelerar 20", EFormaDeComando::MundoYArgumentos},
-		{"mulvo.ArranqueAuto", "Sube a tu vehiculo y lo arranca en frio solo: mulvo.ArranqueAuto", EFormaDeComando::MundoYArgumentos},
+		{"mulvo.ArranqueAuto", "Arranque en frio automatico, paso a paso", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Ayuda", "Abre o cierra la ayuda de los controles, como F1: mulvo.Ayuda", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Boton", "Como hacer clic en un boton del HUD: mulvo.Boton guardarnueva", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.CambiarBateria", "Baterias del taller; con un numero, la cambia por esa", EFormaDeComando::MundoYArgumentos},
@@ -124,7 +124,7 @@ namespace mulvo::consola
 		{"mulvo.Carta", "Abre la carta: mulvo.Carta 4 0 0 (nivel, km al este, km al norte)", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Comer", "Come en casa, o lo que llevas, como E en la mesa: mulvo.Comer", EFormaDeComando::Mundo},
 		{"mulvo.Concesionario", "Abre el concesionario; con 'oferta meses' compra esa oferta (meses 0: al contado)", EFormaDeComando::MundoYArgumentos},
-		{"mulvo.Conducir", "Sube a tu vehiculo: mulvo.Conducir", EFormaDeComando::MundoYArgumentos},
+		{"mulvo.Conducir", "Sube al vehiculo propio", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.ContratarViaje", "Contrata un viaje de la agencia: 0 excursion, 1 fin de semana, 2 semana, 3 crucero", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.DarAlVecino", "El vecino mas cercano coge en brazos una carga: mulvo.DarAlVecino <cosa 1-4> <n>", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Despues", "Ejecuta un comando mas tarde: mulvo.Despues 90 mulvo.Menu 3", EFormaDeComando::MundoYArgumentos},

@@ -213,6 +213,12 @@ void AMulvoPlayerController::AccionDeBien(int32 Accion)
 	const std::vector<uint64> Filas = BienesDelPanel();
 	if (Filas.empty()) return;
 	const int32 N = int32(Filas.size());
+	// An action on a row the panel does not show touches no possession: it is never taken for the last one.
+	if ((FilaDeBienes < 0 || FilaDeBienes >= N) && Accion >= 3 && Accion <= 5)
+	{
+		Avisar(FString::Printf("No hay la fila %d: el panel tiene las filas 0 a %d", FilaDeBienes, N - 1));
+		return;
+	}
 	FilaDeBienes = std::clamp(FilaDeBienes, 0, N - 1);
 	if (Accion == 1 || Accion == 2)
 	{

@@ -104,6 +104,13 @@ void AMulvoPlayerController::AccionDelConcesionario(int32 Accion)
 	AMulvoPrimeraEscenaGameMode* G = modo_de(this);
 	if (!G) return;
 	const std::vector<OfertaDeCoche> Ofertas = ofertas_de_hoy(*G);
+	const bool bLineaExiste = SeleccionDelConcesionario >= 0 && SeleccionDelConcesionario < LineasDelConcesionario;
+	// A line that is not on the panel buys nothing: it is never taken for the nearest one.
+	if (!bLineaExiste && Accion >= 3 && Accion <= 5)
+	{
+		Avisar(FString::Printf("No hay la linea %d: las del concesionario van de 0 a %d", SeleccionDelConcesionario, LineasDelConcesionario - 1));
+		return;
+	}
 	SeleccionDelConcesionario = std::clamp(SeleccionDelConcesionario, 0, LineasDelConcesionario - 1);
 	const int32 S = SeleccionDelConcesionario;
 	if (Accion == 1) SeleccionDelConcesionario = (S + LineasDelConcesionario - 1) % LineasDelConcesionario;

@@ -192,6 +192,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	std::string Jornada = "jornada=" + std::to_string(DiaDeObjetivos) + ',' + std::to_string(UltimaComida);
 	for (uint8 Cuenta : CuentaDelDia) Jornada += ',' + std::to_string(int(Cuenta));
 	Resto += Jornada + '\n';
+	Resto += Actividades.TextoDeGuardado();
 	Resto += lineas_de_vuelo(Vuelo);
 	Resto += lineas_de_maquinista(Maquinista);
 	Resto += linea_de_saltos(Saltos);
@@ -203,7 +204,6 @@ FString AMulvoPlayerController::TextoDePartida()
 	Resto += lineas_de_fincas(V);
 	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
-	Resto += Actividades.TextoDeGuardado();
 	Resto += LineasDeExploracion().Utf8();
 	Resto += TextoDeSituaciones().Utf8();
 	const int32* B = V.BateriaDeTraccion;
@@ -241,7 +241,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	      V.CombustibleDelVehiculo);
 	anadir_linea(T, "prestamo=%d,%d,%d,%d,%d", V.DeudaDelVehiculo, V.CuotaDelVehiculo, V.CuotasPendientes, V.DiaDeLaCuota, V.ImpagosDelVehiculo);
 	PosicionGuardada = Posicion;
-	return FString(firmar_partida(T + Resto));
+	return FString(T + Resto);
 }
 
 FMulvoGlobalCoord AMulvoPlayerController::PosicionDelJugadorParaGuardar() const

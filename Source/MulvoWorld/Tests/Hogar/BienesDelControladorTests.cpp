@@ -5,6 +5,7 @@
 #include "Consola/MulvoComandos.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/tierras_del_jugador.h"
+#include "Vehiculos/concesionario.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +243,42 @@ TEST(FincasDelControlador, TheFootstepGroundOfTheFloorUnderfoot)
 	EXPECT_EQ(P.PC->SueloParaPisada(EnElCampo, 0), 1);
 	P.M.Peon()->SetActorLocation(Punto);
 	EXPECT_EQ(P.PC->SueloParaPisada(FHitResult(), 0), 1);
+}
+
+// A row or an offer the panel does not show is never taken for the nearest one: nothing is spent or thrown away.
+TEST(BienesDelControlador, ARowOrOfferThatDoesNotExistChangesNothing)
+{
+	Partida P;
+	AMulvoPrimeraEscenaGameMode& G = *P.M.Modo;
+	P.PC->EntregarPiezasPedidas();
+	const std::vector<Bien> Antes = P.PC->Vida.Registro.Bienes;
+	const int32 Filas = int32(P.PC->BienesDelPanel().size());
+	ASSERT_GT(Filas, 0);
+	for (int32 Accion : {3, 4, 5})
+	{
+		P.PC->FilaDeBienes = 50;
+		P.PC->AccionDeBien(Accion);
+		EXPECT_EQ(P.PC->Vida.Registro.Bienes, Antes) << Accion;
+		EXPECT_EQ(P.Ultimo(), "No hay la fila 50: el panel tiene las filas 0 a " + std::to_string(Filas - 1)) << Accion;
+	}
+
+	P.PC->Vida.Dinero = 3000000;
+	G.Dia = 14;
+	G.PonerHora(11.0);
+	P.PC->AbrirConcesionario();
+	for (int32 Linea : {mulvo::escena::LineasDelConcesionario, 99, -1})
+		for (int32 Accion : {3, 4})
+		{
+			P.PC->SeleccionDelConcesionario = Linea;
+			P.PC->AccionDelConcesionario(Accion);
+			EXPECT_EQ(P.PC->Vida.Dinero, 3000000) << Linea;
+			EXPECT_TRUE(P.PC->Vida.PiezasPedidas.empty()) << Linea;
+			EXPECT_EQ(P.PC->Vida.Vehiculo, -1) << Linea;
+		}
+	// The roof rack's row with too little money names the price and the purse.
+	P.PC->Vida.Dinero = 1000;
+	P.PC->PedirPieza(1);
+	EXPECT_NE(P.Ultimo().find(" cuesta "), std::string::npos);
+	EXPECT_NE(P.Ultimo().find(" y tienes 1.000 pts"), std::string::npos);
+	EXPECT_TRUE(P.PC->Vida.PiezasPedidas.empty());
 }

@@ -101,7 +101,8 @@ TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
 	ASSERT_NE(PC, nullptr);
 	const std::string Ruta = ruta_de_partida_local().Utf8();
 	const std::string T = PC->TextoDePartida().Utf8();
-	for (const std::string& Danada : {T.substr(0, T.size() / 2), firmar_partida(ConValor(SinFirma(T), "piso", "nan"))})
+	// The back half of a save (no tag), and a save with a value that is no number.
+	for (const std::string& Danada : {T.substr(T.size() / 2), ConValor(T, "piso", "nan")})
 	{
 		fs::remove(Ruta + ".rechazada");
 		Escribir(Ruta, Danada);

@@ -17,6 +17,32 @@
 #include <fstream>
 #include <sstream>
 
+namespace
+{
+	// The row of the rest block a key stands in (1 registro ... 35 hito), 0 for a key of the
+	// earlier blocks, -1 for a key no block has.
+	int FilaDelResto(const std::string& K)
+	{
+		static const std::vector<std::pair<std::vector<std::string>, int>> Filas = {
+			{{"registro"}, 1}, {{"pozo"}, 2}, {{"trabajo"}, 3}, {{"cuerpo"}, 4}, {{"jornada"}, 5}, {{"actividades."}, 6},
+			{{"vuelo."}, 7}, {{"maquinista."}, 8}, {{"salto."}, 9}, {{"bien", "permiso"}, 10}, {{"compra"}, 11}, {{"pieza_pedida"}, 12},
+			{{"herramientas_iniciadas", "herramienta", "ferreteria_compra"}, 13}, {{"articulo", "compra_local"}, 14},
+			{{"finca_comprada", "permiso_suelo", "suerte_lena"}, 15}, {{"empresa", "empresa_nombre", "emp_"}, 16},
+			{{"tierra", "talado", "hoyo"}, 17}, {{"explorado", "parada"}, 18}, {{"situacion"}, 19}, {{"bateria"}, 20}, {{"wallbox"}, 21},
+			{{"ciudadano"}, 22}, {{"firmas"}, 23}, {{"espacio"}, 24}, {{"municipio"}, 25}, {{"cuentas_familia"}, 26}, {{"energia"}, 27},
+			{{"casa"}, 28}, {{"repostaje"}, 29}, {{"cinturon"}, 30}, {{"maletero", "cobertizo_cosas", "armario_cosas", "comoda_cosas"}, 31},
+			{{"aparatos"}, 32}, {{"bulto"}, 33}, {{"curso"}, 34}, {{"hito"}, 35}};
+		for (const auto& [Claves, Fila] : Filas)
+			for (const std::string& C : Claves)
+				if (C.back() == '.' || C.back() == '_' ? K.rfind(C, 0) == 0 : K == C) return Fila;
+		static const std::vector<std::string> Antes = {"nombre", "guardada", "jugado_s", "desde_guardado_s", "guardada_alguna", "ranura", "fecha",
+		    "objetivos_total", "lugar", "modo", "semilla", "familia", "hechos", "movil", "dinero", "lena", "agua", "comida", "piedra", "llave_casa",
+		    "llaves_vecinas", "dia", "retirados", "campamento", "x_mm", "y_mm", "z_mm", "hora", "mano_cosa", "mano_cantidad", "encargos_dia",
+		    "encargos_progreso", "piso", "vehiculo", "prestamo"};
+		return std::find(Antes.begin(), Antes.end(), K) != Antes.end() ? 0 : -1;
+	}
+}
+
 TEST(PartidaDelControlador, WithoutAGameModeTheHeaderFallsBack)
 {
 	UWorld* Mundo = NewObject<UWorld>();
@@ -116,6 +142,30 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		Esperada = V;
 		Ruta = PC->PuntosDeRuta, Vuelo = PC->Vuelo, Saltos = PC->Saltos, Maquinista = PC->Maquinista;
 	}
+	// The rest block follows its rows in order, no key stands outside the format, and the text
+	// ends with its last row and one line feed.
+	{
+		std::istringstream Lineas(Primero);
+		std::string Linea, Ultima;
+		int Fila = 0;
+		std::getline(Lineas, Linea);
+		while (std::getline(Lineas, Linea))
+		{
+			const std::string K = Linea.substr(0, Linea.find('='));
+			const int F = FilaDelResto(K);
+			EXPECT_GE(F, 0) << K;
+			if (F > 0) { EXPECT_GE(F, Fila) << K << " after row " << Fila; }
+			if (Fila > 0) { EXPECT_NE(F, 0) << K << " inside the rest block"; }
+			Fila = std::max(Fila, F);
+			Ultima = K;
+		}
+		EXPECT_TRUE(Ultima == "hito" || Ultima == "curso") << Ultima;
+		ASSERT_GE(Primero.size(), 2u);
+		EXPECT_EQ(Primero.substr(Primero.size() - 2).find('\n'), 1u);
+		const size_t Jornada = Primero.find("\njornada=");
+		ASSERT_NE(Jornada, std::string::npos);
+		EXPECT_EQ(Primero.compare(Primero.find('\n', Jornada + 1) + 1, 22, "actividades.habilidad="), 0);
+	}
 	for (const char* L : {"vuelo.estado=511,3,2,1", "salto.libro=9,2,5,14", "herramientas_iniciadas=1", "herramienta=2,3,1000,0",
 	                      "ferreteria_compra=6,0,1030", "tierra=7", "talado=5,6,7,8,0,9", "hoyo=-300,400,120,0,1", "explorado=1,2,3",
 	                      "explorado=-4,5,5", "parada=3000000,4000000", "ciudadano=10,11,2,5,6,7", "firmas=10,11,3,250,2,4",
@@ -164,7 +214,7 @@ TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
 	std::string T = PC->TextoDePartida().Utf8();
-	T.erase(T.rfind("fin="));
+	if (const size_t Fin = T.rfind("\nfin="); Fin != std::string::npos) T.erase(Fin + 1);
 	T += "salto.libro=5,2,9,40\nsalto.libro=5,2,3\nVUELO.ESTADO=1,2,3,4\nSalto.Libro=1,1,1,1\n" // later lines win; exact keys only
 	     "ciudadano=1,2,3,4\nalegacion=1,2,3,9,4\nciudadano=1,2,3\nmunicipio=7,8,9\nmunicipio=7,8\n"
 	     "explorado=3,12,10\nexplorado=3,0,100000\nexplorado=3,1,2\nHerramienta=4,9,5000,-1\nparada=1.5,2\nparada=10,-20\n";
@@ -237,7 +287,7 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
 	std::string Base = PC->TextoDePartida().Utf8();
-	Base.erase(Base.rfind("fin="));
+	if (const size_t Fin = Base.rfind("\nfin="); Fin != std::string::npos) Base.erase(Fin + 1);
 	// All the wrong lines after the good ones of the text, then all the right ones: later lines win.
 	std::string Malas = Base, Buenas = Base;
 	for (const FCaso& C : Casos)
@@ -290,8 +340,8 @@ TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
 	ASSERT_NE(PC, nullptr);
 	const std::string Antes = SinFirmaNiHora(PC->TextoDePartida().Utf8());
 	std::string T = PC->TextoDePartida().Utf8();
-	// Cut, and a signed text with an unknown mode: both refused before anything is applied.
-	EXPECT_FALSE(PC->LeerPartida(T.substr(0, T.size() / 2)));
+	// The back half of a text (no tag), and a text with an unknown mode: both refused before anything is applied.
+	EXPECT_FALSE(PC->LeerPartida(T.substr(T.size() / 2)));
 	std::string Sin = T.substr(0, T.rfind("fin="));
 	const size_t Modo = Sin.find("\nmodo=");
 	ASSERT_NE(Modo, std::string::npos);
@@ -351,7 +401,7 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
 	std::string T = PC->TextoDePartida().Utf8();
-	T.erase(T.rfind("fin="));
+	if (const size_t Fin = T.rfind("\nfin="); Fin != std::string::npos) T.erase(Fin + 1);
 	std::string Sin;
 	for (size_t I = 0; I < T.size();)
 	{
@@ -376,4 +426,37 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	EXPECT_EQ(PC->RetiradosCargados.Num(), 1);
 	EXPECT_NEAR(M.Modo->HoraDelDia, 17.5, 1e-9); // no hour in the file: the clock runs on
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo");    // no name in the file
+}
+
+// A save ends with its last row; an older one still closes with "fin=": both load alike, and
+// the back half of a text (no tag) is refused.
+TEST(PartidaDelControlador, ASaveWithOrWithoutTheOldClosingLineLoads)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	PC->NuevaPartida(1, 3);
+	PC->Vida.Dinero = 123456;
+	M.Modo->Dia = 9;
+	const std::string T = PC->TextoDePartida().Utf8();
+	ASSERT_EQ(T.find("\nfin="), std::string::npos);
+	const std::vector<Bien> Bienes = PC->Vida.Registro.Bienes;
+	size_t Mitad = 0;
+	for (int N = int(std::count(T.begin(), T.end(), '\n')) / 2; N > 0; --N) Mitad = T.find('\n', Mitad) + 1;
+	const struct { std::string Texto; bool bCarga; } Casos[] = {
+		{T, true},
+		{mulvo::escena::firmar_partida(T), true},
+		{T.substr(Mitad), false},
+	};
+	for (const auto& C : Casos)
+	{
+		PC->Vida.Dinero = 7;
+		PC->DiaGuardado = 0;
+		PC->Vida.Registro.Bienes.clear();
+		EXPECT_EQ(PC->LeerPartida(C.Texto), C.bCarga) << C.Texto.substr(0, 40);
+		if (!C.bCarga) continue;
+		EXPECT_EQ(PC->Vida.Dinero, 123456);
+		EXPECT_EQ(PC->DiaGuardado, 9);
+		EXPECT_EQ(PC->Vida.Registro.Bienes, Bienes);
+	}
 }
