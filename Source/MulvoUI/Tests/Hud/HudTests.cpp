@@ -366,14 +366,14 @@ TEST(HudTest, TheBeltBarTheHandWheelAndTheGaugesEdge)
 	// The belt bar shows with the stock column (keyboard), its slots numbered 1-4.
 	for (int32& E : P.PC->Vida.Existencias) E = 0;
 	P.PC->Vida.Existencias[0] = 3;
-	P.PC->IconosForzados = 0;
+	P.PC->DispositivoForzado = 0;
 	P.PC->NivelVerTodo = 1.0;
 	P.PC->VerTodoElHud = true;
 	P.Fotograma(0);
 	EXPECT_EQ(P.Textos("troncos  3"), 2);
 	EXPECT_EQ(P.Textos("4"), 1);
 	// With a pad the bar is not drawn; the wheel still is while open, with a box 150 wide for a short text.
-	P.PC->IconosForzados = 1;
+	P.PC->DispositivoForzado = 1;
 	P.PC->AbrirRueda();
 	P.Fotograma(0);
 	EXPECT_EQ(P.Textos("4"), 0);

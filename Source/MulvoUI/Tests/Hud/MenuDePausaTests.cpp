@@ -78,7 +78,7 @@ TEST(MenuDePausaTest, TheMainPageColumnAndTheCard)
 TEST(MenuDePausaTest, PadLabelsReplaceTheKeysOnThePage)
 {
 	MenuDePrueba P;
-	P.PC->IconosForzados = 1;
+	P.PC->DispositivoForzado = 1;
 	P.Dibujar();
 	EXPECT_EQ(P.Textos("Continuar partida"), 2);
 	EXPECT_EQ(P.Textos("clic o teclas [Cruceta]  \xC2\xB7  [A] elige"), 2);

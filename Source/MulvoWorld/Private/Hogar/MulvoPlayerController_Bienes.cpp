@@ -314,7 +314,7 @@ void AMulvoPlayerController::AccionDeBien(int32 Accion)
 	GuardarPartidaLocal();
 }
 
-void AMulvoPlayerController::PedirPieza(int32 Pieza)
+void AMulvoPlayerController::ComprarAccesorio(int32 Pieza)
 {
 	if (Pieza < 0 || Pieza > 3) return;
 	const AccesorioDelCoche& A = accesorios_del_coche[size_t(Pieza)];

@@ -118,7 +118,7 @@ void AMulvoPlayerController::AccionDelConcesionario(int32 Accion)
 	if (Accion < 3 || Accion > 5) return;
 	if (S >= NumOfertasDeCoches)
 	{
-		if (Accion == 3) PedirPieza(S - NumOfertasDeCoches);
+		if (Accion == 3) ComprarAccesorio(S - NumOfertasDeCoches);
 		return;
 	}
 	const OfertaDeCoche& O = Ofertas[size_t(S)];

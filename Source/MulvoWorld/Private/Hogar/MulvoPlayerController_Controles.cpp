@@ -35,29 +35,35 @@ namespace
 	bool EsDelMando(const FKey& Tecla) { return Tecla.ToString().Utf8().rfind("Gamepad_", 0) == 0; }
 
 	// Watches which device the player uses and hands the key pressed to a waiting rebinding.
-	class MulvoEntradaDeControles : public IInputProcessor
+	class FMulvoProcesadorDeEntrada : public IInputProcessor
 	{
 	public:
-		explicit MulvoEntradaDeControles(AMulvoPlayerController* PC) : Controlador(PC) {}
-		bool HandleKeyDownEvent(FSlateApplication&, const FKeyEvent& Evento) override
+		explicit FMulvoProcesadorDeEntrada(AMulvoPlayerController* PC) : Controlador(PC) {}
+		// A pad key marks the pad in use; while a capture waits, a key that is not a repeat goes to it.
+		bool AlPulsarTecla(const FKeyEvent& Evento)
 		{
 			AMulvoPlayerController* PC = Controlador.Get();
 			if (!PC) return false;
-			PC->UltimaEntradaMando = EsDelMando(Evento.GetKey());
+			PC->UltimaEntradaConMando = EsDelMando(Evento.GetKey());
 			if (!PC->EsperandoTecla() || Evento.IsRepeat()) return false;
-			return PC->TeclaNuevaDeControles(Evento.GetKey());
+			return PC->CapturarTecla(Evento.GetKey());
 		}
-		bool HandleAnalogInputEvent(FSlateApplication&, const FAnalogInputEvent& Evento) override
+		// A stick pushed beyond 0.35 marks the pad in use.
+		bool AlMoverEje(const FAnalogInputEvent& Evento)
 		{
-			if (AMulvoPlayerController* PC = Controlador.Get(); PC && std::abs(Evento.GetAnalogValue()) > 0.35f) PC->UltimaEntradaMando = true;
+			if (AMulvoPlayerController* PC = Controlador.Get(); PC && std::abs(Evento.GetAnalogValue()) > 0.35f) PC->UltimaEntradaConMando = true;
 			return false;
 		}
-		bool HandleMouseMoveEvent(FSlateApplication&, const FPointerEvent& Evento) override
+		// The mouse moved by more than 3 pixels marks keyboard and mouse in use.
+		bool AlMoverRaton(const FPointerEvent& Evento)
 		{
 			const FVector2D& D = Evento.GetCursorDelta();
-			if (AMulvoPlayerController* PC = Controlador.Get(); PC && D.X * D.X + D.Y * D.Y > 9.0) PC->UltimaEntradaMando = false;
+			if (AMulvoPlayerController* PC = Controlador.Get(); PC && D.X * D.X + D.Y * D.Y > 9.0) PC->UltimaEntradaConMando = false;
 			return false;
 		}
+		bool HandleKeyDownEvent(FSlateApplication&, const FKeyEvent& Evento) override { return AlPulsarTecla(Evento); }
+		bool HandleAnalogInputEvent(FSlateApplication&, const FAnalogInputEvent& Evento) override { return AlMoverEje(Evento); }
+		bool HandleMouseMoveEvent(FSlateApplication&, const FPointerEvent& Evento) override { return AlMoverRaton(Evento); }
 		const char* GetDebugName() const override { return "MulvoEntradaDeControles"; }
 
 	private:
@@ -118,7 +124,7 @@ void AMulvoPlayerController::PrepararControles()
 	CargarControles();
 	if (FSlateApplication::IsInitialized() && !EntradaDeControles)
 	{
-		EntradaDeControles = MakeShared<MulvoEntradaDeControles>(this);
+		EntradaDeControles = MakeShared<FMulvoProcesadorDeEntrada>(this);
 		FSlateApplication::Get().RegisterInputPreProcessor(EntradaDeControles);
 	}
 	RegistrarTickerDeEntrada();
@@ -141,7 +147,7 @@ void AMulvoPlayerController::CambiarOpcionDeControles(int32 Opcion, int32 Paso)
 void AMulvoPlayerController::ControlesDeFabrica()
 {
 	TablaDeControles = mulvo::escena::TablaDeControles{};
-	AccionReasignada.Reset();
+	ReasignacionPendiente.Reset();
 	CambioAccion.Reset();
 	CambioOtra.Reset();
 	CambioTecla.Reset();
@@ -158,25 +164,25 @@ void AMulvoPlayerController::EmpezarReasignacion(int32 Fila, int32 Columna)
 	CambioAccion.Reset();
 	CambioOtra.Reset();
 	CambioTecla.Reset();
-	AccionReasignada = FString(std::string(Acciones[size_t(Fila)]));
+	ReasignacionPendiente = FString(std::string(Acciones[size_t(Fila)]));
 	RanuraReasignada = Columna;
 }
 
-bool AMulvoPlayerController::TeclaNuevaDeControles(const FKey& Tecla)
+bool AMulvoPlayerController::CapturarTecla(const FKey& Tecla)
 {
-	if (AccionReasignada.IsEmpty()) return false;
+	if (ReasignacionPendiente.IsEmpty()) return false;
 	const std::string Nombre = Tecla.ToString().Utf8();
 	if (Nombre == "Escape" || Nombre == "Gamepad_Special_Right")
 	{
-		AccionReasignada.Reset();
+		ReasignacionPendiente.Reset();
 		MensajeDeControles("Sin cambios");
 		return true;
 	}
 	// The mouse is for the page itself: a click or a movement neither answers nor cancels the wait.
 	if (Nombre.find("Mouse") != std::string::npos || Tecla.IsAxis2D() || Tecla.Tipo() == ETipoDeTecla::Eje2D) return false;
-	const FString Accion = AccionReasignada;
+	const FString Accion = ReasignacionPendiente;
 	const int32 Ranura = RanuraReasignada;
-	AccionReasignada.Reset();
+	ReasignacionPendiente.Reset();
 	const ResultadoDeReasignar R = TablaDeControles.Reasignar(Accion.Utf8(), Nombre, Ranura);
 	const uint8 Estilo = EsDelMando(Tecla) ? (TablaDeControles.Iconos == 2 ? 2 : 1) : 0;
 	const FString Etiqueta(etiqueta_de_tecla(Nombre, Estilo));
@@ -239,7 +245,7 @@ void AMulvoPlayerController::Reasignar(const FString& Accion, int32 Ranura, cons
 	const auto Donde = std::find(Acciones.begin(), Acciones.end(), Accion.Utf8());
 	if (Donde == Acciones.end()) return;
 	EmpezarReasignacion(int32(Donde - Acciones.begin()), Ranura);
-	TeclaNuevaDeControles(FKey(FName(Tecla)));
+	CapturarTecla(FKey(FName(Tecla)));
 	if (bIntercambiar) IntercambiarTeclas();
 }
 

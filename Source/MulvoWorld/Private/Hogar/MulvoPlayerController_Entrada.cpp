@@ -94,7 +94,7 @@ void AMulvoPlayerController::PulsarEscape()
 		else if (ConfirmacionPendiente != 0) ResponderConfirmacion("no");
 		else if (EsperandoTecla())
 		{
-			AccionReasignada.Reset();
+			ReasignacionPendiente.Reset();
 			MensajeDeControles("Sin cambios");
 		}
 		else if (NivelDelMenu == EMenu::FamiliaPropia) NivelDelMenu = EMenu::Modo;

@@ -201,7 +201,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	for (const PiezaPedida& Pz : V.PiezasPedidas) anadir_linea(Resto, "pieza_pedida=%d,%d", Pz.Pieza, Pz.Dia);
 	Resto += LineasDeHerramientas().Utf8();
 	Resto += TextoDeArticulos().Utf8();
-	Resto += lineas_de_fincas(V);
+	Resto += TextoDeTierras().Utf8();
 	Resto += LineasDeEmpresa().Utf8();
 	Resto += LineasDeTierra().Utf8();
 	Resto += LineasDeExploracion().Utf8();

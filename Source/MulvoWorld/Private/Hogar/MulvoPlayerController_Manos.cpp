@@ -291,6 +291,8 @@ void AMulvoPlayerController::RecogerBultos()
 	}
 }
 
+void AMulvoPlayerController::RehacerBultos() { ColocarBultos(); }
+
 void AMulvoPlayerController::ColocarBultos()
 {
 	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);

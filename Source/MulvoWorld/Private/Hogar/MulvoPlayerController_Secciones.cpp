@@ -1,12 +1,17 @@
 // The controller's side of the activities' save lines: tools, land work and the map.
 #include "Hogar/MulvoPlayerController.h"
 #include "Jugador/lineas_de_empresa.h"
+#include "Hogar/secciones_de_bienes.h"
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
 
 FString AMulvoPlayerController::LineasDeHerramientas() const { return FString(mulvo::escena::lineas_de_herramientas(Vida, DiaDeJuego())); }
 
 FString AMulvoPlayerController::LineasDeTierra() const { return FString(mulvo::escena::lineas_de_tierra(Vida)); }
+
+FString AMulvoPlayerController::TextoDeTierras() const { return FString(mulvo::escena::lineas_de_fincas(Vida)); }
+
+FString AMulvoPlayerController::LineasDeFincas() const { return TextoDeTierras(); }
 
 FString AMulvoPlayerController::LineasDeExploracion() const { return FString(mulvo::escena::lineas_de_exploracion(Vida.Explorado, PuntosDeRuta)); }
 

@@ -155,7 +155,7 @@ namespace mulvo::consola
 		void Mando(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			if (PC) PC->IconosForzados = HayArgumento(Args, 0) ? ArgEntero(Args, 0, 0) : -1;
+			if (PC) PC->DispositivoForzado = HayArgumento(Args, 0) ? ArgEntero(Args, 0, 0) : -1;
 		}
 
 		// mulvo.Reasignar accion columna tecla [intercambiar|1]: the key as if pressed on the controls page.

@@ -128,9 +128,9 @@ public:
 	int32 DiaGuardado = 0;
 	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
 	bool bCapturaPendiente = false; // a thumbnail is asked for and not yet stored: the HUD draws nothing meanwhile
-	// The last input came from a pad; the prompts follow it unless IconosForzados (0 keyboard, 1 pad) says otherwise.
-	bool UltimaEntradaMando = false;
-	int32 IconosForzados = -1;
+	// The last input came from a pad; the prompts follow it unless DispositivoForzado (0 keyboard, 1 pad) says otherwise.
+	bool UltimaEntradaConMando = false;
+	int32 DispositivoForzado = -1;
 	bool bPrimerFotogramaHecho = false;
 	int64 PasosDelTick = 0; // frames that ran the steps past the pause menu (for tests)
 
@@ -324,6 +324,8 @@ public:
 	// The records of the loose bundles for the save, and the bundles again from a loaded save.
 	void RecogerBultos();
 	void ColocarBultos();
+	// The same step under the name the crates' loader uses.
+	void RehacerBultos();
 	// Placing what the hands hold where the view points.
 	bool VistaPreviaAbierta = false, VistaPreviaDeEscalera = false, ColocacionValida = false;
 	TWeakObjectPtr<AMulvoBulto> VistaPrevia;
@@ -942,7 +944,7 @@ public:
 	TArray<FString> LineasDeBienes() const;
 	void AccionDeBien(int32 Accion);
 	void AvisarResultado(const ResultadoDeMutacion& Resultado, const FString& Exito);
-	void PedirPieza(int32 Pieza);
+	void ComprarAccesorio(int32 Pieza);
 	// The id of the player's first live good of that kind, 0 without one.
 	uint64 PrimerBienDelJugador(uint8 Tipo) const;
 
@@ -1059,7 +1061,7 @@ public:
 	// The controls page's cell waiting for a key: row of the rebindable actions, column 0 key, 1 alternative, 2 pad.
 	void EmpezarReasignacion(int32 Fila, int32 Columna);
 	// The key pressed while a rebinding waits; true when it was used (its event goes no further).
-	bool TeclaNuevaDeControles(const FKey& Tecla);
+	bool CapturarTecla(const FKey& Tecla);
 	// Confirms the offered swap of keys, if any.
 	void IntercambiarTeclas();
 	// A rebinding at once by name (mulvo.Reasignar): the key as if pressed, the swap confirmed when asked.
@@ -1068,13 +1070,13 @@ public:
 	FString TeclaDeAccion(const FString& Accion) const;
 	// The text with its key names as the pad's buttons while a pad is in use.
 	FString TextoParaElMando(const FString& Texto) const;
-	bool MandoEnUso() const { return IconosForzados >= 0 ? IconosForzados == 1 : UltimaEntradaMando; }
+	bool MandoEnUso() const { return DispositivoForzado >= 0 ? DispositivoForzado == 1 : UltimaEntradaConMando; }
 	// The controls page's message line (the menu's result line): shown 4 s and logged "[MulvoMenu] <text>".
 	void MensajeDeControles(const FString& Texto) { MostrarEnMenu(Texto); }
 	FString MensajeDeControlesVigente() const;
-	bool EsperandoTecla() const { return !AccionReasignada.IsEmpty(); }
+	bool EsperandoTecla() const { return !ReasignacionPendiente.IsEmpty(); }
 	int32 FilaDeControles = 0, ColumnaDeControles = 0; // the controls page's cursor, and the cell being rebound
-	FString AccionReasignada;                        // the action waiting for a key; empty when none
+	FString ReasignacionPendiente;                        // the action waiting for a key; empty when none
 	int32 RanuraReasignada = 0;
 	FString CambioAccion, CambioOtra, CambioTecla; // the swap offered; none while CambioAccion is empty
 	int32 CambioRanura = 0;
@@ -1173,6 +1175,9 @@ public:
 	FString LineasDeHerramientas() const;
 	FString LineasDeTierra() const;
 	FString LineasDeExploracion() const;
+	// The land's save lines: bought plots, then land permits, then firewood allotments (both names, one writer).
+	FString TextoDeTierras() const;
+	FString LineasDeFincas() const;
 	// The company's save lines; empty without a company.
 	FString LineasDeEmpresa() const;
 

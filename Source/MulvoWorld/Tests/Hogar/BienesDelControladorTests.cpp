@@ -108,9 +108,9 @@ TEST(BienesDelControlador, APartOrderedOnFridayComesOnMondayAtEleven)
 	P.PC->Vida.Dinero = 100000;
 	G.Dia = 18; // a Friday
 	G.PonerHora(10.0);
-	P.PC->PedirPieza(4);
+	P.PC->ComprarAccesorio(4);
 	EXPECT_EQ(P.PC->Vida.Dinero, 100000);
-	P.PC->PedirPieza(0);
+	P.PC->ComprarAccesorio(0);
 	EXPECT_EQ(P.Ultimo(), "Pides Baca portaequipajes (12.500 pts): la furgoneta la trae al concesionario el dia 22 a las 11:00");
 	EXPECT_EQ(P.PC->Vida.Dinero, 87500);
 	G.Dia = 21;
@@ -277,7 +277,7 @@ TEST(BienesDelControlador, ARowOrOfferThatDoesNotExistChangesNothing)
 		}
 	// The roof rack's row with too little money names the price and the purse.
 	P.PC->Vida.Dinero = 1000;
-	P.PC->PedirPieza(1);
+	P.PC->ComprarAccesorio(1);
 	EXPECT_NE(P.Ultimo().find(" cuesta "), std::string::npos);
 	EXPECT_NE(P.Ultimo().find(" y tienes 1.000 pts"), std::string::npos);
 	EXPECT_TRUE(P.PC->Vida.PiezasPedidas.empty());

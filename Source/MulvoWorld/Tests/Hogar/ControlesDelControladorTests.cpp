@@ -178,18 +178,18 @@ TEST(ControlesDelControlador, TheDeviceInUseNamesTheKeys)
 	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("E"));
 	EXPECT_EQ(PC->TextoParaElMando("E  abrir"), FString("E  abrir"));
 	App.ProcessKeyDownEvent(FKeyEvent(FKey("Gamepad_FaceButton_Bottom")));
-	EXPECT_TRUE(PC->UltimaEntradaMando);
+	EXPECT_TRUE(PC->UltimaEntradaConMando);
 	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("X"));
 	EXPECT_EQ(PC->TextoParaElMando("E  abrir"), FString("[X]  abrir"));
 	PC->CambiarOpcionDeControles(5, -1); // iconos 0 -> 2: PlayStation
 	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("Cuadrado"));
 	App.ProcessMouseMoveEvent(FPointerEvent(FVector2D(2, 2)));
-	EXPECT_TRUE(PC->UltimaEntradaMando);
+	EXPECT_TRUE(PC->UltimaEntradaConMando);
 	App.ProcessMouseMoveEvent(FPointerEvent(FVector2D(3, 1)));
-	EXPECT_FALSE(PC->UltimaEntradaMando);
+	EXPECT_FALSE(PC->UltimaEntradaConMando);
 	App.ProcessAnalogInputEvent(FAnalogInputEvent(FKey("Gamepad_LeftX"), -0.5f));
-	EXPECT_TRUE(PC->UltimaEntradaMando);
-	PC->IconosForzados = 0;
+	EXPECT_TRUE(PC->UltimaEntradaConMando);
+	PC->DispositivoForzado = 0;
 	EXPECT_EQ(PC->TeclaDeAccion("usar"), FString("E"));
 	EXPECT_EQ(PC->TeclaDeAccion("nada"), FString());
 }

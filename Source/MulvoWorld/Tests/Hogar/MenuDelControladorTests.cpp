@@ -289,9 +289,9 @@ TEST(MenuDelControlador, CommandsThatPressAndPlace)
 	const FVector Antes = F.M.Peon()->GetActorLocation();
 	Comando(W, "mulvo.Vista", {"0"});
 	EXPECT_EQ(F.M.Peon()->GetActorLocation(), Antes);
-	PC->IconosForzados = 1;
+	PC->DispositivoForzado = 1;
 	Comando(W, "mulvo.Mando");
-	EXPECT_EQ(PC->IconosForzados, -1);
+	EXPECT_EQ(PC->DispositivoForzado, -1);
 	// A thing outside 1-5 is refused, not clamped: nothing is handed over.
 	Comando(W, "mulvo.DarAlVecino", {"9"});
 	EXPECT_FALSE(PC->EncargoAlVecino.bPedido);

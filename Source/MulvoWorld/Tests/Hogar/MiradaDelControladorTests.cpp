@@ -156,7 +156,7 @@ TEST(MiradaDelControlador, DoorsLadderAndKick)
 TEST(MiradaDelControlador, HintsPulsesAndFeelCommands)
 {
 	Mirada T;
-	T.PC->IconosForzados = 1; // a pad in use
+	T.PC->DispositivoForzado = 1; // a pad in use
 	T.PC->TablaDeControles.PistasVistas.clear();
 	T.PC->PonerEnLaMano(2, 2);  // 20 kg: the load turns heavy once
 	T.PC->ActualizarConsejos(0.1f);
