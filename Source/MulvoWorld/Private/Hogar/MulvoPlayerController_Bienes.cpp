@@ -305,7 +305,12 @@ void AMulvoPlayerController::AccionDeBien(int32 Accion)
 			const ResultadoDeMutacion Hecho = B.Anfitrion != 0 ? R.Desmontar(TitularJugador, Id, Hoy)
 			                                                   : R.Montar(TitularJugador, Id, Coche, uint32(pieza(B.Modelo)->Id), Hoy);
 			AvisarResultado(Hecho, R.Buscar(Id)->Anfitrion != 0 ? "Montada en el coche" : "Desmontada: queda suelta, con su valor");
-			if (Hecho.Aceptada()) RefrescarCoche = true;
+			if (Hecho.Aceptada())
+			{
+				RefrescarCoche = true;
+				// The parked car's body is rebuilt in place so that it shows what is mounted on it.
+				if (!Conduciendo) ReconstruirCoche = true;
+			}
 		}
 	}
 	else if (B.Tipo == BienLlave && Accion == 3) AvisarResultado(R.Borrar(TitularJugador, Id), "Tiras la llave");

@@ -11,6 +11,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/cabina_de_coche.h"
 #include "Vehiculos/MulvoCabinaDelCoche.h"
+#include "Vehiculos/concesionario.h"
 #include "Vehiculos/malla_de_coche.h"
 #include "Vehiculos/salpicadero.h"
 #include "Physics/Collision.h"
@@ -116,7 +117,14 @@ void AMulvoPlayerController::AparcarEnCasa()
 	AMulvoCuerpo* Coche = W->SpawnActor<AMulvoCuerpo>(Sitio, Giro);
 	if (!Coche) return;
 	DescripcionDeCuerpo Cuerpo;
-	Coche->Construir(malla_de_coche(Cuerpo, *Fila, Vida.SemillaDelVehiculo), false, Vida.SemillaDelVehiculo, 0, {});
+	malla_de_coche(Cuerpo, *Fila, Vida.SemillaDelVehiculo);
+	// The accessories the register has mounted on this car show on its body.
+	std::vector<uint32_t> Montados;
+	if (const uint64 Id = PrimerBienDelJugador(BienVehiculo))
+		for (const Bien& B : Vida.Registro.Bienes)
+			if (!B.Borrado && B.Tipo == BienPieza && B.Anfitrion == Id) Montados.push_back(uint32_t(accesorios_del_coche[size_t(B.Modelo & 3u)].Id));
+	Cuerpo.PonerAccesorios(Montados);
+	Coche->Construir(Cuerpo, false, Vida.SemillaDelVehiculo, 0, {});
 	Coche->AjustarCajaDeChoque();
 	Coche->PonerCajaDeVehiculo();
 	CuerpoVehiculo = Coche;

@@ -6,6 +6,8 @@
 #include "Geo/aritmetica.h"
 #include "Vehiculos/concesionario.h"
 
+#include <algorithm>
+
 namespace mulvo::escena
 {
 	using geo::ColorLineal;
@@ -27,10 +29,52 @@ namespace mulvo::escena
 		}
 	}
 
+	void DescripcionDeCuerpo::PonerAccesorios(const std::vector<uint32_t>& Ids)
+	{
+		if (Partes.empty() || Partes.front().Geometria.Posiciones.empty()) return;
+		// The extents of the body's first part: rear and front x, half width, roof height.
+		float A = 1e30f, D = -1e30f, C = 0, B = 0;
+		for (const Vector3f& P : Partes.front().Geometria.Posiciones)
+		{
+			A = std::min(A, P.X);
+			D = std::max(D, P.X);
+			C = std::max(C, P.Y);
+			B = std::max(B, P.Z);
+		}
+		const ColorLineal Oscuro{0.009021493f, 0.009021493f, 0.010397803f, 1.f};
+		const ColorLineal Claro{0.40982577f, 0.40982577f, 0.43681276f, 1.f};
+		ParteDeCuerpo Extra;
+		MallaGeo& M = Extra.Geometria;
+		for (uint32_t Id : Ids)
+		{
+			if (Id == 1)
+			{
+				const float X0 = 0.35f * A, X1 = 0.25f * D;
+				for (const float Lado : {-1.f, 1.f})
+				{
+					const float Y = Lado * 0.7f * C;
+					caja(M, {X0, Y - 3, B}, {X1, Y + 3, B + 8}, Oscuro);
+				}
+				for (int32_t K = 0; K < 4; ++K)
+				{
+					const float X = X0 + (X1 - X0) * float(K) / 3.f;
+					caja(M, {X - 2, -0.72f * C, B + 8}, {X + 2, 0.72f * C, B + 11}, Claro);
+				}
+			}
+			else if (Id == 3)
+			{
+				caja(M, {A - 18, -4, 30}, {A, 4, 36}, Claro);
+				M.MasaDeColor({A - 20, 0, 40}, {4, 4, 4}, Claro, 0.f, 1, 0);
+			}
+		}
+		if (!M.Posiciones.empty()) Partes.push_back(std::move(Extra));
+	}
+
 	int32_t pintura_del_coche(uint64_t Semilla) { return int32_t(splitmix64(Semilla ^ 0xca44ull) % 8); }
 
-	void carroceria_de_turismo(DescripcionDeCuerpo& D, const MedidasDeCarroceria& m, const ColorLineal& Pintura)
+	void DescripcionDeCuerpo::CarroceriaDeTurismo(const MedidasDeCarroceria& m, const ColorLineal& Pintura)
 	{
+		DescripcionDeCuerpo& D = *this;
 		MallaGeo& M = parte_fija(D).Geometria;
 		caja(M, {-m.L, -m.W, m.Z0}, {m.L, m.W, m.Z1}, Pintura);
 		caja(M, {m.Xr, -(m.W - 6), m.Z1}, {m.Xf, m.W - 6, m.Zr - 6}, c(40, 55, 70));
@@ -117,21 +161,21 @@ namespace mulvo::escena
 			return D;
 		case 5: return D = cuerpo_de_vehiculo(VehiculoFurgoneta, Semilla, false);
 		case 9: return D = cuerpo_de_vehiculo(VehiculoTractor, Semilla, false);
-		case 4: carroceria_de_turismo(D, {230, 88, 30, 95, 172, 150, -200, 32, 140}, Pintura); break;
+		case 4: D.CarroceriaDeTurismo({230, 88, 30, 95, 172, 150, -200, 32, 140}, Pintura); break;
 		case 6:
 		{
-			carroceria_de_turismo(D, {215, 90, 48, 120, 190, 110, -195, 38, 125}, Pintura);
+			D.CarroceriaDeTurismo({215, 90, 48, 120, 190, 110, -195, 38, 125}, Pintura);
 			parte_fija(D).Geometria.MasaDeColor({-228, 0, 105}, {12, 36, 36}, Oscuro, 0.f, 2, 1);
 			D.NombreDelModelo = "Todoterreno";
 			break;
 		}
 		case 7:
-			carroceria_de_turismo(D, {255, 92, 45, 115, 185, 150, -10, 37, 160}, Pintura);
+			D.CarroceriaDeTurismo({255, 92, 45, 115, 185, 150, -10, 37, 160}, Pintura);
 			caja(parte_fija(D).Geometria, {-250, -88, 115}, {-20, 88, 120}, c(70, 70, 72));
 			D.NombreDelModelo = "PickUp";
 			break;
 		case 8:
-			carroceria_de_turismo(D, {210, 88, 18, 70, 118, 30, -110, 31, 128}, Pintura);
+			D.CarroceriaDeTurismo({210, 88, 18, 70, 118, 30, -110, 31, 128}, Pintura);
 			D.NombreDelModelo = "Deportivo";
 			break;
 		default: return D;

@@ -15,6 +15,8 @@
 
 namespace mulvo::escena
 {
+	struct MedidasDeCarroceria;
+
 	// Pivot kinds the builders use: how the actor animates a part.
 	enum : uint8_t
 	{
@@ -50,6 +52,12 @@ namespace mulvo::escena
 		// One wheel part turning about (x, y, radius): a 16-sided near-black tyre across y, Ancho
 		// wide, with a flat grey hub on each face.
 		void AnadirRueda(float X, float Y, float Radio, float Ancho);
+		// A car-shaped body of those measures (Vehiculos/malla_de_coche.h): body, windows, roof, bumpers and
+		// lamps as one fixed part, then four wheels; sets the size and wheel radius.
+		void CarroceriaDeTurismo(const MedidasDeCarroceria& M, const geo::ColorLineal& Pintura);
+		// The accessories mounted on a car body (ids of the car accessory table: 1 roof rack, 3 tow
+		// hitch; others add nothing), as one more fixed part when they add any geometry.
+		void PonerAccesorios(const std::vector<uint32_t>& Ids);
 	};
 
 	// sRGB bytes of a colour table row.

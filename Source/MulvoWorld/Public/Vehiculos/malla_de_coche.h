@@ -17,9 +17,6 @@ namespace mulvo::escena
 		float L = 0, W = 0, Z0 = 0, Z1 = 0, Zr = 0, Xf = 0, Xr = 0, R = 0, Xw = 0;
 	};
 
-	// Body, windows, roof, bumpers and lamps as one fixed part, then four wheels; sets the size and wheel radius.
-	void carroceria_de_turismo(DescripcionDeCuerpo& D, const MedidasDeCarroceria& M, const geo::ColorLineal& Pintura);
-
 	// The paint of a vehicle seed: one of eight, by the low three bits of the mixed seed.
 	int32_t pintura_del_coche(uint64_t Semilla);
 

@@ -155,3 +155,27 @@ TEST(MallaDeCoche, PartsWheelsAndPaint)
 	for (uint64_t S = 0; S < 30; ++S) Otra |= pintura_del_coche(S) != pintura_del_coche(0);
 	EXPECT_TRUE(Otra);
 }
+
+// Mounted accessories join a car body as one more fixed part: the roof rack above the roof,
+// the tow hitch behind the rear; the other accessories and no accessory add nothing.
+TEST(ConcesionarioTest, MountedAccessoriesJoinTheCarBody)
+{
+	DescripcionDeCuerpo Base;
+	malla_de_coche(Base, catalogo_de_vehiculos[5], 3);
+	float Atras = 1e30f, Techo = -1e30f;
+	for (const geo::Vector3f& P : Base.Partes.front().Geometria.Posiciones) Atras = std::min(Atras, P.X), Techo = std::max(Techo, P.Z);
+	const struct { std::vector<uint32_t> Ids; size_t Partes; } Casos[] = {{{}, 0}, {{0, 2}, 0}, {{1}, 1}, {{3}, 1}, {{1, 3}, 1}};
+	for (const auto& C : Casos)
+	{
+		DescripcionDeCuerpo D = Base;
+		D.PonerAccesorios(C.Ids);
+		ASSERT_EQ(D.Partes.size(), Base.Partes.size() + C.Partes) << C.Ids.size();
+		if (C.Partes == 0) continue;
+		float MinX = 1e30f, MaxZ = -1e30f;
+		for (const geo::Vector3f& P : D.Partes.back().Geometria.Posiciones) MinX = std::min(MinX, P.X), MaxZ = std::max(MaxZ, P.Z);
+		const bool bBaca = std::find(C.Ids.begin(), C.Ids.end(), 1u) != C.Ids.end();
+		const bool bEnganche = std::find(C.Ids.begin(), C.Ids.end(), 3u) != C.Ids.end();
+		if (bBaca) { EXPECT_NEAR(MaxZ, Techo + 11, 0.01); }
+		if (bEnganche) { EXPECT_LT(MinX, Atras - 20); }
+	}
+}
