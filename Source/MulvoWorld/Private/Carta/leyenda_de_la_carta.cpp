@@ -31,7 +31,7 @@ namespace mulvo::escena
 		int64_t Celda(double V) { return int64_t(std::floor(V / 100000.0)); }
 	}
 
-	const char* nombre_de_categoria_de_ocio(int32_t Categoria) { return Categoria >= 0 && Categoria < 15 ? Categorias[Categoria].Texto : "?"; }
+	const char* nombre_de_categoria(int32_t Categoria) { return Categoria >= 0 && Categoria < 15 ? Categorias[Categoria].Texto : "?"; }
 
 	void color_de_categoria_de_ocio(int32_t Categoria, float& R, float& G, float& B)
 	{

@@ -338,7 +338,7 @@ namespace mulvo::escena
 		return It != F.end() && It->id == Id ? &*It : nullptr;
 	}
 
-	std::string_view nombre_de_categoria_de_ocio(uint8_t Categoria)
+	std::string_view nombre_de_categoria(uint8_t Categoria)
 	{
 		static constexpr std::string_view Nombres[15] = {
 			"deporte", "agua", "nieve y hielo", "aire", "motor", "caballos", "recreativos y arcade", "aventura",

@@ -34,7 +34,7 @@ namespace mulvo::escena
 		}
 	}
 
-	std::string consejos_en_texto(uint32_t Mascara)
+	std::string texto_de_consejos(uint32_t Mascara)
 	{
 		std::string T;
 		for (int32_t I = 0; I < NumConsejos; ++I)

@@ -77,7 +77,7 @@ namespace mulvo::escena
 		return D > Hoy ? -1 : int32_t(D);
 	}
 
-	uint16_t OcioDelMunicipio::Canales(ConexionesDeOcio Con, int32_t Hoy, const RegistroDelCurso* Curso) const
+	uint16_t OcioDelMunicipio::CanalesDeAnuncio(ConexionesDeOcio Con, int32_t Hoy, const RegistroDelCurso* Curso) const
 	{
 		uint16_t C = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 4) | (1u << 5);
 		const auto abierto = [&](LugarDeOcio L) {
@@ -94,7 +94,7 @@ namespace mulvo::escena
 
 	std::vector<ActividadDisponible> actividades_disponibles(const OcioDelMunicipio& O, int32_t Hoy, ConexionesDeOcio Con, const RegistroDelCurso* Curso)
 	{
-		const uint16_t Abiertos = O.Canales(Con, Hoy, Curso);
+		const uint16_t Abiertos = O.CanalesDeAnuncio(Con, Hoy, Curso);
 		std::array<int32_t, NumLugaresDeOcio> Dias;
 		for (int32_t L = 0; L < NumLugaresDeOcio; ++L)
 		{

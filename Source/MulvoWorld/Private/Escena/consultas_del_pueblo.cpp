@@ -152,11 +152,11 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 
 	Lineas.Add(FString::Printf("%s: %d actividades %s (%d habitantes, dia %d, %.1f h)", Nombre.c_str(), int32(Actividades.size()), bAhora ? "ahora" : "en total",
 		Ocio.habitantes, Dia, HoraDelDia));
-	Lineas.Add(FString::Printf("  canales abiertos: %s", canales_de_anuncio(Ocio.Canales({}, Dia, nullptr)).c_str()));
+	Lineas.Add(FString::Printf("  canales abiertos: %s", canales_de_anuncio(Ocio.CanalesDeAnuncio({}, Dia, nullptr)).c_str()));
 	for (const ActividadDisponible& A : Actividades)
 	{
 		if (!A.actividad) continue;
-		Lineas.Add(FString::Printf("  [%d] %s | %s | se descubre por %s", int32(A.actividad->id), std::string(nombre_de_categoria_de_ocio(A.actividad->categoria)).c_str(),
+		Lineas.Add(FString::Printf("  [%d] %s | %s | se descubre por %s", int32(A.actividad->id), std::string(nombre_de_categoria(A.actividad->categoria)).c_str(),
 			texto_de_actividad(*A.actividad).c_str(), canales_de_anuncio(A.canales).c_str()));
 	}
 	return Lineas;

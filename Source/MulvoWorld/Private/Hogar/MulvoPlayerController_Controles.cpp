@@ -70,11 +70,7 @@ namespace
 		TWeakObjectPtr<AMulvoPlayerController> Controlador;
 	};
 
-	FString Descripcion(const TablaDeControles& T, const FString& Accion)
-	{
-		const ControlDeAccion* F = T.BuscarAccion(Accion.Utf8());
-		return F ? FString(std::string(F->Definicion->Descripcion)) : FString("?");
-	}
+	FString Descripcion(const TablaDeControles& T, const FString& Accion) { return FString(T.NombreVisible(Accion.Utf8())); }
 }
 
 void AMulvoPlayerController::CargarControles()

@@ -351,7 +351,7 @@ void AMulvoPlayerController::RuedaPorConsola(const FString& Orden)
 void AMulvoPlayerController::MostrarPista(uint8 Indice)
 {
 	if (Indice >= NumConsejos) return;
-	TablaDeControles.PistasVistas = consejos_en_texto(mascara_de_consejos(TablaDeControles.PistasVistas) | (1u << Indice));
+	TablaDeControles.PistasVistas = texto_de_consejos(mascara_de_consejos(TablaDeControles.PistasVistas) | (1u << Indice));
 	{
 		// A hint comes in the middle of play: the disk's sync never holds the frame.
 		const FGuardadoDeFondo Fondo;

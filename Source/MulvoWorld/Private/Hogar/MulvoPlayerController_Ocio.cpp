@@ -48,7 +48,7 @@ bool AMulvoPlayerController::CumplirCita(int32 A, bool bForzar)
 		}
 		if (A != C.otro || !C.EsAhora(Hoy, Hora)) return false;
 	}
-	const ResultadoDeActividad R = cumplir_cita(Actividades, C, uint64(int64(Hoy)) ^ GM->RegistroDelCurso.semilla);
+	const ResultadoDeActividad R = resultado_de_cita(Actividades, C, uint64(int64(Hoy)) ^ GM->RegistroDelCurso.semilla);
 	Dinero = int32(std::max<int64>(0, int64(Dinero) - R.precio));
 	Necesidades.Energia = std::clamp(Necesidades.Energia - R.energia, 0.0, 100.0);
 	Necesidades.Hambre = std::clamp(Necesidades.Hambre + R.hambre, 0.0, 100.0);

@@ -122,7 +122,7 @@ bool AMulvoPlayerController::ConsejoPorVer(uint8 Consejo)
 	if (Consejo >= mulvo::escena::NumConsejos || !TablaDeControles.Pistas) return false;
 	const uint32 Vistos = mulvo::escena::mascara_de_consejos(TablaDeControles.PistasVistas);
 	if (Vistos & (1u << Consejo)) return false;
-	TablaDeControles.PistasVistas = mulvo::escena::consejos_en_texto(Vistos | (1u << Consejo));
+	TablaDeControles.PistasVistas = mulvo::escena::texto_de_consejos(Vistos | (1u << Consejo));
 	return true;
 }
 

@@ -35,7 +35,7 @@ namespace mulvo::escena
 		R.texto = "Vuelves de " + std::string(A->nombre) + " (" + std::to_string(Viaje.dias) + (Viaje.dias == 1 ? " dia" : " dias") + "): " +
 		          std::string(A->descripcion);
 		if (R.resultado.puntos >= 1)
-			R.texto += " +" + std::to_string(R.resultado.puntos) + " de " + std::string(nombre_de_categoria_de_ocio(A->categoria)) + ".";
+			R.texto += " +" + std::to_string(R.resultado.puntos) + " de " + std::string(nombre_de_categoria(A->categoria)) + ".";
 		return R;
 	}
 

@@ -24,7 +24,10 @@ namespace mulvo::escena
 			return Articulo{N, P, Uso, V, 1, Desde, Hasta};
 		}
 
-		std::array<std::vector<Articulo>, TiposDeLocal> construir_catalogo()
+	}
+
+	// Every trade's list, in table order.
+	std::array<std::vector<Articulo>, TiposDeLocal> construir_catalogos()
 		{
 			std::array<std::vector<Articulo>, TiposDeLocal> C;
 			const std::vector<Articulo> Ultramarinos = {
@@ -113,9 +116,12 @@ namespace mulvo::escena
 			return C;
 		}
 
+	namespace
+	{
+		// Built on first use, lives to the end.
 		const std::array<std::vector<Articulo>, TiposDeLocal>& catalogo()
 		{
-			static const std::array<std::vector<Articulo>, TiposDeLocal> C = construir_catalogo();
+			static const std::array<std::vector<Articulo>, TiposDeLocal> C = construir_catalogos();
 			return C;
 		}
 

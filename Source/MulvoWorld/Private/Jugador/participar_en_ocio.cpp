@@ -77,11 +77,11 @@ namespace mulvo::escena
 		R.texto = std::string(A.nombre);
 		if (R.participantes >= 2 && con_puestos(A.modo))
 			R.texto += R.ganado ? std::string(": has ganado") : ": " + std::to_string(R.puesto) + " de " + std::to_string(R.participantes);
-		if (R.puntos > 0) R.texto += " (+" + std::to_string(R.puntos) + " de " + std::string(nombre_de_categoria_de_ocio(A.categoria)) + ")";
+		if (R.puntos > 0) R.texto += " (+" + std::to_string(R.puntos) + " de " + std::string(nombre_de_categoria(A.categoria)) + ")";
 		return R;
 	}
 
-	ResultadoDeActividad cumplir_cita(ListaDeActividades& L, Cita& C, uint64_t Semilla)
+	ResultadoDeActividad resultado_de_cita(ListaDeActividades& L, Cita& C, uint64_t Semilla)
 	{
 		ResultadoDeActividad R;
 		const ActividadDeOcio* A = actividad_de_ocio(C.actividad);

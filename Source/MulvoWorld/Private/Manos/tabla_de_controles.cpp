@@ -27,6 +27,12 @@ namespace mulvo::escena
 		return nullptr;
 	}
 
+	std::string TablaDeControles::NombreVisible(std::string_view Id) const
+	{
+		const ControlDeAccion* F = BuscarAccion(Id);
+		return std::string(F ? F->Definicion->Descripcion : Id);
+	}
+
 	ControlDeAccion* TablaDeControles::BuscarAccion(std::string_view Id)
 	{
 		return const_cast<ControlDeAccion*>(static_cast<const TablaDeControles&>(*this).BuscarAccion(Id));

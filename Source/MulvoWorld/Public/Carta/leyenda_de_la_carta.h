@@ -26,7 +26,7 @@ namespace mulvo::escena
 	// last (or none chosen) changes nothing: false.
 	bool pulsar_fila_de_leyenda(uint32_t& Capas, uint32_t& Ocultas, int32_t& Elegida, int32_t Fila, const int32_t (&Cuentas)[15]);
 	// A leisure category's name ("deporte" ... "juegos de mesa"; "?" for another) and colour.
-	const char* nombre_de_categoria_de_ocio(int32_t Categoria);
+	const char* nombre_de_categoria(int32_t Categoria);
 	void color_de_categoria_de_ocio(int32_t Categoria, float& R, float& G, float& B);
 	// The right column of a row: "1  sí" for a layer with a key, "sí" or "no" otherwise.
 	std::string columna_de_fila_de_leyenda(const FilaDeLeyenda& Fila);

@@ -13,7 +13,7 @@ namespace mulvo::escena
 	// The hints whose key is a whole comma-separated item of the text (exact, case-sensitive).
 	uint32_t mascara_de_consejos(std::string_view Texto);
 	// The keys of the set bits 0-7, in bit order, joined by ",".
-	std::string consejos_en_texto(uint32_t Mascara);
+	std::string texto_de_consejos(uint32_t Mascara);
 	// Key and text of hint 0-7 (the text keeps its "{accion}" placeholders); both empty past 7.
 	std::pair<std::string_view, std::string_view> consejo(uint8_t Indice);
 

@@ -44,7 +44,7 @@ namespace mulvo::escena
 	{
 		int16_t id = 0;
 		std::string_view nombre;
-		uint8_t categoria = 0;    // 0-14, named by nombre_de_categoria_de_ocio
+		uint8_t categoria = 0;    // 0-14, named by nombre_de_categoria
 		LugarDeOcio lugar = 0;
 		ModoDeActividad modo = ModoDeActividad::Libre;
 		uint8_t minimo = 1;       // fewest and most people
@@ -71,7 +71,7 @@ namespace mulvo::escena
 	// The row of an id, or null.
 	const ActividadDeOcio* actividad_de_ocio(int16_t Id);
 	// "deporte", "agua" ...; "?" outside 0-14.
-	std::string_view nombre_de_categoria_de_ocio(uint8_t Categoria);
+	std::string_view nombre_de_categoria(uint8_t Categoria);
 
 	// An activity available in a municipality: from which game day, and by which channels it is known.
 	struct ActividadDisponible

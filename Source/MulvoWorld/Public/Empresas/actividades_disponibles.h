@@ -28,7 +28,7 @@ namespace mulvo::escena
 		// First game day on which that kind of place exists here, or -1 when not by today.
 		int32_t DiaDeApertura(const FichaDeLugarDeOcio& Lugar, int32_t Hoy, const RegistroDelCurso* Curso) const;
 		// Channels open here (bits named by canales_de_anuncio).
-		uint16_t Canales(ConexionesDeOcio Conexiones, int32_t Hoy, const RegistroDelCurso* Curso) const;
+		uint16_t CanalesDeAnuncio(ConexionesDeOcio Conexiones, int32_t Hoy, const RegistroDelCurso* Curso) const;
 	};
 
 	// The activities available on that day, in catalogue order.

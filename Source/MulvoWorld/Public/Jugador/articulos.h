@@ -4,6 +4,7 @@
 // day) belongs to the player's inventory, which calls `usar_articulo`.
 #include "Edificios/locales.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,6 +67,8 @@ namespace mulvo::escena
 		std::string texto;
 	};
 
+	// Builds the static catalogue, every trade's list in table order (catalogo_de_tipo builds it once, on first use).
+	std::array<std::vector<Articulo>, TiposDeLocal> construir_catalogos();
 	// The trade's list in table order; empty outside 0-42. Built once, lives to the end.
 	const std::vector<Articulo>& catalogo_de_tipo(TipoDeLocal Tipo);
 	// The article of an id, or null when there is none.

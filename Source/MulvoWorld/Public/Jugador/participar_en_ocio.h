@@ -82,7 +82,7 @@ namespace mulvo::escena
 	std::vector<Participante> jugadores_del_partido(const ActividadDeOcio& A, uint64_t Semilla, int32_t Amigos, uint8_t Habilidad, bool ConAmigos);
 	ResultadoDeActividad resultado_de_actividad(const ActividadDeOcio& A, const std::vector<Participante>& Participantes, uint64_t Semilla);
 	// Plays the appointment out, records it and clears it.
-	ResultadoDeActividad cumplir_cita(ListaDeActividades& Lista, Cita& C, uint64_t Semilla);
+	ResultadoDeActividad resultado_de_cita(ListaDeActividades& Lista, Cita& C, uint64_t Semilla);
 
 	// "Hoy a las 18: Pachanga de futbol con Pilar (el campo de futbol)"; empty for an unknown id.
 	std::string texto_de_cita(const Cita& C);

@@ -59,6 +59,8 @@ namespace mulvo::escena
 		// The row whose definition has that id, or null.
 		const ControlDeAccion* BuscarAccion(std::string_view Id) const;
 		ControlDeAccion* BuscarAccion(std::string_view Id);
+		// The label the controls page shows for that action; the name itself when no row has it.
+		std::string NombreVisible(std::string_view Id) const;
 		// One step (-1 or +1) of option 0-11 of the controls page; other indices change nothing.
 		void FijarOpcion(uint8 Opcion, int32 Paso);
 		// Every clash of the table, pair by pair in table order.

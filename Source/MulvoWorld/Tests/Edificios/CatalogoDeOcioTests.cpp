@@ -91,8 +91,8 @@ TEST(CatalogoDeOcioTest, TellingRowsAndCounts)
 	EXPECT_EQ(SinGente, 21);
 	EXPECT_EQ(SinAmigos, 45);
 	EXPECT_EQ(ConTecnologia, 20);
-	EXPECT_EQ(nombre_de_categoria_de_ocio(14), "juegos de mesa");
-	EXPECT_EQ(nombre_de_categoria_de_ocio(15), "?");
+	EXPECT_EQ(nombre_de_categoria(14), "juegos de mesa");
+	EXPECT_EQ(nombre_de_categoria(15), "?");
 }
 
 TEST(CatalogoDeOcioTest, OpeningDaysOfPlaces)
@@ -139,12 +139,12 @@ TEST(CatalogoDeOcioTest, ChannelsAndAvailableActivities)
 	O.id = 7;
 	O.habitantes = 599;
 	const uint16_t Base = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 4) | (1u << 5);
-	EXPECT_EQ(O.Canales({true, true}, 0, nullptr), Base);
+	EXPECT_EQ(O.CanalesDeAnuncio({true, true}, 0, nullptr), Base);
 	O.habitantes = 600;
-	EXPECT_EQ(O.Canales({}, 0, nullptr), Base | (1u << 9));
+	EXPECT_EQ(O.CanalesDeAnuncio({}, 0, nullptr), Base | (1u << 9));
 	// Home internet is open once it is on sale, decades on.
-	EXPECT_TRUE(O.Canales({true, false}, 20000, nullptr) & (1u << 6));
-	EXPECT_FALSE(O.Canales({false, false}, 20000, nullptr) & (1u << 6));
+	EXPECT_TRUE(O.CanalesDeAnuncio({true, false}, 20000, nullptr) & (1u << 6));
+	EXPECT_FALSE(O.CanalesDeAnuncio({false, false}, 20000, nullptr) & (1u << 6));
 
 	// A small inland village: the square, the street, the field and the bar; no beach, no karting.
 	O.habitantes = 200;
@@ -157,7 +157,7 @@ TEST(CatalogoDeOcioTest, ChannelsAndAvailableActivities)
 		if (I > 0) { EXPECT_LT(L[I - 1].actividad->id, A.id); }
 		EXPECT_NE(A.lugar, 8);
 		EXPECT_NE(A.id, 110);
-		EXPECT_EQ(L[I].canales, A.canales & O.Canales({}, 0, nullptr));
+		EXPECT_EQ(L[I].canales, A.canales & O.CanalesDeAnuncio({}, 0, nullptr));
 		EXPECT_LE(L[I].desde, 0);
 		Pachanga |= A.id == 2;
 	}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace mulvo::escena;
 
 TEST(ConsejosTest, MaskFromAndToText)
@@ -17,9 +19,13 @@ TEST(ConsejosTest, MaskFromAndToText)
 		{"mirar,pesado", 5}, {",,mirar,,pesado,", 5}, {"Mirar", 0}, {"", 0}, {"mirar ,pesado", 4}, {"cansado,nada,mirar", 129},
 	};
 	for (const Caso& C : Casos) EXPECT_EQ(mascara_de_consejos(C.Texto), C.Mascara) << C.Texto;
-	EXPECT_EQ(consejos_en_texto(5), "mirar,pesado");
-	EXPECT_EQ(consejos_en_texto(0xFFFFFF00u), "");
-	EXPECT_EQ(mascara_de_consejos(consejos_en_texto(0xFF)), 0xFFu);
+	EXPECT_EQ(texto_de_consejos(5), "mirar,pesado");
+	EXPECT_EQ(texto_de_consejos(0xFFFFFF00u), "");
+	EXPECT_EQ(mascara_de_consejos(texto_de_consejos(0xFF)), 0xFFu);
+	const uint32_t Tres = (1u << 0) | (1u << 2) | (1u << 3);
+	const std::string Texto = texto_de_consejos(Tres);
+	EXPECT_EQ(std::count(Texto.begin(), Texto.end(), ','), 2);
+	EXPECT_EQ(mascara_de_consejos(Texto), Tres);
 	EXPECT_EQ(consejo(4).first, "escalera");
 	EXPECT_EQ(consejo(7).second, "Sin aliento: anda un poco y el aguante vuelve");
 	EXPECT_TRUE(consejo(8).first.empty() && consejo(8).second.empty());

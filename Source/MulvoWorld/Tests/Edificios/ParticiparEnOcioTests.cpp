@@ -54,7 +54,7 @@ TEST(ParticiparEnOcioTest, KeepingAnAppointment)
 	EXPECT_FALSE(C.EsAhora(40, 19.76));
 	EXPECT_FALSE(C.EsAhora(41, 18.75));
 	L.habilidad[0] = 98;
-	const ResultadoDeActividad R = cumplir_cita(L, C, 77);
+	const ResultadoDeActividad R = resultado_de_cita(L, C, 77);
 	EXPECT_EQ(R.texto_con.rfind("Con Pilar: Pachanga de futbol", 0), 0u);
 	EXPECT_EQ(L.hechas, (std::vector<int16_t>{2}));
 	EXPECT_EQ(L.habilidad[0], 99);
@@ -62,7 +62,7 @@ TEST(ParticiparEnOcioTest, KeepingAnAppointment)
 	EXPECT_FALSE(C.EsAhora(40, 18.75));
 
 	Cita Rara{85, 1, 1.0, "X"};
-	const ResultadoDeActividad V = cumplir_cita(L, Rara, 1);
+	const ResultadoDeActividad V = resultado_de_cita(L, Rara, 1);
 	EXPECT_TRUE(V.ganado);
 	EXPECT_EQ(V.participantes, 1);
 	EXPECT_TRUE(V.texto.empty());

@@ -136,6 +136,17 @@ TEST(ControlesTest, TheTableOfDefinitionsAndTheFactoryRows)
 	EXPECT_EQ(D[0].TeclaPrincipal, "Escape");
 }
 
+// A name the table lacks finds no row and is shown as itself; a row's label is its description.
+TEST(ControlesTest, LookupsByNameAndTheShownLabel)
+{
+	const TablaDeControles T;
+	EXPECT_EQ(T.BuscarAccion("no_existe"), nullptr);
+	EXPECT_EQ(T.NombreVisible("no_existe"), "no_existe");
+	const ControlDeAccion* Pausa = T.BuscarAccion("pausa");
+	ASSERT_NE(Pausa, nullptr);
+	EXPECT_EQ(T.NombreVisible("pausa"), std::string(Pausa->Definicion->Descripcion));
+}
+
 TEST(ControlesTest, ActionsLayersAndTheLayersLiveAfterPossession)
 {
 	Mando M;

@@ -182,7 +182,7 @@ TEST(CanalesAbiertos, TheClubTheAgencyAndTheShopWindowByPopulation)
 		O.id = Clave;
 		O.habitantes = Poblacion;
 		O.poblacion = PorAno;
-		return int32_t(O.Canales({}, Dia, nullptr));
+		return int32_t(O.CanalesDeAnuncio({}, Dia, nullptr));
 	};
 	struct Caso { int32_t Poblacion; std::vector<int32_t> PorAno; int32_t Dia; int32_t Mascara; };
 	for (const Caso& C : {Caso{599, {}, 10, Siempre}, Caso{600, {}, 10, Siempre | 512}, Caso{2500, {}, 10, Siempre | 512 | 256},
@@ -201,6 +201,6 @@ TEST(CanalesAbiertos, TheClubTheAgencyAndTheShopWindowByPopulation)
 		EXPECT_TRUE(canales_abiertos(Clave, 1000, PorAno, Dia + 500) & 8);
 	}
 	EXPECT_EQ(canales_de_anuncio(Siempre | 512), "un cartel, un vecino que va, el tablon del ayuntamiento, la carta, el periodico y la radio y el club");
-	EXPECT_EQ(nombre_de_categoria_de_ocio(14), "juegos de mesa");
-	EXPECT_EQ(nombre_de_categoria_de_ocio(15), "?");
+	EXPECT_EQ(nombre_de_categoria(14), "juegos de mesa");
+	EXPECT_EQ(nombre_de_categoria(15), "?");
 }
