@@ -210,6 +210,59 @@ TEST(RenderTest, AWindowsFrameDrawsTheProceduralMeshesThatChangedAsAPictureReadB
 	}
 }
 
+TEST(RenderTest, AWindowsFrameUploadsChangedMeshesWithinItsBoundAndKeepsTheOldUploadMeanwhile)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	FConAjuste SinLejanas("r.VersionesLejanas", 0.f);
+	FConAjuste SinOclusion("r.Oclusion", 0.f);
+	// Nothing worked out ahead, and a bound any one mesh spends: one upload a window's frame.
+	FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+	struct FDeVuelta { FCalidadDeDibujo& C; FCalidadDeDibujo Antes; ~FDeVuelta() { C = Antes; } } DeVuelta{Calidad, Calidad};
+	Calidad.VerticesAdelantados = 0;
+	Calidad.VerticesAquiPorFotograma = 1;
+	TArray<UProceduralMeshComponent*> Paredes;
+	for (int32 K = 0; K < 3; ++K)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1500, -400 + K * 400, 0));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		P->CrearSeccion(0, Pared(20, 10.0));
+		Paredes.Add(P);
+	}
+	auto Triangulos = [] { return FRenderizador::Get().Estadisticas().Triangulos; };
+	auto Aplazadas = [] { return FRenderizador::Get().Estadisticas().SubidasAplazadas; };
+	auto ComoLaVentana = [&] {
+		FImagenBGRA Img;
+		return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false);
+	};
+	constexpr int64 Fina = 20 * 20 * 2, Gruesa = 10 * 10 * 2;
+	// New walls come in one a frame, unseen until then (the sky is one triangle).
+	const int64 AplazadasAntes = Aplazadas();
+	for (int32 F = 1; F <= 3; ++F)
+	{
+		ASSERT_TRUE(ComoLaVentana());
+		EXPECT_EQ(Triangulos(), 1 + F * Fina) << F;
+	}
+	EXPECT_GT(Aplazadas(), AplazadasAntes);
+	const int64 Todas = Aplazadas();
+	ASSERT_TRUE(ComoLaVentana());
+	EXPECT_EQ(Aplazadas(), Todas);
+	// Changed walls: one takes its new mesh, the others draw what they had until their turn.
+	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(10, 20.0));
+	for (int32 F = 1; F <= 3; ++F)
+	{
+		ASSERT_TRUE(ComoLaVentana());
+		EXPECT_EQ(Triangulos(), 1 + F * Gruesa + (3 - F) * Fina) << F;
+	}
+	// A picture read back takes every change at once, whatever the bound.
+	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(20, 10.0));
+	const int64 AntesDeLaLeida = Aplazadas();
+	FImagenBGRA Leida;
+	ASSERT_TRUE(E.Dibujar(Leida));
+	EXPECT_EQ(Triangulos(), 1 + 3 * Fina);
+	EXPECT_EQ(Aplazadas(), AntesDeLaLeida);
+}
+
 TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)
 {
 	NECESITA_DIBUJO();

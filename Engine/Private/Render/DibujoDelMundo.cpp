@@ -72,6 +72,7 @@ struct FSubidaPreparada
 	FProceduralPreparada Hecha;
 	UE::Tasks::FTask Tarea;
 	std::atomic<int32> Estado{0}; // free, taken (by the worker or the walk)
+	bool bHechaAqui = false; // worked out by the walk, no worker having started it
 	// Whoever takes it first does it.
 	bool Tomar()
 	{
@@ -984,6 +985,13 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 	if (!P)
 	{
 		FString Error;
+		if (bCalentadoElDeLaImagen)
+		{
+			++ProgramasHechosAlDibujar;
+			UE_LOG(LogTemp, Display,
+			       "Programa de mallas hecho al dibujar (%d): lectura %d, recorte %d, textura %d, sRGB %d, luces %d, soles %d, tras el prepaso %d, clase %d",
+			       ProgramasHechosAlDibujar, Lectura, Recorte, Textura, int32(bSRGB), Luces, Soles, int32(bTrasElPrepaso && !Recorte), Clase);
+		}
 		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (!P)
 		{
@@ -1657,12 +1665,25 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// A picture that settles builds the far versions of what the sun's map meets first on
 				// the workers, all at once, and takes them before the picture (which reads them).
 				const bool bLejanasAhora = bLejanasAlDia && !Pase.bSombra;
-				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla);
+				const bool bSinPresupuesto = !bLejanasAlDia && VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma;
+				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
 				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
-				SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
-				E.Version = VersionDeMalla;
-				E.Serie = ++SerieDeSubidas;
-				++Subidas;
+				if (!Preparada && bSinPresupuesto)
+				{
+					// Worked out ahead for a later frame; the last upload, if any, is drawn meanwhile.
+					CambiosVistos = ~uint64(0);
+					++Aplazadas;
+					if (E.Secciones.IsEmpty()) return;
+				}
+				else
+				{
+					if (!Preparada || Preparada->bHechaAqui)
+						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
+					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
+					E.Version = VersionDeMalla;
+					E.Serie = ++SerieDeSubidas;
+					++Subidas;
+				}
 			}
 			if (!Visible(C, E.Limites, T)) return;
 			Pase.Serie = E.Serie;
@@ -1927,7 +1948,7 @@ void FDibujoDelMundo::PrepararSubidas()
 {
 	// What one frame works out ahead is held until its walk takes it: a bound on the vertices keeps a
 	// world's first frame from laying out every mesh at once.
-	constexpr int64 VerticesAdelantados = 1 << 20;
+	const int64 VerticesAdelantados = Calidad.VerticesAdelantados;
 	// Nothing changed since a look that went through them all: what still differs from its upload
 	// (a component back in view) is uploaded by the walk as before.
 	const uint64 Cambios = UProceduralMeshComponent::CambiosDeTodos();
@@ -1987,13 +2008,17 @@ void FDibujoDelMundo::SubirTexturasPorDelante()
 	TexturasPorDelante.Reset();
 }
 
-std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla)
+std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada)
 {
 	auto It = SubidasPreparadas.find(ClaveDeMalla);
-	if (It == SubidasPreparadas.end()) return nullptr;
+	if (It == SubidasPreparadas.end() || (bSoloSiEmpezada && It->second->Estado == 0)) return nullptr;
 	std::shared_ptr<FSubidaPreparada> S = std::move(It->second);
 	SubidasPreparadas.erase(It);
-	if (S->Tomar()) PrepararProcedural(S->Componente, false, S->Hecha);
+	if (S->Tomar())
+	{
+		PrepararProcedural(S->Componente, false, S->Hecha);
+		S->bHechaAqui = true;
+	}
 	else S->Tarea.Wait();
 	return S;
 }
@@ -2383,6 +2408,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 {
 	InicioDelFotograma = RelojEnMs();
 	SoltarSubidasPreparadas(); // of a frame started and never finished
+	VerticesHechosAqui = 0;
 	TexturasPorDelante.Reset();
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
@@ -2778,6 +2804,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		if (!Despues.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 	}
 	if (Probables && !Parar) *Probables = true;
+	if (bDeLaImagen) bCalentadoElDeLaImagen = true;
 	glUseProgram(0);
 	glBindVertexArray(0);
 	glActiveTexture(GL_TEXTURE1);

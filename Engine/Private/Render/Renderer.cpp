@@ -434,6 +434,8 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
+	E.SubidasAplazadas = Impl->Mundo.Aplazadas;
+	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
 	return E;
 }
 

@@ -42,6 +42,12 @@ struct FCalidadDeDibujo
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
 	// this many pixels a triangle (0: never).
 	float PixelesPorTrianguloDelPrepaso = 32.f;
+	// A window's frame (not a picture read back, which takes everything at once): the vertices of the
+	// changed procedural meshes it has workers work out ahead as it starts, and at most how many of them
+	// the walk works out itself (at least one mesh a frame). A changed mesh over that waits for a later
+	// frame, worked out ahead then, and what it showed before stays drawn meanwhile.
+	int64 VerticesAdelantados = 1 << 20;
+	int64 VerticesAquiPorFotograma = 1 << 17;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
@@ -132,6 +138,9 @@ public:
 		// Of the time before the walk: the sun's map walked for its casters' digests, the still casters'
 		// map drawn again, the frame's map; after the walk, the canvas drawn over the picture.
 		double MsDeLaHuella = 0, MsDeLoQuieto = 0, MsDelMapa = 0, MsDelLienzo = 0;
+		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
+		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
+		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;
 	};
 	FEstadisticas Estadisticas() const;
 
