@@ -2715,6 +2715,30 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glDepthMask(GL_TRUE);
 		glBindVertexArray(0);
 	});
+	// What a window meets within its first seconds in a town, at a junction, a station or an airfield,
+	// and at night, which its first picture does not wait for (a window's other contexts go on making
+	// them for the shader cache while it draws): untextured draws after the interface or a far mesh's
+	// atlas left its texture on unit 0 (each of those kinds of texture in turn), far draws (off the
+	// map) with a texture and more lamps, near ones with the most lamps.
+	auto TrasOtraTextura = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
+		Lista.push_back([&, Lectura, ConTextura, Luces] {
+			glDepthFunc(GL_GREATER);
+			for (const GLuint T : {Glifos, Blanca, Atlas})
+			{
+				if (Parar) return;
+				glBindTexture(GL_TEXTURE_2D, T);
+				Programa(Lectura, 0, ConTextura, Luces, false, ClasesDeTextura - 1);
+				Triangulo(Vao);
+				Triangulo(VaoInstancias);
+			}
+		});
+	};
+	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7}) TrasOtraTextura(Lecturas[0], 0, Luces);
+	for (const int32 Luces : {0, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
+	TrasOtraTextura(Lecturas[1], 1, 0);
+	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);
+	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[0], 1, Luces);
+	Opaca(Lecturas[1], 1, 2, 1);
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.
 	const size_t NumAyudados = Lista.size();

@@ -72,6 +72,10 @@ public:
 	// (Tomar, true when current) and lets it go (Soltar), and Tomar makes it current again on the
 	// drawing thread; let it go on the calling thread before this.
 	void PrepararEnSegundoPlano(std::function<bool()> Tomar = {}, std::function<void()> Soltar = {});
+	// A window's other contexts go on making the rest of the driver's code after the window took its
+	// context over; this stops them and waits for them (the window's run calls it as it ends, before the
+	// process exits). Nothing to do otherwise.
+	void TerminarPreparacion();
 
 	// The first player's view: its pawn's camera component, else the pawn's (or the
 	// controller's) location with the control rotation.

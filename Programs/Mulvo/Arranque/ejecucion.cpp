@@ -429,7 +429,7 @@ namespace mulvo::arranque
 		}
 		if (Ventana)
 		{
-			FRenderizador::Get().Disponible(); // closed before its first picture: the context back from the worker
+			FRenderizador::Get().TerminarPreparacion(); // the context back from the worker if closed before its first picture; the helpers stopped
 			InformarDeLaVentana(*Ventana, Tiempos);
 			if (TiemposDeLaVentana) *TiemposDeLaVentana = Tiempos;
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
