@@ -216,15 +216,17 @@ TEST(RenderTest, AWindowsFrameUploadsChangedMeshesWithinItsBoundAndKeepsTheOldUp
 	FEscena E;
 	FConAjuste SinLejanas("r.VersionesLejanas", 0.f);
 	FConAjuste SinOclusion("r.Oclusion", 0.f);
-	// Nothing worked out ahead, and a bound any one mesh spends: one upload a window's frame.
+	// Nothing worked out ahead, and a bound any one mesh spends: one upload a window's frame, until a
+	// change has waited four frames.
 	FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
 	struct FDeVuelta { FCalidadDeDibujo& C; FCalidadDeDibujo Antes; ~FDeVuelta() { C = Antes; } } DeVuelta{Calidad, Calidad};
 	Calidad.VerticesAdelantados = 0;
 	Calidad.VerticesAquiPorFotograma = 1;
+	constexpr int32 N = 6;
 	TArray<UProceduralMeshComponent*> Paredes;
-	for (int32 K = 0; K < 3; ++K)
+	for (int32 K = 0; K < N; ++K)
 	{
-		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1500, -400 + K * 400, 0));
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1500, -1000 + K * 400, 0));
 		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
 		P->CrearSeccion(0, Pared(20, 10.0));
 		Paredes.Add(P);
@@ -236,12 +238,14 @@ TEST(RenderTest, AWindowsFrameUploadsChangedMeshesWithinItsBoundAndKeepsTheOldUp
 		return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false);
 	};
 	constexpr int64 Fina = 20 * 20 * 2, Gruesa = 10 * 10 * 2;
+	// Frames 1 to 4 take one more each; the fifth, the two put off since the first.
+	auto Subidas = [](int32 F) { return F < 5 ? F : N; };
 	// New walls come in one a frame, unseen until then (the sky is one triangle).
 	const int64 AplazadasAntes = Aplazadas();
-	for (int32 F = 1; F <= 3; ++F)
+	for (int32 F = 1; F <= 5; ++F)
 	{
 		ASSERT_TRUE(ComoLaVentana());
-		EXPECT_EQ(Triangulos(), 1 + F * Fina) << F;
+		EXPECT_EQ(Triangulos(), 1 + Subidas(F) * Fina) << F;
 	}
 	EXPECT_GT(Aplazadas(), AplazadasAntes);
 	const int64 Todas = Aplazadas();
@@ -249,17 +253,17 @@ TEST(RenderTest, AWindowsFrameUploadsChangedMeshesWithinItsBoundAndKeepsTheOldUp
 	EXPECT_EQ(Aplazadas(), Todas);
 	// Changed walls: one takes its new mesh, the others draw what they had until their turn.
 	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(10, 20.0));
-	for (int32 F = 1; F <= 3; ++F)
+	for (int32 F = 1; F <= 5; ++F)
 	{
 		ASSERT_TRUE(ComoLaVentana());
-		EXPECT_EQ(Triangulos(), 1 + F * Gruesa + (3 - F) * Fina) << F;
+		EXPECT_EQ(Triangulos(), 1 + Subidas(F) * Gruesa + (N - Subidas(F)) * Fina) << F;
 	}
 	// A picture read back takes every change at once, whatever the bound.
 	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(20, 10.0));
 	const int64 AntesDeLaLeida = Aplazadas();
 	FImagenBGRA Leida;
 	ASSERT_TRUE(E.Dibujar(Leida));
-	EXPECT_EQ(Triangulos(), 1 + 3 * Fina);
+	EXPECT_EQ(Triangulos(), 1 + N * Fina);
 	EXPECT_EQ(Aplazadas(), AntesDeLaLeida);
 }
 

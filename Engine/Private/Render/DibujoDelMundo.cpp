@@ -1665,7 +1665,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// A picture that settles builds the far versions of what the sun's map meets first on
 				// the workers, all at once, and takes them before the picture (which reads them).
 				const bool bLejanasAhora = bLejanasAlDia && !Pase.bSombra;
-				const bool bSinPresupuesto = !bLejanasAlDia && VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma;
+				// A change put off for a few frames goes in whatever the bound: the meshes met first (the
+				// nearest) cannot keep the rest from ever showing what they became.
+				constexpr uint64 FotogramasDeEspera = 4;
+				const bool bSinPresupuesto = !bLejanasAlDia && VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma &&
+				                             (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera);
 				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
 				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
 				if (!Preparada && bSinPresupuesto)
@@ -1673,6 +1677,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					// Worked out ahead for a later frame; the last upload, if any, is drawn meanwhile.
 					CambiosVistos = ~uint64(0);
 					++Aplazadas;
+					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
 					if (E.Secciones.IsEmpty()) return;
 				}
 				else
@@ -1681,6 +1686,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
 					E.Version = VersionDeMalla;
+					E.AplazadaDesde = 0;
 					E.Serie = ++SerieDeSubidas;
 					++Subidas;
 				}

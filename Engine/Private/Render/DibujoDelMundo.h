@@ -158,6 +158,7 @@ public:
 		double EscalaMaxima = 1; // instanced components: the largest scale of an instance
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 		uint64 Serie = 0; // which upload the buffers hold, one number for each upload made
+		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
 	};
