@@ -1668,7 +1668,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// A change put off for a few frames goes in whatever the bound: the meshes met first (the
 				// nearest) cannot keep the rest from ever showing what they became.
 				constexpr uint64 FotogramasDeEspera = 4;
-				const bool bSinPresupuesto = !bLejanasAlDia && VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma &&
+				bool bTexturasPorSubir = false;
+				if (TexelesGastados())
+					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
+						bTexturasPorSubir = !Texturas.AlDia(LeerMaterial(Proc->GetMaterial(I)).Textura);
+				const bool bSinPresupuesto = !bLejanasAlDia && (VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
 				                             (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera);
 				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
 				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
@@ -1684,6 +1688,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				{
 					if (!Preparada || Preparada->bHechaAqui)
 						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
+					// Its textures go up now, so that what they cost counts against the bound from the next mesh on.
+					if (!bLejanasAlDia) SubirTexturasDe(Proc);
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
@@ -2000,18 +2006,32 @@ void FDibujoDelMundo::PrepararSubidas()
 	}
 }
 
+void FDibujoDelMundo::SubirTexturasDe(const UProceduralMeshComponent* Proc)
+{
+	TArray<const UTexture2D*> Suyas;
+	for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
+		if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura; T && !Texturas.AlDia(T)) Suyas.Add(T);
+	SubirTexturas(Suyas, false);
+}
+
 void FDibujoDelMundo::SubirTexturasPorDelante()
 {
-	if (TexturasPorDelante.IsEmpty()) return;
+	SubirTexturas(TexturasPorDelante, true);
+	TexturasPorDelante.Reset();
+}
+
+void FDibujoDelMundo::SubirTexturas(const TArray<const UTexture2D*>& Lista, bool bConLimite)
+{
+	if (Lista.IsEmpty()) return;
 	// What the walk finds bound stays as it was.
 	GLint Unidad = 0, Ligada = 0;
 	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
 	glActiveTexture(GL_TEXTURE0);
 	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
-	for (const UTexture2D* T : TexturasPorDelante) Texturas.De(T, true);
+	for (const UTexture2D* T : Lista)
+		if (!bConLimite || !TexelesGastados() || Texturas.AlDia(T)) Texturas.De(T, true);
 	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
 	glActiveTexture(GLenum(Unidad));
-	TexturasPorDelante.Reset();
 }
 
 std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada)
@@ -2415,6 +2435,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	InicioDelFotograma = RelojEnMs();
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
+	TexelesAlEmpezar = Texturas.TexelesSubidos;
 	TexturasPorDelante.Reset();
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.

@@ -48,6 +48,9 @@ struct FCalidadDeDibujo
 	// frame, worked out ahead then, and what it showed before stays drawn meanwhile.
 	int64 VerticesAdelantados = 1 << 20;
 	int64 VerticesAquiPorFotograma = 1 << 17;
+	// Likewise the texels of textures it uploads (at least one texture a frame): a changed mesh whose
+	// textures are not uploaded yet waits once they are spent.
+	int64 TexelesPorFotograma = 1 << 20;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
