@@ -1671,7 +1671,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				bool bTexturasPorSubir = false;
 				if (TexelesGastados())
 					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
-						bTexturasPorSubir = !Texturas.AlDia(LeerMaterial(Proc->GetMaterial(I)).Textura);
+						if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura)
+							bTexturasPorSubir = !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T);
 				const bool bSinPresupuesto = !bLejanasAlDia && (VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
 				                             (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera);
 				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
@@ -1688,8 +1689,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				{
 					if (!Preparada || Preparada->bHechaAqui)
 						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
-					// Its textures go up now, so that what they cost counts against the bound from the next mesh on.
-					if (!bLejanasAlDia) SubirTexturasDe(Proc);
+					// What its textures not up yet cost counts against the bound from the next mesh on.
+					if (!bLejanasAlDia)
+						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(LeerMaterial(Proc->GetMaterial(I)).Textura);
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
@@ -2006,32 +2008,33 @@ void FDibujoDelMundo::PrepararSubidas()
 	}
 }
 
-void FDibujoDelMundo::SubirTexturasDe(const UProceduralMeshComponent* Proc)
+void FDibujoDelMundo::ContarTextura(const UTexture2D* T)
 {
-	TArray<const UTexture2D*> Suyas;
-	for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
-		if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura; T && !Texturas.AlDia(T)) Suyas.Add(T);
-	SubirTexturas(Suyas, false);
+	if (T && !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T))
+	{
+		TexturasDelFotograma.Add(T);
+		TexelesDelFotograma += int64(T->GetSizeX()) * T->GetSizeY();
+	}
 }
 
 void FDibujoDelMundo::SubirTexturasPorDelante()
 {
-	SubirTexturas(TexturasPorDelante, true);
-	TexturasPorDelante.Reset();
-}
-
-void FDibujoDelMundo::SubirTexturas(const TArray<const UTexture2D*>& Lista, bool bConLimite)
-{
-	if (Lista.IsEmpty()) return;
+	if (TexturasPorDelante.IsEmpty()) return;
 	// What the walk finds bound stays as it was.
 	GLint Unidad = 0, Ligada = 0;
 	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
 	glActiveTexture(GL_TEXTURE0);
 	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
-	for (const UTexture2D* T : Lista)
-		if (!bConLimite || !TexelesGastados() || Texturas.AlDia(T)) Texturas.De(T, true);
+	// Those of meshes taken go up; the others while the frame's bound lasts.
+	for (const UTexture2D* T : TexturasPorDelante)
+		if (TexturasDelFotograma.Contains(T) || !TexelesGastados())
+		{
+			ContarTextura(T);
+			Texturas.De(T, true);
+		}
 	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
 	glActiveTexture(GLenum(Unidad));
+	TexturasPorDelante.Reset();
 }
 
 std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada)
@@ -2435,7 +2438,8 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	InicioDelFotograma = RelojEnMs();
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
-	TexelesAlEmpezar = Texturas.TexelesSubidos;
+	TexelesDelFotograma = 0;
+	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.

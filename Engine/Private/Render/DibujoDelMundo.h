@@ -32,7 +32,6 @@ class UWorld;
 struct FLejanasEnCurso;
 struct FSubidaPreparada;
 class UStaticMesh;
-class UProceduralMeshComponent;
 class UPrimitiveComponent;
 class UMaterialInterface;
 struct FMaterialDeDibujo;
@@ -286,8 +285,6 @@ private:
 	// Worked out, here if need be; null if none. With bSoloSiEmpezada, null (and left for a worker) when no worker has started it.
 	std::shared_ptr<FSubidaPreparada> TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada = false);
 	int64 VerticesHechosAqui = 0; // this frame's, of Calidad.VerticesAquiPorFotograma
-	int64 TexelesAlEmpezar = 0;   // the textures' texels uploaded since start, as this frame began
-	bool TexelesGastados() const { return !bLejanasAlDia && Texturas.TexelesSubidos - TexelesAlEmpezar >= Calidad.TexelesPorFotograma; }
 	void SoltarSubidasPreparadas();
 	// The textures of the changed procedural meshes in view, found as the frame starts, uploaded once the
 	// sun's map is sent and before the walk: one first met in the walk builds its mips there, and the
@@ -295,11 +292,13 @@ private:
 	// last picture still filling, which the sun's map would otherwise be sent alongside).
 	TArray<const UTexture2D*> TexturasPorDelante;
 	void SubirTexturasPorDelante();
-	// A changed mesh's textures not uploaded yet, uploaded as it is (whatever the bound on texels).
-	void SubirTexturasDe(const UProceduralMeshComponent* Proc);
-	// Those of the list De would upload, leaving what is bound as it was; with bConLimite, a window's
-	// frame stops at its bound on texels (Calidad.TexelesPorFotograma, at least one texture).
-	void SubirTexturas(const TArray<const UTexture2D*>& Lista, bool bConLimite);
+	// A window's frame counts against Calidad.TexelesPorFotograma the textures not up yet of the changed
+	// meshes it takes, and of those it sends ahead (each once); they go up where they did (ahead, or at
+	// their first draw). Once the bound is spent, a changed mesh with such a texture waits.
+	TSet<const UTexture2D*> TexturasDelFotograma;
+	int64 TexelesDelFotograma = 0;
+	void ContarTextura(const UTexture2D* T);
+	bool TexelesGastados() const { return !bLejanasAlDia && TexelesDelFotograma >= Calidad.TexelesPorFotograma; }
 
 	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
 	// none, one, the ground's detail.

@@ -37,7 +37,6 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 		                T->Mip0().GetData() + size_t(Desde) * size_t(T->GetSizeX()) * 4);
 	}
 	FilasSubidas += Hasta - Desde;
-	TexelesSubidos += int64(Hasta - Desde) * T->GetSizeX();
 	if (bMips) glGenerateMipmap(GL_TEXTURE_2D);
 	const GLint Cerca = T->Filter == TF_Nearest ? GL_NEAREST : GL_LINEAR;
 	const GLint Lejos = !bMips ? Cerca : T->Filter == TF_Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;

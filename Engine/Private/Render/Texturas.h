@@ -26,7 +26,6 @@ public:
 	bool AlDia(const UTexture2D* T) const;
 	int32 Subidas = 0;       // uploads made since start, whole or of changed pixels
 	int64 FilasSubidas = 0;  // the rows those uploads carried
-	int64 TexelesSubidos = 0; // and their texels
 
 private:
 	struct FTextura
