@@ -23,7 +23,7 @@ namespace mulvo::escena
 	                                    Rgb Color)
 	{
 		CajaDeInterior& C = Cajas.AnadirCaja(X0, Y0, Z0, X1, Y1, Z1, Material, Color, 1);
-		C.Estructura = true;
+		C.DeObra = 1;
 		return C;
 	}
 
@@ -89,7 +89,7 @@ namespace mulvo::escena
 	CajaDeInterior& anadir_caja_centrada(CajasDeInterior& Cajas, int64_t ML, int64_t MA, int64_t Z, int64_t Alto, uint8_t Material, Rgb Color)
 	{
 		CajaDeInterior& C = anadir_caja_de_obra(Cajas, -ML - 400, -MA - 400, Z, ML + 400, MA + 400, Z + Alto, Material, Color);
-		C.Forma = 1;
+		C.ADosAguas = 1;
 		return C;
 	}
 

@@ -113,7 +113,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void rotulo_de_anuncio(DescripcionDeRotulo& R, const AnuncioDeTablon& A, uint8_t Epoca)
+	void rotulo_de_local(DescripcionDeRotulo& R, const AnuncioDeTablon& A, uint8_t Epoca)
 	{
 		R = DescripcionDeRotulo{};
 		R.Clase = 6;
@@ -126,4 +126,6 @@ namespace mulvo::escena
 		R.AnchoPx = 192;
 		R.AltoPx = 256;
 	}
+
+	void rotulo_de_anuncio(DescripcionDeRotulo& R, const AnuncioDeTablon& A, uint8_t Epoca) { rotulo_de_local(R, A, Epoca); }
 }

@@ -53,4 +53,6 @@ namespace mulvo::escena
 	std::string_view texto_de_horario_de_ocio(uint8_t Franja);
 	// The paper sign of a notice.
 	void rotulo_de_anuncio(DescripcionDeRotulo& Rotulo, const AnuncioDeTablon& Anuncio, uint8_t Epoca);
+	// The same face as the activity poster on a premises' front.
+	void rotulo_de_local(DescripcionDeRotulo& Rotulo, const AnuncioDeTablon& Actividades, uint8_t Epoca);
 }

@@ -344,9 +344,12 @@ TEST(MallasDelPueblo, OneAFrameInOrderAsTheDirectBuild)
 	AMulvoEdificio* B = G.Edificios[1];
 	AMulvoEdificio* C = G.Edificios[2];
 	ASSERT_TRUE(A && B && C && A->GetMontaje() && B->GetMontaje() && C->GetMontaje());
+	// Every vertex of the solid (0) or loose (1) sections, whatever their material.
 	const auto Posiciones = [](const AMulvoEdificio& E, int32 S) {
-		const FProcMeshSection* P = E.GetFija()->GetProcMeshSection(S);
-		return P ? std::vector<FVector>(P->Posiciones.begin(), P->Posiciones.end()) : std::vector<FVector>{};
+		std::vector<FVector> V;
+		for (int32 I = S; I < E.GetFija()->GetNumSections(); I += 2)
+			if (const FProcMeshSection* P = E.GetFija()->GetProcMeshSection(I)) V.insert(V.end(), P->Posiciones.begin(), P->Posiciones.end());
+		return V;
 	};
 	const MontajeDeEdificio MontajeA = *A->GetMontaje(), MontajeB = *B->GetMontaje();
 	ConstruirConAlturas(*A, MontajeA, G.AlturasDeLasObrasDesde(A->GetActorLocation(), A->GetActorRotation()));
