@@ -154,6 +154,28 @@ void AMulvoPlayerController::PestanaDeResumen(TArray<FString>& L)
 	L.Add("3 aportar la cuarta parte de tu bolsillo · 4 cobrar tu sueldo de administrador · Tab pestana · Esc cerrar");
 }
 
+int32 AMulvoPlayerController::FilasDeLaPestana(int32 Pestana, int32 Seleccion)
+{
+	const Empresa& E = Vida.Empresa;
+	switch (Pestana)
+	{
+	case 1: return int32(std::count_if(E.Negocios.begin(), E.Negocios.end(), vivo));
+	case 2:
+	{
+		EntornoDeEmpresa Entorno;
+		EntornoActual(Entorno);
+		const int32 Hoy = DiaDeJuego();
+		if (Seleccion != 1) return int32(propuestas(E, Entorno, Hoy, BajoElegido, MunicipioDelBajo).size());
+		size_t Filas = 0;
+		for (uint32_t I = 0; I < Entorno.Plazas.size(); ++I) Filas += negocios_en_traspaso(E, Entorno, I, Hoy).size();
+		return int32(Filas);
+	}
+	case 3: return int32(E.Empleados.size());
+	case 4: return 1 + int32(std::count_if(E.Ofertas.begin(), E.Ofertas.end(), [](const OfertaDeEmpleo& O) { return !O.Cubierta; }));
+	default: return -1;
+	}
+}
+
 // ---- Tabs 1 and 2: the businesses and what to open
 
 void AMulvoPlayerController::PestanaDeNegocios(TArray<FString>& L)

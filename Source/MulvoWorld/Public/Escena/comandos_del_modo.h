@@ -14,7 +14,8 @@ namespace mulvo::consola
 {
 	std::span<const FFilaDeComando> ComandosDelModoDeJuego();
 
-	// mulvo.Dia: day n, or n days on from today with "+n"; below 0 it is 0. Required.
+	// mulvo.Dia: day n, or n days on from today with "+n". A day that is no whole number or lies outside
+	// 0..DiaMaximoDelCurso (the days a save may hold) is refused with the use, and nullopt is returned.
 	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy);
 
 	// mulvo.Cronica: each course event from today to today + 14, then the count of events up to that day.

@@ -762,6 +762,10 @@ public:
 	// The console's words: a tab by the start of its name (3 letters at least), sel, sub, accion, fundar,
 	// local, entrevista, pregunta, contratar; "cerrar" only closes.
 	void OrdenDeEmpresa(const TArray<FString>& Args);
+	// The rows a tab lists and its keys 3 to 5 act on (Seleccion picks the opening tab's view): the live
+	// businesses, the openings or businesses for sale, the staff, the new offer and the open offers; -1 for a
+	// tab without such a list. A console order that names or acts on a row past them is refused.
+	int32 FilasDeLaPestana(int32 Pestana, int32 Seleccion);
 	// The door of an empty premises: its key and town, the opening tab alone on screen.
 	void AbrirBajoVacio(uint64 Clave, int32 Municipio);
 	// The towns the company works in, as every tab indexes them.

@@ -242,15 +242,18 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	Ejecutar("mulvo.Hora", {"tarde"}, M.Mundo);
 	EXPECT_EQ(G.HoraDelDia, 0.0);
 
+	// The days a save may hold, 0 to the course's last; any other day or a word is refused and today stays.
 	struct CasoDia { int32 Hoy; const char* Arg; int32 Dia; };
-	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "-4", 0}, CasoDia{10, "7", 7}, CasoDia{2147483000, "+2000", 2147483647}})
+	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "7", 7}, CasoDia{10, "36524", 36524}, CasoDia{36520, "+4", 36524}, CasoDia{10, "-4", 10},
+	                        CasoDia{36520, "+5", 36520}, CasoDia{10, "2147483647", 10}, CasoDia{10, "99999999999999999999", 10}, CasoDia{10, "abc", 10},
+	                        CasoDia{10, "7x", 10}})
 	{
 		G.Dia = C.Hoy;
 		Ejecutar("mulvo.Dia", {C.Arg}, M.Mundo);
 		EXPECT_EQ(G.Dia, C.Dia) << C.Arg;
 	}
 	Ejecutar("mulvo.Dia", {}, M.Mundo);
-	EXPECT_EQ(G.Dia, 2147483647);
+	EXPECT_EQ(G.Dia, 10);
 
 	Ejecutar("mulvo.Captura", {"60"}, M.Mundo);
 	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, -1.f);
