@@ -262,9 +262,10 @@ namespace mulvo::consola
 		const std::optional<int32> N = ArgEnteroObligatorio(Args, 0);
 		if (!N) return std::nullopt;
 		const bool bAdelante = !Args[0].IsEmpty() && Args[0][0] == '+';
-		// In 64 bits: today plus a large step must not wrap.
+		// In 64 bits: today plus a large step must not wrap. The towns are planned 34 years ahead, so a
+		// jump goes no further; the clock still runs on past that day.
 		const int64 D = bAdelante ? int64(Hoy) + *N : int64(*N);
-		return int32(std::clamp<int64>(D, 0, std::numeric_limits<int32>::max()));
+		return int32(std::clamp<int64>(D, 0, DiaMaximoDeUnSalto));
 	}
 
 	TArray<FString> LineasDeCronica(const mulvo::escena::RegistroDelCurso& Curso, int32 Hoy)
