@@ -260,4 +260,11 @@ namespace mulvo::escena
 			for (int32_t V = 0; V < Viajes; ++V) Salida.push_back(660 + 90 * V);
 		}
 	}
+
+	std::vector<int32_t> filas_por_grupo(const ObraEnCurso& Obra, int32_t Dia)
+	{
+		std::vector<int32_t> Filas;
+		horas_de_entrega(Filas, Obra, Dia);
+		return Filas;
+	}
 }

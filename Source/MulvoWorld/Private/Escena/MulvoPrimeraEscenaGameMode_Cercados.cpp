@@ -13,6 +13,7 @@
 #include "Celdas/mallas_de_celda.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
+#include "Escena/llamadas_del_modo.h"
 #include "Geo/azar.h"
 #include "Municipios/medidas_del_municipio.h"
 #include "RedVial/peajes.h"
@@ -77,14 +78,7 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 std::vector<mulvo::escena::LindeDeFinca> AMulvoPrimeraEscenaGameMode::LindesDe(const FEntradasDeLindes& E)
 {
 	using namespace mulvo::escena;
-	const PuedeCercarse Puede = [&E](const double& X, const double& Y) {
-		const auto [Px, Py] = en_el_mundo(E.Marco, X, Y);
-		const int64 Ix = int64(std::llround(Px)), Iy = int64(std::llround(Py));
-		if (junto_a_una_via(E.DelPueblo, Ix, Iy) || junto_a_una_via(E.Vias, Ix, Iy) || junto_a_una_via(E.Calles, Ix, Iy)) return false;
-		if (parcela_en(int64(std::llround(X)), int64(std::llround(Y)), E.Semilla, false).Urbana != 0) return false;
-		const double Gx = double(E.OrigenX) + Px - double(E.CentroX), Gy = double(E.OrigenY) + Py - double(E.CentroY);
-		return std::hypot(Gx, Gy) > double(E.Radio);
-	};
+	const PuedeCercarse Puede = [&E](const double& X, const double& Y) { return poste_permitido(E, X, Y); };
 	return lindes_de_fincas(E.Semilla, RadioDeLindes, E.Ano, Puede);
 }
 
@@ -212,11 +206,8 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 		};
 		const FTransform& T = E->Marco;
 		MallasDeCercado S;
-		const double BaseDelMarco = T.GetLocation().Z;
-		const MuestreoDeCercado Suelo = [&](double X, double Y) {
-			const auto [Px, Py] = en_el_mundo(T, X, Y);
-			return (double(altura(double(E->OrigenX) + Px, double(E->OrigenY) + Py)) - BaseDelMarco) * 10.0;
-		};
+		const std::function<double(double, double)> Terreno = [&](double Gx, double Gy) { return double(altura(Gx, Gy)); };
+		const MuestreoDeCercado Suelo = [&](double X, double Y) { return altura_del_cercado(T, E->OrigenX, E->OrigenY, Terreno, X, Y); };
 		const std::vector<LindeDeFinca>& Lindes = E->Lindes->Obtener();
 		cercado_con_puertas(S, Lindes, Suelo, E->Ano);
 		const FQuat Giro = T.GetRotation();

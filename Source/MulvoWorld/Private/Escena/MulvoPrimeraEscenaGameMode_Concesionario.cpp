@@ -72,7 +72,7 @@ bool AMulvoPrimeraEscenaGameMode::PuntoDeRuta(const TArray<FVector>& Ruta, doubl
 	return PuntoDelRecorrido(Ruta, Fraccion, Punto, Direccion);
 }
 
-FVector AMulvoPrimeraEscenaGameMode::PlazaDeLaExplanada(int64 Oferta)
+FVector AMulvoPrimeraEscenaGameMode::PlazaDeExposicion(int64 Oferta)
 {
 	switch (Oferta)
 	{
@@ -83,6 +83,8 @@ FVector AMulvoPrimeraEscenaGameMode::PlazaDeLaExplanada(int64 Oferta)
 	default: return FVector(1350, -150, 4);
 	}
 }
+
+FVector AMulvoPrimeraEscenaGameMode::PlazaDeLaExplanada(int64 Oferta) { return PlazaDeExposicion(Oferta); }
 
 std::pair<int64, int64> AMulvoPrimeraEscenaGameMode::PuntoDelConcesionario(double X, double Y) const
 {
@@ -234,7 +236,7 @@ void AMulvoPrimeraEscenaGameMode::MontarConcesionario(std::vector<SitioDelPueblo
 	Actores.Add(TWeakObjectPtr<AActor>());
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario()
+void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 {
 	MULVO_ETAPA("concesionario");
 	UWorld* W = GetWorld();
@@ -436,6 +438,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario()
 	}
 	else if (FurgonetaDePiezas) FurgonetaDePiezas->SetActorHiddenInGame(true);
 }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() { PasoDelConcesionario(); }
 
 TArray<FVector>& AMulvoPrimeraEscenaGameMode::CaminoAlConcesionario(TArray<FVector>& Camino) const
 {

@@ -42,7 +42,7 @@ AMulvoPrimeraEscenaGameMode::FEstadoDeLaFurgoneta AMulvoPrimeraEscenaGameMode::E
 	return E;
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal()
+void AMulvoPrimeraEscenaGameMode::MoverFurgonetaFerreteria()
 {
 	UWorld* W = GetWorld();
 	if (!W || !FerreteriaColocada || RutaDeLaFerreteria.Num() < 2) return;
@@ -68,3 +68,5 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal()
 	FurgonetaFerreteria->SetActorLocationAndRotation(P, FRotator(0.0, Rumbo, 0.0));
 	FurgonetaFerreteria->Animar(0.f, E.bParada ? 0.f : 300.f, 1);
 }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() { MoverFurgonetaFerreteria(); }

@@ -78,7 +78,7 @@ namespace
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta)
+void AMulvoPrimeraEscenaGameMode::MoverGenteDeMunicipios(float Delta)
 {
 	using namespace mulvo::escena;
 	MULVO_ETAPA("gente del municipio");
@@ -139,3 +139,5 @@ void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta)
 	for (int32 I = Coches; I < CochesDeMunicipio.Num(); ++I)
 		if (CochesDeMunicipio[I]) CochesDeMunicipio[I]->SetActorHiddenInGame(true);
 }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta) { MoverGenteDeMunicipios(Delta); }

@@ -258,9 +258,10 @@ namespace mulvo::consola
 
 	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy)
 	{
-		// The same days a save may hold: the course is worked out up to its last day and no further.
-		constexpr const char* Uso = "mulvo.Dia n (de 0 a 36524) | mulvo.Dia +n (n dias adelante)";
-		static_assert(mulvo::escena::DiaMaximoDelCurso == 36524, "the use line names the last day");
+		// A whole number of days, or "+n" from today; below day 0 it is day 0, and a jump goes no further
+		// than the 34 years the town plans are replayed over (the clock still runs on past that day).
+		constexpr const char* Uso = "mulvo.Dia n (de 0 a 12410) | mulvo.Dia +n (n dias adelante)";
+		static_assert(DiaMaximoDeUnSalto == 12410, "the use line names the last day");
 		if (!HayArgumento(Args, 0))
 		{
 			RehusarOrden("falta el dia", Uso);
@@ -274,9 +275,7 @@ namespace mulvo::consola
 		}
 		// In 64 bits: today plus a large step must not wrap.
 		const int64 D = Args[0][0] == '+' ? int64(Hoy) + *N : *N;
-		if (D >= 0 && D <= mulvo::escena::DiaMaximoDelCurso) return int32(D);
-		RehusarOrden(FString::Printf("el dia %lld queda fuera del curso, que va del dia 0 al %d", (long long)D, mulvo::escena::DiaMaximoDelCurso), Uso);
-		return std::nullopt;
+		return int32(std::clamp<int64>(D, 0, DiaMaximoDeUnSalto));
 	}
 
 	TArray<FString> LineasDeCronica(const mulvo::escena::RegistroDelCurso& Curso, int32 Hoy)

@@ -163,6 +163,8 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 	return V;
 }
 
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda& C) { return DatosViariosDeCelda(C); }
+
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesDeCelda(const Celda& C, const MallaCelda& Malla)
 {
 	return mulvo::escena::ejes_de_celda(Malla, DatosViariosDeCelda(C), como_global(Origen));
@@ -209,6 +211,17 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const m
 	}
 	MULVO_ETAPA("municipios.calles.descarga");
 	if (!bIguales) RehacerCeldasCerca(Cx, Cy, R);
+}
+
+void AMulvoPrimeraEscenaGameMode::RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M,
+	const std::vector<mulvo::escena::CalleDeMalla>& Calles, const std::vector<mulvo::escena::TramoDeMalla>& Tramos)
+{
+	RegistrarCallesDelPueblo(Clave, M, Calles, Tramos);
+}
+
+void AMulvoPrimeraEscenaGameMode::RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles)
+{
+	RegistrarCallesDelPueblo(Clave, M, std::move(Calles));
 }
 
 void AMulvoPrimeraEscenaGameMode::QuitarObjetosDeLasCalles()

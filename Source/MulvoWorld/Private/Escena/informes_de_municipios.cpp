@@ -328,7 +328,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAlCartel(int32 K)
 	return true;
 }
 
-void AMulvoPrimeraEscenaGameMode::PonerDetrasDeLaPersona()
+void AMulvoPrimeraEscenaGameMode::PonerCamaraTrasLaGente()
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
 	APawn* Peon = C ? C->GetPawn() : nullptr;
@@ -345,3 +345,5 @@ void AMulvoPrimeraEscenaGameMode::PonerDetrasDeLaPersona()
 	Peon->TeleportTo(Mejor->GetActorLocation() - Mejor->GetActorForwardVector() * 400.0 + FVector(0, 0, 180.0), Peon->GetActorRotation());
 	C->SetControlRotation(FRotator(-12.0, Mejor->GetActorRotation().Yaw, 0.0));
 }
+
+void AMulvoPrimeraEscenaGameMode::PonerDetrasDeLaPersona() { PonerCamaraTrasLaGente(); }

@@ -123,9 +123,10 @@ namespace mulvo::escena
 		int32_t N = 0;
 		for (const FichaDeArticulo& A : articulos_de_la_tienda())
 		{
-			const DesgloseDeArticulo D = precio_de_articulo(A, Cadena);
+			VentaDeCosecha V;
+			venta_de_cosecha(V, A, Cadena);
 			std::snprintf(Linea, sizeof(Linea), "%d %.*s %lld pts%s", N++, int(A.Nombre.size()), A.Nombre.data(),
-			              (long long)pesetas_redondeadas(D.Total), D.Local ? "" : " (de fuera)");
+			              (long long)pesetas_redondeadas(V.Importe), V.Aceptada ? "" : " (de fuera)");
 			unir(Lista, "; ", Linea);
 		}
 		return "Hoy en la tienda (IVA incluido): " + Lista + ". Comprar: mulvo.Tienda n.";

@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoMunicipio.h"
+#include "Escena/llamadas_del_modo.h"
 #include "Escena/ventanilla_del_ayuntamiento.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 
+using mulvo::escena::llevar_al_jugador;
 using mulvo::escena::Municipio;
 
 namespace
@@ -26,8 +28,7 @@ namespace
 
 void AMulvoPrimeraEscenaGameMode::SalirDelAyuntamiento(AMulvoPlayerController* C, APawn* Peon)
 {
-	Peon->TeleportTo(SalaDelAyuntamiento.Puerta, Peon->GetActorRotation());
-	C->SetControlRotation(FRotator(0.0, -90.0, 0.0));
+	llevar_al_jugador(Peon, C, SalaDelAyuntamiento.Puerta, -90.0);
 	EnElAyuntamiento = false;
 	AtendidoEnLaVentanilla = false;
 	if (SalaVista) SalaVista->Destroy();
@@ -149,8 +150,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 			LucesDeSala.Add(Luz);
 		}
 	SalaDelAyuntamiento = FMulvoSalaDelAyuntamiento{Sala, Sala + FVector(I.Espera[0], I.Espera[1], I.Espera[2]), Sala + FVector(I.Ventanilla[0], I.Ventanilla[1], 0.0), Puerta};
-	Peon->TeleportTo(FVector(SalaDelAyuntamiento.Entrada.X, SalaDelAyuntamiento.Entrada.Y + 90.0, Sala.Z + 120.0), Peon->GetActorRotation());
-	C->SetControlRotation(FRotator(0.0, 90.0, 0.0));
+	llevar_al_jugador(Peon, C, FVector(SalaDelAyuntamiento.Entrada.X, SalaDelAyuntamiento.Entrada.Y + 90.0, Sala.Z + 120.0), 90.0);
 	EnElAyuntamiento = true;
 	AtendidoEnLaVentanilla = false;
 	MunicipioDelAyuntamiento = Bloque{T->ZonaX, T->ZonaY};

@@ -128,6 +128,12 @@ void AMulvoUrbanismo::Preparar(const mulvo::escena::ObrasDelPueblo& Plan, const 
 	}
 }
 
+void mulvo::escena::copiar_sitios_del_pueblo(AMulvoUrbanismo& Urbanismo, const ObrasDelPueblo& Obras, const std::vector<SitioDelPueblo>& Sitios,
+                                             const FMulvoGlobalCoord& Origen)
+{
+	Urbanismo.Preparar(Obras, Sitios, Origen);
+}
+
 void AMulvoUrbanismo::Vaciar()
 {
 	LiberarMallas();

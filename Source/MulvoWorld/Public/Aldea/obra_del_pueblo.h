@@ -116,4 +116,6 @@ namespace mulvo::escena
 	// The minutes of the day of the cement lorry's trips on that day: per order of cement sacks
 	// arriving that day, one trip per 20 sacks at 11:00, 12:30, 14:00...; each order from 11:00.
 	void horas_de_entrega(std::vector<int32_t>& Salida, const ObraEnCurso& Obra, int32_t Dia);
+	// The same trips as the village's population takes them: the site's workers' rows of the day.
+	std::vector<int32_t> filas_por_grupo(const ObraEnCurso& Obra, int32_t Dia);
 }

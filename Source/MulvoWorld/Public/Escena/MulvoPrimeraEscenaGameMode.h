@@ -294,16 +294,22 @@ public:
 	// A house or building of the village as a place; the parallel list gets the actor, or null for a business.
 	void SitioDeEdificio(AMulvoCasa* Edificio, uint8 bEsNegocio, std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
 		TArray<TWeakObjectPtr<AActor>>& Actores) const;
+	// The households of the block's four flats, one per flat type (0 for a flat with nobody of its own).
+	std::vector<uint64> FamiliasDeLaPromocion() const;
 	// The village buildings as places, in Edificios order (the parallel list gets each building).
 	void SitiosDeLosEdificios(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const;
 	// The flat-sales booth beside the building site, once, while the works ended at most 17 days ago.
 	void MontarCasetaDeVentas();
+	// The village-services build's entry of the same booth.
+	void PonerCasetaDeVentas();
 	// The village places with a 15 m box around each of the village works (in the house frame); the works'
 	// family days are added to Familias when given.
 	std::vector<mulvo::escena::SitioDelPueblo> SitiosDeLasObrasDelPueblo(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
 		std::vector<int32_t>* Familias) const;
 	// The town extension, set up once from the village places: its site, its buildings' schedule.
 	void MontarEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
+	// The village-services build's entry of the same set-up.
+	void PlanearEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The car dealership (MulvoPrimeraEscenaGameMode_Concesionario.cpp): its plot chosen once beside a road, its
 	// building, sign and transporter route; at every village build it is stepped and joins the places.
 	void MontarConcesionario(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores);
@@ -316,6 +322,8 @@ public:
 	// A body at a plot spot {x, y, height above the ground}, turned with the plot.
 	void ColocarEnElConcesionario(AMulvoCuerpo* Cuerpo, const FVector& Plaza) const;
 	// The forecourt spot of an offer: {x, y in the plot frame, height above the ground}.
+	static FVector PlazaDeExposicion(int64 Oferta);
+	// The same spot under its other name.
 	static FVector PlazaDeLaExplanada(int64 Oferta);
 	// The way from the dealership to the parking spot by the house (empty without that spot).
 	TArray<FVector>& CaminoAlConcesionario(TArray<FVector>& Camino) const;
@@ -327,6 +335,9 @@ public:
 	void MontarCartelDeLaObra(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// Letters the village's signs not lettered yet (the place sign once the place has a name).
 	void RotularCarteles();
+	// The signs of the year: lettered again when the year changed, then the ones not lettered yet.
+	void ActualizarLetreros();
+	int32 AnoDeLosLetreros = -1;
 	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
 	// out again only when their inputs change, meshes and the fence and gate viewpoints rebuilt at every call.
 	// bAhora false (the village install): a rebuild of the meshes is made on a worker and stands
@@ -383,6 +394,8 @@ public:
 	// builds that read it, made again only once EjesPorPueblo or TramosPorCelda changed.
 	std::shared_ptr<const std::vector<EjeVia>> EjesConTramos() const;
 	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
+	// The same road data as the vegetation's plantings ask for it.
+	mulvo::escena::ViasEnCelda ViasDeCelda(const Celda& C);
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The street axes and segments of a freshly built town (its mesh's street and segment
 	// lists), under the town key; the cells around the town are built again when they changed.
@@ -390,6 +403,10 @@ public:
 		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
 	// The same with the axes and segments worked out already (on the mesh's worker, under the same origin).
 	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
+	// The municipalities pass's entries of the same registration, once a town's mesh is built.
+	void RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
+		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
+	void RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
 	// The home village's access road and street works, under their own key, from the village's street
 	// layout and the roads around it; the cells around them are built again when they changed.
 	void RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras);
@@ -717,15 +734,26 @@ public:
 	void AnimarLocal(float Delta);
 	void ActualizarObra();
 	void ActualizarUrbanizacion();
+	void ActualizarEnsanche();
+	// The entry of the same step under its other name.
 	void AvanzarEnsanche();
+	void PasoDelConcesionario();
+	// The entry of the same step under its other name.
 	void ActualizarConcesionario();
+	void MoverFurgonetaFerreteria();
+	// The entry of the same step under its other name.
 	void ActualizarVisitaSemanal();
 	// Where the hardware van is on its Tuesday visit: shown from 09:45 to 10:35, its progress along the route
 	// (coming), standing at the shop from 10:00 to 10:20, then its progress along the route reversed.
 	struct FEstadoDeLaFurgoneta { bool bVisible = false, bParada = false, bVuelta = false; double Avance = 0.0; };
 	static FEstadoDeLaFurgoneta EstadoDeLaFurgoneta(int32 DiaDeJuego, double Hora);
+	// The boundary stones of the parcel the player stands on and of its four neighbours.
+	void ColocarMojones();
+	// The entry of the same step under its other name.
 	void ActualizarParcelaDelJugador();
 	void ActualizarHuellas();
+	void ActualizarRepartos();
+	// The entry of the same step under its other name.
 	void ActualizarCisterna();
 	// The village flock on its pasture (MulvoPrimeraEscenaGameMode_Rebano.cpp), every frame after the tanker.
 	void PasoDelRebano();
@@ -737,9 +765,8 @@ public:
 	// The land parcel under a point (engine units); false without a running course.
 	bool ParcelaEn(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
 	void ActualizarHuerto();
+	// The cooperative's and the shop's boards and the day's prices, once a day (precios_del_modo.cpp).
 	void ActualizarPrecios();
-	// The cooperative's and the shop's boards of the day (precios_del_modo.cpp).
-	void PonerCartelesDePrecios();
 	void ActualizarGenteDeLosSitios();
 	// The farm step (MulvoPrimeraEscenaGameMode_Fincas.cpp): the arable plots within 600 m, their surfaces and today's labours.
 	void PasoDeFincas();
@@ -805,6 +832,8 @@ public:
 	// The profile of that run is already in the cache.
 	bool PerfilDeMarchaListo(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo, double Limite) const;
 	void ActualizarTaxi(float Delta);
+	void MoverGenteDeMunicipios(float Delta);
+	// The entry of the same step under its other name.
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
 	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
@@ -979,6 +1008,8 @@ public:
 	// The map points of those towns, in the same order: km east and north of the home village (home first).
 	void PuntosDeLaEmpresa(std::vector<std::pair<double, double>>& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
+	void RehacerMallasDeMunicipios();
+	// The entry of the same step under its other name.
 	void RehacerMunicipios();
 	// Every town within that many km of home (1 at least) that the player has not visited is recorded
 	// as visited today, nearest first; how many. 0 without a player controller or a home village yet.
@@ -1015,6 +1046,8 @@ public:
 	TArray<FString> Aldea() const;
 	bool IrAlCartel(int32 K);
 	// Behind the nearest person of the town, when MomentoDeIrAGente is reached.
+	void PonerCamaraTrasLaGente();
+	// The entry of the same step under its other name.
 	void PonerDetrasDeLaPersona();
 	// In front of large store n (0 the first) of the town the player is in; false, nothing moved, without it.
 	bool IrASuperficie(int32 N);
@@ -1489,6 +1522,8 @@ public:
 	// The home's position in global mm; false without a home.
 	bool PosicionDeLaCasa(double& X, double& Y) const;
 	// 1 for the first town of the player's list that stands, 2 for the next ...; -1 when the town is not there.
+	int32 IndiceDeMunicipioVisitado(uint64 Clave);
+	// The same index under its other name.
 	int32 IndiceDeMunicipioDelJugador(uint64 Clave);
 	// 0 for the home (or nothing nearer), else the player's index of the nearest loaded town.
 	int32 LugarDelJugadorMasCercano(const FVector& Posicion);
@@ -1729,6 +1764,8 @@ public:
 	std::vector<Hoyo> Hoyos;
 	// A marker of one of the player's work sites: kind 0-3 (fallen tree, roof tiles, snow, mud), house-frame mm.
 	struct SituacionDeTrabajo { int32 Id = 0; uint8 Clase = 0; int64 X = 0, Y = 0; float Avance = 0.f; };
+	void ColocarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
+	// The entry of the same step under its other name.
 	void FijarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
 	void MostrarSituaciones(const std::vector<SituacionDeTrabajo>& Marcas);
 	TArray<AMulvoHuella*> HuellasDeSituacion;
@@ -1754,7 +1791,6 @@ public:
 		TWeakObjectPtr<AMulvoObjetoMundo> CartelDePrecios;
 	};
 	FPreciosDeTienda PreciosDeTienda;
-	int32 DiaDeLosCarteles = -1;
 	int32 ClaveDelHuerto = -1;
 	int32 DiaDeLosPrecios = -1;
 	std::vector<std::pair<int64, int64>> PastosDelRebano;
@@ -1819,7 +1855,6 @@ public:
 	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
 	int32 ObrasConstruidas = 0;
-	uint32 FilasLevantadas = 0; // the rows of the village works table raised since the day clear
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
 	FString TextoDelLugar; // where the player is, as his place step last read it; the save's place line

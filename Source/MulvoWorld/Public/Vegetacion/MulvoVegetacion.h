@@ -128,7 +128,7 @@ public:
 	void MarcarCribada(int64 X, int64 Y, uint64 Instalacion);
 
 	// Trees felled and rocks mined by the player, by the hash of their global position.
-	TSet<uint64> TalasHechas;
+	TSet<uint64> ArbolesTalados;
 	double MilisegundosDeCarga = 0.0;
 
 	const TMap<uint64, FMulvoCeldaVegetal>& GetCeldas() const { return Celdas; }
