@@ -132,7 +132,9 @@ std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> AMulvoPrimeraEscenaGam
 	return H.Ejes;
 }
 
-mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C) { return ViasDeCelda(C); }
+
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda& C)
 {
 	using namespace mulvo::escena;
 	ViasEnCelda V;
