@@ -250,6 +250,7 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	ASSERT_TRUE(GM.ParadaDelPueblo.IsValid());
 	const FMulvoGlobalCoord Parada = FMulvoGlobalCoord::DesdeVectorLocal(GM.ParadaDelPueblo->GetActorLocation(), GM.Origen);
 	CacheDeCarreteras Cache;
+	// The same network as the towns' built radius places its stations.
 	const RedFerroviaria Red = construir_red_ferroviaria(double(Parada.XMm), double(Parada.YMm), Cache,
 		trazado_de_la_region([&GM](const Municipio& M) { return GM.RadioConstruidoDe(M); }));
 	ASSERT_EQ(GM.LineasDeTransporte.size(), Red.Lineas.size());
