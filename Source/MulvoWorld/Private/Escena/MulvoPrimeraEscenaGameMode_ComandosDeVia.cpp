@@ -44,7 +44,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAlPaso(int32 N, bool bConTren)
 		if (!LineasMontadas) MontarRedFerroviaria();
 		if (AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 		MarcaDeLasVias = -1;
-		ActualizarMallasDeVia(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
+		MontarVias(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
 	}
 	if (N < 0 || N >= int32(PasosANivel.Cruces.size())) return false;
 	const CruceConCarretera& Cruce = PasosANivel.Cruces[size_t(N)];

@@ -126,6 +126,8 @@ void AMulvoPrimeraEscenaGameMode::RecargarVegetacion()
 		if (Terreno->CeldaDeTerreno(int32(C.X), int32(C.Y)) && !Vegetacion->CeldaCribada(C.X, C.Y)) CeldasPorCribar.Add({int32(C.X), int32(C.Y)});
 }
 
+void AMulvoPrimeraEscenaGameMode::ActualizarFincas() { PasoDeFincas(); }
+
 void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 {
 	MULVO_ETAPA("fincas");

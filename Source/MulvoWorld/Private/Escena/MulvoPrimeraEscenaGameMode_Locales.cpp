@@ -418,7 +418,9 @@ FString AMulvoPrimeraEscenaGameMode::IndicacionDeLocal(const FVector& P)
 	return FString::Printf("%s · cerrado (%s)", L.nombre.c_str(), texto_de_horario(L.tipo).c_str());
 }
 
-void AMulvoPrimeraEscenaGameMode::AnimarLocal(float Delta)
+void AMulvoPrimeraEscenaGameMode::AnimarLocal(float Delta) { AnimarElLocal(Delta); }
+
+void AMulvoPrimeraEscenaGameMode::AnimarElLocal(float Delta)
 {
 	UltimoDelta = Delta;
 	if (!EnElLocal) return;

@@ -552,7 +552,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	CeldasPorRehacer.erase(K);
 	MarcarCambioDeSuelo(C);
 	// New ground under the village streets: they are draped over it again.
-	if (Urbanismo) Urbanismo->RefrescarSiTocaCelda(int64(C.X) * 1000000, int64(C.Y) * 1000000, 1000000);
+	if (Urbanismo) mulvo::escena::limites_en_celda(*Urbanismo, int64(C.X) * 1000000, int64(C.Y) * 1000000, 1000000);
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
 	CargarVegetacionYVias(*Malla, Preparada.get(), C);
 	Muestras += int64(Malla->Muestras.size());

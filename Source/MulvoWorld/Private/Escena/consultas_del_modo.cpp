@@ -132,7 +132,9 @@ std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> AMulvoPrimeraEscenaGam
 	return H.Ejes;
 }
 
-mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C) { return ViasDeCelda(C); }
+
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda& C)
 {
 	using namespace mulvo::escena;
 	ViasEnCelda V;
@@ -162,8 +164,6 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 	}
 	return V;
 }
-
-mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda& C) { return DatosViariosDeCelda(C); }
 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesDeCelda(const Celda& C, const MallaCelda& Malla)
 {

@@ -518,6 +518,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 	LanzarMalla(Clave, AldeaVista, M, PlanDeLaAldea, EstadoDeLaAldea, Px, Py, false, Mes, true);
 }
 
+void AMulvoPrimeraEscenaGameMode::ReplantarCelda(mulvo::escena::TrabajoLigeroDeCelda& Trabajo, const mulvo::escena::MallaCelda& Suelo,
+	std::shared_ptr<mulvo::escena::CeldaConstruida>& Resultado)
+{
+	Trabajo.Malla = Suelo;
+	mulvo::escena::construir_celda_ligera(Trabajo, Resultado);
+}
+
 void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 {
 	using namespace mulvo::escena;
@@ -572,8 +579,7 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		// The ground's samples are copied by the worker: the cell shared with the terrain stays as it is.
 		// The plants on worked fields are taken out there too, with the job's own copy of the test.
 		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado, Criba = Vegetacion->ExclusionParaTrabajo()]() {
-			Trabajo->Malla = *Suelo;
-			construir_celda_ligera(*Trabajo, *Resultado);
+			ReplantarCelda(*Trabajo, *Suelo, *Resultado);
 			CeldaConstruida& R = **Resultado;
 			R.Quitadas = Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
 			R.CribadaPor = Criba.Instalacion;

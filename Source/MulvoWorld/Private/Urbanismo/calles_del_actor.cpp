@@ -167,3 +167,8 @@ bool AMulvoUrbanismo::RefrescarSiTocaCelda(int64 X, int64 Y, int64 Lado)
 	RelojDeComprobacion = 100.f;
 	return true;
 }
+
+namespace mulvo::escena
+{
+	bool limites_en_celda(AMulvoUrbanismo& Urbanismo, int64 X, int64 Y, int64 Lado) { return Urbanismo.RefrescarSiTocaCelda(X, Y, Lado); }
+}

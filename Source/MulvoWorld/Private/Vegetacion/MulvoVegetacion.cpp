@@ -322,6 +322,8 @@ void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
 	OlvidarExclusionesDeCelda(Celda.X, Celda.Y);
 }
 
+void AMulvoVegetacion::VaciarTodo() { VaciarCeldas(); }
+
 void AMulvoVegetacion::VaciarCeldas()
 {
 	// Every cell at once, as cell by cell did: the components go in the same order (the engine

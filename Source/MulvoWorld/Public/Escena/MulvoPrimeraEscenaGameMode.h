@@ -150,6 +150,12 @@ void avisar_al_jugador(const AActor* Contexto, const FString& Texto);
 // A railway build made on a worker: the record and what each line left (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp).
 struct FDibujoDeVias;
 struct FPlacasConTextura;
+namespace mulvo::escena::ferrovia
+{
+	struct LineaADibujar;
+	struct ContextoDeVia;
+	struct DibujoDeLinea;
+}
 struct FTablerosDelMinuto;
 
 // A background build of one cell: the task, and what it was launched under.
@@ -350,6 +356,9 @@ public:
 	// The camera near sports ground k of the towns built around; false when there is no such ground.
 	bool IrALaZonaDeportiva(int32 K);
 	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
+	// The sky step's weather: the six settings read from their variables give way to the day's weather
+	// of the course when it runs the sky (no variable set by hand); true when they did.
+	bool AplicarTiempoDelDia(double Hora, mulvo::escena::TiempoDelCielo& Ajustes) const;
 
 	// The farm's calendar day of today and the agricultural zone (0..6) of an engine position.
 	int32 DiaDelCalendario() const;
@@ -394,7 +403,8 @@ public:
 	// builds that read it, made again only once EjesPorPueblo or TramosPorCelda changed.
 	std::shared_ptr<const std::vector<EjeVia>> EjesConTramos() const;
 	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
-	// The same road data as the vegetation's plantings ask for it.
+	// The road data of one cell for its background build: the regional links near it, the zone and
+	// town axes, the power lines of its block and the game year.
 	mulvo::escena::ViasEnCelda ViasDeCelda(const Celda& C);
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The street axes and segments of a freshly built town (its mesh's street and segment
@@ -732,6 +742,8 @@ public:
 	void ActualizarReloj(float Delta);
 	void PlanesDeOcioDelDia(bool bForzar);
 	void AnimarLocal(float Delta);
+	// The frame step of the premises visited: the shop assistant and the customers move.
+	void AnimarElLocal(float Delta);
 	void ActualizarObra();
 	void ActualizarUrbanizacion();
 	void ActualizarEnsanche();
@@ -770,6 +782,8 @@ public:
 	void ActualizarGenteDeLosSitios();
 	// The farm step (MulvoPrimeraEscenaGameMode_Fincas.cpp): the arable plots within 600 m, their surfaces and today's labours.
 	void PasoDeFincas();
+	// The frame step of the farms and their machines.
+	void ActualizarFincas();
 	// The scene frame of every farm position (scene mm x 0.1, then this); false without a course.
 	bool MarcoDeFincas(FTransform& Salida) const;
 	void RecargarVegetacion();
@@ -818,7 +832,11 @@ public:
 	bool LlevarRemolque(uint8 Asistente);
 	bool Tubo(int32 N);
 	bool GanchoDeVegetacionPuesto = false;
+	// The travel step of the frame: the district's lines, their vehicles and the ride.
 	void ActualizarViajes(float Delta);
+	// The per-frame step of the district's lines: their year, the level crossings, the vehicles within
+	// 6 km, the ride and its view, the cab, the signals and train voices, and the railway meshes.
+	void ActualizarLineas(float Delta);
 	// The travel step's speed profiles, computed once per run, distance, time and limit and kept
 	// until more than 512 are held; a reference lasts until the next call that empties the cache.
 	const mulvo::escena::PerfilDeVelocidad& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
@@ -843,6 +861,15 @@ public:
 
 	// The railway network and the queries that place a point on a line (global mm).
 	void MontarRedFerroviaria();
+	// The built radius of a town as its simulation stands today (mm).
+	int64 RadioConstruidoDe(const mulvo::escena::Municipio& M);
+	// The axis of a branch leaving Padre at chainage Empalme (m) toward Fin, on the track Lado mm aside;
+	// fewer than 2 points when none can be laid. Desvio receives the junction's switch.
+	void TrazarRamal(mulvo::escena::ferrovia::EjeFerroviario& Eje, const mulvo::escena::ferrovia::EjeFerroviario& Padre, double Empalme,
+		const mulvo::escena::ferrovia::PuntoXY& Fin, uint8 Tipo, bool bExistente, double Lado, mulvo::escena::ferrovia::DesvioEnVia& Desvio) const;
+	// A fresh axis between two points, found by the route search of its line class.
+	void TrazarVia(mulvo::escena::ferrovia::EjeFerroviario& Eje, const mulvo::escena::ferrovia::PuntoXY& Inicio,
+		const mulvo::escena::ferrovia::PuntoXY& Fin, uint8 Tipo, double Lado, double DesvioMinimo, bool bExistente) const;
 	int32 AnoActual() const;
 	uint8 EstadoDeLinea(const mulvo::escena::LineaDeTransporte& Linea) const;
 	const mulvo::escena::ferrovia::EjeFerroviario* EjeDeLinea(const mulvo::escena::LineaDeTransporte& Linea) const;
@@ -865,6 +892,10 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The track segments of the train lines kept for the ground cells, again; the cells within 3 km of the
+	// pawn are rebuilt when they changed. With Hechos, the ones the railway pass's worker made already.
+	void ActualizarTrazadosDeVia();
+	void ActualizarTrazadosDeVia(std::vector<mulvo::escena::TramoDeCalle> Hechos);
 	// The same with the corridors made already (the railway pass's worker makes them with its rebuild).
 	void CorredoresFerroviarios(std::vector<mulvo::escena::TramoDeCalle> Nuevos);
 	// The corridors of the network's lines for the current origin.
@@ -879,6 +910,11 @@ public:
 	// The meshes are made on workers and installed on a later pass; with bEsperar (a pass that waits
 	// anyway: the start, a jump, a command) they are made and installed at once.
 	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador, bool bEsperar = true);
+	// The railway scenery around a point: its level crossings and signals with the rest of the railway pass;
+	// with MarcaDeLasVias at -1 it is built again there.
+	void MontarVias(const FMulvoGlobalCoord& Jugador);
+	// The near-track detail: the sleepers of the built lines within 350 m, again after 200 m or a rebase.
+	void ActualizarViaDetalle(const TVector2<double>& Jugador, bool bEsperar = true);
 	// The sleepers of the built lines within 350 m, again after 200 m or a rebase (global mm).
 	void ConstruirTraviesasCerca(const double Jugador[2]);
 	void ConstruirTraviesasCerca(const double Jugador[2], bool bEsperar);
@@ -910,9 +946,20 @@ public:
 		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
 	void AparatosDeVia(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
 		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// The posts, name plates and equipment of the line's signals in view.
+	void DibujarSenalesDeLinea(const mulvo::escena::LineaDeTransporte& Linea, const TVector2<double>& Jugador, mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// A line's overhead line and its sleeper faces, drawn on the railway pass's worker after its track: they
+	// read nothing but what they are handed.
+	static void DibujarCatenaria(const mulvo::escena::ferrovia::LineaADibujar& Linea, const mulvo::escena::ferrovia::ContextoDeVia& Contexto,
+		mulvo::escena::geo::MallaGeo& Lejos, const mulvo::escena::ferrovia::DibujoDeLinea& Dibujo);
+	static void DibujarCarasDeTraviesas(const mulvo::escena::ferrovia::LineaADibujar& Linea, const mulvo::escena::ferrovia::ContextoDeVia& Contexto,
+		mulvo::escena::geo::MallaGeo& Lejos, mulvo::escena::ferrovia::DibujoDeLinea& Dibujo);
 	// The departure boards and platform clocks (step 1) and the painted faces on their plates (last step).
 	void ActualizarTeleindicadores();
 	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// The track faces (CarasDeVia with TexturaDeCarasDeVia) from the plates and their atlas, painted on a worker.
+	void MontarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
 	// ---- The stations of the railway pass (MulvoPrimeraEscenaGameMode_Estaciones.cpp)
 	// One platform's signs (plates into MallaDeRotulosDeVia, posts into the record's near mesh), its
 	// departure boards and, at a station with a building, its clock.
@@ -926,6 +973,11 @@ public:
 		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
 	// The same with the plates and pixels made ready on a worker (taken over).
 	void PonerPlacasConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
+	// A named mesh component of the railway view with its texture, made when missing: from a mesh and its
+	// pixels, or from plates made ready on a worker.
+	void MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
+		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	void MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
 	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
 	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
 	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
@@ -954,6 +1006,9 @@ public:
 	// ---- The district's lines running and ridden (MulvoPrimeraEscenaGameMode_Viajes.cpp, _Comarca.cpp)
 	// The coach, bus and railway lines around the village stop, once it stands; never rebuilt.
 	void MontarLineasDeLaComarca();
+	// The village build of the district's lines: the railway network and the lines around the stop;
+	// the lines' step runs it until they are laid.
+	void MontarElPueblo();
 	// One line's yearly service from year index Desde to Hasta.
 	void ActualizarLineaDelAno(mulvo::escena::LineaDeTransporte& Linea, int32 Desde, int32 Hasta);
 	// The body of a departure's train; null while its mesh is still being built or when it cannot
@@ -963,7 +1018,7 @@ public:
 	// Boards, gets off, refuses with a notice or tells the next departure (true); false when nothing is near.
 	bool CogerLinea(AMulvoPlayerController* Controlador, bool bAutomatico);
 	/** Sets the player down from the ridden bus or train: controls, interior and view left, on foot again. */
-	void BajarDelViaje(AMulvoPlayerController* Controlador, APawn* Peon);
+	void TerminarViaje(AMulvoPlayerController* Controlador, APawn* Peon);
 	bool LineasMontadas = false;
 	FString NombreDelLugar;
 	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
@@ -1195,15 +1250,26 @@ public:
 	};
 	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
 	void ReplantarCeldas();
+	// The re-planting of one resident cell, run on a worker: the cell's vegetation axes and plants
+	// worked out again from a copy of its ground and its road data.
+	static void ReplantarCelda(mulvo::escena::TrabajoLigeroDeCelda& Trabajo, const mulvo::escena::MallaCelda& Suelo,
+		std::shared_ptr<mulvo::escena::CeldaConstruida>& Resultado);
 
 	// The train-driver school.
 	mulvo::escena::ferrovia::EstadoDeMaquinista* EstadoDeMaquinista() const;
+	// The player's train-driver record (null without a player controller); bit 0 of its titles is the licence.
+	mulvo::escena::ferrovia::EstadoDeMaquinista* RegistroDeMaquinista() const;
 	void ExamenDeMaquinista(const TArray<FString>& Args);
 	void EscuelaDeMaquinistas();
 	void LibroDelMaquinista();
 	void AvanzarExamenDeMaquinista(bool Completo);
 	void ConsejoDelInstructor(float Segundos, double DistanciaAParada, bool ListoParaSalir);
 	bool AyudaConElASFA() const;
+	// The school's exercise of the service driven, every frame: the instructor's advice when it is due.
+	void EjerciciosDeCabina(float Segundos, double DistanciaAParada, bool ListoParaSalir);
+	// An instructor rides in the cab: a licensed learner who has not passed the ASFA exercise, while
+	// fewer than two announcements were acknowledged in this service.
+	bool InstructorEnCabina() const;
 
 	// ---- House anchor, town hall, aerodromes and flying
 	FMulvoGlobalCoord OrigenDeLaCasa{0, 0, 0};
@@ -1376,7 +1442,12 @@ public:
 	// Sets up the driven formation as a freight train when it is one (true); with Maniobrar the
 	// locomotive and the wagons stand apart on the line until the shunt couples them.
 	bool PrepararMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool Maniobrar);
+	// A goods service from the cab: its cargo and wagons, the loaded dynamics, only the terminal to call
+	// at and, at the origin, the shunt first. True for a goods train.
+	bool PrepararServicioDeMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool bEnElOrigen);
 	void ManiobrarLocomotora(float Dt, bool Automatico);
+	// One frame of the shunt that couples the locomotive to its wagons (automatic: nobody at the levers).
+	void PasoDeManiobra(float Dt, bool bAutomatico);
 	// Ends a pending formation once: the two bodies go, the driven train's body shows again.
 	void TerminarFormacion();
 	// Puts a body on the current line's track, Distancia m from the start of the run.
@@ -1463,6 +1534,10 @@ public:
 	void ActualizarVistaDelTren(AMulvoCuerpo* Tren, float Delta);
 	void VistaDeCabina(AMulvoCuerpo* Tren, float Delta);
 	void VistaDesdeTuPlaza(AMulvoCuerpo* Tren);
+	// The ridden train seen from beside the track, the seat by the window (view 8).
+	void VistaDesdeLaVia(AMulvoCuerpo* Tren);
+	// The train views start afresh: the seat's interior is left before another view is placed.
+	void ReiniciarVistaDelTren();
 	void DejarElTren();
 	void DejarElInterior();
 	// Seated in the ridden vehicle, the view turned to (yaw from the train's heading, pitch); false otherwise.
@@ -1481,6 +1556,8 @@ public:
 	// ---- Driving a train from the cab (MulvoPrimeraEscenaGameMode_Cabina.cpp)
 	void TomarLosMandos(int32 Linea, const mulvo::escena::VehiculoDeLinea& V, double Avance, double Velocidad);
 	void PasoDeConduccion(float Delta);
+	// The lines' step while the cab is driven: one driving step, and the end of the service when it comes.
+	void PasoDeCabina(float Delta);
 	void DejarLosMandos();
 	bool EnCabina() const;
 	TArray<FString> TextoDelPuestoDeConduccion() const;
@@ -1497,6 +1574,8 @@ public:
 
 	// ---- Train voices (MulvoPrimeraEscenaGameMode_SonidoDeTrenes.cpp)
 	void SonarTrenes(float Delta);
+	// The train voices of the lines' step.
+	void SonidosDeTren(float Delta);
 	std::vector<mulvo::escena::ferrovia::EstadoDeVoz> EstadosDeVoz;
 	int64 MuestrasDelAviso = 0;
 	std::atomic<double> PicoDeSonido{0.0};

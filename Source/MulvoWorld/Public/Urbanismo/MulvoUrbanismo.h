@@ -215,4 +215,9 @@ namespace mulvo::escena
 	// No village place occupied by a building contains the engine point (relative to the actor),
 	// each place grown by 800 mm.
 	bool punto_libre_de_edificios(const AMulvoUrbanismo& Urbanismo, const FVector& Punto);
+
+	// A loaded square (x, y its corner in global mm, Lado its side) that meets the street dressing, its
+	// pieces widened by 20 m, makes it refit to the new ground: its cached heights are forgotten and a
+	// refresh is forced. True when it did so.
+	bool limites_en_celda(AMulvoUrbanismo& Urbanismo, int64 X, int64 Y, int64 Lado);
 }

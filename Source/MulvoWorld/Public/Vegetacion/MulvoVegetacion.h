@@ -72,6 +72,8 @@ public:
 	void QuitarCelda(const mulvo::escena::Celda& Celda);
 	// Drops everything at an origin move; the player's cell is kept.
 	void VaciarCeldas();
+	// Everything loaded goes, as when the origin moves.
+	void VaciarTodo();
 	// Makes the components of the record's last pending group.
 	void PasoDeTrabajo(FMulvoCeldaVegetal& Registro);
 	// Works through the pending cells: the player's cell whatever the cost, then the
