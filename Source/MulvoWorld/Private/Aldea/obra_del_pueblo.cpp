@@ -62,12 +62,6 @@ namespace mulvo::escena
 		return Material < 4 ? Pedidos[Material] : 1;
 	}
 
-	bool es_dia_laborable(int32_t Dia)
-	{
-		const int32_t D = ((Dia % 7) + 7) % 7;
-		return D != 5 && D != 6;
-	}
-
 	int32_t dia_laborable_tras(int32_t Dia)
 	{
 		do ++Dia;

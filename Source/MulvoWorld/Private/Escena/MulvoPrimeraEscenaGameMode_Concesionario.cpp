@@ -2,6 +2,7 @@
 // raised as works until it opens, its sign, pump and forecourt, the cars of the day's offer in its
 // yard, the car transporter on its days, the customer's car being prepared and the parts van. Every
 // frame the step makes the actors match the clock, the seeds and the player's order.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Platform/EtapasDelFotograma.h"
 
@@ -266,7 +267,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 	// 5. The forecourt follows the brand and the charging class of the year.
 	if (AActor* Surtidor = SurtidorDelConcesionario.Get())
 	{
-		const int32 Ano = int32((double(Dia) + 208.0) / 365.25) + 1996;
+		const int32 Ano = ano_de_la_partida(Dia);
 		const uint64 SemillaDeLaMarca = Semilla ^ 0x6a501eu;
 		const int32 Marca = int32(&marca_de_gasolinera(SemillaDeLaMarca, Ano) - marcas_de_carburante().data());
 		const int32 Firma = Marca * 10 + int32(cargadores_por_ano(Ano));
@@ -332,7 +333,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 	// 8. The car transporter.
 	const mulvo::escena::CargaDelPortacoches Carga = carga_del_portacoches(Dia, bPedido ? &Pedido : nullptr);
 	const int32 Total = int32(Carga.Ofertas.size()) + (Carga.ConElDelJugador ? 1 : 0);
-	const bool bDiaDeCamion = Total > 0 && (Dia == Apertura || (Dia > Apertura && (Dia % 7 == 0 || Dia % 7 == 3)));
+	const bool bDiaDeCamion = Total > 0 && (Dia == Apertura || (Dia > Apertura && (mulvo::escena::dia_de_la_semana(Dia) == 0 || mulvo::escena::dia_de_la_semana(Dia) == 3)));
 	const EstadoDelPortacoches Camion = bDiaDeCamion ? estado_del_portacoches(Minuto, Total) : EstadoDelPortacoches();
 	if (CargaDelPortacoches != Total || !Camion.Trabaja)
 	{

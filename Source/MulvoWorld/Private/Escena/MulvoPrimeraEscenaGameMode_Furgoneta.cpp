@@ -1,5 +1,6 @@
 // The hardware store's van: on Tuesdays it comes down its route from 09:45, stands at the shop
 // from 10:00 to 10:20 and goes back by 10:35.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Cuerpos/MulvoCuerpo.h"
@@ -32,7 +33,7 @@ namespace
 AMulvoPrimeraEscenaGameMode::FEstadoDeLaFurgoneta AMulvoPrimeraEscenaGameMode::EstadoDeLaFurgoneta(int32 DiaDeJuego, double Hora)
 {
 	FEstadoDeLaFurgoneta E;
-	const int32 Semana = ((DiaDeJuego % 7) + 7) % 7;
+	const int32 Semana = mulvo::escena::dia_de_la_semana(DiaDeJuego);
 	const double M = Hora * 60.0 - 600.0;
 	if (Semana != 1 || M < -15.0 || M > 35.0) return E;
 	E.bVisible = true;

@@ -82,9 +82,6 @@ namespace
 			"Suministros Lopez", "Ferreteria La Herradura"};
 		return Nombres[mezcla64(Semilla ^ 0xfe44e7u) % 6u];
 	}
-
-	// The year of a game day as the village counts it: trunc((day + 208) / 365.25 + 1996).
-	int32 AnoDelDia(int32 Dia) { return int32(std::trunc(double(Dia + 208) * 0.0027378507871321013 + 1996.0)); }
 }
 
 void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar)
@@ -212,7 +209,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 	MallaGuardadaDeEdificio(*E, {int64(Obra_.Tipo), int64(S), Obra_.Tipo == ObraObra && Obra ? int64(std::floor(Obra->Avance)) : 0}, M);
 	E->ClaseDeEdificio = EdificioDeObra(Obra_.Tipo);
 	E->DiaDeObra = Obra_.Umbral;
-	const int32 Ano = AnoDelDia(Obra_.Umbral);
+	const int32 Ano = ano_de_la_partida(Obra_.Umbral);
 
 	FString Ferreteria;
 	if (Obra_.Tipo == ObraTienda || Obra_.Tipo == ObraFerreteria)

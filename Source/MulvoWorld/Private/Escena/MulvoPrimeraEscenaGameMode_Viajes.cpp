@@ -1,6 +1,7 @@
 // The district's vehicles every frame: the coaches, buses and trains running by
 // their timetables near the player, the ride of a passenger (boarding, the camera
 // behind the vehicle, the stops announced, the arrival) and the watching camera.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Consola/MulvoVariables.h"
@@ -77,7 +78,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 
 	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
 	const double Minuto = HoraDelDia * 60.0;
-	const bool bDomingo = Dia % 7 == 6;
+	const bool bDomingo = mulvo::escena::dia_de_la_semana(Dia) == 6;
 	const bool bViaja = C && C->bEnCocheDeLinea;
 	ServiciosEnCurso.Reset();
 	TramosOcupados.clear();
@@ -328,7 +329,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon || C->bEnTaxi || TaxiActivo) return false;
 	const double Minuto = HoraDelDia * 60.0;
-	const bool bDomingo = Dia % 7 == 6;
+	const bool bDomingo = mulvo::escena::dia_de_la_semana(Dia) == 6;
 
 	// Getting off where the ridden vehicle stands at a stop.
 	if (C->bEnCocheDeLinea)

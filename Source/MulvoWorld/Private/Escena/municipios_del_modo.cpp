@@ -1,6 +1,7 @@
 // The game mode's access to the towns of the region: the town of each 32 km zone,
 // made once; the towns around a point; the player's town; and one simulation per
 // town, made on first use and always brought up to the current month.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCasa.h"
@@ -210,6 +211,6 @@ mulvo::escena::FechasDeTecnologia AMulvoPrimeraEscenaGameMode::FechasDeTecnologi
 	return mulvo::escena::FechasDeTecnologia{};
 }
 
-int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return Dia <= 0 ? 0 : int32(int64(Dia) * 12 / 365); }
+int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return mulvo::escena::mes_de_la_partida(Dia); }
 
 int32 AMulvoPrimeraEscenaGameMode::MesDelCalendario() const { return Dia < 1 ? 6 : (MesDeLaPartida() + 6) % 12; }

@@ -2,6 +2,8 @@
 // A building site: the block of four dwellings in the player's village and every new
 // building of the town extension. Its state, simulated minute by minute, the six stages of
 // the works and the four materials that they use, ordered, delivered and unloaded.
+#include "Calendario/reloj.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -88,8 +90,6 @@ namespace mulvo::escena
 	// 60, 600); 1 for any other code.
 	int32_t unidad_de_carga(uint8_t Material);
 	int32_t tamano_de_pedido(uint8_t Material);
-	// Monday to Friday (day mod 7 neither 5 nor 6).
-	bool es_dia_laborable(int32_t Dia);
 	// The first working day after Dia (a Saturday gives the Monday): the step works and sites count in.
 	int32_t dia_laborable_tras(int32_t Dia);
 	// The next working day once a weekend is over: a Friday gives the Monday, a Saturday or a

@@ -27,6 +27,10 @@ namespace mulvo::escena
 		std::array<float, 10> grupos{};
 	};
 	void afluencia_de_local(PerfilDeAfluencia& Perfil, TipoDeLocal Tipo);
+	// The same profile returned: the visit profile of a premises kind, as the day's schedule reads it.
+	PerfilDeAfluencia perfil_de_visitas(TipoDeLocal Tipo);
+	// The profile's factor for a game day: its Friday, Saturday or Sunday factor on those weekdays, 1 on the others.
+	float factor_del_dia(const PerfilDeAfluencia& Perfil, int32_t Dia);
 
 	// Bits 0-31 the stay in minutes, bits 32-39 at the bar, bits 40-47 the group eats.
 	int64_t estancia_en_local(TipoDeLocal Tipo, int32_t Hora, int32_t Grupo, uint64_t Semilla);
