@@ -29,7 +29,7 @@ namespace mulvo::escena
 		return Manana || Tarde;
 	}
 
-	void afluencia_de_local(PerfilDeAfluencia& P, TipoDeLocal Tipo)
+	void perfil_de_visitas(PerfilDeAfluencia& P, TipoDeLocal Tipo)
 	{
 		P = PerfilDeAfluencia{};
 		struct Fila
@@ -127,7 +127,7 @@ namespace mulvo::escena
 			if (Interior.puestos[I].grupo == Grupo) Salida.push_back(int32_t(I));
 	}
 
-	void puestos_para_grupo(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
+	void sitios_para_visita(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
 	                        int32_t M, int32_t N, bool EnLaBarra, uint64_t S, bool& PistaEntera)
 	{
 		Salida.clear();
@@ -283,12 +283,12 @@ namespace mulvo::escena
 		}
 	}
 
-	void visitas_del_dia(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
+	void visitas_del_local(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
 	{
 		Salida.clear();
 		if (Interior.puestos.empty()) return;
 		PerfilDeAfluencia Perfil;
-		afluencia_de_local(Perfil, L.tipo);
+		perfil_de_visitas(Perfil, L.tipo);
 		const int32_t W = int32_t(((int64_t(Dia) % 7) + 12) % 7);
 		const float Factor = W == 4 ? Perfil.viernes : W == 5 ? Perfil.sabado : W == 6 ? Perfil.domingo : 1.f;
 		const uint64_t Estado = mezcla64((uint64_t(int64_t(Dia)) + 44830u) ^ L.semilla);
@@ -338,7 +338,7 @@ namespace mulvo::escena
 			const int32_t Minutos = int32_t(Estancia & 0xffffffffll);
 			bool Entera = false;
 			OcupanteDelLocal O;
-			puestos_para_grupo(O.puestos, Interior, Ocupado, M, N, ((Estancia >> 32) & 0xff) != 0, C, Entera);
+			sitios_para_visita(O.puestos, Interior, Ocupado, M, N, ((Estancia >> 32) & 0xff) != 0, C, Entera);
 			if (O.puestos.empty()) continue;
 			O.inicio = M;
 			O.personas = Entera ? std::min<int32_t>(N, int32_t(O.puestos.size())) : N;

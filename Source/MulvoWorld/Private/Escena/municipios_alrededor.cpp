@@ -355,9 +355,9 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			MULVO_ETAPA("municipios.calles");
 			const mulvo::escena::Municipio* M = B.Aldea ? (AldeaDelJugador ? &AldeaDelJugador->Municipio : nullptr) : MunicipioEn(B.ZonaX, B.ZonaY);
 			if (M && M->NodoX == B.NodoX && M->NodoY == B.NodoY && M->Radio == B.Radio)
-				RegistrarCallesDelPueblo(It->first, *M, std::move(*B.Calles));
+				RegistrarCalzadasDelMunicipio(It->first, *M, std::move(*B.Calles));
 			else if (M)
-				RegistrarCallesDelPueblo(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
+				RegistrarCalzadasDelMunicipio(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
 			// The home and the premises that found a front stand now: their actors go to the controller.
 			std::vector<ActorDelJugador> Construidos;
 			if (B.Aldea && Casa) Construidos.push_back({Casa, -1});
@@ -561,7 +561,7 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		CeldasPorReplantar.Remove(Clave);
 		CeldasPorCribar.Remove(Clave);
 		auto Trabajo = std::make_shared<TrabajoLigeroDeCelda>();
-		Trabajo->Vias = DatosViariosDeCelda(C);
+		Trabajo->Vias = ViasDeCelda(C);
 		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
 		Trabajo->Origen = mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm};
 		FPlantacionEnCurso E;

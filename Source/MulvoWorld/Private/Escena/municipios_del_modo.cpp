@@ -2,6 +2,7 @@
 // made once; the towns around a point; the player's town; and one simulation per
 // town, made on first use and always brought up to the current month.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Edificios/tecnologias.h"
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoMunicipio.h"
@@ -206,8 +207,10 @@ AMulvoMunicipio* AMulvoPrimeraEscenaGameMode::MunicipioMontadoMasCercano(const F
 
 mulvo::escena::FechasDeTecnologia AMulvoPrimeraEscenaGameMode::FechasDeTecnologiaDelJugador() const
 {
-	// The technologies of the running game come with the player's household; until then the defaults.
-	return mulvo::escena::FechasDeTecnologia{};
+	// The years this game's market brings them in, from the course record.
+	const mulvo::escena::RegistroDelCurso& C = RegistroDelCurso;
+	return mulvo::escena::FechasDeTecnologia{mulvo::escena::ano_de_tecnologia(C, 90), mulvo::escena::ano_de_tecnologia(C, 91),
+		mulvo::escena::ano_de_tecnologia(C, 301), 1};
 }
 
 int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return Dia <= 0 ? 0 : int32(int64(Dia) * 12 / 365); }

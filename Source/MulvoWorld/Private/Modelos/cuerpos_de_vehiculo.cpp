@@ -75,7 +75,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void DescripcionDeCuerpo::AnadirRueda(float X, float Y, float Radio, float Ancho)
+	void DescripcionDeCuerpo::PiezasAmbosLados(float X, float Y, float Radio, float Ancho)
 	{
 		ParteDeCuerpo P;
 		P.Pivote = PivoteRueda;

@@ -49,7 +49,8 @@ namespace mulvo::escena
 
 		// One wheel part turning about (x, y, radius): a 16-sided near-black tyre across y, Ancho
 		// wide, with a flat grey hub on each face.
-		void AnadirRueda(float X, float Y, float Radio, float Ancho);
+		void PiezasAmbosLados(float X, float Y, float Radio, float Ancho);
+		void AnadirRueda(float X, float Y, float Radio, float Ancho) { PiezasAmbosLados(X, Y, Radio, Ancho); }
 	};
 
 	// sRGB bytes of a colour table row.

@@ -21,6 +21,8 @@ namespace mulvo::escena
 		int32_t EnTramiteDesde = -1;
 		int32_t DeclaradoEn = -1;
 
+		// Protected from the month it was declared in; never when it was not.
+		bool ProtegidoEn(int32_t Mes) const;
 		bool operator==(const EspacioNatural&) const = default;
 	};
 
@@ -39,6 +41,4 @@ namespace mulvo::escena
 	// The months each area's protection starts and is declared, up to `UltimoMes`.
 	void fechas_de_proteccion(std::vector<EspacioNatural>& Espacios, uint64_t Semilla, const std::vector<PeticionDeProteccion>& Peticiones, int32_t UltimoMes);
 
-	// An area protects from the month it was declared in; never when it was not.
-	bool protegido_en(const EspacioNatural& Espacio, int32_t Mes);
 }
