@@ -272,7 +272,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	std::vector<ObraDeCalle> Planeadas;
 	if (Ensanche && Ensanche->Hallado && Ensanche->DiaDeInicio >= 0)
 		Planeadas.push_back(calle_del_ensanche(*Ensanche));
-	auto Calles = std::make_shared<ObrasDelPueblo>(obras_de_calles_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
+	auto Calles = std::make_shared<ObrasDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	ObrasDeCalles = Calles;
 	if (Urbanismo) mulvo::escena::copiar_sitios_del_pueblo(*Urbanismo, *Calles, Sitios, Origen);

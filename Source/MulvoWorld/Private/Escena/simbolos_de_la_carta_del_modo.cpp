@@ -109,11 +109,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	std::vector<RotuloDeVia> Rotulos;
 	rotular_vias_de_carta(Rotulos, D.TramosDeCarretera, [this](const TramoEnLaCarta& T) -> const DenominacionDeVia& { return DenominacionesDeLaCarta.De(T); },
 		[](const DenominacionDeVia& T) { return double(T.Texto.size()) * 8.0 * 0.72 + 10.0; }, 240.0,
-		[&](const PuntoCarta& P) {
-			if (!Explorado) return true;
-			const PuntoCarta G = desproyectar_de_carta(Vista, P.X, P.Y);
-			return esta_explorado(*Explorado, G.X, G.Y);
-		});
+		[&](const PuntoCarta& P) { return explorado_en_la_carta(Explorado, Vista, P); });
 	D.NumerosDeCarretera.clear();
 	for (RotuloDeVia& R : Rotulos) D.NumerosDeCarretera.push_back({R.X, R.Y, std::move(R.Texto), R.Color, R.Clase, R.Angulo});
 }
