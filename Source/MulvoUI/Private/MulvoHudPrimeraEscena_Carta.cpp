@@ -289,22 +289,27 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 		}
 	}
 
-	// Roads: the paths (dashed unless marked), then each piece's casing and fill in turn.
+	// A polyline in 3 px pieces, every other piece left out unless it is drawn solid.
+	auto Trazo = [&](const std::vector<mulvo::escena::PuntoCarta>& P, bool bEntero, const FLinearColor& Color)
+	{
+		for (size_t I = 1; I < P.size(); ++I)
+			if (bEntero || I % 2 != 0) Linea(P[I - 1].X, P[I - 1].Y, P[I].X, P[I].Y, Color, 3.f);
+	};
+
+	// Roads: the paths (dashed unless marked), then each piece's casing and fill in turn; over them the
+	// bypasses of the known towns, dashed while in works and solid once open.
 	if ((PC.CapasDeCarta >> 0) & 1u)
 	{
 		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FCamino& C : D.Caminos)
-			for (size_t I = 1; I < C.Puntos.size(); ++I)
-			{
-				if (!C.Marcado && I % 2 == 0) continue;
-				Linea(C.Puntos[I - 1].X, C.Puntos[I - 1].Y, C.Puntos[I].X, C.Puntos[I].Y,
-				      C.Marcado ? FLinearColor(0.95f, 0.5f, 0.12f, 1.f) : FLinearColor(0.55f, 0.4f, 0.25f, 1.f), 3.f);
-			}
+			Trazo(C.Puntos, C.Marcado, C.Marcado ? FLinearColor(0.95f, 0.5f, 0.12f, 1.f) : FLinearColor(0.55f, 0.4f, 0.25f, 1.f));
 		for (const mulvo::escena::TramoEnLaCarta& T : D.TramosDeCarretera)
 		{
 			const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(T.Clase));
 			Linea(T.X0, T.Y0, T.X1, T.Y1, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f), E.Ancho + 1.5f);
 			Linea(T.X0, T.Y0, T.X1, T.Y1, E.Color, E.Ancho);
 		}
+		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FTrazoDeVariante& V : D.Variantes)
+			Trazo(V.Puntos, V.Abierta, V.Abierta ? FLinearColor(0.92f, 0.78f, 0.2f, 1.f) : FLinearColor(0.92f, 0.55f, 0.2f, 0.9f));
 	}
 
 	// Transport lines as dashes, coloured by kind; only the dashes over the sheet are made.

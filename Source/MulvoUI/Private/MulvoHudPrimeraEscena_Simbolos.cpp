@@ -145,8 +145,11 @@ void AMulvoHudPrimeraEscena::DibujarSimbolosDeCarta(float W, float H, const AMul
 			Discos.Disco({P.X, P.Y}, 6.5, FLinearColor(0.05f, 0.05f, 0.06f, 0.9f), 20);
 			Discos.Disco({P.X, P.Y}, 5, color_de_categoria_de_ocio(O.Tipo), 20);
 			if (!O.Leido) Discos.Disco({P.X, P.Y}, 2.5, FLinearColor(0.97f, 0.95f, 0.9f, 1.f), 20);
-			if (!O.Titulo.empty()) Rotulos.Anadir(P.X, P.Y, FString(O.Titulo), estilo_de_rotulo(FuenteDeRotulo::Ocio));
 		}
+	// One name per group of places close together, and only close up (the layout leaves it empty otherwise).
+	if (Capa(5))
+		for (const mulvo::escena::MarcaDeOcioEnLaCarta& R : D.RotulosDeOcio)
+			if (!R.Nombre.empty()) Rotulos.Anadir(R.X, R.Y, FString(R.Nombre), estilo_de_rotulo(FuenteDeRotulo::Ocio));
 	if (!Discos.Triangulos.empty()) Lienzo->DrawItem(item_de_triangulos(Discos, GetWhiteTexture()));
 }
 

@@ -43,7 +43,7 @@ namespace mulvo::escena
 		return Manana || Tarde;
 	}
 
-	void afluencia_de_local(PerfilDeAfluencia& P, TipoDeLocal Tipo)
+	void perfil_de_visitas(PerfilDeAfluencia& P, TipoDeLocal Tipo)
 	{
 		P = PerfilDeAfluencia{};
 		struct Fila
@@ -141,7 +141,7 @@ namespace mulvo::escena
 			if (Interior.puestos[I].grupo == Grupo) Salida.push_back(int32_t(I));
 	}
 
-	void puestos_para_grupo(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
+	void sitios_para_visita(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
 	                        int32_t M, int32_t N, bool EnLaBarra, uint64_t S, bool& PistaEntera)
 	{
 		Salida.clear();
@@ -297,7 +297,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void visitas_del_dia(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
+	void visitas_del_local(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
 	{
 		Salida.clear();
 		if (Interior.puestos.empty()) return;
@@ -351,7 +351,7 @@ namespace mulvo::escena
 			const int32_t Minutos = int32_t(Estancia & 0xffffffffll);
 			bool Entera = false;
 			OcupanteDelLocal O;
-			puestos_para_grupo(O.puestos, Interior, Ocupado, M, N, ((Estancia >> 32) & 0xff) != 0, C, Entera);
+			sitios_para_visita(O.puestos, Interior, Ocupado, M, N, ((Estancia >> 32) & 0xff) != 0, C, Entera);
 			if (O.puestos.empty()) continue;
 			O.inicio = M;
 			O.personas = Entera ? std::min<int32_t>(N, int32_t(O.puestos.size())) : N;

@@ -29,12 +29,12 @@ namespace
 	constexpr int64 RadioDeLindes = 400000;
 	constexpr double AlcanceDeLindes = 700000.0;
 
-	// A point of the house frame (mm) in mm from the origin.
-	std::pair<double, double> en_el_mundo(const FTransform& T, double X, double Y)
-	{
-		const FVector P = T.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0));
-		return {P.X * 10.0, P.Y * 10.0};
-	}
+}
+
+std::pair<double, double> mulvo::escena::punto_del_cercado_en_el_mundo(const FTransform& T, double X, double Y)
+{
+	const FVector P = T.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0));
+	return {P.X * 10.0, P.Y * 10.0};
 }
 
 bool AMulvoPrimeraEscenaGameMode::FEntradasDeLindes::operator==(const FEntradasDeLindes& O) const
@@ -51,7 +51,7 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 	using namespace mulvo::escena;
 	FEntradasDeLindes E;
 	E.Marco = Marco;
-	const auto [Hx, Hy] = en_el_mundo(Marco, 0.0, 0.0);
+	const auto [Hx, Hy] = punto_del_cercado_en_el_mundo(Marco, 0.0, 0.0);
 	E.DelPueblo = ejes_al_alcance(EjesDelPueblo, Hx, Hy, AlcanceDeLindes);
 	E.Vias = ejes_al_alcance(*EjesConTramos(), Hx, Hy, AlcanceDeLindes);
 	if (ObrasDeCalles)
@@ -93,7 +93,7 @@ AMulvoPrimeraEscenaGameMode::FFinasDeLosCercados AMulvoPrimeraEscenaGameMode::Fi
 	using mulvo::escena::dividir_hacia_abajo;
 	FFinasDeLosCercados Finas;
 	if (!Terreno) return Finas;
-	const auto [Hx, Hy] = en_el_mundo(Marco, 0.0, 0.0);
+	const auto [Hx, Hy] = mulvo::escena::punto_del_cercado_en_el_mundo(Marco, 0.0, 0.0);
 	// The ground probe reads the fine grid of the cell 31.25 m south-west of a point.
 	const double Alcance = AlcanceDeLindes + 100000.0;
 	const auto celda = [](double V) { return dividir_hacia_abajo(int64(V) - 31250, 1000000); };
@@ -212,7 +212,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 		cercado_con_puertas(S, Lindes, Suelo, E->Ano);
 		const FQuat Giro = T.GetRotation();
 		const auto vista = [&](TipoDePieza Tipo, double X, double Y, double Dx, double Dy, double Alto) {
-			const auto [Px, Py] = en_el_mundo(T, X, Y);
+			const auto [Px, Py] = punto_del_cercado_en_el_mundo(T, X, Y);
 			FVector Pos = T.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0));
 			Pos.Z = double(altura(double(E->OrigenX) + Px, double(E->OrigenY) + Py)) + Alto;
 			FVector D = Giro.RotateVector(FVector(Dx, Dy, 0.0));
@@ -223,6 +223,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 		for (const PuertaDeCercado& G : S.Puertas) vista(13, G.X, G.Y, G.Dx, G.Dy, 100.0);
 		for (const LindeDeFinca& L : Lindes) vista(8, (L.X0 + L.X1) * 0.5, (L.Y0 + L.Y1) * 0.5, L.X1 - L.X0, L.Y1 - L.Y0, 0.0);
 		AMulvoCercados::PrepararSecciones(S.Piedra, S.Madera, S.Galvanizado, S.Liso, Hechos->Secciones);
+		liberar_mallas_de_cercado(S);
 		if (bPrimera) AMulvoCercados::CocinarArbol(Hechos->Secciones);
 	});
 	CercadosEnCurso = std::move(Curso);

@@ -9,6 +9,7 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/sitios_de_servicios.h"
 #include "Aldea/ensanche.h"
+#include "Celdas/reglas_de_la_escena.h"
 #include "Aldea/sitios_de_los_edificios.h"
 #include "Framework/World.h"
 #include "Aldea/obra_del_pueblo.h"
@@ -159,13 +160,13 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		bool bHay = false;
 		for (const EjeVia& E : EjesDelPueblo)
 		{
-			double T = 0.0;
-			const double D = distancia_al_eje(E, Sx, Sy, T);
-			if (bHay && D * D >= Mejor) continue;
+			ProyeccionEnSegmento Pie;
+			proyectar_en_segmento(Pie, E.X0, E.Y0, E.X1, E.Y1, std::llround(Sx), std::llround(Sy));
+			if (bHay && Pie.D2 >= Mejor) continue;
 			bHay = true;
-			Mejor = D * D;
-			Fx = double(E.X0) + double(E.X1 - E.X0) * T;
-			Fy = double(E.Y0) + double(E.Y1 - E.Y0) * T;
+			Mejor = Pie.D2;
+			Fx = double(E.X0) + double(E.X1 - E.X0) * Pie.T;
+			Fy = double(E.Y0) + double(E.Y1 - E.Y0) * Pie.T;
 			Medio = double(E.SemiAncho);
 		}
 		const double L = std::hypot(Sx - Fx, Sy - Fy);
@@ -274,7 +275,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	auto Calles = std::make_shared<ObrasDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	ObrasDeCalles = Calles;
-	if (Urbanismo) copiar_sitios_del_pueblo(*Urbanismo, *Calles, Sitios, Origen);
+	if (Urbanismo) mulvo::escena::copiar_sitios_del_pueblo(*Urbanismo, *Calles, Sitios, Origen);
 	{
 		int32 Dias = 0;
 		for (const ObraDeCalle& O : Calles->Obras) Dias += O.DiasDeObra;

@@ -156,7 +156,7 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	}
 	{
 		MULVO_ETAPA("celdas.lanzar.vias");
-		T.Vias = DatosViariosDeCelda(C);
+		T.Vias = ViasDeCelda(C);
 	}
 	if (bCerca)
 	{

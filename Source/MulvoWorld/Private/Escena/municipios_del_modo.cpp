@@ -3,6 +3,7 @@
 // town, made on first use and always brought up to the current month.
 #include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Edificios/tecnologias.h"
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoMunicipio.h"
@@ -207,8 +208,10 @@ AMulvoMunicipio* AMulvoPrimeraEscenaGameMode::MunicipioMontadoMasCercano(const F
 
 mulvo::escena::FechasDeTecnologia AMulvoPrimeraEscenaGameMode::FechasDeTecnologiaDelJugador() const
 {
-	// The technologies of the running game come with the player's household; until then the defaults.
-	return mulvo::escena::FechasDeTecnologia{};
+	// The years this game's market brings them in, from the course record.
+	const mulvo::escena::RegistroDelCurso& C = RegistroDelCurso;
+	return mulvo::escena::FechasDeTecnologia{mulvo::escena::ano_de_tecnologia(C, 90), mulvo::escena::ano_de_tecnologia(C, 91),
+		mulvo::escena::ano_de_tecnologia(C, 301), 1};
 }
 
 int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return mulvo::escena::mes_de_la_partida(Dia); }

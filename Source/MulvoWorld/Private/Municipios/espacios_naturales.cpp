@@ -128,5 +128,5 @@ namespace mulvo::escena
 		fechas_de_proteccion(Espacios, Semilla, Apoyos, Horizonte);
 	}
 
-	bool protegido_en(const EspacioNatural& E, int32_t Mes) { return E.DeclaradoEn >= 0 && Mes >= E.DeclaradoEn; }
+	bool EspacioNatural::ProtegidoEn(int32_t Mes) const { return DeclaradoEn >= 0 && Mes >= DeclaradoEn; }
 }

@@ -472,7 +472,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	}
 	C->SetActorHiddenInGame(false);
 	int32 Banco = 0;
-	if (E.Llegado && !E.EnObra && V.Clase == 0) Banco = SentarseEnBanco(I, E, P, Rumbo, Dt);
+	if (E.Llegado && !E.EnObra && V.Clase == 0) Banco = PasoHaciaElBanco(I, E, P, Rumbo, Dt);
 	if (Banco == 1) Velocidad = float(E.RapidezAlAsiento * 100.0);
 	if (E.Llegado && Banco != 1)
 	{

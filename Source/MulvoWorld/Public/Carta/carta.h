@@ -53,6 +53,8 @@ namespace mulvo::escena
 	std::vector<std::pair<int64_t, int64_t>> nodos_de_la_carta(const VistaDeCarta& V, double Ancho, double Alto);
 	// With no explored record every point counts as explored.
 	bool explorado_en_la_carta(const Explorado* E, const VistaDeCarta& V, const PuntoCarta& P);
+	// The same over the explored squares themselves (null: every point counts as seen).
+	bool explorado_en_la_carta(const std::unordered_set<uint64_t>* Celdas, const VistaDeCarta& V, const PuntoCarta& P);
 	// A true floor of a double: toward minus infinity.
 	int64_t suelo_de_carta(double V);
 

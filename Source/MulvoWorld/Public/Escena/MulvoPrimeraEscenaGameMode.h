@@ -402,21 +402,18 @@ public:
 	// Every town's street axes, then every street segment as an axis: one list shared with the cell
 	// builds that read it, made again only once EjesPorPueblo or TramosPorCelda changed.
 	std::shared_ptr<const std::vector<EjeVia>> EjesConTramos() const;
-	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
-	// The road data of one cell for its background build: the regional links near it, the zone and
-	// town axes, the power lines of its block and the game year.
+	// The road data of one 1 km cell, the input of its road axes (handed whole to a background build).
 	mulvo::escena::ViasEnCelda ViasDeCelda(const Celda& C);
+	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C) { return ViasDeCelda(C); }
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The street axes and segments of a freshly built town (its mesh's street and segment
 	// lists), under the town key; the cells around the town are built again when they changed.
-	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
-		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
-	// The same with the axes and segments worked out already (on the mesh's worker, under the same origin).
-	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
-	// The municipalities pass's entries of the same registration, once a town's mesh is built.
 	void RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
+	// The same with the axes and segments worked out already (on the mesh's worker, under the same origin).
 	void RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
+	// The same from the town's mesh.
+	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const mulvo::escena::MallaMunicipio& Malla);
 	// The home village's access road and street works, under their own key, from the village's street
 	// layout and the roads around it; the cells around them are built again when they changed.
 	void RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras);
@@ -1165,6 +1162,11 @@ public:
 		std::vector<FMarcaDeMunicipio> MarcasDeMunicipio;
 		std::vector<FNumeroDeCarretera> NumerosDeCarretera;
 		std::vector<FNombreDeVia> NombresDeVia;
+		// The road bypass of a known town: its arc in 41 sheet points, open or still in works.
+		struct FTrazoDeVariante { std::vector<mulvo::escena::PuntoCarta> Puntos; bool Abierta = false; };
+		std::vector<FTrazoDeVariante> Variantes;
+		// The labels of the leisure places shown, laid out so that places closer than 10 px share one.
+		std::vector<mulvo::escena::MarcaDeOcioEnLaCarta> RotulosDeOcio;
 	};
 	FCartaDibujo DibujoDeLaCarta;
 	mulvo::escena::CacheDelRelieve CacheDelRelieve;
@@ -1186,9 +1188,12 @@ public:
 	// set (the fog layer off) every place counts as seen.
 	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto,
 		const std::vector<std::pair<int64, int64>>& Conocidos, uint32 TiposOcultos, const std::unordered_set<uint64>* Explorado);
-	// The municipality marks, the line names and stops and the road numbers of the sheet.
-	void PrepararSimbolosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto,
-		const std::vector<std::pair<int64, int64>>& Conocidos, const std::unordered_set<uint64>* Explorado);
+	// The towns around the sheet, nearest first, named only when known: their marks, and for the
+	// known ones their bypasses, built areas (25 m a pixel or finer) and streets (5 m or finer).
+	void PrepararMunicipiosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, double MetrosPorPixel,
+		const std::vector<std::pair<int64, int64>>& Conocidos);
+	// The line names and stops and the road numbers of the sheet.
+	void PrepararSimbolosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, const std::unordered_set<uint64>* Explorado);
 	mulvo::escena::CacheDeDenominaciones DenominacionesDeLaCarta;
 	std::vector<FMarcaDeOcio> LugaresDeOcioEnLaCarta() const;
 	TArray<FString> CartaOcio() const;
@@ -1999,3 +2004,12 @@ public:
 	// Half the height of a walking character's capsule; 0 for another pawn.
 	static float MitadDeAlturaDe(const APawn* Peon);
 };
+
+namespace mulvo::escena
+{
+	// The regional links of a settlement node from the game mode's per-node cache, filled on a miss:
+	// the road fetch of the map sheet.
+	const std::vector<TramoDeCarretera>& carreteras_del_nodo_en_cache(AMulvoPrimeraEscenaGameMode& Modo, int64_t X, int64_t Y);
+	// A point of the fences actor's frame (mm) through its transform, in mm from the origin.
+	std::pair<double, double> punto_del_cercado_en_el_mundo(const FTransform& Marco, double X, double Y);
+}

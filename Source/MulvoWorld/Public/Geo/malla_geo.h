@@ -143,7 +143,8 @@ namespace mulvo::escena::geo
 		void Anadir(const MallaGeo& Otra);
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
-		void AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		void AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados) { AnadirGirada(Otra, Punto, Grados); }
 		// Each profile segment (across, height) swept along the points: one quad per polyline
 		// segment and profile step, facing across it (and a second facing back when two-sided);
 		// nothing for fewer than two points.

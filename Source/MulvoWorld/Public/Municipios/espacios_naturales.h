@@ -21,6 +21,8 @@ namespace mulvo::escena
 		int32_t EnTramiteDesde = -1;
 		int32_t DeclaradoEn = -1;
 
+		// Protected from the month it was declared in; never when it was not.
+		bool ProtegidoEn(int32_t Mes) const;
 		bool operator==(const EspacioNatural&) const = default;
 	};
 
@@ -41,6 +43,4 @@ namespace mulvo::escena
 	// The game's entry of the same dates: the course seed, the player's supports and the horizon in months.
 	void ponderar_por_hash(std::vector<EspacioNatural>& Espacios, uint64_t Semilla, const std::vector<PeticionDeProteccion>& Apoyos, int32_t Horizonte);
 
-	// An area protects from the month it was declared in; never when it was not.
-	bool protegido_en(const EspacioNatural& Espacio, int32_t Mes);
 }

@@ -125,9 +125,11 @@ TEST(AgenciaDeViajes, HomeEquipmentIsGivenOrRefunded)
 	MundoDePrueba W;
 	AMulvoPlayerController* C = ControladorDe(W);
 	const char* Movil = "Tel\xC3\xA9" "fono inteligente";
+	// The first day of the year after this game's market brings the line home.
+	const int32 ConLinea = int32((W.Modo->FechasDeTecnologiaDelJugador().InternetEnCasa + 1 - 1996) * 365.25);
 	struct Caso { int32 Dia; const char* Articulo; bool Ordenador; const char* Dialogo; };
 	const Caso Casos[] = {
-	    {1500, "Alta de internet", false, "Sin ordenador en casa no hay a que conectarse"}, // the line's year has come
+	    {ConLinea, "Alta de internet", false, "Sin ordenador en casa no hay a que conectarse"}, // the line's year has come
 	    {0, "Alta de internet", true, "Todavia no hay eso por aqui: vuelve dentro de unos a\xC3\xB1os"},
 	    {0, Movil, false, "Todavia no hay eso por aqui: vuelve dentro de unos a\xC3\xB1os"},
 	};
@@ -143,7 +145,7 @@ TEST(AgenciaDeViajes, HomeEquipmentIsGivenOrRefunded)
 		EXPECT_FALSE(C->Actividades.internet || C->Actividades.telefono_inteligente);
 	}
 	C->Actividades = {};
-	W.Modo->Dia = 1500; // 2000: the line has come, the smartphone not yet
+	W.Modo->Dia = ConLinea; // the line has come
 	C->DarEquipo("Ordenador", 150000);
 	EXPECT_EQ(C->AvisoActual, FString("Ordenador: Ya es tuyo"));
 	C->DarEquipo("Alta de internet", 0);
