@@ -1123,6 +1123,8 @@ public:
 	// Puts (X, Y) as the destination, or empties the route.
 	void FijarDestino(bool bPoner, double X, double Y);
 	void BorrarRutaDelMapa() { FijarDestino(false, 0, 0); }
+	// Straight distance in metres from the player to the marked destination; 0 without one, a game mode or a pawn.
+	double DistanciaAlDestino() const;
 	// Arrival, the objective's route and the polyline's working out at the player's global point (mm).
 	void ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y);
 	// Keys 1-8 on the sheet flip layer 0-7; another index does nothing.
@@ -1282,6 +1284,8 @@ public:
 	// The errand panel's lines, and the where-to-get lines of what the open errands need.
 	TArray<FString> TextoDeEncargos() const;
 	TArray<FString> TextoDeDondeConseguir() const;
+	// The village orders the HUD lists: today's errands, then the weather's odd jobs.
+	TArray<FString> LineasDeEncargos() const;
 	// The notice after the backpack key: what the hands hold now.
 	void AvisarDeLaMano();
 	// The hand-over of errand i of today's list to its villager, as a timed action.
