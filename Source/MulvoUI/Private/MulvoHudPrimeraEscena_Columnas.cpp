@@ -38,7 +38,7 @@ void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMu
 	uint64 H = 0;
 	for (int32 N : PC.Existencias) H = mezcla_fnv1a(H, uint64(int64(N)));
 	H = mezcla_fnv1a(H, PC.bLlevaMovil ? 1 : 0);
-	const CosaYCantidad Mano = PC.Vida.CosaEnLaMano();
+	const CosaYCantidad Mano = PC.CargaEnLaMano();
 	H = mezcla_fnv1a(H, uint64(int64(Mano.Cosa) * 100000 + Mano.Cantidad));
 	PC.MarcarContenidoDePanel(3, H);
 	// Panel 0, the day list: the day, the course objectives done and each of today's counts.
@@ -179,7 +179,7 @@ void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerControll
 		TextoConSombra(X, Y + 32, Contadores[I].Etiqueta, ColorSecundario, 0.62f);
 	}
 	static const char* const PalabraDeCosa[6] = {"", "lena", "agua", "piedra", "comida", "tierra"};
-	if (const CosaYCantidad Mano = PC.Vida.CosaEnLaMano(); Mano.Cosa != 0)
+	if (const CosaYCantidad Mano = PC.CargaEnLaMano(); Mano.Cosa != 0)
 		TextoConSombra(R - 276, Y + 60, FString::Printf("En la mano: %d %s", Mano.Cantidad, PalabraDeCosa[Mano.Cosa]), ColorAmbar, 0.82f);
 	else TextoConSombra(R - 276, Y + 60, "Manos libres", ColorSecundario, 0.82f);
 	TextoConSombra(R - 276, Y + 82, PC.TextoDeHerramientas(), ColorSecundario, 0.74f);

@@ -455,6 +455,8 @@ public:
 	FString TextoDeArticulos() const;
 	// The belt slot's stock kind, 0 for a slot outside 0-3.
 	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
+	// What the hands hold, as the HUD reads it: a kind 1-5 with a count above 0, else (0, 0).
+	CosaYCantidad CargaEnLaMano() const { return Vida.CosaEnLaMano(); }
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
