@@ -75,7 +75,7 @@ void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoP
 		{
 			R.bHayDestino = true;
 			R.MetrosAlDestino = PC.DistanciaAlDestino();
-			R.PuntosDeRuta = int32(std::min<size_t>(PC.RutaDeCarta.size(), 1000000));
+			R.PuntosDeRuta = int32(std::min<size_t>(PC.RestoDeRuta.size(), 1000000));
 			R.KmDeRuta = PC.DistanciaRestante;
 			R.bConduciendo = PC.Conduciendo;
 		}
