@@ -187,7 +187,7 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 	{
 		// The route ahead along the roads once worked out; until then straight through the stops.
 		double Km = PC.DistanciaRestante, X = Xj, Y = Yj;
-		if (PC.RutaDeCarta.size() < 2)
+		if (PC.RestoDeRuta.size() < 2)
 		{
 			Km = 0;
 			for (const PuntoDeRuta& Pt : PC.PuntosDeRuta)
@@ -205,7 +205,7 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 void AMulvoHudPrimeraEscena::DibujarLeyenda(AMulvoPlayerController& PC, const int32 (&Cuentas)[15], double KmDeRuta)
 {
 	UCanvas* Lienzo = Canvas;
-	const std::vector<mulvo::escena::FilaDeLeyenda> Filas = mulvo::escena::filas_de_leyenda(PC.CapasDeCarta, PC.CategoriasOcultas, Cuentas);
+	const std::vector<mulvo::escena::FilaDeLeyenda> Filas = PC.LeyendaDeLaCarta(Cuentas);
 	const int32 N = int32(Filas.size());
 	const float Alto = float(N * 25 + 152);
 	Rectangulo(Lienzo, 16, 68, 290, Alto, FLinearColor(0.008f, 0.012f, 0.018f, 0.84f));

@@ -75,9 +75,12 @@ namespace mulvo::escena
 	{
 		if (!Celdas) return true;
 		const PuntoCarta G = desproyectar_de_carta(V, P.X, P.Y);
-		const int32_t Cx = int32_t(suelo_de_carta(G.X * 0.00001)), Cy = int32_t(suelo_de_carta(G.Y * 0.00001));
-		const uint64_t Clave = (uint64_t(uint32_t(Cx)) << 32) | uint64_t(uint32_t(Cy));
-		return Celdas->count(Clave) != 0;
+		return Explorado::EstaExplorado(*Celdas, G.X, G.Y);
+	}
+
+	bool Explorado::EstaExplorado(const std::unordered_set<uint64_t>& Celdas, double X, double Y)
+	{
+		return Celdas.count(clave_de_celda_explorada(suelo_de_carta(X / 100000.0), suelo_de_carta(Y / 100000.0))) != 0;
 	}
 
 	uint64_t clave_de_celda_explorada(int64_t I, int64_t J) { return (uint64_t(uint32_t(int32_t(I))) << 32) | uint32_t(int32_t(J)); }

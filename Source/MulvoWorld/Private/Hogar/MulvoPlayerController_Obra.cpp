@@ -300,6 +300,13 @@ TArray<FString> AMulvoPlayerController::TextoDeEncargos() const
 	return L;
 }
 
+TArray<FString> AMulvoPlayerController::LineasDeEncargos() const
+{
+	TArray<FString> L = TextoDeEncargos();
+	L.Append(LineasDeSituaciones());
+	return L;
+}
+
 TArray<FString> AMulvoPlayerController::TextoDeDondeConseguir() const
 {
 	TArray<FString> L;

@@ -544,7 +544,7 @@ void AMulvoPlayerController::PestanaDeJunta(TArray<FString>& L)
 	L.Add("3 constituir la sociedad (S.L. y luego S.A.) · 4 ampliar capital: vender un 15 % · 5 proponer un dividendo del 25 % · Tab pestana");
 }
 
-void AMulvoPlayerController::MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida)
+void AMulvoPlayerController::MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida)
 {
 	const Empresa& E = Vida.Empresa;
 	EntornoDeEmpresa Entorno;
@@ -575,7 +575,7 @@ void AMulvoPlayerController::MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salid
 void AMulvoPlayerController::PestanaDeMapa(TArray<FString>& L)
 {
 	TArray<EntradaDeMapaDeEmpresa> Mapa;
-	MapaDeEmpresa(Mapa);
+	MunicipiosDeEmpresa(Mapa);
 	L.Add("Mapa de la empresa — donde estas y donde podrias estar");
 	for (const EntradaDeMapaDeEmpresa& M : Mapa)
 		L.Add(FString::Printf("  %s · %.0f habitantes · a %.0f km · %d negocios%s%s", *M.Nombre, double(M.Habitantes), double(M.DistanciaKm), M.Abiertos,

@@ -12,6 +12,9 @@ namespace mulvo::escena
 	struct Explorado
 	{
 		std::unordered_set<uint64_t> Celdas;
+		// Whether the 100 m square of the point (x, y in mm) is in the set.
+		static bool EstaExplorado(const std::unordered_set<uint64_t>& Celdas, double X, double Y);
+		bool EstaExplorado(double X, double Y) const { return EstaExplorado(Celdas, X, Y); }
 	};
 
 	struct EstadoCarta

@@ -463,6 +463,8 @@ public:
 	FString TextoDeArticulos() const;
 	// The belt slot's stock kind, 0 for a slot outside 0-3.
 	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
+	// What the hands hold, as the HUD reads it: a kind 1-5 with a count above 0, else (0, 0).
+	CosaYCantidad CargaEnLaMano() const { return Vida.CosaEnLaMano(); }
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
@@ -793,6 +795,8 @@ public:
 	bool VotarEnJunta(const mulvo::escena::MocionDeJunta& Propuesta, const TCHAR* Titulo);
 	// The HUD's company lines: the name and figures of the company, or "Sin empresa"; the pocket money last.
 	TArray<FString> ResumenDeEmpresa();
+	// The company panel's header: the headline (or "Sin empresa"), then the figures shown as chips.
+	void CabeceraDeEmpresa(TArray<FString>& Lineas);
 	mulvo::escena::EntornoDeEmpresa EntornoDelResumen;
 	int32 DiaDelEntornoDelResumen = -1, VisitasDelEntornoDelResumen = -1;
 	// The tabs.
@@ -813,7 +817,9 @@ public:
 	void PestanaDeSede(TArray<FString>& Lineas);
 	void PestanaDeJunta(TArray<FString>& Lineas);
 	void PestanaDeMapa(TArray<FString>& Lineas);
-	void MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida);
+	// The towns of the map tab, one per town the company can be in, with its businesses and head office.
+	void MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida);
+	void MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida) { MunicipiosDeEmpresa(Salida); }
 	// True inside premises that are a running savings bank.
 	bool EnLaSucursal() const;
 	// The panel's actions: events logged and posted, towns rebuilt when premises changed (no save: the key saves).
@@ -1117,12 +1123,12 @@ public:
 	mulvo::escena::LibroDeSaltos Saltos;  // the skydiving logbook
 	std::vector<PuntoDeRuta> PuntosDeRuta; // the map route's stops, the destination last (at most 8)
 	bool RutaSucia = false;               // the route must be worked out again
-	std::vector<PuntoDeRuta> RutaDeCarta; // the route's polyline still ahead of the player, global mm (empty until worked out)
+	std::vector<PuntoDeRuta> RestoDeRuta; // the route's polyline still ahead of the player, global mm (empty until worked out)
 	bool RutaAlObjetivo = false;          // the route leads to the current objective
 	// ---- The map route and the sheet's step (MulvoPlayerController_Carta.cpp)
 	uint8 ObjetivoDeLaRuta = 0;             // the objective the last polyline led to
 	std::vector<PuntoDeRuta> TrazadoDeRuta; // the whole polyline from where it was worked out
-	double DistanciaRestante = 0;           // km of RutaDeCarta
+	double DistanciaRestante = 0;           // km of RestoDeRuta
 	double HoraDeLaRuta = -1e12;            // running time (s) of the last working out
 	struct FRetrazadoDeRuta;                // a route left behind, worked out again on a worker
 	std::shared_ptr<FRetrazadoDeRuta> RetrazadoDeRuta;
@@ -1135,11 +1141,16 @@ public:
 	// Puts (X, Y) as the destination, or empties the route.
 	void FijarDestino(bool bPoner, double X, double Y);
 	void BorrarRutaDelMapa() { FijarDestino(false, 0, 0); }
+	// Straight distance in metres from the player to the marked destination; 0 without one, a game mode or a pawn.
+	double DistanciaAlDestino() const;
 	// Arrival, the objective's route and the polyline's working out at the player's global point (mm).
 	void ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y);
 	// Keys 1-8 on the sheet flip layer 0-7; another index does nothing.
 	void AlternarCapaDeLaCarta(int32 Indice);
-	std::vector<mulvo::escena::FilaDeLeyenda> FilasDeLeyenda() const;
+	// The sheet legend's rows for the leisure counts of each kind; without counts, those of the world now.
+	std::vector<mulvo::escena::FilaDeLeyenda> LeyendaDeLaCarta(const int32 (&Cuentas)[15]) const;
+	std::vector<mulvo::escena::FilaDeLeyenda> LeyendaDeLaCarta() const;
+	std::vector<mulvo::escena::FilaDeLeyenda> FilasDeLeyenda() const { return LeyendaDeLaCarta(); }
 	// Flips legend row n (the chosen one when n < 0); a row past the last does nothing.
 	void MapaLeyenda(int32 Fila);
 	// The next-page key on the sheet: the map or the messages tab.
@@ -1224,7 +1235,8 @@ public:
 	bool bEnTaxi = false, bEnCocheDeLinea = false;
 	int32 Taximetro = 0; // pts
 	double KmQuedan = 0.0;
-	void LineasDeViaje(TArray<FString>& Lineas) const;
+	void LineasDelViaje(TArray<FString>& Lineas) const;
+	void LineasDeViaje(TArray<FString>& Lineas) const { LineasDelViaje(Lineas); }
 	// The map sheet's cursor (global mm) and tab 0-1; the legend row chosen.
 	double CursorDeCartaX = 0.0, CursorDeCartaY = 0.0;
 	int32 PestanaDeCarta = 0, FilaDeLeyenda = 0;
@@ -1294,6 +1306,8 @@ public:
 	// The errand panel's lines, and the where-to-get lines of what the open errands need.
 	TArray<FString> TextoDeEncargos() const;
 	TArray<FString> TextoDeDondeConseguir() const;
+	// The village orders the HUD lists: today's errands, then the weather's odd jobs.
+	TArray<FString> LineasDeEncargos() const;
 	// The notice after the backpack key: what the hands hold now.
 	void AvisarDeLaMano();
 	// The hand-over of errand i of today's list to its villager, as a timed action.
