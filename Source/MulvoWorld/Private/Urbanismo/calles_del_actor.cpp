@@ -128,12 +128,6 @@ void mulvo::escena::copiar_sitios_del_pueblo(AMulvoUrbanismo& A, const ObrasDelP
 	}
 }
 
-void mulvo::escena::copiar_sitios_del_pueblo(AMulvoUrbanismo& Urbanismo, const ObrasDelPueblo& Obras, const std::vector<SitioDelPueblo>& Sitios,
-                                             const FMulvoGlobalCoord& Origen)
-{
-	Urbanismo.Preparar(Obras, Sitios, Origen);
-}
-
 void AMulvoUrbanismo::Vaciar()
 {
 	LiberarMallas();

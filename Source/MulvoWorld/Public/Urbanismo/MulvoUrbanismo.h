@@ -177,11 +177,6 @@ private:
 
 namespace mulvo::escena
 {
-	// The village services' hand-over to the street actor: its street works, its places and the origin
-	// they are measured from (the actor's set-up, AMulvoUrbanismo::Preparar).
-	void copiar_sitios_del_pueblo(AMulvoUrbanismo& Urbanismo, const ObrasDelPueblo& Obras, const std::vector<SitioDelPueblo>& Sitios,
-	                              const FMulvoGlobalCoord& Origen);
-
 	// The lens materials' "Intensidad" at that time of the 60 s cycle: four heads of three lenses
 	// (red, amber, green): the vehicle lights of both phase groups, then their pedestrian lights.
 	void animar_semaforos(const TArray<UMaterialInstanceDynamic*>& Lentes, double Segundos);
