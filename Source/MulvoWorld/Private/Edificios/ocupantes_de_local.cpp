@@ -43,7 +43,7 @@ namespace mulvo::escena
 		return Manana || Tarde;
 	}
 
-	void perfil_de_visitas(PerfilDeAfluencia& P, TipoDeLocal Tipo)
+	void afluencia_de_local(PerfilDeAfluencia& P, TipoDeLocal Tipo)
 	{
 		P = PerfilDeAfluencia{};
 		struct Fila
