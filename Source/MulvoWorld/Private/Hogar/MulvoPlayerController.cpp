@@ -190,7 +190,6 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	if (HayCurso()) FirmarEscrituras(DiaDeJuego());
 	PasoDelCoche(DeltaTime);
 	ActualizarAsa();
-	ActualizarManos();
 	ActualizarEstufa();
 	VigilarMarcasDeSituaciones();
 	ContarJornada();

@@ -267,14 +267,16 @@ public:
 	void RevisarLaMochila();
 	// Grams of the tools carried (state 2).
 	int64 GramosDeHerramientasLlevadas() const;
-	// Hands, tool, load and arm pose of the walking player: they reach its hands once those land.
-	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
-	void PonerHerramientaEnMano(uint32 Herramienta) { (void)Herramienta; }
-	void PonerHerramientaDeLabor(uint8 Tipo) { (void)Tipo; }
+	// The load drawn between the walking player's hands, the tool 0-9 in his hand, and the labour's tool
+	// (the pickaxe for kind 3); nothing without a walking player.
+	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad);
+	void PonerHerramientaEnMano(uint32 Herramienta);
+	void PonerHerramientaDeLabor(uint8 Tipo);
 	// Hands the pose to the walking player and follows its nods with the view's pitch.
 	void AplicarPose(const mulvo::escena::PoseDeBrazos& Pose);
-	void PonerPoseEnElExplorador(const mulvo::escena::PoseDeBrazos& Pose) { UltimaPose = Pose; }
-	mulvo::escena::PoseDeBrazos UltimaPose;
+	// The pending neighbour-carry request, once the world has run 8 s: the nearest villager takes the load
+	// facing the player, who stands beside him; the request is cleared either way.
+	void AtenderEncargoAlVecino();
 	float FaseDelPaso = 0.f;
 	float CabeceoAplicado = 0.f;
 
@@ -307,8 +309,6 @@ public:
 	void PonerEnLaMano(uint8 Cosa, int32 Cantidad);
 	void VerFichaDeLaMano();
 	bool bFichaDeLaMano = false;
-	// Each frame: the load the hands hold shown between them, turning while its card is open (MulvoPlayerController_Postura.cpp).
-	void ActualizarManos();
 	// False (with a notice) while a load needing both hands is held.
 	bool ManosLibresParaAbrir();
 	bool CabeLoDeLaManoEnLaMochila() const;
@@ -548,7 +548,9 @@ public:
 	void ActualizarNecesidades();
 	// The throw under way while bowling: charging, the ball down the lane, the pins, the way back.
 	void AvanzarTiroDeBolos(float DeltaTime);
-	void SeguirLaConversacion() {}
+	// While the dialog of a talk stays open: the walking player keeps 4.5 m from that villager, turned to his head.
+	void SeguirLaConversacion();
+	int32 VecinoDeLaConversacion = -1;
 
 	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
 	std::unique_ptr<mulvo::escena::MecanicaDelCoche> Mecanica; // while the car actor stands in the world
