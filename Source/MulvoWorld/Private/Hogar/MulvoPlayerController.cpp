@@ -187,7 +187,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarPiso();
 	CobrarCuotasDelVehiculo();
 	EntregarPiezasPedidas();
-	if (HayCurso()) FirmarEscrituras(DiaDeJuego());
+	if (HayCurso()) PasoDeLaNotaria(DiaDeJuego());
 	PasoDelCoche(DeltaTime);
 	ActualizarAsa();
 	ActualizarEstufa();

@@ -36,6 +36,8 @@ void AMulvoPlayerController::EmpezarAccion(uint8 Tipo, std::function<void(VidaDe
 	}
 }
 
+void AMulvoPlayerController::DejarLoQueNoCabe() { RevisarLaMochila(); }
+
 void AMulvoPlayerController::RevisarLaMochila()
 {
 	using namespace mulvo::escena;
@@ -131,7 +133,7 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 			if (AlAplicar)
 			{
 				AlAplicar(Vida);
-				RevisarLaMochila();
+				DejarLoQueNoCabe();
 			}
 			if (AlAplicarTambien) AlAplicarTambien();
 		}

@@ -216,6 +216,8 @@ void AMulvoPlayerController::AccionDeFinca(int32 Accion)
 	GuardarPartidaLocal();
 }
 
+bool AMulvoPlayerController::PasoDeLaNotaria(int32 Hoy) { return FirmarEscrituras(Hoy); }
+
 bool AMulvoPlayerController::FirmarEscrituras(int32 Hoy)
 {
 	if (Hoy == UltimoDiaDelNotario) return false;

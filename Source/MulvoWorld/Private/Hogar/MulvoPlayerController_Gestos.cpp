@@ -335,7 +335,7 @@ void AMulvoPlayerController::MoverRueda(double X, double Y)
 void AMulvoPlayerController::RuedaPorConsola(const FString& Orden)
 {
 	const FString O = Orden.ToLower();
-	if (O == "abrir") return AbrirRueda();
+	if (O == "abrir") return AbrirRuedaDeMano();
 	if (O == "cerrar")
 	{
 		if (!RuedaAbierta) return;

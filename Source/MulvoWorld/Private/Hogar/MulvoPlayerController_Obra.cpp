@@ -122,7 +122,9 @@ void AMulvoPlayerController::PulsarUsar()
 		SubirAlVehiculo(true);
 		return;
 	}
-	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
+	// A village odd job's spot in front takes the press before the world object.
+	if (FResultadoDeCampo Campo; TrazarCampo(Campo) && Campo.Tipo == 4 && EcharUnaMano(Campo.Situacion, Campo.Punto)) return;
+	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoMundo(O);
 	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono))
 	{
 		AbrirTelefono(false);
@@ -132,6 +134,19 @@ void AMulvoPlayerController::PulsarUsar()
 }
 
 // ---- World objects
+
+void AMulvoPlayerController::UsarObjetoMundo(AMulvoObjetoMundo* O)
+{
+	if (!O) return;
+	if (O->Tipo >= uint8(EMulvoObjetoTipo::Grifo) && O->Tipo <= uint8(EMulvoObjetoTipo::Comoda)) return UsarEnCasa(O);
+	UsarObjetoDelMundo(O);
+}
+
+bool AMulvoPlayerController::EcharUnaMano(int32 Id, const FVector& Lugar)
+{
+	(void)Lugar;
+	return AtenderSituacion(Id);
+}
 
 void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 {
@@ -420,6 +435,8 @@ void AMulvoPlayerController::MontarCampamento()
 }
 
 // ---- The hint the HUD's prompt draws
+
+FString AMulvoPlayerController::LineaDeUsar() const { return TextoDeUsoCercano(); }
 
 FString AMulvoPlayerController::TextoDeUsoCercano() const
 {

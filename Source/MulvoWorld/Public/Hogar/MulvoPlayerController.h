@@ -265,6 +265,7 @@ public:
 	                   int32 Cantidad = 0, uint32 Herramienta = 10);
 	// Drops from the stocks that grew since the action began, heaviest first, until the backpack holds them.
 	void RevisarLaMochila();
+	void DejarLoQueNoCabe();
 	// Grams of the tools carried (state 2).
 	int64 GramosDeHerramientasLlevadas() const;
 	// The load drawn between the walking player's hands, the tool 0-9 in his hand, and the labour's tool
@@ -324,6 +325,10 @@ public:
 	void ProbarColocacion();
 	void ColocarAqui();
 	void CerrarVistaPrevia();
+	// Leans the carried ladder where its preview stands (or tells why not there).
+	void ColocarEscalera();
+	// The hands' placing state emptied: the preview and the test ladder gone, the ladder's verdict cleared.
+	void VaciarManos();
 	FString TextoDeColocar() const;
 	// The charge of the throw being held, 0 to 1; -1 while none is.
 	float CargaDelLanzamiento() const;
@@ -347,6 +352,7 @@ public:
 	FString TextoDeMantener() const;
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
 	FString TextoDeUsoCercano() const;
+	FString LineaDeUsar() const;
 	FString TextoDeAccionCercana() const;
 	// The load pulse and the hint due this frame.
 	void ActualizarConsejos(float DeltaTime);
@@ -958,6 +964,8 @@ public:
 	uint8 SueloParaPisada(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
 	void AccionDeFinca(int32 Accion);
 	bool FirmarEscrituras(int32 Hoy);
+	// The notary step of bought land for that game day: true when a deed changed.
+	bool PasoDeLaNotaria(int32 Hoy);
 	TArray<FString> LineasDeCatastro() const;
 	// The day of the year counted from 0 with February always of 29 days.
 	int32 DiaDelAnio() const;
@@ -1002,8 +1010,8 @@ public:
 	void SoltarLanzar();
 	void EmpezarVistaPrevia();
 	void QuitarVistaPrevia();
-	void AbrirRueda();
-	void CerrarRueda();
+	void AbrirRuedaDeMano();
+	void CerrarRuedaDeMano();
 	void MoverRueda(double X, double Y);
 	void Patada();
 	void UsarHueco(int32 Hueco);
@@ -1252,6 +1260,10 @@ public:
 	// (MulvoPlayerController_Obra.cpp)
 	// The world object's use by its kind: dialogs, panels, gathering, home fittings.
 	void UsarObjetoDelMundo(AMulvoObjetoMundo* Objeto);
+	// The world object in front: the household fittings (kinds 25-29) to the home's use, the rest to UsarObjetoDelMundo.
+	void UsarObjetoMundo(AMulvoObjetoMundo* Objeto);
+	// E at a village odd job's spot: true when the id is one of the player's open jobs (its labour, or what it needs).
+	bool EcharUnaMano(int32 Id, const FVector& Lugar);
 	// Talking to a villager: hands over what his errand needs, tells what it needs, or small talk.
 	void HablarConVecino(int32 Vecino);
 	// Key 1-5 on the telephone's list (pages of five); from the booth a call costs 25 pts.
