@@ -407,7 +407,7 @@ TEST(HudTest, TheBeltBarTheHandWheelAndTheGaugesEdge)
 	EXPECT_EQ(P.Textos("4"), 1);
 	// With a pad the bar is not drawn; the wheel still is while open, with a box 150 wide for a short text.
 	P.PC->IconosForzados = 1;
-	P.PC->AbrirRueda();
+	P.PC->AbrirRuedaDeMano();
 	P.Fotograma(0);
 	EXPECT_EQ(P.Textos("4"), 0);
 	EXPECT_EQ(P.Textos("piedras  0"), 2); // the wheel's sector, not the hidden belt

@@ -261,9 +261,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 		                                     P, Apertura + 1);
 		if (Letrero->Texto != Texto) Letrero->Texto = Texto;
 	}
-	// 4. The pump, once open.
+	// 4. The pump, once open: it stands on its island beside the canopy's centre, where a player at it looks at
+	// the pump and not at the canopy over it.
+	const FVector CentroDeLaGasolinera(1100, -800, 0);
 	if (bAbierto && !SurtidorDelConcesionario.IsValid())
-		SurtidorDelConcesionario = ColocarObjetoEnElConcesionario(EMulvoObjetoTipo::Surtidor, TEXT("Gasolinera"), TextoDelSurtidor, FVector(1100, -800, 0), 0.0);
+		SurtidorDelConcesionario =
+			ColocarObjetoEnElConcesionario(EMulvoObjetoTipo::Surtidor, TEXT("Gasolinera"), TextoDelSurtidor, CentroDeLaGasolinera + FVector(300, 0, 0), 0.0);
 	// 5. The forecourt follows the brand and the charging class of the year.
 	if (AActor* Surtidor = SurtidorDelConcesionario.Get())
 	{
@@ -285,7 +288,9 @@ void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 				}
 			PiezasDeLaGasolinera.Reset();
 			FirmaDeLaGasolinera = Firma;
-			MontarGasolinera(Surtidor->GetActorLocation(), Surtidor->GetActorRotation(), SemillaDeLaMarca, Ano, false, PiezasDeLaGasolinera);
+			FVector Centro = TransformacionDelConcesionario.TransformPosition(CentroDeLaGasolinera);
+			Centro.Z = AlturaDelSuelo(Centro);
+			MontarGasolinera(Centro, Surtidor->GetActorRotation(), SemillaDeLaMarca, Ano, false, PiezasDeLaGasolinera);
 		}
 	}
 

@@ -266,16 +266,19 @@ public:
 	                   int32 Cantidad = 0, uint32 Herramienta = 10);
 	// Drops from the stocks that grew since the action began, heaviest first, until the backpack holds them.
 	void RevisarLaMochila();
+	void DejarLoQueNoCabe();
 	// Grams of the tools carried (state 2).
 	int64 GramosDeHerramientasLlevadas() const;
-	// Hands, tool, load and arm pose of the walking player: they reach its hands once those land.
-	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
-	void PonerHerramientaEnMano(uint32 Herramienta) { (void)Herramienta; }
-	void PonerHerramientaDeLabor(uint8 Tipo) { (void)Tipo; }
+	// The load drawn between the walking player's hands, the tool 0-9 in his hand, and the labour's tool
+	// (the pickaxe for kind 3); nothing without a walking player.
+	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad);
+	void PonerHerramientaEnMano(uint32 Herramienta);
+	void PonerHerramientaDeLabor(uint8 Tipo);
 	// Hands the pose to the walking player and follows its nods with the view's pitch.
 	void AplicarPose(const mulvo::escena::PoseDeBrazos& Pose);
-	void PonerPoseEnElExplorador(const mulvo::escena::PoseDeBrazos& Pose) { UltimaPose = Pose; }
-	mulvo::escena::PoseDeBrazos UltimaPose;
+	// The pending neighbour-carry request, once the world has run 8 s: the nearest villager takes the load
+	// facing the player, who stands beside him; the request is cleared either way.
+	void AtenderEncargoAlVecino();
 	float FaseDelPaso = 0.f;
 	float CabeceoAplicado = 0.f;
 
@@ -315,8 +318,6 @@ public:
 	void PonerEnLaMano(uint8 Cosa, int32 Cantidad);
 	void VerFichaDeLaMano();
 	bool bFichaDeLaMano = false;
-	// Each frame: the load the hands hold shown between them, turning while its card is open (MulvoPlayerController_Postura.cpp).
-	void ActualizarManos();
 	// False (with a notice) while a load needing both hands is held.
 	bool ManosLibresParaAbrir();
 	bool CabeLoDeLaManoEnLaMochila() const;
@@ -332,6 +333,10 @@ public:
 	void ProbarColocacion();
 	void ColocarAqui();
 	void CerrarVistaPrevia();
+	// Leans the carried ladder where its preview stands (or tells why not there).
+	void ColocarEscalera();
+	// The hands' placing state emptied: the preview and the test ladder gone, the ladder's verdict cleared.
+	void VaciarManos();
 	FString TextoDeColocar() const;
 	// The charge of the throw being held, 0 to 1; -1 while none is.
 	float CargaDelLanzamiento() const;
@@ -355,6 +360,7 @@ public:
 	FString TextoDeMantener() const;
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
 	FString TextoDeUsoCercano() const;
+	FString LineaDeUsar() const;
 	FString TextoDeAccionCercana() const;
 	// The load pulse and the hint due this frame.
 	void ActualizarConsejos(float DeltaTime);
@@ -558,7 +564,9 @@ public:
 	void ActualizarNecesidades();
 	// The throw under way while bowling: charging, the ball down the lane, the pins, the way back.
 	void AvanzarTiroDeBolos(float DeltaTime);
-	void SeguirLaConversacion() {}
+	// While the dialog of a talk stays open: the walking player keeps 4.5 m from that villager, turned to his head.
+	void SeguirLaConversacion();
+	int32 VecinoDeLaConversacion = -1;
 
 	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
 	std::unique_ptr<mulvo::escena::MecanicaDelCoche> Mecanica; // while the car actor stands in the world
@@ -974,6 +982,8 @@ public:
 	uint8 SueloParaPisada(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
 	void AccionDeFinca(int32 Accion);
 	bool FirmarEscrituras(int32 Hoy);
+	// The notary step of bought land for that game day: true when a deed changed.
+	bool PasoDeLaNotaria(int32 Hoy);
 	TArray<FString> LineasDeCatastro() const;
 	// The day of the year counted from 0 with February always of 29 days.
 	int32 DiaDelAnio() const;
@@ -1018,8 +1028,8 @@ public:
 	void SoltarLanzar();
 	void EmpezarVistaPrevia();
 	void QuitarVistaPrevia();
-	void AbrirRueda();
-	void CerrarRueda();
+	void AbrirRuedaDeMano();
+	void CerrarRuedaDeMano();
 	void MoverRueda(double X, double Y);
 	void Patada();
 	void UsarHueco(int32 Hueco);
@@ -1274,6 +1284,10 @@ public:
 	// (MulvoPlayerController_Obra.cpp)
 	// The world object's use by its kind: dialogs, panels, gathering, home fittings.
 	void UsarObjetoDelMundo(AMulvoObjetoMundo* Objeto);
+	// The world object in front: the household fittings (kinds 25-29) to the home's use, the rest to UsarObjetoDelMundo.
+	void UsarObjetoMundo(AMulvoObjetoMundo* Objeto);
+	// E at a village odd job's spot: true when the id is one of the player's open jobs (its labour, or what it needs).
+	bool EcharUnaMano(int32 Id, const FVector& Lugar);
 	// Talking to a villager: hands over what his errand needs, tells what it needs, or small talk.
 	void HablarConVecino(int32 Vecino);
 	// Key 1-5 on the telephone's list (pages of five); from the booth a call costs 25 pts.
