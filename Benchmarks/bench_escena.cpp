@@ -197,7 +197,7 @@ static void BM_ElegirLoMirado(benchmark::State& S)
 	LoMirado E;
 	for (auto _ : S)
 	{
-		elegir_lo_mirado(E, Ojo, Puntos, 12.0, 350.0);
+		elegir_en_cono(E, Ojo, Puntos, 12.0, 350.0);
 		benchmark::DoNotOptimize(E);
 	}
 	S.counters["elegido"] = double(E.Indice);

@@ -39,6 +39,13 @@ using namespace mulvo::escena::ferrovia;
 
 namespace
 {
+	// The tracers over the region, each town built out to 100 m per unit of its nominal radius.
+	const TrazadoDeLaRed& trazado_de_banco()
+	{
+		static const TrazadoDeLaRed T = trazado_de_la_region([](const Municipio& M) { return M.Radio * 100000; });
+		return T;
+	}
+
 	const ModeloDeEscena& escena()
 	{
 		static const ModeloDeEscena M(652, 672, true, 0);
@@ -50,7 +57,7 @@ namespace
 		static const RedFerroviaria R = []
 		{
 			CacheDeCarreteras Cache;
-			return construir_red_ferroviaria(double(escena().Via.X), double(escena().Via.Y), Cache);
+			return construir_red_ferroviaria(double(escena().Via.X), double(escena().Via.Y), Cache, trazado_de_banco());
 		}();
 		return R;
 	}
@@ -65,7 +72,7 @@ static void BM_RedFerroviaria(benchmark::State& S)
 	for (auto _ : S)
 	{
 		CacheDeCarreteras Cache;
-		const RedFerroviaria R = construir_red_ferroviaria(double(escena().Via.X), double(escena().Via.Y), Cache);
+		const RedFerroviaria R = construir_red_ferroviaria(double(escena().Via.X), double(escena().Via.Y), Cache, trazado_de_banco());
 		Lineas = R.Lineas.size();
 		Km = 0.0;
 		for (const LineaDeTransporte& L : R.Lineas) Km += L.LongitudKm;
@@ -85,7 +92,7 @@ static void BM_CorredoresDeLaRed(benchmark::State& S)
 	{
 		const Municipio* A = municipio_por_nombre(R.Municipios, L.NombreDeOrigen);
 		const Municipio* B = municipio_por_nombre(R.Municipios, L.NombreDeDestino);
-		const auto [P, Q] = estaciones_del_par(*A, *B, R.Marcadas.count(L.Id) ? -100000.0 : 40000.0);
+		const auto [P, Q] = estaciones_del_par(*A, *B, R.Marcadas.count(L.Id) ? -100000.0 : 40000.0, trazado_de_banco());
 		Pares.push_back({{P.X, P.Y}, {Q.X, Q.Y}});
 	}
 	const AlturaDelSuelo Suelo = suelo_de_la_region();

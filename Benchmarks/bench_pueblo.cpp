@@ -219,7 +219,6 @@ static void BM_LevantarObrasDelPueblo(benchmark::State& S)
 			if (E) E->Destroy();
 		G.Edificios.Reset();
 		G.ObrasConstruidas = 0;
-		G.FilasLevantadas = 0;
 		P.Mundo->RecogerDestruidos();
 		S.ResumeTiming();
 		G.LevantarObrasDelPueblo(400, false);

@@ -24,6 +24,13 @@ using namespace mulvo::escena::ferrovia;
 
 namespace
 {
+	// The tracers over the region, each town built out to 100 m per unit of its nominal radius.
+	const TrazadoDeLaRed& trazado_de_banco()
+	{
+		static const TrazadoDeLaRed T = trazado_de_la_region([](const Municipio& M) { return M.Radio * 100000; });
+		return T;
+	}
+
 	FormacionDeTren formacion_de_fila(size_t Fila) { return mulvo::prueba::formacion_de_prueba(materiales_rodantes()[Fila]); }
 
 	// The railway network around the start village, built once.
@@ -33,7 +40,7 @@ namespace
 		{
 			const ModeloDeEscena M(652, 672, true, 0);
 			CacheDeCarreteras Cache;
-			return construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache);
+			return construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache, trazado_de_banco());
 		}();
 		return Red;
 	}

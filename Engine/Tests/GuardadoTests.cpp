@@ -18,6 +18,14 @@ TEST(CrcTest, MatchesZlibAndChains)
 	EXPECT_EQ(FCrc::Crc32("56789", 5, FCrc::Crc32("1234", 4)), 0xCBF43926u);
 }
 
+TEST(CrcTest, TheCaseFoldedHashIgnoresCaseOnly)
+{
+	EXPECT_EQ(FCrc::Strihash_DEPRECATED("[x] Pepe: 2/2 lena"), FCrc::Strihash_DEPRECATED("[X] PEPE: 2/2 LENA"));
+	EXPECT_EQ(FCrc::Strihash_DEPRECATED("ABC"), FCrc::Crc32("ABC", 3));
+	EXPECT_NE(FCrc::Strihash_DEPRECATED("[ ] Pepe: 1/2"), FCrc::Strihash_DEPRECATED("[ ] Pepe: 2/2"));
+	EXPECT_EQ(FCrc::Strihash_DEPRECATED(nullptr), 0u);
+}
+
 namespace
 {
 	std::filesystem::path CarpetaDePrueba(const char* Nombre)

@@ -55,6 +55,24 @@ namespace
 			for (int32 X = 0; X < Img.Ancho; ++X) N += !Celeste(Img.Pixel(X, Y));
 		return N;
 	}
+
+	// Window frames of a scene without far versions or occlusion (every mesh in view drawn whole), with
+	// nothing worked out ahead on workers; the settings come back at the end.
+	struct FVentanaSinAdelantar
+	{
+		FEscena& E;
+		FConAjuste SinLejanas{"r.VersionesLejanas", 0.f};
+		FConAjuste SinOclusion{"r.Oclusion", 0.f};
+		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+		const FCalidadDeDibujo Antes = Calidad;
+		explicit FVentanaSinAdelantar(FEscena& Escena) : E(Escena) { Calidad.VerticesAdelantados = 0; }
+		~FVentanaSinAdelantar() { Calidad = Antes; }
+		bool Dibujar()
+		{
+			FImagenBGRA Img;
+			return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false);
+		}
+	};
 }
 
 TEST(RenderTest, FarPiecesOfProceduralMeshesAreSentMergedAndNearOnesWhole)
@@ -208,6 +226,104 @@ TEST(RenderTest, AWindowsFrameDrawsTheProceduralMeshesThatChangedAsAPictureReadB
 		EXPECT_EQ(Triangulos(), DeLaLeida) << Fotograma;
 		EXPECT_EQ(Ventana.Pixeles, Leida.Pixeles) << Fotograma;
 	}
+}
+
+TEST(RenderTest, AWindowsFrameUploadsChangedMeshesWithinItsBoundAndKeepsTheOldUploadMeanwhile)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// A bound any one mesh spends: one upload a window's frame, until a change has waited four frames.
+	FVentanaSinAdelantar Ventana(E);
+	Ventana.Calidad.VerticesAquiPorFotograma = 1;
+	constexpr int32 N = 6;
+	TArray<UProceduralMeshComponent*> Paredes;
+	for (int32 K = 0; K < N; ++K)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1500, -1000 + K * 400, 0));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		P->CrearSeccion(0, Pared(20, 10.0));
+		Paredes.Add(P);
+	}
+	auto Triangulos = [] { return FRenderizador::Get().Estadisticas().Triangulos; };
+	auto Aplazadas = [] { return FRenderizador::Get().Estadisticas().SubidasAplazadas; };
+	constexpr int64 Fina = 20 * 20 * 2, Gruesa = 10 * 10 * 2;
+	// Frames 1 to 4 take one more each; the fifth, the two put off since the first.
+	auto Subidas = [](int32 F) { return F < 5 ? F : N; };
+	// New walls come in one a frame, unseen until then (the sky is one triangle).
+	const int64 AplazadasAntes = Aplazadas();
+	for (int32 F = 1; F <= 5; ++F)
+	{
+		ASSERT_TRUE(Ventana.Dibujar());
+		EXPECT_EQ(Triangulos(), 1 + Subidas(F) * Fina) << F;
+	}
+	EXPECT_GT(Aplazadas(), AplazadasAntes);
+	const int64 Todas = Aplazadas();
+	ASSERT_TRUE(Ventana.Dibujar());
+	EXPECT_EQ(Aplazadas(), Todas);
+	// Changed walls: one takes its new mesh, the others draw what they had until their turn.
+	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(10, 20.0));
+	for (int32 F = 1; F <= 5; ++F)
+	{
+		ASSERT_TRUE(Ventana.Dibujar());
+		EXPECT_EQ(Triangulos(), 1 + Subidas(F) * Gruesa + (N - Subidas(F)) * Fina) << F;
+	}
+	// A picture read back takes every change at once, whatever the bound.
+	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(20, 10.0));
+	const int64 AntesDeLaLeida = Aplazadas();
+	FImagenBGRA Leida;
+	ASSERT_TRUE(E.Dibujar(Leida));
+	EXPECT_EQ(Triangulos(), 1 + N * Fina);
+	EXPECT_EQ(Aplazadas(), AntesDeLaLeida);
+}
+
+TEST(RenderTest, AWindowsFrameTakesNewMeshesWhoseTexturesAreNotUpThatFitItsBoundOnTexels)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// A bound any one texture spends.
+	FVentanaSinAdelantar Ventana(E);
+	Ventana.Calidad.TexelesPorFotograma = 1;
+	// Three walls, each with a texture of its own; then three more sharing the first's, already up.
+	auto Textura = [] {
+		UTexture2D* T = UTexture2D::CreateTransient(64, 64);
+		uint8* D = T->LockMip0();
+		for (int32 I = 0; I < 64 * 64; ++I) D[I * 4 + 0] = 90, D[I * 4 + 1] = 200, D[I * 4 + 2] = 90, D[I * 4 + 3] = 255;
+		T->UnlockMip0();
+		return T;
+	};
+	auto Pared20 = [&](int32 K, UMaterialInstanceDynamic* M) {
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1500, -1000 + K * 400, 0));
+		P->SetMaterial(0, M);
+		P->CrearSeccion(0, Pared(20, 10.0));
+	};
+	TArray<UMaterialInstanceDynamic*> Propios;
+	for (int32 K = 0; K < 3; ++K)
+	{
+		UMaterialInstanceDynamic* M = MaterialDeColor(FLinearColor(0.9f, 0.9f, 0.9f));
+		M->SetTextureParameterValue(FName("Textura"), Textura());
+		Propios.Add(M);
+		Pared20(K, M);
+	}
+	auto Triangulos = [] { return FRenderizador::Get().Estadisticas().Triangulos; };
+	constexpr int64 Fina = 20 * 20 * 2;
+	for (int32 F = 1; F <= 3; ++F)
+	{
+		ASSERT_TRUE(Ventana.Dibujar());
+		EXPECT_EQ(Triangulos(), 1 + F * Fina) << F;
+	}
+	// Textures already up cost nothing: of two new walls with new textures and two over the first's,
+	// a frame takes one of the first two and both of the others.
+	for (int32 K = 3; K < 5; ++K)
+	{
+		UMaterialInstanceDynamic* Nuevo = MaterialDeColor(FLinearColor(0.9f, 0.9f, 0.9f));
+		Nuevo->SetTextureParameterValue(FName("Textura"), Textura());
+		Pared20(K, Nuevo);
+	}
+	for (int32 K = 5; K < 7; ++K) Pared20(K, Propios[0]);
+	ASSERT_TRUE(Ventana.Dibujar());
+	EXPECT_EQ(Triangulos(), 1 + 6 * Fina);
+	ASSERT_TRUE(Ventana.Dibujar());
+	EXPECT_EQ(Triangulos(), 1 + 7 * Fina);
 }
 
 TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)

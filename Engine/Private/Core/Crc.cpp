@@ -25,3 +25,15 @@ uint32 FCrc::Crc32(const void* Datos, size_t Bytes, uint32 Previo)
 	for (size_t I = 0; I < Bytes; ++I) C = Tabla[(C ^ P[I]) & 0xFFu] ^ (C >> 8);
 	return ~C;
 }
+
+uint32 FCrc::Strihash_DEPRECATED(const char* Texto)
+{
+	uint32 C = ~0u;
+	for (const char* P = Texto ? Texto : ""; *P; ++P)
+	{
+		uint8 B = uint8(*P);
+		if (B >= 'a' && B <= 'z') B = uint8(B - 'a' + 'A');
+		C = Tabla[(C ^ B) & 0xFFu] ^ (C >> 8);
+	}
+	return ~C;
+}

@@ -72,6 +72,7 @@ struct FSubidaPreparada
 	FProceduralPreparada Hecha;
 	UE::Tasks::FTask Tarea;
 	std::atomic<int32> Estado{0}; // free, taken (by the worker or the walk)
+	bool bHechaAqui = false; // worked out by the walk, no worker having started it
 	// Whoever takes it first does it.
 	bool Tomar()
 	{
@@ -984,6 +985,13 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 	if (!P)
 	{
 		FString Error;
+		if (bCalentadoElDeLaImagen)
+		{
+			++ProgramasHechosAlDibujar;
+			UE_LOG(LogTemp, Display,
+			       "Programa de mallas hecho al dibujar (%d): lectura %d, recorte %d, textura %d, sRGB %d, luces %d, soles %d, tras el prepaso %d, clase %d",
+			       ProgramasHechosAlDibujar, Lectura, Recorte, Textura, int32(bSRGB), Luces, Soles, int32(bTrasElPrepaso && !Recorte), Clase);
+		}
 		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (!P)
 		{
@@ -1657,12 +1665,39 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// A picture that settles builds the far versions of what the sun's map meets first on
 				// the workers, all at once, and takes them before the picture (which reads them).
 				const bool bLejanasAhora = bLejanasAlDia && !Pase.bSombra;
-				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla);
+				// A change put off for a few frames goes in whatever the bound: the meshes met first (the
+				// nearest) cannot keep the rest from ever showing what they became.
+				constexpr uint64 FotogramasDeEspera = 4;
+				bool bTexturasPorSubir = false;
+				if (TexelesGastados())
+					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
+						if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura)
+							bTexturasPorSubir = !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T);
+				const bool bSinPresupuesto = !bLejanasAlDia && (VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
+				                             (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera);
+				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
 				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
-				SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
-				E.Version = VersionDeMalla;
-				E.Serie = ++SerieDeSubidas;
-				++Subidas;
+				if (!Preparada && bSinPresupuesto)
+				{
+					// Worked out ahead for a later frame; the last upload, if any, is drawn meanwhile.
+					CambiosVistos = ~uint64(0);
+					++Aplazadas;
+					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
+					if (E.Secciones.IsEmpty()) return;
+				}
+				else
+				{
+					if (!Preparada || Preparada->bHechaAqui)
+						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
+					// What its textures not up yet cost counts against the bound from the next mesh on.
+					if (!bLejanasAlDia)
+						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(LeerMaterial(Proc->GetMaterial(I)).Textura);
+					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
+					E.Version = VersionDeMalla;
+					E.AplazadaDesde = 0;
+					E.Serie = ++SerieDeSubidas;
+					++Subidas;
+				}
 			}
 			if (!Visible(C, E.Limites, T)) return;
 			Pase.Serie = E.Serie;
@@ -1927,7 +1962,7 @@ void FDibujoDelMundo::PrepararSubidas()
 {
 	// What one frame works out ahead is held until its walk takes it: a bound on the vertices keeps a
 	// world's first frame from laying out every mesh at once.
-	constexpr int64 VerticesAdelantados = 1 << 20;
+	const int64 VerticesAdelantados = Calidad.VerticesAdelantados;
 	// Nothing changed since a look that went through them all: what still differs from its upload
 	// (a component back in view) is uploaded by the walk as before.
 	const uint64 Cambios = UProceduralMeshComponent::CambiosDeTodos();
@@ -1973,6 +2008,15 @@ void FDibujoDelMundo::PrepararSubidas()
 	}
 }
 
+void FDibujoDelMundo::ContarTextura(const UTexture2D* T)
+{
+	if (T && !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T))
+	{
+		TexturasDelFotograma.Add(T);
+		TexelesDelFotograma += int64(T->GetSizeX()) * T->GetSizeY();
+	}
+}
+
 void FDibujoDelMundo::SubirTexturasPorDelante()
 {
 	if (TexturasPorDelante.IsEmpty()) return;
@@ -1981,19 +2025,29 @@ void FDibujoDelMundo::SubirTexturasPorDelante()
 	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
 	glActiveTexture(GL_TEXTURE0);
 	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
-	for (const UTexture2D* T : TexturasPorDelante) Texturas.De(T, true);
+	// Those of meshes taken go up; the others while the frame's bound lasts.
+	for (const UTexture2D* T : TexturasPorDelante)
+		if (TexturasDelFotograma.Contains(T) || !TexelesGastados())
+		{
+			ContarTextura(T);
+			Texturas.De(T, true);
+		}
 	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
 	glActiveTexture(GLenum(Unidad));
 	TexturasPorDelante.Reset();
 }
 
-std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla)
+std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada)
 {
 	auto It = SubidasPreparadas.find(ClaveDeMalla);
-	if (It == SubidasPreparadas.end()) return nullptr;
+	if (It == SubidasPreparadas.end() || (bSoloSiEmpezada && It->second->Estado == 0)) return nullptr;
 	std::shared_ptr<FSubidaPreparada> S = std::move(It->second);
 	SubidasPreparadas.erase(It);
-	if (S->Tomar()) PrepararProcedural(S->Componente, false, S->Hecha);
+	if (S->Tomar())
+	{
+		PrepararProcedural(S->Componente, false, S->Hecha);
+		S->bHechaAqui = true;
+	}
 	else S->Tarea.Wait();
 	return S;
 }
@@ -2383,6 +2437,9 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 {
 	InicioDelFotograma = RelojEnMs();
 	SoltarSubidasPreparadas(); // of a frame started and never finished
+	VerticesHechosAqui = 0;
+	TexelesDelFotograma = 0;
+	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
 	++Fotograma;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
@@ -2689,6 +2746,30 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glDepthMask(GL_TRUE);
 		glBindVertexArray(0);
 	});
+	// What a window meets within its first seconds in a town, at a junction, a station or an airfield,
+	// and at night, which its first picture does not wait for (a window's other contexts go on making
+	// them for the shader cache while it draws): untextured draws after the interface or a far mesh's
+	// atlas left its texture on unit 0 (each of those kinds of texture in turn), far draws (off the
+	// map) with a texture and more lamps, near ones with the most lamps.
+	auto TrasOtraTextura = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
+		Lista.push_back([&, Lectura, ConTextura, Luces] {
+			glDepthFunc(GL_GREATER);
+			for (const GLuint T : {Glifos, Blanca, Atlas})
+			{
+				if (Parar) return;
+				glBindTexture(GL_TEXTURE_2D, T);
+				Programa(Lectura, 0, ConTextura, Luces, false, ClasesDeTextura - 1);
+				Triangulo(Vao);
+				Triangulo(VaoInstancias);
+			}
+		});
+	};
+	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7}) TrasOtraTextura(Lecturas[0], 0, Luces);
+	for (const int32 Luces : {0, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
+	TrasOtraTextura(Lecturas[1], 1, 0);
+	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);
+	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[0], 1, Luces);
+	Opaca(Lecturas[1], 1, 2, 1);
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.
 	const size_t NumAyudados = Lista.size();
@@ -2778,6 +2859,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		if (!Despues.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 	}
 	if (Probables && !Parar) *Probables = true;
+	if (bDeLaImagen) bCalentadoElDeLaImagen = true;
 	glUseProgram(0);
 	glBindVertexArray(0);
 	glActiveTexture(GL_TEXTURE1);

@@ -83,6 +83,8 @@ public:
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	int32 Subidas = 0; // uploads made since start
 	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
+	int64 Aplazadas = 0; // uploads a window's frame put off to a later one (Calidad.VerticesAquiPorFotograma), since start
+	int32 ProgramasHechosAlDibujar = 0; // mesh programs made at a draw after the picture's warm-up, since start
 	// Where the last frame's time went on the calling thread, in ms: before the picture (the gathering
 	// and the sun's map), the picture's walk on the clock and in the thread's CPU (what the clock has
 	// beyond it, the thread waited for), and when the walk ended (on the steady clock), from which the
@@ -156,6 +158,7 @@ public:
 		double EscalaMaxima = 1; // instanced components: the largest scale of an instance
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 		uint64 Serie = 0; // which upload the buffers hold, one number for each upload made
+		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
 	};
@@ -279,7 +282,9 @@ private:
 	TMapaPorClave<std::shared_ptr<FSubidaPreparada>> SubidasPreparadas;
 	uint64 CambiosVistos = ~uint64(0); // the section changes of every procedural component at the last full look
 	void PrepararSubidas();
-	std::shared_ptr<FSubidaPreparada> TomarSubidaPreparada(uint64 ClaveDeMalla); // worked out, here if need be; null if none
+	// Worked out, here if need be; null if none. With bSoloSiEmpezada, null (and left for a worker) when no worker has started it.
+	std::shared_ptr<FSubidaPreparada> TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada = false);
+	int64 VerticesHechosAqui = 0; // this frame's, of Calidad.VerticesAquiPorFotograma
 	void SoltarSubidasPreparadas();
 	// The textures of the changed procedural meshes in view, found as the frame starts, uploaded once the
 	// sun's map is sent and before the walk: one first met in the walk builds its mips there, and the
@@ -287,6 +292,13 @@ private:
 	// last picture still filling, which the sun's map would otherwise be sent alongside).
 	TArray<const UTexture2D*> TexturasPorDelante;
 	void SubirTexturasPorDelante();
+	// A window's frame counts against Calidad.TexelesPorFotograma the textures not up yet of the changed
+	// meshes it takes, and of those it sends ahead (each once); they go up where they did (ahead, or at
+	// their first draw). Once the bound is spent, a changed mesh with such a texture waits.
+	TSet<const UTexture2D*> TexturasDelFotograma;
+	int64 TexelesDelFotograma = 0;
+	void ContarTextura(const UTexture2D* T);
+	bool TexelesGastados() const { return !bLejanasAlDia && TexelesDelFotograma >= Calidad.TexelesPorFotograma; }
 
 	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
 	// none, one, the ground's detail.
@@ -335,6 +347,9 @@ private:
 	GLuint ProgramasDeMalla[3][2][3][2][MaximoDeLuces + 1][MaximoDeSoles + 1][2][ClasesDeTextura] = {};
 	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB = false, bool bTrasElPrepaso = false,
 	                       int32 Clase = 0);
+	// Set once the picture's own warm-up is over: a mesh program made after it is one a frame waits
+	// for, and goes to the log with its kind (what the warm-up's list should hold).
+	bool bCalentadoElDeLaImagen = false;
 	// The kind of the texture bound on unit 0 by the last material drawn (ClasesDeTextura - 1: not known).
 	int32 ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 	static int32 ClaseDeTextura(const UTexture2D* T);

@@ -84,6 +84,16 @@ struct FRenderizador::FImpl
 	FDibujoDelMundo::FRepartoDelCalentado Reparto; // which of the programs each context took
 	std::function<bool()> TomarVentana; // makes a window's context, prepared on the worker, current on the drawing thread
 	std::atomic<bool> Parar{false}; // the workers stop having the driver's code made: the context is wanted
+	// A window's other contexts go on through their share of the list once the window has its context,
+	// for the shader cache, until this is set (TerminarPreparacion): the window's first picture waits only
+	// for the likeliest programs, and the rest come sooner from the cache than compiled at a draw.
+	std::atomic<bool> PararAyudantes{false};
+	void JuntarAyudantes()
+	{
+		PararAyudantes = true;
+		for (std::thread& A : Ayudantes) A.join();
+		Ayudantes.clear();
+	}
 	// A window's first picture waits for the programs its pictures most often take (or this long):
 	// a frame that meets one not drawn yet stalls for a few hundred milliseconds.
 	std::atomic<bool> Probables{false};
@@ -201,8 +211,7 @@ bool FRenderizador::Disponible()
 				std::this_thread::sleep_for(std::chrono::milliseconds(5));
 		Impl->Parar = true;
 		Impl->Preparacion.join();
-		for (std::thread& A : Impl->Ayudantes) A.join();
-		Impl->Ayudantes.clear();
+		if (!Impl->bVentana) Impl->JuntarAyudantes();
 		const bool bActual = Impl->TomarVentana ? Impl->TomarVentana() : Impl->Contexto.HacerActual();
 		if (Impl->Estado == FImpl::EEstado::Listo && !bActual)
 		{
@@ -256,12 +265,18 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 			if (C.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && M.Iniciar(Motivo) && C.PrepararDestino(16, 16, Motivo))
 			{
 				if (C.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
-				M.Calentar(Impl->Parar, &Impl->Reparto, false);
+				M.Calentar(Impl->bVentana ? Impl->PararAyudantes : Impl->Parar, &Impl->Reparto, false);
 				glFinish();
 				M.Terminar();
 			}
 			C.Terminar();
 		});
+}
+
+void FRenderizador::TerminarPreparacion()
+{
+	Disponible();
+	Impl->JuntarAyudantes();
 }
 
 FVistaDeCamara FRenderizador::VistaDelJugador(const UWorld* Mundo)
@@ -434,6 +449,8 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
+	E.SubidasAplazadas = Impl->Mundo.Aplazadas;
+	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
 	return E;
 }
 

@@ -52,6 +52,13 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	return E.Nombre;
 }
 
+bool FTexturasGL::AlDia(const UTexture2D* T) const
+{
+	if (!T) return true;
+	const FTextura* E = Texturas.Find(Clave(T));
+	return E && E->Nombre && E->Version == T->GetVersion();
+}
+
 FLinearColor FTexturasGL::Media(const UTexture2D* T)
 {
 	if (!T || T->GetSizeX() <= 0 || T->GetSizeY() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return FLinearColor::White;

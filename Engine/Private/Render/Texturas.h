@@ -22,6 +22,8 @@ public:
 	static constexpr int32 PodasDeGracia = 240;
 	void Terminar();
 	int32 Num() const { return Texturas.Num(); }
+	// Held and holding the texture's pixels as they are now: De would upload nothing.
+	bool AlDia(const UTexture2D* T) const;
 	int32 Subidas = 0;       // uploads made since start, whole or of changed pixels
 	int64 FilasSubidas = 0;  // the rows those uploads carried
 

@@ -42,6 +42,15 @@ struct FCalidadDeDibujo
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
 	// this many pixels a triangle (0: never).
 	float PixelesPorTrianguloDelPrepaso = 32.f;
+	// A window's frame (not a picture read back, which takes everything at once): the vertices of the
+	// changed procedural meshes it has workers work out ahead as it starts, and at most how many of them
+	// the walk works out itself (at least one mesh a frame). A changed mesh over that waits for a later
+	// frame, worked out ahead then, and what it showed before stays drawn meanwhile.
+	int64 VerticesAdelantados = 1 << 20;
+	int64 VerticesAquiPorFotograma = 1 << 17;
+	// Likewise the texels of textures it uploads (at least one texture a frame): a changed mesh whose
+	// textures are not uploaded yet waits once they are spent.
+	int64 TexelesPorFotograma = 1 << 20;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
@@ -66,6 +75,10 @@ public:
 	// (Tomar, true when current) and lets it go (Soltar), and Tomar makes it current again on the
 	// drawing thread; let it go on the calling thread before this.
 	void PrepararEnSegundoPlano(std::function<bool()> Tomar = {}, std::function<void()> Soltar = {});
+	// A window's other contexts go on making the rest of the driver's code after the window took its
+	// context over; this stops them and waits for them (the window's run calls it as it ends, before the
+	// process exits). Nothing to do otherwise.
+	void TerminarPreparacion();
 
 	// The first player's view: its pawn's camera component, else the pawn's (or the
 	// controller's) location with the control rotation.
@@ -132,6 +145,9 @@ public:
 		// Of the time before the walk: the sun's map walked for its casters' digests, the still casters'
 		// map drawn again, the frame's map; after the walk, the canvas drawn over the picture.
 		double MsDeLaHuella = 0, MsDeLoQuieto = 0, MsDelMapa = 0, MsDelLienzo = 0;
+		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
+		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
+		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;
 	};
 	FEstadisticas Estadisticas() const;
 

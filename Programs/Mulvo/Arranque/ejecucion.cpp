@@ -165,7 +165,7 @@ namespace mulvo::arranque
 			.Utf8();
 	}
 
-	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada)
+	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada, FTiemposDeVentana* TiemposDeLaVentana)
 	{
 		AsegurarDescriptoresEstandar();
 		RegistrarTodo();
@@ -429,13 +429,16 @@ namespace mulvo::arranque
 		}
 		if (Ventana)
 		{
-			FRenderizador::Get().Disponible(); // closed before its first picture: the context back from the worker
+			FRenderizador::Get().TerminarPreparacion(); // the context back from the worker if closed before its first picture; the helpers stopped
 			InformarDeLaVentana(*Ventana, Tiempos);
+			if (TiemposDeLaVentana) *TiemposDeLaVentana = Tiempos;
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.LineaDeHuecos());
 			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (el de lo quieto dibujado %d veces), %d guardado",
 			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasQuietas, E.SombrasGuardadas);
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d",
+			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar);
 		}
 		InformarDelPeon();
 		// The smoke run closed the scene by itself.

@@ -12,9 +12,11 @@ namespace mulvo::arranque
 	// What a second runner on a saved folder in use says, before it exits with status 3.
 	inline constexpr const char* MensajeDeCarpetaEnUso = "La carpeta de partidas ya esta en uso por otra partida";
 
+	struct FTiemposDeVentana;
+
 	// Runs the game headless until the input ends, --frames have run or the world asks to quit.
-	// Returns the process exit status.
-	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada);
+	// Returns the process exit status. With a window, its frame times go to Tiempos when given.
+	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada, FTiemposDeVentana* Tiempos = nullptr);
 
 	// Draws the loading screen that is showing at 1280 x 720 into a PNG; false (and a log line) when
 	// none is showing or it cannot be drawn or written.

@@ -109,14 +109,33 @@ namespace mulvo::arranque
 		return Pasos;
 	}
 
+	double FTiemposDeVentana::MsMedioEntreDos() const
+	{
+		double Suma = 0;
+		for (const double H : HuecosMs) Suma += H;
+		return HuecosMs.empty() ? 0.0 : Suma / double(HuecosMs.size());
+	}
+
+	double FTiemposDeVentana::MsEntreDosEnElPercentil(double P) const
+	{
+		if (HuecosMs.empty()) return 0.0;
+		std::vector<double> V(HuecosMs.begin(), HuecosMs.end());
+		// The smallest gap that at least P of them do not exceed (nearest rank).
+		const size_t K = size_t(std::clamp(std::ceil(std::clamp(P, 0.0, 1.0) * double(V.size())), 1.0, double(V.size()))) - 1;
+		std::nth_element(V.begin(), V.begin() + std::ptrdiff_t(K), V.end());
+		return V[K];
+	}
+
 	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T)
 	{
 		const double N = T.Dibujados ? double(T.Dibujados) : 1.0;
 		UE_LOG(LogMulvo, Display,
 		       "[MulvoVentana] %lld fotogramas dibujados a %d x %d, %.1f ms de media, %.1f ms el peor; %.1f por segundo, %.1f ms el peor "
-		       "entre dos tras el primer segundo; de media %.1f ms de pasos, %.1f de envio y %.1f de copia; %lld pasos, %lld perdidos; raton %.0f %.0f, rueda %.0f",
+		       "entre dos tras el primer segundo (%.1f de media, p99 %.1f); de media %.1f ms de pasos, %.1f de envio y %.1f de copia; %lld pasos, %lld perdidos; "
+		       "raton %.0f %.0f, rueda %.0f",
 		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), T.MsTotal / N, T.MsMaximo, T.PorSegundo(), T.MsEntreDosTrasElPrimerSegundo,
-		       T.MsPasos / N, T.MsEnvio / N, T.MsPresentar / N, (long long)T.Pasos, (long long)T.Perdidos, RatonX, RatonY, Rueda);
+		       T.MsMedioEntreDos(), T.MsEntreDosEnElPercentil(0.99), T.MsPasos / N, T.MsEnvio / N, T.MsPresentar / N, (long long)T.Pasos,
+		       (long long)T.Perdidos, RatonX, RatonY, Rueda);
 	}
 
 	FString FEtapasDeVentana::Linea() const

@@ -38,6 +38,9 @@ namespace mulvo::arranque
 		// longest that ended more than a second after the first (start-up and first compilations before).
 		double PrimeraS = -1, UltimaS = 0, MsEntreDosTrasElPrimerSegundo = 0;
 		double MsPasos = 0, MsEnvio = 0, MsPresentar = 0; // summed over the frames: the steps, handing over, copy and swap
+		// The gaps that ended more than a second after the first frame shown (the last MaximoDeHuecos of them).
+		static constexpr size_t MaximoDeHuecos = 36000;
+		std::deque<double> HuecosMs;
 		// A frame shown at Segundo (seconds from any fixed instant) after Ms of drawing, PresentarMs of them in the copy and swap.
 		void Anotar(double Ms, double Segundo, double PresentarMs)
 		{
@@ -46,10 +49,19 @@ namespace mulvo::arranque
 			MsMaximo = std::max(MsMaximo, Ms);
 			MsPresentar += PresentarMs;
 			if (PrimeraS < 0) PrimeraS = Segundo;
-			else if (Segundo > PrimeraS + 1.0) MsEntreDosTrasElPrimerSegundo = std::max(MsEntreDosTrasElPrimerSegundo, (Segundo - UltimaS) * 1000.0);
+			else if (Segundo > PrimeraS + 1.0)
+			{
+				const double Hueco = (Segundo - UltimaS) * 1000.0;
+				MsEntreDosTrasElPrimerSegundo = std::max(MsEntreDosTrasElPrimerSegundo, Hueco);
+				HuecosMs.push_back(Hueco);
+				if (HuecosMs.size() > MaximoDeHuecos) HuecosMs.pop_front();
+			}
 			UltimaS = Segundo;
 		}
 		double PorSegundo() const { return Dibujados > 1 && UltimaS > PrimeraS ? double(Dibujados - 1) / (UltimaS - PrimeraS) : 0.0; }
+		// The mean, and the gap that P of them (0 to 1) do not exceed, of the gaps after the first second; 0 without any.
+		double MsMedioEntreDos() const;
+		double MsEntreDosEnElPercentil(double P) const;
 	};
 	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T);
 

@@ -394,6 +394,13 @@ TEST(VentanaTest, TheRateCountsFromTheFirstFrameShownAndTheWorstGapLeavesTheFirs
 	EXPECT_NEAR(T.PorSegundo(), 8.0 / 1.37, 1e-9);
 	// 11.1 - 10.9 ended after the first second: 200 ms; 10.0 -> 10.8 did not count.
 	EXPECT_NEAR(T.MsEntreDosTrasElPrimerSegundo, 200.0, 1e-6);
+	// The gaps kept for the mean and the percentiles are those five: 200, 50, 50, 120, 50.
+	ASSERT_EQ(T.HuecosMs.size(), 5u);
+	EXPECT_NEAR(T.MsMedioEntreDos(), 94.0, 1e-6);
+	EXPECT_NEAR(T.MsEntreDosEnElPercentil(0.99), 200.0, 1e-6);
+	EXPECT_NEAR(T.MsEntreDosEnElPercentil(0.7), 120.0, 1e-6);
+	EXPECT_NEAR(T.MsEntreDosEnElPercentil(0.5), 50.0, 1e-6);
+	EXPECT_EQ(FTiemposDeVentana().MsEntreDosEnElPercentil(0.99), 0.0);
 	EXPECT_DOUBLE_EQ(T.MsTotal, 360.0);
 	EXPECT_DOUBLE_EQ(T.MsPresentar, 90.0);
 }

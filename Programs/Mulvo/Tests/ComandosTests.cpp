@@ -39,16 +39,21 @@ TEST(ComandosTest, EveryCommandIsRegisteredAtStartUp)
 	int32 Anotados = 0;
 	for (const FString& L : FRegistroDeArranque::Lineas()) Anotados += L.StartsWith("comando mulvo.") ? 1 : 0;
 	EXPECT_EQ(Anotados, 225); // what mulvo --help lists
-	// A stand-in keeps the catalogue's help; a landed row its own.
-	EXPECT_TRUE(EsPendiente("mulvo.Familia"));
+	// Every command of the catalogue has landed: none is left standing in.
+	for (const FComandoDelCatalogo& C : CatalogoDeComandos()) EXPECT_FALSE(EsPendiente(C.Nombre)) << C.Nombre;
+	// A landed row without a help of its own keeps the catalogue's.
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Familia")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Familia")->Ayuda));
-	for (const char* Landed : {"mulvo.Economia", "mulvo.Industria", "mulvo.Pilotar", "mulvo.Hora", "mulvo.Despues", "mulvo.Marca", "mulvo.Vuelos", "mulvo.Trucos", "mulvo.Avisar"}) EXPECT_FALSE(EsPendiente(Landed)) << Landed;
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Vuelos")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Vuelos")->Ayuda));
 }
 
 TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 {
 	mulvo::arranque::RegistrarTodo();
+	// A catalogue name no table registers gets a stand-in with the catalogue's help.
+	IConsoleManager::Get().UnregisterConsoleObject("mulvo.Familia");
+	RegistrarPendientes(false);
+	EXPECT_TRUE(EsPendiente("mulvo.Familia"));
+	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Familia")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Familia")->Ayuda));
 	EXPECT_EQ(Ejecutar("mulvo.Familia"), FString("Hecho: mulvo.Familia\nPendiente: mulvo.Familia"));
 	// Without a console box (no world here) mulvo.Trucos does nothing.
 	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5"));

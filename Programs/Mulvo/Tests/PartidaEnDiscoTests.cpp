@@ -185,3 +185,34 @@ TEST(PartidaEnDisco, TheCompanyLivesTheDaysOfTheResumedGame)
 	for (const char* T : {"No hay dinero", "Inauguracion", "Recibo", "Cierre del ejercicio", "Pagado a Hacienda"})
 		EXPECT_EQ(Despues.Salida.find(std::string("[MulvoAviso] ") + T), std::string::npos) << T;
 }
+
+TEST(PartidaEnDisco, AnEnrolmentAndALessonFlightAreInTheNextStart)
+{
+	FCarpetas C;
+	const std::string S = C.Nueva();
+	const fs::path Local = fs::path(S) / "SaveGames" / "mulvo_local.save";
+	ASSERT_EQ(Correr(S, {"mulvo.Dinero 200000"}).Estado, 0);
+	const int64_t Antes = std::stoll(Valor(Leer(Local), "dinero"));
+
+	// Enrolled, then the first lesson: a slow taxi of over a minute along the runway, stopped, and out.
+	const FCorrida Leccion = Correr(S,
+	                                {"mulvo.Matricularse ppl", "mulvo.Leccion", "mulvo.Despues 2 mulvo.Avion aparcamiento", "mulvo.Despues 2 mulvo.Avion gases 0.12",
+	                                 "mulvo.Despues 72 mulvo.Avion gases 0", "mulvo.Despues 72 mulvo.Avion frenos 1", "mulvo.Despues 100 mulvo.Avion bajar"},
+	                                6300);
+	ASSERT_EQ(Leccion.Estado, 0);
+	const size_t Son = Leccion.Salida.find("[MulvoAviso] Libro de vuelo: ");
+	ASSERT_NE(Son, std::string::npos) << Leccion.Salida;
+	const size_t Importe = Leccion.Salida.find(". Son ", Son);
+	ASSERT_NE(Importe, std::string::npos);
+	const int64_t Tasa = std::stoll(Leccion.Salida.substr(Importe + 6));
+	EXPECT_GT(Tasa, 0);
+
+	// The runner was left at once after the flight: the next start has the course, the logbook entry and the money spent.
+	ASSERT_EQ(Correr(S, {}, 20).Estado, 0);
+	const std::string Despues = Leer(Local);
+	EXPECT_EQ(std::stoll(Valor(Despues, "dinero")), Antes - 60000 - Tasa);
+	const std::string Estado = Valor(Despues, "vuelo.estado");
+	EXPECT_EQ(Estado.substr(Estado.rfind(',') + 1), "1") << Estado; // enrolled on the PPL course
+	const std::string Asiento = Valor(Despues, "vuelo.asiento");
+	EXPECT_EQ(Asiento.substr(Asiento.rfind(',') + 1), "1") << Asiento; // lesson 1
+}

@@ -99,7 +99,7 @@ void AMulvoHudPrimeraEscena::DrawHUD()
 			DibujarColumnaDeObjetivos(W, H, *PC, *Modo);
 			DibujarReloj(W, H, *PC, *Modo);
 			if (PC->Ajustes.Minimapa) DibujarMinimapa(W, H, *PC);
-			DibujarIndicadoresDeVehiculo(W, H, *PC);
+			DibujarIndicadores(W, H, *PC);
 			DibujarIndicacion(W, H, *PC);
 			if (!PC->bCartaDeMensaje) DibujarAvisos(W, H, *PC);
 			DibujarMira(W, H, *PC);

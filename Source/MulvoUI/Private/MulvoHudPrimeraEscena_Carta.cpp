@@ -187,7 +187,7 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 	{
 		// The route ahead along the roads once worked out; until then straight through the stops.
 		double Km = PC.DistanciaRestante, X = Xj, Y = Yj;
-		if (PC.RutaDeCarta.size() < 2)
+		if (PC.RestoDeRuta.size() < 2)
 		{
 			Km = 0;
 			for (const PuntoDeRuta& Pt : PC.PuntosDeRuta)
@@ -205,7 +205,7 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 void AMulvoHudPrimeraEscena::DibujarLeyenda(AMulvoPlayerController& PC, const int32 (&Cuentas)[15], double KmDeRuta)
 {
 	UCanvas* Lienzo = Canvas;
-	const std::vector<mulvo::escena::FilaDeLeyenda> Filas = mulvo::escena::filas_de_leyenda(PC.CapasDeCarta, PC.CategoriasOcultas, Cuentas);
+	const std::vector<mulvo::escena::FilaDeLeyenda> Filas = PC.LeyendaDeLaCarta(Cuentas);
 	const int32 N = int32(Filas.size());
 	const float Alto = float(N * 25 + 152);
 	Rectangulo(Lienzo, 16, 68, 290, Alto, FLinearColor(0.008f, 0.012f, 0.018f, 0.84f));
@@ -289,22 +289,27 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 		}
 	}
 
-	// Roads: the paths (dashed unless marked), then each piece's casing and fill in turn.
+	// A polyline in 3 px pieces, every other piece left out unless it is drawn solid.
+	auto Trazo = [&](const std::vector<mulvo::escena::PuntoCarta>& P, bool bEntero, const FLinearColor& Color)
+	{
+		for (size_t I = 1; I < P.size(); ++I)
+			if (bEntero || I % 2 != 0) Linea(P[I - 1].X, P[I - 1].Y, P[I].X, P[I].Y, Color, 3.f);
+	};
+
+	// Roads: the paths (dashed unless marked), then each piece's casing and fill in turn; over them the
+	// bypasses of the known towns, dashed while in works and solid once open.
 	if ((PC.CapasDeCarta >> 0) & 1u)
 	{
 		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FCamino& C : D.Caminos)
-			for (size_t I = 1; I < C.Puntos.size(); ++I)
-			{
-				if (!C.Marcado && I % 2 == 0) continue;
-				Linea(C.Puntos[I - 1].X, C.Puntos[I - 1].Y, C.Puntos[I].X, C.Puntos[I].Y,
-				      C.Marcado ? FLinearColor(0.95f, 0.5f, 0.12f, 1.f) : FLinearColor(0.55f, 0.4f, 0.25f, 1.f), 3.f);
-			}
+			Trazo(C.Puntos, C.Marcado, C.Marcado ? FLinearColor(0.95f, 0.5f, 0.12f, 1.f) : FLinearColor(0.55f, 0.4f, 0.25f, 1.f));
 		for (const mulvo::escena::TramoEnLaCarta& T : D.TramosDeCarretera)
 		{
 			const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(T.Clase));
 			Linea(T.X0, T.Y0, T.X1, T.Y1, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f), E.Ancho + 1.5f);
 			Linea(T.X0, T.Y0, T.X1, T.Y1, E.Color, E.Ancho);
 		}
+		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FTrazoDeVariante& V : D.Variantes)
+			Trazo(V.Puntos, V.Abierta, V.Abierta ? FLinearColor(0.92f, 0.78f, 0.2f, 1.f) : FLinearColor(0.92f, 0.55f, 0.2f, 0.9f));
 	}
 
 	// Transport lines as dashes, coloured by kind; only the dashes over the sheet are made.

@@ -89,7 +89,7 @@ void AMulvoHudPrimeraEscena::DibujarCinturonYRueda(float W, float H, AMulvoPlaye
 
 float AMulvoHudPrimeraEscena::BordeDeIndicadores(float H) { return 2.f * std::clamp(H * 0.125f, 88.f, 150.f) + 60.f; }
 
-void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float W, float H, AMulvoPlayerController& PC)
+void AMulvoHudPrimeraEscena::DibujarIndicadores(float W, float H, AMulvoPlayerController& PC)
 {
 	const float Antes = OpacidadDelHud;
 	OpacidadDelHud *= std::clamp(PC.FundidoDeSituacion(), 0.f, 1.f);
@@ -122,7 +122,7 @@ void AMulvoHudPrimeraEscena::DibujarIndicadoresDeVehiculo(float W, float H, AMul
 	else if (Perfil.PanelDeLinea || Perfil.PanelDeTaxi)
 	{
 		TArray<FString> Lineas;
-		PC.LineasDeViaje(Lineas);
+		PC.LineasDelViaje(Lineas);
 		if (const int32 N = Lineas.Num(); N >= 1)
 		{
 			const float Alto = 24.f * float(N) + 26.f;

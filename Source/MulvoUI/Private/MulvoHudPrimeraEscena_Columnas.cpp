@@ -3,14 +3,34 @@
 #include "MulvoHudPrimeraEscena.h"
 
 #include "Calendario/texto_de_dinero.h"
+#include "Core/Crc.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Calendario/reloj.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/objetivos_del_dia.h"
+#include "Vida/curso.h"
 #include "kit_del_hud.h"
 
 #include <algorithm>
 
 using namespace mulvo::ui;
+
+namespace
+{
+	// The day list's rows: with the guide active, today's objectives and their counts; otherwise the
+	// course's objectives against the life record's done mask.
+	std::vector<FilaDelDia> FilasDelDia(const AMulvoPlayerController& PC)
+	{
+		std::vector<PasoDelDia> Pasos;
+		std::vector<ObjetivoDelCurso> Objetivos;
+		const bool bGuia = PC.HayObjetivosDelDia();
+		if (bGuia)
+			for (const mulvo::escena::ObjetivoDelDia& O : PC.ObjetivosDelDia()) Pasos.push_back({O.Titulo, O.Meta, PC.CuentaDeHoy(O.Tipo)});
+		else if (const mulvo::escena::Curso* C = PC.Curso())
+			for (const mulvo::escena::PasoDeGuia& P : C->Guia) Objetivos.push_back({std::string(P.Titulo), int32(P.Id)});
+		return filas_del_dia(bGuia, Pasos, Objetivos, PC.Vida.Hechos);
+	}
+}
 
 void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo)
 {
@@ -18,13 +38,19 @@ void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMu
 	uint64 H = 0;
 	for (int32 N : PC.Existencias) H = mezcla_fnv1a(H, uint64(int64(N)));
 	H = mezcla_fnv1a(H, PC.bLlevaMovil ? 1 : 0);
-	const CosaYCantidad Mano = PC.Vida.CosaEnLaMano();
+	const CosaYCantidad Mano = PC.CargaEnLaMano();
 	H = mezcla_fnv1a(H, uint64(int64(Mano.Cosa) * 100000 + Mano.Cantidad));
 	PC.MarcarContenidoDePanel(3, H);
-	// Panel 0, the day list: the day and the objectives done.
-	PC.MarcarContenidoDePanel(0, mezcla_fnv1a(mezcla_fnv1a(0, uint64(int64(Modo.Dia))), 0));
-	// Panel 2, the village orders: none yet.
-	PC.MarcarContenidoDePanel(2, mezcla_fnv1a(0, 0));
+	// Panel 0, the day list: the day, the course objectives done and each of today's counts.
+	H = mezcla_fnv1a(mezcla_fnv1a(0, uint64(int64(Modo.Dia))), uint64(int64(PC.ObjetivosCumplidos())));
+	if (PC.HayObjetivosDelDia())
+		for (const mulvo::escena::ObjetivoDelDia& O : PC.ObjetivosDelDia()) H = mezcla_fnv1a(H, uint64(int64(PC.CuentaDeHoy(O.Tipo))));
+	PC.MarcarContenidoDePanel(0, H);
+	// Panel 2, the village orders: how many and what each line says, whatever its case.
+	const TArray<FString> Encargos = PC.LineasDeEncargos();
+	H = mezcla_fnv1a(0, uint64(Encargos.Num()));
+	for (const FString& L : Encargos) H = mezcla_fnv1a(H, FCrc::Strihash_DEPRECATED(*L));
+	PC.MarcarContenidoDePanel(2, H);
 }
 
 void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo)
@@ -37,7 +63,7 @@ void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoP
 		BarraDeNivel(Canvas, 32, 34, 26, 3, 0.f, 0.8f, 1.f);
 		TextoConSombra(66, 25, "OBJETIVO", ColorAmbar, 0.78f);
 		TextoConSombra(32, 46, Linea, ColorCrema, 1.3f);
-		// The guide's current step gives direction and distance; the map's marked destination lands with the map.
+		// The guide's current step gives direction and distance; else the map's marked destination.
 		RumboDelObjetivo R;
 		if (!PC.HayObjetivosDelDia() && PC.ObjetivoActual())
 		{
@@ -45,40 +71,74 @@ void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoP
 			R.MetrosAlObjetivo = PC.DistanciaAlObjetivo;
 			R.Grados = PC.GetControlRotation().Yaw + PC.RumboAlObjetivo;
 		}
+		else if (!PC.PuntosDeRuta.empty())
+		{
+			R.bHayDestino = true;
+			R.MetrosAlDestino = PC.DistanciaAlDestino();
+			R.PuntosDeRuta = int32(std::min<size_t>(PC.RestoDeRuta.size(), 1000000));
+			R.KmDeRuta = PC.DistanciaRestante;
+			R.bConduciendo = PC.Conduciendo;
+		}
 		const FString Segunda(segunda_linea_del_objetivo(R));
 		if (!Segunda.IsEmpty()) TextoConSombra(32, 78, Segunda, ColorSecundario, 0.92f);
 		F = Segunda.IsEmpty() ? 92.f : 116.f;
 	}
 	if (!PC.Curso() || PC.bBienvenida) return;
 
-	// The day list: today's guide steps, or the course's objectives (their lists land with the course).
-	const std::vector<FilaDelDia> Filas;
-	const float O0 = PC.FundidoDePanel(0, false);
+	// The day list: today's guide steps, or the course's objectives.
+	const std::vector<FilaDelDia> Filas = FilasDelDia(PC);
+	const float O0 = std::clamp(PC.FundidoDePanel(0, false), 0.f, 1.f);
+	float B = 0;
 	if (O0 > 0.01f)
 	{
 		const float Antes = OpacidadDelHud;
-		OpacidadDelHud *= std::clamp(O0, 0.f, 1.f);
-		const float B = float(Filas.size()) * 21 + 44;
+		OpacidadDelHud *= O0;
+		B = float(Filas.size()) * 21 + 44;
 		DibujarFondoDePanel(24, F, 290, B, ColorAmbar);
-		const int32 Hechas = int32(std::count_if(Filas.begin(), Filas.end(), [](const FilaDelDia& R) { return R.bHecha; }));
-		TextoConSombra(46, F + 12, FString::Printf("HOY  \xC2\xB7  DIA %d  \xC2\xB7  %d/%d", Modo.Dia + 1, Hechas, int32(Filas.size())), ColorAmbar, 0.7f);
-		bool bPrimera = true;
+		TextoConSombra(46, F + 12, FString(titulo_del_dia(Modo.Dia, Filas)), ColorAmbar, 0.7f);
+		const int32 Abierta = primera_fila_abierta(Filas);
 		for (size_t I = 0; I < Filas.size(); ++I)
 		{
 			const float Y = F + 34 + 21 * float(I);
 			FLinearColor Bala(0.4f, 0.42f, 0.46f, 0.9f), Texto = ColorSecundario;
 			if (Filas[I].bHecha) Bala = ColorHecho;
-			else if (bPrimera)
-			{
-				Bala = ColorAmbar, Texto = ColorCrema;
-				bPrimera = false;
-			}
+			else if (int32(I) == Abierta) Bala = ColorAmbar, Texto = ColorCrema;
 			CajaRedondeada(Canvas, 46, Y + 6, 7, 7, 3.5f, Bala);
 			TextoConSombra(62, Y, FString(Filas[I].Etiqueta), Texto, 0.86f);
 		}
 		OpacidadDelHud = Antes;
 	}
-	// The village orders show only when there are order lines; none come yet.
+
+	// The village orders, under the list: they move up as the list fades.
+	const TArray<FString> Encargos = PC.LineasDeEncargos();
+	if (Encargos.Num() < 1) return;
+	const float O2 = std::clamp(PC.FundidoDePanel(2, false), 0.f, 1.f);
+	if (O2 <= 0.01f) return;
+	const TArray<FString> Donde = PC.TextoDeDondeConseguir();
+	const BloqueDeEncargos Bloque = bloque_de_encargos(F, B, O0, Encargos.Num(), Donde.Num());
+	const float Antes = OpacidadDelHud;
+	OpacidadDelHud *= O2;
+	float Y = Bloque.Arriba;
+	DibujarFondoDePanel(24, Y, 340, Bloque.Alto, ColorAlerta);
+	TextoConSombra(46, Y + 12, "ENCARGOS DEL PUEBLO", ColorAmbar, 0.7f);
+	Y += 34;
+	for (const FString& L : Encargos)
+	{
+		const LineaDeEncargo E = linea_de_encargo(L.Utf8());
+		TextoConSombra(46, Y, FString(E.Texto), E.bHecha ? ColorHecho : ColorTexto, 0.8f);
+		Y += 20;
+	}
+	if (Donde.Num() >= 1)
+	{
+		TextoConSombra(46, Y + 8, "DONDE SE CONSIGUE", ColorSecundario, 0.66f);
+		Y += 30;
+		for (const FString& L : Donde)
+		{
+			TextoConSombra(46, Y, L, ColorSecundario, 0.74f);
+			Y += 18;
+		}
+	}
+	OpacidadDelHud = Antes;
 }
 
 void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo)
@@ -119,7 +179,7 @@ void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerControll
 		TextoConSombra(X, Y + 32, Contadores[I].Etiqueta, ColorSecundario, 0.62f);
 	}
 	static const char* const PalabraDeCosa[6] = {"", "lena", "agua", "piedra", "comida", "tierra"};
-	if (const CosaYCantidad Mano = PC.Vida.CosaEnLaMano(); Mano.Cosa != 0)
+	if (const CosaYCantidad Mano = PC.CargaEnLaMano(); Mano.Cosa != 0)
 		TextoConSombra(R - 276, Y + 60, FString::Printf("En la mano: %d %s", Mano.Cantidad, PalabraDeCosa[Mano.Cosa]), ColorAmbar, 0.82f);
 	else TextoConSombra(R - 276, Y + 60, "Manos libres", ColorSecundario, 0.82f);
 	TextoConSombra(R - 276, Y + 82, PC.TextoDeHerramientas(), ColorSecundario, 0.74f);

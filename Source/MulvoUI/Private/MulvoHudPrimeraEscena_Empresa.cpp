@@ -32,7 +32,8 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeEmpresa(float W, float H, AMulvoPlaye
 	BarraDeNivel(Canvas, X0 + 16, Y0, C - 32, 4, 0.f, 0.7f, OpacidadDelHud);
 	TextoConSombra(X0 + 28, Y0 + 16, "TU EMPRESA", Hud(ColorAmbar), 0.8f);
 	// The header: the company's headline, then its figures as chips, the first one lit.
-	const TArray<FString> Cabecera = PC.ResumenDeEmpresa();
+	TArray<FString> Cabecera;
+	PC.CabeceraDeEmpresa(Cabecera);
 	if (Cabecera.Num() > 0) TextoConSombra(X0 + 28, Y0 + 34, Cabecera[0], Hud(ColorCrema), 1.55f);
 	float XChip = X0 + 28;
 	for (int32 I = 1; I < Cabecera.Num(); ++I)
@@ -108,7 +109,7 @@ void AMulvoHudPrimeraEscena::DibujarEjercicios(float X, float Y, float W, float 
 void AMulvoHudPrimeraEscena::DibujarMapaDeEmpresa(float X, float Y, float W, float H, AMulvoPlayerController& PC)
 {
 	TArray<AMulvoPlayerController::EntradaDeMapaDeEmpresa> Mapa;
-	PC.MapaDeEmpresa(Mapa);
+	PC.MunicipiosDeEmpresa(Mapa);
 	if (Mapa.Num() == 0 || !Canvas) return;
 	CajaRedondeada(Canvas, X, Y, W, H, 12, Hud(FLinearColor(0.06f, 0.09f, 0.11f, 0.9f)));
 	double Extension = 5;

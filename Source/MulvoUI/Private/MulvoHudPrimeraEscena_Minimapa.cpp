@@ -370,11 +370,11 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	}
 
 	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
-	if (PC.RutaDeCarta.size() >= 2 || !PC.PuntosDeRuta.empty())
+	if (PC.RestoDeRuta.size() >= 2 || !PC.PuntosDeRuta.empty())
 	{
 		std::vector<std::pair<double, double>> Linea;
-		if (PC.RutaDeCarta.size() >= 2)
-			for (const auto& Pt : PC.RutaDeCarta) Linea.push_back({Pt.X, Pt.Y});
+		if (PC.RestoDeRuta.size() >= 2)
+			for (const auto& Pt : PC.RestoDeRuta) Linea.push_back({Pt.X, Pt.Y});
 		else
 		{
 			Linea.push_back({double(P.XMm), double(P.YMm)});

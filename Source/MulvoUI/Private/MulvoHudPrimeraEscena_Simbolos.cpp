@@ -5,6 +5,7 @@
 #include "kit_del_hud.h"
 #include "rotulos_de_la_carta.h"
 
+#include "Carta/carta.h"
 #include "Carta/leyenda_de_la_carta.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -54,7 +55,7 @@ void AMulvoHudPrimeraEscena::DibujarSimbolosDeCarta(float W, float H, const AMul
 	const uint32 Capas = PC.CapasDeCarta;
 	auto Capa = [&](int32 Bit) { return ((Capas >> Bit) & 1u) != 0; };
 	const bool bNiebla = Capa(4);
-	auto Visto = [&](double X, double Y) { return !bNiebla || mulvo::escena::esta_explorado(PC.Vida.Explorado, X, Y); };
+	auto Visto = [&](double X, double Y) { return !bNiebla || mulvo::escena::Explorado::EstaExplorado(PC.Vida.Explorado, X, Y); };
 	auto VistoEnLaCarta = [&](double Px, double Py) {
 		const PuntoCarta G = mulvo::escena::desproyectar_de_carta(Vista, Px, Py);
 		return Visto(G.X, G.Y);
@@ -145,8 +146,11 @@ void AMulvoHudPrimeraEscena::DibujarSimbolosDeCarta(float W, float H, const AMul
 			Discos.Disco({P.X, P.Y}, 6.5, FLinearColor(0.05f, 0.05f, 0.06f, 0.9f), 20);
 			Discos.Disco({P.X, P.Y}, 5, color_de_categoria_de_ocio(O.Tipo), 20);
 			if (!O.Leido) Discos.Disco({P.X, P.Y}, 2.5, FLinearColor(0.97f, 0.95f, 0.9f, 1.f), 20);
-			if (!O.Titulo.empty()) Rotulos.Anadir(P.X, P.Y, FString(O.Titulo), estilo_de_rotulo(FuenteDeRotulo::Ocio));
 		}
+	// One name per group of places close together, and only close up (the layout leaves it empty otherwise).
+	if (Capa(5))
+		for (const mulvo::escena::MarcaDeOcioEnLaCarta& R : D.RotulosDeOcio)
+			if (!R.Nombre.empty()) Rotulos.Anadir(R.X, R.Y, FString(R.Nombre), estilo_de_rotulo(FuenteDeRotulo::Ocio));
 	if (!Discos.Triangulos.empty()) Lienzo->DrawItem(item_de_triangulos(Discos, GetWhiteTexture()));
 }
 
@@ -164,16 +168,16 @@ void AMulvoHudPrimeraEscena::DibujarRutaDeCarta(float W, float H, AMulvoPlayerCo
 	};
 
 	// The route in two passes, each segment clipped to the sheet grown by 20 px.
-	if (PC.RutaDeCarta.size() >= 2)
+	if (PC.RestoDeRuta.size() >= 2)
 	{
 		const mulvo::escena::Recinto Marco{-20, -20, double(W) + 20, double(H) + 20};
 		const FLinearColor Color = PC.RutaAlObjetivo ? ColorAmbar : Rosa;
 		for (int32 Pasada = 0; Pasada < 2; ++Pasada)
 		{
 			LoteDeTriangulos Juntas;
-			for (size_t I = 1; I < PC.RutaDeCarta.size(); ++I)
+			for (size_t I = 1; I < PC.RestoDeRuta.size(); ++I)
 			{
-				PuntoCarta A = Proyectar(PC.RutaDeCarta[I - 1].X, PC.RutaDeCarta[I - 1].Y), B = Proyectar(PC.RutaDeCarta[I].X, PC.RutaDeCarta[I].Y);
+				PuntoCarta A = Proyectar(PC.RestoDeRuta[I - 1].X, PC.RestoDeRuta[I - 1].Y), B = Proyectar(PC.RestoDeRuta[I].X, PC.RestoDeRuta[I].Y);
 				if (!mulvo::escena::recortar_al_recinto(Marco, A, B)) continue;
 				if (Pasada == 0) Lienzo->DrawLine(FVector2D(A.X, A.Y), FVector2D(B.X, B.Y), FLinearColor(0.04f, 0.02f, 0.05f, 0.85f), 8.f);
 				else
@@ -231,7 +235,7 @@ void AMulvoHudPrimeraEscena::DibujarRutaDeCarta(float W, float H, AMulvoPlayerCo
 	}
 
 	const PuntoCarta Yo = Proyectar(Xj, Yj);
-	if (!PC.PuntosDeRuta.empty() && PC.RutaDeCarta.size() < 2)
+	if (!PC.PuntosDeRuta.empty() && PC.RestoDeRuta.size() < 2)
 		for (const auto& [A, B] : guiones_hacia_el_destino(Yo, Proyectar(PC.PuntosDeRuta[0].X, PC.PuntosDeRuta[0].Y)))
 			Lienzo->DrawLine(FVector2D(A.X, A.Y), FVector2D(B.X, B.Y), FLinearColor(0.95f, 0.32f, 0.78f, 0.85f), 3.f);
 
@@ -315,7 +319,7 @@ void AMulvoHudPrimeraEscena::DibujarCruzDeCarta(float W, float H, const AMulvoPl
 
 	// How far the centre is from the player, and whether it has been seen.
 	const double D = std::round(std::hypot(Vista.CentroX - Xj, Vista.CentroY - Yj));
-	const bool bVisto = mulvo::escena::esta_explorado(PC.Vida.Explorado, Vista.CentroX, Vista.CentroY);
+	const bool bVisto = mulvo::escena::Explorado::EstaExplorado(PC.Vida.Explorado, Vista.CentroX, Vista.CentroY);
 	const FString Texto(texto_de_distancia(int64_t(D)) + " de ti" + (bVisto ? "" : "  ·  sin explorar"));
 	TextoConSombra(Cx - AnchoDeTexto(Lienzo, Texto, 0.8f) / 2, Cy + 16, Texto, ColorCrema, 0.8f);
 }

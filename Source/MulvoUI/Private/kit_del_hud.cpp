@@ -180,6 +180,44 @@ namespace mulvo::ui
 		return {Texto, Bit >= 1 && Bit <= 32 && (Hechos >> (Bit - 1)) & 1u};
 	}
 
+	std::vector<FilaDelDia> filas_del_dia(bool bGuiaActiva, const std::vector<PasoDelDia>& Pasos, const std::vector<ObjetivoDelCurso>& Objetivos,
+	                                      uint32_t Mascara)
+	{
+		std::vector<FilaDelDia> Filas;
+		if (bGuiaActiva)
+			for (const PasoDelDia& P : Pasos) Filas.push_back(fila_de_paso_del_dia(P.Texto, P.Hechos, P.Requeridos));
+		else
+			for (const ObjetivoDelCurso& O : Objetivos) Filas.push_back(fila_de_objetivo_del_curso(O.Texto, O.Bit, Mascara));
+		return Filas;
+	}
+
+	std::string titulo_del_dia(int32_t Dia, const std::vector<FilaDelDia>& Filas)
+	{
+		const auto Hechas = std::count_if(Filas.begin(), Filas.end(), [](const FilaDelDia& F) { return F.bHecha; });
+		return "HOY  \xC2\xB7  DIA " + std::to_string(int64_t(Dia) + 1) + "  \xC2\xB7  " + std::to_string(Hechas) + "/" + std::to_string(Filas.size());
+	}
+
+	int32_t primera_fila_abierta(const std::vector<FilaDelDia>& Filas)
+	{
+		for (size_t I = 0; I < Filas.size(); ++I)
+			if (!Filas[I].bHecha) return int32_t(I);
+		return -1;
+	}
+
+	BloqueDeEncargos bloque_de_encargos(float F, float B, float O0, int32_t Lineas, int32_t LineasDeDonde)
+	{
+		const float Base = LineasDeDonde < 1 ? 44.f : float(LineasDeDonde) * 18 + 74;
+		return {F + (B + 10) * O0, Base + float(std::max(Lineas, 0)) * 20};
+	}
+
+	LineaDeEncargo linea_de_encargo(const std::string& Linea)
+	{
+		LineaDeEncargo L;
+		L.bHecha = Linea.size() >= 3 && Linea[0] == '[' && (Linea[1] == 'x' || Linea[1] == 'X') && Linea[2] == ']';
+		L.Texto = Linea.size() > 4 ? Linea.substr(4) : std::string();
+		return L;
+	}
+
 	Preparacion progreso_de_preparacion(double Transcurrido, int32_t Residentes, int32_t Total, double HoraDeListo)
 	{
 		Preparacion P;

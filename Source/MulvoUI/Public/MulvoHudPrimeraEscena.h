@@ -114,7 +114,7 @@ public:
 	// The world-preparation overlay while the gate is active: backdrop, logo, tip, bar and status.
 	void DibujarPreparacion(float W, float H, AMulvoPlayerController& PC);
 	void DibujarMinimapa(float W, float H, AMulvoPlayerController& PC);
-	void DibujarIndicadoresDeVehiculo(float W, float H, AMulvoPlayerController& PC);
+	void DibujarIndicadores(float W, float H, AMulvoPlayerController& PC);
 	// The dashboard's text lines and bars in a box whose bottom edge is at Abajo.
 	void DibujarLineasDelSalpicadero(float X0, float Abajo, float W, AMulvoPlayerController& PC);
 	void DibujarIndicacion(float W, float H, AMulvoPlayerController& PC);

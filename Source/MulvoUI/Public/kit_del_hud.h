@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mulvo::ui
 {
@@ -89,6 +90,42 @@ namespace mulvo::ui
 	};
 	FilaDelDia fila_de_paso_del_dia(const std::string& Texto, int32_t Hechos, int32_t Requeridos);
 	FilaDelDia fila_de_objetivo_del_curso(const std::string& Texto, int32_t Bit, uint32_t Hechos);
+
+	// The day list's rows: with the guide active, today's steps (text, required count, progress);
+	// otherwise the course's objectives (text, bit 1-32) against the done mask.
+	struct PasoDelDia
+	{
+		std::string Texto;
+		int32_t Requeridos = 1;
+		int32_t Hechos = 0;
+	};
+	struct ObjetivoDelCurso
+	{
+		std::string Texto;
+		int32_t Bit = 0;
+	};
+	std::vector<FilaDelDia> filas_del_dia(bool bGuiaActiva, const std::vector<PasoDelDia>& Pasos, const std::vector<ObjetivoDelCurso>& Objetivos,
+	                                      uint32_t Mascara);
+	// "HOY  ·  DIA n  ·  k/m" for game day Dia (0 the first) and its rows.
+	std::string titulo_del_dia(int32_t Dia, const std::vector<FilaDelDia>& Filas);
+	// The row the player should do next (highlighted), -1 when every row is done.
+	int32_t primera_fila_abierta(const std::vector<FilaDelDia>& Filas);
+
+	// The village orders block under the day list: its top follows the list's fade (F the column's
+	// bottom, B the list's height, O0 its opacity), its height counts the order and where lines.
+	struct BloqueDeEncargos
+	{
+		float Arriba = 0;
+		float Alto = 0;
+	};
+	BloqueDeEncargos bloque_de_encargos(float F, float B, float O0, int32_t Lineas, int32_t LineasDeDonde);
+	// An order line as drawn: its text after the 4-character box ("[x] "), done when it begins "[x]" in any case.
+	struct LineaDeEncargo
+	{
+		std::string Texto;
+		bool bHecha = false;
+	};
+	LineaDeEncargo linea_de_encargo(const std::string& Linea);
 
 	// The world-preparation gate for the elapsed seconds, resident and total cells and the
 	// time the world was first ready (-1 not yet).

@@ -5,6 +5,7 @@
 
 #include "Carta/leyenda_de_la_carta.h"
 #include "Hogar/objetivos_del_dia.h"
+#include "Municipios/simulacion_municipal.h"
 #include "Render/Texture.h"
 
 #include <algorithm>
@@ -181,7 +182,22 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	P.PC->ZoomDeLaCarta = 3; // 12.5 m a pixel
 	P.Fotograma();
 	ASSERT_EQ(D.LineasDeTransporte.size(), 1u);
-	EXPECT_FALSE(D.Lotes.empty()); // the plots of the towns around the start
+	// The plots of the towns around the start only once the player knows one of them.
+	P.PC->MunicipiosVisitados.Empty();
+	P.Fotograma();
+	EXPECT_TRUE(D.Lotes.empty());
+	const std::vector<mulvo::escena::Municipio> Cerca = P.Modo->MunicipiosCerca(int64(Cx), int64(Cy), 8);
+	ASSERT_FALSE(Cerca.empty());
+	P.PC->MunicipiosVisitados.Add(AMulvoPlayerController::FMunicipioVisitado{Cerca[0].ZonaX, Cerca[0].ZonaY, 0, 1});
+	// Its bypass: every other of the arc's 40 pieces while in works, all of them once open.
+	mulvo::escena::VarianteDeCarretera& Variante = P.Modo->EstadoDe(Cerca[0]).Estado.Variante;
+	Variante = mulvo::escena::VarianteDeCarretera{2, 0, 0, 0, -1, 1200000.0, 0.0, 3.0};
+	P.Fotograma();
+	EXPECT_FALSE(D.Lotes.empty());
+	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.92f, 0.55f, 0.2f, 0.9f)).size(), 20u);
+	Variante.Fase = 3;
+	P.Fotograma();
+	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.92f, 0.78f, 0.2f, 1.f)).size(), 40u);
 	EXPECT_TRUE(D.NombresDeVia.empty()); // street names only from 5 m a pixel
 	P.PC->ZoomDeLaCarta = 2;
 	P.Fotograma();

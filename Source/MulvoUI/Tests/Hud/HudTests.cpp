@@ -221,7 +221,10 @@ TEST(HudTest, WithAGameTheClockColumnShowsDateMoneyAndStock)
 	P.Modo->Dia = 158; // the money's year has turned: euros only from 2002
 	P.Fotograma(0);
 	EXPECT_EQ(P.Textos("1 ene 1997"), 2);
-	EXPECT_EQ(P.Textos("HOY  \xC2\xB7  DIA 159  \xC2\xB7  0/0"), 2); // the day list, empty until the course has objectives
+	// Past the first day the guide is over: the day list holds today's objectives, none done yet.
+	const int32 DelDia = int32(P.PC->ObjetivosDelDia().size());
+	ASSERT_GE(DelDia, 1);
+	EXPECT_EQ(P.Textos(FString::Printf("HOY  \xC2\xB7  DIA 159  \xC2\xB7  0/%d", DelDia)), 2);
 	EXPECT_EQ(P.Textos("1.234.567 pts"), 2);
 	EXPECT_FLOAT_EQ(P.Texto("1.234.567 pts")->Color.R, mulvo::ui::ColorAmbar.R);
 	for (const char* T : {"lena", "piedra", "agua", "comida", "tierra", "7", "Manos libres", "Sin movil"}) EXPECT_EQ(P.Textos(T), 2) << T;
@@ -259,6 +262,36 @@ TEST(HudTest, ANewGameShowsTheGuideStepInTheObjectiveBox)
 	for (const FLlamadaDeCanvas& L : P.Lienzo->Llamadas())
 		if (std::abs(L.Posicion.Y - 78.0) < 3.0 && L.Texto.EndsWith(" m") && L.Texto.Contains(" \xC2\xB7 ")) bSegunda = true;
 	EXPECT_TRUE(bSegunda);
+}
+
+TEST(HudTest, TheDayListRowsUnderTheObjectiveBoxAndTheWelcomeHidesThem)
+{
+	HudDePrueba P;
+	P.PC->NuevaPartida(0, 0);
+	P.PasarPreparacion();
+	P.PC->bBienvenida = false;
+	P.Fotograma(0);
+	const mulvo::escena::Curso* C = P.PC->Curso();
+	ASSERT_NE(C, nullptr);
+	ASSERT_GE(C->Guia.size(), 2u);
+	// The first day: the course's objectives, none done, the first one highlighted.
+	const FString Titulo = FString::Printf("HOY  \xC2\xB7  DIA 1  \xC2\xB7  0/%d", int32(C->Guia.size()));
+	ASSERT_EQ(P.Textos(Titulo), 2);
+	EXPECT_NEAR(P.Texto(Titulo)->Posicion.Y, 116 + 12, 3.0); // under a box with its second line
+	const FString Primera(std::string(C->Guia[0].Titulo)), Segunda(std::string(C->Guia[1].Titulo));
+	ASSERT_EQ(P.Textos(Primera), 2);
+	EXPECT_FLOAT_EQ(P.Texto(Primera)->Color.R, mulvo::ui::ColorCrema.R);
+	EXPECT_FLOAT_EQ(P.Texto(Segunda)->Color.R, mulvo::ui::ColorSecundario.R);
+	// The first objective done: its row turns secondary and the count goes up.
+	P.PC->Vida.Hechos |= 1u << (C->Guia[0].Id - 1);
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos(FString::Printf("HOY  \xC2\xB7  DIA 1  \xC2\xB7  1/%d", int32(C->Guia.size()))), 2);
+	EXPECT_FLOAT_EQ(P.Texto(Segunda)->Color.R, mulvo::ui::ColorCrema.R);
+	// With the welcome panel open neither the list nor the orders are drawn.
+	P.PC->bBienvenida = true;
+	P.Fotograma(0);
+	EXPECT_EQ(P.Textos(FString::Printf("HOY  \xC2\xB7  DIA 1  \xC2\xB7  1/%d", int32(C->Guia.size()))), 0);
+	EXPECT_EQ(P.Textos("ENCARGOS DEL PUEBLO"), 0);
 }
 
 TEST(HudTest, TheStorePanelIsDrawnWhileOpen)
@@ -374,7 +407,7 @@ TEST(HudTest, TheBeltBarTheHandWheelAndTheGaugesEdge)
 	EXPECT_EQ(P.Textos("4"), 1);
 	// With a pad the bar is not drawn; the wheel still is while open, with a box 150 wide for a short text.
 	P.PC->DispositivoForzado = 1;
-	P.PC->AbrirRueda();
+	P.PC->AbrirRuedaDeMano();
 	P.Fotograma(0);
 	EXPECT_EQ(P.Textos("4"), 0);
 	EXPECT_EQ(P.Textos("piedras  0"), 2); // the wheel's sector, not the hidden belt

@@ -68,6 +68,57 @@ TEST(KitDelHudTest, DayListRowsCountTheirStepsAndReadTheDoneMask)
 	EXPECT_FALSE(fila_de_objetivo_del_curso("x", 33, 0xFFFFFFFFu).bHecha);
 }
 
+TEST(KitDelHudTest, TheDayListsRowsTitleAndHighlight)
+{
+	struct Caso
+	{
+		bool bGuia;
+		std::vector<PasoDelDia> Pasos;
+		uint32_t Mascara;
+		std::vector<std::string> Filas;
+		int32_t Abierta;
+		const char* Titulo;
+	};
+	const std::vector<ObjetivoDelCurso> Curso = {{"Sal de casa", 1}, {"Llama a casa", 2}, {"Ve al pueblo", 3}};
+	const Caso Casos[] = {
+	    {true, {{"Sal de casa", 1, 1}, {"Come 2 veces", 2, 5}, {"Duerme en tu cama", 1, 0}}, 0, {"Sal de casa", "Come 2 veces  2/2", "Duerme en tu cama"}, 2,
+	     "HOY  \xC2\xB7  DIA 1  \xC2\xB7  2/3"},
+	    {true, {{"Sal de casa", 1, 1}, {"Come 2 veces", 2, 5}, {"Duerme en tu cama", 1, 1}}, 0, {"Sal de casa", "Come 2 veces  2/2", "Duerme en tu cama"}, -1,
+	     "HOY  \xC2\xB7  DIA 1  \xC2\xB7  3/3"},
+	    {false, {}, 0b101u, {"Sal de casa", "Llama a casa", "Ve al pueblo"}, 1, "HOY  \xC2\xB7  DIA 1  \xC2\xB7  2/3"},
+	};
+	for (const Caso& C : Casos)
+	{
+		const std::vector<FilaDelDia> Filas = filas_del_dia(C.bGuia, C.Pasos, Curso, C.Mascara);
+		ASSERT_EQ(Filas.size(), C.Filas.size()) << C.Titulo;
+		for (size_t I = 0; I < Filas.size(); ++I) EXPECT_EQ(Filas[I].Etiqueta, C.Filas[I]);
+		EXPECT_EQ(primera_fila_abierta(Filas), C.Abierta) << C.Titulo;
+		EXPECT_EQ(titulo_del_dia(0, Filas), C.Titulo);
+	}
+	// With the guide off, today's steps are not the list; with no rows at all the title reads 0/0.
+	EXPECT_EQ(filas_del_dia(false, {{"Come", 1, 0}}, {}, 0).size(), 0u);
+	EXPECT_EQ(titulo_del_dia(158, {}), "HOY  \xC2\xB7  DIA 159  \xC2\xB7  0/0");
+}
+
+TEST(KitDelHudTest, TheOrdersBlockFollowsTheListAndStripsTheBox)
+{
+	// Two order lines and one where-line; none; the list fading out moves the block up.
+	EXPECT_FLOAT_EQ(bloque_de_encargos(116, 107, 1, 2, 1).Alto, 132);
+	EXPECT_FLOAT_EQ(bloque_de_encargos(116, 107, 1, 2, 0).Alto, 84);
+	EXPECT_FLOAT_EQ(bloque_de_encargos(116, 107, 1, 2, 1).Arriba, 116 + 117);
+	EXPECT_FLOAT_EQ(bloque_de_encargos(116, 107, 0.5f, 2, 1).Arriba, 116 + 58.5f);
+	EXPECT_FLOAT_EQ(bloque_de_encargos(116, 0, 0, 2, 1).Arriba, 116);
+	const LineaDeEncargo Hecha = linea_de_encargo("[x] Pepe: 2/2 lena \xC2\xB7 40 pts/u"), Mayuscula = linea_de_encargo("[X] Ana"),
+	                     Abierta = linea_de_encargo("[ ] Lola: 0/1 agua"), Corta = linea_de_encargo("[x]");
+	EXPECT_TRUE(Hecha.bHecha);
+	EXPECT_EQ(Hecha.Texto, "Pepe: 2/2 lena \xC2\xB7 40 pts/u");
+	EXPECT_TRUE(Mayuscula.bHecha);
+	EXPECT_FALSE(Abierta.bHecha);
+	EXPECT_EQ(Abierta.Texto, "Lola: 0/1 agua");
+	EXPECT_TRUE(Corta.bHecha);
+	EXPECT_EQ(Corta.Texto, "");
+}
+
 TEST(KitDelHudTest, LevelRampHashAndLayerProfiles)
 {
 	EXPECT_NEAR(color_de_nivel(-1).R, ColorAmbar.R, 1e-6);

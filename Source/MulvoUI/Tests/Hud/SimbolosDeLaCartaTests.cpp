@@ -161,7 +161,7 @@ TEST(SimbolosDeLaCarta, RouteClippedMarkedPointsAndDashes)
 		return N;
 	};
 	// One route point draws no route.
-	P.PC->RutaDeCarta = {{0, 0}};
+	P.PC->RestoDeRuta = {{0, 0}};
 	P.Ruta();
 	EXPECT_TRUE(Lineas(*P.Lienzo, 8.f).empty());
 	// A destination and no route: dashes from the player towards it, a pin and no number.
@@ -176,7 +176,7 @@ TEST(SimbolosDeLaCarta, RouteClippedMarkedPointsAndDashes)
 	EXPECT_EQ(Guiones(), 0); // the stop is 10 px from the player
 	// A route far outside at both ends is drawn between the clip edges; one parallel to the top outside is not.
 	const double K = 25000; // mm per px at 25 m a pixel
-	P.PC->RutaDeCarta = {{K * 1e4, 0}, {-K * 1e4, 0}, {-K * 1e4, K * 400}, {K * 1e4, K * 400}};
+	P.PC->RestoDeRuta = {{K * 1e4, 0}, {-K * 1e4, 0}, {-K * 1e4, K * 400}, {K * 1e4, K * 400}};
 	P.Ruta();
 	const std::vector<const FLlamadaDeCanvas*> Fondo = Lineas(*P.Lienzo, 8.f);
 	ASSERT_EQ(Fondo.size(), 1u);
@@ -185,7 +185,7 @@ TEST(SimbolosDeLaCarta, RouteClippedMarkedPointsAndDashes)
 	EXPECT_EQ(Lineas(*P.Lienzo, 5.f).size(), 1u);
 	EXPECT_EQ(Guiones(), 0); // a route: no dashes
 	// The pin is drawn even far off the sheet: its three discs.
-	P.PC->RutaDeCarta.clear();
+	P.PC->RestoDeRuta.clear();
 	P.PC->PuntosDeRuta = {{K * 1e5, 0}};
 	P.Ruta();
 	int32 Listas = 0;

@@ -25,7 +25,7 @@ AMulvoEscalera::AMulvoEscalera()
 
 AMulvoEscalera::~AMulvoEscalera() = default;
 
-void AMulvoEscalera::MarcarColocacion(bool bValida)
+void AMulvoEscalera::MarcarValida(bool bValida)
 {
 	// This preview's own pair, made together on first use and shared by every preview of its kind.
 	static UMaterialInstanceDynamic* const Pareja[2] = {

@@ -221,7 +221,7 @@ void AMulvoCasa::Construir(const mulvo::escena::FichaDeCasa& Ficha, int32 Indice
 	}
 }
 
-void AMulvoCasa::EncenderLuz(bool bEncendida)
+void AMulvoCasa::EncenderLuzInterior(bool bEncendida)
 {
 	if (LuzInterior) LuzInterior->SetVisibility(bEncendida, true);
 }

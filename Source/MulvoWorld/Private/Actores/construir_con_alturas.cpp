@@ -114,7 +114,7 @@ bool CentroDeLoMostrado(const AMulvoEdificio& E, FVector& Centro)
 	double X = 0, Y = 0;
 	int32 N = 0;
 	for (const CajaDeInterior& C : M->Cajas.Cajas)
-		if (C.Parte == "mostrador")
+		if (C.Nombre == "mostrador")
 		{
 			X += (C.Min[0] + C.Max[0]) * 0.05;
 			Y += (C.Min[1] + C.Max[1]) * 0.05;

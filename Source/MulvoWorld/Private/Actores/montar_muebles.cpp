@@ -2,12 +2,12 @@
 
 #include "Activos/activos_reales.h"
 #include "Activos/ajustes_de_componentes.h"
-#include "Actores/caja_en_arrays.h"
 #include "Activos/puntos_de_uso.h"
 #include "Consola/MulvoVariables.h"
 #include "Geo/malla_geo.h"
 #include "Modelos/cajas_de_interior.h"
 #include "Modelos/modelos_reales.h"
+#include "Urbanismo/material_de_seccion.h"
 
 #include "Framework/Actor.h"
 #include "Render/Material.h"
@@ -15,6 +15,7 @@
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace mulvo::escena;
@@ -30,7 +31,7 @@ namespace
 	const CajaDeInterior* PrimeraCaja(const CajasDeInterior& Cajas, uint8 Planta, const PiezaDeMueble& P)
 	{
 		for (const CajaDeInterior& C : Cajas.Cajas)
-			if (C.Grupo == Planta && C.Mueble == P.Mueble && C.Pieza == P.Pieza) return &C;
+			if (C.Capa == Planta && C.Mueble == P.Mueble && C.Pieza == P.Pieza) return &C;
 		return nullptr;
 	}
 
@@ -45,6 +46,87 @@ namespace
 	}
 }
 
+int32 seccion_de_caja(const CajaDeInterior& Caja)
+{
+	return 2 * std::min<int32>(Caja.Material, MaterialesDeCaja - 1) + (Caja.Solida ? 0 : 1);
+}
+
+namespace
+{
+	// Appends one flat face (three or four corners in order around it) with its outward normal.
+	struct FCaras
+	{
+		FProcMeshSection& S;
+		FLinearColor Color;
+		bool bUV, bTangentes;
+
+		void Cara(std::initializer_list<FVector> Esquinas, FVector Normal)
+		{
+			if (!Normal.Normalize()) Normal = FVector(0, 0, 1);
+			const double AX = std::abs(Normal.X), AY = std::abs(Normal.Y), AZ = std::abs(Normal.Z);
+			const int32 Base = S.Posiciones.Num();
+			for (const FVector& P : Esquinas)
+			{
+				S.Posiciones.Add(P);
+				S.Normales.Add(Normal);
+				S.Colores.Add(Color);
+				// Metres along the face: level faces take (x, y), faces across x take (y, z), the others (x, z).
+				const bool bNivel = AZ >= AX && AZ >= AY, bEnX = !bNivel && AX > AY;
+				if (bUV) S.UV0.Add(bNivel ? FVector2D(P.X * 0.01, P.Y * 0.01) : bEnX ? FVector2D(P.Y * 0.01, P.Z * 0.01) : FVector2D(P.X * 0.01, P.Z * 0.01));
+				if (bTangentes) S.Tangentes.Add(FProcMeshTangent(bEnX ? FVector(0, 1, 0) : FVector(1, 0, 0), false));
+			}
+			const int32 N = int32(Esquinas.size());
+			const FVector* P = S.Posiciones.GetData() + Base;
+			for (int32 I = 1; I + 1 < N; ++I)
+			{
+				// A triangle faces the side its corners (a, c, b) turn to by the right-hand rule.
+				const bool bDelante = FVector::DotProduct(FVector::CrossProduct(P[I + 1] - P[0], P[I] - P[0]), Normal) >= 0.0;
+				S.Indices.Add(Base);
+				S.Indices.Add(Base + (bDelante ? I : I + 1));
+				S.Indices.Add(Base + (bDelante ? I + 1 : I));
+			}
+		}
+	};
+}
+
+void caja_de_interior_en_arrays(FProcMeshSection& Seccion, const CajaDeInterior& C, const FVector& Origen, const FLinearColor& Color)
+{
+	const double X0 = double(C.Min[0]) * 0.1 - Origen.X, Y0 = double(C.Min[1]) * 0.1 - Origen.Y, Z0 = double(C.Min[2]) * 0.1 - Origen.Z;
+	const double X1 = double(C.Max[0]) * 0.1 - Origen.X, Y1 = double(C.Max[1]) * 0.1 - Origen.Y, Z1 = double(C.Max[2]) * 0.1 - Origen.Z;
+	const int32 Base = Seccion.Posiciones.Num();
+	// An optional array left empty by the caller stays empty, so the arrays never get out of step.
+	FCaras F{Seccion, Color, Seccion.UV0.Num() == Base, Seccion.Tangentes.Num() == Base};
+	if (!C.ADosAguas)
+	{
+		F.Cara({{X0, Y0, Z0}, {X1, Y0, Z0}, {X1, Y0, Z1}, {X0, Y0, Z1}}, {0, -1, 0});
+		F.Cara({{X1, Y0, Z0}, {X1, Y1, Z0}, {X1, Y1, Z1}, {X1, Y0, Z1}}, {1, 0, 0});
+		F.Cara({{X1, Y1, Z0}, {X0, Y1, Z0}, {X0, Y1, Z1}, {X1, Y1, Z1}}, {0, 1, 0});
+		F.Cara({{X0, Y1, Z0}, {X0, Y0, Z0}, {X0, Y0, Z1}, {X0, Y1, Z1}}, {-1, 0, 0});
+		F.Cara({{X0, Y0, Z1}, {X1, Y0, Z1}, {X1, Y1, Z1}, {X0, Y1, Z1}}, {0, 0, 1});
+		F.Cara({{X0, Y1, Z0}, {X1, Y1, Z0}, {X1, Y0, Z0}, {X0, Y0, Z0}}, {0, 0, -1});
+		return;
+	}
+	const double YM = (Y0 + Y1) * 0.5, Alto = Z1 - Z0;
+	// The whole prism's height: a box cut under works keeps CumbreraCortada / 255 of it.
+	const double Entera = C.CumbreraCortada > 0 ? Alto * 255.0 / double(C.CumbreraCortada) : Alto;
+	const FVector NormalA(0, -Entera, YM - Y0), NormalB(0, Entera, Y1 - YM);
+	if (Entera <= Alto + 1e-9)
+	{
+		F.Cara({{X0, Y0, Z0}, {X1, Y0, Z0}, {X1, YM, Z1}, {X0, YM, Z1}}, NormalA);
+		F.Cara({{X1, Y1, Z0}, {X0, Y1, Z0}, {X0, YM, Z1}, {X1, YM, Z1}}, NormalB);
+		F.Cara({{X0, Y1, Z0}, {X0, Y0, Z0}, {X0, YM, Z1}}, {-1, 0, 0});
+		F.Cara({{X1, Y0, Z0}, {X1, Y1, Z0}, {X1, YM, Z1}}, {1, 0, 0});
+		return;
+	}
+	// Cut below the ridge: the slopes rise to the cut and stop, a level face closes the top.
+	const double T = Alto / Entera, YA = Y0 + (YM - Y0) * T, YB = Y1 - (Y1 - YM) * T;
+	F.Cara({{X0, Y0, Z0}, {X1, Y0, Z0}, {X1, YA, Z1}, {X0, YA, Z1}}, NormalA);
+	F.Cara({{X1, Y1, Z0}, {X0, Y1, Z0}, {X0, YB, Z1}, {X1, YB, Z1}}, NormalB);
+	F.Cara({{X0, YA, Z1}, {X1, YA, Z1}, {X1, YB, Z1}, {X0, YB, Z1}}, {0, 0, 1});
+	F.Cara({{X0, Y1, Z0}, {X0, Y0, Z0}, {X0, YA, Z1}, {X0, YB, Z1}}, {-1, 0, 0});
+	F.Cara({{X1, Y0, Z0}, {X1, Y1, Z0}, {X1, YB, Z1}, {X1, YA, Z1}}, {1, 0, 0});
+}
+
 FSeccionesDeMuebles secciones_de_muebles(const CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm, const FAlturaDeCaja& AlturaDelSuelo,
                                          const std::function<bool(const CajaDeInterior&)>& Admitir)
 {
@@ -52,26 +134,37 @@ FSeccionesDeMuebles secciones_de_muebles(const CajasDeInterior& Cajas, uint8 Pla
 	const FVector O = OrigenMm * 0.1;
 	for (const CajaDeInterior& C : Cajas.Cajas)
 	{
-		if (C.Grupo != Planta || (Admitir && !Admitir(C))) continue;
-		const FVector Alza(0, 0, AlturaDe(AlturaDelSuelo, &C));
+		if (C.Capa != Planta || (Admitir && !Admitir(C))) continue;
 		const geo::ColorLineal L = geo::color_lineal(C.Color.R, C.Color.G, C.Color.B);
-		caja_en_arrays(C.Solida ? R.Solidas : R.Sueltas, FVector(double(C.Min[0]), double(C.Min[1]), double(C.Min[2])) * 0.1 - O + Alza,
-		               FVector(double(C.Max[0]), double(C.Max[1]), double(C.Max[2])) * 0.1 - O + Alza, FLinearColor(L.R, L.G, L.B, L.A));
+		caja_de_interior_en_arrays(R.Secciones[size_t(seccion_de_caja(C))], C, O - FVector(0, 0, AlturaDe(AlturaDelSuelo, &C)),
+		                           FLinearColor(L.R, L.G, L.B, L.A));
 	}
-	R.Solidas.bColision = true;
-	UProceduralMeshComponent::PrepararSeccion(R.Solidas);
-	UProceduralMeshComponent::PrepararSeccion(R.Sueltas);
+	for (int32 I = 0; I < SeccionesPorPlanta; ++I)
+	{
+		FProcMeshSection& S = R.Secciones[size_t(I)];
+		S.bColision = I % 2 == 0;
+		if (!S.IsEmpty()) UProceduralMeshComponent::PrepararSeccion(S);
+	}
 	return R;
 }
 
 void poner_secciones_de_muebles(UProceduralMeshComponent* Malla, uint8 Planta, FSeccionesDeMuebles&& Secciones)
 {
 	if (!Malla) return;
-	// Two sections a storey, so storeys sharing a component do not overwrite each other.
-	const int32 Primera = 2 * int32(Planta);
-	Malla->CrearSeccion(Primera, std::move(Secciones.Solidas));
-	Malla->CrearSeccion(Primera + 1, std::move(Secciones.Sueltas));
-	for (int32 S : {Primera, Primera + 1}) Malla->SetMaterial(S, MaterialDeCuerpos());
+	// A storey's own run of slots, so storeys sharing a component do not overwrite each other.
+	const int32 Primera = SeccionesPorPlanta * int32(Planta);
+	for (int32 I = 0; I < SeccionesPorPlanta; ++I)
+	{
+		FProcMeshSection& S = Secciones.Secciones[size_t(I)];
+		if (S.IsEmpty())
+		{
+			Malla->ClearMeshSection(Primera + I);
+			continue;
+		}
+		Malla->CrearSeccion(Primera + I, std::move(S));
+		UMaterialInterface* M = material_de_seccion(I / 2);
+		Malla->SetMaterial(Primera + I, M ? M : static_cast<UMaterialInterface*>(MaterialDeCuerpos()));
+	}
 }
 
 void montar_muebles_procedurales(UProceduralMeshComponent* Malla, const CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm,
@@ -101,7 +194,7 @@ int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Caj
 	purgar_puntos_de_uso(Malla);
 	CajasDeInterior DeLaPlanta;
 	for (const CajaDeInterior& C : Cajas.Cajas)
-		if (C.Grupo == Planta) DeLaPlanta.Cajas.push_back(C);
+		if (C.Capa == Planta) DeLaPlanta.Cajas.push_back(C);
 	const std::vector<PiezaDeMueble> Piezas = agrupar_piezas_de_mueble(DeLaPlanta);
 	const FTransform T = Malla->GetComponentTransform();
 	const FVector O = OrigenMm * 0.1;

@@ -62,12 +62,6 @@ namespace mulvo::escena
 		return Material < 4 ? Pedidos[Material] : 1;
 	}
 
-	bool es_dia_laborable(int32_t Dia)
-	{
-		const int32_t D = ((Dia % 7) + 7) % 7;
-		return D != 5 && D != 6;
-	}
-
 	int32_t dia_laborable_tras(int32_t Dia)
 	{
 		do ++Dia;
@@ -259,5 +253,12 @@ namespace mulvo::escena
 			const int32_t Viajes = (P.Cantidad + 19) / 20;
 			for (int32_t V = 0; V < Viajes; ++V) Salida.push_back(660 + 90 * V);
 		}
+	}
+
+	std::vector<int32_t> filas_por_grupo(const ObraEnCurso& Obra, int32_t Dia)
+	{
+		std::vector<int32_t> Filas;
+		horas_de_entrega(Filas, Obra, Dia);
+		return Filas;
 	}
 }

@@ -2,6 +2,8 @@
 
 #include "Geo/mezcla_semilla.h"
 
+#include <algorithm>
+
 namespace mulvo::escena
 {
 	namespace
@@ -44,6 +46,13 @@ namespace mulvo::escena
 			if (O.Umbral != 0) O.Umbral += std::int32_t(mezcla_semilla(Semilla, 192, I) % 3u);
 			if (Dia >= O.Umbral) Salida.push_back(O);
 		}
+		return Salida;
+	}
+
+	std::vector<ObraDeLaAldea> obras_que_vencen(std::int32_t Dia, std::uint64_t Semilla)
+	{
+		std::vector<ObraDeLaAldea> Salida = obras_del_pueblo(Dia, Semilla);
+		std::stable_sort(Salida.begin(), Salida.end(), [](const ObraDeLaAldea& A, const ObraDeLaAldea& B) { return A.Umbral < B.Umbral; });
 		return Salida;
 	}
 }

@@ -1,6 +1,7 @@
 #include "Aviacion/paso_del_aeropuerto.h"
 
 #include "Aviacion/trafico_de_aerodromo.h"
+#include "Calendario/reloj.h"
 #include "Geo/aritmetica.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ namespace mulvo::escena::aviacion
 
 	std::string_view control_de_seguridad(int32_t Dia)
 	{
-		const double Anos = (double(Dia) + 208) * 0.0027378507871321013;
+		const double Anos = ano_fraccionario_de_la_partida(Dia) - 1996.0;
 		if (Anos >= 10.900000000000091)
 			return "Arco detector, rayos X del equipaje de mano y liquidos en envases de 100 ml en una bolsa transparente";
 		if (Anos >= 5.7000000000000455) return "Arco detector y rayos X del equipaje de mano; sin objetos cortantes";

@@ -8,9 +8,6 @@ namespace mulvo::escena
 	{
 		// a / b rounded toward minus infinity, b > 0 (the clock's divisors are constants).
 		int64_t cociente_al_piso(int64_t A, int64_t B) { return A / B - (A % B < 0 ? 1 : 0); }
-
-		// The year of a day counter with its fraction: day 0 is 27 July 1996.
-		double ano_del_dia(int32_t Dia) { return (double(Dia) + 208.0) / 365.25 + 1996.0; }
 	}
 
 	double hora_del_dia(double Horas)
@@ -45,9 +42,27 @@ namespace mulvo::escena
 
 	int32_t ano_de_la_partida(int32_t Dia) { return int32_t(1996 + cociente_al_piso(4 * (int64_t(Dia) + 208), 1461)); }
 
+	double ano_fraccionario_de_la_partida(int32_t Dia) { return 1996.0 + (double(Dia) + 208.0) / 365.25; }
+
+	int32_t dia_del_ano_de_la_partida(int64_t Dia) { return int32_t(((Dia + 208) % 365 + 365) % 365); }
+
+	int32_t dia_de_la_partida_en(double Ano) { return int32_t(std::round((Ano - 1996.0) * 365.25 - 208.0)); }
+
+	int32_t primer_dia_del_ano(int32_t Ano) { return dia_de_la_partida_en(double(Ano)); }
+
+	int32_t ano_de_365_dias(int32_t Dia) { return 1996 + int32_t(std::floor((double(Dia) + 208.0) / 365.0)); }
+
+	double dia_del_ano_fraccionario(int32_t Dia) { return std::fmod(double(Dia) + 208.0, 365.25); }
+
+	int32_t dia_de_la_semana(int64_t Dia) { return int32_t((Dia % 7 + 7) % 7); }
+
+	bool es_fin_de_semana(int32_t Dia) { return dia_de_la_semana(Dia) >= 5; }
+
+	bool es_dia_laborable(int32_t Dia) { return !es_fin_de_semana(Dia); }
+
 	bool estacion_fria(int32_t Dia)
 	{
-		const double Y = ano_del_dia(Dia);
+		const double Y = ano_fraccionario_de_la_partida(Dia);
 		const double Mes = (Y - std::floor(Y)) * 12.0;
 		return Mes < 3.0 || Mes >= 10.0;
 	}

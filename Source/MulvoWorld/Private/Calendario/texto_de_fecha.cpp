@@ -1,6 +1,7 @@
 #include "Calendario/texto_de_fecha.h"
 
 #include "Calendario/fecha_civil.h"
+#include "Calendario/reloj.h"
 
 #include <cstdio>
 
@@ -12,12 +13,16 @@ namespace mulvo::escena
 			"julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
 	}
 
+	std::string_view nombre_del_dia_de_la_semana(int32_t Dia)
+	{
+		static constexpr std::string_view Semana[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
+		return Semana[dia_de_la_semana(Dia)];
+	}
+
 	std::string texto_de_fecha(int32_t Dia)
 	{
-		static constexpr const char* Semana[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
-		const int32_t D = Dia > 0 ? Dia : 0;
-		const FechaCivil F = fecha_de_dia(D);
-		return std::string(Semana[(D % 7 + 5) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[F.Mes - 1];
+		const FechaCivil F = fecha_de_dia(Dia);
+		return std::string(nombre_del_dia_de_la_semana(Dia)) + " " + std::to_string(F.Dia) + " de " + Meses[F.Mes - 1];
 	}
 
 	std::string texto_de_fecha(const FechaCivil& Fecha)

@@ -1,5 +1,6 @@
 #include "Campo/cadena_de_precios.h"
 
+#include "Calendario/reloj.h"
 #include "Campo/calendario_agrario.h"
 #include "Geo/aritmetica.h"
 #include "Vida/dias_del_curso.h"
@@ -42,8 +43,6 @@ namespace mulvo::escena
 				if (T[I].Nombre == Nombre) return I;
 			return 0;
 		}
-
-		std::int32_t dia_del_ano(std::int32_t Dia) { return std::int32_t(mod_piso(std::int64_t(Dia) + 208, 365)); }
 
 		std::int32_t mes_del_dia(std::int32_t DiaDelAno)
 		{
@@ -88,7 +87,7 @@ namespace mulvo::escena
 	double rendimiento_del_cultivo(const RegistroDelCurso& Tecnologias, const CultivoDeMercado& Cultivo, std::int32_t Dia,
 	                               const std::array<std::int32_t, 7>& DiasDeTecnologia)
 	{
-		const std::int64_t Ano = 1996 + std::int64_t(std::floor((double(Dia) + 208.0) / 365.0));
+		const std::int64_t Ano = ano_de_365_dias(Dia);
 		const std::uint64_t H = splitmix64((std::uint64_t(Ano) * 40503u) ^ Tecnologias.semilla ^ 0xA6A0u);
 		const double Lluvia = double(H % 351u + 150u);
 		double Agua = double((((H >> 20) ^ (H >> 51)) % 901u) + 300u);
@@ -143,10 +142,10 @@ namespace mulvo::escena
 		{
 			const std::int32_t D = std::int32_t(D64);
 			const bool Hoy = D == Dia;
-			const std::int32_t DiaDelAno = dia_del_ano(D);
+			const std::int32_t DiaDelAno = dia_del_ano_de_la_partida(D);
 			// a. The fields, the animals and the quarry.
 			std::array<double, NumProductosDeLaComarca> Produccion{};
-			const std::int64_t Clave = std::int64_t(std::floor((double(D) + 208.0) / 365.0)) * 8 + (en_el_mercado(DiasDeTecnologia[0], D) ? 1 : 0) +
+			const std::int64_t Clave = std::int64_t(ano_de_365_dias(D)) * 8 + (en_el_mercado(DiasDeTecnologia[0], D) ? 1 : 0) +
 			                           (en_el_mercado(DiasDeTecnologia[1], D) ? 2 : 0) + (en_el_mercado(DiasDeTecnologia[3], D) ? 4 : 0);
 			for (std::size_t K = 0; K < 7; ++K)
 			{

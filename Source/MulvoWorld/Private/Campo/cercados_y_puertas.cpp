@@ -14,20 +14,19 @@ namespace mulvo::escena
 
 		geo::Vector3f en_motor(double X, double Y, double Z) { return {float(X * Mm), float(Y * Mm), float(Z * Mm)}; }
 
-		// A quad of four corners (mm) with its UVs, facing Hacia.
-		void cara(geo::MallaGeo& M, const geo::Vector3d (&P)[4], const geo::Vector3f& Hacia, double S, double T)
-		{
-			const geo::Vector2f UV[4] = {{0.f, 0.f}, {float(S), 0.f}, {float(S), float(T)}, {0.f, float(T)}};
-			uint32_t I[4];
-			for (int K = 0; K < 4; ++K) I[K] = M.Vertice(en_motor(P[K].X, P[K].Y, P[K].Z), UV[K], geo::Blanco);
-			M.Triangulo(I[0], I[1], I[2], Hacia);
-			M.Triangulo(I[0], I[2], I[3], Hacia);
-		}
-
 		double largo_de_borde(const geo::Vector3d& A, const geo::Vector3d& B)
 		{
 			return (std::hypot(B.X - A.X, B.Y - A.Y) + std::abs(B.Z - A.Z)) * 0.01;
 		}
+	}
+
+	void geo::cara_de_lista(MallaGeo& M, const Vector3d (&P)[4], const Vector3f& Hacia, double S, double T)
+	{
+		const geo::Vector2f UV[4] = {{0.f, 0.f}, {float(S), 0.f}, {float(S), float(T)}, {0.f, float(T)}};
+		uint32_t I[4];
+		for (int K = 0; K < 4; ++K) I[K] = M.Vertice(en_motor(P[K].X, P[K].Y, P[K].Z), UV[K], geo::Blanco);
+		M.Triangulo(I[0], I[1], I[2], Hacia);
+		M.Triangulo(I[0], I[2], I[3], Hacia);
 	}
 
 	void bloque_entre_puntos(geo::MallaGeo& M, double Ax, double Ay, double Bx, double By, double Wb, double Wt, double BaseA, double TechoA,
@@ -42,7 +41,7 @@ namespace mulvo::escena
 		const geo::Vector3d C0 = p(Ax - Nx * Wb, Ay - Ny * Wb, BaseA), D0 = p(Bx - Nx * Wb, By - Ny * Wb, BaseB);
 		const geo::Vector3d D1 = p(Bx - Nx * Wt, By - Ny * Wt, TechoB), C1 = p(Ax - Nx * Wt, Ay - Ny * Wt, TechoA);
 		const uint32_t Primero = M.NumVertices();
-		const auto lado = [&](const geo::Vector3d (&Q)[4], geo::Vector3f Hacia) { cara(M, Q, Hacia, largo_de_borde(Q[0], Q[1]), largo_de_borde(Q[1], Q[2])); };
+		const auto lado = [&](const geo::Vector3d (&Q)[4], geo::Vector3f Hacia) { geo::cara_de_lista(M, Q, Hacia, largo_de_borde(Q[0], Q[1]), largo_de_borde(Q[1], Q[2])); };
 		lado({A0, B0, B1, A1}, {float(Nx), float(Ny), 0.f});
 		lado({D0, C0, C1, D1}, {float(-Nx), float(-Ny), 0.f});
 		lado({A1, B1, D1, C1}, {0.f, 0.f, 1.f});
@@ -171,9 +170,15 @@ namespace mulvo::escena
 		bloque_entre_puntos(M, Sx, Sy, Ex, Ey, 0.8 * W, 0.8 * W, Z + 260, Z + 320, Z + Alto - 120, Z + Alto - 60, geo::Blanco);
 	}
 
+	void liberar_mallas_de_cercado(MallasDeCercado& S)
+	{
+		// Swapped out, so the memory goes now and not at the next build.
+		S = MallasDeCercado{};
+	}
+
 	void cercado_con_puertas(MallasDeCercado& S, const std::vector<LindeDeFinca>& Lindes, const MuestreoDeCercado& Suelo, int32_t Ano)
 	{
-		S = MallasDeCercado{};
+		liberar_mallas_de_cercado(S);
 		for (const LindeDeFinca& T : Lindes)
 		{
 			const double Dx = T.X1 - T.X0, Dy = T.Y1 - T.Y0, L = std::hypot(Dx, Dy);

@@ -1,5 +1,6 @@
 #include "Campo/cultivos_de_mercado.h"
 
+#include "Calendario/reloj.h"
 #include "Campo/calendario_agrario.h"
 #include "Geo/aritmetica.h"
 
@@ -28,7 +29,7 @@ namespace mulvo::escena
 
 	FaseDeCultivo fase_de_cultivo(const CultivoDeMercado& R, std::int32_t DiaDeJuego)
 	{
-		const std::int32_t A = std::int32_t(mod_piso(std::int64_t(DiaDeJuego) + 208, 365));
+		const std::int32_t A = dia_del_ano_de_la_partida(DiaDeJuego);
 		const std::int32_t Mes = R.Mes >= 0 && R.Mes < 12 ? R.Mes : 0;
 		const std::int32_t C = std::int32_t(mod_piso(std::int64_t(A) - PrimerDiaDelMesAgrario[std::size_t(Mes)] - 14, 365));
 

@@ -1,5 +1,6 @@
 #include "Campo/industria_agraria.h"
 
+#include "Calendario/reloj.h"
 #include "Campo/cadena_de_precios.h"
 #include "Campo/cifras_de_la_industria.h"
 #include "Campo/cultivos_de_mercado.h"
@@ -56,7 +57,7 @@ namespace mulvo::escena
 
 	IndustriaAgraria industria_agraria(const Curso& C, const RegistroDelCurso& Registro, int32_t Dia, int32_t Habitantes)
 	{
-		const int32_t Anio = 1996 + int32_t(std::floor((double(Dia) + 208.0) / 365.0));
+		const int32_t Anio = ano_de_365_dias(Dia);
 		CifrasDeIndustria Cifras;
 		cifras_de_la_industria(Cifras, C, Anio);
 		return industria_agraria(Cifras.Primera, Cifras.Segunda, tecnologias_agrarias(Registro, Dia), Dia, Habitantes);

@@ -146,7 +146,7 @@ namespace mulvo::escena
 		MovimientoDeMaquina& V = M.Movimiento;
 		V.Avanzar(Mando, T);
 		const PoseDeApero Barra = barra_de_trabajo(V);
-		const bool Trabaja = V.Trabajando() && V.VelocidadSuelo > 0.1;
+		const bool Trabaja = apero_trabajando(V);
 		const bool TolvaLlena = M.ConTolva && M.CapacidadTolva > 0 && M.CargaTolva >= 0.999 * M.CapacidadTolva;
 		const bool SinSemilla = M.ConDeposito && M.DosisPorHectarea > 0 && M.Deposito <= 0;
 		std::int32_t N = 0;

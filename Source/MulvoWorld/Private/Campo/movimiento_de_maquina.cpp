@@ -166,7 +166,7 @@ namespace mulvo::escena
 		Y += std::sin(H) * V * T;
 		Dinamica.X = 1000.0 * X;
 		Dinamica.Y = 1000.0 * Y;
-		if (Trabajando() && VelocidadSuelo > 0.1) DistanciaTrabajada += V * T;
+		if (apero_trabajando(*this)) DistanciaTrabajada += V * T;
 		if (!(Enganche.Lanza > 0) || AperoSuelto) return 0.0;
 		const double Hx = X + Enganche.DesplazamientoDeEnganche * std::cos(H), Hy = Y + Enganche.DesplazamientoDeEnganche * std::sin(H);
 		const double Dx = Hx - PuntoX, Dy = Hy - PuntoY;

@@ -49,7 +49,7 @@ namespace mulvo::escena
 		}
 	}
 
-	std::string_view palabra_de_uso(UsoDelSuelo Uso)
+	std::string_view nombre_de_uso_del_suelo(UsoDelSuelo Uso)
 	{
 		static constexpr std::string_view Palabras[] = {
 			"vivienda", "comercio", "solar en obras", "plaza publica", "via publica", "labor de secano", "pastos", "monte",

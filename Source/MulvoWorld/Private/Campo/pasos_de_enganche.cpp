@@ -240,7 +240,7 @@ namespace mulvo::escena
 		return sacos_para_la_tolva(Capacidad, Contenido) * (DosPersonas ? 25.0 : 40.0);
 	}
 
-	std::array<PuntoDeLabor, 7> linea_de_arrimada(double IX, double IY, double RumboApero, double Desplazamiento)
+	std::array<PuntoDeLabor, 7> puntos_de_enganche(double IX, double IY, double RumboApero, double Desplazamiento)
 	{
 		std::array<PuntoDeLabor, 7> Linea{};
 		const double C = std::cos(RumboApero), S = std::sin(RumboApero);

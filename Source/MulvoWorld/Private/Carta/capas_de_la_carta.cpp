@@ -57,6 +57,13 @@ namespace mulvo::escena
 		}
 	}
 
+	std::vector<PuebloEnLaCarta> capa_de_carta_de_zonas(const VistaDeCarta& Vista, double Ancho, double Alto, const std::vector<FichaDePueblo>& Marcas)
+	{
+		std::vector<PuebloEnLaCarta> Salida;
+		capa_de_carta_de_pueblos(Salida, Vista, Ancho, Alto, Marcas);
+		return Salida;
+	}
+
 	void capa_de_carta_de_ocio(std::vector<MarcaDeOcioEnLaCarta>& Salida, const VistaDeCarta& Vista, double Ancho, double Alto,
 		const std::vector<LugarDeOcioEnLaCarta>& Lugares, double MetrosPorPixel)
 	{
@@ -77,6 +84,14 @@ namespace mulvo::escena
 			}
 			Salida.push_back({P.X, P.Y, L.Categoria, MetrosPorPixel <= 3.0 ? L.Nombre : std::string(), L.Leido, uint64_t(I)});
 		}
+	}
+
+	std::vector<MarcaDeOcioEnLaCarta> capa_de_carta_de_trazos(const VistaDeCarta& Vista, double Ancho, double Alto,
+		const std::vector<LugarDeOcioEnLaCarta>& Lugares, double MetrosPorPixel)
+	{
+		std::vector<MarcaDeOcioEnLaCarta> Salida;
+		capa_de_carta_de_ocio(Salida, Vista, Ancho, Alto, Lugares, MetrosPorPixel);
+		return Salida;
 	}
 
 	PuntoPlano punto_a_fraccion(const std::vector<PuntoPlano>& L, double T, double* Rumbo)

@@ -68,11 +68,19 @@ namespace mulvo::escena
 
 	bool explorado_en_la_carta(const Explorado* E, const VistaDeCarta& V, const PuntoCarta& P)
 	{
-		if (!E) return true;
+		return explorado_en_la_carta(E ? &E->Celdas : nullptr, V, P);
+	}
+
+	bool explorado_en_la_carta(const std::unordered_set<uint64_t>* Celdas, const VistaDeCarta& V, const PuntoCarta& P)
+	{
+		if (!Celdas) return true;
 		const PuntoCarta G = desproyectar_de_carta(V, P.X, P.Y);
-		const int32_t Cx = int32_t(suelo_de_carta(G.X * 0.00001)), Cy = int32_t(suelo_de_carta(G.Y * 0.00001));
-		const uint64_t Clave = (uint64_t(uint32_t(Cx)) << 32) | uint64_t(uint32_t(Cy));
-		return E->Celdas.count(Clave) != 0;
+		return Explorado::EstaExplorado(*Celdas, G.X, G.Y);
+	}
+
+	bool Explorado::EstaExplorado(const std::unordered_set<uint64_t>& Celdas, double X, double Y)
+	{
+		return Celdas.count(clave_de_celda_explorada(suelo_de_carta(X / 100000.0), suelo_de_carta(Y / 100000.0))) != 0;
 	}
 
 	uint64_t clave_de_celda_explorada(int64_t I, int64_t J) { return (uint64_t(uint32_t(int32_t(I))) << 32) | uint32_t(int32_t(J)); }

@@ -70,7 +70,7 @@ namespace mulvo::escena
 
 	bool esta_explorado(const std::unordered_set<uint64_t>& Explorado, double X, double Y)
 	{
-		return Explorado.count(clave_de_celda_explorada(Celda(X), Celda(Y))) != 0;
+		return Explorado::EstaExplorado(Explorado, X, Y);
 	}
 
 	int32_t contar_celdas_exploradas(std::unordered_set<uint64_t>& Explorado, double X, double Y, double Radio)

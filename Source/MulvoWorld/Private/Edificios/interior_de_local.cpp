@@ -86,7 +86,7 @@ namespace mulvo::escena
 		return N;
 	}
 
-	int32_t estanteria_de_pared(InteriorDeLocal& I, float X0, float X1, float Y, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	int32_t expositor_de_pared(InteriorDeLocal& I, float X0, float X1, float Y, float Fondo, int32_t Baldas, float Ancho, float Alto,
 	                            const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma)
 	{
 		caja(I, X0, X1, Y - Fondo, Y, 0, 8, Tabla);
@@ -101,7 +101,7 @@ namespace mulvo::escena
 		return N;
 	}
 
-	int32_t estanteria_lateral(InteriorDeLocal& I, float Y0, float Y1, float X, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	int32_t expositor_exento(InteriorDeLocal& I, float Y0, float Y1, float X, float Fondo, int32_t Baldas, float Ancho, float Alto,
 	                           const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma)
 	{
 		const float Otro = X >= 0 ? X - Fondo : X + Fondo, Lo = std::min(X, Otro), Hi = std::max(X, Otro);
@@ -133,7 +133,7 @@ namespace mulvo::escena
 		return N;
 	}
 
-	void mostrador_de_local(InteriorDeLocal& I, float X0, float X1, float Y, const PaletaDeInterior& P, bool ConCaja)
+	void mostrador_del_local(InteriorDeLocal& I, float X0, float X1, float Y, const PaletaDeInterior& P, bool ConCaja)
 	{
 		caja(I, X0, X1, Y, Y + 70, 0, 95, P.mueble);
 		caja(I, X0 - 3, X1 + 3, Y - 3, Y + 73, 95, 100, P.encimera);
@@ -154,7 +154,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void surtido_de_tienda(SurtidoDeTienda& S, TipoDeLocal Tipo)
+	void mercancia_del_local(SurtidoDeTienda& S, TipoDeLocal Tipo)
 	{
 		const auto poner = [&S](ColoresDeArticulo C, float A, float H, std::string_view D) {
 			S.colores = std::move(C), S.ancho = A, S.alto = H, S.descripcion = std::string(D);
@@ -196,8 +196,8 @@ namespace mulvo::escena
 	{
 		const ColoresDeArticulo Paquetes = lista({{200, 40, 40}, {240, 200, 60}, {60, 120, 200}, {240, 240, 230}, {90, 160, 80}, {200, 120, 40}});
 		const ColoresDeArticulo Fruta = lista({{220, 40, 30}, {250, 180, 30}, {120, 190, 50}, {250, 220, 60}, {150, 40, 80}});
-		I.articulos += estanteria_de_pared(I, -280, 280, 445, 40, 5, 10, 18, Paquetes, P.encimera, S, 6);
-		I.articulos += estanteria_lateral(I, -380, 380, -300, 40, 5, 10, 18, Paquetes, P.encimera, S ^ 3u, 6);
+		I.articulos += expositor_de_pared(I, -280, 280, 445, 40, 5, 10, 18, Paquetes, P.encimera, S, 6);
+		I.articulos += expositor_exento(I, -380, 380, -300, 40, 5, 10, 18, Paquetes, P.encimera, S ^ 3u, 6);
 		if (Tipo == 1)
 			for (const float X0 : {-120.f, 40.f})
 			{
@@ -210,7 +210,7 @@ namespace mulvo::escena
 					caja(I, X0, X0 + 70, 230, 260, Z - 3, Z, P.encimera);
 					I.articulos += fila_de_articulos(I, X0 + 4, X0 + 66, 234, 254, Z, 9, 16, Paquetes, H + 131u * uint64_t(K), 6);
 				}
-				I.articulos += estanteria_lateral(I, -300, 240, X0 + 35, 30, 4, 9, 16, Paquetes, P.encimera, S ^ uint64_t(int64_t(X0 + 900)), 6);
+				I.articulos += expositor_exento(I, -300, 240, X0 + 35, 30, 4, 9, 16, Paquetes, P.encimera, S ^ uint64_t(int64_t(X0 + 900)), 6);
 			}
 		for (int32_t K = 0; K < 4; ++K)
 		{
@@ -230,8 +230,8 @@ namespace mulvo::escena
 			}
 		}
 		caja(I, 230, 295, -200, 120, 0, 200, rgb(236, 238, 240));
-		I.articulos += estanteria_lateral(I, -195, 115, 230, 6, 4, 8, 20, lista({{250, 250, 250}, {80, 140, 220}}), rgb(210, 230, 240), S ^ 7u, 2);
-		mostrador_de_local(I, -200, 160, 150, P, true);
+		I.articulos += expositor_exento(I, -195, 115, 230, 6, 4, 8, 20, lista({{250, 250, 250}, {80, 140, 220}}), rgb(210, 230, 240), S ^ 7u, 2);
+		mostrador_del_local(I, -200, 160, 150, P, true);
 		caja(I, -180, -140, 170, 200, 100, 130, rgb(210, 210, 214));
 		I.muebles += 6;
 		I.descripcion = Tipo == 1 ? "gondolas y estanterias llenas, la nevera y las cajas de fruta"
@@ -242,7 +242,7 @@ namespace mulvo::escena
 	{
 		const ColoresDeArticulo Pan = lista({{214, 160, 90}, {196, 132, 70}, {230, 190, 120}, {170, 110, 60}});
 		I.articulos += vitrina_de_local(I, -260, 200, 150, Pan, 12, 10, S, 3);
-		I.articulos += estanteria_de_pared(I, -280, 280, 445, 45, 4, 30, 12, Pan, P.encimera, S ^ 9u, 4);
+		I.articulos += expositor_de_pared(I, -280, 280, 445, 45, 4, 30, 12, Pan, P.encimera, S ^ 9u, 4);
 		for (int32_t K = 0; K < 9; ++K)
 		{
 			const float X = 215.f + 14.f * float(K % 3), Y = 160.f + 14.f * float(K / 3);
@@ -283,9 +283,9 @@ namespace mulvo::escena
 			for (int32_t C = 0; C < 10; ++C)
 				caja(I, -270.f + 54.f * float(C), -220.f + 54.f * float(C), 415, 445, 20.f + 30.f * float(R), 47.f + 30.f * float(R), rgb(244, 244, 242));
 		const ColoresDeArticulo Medicinas = lista({{250, 250, 250}, {80, 140, 200}, {220, 80, 80}, {90, 170, 110}, {240, 200, 80}});
-		I.articulos += estanteria_lateral(I, -380, 300, -300, 30, 5, 9, 14, Medicinas, P.encimera, S, 0);
-		I.articulos += estanteria_lateral(I, -380, 100, 300, 30, 5, 9, 14, Medicinas, P.encimera, S ^ 5u, 0);
-		mostrador_de_local(I, -220, 220, 150, P, true);
+		I.articulos += expositor_exento(I, -380, 300, -300, 30, 5, 9, 14, Medicinas, P.encimera, S, 0);
+		I.articulos += expositor_exento(I, -380, 100, 300, 30, 5, 9, 14, Medicinas, P.encimera, S ^ 5u, 0);
+		mostrador_del_local(I, -220, 220, 150, P, true);
 		caja(I, -30, 30, 440, 446, 220, 280, rgb(30, 160, 80));
 		I.muebles += 4;
 		I.descripcion = "la pared de cajones, las cajas de medicinas y la cruz verde";
@@ -294,9 +294,9 @@ namespace mulvo::escena
 	void interior_de_estanco(InteriorDeLocal& I, const PaletaDeInterior& P, uint64_t S)
 	{
 		const ColoresDeArticulo Cajetillas = lista({{200, 30, 30}, {250, 250, 250}, {240, 200, 40}, {40, 60, 140}, {30, 30, 30}, {60, 140, 70}});
-		I.articulos += estanteria_de_pared(I, -250, 250, 445, 25, 6, 6, 9, Cajetillas, P.encimera, S, 0);
-		mostrador_de_local(I, -200, 200, 150, P, true);
-		I.articulos += estanteria_lateral(I, -400, -150, -300, 35, 4, 22, 28, lista({{230, 230, 220}, {200, 60, 60}, {60, 100, 180}}), P.encimera, S ^ 3u, 0);
+		I.articulos += expositor_de_pared(I, -250, 250, 445, 25, 6, 6, 9, Cajetillas, P.encimera, S, 0);
+		mostrador_del_local(I, -200, 200, 150, P, true);
+		I.articulos += expositor_exento(I, -400, -150, -300, 35, 4, 22, 28, lista({{230, 230, 220}, {200, 60, 60}, {60, 100, 180}}), P.encimera, S ^ 3u, 0);
 		I.muebles += 3;
 		I.descripcion = "la pared de cajetillas, los sellos y las revistas";
 	}
@@ -313,7 +313,7 @@ namespace mulvo::escena
 			I.articulos += 1;
 		}
 		for (const float X0 : {-100.f, 50.f}) caja(I, X0, X0 + 80, 380, 445, 0, 90, rgb(240, 240, 240));
-		mostrador_de_local(I, 120, 280, 150, P, true);
+		mostrador_del_local(I, 120, 280, 150, P, true);
 		I.punto_del_cliente = {-90, -70, 0};
 		I.punto_del_dependiente = {-160, -70, 0};
 		I.muebles += 6;
@@ -362,21 +362,21 @@ namespace mulvo::escena
 			}
 			I.articulos += 1;
 		}
-		mostrador_de_local(I, -100, 200, 150, P, true);
+		mostrador_del_local(I, -100, 200, 150, P, true);
 		I.muebles += 6;
 		I.descripcion = Tipo == 20 ? "las cabinas y la pizarra de tarifas" : "las mesas con los ordenadores";
 	}
 
-	void interior_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t S)
+	void expositores_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t S)
 	{
 		SurtidoDeTienda Su;
-		surtido_de_tienda(Su, Tipo);
-		I.articulos += estanteria_de_pared(I, -280, 280, 445, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S, 0);
-		I.articulos += estanteria_lateral(I, -380, 380, -300, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 3u, 0);
-		I.articulos += estanteria_lateral(I, -200, 120, 300, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 5u, 0);
+		mercancia_del_local(Su, Tipo);
+		I.articulos += expositor_de_pared(I, -280, 280, 445, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S, 0);
+		I.articulos += expositor_exento(I, -380, 380, -300, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 3u, 0);
+		I.articulos += expositor_exento(I, -200, 120, 300, 40, 5, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 5u, 0);
 		if (Tipo == 16 || Tipo == 19)
-			I.articulos += estanteria_lateral(I, -320, 80, 25, 50, 4, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 0xbu, 0);
-		mostrador_de_local(I, -150, 200, 150, P, true);
+			I.articulos += expositor_exento(I, -320, 80, 25, 50, 4, Su.ancho, Su.alto, Su.colores, P.encimera, S ^ 0xbu, 0);
+		mostrador_del_local(I, -150, 200, 150, P, true);
 		I.muebles += 4;
 		I.descripcion = Su.descripcion;
 	}
@@ -406,7 +406,7 @@ namespace mulvo::escena
 			caja(I, 110, 135, E, E + 25, 0, 75, rgb(60, 60, 60));
 			puesto(I, 100, E + 47, 0, 0, 6, 2, 100 + N);
 		}
-		I.articulos += estanteria_lateral(I, -320, 340, 300, 25, 3, 8, 30,
+		I.articulos += expositor_exento(I, -320, 340, 300, 25, 3, 8, 30,
 		                                  lista({{60, 110, 50}, {140, 90, 40}, {220, 220, 210}, {120, 30, 40}, {200, 160, 60}}), P.encimera, S, 2);
 		caja(I, 255, 290, 120, 175, 110, 150, rgb(120, 120, 126));
 		caja(I, 200, 208, -120, -112, 115, 150, rgb(200, 200, 205));
@@ -455,7 +455,7 @@ namespace mulvo::escena
 			puesto(I, -165, B, 20, 180, 2, 0, 10 + K);
 		}
 		caja(I, -298, -295, -300, 300, 30, 210, rgb(210, 225, 235));
-		mostrador_de_local(I, 120, 280, -300, P, true);
+		mostrador_del_local(I, 120, 280, -300, P, true);
 		I.punto_del_dependiente = {200, -190, 0};
 		I.punto_del_cliente = {200, -360, 0};
 		I.muebles += 8;
@@ -493,7 +493,7 @@ namespace mulvo::escena
 		puesto(I, 95, -130, 0, 180, 8, 0, 11);
 		cliente(I, -95, -130, 0, 8);
 		cliente(I, 95, -130, 180, 8);
-		mostrador_de_local(I, -120, 120, 330, P, false);
+		mostrador_del_local(I, -120, 120, 330, P, false);
 		I.punto_del_dependiente = {0, 400, 0};
 		I.giro_del_dependiente = -90;
 		I.punto_del_cliente = {0, 270, 0};
@@ -537,7 +537,7 @@ namespace mulvo::escena
 			for (const float DX : {-62.f, -32.f, 32.f, 62.f}) puesto(I, X0 + DX, -380, 0, 90, 3, 1, 2 * J + (DX > 0 ? 1 : 0));
 			I.muebles += 1;
 		}
-		mostrador_de_local(I, -295, -235, -415, P, true);
+		mostrador_del_local(I, -295, -235, -415, P, true);
 		for (int32_t K = 0; K < 8; ++K)
 		{
 			const float X = -292.f + 15.f * float(K % 4), Z = 80.f + 40.f * float(K / 4);
@@ -749,7 +749,7 @@ namespace mulvo::escena
 		case C::Farmacia: interior_de_farmacia(I, P, S); break;
 		case C::Estanco: interior_de_estanco(I, P, S); break;
 		case C::Peluqueria: interior_de_peluqueria(I, P); break;
-		case C::Tienda: interior_de_tienda(I, P, L.tipo, S); break;
+		case C::Tienda: expositores_de_tienda(I, P, L.tipo, S); break;
 		case C::Oficina: interior_de_oficina(I, P, L.tipo); break;
 		case C::Cabinas: interior_de_cabinas(I, P, L.tipo); break;
 		case C::Bar: interior_de_bar(I, P, L.tipo, S); break;

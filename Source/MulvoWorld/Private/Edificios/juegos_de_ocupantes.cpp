@@ -198,7 +198,7 @@ namespace mulvo::escena
 		return uint64_t(Bits) | (uint64_t(AlCanal ? 1u : 0u) << 32) | (uint64_t(Derribados) << 48);
 	}
 
-	uint64_t PartidaDeBolos::TirarBola()
+	uint64_t PartidaDeBolos::Tirar()
 	{
 		const int32_t N = int32_t(tiradas.size());
 		if (N == 0 || bolos_terminados(tiradas) || jugador < 0 || jugador >= N) return 0;

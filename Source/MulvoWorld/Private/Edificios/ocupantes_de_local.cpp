@@ -1,5 +1,6 @@
 #include "Edificios/ocupantes_de_local.h"
 
+#include "Calendario/reloj.h"
 #include "Edificios/nombres_de_locales.h"
 #include "Geo/azar.h"
 
@@ -9,6 +10,19 @@
 namespace mulvo::escena
 {
 	float azar_unidad(uint64_t Semilla) { return float(double(mezcla64(Semilla) % 1000000u) * 0.000001); }
+
+	PerfilDeAfluencia perfil_de_visitas(TipoDeLocal Tipo)
+	{
+		PerfilDeAfluencia P;
+		afluencia_de_local(P, Tipo);
+		return P;
+	}
+
+	float factor_del_dia(const PerfilDeAfluencia& Perfil, int32_t Dia)
+	{
+		const int32_t W = dia_de_la_semana(Dia);
+		return W == 4 ? Perfil.viernes : W == 5 ? Perfil.sabado : W == 6 ? Perfil.domingo : 1.f;
+	}
 
 	int32_t azar_entre(int32_t Lo, int32_t Hi, uint64_t Semilla)
 	{
@@ -127,7 +141,7 @@ namespace mulvo::escena
 			if (Interior.puestos[I].grupo == Grupo) Salida.push_back(int32_t(I));
 	}
 
-	void puestos_para_grupo(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
+	void sitios_para_visita(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
 	                        int32_t M, int32_t N, bool EnLaBarra, uint64_t S, bool& PistaEntera)
 	{
 		Salida.clear();
@@ -283,14 +297,13 @@ namespace mulvo::escena
 		}
 	}
 
-	void visitas_del_dia(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
+	void visitas_del_local(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
 	{
 		Salida.clear();
 		if (Interior.puestos.empty()) return;
-		PerfilDeAfluencia Perfil;
-		afluencia_de_local(Perfil, L.tipo);
-		const int32_t W = int32_t(((int64_t(Dia) % 7) + 12) % 7);
-		const float Factor = W == 4 ? Perfil.viernes : W == 5 ? Perfil.sabado : W == 6 ? Perfil.domingo : 1.f;
+		const PerfilDeAfluencia Perfil = perfil_de_visitas(L.tipo);
+		const int32_t W = dia_de_la_semana(Dia);
+		const float Factor = factor_del_dia(Perfil, Dia);
 		const uint64_t Estado = mezcla64((uint64_t(int64_t(Dia)) + 44830u) ^ L.semilla);
 		std::vector<std::pair<int32_t, uint64_t>> Llegadas;
 		for (int32_t K = 0; K < 24; ++K)
@@ -338,7 +351,7 @@ namespace mulvo::escena
 			const int32_t Minutos = int32_t(Estancia & 0xffffffffll);
 			bool Entera = false;
 			OcupanteDelLocal O;
-			puestos_para_grupo(O.puestos, Interior, Ocupado, M, N, ((Estancia >> 32) & 0xff) != 0, C, Entera);
+			sitios_para_visita(O.puestos, Interior, Ocupado, M, N, ((Estancia >> 32) & 0xff) != 0, C, Entera);
 			if (O.puestos.empty()) continue;
 			O.inicio = M;
 			O.personas = Entera ? std::min<int32_t>(N, int32_t(O.puestos.size())) : N;

@@ -1,5 +1,6 @@
 #include "Edificios/tecnologias.h"
 
+#include "Calendario/reloj.h"
 #include "Geo/aritmetica.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ namespace mulvo::escena
 		{
 			const double Medio = std::sqrt(Lo * Hi);
 			const int32_t S = simular_mercado(T, Medio, nullptr, Neutras).dia_de_venta;
-			const double Ano = S < 0 ? 1e9 : 1996.0 + (double(S) + 208.0) / 365.25;
+			const double Ano = S < 0 ? 1e9 : ano_fraccionario_de_la_partida(S);
 			(Ano > double(T.ano_objetivo) + 0.5 ? Lo : Hi) = Medio;
 		}
 		std::lock_guard<std::mutex> L(cerrojo());
@@ -90,7 +91,7 @@ namespace mulvo::escena
 		for (int32_t Mes = 0; Mes < Meses; ++Mes)
 		{
 			const double F = double(T.ano_minimo) + double(Mes) / 12.0;
-			const double L = std::round((F - 1996.0) * 365.25 - 208.0);
+			const double L = dia_de_la_partida_en(F);
 			const bool Lista = !Previa || F >= R0.ano_de_venta;
 			const double Y = std::max(0.0, F - 1996.0);
 			static constexpr double Ritmos[5] = {0.03, 0.015, 0.02, 0.01, 0.0};

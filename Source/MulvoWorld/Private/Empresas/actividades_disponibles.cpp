@@ -1,5 +1,6 @@
 #include "Empresas/actividades_disponibles.h"
 
+#include "Calendario/reloj.h"
 #include "Edificios/tecnologias.h"
 #include "Geo/azar.h"
 
@@ -41,9 +42,6 @@ namespace mulvo::escena
 			default: return false;
 			}
 		}
-
-		// Game day of 1 January of 1997 + I, to the nearest whole day.
-		int32_t primero_de_enero(size_t I) { return int32_t(std::floor(double(I + 1) * 365.25 - 208.0 + 0.5)); }
 	}
 
 	int32_t OcioDelMunicipio::DiaDeApertura(const FichaDeLugarDeOcio& L, int32_t Hoy, const RegistroDelCurso* Curso) const
@@ -65,7 +63,7 @@ namespace mulvo::escena
 				const size_t I = size_t(It - poblacion.begin());
 				if (I >= 1)
 					D = int64_t(mezcla64(uint64_t(L.lugar) * 0x9e3779b97f4a7c15ull ^ id) % 240u) + int64_t(L.meses) * 30 +
-					    std::max<int64_t>(0, primero_de_enero(I));
+					    std::max<int64_t>(0, primer_dia_del_ano(1997 + int32_t(I)));
 			}
 		}
 		if (L.tecnologia != 0)

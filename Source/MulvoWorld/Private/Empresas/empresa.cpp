@@ -90,8 +90,8 @@ namespace mulvo::escena
 			Movimientos.erase(Movimientos.begin(), Movimientos.end() - MovimientosGuardados);
 	}
 
-	int32_t anio_de_empresa(int32_t Dia) { return int32_t(anio_fraccionario_de_empresa(Dia)); }
-	double anio_fraccionario_de_empresa(int32_t Dia) { return 1996 + (double(Dia) + 208) / 365.25; }
+	int32_t anio_de_empresa(int32_t Dia) { return ano_de_la_partida(Dia); }
+	double anio_fraccionario_de_empresa(int32_t Dia) { return ano_fraccionario_de_la_partida(Dia); }
 
 	int64_t sumar_pesetas(int64_t A, int64_t B)
 	{

@@ -4,6 +4,7 @@
 #include "Empresas/gestion_de_empresa.h"
 
 #include "Calendario/fecha_civil.h"
+#include "Calendario/reloj.h"
 #include "Empresas/banco_de_empresa.h"
 #include "Empresas/fundacion_de_empresa.h"
 #include "Empresas/junta_de_empresa.h"
@@ -25,7 +26,6 @@ namespace mulvo::escena
 		};
 		// clang-format on
 
-		int32_t dia_de_la_semana(int32_t Dia) { return ((Dia % 7) + 7) % 7; }
 
 		// A * B < C * D without overflow.
 		bool menor_producto(int64_t A, int64_t B, int64_t C, int64_t D) { return __int128(A) * B < __int128(C) * D; }

@@ -1,6 +1,7 @@
 // The aerodromes of the zones around the player, the scheduled network's airports
 // (built once in the background), their monthly routes and daily flights, and the
 // airliner's passenger cabin with the crew's announcements.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Aviacion/MulvoAeronave.h"
@@ -95,7 +96,7 @@ FaseDeAerodromo AMulvoPrimeraEscenaGameMode::EtapaDeAerodromo(const Aerodromo& A
 {
 	const Municipio* M = MunicipioEn(A.ZonaX, A.ZonaY);
 	if (!M) return FaseDeAerodromo{};
-	const int32 Mes = Dia > 0 ? int32(int64(Dia) * 12 / 365) : 0;
+	const int32 Mes = mulvo::escena::mes_de_la_partida(Dia);
 	const double Base = M->Poblacion();
 	// Before the first month nothing has grown: the town's state is not needed.
 	const double Ahora = Mes > 0 ? EstadoDe(*M).Estado.Poblacion : Base;
@@ -125,7 +126,7 @@ void AMulvoPrimeraEscenaGameMode::AerodromosDeLaCarta(const VistaDeCarta& Vista,
 	if (Anillos < 0) return;
 	RecogerZonasDeAerodromos();
 	const int64 ZX = div_piso(int64(std::floor(Vista.CentroX)), LadoDeZona), ZY = div_piso(int64(std::floor(Vista.CentroY)), LadoDeZona);
-	const int32 Mes = Dia > 0 ? int32(int64(Dia) * 12 / 365) : 0;
+	const int32 Mes = mulvo::escena::mes_de_la_partida(Dia);
 	for (int64 Anillo = 0; Anillo <= Anillos; ++Anillo)
 		for (int64 I = -Anillo; I <= Anillo; ++I)
 			for (int64 J = -Anillo; J <= Anillo; ++J)
@@ -197,7 +198,7 @@ const std::vector<RutaAerea>* AMulvoPrimeraEscenaGameMode::RutasDelAeropuerto(ui
 {
 	const AeropuertoDeLinea* Este = AeropuertoDeLaRed(Identificador);
 	if (!Este) return nullptr;
-	const int32 Mes = Dia > 0 ? int32(int64(Dia) * 12 / 365) : 0;
+	const int32 Mes = mulvo::escena::mes_de_la_partida(Dia);
 	FRutasDelMes& Cache = RutasPorAeropuerto[Identificador];
 	if (Cache.Mes != Mes)
 	{

@@ -56,7 +56,7 @@ void AMulvoPrimeraEscenaGameMode::TomarLosMandos(int32 J, const VehiculoDeLinea&
 	ParadasConducidas.clear();
 	for (const ParadaDeMarcha& P : Marcha.paradas) ParadasConducidas.push_back(P.distancia / std::max(Marcha.longitud, 1.0));
 	// A goods train: loaded, calling only at its terminal, shunted first at its origin.
-	if (PrepararMercancias(L, V, Avance < 0.001 && Velocidad < 0.1))
+	if (PrepararServicioDeMercancias(L, V, Avance < 0.001 && Velocidad < 0.1))
 	{
 		Puesto.mercancias = true;
 		Puesto.vagones = Maniobra.carga.vagones;
@@ -88,7 +88,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 		Maniobra.eje_inversor = float(Puesto.mando_del_inversor);
 		Maniobra.eje_palanca = float(Puesto.mando_de_traccion);
 		Puesto.mando_de_traccion = Puesto.mando_del_inversor = 0.0;
-		ManiobrarLocomotora(Delta, Modo > 1);
+		PasoDeManiobra(Delta, Modo > 1);
 		if (AMulvoCuerpo* Loco = LocoManiobra ? LocoManiobra : TrenConducido; Loco && VistaActiva && VistaDelTren != 8) ActualizarVistaDelTren(Loco, Delta);
 		return;
 	}
@@ -99,7 +99,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 	E.modo = Modo;
 	E.minuto = HoraDelDia * 60.0;
 	E.ida = Ida;
-	E.instructor = AyudaConElASFA();
+	E.instructor = InstructorEnCabina();
 	const auto Ocupados = TramosOcupados.find(J);
 	if (Ocupados != TramosOcupados.end()) E.ocupados = &Ocupados->second;
 	const ResultadoDelPaso R = paso_de_conduccion(Puesto, Conduccion, EvaluacionDeServicio, DinamicaConducida, E);
@@ -107,7 +107,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 	for (const std::string& A : R.avisos) AvisarAlJugador(C, FString(A));
 	const double EnLinea = posicion_en_la_linea(Puesto, Ida, Puesto.estado.posicion);
 	TramosOcupados[J].emplace_back(EnLinea - 100.0, EnLinea + 100.0);
-	ConsejoDelInstructor(Delta, R.distancia_a_parada, R.listo_para_salir);
+	EjerciciosDeCabina(Delta, R.distancia_a_parada, R.listo_para_salir);
 
 	// The train on its track.
 	if (L.Trazado.size() >= 2)
@@ -133,6 +133,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 		}
 	}
 	TrenConducido->SetActorHiddenInGame(TrenConducido == TrenVisto || InteriorVisible);
+}
+
+void AMulvoPrimeraEscenaGameMode::PasoDeCabina(float Delta)
+{
+	PasoDeConduccion(Delta);
+	// The service over: the controls are left, the formation closed, the school told and the body gone.
 	if (Puesto.fin_del_servicio) DejarLosMandos();
 }
 

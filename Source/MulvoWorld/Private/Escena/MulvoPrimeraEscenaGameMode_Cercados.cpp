@@ -13,6 +13,7 @@
 #include "Celdas/mallas_de_celda.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
+#include "Escena/llamadas_del_modo.h"
 #include "Geo/azar.h"
 #include "Municipios/medidas_del_municipio.h"
 #include "RedVial/peajes.h"
@@ -28,12 +29,12 @@ namespace
 	constexpr int64 RadioDeLindes = 400000;
 	constexpr double AlcanceDeLindes = 700000.0;
 
-	// A point of the house frame (mm) in mm from the origin.
-	std::pair<double, double> en_el_mundo(const FTransform& T, double X, double Y)
-	{
-		const FVector P = T.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0));
-		return {P.X * 10.0, P.Y * 10.0};
-	}
+}
+
+std::pair<double, double> mulvo::escena::punto_del_cercado_en_el_mundo(const FTransform& T, double X, double Y)
+{
+	const FVector P = T.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0));
+	return {P.X * 10.0, P.Y * 10.0};
 }
 
 bool AMulvoPrimeraEscenaGameMode::FEntradasDeLindes::operator==(const FEntradasDeLindes& O) const
@@ -50,7 +51,7 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 	using namespace mulvo::escena;
 	FEntradasDeLindes E;
 	E.Marco = Marco;
-	const auto [Hx, Hy] = en_el_mundo(Marco, 0.0, 0.0);
+	const auto [Hx, Hy] = punto_del_cercado_en_el_mundo(Marco, 0.0, 0.0);
 	E.DelPueblo = ejes_al_alcance(EjesDelPueblo, Hx, Hy, AlcanceDeLindes);
 	E.Vias = ejes_al_alcance(*EjesConTramos(), Hx, Hy, AlcanceDeLindes);
 	if (ObrasDeCalles)
@@ -77,14 +78,7 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 std::vector<mulvo::escena::LindeDeFinca> AMulvoPrimeraEscenaGameMode::LindesDe(const FEntradasDeLindes& E)
 {
 	using namespace mulvo::escena;
-	const PuedeCercarse Puede = [&E](const double& X, const double& Y) {
-		const auto [Px, Py] = en_el_mundo(E.Marco, X, Y);
-		const int64 Ix = int64(std::llround(Px)), Iy = int64(std::llround(Py));
-		if (junto_a_una_via(E.DelPueblo, Ix, Iy) || junto_a_una_via(E.Vias, Ix, Iy) || junto_a_una_via(E.Calles, Ix, Iy)) return false;
-		if (parcela_en(int64(std::llround(X)), int64(std::llround(Y)), E.Semilla, false).Urbana != 0) return false;
-		const double Gx = double(E.OrigenX) + Px - double(E.CentroX), Gy = double(E.OrigenY) + Py - double(E.CentroY);
-		return std::hypot(Gx, Gy) > double(E.Radio);
-	};
+	const PuedeCercarse Puede = [&E](const double& X, const double& Y) { return poste_permitido(E, X, Y); };
 	return lindes_de_fincas(E.Semilla, RadioDeLindes, E.Ano, Puede);
 }
 
@@ -99,7 +93,7 @@ AMulvoPrimeraEscenaGameMode::FFinasDeLosCercados AMulvoPrimeraEscenaGameMode::Fi
 	using mulvo::escena::dividir_hacia_abajo;
 	FFinasDeLosCercados Finas;
 	if (!Terreno) return Finas;
-	const auto [Hx, Hy] = en_el_mundo(Marco, 0.0, 0.0);
+	const auto [Hx, Hy] = mulvo::escena::punto_del_cercado_en_el_mundo(Marco, 0.0, 0.0);
 	// The ground probe reads the fine grid of the cell 31.25 m south-west of a point.
 	const double Alcance = AlcanceDeLindes + 100000.0;
 	const auto celda = [](double V) { return dividir_hacia_abajo(int64(V) - 31250, 1000000); };
@@ -212,16 +206,13 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 		};
 		const FTransform& T = E->Marco;
 		MallasDeCercado S;
-		const double BaseDelMarco = T.GetLocation().Z;
-		const MuestreoDeCercado Suelo = [&](double X, double Y) {
-			const auto [Px, Py] = en_el_mundo(T, X, Y);
-			return (double(altura(double(E->OrigenX) + Px, double(E->OrigenY) + Py)) - BaseDelMarco) * 10.0;
-		};
+		const std::function<double(double, double)> Terreno = [&](double Gx, double Gy) { return double(altura(Gx, Gy)); };
+		const MuestreoDeCercado Suelo = [&](double X, double Y) { return altura_del_cercado(T, E->OrigenX, E->OrigenY, Terreno, X, Y); };
 		const std::vector<LindeDeFinca>& Lindes = E->Lindes->Obtener();
 		cercado_con_puertas(S, Lindes, Suelo, E->Ano);
 		const FQuat Giro = T.GetRotation();
 		const auto vista = [&](TipoDePieza Tipo, double X, double Y, double Dx, double Dy, double Alto) {
-			const auto [Px, Py] = en_el_mundo(T, X, Y);
+			const auto [Px, Py] = punto_del_cercado_en_el_mundo(T, X, Y);
 			FVector Pos = T.TransformPosition(FVector(X * 0.1, Y * 0.1, 0.0));
 			Pos.Z = double(altura(double(E->OrigenX) + Px, double(E->OrigenY) + Py)) + Alto;
 			FVector D = Giro.RotateVector(FVector(Dx, Dy, 0.0));
@@ -232,6 +223,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 		for (const PuertaDeCercado& G : S.Puertas) vista(13, G.X, G.Y, G.Dx, G.Dy, 100.0);
 		for (const LindeDeFinca& L : Lindes) vista(8, (L.X0 + L.X1) * 0.5, (L.Y0 + L.Y1) * 0.5, L.X1 - L.X0, L.Y1 - L.Y0, 0.0);
 		AMulvoCercados::PrepararSecciones(S.Piedra, S.Madera, S.Galvanizado, S.Liso, Hechos->Secciones);
+		liberar_mallas_de_cercado(S);
 		if (bPrimera) AMulvoCercados::CocinarArbol(Hechos->Secciones);
 	});
 	CercadosEnCurso = std::move(Curso);

@@ -41,6 +41,8 @@ bool AMulvoPrimeraEscenaGameMode::TiempoDeLaHora(double Hora, TiempoDelCielo& Ti
 	return true;
 }
 
+bool AMulvoPrimeraEscenaGameMode::AplicarTiempoDelDia(double Hora, TiempoDelCielo& Ajustes) const { return TiempoDeLaHora(Hora, Ajustes); }
+
 void AMulvoPrimeraEscenaGameMode::AvanzarReloj(float Delta)
 {
 	if (*cv::CVarDemo == 0)
@@ -66,7 +68,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarReloj(float Delta)
 	TemporizadorDelCielo = 0.f;
 
 	TiempoDelCielo Tiempo = tiempo_de_las_variables();
-	TiempoDeLaHora(HoraDelDia, Tiempo);
+	AplicarTiempoDelDia(HoraDelDia, Tiempo);
 	const int32 Figuras[6] = {Tiempo.Humedad, Tiempo.Nieve, Tiempo.Agua, Tiempo.Nubes, Tiempo.Visibilidad, Tiempo.Temperatura};
 	std::copy(std::begin(Figuras), std::end(Figuras), std::begin(AjustesDelTiempo));
 	if (Terreno)

@@ -1,6 +1,7 @@
 // Railway commands for testing: beside a level crossing (when a train passes),
 // in front of a signal or the catenary, the speeds of the trains near, and
 // watching the trains from outside.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Cuerpos/MulvoCuerpo.h"
@@ -44,7 +45,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAlPaso(int32 N, bool bConTren)
 		if (!LineasMontadas) MontarRedFerroviaria();
 		if (AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 		MarcaDeLasVias = -1;
-		ActualizarMallasDeVia(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
+		MontarVias(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
 	}
 	if (N < 0 || N >= int32(PasosANivel.Cruces.size())) return false;
 	const CruceConCarretera& Cruce = PasosANivel.Cruces[size_t(N)];
@@ -150,7 +151,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::VelocidadDelTren()
 		for (const LineaDeTransporte& L : LineasDeTransporte)
 		{
 			if (L.Tipo != 1) continue;
-			for (const VehiculoDeLinea& V : vehiculos_de_linea_en(L, HoraDelDia * 60.0, Dia % 7 == 6))
+			for (const VehiculoDeLinea& V : vehiculos_de_linea_en(L, HoraDelDia * 60.0, mulvo::escena::dia_de_la_semana(Dia) == 6))
 			{
 				uint64 K = 0;
 				FormarTrenDelServicio(L, V, K);

@@ -12,6 +12,13 @@
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
 
+void AMulvoPrimeraEscenaGameMode::MontarElPueblo()
+{
+	if (LineasMontadas) return;
+	MontarRedFerroviaria();
+	MontarLineasDeLaComarca();
+}
+
 void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 {
 	const AActor* Objeto = ParadaDelPueblo.Get();
@@ -20,6 +27,7 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 	MontarRedFerroviaria();
 	NombreDelLugar = FString(nombre_del_lugar_en(double(G.XMm), double(G.YMm)));
 	const std::vector<Municipio> Cerca = MunicipiosCerca(G.XMm, G.YMm, 40);
+	const RadioDeMunicipio Radio = [this](const Municipio& M) { return RadioConstruidoDe(M); };
 
 	// The village coach and the coaches between towns come before the railway lines, the urban buses after.
 	LineasDeLaComarca Coches;
@@ -29,13 +37,13 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 		const ParadaDeLaComarca P{{double(G.XMm), double(G.YMm)}, {F.X, F.Y}, {D.X, D.Y}};
 		const std::vector<TramoDeCarretera>& Carreteras = carreteras_cercanas(CarreterasPorBloque, dividir_hacia_abajo(G.XMm, 1000000),
 			dividir_hacia_abajo(G.YMm, 1000000));
-		if (std::optional<LineaDeTransporte> L = linea_del_pueblo(P, std::string(*NombreDelLugar), Cerca.front(), Carreteras))
+		if (std::optional<LineaDeTransporte> L = linea_del_pueblo(P, std::string(*NombreDelLugar), Cerca.front(), Carreteras, Radio))
 		{
 			Coches.Lineas.push_back(std::move(*L));
 			Coches.Extremos.emplace_back(0, clave_de_municipio(Cerca.front()));
 		}
 	}
-	lineas_entre_municipios(Coches, Cerca, [](int64_t X, int64_t Y) { return carreteras_del_nodo(X, Y); });
+	lineas_entre_municipios(Coches, Cerca, [](int64_t X, int64_t Y) { return carreteras_del_nodo(X, Y); }, Radio);
 	LineasDeLaComarca Urbanas;
 	lineas_urbanas(Urbanas, Cerca);
 
@@ -107,7 +115,7 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransport
 	TrenesEnCurso.erase(It);
 	TrenesPorSalida.Add(Clave, Tren);
 	MaterialPorTren[Clave] = F;
-	DinamicaDeTren& D = ParametrosDeTrenes[Clave] = dinamica_de_material(*F.material, 37.5 * double(F.material->plazas));
+	DinamicaDeTren& D = ParametrosDeTrenes[Clave] = parametros_de_marcha(*F.material, 37.5 * double(F.material->plazas));
 	if (Dinamica) *Dinamica = &D;
 	return Tren;
 }

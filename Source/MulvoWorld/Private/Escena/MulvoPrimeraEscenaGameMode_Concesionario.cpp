@@ -2,6 +2,7 @@
 // raised as works until it opens, its sign, pump and forecourt, the cars of the day's offer in its
 // yard, the car transporter on its days, the customer's car being prepared and the parts van. Every
 // frame the step makes the actors match the clock, the seeds and the player's order.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Platform/EtapasDelFotograma.h"
 
@@ -72,7 +73,7 @@ bool AMulvoPrimeraEscenaGameMode::PuntoDeRuta(const TArray<FVector>& Ruta, doubl
 	return PuntoDelRecorrido(Ruta, Fraccion, Punto, Direccion);
 }
 
-FVector AMulvoPrimeraEscenaGameMode::PlazaDeLaExplanada(int64 Oferta)
+FVector AMulvoPrimeraEscenaGameMode::PlazaDeExposicion(int64 Oferta)
 {
 	switch (Oferta)
 	{
@@ -83,6 +84,8 @@ FVector AMulvoPrimeraEscenaGameMode::PlazaDeLaExplanada(int64 Oferta)
 	default: return FVector(1350, -150, 4);
 	}
 }
+
+FVector AMulvoPrimeraEscenaGameMode::PlazaDeLaExplanada(int64 Oferta) { return PlazaDeExposicion(Oferta); }
 
 std::pair<int64, int64> AMulvoPrimeraEscenaGameMode::PuntoDelConcesionario(double X, double Y) const
 {
@@ -234,7 +237,7 @@ void AMulvoPrimeraEscenaGameMode::MontarConcesionario(std::vector<SitioDelPueblo
 	Actores.Add(TWeakObjectPtr<AActor>());
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario()
+void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 {
 	MULVO_ETAPA("concesionario");
 	UWorld* W = GetWorld();
@@ -258,13 +261,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario()
 		                                     P, Apertura + 1);
 		if (Letrero->Texto != Texto) Letrero->Texto = Texto;
 	}
-	// 4. The pump, once open.
+	// 4. The pump, once open: it stands on its island beside the canopy's centre, where a player at it looks at
+	// the pump and not at the canopy over it.
+	const FVector CentroDeLaGasolinera(1100, -800, 0);
 	if (bAbierto && !SurtidorDelConcesionario.IsValid())
-		SurtidorDelConcesionario = ColocarObjetoEnElConcesionario(EMulvoObjetoTipo::Surtidor, TEXT("Gasolinera"), TextoDelSurtidor, FVector(1100, -800, 0), 0.0);
+		SurtidorDelConcesionario =
+			ColocarObjetoEnElConcesionario(EMulvoObjetoTipo::Surtidor, TEXT("Gasolinera"), TextoDelSurtidor, CentroDeLaGasolinera + FVector(300, 0, 0), 0.0);
 	// 5. The forecourt follows the brand and the charging class of the year.
 	if (AActor* Surtidor = SurtidorDelConcesionario.Get())
 	{
-		const int32 Ano = int32((double(Dia) + 208.0) / 365.25) + 1996;
+		const int32 Ano = ano_de_la_partida(Dia);
 		const uint64 SemillaDeLaMarca = Semilla ^ 0x6a501eu;
 		const int32 Marca = int32(&marca_de_gasolinera(SemillaDeLaMarca, Ano) - marcas_de_carburante().data());
 		const int32 Firma = Marca * 10 + int32(cargadores_por_ano(Ano));
@@ -282,7 +288,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario()
 				}
 			PiezasDeLaGasolinera.Reset();
 			FirmaDeLaGasolinera = Firma;
-			MontarGasolinera(Surtidor->GetActorLocation(), Surtidor->GetActorRotation(), SemillaDeLaMarca, Ano, false, PiezasDeLaGasolinera);
+			FVector Centro = TransformacionDelConcesionario.TransformPosition(CentroDeLaGasolinera);
+			Centro.Z = AlturaDelSuelo(Centro);
+			MontarGasolinera(Centro, Surtidor->GetActorRotation(), SemillaDeLaMarca, Ano, false, PiezasDeLaGasolinera);
 		}
 	}
 
@@ -330,7 +338,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario()
 	// 8. The car transporter.
 	const mulvo::escena::CargaDelPortacoches Carga = carga_del_portacoches(Dia, bPedido ? &Pedido : nullptr);
 	const int32 Total = int32(Carga.Ofertas.size()) + (Carga.ConElDelJugador ? 1 : 0);
-	const bool bDiaDeCamion = Total > 0 && (Dia == Apertura || (Dia > Apertura && (Dia % 7 == 0 || Dia % 7 == 3)));
+	const bool bDiaDeCamion = Total > 0 && (Dia == Apertura || (Dia > Apertura && (mulvo::escena::dia_de_la_semana(Dia) == 0 || mulvo::escena::dia_de_la_semana(Dia) == 3)));
 	const EstadoDelPortacoches Camion = bDiaDeCamion ? estado_del_portacoches(Minuto, Total) : EstadoDelPortacoches();
 	if (CargaDelPortacoches != Total || !Camion.Trabaja)
 	{
@@ -436,6 +444,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario()
 	}
 	else if (FurgonetaDePiezas) FurgonetaDePiezas->SetActorHiddenInGame(true);
 }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarConcesionario() { PasoDelConcesionario(); }
 
 TArray<FVector>& AMulvoPrimeraEscenaGameMode::CaminoAlConcesionario(TArray<FVector>& Camino) const
 {

@@ -3,6 +3,8 @@
 // telephone box by the road, and the two landmarks brought to the front of the house.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Escena/llamadas_del_modo.h"
+
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
@@ -50,11 +52,7 @@ AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::GenerarObjeto(const FVector& Pos
 std::function<float(float, float)> AMulvoPrimeraEscenaGameMode::AlturasDelSueloDesde(const FVector& Ubicacion, const FRotator& Rotacion)
 {
 	const FTransform T(Rotacion, Ubicacion);
-	return [this, T, Ubicacion](float X, float Y) {
-		FVector P = T.TransformPosition(FVector(X, Y, 0.0));
-		P.Z = Ubicacion.Z;
-		return float(double(AlturaDelSuelo(P)) - Ubicacion.Z);
-	};
+	return [this, T, Base = Ubicacion.Z](float X, float Y) { return mulvo::escena::altura_sobre_la_base(*this, T, Base, X, Y); };
 }
 
 FTransform AMulvoPrimeraEscenaGameMode::MarcoDeLaCasa() const
@@ -103,7 +101,6 @@ void AMulvoPrimeraEscenaGameMode::DesmontarCurso()
 		if (E) E->Destroy();
 	Edificios.Reset();
 	ObrasConstruidas = 0;
-	FilasLevantadas = 0;
 }
 
 void AMulvoPrimeraEscenaGameMode::EmpezarCurso(uint8 Modo, uint64 SemillaDeInicio, int32 Familia)

@@ -136,7 +136,6 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	// The fuel round and the prices run again on the new day.
 	RepartoDelDia = FRepartoDelDia();
 	DiaDeLosPrecios = -1;
-	DiaDeLosCarteles = -1;
 	FirmaDeLaGasolinera = -1;
 	PiezasDeLaGasolinera.Reset();
 	RutaDelPortacoches.Reset();
@@ -148,7 +147,6 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	ConcesionarioColocado = false;
 	ObjetosDelDia.clear();
 	ObrasConstruidas = 0;
-	FilasLevantadas = 0;
 	// The town extension is set up again at the next village build.
 	Ensanche.reset();
 	OcupacionDeEdificios.Reset();
@@ -262,6 +260,10 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	for (AMulvoCasa* C : CasasVecinas) Asentar(C);
 
 	MontarServiciosDelPueblo();
+	// The village's growth and population are those of the new day at once: a report asked right after
+	// the jump does not wait for the next towns pass.
+	if (AldeaDelJugador)
+		mulvo::escena::estado_de_la_aldea(EstadoDeLaAldea, *AldeaDelJugador, PlanDeLaAldea.Solares, MesDeLaPartida(), &CrecimientoDeLaAldea);
 	PlanesDeOcioDelDia(true);
 	TemporizadorDelCielo = 0.5f;
 }

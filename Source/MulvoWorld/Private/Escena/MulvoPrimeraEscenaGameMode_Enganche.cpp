@@ -39,7 +39,7 @@ namespace
 	// The line in front of the loose implement becomes the route, from its first point.
 	void poner_linea_de_arrimada(MaquinaDeLabor& M)
 	{
-		const auto Linea = linea_de_arrimada(M.AperoSueltoEn[0], M.AperoSueltoEn[1], M.RumboAperoSuelto, M.Movimiento.Enganche.DesplazamientoDeEnganche);
+		const auto Linea = puntos_de_enganche(M.AperoSueltoEn[0], M.AperoSueltoEn[1], M.RumboAperoSuelto, M.Movimiento.Enganche.DesplazamientoDeEnganche);
 		M.Ruta.Asignar(std::vector<PuntoDeLabor>(Linea.begin(), Linea.end()), VelocidadDeArrimada);
 	}
 }

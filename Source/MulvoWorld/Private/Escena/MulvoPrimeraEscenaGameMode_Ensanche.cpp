@@ -91,7 +91,9 @@ void AMulvoPrimeraEscenaGameMode::MontarEnsanche(const std::vector<SitioDelPuebl
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche()
+void AMulvoPrimeraEscenaGameMode::PlanearEnsanche(const std::vector<SitioDelPueblo>& Sitios) { MontarEnsanche(Sitios); }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarEnsanche()
 {
 	MULVO_ETAPA("ensanche");
 	UWorld* W = GetWorld();
@@ -168,3 +170,5 @@ void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche()
 		}
 	}
 }
+
+void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche() { ActualizarEnsanche(); }

@@ -225,7 +225,7 @@ void AMulvoPrimeraEscenaGameMode::TirarBolaDeOcupante(int32 N)
 	const int32 Antes = P.Partida.en_pie;
 	const int32 Quien = P.Partida.jugador;
 	const bool Zurdo = Quien >= 0 && size_t(Quien) < P.Partida.zurdo.size() && P.Partida.zurdo[size_t(Quien)] != 0;
-	const uint64 T = P.Partida.TirarBola();
+	const uint64 T = P.Partida.Tirar();
 	P.Tirada = T;
 	P.Derribados = uint16((T >> 48) & 0x3ff) & uint16(Antes);
 	P.RelojDeBola = 0.f;
@@ -333,7 +333,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 	// 1. The day's schedule.
 	if (Dia != V.DiaDeLaAgenda)
 	{
-		visitas_del_dia(V.Agenda, I, V.Datos, Dia, 1.f);
+		visitas_del_local(V.Agenda, I, V.Datos, Dia, 1.f);
 		V.DiaDeLaAgenda = Dia;
 		V.VecinosColocados.clear();
 		V.Rotaciones.clear();

@@ -179,7 +179,19 @@ void AMulvoPrimeraEscenaGameMode::AdelantarTeleindicadores(int32 Minuto)
 void AMulvoPrimeraEscenaGameMode::PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const geo::MallaGeo& Malla,
 	const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura)
 {
+	MontarComponenteDeVia(Componente, Nombre, Malla, Pixeles, Lado, Textura);
+}
+
+void AMulvoPrimeraEscenaGameMode::MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const geo::MallaGeo& Malla,
+	const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura)
+{
 	PonerPlacasConTextura(Componente, Nombre, FPlacasConTextura::Preparar(Malla, std::vector<uint8>(Pixeles), Lado), Textura);
+}
+
+void AMulvoPrimeraEscenaGameMode::MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas,
+	UTexture2D*& Textura)
+{
+	PonerPlacasConTextura(Componente, Nombre, std::move(Placas), Textura);
 }
 
 void AMulvoPrimeraEscenaGameMode::PonerPlacasConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas,

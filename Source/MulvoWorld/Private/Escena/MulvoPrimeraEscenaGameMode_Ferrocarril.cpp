@@ -18,6 +18,8 @@
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Municipios/medidas_del_municipio.h"
+#include "Municipios/simulacion_municipal.h"
 #include "Carta/capas_de_la_carta.h"
 #include "Celdas/modelo_de_escena.h"
 #include "Terreno/altura_del_suelo.h"
@@ -40,7 +42,21 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 		const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Parada->GetActorLocation(), Origen);
 		X = double(G.XMm), Y = double(G.YMm);
 	}
-	RedFerroviaria Red = construir_red_ferroviaria(X, Y, CarreterasPorBloque);
+	// The village build's tracers: each town's stop 30 m beyond its built edge as it stands today,
+	// branches and fresh lines laid by the game mode's own tracers.
+	TrazadoDeLaRed Trazado;
+	Trazado.RadioConstruido = [this](const Municipio& M) { return RadioConstruidoDe(M); };
+	Trazado.TrazarRamal = [this](const EjeFerroviario& Padre, double Empalme, PuntoXY Fin, uint8_t Tipo, bool bExistente, double Lado, DesvioEnVia& Desvio) {
+		EjeFerroviario Eje;
+		TrazarRamal(Eje, Padre, Empalme, Fin, Tipo, bExistente, Lado, Desvio);
+		return Eje;
+	};
+	Trazado.TrazarVia = [this](PuntoXY A, PuntoXY B, uint8_t Tipo, double Lado, double Minimo, bool bExistente) {
+		EjeFerroviario Eje;
+		TrazarVia(Eje, A, B, Tipo, Lado, Minimo, bExistente);
+		return Eje;
+	};
+	RedFerroviaria Red = construir_red_ferroviaria(X, Y, CarreterasPorBloque, Trazado);
 	LineasDeTransporte = std::move(Red.Lineas);
 	EjesDeLinea = std::move(Red.Ejes);
 	DisposicionesDeVia = std::move(Red.Disposiciones);
@@ -61,6 +77,35 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 	// The lines changed the ground the plots stand on.
 	OlvidarIndicesDeLabores();
+}
+
+int64 AMulvoPrimeraEscenaGameMode::RadioConstruidoDe(const Municipio& M)
+{
+	// Before the player's controller has read the game, a town's simulation kept now would lack the
+	// player's civic acts for good: the radius then comes from a simulation of its own, not kept.
+	if (!ControladorDelJugador() && Simulaciones.find(clave_de_municipio(M)) == Simulaciones.end())
+	{
+		PlanMunicipal Plan;
+		plan_de_la_simulacion(Plan, M);
+		PrepararEspaciosNaturales();
+		SimulacionMunicipal S(M, std::move(Plan), SemillaDelCurso, {}, EspaciosDeclarados);
+		S.AvanzarHasta(MesDeLaPartida());
+		return radio_construido(S.Plan, S.Estado);
+	}
+	const SimulacionMunicipal& S = EstadoDe(M);
+	return radio_construido(S.Plan, S.Estado);
+}
+
+void AMulvoPrimeraEscenaGameMode::TrazarRamal(EjeFerroviario& Eje, const EjeFerroviario& Padre, double Empalme, const PuntoXY& Fin, uint8 Tipo,
+	bool bExistente, double Lado, DesvioEnVia& Desvio) const
+{
+	Eje = eje_de_ramal(Padre, Empalme, Fin, Tipo, bExistente, Lado, &Desvio);
+}
+
+void AMulvoPrimeraEscenaGameMode::TrazarVia(EjeFerroviario& Eje, const PuntoXY& Inicio, const PuntoXY& Fin, uint8 Tipo, double Lado,
+	double DesvioMinimo, bool bExistente) const
+{
+	Eje = trazar_eje(Inicio, Fin, Tipo, Lado, DesvioMinimo, bExistente);
 }
 
 // The railway's year is the calendar year of the game month (not the day-based year of the roads).
@@ -269,7 +314,13 @@ namespace
 
 	void dibujar_todas(FDibujoDeVias& D)
 	{
-		dibujar_vias_de_lineas(D.Malla, D.Entradas, D.Contexto, D.Dibujos);
+		// Each line: its track, its overhead line, its sleeper faces.
+		dibujar_vias_de_lineas(D.Malla, D.Entradas, D.Contexto, D.Dibujos,
+			[](MallaMunicipio& M, const LineaADibujar& E, const ContextoDeVia& C, DibujoDeLinea& R) {
+				dibujar_via_de_linea(M, E, C, R);
+				AMulvoPrimeraEscenaGameMode::DibujarCatenaria(E, C, M.Lejos, R);
+				AMulvoPrimeraEscenaGameMode::DibujarCarasDeTraviesas(E, C, M.Lejos, R);
+			});
 		preparar_secciones(D);
 		// The stations of the lines within reach, in line order, into a record of their own.
 		const DestinoDeEstaciones Destino{D.Rotulos, D.AtlasDeRotulos, D.Tableros, D.Relojes};
@@ -307,7 +358,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	if (!RedFerroviariaMontada && ParadaDelPueblo.Get()) MontarRedFerroviaria();
 	if (!RedFerroviariaMontada) return;
 	const double Jugador[2] = {double(P.XMm), double(P.YMm)};
-	ConstruirTraviesasCerca(Jugador, bEsperar);
+	ActualizarViaDetalle(TVector2<double>(Jugador[0], Jugador[1]), bEsperar);
 	ActualizarTeleindicadores();
 	TomarMallasDeVia(bEsperar);
 	TomarCarasDeVia();
@@ -416,13 +467,13 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 			if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
 		}
 		HitosYCartelesDeLinea(L, J, Junto.Lejos, Placas, Atlas);
-		ElementosDeSenalizacion(L, J, Junto.Lejos, Placas, Atlas);
+		DibujarSenalesDeLinea(L, D->Jugador, Junto.Lejos, Placas, Atlas);
 		AparatosDeVia(L, J, Junto.Lejos, Placas, Atlas);
 	}
 	ContarJuntoALaVia();
 	{
 		MULVO_ETAPA("ferrocarril.corredores");
-		CorredoresFerroviarios(std::move(D->Corredores));
+		ActualizarTrazadosDeVia(std::move(D->Corredores));
 	}
 	{
 		MULVO_ETAPA("ferrocarril.actor");
@@ -442,18 +493,41 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 		if (!vacia(Junto) || JuntoALaViaVista)
 			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, CercaPreparada ? &D->SeccionesJunto : nullptr);
 	}
-	ActualizarCarasDeVia(Placas, Atlas);
-	PonerPlacasConTextura(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D->PlacasDeRotulos), TexturaDeRotulos);
+	MontarCarasDeVia(Placas, Atlas);
+	MontarComponenteDeVia(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D->PlacasDeRotulos), TexturaDeRotulos);
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
 	// The record goes back on a worker: it is large. Moved into the job, so this frame never holds the
 	// last reference (a copy would leave it here whenever the worker drops its own first).
 	UE::Tasks::Launch("SoltarVias", [D = std::move(D)]() mutable { D.reset(); });
 }
 
+void AMulvoPrimeraEscenaGameMode::MontarVias(const FMulvoGlobalCoord& Jugador) { ActualizarMallasDeVia(Jugador); }
+
+void AMulvoPrimeraEscenaGameMode::DibujarCatenaria(const LineaADibujar& Linea, const ContextoDeVia& Contexto, geo::MallaGeo& Lejos, const DibujoDeLinea& Dibujo)
+{
+	catenaria_de_linea(Lejos, Linea, Contexto, Dibujo);
+}
+
+void AMulvoPrimeraEscenaGameMode::DibujarCarasDeTraviesas(const LineaADibujar& Linea, const ContextoDeVia& Contexto, geo::MallaGeo& Lejos,
+	DibujoDeLinea& Dibujo)
+{
+	caras_de_traviesas_de_linea(Lejos, Linea, Contexto, Dibujo);
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarTrazadosDeVia() { CorredoresFerroviarios(); }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarTrazadosDeVia(std::vector<TramoDeCalle> Hechos) { CorredoresFerroviarios(std::move(Hechos)); }
+
 void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2]) { ConstruirTraviesasCerca(Jugador, true); }
 
 void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2], bool bEsperar)
 {
+	ActualizarViaDetalle(TVector2<double>(Jugador[0], Jugador[1]), bEsperar);
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarViaDetalle(const TVector2<double>& Punto, bool bEsperar)
+{
+	const double Jugador[2] = {Punto.X, Punto.Y};
 	TomarTraviesasCerca(bEsperar);
 	const double Dx = Jugador[0] - PuntoDeViaDetalle.X, Dy = Jugador[1] - PuntoDeViaDetalle.Y;
 	if (PuntoDeViaDetalle.Rebases == Rebases && Dx * Dx + Dy * Dy < 4.0e10) return;

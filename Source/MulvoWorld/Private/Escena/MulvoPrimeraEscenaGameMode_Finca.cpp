@@ -63,7 +63,7 @@ bool AMulvoPrimeraEscenaGameMode::ParcelaEn(const FVector& Punto, mulvo::escena:
 	return true;
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador()
+void AMulvoPrimeraEscenaGameMode::ColocarMojones()
 {
 	using namespace mulvo::escena;
 	UWorld* W = GetWorld();
@@ -95,6 +95,25 @@ void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador()
 	const int64 Mx = (Aqui.X0 + Aqui.X1) / 2, My = (Aqui.Y0 + Aqui.Y1) / 2;
 	for (const auto& [X, Y] : {std::pair{Aqui.X0 - 5000, My}, std::pair{Aqui.X1 + 5000, My}, std::pair{Mx, Aqui.Y0 - 5000}, std::pair{Mx, Aqui.Y1 + 5000}})
 		mojones_de_la_finca(parcela_en(X, Y, Semilla, false));
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarParcelaDelJugador() { ColocarMojones(); }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarLetreros()
+{
+	// The boards and the dealership's and hardware store's signs carry the year: a new one letters them again.
+	const int32 Ano = mulvo::escena::ano_del_mes(mulvo::escena::mes_de_la_partida(Dia));
+	if (Ano != AnoDeLosLetreros)
+	{
+		AnoDeLosLetreros = Ano;
+		for (AMulvoObjetoMundo* O : Objetos)
+		{
+			if (!O || O->IsPendingKill()) continue;
+			const EMulvoObjetoTipo T = EMulvoObjetoTipo(O->Tipo);
+			if (T == EMulvoObjetoTipo::Cartel || T == EMulvoObjetoTipo::Concesionario || T == EMulvoObjetoTipo::Ferreteria) O->TieneRotulo = 0;
+		}
+	}
+	RotularCarteles();
 }
 
 void AMulvoPrimeraEscenaGameMode::RotularCarteles()

@@ -126,6 +126,8 @@ void AMulvoPrimeraEscenaGameMode::RecargarVegetacion()
 		if (Terreno->CeldaDeTerreno(int32(C.X), int32(C.Y)) && !Vegetacion->CeldaCribada(C.X, C.Y)) CeldasPorCribar.Add({int32(C.X), int32(C.Y)});
 }
 
+void AMulvoPrimeraEscenaGameMode::ActualizarFincas() { PasoDeFincas(); }
+
 void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 {
 	MULVO_ETAPA("fincas");
@@ -720,7 +722,7 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeCultivo()
 	}
 	Parcela P;
 	if (!ParcelaEn(Punto, P)) return {};
-	if (!es_parcela_de_labor(P)) return FString::Printf(TEXT("Cultivo: %s: %s"), P.Referencia.c_str(), std::string(palabra_de_uso(P.Uso)).c_str());
+	if (!es_parcela_de_labor(P)) return FString::Printf(TEXT("Cultivo: %s: %s"), P.Referencia.c_str(), std::string(nombre_de_uso_del_suelo(P.Uso)).c_str());
 	if (E.DiaDeEstados != Dia)
 	{
 		E.EstadosDelDia.clear();

@@ -1,5 +1,6 @@
 // The hardware store's van: on Tuesdays it comes down its route from 09:45, stands at the shop
 // from 10:00 to 10:20 and goes back by 10:35.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Cuerpos/MulvoCuerpo.h"
@@ -32,7 +33,7 @@ namespace
 AMulvoPrimeraEscenaGameMode::FEstadoDeLaFurgoneta AMulvoPrimeraEscenaGameMode::EstadoDeLaFurgoneta(int32 DiaDeJuego, double Hora)
 {
 	FEstadoDeLaFurgoneta E;
-	const int32 Semana = ((DiaDeJuego % 7) + 7) % 7;
+	const int32 Semana = mulvo::escena::dia_de_la_semana(DiaDeJuego);
 	const double M = Hora * 60.0 - 600.0;
 	if (Semana != 1 || M < -15.0 || M > 35.0) return E;
 	E.bVisible = true;
@@ -42,7 +43,7 @@ AMulvoPrimeraEscenaGameMode::FEstadoDeLaFurgoneta AMulvoPrimeraEscenaGameMode::E
 	return E;
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal()
+void AMulvoPrimeraEscenaGameMode::MoverFurgonetaFerreteria()
 {
 	UWorld* W = GetWorld();
 	if (!W || !FerreteriaColocada || RutaDeLaFerreteria.Num() < 2) return;
@@ -68,3 +69,5 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal()
 	FurgonetaFerreteria->SetActorLocationAndRotation(P, FRotator(0.0, Rumbo, 0.0));
 	FurgonetaFerreteria->Animar(0.f, E.bParada ? 0.f : 300.f, 1);
 }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarVisitaSemanal() { MoverFurgonetaFerreteria(); }

@@ -1,5 +1,6 @@
 // The walkers and cars of the towns around the player: pooled bodies (160 walkers, 50 cars for
 // every town together) placed each frame where the towns' closed-form traffic puts them.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Cuerpos/MulvoCuerpo.h"
@@ -26,7 +27,7 @@ namespace
 
 	DescripcionDeCuerpo describir(bool bCoche, uint64 Semilla, int32 Dia)
 	{
-		return bCoche ? mulvo::escena::elegir_vehiculo(0, Semilla, (double(Dia) + 208.0) / 365.25 + 1996.0) : mulvo::escena::cuerpo_de_persona(Semilla);
+		return bCoche ? mulvo::escena::elegir_vehiculo(0, Semilla, mulvo::escena::ano_fraccionario_de_la_partida(Dia)) : mulvo::escena::cuerpo_de_persona(Semilla);
 	}
 
 	// The next bodies of a pool, described ahead on a worker: a description depends only on the
@@ -78,7 +79,7 @@ namespace
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta)
+void AMulvoPrimeraEscenaGameMode::MoverGenteDeMunicipios(float Delta)
 {
 	using namespace mulvo::escena;
 	MULVO_ETAPA("gente del municipio");
@@ -139,3 +140,5 @@ void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta)
 	for (int32 I = Coches; I < CochesDeMunicipio.Num(); ++I)
 		if (CochesDeMunicipio[I]) CochesDeMunicipio[I]->SetActorHiddenInGame(true);
 }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarGenteDelMunicipio(float Delta) { MoverGenteDeMunicipios(Delta); }

@@ -7,15 +7,24 @@
 #include "Geo/malla_de_hoyo.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Modelos/marcas_del_campo.h"
+#include "Vegetacion/MulvoVegetacion.h"
 
 #include <cmath>
 
-void AMulvoPrimeraEscenaGameMode::FijarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados)
+void AMulvoPrimeraEscenaGameMode::ColocarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados)
 {
 	if (&Arboles != &Talados) Talados = Arboles;
 	if (&Excavados != &Hoyos) Hoyos = Excavados;
 	HuellasPorColocar = true;
+	// The vegetation leaves the felled trees out whenever it plants their cells again.
+	if (Vegetacion)
+	{
+		Vegetacion->ArbolesTalados.Empty();
+		for (const ArbolTalado& A : Talados) Vegetacion->ArbolesTalados.Add(A.Clave);
+	}
 }
+
+void AMulvoPrimeraEscenaGameMode::FijarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados) { ColocarHuellas(Arboles, Excavados); }
 
 void AMulvoPrimeraEscenaGameMode::ActualizarHuellas()
 {

@@ -63,6 +63,13 @@ void AMulvoPrimeraEscenaGameMode::HitosYCartelesDeLinea(const LineaDeTransporte&
 void AMulvoPrimeraEscenaGameMode::ElementosDeSenalizacion(const LineaDeTransporte& Linea, const double Jugador[2], geo::MallaGeo& Lejos,
 	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
 {
+	DibujarSenalesDeLinea(Linea, TVector2<double>(Jugador[0], Jugador[1]), Lejos, Placas, Atlas);
+}
+
+void AMulvoPrimeraEscenaGameMode::DibujarSenalesDeLinea(const LineaDeTransporte& Linea, const TVector2<double>& Punto, geo::MallaGeo& Lejos,
+	geo::MallaGeo& Placas, AtlasDeCarasDeVia& Atlas)
+{
+	const double Jugador[2] = {Punto.X, Punto.Y};
 	MULVO_ETAPA("ferrocarril.junto");
 	const EjeFerroviario* Eje = EjeDeLinea(Linea);
 	const InfraestructuraDeLinea* I = InfraestructuraDe(Linea);
@@ -138,7 +145,9 @@ struct AMulvoPrimeraEscenaGameMode::FCarasPintadas
 
 // A full atlas takes tens of milliseconds to paint: it is painted on a worker, and the faces of the
 // last rebuild stay until TomarCarasDeVia puts the new plates in with it.
-void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
+void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas) { MontarCarasDeVia(Placas, Atlas); }
+
+void AMulvoPrimeraEscenaGameMode::MontarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
 {
 	auto R = std::make_shared<FCarasPintadas>();
 	R->Placas = Placas;
@@ -158,7 +167,7 @@ void AMulvoPrimeraEscenaGameMode::TomarCarasDeVia()
 	if (Vigentes)
 	{
 		MULVO_ETAPA("ferrocarril.caras");
-		PonerPlacasConTextura(CarasDeVia, TEXT("CarasDeVia"), std::move(R->Listas), TexturaDeCarasDeVia);
+		MontarComponenteDeVia(CarasDeVia, TEXT("CarasDeVia"), std::move(R->Listas), TexturaDeCarasDeVia);
 	}
 	UE::Tasks::Launch("SoltarCarasDeVia", [R = std::move(R)]() mutable { R.reset(); });
 }

@@ -1,6 +1,7 @@
 // Premises from the street: the doors of the towns, the use key at a door or a shop building,
 // the room built 30 m under the door with its lights, clerk and customers, the prompt line, and
 // leaving back to the street spot. The life of the room is in _EscenaDelLocal.cpp.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoEdificio.h"
@@ -134,7 +135,7 @@ bool AMulvoPrimeraEscenaGameMode::JugadorCercaDelSitio() const
 	if (EnElLocal) return true;
 	if (!Visita.TiendaDeEdificio) return false;
 	// The building shop counts only while it is open: its flag stays set after the visit.
-	const int32 Semana = ((Dia % 7) + 7) % 7;
+	const int32 Semana = mulvo::escena::dia_de_la_semana(Dia);
 	if (!mulvo::escena::local_abierto(Visita.Datos.tipo, Semana, MinutoDelDia())) return false;
 	const AMulvoPlayerController* C = ControladorDelJugador();
 	const APawn* Peon = C ? C->GetPawn() : nullptr;
@@ -149,7 +150,7 @@ bool AMulvoPrimeraEscenaGameMode::UsarLocal(AMulvoPlayerController* C)
 	if (!W || !Peon || EnElAyuntamiento) return false;
 	const FVector P = Peon->GetActorLocation();
 	const Empresa& E = C->Vida.Empresa;
-	const int32 Semana = ((Dia % 7) + 7) % 7, Minuto = MinutoDelDia();
+	const int32 Semana = mulvo::escena::dia_de_la_semana(Dia), Minuto = MinutoDelDia();
 
 	if (EnElLocal)
 	{
@@ -379,7 +380,7 @@ FString AMulvoPrimeraEscenaGameMode::IndicacionDeLocal(const FVector& P)
 {
 	using namespace mulvo::escena;
 	AMulvoPlayerController* C = ControladorDelJugador();
-	const int32 Semana = ((Dia % 7) + 7) % 7, Minuto = MinutoDelDia();
+	const int32 Semana = mulvo::escena::dia_de_la_semana(Dia), Minuto = MinutoDelDia();
 	if (EnElLocal)
 	{
 		if (Dist2H(P, Visita.Salida) <= 250.0 * 250.0) return "E  salir a la calle";
@@ -418,7 +419,9 @@ FString AMulvoPrimeraEscenaGameMode::IndicacionDeLocal(const FVector& P)
 	return FString::Printf("%s · cerrado (%s)", L.nombre.c_str(), texto_de_horario(L.tipo).c_str());
 }
 
-void AMulvoPrimeraEscenaGameMode::AnimarLocal(float Delta)
+void AMulvoPrimeraEscenaGameMode::AnimarLocal(float Delta) { AnimarElLocal(Delta); }
+
+void AMulvoPrimeraEscenaGameMode::AnimarElLocal(float Delta)
 {
 	UltimoDelta = Delta;
 	if (!EnElLocal) return;
@@ -453,7 +456,7 @@ bool AMulvoPrimeraEscenaGameMode::LocalDePrueba(const FString& Tipo)
 	if (!Peon || Tipo.IsEmpty()) return false;
 	const std::string Buscado = Minusculas(Tipo.Utf8());
 	auto Empieza = [&](TipoDeLocal T) { return Minusculas(std::string(ficha_de_tipo_de_local(T).clave)).rfind(Buscado, 0) == 0; };
-	const int32 Ano = int32(1996.0 + (double(Dia) + 208.0) / 365.25);
+	const int32 Ano = ano_de_la_partida(Dia);
 	const FechasDeTecnologia Fechas; // 1998, 2008, 2005, not the game's own
 	Local Elegido;
 	bool bHallado = false;
@@ -492,7 +495,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAlLocal(const FString& Tipo, int32 Indice, b
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon) return false;
 	if (EnElLocal) SalirDelLocal(C);
-	const int32 Semana = ((Dia % 7) + 7) % 7, Minuto = MinutoDelDia();
+	const int32 Semana = mulvo::escena::dia_de_la_semana(Dia), Minuto = MinutoDelDia();
 	TArray<PuertaDeLocal> Puertas;
 	for (const AMulvoMunicipio* A : ActoresConPuertas()) FiltroDePuertas(*A, Tipo.Utf8(), C->Vida.Empresa, Semana, Minuto, Puertas);
 	if (Puertas.IsEmpty()) return false;

@@ -27,6 +27,11 @@ namespace
 
 bool AMulvoPrimeraEscenaGameMode::PrepararMercancias(const LineaDeTransporte& Linea, const VehiculoDeLinea& Marcha, bool Maniobrar)
 {
+	return PrepararServicioDeMercancias(Linea, Marcha, Maniobrar);
+}
+
+bool AMulvoPrimeraEscenaGameMode::PrepararServicioDeMercancias(const LineaDeTransporte& Linea, const VehiculoDeLinea& Marcha, bool Maniobrar)
+{
 	const MaterialRodante* Fila = FormacionConducida.material;
 	if (FormacionConducida.servicio != 9 || !Fila)
 	{
@@ -65,7 +70,9 @@ bool AMulvoPrimeraEscenaGameMode::PrepararMercancias(const LineaDeTransporte& Li
 	return true;
 }
 
-void AMulvoPrimeraEscenaGameMode::ManiobrarLocomotora(float Dt, bool Automatico)
+void AMulvoPrimeraEscenaGameMode::ManiobrarLocomotora(float Dt, bool Automatico) { PasoDeManiobra(Dt, Automatico); }
+
+void AMulvoPrimeraEscenaGameMode::PasoDeManiobra(float Dt, bool Automatico)
 {
 	if (!Maniobra.formacion_pendiente) return;
 	const double Ritmo = std::max(VelocidadDelDia(), 0.001);
@@ -141,5 +148,5 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::GenerarCuerpoDeTren(int32 Primero, in
 void AMulvoPrimeraEscenaGameMode::PasoDeLaManiobra(float Delta)
 {
 	// While the player drives, the cab's step runs the shunt.
-	if (Maniobra.formacion_pendiente && !Conduciendo) ManiobrarLocomotora(Delta, *mulvo::consola::CVarConducirTren > 1);
+	if (Maniobra.formacion_pendiente && !Conduciendo) PasoDeManiobra(Delta, *mulvo::consola::CVarConducirTren > 1);
 }

@@ -10,7 +10,9 @@
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
 
-mulvo::escena::ferrovia::EstadoDeMaquinista* AMulvoPrimeraEscenaGameMode::EstadoDeMaquinista() const
+mulvo::escena::ferrovia::EstadoDeMaquinista* AMulvoPrimeraEscenaGameMode::EstadoDeMaquinista() const { return RegistroDeMaquinista(); }
+
+mulvo::escena::ferrovia::EstadoDeMaquinista* AMulvoPrimeraEscenaGameMode::RegistroDeMaquinista() const
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
 	return C ? &C->Maquinista : nullptr;
@@ -75,13 +77,20 @@ void AMulvoPrimeraEscenaGameMode::AvanzarExamenDeMaquinista(bool Completo)
 
 void AMulvoPrimeraEscenaGameMode::ConsejoDelInstructor(float Segundos, double DistanciaAParada, bool ListoParaSalir)
 {
+	EjerciciosDeCabina(Segundos, DistanciaAParada, ListoParaSalir);
+}
+
+void AMulvoPrimeraEscenaGameMode::EjerciciosDeCabina(float Segundos, double DistanciaAParada, bool ListoParaSalir)
+{
 	AMulvoPlayerController* C = ControladorDelJugador();
 	if (C && (C->Maquinista.Titulos & 4)) return;
 	const uint8 Consejo = consejo_del_instructor(Conduccion, DistanciaAParada, ListoParaSalir);
 	if (Instructor.Paso(Segundos, Consejo)) AvisarAlJugador(C, FString(texto_de_consejo(Consejo)));
 }
 
-bool AMulvoPrimeraEscenaGameMode::AyudaConElASFA() const
+bool AMulvoPrimeraEscenaGameMode::AyudaConElASFA() const { return InstructorEnCabina(); }
+
+bool AMulvoPrimeraEscenaGameMode::InstructorEnCabina() const
 {
 	const AMulvoPlayerController* C = ControladorDelJugador();
 	return C && (C->Maquinista.Titulos & 1) && !(C->Maquinista.Ejercicios & (1u << 5)) && EvaluacionDeServicio.AnunciosReconocidos < 2;

@@ -11,7 +11,10 @@
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Edificios/locales.h"
+#include "Hogar/MulvoPlayerController.h"
+#include "Hogar/piso_de_la_promocion.h"
 #include "Escena/consultas_del_suelo.h"
+#include "Escena/llamadas_del_modo.h"
 #include "Escena/sitios_de_servicios.h"
 #include "Framework/World.h"
 #include "Geo/rotulos.h"
@@ -79,16 +82,13 @@ namespace
 			"Suministros Lopez", "Ferreteria La Herradura"};
 		return Nombres[mezcla64(Semilla ^ 0xfe44e7u) % 6u];
 	}
-
-	// The year of a game day as the village counts it: trunc((day + 208) / 365.25 + 1996).
-	int32 AnoDelDia(int32 Dia) { return int32(std::trunc(double(Dia + 208) * 0.0027378507871321013 + 1996.0)); }
 }
 
 void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool bAnunciar)
 {
 	UWorld* W = GetWorld();
 	if (!W || !CursoDeLaPartida) return;
-	const std::vector<ObraDeLaAldea> Obras = obras_del_pueblo(DiaDeLaObra, Semilla);
+	const std::vector<ObraDeLaAldea> Obras = obras_que_vencen(DiaDeLaObra, Semilla);
 	if (int32(Obras.size()) <= ObrasConstruidas) return;
 
 	const Curso& C = *CursoDeLaPartida;
@@ -99,26 +99,13 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 		return P;
 	};
 	const auto Colocar = [&](double X, double Y, const FRotator& Giro, EMulvoObjetoTipo Tipo, const FString& Titulo, const FString& Texto) {
-		if (AMulvoObjetoMundo* O = GenerarObjeto(EnElSuelo(X, Y), Giro, Tipo, Titulo, 0, Texto, 9))
-		{
-			Entorno.Add(O);
-			Objetos.Add(O);
-		}
+		poner_objeto_en_el_plano(*this, Marco, Tipo, Titulo, Texto, FVector(X, Y, 0.0), Giro);
 	};
 
 	TArray<FString> Lineas;
-	const auto Tabla = tabla_de_obras_de_la_aldea();
-	for (size_t I = 0; I < Obras.size(); ++I)
+	for (size_t I = size_t(std::max(ObrasConstruidas, 0)); I < Obras.size(); ++I)
 	{
 		const ObraDeLaAldea& O = Obras[I];
-		// The due list grows in table order, so a work that falls due later can come before works
-		// already raised: each table row is raised once.
-		const size_t Fila = size_t(std::find_if(Tabla.begin(), Tabla.end(), [&O](const ObraDeLaAldea& T) {
-			return T.Tipo == O.Tipo && T.X == O.X && T.Y == O.Y;
-		}) - Tabla.begin());
-		if (Fila < 32 && (FilasLevantadas & (1u << Fila))) continue;
-		if (Fila < 32) FilasLevantadas |= 1u << Fila;
-
 		const double X = double(O.X) * 0.1, Y = double(O.Y) * 0.1;
 		const FRotator Giro(0.0, double(O.Rumbo + int64(C.Rumbo)) * 0.01, 0.0);
 		switch (O.Tipo)
@@ -171,8 +158,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 		case ObraFerreteria:
 		{
 			FVector P = Marco.TransformPosition(FVector(X, Y, 0.0));
-			// The seed follows the table row, so a building looks the same whichever day raised it.
-			LevantarEdificio(O, int32(Fila), P, Giro);
+			LevantarEdificio(O, int32(I), P, Giro);
 			break;
 		}
 		default: break;
@@ -223,7 +209,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 	MallaGuardadaDeEdificio(*E, {int64(Obra_.Tipo), int64(S), Obra_.Tipo == ObraObra && Obra ? int64(std::floor(Obra->Avance)) : 0}, M);
 	E->ClaseDeEdificio = EdificioDeObra(Obra_.Tipo);
 	E->DiaDeObra = Obra_.Umbral;
-	const int32 Ano = AnoDelDia(Obra_.Umbral);
+	const int32 Ano = ano_de_la_partida(Obra_.Umbral);
 
 	FString Ferreteria;
 	if (Obra_.Tipo == ObraTienda || Obra_.Tipo == ObraFerreteria)
@@ -374,6 +360,8 @@ void AMulvoPrimeraEscenaGameMode::MontarCasetaDeVentas()
 	}
 }
 
+void AMulvoPrimeraEscenaGameMode::PonerCasetaDeVentas() { MontarCasetaDeVentas(); }
+
 void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDelPueblo>& Sitios)
 {
 	AMulvoEdificio* E = EdificioEnObra();
@@ -400,6 +388,29 @@ void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDe
 	CartelDeLaObra = O;
 }
 
+std::vector<uint64> AMulvoPrimeraEscenaGameMode::FamiliasDeLaPromocion() const
+{
+	// One buyer per flat type: the last of the development's other buyers of that flat by the handover,
+	// none for the player's own flat, and for the flat the player lost only a buyer from before his
+	// reservation.
+	const AMulvoPlayerController* C = ControladorDelJugador();
+	const ContratoDePiso Piso = C ? C->Vida.Piso : ContratoDePiso();
+	const std::vector<ReservaAjena> Otros = pisos_de_la_promocion((SemillaDelCurso != 0 ? SemillaDelCurso : Semilla) ^ 0xB10C0u);
+	const int32 Hasta = std::max(DiaDeEntregaDeLaObra(), 0);
+	std::vector<uint64> Familias(4, 0);
+	for (int32 K = 0; K < 4; ++K)
+	{
+		if (K == Piso.PisoReservado) continue;
+		for (const ReservaAjena& R : Otros)
+		{
+			if (R.NumeroDePiso != K || R.Dia > Hasta) continue;
+			if (K == Piso.PisoPerdido && R.Dia > Piso.DiaDeReserva) continue;
+			Familias[size_t(K)] = R.Compradores;
+		}
+	}
+	return Familias;
+}
+
 void AMulvoPrimeraEscenaGameMode::SitiosDeLosEdificios(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const
 {
 	for (AMulvoEdificio* E : Edificios)
@@ -423,21 +434,22 @@ void AMulvoPrimeraEscenaGameMode::SitiosDeLosEdificios(std::vector<SitioDelPuebl
 		case 1: S.Clase = 1; break;
 		case 2: S.Clase = 3; break;
 		case 3:
-			if (!Obra)
+			if (!Obra || Obra->DiaDeTerminacion < 0)
 			{
 				S.Clase = 2;
 				break;
 			}
-			// Once its works are under way the block offers its four dwellings from the handover.
+			// Once its works have a finishing day the block offers its four dwellings from the handover.
 			S.Clase = 0;
 			S.Viviendas = 4;
 			S.PlazasPorVivienda = 5;
-			S.DiaDeEstreno = Obra->DiaDeTerminacion >= 0 ? Obra->DiaDeTerminacion + 7 : -1;
+			S.DiaDeEstreno = Obra->DiaDeTerminacion + 7;
 			for (const double X : {double(medidas_de_la_obra(Semilla).MedioLargo) * 0.1 + 300.0, double(medidas_de_la_obra(Semilla).MedioLargo) * 0.1 - 120.0})
 			{
 				const FVector P = T.TransformPosition(FVector(X, 0.0, 0.0));
 				S.CaminoDeEntrada.push_back(PuntoDelPueblo{int64(P.X * 10.0), int64(P.Y * 10.0)});
 			}
+			S.Familias = FamiliasDeLaPromocion();
 			break;
 		default:
 			S.Clase = 0;

@@ -1,6 +1,7 @@
 // The railway scenery that moves: level crossings whose barriers come down while
 // a train of their line is near, and the lamps of the line signals showing the
 // aspects of the blocks ahead, both around the player.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoMunicipio.h"
@@ -77,7 +78,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarPasosANivel(float Delta)
 	UWorld* W = GetWorld();
 	if (!W) return;
 	MULVO_ETAPA("viajes.pasos");
-	const int32 Ano = 1996 + (Dia < 1 ? 6 : Dia * 12 / 365 + 6) / 12;
+	const int32 Ano = mulvo::escena::ano_del_mes(mulvo::escena::mes_de_la_partida(Dia));
 	bool Toca = Ano != AnoDeLasBarreras;
 	std::map<int32, std::vector<VehiculoDeLinea>> Vehiculos;
 	for (size_t I = 0; I < PasosANivel.Cruces.size(); ++I)
@@ -85,7 +86,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarPasosANivel(float Delta)
 		const int32 N = PasosANivel.Lineas[I];
 		if (N < 0 || N >= int32(LineasDeTransporte.size())) continue;
 		auto It = Vehiculos.find(N);
-		if (It == Vehiculos.end()) It = Vehiculos.emplace(N, vehiculos_de_linea_en(LineasDeTransporte[size_t(N)], HoraDelDia * 60.0, Dia % 7 == 6)).first;
+		if (It == Vehiculos.end()) It = Vehiculos.emplace(N, vehiculos_de_linea_en(LineasDeTransporte[size_t(N)], HoraDelDia * 60.0, mulvo::escena::dia_de_la_semana(Dia) == 6)).first;
 		bool Bajadas = false;
 		for (const VehiculoDeLinea& V : It->second) Bajadas = Bajadas || tren_cerca_del_paso(PasosANivel.Cruces[I], V.x, V.y);
 		if (Bajadas != PasosANivel.Bajadas[I])

@@ -9,6 +9,7 @@
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/sitios_de_servicios.h"
 #include "Aldea/ensanche.h"
+#include "Celdas/reglas_de_la_escena.h"
 #include "Aldea/sitios_de_los_edificios.h"
 #include "Framework/World.h"
 #include "Aldea/obra_del_pueblo.h"
@@ -83,7 +84,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	UWorld* W = GetWorld();
 	if (!W || !Vida || !Casa || !Escena) return;
 
-	MontarCasetaDeVentas();
+	PonerCasetaDeVentas();
 
 	// The houses: the player's first (no dwelling offered), then the neighbours'.
 	std::vector<SitioDelPueblo> Sitios;
@@ -159,13 +160,13 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		bool bHay = false;
 		for (const EjeVia& E : EjesDelPueblo)
 		{
-			double T = 0.0;
-			const double D = distancia_al_eje(E, Sx, Sy, T);
-			if (bHay && D * D >= Mejor) continue;
+			ProyeccionEnSegmento Pie;
+			proyectar_en_segmento(Pie, E.X0, E.Y0, E.X1, E.Y1, std::llround(Sx), std::llround(Sy));
+			if (bHay && Pie.D2 >= Mejor) continue;
 			bHay = true;
-			Mejor = D * D;
-			Fx = double(E.X0) + double(E.X1 - E.X0) * T;
-			Fy = double(E.Y0) + double(E.Y1 - E.Y0) * T;
+			Mejor = Pie.D2;
+			Fx = double(E.X0) + double(E.X1 - E.X0) * Pie.T;
+			Fy = double(E.Y0) + double(E.Y1 - E.Y0) * Pie.T;
 			Medio = double(E.SemiAncho);
 		}
 		const double L = std::hypot(Sx - Fx, Sy - Fy);
@@ -239,7 +240,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	const std::vector<EjeVia> Carreteras = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, celda(Escena->Inicio.X), celda(Escena->Inicio.Y)),
 		como_global(Origen), Hx - 1600000, Hy - 1600000, Hx + 1600000, Hy + 1600000);
 
-	MontarEnsanche(Sitios);
+	PlanearEnsanche(Sitios);
 	AvanzarEnsanche();
 	MontarConcesionario(Sitios, Actores);
 	if (Ensanche)
@@ -271,10 +272,10 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	std::vector<ObraDeCalle> Planeadas;
 	if (Ensanche && Ensanche->Hallado && Ensanche->DiaDeInicio >= 0)
 		Planeadas.push_back(calle_del_ensanche(*Ensanche));
-	auto Calles = std::make_shared<ObrasDelPueblo>(obras_de_calles_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
+	auto Calles = std::make_shared<ObrasDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	ObrasDeCalles = Calles;
-	if (Urbanismo) Urbanismo->Preparar(*Calles, Sitios, Origen);
+	if (Urbanismo) mulvo::escena::copiar_sitios_del_pueblo(*Urbanismo, *Calles, Sitios, Origen);
 	{
 		int32 Dias = 0;
 		for (const ObraDeCalle& O : Calles->Obras) Dias += O.DiasDeObra;
@@ -284,8 +285,9 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	if (FLineaDeOrdenes::TieneInterruptor("MulvoVolcarLugares"))
 		FEscrituraDurable::EscribirTexto(FPaths::Combine(FPaths::ProjectSavedDir(), "lugares.txt"), FString(VolcadoDeLugares(Entrada[0], Entrada[1], Sitios)));
 
-	// Rocks, shrubs, trees and stakes on the streets go.
-	const std::vector<EjeVia> DeLasCalles = ejes_de_las_obras(Calles->Obras);
+	// Rocks, shrubs, trees and stakes on the streets, the extension's plots and the dealership's go.
+	std::vector<EjeVia> DeLasCalles = ejes_de_las_obras(Calles->Obras);
+	ejes_de_los_sitios_del_ensanche(DeLasCalles, Sitios);
 	TArray<AMulvoObjetoMundo*> Quitar;
 	for (AMulvoObjetoMundo* O : Entorno)
 	{
@@ -312,7 +314,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	Negocios = Sitios;
 	// The day's population: built on a worker, taken over by village life in the next frames.
 	std::vector<int32> Entregas;
-	if (Obra) horas_de_entrega(Entregas, *Obra, Dia);
+	if (Obra) Entregas = filas_por_grupo(*Obra, Dia);
 	Vida->PoblarPueblo(Sitios, Actores, Carreteras, Origen, Hx, Hy, Dia, Semilla ^ 0x51da, Entregas, obras_en_marcha(Calles->Obras, Dia),
 		obras_en_curso(Calles->Obras, Dia, true), SemillaDelCurso ? &RegistroDelCurso : nullptr);
 	MontarCartelDeLaObra(Sitios);

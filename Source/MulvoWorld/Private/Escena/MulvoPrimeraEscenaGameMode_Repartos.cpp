@@ -48,7 +48,7 @@ EstadoDeGasolinera AMulvoPrimeraEscenaGameMode::EstadoDeLaGasolineraEl(int32 Dia
 
 void AMulvoPrimeraEscenaGameMode::EstadoDeLaGasolinera(EstadoDeGasolinera& Estado) { Estado = EstadoDeLaGasolineraEl(Dia, HoraDelDia * 60.0); }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarCisterna()
+void AMulvoPrimeraEscenaGameMode::ActualizarRepartos()
 {
 	MULVO_ETAPA("repartos");
 	UWorld* W = GetWorld();
@@ -94,3 +94,5 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCisterna()
 	}
 	else if (Butanero) Butanero->SetActorHiddenInGame(true);
 }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarCisterna() { ActualizarRepartos(); }

@@ -32,6 +32,8 @@ namespace
 	}
 }
 
+void AMulvoPrimeraEscenaGameMode::SonidosDeTren(float Delta) { SonarTrenes(Delta); }
+
 void AMulvoPrimeraEscenaGameMode::SonarTrenes(float Delta)
 {
 	AMulvoPlayerController* C = ControladorDelJugador();

@@ -1,6 +1,7 @@
 // The district's vehicles every frame: the coaches, buses and trains running by
 // their timetables near the player, the ride of a passenger (boarding, the camera
 // behind the vehicle, the stops announced, the arrival) and the watching camera.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Consola/MulvoVariables.h"
@@ -47,7 +48,9 @@ namespace
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
+void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta) { ActualizarLineas(Delta); }
+
+void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 {
 	MULVO_ETAPA("viajes");
 	CuerpoNuevoEnEsteFotograma = false;
@@ -61,7 +64,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 		if (ParadaDelPueblo.IsValid() && Peon)
 		{
 			MULVO_ETAPA("viajes.montar");
-			MontarLineasDeLaComarca();
+			MontarElPueblo();
 		}
 		if (!LineasMontadas)
 		{
@@ -75,7 +78,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 
 	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
 	const double Minuto = HoraDelDia * 60.0;
-	const bool bDomingo = Dia % 7 == 6;
+	const bool bDomingo = mulvo::escena::dia_de_la_semana(Dia) == 6;
 	const bool bViaja = C && C->bEnCocheDeLinea;
 	ServiciosEnCurso.Reset();
 	TramosOcupados.clear();
@@ -190,10 +193,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 			// The train views when on; else the riding camera: behind the vehicle's rear and above its roof, turning with it.
 			if (L.Tipo == 1 && VistaActiva)
 			{
-				if (VistaDelTren == 8) VistaDesdeTuPlaza(Cuerpo);
+				if (VistaDelTren == 8) VistaDesdeLaVia(Cuerpo);
 				else
 				{
-					DejarElInterior();
+					ReiniciarVistaDelTren();
 					ActualizarVistaDelTren(Cuerpo, Delta);
 				}
 				continue;
@@ -272,13 +275,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 	// The driven train, then the scenery and the sound of the trains around.
 	if (Conduciendo)
 	{
-		PasoDeConduccion(Delta);
+		PasoDeCabina(Delta);
 		bLlevado = true;
 	}
 	if (C) C->EnLaCabinaDelTren = Conduciendo || EnCabina();
 	ActualizarPasosANivel(Delta);
 	ActualizarSenales(Delta);
-	SonarTrenes(Delta);
+	SonidosDeTren(Delta);
 
 	// Boarding by the test variable.
 	if (C && !bViaja && mulvo::consola::CVarCogerLineaAuto.GetValueOnGameThread() != 0 && CogerLinea(C, true) && C->bEnCocheDeLinea)
@@ -300,18 +303,18 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViajes(float Delta)
 			Donde.Z = double(AlturaDelTerreno(double(Destino.XMm), double(Destino.YMm))) + 120.0;
 			Peon->TeleportTo(Donde, Peon->GetActorRotation());
 		}
-		BajarDelViaje(C, Peon);
+		TerminarViaje(C, Peon);
 		C->Avisar(FString("Llegas en el coche de linea a ") + FString(SentidoDelViaje ? L.NombreDeDestino : L.NombreDeOrigen));
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::BajarDelViaje(AMulvoPlayerController* C, APawn* Peon)
+void AMulvoPrimeraEscenaGameMode::TerminarViaje(AMulvoPlayerController* C, APawn* Peon)
 {
 	ViajandoEnTren = false;
 	QuiereConducir = false;
 	DejarLosMandos();
 	DejarElTren();
-	DejarElInterior();
+	ReiniciarVistaDelTren();
 	VistaActiva = false;
 	poner_andando(Peon, true);
 	DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
@@ -326,7 +329,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon || C->bEnTaxi || TaxiActivo) return false;
 	const double Minuto = HoraDelDia * 60.0;
-	const bool bDomingo = Dia % 7 == 6;
+	const bool bDomingo = mulvo::escena::dia_de_la_semana(Dia) == 6;
 
 	// Getting off where the ridden vehicle stands at a stop.
 	if (C->bEnCocheDeLinea)
@@ -340,7 +343,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			FVector Donde = G.AVectorLocal(Origen);
 			Donde.Z = double(AlturaDelTerreno(double(G.XMm), double(G.YMm))) + 120.0;
 			Peon->TeleportTo(Donde, Peon->GetActorRotation());
-			BajarDelViaje(C, Peon);
+			TerminarViaje(C, Peon);
 			C->Avisar("Te bajas en la parada");
 			return true;
 		}
@@ -365,7 +368,8 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 				const FormacionDeTren F = FormarTrenDelServicio(L, V, Clave);
 				const bool bMercancias = F.servicio == 9 || F.servicio == 10;
 				if (!bMercancias && bSoloMercancias) continue;
-				const bool bMaquinista = (C->Maquinista.Titulos & 1u) != 0 || mulvo::consola::CVarConducirTren.GetValueOnGameThread() >= 1;
+				const mulvo::escena::ferrovia::EstadoDeMaquinista* Registro = RegistroDeMaquinista();
+				const bool bMaquinista = (Registro && (Registro->Titulos & 1u) != 0) || mulvo::consola::CVarConducirTren.GetValueOnGameThread() >= 1;
 				if (bMercancias && !bMaquinista)
 				{
 					C->Avisar("Ese tren es de mercancias: no lleva viajeros (con la licencia de maquinista podrias llevarlo)");

@@ -233,6 +233,10 @@ void AMulvoPrimeraEscenaGameMode::DejarElTren()
 	destruir(AgujasVistas);
 }
 
+void AMulvoPrimeraEscenaGameMode::VistaDesdeLaVia(AMulvoCuerpo* Tren) { VistaDesdeTuPlaza(Tren); }
+
+void AMulvoPrimeraEscenaGameMode::ReiniciarVistaDelTren() { DejarElInterior(); }
+
 void AMulvoPrimeraEscenaGameMode::DejarElInterior()
 {
 	if (!InteriorVisible) return;

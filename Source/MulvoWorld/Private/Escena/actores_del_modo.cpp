@@ -139,15 +139,15 @@ void AMulvoPrimeraEscenaGameMode::VaciarActores()
 	MULVO_ETAPA("origen");
 	{
 		MULVO_ETAPA("origen.terreno");
-		if (Terreno) Terreno->VaciarCeldas();
+		if (Terreno) Terreno->VaciarTodo();
 	}
 	{
 		MULVO_ETAPA("origen.vegetacion");
-		if (Vegetacion) Vegetacion->VaciarCeldas();
+		if (Vegetacion) Vegetacion->VaciarTodo();
 	}
 	{
 		MULVO_ETAPA("origen.vias");
-		if (RedVial) RedVial->DescargarTodo();
+		if (RedVial) RedVial->VaciarTodo();
 	}
 	// The street dressing was laid in the old origin's frame.
 	MULVO_ETAPA("origen.urbanismo");

@@ -57,6 +57,8 @@ namespace
 	}
 
 	constexpr int32 ConstruccionesEnVuelo = 6;
+	// The cells either way of the player's that a full pass builds at once (a 17 x 17 square).
+	constexpr int64 AlcanceDeLaPasadaCompleta = 8;
 	constexpr int64 MuestrasPorPasada = 1156;
 	constexpr double MilisegundosPorPasada = 12.0;
 	// From this far (mm) before the 5 km bound, the cells of the next origin are built ahead, a few a pass.
@@ -154,7 +156,7 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	}
 	{
 		MULVO_ETAPA("celdas.lanzar.vias");
-		T.Vias = DatosViariosDeCelda(C);
+		T.Vias = ViasDeCelda(C);
 	}
 	if (bCerca)
 	{
@@ -377,6 +379,17 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const bool bFina = It->second.Subdivision > 1;
 		if (bFina != EsCercana(C, Cx, Cy) || CeldasPorRehacer.count(K)) L.push_back(C);
 	}
+	// A full pass builds everything before it returns, so it builds the ground round the player only, as far
+	// as a walker or a low flight wants it; the farther rings a great height asks for (up to 48 cells either
+	// way, thousands of cells) come in on the passes after it, a few at a time, as they do in flight. A player
+	// put high up by a teleport or a save then never has them all built, and held, at once.
+	int32 Aplazadas = 0;
+	if (bCompleta)
+	{
+		const auto Lejana = [Cx, Cy](const Celda& C) { return std::max(std::llabs(C.X - Cx), std::llabs(C.Y - Cy)) > AlcanceDeLaPasadaCompleta; };
+		Aplazadas = int32(std::count_if(L.begin(), L.end(), Lejana));
+		L.erase(std::remove_if(L.begin(), L.end(), Lejana), L.end());
+	}
 
 	// The blocks the coming launches will read are made on workers meanwhile.
 	{
@@ -490,7 +503,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		InstalarCelda(C, std::move(Preparada), Peon, bCompleta, Cx, Cy, Muestras);
 		++Instaladas;
 	}
-	CeldasPendientes = int32(L.size()) - Instaladas;
+	CeldasPendientes = int32(L.size()) - Instaladas + Aplazadas;
 	// A full pass is a wait already (the start, a jump): the far ground collides as it ends.
 	if (bCompleta && Instaladas > 0 && Terreno && Terreno->GetMalla()) Terreno->GetMalla()->CocinarColision();
 
@@ -539,7 +552,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	CeldasPorRehacer.erase(K);
 	MarcarCambioDeSuelo(C);
 	// New ground under the village streets: they are draped over it again.
-	if (Urbanismo) Urbanismo->RefrescarSiTocaCelda(int64(C.X) * 1000000, int64(C.Y) * 1000000, 1000000);
+	if (Urbanismo) mulvo::escena::limites_en_celda(*Urbanismo, int64(C.X) * 1000000, int64(C.Y) * 1000000, 1000000);
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
 	CargarVegetacionYVias(*Malla, Preparada.get(), C);
 	Muestras += int64(Malla->Muestras.size());

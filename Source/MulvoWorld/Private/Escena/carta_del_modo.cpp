@@ -18,7 +18,7 @@ namespace mulvo::escena
 	{
 		std::string S = std::string(nombre_de_espacio(E.Tipo)) + " " + E.Nombre;
 		// Month 0 is July 1996: the year turns at month 6.
-		if (E.DeclaradoEn >= 0 && E.DeclaradoEn <= Mes) S += " (declarado en " + std::to_string((E.DeclaradoEn + 6) / 12 + 1996) + ")";
+		if (E.ProtegidoEn(Mes)) S += " (declarado en " + std::to_string((E.DeclaradoEn + 6) / 12 + 1996) + ")";
 		else if (E.EnTramiteDesde >= 0 && E.EnTramiteDesde <= Mes) S += " (en tramite)";
 		else S += " (sin proteger)";
 		return S;

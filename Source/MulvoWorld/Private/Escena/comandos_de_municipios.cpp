@@ -4,6 +4,7 @@
 #include "Consola/argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/llamadas_del_modo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 
@@ -60,7 +61,7 @@ namespace mulvo::consola
 		APawn* Peon = C ? C->GetPawn() : nullptr;
 		if (!Peon || !M->EnElAyuntamiento) return;
 		// To the counter, then served as the use action there serves.
-		Peon->TeleportTo(M->SalaDelAyuntamiento.Mostrador + FVector(0.0, 0.0, 120.0), Peon->GetActorRotation());
+		mulvo::escena::llevar_al_jugador(Peon, C, M->SalaDelAyuntamiento.Mostrador + FVector(0.0, 0.0, 120.0), 90.0);
 		C->SetControlRotation(FRotator(-5.0, 90.0, 0.0));
 		M->VentanillaDelAyuntamiento(C);
 	}

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace mulvo::consola
 {
@@ -259,12 +258,24 @@ namespace mulvo::consola
 
 	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy)
 	{
-		const std::optional<int32> N = ArgEnteroObligatorio(Args, 0);
-		if (!N) return std::nullopt;
-		const bool bAdelante = !Args[0].IsEmpty() && Args[0][0] == '+';
+		// A whole number of days, or "+n" from today; below day 0 it is day 0, and a jump goes no further
+		// than the 34 years the town plans are replayed over (the clock still runs on past that day).
+		constexpr const char* Uso = "mulvo.Dia n (de 0 a 12410) | mulvo.Dia +n (n dias adelante)";
+		static_assert(DiaMaximoDeUnSalto == 12410, "the use line names the last day");
+		if (!HayArgumento(Args, 0))
+		{
+			RehusarOrden("falta el dia", Uso);
+			return std::nullopt;
+		}
+		const std::optional<int64> N = EnteroExacto(Args[0]);
+		if (!N)
+		{
+			RehusarOrden(FString::Printf("\"%s\" no es un numero entero", *Args[0]), Uso);
+			return std::nullopt;
+		}
 		// In 64 bits: today plus a large step must not wrap.
-		const int64 D = bAdelante ? int64(Hoy) + *N : int64(*N);
-		return int32(std::clamp<int64>(D, 0, std::numeric_limits<int32>::max()));
+		const int64 D = Args[0][0] == '+' ? int64(Hoy) + *N : *N;
+		return int32(std::clamp<int64>(D, 0, DiaMaximoDeUnSalto));
 	}
 
 	TArray<FString> LineasDeCronica(const mulvo::escena::RegistroDelCurso& Curso, int32 Hoy)

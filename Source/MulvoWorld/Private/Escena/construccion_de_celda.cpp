@@ -31,7 +31,7 @@ namespace mulvo::escena
 				C.SenalizacionDeLaVial = Vial->Senalizacion;
 				C.ConVial = true;
 			}
-			C.Ejes = ejes_de_celda(C.Malla, T.Vias, T.Origen);
+			C.Ejes = ejes_de_la_celda(C.Malla, T.Vias, T.Origen);
 			C.Plantas = plantas_de_celda(C.Malla, semilla_fija(), Claros, C.Ejes);
 			C.Lista = true;
 		}
@@ -52,7 +52,7 @@ namespace mulvo::escena
 	{
 		Salida = std::make_shared<CeldaConstruida>();
 		CeldaConstruida& C = *Salida;
-		C.Ejes = ejes_de_celda(T.Malla, T.Vias, T.Origen);
+		C.Ejes = ejes_de_la_celda(T.Malla, T.Vias, T.Origen);
 		C.Plantas = plantas_de_celda(T.Malla, semilla_fija(), T.Claros, C.Ejes);
 		C.Lista = true;
 	}
@@ -60,6 +60,6 @@ namespace mulvo::escena
 	RedDeCelda vestir_celda_de_carreteras(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<ZonaUrbana>& Zonas, int32_t Dia)
 	{
 		if (Malla.Nivel > 1 || Malla.Muestras.empty()) return {};
-		return equipar_celda(Malla, preparar_red_enlazada(Ejes, Dia), Zonas);
+		return equipar_celda(Malla, red_para_equipar(Ejes, Dia), Zonas);
 	}
 }

@@ -6,6 +6,7 @@
 #include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoObjetoMundo.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Framework/World.h"
@@ -132,7 +133,7 @@ std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> AMulvoPrimeraEscenaGam
 	return H.Ejes;
 }
 
-mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(const Celda& C)
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda& C)
 {
 	using namespace mulvo::escena;
 	ViasEnCelda V;
@@ -165,16 +166,21 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::DatosViariosDeCelda(cons
 
 std::vector<mulvo::escena::EjeVia> AMulvoPrimeraEscenaGameMode::EjesDeCelda(const Celda& C, const MallaCelda& Malla)
 {
-	return mulvo::escena::ejes_de_celda(Malla, DatosViariosDeCelda(C), como_global(Origen));
+	return mulvo::escena::ejes_de_celda(Malla, ViasDeCelda(C), como_global(Origen));
 }
 
-void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
+void AMulvoPrimeraEscenaGameMode::RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 	const std::vector<mulvo::escena::TramoDeMalla>& Tramos)
 {
-	RegistrarCallesDelPueblo(Clave, M, mulvo::escena::calles_de_municipio(CarreterasPorBloque, M.NodoX, M.NodoY, M.Radio, Calles, Tramos, Clave, como_global(Origen)));
+	RegistrarCalzadasDelMunicipio(Clave, M, mulvo::escena::calles_de_municipio(CarreterasPorBloque, M.NodoX, M.NodoY, M.Radio, Calles, Tramos, Clave, como_global(Origen)));
 }
 
-void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles)
+void AMulvoPrimeraEscenaGameMode::RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const mulvo::escena::MallaMunicipio& Malla)
+{
+	RegistrarCalzadasDelMunicipio(Clave, M, Malla.Calles, Malla.Tramos);
+}
+
+void AMulvoPrimeraEscenaGameMode::RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles)
 {
 	using namespace mulvo::escena;
 	const int64 Cx = M.NodoX * 1000000 - Origen.XMm, Cy = M.NodoY * 1000000 - Origen.YMm;

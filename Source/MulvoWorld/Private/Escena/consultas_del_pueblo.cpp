@@ -1,6 +1,7 @@
 // What the player controller, the HUD and village life ask of the home village: its open businesses,
 // the bus stop and its footpath, the building site and its handover, the villagers, the village
 // line's end, and the leisure report of the village or of a town near the player.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoEdificio.h"
@@ -143,7 +144,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 		CondicionesDeOcio Ahora;
 		Ahora.Dia = Dia;
 		Ahora.Hora = HoraDelDia;
-		Ahora.DiaDelAno = ((Dia + 208) % 365 + 365) % 365;
+		Ahora.DiaDelAno = dia_del_ano_de_la_partida(Dia);
 		Ahora.Edad = 18;
 		Actividades = actividades_posibles_ahora(Ocio, Ahora);
 	}

@@ -85,8 +85,7 @@ namespace mulvo::escena
 		const std::pair<int64_t, int64_t> P{std::llround(X), std::llround(Y)};
 		const auto It = Alturas.find(P);
 		if (It != Alturas.end()) return It->second;
-		const double Natural = altura_procedural(Origen.X + P.first, Origen.Y + P.second) - double(Origen.Z);
-		const double H = double(std::llround(Indice.Consultar(double(P.first), double(P.second), Natural).Altura));
+		const double H = double(std::llround(altura_con_calzadas(Origen, Indice, double(P.first), double(P.second))));
 		Alturas.emplace(P, H);
 		return H;
 	}

@@ -40,7 +40,7 @@ void AMulvoPrimeraEscenaGameMode::PuntosDeLaEmpresa(std::vector<std::pair<double
 				Salida.emplace_back((double(M->NodoX) * 1e6 - HX) * 1e-6, (double(M->NodoY) * 1e6 - HY) * 1e-6);
 }
 
-void AMulvoPrimeraEscenaGameMode::RehacerMunicipios()
+void AMulvoPrimeraEscenaGameMode::RehacerMallasDeMunicipios()
 {
 	// A build in flight keeps the mark through its landing, so it is built once more after it.
 	if (AldeaDelJugador)
@@ -48,3 +48,5 @@ void AMulvoPrimeraEscenaGameMode::RehacerMunicipios()
 	for (auto& [Clave, A] : MunicipiosVistos)
 		if (A) A->MesDeLaMalla = MunicipiosEnConstruccion.count(Clave) ? -2 : -1;
 }
+
+void AMulvoPrimeraEscenaGameMode::RehacerMunicipios() { RehacerMallasDeMunicipios(); }

@@ -10,6 +10,7 @@
 #include "Municipios/descripcion_del_municipio.h"
 #include "Carta/relieve_de_la_carta.h"
 #include "Municipios/simulacion_municipal.h"
+#include "Edificios/lugares_de_ocio.h"
 #include "Platform/Time.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararEspaciosNaturales()
 	std::vector<PeticionDeProteccion> Peticiones;
 	if (const AMulvoPlayerController* C = ControladorDelJugador())
 		for (const AMulvoPlayerController::FApoyoDeEspacio& A : C->EspaciosApoyados) Peticiones.push_back(PeticionDeProteccion{int64_t(A.Espacio), A.Mes});
-	fechas_de_proteccion(EspaciosNaturales, SemillaDelCurso, Peticiones, 480);
+	ponderar_por_hash(EspaciosNaturales, SemillaDelCurso, Peticiones, 480);
 	EspaciosDeclarados.clear();
 	for (const EspacioNatural& E : EspaciosNaturales)
 		if (E.DeclaradoEn >= 0) EspaciosDeclarados.push_back(EspacioProtegido{E.X, E.Y, E.Radio, E.DeclaradoEn});
@@ -48,7 +49,7 @@ bool AMulvoPrimeraEscenaGameMode::ApoyarEspacio()
 	double MejorD = 0.0;
 	for (const mulvo::escena::EspacioNatural& E : EspaciosNaturales)
 	{
-		if (E.DeclaradoEn >= 0 && Mes >= E.DeclaradoEn) continue;
+		if (E.ProtegidoEn(Mes)) continue;
 		const double D = std::hypot(E.X - double(P.XMm), E.Y - double(P.YMm));
 		if (!Mejor || D < MejorD) Mejor = &E, MejorD = D;
 	}
@@ -83,7 +84,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::Espacios()
 	for (size_t I = 0; I < Orden.size() && I < 8; ++I)
 	{
 		const mulvo::escena::EspacioNatural& E = *Orden[I];
-		const std::string Estado = E.DeclaradoEn >= 0 && E.DeclaradoEn <= Mes ? "declarado en " + mulvo::escena::texto_de_mes(E.DeclaradoEn)
+		const std::string Estado = E.ProtegidoEn(Mes) ? "declarado en " + mulvo::escena::texto_de_mes(E.DeclaradoEn)
 			: E.EnTramiteDesde >= 0 && E.EnTramiteDesde <= Mes                 ? std::string("en tramite")
 			                                                                   : std::string("sin proteger");
 		Lineas.Add(FString::Printf("%s %s, a %.1f km: %s", NombreDeEspacio(E.Tipo), E.Nombre.c_str(), std::sqrt(D2(&E)) / 1000000.0, Estado.c_str()));
@@ -107,6 +108,11 @@ void AMulvoPrimeraEscenaGameMode::AvisarEspaciosDelMes(const FMulvoGlobalCoord& 
 	}
 }
 
+const std::vector<mulvo::escena::TramoDeCarretera>& mulvo::escena::carreteras_del_nodo_en_cache(AMulvoPrimeraEscenaGameMode& Modo, int64_t X, int64_t Y)
+{
+	return Modo.CarreterasPorNodo.Nodo(X, Y);
+}
+
 const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto,
 	const std::vector<std::pair<int64, int64>>& Conocidos, uint32 TiposOcultos, const std::unordered_set<uint64>* Explorado)
 {
@@ -125,7 +131,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		CacheDelRelieve = mulvo::escena::CacheDelRelieve{Estado.Paso, Estado.CentroX, Estado.CentroY, Ancho, Ahora};
 	}
 	capa_de_carta_por_celdas(D.TramosDeCarretera, Vista, Ancho, Alto,
-		[this](int64_t X, int64_t Y) -> const std::vector<TramoDeCarretera>& { return CarreterasPorNodo.Nodo(X, Y); });
+		[this](int64_t X, int64_t Y) -> const std::vector<TramoDeCarretera>& { return carreteras_del_nodo_en_cache(*this, X, Y); });
 	// The lines in service, one polyline each, with their kind in step.
 	D.LineasDeTransporte.clear();
 	D.TiposDeLinea.clear();
@@ -137,29 +143,25 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		for (const PuntoPlano& P : L.Trazado) Trazo.push_back(proyectar_en_carta(Vista, P.X, P.Y));
 		D.TiposDeLinea.push_back(L.Tipo);
 	}
-	PrepararSimbolosDeLaCarta(Vista, Ancho, Alto, Conocidos, Explorado);
-	ActualizarContornoDeObras();
 	const double MetrosPorPixel = Estado.MetrosPorPixel();
-	// The plots of the towns the game already follows, close up.
-	D.Lotes.clear();
-	if (MetrosPorPixel <= 25.0)
-		for (const auto& [Clave, S] : Simulaciones)
-			if (S) capa_de_carta_del_municipio(D.Lotes, Vista, Ancho, Alto, S->Municipio, S->Plan, S->Estado);
-	// Their street names, closer still: one run of blocks under one name each, labelled along it.
-	D.NombresDeVia.clear();
-	if (MetrosPorPixel <= 5.0)
-	{
-		std::vector<CalleEnLaCarta> Calles;
-		for (const auto& [Clave, S] : Simulaciones)
-			if (S) capa_de_carta_de_calles(Calles, Vista, Ancho, Alto, S->Municipio, S->Plan, S->Estado);
-		for (CalleEnLaCarta& C : Calles) D.NombresDeVia.push_back({C.X0, C.Y0, C.X1, C.Y1, std::move(C.Nombre)});
-	}
+	PrepararMunicipiosDeLaCarta(Vista, Ancho, Alto, MetrosPorPixel, Conocidos);
+	PrepararSimbolosDeLaCarta(Vista, Ancho, Alto, Explorado);
+	ActualizarContornoDeObras();
+	// Leisure: counted by kind at every zoom, shown and labelled close up unless their kind is hidden.
 	D.LugaresDeOcio.clear();
+	D.RotulosDeOcio.clear();
 	std::fill(std::begin(D.OcioPorTipo), std::end(D.OcioPorTipo), 0);
 	for (FMarcaDeOcio& M : LugaresDeOcioEnLaCarta())
 	{
 		if (M.Tipo < 15) ++D.OcioPorTipo[M.Tipo];
 		if (MetrosPorPixel <= 12.0 && !(TiposOcultos & (1u << (M.Tipo % 32)))) D.LugaresDeOcio.push_back(std::move(M));
+	}
+	if (!D.LugaresDeOcio.empty())
+	{
+		std::vector<LugarDeOcioEnLaCarta> Lugares;
+		Lugares.reserve(D.LugaresDeOcio.size());
+		for (const FMarcaDeOcio& M : D.LugaresDeOcio) Lugares.push_back({M.X, M.Y, M.Tipo, M.Titulo, uint8(M.Leido)});
+		D.RotulosDeOcio = capa_de_carta_de_trazos(Vista, Ancho, Alto, Lugares, MetrosPorPixel);
 	}
 	PrepararEspaciosNaturales();
 	D.MarcasDeEspacios.clear();
@@ -169,7 +171,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		const PuntoCarta P = proyectar_en_carta(Vista, E.X, E.Y);
 		const double R = Vista.PixelesPorMm * E.Radio;
 		if (P.X + R < 0.0 || P.Y + R < 0.0 || P.X - R > Ancho || P.Y - R > Alto) continue;
-		D.MarcasDeEspacios.push_back(FMarcaDeEspacio{P.X, P.Y, R, etiqueta_de_espacio_en_la_carta(E, Mes), E.DeclaradoEn >= 0 && E.DeclaradoEn <= Mes});
+		D.MarcasDeEspacios.push_back(FMarcaDeEspacio{P.X, P.Y, R, etiqueta_de_espacio_en_la_carta(E, Mes), E.ProtegidoEn(Mes)});
 	}
 	return D;
 }
@@ -187,8 +189,9 @@ std::vector<AMulvoPrimeraEscenaGameMode::FMarcaDeOcio> AMulvoPrimeraEscenaGameMo
 			M.X = double(G.XMm);
 			M.Y = double(G.YMm);
 			M.Lugar = K.Lugar;
-			// The activity's kind comes with the leisure catalogue; until then "other".
-			M.Tipo = 11;
+			// The kind of the first activity listed; "other" for an id the catalogue lacks.
+			const mulvo::escena::ActividadDeOcio* Primera = mulvo::escena::actividad_de_ocio(K.Actividades[0]);
+			M.Tipo = Primera ? Primera->categoria : 11;
 			M.Titulo = K.Titulo;
 			M.Lineas = K.Lineas;
 			M.Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->Actividades.Conoce(Id); });

@@ -1,6 +1,7 @@
 // The towns' reports and the teleports into them: the towns the player knows and the
 // ones around, a town's plan to come, the posters of the nearest mounted town, the
 // town-hall panel, the way to a town's entrance and to its town-hall door.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCasa.h"
@@ -209,7 +210,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelAyuntamiento()
 	if (!EnElAyuntamiento)
 	{
 		const HorarioDeVentanilla H = horario_del_ayuntamiento(E.Poblacion, MesDelCalendario(), Dia);
-		const bool bAbierto = ayuntamiento_abierto(H, Dia % 7, int32(std::trunc(HoraDelDia * 60.0)));
+		const bool bAbierto = ayuntamiento_abierto(H, mulvo::escena::dia_de_la_semana(Dia), int32(std::trunc(HoraDelDia * 60.0)));
 		Lineas.Add(FString::Printf("Registro y padron: %s (%s). Los tramites, en persona: E en su puerta.", texto_de_dias_y_horas(H).c_str(),
 			bAbierto ? "ahora abierto" : "ahora cerrado"));
 	}
@@ -328,7 +329,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAlCartel(int32 K)
 	return true;
 }
 
-void AMulvoPrimeraEscenaGameMode::PonerDetrasDeLaPersona()
+void AMulvoPrimeraEscenaGameMode::PonerCamaraTrasLaGente()
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
 	APawn* Peon = C ? C->GetPawn() : nullptr;
@@ -345,3 +346,5 @@ void AMulvoPrimeraEscenaGameMode::PonerDetrasDeLaPersona()
 	Peon->TeleportTo(Mejor->GetActorLocation() - Mejor->GetActorForwardVector() * 400.0 + FVector(0, 0, 180.0), Peon->GetActorRotation());
 	C->SetControlRotation(FRotator(-12.0, Mejor->GetActorRotation().Yaw, 0.0));
 }
+
+void AMulvoPrimeraEscenaGameMode::PonerDetrasDeLaPersona() { PonerCamaraTrasLaGente(); }

@@ -57,7 +57,7 @@ bool AMulvoPrimeraEscenaGameMode::PosicionDeLaCasa(double& X, double& Y) const
 	return true;
 }
 
-int32 AMulvoPrimeraEscenaGameMode::IndiceDeMunicipioDelJugador(uint64 Clave)
+int32 AMulvoPrimeraEscenaGameMode::IndiceDeMunicipioVisitado(uint64 Clave)
 {
 	const AMulvoPlayerController* C = ControladorDelJugador();
 	if (!C) return -1;
@@ -72,6 +72,8 @@ int32 AMulvoPrimeraEscenaGameMode::IndiceDeMunicipioDelJugador(uint64 Clave)
 	}
 	return -1;
 }
+
+int32 AMulvoPrimeraEscenaGameMode::IndiceDeMunicipioDelJugador(uint64 Clave) { return IndiceDeMunicipioVisitado(Clave); }
 
 int32 AMulvoPrimeraEscenaGameMode::LugarDelJugadorMasCercano(const FVector& Posicion)
 {

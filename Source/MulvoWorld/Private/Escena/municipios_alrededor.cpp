@@ -355,9 +355,9 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 			MULVO_ETAPA("municipios.calles");
 			const mulvo::escena::Municipio* M = B.Aldea ? (AldeaDelJugador ? &AldeaDelJugador->Municipio : nullptr) : MunicipioEn(B.ZonaX, B.ZonaY);
 			if (M && M->NodoX == B.NodoX && M->NodoY == B.NodoY && M->Radio == B.Radio)
-				RegistrarCallesDelPueblo(It->first, *M, std::move(*B.Calles));
+				RegistrarCalzadasDelMunicipio(It->first, *M, std::move(*B.Calles));
 			else if (M)
-				RegistrarCallesDelPueblo(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
+				RegistrarCalzadasDelMunicipio(It->first, *M, B.Malla->Calles, B.Malla->Tramos);
 			// The home and the premises that found a front stand now: their actors go to the controller.
 			std::vector<ActorDelJugador> Construidos;
 			if (B.Aldea && Casa) Construidos.push_back({Casa, -1});
@@ -480,7 +480,7 @@ AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarPiezaDeGasolinera(const F
 void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 {
 	using namespace mulvo::escena;
-	RotularCarteles();
+	ActualizarLetreros();
 	UWorld* W = GetWorld();
 	if (!AldeaDelJugador || !W) return;
 	// New railway clearings: the village is defined again around them.
@@ -516,6 +516,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 	AldeaVista->CentroDelMunicipio[1] = M.NodoY * 1000000;
 	AldeaVista->RadioDelMunicipio = (M.Radio + 3) * 100000;
 	LanzarMalla(Clave, AldeaVista, M, PlanDeLaAldea, EstadoDeLaAldea, Px, Py, false, Mes, true);
+}
+
+void AMulvoPrimeraEscenaGameMode::ReplantarCelda(mulvo::escena::TrabajoLigeroDeCelda& Trabajo, const mulvo::escena::MallaCelda& Suelo,
+	std::shared_ptr<mulvo::escena::CeldaConstruida>& Resultado)
+{
+	Trabajo.Malla = Suelo;
+	mulvo::escena::construir_celda_ligera(Trabajo, Resultado);
 }
 
 void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
@@ -561,7 +568,7 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		CeldasPorReplantar.Remove(Clave);
 		CeldasPorCribar.Remove(Clave);
 		auto Trabajo = std::make_shared<TrabajoLigeroDeCelda>();
-		Trabajo->Vias = DatosViariosDeCelda(C);
+		Trabajo->Vias = ViasDeCelda(C);
 		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
 		Trabajo->Origen = mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm};
 		FPlantacionEnCurso E;
@@ -572,8 +579,7 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		// The ground's samples are copied by the worker: the cell shared with the terrain stays as it is.
 		// The plants on worked fields are taken out there too, with the job's own copy of the test.
 		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado, Criba = Vegetacion->ExclusionParaTrabajo()]() {
-			Trabajo->Malla = *Suelo;
-			construir_celda_ligera(*Trabajo, *Resultado);
+			ReplantarCelda(*Trabajo, *Suelo, *Resultado);
 			CeldaConstruida& R = **Resultado;
 			R.Quitadas = Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
 			R.CribadaPor = Criba.Instalacion;

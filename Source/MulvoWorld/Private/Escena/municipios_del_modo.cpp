@@ -1,7 +1,9 @@
 // The game mode's access to the towns of the region: the town of each 32 km zone,
 // made once; the towns around a point; the player's town; and one simulation per
 // town, made on first use and always brought up to the current month.
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Edificios/tecnologias.h"
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoMunicipio.h"
@@ -206,10 +208,12 @@ AMulvoMunicipio* AMulvoPrimeraEscenaGameMode::MunicipioMontadoMasCercano(const F
 
 mulvo::escena::FechasDeTecnologia AMulvoPrimeraEscenaGameMode::FechasDeTecnologiaDelJugador() const
 {
-	// The technologies of the running game come with the player's household; until then the defaults.
-	return mulvo::escena::FechasDeTecnologia{};
+	// The years this game's market brings them in, from the course record.
+	const mulvo::escena::RegistroDelCurso& C = RegistroDelCurso;
+	return mulvo::escena::FechasDeTecnologia{mulvo::escena::ano_de_tecnologia(C, 90), mulvo::escena::ano_de_tecnologia(C, 91),
+		mulvo::escena::ano_de_tecnologia(C, 301), 1};
 }
 
-int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return Dia <= 0 ? 0 : int32(int64(Dia) * 12 / 365); }
+int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return mulvo::escena::mes_de_la_partida(Dia); }
 
 int32 AMulvoPrimeraEscenaGameMode::MesDelCalendario() const { return Dia < 1 ? 6 : (MesDeLaPartida() + 6) % 12; }

@@ -36,8 +36,8 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 		TemporizadorDeDosSegundos = 0.f;
 		PlanesDeOcioDelDia(false);
 	}
-	AnimarLocal(Delta);
-	mulvo::escena::encender_rotulos_por_hora(HoraDelDia);
+	AnimarElLocal(Delta);
+	mulvo::escena::encender_materiales_por_hora(HoraDelDia);
 	mulvo::escena::encender_luces_por_hora(HoraDelDia);
 	InstalarMallaDelPueblo();
 	ActualizarObra();
@@ -53,7 +53,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarHuerto();
 	ActualizarPrecios();
 	ActualizarGenteDeLosSitios();
-	PasoDeFincas();
+	ActualizarFincas();
 	ActualizarViajes(Delta);
 	PasoDeLaManiobra(Delta);
 	ActualizarTaxi(Delta);

@@ -19,20 +19,9 @@ namespace
 
 void AMulvoPrimeraEscenaGameMode::ActualizarPrecios()
 {
-	const uint64 Firma = firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo());
-	if (DiaDeLosPrecios != Dia || FirmaDeLosPrecios != Firma)
-	{
-		CadenaGuardada = mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
-		DiaDeLosPrecios = Dia;
-		FirmaDeLosPrecios = Firma;
-	}
-	PonerCartelesDePrecios();
-}
-
-void AMulvoPrimeraEscenaGameMode::PonerCartelesDePrecios()
-{
-	// Once a day, from the first day the cooperative is open: its board, then the shop's.
-	if (DiaDeLosCarteles == Dia || !Vida) return;
+	// Once a day, on its first frame: the cooperative's board once its place has opened, then the day's
+	// chain and the shop's board. A day without a cooperative has no prices and is not tried again.
+	if (Dia == DiaDeLosPrecios || !Vida) return;
 	const auto cartel = [this](uint8 Clase, double Dx, const TCHAR* Nombre) -> AMulvoObjetoMundo* {
 		for (const mulvo::escena::SitioDelPueblo& S : Negocios)
 		{
@@ -50,17 +39,22 @@ void AMulvoPrimeraEscenaGameMode::PonerCartelesDePrecios()
 		return nullptr;
 	};
 	if (!PreciosDeTienda.CartelDeLaCooperativa.IsValid()) PreciosDeTienda.CartelDeLaCooperativa = cartel(3, 0.0, TEXT("Cooperativa"));
-	DiaDeLosCarteles = Dia;
+	DiaDeLosPrecios = Dia;
 	AMulvoObjetoMundo* Cooperativa = PreciosDeTienda.CartelDeLaCooperativa.Get();
 	if (!Cooperativa) return;
-	const mulvo::escena::CadenaDelDia Cadena = CadenaDeHoy();
+	CadenaGuardada = mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
+	FirmaDeLosPrecios = firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo());
 	if (!PreciosDeTienda.CartelDePrecios.IsValid()) PreciosDeTienda.CartelDePrecios = cartel(1, 150.0, TEXT("Precios de la tienda"));
-	if (AMulvoObjetoMundo* Tienda = PreciosDeTienda.CartelDePrecios.Get()) Tienda->Texto = FString(mulvo::escena::texto_de_precios_de_la_tienda(Cadena).c_str());
-	Cooperativa->Texto = FString(mulvo::escena::texto_de_la_cooperativa(Cadena).c_str());
+	if (AMulvoObjetoMundo* Tienda = PreciosDeTienda.CartelDePrecios.Get())
+		Tienda->Texto = FString(mulvo::escena::texto_de_precios_de_la_tienda(CadenaGuardada).c_str());
+	Cooperativa->Texto = FString(mulvo::escena::texto_de_la_cooperativa(CadenaGuardada).c_str());
 }
 
 mulvo::escena::CadenaDelDia AMulvoPrimeraEscenaGameMode::CadenaDeHoy() const
 {
-	if (DiaDeLosPrecios == Dia && FirmaDeLosPrecios == firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo())) return CadenaGuardada;
+	// The kept chain is today's only when the step made it today, which it does only with a cooperative.
+	if (DiaDeLosPrecios == Dia && PreciosDeTienda.CartelDeLaCooperativa.IsValid() &&
+		FirmaDeLosPrecios == firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo()))
+		return CadenaGuardada;
 	return mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
 }

@@ -1,6 +1,7 @@
 // The village rounds' clocks and the boards' texts.
 #include "Escena/rondas_del_pueblo.h"
 
+#include "Calendario/reloj.h"
 #include "Hogar/precios_de_la_tienda.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ namespace mulvo::escena
 	EstadoDelButanero estado_del_butanero(int32_t Dia, double Minuto)
 	{
 		EstadoDelButanero E;
-		if (Dia < 0 || (Dia % 7 != 1 && Dia % 7 != 4) || Minuto < 600.0 || Minuto > 750.0) return E;
+		if (Dia < 0 || (dia_de_la_semana(Dia) != 1 && dia_de_la_semana(Dia) != 4) || Minuto < 600.0 || Minuto > 750.0) return E;
 		E.Visible = true;
 		const double C = Minuto - 600.0;
 		if (C < 60.0)
@@ -123,9 +124,10 @@ namespace mulvo::escena
 		int32_t N = 0;
 		for (const FichaDeArticulo& A : articulos_de_la_tienda())
 		{
-			const DesgloseDeArticulo D = precio_de_articulo(A, Cadena);
+			VentaDeCosecha V;
+			venta_de_cosecha(V, A, Cadena);
 			std::snprintf(Linea, sizeof(Linea), "%d %.*s %lld pts%s", N++, int(A.Nombre.size()), A.Nombre.data(),
-			              (long long)pesetas_redondeadas(D.Total), D.Local ? "" : " (de fuera)");
+			              (long long)pesetas_redondeadas(V.Importe), V.Aceptada ? "" : " (de fuera)");
 			unir(Lista, "; ", Linea);
 		}
 		return "Hoy en la tienda (IVA incluido): " + Lista + ". Comprar: mulvo.Tienda n.";

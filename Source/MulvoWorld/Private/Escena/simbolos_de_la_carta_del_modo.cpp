@@ -1,49 +1,84 @@
-// What the map sheet marks over its base layers: the municipalities the player knows, the
-// names, frequencies and stops of the lines in service and the road numbers along the roads.
+// What the map sheet marks over its base layers: the towns around it (the known ones by name, with
+// their bypasses, built areas and streets), the names, frequencies and stops of the lines in
+// service and the road numbers along the roads.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Carta/leyenda_de_la_carta.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Ferrocarril/lineas_de_la_comarca.h"
+#include "Municipios/capas_del_plan.h"
+#include "Municipios/medidas_del_municipio.h"
+#include "Municipios/simulacion_municipal.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace mulvo::escena;
 
-namespace
-{
-	constexpr int64 LadoDeZona = 32000000; // mm
-}
-
-void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto,
-	const std::vector<std::pair<int64, int64>>& Conocidos, const std::unordered_set<uint64>* Explorado)
+void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto, double MetrosPorPixel,
+	const std::vector<std::pair<int64, int64>>& Conocidos)
 {
 	FCartaDibujo& D = DibujoDeLaCarta;
-
-	// The known municipalities: the home village by its place record, the others by their zone.
-	std::vector<FichaDePueblo> Fichas;
-	for (const auto& [X, Y] : Conocidos)
+	D.Lotes.clear();
+	D.Variantes.clear();
+	D.NombresDeVia.clear();
+	// The towns out to the sheet's corners and 20 km beyond, at most 300 km; the home village's own
+	// record first when the towns of the zones do not hold it.
+	const double Km = MetrosPorPixel * std::hypot(Ancho, Alto) / 2 * 0.001;
+	std::vector<Municipio> Lista = MunicipiosCerca(int64(Vista.CentroX), int64(Vista.CentroY), int64(std::min(Km + 20.0, 300.0)));
+	const auto Nodo = [](const Municipio& M) { return std::pair<int64, int64>{M.NodoX * 1000000, M.NodoY * 1000000}; };
+	if (AldeaDelJugador && std::none_of(Lista.begin(), Lista.end(), [&](const Municipio& M) { return Nodo(M) == Nodo(AldeaDelJugador->Municipio); }))
+		Lista.insert(Lista.begin(), AldeaDelJugador->Municipio);
+	std::vector<FichaDePueblo> Marcas;
+	Marcas.reserve(Lista.size());
+	std::vector<CalleEnLaCarta> Calles;
+	for (const Municipio& M : Lista)
 	{
-		const Municipio* M = nullptr;
-		if (AldeaDelJugador && AldeaDelJugador->Municipio.NodoX * 1000000 == X && AldeaDelJugador->Municipio.NodoY * 1000000 == Y)
-			M = &AldeaDelJugador->Municipio;
-		else
-			// The town of the zone holding the point, or of a zone beside it when its centre lies over the edge.
-			for (int64 I = -1; I <= 1 && !M; ++I)
-				for (int64 J = -1; J <= 1 && !M; ++J)
-				{
-					const Municipio* K = MunicipioEn(dividir_hacia_abajo(X, LadoDeZona) + I, dividir_hacia_abajo(Y, LadoDeZona) + J);
-					if (K && K->NodoX * 1000000 == X && K->NodoY * 1000000 == Y) M = K;
-				}
-		if (!M) continue;
-		Fichas.push_back({double(X), double(Y), M->Nombre, int64_t(M->Poblacion()), double(M->Radio) * 100000.0, M->Clase});
+		const auto [X, Y] = Nodo(M);
+		FichaDePueblo& F = Marcas.emplace_back(FichaDePueblo{double(X), double(Y), std::string(), 0, 0.0, M.Clase});
+		if (std::find(Conocidos.begin(), Conocidos.end(), Nodo(M)) == Conocidos.end()) continue;
+		const bool bAldea = AldeaDelJugador && M.ZonaX == AldeaDelJugador->Municipio.ZonaX && M.ZonaY == AldeaDelJugador->Municipio.ZonaY;
+		const PlanMunicipal* Plan = &PlanDeLaAldea;
+		const EstadoMunicipio* Estado = &EstadoDeLaAldea;
+		if (!bAldea)
+		{
+			const SimulacionMunicipal& S = EstadoDe(M);
+			Plan = &S.Plan;
+			Estado = &S.Estado;
+		}
+		F.Nombre = M.Nombre;
+		F.Poblacion = int64_t(Estado->Poblacion);
+		F.RadioConstruido = double(radio_construido(*Plan, *Estado));
+		// The bypass arc, from its start angle round towards its end.
+		const VarianteDeCarretera& V = Estado->Variante;
+		if (V.Fase == 2 || V.Fase == 3)
+		{
+			double Delta = V.AnguloFinal - V.AnguloInicial;
+			while (Delta < 0.0) Delta += 2.0 * std::numbers::pi;
+			FCartaDibujo::FTrazoDeVariante& T = D.Variantes.emplace_back();
+			T.Abierta = V.Fase == 3;
+			T.Puntos.reserve(41);
+			for (int32 I = 0; I <= 40; ++I)
+			{
+				const double A = V.AnguloInicial + Delta * double(I) * 0.025;
+				T.Puntos.push_back(proyectar_en_carta(Vista, double(X) + V.Radio * std::cos(A), double(Y) + V.Radio * std::sin(A)));
+			}
+		}
+		if (MetrosPorPixel <= 25.0) capa_de_carta_del_municipio(D.Lotes, Vista, Ancho, Alto, M, *Plan, *Estado);
+		// Street names: one run of blocks under one name each, labelled along it.
+		if (MetrosPorPixel <= 5.0) capa_de_carta_de_calles(Calles, Vista, Ancho, Alto, M, *Plan, *Estado);
 	}
-	std::vector<PuebloEnLaCarta> Pueblos;
-	capa_de_carta_de_pueblos(Pueblos, Vista, Ancho, Alto, Fichas);
+	for (CalleEnLaCarta& C : Calles) D.NombresDeVia.push_back({C.X0, C.Y0, C.X1, C.Y1, std::move(C.Nombre)});
 	D.MarcasDeMunicipio.clear();
-	for (PuebloEnLaCarta& P : Pueblos) D.MarcasDeMunicipio.push_back({P.X, P.Y, P.Desconocido, std::move(P.Rotulo), P.Radio});
+	for (PuebloEnLaCarta& P : capa_de_carta_de_zonas(Vista, Ancho, Alto, Marcas))
+		D.MarcasDeMunicipio.push_back({P.X, P.Y, P.Desconocido, std::move(P.Rotulo), P.Radio});
+}
+
+void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto, const std::unordered_set<uint64>* Explorado)
+{
+	FCartaDibujo& D = DibujoDeLaCarta;
 
 	// The lines in service, in step with the polylines the base layers drew: names, and the
 	// stops with both ends.
@@ -74,11 +109,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	std::vector<RotuloDeVia> Rotulos;
 	rotular_vias_de_carta(Rotulos, D.TramosDeCarretera, [this](const TramoEnLaCarta& T) -> const DenominacionDeVia& { return DenominacionesDeLaCarta.De(T); },
 		[](const DenominacionDeVia& T) { return double(T.Texto.size()) * 8.0 * 0.72 + 10.0; }, 240.0,
-		[&](const PuntoCarta& P) {
-			if (!Explorado) return true;
-			const PuntoCarta G = desproyectar_de_carta(Vista, P.X, P.Y);
-			return esta_explorado(*Explorado, G.X, G.Y);
-		});
+		[&](const PuntoCarta& P) { return explorado_en_la_carta(Explorado, Vista, P); });
 	D.NumerosDeCarretera.clear();
 	for (RotuloDeVia& R : Rotulos) D.NumerosDeCarretera.push_back({R.X, R.Y, std::move(R.Texto), R.Color, R.Clase, R.Angulo});
 }

@@ -1,5 +1,6 @@
 #include "Escena/sitios_de_servicios.h"
 
+#include "RedVial/eje_via.h"
 #include "RedVial/peajes.h"
 
 #include "Framework/Actor.h"
@@ -50,6 +51,25 @@ namespace mulvo::escena
 		P.Puerta = P.Entrada = PuntoDelPueblo{X, Y};
 		Sitios.push_back(std::move(P));
 		Actores.Add(TWeakObjectPtr<AActor>());
+	}
+
+	void ejes_de_los_sitios_del_ensanche(std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios)
+	{
+		for (const SitioDelPueblo& S : Sitios)
+		{
+			if (!S.DelPlan && S.Clase != 15) continue;
+			// A place without a rotated box lies along x over its axis box.
+			const bool bGirada = S.Girada != 0;
+			const double Cx = bGirada ? S.Centro.X : 0.5 * double(S.X0 + S.X1), Cy = bGirada ? S.Centro.Y : 0.5 * double(S.Y0 + S.Y1);
+			const ParDeReales M = S.MitadesLocales();
+			const double Cos = bGirada ? S.Coseno : 1.0, Sin = bGirada ? S.Seno : 0.0;
+			EjeVia E;
+			E.X0 = std::llround(Cx - M.X * Cos), E.Y0 = std::llround(Cy - M.X * Sin);
+			E.X1 = std::llround(Cx + M.X * Cos), E.Y1 = std::llround(Cy + M.X * Sin);
+			E.SemiAncho = std::llround(M.Y + 1000.0);
+			E.Clase = 3;
+			Ejes.push_back(E);
+		}
 	}
 
 	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura)

@@ -1,8 +1,10 @@
 // A visit to the register counter of a town hall: in through the door when it is open,
 // a number taken, the wait in a room under the ground, the clerk, and out again.
+#include "Calendario/texto_de_fecha.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoMunicipio.h"
+#include "Escena/llamadas_del_modo.h"
 #include "Escena/ventanilla_del_ayuntamiento.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -15,19 +17,17 @@
 
 #include <cmath>
 
+using mulvo::escena::llevar_al_jugador;
 using mulvo::escena::Municipio;
 
 namespace
 {
-	const char* const DiasDeLaSemana[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
-
 	double Dist2(const FVector& A, double X, double Y) { return (A.X - X) * (A.X - X) + (A.Y - Y) * (A.Y - Y); }
 }
 
 void AMulvoPrimeraEscenaGameMode::SalirDelAyuntamiento(AMulvoPlayerController* C, APawn* Peon)
 {
-	Peon->TeleportTo(SalaDelAyuntamiento.Puerta, Peon->GetActorRotation());
-	C->SetControlRotation(FRotator(0.0, -90.0, 0.0));
+	llevar_al_jugador(Peon, C, SalaDelAyuntamiento.Puerta, -90.0);
 	EnElAyuntamiento = false;
 	AtendidoEnLaVentanilla = false;
 	if (SalaVista) SalaVista->Destroy();
@@ -98,11 +98,11 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 	}
 	if (!T) return false;
 	const double Poblacion = EstadoDe(*T).Estado.Poblacion;
-	const int32 Mes = MesDelCalendario(), Semana = ((Dia % 7) + 7) % 7, Minuto = int32(std::trunc(HoraDelDia * 60.0));
+	const int32 Mes = MesDelCalendario(), Semana = mulvo::escena::dia_de_la_semana(Dia), Minuto = int32(std::trunc(HoraDelDia * 60.0));
 	const HorarioDeVentanilla H = horario_del_ayuntamiento(Poblacion, Mes, Dia);
 	if (!ayuntamiento_abierto(H, Semana, Minuto))
 	{
-		C->Avisar(FString::Printf("El ayuntamiento de %s esta cerrado (es %s, las %02d:%02d): atiende %s", T->Nombre.c_str(), DiasDeLaSemana[Semana], Minuto / 60, Minuto % 60,
+		C->Avisar(FString::Printf("El ayuntamiento de %s esta cerrado (es %s, las %02d:%02d): atiende %s", T->Nombre.c_str(), std::string(mulvo::escena::nombre_del_dia_de_la_semana(Dia)).c_str(), Minuto / 60, Minuto % 60,
 			texto_de_dias_y_horas(H).c_str()));
 		return true;
 	}
@@ -149,8 +149,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 			LucesDeSala.Add(Luz);
 		}
 	SalaDelAyuntamiento = FMulvoSalaDelAyuntamiento{Sala, Sala + FVector(I.Espera[0], I.Espera[1], I.Espera[2]), Sala + FVector(I.Ventanilla[0], I.Ventanilla[1], 0.0), Puerta};
-	Peon->TeleportTo(FVector(SalaDelAyuntamiento.Entrada.X, SalaDelAyuntamiento.Entrada.Y + 90.0, Sala.Z + 120.0), Peon->GetActorRotation());
-	C->SetControlRotation(FRotator(0.0, 90.0, 0.0));
+	llevar_al_jugador(Peon, C, FVector(SalaDelAyuntamiento.Entrada.X, SalaDelAyuntamiento.Entrada.Y + 90.0, Sala.Z + 120.0), 90.0);
 	EnElAyuntamiento = true;
 	AtendidoEnLaVentanilla = false;
 	MunicipioDelAyuntamiento = Bloque{T->ZonaX, T->ZonaY};

@@ -49,6 +49,11 @@ namespace mulvo::escena
 
 	std::vector<EjeVia> ejes_de_celda(const MallaCelda& Malla, const ViasEnCelda& Vias, const GlobalCoord& Origen)
 	{
+		return ejes_de_la_celda(Malla, Vias, Origen);
+	}
+
+	std::vector<EjeVia> ejes_de_la_celda(const MallaCelda& Malla, const ViasEnCelda& Vias, const GlobalCoord& Origen)
+	{
 		std::vector<EjeVia> Ejes;
 		if (!Malla.Muestras.empty())
 		{

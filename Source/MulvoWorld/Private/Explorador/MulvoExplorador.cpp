@@ -70,7 +70,7 @@ void AMulvoExplorador::ActualizarVelocidad()
 	M->GroundFriction = A.Friccion;
 }
 
-void AMulvoExplorador::FijarFactorDeVelocidad(float Factor)
+void AMulvoExplorador::PonerRitmo(float Factor)
 {
 	if (!(std::abs(Factor - FactorDeVelocidad) > 1e-8f)) return;
 	FactorDeVelocidad = Factor;
@@ -158,7 +158,7 @@ void AMulvoExplorador::PonerCamara(double Lateral, double Vertical)
 {
 	if (!Camara) return;
 	const double Ojos = EstaSentado ? 115.0 - Capsula->GetScaledCapsuleHalfHeight() : (bIsCrouched ? CrouchedEyeHeight : BaseEyeHeight);
-	Camara->SetRelativeLocation(FVector(0, Lateral, Ojos + DesfaseDeOjos + Vertical));
+	Camara->SetRelativeLocation(FVector(0, Lateral, Ojos + DesfaseDeOjos + Vertical - AgachadoDePose));
 }
 
 void AMulvoExplorador::Pisada(float Velocidad)

@@ -185,12 +185,12 @@ void AMulvoExplorador::PulsarEstado()
 
 void AMulvoExplorador::AbrirRuedaRapida()
 {
-	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController())) PC->AbrirRueda();
+	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController())) PC->AbrirRuedaDeMano();
 }
 
 void AMulvoExplorador::CerrarRuedaRapida()
 {
-	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController())) PC->CerrarRueda();
+	if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController())) PC->CerrarRuedaDeMano();
 }
 
 void AMulvoExplorador::Mover(const FInputActionValue& Valor)

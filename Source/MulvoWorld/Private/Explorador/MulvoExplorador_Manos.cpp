@@ -2,6 +2,7 @@
 #include "Explorador/MulvoExplorador.h"
 
 #include "Activos/activos_reales.h"
+#include "Hogar/pose_de_brazos.h"
 #include "Manos/manos_del_explorador.h"
 #include "Activos/puntos_de_uso.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -57,7 +58,10 @@ void AMulvoExplorador::CrearManos()
 void AMulvoExplorador::ColocarManos(const PosturaDeManos& P)
 {
 	CrearManos();
-	Camara->SetRelativeLocation(FVector(0, 0, double(BaseEyeHeight) - P.BajadaDeCamara));
+	// The view drops by the pose's crouch on top of what the walk put there (eyes, bob, crouch).
+	const FVector Ojo = Camara->GetRelativeLocation();
+	Camara->SetRelativeLocation(FVector(Ojo.X, Ojo.Y, Ojo.Z + double(AgachadoDePose) - double(P.BajadaDeCamara)));
+	AgachadoDePose = P.BajadaDeCamara;
 	ManoI->SetRelativeLocation(P.ManoIzquierda);
 	ManoD->SetRelativeLocation(P.ManoDerecha);
 	const bool bManos = P.ManoIzquierda.Z > -70.0 || P.ManoDerecha.Z > -70.0 || P.bMostrarCarga || P.bMostrarHerramienta;
@@ -79,7 +83,19 @@ void AMulvoExplorador::ColocarManos(const PosturaDeManos& P)
 	Herramienta->SetRelativeRotation(FRotator(-P.CabeceoDeHerramienta, 0, 0));
 }
 
-void AMulvoExplorador::PonerCargaEnMano(uint8 Tipo, int32 Cantidad)
+void AMulvoExplorador::PonerPose(const PoseDeBrazos& Pose)
+{
+	PosturaDeManos P;
+	P.BajadaDeCamara = Pose.Agachado;
+	P.ManoIzquierda = FVector(Pose.ManoIzquierda[0], Pose.ManoIzquierda[1], Pose.ManoIzquierda[2]);
+	P.ManoDerecha = FVector(Pose.ManoDerecha[0], Pose.ManoDerecha[1], Pose.ManoDerecha[2]);
+	P.CabeceoDeHerramienta = Pose.HerramientaVisible ? Pose.GiroDeHerramienta : 0.f;
+	P.bMostrarHerramienta = Pose.HerramientaVisible;
+	P.bMostrarCarga = Pose.CargaVisible;
+	ColocarManos(P);
+}
+
+void AMulvoExplorador::MostrarCarga(uint8 Tipo, int32 Cantidad)
 {
 	CrearManos();
 	if (Tipo == TipoDeCargaMostrada && Cantidad == CantidadMostrada) return;
@@ -98,7 +114,15 @@ void AMulvoExplorador::PonerHerramienta(uint8 Tipo)
 	Llenar(Herramienta, geo::malla_de_herramienta(Tipo));
 }
 
-void AMulvoExplorador::PonerHerramientaDeLabor(int32 Labor) { PonerHerramienta(Labor == 3 ? 4 : 0); }
+void AMulvoExplorador::PonerHerramientaDeLabor(int32 Labor)
+{
+	if (Labor == 3) return PonerHerramienta(4);
+	// Other labours show no tool of their own: the hand is emptied.
+	CrearManos();
+	if (HerramientaMostrada == 255) return;
+	HerramientaMostrada = 255;
+	Herramienta->ClearAllMeshSections();
+}
 
 void AMulvoExplorador::FijarCampoDeVision(float Grados)
 {

@@ -120,6 +120,28 @@ namespace mulvo::escena
 		}
 	}
 
+	void fuelle_entre_coches(MallaGeo& M, float X0, const ferrovia::PerfilDeCaja& A, float X1, const ferrovia::PerfilDeCaja& B, const ColorLineal& Color,
+	                         bool TapaA, bool TapaB)
+	{
+		ferrovia::tramo_de_caja(M, X0, A, X1, B, Color, TapaA, TapaB);
+	}
+
+	ferrovia::PerfilDeCaja frente_de_cabina(MallaGeo& M, float X, float Sentido, const DisposicionDelTren& D, const LibreaDeTren& L)
+	{
+		const ferrovia::PerfilDeCaja Base{D.semiancho, D.altura_del_piso, D.altura_del_techo, 38.f};
+		return ferrovia::testero(M, X, Sentido, Base, L, D.categoria, D.nariz);
+	}
+
+	void malla_de_locomotora(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, float B, float C)
+	{
+		ferrovia::locomotora(Cuerpo, M, D, B, C);
+	}
+
+	void placa_lateral(DescripcionDeCuerpo& Cuerpo, const DisposicionDelTren& D, float X, float Z, float Lado, float Ancho)
+	{
+		ferrovia::rotulo_lateral(Cuerpo, D, X, Z, Lado, Ancho);
+	}
+
 	void coche_de_viajeros(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, int32_t a, float b, float c)
 	{
 		const MaterialRodante& R = *D.material;
@@ -133,8 +155,7 @@ namespace mulvo::escena
 		if (Primero || Ultimo)
 		{
 			const float q = Primero ? c - l : b + l, g = Primero ? 1.f : -1.f;
-			const ferrovia::PerfilDeCaja Base{D.semiancho, D.altura_del_piso, D.altura_del_techo, 38.f};
-			ferrovia::testero(M, q, g, Base, L, D.categoria, l);
+			frente_de_cabina(M, q, g, D, L);
 			if (l < 300.f)
 				ferrovia::rotulo_de_destino(Cuerpo, D, D.rotulo_frontal, {q + (l + 4.6f) * g, 0.f, D.altura_del_techo - 22.f}, {g, 0.f, 0.f},
 				                            std::min(1.2f * D.semiancho, 180.f), 24.f);
@@ -146,8 +167,8 @@ namespace mulvo::escena
 		}
 		if (a == 0 || a == n - 1 || a == n / 2)
 			for (const float Lado : {-1.f, 1.f})
-				ferrovia::rotulo_lateral(Cuerpo, D, (b + c) / 2.f, D.altura_del_piso + 0.22f * (D.altura_del_techo - D.altura_del_piso), Lado,
-				                         std::min(0.35f * (c - b), 320.f));
+				placa_lateral(Cuerpo, D, (b + c) / 2.f, D.altura_del_piso + 0.22f * (D.altura_del_techo - D.altura_del_piso), Lado,
+				              std::min(0.35f * (c - b), 320.f));
 		const int32_t Cabeza = !D.con_locomotora ? 1 : (R.clase == 0 ? 3 : 2);
 		if (a == Cabeza - 1 || a == n - 1)
 			for (const float Lado : {-1.f, 1.f})
@@ -171,7 +192,7 @@ namespace mulvo::escena
 		if (!Vagon && a >= Cabeza && k != 9)
 		{
 			const ferrovia::PerfilDeCaja Fuelle{std::min(w - 40.f, 70.f), Piso + 5.f, Techo - 45.f, 15.f};
-			ferrovia::tramo_de_caja(M, c - 5.f, Fuelle, c + D.separacion + 5.f, Fuelle, {0.01188f, 0.01188f, 0.01347f, 1.f}, true, true);
+			fuelle_entre_coches(M, c - 5.f, Fuelle, c + D.separacion + 5.f, Fuelle, {0.01188f, 0.01188f, 0.01347f, 1.f}, true, true);
 		}
 		if (k == 9)
 		{
@@ -183,7 +204,7 @@ namespace mulvo::escena
 			anadir_rodaje(M, b, c, D, false);
 		}
 		else if (D.con_locomotora && a == 0)
-			ferrovia::locomotora(Cuerpo, M, D, b, c);
+			malla_de_locomotora(Cuerpo, M, D, b, c);
 		else if (k == 0 && a == 1)
 		{
 			M.Caja({b + 200.f, 10.f - w, 110.f}, {c - 200.f, w - 10.f, 330.f}, {0.00658f, 0.00658f, 0.00775f, 1.f});

@@ -114,21 +114,13 @@ namespace mulvo::escena::ferrovia
 				carriles(Malla.Lejos, Via, NLo, NHi, Equipo, Colores, Ox, Oy, Oz, true);
 				if (NLo > Lo) carriles(Malla.Lejos, Via, Lo, NLo, Equipo, Colores, Ox, Oy, Oz, false);
 				if (NHi < Hi) carriles(Malla.Lejos, Via, NHi, Hi, Equipo, Colores, Ox, Oy, Oz, false);
-				caras_de_traviesas(Malla.Lejos, Via, NLo, NHi, Equipo, Colores, Ox, Oy, Oz);
 			}
 		Salida.Vertices = int32_t(Malla.Lejos.NumVertices() - Antes);
+		Salida.ConVia = Construida;
+		Salida.Cercana = D, Salida.Desde = S0, Salida.Largo = L, Salida.NLo = NLo, Salida.NHi = NHi;
+		Salida.Equipo = Equipo;
 
-		if (Construida)
-		{
-			senales(Malla.Lejos, E, C, Disposicion, S0, Salida);
-			const int32_t Q = ano_de_electrificacion(Linea.Id, Clase, Linea.Apertura + 1996);
-			const uint8_t Modo = modo_de_catenaria(Q, C.Ano);
-			const std::vector<double> Desplazamientos = Disposicion.Desplazamientos();
-			if (Modo != 0)
-				for (size_t I = 0; I < Salida.Vias.size() && I < Desplazamientos.size(); ++I)
-					Malla.Lejos.Anadir(catenaria(Salida.Vias[I], std::max(D - 2500.0, S0), std::min(D + 2500.0, L), Ox, Oy, Oz, Clase, Modo,
-						Desplazamientos[I] < 0.0 ? -1.f : 1.f));
-		}
+		if (Construida) senales(Malla.Lejos, E, C, Disposicion, S0, Salida);
 
 		if (Distancia < 1600000.0 && D <= L)
 		{
@@ -145,6 +137,28 @@ namespace mulvo::escena::ferrovia
 		for (int64_t K = 0; CDesde + 10.0 * double(K) <= CHasta + 1e-9; ++K) claro(Eje.PuntoEn(CDesde + 10.0 * double(K)), 6000);
 		claro(Eje.PuntoEn(0.0), 70000);
 		claro(Eje.Puntos.back(), 70000);
+	}
+
+	void catenaria_de_linea(geo::MallaGeo& Lejos, const LineaADibujar& E, const ContextoDeVia& C, const DibujoDeLinea& R)
+	{
+		if (!R.ConVia) return;
+		const int32_t Q = ano_de_electrificacion(E.Linea.Id, E.Clase, E.Linea.Apertura + 1996);
+		const uint8_t Modo = modo_de_catenaria(Q, C.Ano);
+		if (Modo == 0) return;
+		const std::vector<double> Desplazamientos = (E.Disposicion ? *E.Disposicion : DisposicionDeVia{}).Desplazamientos();
+		for (size_t I = 0; I < R.Vias.size() && I < Desplazamientos.size(); ++I)
+			Lejos.Anadir(catenaria(R.Vias[I], std::max(R.Cercana - 2500.0, R.Desde), std::min(R.Cercana + 2500.0, R.Largo), C.Ox, C.Oy, C.Oz, E.Clase,
+				Modo, Desplazamientos[I] < 0.0 ? -1.f : 1.f));
+	}
+
+	void caras_de_traviesas_de_linea(geo::MallaGeo& Lejos, const LineaADibujar& E, const ContextoDeVia& C, DibujoDeLinea& R)
+	{
+		(void)E;
+		if (!R.ConVia) return;
+		const uint32_t Antes = Lejos.NumVertices();
+		const ColoresDeVia Colores;
+		for (const EjeFerroviario& Via : R.Vias) caras_de_traviesas(Lejos, Via, R.NLo, R.NHi, R.Equipo, Colores, C.Ox, C.Oy, C.Oz);
+		R.Vertices += int32_t(Lejos.NumVertices() - Antes);
 	}
 
 	void traviesas_cerca(geo::MallaGeo& Malla, const LineaADibujar& E, const ContextoDeVia& C)
@@ -190,11 +204,18 @@ namespace mulvo::escena::ferrovia
 		return float((H - Oz) * 0.1);
 	}
 
-	void dibujar_vias_de_lineas(MallaMunicipio& Malla, const std::vector<LineaADibujar>& Lineas, const ContextoDeVia& C, std::vector<DibujoDeLinea>& Salida)
+	void dibujar_vias_de_lineas(MallaMunicipio& Malla, const std::vector<LineaADibujar>& Lineas, const ContextoDeVia& C, std::vector<DibujoDeLinea>& Salida,
+		const DibujoPorLinea& Dibujar)
 	{
 		Salida.assign(Lineas.size(), DibujoDeLinea{});
 		std::vector<MallaMunicipio> Partes(Lineas.size());
-		ParallelFor(int32_t(Lineas.size()), [&](int32_t I) { dibujar_via_de_linea(Partes[size_t(I)], Lineas[size_t(I)], C, Salida[size_t(I)]); });
+		const DibujoPorLinea Entera = [](MallaMunicipio& M, const LineaADibujar& E, const ContextoDeVia& Ctx, DibujoDeLinea& R) {
+			dibujar_via_de_linea(M, E, Ctx, R);
+			catenaria_de_linea(M.Lejos, E, Ctx, R);
+			caras_de_traviesas_de_linea(M.Lejos, E, Ctx, R);
+		};
+		const DibujoPorLinea& Dibujo = Dibujar ? Dibujar : Entera;
+		ParallelFor(int32_t(Lineas.size()), [&](int32_t I) { Dibujo(Partes[size_t(I)], Lineas[size_t(I)], C, Salida[size_t(I)]); });
 		for (const MallaMunicipio& P : Partes)
 		{
 			Malla.Cerca.Anadir(P.Cerca);

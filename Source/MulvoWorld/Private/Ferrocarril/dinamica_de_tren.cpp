@@ -96,7 +96,14 @@ namespace mulvo::escena::ferrovia
 		return 0.0;
 	}
 
-	DinamicaDeTren dinamica_de_material(const MaterialRodante& R, double Extra)
+	DinamicaDeTren dinamica_de_material(const MaterialRodante& R, double Extra) { return parametros_de_marcha(R, Extra); }
+
+	void avanzar_marcha(const DinamicaDeTren& Parametros, const MandosDeTren& Mandos, const CondicionesDeVia& Via, EstadoDinamico& Estado, double Dt)
+	{
+		Parametros.Avanzar(Mandos, Via, Estado, Dt);
+	}
+
+	DinamicaDeTren parametros_de_marcha(const MaterialRodante& R, double Extra)
 	{
 		DinamicaDeTren D;
 		D.Masa = R.masa * 1000.0 + Extra;

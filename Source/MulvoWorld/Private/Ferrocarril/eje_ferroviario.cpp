@@ -200,3 +200,16 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 }
+
+namespace mulvo::escena
+{
+	double kilometro_mas_cercano(const ferrovia::EjeFerroviario& Eje, double X, double Y, double& Distancia)
+	{
+		if (!Eje.Usable())
+		{
+			Distancia = std::numeric_limits<double>::max();
+			return 0.0;
+		}
+		return Eje.Proyectar(X, Y, &Distancia);
+	}
+}

@@ -8,6 +8,11 @@
 
 namespace mulvo::escena::ferrovia
 {
+	std::vector<SenalDeLinea> senales_de_la_marcha(double L, const std::vector<double>& Fracciones, double B)
+	{
+		return senales_de_linea(L, Fracciones, B);
+	}
+
 	std::vector<SenalDeLinea> senales_de_linea(double L, const std::vector<double>& Fracciones, double b)
 	{
 		std::vector<double> G = {0.0, L};

@@ -54,10 +54,12 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
-	int32_t EvaluacionDeServicio::Nota() const
+	int32_t EvaluacionDeServicio::Nota() const { return nota_del_servicio(*this); }
+
+	int32_t nota_del_servicio(const EvaluacionDeServicio& H)
 	{
-		const double N = 100.0 - 0.5 * std::max(0.0, ErrorMedio - 5.0) - 5.0 * std::max(0.0, Retraso - 1.0) - 15.0 * UrgenciasASFA -
-			10.0 * UrgenciasHombreMuerto - 0.5 * ExcesoDeVelocidad - 20.0 * PasadasSinParar - (30.0 * Choques + 10.0 * Golpes);
+		const double N = 100.0 - 0.5 * std::max(0.0, H.ErrorMedio - 5.0) - 5.0 * std::max(0.0, H.Retraso - 1.0) - 15.0 * H.UrgenciasASFA -
+			10.0 * H.UrgenciasHombreMuerto - 0.5 * H.ExcesoDeVelocidad - 20.0 * H.PasadasSinParar - (30.0 * H.Choques + 10.0 * H.Golpes);
 		// A non-number tally would otherwise become an undefined integer.
 		if (std::isnan(N)) return 0;
 		return int32_t(std::round(std::clamp(N, 0.0, 100.0)));

@@ -32,7 +32,7 @@ namespace mulvo::escena
 	}
 
 	std::optional<LineaDeTransporte> linea_del_pueblo(const ParadaDeLaComarca& P, const std::string& Lugar, const Municipio& M,
-		const std::vector<TramoDeCarretera>& Carreteras)
+		const std::vector<TramoDeCarretera>& Carreteras, const RadioDeMunicipio& Radio)
 	{
 		const PuntoPlano Centro = centro_de(M);
 		if (!(distancia(P.Punto, Centro) < 15000000.0)) return std::nullopt;
@@ -63,13 +63,13 @@ namespace mulvo::escena
 			Enlace = Q;
 		}
 		if (Enlace) L.Trazado.push_back(*Enlace);
-		L.Trazado.push_back(ferrovia::parada_del_municipio(M, L.Trazado.back().X, L.Trazado.back().Y));
+		L.Trazado.push_back(ferrovia::parada_del_municipio(M, Radio(M), L.Trazado.back().X, L.Trazado.back().Y));
 		L.LongitudKm = longitud_en_km(L.Trazado);
 		return L;
 	}
 
 	void lineas_entre_municipios(LineasDeLaComarca& S, const std::vector<Municipio>& Municipios,
-		const std::function<std::vector<TramoDeCarretera>(int64_t, int64_t)>& CarreterasDelNodo)
+		const std::function<std::vector<TramoDeCarretera>(int64_t, int64_t)>& CarreterasDelNodo, const RadioDeMunicipio& Radio)
 	{
 		for (const Municipio& A : Municipios)
 			for (const TramoDeCarretera& T : CarreterasDelNodo(A.ZonaX, A.ZonaY))
@@ -84,8 +84,8 @@ namespace mulvo::escena
 					L.Tipo = 0;
 					L.NombreDeOrigen = A.Nombre;
 					L.NombreDeDestino = B.Nombre;
-					L.Trazado = {ferrovia::parada_del_municipio(A, double(B.NodoX) * 1e6, double(B.NodoY) * 1e6),
-						ferrovia::parada_del_municipio(B, double(A.NodoX) * 1e6, double(A.NodoY) * 1e6)};
+					L.Trazado = {ferrovia::parada_del_municipio(A, Radio(A), double(B.NodoX) * 1e6, double(B.NodoY) * 1e6),
+						ferrovia::parada_del_municipio(B, Radio(B), double(A.NodoX) * 1e6, double(A.NodoY) * 1e6)};
 					L.LongitudKm = longitud_en_km(L.Trazado);
 					S.Lineas.push_back(std::move(L));
 					S.Extremos.emplace_back(KA, KB);

@@ -25,7 +25,7 @@ namespace mulvo::escena
 		}
 	}
 
-	double simular_marcha(const DinamicaDeTren& T, double Distancia, double Tope, std::vector<double>* Posiciones, std::vector<double>* Velocidades)
+	double auxiliar_de_obra(const DinamicaDeTren& T, double Distancia, double Tope, std::vector<double>* Posiciones, std::vector<double>* Velocidades)
 	{
 		const double MasaEfectiva = std::max((1.0 + T.FactorDeInercia) * T.Masa, 1e-9);
 		const double Servicio = std::max(T.DeceleracionDeServicio, 1e-9);
@@ -62,6 +62,11 @@ namespace mulvo::escena
 		return Tiempo;
 	}
 
+	double simular_marcha(const DinamicaDeTren& Dinamica, double Distancia, double Tope, std::vector<double>* Posiciones, std::vector<double>* Velocidades)
+	{
+		return auxiliar_de_obra(Dinamica, Distancia, Tope, Posiciones, Velocidades);
+	}
+
 	PerfilDeVelocidad& perfil_de_marcha(PerfilDeVelocidad& Salida, const DinamicaDeTren& Dinamica, double D, double T, double Limite)
 	{
 		Salida = PerfilDeVelocidad();
@@ -69,7 +74,7 @@ namespace mulvo::escena
 		Salida.Distancia = D;
 		const double V = std::max(1.0, std::min(Limite, Dinamica.VelocidadMaxima));
 		double Elegida = V;
-		if (simular_marcha(Dinamica, D, V) > T) Salida.Alcanzable = 0;
+		if (auxiliar_de_obra(Dinamica, D, V) > T) Salida.Alcanzable = 0;
 		else
 		{
 			Salida.Alcanzable = 1;
@@ -77,14 +82,14 @@ namespace mulvo::escena
 			for (int32_t Vez = 0; Vez < 30 && Alto - Bajo > 0.05; ++Vez)
 			{
 				const double Medio = (Bajo + Alto) * 0.5;
-				if (simular_marcha(Dinamica, D, Medio) <= T) Alto = Medio;
+				if (auxiliar_de_obra(Dinamica, D, Medio) <= T) Alto = Medio;
 				else Bajo = Medio;
 			}
 			Elegida = Alto;
 		}
 		Salida.VelocidadElegida = Elegida;
 		std::vector<double> Posiciones, Velocidades;
-		const double Duracion = simular_marcha(Dinamica, D, Elegida, &Posiciones, &Velocidades);
+		const double Duracion = auxiliar_de_obra(Dinamica, D, Elegida, &Posiciones, &Velocidades);
 		const double U = std::max(Duracion, T);
 		const double Ultimo = double(Posiciones.size() - 1);
 		Salida.Avance.resize(129);

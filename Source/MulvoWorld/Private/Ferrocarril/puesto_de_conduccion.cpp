@@ -69,7 +69,7 @@ namespace mulvo::escena::ferrovia
 		C.Velocidad = P.estado.velocidad;
 		C.VelocidadMaxima = Limite;
 		Hoja = EvaluacionDeServicio{};
-		P.senales = senales_de_linea(Marcha.longitud, FraccionesDeParadas, 200.0);
+		P.senales = senales_de_la_marcha(Marcha.longitud, FraccionesDeParadas, 200.0);
 		// The first stop at least 5 m ahead, never beyond the last.
 		while (P.siguiente_parada + 1 < P.marcha.paradas.size() && P.marcha.paradas[size_t(P.siguiente_parada)].distancia < Posicion + 5.0)
 			++P.siguiente_parada;
@@ -214,7 +214,7 @@ namespace mulvo::escena::ferrovia
 					C.Traccion = M.traccion;
 					C.Freno = M.freno;
 				}
-				D.Avanzar(mandos(P, C), Via, P.estado, H);
+				avanzar_marcha(D, mandos(P, C), Via, P.estado, H);
 				Quedan -= H;
 			}
 		}
@@ -359,7 +359,7 @@ namespace mulvo::escena::ferrovia
 		C.HombreMuertoPendiente = P.aviso_del_hombre_muerto;
 		if (P.fin_del_servicio)
 			Avisos.push_back(formato("Fin del servicio: %d paradas, %d al punto, error medio %.0f m, retraso %.0f min, %d urgencias. Nota %d",
-				Hoja.Paradas, Hoja.AlPunto, Hoja.ErrorMedio, Hoja.Retraso, Hoja.UrgenciasASFA + Hoja.UrgenciasHombreMuerto, Hoja.Nota()));
+				Hoja.Paradas, Hoja.AlPunto, Hoja.ErrorMedio, Hoja.Retraso, Hoja.UrgenciasASFA + Hoja.UrgenciasHombreMuerto, nota_del_servicio(Hoja)));
 		return R;
 	}
 

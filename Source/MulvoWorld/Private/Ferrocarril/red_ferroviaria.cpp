@@ -49,57 +49,12 @@ namespace mulvo::escena::ferrovia
 		{
 			RedFerroviaria& Red;
 			CacheDeCarreteras& Cache;
+			const TrazadoDeLaRed& Trazado;
 
-			// Layout and axis of a new line from A to B; a line that starts where an older one of its
-			// class starts, heading the same way, leaves it at a junction instead.
 			void Trazar(LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo, bool Principal, int64_t TamanoA,
 				int64_t TamanoB)
 			{
-				const uint8_t Estado = Red.EstadoDeLinea(Linea);
-				const uint8_t C = clase_de_linea(Estado);
-				DisposicionDeVia D;
-				D.TamanoEnOrigen = int32_t(TamanoA);
-				D.TamanoEnDestino = int32_t(TamanoB);
-				if (C == 1)
-				{
-					D.Vias = 2;
-					D.Entrevia = Linea.AnoDeApertura(Estado) > 1999 ? 4700.0 : 4300.0;
-					D.ViaALaIzquierda = 0;
-				}
-				else if (Principal)
-				{
-					D.Vias = 2;
-					D.Entrevia = C == 2 ? 3500.0 : 3800.0;
-				}
-				const double Rumbo = std::atan2(B.Y - A.Y, B.X - A.X);
-				EjeFerroviario Eje;
-				for (const LineaDeTransporte& E : Red.Lineas)
-				{
-					const auto ItEje = Red.Ejes.find(E.Id);
-					if (ItEje == Red.Ejes.end() || E.Trazado.size() < 2 || E.NombreDeOrigen != Linea.NombreDeOrigen) continue;
-					const uint8_t EstadoE = Red.EstadoDeLinea(E);
-					if (clase_de_linea(EstadoE) != C || E.AnoDeApertura(EstadoE) > Linea.AnoDeApertura(Estado)) continue;
-					if (std::abs(std::remainder(rumbo_de(E) - Rumbo, 2.0 * std::numbers::pi)) >= 0.87) continue;
-					const EjeFerroviario& Padre = ItEje->second;
-					if (Padre.Longitud() < 9000.0) continue;
-					DisposicionDeVia& DP = Red.Disposiciones[E.Id];
-					const double Empalme = std::min(Padre.Longitud() / 3.0, 3500.0);
-					DesvioEnVia Desvio;
-					Eje = eje_de_ramal(Padre, Empalme, {B.X, B.Y}, C, Linea.tren_abierto != 0, DP.Vias >= 2 ? DP.Entrevia / 2.0 : 0.0, &Desvio);
-					if (!Eje.Usable()) break;
-					D.TramoCompartido = Empalme;
-					D.LineaCompartida = E.Id;
-					D.Bifurcacion = "Bif. " + Linea.NombreDeOrigen;
-					DP.Bifurcaciones.push_back({Bifurcacion, Empalme, D.Bifurcacion});
-					DP.Desvios.push_back(Desvio);
-					break;
-				}
-				if (!Eje.Usable()) Eje = trazar_eje({A.X, A.Y}, {B.X, B.Y}, C, Lado, Minimo, Linea.tren_abierto != 0);
-				Linea.Trazado.clear();
-				for (const PuntoDeEje& P : Eje.Puntos) Linea.Trazado.push_back({P.X, P.Y});
-				Linea.LongitudKm = Eje.Longitud() * 0.001;
-				Red.Disposiciones[Linea.Id] = std::move(D);
-				Red.Ejes[Linea.Id] = std::move(Eje);
+				trazar_linea_ferroviaria(Red, Linea, A, B, Lado, Minimo, Principal, TamanoA, TamanoB, Trazado);
 			}
 
 			void Perfilar(const LineaDeTransporte& Linea)
@@ -117,18 +72,13 @@ namespace mulvo::escena::ferrovia
 			void Paradas(LineaDeTransporte& Linea, double X, double Y)
 			{
 				const EjeFerroviario& Eje = Red.Ejes[Linea.Id];
-				const double L = Eje.Longitud();
-				if (!(L > 0.0)) return;
 				std::vector<std::pair<double, std::string>> Halladas;
-				const auto Probar = [&](double Px, double Py, const std::string& Nombre) {
-					double D = 0.0;
-					const double F = Eje.Proyectar(Px, Py, &D) / L;
-					if (F >= 0.08 && F <= 0.92 && D < 1500000.0) Halladas.emplace_back(F, Nombre);
+				const auto AnadirParadaCandidata = [&](double Px, double Py, const std::string& Nombre) {
+					anadir_parada_candidata(Halladas, Eje, Px, Py, Nombre);
 				};
 				for (const Municipio& M : Red.Municipios)
-					if (M.Clase <= 1) Probar(double(M.NodoX) * 1e6, double(M.NodoY) * 1e6, M.Nombre);
-				Probar(X, Y, Red.NombreDelLugar);
-				std::stable_sort(Halladas.begin(), Halladas.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+					if (M.Clase <= 1) AnadirParadaCandidata(double(M.NodoX) * 1e6, double(M.NodoY) * 1e6, M.Nombre);
+				AnadirParadaCandidata(X, Y, Red.NombreDelLugar);
 				for (const auto& [F, Nombre] : Halladas)
 				{
 					Linea.Paradas.push_back(F);
@@ -146,7 +96,7 @@ namespace mulvo::escena::ferrovia
 				Linea.NombreDeOrigen = R.Nombre;
 				Linea.NombreDeDestino = P.Nombre;
 
-				const auto [A, B] = estaciones_del_par(R, P, 40000.0);
+				const auto [A, B] = estaciones_del_par(R, P, 40000.0, Trazado);
 				if (A == B) return;
 				const bool Principal = std::max(R.Clase, P.Clase) > 2;
 				Trazar(Linea, A, B, 1.0, 40000.0, Principal, R.Clase, P.Clase);
@@ -165,7 +115,7 @@ namespace mulvo::escena::ferrovia
 					H.Apertura = Ano - 1996;
 					H.tren_abierto = uint8_t(Ano <= 1996);
 					Red.Marcadas.insert(H.Id);
-					const auto [Ha, Hb] = estaciones_del_par(R, P, -100000.0);
+					const auto [Ha, Hb] = estaciones_del_par(R, P, -100000.0, Trazado);
 					Trazar(H, Ha, Hb, -1.0, 100000.0, true, R.Clase, P.Clase);
 					Perfilar(H);
 					Red.Lineas.push_back(std::move(H));
@@ -180,19 +130,36 @@ namespace mulvo::escena::ferrovia
 		return estado_de_linea(Linea.Id, Marcadas.count(Linea.Id) != 0);
 	}
 
-	PuntoPlano parada_del_municipio(const Municipio& M, double X, double Y)
+	PuntoPlano parada_del_municipio(const Municipio& M, int64_t RadioConstruido, double X, double Y)
 	{
 		const double Cx = double(M.NodoX) * 1e6, Cy = double(M.NodoY) * 1e6;
-		const double D = std::hypot(X - Cx, Y - Cy);
-		if (!(D > 0.0)) return {Cx, Cy};
-		const double R = std::min(double(M.Radio) * 100000.0 + 30000.0, D);
+		const double D = std::max(std::hypot(X - Cx, Y - Cy), 1.0);
+		const double R = std::min(double(RadioConstruido) + 30000.0, D);
 		return {Cx + (X - Cx) / D * R, Cy + (Y - Cy) / D * R};
 	}
 
-	std::pair<PuntoPlano, PuntoPlano> estaciones_del_par(const Municipio& R, const Municipio& P, double Desplazamiento)
+	PuntoPlano TrazadoDeLaRed::PuntoDeParada(const Municipio& M, double X, double Y) const
 	{
-		PuntoPlano A = parada_del_municipio(R, double(P.NodoX) * 1e6, double(P.NodoY) * 1e6);
-		PuntoPlano B = parada_del_municipio(P, double(R.NodoX) * 1e6, double(R.NodoY) * 1e6);
+		return parada_del_municipio(M, RadioConstruido ? RadioConstruido(M) : 0, X, Y);
+	}
+
+	TrazadoDeLaRed trazado_de_la_region(std::function<int64_t(const Municipio&)> RadioConstruido)
+	{
+		TrazadoDeLaRed T;
+		T.RadioConstruido = std::move(RadioConstruido);
+		T.TrazarRamal = [](const EjeFerroviario& Padre, double Empalme, PuntoXY Fin, uint8_t Clase, bool Existente, double Lado, DesvioEnVia& Desvio) {
+			return eje_de_ramal(Padre, Empalme, Fin, Clase, Existente, Lado, &Desvio);
+		};
+		T.TrazarVia = [](PuntoXY A, PuntoXY B, uint8_t Clase, double Lado, double Minimo, bool Existente) {
+			return trazar_eje(A, B, Clase, Lado, Minimo, Existente);
+		};
+		return T;
+	}
+
+	std::pair<PuntoPlano, PuntoPlano> estaciones_del_par(const Municipio& R, const Municipio& P, double Desplazamiento, const TrazadoDeLaRed& Trazado)
+	{
+		PuntoPlano A = Trazado.PuntoDeParada(R, double(P.NodoX) * 1e6, double(P.NodoY) * 1e6);
+		PuntoPlano B = Trazado.PuntoDeParada(P, double(R.NodoX) * 1e6, double(R.NodoY) * 1e6);
 		const double D = std::hypot(B.X - A.X, B.Y - A.Y);
 		if (!(D > 0.0)) return {A, A};
 		const PuntoPlano U = (B - A) * (1.0 / D);
@@ -201,12 +168,77 @@ namespace mulvo::escena::ferrovia
 		return {A + U * T + N * Desplazamiento, B - U * T + N * Desplazamiento};
 	}
 
-	RedFerroviaria construir_red_ferroviaria(double X, double Y, CacheDeCarreteras& Carreteras)
+	double empalme_de_ramal(double Longitud) { return std::min(Longitud / 3.0, 3500.0); }
+
+	void trazar_linea_ferroviaria(RedFerroviaria& Red, LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo,
+		bool Principal, int64_t TamanoA, int64_t TamanoB, const TrazadoDeLaRed& Trazado)
+	{
+		const uint8_t Estado = Red.EstadoDeLinea(Linea);
+		const uint8_t C = clase_de_linea(Estado);
+		const bool Existente = Linea.tren_abierto != 0;
+		DisposicionDeVia D;
+		D.TamanoEnOrigen = int32_t(TamanoA);
+		D.TamanoEnDestino = int32_t(TamanoB);
+		if (C == 1)
+		{
+			D.Vias = 2;
+			D.Entrevia = Linea.AnoDeApertura(Estado) >= 2000 && !Existente ? 4700.0 : 4300.0;
+			D.ViaALaIzquierda = 0;
+		}
+		else if (Principal)
+		{
+			D.Vias = 2;
+			D.Entrevia = C == 2 ? 3500.0 : 3800.0;
+		}
+		const double Rumbo = std::atan2(B.Y - A.Y, B.X - A.X);
+		EjeFerroviario Eje;
+		// The first older line of the same origin that qualifies is the parent; when no branch can be
+		// laid off it, the line gets its own track (no other parent is tried).
+		for (const LineaDeTransporte& E : Red.Lineas)
+		{
+			const auto ItEje = Red.Ejes.find(E.Id);
+			if (ItEje == Red.Ejes.end() || E.Trazado.size() < 2 || E.NombreDeOrigen != Linea.NombreDeOrigen) continue;
+			const uint8_t EstadoE = Red.EstadoDeLinea(E);
+			if (clase_de_linea(EstadoE) != C || E.AnoDeApertura(EstadoE) > Linea.AnoDeApertura(Estado)) continue;
+			if (std::abs(std::remainder(rumbo_de(E) - Rumbo, 2.0 * std::numbers::pi)) >= 0.87) continue;
+			const EjeFerroviario& Padre = ItEje->second;
+			if (Padre.Longitud() < 9000.0) continue;
+			DisposicionDeVia& DP = Red.Disposiciones[E.Id];
+			const double Empalme = empalme_de_ramal(Padre.Longitud());
+			DesvioEnVia Desvio;
+			Eje = Trazado.TrazarRamal(Padre, Empalme, {B.X, B.Y}, C, Existente, DP.Vias >= 2 ? DP.Entrevia / 2.0 : 0.0, Desvio);
+			if (!Eje.Usable()) break;
+			D.TramoCompartido = Empalme;
+			D.LineaCompartida = E.Id;
+			D.Bifurcacion = "Bif. " + Linea.NombreDeOrigen;
+			DP.Bifurcaciones.push_back({Bifurcacion, Empalme, D.Bifurcacion});
+			DP.Desvios.push_back(Desvio);
+			break;
+		}
+		if (!Eje.Usable()) Eje = Trazado.TrazarVia({A.X, A.Y}, {B.X, B.Y}, C, Lado, Minimo, Existente);
+		Linea.Trazado.clear();
+		for (const PuntoDeEje& P : Eje.Puntos) Linea.Trazado.push_back({P.X, P.Y});
+		Linea.LongitudKm = Eje.Longitud() * 0.001;
+		Red.Disposiciones[Linea.Id] = std::move(D);
+		Red.Ejes[Linea.Id] = std::move(Eje);
+	}
+
+	void anadir_parada_candidata(std::vector<std::pair<double, std::string>>& Candidatas, const EjeFerroviario& Eje, double X, double Y,
+		const std::string& Nombre)
+	{
+		double Distancia = 0.0;
+		const double F = kilometro_mas_cercano(Eje, X, Y, Distancia) / std::max(Eje.Longitud(), 1.0);
+		if (!(F > 0.08 && F < 0.92 && Distancia < 1500000.0)) return;
+		std::pair<double, std::string> Candidata{F, Nombre};
+		Candidatas.insert(std::upper_bound(Candidatas.begin(), Candidatas.end(), Candidata), std::move(Candidata));
+	}
+
+	RedFerroviaria construir_red_ferroviaria(double X, double Y, CacheDeCarreteras& Carreteras, const TrazadoDeLaRed& Trazado)
 	{
 		RedFerroviaria Red;
 		Red.NombreDelLugar = nombre_del_lugar_en(X, Y);
 		Red.Municipios = municipios_en_radio(int64_t(X), int64_t(Y), 40);
-		Constructor C{Red, Carreteras};
+		Constructor C{Red, Carreteras, Trazado};
 		constexpr int64_t Pasos[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 		for (size_t I = 0; I < Red.Municipios.size(); ++I)
 		{

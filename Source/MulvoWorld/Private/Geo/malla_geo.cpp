@@ -200,7 +200,7 @@ namespace mulvo::escena::geo
 		}
 	}
 
-	void MallaGeo::AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados)
+	void MallaGeo::AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados)
 	{
 		const double Radianes = Grados * GradosARadianes;
 		const float s = float(std::sin(Radianes)), c = float(std::cos(Radianes));

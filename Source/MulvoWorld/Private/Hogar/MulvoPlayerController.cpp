@@ -187,10 +187,9 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarPiso();
 	CobrarCuotasDelVehiculo();
 	EntregarPiezasPedidas();
-	if (HayCurso()) FirmarEscrituras(DiaDeJuego());
+	if (HayCurso()) PasoDeLaNotaria(DiaDeJuego());
 	PasoDelCoche(DeltaTime);
 	ActualizarAsa();
-	ActualizarManos();
 	ActualizarEstufa();
 	VigilarMarcasDeSituaciones();
 	ContarJornada();

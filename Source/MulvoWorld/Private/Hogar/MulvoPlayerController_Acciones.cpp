@@ -36,6 +36,8 @@ void AMulvoPlayerController::EmpezarAccion(uint8 Tipo, std::function<void(VidaDe
 	}
 }
 
+void AMulvoPlayerController::DejarLoQueNoCabe() { RevisarLaMochila(); }
+
 void AMulvoPlayerController::RevisarLaMochila()
 {
 	using namespace mulvo::escena;
@@ -74,7 +76,7 @@ int64 AMulvoPlayerController::GramosDeHerramientasLlevadas() const
 
 void AMulvoPlayerController::AplicarPose(const mulvo::escena::PoseDeBrazos& Pose)
 {
-	PonerPoseEnElExplorador(Pose);
+	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->PonerPose(Pose);
 	if (std::abs(Pose.Cabeceo - CabeceoAplicado) <= 0.01f) return;
 	FRotator R = GetControlRotation();
 	double Cabeceo = std::fmod(R.Pitch + (Pose.Cabeceo - CabeceoAplicado) + 180.0, 360.0);
@@ -84,14 +86,35 @@ void AMulvoPlayerController::AplicarPose(const mulvo::escena::PoseDeBrazos& Pose
 	CabeceoAplicado = Pose.Cabeceo;
 }
 
+void AMulvoPlayerController::MostrarCargaEnMano(uint8 Cosa, int32 Cantidad)
+{
+	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->MostrarCarga(Cosa, Cantidad);
+}
+
+void AMulvoPlayerController::PonerHerramientaEnMano(uint32 Herramienta)
+{
+	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>(); E && Herramienta <= 9) E->PonerHerramienta(uint8(Herramienta));
+}
+
+void AMulvoPlayerController::PonerHerramientaDeLabor(uint8 Tipo)
+{
+	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->PonerHerramientaDeLabor(Tipo);
+}
+
 void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 {
 	TiempoDelAviso += DeltaTime;
-	// The hands' load check and the first frame's trees, holes and map markers come with the hands and the map.
-	bPrimerFotogramaHecho = true;
+	if (!bPrimerFotogramaHecho)
+	{
+		ActualizarHuellas();
+		bPrimerFotogramaHecho = true;
+	}
 	AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
 	if (!E) return;
-	// The neighbour-carry request joins with village life.
+	AtenderEncargoAlVecino();
+	// The load's card turns the load before the eyes while it is open.
+	E->CargaGirando = bFichaDeLaMano;
+	if (Conduciendo) return;
 	if (PoseFijada.bActiva)
 	{
 		if (PoseFijada.Gesto == 2 || PoseFijada.Gesto == 3) PonerHerramientaDeLabor(PoseFijada.Gesto);
@@ -110,7 +133,7 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 			if (AlAplicar)
 			{
 				AlAplicar(Vida);
-				RevisarLaMochila();
+				DejarLoQueNoCabe();
 			}
 			if (AlAplicarTambien) AlAplicarTambien();
 		}
@@ -142,6 +165,6 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 		P.ManoDerecha[1] += std::sin(FaseDelPaso) * A * 0.8f;
 		AplicarPose(P);
 	}
-	E->FijarFactorDeVelocidad(float(mulvo::escena::factor_de_velocidad(Necesidades.Hambre, Necesidades.Energia, GramosDeHerramientasLlevadas(), Vida.ManoCosa,
+	E->PonerRitmo(float(mulvo::escena::factor_de_velocidad(Necesidades.Hambre, Necesidades.Energia, GramosDeHerramientasLlevadas(), Vida.ManoCosa,
 	                                                                     Vida.ManoCantidad)));
 }

@@ -305,6 +305,12 @@ bool AMulvoPlayerController::VotarEnJunta(const MocionDeJunta& Propuesta, const 
 	return V.Aprobada;
 }
 
+void AMulvoPlayerController::CabeceraDeEmpresa(TArray<FString>& Lineas)
+{
+	// The panel's header shows the same headline and figures as the HUD's company block.
+	Lineas = ResumenDeEmpresa();
+}
+
 TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 {
 	const Empresa& E = Vida.Empresa;

@@ -99,6 +99,15 @@ struct AMulvoPlayerController::FRetrazadoDeRuta
 	double Hora = 0;                  // running time it was set off
 };
 
+double AMulvoPlayerController::DistanciaAlDestino() const
+{
+	const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this);
+	const APawn* Peon = GetPawn<APawn>();
+	if (PuntosDeRuta.empty() || !Modo || !Peon) return 0;
+	const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
+	return std::hypot(PuntosDeRuta.back().X - double(G.XMm), PuntosDeRuta.back().Y - double(G.YMm)) * 0.001;
+}
+
 void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y)
 {
 	if (!PuntosDeRuta.empty() && std::hypot(PuntosDeRuta.front().X - X, PuntosDeRuta.front().Y - Y) <= Llegada)
@@ -113,14 +122,14 @@ void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* 
 	{
 		TrazadoDeRuta.clear();
 		RetrazadoDeRuta.reset();
-		RutaDeCarta.clear();
+		RestoDeRuta.clear();
 		DistanciaRestante = 0;
 		RutaSucia = RutaAlObjetivo = false;
 		return;
 	}
 	const bool bAlObjetivo = Objetivo != nullptr;
 	if (bAlObjetivo != RutaAlObjetivo || (bAlObjetivo && Objetivo->Id != ObjetivoDeLaRuta)) RutaSucia = true;
-	mulvo::escena::RutaRecortada Resto = mulvo::escena::recortar_ruta(TrazadoDeRuta, X, Y);
+	mulvo::escena::RutaRecortada Resto = mulvo::escena::resto_de_ruta(TrazadoDeRuta, X, Y);
 	const double Ahora = TiempoDelMundo();
 	const bool bDebida = (RutaSucia && Ahora - HoraDeLaRuta >= 0.2) || TrazadoDeRuta.size() < 2;
 	// A route changed by the player or the objective is worked out here and now; one being worked out
@@ -163,7 +172,7 @@ void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* 
 			RetrazadoDeRuta->Tarea.Wait();
 			TrazadoDeRuta = std::move(RetrazadoDeRuta->Trazado);
 			RetrazadoDeRuta.reset();
-			Resto = mulvo::escena::recortar_ruta(TrazadoDeRuta, X, Y);
+			Resto = mulvo::escena::resto_de_ruta(TrazadoDeRuta, X, Y);
 		}
 	}
 	else if (Resto.DistanciaMm > FueraDeRuta && Ahora - HoraDeLaRuta >= 3.0)
@@ -180,9 +189,9 @@ void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* 
 		RutaSucia = false;
 		RutaAlObjetivo = bAlObjetivo;
 		ObjetivoDeLaRuta = bAlObjetivo ? uint8(Objetivo->Id) : 0;
-		Resto = mulvo::escena::recortar_ruta(TrazadoDeRuta, X, Y);
+		Resto = mulvo::escena::resto_de_ruta(TrazadoDeRuta, X, Y);
 	}
-	RutaDeCarta = std::move(Resto.Puntos);
+	RestoDeRuta = std::move(Resto.Puntos);
 	DistanciaRestante = Resto.Km;
 }
 
@@ -202,11 +211,17 @@ namespace
 	}
 }
 
-std::vector<mulvo::escena::FilaDeLeyenda> AMulvoPlayerController::FilasDeLeyenda() const
+std::vector<mulvo::escena::FilaDeLeyenda> AMulvoPlayerController::LeyendaDeLaCarta(const int32 (&Cuentas)[15]) const
+{
+	// One mask of leisure kinds, the hidden ones (0 at start: every kind shows).
+	return mulvo::escena::filas_de_leyenda(CapasDeCarta, CategoriasOcultas, Cuentas);
+}
+
+std::vector<mulvo::escena::FilaDeLeyenda> AMulvoPlayerController::LeyendaDeLaCarta() const
 {
 	int32 Cuentas[15] = {};
 	CuentasDeOcio(ModoDe(this), Cuentas);
-	return mulvo::escena::filas_de_leyenda(CapasDeCarta, CategoriasOcultas, Cuentas);
+	return LeyendaDeLaCarta(Cuentas);
 }
 
 void AMulvoPlayerController::MapaLeyenda(int32 Fila)

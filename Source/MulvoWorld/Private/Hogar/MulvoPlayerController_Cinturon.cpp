@@ -62,7 +62,7 @@ void AMulvoPlayerController::CambiarLoDeLaMano(int32 Cosa)
 	EmpezarAccion(AccionDelCinturon, [Cosa](VidaDelJugador& V) { V.GuardarYSacar(uint8(Cosa)); }, nullptr, [this] { AvisarLoDeLaMano(); });
 }
 
-void AMulvoPlayerController::AbrirRueda()
+void AMulvoPlayerController::AbrirRuedaDeMano()
 {
 	if (RuedaAbierta || !PuedeActuar()) return;
 	RuedaAbierta = true;
@@ -72,7 +72,7 @@ void AMulvoPlayerController::AbrirRueda()
 	if (TablaDeControles.CamaraLentaRueda && GetWorld()) GetWorld()->TimeDilation = 0.3f;
 }
 
-void AMulvoPlayerController::CerrarRueda()
+void AMulvoPlayerController::CerrarRuedaDeMano()
 {
 	if (!RuedaAbierta) return;
 	RuedaAbierta = false;

@@ -95,24 +95,66 @@ namespace
 		return -1;
 	}
 
-	bool OrdenDeEmpresaValida(const TArray<FString>& Args)
+	// Whether a key acts on the selected row of the tab (and not on the tab as a whole or its view).
+	bool tecla_de_fila(int32 Pestana, int32 Seleccion, int32 Tecla)
 	{
-		// Checked whole before anything is done: a word it does not know, a number that is not one
-		// or a second act in one line refuses the line, and nothing changes but the panel being open.
+		switch (Pestana)
+		{
+		case 1:
+		case 3: return Tecla == 3 || Tecla == 4;
+		case 2: return Tecla == 3 || (Tecla == 4 && Seleccion != 1);
+		case 4: return Tecla >= 3 && Tecla <= 5;
+		default: return false;
+		}
+	}
+
+	bool OrdenDeEmpresaValida(AMulvoPlayerController& PC, const TArray<FString>& Args)
+	{
+		// Checked whole before anything is done: a word it does not know, a number that is not one, a row
+		// the tab does not list or a second act in one line refuses the line, and nothing changes but the
+		// panel being open. The tab, row and view are followed word by word as the order will move them.
 		using namespace mulvo::consola;
 		constexpr const char* Uso = "mulvo.Empresa [pestana] [sel N] [sub N] [accion 1-5 | fundar | entrevista N | pregunta 1-4 | contratar] [local]";
 		int32 Actos = 0;
+		int32 Pestana = PC.PestanaActual, Fila = PC.FilaDeEmpresa, Seleccion = PC.SeleccionDeEmpresa;
+		const auto Elegir = [&](int32 T) {
+			if (T == Pestana) return;
+			Pestana = T;
+			Fila = 0;
+			Seleccion = 0;
+		};
+		// A row past the tab's list, named by sel or acted on by a key: refused.
+		const auto FilaQueNoHay = [&](bool bActo, int32 Tecla) {
+			if (bActo && ((PC.HayEntrevista && Pestana == 4) || !tecla_de_fila(Pestana, Seleccion, Tecla))) return false;
+			const int32 Filas = PC.FilasDeLaPestana(Pestana, Seleccion);
+			if (Filas < 0 || (Fila >= 0 && Fila < Filas)) return false;
+			const char* Nombre = Pestana >= 0 && Pestana < AMulvoPlayerController::PestanasDeEmpresa ? NombresDeLasPestanas[Pestana] : "";
+			RehusarOrden(Filas == 0 ? FString::Printf("la pestana %s no tiene filas", Nombre)
+			                        : FString::Printf("la pestana %s no tiene fila %d (tiene de la 0 a la %d)", Nombre, Fila, Filas - 1),
+			             Uso);
+			return true;
+		};
 		for (int32 I = 0; I < Args.Num(); ++I)
 		{
 			const FString& P = Args[I];
 			const auto Es = [&P](const char* Palabra) { return P.Equals(Palabra, ESearchCase::IgnoreCase); };
-			int32 Minimo = 0, Maximo = 0;
-			if (pestana_de_la_palabra(P) >= 0 || Es("local")) continue;
+			if (const int32 T = pestana_de_la_palabra(P); T >= 0)
+			{
+				Elegir(T);
+				continue;
+			}
+			if (Es("local"))
+			{
+				Pestana = 2, Fila = 0, Seleccion = 0;
+				continue;
+			}
 			if (Es("fundar") || Es("contratar"))
 			{
+				if (Es("fundar")) Elegir(0);
 				++Actos;
 				continue;
 			}
+			int32 Minimo = 0, Maximo = 0;
 			if (Es("sel") || Es("sub")) Minimo = 0, Maximo = 100000;
 			else if (Es("accion")) Minimo = 1, Maximo = 5, ++Actos;
 			else if (Es("entrevista")) Minimo = 1, Maximo = 100000, ++Actos;
@@ -122,7 +164,26 @@ namespace
 				RehusarOrden(FString::Printf("no se conoce \"%s\"", *P), Uso);
 				return false;
 			}
-			if (!EnteroOUso(Args, ++I, Minimo, Maximo, Uso)) return false;
+			const std::optional<int32> N = EnteroOUso(Args, ++I, Minimo, Maximo, Uso);
+			if (!N) return false;
+			if (Es("sel"))
+			{
+				Fila = *N;
+				if (FilaQueNoHay(false, 0)) return false;
+			}
+			else if (Es("sub")) Seleccion = *N;
+			else if (Es("accion"))
+			{
+				if (*N == 1) Fila = std::max(Fila - 1, 0);
+				else if (*N == 2) Fila = Fila < INT32_MAX ? Fila + 1 : Fila;
+				else if (FilaQueNoHay(true, *N)) return false;
+			}
+			else if (Es("entrevista"))
+			{
+				Elegir(4);
+				Seleccion = *N - 1;
+				if (FilaQueNoHay(true, 4)) return false;
+			}
 		}
 		if (Actos <= 1) return true;
 		RehusarOrden("una sola accion por orden", Uso);
@@ -251,7 +312,7 @@ void AMulvoPlayerController::OrdenDeEmpresa(const TArray<FString>& Args)
 	bEmpresaAbierta = true;
 	DejarSoloPanel(&bEmpresaAbierta);
 	ActualizarCursor();
-	if (!OrdenDeEmpresaValida(Args)) return;
+	if (!OrdenDeEmpresaValida(*this, Args)) return;
 	const auto Numero = [&Args](int32 I) { return mulvo::consola::ArgEntero(Args, I + 1, 0); };
 	const auto Elegir = [this](int32 Pestana) {
 		if (Pestana == PestanaActual) return;

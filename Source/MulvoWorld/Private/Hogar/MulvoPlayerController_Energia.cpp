@@ -1,6 +1,7 @@
 // The own car's energy: refuelling at the village station, the traction battery charged at home or at the
 // station's fast charger and worn by use and by the calendar, the workshop's battery change, the garage's
 // wallbox and the conversion of a petrol car to LPG.
+#include "Calendario/reloj.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -231,7 +232,7 @@ void AMulvoPlayerController::CambiarBateria(int32 N)
 		return;
 	}
 	const int32 Hoy = DiaDeJuego();
-	const double Ano = (double(Hoy) + 208.0) / 365.25 + 1996.0;
+	const double Ano = ano_fraccionario_de_la_partida(Hoy);
 	TArray<FOfertaDeBateria> Ofertas;
 	for (int32 Q = 1; Q <= 5; ++Q)
 	{

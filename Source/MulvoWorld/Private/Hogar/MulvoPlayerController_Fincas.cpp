@@ -65,7 +65,7 @@ FString AMulvoPlayerController::TextoDeDondePisas() const
 	const APawn* Peon = GetPawn();
 	Parcela P;
 	if (!Peon || !ParcelaBajo(Peon->GetActorLocation(), P)) return FString();
-	return FString::Printf("Pisas: %s, %s%s (%s)", std::string(palabra_de_uso(P.Uso)).c_str(), P.Dueno == DuenoParticular ? "de " : "",
+	return FString::Printf("Pisas: %s, %s%s (%s)", std::string(nombre_de_uso_del_suelo(P.Uso)).c_str(), P.Dueno == DuenoParticular ? "de " : "",
 	                       dueno_del_suelo(P).c_str(), *TeclaDeAccion("finca"));
 }
 
@@ -216,6 +216,8 @@ void AMulvoPlayerController::AccionDeFinca(int32 Accion)
 	GuardarPartidaLocal();
 }
 
+bool AMulvoPlayerController::PasoDeLaNotaria(int32 Hoy) { return FirmarEscrituras(Hoy); }
+
 bool AMulvoPlayerController::FirmarEscrituras(int32 Hoy)
 {
 	if (Hoy == UltimoDiaDelNotario) return false;
@@ -251,7 +253,7 @@ TArray<FString> AMulvoPlayerController::LineasDeCatastro() const
 	L.Add(P.Urbana ? "Catastro de urbana" : "Catastro de rustica");
 	L.Add(FString::Printf("Referencia %s%s", P.Referencia.c_str(),
 	                      P.Urbana ? "" : *FString::Printf(" · poligono %d, parcela %d", P.Poligono, P.NumeroDeParcela)));
-	L.Add(FString::Printf("Uso: %s · titular: %s", *texto(palabra_de_uso(P.Uso)), dueno_del_suelo(P).c_str()));
+	L.Add(FString::Printf("Uso: %s · titular: %s", *texto(nombre_de_uso_del_suelo(P.Uso)), dueno_del_suelo(P).c_str()));
 	const int64 Area = P.MetrosCuadrados(), Valor = P.Valor();
 	const FString Superficie = Area < 10000 ? FString::Printf("%lld m2", (long long)Area) : FString::Printf("%.2f ha", double(Area) / 10000.0);
 	L.Add(FString::Printf("Superficie: %s · valor catastral %s · IBI %s al ano", *Superficie, *texto_pts(Valor),

@@ -19,6 +19,7 @@
 #include "Modelos/cargas.h"
 #include "Physics/ShapeComponents.h"
 #include "Platform/Time.h"
+#include "Render/CameraComponent.h"
 #include "Vida/MulvoVida.h"
 #include "Geo/mezcla_semilla.h"
 
@@ -334,7 +335,7 @@ void AMulvoPlayerController::MoverRueda(double X, double Y)
 void AMulvoPlayerController::RuedaPorConsola(const FString& Orden)
 {
 	const FString O = Orden.ToLower();
-	if (O == "abrir") return AbrirRueda();
+	if (O == "abrir") return AbrirRuedaDeMano();
 	if (O == "cerrar")
 	{
 		if (!RuedaAbierta) return;
@@ -383,4 +384,71 @@ void AMulvoPlayerController::CambiarSensacion(const FString& Nombre, int32 Valor
 	}
 	else return;
 	GuardarControles();
+}
+
+// ---- The villager the player talks to, and the one who takes a load
+
+void AMulvoPlayerController::AtenderEncargoAlVecino()
+{
+	if (!EncargoAlVecino.bPedido || EncargoAlVecino.Cosa < 1) return;
+	const UWorld* W = GetWorld();
+	if (!W || W->GetTimeSeconds() <= 8.0) return;
+	const FEncargoAlVecino Encargo = EncargoAlVecino;
+	EncargoAlVecino.bPedido = false;
+	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
+	APawn* Peon = GetPawn();
+	if (!G || !G->Vida || !Peon) return;
+	AMulvoVida* V = G->Vida;
+	const FVector Yo = Peon->GetActorLocation();
+	const int32 I = V->VecinoMasCercano(Yo.X, Yo.Y, 100000000.f);
+	if (I < 0) return;
+	const FVector Suyo = V->PosicionDeCuerpo(I);
+	const FVector D(Yo.X - Suyo.X, Yo.Y - Suyo.Y, 0.0);
+	const FVector U = D.SizeSquared() < 0.001 ? FVector(1, 0, 0) : D.GetSafeNormal();
+	Peon->SetActorLocation(Suyo + U * 230.0 + FVector(0, 0, 100.0));
+	SetControlRotation(FRotator(-12.0, std::atan2(-U.Y, -U.X) * 57.29577951308232, 0.0));
+	const double Giro = 55.0 * 0.017453292519943295;
+	const FVector Mira(U.X * std::cos(Giro) - U.Y * std::sin(Giro), U.X * std::sin(Giro) + U.Y * std::cos(Giro), 0.0);
+	V->MirarA(I, Suyo + Mira * 230.0, 600.f);
+	V->CargarAVecino(I, Encargo.Cosa, Encargo.Cantidad, 600.f);
+}
+
+void AMulvoPlayerController::SeguirLaConversacion()
+{
+	if (VecinoDeLaConversacion < 0) return;
+	const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
+	AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
+	const int32 I = VecinoDeLaConversacion;
+	const bool bSigue = bDialogoAbierto && !bAccionEnCurso && G && G->Vida && E && size_t(I) < G->Vida->Poblacion.Vecinos.size();
+	const FVector Suyo = bSigue ? G->Vida->PosicionDeCuerpo(I) : FVector(0, 0, 0);
+	if (!bSigue || Suyo.IsNearlyZero(0.0001))
+	{
+		VecinoDeLaConversacion = -1;
+		return;
+	}
+	// Along the line to him, to 4.5 m; something in the way keeps the player where he stands.
+	const FVector Yo = E->GetActorLocation();
+	const FVector D(Yo.X - Suyo.X, Yo.Y - Suyo.Y, 0.0);
+	if (D.SizeSquared() > 1.0)
+	{
+		const FVector Sitio(Suyo.X + D.GetSafeNormal().X * 450.0, Suyo.Y + D.GetSafeNormal().Y * 450.0, Yo.Z);
+		// A wall between here and there keeps the player where he is; the ground under the new spot carries him.
+		FHitResult Golpe;
+		FCollisionQueryParams Q(FName("MulvoConversacion"), false, E);
+		const FVector Pecho(0, 0, 40.0);
+		if ((Sitio - Yo).SizeSquared() > 1.0 && !GetWorld()->LineTraceSingleByChannel(Golpe, Yo + Pecho, Sitio + Pecho, ECollisionChannel::Visibility, Q))
+		{
+			FVector Nuevo = Sitio;
+			if (GetWorld()->LineTraceSingleByChannel(Golpe, Sitio + Pecho, Sitio - FVector(0, 0, 400.0), ECollisionChannel::Visibility, Q))
+			{
+				const double Pie = Golpe.ImpactPoint.Z;
+				FHitResult Abajo;
+				const bool bSuelo = GetWorld()->LineTraceSingleByChannel(Abajo, Yo, Yo - FVector(0, 0, 400.0), ECollisionChannel::Visibility, Q);
+				Nuevo.Z = Pie + (bSuelo ? Yo.Z - Abajo.ImpactPoint.Z : 92.0);
+			}
+			E->SetActorLocation(Nuevo);
+		}
+	}
+	const FVector Ojo = E->GetCamara() ? E->GetCamara()->GetComponentLocation() : E->GetActorLocation();
+	SetControlRotation(Hacia(Suyo + FVector(0, 0, 155.0) - Ojo));
 }

@@ -131,7 +131,7 @@ bool AMulvoPlayerController::UsarElSuelo()
 		}
 		return Cavar(R.Punto, X, Y);
 	}
-	if (R.Tipo == 4) return AtenderSituacion(R.Situacion);
+	if (R.Tipo == 4) return EcharUnaMano(R.Situacion, R.Punto);
 	if (R.Tipo == 3) return herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada && Cavar(R.Punto, R.X, R.Y);
 	return R.Tipo == 1 && TrabajarArbolORoca(R);
 }
@@ -218,7 +218,7 @@ bool AMulvoPlayerController::Cavar(const FVector& Punto, int64 X, int64 Y)
 		6,
 		[Herramienta, X, Y, Hoy](VidaDelJugador& V) {
 			gastar_herramienta(V.Herramientas, Herramienta);
-			if (cavar_en_hoyo(V.Hoyos, X, Y, Herramienta, Hoy).Piedra) ++V.Existencias[indice_de_existencia(3)];
+			if (cavar_hoyo(V.Hoyos, X, Y, Herramienta, Hoy).Piedra) ++V.Existencias[indice_de_existencia(3)];
 		},
 		[this] { ActualizarHuellas(); },
 		[this, X, Y, Herramienta, Punto] {
@@ -305,7 +305,7 @@ void AMulvoPlayerController::ActualizarEstufa()
 	const double H = HorasDeJuego();
 	if (HoraDeLaEstufa >= 0.0 && Vida.EstufaEncendida && quemar_estufa(Vida, H - HoraDeLaEstufa)) Avisar("La estufa se ha apagado: no le queda lena");
 	HoraDeLaEstufa = H;
-	if (G->Casa && G->Casa->GetLuzInterior() && G->Casa->GetLuzInterior()->IsVisible() != Vida.LuzEncendida) G->Casa->EncenderLuz(Vida.LuzEncendida);
+	if (G->Casa && G->Casa->GetLuzInterior() && G->Casa->GetLuzInterior()->IsVisible() != Vida.LuzEncendida) G->Casa->EncenderLuzInterior(Vida.LuzEncendida);
 	if (!EstufaDeLaLuz.IsValid() || EstufaDeLaLuz->IsPendingKill())
 	{
 		LuzDeLaEstufa = nullptr;
@@ -385,7 +385,7 @@ void AMulvoPlayerController::ProbarEscalera()
 	E->SetActorHiddenInGame(false);
 	E->Construir(float(std::clamp(LargoDeEscalera, 50.0, 400.0)), true);
 	E->SetActorLocationAndRotation(TransformDeEscalera.GetTranslation(), TransformDeEscalera.Rotator());
-	E->MarcarColocacion(EscaleraCabe);
+	E->MarcarValida(EscaleraCabe);
 }
 
 void AMulvoPlayerController::ApoyarEscalera()
@@ -400,6 +400,13 @@ void AMulvoPlayerController::ApoyarEscalera()
 	EscaleraApoyada = E;
 	EscaleraPuesta = E;
 	Avisar(FString::Printf("Apoyas la escalera: llega a %.1f m. E para subir", LargoDeEscalera / 100.0));
+	VaciarManos();
+}
+
+void AMulvoPlayerController::ColocarEscalera() { ApoyarEscalera(); }
+
+void AMulvoPlayerController::VaciarManos()
+{
 	CerrarVistaPrevia();
 	MotivoDeEscalera.Reset();
 }

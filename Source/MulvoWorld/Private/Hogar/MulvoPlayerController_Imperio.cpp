@@ -1,5 +1,6 @@
 // Years of business in seconds: the company is handed to a management, run day by day,
 // and the world is then moved to the last of those days.
+#include "Calendario/reloj.h"
 #include "Empresas/gestion_de_empresa.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -41,7 +42,7 @@ AMulvoPlayerController::FPartidaDelImperio AMulvoPlayerController::JugarImperio(
 	const float Dias = (Anios > 0.0f ? std::min(Anios, 40.0f) : 0.0f) * 365.25f;
 	R.Desde = int32(std::max<int64>(int64(E.UltimoDiaProcesado) + 1, Modo->Dia));
 	R.Hasta = R.Desde + int32(Dias);
-	while (R.Hasta % 7 == 5 || R.Hasta % 7 == 6) ++R.Hasta;
+	while (mulvo::escena::es_fin_de_semana(R.Hasta)) ++R.Hasta;
 	for (int32 D = R.Desde; D <= R.Hasta; ++D) G.GestionarDia(E, Entorno, D);
 
 	for (const SucesoDeEmpresa& S : G.Sucesos)

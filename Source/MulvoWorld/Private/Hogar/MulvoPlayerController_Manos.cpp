@@ -369,7 +369,7 @@ void AMulvoPlayerController::ProbarColocacion()
 
 void AMulvoPlayerController::ColocarAqui()
 {
-	if (VistaPreviaAbierta && VistaPreviaDeEscalera) return ApoyarEscalera();
+	if (VistaPreviaAbierta && VistaPreviaDeEscalera) return ColocarEscalera();
 	const AMulvoBulto* P = VistaPrevia.Get();
 	const CosaYCantidad M = Vida.CosaEnLaMano();
 	if (!P || M.Cosa == 0) return;

@@ -180,7 +180,7 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 		if (Golpe.GetActor() != Propio && Golpe.Distance < Hasta) S.Mirable = 0;
 	}
 	LoMirado Mejor;
-	elegir_lo_mirado(Mejor, Desde, L.E, Angulo, AlcanceDeMirada);
+	elegir_en_cono(Mejor, Desde, L.E, Angulo, AlcanceDeMirada);
 	if (Mejor.Indice < 0) return nullptr;
 	size_t Elegido = size_t(Mejor.Indice);
 	if (!L.C[Elegido].EsAsiento)
@@ -190,7 +190,7 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 		for (size_t I = 0; I < Asientos.size(); ++I)
 			if (!L.C[I].EsAsiento) Asientos[I].Mirable = 0;
 		LoMirado Asiento;
-		elegir_lo_mirado(Asiento, Desde, Asientos, Angulo, AlcanceDeMirada);
+		elegir_en_cono(Asiento, Desde, Asientos, Angulo, AlcanceDeMirada);
 		if (Asiento.Indice >= 0 && L.C[size_t(Asiento.Indice)].Actor.Get() == L.C[Elegido].Actor.Get()) Elegido = size_t(Asiento.Indice);
 	}
 	static_cast<CandidatoDeMirada&>(Foco) = L.C[Elegido];

@@ -9,6 +9,7 @@
 #include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Jugador/ferreteria.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
@@ -121,7 +122,9 @@ void AMulvoPlayerController::PulsarUsar()
 		SubirAlVehiculo(true);
 		return;
 	}
-	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoDelMundo(O);
+	// A village odd job's spot in front takes the press before the world object.
+	if (FResultadoDeCampo Campo; TrazarCampo(Campo) && Campo.Tipo == 4 && EcharUnaMano(Campo.Situacion, Campo.Punto)) return;
+	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoMundo(O);
 	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono))
 	{
 		AbrirTelefono(false);
@@ -131,6 +134,19 @@ void AMulvoPlayerController::PulsarUsar()
 }
 
 // ---- World objects
+
+void AMulvoPlayerController::UsarObjetoMundo(AMulvoObjetoMundo* O)
+{
+	if (!O) return;
+	if (O->Tipo >= uint8(EMulvoObjetoTipo::Grifo) && O->Tipo <= uint8(EMulvoObjetoTipo::Comoda)) return UsarEnCasa(O);
+	UsarObjetoDelMundo(O);
+}
+
+bool AMulvoPlayerController::EcharUnaMano(int32 Id, const FVector& Lugar)
+{
+	(void)Lugar;
+	return AtenderSituacion(Id);
+}
 
 void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 {
@@ -147,10 +163,15 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 		if (Tipo == EMulvoObjetoTipo::Pozo && !sacar_cubo_del_pozo(Vida, Hoy))
 			return MostrarDialogo("Pozo", "El pozo esta seco: el acuifero se recarga muy despacio. Hay agua en la fuente.");
 		int32 Herramienta = -1, Nota = 0, Unidades = R->Unidades;
+		const FVector Sitio = O->GetActorLocation();
 		if (R->Labor >= 0)
 		{
-			// The land rules ask nothing of plots the player holds no leave or allotment on: the work is free.
-			Unidades = lena_de_la_tala(Unidades, false);
+			// Felling and breaking rock answer to the land rules first; in a firewood allotment half the wood stays.
+			FString Aviso;
+			bool bMitad = false;
+			uint64 Finca = 0;
+			if (!PermisoDeSueloConAviso(Sitio, uint8(R->Labor), Aviso, bMitad, Finca)) return MostrarDialogo(O->Nombre, Aviso);
+			if (Tipo == EMulvoObjetoTipo::Arbol) Unidades = lena_de_la_tala(Unidades, bMitad);
 			const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, uint8(R->Labor));
 			if (!H.Encontrada)
 				return MostrarDialogo(O->Nombre, FString::Printf("Para %s hace falta: %s. %s", R->Labor == 0 ? "talar" : "picar",
@@ -169,7 +190,8 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 				AMulvoPrimeraEscenaGameMode* M = ModoDe(this);
 				if (R->bSeQuita && M && Objeto.IsValid()) M->QuitarDelMundo(Objeto.Get());
 			},
-			[this, R, Herramienta, Unidades] {
+			[this, R, Herramienta, Unidades, Sitio] {
+				if (R->Labor >= 0) ComprobarPermisoDeSuelo(Sitio, uint8(R->Labor));
 				if (Herramienta >= 0 && Vida.Herramientas[Herramienta].Condicion <= 0)
 					MostrarDialogo(Texto(FichaDeHerramienta[size_t(Herramienta)].Nombre), "Se ha roto: el ferretero del pueblo la arregla.");
 				AvanzarObjetivoDelDia(ObjetivoDeCosa(R->Cosa), 1);
@@ -204,7 +226,12 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 		AbrirConcesionario();
 		return GuardarPartidaLocal();
 	case EMulvoObjetoTipo::Surtidor:
-		// Refuelling at the pump comes with the petrol station's sale; until then the pump only tells.
+		// The own car standing at the pump (its body within 9 m in plan) fills up; otherwise the pump tells how.
+		if (Vida.Vehiculo >= 0 && CuerpoVehiculo && FVector::Dist2D(CuerpoVehiculo->GetActorLocation(), O->GetActorLocation()) <= 900.0)
+		{
+			Repostar(-1);
+			return GuardarPartidaLocal();
+		}
 		return DialogoYGuardar(O->Nombre, O->Texto + " Trae tu vehiculo junto al surtidor para repostar.");
 	case EMulvoObjetoTipo::Cama: Dormir(); return;
 	case EMulvoObjetoTipo::Mesa: Comer(); return;
@@ -239,6 +266,8 @@ void AMulvoPlayerController::HablarConVecino(int32 I)
 	const APawn* Peon = GetPawn();
 	if (!G || !G->Vida || !Peon || I < 0 || size_t(I) >= G->Vida->Poblacion.Vecinos.size()) return;
 	AMulvoVida* V = G->Vida;
+	// The talk keeps the player facing him while its dialog stays open.
+	VecinoDeLaConversacion = I;
 	const FString Quien = V->DescribirVecino(I);
 	const std::vector<EncargoDeVecino> Encargos = EncargosDeVecinos();
 	const int32 Hoy = DiaDeJuego();
@@ -297,6 +326,13 @@ TArray<FString> AMulvoPlayerController::TextoDeEncargos() const
 		L.Add(FString::Printf("%s %s: %d/%d %s \xC2\xB7 %d pts/u", Hecho >= E.Necesita ? "[x]" : "[ ]", *G->Vida->DescribirVecino(int32(E.Vecino)), Hecho,
 		                      E.Necesita, *NombreDeCosa(E.Cosa), E.Precio));
 	}
+	return L;
+}
+
+TArray<FString> AMulvoPlayerController::LineasDeEncargos() const
+{
+	TArray<FString> L = TextoDeEncargos();
+	L.Append(LineasDeSituaciones());
 	return L;
 }
 
@@ -406,6 +442,8 @@ void AMulvoPlayerController::MontarCampamento()
 }
 
 // ---- The hint the HUD's prompt draws
+
+FString AMulvoPlayerController::LineaDeUsar() const { return TextoDeUsoCercano(); }
 
 FString AMulvoPlayerController::TextoDeUsoCercano() const
 {

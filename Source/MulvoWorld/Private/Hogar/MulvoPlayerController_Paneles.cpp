@@ -50,7 +50,7 @@ void AMulvoPlayerController::AbrirCobertizo()
 	ActualizarCursor();
 }
 
-void AMulvoPlayerController::LineasDeViaje(TArray<FString>& Lineas) const
+void AMulvoPlayerController::LineasDelViaje(TArray<FString>& Lineas) const
 {
 	Lineas.Reset();
 	const AMulvoPrimeraEscenaGameMode* GM = Cast<AMulvoPrimeraEscenaGameMode>(GetWorld() ? GetWorld()->GetAuthGameMode() : nullptr);

@@ -154,6 +154,28 @@ void AMulvoPlayerController::PestanaDeResumen(TArray<FString>& L)
 	L.Add("3 aportar la cuarta parte de tu bolsillo · 4 cobrar tu sueldo de administrador · Tab pestana · Esc cerrar");
 }
 
+int32 AMulvoPlayerController::FilasDeLaPestana(int32 Pestana, int32 Seleccion)
+{
+	const Empresa& E = Vida.Empresa;
+	switch (Pestana)
+	{
+	case 1: return int32(std::count_if(E.Negocios.begin(), E.Negocios.end(), vivo));
+	case 2:
+	{
+		EntornoDeEmpresa Entorno;
+		EntornoActual(Entorno);
+		const int32 Hoy = DiaDeJuego();
+		if (Seleccion != 1) return int32(propuestas(E, Entorno, Hoy, BajoElegido, MunicipioDelBajo).size());
+		size_t Filas = 0;
+		for (uint32_t I = 0; I < Entorno.Plazas.size(); ++I) Filas += negocios_en_traspaso(E, Entorno, I, Hoy).size();
+		return int32(Filas);
+	}
+	case 3: return int32(E.Empleados.size());
+	case 4: return 1 + int32(std::count_if(E.Ofertas.begin(), E.Ofertas.end(), [](const OfertaDeEmpleo& O) { return !O.Cubierta; }));
+	default: return -1;
+	}
+}
+
 // ---- Tabs 1 and 2: the businesses and what to open
 
 void AMulvoPlayerController::PestanaDeNegocios(TArray<FString>& L)
@@ -522,7 +544,7 @@ void AMulvoPlayerController::PestanaDeJunta(TArray<FString>& L)
 	L.Add("3 constituir la sociedad (S.L. y luego S.A.) · 4 ampliar capital: vender un 15 % · 5 proponer un dividendo del 25 % · Tab pestana");
 }
 
-void AMulvoPlayerController::MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida)
+void AMulvoPlayerController::MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida)
 {
 	const Empresa& E = Vida.Empresa;
 	EntornoDeEmpresa Entorno;
@@ -553,7 +575,7 @@ void AMulvoPlayerController::MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salid
 void AMulvoPlayerController::PestanaDeMapa(TArray<FString>& L)
 {
 	TArray<EntradaDeMapaDeEmpresa> Mapa;
-	MapaDeEmpresa(Mapa);
+	MunicipiosDeEmpresa(Mapa);
 	L.Add("Mapa de la empresa — donde estas y donde podrias estar");
 	for (const EntradaDeMapaDeEmpresa& M : Mapa)
 		L.Add(FString::Printf("  %s · %.0f habitantes · a %.0f km · %d negocios%s%s", *M.Nombre, double(M.Habitantes), double(M.DistanciaKm), M.Abiertos,

@@ -1,4 +1,5 @@
 // The player's job: the offers panel, the work clock in the business during its hours and the day's pay.
+#include "Calendario/reloj.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Explorador/MulvoExplorador.h"
@@ -31,7 +32,7 @@ namespace
 	// The end of the day's last shift: the afternoon's on a weekday with one, else the morning's.
 	int32 FinDeJornada(const PuestoDeTrabajo& P, int32 Dia)
 	{
-		const bool bSabado = ((Dia % 7) + 7) % 7 == 5;
+		const bool bSabado = mulvo::escena::dia_de_la_semana(Dia) == 5;
 		return !bSabado && P.TardeDesde < P.TardeHasta ? P.TardeHasta : P.MananaHasta;
 	}
 }

@@ -1,5 +1,6 @@
 #include "Hogar/bienes_del_jugador.h"
 
+#include "Calendario/reloj.h"
 #include "Vehiculos/concesionario.h"
 
 #include <algorithm>
@@ -23,10 +24,9 @@ namespace mulvo::escena
 
 	int32_t dia_de_entrega_de_pieza(int32_t D)
 	{
-		const auto festivo = [](int32_t X) { return ((X % 7) + 7) % 7 >= 5; };
-		while (festivo(D)) ++D;
+		while (es_fin_de_semana(D)) ++D;
 		do ++D;
-		while (festivo(D));
+		while (es_fin_de_semana(D));
 		return D;
 	}
 

@@ -1,5 +1,6 @@
 #include "Consola/MulvoComandos.h"
 
+#include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -73,6 +74,20 @@ namespace mulvo::consola
 			if (const std::optional<int32> N = EnteroOpcionalOUso(Args, 0, -1, 0, int32(mulvo::escena::NumArticulosDeLaTienda) - 1, Uso)) PC->Tienda(*N);
 		}
 
+		// Opens or closes the controls help, as F1 does.
+		void Ayuda(const TArray<FString>&, UWorld* Mundo)
+		{
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Ayuda();
+		}
+
+		// Prints the household's accounts, the lines the possessions panel ends with.
+		void Familia(const TArray<FString>&, UWorld* Mundo)
+		{
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			for (const FString& L : PC->LineasDeEconomiaDeCasa()) ImprimirEnConsola(L);
+		}
+
 		const FFilaDeComando GJugador[] = {
 			{"mulvo.Curso", nullptr, EFormaDeComando::MundoYArgumentos, &Curso},
 			{"mulvo.Dinero", nullptr, EFormaDeComando::MundoYArgumentos, &Dinero},
@@ -81,6 +96,8 @@ namespace mulvo::consola
 			{"mulvo.Dormir", nullptr, EFormaDeComando::Mundo, &Dormir},
 			{"mulvo.Ventas", nullptr, EFormaDeComando::MundoYArgumentos, &Ventas},
 			{"mulvo.Tienda", nullptr, EFormaDeComando::MundoYArgumentos, &Tienda},
+			{"mulvo.Ayuda", nullptr, EFormaDeComando::MundoYArgumentos, &Ayuda},
+			{"mulvo.Familia", nullptr, EFormaDeComando::MundoYArgumentos, &Familia},
 		};
 	}
 

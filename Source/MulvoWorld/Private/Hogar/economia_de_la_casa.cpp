@@ -1,5 +1,6 @@
 #include "Hogar/economia_de_la_casa.h"
 
+#include "Calendario/reloj.h"
 #include "Campo/calendario_agrario.h"
 #include "Geo/aritmetica.h"
 #include "Vida/dias_del_curso.h"
@@ -146,7 +147,7 @@ namespace mulvo::escena
 		const std::int64_t SinPagarAntes = Saldos[4];
 		for (std::int64_t D = std::int64_t(DiaDeCuentas) + 1; D <= Hoy; ++D)
 		{
-			const std::int32_t DiaDelAno = std::int32_t(mod_piso(D + 208, 365));
+			const std::int32_t DiaDelAno = dia_del_ano_de_la_partida(D);
 			if (primero_de_mes(DiaDelAno))
 				for (std::size_t I = 0; I < E.Miembros.size(); ++I)
 				{
@@ -154,7 +155,7 @@ namespace mulvo::escena
 					Saldos[E.CuentaDe(I)] += Bruto - Bruto * 15 / 100;
 				}
 			E.PagarDeLasCuentas(Saldos, CosteDelDia);
-			if (mod_piso(D, 7) == 6) R.Paga += E.PagarDeLasCuentas(Saldos, E.PagaSemanal);
+			if (dia_de_la_semana(D) == 6) R.Paga += E.PagarDeLasCuentas(Saldos, E.PagaSemanal);
 			if (DiaDelAno == 243) E.PagarDeLasCuentas(Saldos, 25000);
 		}
 		DiaDeCuentas = Hoy;

@@ -128,19 +128,25 @@ int64_t FeedDeAvisos::Publicar(std::string_view Entrante, CategoriaDeAviso Categ
 		for (AvisoDelFeed& A : EnPantalla)
 			if (prioridad_de_aviso(A.Categoria) < P && (!Cortado || prioridad_de_aviso(A.Categoria) < prioridad_de_aviso(Cortado->Categoria))) Cortado = &A;
 		if (Cortado) Cortado->Duracion = std::min(Cortado->Duracion, std::max(Ahora - Cortado->Hora, Entrada));
-		auto Sitio = std::find_if(EnEspera.begin(), EnEspera.end(), [&](const AvisoDelFeed& A) { return prioridad_de_aviso(A.Categoria) < P; });
-		EnEspera.insert(Sitio, std::move(Nuevo));
-		while (int32_t(EnEspera.size()) > MaxEnEspera)
-		{
-			auto Menor = EnEspera.begin();
-			for (auto It = EnEspera.begin(); It != EnEspera.end(); ++It)
-				if (prioridad_de_aviso(It->Categoria) < prioridad_de_aviso(Menor->Categoria)) Menor = It;
-			EnEspera.erase(Menor);
-		}
+		InsertarPorPrioridad(std::move(Nuevo));
 		return UltimoId;
 	}
 	EnPantalla.push_back(std::move(Nuevo));
 	return UltimoId;
+}
+
+void FeedDeAvisos::InsertarPorPrioridad(AvisoDelFeed Aviso)
+{
+	const int32_t P = prioridad_de_aviso(Aviso.Categoria);
+	auto Sitio = std::find_if(EnEspera.begin(), EnEspera.end(), [&](const AvisoDelFeed& A) { return prioridad_de_aviso(A.Categoria) < P; });
+	EnEspera.insert(Sitio, std::move(Aviso));
+	while (!EnEspera.empty() && int32_t(EnEspera.size()) > std::max(MaxEnEspera, 0))
+	{
+		auto Menor = EnEspera.begin();
+		for (auto It = EnEspera.begin(); It != EnEspera.end(); ++It)
+			if (prioridad_de_aviso(It->Categoria) < prioridad_de_aviso(Menor->Categoria)) Menor = It;
+		EnEspera.erase(Menor);
+	}
 }
 
 void FeedDeAvisos::Actualizar(double Ahora)

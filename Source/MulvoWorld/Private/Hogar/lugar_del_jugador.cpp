@@ -29,23 +29,23 @@ namespace mulvo::escena
 		if (!S.bEmpezada)
 		{
 			S.bEmpezada = true;
-			S.Candidata = S.Situacion;
+			S.SituacionCandidata = S.Situacion;
 			S.DesdeLaCandidata = Ahora;
 		}
-		if (Calculada != S.Candidata)
+		if (Calculada != S.SituacionCandidata)
 		{
-			S.Candidata = Calculada;
+			S.SituacionCandidata = Calculada;
 			S.DesdeLaCandidata = Ahora;
 		}
-		if (S.Candidata == S.Situacion) return false;
+		if (S.SituacionCandidata == S.Situacion) return false;
 		const auto Vehiculo = [](uint8_t X) { return X >= SitCoche && X <= SitTaxi; };
-		const double Espera = Vehiculo(S.Situacion) || Vehiculo(S.Candidata) ? 0.0
+		const double Espera = Vehiculo(S.Situacion) || Vehiculo(S.SituacionCandidata) ? 0.0
 		                      : S.Situacion == SitInterior                     ? EsperaAlSalir
-		                      : S.Candidata == SitInterior                     ? 0.0
+		                      : S.SituacionCandidata == SitInterior                     ? 0.0
 		                                                                       : EsperaDeSituacion;
 		if (Ahora - S.DesdeLaCandidata < Espera) return false;
-		S.Anterior = S.Situacion;
-		S.Situacion = S.Candidata;
+		S.SituacionAnterior = S.Situacion;
+		S.Situacion = S.SituacionCandidata;
 		S.Cambio = Ahora;
 		return true;
 	}

@@ -1,5 +1,6 @@
 #include "Hogar/luz_y_butano.h"
 
+#include "Calendario/reloj.h"
 #include "Geo/aritmetica.h"
 
 #include <algorithm>
@@ -7,12 +8,6 @@
 
 namespace mulvo::escena
 {
-	namespace
-	{
-		double ano_del_dia(int32_t Dia) { return (double(Dia) + 208.0) / 365.25 + 1996.0; }
-		int32_t dia_de_la_semana(int32_t Dia) { return ((Dia % 7) + 7) % 7; }
-	}
-
 	int32_t butano_del_dia(int32_t Dia) { return estacion_fria(Dia) ? 650 : 450; }
 
 	int32_t gastar_butano(int32_t& EnUso, int32_t& Repuesto, int32_t Desde, int32_t Hasta)
@@ -69,7 +64,7 @@ namespace mulvo::escena
 
 	double empuje_de_base(uint64_t SemillaDelCurso, uint8_t Tipo, int32_t Dia)
 	{
-		const double Y = ano_del_dia(Dia);
+		const double Y = ano_fraccionario_de_la_partida(Dia);
 		const double Ano = std::floor(Y), F = Y - Ano;
 		const uint64_t S = SemillaDelCurso ^ (uint64_t(Tipo) * 0x9E3779B97F4A7C15ull);
 		const double Nivel = double(splitmix64(S ^ 32333u) % 1001) * 0.001 + 0.4;

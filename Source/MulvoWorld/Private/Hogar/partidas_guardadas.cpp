@@ -65,7 +65,7 @@ namespace mulvo::escena
 	{
 		EntradaDePartida E;
 		E.Fichero = Fichero;
-		bool bPrimera = true;
+		bool bPrimera = true, bConDia = false;
 		for (size_t I = 0; I <= Texto.size();)
 		{
 			size_t Fin = Texto.find('\n', I);
@@ -86,7 +86,7 @@ namespace mulvo::escena
 			else if (Clave == "guardada") E.Guardada = leer_entero64(Valor, 0);
 			else if (Clave == "jugado_s") E.JugadoS = leer_entero64(Valor, 0);
 			else if (Clave == "modo") E.Modo = leer_entero(Valor, 0);
-			else if (Clave == "dia") E.Dia = leer_entero(Valor, 0);
+			else if (Clave == "dia") E.Dia = leer_entero(Valor, 0), bConDia = true;
 			else if (Clave == "hora") E.Hora = leer_real(Valor, 12.0);
 			else if (Clave == "dinero") E.Dinero = leer_entero(Valor, 0);
 			else if (Clave == "hechos") E.Hechos = std::popcount(LeerSinSigno32(Valor));
@@ -105,6 +105,9 @@ namespace mulvo::escena
 			}
 		}
 		if (E.NombreMostrado.empty()) E.NombreMostrado = E.Fichero.empty() ? std::string("Mi mundo") : E.Fichero;
+		// The day counter is what the game keeps: the date shown is the calendar's date of that day, also for
+		// saves written while the start date was drawn from the seed.
+		if (E.FechaValida && bConDia) E.Fecha = fecha_de_dia(E.Dia);
 		return E;
 	}
 

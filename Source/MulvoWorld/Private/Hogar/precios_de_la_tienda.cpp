@@ -40,6 +40,16 @@ namespace mulvo::escena
 		return std::span<const FichaDeArticulo, NumArticulosDeLaTienda>(Articulos);
 	}
 
+	VentaDeCosecha& venta_de_cosecha(VentaDeCosecha& Salida, const FichaDeArticulo& A, const CadenaDelDia& Cadena)
+	{
+		const DesgloseDeArticulo D = precio_de_articulo(A, Cadena);
+		Salida.Aceptada = D.Local;
+		Salida.Importe = D.Total;
+		Salida.Producto = A.Producto;
+		Salida.Gramos = A.Contenido;
+		return Salida;
+	}
+
 	DesgloseDeArticulo precio_de_articulo(const FichaDeArticulo& A, const CadenaDelDia& Cadena)
 	{
 		DesgloseDeArticulo D;

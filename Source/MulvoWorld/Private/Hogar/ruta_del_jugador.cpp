@@ -12,6 +12,8 @@ namespace mulvo::escena
 		return Mm * 0.000001;
 	}
 
+	RutaRecortada resto_de_ruta(const std::vector<PuntoDeRuta>& Ruta, double X, double Y) { return recortar_ruta(Ruta, X, Y); }
+
 	RutaRecortada recortar_ruta(const std::vector<PuntoDeRuta>& Ruta, double X, double Y)
 	{
 		RutaRecortada R;

@@ -34,7 +34,7 @@ namespace mulvo::escena
 		}
 	}
 
-	std::string_view quien_lo_pide(const Encargo& E) { return E.quien < 0 ? std::string_view("El ayuntamiento") : nombre_del_titular(E.quien); }
+	std::string_view Situacion::QuienLoPide(const Encargo& E) { return E.quien < 0 ? std::string_view("El ayuntamiento") : nombre_del_titular(E.quien); }
 
 	std::string_view nombre_del_tiempo(int32_t Situacion)
 	{
@@ -87,7 +87,7 @@ namespace mulvo::escena
 		if (P && P->Terminada)
 		{
 			I.bDialogo = true;
-			I.Titulo = std::string(quien_lo_pide(E));
+			I.Titulo = std::string(Situacion::QuienLoPide(E));
 			const std::string Lena = E.lena >= 1 ? formato(", %d de lena", E.lena) : std::string();
 			I.Texto = std::string(E.gracias) + formato("  (+%d pts%s)", E.pago, Lena.c_str());
 			return I;
@@ -98,7 +98,7 @@ namespace mulvo::escena
 
 	std::string linea_de_situacion(const std::vector<SituacionHecha>& Hechas, const Encargo& E)
 	{
-		return formato("[ ] %s: %s (%s) %d/%d \xC2\xB7 %d pts", std::string(quien_lo_pide(E)).c_str(), std::string(nombre_de_encargo(E.tipo)).c_str(),
+		return formato("[ ] %s: %s (%s) %d/%d \xC2\xB7 %d pts", std::string(Situacion::QuienLoPide(E)).c_str(), std::string(nombre_de_encargo(E.tipo)).c_str(),
 		               std::string(verbo_de_labor(E.clase)).c_str(), hechas_de(Hechas, E), E.cantidad, E.pago);
 	}
 
@@ -124,7 +124,7 @@ namespace mulvo::escena
 			std::string L = formato("dia %d: %s, %d a %d grados, %d mm, nieve %d cm, viento %d", int32_t(I), std::string(nombre_del_tiempo(T.situacion)).c_str(),
 			                        grados_de_decimas(T.minima), grados_de_decimas(T.maxima), T.precipitacion, T.nieve, T.viento);
 			for (const Encargo& E : encargos_del_dia(Semilla, int32_t(I), Doy))
-				L += formato(" | %s: %s", std::string(quien_lo_pide(E)).c_str(), std::string(nombre_de_encargo(E.tipo)).c_str());
+				L += formato(" | %s: %s", std::string(Situacion::QuienLoPide(E)).c_str(), std::string(nombre_de_encargo(E.tipo)).c_str());
 			R.push_back(std::move(L));
 		}
 		return R;

@@ -1,5 +1,6 @@
 #include "Hogar/viajes_de_agencia.h"
 
+#include "Calendario/reloj.h"
 #include "Edificios/lugares_de_ocio.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace mulvo::escena
 	int32_t dia_de_salida(const ViajeDeAgencia& V, int32_t Hoy)
 	{
 		const int32_t S = Hoy + V.antelacion;
-		const int32_t Semana = ((S + 5) % 7 + 7) % 7;
+		const int32_t Semana = dia_de_la_semana(S);
 		return S + ((V.dia_de_la_semana - Semana) % 7 + 7) % 7;
 	}
 

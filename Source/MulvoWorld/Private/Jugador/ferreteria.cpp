@@ -1,5 +1,6 @@
 #include "Jugador/ferreteria.h"
 
+#include "Calendario/reloj.h"
 #include "Empresas/texto_pts.h"
 #include "Geo/azar.h"
 
@@ -33,7 +34,6 @@ namespace mulvo::escena
 
 	namespace
 	{
-		int32_t dia_de_semana(int32_t Dia) { return ((Dia % 7) + 7) % 7; }
 		constexpr int32_t MinutoDeReposicion = 620;
 
 		template <typename... A> std::string formato(const char* F, A... Args)
@@ -50,7 +50,7 @@ namespace mulvo::escena
 
 	bool ferreteria_abierta(int32_t Dia, int32_t Minuto)
 	{
-		const int32_t W = dia_de_semana(Dia);
+		const int32_t W = dia_de_la_semana(Dia);
 		if (W == 6) return false;
 		const bool Manana = Minuto >= 570 && Minuto < 810;
 		return W == 5 ? Manana : Manana || (Minuto >= 1020 && Minuto < 1200);
@@ -59,7 +59,7 @@ namespace mulvo::escena
 	int32_t dia_de_reposicion(uint8_t Herramienta, int32_t Dia)
 	{
 		int32_t D = std::max(0, Dia + FichaDeHerramienta[std::min<size_t>(Herramienta, NumHerramientas - 1)].DiasDeReposicion);
-		while (dia_de_semana(D) != 1) ++D;
+		while (dia_de_la_semana(D) != 1) ++D;
 		return D;
 	}
 
@@ -67,8 +67,8 @@ namespace mulvo::escena
 	{
 		if (Herramienta >= NumHerramientas) return 0;
 		// The last restock: the nearest Tuesday back, the day before counting while today's van has not come.
-		int32_t R = dia_de_semana(Dia) == 1 && Minuto < MinutoDeReposicion ? Dia - 1 : Dia;
-		while (R >= 0 && dia_de_semana(R) != 1) --R;
+		int32_t R = dia_de_la_semana(Dia) == 1 && Minuto < MinutoDeReposicion ? Dia - 1 : Dia;
+		while (R >= 0 && dia_de_la_semana(R) != 1) --R;
 		const bool HayReposicion = R >= 0;
 		const int32_t Desde = HayReposicion ? R : 0;
 		int32_t N = FichaDeHerramienta[Herramienta].Existencias;

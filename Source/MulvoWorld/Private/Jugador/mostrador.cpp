@@ -1,5 +1,6 @@
 #include "Jugador/mostrador.h"
 
+#include "Calendario/reloj.h"
 #include "Empresas/precios_y_salarios.h"
 #include "Geo/aritmetica.h"
 
@@ -25,7 +26,7 @@ namespace mulvo::escena
 		const int32_t K = dias_que_aguanta(*A);
 		const bool bDiario = K >= 1 && K <= 3;
 		const int32_t Base = bDiario ? (A->precio <= 200 ? 40 : 12) : (A->precio <= 500 ? 24 : 6);
-		const int32_t Desde = bDiario ? Dia : Dia - (((Dia % 7) + 7) % 7);
+		const int32_t Desde = bDiario ? Dia : Dia - dia_de_la_semana(Dia);
 		const double F = std::clamp((Minuto - 540.0) / 720.0, 0.0, 1.0);
 		const uint64_t X = splitmix64((uint64_t(Id) << 16) ^ uint64_t(int64_t(Desde)) ^ Local);
 		const double R = double(X % 1000) * 0.00045 + 0.5;

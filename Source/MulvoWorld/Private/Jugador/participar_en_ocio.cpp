@@ -1,6 +1,7 @@
 #include "Jugador/participar_en_ocio.h"
 
 #include "Calendario/fecha_civil.h"
+#include "Calendario/texto_de_fecha.h"
 #include "Geo/azar.h"
 #include "Municipios/ocio_del_lugar.h"
 
@@ -120,16 +121,7 @@ namespace mulvo::escena
 		       std::string(L ? L->nombre : std::string_view{}) + ")";
 	}
 
-	std::string texto_de_dia_y_mes(int32_t Dia)
-	{
-		static constexpr const char* Dias[7] = {"lunes", "martes", "miercoles", "jueves", "viernes", "sabado", "domingo"};
-		static constexpr const char* Meses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
-		                                          "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
-		FechaCivil F{27, 7, 1996};
-		sumar_dias(F, Dia); // days before the first read as the first
-		// Day 0, 27 July 1996, was a Saturday.
-		return std::string(Dias[((Dia + 5) % 7 + 7) % 7]) + " " + std::to_string(F.Dia) + " de " + Meses[std::clamp(F.Mes, 1, 12) - 1];
-	}
+	std::string texto_de_dia_y_mes(int32_t Dia) { return texto_de_fecha(Dia); }
 
 	std::string texto_de_reserva(const ViajeReservado& V)
 	{

@@ -21,7 +21,7 @@ namespace mulvo::escena
 		return true;
 	}
 
-	void elegir_lo_mirado(LoMirado& E, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance)
+	void elegir_en_cono(LoMirado& E, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance)
 	{
 		E = {};
 		for (size_t I = 0; I < Puntos.size(); ++I)

@@ -32,6 +32,11 @@ namespace mulvo::escena
 
 	Cavado cavar_en_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia)
 	{
+		return cavar_hoyo(Hoyos, X, Y, Herramienta, Dia);
+	}
+
+	Cavado cavar_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia)
+	{
 		Hoyo* H = hoyo_en(Hoyos, X, Y);
 		if (!H) H = &Hoyos.emplace_back(Hoyo{X, Y, 0, 0, Dia});
 		Cavado R;

@@ -1,5 +1,7 @@
 #include "Manos/puesto_de_trabajo.h"
 
+#include "Calendario/reloj.h"
+
 #include <algorithm>
 
 namespace mulvo::escena
@@ -7,7 +9,6 @@ namespace mulvo::escena
 	namespace
 	{
 		// Day 0 is a Monday, also counting back before it.
-		int32_t dia_de_la_semana(int32_t Dia) { return ((Dia % 7) + 7) % 7; }
 	}
 
 	int32_t PuestoDeTrabajo::MinutosDeJornadaDelDia(int32_t Dia) const

@@ -42,10 +42,10 @@ namespace mulvo::escena
 		return Cajas.back();
 	}
 
-	void CajasDeInterior::anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Grupo)
+	void CajasDeInterior::anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Capa)
 	{
 		auto Caja = [&](int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material, Rgb Color) {
-			AnadirCaja(X + X0, Y + Y0, Z + Z0, X + X1, Y + Y1, Z + Z1, Material, Color, 1).Grupo = Grupo;
+			AnadirCaja(X + X0, Y + Y0, Z + Z0, X + X1, Y + Y1, Z + Z1, Material, Color, 1).Capa = Capa;
 		};
 		Caja(-550, -450, 0, 550, 450, 140, 3, {200, 170, 120});
 		switch (Carga)
@@ -62,7 +62,7 @@ namespace mulvo::escena
 
 	void CajasDeInterior::NombrarDesde(size_t Primera, std::string_view Nombre)
 	{
-		for (size_t I = Primera; I < Cajas.size(); ++I) Cajas[I].Parte = Nombre;
+		for (size_t I = Primera; I < Cajas.size(); ++I) Cajas[I].Nombre = Nombre;
 	}
 
 	void CajasDeInterior::Insertar(const CajasDeInterior& Piezas, int64_t DX, int64_t DY, int32_t CuartosDeVuelta)
@@ -182,11 +182,11 @@ namespace mulvo::escena
 		const int64_t Inicio = G - B, Fin = B - G;
 		const int64_t Hueco0 = Fin - 1200, Hueco1 = Fin - 300, Alfeizar = 0, Dintel = 2100;
 		const Rgb Pared{220, 200, 170};
-		auto muro = [&](int64_t Y0, int64_t Z0, int64_t Y1, int64_t Z1) { L.AnadirCaja(XM - 50, Y0, Z0, XM + 50, Y1, Z1, 3, Pared, 1).Estructura = true; };
+		auto muro = [&](int64_t Y0, int64_t Z0, int64_t Y1, int64_t Z1) { L.AnadirCaja(XM - 50, Y0, Z0, XM + 50, Y1, Z1, 3, Pared, 1).DeObra = 1; };
 		if (Inicio < Hueco0 && H > 0) muro(Inicio, 0, Hueco0, H);
 		if (Alfeizar > 0) muro(Hueco0, 0, Hueco1, Alfeizar);
 		if (Dintel < H) muro(Hueco0, Dintel, Hueco1, H);
-		if (Alfeizar > 0) L.AnadirCaja(XM - 10, Hueco0, Alfeizar, XM + 10, Hueco1, Dintel, 6, {255, 255, 255}, 1).Estructura = true;
+		if (Alfeizar > 0) L.AnadirCaja(XM - 10, Hueco0, Alfeizar, XM + 10, Hueco1, Dintel, 6, {255, 255, 255}, 1).DeObra = 1;
 		if (Hueco1 < Fin && H > 0) muro(Hueco1, 0, Fin, H);
 
 		size_t Primera = L.Cajas.size();

@@ -28,7 +28,7 @@ namespace mulvo::escena::geo
 			P.Geometria = std::move(Cuerpo);
 			D.Partes.push_back(std::move(P));
 			for (float X : Xs)
-				for (float S : {-1.f, 1.f}) D.AnadirRueda(X, S * Y, Radio, Ancho);
+				for (float S : {-1.f, 1.f}) MallaGeo::PiezasAmbosLados(D.Partes, X, S * Y, Radio, Ancho);
 			for (ParteDeCuerpo& Parte : D.Partes) Parte.Geometria.CalcularTangentes();
 			D.Tamano = Tamano;
 			D.RadioDeRueda = Radio;

@@ -75,7 +75,9 @@ namespace mulvo::escena
 		}
 	}
 
-	void DescripcionDeCuerpo::AnadirRueda(float X, float Y, float Radio, float Ancho)
+	void DescripcionDeCuerpo::AnadirRueda(float X, float Y, float Radio, float Ancho) { MallaGeo::PiezasAmbosLados(Partes, X, Y, Radio, Ancho); }
+
+	void MallaGeo::PiezasAmbosLados(std::vector<ParteDeCuerpo>& Partes, float X, float Y, float Radio, float Ancho)
 	{
 		ParteDeCuerpo P;
 		P.Pivote = PivoteRueda;

@@ -43,7 +43,7 @@ namespace mulvo::escena
 		if (!Cajas || A >= B || Abajo >= Arriba) return;
 		CajaDeInterior& C = ALoLargoDeY ? Cajas->AnadirCaja(Grueso0, A, Abajo, Grueso1, B, Arriba, Material, Color, 1)
 		                                : Cajas->AnadirCaja(A, Grueso0, Abajo, B, Grueso1, Arriba, Material, Color, 1);
-		C.Estructura = DeObra != 0;
+		C.DeObra = DeObra != 0 ? 1 : 0;
 	}
 
 	EdificioEnElSuelo edificio_en_el_suelo(const MontajeDeEdificio& M, const AlturaDeObra& Altura)
@@ -88,7 +88,7 @@ namespace mulvo::escena
 			if (std::abs(Cx) <= double(M.MedioLargo + 1) && std::abs(Cy) <= double(M.MedioAncho + 1)) continue;
 			E.Alturas[I] = H(Cx, Cy);
 			// Reaches into sloping ground.
-			if (C.Min[2] <= 0 && C.Grupo == 0) C.Min[2] -= 500;
+			if (C.Min[2] <= 0 && C.Capa == 0) C.Min[2] -= 500;
 		}
 		return E;
 	}

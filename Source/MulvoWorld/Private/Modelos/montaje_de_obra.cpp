@@ -29,7 +29,7 @@ namespace mulvo::escena
 			                     int32_t Solida = 1, uint8_t Capa = 0)
 			{
 				CajaDeInterior& K = C.AnadirCaja(X0, Y0, Z0, X1, Y1, Z1, Material, Color, Solida);
-				K.Grupo = Capa;
+				K.Capa = Capa;
 				return K;
 			}
 			template <typename F> void Parte(std::string_view Nombre, F&& Anadir)
@@ -97,7 +97,7 @@ namespace mulvo::escena
 		O.Planta(P, 3000, 550, 120, 690, 700, 170, 5750);
 		if (P > 870)
 			O.Parte("tejado", [&] {
-				O.Caja(-5300, -4400, 6000, -5300 + std::max<int64_t>(400, int64_t(10600.0 * Fraccion(P, 870, 130))), 4400, 7800, 4, Blanco).Forma = 1;
+				O.Caja(-5300, -4400, 6000, -5300 + std::max<int64_t>(400, int64_t(10600.0 * Fraccion(P, 870, 130))), 4400, 7800, 4, Blanco).ADosAguas = 1;
 			});
 		auto Encofrado = [&](int64_t Base) {
 			O.Parte("encofrado", [&] {
@@ -153,8 +153,8 @@ namespace mulvo::escena
 				O.Caja(8700, -8700, 0, 9700, -7700, 600, 5, {70, 70, 70}, 1, 2);
 			});
 			O.Parte("monton de tierra", [&] {
-				O.Caja(8000, -6300, 0, 11500, -3300, 1600, 10, {130, 100, 70}).Forma = 1;
-				O.Caja(-3000, 5500, 0, 0, 8000, 1200, 11, {170, 160, 140}).Forma = 1;
+				O.Caja(8000, -6300, 0, 11500, -3300, 1600, 10, {130, 100, 70}).ADosAguas = 1;
+				O.Caja(-3000, 5500, 0, 0, 8000, 1200, 11, {170, 160, 140}).ADosAguas = 1;
 			});
 			O.Parte("hormigonera", [&] {
 				O.Caja(5800, 4800, 0, 7000, 5600, 700, 9, {200, 40, 40});
@@ -196,8 +196,11 @@ namespace mulvo::escena
 		std::vector<CajaDeInterior> Quedan;
 		for (CajaDeInterior C : A.Cajas.Cajas)
 		{
-			if (!C.Estructura || C.Min[2] > H) continue;
-			C.Max[2] = std::min(C.Max[2], std::max(C.Min[2] + 50, H));
+			if (!C.DeObra || C.Min[2] > H) continue;
+			const int64_t Alto = C.Max[2] - C.Min[2], Tope = std::min(C.Max[2], std::max(C.Min[2] + 50, H));
+			// A gabled roof cut below its ridge keeps the part of its prism under the cut.
+			if (C.ADosAguas && Tope < C.Max[2] && Alto > 0) C.CumbreraCortada = uint8_t(std::clamp<int64_t>((Tope - C.Min[2]) * 255 / Alto, 1, 254));
+			C.Max[2] = Tope;
 			Quedan.push_back(C);
 		}
 		A.Cajas.Cajas = std::move(Quedan);

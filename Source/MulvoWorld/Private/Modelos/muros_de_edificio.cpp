@@ -23,25 +23,25 @@ namespace mulvo::escena
 	                                    Rgb Color)
 	{
 		CajaDeInterior& C = Cajas.AnadirCaja(X0, Y0, Z0, X1, Y1, Z1, Material, Color, 1);
-		C.Estructura = true;
+		C.DeObra = 1;
 		return C;
 	}
 
-	void muro_con_huecos(CajasDeInterior& Cajas, bool ALoLargoDeY, int64_t T0, int64_t T1, int64_t Inicio, int64_t Fin, int64_t Alto,
-	                     uint8_t Material, Rgb Color, std::vector<HuecoDeMuro> Huecos)
+	void muro_con_huecos(CajasDeInterior& Cajas, bool a_lo_largo_de_y, int64_t T0, int64_t T1, int64_t inicio, int64_t fin, int64_t alto,
+	                     uint8_t material, Rgb color, std::vector<HuecoDeMuro> huecos)
 	{
-		std::stable_sort(Huecos.begin(), Huecos.end(), [](const HuecoDeMuro& A, const HuecoDeMuro& B) { return A.X0 < B.X0; });
+		std::stable_sort(huecos.begin(), huecos.end(), [](const HuecoDeMuro& A, const HuecoDeMuro& B) { return A.X0 < B.X0; });
 		const int64_t M = (T0 + T1) / 2;
-		int64_t Cursor = Inicio;
-		for (const HuecoDeMuro& H : Huecos)
+		int64_t Cursor = inicio;
+		for (const HuecoDeMuro& H : huecos)
 		{
-			if (Cursor < H.X0 && Alto >= 1) Pieza(Cajas, ALoLargoDeY, Cursor, H.X0, T0, T1, 0, Alto, Material, Color);
-			if (H.X0 < H.X1 && H.Abajo >= 1) Pieza(Cajas, ALoLargoDeY, H.X0, H.X1, T0, T1, 0, H.Abajo, Material, Color);
-			if (H.X0 < H.X1 && H.Arriba < Alto) Pieza(Cajas, ALoLargoDeY, H.X0, H.X1, T0, T1, H.Arriba, Alto, Material, Color);
-			if (H.Abajo >= 1) Pieza(Cajas, ALoLargoDeY, H.X0, H.X1, M - 10, M + 10, H.Abajo, H.Arriba, 6, Blanco);
+			if (Cursor < H.X0 && alto >= 1) Pieza(Cajas, a_lo_largo_de_y, Cursor, H.X0, T0, T1, 0, alto, material, color);
+			if (H.X0 < H.X1 && H.Abajo >= 1) Pieza(Cajas, a_lo_largo_de_y, H.X0, H.X1, T0, T1, 0, H.Abajo, material, color);
+			if (H.X0 < H.X1 && H.Arriba < alto) Pieza(Cajas, a_lo_largo_de_y, H.X0, H.X1, T0, T1, H.Arriba, alto, material, color);
+			if (H.Abajo >= 1) Pieza(Cajas, a_lo_largo_de_y, H.X0, H.X1, M - 10, M + 10, H.Abajo, H.Arriba, 6, Blanco);
 			Cursor = H.X1;
 		}
-		if (Cursor < Fin && Alto >= 1) Pieza(Cajas, ALoLargoDeY, Cursor, Fin, T0, T1, 0, Alto, Material, Color);
+		if (Cursor < fin && alto >= 1) Pieza(Cajas, a_lo_largo_de_y, Cursor, fin, T0, T1, 0, alto, material, color);
 	}
 
 	void muro_con_huecos_en_x(CajasDeInterior& Cajas, int64_t Y0, int64_t Y1, int64_t Inicio, int64_t Fin, int64_t Alto, uint8_t Material,
@@ -56,25 +56,25 @@ namespace mulvo::escena
 		muro_con_huecos(Cajas, true, X0, X1, Inicio, Fin, Alto, Material, Color, std::move(Huecos));
 	}
 
-	std::vector<HuecoDeMuro> huecos_de_fachada::operator()(int64_t Inicio, int64_t Fin, bool ConPuerta) const
+	std::vector<HuecoDeMuro> huecos_de_fachada::operator()(int64_t inicio, int64_t fin, bool con_puerta) const
 	{
 		std::vector<HuecoDeMuro> H;
 		const int64_t W = AnchoDePuerta / 2;
-		for (int64_t A = Inicio + 1800; A + 600 < Fin; A += 2500)
+		for (int64_t A = inicio + 1800; A + 600 < fin; A += 2500)
 		{
 			const bool Libre = A <= -W - 300 || A - 1200 >= W + 300;
-			if (!ConPuerta || Libre) H.push_back({A - 1200, A, 900, Dintel});
+			if (!con_puerta || Libre) H.push_back({A - 1200, A, 900, Dintel});
 		}
-		if (ConPuerta) H.push_back({-W, W, 0, 2400});
+		if (con_puerta) H.push_back({-W, W, 0, 2400});
 		return H;
 	}
 
-	void muros_de_planta(CajasDeInterior& Cajas, int64_t ML, int64_t MA, int64_t ZBase, int64_t Alto, uint8_t Material, Rgb Color, bool ConPuerta,
-	                     int64_t AnchoDePuerta)
+	void muros_de_planta(CajasDeInterior& Cajas, int64_t ML, int64_t MA, int64_t ZBase, int64_t Alto, uint8_t Material, Rgb Color, bool con_puerta,
+	                     int64_t ancho_de_puerta)
 	{
-		const huecos_de_fachada Ventanas{AnchoDePuerta, std::min<int64_t>(Alto - 400, 2100)};
+		const huecos_de_fachada Ventanas{ancho_de_puerta, std::min<int64_t>(Alto - 400, 2100)};
 		CajasDeInterior Planta;
-		muro_con_huecos_en_y(Planta, ML - 300, ML, -MA, MA, Alto, Material, Color, Ventanas(-MA, MA, ConPuerta));
+		muro_con_huecos_en_y(Planta, ML - 300, ML, -MA, MA, Alto, Material, Color, Ventanas(-MA, MA, con_puerta));
 		muro_con_huecos_en_y(Planta, -ML, -ML + 300, -MA, MA, Alto, Material, Color, Ventanas(-MA, MA, false));
 		muro_con_huecos_en_x(Planta, -MA, -MA + 300, -ML, ML, Alto, Material, Color, Ventanas(-ML, ML, false));
 		muro_con_huecos_en_x(Planta, MA - 300, MA, -ML, ML, Alto, Material, Color, Ventanas(-ML, ML, false));
@@ -89,7 +89,7 @@ namespace mulvo::escena
 	CajaDeInterior& anadir_caja_centrada(CajasDeInterior& Cajas, int64_t ML, int64_t MA, int64_t Z, int64_t Alto, uint8_t Material, Rgb Color)
 	{
 		CajaDeInterior& C = anadir_caja_de_obra(Cajas, -ML - 400, -MA - 400, Z, ML + 400, MA + 400, Z + Alto, Material, Color);
-		C.Forma = 1;
+		C.ADosAguas = 1;
 		return C;
 	}
 

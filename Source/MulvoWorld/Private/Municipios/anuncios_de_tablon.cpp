@@ -21,8 +21,6 @@ namespace mulvo::escena
 		uint64_t desfase_de_fiestas(uint64_t Clave) { return mezcla64(Clave ^ 0xF1E57A5ull) % 56; }
 	}
 
-	int32_t primer_dia_del_ano(int32_t Ano) { return int32_t(std::round(double(Ano - 1996) * 365.25 - 208.0)); }
-
 	int32_t dia_de_las_fiestas(uint64_t Clave, int32_t Hoy)
 	{
 		const int32_t F = primer_dia_del_ano(ano_de_la_partida(Hoy)) + 196 + int32_t(desfase_de_fiestas(Clave));
@@ -113,7 +111,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void rotulo_de_anuncio(DescripcionDeRotulo& R, const AnuncioDeTablon& A, uint8_t Epoca)
+	void rotulo_de_local(DescripcionDeRotulo& R, const AnuncioDeTablon& A, uint8_t Epoca)
 	{
 		R = DescripcionDeRotulo{};
 		R.Clase = 6;
@@ -126,4 +124,6 @@ namespace mulvo::escena
 		R.AnchoPx = 192;
 		R.AltoPx = 256;
 	}
+
+	void rotulo_de_anuncio(DescripcionDeRotulo& R, const AnuncioDeTablon& A, uint8_t Epoca) { rotulo_de_local(R, A, Epoca); }
 }

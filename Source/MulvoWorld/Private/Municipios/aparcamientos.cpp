@@ -1,5 +1,6 @@
 #include "Municipios/aparcamientos.h"
 
+#include "Calendario/reloj.h"
 #include "Geo/malla_geo.h"
 #include "Geo/azar.h"
 
@@ -40,7 +41,7 @@ namespace mulvo::escena
 		if (Filas <= 0 || PorLado <= 0) return D;
 
 		int64_t Umbral = 65 + int64_t(mezcla64(Semilla ^ como_u64(Dia)) % 20);
-		if (Dia % 7 == 6) Umbral -= 30;
+		if (dia_de_la_semana(Dia) == 6) Umbral -= 30;
 		int32_t Carga = 0;
 		if (Anio >= 2023) Carga = 8;
 		else if (Anio >= 2018) Carga = 4;

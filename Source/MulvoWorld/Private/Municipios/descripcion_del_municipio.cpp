@@ -5,6 +5,7 @@
 #include "Geo/azar.h"
 #include "Geo/aritmetica.h"
 #include "Municipios/servicios_municipales.h"
+#include "Terreno/ayudas_planas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +141,7 @@ namespace mulvo::escena
 				else S += " (" + AnoDe(I.Terminada) + "; cerrado desde " + AnoDe(I.Cierre) + ")";
 				S += ",";
 			}
-			S.back() = '.';
+			if (char* Ultimo = ultimo_caracter(S)) *Ultimo = '.';
 			L.push_back(S);
 		}
 
@@ -173,7 +174,7 @@ namespace mulvo::escena
 		case 1: L.push_back("La variante de la carretera, en estudio."); break;
 		case 2:
 		{
-			const double Avance = std::clamp(double(E.Variante.MesesDeObra) / std::max(E.Variante.Duracion, 1), 0.0, 1.0);
+			const double Avance = avance_de_la_variante(EstadoDeVariante{E.Variante.Fase, E.Variante.Duracion, E.Variante.MesesDeObra});
 			L.push_back("La variante de la carretera, en obra (" + Entero(static_cast<long long>(Avance * 100)) + " %).");
 			break;
 		}

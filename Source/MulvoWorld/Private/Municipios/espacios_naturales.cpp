@@ -123,5 +123,10 @@ namespace mulvo::escena
 		}
 	}
 
-	bool protegido_en(const EspacioNatural& E, int32_t Mes) { return E.DeclaradoEn >= 0 && Mes >= E.DeclaradoEn; }
+	void ponderar_por_hash(std::vector<EspacioNatural>& Espacios, uint64_t Semilla, const std::vector<PeticionDeProteccion>& Apoyos, int32_t Horizonte)
+	{
+		fechas_de_proteccion(Espacios, Semilla, Apoyos, Horizonte);
+	}
+
+	bool EspacioNatural::ProtegidoEn(int32_t Mes) const { return DeclaradoEn >= 0 && Mes >= DeclaradoEn; }
 }

@@ -172,7 +172,7 @@ namespace mulvo::escena
 				{
 					const geo::Vector3f Donde = punto(155, 2, Base + 165);
 					DescripcionDeRotulo Cartel;
-					rotulo_de_anuncio(Cartel, DelLugar.Anuncio, epoca(Contexto->Anio));
+					rotulo_de_local(Cartel, DelLugar.Anuncio, epoca(Contexto->Anio));
 					Malla.Rotulos.emplace_back();
 					rotulo_de_texto(Malla.Rotulos.back(), std::move(Cartel), Donde, Mira, 45, 60, false);
 					Malla.Anuncios.push_back({std::move(DelLugar.Anuncio), Donde, Mira});

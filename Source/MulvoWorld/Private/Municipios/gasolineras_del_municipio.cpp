@@ -1,5 +1,6 @@
 #include "Municipios/gasolineras_del_municipio.h"
 
+#include "Calendario/reloj.h"
 #include "RedVial/area_de_servicio.h"
 #include "Geo/aritmetica.h"
 
@@ -32,5 +33,5 @@ namespace mulvo::escena
 		return int32_t(S * 7u + uint32_t(clase_de_carga(Ano)));
 	}
 
-	int32_t ano_de_las_gasolineras(int32_t Dia) { return int32_t(std::trunc((double(Dia) + 208.0) / 365.25 + 1996.0)); }
+	int32_t ano_de_las_gasolineras(int32_t Dia) { return ano_de_la_partida(Dia); }
 }

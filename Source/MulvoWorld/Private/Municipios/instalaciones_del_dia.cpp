@@ -1,5 +1,6 @@
 #include "Municipios/instalaciones_del_dia.h"
 
+#include "Calendario/reloj.h"
 #include "Geo/splitmix.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ namespace mulvo::escena
 			}
 		const uint64_t H = geo::fin_splitmix64((Ocio.id ^ 0xCE5u) + geo::IncrementoSplitMix);
 		F[5] = int64_t(double(Dia) * 0.0027378507871321013 + 1996.57) >= int64_t(2004 + H % 9);
-		const double Estacion = std::fmod(double(Dia) + 208.0, 365.25);
+		const double Estacion = dia_del_ano_fraccionario(Dia);
 		F[6] = Estacion >= 166.0 && Estacion < 250.0;
 		return F;
 	}

@@ -1,5 +1,6 @@
 #include "Municipios/pintura_de_calles.h"
 
+#include "Calendario/reloj.h"
 #include "RedVial/flecha_de_direccion.h"
 #include "Geo/malla_geo.h"
 #include "Geo/azar.h"
@@ -270,7 +271,7 @@ namespace mulvo::escena
 			const ColorLineal Color = Calle.AparcamientoRegulado ? color_lineal(0, 74, 140) : color_lineal(236, 236, 230);
 			const float A = Desde + 600.f;
 			const int32_t Plazas = int32_t(((Hasta - 600.f) - A) * 0.002f);
-			const int32_t Dia7 = ((Calle.Dia % 7) + 7) % 7;
+			const int32_t Dia7 = dia_de_la_semana(Calle.Dia);
 			const uint64_t Ocupacion = Dia7 == 6 ? 45 : 75;
 			for (const float S : {-1.f, 1.f})
 			{

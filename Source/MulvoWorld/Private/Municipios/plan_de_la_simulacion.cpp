@@ -107,7 +107,7 @@ namespace mulvo::escena
 
 		bool cruzado(const std::vector<Enlace>& Enlaces, double X, double Y)
 		{
-			return std::any_of(Enlaces.begin(), Enlaces.end(), [&](const Enlace& E) { return tramo_cruza_cuadrado(E.Tramo, X, Y, 50000.0, E.Ensanche); });
+			return std::any_of(Enlaces.begin(), Enlaces.end(), [&](const Enlace& E) { return E.Tramo.CruzaCuadrado(X, Y, 50000.0, E.Ensanche); });
 		}
 	}
 
@@ -116,30 +116,6 @@ namespace mulvo::escena
 		const uint64_t B = splitmix64(Valor);
 		const uint64_t E = cuatro_pasos(Indice ^ 1) ^ cuatro_pasos(Semilla);
 		return splitmix64(std::rotl(B, 32) ^ (E ^ (E >> 31)) ^ Etiqueta);
-	}
-
-	bool tramo_cruza_cuadrado(const TramoDeCarretera& T, double X, double Y, double MedioLado, double Ensanche)
-	{
-		const double H = MedioLado + Ensanche;
-		const double A[2] = {double(T.X0) * 1e6 + 500000.0, double(T.Y0) * 1e6 + 500000.0};
-		const double B[2] = {double(T.X1) * 1e6 + 500000.0, double(T.Y1) * 1e6 + 500000.0};
-		const double C[2] = {X, Y};
-		double T0 = 0.0, T1 = 1.0;
-		for (int K = 0; K < 2; ++K)
-		{
-			const double D = B[K] - A[K], Lo = C[K] - H, Hi = C[K] + H;
-			if (D == 0.0)
-			{
-				if (A[K] < Lo || A[K] > Hi) return false;
-				continue;
-			}
-			double E = (Lo - A[K]) / D, S = (Hi - A[K]) / D;
-			if (E > S) std::swap(E, S);
-			T0 = std::max(T0, E);
-			T1 = std::min(T1, S);
-			if (T0 > T1) return false;
-		}
-		return true;
 	}
 
 	double ensanche_de_tramo(const TramoDeCarretera& T)

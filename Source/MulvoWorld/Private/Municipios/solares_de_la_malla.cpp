@@ -353,6 +353,12 @@ namespace mulvo::escena
 					crear_local(Situado.Local, Tipo == 7 ? 41 : 42, P.Anio, Situado.Semilla, P.M.Nombre);
 					Situado.Posicion = {CX, L.Sur - 30, G};
 					Situado.Frente = {0, -1, 0};
+					// Its signboard over the door, as a shop front's stands over its window: 1.5 out of
+					// the door frame (14 out of the wall, 280 high) and clear of it.
+					DescripcionDeRotulo Letrero;
+					describir_entidad(Letrero, Situado.Local);
+					Malla.Rotulos.emplace_back();
+					rotulo_de_texto(Malla.Rotulos.back(), std::move(Letrero), {CX, L.Sur - 15.5f, G + 310}, {0, -1, 0}, 220, 46, false);
 					Malla.Locales.push_back(std::move(Situado));
 				}
 				Malla.CuentaDeEdificiosPublicos += 1;

@@ -39,6 +39,7 @@ namespace mulvo::escena
 		case MotivoDeRechazo::Vacio: return "el fichero esta vacio";
 		case MotivoDeRechazo::Ajeno: return "no es un fichero de partida";
 		case MotivoDeRechazo::Antiguo: return "es de otra version del juego";
+		case MotivoDeRechazo::Cortado: return "el fichero esta cortado";
 		case MotivoDeRechazo::Danado: return "el fichero esta danado";
 		case MotivoDeRechazo::NoSeLee: return "no se puede leer el fichero";
 		}
@@ -115,32 +116,31 @@ namespace mulvo::escena
 			                                                                                                             : MotivoDeRechazo::Ajeno;
 			return R;
 		}
-		// The text ends with its last row. An older save still ends with a closing line "fin=<lines>,<crc>":
-		// that line is checked against what precedes it and dropped; anywhere else it is an unknown key.
 		const FLinea& Ultima = Lineas.back();
 		std::string_view Clave, Valor;
-		size_t Fin = Lineas.size();
-		if (Lineas.size() >= 2 && partir_linea(Ultima.Texto, Clave, Valor) && Clave == "fin")
+		if (Lineas.size() < 2 || !partir_linea(Ultima.Texto, Clave, Valor) || Clave != "fin")
 		{
-			const size_t FinDeUltima = Ultima.Inicio + Ultima.Texto.size();
-			const std::string_view Resto = Texto.substr(FinDeUltima);
-			const size_t Coma = Valor.find(',');
-			uint64_t Numero = 0, Crc = 0;
-			const std::string_view Firmado = Texto.substr(0, Ultima.Inicio);
-			uint64_t LineasFirmadas = 0;
-			for (char C : Firmado) LineasFirmadas += C == '\n';
-			if (Coma == std::string_view::npos || !LeerNumeroExacto(Valor.substr(0, Coma), Numero) || !LeerNumeroExacto(Valor.substr(Coma + 1), Crc) ||
-			    !(Resto.empty() || Resto == "\n" || Resto == "\r\n") || Numero != LineasFirmadas ||
-			    (Crc != FCrc::Crc32(Firmado.data(), Firmado.size()) && Crc != crc_con_fin_de_linea_lf(Firmado)))
-			{
-				R.Motivo = MotivoDeRechazo::Danado;
-				return R;
-			}
-			Fin = Lineas.size() - 1;
+			R.Motivo = MotivoDeRechazo::Cortado;
+			return R;
+		}
+		// The closing line must end the file (one line feed at most after it).
+		const size_t FinDeUltima = Ultima.Inicio + Ultima.Texto.size();
+		const std::string_view Resto = Texto.substr(FinDeUltima);
+		const size_t Coma = Valor.find(',');
+		uint64_t Numero = 0, Crc = 0;
+		const std::string_view Firmado = Texto.substr(0, Ultima.Inicio);
+		uint64_t LineasFirmadas = 0;
+		for (char C : Firmado) LineasFirmadas += C == '\n';
+		if (Coma == std::string_view::npos || !LeerNumeroExacto(Valor.substr(0, Coma), Numero) || !LeerNumeroExacto(Valor.substr(Coma + 1), Crc) ||
+		    !(Resto.empty() || Resto == "\n" || Resto == "\r\n") || Numero != LineasFirmadas ||
+		    (Crc != FCrc::Crc32(Firmado.data(), Firmado.size()) && Crc != crc_con_fin_de_linea_lf(Firmado)))
+		{
+			R.Motivo = MotivoDeRechazo::Danado;
+			return R;
 		}
 		R.Motivo = MotivoDeRechazo::Ninguno;
-		R.Lineas.reserve(Fin - 1);
-		for (size_t I = 1; I < Fin; ++I) R.Lineas.push_back(Lineas[I].Texto);
+		R.Lineas.reserve(Lineas.size() - 2);
+		for (size_t I = 1; I + 1 < Lineas.size(); ++I) R.Lineas.push_back(Lineas[I].Texto);
 		return R;
 	}
 

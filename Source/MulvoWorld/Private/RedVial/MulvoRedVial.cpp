@@ -123,6 +123,8 @@ void AMulvoRedVial::DescargarClave(uint64 Clave)
 	ClaveDeLampara.resize(Quedan);
 }
 
+void AMulvoRedVial::VaciarTodo() { DescargarTodo(); }
+
 void AMulvoRedVial::DescargarTodo()
 {
 	// As one cell's unload does, the meshes' memory goes back on a worker; the components go together.

@@ -117,6 +117,12 @@ namespace mulvo::escena
 	{
 		const DisposicionDeArea D = disposicion_del_area_de_servicio(Area, Anio);
 		modelo_de_area_de_servicio(Salida, Area, D);
+		edificio_del_area_de_servicio(Salida, Area, D, ColorDeMarca);
+		return Salida;
+	}
+
+	void edificio_del_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, const DisposicionDeArea& D, const ColorLineal& ColorDeMarca)
+	{
 		const Cajas Caja{Salida, Area};
 		const double X = D.XDeSurtidores;
 		for (double Y : D.LateralesDeIslas)
@@ -133,6 +139,5 @@ namespace mulvo::escena
 		for (const PlazaDeArea& P : D.PuestosDeRecarga) Caja(0, P.X, P.Y + 3300.0, 600, 450, 0, 150, Blanco);
 		Caja(3, 10000, Area.SemiAncho + 38500.0, 900, 250, 0, 450, Marron);
 		if (!D.LateralesDeIslas.empty()) Caja(1, X + 12000.0, D.LateralesDeIslas.front() - 6000.0, 200, 200, 0, 1300, Azul);
-		return Salida;
 	}
 }

@@ -10,6 +10,8 @@
 
 namespace mulvo::escena
 {
+	RedEnlazada red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia) { return preparar_red_enlazada(Ejes, Dia); }
+
 	RedEnlazada preparar_red_enlazada(const std::vector<EjeVia>& Ejes, int32_t Dia)
 	{
 		RedEnlazada Red;

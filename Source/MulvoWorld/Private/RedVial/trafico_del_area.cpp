@@ -1,5 +1,6 @@
 #include "RedVial/trafico_del_area.h"
 
+#include "Calendario/reloj.h"
 #include "RedVial/plan_de_marcha.h"
 #include "RedVial/area_de_servicio.h"
 #include "Geo/aritmetica.h"
@@ -17,24 +18,18 @@ namespace mulvo::escena
 		constexpr double FactorPorHora[24] = {0.15, 0.1, 0.08, 0.08, 0.1, 0.2, 0.45, 0.7, 0.85, 0.95, 1.0, 1.0,
 		                                      1.05, 1.15, 1.1, 0.95, 0.9, 0.95, 0.9, 0.75, 0.55, 0.4, 0.3, 0.2};
 
-		bool es_fin_de_semana_del_area(int32_t Dia)
-		{
-			// Day 0 is a Monday, also counting back before it.
-			const int32_t W = ((Dia % 7) + 7) % 7;
-			return W >= 5;
-		}
 	}
 
 	double umbral_de_coches_del_area(int32_t Dia, double Hora)
 	{
 		const int32_t H = int32_t(std::floor(std::min(std::max(Hora, 0.0), 23.999)));
-		return (es_fin_de_semana_del_area(Dia) ? 6250.0 : 5000.0) * FactorPorHora[H];
+		return (es_fin_de_semana(Dia) ? 6250.0 : 5000.0) * FactorPorHora[H];
 	}
 
 	double tasa_de_camiones_del_area(int32_t Dia, double Hora)
 	{
 		if (Hora >= 22.0 || Hora < 6.0) return 0.8;
-		return es_fin_de_semana_del_area(Dia) ? 0.4 : 1.0;
+		return es_fin_de_semana(Dia) ? 0.4 : 1.0;
 	}
 
 	void llegadas_al_area(std::vector<LlegadaAlArea>& Salida, const AreaDeServicio& Area, int32_t Dia)

@@ -32,7 +32,7 @@ namespace mulvo::escena
 			if (SinNada) return true;
 			const double W = std::max(A.SemiAncho, B.SemiAncho);
 			const int64_t Clase = std::min(Tramos[A.Eje].Clase, Tramos[B.Eje].Clase);
-			const double R = std::max(radio_minimo_de_clase(uint64_t(Clase), RadioUrbano), 1.5 * W);
+			const double R = std::max(radio_de_curva(uint64_t(Clase), RadioUrbano), 1.5 * W);
 			const double Tau = std::tan(std::min(M, 3.13159265358979) / 2.0);
 			const double T = std::min({Tau * R, 0.45 * A.Longitud, 0.45 * B.Longitud, Tope});
 			const double RP = T / std::max(Tau, 1e-9);
@@ -59,14 +59,14 @@ namespace mulvo::escena
 			EA.Recorte = T;
 			EA.Arco.assign(Arco.begin(), Arco.begin() + Medio + 1);
 			EA.Centro = C;
-			EA.Extremo.Giro = angulo_desde_opuesto(DA, DB);
+			EA.Extremo.Giro = giro_entre(DA, DB);
 			EA.Extremo.Radio = RP;
 			EA.Extremo.MedioArco = std::abs(S) * RP / 2.0;
 			ExtremoDeEje& EB = extremo_del_brazo(Extremos, B);
 			EB.Recorte = T;
 			EB.Arco.assign(Arco.rbegin(), Arco.rend() - Medio);
 			EB.Centro = C;
-			EB.Extremo.Giro = angulo_desde_opuesto(DB, DA);
+			EB.Extremo.Giro = giro_entre(DB, DA);
 			EB.Extremo.Radio = RP;
 			EB.Extremo.MedioArco = EA.Extremo.MedioArco;
 			return true;
@@ -179,7 +179,7 @@ namespace mulvo::escena
 	{
 		const EjesPartidos Partidos = partir_ejes_en_cruces(Ejes, Tolerancia);
 		const std::vector<EjeVia>& Tramos = Partidos.Tramos;
-		std::vector<CruceDeEjes> Nudos = cruces_de_ejes(Tramos, Tolerancia);
+		std::vector<CruceDeEjes> Nudos = nudos_de_ejes(Tramos, Tolerancia);
 		ExtremosDeTramos Extremos(Tramos.size());
 		separar_pasos_a_distinto_nivel(Nudos, Tramos, Extremos, marcas_de_partido(Partidos));
 
@@ -195,7 +195,7 @@ namespace mulvo::escena
 			CruceDeEjes Ordenado = Nudo;
 			std::stable_sort(Ordenado.Brazos.begin(), Ordenado.Brazos.end(),
 				[](const BrazoDeCruce& A, const BrazoDeCruce& B) { return A.Angulo < B.Angulo; });
-			const GlorietaDeCruce G = glorieta_del_cruce(Ordenado, Tramos);
+			const GlorietaDeCruce G = glorieta_del_nudo(Ordenado, Tramos);
 			Trazado.Cruces.push_back(G.EsGlorieta ? Glorieta(Ordenado, G, Extremos) : CruceOrdinario(Ordenado, Tramos, Extremos, Tope));
 		}
 

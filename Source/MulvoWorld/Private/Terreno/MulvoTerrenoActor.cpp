@@ -241,6 +241,8 @@ void AMulvoTerrenoActor::QuitarCelda(const mulvo::escena::Celda& Celda)
 	Residentes.Remove(Clave);
 }
 
+void AMulvoTerrenoActor::VaciarTodo() { VaciarCeldas(); }
+
 void AMulvoTerrenoActor::VaciarCeldas()
 {
 	// Every cell's mesh, tree and samples go at once (an origin move): their memory is given back on a worker.

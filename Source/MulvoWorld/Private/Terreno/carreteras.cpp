@@ -3,6 +3,7 @@
 #include "Terreno/viabilidad.h"
 #include "Terreno/altura_del_suelo.h"
 
+#include <algorithm>
 #include <map>
 
 namespace mulvo::escena
@@ -72,6 +73,30 @@ namespace mulvo::escena
 		for (int64_t ZX = BX - 1; ZX <= BX + 1; ++ZX)
 			for (int64_t ZY = BY - 1; ZY <= BY + 1; ++ZY) DelNodo(S, ZX, ZY, Salida);
 		return Salida;
+	}
+
+	bool TramoDeCarretera::CruzaCuadrado(double X, double Y, double MedioLado, double Ensanche) const
+	{
+		const double H = MedioLado + Ensanche;
+		const double A[2] = {double(X0) * 1e6 + 500000.0, double(Y0) * 1e6 + 500000.0};
+		const double B[2] = {double(X1) * 1e6 + 500000.0, double(Y1) * 1e6 + 500000.0};
+		const double C[2] = {X, Y};
+		double T0 = 0.0, T1 = 1.0;
+		for (int K = 0; K < 2; ++K)
+		{
+			const double D = B[K] - A[K], Lo = C[K] - H, Hi = C[K] + H;
+			if (D == 0.0)
+			{
+				if (A[K] < Lo || A[K] > Hi) return false;
+				continue;
+			}
+			double E = (Lo - A[K]) / D, S = (Hi - A[K]) / D;
+			if (E > S) std::swap(E, S);
+			T0 = std::max(T0, E);
+			T1 = std::min(T1, S);
+			if (T0 > T1) return false;
+		}
+		return true;
 	}
 
 	bool TramoDeCarretera::NacionalDeGranCiudad() const

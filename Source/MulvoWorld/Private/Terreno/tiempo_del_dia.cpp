@@ -58,7 +58,7 @@ namespace mulvo::escena
 		}
 	}
 
-	TiempoDelDia tiempo_base(uint64_t Semilla, int32_t Dia, int32_t DiaDelAno)
+	TiempoDelDia tiempo_base_del_dia(uint64_t Semilla, int32_t Dia, int32_t DiaDelAno)
 	{
 		return tiempo_de_un_dia(Semilla, Dia, dia_del_ano_en_rango(DiaDelAno));
 	}

@@ -106,25 +106,25 @@ void AMulvoUrbanismo::PosicionLocal(FVector& Salida, double X, double Y) const
 	Salida = FVector((double(OrigenDelPueblo.XMm - Referencia.XMm) + X) * 0.1, (double(OrigenDelPueblo.YMm - Referencia.YMm) + Y) * 0.1, 0.0);
 }
 
-void AMulvoUrbanismo::Preparar(const mulvo::escena::ObrasDelPueblo& Plan, const std::vector<mulvo::escena::SitioDelPueblo>& Lugares,
-                               const FMulvoGlobalCoord& Origen)
+void mulvo::escena::copiar_sitios_del_pueblo(AMulvoUrbanismo& A, const ObrasDelPueblo& Plan, const std::vector<SitioDelPueblo>& Lugares,
+                                             const FMulvoGlobalCoord& Origen)
 {
-	Calles = Plan.Obras;
-	Plazas = Plan.Plazas;
-	Glorietas = Plan.Glorietas;
-	Arranque[0] = Plan.Arranque.X, Arranque[1] = Plan.Arranque.Y;
-	Destinos = Plan.Destinos, Enlazados = Plan.Enlazados;
-	Sitios = Lugares;
-	OrigenDelPueblo = Origen;
-	Avances.Reset();
-	for (size_t I = 0; I < Calles.size(); ++I) Avances.Add(-1.f);
-	RelojDeComprobacion = 100.f;
-	if (Apisonadora)
+	A.Calles = Plan.Obras;
+	A.Plazas = Plan.Plazas;
+	A.Glorietas = Plan.Glorietas;
+	A.Arranque[0] = Plan.Arranque.X, A.Arranque[1] = Plan.Arranque.Y;
+	A.Destinos = Plan.Destinos, A.Enlazados = Plan.Enlazados;
+	A.Sitios = Lugares;
+	A.OrigenDelPueblo = Origen;
+	A.Avances.Reset();
+	for (size_t I = 0; I < A.Calles.size(); ++I) A.Avances.Add(-1.f);
+	A.RelojDeComprobacion = 100.f;
+	if (A.Apisonadora)
 	{
-		Apisonadora->ClearAllMeshSections();
-		CrearSeccionDesdeMallaGeo(Apisonadora, 0, mulvo::escena::malla_de_apisonadora(), 1.f, false);
-		Apisonadora->SetMaterial(0, MaterialDeCuerpos());
-		Apisonadora->SetVisibility(false, true);
+		A.Apisonadora->ClearAllMeshSections();
+		CrearSeccionDesdeMallaGeo(A.Apisonadora, 0, malla_de_contenedor_amarillo(), 1.f, false);
+		A.Apisonadora->SetMaterial(0, MaterialDeCuerpos());
+		A.Apisonadora->SetVisibility(false, true);
 	}
 }
 
@@ -160,4 +160,9 @@ bool AMulvoUrbanismo::RefrescarSiTocaCelda(int64 X, int64 Y, int64 Lado)
 	for (float& A : Avances) A = -1.f;
 	RelojDeComprobacion = 100.f;
 	return true;
+}
+
+namespace mulvo::escena
+{
+	bool limites_en_celda(AMulvoUrbanismo& Urbanismo, int64 X, int64 Y, int64 Lado) { return Urbanismo.RefrescarSiTocaCelda(X, Y, Lado); }
 }

@@ -2,6 +2,7 @@
 
 #include "RedVial/forma_de_senal.h"
 #include "RedVial/texto_de_rotulo.h"
+#include "Terreno/ayudas_planas.h"
 #include "Texto/trazos_de_texto.h"
 #include "Urbanismo/composicion_de_cartel.h"
 #include "Urbanismo/descripcion_de_cartel.h"
@@ -30,12 +31,7 @@ namespace mulvo::escena
 		double avance(char C) { return C == ' ' ? 4.6 : (C == '1' || C == 'I') ? 4.2 : 5.6; }
 
 
-		double a_segmento(double U, double V, double Ax, double Ay, double Bx, double By)
-		{
-			const double Dx = Bx - Ax, Dy = By - Ay, L2 = Dx * Dx + Dy * Dy;
-			const double T = L2 > 0 ? std::clamp(((U - Ax) * Dx + (V - Ay) * Dy) / L2, 0.0, 1.0) : 0.0;
-			return std::hypot(U - (Ax + T * Dx), V - (Ay + T * Dy));
-		}
+		double a_segmento(double U, double V, double Ax, double Ay, double Bx, double By) { return proyeccion_sobre_eje({U, V}, {Ax, Ay}, {Bx, By}); }
 
 		struct P2
 		{

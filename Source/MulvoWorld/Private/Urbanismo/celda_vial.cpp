@@ -1,5 +1,6 @@
 #include "Urbanismo/celda_vial.h"
 
+#include "Calendario/reloj.h"
 #include "RedVial/aguas_de_celda.h"
 #include "RedVial/alta_tension.h"
 #include "RedVial/area_de_servicio.h"
@@ -271,7 +272,7 @@ namespace mulvo::escena
 		}
 	}
 
-	int32_t ano_de_la_red(int32_t Dia) { return int32_t((double(Dia) + 208.0) * 0.0027378507871321 + 1996.0); }
+	int32_t ano_de_la_red(int32_t Dia) { return ano_de_la_partida(Dia); }
 
 	std::string nombre_de_senal(const SenalEnCelda& S)
 	{

@@ -9,7 +9,9 @@
 
 namespace mulvo::escena
 {
-	void encender_rotulos_por_hora(double Hora)
+	void encender_rotulos_por_hora(double Hora) { encender_materiales_por_hora(Hora); }
+
+	void encender_materiales_por_hora(double Hora)
 	{
 		const float V = float(factor_de_alumbrado(Hora)) * 0.2f;
 		for (auto& [Componente, Entrada] : registro_de_rotulos())

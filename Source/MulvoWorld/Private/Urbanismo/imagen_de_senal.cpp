@@ -1,6 +1,7 @@
 #include "Urbanismo/imagen_de_senal.h"
 
 #include "RedVial/forma_de_senal.h"
+#include "Terreno/ayudas_planas.h"
 
 #include <algorithm>
 #include <array>
@@ -26,10 +27,7 @@ namespace mulvo::escena
 
 		double distancia_a_segmento(double U, double V, double Ax, double Ay, double Bx, double By)
 		{
-			const double Dx = Bx - Ax, Dy = By - Ay;
-			const double L2 = Dx * Dx + Dy * Dy;
-			const double T = L2 > 0 ? std::clamp(((U - Ax) * Dx + (V - Ay) * Dy) / L2, 0.0, 1.0) : 0.0;
-			return std::hypot(U - (Ax + T * Dx), V - (Ay + T * Dy));
+			return proyeccion_sobre_eje({U, V}, {Ax, Ay}, {Bx, By});
 		}
 
 		bool en_triangulo(double U, double V)

@@ -1,6 +1,7 @@
 #include "Urbanismo/material_de_seccion.h"
 
 #include "Objects/Object.h"
+#include "Render/Material.h"
 #include "Urbanismo/materiales_de_superficie.h"
 
 namespace mulvo::escena
@@ -30,6 +31,8 @@ namespace mulvo::escena
 			const ParametrosDeSeccion& P = Secciones[Tipo];
 			Cache[Tipo] = crear_material_de_superficie(P.Superficie, GetTransientPackage(), FLinearColor(P.Tinte, P.Tinte, P.TinteAzul, 1.f), P.Rugosidad,
 			                                           P.Metalico, P.Repeticion);
+			// Kept for the whole run: the cache outlives every mesh that uses it.
+			if (Cache[Tipo]) Cache[Tipo]->AddToRoot();
 		}
 		return Cache[Tipo];
 	}

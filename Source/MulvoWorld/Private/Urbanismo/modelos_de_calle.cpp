@@ -7,7 +7,7 @@
 
 namespace mulvo::escena
 {
-	geo::MallaGeo malla_de_apisonadora()
+	geo::MallaGeo malla_de_contenedor_amarillo()
 	{
 		using geo::Vector3f;
 		const geo::ColorLineal Amarillo = geo::color_lineal(240, 190, 30), Negro = geo::color_lineal(35, 35, 35),

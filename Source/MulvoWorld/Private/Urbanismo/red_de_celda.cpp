@@ -1,4 +1,5 @@
 #include "Urbanismo/red_de_celda.h"
+#include "Terreno/ayudas_planas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,9 +62,7 @@ namespace mulvo::escena
 			{
 				const auto [X0, Y0] = Medio(I - 1);
 				const auto [X1, Y1] = Medio(I);
-				const double Dx = X1 - X0, Dy = Y1 - Y0, L2 = Dx * Dx + Dy * Dy;
-				const double U = L2 > 0.0 ? std::clamp(((X - X0) * Dx + (Y - Y0) * Dy) / L2, 0.0, 1.0) : 0.0;
-				const double D = std::hypot(X - (X0 + U * Dx), Y - (Y0 + U * Dy));
+				const double D = proyeccion_sobre_eje({X, Y}, {X0, Y0}, {X1, Y1});
 				if (D < std::max(Ancho(I - 1), Ancho(I)) * 0.5 + Margen) return true;
 			}
 		}

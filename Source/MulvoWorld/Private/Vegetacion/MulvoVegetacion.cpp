@@ -142,7 +142,7 @@ bool AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 		const int64 Gx = Origen.XMm + P.X, Gy = Origen.YMm + P.Y;
 		if (Excluidas[N]) continue;
 		// What the player felled or mined stays gone; shrubs and ground cover grow back.
-		if (P.Tipo != 2 && P.Tipo != 4 && !TalasHechas.IsEmpty() && TalasHechas.Contains(hash_de_celda(Gx, Gy))) continue;
+		if (P.Tipo != 2 && P.Tipo != 4 && !ArbolesTalados.IsEmpty() && ArbolesTalados.Contains(hash_de_celda(Gx, Gy))) continue;
 		const int32 Grupo = (int32(P.Tipo) << 16) | (int32(P.Variante) << 8) | int32(P.Clima);
 		int32* I = IndiceDeGrupo.Find(Grupo);
 		if (!I)
@@ -321,6 +321,8 @@ void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
 	}
 	OlvidarExclusionesDeCelda(Celda.X, Celda.Y);
 }
+
+void AMulvoVegetacion::VaciarTodo() { VaciarCeldas(); }
 
 void AMulvoVegetacion::VaciarCeldas()
 {

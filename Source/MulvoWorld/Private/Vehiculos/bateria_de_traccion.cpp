@@ -32,11 +32,6 @@ namespace mulvo::escena
 	}};
 	// clang-format on
 
-	namespace
-	{
-		double ano_del_dia(int32_t Dia) { return (double(Dia) + 208.0) / 365.25 + 1996.0; }
-	}
-
 	BateriaDeTraccion bateria_guardada(const int32_t (&G)[7])
 	{
 		BateriaDeTraccion B;
@@ -64,7 +59,7 @@ namespace mulvo::escena
 	double factor_de_desgaste(uint8_t Fabricante, double Empuje, int32_t Dia)
 	{
 		const FichaDeFabricanteDeBaterias& F = fabricantes_de_baterias[std::min<size_t>(Fabricante, 5)];
-		const double Anos = ano_del_dia(Dia) - double(std::max(F.Fundacion, 1996));
+		const double Anos = ano_fraccionario_de_la_partida(Dia) - double(std::max(F.Fundacion, 1996));
 		return std::max(0.6, std::pow(1.0 - Empuje * double(F.Mejora) * 0.001, std::max(Anos, 0.0)) * double(F.Desgaste) * 0.001);
 	}
 

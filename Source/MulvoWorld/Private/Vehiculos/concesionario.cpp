@@ -1,6 +1,7 @@
 // The dealership's catalogue, calendar, offers, credit and deliveries.
 #include "Vehiculos/concesionario.h"
 
+#include "Calendario/reloj.h"
 #include "Edificios/tecnologias.h"
 #include "Geo/aritmetica.h"
 #include "Vida/dias_del_curso.h"
@@ -52,7 +53,6 @@ namespace mulvo::escena
 		constexpr int32_t Apertura = 11;
 		constexpr int32_t MinutoDeApertura = 630;
 
-		int32_t dia_de_la_semana(int32_t Dia) { return ((Dia % 7) + 7) % 7; }
 
 		// Off a weekend onto its Monday.
 		int32_t fuera_del_fin_de_semana(int32_t Dia)

@@ -1,5 +1,6 @@
 #include "Vehiculos/gasolinera_del_pueblo.h"
 
+#include "Calendario/reloj.h"
 #include "Geo/aritmetica.h"
 #include "Vehiculos/concesionario.h"
 #include "Vehiculos/motor_del_coche.h"
@@ -34,12 +35,6 @@ namespace mulvo::escena
 		constexpr std::array<int64_t, NumEnergias> DemandaDelPueblo = {700000, 250000, 900000, 180000, 0, 15000, 60000, 0, 0, 0};
 		constexpr int64_t CargaDeLaCisterna = 32000000;
 		constexpr int64_t SinLimiteDeDinero = int64_t(1) << 50;
-
-		bool fin_de_semana(int32_t Dia)
-		{
-			const int32_t S = ((Dia % 7) + 7) % 7;
-			return S == 5 || S == 6;
-		}
 
 		// The motor kind the village's buyers of an energy drive.
 		uint8_t motor_de_la_energia(int32_t E) { return E == 2 || E == 3 ? 1 : E == 5 ? 2 : E == 6 ? 3 : 0; }
@@ -102,7 +97,7 @@ namespace mulvo::escena
 				if (E.Capacidades[size_t(I)] <= 0) continue;
 				const uint64_t Z = splitmix64(uint64_t(I) ^ uint64_t(int64_t(D) * int64_t(GoldenGamma)) ^ Semilla ^ 0x6a5u);
 				int64_t Demanda = DemandaDelPueblo[size_t(I)] * int64_t(Z % 301 + 850) / 1000;
-				Demanda = Demanda * (((D % 7) + 7) % 7 == 6 ? 5 : 10) / 10;
+				Demanda = Demanda * (dia_de_la_semana(D) == 6 ? 5 : 10) / 10;
 				if (bApertura) Demanda /= 2;
 				vender_en_la_repeticion(E, I, int64_t(double(Demanda) * Parte));
 			}
@@ -121,7 +116,7 @@ namespace mulvo::escena
 					if (E.Capacidades[size_t(I)] > 0 && E.Existencias[size_t(I)] * 4 < E.Capacidades[size_t(I)])
 					{
 						int32_t S = D + 1;
-						while (fin_de_semana(S)) ++S;
+						while (es_fin_de_semana(S)) ++S;
 						E.DiaDelReparto = S;
 						break;
 					}

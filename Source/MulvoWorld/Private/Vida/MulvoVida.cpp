@@ -1,6 +1,7 @@
 #include "Vida/MulvoVida.h"
 
 #include "Actores/MulvoCasa.h"
+#include "Calendario/reloj.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Edificios/consejos_y_ayudas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -185,7 +186,7 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 
 	UWorld* W = GetWorld();
 	Trafico = std::move(P.Trafico);
-	const double Ano = G ? 1996.0 + (double(DiaDePoblacion) + 208.0) / 365.25 : 1996.0 + 208.0 / 365.25;
+	const double Ano = mulvo::escena::ano_fraccionario_de_la_partida(G ? DiaDePoblacion : 0);
 	for (size_t I = 0; W && I < Trafico.size(); ++I)
 	{
 		AMulvoCuerpo* C = W->SpawnActor<AMulvoCuerpo>(FTransform());
@@ -471,7 +472,7 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	}
 	C->SetActorHiddenInGame(false);
 	int32 Banco = 0;
-	if (E.Llegado && !E.EnObra && V.Clase == 0) Banco = SentarseEnBanco(I, E, P, Rumbo, Dt);
+	if (E.Llegado && !E.EnObra && V.Clase == 0) Banco = PasoHaciaElBanco(I, E, P, Rumbo, Dt);
 	if (Banco == 1) Velocidad = float(E.RapidezAlAsiento * 100.0);
 	if (E.Llegado && Banco != 1)
 	{

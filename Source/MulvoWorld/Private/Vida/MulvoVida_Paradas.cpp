@@ -29,13 +29,13 @@ FVector AMulvoVida::AsientoDeBanco(int32 Asiento) const
 	return PosicionDesdeEscena(P.X, P.Y);
 }
 
-void AMulvoVida::LiberarAsiento(int32 I)
+void AMulvoVida::RefrescarFila(int32 I)
 {
 	if (I < 0 || size_t(I) >= EstadosDeSer.size()) return;
 	liberar_asiento(OcupanteDeAsiento, EstadosDeSer[size_t(I)], I);
 }
 
-int32 AMulvoVida::SentarseEnBanco(int32 I, EstadoDeSer& E, FVector& P, double& Rumbo, float Dt)
+int32 AMulvoVida::PasoHaciaElBanco(int32 I, EstadoDeSer& E, FVector& P, double& Rumbo, float Dt)
 {
 	if (I < 0 || size_t(I) >= Poblacion.Vecinos.size()) return 0;
 	const auto& V = Poblacion.Vecinos[size_t(I)];
@@ -79,7 +79,7 @@ int32 AMulvoVida::SentarseEnBanco(int32 I, EstadoDeSer& E, FVector& P, double& R
 	E.RapidezAlAsiento = 0.0;
 	if (E.Levantarse)
 	{
-		LiberarAsiento(I);
+		RefrescarFila(I);
 		return 0;
 	}
 	P = FVector(Asiento.X, Asiento.Y, 0.0);

@@ -169,7 +169,7 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 		// No search left this frame: it sets out on a later one.
 		if (BusquedasDelFotograma >= BusquedasPorFotograma) return false;
 		++BusquedasDelFotograma;
-		LiberarAsiento(I);
+		RefrescarFila(I);
 		if (!S.DestinoBuscado)
 		{
 			S.DestinoBuscado = 1;

@@ -325,6 +325,12 @@ namespace mulvo::escena
 		return Plan;
 	}
 
+	ObrasDelPueblo colocar_objetos_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int64_t Entrada[2], int32_t PrimerDia,
+		const std::vector<ObraDeCalle>& Planeadas, const std::vector<EjeVia>& Ejes)
+	{
+		return obras_de_calles_del_pueblo(Sitios, Entrada, PrimerDia, Planeadas, Ejes);
+	}
+
 	bool enlazar_con_la_red(ObrasDelPueblo& Plan, const std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios)
 	{
 		std::vector<PuntoDelPueblo> Candidatos{Plan.Arranque};

@@ -1,7 +1,6 @@
 #include "Vida/curso.h"
 
 #include "Calendario/fecha_civil.h"
-
 #include "Celdas/modelo_de_escena.h"
 #include "Geo/mezcla_semilla.h"
 
@@ -51,15 +50,6 @@ namespace mulvo::escena
 		if (Dx < 0) Angulo = 18000 - Angulo;
 		if (Dy < 0) Angulo = -Angulo;
 		return resto_no_negativo(Angulo, 36000);
-	}
-
-	void fecha_del_dia_del_ano(int32_t DiaDelAno, int32_t& Mes, int32_t& Dia)
-	{
-		static constexpr int32_t Largos[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-		int32_t D = DiaDelAno, M = 0;
-		while (M < 11 && D >= Largos[M]) D -= Largos[M++];
-		Mes = M + 1;
-		Dia = D + 1;
 	}
 
 	std::vector<MiembroDeLaFamilia> familia_del_curso(uint64_t Semilla, int32_t Cuantos)
@@ -147,7 +137,11 @@ namespace mulvo::escena
 		: Modo(ModoDeInicio), Semilla(SemillaDelCurso)
 	{
 		auto H = [&](uint64_t Sal, uint64_t Indice) { return mezcla_semilla(Semilla, Sal, Indice); };
-		fecha_del_dia_del_ano(int32_t(H(218, 0) % 366), MesInicial, DiaInicial);
+		// Every course starts on day 0 of the one calendar, whatever its mode and seed.
+		const FechaCivil Inicio = fecha_de_dia(0);
+		AnoInicial = Inicio.Anio;
+		MesInicial = Inicio.Mes;
+		DiaInicial = Inicio.Dia;
 		int32_t Cuantos = 0;
 		switch (Modo)
 		{

@@ -4,12 +4,6 @@
 
 namespace mulvo::escena
 {
-	bool es_fin_de_semana(int32_t Dia)
-	{
-		const int32_t R = Dia % 7;
-		return R == 5 || R == 6;
-	}
-
 	RecorridoDeSemillas::RecorridoDeSemillas(const RegistroDelCurso& C) : Curso(C), Base(mezcla64(C.semilla ^ 0xC0B5Eull)) {}
 
 	uint64_t RecorridoDeSemillas::Siguiente()

@@ -33,7 +33,7 @@ public:
 
 	// Rebuilds the whole house from its record over the ground (local x, y cm -> height cm; empty is flat at 0).
 	void Construir(const mulvo::escena::FichaDeCasa& Ficha, int32 Indice, bool bPuertaAbierta, const std::function<float(float, float)>& Suelo);
-	void EncenderLuz(bool bEncendida);
+	void EncenderLuzInterior(bool bEncendida);
 	// A point inside the footprint is lifted to stand on the floor; heights are rounded to the millimetre.
 	FVector SobreElSuelo(const FVector& Punto, float MitadDeAltura) const;
 	// Collision cooked at once, so that what the house's build makes is solid when it returns.

@@ -16,7 +16,7 @@ public:
 	UBoxComponent* GetCaja() const { return Caja; }
 	UProceduralMeshComponent* GetMalla() const { return Malla; }
 	// Colours the placement preview: green where it can go, red where it cannot.
-	void MarcarColocacion(bool bValida);
+	void MarcarValida(bool bValida);
 	// Shapes a ladder of length L leaning 0.268 L forward; the actor's origin is the centre of its bounds.
 	void Construir(float L, bool bSinColisionAlgo);
 	// Kicked over once: it becomes a 7 kg physics body pushed away from the side it faces.

@@ -6,6 +6,7 @@
 #include "Objects/Object.h"
 #include "Render/ProceduralMeshComponent.h"
 
+#include <array>
 #include <functional>
 
 class UStaticMeshComponent;
@@ -26,11 +27,24 @@ struct FMueblesReales
 	TWeakObjectPtr<UProceduralMeshComponent> Colision;
 };
 
-// A storey's two box sections (solid boxes collide), made and prepared on any thread.
+// The section materials a box can be drawn with, and a storey's sections: one per material and
+// per collision, slot 2 x material + 1 for the boxes that are walked through.
+constexpr int32 MaterialesDeCaja = 12;
+constexpr int32 SeccionesPorPlanta = 2 * MaterialesDeCaja;
+// The section slot of a box of the storey (a material outside 0-11 is drawn as 11, matt).
+int32 seccion_de_caja(const mulvo::escena::CajaDeInterior& Caja);
+
+// A storey's box sections, made and prepared on any thread; the solid ones collide.
 struct FSeccionesDeMuebles
 {
-	FProcMeshSection Solidas, Sueltas;
+	std::array<FProcMeshSection, SeccionesPorPlanta> Secciones;
 };
+
+// One box in the engine's units (cm): the assembly's box in mm, minus Origen (cm), in Color.
+// A gabled box is its prism: the ridge along x at mid-y on its top, two slopes falling to its
+// bottom at both y sides and two triangular ends; a gabled box cut under works keeps the part of
+// the prism below its top. Texture coordinates run in metres along each face.
+void caja_de_interior_en_arrays(FProcMeshSection& Seccion, const mulvo::escena::CajaDeInterior& Caja, const FVector& Origen, const FLinearColor& Color);
 
 // Builds the storey's furniture into Malla and returns how many imported models it placed.
 // OrigenMm is the building origin in the boxes' frame; AlturaDelSuelo may be empty (floor 0).
@@ -39,16 +53,17 @@ struct FSeccionesDeMuebles
 int32 montar_muebles(UProceduralMeshComponent* Malla, const mulvo::escena::CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm,
                      const FAlturaDeCaja& AlturaDelSuelo, FMueblesReales& Reales, FSeccionesDeMuebles* Hechas = nullptr);
 
-// The boxes of the storey that Admitir accepts (all when empty) as six-face boxes in linear
-// colour, raised by their floor height; touches no engine object, so a worker can make them.
+// The boxes of the storey that Admitir accepts (all when empty) in linear colour, raised by their
+// floor height, each in the section of its material; touches no engine object, so a worker can
+// make them.
 FSeccionesDeMuebles secciones_de_muebles(const mulvo::escena::CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm,
                                          const FAlturaDeCaja& AlturaDelSuelo, const std::function<bool(const mulvo::escena::CajaDeInterior&)>& Admitir);
-// Puts them in the storey's two sections of the component, with the boxes' material.
+// Puts them in the storey's sections of the component, each with its section material; the
+// storey's slots left empty are cleared.
 void poner_secciones_de_muebles(UProceduralMeshComponent* Malla, uint8 Planta, FSeccionesDeMuebles&& Secciones);
 
-// Every box of the storey that Admitir accepts as a six-face box in linear colour, raised by
-// its floor height, into the storey's two sections of the component (solid boxes collide).
-// Replaces what those sections held.
+// Every box of the storey that Admitir accepts, raised by its floor height, into the storey's
+// sections of the component (solid boxes collide). Replaces what those sections held.
 void montar_muebles_procedurales(UProceduralMeshComponent* Malla, const mulvo::escena::CajasDeInterior& Cajas, uint8 Planta,
                                  const FVector& OrigenMm, const FAlturaDeCaja& AlturaDelSuelo,
                                  const std::function<bool(const mulvo::escena::CajaDeInterior&)>& Admitir);

@@ -2,6 +2,8 @@
 // A building site: the block of four dwellings in the player's village and every new
 // building of the town extension. Its state, simulated minute by minute, the six stages of
 // the works and the four materials that they use, ordered, delivered and unloaded.
+#include "Calendario/reloj.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -88,8 +90,6 @@ namespace mulvo::escena
 	// 60, 600); 1 for any other code.
 	int32_t unidad_de_carga(uint8_t Material);
 	int32_t tamano_de_pedido(uint8_t Material);
-	// Monday to Friday (day mod 7 neither 5 nor 6).
-	bool es_dia_laborable(int32_t Dia);
 	// The first working day after Dia (a Saturday gives the Monday): the step works and sites count in.
 	int32_t dia_laborable_tras(int32_t Dia);
 	// The next working day once a weekend is over: a Friday gives the Monday, a Saturday or a
@@ -116,4 +116,6 @@ namespace mulvo::escena
 	// The minutes of the day of the cement lorry's trips on that day: per order of cement sacks
 	// arriving that day, one trip per 20 sacks at 11:00, 12:30, 14:00...; each order from 11:00.
 	void horas_de_entrega(std::vector<int32_t>& Salida, const ObraEnCurso& Obra, int32_t Dia);
+	// The same trips as the village's population takes them: the site's workers' rows of the day.
+	std::vector<int32_t> filas_por_grupo(const ObraEnCurso& Obra, int32_t Dia);
 }

@@ -42,4 +42,8 @@ namespace mulvo::escena
 	// The rows due by that day, in table order, each with its effective day: a row of day 0 is due
 	// at once, one of day c > 0 on day c, c + 1 or c + 2 as the seed draws it for that row.
 	std::vector<ObraDeLaAldea> obras_del_pueblo(std::int32_t Dia, std::uint64_t Semilla);
+	// The same rows in the order they fall due (by effective day, then table order): the list of a later
+	// day only adds entries at its end, so an entry keeps its index from the day it is due on, and a
+	// village raised day by day counts and seeds its works as one raised in a single jump.
+	std::vector<ObraDeLaAldea> obras_que_vencen(std::int32_t Dia, std::uint64_t Semilla);
 }

@@ -2,12 +2,15 @@
 // The date of a game day as the town boards write it.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mulvo::escena
 {
-	// Weekday, day of the month, " de " and the month, in lower case ("sabado 27 de julio"
-	// for day 0, Saturday 27 July 1996). Days before day 0 read as day 0.
+	// Weekday, day of the month, " de " and the month, in lower case ("lunes 27 de julio"
+	// for day 0). Days before day 0 keep the date of day 0 and their own weekday.
 	std::string texto_de_fecha(int32_t Dia);
+	// "lunes" ... "domingo": the weekday of a game day (dia_de_la_semana).
+	std::string_view nombre_del_dia_de_la_semana(int32_t Dia);
 	// The long date of the company's papers: "27 de julio de 1996" for day 0.
 	std::string texto_de_fecha_completa(int32_t Dia);
 	struct FechaCivil;

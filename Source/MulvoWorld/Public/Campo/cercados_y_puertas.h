@@ -29,6 +29,8 @@ namespace mulvo::escena
 		std::vector<PuertaDeCercado> Puertas;
 	};
 
+	// Frees the set's meshes and gate list.
+	void liberar_mallas_de_cercado(MallasDeCercado& Mallas);
 	void cercado_con_puertas(MallasDeCercado& Salida, const std::vector<LindeDeFinca>& Lindes, const MuestreoDeCercado& Suelo, int32_t Ano);
 	// One stretch of fence without gate.
 	void tramo_de_cercado(MallasDeCercado& Salida, const LindeDeFinca& Tramo, const MuestreoDeCercado& Suelo);
@@ -46,5 +48,7 @@ namespace mulvo::escena
 	{
 		// A board seen from both sides between A and B (mm), offset either way by O (mm).
 		void tabla_de_dos_caras(MallaGeo& M, const Vector3d& A, const Vector3d& B, const Vector3d& O, const Vector3f& Hacia);
+		// A quad of four corners (mm) with UVs up to (S, T), facing Hacia.
+		void cara_de_lista(MallaGeo& M, const Vector3d (&P)[4], const Vector3f& Hacia, double S, double T);
 	}
 }

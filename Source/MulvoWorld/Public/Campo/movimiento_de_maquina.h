@@ -86,4 +86,7 @@ namespace mulvo::escena
 		// The hitch point and the implement's heading.
 		PosturaDelEnganche PosturaDeTrabajo() const;
 	};
+
+	// The implement works: lowered, hitched and the machine moving faster than 0.1 m/s.
+	inline bool apero_trabajando(const MovimientoDeMaquina& V) { return V.Trabajando() && V.VelocidadSuelo > 0.1; }
 }

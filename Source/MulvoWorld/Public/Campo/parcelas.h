@@ -32,7 +32,7 @@ namespace mulvo::escena
 	};
 
 	// "vivienda", "labor de secano" ...; "?" above 7.
-	std::string_view palabra_de_uso(UsoDelSuelo Uso);
+	std::string_view nombre_de_uso_del_suelo(UsoDelSuelo Uso);
 	// Pesetas per square metre of each land use for the cadastral value; 0 above 7.
 	std::int32_t precio_del_suelo(std::uint8_t Uso);
 

@@ -72,7 +72,11 @@ namespace mulvo::escena
 	// The seven points in front of a loose implement (hitch point IX, IY, heading RumboApero) that a
 	// machine whose hitch lies Desplazamiento metres ahead of it drives out along and reverses back down:
 	// from 1.5 m to 10.5 m ahead of where it stands hitched; not working, fraction -1.
-	std::array<PuntoDeLabor, 7> linea_de_arrimada(double IX, double IY, double RumboApero, double Desplazamiento);
+	std::array<PuntoDeLabor, 7> puntos_de_enganche(double IX, double IY, double RumboApero, double Desplazamiento);
+	inline std::array<PuntoDeLabor, 7> linea_de_arrimada(double IX, double IY, double RumboApero, double Desplazamiento)
+	{
+		return puntos_de_enganche(IX, IY, RumboApero, Desplazamiento);
+	}
 
 	// Whether the machine must first drive out in front of the implement before reversing onto it.
 	bool necesita_maniobra_de_arrimada(const DesajusteDeEnganche& D);

@@ -58,6 +58,8 @@ namespace mulvo::escena
 
 	void capa_de_carta_de_pueblos(std::vector<PuebloEnLaCarta>& Salida, const VistaDeCarta& Vista, double Ancho, double Alto,
 		const std::vector<FichaDePueblo>& Pueblos);
+	// The towns' items of the sheet, as the sheet's preparation asks for them.
+	std::vector<PuebloEnLaCarta> capa_de_carta_de_zonas(const VistaDeCarta& Vista, double Ancho, double Alto, const std::vector<FichaDePueblo>& Marcas);
 
 	// A leisure place of a town on show.
 	struct LugarDeOcioEnLaCarta
@@ -79,6 +81,9 @@ namespace mulvo::escena
 
 	// Places closer than 10 px share one mark; nothing above 12 m a pixel.
 	void capa_de_carta_de_ocio(std::vector<MarcaDeOcioEnLaCarta>& Salida, const VistaDeCarta& Vista, double Ancho, double Alto,
+		const std::vector<LugarDeOcioEnLaCarta>& Lugares, double MetrosPorPixel);
+	// The label layout of the leisure places shown, as the sheet's preparation asks for it.
+	std::vector<MarcaDeOcioEnLaCarta> capa_de_carta_de_trazos(const VistaDeCarta& Vista, double Ancho, double Alto,
 		const std::vector<LugarDeOcioEnLaCarta>& Lugares, double MetrosPorPixel);
 
 	struct ParadaEnLaCarta

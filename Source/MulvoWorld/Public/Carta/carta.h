@@ -12,6 +12,9 @@ namespace mulvo::escena
 	struct Explorado
 	{
 		std::unordered_set<uint64_t> Celdas;
+		// Whether the 100 m square of the point (x, y in mm) is in the set.
+		static bool EstaExplorado(const std::unordered_set<uint64_t>& Celdas, double X, double Y);
+		bool EstaExplorado(double X, double Y) const { return EstaExplorado(Celdas, X, Y); }
 	};
 
 	struct EstadoCarta
@@ -53,6 +56,8 @@ namespace mulvo::escena
 	std::vector<std::pair<int64_t, int64_t>> nodos_de_la_carta(const VistaDeCarta& V, double Ancho, double Alto);
 	// With no explored record every point counts as explored.
 	bool explorado_en_la_carta(const Explorado* E, const VistaDeCarta& V, const PuntoCarta& P);
+	// The same over the explored squares themselves (null: every point counts as seen).
+	bool explorado_en_la_carta(const std::unordered_set<uint64_t>* Celdas, const VistaDeCarta& V, const PuntoCarta& P);
 	// A true floor of a double: toward minus infinity.
 	int64_t suelo_de_carta(double V);
 

@@ -52,7 +52,7 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDeConsola(); // commands of the console layer itself (mulvo.Despues)
 	std::span<const FFilaDeComando> ComandosSinEfecto();  // the two that only make their look-up
 	std::span<const FFilaDeComando> ComandosDeAvisos();   // mulvo.Avisar, mulvo.AvisoDelPueblo
-	std::span<const FFilaDeComando> ComandosDelJugador(); // mulvo.Curso, mulvo.Dinero
+	std::span<const FFilaDeComando> ComandosDelJugador(); // mulvo.Curso, mulvo.Dinero, mulvo.Ayuda, mulvo.Familia
 	std::span<const FFilaDeComando> ComandosDeManos();    // mulvo.Soltar, mulvo.Lanzar, mulvo.EnLaMano, mulvo.Colocar
 	std::span<const FFilaDeComando> ComandosDelTiempo();  // mulvo.Tiempo, mulvo.MirarSituacion
 	std::span<const FFilaDeComando> ComandosDeCitas();    // mulvo.Invitaciones, mulvo.Apuntarse, mulvo.CumplirCita, mulvo.SeguirAlVecino

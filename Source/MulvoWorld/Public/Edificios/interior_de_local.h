@@ -68,15 +68,29 @@ namespace mulvo::escena
 	int32_t fila_de_articulos(InteriorDeLocal& I, float X0, float X1, float Y0, float Y1, float Z, float Ancho, float Alto,
 	                          const ColoresDeArticulo& Colores, uint64_t Semilla, uint8_t Forma);
 	// Shelving along x with its back on y = YFondo; shelves at z = 30 + 190 i / shelves.
-	int32_t estanteria_de_pared(InteriorDeLocal& I, float X0, float X1, float YFondo, float Fondo, int32_t Baldas, float Ancho, float Alto,
-	                            const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma);
-	// Shelving along y against the wall line x = XPared, reaching towards the centre.
-	int32_t estanteria_lateral(InteriorDeLocal& I, float Y0, float Y1, float XPared, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	int32_t expositor_de_pared(InteriorDeLocal& I, float X0, float X1, float YFondo, float Fondo, int32_t Baldas, float Ancho, float Alto,
 	                           const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma);
+	inline int32_t estanteria_de_pared(InteriorDeLocal& I, float X0, float X1, float YFondo, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	                                   const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma)
+	{
+		return expositor_de_pared(I, X0, X1, YFondo, Fondo, Baldas, Ancho, Alto, Colores, Tabla, Semilla, Forma);
+	}
+	// Shelving along y against the wall line x = XPared, reaching towards the centre.
+	int32_t expositor_exento(InteriorDeLocal& I, float Y0, float Y1, float XPared, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	                         const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma);
+	inline int32_t estanteria_lateral(InteriorDeLocal& I, float Y0, float Y1, float XPared, float Fondo, int32_t Baldas, float Ancho, float Alto,
+	                                  const ColoresDeArticulo& Colores, const geo::ColorLineal& Tabla, uint64_t Semilla, uint8_t Forma)
+	{
+		return expositor_exento(I, Y0, Y1, XPared, Fondo, Baldas, Ancho, Alto, Colores, Tabla, Semilla, Forma);
+	}
 	// A refrigerated display counter with its front at y = YFrente and two rows of goods.
 	int32_t vitrina_de_local(InteriorDeLocal& I, float X0, float X1, float YFrente, const ColoresDeArticulo& Colores, float Ancho, float Alto,
 	                         uint64_t Semilla, uint8_t Forma);
-	void mostrador_de_local(InteriorDeLocal& I, float X0, float X1, float Y, const PaletaDeInterior& Paleta, bool Caja);
+	void mostrador_del_local(InteriorDeLocal& I, float X0, float X1, float Y, const PaletaDeInterior& Paleta, bool Caja);
+	inline void mostrador_de_local(InteriorDeLocal& I, float X0, float X1, float Y, const PaletaDeInterior& Paleta, bool Caja)
+	{
+		mostrador_del_local(I, X0, X1, Y, Paleta, Caja);
+	}
 	void mesa_con_sillas(InteriorDeLocal& I, float X, float Y, const geo::ColorLineal& Patas, const geo::ColorLineal& Tablero, int32_t Asientos);
 
 	// The stock look of a shop without a builder of its own.
@@ -86,7 +100,8 @@ namespace mulvo::escena
 		float ancho = 10, alto = 14;
 		std::string descripcion;
 	};
-	void surtido_de_tienda(SurtidoDeTienda& Salida, TipoDeLocal Tipo);
+	void mercancia_del_local(SurtidoDeTienda& Salida, TipoDeLocal Tipo);
+	inline void surtido_de_tienda(SurtidoDeTienda& Salida, TipoDeLocal Tipo) { mercancia_del_local(Salida, Tipo); }
 
 	// The shop room: 6 m wide, 9 m deep, 3 m high, the door in the front wall and the window to its right.
 	void sala_de_local(InteriorDeLocal& I, const PaletaDeInterior& Paleta);
@@ -99,7 +114,9 @@ namespace mulvo::escena
 	void interior_de_peluqueria(InteriorDeLocal& I, const PaletaDeInterior& P);
 	void interior_de_oficina(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo);
 	void interior_de_cabinas(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo);
-	void interior_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla);
+	// The displays and the counter of a small shop, from its trade's goods.
+	void expositores_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla);
+	inline void interior_de_tienda(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla) { expositores_de_tienda(I, P, Tipo, Semilla); }
 	// The leisure builders: bar counter with nine stools, tables, the gym's machines, the arcade's
 	// machines, pinball and table football, the bowling alley's four lanes.
 	void interior_de_bar(InteriorDeLocal& I, const PaletaDeInterior& P, TipoDeLocal Tipo, uint64_t Semilla);

@@ -32,7 +32,8 @@ namespace mulvo::escena
 		// the pins are set up again after a frame (or a new rack in the tenth) and the turn passes
 		// to the next bowler still playing. Returns the throw as `tirada_de_bolos` packs it; 0 and
 		// nothing changed without players or when every game is over.
-		uint64_t TirarBola();
+		uint64_t Tirar();
+		uint64_t TirarBola() { return Tirar(); }
 	};
 	void partida_de_bolos_nueva(PartidaDeBolos& Salida, int32_t Jugadores, uint64_t Semilla);
 	// Adds a ball (clamped to the pins standing in the frame); false when that game is over.

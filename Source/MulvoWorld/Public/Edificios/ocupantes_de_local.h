@@ -27,6 +27,10 @@ namespace mulvo::escena
 		std::array<float, 10> grupos{};
 	};
 	void afluencia_de_local(PerfilDeAfluencia& Perfil, TipoDeLocal Tipo);
+	// The same profile returned: the visit profile of a premises kind, as the day's schedule reads it.
+	PerfilDeAfluencia perfil_de_visitas(TipoDeLocal Tipo);
+	// The profile's factor for a game day: its Friday, Saturday or Sunday factor on those weekdays, 1 on the others.
+	float factor_del_dia(const PerfilDeAfluencia& Perfil, int32_t Dia);
 
 	// Bits 0-31 the stay in minutes, bits 32-39 at the bar, bits 40-47 the group eats.
 	int64_t estancia_en_local(TipoDeLocal Tipo, int32_t Hora, int32_t Grupo, uint64_t Semilla);
@@ -58,15 +62,24 @@ namespace mulvo::escena
 
 	// The places a group takes at that minute (busy: the minute until which each place is taken),
 	// empty when it cannot be seated; whole lane is set for a bowling lane taken whole.
-	void puestos_para_grupo(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
+	void sitios_para_visita(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
 	                        int32_t Minuto, int32_t Grupo, bool EnLaBarra, uint64_t Semilla, bool& PistaEntera);
+	inline void puestos_para_grupo(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, const std::vector<int32_t>& Ocupado,
+	                               int32_t Minuto, int32_t Grupo, bool EnLaBarra, uint64_t Semilla, bool& PistaEntera)
+	{
+		sitios_para_visita(Salida, Interior, Ocupado, Minuto, Grupo, EnLaBarra, Semilla, PistaEntera);
+	}
 	// The places of one table, lane, machine or tier, in order.
 	void puestos_del_grupo(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, int32_t Grupo);
 	// Everyone present at that minute, in schedule order.
 	void ocupantes_en_minuto(std::vector<OcupanteEnMinuto>& Salida, const InteriorDeLocal& Interior,
 	                         const std::vector<OcupanteDelLocal>& Agenda, int32_t Minuto);
 	// The day's schedule of a premises (scale 1 for the premises scene); empty without places.
-	void visitas_del_dia(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala);
+	void visitas_del_local(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala);
+	inline void visitas_del_dia(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
+	{
+		visitas_del_local(Salida, Interior, L, Dia, Escala);
+	}
 
 	struct DependienteDeLocal
 	{

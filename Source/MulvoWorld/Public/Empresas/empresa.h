@@ -403,7 +403,7 @@ namespace mulvo::escena
 	// The company's premises in one town for the shop fronts: its live businesses, then its head office.
 	std::vector<LocalDelJugador> locales_de_empresa(const Empresa& E, uint32_t Municipio);
 
-	// The calendar year of a game day, and the same without truncation.
+	// The calendar year of a game day, and the same without truncation (the calendar's rules).
 	int32_t anio_de_empresa(int32_t Dia);
 	double anio_fraccionario_de_empresa(int32_t Dia);
 	// Pesetas added or scaled without wrapping: a sum beyond the int64 range stops at its end.

@@ -150,6 +150,12 @@ void avisar_al_jugador(const AActor* Contexto, const FString& Texto);
 // A railway build made on a worker: the record and what each line left (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp).
 struct FDibujoDeVias;
 struct FPlacasConTextura;
+namespace mulvo::escena::ferrovia
+{
+	struct LineaADibujar;
+	struct ContextoDeVia;
+	struct DibujoDeLinea;
+}
 struct FTablerosDelMinuto;
 
 // A background build of one cell: the task, and what it was launched under.
@@ -294,16 +300,22 @@ public:
 	// A house or building of the village as a place; the parallel list gets the actor, or null for a business.
 	void SitioDeEdificio(AMulvoCasa* Edificio, uint8 bEsNegocio, std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
 		TArray<TWeakObjectPtr<AActor>>& Actores) const;
+	// The households of the block's four flats, one per flat type (0 for a flat with nobody of its own).
+	std::vector<uint64> FamiliasDeLaPromocion() const;
 	// The village buildings as places, in Edificios order (the parallel list gets each building).
 	void SitiosDeLosEdificios(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores) const;
 	// The flat-sales booth beside the building site, once, while the works ended at most 17 days ago.
 	void MontarCasetaDeVentas();
+	// The village-services build's entry of the same booth.
+	void PonerCasetaDeVentas();
 	// The village places with a 15 m box around each of the village works (in the house frame); the works'
 	// family days are added to Familias when given.
 	std::vector<mulvo::escena::SitioDelPueblo> SitiosDeLasObrasDelPueblo(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
 		std::vector<int32_t>* Familias) const;
 	// The town extension, set up once from the village places: its site, its buildings' schedule.
 	void MontarEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
+	// The village-services build's entry of the same set-up.
+	void PlanearEnsanche(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// The car dealership (MulvoPrimeraEscenaGameMode_Concesionario.cpp): its plot chosen once beside a road, its
 	// building, sign and transporter route; at every village build it is stepped and joins the places.
 	void MontarConcesionario(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores);
@@ -316,6 +328,8 @@ public:
 	// A body at a plot spot {x, y, height above the ground}, turned with the plot.
 	void ColocarEnElConcesionario(AMulvoCuerpo* Cuerpo, const FVector& Plaza) const;
 	// The forecourt spot of an offer: {x, y in the plot frame, height above the ground}.
+	static FVector PlazaDeExposicion(int64 Oferta);
+	// The same spot under its other name.
 	static FVector PlazaDeLaExplanada(int64 Oferta);
 	// The way from the dealership to the parking spot by the house (empty without that spot).
 	TArray<FVector>& CaminoAlConcesionario(TArray<FVector>& Camino) const;
@@ -327,6 +341,9 @@ public:
 	void MontarCartelDeLaObra(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios);
 	// Letters the village's signs not lettered yet (the place sign once the place has a name).
 	void RotularCarteles();
+	// The signs of the year: lettered again when the year changed, then the ones not lettered yet.
+	void ActualizarLetreros();
+	int32 AnoDeLosLetreros = -1;
 	// The fences of the farmland around the home (MulvoPrimeraEscenaGameMode_Cercados.cpp): boundaries worked
 	// out again only when their inputs change, meshes and the fence and gate viewpoints rebuilt at every call.
 	// bAhora false (the village install): a rebuild of the meshes is made on a worker and stands
@@ -339,6 +356,9 @@ public:
 	// The camera near sports ground k of the towns built around; false when there is no such ground.
 	bool IrALaZonaDeportiva(int32 K);
 	bool TiempoDeLaHora(double Hora, mulvo::escena::TiempoDelCielo& Tiempo) const;
+	// The sky step's weather: the six settings read from their variables give way to the day's weather
+	// of the course when it runs the sky (no variable set by hand); true when they did.
+	bool AplicarTiempoDelDia(double Hora, mulvo::escena::TiempoDelCielo& Ajustes) const;
 
 	// The farm's calendar day of today and the agricultural zone (0..6) of an engine position.
 	int32 DiaDelCalendario() const;
@@ -382,14 +402,18 @@ public:
 	// Every town's street axes, then every street segment as an axis: one list shared with the cell
 	// builds that read it, made again only once EjesPorPueblo or TramosPorCelda changed.
 	std::shared_ptr<const std::vector<EjeVia>> EjesConTramos() const;
-	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C);
+	// The road data of one 1 km cell, the input of its road axes (handed whole to a background build).
+	mulvo::escena::ViasEnCelda ViasDeCelda(const Celda& C);
+	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C) { return ViasDeCelda(C); }
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The street axes and segments of a freshly built town (its mesh's street and segment
 	// lists), under the town key; the cells around the town are built again when they changed.
-	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
+	void RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, const std::vector<mulvo::escena::CalleDeMalla>& Calles,
 		const std::vector<mulvo::escena::TramoDeMalla>& Tramos);
 	// The same with the axes and segments worked out already (on the mesh's worker, under the same origin).
-	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
+	void RegistrarCalzadasDelMunicipio(uint64 Clave, const mulvo::escena::Municipio& M, mulvo::escena::CallesDeMunicipio Calles);
+	// The same from the town's mesh.
+	void RegistrarCallesDelPueblo(uint64 Clave, const mulvo::escena::Municipio& M, const mulvo::escena::MallaMunicipio& Malla);
 	// The home village's access road and street works, under their own key, from the village's street
 	// layout and the roads around it; the cells around them are built again when they changed.
 	void RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras);
@@ -715,17 +739,30 @@ public:
 	void ActualizarReloj(float Delta);
 	void PlanesDeOcioDelDia(bool bForzar);
 	void AnimarLocal(float Delta);
+	// The frame step of the premises visited: the shop assistant and the customers move.
+	void AnimarElLocal(float Delta);
 	void ActualizarObra();
 	void ActualizarUrbanizacion();
+	void ActualizarEnsanche();
+	// The entry of the same step under its other name.
 	void AvanzarEnsanche();
+	void PasoDelConcesionario();
+	// The entry of the same step under its other name.
 	void ActualizarConcesionario();
+	void MoverFurgonetaFerreteria();
+	// The entry of the same step under its other name.
 	void ActualizarVisitaSemanal();
 	// Where the hardware van is on its Tuesday visit: shown from 09:45 to 10:35, its progress along the route
 	// (coming), standing at the shop from 10:00 to 10:20, then its progress along the route reversed.
 	struct FEstadoDeLaFurgoneta { bool bVisible = false, bParada = false, bVuelta = false; double Avance = 0.0; };
 	static FEstadoDeLaFurgoneta EstadoDeLaFurgoneta(int32 DiaDeJuego, double Hora);
+	// The boundary stones of the parcel the player stands on and of its four neighbours.
+	void ColocarMojones();
+	// The entry of the same step under its other name.
 	void ActualizarParcelaDelJugador();
 	void ActualizarHuellas();
+	void ActualizarRepartos();
+	// The entry of the same step under its other name.
 	void ActualizarCisterna();
 	// The village flock on its pasture (MulvoPrimeraEscenaGameMode_Rebano.cpp), every frame after the tanker.
 	void PasoDelRebano();
@@ -737,12 +774,13 @@ public:
 	// The land parcel under a point (engine units); false without a running course.
 	bool ParcelaEn(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
 	void ActualizarHuerto();
+	// The cooperative's and the shop's boards and the day's prices, once a day (precios_del_modo.cpp).
 	void ActualizarPrecios();
-	// The cooperative's and the shop's boards of the day (precios_del_modo.cpp).
-	void PonerCartelesDePrecios();
 	void ActualizarGenteDeLosSitios();
 	// The farm step (MulvoPrimeraEscenaGameMode_Fincas.cpp): the arable plots within 600 m, their surfaces and today's labours.
 	void PasoDeFincas();
+	// The frame step of the farms and their machines.
+	void ActualizarFincas();
 	// The scene frame of every farm position (scene mm x 0.1, then this); false without a course.
 	bool MarcoDeFincas(FTransform& Salida) const;
 	void RecargarVegetacion();
@@ -791,7 +829,11 @@ public:
 	bool LlevarRemolque(uint8 Asistente);
 	bool Tubo(int32 N);
 	bool GanchoDeVegetacionPuesto = false;
+	// The travel step of the frame: the district's lines, their vehicles and the ride.
 	void ActualizarViajes(float Delta);
+	// The per-frame step of the district's lines: their year, the level crossings, the vehicles within
+	// 6 km, the ride and its view, the cab, the signals and train voices, and the railway meshes.
+	void ActualizarLineas(float Delta);
 	// The travel step's speed profiles, computed once per run, distance, time and limit and kept
 	// until more than 512 are held; a reference lasts until the next call that empties the cache.
 	const mulvo::escena::PerfilDeVelocidad& PerfilDeMarchaGuardado(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo,
@@ -805,6 +847,8 @@ public:
 	// The profile of that run is already in the cache.
 	bool PerfilDeMarchaListo(const mulvo::escena::DinamicaDeTren& Marcha, double Distancia, double Tiempo, double Limite) const;
 	void ActualizarTaxi(float Delta);
+	void MoverGenteDeMunicipios(float Delta);
+	// The entry of the same step under its other name.
 	void ActualizarGenteDelMunicipio(float Delta);
 	void ActualizarAreasDeServicio(float Delta);
 	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
@@ -814,6 +858,15 @@ public:
 
 	// The railway network and the queries that place a point on a line (global mm).
 	void MontarRedFerroviaria();
+	// The built radius of a town as its simulation stands today (mm).
+	int64 RadioConstruidoDe(const mulvo::escena::Municipio& M);
+	// The axis of a branch leaving Padre at chainage Empalme (m) toward Fin, on the track Lado mm aside;
+	// fewer than 2 points when none can be laid. Desvio receives the junction's switch.
+	void TrazarRamal(mulvo::escena::ferrovia::EjeFerroviario& Eje, const mulvo::escena::ferrovia::EjeFerroviario& Padre, double Empalme,
+		const mulvo::escena::ferrovia::PuntoXY& Fin, uint8 Tipo, bool bExistente, double Lado, mulvo::escena::ferrovia::DesvioEnVia& Desvio) const;
+	// A fresh axis between two points, found by the route search of its line class.
+	void TrazarVia(mulvo::escena::ferrovia::EjeFerroviario& Eje, const mulvo::escena::ferrovia::PuntoXY& Inicio,
+		const mulvo::escena::ferrovia::PuntoXY& Fin, uint8 Tipo, double Lado, double DesvioMinimo, bool bExistente) const;
 	int32 AnoActual() const;
 	uint8 EstadoDeLinea(const mulvo::escena::LineaDeTransporte& Linea) const;
 	const mulvo::escena::ferrovia::EjeFerroviario* EjeDeLinea(const mulvo::escena::LineaDeTransporte& Linea) const;
@@ -836,6 +889,10 @@ public:
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
 	void CorredoresFerroviarios();
+	// The track segments of the train lines kept for the ground cells, again; the cells within 3 km of the
+	// pawn are rebuilt when they changed. With Hechos, the ones the railway pass's worker made already.
+	void ActualizarTrazadosDeVia();
+	void ActualizarTrazadosDeVia(std::vector<mulvo::escena::TramoDeCalle> Hechos);
 	// The same with the corridors made already (the railway pass's worker makes them with its rebuild).
 	void CorredoresFerroviarios(std::vector<mulvo::escena::TramoDeCalle> Nuevos);
 	// The corridors of the network's lines for the current origin.
@@ -850,6 +907,11 @@ public:
 	// The meshes are made on workers and installed on a later pass; with bEsperar (a pass that waits
 	// anyway: the start, a jump, a command) they are made and installed at once.
 	void ActualizarMallasDeVia(const FMulvoGlobalCoord& Jugador, bool bEsperar = true);
+	// The railway scenery around a point: its level crossings and signals with the rest of the railway pass;
+	// with MarcaDeLasVias at -1 it is built again there.
+	void MontarVias(const FMulvoGlobalCoord& Jugador);
+	// The near-track detail: the sleepers of the built lines within 350 m, again after 200 m or a rebase.
+	void ActualizarViaDetalle(const TVector2<double>& Jugador, bool bEsperar = true);
 	// The sleepers of the built lines within 350 m, again after 200 m or a rebase (global mm).
 	void ConstruirTraviesasCerca(const double Jugador[2]);
 	void ConstruirTraviesasCerca(const double Jugador[2], bool bEsperar);
@@ -881,9 +943,20 @@ public:
 		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
 	void AparatosDeVia(const mulvo::escena::LineaDeTransporte& Linea, const double Jugador[2], mulvo::escena::geo::MallaGeo& Lejos,
 		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// The posts, name plates and equipment of the line's signals in view.
+	void DibujarSenalesDeLinea(const mulvo::escena::LineaDeTransporte& Linea, const TVector2<double>& Jugador, mulvo::escena::geo::MallaGeo& Lejos,
+		mulvo::escena::geo::MallaGeo& Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// A line's overhead line and its sleeper faces, drawn on the railway pass's worker after its track: they
+	// read nothing but what they are handed.
+	static void DibujarCatenaria(const mulvo::escena::ferrovia::LineaADibujar& Linea, const mulvo::escena::ferrovia::ContextoDeVia& Contexto,
+		mulvo::escena::geo::MallaGeo& Lejos, const mulvo::escena::ferrovia::DibujoDeLinea& Dibujo);
+	static void DibujarCarasDeTraviesas(const mulvo::escena::ferrovia::LineaADibujar& Linea, const mulvo::escena::ferrovia::ContextoDeVia& Contexto,
+		mulvo::escena::geo::MallaGeo& Lejos, mulvo::escena::ferrovia::DibujoDeLinea& Dibujo);
 	// The departure boards and platform clocks (step 1) and the painted faces on their plates (last step).
 	void ActualizarTeleindicadores();
 	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	// The track faces (CarasDeVia with TexturaDeCarasDeVia) from the plates and their atlas, painted on a worker.
+	void MontarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
 	// ---- The stations of the railway pass (MulvoPrimeraEscenaGameMode_Estaciones.cpp)
 	// One platform's signs (plates into MallaDeRotulosDeVia, posts into the record's near mesh), its
 	// departure boards and, at a station with a building, its clock.
@@ -897,6 +970,11 @@ public:
 		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
 	// The same with the plates and pixels made ready on a worker (taken over).
 	void PonerPlacasConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
+	// A named mesh component of the railway view with its texture, made when missing: from a mesh and its
+	// pixels, or from plates made ready on a worker.
+	void MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
+		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
+	void MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
 	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
 	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
 	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
@@ -925,6 +1003,9 @@ public:
 	// ---- The district's lines running and ridden (MulvoPrimeraEscenaGameMode_Viajes.cpp, _Comarca.cpp)
 	// The coach, bus and railway lines around the village stop, once it stands; never rebuilt.
 	void MontarLineasDeLaComarca();
+	// The village build of the district's lines: the railway network and the lines around the stop;
+	// the lines' step runs it until they are laid.
+	void MontarElPueblo();
 	// One line's yearly service from year index Desde to Hasta.
 	void ActualizarLineaDelAno(mulvo::escena::LineaDeTransporte& Linea, int32 Desde, int32 Hasta);
 	// The body of a departure's train; null while its mesh is still being built or when it cannot
@@ -934,7 +1015,7 @@ public:
 	// Boards, gets off, refuses with a notice or tells the next departure (true); false when nothing is near.
 	bool CogerLinea(AMulvoPlayerController* Controlador, bool bAutomatico);
 	/** Sets the player down from the ridden bus or train: controls, interior and view left, on foot again. */
-	void BajarDelViaje(AMulvoPlayerController* Controlador, APawn* Peon);
+	void TerminarViaje(AMulvoPlayerController* Controlador, APawn* Peon);
 	bool LineasMontadas = false;
 	FString NombreDelLugar;
 	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
@@ -979,6 +1060,8 @@ public:
 	// The map points of those towns, in the same order: km east and north of the home village (home first).
 	void PuntosDeLaEmpresa(std::vector<std::pair<double, double>>& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
+	void RehacerMallasDeMunicipios();
+	// The entry of the same step under its other name.
 	void RehacerMunicipios();
 	// Every town within that many km of home (1 at least) that the player has not visited is recorded
 	// as visited today, nearest first; how many. 0 without a player controller or a home village yet.
@@ -1015,6 +1098,8 @@ public:
 	TArray<FString> Aldea() const;
 	bool IrAlCartel(int32 K);
 	// Behind the nearest person of the town, when MomentoDeIrAGente is reached.
+	void PonerCamaraTrasLaGente();
+	// The entry of the same step under its other name.
 	void PonerDetrasDeLaPersona();
 	// In front of large store n (0 the first) of the town the player is in; false, nothing moved, without it.
 	bool IrASuperficie(int32 N);
@@ -1077,6 +1162,11 @@ public:
 		std::vector<FMarcaDeMunicipio> MarcasDeMunicipio;
 		std::vector<FNumeroDeCarretera> NumerosDeCarretera;
 		std::vector<FNombreDeVia> NombresDeVia;
+		// The road bypass of a known town: its arc in 41 sheet points, open or still in works.
+		struct FTrazoDeVariante { std::vector<mulvo::escena::PuntoCarta> Puntos; bool Abierta = false; };
+		std::vector<FTrazoDeVariante> Variantes;
+		// The labels of the leisure places shown, laid out so that places closer than 10 px share one.
+		std::vector<mulvo::escena::MarcaDeOcioEnLaCarta> RotulosDeOcio;
 	};
 	FCartaDibujo DibujoDeLaCarta;
 	mulvo::escena::CacheDelRelieve CacheDelRelieve;
@@ -1098,9 +1188,12 @@ public:
 	// set (the fog layer off) every place counts as seen.
 	const FCartaDibujo& PrepararCarta(const mulvo::escena::EstadoCarta& Estado, double Ancho, double Alto,
 		const std::vector<std::pair<int64, int64>>& Conocidos, uint32 TiposOcultos, const std::unordered_set<uint64>* Explorado);
-	// The municipality marks, the line names and stops and the road numbers of the sheet.
-	void PrepararSimbolosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto,
-		const std::vector<std::pair<int64, int64>>& Conocidos, const std::unordered_set<uint64>* Explorado);
+	// The towns around the sheet, nearest first, named only when known: their marks, and for the
+	// known ones their bypasses, built areas (25 m a pixel or finer) and streets (5 m or finer).
+	void PrepararMunicipiosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, double MetrosPorPixel,
+		const std::vector<std::pair<int64, int64>>& Conocidos);
+	// The line names and stops and the road numbers of the sheet.
+	void PrepararSimbolosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, const std::unordered_set<uint64>* Explorado);
 	mulvo::escena::CacheDeDenominaciones DenominacionesDeLaCarta;
 	std::vector<FMarcaDeOcio> LugaresDeOcioEnLaCarta() const;
 	TArray<FString> CartaOcio() const;
@@ -1162,15 +1255,26 @@ public:
 	};
 	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
 	void ReplantarCeldas();
+	// The re-planting of one resident cell, run on a worker: the cell's vegetation axes and plants
+	// worked out again from a copy of its ground and its road data.
+	static void ReplantarCelda(mulvo::escena::TrabajoLigeroDeCelda& Trabajo, const mulvo::escena::MallaCelda& Suelo,
+		std::shared_ptr<mulvo::escena::CeldaConstruida>& Resultado);
 
 	// The train-driver school.
 	mulvo::escena::ferrovia::EstadoDeMaquinista* EstadoDeMaquinista() const;
+	// The player's train-driver record (null without a player controller); bit 0 of its titles is the licence.
+	mulvo::escena::ferrovia::EstadoDeMaquinista* RegistroDeMaquinista() const;
 	void ExamenDeMaquinista(const TArray<FString>& Args);
 	void EscuelaDeMaquinistas();
 	void LibroDelMaquinista();
 	void AvanzarExamenDeMaquinista(bool Completo);
 	void ConsejoDelInstructor(float Segundos, double DistanciaAParada, bool ListoParaSalir);
 	bool AyudaConElASFA() const;
+	// The school's exercise of the service driven, every frame: the instructor's advice when it is due.
+	void EjerciciosDeCabina(float Segundos, double DistanciaAParada, bool ListoParaSalir);
+	// An instructor rides in the cab: a licensed learner who has not passed the ASFA exercise, while
+	// fewer than two announcements were acknowledged in this service.
+	bool InstructorEnCabina() const;
 
 	// ---- House anchor, town hall, aerodromes and flying
 	FMulvoGlobalCoord OrigenDeLaCasa{0, 0, 0};
@@ -1343,7 +1447,12 @@ public:
 	// Sets up the driven formation as a freight train when it is one (true); with Maniobrar the
 	// locomotive and the wagons stand apart on the line until the shunt couples them.
 	bool PrepararMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool Maniobrar);
+	// A goods service from the cab: its cargo and wagons, the loaded dynamics, only the terminal to call
+	// at and, at the origin, the shunt first. True for a goods train.
+	bool PrepararServicioDeMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool bEnElOrigen);
 	void ManiobrarLocomotora(float Dt, bool Automatico);
+	// One frame of the shunt that couples the locomotive to its wagons (automatic: nobody at the levers).
+	void PasoDeManiobra(float Dt, bool bAutomatico);
 	// Ends a pending formation once: the two bodies go, the driven train's body shows again.
 	void TerminarFormacion();
 	// Puts a body on the current line's track, Distancia m from the start of the run.
@@ -1430,6 +1539,10 @@ public:
 	void ActualizarVistaDelTren(AMulvoCuerpo* Tren, float Delta);
 	void VistaDeCabina(AMulvoCuerpo* Tren, float Delta);
 	void VistaDesdeTuPlaza(AMulvoCuerpo* Tren);
+	// The ridden train seen from beside the track, the seat by the window (view 8).
+	void VistaDesdeLaVia(AMulvoCuerpo* Tren);
+	// The train views start afresh: the seat's interior is left before another view is placed.
+	void ReiniciarVistaDelTren();
 	void DejarElTren();
 	void DejarElInterior();
 	// Seated in the ridden vehicle, the view turned to (yaw from the train's heading, pitch); false otherwise.
@@ -1448,6 +1561,8 @@ public:
 	// ---- Driving a train from the cab (MulvoPrimeraEscenaGameMode_Cabina.cpp)
 	void TomarLosMandos(int32 Linea, const mulvo::escena::VehiculoDeLinea& V, double Avance, double Velocidad);
 	void PasoDeConduccion(float Delta);
+	// The lines' step while the cab is driven: one driving step, and the end of the service when it comes.
+	void PasoDeCabina(float Delta);
 	void DejarLosMandos();
 	bool EnCabina() const;
 	TArray<FString> TextoDelPuestoDeConduccion() const;
@@ -1464,6 +1579,8 @@ public:
 
 	// ---- Train voices (MulvoPrimeraEscenaGameMode_SonidoDeTrenes.cpp)
 	void SonarTrenes(float Delta);
+	// The train voices of the lines' step.
+	void SonidosDeTren(float Delta);
 	std::vector<mulvo::escena::ferrovia::EstadoDeVoz> EstadosDeVoz;
 	int64 MuestrasDelAviso = 0;
 	std::atomic<double> PicoDeSonido{0.0};
@@ -1489,6 +1606,8 @@ public:
 	// The home's position in global mm; false without a home.
 	bool PosicionDeLaCasa(double& X, double& Y) const;
 	// 1 for the first town of the player's list that stands, 2 for the next ...; -1 when the town is not there.
+	int32 IndiceDeMunicipioVisitado(uint64 Clave);
+	// The same index under its other name.
 	int32 IndiceDeMunicipioDelJugador(uint64 Clave);
 	// 0 for the home (or nothing nearer), else the player's index of the nearest loaded town.
 	int32 LugarDelJugadorMasCercano(const FVector& Posicion);
@@ -1729,6 +1848,8 @@ public:
 	std::vector<Hoyo> Hoyos;
 	// A marker of one of the player's work sites: kind 0-3 (fallen tree, roof tiles, snow, mud), house-frame mm.
 	struct SituacionDeTrabajo { int32 Id = 0; uint8 Clase = 0; int64 X = 0, Y = 0; float Avance = 0.f; };
+	void ColocarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
+	// The entry of the same step under its other name.
 	void FijarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
 	void MostrarSituaciones(const std::vector<SituacionDeTrabajo>& Marcas);
 	TArray<AMulvoHuella*> HuellasDeSituacion;
@@ -1754,7 +1875,6 @@ public:
 		TWeakObjectPtr<AMulvoObjetoMundo> CartelDePrecios;
 	};
 	FPreciosDeTienda PreciosDeTienda;
-	int32 DiaDeLosCarteles = -1;
 	int32 ClaveDelHuerto = -1;
 	int32 DiaDeLosPrecios = -1;
 	std::vector<std::pair<int64, int64>> PastosDelRebano;
@@ -1819,7 +1939,6 @@ public:
 	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
 	int32 ObrasConstruidas = 0;
-	uint32 FilasLevantadas = 0; // the rows of the village works table raised since the day clear
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
 	FString TextoDelLugar; // where the player is, as his place step last read it; the save's place line
@@ -1885,3 +2004,12 @@ public:
 	// Half the height of a walking character's capsule; 0 for another pawn.
 	static float MitadDeAlturaDe(const APawn* Peon);
 };
+
+namespace mulvo::escena
+{
+	// The regional links of a settlement node from the game mode's per-node cache, filled on a miss:
+	// the road fetch of the map sheet.
+	const std::vector<TramoDeCarretera>& carreteras_del_nodo_en_cache(AMulvoPrimeraEscenaGameMode& Modo, int64_t X, int64_t Y);
+	// A point of the fences actor's frame (mm) through its transform, in mm from the origin.
+	std::pair<double, double> punto_del_cercado_en_el_mundo(const FTransform& Marco, double X, double Y);
+}

@@ -14,7 +14,10 @@ namespace mulvo::consola
 {
 	std::span<const FFilaDeComando> ComandosDelModoDeJuego();
 
-	// mulvo.Dia: day n, or n days on from today with "+n"; below 0 it is 0. Required.
+	// mulvo.Dia: day n, or n days on from today with "+n"; below 0 it is 0 and past the 34 years the
+	// town plans are replayed over (408 months) it is that last day. A day that is no whole number is
+	// refused with the use, and nullopt is returned.
+	inline constexpr int32 DiaMaximoDeUnSalto = 34 * 365;
 	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy);
 
 	// mulvo.Cronica: each course event from today to today + 14, then the count of events up to that day.

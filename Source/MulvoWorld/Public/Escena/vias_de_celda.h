@@ -21,6 +21,8 @@ namespace mulvo::escena
 	// strips, then its power-line corridors. Reads nothing but its arguments, so
 	// background builds call it.
 	std::vector<EjeVia> ejes_de_celda(const MallaCelda& Malla, const ViasEnCelda& Vias, const GlobalCoord& Origen);
+	// The same axes as the background cell builds list them.
+	std::vector<EjeVia> ejes_de_la_celda(const MallaCelda& Malla, const ViasEnCelda& Vias, const GlobalCoord& Origen);
 
 	// The strips laid beside one axis for the vegetation (none, one or two, left first).
 	void franjas_de_eje(std::vector<EjeVia>& Salida, const EjeVia& Eje, int32_t Ano);

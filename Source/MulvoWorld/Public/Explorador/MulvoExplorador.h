@@ -16,6 +16,7 @@ struct FInputActionValue;
 namespace mulvo::escena { struct ControlDeAccion; struct TablaDeControles; }
 class UProceduralMeshComponent;
 struct PosturaDeManos;
+namespace mulvo::escena { struct PoseDeBrazos; }
 
 class AMulvoExplorador : public ACharacter
 {
@@ -39,7 +40,8 @@ public:
 
 	// The movement settings of the current gait, ground and speed factor.
 	void ActualizarVelocidad();
-	void FijarFactorDeVelocidad(float Factor);
+	// The walking pace multiplier; a change of 1e-8 or less is ignored.
+	void PonerRitmo(float Factor);
 	// The jump key: stand up when seated; vault or climb what is in front; else stand up from a crouch, or jump.
 	void Saltar();
 	// What lies in front: its height and depth and whether the walker fits on it. False when nothing is there.
@@ -106,6 +108,7 @@ public:
 	float CarreraForzada = 0.f;   // seconds of running forward left (mulvo.Correr)
 	bool EstaSentado = false;
 	float DesfaseDeOjos = 0.f;    // cm on the camera height, gliding back to 0
+	float AgachadoDePose = 0.f;   // cm the arms' pose lowers the view
 	double RecorridoDeCabeceo = 0.0;
 	float RelojDelPaso = 0.f;
 	int32 NumeroDePaso = 0;
@@ -129,7 +132,11 @@ public:
 	// The hands in front of the camera, the load between them and the labour's tool.
 	void CrearManos();
 	void ColocarManos(const PosturaDeManos& P);
-	void PonerCargaEnMano(uint8 Tipo, int32 Cantidad);
+	// The arms' pose of the frame: hands relative to the camera, the view lowered by Agachado, the load at
+	// the hands' midpoint and the tool turned by its swing.
+	void PonerPose(const mulvo::escena::PoseDeBrazos& Pose);
+	// The kind and count drawn between the hands (nothing is rebuilt for a repeat).
+	void MostrarCarga(uint8 Tipo, int32 Cantidad);
 	void PonerHerramienta(uint8 Tipo);
 	void PonerHerramientaDeLabor(int32 Labor);
 	void FijarCampoDeVision(float Grados);

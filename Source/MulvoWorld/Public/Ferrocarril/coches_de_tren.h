@@ -22,6 +22,15 @@ namespace mulvo::escena
 	// 5 stacked loads, 6 open hopper.
 	void caja_de_vagon(geo::MallaGeo& M, float B, float C, float Semiancho, float Piso, uint64_t Semilla, uint8_t Tipo);
 	void coche_de_viajeros(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, int32_t Coche, float B, float C);
+	// The pieces a car is made of, as the railway's body kit draws them: the gangway bellows between
+	// two cars (profile A at X0 to profile B at X1), the driving-cab front from its inner end X
+	// towards Sentido (its tip's profile returned), the locomotive at the head between B and C, and a
+	// side board at X, height Z, on side Lado (-1 or +1).
+	void fuelle_entre_coches(geo::MallaGeo& M, float X0, const ferrovia::PerfilDeCaja& A, float X1, const ferrovia::PerfilDeCaja& B,
+	                         const geo::ColorLineal& Color, bool TapaA, bool TapaB);
+	ferrovia::PerfilDeCaja frente_de_cabina(geo::MallaGeo& M, float X, float Sentido, const DisposicionDelTren& D, const LibreaDeTren& L);
+	void malla_de_locomotora(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, float B, float C);
+	void placa_lateral(DescripcionDeCuerpo& Cuerpo, const DisposicionDelTren& D, float X, float Z, float Lado, float Ancho);
 	// The wagon a cargo or a wagon kind gets in a year, and so its freight body.
 	uint8_t tipo_de_caja_de_vagon(uint8_t Tipo, int32_t Ano);
 

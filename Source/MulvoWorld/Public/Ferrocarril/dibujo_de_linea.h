@@ -13,6 +13,7 @@
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Plantas/plantas_de_celda.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,12 @@ namespace mulvo::escena::ferrovia
 		bool ConEstaciones = false;    // a built line within reach: its stations are drawn next
 		std::vector<EjeFerroviario> Vias; // the line's track axes, track order
 		int32_t AnoDeApertura = 0;
+		// Where the track was drawn, for the overhead line and the sleeper faces drawn after it: the
+		// chainage nearest the player, the first chainage of the line's own track and the line's drawn
+		// length (m), the detailed window (m) and the track's equipment.
+		bool ConVia = false;
+		double Cercana = 0.0, Desde = 0.0, Largo = 0.0, NLo = 0.0, NHi = 0.0;
+		EquipoDeVia Equipo;
 	};
 
 	// The chainage windows (m) around the nearest chainage D: everything drawn in [Lo, Hi], detailed
@@ -58,13 +65,23 @@ namespace mulvo::escena::ferrovia
 		double Lo = 0.0, Hi = 0.0, NLo = 0.0, NHi = 0.0;
 		bool Vacia() const { return !(Hi > Lo); }
 	};
+
+	// The overhead line of a built line from its electrification year, 2.5 km each side of the player,
+	// over the tracks the drawing laid.
+	void catenaria_de_linea(geo::MallaGeo& Lejos, const LineaADibujar& L, const ContextoDeVia& C, const DibujoDeLinea& Dibujo);
+	// The sleeper faces of a built line over the detailed window of each track; counted in the drawing's vertices.
+	void caras_de_traviesas_de_linea(geo::MallaGeo& Lejos, const LineaADibujar& L, const ContextoDeVia& C, DibujoDeLinea& Dibujo);
+	// One line's whole drawing: the track, its overhead line and its sleeper faces.
+	using DibujoPorLinea = std::function<void(MallaMunicipio&, const LineaADibujar&, const ContextoDeVia&, DibujoDeLinea&)>;
 	VentanasDeLinea ventanas_de_linea(double D, double S0, double L);
 
 	// Draws what of the line lies within reach of the player into Malla (works vehicle in Cerca, the rest in Lejos).
 	void dibujar_via_de_linea(MallaMunicipio& Malla, const LineaADibujar& L, const ContextoDeVia& C, DibujoDeLinea& Salida);
 	// Every line so, each on its own thread of the pool, then joined into Malla in list order: the same record
 	// as drawing them one after the other. Salida gets one drawing per line, in the same order.
-	void dibujar_vias_de_lineas(MallaMunicipio& Malla, const std::vector<LineaADibujar>& Lineas, const ContextoDeVia& C, std::vector<DibujoDeLinea>& Salida);
+	// Each line is drawn by Dibujar, by default the track, its overhead line and its sleeper faces.
+	void dibujar_vias_de_lineas(MallaMunicipio& Malla, const std::vector<LineaADibujar>& Lineas, const ContextoDeVia& C, std::vector<DibujoDeLinea>& Salida,
+		const DibujoPorLinea& Dibujar = {});
 	// The full sleepers of a built line within 350 m of the player, fastenings within 120 m.
 	void traviesas_cerca(geo::MallaGeo& Malla, const LineaADibujar& L, const ContextoDeVia& C);
 	// The region's own ground at a global point (mm), in cm over the origin height Oz. The heights are

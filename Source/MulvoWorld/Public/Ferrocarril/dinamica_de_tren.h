@@ -83,4 +83,8 @@ namespace mulvo::escena::ferrovia
 	double esfuerzo_de_arranque(std::string_view Id);
 	// ExtraKg: the load (37.5 kg a place for passenger trains).
 	DinamicaDeTren dinamica_de_material(const MaterialRodante& M, double ExtraKg);
+	// The running record of a train from its rolling-stock row and the extra mass it carries (kg).
+	DinamicaDeTren parametros_de_marcha(const MaterialRodante& M, double ExtraKg);
+	// One dynamics step of Dt s (0.1 s at most) under the controls on that track.
+	void avanzar_marcha(const DinamicaDeTren& Parametros, const MandosDeTren& Mandos, const CondicionesDeVia& Via, EstadoDinamico& Estado, double Dt);
 }

@@ -66,3 +66,10 @@ namespace mulvo::escena::ferrovia
 	// Calls Funcion at every multiple of the interval (cm) in [Desde, Hasta) m; an interval of 0 or less calls nothing.
 	void recorrer_a_intervalos(double Desde, double Hasta, float IntervaloCm, const std::function<void(double)>& Funcion);
 }
+
+namespace mulvo::escena
+{
+	// The chainage (m) of the axis point nearest to (x, y), interpolated on its nearest stretch, with the
+	// distance to it (mm); an axis of fewer than 2 points gives 0 and the largest double.
+	double kilometro_mas_cercano(const ferrovia::EjeFerroviario& Eje, double X, double Y, double& Distancia);
+}

@@ -55,6 +55,11 @@ namespace mulvo::escena::ferrovia
 		int32_t Nota() const;
 	};
 
+	// The mark of a service, 0 to 100: from 100, half a point a metre of mean error beyond 5 m, 5 a minute of
+	// delay beyond 1, 15 an ASFA emergency, 10 a dead-man one, half a point a second of overspeed, 20 a
+	// stop passed, 30 a derailment and 10 a knock.
+	int32_t nota_del_servicio(const EvaluacionDeServicio& Hoja);
+
 	// What the train-driving step keeps of the train being driven.
 	struct EstadoDeConduccion
 	{

@@ -30,17 +30,21 @@ namespace mulvo::escena
 		std::vector<std::pair<uint64_t, uint64_t>> Extremos;
 	};
 
+	// The built radius of a town as it stands today, mm.
+	using RadioDeMunicipio = std::function<int64_t(const Municipio&)>;
+
 	// The length of a polyline in km.
 	double longitud_en_km(const std::vector<PuntoPlano>& Trazado);
 
 	// The village coach to the town Cercano, when it lies under 15 km from the stop; Carreteras are
 	// the regional links of the stop's block (a link ending at the town's centre takes the route along it).
+	// Each town's stop stands 30 m beyond its built-up edge.
 	std::optional<LineaDeTransporte> linea_del_pueblo(const ParadaDeLaComarca& Parada, const std::string& Lugar, const Municipio& Cercano,
-		const std::vector<TramoDeCarretera>& Carreteras);
+		const std::vector<TramoDeCarretera>& Carreteras, const RadioDeMunicipio& Radio);
 
 	// A coach from every town to every listed town at the other end of a link leaving its centre.
 	void lineas_entre_municipios(LineasDeLaComarca& Salida, const std::vector<Municipio>& Municipios,
-		const std::function<std::vector<TramoDeCarretera>(int64_t ZonaX, int64_t ZonaY)>& CarreterasDelNodo);
+		const std::function<std::vector<TramoDeCarretera>(int64_t ZonaX, int64_t ZonaY)>& CarreterasDelNodo, const RadioDeMunicipio& Radio);
 
 	// A circular urban bus around every town ranking above 1.
 	void lineas_urbanas(LineasDeLaComarca& Salida, const std::vector<Municipio>& Municipios);

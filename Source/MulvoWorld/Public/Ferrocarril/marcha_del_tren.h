@@ -12,6 +12,9 @@ namespace mulvo::escena
 {
 	// The run's time in seconds over Distancia from standstill to standstill with that top
 	// speed; with series, one position and one speed per step and the end last.
+	double auxiliar_de_obra(const DinamicaDeTren& Dinamica, double Distancia, double Tope, std::vector<double>* Posiciones = nullptr,
+	                        std::vector<double>* Velocidades = nullptr);
+	// The same run, under the name the train code calls it by.
 	double simular_marcha(const DinamicaDeTren& Dinamica, double Distancia, double Tope, std::vector<double>* Posiciones = nullptr,
 	                      std::vector<double>* Velocidades = nullptr);
 

@@ -21,6 +21,7 @@
 namespace mulvo::escena
 {
 	struct ContextoDePlano;
+	struct ParteDeCuerpo;
 	struct Punto2;
 }
 
@@ -85,6 +86,9 @@ namespace mulvo::escena::geo
 		                   const Vector3f& Fuera);
 		// A rail wheel pair at X: a wheel of radius 46, 14 wide, at y = +-MedioAncho, and its axle.
 		void ParDeRuedas(float X, float MedioAncho);
+		// One road wheel appended to a body's parts, turning about its pivot at (X, Y, Radio): a near-black
+		// tyre of 16 sides across y over the width, and a grey hub on each face (built with the bodies).
+		static void PiezasAmbosLados(std::vector<ParteDeCuerpo>& Partes, float X, float Y, float Radio, float Ancho);
 		// Quad seen from both sides: both windings are emitted.
 		void Cuadrilatero(const Vector3f& A, const Vector3f& B, const Vector3f& C, const Vector3f& D, const Vector3f& Normal,
 		                  const ColorLineal& Color);
@@ -139,7 +143,8 @@ namespace mulvo::escena::geo
 		void Anadir(const MallaGeo& Otra);
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
-		void AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);
+		void AnadirPieza(const MallaGeo& Otra, const Vector3d& Punto, double Grados) { AnadirGirada(Otra, Punto, Grados); }
 		// Each profile segment (across, height) swept along the points: one quad per polyline
 		// segment and profile step, facing across it (and a second facing back when two-sided);
 		// nothing for fewer than two points.

@@ -266,16 +266,19 @@ public:
 	                   int32 Cantidad = 0, uint32 Herramienta = 10);
 	// Drops from the stocks that grew since the action began, heaviest first, until the backpack holds them.
 	void RevisarLaMochila();
+	void DejarLoQueNoCabe();
 	// Grams of the tools carried (state 2).
 	int64 GramosDeHerramientasLlevadas() const;
-	// Hands, tool, load and arm pose of the walking player: they reach its hands once those land.
-	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad) { (void)Cosa, (void)Cantidad; }
-	void PonerHerramientaEnMano(uint32 Herramienta) { (void)Herramienta; }
-	void PonerHerramientaDeLabor(uint8 Tipo) { (void)Tipo; }
+	// The load drawn between the walking player's hands, the tool 0-9 in his hand, and the labour's tool
+	// (the pickaxe for kind 3); nothing without a walking player.
+	void MostrarCargaEnMano(uint8 Cosa, int32 Cantidad);
+	void PonerHerramientaEnMano(uint32 Herramienta);
+	void PonerHerramientaDeLabor(uint8 Tipo);
 	// Hands the pose to the walking player and follows its nods with the view's pitch.
 	void AplicarPose(const mulvo::escena::PoseDeBrazos& Pose);
-	void PonerPoseEnElExplorador(const mulvo::escena::PoseDeBrazos& Pose) { UltimaPose = Pose; }
-	mulvo::escena::PoseDeBrazos UltimaPose;
+	// The pending neighbour-carry request, once the world has run 8 s: the nearest villager takes the load
+	// facing the player, who stands beside him; the request is cleared either way.
+	void AtenderEncargoAlVecino();
 	float FaseDelPaso = 0.f;
 	float CabeceoAplicado = 0.f;
 
@@ -315,8 +318,6 @@ public:
 	void PonerEnLaMano(uint8 Cosa, int32 Cantidad);
 	void VerFichaDeLaMano();
 	bool bFichaDeLaMano = false;
-	// Each frame: the load the hands hold shown between them, turning while its card is open (MulvoPlayerController_Postura.cpp).
-	void ActualizarManos();
 	// False (with a notice) while a load needing both hands is held.
 	bool ManosLibresParaAbrir();
 	bool CabeLoDeLaManoEnLaMochila() const;
@@ -334,6 +335,10 @@ public:
 	void ProbarColocacion();
 	void ColocarAqui();
 	void CerrarVistaPrevia();
+	// Leans the carried ladder where its preview stands (or tells why not there).
+	void ColocarEscalera();
+	// The hands' placing state emptied: the preview and the test ladder gone, the ladder's verdict cleared.
+	void VaciarManos();
 	FString TextoDeColocar() const;
 	// The charge of the throw being held, 0 to 1; -1 while none is.
 	float CargaDelLanzamiento() const;
@@ -357,6 +362,7 @@ public:
 	FString TextoDeMantener() const;
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
 	FString TextoDeUsoCercano() const;
+	FString LineaDeUsar() const;
 	FString TextoDeAccionCercana() const;
 	// The load pulse and the hint due this frame.
 	void ActualizarConsejos(float DeltaTime);
@@ -465,6 +471,8 @@ public:
 	FString TextoDeArticulos() const;
 	// The belt slot's stock kind, 0 for a slot outside 0-3.
 	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
+	// What the hands hold, as the HUD reads it: a kind 1-5 with a count above 0, else (0, 0).
+	CosaYCantidad CargaEnLaMano() const { return Vida.CosaEnLaMano(); }
 
 	// ---- Guide and daily objectives, life events (MulvoPlayerController_Objetivos.cpp)
 	int32 DiaDeObjetivos = -1;
@@ -558,7 +566,9 @@ public:
 	void ActualizarNecesidades();
 	// The throw under way while bowling: charging, the ball down the lane, the pins, the way back.
 	void AvanzarTiroDeBolos(float DeltaTime);
-	void SeguirLaConversacion() {}
+	// While the dialog of a talk stays open: the walking player keeps 4.5 m from that villager, turned to his head.
+	void SeguirLaConversacion();
+	int32 VecinoDeLaConversacion = -1;
 
 	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
 	std::unique_ptr<mulvo::escena::MecanicaDelCoche> Mecanica; // while the car actor stands in the world
@@ -764,6 +774,10 @@ public:
 	// The console's words: a tab by the start of its name (3 letters at least), sel, sub, accion, fundar,
 	// local, entrevista, pregunta, contratar; "cerrar" only closes.
 	void OrdenDeEmpresa(const TArray<FString>& Args);
+	// The rows a tab lists and its keys 3 to 5 act on (Seleccion picks the opening tab's view): the live
+	// businesses, the openings or businesses for sale, the staff, the new offer and the open offers; -1 for a
+	// tab without such a list. A console order that names or acts on a row past them is refused.
+	int32 FilasDeLaPestana(int32 Pestana, int32 Seleccion);
 	// The door of an empty premises: its key and town, the opening tab alone on screen.
 	void AbrirBajoVacio(uint64 Clave, int32 Municipio);
 	// The towns the company works in, as every tab indexes them.
@@ -791,6 +805,8 @@ public:
 	bool VotarEnJunta(const mulvo::escena::MocionDeJunta& Propuesta, const TCHAR* Titulo);
 	// The HUD's company lines: the name and figures of the company, or "Sin empresa"; the pocket money last.
 	TArray<FString> ResumenDeEmpresa();
+	// The company panel's header: the headline (or "Sin empresa"), then the figures shown as chips.
+	void CabeceraDeEmpresa(TArray<FString>& Lineas);
 	mulvo::escena::EntornoDeEmpresa EntornoDelResumen;
 	int32 DiaDelEntornoDelResumen = -1, VisitasDelEntornoDelResumen = -1;
 	// The tabs.
@@ -811,7 +827,9 @@ public:
 	void PestanaDeSede(TArray<FString>& Lineas);
 	void PestanaDeJunta(TArray<FString>& Lineas);
 	void PestanaDeMapa(TArray<FString>& Lineas);
-	void MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida);
+	// The towns of the map tab, one per town the company can be in, with its businesses and head office.
+	void MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida);
+	void MapaDeEmpresa(TArray<EntradaDeMapaDeEmpresa>& Salida) { MunicipiosDeEmpresa(Salida); }
 	// True inside premises that are a running savings bank.
 	bool EnLaSucursal() const;
 	// The panel's actions: events logged and posted, towns rebuilt when premises changed (no save: the key saves).
@@ -966,6 +984,8 @@ public:
 	uint8 SueloParaPisada(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
 	void AccionDeFinca(int32 Accion);
 	bool FirmarEscrituras(int32 Hoy);
+	// The notary step of bought land for that game day: true when a deed changed.
+	bool PasoDeLaNotaria(int32 Hoy);
 	TArray<FString> LineasDeCatastro() const;
 	// The day of the year counted from 0 with February always of 29 days.
 	int32 DiaDelAnio() const;
@@ -1010,8 +1030,8 @@ public:
 	void SoltarLanzar();
 	void EmpezarVistaPrevia();
 	void QuitarVistaPrevia();
-	void AbrirRueda();
-	void CerrarRueda();
+	void AbrirRuedaDeMano();
+	void CerrarRuedaDeMano();
 	void MoverRueda(double X, double Y);
 	void Patada();
 	void UsarHueco(int32 Hueco);
@@ -1115,12 +1135,12 @@ public:
 	mulvo::escena::LibroDeSaltos Saltos;  // the skydiving logbook
 	std::vector<PuntoDeRuta> PuntosDeRuta; // the map route's stops, the destination last (at most 8)
 	bool RutaSucia = false;               // the route must be worked out again
-	std::vector<PuntoDeRuta> RutaDeCarta; // the route's polyline still ahead of the player, global mm (empty until worked out)
+	std::vector<PuntoDeRuta> RestoDeRuta; // the route's polyline still ahead of the player, global mm (empty until worked out)
 	bool RutaAlObjetivo = false;          // the route leads to the current objective
 	// ---- The map route and the sheet's step (MulvoPlayerController_Carta.cpp)
 	uint8 ObjetivoDeLaRuta = 0;             // the objective the last polyline led to
 	std::vector<PuntoDeRuta> TrazadoDeRuta; // the whole polyline from where it was worked out
-	double DistanciaRestante = 0;           // km of RutaDeCarta
+	double DistanciaRestante = 0;           // km of RestoDeRuta
 	double HoraDeLaRuta = -1e12;            // running time (s) of the last working out
 	struct FRetrazadoDeRuta;                // a route left behind, worked out again on a worker
 	std::shared_ptr<FRetrazadoDeRuta> RetrazadoDeRuta;
@@ -1133,11 +1153,16 @@ public:
 	// Puts (X, Y) as the destination, or empties the route.
 	void FijarDestino(bool bPoner, double X, double Y);
 	void BorrarRutaDelMapa() { FijarDestino(false, 0, 0); }
+	// Straight distance in metres from the player to the marked destination; 0 without one, a game mode or a pawn.
+	double DistanciaAlDestino() const;
 	// Arrival, the objective's route and the polyline's working out at the player's global point (mm).
 	void ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y);
 	// Keys 1-8 on the sheet flip layer 0-7; another index does nothing.
 	void AlternarCapaDeLaCarta(int32 Indice);
-	std::vector<mulvo::escena::FilaDeLeyenda> FilasDeLeyenda() const;
+	// The sheet legend's rows for the leisure counts of each kind; without counts, those of the world now.
+	std::vector<mulvo::escena::FilaDeLeyenda> LeyendaDeLaCarta(const int32 (&Cuentas)[15]) const;
+	std::vector<mulvo::escena::FilaDeLeyenda> LeyendaDeLaCarta() const;
+	std::vector<mulvo::escena::FilaDeLeyenda> FilasDeLeyenda() const { return LeyendaDeLaCarta(); }
 	// Flips legend row n (the chosen one when n < 0); a row past the last does nothing.
 	void MapaLeyenda(int32 Fila);
 	// The next-page key on the sheet: the map or the messages tab.
@@ -1225,7 +1250,8 @@ public:
 	bool bEnTaxi = false, bEnCocheDeLinea = false;
 	int32 Taximetro = 0; // pts
 	double KmQuedan = 0.0;
-	void LineasDeViaje(TArray<FString>& Lineas) const;
+	void LineasDelViaje(TArray<FString>& Lineas) const;
+	void LineasDeViaje(TArray<FString>& Lineas) const { LineasDelViaje(Lineas); }
 	// The map sheet's cursor (global mm) and tab 0-1; the legend row chosen.
 	double CursorDeCartaX = 0.0, CursorDeCartaY = 0.0;
 	int32 PestanaDeCarta = 0, FilaDeLeyenda = 0;
@@ -1263,6 +1289,10 @@ public:
 	// (MulvoPlayerController_Obra.cpp)
 	// The world object's use by its kind: dialogs, panels, gathering, home fittings.
 	void UsarObjetoDelMundo(AMulvoObjetoMundo* Objeto);
+	// The world object in front: the household fittings (kinds 25-29) to the home's use, the rest to UsarObjetoDelMundo.
+	void UsarObjetoMundo(AMulvoObjetoMundo* Objeto);
+	// E at a village odd job's spot: true when the id is one of the player's open jobs (its labour, or what it needs).
+	bool EcharUnaMano(int32 Id, const FVector& Lugar);
 	// Talking to a villager: hands over what his errand needs, tells what it needs, or small talk.
 	void HablarConVecino(int32 Vecino);
 	// Key 1-5 on the telephone's list (pages of five); from the booth a call costs 25 pts.
@@ -1295,6 +1325,8 @@ public:
 	// The errand panel's lines, and the where-to-get lines of what the open errands need.
 	TArray<FString> TextoDeEncargos() const;
 	TArray<FString> TextoDeDondeConseguir() const;
+	// The village orders the HUD lists: today's errands, then the weather's odd jobs.
+	TArray<FString> LineasDeEncargos() const;
 	// The notice after the backpack key: what the hands hold now.
 	void AvisarDeLaMano();
 	// The hand-over of errand i of today's list to its villager, as a timed action.

@@ -73,6 +73,10 @@ struct FeedDeAvisos
 	int64_t Publicar(std::string_view Texto, CategoriaDeAviso Categoria, double Ahora, int32_t Dia, int32_t Minuto);
 	// Once a frame: entries past their fade leave, waiting ones take their places.
 	void Actualizar(double Ahora);
+	// Puts a new notice into the waiting queue before the first of lower priority (after its equals), then
+	// trims the queue to MaxEnEspera: the oldest of the lowest priority present goes, the newcomer itself
+	// when it is the only one.
+	void InsertarPorPrioridad(AvisoDelFeed Aviso);
 
 	double DuracionDe(std::string_view Texto, CategoriaDeAviso Categoria) const;
 	void Refrescar(AvisoDelFeed& Aviso, double Ahora) const;

@@ -28,7 +28,7 @@ namespace mulvo::escena
 
 	struct SituacionEstable
 	{
-		uint8_t Situacion = 0, Anterior = 0, Candidata = 0;
+		uint8_t Situacion = 0, SituacionAnterior = 0, SituacionCandidata = 0;
 		double DesdeLaCandidata = 0; // s of running time
 		double Cambio = -1e12;
 		bool bEmpezada = false;

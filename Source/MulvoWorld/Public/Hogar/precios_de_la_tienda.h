@@ -30,6 +30,17 @@ namespace mulvo::escena
 		std::int64_t Total = 0, Productor = 0, Transporte = 0, MargenDeTienda = 0, Iva = 0;
 	};
 	DesgloseDeArticulo precio_de_articulo(const FichaDeArticulo& Articulo, const CadenaDelDia& Cadena);
+	// The sale of one article at the day's prices, as the shop's board writes it: whether the village supplies
+	// it (else it comes "de fuera"), what the buyer pays in hundredths of a peseta, and the grams of the
+	// comarca's product it holds.
+	struct VentaDeCosecha
+	{
+		bool Aceptada = false;
+		std::int64_t Importe = 0;
+		std::uint8_t Producto = 0;
+		std::int32_t Gramos = 0;
+	};
+	VentaDeCosecha& venta_de_cosecha(VentaDeCosecha& Salida, const FichaDeArticulo& Articulo, const CadenaDelDia& Cadena);
 	// Whole pesetas for an amount in hundredths, rounded up.
 	constexpr std::int64_t pesetas_redondeadas(std::int64_t Centimos) { return (Centimos + 99) / 100; }
 	// The household's food of one day for that many persons, in pesetas.

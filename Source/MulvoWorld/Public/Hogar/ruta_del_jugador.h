@@ -19,6 +19,8 @@ namespace mulvo::escena
 	// The route from its point nearest the player (the earlier segment on ties) on; a route of fewer
 	// than two points comes back unchanged.
 	RutaRecortada recortar_ruta(const std::vector<PuntoDeRuta>& Ruta, double X, double Y);
+	// The part of the route ahead of the player, as the route step keeps it: the same cut.
+	RutaRecortada resto_de_ruta(const std::vector<PuntoDeRuta>& Ruta, double X, double Y);
 }
 
 namespace mulvo::escena

@@ -13,8 +13,11 @@
 
 namespace mulvo::escena
 {
-	// "El ayuntamiento" for a negative row, else the landowner of the row.
-	std::string_view quien_lo_pide(const Encargo& E);
+	namespace Situacion
+	{
+		// Who asks for the job: "El ayuntamiento" for a negative row, else the landowner of the row.
+		std::string_view QuienLoPide(const Encargo& E);
+	}
 	// "despejado", "nubes", "lluvia", "tormenta", "nevada", "niebla"; "?" past 5.
 	std::string_view nombre_del_tiempo(int32_t Situacion);
 	// Whole degrees from tenths, rounding the halves as the weather report does (20 → 2, 25 → 3, −25 → −2).

@@ -88,6 +88,6 @@ namespace mulvo::escena
 	std::string texto_de_cita(const Cita& C);
 	// "Reservado: ... Sale el lunes 3 de agosto a las 8 desde la parada; 2 dias. Has pagado 15.000 pts."
 	std::string texto_de_reserva(const ViajeReservado& V);
-	// "sabado 27 de julio" for day 0.
+	// The date of a game day as the trip notices write it: texto_de_fecha, "lunes 27 de julio" for day 0.
 	std::string texto_de_dia_y_mes(int32_t Dia);
 }

@@ -36,5 +36,5 @@ namespace mulvo::escena
 	// Whether the sphere is in front of the eye, within reach and inside the cone (what the pick
 	// takes before comparing), whatever its Mirable flag; Eleccion gets its angle, distance and inside flag.
 	bool en_el_cono(LoMirado& Eleccion, const OjoQueMira& Ojo, const PuntoMirable& Punto, double AnguloMaximo, double Alcance);
-	void elegir_lo_mirado(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance);
+	void elegir_en_cono(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance);
 }

@@ -26,6 +26,7 @@ namespace mulvo::escena
 	};
 	// Digs the hole at (x, y) with that tool (3 shovel 3 steps, 4 pick 2, 5 hoe 1), made when missing:
 	// 4 cm and one basket beside it a step, never past 120 cm; a pick may turn up a stone.
+	Cavado cavar_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia);
 	Cavado cavar_en_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia);
 	Hoyo* hoyo_en(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y);
 	// Up to two baskets from the pile into the hands as earth; the baskets taken.

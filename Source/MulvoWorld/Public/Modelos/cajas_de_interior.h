@@ -18,22 +18,26 @@ namespace mulvo::escena
 		uint8_t R = 0, G = 0, B = 0;
 	};
 
-	// Material kinds used here: 0 worktop, 1 brick load, 3 walls, wood and cabinets, 4 tile load,
-	// 5 metal fittings, 6 window glass, 7 upholstery and textiles, 9 refrigerator.
+	// One coloured box of a room or an assembly. Material is the section material kind (0-11:
+	// stone, rendered wall, smooth render, wood, roof tile, bare metal, glass, cloth, fine stone,
+	// painted metal, earth, matt) with which the box is drawn; the colour tints it.
 	struct CajaDeInterior
 	{
 		int64_t Min[3] = {0, 0, 0};
 		int64_t Max[3] = {0, 0, 0}; // never below Min
 		uint8_t Material = 0;
 		Rgb Color;
-		uint8_t Forma = 0;       // 0 a box, 1 a ridge prism along x
-		uint8_t Grupo = 0;       // which mesh of the owning actor the box goes into
-		bool Solida = false;     // collides
-		bool Estructura = false; // walls and glass: kept while a building is under works
-		std::string_view Parte;  // "mesa", "salon", "cocina", "dormitorio"... (static text)
+		uint8_t ADosAguas = 0; // 1: a gabled prism, ridge along x at mid-y on the top, slopes down to y0 and y1
+		uint8_t Capa = 0;      // which mesh of the owning actor the box goes into
+		uint8_t Solida = 0;    // 1: collides
+		uint8_t DeObra = 0;    // 1: the building's shell (slabs, walls, glass, roofs), shown while under works
+		std::string_view Nombre; // the part: "mesa", "salon", "mostrador"... (static text), empty for none
 		uint8_t Mueble = 0;      // furniture kind, 0 for none
 		int16_t Pieza = 0;       // furniture piece number in the list, 0 for none
 		uint8_t CuartosDeVuelta = 0;
+		// A gabled box cut under works: its kept height as a share (of 255) of the whole prism's,
+		// whose slopes stop at the cut; 0 for a whole box.
+		uint8_t CumbreraCortada = 0;
 	};
 
 	struct CajasDeInterior
@@ -52,7 +56,7 @@ namespace mulvo::escena
 		void Insertar(const CajasDeInterior& Piezas, int64_t DX, int64_t DY, int32_t CuartosDeVuelta);
 		// A building-site pallet standing on Z at (X, Y) with its load (0 bricks, 1 sacks,
 		// 2 steel bars, 3 roof tiles; any other kind an empty pallet); solid boxes of that group.
-		void anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Grupo);
+		void anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Capa);
 	};
 
 	// One furniture piece as a whole: the union of its boxes.

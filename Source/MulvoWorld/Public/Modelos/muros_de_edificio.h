@@ -22,9 +22,9 @@ namespace mulvo::escena
 
 	// A wall of the given thickness (T0..T1 across it) from Inicio to Fin along it and Alto high,
 	// in solid shell pieces around its openings (sorted by start), each window with a glass pane
-	// in the middle of the thickness. Along y when ALoLargoDeY, else along x.
-	void muro_con_huecos(CajasDeInterior& Cajas, bool ALoLargoDeY, int64_t T0, int64_t T1, int64_t Inicio, int64_t Fin, int64_t Alto,
-	                     uint8_t Material, Rgb Color, std::vector<HuecoDeMuro> Huecos);
+	// in the middle of the thickness. Along y when a_lo_largo_de_y, else along x.
+	void muro_con_huecos(CajasDeInterior& Cajas, bool a_lo_largo_de_y, int64_t T0, int64_t T1, int64_t inicio, int64_t fin, int64_t alto,
+	                     uint8_t material, Rgb color, std::vector<HuecoDeMuro> huecos);
 	void muro_con_huecos_en_x(CajasDeInterior& Cajas, int64_t Y0, int64_t Y1, int64_t Inicio, int64_t Fin, int64_t Alto, uint8_t Material,
 	                          Rgb Color, std::vector<HuecoDeMuro> Huecos);
 	void muro_con_huecos_en_y(CajasDeInterior& Cajas, int64_t X0, int64_t X1, int64_t Inicio, int64_t Fin, int64_t Alto, uint8_t Material,
@@ -37,17 +37,17 @@ namespace mulvo::escena
 	{
 		int64_t AnchoDePuerta = 0;
 		int64_t Dintel = 2100; // the windows' head height
-		std::vector<HuecoDeMuro> operator()(int64_t Inicio, int64_t Fin, bool ConPuerta) const;
+		std::vector<HuecoDeMuro> operator()(int64_t inicio, int64_t fin, bool con_puerta) const;
 	};
 
 	// The four outer walls (300 thick) of one storey from ZBase, windows on every side and the
 	// door on the front (+x) when asked.
-	void muros_de_planta(CajasDeInterior& Cajas, int64_t MedioLargo, int64_t MedioAncho, int64_t ZBase, int64_t Alto, uint8_t Material, Rgb Color,
-	                     bool ConPuerta, int64_t AnchoDePuerta);
+	void muros_de_planta(CajasDeInterior& Cajas, int64_t medio_largo, int64_t medio_ancho, int64_t z_base, int64_t alto, uint8_t material, Rgb color,
+	                     bool con_puerta, int64_t ancho_de_puerta);
 
 	// A gabled roof over the body with a 400 overhang on every side, ridge along x.
-	CajaDeInterior& anadir_caja_centrada(CajasDeInterior& Cajas, int64_t MedioLargo, int64_t MedioAncho, int64_t Z, int64_t Alto, uint8_t Material,
-	                                     Rgb Color);
+	CajaDeInterior& anadir_caja_centrada(CajasDeInterior& Cajas, int64_t medio_largo, int64_t medio_ancho, int64_t z, int64_t alto, uint8_t material,
+	                                     Rgb color);
 
 	// Storeys of a block of flats built from this seed: 4, 5 or 6.
 	int32_t plantas_de_bloque(uint64_t Semilla);

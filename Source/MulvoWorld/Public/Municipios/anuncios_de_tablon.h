@@ -1,6 +1,7 @@
 #pragma once
 // Notices of the town boards: the town hall's activities and fiestas, the
 // yearly events of the next fortnight, and the paper sign of a notice.
+#include "Calendario/reloj.h"
 #include "Edificios/lugares_de_ocio.h"
 #include "Geo/rotulos.h"
 #include "Geo/vectores.h"
@@ -38,8 +39,6 @@ namespace mulvo::escena
 		std::vector<ActividadDisponible> Entradas;
 	};
 
-	// The game day that opens a year for the boards' yearly events: (year - 1996) x 365.25 - 208, rounded.
-	int32_t primer_dia_del_ano(int32_t Ano);
 	// The first day of the town's fiestas, today or later.
 	int32_t dia_de_las_fiestas(uint64_t Clave, int32_t Hoy);
 
@@ -53,4 +52,6 @@ namespace mulvo::escena
 	std::string_view texto_de_horario_de_ocio(uint8_t Franja);
 	// The paper sign of a notice.
 	void rotulo_de_anuncio(DescripcionDeRotulo& Rotulo, const AnuncioDeTablon& Anuncio, uint8_t Epoca);
+	// The same face as the activity poster on a premises' front.
+	void rotulo_de_local(DescripcionDeRotulo& Rotulo, const AnuncioDeTablon& Actividades, uint8_t Epoca);
 }

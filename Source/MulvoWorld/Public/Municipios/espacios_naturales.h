@@ -21,6 +21,8 @@ namespace mulvo::escena
 		int32_t EnTramiteDesde = -1;
 		int32_t DeclaradoEn = -1;
 
+		// Protected from the month it was declared in; never when it was not.
+		bool ProtegidoEn(int32_t Mes) const;
 		bool operator==(const EspacioNatural&) const = default;
 	};
 
@@ -38,7 +40,7 @@ namespace mulvo::escena
 	void espacios_naturales_cercanos(std::vector<EspacioNatural>& Espacios, int64_t XMm, int64_t YMm, int64_t RadioKm);
 	// The months each area's protection starts and is declared, up to `UltimoMes`.
 	void fechas_de_proteccion(std::vector<EspacioNatural>& Espacios, uint64_t Semilla, const std::vector<PeticionDeProteccion>& Peticiones, int32_t UltimoMes);
+	// The game's entry of the same dates: the course seed, the player's supports and the horizon in months.
+	void ponderar_por_hash(std::vector<EspacioNatural>& Espacios, uint64_t Semilla, const std::vector<PeticionDeProteccion>& Apoyos, int32_t Horizonte);
 
-	// An area protects from the month it was declared in; never when it was not.
-	bool protegido_en(const EspacioNatural& Espacio, int32_t Mes);
 }

@@ -23,9 +23,6 @@ namespace mulvo::escena
 	// A seeded draw keyed by a tag, the seed, a value and an index.
 	uint64_t mezcla_etiquetada(uint64_t Etiqueta, uint64_t Semilla, uint64_t Valor, uint64_t Indice);
 
-	// Whether the link's straight (between its nodes' km centres) meets the
-	// closed square of half side MedioLado + Ensanche around the centre.
-	bool tramo_cruza_cuadrado(const TramoDeCarretera& Tramo, double X, double Y, double MedioLado, double Ensanche);
 	// The width a link adds around a plot: lanes, shoulders and half median of its cross-section.
 	double ensanche_de_tramo(const TramoDeCarretera& Tramo);
 

@@ -14,9 +14,8 @@ namespace mulvo::escena
 	// Whole seconds from 1970-01-01 00:00 UTC to now (the system clock), truncated.
 	int64_t segundos_utc_desde_1970();
 
-	// Appends the closing line that older saves end with to a text made of whole lines (each
-	// ending in a line feed): the number of lines before it and their CRC-32 (line feeds in, no
-	// byte-order mark). The writer no longer adds it; the reader still checks it when present.
+	// Appends the closing line to a text made of whole lines (each ending in a line feed):
+	// the number of lines before it and their CRC-32 (line feeds in, no byte-order mark).
 	std::string firmar_partida(std::string Texto);
 
 	enum class MotivoDeRechazo : uint8_t
@@ -25,7 +24,8 @@ namespace mulvo::escena
 		Vacio,      // no bytes, or only blanks
 		Ajeno,      // the first line is not a save tag
 		Antiguo,    // a save tag of another version
-		Danado,     // an old closing line that does not match what precedes it
+		Cortado,    // no closing line at the end
+		Danado,     // a closing line that does not match what precedes it
 		NoSeLee,    // the file is there but cannot be read
 	};
 	// The player-facing reason, e.g. "el fichero esta cortado".
@@ -40,7 +40,7 @@ namespace mulvo::escena
 	};
 	// Checks a whole file's bytes (a leading byte-order mark is skipped). Lines break at
 	// CR LF, CR or LF; empty lines are dropped. The tag is compared over its 13 characters
-	// without regard to ASCII case. An old closing line, when it is the last one, must match.
+	// without regard to ASCII case. The closing line must be the last one.
 	PartidaComprobada comprobar_partida(std::string_view Texto);
 
 	// The tag test of the slot list and of the reader's first line (13 characters, ASCII case ignored when asked).

@@ -79,6 +79,8 @@ public:
 	template <typename T> void DescargarCelda(const T& Celda) { DescargarClave(mulvo::escena::clave_de_celda(Celda.X, Celda.Y)); }
 	void DescargarCelda(const mulvo::escena::MallaCelda& Celda);
 	void DescargarTodo();
+	// Everything loaded goes, as when the origin moves.
+	void VaciarTodo();
 
 	const TArray<FSenalColocada>& SenalesColocadasEnCeldas() const { return SenalesColocadas; }
 	const TMap<uint64, TObjectPtr<UProceduralMeshComponent>>& CeldasCargadas() const { return Celdas; }

@@ -29,6 +29,9 @@ namespace mulvo::escena
 
 	// The whole area; the brand colour goes to the shop's fascia.
 	MallasDeArea& malla_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, int32_t Anio, const geo::ColorLineal& ColorDeMarca);
+	// Everything that stands on the platform: the pump islands, the shop (with the brand colour on
+	// its fascia), the wash, the charging points and the signs.
+	void edificio_del_area_de_servicio(MallasDeArea& Mallas, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion, const geo::ColorLineal& ColorDeMarca);
 	// The wash hall and, from 1990, the wash bays.
 	void lavado_del_area(MallasDeArea& Mallas, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion);
 	// The platform: outline, verge strips (mesh 5), kerbs (mesh 0) and the painted markings.

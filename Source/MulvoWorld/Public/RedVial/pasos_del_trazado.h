@@ -4,6 +4,7 @@
 // outline, the seed of a junction, and two small geometric helpers.
 #include "RedVial/cruces_de_ejes.h"
 #include "RedVial/trazado_de_calzadas.h"
+#include "Terreno/carreteras.h"
 
 #include <array>
 #include <cstddef>
@@ -72,6 +73,14 @@ namespace mulvo::escena
 	// The signed angle from -A to B.
 	double angulo_desde_opuesto(PuntoPlano A, PuntoPlano B);
 	double distancia_2d(PuntoPlano A, PuntoPlano B);
+
+	// The steps of the layout as the layout names them: the nodes of the split axes with one arm
+	// per axis end, the bend radius of a class (the urban one for class 3), the signed turn between
+	// two directions and the roundabout of a node.
+	inline std::vector<CruceDeEjes> nudos_de_ejes(const std::vector<EjeVia>& Ejes, double Tolerancia) { return cruces_de_ejes(Ejes, Tolerancia); }
+	inline double radio_de_curva(uint64_t Clase, double RadioUrbano) { return radio_minimo_de_clase(Clase, RadioUrbano); }
+	inline double giro_entre(PuntoPlano A, PuntoPlano B) { return angulo_desde_opuesto(A, B); }
+	inline GlorietaDeCruce glorieta_del_nudo(const CruceDeEjes& Nudo, const std::vector<EjeVia>& Tramos) { return glorieta_del_cruce(Nudo, Tramos); }
 
 	template <class T>
 	const T& acotar(const T& Valor, const T& Bajo, const T& Alto)

@@ -38,6 +38,8 @@ namespace mulvo::escena
 	};
 
 	RedEnlazada preparar_red_enlazada(const std::vector<EjeVia>& Ejes, int32_t Dia);
+	// The road network a cell's dressing is fitted to, from the cell's axes on that game day.
+	RedEnlazada red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia);
 	// Reproducible from the axis keys and the game day; nothing before day 0.
 	std::vector<IncidenciaDeVia> incidencias_del_dia(const std::vector<EjeVia>& Ejes, int32_t Dia);
 }

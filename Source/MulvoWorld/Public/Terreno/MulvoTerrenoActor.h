@@ -48,6 +48,8 @@ public:
 	void QuitarCelda(const mulvo::escena::Celda& Celda);
 	// Drops every cell; section numbering starts again at 0.
 	void VaciarCeldas();
+	// Everything loaded goes, as when the origin moves.
+	void VaciarTodo();
 	TArray<mulvo::escena::Celda> CeldasResidentes() const;
 	// The held record, valid until the cell is unloaded or reloaded; null when not resident.
 	const mulvo::escena::MallaCelda* CeldaDeTerreno(int32 X, int32 Y) const;

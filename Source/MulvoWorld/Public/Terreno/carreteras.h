@@ -36,6 +36,9 @@ namespace mulvo::escena
 		KilometrajeDeCarretera Kilometraje() const;
 		// A "nacional" with a rank-3 town at one end: built as a dual carriageway.
 		bool NacionalDeGranCiudad() const;
+		// Whether the straight between the nodes' km centres meets the closed square of half side
+		// MedioLado + Ensanche around (X, Y).
+		bool CruzaCuadrado(double X, double Y, double MedioLado, double Ensanche) const;
 
 		friend bool operator==(const TramoDeCarretera&, const TramoDeCarretera&) = default;
 	};

@@ -21,8 +21,19 @@ namespace mulvo::escena
 	using InstanciasDeMallas = std::map<const UStaticMesh*, TArray<FTransform>>;
 }
 
+class AMulvoUrbanismo;
+
+namespace mulvo::escena
+{
+	// The street actor's set-up: the village's street works (unless they are the actor's own
+	// already), its places and the village frame's origin; the next tick builds.
+	void copiar_sitios_del_pueblo(AMulvoUrbanismo& Actor, const ObrasDelPueblo& Obras, const std::vector<SitioDelPueblo>& Lugares, const FMulvoGlobalCoord& Origen);
+}
+
 class AMulvoUrbanismo : public AActor
 {
+	friend void mulvo::escena::copiar_sitios_del_pueblo(AMulvoUrbanismo&, const mulvo::escena::ObrasDelPueblo&,
+		const std::vector<mulvo::escena::SitioDelPueblo>&, const FMulvoGlobalCoord&);
 	MULVO_CLASS(AMulvoUrbanismo, AActor)
 public:
 	AMulvoUrbanismo();
@@ -39,7 +50,10 @@ public:
 	// The set-up: the village's street plan, its places and the village frame's origin; the next
 	// tick builds.
 	void Preparar(const mulvo::escena::ObrasDelPueblo& Plan, const std::vector<mulvo::escena::SitioDelPueblo>& Lugares,
-	              const FMulvoGlobalCoord& Origen);
+	              const FMulvoGlobalCoord& Origen)
+	{
+		mulvo::escena::copiar_sitios_del_pueblo(*this, Plan, Lugares, Origen);
+	}
 	// Everything shown and the plan forgotten (a jump to another day rebuilds the village).
 	void Vaciar();
 	// A loaded cell (lower corner and side, global mm) that touches the streets makes the next
@@ -210,4 +224,9 @@ namespace mulvo::escena
 	// No village place occupied by a building contains the engine point (relative to the actor),
 	// each place grown by 800 mm.
 	bool punto_libre_de_edificios(const AMulvoUrbanismo& Urbanismo, const FVector& Punto);
+
+	// A loaded square (x, y its corner in global mm, Lado its side) that meets the street dressing, its
+	// pieces widened by 20 m, makes it refit to the new ground: its cached heights are forgotten and a
+	// refresh is forced. True when it did so.
+	bool limites_en_celda(AMulvoUrbanismo& Urbanismo, int64 X, int64 Y, int64 Lado);
 }

@@ -8,7 +8,8 @@
 namespace mulvo::escena
 {
 	// The road roller at work on the streets: 310 cm along x, two drums, body, deck and canopy.
-	geo::MallaGeo malla_de_apisonadora();
+	geo::MallaGeo malla_de_contenedor_amarillo();
+	inline geo::MallaGeo malla_de_apisonadora() { return malla_de_contenedor_amarillo(); }
 	// A traffic cone 70 cm tall on its square foot, orange and white bands.
 	geo::MallaGeo malla_de_cono();
 	// A works barrier 190 cm long along y: two feet and posts, four amber and white panels.

@@ -72,6 +72,8 @@ public:
 	void QuitarCelda(const mulvo::escena::Celda& Celda);
 	// Drops everything at an origin move; the player's cell is kept.
 	void VaciarCeldas();
+	// Everything loaded goes, as when the origin moves.
+	void VaciarTodo();
 	// Makes the components of the record's last pending group.
 	void PasoDeTrabajo(FMulvoCeldaVegetal& Registro);
 	// Works through the pending cells: the player's cell whatever the cost, then the
@@ -128,7 +130,7 @@ public:
 	void MarcarCribada(int64 X, int64 Y, uint64 Instalacion);
 
 	// Trees felled and rocks mined by the player, by the hash of their global position.
-	TSet<uint64> TalasHechas;
+	TSet<uint64> ArbolesTalados;
 	double MilisegundosDeCarga = 0.0;
 
 	const TMap<uint64, FMulvoCeldaVegetal>& GetCeldas() const { return Celdas; }

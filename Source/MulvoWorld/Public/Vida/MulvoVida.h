@@ -98,8 +98,11 @@ public:
 	// ---- At the stops
 	// The walk to a free seat within 10 m and the seated pose: 0 no seat, 1 walking to or from it
 	// (position and heading replaced), 2 seated.
-	int32 SentarseEnBanco(int32 I, mulvo::escena::EstadoDeSer& E, FVector& Posicion, double& Rumbo, float Dt);
-	void LiberarAsiento(int32 I);
+	int32 PasoHaciaElBanco(int32 I, mulvo::escena::EstadoDeSer& E, FVector& Posicion, double& Rumbo, float Dt);
+	int32 SentarseEnBanco(int32 I, mulvo::escena::EstadoDeSer& E, FVector& Posicion, double& Rumbo, float Dt) { return PasoHaciaElBanco(I, E, Posicion, Rumbo, Dt); }
+	// Frees the seat villager i holds and stops his walk to it.
+	void RefrescarFila(int32 I);
+	void LiberarAsiento(int32 I) { RefrescarFila(I); }
 	// Engine position of seat s (bench s / 2, side s mod 2).
 	FVector AsientoDeBanco(int32 Asiento) const;
 	// Where body i looks this frame: the player when near (always within 8 m when forced or with

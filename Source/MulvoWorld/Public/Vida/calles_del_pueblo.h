@@ -55,6 +55,10 @@ namespace mulvo::escena
 	// piece scheduled after the last. Main roads are kept clear of; auxiliary axes (class 8) do not count.
 	ObrasDelPueblo obras_de_calles_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int64_t Arranque[2], int32_t PrimerDia,
 		const std::vector<ObraDeCalle>& Planeadas, const std::vector<EjeVia>& Ejes);
+	// The village's street layout as the village set-up asks for it: the street works from the
+	// places, the entrance and the planned streets; its object positions start empty.
+	ObrasDelPueblo colocar_objetos_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int64_t Entrada[2], int32_t PrimerDia,
+		const std::vector<ObraDeCalle>& Planeadas, const std::vector<EjeVia>& Ejes);
 
 	// Schedules planned street Indice no earlier than Dia: a copy of it goes on the plan and points
 	// every 20 m along it join the network points Red (each once). Returns the day after its works.

@@ -49,9 +49,10 @@ namespace mulvo::escena
 	{
 		uint8_t Modo = 0;
 		uint64_t Semilla = 0;
+		// The start date: day 0 of the calendar, 27 July 1996 (fecha_de_dia(0)).
 		int32_t AnoInicial = 1996;
-		int32_t MesInicial = 1; // 1-12
-		int32_t DiaInicial = 1; // 1-31
+		int32_t MesInicial = 7; // 1-12
+		int32_t DiaInicial = 27; // 1-31
 		int32_t Dinero = 0;
 		// The house description the house builder takes as it is.
 		int64_t X = 0, Y = 0, Z = 0;
@@ -79,8 +80,6 @@ namespace mulvo::escena
 	int32_t seno_en_milesimas(int32_t Angulo);
 	// Heading of a plane vector in hundredths of a degree, 0-35999 (0 for the zero vector).
 	int32_t rumbo_en_centesimas(int64_t Dx, int64_t Dy);
-	// Month and day of a 0-based day of 1996.
-	void fecha_del_dia_del_ano(int32_t DiaDelAno, int32_t& Mes, int32_t& Dia);
 	std::vector<MiembroDeLaFamilia> familia_del_curso(uint64_t Semilla, int32_t Cuantos);
 	mulvo::escena::Agenda agenda_del_curso(uint64_t Semilla, const std::vector<MiembroDeLaFamilia>& Familia, bool TieneFijo);
 	std::vector<PasoDeGuia> guia_del_primer_dia(const ModeloDeEscena* Escena, const Curso& C);

@@ -1,6 +1,7 @@
 #pragma once
-// The calendar of a course: weekends, and the seed of each game day drawn from
+// The calendar of a course (the weekday rules are the calendar's), and the seed of each game day drawn from
 // the course seed and the life events recorded before that day.
+#include "Calendario/reloj.h"
 #include "Edificios/tecnologias.h"
 
 #include <cstdint>
@@ -12,9 +13,6 @@ namespace mulvo::escena
 	// play. A day asked beyond it is answered as this day, so a jump to a far day
 	// (the console takes INT32_MAX) costs no more than a century.
 	inline constexpr int32_t DiaMaximoDelCurso = 36524;
-
-	// Day 0 is a Monday: day mod 7 equal to 5 or 6 is Saturday or Sunday; negative days never are.
-	bool es_fin_de_semana(int32_t Dia);
 
 	// Walks the day seeds in order, day 0 first, without keeping them: a life
 	// event changes the seeds of the days after its own day only.

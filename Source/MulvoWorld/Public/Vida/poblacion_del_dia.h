@@ -3,6 +3,7 @@
 // every resident's itinerary, then the outsiders, tourists, removal vans and
 // animals. Everything is drawn from the population seed, the day and each
 // member's seed, so the same day of the same village is always the same.
+#include "Calendario/reloj.h"
 #include "Edificios/tecnologias.h"
 #include "Vida/itinerarios.h"
 #include "Vida/sendas_del_pueblo.h"
@@ -26,8 +27,8 @@ namespace mulvo::escena
 		IndiceDeSitios Indice{};
 		int64_t Plaza = -1;   // the square
 		int64_t Parada = -1;  // the bus stop, or the square without one
-		bool Sabado() const { return Dia % 7 == 5; }
-		bool Domingo() const { return Dia % 7 == 6; }
+		bool Sabado() const { return dia_de_la_semana(Dia) == 5; }
+		bool Domingo() const { return dia_de_la_semana(Dia) == 6; }
 	};
 
 	// The working day of a fixed job ("tendero", "mozo del almacen", "hortelano")

@@ -94,7 +94,7 @@ TEST(AjustesDeClasesTest, PlacementPreviewsShareOnePairOfMaterialsPerKind)
 	AMulvoEscalera* Escalera = W->SpawnActor<AMulvoEscalera>(FTransform());
 	Verde->MarcarColocacion(true);
 	Rojo->MarcarColocacion(false);
-	Escalera->MarcarColocacion(true);
+	Escalera->MarcarValida(true);
 	UMaterialInterface* Bien = Verde->GetMalla()->GetMaterial(0);
 	UMaterialInterface* Mal = Rojo->GetMalla()->GetMaterial(0);
 	ASSERT_NE(Bien, nullptr);

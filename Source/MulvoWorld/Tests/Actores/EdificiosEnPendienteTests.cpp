@@ -73,7 +73,7 @@ TEST(EdificioEnElSueloTest, TheActorBuildsItAndFindsTheCounterAndTheGround)
 	UWorld* W = NewObject<UWorld>();
 	AMulvoEdificio* E = W->SpawnActor<AMulvoEdificio>(FVector(1000, 0, 0), FRotator());
 	MontajeDeEdificio M = Tienda();
-	M.Cajas.AnadirCaja(-1000, -500, 0, 1000, 500, 900, 0, Rgb{1, 2, 3}, 1).Parte = "mostrador";
+	M.Cajas.AnadirCaja(-1000, -500, 0, 1000, 500, 900, 0, Rgb{1, 2, 3}, 1).Nombre = "mostrador";
 	ConstruirConAlturas(*E, M, [](float, float) { return 20.f; });
 	EXPECT_GT(E->GetFija()->GetNumSections(), 0);
 	EXPECT_FLOAT_EQ(E->AlturaEn(100, 100), 20.f);

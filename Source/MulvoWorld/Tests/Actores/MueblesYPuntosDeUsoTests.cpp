@@ -44,10 +44,19 @@ namespace
 		L.Insertar(cajas_de_sofa({80, 110, 90}), -2000, 0, 0);
 		L.AnadirCaja(-3000, -500, 0, -2800, 500, 1000, 3, {200, 200, 200}, 1);
 		L.AnadirCaja(2000, -600, 0, 3600, 600, 12, 7, {128, 64, 255}, 0);
-		L.AnadirCaja(0, 0, 3000, 100, 100, 3100, 3, {1, 2, 3}, 1).Grupo = 1;
+		L.AnadirCaja(0, 0, 3000, 100, 100, 3100, 3, {1, 2, 3}, 1).Capa = 1;
 		return L;
 	}
 	constexpr int32 CajasSolidas = 16, CajasDeSilla = 6;
+
+	// The vertices of a storey's solid or loose sections, whatever their material.
+	int32 Vertices(const UProceduralMeshComponent* M, bool bSolidas, int32 Planta = 0)
+	{
+		int32 N = 0;
+		for (int32 I = SeccionesPorPlanta * Planta + (bSolidas ? 0 : 1); I < SeccionesPorPlanta * (Planta + 1); I += 2)
+			if (const FProcMeshSection* S = M->GetProcMeshSection(I)) N += S->Posiciones.Num();
+		return N;
+	}
 
 	// An actor at (1000, 2000, 0) turned a quarter, its furniture mesh the root; the registry
 	// empty, nothing mounted and the switch on.
@@ -140,14 +149,14 @@ TEST(MontarMueblesTest, BoxesInLinearColourAndTheSeatsOfTheStoreyRegisteredOnce)
 		EXPECT_EQ(F.Montar(), 0);
 		EXPECT_EQ(F.Casa->GetComponents().Num(), Componentes) << "no collision body without imported models";
 		EXPECT_FALSE(F.Reales.Colision.IsValid());
-		const FProcMeshSection* Solidas = F.Malla->GetProcMeshSection(0);
-		const FProcMeshSection* Sueltas = F.Malla->GetProcMeshSection(1);
-		ASSERT_TRUE(Solidas && Sueltas);
-		EXPECT_EQ(Solidas->Posiciones.Num(), CajasSolidas * 24);
-		EXPECT_TRUE(Solidas->bColision);
-		ASSERT_EQ(Sueltas->Posiciones.Num(), 24);
-		EXPECT_FALSE(Sueltas->bColision);
-		EXPECT_EQ(F.Malla->GetNumSections(), 2); // storey 1 is not built
+		EXPECT_EQ(Vertices(F.Malla, true), CajasSolidas * 24);
+		EXPECT_EQ(Vertices(F.Malla, false), 24);
+		for (int32 I = 0; I < F.Malla->GetNumSections(); ++I)
+			if (!F.Malla->GetProcMeshSection(I)->IsEmpty()) EXPECT_EQ(F.Malla->GetProcMeshSection(I)->bColision, I % 2 == 0) << I;
+		EXPECT_LE(F.Malla->GetNumSections(), SeccionesPorPlanta); // storey 1 is not built
+		// The rug is cloth (7), walked through.
+		const FProcMeshSection* Sueltas = F.Malla->GetProcMeshSection(2 * 7 + 1);
+		ASSERT_TRUE(Sueltas && Sueltas->Posiciones.Num() == 24);
 		// The rug: mm to cm less the origin, on the 140 cm floor, its sRGB bytes made linear.
 		EsperaVector(Sueltas->Limites.Min, FVector(150, -60, 130));
 		EsperaVector(Sueltas->Limites.Max, FVector(310, 60, 131.2));
@@ -206,10 +215,10 @@ TEST(MontarMueblesTest, AnImportedModelStandsInForItsPieceWhoseBoxesOnlyCollide)
 		EXPECT_FALSE(Colision->CastShadow);
 		EXPECT_FALSE(Colision->bUseAsyncCooking);
 		EXPECT_EQ(Colision->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
-		EXPECT_EQ(Colision->GetProcMeshSection(0)->Posiciones.Num(), CajasDeSilla * 24);
-		EXPECT_TRUE(Colision->GetProcMeshSection(0)->bColision);
+		EXPECT_EQ(Vertices(Colision, true), CajasDeSilla * 24);
+		EXPECT_EQ(Vertices(Colision, false), 0);
 		// The table and the sofa have no model here: they stay boxes.
-		EXPECT_EQ(F.Malla->GetProcMeshSection(0)->Posiciones.Num(), (CajasSolidas - CajasDeSilla) * 24);
+		EXPECT_EQ(Vertices(F.Malla, true), (CajasSolidas - CajasDeSilla) * 24);
 		EXPECT_EQ(F.Puntos().Num(), 3);
 	}
 
@@ -225,5 +234,5 @@ TEST(MontarMueblesTest, AnImportedModelStandsInForItsPieceWhoseBoxesOnlyCollide)
 	EXPECT_EQ(F.Montar(), 0);
 	EXPECT_EQ(F.Modelos().Num(), 0);
 	EXPECT_EQ(Colision->GetNumSections(), 0);
-	EXPECT_EQ(F.Malla->GetProcMeshSection(0)->Posiciones.Num(), CajasSolidas * 24);
+	EXPECT_EQ(Vertices(F.Malla, true), CajasSolidas * 24);
 }

@@ -81,3 +81,45 @@ TEST(RelojTest, GameMonthsAndTheirYears)
 		EXPECT_EQ(ano_del_mes(mes_de_la_partida(C.Dia)), C.Ano) << C.Dia;
 	}
 }
+
+TEST(RelojTest, WeekdaysOfTheOneCalendar)
+{
+	// Day 0 is a Monday; days before it wrap back, so day -1 is a Sunday.
+	struct Caso { int64_t Dia; int32_t Semana; bool FinDeSemana; };
+	const Caso Casos[] = {{0, 0, false}, {4, 4, false}, {5, 5, true}, {6, 6, true}, {7, 0, false}, {-1, 6, true}, {-2, 5, true}, {-3, 4, false},
+	                      {-7, 0, false}, {INT32_MAX, int32_t(int64_t(INT32_MAX) % 7), false}, {INT32_MIN, 5, true}};
+	for (const Caso& C : Casos)
+	{
+		EXPECT_EQ(dia_de_la_semana(C.Dia), C.Semana) << C.Dia;
+		if (C.Dia >= INT32_MIN && C.Dia <= INT32_MAX)
+		{
+			EXPECT_EQ(es_fin_de_semana(int32_t(C.Dia)), C.FinDeSemana) << C.Dia;
+			EXPECT_EQ(es_dia_laborable(int32_t(C.Dia)), !C.FinDeSemana) << C.Dia;
+		}
+	}
+}
+
+TEST(RelojTest, DayOfTheYearFractionalYearsAndTheRulesOfTheirOwn)
+{
+	// Day 0, 27 July 1996, is day 208 of its year (from 0 on 1 January); every year has 365 days here.
+	struct Dia { int64_t Dia; int32_t DelAno; };
+	for (const Dia D : {Dia{0, 208}, {156, 364}, {157, 0}, {158, 1}, {-208, 0}, {-209, 364}, {522, 0}})
+		EXPECT_EQ(dia_del_ano_de_la_partida(D.Dia), D.DelAno) << D.Dia;
+	EXPECT_DOUBLE_EQ(ano_fraccionario_de_la_partida(0), 1996.0 + 208.0 / 365.25);
+	EXPECT_DOUBLE_EQ(ano_fraccionario_de_la_partida(1253), 2000.0);
+	for (int32_t D = -500; D < 40000; D += 37) ASSERT_EQ(int32_t(std::floor(ano_fraccionario_de_la_partida(D))), ano_de_la_partida(D)) << D;
+	// The game day of a fractional year, to the nearest day: the first day of 1997 on the boards is day 157.
+	EXPECT_EQ(dia_de_la_partida_en(1996.0 + 208.0 / 365.25), 0);
+	EXPECT_EQ(primer_dia_del_ano(1996), -208);
+	EXPECT_EQ(primer_dia_del_ano(1997), 157);
+	EXPECT_EQ(primer_dia_del_ano(1998), 523); // 522.5 rounds away from zero
+	EXPECT_EQ(primer_dia_del_ano(2000), 1253);
+	// Years of 365 days for the farm prices: 1997 from day 157, 2000 from day 1252 (a day before the calendar's).
+	struct Ano { int32_t Dia, Ano; };
+	for (const Ano A : {Ano{0, 1996}, {156, 1996}, {157, 1997}, {1251, 1999}, {1252, 2000}, {-208, 1996}, {-209, 1995}})
+		EXPECT_EQ(ano_de_365_dias(A.Dia), A.Ano) << A.Dia;
+	// The season's day in a year of 365.25 days.
+	EXPECT_DOUBLE_EQ(dia_del_ano_fraccionario(0), 208.0);
+	EXPECT_DOUBLE_EQ(dia_del_ano_fraccionario(158), 0.75);
+	EXPECT_DOUBLE_EQ(dia_del_ano_fraccionario(1253), 0.0);
+}

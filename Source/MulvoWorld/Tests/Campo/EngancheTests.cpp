@@ -229,7 +229,14 @@ TEST(Enganche, HopperLoading)
 
 TEST(Arrimada, LineAheadOfTheImplementAndTheFinalReverse)
 {
-	const auto L = linea_de_arrimada(10, 20, std::numbers::pi / 2, -1.0);
+	// Heading east from the origin with the hitch 3 m ahead: -1.5, 0, 1.5 ... 7.5 along x.
+	const auto E = puntos_de_enganche(0, 0, 0, 3);
+	for (int I = 0; I < 7; ++I)
+	{
+		EXPECT_NEAR(E[size_t(I)].X, -1.5 + 1.5 * I, 1e-12) << I;
+		EXPECT_EQ(E[size_t(I)].Y, 0.0) << I;
+	}
+	const auto L = puntos_de_enganche(10, 20, std::numbers::pi / 2, -1.0);
 	EXPECT_NEAR(L[0].X, 10, 1e-12);
 	EXPECT_NEAR(L[0].Y, 22.5, 1e-12);
 	EXPECT_NEAR(L[6].Y, 31.5, 1e-12);

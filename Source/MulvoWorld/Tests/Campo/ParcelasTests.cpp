@@ -34,7 +34,7 @@ TEST(ParcelasTest, PrecedenceOfRoadHomeSitesAndFields)
 	{
 		const Parcela P = parcela_en(C.X, C.Y, 7, C.Via);
 		EXPECT_EQ(P.Id, C.Id) << C.X << "," << C.Y;
-		EXPECT_EQ(palabra_de_uso(P.Uso), C.Uso) << C.X << "," << C.Y;
+		EXPECT_EQ(nombre_de_uso_del_suelo(P.Uso), C.Uso) << C.X << "," << C.Y;
 		EXPECT_EQ(P.Dueno, C.Dueno) << C.X << "," << C.Y;
 		EXPECT_EQ(P.Urbana, 1);
 	}
@@ -58,7 +58,7 @@ TEST(ParcelasTest, RusticLatticeOwnersAndBounds)
 		// Column -1, row 0 is the player's own dry field, wherever its boundaries fall.
 		const Parcela Propia = parcela_en(linde_de_columna(S, -1), linde_de_fila(S, -1, 0), S, false);
 		EXPECT_EQ(Propia.Dueno, DuenoJugador);
-		EXPECT_EQ(palabra_de_uso(Propia.Uso), "labor de secano");
+		EXPECT_EQ(nombre_de_uso_del_suelo(Propia.Uso), "labor de secano");
 		EXPECT_EQ(Propia.Urbana, 0);
 
 		for (int64_t N = -4; N <= 4; ++N)

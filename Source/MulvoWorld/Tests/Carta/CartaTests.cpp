@@ -59,7 +59,7 @@ TEST(CartaTest, NodesUnderTheSheetAndExploredLand)
 	EXPECT_EQ(N[1], std::make_pair(int64_t(-3), int64_t(-2)));
 	EXPECT_EQ(N.back(), std::make_pair(int64_t(2), int64_t(2)));
 	const VistaDeCarta C = vista_de_la_carta({0, 0, 0}, 1000, 1000);
-	EXPECT_TRUE(explorado_en_la_carta(nullptr, C, {500, 500}));
+	EXPECT_TRUE(explorado_en_la_carta(static_cast<const Explorado*>(nullptr), C, {500, 500}));
 	Explorado E;
 	EXPECT_FALSE(explorado_en_la_carta(&E, C, {500, 500}));
 	E.Celdas.insert((uint64_t(uint32_t(-1)) << 32) | 0u); // the square just west of the centre

@@ -58,10 +58,10 @@ TEST(ReglasDeLaEscenaTest, SpansYearsAndFares)
 TEST(ReglasDeLaEscenaTest, ProtectedFromItsDeclaration)
 {
 	EspacioNatural E;
-	EXPECT_FALSE(protegido_en(E, 10000)); // never declared
+	EXPECT_FALSE(E.ProtegidoEn(10000)); // never declared
 	E.DeclaradoEn = 30;
-	EXPECT_FALSE(protegido_en(E, 29));
-	EXPECT_TRUE(protegido_en(E, 30));
+	EXPECT_FALSE(E.ProtegidoEn(29));
+	EXPECT_TRUE(E.ProtegidoEn(30));
 }
 
 TEST(ReglasDeLaEscenaTest, PetrolStationKeepsItsBrandUntil2007)

@@ -458,18 +458,19 @@ TEST(CuerposEnElMundo, WalkerHandsLoadAndTool)
 	E->PonerHerramienta(4);
 	EXPECT_EQ(E->GetHerramienta()->GetVersion(), Version);
 	E->PonerHerramientaDeLabor(7);
-	EXPECT_EQ(E->HerramientaMostrada, 0);
+	EXPECT_EQ(E->HerramientaMostrada, 255);
+	EXPECT_EQ(E->GetHerramienta()->GetNumSections(), 0);
 
-	E->PonerCargaEnMano(1, 3);
+	E->MostrarCarga(1, 3);
 	const uint64 Carga = E->GetCargaEnMano()->GetVersion();
 	EXPECT_GT(E->GetCargaEnMano()->GetNumSections(), 0);
-	E->PonerCargaEnMano(1, 3);
+	E->MostrarCarga(1, 3);
 	EXPECT_EQ(E->GetCargaEnMano()->GetVersion(), Carga);
 	P.bMostrarCarga = true;
 	E->ColocarManos(P);
 	EXPECT_TRUE(E->GetCargaEnMano()->IsVisible());
 	EXPECT_NEAR(E->GetCargaEnMano()->GetRelativeLocation().Z, -84.0, 1e-9);
-	E->PonerCargaEnMano(1, 0);
+	E->MostrarCarga(1, 0);
 	E->ColocarManos(P);
 	EXPECT_FALSE(E->GetCargaEnMano()->IsVisible());
 

@@ -1,5 +1,6 @@
 // Occupants of premises: opening by the minute, arrivals and stays, seating of groups,
 // the people present at a minute, the clerk, the day's schedule and the games they play.
+#include "Calendario/reloj.h"
 #include "Edificios/escena_del_local.h"
 #include "Edificios/juegos_de_ocupantes.h"
 #include "Edificios/nombres_de_locales.h"
@@ -187,7 +188,7 @@ TEST(OcupantesDeLocalTest, TheDaysSchedule)
 		EXPECT_EQ(A[I].inicio, B[I].inicio);
 		EXPECT_EQ(A[I].puestos, B[I].puestos);
 		EXPECT_GE(A[I].fin, A[I].inicio + 5);
-		EXPECT_TRUE(local_abierto(6, (40 % 7 + 12) % 7, A[I].inicio));
+		EXPECT_TRUE(local_abierto(6, dia_de_la_semana(40), A[I].inicio));
 		if (I) { EXPECT_LE(A[I - 1].inicio, A[I].inicio); }
 	}
 	visitas_del_dia(A, Bar, L, 40, 0.f);
@@ -197,9 +198,9 @@ TEST(OcupantesDeLocalTest, TheDaysSchedule)
 	EXPECT_LE(A.size(), 24u * 40u);
 	visitas_del_dia(A, InteriorDeLocal{}, L, 40, 1.f);
 	EXPECT_TRUE(A.empty());
-	// A Thursday-to-Sunday trade has nobody on a Tuesday (day d with (d mod 7 + 12) mod 7 = 1).
+	// A Thursday-to-Sunday trade has nobody on a Tuesday (day d with d mod 7 = 1).
 	L.tipo = 32;
-	visitas_del_dia(A, Bar, L, 3, 5.f);
+	visitas_del_dia(A, Bar, L, 1, 5.f);
 	EXPECT_TRUE(A.empty());
 	// The bar closes at midnight: a late arrival leaves then, and stays five minutes at least.
 	L.tipo = 6;
@@ -215,6 +216,32 @@ TEST(OcupantesDeLocalTest, TheDaysSchedule)
 			}
 	}
 	EXPECT_TRUE(Cerca);
+}
+
+TEST(OcupantesDeLocalTest, TheDayFactorAndTheOpeningDaysFollowTheWeekday)
+{
+	// Day 0 is a Monday: day 4 takes the Friday factor, day 5 the Saturday one, day 6 and day -1 the Sunday one.
+	PerfilDeAfluencia P;
+	P.viernes = 2.f, P.sabado = 3.f, P.domingo = 5.f;
+	const std::pair<int32_t, float> Factores[] = {{0, 1.f}, {3, 1.f}, {4, 2.f}, {5, 3.f}, {6, 5.f}, {7, 1.f}, {11, 2.f}, {12, 3.f}, {-1, 5.f}, {-2, 3.f}, {-3, 2.f}};
+	for (const auto& [Dia, Factor] : Factores) EXPECT_EQ(factor_del_dia(P, Dia), Factor) << Dia;
+	// A trade's own profile: the bar's Saturday factor on day 5 and its Friday factor on day 4.
+	const PerfilDeAfluencia Bar6 = perfil_de_visitas(6);
+	ASSERT_NE(Bar6.sabado, Bar6.viernes);
+	EXPECT_EQ(factor_del_dia(Bar6, 5), Bar6.sabado);
+	EXPECT_EQ(factor_del_dia(Bar6, 4), Bar6.viernes);
+
+	// The opening days follow the same weekdays: the pub opens Thursday to Sunday, days 3 to 6 of the week.
+	const InteriorDeLocal Bar = interior_con(ClaseDeInterior::Bar, barra(9));
+	Local L;
+	L.semilla = 77;
+	std::vector<OcupanteDelLocal> A;
+	L.tipo = 32;
+	for (int32_t Dia = 0; Dia < 7; ++Dia)
+	{
+		visitas_del_dia(A, Bar, L, Dia, 30.f);
+		EXPECT_EQ(A.empty(), Dia < 3) << Dia;
+	}
 }
 
 TEST(JuegosDeOcupantesTest, BowlingRecord)

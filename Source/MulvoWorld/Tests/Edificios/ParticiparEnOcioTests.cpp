@@ -1,5 +1,7 @@
 #include "Jugador/participar_en_ocio.h"
 
+#include "Calendario/texto_de_fecha.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -69,13 +71,25 @@ TEST(ParticiparEnOcioTest, KeepingAnAppointment)
 	EXPECT_EQ(texto_de_cita(Rara), "");
 }
 
+TEST(ParticiparEnOcioTest, TheBoardsAndTheTripsNameTheSameWeekday)
+{
+	// One weekday rule: day 0 is a Monday, and the days before it wrap back the same way.
+	const std::pair<int32_t, const char*> Dias[] = {{0, "lunes 27 de julio"}, {5, "sabado 1 de agosto"}, {6, "domingo 2 de agosto"},
+	                                                {7, "lunes 3 de agosto"}, {-1, "domingo 27 de julio"}};
+	for (const auto& [Dia, Texto] : Dias)
+	{
+		EXPECT_EQ(texto_de_fecha(Dia), Texto) << Dia;
+		EXPECT_EQ(texto_de_dia_y_mes(Dia), Texto) << Dia;
+	}
+}
+
 TEST(ParticiparEnOcioTest, DatesAndBookings)
 {
-	EXPECT_EQ(texto_de_dia_y_mes(0), "sabado 27 de julio");
-	EXPECT_EQ(texto_de_dia_y_mes(6), "viernes 2 de agosto");
-	EXPECT_EQ(texto_de_dia_y_mes(158), "miercoles 1 de enero");
-	EXPECT_EQ(texto_de_dia_y_mes(-1), "viernes 27 de julio");
-	EXPECT_EQ(texto_de_reserva({220, 7, 2, 15000}), "Reservado: Fin de semana en la costa. Sale el sabado 3 de agosto a las 8 desde la parada; 2 dias. Has pagado 15.000 pts.");
+	EXPECT_EQ(texto_de_dia_y_mes(0), "lunes 27 de julio");
+	EXPECT_EQ(texto_de_dia_y_mes(6), "domingo 2 de agosto");
+	EXPECT_EQ(texto_de_dia_y_mes(158), "viernes 1 de enero");
+	EXPECT_EQ(texto_de_dia_y_mes(-1), "domingo 27 de julio");
+	EXPECT_EQ(texto_de_reserva({220, 7, 2, 15000}), "Reservado: Fin de semana en la costa. Sale el lunes 3 de agosto a las 8 desde la parada; 2 dias. Has pagado 15.000 pts.");
 	EXPECT_NE(texto_de_reserva({219, 7, 1, 0}).find("; 1 dia. Has pagado gratis."), std::string::npos);
 	EXPECT_EQ(texto_de_reserva({85, 7, 1, 0}), "");
 }

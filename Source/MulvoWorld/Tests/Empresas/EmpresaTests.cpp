@@ -117,7 +117,7 @@ TEST(PreciosYSalariosTest, CalendarAndNames)
 		EXPECT_EQ(fecha_de_dia(K.Dia), K.Fecha) << K.Dia;
 	EXPECT_EQ(texto_de_fecha_completa(1312), "29 de febrero de 2000");
 	EXPECT_EQ(texto_de_fecha_completa(0), "27 de julio de 1996");
-	EXPECT_EQ(texto_de_fecha(0), "sabado 27 de julio"); // the boards' date is unchanged
+	EXPECT_EQ(texto_de_fecha(0), "lunes 27 de julio"); // the boards' date names the same day
 
 	const std::string Mujer = nombre_completo(3, true), Hombre = nombre_completo(3, false);
 	EXPECT_EQ(Mujer, nombre_completo(3, true));

@@ -186,7 +186,7 @@ TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
 	const size_t Residentes = G.CeldasCargadas().size();
 	const MallaCelda* Antes = G.CeldaDeTerreno(Pueblo.NodoX, Pueblo.NodoY);
-	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
+	G.RegistrarCalzadasDelMunicipio(77, Pueblo, Calles, Tramos);
 	// The node is the corner of four cells, all within the reach: they stay as they are until built again.
 	EXPECT_EQ(G.CeldasCargadas().size(), Residentes);
 	EXPECT_EQ(G.CeldaDeTerreno(Pueblo.NodoX, Pueblo.NodoY), Antes);
@@ -204,7 +204,7 @@ TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 	Asentar(M, P);
 	EXPECT_EQ(G.CeldasCargadas().size(), 49u);
 	EXPECT_TRUE(G.CeldasPorRehacer.empty()) << "built again with the streets";
-	G.RegistrarCallesDelPueblo(77, Pueblo, Calles, Tramos);
+	G.RegistrarCalzadasDelMunicipio(77, Pueblo, Calles, Tramos);
 	EXPECT_TRUE(G.CeldasPorRehacer.empty()) << "the same streets again change nothing";
 	// An origin move forgets every town's streets; only the railway corridors are laid again.
 	G.ActualizarCeldasAlrededor(FMulvoGlobalCoord(P.XMm + 9000000, P.YMm, P.ZMm), 0, 0, nullptr);

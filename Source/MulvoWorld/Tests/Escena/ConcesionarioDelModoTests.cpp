@@ -9,18 +9,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace mulvo::escena;
 
 namespace
 {
+	// The dealership's place: of kind 2 while in works, 15 once open; the block's site is of kind 2 as well,
+	// so the one nearest the dealership's building.
 	const SitioDelPueblo* sitio_del_concesionario(const AMulvoPrimeraEscenaGameMode& G)
 	{
+		if (!G.EdificioConcesionario) return nullptr;
+		const FVector E = G.EdificioConcesionario->GetActorLocation() * 10.0;
+		const SitioDelPueblo* Mejor = nullptr;
+		double MejorD = 0.0;
 		for (const SitioDelPueblo& S : G.Negocios)
-			if (S.Clase == 2 || S.Clase == 15)
-				if (!S.CaminoDeEntrada.empty() && S.Girada) return &S;
-		return nullptr;
+		{
+			if ((S.Clase != 2 && S.Clase != 15) || S.DelPlan || S.CaminoDeEntrada.empty() || !S.Girada) continue;
+			const double D = std::hypot(S.Centro.X - E.X, S.Centro.Y - E.Y);
+			if (!Mejor || D < MejorD) Mejor = &S, MejorD = D;
+		}
+		return Mejor;
 	}
 	void a_la_hora(AMulvoPrimeraEscenaGameMode& G, int32 Dia, double Hora)
 	{

@@ -4,6 +4,8 @@
 #include "Vida/calles_del_pueblo.h"
 #include "mundo_de_prueba.h"
 
+#include "Vegetacion/MulvoVegetacion.h"
+
 #include "Actores/MulvoObjetoMundo.h"
 #include "Carta/carreteras_en_la_carta.h"
 
@@ -118,6 +120,32 @@ TEST(CartelesDelModo, SignsLetteredOnceThePlaceSignWithItsName)
 	G.NombreDelPueblo = TEXT("Valdelagua");
 	G.RotularCarteles();
 	EXPECT_TRUE(Lugar->TieneRotulo);
+
+	// The village's update letters the signs of the year: the same year leaves them, a new one letters
+	// the boards and the shops' signs again, not the rock.
+	G.ActualizarLetreros();
+	Lugar->TieneRotulo = Tienda->TieneRotulo = 2;
+	G.ActualizarLetreros();
+	EXPECT_EQ(Lugar->TieneRotulo, 2);
+	G.Dia += 400;
+	Lugar->TieneRotulo = Tienda->TieneRotulo = 2;
+	G.ActualizarLetreros();
+	EXPECT_EQ(Lugar->TieneRotulo, 1);
+	EXPECT_EQ(Tienda->TieneRotulo, 1);
+	EXPECT_FALSE(Roca->TieneRotulo);
+}
+
+TEST(HuellasDelModo, TheFelledTreesStayOutOfTheVegetation)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	ASSERT_TRUE(G.Vegetacion);
+	G.Vegetacion->ArbolesTalados.Add(999);
+	G.ColocarHuellas({ArbolTalado{11, 0, 0, 1, 0, 500}, ArbolTalado{22, 1000, 0, 1, 0, 500}}, {});
+	EXPECT_EQ(G.Vegetacion->ArbolesTalados.Num(), 2);
+	EXPECT_TRUE(G.Vegetacion->ArbolesTalados.Contains(11));
+	EXPECT_TRUE(G.Vegetacion->ArbolesTalados.Contains(22));
+	EXPECT_TRUE(G.HuellasPorColocar);
 }
 
 TEST(FurgonetaDelModo, TuesdayVisitByTheMinute)

@@ -171,7 +171,7 @@ TEST(LocalesDelModo, ShopBuildingsServeFromTheStreetAndTheFirstAnswers)
 	Visitante V;
 	V.Hora(AperturaYCierre(0).first + 10);
 	MontajeDeEdificio Montaje;
-	Montaje.Cajas.AnadirCaja(-500, -500, 0, 500, 500, 900, 0, {}, 0).Parte = "mostrador";
+	Montaje.Cajas.AnadirCaja(-500, -500, 0, 500, 500, 900, 0, {}, 0).Nombre = "mostrador";
 	for (int32 K = 0; K < 2; ++K)
 	{
 		AMulvoEdificio* E = V.W.Mundo->SpawnActor<AMulvoEdificio>(V.Calle + FVector(100.0 + 50.0 * K, 0, 0), FRotator());

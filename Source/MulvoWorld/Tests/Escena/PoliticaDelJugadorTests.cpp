@@ -1,5 +1,6 @@
 // The player's acts in the politics of Caberrubia de la Vega, the town nearest the start,
 // with a house beside it so that the player is registered there.
+#include "avisos_de_prueba.h"
 #include "mundo_de_prueba.h"
 
 #include "Actores/MulvoCasa.h"
@@ -193,4 +194,23 @@ TEST(Ventanilla, AVisitEntersTheRoomWithItsLampsAndLeavesIt)
 	EXPECT_FALSE(G.EnElAyuntamiento);
 	EXPECT_EQ(G.SalaVista, nullptr);
 	EXPECT_TRUE(G.LucesDeSala.IsEmpty());
+}
+
+TEST(Ventanilla, TheClosedNoticeNamesTheWeekdayOfTheOneCalendar)
+{
+	Vecino V;
+	AMulvoPrimeraEscenaGameMode& G = *V.W.Modo;
+	ASSERT_TRUE(G.IrALaPuertaDelAyuntamiento());
+	// Days 5, 6 and 12 are a Saturday, a Sunday and the next Saturday.
+	const std::pair<int32, const char*> Dias[] = {{5, "esta cerrado (es sabado, las 10:00)"}, {6, "esta cerrado (es domingo, las 10:00)"},
+	                                              {12, "esta cerrado (es sabado, las 10:00)"}};
+	for (const auto& [Dia, Texto] : Dias)
+	{
+		Avisos Av;
+		G.Dia = Dia;
+		G.PonerHora(10.0);
+		EXPECT_TRUE(G.VentanillaDelAyuntamiento(V.C));
+		EXPECT_FALSE(G.EnElAyuntamiento);
+		EXPECT_TRUE(Av.Ultimo(Texto)) << Dia << (Av.Lineas.Num() ? *Av.Lineas.Last() : "");
+	}
 }

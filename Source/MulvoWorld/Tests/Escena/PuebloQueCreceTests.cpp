@@ -10,6 +10,7 @@
 #include "Aldea/ensanche.h"
 #include "Aldea/obra_del_pueblo.h"
 #include "Aldea/obras_de_la_aldea.h"
+#include "Edificios/locales.h"
 #include "RedVial/eje_via.h"
 #include "Vida/calles_del_pueblo.h"
 #include "Vida/MulvoVida.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace mulvo::escena;
@@ -54,18 +56,25 @@ TEST(PuebloQueCrece, WorksRaisedOnceInOrderWithOneNoticeOfTheDay)
 	EXPECT_EQ(Texto(G.AvisoDelPueblo), "antes");
 	EXPECT_EQ(G.Objetos.Num(), Objetos);
 
-	// Day 30: the ten later works, each once (rows falling due between raised ones are not missed and no
-	// raised one comes twice), in one notice of list order joined by "; ".
+	// Day 30: the ten later works, each once, in one notice of the due list's order joined by "; ".
 	G.LevantarObrasDelPueblo(30, true);
 	EXPECT_EQ(G.ObrasConstruidas, 21);
 	EXPECT_EQ(G.CasasVecinas.Num(), 6);
 	EXPECT_EQ(G.Edificios.Num(), 6);
 	EXPECT_EQ(Contar(G.Objetos, ET::Ferreteria), 1);
 	EXPECT_EQ(Contar(G.Objetos, ET::Poste), 1);
-	const std::string A = Texto(G.AvisoDelPueblo);
-	EXPECT_EQ(A.rfind("Dia 30: la compania de telefonos ha levantado poste de telefono; tu familia ha levantado huerto; ", 0), 0u) << A;
-	EXPECT_EQ(std::count(A.begin(), A.end(), ';'), 9) << A;
-	EXPECT_NE(A.find("una familia nueva ha levantado casa de piedra; una familia nueva ha levantado casa de piedra"), std::string::npos) << A;
+	const std::vector<ObraDeLaAldea> Debidas = obras_que_vencen(30, G.Semilla);
+	ASSERT_EQ(Debidas.size(), 21u);
+	std::string Esperado = "Dia 30: ";
+	for (size_t I = 11; I < Debidas.size(); ++I)
+		Esperado += (I > 11 ? "; " : "") + std::string(Debidas[I].Promotor) + " ha levantado " +
+			(Debidas[I].Tipo == ObraCasaDeVecino ? "casa de un vecino" : Debidas[I].Tipo == ObraValla ? "valla" : Debidas[I].Tipo == ObraHuerto ? "huerto"
+				: Debidas[I].Tipo == ObraPosteDeTelefono ? "poste de telefono" : Debidas[I].Tipo == ObraCobertizo ? "cobertizo" : "casa de piedra");
+	EXPECT_EQ(Texto(G.AvisoDelPueblo), Esperado);
+
+	// A day clear forgets what was raised.
+	G.LimpiarElDia();
+	EXPECT_EQ(G.ObrasConstruidas, 0);
 
 	// Without the announcement no work is told, though the day set-up raised all of them (an extension
 	// building starting that day may tell its own start).
@@ -74,6 +83,63 @@ TEST(PuebloQueCrece, WorksRaisedOnceInOrderWithOneNoticeOfTheDay)
 	EXPECT_EQ(Texto(G.AvisoDelPueblo).find("ha levantado"), std::string::npos) << Texto(G.AvisoDelPueblo);
 	EXPECT_EQ(G.CasasVecinas.Num(), 6);
 	for (const AMulvoCasa* C : G.CasasVecinas) EXPECT_LE(C->DiaDeObra, 30);
+}
+
+namespace
+{
+	// What the village raised, building by building and house by house, in the order raised.
+	struct Levantado
+	{
+		uint8 Clase;
+		int32 DiaDeObra;
+		int64 X, Y;
+		bool TieneLocal;
+		Local Premisas;
+		bool operator==(const Levantado&) const = default;
+	};
+	std::vector<Levantado> LoLevantado(const AMulvoPrimeraEscenaGameMode& G)
+	{
+		std::vector<Levantado> R;
+		for (const AMulvoEdificio* E : G.Edificios)
+			R.push_back({E->ClaseDeEdificio, E->DiaDeObra, std::llround(E->GetActorLocation().X), std::llround(E->GetActorLocation().Y), E->TieneLocal,
+				E->LocalDelEdificio});
+		for (const AMulvoCasa* C : G.CasasVecinas)
+			R.push_back({255, C->DiaDeObra, std::llround(C->GetActorLocation().X), std::llround(C->GetActorLocation().Y), C->TieneFamilia, {}});
+		return R;
+	}
+}
+
+TEST(PuebloQueCrece, DayByDayOrInOneJumpTheVillageRaisesTheSameWorksWithTheSameSeeds)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.PrepararElDia(G.Semilla, 0, {});
+	for (int32 D = 1; D <= 30; ++D) G.LevantarObrasDelPueblo(D, true);
+	const std::vector<Levantado> DiaADia = LoLevantado(G);
+	EXPECT_EQ(G.ObrasConstruidas, 21);
+	G.PrepararElDia(G.Semilla, 30, {});
+	EXPECT_EQ(LoLevantado(G), DiaADia);
+
+	// An entry's seed is the world seed xor its index in the due list times the golden-ratio step: the
+	// grocery's premises are made from it.
+	const std::vector<ObraDeLaAldea> Debidas = obras_que_vencen(30, G.Semilla);
+	const size_t I = size_t(std::find_if(Debidas.begin(), Debidas.end(), [](const ObraDeLaAldea& O) { return O.Tipo == ObraTienda; }) - Debidas.begin());
+	ASSERT_LT(I, Debidas.size());
+	const auto E = std::find_if(G.Edificios.begin(), G.Edificios.end(), [](const AMulvoEdificio* B) { return B->ClaseDeEdificio == 1; });
+	ASSERT_NE(E, G.Edificios.end());
+	Local Esperado;
+	crear_local(Esperado, 0, 1996, G.Semilla ^ (uint64(I) * 0x9e3779b97f4a7c15ull), "El pueblo");
+	EXPECT_EQ((*E)->LocalDelEdificio, Esperado);
+	Local DeLaFila;
+	crear_local(DeLaFila, 0, 1996, G.Semilla ^ (uint64(I + 1) * 0x9e3779b97f4a7c15ull), "El pueblo");
+	EXPECT_NE((*E)->LocalDelEdificio, DeLaFila);
+	// The due list of a later day only adds at its end.
+	for (int32 D = 0; D < 30; ++D)
+	{
+		const std::vector<ObraDeLaAldea> Antes = obras_que_vencen(D, G.Semilla), Despues = obras_que_vencen(D + 1, G.Semilla);
+		ASSERT_LE(Antes.size(), Despues.size());
+		for (size_t I = 0; I < Antes.size(); ++I) EXPECT_TRUE(Antes[I].Tipo == Despues[I].Tipo && Antes[I].X == Despues[I].X && Antes[I].Y == Despues[I].Y) << D;
+	}
 }
 
 TEST(PuebloQueCrece, ABuildingGivesWayToARoadAtMostTwelveTimesAndClearsItsGround)
@@ -344,9 +410,12 @@ TEST(MallasDelPueblo, OneAFrameInOrderAsTheDirectBuild)
 	AMulvoEdificio* B = G.Edificios[1];
 	AMulvoEdificio* C = G.Edificios[2];
 	ASSERT_TRUE(A && B && C && A->GetMontaje() && B->GetMontaje() && C->GetMontaje());
+	// Every vertex of the solid (0) or loose (1) sections, whatever their material.
 	const auto Posiciones = [](const AMulvoEdificio& E, int32 S) {
-		const FProcMeshSection* P = E.GetFija()->GetProcMeshSection(S);
-		return P ? std::vector<FVector>(P->Posiciones.begin(), P->Posiciones.end()) : std::vector<FVector>{};
+		std::vector<FVector> V;
+		for (int32 I = S; I < E.GetFija()->GetNumSections(); I += 2)
+			if (const FProcMeshSection* P = E.GetFija()->GetProcMeshSection(I)) V.insert(V.end(), P->Posiciones.begin(), P->Posiciones.end());
+		return V;
 	};
 	const MontajeDeEdificio MontajeA = *A->GetMontaje(), MontajeB = *B->GetMontaje();
 	ConstruirConAlturas(*A, MontajeA, G.AlturasDeLasObrasDesde(A->GetActorLocation(), A->GetActorRotation()));

@@ -243,14 +243,24 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	EXPECT_EQ(G.HoraDelDia, 0.0);
 
 	struct CasoDia { int32 Hoy; const char* Arg; int32 Dia; };
-	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "-4", 0}, CasoDia{10, "7", 7}, CasoDia{2147483000, "+2000", 2147483647}})
+	// A jump goes no further than the 34 years the town plans are replayed over; a word is refused and today stays.
+	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "-4", 0}, CasoDia{10, "7", 7}, CasoDia{10, "12410", 12410}, CasoDia{10, "12411", 12410},
+	                        CasoDia{10, "2147483647", 12410}, CasoDia{12000, "+411", 12410}, CasoDia{2147483000, "+2000", 12410},
+	                        CasoDia{10, "99999999999999999999", 10}, CasoDia{10, "abc", 10}, CasoDia{10, "7x", 10}})
 	{
 		G.Dia = C.Hoy;
 		Ejecutar("mulvo.Dia", {C.Arg}, M.Mundo);
 		EXPECT_EQ(G.Dia, C.Dia) << C.Arg;
 	}
 	Ejecutar("mulvo.Dia", {}, M.Mundo);
-	EXPECT_EQ(G.Dia, 2147483647);
+	EXPECT_EQ(G.Dia, 10);
+	G.Dia = 12410;
+	// The clock itself passes that day's midnight.
+	G.HoraDelDia = 23.5;
+	G.AvanzarHoras(1.0);
+	EXPECT_EQ(G.Dia, 12411);
+	EXPECT_DOUBLE_EQ(G.HoraDelDia, 0.5);
+	G.HoraDelDia = 0.0;
 
 	Ejecutar("mulvo.Captura", {"60"}, M.Mundo);
 	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, -1.f);

@@ -127,7 +127,7 @@ TEST(ExploradorTest, TheGaitSetsTheSpeedsOnTheGround)
 	E.ActualizarVelocidad();
 	EXPECT_FLOAT_EQ(M.MaxWalkSpeed, 270.f);
 	EXPECT_FLOAT_EQ(M.GroundFriction, 1.2f);
-	E.FijarFactorDeVelocidad(0.5f);
+	E.PonerRitmo(0.5f);
 	EXPECT_FLOAT_EQ(M.MaxWalkSpeed, 135.f);
 }
 
@@ -358,7 +358,7 @@ TEST(ExploradorTest, StepsSoundAtTheFeetAtTheirPace)
 	mulvo::audio::OlvidarSonidos();
 	// One metre a second. The player's controller sets the pace every frame, except while a test pose is frozen.
 	Cast<AMulvoPlayerController>(P.W->GetFirstPlayerController())->PoseFijada.bActiva = true;
-	P.E->FijarFactorDeVelocidad(1.f / 3.f);
+	P.E->PonerRitmo(1.f / 3.f);
 	for (int32 I = 0; I < 60 * 4; ++I)
 	{
 		P.E->AddMovementInput(FVector(1, 0, 0));

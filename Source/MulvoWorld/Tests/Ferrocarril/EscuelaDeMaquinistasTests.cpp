@@ -51,6 +51,30 @@ TEST(EscuelaDeMaquinistas, TheTheoryExam)
 	EXPECT_EQ(texto_de_nota(9, 10, 2010), "Examen teorico: 9 de 10. Aprobado: Licencia de conduccion ferroviaria");
 }
 
+TEST(EscuelaDeMaquinistas, TheMarkOfAServiceByItsFaults)
+{
+	// One fault at a time from a clean service; every one of them is what nota_del_servicio takes off.
+	struct Caso { const char* Falta; void (*Poner)(EvaluacionDeServicio&); int32_t Nota; };
+	const Caso Casos[] = {
+		{"none", [](EvaluacionDeServicio&) {}, 100},
+		{"one ASFA emergency", [](EvaluacionDeServicio& E) { E.UrgenciasASFA = 1; }, 85},
+		{"one dead-man emergency", [](EvaluacionDeServicio& E) { E.UrgenciasHombreMuerto = 1; }, 90},
+		{"a stop passed", [](EvaluacionDeServicio& E) { E.PasadasSinParar = 1; }, 80},
+		{"5 m of mean error is free", [](EvaluacionDeServicio& E) { E.ErrorMedio = 5.0; }, 100},
+		{"1 min of delay is free", [](EvaluacionDeServicio& E) { E.Retraso = 1.0; }, 100},
+		{"12 s of overspeed", [](EvaluacionDeServicio& E) { E.ExcesoDeVelocidad = 12.0; }, 94},
+		{"a derailment", [](EvaluacionDeServicio& E) { E.Choques = 1; }, 70},
+		{"never below 0", [](EvaluacionDeServicio& E) { E.UrgenciasASFA = 9; }, 0},
+	};
+	for (const Caso& C : Casos)
+	{
+		EvaluacionDeServicio E;
+		C.Poner(E);
+		EXPECT_EQ(nota_del_servicio(E), C.Nota) << C.Falta;
+		EXPECT_EQ(E.Nota(), C.Nota) << C.Falta;
+	}
+}
+
 TEST(EscuelaDeMaquinistas, MarksTitlesAndWhatIsMissing)
 {
 	EvaluacionDeServicio Ev;

@@ -22,6 +22,9 @@ namespace
 		M.Nombre = Nombre;
 		return M;
 	}
+
+	// The built radius of these towns: 100 m per unit of their nominal radius, as they were laid.
+	int64_t radio_de_prueba(const Municipio& M) { return M.Radio * 100000; }
 }
 
 TEST(LineasDeLaComarca, TripMinutesAndMeanSpeed)
@@ -48,7 +51,7 @@ TEST(LineasDeLaComarca, TheVillageCoachGoesOutAlongTheStreetToTheNearTown)
 	// The stop at (10, 10) km facing east; the town 8 km north.
 	const ParadaDeLaComarca P{{10.0e6, 10.0e6}, {1.0, 0.0}, {0.0, 1.0}};
 	const Municipio Cerca = pueblo(10, 18, 1, 5, "Villacerca");
-	const std::optional<LineaDeTransporte> L = linea_del_pueblo(P, "Aldea", Cerca, {});
+	const std::optional<LineaDeTransporte> L = linea_del_pueblo(P, "Aldea", Cerca, {}, radio_de_prueba);
 	ASSERT_TRUE(L);
 	EXPECT_EQ(L->Id, clave_de_municipio(Cerca) ^ 0x9e3u);
 	EXPECT_EQ(L->NombreDeOrigen, "Aldea");
@@ -59,20 +62,23 @@ TEST(LineasDeLaComarca, TheVillageCoachGoesOutAlongTheStreetToTheNearTown)
 	EXPECT_EQ(L->Trazado[1], (PuntoPlano{10.0055e6, 10.05e6})) << "toward the town's side";
 	// The town's stop: its extent plus 30 m short of the centre, toward the last point.
 	EXPECT_NEAR(L->Trazado[2].Y, 18.0e6 - 530000.0, 1.0);
+	// Its built radius places it, not the record's nominal one: a town with nothing built has it 30 m out.
+	const auto NadaConstruido = [](const Municipio&) { return int64_t(0); };
+	EXPECT_NEAR(linea_del_pueblo(P, "Aldea", Cerca, {}, NadaConstruido)->Trazado[2].Y, 18.0e6 - 30000.0, 1.0);
 	EXPECT_NEAR(L->LongitudKm, longitud_en_km(L->Trazado), 1e-12);
 
 	// A link that ends at the town's centre takes the route along it; the town south flips the side.
 	const TramoDeCarretera Enlace{11, 0, 10, 18, 2, 60};
 	const Municipio Sur = pueblo(10, 2, 1, 5, "Villasur");
-	const std::optional<LineaDeTransporte> Con = linea_del_pueblo(P, "Aldea", Cerca, {Enlace, TramoDeCarretera{30, 30, 40, 40, 2, 60}});
+	const std::optional<LineaDeTransporte> Con = linea_del_pueblo(P, "Aldea", Cerca, {Enlace, TramoDeCarretera{30, 30, 40, 40, 2, 60}}, radio_de_prueba);
 	ASSERT_TRUE(Con);
 	ASSERT_EQ(Con->Trazado.size(), 4u);
 	EXPECT_LT(std::abs(Con->Trazado[2].X - 10.0055e6), 1.0e6);
-	EXPECT_LT(linea_del_pueblo(P, "Aldea", Sur, {})->Trazado[1].Y, 10.0e6);
+	EXPECT_LT(linea_del_pueblo(P, "Aldea", Sur, {}, radio_de_prueba)->Trazado[1].Y, 10.0e6);
 
 	// 15 km or more: no village coach.
-	EXPECT_FALSE(linea_del_pueblo(P, "Aldea", pueblo(25, 10, 1, 5, "Lejos"), {}));
-	EXPECT_TRUE(linea_del_pueblo(P, "Aldea", pueblo(24, 10, 1, 5, "Justo"), {}));
+	EXPECT_FALSE(linea_del_pueblo(P, "Aldea", pueblo(25, 10, 1, 5, "Lejos"), {}, radio_de_prueba));
+	EXPECT_TRUE(linea_del_pueblo(P, "Aldea", pueblo(24, 10, 1, 5, "Justo"), {}, radio_de_prueba));
 }
 
 TEST(LineasDeLaComarca, CoachesFollowTheLinksAndTownsGetUrbanLoops)
@@ -84,7 +90,7 @@ TEST(LineasDeLaComarca, CoachesFollowTheLinksAndTownsGetUrbanLoops)
 		std::vector<TramoDeCarretera> T;
 		if (ZX == 1 && ZY == 1) T = {{40, 40, 70, 40, 2, 60}, {40, 40, 99, 99, 2, 60}, {70, 40, 40, 40, 2, 60}};
 		return T;
-	});
+	}, radio_de_prueba);
 	ASSERT_EQ(S.Lineas.size(), 1u);
 	const LineaDeTransporte& C = S.Lineas[0];
 	EXPECT_EQ(C.Id, clave_de_municipio(Ms[0]) ^ (clave_de_municipio(Ms[1]) * 3u));

@@ -3,11 +3,15 @@
 #include "Ferrocarril/red_ferroviaria.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Celdas/modelo_de_escena.h"
+#include "ejes_de_prueba.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
+#include <tuple>
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
@@ -31,13 +35,20 @@ namespace
 		return L;
 	}
 
+	// The network's tracers over the region with a built radius of 100 m per unit of the town's nominal one.
+	const TrazadoDeLaRed& trazado_de_prueba()
+	{
+		static const TrazadoDeLaRed T = trazado_de_la_region([](const Municipio& M) { return M.Radio * 100000; });
+		return T;
+	}
+
 	const RedFerroviaria& red_de_inicio()
 	{
 		static const RedFerroviaria Red = []
 		{
 			const ModeloDeEscena M(652, 672, true, 0);
 			CacheDeCarreteras Cache;
-			return construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache);
+			return construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache, trazado_de_prueba());
 		}();
 		return Red;
 	}
@@ -60,7 +71,7 @@ TEST(RedFerroviaria, TheLinesAroundTheStartVillage)
 		const Municipio* A = municipio_por_nombre(Red.Municipios, L.NombreDeOrigen);
 		const Municipio* B = municipio_por_nombre(Red.Municipios, L.NombreDeDestino);
 		ASSERT_TRUE(A && B);
-		const auto [Primera, Ultima] = estaciones_del_par(*A, *B, Red.Marcadas.count(L.Id) ? -100000.0 : 40000.0);
+		const auto [Primera, Ultima] = estaciones_del_par(*A, *B, Red.Marcadas.count(L.Id) ? -100000.0 : 40000.0, trazado_de_prueba());
 		EXPECT_LT(distancia(E.Puntos.back(), Ultima), 1000.0);
 		if (D.LineaCompartida != 0)
 		{
@@ -90,7 +101,129 @@ TEST(RedFerroviaria, TwoBuildsAreEqual)
 {
 	const ModeloDeEscena M(652, 672, true, 0);
 	CacheDeCarreteras Cache;
-	EXPECT_EQ(construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache), red_de_inicio());
+	EXPECT_EQ(construir_red_ferroviaria(double(M.Via.X), double(M.Via.Y), Cache, trazado_de_prueba()), red_de_inicio());
+}
+
+TEST(RedFerroviaria, StopsStandThirtyMetresBeyondTheBuiltEdge)
+{
+	// A town at (10, 10) km built out to 300 m; its nominal radius plays no part.
+	struct Caso { double Hacia; int64_t Nominal; double Esperado; };
+	for (const Caso C : {Caso{2000000.0, 3, 330000.0}, {2000000.0, 40, 330000.0}, {10000.0, 3, 10000.0}, {330000.0, 3, 330000.0}})
+	{
+		Municipio M;
+		M.NodoX = 10, M.NodoY = 10;
+		M.Radio = C.Nominal;
+		TrazadoDeLaRed T;
+		T.RadioConstruido = [](const Municipio&) { return int64_t(300000); };
+		const PuntoPlano P = T.PuntoDeParada(M, 10.0e6 + C.Hacia * 0.6, 10.0e6 + C.Hacia * 0.8);
+		EXPECT_NEAR(std::hypot(P.X - 10.0e6, P.Y - 10.0e6), C.Esperado, 1e-6) << C.Hacia << " " << C.Nominal;
+		EXPECT_NEAR(std::atan2(P.Y - 10.0e6, P.X - 10.0e6), std::atan2(0.8, 0.6), 1e-9);
+	}
+	// A town with nothing built yet: 30 m from its centre; a target on the centre is the centre.
+	Municipio M;
+	EXPECT_NEAR(parada_del_municipio(M, 0, 5.0e6, 0.0).X, 30000.0, 1e-9);
+	EXPECT_EQ(parada_del_municipio(M, 300000, 0.0, 0.0), (PuntoPlano{0.0, 0.0}));
+}
+
+TEST(RedFerroviaria, ABranchLeavesAnOlderLineOfItsTownAtItsJunction)
+{
+	// Lines of the ordinary state (not slow, not marked), all leaving "Villa".
+	std::vector<uint64_t> Ids;
+	for (uint64_t Id = 1; Ids.size() < 2; ++Id)
+		if (!linea_de_via_lenta(Id)) Ids.push_back(Id);
+	const auto linea = [](uint64_t Id, int32_t Apertura) {
+		LineaDeTransporte L;
+		L.Id = Id, L.Tipo = 1, L.Apertura = Apertura, L.NombreDeOrigen = "Villa";
+		return L;
+	};
+	struct Caso { double Grados; double PadreKm; int32_t AperturaPadre; bool Ramal; double Empalme; };
+	for (const Caso C : {Caso{40.0, 30.0, 0, true, 3500.0}, {-40.0, 12.0, 0, true, 3500.0}, {40.0, 9.0, 0, true, 3000.0},
+		     {50.0, 30.0, 0, false, 0.0}, {40.0, 8.9, 0, false, 0.0}, {40.0, 30.0, 1, false, 0.0}, {320.0, 30.0, 0, true, 3500.0}})
+	{
+		SCOPED_TRACE(testing::Message() << C.Grados << " deg, parent " << C.PadreKm << " km");
+		RedFerroviaria Red;
+		LineaDeTransporte Padre = linea(Ids[0], C.AperturaPadre);
+		Padre.Trazado = {{0.0, 0.0}, {C.PadreKm * 1e6, 0.0}};
+		Red.Ejes[Padre.Id] = recta(C.PadreKm * 1000.0, 500.0);
+		Red.Disposiciones[Padre.Id].Vias = 2;
+		Red.Disposiciones[Padre.Id].Entrevia = 3800.0;
+		Red.Lineas.push_back(Padre);
+
+		double Empalme = -1.0, Lado = -1.0;
+		int32_t Frescas = 0;
+		TrazadoDeLaRed T;
+		T.TrazarRamal = [&](const EjeFerroviario&, double U, PuntoXY, uint8_t, bool, double D, DesvioEnVia& Desvio) {
+			Empalme = U, Lado = D;
+			Desvio.S = U;
+			return recta(20000.0, 1000.0);
+		};
+		T.TrazarVia = [&](PuntoXY, PuntoXY, uint8_t, double, double, bool) {
+			++Frescas;
+			return recta(18000.0, 1000.0);
+		};
+		LineaDeTransporte Nueva = linea(Ids[1], 0);
+		const double R = C.Grados * std::numbers::pi / 180.0;
+		trazar_linea_ferroviaria(Red, Nueva, {0.0, 0.0}, {20.0e6 * std::cos(R), 20.0e6 * std::sin(R)}, 1.0, 40000.0, true, 2, 2, T);
+		const DisposicionDeVia& D = Red.Disposiciones.at(Nueva.Id);
+		const DisposicionDeVia& DP = Red.Disposiciones.at(Padre.Id);
+		EXPECT_EQ(Frescas, C.Ramal ? 0 : 1);
+		EXPECT_EQ(D.LineaCompartida, C.Ramal ? Padre.Id : 0u);
+		EXPECT_EQ(DP.Desvios.size(), C.Ramal ? 1u : 0u);
+		if (!C.Ramal) continue;
+		EXPECT_DOUBLE_EQ(Empalme, C.Empalme);
+		EXPECT_DOUBLE_EQ(Lado, 1900.0) << "on the parent's near track";
+		EXPECT_DOUBLE_EQ(D.TramoCompartido, C.Empalme);
+		EXPECT_EQ(D.Bifurcacion, "Bif. Villa");
+		EXPECT_EQ(DP.Bifurcaciones, (std::vector<PuntoDeLinea>{{Bifurcacion, C.Empalme, "Bif. Villa"}}));
+		EXPECT_DOUBLE_EQ(Nueva.LongitudKm, 20.0);
+	}
+	// The junction a third of the way, at most 3.5 km in.
+	for (const auto& [Largo, Empalme] : {std::pair{6000.0, 2000.0}, {30000.0, 3500.0}, {10500.0, 3500.0}, {9000.0, 3000.0}})
+		EXPECT_DOUBLE_EQ(empalme_de_ramal(Largo), Empalme) << Largo;
+}
+
+TEST(RedFerroviaria, HighSpeedTrackSpacingByOpeningYear)
+{
+	uint64_t Id = 1;
+	while (linea_de_via_lenta(Id)) ++Id;
+	for (const auto& [Apertura, Existente, Entrevia] : {std::tuple{7, 0, 4700.0}, {3, 0, 4300.0}, {4, 0, 4700.0}, {7, 1, 4300.0}})
+	{
+		RedFerroviaria Red;
+		Red.Marcadas.insert(Id);
+		LineaDeTransporte L;
+		L.Id = Id, L.Tipo = 1, L.Apertura = Apertura, L.tren_abierto = uint8_t(Existente);
+		TrazadoDeLaRed T;
+		T.TrazarVia = [](PuntoXY, PuntoXY, uint8_t, double, double, bool) { return recta(1000.0); };
+		trazar_linea_ferroviaria(Red, L, {0.0, 0.0}, {1.0e6, 0.0}, -1.0, 100000.0, true, 3, 3, T);
+		EXPECT_EQ(Red.Disposiciones.at(Id).Vias, 2);
+		EXPECT_DOUBLE_EQ(Red.Disposiciones.at(Id).Entrevia, Entrevia) << 1996 + Apertura << " " << Existente;
+	}
+}
+
+TEST(RedFerroviaria, StopCandidatesAlongTheAxis)
+{
+	const EjeFerroviario Eje = recta(10000.0, 500.0);
+	struct Caso { double Km; double Lejos; bool Parada; };
+	for (const Caso C : {Caso{5.0, 1400000.0, true}, {0.5, 0.0, false}, {9.5, 0.0, false}, {5.0, 1500000.0, false}, {0.8, -10.0, false}, {1.0, -10.0, true}})
+	{
+		std::vector<std::pair<double, std::string>> Candidatas;
+		anadir_parada_candidata(Candidatas, Eje, C.Km * 1e6, C.Lejos, "Villa");
+		EXPECT_EQ(Candidatas.size(), C.Parada ? 1u : 0u) << C.Km << " km, " << C.Lejos << " mm off";
+	}
+	// Same share: by name; the list stays ordered as places are offered.
+	std::vector<std::pair<double, std::string>> Candidatas;
+	for (const auto& [Km, Nombre] : {std::pair{7.0, "Zarza"}, {5.0, "Olmo"}, {5.0, "Aliso"}, {3.0, "Tejo"}})
+		anadir_parada_candidata(Candidatas, Eje, Km * 1e6, 200000.0, Nombre);
+	std::vector<std::string> Nombres;
+	for (const auto& [F, N] : Candidatas) Nombres.push_back(N);
+	EXPECT_EQ(Nombres, (std::vector<std::string>{"Tejo", "Aliso", "Olmo", "Zarza"}));
+	EXPECT_DOUBLE_EQ(Candidatas[1].first, 0.5);
+	// The nearest chainage on an axis too short to have one.
+	double Distancia = 0.0;
+	EXPECT_EQ(kilometro_mas_cercano(EjeFerroviario{}, 1.0, 2.0, Distancia), 0.0);
+	EXPECT_EQ(Distancia, std::numeric_limits<double>::max());
+	EXPECT_NEAR(kilometro_mas_cercano(Eje, 2.5e6, 300.0, Distancia), 2500.0, 1e-9);
+	EXPECT_NEAR(Distancia, 300.0, 1e-9);
 }
 
 TEST(RedFerroviaria, RailLinksAndSlowLines)
@@ -117,7 +250,9 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	ASSERT_TRUE(GM.ParadaDelPueblo.IsValid());
 	const FMulvoGlobalCoord Parada = FMulvoGlobalCoord::DesdeVectorLocal(GM.ParadaDelPueblo->GetActorLocation(), GM.Origen);
 	CacheDeCarreteras Cache;
-	const RedFerroviaria Red = construir_red_ferroviaria(double(Parada.XMm), double(Parada.YMm), Cache);
+	// The same network as the towns' built radius places its stations.
+	const RedFerroviaria Red = construir_red_ferroviaria(double(Parada.XMm), double(Parada.YMm), Cache,
+		trazado_de_la_region([&GM](const Municipio& M) { return GM.RadioConstruidoDe(M); }));
 	ASSERT_EQ(GM.LineasDeTransporte.size(), Red.Lineas.size());
 	for (size_t I = 0; I < GM.LineasDeTransporte.size(); ++I) EXPECT_EQ(sin_servicio(GM.LineasDeTransporte[I]), Red.Lineas[I]) << I;
 	EXPECT_FALSE(GM.IrAEstacion(1000, 0));

@@ -230,6 +230,8 @@ namespace
 		{
 			DibujoDeLinea R;
 			dibujar_via_de_linea(M, L, C, R);
+			catenaria_de_linea(M.Lejos, L, C, R);
+			caras_de_traviesas_de_linea(M.Lejos, L, C, R);
 			return R;
 		}
 		DibujoDeLinea Dibujar() const
@@ -318,7 +320,16 @@ TEST(DibujoDeLinea, LinesDrawnApartJoinAsDrawnInTurn)
 	Contexto.X = 200000.0;
 	MallaMunicipio Seguidas;
 	std::vector<DibujoDeLinea> Una(Lineas.size());
-	for (size_t I = 0; I < Lineas.size(); ++I) dibujar_via_de_linea(Seguidas, Lineas[I], Contexto, Una[I]);
+	for (size_t I = 0; I < Lineas.size(); ++I)
+	{
+		// Each line's own part is drawn whole before the next one's: track, overhead line, sleeper faces.
+		MallaMunicipio Parte;
+		dibujar_via_de_linea(Parte, Lineas[I], Contexto, Una[I]);
+		catenaria_de_linea(Parte.Lejos, Lineas[I], Contexto, Una[I]);
+		caras_de_traviesas_de_linea(Parte.Lejos, Lineas[I], Contexto, Una[I]);
+		Seguidas.Cerca.Anadir(Parte.Cerca);
+		Seguidas.Lejos.Anadir(Parte.Lejos);
+	}
 	MallaMunicipio Juntas;
 	std::vector<DibujoDeLinea> Otra;
 	dibujar_vias_de_lineas(Juntas, Lineas, Contexto, Otra);

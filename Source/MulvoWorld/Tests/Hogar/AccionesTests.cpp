@@ -4,6 +4,9 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Vida/MulvoVida.h"
+#include "Render/CameraComponent.h"
+#include "Render/ProceduralMeshComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +137,77 @@ TEST(Acciones, TakingAThingNodsTheViewAndLeavesNoLastingPitch)
 	}
 	EXPECT_NEAR(Minimo, Antes - 40.0, 1.0);
 	EXPECT_NEAR(PC->GetControlRotation().Pitch, Antes, 0.02);
+}
+
+// The walking player's hands live the action: the axe in the hand during the swings and gone after the end,
+// the view lowered while taking a thing, and the frozen pose's labour tool (the pickaxe for gesture 3 only).
+TEST(Acciones, TheWalkersHandsShowTheToolTheLoadAndTheCrouch)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	AMulvoExplorador* E = PC->GetPawn<AMulvoExplorador>();
+	ASSERT_NE(E, nullptr);
+	PC->Vida.VaciarLaMano();
+	PC->ActualizarCuerpo(0.f);
+	EXPECT_FALSE(E->GetManoI()->IsVisible()); // empty hands rest out of sight
+
+	PC->EmpezarAccion(2, [](VidaDelJugador& V) { V.CogerEnLaMano(1, 3); }, nullptr, nullptr, 1, 0);
+	EXPECT_EQ(E->HerramientaMostrada, 0);
+	PC->ActualizarCuerpo(0.8f);
+	EXPECT_TRUE(E->GetManoD()->IsVisible());
+	EXPECT_TRUE(E->GetHerramienta()->IsVisible());
+	EXPECT_FALSE(E->GetCargaEnMano()->IsVisible()); // nothing held before
+	PC->ActualizarCuerpo(1.2f);
+	EXPECT_FALSE(PC->bAccionEnCurso);
+	EXPECT_FALSE(E->GetHerramienta()->IsVisible());
+	EXPECT_TRUE(E->GetCargaEnMano()->IsVisible());
+	EXPECT_EQ(E->TipoDeCargaMostrada, 1);
+	EXPECT_EQ(E->CantidadMostrada, 3);
+	const FVector Mitad = (E->GetManoI()->GetRelativeLocation() + E->GetManoD()->GetRelativeLocation()) * 0.5;
+	EXPECT_EQ(E->GetCargaEnMano()->GetRelativeLocation(), Mitad - FVector(0, 0, 4));
+
+	// Taking one thing: the view is 45 cm lower at the effect and back at the end.
+	const double Ojo = E->GetCamara()->GetRelativeLocation().Z;
+	PC->EmpezarAccion(0, nullptr, nullptr, nullptr);
+	PC->ActualizarCuerpo(0.55f);
+	EXPECT_NEAR(E->GetCamara()->GetRelativeLocation().Z, Ojo - 45.0, 1e-3);
+	PC->ActualizarCuerpo(0.6f);
+	EXPECT_NEAR(E->GetCamara()->GetRelativeLocation().Z, Ojo, 1e-3);
+
+	struct Caso { uint8 Gesto; uint8 Herramienta; };
+	for (const Caso C : {Caso{3, 4}, Caso{2, 255}})
+	{
+		PC->PoseFijada = {true, C.Gesto, 0.9f, 0, 0};
+		PC->ActualizarCuerpo(1.f / 60.f);
+		EXPECT_EQ(E->HerramientaMostrada, C.Herramienta) << int(C.Gesto);
+		EXPECT_TRUE(E->GetManoD()->IsVisible()) << int(C.Gesto);
+		EXPECT_EQ(E->GetHerramienta()->GetNumSections() > 0, C.Herramienta != 255) << int(C.Gesto);
+	}
+	PC->PoseFijada = {};
+}
+
+// The neighbour-carry request waits out the world's first 8 s; then the nearest villager takes the load with the
+// player standing 230 units from him, looking 12 degrees down, and the request is gone.
+TEST(Acciones, TheNeighbourCarryRequestWaitsThenTheNearestVillagerTakesIt)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	ASSERT_NE(PC->GetPawn<AMulvoExplorador>(), nullptr);
+	PC->EncargoAlVecino = {true, 1, 3};
+	PC->ActualizarCuerpo(0.f);
+	EXPECT_TRUE(PC->EncargoAlVecino.bPedido);
+	PC->EncargoAlVecino.bPedido = false;
+	for (int32 I = 0; I < 9; ++I) M.Mundo->Tick(1.f);
+	PC->EncargoAlVecino = {true, 1, 3};
+	PC->ActualizarCuerpo(0.f);
+	EXPECT_FALSE(PC->EncargoAlVecino.bPedido);
+	AMulvoVida* V = M.Modo->Vida;
+	ASSERT_NE(V, nullptr);
+	const FVector Yo = PC->GetPawn()->GetActorLocation();
+	const int32 Vecino = V->VecinoMasCercano(Yo.X, Yo.Y, 100000000.f);
+	ASSERT_GE(Vecino, 0);
+	const FVector Suyo = V->PosicionDeCuerpo(Vecino);
+	EXPECT_NEAR(FVector::Dist2D(Yo, Suyo), 230.0, 0.5);
+	EXPECT_NEAR(Yo.Z, Suyo.Z + 100.0, 0.5);
+	EXPECT_NEAR(PC->GetControlRotation().Pitch, -12.0, 0.01);
 }

@@ -1,5 +1,6 @@
 // The travel agency's trips (booking, boarding, coming back), the home equipment handed over at a shop,
 // and the save lines of the player's leisure record.
+#include "Calendario/reloj.h"
 #include "Jugador/mostrador.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Hogar/controlador_de_prueba.h"
@@ -15,13 +16,13 @@ TEST(AgenciaDeViajes, DepartureIsTheFirstRightWeekdayAfterTheNotice)
 {
 	struct Caso { int32 Tipo, Hoy, Salida; };
 	const Caso Casos[] = {
-	    {0, 5, 7}, {0, 6, 14}, // the excursion: day 8 is a Sunday, the next Saturday day 14
-	    {3, 0, 14}, {3, 1, 21}, // the cruise, fourteen days ahead
-	    {1, 0, 6}, {1, 5, 13},  // the weekend leaves on Fridays
-	    {2, 0, 7},
+	    {0, 3, 5}, {0, 4, 12}, // the excursion leaves on Saturdays: two days' notice from day 4 misses day 5
+	    {3, 0, 19}, {3, 6, 26}, // the cruise, fourteen days ahead
+	    {1, 0, 4}, {1, 5, 11},  // the weekend leaves on Fridays
+	    {2, 0, 5},
 	};
 	for (const Caso& K : Casos) EXPECT_EQ(dia_de_salida(*viaje_de_agencia(K.Tipo), K.Hoy), K.Salida) << K.Tipo << " " << K.Hoy;
-	for (int32 Hoy = 0; Hoy < 14; ++Hoy) EXPECT_EQ(dia_de_salida(*viaje_de_agencia(1), Hoy) % 7, 6) << Hoy;
+	for (int32 Hoy = 0; Hoy < 14; ++Hoy) EXPECT_EQ(dia_de_la_semana(dia_de_salida(*viaje_de_agencia(1), Hoy)), 4) << Hoy;
 	EXPECT_EQ(viaje_de_agencia(4), nullptr);
 	EXPECT_EQ(viaje_de_agencia(-1), nullptr);
 }
@@ -73,16 +74,16 @@ TEST(AgenciaDeViajes, BookedAtTheCounterBoardedAndMissed)
 	C->FilaDelMostrador = 1; // the weekend at the coast
 	C->TeclaDelMostrador(3);
 	EXPECT_EQ(C->Vida.Dinero, 100000 - O[1].Precio);
-	EXPECT_EQ(C->Actividades.viaje, (ViajeReservado{220, 6, 3, O[1].Precio}));
+	EXPECT_EQ(C->Actividades.viaje, (ViajeReservado{220, 4, 3, O[1].Precio}));
 	EXPECT_EQ(C->TituloDelDialogo, FString("Agencia de viajes"));
 	EXPECT_EQ(C->TextoDelDialogo, FString(texto_de_reserva(C->Actividades.viaje)));
 	M.SalirDelLocal(C);
 
 	// Forced on the departure morning: back at 19:00 two days later, the trip done.
-	M.Dia = 6;
+	M.Dia = 4;
 	M.PonerHora(8.0);
 	EXPECT_TRUE(C->SalirDeViaje(true));
-	EXPECT_EQ(M.Dia, 8);
+	EXPECT_EQ(M.Dia, 6);
 	EXPECT_NEAR(M.HoraDelDia, 19.0, 1e-6);
 	EXPECT_EQ(C->Actividades.hechas, (std::vector<int16_t>{220}));
 	EXPECT_EQ(C->Actividades.viaje.actividad, 0);
@@ -124,9 +125,11 @@ TEST(AgenciaDeViajes, HomeEquipmentIsGivenOrRefunded)
 	MundoDePrueba W;
 	AMulvoPlayerController* C = ControladorDe(W);
 	const char* Movil = "Tel\xC3\xA9" "fono inteligente";
+	// The first day of the year after this game's market brings the line home.
+	const int32 ConLinea = int32((W.Modo->FechasDeTecnologiaDelJugador().InternetEnCasa + 1 - 1996) * 365.25);
 	struct Caso { int32 Dia; const char* Articulo; bool Ordenador; const char* Dialogo; };
 	const Caso Casos[] = {
-	    {1500, "Alta de internet", false, "Sin ordenador en casa no hay a que conectarse"}, // the line's year has come
+	    {ConLinea, "Alta de internet", false, "Sin ordenador en casa no hay a que conectarse"}, // the line's year has come
 	    {0, "Alta de internet", true, "Todavia no hay eso por aqui: vuelve dentro de unos a\xC3\xB1os"},
 	    {0, Movil, false, "Todavia no hay eso por aqui: vuelve dentro de unos a\xC3\xB1os"},
 	};
@@ -142,7 +145,7 @@ TEST(AgenciaDeViajes, HomeEquipmentIsGivenOrRefunded)
 		EXPECT_FALSE(C->Actividades.internet || C->Actividades.telefono_inteligente);
 	}
 	C->Actividades = {};
-	W.Modo->Dia = 1500; // 2000: the line has come, the smartphone not yet
+	W.Modo->Dia = ConLinea; // the line has come
 	C->DarEquipo("Ordenador", 150000);
 	EXPECT_EQ(C->AvisoActual, FString("Ordenador: Ya es tuyo"));
 	C->DarEquipo("Alta de internet", 0);

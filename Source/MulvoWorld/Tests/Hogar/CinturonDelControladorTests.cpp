@@ -66,16 +66,16 @@ TEST(CinturonDelControlador, WheelChangeHandAndBackpack)
 	T.PC->Vida.Existencias[0] = 2;
 	T.PC->PonerEnLaMano(4, 1);
 	// Opened and closed without moving: nothing starts.
-	T.PC->AbrirRueda();
+	T.PC->AbrirRuedaDeMano();
 	EXPECT_TRUE(T.PC->RuedaAbierta);
 	EXPECT_EQ(T.PC->SeleccionDeRueda, 4);
-	T.PC->CerrarRueda();
+	T.PC->CerrarRuedaDeMano();
 	EXPECT_FALSE(T.PC->bAccionEnCurso);
 	EXPECT_FLOAT_EQ(T.M.Mundo->TimeDilation, 1.f);
 	// Pointed at empty hands (sector 0 straight up), the hands are emptied into the backpack.
-	T.PC->AbrirRueda();
+	T.PC->AbrirRuedaDeMano();
 	T.PC->MoverRueda(0, 3);
-	T.PC->CerrarRueda();
+	T.PC->CerrarRuedaDeMano();
 	ASSERT_TRUE(T.PC->bAccionEnCurso);
 	T.Terminar();
 	EXPECT_EQ(T.PC->Vida.CosaEnLaMano(), CosaYCantidad{});

@@ -70,6 +70,35 @@ TEST(Controlador, BeginPlayStartsANewGameWithItsCourse)
 	FRelojDePlataforma::UsarReal();
 }
 
+TEST(Controlador, EveryCourseCountsItsDaysFromTheTwentySeventhOfJuly1996)
+{
+	using mulvo::escena::FechaCivil;
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	for (const uint64 Semilla : {uint64(0), uint64(1), uint64(2), uint64(77)})
+		for (uint8 Modo = 0; Modo <= 4; ++Modo)
+		{
+			M.Modo->EmpezarCurso(Modo, Semilla, 2);
+			ASSERT_NE(PC->Curso(), nullptr);
+			M.Modo->Dia = 0;
+			EXPECT_EQ(PC->FechaDeJuego(), (FechaCivil{27, 7, 1996})) << int(Modo) << " " << Semilla;
+			M.Modo->Dia = 158;
+			EXPECT_EQ(PC->FechaDeJuego(), (FechaCivil{1, 1, 1997})) << int(Modo) << " " << Semilla;
+			// On day 3 the save and the company founded that day name the same date.
+			M.Modo->Dia = 3;
+			EXPECT_NE(PC->TextoDePartida().Utf8().find("\nfecha=1996-07-30\n"), std::string::npos) << int(Modo) << " " << Semilla;
+			PC->Vida.Empresa = {};
+			PC->Vida.Dinero = 40000;
+			PC->OrdenDeEmpresa(TArray<FString>{FString("fundar")});
+			ASSERT_TRUE(PC->Vida.Empresa.Existe);
+			TArray<FString> Lineas;
+			PC->PanelDeEmpresa(Lineas);
+			ASSERT_GT(Lineas.Num(), 0);
+			EXPECT_TRUE(Lineas[0].Utf8().ends_with(" desde el 30 de julio de 1996")) << Lineas[0].Utf8();
+		}
+}
+
 TEST(Controlador, TheMenuStopsTheStepsPastTheFieldOfViewAndTheStartCardCloses)
 {
 	MundoDePrueba M;

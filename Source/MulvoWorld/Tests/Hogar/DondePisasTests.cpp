@@ -26,13 +26,13 @@ TEST(DondePisas, TheLineNamesTheUseAndTheOwnerAndTurnsMineFromTheDeedDay)
 		bVisto[F.Dueno] = true;
 		Peon->SetActorLocation(Punto);
 		const std::string Dueno = (F.Dueno == DuenoParticular ? "de " : "") + dueno_del_suelo(F);
-		EXPECT_EQ(PC->TextoDeDondePisas(), FString("Pisas: " + std::string(palabra_de_uso(F.Uso)) + ", " + Dueno + " (L)")) << int(F.Dueno);
+		EXPECT_EQ(PC->TextoDeDondePisas(), FString("Pisas: " + std::string(nombre_de_uso_del_suelo(F.Uso)) + ", " + Dueno + " (L)")) << int(F.Dueno);
 		if (F.Dueno != DuenoParticular) continue;
 		// Bought: the player's from the deed day on.
 		PC->Vida.FincasCompradas = {{F.Id, 0, M.Modo->Dia + 1, 100000}};
 		EXPECT_NE(PC->TextoDeDondePisas().Utf8().find(", de "), std::string::npos);
 		PC->Vida.FincasCompradas[0].DiaDeEscritura = M.Modo->Dia;
-		EXPECT_EQ(PC->TextoDeDondePisas(), FString("Pisas: " + std::string(palabra_de_uso(F.Uso)) + ", tuya (L)"));
+		EXPECT_EQ(PC->TextoDeDondePisas(), FString("Pisas: " + std::string(nombre_de_uso_del_suelo(F.Uso)) + ", tuya (L)"));
 		PC->Vida.FincasCompradas.clear();
 	}
 	EXPECT_TRUE(bVisto[DuenoParticular]);

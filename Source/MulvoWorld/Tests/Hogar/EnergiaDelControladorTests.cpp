@@ -1,5 +1,7 @@
 // The own car's energy and the house's in the running game: refuelling, the LPG conversion, charging at
 // home, and the household step's butane and light bill.
+#include "Actores/MulvoObjetoMundo.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/luz_y_butano.h"
@@ -206,4 +208,29 @@ TEST(EnergiaDelControlador, TheButaneManComesOnceFromElevenAndTakesNothingHeCann
 	EXPECT_EQ(C[1], 0);
 	// The four days since Friday were burnt from the bottle in use, in order.
 	EXPECT_EQ(C[2], 22);
+}
+
+// E at a pump: the own car standing within 9 m of it in plan fills up; farther off, or without a car, the pump tells how.
+TEST(EnergiaDelControlador, ThePumpFillsTheCarStandingBesideIt)
+{
+	struct Caso { int32 Fila; double Distancia; bool Reposta; };
+	for (const Caso& C : {Caso{Compacto, 899.0, true}, Caso{Compacto, 901.0, false}, Caso{-1, 0.0, false}})
+	{
+		Partida P(C.Fila);
+		FVector Coche(5000, 5000, 0);
+		if (C.Fila >= 0)
+		{
+			P.PC->AparcarEnCasa();
+			ASSERT_TRUE(P.PC->CocheDelJugador());
+			Coche = P.PC->CocheDelJugador()->GetActorLocation();
+		}
+		AMulvoObjetoMundo* Surtidor = P.M.Mundo->SpawnActor<AMulvoObjetoMundo>(Coche + FVector(C.Distancia, 0, 150), FRotator());
+		Surtidor->Construir(EMulvoObjetoTipo::Surtidor, "Gasolinera", 0, "Sin plomo 95: 121 pts/l.", 9);
+		P.PC->bDialogoAbierto = false;
+		P.PC->UsarObjetoDelMundo(Surtidor);
+		EXPECT_EQ(P.PC->Vida.ListaDeRepostajes.size(), C.Reposta ? 1u : 0u) << C.Distancia;
+		EXPECT_EQ(P.PC->bDialogoAbierto, !C.Reposta) << C.Distancia;
+		if (!C.Reposta) EXPECT_EQ(P.PC->TextoDelDialogo, "Sin plomo 95: 121 pts/l. Trae tu vehiculo junto al surtidor para repostar.");
+		else EXPECT_TRUE(P.Aviso().rfind("Repostas ", 0) == 0) << P.Aviso();
+	}
 }

@@ -131,3 +131,22 @@ TEST(FeedDeAvisosTest, TheQueueOrdersByPriorityAndDropsTheLeastImportant)
 	F.Publicar("partida 4", CategoriaDeAviso::Partida, 0, 1, 0); // the only game notice: itself
 	EXPECT_EQ(Textos(F), "objetivo,dinero,consejo,hecho,hecho 2,hecho 3,");
 }
+
+TEST(FeedDeAvisosTest, InsertingByPriorityPutsMoneyBetweenAPlaceAndADoneNotice)
+{
+	FeedDeAvisos F;
+	F.MaxEnEspera = 4;
+	const auto Aviso = [](CategoriaDeAviso C, const char* T) { return AvisoDelFeed{0, C, T, 0, 1, 1}; };
+	F.InsertarPorPrioridad(Aviso(CategoriaDeAviso::Lugar, "lugar"));
+	F.InsertarPorPrioridad(Aviso(CategoriaDeAviso::Hecho, "hecho"));
+	F.InsertarPorPrioridad(Aviso(CategoriaDeAviso::Partida, "partida"));
+	F.InsertarPorPrioridad(Aviso(CategoriaDeAviso::Dinero, "dinero"));
+	std::string T;
+	for (const AvisoDelFeed& A : F.EnEspera) T += A.Texto + ",";
+	EXPECT_EQ(T, "lugar,dinero,hecho,partida,");
+	// Over capacity with nothing lower than a place: the oldest of the lowest present, the game notice, goes.
+	F.InsertarPorPrioridad(Aviso(CategoriaDeAviso::Lugar, "lugar 2"));
+	T.clear();
+	for (const AvisoDelFeed& A : F.EnEspera) T += A.Texto + ",";
+	EXPECT_EQ(T, "lugar,lugar 2,dinero,hecho,");
+}

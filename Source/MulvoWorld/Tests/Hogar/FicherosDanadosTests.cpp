@@ -1,6 +1,7 @@
 // Damaged and hostile files of the player's: a save edited by a text editor (CR LF) or re-signed
 // with wild values, and settings and controls files with a 1 MB line, cut short or naming a key
 // that does not exist. What can be read is kept; a damaged file is kept aside and not overwritten.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameUserSettings.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -45,53 +46,91 @@ namespace
 	UGameUserSettings& Motor() { return *GEngine->GetGameUserSettings(); }
 }
 
-TEST(FicherosDanados, ASaveWithCrLfLinesIsTakenAndHostileValuesAreBounded)
+namespace
 {
-	MundoDePrueba M;
-	AMulvoPlayerController* PC = ControladorDe(M);
-	ASSERT_NE(PC, nullptr);
-	PC->Vida.Dinero = 123456;
-	const std::string Cuerpo = SinFirma(PC->TextoDePartida().Utf8());
+	// A test world and the body of its save, with some money to see it read back.
+	struct PartidaDePrueba
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		std::string Cuerpo;
+		PartidaDePrueba()
+		{
+			if (!PC) return;
+			PC->Vida.Dinero = 123456;
+			Cuerpo = SinFirma(PC->TextoDePartida().Utf8());
+		}
+	};
+	constexpr const char* EmpresaDePrueba = "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0";
+}
 
+TEST(FicherosDanados, ASaveWithCrLfLinesIsTaken)
+{
+	PartidaDePrueba P;
+	ASSERT_NE(P.PC, nullptr);
 	// A text editor's CR LF: read as LF, signature and all.
 	std::string Crlf;
-	for (char C : firmar_partida(Cuerpo)) Crlf += C == '\n' ? std::string("\r\n") : std::string(1, C);
-	PC->Vida.Dinero = 0;
-	ASSERT_TRUE(PC->LeerPartida(Crlf));
-	EXPECT_EQ(PC->Vida.Dinero, 123456);
+	for (char C : firmar_partida(P.Cuerpo)) Crlf += C == '\n' ? std::string("\r\n") : std::string(1, C);
+	P.PC->Vida.Dinero = 0;
+	ASSERT_TRUE(P.PC->LeerPartida(Crlf));
+	EXPECT_EQ(P.PC->Vida.Dinero, 123456);
+}
 
+TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
+{
+	PartidaDePrueba P;
+	ASSERT_NE(P.PC, nullptr);
+	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
 	struct Caso { const char* Clave; std::string Valor; std::function<bool(const AMulvoPlayerController&)> Acotado; };
 	const Caso Casos[] = {
-		{"z_mm", "99999999999999999999999", [](const AMulvoPlayerController& P) { return P.PosicionGuardada.ZMm == 20'000'000; }},
-		{"x_mm", "-99999999999999999999999", [](const AMulvoPlayerController& P) { return P.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
-		{"empresa_nombre", std::string(1 << 20, 'n'), [](const AMulvoPlayerController& P) { return P.Vida.Empresa.Nombre == std::string(32, 'n'); }},
+		{"z_mm", "99999999999999999999999", [](const AMulvoPlayerController& C) { return C.PosicionGuardada.ZMm == 20'000'000; }},
+		{"x_mm", "-99999999999999999999999", [](const AMulvoPlayerController& C) { return C.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
+		{"empresa_nombre", std::string(1 << 20, 'n'), [](const AMulvoPlayerController& C) { return C.Vida.Empresa.Nombre == std::string(32, 'n'); }},
 	};
 	// (The day's bound, DiaMaximoDelCurso, is checked by the save variants: a world prepared for a
 	// century of play is too heavy for this table.)
 	for (const Caso& C : Casos)
 	{
-		std::string T = ConValor(Cuerpo, C.Clave, C.Valor);
-		if (std::string(C.Clave) == "empresa_nombre") T = ConValor(T, "empresa", "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0");
-		ASSERT_TRUE(PC->LeerPartida(firmar_partida(T))) << C.Clave;
-		EXPECT_TRUE(C.Acotado(*PC)) << C.Clave;
+		std::string T = ConValor(P.Cuerpo, C.Clave, C.Valor);
+		if (std::string(C.Clave) == "empresa_nombre") T = ConValor(T, "empresa", EmpresaDePrueba);
+		ASSERT_TRUE(P.PC->LeerPartida(firmar_partida(T))) << C.Clave;
+		EXPECT_TRUE(C.Acotado(*P.PC)) << C.Clave;
+		// Placed 20 km up, the player has the ground round him built at once and the thousands of cells
+		// such a height sees left to the frames after (building them all at once took gigabytes).
+		if (std::string(C.Clave) == "z_mm")
+		{
+			EXPECT_LE(GM.CeldasResidentes.size(), 17u * 17u);
+			EXPECT_GT(GM.CeldasPendientes, 0);
+		}
 	}
+}
 
-	// 100,000 copies of a list line: the list keeps what a game makes, and the text stays small.
-	std::string Muchas = ConValor(Cuerpo, "empresa", "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0");
+TEST(FicherosDanados, AHundredThousandListLinesKeepWhatAGameMakes)
+{
+	PartidaDePrueba P;
+	ASSERT_NE(P.PC, nullptr);
+	std::string Muchas = ConValor(P.Cuerpo, "empresa", EmpresaDePrueba);
 	for (int32 I = 0; I < 100000; ++I) Muchas += "emp_negocio=1,6,99,0,2,0,45,46,0,0,60000,0,4000000,70,450,1,2,3,4,5,6,0\n";
 	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(2000 + I) + ",240,0,1,0,0,0,1000,1,7,0,0,0\n";
-	ASSERT_TRUE(PC->LeerPartida(firmar_partida(Muchas)));
-	EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), 100u);
-	EXPECT_LE(PC->Vida.Registro.Bienes.size(), 1000u);
+	ASSERT_TRUE(P.PC->LeerPartida(firmar_partida(Muchas)));
+	EXPECT_EQ(P.PC->Vida.Empresa.Negocios.size(), 100u);
+	EXPECT_LE(P.PC->Vida.Registro.Bienes.size(), 1000u);
+	// And the next save stays small.
+	EXPECT_LT(P.PC->TextoDePartida().Utf8().size(), 400000u);
+}
 
-	// A field that is no finite number refuses the whole file: nothing changes.
+TEST(FicherosDanados, AFieldThatIsNoFiniteNumberRefusesTheSave)
+{
+	PartidaDePrueba P;
+	ASSERT_NE(P.PC, nullptr);
+	AMulvoPlayerController* PC = P.PC;
 	const std::string Antes = SinFirmaNiHora(PC->TextoDePartida().Utf8());
 	for (const char* Valor : {"nan", "1,2,3,inf,5,6,0,0,9", "-Infinity"})
-		EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(Cuerpo, "piso", Valor)))) << Valor;
-	EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(Cuerpo, "hora", "nan"))));
+		EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(P.Cuerpo, "piso", Valor)))) << Valor;
+	EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(P.Cuerpo, "hora", "nan"))));
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), Antes);
 	// A world may still be called so.
-	EXPECT_TRUE(PC->LeerPartida(firmar_partida(ConValor(Cuerpo, "nombre", "nan"))));
+	EXPECT_TRUE(PC->LeerPartida(firmar_partida(ConValor(P.Cuerpo, "nombre", "nan"))));
 }
 
 TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
@@ -101,8 +140,7 @@ TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
 	ASSERT_NE(PC, nullptr);
 	const std::string Ruta = ruta_de_partida_local().Utf8();
 	const std::string T = PC->TextoDePartida().Utf8();
-	// The back half of a save (no tag), and a save with a value that is no number.
-	for (const std::string& Danada : {T.substr(T.size() / 2), ConValor(T, "piso", "nan")})
+	for (const std::string& Danada : {T.substr(0, T.size() / 2), firmar_partida(ConValor(SinFirma(T), "piso", "nan"))})
 	{
 		fs::remove(Ruta + ".rechazada");
 		Escribir(Ruta, Danada);

@@ -57,7 +57,7 @@ TEST(LugarDelJugador, TheSituationWaitsBeforeItChanges)
 	SituacionEstable S;
 	sostener_situacion(S, SitTaxi, 7.0);
 	EXPECT_EQ(S.Situacion, SitTaxi);
-	EXPECT_EQ(S.Anterior, SitCalle);
+	EXPECT_EQ(S.SituacionAnterior, SitCalle);
 	EXPECT_EQ(S.Cambio, 7.0);
 }
 

@@ -26,6 +26,17 @@ namespace
 	};
 }
 
+TEST(ManosDelControlador, TheLoadInTheHandsIsAKnownKindWithACount)
+{
+	Manos T;
+	struct Caso { uint8 Cosa; int32 Cantidad; CosaYCantidad Carga; };
+	for (const Caso& C : {Caso{7, 3, {0, 0}}, Caso{3, 0, {0, 0}}, Caso{2, -4, {0, 0}}, Caso{0, 5, {0, 0}}, Caso{5, 2, {5, 2}}})
+	{
+		T.PC->Vida.ManoCosa = C.Cosa, T.PC->Vida.ManoCantidad = C.Cantidad;
+		EXPECT_EQ(T.PC->CargaEnLaMano(), C.Carga) << int32(C.Cosa) << " " << C.Cantidad;
+	}
+}
+
 TEST(ManosDelControlador, PickingUpTakesWhatTheHandsHold)
 {
 	Manos T;

@@ -27,13 +27,13 @@ TEST(ManosDelExplorador, TheLoadIsHeldUpBetweenTheHandsAndTurnsWhileItsCardIsOpe
 	Partida T;
 	ASSERT_TRUE(T.E);
 	T.PC->Vida.VaciarLaMano();
-	T.PC->ActualizarManos();
+	T.PC->ActualizarCuerpo(0.f);
 	EXPECT_FALSE(T.E->GetManoI()->IsVisible());
 	EXPECT_FALSE(T.E->GetCargaEnMano()->IsVisible());
 
 	// Two stones: the hands come up and the stones sit between them, a little lower.
 	T.PC->PonerEnLaMano(3, 2);
-	T.PC->ActualizarManos();
+	T.PC->ActualizarCuerpo(0.f);
 	EXPECT_TRUE(T.E->GetManoI()->IsVisible());
 	EXPECT_TRUE(T.E->GetCargaEnMano()->IsVisible());
 	EXPECT_EQ(T.E->CantidadMostrada, 2);
@@ -42,23 +42,20 @@ TEST(ManosDelExplorador, TheLoadIsHeldUpBetweenTheHandsAndTurnsWhileItsCardIsOpe
 
 	// The card of the load: it turns before the eyes until the card is closed.
 	T.PC->VerFichaDeLaMano();
-	T.PC->ActualizarManos();
+	T.PC->ActualizarCuerpo(0.f);
 	EXPECT_TRUE(T.E->CargaGirando);
 	EXPECT_EQ(T.E->GetCargaEnMano()->GetRelativeLocation(), FVector(45, 0, -18));
 	T.PC->bDialogoAbierto = false;
 	T.PC->ActualizarAsa();
-	T.PC->ActualizarManos();
+	T.PC->ActualizarCuerpo(0.f);
 	EXPECT_FALSE(T.E->CargaGirando);
 
-	// Four logs (10 kg) and six (15 kg): the heavy load is held lower, with both hands.
-	T.PC->Vida.VaciarLaMano();
-	T.PC->PonerEnLaMano(1, 4);
-	T.PC->ActualizarManos();
-	const double Ligera = T.E->GetManoI()->GetRelativeLocation().Z;
+	// Six logs at rest: the full hands' rest pose, the load drawn with all six.
 	T.PC->Vida.VaciarLaMano();
 	T.PC->PonerEnLaMano(1, 6);
-	T.PC->ActualizarManos();
-	EXPECT_LT(T.E->GetManoI()->GetRelativeLocation().Z, Ligera);
+	T.PC->ActualizarCuerpo(0.f);
+	EXPECT_EQ(T.E->GetManoI()->GetRelativeLocation(), FVector(55, -16, -24));
+	EXPECT_EQ(T.E->GetManoD()->GetRelativeLocation(), FVector(55, 16, -24));
 	EXPECT_EQ(T.E->CantidadMostrada, 6);
 }
 

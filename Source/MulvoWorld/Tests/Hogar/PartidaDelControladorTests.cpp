@@ -143,9 +143,11 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		Ruta = PC->PuntosDeRuta, Vuelo = PC->Vuelo, Saltos = PC->Saltos, Maquinista = PC->Maquinista;
 	}
 	// The rest block follows its rows in order, no key stands outside the format, and the text
-	// ends with its last row and one line feed.
+	// ends with its last row, then the closing line and one line feed.
 	{
-		std::istringstream Lineas(Primero);
+		const size_t Cierre = Primero.rfind("\nfin=");
+		ASSERT_NE(Cierre, std::string::npos);
+		std::istringstream Lineas(Primero.substr(0, Cierre + 1));
 		std::string Linea, Ultima;
 		int Fila = 0;
 		std::getline(Lineas, Linea);
@@ -340,8 +342,8 @@ TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
 	ASSERT_NE(PC, nullptr);
 	const std::string Antes = SinFirmaNiHora(PC->TextoDePartida().Utf8());
 	std::string T = PC->TextoDePartida().Utf8();
-	// The back half of a text (no tag), and a text with an unknown mode: both refused before anything is applied.
-	EXPECT_FALSE(PC->LeerPartida(T.substr(T.size() / 2)));
+	// Cut, and a signed text with an unknown mode: both refused before anything is applied.
+	EXPECT_FALSE(PC->LeerPartida(T.substr(0, T.size() / 2)));
 	std::string Sin = T.substr(0, T.rfind("fin="));
 	const size_t Modo = Sin.find("\nmodo=");
 	ASSERT_NE(Modo, std::string::npos);
@@ -428,9 +430,9 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo");    // no name in the file
 }
 
-// A save ends with its last row; an older one still closes with "fin=": both load alike, and
-// the back half of a text (no tag) is refused.
-TEST(PartidaDelControlador, ASaveWithOrWithoutTheOldClosingLineLoads)
+// A save is whole only with its closing line: the same text without it, and a text cut after
+// half its lines (a line boundary, so nothing looks broken), are refused and change nothing.
+TEST(PartidaDelControlador, ASaveLoadsOnlyWithItsClosingLine)
 {
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
@@ -439,24 +441,26 @@ TEST(PartidaDelControlador, ASaveWithOrWithoutTheOldClosingLineLoads)
 	PC->Vida.Dinero = 123456;
 	M.Modo->Dia = 9;
 	const std::string T = PC->TextoDePartida().Utf8();
-	ASSERT_EQ(T.find("\nfin="), std::string::npos);
+	const size_t Cierre = T.rfind("\nfin=");
+	ASSERT_NE(Cierre, std::string::npos);
+	ASSERT_EQ(T.find('\n', Cierre + 1), T.size() - 1); // the closing line is the last one
 	const std::vector<Bien> Bienes = PC->Vida.Registro.Bienes;
 	size_t Mitad = 0;
 	for (int N = int(std::count(T.begin(), T.end(), '\n')) / 2; N > 0; --N) Mitad = T.find('\n', Mitad) + 1;
 	const struct { std::string Texto; bool bCarga; } Casos[] = {
 		{T, true},
-		{mulvo::escena::firmar_partida(T), true},
-		{T.substr(Mitad), false},
+		{T.substr(0, Cierre + 1), false},
+		{T.substr(0, Mitad), false},
 	};
 	for (const auto& C : Casos)
 	{
 		PC->Vida.Dinero = 7;
 		PC->DiaGuardado = 0;
 		PC->Vida.Registro.Bienes.clear();
-		EXPECT_EQ(PC->LeerPartida(C.Texto), C.bCarga) << C.Texto.substr(0, 40);
-		if (!C.bCarga) continue;
-		EXPECT_EQ(PC->Vida.Dinero, 123456);
-		EXPECT_EQ(PC->DiaGuardado, 9);
-		EXPECT_EQ(PC->Vida.Registro.Bienes, Bienes);
+		EXPECT_EQ(PC->LeerPartida(C.Texto), C.bCarga) << C.Texto.substr(C.Texto.size() - 40);
+		EXPECT_EQ(PC->Vida.Dinero, C.bCarga ? 123456 : 7);
+		EXPECT_EQ(PC->DiaGuardado, C.bCarga ? 9 : 0);
+		if (C.bCarga) EXPECT_EQ(PC->Vida.Registro.Bienes, Bienes);
+		else EXPECT_TRUE(PC->Vida.Registro.Bienes.empty());
 	}
 }

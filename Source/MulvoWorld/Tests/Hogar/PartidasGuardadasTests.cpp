@@ -27,6 +27,7 @@ TEST(PartidasGuardadasTest, TheHeaderScan)
 	EXPECT_EQ(E.Hechos, 3);
 	EXPECT_EQ(E.ObjetivosTotal, 12);
 	EXPECT_TRUE(E.FechaValida);
+	EXPECT_EQ(E.Fecha, (FechaCivil{5, 9, 1996})) << "the date of day 40, not the one written";
 	// Both shown cleaned: blanks trimmed and collapsed, at most 32 characters.
 	EXPECT_EQ(E.Lugar, "Ronda la Vieja de la Serrania de");
 
@@ -39,6 +40,8 @@ TEST(PartidasGuardadasTest, TheHeaderScan)
 		{"mulvo.save.v2\nfecha=1996-13-01\n", true, false},
 		{"mulvo.save.v2\nfecha=19960101\n", true, false},
 	};
+	// A save written when the start was drawn from the seed lists the date of its day.
+	EXPECT_EQ(leer_cabecera_de_partida("", "mulvo.save.v2\ndia=3\nfecha=1996-10-29\n").Fecha, (FechaCivil{30, 7, 1996}));
 	for (const auto& C : Casos)
 	{
 		const EntradaDePartida F = leer_cabecera_de_partida("", C.Texto);

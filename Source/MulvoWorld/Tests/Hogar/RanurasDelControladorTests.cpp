@@ -115,9 +115,8 @@ TEST(RanurasDelControlador, SaveSaveAsOpenAndDelete)
 	EXPECT_FALSE(PC->bPartidaEmpezada);
 	EXPECT_TRUE(TieneLinea(Leer(ruta_de_partida_local()), "dinero=1234"));
 
-	// A damaged slot (an old closing line that does not match) is refused and left where it is; the
-	// running world keeps its name and slot.
-	std::ofstream(ruta_de_partida("rota").Utf8(), std::ios::binary) << Slot + "fin=1,2\n";
+	// A damaged slot is refused and left where it is; the running world keeps its name and slot.
+	std::ofstream(ruta_de_partida("rota").Utf8(), std::ios::binary) << Slot.substr(0, Slot.size() / 2);
 	EXPECT_FALSE(PC->AbrirRanura("rota"));
 	EXPECT_EQ(PC->MensajeDelMenu, "No se pudo abrir esa partida: el fichero no se entiende.");
 	EXPECT_EQ(PC->RanuraActual, "casa-de-campo");
@@ -131,7 +130,7 @@ TEST(RanurasDelControlador, SaveSaveAsOpenAndDelete)
 	EXPECT_TRUE(PC->RanuraActual.IsEmpty());
 	EXPECT_FALSE(PC->bGuardadaAlguna);
 	EXPECT_EQ(PC->MensajeDelMenu, "Partida borrada: «Casa de campo»");
-	// The damaged slot is still listed: the list goes by the tag alone.
+	// The cut slot is still listed: the list goes by the tag alone.
 	EXPECT_EQ(PC->Partidas.size(), 2u);
 	EXPECT_EQ(indice_de_partida(PC->Partidas, "casa-de-campo"), -1);
 }
@@ -265,8 +264,8 @@ TEST(RanurasDelControlador, ARefusedRunningSaveThatCannotBeSetAsideIsNotOverwrit
 	// Every name beside it taken: the refused file cannot be moved.
 	const std::string Ruta = ruta_de_partida_local().Utf8();
 	fs::create_directories(fs::path(Ruta).parent_path());
-	const std::string Danada = "mulvo.save.v2\nnombre=Vieja\ndinero=77\nfin=1,2\n";
-	std::ofstream(Ruta, std::ios::binary) << Danada;
+	const std::string Cortada = "mulvo.save.v2\nnombre=Vieja\ndinero=77\n";
+	std::ofstream(Ruta, std::ios::binary) << Cortada;
 	std::ofstream(Ruta + ".rechazada");
 	for (int N = 2; N < 1000; ++N) std::ofstream(Ruta + ".rechazada." + std::to_string(N));
 	MundoDePrueba M;
@@ -280,5 +279,5 @@ TEST(RanurasDelControlador, ARefusedRunningSaveThatCannotBeSetAsideIsNotOverwrit
 	PC->DarDinero(5);
 	EXPECT_TRUE(PC->GuardarEnRanura("Nueva"));
 	EXPECT_TRUE(PC->AvisoActual.StartsWith("Ahora tienes")) << PC->AvisoActual.Utf8();
-	EXPECT_EQ(Leer(FString(Ruta)), Danada);
+	EXPECT_EQ(Leer(FString(Ruta)), Cortada);
 }

@@ -99,12 +99,12 @@ TEST(RutaDelMapa, ArrivalAtFortyMetresAndTheRouteWithoutAnObjective)
 	PC->HoraDeLaRuta = -1e12;
 	PC->ActualizarRutaDelMapa(nullptr, 0, 0);
 	EXPECT_EQ(PC->TrazadoDeRuta, (Puntos{{0, 0}, {1e6, 0}, {1e6, 2e6}}));
-	EXPECT_EQ(PC->RutaDeCarta, PC->TrazadoDeRuta);
+	EXPECT_EQ(PC->RestoDeRuta, PC->TrazadoDeRuta);
 	EXPECT_DOUBLE_EQ(PC->DistanciaRestante, 3.0);
 	EXPECT_FALSE(PC->RutaAlObjetivo);
 	// Half way along the first leg the part ahead starts at the player's foot on it.
 	PC->ActualizarRutaDelMapa(nullptr, 500000, 1000);
-	EXPECT_EQ(PC->RutaDeCarta, (Puntos{{500000, 0}, {1e6, 0}, {1e6, 2e6}}));
+	EXPECT_EQ(PC->RestoDeRuta, (Puntos{{500000, 0}, {1e6, 0}, {1e6, 2e6}}));
 	EXPECT_DOUBLE_EQ(PC->DistanciaRestante, 2.5);
 	// Left more than 120 m behind, the route is worked out again on a worker from where the player
 	// stood, and taken a quarter of a second of running time later: the old polyline stays until then.
@@ -120,7 +120,7 @@ TEST(RutaDelMapa, ArrivalAtFortyMetresAndTheRouteWithoutAnObjective)
 	PC->BorrarRutaDelMapa();
 	PC->ActualizarRutaDelMapa(nullptr, 500000, 1000);
 	EXPECT_TRUE(PC->TrazadoDeRuta.empty());
-	EXPECT_TRUE(PC->RutaDeCarta.empty());
+	EXPECT_TRUE(PC->RestoDeRuta.empty());
 	EXPECT_EQ(PC->DistanciaRestante, 0.0);
 	EXPECT_FALSE(PC->RutaSucia);
 }

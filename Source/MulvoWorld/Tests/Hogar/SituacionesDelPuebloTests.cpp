@@ -57,7 +57,7 @@ TEST(SituacionesDelPueblo, ForecastHasADayPerLineWithinItsLimits)
 	ASSERT_GE(D, 0);
 	const std::vector<std::string> De = lineas_del_tiempo(7, D, (200 + D) % 365, 0);
 	const Encargo E = encargos_del_dia(7, D, (200 + D) % 365).front();
-	EXPECT_NE(De[0].find(" | " + std::string(quien_lo_pide(E)) + ": " + std::string(nombre_de_encargo(E.tipo))), std::string::npos) << De[0];
+	EXPECT_NE(De[0].find(" | " + std::string(Situacion::QuienLoPide(E)) + ": " + std::string(nombre_de_encargo(E.tipo))), std::string::npos) << De[0];
 }
 
 TEST(SituacionesDelPueblo, StintsCountUpAndTheLastOnePaysOnce)

@@ -46,16 +46,15 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 		{"mulvo.save\n", MotivoDeRechazo::Ajeno},
 		{"mulvo.save.v1\nmodo=1\n", MotivoDeRechazo::Antiguo},
 		{firmar_partida("mulvo.save.v3\nmodo=1\n"), MotivoDeRechazo::Antiguo},
-		// A save ends with its last row; an old closing line cut short is no closing line.
-		{Cuerpo, MotivoDeRechazo::Ninguno},
-		{Firmado.substr(0, Cuerpo.size() + 2), MotivoDeRechazo::Ninguno},
+		{Cuerpo, MotivoDeRechazo::Cortado},
+		{Firmado.substr(0, Cuerpo.size() + 2), MotivoDeRechazo::Cortado},
 		{Firmado.substr(0, Firmado.size() - 3), MotivoDeRechazo::Danado},
 		{Volteado, MotivoDeRechazo::Danado},
 		{Cambiada, MotivoDeRechazo::Danado},
-		{ConMas, MotivoDeRechazo::Ninguno}, // an old closing line before the end is an unknown key
+		{ConMas, MotivoDeRechazo::Cortado},
 		{Firmado + "\n", MotivoDeRechazo::Danado}, // bytes after the closing line were not signed
 		{Crlf, MotivoDeRechazo::Ninguno}, // an editor's CR LF reads as LF
-		{"MULVO.SAVE.V2x\n", MotivoDeRechazo::Ninguno},
+		{"MULVO.SAVE.V2x\n", MotivoDeRechazo::Cortado},
 	};
 	for (const auto& Caso : Casos)
 	{
@@ -66,9 +65,10 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 	// A tag with a 14th character and the tag in capitals are saves; re-signing makes them valid.
 	EXPECT_TRUE(comprobar_partida(firmar_partida("mulvo.save.v23\nmodo=1\n")).Valida());
 	EXPECT_TRUE(comprobar_partida(firmar_partida("MULVO.SAVE.V2\nmodo=1\n")).Valida());
+	EXPECT_STREQ(texto_del_rechazo(MotivoDeRechazo::Cortado), "el fichero esta cortado");
 }
 
-TEST(TextoDePartidaTest, RandomDamageUnderAnOldClosingLineNeverPasses)
+TEST(TextoDePartidaTest, RandomDamageNeverPasses)
 {
 	const std::string Firmado = firmar_partida(Cuerpo + std::string(200, 'x') + "\n");
 	std::mt19937 Azar(7);
@@ -83,12 +83,9 @@ TEST(TextoDePartidaTest, RandomDamageUnderAnOldClosingLineNeverPasses)
 		case 2: T.insert(Azar() % T.size(), 1, char(Azar() % 256)); break;
 		case 3: T.erase(Azar() % T.size(), 1 + Azar() % 20); break;
 		}
-		// While the old closing line still ends the text it guards it: only its line feed may go.
+		// Only the closing line feed may go: nothing of the content is lost with it.
 		const bool bMismo = T == Firmado || T + "\n" == Firmado;
-		const size_t Corte = T.find_last_not_of('\n');
-		const size_t Inicio = Corte == std::string::npos ? 0 : T.rfind('\n', Corte);
-		const bool bConCierre = T.compare(Inicio == std::string::npos ? 0 : Inicio + 1, 4, "fin=") == 0;
-		if (bConCierre && comprobar_partida(T).Valida() && !bMismo) { ++Aceptadas; ADD_FAILURE() << I << ": " << T; }
+		if (comprobar_partida(T).Valida() && !bMismo) { ++Aceptadas; ADD_FAILURE() << I << ": " << T; }
 	}
 	EXPECT_EQ(Aceptadas, 0);
 }

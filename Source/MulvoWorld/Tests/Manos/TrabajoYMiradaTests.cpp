@@ -81,7 +81,7 @@ namespace
 	{
 		LoMirado E;
 		E.Indice = 7;
-		elegir_lo_mirado(E, OjoQueMira{}, P, Maximo, Alcance);
+		elegir_en_cono(E, OjoQueMira{}, P, Maximo, Alcance);
 		return E;
 	}
 }

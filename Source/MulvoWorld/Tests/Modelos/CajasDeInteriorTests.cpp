@@ -23,19 +23,19 @@ TEST(CajasDeInteriorTest, AnadirCajaSortsTheCorners)
 	EXPECT_EQ(limites(A), (Caja6{-40, -20, 0, 10, 50, 30}));
 	EXPECT_EQ(limites(A), limites(B));
 	EXPECT_TRUE(A.Solida);
-	EXPECT_FALSE(A.Estructura);
+	EXPECT_FALSE(A.DeObra);
 	EXPECT_EQ(A.Mueble, 0);
-	EXPECT_TRUE(A.Parte.empty());
-	L.AnadirCaja(0, 0, 0, 1, 1, 1, 3, {}, 0).Grupo = 2;
-	EXPECT_EQ(L.Cajas.back().Grupo, 2);
+	EXPECT_TRUE(A.Nombre.empty());
+	L.AnadirCaja(0, 0, 0, 1, 1, 1, 3, {}, 0).Capa = 2;
+	EXPECT_EQ(L.Cajas.back().Capa, 2);
 	EXPECT_FALSE(L.Cajas.back().Solida);
 
 	L.NombrarDesde(1, "salon");
-	EXPECT_TRUE(L.Cajas[0].Parte.empty());
-	EXPECT_EQ(L.Cajas[2].Parte, "salon");
+	EXPECT_TRUE(L.Cajas[0].Nombre.empty());
+	EXPECT_EQ(L.Cajas[2].Nombre, "salon");
 	L.NombrarDesde(3, "cocina"); // at the end: nothing
 	L.NombrarDesde(99, "cocina");
-	EXPECT_EQ(L.Cajas[2].Parte, "salon");
+	EXPECT_EQ(L.Cajas[2].Nombre, "salon");
 }
 
 TEST(CajasDeInteriorTest, FurnitureTurnedByQuarterTurns)
@@ -115,7 +115,7 @@ TEST(CajasDeInteriorTest, PieceBounds)
 		ASSERT_EQ(P.size(), 1u) << K.Nombre;
 		EXPECT_EQ(P[0].Mueble, K.Mueble) << K.Nombre;
 		EXPECT_EQ(limites(P[0]), K.Union) << K.Nombre;
-		for (const CajaDeInterior& C : K.L.Cajas) EXPECT_TRUE(C.Solida && !C.Estructura) << K.Nombre;
+		for (const CajaDeInterior& C : K.L.Cajas) EXPECT_TRUE(C.Solida && !C.DeObra) << K.Nombre;
 	}
 	const CajasDeInterior Cocina = cajas_de_cocina(1600);
 	ASSERT_EQ(Cocina.Cajas.size(), 4u);
@@ -171,9 +171,9 @@ TEST(CajasDeInteriorTest, FurnishedDwelling)
 	for (size_t I = 0; I < 3; ++I)
 	{
 		EXPECT_EQ(limites(V.Cajas[I]), Muro[I]) << I;
-		EXPECT_TRUE(V.Cajas[I].Estructura && V.Cajas[I].Solida);
+		EXPECT_TRUE(V.Cajas[I].DeObra && V.Cajas[I].Solida);
 		EXPECT_EQ(V.Cajas[I].Material, 3);
-		EXPECT_TRUE(V.Cajas[I].Parte.empty());
+		EXPECT_TRUE(V.Cajas[I].Nombre.empty());
 	}
 	int32_t Alfombras = 0, Cocina = 0;
 	for (const CajaDeInterior& C : V.Cajas)
@@ -182,17 +182,17 @@ TEST(CajasDeInteriorTest, FurnishedDwelling)
 		{
 			++Alfombras;
 			EXPECT_EQ(limites(C), (Caja6{-1000 + 1600 - 800, -600, 0, -1000 + 1600 + 800, 600, 12}));
-			EXPECT_EQ(C.Parte, "salon");
+			EXPECT_EQ(C.Nombre, "salon");
 		}
-		if (C.Parte == "cocina")
+		if (C.Nombre == "cocina")
 		{
 			++Cocina;
 			EXPECT_EQ(C.Mueble, 0);
 			EXPECT_EQ(C.Pieza, 0);
 			EXPECT_LE(C.Max[1], 2800); // along x against the wall at +y
 		}
-		if (C.Mueble == 4) { EXPECT_EQ(C.Parte, "dormitorio"); }
-		if (C.Mueble == 2) { EXPECT_EQ(C.Parte, "mesa"); }
+		if (C.Mueble == 4) { EXPECT_EQ(C.Nombre, "dormitorio"); }
+		if (C.Mueble == 2) { EXPECT_EQ(C.Nombre, "mesa"); }
 	}
 	EXPECT_EQ(Alfombras, 1);
 	EXPECT_EQ(Cocina, 4);

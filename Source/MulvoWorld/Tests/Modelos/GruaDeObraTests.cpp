@@ -138,7 +138,7 @@ TEST(GruaDeObraTest, LayoutAndPallets)
 	CajasDeInterior C;
 	C.anadir_palet(2, 1000, 2000, 500, 4);
 	ASSERT_EQ(C.Cajas.size(), 6u); // the pallet and five bars
-	for (const CajaDeInterior& B : C.Cajas) EXPECT_TRUE(B.Solida && B.Grupo == 4 && B.Mueble == 0);
+	for (const CajaDeInterior& B : C.Cajas) EXPECT_TRUE(B.Solida && B.Capa == 4 && B.Mueble == 0);
 	EXPECT_EQ(C.Cajas[1].Min[1], 2000 - 240 - 25);
 	EXPECT_EQ(C.Cajas[5].Max[2], 690);
 	C.anadir_palet(0, 0, 0, 0, 0);

@@ -17,7 +17,7 @@ namespace
 	{
 		std::vector<const CajaDeInterior*> R;
 		for (const CajaDeInterior& C : M.Cajas.Cajas)
-			if (C.Parte == Nombre) R.push_back(&C);
+			if (C.Nombre == Nombre) R.push_back(&C);
 		return R;
 	}
 
@@ -30,7 +30,7 @@ namespace
 			for (int32_t E = 0; E < 3; ++E)
 				if (X.Min[E] != Y.Min[E] || X.Max[E] != Y.Max[E]) return false;
 			if (X.Material != Y.Material || X.Color.R != Y.Color.R || X.Color.G != Y.Color.G || X.Color.B != Y.Color.B || X.Solida != Y.Solida ||
-			    X.Estructura != Y.Estructura || X.Forma != Y.Forma || X.Parte != Y.Parte)
+			    X.DeObra != Y.DeObra || X.ADosAguas != Y.ADosAguas || X.Nombre != Y.Nombre)
 				return false;
 		}
 		return true;
@@ -41,7 +41,7 @@ namespace
 	{
 		std::vector<std::pair<int64_t, int64_t>> R;
 		for (const CajaDeInterior& C : M.Cajas.Cajas)
-			if (C.Material == 6 && C.Min[0] >= X0 && C.Max[0] <= X1 && C.Min[2] >= Z0 && C.Min[2] < Z1 && C.Parte.empty())
+			if (C.Material == 6 && C.Min[0] >= X0 && C.Max[0] <= X1 && C.Min[2] >= Z0 && C.Min[2] < Z1 && C.Nombre.empty())
 				R.push_back({C.Min[1], C.Max[1]});
 		std::sort(R.begin(), R.end());
 		return R;
@@ -75,7 +75,7 @@ TEST(MuroConHuecos, PiecesFillTheWallAroundItsOpeningsWithoutEmptyPieces)
 			EXPECT_LT(K.Min[2], K.Max[2]) << C.Que;
 			EXPECT_GE(K.Min[0], C.Inicio) << C.Que;
 			EXPECT_LE(K.Max[0], C.Fin) << C.Que;
-			EXPECT_TRUE(K.Solida && K.Estructura) << C.Que;
+			EXPECT_TRUE(K.Solida && K.DeObra) << C.Que;
 		}
 	}
 }
@@ -201,8 +201,8 @@ TEST(Montajes, UnderWorksOnlyTheShellShows)
 		size_t DelCascaron = 0;
 		for (const CajaDeInterior& C : EnObra.Cajas.Cajas)
 		{
-			if (C.Parte == "valla de obra" || C.Parte == "andamio") continue;
-			EXPECT_TRUE(C.Estructura) << nombre_de_tipo_de_edificio(Tipo) << " " << C.Parte;
+			if (C.Nombre == "valla de obra" || C.Nombre == "andamio") continue;
+			EXPECT_TRUE(C.DeObra) << nombre_de_tipo_de_edificio(Tipo) << " " << C.Nombre;
 			++DelCascaron;
 		}
 		EXPECT_GT(DelCascaron, 0u);
@@ -320,6 +320,6 @@ TEST(MontajeDeObra, TheCraneAndMachinesGoAtTheEndWhileFenceAndHutStay)
 	montaje_de_obra(M, 5, 999);
 	const int64_t H = medidas_de_la_obra(5).AltoDeGrua;
 	EXPECT_EQ(Parte(M, "pluma de la grua").front()->Min[2], H);
-	EXPECT_EQ(Parte(M, "pluma de la grua").front()->Grupo, 1);
+	EXPECT_EQ(Parte(M, "pluma de la grua").front()->Capa, 1);
 	EXPECT_GT(Parte(M, "tejado").front()->Max[0], 5200);
 }

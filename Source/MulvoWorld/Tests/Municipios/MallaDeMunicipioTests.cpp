@@ -293,3 +293,24 @@ TEST(MallaDeMunicipioTest, ShopFrontsTakeTheirHistoryAndThePlayersPremises)
 	const bool HayVacio = std::any_of(Frentes.begin() + 1, Frentes.end(), [](const LocalSituado* L) { return L->Local.estado == 1; });
 	EXPECT_EQ(Propios[1].clave != 0, HayVacio);
 }
+
+// Standing at the door of any open premises, its signboard (its own name) hangs over the door and
+// faces the street: shop fronts and the premises of the sports halls alike.
+TEST(MallaDeMunicipioTest, EveryOpenPremisesHasItsSignboardOverTheDoor)
+{
+	const prueba::PuebloDePrueba& T = prueba::caberrubia();
+	const MallaMunicipio M = malla_de_municipio(T.M, T.Plan, T.Estado, {}, 0, 0, 80000, 40000, 1, {}, {}, nullptr);
+	int32_t DePabellon = 0;
+	for (const LocalSituado& L : M.Locales)
+	{
+		if (L.Local.estado != 0) continue;
+		DePabellon += L.Local.tipo == 41 || L.Local.tipo == 42;
+		const auto Letrero = std::find_if(M.Rotulos.begin(), M.Rotulos.end(), [&](const RotuloDeTexto& R) {
+			const float DX = R.Posicion.X - L.Posicion.X, DY = R.Posicion.Y - L.Posicion.Y, Z = R.Posicion.Z - L.Posicion.Z;
+			return R.Ficha.Texto == L.Local.nombre && std::hypot(DX, DY) < 40.f && Z > 250.f && Z < 320.f && R.Ancho == 220.f &&
+			       R.Direccion.X * L.Frente.X + R.Direccion.Y * L.Frente.Y > 0.99f;
+		});
+		EXPECT_NE(Letrero, M.Rotulos.end()) << L.Local.nombre << " (" << int(L.Local.tipo) << ")";
+	}
+	EXPECT_GT(DePabellon, 0);
+}

@@ -82,7 +82,11 @@ TEST(PlanDeLaSimulacionTest, RoadCrossingAPlot)
 		{&Este, 11000000, 500000, false},  {&Norte, 3550000, 5000000, true},  {&Norte, 3560000, 5000000, false},
 		{&Diagonal, 3050000, 3050000, true}, {&Diagonal, 3200000, 2900000, false},
 	};
-	for (const Caso& C : Casos) EXPECT_EQ(tramo_cruza_cuadrado(*C.T, C.X, C.Y, 50000.0, 4000.0), C.Cruza) << C.X << "," << C.Y;
+	for (const Caso& C : Casos) EXPECT_EQ(C.T->CruzaCuadrado(C.X, C.Y, 50000.0, 4000.0), C.Cruza) << C.X << "," << C.Y;
+	// A square of half side 1000 on the link from node (0, 0) to node (2, 0), and one far north of it.
+	const TramoDeCarretera Corto{0, 0, 2, 0, 2, 0};
+	EXPECT_TRUE(Corto.CruzaCuadrado(1500000, 500000, 1000, 0));
+	EXPECT_FALSE(Corto.CruzaCuadrado(1500000, 5000000, 1000, 0));
 	EXPECT_EQ(ensanche_de_tramo(Este), 4000.0);
 }
 

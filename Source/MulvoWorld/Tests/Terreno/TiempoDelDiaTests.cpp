@@ -16,7 +16,7 @@ TEST(TiempoDelDiaTest, RulesHoldForEveryDay)
 		for (int32_t Dia = 0; Dia < 2 * 365; ++Dia)
 		{
 			const int32_t C = (Dia + 208) % 365;
-			const TiempoDelDia T = tiempo_base(Semilla, Dia, C);
+			const TiempoDelDia T = tiempo_base_del_dia(Semilla, Dia, C);
 			Situaciones.insert(T.situacion);
 			EXPECT_LE(T.minima, T.maxima - 20);
 			EXPECT_EQ(T.nieve, 0);
@@ -32,7 +32,7 @@ TEST(TiempoDelDiaTest, RulesHoldForEveryDay)
 			if (T.situacion == 5) { EXPECT_TRUE(C < 60 || C >= 300) << C; }
 			if (T.situacion == 3) { EXPECT_GE(T.viento, 55); }
 			else { EXPECT_LT(T.viento, 25); }
-			EXPECT_EQ(T, tiempo_base(Semilla, Dia, C)); // the same day is the same weather
+			EXPECT_EQ(T, tiempo_base_del_dia(Semilla, Dia, C)); // the same day is the same weather
 		}
 	EXPECT_EQ(Situaciones.size(), 6u); // two years of three seeds see every kind of weather
 }
@@ -46,18 +46,18 @@ TEST(TiempoDelDiaTest, SnowLyingIsTheReplayOfTheLastThreeWeeks)
 		int32_t Nieve = 0;
 		for (int32_t M = Dia - 20; M <= Dia; ++M)
 		{
-			const TiempoDelDia B = tiempo_base(42, M, ((C + M - Dia) % 365 + 365) % 365);
+			const TiempoDelDia B = tiempo_base_del_dia(42, M, ((C + M - Dia) % 365 + 365) % 365);
 			if (B.situacion == 4) Nieve += B.precipitacion;
 			Nieve = std::max(Nieve - std::max((B.maxima - 20) / 10, 0), 0);
 		}
-		TiempoDelDia Esperado = tiempo_base(42, Dia, C);
+		TiempoDelDia Esperado = tiempo_base_del_dia(42, Dia, C);
 		Esperado.nieve = Nieve;
 		ASSERT_EQ(tiempo_del_dia(42, Dia, C), Esperado) << Dia;
 		ConNieve += Nieve > 0;
 	}
 	EXPECT_GT(ConNieve, 0);
 	// The first days of all still have three weeks before them, and day of the year 0 wraps to 364.
-	EXPECT_EQ(tiempo_del_dia(42, INT32_MIN, 0).situacion, tiempo_base(42, INT32_MIN, 0).situacion);
+	EXPECT_EQ(tiempo_del_dia(42, INT32_MIN, 0).situacion, tiempo_base_del_dia(42, INT32_MIN, 0).situacion);
 }
 
 TEST(AzarDeTresTest, DrawsInTheUnitInterval)

@@ -134,7 +134,7 @@ TEST(VegetacionTest, AFelledTreeIsNotReplantedButAShrubGrowsBack)
 	const FVegetalEnPunto Visto = F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[1], 0, Origen);
 	ASSERT_TRUE(Visto.bEncontrado);
 	ASSERT_EQ(Visto.Tipo, 0);
-	F.V->TalasHechas.Add(Visto.Id);
+	F.V->ArbolesTalados.Add(Visto.Id);
 	F.V->CargarCelda(M, Origen, {}, &Plantas);
 	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 1);
 	EXPECT_EQ(F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[0], 0, Origen).Tipo, 2);

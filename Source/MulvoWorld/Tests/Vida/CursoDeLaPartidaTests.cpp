@@ -1,5 +1,6 @@
-// The course of a game: its helpers (sine table, heading, calendar), the household,
+// The course of a game: its helpers (sine table, heading), its start date, the household,
 // the phone book and the first-day guide.
+#include "Calendario/fecha_civil.h"
 #include "Celdas/modelo_de_escena.h"
 #include "Vida/curso.h"
 #include "Geo/mezcla_semilla.h"
@@ -8,7 +9,7 @@
 
 using namespace mulvo::escena;
 
-TEST(CursoDeLaPartida, SineHeadingAndDateHelpers)
+TEST(CursoDeLaPartida, SineHeadingAndSeedHelpers)
 {
 	struct Seno { int32_t Angulo, Valor; };
 	for (const Seno S : {Seno{0, 0}, {9000, 1000}, {-9000, -1000}, {4500, 704}, {36000, 0}, {18000, 0}, {27000, -1000}, {13500, 704}})
@@ -16,17 +17,20 @@ TEST(CursoDeLaPartida, SineHeadingAndDateHelpers)
 	struct Rumbo { int64_t Dx, Dy; int32_t Valor; };
 	for (const Rumbo R : {Rumbo{0, 0, 0}, {1, 0, 0}, {-1, 0, 18000}, {0, -1, 27000}, {0, 5, 9000}, {3, 3, 4500}, {-2, -2, 22500}})
 		EXPECT_EQ(rumbo_en_centesimas(R.Dx, R.Dy), R.Valor) << R.Dx << "," << R.Dy;
-	struct Fecha { int32_t DiaDelAno, Mes, Dia; };
-	for (const Fecha F : {Fecha{0, 1, 1}, {59, 2, 29}, {60, 3, 1}, {365, 12, 31}})
-	{
-		int32_t M = 0, D = 0;
-		fecha_del_dia_del_ano(F.DiaDelAno, M, D);
-		EXPECT_EQ(M, F.Mes) << F.DiaDelAno;
-		EXPECT_EQ(D, F.Dia) << F.DiaDelAno;
-	}
 	// The seed mix: two spellings of the same folding agree.
 	const uint64_t A = 77, X = 209, B = 3;
 	EXPECT_EQ(mezcla_semilla(A, X, B), splitmix64(A ^ splitmix64(X) ^ splitmix64(B * GoldenGamma + 0x7F4A7C15ULL)));
+}
+
+TEST(CursoDeLaPartida, EveryCourseStartsOnTheCalendarsDayZero)
+{
+	for (const uint64_t Semilla : {uint64_t(0), uint64_t(1), uint64_t(2), uint64_t(77)})
+		for (uint8_t Modo = 0; Modo <= 4; ++Modo)
+		{
+			const Curso C(nullptr, Modo, Semilla, 2);
+			EXPECT_EQ((FechaCivil{C.DiaInicial, C.MesInicial, C.AnoInicial}), fecha_de_dia(0)) << int(Modo) << " " << Semilla;
+			EXPECT_EQ((FechaCivil{C.DiaInicial, C.MesInicial, C.AnoInicial}), (FechaCivil{27, 7, 1996})) << int(Modo) << " " << Semilla;
+		}
 }
 
 TEST(CursoDeLaPartida, StartKindsDecideMoneyPhoneAndHousehold)

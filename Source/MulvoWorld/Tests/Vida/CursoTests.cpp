@@ -10,7 +10,7 @@ using namespace mulvo::escena;
 
 TEST(DiasDelCurso, WeekendsAreDaysFiveAndSixOfEachWeek)
 {
-	for (const auto& [Dia, Fin] : {std::pair{5, true}, {6, true}, {12, true}, {13, true}, {0, false}, {4, false}, {7, false}, {-2, false}})
+	for (const auto& [Dia, Fin] : {std::pair{5, true}, {6, true}, {12, true}, {13, true}, {0, false}, {4, false}, {7, false}, {-2, true}, {-3, false}})
 		EXPECT_EQ(es_fin_de_semana(Dia), Fin) << Dia;
 }
 
