@@ -21,23 +21,6 @@ namespace mulvo::escena
 		}
 	}
 
-	std::vector<double> filas_de_asientos(const DisposicionDeCabina& Cabina, double XReferencia)
-	{
-		std::vector<double> Filas;
-		const double L = Cabina.LongitudDeCabina;
-		// Fractions of a cabin without length mean nothing; it seats no one.
-		if (!(L > 0)) return Filas;
-		const double Primera = Cabina.Avioneta ? 0.3 : 2.5;
-		const double Limite = 1 - 0.85 * Cabina.FraccionDeCola;
-		for (int32_t I = 0; I < Cabina.Filas; ++I)
-		{
-			const double E = (I * Cabina.PasoDeFilas + Cabina.FraccionDeMorro * L + Primera) / L;
-			if (E > Limite) break;
-			Filas.push_back(XReferencia - E * L);
-		}
-		return Filas;
-	}
-
 	double rumbo_de_salto(int64_t A)
 	{
 		// The magnitude as unsigned is exact for every value, INT64_MIN included.

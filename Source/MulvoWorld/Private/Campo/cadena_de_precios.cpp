@@ -77,9 +77,10 @@ namespace mulvo::escena
 		std::array<std::int32_t, 7> Dias;
 		for (std::size_t I = 0; I < Dias.size(); ++I)
 		{
-			const Tecnologia* T = tecnologia_por_id(101 + I);
-			const std::int32_t D = T ? mercado_de_tecnologia(*T, Tecnologias, {1.0, 0.0, false}).dia_de_venta : -1;
-			Dias[I] = en_el_mercado(D, Dia) ? D : -1;
+			const ReferenciaDeTecnologia Ref{101 + I};
+			Dias[I] = tecnologia_disponible(Tecnologias, Ref, Dia)
+				? mercado_de_tecnologia(*tecnologia_por_id(Ref.id), Tecnologias, {1.0, 0.0, false}).dia_de_venta
+				: -1;
 		}
 		return Dias;
 	}
@@ -112,9 +113,8 @@ namespace mulvo::escena
 		CadenaDelDia R;
 		const std::array<std::int32_t, 7> DiasDeTecnologia = tecnologias_agrarias(Tecnologias, Dia);
 		auto DiaDeVenta = [&](std::uint64_t Id) {
-			const Tecnologia* T = tecnologia_por_id(Id);
-			const std::int32_t D = T ? mercado_de_tecnologia(*T, Tecnologias, {1.0, 0.0, false}).dia_de_venta : -1;
-			return en_el_mercado(D, Dia) ? D : -1;
+			if (!tecnologia_disponible(Tecnologias, ReferenciaDeTecnologia{Id}, Dia)) return -1;
+			return mercado_de_tecnologia(*tecnologia_por_id(Id), Tecnologias, {1.0, 0.0, false}).dia_de_venta;
 		};
 		const std::int32_t Automatizacion = DiaDeVenta(201), Solar = DiaDeVenta(202);
 		const auto Cultivos = cultivos_de_mercado();

@@ -75,6 +75,7 @@ namespace mulvo::escena
 		{
 			Etapa = EtapaNacido;
 			Grados = 0;
+			DiasDeCultivo = 0;
 			EtMaxima = EtReal = NitrogenoAbsorbido = Perdidas = DanoPorCalor = 0;
 		}
 
@@ -121,6 +122,7 @@ namespace mulvo::escena
 		}
 
 		if (!R || Etapa == EtapaSinCultivo || Etapa == EtapaEnReposo) return;
+		++DiasDeCultivo;
 		const double Dd = std::max(T - R->TemperaturaBase, 0.0);
 		if (Etapa == EtapaSembrado && W < 0.25 * C) return; // the seed waits for moisture
 		if (Etapa == EtapaMaduro)
@@ -175,11 +177,23 @@ namespace mulvo::escena
 		Repeticiones = Indice == CultivoAnterior ? Repeticiones + 1 : 0;
 		IndiceDeCultivo = Indice;
 		DiaDeSiembra = Dia;
+		DiasDeCultivo = 0;
 		Grados = 0;
 		EtMaxima = EtReal = NitrogenoAbsorbido = Perdidas = DanoPorCalor = 0;
 		Malogrado = 0;
 		const FichaDeCultivo* R = ficha_de_cultivo(Indice);
 		Etapa = R && R->Grupo == GrupoLenoso ? EtapaEnReposo : EtapaSembrado;
+	}
+
+	std::uint8_t Cultivo::EstadoDeMadurez() const
+	{
+		const FichaDeCultivo* R = Ficha();
+		if (!R || Etapa == EtapaSinCultivo || Etapa == EtapaEnReposo || !(R->GradosMadurez > 0)) return 0;
+		if (Etapa == EtapaMaduro || Grados >= R->GradosMadurez) return 3;
+		const double U = Grados / R->GradosMadurez;
+		if (U < 0.2) return 0;
+		const double Quedan = double(DiasDeCultivo) * (1.0 - U) / U;
+		return Quedan <= 12.5 ? 3 : Quedan <= 25.0 ? 2 : 1;
 	}
 
 	FactoresDeRendimiento Cultivo::FactoresDeRendimiento(std::int32_t Dia) const

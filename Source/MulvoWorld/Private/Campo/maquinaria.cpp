@@ -150,11 +150,11 @@ namespace mulvo::escena
 
 	std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta)
 	{
-		if (Suelo.EstadoDeHumedad() >= SueloMojado || Suelo.Textura == 0) return 2;
+		if (Suelo.EstadoDeMadurez() >= 2 || Suelo.Textura == 0) return 2;
 		return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
 	}
 
-	FigurasDeLabor figuras_con_apero(const ModeloDeMaquina& M, const ModeloDeApero& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)
+	FigurasDeLabor capacidad_con_apero(const ModeloDeMaquina& M, const ModeloDeApero& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)
 	{
 		FigurasDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, A.Modelo == 9);
@@ -191,7 +191,7 @@ namespace mulvo::escena
 		return F;
 	}
 
-	FigurasDeLabor figuras_de_autopropulsada(const ModeloDeMaquina& M, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
+	FigurasDeLabor capacidad_sin_apero(const ModeloDeMaquina& M, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
 	{
 		FigurasDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, false);
@@ -224,9 +224,9 @@ namespace mulvo::escena
 		const ModeloDeApero* A = apero_de_tabla(Apero);
 		if (!(Carga > 0)) Carga = M->Clase == MaquinaPicadora ? 45.0 : Labor == LaborCosechar ? 3.5 : 3.0;
 		FigurasDeLabor F;
-		if (A && M->Clase >= MaquinaCosechadora && M->Clase <= MaquinaRemolachera) F = figuras_de_autopropulsada(*M, Labor, Suelo, Carga, A->Ancho);
-		else if (A) F = figuras_con_apero(*M, *A, Labor, Suelo, Carga);
-		else F = figuras_de_autopropulsada(*M, Labor, Suelo, Carga, 0);
+		if (A && M->Clase >= MaquinaCosechadora && M->Clase <= MaquinaRemolachera) F = capacidad_sin_apero(*M, Labor, Suelo, Carga, A->Ancho);
+		else if (A) F = capacidad_con_apero(*M, *A, Labor, Suelo, Carga);
+		else F = capacidad_sin_apero(*M, Labor, Suelo, Carga, 0);
 		F.LitrosPorHectarea = F.HectareasPorHora > 0 ? F.LitrosPorHora / F.HectareasPorHora : 0.0;
 		const double K = Suelo.EstadoDeHumedad() >= SueloMojado ? 6e-6 : 1.5e-6;
 		F.Compactacion = std::min(((A ? A->Capacidad * 0.5 + A->Masa : 0.0) + M->Masa) * K, 0.3);

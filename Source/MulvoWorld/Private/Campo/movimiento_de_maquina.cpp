@@ -89,8 +89,9 @@ namespace mulvo::escena
 		const VehiculoDeCatalogo Fila = vehiculo_de_maquina(*Maquina);
 		Dinamica = MecanicaDelCoche(Fila, Litros < 0 ? Fila.Deposito : std::int32_t(Litros * 1000.0), -1.0, 0.0);
 		Enganche = enganche_de_maquina(*Maquina, Apero);
-		Figuras = figuras_de_labor(FilaMaquina, Apero ? FilaApero : -1, Labor, Suelo, 0);
-		Firmeza = firmeza_para(Suelo, Labor, Apero && Apero->Modelo == 9);
+		// The figures and the rolling class take the standing crop into account, as the day's plan did.
+		Figuras = figuras_de_labor(FilaMaquina, Apero ? FilaApero : -1, Labor, S, 0);
+		Firmeza = firmeza_para(S, Labor, Apero && Apero->Modelo == 9);
 		Colocar(Px, Py, H);
 	}
 
@@ -176,9 +177,9 @@ namespace mulvo::escena
 		return Dx * F;
 	}
 
-	void MovimientoDeMaquina::Subpaso(const MandoDeMaquina& Mando, double Dt)
+	double MovimientoDeMaquina::Subpaso(const MandoDeMaquina& Mando, double Dt)
 	{
-		if (!Maquina || !(Dt > 0)) return;
+		if (!Maquina || !(Dt > 0)) return 0.0;
 		double Gas = std::clamp(Mando.Acelerador, 0.0, 1.0), Freno = std::clamp(Mando.Freno, 0.0, 1.0);
 		const double Giro = std::clamp(Mando.Volante, -1.0, 1.0);
 		// With the implement in the ground the machine neither backs nor runs past its working speed.
@@ -194,7 +195,7 @@ namespace mulvo::escena
 		if (Maquina->Clase == MaquinaYunta)
 		{
 			// The team walks by itself: as fast as its pull allows, never above 1 m/s, and burns nothing.
-			Tiro = Trabajando() && Apero ? tiro_de_apero(*Apero, Suelo.Textura, std::max(3.6 * std::fabs(VelocidadSuelo), 0.5), Firmeza).first : 0.0;
+			Tiro = Trabajando() && Apero ? traccion_de_apero(*Apero, Suelo.Textura, std::max(3.6 * std::fabs(VelocidadSuelo), 0.5), Firmeza).first : 0.0;
 			const double Limite = std::min(Maquina->Potencia * 1000.0 / std::max(Tiro, 1.0), 1.0);
 			const double Objetivo = Limite * Gas - (Freno > 0.5 && !AperoBajado ? 0.4 : 0.0);
 			const double V = VelocidadSuelo;
@@ -204,8 +205,7 @@ namespace mulvo::escena
 			VelocidadRueda = VelocidadSuelo;
 			Dinamica.Velocidad = VelocidadSuelo * 1000.0;
 			Dinamica.Guinada = H;
-			Desplazar(H, VelocidadSuelo, Dt);
-			return;
+			return Desplazar(H, VelocidadSuelo, Dt);
 		}
 		ActualizarTraccion(std::max(Dinamica.Velocidad * 0.001, 0.0));
 		Mandos.Conducir(TeclasDelCoche{Gas, Freno, Giro}, Dinamica, Entradas, Dt);
@@ -220,14 +220,16 @@ namespace mulvo::escena
 		}
 		VelocidadRueda = Dinamica.Velocidad * 0.001;
 		VelocidadSuelo = VelocidadRueda > 0 ? VelocidadRueda * (1.0 - Patinamiento) : VelocidadRueda;
-		Desplazar(Dinamica.Guinada, VelocidadSuelo, Dt);
+		return Desplazar(Dinamica.Guinada, VelocidadSuelo, Dt);
 	}
+
+	double conducir_maquina(MovimientoDeMaquina& V, const MandoDeMaquina& Mando, double Dt) { return V.Subpaso(Mando, Dt); }
 
 	void MovimientoDeMaquina::Avanzar(const MandoDeMaquina& Mando, double T)
 	{
 		Aviso = {};
 		constexpr double Paso = 1.0 / 240.0;
-		for (double Resto = T; Resto > 1e-9; Resto -= Paso) Subpaso(Mando, std::min(Resto, Paso));
+		for (double Resto = T; Resto > 1e-9; Resto -= Paso) conducir_maquina(*this, Mando, std::min(Resto, Paso));
 	}
 
 	PosturaDelEnganche MovimientoDeMaquina::PosturaDeTrabajo() const

@@ -106,16 +106,28 @@ namespace mulvo::escena::aviacion
 
 	std::vector<double> ventanillas_de_fuselaje(const FormaDeAvion& Forma, double X0)
 	{
-		std::vector<double> X;
-		const double L = Forma.LongitudFuselaje;
-		if (Forma.Ventanillas < 1 || L <= 0) return X;
-		const double Primera = Forma.CabinaLigera != 0 ? 0.3 : 2.5;
-		for (int32_t K = 0; K < Forma.Ventanillas; ++K)
+		const DisposicionDeCabina Cabina{Forma.LongitudFuselaje, Forma.FraccionDeMorro, Forma.FraccionDeCola, Forma.Ventanillas,
+			Forma.PasoDeVentanillas, uint8_t(Forma.CabinaLigera != 0)};
+		return filas_de_asientos(Cabina, X0);
+	}
+}
+
+namespace mulvo::escena
+{
+	std::vector<double> filas_de_asientos(const DisposicionDeCabina& Cabina, double XReferencia)
+	{
+		std::vector<double> Filas;
+		const double L = Cabina.LongitudDeCabina;
+		// Fractions of a cabin without length mean nothing; it seats no one.
+		if (!(L > 0)) return Filas;
+		const double Primera = Cabina.Avioneta ? 0.3 : 2.5;
+		const double Limite = 1 - 0.85 * Cabina.FraccionDeCola;
+		for (int32_t I = 0; I < Cabina.Filas; ++I)
 		{
-			const double A = Forma.FraccionDeMorro * L + Primera + K * Forma.PasoDeVentanillas;
-			if (A / L > 1 - 0.85 * Forma.FraccionDeCola) break;
-			X.push_back(X0 - A);
+			const double E = (I * Cabina.PasoDeFilas + Cabina.FraccionDeMorro * L + Primera) / L;
+			if (E > Limite) break;
+			Filas.push_back(XReferencia - E * L);
 		}
-		return X;
+		return Filas;
 	}
 }

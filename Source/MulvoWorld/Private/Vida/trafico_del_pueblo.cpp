@@ -515,13 +515,22 @@ namespace mulvo::escena
 		return {C.Tramo, C.Directo};
 	}
 
+	SendasDelPueblo sendas_del_pueblo(const std::vector<EjeVia>& Entrada)
+	{
+		SendasDelPueblo S;
+		S.Ejes = enlazar_ejes(Entrada, 500.0);
+		S.Trazado = trazar_cruces_y_tramos(S.Ejes, 500.0, 0.0, 1e18);
+		return S;
+	}
+
 	std::vector<RecorridoDeSer> trafico_del_pueblo(const std::vector<EjeVia>& Entrada, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
 		int32_t Dia)
 	{
 		std::vector<RecorridoDeSer> Todos;
 		if (Entrada.empty()) return Todos;
-		const std::vector<EjeVia> Ejes = enlazar_ejes(Entrada, 500.0);
-		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Ejes, 500.0, 0.0, 1e18);
+		const SendasDelPueblo Sendas = sendas_del_pueblo(Entrada);
+		const std::vector<EjeVia>& Ejes = Sendas.Ejes;
+		const TrazadoDeCalzadas& Trazado = Sendas.Trazado;
 		const std::vector<IncidenciaDeVia> Incidencias = incidencias_del_dia(Entrada, Dia);
 		const std::vector<PeajeEnTramo> Peajes = peajes_en_tramos(Trazado.Tramos, Ejes);
 		Red R{Trazado, Ejes, {}, std::vector<std::vector<double>>(Trazado.Cruces.size()), double(Cx), double(Cy), double(Radio)};

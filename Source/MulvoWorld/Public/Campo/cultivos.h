@@ -115,6 +115,7 @@ namespace mulvo::escena
 		EtapaDeCultivo Etapa = EtapaSinCultivo;
 		double Grados = 0;
 		std::int32_t DiaDeSiembra = 0;
+		std::int32_t DiasDeCultivo = 0; // days of the crop's current cycle (from sowing, or from bud burst for a woody crop)
 		double EtMaxima = 0, EtReal = 0;
 		double NitrogenoAbsorbido = 0;
 		double Perdidas = 0;     // a ripe crop left standing
@@ -128,6 +129,10 @@ namespace mulvo::escena
 
 		double CapacidadDeAgua() const;
 		EstadoDeHumedadDelSuelo EstadoDeHumedad() const;
+		// Ripeness 0-3: 0 with no crop or in the first fifth of its cycle, then 1; 2 in the last 25 days of
+		// the cycle and 3 in its last 12.5 days and once ripe. The days left are those of the crop's own
+		// pace so far (its thermal time over its days of cycle).
+		std::uint8_t EstadoDeMadurez() const;
 		double ExcesoDeAgua() const;
 
 		// One day of soil and crop under the day's weather, with that much irrigation (mm).

@@ -126,13 +126,15 @@ namespace mulvo::escena
 	// The choice that also works on that soil.
 	EquipoDeLabor maquinaria_para_labor(TipoDeLabor Labor, std::int32_t Cultivo, std::int32_t Ano, const struct Cultivo& Suelo, double Limite = 0);
 
-	// The soil's firmness for a labour: 2 on wet, saturated or sandy soil; 1 harrowing or sowing
-	// (but for direct drilling); else 0.
+	// The rolling class of a labour on a field: 2 when its crop is ripening (ripeness 2 or 3) or the
+	// soil is sandy (texture 0); 1 harrowing or sowing (but for direct drilling); else 0.
 	std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta);
-	// The figures of a machine with an implement (tractor and implement model) at a crop load of Carga t/ha.
-	FigurasDeLabor figuras_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
+	// The figures of a machine with an implement (tractor and implement model) at a crop load of Carga t/ha:
+	// the fastest working speed, from the implement's top speed down by 0.25 km/h, that keeps traction
+	// within 0.85 of the rated power.
+	FigurasDeLabor capacidad_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
 	// The figures of a self-propelled machine over Ancho metres (0: its own width).
-	FigurasDeLabor figuras_de_autopropulsada(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho);
+	FigurasDeLabor capacidad_sin_apero(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho);
 	// The working figures of a choice, with fuel per hectare and compaction; Carga 0 takes the labour's default load.
 	FigurasDeLabor figuras_de_labor(std::int32_t Maquina, std::int32_t Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga = 0);
 

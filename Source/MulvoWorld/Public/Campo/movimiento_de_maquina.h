@@ -77,8 +77,8 @@ namespace mulvo::escena
 		void ArrancarMotor();
 		// Runs the vehicle for T seconds in steps of at most 1/240 s; clears the status text first.
 		void Avanzar(const MandoDeMaquina& Mando, double T);
-		// One step of at most 1/240 s.
-		void Subpaso(const MandoDeMaquina& Mando, double Dt);
+		// One step of at most 1/240 s (see conducir_maquina); returns what its Desplazar returned.
+		double Subpaso(const MandoDeMaquina& Mando, double Dt);
 		// The resistance (N) at wheel speed V m/s, stored in the dynamics.
 		double ActualizarTraccion(double V);
 		// Moves along heading H at V m/s for T s; the implement trails on its drawbar.
@@ -89,4 +89,10 @@ namespace mulvo::escena
 
 	// The implement works: lowered, hitched and the machine moving faster than 0.1 m/s.
 	inline bool apero_trabajando(const MovimientoDeMaquina& V) { return V.Trabajando() && V.VelocidadSuelo > 0.1; }
+
+	// One driving step of the machine, at most 1/240 s: with the implement in the ground reversing at a
+	// standstill is held to 0.45 and the throttle to the set working speed; an engine drives through the
+	// car mechanics under the implement's load; the mule team walks by its own pull, never above 1 m/s,
+	// and burns nothing. Returns the result of the step's motion (Desplazar).
+	double conducir_maquina(MovimientoDeMaquina& V, const MandoDeMaquina& Mando, double Dt);
 }

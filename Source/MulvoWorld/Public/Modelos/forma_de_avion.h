@@ -10,6 +10,23 @@
 #include <string_view>
 #include <vector>
 
+namespace mulvo::escena
+{
+	struct DisposicionDeCabina
+	{
+		double LongitudDeCabina = 0;
+		double FraccionDeMorro = 0;
+		double FraccionDeCola = 0;
+		int32_t Filas = 0;
+		double PasoDeFilas = 0;
+		uint8_t Avioneta = 0; // small aircraft: the first row sits nearer the nose
+	};
+
+	// The x of each seat row, from XReferencia aft; no row stands beyond 1 - 0.85 x the
+	// tail fraction of the cabin, and a cabin without length has none.
+	std::vector<double> filas_de_asientos(const DisposicionDeCabina& Cabina, double XReferencia);
+}
+
 namespace mulvo::escena::aviacion
 {
 	enum class MontajeDeMotores : uint8_t { Ninguno = 0, HeliceEnElMorro = 1, HelicesEnLasAlas = 2, ReactoresBajoLasAlas = 3, ReactoresEnLaCola = 4 };
@@ -74,8 +91,8 @@ namespace mulvo::escena::aviacion
 	// 1 in the cylindrical middle, 0.18 at the tail end. The nose wins where the nose and
 	// tail sections overlap.
 	double perfil_de_fuselaje(const FormaDeAvion& Forma, double T);
-	// The x of each side window's centre, front to back, for a nose at X0 (metres): the first
-	// 2.5 m behind the nose section (0.3 m under a light canopy), then one each window pitch,
-	// none past 1 - 0.85 x the tail fraction of the fuselage.
+	// The x of each side window's centre, front to back, for a nose at X0 (metres): one by each
+	// seat row of the fuselage's cabin, the first 2.5 m behind the nose section (0.3 m under a
+	// light canopy), then one each window pitch, none past 1 - 0.85 x the tail fraction.
 	std::vector<double> ventanillas_de_fuselaje(const FormaDeAvion& Forma, double X0);
 }

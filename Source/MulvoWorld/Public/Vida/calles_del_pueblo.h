@@ -44,7 +44,7 @@ namespace mulvo::escena
 		std::vector<ObraDeCalle> Obras; // in the order they were planned
 		std::vector<PlazaDelPlan> Plazas;
 		std::vector<GlorietaDelPlan> Glorietas; // none planned yet
-		std::vector<PosicionDeObjeto> Marcas; // the planner leaves it empty
+		std::vector<PosicionDeObjeto> Marcas; // the planner leaves it empty; the village set-up marks the extension
 		PuntoDelPueblo Arranque;              // where the network starts
 		int32_t Destinos = 0;                 // targets considered
 		int32_t Enlazados = 0;                // targets joined

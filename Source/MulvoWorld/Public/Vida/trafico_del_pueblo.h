@@ -115,6 +115,15 @@ namespace mulvo::escena
 	// Straight (or nothing kept): the straightest or none (-1); else kept number (hash mod count).
 	std::pair<int64_t, uint8_t> elegir_salida(const std::vector<SalidaCandidata>& Candidatos, bool bRecto, uint64_t H);
 
+	// The roads the village's vehicles run on: the axes around the village joined at their junctions
+	// (the axes themselves unchanged) and laid out as carriageways.
+	struct SendasDelPueblo
+	{
+		std::vector<EjeVia> Ejes;
+		TrazadoDeCalzadas Trazado;
+	};
+	SendasDelPueblo sendas_del_pueblo(const std::vector<EjeVia>& Ejes);
+
 	// Every circuit of the day around the centre, from the roads (the same roads, seed and day
 	// always give the same traffic).
 	std::vector<RecorridoDeSer> trafico_del_pueblo(const std::vector<EjeVia>& Ejes, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,

@@ -1,5 +1,6 @@
 #include "Campo/cultivo_de_finca.h"
 #include "Campo/cultivos.h"
+#include "Campo/maquinaria.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +167,37 @@ TEST(CultivosTest, HarvestAndCut)
 	EXPECT_DOUBLE_EQ(Km.Rendimiento, 14.0 * 0.8);
 	EXPECT_DOUBLE_EQ(Km.N, Km.Rendimiento * 24);
 	EXPECT_EQ(M.CultivoAnterior, Maiz);
+}
+
+TEST(CultivosTest, RipenessThroughTheCycleSetsTheRollingClass)
+{
+	// Maize ripens at 1750 degree-days; the days left follow the pace kept so far.
+	struct Caso { int32_t Indice; double Grados; int32_t Dias; uint8_t Madurez; };
+	const Caso Casos[] = {{-1, 0, 0, 0}, {Maiz, 340, 30, 0}, {Maiz, 350, 30, 1}, {Maiz, 875, 60, 1}, {Maiz, 1575, 180, 2},
+		{Maiz, 1662.5, 190, 3}, {Maiz, 1750, 200, 3}};
+	for (const Caso& K : Casos)
+	{
+		Cultivo C;
+		if (K.Indice >= 0) C.Sembrar(K.Indice, 0);
+		C.Grados = K.Grados;
+		C.DiasDeCultivo = K.Dias;
+		if (K.Indice >= 0) C.Etapa = etapa_por_grados(*C.Ficha(), K.Grados);
+		EXPECT_EQ(C.EstadoDeMadurez(), K.Madurez) << K.Grados;
+		// A ripening crop is soft going whatever the labour; so is sand; harrowing and sowing loosen.
+		const uint8_t Rodadura = K.Madurez >= 2 ? 2 : 0;
+		EXPECT_EQ(firmeza_para(C, LaborAlzar, false), Rodadura) << K.Grados;
+	}
+	Cultivo Arena, Mojado;
+	Arena.Textura = 0;
+	Mojado.Agua = 167;
+	EXPECT_EQ(firmeza_para(Arena, LaborAlzar, false), 2);
+	EXPECT_EQ(firmeza_para(Mojado, LaborAlzar, false), 0);
+	EXPECT_EQ(firmeza_para(Cultivo{}, LaborGradear, false), 1);
+	EXPECT_EQ(firmeza_para(Cultivo{}, LaborSembrar, true), 0);
+
+	// The days of the cycle count from sowing, day by day.
+	Cultivo C;
+	C.Sembrar(Maiz, 100);
+	for (int32_t D = 100; D < 110; ++D) C.AvanzarDia(D, {25.0, 0.0, 4.0}, 0.0);
+	EXPECT_EQ(C.DiasDeCultivo, 10);
 }

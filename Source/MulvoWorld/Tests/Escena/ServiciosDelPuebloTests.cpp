@@ -1,11 +1,12 @@
 // The home village's places and services in a started world: the block's site as a place, the
 // streets kept clear around the extension's plots and the dealership, the fence-post rule, the
 // player taken to a spot, the day's prices only with a cooperative, and the village's report right
-// after a day jump.
+// after a day jump, and the mark of the inhabited extension on the street layout.
 #include "mundo_de_prueba.h"
 
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Aldea/ensanche.h"
 #include "Aldea/obra_del_pueblo.h"
 #include "Campo/parcelas.h"
 #include "Consola/MulvoComandos.h"
@@ -16,6 +17,7 @@
 #include "Hogar/precios_de_la_tienda.h"
 #include "RedVial/eje_via.h"
 #include "RedVial/peajes.h"
+#include "Vida/calles_del_pueblo.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +252,35 @@ TEST(ServiciosDelPueblo, AfterADayJumpTheVillageReportSpeaksOfTheNewDay)
 	if (!G.AldeaDelJugador) GTEST_SKIP() << Primera;
 	EXPECT_TRUE(Primera.starts_with("El pueblo en 2006: ")) << Primera;
 	EXPECT_GT(G.CrecimientoDeLaAldea.Poblacion, 0.0) << Primera;
+}
+
+TEST(ServiciosDelPueblo, TheInhabitedExtensionMarksTheStartOfItsStreet)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	G.PrepararElDia(G.Semilla, 0, {});
+	ASSERT_TRUE(G.Ensanche && G.Ensanche->Hallado);
+	ASSERT_GE(G.Ensanche->DiaDePoblado, 0);
+	// A plan with its day of being inhabited gets the mark; one without it (kept by the next build) none.
+	for (const bool bPoblado : {true, false})
+	{
+		if (!bPoblado)
+		{
+			G.Ensanche->DiaDePoblado = -1;
+			G.MontarServiciosDelPueblo();
+		}
+		ASSERT_TRUE(G.ObrasDeCalles);
+		const std::vector<PosicionDeObjeto>& Marcas = G.ObrasDeCalles->Marcas;
+		if (!bPoblado)
+		{
+			EXPECT_TRUE(Marcas.empty());
+			continue;
+		}
+		ASSERT_EQ(Marcas.size(), 1u);
+		EXPECT_EQ(Marcas[0].X, G.Ensanche->SitioX);
+		EXPECT_EQ(Marcas[0].Y, G.Ensanche->SitioY);
+		EXPECT_EQ(Marcas[0].A, 4000);
+		EXPECT_EQ(Marcas[0].B, 12000);
+		EXPECT_EQ(Marcas[0].Indice, G.Ensanche->DiaDePoblado);
+	}
 }
