@@ -74,6 +74,20 @@ TEST(WorldTest, StartsPlayAndTicksTheGameModeFirst)
 	delete W;
 }
 
+TEST(WorldTest, AnActorWithoutANameIsCalledByItsClassAndOrder)
+{
+	UWorld* W = NewObject<UWorld>();
+	FActorSpawnParameters P;
+	P.Name = FName("Puerta");
+	const AContador* A = W->SpawnActor<AContador>();
+	const AContador* B = W->SpawnActor<AContador>();
+	const AActor* C = W->SpawnActor(AContador::StaticClass(), FTransform(), P);
+	EXPECT_EQ(A->GetName().Utf8().rfind("Contador_", 0), 0u) << A->GetName().Utf8();
+	EXPECT_NE(A->GetName(), B->GetName());
+	EXPECT_EQ(C->GetName(), FString("Puerta"));
+	delete W;
+}
+
 TEST(WorldTest, DestroyRemovesAtTheEndOfTheFrameAndWeakPointersNotice)
 {
 	UWorld* W = NewObject<UWorld>();

@@ -21,9 +21,11 @@ AActor* UWorld::SpawnActor(UClass* Clase, const FTransform& T, const FActorSpawn
 	AActor* A = static_cast<AActor*>(Clase->Construir());
 	if (!A) return nullptr;
 	A->AdoptarPor(this);
-	if (!P.Name.IsNone()) A->Rename(P.Name);
-	A->SetOwner(P.Owner);
 	const uint64 Orden = SiguienteOrdenDeActor++;
+	// Without a name of its own an actor is called by its class and spawn order ("MulvoCasa_812"), so
+	// what a query or a log line names can be told apart.
+	A->Rename(P.Name.IsNone() ? FName(Clase->GetName() + "_" + FString::FromInt(int64(Orden))) : P.Name);
+	A->SetOwner(P.Owner);
 	A->IniciarEnMundo(this, Orden);
 	if (A->GetRootComponent()) A->SetActorTransform(T);
 	Actores.Add(A);

@@ -41,6 +41,27 @@ namespace mulvo::consola
 		return std::nullopt;
 	}
 
+	std::optional<uint64> NaturalOUso(const TArray<FString>& Args, int32 I, const char* Uso)
+	{
+		if (!HayArgumento(Args, I))
+		{
+			RehusarOrden("falta un numero", Uso);
+			return std::nullopt;
+		}
+		const std::string T = Args[I].Utf8();
+		uint64 N = 0;
+		bool bBien = !T.empty() && T.size() <= 20;
+		for (size_t K = 0; bBien && K < T.size(); ++K)
+		{
+			const uint64 D = uint64(T[K] - '0');
+			bBien = T[K] >= '0' && T[K] <= '9' && N <= (~uint64(0) - D) / 10;
+			N = N * 10 + D;
+		}
+		if (bBien) return N;
+		RehusarOrden(FString::Printf("\"%s\" no es un numero natural de 64 bits", *Args[I]), Uso);
+		return std::nullopt;
+	}
+
 	std::optional<int32> EnteroOpcionalOUso(const TArray<FString>& Args, int32 I, int32 Defecto, int32 Min, int32 Max, const char* Uso)
 	{
 		return HayArgumento(Args, I) ? EnteroOUso(Args, I, Min, Max, Uso) : std::optional<int32>(Defecto);

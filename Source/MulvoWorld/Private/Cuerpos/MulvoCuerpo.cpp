@@ -360,7 +360,7 @@ void AMulvoCuerpo::PonerCosaLlevada(uint8 Cosa)
 	L->SetVisibility(Cosa != 0, true);
 }
 
-void AMulvoCuerpo::PonerMallaLlevada(const geo::MallaGeo& Malla, float Tiempo)
+void AMulvoCuerpo::MostrarCarga(const geo::MallaGeo& Malla, float Tiempo)
 {
 	UProceduralMeshComponent* L = CrearLlevado();
 	L->SetRelativeLocation(FVector(0.25 * Tamano, 0, 0.6 * Tamano));

@@ -302,7 +302,12 @@ void AMulvoPlayerController::EntregarAlVecino(const std::vector<EncargoDeVecino>
 	// The timed action tries its effect on a copy first: only the last run's result is kept.
 	const std::shared_ptr<Entrega> Hecha = std::make_shared<Entrega>();
 	EmpezarAccion(
-		4, [Encargos, K, Hoy, Hecha](VidaDelJugador& V) { *Hecha = entregar_encargo(V, Encargos, size_t(K), Hoy); }, nullptr,
+		4, [Encargos, K, Hoy, Hecha](VidaDelJugador& V) { *Hecha = entregar_encargo(V, Encargos, size_t(K), Hoy); },
+		// What was handed over is seen in the villager's arms for a while.
+		[this, E, Hecha] {
+			const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
+			if (Hecha->Unidades > 0 && G && G->Vida) G->Vida->CargarAVecino(int32(E.Vecino), E.Cosa, Hecha->Unidades, 25.f);
+		},
 		[this, E, Hecha] {
 			const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 			FString Cuerpo = FString::Printf("%s  (+%d pts por %d %s)", std::string(E.Gracias).c_str(), Hecha->Pesetas, Hecha->Unidades, *NombreDeCosa(E.Cosa));

@@ -26,8 +26,10 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
-			const std::optional<uint64> Semilla = ArgU64Obligatorio(Args, 0);
-			if (!PC || !GM || !Semilla) return;
+			if (!PC || !GM) return;
+			// A word that is not a seed leaves the course and the day as they are.
+			const std::optional<uint64> Semilla = NaturalOUso(Args, 0, "mulvo.Curso 7");
+			if (!Semilla) return;
 			PC->CambiarSemillaDelCurso(*Semilla);
 			GM->PrepararElDia(GM->Semilla, GM->Dia, GM->ObjetosQuitados);
 		}

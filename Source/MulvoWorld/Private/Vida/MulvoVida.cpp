@@ -15,6 +15,7 @@
 #include "Terreno/altura_del_suelo.h"
 #include "Vida/cuerpos_de_vecinos.h"
 #include "Vida/paradas_de_vecino.h"
+#include "Vida/sendas_del_pueblo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -456,7 +457,10 @@ void AMulvoVida::PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Juga
 	TrabajoEnLaObra(I, E, P, Rumbo, Cosa, Dt);
 	if (PasoDeSalida(I, Minuto, Dt, Jugador, P)) return;
 
-	if (!E.Visible || Distancia2(P, Jugador) >= LejosCm2)
+	// A walker on a straight leg through a building is out of sight while inside it, as indoors.
+	const bool bTapado = !Pose.EnParada && V.Clase == 0 && Distancia2(P, Jugador) < LejosCm2 &&
+	                     caminante_dentro_de_edificio(Sitios, Pose.X, Pose.Y);
+	if (!E.Visible || bTapado || Distancia2(P, Jugador) >= LejosCm2)
 	{
 		C->SetActorHiddenInGame(true);
 		E.AlturaValida = 0;

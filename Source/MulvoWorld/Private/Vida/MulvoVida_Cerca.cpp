@@ -109,7 +109,7 @@ void AMulvoVida::CargarAVecino(int32 I, uint8 Clase, int32 Cantidad, float Segun
 {
 	AMulvoCuerpo* C = I >= 0 && I < CuerposSeres.Num() ? CuerposSeres[I] : nullptr;
 	if (!C) return;
-	C->PonerMallaLlevada(mulvo::escena::geo::malla_de_carga(Clase, Cantidad, uint64(I) * 977u), Segundos);
+	C->MostrarCarga(mulvo::escena::geo::malla_de_carga(Clase, Cantidad, uint64(I) * 977u), Segundos);
 	if (size_t(I) < EstadosDeSer.size()) EstadosDeSer[size_t(I)].TiempoDeMirada = std::max(EstadosDeSer[size_t(I)].TiempoDeMirada, 3.f);
 }
 

@@ -9,6 +9,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Geo/azar.h"
 #include "Vida/frase_de_vecino.h"
+#include "Vida/sendas_del_pueblo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,7 +271,9 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 			if (F > 0.0)
 			{
 				Rumbo = std::atan2(B.Y - A.Y, B.X - A.X) * Grados;
-				const double Carril = carril_de_paseo(V.Semilla);
+				// Through a doorway everyone keeps to the entrance line itself.
+				const Punto2 Linea = EscenaDesdePosicion(Pose);
+				const double Carril = punto_libre_de_sitios(Sitios, int64(Linea.X), int64(Linea.Y), 0) ? carril_de_paseo(V.Semilla) : 0.0;
 				Pose += FVector(-(B.Y - A.Y) / F, (B.X - A.X) / F, 0.0) * Carril;
 			}
 			break;
@@ -299,7 +302,9 @@ bool AMulvoVida::PasoDeSalida(int32 I, double M, float Dt, const FVector& Jugado
 	if (S.ConElJugador && !bLlegado && S.Rapidez < 0.05) Rumbo = std::atan2(Jugador.Y - Pose.Y, Jugador.X - Pose.X) * Grados;
 	E.Visible = bVisto;
 	E.Actividad = Actividad;
-	const bool bMostrado = bVisto && Distancia2(Jugador, Pose) < LejosCm2;
+	// Walking, it is out of sight while a straight leg takes it through a building.
+	const Punto2 Aqui = EscenaDesdePosicion(Pose);
+	const bool bMostrado = bVisto && Distancia2(Jugador, Pose) < LejosCm2 && (bLlegado || !caminante_dentro_de_edificio(Sitios, Aqui.X, Aqui.Y));
 	if (!bMostrado || (!E.AlturaValida && TrazasDelFotograma >= TrazasPorFotograma))
 	{
 		C->SetActorHiddenInGame(true);

@@ -2,6 +2,7 @@
 
 #include "Geo/aritmetica.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -99,6 +100,28 @@ namespace mulvo::escena
 		for (const SitioDelPueblo& S : Sitios)
 			if (S.Edificio && S.Contiene(double(X), double(Y), double(Margen))) return false;
 		return true;
+	}
+
+	bool caminante_dentro_de_edificio(const std::vector<SitioDelPueblo>& Sitios, double X, double Y)
+	{
+		const auto Cerca = [X, Y](const PuntoDelPueblo& A, const PuntoDelPueblo& B) {
+			const double Dx = double(B.X - A.X), Dy = double(B.Y - A.Y), L2 = Dx * Dx + Dy * Dy;
+			const double T = L2 > 0.0 ? std::clamp(((X - double(A.X)) * Dx + (Y - double(A.Y)) * Dy) / L2, 0.0, 1.0) : 0.0;
+			return std::hypot(double(A.X) + Dx * T - X, double(A.Y) + Dy * T - Y) <= 300.0;
+		};
+		for (const SitioDelPueblo& S : Sitios)
+		{
+			if (!S.Edificio || !S.Contiene(X, Y, 200.0)) continue;
+			bool bEnLaEntrada = false;
+			PuntoDelPueblo Antes = S.Entrada;
+			for (const PuntoDelPueblo& Q : S.CaminoDeEntrada)
+			{
+				if (Cerca(Antes, Q)) bEnLaEntrada = true;
+				Antes = Q;
+			}
+			if (!bEnLaEntrada) return true;
+		}
+		return false;
 	}
 
 	PuntoDelPueblo punto_del_sitio(const std::vector<SitioDelPueblo>& Sitios, size_t Sitio, uint64_t N)

@@ -21,6 +21,8 @@ namespace mulvo::consola
 	bool SobranArgumentos(const TArray<FString>& Args, int32 Maximo, const char* Uso);
 	// True (and refused) when the engine position is not finite or lies outside the region.
 	bool PosicionFuera(const FVector& P, const FMulvoGlobalCoord& Origen, const char* Uso);
+	// An unsigned 64-bit number written in digits alone (a seed); refused when missing or anything else.
+	std::optional<uint64> NaturalOUso(const TArray<FString>& Args, int32 I, const char* Uso);
 	// A whole integer and nothing else; nullopt otherwise.
 	std::optional<int64> EnteroExacto(const FString& Texto);
 	// The refusal of a position outside the region.

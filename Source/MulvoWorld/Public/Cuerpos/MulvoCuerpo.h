@@ -94,7 +94,7 @@ public:
 	void PelotaEnLaMano(const Postura& P);
 	// Makes the ball on first use and puts it at the bowling hand's joint, 8 cm lower.
 	void ColocarBolaEnLaMano();
-	void PonerMallaLlevada(const mulvo::escena::geo::MallaGeo& Malla, float Tiempo);
+	void MostrarCarga(const mulvo::escena::geo::MallaGeo& Malla, float Tiempo);
 
 	// Imported looks of a vehicle, tried at the end of Construir.
 	bool PonerVehiculoFab(const mulvo::escena::DescripcionDeCuerpo& D);

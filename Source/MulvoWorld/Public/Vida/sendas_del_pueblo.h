@@ -13,6 +13,11 @@ namespace mulvo::escena
 	// True when the point lies inside no building grown by the margin.
 	bool punto_libre_de_sitios(const std::vector<SitioDelPueblo>& Sitios, int64_t X, int64_t Y, int64_t Margen);
 
+	// True when a walker at the point (mm) stands inside a building's box grown by 200 mm (its body would
+	// touch the walls) and not on the line that leads in from its entrance (within 300 mm of it): a
+	// straight leg there crosses walls and is not shown.
+	bool caminante_dentro_de_edificio(const std::vector<SitioDelPueblo>& Sitios, double X, double Y);
+
 	// Where the N-th being at a place stands, so that several at one place spread out.
 	PuntoDelPueblo punto_del_sitio(const std::vector<SitioDelPueblo>& Sitios, size_t Sitio, uint64_t N);
 

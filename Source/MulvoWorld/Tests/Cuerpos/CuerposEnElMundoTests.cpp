@@ -172,7 +172,7 @@ TEST(CuerposEnElMundo, CarriedThingHandOverAndHiddenMeshes)
 	// A hand-over: every call is ignored until its time has run out, then 0 changes nothing.
 	geo::MallaGeo Caja;
 	Caja.Caja({0, 0, 0}, {10, 10, 10}, geo::Blanco);
-	C->PonerMallaLlevada(Caja, 1.f);
+	C->MostrarCarga(Caja, 1.f);
 	EXPECT_EQ(C->CosaLlevada, 0);
 	const uint64 Entrega = L->GetVersion();
 	C->PonerCosaLlevada(4);

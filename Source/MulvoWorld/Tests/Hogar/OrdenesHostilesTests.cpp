@@ -81,6 +81,9 @@ TEST(OrdenesHostiles, NonsenseIsRefusedWithTheUseAndChangesNothing)
 		{"mulvo.Ventas -5", "mulvo.Ventas"},                      {"mulvo.Lanzar nan", "mulvo.Lanzar"},
 		{"mulvo.Lanzar abc", "mulvo.Lanzar"},                     {"mulvo.Bolos abc", "mulvo.Bolos"},
 		{"mulvo.Bolos jugar mas", "mulvo.Bolos"},                 {"mulvo.Bolos tirar nan 0 0 0", "mulvo.Bolos"},
+		{"mulvo.Curso abc", "mulvo.Curso 7"},                     {"mulvo.Curso -3", "mulvo.Curso 7"},
+		{"mulvo.Curso 7x", "mulvo.Curso 7"},                      {"mulvo.Curso 18446744073709551616", "mulvo.Curso 7"},
+		{"mulvo.Curso", "mulvo.Curso 7"},
 	};
 	// Each panel opened once first: a first opening may set things up (the house's keys) and save.
 	for (const char* Panel : {"mulvo.Concesionario", "mulvo.Ferreteria", "mulvo.Cobertizo", "mulvo.Trabajo", "mulvo.Gasolinera", "mulvo.Propiedades",

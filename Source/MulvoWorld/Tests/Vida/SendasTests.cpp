@@ -173,3 +173,25 @@ TEST(PuntoDelSitio, BuildingsSpreadAcrossTheirEntranceSquaresOverTheirBenchGridO
 	EXPECT_EQ(T.X, 50400 + 280);
 	EXPECT_EQ(T.Y, 400);
 }
+
+TEST(CaminanteDentroDeEdificio, OnlyTheEntranceLineLeadsThroughABuilding)
+{
+	// A 10 m building from (0, 0): door in the middle of the south face, the entrance line at x = 5,000
+	// from 2 m out to 2 m in; and an open place beside it.
+	const std::vector<SitioDelPueblo> Sitios = {Edificio(1, 0, 0, 10000, 10000), Abierto(4, 20000, 0, 30000, 10000)};
+	const struct
+	{
+		double X, Y;
+		bool Dentro;
+	} Casos[] = {
+		{5000, 5000, true},    // in the middle, off the entrance line
+		{2000, 1500, true},    // inside, beside the door
+		{5000, 1500, false},   // on the entrance line
+		{5250, 1500, false},   // a lane's width beside it
+		{5400, 1500, true},    // too far beside it: the doorway's wall
+		{-150, 5000, true},    // outside, but the body would touch the wall
+		{-250, 5000, false},   // clear of the wall
+		{25000, 5000, false},  // an open place has no walls
+	};
+	for (const auto& C : Casos) EXPECT_EQ(caminante_dentro_de_edificio(Sitios, C.X, C.Y), C.Dentro) << C.X << ", " << C.Y;
+}
