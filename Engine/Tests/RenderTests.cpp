@@ -157,6 +157,37 @@ TEST(RenderTest, AComponentMadeAtRunTimeIsDrawnOnceRegistered)
 	EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
 }
 
+TEST(RenderTest, AOneSidedMaterialShowsItsOuterFacesAndNothingFromInside)
+{
+	NECESITA_DIBUJO();
+	// The camera sits inside one box and looks at another: both are drawn on both faces by
+	// default; with one face only, the box around the camera vanishes and the far one stays.
+	for (const bool bDosCaras : {true, false})
+	{
+		FEscena E;
+		UMaterialInstanceDynamic* M = MaterialDeColor(FLinearColor(0.9f, 0.02f, 0.02f));
+		M->bDosCaras = bDosCaras;
+		UProceduralMeshComponent* Alrededor = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(0, 0, 0));
+		// Wound with the front faces outward: (C - A) x (B - A) along the normal.
+		auto Volteada = [](FProcMeshSection S) {
+			for (int32 I = 0; I + 2 < S.Indices.Num(); I += 3) std::swap(S.Indices[I + 1], S.Indices[I + 2]);
+			return S;
+		};
+		Alrededor->CrearSeccion(0, Volteada(Caja(FVector(50, 50, 50), FLinearColor::White)));
+		Alrededor->SetMaterial(0, M);
+		UProceduralMeshComponent* Lejos = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 0, 0));
+		Lejos->CrearSeccion(0, Volteada(Caja(FVector(20, 200, 20), FLinearColor::White)));
+		Lejos->SetMaterial(0, M);
+		FImagenBGRA Img;
+		ASSERT_TRUE(E.Dibujar(Img));
+		// Both faces: the inside of the box around the camera (in its own shade) hides everything;
+		// one face: the far box in the sun and the sky around it.
+		EXPECT_EQ(Rojizo(Img.Pixel(80, 60)), !bDosCaras) << bDosCaras;
+		EXPECT_EQ(Celeste(Img.Pixel(80, 100)), !bDosCaras) << bDosCaras;
+		EXPECT_FALSE(bDosCaras && Celeste(Img.Pixel(80, 60)));
+	}
+}
+
 TEST(RenderTest, InstancedMeshesDrawEveryInstanceUpToTheirCullDistance)
 {
 	NECESITA_DIBUJO();

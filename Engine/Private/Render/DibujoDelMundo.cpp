@@ -1520,6 +1520,12 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
 	};
 	FCuenta& Cuenta = UltimoFotograma;
+	const bool bUnaCara = !Pase.bSombra && !M.bDosCaras;
+	if (bUnaCara)
+	{
+		glEnable(GL_CULL_FACE);
+		glCullFace(GL_BACK);
+	}
 	if (bPrepaso)
 	{
 		// Its pixels where it comes nearer than what was there are marked; then, at its nearest depth
@@ -1555,6 +1561,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		glDepthFunc(GL_GREATER);
 		glDisable(GL_STENCIL_TEST);
 	}
+	if (bUnaCara) glDisable(GL_CULL_FACE);
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += Enviados;
 	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is

@@ -20,6 +20,7 @@ FMaterialDeDibujo LeerMaterial(const UMaterialInterface* M)
 	float O = 1.f;
 	if (M->GetScalarParameterValue(Opacidad, O)) D.Base.A *= O;
 	D.bVertice = M->bUsaColorDeVertice;
+	D.bDosCaras = M->bDosCaras;
 	for (const FName& N : NombresDeTextura)
 	{
 		UTexture* T = nullptr;

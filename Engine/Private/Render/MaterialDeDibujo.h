@@ -20,6 +20,7 @@ struct FMaterialDeDibujo
 	float Detalle = 0.f;            // above 0: the texture only shades, its luminance times this
 	float Cubierta = 0.f;           // share of the level faces under a cover (snow, standing water)
 	FLinearColor ColorCubierta = FLinearColor::White;
+	bool bDosCaras = true;          // false: back faces are culled in the picture
 };
 
 // Null reads as the engine's default material.

@@ -20,6 +20,10 @@ public:
 	float OpacityMaskClipValue = 0.3333f;
 	// Glows by itself: its colour is added unlit ("Intensidad" scales it when set).
 	bool bEmisivo = false;
+	// Seen from behind too (the default); false: only the faces turned towards the camera are drawn
+	// in the picture (a shell seen from inside shows what lies beyond it). A triangle (A, B, C) faces
+	// where (C - A) x (B - A) points. Shadows keep both faces.
+	bool bDosCaras = true;
 	EBlendMode GetBlendMode() const { return BlendMode; }
 
 	// A parameter of this material, or of its parent when not set here; false when neither has it.

@@ -62,6 +62,7 @@ namespace
 		FIntento Muebles[5];
 		TMap<uint32, UMaterialInstanceDynamic*> Vegetales;
 		UMaterialInstanceDynamic* Cuerpos = nullptr;
+		UMaterialInstanceDynamic* CuerposPorFuera = nullptr;
 	};
 	FCaches& Caches()
 	{
@@ -107,6 +108,21 @@ UMaterialInstanceDynamic* MaterialDeCuerpos()
 	{
 		M = crear_material_de_superficie(13, GetTransientPackage(), FLinearColor(1.2f, 1.2f, 1.2f, 1.f), 0.8f, 0.f, 1.f);
 		if (M) M->AddToRoot();
+	}
+	return M;
+}
+
+UMaterialInstanceDynamic* MaterialDeCuerposPorFuera()
+{
+	UMaterialInstanceDynamic*& M = Caches().CuerposPorFuera;
+	if (!M)
+	{
+		M = UMaterialInstanceDynamic::Create(MaterialDeCuerpos(), GetTransientPackage());
+		if (M)
+		{
+			M->bDosCaras = false;
+			M->AddToRoot();
+		}
 	}
 	return M;
 }

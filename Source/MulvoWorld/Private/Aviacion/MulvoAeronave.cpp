@@ -161,7 +161,7 @@ void AMulvoAeronave::Construir(const mulvo::escena::aviacion::ModeloDeAvion& Mod
 	}
 }
 
-void AMulvoAeronave::PonerCabina(const mulvo::escena::geo::MallaGeo& Interior)
+void AMulvoAeronave::PonerCabina(const mulvo::escena::geo::MallaGeo& Interior, const mulvo::escena::geo::MallaGeo* PorFuera)
 {
 	if (!Cabina)
 	{
@@ -173,6 +173,11 @@ void AMulvoAeronave::PonerCabina(const mulvo::escena::geo::MallaGeo& Interior)
 	Cabina->ClearAllMeshSections();
 	CrearSeccionDesdeMallaGeo(Cabina, 0, Interior, 1.f, false);
 	Cabina->SetMaterial(0, MaterialDeCuerpos());
+	if (PorFuera && PorFuera->NumVertices() > 0)
+	{
+		CrearSeccionDesdeMallaGeo(Cabina, 1, *PorFuera, 1.f, false);
+		Cabina->SetMaterial(1, MaterialDeCuerposPorFuera());
+	}
 }
 
 AMulvoAeronave::~AMulvoAeronave() = default;

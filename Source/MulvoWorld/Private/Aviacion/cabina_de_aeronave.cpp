@@ -43,7 +43,7 @@ USceneComponent* AMulvoAeronave::AnadirPivoteDeMando(const geo::MallaGeo& Malla,
 
 void AMulvoAeronave::PonerCabinaConPanel(const CabinaDeAvion& D)
 {
-	PonerCabina(D.Malla);
+	PonerCabina(D.Malla, &D.MallaDelMorro);
 	for (USceneComponent* P : PiezasDeMando)
 		if (P) P->DestroyComponent();
 	// Every pivot is among the pieces: the lists below only point at them.

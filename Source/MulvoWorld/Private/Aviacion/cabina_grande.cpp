@@ -57,7 +57,7 @@ namespace mulvo::escena::aviacion
 		CascoDeCabina Morro{F, X0, 40, 0.5, false, {}, [&](double Suma) { return Suma < -0.35 * H ? Colores.Panza : Colores.Base; }};
 		std::vector<std::pair<double, double>> Tramos;
 		for (int I = 0; I < 12; ++I) Tramos.push_back({0.56 * NF * I / 12, 0.56 * NF * (I + 1) / 12});
-		anadir_casco(C.Malla, Morro, Tramos);
+		anadir_casco(C.MallaDelMorro, Morro, Tramos);
 
 		// 5. Rear wall and its door, 0.9 x 1.95 m whatever the fuselage.
 		const double WR = semiancho_de_forro(F, (X0 - XE) / L, ZE) - 0.02;
@@ -149,7 +149,7 @@ namespace mulvo::escena::aviacion
 		asiento_de_piloto(Asientos, XW, -YC, 0.5);
 		asiento_de_piloto(Asientos, XE - 0.85, 0, 0.42);
 
-		for (geo::MallaGeo* M : {&C.Malla, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) M->CalcularTangentes();
+		for (geo::MallaGeo* M : {&C.Malla, &C.MallaDelMorro, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) M->CalcularTangentes();
 		return C;
 	}
 

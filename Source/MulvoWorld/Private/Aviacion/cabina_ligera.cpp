@@ -73,7 +73,7 @@ namespace mulvo::escena::aviacion
 		CascoDeCabina Morro{F, X0, 32, 0.5, false, {}, [&](double Suma) { return Suma < -0.35 * H ? Colores.Panza : Colores.Base; }};
 		std::vector<std::pair<double, double>> Tramos;
 		for (int I = 0; I < 14; ++I) Tramos.push_back({0.86 * NF * I / 14, 0.86 * NF * (I + 1) / 14});
-		anadir_casco(C.Malla, Morro, Tramos);
+		anadir_casco(C.MallaDelMorro, Morro, Tramos);
 
 		// 6. Floor.
 		const double TP = (X0 - XD) / L;
@@ -207,7 +207,7 @@ namespace mulvo::escena::aviacion
 			anadir_barra(C.MallaDeHilo, {0, 0, 0}, {-0.1, 0, 0}, 0.002, Rojo);
 		}
 
-		for (geo::MallaGeo* M : {&C.Malla, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) M->CalcularTangentes();
+		for (geo::MallaGeo* M : {&C.Malla, &C.MallaDelMorro, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) M->CalcularTangentes();
 		if (C.ConHilo) C.MallaDeHilo.CalcularTangentes();
 		return C;
 	}

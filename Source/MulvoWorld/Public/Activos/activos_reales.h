@@ -18,6 +18,8 @@ FLinearColor tinte_de_vegetacion(uint8 Clase);
 
 // The one vertex-colour material of bodies, vehicles, aircraft and the canopy.
 UMaterialInstanceDynamic* MaterialDeCuerpos();
+// The same, drawn on the faces turned towards the eye only: an outer skin seen from inside it.
+UMaterialInstanceDynamic* MaterialDeCuerposPorFuera();
 // Section 0 (trunk or rock body) or 1 (crown) of a plant of that kind in that tint zone.
 UMaterialInstanceDynamic* MaterialDeVegetal(uint8 Especie, int32 Seccion, uint8 Zona, int32 Variante);
 // The real plant of that kind and variant, or null; Escala makes it as tall as the generated one.

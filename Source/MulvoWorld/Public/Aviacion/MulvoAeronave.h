@@ -64,7 +64,9 @@ public:
 	// The costly part of Construir, the pieces' sections and the fixed structure's collision, on any thread.
 	static void PrepararPiezas(const mulvo::escena::aviacion::ModeloDeAvion& Modelo, FPiezasDeAeronave& Salida);
 	// A cockpit interior without panel or controls.
-	void PonerCabina(const mulvo::escena::geo::MallaGeo& Interior);
+	// The interior (drawn on both faces) and, when given, an outer skin seen from inside it
+	// (drawn on its outer faces only, so its inside never hides the view).
+	void PonerCabina(const mulvo::escena::geo::MallaGeo& Interior, const mulvo::escena::geo::MallaGeo* PorFuera = nullptr);
 	// The flyable cockpit: interior, instrument faces with the panel texture, and every control pivot.
 	void PonerCabinaConPanel(const mulvo::escena::aviacion::CabinaDeAvion& Cabina);
 	// Uploads the changed squares of the painted panel (all of it for an empty list), clipped to the

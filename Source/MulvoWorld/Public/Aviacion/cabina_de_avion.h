@@ -54,6 +54,7 @@ namespace mulvo::escena::aviacion
 		bool DosGases = false; // two thrust levers on a pedestal instead of one push-pull knob
 		std::array<geo::Vector3f, 2> PosicionesDeGases{};
 		geo::MallaGeo Malla;         // shell and fittings
+		geo::MallaGeo MallaDelMorro; // the nose skin seen through the windscreen: outer faces only
 		geo::MallaGeo MallaDelPanel; // textured faces of screens and dials
 		std::vector<EsferaDeCabina> Esferas;
 		bool Palanca = false; // sticks or sidesticks rather than yokes

@@ -97,7 +97,7 @@ TEST(CabinasTest, LightCockpitLayouts)
 			EXPECT_EQ(K.Esferas.back().Codigo, instrumento::Brujula);
 			EXPECT_EQ(K.MallaDelPanel.NumVertices(), 4u * K.Esferas.size());
 		}
-		for (const geo::MallaGeo* M : {&K.Malla, &K.MallaDelPanel, &K.MallaDeMando, &K.MallaDeGases, &K.MallaDePedal})
+		for (const geo::MallaGeo* M : {&K.Malla, &K.MallaDelMorro, &K.MallaDelPanel, &K.MallaDeMando, &K.MallaDeGases, &K.MallaDePedal})
 		{
 			EXPECT_EQ(M->Normales.size(), M->Posiciones.size());
 			EXPECT_EQ(M->Tangentes.size(), M->Posiciones.size());
