@@ -1,5 +1,6 @@
 #include "Urbanismo/composicion_de_cartel.h"
 
+#include "Modelos/flecha_de_carril.h"
 #include "RedVial/ayudas_del_vestido.h"
 #include "Texto/trazos_de_texto.h"
 #include "Urbanismo/esquema_de_cruce.h"
@@ -251,23 +252,30 @@ namespace mulvo::escena
 	void flecha_de_trazo(std::vector<ElementoDeCartel>& E, std::vector<PuntoDeCartel>&& Trazo, double AnchoDeAsta, double AnchoDePunta,
 	                     double LargoDePunta, const ColorDeCartel& Color)
 	{
-		std::vector<PuntoDeCartel> P = std::move(Trazo);
+		// The panel's arrow is the lane arrow of the road markings, in panel units and the panel's ink.
+		std::vector<PuntoPlano> P;
+		P.reserve(Trazo.size());
+		for (const PuntoDeCartel& Q : Trazo) P.push_back({Q.X, Q.Y});
 		Trazo.clear();
-		if (P.size() < 2) return;
-		const PuntoDeCartel Punta = P.back();
-		const PuntoDeCartel& Antes = P[P.size() - 2];
-		const double L = std::max(std::hypot(Punta.X - Antes.X, Punta.Y - Antes.Y), 1e-9);
-		const double DX = (Punta.X - Antes.X) / L, DY = (Punta.Y - Antes.Y) / L;
-		P.back() = {Punta.X - DX * 0.9 * LargoDePunta, Punta.Y - DY * 0.9 * LargoDePunta};
-		ElementoDeCartel Asta;
-		Asta.Tipo = 4;
-		Asta.Color = Color;
-		Asta.Grosor = AnchoDeAsta;
-		Asta.Puntos = std::move(P);
-		E.push_back(std::move(Asta));
-		const PuntoDeCartel Base{Punta.X - DX * LargoDePunta, Punta.Y - DY * LargoDePunta};
-		const double S = AnchoDePunta / 2;
-		E.push_back(poligono_de_cartel({{Base.X + DY * S, Base.Y - DX * S}, Punta, {Base.X - DY * S, Base.Y + DX * S}}, Color));
+		ListaDeMarcas Flecha;
+		anadir_flecha_de_carril(Flecha, P, AnchoDeAsta, AnchoDePunta, LargoDePunta, geo::Blanco);
+		for (ElementoDeMarca& M : Flecha.Elementos)
+		{
+			std::vector<PuntoDeCartel> Puntos;
+			Puntos.reserve(M.Puntos.size());
+			for (const PuntoPlano& Q : M.Puntos) Puntos.push_back({Q.X, Q.Y});
+			if (M.Tipo == 2)
+			{
+				E.push_back(poligono_de_cartel(std::move(Puntos), Color));
+				continue;
+			}
+			ElementoDeCartel Asta;
+			Asta.Tipo = uint8_t(M.Tipo);
+			Asta.Color = Color;
+			Asta.Grosor = M.Ancho;
+			Asta.Puntos = std::move(Puntos);
+			E.push_back(std::move(Asta));
+		}
 	}
 
 	std::vector<PuntoDeCartel> contorno_de_bandas(const std::vector<BandaDeCartel>& B, double R, double W, double H)
