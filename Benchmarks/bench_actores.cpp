@@ -67,7 +67,7 @@ static void BM_CargarCeldas7x7(benchmark::State& S)
 		UWorld* Mundo = NewObject<UWorld>();
 		AMulvoTerrenoActor* T = Mundo->SpawnActor<AMulvoTerrenoActor>();
 		AMulvoVegetacion* V = Mundo->SpawnActor<AMulvoVegetacion>();
-		V->Paso(Jugador, Origen, T);
+		V->SeguirAlJugador(Jugador, Origen, T);
 		const double A = FPlatformTime::Seconds();
 		for (const MallaCelda& M : Lista) T->CargarCelda(M, false);
 		const double B = FPlatformTime::Seconds();
@@ -103,7 +103,7 @@ static void BM_PendientesPorFotograma(benchmark::State& S)
 		S.PauseTiming();
 		UWorld* Mundo = NewObject<UWorld>();
 		AMulvoVegetacion* V = Mundo->SpawnActor<AMulvoVegetacion>();
-		V->Paso(Jugador, Origen, nullptr);
+		V->SeguirAlJugador(Jugador, Origen, nullptr);
 		for (size_t I = 0; I < Lista.size(); ++I) V->CargarCelda(Lista[I], Origen, {}, &Plantas[I]);
 		S.ResumeTiming();
 		Fotogramas = 0;

@@ -40,14 +40,14 @@ static void BM_PasoDelMotor(benchmark::State& S)
 	M.EnMarcha = true;
 	M.Rpm = 2500.0;
 	M.Combustible = 1.0e12;
-	EntradasDelCoche E;
+	MandosDelCoche E;
 	E.Llave = 1;
 	E.Acelerador = 0.33;
 	double Fuerza = 0.0;
 	for (auto _ : S)
 	{
 		M.Rpm = 2500.0;
-		M.PasoDelMotor(E, 1.0 / 120.0, 1, 0.7, 1800.0, M.Desarrollos[1], Fuerza);
+		M.AvanzarMotorTermico(E, 1.0 / 120.0, 1, 0.7, 1800.0, M.Desarrollos[1], Fuerza);
 		benchmark::DoNotOptimize(Fuerza);
 		benchmark::DoNotOptimize(M.Rpm);
 	}

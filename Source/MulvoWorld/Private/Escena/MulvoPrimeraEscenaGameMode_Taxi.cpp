@@ -61,7 +61,7 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	// Each leg on the streets of the window around the three points, else on the regional roads.
 	const double XMin = std::min({Inicio.X, Jugador.X, Hogar.X}) - 1500000.0, XMax = std::max({Inicio.X, Jugador.X, Hogar.X}) + 1500000.0;
 	const double YMin = std::min({Inicio.Y, Jugador.Y, Hogar.Y}) - 1500000.0, YMax = std::max({Inicio.Y, Jugador.Y, Hogar.Y}) + 1500000.0;
-	const std::vector<TramoDeRuta> Tramos = TramosDeRuta(XMin, YMin, XMax, YMax);
+	const std::vector<TramoDeRuta> Tramos = ViasEnRectangulo(XMin, YMin, XMax, YMax);
 	const EnrutadorDeCalles Calles = [&Tramos](PuntoPlano Desde, PuntoPlano Hasta, std::vector<PuntoPlano>& Camino) {
 		std::string Motivo;
 		Camino = ruta_por_calles(Desde, Hasta, Tramos, &Motivo);
@@ -71,8 +71,7 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	const EnrutadorGeneral Grafo = [&Fuente](PuntoPlano Desde, PuntoPlano Hasta, double Presupuesto) {
 		return ruta_regional(Desde, Hasta, Fuente, uint64_t(Presupuesto));
 	};
-	RutaDeTaxi Ruta;
-	ruta_en_dos_tramos(Ruta, Inicio, Jugador, Hogar, &Calles, Grafo);
+	RutaDeTaxi Ruta = ruta_de_taxi(Inicio, Jugador, Hogar, &Calles, Grafo);
 	std::string Mensaje;
 	const bool bViaje = respuesta_al_taxi(Ruta, C->Dinero, bLlamando, Mensaje);
 	if (!bViaje)

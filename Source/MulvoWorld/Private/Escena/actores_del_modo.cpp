@@ -55,7 +55,7 @@ void AMulvoPrimeraEscenaGameMode::IniciarVegetacion()
 void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posicion)
 {
 	MULVO_ETAPA("vegetacion");
-	if (Vegetacion) Vegetacion->Paso(Posicion, Origen, Terreno);
+	if (Vegetacion) Vegetacion->SeguirAlJugador(Posicion, Origen, Terreno);
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C,

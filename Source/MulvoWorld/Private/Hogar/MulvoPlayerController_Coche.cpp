@@ -146,7 +146,7 @@ void AMulvoPlayerController::AparcarEnCasa()
 	Mecanica->Guinada = Giro.Yaw / Grados;
 	Mecanica->Odometro = double(Vida.MetrosDelVehiculo);
 	ProgresoDelArranque = 0;
-	Entradas = EntradasDelCoche{};
+	Entradas = MandosDelCoche{};
 	Entradas.FrenoDeManoPuesto = true;
 }
 
@@ -414,7 +414,7 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 			if (A.Tiempo == 0.0) A.Valor = valor_del_mando(Entradas, P.Mando);
 			A.Tiempo += Dt;
 			const double Duracion = std::max(double(P.DuracionMs) * 0.001, 0.01);
-			if (!P.Mando.empty()) Entradas.AplicarPaso(P, A.Valor, A.Tiempo / Duracion);
+			if (!P.Mando.empty()) Entradas.Accionar(P, A.Valor, A.Tiempo / Duracion);
 			// A small margin: the time is a sum of frame steps.
 			if (A.Tiempo >= Duracion - 1e-9)
 			{

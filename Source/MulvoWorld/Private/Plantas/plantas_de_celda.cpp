@@ -10,7 +10,7 @@ namespace mulvo::escena
 {
 	FichaDeVegetacion ficha_de_vegetacion(std::uint8_t Zona)
 	{
-		// Broadleaf, conifer, shrub, rock; ground-cover density; cover.
+		// Broadleaf, conifer, shrub, rock; ground-cover density; clearing threshold.
 		static constexpr FichaDeVegetacion Fichas[10] = {
 			{{0, 0, 0, 0}, 0, 0},                     // oceano
 			{{0, 1500, 1200, 6000}, 30000, 150},      // alpino
@@ -96,7 +96,7 @@ namespace mulvo::escena
 					Zona = Celda.Muestras[size_t((2 * Ru >= L ? A + 1 : A) * N + (2 * Rv >= L ? B + 1 : B))].Clima;
 				}
 				const FichaDeVegetacion Ficha = ficha_de_vegetacion(Zona);
-				const std::int64_t G = aclarado_de_muestra(Semilla, E, C, Ficha.Cobertura);
+				const std::int64_t G = aclarado_de_muestra(Semilla, E, C, Ficha.UmbralDeClaros);
 				// The square's candidates test only the axes within reach of it (half its diagonal from
 				// its centre), taken at its first candidate: the same answers as every axis of the cell.
 				std::vector<EjeVia> Cerca;

@@ -94,7 +94,7 @@ namespace mulvo::escena
 		if (!Centro.Encontrada) return Plantas;
 		const FichaDeVegetacion Ficha = ficha_de_vegetacion(Centro.Bioma);
 		const std::int64_t T =
-			aclarado_de_muestra(Semilla, div_piso(15625 * Sx, 62500), div_piso(15625 * Sy, 62500), Ficha.Cobertura);
+			aclarado_de_muestra(Semilla, div_piso(15625 * Sx, 62500), div_piso(15625 * Sy, 62500), Ficha.UmbralDeClaros);
 		const std::int64_t G = (1000 - T / 2) * Ficha.DensidadMenuda;
 		const std::uint64_t Sal = Semilla ^ 0x4e7baULL;
 		const std::uint64_t H = mezcla_de_tres(Sal, Sx, Sy, 0);

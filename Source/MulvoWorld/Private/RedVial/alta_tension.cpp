@@ -38,11 +38,11 @@ namespace mulvo::escena
 		return A;
 	}
 
-	std::vector<CableColgante> apoyos_del_vano(const ApoyoEnCelda& A, const ApoyoEnCelda& B)
+	std::vector<HiloDeLinea> hilos_del_vano(const ApoyoEnCelda& A, const ApoyoEnCelda& B)
 	{
 		const ApoyoDeLinea T = apoyo_de_linea(A.Tipo);
 		const double Vano = std::hypot(B.X - A.X, B.Y - A.Y);
-		std::vector<CableColgante> Cables;
+		std::vector<HiloDeLinea> Cables;
 		for (const PuntoDeAmarre& P : T.Puntos)
 		{
 			const int32_t N = P.Tierra ? 1 : T.ConductoresPorFase;
@@ -52,11 +52,13 @@ namespace mulvo::escena
 				const double F = (C + P.Lateral) * 10.0, H = (double(P.Altura) - P.Aislador) * 10.0;
 				const double Flecha = T.FlechaPorMil * 0.001 * Vano * (P.Tierra ? 0.8 : 1.0);
 				Cables.push_back({A.X - F * A.DirY, A.Y + F * A.DirX, A.Suelo + H, B.X - F * B.DirY, B.Y + F * B.DirX, B.Suelo + H, Flecha,
-				                  P.Tierra ? T.RadioTierra : T.RadioConductor});
+				                  P.Tierra ? T.RadioTierra : T.RadioConductor, P.Tierra ? T.MaterialTierra : T.MaterialConductor});
 			}
 		}
 		return Cables;
 	}
+
+	std::vector<CableColgante> apoyos_del_vano(const ApoyoEnCelda& A, const ApoyoEnCelda& B) { return hilos_del_vano(A, B); }
 
 	std::vector<CableColgante> cables_a_la_subestacion(const SubestacionEnCelda& S)
 	{
@@ -141,7 +143,7 @@ namespace mulvo::escena
 				{
 					if (const std::optional<ApoyoEnCelda> Q = T.Apoyo(J))
 					{
-						const std::vector<CableColgante> Vano = apoyos_del_vano(*P, *Q);
+						const std::vector<HiloDeLinea> Vano = hilos_del_vano(*P, *Q);
 						Salida.Cables.insert(Salida.Cables.end(), Vano.begin(), Vano.end());
 						break;
 					}

@@ -18,7 +18,7 @@ namespace mulvo::escena
 
 		std::int64_t km_en_bloque(double Coordenada, double Origen)
 		{
-			return std::clamp<std::int64_t>(piso_saturado((Coordenada - Origen) / 1000000.0), 0, 31);
+			return piso_saturado((Coordenada - Origen) * 1e-6);
 		}
 
 		// The nearest point of the segment AB to P: its share T along AB (the
@@ -46,11 +46,11 @@ namespace mulvo::escena
 		}
 	}
 
-	void celdas_de_caja(double L, double M, std::vector<std::vector<std::uint32_t>>& Listas, std::uint32_t Indice,
-	                    double MinX, double MinY, double MaxX, double MaxY)
+	void repartir_en_celdas(std::vector<std::vector<std::int32_t>>& Listas, double L, double M, std::int32_t Indice, double MinX, double MinY,
+	                        double MaxX, double MaxY)
 	{
-		const std::int64_t X0 = km_en_bloque(MinX, L), X1 = km_en_bloque(MaxX, L);
-		const std::int64_t Y0 = km_en_bloque(MinY, M), Y1 = km_en_bloque(MaxY, M);
+		const std::int64_t X0 = std::max<std::int64_t>(km_en_bloque(MinX, L), 0), X1 = std::min<std::int64_t>(km_en_bloque(MaxX, L), 31);
+		const std::int64_t Y0 = std::max<std::int64_t>(km_en_bloque(MinY, M), 0), Y1 = std::min<std::int64_t>(km_en_bloque(MaxY, M), 31);
 		for (std::int64_t Kx = X0; Kx <= X1; ++Kx)
 			for (std::int64_t Ky = Y0; Ky <= Y1; ++Ky) Listas[static_cast<std::size_t>(32 * Kx + Ky)].push_back(Indice);
 	}
@@ -125,13 +125,13 @@ namespace mulvo::escena
 		{
 			const TramoDeRio& R = D.Rios[K];
 			const double Pad = R.MedioAncho + 200000.0;
-			celdas_de_caja(L, M, D.RiosPorKm, static_cast<std::uint32_t>(K), R.MinX - Pad, R.MinY - Pad, R.MaxX + Pad, R.MaxY + Pad);
+			repartir_en_celdas(D.RiosPorKm, L, M, static_cast<std::int32_t>(K), R.MinX - Pad, R.MinY - Pad, R.MaxX + Pad, R.MaxY + Pad);
 		}
 		for (std::size_t K = 0; K < D.Lagos.size(); ++K)
 		{
 			const Lago& G = D.Lagos[K];
 			const double Pad = G.Radio + 400000.0;
-			celdas_de_caja(L, M, D.LagosPorKm, static_cast<std::uint32_t>(K), G.X - Pad, G.Y - Pad, G.X + Pad, G.Y + Pad);
+			repartir_en_celdas(D.LagosPorKm, L, M, static_cast<std::int32_t>(K), G.X - Pad, G.Y - Pad, G.X + Pad, G.Y + Pad);
 		}
 
 		// Cliffs keep away from towns, roads and the start area.
@@ -226,7 +226,7 @@ namespace mulvo::escena
 		const std::int64_t Kx = div_piso(X, 1000000) - 32 * BX, Ky = div_piso(Y, 1000000) - 32 * BY;
 		const std::size_t Lista = static_cast<std::size_t>(32 * Kx + Ky);
 		bool Mojado = false;
-		for (const std::uint32_t K : D->RiosPorKm[Lista])
+		for (const std::int32_t K : D->RiosPorKm[Lista])
 		{
 			const TramoDeRio& R = D->Rios[K];
 			const double W = std::max(R.MedioAncho, MedioAnchoMinimo), O = W + 200000.0;
@@ -241,7 +241,7 @@ namespace mulvo::escena
 				Mojado = Mojado || C.Distancia < W;
 			}
 		}
-		for (const std::uint32_t K : D->LagosPorKm[Lista])
+		for (const std::int32_t K : D->LagosPorKm[Lista])
 		{
 			const Lago& G = D->Lagos[K];
 			const double Dx = Px - G.X, Dy = Py - G.Y, Dist = std::sqrt(Dx * Dx + Dy * Dy);

@@ -63,10 +63,10 @@ namespace mulvo::escena
 		}
 	}
 
-	void TextoEnTrazos::AnadirRemates(size_t Desde)
+	void TextoEnTrazos::AnadirSerifas(uint64_t Desde)
 	{
 		std::vector<SegmentoDeTrazo> Remates;
-		for (size_t I = Desde; I < Segmentos.size(); ++I)
+		for (size_t I = size_t(Desde); I < Segmentos.size(); ++I)
 		{
 			const SegmentoDeTrazo& S = Segmentos[I];
 			const double DY = std::abs(S.Hasta.Y - S.Desde.Y), DX = std::abs(S.Hasta.X - S.Desde.X);

@@ -2,7 +2,7 @@
 
 namespace mulvo::escena
 {
-	void anadir_cara_de_rotulo(geo::MallaGeo& M, const RotuloDeTexto& R, const CeldaDeAtlas& A, const geo::Vector3f& F, float Desfase)
+	void cara_de_rotulo(geo::MallaGeo& M, const RotuloDeTexto& R, const CeldaDeAtlas& A, const geo::Vector3f& F, float Desfase)
 	{
 		const float H = R.Alto * 0.5f, W = R.Ancho * 0.5f;
 		const float Cx = R.Posicion.X + F.X * Desfase, Cy = R.Posicion.Y + F.Y * Desfase;

@@ -234,7 +234,9 @@ namespace mulvo::escena
 				anadir(L.Lotes[Liso], M.Mallas[1]);
 				registrar_pieza(12, {P.X, P.Y, P.Z + 1200.0}, {A.DirX, A.DirY, 0});
 			}
-			for (const CableColgante& C : E.AltaTension->Cables) anadir(L.Lotes[Cables], malla_de_cable(relativo(C, E.Origen), 24));
+			// Each wire of a span in its own material: conductors and earth wires.
+			for (const HiloDeLinea& C : E.AltaTension->Cables)
+				anadir(L.Lotes[C.Material >= 0 && C.Material <= int32_t(Luces) ? size_t(C.Material) : size_t(Cables)], malla_de_cable(relativo(C, E.Origen), 24));
 			for (const SubestacionEnCelda& S : E.AltaTension->Subestaciones)
 			{
 				const geo::Vector3f P{float((S.X - OX) * 0.1), float((S.Y - OY) * 0.1), float((S.Suelo - OZ) * 0.1)};

@@ -748,7 +748,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 	InstanciasCercanas = Cuenta;
 }
 
-void AMulvoVegetacion::Paso(const FMulvoGlobalCoord& Jugador, const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
+void AMulvoVegetacion::SeguirAlJugador(const FMulvoGlobalCoord& Jugador, const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
 {
 	const int64 Cx = div_piso(Jugador.XMm - 31250, 1000000), Cy = div_piso(Jugador.YMm - 31250, 1000000);
 	if (Cx != CeldaDelJugadorX || Cy != CeldaDelJugadorY)

@@ -80,7 +80,7 @@ namespace mulvo::escena
 
 	}
 
-	double valor_del_mando(const EntradasDelCoche& E, std::string_view Mando)
+	double valor_del_mando(const MandosDelCoche& E, std::string_view Mando)
 	{
 		if (Mando == "embrague") return E.Embrague;
 		if (Mando == "gas") return E.Acelerador;
@@ -88,7 +88,7 @@ namespace mulvo::escena
 		return 0.0;
 	}
 
-	bool comprobacion_cumplida(const ComprobacionDeArranque& C, const MecanicaDelCoche& M, const EntradasDelCoche& E)
+	bool comprobacion_cumplida(const ComprobacionDeArranque& C, const MecanicaDelCoche& M, const MandosDelCoche& E)
 	{
 		if (C.Instrumento.empty()) return true;
 		const int32_t V = M.ValorDeInstrumento(C.Instrumento, E);
@@ -108,7 +108,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void EntradasDelCoche::AplicarPaso(const PasoDeArranque& P, double ValorInicial, double Fraccion)
+	void MandosDelCoche::Accionar(const PasoDeArranque& P, double ValorInicial, double Fraccion)
 	{
 		double V = double(P.ValorObjetivo) / 1000.0;
 		if (P.Gradual) V = ValorInicial + (V - ValorInicial) * std::clamp(Fraccion, 0.0, 1.0);
@@ -129,13 +129,13 @@ namespace mulvo::escena
 			MarchaMetida = P.ValorObjetivo;
 	}
 
-	void EntradasDelCoche::MoverPedales(double Gas, double FrenoDeseado, double Dt)
+	void llevar_pedales(double Gas, double FrenoDeseado, MandosDelCoche& E, double Dt)
 	{
-		Acelerador = hacia(Acelerador, std::clamp(Gas, 0.0, 1.0), 2.5 * Dt, 4.0 * Dt);
-		Freno = hacia(Freno, std::clamp(FrenoDeseado, 0.0, 1.0), 6.0 * Dt);
+		E.Acelerador = hacia(E.Acelerador, std::clamp(Gas, 0.0, 1.0), 2.5 * Dt, 4.0 * Dt);
+		E.Freno = hacia(E.Freno, std::clamp(FrenoDeseado, 0.0, 1.0), 6.0 * Dt);
 	}
 
-	void MandosDelCoche::ArranqueAutomatico(const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
+	void EstadoDeConduccion::AvanzarArranque(const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
 	{
 		const std::span<const PasoDeArranque> Tabla = pasos_de_arranque(M);
 		if (PasoActual >= Tabla.size())
@@ -146,7 +146,7 @@ namespace mulvo::escena
 		const PasoDeArranque& P = Tabla[PasoActual];
 		TiempoDelPaso += Dt;
 		const double D = std::max(double(P.DuracionMs) / 1000.0, 0.01);
-		if (!P.Mando.empty()) E.AplicarPaso(P, ValorInicial, TiempoDelPaso / D);
+		if (!P.Mando.empty()) E.Accionar(P, ValorInicial, TiempoDelPaso / D);
 		bool bTodas = true;
 		for (const ComprobacionDeArranque& C : P.Comprobaciones) bTodas = bTodas && comprobacion_cumplida(C, M, E);
 		// A small margin: the step's time is a sum of frame steps.
@@ -171,7 +171,7 @@ namespace mulvo::escena
 		}
 		const PasoDeArranque& Siguiente = Tabla[PasoActual];
 		ValorInicial = valor_del_mando(E, Siguiente.Mando);
-		if (!Siguiente.Mando.empty()) E.AplicarPaso(Siguiente, ValorInicial, 0.0);
+		if (!Siguiente.Mando.empty()) E.Accionar(Siguiente, ValorInicial, 0.0);
 	}
 
 	double desarrollo_de_marcha(const MecanicaDelCoche& M, int32_t Marcha)
@@ -180,7 +180,7 @@ namespace mulvo::escena
 		return M.Desarrollos[size_t(std::clamp(Marcha, 0, 5))];
 	}
 
-	bool MandosDelCoche::DecidirCambio(double A, const MecanicaDelCoche& M, const EntradasDelCoche& E)
+	bool EstadoDeConduccion::DecidirCambio(double A, const MecanicaDelCoche& M, const MandosDelCoche& E)
 	{
 		const int32_t G = E.MarchaMetida;
 		const double V = std::fabs(M.Velocidad) / 1000.0;
@@ -204,7 +204,7 @@ namespace mulvo::escena
 		return false;
 	}
 
-	void MandosDelCoche::CambioAutomatico(double A, double FrenoDeseado, const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
+	void EstadoDeConduccion::LlevarCambioManual(double A, double FrenoDeseado, const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
 	{
 		if (CambioEnCurso)
 		{
@@ -223,14 +223,14 @@ namespace mulvo::escena
 			E.Acelerador = hacia(E.Acelerador, 0.0, 2.5 * Dt, 8.0 * Dt);
 			return;
 		}
-		E.MoverPedales(A, FrenoDeseado, Dt);
+		llevar_pedales(A, FrenoDeseado, E, Dt);
 		if (E.MarchaMetida != 0)
 			dosificar_embrague(A, M, E, Dt);
 		else
 			E.Embrague = hacia(E.Embrague, 0.0, 3.0 * Dt);
 	}
 
-	void dosificar_embrague(double A, const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
+	void dosificar_embrague(double A, const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
 	{
 		const double Nw = std::fabs(M.Velocidad) / 1000.0 * desarrollo_de_marcha(M, E.MarchaMetida);
 		if (Nw >= 1.15 * M.RpmDeRalenti)

@@ -15,7 +15,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void MandosDelCoche::Conducir(const TeclasDelCoche& T, const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
+	void EstadoDeConduccion::Conducir(const TeclasDelCoche& T, const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
 	{
 		Mensaje = {};
 		const bool bBateria = M.TieneBateriaDeTraccion();
@@ -36,7 +36,7 @@ namespace mulvo::escena
 
 		if (CambioManual)
 		{
-			E.MoverPedales(T.Gas, T.Freno, Dt);
+			llevar_pedales(T.Gas, T.Freno, E, Dt);
 			return;
 		}
 
@@ -63,7 +63,7 @@ namespace mulvo::escena
 
 		if (ArranqueActivo)
 		{
-			ArranqueAutomatico(M, E, Dt);
+			AvanzarArranque(M, E, Dt);
 			return;
 		}
 
@@ -79,19 +79,19 @@ namespace mulvo::escena
 			}
 			if (bBateria) E.MarchaMetida = MarchaAtras ? -1 : 1;
 			if (bConCaja)
-				CambioAutomatico(Gas, Freno, M, E, Dt);
+				LlevarCambioManual(Gas, Freno, M, E, Dt);
 			else
-				E.MoverPedales(Gas, Freno, Dt);
+				llevar_pedales(Gas, Freno, E, Dt);
 			return;
 		}
-		E.MoverPedales(0.0, Freno, Dt);
+		llevar_pedales(0.0, Freno, E, Dt);
 		if (Gas <= 0.05)
 			ArranqueFallido = false;
 		else if (!ArranqueFallido)
 			empezar_arranque(*this, M, E);
 	}
 
-	void empezar_arranque(MandosDelCoche& D, const MecanicaDelCoche& M, const EntradasDelCoche& E)
+	void empezar_arranque(EstadoDeConduccion& D, const MecanicaDelCoche& M, const MandosDelCoche& E)
 	{
 		if (M.EnMarcha) return;
 		const std::span<const PasoDeArranque> Tabla = pasos_de_arranque(M);
@@ -102,7 +102,7 @@ namespace mulvo::escena
 		D.ValorInicial = valor_del_mando(E, Tabla[0].Mando);
 	}
 
-	size_t avance_del_arranque(std::span<const PasoDeArranque> Tabla, size_t Desde, const MecanicaDelCoche& M, const EntradasDelCoche& E)
+	size_t avance_del_arranque(std::span<const PasoDeArranque> Tabla, size_t Desde, const MecanicaDelCoche& M, const MandosDelCoche& E)
 	{
 		for (size_t I = Desde; I < Tabla.size(); ++I)
 		{

@@ -12,19 +12,19 @@ namespace mulvo::escena
 {
 	// clang-format off
 	const std::array<FichaDeEnergia, NumEnergias> fichas_de_energia = {{
-		{0, "Gasolina sin plomo 95", 0, 32000, 12100, 6100, 800, "coches de gasolina con catalizador", "impuesto especial sobre hidrocarburos"},
-		{1, "Super 97 con plomo", 0, 32500, 12600, 6600, 800, "coches de gasolina sin catalizador", "con plomo: se retira de la venta en el 2001"},
-		{2, "Gasoleo A", 0, 36000, 9600, 4400, 800, "coches, furgonetas, camiones y autobuses diesel", "impuesto especial sobre hidrocarburos"},
-		{3, "Gasoleo B (agricola)", 0, 36000, 5800, 1300, 700, "tractores, maquinaria agricola y barcos de pesca",
+		{{0, "Gasolina sin plomo 95", 0, 32000}, 12100, 6100, 800, "coches de gasolina con catalizador", "impuesto especial sobre hidrocarburos"},
+		{{1, "Super 97 con plomo", 0, 32500}, 12600, 6600, 800, "coches de gasolina sin catalizador", "con plomo: se retira de la venta en el 2001"},
+		{{2, "Gasoleo A", 0, 36000}, 9600, 4400, 800, "coches, furgonetas, camiones y autobuses diesel", "impuesto especial sobre hidrocarburos"},
+		{{3, "Gasoleo B (agricola)", 0, 36000}, 5800, 1300, 700, "tractores, maquinaria agricola y barcos de pesca",
 		 "lleva trazador rojo: solo para uso agricola; en un coche es una infraccion"},
-		{4, "Gasoleo C (calefaccion)", 0, 36000, 5200, 1300, 600, "calderas de calefaccion", "prohibido como carburante"},
-		{5, "Mezcla dos tiempos", 0, 32000, 12800, 6100, 1200, "ciclomotores y motos de dos tiempos", "impuesto especial de la gasolina"},
-		{6, "GLP automocion", 0, 24500, 6200, 400, 900, "coches transformados a GLP y taxis", "la transformacion exige homologacion e ITV de reforma"},
-		{7, "Gas natural comprimido", 1, 48000, 7500, 0, 1000, "autobuses y flotas de reparto con surtidor propio",
+		{{4, "Gasoleo C (calefaccion)", 0, 36000}, 5200, 1300, 600, "calderas de calefaccion", "prohibido como carburante"},
+		{{5, "Mezcla dos tiempos", 0, 32000}, 12800, 6100, 1200, "ciclomotores y motos de dos tiempos", "impuesto especial de la gasolina"},
+		{{6, "GLP automocion", 0, 24500}, 6200, 400, 900, "coches transformados a GLP y taxis", "la transformacion exige homologacion e ITV de reforma"},
+		{{7, "Gas natural comprimido", 1, 48000}, 7500, 0, 1000, "autobuses y flotas de reparto con surtidor propio",
 		 "la transformacion exige homologacion e ITV de reforma"},
-		{8, "Electricidad", 2, 3600, 1900, 0, 0, "la casa y la recarga de vehiculos electricos",
+		{{8, "Electricidad", 2, 3600}, 1900, 0, 0, "la casa y la recarga de vehiculos electricos",
 		 "tarifa regulada por el Gobierno; el impuesto electrico llega en 1998"},
-		{9, "Butano (bombona de 12,5 kg)", 1, 45700, 9000, 0, 900, "cocina, agua caliente y estufas",
+		{{9, "Butano (bombona de 12,5 kg)", 1, 45700}, 9000, 0, 900, "cocina, agua caliente y estufas",
 		 "precio maximo fijado por el Gobierno; reparto a domicilio"},
 	}};
 	// clang-format on

@@ -58,7 +58,12 @@ namespace mulvo::escena
 		}
 
 		// kJ per unit (litre, kg or kWh) of a fuel row of the energy table; 0 past the table.
-		double energia_de_carburante(uint8_t Carburante) { return Carburante < NumEnergias ? double(fichas_de_energia[Carburante].KjPorUnidad) : 0.0; }
+		double energia_de_carburante(uint8_t Carburante)
+		{
+			if (Carburante >= NumEnergias) return 0.0;
+			const FichaDeCarburante& C = fichas_de_energia[Carburante];
+			return double(C.EnergiaPorUnidad);
+		}
 
 		double mililitros_por_energia(const FichaDeMotorizacion& F, const AlmacenesDeEnergia& A, double Kj)
 		{
@@ -83,6 +88,11 @@ namespace mulvo::escena
 		return almacen_quemado(F, A, bSegundo, Carburante);
 	}
 
+	void consumo_solo_motor(ConsumoDeEnergia& R, const FichaDeMotorizacion& F, AlmacenesDeEnergia& A, double Dt, double Energia, bool bRalenti)
+	{
+		quemar_combustible(R, F, A, Dt, Energia, bRalenti);
+	}
+
 	ConsumoDeEnergia repartir_energia(uint8_t Motorizacion, AlmacenesDeEnergia& A, double P, double Dt)
 	{
 		ConsumoDeEnergia R;
@@ -91,7 +101,7 @@ namespace mulvo::escena
 		const double Cb = double(F.CapacidadDeBateria);
 		if (F.CapacidadDeBateria <= 0)
 		{
-			quemar_combustible(R, F, A, Dt, E, P <= 0.0);
+			consumo_solo_motor(R, F, A, Dt, E, P <= 0.0);
 			return R;
 		}
 		double& Z = A.Bateria;
@@ -133,7 +143,7 @@ namespace mulvo::escena
 		return R;
 	}
 
-	void MecanicaDelCoche::GastarCombustible(const EntradasDelCoche& En, double N, double Dt)
+	void MecanicaDelCoche::GastarCombustible(const MandosDelCoche& En, double N, double Dt)
 	{
 		const double P = std::max(Potencia * factor_de_par(N, RpmDeCorte) * En.Acelerador, 0.03 * Potencia) / 1000.0;
 		if (Motorizacion == 3 && Glp > 0.0)
@@ -150,7 +160,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void MecanicaDelCoche::PasoDelMotor(const EntradasDelCoche& En, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
+	void MecanicaDelCoche::AvanzarMotorTermico(const MandosDelCoche& En, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
 	                                    double& Fuerza)
 	{
 		if (En.Llave == 0 && EnMarcha)
@@ -251,7 +261,7 @@ namespace mulvo::escena
 		GastarCombustible(En, Rpm, Dt);
 	}
 
-	void MecanicaDelCoche::PasoElectrico(const EntradasDelCoche& En, double Dt, double V, double& Fuerza)
+	void MecanicaDelCoche::AvanzarElectrico(const MandosDelCoche& En, double Dt, double V, double& Fuerza)
 	{
 		if (En.Llave == 0 && EnMarcha)
 		{
@@ -306,7 +316,7 @@ namespace mulvo::escena
 		}
 	}
 
-	int32_t MecanicaDelCoche::ValorDeInstrumento(std::string_view I, const EntradasDelCoche& En) const
+	int32_t MecanicaDelCoche::ValorDeInstrumento(std::string_view I, const MandosDelCoche& En) const
 	{
 		const bool bContacto = En.Llave >= 1;
 		if (I == "tacometro") return int32_t(std::lround(Rpm));

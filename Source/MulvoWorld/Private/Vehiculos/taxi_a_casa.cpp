@@ -34,10 +34,9 @@ namespace mulvo::escena
 
 	int32_t RutaDeTaxi::Tarifa() const { return int32_t(std::lround(std::max(KmTotal - KmHastaRecogida, 0.0) * 75.0)) + 200; }
 
-	void ruta_en_dos_tramos(RutaDeTaxi& R, PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Casa, const EnrutadorDeCalles* Calles,
-	                        const EnrutadorGeneral& Grafo)
+	RutaDeTaxi ruta_de_taxi(PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Casa, const EnrutadorDeCalles* Calles, const EnrutadorGeneral& Grafo)
 	{
-		R = RutaDeTaxi{};
+		RutaDeTaxi R;
 		R.MetodoDeRecogida = "recta";
 		if (std::hypot(Inicio.X - Recogida.X, Inicio.Y - Recogida.Y) > 1000.0)
 		{
@@ -49,6 +48,13 @@ namespace mulvo::escena
 		const std::vector<PuntoPlano> Viaje = camino_entre_puntos(Calles, Grafo, Recogida, Casa, R.MetodoDelViaje);
 		R.Camino.insert(R.Camino.end(), Viaje.begin() + 1, Viaje.end());
 		R.KmTotal = longitud_de_ruta(R.Camino);
+		return R;
+	}
+
+	void ruta_en_dos_tramos(RutaDeTaxi& R, PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Casa, const EnrutadorDeCalles* Calles,
+	                        const EnrutadorGeneral& Grafo)
+	{
+		R = ruta_de_taxi(Inicio, Recogida, Casa, Calles, Grafo);
 	}
 
 	bool respuesta_al_taxi(const RutaDeTaxi& R, int64_t Dinero, bool bLlamando, std::string& Mensaje)

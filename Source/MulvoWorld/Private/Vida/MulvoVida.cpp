@@ -541,7 +541,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 			}
 	const ContextoDeApoyo Ctx{G, this, &ConsultaDelFotograma};
 	float Z = SueloDe(G, P);
-	if (E.AlturaValida) Z = altura_de_apoyo(Ctx, P, E.Altura);
+	if (E.AlturaValida) Z = AlturaDesde(Ctx, P, E.Altura);
 	else
 	{
 		const Punto2 S = EscenaDesdePosicion(P);
@@ -566,7 +566,7 @@ float AMulvoVida::AlturaDeSer(const FVector& P, EstadoDeSer& E) const
 				for (int32 J = 1; J <= N; ++J)
 				{
 					const double F = double(J) / double(N);
-					Ultima = altura_de_apoyo(Dentro, FVector(A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F, 0.0), Ultima);
+					Ultima = AlturaDesde(Dentro, FVector(A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F, 0.0), Ultima);
 				}
 			}
 			Z = Ultima;

@@ -1,4 +1,5 @@
 #include "Vida/trafico_del_pueblo.h"
+#include "Vida/circuitos_del_trafico.h"
 #include "Vida/perfil_de_parada.h"
 
 #include "Geo/azar.h"
@@ -68,65 +69,9 @@ namespace mulvo::escena
 			}
 		};
 
-		// A circuit under construction: its points with their weights and offsets, and its marks.
-		struct Circuito
-		{
-			std::vector<Punto2> P;
-			std::vector<float> W, D;
-			std::vector<ParadaDeRecorrido> M;
-			double Longitud() const
-			{
-				double L = 0.0;
-				for (size_t I = 1; I < P.size(); ++I) L += Largo(P[I - 1], P[I]);
-				return L;
-			}
-			void Anadir(Punto2 Q, float Peso, float Desplazamiento)
-			{
-				P.push_back(Q);
-				W.push_back(Peso);
-				D.push_back(Desplazamiento);
-			}
-		};
-
-		struct Red
-		{
-			const TrazadoDeCalzadas& Trazado;
-			const std::vector<EjeVia>& Ejes; // linked
-			std::vector<TramoDeTrafico> Tramos;
-			std::vector<std::vector<double>> Brazos; // arm angles per junction
-			double Cx, Cy, Radio;
-
-			int64_t CruceCercano(Punto2 Q) const
-			{
-				for (size_t J = 0; J < Trazado.Cruces.size(); ++J)
-				{
-					const CruceDeCalzadas& C = Trazado.Cruces[J];
-					if (std::hypot(Q.X - C.Centro.X, Q.Y - C.Centro.Y) < C.RadioExterior + 5000.0) return int64_t(J);
-				}
-				return -1;
-			}
-			float Carril(size_t Tramo) const
-			{
-				const uint64_t E = Trazado.Tramos[Tramo].Eje;
-				return E < Ejes.size() ? float(centro_del_carril_exterior(seccion_del_eje(Ejes[E]))) : 0.f;
-			}
-			// The piece's points and weights in that direction, clipped to the area.
-			bool Recortado(size_t Tramo, uint8_t Directo, std::vector<Punto2>& P, std::vector<float>& W) const
-			{
-				std::vector<Punto2> A = Tramos[Tramo].Puntos;
-				std::vector<float> B = Tramos[Tramo].Pesos;
-				if (!Directo)
-				{
-					std::reverse(A.begin(), A.end());
-					std::reverse(B.begin(), B.end());
-				}
-				return recortar_al_circulo(A, B, Cx, Cy, Radio, P, W);
-			}
-		};
-
 		const ExtremoDeTramo& Lejano(const TramoDeCalzada& T, uint8_t Directo) { return Directo ? T.Fin : T.Inicio; }
 
-		Punto2 Rumbo(const Circuito& C)
+		Punto2 Rumbo(const CircuitoDeTrafico& C)
 		{
 			const size_t N = C.P.size();
 			if (N < 2) return {1.0, 0.0};
@@ -134,187 +79,229 @@ namespace mulvo::escena
 			return {(C.P[N - 1].X - C.P[N - 2].X) / L, (C.P[N - 1].Y - C.P[N - 2].Y) / L};
 		}
 
-		void EnlazarConCurva(Circuito& C, Punto2 S, Punto2 U, float A)
+	}
+
+	double CircuitoDeTrafico::Longitud() const
+	{
+		double L = 0.0;
+		for (size_t I = 1; I < P.size(); ++I) L += Largo(P[I - 1], P[I]);
+		return L;
+	}
+
+	void CircuitoDeTrafico::Anadir(Punto2 Q, float Peso, float Desplazamiento)
+	{
+		P.push_back(Q);
+		W.push_back(Peso);
+		D.push_back(Desplazamiento);
+	}
+
+	bool RedDeTrafico::Recortado(size_t Tramo, uint8_t Directo, std::vector<Punto2>& P, std::vector<float>& W) const
+	{
+		std::vector<Punto2> A = Tramos[Tramo].Puntos;
+		std::vector<float> B = Tramos[Tramo].Pesos;
+		if (!Directo)
 		{
-			const size_t N = C.P.size();
-			if (N < 2) return;
-			const Punto2 P = C.P[N - 1];
-			const Punto2 D = Rumbo(C);
-			const double G = Largo(P, S);
-			if (G <= 1000.0) return;
-			const double Cruz = D.X * U.Y - D.Y * U.X;
-			Punto2 Control{(P.X + S.X) * 0.5, (P.Y + S.Y) * 0.5};
-			if (std::abs(Cruz) > 0.05)
+			std::reverse(A.begin(), A.end());
+			std::reverse(B.begin(), B.end());
+		}
+		return recortar_al_circulo(A, B, Cx, Cy, Radio, P, W);
+	}
+
+	std::vector<IncidenciaDeVia> incidencias_de_via(const std::vector<EjeVia>& Ejes, int32_t Dia) { return incidencias_del_dia(Ejes, Dia); }
+
+	int64_t cruce_cercano(const TrazadoDeCalzadas& Trazado, Punto2 Q)
+	{
+		for (size_t J = 0; J < Trazado.Cruces.size(); ++J)
+		{
+			const CruceDeCalzadas& C = Trazado.Cruces[J];
+			if (std::hypot(Q.X - C.Centro.X, Q.Y - C.Centro.Y) < C.RadioExterior + 5000.0) return int64_t(J);
+		}
+		return -1;
+	}
+
+	float carril_de_tramo(const RedDeTrafico& R, size_t Tramo)
+	{
+		const uint64_t E = Tramo < R.Trazado.Tramos.size() ? R.Trazado.Tramos[Tramo].Eje : uint64_t(R.Ejes.size());
+		return E < R.Ejes.size() ? float(centro_del_carril_exterior(seccion_del_eje(R.Ejes[E]))) : 0.f;
+	}
+
+	void enlazar_con_curva(CircuitoDeTrafico& C, Punto2 S, Punto2 U, float A)
+	{
+		const size_t N = C.P.size();
+		if (N < 2) return;
+		const Punto2 P = C.P[N - 1];
+		const Punto2 D = Rumbo(C);
+		const double G = Largo(P, S);
+		if (G <= 1000.0) return;
+		const double Cruz = D.X * U.Y - D.Y * U.X;
+		Punto2 Control{(P.X + S.X) * 0.5, (P.Y + S.Y) * 0.5};
+		if (std::abs(Cruz) > 0.05)
+		{
+			const double Lambda = ((S.X - P.X) * U.Y - (S.Y - P.Y) * U.X) / Cruz;
+			const double L = std::clamp(Lambda, 0.0, G);
+			Control = {P.X + D.X * L, P.Y + D.Y * L};
+		}
+		const float Antes = C.D.back();
+		for (int K = 1; K <= 7; ++K)
+		{
+			const double T = K / 8.0, U1 = 1.0 - T;
+			C.Anadir({U1 * U1 * P.X + 2 * U1 * T * Control.X + T * T * S.X, U1 * U1 * P.Y + 2 * U1 * T * Control.Y + T * T * S.Y}, 0.f,
+				float(Antes + (A - Antes) * T));
+		}
+	}
+
+	void arco_alrededor_del_sitio(const CruceDeCalzadas& J, const std::vector<double>& Brazos, CircuitoDeTrafico& C, float X)
+	{
+		const Punto2 Q = C.P.back();
+		const double Theta = std::atan2(Q.Y - J.Centro.Y, Q.X - J.Centro.X);
+		double Delta = Theta - std::numbers::pi;
+		double Mejor = 1e300;
+		for (const double Phi : Brazos)
+		{
+			double E = Theta - Phi;
+			while (E <= 0.3) E += 2.0 * std::numbers::pi;
+			while (E > 0.3 + 2.0 * std::numbers::pi) E -= 2.0 * std::numbers::pi;
+			if (std::abs(E - std::numbers::pi) < Mejor)
 			{
-				const double Lambda = ((S.X - P.X) * U.Y - (S.Y - P.Y) * U.X) / Cruz;
-				const double L = std::clamp(Lambda, 0.0, G);
-				Control = {P.X + D.X * L, P.Y + D.Y * L};
-			}
-			const float Antes = C.D.back();
-			for (int K = 1; K <= 7; ++K)
-			{
-				const double T = K / 8.0, U1 = 1.0 - T;
-				C.Anadir({U1 * U1 * P.X + 2 * U1 * T * Control.X + T * T * S.X, U1 * U1 * P.Y + 2 * U1 * T * Control.Y + T * T * S.Y}, 0.f,
-					float(Antes + (A - Antes) * T));
+				Mejor = std::abs(E - std::numbers::pi);
+				Delta = Theta - E;
 			}
 		}
-
-		void ArcoAlrededorDelSitio(const CruceDeCalzadas& J, const std::vector<double>& Brazos, Circuito& C, float X)
+		int64_t N = int64_t((Theta - Delta) * 5.729577951308237);
+		if (N < 7) N = 6;
+		const double Rho = std::max(J.RadioExterior - 2250.0 - X, J.RadioInterior + 1000.0);
+		for (int64_t G = 0; G <= N; ++G)
 		{
-			const Punto2 Q = C.P.back();
-			const double Theta = std::atan2(Q.Y - J.Centro.Y, Q.X - J.Centro.X);
-			double Delta = Theta - std::numbers::pi;
-			double Mejor = 1e300;
-			for (const double Phi : Brazos)
-			{
-				double E = Theta - Phi;
-				while (E <= 0.3) E += 2.0 * std::numbers::pi;
-				while (E > 0.3 + 2.0 * std::numbers::pi) E -= 2.0 * std::numbers::pi;
-				if (std::abs(E - std::numbers::pi) < Mejor)
-				{
-					Mejor = std::abs(E - std::numbers::pi);
-					Delta = Theta - E;
-				}
-			}
-			int64_t N = int64_t((Theta - Delta) * 5.729577951308237);
-			if (N < 7) N = 6;
-			const double Rho = std::max(J.RadioExterior - 2250.0 - X, J.RadioInterior + 1000.0);
-			for (int64_t G = 0; G <= N; ++G)
-			{
-				const double A = Theta - double(G) * (Theta - Delta) / double(N);
-				C.Anadir({J.Centro.X + Rho * std::cos(A), J.Centro.Y + Rho * std::sin(A)}, 0.f, X);
-			}
-			const double R = J.RadioExterior + 3000.0;
-			C.Anadir({J.Centro.X + R * std::cos(Delta), J.Centro.Y + R * std::sin(Delta)}, 0.f, X);
+			const double A = Theta - double(G) * (Theta - Delta) / double(N);
+			C.Anadir({J.Centro.X + Rho * std::cos(A), J.Centro.Y + Rho * std::sin(A)}, 0.f, X);
 		}
+		const double R = J.RadioExterior + 3000.0;
+		C.Anadir({J.Centro.X + R * std::cos(Delta), J.Centro.Y + R * std::sin(Delta)}, 0.f, X);
+	}
 
-		struct Continuacion
-		{
-			int64_t Tramo = -1;
-			uint8_t Directo = 1;
-			bool bAlFinal = false;
-		};
 
-		Continuacion ContinuarRecorrido(const Red& R, Circuito& C, uint32_t Actual, const ExtremoDeTramo& E, int64_t Tomar, uint8_t Directo,
-			uint64_t H)
+	ContinuacionDeRecorrido continuar_recorrido(const RedDeTrafico& R, CircuitoDeTrafico& C, uint32_t Actual, const ExtremoDeTramo& E, int64_t Tomar, uint8_t Directo,
+		uint64_t H)
+	{
+		const ContinuacionDeRecorrido Nada{};
+		if (C.P.size() < 2) return Nada;
+		const Punto2 U = Rumbo(C);
+		const int64_t J = E.EntraEnGlorieta ? cruce_cercano(R.Trazado, C.P.back()) : -1;
+		if (J >= 0)
 		{
-			const Continuacion Nada{};
-			if (C.P.size() < 2) return Nada;
-			const Punto2 U = Rumbo(C);
-			const int64_t J = E.EntraEnGlorieta ? R.CruceCercano(C.P.back()) : -1;
-			if (J >= 0)
+			const CruceDeCalzadas& Cr = R.Trazado.Cruces[size_t(J)];
+			std::vector<double> Brazos = R.Brazos[size_t(J)];
+			if (Tomar >= 0)
 			{
-				const CruceDeCalzadas& Cr = R.Trazado.Cruces[size_t(J)];
-				std::vector<double> Brazos = R.Brazos[size_t(J)];
-				if (Tomar >= 0)
-				{
-					const TramoDeTrafico& T = R.Tramos[size_t(Tomar)];
-					const Punto2 Entrada = Directo ? T.Puntos.front() : T.Puntos.back();
-					Brazos = {std::atan2(Entrada.Y - Cr.Centro.Y, Entrada.X - Cr.Centro.X)};
-				}
-				ArcoAlrededorDelSitio(Cr, Brazos, C, C.D.back());
-				if (Tomar < 0)
-				{
-					const Punto2 Q = C.P.back();
-					const double L = std::max(std::hypot(Q.X - Cr.Centro.X, Q.Y - Cr.Centro.Y), 1e-9);
-					const auto [T, D] = elegir_salida(candidatos_de_salida(R.Tramos, Actual, Q, {(Q.X - Cr.Centro.X) / L, (Q.Y - Cr.Centro.Y) / L}, 6000.0),
-						true, H);
-					Tomar = T, Directo = D;
-				}
+				const TramoDeTrafico& T = R.Tramos[size_t(Tomar)];
+				const Punto2 Entrada = Directo ? T.Puntos.front() : T.Puntos.back();
+				Brazos = {std::atan2(Entrada.Y - Cr.Centro.Y, Entrada.X - Cr.Centro.X)};
 			}
-			else if (!E.EnCruce)
+			arco_alrededor_del_sitio(Cr, Brazos, C, C.D.back());
+			if (Tomar < 0)
 			{
-				if (Tomar < 0) return Nada;
-			}
-			else if (Tomar < 0)
-			{
-				const auto [T, D] = elegir_salida(candidatos_de_salida(R.Tramos, Actual, C.P.back(), U, 60000.0), !E.Cede, H);
+				const Punto2 Q = C.P.back();
+				const double L = std::max(std::hypot(Q.X - Cr.Centro.X, Q.Y - Cr.Centro.Y), 1e-9);
+				const auto [T, D] = elegir_salida(candidatos_de_salida(R.Tramos, Actual, Q, {(Q.X - Cr.Centro.X) / L, (Q.Y - Cr.Centro.Y) / L}, 6000.0),
+					true, H);
 				Tomar = T, Directo = D;
 			}
+		}
+		else if (!E.EnCruce)
+		{
 			if (Tomar < 0) return Nada;
-			std::vector<Punto2> P;
-			std::vector<float> W;
-			const bool bAlFinal = R.Recortado(size_t(Tomar), Directo, P, W);
-			if (P.size() < 2 || Largo(P.front(), C.P.back()) > 80000.0) return Nada;
-			const float A = R.Carril(size_t(Tomar));
-			const double L = std::max(Largo(P[0], P[1]), 1e-9);
-			EnlazarConCurva(C, P[0], {(P[1].X - P[0].X) / L, (P[1].Y - P[0].Y) / L}, A);
-			for (size_t K = 0; K < P.size(); ++K) C.Anadir(P[K], W[K], A);
-			return {Tomar, Directo, bAlFinal};
 		}
-
-		void ParadasDePeaje(const std::vector<PeajeEnTramo>& Peajes, Circuito& C)
+		else if (Tomar < 0)
 		{
+			const auto [T, D] = elegir_salida(candidatos_de_salida(R.Tramos, Actual, C.P.back(), U, 60000.0), !E.Cede, H);
+			Tomar = T, Directo = D;
+		}
+		if (Tomar < 0) return Nada;
+		std::vector<Punto2> P;
+		std::vector<float> W;
+		const bool bAlFinal = R.Recortado(size_t(Tomar), Directo, P, W);
+		if (P.size() < 2 || Largo(P.front(), C.P.back()) > 80000.0) return Nada;
+		const float A = carril_de_tramo(R, size_t(Tomar));
+		const double L = std::max(Largo(P[0], P[1]), 1e-9);
+		enlazar_con_curva(C, P[0], {(P[1].X - P[0].X) / L, (P[1].Y - P[0].Y) / L}, A);
+		for (size_t K = 0; K < P.size(); ++K) C.Anadir(P[K], W[K], A);
+		return {Tomar, Directo, bAlFinal};
+	}
+
+	void paradas_de_peaje(const std::vector<PeajeEnTramo>& Peajes, CircuitoDeTrafico& C)
+	{
+		const std::vector<double> D = distancias_acumuladas(C.P);
+		for (const PeajeEnTramo& Pj : Peajes)
+		{
+			size_t Mejor = 0;
+			double Dm = 1e300;
+			for (size_t I = 0; I < C.P.size(); ++I)
+			{
+				const double X = std::hypot(C.P[I].X - Pj.X, C.P[I].Y - Pj.Y);
+				if (X < Dm) Dm = X, Mejor = I;
+			}
+			if (!C.P.empty() && Dm < 30000.0 && D[Mejor] > 16000.0) C.M.push_back({D[Mejor] - 15000.0, 2});
+		}
+	}
+
+	void aplicar_incidencias(const std::vector<IncidenciaDeVia>& Incidencias, const std::vector<EjeVia>& Ejes, CircuitoDeTrafico& C)
+	{
+		for (const IncidenciaDeVia& In : Incidencias)
+		{
+			if (In.Tipo == 5 || C.P.size() < 2) continue;
+			const auto Eje = std::find_if(Ejes.begin(), Ejes.end(), [&](const EjeVia& E) { return E.Clave == In.Clave; });
+			if (Eje == Ejes.end()) continue;
+			const double Ax = double(Eje->X0), Ay = double(Eje->Y0), Dx = double(Eje->X1 - Eje->X0), Dy = double(Eje->Y1 - Eje->Y0);
+			const double L2 = Dx * Dx + Dy * Dy;
+			if (L2 < 1.0) continue;
+			const SeccionDeVia S = seccion_del_eje(*Eje);
+			const double Interiores = S.ArcenInterior + S.SemiMediana;
+			const double Ancho = S.Carriles * S.AnchoDeCarril + Interiores + S.ArcenExterior + 2000.0;
+			const auto Fraccion = [&](Punto2 Q) { return ((Q.X - Ax) * Dx + (Q.Y - Ay) * Dy) / L2; };
+			const auto Dentro = [&](Punto2 Q) {
+				const double F = Fraccion(Q);
+				return F >= In.T0 && F <= In.T1 && std::abs((Q.X - Ax) * Dy - (Q.Y - Ay) * Dx) / std::sqrt(L2) < Ancho;
+			};
+			size_t Primero = C.P.size();
+			for (size_t I = 0; I < C.P.size() && Primero == C.P.size(); ++I)
+				if (Dentro(C.P[I])) Primero = I;
+			if (Primero == C.P.size()) continue;
+			const size_t Sig = Primero + 1 < C.P.size() ? Primero + 1 : Primero;
+			const size_t Ant = Primero + 1 < C.P.size() ? Primero : Primero - 1;
+			const int32_t Sentido = Fraccion(C.P[Sig]) >= Fraccion(C.P[Ant]) ? 1 : -1;
+			if (In.Lado != 0 && In.Lado != Sentido) continue;
+			size_t Ultimo = Primero;
+			while (Ultimo + 1 < C.P.size() && Dentro(C.P[Ultimo + 1])) ++Ultimo;
 			const std::vector<double> D = distancias_acumuladas(C.P);
-			for (const PeajeEnTramo& Pj : Peajes)
+			if (In.Cortada)
 			{
-				size_t Mejor = 0;
-				double Dm = 1e300;
-				for (size_t I = 0; I < C.P.size(); ++I)
-				{
-					const double X = std::hypot(C.P[I].X - Pj.X, C.P[I].Y - Pj.Y);
-					if (X < Dm) Dm = X, Mejor = I;
-				}
-				if (!C.P.empty() && Dm < 30000.0 && D[Mejor] > 16000.0) C.M.push_back({D[Mejor] - 15000.0, 2});
+				const double Corte = std::max(D[Primero] - 20000.0, 0.0);
+				size_t N = 0;
+				while (N < C.P.size() && D[N] <= Corte) ++N;
+				N = std::max<size_t>(N, 2);
+				C.P.resize(N), C.W.resize(N), C.D.resize(N);
+				std::erase_if(C.M, [Corte](const ParadaDeRecorrido& M) { return M.Distancia >= Corte; });
+				C.M.push_back({std::max(C.Longitud() - 500.0, 0.0), 2});
+				continue;
+			}
+			C.M.push_back({std::max(D[Primero] - 15000.0, 0.0), uint8_t(S.SemiMediana > 0.0 ? 1 : 2)});
+			const double Objetivo =
+				S.Carriles <= 1 ? -(0.5 * S.AnchoDeCarril + Interiores) : (double(S.Carriles - 2) + 0.5) * S.AnchoDeCarril + Interiores;
+			const double H = D[Primero] - 60000.0, I2 = D[Ultimo] + 40000.0;
+			for (size_t K = 0; K < C.P.size(); ++K)
+			{
+				const double Sd = D[K];
+				double Peso = 0.0;
+				if (Sd >= H + 40000.0 && Sd <= I2 - 30000.0) Peso = 1.0;
+				else if (Sd > H && Sd < H + 40000.0) Peso = (Sd - H) / 40000.0;
+				else if (Sd > I2 - 30000.0 && Sd < I2) Peso = (I2 - Sd) / 30000.0;
+				C.D[K] = float(C.D[K] + (Objetivo - C.D[K]) * Peso);
 			}
 		}
+	}
 
-		void AplicarIncidencias(const std::vector<IncidenciaDeVia>& Incidencias, const std::vector<EjeVia>& Ejes, Circuito& C)
-		{
-			for (const IncidenciaDeVia& In : Incidencias)
-			{
-				if (In.Tipo == 5 || C.P.size() < 2) continue;
-				const auto Eje = std::find_if(Ejes.begin(), Ejes.end(), [&](const EjeVia& E) { return E.Clave == In.Clave; });
-				if (Eje == Ejes.end()) continue;
-				const double Ax = double(Eje->X0), Ay = double(Eje->Y0), Dx = double(Eje->X1 - Eje->X0), Dy = double(Eje->Y1 - Eje->Y0);
-				const double L2 = Dx * Dx + Dy * Dy;
-				if (L2 < 1.0) continue;
-				const SeccionDeVia S = seccion_del_eje(*Eje);
-				const double Interiores = S.ArcenInterior + S.SemiMediana;
-				const double Ancho = S.Carriles * S.AnchoDeCarril + Interiores + S.ArcenExterior + 2000.0;
-				const auto Fraccion = [&](Punto2 Q) { return ((Q.X - Ax) * Dx + (Q.Y - Ay) * Dy) / L2; };
-				const auto Dentro = [&](Punto2 Q) {
-					const double F = Fraccion(Q);
-					return F >= In.T0 && F <= In.T1 && std::abs((Q.X - Ax) * Dy - (Q.Y - Ay) * Dx) / std::sqrt(L2) < Ancho;
-				};
-				size_t Primero = C.P.size();
-				for (size_t I = 0; I < C.P.size() && Primero == C.P.size(); ++I)
-					if (Dentro(C.P[I])) Primero = I;
-				if (Primero == C.P.size()) continue;
-				const size_t Sig = Primero + 1 < C.P.size() ? Primero + 1 : Primero;
-				const size_t Ant = Primero + 1 < C.P.size() ? Primero : Primero - 1;
-				const int32_t Sentido = Fraccion(C.P[Sig]) >= Fraccion(C.P[Ant]) ? 1 : -1;
-				if (In.Lado != 0 && In.Lado != Sentido) continue;
-				size_t Ultimo = Primero;
-				while (Ultimo + 1 < C.P.size() && Dentro(C.P[Ultimo + 1])) ++Ultimo;
-				const std::vector<double> D = distancias_acumuladas(C.P);
-				if (In.Cortada)
-				{
-					const double Corte = std::max(D[Primero] - 20000.0, 0.0);
-					size_t N = 0;
-					while (N < C.P.size() && D[N] <= Corte) ++N;
-					N = std::max<size_t>(N, 2);
-					C.P.resize(N), C.W.resize(N), C.D.resize(N);
-					std::erase_if(C.M, [Corte](const ParadaDeRecorrido& M) { return M.Distancia >= Corte; });
-					C.M.push_back({std::max(C.Longitud() - 500.0, 0.0), 2});
-					continue;
-				}
-				C.M.push_back({std::max(D[Primero] - 15000.0, 0.0), uint8_t(S.SemiMediana > 0.0 ? 1 : 2)});
-				const double Objetivo =
-					S.Carriles <= 1 ? -(0.5 * S.AnchoDeCarril + Interiores) : (double(S.Carriles - 2) + 0.5) * S.AnchoDeCarril + Interiores;
-				const double H = D[Primero] - 60000.0, I2 = D[Ultimo] + 40000.0;
-				for (size_t K = 0; K < C.P.size(); ++K)
-				{
-					const double Sd = D[K];
-					double Peso = 0.0;
-					if (Sd >= H + 40000.0 && Sd <= I2 - 30000.0) Peso = 1.0;
-					else if (Sd > H && Sd < H + 40000.0) Peso = (Sd - H) / 40000.0;
-					else if (Sd > I2 - 30000.0 && Sd < I2) Peso = (I2 - Sd) / 30000.0;
-					C.D[K] = float(C.D[K] + (Objetivo - C.D[K]) * Peso);
-				}
-			}
-		}
-
+	namespace
+	{
 		int32_t LimiteDeVia(int64_t Tipo)
 		{
 			switch (Tipo)
@@ -531,9 +518,9 @@ namespace mulvo::escena
 		const SendasDelPueblo Sendas = sendas_del_pueblo(Entrada);
 		const std::vector<EjeVia>& Ejes = Sendas.Ejes;
 		const TrazadoDeCalzadas& Trazado = Sendas.Trazado;
-		const std::vector<IncidenciaDeVia> Incidencias = incidencias_del_dia(Entrada, Dia);
+		const std::vector<IncidenciaDeVia> Incidencias = incidencias_de_via(Entrada, Dia);
 		const std::vector<PeajeEnTramo> Peajes = peajes_en_tramos(Trazado.Tramos, Ejes);
-		Red R{Trazado, Ejes, {}, std::vector<std::vector<double>>(Trazado.Cruces.size()), double(Cx), double(Cy), double(Radio)};
+		RedDeTrafico R{Trazado, Ejes, {}, std::vector<std::vector<double>>(Trazado.Cruces.size()), double(Cx), double(Cy), double(Radio)};
 
 		R.Tramos.resize(Trazado.Tramos.size());
 		for (size_t I = 0; I < Trazado.Tramos.size(); ++I)
@@ -555,7 +542,7 @@ namespace mulvo::escena
 			for (const Punto2& Q : Tr.Puntos) Tr.Pesos.push_back(float(influencia_urbana(T, Q.X, Q.Y)));
 			for (const PuntoPlano& Q : {T.Puntos.front(), T.Puntos.back()})
 			{
-				const int64_t J = R.CruceCercano({Q.X, Q.Y});
+				const int64_t J = cruce_cercano(R.Trazado, {Q.X, Q.Y});
 				if (J >= 0) R.Brazos[size_t(J)].push_back(std::atan2(Q.Y - Trazado.Cruces[size_t(J)].Centro.Y, Q.X - Trazado.Cruces[size_t(J)].Centro.X));
 			}
 		}
@@ -568,7 +555,7 @@ namespace mulvo::escena
 			if (R.Tramos[I].Puntos.size() < 2 || Ejes[T.Eje].Clase >= 7) continue;
 			for (const uint8_t Directo : {uint8_t(1), uint8_t(0)})
 			{
-				Circuito Base;
+				CircuitoDeTrafico Base;
 				const bool bAlFinal = R.Recortado(I, Directo, Base.P, Base.W);
 				const Punto2 PrimeroDelTramo = Directo ? R.Tramos[I].Puntos.front() : R.Tramos[I].Puntos.back();
 				const ExtremoDeTramo& Comienzo = Directo ? T.Inicio : T.Fin;
@@ -586,13 +573,13 @@ namespace mulvo::escena
 					DistanciaFinal = Tl - 2000.0;
 					Base.M.push_back({DistanciaFinal, ParadaFinal});
 				}
-				Base.D.assign(Base.P.size(), R.Carril(I));
+				Base.D.assign(Base.P.size(), carril_de_tramo(R, I));
 
-				std::vector<Circuito> Grupo;
+				std::vector<CircuitoDeTrafico> Grupo;
 				if (bAlFinal && (E.EnCruce || E.EntraEnGlorieta))
 				{
 					const Punto2 U = Rumbo(Base);
-					const int64_t J = E.EntraEnGlorieta ? R.CruceCercano(Base.P.back()) : -1;
+					const int64_t J = E.EntraEnGlorieta ? cruce_cercano(R.Trazado, Base.P.back()) : -1;
 					std::vector<SalidaCandidata> Cands;
 					if (J >= 0)
 					{
@@ -617,34 +604,34 @@ namespace mulvo::escena
 					}
 					for (const SalidaCandidata& S : Elegidas)
 					{
-						Circuito C = Base;
-						Continuacion K = ContinuarRecorrido(R, C, I, E, S.Tramo, S.Directo, H);
+						CircuitoDeTrafico C = Base;
+						ContinuacionDeRecorrido K = continuar_recorrido(R, C, I, E, S.Tramo, S.Directo, H);
 						for (uint64_t Vez = 0; Vez < 6 && K.Tramo >= 0 && K.bAlFinal; ++Vez)
 						{
 							const ExtremoDeTramo& E2 = Lejano(Trazado.Tramos[size_t(K.Tramo)], K.Directo);
 							if (!E2.EnCruce && !E2.EntraEnGlorieta) break;
 							if (E2.Cede) C.M.push_back({C.Longitud() - 2000.0, uint8_t(E2.CedeAViaMayor ? 2 : 1)});
-							K = ContinuarRecorrido(R, C, uint32_t(K.Tramo), E2, -1, 1, mezcla64(H + Vez));
+							K = continuar_recorrido(R, C, uint32_t(K.Tramo), E2, -1, 1, mezcla64(H + Vez));
 						}
 						Grupo.push_back(std::move(C));
 					}
 				}
 				if (Grupo.empty()) Grupo.push_back(Base);
-				for (Circuito& C : Grupo)
+				for (CircuitoDeTrafico& C : Grupo)
 				{
-					ParadasDePeaje(Peajes, C);
-					AplicarIncidencias(Incidencias, Ejes, C);
+					paradas_de_peaje(Peajes, C);
+					aplicar_incidencias(Incidencias, Ejes, C);
 				}
 
 				// The group's vehicles, evenly spaced at one speed.
 				double N = 0.0;
-				for (const Circuito& C : Grupo) N = std::max(N, C.Longitud());
+				for (const CircuitoDeTrafico& C : Grupo) N = std::max(N, C.Longitud());
 				const int32_t Vehiculos = vehiculos_del_grupo(N);
 				const size_t Primero = Todos.size();
 				const int64_t Tipo = Ejes[T.Eje].Clase;
 				for (int32_t K = 0; K < Vehiculos; ++K)
 				{
-					const Circuito& C = Grupo[size_t(K) % Grupo.size()];
+					const CircuitoDeTrafico& C = Grupo[size_t(K) % Grupo.size()];
 					RecorridoDeSer V;
 					V.Semilla = mezcla64(mezcla64(++Contador * 0x9e3779b97f4a7c15ull) ^ Semilla);
 					const uint64_t Rr = V.Semilla % 100u;

@@ -1386,6 +1386,11 @@ public:
 	FTramoDelMapa TramoDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
 	// The routable pieces with an end in the window (global mm): chart lines, town streets, stored axes.
 	std::vector<mulvo::escena::TramoDeRuta> TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const;
+	// The scene's road pieces in the rectangle (global mm), as the taxi plans its legs over them.
+	std::vector<mulvo::escena::TramoDeRuta> ViasEnRectangulo(double XMin, double YMin, double XMax, double YMax) const
+	{
+		return TramosDeRuta(XMin, YMin, XMax, YMax);
+	}
 	// The regional links near a cell, from the link cache.
 	mulvo::escena::FuenteDeCarreteras EnlacesDelModo();
 

@@ -41,7 +41,7 @@ namespace mulvo::escena
 	{
 		std::int32_t Base[4] = {};
 		std::int32_t DensidadMenuda = 0;
-		std::int32_t Cobertura = 0;
+		std::int32_t UmbralDeClaros = 0; // where the forest closes: the threshold of its clearings
 	};
 	FichaDeVegetacion ficha_de_vegetacion(std::uint8_t Zona);
 

@@ -58,6 +58,10 @@ namespace mulvo::escena
 		int32_t ConductoresPorFase = 1;
 		float SeparacionDelHaz = 0.f; // cm
 		double SemiAnchoDeCalle = 0.0; // half width of the corridor, mm
+		// The road cell's materials of the wires: the conductors in the cable material, the earth
+		// wires in galvanised steel (the lots 11 and 0 of the road cell's build).
+		int32_t MaterialConductor = 11;
+		int32_t MaterialTierra = 0;
 		std::vector<PuntoDeAmarre> Puntos;
 	};
 
@@ -91,7 +95,10 @@ namespace mulvo::escena
 	// Kind 1 a main line (twin bundles on a tall crossarm pylon), any other a double-circuit mast.
 	ApoyoDeLinea apoyo_de_linea(uint8_t Tipo);
 
-	// One cable per attachment point and sub-conductor of A's type, from A to B.
+	// One wire per attachment point and sub-conductor of A's type, from A to B: sag 0.001 x the
+	// type's factor x the span (0.8 of it on an earth wire), the earth wire in its own material.
+	std::vector<HiloDeLinea> hilos_del_vano(const ApoyoEnCelda& A, const ApoyoEnCelda& B);
+	// The same wires as the cables of the span.
 	std::vector<CableColgante> apoyos_del_vano(const ApoyoEnCelda& A, const ApoyoEnCelda& B);
 
 	// The first three phases of the end pylon down to the substation's gantry.

@@ -15,9 +15,12 @@ namespace mulvo::escena
 		double X1 = 0.0, Y1 = 0.0, Z1 = 0.0;
 		double Flecha = 0.0;
 		float Radio = 0.0f;
+		int32_t Material = -1; // the road cell's material the wire is drawn in; -1 the cable material
 
 		friend bool operator==(const CableColgante&, const CableColgante&) = default;
 	};
+	// A wire of a line between two supports: ends, sag, thickness and material.
+	using HiloDeLinea = CableColgante;
 
 	geo::MallaGeo malla_de_farola_doble();
 	// The lamp built once for the whole run (thread-safe on first use); every placement copies it.

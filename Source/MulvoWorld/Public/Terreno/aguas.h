@@ -67,8 +67,8 @@ namespace mulvo::escena
 		std::vector<TramoDeRio> Rios;
 		std::vector<Lago> Lagos;
 		// List 32 kx + ky belongs to the kilometre (32 bx + kx, 32 by + ky).
-		std::vector<std::vector<std::uint32_t>> RiosPorKm;
-		std::vector<std::vector<std::uint32_t>> LagosPorKm;
+		std::vector<std::vector<std::int32_t>> RiosPorKm;
+		std::vector<std::vector<std::int32_t>> LagosPorKm;
 		// Cliff level in mm at the centre of kilometre (32 bx - 1 + a, 32 by - 1 + b).
 		double Acantilados[LadoDeAcantilados][LadoDeAcantilados] = {};
 		friend bool operator==(const DatosDelBloque&, const DatosDelBloque&) = default;
@@ -93,10 +93,10 @@ namespace mulvo::escena
 	Lago lago_en_nodo(double X, double Y, double Radio, bool Pequeno, std::uint64_t Hash);
 	void lagos_del_bloque(AguasDelBloque& Out, std::int64_t BX, std::int64_t BY);
 
-	// Adds Indice to the per-kilometre lists of every kilometre of the block at
-	// (L, M) mm that the box overlaps (clamped to the block).
-	void celdas_de_caja(double L, double M, std::vector<std::vector<std::uint32_t>>& Listas, std::uint32_t Indice,
-	                    double MinX, double MinY, double MaxX, double MaxY);
+	// Adds Indice to the per-kilometre bucket (i, j) = i x 32 + j of every kilometre of the block
+	// from (X0, Y0) mm that the box touches; a box wholly outside the block enters none.
+	void repartir_en_celdas(std::vector<std::vector<std::int32_t>>& Listas, double X0, double Y0, std::int32_t Indice, double MinX, double MinY,
+	                        double MaxX, double MaxY);
 
 	struct CercanoEnPolilinea
 	{

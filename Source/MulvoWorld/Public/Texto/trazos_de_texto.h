@@ -41,7 +41,9 @@ namespace mulvo::escena
 		void AnadirGlifo(std::string_view Glifo, double X);
 		// Horizontal serifs at the ends of the near-vertical strokes from segment Desde on,
 		// appended after everything else.
-		void AnadirRemates(size_t Desde);
+		void AnadirSerifas(uint64_t Desde);
+		// The same step under the name the sign painters use.
+		void AnadirRemates(size_t Desde) { AnadirSerifas(uint64_t(Desde)); }
 	};
 
 	// One entry per character shown: low byte the glyph code, high byte 1 for an acute accent.

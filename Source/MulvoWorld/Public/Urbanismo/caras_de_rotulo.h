@@ -17,8 +17,13 @@ namespace mulvo::escena
 	// Adds the face of the sign (anchor x, y, centre height z, width and height) facing the
 	// direction, moved by the offset along its horizontal part: four white vertices from the
 	// bottom on the left of the facing, two triangles facing it.
-	void anadir_cara_de_rotulo(geo::MallaGeo& Malla, const RotuloDeTexto& Rotulo, const CeldaDeAtlas& Celda, const geo::Vector3f& Frente,
-	                           float Desfase);
+	void cara_de_rotulo(geo::MallaGeo& Malla, const RotuloDeTexto& Rotulo, const CeldaDeAtlas& Celda, const geo::Vector3f& Frente, float Desfase);
+	// The same face under the name the sign builder's callers use.
+	inline void anadir_cara_de_rotulo(geo::MallaGeo& Malla, const RotuloDeTexto& Rotulo, const CeldaDeAtlas& Celda, const geo::Vector3f& Frente,
+	                                  float Desfase)
+	{
+		cara_de_rotulo(Malla, Rotulo, Celda, Frente, Desfase);
+	}
 
 	// 4.6 for a space, 4.2 for "1" and "I", 5.6 for any other byte, less the 1.6 after the last.
 	double medida_de_texto(const std::string& Texto);

@@ -16,8 +16,6 @@ namespace mulvo::escena
 	struct MallaCelda;
 	struct TramoDeCalzada;
 
-	// A wire between two poles, mm; Radio holds the line's thickness.
-	using HiloDeLinea = CableColgante;
 
 	// What the dressing of one carriageway piece hands the line builder. Positions are in the
 	// cell frame (mm from the origin); Desplazamiento takes them to global millimetres.

@@ -108,7 +108,7 @@ public:
 	void ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno);
 	// The per-frame step: collision follows the player's cell, pending work gets 6 ms,
 	// the ground cover follows the player's sample.
-	void Paso(const FMulvoGlobalCoord& Jugador, const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno);
+	void SeguirAlJugador(const FMulvoGlobalCoord& Jugador, const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno);
 
 	// Installs the farm's test of worked field; the cached answers of the old one are dropped.
 	void PonerPredicadoDeExclusion(FPredicado Predicado);

@@ -22,12 +22,18 @@ namespace mulvo::escena
 {
 	inline constexpr int32_t NumEnergias = 10;
 
-	struct FichaDeEnergia
+	// What an engine reads of an energy: the fuel row.
+	struct FichaDeCarburante
 	{
 		uint8_t Id = 0;
 		std::string_view Nombre;
-		uint8_t Unidad = 0;       // 0 litre, 1 kilogram, 2 kWh
-		int32_t KjPorUnidad = 0;
+		uint8_t Unidad = 0;           // 0 litre, 1 kilogram, 2 kWh
+		int32_t EnergiaPorUnidad = 0; // kJ per unit
+	};
+
+	// The whole row of an energy: the fuel row, then what it costs and who uses it.
+	struct FichaDeEnergia : FichaDeCarburante
+	{
 		int64_t Precio = 0;       // centimos per unit, VAT included
 		int64_t Impuesto = 0;     // excise duty, centimos per unit
 		int64_t Margen = 0;       // the station's margin, centimos per unit

@@ -19,7 +19,7 @@ namespace mulvo::escena
 	struct PasoDeArranque;
 
 	// The driver's controls of the vehicle.
-	struct EntradasDelCoche
+	struct MandosDelCoche
 	{
 		int32_t Llave = 0;          // 0 off, 1 contact, 2 start
 		double Acelerador = 0.0;    // 0 to 1
@@ -31,11 +31,12 @@ namespace mulvo::escena
 
 		// Moves the control a start-up step names; a gradual step goes from ValorInicial to
 		// its target by the fraction of its time gone. A control it does not know: nothing.
-		void AplicarPaso(const PasoDeArranque& Paso, double ValorInicial, double Fraccion);
-		// Smooth pedals: the throttle follows the wish at 2.5 per second up and 4 down, the
-		// brake at 6 per second.
-		void MoverPedales(double GasDeseado, double FrenoDeseado, double Dt);
+		void Accionar(const PasoDeArranque& Paso, double ValorInicial, double Fraccion);
 	};
+
+	// Smooth pedals: the throttle follows the wish at 2.5 per second up and 4 down, the
+	// brake at 6 per second.
+	void llevar_pedales(double GasDeseado, double FrenoDeseado, MandosDelCoche& Mandos, double Dt);
 
 	// One row of the powertrain table.
 	struct FichaDeMotorizacion
@@ -79,6 +80,9 @@ namespace mulvo::escena
 	// added while bRalenti; never more than the tank holds. Returns what is left in that tank.
 	double quemar_combustible(ConsumoDeEnergia& Resultado, const FichaDeMotorizacion& Fila, AlmacenesDeEnergia& Almacenes, double Dt,
 	                          double Energia, bool bRalenti);
+	// The same supply for a row without battery, as the power split hands it over.
+	void consumo_solo_motor(ConsumoDeEnergia& Resultado, const FichaDeMotorizacion& Fila, AlmacenesDeEnergia& Almacenes, double Dt, double Energia,
+	                        bool bRalenti);
 
 	struct MecanicaDelCoche
 	{
@@ -131,17 +135,17 @@ namespace mulvo::escena
 
 		// One step of the vehicle (callers keep Dt at 0.01 s or less): clears Mensaje, runs the
 		// engine step of its kind, then the speed, the brakes, the bend and the position.
-		void Avanzar(const EntradasDelCoche& Entradas, double Dt);
+		void Avanzar(const MandosDelCoche& Entradas, double Dt);
 		// One step of a combustion engine; Fuerza (N) is set only while the engine drives.
-		void PasoDelMotor(const EntradasDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
+		void AvanzarMotorTermico(const MandosDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
 		                  double& Fuerza);
 		// The fuel of one step of a running engine at that engine speed.
-		void GastarCombustible(const EntradasDelCoche& Entradas, double RpmDelMotor, double Dt);
+		void GastarCombustible(const MandosDelCoche& Entradas, double RpmDelMotor, double Dt);
 		// One step of a vehicle with a traction battery, at V m/s (a magnitude).
-		void PasoElectrico(const EntradasDelCoche& Entradas, double Dt, double V, double& Fuerza);
+		void AvanzarElectrico(const MandosDelCoche& Entradas, double Dt, double V, double& Fuerza);
 		// A dashboard value: dials, lamps and readings by name (exact); the smallest int32 for an unknown
 		// name, and for "bateria_traccion" without a traction battery.
-		int32_t ValorDeInstrumento(std::string_view Instrumento, const EntradasDelCoche& Entradas) const;
+		int32_t ValorDeInstrumento(std::string_view Instrumento, const MandosDelCoche& Entradas) const;
 	};
 
 	// The torque curve of an engine turning at N rpm with that rev limit (0.12 to 1).

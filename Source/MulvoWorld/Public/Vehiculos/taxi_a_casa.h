@@ -40,6 +40,8 @@ namespace mulvo::escena
 
 	// The route from the start through the pick-up point to home: the first leg only when
 	// the start lies more than 1 m from the pick-up.
+	RutaDeTaxi ruta_de_taxi(PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Casa, const EnrutadorDeCalles* Calles, const EnrutadorGeneral& Grafo);
+	// The same route written into Ruta.
 	void ruta_en_dos_tramos(RutaDeTaxi& Ruta, PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Casa, const EnrutadorDeCalles* Calles,
 	                        const EnrutadorGeneral& Grafo);
 

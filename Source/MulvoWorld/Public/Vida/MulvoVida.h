@@ -91,6 +91,11 @@ public:
 	// The height a being's body stands at, at p: the ground, or what stands on it under the last
 	// height; the first time inside a building, walked in from its entrance.
 	float AlturaDeSer(const FVector& P, mulvo::escena::EstadoDeSer& E) const;
+	// One height sample (mulvo::escena::altura_de_apoyo), as the village-life actor takes it.
+	static float AlturaDesde(const mulvo::escena::ContextoDeApoyo& Contexto, const FVector& P, float Previa)
+	{
+		return mulvo::escena::altura_de_apoyo(Contexto, P, Previa);
+	}
 
 	void SituarVecino(int32 I, double Minuto);
 	void PasoDeSer(int32 I, double Minuto, float Dt, const FVector& Jugador);

@@ -176,7 +176,7 @@ TEST(ActivosRealesTest, ARealBroadleafIsSeenWhileTheHiddenGeneratedOneCollides)
 	Arbol.Tipo = 0;
 	Arbol.X = M.Muestras[0].X + 1000, Arbol.Y = M.Muestras[0].Y + 1000;
 	const std::vector<PlantaColocada> Plantas = {Arbol};
-	V->Paso(FMulvoGlobalCoord{CeldaDeTierraX * 1000000 + 500000, CeldaDeTierraY * 1000000 + 500000, 0}, Origen, nullptr);
+	V->SeguirAlJugador(FMulvoGlobalCoord{CeldaDeTierraX * 1000000 + 500000, CeldaDeTierraY * 1000000 + 500000, 0}, Origen, nullptr);
 
 	mulvo::consola::CVarVegetacionReal.AsVariable()->Set(0);
 	FActivos::Montar(RutaFrondosa, MallaDe(300));

@@ -66,7 +66,7 @@ TEST(CabinaDeCoche, InstrumentValues)
 		M.Precalentamiento = 2.5;
 		return M;
 	};
-	EntradasDelCoche Apagado, Contacto;
+	MandosDelCoche Apagado, Contacto;
 	Contacto.Llave = 1;
 	Contacto.FrenoDeManoPuesto = true;
 	Apagado.FrenoDeManoPuesto = true;

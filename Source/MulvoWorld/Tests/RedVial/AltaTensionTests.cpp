@@ -233,3 +233,38 @@ TEST(AltaTensionTest, EnElMarNoSeLevantaNada)
 	EXPECT_TRUE(A.Cables.empty());
 	EXPECT_TRUE(A.Subestaciones.empty());
 }
+
+TEST(AltaTensionTest, HilosDelVanoOfAFourHundredMetreMainLineSpan)
+{
+	// Two pylons of the two-conductor kind 400 m apart along +x, the second 5 m higher.
+	ApoyoEnCelda A, B;
+	A.Tipo = B.Tipo = 1;
+	A.X = 1000000.0, A.Y = 2000000.0, A.Suelo = 600000.0;
+	B.X = A.X + 400000.0, B.Y = A.Y, B.Suelo = A.Suelo + 5000.0;
+	const ApoyoDeLinea T = apoyo_de_linea(1);
+	const std::vector<HiloDeLinea> H = hilos_del_vano(A, B);
+	ASSERT_EQ(H.size(), 3u * 2u + 2u); // three twin phases, two earth wires
+	const struct
+	{
+		size_t Hilo;
+		double Lateral, Altura, Flecha;
+		int32_t Material;
+	} Casos[] = {
+		{0, -8700.0, 36400.0, 12000.0, T.MaterialConductor}, {1, -8300.0, 36400.0, 12000.0, T.MaterialConductor}, // 20 cm either side
+		{2, -200.0, 36400.0, 12000.0, T.MaterialConductor},  {3, 200.0, 36400.0, 12000.0, T.MaterialConductor},
+		{6, -5500.0, 46000.0, 9600.0, T.MaterialTierra},     {7, 5500.0, 46000.0, 9600.0, T.MaterialTierra},
+	};
+	for (const auto& C : Casos)
+	{
+		const HiloDeLinea& W = H[C.Hilo];
+		EXPECT_NEAR(W.Y0 - A.Y, C.Lateral, 1e-6) << C.Hilo;
+		EXPECT_NEAR(W.Y1 - B.Y, C.Lateral, 1e-6) << C.Hilo;
+		EXPECT_NEAR(W.Z0 - A.Suelo, C.Altura, 1e-6) << C.Hilo;
+		EXPECT_NEAR(W.Z1 - B.Suelo, C.Altura, 1e-6) << C.Hilo;
+		EXPECT_NEAR(W.Flecha, C.Flecha, 1e-6) << C.Hilo;
+		EXPECT_EQ(W.Material, C.Material) << C.Hilo;
+	}
+	EXPECT_NE(T.MaterialConductor, T.MaterialTierra);
+	// The span's cables are the same wires.
+	EXPECT_EQ(apoyos_del_vano(A, B), H);
+}

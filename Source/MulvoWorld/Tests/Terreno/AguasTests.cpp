@@ -217,25 +217,33 @@ TEST(AguasTest, CacheDeBloquesDesdeVariosHilos)
 		EXPECT_EQ(datos_del_bloque(Bloques[K].first, Bloques[K].second), datos_del_bloque(Bloques[K].first, Bloques[K].second));
 }
 
-TEST(AguasTest, CeldasDeCajaRecortadasAlBloque)
+TEST(AguasTest, RepartirEnCeldasEntersEveryKilometreTheBoxTouches)
 {
-	// A box of the block at (0, 0): kilometres 1..2 east, 3 north; one far
-	// beyond the block (or of no size at all) lands on its edge kilometres.
+	// The block from (x0, y0) = (64,000,000, -32,000,000); bucket (i, j) is i x 32 + j.
+	const double X0 = 64000000.0, Y0 = -32000000.0, Lejos = 1e300, Nada = std::nan("");
 	struct Caso { double MinX, MinY, MaxX, MaxY; std::set<std::size_t> Km; };
-	const double Lejos = 1e300, Nada = std::nan("");
+	std::set<std::size_t> Columna0;
+	for (std::size_t J = 0; J < 32; ++J) Columna0.insert(J);
 	const Caso Casos[] = {
-		{1500000.0, 3200000.0, 2100000.0, 3900000.0, {32 * 1 + 3, 32 * 2 + 3}},
-		{-Lejos, 3200000.0, -Lejos, 3200000.0, {3}},
-		{Lejos, -Lejos, Lejos, -Lejos, {32 * 31}},
-		{Nada, Nada, Nada, Nada, {0}},
+		{X0 + 500000.0, Y0 + 1500000.0, X0 + 500000.0, Y0 + 1500000.0, {1}},              // a point
+		{X0 - 2000000.0, Y0 - Lejos, X0 + 500000.0, Y0 + Lejos, Columna0},                // over the west edge
+		{X0 + 1500000.0, Y0 + 3200000.0, X0 + 2000000.0, Y0 + 3900000.0, {32 + 3, 64 + 3}}, // a maximum on a kilometre line
+		{X0 - 3000000.0, Y0, X0 - 1000000.0, Y0 + 100.0, {}},                           // wholly outside
+		{Lejos, -Lejos, Lejos, -Lejos, {}},
+		{Nada, Nada, Nada, Nada, {0}}, // no number reads as the first kilometre
 	};
 	for (const Caso& C : Casos)
 	{
-		std::vector<std::vector<std::uint32_t>> Listas(1024);
-		celdas_de_caja(0.0, 0.0, Listas, 7, C.MinX, C.MinY, C.MaxX, C.MaxY);
+		std::vector<std::vector<std::int32_t>> Listas(1024);
+		repartir_en_celdas(Listas, X0, Y0, 7, C.MinX, C.MinY, C.MaxX, C.MaxY);
 		std::set<std::size_t> Km;
 		for (std::size_t K = 0; K < Listas.size(); ++K)
 			if (!Listas[K].empty()) Km.insert(K);
-		EXPECT_EQ(Km, C.Km) << C.MinX;
+		EXPECT_EQ(Km, C.Km) << C.MinX << ", " << C.MinY;
 	}
+	// The same item twice is listed twice.
+	std::vector<std::vector<std::int32_t>> Listas(1024);
+	for (int Vez = 0; Vez < 2; ++Vez) repartir_en_celdas(Listas, X0, Y0, 7, X0 + 500000.0, Y0, X0 + 1200000.0, Y0);
+	EXPECT_EQ(Listas[0], (std::vector<std::int32_t>{7, 7}));
+	EXPECT_EQ(Listas[32], (std::vector<std::int32_t>{7, 7}));
 }

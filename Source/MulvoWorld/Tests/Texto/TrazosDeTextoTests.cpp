@@ -136,7 +136,7 @@ TEST(TrazosDeTextoTest, GlyphStringsAndSerifs)
 	ASSERT_EQ(R.Segmentos.size(), Antes + 3);
 	EXPECT_TRUE(Tiene(R, {19.3, 0, 20.7, 0}));
 	EXPECT_TRUE(Tiene(R, {19.3, 6, 20.7, 6}));
-	R.AnadirRemates(0);
+	R.AnadirSerifas(0);
 	EXPECT_EQ(R.Segmentos.size(), Antes + 3 + 5); // the first stroke two, the second its top, the new one two more
 }
 

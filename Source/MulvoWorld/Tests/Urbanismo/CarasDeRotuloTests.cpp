@@ -55,7 +55,7 @@ TEST(CarasDeRotuloTest, AFaceFacingXShowsTheAtlasCell)
 
 	// Offset 5 along a facing of +y: 5 cm in front of the anchor.
 	geo::MallaGeo D;
-	anadir_cara_de_rotulo(D, R, Celda, {0, 1, 0}, 5.f);
+	cara_de_rotulo(D, R, Celda, {0, 1, 0}, 5.f);
 	EXPECT_FLOAT_EQ((D.Posiciones[0].Y + D.Posiciones[1].Y) / 2, 205);
 	EXPECT_FLOAT_EQ((D.Posiciones[0].X + D.Posiciones[1].X) / 2, 100);
 }

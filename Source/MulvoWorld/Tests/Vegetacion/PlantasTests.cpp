@@ -159,3 +159,9 @@ TEST(PlantasTest, InstanceTransforms)
 		EXPECT_NEAR(T.Scale3D.Z, 0.85, 1e-12);
 	}
 }
+
+TEST(PlantasTest, TheClearingThresholdOfEachGroundClass)
+{
+	const std::int32_t Umbral[] = {0, 150, 80, 700, 30, 120, 850, 220, 700, 450, 0};
+	for (std::uint8_t Clase = 0; Clase <= 10; ++Clase) EXPECT_EQ(ficha_de_vegetacion(Clase).UmbralDeClaros, Umbral[Clase]) << int(Clase);
+}

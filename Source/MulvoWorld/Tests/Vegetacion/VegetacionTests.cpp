@@ -46,7 +46,7 @@ namespace
 TEST(VegetacionTest, ThePlayersCellIsFinishedAtOnceAndTheRestWithinTheBudget)
 {
 	FVegetal F;
-	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	F.V->SeguirAlJugador(En(X0, Y0), Origen, nullptr);
 	F.V->CargarCelda(Plana(X0, Y0), Origen, {});
 	EXPECT_TRUE(F.R(X0, Y0).GruposPendientes.IsEmpty());
 	EXPECT_FALSE(F.R(X0, Y0).Componentes.IsEmpty());
@@ -65,7 +65,7 @@ TEST(VegetacionTest, ThePlayersCellIsFinishedAtOnceAndTheRestWithinTheBudget)
 	EXPECT_EQ(F.V->GetPendientes().Num(), 2);
 	// Walking into the queued far cell finishes it in the first pass, whatever its place in the queue.
 	F.V->CargarCelda(Plana(X0 + 2, Y0), Origen, {});
-	F.V->Paso(En(X0 + 2, Y0), Origen, nullptr);
+	F.V->SeguirAlJugador(En(X0 + 2, Y0), Origen, nullptr);
 	EXPECT_TRUE(F.R(X0 + 2, Y0).GruposPendientes.IsEmpty());
 	F.V->ProcesarPendientes(1e9);
 	EXPECT_TRUE(F.V->GetPendientes().IsEmpty());
@@ -81,12 +81,12 @@ TEST(VegetacionTest, ThePlayersCellIsFinishedAtOnceAndTheRestWithinTheBudget)
 TEST(VegetacionTest, CollisionFollowsThePlayerAcrossCells)
 {
 	FVegetal F;
-	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	F.V->SeguirAlJugador(En(X0, Y0), Origen, nullptr);
 	for (int64_t Dx = -1; Dx <= 3; ++Dx) F.V->CargarCelda(Plana(X0 + Dx, Y0), Origen, {});
 	F.V->ProcesarPendientes(1e9);
 	auto Con = [&](int64_t Dx) { return F.R(X0 + Dx, Y0).ConColision; };
 	for (int64_t Dx = -1; Dx <= 3; ++Dx) EXPECT_EQ(Con(Dx), Dx <= 1) << Dx;
-	F.V->Paso(En(X0 + 2, Y0), Origen, nullptr);
+	F.V->SeguirAlJugador(En(X0 + 2, Y0), Origen, nullptr);
 	for (int64_t Dx = -1; Dx <= 3; ++Dx) EXPECT_EQ(Con(Dx), Dx >= 1) << Dx;
 	// Only the solid kinds of a colliding cell collide.
 	for (UHierarchicalInstancedStaticMeshComponent* C : F.R(X0 + 3, Y0).Componentes)
@@ -120,7 +120,7 @@ TEST(VegetacionTest, CollisionFollowsThePlayerAcrossCells)
 TEST(VegetacionTest, AFelledTreeIsNotReplantedButAShrubGrowsBack)
 {
 	FVegetal F;
-	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	F.V->SeguirAlJugador(En(X0, Y0), Origen, nullptr);
 	const MallaCelda M = Plana(X0, Y0);
 	PlantaColocada Arbol;
 	Arbol.Tipo = 0;
@@ -147,7 +147,7 @@ TEST(VegetacionTest, CachesArePrunedWhenCellsGo)
 	// The farm works the western half of the cell.
 	const int64_t Linde = X0 * 1000000 + 531250;
 	F.V->PonerPredicadoDeExclusion([&](const int64& X, const int64&) { ++Preguntas; return X < Linde; });
-	F.V->Paso(En(X0, Y0), Origen, nullptr);
+	F.V->SeguirAlJugador(En(X0, Y0), Origen, nullptr);
 	F.V->CargarCelda(Plana(X0, Y0), Origen, {});
 	F.V->CargarCelda(Plana(X0 + 1, Y0), Origen, {});
 	F.V->ProcesarPendientes(1e9);
@@ -242,7 +242,7 @@ TEST(VegetacionTest, PlantsSiftedOnAWorkerGoInAsTheyAreAndOthersAreSiftedHere)
 	// The instances a list of plants makes with no test installed.
 	const auto sin_prueba = [&](const std::vector<PlantaColocada>& Lista) {
 		FVegetal F;
-		F.V->Paso(En(X0, Y0), Origen, nullptr);
+		F.V->SeguirAlJugador(En(X0, Y0), Origen, nullptr);
 		F.V->CargarCelda(M, Origen, {}, &Lista);
 		return instancias(F.R(X0, Y0));
 	};
@@ -267,7 +267,7 @@ TEST(VegetacionTest, PlantsSiftedOnAWorkerGoInAsTheyAreAndOthersAreSiftedHere)
 		EXPECT_FALSE(F.V->CeldaCribada(X0, Y0)) << Caso.Nombre;
 		const uint64 I = F.V->InstalacionDeExclusion();
 		const uint64 Cribadas = Caso.Cribadas == 0 ? I : Caso.Cribadas == 1 ? I - 1 : AMulvoVegetacion::SinCribar;
-		F.V->Paso(En(X0, Y0), Origen, nullptr);
+		F.V->SeguirAlJugador(En(X0, Y0), Origen, nullptr);
 		EXPECT_EQ(F.V->CargarCelda(M, Origen, {}, &Plantas, Cribadas), Caso.Respuesta) << Caso.Nombre;
 		EXPECT_EQ(Preguntas > 0, Caso.Preguntado) << Caso.Nombre;
 		EXPECT_EQ(instancias(F.R(X0, Y0)), Caso.Quedan) << Caso.Nombre;
@@ -306,7 +306,7 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	F.T->CargarCelda(Plana(X0, Y0, 0, 2), false);
 	F.T->CargarCelda(Plana(X0 + 1, Y0, 1), false); // only coarse ground here
 	const FMulvoGlobalCoord Jugador = En(X0, Y0);
-	F.V->Paso(Jugador, Origen, F.T);
+	F.V->SeguirAlJugador(Jugador, Origen, F.T);
 	// Placed on the workers, the 49 samples go in on later steps, 8 a step, and show all at once.
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 0);
 	EXPECT_EQ(F.V->NumMuestrasDeCoberturaEnCurso(), 49);
@@ -323,11 +323,11 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	}
 	EXPECT_EQ(Instancias, F.V->GetInstanciasCercanas());
 	// One sample east: the 9 x 9 cache keeps the old entries and adds the new column.
-	F.V->Paso(FMulvoGlobalCoord{Jugador.XMm + 15625, Jugador.YMm, 0}, Origen, F.T);
+	F.V->SeguirAlJugador(FMulvoGlobalCoord{Jugador.XMm + 15625, Jugador.YMm, 0}, Origen, F.T);
 	EXPECT_EQ(F.V->GetInstanciasCercanas(), Instancias) << "the last window stays until the new column is in";
 	mulvo::prueba::asentar_cobertura(F.V, FMulvoGlobalCoord{Jugador.XMm + 15625, Jugador.YMm, 0}, Origen, F.T);
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 56);
-	F.V->Paso(Jugador, Origen, F.T);
+	F.V->SeguirAlJugador(Jugador, Origen, F.T);
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 56);
 	EXPECT_EQ(F.V->GetInstanciasCercanas(), Instancias);
 
@@ -338,11 +338,11 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	for (const FTransform& T : F.V->GetHierba()[0]->GetInstances()) EXPECT_NEAR(T.Translation.Z, 500.0, 1e-9);
 
 	// Standing on the coarse cell: no cover there, the components stay.
-	F.V->Paso(En(X0 + 1, Y0), Origen, F.T);
+	F.V->SeguirAlJugador(En(X0 + 1, Y0), Origen, F.T);
 	EXPECT_EQ(F.V->GetInstanciasCercanas(), 0);
 	EXPECT_EQ(F.V->GetHierba().Num(), 3);
 	// Home town axes of the same count change nothing; another count rebuilds.
-	F.V->Paso(Jugador, Origen, F.T);
+	F.V->SeguirAlJugador(Jugador, Origen, F.T);
 	mulvo::prueba::asentar_cobertura(F.V, Jugador, Origen, F.T);
 	const int32 Cubiertas = F.V->NumMuestrasDeCobertura();
 	EXPECT_GT(Cubiertas, 0);

@@ -35,7 +35,7 @@ TEST(VistaDelSueloTest, GroundAndVegetationAroundALandPoint)
 
 	const FMulvoGlobalCoord Origen{OrigenDeTierra.X, OrigenDeTierra.Y, OrigenDeTierra.Z};
 	const FMulvoGlobalCoord Jugador{CeldaDeTierraX * 1000000 + 531250, CeldaDeTierraY * 1000000 + 531250, 0};
-	Vegetacion->Paso(Jugador, Origen, nullptr);
+	Vegetacion->SeguirAlJugador(Jugador, Origen, nullptr);
 	for (int64_t Dx = -3; Dx <= 3; ++Dx)
 		for (int64_t Dy = -3; Dy <= 3; ++Dy)
 		{
@@ -47,7 +47,7 @@ TEST(VistaDelSueloTest, GroundAndVegetationAroundALandPoint)
 			Vegetacion->CargarCelda(M, Origen, {});
 		}
 	while (!Vegetacion->GetPendientes().IsEmpty()) Vegetacion->ProcesarPendientes(6.0);
-	Vegetacion->Paso(FMulvoGlobalCoord{Jugador.XMm, Jugador.YMm + 1, 0}, Origen, Terreno);
+	Vegetacion->SeguirAlJugador(FMulvoGlobalCoord{Jugador.XMm, Jugador.YMm + 1, 0}, Origen, Terreno);
 	mulvo::prueba::asentar_cobertura(Vegetacion, FMulvoGlobalCoord{Jugador.XMm, Jugador.YMm + 1, 0}, Origen, Terreno);
 	EXPECT_GT(Vegetacion->GetInstanciasCercanas(), 0);
 

@@ -13,7 +13,7 @@ namespace mulvo::prueba
 		while (V->NumMuestrasDeCoberturaEnCurso() > 0 && Pasos < 100)
 		{
 			FPoolDeTareas::Get().EsperarTodas();
-			V->Paso(Jugador, Origen, Terreno);
+			V->SeguirAlJugador(Jugador, Origen, Terreno);
 			++Pasos;
 		}
 		return Pasos;

@@ -1,4 +1,5 @@
 #include "Vehiculos/arranque_del_coche.h"
+#include "Vehiculos/gasolinera_del_pueblo.h"
 #include "Vehiculos/motor_del_coche.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,12 @@ namespace
 
 	double paso(MecanicaDelCoche& M, int32_t Llave, double Dt, int32_t Marcha = 0, double Acople = 1.0, double Gas = 0.0)
 	{
-		EntradasDelCoche E;
+		MandosDelCoche E;
 		E.Llave = Llave;
 		E.Acelerador = Gas;
 		double Fuerza = 0.0;
 		M.Mensaje = {};
-		M.PasoDelMotor(E, Dt, Marcha, Acople, 0.0, M.Desarrollos[1], Fuerza);
+		M.AvanzarMotorTermico(E, Dt, Marcha, Acople, 0.0, M.Desarrollos[1], Fuerza);
 		return Fuerza;
 	}
 }
@@ -158,7 +159,7 @@ TEST(MotorDelCoche, FuelUseLpgFirstThenTheTankThenStops)
 	M.Motorizacion = 3;
 	M.Glp = 1.0;
 	M.Combustible = 1.0;
-	EntradasDelCoche E;
+	MandosDelCoche E;
 	E.Acelerador = 1.0;
 	M.GastarCombustible(E, 0.85 * M.RpmDeCorte, 0.1); // 55 kW for 0.1 s: 0.748 mL of LPG
 	EXPECT_NEAR(M.Glp, 1.0 - 5.5 / 7.35, 1e-9);
@@ -173,6 +174,17 @@ TEST(MotorDelCoche, FuelUseLpgFirstThenTheTankThenStops)
 	EXPECT_EQ(M.Combustible, 0.0);
 	EXPECT_FALSE(M.EnMarcha);
 	EXPECT_EQ(M.Mensaje, "sin combustible");
+}
+
+TEST(MotorDelCoche, TheFuelRowsGiveTheEnergyEachUnitHolds)
+{
+	// kJ per litre, kilogram or kWh of the fuels the engines burn.
+	const std::pair<uint8_t, int32_t> Filas[] = {{0, 32000}, {2, 36000}, {5, 32000}, {6, 24500}, {7, 48000}, {8, 3600}};
+	for (const auto& [Fila, Kj] : Filas)
+	{
+		const FichaDeCarburante& C = ficha_de_energia(Fila);
+		EXPECT_EQ(C.EnergiaPorUnidad, Kj) << int(Fila);
+	}
 }
 
 TEST(MotorDelCoche, EnergySplitOfHybridsAndElectricCars)
@@ -217,32 +229,32 @@ TEST(MotorDelCoche, BatteryVehicleStartAndEmptyStores)
 	M.CapacidadDeBateria = 12000;
 	M.Combustible = 0.0;
 	M.CargaDeTraccion = 0.0;
-	EntradasDelCoche E;
+	MandosDelCoche E;
 	E.Llave = 2;
 	double F = 0.0;
-	M.PasoElectrico(E, 0.1, 0.0, F);
+	M.AvanzarElectrico(E, 0.1, 0.0, F);
 	EXPECT_EQ(M.Mensaje, "para arrancar hay que pisar el freno");
 	E.Freno = 1.0;
-	M.PasoElectrico(E, 0.1, 0.0, F);
+	M.AvanzarElectrico(E, 0.1, 0.0, F);
 	EXPECT_EQ(M.Mensaje, "sin energia: hay que cargarlo");
 	EXPECT_FALSE(M.EnMarcha);
 	// READY with a little charge that runs out: it stays READY, without force.
 	M.CargaDeTraccion = 0.01;
-	M.PasoElectrico(E, 0.1, 0.0, F);
+	M.AvanzarElectrico(E, 0.1, 0.0, F);
 	EXPECT_EQ(M.Mensaje, "READY: listo para andar");
 	E.Llave = 1;
 	E.Freno = 0.0;
 	E.Acelerador = 1.0;
 	M.Mensaje = {};
-	M.PasoElectrico(E, 1.0, 10.0, F);
+	M.AvanzarElectrico(E, 1.0, 10.0, F);
 	EXPECT_EQ(M.CargaDeTraccion, 0.0);
 	M.Mensaje = {};
-	M.PasoElectrico(E, 1.0, 10.0, F);
+	M.AvanzarElectrico(E, 1.0, 10.0, F);
 	EXPECT_EQ(F, 0.0);
 	EXPECT_EQ(M.Mensaje, "sin energia: hay que cargarlo");
 	EXPECT_TRUE(M.EnMarcha);
 	E.Llave = 0;
-	M.PasoElectrico(E, 0.1, 0.0, F);
+	M.AvanzarElectrico(E, 0.1, 0.0, F);
 	EXPECT_EQ(M.Mensaje, "apagado");
 }
 
@@ -250,8 +262,8 @@ namespace
 {
 	struct FinDelArranque
 	{
-		MandosDelCoche Mandos;
-		EntradasDelCoche Entradas;
+		EstadoDeConduccion Mandos;
+		MandosDelCoche Entradas;
 		double Segundos = 0.0;
 	};
 
@@ -262,7 +274,7 @@ namespace
 		const double Dt = 0.01;
 		for (int I = 0; I < 4000 && R.Mandos.ArranqueActivo; ++I)
 		{
-			R.Mandos.ArranqueAutomatico(M, R.Entradas, Dt);
+			R.Mandos.AvanzarArranque(M, R.Entradas, Dt);
 			M.Avanzar(R.Entradas, Dt);
 			R.Segundos += Dt;
 		}
@@ -344,13 +356,13 @@ TEST(ArranqueDelCoche, GearDevelopmentSlots)
 TEST(ArranqueDelCoche, ManualBoxMovesOffFromNeutral)
 {
 	MecanicaDelCoche M = en_marcha(2, 5);
-	EntradasDelCoche E;
+	MandosDelCoche E;
 	E.Llave = 1;
-	MandosDelCoche D;
+	EstadoDeConduccion D;
 	int32_t Cuadros = 0;
 	for (; Cuadros < 100 && E.MarchaMetida == 0; ++Cuadros)
 	{
-		D.CambioAutomatico(0.5, 0.0, M, E, 0.01);
+		D.LlevarCambioManual(0.5, 0.0, M, E, 0.01);
 		M.Avanzar(E, 0.01);
 	}
 	EXPECT_EQ(E.MarchaMetida, 1);
@@ -358,7 +370,7 @@ TEST(ArranqueDelCoche, ManualBoxMovesOffFromNeutral)
 	EXPECT_NEAR(Cuadros, 12, 2); // the clutch goes down at 9 per second
 	for (int I = 0; I < 300; ++I)
 	{
-		D.CambioAutomatico(0.5, 0.0, M, E, 0.01);
+		D.LlevarCambioManual(0.5, 0.0, M, E, 0.01);
 		M.Avanzar(E, 0.01);
 	}
 	EXPECT_TRUE(M.EnMarcha);

@@ -10,12 +10,7 @@ using namespace mulvo::escena;
 
 namespace
 {
-	RutaDeTaxi ruta(PuntoPlano Inicio, PuntoPlano Jugador, PuntoPlano Casa)
-	{
-		RutaDeTaxi R;
-		ruta_en_dos_tramos(R, Inicio, Jugador, Casa, nullptr, EnrutadorGeneral());
-		return R;
-	}
+	RutaDeTaxi ruta(PuntoPlano Inicio, PuntoPlano Jugador, PuntoPlano Casa) { return ruta_de_taxi(Inicio, Jugador, Casa, nullptr, EnrutadorGeneral()); }
 }
 
 TEST(TaxiACasa, FareAndAnswerByDistanceMoneyAndCall)

@@ -1,12 +1,14 @@
 // The village's road traffic: vehicles per group, clipping to the area, exits at junctions,
 // the circuits of a few road layouts, vehicle classes and speeds, the speed profile and the
 // vehicle's place on its circuit.
+#include "Vida/circuitos_del_trafico.h"
 #include "Vida/trafico_del_pueblo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 using namespace mulvo::escena;
@@ -366,4 +368,52 @@ TEST(TraficoDelPueblo, WhereAMoverIsOnAStraightRoute)
 	EXPECT_EQ(Cero.X, 0);
 	EXPECT_EQ(Cero.Y, 0);
 	EXPECT_EQ(Cero.Velocidad, 0);
+}
+
+TEST(CircuitosDelTrafico, TheJoiningCurveAndTheWayRoundAPlace)
+{
+	// A circuit heading east along y = 0, offset 100 mm.
+	CircuitoDeTrafico Base;
+	Base.Anadir({0, 0}, 0.5f, 100.f);
+	Base.Anadir({10000, 0}, 0.5f, 100.f);
+
+	// A gap of 1 m or less is left as it is; a longer one gains seven points easing the offset to 300.
+	CircuitoDeTrafico C = Base;
+	enlazar_con_curva(C, {10900, 0}, {1, 0}, 300.f);
+	EXPECT_EQ(C.P.size(), 2u);
+	enlazar_con_curva(C, {30000, 10000}, {0, 1}, 300.f);
+	ASSERT_EQ(C.P.size(), 9u);
+	for (size_t K = 1; K <= 7; ++K)
+	{
+		EXPECT_FLOAT_EQ(C.D[1 + K], 100.f + 200.f * float(K) / 8.f) << K;
+		EXPECT_EQ(C.W[1 + K], 0.f);
+	}
+	// Turning north towards S: the control point is where the two headings meet, (30000, 0).
+	EXPECT_NEAR(C.P[5].X, 0.25 * 10000 + 0.5 * 30000 + 0.25 * 30000, 1e-6);
+	EXPECT_NEAR(C.P[5].Y, 0.25 * 10000, 1e-6);
+
+	// Round the place at the origin from the south: without arms straight across, with arms {east, west}
+	// (tied) by the first, going round towards decreasing angle; at least six steps, then out at Ro + 3 m.
+	CruceDeCalzadas J;
+	J.RadioExterior = 20000.0, J.RadioInterior = 8000.0;
+	const struct
+	{
+		std::vector<double> Brazos;
+		double SalidaX, SalidaY;
+	} Casos[] = {{{}, 0.0, 23000.0}, {{0.0, std::numbers::pi}, 23000.0, 0.0}};
+	for (const auto& Caso : Casos)
+	{
+		CircuitoDeTrafico R;
+		R.Anadir({0, -40000}, 0.f, 50.f);
+		R.Anadir({0, -25000}, 0.f, 50.f);
+		arco_alrededor_del_sitio(J, Caso.Brazos, R, 50.f);
+		ASSERT_GE(R.P.size(), 2u + 7u + 1u) << Caso.Brazos.size();
+		EXPECT_NEAR(R.P.back().X, Caso.SalidaX, 1e-6) << Caso.Brazos.size();
+		EXPECT_NEAR(R.P.back().Y, Caso.SalidaY, 1e-6) << Caso.Brazos.size();
+		// The arc keeps Ro - 2250 - offset from the centre, with the given offset.
+		EXPECT_NEAR(std::hypot(R.P[3].X, R.P[3].Y), 20000.0 - 2250.0 - 50.0, 1e-6);
+		EXPECT_EQ(R.D.back(), 50.f);
+		// Its second point turns from the south towards the west (decreasing angle).
+		EXPECT_LT(R.P[3].X, 0.0);
+	}
 }
