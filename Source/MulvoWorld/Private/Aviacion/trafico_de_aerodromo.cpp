@@ -105,6 +105,16 @@ namespace mulvo::escena::aviacion
 		return std::max(1, int32_t(std::ceil(Dt * Ritmo - 1e-4)));
 	}
 
+	bool en_la_franja_de_pista(const Aerodromo& A, uint8_t Clase, double XMm, double YMm)
+	{
+		const TipoDeAerodromo* T = tipo_de_aerodromo(Clase);
+		if (!T || T->Longitud <= 0) return false;
+		const double H = A.Rumbo * 3.14159265358979323846 / 180.0;
+		const double Dx = (XMm - A.X) / 1000.0, Dy = (YMm - A.Y) / 1000.0;
+		const double Largo = Dx * std::sin(H) + Dy * std::cos(H), Traves = -Dx * std::cos(H) + Dy * std::sin(H);
+		return std::abs(Largo) <= T->Longitud / 2 + 60.0 && std::abs(Traves) <= std::max(T->AnchoDeFranja, T->Ancho / 2);
+	}
+
 	double rumbo_preferido(double YMm)
 	{
 		const double Banda = 90.0 * std::abs(std::floor(YMm / 1000000.0));

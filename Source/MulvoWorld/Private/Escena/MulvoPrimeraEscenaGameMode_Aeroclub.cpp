@@ -2,6 +2,7 @@
 // player flies, the list of licences, the enrolment, the lessons and the practical exam with
 // their graded exercise, and the theory exams.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/helicoptero_vivo.h"
 #include "Escena/vuelo_vivo.h"
 
 #include "Aviacion/atmosfera.h"
@@ -22,6 +23,15 @@ using namespace mulvo::escena::aviacion;
 namespace
 {
 	constexpr uint8 GastoDeLaEscuela = 9;
+
+	// The bill of a logged flight, told with the entry's figures; the entry and the fee are in the
+	// running save at once, so quitting now loses neither.
+	void cobrar_el_vuelo(AMulvoPlayerController* C, const AsientoDeVuelo& A, int64 Importe)
+	{
+		C->Pagar(GastoDeLaEscuela, Importe);
+		C->Avisar(FString::Printf("Libro de vuelo: %d min, %d tomas. Son %lld pts", A.Minutos, A.Tomas, (long long)Importe));
+		C->GuardarPartidaLocal();
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::AnotarVuelo(FVueloVivo& V)
@@ -48,13 +58,37 @@ void AMulvoPrimeraEscenaGameMode::AnotarVuelo(FVueloVivo& V)
 		Libro.Licencias |= uint8(1u << Libro.CursoMatriculado);
 		AvisarAlJugador(C, FString::Printf("Licencia %s expedida", std::string(requisitos_de_licencia(uint8(Libro.CursoMatriculado)).Nombre).c_str()));
 	}
-	const int64 Importe = importe_del_vuelo(A.Aeronave, A.Minutos, V.con_instructor != 0, V.leccion < 0);
-	C->Pagar(GastoDeLaEscuela, Importe);
-	AvisarAlJugador(C, FString::Printf("Libro de vuelo: %d min, %d tomas. Son %lld pts", A.Minutos, A.Tomas, (long long)Importe));
-	// The logbook entry and the fee are in the running save at once: quitting now loses neither.
-	C->GuardarPartidaLocal();
+	cobrar_el_vuelo(C, A, importe_del_vuelo(A.Aeronave, A.Minutos, V.con_instructor != 0, V.leccion < 0));
 	// Told once: leaving the aircraft again finds nothing more to log.
 	V.tiempo_de_vuelo = 0;
+}
+
+void AMulvoPrimeraEscenaGameMode::AnotarVueloDeHelicoptero(FHelicopteroVivo& H)
+{
+	AMulvoPlayerController* C = ControladorDelJugador();
+	if (!C || !H.estado || H.tiempo_de_vuelo < 60.0) return;
+	EstadoDeVuelo& Libro = C->Vuelo;
+	AsientoDeVuelo A;
+	A.Dia = Dia;
+	A.Aeronave = std::string(H.estado->tipo.Clave);
+	A.Salida = H.aerodromo.Codigo;
+	// Where it was set down: the nearest aerodrome within 3 km, else where it left from.
+	A.Llegada = A.Salida;
+	double Mejor = 3000000.0;
+	const double X = H.XMm(), Y = H.YMm();
+	for (const Aerodromo& Ad : AerodromosCerca(std::llround(X), std::llround(Y), 5))
+		if (const double D = std::hypot(Ad.X - X, Ad.Y - Y); D < Mejor)
+		{
+			Mejor = D;
+			A.Llegada = Ad.Codigo;
+		}
+	A.Minutos = minutos_de_vuelo(H.tiempo_de_vuelo);
+	A.Papel = Libro.Licencias != 0 ? 2 : 1;
+	A.Tomas = H.tomas;
+	Libro.Asientos.push_back(A);
+	cobrar_el_vuelo(C, A, importe_del_vuelo(A.Aeronave, A.Minutos, false, false));
+	H.tiempo_de_vuelo = 0;
+	H.tomas = 0;
 }
 
 void AMulvoPrimeraEscenaGameMode::Escuela()

@@ -51,7 +51,7 @@ void AMulvoPrimeraEscenaGameMode::ComprarBillete(int32 N)
 		B.estado = 1;
 		B.vuelo = L;
 		B.origen = *Aeropuerto;
-		B.destino = Destino->Nombre;
+		B.destino = nombre_en_el_tablero(*Destino, Aeropuerto->Lugar);
 		B.distancia = kilometros(*Destino);
 		B.precio = precio_de_billete(B.distancia);
 		B.dia = Dia;
@@ -70,7 +70,7 @@ void AMulvoPrimeraEscenaGameMode::ComprarBillete(int32 N)
 		const AeropuertoDeLinea* Destino = AeropuertoDeLaRed(L.Destino);
 		const long long Precio = Destino ? (long long)precio_de_billete(kilometros(*Destino)) : 0;
 		avisar_al_jugador(this, FString::Printf("%d: %s %s a %s, %lld pts", int32(I), hora_de_salida(L.Salida).c_str(), L.NumeroDeVuelo.c_str(),
-			Destino ? Destino->Nombre.c_str() : "?", Precio));
+			Destino ? nombre_en_el_tablero(*Destino, Aeropuerto->Lugar).c_str() : "?", Precio));
 	}
 }
 

@@ -259,6 +259,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 			const int32 N = subpasos(Dt, 240);
 			for (int32 K = 0; K < N; ++K) S.Avanzar(M, H.entorno, Dt / N);
 		}
+		// The logbook's figures of the player's flight.
+		if (H.a_bordo)
+		{
+			if (!S.en_tierra || std::hypot(S.v_norte, S.v_este) > 1.0) H.tiempo_de_vuelo += Dt;
+			if (S.en_tierra && !H.en_tierra_antes) ++H.tomas;
+		}
+		H.en_tierra_antes = S.en_tierra ? 1 : 0;
 		if (S.accidente && !H.estrellado)
 		{
 			H.estrellado = 1;

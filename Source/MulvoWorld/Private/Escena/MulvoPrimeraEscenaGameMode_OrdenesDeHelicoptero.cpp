@@ -159,6 +159,7 @@ bool AMulvoPrimeraEscenaGameMode::BajarDelHelicoptero()
 		PonerAPie(Actor ? Actor->GetActorTransform().TransformPosition(FVector(0, 450, 0)) : Personaje->GetActorLocation(), Actor);
 	}
 	avisar_al_jugador(this, FString("Motor cortado: el rotor se va parando"));
+	AnotarVueloDeHelicoptero(H);
 	return true;
 }
 

@@ -2,6 +2,7 @@
 // clearings), and the air traffic: launched every 2 s from the aerodromes and timetables around
 // the player, flown each frame with the flight model, followed by the camera on demand.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/helicoptero_vivo.h"
 #include "Escena/vuelo_vivo.h"
 
 #include "Actores/MulvoMunicipio.h"
@@ -23,6 +24,7 @@
 #include "RedVial/malla_de_aerodromo.h"
 #include "Terreno/altura_del_suelo.h"
 #include "Geo/aritmetica.h"
+#include "Helicopteros/salidas_de_helicoptero.h"
 
 #include <algorithm>
 #include <chrono>
@@ -130,12 +132,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 			for (const TramoNivelado& T : Plano.Tramos)
 				Tramos.push_back({T.X0 - double(Origen.XMm), T.Y0 - double(Origen.YMm), T.X1 - double(Origen.XMm), T.Y1 - double(Origen.YMm),
 					T.Z0 - double(Origen.ZMm), T.Z1 - double(Origen.ZMm), 2.0 * T.MedioAncho});
+		// Compared whole, not by count: they are relative to the origin, so an origin move changes
+		// them all while their number stays.
 		const auto It = TramosPorCelda.find(Clave);
-		if (It == TramosPorCelda.end() || It->second.size() != Tramos.size())
+		if (It == TramosPorCelda.end() || It->second != Tramos)
 		{
 			TramosPorCelda[Clave] = std::move(Tramos);
 			const double Largo = Planos.empty() ? 500.0 : Planos.back().LargoDePista;
-			DescargarCeldasCerca(int64(A.X), int64(A.Y), int64(Largo * 500.0 + 1000000.0));
+			DescargarCeldasCerca(std::llround(A.X) - Origen.XMm, std::llround(A.Y) - Origen.YMm, int64(Largo * 500.0 + 1000000.0));
 		}
 	}
 	// The cells under the present aerodromes are built in detail, so that their ground follows the strips.
@@ -163,6 +167,19 @@ bool AMulvoPrimeraEscenaGameMode::LanzarDePaso(const VueloPrevisto& Plan, const 
 	if (!GetWorld() || !Tipo) return false;
 	const std::unique_ptr<FVueloPreparado> Hecho = preparar_vuelo_de_paso(*Tipo, Plan, Centro.XMm, Centro.YMm);
 	return Hecho && PonerEnElAire(*Hecho);
+}
+
+bool AMulvoPrimeraEscenaGameMode::PistaOcupada(const Aerodromo& A, uint8 Clase) const
+{
+	for (const std::unique_ptr<FVueloVivo>& V : Vuelos)
+	{
+		const Avion& Av = V->avion;
+		const double Rapidez = std::sqrt(Av.velocidad[0] * Av.velocidad[0] + Av.velocidad[1] * Av.velocidad[1] + Av.velocidad[2] * Av.velocidad[2]);
+		if (ocupa_la_pista(V->piloto.fase, Av.en_tierra != 0, Rapidez) && en_la_franja_de_pista(A, Clase, V->XMm(), V->YMm())) return true;
+	}
+	// The player on the strip, on foot or in anything near the ground there.
+	FMulvoGlobalCoord J;
+	return PosicionDelJugador(J) && double(J.ZMm) / 1000.0 - A.Elevacion < 50.0 && en_la_franja_de_pista(A, Clase, double(J.XMm), double(J.YMm));
 }
 
 bool AMulvoPrimeraEscenaGameMode::PonerEnElAire(FVueloPreparado& Hecho)
@@ -252,7 +269,10 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 					const double Minuto = Sentido == 1 ? L.Salida : L.Llegada - 4;
 					if (!en_ventana(Ahora, Minuto, 6)) continue;
 					const uint64 Clave = clave_de_vuelo(L.NumeroDeVuelo, Dia);
-					if (!nueva(Clave)) continue;
+					if (VuelosLanzados.count(Clave)) continue;
+					// A departure held by the runway in use is tried again at the next pass.
+					if (Sentido == 1 && PistaOcupada(A, F.ClaseAbierta)) continue;
+					nueva(Clave);
 					VueloPrevisto Plan;
 					Plan.Categoria = Sentido == 1 ? 1 : 2;
 					Plan.ClaveDeAvion = L.ClaveDeAvion;
@@ -275,7 +295,9 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 			if (sin_sitio()) break;
 			if (!en_ventana(Ahora, Plan.Minuto, 6)) continue;
 			const uint64 Clave = clave_de_vuelo(std::to_string(Plan.Semilla), Dia);
-			if (!nueva(Clave)) continue;
+			if (VuelosLanzados.count(Clave)) continue;
+			if (Plan.Categoria != 2 && PistaOcupada(A, F.ClaseAbierta)) continue;
+			nueva(Clave);
 			Plan.Semilla = Clave;
 			lanzar(A, Clase, Plan);
 		}
@@ -393,6 +415,11 @@ void AMulvoPrimeraEscenaGameMode::LanzarVueloDeConsola(const FString& Palabra, c
 		if (!T) return;
 		Plan.ClaveDeAvion = T->Id;
 		Plan.Aerodromo = A.Clave;
+		if (Plan.Categoria != 2 && PistaOcupada(A, F.ClaseAbierta))
+		{
+			avisar_al_jugador(this, FString::Printf("Pista en uso en %s: el vuelo no sale", A.Nombre.c_str()));
+			return;
+		}
 		LanzarVuelo(A, Categoria(F.ClaseAbierta), Plan, false);
 		return;
 	}
@@ -406,6 +433,17 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeVuelos() const
 		const Avion& A = Vuelos[I]->avion;
 		Lineas.Add(FString::Printf("Vuelo %d: %s, %.0f m, %.0f kt", int32(I), *Vuelos[I]->etiqueta, -A.posicion[2],
 			A.velocidad_calibrada * NudosPorMetroPorSegundo));
+	}
+	// The helicopters after the aeroplanes: type, mission ("particular" for the player's own), height
+	// above the ground and speed.
+	for (size_t I = 0; I < Helicopteros.size(); ++I)
+	{
+		const FHelicopteroVivo& H = *Helicopteros[I];
+		if (!H.estado) continue;
+		const EstadoDeHelicoptero& S = *H.estado;
+		Lineas.Add(FString::Printf("Helicoptero %d: %s, %s, %.0f m sobre el suelo, %.0f kt", int32(I), std::string(S.tipo.Nombre).c_str(),
+			H.plan ? std::string(palabra_de_salida(H.plan->Salida.Clase)).c_str() : "particular", S.AlturaSobreElSuelo(H.entorno),
+			S.velocidad * NudosPorMetroPorSegundo));
 	}
 	if (Lineas.Num() == 0) Lineas.Add(FString("Ningun vuelo en el aire"));
 	return Lineas;

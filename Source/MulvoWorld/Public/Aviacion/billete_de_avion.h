@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mulvo::escena::aviacion
@@ -30,6 +31,10 @@ namespace mulvo::escena::aviacion
 	// The departures on sale at minute Ahora of the day: those leaving more than 40 minutes later,
 	// in their order, at most ten.
 	std::vector<VueloDeLinea> salidas_a_la_venta(const std::vector<VueloDeLinea>& Salidas, double Ahora);
+
+	// A destination as a board line and a ticket name it: its town, with its code after it, "Lugar
+	// (LEXX)", when that town bears the name of the place the flight leaves from.
+	std::string nombre_en_el_tablero(const AeropuertoDeLinea& Destino, std::string_view LugarDeSalida);
 
 	// "hh:mm" of a minute of the day.
 	std::string hora_de_salida(double Minuto);

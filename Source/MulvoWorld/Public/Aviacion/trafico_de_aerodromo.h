@@ -38,6 +38,15 @@ namespace mulvo::escena::aviacion
 	constexpr double desvio_de_paso(uint64_t Clave) { return (double(Clave % 2000) - 1000.0) * 6.0; }
 	// The runway direction preferred at world y (mm): 270 in one band of latitudes, 90 elsewhere.
 	double rumbo_preferido(double YMm);
+	// Whether a global point (mm) lies on the runway strip of an aerodrome flying as kind Clase:
+	// along the runway to 60 m past either end, and across within the strip's half-width.
+	bool en_la_franja_de_pista(const Aerodromo& A, uint8_t Clase, double XMm, double YMm);
+	// Whether a flight in that guidance phase holds the runway it is on: rolling for take-off,
+	// rotating, flaring, rolling after landing, or standing still on the ground.
+	constexpr bool ocupa_la_pista(uint8_t Fase, bool EnTierra, double VelocidadMS)
+	{
+		return Fase == 1 || Fase == 2 || Fase == 6 || Fase == 7 || (EnTierra && VelocidadMS < 1.0);
+	}
 	// The integration rate of a traffic flight, by its squared distance from the player (km²).
 	constexpr int32_t pasos_por_segundo(bool EnTierra, double D2) { return EnTierra || D2 < 16 ? 240 : D2 < 225 ? 60 : 20; }
 	// Equal sub-steps of a frame at that rate: ceil(dt x rate), at least one.

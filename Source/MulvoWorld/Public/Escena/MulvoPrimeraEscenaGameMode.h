@@ -373,6 +373,7 @@ public:
 
 	// Cell streaming and the moving origin.
 	void ActualizarCeldasAlrededor(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, APawn* Peon);
+	// The resident cells meeting the square of half side Radio about (X, Y), mm from the origin, go.
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
 	// The same cells are built again instead, each keeping what it shows until its new build is
 	// installed by a streaming pass (builds in flight for them are dropped).
@@ -544,6 +545,10 @@ public:
 	bool LanzarVuelo(const mulvo::escena::aviacion::Aerodromo& A, mulvo::escena::aviacion::Categoria Clase,
 		const mulvo::escena::aviacion::VueloPrevisto& Plan, bool bAbordo);
 	bool LanzarDePaso(const mulvo::escena::aviacion::VueloPrevisto& Plan, const FMulvoGlobalCoord& Centro);
+	// Whether the runway of the aerodrome flying as kind Clase is in use: a live flight on its strip
+	// rolls, rotates, flares or stands on it, or the player stands on the strip. A traffic departure
+	// or circuit is put on the threshold only while it is not.
+	bool PistaOcupada(const mulvo::escena::aviacion::Aerodromo& A, uint8 Clase) const;
 	// The game thread's part of a launch: the actor spawned and built from the flight made ready,
 	// the flight taken into Vuelos; false when no actor could be made.
 	bool PonerEnElAire(FVueloPreparado& Hecho);
@@ -630,6 +635,8 @@ public:
 	// ---- The flying club (MulvoPrimeraEscenaGameMode_Aeroclub.cpp)
 	// The flight the player leaves into the logbook: the entry, the lesson or licence it earns, the bill.
 	void AnotarVuelo(FVueloVivo& Vuelo);
+	// The same for a helicopter flight the player flew (at least a minute), at getting off.
+	void AnotarVueloDeHelicoptero(FHelicopteroVivo& Helicoptero);
 	// mulvo.Escuela: the club's licences, what they ask and what is missing, as notices.
 	void Escuela();
 	// mulvo.Matricularse: the course of the word ("ppl" when none), 60,000 pts.

@@ -35,6 +35,11 @@ struct FHelicopteroVivo
 	double tiempo_quieto = 0; // s back home or crashed: a service flight is then taken away
 	uint8 a_bordo = 0;
 	uint8 vista_exterior = 0;
+	// The logbook's figures while the player flies it: time airborne or moving faster than 1 m/s,
+	// landings (first contacts), and whether it stood on the ground at the last frame.
+	double tiempo_de_vuelo = 0;
+	int32 tomas = 0;
+	uint8 en_tierra_antes = 1;
 	std::string_view ultimo_suceso;
 	mulvo::escena::aviacion::MandosDeHelicoptero mandos; // of the last frame
 	// The cockpit, made the first time the player's seat shows.

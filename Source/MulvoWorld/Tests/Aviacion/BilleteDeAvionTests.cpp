@@ -38,3 +38,14 @@ TEST(BilleteDeAvion, FaresDeparturesOnSaleAndTimes)
 	EXPECT_EQ(hora_de_salida(5), "00:05");
 	EXPECT_EQ(hora_de_salida(1439.9), "23:59");
 }
+
+TEST(BilleteDeAvion, ABoardNeverReadsAsAFlightToItsOwnTown)
+{
+	AeropuertoDeLinea Destino;
+	Destino.Nombre = "Caberrubia de la Vega";
+	Destino.Codigo = "LEXX";
+	struct Caso { std::string_view Salida; std::string Nombre; };
+	for (const Caso& C : {Caso{"Caberrubia de la Vega", "Caberrubia de la Vega (LEXX)"}, Caso{"Villarta", "Caberrubia de la Vega"},
+		     Caso{"Caberrubia", "Caberrubia de la Vega"}})
+		EXPECT_EQ(nombre_en_el_tablero(Destino, C.Salida), C.Nombre) << C.Salida;
+}

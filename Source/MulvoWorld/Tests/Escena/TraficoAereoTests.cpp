@@ -100,6 +100,96 @@ TEST(TraficoAereo, AerodromesWithin14KmStandInTheWorld)
 	EXPECT_EQ(*G.AerodromosVistos.Find(Clave), Mismo);
 	EXPECT_EQ(G.FirmasDeAerodromos.FindOrAdd(Clave).Firma, Firma);
 	EXPECT_EQ(Firma, firma_de_aerodromo(G.EtapaDeAerodromo(*A)));
+
+	// Strips the cells were not built on: none stored, or the same number moved (as an origin move
+	// leaves them): the resident cells under the field go, to be built on the new strips.
+	const FMulvoGlobalCoord Centro(int64(A->X), int64(A->Y), 0);
+	const auto Residente = [&] {
+		for (const Celda& C : G.CeldasCargadas())
+			if (C.X == mulvo::CeldaDeMm(Centro.XMm) && C.Y == mulvo::CeldaDeMm(Centro.YMm)) return true;
+		return false;
+	};
+	for (const bool bMovidos : {false, true})
+	{
+		M.Pasada(Centro);
+		G.ActualizarAerodromos(Centro);
+		for (int32 I = 0; I < 8 && !Residente(); ++I) M.Pasada(Centro);
+		ASSERT_TRUE(Residente()) << bMovidos;
+		std::vector<mulvo::escena::TramoDeCalle> Viejos = G.TramosPorCelda[Clave];
+		ASSERT_FALSE(Viejos.empty()) << bMovidos;
+		if (bMovidos)
+			for (mulvo::escena::TramoDeCalle& T : Viejos) T.X0 += 1000.0, T.X1 += 1000.0;
+		else
+			Viejos.clear();
+		const std::vector<mulvo::escena::TramoDeCalle> Nuevos = G.TramosPorCelda[Clave];
+		G.TramosPorCelda[Clave] = Viejos;
+		G.ActualizarAerodromos(Centro);
+		EXPECT_FALSE(Residente()) << bMovidos;
+		EXPECT_EQ(G.TramosPorCelda[Clave], Nuevos) << bMovidos;
+	}
+}
+
+TEST(TraficoAereo, ARunwayInUseHoldsTheNextDeparture)
+{
+	// Rolling, rotating, flaring, rolling out or standing still on the ground holds the runway.
+	for (uint8_t Fase = 0; Fase <= 9; ++Fase)
+	{
+		const bool bRueda = Fase == 1 || Fase == 2 || Fase == 6 || Fase == 7;
+		EXPECT_EQ(ocupa_la_pista(Fase, true, 30.0), bRueda) << int(Fase);
+		EXPECT_EQ(ocupa_la_pista(Fase, false, 30.0), bRueda) << int(Fase);
+		EXPECT_TRUE(ocupa_la_pista(Fase, true, 0.5)) << int(Fase);
+	}
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	std::vector<Aerodromo> Lista;
+	const Aerodromo* A = abierto_cerca(G, Lista, M.PosicionDelPeon());
+	ASSERT_NE(A, nullptr);
+	const uint8 Clase = G.EtapaDeAerodromo(*A).ClaseAbierta;
+	const TipoDeAerodromo* T = tipo_de_aerodromo(Clase);
+	ASSERT_TRUE(T && T->Longitud > 0);
+	// The strip: along the runway to 60 m past its ends, across within the strip's half-width.
+	const double H = A->Rumbo * 3.14159265358979323846 / 180.0;
+	const auto punto = [&](double Largo, double Traves) {
+		return std::pair{A->X + 1000.0 * (Largo * std::sin(H) - Traves * std::cos(H)), A->Y + 1000.0 * (Largo * std::cos(H) + Traves * std::sin(H))};
+	};
+	for (const auto& [Largo, Traves, bDentro] : {std::tuple{0.0, 0.0, true}, std::tuple{T->Longitud / 2 + 59, 0.0, true},
+		     std::tuple{T->Longitud / 2 + 61, 0.0, false}, std::tuple{0.0, -(T->AnchoDeFranja - 1), true}, std::tuple{0.0, T->AnchoDeFranja + 1, false}})
+	{
+		const auto [X, Y] = punto(Largo, Traves);
+		EXPECT_EQ(en_la_franja_de_pista(*A, Clase, X, Y), bDentro) << Largo << " " << Traves;
+	}
+
+	// The player far off; a circuit on the threshold in its take-off roll holds the runway, and a
+	// console departure is refused while it does.
+	const auto poner_al_jugador = [&](double Largo, double Traves) {
+		const auto [X, Y] = punto(Largo, Traves);
+		M.Peon()->SetActorLocation(FMulvoGlobalCoord(std::llround(X), std::llround(Y), std::llround(A->Elevacion * 1000.0)).AVectorLocal(G.Origen));
+	};
+	poner_al_jugador(0, 5000);
+	EXPECT_FALSE(G.PistaOcupada(*A, Clase));
+	VueloPrevisto Plan;
+	Plan.ClaveDeAvion = "monomotor_ala_alta";
+	Plan.Categoria = 0;
+	ASSERT_TRUE(G.LanzarVuelo(*A, Categoria(Clase), Plan, false));
+	ASSERT_EQ(G.Vuelos.back()->piloto.fase, 1);
+	EXPECT_TRUE(G.PistaOcupada(*A, Clase));
+	// The console launches at the nearest open aerodrome that is not a heliport: this one here.
+	const FMulvoGlobalCoord J = M.PosicionDelPeon();
+	for (const Aerodromo& B : G.AerodromosCerca(J.XMm, J.YMm, 60))
+		if (const FaseDeAerodromo F = G.EtapaDeAerodromo(B); F.HayAbierta && F.ClaseAbierta != 4)
+		{
+			ASSERT_EQ(B.Clave, A->Clave);
+			break;
+		}
+	const size_t Antes = G.Vuelos.size();
+	G.LanzarVueloDeConsola(FString("circuito"), FString());
+	EXPECT_EQ(G.Vuelos.size(), Antes);
+	// Climbing away it frees the runway; the player standing on the strip holds it again.
+	G.Vuelos.back()->piloto.fase = 3;
+	G.Vuelos.back()->avion.en_tierra = 0;
+	EXPECT_FALSE(G.PistaOcupada(*A, Clase));
+	poner_al_jugador(0, 10);
+	EXPECT_TRUE(G.PistaOcupada(*A, Clase));
 }
 
 TEST(TraficoAereo, FlightsAreLaunchedFlownAndDropped)
