@@ -74,6 +74,7 @@ TEST(BasicShapesTest, SphereOfRadiusFifty)
 	const FBox B = E->GetBoundingBox();
 	EXPECT_TRUE(B.Min.Equals(FVector(-50, -50, -50), 1e-4));
 	EXPECT_TRUE(B.Max.Equals(FVector(50, 50, 50), 1e-4));
+	EXPECT_TRUE(E->bSinTarjetas); // a far card would light it with the open sky, even in a room underground
 }
 
 TEST(BasicShapesTest, CylinderOfRadiusFiftyAndOneMetreHigh)
@@ -84,4 +85,5 @@ TEST(BasicShapesTest, CylinderOfRadiusFiftyAndOneMetreHigh)
 	const FBox B = C->GetBoundingBox();
 	EXPECT_TRUE(B.Min.Equals(FVector(-50, -50, -50), 1e-4));
 	EXPECT_TRUE(B.Max.Equals(FVector(50, 50, 50), 1e-4));
+	EXPECT_TRUE(C->bSinTarjetas);
 }

@@ -49,6 +49,7 @@ namespace mulvo::activos
 		{
 			UStaticMesh* M = NewObject<UStaticMesh>(GetTransientPackage(), FName("Sphere"));
 			M->AddToRoot();
+			M->bSinTarjetas = true;
 			FStaticMeshLOD L;
 			constexpr int32 Lados = 24, Franjas = 16;
 			for (int32 J = 0; J <= Franjas; ++J)
@@ -83,6 +84,7 @@ namespace mulvo::activos
 		{
 			UStaticMesh* M = NewObject<UStaticMesh>(GetTransientPackage(), FName("Cylinder"));
 			M->AddToRoot();
+			M->bSinTarjetas = true;
 			FStaticMeshLOD L;
 			constexpr int32 Lados = 24;
 			for (int32 I = 0; I <= Lados; ++I)

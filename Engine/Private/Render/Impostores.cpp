@@ -231,7 +231,7 @@ void FImpostores::Terminar()
 bool FImpostores::LlevaTarjeta(const UStaticMesh& Malla)
 {
 	const FStaticMeshLOD* Basto = Malla.GetLOD(Malla.GetNumLODs() - 1);
-	if (!Basto || Basto->NumTriangulos() < MinimoDeTriangulos) return false;
+	if (Malla.bSinTarjetas || !Basto || Basto->NumTriangulos() < MinimoDeTriangulos) return false;
 	for (const FStaticMeshSection& S : Basto->Secciones)
 		if (S.IndiceDeMaterial > 1) return false;
 	return true;

@@ -93,6 +93,9 @@ class UStaticMesh : public UObject
 	MULVO_CLASS(UStaticMesh, UObject)
 public:
 	TArray<FStaticMaterial> StaticMaterials;
+	// Drawn as itself at every distance, never as a far card: small plain shapes whose card would
+	// take the open sky's light wherever they stand.
+	bool bSinTarjetas = false;
 
 	// Appends a LOD and returns its index. Triangles naming a vertex past the end are dropped.
 	int32 AnadirLOD(FStaticMeshLOD&& LOD);

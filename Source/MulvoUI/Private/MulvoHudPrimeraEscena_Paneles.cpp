@@ -74,7 +74,7 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		PC.TextoDeFerreteria(Lineas);
 		Panel(Lineas, 1040, 0.3f, FLinearColor(0.93f, 1.f, 0.93f, 1.f));
 	}
-	else if (PC.JugandoALosBolos) DibujarBolos(W, H, PC);
+	else if (PC.JugandoBolos) DibujarBolos(W, H, PC);
 	else if (PC.bMostradorAbierto) Panel(PC.LineasDeMostrador(), 900, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 	else if (PC.bCatastroAbierto) Panel(PC.LineasDeCatastro(), 1000, 0.3f, FLinearColor(1.f, 0.98f, 0.92f, 1.f));
 	else if (PC.bContenedoresAbierto) Panel(PC.LineasDeContenedor(), 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
@@ -91,7 +91,7 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 			Panel(Modo->TextoDelAyuntamiento(), 1040, 0.3f, FLinearColor(0.95f, 0.95f, 1.f, 1.f));
 	}
 	else if (PC.bTrabajoAbierto) Panel(PC.LineasDeTrabajo(), 1060, 0.3f, FLinearColor(1.f, 0.97f, 0.92f, 1.f));
-	else if (PC.bEmpresaAbierta) DibujarPanelDeEmpresa(W, H, PC);
+	else if (PC.PanelDeEmpresaAbierto) DibujarPanelDeEmpresa(W, H, PC);
 	if (PC.bGuiaAbierta && PC.Curso())
 	{
 		TArray<FString> G;

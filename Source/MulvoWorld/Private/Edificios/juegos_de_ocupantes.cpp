@@ -16,32 +16,32 @@ namespace mulvo::escena
 		bool Extra = false;   // the tenth frame has earned its third ball
 		for (const int32_t Crudo : Bolas)
 		{
-			if (E.terminada) break;
-			const int32_t B = std::clamp(Crudo, 0, E.en_pie);
-			E.en_pie -= B;
-			E.bola += 1;
-			if (E.cuadro < 9)
+			if (E.Terminada) break;
+			const int32_t B = std::clamp(Crudo, 0, E.DePie);
+			E.DePie -= B;
+			E.Bola += 1;
+			if (E.Marco < 9)
 			{
-				if (E.en_pie == 0 || E.bola == 2)
+				if (E.DePie == 0 || E.Bola == 2)
 				{
-					E.cuadro += 1;
-					E.bola = 0;
-					E.en_pie = 10;
+					E.Marco += 1;
+					E.Bola = 0;
+					E.DePie = 10;
 				}
 				continue;
 			}
 			// The tenth frame: a strike or a spare earns a third ball, and cleared pins are set up again.
-			if (E.bola == 1)
+			if (E.Bola == 1)
 			{
-				if (E.en_pie == 0) Extra = true, E.en_pie = 10;
+				if (E.DePie == 0) Extra = true, E.DePie = 10;
 			}
-			else if (E.bola == 2)
+			else if (E.Bola == 2)
 			{
-				if (!Extra && E.en_pie == 0) Extra = true, E.en_pie = 10;
-				else if (!Extra) E.terminada = true;
-				else if (E.en_pie == 0) E.en_pie = 10;
+				if (!Extra && E.DePie == 0) Extra = true, E.DePie = 10;
+				else if (!Extra) E.Terminada = true;
+				else if (E.DePie == 0) E.DePie = 10;
 			}
-			else E.terminada = true;
+			else E.Terminada = true;
 		}
 		return E;
 	}
@@ -64,14 +64,14 @@ namespace mulvo::escena
 	bool anotar_bola(std::vector<int32_t>& Bolas, int32_t Bolos)
 	{
 		const EstadoDeBolos E = estado_de_bolos(Bolas);
-		if (E.terminada) return false;
-		Bolas.push_back(std::clamp(Bolos, 0, E.en_pie));
+		if (E.Terminada) return false;
+		Bolas.push_back(std::clamp(Bolos, 0, E.DePie));
 		return true;
 	}
 
 	bool bolos_terminados(const std::vector<std::vector<int32_t>>& Tiradas)
 	{
-		return std::all_of(Tiradas.begin(), Tiradas.end(), [](const std::vector<int32_t>& B) { return estado_de_bolos(B).terminada; });
+		return std::all_of(Tiradas.begin(), Tiradas.end(), [](const std::vector<int32_t>& B) { return estado_de_bolos(B).Terminada; });
 	}
 
 	namespace
@@ -157,10 +157,10 @@ namespace mulvo::escena
 	{
 		const EstadoDeBolos Antes = estado_de_bolos(Bolas);
 		const uint16_t Caidos = uint16_t(Derribados & EnPie & 0x3FFu);
-		if (!Antes.terminada) anotar_bola(Bolas, std::popcount(unsigned(Caidos)));
+		if (!Antes.Terminada) anotar_bola(Bolas, std::popcount(unsigned(Caidos)));
 		EnPie = uint16_t(EnPie & ~Caidos & 0x3FFu);
 		const EstadoDeBolos Ahora = estado_de_bolos(Bolas);
-		if (Ahora.terminada || Ahora.cuadro != Antes.cuadro || Ahora.en_pie == 10)
+		if (Ahora.Terminada || Ahora.Marco != Antes.Marco || Ahora.DePie == 10)
 		{
 			EnPie = 0x3FF;
 			return true;
@@ -213,20 +213,20 @@ namespace mulvo::escena
 		anotar_bola(tiradas[J], std::popcount(unsigned(Caidos)));
 		en_pie = Antes & ~Caidos;
 		const EstadoDeBolos Ahora = estado_de_bolos(tiradas[J]);
-		if (Ahora.terminada || Ahora.cuadro != Previo.cuadro)
+		if (Ahora.Terminada || Ahora.Marco != Previo.Marco)
 		{
 			en_pie = 1023;
 			for (int32_t Paso = 1; Paso <= N; ++Paso)
 			{
 				const int32_t Otro = (jugador + Paso) % N;
-				if (!estado_de_bolos(tiradas[size_t(Otro)]).terminada)
+				if (!estado_de_bolos(tiradas[size_t(Otro)]).Terminada)
 				{
 					jugador = Otro;
 					break;
 				}
 			}
 		}
-		else if (Ahora.en_pie == 10) en_pie = 1023;
+		else if (Ahora.DePie == 10) en_pie = 1023;
 		return Tiro;
 	}
 

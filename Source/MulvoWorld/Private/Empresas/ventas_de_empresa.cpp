@@ -154,7 +154,7 @@ namespace mulvo::escena
 				R.ResultadoMesAnterior = sumar_pesetas(R.ResultadoMesAnterior, N.ResultadoMesAnterior);
 			}
 			else if (N.Estado == 0 || N.Estado == 1)
-				++R.EnPreparacion;
+				++R.NegociosEnMarcha;
 		}
 		R.Plazas = int32_t(Plazas.size());
 		R.Empleados = int32_t(Empleados.size());
@@ -162,7 +162,7 @@ namespace mulvo::escena
 		for (const PrestamoDeEmpresa& P : Prestamos) R.Deuda = sumar_pesetas(R.Deuda, P.Pendiente);
 		R.Patrimonio = PatrimonioNeto(Entorno, Dia);
 		R.Valor = Valoracion(Entorno, Dia);
-		R.ParticipacionDelTitular = ParticipacionDelTitular();
+		R.ParteDelTitular = ParticipacionDelTitular();
 		const ::mulvo::escena::CapacidadDeGestion C = CapacidadDeGestion();
 		R.NegociosAtendibles = C.NegociosAtendibles;
 		R.EmpleadosAtendibles = C.EmpleadosAtendibles;

@@ -31,6 +31,8 @@ namespace
 {
 	constexpr double Grados = 180.0 / 3.14159265358979323846;
 	constexpr float CicloDeTurno = 11.8f;
+	// A pin's body and its band. The band stands a hair proud of the body so that it shows.
+	const FVector EscalaDeBolo(0.11, 0.11, 0.38), EscalaDeBanda(0.115, 0.115, 0.025);
 
 	bool EsSalaGrande(ClaseDeInterior C) { return C == ClaseDeInterior::Polideportivo || C == ClaseDeInterior::Piscina; }
 	FVector Punto(const FVector& Origen, const PuntoDeSala& P) { return Origen + FVector(P[0], P[1], P[2]); }
@@ -61,18 +63,18 @@ namespace mulvo::escena
 	void abrir_hoja(AMulvoPrimeraEscenaGameMode& Modo, FPistaDeBolera& Pista, int32 Bolo, float Caido, bool bVisible)
 	{
 		(void)Modo;
-		if (!Pista.Bolos.IsValidIndex(Bolo) || !Pista.Bandas.IsValidIndex(Bolo) || !Pista.Bases.IsValidIndex(Bolo)) return;
+		if (!Pista.Bolos.IsValidIndex(Bolo) || !Pista.Cabezas.IsValidIndex(Bolo) || !Pista.BaseDeBolo.IsValidIndex(Bolo)) return;
 		UStaticMeshComponent* Cuerpo = Pista.Bolos[Bolo].Get();
-		UStaticMeshComponent* Banda = Pista.Bandas[Bolo].Get();
+		UStaticMeshComponent* Banda = Pista.Cabezas[Bolo].Get();
 		if (!Cuerpo || !Banda) return;
-		const FVector Caida = Pista.Caidas.IsValidIndex(Bolo) ? Pista.Caidas[Bolo] : FVector(1, 0, 0);
+		const FVector Caida = Pista.CaidaDeBolo.IsValidIndex(Bolo) ? Pista.CaidaDeBolo[Bolo] : FVector(1, 0, 0);
 		FVector Eje = FVector::CrossProduct(FVector(0, 0, 1), Caida).GetSafeNormal();
 		if (std::max({std::abs(Eje.X), std::abs(Eje.Y), std::abs(Eje.Z)}) <= 0.0001) Eje = FVector(0, 1, 0);
 		const double F = std::clamp(double(Caido), 0.0, 1.0);
 		const FQuat Giro(Eje, F * 1.4660766);
-		const FVector Base = Pista.Bases[Bolo] + Caida * (F * 12.0);
-		Cuerpo->SetWorldTransform(FTransform(Giro, Base + Giro.RotateVector(FVector(0, 0, 19)), FVector(0.11, 0.11, 0.38)));
-		Banda->SetWorldTransform(FTransform(Giro, Base + Giro.RotateVector(FVector(0, 0, 27)), FVector(0.075, 0.075, 0.025)));
+		const FVector Base = Pista.BaseDeBolo[Bolo] + Caida * (F * 12.0);
+		Cuerpo->SetWorldTransform(FTransform(Giro, Base + Giro.RotateVector(FVector(0, 0, 19)), EscalaDeBolo));
+		Banda->SetWorldTransform(FTransform(Giro, Base + Giro.RotateVector(FVector(0, 0, 27)), EscalaDeBanda));
 		Cuerpo->SetVisibility(bVisible);
 		Banda->SetVisibility(bVisible);
 	}
@@ -84,7 +86,7 @@ void AMulvoPrimeraEscenaGameMode::QuitarPistasDeBolos()
 {
 	for (FPistaDeBolera& P : Visita.Pistas)
 	{
-		for (auto* Lista : {&P.Bolos, &P.Bandas})
+		for (auto* Lista : {&P.Bolos, &P.Cabezas})
 			for (const TWeakObjectPtr<UStaticMeshComponent>& C : *Lista)
 				if (UStaticMeshComponent* K = C.Get()) K->DestroyComponent();
 		if (UStaticMeshComponent* B = P.Bola.Get()) B->DestroyComponent();
@@ -102,10 +104,10 @@ void AMulvoPrimeraEscenaGameMode::MontarPistasDeBolos()
 		FPistaDeBolera& P = Visita.Pistas.emplace_back();
 		for (size_t K = H; K < H + 10; ++K)
 		{
-			P.Bases.Add(Visita.Origen + FVector(Puntos[K].X, Puntos[K].Y, Puntos[K].Z));
-			P.Caidas.Add(FVector(1, 0, 0));
-			P.Bolos.Add(anadir_pieza_basica(LocalVista, "/Engine/BasicShapes/Cylinder.Cylinder", FVector(0.11, 0.11, 0.38), FLinearColor(0.92f, 0.92f, 0.90f, 1.f), 0.25f));
-			P.Bandas.Add(anadir_pieza_basica(LocalVista, "/Engine/BasicShapes/Cylinder.Cylinder", FVector(0.075, 0.075, 0.025), FLinearColor(0.75f, 0.04f, 0.04f, 1.f), 0.3f));
+			P.BaseDeBolo.Add(Visita.Origen + FVector(Puntos[K].X, Puntos[K].Y, Puntos[K].Z));
+			P.CaidaDeBolo.Add(FVector(1, 0, 0));
+			P.Bolos.Add(anadir_pieza_basica(LocalVista, "/Engine/BasicShapes/Cylinder.Cylinder", EscalaDeBolo, FLinearColor(0.92f, 0.92f, 0.90f, 1.f), 0.25f));
+			P.Cabezas.Add(anadir_pieza_basica(LocalVista, "/Engine/BasicShapes/Cylinder.Cylinder", EscalaDeBanda, FLinearColor(0.75f, 0.04f, 0.04f, 1.f), 0.3f));
 		}
 		const float Tono = float(H / 10) * 0.15f + 0.08f;
 		P.Bola = anadir_pieza_basica(LocalVista, "/Engine/BasicShapes/Sphere.Sphere", FVector(0.218), FLinearColor(Tono, 0.05f, 0.35f, 1.f), 0.15f);
@@ -119,8 +121,8 @@ FVector AMulvoPrimeraEscenaGameMode::ReferenciaDeLaBolera() const { return Visit
 FVector AMulvoPrimeraEscenaGameMode::InicioDePistaDeBolos(int32 Pista) const
 {
 	const FVector R = ReferenciaDeLaBolera();
-	if (Pista < 0 || Pista >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(Pista)].Bases.IsEmpty()) return R;
-	return FVector(Visita.Pistas[size_t(Pista)].Bases[0].X, R.Y - 210.0, R.Z);
+	if (Pista < 0 || Pista >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(Pista)].BaseDeBolo.IsEmpty()) return R;
+	return FVector(Visita.Pistas[size_t(Pista)].BaseDeBolo[0].X, R.Y - 210.0, R.Z);
 }
 
 int32 AMulvoPrimeraEscenaGameMode::PistaLibreCercana(const FVector& P, double Distancia) const
@@ -133,7 +135,7 @@ int32 AMulvoPrimeraEscenaGameMode::PistaLibreCercana(const FVector& P, double Di
 	for (int32 N = 0; N < int32(Visita.Pistas.size()); ++N)
 	{
 		const FPistaDeBolera& Pi = Visita.Pistas[size_t(N)];
-		bool Ocupada = Pi.Ocupada;
+		bool Ocupada = Pi.EnUso;
 		for (const OcupanteDelLocal& O : Visita.Agenda)
 			if (!Ocupada && O.pista_entera && O.personas > 0 && !O.puestos.empty() && O.inicio <= Minuto && Minuto < O.fin &&
 			    O.puestos[0] >= 0 && size_t(O.puestos[0]) < Puestos.size() && Puestos[size_t(O.puestos[0])].grupo == N)
@@ -142,7 +144,7 @@ int32 AMulvoPrimeraEscenaGameMode::PistaLibreCercana(const FVector& P, double Di
 		double D = 0.0;
 		if (Distancia < 1e8)
 		{
-			const FVector Cabeza = Pi.Bases.IsEmpty() ? Visita.Origen : FVector(Pi.Bases[0].X, Visita.Origen.Y - 210.0, 0.0);
+			const FVector Cabeza = Pi.BaseDeBolo.IsEmpty() ? Visita.Origen : FVector(Pi.BaseDeBolo[0].X, Visita.Origen.Y - 210.0, 0.0);
 			D = std::hypot(P.X - Cabeza.X, P.Y - Cabeza.Y);
 		}
 		if (D <= Distancia && (Mejor < 0 || D <= MejorD)) Mejor = N, MejorD = D;
@@ -150,24 +152,26 @@ int32 AMulvoPrimeraEscenaGameMode::PistaLibreCercana(const FVector& P, double Di
 	return Mejor;
 }
 
-void AMulvoPrimeraEscenaGameMode::ReiniciarBolos(int32 N)
+int32 AMulvoPrimeraEscenaGameMode::PistaLibreMasCercana(const FVector& P, double Distancia) const { return PistaLibreCercana(P, Distancia); }
+
+void AMulvoPrimeraEscenaGameMode::RecolocarBolos(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
 	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.EnPie = 1023;
 	P.Retirados = 0;
-	P.RelojDeBola = -1.f;
+	P.Tiempo = -1.f;
 	for (int32 I = 0; I < 10; ++I) abrir_hoja(*this, P, I, 0.f, true);
 	if (UStaticMeshComponent* B = P.Bola.Get()) B->SetVisibility(false);
 }
 
 bool AMulvoPrimeraEscenaGameMode::OcuparPista(int32 N)
 {
-	if (N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].Ocupada) return false;
+	if (N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].EnUso) return false;
 	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
-	P.Ocupada = true;
+	P.EnUso = true;
 	P.Ocupante = -2;
-	ReiniciarBolos(N);
+	RecolocarBolos(N);
 	// The groups that would have come to this lane later do not come.
 	const int32 Minuto = MinutoDelDia();
 	const std::vector<PuestoDeLocal>& Puestos = Visita.Interior.puestos;
@@ -178,19 +182,23 @@ bool AMulvoPrimeraEscenaGameMode::OcuparPista(int32 N)
 	return true;
 }
 
-void AMulvoPrimeraEscenaGameMode::LiberarPista(int32 N)
+void AMulvoPrimeraEscenaGameMode::LiberarCalle(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
-	ReiniciarBolos(N);
+	RecolocarBolos(N);
 	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
-	P.Ocupada = false;
-	if (P.Ocupante == -2) P.Ocupante = -1;
+	P.EnUso = false;
+	P.Ocupante = -1;
 }
+
+void AMulvoPrimeraEscenaGameMode::LiberarPistaDeBolos(int32 N) { LiberarCalle(N); }
 
 bool AMulvoPrimeraEscenaGameMode::PistaSinBola(int32 N) const
 {
-	return N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].RelojDeBola < 0.f;
+	return N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].Tiempo < 0.f;
 }
+
+bool AMulvoPrimeraEscenaGameMode::BolosQuietos(int32 N) const { return PistaSinBola(N); }
 
 namespace
 {
@@ -199,19 +207,19 @@ namespace
 	{
 		const float Lateral = std::bit_cast<float>(uint32(Tirada & 0xffffffffu));
 		const bool AlCanal = ((Tirada >> 32) & 0xff) != 0;
-		const FVector& Primero = P.Bases[0];
+		const FVector& Primero = P.BaseDeBolo[0];
 		const double G = AlCanal ? (Lateral < 0.f ? -61.35 : 61.35) : double(Lateral);
 		P.Retirados = 0;
-		P.FinDeBola = FVector(Primero.X - G, Primero.Y - 10.0, Primero.Z + 10.9);
-		for (int32 I = 0; I < P.Bases.Num() && I < P.Caidas.Num(); ++I)
+		P.Llegada = FVector(Primero.X - G, Primero.Y - 10.0, Primero.Z + 10.9);
+		for (int32 I = 0; I < P.BaseDeBolo.Num() && I < P.CaidaDeBolo.Num(); ++I)
 		{
-			FVector H = P.Bases[I] - P.FinDeBola;
+			FVector H = P.BaseDeBolo[I] - P.Llegada;
 			H.Z = 0.0;
-			P.Caidas[I] = (H.GetSafeNormal() + FVector(0, 0.6, 0)).GetSafeNormal();
+			P.CaidaDeBolo[I] = (H.GetSafeNormal() + FVector(0, 0.6, 0)).GetSafeNormal();
 		}
 		if (UStaticMeshComponent* B = P.Bola.Get())
 		{
-			B->SetWorldLocation(P.InicioDeBola);
+			B->SetWorldLocation(P.Salida);
 			B->SetVisibility(true);
 		}
 	}
@@ -221,32 +229,39 @@ void AMulvoPrimeraEscenaGameMode::TirarBolaDeOcupante(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
 	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
-	if (bolos_terminados(P.Partida.tiradas) || P.Bases.Num() < 10) return;
+	if (bolos_terminados(P.Partida.tiradas) || P.BaseDeBolo.Num() < 10) return;
 	const int32 Antes = P.Partida.en_pie;
 	const int32 Quien = P.Partida.jugador;
 	const bool Zurdo = Quien >= 0 && size_t(Quien) < P.Partida.zurdo.size() && P.Partida.zurdo[size_t(Quien)] != 0;
 	const uint64 T = P.Partida.Tirar();
 	P.Tirada = T;
 	P.Derribados = uint16((T >> 48) & 0x3ff) & uint16(Antes);
-	P.RelojDeBola = 0.f;
+	P.Tiempo = 0.f;
 	P.Reponer = P.Partida.en_pie == 1023;
-	P.InicioDeBola = FVector(P.Bases[0].X + (Zurdo ? 18.0 : -18.0), Visita.Origen.Y + 40.0, P.Bases[0].Z + 10.9);
+	P.Salida = FVector(P.BaseDeBolo[0].X + (Zurdo ? 18.0 : -18.0), Visita.Origen.Y + 40.0, P.BaseDeBolo[0].Z + 10.9);
 	TrazarBola(P, T);
 }
 
 void AMulvoPrimeraEscenaGameMode::LanzarBolaDelJugador(int32 N, uint64 Tirada, double Desvio, bool bReponer)
 {
-	if (N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].Bases.IsEmpty()) return;
+	if (N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].BaseDeBolo.IsEmpty()) return;
 	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.Tirada = Tirada;
-	P.RelojDeBola = 0.f;
+	P.Tiempo = 0.f;
 	P.Derribados = uint16((Tirada >> 48) & 0x3ff) & P.EnPie;
 	P.Reponer = bReponer;
-	P.InicioDeBola = FVector(P.Bases[0].X - Desvio, Visita.Origen.Y + 40.0, P.Bases[0].Z + 10.9);
+	P.Salida = FVector(P.BaseDeBolo[0].X - Desvio, Visita.Origen.Y + 40.0, P.BaseDeBolo[0].Z + 10.9);
 	TrazarBola(P, Tirada);
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarBolos(float Dt)
+void AMulvoPrimeraEscenaGameMode::MostrarTiroDeBolos(int32 N, uint64 Tirada, double Desvio, bool bReponer)
+{
+	LanzarBolaDelJugador(N, Tirada, Desvio, bReponer);
+}
+
+void AMulvoPrimeraEscenaGameMode::ActualizarBolos(float Dt) { AnimarBoleras(Dt); }
+
+void AMulvoPrimeraEscenaGameMode::AnimarBoleras(float Dt)
 {
 	// One ball: it rolls to the pins in 0.407 s, the pins it hits tip over in the next 0.35 s, it is
 	// hidden at 0.707 s; the fallen pins are swept at 3.907 s and the lane is ready at 6.407 s (the
@@ -254,16 +269,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarBolos(float Dt)
 	constexpr float Llega = 0.40714285f, Oculta = 0.7071428f, Barre = 3.9071429f, Lista = 6.4071426f;
 	for (FPistaDeBolera& P : Visita.Pistas)
 	{
-		if (P.RelojDeBola < 0.f) continue;
-		P.RelojDeBola += Dt;
-		const float B = P.RelojDeBola;
+		if (P.Tiempo < 0.f) continue;
+		P.Tiempo += Dt;
+		const float B = P.Tiempo;
 		if (UStaticMeshComponent* Bola = P.Bola.Get())
 		{
 			if (B >= Oculta) Bola->SetVisibility(false);
 			else
 			{
 				const double F = double(B) * 2.4561405;
-				FVector Donde = F <= 1.0 ? FMath::Lerp(P.InicioDeBola, P.FinDeBola, F) : P.FinDeBola + FVector(0, (F - 1.0) * 122.14285, 0);
+				FVector Donde = F <= 1.0 ? FMath::Lerp(P.Salida, P.Llegada, F) : P.Llegada + FVector(0, (F - 1.0) * 122.14285, 0);
 				const double Giro = 32.110092 * double(B);
 				Bola->SetWorldTransform(FTransform(FQuat(0.0, -std::sin(Giro), 0.0, std::cos(Giro)), Donde, Bola->GetComponentTransform().Scale3D));
 			}
@@ -289,7 +304,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarBolos(float Dt)
 				for (int32 I = 0; I < 10; ++I) abrir_hoja(*this, P, I, 0.f, true);
 			}
 			P.Retirados = 0;
-			P.RelojDeBola = -1.f;
+			P.Tiempo = -1.f;
 		}
 	}
 }
@@ -320,6 +335,42 @@ void AMulvoPrimeraEscenaGameMode::VaciarEscenaDelLocal()
 	Visita.Reloj = 0.f;
 }
 
+void AMulvoPrimeraEscenaGameMode::UnirVecinosAlLocal(int32 Minuto)
+{
+	FVisitaAlLocal& V = Visita;
+	const InteriorDeLocal& I = V.Interior;
+	if (!Vida) return;
+	std::vector<int32> Cerca;
+	sitio_mas_cercano(Cerca, Vida->PlanesDeVecino, V.PuntoEnLaCalle.X, V.PuntoEnLaCalle.Y, 600.0);
+	const bool bBolera = I.clase_de_interior == ClaseDeInterior::Bolera;
+	for (const int32 K : Cerca)
+	{
+		if (!V.VecinosColocados.insert(K).second) continue;
+		const Vecino* Suyo = Vida->Vecino(K);
+		if (!Suyo) continue;
+		// Until when each spot is taken by those here now.
+		std::vector<int32> Ocupado(I.puestos.size(), 0);
+		for (const OcupanteDelLocal& O : V.Agenda)
+			if (O.personas > 0 && O.inicio <= Minuto && Minuto < O.fin)
+				for (const int32 P : O.puestos)
+					if (P >= 0 && size_t(P) < Ocupado.size()) Ocupado[size_t(P)] = std::max(Ocupado[size_t(P)], O.fin);
+		OcupanteDelLocal E;
+		E.personas = bBolera ? 2 : 1;
+		E.semilla = mezcla64(Suyo->Semilla ^ 0xc17aull);
+		E.semilla_del_vecino = Suyo->Semilla;
+		E.inicio = Minuto;
+		E.fin = std::max(Vida->FinDeActividad(K), Minuto + 5);
+		E.vecino = K;
+		bool bEntera = false;
+		puestos_para_grupo(E.puestos, I, Ocupado, Minuto, E.personas, !bBolera, E.semilla, bEntera);
+		if (E.puestos.empty()) puestos_para_grupo(E.puestos, I, Ocupado, Minuto, E.personas, false, E.semilla, bEntera);
+		if (E.puestos.empty()) continue;
+		E.pista_entera = bEntera ? 1 : 0;
+		E.personas = std::min(E.personas, int32(E.puestos.size()));
+		V.Agenda.push_back(std::move(E));
+	}
+}
+
 void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 {
 	UWorld* W = GetWorld();
@@ -339,6 +390,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		V.Rotaciones.clear();
 		V.RelojesDeTurno.clear();
 	}
+
+	// 2. The villagers whose plan brings them here now join the day's schedule.
+	if (Vida) UnirVecinosAlLocal(Minuto);
 
 	// 3. Who is here this minute; the people of a whole lane take turns at its places.
 	std::vector<OcupanteEnMinuto> Presentes;
@@ -379,7 +433,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		if (E.puestos[0] >= 0 && size_t(E.puestos[0]) < I.puestos.size())
 		{
 			const int32 G = I.puestos[size_t(E.puestos[0])].grupo;
-			if (G >= 0 && G < int32(V.Pistas.size()) && !V.Pistas[size_t(G)].Ocupada) Pista = G;
+			if (G >= 0 && G < int32(V.Pistas.size()) && !V.Pistas[size_t(G)].EnUso) Pista = G;
 		}
 		if (Pista >= 0 && V.Pistas[size_t(Pista)].Ocupante != K)
 		{
@@ -387,7 +441,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 			P.Ocupante = K;
 			P.Planes = 0;
 			partida_de_bolos_nueva(P.Partida, E.personas, E.semilla);
-			ReiniciarBolos(Pista);
+			RecolocarBolos(Pista);
 		}
 		if (Antes < 4.2f && Reloj >= 4.2f && Pista >= 0) TirarBolaDeOcupante(Pista);
 		if (Reloj >= CicloDeTurno)
@@ -407,8 +461,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		}
 	}
 
-	// 5. Balls and pins.
-	ActualizarBolos(Dt);
+	// 5. Balls and pins; a lane whose group has gone home is set up and left free.
+	for (int32 N = 0; N < int32(V.Pistas.size()); ++N)
+	{
+		const int32 Grupo = V.Pistas[size_t(N)].Ocupante;
+		if (Grupo >= 0 && !DePista.count(Grupo) && PistaSinBola(N)) LiberarCalle(N);
+	}
+	AnimarBoleras(Dt);
 
 	// 6. Bodies that stay get their new spot; those no longer here walk out.
 	std::map<int32, size_t> PorClave;
@@ -434,8 +493,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		B.Puesto = -1;
 		B.Camino.Reset();
 		const FVector Aqui = A->GetActorLocation();
-		if (EsSalaGrande(I.clase_de_interior))
-			for (const PuntoDeSala& Q : camino_por_el_pasillo(I.clase_de_interior, Relativo(O, Aqui), Relativo(O, Entrada), false)) B.Camino.Add(Punto(O, Q));
+		if (EsSalaGrande(I.clase_de_interior)) B.Camino = CaminoPorElPasillo(Aqui, Entrada, false);
 		else
 		{
 			B.Camino.Add(FVector(O.X, Aqui.Y, Aqui.Z));
@@ -466,8 +524,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		}
 		AMulvoCuerpo* A = W->SpawnActor<AMulvoCuerpo>(Donde, FRotator(0.0, Giro, 0.0));
 		if (!A) continue;
-		const int32 Edad = edad_de_ocupante(V.Datos.tipo, Minuto, P.semilla);
-		const std::string Nombre = nombre_de_ocupante(std::max(1900, Ano - Edad), P.semilla);
+		int32 Edad = edad_de_ocupante(V.Datos.tipo, Minuto, P.semilla);
+		std::string Nombre = nombre_de_ocupante(std::max(1900, Ano - Edad), P.semilla);
+		if (const Vecino* Suyo = Vida && P.vecino >= 0 ? Vida->Vecino(P.vecino) : nullptr) Edad = Suyo->Edad, Nombre = std::string(Suyo->Nombre);
 		A->Construir(cuerpo_de_persona(P.semilla), true, P.semilla, Edad, Nombre);
 		FCuerpoDeOcupante& B = V.Cuerpos.Emplace_GetRef();
 		B.Cuerpo = A;
@@ -477,8 +536,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		B.Edad = Edad;
 		B.Semilla = P.semilla;
 		B.VelocidadMaxima = velocidad_de_paseo(Edad, P.semilla);
-		if (Dt != 0.f && ConPuesto)
-			for (const PuntoDeSala& Q : camino_al_puesto(I, Relativo(O, Entrada), I.puestos[size_t(P.puesto)])) B.Camino.Add(Punto(O, Q));
+		if (Dt != 0.f && ConPuesto) B.Camino = CaminoAlPuesto(Entrada, I.puestos[size_t(P.puesto)]);
 		ConCuerpo.insert(Clave);
 	}
 
@@ -614,6 +672,21 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		}
 		A->AnimarGesto(Dt, Gesto, 0.f, Tiempo);
 	}
+}
+
+TArray<FVector> AMulvoPrimeraEscenaGameMode::CaminoAlPuesto(const FVector& Desde, const PuestoDeLocal& Puesto) const
+{
+	TArray<FVector> Camino;
+	for (const PuntoDeSala& Q : camino_al_puesto(Visita.Interior, Relativo(Visita.Origen, Desde), Puesto)) Camino.Add(Punto(Visita.Origen, Q));
+	return Camino;
+}
+
+TArray<FVector> AMulvoPrimeraEscenaGameMode::CaminoPorElPasillo(const FVector& Desde, const FVector& Hasta, bool bNadador) const
+{
+	TArray<FVector> Camino;
+	const FVector& O = Visita.Origen;
+	for (const PuntoDeSala& Q : camino_por_el_pasillo(Visita.Interior.clase_de_interior, Relativo(O, Desde), Relativo(O, Hasta), bNadador)) Camino.Add(Punto(O, Q));
+	return Camino;
 }
 
 void AMulvoPrimeraEscenaGameMode::MoverNadador(FCuerpoDeOcupante& B, const PuestoDeLocal& S, float Dt)

@@ -185,7 +185,7 @@ bool AMulvoPrimeraEscenaGameMode::UsarLocal(AMulvoPlayerController* C)
 			return true;
 		}
 		const int32 Pista = PistaLibreCercana(P, 120.0);
-		if (Pista >= 0 && C->PartidasDeBolosPagadas > 0) return C->EmpezarBolos(Pista);
+		if (Pista >= 0 && C->PartidasPagadas > 0) return C->EmpezarBolos(Pista);
 		C->Avisar(FString::Printf("El mostrador, al fondo: te atiende %s", *Visita.NombreDelDependiente));
 		return true;
 	}
@@ -388,7 +388,7 @@ FString AMulvoPrimeraEscenaGameMode::IndicacionDeLocal(const FVector& P)
 		{
 			const int32 Pista = PistaLibreCercana(P, 120.0);
 			if (Pista < 0) return FString();
-			if (C && C->PartidasDeBolosPagadas > 0) return FString::Printf("E  jugar a los bolos en la pista %d", Pista + 1);
+			if (C && C->PartidasPagadas > 0) return FString::Printf("E  jugar a los bolos en la pista %d", Pista + 1);
 			return "La partida se paga en el mostrador";
 		}
 		if (C)

@@ -105,12 +105,14 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!M || !M->Vida || !HayArgumento(Args, 0)) return;
 			const TArray<TObjectPtr<AMulvoCuerpo>>& Cuerpos = M->Vida->GetCuerposSeres();
-			// "andando": the first six villagers that can be picked now (on their way, on show) for 12 s.
+			// "andando": the first six villagers walking on show for 12 s.
 			if (Args[0].Equals("andando", ESearchCase::IgnoreCase))
 			{
-				const TArray<int32> Disponibles = M->Vida->VecinosDisponibles();
-				for (int32 K = 0; K < Disponibles.Num() && K < 6; ++K)
-					if (AMulvoCuerpo* C = Cuerpos[Disponibles[K]]) C->TiempoDeRegistro = 12.f;
+				TArray<int32> Andando;
+				M->Vida->VecinosAndando(Andando);
+				for (int32 K = 0; K < Andando.Num() && K < 6; ++K)
+					if (Cuerpos.IsValidIndex(Andando[K]))
+						if (AMulvoCuerpo* C = Cuerpos[Andando[K]]) C->TiempoDeRegistro = 12.f;
 				return;
 			}
 			const int32 N = ArgEntero(Args, 0, -1);

@@ -2,6 +2,8 @@
 #include "Escena/locales_del_jugador.h"
 
 #include "Actores/MulvoCasa.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Edificios/escena_del_local.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -123,6 +125,33 @@ bool AMulvoPrimeraEscenaGameMode::LocalMasCercano(const double Punto[2], AActor*
 		if (!Cargado) continue;
 		const int32 I = IndiceDeMunicipioDelJugador(Clave);
 		if (I >= 0) Mirar(Cargado->Locales, I);
+	}
+	return bHallado;
+}
+
+bool AMulvoPrimeraEscenaGameMode::LocalMasCercano(const FVector& Punto, uint64& Clave, int32& Lugar)
+{
+	double Mejor = std::numeric_limits<double>::max();
+	bool bHallado = false;
+	const auto Mirar = [&](const AMulvoMunicipio& A, int32 Indice) {
+		for (const mulvo::escena::PuertaDeLocal& P : A.Puertas)
+		{
+			// Premises not open yet carry that name and are nobody's to take.
+			if (P.Clave == 0 || P.Datos.nombre == "Proxima apertura") continue;
+			const double D = (P.Posicion[0] - Punto.X) * (P.Posicion[0] - Punto.X) + (P.Posicion[1] - Punto.Y) * (P.Posicion[1] - Punto.Y);
+			if (D >= Mejor) continue;
+			Mejor = D;
+			Clave = uint64(P.Clave);
+			Lugar = Indice;
+			bHallado = true;
+		}
+	};
+	if (AldeaVista) Mirar(*AldeaVista, 0);
+	for (const auto& [K, A] : MunicipiosVistos)
+	{
+		if (!A || A == AldeaVista) continue;
+		const int32 I = IndiceDeMunicipioDelJugador(K);
+		if (I >= 0) Mirar(*A, I);
 	}
 	return bHallado;
 }

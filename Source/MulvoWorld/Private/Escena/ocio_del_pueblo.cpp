@@ -60,6 +60,11 @@ bool AMulvoPrimeraEscenaGameMode::ZonaDeportivaDelPueblo(FVector& Centro) const
 
 bool AMulvoPrimeraEscenaGameMode::LocalDeOcioMasCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const
 {
+	return LocalDeOcioCercano(Lugar, Punto, Puerta, Direccion);
+}
+
+bool AMulvoPrimeraEscenaGameMode::LocalDeOcioCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const
+{
 	if (Lugar == 0) return false;
 	double Mejor = 80000.0 * 80000.0;
 	bool bHallada = false;

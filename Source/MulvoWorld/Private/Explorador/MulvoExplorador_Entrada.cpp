@@ -216,7 +216,7 @@ void AMulvoExplorador::Mover(const FInputActionValue& Valor)
 			return;
 		}
 		if (PC->EnLaCabina || PC->EnElSalto) return PC->ControlesDeAeronave(Valor);
-		if (PC->JugandoALosBolos) return PC->MoverEnBolos(X, Y);
+		if (PC->JugandoBolos) return PC->MoverEnBolos(X, Y);
 	}
 	if (HayMovimiento(X, Y))
 	{
@@ -242,7 +242,7 @@ void AMulvoExplorador::Mirar(const FInputActionValue& Valor)
 	if (PC)
 	{
 		if (PC->CartaAbierta) return;
-		if (PC->JugandoALosBolos) return PC->ApuntarEnBolos(X);
+		if (PC->JugandoBolos) return PC->ApuntarEnBolos(X);
 		S = PC->Ajustes.Sensibilidad;
 		if (PC->Ajustes.InvertirY) Y = -Y;
 		if (HayMovimiento(X, Y)) PC->SolicitarPanel();

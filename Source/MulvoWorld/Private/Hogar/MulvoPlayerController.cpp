@@ -93,7 +93,7 @@ void AMulvoPlayerController::ActualizarCursor()
 {
 	const bool bQuiere = MenuAbierto || bAyudaAbierta || bSensibilidadAbierta || bMenuDeAccionesAbierto || bGuiaAbierta || bInternetAbierto ||
 	                     bDialogoAbierto || CartaAbierta || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bTrabajoAbierto ||
-	                     bEmpresaAbierta || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto;
+	                     PanelDeEmpresaAbierto || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto;
 	if (bQuiere == bShowMouseCursor) return;
 	bShowMouseCursor = bQuiere;
 	if (bQuiere) SetInputModeGameAndUI();
@@ -223,7 +223,7 @@ void AMulvoPlayerController::MostrarDialogo(const FString& Titulo, const FString
 void AMulvoPlayerController::DejarSoloPanel(const bool* Abierto)
 {
 	for (bool* F : {&bAyudaAbierta, &bSensibilidadAbierta, &bMenuDeAccionesAbierto, &bGuiaAbierta, &bInternetAbierto, &bVentasDePisosAbierto,
-	                &bConcesionarioAbierto, &bBienesAbierto, &bTrabajoAbierto, &bEmpresaAbierta, &bFerreteriaAbierta, &bMostradorAbierto,
+	                &bConcesionarioAbierto, &bBienesAbierto, &bTrabajoAbierto, &PanelDeEmpresaAbierto, &bFerreteriaAbierta, &bMostradorAbierto,
 	                &bMochilaAbierta, &bCobertizoAbierto, &bContenedoresAbierto, &bCatastroAbierto, &bDialogoAbierto})
 		if (F != Abierto) *F = false;
 	bTarjetaDeInicio = false;

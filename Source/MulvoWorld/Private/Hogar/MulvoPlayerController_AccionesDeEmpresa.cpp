@@ -7,6 +7,8 @@
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
 #include "Calendario/texto_de_dinero.h"
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 
 #include <algorithm>
@@ -188,9 +190,17 @@ void AMulvoPlayerController::AccionDeEmpleo(int32 Tecla)
 		AspiranteDeLaEntrevista = I;
 		RespuestaDelCandidato.Empty();
 		ContraofertaPendiente = 0;
-		Avisar(F("Entra " + Llegados[size_t(I)].Nombre + " para la entrevista"));
+		const Aspirante& A = Llegados[size_t(I)];
+		EntrarAspirante(A.Id, A.Edad, A.Nombre);
+		Avisar(F("Entra " + A.Nombre + " para la entrevista"));
 		return;
 	}
+}
+
+void AMulvoPlayerController::EntrarAspirante(uint64 Persona, int32 Edad, const std::string& Nombre)
+{
+	UWorld* W = GetWorld();
+	if (AMulvoPrimeraEscenaGameMode* M = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr) M->MostrarEntrevistado(Persona, Edad, Nombre);
 }
 
 void AMulvoPlayerController::AccionDeBanco(int32 Tecla)

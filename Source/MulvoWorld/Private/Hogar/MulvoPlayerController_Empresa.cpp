@@ -53,11 +53,13 @@ mulvo::escena::EntornoDeEmpresa AMulvoPlayerController::EntornoDeLaEmpresa()
 
 void AMulvoPlayerController::TrasOperarEnLaEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos)
 {
-	PublicarSucesosDeEmpresa(Sucesos, true);
+	PublicarNoticiasDeEmpresa(Sucesos, true);
 	GuardarPartidaLocal();
 }
 
-void AMulvoPlayerController::AnotarEnLaEmpresa(const FString& Texto)
+void AMulvoPlayerController::AnotarEnLaEmpresa(const FString& Texto) { AnadirAUltimoDeLaEmpresa(Texto); }
+
+void AMulvoPlayerController::AnadirAUltimoDeLaEmpresa(const FString& Texto)
 {
 	UltimoDeLaEmpresa.Add(Texto);
 	if (UltimoDeLaEmpresa.Num() > TextosDeLaEmpresa) UltimoDeLaEmpresa.RemoveAt(0, UltimoDeLaEmpresa.Num() - TextosDeLaEmpresa);
@@ -65,11 +67,16 @@ void AMulvoPlayerController::AnotarEnLaEmpresa(const FString& Texto)
 
 void AMulvoPlayerController::PublicarSucesosDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar)
 {
+	PublicarNoticiasDeEmpresa(Sucesos, bPublicar);
+}
+
+void AMulvoPlayerController::PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar)
+{
 	bool bRehacer = false;
 	for (const mulvo::escena::SucesoDeEmpresa& S : Sucesos)
 	{
 		const FString Texto(S.Texto);
-		AnotarEnLaEmpresa(Texto);
+		AnadirAUltimoDeLaEmpresa(Texto);
 		if (bPublicar && S.Tipo != 9) AvisarEnFeed(Texto, CategoriaDeAviso::Dinero);
 		// A sole trader answers with everything he has.
 		if (S.Tipo == 18 && Vida.Empresa.FormaJuridica == 0) Vida.Dinero = 0;
@@ -228,8 +235,8 @@ void AMulvoPlayerController::EntornoActual(mulvo::escena::EntornoDeEmpresa& Sali
 
 void AMulvoPlayerController::AbrirPanelDeEmpresa(int32 Pestana)
 {
-	bEmpresaAbierta = true;
-	DejarSoloPanel(&bEmpresaAbierta);
+	PanelDeEmpresaAbierto = true;
+	DejarSoloPanel(&PanelDeEmpresaAbierto);
 	if (Pestana >= 0 && Pestana < PestanasDeEmpresa && Pestana != PestanaActual)
 	{
 		PestanaActual = Pestana;
@@ -242,8 +249,8 @@ void AMulvoPlayerController::AbrirBajoVacio(uint64 Clave, int32 Municipio)
 {
 	BajoElegido = Clave;
 	MunicipioDelBajo = uint32(std::max(Municipio, 0));
-	bEmpresaAbierta = true;
-	DejarSoloPanel(&bEmpresaAbierta);
+	PanelDeEmpresaAbierto = true;
+	DejarSoloPanel(&PanelDeEmpresaAbierto);
 	PestanaActual = 2;
 	FilaDeEmpresa = 0;
 	ActualizarCursor();
@@ -305,12 +312,12 @@ void AMulvoPlayerController::OrdenDeEmpresa(const TArray<FString>& Args)
 {
 	if (Args.Num() > 0 && Args[0].Equals("cerrar", ESearchCase::IgnoreCase))
 	{
-		bEmpresaAbierta = false;
+		PanelDeEmpresaAbierto = false;
 		ActualizarCursor();
 		return;
 	}
-	bEmpresaAbierta = true;
-	DejarSoloPanel(&bEmpresaAbierta);
+	PanelDeEmpresaAbierto = true;
+	DejarSoloPanel(&PanelDeEmpresaAbierto);
 	ActualizarCursor();
 	if (!OrdenDeEmpresaValida(*this, Args)) return;
 	const auto Numero = [&Args](int32 I) { return mulvo::consola::ArgEntero(Args, I + 1, 0); };
@@ -335,15 +342,14 @@ void AMulvoPlayerController::OrdenDeEmpresa(const TArray<FString>& Args)
 		}
 		else if (Es("local"))
 		{
-			// The nearest premises' town; the game mode names no premises key yet, so none is chosen.
+			// The premises at the nearest door, and its town: opening a business there takes it.
 			AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this);
 			const APawn* Peon = GetPawn();
 			if (!Modo || !Peon) continue;
-			const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
-			const double Punto[2] = {double(G.XMm), double(G.YMm)};
-			AActor* Objeto = nullptr;
+			uint64 Clave = 0;
 			int32 Lugar = 0;
-			if (!Modo->LocalMasCercano(Punto, Objeto, Lugar)) continue;
+			if (!Modo->LocalMasCercano(Peon->GetActorLocation(), Clave, Lugar)) continue;
+			BajoElegido = Clave;
 			MunicipioDelBajo = uint32(std::max(Lugar, 0));
 			PestanaActual = 2;
 			SeleccionDeEmpresa = 0;

@@ -87,7 +87,7 @@ void AMulvoPlayerController::AlternarIndicadorDelHud()
 
 void AMulvoPlayerController::PulsarEscape()
 {
-	if (JugandoALosBolos && !MenuAbierto) return DejarLosBolos();
+	if (JugandoBolos && !MenuAbierto) return DejarLosBolos();
 	if (MenuAbierto)
 	{
 		if (PeticionDeNombre != 0) CancelarNombre();
@@ -105,12 +105,12 @@ void AMulvoPlayerController::PulsarEscape()
 		return;
 	}
 	// An interview running: Esc ends it and the company panel stays open.
-	if (bEmpresaAbierta && HayEntrevista) return TerminarEntrevista();
+	if (PanelDeEmpresaAbierto && HayEntrevista) return TerminarEntrevista();
 	if (bCapturaPendiente) return;
 	const bool bCartaDelMenu = CartaAbierta && bCartaDesdeElMenu;
 	bCartaDesdeElMenu = false;
 	const bool bAlgoAbierto = bAyudaAbierta || bSensibilidadAbierta || bMenuDeAccionesAbierto || bGuiaAbierta || bInternetAbierto ||
-	                          bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bTrabajoAbierto || bEmpresaAbierta ||
+	                          bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bTrabajoAbierto || PanelDeEmpresaAbierto ||
 	                          bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bContenedoresAbierto ||
 	                          bCatastroAbierto || bDialogoAbierto || bTarjetaDeInicio || CartaAbierta || bAyuntamientoAbierto || PanelDelAyuntamiento;
 	if (bAlgoAbierto)
@@ -186,7 +186,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (bInternetAbierto && !CartaAbierta) return LlamarPorTelefono(Digito);
 	// The flat sales come after the map's layers and the telephone.
 	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
-	if (bEmpresaAbierta && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
+	if (PanelDeEmpresaAbierto && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
 	if (bConcesionarioAbierto && !CartaAbierta && !bInternetAbierto) return AccionDelConcesionario(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
 	if (bMochilaAbierta && !CartaAbierta && !bInternetAbierto) return TeclaDeLaMochila(Digito);
@@ -197,7 +197,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (bCatastroAbierto && !CartaAbierta && !bInternetAbierto) return AccionDeFinca(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
-	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bEmpresaAbierta || bTrabajoAbierto ||
+	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || PanelDeEmpresaAbierto || bTrabajoAbierto ||
 	    bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bContenedoresAbierto || bCobertizoAbierto || bCatastroAbierto)
 		return;
 	if (bAyuntamientoAbierto || PanelDelAyuntamiento)
@@ -227,7 +227,7 @@ void AMulvoPlayerController::SiguientePagina()
 {
 	if (MenuAbierto) return;
 	if (CartaAbierta) return AlternarPestanaDeCarta();
-	if (bEmpresaAbierta) return CambiarPestanaDeEmpresa(+1);
+	if (PanelDeEmpresaAbierto) return CambiarPestanaDeEmpresa(+1);
 	if (bInternetAbierto)
 	{
 		// The internet's pages follow the list's (none without a connection).

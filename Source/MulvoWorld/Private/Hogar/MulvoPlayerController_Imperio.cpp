@@ -46,7 +46,7 @@ AMulvoPlayerController::FPartidaDelImperio AMulvoPlayerController::JugarImperio(
 	for (int32 D = R.Desde; D <= R.Hasta; ++D) G.GestionarDia(E, Entorno, D);
 
 	for (const SucesoDeEmpresa& S : G.Sucesos)
-		if (S.Tipo != 6 && S.Tipo != 9) AnotarEnLaEmpresa(FString(S.Texto));
+		if (S.Tipo != 6 && S.Tipo != 9) AnadirAUltimoDeLaEmpresa(FString(S.Texto));
 	Vida.Dinero = int32(std::clamp<int64>(G.Ahorros, 0, INT32_MAX));
 	if (!G.Trabaja) Vida.TrabajoDelJugador[0] = -1;
 	R.bJugada = true;

@@ -174,13 +174,13 @@ void AMulvoPlayerController::Soltar()
 	GuardarPartidaLocal();
 }
 
-void AMulvoPlayerController::PulsarLanzar() { JugandoALosBolos ? CargarLaBola() : EmpezarALanzar(); }
-void AMulvoPlayerController::SoltarLanzar() { JugandoALosBolos ? SoltarLaBola() : Lanzar(); }
+void AMulvoPlayerController::PulsarLanzar() { JugandoBolos ? EmpezarCargaDeBolos() : EmpezarALanzar(); }
+void AMulvoPlayerController::SoltarLanzar() { JugandoBolos ? SoltarLaBola() : Lanzar(); }
 
 void AMulvoPlayerController::EmpezarALanzar()
 {
 	// The bowling alley takes this key for its own ball once it lands.
-	if (JugandoALosBolos) return;
+	if (JugandoBolos) return;
 	if (VistaPreviaAbierta)
 	{
 		ColocarAqui();
@@ -193,7 +193,7 @@ void AMulvoPlayerController::EmpezarALanzar()
 
 void AMulvoPlayerController::Lanzar()
 {
-	if (JugandoALosBolos || !CargandoLanzamiento) return;
+	if (JugandoBolos || !CargandoLanzamiento) return;
 	CargandoLanzamiento = false;
 	const CosaYCantidad M = Vida.CosaEnLaMano();
 	const APawn* E = GetPawn<AMulvoExplorador>();

@@ -213,7 +213,7 @@ void AMulvoPlayerController::Boton(const FString& Id)
 	{
 		if (Numerado("empresatab"))
 		{
-			if (bEmpresaAbierta) AbrirPanelDeEmpresa(B.N);
+			if (PanelDeEmpresaAbierto) AbrirPanelDeEmpresa(B.N);
 			return;
 		}
 		// A legend row flips on the open sheet; a click on the map comes with its cursor (PulsarEnCarta).

@@ -155,7 +155,7 @@ void AMulvoPlayerController::TeclaDelMostrador(int32 Tecla)
 		// over (each saves); the rest is used at once.
 		if (M.Tipo == 40 && O.Ficha && O.Ficha->uso == UsoDeArticulo::Ejercicio)
 		{
-			++PartidasDeBolosPagadas;
+			++PartidasPagadas;
 			Avisar(FString::Printf("%s: %s (%s). Ve a una pista libre, a la salida de su aproximacion, y pulsa E", Quien, Articulo.c_str(), Precio.c_str()));
 			break;
 		}

@@ -92,7 +92,7 @@ void AMulvoPlayerController::PulsarUsar()
 		if (AMulvoPrimeraEscenaGameMode* G = ModoDe(this)) G->OrdenDelSalto(Usar);
 		return;
 	}
-	if (JugandoALosBolos) return ResumirPartidaDeBolos();
+	if (JugandoBolos) return ResumirPartidaDeBolos();
 	if (bDialogoAbierto) return void(bDialogoAbierto = false);
 	if (Conduciendo) return BajarseDelCoche(false);
 	if (bAccionEnCurso) return;
@@ -454,7 +454,7 @@ FString AMulvoPlayerController::TextoDeUsoCercano() const
 {
 	const AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
 	const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
-	if (JugandoALosBolos) return "E  resumir la partida";
+	if (JugandoBolos) return "E  resumir la partida";
 	if (Conduciendo) return "E  bajar del vehiculo (parado)";
 	if (E && E->EstaSentado) return "E  levantarse";
 	if (Foco.HayFoco && Foco.Tipo == TipoDeFoco::Cartel) return "E  leer el cartel";

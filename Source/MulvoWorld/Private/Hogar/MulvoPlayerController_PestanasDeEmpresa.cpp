@@ -136,11 +136,11 @@ void AMulvoPlayerController::PestanaDeResumen(TArray<FString>& L)
 	EntornoActual(Entorno);
 	const mulvo::escena::ResumenDeEmpresa R = E.Resumen(Entorno, Hoy);
 	L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + " — " + forma_en_palabras(E.FormaJuridica) + " desde el " + texto_de_fecha_completa(E.DiaDeAlta)));
-	L.Add(FString::Printf("%d negocios abiertos y %d en licencia u obras, en %d municipios; %d personas en plantilla", R.Abiertos, R.EnPreparacion, R.Plazas,
+	L.Add(FString::Printf("%d negocios abiertos y %d en licencia u obras, en %d municipios; %d personas en plantilla", R.Abiertos, R.NegociosEnMarcha, R.Plazas,
 	                      R.Empleados));
 	L.Add(F("El mes pasado: ventas " + D(R.VentasMesAnterior) + ", beneficio " + D(R.ResultadoMesAnterior)));
 	L.Add(FString::Printf("Caja %s · deuda %s · patrimonio %s · vale %s · tuyo el %d %%", D(R.Caja).c_str(), D(R.Deuda).c_str(), D(R.Patrimonio).c_str(),
-	                      D(R.Valor).c_str(), R.ParticipacionDelTitular / 10));
+	                      D(R.Valor).c_str(), R.ParteDelTitular / 10));
 	L.Add(FString::Printf("Gestion: llevas %d de %d negocios y %d de %d personas; desorden %s%s", R.Abiertos, R.NegociosAtendibles, R.Empleados,
 	                      R.EmpleadosAtendibles, porcentaje(R.Desorden).c_str(), R.SedeSinSitio ? " — la oficina ya no cabe: monta la sede" : ""));
 	if (!E.DirigeElTitular) L.Add("El consejo te aparto de la direccion: un consejero delegado lleva la empresa.");

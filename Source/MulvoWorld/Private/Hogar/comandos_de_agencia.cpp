@@ -63,14 +63,14 @@ namespace mulvo::consola
 					if (!RealOUso(Args, I, 0.0, Uso)) return;
 			if (Orden.Equals("jugar", ESearchCase::IgnoreCase))
 			{
-				++PC->PartidasDeBolosPagadas;
+				++PC->PartidasPagadas;
 				const APawn* Peon = PC->GetPawn();
-				const int32 Pista = Peon ? Modo->PistaLibreCercana(Peon->GetActorLocation(), 1e9) : -1;
+				const int32 Pista = Peon ? Modo->PistaLibreMasCercana(Peon->GetActorLocation(), 1e9) : -1;
 				if (Pista >= 0) PC->EmpezarBolos(Pista);
 			}
 			else if (Orden.Equals("tirar", ESearchCase::IgnoreCase) && Args.Num() >= 5)
 			{
-				if (PC->JugandoALosBolos && PC->FaseDeBolos == 0)
+				if (PC->JugandoBolos && PC->EstadoDeTiro == 0)
 					PC->TirarBolaAhora(float(ArgReal(Args, 1, 0.0)), float(ArgReal(Args, 2, 0.0)), float(ArgReal(Args, 3, 0.0)), float(ArgReal(Args, 4, 0.0)));
 			}
 			else if (Orden.Equals("resumir", ESearchCase::IgnoreCase)) PC->ResumirPartidaDeBolos();

@@ -14,7 +14,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->OrdenDeEmpresa(Args);
-			if (!PC->bEmpresaAbierta) return;
+			if (!PC->PanelDeEmpresaAbierto) return;
 			TArray<FString> Lineas;
 			PC->PanelDeEmpresa(Lineas);
 			for (const FString& L : Lineas) ImprimirEnConsola(L);

@@ -66,6 +66,8 @@ TArray<int32> AMulvoVida::VecinosDisponibles() const
 	return Indices;
 }
 
+void AMulvoVida::VecinosAndando(TArray<int32>& Salida) const { Salida = VecinosDisponibles(); }
+
 int32 AMulvoVida::VecinoMasCercano(double X, double Y, float Radio) const
 {
 	int32 Mejor = -1;
@@ -123,6 +125,8 @@ int32 AMulvoVida::FinDelPlan(int32 I) const
 	return I >= 0 && size_t(I) < PlanesDeVecino.size() && PlanesDeVecino[size_t(I)].Plan >= 0 ? PlanesDeVecino[size_t(I)].Termina : -1;
 }
 
+int32 AMulvoVida::FinDeActividad(int32 I) const { return FinDelPlan(I); }
+
 uint8 AMulvoVida::EstadoDeVecino(int32 I) const { return I >= 0 && size_t(I) < PlanesDeVecino.size() ? PlanesDeVecino[size_t(I)].Lugar : uint8(1); }
 
 uint8 AMulvoVida::FaseDelPlan(int32 I) const
@@ -134,12 +138,24 @@ uint8 AMulvoVida::FaseDelPlan(int32 I) const
 
 TArray<int32> AMulvoVida::VecinosEnLocales(double X, double Y, double Radio) const
 {
+	std::vector<int32> Cerca;
+	mulvo::escena::sitio_mas_cercano(Cerca, PlanesDeVecino, X, Y, Radio);
 	TArray<int32> Dentro;
-	for (int32 I = 0; I < int32(PlanesDeVecino.size()); ++I)
-	{
-		const SalidaDeOcio& S = PlanesDeVecino[size_t(I)];
-		if (S.Plan < 0 || !S.EnCurso || !S.EnDestino || S.Lugar != mulvo::escena::LugarLocal) continue;
-		if ((S.Destino.X - X) * (S.Destino.X - X) + (S.Destino.Y - Y) * (S.Destino.Y - Y) < Radio * Radio) Dentro.Add(I);
-	}
+	for (const int32 I : Cerca)
+		if (PlanesDeVecino[size_t(I)].Lugar == mulvo::escena::LugarLocal) Dentro.Add(I);
 	return Dentro;
+}
+
+namespace mulvo::escena
+{
+	void sitio_mas_cercano(std::vector<int32>& Salida, const std::vector<SalidaDeOcio>& Planes, double X, double Y, double Distancia)
+	{
+		Salida.clear();
+		for (int32 I = 0; I < int32(Planes.size()); ++I)
+		{
+			const SalidaDeOcio& S = Planes[size_t(I)];
+			if (S.Plan < 0 || !S.EnCurso || !S.EnDestino) continue;
+			if ((S.Destino.X - X) * (S.Destino.X - X) + (S.Destino.Y - Y) * (S.Destino.Y - Y) < Distancia * Distancia) Salida.push_back(I);
+		}
+	}
 }

@@ -29,6 +29,14 @@ namespace
 		for (int32 K = 1; K < C.Num(); ++K) L += std::hypot(C[K].X - C[K - 1].X, C[K].Y - C[K - 1].Y);
 		return L;
 	}
+	// The listing's phase: by the clock, but a villager already at his plan (walked there or
+	// brought there at once) is no longer on his way.
+	int32_t fase_del_listado(const SalidaDeOcio& S, double Minuto)
+	{
+		const int32_t F = mulvo::escena::fase_de_salida(S, Minuto);
+		const bool bAlli = S.EnDestino || (S.EnCurso && !S.Volviendo && S.Recorrido >= mulvo::escena::RecorridoAplazado);
+		return F == 1 && bAlli ? 2 : F;
+	}
 	FString Reloj(int32 Minuto)
 	{
 		const int32 M = ((Minuto % 1440) + 1440) % 1440;
@@ -47,11 +55,16 @@ void AMulvoVida::AplicarPlanesDeOcio(const std::vector<PlanDeOcioDelDia>& Planes
 	for (size_t I = 0; I < H.size(); ++I) static_cast<HorarioDeSalida&>(PlanesDeVecino[I]) = H[I];
 }
 
-void AMulvoVida::LlegarYa()
+namespace mulvo::escena
 {
-	for (SalidaDeOcio& S : PlanesDeVecino)
-		if (S.EnCurso && !S.Volviendo) S.Recorrido = 1e12;
+	void aplazar_planes_activos(std::vector<SalidaDeOcio>& Planes)
+	{
+		for (SalidaDeOcio& S : Planes)
+			if (S.EnCurso && !S.Volviendo && !S.EnDestino) S.Recorrido = RecorridoAplazado;
+	}
 }
+
+void AMulvoVida::LlegarYa() { mulvo::escena::aplazar_planes_activos(PlanesDeVecino); }
 
 bool AMulvoVida::DestinoDelPlan(int32 V, FVector& Punto) const
 {
@@ -96,7 +109,7 @@ bool AMulvoVida::BuscarDestino(int32 I, SalidaDeOcio& S)
 	else if (S.Lugar == LugarLocal)
 	{
 		FVector Puerta, Normal;
-		if (G && G->LocalDeOcioMasCercano(Lugar, B, Puerta, Normal))
+		if (G && G->LocalDeOcioCercano(Lugar, B, Puerta, Normal))
 		{
 			S.Destino = Puerta + Normal * 60.0;
 			return true;
@@ -409,7 +422,7 @@ namespace mulvo::escena
 			FString L = FString::Printf("%d %s: %s a las %s (%d min), sale %s, vuelve %s; %s; fase %d", P.vecino,
 				std::string(Vida.Poblacion.Vecinos[size_t(P.vecino)].Nombre).c_str(), F ? std::string(F->nombre).c_str() : "?", *Reloj(S.Empieza),
 				P.duracion, *Reloj(S.Sale), *Reloj(S.Vuelve), std::string(texto_de_lugar_del_plan(S.Lugar)).c_str(),
-				S.Plan < 0 ? 0 : fase_de_salida(S, Minuto));
+				S.Plan < 0 ? 0 : fase_del_listado(S, Minuto));
 			const AMulvoCuerpo* C = P.vecino < Vida.GetCuerposSeres().Num() ? Vida.GetCuerposSeres()[P.vecino] : nullptr;
 			if (S.Lugar == LugarDeportivo && S.DestinoBuscado && C && G)
 			{

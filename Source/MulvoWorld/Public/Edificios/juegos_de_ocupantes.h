@@ -10,10 +10,10 @@ namespace mulvo::escena
 	// pins standing in the frame, and whether the game is over (tenth-frame extra balls included).
 	struct EstadoDeBolos
 	{
-		int32_t cuadro = 0;
-		int32_t bola = 0;
-		int32_t en_pie = 10;
-		bool terminada = false;
+		int32_t Marco = 0;   // the frame, 0-9
+		int32_t Bola = 0;    // ball within the frame
+		int32_t DePie = 10;  // pins the next ball can knock
+		bool Terminada = false;
 	};
 	EstadoDeBolos estado_de_bolos(const std::vector<int32_t>& Bolas);
 

@@ -206,7 +206,7 @@ namespace mulvo::escena
 	struct ResumenDeEmpresa
 	{
 		int32_t Abiertos = 0;
-		int32_t EnPreparacion = 0;     // licence asked or under works
+		int32_t NegociosEnMarcha = 0;  // licence asked or under works
 		int32_t Plazas = 0;            // towns with an open business
 		int32_t Empleados = 0;
 		int64_t Caja = 0;
@@ -215,7 +215,7 @@ namespace mulvo::escena
 		int64_t Valor = 0;
 		int64_t VentasMesAnterior = 0;
 		int64_t ResultadoMesAnterior = 0;
-		int32_t ParticipacionDelTitular = 1000;
+		int32_t ParteDelTitular = 1000; // per mille
 		int32_t NegociosAtendibles = 2;
 		int32_t EmpleadosAtendibles = 10;
 		double Desorden = 0;

@@ -468,6 +468,7 @@ public:
 	bool ZonaDeportivaDelPueblo(FVector& Centro) const;
 	// The entrance of an open premises whose trade counts as that leisure place, nearest to the point
 	// and strictly within 800 m across the ground: its door point and the way out of it.
+	bool LocalDeOcioCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const;
 	bool LocalDeOcioMasCercano(uint8 Lugar, const FVector& Punto, FVector& Puerta, FVector& Direccion) const;
 	// The player goes to where villager n's plan takes him (before the door when a premises' door is
 	// within 5 m of it, entering with bEntrar); false while n is not out on a plan.
@@ -1627,6 +1628,10 @@ public:
 	int32 MunicipioCercano(const FVector& Posicion);
 	// The nearest open premises to a global point, and its place (0 the home village); false when none.
 	bool LocalMasCercano(const double Punto[2], AActor*& Objeto, int32& Lugar);
+	// The key of the premises whose door (of the home village or a town of the player's list) is
+	// nearest the engine point across the ground, and its town (0 the home village); premises not
+	// open yet ("Proxima apertura") and doors that cannot be taken are skipped. False when none.
+	bool LocalMasCercano(const FVector& Punto, uint64& Clave, int32& Lugar);
 
 	// ---- Rescue test, town hall and premises
 	float MomentoDelRescate = -1.f;     // world time of the scheduled rescue test; -1 none
@@ -1658,19 +1663,39 @@ public:
 	bool IrAlLocal(const FString& Tipo, int32 Indice, bool bEntrar, double Distancia);
 	int32 MinutoDelDia() const;
 	void ActualizarEscenaDelLocal(float Dt);
+	// The villagers whose plan is under way within 6 m of the premises' street spot and who are not
+	// placed yet get an entry of the day's schedule at free spots, until their activity ends.
+	void UnirVecinosAlLocal(int32 Minuto);
 	void MontarPistasDeBolos();
 	void QuitarPistasDeBolos();
 	void VaciarEscenaDelLocal();
+	// The free lane nearest the point within that distance (1e8 or more: no distance, the last free
+	// lane), -1 when none or outside an alley; both names answer the same.
 	int32 PistaLibreCercana(const FVector& P, double Distancia) const;
+	int32 PistaLibreMasCercana(const FVector& P, double Distancia) const;
 	bool OcuparPista(int32 Pista);
 	// The player leaves the lane: pins up, no ball, free again for the alley's groups.
-	void LiberarPista(int32 Pista);
+	void LiberarPistaDeBolos(int32 Pista);
+	// Frees a lane at once, a ball under way included: no ball, all ten pins up, nobody on it.
+	// A lane outside the list does nothing.
+	void LiberarCalle(int32 Pista);
 	// Sets the lane's ten pins up again with no ball on it; a lane outside the list does nothing.
-	void ReiniciarBolos(int32 Pista);
+	void RecolocarBolos(int32 Pista);
+	// No ball under way on the lane (or no such lane): the lane at rest.
 	bool PistaSinBola(int32 Pista) const;
+	bool BolosQuietos(int32 Pista) const;
+	// The player's ball on the lane: its outcome as tirada_de_bolos packs it, the offset across the
+	// lane it starts from, and whether the ten are set up again after it.
 	void LanzarBolaDelJugador(int32 Pista, uint64 Tirada, double DesvioCm, bool bReponer);
+	void MostrarTiroDeBolos(int32 Pista, uint64 Tirada, double DesvioCm, bool bReponer);
 	void TirarBolaDeOcupante(int32 Pista);
+	// Every lane's ball and pins one frame on: the roll, the fall, the sweep and the rack set up again.
+	void AnimarBoleras(float Dt);
 	void ActualizarBolos(float Dt);
+	// A body's way in the room, in world positions: from a point to a spot (round the furniture), and
+	// through the side corridor of a sports hall or pool (towards the entrance when leaving).
+	TArray<FVector> CaminoAlPuesto(const FVector& Desde, const mulvo::escena::PuestoDeLocal& Puesto) const;
+	TArray<FVector> CaminoPorElPasillo(const FVector& Desde, const FVector& Hasta, bool bNadador) const;
 	FVector InicioDePistaDeBolos(int32 Pista) const;
 	FVector ReferenciaDeLaBolera() const;
 	void MoverNadador(FCuerpoDeOcupante& B, const mulvo::escena::PuestoDeLocal& Puesto, float Dt);

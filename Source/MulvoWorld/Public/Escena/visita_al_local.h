@@ -38,17 +38,17 @@ struct FPistaDeBolera
 	int32 Ocupante = -1;          // schedule entry bowling here; -1 none, -2 the player
 	int32 Planes = 0;             // games the group has played here
 	mulvo::escena::PartidaDeBolos Partida;
-	TArray<TWeakObjectPtr<UStaticMeshComponent>> Bolos, Bandas;
+	TArray<TWeakObjectPtr<UStaticMeshComponent>> Bolos, Cabezas; // each pin's body and its red band
 	TWeakObjectPtr<UStaticMeshComponent> Bola;
-	TArray<FVector> Bases, Caidas;   // upright positions of the ten pins, and where each falls
+	TArray<FVector> BaseDeBolo, CaidaDeBolo; // upright positions of the ten pins, and where each falls
 	uint64 Tirada = 0;               // the throw as tirada_de_bolos packs it
 	uint16 Derribados = 0;           // the pins this ball knocks over
 	uint16 EnPie = 1023;
 	uint16 Retirados = 0;            // the pins of this ball already swept away
-	FVector InicioDeBola{0, 0, 0}, FinDeBola{0, 0, 0};
-	float RelojDeBola = -1.f;        // seconds since the throw; -1 no ball
+	FVector Salida{0, 0, 0}, Llegada{0, 0, 0}; // where the rolling ball starts and where it reaches the pins
+	float Tiempo = -1.f;             // seconds since the throw; -1 no ball
 	bool Reponer = false;            // the ten pins are set up again after this ball
-	bool Ocupada = false;            // the player has the lane
+	bool EnUso = false;              // the player has the lane
 };
 
 struct FVisitaAlLocal

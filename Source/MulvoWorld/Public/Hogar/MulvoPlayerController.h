@@ -528,7 +528,7 @@ public:
 	float TiempoDeTarjeta = 0.f;
 	bool bAyudaAbierta = false, bSensibilidadAbierta = false, bMenuDeAccionesAbierto = false, bVerTodoElHud = false, bGuiaAbierta = false,
 	     bInternetAbierto = false, bAyuntamientoAbierto = false, bVentasDePisosAbierto = false, bConcesionarioAbierto = false,
-	     bBienesAbierto = false, bTrabajoAbierto = false, bEmpresaAbierta = false, bFerreteriaAbierta = false, bMostradorAbierto = false,
+	     bBienesAbierto = false, bTrabajoAbierto = false, PanelDeEmpresaAbierto = false, bFerreteriaAbierta = false, bMostradorAbierto = false,
 	     bMochilaAbierta = false, bCobertizoAbierto = false, bCatastroAbierto = false, bContenedoresAbierto = false;
 	bool bCartaDesdeElMenu = false;
 	// Tells the player: the current notice, its timer and the notice feed.
@@ -724,8 +724,10 @@ public:
 	static constexpr int32 TextosDeLaEmpresa = 40;
 	// Logs each event; posts all but paid payrolls when asked; a sole trader's insolvency takes his
 	// money; the towns are built again after openings, closings, the head office and insolvency.
+	void PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
 	void PublicarSucesosDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
 	// Logs a company text without posting it.
+	void AnadirAUltimoDeLaEmpresa(const FString& Texto);
 	void AnotarEnLaEmpresa(const FString& Texto);
 	// The company's surroundings: the running world's towns, or the fixed twelve without a game mode.
 	mulvo::escena::EntornoDeEmpresa EntornoDeLaEmpresa();
@@ -735,7 +737,7 @@ public:
 	void TrasOperarEnLaEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos);
 
 	// ---- The company panel (MulvoPlayerController_Empresa.cpp, tabs in MulvoPlayerController_PestanasDeEmpresa.cpp)
-	// bEmpresaAbierta says whether it is open. Not saved: closing keeps it all, reopening shows the same tab.
+	// PanelDeEmpresaAbierto says whether it is open. Not saved: closing keeps it all, reopening shows the same tab.
 	int32 PestanaActual = 0;         // 0-8
 	int32 FilaDeEmpresa = 0;         // selected row of the tab, from 0
 	int32 SeleccionDeEmpresa = 0;    // quarters - 1 (summary), view (opening), candidate (jobs), loan amount (bank)
@@ -750,8 +752,10 @@ public:
 	int64 ContraofertaPendiente = 0; // what the candidate asked for after refusing, 0 none
 	FString RespuestaDelDirector;
 	TArray<FString> LineasDeLaReunion;
-	uint64 BajoElegido = 0;          // an empty premises chosen for opening, 0 none
+	uint64 BajoElegido = 0;          // the premises chosen for opening, 0 none
 	uint32 MunicipioDelBajo = 0;     // its town in the company's town list
+	uint64 LocalElegido() const { return BajoElegido; }
+	uint32 MunicipioDelLocalElegido() const { return MunicipioDelBajo; }
 	// One town of the company's map.
 	struct EntradaDeMapaDeEmpresa
 	{
@@ -787,6 +791,9 @@ public:
 	// A number key with the panel open: the interview's questions, the row, or the tab's action; then the game is saved.
 	void AccionDeEmpresa(int32 Tecla);
 	void TerminarEntrevista();
+	// The candidate of the interview comes in: inside premises he stands behind the counter in the
+	// clerk's place (the person's seed gives his looks), with his age and name; elsewhere nobody comes.
+	void EntrarAspirante(uint64 Persona, int32 Edad, const std::string& Nombre);
 	// The action handlers of the tabs (the keys their legends name).
 	void AccionDeResumen(int32 Tecla);
 	void AccionDeNegocios(int32 Tecla);
@@ -833,7 +840,7 @@ public:
 	// True inside premises that are a running savings bank.
 	bool EnLaSucursal() const;
 	// The panel's actions: events logged and posted, towns rebuilt when premises changed (no save: the key saves).
-	void SucesosDelPanel(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos) { PublicarSucesosDeEmpresa(Sucesos, true); }
+	void SucesosDelPanel(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos) { PublicarNoticiasDeEmpresa(Sucesos, true); }
 
 	// ---- Years of business run by a management (MulvoPlayerController_Imperio.cpp)
 	struct FPartidaDelImperio
@@ -910,24 +917,24 @@ public:
 	// The skydiving input on or off: the stick centred, the requests cleared, the walker's keys set.
 	void CambiarModo(bool bSalto);
 	bool RuedaAbierta = false;
-	bool JugandoALosBolos = false;
+	bool JugandoBolos = false;
 	// ---- Bowling at an alley (MulvoPlayerController_Bolos.cpp)
-	int32 PartidasDeBolosPagadas = 0; // games paid at the counter; one is needed to take a lane
+	int32 PartidasPagadas = 0; // games paid at the counter; one is needed to take a lane
 	int32 PistaDeBolos = -1;
 	std::vector<int32> TiradasDeBolos;
 	uint16 BolosEnPie = 1023;
 	float ColocacionDeBolos = 0.f; // cm, -42.45..42.45, positive to the right
-	float AnguloDeBolos = 0.f;     // degrees, positive to the right
-	float FuerzaDeBolos = 0.6f, EfectoDeBolos = 0.f;
-	uint8 FaseDeBolos = 0;         // 0 aiming, 1 charging, 2 the ball rolls, 3 pins falling, 4 back to the line
+	float PunteriaDeBolos = 0.f;     // degrees, positive to the right
+	float FuerzaDeTiro = 0.6f, EfectoDeBolos = 0.f;
+	uint8 EstadoDeTiro = 0;         // 0 aiming, 1 charging, 2 the ball rolls, 3 pins falling, 4 back to the line
 	float CargaDeBolos = 0.f;
-	float RelojDeBolos = 0.f;      // seconds in the phase
+	float TiempoDeTiro = 0.f;      // seconds in the phase
 	int32 TirosDeBolos = 0;        // balls thrown in the game; seeds each throw
 	mulvo::escena::ResultadoDeTiro TiroDeBolosEnCurso; // the ball rolling, worked out at the release
 	// Takes a free lane of the alley the player is in and starts a game there; false when it cannot.
 	bool EmpezarBolos(int32 Pista);
 	// Stands the pawn at the lane's start, moved by the placement and by the run-up (0-1).
-	void ColocarEnLaPista(float Carrera);
+	void ColocarVistaDeBolos(float Carrera);
 	// The bowling panel's lines (none without a game) and the aim line; false when nothing is aimed.
 	void TextoDeBolos(TArray<FString>& Lineas) const;
 	bool LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const;
@@ -936,6 +943,7 @@ public:
 	// The mouse while aiming or charging: the aim, within 8 degrees either way.
 	void ApuntarBolos(float Dx);
 	// The throw key: pressed starts charging, released lets the ball go with the charge as its power.
+	void EmpezarCargaDeBolos();
 	void CargarLaBola();
 	void SoltarLaBola();
 	// Lets the ball go at once with those figures (the console's throw).

@@ -53,6 +53,19 @@ struct SalidaDeOcio : mulvo::escena::HorarioDeSalida
 	uint8 ConElJugador = 0, Anunciado = 0;
 	int32 Desvios = 0;
 };
+
+namespace mulvo::escena
+{
+	// The progress given to a plan brought to its end at once: past the end of any walk.
+	inline constexpr double RecorridoAplazado = 1e12;
+	// Every plan under way whose villager is still walking there arrives in the next frame; those
+	// going back are not moved.
+	void aplazar_planes_activos(std::vector<SalidaDeOcio>& Planes);
+	// The villagers whose plan is under way at its destination, that destination strictly within
+	// the distance (cm, across the ground) of the point.
+	void sitio_mas_cercano(std::vector<int32>& Salida, const std::vector<SalidaDeOcio>& Planes, double X, double Y, double Distancia);
+}
+
 class UProceduralMeshComponent;
 class UStaticMeshComponent;
 
@@ -160,6 +173,8 @@ public:
 	// The minute he leaves for his plan, and the minute it ends; -1 without a plan.
 	int32 SalidaDeVecino(int32 I) const;
 	int32 FinDelPlan(int32 I) const;
+	// The minute his current activity ends (his plan's end); -1 for a bad index or without one.
+	int32 FinDeActividad(int32 I) const;
 	// Where his outing takes place (2 out of the village, 4 the sports ground...); 1 for a bad index.
 	uint8 EstadoDeVecino(int32 I) const;
 	// How far his plan has got by the game's clock: 0 before he leaves (or without a plan), 1 on the way,
@@ -174,6 +189,8 @@ public:
 	FString TextoDeMudanzas() const;
 	// The shown people that can be picked now, in increasing order: not at their stop and not away.
 	TArray<int32> VecinosDisponibles() const;
+	// The villagers with a body on show that are neither away nor busy at a stop, in increasing order.
+	void VecinosAndando(TArray<int32>& Salida) const;
 
 	// ---- Audit of the bodies
 	void EmpezarAuditoria(float Segundos);

@@ -267,7 +267,7 @@ TEST(JuegosDeOcupantesTest, BowlingRecord)
 		{std::vector<int32_t>(11, 10), false},
 		{std::vector<int32_t>(12, 10), true},
 	};
-	for (const auto& C : Casos) EXPECT_EQ(estado_de_bolos(C.Bolas).terminada, C.Terminada) << C.Bolas.size();
+	for (const auto& C : Casos) EXPECT_EQ(estado_de_bolos(C.Bolas).Terminada, C.Terminada) << C.Bolas.size();
 	std::vector<int32_t> Hecha(12, 10);
 	EXPECT_FALSE(anotar_bola(Hecha, 5));
 	EXPECT_EQ(Hecha.size(), 12u);
@@ -413,7 +413,7 @@ TEST(JuegosDeOcupantesTest, EnteringBallsAndTheRack)
 		uint16_t EnPie = 1023;
 		for (const uint16_t K : C.Caidas) anotar_tirada(Bolas, EnPie, K);
 		EXPECT_EQ(Bolas.size(), C.Bolas);
-		EXPECT_EQ(estado_de_bolos(Bolas).terminada, C.Terminada);
+		EXPECT_EQ(estado_de_bolos(Bolas).Terminada, C.Terminada);
 		EXPECT_EQ(EnPie, C.EnPieAlFinal);
 	}
 	std::vector<int32_t> Bolas;
@@ -452,7 +452,7 @@ TEST(JuegosDeOcupantesTest, LaneGameThrowByThrow)
 				ASSERT_EQ(P.tiradas[J].size(), A.tiradas[J].size() + 1);
 				ASSERT_EQ(P.tiradas[J].back(), std::popcount(unsigned(Caidos)));
 				const EstadoDeBolos Antes = estado_de_bolos(A.tiradas[J]), Ahora = estado_de_bolos(P.tiradas[J]);
-				const bool Cambio = Ahora.terminada || Ahora.cuadro != Antes.cuadro;
+				const bool Cambio = Ahora.Terminada || Ahora.Marco != Antes.Marco;
 				if (Cambio)
 				{
 					ASSERT_EQ(P.en_pie, 1023);
@@ -461,7 +461,7 @@ TEST(JuegosDeOcupantesTest, LaneGameThrowByThrow)
 					{
 						int32_t Esperado = A.jugador;
 						for (int32_t Paso = 1; Paso <= Jugadores; ++Paso)
-							if (!estado_de_bolos(P.tiradas[size_t((A.jugador + Paso) % Jugadores)]).terminada)
+							if (!estado_de_bolos(P.tiradas[size_t((A.jugador + Paso) % Jugadores)]).Terminada)
 							{
 								Esperado = (A.jugador + Paso) % Jugadores;
 								break;
@@ -472,8 +472,8 @@ TEST(JuegosDeOcupantesTest, LaneGameThrowByThrow)
 				else
 				{
 					ASSERT_EQ(P.jugador, A.jugador);
-					ASSERT_EQ(P.en_pie, Ahora.en_pie == 10 ? 1023 : (A.en_pie & ~int32_t(Caidos)));
-					ASSERT_EQ(std::popcount(unsigned(P.en_pie)), Ahora.en_pie);
+					ASSERT_EQ(P.en_pie, Ahora.DePie == 10 ? 1023 : (A.en_pie & ~int32_t(Caidos)));
+					ASSERT_EQ(std::popcount(unsigned(P.en_pie)), Ahora.DePie);
 				}
 			}
 			// Over: nothing more is thrown.
@@ -529,14 +529,14 @@ TEST(JuegosDeOcupantesTest, LaneGameTurnAndTenthFrame)
 			Semipleno = true;
 			EXPECT_EQ(P.jugador, 0);
 			EXPECT_EQ(P.en_pie, 1023);
-			EXPECT_FALSE(estado_de_bolos(P.tiradas[0]).terminada);
+			EXPECT_FALSE(estado_de_bolos(P.tiradas[0]).Terminada);
 		}
 		else
 		{
 			Fallo = true;
 			EXPECT_EQ(P.jugador, 1);
 			EXPECT_EQ(P.en_pie, 1023);
-			EXPECT_TRUE(estado_de_bolos(P.tiradas[0]).terminada);
+			EXPECT_TRUE(estado_de_bolos(P.tiradas[0]).Terminada);
 		}
 	}
 	EXPECT_TRUE(Semipleno);

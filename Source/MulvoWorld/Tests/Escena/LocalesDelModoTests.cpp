@@ -16,10 +16,12 @@
 #include "Objects/Activos.h"
 #include "Physics/ShapeComponents.h"
 #include "Render/LightComponent.h"
+#include "Render/Material.h"
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
 #include "Render/StaticMeshActor.h"
 #include "Render/StaticMeshComponent.h"
+#include "Vida/MulvoVida.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <gtest/gtest.h>
@@ -153,12 +155,12 @@ TEST(LocalesDelModo, EmptyPremisesAnswerWithNotices)
 	EXPECT_EQ(V.M.IndicacionDeLocal(V.Calle), FString("E  alquilar o comprar este local · Bar Manolo · desde 1980"));
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
 	EXPECT_EQ(V.C->AvisoActual, FString("El local esta vacio y cerrado: Bar Manolo, desde 1980"));
-	EXPECT_FALSE(V.C->bEmpresaAbierta);
+	EXPECT_FALSE(V.C->PanelDeEmpresaAbierto);
 	EXPECT_FALSE(V.M.EnElLocal);
 	// With a key, the phone on the board opens the company's opening tab.
 	V.Puertas({{FVector(0, 0, 0), LocalDe(6, 1)}}, 900);
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
-	EXPECT_TRUE(V.C->bEmpresaAbierta);
+	EXPECT_TRUE(V.C->PanelDeEmpresaAbierto);
 	EXPECT_EQ(V.C->AvisoActual, FString("Bar Manolo: llamas al telefono del cartel y miras que podrias abrir aqui"));
 	// No door within reach: nothing answers.
 	V.Poner(V.Calle + FVector(0, 500, 0));
@@ -338,7 +340,7 @@ TEST(LocalesDelModo, LanesOfTheBowlingAlley)
 	ASSERT_EQ(int32(S.Pistas.size()), Pistas);
 	// The alley's start points: a lane outside the list gives the reference point.
 	for (const int32 N : {-1, Pistas, 99}) EXPECT_EQ(V.M.InicioDePistaDeBolos(N), V.M.ReferenciaDeLaBolera()) << N;
-	EXPECT_EQ(V.M.InicioDePistaDeBolos(0), FVector(S.Pistas[0].Bases[0].X, S.Origen.Y - 210.0, S.Origen.Z));
+	EXPECT_EQ(V.M.InicioDePistaDeBolos(0), FVector(S.Pistas[0].BaseDeBolo[0].X, S.Origen.Y - 210.0, S.Origen.Z));
 	// The player takes lane 0: no group gets it, and those due later there do not come.
 	ASSERT_TRUE(V.M.OcuparPista(0));
 	EXPECT_FALSE(V.M.OcuparPista(0));
@@ -360,10 +362,10 @@ TEST(LocalesDelModo, LanesOfTheBowlingAlley)
 	EXPECT_TRUE(V.M.PistaSinBola(0));
 	EXPECT_EQ(S.Pistas[0].EnPie, 1023 & ~3);
 	// The reset stands the ten up again with no ball; lanes outside the list are left alone.
-	for (const int32 N : {-1, Pistas}) V.M.ReiniciarBolos(N);
+	for (const int32 N : {-1, Pistas}) V.M.RecolocarBolos(N);
 	EXPECT_EQ(S.Pistas[0].EnPie, 1023 & ~3);
 	V.M.LanzarBolaDelJugador(0, uint64(0x4ull) << 48, 0.0, false);
-	V.M.ReiniciarBolos(0);
+	V.M.RecolocarBolos(0);
 	EXPECT_TRUE(V.M.PistaSinBola(0));
 	EXPECT_EQ(S.Pistas[0].EnPie, 1023);
 	ASSERT_TRUE(S.Pistas[0].Bola.Get());
@@ -384,7 +386,7 @@ TEST(LocalesDelModo, OneBallFromTheThrowToTheReadyLane)
 	const auto caido = [&](int32 I) { // 1 fully down
 		return 2.0 * std::acos(std::min(std::abs(P.Bolos[I].Get()->GetComponentQuat().W), 1.0)) / 1.4660766;
 	};
-	const auto visible = [&](int32 I) { return P.Bolos[I].Get()->IsVisible() && P.Bandas[I].Get()->IsVisible(); };
+	const auto visible = [&](int32 I) { return P.Bolos[I].Get()->IsVisible() && P.Cabezas[I].Get()->IsVisible(); };
 
 	// A strike: half down at 0.582 s, all swept at 3.91 s, and without a new frame the lane stays empty.
 	V.M.LanzarBolaDelJugador(0, uint64(1023) << 48, 0.0, false);
@@ -405,7 +407,7 @@ TEST(LocalesDelModo, OneBallFromTheThrowToTheReadyLane)
 
 	// A 1 s frame from 0.3 s to 1.3 s hides the ball and shows the hit pins fully down at once;
 	// the pins left standing are untouched, and the new frame sets all ten up at the end.
-	V.M.ReiniciarBolos(0);
+	V.M.RecolocarBolos(0);
 	V.M.LanzarBolaDelJugador(0, uint64(0x7) << 48, 0.0, true);
 	V.M.ActualizarBolos(0.3f);
 	V.M.ActualizarBolos(1.0f);
@@ -422,6 +424,158 @@ TEST(LocalesDelModo, OneBallFromTheThrowToTheReadyLane)
 	V.M.LanzarBolaDelJugador(0, 0, 0.0, false);
 	V.M.ActualizarBolos(7.0f);
 	EXPECT_EQ(P.EnPie, 1023);
+
+	// Freeing the lane halfway through a ball stops it at once and stands all ten up.
+	ASSERT_TRUE(V.M.OcuparPista(0));
+	V.M.MostrarTiroDeBolos(0, uint64(0x3ff) << 48, 0.0, false);
+	V.M.AnimarBoleras(2.0f);
+	ASSERT_LT(P.Tiempo, 3.0f);
+	V.M.AnimarBoleras(2.0f);
+	ASSERT_EQ(P.EnPie, 0);
+	V.M.LiberarCalle(0);
+	EXPECT_TRUE(V.M.BolosQuietos(0));
+	EXPECT_EQ(P.EnPie, 1023);
+	EXPECT_FALSE(P.EnUso);
+	EXPECT_EQ(P.Ocupante, -1);
+	EXPECT_FALSE(P.Bola.Get()->IsVisible());
+	for (int32 I = 0; I < 10; ++I) EXPECT_TRUE(visible(I) && caido(I) < 1e-6) << I;
+	for (const int32 N : {-1, 99}) V.M.LiberarCalle(N);
+}
+
+TEST(LocalesDelModo, PinsAreWhiteCylindersWithARedBandAndTheBallASphere)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
+	V.Hora(20 * 60);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	const FPistaDeBolera& P = V.M.Visita.Pistas.at(0);
+	const auto Tinte = [](const UStaticMeshComponent* C) {
+		FLinearColor T(0, 0, 0, 0);
+		EXPECT_TRUE(C->GetMaterial(0)->GetVectorParameterValue(FName("Tinte"), T));
+		return T;
+	};
+	UStaticMeshComponent* Cuerpo = P.Bolos[0].Get();
+	UStaticMeshComponent* Banda = P.Cabezas[0].Get();
+	ASSERT_TRUE(Cuerpo && Banda && P.Bola.Get());
+	EXPECT_EQ(Cuerpo->GetStaticMesh(), CargarActivo<UStaticMesh>("/Engine/BasicShapes/Cylinder.Cylinder"));
+	EXPECT_EQ(P.Bola.Get()->GetStaticMesh(), CargarActivo<UStaticMesh>("/Engine/BasicShapes/Sphere.Sphere"));
+	EXPECT_TRUE(Tinte(Cuerpo).Equals(FLinearColor(0.92f, 0.92f, 0.90f, 1.f), 1e-5f));
+	EXPECT_TRUE(Tinte(Banda).Equals(FLinearColor(0.75f, 0.04f, 0.04f, 1.f), 1e-5f));
+	// The band rings the body below its top, a hair wider so that it shows.
+	const FVector Ec = Cuerpo->GetComponentTransform().Scale3D, Eb = Banda->GetComponentTransform().Scale3D;
+	EXPECT_GT(Eb.X, Ec.X);
+	EXPECT_LT(Banda->GetComponentLocation().Z - P.BaseDeBolo[0].Z + Eb.Z * 50.0, Ec.Z * 100.0);
+}
+
+TEST(LocalesDelModo, TheNearestDoorGivesThePremisesKeyAndItsTown)
+{
+	Visitante V;
+	Local Pronto = LocalDe(6, 1);
+	Pronto.nombre = "Proxima apertura";
+	V.Puertas({{FVector(0, 0, 0), Pronto}, {FVector(400, 0, 0), LocalDe(2, 1)}, {FVector(900, 0, 0), LocalDe(6)}}, 700);
+	V.M.AldeaVista = V.Pueblo; // the home village's doors: town 0
+	struct Caso { double X; uint64 Clave; };
+	for (const Caso& C : {Caso{0, 701}, Caso{380, 701}, Caso{800, 702}})
+	{
+		uint64 Clave = 0;
+		int32 Lugar = -1;
+		ASSERT_TRUE(V.M.LocalMasCercano(V.Calle + FVector(C.X, 0, 0), Clave, Lugar)) << C.X;
+		EXPECT_EQ(Clave, C.Clave) << C.X;
+		EXPECT_EQ(Lugar, 0);
+	}
+	// A town that is not on the player's list gives nothing.
+	V.M.AldeaVista = nullptr;
+	uint64 Clave = 0;
+	int32 Lugar = -1;
+	EXPECT_FALSE(V.M.LocalMasCercano(V.Calle, Clave, Lugar));
+}
+
+TEST(LocalesDelModo, TheCandidateStandsBehindTheCounter)
+{
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
+	V.Hora(13 * 60);
+	// Outside premises there is no counter: nobody is spawned.
+	V.M.MostrarEntrevistado(77, 34, "Ana Gil Ruiz");
+	EXPECT_EQ(V.M.Dependiente, nullptr);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	AMulvoCuerpo* Antes = V.M.Dependiente;
+	ASSERT_NE(Antes, nullptr);
+	const FVector Sitio = Antes->GetActorLocation();
+	const double Giro = Antes->GetActorRotation().Yaw;
+	V.M.MostrarEntrevistado(77, 34, "Ana Gil Ruiz");
+	ASSERT_NE(V.M.Dependiente, nullptr);
+	EXPECT_NE(V.M.Dependiente, Antes);
+	EXPECT_TRUE(Antes->IsPendingKill());
+	EXPECT_LT(FVector::Dist(V.M.Dependiente->GetActorLocation(), Sitio), 1.0);
+	EXPECT_NEAR(V.M.Dependiente->GetActorRotation().Yaw, Giro, 1e-6);
+	EXPECT_EQ(V.M.Visita.NombreDelDependiente.Utf8(), "Ana Gil Ruiz");
+}
+
+TEST(LocalesDelModo, VillagersWhosePlanIsHereJoinTheRoom)
+{
+	struct Caso
+	{
+		const char* Nombre;
+		TipoDeLocal Tipo;
+		double Distancia;
+		int32 Entradas, Personas;
+	};
+	const Caso Casos[] = {{"a bar 5 m away", 6, 500.0, 1, 1}, {"the bowling alley", 40, 500.0, 1, 2}, {"7 m away", 6, 700.0, 0, 0}};
+	for (const Caso& C : Casos)
+	{
+		SCOPED_TRACE(C.Nombre);
+		Visitante V;
+		V.Puertas({{FVector(0, 0, 0), LocalDe(C.Tipo)}});
+		V.Hora(20 * 60);
+		AMulvoVida* Vida = V.M.Vida;
+		ASSERT_NE(Vida, nullptr);
+		ASSERT_TRUE(V.M.UsarLocal(V.C));
+		FVisitaAlLocal& S = V.M.Visita;
+		mulvo::escena::Vecino Vecino;
+		Vecino.Nombre = "Remedios", Vecino.Edad = 61, Vecino.Semilla = 0xabc;
+		Vida->Poblacion.Vecinos.assign(1, Vecino);
+		SalidaDeOcio Plan;
+		Plan.Plan = 0, Plan.EnCurso = 1, Plan.EnDestino = 1, Plan.Termina = 20 * 60 + 2;
+		Plan.Destino = S.PuntoEnLaCalle + FVector(C.Distancia, 0, 0);
+		Vida->PlanesDeVecino.assign(1, Plan);
+		const size_t Antes = S.Agenda.size();
+		for (int32 K = 0; K < 3; ++K) V.M.ActualizarEscenaDelLocal(0.05f);
+		ASSERT_EQ(int32(S.Agenda.size() - Antes), C.Entradas);
+		if (!C.Entradas) continue;
+		const OcupanteDelLocal& E = S.Agenda.back();
+		EXPECT_EQ(E.vecino, 0);
+		EXPECT_EQ(E.personas, C.Personas);
+		EXPECT_EQ(E.inicio, 20 * 60);
+		EXPECT_EQ(E.fin, 20 * 60 + 5); // his activity ends sooner: five minutes at least
+		EXPECT_EQ(E.semilla_del_vecino, 0xabcu);
+		bool bConSuNombre = false;
+		for (const FCuerpoDeOcupante& B : S.Cuerpos)
+			if (B.Ocupante == int32(S.Agenda.size() - 1) && B.Cuerpo.Get())
+				bConSuNombre = bConSuNombre || (B.Edad == 61);
+		EXPECT_TRUE(bConSuNombre);
+	}
+
+	// No free place: no entry.
+	Visitante V;
+	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
+	V.Hora(20 * 60);
+	ASSERT_TRUE(V.M.UsarLocal(V.C));
+	FVisitaAlLocal& S = V.M.Visita;
+	OcupanteDelLocal Lleno;
+	Lleno.inicio = 0, Lleno.fin = 1440, Lleno.personas = int32(S.Interior.puestos.size());
+	for (int32 I = 0; I < int32(S.Interior.puestos.size()); ++I) Lleno.puestos.push_back(I);
+	S.Agenda.push_back(Lleno);
+	mulvo::escena::Vecino Vecino;
+	Vecino.Nombre = "Remedios", Vecino.Semilla = 0xabc;
+	V.M.Vida->Poblacion.Vecinos.assign(1, Vecino);
+	SalidaDeOcio Plan;
+	Plan.Plan = 0, Plan.EnCurso = 1, Plan.EnDestino = 1, Plan.Termina = 22 * 60;
+	Plan.Destino = S.PuntoEnLaCalle;
+	V.M.Vida->PlanesDeVecino.assign(1, Plan);
+	const size_t Antes = S.Agenda.size();
+	V.M.ActualizarEscenaDelLocal(0.05f);
+	EXPECT_EQ(S.Agenda.size(), Antes);
 }
 
 TEST(LocalesDelModo, TheBowlingPanelAndTheAim)
@@ -438,17 +592,17 @@ TEST(LocalesDelModo, TheBowlingPanelAndTheAim)
 	if (V.M.PistaLibreCercana(Cabeza, 120.0) == Libre && FVector::Dist2D(Cabeza, V.M.Visita.Mostrador) > 260.0)
 	{
 		EXPECT_EQ(V.M.IndicacionDeLocal(Cabeza), FString("La partida se paga en el mostrador"));
-		V.C->PartidasDeBolosPagadas = 1;
+		V.C->PartidasPagadas = 1;
 		EXPECT_EQ(V.M.IndicacionDeLocal(Cabeza), FString::Printf("E  jugar a los bolos en la pista %d", Libre + 1));
 		ASSERT_TRUE(V.M.UsarLocal(V.C));
 	}
 	else
 	{
-		V.C->PartidasDeBolosPagadas = 1;
+		V.C->PartidasPagadas = 1;
 		ASSERT_TRUE(V.C->EmpezarBolos(Libre));
 	}
-	ASSERT_TRUE(V.C->JugandoALosBolos);
-	EXPECT_TRUE(V.M.Visita.Pistas[size_t(Libre)].Ocupada);
+	ASSERT_TRUE(V.C->JugandoBolos);
+	EXPECT_TRUE(V.M.Visita.Pistas[size_t(Libre)].EnUso);
 	TArray<FString> L;
 	V.C->TextoDeBolos(L);
 	ASSERT_EQ(L.Num(), 9);
@@ -456,7 +610,7 @@ TEST(LocalesDelModo, TheBowlingPanelAndTheAim)
 	EXPECT_EQ(L[2], FString("Aun no has tirado"));
 	EXPECT_EQ(L[3], FString("Colocacion: al centro cm  (A/D)"));
 	V.C->ColocacionDeBolos = -3.4f;
-	V.C->FaseDeBolos = 1;
+	V.C->EstadoDeTiro = 1;
 	V.C->CargaDeBolos = 0.5f;
 	V.C->TextoDeBolos(L);
 	EXPECT_EQ(L[3], FString("Colocacion: 3.4 a la izquierda cm  (A/D)"));
@@ -469,13 +623,13 @@ TEST(LocalesDelModo, TheBowlingPanelAndTheAim)
 	EXPECT_NE(L[1].Utf8().find("300 puntos"), std::string::npos);
 	// The aim line runs 285 along the lane from 250 ahead; none while the ball rolls.
 	FVector A, B;
-	V.C->FaseDeBolos = 0;
+	V.C->EstadoDeTiro = 0;
 	ASSERT_TRUE(V.C->LineaDeTiroDeBolos(A, B));
 	EXPECT_NEAR(B.Y - A.Y, 285.0, 1e-6);
-	V.C->FaseDeBolos = 2;
+	V.C->EstadoDeTiro = 2;
 	EXPECT_FALSE(V.C->LineaDeTiroDeBolos(A, B));
 	// Holding the move input fully from the centre reaches the placement limit after about 1.06 s.
-	V.C->FaseDeBolos = 0;
+	V.C->EstadoDeTiro = 0;
 	V.C->ColocacionDeBolos = 0.f;
 	V.M.UltimoDelta = 0.01f;
 	int32 Pasos = 0;
@@ -498,39 +652,39 @@ TEST(LocalesDelModo, ABowlingGameFromTheThrowToTheCard)
 	V.C->AvisoActual = "";
 	EXPECT_FALSE(V.C->EmpezarBolos(Pista));
 	EXPECT_TRUE(V.C->AvisoActual.IsEmpty());
-	V.C->PartidasDeBolosPagadas = 1;
+	V.C->PartidasPagadas = 1;
 	ASSERT_TRUE(V.C->EmpezarBolos(Pista));
 	EXPECT_FALSE(V.C->EmpezarBolos(Pista));
 
 	// At full charge the player stands 250 ahead, 92 up, looking 14 degrees down.
 	const FVector S = V.M.InicioDePistaDeBolos(Pista);
-	V.C->ColocarEnLaPista(1.f);
+	V.C->ColocarVistaDeBolos(1.f);
 	EXPECT_NEAR(V.Peon()->GetActorLocation().Y - S.Y, 250.0, 1e-3);
 	EXPECT_NEAR(V.Peon()->GetActorLocation().Z - S.Z, 92.0, 1e-3);
 	EXPECT_NEAR(V.C->GetControlRotation().Pitch, -14.0, 1e-3);
 	// The aim stops at 8 degrees either way and is left alone while the ball rolls.
 	V.C->ApuntarBolos(1000.f);
-	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, 8.f);
+	EXPECT_FLOAT_EQ(V.C->PunteriaDeBolos, 8.f);
 	V.C->ApuntarBolos(-1000.f);
-	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, -8.f);
+	EXPECT_FLOAT_EQ(V.C->PunteriaDeBolos, -8.f);
 	V.C->ApuntarBolos(100.f);
-	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, -4.f);
+	EXPECT_FLOAT_EQ(V.C->PunteriaDeBolos, -4.f);
 
 	// One ball from the key: charge, release, the lane, the way back; the ball is on the sheet.
 	V.C->PulsarLanzar();
-	EXPECT_EQ(V.C->FaseDeBolos, 1);
+	EXPECT_EQ(V.C->EstadoDeTiro, 1);
 	V.C->AvanzarTiroDeBolos(0.45f);
 	EXPECT_NEAR(V.C->CargaDeBolos, 0.5f, 1e-4);
 	V.C->SoltarLanzar();
-	EXPECT_EQ(V.C->FaseDeBolos, 2);
+	EXPECT_EQ(V.C->EstadoDeTiro, 2);
 	V.C->ApuntarBolos(100.f);
-	EXPECT_FLOAT_EQ(V.C->AnguloDeBolos, -4.f);
-	for (int32 I = 0; I < 2000 && V.C->FaseDeBolos != 0; ++I)
+	EXPECT_FLOAT_EQ(V.C->PunteriaDeBolos, -4.f);
+	for (int32 I = 0; I < 2000 && V.C->EstadoDeTiro != 0; ++I)
 	{
 		V.M.ActualizarBolos(0.05f);
 		V.C->AvanzarTiroDeBolos(0.05f);
 	}
-	EXPECT_EQ(V.C->FaseDeBolos, 0);
+	EXPECT_EQ(V.C->EstadoDeTiro, 0);
 	ASSERT_EQ(V.C->TiradasDeBolos.size(), 1u);
 	EXPECT_EQ(V.C->TirosDeBolos, 1);
 
@@ -547,24 +701,24 @@ TEST(LocalesDelModo, ABowlingGameFromTheThrowToTheCard)
 		SCOPED_TRACE(A.Texto);
 		V.C->TiradasDeBolos = A.Antes;
 		V.C->BolosEnPie = A.Antes.size() % 2 == 1 ? uint16(0x3F8) : uint16(1023);
-		V.C->FaseDeBolos = 2;
-		V.C->RelojDeBolos = 2.4f;
+		V.C->EstadoDeTiro = 2;
+		V.C->TiempoDeTiro = 2.4f;
 		V.C->TiroDeBolosEnCurso = {};
 		V.C->TiroDeBolosEnCurso.Derribados = A.Caen;
 		V.C->TiroDeBolosEnCurso.AlCanal = A.Canal;
 		V.C->TiroDeBolosEnCurso.Velocidad = 700.f;
 		V.C->AvanzarTiroDeBolos(0.f);
 		EXPECT_EQ(V.C->AvisoActual.Utf8(), A.Texto);
-		EXPECT_EQ(V.C->FaseDeBolos, 3);
+		EXPECT_EQ(V.C->EstadoDeTiro, 3);
 	}
 
 	// Leaving in the first frame says frame 1; the paid game is kept and the lane is free again.
 	V.C->TiradasDeBolos.clear();
 	V.C->DejarLosBolos();
 	EXPECT_EQ(V.C->AvisoActual.Utf8(), "Dejas la partida en el marco 1 con 0");
-	EXPECT_FALSE(V.C->JugandoALosBolos);
-	EXPECT_EQ(V.C->PartidasDeBolosPagadas, 1);
-	EXPECT_FALSE(V.M.Visita.Pistas[size_t(Pista)].Ocupada);
+	EXPECT_FALSE(V.C->JugandoBolos);
+	EXPECT_EQ(V.C->PartidasPagadas, 1);
+	EXPECT_FALSE(V.M.Visita.Pistas[size_t(Pista)].EnUso);
 
 	// The card of a finished game: the skill rises by the score, the paid games never below 0.
 	struct Cierre { std::vector<int32> Bolas; uint8 Antes, Despues; int32 Pagadas; const char* Final; };
@@ -577,9 +731,9 @@ TEST(LocalesDelModo, ABowlingGameFromTheThrowToTheCard)
 	for (const Cierre& C : Cierres)
 	{
 		SCOPED_TRACE(C.Final);
-		V.C->PartidasDeBolosPagadas = std::max(C.Pagadas, 1);
+		V.C->PartidasPagadas = std::max(C.Pagadas, 1);
 		ASSERT_TRUE(V.C->EmpezarBolos(Pista));
-		V.C->PartidasDeBolosPagadas = C.Pagadas;
+		V.C->PartidasPagadas = C.Pagadas;
 		V.C->Actividades.habilidad[6] = C.Antes;
 		V.C->TiradasDeBolos = C.Bolas;
 		V.C->CerrarPartidaDeBolos(false);
@@ -587,15 +741,15 @@ TEST(LocalesDelModo, ABowlingGameFromTheThrowToTheCard)
 		EXPECT_TRUE(V.C->Actividades.Conoce(153));
 		EXPECT_EQ(V.C->TituloDelDialogo.Utf8(), "Partida de bolos");
 		EXPECT_TRUE(V.C->TextoDelDialogo.Utf8().ends_with(C.Final)) << V.C->TextoDelDialogo.Utf8();
-		EXPECT_FALSE(V.C->JugandoALosBolos);
+		EXPECT_FALSE(V.C->JugandoBolos);
 	}
 
 	// The use key plays the rest of a game and closes it as summarised.
-	V.C->PartidasDeBolosPagadas = 1;
+	V.C->PartidasPagadas = 1;
 	ASSERT_TRUE(V.C->EmpezarBolos(Pista));
 	V.C->MenuAbierto = false;
 	V.C->PulsarUsar();
-	EXPECT_FALSE(V.C->JugandoALosBolos);
+	EXPECT_FALSE(V.C->JugandoBolos);
 	EXPECT_NE(V.C->TextoDelDialogo.Utf8().find(" (resumida). Te quedan 0 partidas pagadas."), std::string::npos) << V.C->TextoDelDialogo.Utf8();
 }
 

@@ -2,6 +2,8 @@
 // and the frame walks the beings by the clock.
 #include "mundo_de_prueba.h"
 
+#include "Console/ConsoleManager.h"
+#include "Consola/MulvoComandos.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Vida/MulvoVida.h"
 #include "Vida/familias_del_pueblo.h"
@@ -68,4 +70,61 @@ TEST(VidaDelPueblo, TwoBuildsLeaveOneBodyPerBeingAndTheVansHidden)
 	for (AMulvoCuerpo* C : V->GetCuerposSeres()) Vistos += !C->IsHidden();
 	EXPECT_GT(Vistos, 0);
 	EXPECT_NEAR(HoraDelDia(), 11.f, 1e-6);
+}
+
+TEST(VidaDelPueblo, MarchaRecordsTheGaitOfTheFirstSixWalkersOrOfOneVillager)
+{
+	MundoDePrueba M;
+	AMulvoVida* V = M.Modo->Vida;
+	ASSERT_NE(V, nullptr);
+	V->TerminarPoblacion();
+	V->PoblarPueblo(pueblo_de_prueba::Pueblo(30), {}, {}, M.Modo->Origen, 0, 0, 8, 0x51da, {660, 750}, {}, {}, nullptr);
+	V->TerminarPoblacion();
+	const TArray<TObjectPtr<AMulvoCuerpo>>& Cuerpos = V->GetCuerposSeres();
+	ASSERT_GT(Cuerpos.Num(), 12);
+	// Eight villagers on show and walking about, the rest hidden.
+	for (int32 I = 0; I < Cuerpos.Num(); ++I)
+	{
+		Cuerpos[I]->SetActorHiddenInGame(I % 2 == 0 || I > 16);
+		V->EstadosDeSer[size_t(I)].Visible = true;
+		V->EstadosDeSer[size_t(I)].Llegado = false;
+	}
+	const auto Ejecutar = [&](const char* Linea) {
+		if (!IConsoleManager::Get().FindConsoleObject("mulvo.Marcha")) mulvo::consola::RegistrarTabla(mulvo::consola::ComandosDeLocales());
+		FStringOutputDevice Salida;
+		IConsoleManager::Get().ProcessUserConsoleInput(Linea, Salida, M.Mundo);
+	};
+	const auto Poner = [&](float T) {
+		for (AMulvoCuerpo* C : Cuerpos)
+			if (C) C->TiempoDeRegistro = T;
+	};
+	TArray<int32> Andando;
+	V->VecinosAndando(Andando);
+	ASSERT_EQ(Andando.Num(), 8);
+	Poner(0.f);
+	Ejecutar("mulvo.Marcha andando");
+	for (int32 I = 0; I < Cuerpos.Num(); ++I)
+	{
+		const int32 K = Andando.Find(I);
+		EXPECT_EQ(Cuerpos[I]->TiempoDeRegistro, K != INDEX_NONE && K < 6 ? 12.f : 0.f) << I;
+	}
+	struct Caso { const char* Linea; int32 Cuerpo; };
+	for (const Caso& C : {Caso{"mulvo.Marcha 3", 3}, Caso{"mulvo.Marcha 4", 4}, Caso{"mulvo.Marcha 99999", -1}, Caso{"mulvo.Marcha", -1}})
+	{
+		Poner(0.f);
+		Ejecutar(C.Linea);
+		for (int32 I = 0; I < Cuerpos.Num(); ++I) EXPECT_EQ(Cuerpos[I]->TiempoDeRegistro, I == C.Cuerpo ? 8.f : 0.f) << C.Linea << " " << I;
+	}
+}
+
+TEST(VidaDelPueblo, PostponingBringsOnlyThoseOnTheirWay)
+{
+	std::vector<SalidaDeOcio> Planes(4);
+	Planes[0].EnCurso = 1, Planes[0].Recorrido = 300.0;                     // on his way
+	Planes[1].EnCurso = 1, Planes[1].Volviendo = 1, Planes[1].Recorrido = 300.0; // going back
+	Planes[2].EnCurso = 1, Planes[2].EnDestino = 1, Planes[2].Recorrido = 300.0; // already there
+	Planes[3].Recorrido = 300.0;                                            // not out yet
+	mulvo::escena::aplazar_planes_activos(Planes);
+	EXPECT_GE(Planes[0].Recorrido, mulvo::escena::RecorridoAplazado);
+	for (size_t I = 1; I < Planes.size(); ++I) EXPECT_EQ(Planes[I].Recorrido, 300.0) << I;
 }

@@ -102,7 +102,7 @@ TEST(MostradorDelControlador, RefusalsAndWhatIsTakenOnThePremises)
 	}
 	AlMostrador Bolera("bolera");
 	Bolera.Comprar("Partida de bolos");
-	EXPECT_EQ(Bolera.C->PartidasDeBolosPagadas, 1);
+	EXPECT_EQ(Bolera.C->PartidasPagadas, 1);
 	AlMostrador Pan("panaderia");
 	Pan.C->Articulos.articulos = {{int16_t(2 * 32 + 1), 40, 0}};
 	Pan.Comprar("Barra de pan");

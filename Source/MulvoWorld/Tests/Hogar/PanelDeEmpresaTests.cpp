@@ -7,6 +7,7 @@
 #include "Empresas/precios_y_salarios.h"
 #include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Cuerpos/MulvoCuerpo.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/controlador_de_prueba.h"
@@ -76,6 +77,17 @@ namespace
 		return N;
 	}
 
+	// A company with a bar (business 1) and offer 9 open for a waiter.
+	Empresa empresa_con_oferta()
+	{
+		Empresa E = empresa_basica();
+		E.Negocios = {negocio(1, 6, 0, 2)};
+		OfertaDeEmpleo O;
+		O.Id = 9, O.Oficio = 1, O.Destino = 1, O.Salario = salario_de_oficio(1, 1996), O.Canal = 0, O.SemillaDeCandidatos = 1234, O.Indefinido = true;
+		E.Ofertas = {O};
+		return E;
+	}
+
 	EmpleadoDeEmpresa empleado(uint64_t Id, uint8_t Oficio, uint32_t Negocio, int64_t Salario, bool Erte = false)
 	{
 		EmpleadoDeEmpresa P;
@@ -112,11 +124,11 @@ TEST(PanelDeEmpresa, ConsoleWordsPickTheTabTheRowAndTheSelection)
 		PC->PestanaActual = 3;
 		PC->FilaDeEmpresa = 4;
 		PC->SeleccionDeEmpresa = 2;
-		PC->bEmpresaAbierta = true;
+		PC->PanelDeEmpresaAbierto = true;
 		PC->OrdenDeEmpresa(C.Args);
 		EXPECT_EQ(PC->PestanaActual, C.Pestana);
 		EXPECT_EQ(PC->FilaDeEmpresa, C.Fila);
-		EXPECT_EQ(PC->bEmpresaAbierta, C.Abierto);
+		EXPECT_EQ(PC->PanelDeEmpresaAbierto, C.Abierto);
 		// A tab change starts its selection afresh; staying keeps it.
 		EXPECT_EQ(PC->SeleccionDeEmpresa, C.Pestana == 3 ? 2 : 0);
 	}
@@ -128,7 +140,7 @@ TEST(PanelDeEmpresa, TabKeyEscAndNumberKeys)
 	ASSERT_NE(PC, nullptr);
 	PC->MenuAbierto = false;
 	PC->AbrirPanelDeEmpresa(8);
-	ASSERT_TRUE(PC->bEmpresaAbierta);
+	ASSERT_TRUE(PC->PanelDeEmpresaAbierto);
 	EXPECT_EQ(PC->PestanaActual, 8);
 	PC->HayEntrevista = true;
 	PC->Entrevista.Dialogo = {"Hola"};
@@ -152,9 +164,9 @@ TEST(PanelDeEmpresa, TabKeyEscAndNumberKeys)
 	PC->HayEntrevista = true;
 	PC->PulsarEscape();
 	EXPECT_FALSE(PC->HayEntrevista);
-	EXPECT_TRUE(PC->bEmpresaAbierta);
+	EXPECT_TRUE(PC->PanelDeEmpresaAbierto);
 	PC->PulsarEscape();
-	EXPECT_FALSE(PC->bEmpresaAbierta);
+	EXPECT_FALSE(PC->PanelDeEmpresaAbierto);
 
 	// Keys 1 and 2 move the row (never below 0) without saving; 3 to 5 run the tab's action and save.
 	PC->AbrirPanelDeEmpresa(1);
@@ -432,12 +444,8 @@ TEST(PanelDeEmpresa, JobsTabChannelNamesAndTheInterview)
 	}
 
 	AMulvoPlayerController* PC = controlador_sin_modo();
-	Empresa E = empresa_basica();
-	E.Negocios = {negocio(1, 6, 0, 2)};
-	OfertaDeEmpleo O;
-	O.Id = 9, O.Oficio = 1, O.Destino = 1, O.Salario = salario_de_oficio(1, 1996), O.Canal = 0, O.SemillaDeCandidatos = 1234, O.Indefinido = true;
-	E.Ofertas = {O};
-	PC->Vida.Empresa = E;
+	PC->Vida.Empresa = empresa_con_oferta();
+	const OfertaDeEmpleo O = PC->Vida.Empresa.Ofertas[0];
 	PC->MenuAbierto = false;
 	PC->AbrirPanelDeEmpresa(4);
 	EXPECT_EQ(lineas(*PC)[2].substr(0, 17), "  Oferta de camar");
@@ -481,6 +489,33 @@ TEST(PanelDeEmpresa, JobsTabChannelNamesAndTheInterview)
 	PC->AvisoActual = "";
 	PC->PreguntarEnEntrevista(4);
 	EXPECT_TRUE(PC->AvisoActual.IsEmpty());
+}
+
+TEST(PanelDeEmpresa, KeyFourBringsTheSelectedCandidateIn)
+{
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	M.Modo->Dia = 40;
+	PC->Vida.Empresa = empresa_con_oferta();
+	const OfertaDeEmpleo O = PC->Vida.Empresa.Ofertas[0];
+	const std::vector<Aspirante> Llegados = aspirantes_llegados(O, PC->ParoDeLaOferta(O), PC->DiaDeJuego(), PC->AnioDeJuego());
+	ASSERT_GE(Llegados.size(), 2u);
+	// Inside premises the candidate takes the clerk's place; the game mode is asked once, for him.
+	M.Modo->EnElLocal = true;
+	PC->MenuAbierto = false;
+	PC->AbrirPanelDeEmpresa(4);
+	PC->FilaDeEmpresa = 1;
+	PC->SeleccionDeEmpresa = 1;
+	PC->AccionDeEmpresa(4);
+	ASSERT_TRUE(PC->HayEntrevista);
+	EXPECT_EQ(PC->Entrevista.Aspirante.Id, Llegados[1].Id);
+	EXPECT_EQ(PC->AvisoActual.Utf8(), "Entra " + Llegados[1].Nombre + " para la entrevista");
+	ASSERT_NE(M.Modo->Dependiente, nullptr);
+	EXPECT_EQ(M.Modo->Visita.NombreDelDependiente.Utf8(), Llegados[1].Nombre);
+	int32 Cuerpos = 0;
+	for (AActor* A : M.Mundo->GetActors())
+		if (Cast<AMulvoCuerpo>(A) && !A->IsPendingKill() && Cast<AMulvoCuerpo>(A)->GetActorLocation() == M.Modo->Dependiente->GetActorLocation()) ++Cuerpos;
+	EXPECT_EQ(Cuerpos, 1);
 }
 
 TEST(PanelDeEmpresa, BankTabBanksRatesStatementAndTheLoanLine)
