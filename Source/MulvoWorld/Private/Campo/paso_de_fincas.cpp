@@ -34,6 +34,21 @@ namespace mulvo::escena
 		return Tomadas;
 	}
 
+	void conservar_fincas_en_vivo(std::vector<Parcela>& Cercanas, const std::vector<Parcela>& EnVivo, std::int64_t X, std::int64_t Y)
+	{
+		bool Anadida = false;
+		for (const Parcela& P : EnVivo)
+		{
+			if (!parcela_a_tomar(P, X, Y)) continue;
+			if (std::any_of(Cercanas.begin(), Cercanas.end(), [&](const Parcela& Q) { return Q.Id == P.Id; })) continue;
+			Cercanas.push_back(P);
+			Anadida = true;
+		}
+		if (Anadida)
+			std::stable_sort(Cercanas.begin(), Cercanas.end(),
+			                 [&](const Parcela& A, const Parcela& B) { return distancia_a_parcela(A, X, Y) < distancia_a_parcela(B, X, Y); });
+	}
+
 	void medir_rejilla(RejillaDeFinca& R, const std::function<float(std::int32_t, std::int32_t)>& Altura,
 	                   const std::function<bool(std::int32_t, std::int32_t)>& Libre)
 	{

@@ -121,7 +121,7 @@ namespace mulvo::escena::geo
 		for (std::int32_t K = 0; K < N; ++K)
 		{
 			const Vector2f P = punto(K), Q = punto(K + 1);
-			if (!R.EsCampo(0.5f * (P.X + Q.X), 0.5f * (P.Y + Q.Y))) continue;
+			if (!R.EnElCampo(0.5f * (P.X + Q.X), 0.5f * (P.Y + Q.Y))) continue;
 			const float Zp = R.AlturaEn(P.X, P.Y), Zq = R.AlturaEn(Q.X, Q.Y);
 			const float U0 = float(K) / float(N), U1 = float(K + 1) / float(N);
 			const std::uint32_t V = M.Vertice({P.X, P.Y, Zp}, {U0, 0.f}, Abajo);
@@ -149,7 +149,7 @@ namespace mulvo::escena::geo
 			{
 				++Visitados; // every lattice point met counts, kept or not
 				const float X = (float(I) + 0.5f) * Mc, Y = (float(J) + 0.5f) * Mc;
-				if (X < X0 || Y < Y0 || !R.EsCampo(X, Y)) continue;
+				if (X < X0 || Y < Y0 || !R.EnElCampo(X, Y)) continue;
 				const float Z = R.AlturaEn(X, Y);
 				const float H = (0.85f + 0.3f * G.Sacar()) * T.Altura;
 				M.Cilindro({X, Y, Z}, {X, Y, Z + 0.45f * H}, Grueso ? 16.f : 5.f, Grueso ? 12.f : 4.f, T.Tronco, Cerca ? 6 : 4);

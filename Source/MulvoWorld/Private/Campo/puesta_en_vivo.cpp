@@ -50,7 +50,7 @@ namespace mulvo::escena
 			for (std::int32_t I = 0; I < R.Nx; ++I)
 			{
 				const std::size_t K = std::size_t(J) * std::size_t(R.Nx) + std::size_t(I);
-				R.Dentro[K] = F.Rejilla.EsCampo(float((I + 0.5) * R.Celda * 100.0), float((J + 0.5) * R.Celda * 100.0)) ? 1 : 0;
+				R.Dentro[K] = F.Rejilla.EnElCampo(float((I + 0.5) * R.Celda * 100.0), float((J + 0.5) * R.Celda * 100.0)) ? 1 : 0;
 				if (!R.Dentro[K]) R.Hecha[K] = 0;
 				R.Total += R.Dentro[K];
 			}

@@ -111,25 +111,33 @@ namespace mulvo::escena
 		}
 		const double V = R.VelocidadSuelo * 3.6;
 		const auto hacia = [&](double X, double Y, double S) { return mando_hacia_punto(R.X, R.Y, R.Rumbo, V, X, Y, S); };
+		const bool Lleno = remolque_lleno(capacidad_del_remolque(M), M.CargaRemolque, M.DensidadRemolque);
+		// At the threshing floor the load is tipped and the trailer is away until its return.
+		const auto en_la_era = [&]
+		{
+			if (std::hypot(R.X - EraDelRemolqueX, R.Y - EraDelRemolqueY) >= CercaDelSitio) return false;
+			++M.Viajes;
+			M.HaciaLaEra = 0;
+			M.HoraDeVuelta = Hora + HorasEnLaEra;
+			char Texto[112];
+			std::snprintf(Texto, sizeof Texto, "el remolque se va a la era con %.1f t (viaje %d); vuelve a las %.2f", M.CargaRemolque * M.DensidadRemolque,
+			              int(M.Viajes), M.HoraDeVuelta);
+			Avisos.emplace_back(Texto);
+			return true;
+		};
 		MandoDeMaquina Mando;
 		if (M.JugadorLlevaRemolque && !M.AsistenteLlevaRemolque)
+		{
+			// The player's own trailer: wherever he drives it, and emptied when he brings it full to the floor.
+			if (Lleno && en_la_era()) return;
 			Mando = DelJugador;
+		}
 		else if (M.HaciaLaEra)
 		{
-			if (std::hypot(R.X - EraDelRemolqueX, R.Y - EraDelRemolqueY) < CercaDelSitio)
-			{
-				++M.Viajes;
-				M.HaciaLaEra = 0;
-				M.HoraDeVuelta = Hora + HorasEnLaEra;
-				char Texto[112];
-				std::snprintf(Texto, sizeof Texto, "el remolque se va a la era con %.1f t (viaje %d); vuelve a las %.2f", M.CargaRemolque * M.DensidadRemolque,
-				              int(M.Viajes), M.HoraDeVuelta);
-				Avisos.emplace_back(Texto);
-				return;
-			}
+			if (en_la_era()) return;
 			Mando = hacia(EraDelRemolqueX, EraDelRemolqueY, 15.0);
 		}
-		else if (!remolque_lleno(capacidad_del_remolque(M), M.CargaRemolque, M.DensidadRemolque))
+		else if (!Lleno)
 		{
 			const bool Llama = M.CapacidadTolva > 0 && M.CargaTolva >= TolvaQueLlamaAlRemolque * M.CapacidadTolva;
 			const ModeloDeApero* Remolque = apero_de_tabla(M.AperoRemolque);

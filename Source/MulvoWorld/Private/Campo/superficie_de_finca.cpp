@@ -33,7 +33,7 @@ namespace mulvo::escena
 		return Bajo + (Alto - Bajo) * Fv;
 	}
 
-	bool RejillaDeFinca::EsCampo(float X, float Y) const
+	bool RejillaDeFinca::EnElCampo(float X, float Y) const
 	{
 		if (Dentro.empty()) return true;
 		const std::int32_t C = std::clamp(std::int32_t(X / Paso), 0, std::max(Nx - 2, 0));
@@ -230,7 +230,7 @@ namespace mulvo::escena::geo
 			for (std::int32_t I = 0; I < Nx; ++I)
 			{
 				const float Cx = X0 + (float(I) + 0.5f) * (X1 - X0) / float(Nx), Cy = Y0 + (float(J) + 0.5f) * (Y1 - Y0) / float(Ny);
-				if (!R.EsCampo(Cx, Cy)) continue;
+				if (!R.EnElCampo(Cx, Cy)) continue;
 				M.Triangulo(nodo(I, J), nodo(I + 1, J), nodo(I + 1, J + 1), Arriba);
 				M.Triangulo(nodo(I, J), nodo(I, J + 1), nodo(I + 1, J + 1), Arriba);
 			}
@@ -257,7 +257,7 @@ namespace mulvo::escena::geo
 		for (std::int32_t I = 0; I < N; ++I)
 		{
 			const float Medio = X0 + (float(I) + 0.5f) * (X1 - X0) / float(N);
-			if (!R.EsCampo(Medio, Y)) continue;
+			if (!R.EnElCampo(Medio, Y)) continue;
 			const std::uint32_t A = Base + std::uint32_t(3 * I), B = A + 3;
 			M.Triangulo(A, B, B + 1, {0, -1, 1});
 			M.Triangulo(A, B + 1, A + 1, {0, -1, 1});
@@ -317,7 +317,7 @@ namespace mulvo::escena::geo
 			const float U = G.Sacar();
 			const float X = X0 + (0.35f + 0.3f * U + float(I % PorFila)) * (X1 - X0) / float(PorFila);
 			const float Y = Y0 + 300.f + 600.f * float(I / PorFila);
-			if (!R.EsCampo(X, Y)) continue;
+			if (!R.EnElCampo(X, Y)) continue;
 			const float Z = R.AlturaEn(X, Y);
 			M.Caja({X - 120.f, Y - 60.f, Z}, {X + 120.f, Y + 60.f, Z + 90.f}, Paja);
 		}

@@ -31,7 +31,7 @@ namespace mulvo::escena
 
 	double rodadura_por_firmeza(std::uint8_t Firmeza) { return Firmeza == 0 ? 0.04 : Firmeza == 2 ? 0.12 : 0.08; }
 
-	std::pair<double, double> traccion_por_movilidad(double Bn, double S)
+	std::pair<double, double> traccion_brixius(double Bn, double S)
 	{
 		const double Bruta = 0.88 * (1.0 - std::exp(-0.1 * Bn)) * (1.0 - std::exp(-7.5 * S)) + 0.04;
 		return {Bruta, Bruta - (1.0 / Bn + 0.04 + 0.5 * S / std::sqrt(Bn))};
@@ -43,7 +43,7 @@ namespace mulvo::escena
 		for (int I = 0; I < 40; ++I)
 		{
 			const double S = 0.5 * (Bajo + Alto);
-			if (traccion_por_movilidad(Bn, S).second >= R) Alto = S;
+			if (traccion_brixius(Bn, S).second >= R) Alto = S;
 			else Bajo = S;
 		}
 		return Alto;
@@ -129,9 +129,9 @@ namespace mulvo::escena
 			Rf = (1.0 / Bnf + 0.04) * Wf;
 		}
 		const double R = (Rf + D) / Wd;
-		T.Basta = R <= traccion_por_movilidad(Bn, 0.3).second ? 1 : 0;
+		T.Basta = R <= traccion_brixius(Bn, 0.3).second ? 1 : 0;
 		T.Patinamiento = T.Basta ? patinamiento_para(Bn, R) : 0.3;
-		T.PotenciaEnEje = Wd * traccion_por_movilidad(Bn, T.Patinamiento).first * V / (1.0 - T.Patinamiento) * 0.001;
+		T.PotenciaEnEje = Wd * traccion_brixius(Bn, T.Patinamiento).first * V / (1.0 - T.Patinamiento) * 0.001;
 		T.Rendimiento = T.PotenciaEnEje > 0 ? Pd / T.PotenciaEnEje : 0.0;
 		return T;
 	}

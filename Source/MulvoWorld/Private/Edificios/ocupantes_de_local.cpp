@@ -32,7 +32,7 @@ namespace mulvo::escena
 		return int32_t(std::clamp<int64_t>(V, std::min(Lo, Hi), std::max(Lo, Hi)));
 	}
 
-	bool local_abierto(TipoDeLocal Tipo, int32_t W, int32_t M)
+	bool oficio_abierto(TipoDeLocal Tipo, int32_t W, int32_t M)
 	{
 		const HorarioDeLocal H = horario_de_local(Tipo);
 		if (H.jueves_a_domingo && W >= 0 && W <= 2) return false;
@@ -335,7 +335,7 @@ namespace mulvo::escena
 		for (float G : Perfil.grupos) SumaDePesos += G;
 		for (const auto& [M, C] : Llegadas)
 		{
-			if (!local_abierto(L.tipo, W, M)) continue;
+			if (!oficio_abierto(L.tipo, W, M)) continue;
 			int32_t N = 1;
 			float Resto = azar_unidad(C ^ 0x7a3u) * SumaDePesos;
 			for (int32_t I = 0; I < 10; ++I)
@@ -357,7 +357,7 @@ namespace mulvo::escena
 			O.personas = Entera ? std::min<int32_t>(N, int32_t(O.puestos.size())) : N;
 			O.fin = M + Minutos;
 			for (int32_t X = M; X < M + Minutos; ++X)
-				if (!local_abierto(L.tipo, W, X % 1440))
+				if (!oficio_abierto(L.tipo, W, X % 1440))
 				{
 					O.fin = X;
 					break;

@@ -26,7 +26,7 @@ namespace mulvo::escena
 		const bool Vacio = D.Datos.estado != 0;
 		if (P == "propio") return E.NegocioEn(std::uint64_t(D.Clave)) != nullptr; // still held: not closed (3) nor passed on (4)
 		if (P == "sede") return D.Clave != 0 && E.TieneSede && std::int64_t(E.Sede.ClaveDelSolar) == D.Clave;
-		if (P == "*") return !Vacio && local_abierto(D.Datos.tipo, DiaDeLaSemana, Minuto);
+		if (P == "*") return !Vacio && oficio_abierto(D.Datos.tipo, DiaDeLaSemana, Minuto);
 		if (P == "vacio") return Vacio;
 		return !Vacio && !P.empty() && minusculas(ficha_de_tipo_de_local(D.Datos.tipo).clave).find(P) != std::string::npos;
 	}

@@ -64,7 +64,7 @@ void AMulvoPrimeraEscenaGameMode::ViajesDelRemolque(uint64 Id, double T)
 	const FincaDeLabor* F = E.FincaConLabor(Id);
 	const ModeloDeMaquina* Mq = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
 	if (!Mq) return;
-	const MandoDeMaquina DelJugador = E.LlevaRemolque ? (E.TiempoAnalogico > 0 ? E.MandoAnalogico : E.MandoTeclas) : MandoDeMaquina{};
+	const MandoDeMaquina DelJugador = E.LlevaRemolque ? E.MandoDelJugador() : MandoDeMaquina{};
 	std::vector<std::string> Avisos;
 	viajes_del_remolque(E.LaborDeFinca(Id), *Mq, HoraDelDia, T, DelJugador, Avisos);
 	for (const std::string& A : Avisos) AvisarAlJugador(FString(A));

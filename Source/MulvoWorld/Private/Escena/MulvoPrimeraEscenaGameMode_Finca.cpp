@@ -16,15 +16,15 @@
 FString AMulvoPrimeraEscenaGameMode::TextoDelHuerto(uint8 Fase, const FString& Cultivo, double Crecimiento, int32 DiasParaCosechar,
                                                      int32 DiasDeCrecimiento, uint8 Labor)
 {
-	static const TCHAR* const Labores[7] = {TEXT("nada"), TEXT("arar y abonar"), TEXT("sembrar o plantar"), TEXT("regar"), TEXT("tratar contra plagas"),
-	                                        TEXT("podar"), TEXT("cosechar")};
+	// The day's task in the market crops' words; any other value is no task.
+	const mulvo::escena::TareaDelHuerto Tarea = Labor <= mulvo::escena::TareaCosechar ? mulvo::escena::TareaDelHuerto(Labor) : mulvo::escena::TareaNada;
 	switch (Fase)
 	{
 	case 0: return TEXT("Huerto en barbecho: la tierra descansa hasta la proxima siembra.");
 	case 1: return FString::Printf(TEXT("Tierra arada y abonada: se planta %s en %d dias."), *Cultivo, std::max(0, DiasParaCosechar - DiasDeCrecimiento));
 	case 2:
 		return FString::Printf(TEXT("%s creciendo (%.0f %%): se cosecha en %d dias. Hoy toca: %s."), *Cultivo, Crecimiento * 100.0, DiasParaCosechar,
-		                       Labores[Labor <= 6 ? Labor : 0]);
+		                       std::string(mulvo::escena::texto_de_tarea(Tarea)).c_str());
 	default: return FString::Printf(TEXT("%s en cosecha: comida del huerto."), *Cultivo);
 	}
 }

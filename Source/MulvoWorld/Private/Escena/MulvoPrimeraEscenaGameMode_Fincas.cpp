@@ -176,7 +176,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	for (auto It = E.Labores.begin(); It != E.Labores.end();)
 	{
 		if (It->second.Dia == Dia) { ++It; continue; }
-		if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
+		if (E.FincaDelJugador == It->first) BajarDeLaMaquina(1);
 		destruir_cuerpos_de_labor(It->second, MaquinasDeLabor);
 		It = E.Labores.erase(It);
 	}
@@ -194,14 +194,21 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		{
 			for (auto& [Id, Estados] : B->Estados) E.EstadosDelDia.try_emplace(Id, std::move(Estados));
 			E.CentrosAjenos = std::unordered_set<uint64>(B->Ajenas.begin(), B->Ajenas.end());
+			// A labour that runs live (the player rides it or takes its trailer) keeps its plot while the
+			// plot is in range, though the moved samples may all miss a narrow parcel.
+			std::vector<Parcela> EnVivo;
+			for (const auto& [Id, M] : E.Labores)
+				if (M.Dia == Dia && (M.EnVivo || Id == E.FincaDelJugador))
+					if (const auto F = E.Fincas.find(Id); F != E.Fincas.end()) EnVivo.push_back(F->second.Parcela);
+			conservar_fincas_en_vivo(B->Cercanas, EnVivo, Px, Py);
 			E.Cercanas = std::move(B->Cercanas);
 			std::unordered_set<uint64> Tomadas;
 			for (const Parcela& P : E.Cercanas) Tomadas.insert(P.Id);
 			for (auto It = E.Fincas.begin(); It != E.Fincas.end();)
 			{
 				if (Tomadas.count(It->first)) { ++It; continue; }
+				if (E.FincaDelJugador == It->first) BajarDeLaMaquina(1);
 				destruir_cuerpos(It->second, CuerposDeFincas, MaquinasDeLabor);
-				if (E.FincaDelJugador == It->first) E.FincaDelJugador = 0;
 				if (auto L = E.Labores.find(It->first); L != E.Labores.end()) destruir_cuerpos_de_labor(L->second, MaquinasDeLabor);
 				E.Labores.erase(It->first);
 				It = E.Fincas.erase(It);

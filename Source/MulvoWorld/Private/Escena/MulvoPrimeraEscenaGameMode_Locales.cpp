@@ -136,7 +136,7 @@ bool AMulvoPrimeraEscenaGameMode::JugadorCercaDelSitio() const
 	if (!Visita.TiendaDeEdificio) return false;
 	// The building shop counts only while it is open: its flag stays set after the visit.
 	const int32 Semana = mulvo::escena::dia_de_la_semana(Dia);
-	if (!mulvo::escena::local_abierto(Visita.Datos.tipo, Semana, MinutoDelDia())) return false;
+	if (!mulvo::escena::oficio_abierto(Visita.Datos.tipo, Semana, MinutoDelDia())) return false;
 	const AMulvoPlayerController* C = ControladorDelJugador();
 	const APawn* Peon = C ? C->GetPawn() : nullptr;
 	return Peon && Dist2H(Peon->GetActorLocation(), Visita.SitioDeLaTienda) <= 400.0 * 400.0;
@@ -196,7 +196,7 @@ bool AMulvoPrimeraEscenaGameMode::UsarLocal(AMulvoPlayerController* C)
 		FVector Centro;
 		if (!Edificio || !Edificio->TieneLocal || !CentroDeLoMostrado(*Edificio, Centro) || Dist2H(P, Centro) > 260.0 * 260.0) continue;
 		const Local& L = Edificio->LocalDelEdificio;
-		if (local_abierto(L.tipo, Semana, Minuto))
+		if (oficio_abierto(L.tipo, Semana, Minuto))
 		{
 			Visita.Datos = L;
 			Visita.NombreDelDependiente = "el tendero";
@@ -223,7 +223,7 @@ bool AMulvoPrimeraEscenaGameMode::UsarLocal(AMulvoPlayerController* C)
 		else C->Avisar(FString::Printf("El local esta vacio y cerrado: %s, %s", L.nombre.c_str(), L.subtitulo.c_str()));
 		return true;
 	}
-	if (!local_abierto(L.tipo, Semana, Minuto))
+	if (!oficio_abierto(L.tipo, Semana, Minuto))
 	{
 		C->Avisar(FString::Printf("%s esta cerrado a las %02d:%02d: abre %s", L.nombre.c_str(), Minuto / 60, Minuto % 60, texto_de_horario(L.tipo).c_str()));
 		return true;
@@ -415,7 +415,7 @@ FString AMulvoPrimeraEscenaGameMode::IndicacionDeLocal(const FVector& P)
 				return FString::Printf("Tu %s: %s", std::string(ficha_de_tipo_de_local(N->Tipo).clave).c_str(), N->Estado == 1 ? "en obras" : "licencia en tramite");
 		return FString::Printf("E  alquilar o comprar este local · %s · %s", L.nombre.c_str(), L.subtitulo.c_str());
 	}
-	if (local_abierto(L.tipo, Semana, Minuto)) return FString::Printf("E  entrar en %s", L.nombre.c_str());
+	if (oficio_abierto(L.tipo, Semana, Minuto)) return FString::Printf("E  entrar en %s", L.nombre.c_str());
 	return FString::Printf("%s · cerrado (%s)", L.nombre.c_str(), texto_de_horario(L.tipo).c_str());
 }
 

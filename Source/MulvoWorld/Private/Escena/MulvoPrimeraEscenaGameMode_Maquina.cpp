@@ -8,6 +8,7 @@
 #include "Campo/mando_de_labor.h"
 #include "Campo/plazas_de_maquina.h"
 #include "Campo/cuerpos_de_maquina.h"
+#include "Campo/flechas_retenidas.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Edificios/consejos_y_ayudas.h"
 #include "Escena/cuerpos_de_labor.h"
@@ -26,6 +27,8 @@ using namespace mulvo::escena;
 
 namespace
 {
+	constexpr double SostenDelPalo = 0.15; // s the stick's last input holds on the machine
+
 	AMulvoCuerpo* maquina_de(const FincaDeLabor& F) { return F.Cuerpos && cuerpo_vivo(F.Cuerpos->Maquina) ? F.Cuerpos->Maquina.Get() : nullptr; }
 	AMulvoCuerpo* apero_de(const FincaDeLabor& F) { return F.Cuerpos && cuerpo_vivo(F.Cuerpos->Apero) ? F.Cuerpos->Apero.Get() : nullptr; }
 
@@ -312,18 +315,34 @@ MandoDeMaquina AMulvoPrimeraEscenaGameMode::MandoDeLabor(uint64 Id, double T)
 	// Hitching, or backing up to a loose implement: the manoeuvre drives.
 	if (const MaquinaDeLabor& M = E.LaborDeFinca(Id); M.ManiobraDeEnganche || M.FaseDeArrimada) return PasoDelEnganche(Id, T);
 	std::string Aviso;
-	const MandoDeMaquina Mando = mando_de_labor(E.LaborDeFinca(Id), T, Id == E.FincaDelJugador, E.LlevaRemolque != 0,
-	                                            E.TiempoAnalogico > 0 ? E.MandoAnalogico : E.MandoTeclas, Aviso);
+	const MandoDeMaquina Mando = mando_de_labor(E.LaborDeFinca(Id), T, Id == E.FincaDelJugador, E.LlevaRemolque != 0, E.MandoDelJugador(), Aviso);
 	if (!Aviso.empty()) AvisarAlJugador(FString(Aviso));
 	return Mando;
 }
 
-void AMulvoPrimeraEscenaGameMode::FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos)
+bool AMulvoPrimeraEscenaGameMode::ConduceUnaMaquina()
 {
-	if (MaquinaConducida) FlechasDeLaMaquina = mulvo::escena::flechas_retenidas(Adelante, Atras, Giro, Segundos);
+	if (!Labores || !Labores->FincaDelJugador) return false;
+	const auto It = Labores->Labores.find(Labores->FincaDelJugador);
+	if (It == Labores->Labores.end() || !It->second.EnVivo) return false;
+	const MaquinaDeLabor& M = It->second;
+	if (Labores->LlevaRemolque) return M.ConRemolque && M.RemolquePresente && M.JugadorLlevaRemolque;
+	return M.AlVolanteJugador != 0;
+}
+
+bool AMulvoPrimeraEscenaGameMode::FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos)
+{
+	if (!ConduceUnaMaquina()) return false;
+	const FlechasRetenidas R = flechas_retenidas(Adelante, Atras, Giro, Segundos);
+	Labores->MandoAnalogico = {R.Adelante, R.Atras, R.Giro};
+	Labores->TiempoAnalogico = std::max(double(R.Segundos), 0.0);
+	return true;
 }
 
 void AMulvoPrimeraEscenaGameMode::ConducirMaquina(float F, float S)
 {
-	if (MaquinaConducida) MandosDeLaMaquinaConducida = mulvo::escena::mandos_de_maquina(F, S);
+	if (!ConduceUnaMaquina()) return;
+	const MandosDeMaquina M = mandos_de_maquina(F, S);
+	Labores->MandoAnalogico = {M.Acelerador, M.Freno, M.Direccion};
+	Labores->TiempoAnalogico = SostenDelPalo;
 }

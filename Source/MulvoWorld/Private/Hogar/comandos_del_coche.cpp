@@ -40,11 +40,7 @@ namespace mulvo::consola
 			            Segundos = float(ArgReal(Args, 3, 10.0));
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
-			if (GM && GM->MaquinaConducida)
-			{
-				GM->FlechasDeMaquina(Adelante, Atras, Giro, Segundos);
-				return;
-			}
+			if (GM && GM->FlechasDeMaquina(Adelante, Atras, Giro, Segundos)) return;
 			if (!PC || !AlVolante(*PC)) return;
 			PC->FlechasDelCoche = {std::clamp(Adelante, 0.f, 1.f), std::clamp(Atras, 0.f, 1.f), std::clamp(Giro, -1.f, 1.f), Segundos};
 		}

@@ -56,24 +56,26 @@ namespace mulvo::escena
 		}
 	}
 
-	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre)
+	FilaDeCartel panel_de_dos_lineas(std::string Superior, std::string Principal)
 	{
 		FilaDeCartel F;
 		F.Tipo = 0;
 		F.Esquema = 2;
 		F.Centrada = true;
-		if (!Cabecera.empty())
+		if (!Superior.empty())
 		{
 			LineaDeCartel L;
-			L.Destino = std::move(Cabecera);
+			L.Destino = std::move(Superior);
 			L.Secundaria = true;
 			F.Lineas.push_back(std::move(L));
 		}
 		LineaDeCartel L;
-		L.Destino = std::move(Nombre);
+		L.Destino = std::move(Principal);
 		F.Lineas.push_back(std::move(L));
 		return F;
 	}
+
+	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre) { return panel_de_dos_lineas(std::move(Cabecera), std::move(Nombre)); }
 
 	std::vector<std::string> partir_texto(std::string_view Texto, char Separador)
 	{

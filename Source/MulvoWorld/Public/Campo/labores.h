@@ -84,7 +84,7 @@ namespace mulvo::escena
 		// The ground height at (X, Y) cm, bilinear between the nodes.
 		float AlturaEn(float X, float Y) const;
 		// The point is field: no mask, or its cell is marked.
-		bool EsCampo(float X, float Y) const;
+		bool EnElCampo(float X, float Y) const;
 	};
 
 	// The labour a plot does today: machinery, figures, passes and hours.
@@ -270,6 +270,9 @@ namespace mulvo::escena
 		double DesdeTeclas = 1.0;
 		MandoDeMaquina MandoAnalogico;
 		double TiempoAnalogico = 0;
+
+		// What the player's hands give the machine he drives: the analog input while it is held, else the keys.
+		MandoDeMaquina MandoDelJugador() const { return TiempoAnalogico > 0 ? MandoAnalogico : MandoTeclas; }
 
 		// The plot when it has a labour today (built, day states filled and a machine at work); else null.
 		FincaDeLabor* FincaConLabor(std::uint64_t Id);

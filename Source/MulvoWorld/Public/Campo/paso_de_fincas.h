@@ -35,6 +35,11 @@ namespace mulvo::escena
 	std::vector<Parcela> fincas_alrededor(std::int64_t X, std::int64_t Y, std::uint64_t Semilla,
 	                                      const std::function<bool(const Parcela&)>& Rechazar);
 
+	// The plots whose labour runs live stay among the near ones while they are arable and within range,
+	// even when no sample of the search fell on them (a parcel narrower than the sample step): adds those
+	// of EnVivo that Cercanas lacks, then sorts Cercanas nearest first again.
+	void conservar_fincas_en_vivo(std::vector<Parcela>& Cercanas, const std::vector<Parcela>& EnVivo, std::int64_t X, std::int64_t Y);
+
 	// The search around the player as a worker hands it back: the arable parcels nearest first
 	// (the clearing test is left to the game thread), and of those whose day states were not
 	// known yet, the states of each whose centre lies on itself and the ids of the others.

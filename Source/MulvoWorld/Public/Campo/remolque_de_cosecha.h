@@ -31,9 +31,9 @@ namespace mulvo::escena
 	// combine's grain; false when the year has none.
 	bool preparar_remolque(MaquinaDeLabor& M, const Cultivo& Suelo, std::int32_t Ano, bool LoLlevaElJugador);
 
-	// The trailer tractor over T s at hour Hora: away until its return, driven by the player (DelJugador)
-	// or by its driver alongside, waiting, or to the threshing floor with a full load. Texts for the
-	// player in Avisos.
+	// The trailer tractor over T s at hour Hora: away until its return, driven by the player (DelJugador;
+	// emptied when he brings it full within reach of the threshing floor) or by its driver alongside,
+	// waiting, or to the threshing floor with a full load. Texts for the player in Avisos.
 	void viajes_del_remolque(MaquinaDeLabor& M, const ModeloDeMaquina& Maquina, double Hora, double T, const MandoDeMaquina& DelJugador,
 	                         std::vector<std::string>& Avisos);
 }

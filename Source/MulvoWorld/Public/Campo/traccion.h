@@ -26,7 +26,7 @@ namespace mulvo::escena
 	// Rolling coefficient of the ground: 0.04 firm, 0.12 soft, 0.08 any other.
 	double rodadura_por_firmeza(std::uint8_t Firmeza);
 	// The gross and the net traction ratio of a wheel of mobility number Bn at travel reduction s.
-	std::pair<double, double> traccion_por_movilidad(double Bn, double S);
+	std::pair<double, double> traccion_brixius(double Bn, double S);
 	// The travel reduction (0 to 0.3) at which the net ratio reaches r.
 	double patinamiento_para(double Bn, double R);
 	// Power the implement class takes from the engine: fixed kW, kW per metre of width, kW per t/h of crop.

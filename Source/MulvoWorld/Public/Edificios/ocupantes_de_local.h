@@ -17,7 +17,7 @@ namespace mulvo::escena
 	int32_t azar_entre(int32_t Lo, int32_t Hi, uint64_t Semilla);
 
 	// Weekday 0 Monday to 6 Sunday, minute 0-1439.
-	bool local_abierto(TipoDeLocal Tipo, int32_t DiaDeLaSemana, int32_t Minuto);
+	bool oficio_abierto(TipoDeLocal Tipo, int32_t DiaDeLaSemana, int32_t Minuto);
 
 	// Expected arrivals by hour, the Friday/Saturday/Sunday factors and the weights of group sizes 1-10.
 	struct PerfilDeAfluencia

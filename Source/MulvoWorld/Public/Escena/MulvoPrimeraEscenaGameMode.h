@@ -1919,14 +1919,16 @@ public:
 	AMulvoCuerpo* TractorDelCampo = nullptr;
 	TArray<AMulvoCuerpo*> CuerposDeFincas;
 	TArray<AMulvoCuerpo*> MaquinasDeLabor;
-	// The farm machine the player drives (none until the machinery lands) and the arrows held on it.
-	AMulvoCuerpo* MaquinaConducida = nullptr;
-	mulvo::escena::FlechasRetenidas FlechasDeLaMaquina;
-	// Holds the arrows on the driven machine for some seconds; nothing without one.
-	void FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos);
-	// The move input on the driven machine sets its controls; nothing without one.
+	// The player has the wheel of a live labour machine: the labour's own machine, or the tractor of the
+	// harvest trailer he took.
+	bool ConduceUnaMaquina();
+	// Holds the arrows on the machine the player drives for Segundos s as its analog input (forward and
+	// back within 0..1, the turn within +-1); false without such a machine.
+	bool FlechasDeMaquina(float Adelante, float Atras, float Giro, float Segundos);
+	// The move input (forward F, sideways S) on the machine the player drives: its analog input, held for
+	// the frames the stick moves (throttle max(F, 0), brake max(-F, 0), steering S within +-1); nothing
+	// without such a machine.
 	void ConducirMaquina(float F, float S);
-	mulvo::escena::MandosDeMaquina MandosDeLaMaquinaConducida;
 	TArray<AMulvoCuerpo*> CuerposDeGaleriaAgraria;
 	struct FLugarDeLaGaleria { FVector Posicion; FRotator Rotacion; };
 	FLugarDeLaGaleria LugarDeLaGaleria;

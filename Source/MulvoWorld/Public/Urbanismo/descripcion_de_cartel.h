@@ -67,8 +67,10 @@ namespace mulvo::escena
 		static DescripcionDeCartel DesdeClave(std::string_view Texto);
 	};
 
-	// A green centred row naming a place: the header (when there is one) in smaller letters
-	// over the name.
+	// A green centred two-line panel naming a place: the upper text (when there is one) in smaller
+	// letters over the main text ("PROVINCIA DE" over a province's name).
+	FilaDeCartel panel_de_dos_lineas(std::string Superior, std::string Principal);
+	// The same row, as the direction and place signs call it.
 	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre);
 
 	// The pieces between separators, empty ones kept: n separators give n + 1 pieces.

@@ -161,7 +161,7 @@ TEST(TraccionTest, WheelsTracksAndMules)
 	// The bisection never passes 0.3, and gives 0.3 when even that falls short.
 	EXPECT_DOUBLE_EQ(patinamiento_para(20, 5.0), 0.3);
 	const double S = patinamiento_para(40, 0.3);
-	EXPECT_NEAR(traccion_por_movilidad(40, S).second, 0.3, 1e-6);
+	EXPECT_NEAR(traccion_brixius(40, S).second, 0.3, 1e-6);
 	EXPECT_DOUBLE_EQ(rodadura_por_firmeza(0), 0.04);
 	EXPECT_DOUBLE_EQ(rodadura_por_firmeza(2), 0.12);
 	EXPECT_DOUBLE_EQ(rodadura_por_firmeza(7), 0.08);

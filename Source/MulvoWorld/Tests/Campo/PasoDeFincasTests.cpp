@@ -59,6 +59,31 @@ TEST(PasoDeFincasTest, SearchAroundThePlayer)
 	EXPECT_EQ(Sin.size() + 1, F.size());
 }
 
+TEST(PasoDeFincasTest, ALivePlotStaysWhileInRangeThoughNoSampleFallsOnIt)
+{
+	// The player 4.7 m beside a strip 35 m wide that lies between two rows of samples.
+	Parcela Franja = parcela();
+	Franja.Id = 11;
+	Franja.X0 = -10000, Franja.Y0 = 4737, Franja.X1 = 79000, Franja.Y1 = 39476;
+	Parcela Otra = parcela();
+	Otra.Id = 12;
+	Otra.X0 = 300000, Otra.X1 = 400000;
+	Parcela Lejos = parcela();
+	Lejos.Id = 13;
+	Lejos.X0 = 600000, Lejos.X1 = 700000;
+	Parcela Pasto = Franja;
+	Pasto.Id = 14;
+	Pasto.Uso = UsoPastos;
+
+	std::vector<Parcela> Cercanas{Otra};
+	conservar_fincas_en_vivo(Cercanas, {Franja, Otra, Lejos, Pasto}, 0, 0);
+	ASSERT_EQ(Cercanas.size(), 2u); // the strip once, nearest first; out of range or not arable: dropped
+	EXPECT_EQ(Cercanas[0].Id, 11u);
+	EXPECT_EQ(Cercanas[1].Id, 12u);
+	conservar_fincas_en_vivo(Cercanas, {Franja}, 0, 0);
+	EXPECT_EQ(Cercanas.size(), 2u);
+}
+
 TEST(PasoDeFincasTest, FieldCellsAndClearedObjects)
 {
 	const ViaJuntoAFinca Via{0, 0, 10000, 0, 2000};

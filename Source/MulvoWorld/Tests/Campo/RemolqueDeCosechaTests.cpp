@@ -216,11 +216,28 @@ TEST(RemolqueDeCosecha, ThePlayerDrivesHisTrailerUnlessTheAssistantDoes)
 	K.M.CargaRemolque = K.M.CapacidadRemolqueM3;
 	for (int I = 0; I < 1200 && K.M.Viajes == 0; ++I) viajes_del_remolque(K.M, *K.Mq, 10.0, 0.1, MandoDeMaquina{}, Avisos);
 	EXPECT_EQ(K.M.Viajes, 1);
-	// By hand, the player drives it wherever he likes, full or not.
+	const double Sale = 18.0 + 40.0 / 60.0;
+	// By hand, the player drives it wherever he likes; brought full to the threshing floor it is emptied
+	// there as the driver's is (leaving at 18:40, back at 18.92), and it comes back to wait empty.
 	K.M.HoraDeVuelta = -1.0;
 	K.M.AsistenteLlevaRemolque = 0;
-	K.M.HaciaLaEra = 1;
+	K.M.CargaRemolque = K.M.CapacidadRemolqueM3;
+	K.M.MovimientoRemolque.Colocar(EraDelRemolqueX + 4.5, EraDelRemolqueY, 3.14159);
+	Avisos.clear();
+	viajes_del_remolque(K.M, *K.Mq, Sale, 0.1, Adelante, Avisos);
+	EXPECT_EQ(K.M.Viajes, 1) << "4.5 m off the floor it is not there yet";
+	for (int I = 0; I < 40 && K.M.Viajes == 1; ++I) viajes_del_remolque(K.M, *K.Mq, Sale, 0.1, Adelante, Avisos);
+	ASSERT_EQ(K.M.Viajes, 2);
+	ASSERT_EQ(Avisos.size(), 1u);
+	EXPECT_EQ(Avisos[0], "el remolque se va a la era con 7.5 t (viaje 2); vuelve a las 18.92");
+	viajes_del_remolque(K.M, *K.Mq, Sale + 0.25, 0.1, MandoDeMaquina{}, Avisos);
+	ASSERT_EQ(Avisos.size(), 2u);
+	EXPECT_EQ(Avisos[1], "el remolque vuelve vacio de la era");
+	EXPECT_DOUBLE_EQ(K.M.CargaRemolque, 0.0);
+	EXPECT_NEAR(K.M.MovimientoRemolque.X, EsperaDelRemolqueX, 0.1);
+	// Not full, it is not taken from him at the floor.
+	K.M.CargaRemolque = 0.5 * K.M.CapacidadRemolqueM3;
 	K.M.MovimientoRemolque.Colocar(EraDelRemolqueX, EraDelRemolqueY, 0.0);
-	viajes_del_remolque(K.M, *K.Mq, 10.0, 0.1, Adelante, Avisos);
-	EXPECT_EQ(K.M.Viajes, 1);
+	viajes_del_remolque(K.M, *K.Mq, 19.5, 0.1, Adelante, Avisos);
+	EXPECT_EQ(K.M.Viajes, 2);
 }

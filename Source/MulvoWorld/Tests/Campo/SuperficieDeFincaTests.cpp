@@ -345,3 +345,21 @@ TEST(SuperficieDeFincaTest, OrchardsBySeason)
 	EXPECT_EQ(vertices(EtapaEnReposo, 10), 16 * Tronco.NumVertices()); // 16 vines 2.5 m apart
 	EXPECT_EQ(vertices(EtapaMadurando, 200), 16 * (Tronco.NumVertices() + Copa.NumVertices() + Racimo.NumVertices()));
 }
+
+TEST(SuperficieDeFincaTest, WhichPointsOfTheGroundGridAreField)
+{
+	RejillaDeFinca R;
+	R.Nx = 4, R.Ny = 3, R.Paso = 250.f;
+	// Without a mask every point is field, far outside too.
+	EXPECT_TRUE(R.EnElCampo(-5000.f, 99999.f));
+	// Cells (3 x 2) with only the last one of each row marked: points beyond the grid take the edge cells.
+	R.Dentro = {0, 0, 1, 0, 0, 1};
+	struct Caso
+	{
+		float X, Y;
+		bool Campo;
+	};
+	for (const Caso& C : {Caso{100.f, 100.f, false}, Caso{600.f, 100.f, true}, Caso{5000.f, 100.f, true}, Caso{5000.f, 9000.f, true},
+	                      Caso{-300.f, 300.f, false}, Caso{400.f, 9000.f, false}})
+		EXPECT_EQ(R.EnElCampo(C.X, C.Y), C.Campo) << C.X << " " << C.Y;
+}

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace mulvo::escena;
@@ -268,4 +269,52 @@ TEST(CosechaDelModo, NoHarvestNoHelp)
 	G.PC->AvisoActual = TEXT("");
 	EXPECT_FALSE(G.P.Modo->Tubo(1)); // a plough has no pipe
 	EXPECT_EQ(G.aviso(), FString(TEXT("")));
+}
+
+TEST(ConduccionDelModo, TheStickAndTheHeldArrowsDriveTheMachineAtTheWheel)
+{
+	Partida G;
+	G.P.Modo->PonerHora(10.0);
+	EstadoDeLabores& E = *G.E;
+	// On foot neither the stick nor the arrows reach any machine.
+	G.P.Modo->ConducirMaquina(1.f, 0.f);
+	EXPECT_FALSE(G.P.Modo->FlechasDeMaquina(1.f, 0.f, 0.f, 8.f));
+	EXPECT_DOUBLE_EQ(E.TiempoAnalogico, 0.0);
+	MaquinaDeLabor& M = G.al_volante();
+	ASSERT_EQ(M.AlVolanteJugador, 1);
+	struct Caso
+	{
+		float F, S;
+		double Acelerador, Freno, Volante;
+	};
+	for (const Caso& C : {Caso{0.8f, -0.3f, 0.8, 0.0, -0.3}, Caso{-0.5f, 2.f, 0.0, 0.5, 1.0}})
+	{
+		E.TiempoAnalogico = 0;
+		G.P.Modo->ConducirMaquina(C.F, C.S);
+		EXPECT_NEAR(E.MandoAnalogico.Acelerador, C.Acelerador, 1e-6) << C.F;
+		EXPECT_NEAR(E.MandoAnalogico.Freno, C.Freno, 1e-6) << C.F;
+		EXPECT_NEAR(E.MandoAnalogico.Volante, C.Volante, 1e-6) << C.F;
+		EXPECT_GT(E.TiempoAnalogico, 0.0) << C.F;
+	}
+	// The stick's input wins over the keys while it holds, then the keys drive again.
+	E.MandoTeclas = {0.0, 1.0, 0.0};
+	EXPECT_DOUBLE_EQ(E.MandoDelJugador().Freno, 0.5);
+	EXPECT_DOUBLE_EQ(G.P.Modo->MandoDeLabor(Partida::Id, 1.0 / 30.0).Freno, 0.5);
+	E.TiempoAnalogico = 0;
+	EXPECT_DOUBLE_EQ(G.P.Modo->MandoDeLabor(Partida::Id, 1.0 / 30.0).Freno, 1.0);
+	// The arrows held for 8 s drive it straight ahead, the hold counting down with the frames.
+	M.Movimiento.AperoBajado = 0;
+	const double X = M.Movimiento.X, Y = M.Movimiento.Y, Rumbo = M.Movimiento.Rumbo;
+	ASSERT_TRUE(G.P.Modo->FlechasDeMaquina(1.f, 0.f, 0.f, 8.f));
+	for (int I = 0; I < 30 * 4; ++I) G.frame();
+	EXPECT_NEAR(E.TiempoAnalogico, 4.0, 0.05);
+	EXPECT_GT(std::hypot(M.Movimiento.X - X, M.Movimiento.Y - Y), 3.0);
+	EXPECT_NEAR(M.Movimiento.Rumbo, Rumbo, 0.01);
+	// Held with the turn, it turns.
+	ASSERT_TRUE(G.P.Modo->FlechasDeMaquina(1.f, 0.f, 1.f, 3.f));
+	for (int I = 0; I < 30 * 3; ++I) G.frame();
+	EXPECT_GT(std::fabs(std::remainder(M.Movimiento.Rumbo - Rumbo, 2.0 * 3.141592653589793)), 10.0 / 57.3);
+	// Handed back to the owner, the arrows no longer reach it.
+	M.AlVolanteJugador = 0;
+	EXPECT_FALSE(G.P.Modo->FlechasDeMaquina(1.f, 0.f, 0.f, 8.f));
 }

@@ -32,8 +32,8 @@ TEST(BusquedaDeLocalesTest, WordsPickPremises)
 	E.TieneSede = true;
 	E.Sede.ClaveDelSolar = 13;
 	const int32_t Martes = 1, Mediodia = 12 * 60, Noche = 23 * 60;
-	ASSERT_TRUE(local_abierto(2, Martes, Mediodia));
-	ASSERT_FALSE(local_abierto(2, Martes, Noche));
+	ASSERT_TRUE(oficio_abierto(2, Martes, Mediodia));
+	ASSERT_FALSE(oficio_abierto(2, Martes, Noche));
 	struct Caso
 	{
 		const char* Palabra;

@@ -50,7 +50,7 @@ TEST(OcupantesDeLocalTest, OpeningHoursByWeekdayAndMinute)
 		{6, 6, 600, true}, {6, 2, 400, false}, {6, 2, 420, true}, {6, 2, 1439, true},            // the bar, every day 7:00-24:00
 		{2, 6, 600, true}, {18, 5, 600, true}, {18, 6, 600, false},  // one span: Saturday too, never Sunday
 	};
-	for (const auto& C : Casos) EXPECT_EQ(local_abierto(C.Tipo, C.Dia, C.Minuto), C.Abierto) << int(C.Tipo) << " " << C.Dia << " " << C.Minuto;
+	for (const auto& C : Casos) EXPECT_EQ(oficio_abierto(C.Tipo, C.Dia, C.Minuto), C.Abierto) << int(C.Tipo) << " " << C.Dia << " " << C.Minuto;
 }
 
 TEST(OcupantesDeLocalTest, ArrivalsAndStays)
@@ -188,7 +188,7 @@ TEST(OcupantesDeLocalTest, TheDaysSchedule)
 		EXPECT_EQ(A[I].inicio, B[I].inicio);
 		EXPECT_EQ(A[I].puestos, B[I].puestos);
 		EXPECT_GE(A[I].fin, A[I].inicio + 5);
-		EXPECT_TRUE(local_abierto(6, dia_de_la_semana(40), A[I].inicio));
+		EXPECT_TRUE(oficio_abierto(6, dia_de_la_semana(40), A[I].inicio));
 		if (I) { EXPECT_LE(A[I - 1].inicio, A[I].inicio); }
 	}
 	visitas_del_dia(A, Bar, L, 40, 0.f);

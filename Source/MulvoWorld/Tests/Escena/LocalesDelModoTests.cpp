@@ -86,7 +86,7 @@ namespace
 	{
 		int32_t Abre = -1;
 		for (int32_t Mi = 0; Mi < 1440; ++Mi)
-			if (local_abierto(Tipo, 0, Mi))
+			if (oficio_abierto(Tipo, 0, Mi))
 			{
 				if (Abre < 0) Abre = Mi;
 			}
@@ -282,7 +282,7 @@ TEST(LocalesDelModo, TheSceneSeatsThosePresentAndWalksInTheLaterOnes)
 	Visitante V;
 	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
 	V.Hora(21 * 60);
-	ASSERT_TRUE(local_abierto(6, 0, 21 * 60));
+	ASSERT_TRUE(oficio_abierto(6, 0, 21 * 60));
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
 	FVisitaAlLocal& S = V.M.Visita;
 	ASSERT_FALSE(S.Interior.puestos.empty());
@@ -332,7 +332,7 @@ TEST(LocalesDelModo, LanesOfTheBowlingAlley)
 	Visitante V;
 	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
 	V.Hora(20 * 60);
-	ASSERT_TRUE(local_abierto(40, 0, 20 * 60));
+	ASSERT_TRUE(oficio_abierto(40, 0, 20 * 60));
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
 	FVisitaAlLocal& S = V.M.Visita;
 	const int32 Pistas = int32(S.Interior.bolos.size() / 10);
@@ -759,7 +759,7 @@ TEST(LocalesDelModo, WalkingToTheDoorsOfAKind)
 	V.Puertas({{FVector(1000, 0, 0), LocalDe(6)}, {FVector(2000, 0, 0), LocalDe(6)}, {FVector(3000, 0, 0), LocalDe(2)}});
 	int32 Ambos = -1;
 	for (int32 Mi = 0; Mi < 1440 && Ambos < 0; ++Mi)
-		if (local_abierto(2, 0, Mi) && local_abierto(6, 0, Mi)) Ambos = Mi;
+		if (oficio_abierto(2, 0, Mi) && oficio_abierto(6, 0, Mi)) Ambos = Mi;
 	ASSERT_GE(Ambos, 0);
 	V.Hora(Ambos);
 	struct Caso { const char* Tipo; int32 Indice; double X; };
@@ -785,7 +785,7 @@ TEST(LocalesDelModo, WalkingToTheDoorsOfAKind)
 	// At night the bakeries are still found by kind, and give the closed notice; "*" finds only what is open.
 	int32 Noche = -1;
 	for (int32 Mi = 0; Mi < 1440 && Noche < 0; ++Mi)
-		if (!local_abierto(2, 0, Mi) && !local_abierto(6, 0, Mi)) Noche = Mi;
+		if (!oficio_abierto(2, 0, Mi) && !oficio_abierto(6, 0, Mi)) Noche = Mi;
 	ASSERT_GE(Noche, 0);
 	V.Hora(Noche);
 	ASSERT_TRUE(V.M.IrAlLocal("panaderia", 0, true, 170.0));

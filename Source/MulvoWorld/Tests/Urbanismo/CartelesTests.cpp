@@ -509,8 +509,8 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 		EXPECT_GT(componer_cartel(*D).Ancho, 0);
 	}
 
-	// A place-name row: green, centred, the header (when given) smaller over the name.
-	const FilaDeCartel Provincia = fila_de_nombre("PROVINCIA DE", "ALICANTE");
+	// A two-line place panel: green, centred, the upper text (when given) smaller over the main one.
+	const FilaDeCartel Provincia = panel_de_dos_lineas("PROVINCIA DE", "ALICANTE");
 	EXPECT_EQ(Provincia.Tipo, 0);
 	EXPECT_EQ(Provincia.Esquema, 2);
 	EXPECT_TRUE(Provincia.Centrada);
@@ -519,7 +519,7 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 	EXPECT_TRUE(Provincia.Lineas[0].Secundaria);
 	EXPECT_EQ(Provincia.Lineas[1].Destino, "ALICANTE");
 	EXPECT_FALSE(Provincia.Lineas[1].Secundaria);
-	const FilaDeCartel Comunidad = fila_de_nombre("", "REGION DE MURCIA");
+	const FilaDeCartel Comunidad = panel_de_dos_lineas("", "REGION DE MURCIA");
 	ASSERT_EQ(Comunidad.Lineas.size(), 1u);
 	EXPECT_EQ(Comunidad.Lineas[0].Destino, "REGION DE MURCIA");
 }
