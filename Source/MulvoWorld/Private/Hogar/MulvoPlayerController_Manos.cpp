@@ -291,7 +291,7 @@ void AMulvoPlayerController::RecogerBultos()
 	}
 }
 
-void AMulvoPlayerController::ColocarBultos()
+void AMulvoPlayerController::RehacerBultos()
 {
 	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (!GM) return;

@@ -34,6 +34,10 @@ TEST(ManosDelControlador, TheLoadInTheHandsIsAKnownKindWithACount)
 	{
 		T.PC->Vida.ManoCosa = C.Cosa, T.PC->Vida.ManoCantidad = C.Cantidad;
 		EXPECT_EQ(T.PC->CargaEnLaMano(), C.Carga) << int32(C.Cosa) << " " << C.Cantidad;
+		// The frame's load check leaves the hands holding exactly that.
+		T.PC->RevisarLaCarga(0.016f);
+		EXPECT_EQ(T.PC->Vida.ManoCosa, C.Carga.Cosa) << int32(C.Cosa) << " " << C.Cantidad;
+		EXPECT_EQ(T.PC->Vida.ManoCantidad, C.Carga.Cantidad) << int32(C.Cosa) << " " << C.Cantidad;
 	}
 }
 
