@@ -216,9 +216,11 @@ void AMulvoHudPrimeraEscena::DibujarRutaDeCarta(float W, float H, AMulvoPlayerCo
 		}
 	}
 
-	if (const mulvo::escena::Curso* C = PC.Curso())
+	// The player's markers: the home.
+	for (const AMulvoPlayerController::FMarcadorDeLaCarta& M : PC.MarcadoresDeLaCarta)
 	{
-		const PuntoCarta P = Proyectar(double(C->X), double(C->Y));
+		if (M.Tipo != 0) continue;
+		const PuntoCarta P = Proyectar(double(M.X), double(M.Y));
 		Rectangulo(Lienzo, float(P.X - 7), float(P.Y - 7), 14, 14, FLinearColor(0.1f, 0.1f, 0.1f, 1.f));
 		Rectangulo(Lienzo, float(P.X - 5), float(P.Y - 5), 10, 10, FLinearColor(1.f, 0.55f, 0.1f, 1.f));
 	}

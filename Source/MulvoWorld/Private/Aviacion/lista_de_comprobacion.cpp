@@ -37,10 +37,8 @@ namespace mulvo::escena::aviacion
 {
 	namespace
 	{
-		std::string numero_en_nudos(double V) { return std::to_string(std::lround(V * NudosPorMetroPorSegundo)); }
-		std::string rpm(double R) { return std::to_string(std::lround(R)) + " rpm"; }
 
-		std::vector<PuntoDeLista> de_linea(uint8_t Fase, const Velocidades& V, bool Flaps)
+		std::vector<PuntoDeLista> de_linea(uint8_t Fase, const Velocidades& V, bool Flaps, const FormatoDeLista& numero_en_nudos)
 		{
 			std::vector<PuntoDeLista> L;
 			const auto linea = [&L](const char* P, std::string R, uint8_t A = 0) { L.push_back({P, std::move(R), A}); };
@@ -116,7 +114,7 @@ namespace mulvo::escena::aviacion
 			return L;
 		}
 
-		std::vector<PuntoDeLista> ligera(uint8_t Fase, const TipoDeAvion& T, const Velocidades& V, const ConfiguracionDePanel& C, bool Flaps)
+		std::vector<PuntoDeLista> ligera(uint8_t Fase, const TipoDeAvion& T, const Velocidades& V, const ConfiguracionDePanel& C, bool Flaps, const FormatoDeLista& rpm)
 		{
 			std::vector<PuntoDeLista> L;
 			const auto linea = [&L](const char* P, std::string R, uint8_t A = 0) { L.push_back({P, std::move(R), A}); };
@@ -236,11 +234,12 @@ namespace mulvo::escena::aviacion
 
 	std::string texto_en_nudos(double V) { return std::to_string(std::lround(V * NudosPorMetroPorSegundo)) + " kt"; }
 
-	std::vector<PuntoDeLista> lista_de_fase(uint8_t Fase, const TipoDeAvion& T, const Velocidades& V, const ConfiguracionDePanel& C)
+	std::vector<PuntoDeLista> lista_de_fase(uint8_t Fase, const TipoDeAvion& T, const Velocidades& V, const ConfiguracionDePanel& C, const FormatoDeLista& Rpm,
+	                                        const FormatoDeLista& Nudos)
 	{
 		if (Fase > 8) return {};
 		const bool Flaps = filas_de_flaps(T) >= 2;
 		const bool Turbina = T.Motor == TipoDeMotor::Turbohelice || T.Motor == TipoDeMotor::Reactor;
-		return Turbina && T.MasaMaxima > 5700 ? de_linea(Fase, V, Flaps) : ligera(Fase, T, V, C, Flaps);
+		return Turbina && T.MasaMaxima > 5700 ? de_linea(Fase, V, Flaps, Nudos) : ligera(Fase, T, V, C, Flaps, Rpm);
 	}
 }

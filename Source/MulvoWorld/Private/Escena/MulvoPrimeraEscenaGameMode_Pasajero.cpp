@@ -2,6 +2,7 @@
 // aboard (a cabin seat or the cockpit's jump seat), the flight followed from the seat with the
 // crew's announcements, the cruise slept through, and getting off at the destination.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Empresas/formatos_de_numero.h"
 #include "Escena/vuelo_vivo.h"
 
 #include "Aviacion/MulvoAeronave.h"
@@ -121,7 +122,7 @@ void AMulvoPrimeraEscenaGameMode::EmbarcarConBillete()
 		V.vista_exterior = 0;
 		if (SubirAlAvion(V, 2, V.clave))
 		{
-			V.lista->Empezar(0, lista_de_fase(0, V.tipo, V.piloto.velocidades, V.instrumentos->configuracion));
+			V.lista->Empezar(0, lista_de_fase(0, V.tipo, V.piloto.velocidades, V.instrumentos->configuracion, mulvo::escena::texto_de_rpm, mulvo::escena::texto_de_nudos));
 			B.etapa = 4;
 			UltimoAnuncioDeCabina = 0;
 			avisar_al_jugador(this, FString("En la cabina de mando, en el trasportin del observador"));
@@ -296,7 +297,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarAlDescenso()
 		Nuevo.GuardarAproximacion();
 		if (SubirAlAvion(Nuevo, 2, Plan.Semilla))
 		{
-			Nuevo.lista->Empezar(6, lista_de_fase(6, Nuevo.tipo, Nuevo.piloto.velocidades, Nuevo.instrumentos->configuracion));
+			Nuevo.lista->Empezar(6, lista_de_fase(6, Nuevo.tipo, Nuevo.piloto.velocidades, Nuevo.instrumentos->configuracion, mulvo::escena::texto_de_rpm, mulvo::escena::texto_de_nudos));
 			UltimoAnuncioDeCabina = 5;
 			return;
 		}

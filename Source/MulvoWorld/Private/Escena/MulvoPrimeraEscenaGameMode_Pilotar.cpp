@@ -2,6 +2,7 @@
 // the nearest open runway, as co-pilot or observer of a circuit, the console's orders to the
 // aircraft flown, the look about the cockpit and its altimeter, and the walk away at the end.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Empresas/formatos_de_numero.h"
 #include "Escena/helicoptero_vivo.h"
 #include "Escena/vuelo_vivo.h"
 
@@ -378,7 +379,7 @@ bool AMulvoPrimeraEscenaGameMode::IrDeCopiloto(const FString& Clave, bool bObser
 	if (!Nuevo) return false;
 	FVueloVivo& V = *Nuevo;
 	if (!SubirAlAvion(V, bObservador ? 2 : 1, V.clave)) return false;
-	const std::vector<PuntoDeLista> Lineas = lista_de_fase(2, V.tipo, V.piloto.velocidades, V.instrumentos->configuracion);
+	const std::vector<PuntoDeLista> Lineas = lista_de_fase(2, V.tipo, V.piloto.velocidades, V.instrumentos->configuracion, mulvo::escena::texto_de_rpm, mulvo::escena::texto_de_nudos);
 	V.lista->Empezar(2, Lineas);
 	V.ultima_fase = 0;
 	V.espera_del_piloto = double(Lineas.size()) * 2.5 + 5.0;

@@ -2,6 +2,7 @@
 // view from behind), the instrument readings, the panel's picture, the cockpit controls, the
 // crew's spoken checklist, the pilot's start after its wait and the end after the last list.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Empresas/formatos_de_numero.h"
 #include "Escena/vuelo_vivo.h"
 
 #include "Aviacion/MulvoAeronave.h"
@@ -135,7 +136,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDelVueloABordo(FVueloVivo& V, float Delta)
 	{
 		V.ultima_fase = V.piloto.fase;
 		if (const int32 Lista = lista_de_la_fase(V.piloto.fase); Lista >= 0)
-			V.lista->Empezar(uint8(Lista), lista_de_fase(uint8(Lista), V.tipo, V.piloto.velocidades, V.instrumentos->configuracion));
+			V.lista->Empezar(uint8(Lista), lista_de_fase(uint8(Lista), V.tipo, V.piloto.velocidades, V.instrumentos->configuracion, mulvo::escena::texto_de_rpm, mulvo::escena::texto_de_nudos));
 	}
 
 	// After the list on the ground the player's place is given up: the flight flies on as traffic.

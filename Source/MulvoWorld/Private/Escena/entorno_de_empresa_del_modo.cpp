@@ -29,15 +29,17 @@ void AMulvoPrimeraEscenaGameMode::PrepararEntornoDeEmpresa(mulvo::escena::Entorn
 	Salida = entorno_del_mundo(SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, Aldea, Visitas);
 }
 
-void AMulvoPrimeraEscenaGameMode::PuntosDeLaEmpresa(std::vector<std::pair<double, double>>& Salida)
+std::vector<std::pair<double, double>> mulvo::escena::puntos_de_municipios(AMulvoPrimeraEscenaGameMode& Modo)
 {
-	Salida.assign(1, {0.0, 0.0});
-	const double HX = AldeaDelJugador ? double(AldeaDelJugador->X) : 0.0, HY = AldeaDelJugador ? double(AldeaDelJugador->Y) : 0.0;
+	std::vector<std::pair<double, double>> Salida(1, {0.0, 0.0});
+	const auto& Aldea = Modo.AldeaDelJugador;
+	const double HX = Aldea ? double(Aldea->X) : 0.0, HY = Aldea ? double(Aldea->Y) : 0.0;
 	// The same visits that resolve, in the same order, as the town list.
-	if (const AMulvoPlayerController* C = ControladorDelJugador())
+	if (const AMulvoPlayerController* C = Modo.ControladorDelJugador())
 		for (const AMulvoPlayerController::FMunicipioVisitado& V : C->MunicipiosVisitados)
-			if (const mulvo::escena::Municipio* M = MunicipioEn(V.ZonaX, V.ZonaY))
+			if (const mulvo::escena::Municipio* M = Modo.MunicipioEn(V.ZonaX, V.ZonaY))
 				Salida.emplace_back((double(M->NodoX) * 1e6 - HX) * 1e-6, (double(M->NodoY) * 1e6 - HY) * 1e-6);
+	return Salida;
 }
 
 void AMulvoPrimeraEscenaGameMode::RehacerMallasDeMunicipios()

@@ -1,4 +1,5 @@
 // The towns around home made known at once, and the way to one of the company's towns.
+#include "Empresas/formatos_de_numero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/textos_de_lineas.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -17,7 +18,7 @@ int32 AMulvoPrimeraEscenaGameMode::DescubrirMunicipios(int32 Km)
 	for (const Municipio& M : MunicipiosCerca(AldeaDelJugador->X, AldeaDelJugador->Y, std::max(Km, 1)))
 	{
 		if (C->MunicipioVisitado(M.ZonaX, M.ZonaY)) continue;
-		C->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado)));
+		C->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado, mulvo::escena::texto_de_ano_del_paso)));
 		++Nuevos;
 	}
 	return Nuevos;

@@ -1,6 +1,7 @@
 // The towns' reports and the teleports into them: the towns the player knows and the
 // ones around, a town's plan to come, the posters of the nearest mounted town, the
 // town-hall panel, the way to a town's entrance and to its town-hall door.
+#include "Empresas/formatos_de_numero.h"
 #include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
@@ -47,7 +48,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeMunicipios(bool bTodos)
 	{
 		const Municipio* M = MunicipioEn(V.ZonaX, V.ZonaY);
 		if (!M) continue;
-		const std::vector<std::string> D = descripcion_del_municipio(*M, EstadoDe(*M).Estado);
+		const std::vector<std::string> D = descripcion_del_municipio(*M, EstadoDe(*M).Estado, mulvo::escena::texto_de_ano_del_paso);
 		for (size_t I = 0; I < D.size(); ++I)
 			Lineas.Add(I == 0 ? FString::Printf("  %s (a %.1f km)", D[I].c_str(), KmHasta(*M, P)) : FString("    ") + FString(D[I]));
 	}
@@ -58,7 +59,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeMunicipios(bool bTodos)
 		if (C->MunicipioVisitado(M.ZonaX, M.ZonaY)) continue;
 		Lineas.Add(FString::Printf("  [%d] sin descubrir, a %.1f km", int32(I), KmHasta(M, P)));
 		if (bTodos)
-			for (const std::string& L : descripcion_del_municipio(M, EstadoDe(M).Estado)) Lineas.Add(FString("    ") + FString(L));
+			for (const std::string& L : descripcion_del_municipio(M, EstadoDe(M).Estado, mulvo::escena::texto_de_ano_del_paso)) Lineas.Add(FString("    ") + FString(L));
 	}
 	return Lineas;
 }

@@ -2,6 +2,7 @@
 // arrival, the taxi rank at each town hall, the petrol stations, the town actor and its
 // mesh (built on a worker over the town's own copy of the ground heights), the streets
 // cleared of vegetation, and the towns left behind dropped.
+#include "Empresas/formatos_de_numero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Actores/MulvoCasa.h"
@@ -81,7 +82,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			MULVO_ETAPA("municipios.llegada");
 			Controlador->AvanzarObjetivoDelDia(8, 0);
 			if (!Controlador->MunicipioVisitado(M.ZonaX, M.ZonaY))
-				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado)));
+				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado, mulvo::escena::texto_de_ano_del_paso)));
 		}
 		if (D > double(R * 100000 + 4100000)) continue;
 		const uint64 Clave = clave_de_municipio(M);

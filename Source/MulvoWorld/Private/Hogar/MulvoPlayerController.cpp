@@ -187,7 +187,6 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarPiso();
 	CobrarCuotasDelVehiculo();
 	EntregarPiezasPedidas();
-	if (HayCurso()) PasoDeLaNotaria(DiaDeJuego());
 	PasoDelCoche(DeltaTime);
 	ActualizarAsa();
 	ActualizarEstufa();

@@ -2,6 +2,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "Jugador/mano_y_mochila.h"
 #include "Modelos/cargas.h"
+#include "Vida/curso.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,12 +102,26 @@ void AMulvoPlayerController::PonerHerramientaDeLabor(uint8 Tipo)
 	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->PonerHerramientaDeLabor(Tipo);
 }
 
+void AMulvoPlayerController::RevisarLaCarga(float DeltaTime)
+{
+	(void)DeltaTime;
+	if ((Vida.ManoCosa != 0 || Vida.ManoCantidad != 0) && Vida.CosaEnLaMano().Cosa == 0) Vida.VaciarLaMano();
+}
+
+void AMulvoPlayerController::ListaDeMarcadores()
+{
+	MarcadoresDeLaCarta.clear();
+	if (const mulvo::escena::Curso* C = Curso()) MarcadoresDeLaCarta.push_back({C->X, C->Y, 0});
+}
+
 void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 {
 	TiempoDelAviso += DeltaTime;
+	RevisarLaCarga(DeltaTime);
 	if (!bPrimerFotogramaHecho)
 	{
 		ActualizarHuellas();
+		ListaDeMarcadores();
 		bPrimerFotogramaHecho = true;
 	}
 	AMulvoExplorador* E = GetPawn<AMulvoExplorador>();

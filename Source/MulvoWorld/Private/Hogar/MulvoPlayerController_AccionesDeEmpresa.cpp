@@ -233,8 +233,7 @@ void AMulvoPlayerController::AccionDeBanco(int32 Tecla)
 	S.Entrada = std::max<int64>(E.Caja, 0);
 	S.Proyecto = sumar_pesetas(S.Importe, S.Entrada);
 	S.IngresosDelTitular = Empleo >= 0 ? escalar_pesetas(precio_indexado(Y, JornalDelTitular), 22, 1) : 0;
-	for (const Bien& B : Vida.Registro.Bienes)
-		if (!B.Borrado && B.Tipo == BienCasa && B.Propietario == TitularJugador) S.Garantia = sumar_pesetas(S.Garantia, B.Valor);
+	S.Garantia = suma_comprometida(Vida.Registro.Bienes, TitularJugador, BienCasa);
 	std::vector<EstudioDeNegocio> Aperturas;
 	PropuestasDeApertura(Aperturas);
 	S.GananciaPrevista = Aperturas.empty() ? 0 : Aperturas.front().GananciaMensual;

@@ -110,7 +110,14 @@ void AMulvoPlayerController::ActualizarCasa()
 		Envejecida = T, bCambiada = true;
 	}
 
-	// 5-6. Bought land at the notary and the map's markers join here when they exist.
+	// 5. Bought land at the notary.
+	if (PasoDeLaNotaria(T)) bCambiada = true;
+	// 6. The map's markers, once a game day.
+	if (T != DiaDeMarcadores)
+	{
+		DiaDeMarcadores = T;
+		ListaDeMarcadores();
+	}
 
 	// 7. The family's accounts.
 	if (LlevarLasCuentas(T)) bCambiada = true;

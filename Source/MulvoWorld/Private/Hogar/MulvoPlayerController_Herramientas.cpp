@@ -10,6 +10,7 @@
 #include "Explorador/reglas_del_explorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/texto_del_jugador.h"
 #include "Manos/herramientas_del_jugador.h"
 #include "Manos/obras_de_mano.h"
 #include "Render/LightComponent.h"
@@ -27,8 +28,7 @@ namespace
 		UWorld* W = A ? A->GetWorld() : nullptr;
 		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 	}
-	FString Texto(std::string_view S) { return FString(std::string(S).c_str()); }
-	FString NombreDeHerramienta(int32 I) { return Texto(FichaDeHerramienta[size_t(std::clamp(I, 0, NumHerramientas - 1))].Nombre); }
+	FString NombreDeHerramienta(int32 I) { return utf8_a_fstring(FichaDeHerramienta[size_t(std::clamp(I, 0, NumHerramientas - 1))].Nombre); }
 	constexpr uint8 LaborCavar = 2;
 }
 
@@ -103,6 +103,7 @@ FString AMulvoPlayerController::PistaDelCampo() const
 		else PistaDelCampoGuardada = H && H->Espuertas > 0 ? "E  coger tierra del monton" : "E  cavar mas hondo";
 	}
 	else if (R.Tipo == 3 && herramienta_para_labor(Vida.Herramientas, LaborCavar).Encontrada) PistaDelCampoGuardada = "E  cavar aqui";
+	else if (R.Tipo == 4) PistaDelCampoGuardada = "E  echar una mano";
 	return PistaDelCampoGuardada;
 }
 
@@ -196,7 +197,7 @@ bool AMulvoPlayerController::Cavar(const FVector& Punto, int64 X, int64 Y)
 	const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, LaborCavar);
 	if (!H.Encontrada)
 	{
-		MostrarDialogo("Cavar", "Para cavar hace falta una pala, un pico o una azada. " + Texto(H.Motivo));
+		MostrarDialogo("Cavar", "Para cavar hace falta una pala, un pico o una azada. " + utf8_a_fstring(H.Motivo));
 		return true;
 	}
 	VidaDelJugador Copia = Vida;
@@ -264,12 +265,12 @@ FString AMulvoPlayerController::PistaDeObjetoDeCasa(const AMulvoObjetoMundo* O) 
 	if (!A) return FString::Printf("%s: %s", *O->Nombre, std::string(motivo_sin_accion(O->Tipo)).c_str());
 	if (const std::string_view M = motivo_de_regla_de_casa(*A, Vida); !M.empty()) return FString::Printf("%s: %s", *O->Nombre, std::string(M).c_str());
 	if (A->Operacion == OperacionDeCasa::Luz) return Vida.LuzEncendida ? "E  apagar la luz" : "E  encender la luz";
-	FString Pista = "E  " + Texto(A->Verbo);
+	FString Pista = "E  " + utf8_a_fstring(A->Verbo);
 	if (A->Objeto == 26) Pista += FString::Printf("  \xC2\xB7  %s, %.1f kg de lena", Vida.EstufaEncendida ? "encendida" : "apagada", Vida.LenaEnLaEstufa / 1000.0);
 	return Pista;
 }
 
-void AMulvoPlayerController::UsarEnCasa(AMulvoObjetoMundo* O)
+void AMulvoPlayerController::UsarObjetoDeCasa(AMulvoObjetoMundo* O)
 {
 	if (!O || !es_objeto_de_casa(O->Tipo)) return;
 	const ReglaDeCasa* A = regla_de_casa(O->Tipo, Vida);
@@ -289,12 +290,14 @@ void AMulvoPlayerController::UsarEnCasa(AMulvoObjetoMundo* O)
 	case OperacionDeCasa::AbrirCajones: return AbrirContenedor(EMulvoContenedor::Comoda);
 	default: break;
 	}
-	const FString Hecho = Texto(A->Hecho);
+	const FString Hecho = utf8_a_fstring(A->Hecho);
 	// The rows live in a fixed table: the pointer stays good until the action ends.
-	EmpezarAccion(A->Operacion == OperacionDeCasa::LlenarCubo ? 1 : 4, [A](VidaDelJugador& V) { A->Aplicar(V); }, nullptr, [this, Hecho] { Avisar(Hecho); });
+	EmpezarAccion(A->Operacion == OperacionDeCasa::LlenarCubo ? 1 : 4, [A](VidaDelJugador& V) { A->Aplicar(V); }, nullptr, [this, Hecho] { AvisarAccionDeCasa(Hecho); });
 	// The row's own length; its change applies at the end.
 	TiemposDeAccion.Duracion = TiemposDeAccion.MomentoDelEfecto = TiemposDeAccion.MomentoDeLaMano = A->Segundos;
 }
+
+void AMulvoPlayerController::AvisarAccionDeCasa(const FString& Hecho) { Avisar(Hecho); }
 
 // ---- The stove
 
@@ -335,7 +338,7 @@ void AMulvoPlayerController::ActualizarEstufa()
 void AMulvoPlayerController::MedirEscalera(bool bPared, const FVector& P, const FVector& Normal, bool bApoyos, double Techo, double Suelo)
 {
 	const double I = Techo - Suelo;
-	MotivoDeEscalera = Texto(veredicto_de_escalera(bPared, Normal.Z, bApoyos, I));
+	MotivoDeEscalera = utf8_a_fstring(veredicto_de_escalera(bPared, Normal.Z, bApoyos, I));
 	EscaleraCabe = MotivoDeEscalera == "cabe";
 	if (!bPared || std::abs(Normal.Z) > 0.35 || !bApoyos) return;
 	const FVector N = FVector(-Normal.X, -Normal.Y, 0.0).GetSafeNormal();

@@ -34,10 +34,10 @@ void AMulvoPlayerController::MarcarContenidoDePanel(int32 Panel, uint64 Hash)
 
 float AMulvoPlayerController::FundidoDeSituacion() const { return float(std::clamp((TiempoDelMundo() - CambioDeSituacion) * 2.5, 0.0, 1.0)); }
 
-void AMulvoPlayerController::CambiarSituacionDelHud(uint8 Situacion)
+void AMulvoPlayerController::CambiarSituacionDelHud(uint8 Nueva)
 {
-	if (Situacion == SituacionDelHud) return;
-	SituacionDelHud = Situacion;
+	if (Nueva == SituacionDelHud) return;
+	SituacionDelHud = Nueva;
 	CambioDeSituacion = TiempoDelMundo();
 }
 

@@ -129,9 +129,12 @@ void AMulvoPlayerController::ActualizarLugar(float Segundos)
 	L.bEnLugarConNombre = EnLugarConNombre;
 	L.DistanciaACamino = DistanciaACamino;
 	L.bEnEspacioNatural = EnEspacioNatural;
-	const uint8 Calculada =
-		SituacionForzada >= 0 && SituacionForzada <= 6 ? uint8(SituacionForzada) : mulvo::escena::situacion_del_lugar(L, SituacionDelLugar.Situacion);
+	const uint8 Calculada = SituacionForzada >= 0 && SituacionForzada <= 6 ? uint8(SituacionForzada) : mulvo::escena::situacion_del_lugar(L, Situacion);
 	// The first reading is where the game starts (the house, mostly): the HUD takes it as it is, without a fade.
-	if (!SituacionDelLugar.bEmpezada) SituacionDelLugar.Situacion = SituacionDelHud = Calculada;
-	if (mulvo::escena::sostener_situacion(SituacionDelLugar, Calculada, TiempoDelMundo())) CambiarSituacionDelHud(SituacionDelLugar.Situacion);
+	if (!bSituacionEmpezada) Situacion = SituacionDelHud = Calculada;
+	mulvo::escena::SituacionEstable S{Situacion, SituacionAnterior, SituacionCandidata, DesdeLaCandidata, CambioDeSituacion, bSituacionEmpezada};
+	const bool bCambia = mulvo::escena::sostener_situacion(S, Calculada, TiempoDelMundo());
+	Situacion = S.Situacion, SituacionAnterior = S.SituacionAnterior, SituacionCandidata = S.SituacionCandidata;
+	DesdeLaCandidata = S.DesdeLaCandidata, bSituacionEmpezada = S.bEmpezada;
+	if (bCambia) CambiarSituacionDelHud(Situacion);
 }

@@ -305,7 +305,7 @@ bool AMulvoPlayerController::LeerCartelCercano(double Distancia)
 	return true;
 }
 
-void AMulvoPlayerController::AlternarMochila()
+void AMulvoPlayerController::AlternarPanelDeMochila()
 {
 	if (bMochilaAbierta)
 	{

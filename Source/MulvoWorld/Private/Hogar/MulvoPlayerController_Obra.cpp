@@ -14,6 +14,7 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/texto_del_jugador.h"
 #include "Hogar/objetivos_del_dia.h"
 #include "Manos/herramientas_del_jugador.h"
 #include "Jugador/mano_y_mochila.h"
@@ -35,8 +36,7 @@ namespace
 		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 	}
 
-	FString Texto(std::string_view S) { return FString(std::string(S).c_str()); }
-	FString NombreDeCosa(uint8 Cosa) { return Texto(nombre_de_cosa(Cosa)); }
+	FString NombreDeCosa(uint8 Cosa) { return utf8_a_fstring(nombre_de_cosa(Cosa)); }
 
 	// What a gathering kind gives and how it is done.
 	struct Recogida
@@ -193,7 +193,7 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 			[this, R, Herramienta, Unidades, Sitio] {
 				if (R->Labor >= 0) ComprobarPermisoDeSuelo(Sitio, uint8(R->Labor));
 				if (Herramienta >= 0 && Vida.Herramientas[Herramienta].Condicion <= 0)
-					MostrarDialogo(Texto(FichaDeHerramienta[size_t(Herramienta)].Nombre), "Se ha roto: el ferretero del pueblo la arregla.");
+					MostrarDialogo(utf8_a_fstring(FichaDeHerramienta[size_t(Herramienta)].Nombre), "Se ha roto: el ferretero del pueblo la arregla.");
 				AvanzarObjetivoDelDia(ObjetivoDeCosa(R->Cosa), 1);
 				const CosaYCantidad M = Vida.CosaEnLaMano();
 				Avisar(FString::Printf("%s: +%d %s   \xC2\xB7   en la mano %d %s, en la mochila %d", R->Accion, Unidades, *NombreDeCosa(R->Cosa), M.Cantidad,
@@ -404,7 +404,7 @@ void AMulvoPlayerController::LlamarPorTelefono(int32 Tecla)
 		G->TaxiACasa(this, true);
 		return GuardarPartidaLocal();
 	}
-	FString Cuerpo = Texto(E.Respuesta);
+	FString Cuerpo = utf8_a_fstring(E.Respuesta);
 	if (E.Nombre == "Tienda de telefonos" && !Vida.Movil)
 	{
 		if (Vida.Dinero >= 35000)

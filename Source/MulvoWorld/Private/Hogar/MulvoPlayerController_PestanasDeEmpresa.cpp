@@ -551,7 +551,7 @@ void AMulvoPlayerController::MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>&
 	EntornoActual(Entorno);
 	std::vector<std::pair<double, double>> Puntos;
 	if (UWorld* W = GetWorld())
-		if (AMulvoPrimeraEscenaGameMode* Modo = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>()) Modo->PuntosDeLaEmpresa(Puntos);
+		if (AMulvoPrimeraEscenaGameMode* Modo = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>()) Puntos = puntos_de_municipios(*Modo);
 	Salida.Reset();
 	for (uint32_t I = 0; I < Entorno.Plazas.size(); ++I)
 	{

@@ -46,7 +46,7 @@ bool AMulvoPlayerController::AtenderSituacion(int32 Id)
 	const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, E.clase);
 	if (!H.Encontrada)
 	{
-		MostrarDialogo(FString(std::string(Situacion::QuienLoPide(E))),
+		MostrarDialogo(FString(std::string(mulvo::escena::Situacion::QuienLoPide(E))),
 		               FString::Printf("%s  (Hace falta: %s.)", std::string(E.peticion).c_str(), herramientas_que_sirven(E.clase).c_str()));
 		return true;
 	}

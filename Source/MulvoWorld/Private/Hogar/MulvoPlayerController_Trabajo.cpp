@@ -5,6 +5,7 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/texto_del_jugador.h"
 #include "Manos/puesto_de_trabajo.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ namespace
 		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 	}
 
-	FString Texto(std::string_view T) { return FString(std::string(T).c_str()); }
 
 	bool HayNegocio(const AMulvoPrimeraEscenaGameMode& G, uint8 Clase)
 	{
@@ -66,7 +66,7 @@ TArray<FString> AMulvoPlayerController::LineasDeTrabajo() const
 		const int32 Jornada = std::min((P.MananaHasta - P.MananaDesde) + (P.TardeHasta - P.TardeDesde), 1440);
 		const Nomina N = nomina_del_dia(I, 0, Jornada);
 		L.Add(FString::Printf("%s %s en %s \xC2\xB7 %02d:%02d-%02d:%02d%s \xC2\xB7 %s brutos, %s netos al dia%s%s", I == Fila ? ">" : " ",
-		                      *Texto(O.Puesto), *Texto(O.Negocio), P.MananaDesde / 60, P.MananaDesde % 60, P.MananaHasta / 60, P.MananaHasta % 60,
+		                      *utf8_a_fstring(O.Puesto), *utf8_a_fstring(O.Negocio), P.MananaDesde / 60, P.MananaDesde % 60, P.MananaHasta / 60, P.MananaHasta % 60,
 		                      *Tarde, *texto_pts(N.Bruto), *texto_pts(N.Neto), HayNegocio(*G, O.Lugar) ? "" : " (aun no existe)",
 		                      Empleo == I ? "  <- TU TRABAJO" : ""));
 	}
@@ -99,7 +99,7 @@ void AMulvoPlayerController::TeclaDeOfertasDeTrabajo(int32 Tecla)
 		EmpleoDesde = DiaDeJuego();
 		DiaDeJornada = -1;
 		MinutosTrabajados = 0;
-		Avisar(FString::Printf("Contratado: %s en %s. Entras a las %02d:%02d.", *Texto(O.Puesto), *Texto(O.Negocio), O.Horario.MananaDesde / 60,
+		Avisar(FString::Printf("Contratado: %s en %s. Entras a las %02d:%02d.", *utf8_a_fstring(O.Puesto), *utf8_a_fstring(O.Negocio), O.Horario.MananaDesde / 60,
 		                       O.Horario.MananaDesde % 60));
 		GuardarPartidaLocal();
 	}

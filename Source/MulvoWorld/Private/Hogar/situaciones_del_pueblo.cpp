@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdarg>
+#include <climits>
 #include <cstdio>
 
 namespace mulvo::escena
@@ -120,9 +121,18 @@ namespace mulvo::escena
 		for (int64_t I = Hoy; I <= int64_t(Hoy) + N && I <= INT32_MAX; ++I)
 		{
 			const int32_t Doy = en_el_ano(int64_t(DiaDelAno) + I - Hoy);
-			const TiempoDelDia T = tiempo_del_dia(Semilla, int32_t(I), Doy);
+			// The snow lying: the 21 days up to this one replayed from each day's own weather. The day
+			// count stops at its first day, so near it the replay starts there with fewer days.
+			TiempoDelDia T;
+			int32_t Nieve = 0;
+			for (int64_t M = std::max<int64_t>(I - 20, INT32_MIN); M <= I; ++M)
+			{
+				T = tiempo_base_del_dia(Semilla, int32_t(M), en_el_ano(int64_t(Doy) + M - I));
+				if (T.situacion == 4) Nieve += T.precipitacion;
+				Nieve = std::max(Nieve - std::max((T.maxima - 20) / 10, 0), 0);
+			}
 			std::string L = formato("dia %d: %s, %d a %d grados, %d mm, nieve %d cm, viento %d", int32_t(I), std::string(nombre_del_tiempo(T.situacion)).c_str(),
-			                        grados_de_decimas(T.minima), grados_de_decimas(T.maxima), T.precipitacion, T.nieve, T.viento);
+			                        grados_de_decimas(T.minima), grados_de_decimas(T.maxima), T.precipitacion, Nieve, T.viento);
 			for (const Encargo& E : encargos_del_dia(Semilla, int32_t(I), Doy))
 				L += formato(" | %s: %s", std::string(Situacion::QuienLoPide(E)).c_str(), std::string(nombre_de_encargo(E.tipo)).c_str());
 			R.push_back(std::move(L));

@@ -252,3 +252,11 @@ const Bien* RegistroDeBienes::PrimeroDe(uint64_t Titular, uint8_t Tipo) const
 		if (!B.Borrado && B.Tipo == Tipo && B.Propietario == Titular) return &B;
 	return nullptr;
 }
+
+int32_t mulvo::escena::suma_comprometida(const std::vector<Bien>& Bienes, uint64_t Titular, uint8_t Tipo)
+{
+	int64_t Suma = 0;
+	for (const Bien& B : Bienes)
+		if (!B.Borrado && B.Propietario == Titular && (Tipo == 0 || B.Tipo == Tipo)) Suma += B.Valor;
+	return int32_t(std::clamp<int64_t>(Suma, INT32_MIN, INT32_MAX));
+}

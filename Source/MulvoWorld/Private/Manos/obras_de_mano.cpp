@@ -139,9 +139,8 @@ namespace mulvo::escena
 		return "no se puede";
 	}
 
-	void ReglaDeCasa::Aplicar(VidaDelJugador& V) const
+	void AplicarAccionDeCasa(OperacionDeCasa Operacion, double& Kg, bool& bEncendida, bool& bLuz, VidaDelJugador& V)
 	{
-		double Kg = V.LenaEnLaEstufa / 1000.0;
 		switch (Operacion)
 		{
 		case OperacionDeCasa::LlenarCubo: V.CogerEnLaMano(2, 1); break;
@@ -150,15 +149,24 @@ namespace mulvo::escena
 			Kg += 2.5;
 			if (--V.ManoCantidad < 1) V.VaciarLaMano();
 			break;
-		case OperacionDeCasa::Encender: V.EstufaEncendida = true; break;
+		case OperacionDeCasa::Encender: bEncendida = true; break;
 		case OperacionDeCasa::Apagar:
-			V.EstufaEncendida = false;
+			bEncendida = false;
 			if (V.CosaEnLaMano().Cosa == 2 && --V.ManoCantidad < 1) V.VaciarLaMano();
 			break;
-		case OperacionDeCasa::Luz: V.LuzEncendida = !V.LuzEncendida; break;
+		case OperacionDeCasa::Luz: bLuz = !bLuz; break;
 		default: break;
 		}
+	}
+
+	void ReglaDeCasa::Aplicar(VidaDelJugador& V) const
+	{
+		double Kg = V.LenaEnLaEstufa / 1000.0;
+		bool bEncendida = V.EstufaEncendida, bLuz = V.LuzEncendida;
+		AplicarAccionDeCasa(Operacion, Kg, bEncendida, bLuz, V);
 		V.LenaEnLaEstufa = int32_t(std::floor(Kg * 1000.0 + 0.5));
+		V.EstufaEncendida = bEncendida;
+		V.LuzEncendida = bLuz;
 	}
 
 	bool quemar_estufa(VidaDelJugador& V, double Horas)

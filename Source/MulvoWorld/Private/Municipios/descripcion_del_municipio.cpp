@@ -20,7 +20,6 @@ namespace mulvo::escena
 		std::string Entero(long long V) { return std::to_string(V); }
 		std::string Redondo(double V) { return Entero(std::llround(V)); }
 		// Calendar year of a step (truncating, as the texts always have).
-		std::string AnoDe(int32_t Paso) { return Entero((int64_t(Paso) + 6) / 12 + 1996); }
 		std::string Millones(double V) { return Redondo(V * 1e-6); }
 
 		std::string Unir(const std::vector<std::string_view>& Partes)
@@ -81,7 +80,7 @@ namespace mulvo::escena
 		}
 	}
 
-	std::vector<std::string> descripcion_del_municipio(const Municipio& M, const EstadoMunicipio& E)
+	std::vector<std::string> descripcion_del_municipio(const Municipio& M, const EstadoMunicipio& E, const std::function<std::string(int32_t)>& AnoDe)
 	{
 		std::vector<std::string> L;
 		const PoliticaMunicipal& Pol = E.Politica;

@@ -16,5 +16,8 @@ struct MallaDeCajas
 	bool IsEmpty() const { return Posiciones.IsEmpty(); }
 };
 
+// One quad of four vertices and two triangles facing along the normal: texture coordinates are the corners
+// on the plane the normal faces most (y, z or x, z; x, y when |z| is the largest), one unit per metre.
+void anadir_cuadrilatero(MallaDeCajas& Malla, const FVector (&Esquinas)[4], const FVector& Normal, const FLinearColor& Color);
 // Six faces of four vertices (-Y, +X, +Y, -X, top, bottom), none shared, each seen from outside.
 void AnadirCajaAMalla(MallaDeCajas& Malla, const FVector& Min, const FVector& Max, const FLinearColor& Color);

@@ -4,6 +4,7 @@
 #include "Aviacion/velocidades.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,5 +48,8 @@ namespace mulvo::escena::aviacion
 	std::string texto_en_nudos(double Velocidad);
 	// The lines of a phase's list (0 to 8; none for any other) for the type: the airliner family for
 	// turbines above 5700 kg, the light one otherwise, varied by engine, flaps and heading indicator.
-	std::vector<PuntoDeLista> lista_de_fase(uint8_t Fase, const TipoDeAvion& Tipo, const Velocidades& V, const ConfiguracionDePanel& Configuracion);
+	// The engine speeds ("2400 rpm") and the speeds in knots (m/s in, no unit) are written by the caller's formatters.
+	using FormatoDeLista = std::function<std::string(double)>;
+	std::vector<PuntoDeLista> lista_de_fase(uint8_t Fase, const TipoDeAvion& Tipo, const Velocidades& V, const ConfiguracionDePanel& Configuracion,
+	                                        const FormatoDeLista& Rpm, const FormatoDeLista& Nudos);
 }

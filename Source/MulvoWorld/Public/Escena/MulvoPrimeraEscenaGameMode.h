@@ -1065,8 +1065,6 @@ public:
 	// The company's surroundings from this world: the home village, then the towns the player
 	// visited that still resolve, in visit order; the cycle from the course seed (else the world's).
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
-	// The map points of those towns, in the same order: km east and north of the home village (home first).
-	void PuntosDeLaEmpresa(std::vector<std::pair<double, double>>& Salida);
 	// The home village and every town shown are built again with the premises as they now stand.
 	void RehacerMallasDeMunicipios();
 	// The entry of the same step under its other name.
@@ -2051,4 +2049,7 @@ namespace mulvo::escena
 	const std::vector<TramoDeCarretera>& carreteras_del_nodo_en_cache(AMulvoPrimeraEscenaGameMode& Modo, int64_t X, int64_t Y);
 	// A point of the fences actor's frame (mm) through its transform, in mm from the origin.
 	std::pair<double, double> punto_del_cercado_en_el_mundo(const FTransform& Marco, double X, double Y);
+	// The company's towns as points in km: (0, 0) for the home village, then every town the player
+	// visited that the game mode knows, in the visits' order, from the home village.
+	std::vector<std::pair<double, double>> puntos_de_municipios(AMulvoPrimeraEscenaGameMode& Modo);
 }

@@ -92,3 +92,10 @@ struct RegistroDeBienes
 	const Bien* Buscar(uint64_t Id) const;
 	friend bool operator==(const RegistroDeBienes&, const RegistroDeBienes&) = default;
 };
+
+namespace mulvo::escena
+{
+	// The summed value of the live goods of that holder (of that kind; 0 any kind): what the holder has
+	// pledged to the bank. Held at the int32 limits rather than wrapping.
+	int32_t suma_comprometida(const std::vector<Bien>& Bienes, uint64_t Titular, uint8_t Tipo = 0);
+}

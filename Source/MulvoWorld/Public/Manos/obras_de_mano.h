@@ -51,9 +51,13 @@ namespace mulvo::escena
 		OperacionDeCasa Operacion;
 		float Segundos = 0.f;
 		std::string_view Verbo, Hecho;
-		// The row's change: a bucket, a 2.5 kg log, lit, put out (the water used) or the light switched.
+		// The row's change on the life record, the stove's wood taken in kilograms and stored back in grams.
 		void Aplicar(VidaDelJugador& V) const;
 	};
+	// One home operation on the stove's wood (kg), the stove's and the light's flags and the hands: a bucket
+	// filled (one water into the hands), a 2.5 kg log added (one firewood out of the hands), lit, put out
+	// (one water out of the hands) or the light switched; the wardrobe and the chest change nothing.
+	void AplicarAccionDeCasa(OperacionDeCasa Operacion, double& KgDeLena, bool& bEncendida, bool& bLuz, VidaDelJugador& V);
 	extern const ReglaDeCasa ReglasDeCasa[7];
 	bool es_objeto_de_casa(uint8_t Tipo);
 	// The first row of the object whose hands condition holds; null when none does.

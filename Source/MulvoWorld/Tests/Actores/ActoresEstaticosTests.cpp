@@ -191,6 +191,31 @@ TEST(BultoTest, CratesGrowAcrossThenUpAndWeighTheirLoad)
 	EXPECT_TRUE(Agua->IsActorBeingDestroyed());
 }
 
+TEST(MallaDeCajasTest, AQuadFacesItsNormalWhicheverWayItsCornersTurn)
+{
+	// The same square given counter-clockwise and clockwise seen from +z, and a wall facing -x.
+	struct Caso { FVector Esquinas[4]; FVector Normal; FVector2D Tercera; };
+	const Caso Casos[] = {
+		{{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, {0, 0, 1}, {1, 1}},
+		{{{0, 0, 0}, {0, 100, 0}, {100, 100, 0}, {100, 0, 0}}, {0, 0, 1}, {1, 1}},
+		{{{0, 0, 0}, {0, 300, 0}, {0, 300, 200}, {0, 0, 200}}, {-1, 0, 0}, {3, 2}},
+	};
+	for (const Caso& K : Casos)
+	{
+		MallaDeCajas M;
+		anadir_cuadrilatero(M, K.Esquinas, K.Normal, FLinearColor(1, 1, 1, 1));
+		ASSERT_EQ(M.Posiciones.Num(), 4);
+		ASSERT_EQ(M.Triangulos.Num(), 6);
+		EXPECT_NEAR(M.UV0[2].X, K.Tercera.X, 1e-9);
+		EXPECT_NEAR(M.UV0[2].Y, K.Tercera.Y, 1e-9);
+		for (int32 T = 0; T < 6; T += 3)
+		{
+			const FVector &A = M.Posiciones[M.Triangulos[T]], &B = M.Posiciones[M.Triangulos[T + 1]], &C = M.Posiciones[M.Triangulos[T + 2]];
+			EXPECT_LT(FVector::DotProduct(FVector::CrossProduct(B - A, C - A), K.Normal), 0.0);
+		}
+	}
+}
+
 TEST(MallaDeCajasTest, ABoxHasSixOutwardFacesWithMetreUVs)
 {
 	MallaDeCajas M;
@@ -198,7 +223,8 @@ TEST(MallaDeCajasTest, ABoxHasSixOutwardFacesWithMetreUVs)
 	ASSERT_EQ(M.Posiciones.Num(), 24);
 	ASSERT_EQ(M.Triangulos.Num(), 36);
 	const FVector Normales[6] = {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-	const FVector2D Extremos[6] = {{2, 0.5}, {1, 0.5}, {2, 0.5}, {1, 0.5}, {2, 1}, {2, 1}};
+	// The third corner of each face on the plane its normal faces most, in metres.
+	const FVector2D Extremos[6] = {{2, 0.5}, {1, 0.5}, {0, 0.5}, {0, 0.5}, {2, 1}, {2, 0}};
 	for (int32 F = 0; F < 6; ++F)
 	{
 		EXPECT_EQ(M.Normales[F * 4], Normales[F]);

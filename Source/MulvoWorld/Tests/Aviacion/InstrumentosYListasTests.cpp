@@ -1,3 +1,4 @@
+#include "Empresas/formatos_de_numero.h"
 #include "Aviacion/avion.h"
 #include "Aviacion/instrumentos.h"
 #include "Aviacion/lista_de_comprobacion.h"
@@ -146,14 +147,14 @@ TEST(ListaDeComprobacion, PhasesByAircraftAndTheReader)
 	Velocidades V;
 	V.rotacion = 70;
 	V.despegue_seguro = 75;
-	EXPECT_EQ(lista_de_fase(0, Planeador, V, Analogico).size(), 4u);
-	EXPECT_TRUE(lista_de_fase(1, Planeador, V, Analogico).empty());
-	const auto Despegue = lista_de_fase(3, Planeador, V, Analogico);
+	EXPECT_EQ(lista_de_fase(0, Planeador, V, Analogico, texto_de_rpm, texto_de_nudos).size(), 4u);
+	EXPECT_TRUE(lista_de_fase(1, Planeador, V, Analogico, texto_de_rpm, texto_de_nudos).empty());
+	const auto Despegue = lista_de_fase(3, Planeador, V, Analogico, texto_de_rpm, texto_de_nudos);
 	ASSERT_FALSE(Despegue.empty());
 	EXPECT_EQ(Despegue[0].Punto, "Gases");
 	EXPECT_EQ(Despegue[0].Respuesta, "cable enganchado");
-	EXPECT_EQ(lista_de_fase(5, Planeador, V, Analogico)[0].Respuesta, "-");
-	EXPECT_TRUE(lista_de_fase(9, Planeador, V, Analogico).empty());
+	EXPECT_EQ(lista_de_fase(5, Planeador, V, Analogico, texto_de_rpm, texto_de_nudos)[0].Respuesta, "-");
+	EXPECT_TRUE(lista_de_fase(9, Planeador, V, Analogico, texto_de_rpm, texto_de_nudos).empty());
 
 	// The families by engine and mass: turbines above 5700 kg read the airliner's list.
 	TipoDeAvion Turbina = *modelo_de_avion_por_clave("utilitario_turbohelice");
@@ -164,13 +165,13 @@ TEST(ListaDeComprobacion, PhasesByAircraftAndTheReader)
 	{
 		Turbina.MasaMaxima = F.Masa;
 		Turbina.Motor = F.Motor;
-		EXPECT_EQ(lista_de_fase(0, Turbina, V, Analogico)[0].Punto == "Preparacion de la cabina", F.Linea) << F.Masa;
+		EXPECT_EQ(lista_de_fase(0, Turbina, V, Analogico, texto_de_rpm, texto_de_nudos)[0].Punto == "Preparacion de la cabina", F.Linea) << F.Masa;
 	}
 	// V1, VR, V2 of the airliner; no flaps lines with a single flap row.
 	Turbina.MasaMaxima = 9000;
 	Turbina.Motor = TipoDeMotor::Reactor;
 	bool bVelocidades = false, bFlaps = false;
-	for (const PuntoDeLista& P : lista_de_fase(2, Turbina, V, Analogico))
+	for (const PuntoDeLista& P : lista_de_fase(2, Turbina, V, Analogico, texto_de_rpm, texto_de_nudos))
 	{
 		if (P.Punto == "V1, VR, V2") bVelocidades = P.Respuesta == "133, 136, 146";
 		bFlaps = bFlaps || P.Punto == "Flaps";
@@ -179,7 +180,7 @@ TEST(ListaDeComprobacion, PhasesByAircraftAndTheReader)
 	EXPECT_TRUE(bFlaps);
 	Turbina.NumFlaps = 1;
 	for (const uint8_t Fase : {2, 4, 7})
-		for (const PuntoDeLista& P : lista_de_fase(Fase, Turbina, V, Analogico)) EXPECT_NE(P.Punto, "Flaps") << int(Fase);
+		for (const PuntoDeLista& P : lista_de_fase(Fase, Turbina, V, Analogico, texto_de_rpm, texto_de_nudos)) EXPECT_NE(P.Punto, "Flaps") << int(Fase);
 
 	// A 5800 rpm piston runs up at 4000 rpm and cruises at 4930; a vacuum gyro is set to the compass.
 	TipoDeAvion Piston = *modelo_de_avion_por_clave("ultraligero");
@@ -187,14 +188,14 @@ TEST(ListaDeComprobacion, PhasesByAircraftAndTheReader)
 	ConfiguracionDePanel Rapido;
 	Rapido.RpmMaxima = 5800;
 	bool bPrueba = false, bDireccional = false;
-	for (const PuntoDeLista& P : lista_de_fase(2, Piston, V, Rapido))
+	for (const PuntoDeLista& P : lista_de_fase(2, Piston, V, Rapido, texto_de_rpm, texto_de_nudos))
 	{
 		bPrueba = bPrueba || (P.Punto == "Gases" && P.Respuesta == "4000 rpm");
 		bDireccional = bDireccional || P.Accion == 3;
 	}
 	EXPECT_TRUE(bPrueba);
 	EXPECT_TRUE(bDireccional);
-	EXPECT_EQ(lista_de_fase(5, Piston, V, Rapido)[0].Respuesta, "4930 rpm");
+	EXPECT_EQ(lista_de_fase(5, Piston, V, Rapido, texto_de_rpm, texto_de_nudos)[0].Respuesta, "4930 rpm");
 	EXPECT_EQ(texto_en_nudos(70), "136 kt");
 
 	// The reader: the title at once, a line every 2.5 s; an empty list still says its title.

@@ -6,6 +6,7 @@
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/luz_y_butano.h"
 #include "Vehiculos/gasolinera_del_pueblo.h"
+#include "Vida/curso.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,29 @@ TEST(EnergiaDelControlador, TheCarChargesAtHomeOnlyWhatItLacksAndTheBillCountsIt
 	const int64 Casa = (F.Total + 99) / 100;
 	EXPECT_EQ(P.PC->Vida.Dinero, 100000 - Casa - 190);
 	EXPECT_NE(P.Aviso().find(FString::Printf("%lld pts con IVA", (long long)(Casa + 190)).operator*()), std::string::npos) << P.Aviso();
+}
+
+TEST(EnergiaDelControlador, TheMapMarkersAreRebuiltOnTheFirstFrameAndOnEachNewDay)
+{
+	Partida P(-1, 18, 12.0);
+	P.PC->MarcadoresDeLaCarta.clear();
+	P.PC->bPrimerFotogramaHecho = false;
+	P.PC->ActualizarCuerpo(0.016f);
+	ASSERT_EQ(P.PC->MarcadoresDeLaCarta.size(), 1u);
+	const mulvo::escena::Curso* C = P.PC->Curso();
+	ASSERT_NE(C, nullptr);
+	EXPECT_EQ(P.PC->MarcadoresDeLaCarta[0].X, C->X);
+	EXPECT_EQ(P.PC->MarcadoresDeLaCarta[0].Y, C->Y);
+	// The household step rebuilds them once a new day comes, not again that day.
+	P.PC->ActualizarCasa();
+	EXPECT_EQ(P.PC->DiaDeMarcadores, 18);
+	P.PC->MarcadoresDeLaCarta.clear();
+	P.PC->ActualizarCasa();
+	EXPECT_TRUE(P.PC->MarcadoresDeLaCarta.empty());
+	P.EnElDia(19, 12.0);
+	P.PC->ActualizarCasa();
+	EXPECT_EQ(P.PC->DiaDeMarcadores, 19);
+	EXPECT_EQ(P.PC->MarcadoresDeLaCarta.size(), 1u);
 }
 
 TEST(EnergiaDelControlador, TheButaneManComesOnceFromElevenAndTakesNothingHeCannotBePaid)

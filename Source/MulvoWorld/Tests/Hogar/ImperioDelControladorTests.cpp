@@ -90,6 +90,14 @@ TEST(ImperioDelControlador, DiscoveringRecordsTheTownsAroundHomeNearestFirstAndG
 	// They are the company's towns now, and in the save.
 	EXPECT_EQ(int32(PC->EntornoDeLaEmpresa().Plazas.size()), 1 + PC->MunicipiosVisitados.Num());
 	EXPECT_NE(partida_guardada().find("\nmunicipio="), std::string::npos);
+	// Their map points: home first at (0, 0), then each town in km from home.
+	const std::vector<std::pair<double, double>> Puntos = mulvo::escena::puntos_de_municipios(*M.Modo);
+	ASSERT_EQ(int32(Puntos.size()), 1 + PC->MunicipiosVisitados.Num());
+	EXPECT_EQ(Puntos[0], (std::pair<double, double>{0.0, 0.0}));
+	const mulvo::escena::Municipio* Uno = M.Modo->MunicipioEn(PC->MunicipiosVisitados[0].ZonaX, PC->MunicipiosVisitados[0].ZonaY);
+	ASSERT_NE(Uno, nullptr);
+	EXPECT_NEAR(Puntos[1].first, double(Uno->NodoX) - double(X) * 1e-6, 1e-6);
+	EXPECT_NEAR(Puntos[1].second, double(Uno->NodoY) - double(Y) * 1e-6, 1e-6);
 
 	// Town 0 is home, not a visit: "ir 0" leaves the player where he is; "ir 1" takes him to the first.
 	const FVector Donde = M.Peon()->GetActorLocation();

@@ -1,9 +1,12 @@
 // The hands in the running game: bundles picked up, dropped, thrown, dragged and gathered for the save.
 #include "Actores/MulvoBulto.h"
+#include "Actores/MulvoHuella.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Geo/malla_geo.h"
 #include "Physics/ShapeComponents.h"
+#include "Render/CameraComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,10 @@ TEST(ManosDelControlador, TheLoadInTheHandsIsAKnownKindWithACount)
 	{
 		T.PC->Vida.ManoCosa = C.Cosa, T.PC->Vida.ManoCantidad = C.Cantidad;
 		EXPECT_EQ(T.PC->CargaEnLaMano(), C.Carga) << int32(C.Cosa) << " " << C.Cantidad;
+		// The frame's load check leaves the hands holding exactly that.
+		T.PC->RevisarLaCarga(0.016f);
+		EXPECT_EQ(T.PC->Vida.ManoCosa, C.Carga.Cosa) << int32(C.Cosa) << " " << C.Cantidad;
+		EXPECT_EQ(T.PC->Vida.ManoCantidad, C.Carga.Cantidad) << int32(C.Cosa) << " " << C.Cantidad;
 	}
 }
 
@@ -156,4 +163,23 @@ TEST(ManosDelControlador, NothingChangesWhileNotFreeToAct)
 	EXPECT_EQ(T.PC->Vida.CosaEnLaMano(), (CosaYCantidad{3, 2}));
 	EXPECT_EQ(T.PC->BultosSueltos.Num(), 0);
 	EXPECT_TRUE(T.PC->TextoDeColocar().IsEmpty());
+}
+
+TEST(ManosDelControlador, AnOddJobsSpotInFrontAsksForAHand)
+{
+	Manos T;
+	const AMulvoExplorador* E = T.PC->GetPawn<AMulvoExplorador>();
+	ASSERT_NE(E, nullptr);
+	T.PC->SetControlRotation(FRotator(-30.0, 0.0, 0.0));
+	const FVector Ojo = E->GetCamara()->GetComponentLocation();
+	mulvo::escena::geo::MallaGeo Forma;
+	Forma.Caja({-50, -30, 0}, {50, 30, 10}, mulvo::escena::geo::Blanco);
+	AMulvoHuella* Sitio = T.M.Mundo->SpawnActor<AMulvoHuella>(FTransform(Ojo + FRotator(-30.0, 0.0, 0.0).Vector() * 150.0 - FVector(0, 0, 5)));
+	Sitio->Construir(EMulvoHuella::Situacion, Forma, 0.f);
+	Sitio->IdDeSituacion = 12;
+	EXPECT_EQ(T.PC->PistaDelCampo(), "E  echar una mano");
+	// Gone, the ground ahead says nothing about it.
+	Sitio->Destroy();
+	T.PC->HoraDePistaDelCampo = -1e12;
+	EXPECT_NE(T.PC->PistaDelCampo(), "E  echar una mano");
 }

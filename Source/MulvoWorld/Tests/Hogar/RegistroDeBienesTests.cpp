@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace
 {
 	Bien bien(uint64_t Id, uint8_t Tipo, uint64_t Propietario, uint64_t Anfitrion = 0, uint32_t Ranura = 0)
@@ -177,4 +179,19 @@ TEST(RegistroDeBienesTest, TransferChecksInOrder)
 	EXPECT_EQ(R.PrimeroDe(2, BienVehiculo)->Id, Furgon);
 	R.Buscar(Coche)->Borrado = true;
 	EXPECT_EQ(R.PrimeroDe(1, BienVehiculo), nullptr);
+}
+
+TEST(RegistroDeBienesTest, TheCommittedSumCountsTheHoldersLiveGoodsAndStopsAtTheLimit)
+{
+	RegistroDeBienes R;
+	R.Crear(1, BienCasa, 0, 4500000);
+	const uint64_t Vendida = R.Crear(1, BienCasa, 0, 3000000).Id;
+	R.Crear(2, BienCasa, 0, 7000000);
+	R.Crear(1, BienVehiculo, 3, 900000);
+	R.Borrar(1, Vendida);
+	EXPECT_EQ(mulvo::escena::suma_comprometida(R.Bienes, 1, BienCasa), 4500000); // the deleted house and the family's are left out
+	EXPECT_EQ(mulvo::escena::suma_comprometida(R.Bienes, 1), 5400000);          // any kind
+	EXPECT_EQ(mulvo::escena::suma_comprometida(R.Bienes, 3), 0);
+	for (int32_t I = 0; I < 3; ++I) R.Crear(2, BienCasa, 0, INT32_MAX);
+	EXPECT_EQ(mulvo::escena::suma_comprometida(R.Bienes, 2, BienCasa), INT32_MAX);
 }

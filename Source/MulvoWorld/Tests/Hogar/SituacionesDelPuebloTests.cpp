@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace mulvo::escena;
 
 namespace
@@ -58,6 +60,30 @@ TEST(SituacionesDelPueblo, ForecastHasADayPerLineWithinItsLimits)
 	const std::vector<std::string> De = lineas_del_tiempo(7, D, (200 + D) % 365, 0);
 	const Encargo E = encargos_del_dia(7, D, (200 + D) % 365).front();
 	EXPECT_NE(De[0].find(" | " + std::string(Situacion::QuienLoPide(E)) + ": " + std::string(nombre_de_encargo(E.tipo))), std::string::npos) << De[0];
+}
+
+TEST(SituacionesDelPueblo, TheForecastsSnowIsTheDaysOwnSnowEvenAtTheFirstDay)
+{
+	// A snowy spell somewhere in the first winters of a few seeds.
+	uint64_t Semilla = 0;
+	int32_t Dia = -1;
+	for (uint64_t S = 1; S <= 40 && Dia < 0; ++S)
+		for (int32_t D = 120; D < 1600 && Dia < 0; ++D)
+			if (tiempo_del_dia(S, D, (207 + D) % 365).nieve > 0) Semilla = S, Dia = D;
+	ASSERT_GE(Dia, 0);
+	// Every day of a forecast across it carries the snow the day's weather gives.
+	const std::vector<std::string> L = lineas_del_tiempo(Semilla, Dia - 10, (207 + Dia - 10) % 365, 30);
+	ASSERT_EQ(L.size(), 31u);
+	for (int32_t I = 0; I <= 30; ++I)
+	{
+		const TiempoDelDia T = tiempo_del_dia(Semilla, Dia - 10 + I, (207 + Dia - 10 + I) % 365);
+		EXPECT_NE(L[size_t(I)].find(", nieve " + std::to_string(T.nieve) + " cm,"), std::string::npos) << L[size_t(I)];
+	}
+	EXPECT_EQ(L[10].find(", nieve 0 cm,"), std::string::npos) << L[10]; // the snowy day itself
+	// The first day of the count has no days before it to replay: its line is still written.
+	const std::vector<std::string> Primero = lineas_del_tiempo(11, INT32_MIN, 0, 2);
+	ASSERT_EQ(Primero.size(), 3u);
+	EXPECT_EQ(Primero[0].rfind("dia -2147483648: ", 0), 0u);
 }
 
 TEST(SituacionesDelPueblo, StintsCountUpAndTheLastOnePaysOnce)

@@ -1,3 +1,4 @@
+#include "Empresas/formatos_de_numero.h"
 #include "Municipios/descripcion_del_municipio.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(DescripcionTest, TownInItsFirstYear)
 		"Su gente: 15 % mayores de 65 y 18 % menores de 16; 8 % con estudios universitarios; trabajan 10 % en el campo, 25 % en la industria y la obra y 65 % en los servicios.",
 		"Gobierna Union Conservadora (5 de 11 concejales); elecciones en mayo de 1999.",
 	};
-	EXPECT_EQ(descripcion_del_municipio(V.M, V.E), Esperado);
+	EXPECT_EQ(descripcion_del_municipio(V.M, V.E, texto_de_ano_del_paso), Esperado);
 }
 
 TEST(DescripcionTest, TownWithEverything)
@@ -129,7 +130,7 @@ TEST(DescripcionTest, TownWithEverything)
 		"Gobierna Partido del Progreso (10 de 25 concejales, por un pacto); elecciones en mayo de 2011; mocion de censura en marzo de 2008 (prospero); presupuesto prorrogado; ha "
 		"promovido 3 manzanas de vivienda protegida.",
 	};
-	EXPECT_EQ(descripcion_del_municipio(M, E), Esperado);
+	EXPECT_EQ(descripcion_del_municipio(M, E, texto_de_ano_del_paso), Esperado);
 }
 
 TEST(DescripcionTest, LinesThatChangeWithTheState)
@@ -138,7 +139,7 @@ TEST(DescripcionTest, LinesThatChangeWithTheState)
 	V.E.Paso = 12;
 	V.E.SaldoMigratorioDelAno = 0;
 	V.E.NacimientosDelAno = 14;
-	std::vector<std::string> L = descripcion_del_municipio(V.M, V.E);
+	std::vector<std::string> L = descripcion_del_municipio(V.M, V.E, texto_de_ano_del_paso);
 	ASSERT_EQ(L.size(), 8u);   // the budget line from the second year on
 	EXPECT_EQ(L[1], "Paro del 12 %; en el ultimo ano nacieron 14 y llegaron 0.");
 	EXPECT_EQ(L[6], "Presupuesto del ano pasado: ingresos 0 millones (IBI 0, empresas 0, obras 0, Estado 0); gastos 0 e inversiones 0; deuda 0 millones (0 % de los ingresos).");
@@ -158,7 +159,7 @@ TEST(DescripcionTest, LinesThatChangeWithTheState)
 		W.E.Variante.MesesDeObra = C.Meses;
 		W.E.Variante.Duracion = C.Duracion;
 		W.E.Variante.Apertura = C.Apertura;
-		const std::vector<std::string> Lw = descripcion_del_municipio(W.M, W.E);
+		const std::vector<std::string> Lw = descripcion_del_municipio(W.M, W.E, texto_de_ano_del_paso);
 		ASSERT_EQ(Lw.size(), 8u);
 		EXPECT_EQ(Lw[6], C.Linea);
 	}
