@@ -372,7 +372,8 @@ public:
 	void LeerCartel(AMulvoMunicipio* Municipio, int32 Cartel);
 	bool LeerCartelCercano(double Distancia);
 	// The backpack key: the backpack panel alone, or closed.
-	void AlternarMochila();
+	void AlternarPanelDeMochila();
+	void AlternarMochila() { AlternarPanelDeMochila(); }
 
 	// ---- Gestures on what is looked at (MulvoPlayerController_Gestos.cpp)
 	// A house door: closes an open one, opens with the key, else rings; bForzado rings even with the key
@@ -550,6 +551,14 @@ public:
 	// Steps of the frame whose subsystems land later (hands, map, place, needs, car, company ...): named here so the
 	// order stays fixed.
 	void ActualizarCuerpo(float DeltaTime);
+	// The hands' load check of the frame: hands left with an unknown kind or no count hold nothing.
+	void RevisarLaCarga(float DeltaTime);
+	// The markers of the map sheet from the player's possessions and places (the home, kind 0, global mm),
+	// rebuilt on the first frame, after a load and on each new game day (DiaDeMarcadores).
+	struct FMarcadorDeLaCarta { int64 X = 0, Y = 0; uint8 Tipo = 0; };
+	std::vector<FMarcadorDeLaCarta> MarcadoresDeLaCarta;
+	int32 DiaDeMarcadores = -1;
+	void ListaDeMarcadores();
 	void ActualizarCartaYRuta();
 	void ActualizarLugar(float DeltaTime);
 	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
@@ -1189,7 +1198,12 @@ public:
 	FString TextoDelLugar;
 	int32 Altitud = 0;
 	int32 SituacionForzada = -1;
-	mulvo::escena::SituacionEstable SituacionDelLugar;
+	// The situation held steady against brief changes (the rule is sostener_situacion): the one held, the one
+	// before the last change and the one waited on since DesdeLaCandidata; the HUD takes a change at once
+	// (CambiarSituacionDelHud, which times it in CambioDeSituacion).
+	uint8 Situacion = 0, SituacionAnterior = 0, SituacionCandidata = 0;
+	double DesdeLaCandidata = 0;
+	bool bSituacionEmpezada = false;
 	// The building actor holding the point (engine units) from the game mode's two lists, else the house
 	// (the home first), with the point in its frame.
 	struct FEdificioEnElPunto
@@ -1355,7 +1369,12 @@ public:
 	mutable double HoraDePistaDelCampo = -1e12;
 	// The hint of a home fitting (tap, stove, switch, wardrobe, chest); empty for other objects.
 	FString PistaDeObjetoDeCasa(const AMulvoObjetoMundo* Objeto) const;
-	void UsarEnCasa(AMulvoObjetoMundo* Objeto);
+	// E on a home fitting: its row of the home actions with the same refusals (as notices), the switch at
+	// once, the wardrobe and the chest their containers, the other rows a timed action of the row's length.
+	void UsarObjetoDeCasa(AMulvoObjetoMundo* Objeto);
+	void UsarEnCasa(AMulvoObjetoMundo* Objeto) { UsarObjetoDeCasa(Objeto); }
+	// The end notice of a home action: the row's done message.
+	void AvisarAccionDeCasa(const FString& Hecho);
 	// Digs at the ground point or hole (global mm); always takes the press.
 	bool Cavar(const FVector& Punto, int64 X, int64 Y);
 	void AvisarCavado(int64 X, int64 Y, int32 Herramienta);
