@@ -375,6 +375,33 @@ TEST(PanelDeEmpresa, OpeningKeysSwitchViewsAndOpenBuying)
 	EXPECT_EQ(PC->AvisoActual.Utf8(), "Primero date de alta como autonomo (pestana Resumen)");
 }
 
+TEST(PanelDeEmpresa, OpeningAtTheChosenPremisesTakesItsKeyOnce)
+{
+	AMulvoPlayerController* PC = controlador_sin_modo();
+	PC->Vida.Empresa = empresa_basica();
+	PC->Vida.Empresa.Caja = 900000000;
+	PC->AbrirPanelDeEmpresa(2);
+	// The premises 4242 chosen in town 2: the openings listed are that town's, and the first takes it.
+	PC->AbrirBajoVacio(4242, 2);
+	EXPECT_EQ(PC->LocalElegido(), 4242u);
+	EXPECT_EQ(PC->MunicipioDelLocalElegido(), 2u);
+	std::vector<EstudioDeNegocio> P;
+	PC->PropuestasDeApertura(P);
+	ASSERT_FALSE(P.empty());
+	PC->AccionDeEmpresa(3);
+	ASSERT_EQ(PC->Vida.Empresa.Negocios.size(), 1u);
+	EXPECT_EQ(PC->Vida.Empresa.Negocios[0].ClaveDelLocal, 4242u);
+	EXPECT_EQ(PC->Vida.Empresa.Negocios[0].Municipio, 2u);
+	EXPECT_EQ(PC->LocalElegido(), 0u);
+	// With the choice cleared the next opening is anywhere, on no premises of its own.
+	PC->PropuestasDeApertura(P);
+	ASSERT_FALSE(P.empty());
+	PC->FilaDeEmpresa = 0;
+	PC->AccionDeEmpresa(3);
+	ASSERT_EQ(PC->Vida.Empresa.Negocios.size(), 2u);
+	EXPECT_EQ(PC->Vida.Empresa.Negocios[1].ClaveDelLocal, 0u);
+}
+
 TEST(PanelDeEmpresa, StaffPayAndTheRowsShown)
 {
 	struct Caso
