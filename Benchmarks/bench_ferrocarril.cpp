@@ -305,7 +305,7 @@ namespace
 			const LineaAEquipar L{*Eje, *Infraestructura, Disposicion, Px, Py, P.Z};
 			const int32_t Ano = 1996;
 			const HitosYCarteles H = hitos_y_carteles(L, Clase == 1 ? 2 : (Ano >= 1972 ? 1 : 0), Paradas, Px, Py, Malla, Placas);
-			const int32_t E = senalizacion_de_linea(L, Senales, proteccion_de_linea(Clase, Linea->AnoDeApertura(Clase), Ano), Clase == 2,
+			const int32_t E = senalizacion_de_linea(L, Senales, clase_de_equipo_de_senales(Clase, Linea->AnoDeApertura(Clase), Ano), Clase == 2,
 				Px, Py, Malla, Placas);
 			ObraDeVia Obra(Malla);
 			Obra.Equipo = equipo_de_via(Clase, Ano, Linea->AnoDeApertura(Clase), Linea->Id);

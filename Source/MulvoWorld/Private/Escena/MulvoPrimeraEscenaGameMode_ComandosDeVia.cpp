@@ -142,10 +142,13 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::VelocidadDelTren()
 	AMulvoPlayerController* C = ControladorDelJugador();
 	if (!C || !C->GetPawn()) return Lineas;
 	const double Ritmo = std::max(VelocidadDelDia(), 0.001);
-	Lineas.Add(FString::Printf("Trenes cerca: %d", TrenesPorSalida.Num()));
+	// The trains in sight, as mulvo.MirarTren picks among them: a hidden body is no train near.
+	int32 Vistos = 0;
+	for (const auto& [Clave, Cuerpo] : TrenesPorSalida) Vistos += Cuerpo && !Cuerpo->IsHidden();
+	Lineas.Add(FString::Printf("Trenes cerca: %d", Vistos));
 	for (const auto& [Clave, Cuerpo] : TrenesPorSalida)
 	{
-		if (!Cuerpo) continue;
+		if (!Cuerpo || Cuerpo->IsHidden()) continue;
 		// The line of the train: the running departure whose key this is.
 		std::string Nombre = "Tren";
 		for (const LineaDeTransporte& L : LineasDeTransporte)
@@ -155,7 +158,9 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::VelocidadDelTren()
 			{
 				uint64 K = 0;
 				FormarTrenDelServicio(L, V, K);
-				if (K == Clave) Nombre = L.NombreDeOrigen + " - " + L.NombreDeDestino;
+				if (K != Clave) continue;
+				const InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
+				Nombre = Infra ? nombre_de_linea(Infra->Numero, L.NombreDeOrigen, L.NombreDeDestino) : L.NombreDeOrigen + " - " + L.NombreDeDestino;
 			}
 		}
 		Lineas.Add(FString::Printf("%s: %.0f km/h", Nombre.c_str(), double(Cuerpo->VelocidadActual) / Ritmo * 0.036));

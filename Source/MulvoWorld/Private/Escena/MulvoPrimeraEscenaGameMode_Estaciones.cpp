@@ -32,7 +32,7 @@ void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMun
 	const fv::LineaADibujar Entrada{Linea, L, *Eje, D ? std::optional<fv::DisposicionDeVia>(*D) : std::nullopt, Clase};
 	const fv::InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
 	++SerieDeTeleindicadores;
-	fv::estaciones_de_linea(Malla, {Entrada, Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string(), Ano, AnoActual()}, Jugador.X, Jugador.Y, Vias,
+	fv::estaciones_de_linea(Malla, {Entrada, Infra ? "Linea " + numero_de_tres_cifras(Infra->Numero) : std::string(), Ano, AnoActual()}, Jugador.X, Jugador.Y, Vias,
 		AnoDeApertura, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, AtlasDeRotulosDeVia, Teleindicadores, Relojes});
 }
 
@@ -41,7 +41,7 @@ void AMulvoPrimeraEscenaGameMode::RotularEstacion(const LineaDeTransporte& L, in
 {
 	const fv::InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
 	++SerieDeTeleindicadores;
-	fv::rotular_estacion(L, Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string(), AnoActual(), I, Eje, X, Lado, D, Via, Doble, Malla.Cerca,
+	fv::rotular_estacion(L, Infra ? "Linea " + numero_de_tres_cifras(Infra->Numero) : std::string(), AnoActual(), I, Eje, X, Lado, D, Via, Doble, Malla.Cerca,
 		double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, AtlasDeRotulosDeVia, Teleindicadores, Relojes});
 }
 

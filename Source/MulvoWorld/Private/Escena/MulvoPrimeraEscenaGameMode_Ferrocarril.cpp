@@ -251,16 +251,42 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 			break;
 		}
 	if (!Linea) return false;
-	const double F = K >= 1 && K <= int32(Linea->Paradas.size()) ? Linea->Paradas[size_t(K - 1)] : 0.0;
-	double H = 0.0;
-	const PuntoPlano P = punto_a_fraccion(Linea->Trazado, F, &H);
-	const FMulvoGlobalCoord Destino{int64(std::llround(P.X + 9000.0 * std::sin(H) - 25000.0 * std::cos(H))),
-		int64(std::llround(P.Y - 9000.0 * std::cos(H) - 25000.0 * std::sin(H))), Origen.ZMm};
+	const bool ConParada = K >= 1 && K <= int32(Linea->Paradas.size());
+	const double F = ConParada ? Linea->Paradas[size_t(K - 1)] : 0.0;
+	const EjeFerroviario* Eje = EjeDeLinea(*Linea);
+	if (!Eje || !Eje->Usable())
+	{
+		// No track laid yet: beside the route's point.
+		double H = 0.0;
+		const PuntoPlano P = punto_a_fraccion(Linea->Trazado, F, &H);
+		const FMulvoGlobalCoord Destino{int64(std::llround(P.X + 9000.0 * std::sin(H) - 25000.0 * std::cos(H))),
+			int64(std::llround(P.Y - 9000.0 * std::cos(H) - 25000.0 * std::sin(H))), Origen.ZMm};
+		ActualizarCeldasAlrededor(Destino, 0, 0, nullptr);
+		FVector Donde = Destino.AVectorLocal(Origen);
+		Donde.Z = AlturaDelTerreno(double(Destino.XMm), double(Destino.YMm)) + 220.0;
+		Peon->TeleportTo(Donde, Peon->GetActorRotation());
+		C->SetControlRotation(FRotator(-6.0, H * 180.0 / std::numbers::pi + 25.0, 0.0));
+		MarcaDeLasVias = -1;
+		return true;
+	}
+	// The stop's main platform as the railway pass builds it: the same tracks, chainage and record.
+	const DisposicionDeVia* Dv = DisposicionDeLinea(*Linea);
+	const uint8 Clase = EstadoDeLinea(*Linea);
+	std::vector<EjeFerroviario> Vias;
+	for (const double Desplazamiento : (Dv ? *Dv : DisposicionDeVia{}).Desplazamientos())
+		Vias.push_back(Desplazamiento == 0.0 ? *Eje : eje_desplazado(*Eje, Desplazamiento));
+	std::vector<const EjeFerroviario*> Pistas;
+	for (const EjeFerroviario& V : Vias) Pistas.push_back(&V);
+	const int32 Ano = AnoActual();
+	const DatosDeAnden Anden = anden_de_estacion(*Linea, Clase, ConParada ? K + 1 : 0, Dv, Ano, Linea->AnoDeApertura(Clase));
+	const SitioEnAnden Sitio = sitio_en_anden(Pistas, F * Eje->Longitud(), Anden);
+	const FMulvoGlobalCoord Destino{int64(std::llround(Sitio.X)), int64(std::llround(Sitio.Y)), int64(std::llround(Sitio.Z))};
 	ActualizarCeldasAlrededor(Destino, 0, 0, nullptr);
+	// Standing on the platform's top, looking along the track.
 	FVector Donde = Destino.AVectorLocal(Origen);
-	Donde.Z = AlturaDelTerreno(double(Destino.XMm), double(Destino.YMm)) + 220.0;
+	Donde.Z += 100.0;
 	Peon->TeleportTo(Donde, Peon->GetActorRotation());
-	C->SetControlRotation(FRotator(-6.0, H * 180.0 / std::numbers::pi + 25.0, 0.0));
+	C->SetControlRotation(FRotator(-6.0, std::atan2(Sitio.DirY, Sitio.DirX) * 180.0 / std::numbers::pi, 0.0));
 	MarcaDeLasVias = -1;
 	return true;
 }
@@ -392,7 +418,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 			const DisposicionDeVia* Dv = DisposicionDeLinea(L);
 			D->Entradas.push_back(LineaADibujar{I, L, *E, Dv ? std::optional<DisposicionDeVia>(*Dv) : std::nullopt, EstadoDeLinea(L)});
 			const InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
-			D->TextosDeLinea.push_back(Infra ? "Linea " + tres_cifras(Infra->Numero) : std::string());
+			D->TextosDeLinea.push_back(Infra ? "Linea " + numero_de_tres_cifras(Infra->Numero) : std::string());
 		}
 		// What the corridors read, for every train line with an axis.
 		D->EjesDeCorredor = EjesDeCorredor();

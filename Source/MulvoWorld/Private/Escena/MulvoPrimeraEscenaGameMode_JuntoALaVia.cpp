@@ -99,7 +99,7 @@ void AMulvoPrimeraEscenaGameMode::DibujarSenalesDeLinea(const LineaDeTransporte&
 		Caras.push_back({6, {Nombre, "", "", ""}, 0, Donde, V.Frente, false});
 	}
 	JuntoALaVia.Senalizaciones += senalizacion_de_linea({*Eje, *I, D, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm)}, Senales,
-		proteccion_de_linea(Clase, Linea.AnoDeApertura(Estado), AnoActual()), Clase == 2, Jugador[0], Jugador[1], Lejos, Caras);
+		clase_de_equipo_de_senales(Clase, Linea.AnoDeApertura(Estado), AnoActual()), Clase == 2, Jugador[0], Jugador[1], Lejos, Caras);
 	poner_placas(Caras, Placas, Atlas);
 }
 

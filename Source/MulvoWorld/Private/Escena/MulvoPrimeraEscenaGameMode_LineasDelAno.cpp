@@ -3,6 +3,7 @@
 // timetables, and the train that runs each departure.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Ferrocarril/infraestructura_de_linea.h"
 #include "Geo/splitmix.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Vida/dias_del_curso.h"
@@ -62,8 +63,13 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::Lineas()
 	TArray<FString> Salida;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{
-		FString T = FString(horario_en_texto(L)) +
-			FString::Printf(" [%.1f km; %.0f viajeros al dia; ingresos %.0f y coste %.0f pts al dia]", L.LongitudKm, L.viajeros, L.ingresos, L.costes);
+		// A train line by its number, as the railway names it: the conventional and the high-speed line
+		// of one pair read apart.
+		std::string Via;
+		if (const ferrovia::InfraestructuraDeLinea* Infra = L.Tipo == 1 ? InfraestructuraDe(L) : nullptr)
+			Via = "Linea " + numero_de_tres_cifras(Infra->Numero) + (EstadoDeLinea(L) == 1 ? "; alta velocidad; " : "; ");
+		FString T = FString(horario_en_texto(L)) + FString::Printf(" [%s%.1f km; %.0f viajeros al dia; ingresos %.0f y coste %.0f pts al dia]",
+			Via.c_str(), L.LongitudKm, L.viajeros, L.ingresos, L.costes);
 		if (L.tren_abierto && L.Apertura >= 0) T += FString::Printf(" [via nueva, abierta en %d]", L.Apertura + 1996);
 		else if (!L.tren_abierto && L.InicioDeObras < 0) T += FString::Printf(" [sin via; %d anos pidiendola]", L.anos_con_demanda);
 		else if (!L.tren_abierto) T += FString::Printf(" [via nueva: obra desde %d, abre en %d]", L.InicioDeObras + 1996, L.Apertura + 1996);

@@ -58,7 +58,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarExamenDeMaquinista(bool Completo)
 	AMulvoPlayerController* C = ControladorDelJugador();
 	if (!C || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte.size())) return;
 	const LineaDeTransporte& Linea = LineasDeTransporte[size_t(Conduccion.Linea)];
-	AsientoDeMaquinista A;
+	AsientoDelMaquinista A;
 	A.Dia = Dia;
 	A.Trayecto = Conduccion.Ida ? Linea.NombreDeOrigen + " a " + Linea.NombreDeDestino : Linea.NombreDeDestino + " a " + Linea.NombreDeOrigen;
 	A.Tren = Conduccion.Tren.empty() ? std::string("tren") : Conduccion.Tren;

@@ -72,7 +72,7 @@ namespace mulvo::escena::ferrovia
 		const double Theta = D.Angulo(), G = Q.Ancho * 0.001;
 		const double Corazon = largo_hasta_separacion(D, G + 0.072);
 		if (Recta < 0.0) Recta = std::max(Corazon + 12.0 - D.Radio * Theta, 12.0);
-		const EjeFerroviario Desviado = eje_desviado(Eje, S, D, Recta);
+		const EjeFerroviario Desviado = rama_de_desvio(Eje, S, D, Recta);
 		Obra.Agujas.push_back(Eje.PuntoEn(S));
 		if (ConCarriles) tender(Obra.Carriles, Obra, Desviado, 0.0, Desviado.Longitud());
 
@@ -132,6 +132,11 @@ namespace mulvo::escena::ferrovia
 
 	void tender_escape(ObraDeVia& Obra, const EjeFerroviario& A, const EjeFerroviario& B, double En, uint8_t Lado, DesvioDeVia& D, double Entrevia)
 	{
+		escape(Obra, A, B, En, Lado, D, Entrevia);
+	}
+
+	void escape(ObraDeVia& Obra, const EjeFerroviario& A, const EjeFerroviario& B, double En, uint8_t Lado, DesvioDeVia& D, double Entrevia)
+	{
 		D.AIzquierda = Lado;
 		const double Theta = D.Angulo(), Curvas = 2.0 * D.Radio * (1.0 - std::cos(Theta));
 		desvio(Obra, A, En, D, true, std::max(Entrevia - Curvas, 0.0) / std::sin(Theta));
@@ -140,6 +145,11 @@ namespace mulvo::escena::ferrovia
 	}
 
 	double tender_apartadero(ObraDeVia& Obra, const EjeFerroviario& Eje, double Desde, double Hasta, double X, DesvioDeVia& D, bool AmbosExtremos)
+	{
+		return via_de_apartado(Obra, Eje, Desde, Hasta, X, D, AmbosExtremos);
+	}
+
+	double via_de_apartado(ObraDeVia& Obra, const EjeFerroviario& Eje, double Desde, double Hasta, double X, DesvioDeVia& D, bool AmbosExtremos)
 	{
 		// One turnout and its S out to the siding take as long as a crossover to that spacing.
 		const double Theta = D.Angulo(), Curvas = 2.0 * D.Radio * (1.0 - std::cos(Theta));
@@ -170,7 +180,7 @@ namespace mulvo::escena::ferrovia
 		const auto Trozo = [&](double Desde, double Hasta, double& Inicio)
 		{
 			Inicio = std::max(Desde, 0.0);
-			return tramo_de_eje(Eje, Inicio, std::min(Hasta, L), false);
+			return cortar_eje(Eje, Inicio, std::min(Hasta, L), false);
 		};
 
 		for (const DesvioEnVia& J : Disp.Desvios)
@@ -195,12 +205,12 @@ namespace mulvo::escena::ferrovia
 				const EjeFerroviario Izquierda = eje_desplazado(Tramo, Disp.Entrevia * 0.5), Derecha = eje_desplazado(Tramo, -Disp.Entrevia * 0.5);
 				DesvioDeVia D = Diseno;
 				// Two crossovers, mirror images: one ends 50 m before the point, the other starts 50 m after it.
-				if (S - E - 50.0 >= 0.0) tender_escape(Obra, Derecha, Izquierda, S - E - 50.0, 1, D, Q);
+				if (S - E - 50.0 >= 0.0) escape(Obra, Derecha, Izquierda, S - E - 50.0, 1, D, Q);
 				if (S + E + 50.0 <= Lt)
-					tender_escape(Obra, tramo_de_eje(Izquierda, 0.0, Lt, true), tramo_de_eje(Derecha, 0.0, Lt, true), Lt - (E + S + 50.0), 1, D, Q);
+					escape(Obra, tramo_de_eje(Izquierda, 0.0, Lt, true), tramo_de_eje(Derecha, 0.0, Lt, true), Lt - (E + S + 50.0), 1, D, Q);
 				if (P.Tipo != PAET) continue;
-				tender_apartadero(Obra, Derecha, S - 575.0, S + 575.0, -4.5, D, true);
-				tender_apartadero(Obra, Izquierda, S - 575.0, S + 575.0, 4.5, D, true);
+				via_de_apartado(Obra, Derecha, S - 575.0, S + 575.0, -4.5, D, true);
+				via_de_apartado(Obra, Izquierda, S - 575.0, S + 575.0, 4.5, D, true);
 			}
 		}
 
@@ -224,7 +234,7 @@ namespace mulvo::escena::ferrovia
 				if (K != 0) continue;
 				// The terminal axis: the left track's last 450 m running towards this end, then its stub.
 				const double Lv = Via.Longitud();
-				const EjeFerroviario Ultimos = AlInicio ? tramo_de_eje(Via, 0.0, std::min(450.0, Lv), true) : tramo_de_eje(Via, std::max(Lv - 450.0, 0.0), Lv, false);
+				const EjeFerroviario Ultimos = AlInicio ? cortar_eje(Via, 0.0, std::min(450.0, Lv), true) : cortar_eje(Via, std::max(Lv - 450.0, 0.0), Lv, false);
 				Terminal = unir_ejes(Ultimos, Culata);
 			}
 			// The siding on the left of the line's direction, its turnout 20 m into the terminal axis.

@@ -350,7 +350,7 @@ namespace mulvo::escena::ferrovia
 			}
 		else if (Tipo == 4) Contorno = {{0.5, 0}, {0, 0.5}, {-0.5, 0}, {0, -0.5}};
 		else Contorno = {{0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}, {-0.5, -0.5}};
-		const auto [Wm, Hm] = medidas_de_placa(Tipo);
+		const auto [Wm, Hm] = tamano_de_cara(Tipo);
 		const double w = Wm * 100.0, h = Hm * 100.0;
 		const geo::Vector3f Lado{f.Y, -f.X, 0.f};
 		for (const float s : {1.f, -1.f})

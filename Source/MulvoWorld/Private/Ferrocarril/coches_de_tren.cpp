@@ -24,12 +24,14 @@ namespace mulvo::escena
 		}
 	}
 
-	uint8_t tipo_de_caja_de_vagon(uint8_t Tipo, int32_t Ano)
+	uint8_t ferrovia::vagon_de_carga(uint8_t Carga, int32_t Ano)
 	{
-		if (Tipo == 1) return Ano > 1964 ? 1 : 0;
-		if (Tipo >= 2 && Tipo <= 5) return Tipo;
+		if (Carga == 1) return Ano > 1964 ? 1 : 0;
+		if (Carga >= 2 && Carga <= 5) return Carga;
 		return Ano >= 2005 ? 3 : 0;
 	}
+
+	uint8_t tipo_de_caja_de_vagon(uint8_t Tipo, int32_t Ano) { return ferrovia::vagon_de_carga(Tipo, Ano); }
 
 	std::string rotulo_de_servicio(const FichaDeServicio& S, std::string_view Nombre)
 	{
@@ -178,6 +180,11 @@ namespace mulvo::escena
 
 	void coche_de_tren(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, int32_t a, float b, float c)
 	{
+		anadir_coche_de_tren(Cuerpo, M, D, a, b, c);
+	}
+
+	void anadir_coche_de_tren(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, int32_t a, float b, float c)
+	{
 		if (!D.material) return;
 		const MaterialRodante& R = *D.material;
 		const uint8_t k = R.clase;
@@ -214,7 +221,7 @@ namespace mulvo::escena
 		else if (Vagon)
 		{
 			const uint64_t Semilla = splitmix64(uint64_t(int64_t(D.formacion ? D.formacion->numero : 0)) * 131u + uint64_t(a));
-			caja_de_vagon(M, b, c, w, Piso, Semilla, tipo_de_caja_de_vagon(D.vagon, D.formacion ? D.formacion->ano : 1996));
+			caja_de_vagon(M, b, c, w, Piso, Semilla, ferrovia::vagon_de_carga(D.vagon, D.formacion ? D.formacion->ano : 1996));
 			anadir_rodaje(M, b, c, D, false);
 		}
 		else

@@ -43,7 +43,7 @@ namespace mulvo::escena::ferrovia
 			const EjeFerroviario* Hecho = nullptr;
 			if (Simplificados)
 				if (const auto It = Simplificados->find(Linea.Id); It != Simplificados->end()) Hecho = &It->second;
-			const EjeFerroviario Propio = Hecho ? EjeFerroviario{} : eje_simplificado(Eje);
+			const EjeFerroviario Propio = Hecho ? EjeFerroviario{} : simplificar_eje(Eje, 250.0, 120.0);
 			const EjeFerroviario& Simple = Hecho ? *Hecho : Propio;
 			for (size_t I = 0; I + 1 < Simple.Puntos.size() && Simple.Puntos[I].S < T; ++I)
 			{
@@ -73,7 +73,7 @@ namespace mulvo::escena::ferrovia
 	{
 		std::map<uint64_t, EjeFerroviario> R;
 		for (const auto& [Id, Eje] : Ejes)
-			if (Eje.Usable()) R.emplace(Id, eje_simplificado(Eje));
+			if (Eje.Usable()) R.emplace(Id, simplificar_eje(Eje, 250.0, 120.0));
 		return R;
 	}
 

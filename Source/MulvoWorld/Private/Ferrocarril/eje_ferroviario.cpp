@@ -98,7 +98,9 @@ namespace mulvo::escena::ferrovia
 		return R;
 	}
 
-	EjeFerroviario tramo_de_eje(const EjeFerroviario& Eje, double Desde, double Hasta, bool Invertido)
+	EjeFerroviario tramo_de_eje(const EjeFerroviario& Eje, double Desde, double Hasta, bool Invertido) { return cortar_eje(Eje, Desde, Hasta, Invertido); }
+
+	EjeFerroviario cortar_eje(const EjeFerroviario& Eje, double Desde, double Hasta, bool Invertido)
 	{
 		EjeFerroviario R;
 		if (!Eje.Usable() || !(Desde < Hasta)) return R;
@@ -140,7 +142,9 @@ namespace mulvo::escena::ferrovia
 		return R;
 	}
 
-	EjeFerroviario eje_simplificado(const EjeFerroviario& Eje, double Tolerancia, double VanoMaximo)
+	EjeFerroviario eje_simplificado(const EjeFerroviario& Eje, double Tolerancia, double VanoMaximo) { return simplificar_eje(Eje, Tolerancia, VanoMaximo); }
+
+	EjeFerroviario simplificar_eje(const EjeFerroviario& Eje, double Tolerancia, double VanoMaximo)
 	{
 		const size_t N = Eje.Puntos.size();
 		if (N < 3) return Eje;

@@ -23,7 +23,7 @@ namespace mulvo::escena::ferrovia
 			{"Enganche", "enganchar la locomotora a los vagones a menos de 5 km/h", 1},
 		};
 
-		constexpr std::string_view Titulos[3][2] = {
+		constexpr TituloDeMaquinista Titulos[3] = {
 			{"Aptitud de la escuela de maquinistas", "Licencia de conduccion ferroviaria"},
 			{"Habilitacion de maquinista de maniobras", "Certificado de conduccion, categoria A (maniobras)"},
 			{"Habilitacion de maquinista de linea", "Certificado de conduccion, categoria B (linea)"},
@@ -105,7 +105,11 @@ namespace mulvo::escena::ferrovia
 
 	EjercicioDeMaquinista ejercicio_de_maquinista(uint8_t I) { return Ejercicios[I <= 8 ? I : 7]; }
 
-	std::string_view nombre_de_titulo(uint8_t T, int32_t Ano) { return Titulos[std::min<uint8_t>(T, 2)][Ano >= 2010 ? 1 : 0]; }
+	std::string_view nombre_de_titulo(uint8_t T, int32_t Ano)
+	{
+		const TituloDeMaquinista& Titulo = Titulos[std::min<uint8_t>(T, 2)];
+		return Ano >= 2010 ? Titulo.NombreDesde2010 : Titulo.NombreHasta2009;
+	}
 
 	std::vector<std::string> requisitos_de_titulo(const EstadoDeMaquinista& E, uint8_t Titulo)
 	{
@@ -122,7 +126,7 @@ namespace mulvo::escena::ferrovia
 		if (Titulo != 2) return R;
 		int32_t J = 0;
 		double S = 0.0;
-		for (const AsientoDeMaquinista& A : E.Servicios)
+		for (const AsientoDelMaquinista& A : E.Libro)
 			if (A.DePracticas)
 			{
 				++J;
@@ -134,13 +138,13 @@ namespace mulvo::escena::ferrovia
 		return R;
 	}
 
-	void evaluar_servicio(ResultadoDePracticas& R, EstadoDeMaquinista& E, AsientoDeMaquinista Asiento, const EvaluacionDeServicio& Ev, bool Completo)
+	void evaluar_servicio(ResultadoDePracticas& R, EstadoDeMaquinista& E, AsientoDelMaquinista Asiento, const EvaluacionDeServicio& Ev, bool Completo)
 	{
 		R = {};
 		R.ExamenHecho = uint8_t(Completo && !(E.Titulos & 4) && requisitos_de_titulo(E, 2).size() == 1);
 		Asiento.DePracticas = !(E.Titulos & 4);
 		const int32_t Nota = Asiento.Nota;
-		E.Servicios.push_back(std::move(Asiento));
+		E.Libro.push_back(std::move(Asiento));
 		if (E.Titulos & 1)
 			for (uint8_t I = 0; I <= 8; ++I)
 				if (!(E.Ejercicios & (1u << I)) && ejercicio_hecho(I, Ev, Completo))
@@ -204,7 +208,7 @@ namespace mulvo::escena::ferrovia
 		double Km = 0.0, KmPracticas = 0.0;
 		int64_t Minutos = 0;
 		int32_t Practicas = 0;
-		for (const AsientoDeMaquinista& A : E.Servicios)
+		for (const AsientoDelMaquinista& A : E.Libro)
 		{
 			Km += A.Kilometros;
 			Minutos += A.Minutos;
@@ -214,7 +218,7 @@ namespace mulvo::escena::ferrovia
 				KmPracticas += A.Kilometros;
 			}
 		}
-		return formato("Libro del maquinista: %d servicios, %.0f km, %lld h %02lld min; de practicas %d servicios y %.0f km", int32_t(E.Servicios.size()),
+		return formato("Libro del maquinista: %d servicios, %.0f km, %lld h %02lld min; de practicas %d servicios y %.0f km", int32_t(E.Libro.size()),
 			Km, static_cast<long long>(Minutos / 60), static_cast<long long>(Minutos % 60), Practicas, KmPracticas);
 	}
 

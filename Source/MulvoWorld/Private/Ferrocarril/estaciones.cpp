@@ -242,6 +242,26 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
+	SitioEnAnden sitio_en_anden(const std::vector<const EjeFerroviario*>& Vias, double X, const DatosDeAnden& D)
+	{
+		SitioEnAnden R;
+		const EjeFerroviario* Via = Vias.size() >= 2 && Vias[1] ? Vias[1] : (Vias.empty() ? nullptr : Vias[0]);
+		if (!Via || !Via->Usable()) return R;
+		// Along: the platform as anden lays it, clamped to the axis; across: inside the safety strip,
+		// short of the canopy's columns (at least 65% of the platform's width in).
+		const double Lo = std::max(X - D.Longitud / 2, 0.0), Hi = std::min(X + D.Longitud / 2, Via->Longitud());
+		const double S = Hi - Lo > 10.0 ? std::clamp(X - D.Marquesina / 2 - 10.0, Lo + 5.0, Hi - 5.0) : (Lo + Hi) / 2;
+		const double Dentro = D.DistanciaAlBorde + std::min(0.3 * D.Anchura, 1200.0);
+		const PuntoDeEje P = Via->PuntoEn(S);
+		// Side -1: right of the direction of travel.
+		R.X = P.X + P.DirY * Dentro;
+		R.Y = P.Y - P.DirX * Dentro;
+		R.Z = P.Z + D.Altura + 659.0;
+		R.DirX = P.DirX;
+		R.DirY = P.DirY;
+		return R;
+	}
+
 	EstacionVestida vestir_estacion(geo::MallaGeo& Cerca, const std::vector<const EjeFerroviario*>& Vias, const EjeFerroviario& EjeDeLinea, double X,
 		const DatosDeAnden& D, double Entrevia, const RotularAnden& Rotular, double Ox, double Oy, double Oz)
 	{

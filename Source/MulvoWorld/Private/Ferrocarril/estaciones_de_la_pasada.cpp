@@ -30,6 +30,15 @@ namespace mulvo::escena::ferrovia
 		if (const std::optional<RelojDeEstacion> Reloj = reloj_de_estacion(Eje, X, Lado, D, Ox, Oy, Oz)) Destino.Relojes.push_back(*Reloj);
 	}
 
+	DatosDeAnden anden_de_estacion(const LineaDeTransporte& L, uint8_t Clase, int32_t I, const DisposicionDeVia* D, int32_t Ano, int32_t AnoDeApertura)
+	{
+		const int32_t Ancho = equipo_de_via(Clase, Ano, AnoDeApertura, L.Id).Ancho;
+		const uint8_t Tipo = tipo_de_estacion(Clase, I, D ? D->TamanoEnOrigen : 2, D ? D->TamanoEnDestino : 2, AnoDeApertura);
+		DatosDeAnden Datos = datos_de_anden(Tipo, Ancho, Ano, Clase == 1 ? 200 : 120);
+		Datos.Epoca = epoca_de_estacion(Tipo, AnoDeApertura, Ano);
+		return Datos;
+	}
+
 	void estaciones_de_linea(MallaMunicipio& Malla, const EstacionesDeLinea& E, double JugadorX, double JugadorY, const std::vector<EjeFerroviario>& Vias,
 		int32_t AnoDeApertura, double Ox, double Oy, double Oz, DestinoDeEstaciones Destino)
 	{
@@ -37,15 +46,11 @@ namespace mulvo::escena::ferrovia
 		const LineaDeTransporte& L = E.Linea.Linea;
 		const EjeFerroviario& Eje = E.Linea.Eje;
 		const DisposicionDeVia* D = E.Linea.Disposicion ? &*E.Linea.Disposicion : nullptr;
-		const uint8_t Clase = E.Linea.Clase;
-		const int32_t Ancho = equipo_de_via(Clase, E.Ano, AnoDeApertura, L.Id).Ancho;
 		std::vector<const EjeFerroviario*> Pistas;
 		for (const EjeFerroviario& V : Vias) Pistas.push_back(&V);
 		for (const EstacionDeLinea& Estacion : estaciones_cerca(L, Eje, D ? D->TramoCompartido : 0.0, JugadorX, JugadorY))
 		{
-			const uint8_t Tipo = tipo_de_estacion(Clase, Estacion.Indice, D ? D->TamanoEnOrigen : 2, D ? D->TamanoEnDestino : 2, AnoDeApertura);
-			DatosDeAnden Datos = datos_de_anden(Tipo, Ancho, E.Ano, Clase == 1 ? 200 : 120);
-			Datos.Epoca = epoca_de_estacion(Tipo, AnoDeApertura, E.Ano);
+			const DatosDeAnden Datos = anden_de_estacion(L, E.Linea.Clase, Estacion.Indice, D, E.Ano, AnoDeApertura);
 			vestir_estacion(Malla.Cerca, Pistas, Eje, Estacion.S, Datos, D ? D->Entrevia : 0.0,
 				[&](const EjeFerroviario& Via, int32_t Lado, const std::string& Etiqueta, bool Doble) {
 					rotular_estacion(L, E.TextoDeLinea, E.AnoDeRotulos, Estacion.Indice, Via, Estacion.S, Lado, Datos, Etiqueta, Doble, Malla.Cerca, Ox, Oy, Oz,

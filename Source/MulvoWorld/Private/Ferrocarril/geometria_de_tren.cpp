@@ -125,7 +125,7 @@ namespace mulvo::escena::ferrovia
 		return T;
 	}
 
-	void unidad_de_rodaje(MallaGeo& M, const DisposicionDelTren& D, const ColorLineal& Color, bool UnEje, float X, float B)
+	void anadir_bogie(MallaGeo& M, const DisposicionDelTren& D, const ColorLineal& Color, bool UnEje, float X, float B)
 	{
 		const float G = D.semiancho_de_via + 14.f, Piso = D.altura_del_piso;
 		M.Caja({X - B, -G, 40.f}, {X + B, -G + 10.f, Piso - 30.f}, Color);
@@ -293,10 +293,10 @@ namespace mulvo::escena
 		const geo::ColorLineal Color = geo::color_lineal(46, 44, 42);
 		if (UnEje)
 		{
-			ferrovia::unidad_de_rodaje(M, D, Color, true, X0 + 20.f, 60.f);
+			ferrovia::anadir_bogie(M, D, Color, true, X0 + 20.f, 60.f);
 			return;
 		}
-		ferrovia::unidad_de_rodaje(M, D, Color, false, X0 + 330.f, 140.f);
-		ferrovia::unidad_de_rodaje(M, D, Color, false, X1 - 330.f, 140.f);
+		ferrovia::anadir_bogie(M, D, Color, false, X0 + 330.f, 140.f);
+		ferrovia::anadir_bogie(M, D, Color, false, X1 - 330.f, 140.f);
 	}
 }

@@ -7,7 +7,8 @@ namespace mulvo::escena
 	std::string texto_de_hora_corta(int32_t M)
 	{
 		char B[24];
-		if (M % 60 != 0) std::snprintf(B, sizeof B, "%d:%02d", M / 60, M % 60);
+		// The minutes as they are said, unpadded: 545 is "9:5".
+		if (M % 60 != 0) std::snprintf(B, sizeof B, "%d:%d", M / 60, M % 60);
 		else std::snprintf(B, sizeof B, "%d", M / 60);
 		return B;
 	}

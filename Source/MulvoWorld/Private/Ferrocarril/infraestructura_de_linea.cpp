@@ -10,12 +10,14 @@
 
 namespace mulvo::escena
 {
-	std::string tres_cifras(int32_t N)
+	std::string numero_de_tres_cifras(int32_t N)
 	{
 		std::string S = std::to_string(N);
 		if (S.size() < 3) S.insert(0, 3 - S.size(), '0');
 		return S;
 	}
+
+	std::string tres_cifras(int32_t N) { return numero_de_tres_cifras(N); }
 }
 
 namespace mulvo::escena::ferrovia
@@ -46,7 +48,7 @@ namespace mulvo::escena::ferrovia
 
 	std::string nombre_de_linea(int32_t Numero, const std::string& Primero, const std::string& Segundo)
 	{
-		return "Linea " + tres_cifras(Numero) + " " + Primero + " - " + Segundo;
+		return "Linea " + numero_de_tres_cifras(Numero) + " " + Primero + " - " + Segundo;
 	}
 
 	std::vector<TramoDeVelocidad> tramos_de_velocidad(const EjeFerroviario& Eje, int32_t Maxima, int32_t Ancho, double MasCorto)

@@ -134,7 +134,7 @@ namespace mulvo::escena::ferrovia
 	{
 		const float Px = X + 260.f * Lado.X, Py = Y + 260.f * Lado.Y;
 		const float Centro = Z + (TipoDeCara == 7 ? 180.f : 260.f);
-		const float Alto = float(medidas_de_placa(TipoDeCara).second) * 100.f;
+		const float Alto = float(tamano_de_cara(TipoDeCara).second) * 100.f;
 		Malla.Cilindro({Px, Py, Z - 20.f}, {Px, Py, Centro + Alto * 0.5f}, 4.f, 4.f, color_de_poste(), 6);
 		return {Px + 5.f * Frente.X, Py + 5.f * Frente.Y, Centro};
 	}

@@ -44,7 +44,7 @@ namespace mulvo::escena
 		if (D.mercancias && D.con_locomotora && R.clase != 9)
 		{
 			const uint8_t Carga = ferrovia::carga_del_tren(F);
-			D.vagon = tipo_de_caja_de_vagon(Carga, F.ano);
+			D.vagon = ferrovia::vagon_de_carga(Carga, F.ano);
 			const ferrovia::CargaDeMercancias C = ferrovia::componer_mercancias(Carga, R, F.ano, 15.0, true);
 			D.coches = std::clamp(C.vagones + 1, 2, 14);
 			D.largo_de_coche = float(ferrovia::tipo_de_vagon(D.vagon).longitud * 100.0);
@@ -68,7 +68,7 @@ namespace mulvo::escena
 		for (int32_t I = std::max(Primero, 0); I < Fin; ++I)
 		{
 			const float Frente = L / 2.f - float(I) * (T.largo_de_coche + T.separacion);
-			coche_de_tren(D, Parte.Geometria, T, I, Frente - T.largo_de_coche, Frente);
+			anadir_coche_de_tren(D, Parte.Geometria, T, I, Frente - T.largo_de_coche, Frente);
 		}
 		Parte.Geometria.CalcularTangentes();
 		D.Partes.push_back(std::move(Parte));

@@ -51,7 +51,7 @@ namespace mulvo::escena::ferrovia
 	{
 		CargaDeMercancias C;
 		C.carga = Carga;
-		C.vagon = tipo_de_caja_de_vagon(Carga, Ano);
+		C.vagon = vagon_de_carga(Carga, Ano);
 		C.cargado = Cargado ? 1 : 0;
 		const TipoDeVagon T = tipo_de_vagon(C.vagon);
 		const double Masa = Cargado ? T.tara + T.carga : T.tara;

@@ -137,7 +137,7 @@ namespace mulvo::escena::ferrovia
 		pintar(Imagen, Texto, Color, X, Y, Alto, AnchoMaximo, E);
 	}
 
-	std::pair<double, double> medidas_de_rotulo(uint8_t T)
+	std::pair<double, double> tamano_de_rotulo(uint8_t T)
 	{
 		switch (T)
 		{
@@ -150,7 +150,7 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
-	std::pair<double, double> medidas_de_placa(uint8_t T)
+	std::pair<double, double> tamano_de_cara(uint8_t T)
 	{
 		switch (T)
 		{
@@ -166,11 +166,15 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
+	std::pair<double, double> medidas_de_rotulo(uint8_t T) { return tamano_de_rotulo(T); }
+
+	std::pair<double, double> medidas_de_placa(uint8_t T) { return tamano_de_cara(T); }
+
 	RecuadroDeTextura recuadro_de_rotulo(int32_t Lado, size_t A, uint8_t Tipo)
 	{
 		const size_t PorFila = size_t(std::max(Lado / 512, 1));
 		const double Fila = double(A / PorFila), Columna = double(A % PorFila), e = 1.0 / Lado;
-		const auto [Ancho, Alto] = medidas_de_rotulo(Tipo);
+		const auto [Ancho, Alto] = tamano_de_rotulo(Tipo);
 		const double d = std::min(std::round(128.0 * Ancho / Alto), 512.0);
 		return {512.0 * Columna * e + e / 2, 128.0 * Fila * e + e / 2, 512.0 * Columna * e + d * e - e / 2, 128.0 * Fila * e + 128.0 * e - e / 2};
 	}

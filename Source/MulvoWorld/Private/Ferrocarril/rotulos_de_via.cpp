@@ -89,7 +89,7 @@ namespace mulvo::escena::ferrovia
 
 	int32_t ancho_de_rotulo_en_atlas(uint8_t Tipo)
 	{
-		const auto [w, h] = medidas_de_rotulo(Tipo);
+		const auto [w, h] = tamano_de_rotulo(Tipo);
 		return int32_t(std::min<long>(std::lround(w * 128.0 / h), 512));
 	}
 
@@ -139,7 +139,7 @@ namespace mulvo::escena::ferrovia
 	ColocacionDeRotulo colocar_rotulo_de_via(const RotuloDeVia& R, const EjeFerroviario& Eje, double AlturaDelAnden, double Ox, double Oy, double Oz)
 	{
 		const PuntoDeEje P = Eje.PuntoEn(R.S);
-		const auto [w, h] = medidas_de_rotulo(R.Tipo);
+		const auto [w, h] = tamano_de_rotulo(R.Tipo);
 		ColocacionDeRotulo C;
 		C.Ancho = float(100.0 * w), C.Alto = float(100.0 * h);
 		const double a = R.Lateral * 0.1, Suelo = (P.Z - Oz) * 0.1;

@@ -48,7 +48,9 @@ namespace mulvo::escena::ferrovia
 		caja(4.f, 325.f, 27.f, 15.f, 4.f, Negro);
 	}
 
-	uint8_t proteccion_de_linea(uint8_t Clase, int32_t A, int32_t Y)
+	uint8_t proteccion_de_linea(uint8_t Clase, int32_t A, int32_t Y) { return clase_de_equipo_de_senales(Clase, A, Y); }
+
+	uint8_t clase_de_equipo_de_senales(uint8_t Clase, int32_t A, int32_t Y)
 	{
 		if (Clase != 1) return Y > 1977 ? 1 : 0;
 		if (Y >= 2011 && A > 2002) return 4;

@@ -260,6 +260,11 @@ namespace mulvo::escena::ferrovia
 
 	EjeFerroviario eje_desviado(const EjeFerroviario& Principal, double Punta, const DesvioDeVia& Desvio, double Recta)
 	{
+		return rama_de_desvio(Principal, Punta, Desvio, Recta);
+	}
+
+	EjeFerroviario rama_de_desvio(const EjeFerroviario& Principal, double Punta, const DesvioDeVia& Desvio, double Recta)
+	{
 		EjeFerroviario Eje;
 		if (!Principal.Usable() || !(Desvio.Radio > 0.0)) return Eje;
 		PuntoDeEje P0 = Principal.PuntoEn(Punta);
@@ -277,10 +282,16 @@ namespace mulvo::escena::ferrovia
 	EjeFerroviario eje_desde_desvio(const EjeFerroviario& Base, double Empalme, DesvioDeVia& Desvio, PuntoXY Destino,
 		const ParametrosDeTrazado& P, double Lado, double Salida, const AlturaDelSuelo& Suelo)
 	{
+		return rama_hacia_punto(Base, Empalme, Desvio, Destino, P, Lado, Suelo, Salida);
+	}
+
+	EjeFerroviario rama_hacia_punto(const EjeFerroviario& Base, double Empalme, DesvioDeVia& Desvio, PuntoXY Destino,
+		const ParametrosDeTrazado& P, double Lado, const AlturaDelSuelo& Suelo, double Salida)
+	{
 		if (!Base.Usable()) return {};
 		const PuntoDeEje J = Base.PuntoEn(Empalme);
 		Desvio.AIzquierda = uint8_t((Destino.second - J.Y) * J.DirX - (Destino.first - J.X) * J.DirY >= 0.0);
-		const EjeFerroviario Desviado = eje_desviado(Base, Empalme, Desvio, 0.0);
+		const EjeFerroviario Desviado = rama_de_desvio(Base, Empalme, Desvio, 0.0);
 		if (!Desviado.Usable()) return {};
 		const PuntoDeEje& Fin = Desviado.Puntos.back();
 		const PuntoXY Inicio{Fin.X + Fin.DirX * Salida * 1000.0, Fin.Y + Fin.DirY * Salida * 1000.0};
@@ -302,7 +313,7 @@ namespace mulvo::escena::ferrovia
 		DesvioDeVia Aparato = desvio_de_linea(Clase, !Existente, uint8_t(Izquierda));
 		const AlturaDelSuelo Suelo = suelo_de_la_region();
 		const EjeFerroviario Rama =
-			eje_desde_desvio(Base, Empalme, Aparato, Destino, parametros_de_trazado(Clase, Existente), 1.0, 250.0, Suelo);
+			rama_hacia_punto(Base, Empalme, Aparato, Destino, parametros_de_trazado(Clase, Existente), 1.0, Suelo, 250.0);
 		if (!Rama.Usable()) return Rama;
 		if (Desvio) *Desvio = {Empalme, D, Aparato};
 		return unir_ejes(tramo_hasta_la_via(Padre, Empalme, D), Rama);

@@ -61,11 +61,14 @@ namespace mulvo::escena::ferrovia
 
 	// A crossover from track A at chainage En to the parallel track B Entrevia m to side Lado (1 left):
 	// the second turnout is left out when it would lie beyond B's end.
+	void escape(ObraDeVia& Obra, const EjeFerroviario& A, const EjeFerroviario& B, double En, uint8_t Lado, DesvioDeVia& Desvio, double Entrevia);
 	void tender_escape(ObraDeVia& Obra, const EjeFerroviario& A, const EjeFerroviario& B, double En, uint8_t Lado, DesvioDeVia& Desvio,
 		double Entrevia);
 
 	// A passing siding Desplazamiento m beside the axis (positive to the left) from Desde to Hasta, with its
 	// exit turnout too when AmbosExtremos. Returns 0 when built, else the length the stretch would need.
+	double via_de_apartado(ObraDeVia& Obra, const EjeFerroviario& Eje, double Desde, double Hasta, double Desplazamiento, DesvioDeVia& Desvio,
+		bool AmbosExtremos);
 	double tender_apartadero(ObraDeVia& Obra, const EjeFerroviario& Eje, double Desde, double Hasta, double Desplazamiento, DesvioDeVia& Desvio,
 		bool AmbosExtremos);
 

@@ -15,6 +15,8 @@ namespace mulvo::escena
 	struct DescripcionDeCuerpo;
 
 	// Car Coche of the layout between X B (its lower end) and C (its upper end).
+	void anadir_coche_de_tren(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, int32_t Coche, float B, float C);
+	// The same car, as the per-car dispatch is also called.
 	void coche_de_tren(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, int32_t Coche, float B, float C);
 	// Two buffers and the coupling at the end X, facing Sentido (+1 or -1).
 	void topes_y_enganche(geo::MallaGeo& M, float X, float Sentido);
@@ -31,7 +33,7 @@ namespace mulvo::escena
 	ferrovia::PerfilDeCaja frente_de_cabina(geo::MallaGeo& M, float X, float Sentido, const DisposicionDelTren& D, const LibreaDeTren& L);
 	void malla_de_locomotora(DescripcionDeCuerpo& Cuerpo, geo::MallaGeo& M, const DisposicionDelTren& D, float B, float C);
 	void placa_lateral(DescripcionDeCuerpo& Cuerpo, const DisposicionDelTren& D, float X, float Z, float Lado, float Ancho);
-	// The wagon a cargo or a wagon kind gets in a year, and so its freight body.
+	// The freight body of a wagon kind in a year: the body of the wagon that cargo gets.
 	uint8_t tipo_de_caja_de_vagon(uint8_t Tipo, int32_t Ano);
 
 	// What a train's board says of its service: the kind (9 freight and 10 maintenance show their
@@ -62,4 +64,11 @@ namespace mulvo::escena
 		double Dt = 0, Velocidad = 0, Giro1 = 0, Giro2 = 0;
 	};
 	double tono_de_marcha(OsciladorDeMarcha& O, const TraccionDeMarcha& T, const PasoDeMarcha& P, double X);
+}
+
+namespace mulvo::escena::ferrovia
+{
+	// The wagon a cargo gets in a year: box wagons (1) only from 1965, cargos 2 to 5 their own wagon,
+	// anything else the open wagon until 2004 and the container flat (3) from 2005.
+	uint8_t vagon_de_carga(uint8_t Carga, int32_t Ano);
 }

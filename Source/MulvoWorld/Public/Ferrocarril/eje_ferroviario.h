@@ -58,10 +58,14 @@ namespace mulvo::escena::ferrovia
 	// The parallel axis Desplazamiento mm to the left (negative: to the right); chainages are shared.
 	EjeFerroviario eje_desplazado(const EjeFerroviario& Eje, double Desplazamiento);
 	// The axis between two chainages, chained again from 0; reversed runs the other way.
+	EjeFerroviario cortar_eje(const EjeFerroviario& Eje, double Desde, double Hasta, bool Invertido);
+	// The same cut, as the track devices ask for it.
 	EjeFerroviario tramo_de_eje(const EjeFerroviario& Eje, double Desde, double Hasta, bool Invertido);
 	// The first axis followed by the second from its second point on.
 	EjeFerroviario unir_ejes(const EjeFerroviario& Primero, const EjeFerroviario& Segundo);
 	// A subset of the points within the tolerance (mm) in plan and height, no kept span above VanoMaximo m.
+	EjeFerroviario simplificar_eje(const EjeFerroviario& Eje, double Tolerancia, double VanoMaximo);
+	// The same thinning with the corridors' figures by default.
 	EjeFerroviario eje_simplificado(const EjeFerroviario& Eje, double Tolerancia = 250.0, double VanoMaximo = 120.0);
 	// Calls Funcion at every multiple of the interval (cm) in [Desde, Hasta) m; an interval of 0 or less calls nothing.
 	void recorrer_a_intervalos(double Desde, double Hasta, float IntervaloCm, const std::function<void(double)>& Funcion);

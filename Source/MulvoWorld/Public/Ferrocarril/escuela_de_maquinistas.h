@@ -8,7 +8,7 @@
 
 namespace mulvo::escena::ferrovia
 {
-	struct AsientoDeMaquinista
+	struct AsientoDelMaquinista
 	{
 		int32_t Dia = 0;
 		std::string Trayecto; // "<origen> a <destino>" in the direction driven
@@ -18,7 +18,14 @@ namespace mulvo::escena::ferrovia
 		int32_t Nota = 0;
 		bool DePracticas = false;
 
-		friend bool operator==(const AsientoDeMaquinista&, const AsientoDeMaquinista&) = default;
+		friend bool operator==(const AsientoDelMaquinista&, const AsientoDelMaquinista&) = default;
+	};
+
+	// A title of the school, named as the year names it: 0 the licence, 1 shunting, 2 line.
+	struct TituloDeMaquinista
+	{
+		std::string_view NombreHasta2009;
+		std::string_view NombreDesde2010;
 	};
 
 	// The player's school state: a new game starts it empty.
@@ -27,7 +34,7 @@ namespace mulvo::escena::ferrovia
 		bool TeoricoAprobado = false;
 		uint8_t Titulos = 0;     // bit 0 licence, bit 1 shunting, bit 2 line
 		uint32_t Ejercicios = 0; // bit e: exercise e (0..8) passed
-		std::vector<AsientoDeMaquinista> Servicios; // oldest first
+		std::vector<AsientoDelMaquinista> Libro; // every driven service, oldest first
 
 		// A "maquinista.estado" or "maquinista.asiento" save line (key exact); true when taken.
 		bool LeerLinea(std::string_view Clave, std::string_view Valor);
@@ -113,7 +120,7 @@ namespace mulvo::escena::ferrovia
 	// The title's name in a calendar year (the names changed in 2010).
 	std::string_view nombre_de_titulo(uint8_t Titulo, int32_t Ano);
 	std::vector<std::string> requisitos_de_titulo(const EstadoDeMaquinista& E, uint8_t Titulo);
-	void evaluar_servicio(ResultadoDePracticas& R, EstadoDeMaquinista& E, AsientoDeMaquinista Asiento, const EvaluacionDeServicio& Ev, bool Completo);
+	void evaluar_servicio(ResultadoDePracticas& R, EstadoDeMaquinista& E, AsientoDelMaquinista Asiento, const EvaluacionDeServicio& Ev, bool Completo);
 
 	// Minutes at the controls from (day, minute) to (day, minute), across midnights; never negative.
 	int32_t minutos_de_servicio(int32_t DiaInicial, double MinutoInicial, int32_t Dia, double Minuto);

@@ -89,6 +89,17 @@ namespace mulvo::escena::ferrovia
 	// A whole station at X: on single track (Vias one axis) one platform right of the track with its building;
 	// on double track (Vias the left-hand then the right-hand track) the building on the right and a second
 	// platform on the left, then the boarded crossing on the line's own axis unless the record forbids it.
+	// Where a player stands on a station's main platform (the one vestir_estacion builds right of the
+	// right-hand track): global mm on the platform's surface, facing along the track.
+	struct SitioEnAnden
+	{
+		double X = 0.0, Y = 0.0, Z = 0.0; // global mm, Z the platform top
+		double DirX = 1.0, DirY = 0.0;    // the track's heading there
+	};
+	// On Vias as vestir_estacion takes them, station at X: a little short of the canopy, well inside
+	// the platform's edge and clear of its columns, benches and lamp posts.
+	SitioEnAnden sitio_en_anden(const std::vector<const EjeFerroviario*>& Vias, double X, const DatosDeAnden& D);
+
 	EstacionVestida vestir_estacion(geo::MallaGeo& Cerca, const std::vector<const EjeFerroviario*>& Vias, const EjeFerroviario& EjeDeLinea,
 		double X, const DatosDeAnden& D, double Entrevia, const RotularAnden& Rotular, double Ox, double Oy, double Oz);
 }

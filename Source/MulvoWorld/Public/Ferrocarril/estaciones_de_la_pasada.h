@@ -30,6 +30,10 @@ namespace mulvo::escena::ferrovia
 		int32_t AnoDeRotulos = 1996;
 	};
 
+	// The platform record of station I of a line (0 first stop, 1 last, 2.. the stops between) on a line
+	// of that class and layout, opened in AnoDeApertura, built for the year Ano: its kind, gauge and era.
+	DatosDeAnden anden_de_estacion(const LineaDeTransporte& L, uint8_t Clase, int32_t I, const DisposicionDeVia* D, int32_t Ano, int32_t AnoDeApertura);
+
 	// The stations of a built line near the player (global mm): Vias are its track axes in track order,
 	// AnoDeApertura its opening year; the origin (mm) comes with the context.
 	void estaciones_de_linea(MallaMunicipio& Malla, const EstacionesDeLinea& E, double JugadorX, double JugadorY, const std::vector<EjeFerroviario>& Vias,

@@ -75,7 +75,7 @@ namespace mulvo::escena::ferrovia
 	// A vehicle end with its lamps: a nose when Largo is above 1, else a flat end with a windscreen.
 	PerfilDeCaja testero(geo::MallaGeo& M, float X, float Direccion, const PerfilDeCaja& Base, const LibreaDeTren& L, uint8_t Tipo, float Largo);
 	// One frame of the running gear centred at X, half length B.
-	void unidad_de_rodaje(geo::MallaGeo& M, const DisposicionDelTren& D, const geo::ColorLineal& Color, bool UnEje, float X, float B);
+	void anadir_bogie(geo::MallaGeo& M, const DisposicionDelTren& D, const geo::ColorLineal& Color, bool UnEje, float X, float B);
 	void pantografo(geo::MallaGeo& M, float X, float Techo, bool Arriba);
 	// The operator's name on one side (+1 or -1) of a vehicle, centred at X.
 	void rotulo_lateral(DescripcionDeCuerpo& D, const DisposicionDelTren& T, float X, float Altura, float Lado, float Ancho);

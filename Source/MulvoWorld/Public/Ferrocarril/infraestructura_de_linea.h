@@ -15,6 +15,8 @@
 namespace mulvo::escena
 {
 	// n with leading zeros up to three digits: 7 is "007", 1234 stays whole.
+	std::string numero_de_tres_cifras(int32_t N);
+	// The same, as the kilometre-point labels of the line equipment call it.
 	std::string tres_cifras(int32_t N);
 }
 

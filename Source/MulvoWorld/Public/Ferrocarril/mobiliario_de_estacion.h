@@ -48,7 +48,10 @@ namespace mulvo::escena::ferrovia
 	void pintar_cartel_de_anden(ImagenRGBA& Imagen, std::string_view Texto, const std::array<uint8_t, 3>& Color, double X, double Y, double Alto,
 		double AnchoMaximo, double Grosor, double Anchura, bool Mayusculas);
 
-	// Width and height in m of a sign by kind, and of a plate by kind.
+	// Width and height in m of a sign by kind, and of a track face's plate by kind.
+	std::pair<double, double> tamano_de_rotulo(uint8_t Tipo);
+	std::pair<double, double> tamano_de_cara(uint8_t Tipo);
+	// The same tables, as the station furniture reads them.
 	std::pair<double, double> medidas_de_rotulo(uint8_t Tipo);
 	std::pair<double, double> medidas_de_placa(uint8_t Tipo);
 

@@ -23,6 +23,9 @@ namespace mulvo::escena::ferrovia
 	void senal_luminosa(geo::MallaGeo& Malla, float X, float Y, float Z, geo::Vector2f Lado, geo::Vector2f Frente);
 	// The plain post of the years before light signals, at the same place.
 	void poste_de_senal(geo::MallaGeo& Malla, float X, float Y, float Z, geo::Vector2f Lado);
-	// Train protection of a line: 0 none, 1 the lineside beacons, 2 to 4 the high-speed systems.
+	// The class of trackside equipment of a line of that kind, opened in AnoDeLinea, in the year Ano:
+	// 0 none, 1 the lineside beacons, 2 to 4 the high-speed systems. The track dresser picks the beacons by it.
+	uint8_t clase_de_equipo_de_senales(uint8_t Tipo, int32_t AnoDeLinea, int32_t Ano);
+	// The same class, as the line's train protection.
 	uint8_t proteccion_de_linea(uint8_t Clase, int32_t AnoDeApertura, int32_t Ano);
 }

@@ -53,8 +53,12 @@ namespace mulvo::escena::ferrovia
 	EjeFerroviario trazar_eje(PuntoXY A, PuntoXY B, uint8_t Clase, double Lado, double DesvioMinimo, bool Existente);
 
 	// The diverging track of a turnout at chainage Punta of the main axis, then a straight of Recta m.
+	EjeFerroviario rama_de_desvio(const EjeFerroviario& Principal, double Punta, const DesvioDeVia& Desvio, double Recta);
 	EjeFerroviario eje_desviado(const EjeFerroviario& Principal, double Punta, const DesvioDeVia& Desvio, double Recta);
-	// A branch: the turnout's diverging track, then a corridor from Salida m beyond it to the destination.
+	// A branch: the turnout's diverging track (on the side of the destination), then a corridor from
+	// Salida m beyond it to the destination.
+	EjeFerroviario rama_hacia_punto(const EjeFerroviario& Base, double Empalme, DesvioDeVia& Desvio, PuntoXY Destino,
+		const ParametrosDeTrazado& P, double Lado, const AlturaDelSuelo& Suelo, double Salida);
 	EjeFerroviario eje_desde_desvio(const EjeFerroviario& Base, double Empalme, DesvioDeVia& Desvio, PuntoXY Destino,
 		const ParametrosDeTrazado& P, double Lado, double Salida, const AlturaDelSuelo& Suelo);
 	// The axis of a line that leaves Padre at chainage Empalme: the parent up to there, easing over its last

@@ -148,8 +148,8 @@ TEST(Ventanilla, HoursRead)
 	using namespace mulvo::escena;
 	EXPECT_EQ(texto_de_dias_y_horas(horario_del_ayuntamiento(20000, 9, 100)), "de lunes a viernes de 9 a 14, y los jueves de 16:30 a 18:30");
 	EXPECT_EQ(texto_de_dias_y_horas(horario_del_ayuntamiento(20000, 7, 100)), "de lunes a viernes de 9 a 13");
-	EXPECT_EQ(texto_de_hora_corta(570), "9:30");
-	EXPECT_EQ(texto_de_hora_corta(0), "0");
+	const struct { int32_t Minutos; const char* Texto; } Horas[] = {{570, "9:30"}, {540, "9"}, {545, "9:5"}, {0, "0"}};
+	for (const auto& H : Horas) EXPECT_EQ(texto_de_hora_corta(H.Minutos), H.Texto) << H.Minutos;
 }
 
 TEST(PoliticaDelJugador, ProtectingAnAreaReplaysTheTownsAndResetsTheirMeshes)

@@ -58,7 +58,13 @@ TEST(EjeFerroviario, ParallelPiecesAndSimplifiedAxes)
 	const EjeFerroviario R = tramo_de_eje(E, 10.0, 60.0, true);
 	EXPECT_DOUBLE_EQ(R.Puntos.front().X, 60000.0);
 	EXPECT_EQ(R.Puntos.front().DirX, -1.0);
-	EXPECT_TRUE(tramo_de_eje(E, 60.0, 60.0, false).Puntos.empty());
+	EXPECT_EQ(cortar_eje(E, 10.0, 60.0, true), R);
+	// Nothing to cut: a stretch of no length, or an axis of one point.
+	EXPECT_TRUE(cortar_eje(E, 60.0, 60.0, false).Puntos.empty());
+	EXPECT_TRUE(cortar_eje(E, 70.0, 60.0, true).Puntos.empty());
+	EjeFerroviario Uno;
+	Uno.Puntos.push_back(E.Puntos.front());
+	EXPECT_TRUE(cortar_eje(Uno, 0.0, 10.0, false).Puntos.empty());
 
 	const EjeFerroviario U = unir_ejes(T, T);
 	EXPECT_DOUBLE_EQ(U.Longitud(), 100.0);

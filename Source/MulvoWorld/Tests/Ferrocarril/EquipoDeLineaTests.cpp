@@ -87,7 +87,7 @@ TEST(EquipoDeLinea, PostsIndicatorAndBeacons)
 		int32_t AnoDeLaLinea, Ano;
 		uint8_t Clase;
 	};
-	for (const Caso& K : {Caso{1, 2003, 2011, 4}, Caso{1, 2002, 2011, 2}, Caso{1, 2003, 2007, 2}, Caso{1, 2003, 2008, 3}, Caso{0, 1950, 1977, 0},
-			 Caso{2, 1950, 1978, 1}})
-		EXPECT_EQ(proteccion_de_linea(K.Tipo, K.AnoDeLaLinea, K.Ano), K.Clase) << int(K.Tipo) << " " << K.AnoDeLaLinea << " " << K.Ano;
+	for (const Caso& K : {Caso{1, 2003, 2011, 4}, Caso{1, 2002, 2011, 2}, Caso{1, 2003, 2009, 3}, Caso{1, 2003, 2007, 2}, Caso{1, 2003, 2008, 3},
+			 Caso{0, 1950, 1977, 0}, Caso{2, 1990, 1978, 1}, Caso{2, 1990, 1977, 0}})
+		EXPECT_EQ(clase_de_equipo_de_senales(K.Tipo, K.AnoDeLaLinea, K.Ano), K.Clase) << int(K.Tipo) << " " << K.AnoDeLaLinea << " " << K.Ano;
 }

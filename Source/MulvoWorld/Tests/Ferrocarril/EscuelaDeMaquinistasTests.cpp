@@ -13,11 +13,11 @@ namespace
 		E.TeoricoAprobado = true;
 		E.Titulos = 3;
 		E.Ejercicios = 0x1FF;
-		for (int I = 0; I < 5; ++I) E.Servicios.push_back({0, "A a B", "tren", 20.0, 30, 90, true});
+		for (int I = 0; I < 5; ++I) E.Libro.push_back({0, "A a B", "tren", 20.0, 30, 90, true});
 		return E;
 	}
 
-	AsientoDeMaquinista asiento(double Km, int32_t Nota) { return {3, "A a B", "tren", Km, 40, Nota, false}; }
+	AsientoDelMaquinista asiento(double Km, int32_t Nota) { return {3, "A a B", "tren", Km, 40, Nota, false}; }
 }
 
 TEST(EscuelaDeMaquinistas, TheTheoryExam)
@@ -112,8 +112,8 @@ TEST(EscuelaDeMaquinistas, DrivenServices)
 	Buena.UrgenciasRearmadas = 1;
 	evaluar_servicio(R, E, asiento(30.0, 100), Buena, true);
 	EXPECT_TRUE(R.EjerciciosNuevos.empty());
-	ASSERT_EQ(E.Servicios.size(), 1u);
-	EXPECT_TRUE(E.Servicios[0].DePracticas);
+	ASSERT_EQ(E.Libro.size(), 1u);
+	EXPECT_TRUE(E.Libro[0].DePracticas);
 
 	// With it, one complete service passes the shunting exercises and then the title.
 	E.Titulos = 1;
@@ -141,11 +141,11 @@ TEST(EscuelaDeMaquinistas, DrivenServices)
 	// Once the line title is held, services are still logged, not as practice, and no exam is taken.
 	evaluar_servicio(R, X, asiento(10.0, 95), EvaluacionDeServicio{}, true);
 	EXPECT_FALSE(R.ExamenHecho);
-	EXPECT_FALSE(X.Servicios.back().DePracticas);
+	EXPECT_FALSE(X.Libro.back().DePracticas);
 
 	// The exam is not taken on the service that brings the practice kilometres to 100.
 	EstadoDeMaquinista Y = listo_para_el_examen();
-	Y.Servicios.back().Kilometros = 5.0; // 85 km so far
+	Y.Libro.back().Kilometros = 5.0; // 85 km so far
 	evaluar_servicio(R, Y, asiento(15.0, 100), EvaluacionDeServicio{}, true);
 	EXPECT_FALSE(R.ExamenHecho);
 	evaluar_servicio(R, Y, asiento(15.0, 100), EvaluacionDeServicio{}, true);

@@ -170,3 +170,51 @@ TEST(Estaciones, OnlyStationsWithinThreeKilometres)
 	EXPECT_EQ(Fin[0].Indice, 1);
 	EXPECT_DOUBLE_EQ(Fin[0].S, 10000.0);
 }
+
+namespace
+{
+	// The height (cm) of the highest face of M over plan point (X, Y) cm below Techo, or -1e9 without one.
+	double cara_bajo(const geo::MallaGeo& M, double X, double Y, double Techo)
+	{
+		double Mejor = -1e9;
+		for (size_t T = 0; T + 2 < M.Indices.size(); T += 3)
+		{
+			const geo::Vector3f& A = M.Posiciones[M.Indices[T]];
+			const geo::Vector3f& B = M.Posiciones[M.Indices[T + 1]];
+			const geo::Vector3f& C = M.Posiciones[M.Indices[T + 2]];
+			const double D = (B.Y - C.Y) * (A.X - C.X) + (C.X - B.X) * (A.Y - C.Y);
+			if (std::abs(D) < 1e-6) continue;
+			const double U = ((B.Y - C.Y) * (X - C.X) + (C.X - B.X) * (Y - C.Y)) / D;
+			const double V = ((C.Y - A.Y) * (X - C.X) + (A.X - C.X) * (Y - C.Y)) / D;
+			if (U < -1e-6 || V < -1e-6 || U + V > 1 + 1e-6) continue;
+			const double Z = U * A.Z + V * B.Z + (1 - U - V) * C.Z;
+			if (Z < Techo) Mejor = std::max(Mejor, Z);
+		}
+		return Mejor;
+	}
+}
+
+// The spot a player is taken to stands on the main platform's top, with nothing of the station's
+// furniture or canopy over it up to head height, at either terminal and between them.
+TEST(Estaciones, TheSpotOnAPlatformIsOnItsTop)
+{
+	const EjeFerroviario Linea = recta(400.0);
+	const EjeFerroviario Izquierda = eje_desplazado(Linea, 1900.0), Derecha = eje_desplazado(Linea, -1900.0);
+	for (const bool Doble : {false, true})
+		for (const uint8_t Tipo : {0, 1, 2, 4})
+			for (const double X : {0.0, 200.0, 400.0})
+			{
+				SCOPED_TRACE(testing::Message() << Doble << " " << int(Tipo) << " " << X);
+				DatosDeAnden D = datos_de_anden(Tipo, 1668, 1996, Tipo == 4 ? 200 : 120);
+				D.Epoca = 1;
+				const std::vector<const EjeFerroviario*> Vias = Doble ? std::vector<const EjeFerroviario*>{&Izquierda, &Derecha} : std::vector{&Linea};
+				geo::MallaGeo Cerca;
+				vestir_estacion(Cerca, Vias, Linea, X, D, 3800.0, {}, 0, 0, 0);
+				const SitioEnAnden S = sitio_en_anden(Vias, X, D);
+				const double Arriba = S.Z * 0.1;
+				EXPECT_NEAR(cara_bajo(Cerca, S.X * 0.1, S.Y * 0.1, Arriba + 200.0), Arriba, 0.6);
+				// Right of the track it serves, looking along it.
+				EXPECT_LT(S.Y, Doble ? -1900.0 : 0.0);
+				EXPECT_DOUBLE_EQ(S.DirX, 1.0);
+			}
+}

@@ -134,9 +134,9 @@ TEST(InfraestructuraDeLinea, BoardsPostsNumbersAndNames)
 	EXPECT_EQ(P[1].Tipo, PAET);
 	EXPECT_TRUE(puestos_de_la_linea({20000.0}, 40000.0).empty());
 
-	EXPECT_EQ(tres_cifras(7), "007");
-	EXPECT_EQ(tres_cifras(80), "080");
-	EXPECT_EQ(tres_cifras(1234), "1234");
+	EXPECT_EQ(numero_de_tres_cifras(7), "007");
+	EXPECT_EQ(numero_de_tres_cifras(80), "080");
+	EXPECT_EQ(numero_de_tres_cifras(1234), "1234");
 	EXPECT_EQ(nombre_de_linea(10, "A", "B"), "Linea 010 A - B");
 	EXPECT_EQ(numero_de_linea(1, 0.0, 1.0, false, 5), 10);
 	EXPECT_EQ(numero_de_linea(1, 1.0, 0.0, false, 5), 30);

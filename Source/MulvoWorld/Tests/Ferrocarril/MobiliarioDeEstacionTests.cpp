@@ -114,6 +114,21 @@ TEST(MobiliarioDeEstacion, SignAndPlateSlots)
 	EXPECT_EQ(medidas_de_placa(99), (std::pair{0.3, 0.3}));
 }
 
+// One size table per kind, under both names: signs 0 to 9, and track faces 0 to 9.
+TEST(MobiliarioDeEstacion, SignAndFaceSizesByKind)
+{
+	const std::pair<double, double> Rotulos[10] = {{2.8, 0.7}, {0.7, 0.7}, {1.2, 0.6}, {1.2, 0.6}, {2.0, 0.8}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}};
+	const std::pair<double, double> Caras[10] = {{0.3, 0.3}, {0.7, 0.35}, {0.3, 0.4}, {0.9, 0.9}, {1.273, 1.273}, {0.9, 0.9}, {0.5, 0.25}, {0.5, 1.4},
+		{0.6, 0.6}, {0.3, 0.3}};
+	for (uint8_t K = 0; K < 10; ++K)
+	{
+		EXPECT_EQ(tamano_de_rotulo(K), Rotulos[K]) << int(K);
+		EXPECT_EQ(medidas_de_rotulo(K), Rotulos[K]) << int(K);
+		EXPECT_EQ(tamano_de_cara(K), Caras[K]) << int(K);
+		EXPECT_EQ(medidas_de_placa(K), Caras[K]) << int(K);
+	}
+}
+
 TEST(MobiliarioDeEstacion, PaintingSignTexts)
 {
 	ImagenRGBA Imagen(256, 64);

@@ -342,14 +342,14 @@ TEST(EscuelaDelModo, TheExamAndTheInstructorThroughTheGameMode)
 	GM.Conduccion.Posicion = 12500.0;
 	GM.Conduccion.PosicionInicial = 2500.0;
 	GM.AvanzarExamenDeMaquinista(false);
-	ASSERT_EQ(E->Servicios.size(), 1u);
+	ASSERT_EQ(E->Libro.size(), 1u);
 	const LineaDeTransporte& L = GM.LineasDeTransporte[0];
-	EXPECT_EQ(E->Servicios[0].Trayecto, L.NombreDeDestino + " a " + L.NombreDeOrigen);
-	EXPECT_EQ(E->Servicios[0].Tren, "tren");
-	EXPECT_DOUBLE_EQ(E->Servicios[0].Kilometros, 10.0);
+	EXPECT_EQ(E->Libro[0].Trayecto, L.NombreDeDestino + " a " + L.NombreDeOrigen);
+	EXPECT_EQ(E->Libro[0].Tren, "tren");
+	EXPECT_DOUBLE_EQ(E->Libro[0].Kilometros, 10.0);
 	GM.Conduccion.Linea = -1;
 	GM.AvanzarExamenDeMaquinista(true);
-	EXPECT_EQ(E->Servicios.size(), 1u) << "nothing when no line is driven";
+	EXPECT_EQ(E->Libro.size(), 1u) << "nothing when no line is driven";
 
 	EXPECT_TRUE(GM.AyudaConElASFA());
 	GM.Conduccion.VelocidadMaxima = 10.0;

@@ -385,8 +385,12 @@ TEST(CochesDeTren, WagonBodyByKindAndYear)
 		int32_t Ano;
 		uint8_t Caja;
 	};
-	for (const Caso& C : {Caso{1, 1960, 0}, Caso{1, 1965, 1}, Caso{4, 1980, 4}, Caso{0, 2004, 0}, Caso{7, 2004, 0}, Caso{7, 2005, 3}, Caso{0, 2005, 3}})
+	for (const Caso& C : {Caso{1, 1960, 0}, Caso{1, 1964, 0}, Caso{1, 1965, 1}, Caso{3, 1990, 3}, Caso{4, 1980, 4}, Caso{0, 2004, 0}, Caso{7, 2004, 0},
+		     Caso{7, 2005, 3}, Caso{0, 2005, 3}, Caso{9, 2010, 3}})
+	{
+		EXPECT_EQ(ferrovia::vagon_de_carga(C.Tipo, C.Ano), C.Caja) << int(C.Tipo) << " " << C.Ano;
 		EXPECT_EQ(tipo_de_caja_de_vagon(C.Tipo, C.Ano), C.Caja) << int(C.Tipo) << " " << C.Ano;
+	}
 
 	// A car carrier too short for one car carries its decks and uprights only.
 	const ColorLineal Cubierta{0.31118053f, 0.31118053f, 0.32972905f, 1.f};
@@ -509,7 +513,7 @@ TEST(GeometriaDeTren, OneRunningGearUnit)
 	for (const bool UnEje : {true, false})
 	{
 		MallaGeo M;
-		ferrovia::unidad_de_rodaje(M, D, geo::color_lineal(46, 44, 42), UnEje, 500.f, 140.f);
+		ferrovia::anadir_bogie(M, D, geo::color_lineal(46, 44, 42), UnEje, 500.f, 140.f);
 		ASSERT_GE(M.Posiciones.size(), 72u);
 		for (const float Lado : {-1.f, 1.f})
 		{

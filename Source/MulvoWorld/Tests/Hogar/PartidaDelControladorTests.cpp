@@ -121,7 +121,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		PC->Vuelo.Asientos = {{1, "ultraligero", "Ocana", "Ocana", 40, 0, 2, 0.0, 0, 1}, {2, "biplaza_de_escuela", "Ocana", "Casarrubios", 70, 2, 1, 10.0, 1, 0}};
 		PC->Saltos = {9, 2, 5, 14};
 		PC->Maquinista.TeoricoAprobado = true, PC->Maquinista.Titulos = 3, PC->Maquinista.Ejercicios = 0x1F;
-		PC->Maquinista.Servicios = {{3, "Toledo a Algodor", "Norte  Sur", 10.0, 20, 8, true}, {4, "Algodor a Toledo", "tren", 0.0, 21, 9, false}};
+		PC->Maquinista.Libro = {{3, "Toledo a Algodor", "Norte  Sur", 10.0, 20, 8, true}, {4, "Algodor a Toledo", "tren", 0.0, 21, 9, false}};
 		PC->MunicipiosVisitados.Add({10, 11, 2, 1});
 		PC->MunicipiosVisitados.Add({-12, 13, 3, 1});
 		PC->ActosCivicos[{10, 11}] = {{1, 4, 2, 3}, {2, 5, 6, 7}};
@@ -204,7 +204,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	EXPECT_TRUE(PC->PuntosDeRuta.empty());
 	EXPECT_EQ(PC->Vuelo, mulvo::escena::EstadoDeVuelo{});
 	EXPECT_EQ(PC->Saltos, mulvo::escena::LibroDeSaltos{});
-	EXPECT_TRUE(PC->Maquinista.Servicios.empty());
+	EXPECT_TRUE(PC->Maquinista.Libro.empty());
 	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 0);
 	EXPECT_TRUE(PC->ActosCivicos.empty());
 	EXPECT_EQ(PC->Vida.Empresa, mulvo::escena::Empresa{});

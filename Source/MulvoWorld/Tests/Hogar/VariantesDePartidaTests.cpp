@@ -71,7 +71,7 @@ namespace
 		V.TrabajoDelJugador[0] = 2, V.TrabajoDelJugador[1] = 1;
 		V.CuentasDeLaFamilia[0] = -3000, V.DiaDeLasCuentas = 3;
 		PC.Maquinista.TeoricoAprobado = true, PC.Maquinista.Titulos = 3;
-		PC.Maquinista.Servicios = {{2, "Ronda a Bobadilla", "Regional", 69.4, 75, 8, false}, {3, "Bobadilla a Ronda", "tren", 69.4, 81, 6, true}};
+		PC.Maquinista.Libro = {{2, "Ronda a Bobadilla", "Regional", 69.4, 75, 8, false}, {3, "Bobadilla a Ronda", "tren", 69.4, 81, 6, true}};
 		PC.Necesidades = {33.5, 61.0};
 		PC.DiaDeObjetivos = 3, PC.UltimaComida = 8, PC.CuentaDelDia[0] = 2, PC.CuentaDelDia[10] = 250;
 		PC.NombreDelMundo = "Casa de campo", PC.RanuraActual = "casa-de-campo", PC.bGuardadaAlguna = true;

@@ -1,4 +1,5 @@
 #include "RedVial/aguas_de_celda.h"
+#include "RedVial/cruces_con_aguas.h"
 #include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/puertos.h"
 #include "RedVial/red_enlazada.h"
@@ -164,7 +165,17 @@ TEST(PuentesDelTramoTest, RiversAndLakes)
 		{"ending inside the lake", B0 + 19e6, B0 + 10e6, B0 + 19.9e6, B0 + 10e6, 1},
 		{"through the one-point river", B0 + 11e6, B0 + 10e6, B0 + 13e6, B0 + 10e6, 0},
 	};
-	for (const Caso& C : Casos) EXPECT_EQ(puentes_del_tramo(C.X0, C.Y0, 0, C.X1, C.Y1, 0, B0, B0).size(), C.Puentes) << C.Que;
+	for (const Caso& C : Casos) EXPECT_EQ(cruces_con_aguas(C.X0, C.Y0, C.X1, C.Y1, 0, 0, B0, B0).size(), C.Puentes) << C.Que;
+	// The bridges are the piece's crossings, and two asks give the same crossings with the same names.
+	const std::vector<CruceConAgua> Cruces = cruces_con_aguas(B0 + 9e6, B0 + 10e6, B0 + 21e6, B0 + 10e6, 0, 12000, B0, B0);
+	ASSERT_EQ(Cruces.size(), P.size());
+	for (size_t I = 0; I < P.size(); ++I)
+	{
+		EXPECT_EQ(Cruces[I].Nombre, P[I].Nombre);
+		EXPECT_EQ(Cruces[I].Galibo, P[I].Sobreelevacion);
+		EXPECT_EQ(Cruces[I].EsLago, uint8_t(P[I].EsLago));
+	}
+	EXPECT_EQ(cruces_con_aguas(B0 + 9e6, B0 + 10e6, B0 + 21e6, B0 + 10e6, 0, 12000, B0, B0), Cruces);
 	const std::vector<PuenteDeEje> Dentro = puentes_del_tramo(B0 + 19e6, B0 + 10e6, 0, B0 + 19.9e6, B0 + 10e6, 0, 0, 0);
 	EXPECT_NEAR(Dentro[0].X, B0 + 19.9e6, 1e-3); // the foot point clamped to the end
 	// A very flat crossing is measured with a sine of 0.35, and no bridge passes 600 m.
