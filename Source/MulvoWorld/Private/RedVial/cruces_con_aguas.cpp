@@ -4,6 +4,7 @@
 #include "RedVial/nombres_de_aguas.h"
 #include "RedVial/punto_plano.h"
 #include "Terreno/aguas.h"
+#include "Terreno/ayudas_planas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,14 @@ namespace mulvo::escena
 	std::vector<CruceConAgua> cruces_con_aguas(double X0, double Y0, double X1, double Y1, double Z0, double Z1, double OX, double OY)
 	{
 		std::vector<CruceConAgua> Puentes;
+		std::vector<CruceDeLinea> Cruces;
 		const PuntoPlano P0{X0, Y0};
 		const PuntoPlano D{X1 - X0, Y1 - Y0};
 		const double Largo = std::hypot(D.X, D.Y);
 		if (Largo < 1.0) return Puentes;
 		const PuntoPlano U = D * (1.0 / Largo);
-		const auto AlturaEn = [&](double T) { return Z0 + (Z1 - Z0) * T; };
-		const auto Punto = [&](double T) { return PuntoPlano{X0 + T * D.X - OX, Y0 + T * D.Y - OY}; };
+		// Every crossing is recorded along the axis: its point, its length (at most 600 m) and the clearance over the water.
+		const anotar_cruce Anotar{X0, Y0, D.X, D.Y, OX, OY, Z0, Z1, &Cruces};
 		const double MinX = std::min(X0, X1), MaxX = std::max(X0, X1), MinY = std::min(Y0, Y1), MaxY = std::max(Y0, Y1);
 		const auto Bloque = [](double V) { return int64_t(std::floor(V / 32000000.0)); };
 
@@ -46,17 +48,8 @@ namespace mulvo::escena
 						if (T < 0.0 || T > 1.0 || S < 0.0 || S > 1.0) continue;
 						const double Seno = std::max(std::abs(producto_cruzado(R, U)) / LargoRio, 0.35);
 						const double Nivel = Rio.Puntos[I].Z + (Rio.Puntos[I + 1].Z - Rio.Puntos[I].Z) * S;
-						const PuntoPlano C = Punto(T);
-						CruceConAgua B;
-						B.X = C.X;
-						B.Y = C.Y;
-						B.Nivel = Nivel;
-						B.Longitud = std::min(600000.0, W / Seno + 15000.0 + W);
-						B.Galibo = std::max(0.0, Nivel + (Rio.Grande ? 8000.0 : 5000.0) - AlturaEn(T));
-						B.Semilla = Rio.Hash;
-						B.EsLago = 0;
-						B.Nombre = "Rio " + std::string(NombresDeRios[splitmix64(Rio.Hash) % NombresDeRios.size()]);
-						Puentes.push_back(std::move(B));
+						Anotar(T, Nivel, W / Seno + 15000.0 + W, Rio.Hash, 0, Rio.Grande,
+							"Rio " + std::string(NombresDeRios[splitmix64(Rio.Hash) % NombresDeRios.size()]));
 					}
 				}
 				for (const Lago& L : Aguas->Lagos)
@@ -67,20 +60,14 @@ namespace mulvo::escena
 					const double A = punto_escalar(C, U);
 					if (A < -L.Radio || A > L.Radio + Largo) continue;
 					const double T = std::clamp(A / Largo, 0.0, 1.0);
-					const PuntoPlano Pie = Punto(T);
-					CruceConAgua B;
-					B.X = Pie.X;
-					B.Y = Pie.Y;
-					B.Nivel = L.Nivel;
-					B.Longitud = std::min(std::sqrt(L.Radio * L.Radio - H * H) + 15000.0, 600000.0);
-					B.Galibo = std::max(0.0, L.Nivel + 5000.0 - AlturaEn(T));
-					B.Semilla = L.Hash;
-					B.EsLago = 1;
-					B.Nombre = std::string(L.Pequeno ? "Laguna de " : "Lago de ")
-						+ std::string(NombresDeLagos[splitmix64(L.Hash ^ 0x1a60) % NombresDeLagos.size()]);
-					Puentes.push_back(std::move(B));
+					Anotar(T, L.Nivel, std::sqrt(L.Radio * L.Radio - H * H) + 15000.0, L.Hash, 1, false,
+						std::string(L.Pequeno ? "Laguna de " : "Lago de ")
+							+ std::string(NombresDeLagos[splitmix64(L.Hash ^ 0x1a60) % NombresDeLagos.size()]));
 				}
 			}
+		Puentes.reserve(Cruces.size());
+		for (CruceDeLinea& C : Cruces)
+			Puentes.push_back({C.X, C.Y, C.Nivel, C.Longitud, C.Elevacion, C.Hash, uint8_t(C.Tipo == 1), std::move(C.Nombre)});
 		return Puentes;
 	}
 }
