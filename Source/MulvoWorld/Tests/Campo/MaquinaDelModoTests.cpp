@@ -97,6 +97,17 @@ TEST(MaquinaDelModoTest, GettingOffAMovingMachine)
 	// The view key only toggles while riding.
 	P.Modo->CambiarVistaDeMaquina();
 	EXPECT_EQ(E.VistaDeFuera, 0);
+
+	// The farm step throws away a machine of a past day, letting the player off it first.
+	ASSERT_TRUE(P.Modo->SubirALaMaquina(TEXT("aco")));
+	ASSERT_TRUE(P.Peon()->IsHidden());
+	E.LaborDeFinca(9).Dia = P.Modo->Dia - 1;
+	P.Modo->PasoDeFincas();
+	EXPECT_EQ(E.Labores.count(9), 0u);
+	EXPECT_EQ(E.FincaDelJugador, 0u);
+	EXPECT_FALSE(PC->EnLaMaquina);
+	EXPECT_FALSE(P.Peon()->IsHidden());
+	EXPECT_EQ(PC->AvisoActual, FString(TEXT("te bajas de la maquina")));
 }
 
 TEST(MaquinaDelModoTest, BoardingByWordRidingAndChangingPlace)
