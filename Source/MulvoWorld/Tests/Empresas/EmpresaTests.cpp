@@ -129,6 +129,7 @@ TEST(PreciosYSalariosTest, CalendarAndNames)
 TEST(FormatosDeNumeroTest, RpmKnotsAndYears)
 {
 	EXPECT_EQ(texto_de_rpm(2399.6), "2400 rpm");
+	EXPECT_EQ(texto_de_rpm(3000.4), "3000 rpm");
 	EXPECT_EQ(texto_de_nudos(10), "19");
 	EXPECT_EQ(texto_de_nudos(std::nan("")), "0");
 	for (int32_t Paso = 0; Paso <= 5; ++Paso) EXPECT_EQ(texto_de_ano_del_paso(Paso), "1996") << Paso;
