@@ -40,17 +40,17 @@ void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMu
 	H = mezcla_fnv1a(H, PC.bLlevaMovil ? 1 : 0);
 	const CosaYCantidad Mano = PC.CargaEnLaMano();
 	H = mezcla_fnv1a(H, uint64(int64(Mano.Cosa) * 100000 + Mano.Cantidad));
-	PC.MarcarContenidoDePanel(3, H);
+	PC.MarcarPanelVisto(3, H);
 	// Panel 0, the day list: the day, the course objectives done and each of today's counts.
 	H = mezcla_fnv1a(mezcla_fnv1a(0, uint64(int64(Modo.Dia))), uint64(int64(PC.ObjetivosCumplidos())));
 	if (PC.HayObjetivosDelDia())
 		for (const mulvo::escena::ObjetivoDelDia& O : PC.ObjetivosDelDia()) H = mezcla_fnv1a(H, uint64(int64(PC.CuentaDeHoy(O.Tipo))));
-	PC.MarcarContenidoDePanel(0, H);
+	PC.MarcarPanelVisto(0, H);
 	// Panel 2, the village orders: how many and what each line says, whatever its case.
 	const TArray<FString> Encargos = PC.LineasDeEncargos();
 	H = mezcla_fnv1a(0, uint64(Encargos.Num()));
 	for (const FString& L : Encargos) H = mezcla_fnv1a(H, FCrc::Strihash_DEPRECATED(*L));
-	PC.MarcarContenidoDePanel(2, H);
+	PC.MarcarPanelVisto(2, H);
 }
 
 void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo)

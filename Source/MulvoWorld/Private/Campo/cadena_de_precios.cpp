@@ -36,12 +36,13 @@ namespace mulvo::escena
 		// Grams eaten a day per villager of products 10 to 20.
 		constexpr double ConsumoPorHabitante[11] = {0, 0, 5, 30, 20, 2, 1, 10, 25, 250, 0};
 
+		// The row of a crop in the table; the table's size for a name that is none of its crops.
 		std::size_t fila_de_cultivo(std::string_view Nombre)
 		{
 			const auto T = cultivos_de_mercado();
 			for (std::size_t I = 0; I < T.size(); ++I)
 				if (T[I].Nombre == Nombre) return I;
-			return 0;
+			return T.size();
 		}
 
 		std::int32_t mes_del_dia(std::int32_t DiaDelAno)
@@ -106,6 +107,24 @@ namespace mulvo::escena
 		return double(Cultivo.KgPorHectarea) * Factor;
 	}
 
+	void sumar_cosecha(CosechaDeLaComarca& Cosecha, std::string_view Cultivo, std::size_t Producto)
+	{
+		const std::size_t Fila = fila_de_cultivo(Cultivo);
+		if (Fila >= NumCultivosDeMercado || Producto >= NumProductosDeLaComarca || !Cosecha.Tecnologias) return;
+		const CultivoDeMercado& C = cultivos_de_mercado()[Fila];
+		const std::int32_t D = Cosecha.Dia;
+		if (fase_de_cultivo(C, D).Fase != FaseCosecha) return;
+		const std::array<std::int32_t, 7>& T = Cosecha.DiasDeTecnologia;
+		const std::int64_t Clave = std::int64_t(ano_de_365_dias(D)) * 8 + (en_el_mercado(T[0], D) ? 1 : 0) + (en_el_mercado(T[1], D) ? 2 : 0) +
+		                           (en_el_mercado(T[3], D) ? 4 : 0);
+		if (Cosecha.ClaveDelRendimiento[Fila] != Clave)
+		{
+			Cosecha.Rendimiento[Fila] = rendimiento_del_cultivo(*Cosecha.Tecnologias, C, D, T);
+			Cosecha.ClaveDelRendimiento[Fila] = Clave;
+		}
+		Cosecha.Produccion[Producto] += Cosecha.Rendimiento[Fila] * Hectareas[Fila] / double(std::max(C.DiasDeCosecha, 1));
+	}
+
 	CadenaDelDia cadena_de_precios(const RegistroDelCurso& Tecnologias, std::int32_t DiaPedido, std::int32_t Habitantes)
 	{
 		// The replay grows with the day: days past the course's last one are answered as that day.
@@ -134,30 +153,19 @@ namespace mulvo::escena
 		}
 
 		std::array<double, NumProductosDeLaComarca>& E = R.Existencias;
-		// The yields of the harvested crops depend on the calendar year and on which of the greenhouse, the
-		// drought-resistant varieties and desalination are on the market: recomputed when either changes.
-		std::int64_t ClaveDelRendimiento = INT64_MIN;
-		double Rendimiento[7] = {};
+		CosechaDeLaComarca Cosecha;
+		Cosecha.Tecnologias = &Tecnologias;
+		Cosecha.DiasDeTecnologia = DiasDeTecnologia;
+		std::array<double, NumProductosDeLaComarca>& Produccion = Cosecha.Produccion;
 		for (std::int64_t D64 = -365; D64 <= std::int64_t(Dia); ++D64)
 		{
 			const std::int32_t D = std::int32_t(D64);
 			const bool Hoy = D == Dia;
 			const std::int32_t DiaDelAno = dia_del_ano_de_la_partida(D);
 			// a. The fields, the animals and the quarry.
-			std::array<double, NumProductosDeLaComarca> Produccion{};
-			const std::int64_t Clave = std::int64_t(ano_de_365_dias(D)) * 8 + (en_el_mercado(DiasDeTecnologia[0], D) ? 1 : 0) +
-			                           (en_el_mercado(DiasDeTecnologia[1], D) ? 2 : 0) + (en_el_mercado(DiasDeTecnologia[3], D) ? 4 : 0);
-			for (std::size_t K = 0; K < 7; ++K)
-			{
-				const CultivoDeMercado& C = Cultivos[Filas[K]];
-				if (fase_de_cultivo(C, D).Fase != FaseCosecha) continue;
-				if (Clave != ClaveDelRendimiento)
-				{
-					for (std::size_t J = 0; J < 7; ++J) Rendimiento[J] = rendimiento_del_cultivo(Tecnologias, Cultivos[Filas[J]], D, DiasDeTecnologia);
-					ClaveDelRendimiento = Clave;
-				}
-				Produccion[K] += Rendimiento[K] * Hectareas[Filas[K]] / double(std::max(C.DiasDeCosecha, 1));
-			}
+			Cosecha.Dia = D;
+			Produccion.fill(0.0);
+			for (std::size_t K = 0; K < 7; ++K) sumar_cosecha(Cosecha, CultivosCosechados[K], K);
 			Produccion[ProductoLeche] += 300.0 * 500.0 / 365.0;
 			Produccion[8] += 225.0 * 2000.0 / 365.0;
 			Produccion[9] += 300000.0;

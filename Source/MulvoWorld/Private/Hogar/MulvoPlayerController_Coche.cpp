@@ -122,7 +122,7 @@ void AMulvoPlayerController::AparcarEnCasa()
 	std::vector<uint32_t> Montados;
 	if (const uint64 Id = PrimerBienDelJugador(BienVehiculo))
 		for (const Bien& B : Vida.Registro.Bienes)
-			if (!B.Borrado && B.Tipo == BienPieza && B.Anfitrion == Id) Montados.push_back(uint32_t(accesorios_del_coche[size_t(B.Modelo & 3u)].Id));
+			if (!B.Borrado && B.Tipo == BienPieza && B.MontadoEn == Id) Montados.push_back(uint32_t(accesorios_del_coche[size_t(B.Modelo & 3u)].Id));
 	Cuerpo.PonerAccesorios(Montados);
 	Coche->Construir(Cuerpo, false, Vida.SemillaDelVehiculo, 0, {});
 	Coche->AjustarCajaDeChoque();
@@ -641,16 +641,25 @@ void AMulvoPlayerController::VistaAlVolante(bool bActiva)
 		return;
 	}
 	for (EsferaDeInstrumento& E : Cab.Esferas) E.FondoDeEscala = float(escala_de_esfera(E.Instrumento, E.FondoDeEscala, *Mecanica));
+	VistaDelPuesto.Disposicion = std::move(Cab);
+	MontarVistaDelPuesto();
+	if (VistaAlVolanteActiva) Avisar("Desde el asiento: el cuadro marca lo que lleva el coche");
+}
+
+void AMulvoPlayerController::MontarVistaDelPuesto()
+{
+	UWorld* Mundo = CuerpoVehiculo ? CuerpoVehiculo->GetWorld() : nullptr;
+	if (!Mundo || !VistaDelPuesto.bValida) return;
 	QuitarActoresTemporales();
+	// The cab stands in the car's frame; its wheel, needles and lamps hang from their own pivots in it.
 	AMulvoCabinaDelCoche* Cabina = Mundo->SpawnActor<AMulvoCabinaDelCoche>(CuerpoVehiculo->GetActorLocation(), CuerpoVehiculo->GetActorRotation());
 	if (!Cabina) return;
-	Cabina->Montar(Cab);
+	Cabina->Montar(VistaDelPuesto.Disposicion);
 	ActoresTemporales.Add(Cabina);
-	// From the seat the cab is the car: its outer body, windows and all, would close the view.
-	CuerpoVehiculo->SetActorHiddenInGame(true);
+	// From the seat the cab is the car: the body's own meshes, windows and all, would close the view.
+	CuerpoVehiculo->OcultarMallas(true);
 	VistaAlVolanteActiva = true;
 	ActualizarSalpicadero();
-	Avisar("Desde el asiento: el cuadro marca lo que lleva el coche");
 }
 
 void AMulvoPlayerController::AlternarVistaAlVolante()
@@ -711,7 +720,7 @@ void AMulvoPlayerController::ActualizarSalpicadero()
 
 void AMulvoPlayerController::QuitarActoresTemporales()
 {
-	if (CuerpoVehiculo) CuerpoVehiculo->SetActorHiddenInGame(false);
+	if (CuerpoVehiculo) CuerpoVehiculo->OcultarMallas(false);
 	for (const TWeakObjectPtr<AActor>& A : ActoresTemporales)
 		if (AActor* X = A.Get()) X->Destroy();
 	ActoresTemporales.Reset();

@@ -463,8 +463,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			Comida = leer_campo_int32(C[1]);
 			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
 		}
-		else if (leer_linea_de_herramientas(K, Va, V) || leer_linea_de_articulos(K, Va, V) || leer_linea_de_situacion(K, Va, V) || leer_linea_de_tierra(K, Va, V) ||
-		         leer_linea_de_exploracion(K, Va, V) || leer_linea_de_empresa(K, Va, V) || leer_linea_de_fincas(K, Va, V) || leer_linea_de_bienes(K, Va, V.Registro)) {}
+		else if (V.LeerLineaDeHerramientas(K, Va) || V.LeerLineaDeArticulos(K, Va) || V.LeerLineaDeSituacion(K, Va) || V.LeerLineaDeTierra(K, Va) ||
+		         V.LeerLineaDeExploracion(K, Va) || V.LeerLineaDeEmpresa(K, Va) || V.LeerLineaDeTierras(K, Va) || leer_linea_de_bienes(K, Va, V.Registro)) {}
 		else if (Empieza("actividades."))
 		{
 			std::string Clave(K); // keys are read without regard to case

@@ -23,12 +23,12 @@ float AMulvoPlayerController::FundidoDePanel(int32 Panel, bool bBandera) const
 	return std::max(Todo, F);
 }
 
-void AMulvoPlayerController::MarcarContenidoDePanel(int32 Panel, uint64 Hash)
+void AMulvoPlayerController::MarcarPanelVisto(int32 Panel, uint64 Objeto)
 {
 	if (Panel < 0 || Panel >= NumPaneles) return;
-	if (bHashDePanel[Panel] && HashDePanel[Panel] == Hash) return;
+	if (bHashDePanel[Panel] && HashDePanel[Panel] == Objeto) return;
 	bHashDePanel[Panel] = true;
-	HashDePanel[Panel] = Hash;
+	HashDePanel[Panel] = Objeto;
 	AperturaDePanel[Panel] = TiempoDelMundo();
 }
 

@@ -303,7 +303,7 @@ void AMulvoPlayerController::ColocarBultos()
 	for (const std::array<int64_t, 6>& R : Vida.Bultos)
 	{
 		if (R[0] < 1 || R[0] > 5 || R[1] < 1) continue;
-		const FVector Donde = FMulvoGlobalCoord{R[2], R[3], R[4]}.AVectorLocal(GM->Origen) + FVector(0, 0, 5.0);
+		const FVector Donde = FMulvoGlobalCoord{R[2], R[3], R[4]}.AVectorLocal(GM->Origen);
 		CrearBulto(uint8(R[0]), int32(std::min<int64_t>(R[1], INT32_MAX)), FTransform(FRotator(0, double(R[5]) * 0.01, 0), Donde), true);
 	}
 }

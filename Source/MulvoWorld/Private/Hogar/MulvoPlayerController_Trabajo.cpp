@@ -21,14 +21,6 @@ namespace
 		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 	}
 
-
-	bool HayNegocio(const AMulvoPrimeraEscenaGameMode& G, uint8 Clase)
-	{
-		for (const SitioDelPueblo& S : G.Negocios)
-			if (S.Clase == Clase && S.DiaDeEstreno <= G.Dia) return true;
-		return false;
-	}
-
 	// The end of the day's last shift: the afternoon's on a weekday with one, else the morning's.
 	int32 FinDeJornada(const PuestoDeTrabajo& P, int32 Dia)
 	{
@@ -67,7 +59,7 @@ TArray<FString> AMulvoPlayerController::LineasDeTrabajo() const
 		const Nomina N = nomina_del_dia(I, 0, Jornada);
 		L.Add(FString::Printf("%s %s en %s \xC2\xB7 %02d:%02d-%02d:%02d%s \xC2\xB7 %s brutos, %s netos al dia%s%s", I == Fila ? ">" : " ",
 		                      *utf8_a_fstring(O.Puesto), *utf8_a_fstring(O.Negocio), P.MananaDesde / 60, P.MananaDesde % 60, P.MananaHasta / 60, P.MananaHasta % 60,
-		                      *Tarde, *texto_pts(N.Bruto), *texto_pts(N.Neto), HayNegocio(*G, O.Lugar) ? "" : " (aun no existe)",
+		                      *Tarde, *texto_pts(N.Bruto), *texto_pts(N.Neto), G->ExisteNegocio(O.Lugar) ? "" : " (aun no existe)",
 		                      Empleo == I ? "  <- TU TRABAJO" : ""));
 	}
 	L.Add(FString());
@@ -93,7 +85,7 @@ void AMulvoPlayerController::TeclaDeOfertasDeTrabajo(int32 Tecla)
 	{
 		const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 		const OfertaDeTrabajo& O = *oferta_de_trabajo(FilaDeOfertas);
-		if (!G || !HayNegocio(*G, O.Lugar)) return Avisar("Ese negocio aun no existe en el pueblo");
+		if (!G || !G->ExisteNegocio(O.Lugar)) return Avisar("Ese negocio aun no existe en el pueblo");
 		Empleo = FilaDeOfertas;
 		AvanzarObjetivoDelDia(10, 1);
 		EmpleoDesde = DiaDeJuego();

@@ -30,3 +30,5 @@ namespace mulvo::escena
 		return true;
 	}
 }
+
+bool VidaDelJugador::LeerLineaDeArticulos(std::string_view Clave, std::string_view Valor) { return mulvo::escena::leer_linea_de_articulos(Clave, Valor, *this); }

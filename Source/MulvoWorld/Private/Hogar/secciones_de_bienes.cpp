@@ -19,9 +19,9 @@ namespace mulvo::escena
 		for (const Bien& B : R.Bienes)
 		{
 			anadir_linea(T, "bien=%" PRIu64 ",%d,%u,%" PRIu64 ",%d,%d,%u,%" PRIu64 ",%u,%" PRIu64 ",%" PRIu64 ",%u,%d", B.Id, int(B.Tipo), B.Modelo,
-			             B.Propietario, B.Valor, B.Gravamen ? 1 : 0, B.Bombin, B.Cerradura, B.BombinDeLaLlave, B.Corte, B.Anfitrion, B.Ranura,
+			             B.Propietario, B.Valor, B.Gravamen ? 1 : 0, B.Bombin, B.Cerradura, B.BombinDeLaLlave, B.Corte, B.MontadoEn, B.Ranura,
 			             B.Borrado ? 1 : 0);
-			for (const Permiso& P : B.Permisos) anadir_linea(T, "permiso=%" PRIu64 ",%" PRIu64 ",%u,%d", B.Id, P.Quien, P.Derechos, P.Hasta);
+			for (const Permiso& P : B.Permisos) anadir_linea(T, "permiso=%" PRIu64 ",%" PRIu64 ",%u,%d", B.Id, P.Quien, P.Derechos, P.Caduca);
 		}
 		return T;
 	}
@@ -50,7 +50,7 @@ namespace mulvo::escena
 			B.Cerradura = leer_campo_uint64(C[7]);
 			B.BombinDeLaLlave = leer_campo_uint32(C[8]);
 			B.Corte = leer_campo_uint64(C[9]);
-			B.Anfitrion = leer_campo_uint64(C[10]);
+			B.MontadoEn = leer_campo_uint64(C[10]);
 			B.Ranura = leer_campo_uint32(C[11]);
 			B.Borrado = leer_campo_bool(C[12]);
 			R.Bienes.push_back(std::move(B));
@@ -85,3 +85,5 @@ namespace mulvo::escena
 		return true;
 	}
 }
+
+bool VidaDelJugador::LeerLineaDeTierras(std::string_view Clave, std::string_view Valor) { return mulvo::escena::leer_linea_de_fincas(Clave, Valor, *this); }

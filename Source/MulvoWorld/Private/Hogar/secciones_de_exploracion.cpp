@@ -97,3 +97,5 @@ namespace mulvo::escena
 		return true;
 	}
 }
+
+bool VidaDelJugador::LeerLineaDeExploracion(std::string_view Clave, std::string_view Valor) { return mulvo::escena::leer_linea_de_exploracion(Clave, Valor, *this); }

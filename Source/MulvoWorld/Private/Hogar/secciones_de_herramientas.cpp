@@ -72,3 +72,7 @@ namespace mulvo::escena
 		return true;
 	}
 }
+
+bool VidaDelJugador::LeerLineaDeHerramientas(std::string_view Clave, std::string_view Valor) { return mulvo::escena::leer_linea_de_herramientas(Clave, Valor, *this); }
+
+bool VidaDelJugador::LeerLineaDeTierra(std::string_view Clave, std::string_view Valor) { return mulvo::escena::leer_linea_de_tierra(Clave, Valor, *this); }

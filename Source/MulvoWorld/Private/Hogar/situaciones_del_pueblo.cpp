@@ -157,3 +157,5 @@ namespace mulvo::escena
 		return true;
 	}
 }
+
+bool VidaDelJugador::LeerLineaDeSituacion(std::string_view Clave, std::string_view Valor) { return mulvo::escena::leer_linea_de_situacion(Clave, Valor, *this); }

@@ -156,3 +156,5 @@ namespace mulvo::escena
 		return false;
 	}
 }
+
+bool VidaDelJugador::LeerLineaDeEmpresa(std::string_view Clave, std::string_view Valor) { return mulvo::escena::leer_linea_de_empresa(Clave, Valor, *this); }

@@ -153,7 +153,7 @@ ResultadoDeMutacion RegistroDeBienes::Borrar(uint64_t Titular, uint64_t Cosa)
 	Bien* B = nullptr;
 	if (!buscar(*this, Cosa, B, E)) return E;
 	if (B->Propietario != Titular) return No("sin_permiso", "solo el propietario lo borra");
-	if (B->Anfitrion != 0) return No("pieza_montada", "esta montada: hay que desmontarla antes de borrarla");
+	if (B->MontadoEn != 0) return No("pieza_montada", "esta montada: hay que desmontarla antes de borrarla");
 	if (con_piezas(*this, Cosa)) return No("anfitrion_con_piezas", "tiene piezas montadas: hay que desmontarlas antes");
 	B->Borrado = true;
 	return Hecho();
@@ -167,7 +167,7 @@ ResultadoDeMutacion RegistroDeBienes::Transferir(uint64_t Actor, uint64_t Cosa, 
 	if (!tiene_derecho(*B, Actor, 2, Dia)) return No("sin_permiso", "no tienes derecho a transferirlo");
 	if (B->Gravamen) return No("gravamen", "tiene un prestamo pendiente: hay que cancelarlo antes");
 	if (B->Propietario == Nuevo) return No("mismo_propietario", "ya es suyo");
-	if (B->Anfitrion != 0) return No("pieza_montada", "esta montada: hay que desmontarla antes de venderla");
+	if (B->MontadoEn != 0) return No("pieza_montada", "esta montada: hay que desmontarla antes de venderla");
 	if (con_piezas(*this, Cosa)) return No("anfitrion_con_piezas", "tiene piezas montadas: hay que desmontarlas antes");
 	if (Nuevo == 0) return No("destinatario_desconocido", "falta a quien");
 	B->Propietario = Nuevo;
@@ -196,28 +196,28 @@ ResultadoDeMutacion RegistroDeBienes::Desmontar(uint64_t Actor, uint64_t Pieza, 
 	Bien* B = nullptr;
 	if (!buscar(*this, Pieza, B, E)) return E;
 	if (!tiene_derecho(*B, Actor, 4, Hoy)) return No("sin_permiso", "no tienes derecho a desmontarla");
-	if (B->Anfitrion == 0) return Invalido("la pieza no esta montada");
-	B->Anfitrion = 0;
+	if (B->MontadoEn == 0) return Invalido("la pieza no esta montada");
+	B->MontadoEn = 0;
 	B->Ranura = 0;
 	return Hecho();
 }
 
-ResultadoDeMutacion RegistroDeBienes::Montar(uint64_t Actor, uint64_t Pieza, uint64_t Anfitrion, uint32_t Ranura, int32_t Hoy)
+ResultadoDeMutacion RegistroDeBienes::Montar(uint64_t Actor, uint64_t Pieza, uint64_t Destino, uint32_t Ranura, int32_t Hoy)
 {
 	ResultadoDeMutacion E;
 	Bien* P = nullptr;
 	Bien* C = nullptr;
-	if (!buscar(*this, Pieza, P, E) || !buscar(*this, Anfitrion, C, E)) return E;
+	if (!buscar(*this, Pieza, P, E) || !buscar(*this, Destino, C, E)) return E;
 	if (!tiene_derecho(*P, Actor, 4, Hoy) || !tiene_derecho(*C, Actor, 4, Hoy)) return No("sin_permiso", "montar en lo de otro sin permiso es robar al reves");
-	if (Pieza == Anfitrion) return Invalido("una entidad no se puede montar en si misma");
-	if (P->Anfitrion != 0) return Invalido("la pieza ya esta montada");
+	if (Pieza == Destino) return Invalido("una entidad no se puede montar en si misma");
+	if (P->MontadoEn != 0) return Invalido("la pieza ya esta montada");
 	// Walk the whole chain the host hangs from: the part anywhere on it would close a loop.
 	std::unordered_set<uint64_t> Vistos;
-	for (const Bien* Arriba = C; Arriba && Arriba->Anfitrion != 0 && Vistos.insert(Arriba->Id).second; Arriba = Buscar(Arriba->Anfitrion))
-		if (Arriba->Anfitrion == Pieza) return Invalido("cerraria un ciclo");
-	const bool Ocupada = std::any_of(Bienes.begin(), Bienes.end(), [&](const Bien& B) { return !B.Borrado && B.Anfitrion == Anfitrion && B.Ranura == Ranura; });
+	for (const Bien* Arriba = C; Arriba && Arriba->MontadoEn != 0 && Vistos.insert(Arriba->Id).second; Arriba = Buscar(Arriba->MontadoEn))
+		if (Arriba->MontadoEn == Pieza) return Invalido("cerraria un ciclo");
+	const bool Ocupada = std::any_of(Bienes.begin(), Bienes.end(), [&](const Bien& B) { return !B.Borrado && B.MontadoEn == Destino && B.Ranura == Ranura; });
 	if (Ocupada) return Invalido("la ranura ya la ocupa otra pieza: hay que desmontarla antes");
-	P->Anfitrion = Anfitrion;
+	P->MontadoEn = Destino;
 	P->Ranura = Ranura;
 	return Hecho();
 }
@@ -243,7 +243,7 @@ std::vector<const Bien*> RegistroDeBienes::LlavesDe(uint64_t Titular, uint64_t C
 
 int64_t RegistroDeBienes::PiezasMontadasEn(uint64_t Cosa) const
 {
-	return std::count_if(Bienes.begin(), Bienes.end(), [Cosa](const Bien& B) { return !B.Borrado && B.Anfitrion == Cosa; });
+	return std::count_if(Bienes.begin(), Bienes.end(), [Cosa](const Bien& B) { return !B.Borrado && B.MontadoEn == Cosa; });
 }
 
 const Bien* RegistroDeBienes::PrimeroDe(uint64_t Titular, uint8_t Tipo) const

@@ -2,6 +2,7 @@
 
 #include "Activos/activos_reales.h"
 #include "GeoDelMotor/seccion_de_malla_geo.h"
+#include "Objects/Activos.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
 
@@ -62,12 +63,14 @@ void AMulvoCabinaDelCoche::Montar(const CabinaDelCoche& C)
 		// The needle is one unit long: it takes the face's radius.
 		AnadirMalla(PivotesDeAguja[I], C.Aguja)->SetRelativeScale3D(FVector(E.Radio, E.Radio, E.Radio));
 	}
+	// The lamps glow with the shared light material; without it a plain colour material stands in.
+	UMaterialInterface* Luz = CargarActivo<UMaterialInterface>("/Game/Real/M_Luz.M_Luz");
 	for (size_t I = 0; I < 5; ++I)
 	{
 		const TestigoDelCuadro& T = C.Testigos[I];
 		UProceduralMeshComponent* M = AnadirMalla(NuevoPivote(this, Raiz, V(T.Posicion)), C.Piloto);
 		// The white lens takes the lamp's colour, and glows only while lit.
-		UMaterialInstanceDynamic* L = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), this);
+		UMaterialInstanceDynamic* L = UMaterialInstanceDynamic::Create(Luz ? Luz : UMaterial::GetVertexColorMaterial(), this);
 		L->SetVectorParameterValue(FName("Color"), FLinearColor(T.Color.R, T.Color.G, T.Color.B, 1.f));
 		L->SetScalarParameterValue(FName("Intensidad"), 0.f);
 		M->SetMaterial(0, L);

@@ -7,6 +7,7 @@
 #include "Edificios/tecnologias.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -66,6 +67,23 @@ namespace mulvo::escena
 	// Kilograms a hectare of a crop in the calendar year of Dia (the year's rain and irrigation water).
 	double rendimiento_del_cultivo(const RegistroDelCurso& Tecnologias, const CultivoDeMercado& Cultivo, std::int32_t Dia,
 	                               const std::array<std::int32_t, 7>& DiasDeTecnologia);
+	// What the day's harvest of a replay reads and adds to: the technology record and days of the
+	// replay, the simulated day, that day's production, and the yields worked out so far (a crop's
+	// yield holds for a calendar year while the same technologies are on the market).
+	struct CosechaDeLaComarca
+	{
+		const RegistroDelCurso* Tecnologias = nullptr;
+		std::array<std::int32_t, 7> DiasDeTecnologia{};
+		std::int32_t Dia = 0;
+		std::array<double, NumProductosDeLaComarca> Produccion{};
+		std::array<std::int64_t, NumCultivosDeMercado> ClaveDelRendimiento{};
+		std::array<double, NumCultivosDeMercado> Rendimiento{};
+		CosechaDeLaComarca() { ClaveDelRendimiento.fill(INT64_MIN); }
+	};
+	// Adds the crop's harvest of the simulated day to that product: on a day of its harvest phase, its
+	// yield times the comarca's hectares of it over its harvest days (at least 1). A name that is no crop
+	// of the table, or a product past the last, adds nothing.
+	void sumar_cosecha(CosechaDeLaComarca& Cosecha, std::string_view Cultivo, std::size_t Producto);
 	// The comarca on day Dia with Habitantes people in the village (a replay of the 365 days before it and
 	// every day since the start). Days past the course's hundredth year are answered as its last day.
 	CadenaDelDia cadena_de_precios(const RegistroDelCurso& Tecnologias, std::int32_t Dia, std::int32_t Habitantes);

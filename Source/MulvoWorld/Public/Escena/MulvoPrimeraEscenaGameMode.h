@@ -1851,6 +1851,13 @@ public:
 	TArray<uint8> EstadoDeEdificios;          // 0 nothing told, 1 start told, 2 end told
 	std::shared_ptr<mulvo::escena::PlanDelEnsanche> Ensanche; // set up by the village build, released by the day clear
 	std::vector<mulvo::escena::SitioDelPueblo> Negocios;
+	// A business of that place kind stands in the village and has opened by today.
+	bool ExisteNegocio(uint8 Clase) const
+	{
+		for (const mulvo::escena::SitioDelPueblo& S : Negocios)
+			if (S.Clase == Clase && S.DiaDeEstreno <= Dia) return true;
+		return false;
+	}
 	bool ConcesionarioColocado = false;
 	FTransform TransformacionDelConcesionario;
 	AMulvoEdificio* EdificioConcesionario = nullptr;

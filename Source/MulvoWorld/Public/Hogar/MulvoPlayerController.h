@@ -605,6 +605,7 @@ public:
 		bool bValida = false;
 		FString Motivo;
 		FVector Ojo{0.0, 0.0, 0.0};
+		mulvo::escena::CabinaDelCoche Disposicion; // the cab, wheel, dials and lamps the view is mounted from
 	} VistaDelPuesto;
 	bool VistaAlVolanteActiva = false;
 	TArray<TWeakObjectPtr<AActor>> ActoresTemporales; // the cab's actors while the seat view lasts
@@ -639,6 +640,10 @@ public:
 	void AlternarVistaAlVolante();
 	// What the driver's seat of a vehicle of that body type and size (cm) offers: its cab's eye point, or why none.
 	FVistaDelPuesto DescribirVistaAlVolante(uint8 TipoDeCuerpo, double MitadDelLargo, double MitadDelAncho, double Alto) const;
+	// Mounts the seat view from VistaDelPuesto's layout: the temporary actors go, the cab, the wheel on
+	// its pivot, the three needles and the five lamps (unlit) take their place, the body's own meshes
+	// are hidden and the dashboard follows. Nothing without the car's body or its world.
+	void MontarVistaDelPuesto();
 	// The cab mounted for the seat view; null outside it.
 	AMulvoCabinaDelCoche* CabinaMontada() const;
 	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
@@ -877,7 +882,8 @@ public:
 	// Opacity of a HUD panel (0-5) in the interface setting: a panel whose content changed
 	// shows for 8 s and fades over 0.6 s in the contextual interface.
 	float FundidoDePanel(int32 Panel, bool bBandera) const;
-	void MarcarContenidoDePanel(int32 Panel, uint64 Hash);
+	// The HUD stamps element 0-5 each frame with what it shows: a new object restarts its open time.
+	void MarcarPanelVisto(int32 Panel, uint64 Objeto);
 	// The situation-dependent layers fade in over 0.4 s after a change.
 	float FundidoDeSituacion() const;
 	void CambiarSituacionDelHud(uint8 Situacion);

@@ -20,8 +20,8 @@ struct Permiso
 {
 	uint64_t Quien = 0;
 	uint32_t Derechos = 0;
-	int32_t Hasta = -1; // the day it stops applying; -1 never
-	bool Vale(int32_t Dia) const { return Hasta == -1 || Dia < Hasta; }
+	int32_t Caduca = -1; // the day the rights end; -1 never
+	bool Vale(int32_t Dia) const { return Caduca == -1 || Dia < Caduca; }
 	bool Da(uint32_t Bit) const { return Derechos == TodosLosDerechos || (Derechos & Bit) != 0; }
 	friend bool operator==(const Permiso&, const Permiso&) = default;
 };
@@ -39,7 +39,7 @@ struct Bien
 	uint64_t Cerradura = 0;   // key: the good it opens
 	uint32_t BombinDeLaLlave = 0;
 	uint64_t Corte = 0;       // key: its cut
-	uint64_t Anfitrion = 0;   // mounted part: the good it is mounted on
+	uint64_t MontadoEn = 0;   // mounted part: the good it is mounted on
 	uint32_t Ranura = 0;
 	bool Borrado = false;
 	std::vector<Permiso> Permisos;
@@ -74,7 +74,7 @@ struct RegistroDeBienes
 	ResultadoDeMutacion Borrar(uint64_t Titular, uint64_t Cosa);
 	ResultadoDeMutacion Transferir(uint64_t Actor, uint64_t Cosa, uint64_t Nuevo, int32_t Dia);
 	ResultadoDeMutacion Delegar(uint64_t Actor, uint64_t Cosa, uint64_t Destinatario, uint32_t Derechos, int32_t Hasta, int32_t Hoy);
-	ResultadoDeMutacion Montar(uint64_t Actor, uint64_t Pieza, uint64_t Anfitrion, uint32_t Ranura, int32_t Hoy);
+	ResultadoDeMutacion Montar(uint64_t Actor, uint64_t Pieza, uint64_t Destino, uint32_t Ranura, int32_t Hoy);
 	ResultadoDeMutacion Desmontar(uint64_t Actor, uint64_t Pieza, int32_t Hoy);
 	// Puts a lock (cylinder 1) on a good of the actor's and cuts him its first key (the result's Id).
 	ResultadoDeMutacion InstalarCerradura(uint64_t Actor, uint64_t Cosa);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -194,6 +195,16 @@ struct VidaDelJugador
 	static int32_t CabenEnLaMochila(PesoYVolumen Carga, uint8_t Cosa);
 	// The end of a hand switch: kind 1-5 takes that kind out; 0 stores what of the hands fits.
 	void GuardarYSacar(uint8_t Cosa);
+
+	// The save readers of the sections this record carries: each takes a line whose key is its own
+	// (true even when the fields are then rejected) and leaves every other line (false).
+	bool LeerLineaDeArticulos(std::string_view Clave, std::string_view Valor);   // articulo, compra_local
+	bool LeerLineaDeSituacion(std::string_view Clave, std::string_view Valor);   // situacion
+	bool LeerLineaDeTierras(std::string_view Clave, std::string_view Valor);     // finca_comprada, permiso_suelo, suerte_lena
+	bool LeerLineaDeHerramientas(std::string_view Clave, std::string_view Valor); // the tools section
+	bool LeerLineaDeTierra(std::string_view Clave, std::string_view Valor);      // tierra, talado, hoyo
+	bool LeerLineaDeExploracion(std::string_view Clave, std::string_view Valor); // explorado, parada
+	bool LeerLineaDeEmpresa(std::string_view Clave, std::string_view Valor);     // the company section
 
 	friend bool operator==(const VidaDelJugador&, const VidaDelJugador&) = default;
 };

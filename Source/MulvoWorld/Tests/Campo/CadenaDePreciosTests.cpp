@@ -81,3 +81,29 @@ TEST(CadenaDePrecios, SeasonalIndustriesStandStillOutOfSeasonAndTheReplayRepeats
 	// The farthest day the console takes is answered as the course's last one, not replayed day by day.
 	EXPECT_EQ(cadena_de_precios(R, INT32_MAX, 80).Existencias, cadena_de_precios(R, DiaMaximoDelCurso, 80).Existencias);
 }
+
+// The day's harvest: the olives of mid-December are yield x 40 ha / 60 harvest days and are what the
+// replay's fields give that day; out of the harvest, under a name that is no crop or into a product
+// past the last, nothing is added.
+TEST(CadenaDePrecios, TheDaysHarvestEntersTheChain)
+{
+	const RegistroDelCurso R = Registro(7);
+	CosechaDeLaComarca C;
+	C.Tecnologias = &R;
+	C.DiasDeTecnologia = tecnologias_agrarias(R, 140);
+	C.Dia = 140;
+	sumar_cosecha(C, "olivo", 3);
+	const double Olivas = rendimiento_del_cultivo(R, Cultivo("olivo"), 140, C.DiasDeTecnologia) * 40.0 / 60.0;
+	EXPECT_DOUBLE_EQ(C.Produccion[3], Olivas);
+	EXPECT_DOUBLE_EQ(cadena_de_precios(R, 140, 80).ProduccionDeHoy[3], Olivas);
+	sumar_cosecha(C, "olivo", 3); // the same day again adds the same again
+	EXPECT_DOUBLE_EQ(C.Produccion[3], 2.0 * Olivas);
+
+	const std::array<double, NumProductosDeLaComarca> Antes = C.Produccion;
+	sumar_cosecha(C, "aguacate", 0);
+	sumar_cosecha(C, "olivo", NumProductosDeLaComarca);
+	C.Dia = 0; // late July: no olive harvest
+	sumar_cosecha(C, "olivo", 3);
+	EXPECT_EQ(C.Produccion, Antes);
+	EXPECT_EQ(cadena_de_precios(R, 0, 80).ProduccionDeHoy[3], 0.0);
+}

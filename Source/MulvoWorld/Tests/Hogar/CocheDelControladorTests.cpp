@@ -8,6 +8,7 @@
 #include "Hogar/controlador_de_prueba.h"
 #include "Modelos/vehiculos.h"
 #include "Render/Material.h"
+#include "Render/ProceduralMeshComponent.h"
 #include "Vehiculos/MulvoCabinaDelCoche.h"
 #include "Physics/ShapeComponents.h"
 
@@ -252,6 +253,10 @@ TEST(CocheDelControlador, TheSeatViewMountsTheCabAndItsInstrumentsFollowTheCar)
 	ASSERT_TRUE(T.PC->VistaAlVolanteActiva);
 	AMulvoCabinaDelCoche* Cab = T.PC->CabinaMontada();
 	ASSERT_NE(Cab, nullptr);
+	// The body's own meshes are hidden while the seat view lasts; the body actor itself stays.
+	ASSERT_FALSE(T.Cuerpo()->GetMallas().IsEmpty());
+	EXPECT_FALSE(T.Cuerpo()->GetMallas()[0]->IsVisible());
+	EXPECT_FALSE(T.Cuerpo()->IsHidden());
 	// The tachometer reads up to the car's own red line; the player sits at the eye point in the car's frame.
 	EXPECT_EQ(Cab->Esferas()[1].FondoDeEscala, float(T.PC->Mecanica->RpmDeCorte));
 	const FVector Centro(T.PC->CentroDelCoche.X, T.PC->CentroDelCoche.Y, 0.0);
@@ -284,6 +289,7 @@ TEST(CocheDelControlador, TheSeatViewMountsTheCabAndItsInstrumentsFollowTheCar)
 	T.Ejecutar("mulvo.VistaAlVolante", {"fuera"});
 	EXPECT_EQ(T.PC->AvisoActual, "Vista desde fuera");
 	EXPECT_EQ(T.PC->CabinaMontada(), nullptr);
+	EXPECT_TRUE(T.Cuerpo()->GetMallas()[0]->IsVisible());
 
 	// Open vehicles and too small a body get no cab.
 	Coche Moto(1);

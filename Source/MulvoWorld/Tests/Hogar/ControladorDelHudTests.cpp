@@ -14,15 +14,15 @@ TEST(ControladorDelHudTest, APanelShowsEightSecondsAfterItsContentChangesThenFad
 	ASSERT_NE(PC, nullptr);
 	EXPECT_FLOAT_EQ(PC->FundidoDePanel(3, false), 0.f); // never shown yet
 	M.Mundo->Tick(1.f);
-	PC->MarcarContenidoDePanel(3, 42);
+	PC->MarcarPanelVisto(3, 42);
 	M.Mundo->Tick(8.f);
 	EXPECT_FLOAT_EQ(PC->FundidoDePanel(3, false), 1.f);
 	M.Mundo->Tick(0.3f);
 	EXPECT_NEAR(PC->FundidoDePanel(3, false), 0.5f, 1e-4);
-	PC->MarcarContenidoDePanel(3, 42); // the same content: no new showing
+	PC->MarcarPanelVisto(3, 42); // the same content: no new showing
 	M.Mundo->Tick(0.3f);
 	EXPECT_FLOAT_EQ(PC->FundidoDePanel(3, false), 0.f);
-	PC->MarcarContenidoDePanel(3, 43);
+	PC->MarcarPanelVisto(3, 43);
 	EXPECT_FLOAT_EQ(PC->FundidoDePanel(3, false), 1.f);
 	// The hint bar follows only the show-all level; the complete interface shows everything.
 	EXPECT_FLOAT_EQ(PC->FundidoDePanel(4, false), 0.f);

@@ -125,14 +125,17 @@ TEST(ManosDelControlador, DroppingAndThrowingLeaveBundlesThatTheSaveGathers)
 	for (size_t I = Texto.find("\nbulto="); I != std::string::npos; I = Texto.find("\nbulto=", I + 1)) ++Lineas;
 	EXPECT_EQ(Lineas, 3);
 	const std::vector<std::array<int64_t, 6>> Antes = T.PC->Vida.Bultos;
+	// A record of a kind the hands do not carry is left out; the others stand where they were saved.
+	T.PC->Vida.Bultos.push_back({9, 1, Antes[0][2], Antes[0][3], Antes[0][4], 0});
 	T.PC->ColocarBultos();
+	EXPECT_EQ(T.PC->BultosSueltos.Num(), 3);
 	T.PC->RecogerBultos();
 	ASSERT_EQ(T.PC->Vida.Bultos.size(), 3u);
 	for (size_t I = 0; I < 3; ++I)
 	{
 		EXPECT_EQ(T.PC->Vida.Bultos[I][0], Antes[I][0]);
-		EXPECT_EQ(T.PC->Vida.Bultos[I][3], Antes[I][3]);
-		EXPECT_NEAR(double(T.PC->Vida.Bultos[I][4]), double(Antes[I][4] + 50), 1.0); // raised 5 cm
+		EXPECT_EQ(T.PC->Vida.Bultos[I][1], Antes[I][1]);
+		for (size_t K = 2; K < 5; ++K) EXPECT_NEAR(double(T.PC->Vida.Bultos[I][K]), double(Antes[I][K]), 1.0) << I << " " << K; // mm
 		EXPECT_NEAR(double(T.PC->Vida.Bultos[I][5]), double(Antes[I][5]), 1.0);
 	}
 }

@@ -6,13 +6,13 @@
 
 namespace
 {
-	Bien bien(uint64_t Id, uint8_t Tipo, uint64_t Propietario, uint64_t Anfitrion = 0, uint32_t Ranura = 0)
+	Bien bien(uint64_t Id, uint8_t Tipo, uint64_t Propietario, uint64_t MontadoEn = 0, uint32_t Ranura = 0)
 	{
 		Bien B;
 		B.Id = Id;
 		B.Tipo = Tipo;
 		B.Propietario = Propietario;
-		B.Anfitrion = Anfitrion;
+		B.MontadoEn = MontadoEn;
 		B.Ranura = Ranura;
 		return B;
 	}
@@ -62,7 +62,7 @@ TEST(RegistroDeBienesTest, MountingAndUnmounting)
 	R.Delegar(1, 2, 2, 4, 11, 10);
 	EXPECT_EQ(codigo(R.Desmontar(2, 2, 11)), "sin_permiso|no tienes derecho a desmontarla");
 	EXPECT_EQ(codigo(R.Desmontar(2, 2, 10)), "|");
-	EXPECT_EQ(R.Buscar(2)->Anfitrion, 0u);
+	EXPECT_EQ(R.Buscar(2)->MontadoEn, 0u);
 	EXPECT_EQ(codigo(R.Desmontar(1, 2, 10)), "montaje_invalido|la pieza no esta montada");
 
 	R.Montar(1, 2, 1, 3, 10);
@@ -86,7 +86,7 @@ TEST(RegistroDeBienesTest, MountingAndUnmounting)
 	EXPECT_EQ(codigo(R.Montar(1, 6, 5, 0, 10)), "|");
 	R.Desmontar(1, 1, 10);
 	EXPECT_EQ(codigo(R.Montar(1, 1, 6, 0, 10)), "montaje_invalido|cerraria un ciclo");
-	EXPECT_EQ(R.Buscar(1)->Anfitrion, 0u);
+	EXPECT_EQ(R.Buscar(1)->MontadoEn, 0u);
 }
 
 TEST(RegistroDeBienesTest, LocksAndKeys)

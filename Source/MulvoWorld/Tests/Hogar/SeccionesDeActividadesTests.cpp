@@ -3,10 +3,14 @@
 #include "Hogar/objetivos_del_dia.h"
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
+#include "Jugador/vida_del_jugador.h"
 #include "Partida/texto_de_partida.h"
 #include "releer_lineas.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <vector>
 
 using namespace mulvo::escena;
 
@@ -174,4 +178,34 @@ TEST(SeccionesDeActividades, AHostileExplorationLineIsTakenAndIgnored)
 	VidaDelJugador Grande;
 	for (int X = 0; X < 41; ++X) leer_linea_de_exploracion("explorado", std::to_string(X) + ",0,99999", Grande);
 	EXPECT_EQ(Grande.Explorado.size(), CeldasExploradasMaximas);
+}
+
+// Each section reader of the life record takes the keys of its own section, in any case, and leaves
+// every other: the save reader offers each line to them in turn and the first that answers keeps it.
+TEST(SeccionesDeActividades, EachLifeRecordReaderTakesOnlyItsOwnKeys)
+{
+	using Lector = bool (VidaDelJugador::*)(std::string_view, std::string_view);
+	const struct { Lector L; const char* Nombre; std::vector<const char*> Suyas; } Lectores[] = {
+		{&VidaDelJugador::LeerLineaDeArticulos, "articulos", {"articulo", "compra_local"}},
+		{&VidaDelJugador::LeerLineaDeSituacion, "situacion", {"situacion"}},
+		{&VidaDelJugador::LeerLineaDeTierras, "tierras", {"finca_comprada", "permiso_suelo", "suerte_lena"}},
+		{&VidaDelJugador::LeerLineaDeHerramientas, "herramientas", {"herramientas_iniciadas", "herramienta", "ferreteria_compra"}},
+		{&VidaDelJugador::LeerLineaDeTierra, "tierra", {"tierra", "talado", "hoyo"}},
+		{&VidaDelJugador::LeerLineaDeExploracion, "exploracion", {"explorado", "parada"}},
+		{&VidaDelJugador::LeerLineaDeEmpresa, "empresa", {"empresa_nombre"}},
+	};
+	// (A company line short of its fields is left to the other readers, so the company's name line,
+	// which has no field count, stands for that section.)
+	for (const auto& A : Lectores)
+		for (const auto& B : Lectores)
+			for (const char* Clave : B.Suyas)
+			{
+				VidaDelJugador V;
+				std::string Mayusculas(Clave);
+				for (char& C : Mayusculas) C = char(std::toupper(static_cast<unsigned char>(C)));
+				// The fields are nonsense: an own key is still taken.
+				EXPECT_EQ((V.*A.L)(Mayusculas, "x"), &A == &B) << A.Nombre << " " << Clave;
+			}
+	VidaDelJugador V;
+	for (const auto& A : Lectores) EXPECT_FALSE((V.*A.L)("dinero", "5")) << A.Nombre;
 }
