@@ -64,6 +64,13 @@ namespace mulvo::escena
 		void AnadirParada(const Punto2& En, double Segundos, int32_t Clase);
 		// From the start point into a service area, by its entry lane (in the area's frame).
 		void AnadirEntradaAlArea(const AreaDeServicio& Area, const Punto2& Desde, double VelocidadInicial);
+		// Along the service road from Desde to x = 140 m, then the curve to the area's exit point.
+		void AnadirHastaLaSalida(const AreaDeServicio& Area, const Punto2& Desde, double VelocidadInicial);
+		// Waits through a queue whose head slot is at Cabeza (slots 7 m apart towards -x), a stop per car
+		// ahead, then at the head until Libre; the car's own time at the head joins the queue. The time waited.
+		double EsperarEnLaCola(std::vector<double>& Cola, double Libre, const Punto2& Cabeza);
+		// The same at the chargers, whose queue heads at (-28 m, edge + 52 m).
+		double EsperarEnLaColaDeCargadores(std::vector<double>& Cola, double Libre, const AreaDeServicio& Area);
 		void Cerrar() { Fin = Reloj; }
 
 		static void EstadoEn(EstadoDeMarcha& Estado, const PlanDeMarcha& Plan, double Tiempo);

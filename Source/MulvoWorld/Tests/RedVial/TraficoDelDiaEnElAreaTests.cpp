@@ -115,3 +115,52 @@ TEST(TraficoDelDiaEnElArea, TheVehiclesShownCarryTheirLegsAsAPlan)
 		EXPECT_TRUE(M.Activo);
 	}
 }
+
+TEST(TraficoDelDiaEnElArea, QueuesWaitForEachCarAheadThenForTheHead)
+{
+	// Two cars ahead, leaving the head at 110 s and 130 s; the pump is free at 150 s.
+	PlanDeMarcha P;
+	P.Empezar(100.0);
+	std::vector<double> Cola{110.0, 130.0};
+	EXPECT_DOUBLE_EQ(P.EsperarEnLaCola(Cola, 150.0, {-12000.0, 5000.0}), 50.0);
+	EXPECT_EQ(Cola, (std::vector<double>{110.0, 130.0, 150.0}));
+	ASSERT_EQ(P.Tramos.size(), 5u); // stop, move up, stop, move up, stop at the head
+	EXPECT_EQ(P.Tramos[0].Puntos.front().X, -12000.0 - 2 * 7000.0);
+	EXPECT_EQ(P.Tramos[4].Puntos.front().X, -12000.0);
+	// At the chargers the head is at (-28 m, edge + 52 m); an empty queue only waits there.
+	const AreaDeServicio A = area(3);
+	std::vector<double> Cargadores;
+	PlanDeMarcha Q;
+	Q.Empezar(0.0);
+	EXPECT_DOUBLE_EQ(Q.EsperarEnLaColaDeCargadores(Cargadores, 30.0, A), 30.0);
+	ASSERT_EQ(Q.Tramos.size(), 1u);
+	EXPECT_EQ(Q.Tramos[0].Puntos.front().X, -28000.0);
+	EXPECT_EQ(Q.Tramos[0].Puntos.front().Y, A.SemiAncho + 52000.0);
+	EXPECT_EQ(Cargadores, (std::vector<double>{30.0}));
+}
+
+TEST(TraficoDelDiaEnElArea, WithEveryBayTakenACarDrivesStraightThrough)
+{
+	const AreaDeServicio A = area(5);
+	const DisposicionDeArea D = disposicion_del_area_de_servicio(A, 1996);
+	ASSERT_GT(D.PlazasDeCoche.size(), D.PlazasDePersonal);
+	OcupacionDelArea O;
+	O.Plazas.assign(D.PlazasDeCoche.size(), 1.0e9); // none free today
+	VehiculoDelArea V;
+	V.tipo = 2;
+	PlanDeMarcha P;
+	P.Empezar(0.0);
+	V.PlanearAparcamiento(P, A, D, O, {-170000.0, A.SemiAncho + 26000.0}, 8.3, 20.0);
+	EXPECT_EQ(V.plaza, -1);
+	EXPECT_EQ(V.tiempo_parado, 0.0);
+	ASSERT_FALSE(P.Tramos.empty());
+	// A free bay is taken and kept for the minutes, then freed 6 s after the car has reversed out.
+	O.Plazas.assign(D.PlazasDeCoche.size(), -1.0e9);
+	VehiculoDelArea W;
+	PlanDeMarcha Q;
+	Q.Empezar(0.0);
+	W.PlanearAparcamiento(Q, A, D, O, {-170000.0, A.SemiAncho + 26000.0}, 8.3, 20.0);
+	ASSERT_GE(W.plaza, 0);
+	EXPECT_DOUBLE_EQ(W.tiempo_parado, 1200.0);
+	EXPECT_GT(O.Plazas[size_t(W.plaza)], W.salida_de_la_plaza);
+}
