@@ -95,6 +95,8 @@ public:
 	// Makes the ball on first use and puts it at the bowling hand's joint, 8 cm lower.
 	void ColocarBolaEnLaMano();
 	void MostrarCarga(const mulvo::escena::geo::MallaGeo& Malla, float Tiempo);
+	// The same step under the name village life's hand-overs use.
+	void PonerMallaLlevada(const mulvo::escena::geo::MallaGeo& Malla, float Tiempo) { MostrarCarga(Malla, Tiempo); }
 
 	// Imported looks of a vehicle, tried at the end of Construir.
 	bool PonerVehiculoFab(const mulvo::escena::DescripcionDeCuerpo& D);

@@ -14,6 +14,8 @@ namespace mulvo::escena
 	uint32_t mascara_de_consejos(std::string_view Texto);
 	// The keys of the set bits 0-7, in bit order, joined by ",".
 	std::string texto_de_consejos(uint32_t Mascara);
+	// The same text under the name the activities' save lines use.
+	inline std::string consejos_en_texto(uint32_t Mascara) { return texto_de_consejos(Mascara); }
 	// Key and text of hint 0-7 (the text keeps its "{accion}" placeholders); both empty past 7.
 	std::pair<std::string_view, std::string_view> consejo(uint8_t Indice);
 

@@ -18,6 +18,8 @@ namespace mulvo::escena
 
 	// Weekday 0 Monday to 6 Sunday, minute 0-1439.
 	bool oficio_abierto(TipoDeLocal Tipo, int32_t DiaDeLaSemana, int32_t Minuto);
+	// The same hours under the name the premises' visits and searches use.
+	inline bool local_abierto(TipoDeLocal Tipo, int32_t DiaDeLaSemana, int32_t Minuto) { return oficio_abierto(Tipo, DiaDeLaSemana, Minuto); }
 
 	// Expected arrivals by hour, the Friday/Saturday/Sunday factors and the weights of group sizes 1-10.
 	struct PerfilDeAfluencia

@@ -1679,6 +1679,8 @@ public:
 	void LiberarCalle(int32 Pista);
 	// Sets the lane's ten pins up again with no ball on it; a lane outside the list does nothing.
 	void RecolocarBolos(int32 Pista);
+	// All pins up again, under the name the lane's occupants step uses.
+	void ReiniciarBolos(int32 Pista) { RecolocarBolos(Pista); }
 	// No ball under way on the lane (or no such lane): the lane at rest.
 	bool PistaSinBola(int32 Pista) const;
 	bool BolosQuietos(int32 Pista) const;

@@ -950,6 +950,8 @@ public:
 	bool EmpezarBolos(int32 Pista);
 	// Stands the pawn at the lane's start, moved by the placement and by the run-up (0-1).
 	void ColocarVistaDeBolos(float Carrera);
+	// The same placing under the name the bowling step uses.
+	void ColocarEnLaPista(float Carrera) { ColocarVistaDeBolos(Carrera); }
 	// The bowling panel's lines (none without a game) and the aim line; false when nothing is aimed.
 	void TextoDeBolos(TArray<FString>& Lineas) const;
 	bool LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const;
@@ -986,6 +988,8 @@ public:
 	void AccionDeBien(int32 Accion);
 	void AvisarResultado(const ResultadoDeMutacion& Resultado, const FString& Exito);
 	void ComprarAccesorio(int32 Pieza);
+	// The dealership's purchase of a part, as its accessory rows call it.
+	void PedirPieza(int32 Pieza) { ComprarAccesorio(Pieza); }
 	// The id of the player's first live good of that kind, 0 without one.
 	uint64 PrimerBienDelJugador(uint8 Tipo) const;
 
@@ -1105,6 +1109,8 @@ public:
 	void EmpezarReasignacion(int32 Fila, int32 Columna);
 	// The key pressed while a rebinding waits; true when it was used (its event goes no further).
 	bool CapturarTecla(const FKey& Tecla);
+	// The same capture under the name the input pre-processor calls.
+	bool TeclaNuevaDeControles(const FKey& Tecla) { return CapturarTecla(Tecla); }
 	// Confirms the offered swap of keys, if any.
 	void IntercambiarTeclas();
 	// A rebinding at once by name (mulvo.Reasignar): the key as if pressed, the swap confirmed when asked.

@@ -83,6 +83,8 @@ namespace mulvo::escena
 	ResultadoDeActividad resultado_de_actividad(const ActividadDeOcio& A, const std::vector<Participante>& Participantes, uint64_t Semilla);
 	// Plays the appointment out, records it and clears it.
 	ResultadoDeActividad resultado_de_cita(ListaDeActividades& Lista, Cita& C, uint64_t Semilla);
+	// Keeping the appointment, as the controller's leisure step calls it.
+	inline ResultadoDeActividad cumplir_cita(ListaDeActividades& Lista, Cita& C, uint64_t Semilla) { return resultado_de_cita(Lista, C, Semilla); }
 
 	// "Hoy a las 18: Pachanga de futbol con Pilar (el campo de futbol)"; empty for an unknown id.
 	std::string texto_de_cita(const Cita& C);

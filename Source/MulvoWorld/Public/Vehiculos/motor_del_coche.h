@@ -32,6 +32,8 @@ namespace mulvo::escena
 		// Moves the control a start-up step names; a gradual step goes from ValorInicial to
 		// its target by the fraction of its time gone. A control it does not know: nothing.
 		void Accionar(const PasoDeArranque& Paso, double ValorInicial, double Fraccion);
+		// The same step under the name the console's start sequence uses.
+		void AplicarPaso(const PasoDeArranque& Paso, double ValorInicial, double Fraccion) { Accionar(Paso, ValorInicial, Fraccion); }
 	};
 
 	// Smooth pedals: the throttle follows the wish at 2.5 per second up and 4 down, the
