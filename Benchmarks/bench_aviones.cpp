@@ -64,7 +64,7 @@ static void BM_ConstruirAeropuertos(benchmark::State& S)
 	size_t N = 0;
 	for (auto _ : S)
 	{
-		const std::vector<AeropuertoDeLinea> L = construir_aeropuertos(Punto.XMm, Punto.YMm);
+		const std::vector<DestinoAereo> L = aeropuertos_de_red_para(Punto.XMm, Punto.YMm);
 		N = L.size();
 		benchmark::DoNotOptimize(L.data());
 	}
@@ -84,7 +84,7 @@ static void BM_RutasDelAeropuerto(benchmark::State& S)
 	uint64_t Mayor = 0;
 	size_t Rutas = 0;
 	double Primera = 0;
-	for (const AeropuertoDeLinea& A : P.Modo->Aeropuertos)
+	for (const DestinoAereo& A : P.Modo->Aeropuertos)
 	{
 		if (A.Lejano || A.Clase != Categoria::InternacionalMayor) continue;
 		const auto T0 = std::chrono::steady_clock::now();

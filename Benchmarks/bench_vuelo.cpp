@@ -543,14 +543,14 @@ BENCHMARK(BM_GuiaDeVueloMandos)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
 static void BM_SaltoEnCursoAvanzar(benchmark::State& S)
 {
 	static constexpr uint8_t Fases[] = {FaseDelSalto::CaidaLibre, FaseDelSalto::Apertura, FaseDelSalto::Campana};
-	SaltoEnCurso Inicio;
+	EstadoDeSalto Inicio;
 	Inicio.fase = Fases[S.range(0)];
 	Inicio.masa = 85;
 	Inicio.posicion[2] = -3000;
 	Inicio.velocidad[2] = 50;
 	Inicio.velocidad_de_campana = 10;
 	Inicio.entorno.viento[0] = 3;
-	SaltoEnCurso J = Inicio;
+	EstadoDeSalto J = Inicio;
 	int Pasos = 0;
 	for (auto _ : S)
 	{
@@ -672,7 +672,7 @@ static void BM_TotalesDeVuelo(benchmark::State& S)
 	for (auto _ : S)
 	{
 		if (S.range(0) == 0)
-			benchmark::DoNotOptimize(totales_del_libro(Libro, "biplaza_de_escuela"));
+			benchmark::DoNotOptimize(totales_de_vuelo(Libro, "biplaza_de_escuela"));
 		else
 			benchmark::DoNotOptimize(lineas_de_escuela(Libro, 6000));
 	}

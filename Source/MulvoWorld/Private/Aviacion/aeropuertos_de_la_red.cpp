@@ -16,9 +16,9 @@ namespace mulvo::escena::aviacion
 
 		uint64_t hash_de_zona(int64_t ZX, int64_t ZY, uint64_t Sal) { return splitmix64((uint64_t(ZY) * MezclaY) ^ (uint64_t(ZX) * MezclaX) ^ Sal); }
 
-		AeropuertoDeLinea aeropuerto_de(const Municipio& M)
+		DestinoAereo aeropuerto_de(const Municipio& M)
 		{
-			AeropuertoDeLinea A;
+			DestinoAereo A;
 			A.Identificador = hash_de_zona(M.ZonaX, M.ZonaY, 0xa0e);
 			A.ZonaX = M.ZonaX;
 			A.ZonaY = M.ZonaY;
@@ -31,7 +31,7 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	void aeropuertos_de_ciudades(std::vector<AeropuertoDeLinea>& Salida, int64_t XMm, int64_t YMm, int64_t RadioKm)
+	void aeropuertos_de_ciudades(std::vector<DestinoAereo>& Salida, int64_t XMm, int64_t YMm, int64_t RadioKm)
 	{
 		const int64_t ZX = div_piso(XMm, LadoDeZona), ZY = div_piso(YMm, LadoDeZona);
 		const int64_t R = RadioKm / 32 + 1;
@@ -43,7 +43,7 @@ namespace mulvo::escena::aviacion
 				if (!S.Encontrado || S.Rango < 2) continue;
 				const std::optional<Municipio> M = municipio_de_zona(ZX + I, ZY + J);
 				if (!M || M->Poblacion() < 70000) continue;
-				AeropuertoDeLinea A = aeropuerto_de(*M);
+				DestinoAereo A = aeropuerto_de(*M);
 				A.Clase = M->Clase < 3 ? Categoria::Aeropuerto
 				          : (hash_de_zona(M->ZonaX, M->ZonaY, 0x4e0d0) & 3) == 0 ? Categoria::InternacionalMayor
 				                                                                  : Categoria::Internacional;
@@ -52,9 +52,9 @@ namespace mulvo::escena::aviacion
 			}
 	}
 
-	std::vector<AeropuertoDeLinea> aeropuertos_lejanos(int64_t XMm, int64_t YMm)
+	std::vector<DestinoAereo> aeropuertos_lejanos(int64_t XMm, int64_t YMm)
 	{
-		std::vector<AeropuertoDeLinea> Lista;
+		std::vector<DestinoAereo> Lista;
 		for (uint64_t I = 0; I < 900 && Lista.size() < 24; ++I)
 		{
 			const uint64_t S = splitmix64(I + 0xa1a0);
@@ -70,7 +70,7 @@ namespace mulvo::escena::aviacion
 			// One town in four is of the international kind; this list reads the mixed bits.
 			const uint64_t H = hash_de_zona(M->ZonaX, M->ZonaY, 0x4e0d0);
 			if (((H ^ (H >> 31)) & 3) != 0) continue;
-			AeropuertoDeLinea A = aeropuerto_de(*M);
+			DestinoAereo A = aeropuerto_de(*M);
 			A.Identificador = hash_de_zona(ZX, ZY, 0xa0e);
 			A.ZonaX = ZX;
 			A.ZonaY = ZY;
@@ -83,11 +83,11 @@ namespace mulvo::escena::aviacion
 		return Lista;
 	}
 
-	std::vector<AeropuertoDeLinea> construir_aeropuertos(int64_t XMm, int64_t YMm)
+	std::vector<DestinoAereo> aeropuertos_de_red_para(int64_t XMm, int64_t YMm)
 	{
-		std::vector<AeropuertoDeLinea> Lista;
+		std::vector<DestinoAereo> Lista;
 		aeropuertos_de_ciudades(Lista, XMm, YMm, 800);
-		std::vector<AeropuertoDeLinea> Lejanos = aeropuertos_lejanos(XMm, YMm);
+		std::vector<DestinoAereo> Lejanos = aeropuertos_lejanos(XMm, YMm);
 		Lista.insert(Lista.end(), std::make_move_iterator(Lejanos.begin()), std::make_move_iterator(Lejanos.end()));
 		return Lista;
 	}

@@ -16,10 +16,10 @@ namespace mulvo::escena::aviacion
 		: tipo(&Tipo)
 	{
 		for (int32_t I = 0; I < filas_de_flaps(Tipo); ++I) perdida_por_flaps[size_t(I)] = angulo_de_holgura(Tipo, Tipo.Flaps[size_t(I)]);
-		MontarTren();
+		PonerTrenDeAterrizaje();
 	}
 
-	void Avion::MontarTren()
+	void Avion::PonerTrenDeAterrizaje()
 	{
 		const TipoDeAvion& T = *tipo;
 		const double W = T.MasaMaxima * Gravedad;

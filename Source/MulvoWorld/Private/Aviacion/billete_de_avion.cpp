@@ -26,7 +26,7 @@ namespace mulvo::escena::aviacion
 
 	std::string hora_de_salida(double Minuto) { return hora_hhmm(Minuto); }
 
-	std::string nombre_en_el_tablero(const AeropuertoDeLinea& Destino, std::string_view LugarDeSalida)
+	std::string nombre_en_el_tablero(const DestinoAereo& Destino, std::string_view LugarDeSalida)
 	{
 		if (Destino.Nombre != LugarDeSalida || Destino.Codigo.empty()) return Destino.Nombre;
 		return Destino.Nombre + " (" + Destino.Codigo + ")";

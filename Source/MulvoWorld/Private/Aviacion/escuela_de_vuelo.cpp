@@ -196,7 +196,7 @@ namespace mulvo::escena::aviacion
 		char Texto[256];
 		for (uint8_t I = 0; I < 5; ++I)
 		{
-			const RequisitosDeLicencia R = requisitos_de_licencia(I);
+			const RequisitosDeLicencia R = licencia(I);
 			if (R.TipoDeAeronave.empty()) continue;
 			const std::string Nombre(R.Nombre);
 			if (I == 0 && !existe_lapl(Dia))
@@ -217,7 +217,7 @@ namespace mulvo::escena::aviacion
 
 	std::vector<std::string> lineas_del_libro(const EstadoDeVuelo& Libro)
 	{
-		const TotalesDelLibro T = totales_del_libro(Libro, {});
+		const TotalesDeVuelo T = totales_de_vuelo(Libro, {});
 		std::vector<std::string> Lineas;
 		char Texto[256];
 		std::snprintf(Texto, sizeof Texto, "Libro de vuelo: %d vuelos, %d h %02d min, %d tomas", int(Libro.Asientos.size()), T.Minutos / 60,

@@ -7,7 +7,7 @@
 
 namespace mulvo::escena::aviacion
 {
-	std::array<double, 2> objetivo_de_mandos(const SaltoEnCurso& S, const std::array<double, 2>& P)
+	std::array<double, 2> objetivo_de_mandos(const EstadoDeSalto& S, const std::array<double, 2>& P)
 	{
 		const double F = P[0], L = P[1];
 		const double Freno = S.fase == FaseDelSalto::CaidaLibre ? 0.0 : -F;
@@ -23,7 +23,7 @@ namespace mulvo::escena::aviacion
 
 	namespace
 	{
-		void empezar_apertura(SaltoEnCurso& S, bool bPropia)
+		void empezar_apertura(EstadoDeSalto& S, bool bPropia)
 		{
 			S.fase = FaseDelSalto::Apertura;
 			S.tiempo_de_apertura = 0;
@@ -31,7 +31,7 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	uint8_t apertura_del_salto(SaltoEnCurso& S, double H, double AlturaPropia)
+	uint8_t apertura_del_salto(EstadoDeSalto& S, double H, double AlturaPropia)
 	{
 		if (S.fase != FaseDelSalto::CaidaLibre) return 0;
 		uint8_t Avisos = 0;
@@ -58,14 +58,14 @@ namespace mulvo::escena::aviacion
 		return Avisos;
 	}
 
-	bool abrir_ahora(SaltoEnCurso& S)
+	bool abrir_ahora(EstadoDeSalto& S)
 	{
 		if (S.fase != FaseDelSalto::CaidaLibre || S.tipo == 0) return false;
 		empezar_apertura(S, true);
 		return true;
 	}
 
-	int32_t avanzar_salto(SaltoEnCurso& S, double V)
+	int32_t avanzar_salto(EstadoDeSalto& S, double V)
 	{
 		if (!(V > 0)) return 0;
 		const int32_t N = std::max(1, int32_t(std::ceil(V / 0.01 - 1e-9)));
@@ -74,7 +74,7 @@ namespace mulvo::escena::aviacion
 		return N;
 	}
 
-	double cabeceo_del_saltador(const SaltoEnCurso& S)
+	double cabeceo_del_saltador(const EstadoDeSalto& S)
 	{
 		switch (S.fase)
 		{
@@ -84,7 +84,7 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	bool anotar_salto(LibroDeSaltos& L, const SaltoEnCurso& S, double Distancia)
+	bool anotar_salto(LibroDeSaltos& L, const EstadoDeSalto& S, double Distancia)
 	{
 		++L.Saltos;
 		if (S.tipo == 0) ++L.SaltosEnTandem;

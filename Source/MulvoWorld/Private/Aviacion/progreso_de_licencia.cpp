@@ -7,7 +7,7 @@
 
 namespace mulvo::escena::aviacion
 {
-	RequisitosDeLicencia requisitos_de_licencia(uint8_t Licencia)
+	RequisitosDeLicencia licencia(uint8_t Licencia)
 	{
 		static constexpr RequisitosDeLicencia Filas[5] = {
 			{"LAPL(A)", "biplaza_de_escuela", 1800, 900, 360, 180, 150, 1, 17},
@@ -19,9 +19,9 @@ namespace mulvo::escena::aviacion
 		return Licencia < 5 ? Filas[Licencia] : RequisitosDeLicencia{};
 	}
 
-	TotalesDelLibro totales_del_libro(const EstadoDeVuelo& Libro, std::string_view Tipo)
+	TotalesDeVuelo totales_de_vuelo(const EstadoDeVuelo& Libro, std::string_view Tipo)
 	{
-		TotalesDelLibro T;
+		TotalesDeVuelo T;
 		for (const AsientoDeVuelo& A : Libro.Asientos)
 		{
 			if (!Tipo.empty() && A.Aeronave != Tipo) continue;
@@ -47,8 +47,8 @@ namespace mulvo::escena::aviacion
 
 	ProgresoDeLicencia progreso_de_licencia(const EstadoDeVuelo& Libro, uint8_t Licencia)
 	{
-		const RequisitosDeLicencia R = requisitos_de_licencia(Licencia);
-		const TotalesDelLibro T = totales_del_libro(Libro, R.TipoDeAeronave);
+		const RequisitosDeLicencia R = licencia(Licencia);
+		const TotalesDeVuelo T = totales_de_vuelo(Libro, R.TipoDeAeronave);
 		ProgresoDeLicencia P;
 		P.FaltanMinutos = std::max(0, R.Minutos - T.Minutos);
 		P.FaltanConInstructor = std::max(0, R.ConInstructor - T.ConInstructor);

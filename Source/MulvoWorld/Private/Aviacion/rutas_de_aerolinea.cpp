@@ -22,7 +22,7 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	Aerolinea aerolinea_de(const AeropuertoDeLinea& A)
+	Aerolinea aerolinea_de(const DestinoAereo& A)
 	{
 		const uint64_t H = splitmix64(A.Identificador ^ 0xc0a1ULL);
 		Aerolinea L;
@@ -65,10 +65,10 @@ namespace mulvo::escena::aviacion
 		return int32_t(std::min(std::round(F), 24.0));
 	}
 
-	RutaAerea ruta_entre(const AeropuertoDeLinea& P, const AeropuertoDeLinea& Q, int32_t Mes)
+	RutaAerea ruta_entre(const DestinoAereo& P, const DestinoAereo& Q, int32_t Mes)
 	{
-		const AeropuertoDeLinea& A = P.Identificador <= Q.Identificador ? P : Q;
-		const AeropuertoDeLinea& B = &A == &P ? Q : P;
+		const DestinoAereo& A = P.Identificador <= Q.Identificador ? P : Q;
+		const DestinoAereo& B = &A == &P ? Q : P;
 		RutaAerea R;
 		R.IdPrimero = A.Identificador;
 		R.IdSegundo = B.Identificador;
@@ -99,7 +99,7 @@ namespace mulvo::escena::aviacion
 		return 100 * std::llround(70 + 0.3 * std::min(Km, 2500.0) + 0.15 * std::max(Km - 2500, 0.0));
 	}
 
-	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const AeropuertoDeLinea& Origen, const AeropuertoDeLinea& Destino)
+	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino)
 	{
 		std::vector<VueloDeLinea> Vuelos;
 		const int32_t N = Ruta.Vuelos;

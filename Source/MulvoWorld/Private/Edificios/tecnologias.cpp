@@ -65,7 +65,7 @@ namespace mulvo::escena
 		for (int I = 0; I < 40; ++I)
 		{
 			const double Medio = std::sqrt(Lo * Hi);
-			const int32_t S = simular_mercado(T, Medio, nullptr, Neutras).dia_de_venta;
+			const int32_t S = simular_mercado_de_tecnologia(T, Medio, nullptr, Neutras).dia_de_venta;
 			const double Ano = S < 0 ? 1e9 : ano_fraccionario_de_la_partida(S);
 			(Ano > double(T.ano_objetivo) + 0.5 ? Lo : Hi) = Medio;
 		}
@@ -73,12 +73,12 @@ namespace mulvo::escena
 		return Calibradas.try_emplace(T.id, Hi).first->second;
 	}
 
-	ResultadoDeMercado simular_mercado(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& O)
+	ResultadoDeMercado simular_mercado_de_tecnologia(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& O)
 	{
 		ResultadoDeMercado R;
 		const Tecnologia* Previa = T.requisito != 0 ? tecnologia_por_id(T.requisito) : nullptr;
 		ResultadoDeMercado R0;
-		if (Previa) R0 = Curso ? mercado_de_tecnologia(*Previa, *Curso, O) : simular_mercado(*Previa, calibrar_tecnologia(*Previa), nullptr, O);
+		if (Previa) R0 = Curso ? mercado_de_tecnologia(*Previa, *Curso, O) : simular_mercado_de_tecnologia(*Previa, calibrar_tecnologia(*Previa), nullptr, O);
 		const bool ConCurso = Curso && !O.sin_curso;
 		const double Z = ConCurso ? double(splitmix64((T.id * GoldenGamma) ^ Curso->semilla ^ 0x9ef) % 10001) * 0.0001 - 0.6 : 0.0;
 		if (T.ano_minimo > 2060) return R;
@@ -182,7 +182,7 @@ namespace mulvo::escena
 			const auto It = Memoria.find(C);
 			if (It != Memoria.end()) return It->second;
 		}
-		const ResultadoDeMercado R = simular_mercado(T, calibrar_tecnologia(T), O.sin_curso ? nullptr : &Curso, O);
+		const ResultadoDeMercado R = simular_mercado_de_tecnologia(T, calibrar_tecnologia(T), O.sin_curso ? nullptr : &Curso, O);
 		std::lock_guard<std::mutex> L(cerrojo());
 		if (Memoria.size() > 4096) Memoria.clear();
 		return Memoria.try_emplace(C, R).first->second;

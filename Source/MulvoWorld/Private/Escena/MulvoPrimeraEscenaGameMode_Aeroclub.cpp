@@ -56,7 +56,7 @@ void AMulvoPrimeraEscenaGameMode::AnotarVuelo(FVueloVivo& V)
 	if (V.leccion < 0 && V.ejercicio_aprobado && Libro.CursoMatriculado >= 0 && Libro.CursoMatriculado < 8)
 	{
 		Libro.Licencias |= uint8(1u << Libro.CursoMatriculado);
-		AvisarAlJugador(C, FString::Printf("Licencia %s expedida", std::string(requisitos_de_licencia(uint8(Libro.CursoMatriculado)).Nombre).c_str()));
+		AvisarAlJugador(C, FString::Printf("Licencia %s expedida", std::string(licencia(uint8(Libro.CursoMatriculado)).Nombre).c_str()));
 	}
 	cobrar_el_vuelo(C, A, importe_del_vuelo(A.Aeronave, A.Minutos, V.con_instructor != 0, V.leccion < 0));
 	// Told once: leaving the aircraft again finds nothing more to log.
@@ -111,7 +111,7 @@ void AMulvoPrimeraEscenaGameMode::Matricularse(const FString& Palabra)
 	C->Vuelo.CursoMatriculado = Curso;
 	C->Pagar(GastoDeLaEscuela, MatriculaDelCurso);
 	C->GuardarPartidaLocal();
-	AvisarAlJugador(C, FString::Printf("Matriculado en el curso de %s: %lld pts el teorico", std::string(requisitos_de_licencia(uint8(Curso)).Nombre).c_str(),
+	AvisarAlJugador(C, FString::Printf("Matriculado en el curso de %s: %lld pts el teorico", std::string(licencia(uint8(Curso)).Nombre).c_str(),
 		(long long)MatriculaDelCurso));
 }
 
@@ -130,7 +130,7 @@ void AMulvoPrimeraEscenaGameMode::Leccion()
 		return;
 	}
 	TArray<FString> Tipo;
-	Tipo.Add(FString(std::string(requisitos_de_licencia(uint8(C->Vuelo.CursoMatriculado)).TipoDeAeronave).c_str()));
+	Tipo.Add(FString(std::string(licencia(uint8(C->Vuelo.CursoMatriculado)).TipoDeAeronave).c_str()));
 	if (!Pilotar(Tipo, !L->Solo)) return;
 	FVueloVivo* V = VueloALosMandos();
 	if (!V) return;
@@ -150,7 +150,7 @@ void AMulvoPrimeraEscenaGameMode::ExamenPractico()
 		return;
 	}
 	TArray<FString> Tipo;
-	Tipo.Add(FString(std::string(requisitos_de_licencia(Curso).TipoDeAeronave).c_str()));
+	Tipo.Add(FString(std::string(licencia(Curso).TipoDeAeronave).c_str()));
 	if (!Pilotar(Tipo, true)) return;
 	FVueloVivo* V = VueloALosMandos();
 	if (!V) return;

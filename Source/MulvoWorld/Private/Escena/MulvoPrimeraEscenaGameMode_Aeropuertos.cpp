@@ -173,41 +173,41 @@ bool AMulvoPrimeraEscenaGameMode::PrepararAviacion(const FMulvoGlobalCoord& Punt
 		AeropuertosEnCurso.reset();
 		bAviacionLista = true;
 		int32 Lejanos = 0;
-		for (const AeropuertoDeLinea& A : Aeropuertos) Lejanos += A.Lejano;
+		for (const DestinoAereo& A : Aeropuertos) Lejanos += A.Lejano;
 		UE_LOG(LogMulvo, Display, "[MulvoAviacion] red de lineas: %d aeropuertos, %d lejanos", int32(Aeropuertos.size()), Lejanos);
 		return true;
 	}
 	bAviacionEmpezada = true;
 	// The build touches nothing of the game mode: it fills its own result.
-	AeropuertosEnCurso = std::make_shared<TResultadoDeFondo<std::vector<AeropuertoDeLinea>>>();
+	AeropuertosEnCurso = std::make_shared<TResultadoDeFondo<std::vector<DestinoAereo>>>();
 	TareaDeAeropuertos = UE::Tasks::Launch("Aeropuertos de la red", [R = AeropuertosEnCurso, X = Punto.XMm, Y = Punto.YMm] {
-		R->Valor = construir_aeropuertos(X, Y);
+		R->Valor = aeropuertos_de_red_para(X, Y);
 		R->Hecho.store(true);
 	});
 	return false;
 }
 
-const AeropuertoDeLinea* AMulvoPrimeraEscenaGameMode::AeropuertoDeLaRed(uint64 Identificador) const
+const DestinoAereo* AMulvoPrimeraEscenaGameMode::AeropuertoDeLaRed(uint64 Identificador) const
 {
-	for (const AeropuertoDeLinea& A : Aeropuertos)
+	for (const DestinoAereo& A : Aeropuertos)
 		if (A.Identificador == Identificador) return &A;
 	return nullptr;
 }
 
 const std::vector<RutaAerea>* AMulvoPrimeraEscenaGameMode::RutasDelAeropuerto(uint64 Identificador)
 {
-	const AeropuertoDeLinea* Este = AeropuertoDeLaRed(Identificador);
+	const DestinoAereo* Este = AeropuertoDeLaRed(Identificador);
 	if (!Este) return nullptr;
 	const int32 Mes = mulvo::escena::mes_de_la_partida(Dia);
 	FRutasDelMes& Cache = RutasPorAeropuerto[Identificador];
 	if (Cache.Mes != Mes)
 	{
-		AeropuertoDeLinea Copia = *Este;
+		DestinoAereo Copia = *Este;
 		// The town's population of this month weighs its demand.
 		if (const Municipio* M = MunicipioEn(Copia.ZonaX, Copia.ZonaY); M && !Copia.Lejano) Copia.Poblacion = EstadoDe(*M).Estado.Poblacion;
 		const bool bInternacional = Copia.Clase == Categoria::Internacional || Copia.Clase == Categoria::InternacionalMayor;
 		Cache.Rutas.clear();
-		for (const AeropuertoDeLinea& Otro : Aeropuertos)
+		for (const DestinoAereo& Otro : Aeropuertos)
 		{
 			if (Otro.Identificador == Identificador || (Otro.Lejano && !bInternacional)) continue;
 			RutaAerea R = ruta_entre(Copia, Otro, Mes);
@@ -223,11 +223,11 @@ std::vector<VueloDeLinea> AMulvoPrimeraEscenaGameMode::SalidasDelAeropuerto(uint
 {
 	std::vector<VueloDeLinea> Vuelos;
 	const std::vector<RutaAerea>* Rutas = RutasDelAeropuerto(Identificador);
-	const AeropuertoDeLinea* Este = AeropuertoDeLaRed(Identificador);
+	const DestinoAereo* Este = AeropuertoDeLaRed(Identificador);
 	if (!Rutas || !Este) return Vuelos;
 	for (const RutaAerea& R : *Rutas)
 	{
-		const AeropuertoDeLinea* Otro = AeropuertoDeLaRed(R.IdPrimero == Identificador ? R.IdSegundo : R.IdPrimero);
+		const DestinoAereo* Otro = AeropuertoDeLaRed(R.IdPrimero == Identificador ? R.IdSegundo : R.IdPrimero);
 		if (!Otro) continue;
 		std::vector<VueloDeLinea> V = Sentido == 1 ? vuelos_de_la_ruta(R, *Este, *Otro) : vuelos_de_la_ruta(R, *Otro, *Este);
 		Vuelos.insert(Vuelos.end(), std::make_move_iterator(V.begin()), std::make_move_iterator(V.end()));
@@ -242,7 +242,7 @@ std::unique_ptr<InteriorDeCabina> AMulvoPrimeraEscenaGameMode::MontarCabinaDePas
 	std::string_view ClaveDeAvion, const ColoresDeAvion& Colores)
 {
 	if (!Avion) return nullptr;
-	auto Interior = std::make_unique<InteriorDeCabina>(interior_de_cabina(Modelo, ClaveDeAvion, Colores));
+	auto Interior = std::make_unique<InteriorDeCabina>(cabina_de_pasajeros(Modelo, ClaveDeAvion, Colores));
 	Avion->PonerCabina(Interior->Malla);
 	Avion->MostrarCabina(true);
 	Interior->Malla = {}; // the actor's sections hold the mesh
@@ -292,7 +292,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		MULVO_ETAPA("aviacion.salto");
 		ActualizarSalto(Delta);
 	}
-	ActualizarVuelosVivos(Delta);
+	ActualizarHelicopteros(Delta);
 	MoverCamaraDelHelicoptero();
 	CamaraDeSeguimiento();
 }

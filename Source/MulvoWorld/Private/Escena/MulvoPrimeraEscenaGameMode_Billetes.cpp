@@ -39,13 +39,13 @@ void AMulvoPrimeraEscenaGameMode::ComprarBillete(int32 N)
 		avisar_al_jugador(this, FString("No hay ningun aeropuerto abierto a 40 km"));
 		return;
 	}
-	const AeropuertoDeLinea& Origen = *AeropuertoDeLaRed(Aeropuerto->Clave);
+	const DestinoAereo& Origen = *AeropuertoDeLaRed(Aeropuerto->Clave);
 	const std::vector<VueloDeLinea> Venta = salidas_a_la_venta(SalidasDelAeropuerto(Aeropuerto->Clave, 1), HoraDelDia * 60.0);
-	const auto kilometros = [&Origen](const AeropuertoDeLinea& Otro) { return std::hypot(Otro.X - Origen.X, Otro.Y - Origen.Y) * 1e-6; };
+	const auto kilometros = [&Origen](const DestinoAereo& Otro) { return std::hypot(Otro.X - Origen.X, Otro.Y - Origen.Y) * 1e-6; };
 	if (N >= 0 && size_t(N) < Venta.size())
 	{
 		const VueloDeLinea& L = Venta[size_t(N)];
-		const AeropuertoDeLinea* Destino = AeropuertoDeLaRed(L.Destino);
+		const DestinoAereo* Destino = AeropuertoDeLaRed(L.Destino);
 		if (!Destino) return;
 		BilleteDeAvion B;
 		B.estado = 1;
@@ -67,7 +67,7 @@ void AMulvoPrimeraEscenaGameMode::ComprarBillete(int32 N)
 	for (size_t I = 0; I < Venta.size(); ++I)
 	{
 		const VueloDeLinea& L = Venta[I];
-		const AeropuertoDeLinea* Destino = AeropuertoDeLaRed(L.Destino);
+		const DestinoAereo* Destino = AeropuertoDeLaRed(L.Destino);
 		const long long Precio = Destino ? (long long)precio_de_billete(kilometros(*Destino)) : 0;
 		avisar_al_jugador(this, FString::Printf("%d: %s %s a %s, %lld pts", int32(I), hora_de_salida(L.Salida).c_str(), L.NumeroDeVuelo.c_str(),
 			Destino ? nombre_en_el_tablero(*Destino, Aeropuerto->Lugar).c_str() : "?", Precio));

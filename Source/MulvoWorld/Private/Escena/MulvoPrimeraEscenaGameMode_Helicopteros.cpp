@@ -161,8 +161,11 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeHelipuertos(const FMulvoGlobalCoord& J
 		if (A.Clase != Categoria::Helipuerto) continue;
 		const FaseDeAerodromo F = EtapaDeAerodromo(A);
 		if (!F.HayAbierta || F.ClaseAbierta != numero_de(Categoria::Helipuerto)) continue;
-		for (const SalidaDeHelicoptero& S : salidas_debidas(A.Clave, Dia, HoraDelDia * 60.0, Fecha.Anio, Fecha.Mes))
+		// The departures of the hour, due within their 6-minute window.
+		const double Minuto = HoraDelDia * 60.0;
+		for (const SalidaDeHelicoptero& S : SalidasDeHelicopteros(A, Dia, int32(std::floor(Minuto / 60.0)), Fecha.Anio, Fecha.Mes))
 		{
+			if (!en_ventana(Minuto, S.Minuto, 6)) continue;
 			if (SalidasDeHelicopteroLanzadas.count(S.Semilla)) continue;
 			// A departure not launched now stays due for the rest of its window.
 			if (Vuelos.size() + Helicopteros.size() >= MaximoEnElAire) return;

@@ -185,7 +185,7 @@ bool AMulvoPrimeraEscenaGameMode::LanzarHelicopteroDeConsola(const FString& Pala
 		avisar_al_jugador(this, FString("No hay helipuerto abierto cerca"));
 		return false;
 	}
-	const std::string_view Tipo = modelo_de_helicoptero(Mision, anio_y_mes_de_dia(Dia).Anio);
+	const std::string_view Tipo = modelo_de_helicoptero_para_mision(Mision, anio_y_mes_de_dia(Dia).Anio);
 	if (Tipo.empty())
 	{
 		avisar_al_jugador(this, FString("En este ano todavia no hay ese servicio"));

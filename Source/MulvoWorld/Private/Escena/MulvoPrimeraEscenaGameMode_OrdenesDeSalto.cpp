@@ -75,7 +75,7 @@ void AMulvoPrimeraEscenaGameMode::OrdenDelSalto(const TArray<FString>& P)
 		return;
 	}
 	if (!Salto) return;
-	SaltoEnCurso& S = *Salto;
+	EstadoDeSalto& S = *Salto;
 	if (PalabraEs(P, 0, "usar") || PalabraEs(P, 0, "abrir"))
 	{
 		if (PalabraEs(P, 0, "abrir") && HayArgumento(P, 1))
@@ -117,7 +117,7 @@ FString AMulvoPrimeraEscenaGameMode::LineaDelSalto(bool bLibro) const
 		return FString::Printf("Saltos: %d (%d en tandem), nivel %d del AFF, mejor toma a %s del blanco", L.Saltos, L.SaltosEnTandem, L.NivelAff,
 			L.MejorDistancia < 0 ? "-" : *FString::Printf("%d m", L.MejorDistancia));
 	}
-	const SaltoEnCurso& S = *Salto;
+	const EstadoDeSalto& S = *Salto;
 	static constexpr const char* Fases[] = {"sin saltar", "caida libre", "abriendo", "campana", "en el suelo"};
 	const double Altura = -S.posicion[2] - S.entorno.suelo;
 	return FString::Printf("Salto: %s a %.0f m del suelo, %.0f km/h, mandos %.2f %.2f, a %.0f m del blanco", Fases[std::min<int>(S.fase, 4)], Altura,

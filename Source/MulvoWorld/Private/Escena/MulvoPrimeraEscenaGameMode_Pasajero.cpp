@@ -151,7 +151,7 @@ bool AMulvoPrimeraEscenaGameMode::LanzarSalidaConPasajero(FVueloVivo& V, uint8 C
 {
 	const BilleteDeAvion& B = Billete;
 	if (B.estado == 0) return false;
-	const AeropuertoDeLinea* Red = AeropuertoDeLaRed(B.vuelo.Destino);
+	const DestinoAereo* Red = AeropuertoDeLaRed(B.vuelo.Destino);
 	if (!Red) return false;
 	for (const Aerodromo& D : AerodromosDeZona(Red->ZonaX, Red->ZonaY))
 		if (D.Clave == Red->Identificador)
@@ -244,7 +244,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarAlDescenso()
 		return;
 	}
 	const BilleteDeAvion& B = Billete;
-	const AeropuertoDeLinea* Red = AeropuertoDeLaRed(B.vuelo.Destino);
+	const DestinoAereo* Red = AeropuertoDeLaRed(B.vuelo.Destino);
 	const Aerodromo* Encontrado = nullptr;
 	if (Red)
 		for (const Aerodromo& A : AerodromosDeZona(Red->ZonaX, Red->ZonaY))

@@ -164,8 +164,8 @@ void AMulvoPrimeraEscenaGameMode::SaltarDelAvion(FVueloVivo& V)
 	V.avion_de_saltos = 0;
 	BajarDelAvion(V);
 
-	Salto = std::make_unique<SaltoEnCurso>();
-	SaltoEnCurso& S = *Salto;
+	Salto = std::make_unique<EstadoDeSalto>();
+	EstadoDeSalto& S = *Salto;
 	S.tipo = TipoDeSaltoReservado;
 	S.origen_x = V.origen_x;
 	S.origen_y = V.origen_y;
@@ -211,7 +211,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarDelAvion(FVueloVivo& V)
 void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 {
 	if (!Salto) return;
-	SaltoEnCurso& S = *Salto;
+	EstadoDeSalto& S = *Salto;
 	UWorld* W = GetWorld();
 	AMulvoPlayerController* C = controlador(W);
 	ACharacter* Personaje = personaje(C);
@@ -228,7 +228,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 	const std::array<double, 2> Palanca = {F, L};
 	std::array<double, 2> Deseo = objetivo_de_mandos(S, Palanca);
 	if (S.fase == FaseDelSalto::Campana && ((S.tipo == 0 && Deseo[0] <= 0.05 && Deseo[1] <= 0.05) || PilotoDeCampanaPuesto))
-		Deseo = piloto_de_campana(S, En, S.blanco[0], S.blanco[1]);
+		Deseo = mandos_hacia_el_blanco(S, En, S.blanco[0], S.blanco[1]);
 	if (MandosManualesDelSalto) Deseo = {MandosDelSalto[0], MandosDelSalto[1]};
 	const double Suave = std::min(1.0, 2 * V);
 	for (int I = 0; I < 2; ++I) S.mandos[I] += (std::clamp(Deseo[I], 0.0, 1.0) - S.mandos[I]) * Suave;
@@ -309,14 +309,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 	if (S.fase == FaseDelSalto::EnTierra)
 	{
 		S.tiempo_en_tierra += V;
-		if (S.tiempo_en_tierra > 4) TerminarSalto();
+		if (S.tiempo_en_tierra > 4) AcabarSalto();
 	}
 }
 
 void AMulvoPrimeraEscenaGameMode::PasoDelSalto(AMulvoCuerpo& Cuerpo, uint8 Antes)
 {
 	if (!Salto) return;
-	SaltoEnCurso& S = *Salto;
+	EstadoDeSalto& S = *Salto;
 	UWorld* W = GetWorld();
 	if (!W) return;
 	const EntornoDelSalto& En = S.entorno;
@@ -367,10 +367,10 @@ void AMulvoPrimeraEscenaGameMode::PasoDelSalto(AMulvoCuerpo& Cuerpo, uint8 Antes
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::TerminarSalto()
+void AMulvoPrimeraEscenaGameMode::AcabarSalto()
 {
 	if (!Salto) return;
-	SaltoEnCurso& S = *Salto;
+	EstadoDeSalto& S = *Salto;
 	AMulvoPlayerController* C = controlador(GetWorld());
 	ACharacter* Personaje = personaje(C);
 	FVector Donde = Personaje ? Personaje->GetActorLocation() : FVector();

@@ -114,9 +114,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 				for (const PlanoDeAerodromo& Plano : Planos)
 				{
 					MallasDeAerodromo M;
-					malla_de_aerodromo(M, Suelo, suelo_de_plano(Plano, double(Origen.ZMm)), Plano.Elevacion);
-					Malla.Pintura.Anadir(M.Pintura);
-					Malla.Cerca.Anadir(M.Suelo);
+					geometria_de_aerodromo(M, Suelo, suelo_de_plano(Plano, double(Origen.ZMm)), Plano.Elevacion);
+					anadir_seccion(Malla.Pintura, M.Pintura);
+					anadir_seccion(Malla.Cerca, M.Suelo);
 				}
 				Actor->Construir(Malla);
 				UE_LOG(LogMulvo, Display, "[MulvoAerodromos] %s: fase %d, %d vertices", A.Nombre.c_str(), int32(F.Fase), int32(Malla.Cerca.Posiciones.size()));
@@ -282,7 +282,7 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 					Plan.Altitud = L.Altitud;
 					Plan.Semilla = Clave;
 					Plan.NumeroDeVuelo = L.NumeroDeVuelo;
-					if (const AeropuertoDeLinea* Otro = AeropuertoDeLaRed(Sentido == 1 ? L.Destino : L.Origen)) Plan.OtroAeropuerto = Otro->Nombre;
+					if (const DestinoAereo* Otro = AeropuertoDeLaRed(Sentido == 1 ? L.Destino : L.Origen)) Plan.OtroAeropuerto = Otro->Nombre;
 					Plan.Aerolinea = L.NombreDeAerolinea;
 					Plan.ConLibrea = 1;
 					Plan.Librea = L.Librea;
@@ -290,7 +290,7 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 				}
 			continue;
 		}
-		for (VueloPrevisto& Plan : movimientos_de_aerodromo(A, F.ClaseAbierta, Dia, Hora))
+		for (VueloPrevisto& Plan : PlanDeAvionetas(A, F.ClaseAbierta, Dia, Hora))
 		{
 			if (sin_sitio()) break;
 			if (!en_ventana(Ahora, Plan.Minuto, 6)) continue;
@@ -302,7 +302,7 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 			lanzar(A, Clase, Plan);
 		}
 	}
-	for (VueloPrevisto& Plan : vuelos_de_paso(div_piso(J.XMm, int64(80000000)), div_piso(J.YMm, int64(80000000)), Dia, Hora))
+	for (VueloPrevisto& Plan : VuelosDePaso(div_piso(J.XMm, int64(80000000)), div_piso(J.YMm, int64(80000000)), Dia, Hora))
 	{
 		if (sin_sitio()) break;
 		if (!en_ventana(Ahora, Plan.Minuto, 3)) continue;
@@ -314,6 +314,22 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 		Plan.ClaveDeAvion = Tipo->Id;
 		LanzarAparte([Tipo, Plan, X = J.XMm, Y = J.YMm]() { return preparar_vuelo_de_paso(*Tipo, Plan, X, Y); });
 	}
+}
+
+std::vector<VueloPrevisto> AMulvoPrimeraEscenaGameMode::PlanDeAvionetas(const Aerodromo& A, uint8 Clase, int32 DiaDeJuego, int32 Hora) const
+{
+	return movimientos_de_aerodromo(A, Clase, DiaDeJuego, Hora);
+}
+
+std::vector<SalidaDeHelicoptero> AMulvoPrimeraEscenaGameMode::SalidasDeHelicopteros(const Aerodromo& A, int32 DiaDeJuego, int32 Hora, int32 Anio,
+	int32 Mes) const
+{
+	return salidas_de_helicoptero(A.Clave, DiaDeJuego, Hora, Anio, Mes);
+}
+
+std::vector<VueloPrevisto> AMulvoPrimeraEscenaGameMode::VuelosDePaso(int64 BloqueX, int64 BloqueY, int32 DiaDeJuego, int32 Hora) const
+{
+	return vuelos_de_paso(BloqueX, BloqueY, DiaDeJuego, Hora);
 }
 
 // ---- Flying
@@ -333,7 +349,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 			V.frenos = M.frenos;
 			const int32 N = subpasos(Dt, pasos_por_segundo(A.en_tierra != 0, D2));
 			for (int32 K = 0; K < N; ++K) A.Paso(M, V.entorno, Dt / N);
-			V.piloto.AvanzarFase();
+			fase_del_piloto(V.piloto);
 		}
 		else if (V.a_los_mandos)
 			ActualizarVueloALosMandos(V, Delta);

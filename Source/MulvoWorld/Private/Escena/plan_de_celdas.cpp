@@ -1,5 +1,6 @@
 #include "Escena/plan_de_celdas.h"
 
+#include "Terreno/altura_del_suelo.h"
 #include "Terreno/ruido.h"
 
 #include <algorithm>
@@ -43,6 +44,23 @@ namespace mulvo::escena
 		std::vector<Celda> R;
 		R.reserve(A.size());
 		for (const CeldaAlrededor& C : A) R.push_back(Celda{C.X, C.Y, C.Nivel});
+		// High over the ground (a canopy, the jump aircraft) the 3 km around end in sight: the coarsest
+		// cells reach on, a kilometre more for every 60 m above 200 m over the ground, to 16 km, where
+		// the haze has taken the ground. Nothing changes near the ground.
+		// Over the sea its surface is the ground.
+		const int64 Sobre = (P.ZMm - std::max<int64>(std::llround(altura_procedural(P.XMm, P.YMm)), 0)) / 1000;
+		if (Sobre > 200)
+		{
+			const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+			const int64 Alcance = std::min<int64>(3 + (Sobre - 200) / 60, 16);
+			std::set<std::pair<int64, int64>> Hay;
+			for (const Celda& C : R) Hay.emplace(C.X, C.Y);
+			// Ring by ring, nearest first, as the streaming takes them.
+			for (int64 D = 1; D <= Alcance; ++D)
+				for (int64 X = Cx - D; X <= Cx + D; ++X)
+					for (int64 Y = Cy - D; Y <= Cy + D; ++Y)
+						if (std::max(std::llabs(X - Cx), std::llabs(Y - Cy)) == D && !Hay.count({X, Y})) R.push_back(Celda{X, Y, 3});
+		}
 		return R;
 	}
 

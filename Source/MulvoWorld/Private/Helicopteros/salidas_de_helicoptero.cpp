@@ -1,6 +1,7 @@
 #include "Helicopteros/salidas_de_helicoptero.h"
 
 #include "Aviacion/ayudas_de_aviacion.h"
+#include "Aviacion/trafico_de_aerodromo.h"
 #include "Geo/aritmetica.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ namespace mulvo::escena::aviacion
 		std::vector<SalidaDeHelicoptero> Salidas;
 		for (uint8_t K = 0; K < 4; ++K)
 		{
-			const std::string_view Tipo = modelo_de_helicoptero(K, Anio);
+			const std::string_view Tipo = modelo_de_helicoptero_para_mision(K, Anio);
 			if (Tipo.empty()) continue;
 			const uint64_t Clave = uint64_t(K) ^ (((uint64_t(int64_t(Dia)) * 4096) ^ uint64_t(int64_t(Hora))) * 256) ^ Identificador;
 			const uint64_t L = mezclar_splitmix(Clave + GoldenGamma);
@@ -66,7 +67,7 @@ namespace mulvo::escena::aviacion
 	{
 		std::vector<SalidaDeHelicoptero> Debidas;
 		for (const SalidaDeHelicoptero& S : salidas_de_helicoptero(Identificador, Dia, int32_t(std::floor(MinutoDelDia / 60.0)), Anio, Mes))
-			if (S.Minuto <= MinutoDelDia && MinutoDelDia < S.Minuto + 6) Debidas.push_back(S);
+			if (en_ventana(MinutoDelDia, S.Minuto, 6)) Debidas.push_back(S);
 		return Debidas;
 	}
 

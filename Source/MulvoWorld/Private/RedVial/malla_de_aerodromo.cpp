@@ -44,7 +44,7 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	MallasDeAerodromo& malla_de_aerodromo(MallasDeAerodromo& R, const PlanoDelSuelo& Aerodromo, const SueloDeAerodromo& Plano, double Base)
+	MallasDeAerodromo& geometria_de_aerodromo(MallasDeAerodromo& R, const PlanoDelSuelo& Aerodromo, const SueloDeAerodromo& Plano, double Base)
 	{
 		R = MallasDeAerodromo{};
 		const ContextoDePlano C{Aerodromo, Plano.Cota, Base};

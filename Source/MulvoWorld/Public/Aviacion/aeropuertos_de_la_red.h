@@ -10,9 +10,9 @@ namespace mulvo::escena::aviacion
 {
 	// The airport of every zone within the radius whose town has 70,000 inhabitants or more and a
 	// settlement of rank 2 or more, in the order the zones are visited (x outer, y inner).
-	void aeropuertos_de_ciudades(std::vector<AeropuertoDeLinea>& Salida, int64_t XMm, int64_t YMm, int64_t RadioKm);
+	void aeropuertos_de_ciudades(std::vector<DestinoAereo>& Salida, int64_t XMm, int64_t YMm, int64_t RadioKm);
 	// Up to 24 distant airports from 900 reproducible draws of a direction and a distance.
-	std::vector<AeropuertoDeLinea> aeropuertos_lejanos(int64_t XMm, int64_t YMm);
+	std::vector<DestinoAereo> aeropuertos_lejanos(int64_t XMm, int64_t YMm);
 	// The network's list: the towns' airports within 800 km, then the distant ones.
-	std::vector<AeropuertoDeLinea> construir_aeropuertos(int64_t XMm, int64_t YMm);
+	std::vector<DestinoAereo> aeropuertos_de_red_para(int64_t XMm, int64_t YMm);
 }

@@ -102,7 +102,7 @@ namespace mulvo::escena::aviacion
 		explicit Avion(const TipoDeAvion& Tipo);
 
 		// The three wheels from the type's gear geometry; called by the constructor.
-		void MontarTren();
+		void PonerTrenDeAterrizaje();
 		// Back to rest at the origin, level, heading north, gear down, throttle 0; the
 		// type, the lift curves and the wheels stay.
 		void Reiniciar();

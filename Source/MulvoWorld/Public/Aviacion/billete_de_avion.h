@@ -34,7 +34,7 @@ namespace mulvo::escena::aviacion
 
 	// A destination as a board line and a ticket name it: its town, with its code after it, "Lugar
 	// (LEXX)", when that town bears the name of the place the flight leaves from.
-	std::string nombre_en_el_tablero(const AeropuertoDeLinea& Destino, std::string_view LugarDeSalida);
+	std::string nombre_en_el_tablero(const DestinoAereo& Destino, std::string_view LugarDeSalida);
 
 	// "hh:mm" of a minute of the day.
 	std::string hora_de_salida(double Minuto);

@@ -65,4 +65,9 @@ namespace mulvo::escena::aviacion
 	ColoresDeAvion colores_de_cabina(std::string_view ClaveDeAvion, const std::array<double, 9>& Librea);
 	// The cabin of the model for that kind; the seats and carpet take the third colour.
 	InteriorDeCabina interior_de_cabina(const ModeloDeAvion& Modelo, std::string_view ClaveDeAvion, const ColoresDeAvion& Colores);
+	// The passenger cabin built at boarding: the same interior.
+	inline InteriorDeCabina cabina_de_pasajeros(const ModeloDeAvion& Modelo, std::string_view ClaveDeAvion, const ColoresDeAvion& Colores)
+	{
+		return interior_de_cabina(Modelo, ClaveDeAvion, Colores);
+	}
 }

@@ -72,6 +72,9 @@ namespace mulvo::escena::aviacion
 		double AlturaSobreLaPista() const;
 	};
 
+	// The traffic pilot's next phase after the frame's integration: its AvanzarFase.
+	inline void fase_del_piloto(GuiaDeVuelo& Piloto) { Piloto.AvanzarFase(); }
+
 	// An angle brought into (-pi, pi] by whole turns.
 	double en_media_vuelta(double Angulo);
 

@@ -27,9 +27,9 @@ namespace mulvo::escena::aviacion
 
 	// Licences 0 "LAPL(A)", 1 "PPL(A)", 2 "Piloto de ultraligero", 3 "SPL", 4 "PPL(H)"; another
 	// index gives an empty row.
-	RequisitosDeLicencia requisitos_de_licencia(uint8_t Licencia);
+	RequisitosDeLicencia licencia(uint8_t Licencia);
 
-	struct TotalesDelLibro
+	struct TotalesDeVuelo
 	{
 		int32_t Minutos = 0;
 		int32_t ConInstructor = 0;
@@ -41,7 +41,7 @@ namespace mulvo::escena::aviacion
 	};
 
 	// The logbook's entries in that aircraft type (all of them for an empty type).
-	TotalesDelLibro totales_del_libro(const EstadoDeVuelo& Libro, std::string_view Tipo);
+	TotalesDeVuelo totales_de_vuelo(const EstadoDeVuelo& Libro, std::string_view Tipo);
 
 	struct ProgresoDeLicencia
 	{

@@ -13,7 +13,7 @@
 namespace mulvo::escena::aviacion
 {
 	// An airport of the network; Identificador is the Clave of its zone's airport.
-	struct AeropuertoDeLinea
+	struct DestinoAereo
 	{
 		uint64_t Identificador = 0;
 		int64_t ZonaX = 0, ZonaY = 0;
@@ -25,7 +25,7 @@ namespace mulvo::escena::aviacion
 		uint8_t Costera = 0;
 		uint8_t Lejano = 0;
 
-		bool operator==(const AeropuertoDeLinea&) const = default;
+		bool operator==(const DestinoAereo&) const = default;
 	};
 
 	struct Aerolinea
@@ -66,7 +66,7 @@ namespace mulvo::escena::aviacion
 	};
 
 	// The airline based at an airport: code, name, home and livery.
-	Aerolinea aerolinea_de(const AeropuertoDeLinea& A);
+	Aerolinea aerolinea_de(const DestinoAereo& A);
 	// Cruise altitude in metres: the flight level by kind and distance, odd tens eastbound and
 	// even tens westbound.
 	double nivel_de_crucero(double Km, double Rumbo, std::string_view ClaveDeAvion);
@@ -76,12 +76,12 @@ namespace mulvo::escena::aviacion
 	// at most 24.
 	int32_t vuelos_por_dia(double DemandaDeUnSentido, int32_t Asientos, double Km);
 	// The route between two airports in a month (index from the start of the game).
-	RutaAerea ruta_entre(const AeropuertoDeLinea& A, const AeropuertoDeLinea& B, int32_t Mes);
+	RutaAerea ruta_entre(const DestinoAereo& A, const DestinoAereo& B, int32_t Mes);
 	// Fare in pesetas, whole hundreds.
 	int64_t precio_de_vuelo(double Km);
 
 	// The day's flights of the route from Origen to Destino, in slot order: from 6:30 in 5-minute
 	// steps, one per slot of 960 / n minutes; outbound numbers even and return numbers odd. None
 	// for a route without flights.
-	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const AeropuertoDeLinea& Origen, const AeropuertoDeLinea& Destino);
+	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino);
 }

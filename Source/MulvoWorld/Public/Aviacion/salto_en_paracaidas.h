@@ -50,7 +50,7 @@ namespace mulvo::escena::aviacion
 		double area = 23;             // canopy, m2
 	};
 
-	struct SaltoEnCurso
+	struct EstadoDeSalto
 	{
 		uint8_t fase = FaseDelSalto::SinSaltar;
 		uint8_t postura = PosturaDeCaida::BocaAbajo;
@@ -92,8 +92,13 @@ namespace mulvo::escena::aviacion
 	};
 
 	// The canopy autopilot's toggles (left, right): set up down-wind, turn into the wind, flare.
-	std::array<double, 2> piloto_de_campana(const SaltoEnCurso& Salto, const EntornoDelSalto& Entorno, double BlancoNorte, double BlancoEste);
-	PosturaDePersona postura_del_saltador(const SaltoEnCurso& Salto, double Izquierdo, double Derecho);
+	std::array<double, 2> piloto_de_campana(const EstadoDeSalto& Salto, const EntornoDelSalto& Entorno, double BlancoNorte, double BlancoEste);
+	// The toggles that steer the canopy to the target: the canopy autopilot's.
+	inline std::array<double, 2> mandos_hacia_el_blanco(const EstadoDeSalto& Salto, const EntornoDelSalto& Entorno, double BlancoNorte, double BlancoEste)
+	{
+		return piloto_de_campana(Salto, Entorno, BlancoNorte, BlancoEste);
+	}
+	PosturaDePersona postura_del_saltador(const EstadoDeSalto& Salto, double Izquierdo, double Derecho);
 
 	struct MallaDeCampana
 	{

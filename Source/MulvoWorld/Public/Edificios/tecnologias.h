@@ -80,7 +80,7 @@ namespace mulvo::escena
 	double ruido_de_mercado(uint64_t A, uint64_t B, uint64_t C);
 	// The market parameter with which the neutral market first sells T by the middle of its target year.
 	double calibrar_tecnologia(const Tecnologia& T);
-	ResultadoDeMercado simular_mercado(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& Opciones);
+	ResultadoDeMercado simular_mercado_de_tecnologia(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& Opciones);
 	// The outcome in this game, remembered.
 	ResultadoDeMercado mercado_de_tecnologia(const Tecnologia& T, const RegistroDelCurso& Curso, const OpcionesDeMercado& Opciones);
 

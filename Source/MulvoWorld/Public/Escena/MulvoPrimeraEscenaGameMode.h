@@ -142,7 +142,7 @@ struct FVueloPreparado;
 namespace mulvo::escena::aviacion
 {
 	struct SalidaDeHelicoptero;
-	struct SaltoEnCurso;
+	struct EstadoDeSalto;
 }
 
 // Posts an aviation notice to the world's first local player when it is the game's own controller.
@@ -498,6 +498,8 @@ public:
 	TArray<FString> InformeDeAerodromos();
 	// The aerodrome's stage as of today, from its town's growth.
 	mulvo::escena::aviacion::FaseDeAerodromo EtapaDeAerodromo(const mulvo::escena::aviacion::Aerodromo& A);
+	// The same stage under the name the airport journey reads it by.
+	mulvo::escena::aviacion::FaseDeAerodromo EstadoDeAerodromo(const mulvo::escena::aviacion::Aerodromo& A) { return EtapaDeAerodromo(A); }
 	// The sheet's aerodrome marks: the aerodromes planned to be built, under works or open of the zones
 	// in rings round the sheet's centre out to the radius, those in view; zones not made yet are started
 	// in the background (at most Presupuesto a call) and shown once in.
@@ -508,10 +510,10 @@ public:
 	const std::vector<mulvo::escena::aviacion::RutaAerea>* RutasDelAeropuerto(uint64 Identificador);
 	// All its routes' flights, Sentido 1 departures by departure minute, 0 arrivals by arrival minute.
 	std::vector<mulvo::escena::aviacion::VueloDeLinea> SalidasDelAeropuerto(uint64 Identificador, int32 Sentido);
-	const mulvo::escena::aviacion::AeropuertoDeLinea* AeropuertoDeLaRed(uint64 Identificador) const;
-	std::vector<mulvo::escena::aviacion::AeropuertoDeLinea> Aeropuertos;
+	const mulvo::escena::aviacion::DestinoAereo* AeropuertoDeLaRed(uint64 Identificador) const;
+	std::vector<mulvo::escena::aviacion::DestinoAereo> Aeropuertos;
 	bool bAviacionEmpezada = false, bAviacionLista = false;
-	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::AeropuertoDeLinea>>> AeropuertosEnCurso;
+	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::DestinoAereo>>> AeropuertosEnCurso;
 	UE::Tasks::FTask TareaDeAeropuertos;
 	struct FRutasDelMes { int32 Mes = -1; std::vector<mulvo::escena::aviacion::RutaAerea> Rutas; };
 	std::map<uint64, FRutasDelMes> RutasPorAeropuerto;
@@ -539,6 +541,14 @@ public:
 	uint8 LadoDeSeguimiento = 1;   // 0 beside ("lado"), 1 behind (any other word)
 	// The due traffic of the aerodromes within 25 km and the airliners over the player's block.
 	void PasadaDeTrafico(const FMulvoGlobalCoord& Jugador);
+	// The launch pass's sources: an aerodrome's light-aviation plan of the hour for its open kind,
+	// a heliport's departures of the hour in that calendar year and month, and the airliners over
+	// an 80 km block in that hour.
+	std::vector<mulvo::escena::aviacion::VueloPrevisto> PlanDeAvionetas(const mulvo::escena::aviacion::Aerodromo& A, uint8 Clase, int32 DiaDeJuego,
+		int32 Hora) const;
+	std::vector<mulvo::escena::aviacion::SalidaDeHelicoptero> SalidasDeHelicopteros(const mulvo::escena::aviacion::Aerodromo& A, int32 DiaDeJuego,
+		int32 Hora, int32 Anio, int32 Mes) const;
+	std::vector<mulvo::escena::aviacion::VueloPrevisto> VuelosDePaso(int64 BloqueX, int64 BloqueY, int32 DiaDeJuego, int32 Hora) const;
 	// One frame of every live flight, the last first; those over are dropped.
 	void AvanzarVuelos(float Delta, const FMulvoGlobalCoord& Jugador);
 	// Live flight I and its aircraft taken away; the camera's index follows.
@@ -589,6 +599,8 @@ public:
 	// Each frame: the controls (the player's sticks through the assistance, or the flight's plan), the
 	// flight model's sub-steps, ground events as notices, the actor, and the player's seat and cockpit.
 	void ActualizarVuelosVivos(float Delta);
+	// The helicopters' step of the aviation step: the same body.
+	void ActualizarHelicopteros(float Delta) { ActualizarVuelosVivos(Delta); }
 	// Every traffic pass: the service departures due at the open heliports within 25 km, each once
 	// (by its seed), while fewer than six flights are live.
 	void PasadaDeHelipuertos(const FMulvoGlobalCoord& Jugador);
@@ -601,7 +613,7 @@ public:
 	uint8 TipoDeSaltoReservado = 0;
 	double VientoDelSalto[3] = {0, 0, 0};
 	double BlancoDelSalto[2] = {0, 0};
-	std::unique_ptr<mulvo::escena::aviacion::SaltoEnCurso> Salto;
+	std::unique_ptr<mulvo::escena::aviacion::EstadoDeSalto> Salto;
 	uint8 MandosManualesDelSalto = 0;
 	double MandosDelSalto[2] = {0, 0};
 	int32 PosturaDelSalto = -1;
@@ -624,7 +636,9 @@ public:
 	void SubirALaPasada();
 	// mulvo.Salto libro (the jump log) or estado (the jump under way; the log without one).
 	FString LineaDelSalto(bool bLibro) const;
-	void TerminarSalto();
+	void AcabarSalto();
+	// The same end of the jump under the name the licences' side gives it.
+	void TerminarSalto() { AcabarSalto(); }
 
 	// ---- The player at an aircraft's controls (MulvoPrimeraEscenaGameMode_ALosMandos.cpp)
 	// One frame of the flight the player flies, in place of its traffic pilot: the inputs, the
@@ -744,6 +758,8 @@ public:
 
 	// Steps of the per-frame sequence that belong to other parts of the game.
 	void ActualizarAviacion(float Delta);
+	// The same aviation step under the name the passenger's journey gives it.
+	void PasoDeAviacion(float Delta) { ActualizarAviacion(Delta); }
 	void ActualizarReloj(float Delta);
 	void PlanesDeOcioDelDia(bool bForzar);
 	void AnimarLocal(float Delta);

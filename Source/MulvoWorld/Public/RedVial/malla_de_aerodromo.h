@@ -37,6 +37,10 @@ namespace mulvo::escena::aviacion
 		int32_t NumMarcas = 0, NumEdificios = 0, NumPiezas = 0;
 	};
 
+	// Appends Origen to Destino: its vertices with their normals, tangents, texture coordinates and
+	// colours, and its indices shifted by Destino's earlier vertex count.
+	inline void anadir_seccion(geo::MallaGeo& Destino, const geo::MallaGeo& Origen) { Destino.Anadir(Origen); }
+
 	// Plano: the aerodrome's reference point, runway bearing and gradient; Base: the caller's base height (mm).
-	MallasDeAerodromo& malla_de_aerodromo(MallasDeAerodromo& Salida, const PlanoDelSuelo& Aerodromo, const SueloDeAerodromo& Plano, double Base);
+	MallasDeAerodromo& geometria_de_aerodromo(MallasDeAerodromo& Salida, const PlanoDelSuelo& Aerodromo, const SueloDeAerodromo& Plano, double Base);
 }

@@ -41,7 +41,7 @@ TEST(BilleteDeAvion, FaresDeparturesOnSaleAndTimes)
 
 TEST(BilleteDeAvion, ABoardNeverReadsAsAFlightToItsOwnTown)
 {
-	AeropuertoDeLinea Destino;
+	DestinoAereo Destino;
 	Destino.Nombre = "Caberrubia de la Vega";
 	Destino.Codigo = "LEXX";
 	struct Caso { std::string_view Salida; std::string Nombre; };

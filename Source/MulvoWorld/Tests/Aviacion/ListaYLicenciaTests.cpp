@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
 
@@ -82,7 +84,30 @@ TEST(ProgresoDeLicenciaTest, WhatIsStillMissing)
 		EXPECT_EQ(P.MateriasPendientes, C.Falta.MateriasPendientes) << C.Nombre;
 		EXPECT_EQ(P.Listo, C.Falta.Listo) << C.Nombre;
 	}
-	EXPECT_EQ(requisitos_de_licencia(9).EdadMinima, 17);
-	EXPECT_EQ(requisitos_de_licencia(2).EdadMinima, 18);
-	EXPECT_EQ(requisitos_de_licencia(4).Nombre, "PPL(H)");
+	EXPECT_EQ(licencia(9).EdadMinima, 17);
+	EXPECT_EQ(licencia(2).EdadMinima, 18);
+	EXPECT_EQ(licencia(4).Nombre, "PPL(H)");
+}
+
+TEST(ProgresoDeLicenciaTest, TotalsOfTheLogbook)
+{
+	// An empty logbook totals nothing; a helicopter entry counts under its own key and under the
+	// empty key (every entry), and under no other type.
+	EstadoDeVuelo Libro;
+	const TotalesDeVuelo Cero = totales_de_vuelo(Libro, "");
+	EXPECT_EQ(Cero.Minutos, 0);
+	EXPECT_EQ(Cero.ConInstructor, 0);
+	EXPECT_EQ(Cero.Solo, 0);
+	EXPECT_EQ(Cero.TravesiaSolo, 0);
+	EXPECT_EQ(Cero.Tomas, 0);
+	EXPECT_EQ(Cero.TravesiaMasLarga, 0.0);
+	EXPECT_EQ(Cero.TomasDeLaMasLarga, 0);
+	Libro.Asientos = {vuelo("rx24", 42, 1), vuelo("ultraligero", 30, 0)};
+	Libro.Asientos[0].Tomas = 3;
+	for (const auto& [Tipo, Minutos, Tomas] : {std::tuple{"rx24", 42, 3}, std::tuple{"", 72, 4}, std::tuple{"biplaza_de_escuela", 0, 0}})
+	{
+		const TotalesDeVuelo T = totales_de_vuelo(Libro, Tipo);
+		EXPECT_EQ(T.Minutos, Minutos) << Tipo;
+		EXPECT_EQ(T.Tomas, Tomas) << Tipo;
+	}
 }

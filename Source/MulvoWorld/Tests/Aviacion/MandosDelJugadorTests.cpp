@@ -48,6 +48,6 @@ TEST(MandosDelJugador, TakeOffSetUpAndFrameSplits)
 	EXPECT_EQ(subpasos(0.1, 240), 24);
 	EXPECT_EQ(subpasos(1.0 / 60, 240), 4);
 	// The medical service flies a different model from 1997.
-	EXPECT_EQ(mulvo::escena::modelo_de_helicoptero(0, 1996), "bk115");
-	EXPECT_EQ(mulvo::escena::modelo_de_helicoptero(0, 1997), "ep138");
+	EXPECT_EQ(mulvo::escena::aviacion::modelo_de_helicoptero_para_mision(0, 1996), "bk115");
+	EXPECT_EQ(mulvo::escena::aviacion::modelo_de_helicoptero_para_mision(0, 1997), "ep138");
 }

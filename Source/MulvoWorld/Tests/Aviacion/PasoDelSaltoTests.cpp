@@ -10,9 +10,9 @@ using namespace mulvo::escena::aviacion;
 
 namespace
 {
-	SaltoEnCurso cayendo(TipoDeSalto Tipo)
+	EstadoDeSalto cayendo(TipoDeSalto Tipo)
 	{
-		SaltoEnCurso S;
+		EstadoDeSalto S;
 		S.tipo = Tipo;
 		S.fase = FaseDelSalto::CaidaLibre;
 		S.masa = Tipo == 0 ? 170 : 85;
@@ -34,7 +34,7 @@ TEST(PasoDelSalto, WhoOpensAndWhen)
 	};
 	for (const Caso& C : Casos)
 	{
-		SaltoEnCurso S = cayendo(C.Tipo);
+		EstadoDeSalto S = cayendo(C.Tipo);
 		EXPECT_EQ(apertura_del_salto(S, C.Altura, C.Propia), C.Avisos) << C.Nombre;
 		EXPECT_EQ(S.fase, C.Fase) << C.Nombre;
 		EXPECT_EQ(S.abierto_por_el_saltador, C.Propio) << C.Nombre;
@@ -44,7 +44,7 @@ TEST(PasoDelSalto, WhoOpensAndWhen)
 			EXPECT_EQ(apertura_del_salto(S, C.Altura - 1, C.Propia) & AvisoDeAltimetro, 0) << C.Nombre;
 		}
 	}
-	SaltoEnCurso T = cayendo(0), A = cayendo(1);
+	EstadoDeSalto T = cayendo(0), A = cayendo(1);
 	EXPECT_FALSE(abrir_ahora(T));
 	EXPECT_TRUE(abrir_ahora(A));
 	EXPECT_EQ(A.abierto_por_el_saltador, 1);
@@ -53,7 +53,7 @@ TEST(PasoDelSalto, WhoOpensAndWhen)
 
 TEST(PasoDelSalto, ASoloJumperBelowTheOpenerReliesOnTheReserve)
 {
-	SaltoEnCurso S = cayendo(2);
+	EstadoDeSalto S = cayendo(2);
 	S.posicion[2] = -1000;
 	for (int F = 0; F < 60 * 120 && S.fase == FaseDelSalto::CaidaLibre; ++F)
 	{
@@ -67,7 +67,7 @@ TEST(PasoDelSalto, ASoloJumperBelowTheOpenerReliesOnTheReserve)
 
 TEST(PasoDelSalto, TheFrameIsCutToATenthInHundredths)
 {
-	SaltoEnCurso S = cayendo(1);
+	EstadoDeSalto S = cayendo(1);
 	S.posicion[2] = -3000;
 	EXPECT_EQ(avanzar_salto(S, 0.1), 10);
 	EXPECT_DOUBLE_EQ(S.reloj, 0.1);
@@ -77,7 +77,7 @@ TEST(PasoDelSalto, TheFrameIsCutToATenthInHundredths)
 
 TEST(PasoDelSalto, StickPostureBodyAndLog)
 {
-	SaltoEnCurso S = cayendo(1);
+	EstadoDeSalto S = cayendo(1);
 	// In free fall pulling back does not brake; under the canopy it brakes both.
 	EXPECT_EQ(objetivo_de_mandos(S, {-0.8, 0.3}), (std::array<double, 2>{0, 0.3}));
 	S.fase = FaseDelSalto::Campana;
@@ -88,7 +88,7 @@ TEST(PasoDelSalto, StickPostureBodyAndLog)
 	EXPECT_EQ(postura_de_caida(-0.6, -1), PosturaDeCaida::Cabeza);
 	EXPECT_EQ(postura_de_caida(0.9, 0), PosturaDeCaida::BocaAbajo);
 	EXPECT_EQ(postura_de_caida(0, 2), PosturaDeCaida::Cabeza);
-	SaltoEnCurso C = cayendo(1);
+	EstadoDeSalto C = cayendo(1);
 	C.postura = PosturaDeCaida::Cabeza;
 	EXPECT_EQ(cabeceo_del_saltador(C), -180);
 	C.fase = FaseDelSalto::Apertura;
@@ -98,7 +98,7 @@ TEST(PasoDelSalto, StickPostureBodyAndLog)
 	// The AFF level passes only opened by the student, without reserve or a hard landing, and stops at 7.
 	LibroDeSaltos L;
 	L.NivelAff = 6;
-	SaltoEnCurso Aff = cayendo(1);
+	EstadoDeSalto Aff = cayendo(1);
 	Aff.abierto_por_el_saltador = 1;
 	EXPECT_TRUE(anotar_salto(L, Aff, 12.4));
 	EXPECT_TRUE(anotar_salto(L, Aff, 30));
@@ -108,7 +108,7 @@ TEST(PasoDelSalto, StickPostureBodyAndLog)
 	EXPECT_FALSE(anotar_salto(L, Aff, 3));
 	EXPECT_EQ(L.MejorDistancia, 3);
 	// A tandem or a hard landing counts the jump and no distance.
-	SaltoEnCurso T = cayendo(0);
+	EstadoDeSalto T = cayendo(0);
 	EXPECT_FALSE(anotar_salto(L, T, 1));
 	Aff.toma_dura = 1;
 	Aff.abierto_por_el_saltador = 1;

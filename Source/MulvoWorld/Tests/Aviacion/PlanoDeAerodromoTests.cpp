@@ -156,7 +156,7 @@ TEST(PlanoDeAerodromo, GroundMeshTakesEveryList)
 	EXPECT_EQ(S.Cota, 250000);
 	// Over the origin's height, the plane stands at its elevation less the origin's.
 	MallasDeAerodromo M;
-	malla_de_aerodromo(M, PlanoDelSuelo{0, 0, 90, 0}, S, P.Elevacion);
+	geometria_de_aerodromo(M, PlanoDelSuelo{0, 0, 90, 0}, S, P.Elevacion);
 	ASSERT_FALSE(M.Suelo.Posiciones.empty());
 	EXPECT_NEAR(M.Suelo.Posiciones[0].Z, (600000 - 250000) * 0.1 + 3, 1e-3);
 }
@@ -177,4 +177,26 @@ TEST(VistaDeImagen, FillsOnlyInsideTheView)
 			EXPECT_EQ(P[2], Dentro ? 200 : 0);
 			EXPECT_EQ(P[3], Dentro ? 255 : 0);
 		}
+}
+
+TEST(PlanoDeAerodromo, AnAppendedSectionKeepsItsVerticesAndShiftsItsIndices)
+{
+	// Six vertices already there, then a quad of four.
+	geo::MallaGeo Destino, Cuadro;
+	for (int32_t I = 0; I < 6; ++I) Destino.Vertice({float(I), 0, 0}, {0, 0}, geo::Blanco);
+	Destino.Triangulo(0, 1, 2, {0, 0, 1});
+	const geo::ColorLineal Rojo{1, 0, 0, 1};
+	for (const auto& [X, Y] : {std::pair{0.f, 0.f}, std::pair{1.f, 0.f}, std::pair{1.f, 1.f}, std::pair{0.f, 1.f}}) Cuadro.Vertice({X, Y, 5}, {X, Y}, Rojo);
+	Cuadro.Triangulo(0, 1, 2, {0, 0, 1});
+	Cuadro.Triangulo(0, 2, 3, {0, 0, 1});
+	anadir_seccion(Destino, Cuadro);
+	ASSERT_EQ(Destino.NumVertices(), 10u);
+	ASSERT_EQ(Destino.Indices.size(), 9u);
+	for (size_t I = 0; I < Cuadro.Indices.size(); ++I) EXPECT_EQ(Destino.Indices[3 + I], Cuadro.Indices[I] + 6) << I;
+	for (size_t I = 0; I < 4; ++I)
+	{
+		EXPECT_EQ(Destino.Posiciones[6 + I].X, Cuadro.Posiciones[I].X);
+		EXPECT_EQ(Destino.Posiciones[6 + I].Z, 5.f);
+		EXPECT_EQ(Destino.Colores[6 + I].R, 1.f);
+	}
 }

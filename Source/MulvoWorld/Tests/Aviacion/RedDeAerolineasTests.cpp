@@ -12,9 +12,9 @@ using namespace mulvo::escena::aviacion;
 
 namespace
 {
-	AeropuertoDeLinea aeropuerto(uint64_t Id, double XKm, double YKm, double Poblacion, Categoria Clase = Categoria::Aeropuerto)
+	DestinoAereo aeropuerto(uint64_t Id, double XKm, double YKm, double Poblacion, Categoria Clase = Categoria::Aeropuerto)
 	{
-		AeropuertoDeLinea A;
+		DestinoAereo A;
 		A.Identificador = Id;
 		A.Nombre = "Pueblo" + std::to_string(Id);
 		A.X = XKm * 1e6;
@@ -90,7 +90,7 @@ TEST(RedDeAerolineasTest, FlightsOfARoute)
 	R.AltitudDeIda = 10000;
 	R.AltitudDeVuelta = 9000;
 	R.MinutosDeBloque = 70;
-	const AeropuertoDeLinea Casa = aeropuerto(77, 0, 0, 1), Otro = aeropuerto(91, 0, 5, 1);
+	const DestinoAereo Casa = aeropuerto(77, 0, 0, 1), Otro = aeropuerto(91, 0, 5, 1);
 
 	const auto Ida = vuelos_de_la_ruta(R, Casa, Otro);
 	const auto Vuelta = vuelos_de_la_ruta(R, Otro, Casa);
@@ -161,19 +161,19 @@ TEST(RedDeAerolineasTest, HourlyTrafficOfAerodromes)
 
 TEST(RedDeAerolineasTest, AirportListsOfTheNetwork)
 {
-	std::vector<AeropuertoDeLinea> Cerca;
+	std::vector<DestinoAereo> Cerca;
 	aeropuertos_de_ciudades(Cerca, 656000000, 688000000, 800);
 	ASSERT_FALSE(Cerca.empty());
-	for (const AeropuertoDeLinea& A : Cerca)
+	for (const DestinoAereo& A : Cerca)
 	{
 		EXPECT_GE(A.Poblacion, 70000);
 		EXPECT_TRUE(A.Clase == Categoria::Aeropuerto || A.Clase == Categoria::Internacional || A.Clase == Categoria::InternacionalMayor);
 		EXPECT_EQ(A.Codigo, codigo_oaci(A.Identificador));
 		EXPECT_EQ(A.Lejano, 0);
 	}
-	const std::vector<AeropuertoDeLinea> Lejanos = aeropuertos_lejanos(656000000, 688000000);
+	const std::vector<DestinoAereo> Lejanos = aeropuertos_lejanos(656000000, 688000000);
 	EXPECT_LE(Lejanos.size(), 24u);
-	for (const AeropuertoDeLinea& A : Lejanos)
+	for (const DestinoAereo& A : Lejanos)
 	{
 		EXPECT_EQ(A.Lejano, 1);
 		EXPECT_EQ(A.Clase, Categoria::InternacionalMayor);
@@ -192,10 +192,10 @@ TEST(RedDeAerolineasTest, TownAirportsByRadius)
 	const Caso Casos[] = {{31, {{17, 24}}}, {32, {{17, 24}, {17, 25}}}, {45, {{17, 24}, {17, 25}}}, {46, {{17, 24}, {17, 25}, {18, 23}, {18, 25}}}};
 	for (const Caso& C : Casos)
 	{
-		std::vector<AeropuertoDeLinea> L;
+		std::vector<DestinoAereo> L;
 		aeropuertos_de_ciudades(L, 17 * 32000000 + 16000000, 24 * 32000000 + 16000000, C.Radio);
 		std::vector<std::pair<int64_t, int64_t>> Zonas;
-		for (const AeropuertoDeLinea& A : L) Zonas.push_back({A.ZonaX, A.ZonaY});
+		for (const DestinoAereo& A : L) Zonas.push_back({A.ZonaX, A.ZonaY});
 		std::sort(Zonas.begin(), Zonas.end());
 		EXPECT_EQ(Zonas, C.Zonas) << C.Radio;
 	}

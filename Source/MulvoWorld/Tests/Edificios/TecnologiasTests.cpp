@@ -42,15 +42,15 @@ TEST(TecnologiasTest, CalibratedToArriveAroundItsYear)
 		const double K = calibrar_tecnologia(T);
 		EXPECT_GT(K, 0.001);
 		EXPECT_LE(K, 2.0);
-		const ResultadoDeMercado R = simular_mercado(T, K, nullptr, Neutras);
+		const ResultadoDeMercado R = simular_mercado_de_tecnologia(T, K, nullptr, Neutras);
 		ASSERT_GE(R.dia_de_venta, 0) << T.nombre;
 		EXPECT_LE(R.ano_de_venta, T.ano_objetivo + 0.5) << T.nombre;
 		// Without a course the outcome depends on the technology alone.
-		EXPECT_EQ(simular_mercado(T, K, nullptr, Neutras), R);
+		EXPECT_EQ(simular_mercado_de_tecnologia(T, K, nullptr, Neutras), R);
 		EXPECT_EQ(calibrar_tecnologia(T), K);
 	}
 	// Far too weak a market never sells before 2061.
-	const ResultadoDeMercado Nunca = simular_mercado(*tecnologia_por_id(90), 1e-7, nullptr, Neutras);
+	const ResultadoDeMercado Nunca = simular_mercado_de_tecnologia(*tecnologia_por_id(90), 1e-7, nullptr, Neutras);
 	EXPECT_EQ(Nunca.dia_de_venta, -1);
 	EXPECT_EQ(Nunca.ano_de_venta, 1e9);
 }

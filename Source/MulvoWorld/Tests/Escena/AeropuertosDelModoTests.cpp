@@ -29,21 +29,21 @@ TEST(AeropuertosDelModo, TheNetworkIsBuiltInTheBackgroundAndRoutesComeByTheMonth
 
 	// The two first international airports (each asks for its town's state), and a national one
 	// beside the first.
-	AeropuertoDeLinea Nacional = G.Aeropuertos[0];
+	DestinoAereo Nacional = G.Aeropuertos[0];
 	ASSERT_FALSE(Nacional.Lejano);
 	Nacional.Identificador ^= 1;
 	Nacional.Clase = Categoria::Aeropuerto;
 	Nacional.X += 40e6;
 	G.Aeropuertos.push_back(Nacional);
-	std::vector<const AeropuertoDeLinea*> Muestra{&G.Aeropuertos.back()};
-	for (const AeropuertoDeLinea& A : G.Aeropuertos)
+	std::vector<const DestinoAereo*> Muestra{&G.Aeropuertos.back()};
+	for (const DestinoAereo& A : G.Aeropuertos)
 		if (!A.Lejano && A.Clase != Categoria::Aeropuerto && Muestra.size() < 3) Muestra.push_back(&A);
 	ASSERT_EQ(Muestra.size(), 3u);
 	EXPECT_FALSE(G.RutasDelAeropuerto(Nacional.Identificador)->empty());
 	bool bLejanoDeInternacional = false;
-	for (const AeropuertoDeLinea* Aeropuerto : Muestra)
+	for (const DestinoAereo* Aeropuerto : Muestra)
 	{
-		const AeropuertoDeLinea& A = *Aeropuerto;
+		const DestinoAereo& A = *Aeropuerto;
 		const std::vector<RutaAerea>* R = G.RutasDelAeropuerto(A.Identificador);
 		ASSERT_NE(R, nullptr);
 		const bool bInternacional = A.Clase == Categoria::Internacional || A.Clase == Categoria::InternacionalMayor;
@@ -51,7 +51,7 @@ TEST(AeropuertosDelModo, TheNetworkIsBuiltInTheBackgroundAndRoutesComeByTheMonth
 		{
 			EXPECT_GT(Ruta.Vuelos, 0);
 			EXPECT_LE(Ruta.Vuelos, 24);
-			const AeropuertoDeLinea* Otro = G.AeropuertoDeLaRed(Ruta.IdPrimero == A.Identificador ? Ruta.IdSegundo : Ruta.IdPrimero);
+			const DestinoAereo* Otro = G.AeropuertoDeLaRed(Ruta.IdPrimero == A.Identificador ? Ruta.IdSegundo : Ruta.IdPrimero);
 			ASSERT_NE(Otro, nullptr);
 			if (Otro->Lejano)
 			{
@@ -64,8 +64,8 @@ TEST(AeropuertosDelModo, TheNetworkIsBuiltInTheBackgroundAndRoutesComeByTheMonth
 	EXPECT_TRUE(bLejanoDeInternacional);
 
 	// The busiest one's board: departures by departure time, arrivals by arrival time.
-	const AeropuertoDeLinea* Mayor = Muestra[0];
-	for (const AeropuertoDeLinea* A : Muestra)
+	const DestinoAereo* Mayor = Muestra[0];
+	for (const DestinoAereo* A : Muestra)
 		if (G.RutasDelAeropuerto(A->Identificador)->size() > G.RutasDelAeropuerto(Mayor->Identificador)->size()) Mayor = A;
 	const std::vector<VueloDeLinea> Salidas = G.SalidasDelAeropuerto(Mayor->Identificador, 1);
 	const std::vector<VueloDeLinea> Llegadas = G.SalidasDelAeropuerto(Mayor->Identificador, 0);

@@ -1,8 +1,11 @@
 #include "Escena/plan_de_celdas.h"
+#include "Terreno/altura_del_suelo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 using namespace mulvo::escena;
 
@@ -132,4 +135,27 @@ TEST(PlanDeCeldas, ARouteQueuesItsCellsInOrderAndTheOnesAheadAreWanted)
 	plan_de_celdas(Plan, FMulvoGlobalCoord(500000, 500000, 0), 0, 0, {{40, 0, 1}}, FMulvoGlobalCoord(0, 0, 0), true, Lejos);
 	EXPECT_FALSE(contiene(Plan.Descargar, Celda{40, 0, 1}));
 	EXPECT_FALSE(contiene(Plan.Cargar, Celda{40, 0, 1}));
+}
+
+TEST(PlanDeCeldas, HighOverTheGroundTheCoarsestCellsReachFarther)
+{
+	// 3 km near the ground; over 200 m above it a kilometre more every 60 m, to 16 km (below 2000 m
+	// all beyond the usual square at the coarsest level), each cell once.
+	const int64 Suelo = std::max<int64>(std::llround(altura_procedural(500000, 500000)), 0);
+	struct Caso { int64 Sobre, Alcance; };
+	for (const Caso& K : {Caso{0, 3}, Caso{200, 3}, Caso{260, 4}, Caso{950, 15}, Caso{5000, 16}})
+	{
+		const std::vector<Celda> D = celdas_deseadas_mm(FMulvoGlobalCoord(500000, 500000, Suelo + K.Sobre * 1000), 0, 0);
+		int64 Mas = 0;
+		std::set<std::pair<int64, int64>> Vistas;
+		for (const Celda& C : D)
+		{
+			const int64 Distancia = std::max(std::llabs(C.X), std::llabs(C.Y));
+			Mas = std::max(Mas, Distancia);
+			if (Distancia > 3 && K.Sobre < 2000) { EXPECT_EQ(C.Nivel, 3) << K.Sobre; }
+			EXPECT_TRUE(Vistas.emplace(C.X, C.Y).second) << K.Sobre;
+		}
+		EXPECT_EQ(Mas, K.Alcance) << K.Sobre;
+		EXPECT_EQ(D.size(), size_t((2 * K.Alcance + 1) * (2 * K.Alcance + 1))) << K.Sobre;
+	}
 }

@@ -88,7 +88,7 @@ TEST(SaltoEnParacaidasDelModo, ATandemFromBookingToTheLandingAndTheLog)
 	ASSERT_NE(G.Salto, nullptr);
 	EXPECT_FALSE(V.avion_de_saltos);
 	EXPECT_TRUE(hay("Fuera. El instructor abre el freno: a 190 km/h"));
-	SaltoEnCurso& S = *G.Salto;
+	EstadoDeSalto& S = *G.Salto;
 	EXPECT_EQ(S.fase, FaseDelSalto::CaidaLibre);
 	EXPECT_EQ(S.masa, 170);
 	EXPECT_EQ(S.entorno.area, 34);
@@ -195,7 +195,7 @@ TEST(SaltoEnParacaidasDelModo, TheOrdersOfAnAffJump)
 	ASSERT_TRUE(V.luz_verde);
 	C->PulsarUsar();
 	ASSERT_NE(G.Salto, nullptr);
-	SaltoEnCurso& S = *G.Salto;
+	EstadoDeSalto& S = *G.Salto;
 	EXPECT_EQ(S.instructores.size(), 2u);
 	orden({"abrir", "1600"});
 	orden({"postura", "cabeza"});

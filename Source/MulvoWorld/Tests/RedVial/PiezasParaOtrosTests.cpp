@@ -12,7 +12,7 @@ TEST(MallaDeAerodromo, PaintApartTowerCabsAndCounters)
 {
 	const PlanoDelSuelo Pista{1000.0, 2000.0, 30.0, 0.01};
 	aviacion::MallasDeAerodromo Vacia;
-	aviacion::malla_de_aerodromo(Vacia, Pista, aviacion::SueloDeAerodromo{}, 0.0);
+	aviacion::geometria_de_aerodromo(Vacia, Pista, aviacion::SueloDeAerodromo{}, 0.0);
 	EXPECT_TRUE(Vacia.Pintura.Posiciones.empty());
 	EXPECT_TRUE(Vacia.Suelo.Posiciones.empty());
 	EXPECT_EQ(Vacia.NumMarcas + Vacia.NumEdificios + Vacia.NumPiezas, 0);
@@ -22,7 +22,7 @@ TEST(MallaDeAerodromo, PaintApartTowerCabsAndCounters)
 		aviacion::SueloDeAerodromo P;
 		P.Edificios.push_back({Tipo, 5000.0, 6000.0, 10.0, 8.0, Alto, 30.0});
 		aviacion::MallasDeAerodromo M;
-		aviacion::malla_de_aerodromo(M, Pista, P, 0.0);
+		aviacion::geometria_de_aerodromo(M, Pista, P, 0.0);
 		EXPECT_EQ(M.NumEdificios, 1);
 		return M.Suelo.Posiciones.size();
 	};
@@ -41,7 +41,7 @@ TEST(MallaDeAerodromo, PaintApartTowerCabsAndCounters)
 	P.CuadrosDeColor = {Q};
 	P.Piezas = {{3, 100.0, 200.0, 2.0}, {1, 100.0, 200.0, 2.0}};
 	aviacion::MallasDeAerodromo M;
-	aviacion::malla_de_aerodromo(M, Pista, P, 500.0);
+	aviacion::geometria_de_aerodromo(M, Pista, P, 500.0);
 	EXPECT_EQ(M.Pintura.Posiciones.size(), 4u);
 	EXPECT_EQ(M.Pintura.Colores[0].R, 1.f);
 	EXPECT_EQ(M.NumMarcas, 1);
