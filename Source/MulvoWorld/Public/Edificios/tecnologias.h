@@ -81,6 +81,11 @@ namespace mulvo::escena
 	// The market parameter with which the neutral market first sells T by the middle of its target year.
 	double calibrar_tecnologia(const Tecnologia& T);
 	ResultadoDeMercado simular_mercado_de_tecnologia(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& Opciones);
+	// The same simulation under the name the calibration and the market figures use.
+	inline ResultadoDeMercado simular_mercado(const Tecnologia& T, double K, const RegistroDelCurso* Curso, const OpcionesDeMercado& Opciones)
+	{
+		return simular_mercado_de_tecnologia(T, K, Curso, Opciones);
+	}
 	// The outcome in this game, remembered.
 	ResultadoDeMercado mercado_de_tecnologia(const Tecnologia& T, const RegistroDelCurso& Curso, const OpcionesDeMercado& Opciones);
 

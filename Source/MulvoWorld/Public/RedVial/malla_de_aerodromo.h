@@ -43,4 +43,9 @@ namespace mulvo::escena::aviacion
 
 	// Plano: the aerodrome's reference point, runway bearing and gradient; Base: the caller's base height (mm).
 	MallasDeAerodromo& geometria_de_aerodromo(MallasDeAerodromo& Salida, const PlanoDelSuelo& Aerodromo, const SueloDeAerodromo& Plano, double Base);
+	// The same meshes under the name the aerodrome building step uses.
+	inline MallasDeAerodromo& malla_de_aerodromo(MallasDeAerodromo& Salida, const PlanoDelSuelo& Aerodromo, const SueloDeAerodromo& Plano, double Base)
+	{
+		return geometria_de_aerodromo(Salida, Aerodromo, Plano, Base);
+	}
 }
