@@ -105,9 +105,7 @@ namespace mulvo::escena
 	bool caminante_dentro_de_edificio(const std::vector<SitioDelPueblo>& Sitios, double X, double Y)
 	{
 		const auto Cerca = [X, Y](const PuntoDelPueblo& A, const PuntoDelPueblo& B) {
-			const double Dx = double(B.X - A.X), Dy = double(B.Y - A.Y), L2 = Dx * Dx + Dy * Dy;
-			const double T = L2 > 0.0 ? std::clamp(((X - double(A.X)) * Dx + (Y - double(A.Y)) * Dy) / L2, 0.0, 1.0) : 0.0;
-			return std::hypot(double(A.X) + Dx * T - X, double(A.Y) + Dy * T - Y) <= 300.0;
+			return distancia_a_segmento(X, Y, {double(A.X), double(A.Y)}, {double(B.X), double(B.Y)}) <= 300.0;
 		};
 		for (const SitioDelPueblo& S : Sitios)
 		{
