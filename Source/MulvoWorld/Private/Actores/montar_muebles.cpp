@@ -3,6 +3,7 @@
 #include "Activos/activos_reales.h"
 #include "Activos/ajustes_de_componentes.h"
 #include "Activos/puntos_de_uso.h"
+#include "Actores/malla_de_cajas.h"
 #include "Consola/MulvoVariables.h"
 #include "Geo/malla_geo.h"
 #include "Modelos/cajas_de_interior.h"
@@ -86,6 +87,24 @@ namespace
 				S.Indices.Add(Base + (bDelante ? I + 1 : I));
 			}
 		}
+
+		// Faces made elsewhere, taken over as they are; the tangent runs as a face's own would.
+		void Anadir(const MallaDeCajas& M)
+		{
+			const int32 Base = S.Posiciones.Num();
+			for (int32 V = 0; V < M.Posiciones.Num(); ++V)
+			{
+				const FVector& N = M.Normales[V];
+				const double AX = std::abs(N.X), AY = std::abs(N.Y), AZ = std::abs(N.Z);
+				const bool bEnX = !(AZ >= AX && AZ >= AY) && AX > AY;
+				S.Posiciones.Add(M.Posiciones[V]);
+				S.Normales.Add(N);
+				S.Colores.Add(Color);
+				if (bUV) S.UV0.Add(M.UV0[V]);
+				if (bTangentes) S.Tangentes.Add(FProcMeshTangent(bEnX ? FVector(0, 1, 0) : FVector(1, 0, 0), false));
+			}
+			for (int32 K : M.Triangulos) S.Indices.Add(Base + K);
+		}
 	};
 }
 
@@ -112,10 +131,9 @@ void caja_de_interior_en_arrays(FProcMeshSection& Seccion, const CajaDeInterior&
 	const FVector NormalA(0, -Entera, YM - Y0), NormalB(0, Entera, Y1 - YM);
 	if (Entera <= Alto + 1e-9)
 	{
-		F.Cara({{X0, Y0, Z0}, {X1, Y0, Z0}, {X1, YM, Z1}, {X0, YM, Z1}}, NormalA);
-		F.Cara({{X1, Y1, Z0}, {X0, Y1, Z0}, {X0, YM, Z1}, {X1, YM, Z1}}, NormalB);
-		F.Cara({{X0, Y1, Z0}, {X0, Y0, Z0}, {X0, YM, Z1}}, {-1, 0, 0});
-		F.Cara({{X1, Y0, Z0}, {X1, Y1, Z0}, {X1, YM, Z1}}, {1, 0, 0});
+		MallaDeCajas Tejado;
+		anadir_tejado_a_dos_aguas(Tejado, FVector2D(X0, Y0), FVector2D(X1, Y1), Z0, Z1, Color);
+		F.Anadir(Tejado);
 		return;
 	}
 	// Cut below the ridge: the slopes rise to the cut and stop, a level face closes the top.

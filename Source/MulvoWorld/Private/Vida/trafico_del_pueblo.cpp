@@ -332,6 +332,26 @@ namespace mulvo::escena
 			[](const ParadaDeRecorrido& A, const ParadaDeRecorrido& B) { return A.Distancia != B.Distancia ? A.Distancia < B.Distancia : A.Modo < B.Modo; });
 		Marcha M{P};
 		M.V = V0;
+		// A circuit with one mark is timed as a straight route with that point, by the same rule.
+		const auto Cuenta = [L](const ParadaDeRecorrido& K) { return K.Distancia > 0.0 && K.Distancia <= L && K.Modo != 0; };
+		if (std::count_if(Marcas.begin(), Marcas.end(), Cuenta) == 1)
+		{
+			const ParadaDeRecorrido& K = *std::find_if(Marcas.begin(), Marcas.end(), Cuenta);
+			const parada_del_recorrido::PerfilDeMarcha F = perfil_de_recorrido({R.Velocidad, K.Modo, K.Distancia}, L);
+			// Off when the mark comes before the braking distance: the legs below slow down as they can.
+			if (F.ConPunto)
+			{
+				M.Fase(0.0, F.TiempoDeFrenada);
+				M.Fase(-Frena, F.TiempoEnPunto - F.TiempoDeFrenada);
+				M.S = F.Punto, M.V = F.VelocidadEnPunto;
+				M.Fase(0.0, F.TiempoDeSalida - F.TiempoEnPunto);
+				M.Fase(Acelera, F.TiempoDeArrancada - F.TiempoDeSalida);
+				M.Fase(0.0, F.Tiempo - F.TiempoDeArrancada);
+				P.Duracion = M.T;
+				P.Longitud = L;
+				return P;
+			}
+		}
 		for (const ParadaDeRecorrido& K : Marcas)
 		{
 			if (K.Distancia <= M.S || K.Distancia > L || K.Modo == 0) continue;

@@ -238,6 +238,33 @@ TEST(MallaDeCajasTest, ABoxHasSixOutwardFacesWithMetreUVs)
 	}
 }
 
+// A gable roof: two slopes up to the ridge over the middle and two end triangles, every face seen from outside;
+// a roof with no rise and no width gets the default normal, straight up.
+TEST(MallaDeCajasTest, AGableRoofHasTwoSlopesMeetingAtTheRidgeAndTwoEnds)
+{
+	MallaDeCajas M;
+	anadir_tejado_a_dos_aguas(M, FVector2D(300, 100), FVector2D(-300, -100), 250, 325, FLinearColor(1, 1, 1, 1));
+	ASSERT_EQ(M.Posiciones.Num(), 4 + 4 + 3 + 3);
+	ASSERT_EQ(M.Triangulos.Num(), 3 * (2 * 2 + 2));
+	const double S = 1.0 / std::sqrt(75.0 * 75.0 + 100.0 * 100.0);
+	const FVector Normales[4] = {{0, -75 * S, 100 * S}, {0, 75 * S, 100 * S}, {-1, 0, 0}, {1, 0, 0}};
+	const int32 Primero[4] = {0, 4, 8, 11}, Triangulo[4] = {0, 2, 4, 5};
+	for (int32 F = 0; F < 4; ++F)
+	{
+		EXPECT_NEAR(FVector::Dist(M.Normales[Primero[F]], Normales[F]), 0.0, 1e-9) << F;
+		const int32 T = Triangulo[F] * 3;
+		const FVector &A = M.Posiciones[M.Triangulos[T]], &B = M.Posiciones[M.Triangulos[T + 1]], &C = M.Posiciones[M.Triangulos[T + 2]];
+		EXPECT_LT(FVector::DotProduct(FVector::CrossProduct(B - A, C - A), Normales[F]), 0.0) << F;
+	}
+	for (const FVector& P : M.Posiciones)
+		EXPECT_TRUE(P.Z == 250.0 ? std::abs(P.Y) == 100.0 : P.Z == 325.0 && P.Y == 0.0) << P.Y << " " << P.Z;
+
+	MallaDeCajas Plano;
+	anadir_tejado_a_dos_aguas(Plano, FVector2D(0, 50), FVector2D(100, 50), 200, 200, FLinearColor(1, 1, 1, 1));
+	EXPECT_EQ(Plano.Normales[0], FVector(0, 0, 1));
+	EXPECT_EQ(Plano.Normales[4], FVector(0, 0, 1));
+}
+
 namespace
 {
 	struct FObjetos : FMundo

@@ -211,3 +211,49 @@ TEST(Acciones, TheNeighbourCarryRequestWaitsThenTheNearestVillagerTakesIt)
 	EXPECT_NEAR(Yo.Z, Suyo.Z + 100.0, 0.5);
 	EXPECT_NEAR(PC->GetControlRotation().Pitch, -12.0, 0.01);
 }
+
+// The idle hands sway with the walk in proportion to the speed up to 3 m/s and no more beyond it, not at all
+// standing still; a frozen pose leaves the walking pace as it was.
+TEST(Acciones, TheHandsSwayWithTheWalkSpeedAndAFrozenPoseKeepsThePace)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	AMulvoExplorador* E = PC->GetPawn<AMulvoExplorador>();
+	ASSERT_NE(E, nullptr);
+	PC->Vida.VaciarLaMano();
+	const PoseDeBrazos Reposo = pose_de_brazos(0, tiempos_de_accion(0), 0.f, false, false);
+	constexpr float Paso = 0.1f;
+	constexpr double Fase = 0.7853981633974483; // a quarter turn of the double beat: the height at its top
+	struct Caso { double Velocidad, Parte; };
+	for (const Caso C : {Caso{0, 0}, Caso{150, 0.5}, Caso{300, 1}, Caso{600, 1}})
+	{
+		E->GetCharacterMovement()->Velocity = FVector(C.Velocidad, 0, 0);
+		PC->FaseDelPaso = float(Fase - C.Velocidad * Paso / 70.0);
+		PC->ActualizarCuerpo(Paso);
+		EXPECT_NEAR(PC->FaseDelPaso, Fase, 1e-5) << C.Velocidad;
+		const FVector I = E->GetManoI()->GetRelativeLocation(), D = E->GetManoD()->GetRelativeLocation();
+		EXPECT_NEAR(I.Z - Reposo.ManoIzquierda[2], 1.8 * C.Parte, 1e-4) << C.Velocidad;
+		EXPECT_NEAR(D.Z - Reposo.ManoDerecha[2], 1.8 * C.Parte, 1e-4) << C.Velocidad;
+		EXPECT_NEAR(I.Y - Reposo.ManoIzquierda[1], 0.8 * std::sin(Fase) * C.Parte, 1e-4) << C.Velocidad;
+		EXPECT_NEAR(D.Y - Reposo.ManoDerecha[1], 0.8 * std::sin(Fase) * C.Parte, 1e-4) << C.Velocidad;
+		EXPECT_NEAR(I.X, Reposo.ManoIzquierda[0], 1e-4) << C.Velocidad;
+	}
+
+	// Standing still, a step leaves the beat where it was.
+	E->GetCharacterMovement()->Velocity = FVector(0, 0, 0);
+	PC->FaseDelPaso = 1.f;
+	PC->ActualizarCuerpo(Paso);
+	EXPECT_FLOAT_EQ(PC->FaseDelPaso, 1.f);
+
+	PC->Necesidades.Hambre = 20;
+	PC->Necesidades.Energia = 90;
+	PC->ActualizarCuerpo(Paso);
+	EXPECT_FLOAT_EQ(E->FactorDeVelocidad, 1.f);
+	PC->PoseFijada = {true, 3, 0.9f, 0, 0};
+	PC->Necesidades.Hambre = 90;
+	PC->ActualizarCuerpo(Paso);
+	EXPECT_FLOAT_EQ(E->FactorDeVelocidad, 1.f) << "a frozen pose keeps the last pace";
+	PC->PoseFijada = {};
+	PC->ActualizarCuerpo(Paso);
+	EXPECT_FLOAT_EQ(E->FactorDeVelocidad, 0.75f);
+}

@@ -2,6 +2,7 @@
 // the circuits of a few road layouts, vehicle classes and speeds, the speed profile and the
 // vehicle's place on its circuit.
 #include "Vida/circuitos_del_trafico.h"
+#include "Vida/perfil_de_parada.h"
 #include "Vida/trafico_del_pueblo.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST(TraficoDelPueblo, SpeedProfileOfACircuit)
 	RecorridoDeSer R;
 	R.Velocidad = 13888; // 50 km/h
 	// No marks: one phase at cruise speed.
-	PerfilDeMarcha P = puntos_de_recorrido(R, 300000);
+	marcha_del_trafico::PerfilDeMarcha P = puntos_de_recorrido(R, 300000);
 	ASSERT_EQ(P.Fases.size(), 1u);
 	EXPECT_NEAR(P.Duracion, 300000.0 / 13888.0, 1e-9);
 	EXPECT_EQ(P.Fases[0].Aceleracion, 0.0);
@@ -181,6 +182,42 @@ TEST(TraficoDelPueblo, SpeedProfileOfACircuit)
 
 	std::vector<double> D = distancias_acumuladas({{0, 0}, {3000, 4000}, {3000, 5000}});
 	EXPECT_EQ(D, (std::vector<double>{0, 5000, 6000}));
+}
+
+// A circuit with a single mark runs on the straight route's profile of that point: the same braking point, time at
+// the point, departure and total; a mark too near the start for that profile still slows the vehicle down.
+TEST(TraficoDelPueblo, ACircuitWithOneMarkIsTimedByThePointProfile)
+{
+	struct Caso { int32_t Velocidad; uint8_t Modo; double Marca, Longitud; };
+	for (const Caso C : {Caso{13888, 2, 100000, 300000}, Caso{13888, 1, 100000, 300000}, Caso{10000, 2, 100000, 110000},
+	                     Caso{3000, 1, 100000, 300000}, Caso{10000, 2, 300000, 300000}})
+	{
+		RecorridoDeSer R;
+		R.Velocidad = C.Velocidad;
+		R.Paradas = {{C.Marca, C.Modo}, {C.Longitud + 5000, 2}, {50000, 0}}; // beyond the end and without a mode: not marks
+		const marcha_del_trafico::PerfilDeMarcha P = fases_del_recorrido(R, C.Longitud);
+		const parada_del_recorrido::PerfilDeMarcha Q = perfil_de_recorrido({C.Velocidad, C.Modo, C.Marca}, C.Longitud);
+		ASSERT_TRUE(Q.ConPunto) << C.Velocidad;
+		EXPECT_NEAR(P.Duracion, Q.Tiempo, 1e-9) << C.Velocidad;
+		// Each phase ends at one of the point profile's moments.
+		for (const FaseDeMarcha& F : P.Fases)
+		{
+			const double Momentos[] = {Q.TiempoDeFrenada, Q.TiempoEnPunto, Q.TiempoDeSalida, Q.TiempoDeArrancada, Q.Tiempo};
+			EXPECT_TRUE(std::any_of(std::begin(Momentos), std::end(Momentos), [&](double T) { return std::abs(F.Fin - T) < 1e-9; }))
+				<< C.Velocidad << " " << F.Fin;
+		}
+		const FaseDeMarcha& Ultima = P.Fases.back();
+		const double Tau = Ultima.Fin - Ultima.Inicio;
+		EXPECT_NEAR(Ultima.Posicion + Ultima.Velocidad * Tau + Ultima.Aceleracion * 0.5 * Tau * Tau, C.Longitud, 1e-3) << C.Velocidad;
+	}
+	// A stop 20 m in at 36 km/h needs 25 m to brake: it brakes all the way from the start.
+	RecorridoDeSer R;
+	R.Velocidad = 10000;
+	R.Paradas = {{20000, 2}};
+	const marcha_del_trafico::PerfilDeMarcha P = fases_del_recorrido(R, 100000);
+	ASSERT_FALSE(P.Fases.empty());
+	EXPECT_LT(P.Fases[0].Aceleracion, 0.0);
+	EXPECT_GT(P.Duracion, 100000.0 / 10000.0 + 3.0);
 }
 
 TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
