@@ -5,6 +5,7 @@
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Vida/MulvoVida.h"
+#include "Physics/ShapeComponents.h"
 #include "Render/CameraComponent.h"
 #include "Render/ProceduralMeshComponent.h"
 
@@ -256,4 +257,50 @@ TEST(Acciones, TheHandsSwayWithTheWalkSpeedAndAFrozenPoseKeepsThePace)
 	PC->PoseFijada = {};
 	PC->ActualizarCuerpo(Paso);
 	EXPECT_FLOAT_EQ(E->FactorDeVelocidad, 0.75f);
+}
+
+// While the talk's dialog stays open the player steps back along the line to 4.5 m from the villager and faces him;
+// a wall on that line keeps him where he stands (still facing him), and a closed dialog ends the talk.
+TEST(Acciones, TheTalkKeepsThePlayerFourAndAHalfMetresFromTheVillagerUnlessAWallIsInTheWay)
+{
+	MundoDePrueba M;
+	auto* PC = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	AMulvoExplorador* E = PC->GetPawn<AMulvoExplorador>();
+	ASSERT_NE(E, nullptr);
+	for (int32 K = 0; K < 9; ++K) M.Mundo->Tick(1.f);
+	AMulvoVida* V = M.Modo->Vida;
+	ASSERT_NE(V, nullptr);
+	const FVector Yo = E->GetActorLocation();
+	const int32 I = V->VecinoMasCercano(Yo.X, Yo.Y, 100000000.f);
+	ASSERT_GE(I, 0);
+	const FVector Suyo = V->PosicionDeCuerpo(I);
+	const FVector Inicio(Suyo.X + 200.0, Suyo.Y, Suyo.Z + 92.0);
+	const auto Hablar = [&] {
+		E->SetActorLocation(Inicio);
+		PC->SetControlRotation(FRotator(0, 90, 0));
+		PC->VecinoDeLaConversacion = I;
+		PC->bDialogoAbierto = true;
+		PC->SeguirLaConversacion();
+	};
+
+	Hablar();
+	EXPECT_NEAR(FVector::Dist2D(E->GetActorLocation(), Suyo), 450.0, 0.5);
+	EXPECT_NEAR(std::abs(PC->GetControlRotation().Yaw), 180.0, 0.5) << "turned to him";
+	EXPECT_EQ(PC->VecinoDeLaConversacion, I);
+
+	AActor* Muro = M.Mundo->SpawnActor<AActor>(FTransform(FVector(Suyo.X + 330.0, Suyo.Y, Suyo.Z)));
+	UBoxComponent* Caja = Muro->CreateDefaultSubobject<UBoxComponent>("Muro");
+	Muro->SetRootComponent(Caja);
+	Caja->SetWorldLocation(FVector(Suyo.X + 330.0, Suyo.Y, Suyo.Z + 100.0));
+	Caja->SetBoxExtent(FVector(10, 300, 300));
+	Caja->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Caja->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+	Hablar();
+	EXPECT_NEAR(FVector::Dist2D(E->GetActorLocation(), Suyo), 200.0, 1e-6) << "the wall holds him";
+	EXPECT_NEAR(std::abs(PC->GetControlRotation().Yaw), 180.0, 0.5);
+	Muro->Destroy();
+
+	PC->bDialogoAbierto = false;
+	PC->SeguirLaConversacion();
+	EXPECT_EQ(PC->VecinoDeLaConversacion, -1);
 }
