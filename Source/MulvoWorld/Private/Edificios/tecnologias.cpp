@@ -2,6 +2,7 @@
 
 #include "Calendario/reloj.h"
 #include "Geo/aritmetica.h"
+#include "Geo/azar_de_tres.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,11 +47,7 @@ namespace mulvo::escena
 		return 0.0;
 	}
 
-	double ruido_de_mercado(uint64_t A, uint64_t B, uint64_t C)
-	{
-		const uint64_t X = (C * 0xd1b54a32d192ed03ULL) ^ (B * GoldenGamma) ^ A;
-		return double(splitmix64(X) % 10001) * 0.0002 - 1.0;
-	}
+	double ruido_de_mercado(uint64_t A, uint64_t B, uint64_t C) { return azar_simetrico(A, B, C); }
 
 	double calibrar_tecnologia(const Tecnologia& T)
 	{
