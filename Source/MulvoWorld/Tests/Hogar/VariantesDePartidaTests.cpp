@@ -160,6 +160,10 @@ namespace
 		const FMulvoGlobalCoord& Pos = PC.PosicionGuardada;
 		Si(!mulvo::EnLaRegion(Pos) || std::llabs(Pos.ZMm) > 20'000'000, "posicion");
 		Si(PC.DiaGuardado < 0 || GM.Dia < 0 || PC.DiaGuardado > DiaMaximoDelCurso, "dia");
+		// Days the dealership and the electrician count on from.
+		Si(!Entre(V.DiaDelPedido, -1000, DiaMaximoDelCurso), "compra");
+		for (const auto& Pz : V.PiezasPedidas) Si(!Entre(Pz.Dia, 0, DiaMaximoDelCurso), "pieza_pedida");
+		Si(!Entre(V.DiaDelWallbox, -1, DiaMaximoDelCurso), "wallbox");
 		Si(E.Nombre.size() > 4 * 32, "empresa_nombre");
 		Si(E.Negocios.size() > 100 || E.Empleados.size() > 1000 || V.Registro.Bienes.size() > 1000, "listas");
 		Si(!(GM.HoraDelDia >= 0.0 && GM.HoraDelDia < 24.0), "hora");
