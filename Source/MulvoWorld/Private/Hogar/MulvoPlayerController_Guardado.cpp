@@ -478,16 +478,17 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			int32 F[3];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			V.DiaDelPedido = F[0], V.MinutoDelPedido = F[1], V.PedidoEnExposicion = F[2] != 0;
+			// The delivery is worked out in days from the order's: an order day past the calendar would run off its end.
+			V.DiaDelPedido = std::clamp(F[0], -1000, DiaMaximoDelCurso), V.MinutoDelPedido = F[1], V.PedidoEnExposicion = F[2] != 0;
 		}
 		else if (Es("pieza_pedida"))
 		{
 			int32 F[2];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			V.PiezasPedidas.push_back({F[0], F[1]});
+			V.PiezasPedidas.push_back({F[0], std::clamp(F[1], 0, DiaMaximoDelCurso)});
 		}
 		else if (Es("bateria")) LeerExactos(Va, V.BateriaDeTraccion, leer_campo_int32);
-		else if (Es("wallbox")) V.DiaDelWallbox = leer_campo_int32(Va);
+		else if (Es("wallbox")) V.DiaDelWallbox = std::clamp(leer_campo_int32(Va), -1, DiaMaximoDelCurso);
 		else if (Es("firmas"))
 		{
 			if (CamposExactos(Va, 6, C))

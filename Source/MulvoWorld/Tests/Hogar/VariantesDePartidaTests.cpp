@@ -6,7 +6,8 @@
 // Beside the random damage, every field of every line takes odd values (limits, overflows,
 // "nan", empty) in a re-signed file. MULVO_VARIANTES_DE_PARTIDA sets the number of random
 // variants and makes the sweep take every odd value in every field (make fuzz: 10,000, under
-// the sanitizers); each variant is drawn from its own index, so a failure names one to replay.
+// the sanitizers); each variant is drawn from its own index, so a failure names one to replay
+// (MULVO_PRIMERA_VARIANTE=i MULVO_VARIANTES_DE_PARTIDA=1 replays variant i).
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/fichero_de_partida.h"
@@ -15,6 +16,7 @@
 #include "Hogar/nombres_de_partida.h"
 #include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
+#include "Platform/Tasks.h"
 #include "RegionDelMundo.h"
 #include "Vida/dias_del_curso.h"
 
@@ -160,6 +162,10 @@ namespace
 		const FMulvoGlobalCoord& Pos = PC.PosicionGuardada;
 		Si(!mulvo::EnLaRegion(Pos) || std::llabs(Pos.ZMm) > 20'000'000, "posicion");
 		Si(PC.DiaGuardado < 0 || GM.Dia < 0 || PC.DiaGuardado > DiaMaximoDelCurso, "dia");
+		// Days the dealership and the electrician count on from.
+		Si(!Entre(V.DiaDelPedido, -1000, DiaMaximoDelCurso), "compra");
+		for (const auto& Pz : V.PiezasPedidas) Si(!Entre(Pz.Dia, 0, DiaMaximoDelCurso), "pieza_pedida");
+		Si(!Entre(V.DiaDelWallbox, -1, DiaMaximoDelCurso), "wallbox");
 		Si(E.Nombre.size() > 4 * 32, "empresa_nombre");
 		Si(E.Negocios.size() > 100 || E.Empleados.size() > 1000 || V.Registro.Bienes.size() > 1000, "listas");
 		Si(!(GM.HoraDelDia >= 0.0 && GM.HoraDelDia < 24.0), "hora");
@@ -370,6 +376,9 @@ namespace
 	// A re-signed text read: taken within bounds, or refused with nothing changed. Empty when so.
 	std::string LeerFirmada(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM, const std::string& Firmada, int32* Tomadas = nullptr)
 	{
+		// No frame runs between reads: what the workers handed back to the game thread (sign atlases of the
+		// last world made) is run here, as a frame would, or it piles up over thousands of reads.
+		FPoolDeTareas::Get().EjecutarColaDelHiloDeJuego();
 		const FEstado Antes = Estado(PC, GM);
 		if (!PC.LeerPartida(Firmada)) return Diferencias(Antes, Estado(PC, GM));
 		if (Tomadas) ++*Tomadas;
@@ -390,8 +399,11 @@ TEST(VariantesDePartida, DamagedCopiesAreRefusedAndHostileOnesStayInBounds)
 	ASSERT_EQ(FueraDeLimites(*PC, GM), "");
 
 	const int32 N = VariantesPedidas(200);
+	// MULVO_PRIMERA_VARIANTE starts the draw further on, so a long run can be split over several processes.
+	const char* Desde = std::getenv("MULVO_PRIMERA_VARIANTE");
+	const int32 Primera = Desde ? std::max(0, std::atoi(Desde)) : 0;
 	int32 Rechazadas = 0, Tomadas = 0;
-	for (int32 I = 0; I < N; ++I)
+	for (int32 I = Primera; I < Primera + N; ++I)
 	{
 		FAzar A(0x9E3779B97F4A7C15ull ^ uint64(I));
 		// Damaged as it stands, signature and all: refused unless it is still the writer's own text.
