@@ -205,27 +205,41 @@ const AMulvoPrimeraEscenaGameMode::FEjesDeCorredor& AMulvoPrimeraEscenaGameMode:
 	return H;
 }
 
-std::vector<TramoDeCalle> AMulvoPrimeraEscenaGameMode::CorredoresDeLaRed() const
+std::vector<TramoReservado> AMulvoPrimeraEscenaGameMode::CorredoresDeLaRed() const
 {
 	const FEjesDeCorredor& E = EjesDeCorredor();
 	return corredores_ferroviarios(LineasDeTransporte, *E.Ejes, DisposicionesDeVia, [this](const LineaDeTransporte& L) { return EstadoDeLinea(L); },
 		Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), E.Simplificados.get());
 }
 
+void AMulvoPrimeraEscenaGameMode::GuardarCorredores(std::vector<TramoReservado> Corredores)
+{
+	TramosPorCelda[ClaveDeCorredores] = tramos_de_corredores(Corredores);
+	TramosReservados = std::move(Corredores);
+}
+
 void AMulvoPrimeraEscenaGameMode::CorredoresDelOrigen()
 {
 	if (!RedFerroviariaMontada) return;
-	if (std::vector<TramoDeCalle> Corredores = CorredoresDeLaRed(); !Corredores.empty()) TramosPorCelda[ClaveDeCorredores] = std::move(Corredores);
+	if (std::vector<TramoReservado> Corredores = CorredoresDeLaRed(); !Corredores.empty()) GuardarCorredores(std::move(Corredores));
+}
+
+void AMulvoPrimeraEscenaGameMode::OlvidarEstadosDeCelda()
+{
+	for (auto& [K, B] : CeldasEnConstruccion) B.Estado = -1;
+	for (auto& [K, B] : CeldasPreparadas) B.Estado = -1;
 }
 
 void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios() { CorredoresFerroviarios(CorredoresDeLaRed()); }
 
-void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios(std::vector<TramoDeCalle> Nuevos)
+void AMulvoPrimeraEscenaGameMode::CorredoresFerroviarios(std::vector<TramoReservado> Nuevos)
 {
-	const auto It = TramosPorCelda.find(ClaveDeCorredores);
-	if (It != TramosPorCelda.end() && mismos_corredores(It->second, Nuevos)) return;
-	if (It == TramosPorCelda.end() && Nuevos.empty()) return;
-	TramosPorCelda[ClaveDeCorredores] = std::move(Nuevos);
+	const bool Guardados = TramosPorCelda.count(ClaveDeCorredores) != 0;
+	if (Guardados && mismos_corredores(TramosReservados, Nuevos)) return;
+	if (!Guardados && Nuevos.empty()) return;
+	GuardarCorredores(std::move(Nuevos));
+	// Every build held read the old corridors, the far ones and those made ahead for the next origin too.
+	OlvidarEstadosDeCelda();
 	// The cells around the player are rebuilt clear of the new corridors, each kept until its new
 	// build replaces it: the ground stays under a player standing there.
 	AMulvoPlayerController* C = ControladorDelJugador();
@@ -317,7 +331,7 @@ struct FDibujoDeVias
 	AMulvoPrimeraEscenaGameMode::FEjesDeCorredor EjesDeCorredor; // shared, never written
 	std::map<uint64_t, DisposicionDeVia> DisposicionesDeCorredor;
 	std::map<uint64_t, uint8_t> EstadosDeCorredor;
-	std::vector<TramoDeCalle> Corredores;
+	std::vector<TramoReservado> Corredores;
 };
 
 namespace
@@ -542,7 +556,7 @@ void AMulvoPrimeraEscenaGameMode::DibujarCarasDeTraviesas(const LineaADibujar& L
 
 void AMulvoPrimeraEscenaGameMode::ActualizarTrazadosDeVia() { CorredoresFerroviarios(); }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarTrazadosDeVia(std::vector<TramoDeCalle> Hechos) { CorredoresFerroviarios(std::move(Hechos)); }
+void AMulvoPrimeraEscenaGameMode::ActualizarTrazadosDeVia(std::vector<TramoReservado> Hechos) { CorredoresFerroviarios(std::move(Hechos)); }
 
 void AMulvoPrimeraEscenaGameMode::ConstruirTraviesasCerca(const double Jugador[2]) { ConstruirTraviesasCerca(Jugador, true); }
 

@@ -30,7 +30,7 @@ namespace
 			for (size_t I = 0; I < 4; ++I) Cara.Textos[I] = P.Textos[I];
 			Cara.Marca = P.Marca;
 			const int32 Celda = Atlas.Indice(Cara);
-			if (Celda >= 0) placa_de_cara(Malla, P.Tipo, Atlas.Rectangulo(Celda), P.Posicion, P.Frente, P.DosCaras);
+			if (Celda >= 0) placa_de_cara(Malla, P.Tipo, Atlas.Recuadro(size_t(Celda)), P.Posicion, P.Frente, P.DosCaras);
 		}
 	}
 

@@ -65,27 +65,30 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVistaDelTren(AMulvoCuerpo* Tren, flo
 	}
 	const FBox Caja = Tren->LimitesDelCuerpo();
 	const double L = Caja.Max.X - Caja.Min.X, H = Caja.Max.Z;
+	// The views frame the body about its middle: a whole train's is its origin, a locomotive shunting
+	// apart from its wagons stands where it was in the whole train, ahead of its origin.
+	const double Cx = 0.5 * (Caja.Min.X + Caja.Max.X);
 	const FTransform T = Tren->GetActorTransform();
 	FVector Camara, Mira;
 	if (Vista == 2 || Vista == 3)
 	{
-		const bool Queda = CamaraColocada && T.InverseTransformPosition(PuntoDeCamara).X > -(0.5 * L + 15000.0);
+		const bool Queda = CamaraColocada && T.InverseTransformPosition(PuntoDeCamara).X - Cx > -(0.5 * L + 15000.0);
 		if (!Queda)
 		{
-			FVector P = T.TransformPosition(Vista == 2 ? FVector(0.5 * L + 40000.0, -800.0, 0.0) : FVector(0.5 * L + 25000.0, 0.0, 0.0));
+			FVector P = T.TransformPosition(Vista == 2 ? FVector(Cx + 0.5 * L + 40000.0, -800.0, 0.0) : FVector(Cx + 0.5 * L + 25000.0, 0.0, 0.0));
 			const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(P, Origen);
 			P.Z = double(AlturaDelTerreno(double(G.XMm), double(G.YMm))) + (Vista == 2 ? 170.0 : 900.0);
 			PuntoDeCamara = P;
 			CamaraColocada = true;
 		}
 		Camara = PuntoDeCamara;
-		Mira = T.TransformPosition(FVector(0.3 * L, 0.0, 0.5 * H));
+		Mira = T.TransformPosition(FVector(Cx + 0.3 * L, 0.0, 0.5 * H));
 	}
 	else
 	{
 		const EncuadreDeVista E = encuadre_de_vista(Vista, float(L), float(H), RelojDeLaVista);
-		Camara = T.TransformPosition(FVector(E.camara[0], E.camara[1], E.camara[2]));
-		Mira = T.TransformPosition(FVector(E.mira[0], E.mira[1], E.mira[2]));
+		Camara = T.TransformPosition(FVector(Cx + E.camara[0], E.camara[1], E.camara[2]));
+		Mira = T.TransformPosition(FVector(Cx + E.mira[0], E.mira[1], E.mira[2]));
 		const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Camara, Origen);
 		Camara.Z = std::max(Camara.Z, double(AlturaDelTerreno(double(G.XMm), double(G.YMm))) + 80.0);
 	}

@@ -254,6 +254,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	const FMulvoGlobalCoord Actual = Origen;
 	auto EjesDeAntes = std::move(EjesPorPueblo);
 	auto TramosDeAntes = std::move(TramosPorCelda);
+	auto ReservadosDeAntes = std::move(TramosReservados);
 	EjesPorPueblo.clear();
 	TramosPorCelda.clear();
 	Origen = Siguiente;
@@ -266,7 +267,8 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 		const uint64 K = clave_de_celda_xy(C);
 		const bool bCerca = EsCercana(C, Cx, Cy);
 		const auto It = CeldasPreparadas.find(K);
-		if (It != CeldasPreparadas.end() && It->second.Dia == Dia && It->second.Cerca == bCerca && It->second.Nivel == C.Nivel) continue;
+		if (It != CeldasPreparadas.end() && It->second.Estado >= 0 && It->second.Dia == Dia && It->second.Cerca == bCerca && It->second.Nivel == C.Nivel)
+			continue;
 		CeldasPreparadas[K] = LanzarConstruccion(C, bCerca);
 		++EnVuelo;
 		++Lanzadas;
@@ -275,6 +277,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	Origen = Actual;
 	EjesPorPueblo = std::move(EjesDeAntes);
 	TramosPorCelda = std::move(TramosDeAntes);
+	TramosReservados = std::move(ReservadosDeAntes);
 }
 
 void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, APawn* Peon)
@@ -471,7 +474,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			if (It != CeldasEnConstruccion.end())
 			{
 				FConstruccionDeCelda& B = It->second;
-				if (B.Rebases != Rebases || B.Dia != Dia || B.Cerca != EsCercana(C, Cx, Cy) || B.Nivel != C.Nivel)
+				if (B.Estado < 0 || B.Rebases != Rebases || B.Dia != Dia || B.Cerca != EsCercana(C, Cx, Cy) || B.Nivel != C.Nivel)
 					soltar_en_segundo_plano(CeldasEnConstruccion, It);
 				// A build is taken on a later pass than its launch, so what a pass installs never
 				// depends on how fast the workers ran meanwhile; one made ahead is waited for.

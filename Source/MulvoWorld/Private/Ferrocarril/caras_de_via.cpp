@@ -306,14 +306,13 @@ namespace mulvo::escena::ferrovia
 	int32_t AtlasDeCarasDeVia::Indice(const CaraDeVia& Cara)
 	{
 		const int32_t PorFila = Celda > 0 ? Lado / Celda : 0;
-		return ranura_de_atlas(Caras, Indices, Cara, int64_t(PorFila) * PorFila);
+		const int32_t I = ranura_de_atlas(Caras, Indices, Cara, int64_t(PorFila) * PorFila);
+		if (I >= 0 && size_t(I) >= Tipos.size()) Tipos.resize(size_t(I) + 1, 0);
+		if (I >= 0) Tipos[size_t(I)] = Caras[size_t(I)].Tipo;
+		return I;
 	}
 
-	RecuadroDeTextura AtlasDeCarasDeVia::Rectangulo(int32_t I) const
-	{
-		const uint8_t T = I >= 0 && size_t(I) < Caras.size() ? Caras[size_t(I)].Tipo : 0;
-		return recuadro_de_placa(Lado, Celda, size_t(std::max(I, 0)), T);
-	}
+	RecuadroDeTextura AtlasDeCarasDeVia::Rectangulo(int32_t I) const { return Recuadro(size_t(std::max(I, 0))); }
 
 	std::vector<uint8_t> AtlasDeCarasDeVia::Pintar() const
 	{
@@ -336,7 +335,7 @@ namespace mulvo::escena::ferrovia
 		CaraDeVia F;
 		F.Tipo = Tipo, F.Textos[0] = Texto;
 		const int32_t I = Atlas->Indice(F);
-		if (I >= 0) placa_de_cara(*Placas, Tipo, Atlas->Rectangulo(I), Posicion, Frente, false);
+		if (I >= 0) placa_de_cara(*Placas, Tipo, Atlas->Recuadro(size_t(I)), Posicion, Frente, false);
 	}
 
 	void placa_de_cara(geo::MallaGeo& M, uint8_t Tipo, const RecuadroDeTextura& Q, const geo::Vector3f& p, const geo::Vector2f& f, bool DosCaras)

@@ -13,11 +13,11 @@ namespace mulvo::escena::ferrovia
 		return L * std::max(K, 0.02);
 	}
 
-	std::vector<TramoDeCalle> corredores_ferroviarios(const std::vector<LineaDeTransporte>& Lineas, const std::map<uint64_t, EjeFerroviario>& Ejes,
+	std::vector<TramoReservado> corredores_ferroviarios(const std::vector<LineaDeTransporte>& Lineas, const std::map<uint64_t, EjeFerroviario>& Ejes,
 		const std::map<uint64_t, DisposicionDeVia>& Disposiciones, const std::function<uint8_t(const LineaDeTransporte&)>& Estado, int32_t Dia,
 		double Ox, double Oy, double Oz, const std::map<uint64_t, EjeFerroviario>* Simplificados)
 	{
-		std::vector<TramoDeCalle> R;
+		std::vector<TramoReservado> R;
 		const double Anos = Dia / 365.0;
 		for (const LineaDeTransporte& Linea : Lineas)
 		{
@@ -37,8 +37,7 @@ namespace mulvo::escena::ferrovia
 			const uint8_t Clase = Estado(Linea);
 			const double N = (Clase == 1 ? 4300.0 : Clase == 2 ? 3000.0 : 3600.0) + O;
 			const auto Anadir = [&](const PuntoDeEje& P, const PuntoDeEje& Q, double Medio) {
-				// The street segments they share the list with hold a full width.
-				R.push_back({P.X - Ox, P.Y - Oy, Q.X - Ox, Q.Y - Oy, P.Z - Oz, Q.Z - Oz, 2.0 * Medio});
+				R.push_back({P.X - Ox, P.Y - Oy, Q.X - Ox, Q.Y - Oy, P.Z - Oz, Q.Z - Oz, Medio});
 			};
 			const EjeFerroviario* Hecho = nullptr;
 			if (Simplificados)
@@ -77,16 +76,24 @@ namespace mulvo::escena::ferrovia
 		return R;
 	}
 
-	bool mismos_corredores(const std::vector<TramoDeCalle>& A, const std::vector<TramoDeCalle>& B)
+	bool mismos_corredores(const std::vector<TramoReservado>& A, const std::vector<TramoReservado>& B)
 	{
 		if (A.size() != B.size()) return false;
 		for (size_t I = 0; I < A.size(); ++I)
 		{
-			const TramoDeCalle& P = A[I];
-			const TramoDeCalle& Q = B[I];
+			const TramoReservado& P = A[I];
+			const TramoReservado& Q = B[I];
 			for (const auto& [U, V] : {std::pair{P.X0, Q.X0}, {P.Y0, Q.Y0}, {P.X1, Q.X1}, {P.Y1, Q.Y1}, {P.Z0, Q.Z0}, {P.Z1, Q.Z1}})
 				if (!(std::abs(U - V) <= 1.0)) return false;
 		}
 		return true;
+	}
+
+	std::vector<TramoDeCalle> tramos_de_corredores(const std::vector<TramoReservado>& Corredores)
+	{
+		std::vector<TramoDeCalle> R;
+		R.reserve(Corredores.size());
+		for (const TramoReservado& T : Corredores) R.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Z0, T.Z1, 2.0 * T.MedioAncho});
+		return R;
 	}
 }

@@ -1,4 +1,5 @@
 #include "Ferrocarril/estaciones.h"
+#include "Ferrocarril/ramas_de_via.h"
 
 #include "Ferrocarril/linea_de_transporte.h"
 #include "Ferrocarril/marco_de_via.h"
@@ -56,22 +57,20 @@ namespace mulvo::escena::ferrovia
 
 	DatosDeAnden datos_de_anden(uint8_t Tipo, int32_t Ancho, int32_t Ano, int32_t V)
 	{
+		// A platform takes the measures of the drawn track of its kind, gauge, year and speed class.
+		const ParametrosDeVia P = parametros_de_via(Tipo, Ancho, Ano, V);
 		DatosDeAnden D;
-		D.Tipo = Tipo;
-		D.Epoca = Ano <= 1940 ? 0 : (Ano <= 2004 ? 1 : 2);
-		D.Altura = Ano <= 1959 ? 300.0 : (Ano <= 1989 ? 550.0 : (Tipo == 3 ? 680.0 : 760.0));
-		D.DistanciaAlBorde = Ancho >= 1500 ? 1750.0 : (Ancho >= 1200 ? 1675.0 : 1350.0);
-		if (Tipo == 3) D.FranjaDeSeguridad = V > 120 ? 800.0 : 600.0;
-		else D.FranjaDeSeguridad = V > 160 ? 1400.0 : (V > 140 ? 1100.0 : (V > 100 ? 1000.0 : 800.0));
-		D.Anchura = std::max(D.FranjaDeSeguridad + 1600.0, Tipo == 0 ? 3000.0 : (Tipo == 4 ? 9000.0 : 5000.0));
-		static constexpr double Longitudes[5] = {100.0, 180.0, 300.0, 220.0, 400.0};
-		static constexpr double Marquesinas[5] = {18.0, 42.0, 120.0, 90.0, 240.0};
-		const size_t K = std::min<size_t>(Tipo, 4);
-		D.Longitud = Tipo == 0 && Ano >= 1990 ? 160.0 : Longitudes[K];
-		D.BandaTactil = Ano > 2002;
-		D.LineaDeSeguridad = Ano >= 1975 && Ano <= 2002;
-		D.Marquesina = Marquesinas[K];
-		D.SinPasoEntreAndenes = Tipo >= 2 || Ano > 2004;
+		D.Tipo = P.tipo;
+		D.Epoca = P.epoca_de_traviesas;
+		D.Altura = P.A;
+		D.DistanciaAlBorde = P.B;
+		D.Anchura = P.C;
+		D.Longitud = P.D;
+		D.FranjaDeSeguridad = P.E;
+		D.BandaTactil = P.F1;
+		D.LineaDeSeguridad = P.F2;
+		D.Marquesina = P.G;
+		D.SinPasoEntreAndenes = P.H;
 		return D;
 	}
 

@@ -95,14 +95,13 @@ namespace mulvo::escena::ferrovia
 
 	int32_t AtlasDeRotulosDeVia::Indice(const RotuloDeVia& R)
 	{
-		return ranura_de_atlas(Rotulos, Indices, R, int64_t(Lado / 512) * int64_t(Lado / 128));
+		const int32_t I = ranura_de_atlas(Rotulos, Indices, R, int64_t(Lado / 512) * int64_t(Lado / 128));
+		if (I >= 0 && size_t(I) >= Tipos.size()) Tipos.resize(size_t(I) + 1, 5);
+		if (I >= 0) Tipos[size_t(I)] = Rotulos[size_t(I)].Tipo;
+		return I;
 	}
 
-	RecuadroDeTextura AtlasDeRotulosDeVia::Rectangulo(int32_t I) const
-	{
-		const uint8_t T = I >= 0 && size_t(I) < Rotulos.size() ? Rotulos[size_t(I)].Tipo : 5;
-		return recuadro_de_rotulo(Lado, size_t(std::max(I, 0)), T);
-	}
+	RecuadroDeTextura AtlasDeRotulosDeVia::Rectangulo(int32_t I) const { return Recuadro(size_t(std::max(I, 0))); }
 
 	std::vector<uint8_t> AtlasDeRotulosDeVia::Pintar() const
 	{
@@ -172,7 +171,7 @@ namespace mulvo::escena::ferrovia
 			const int32_t Ranura = Atlas.Indice(R);
 			if (Ranura < 0) continue;
 			const ColocacionDeRotulo C = colocar_rotulo_de_via(R, Eje, AlturaDelAnden, Ox, Oy, Oz);
-			const RecuadroDeTextura Q = Atlas.Rectangulo(Ranura);
+			const RecuadroDeTextura Q = Atlas.Recuadro(size_t(Ranura));
 			Rotulos.Placa(float(Q[0]), float(Q[1]), float(Q[2]), float(Q[3]), C.Centro, C.Normal, C.Ancho, C.Alto, C.DosCaras != 0);
 			const geo::Vector3f Horizontal{C.Normal.Y, -C.Normal.X, 0.f}, Detras{-3.f * C.Normal.X, -3.f * C.Normal.Y, 0.f};
 			for (const float k : {-0.4f, 0.4f})
@@ -217,7 +216,7 @@ namespace mulvo::escena::ferrovia
 			R.Textos = {Filas[0], Filas[1], Filas[2], ""};
 			const int32_t Ranura = Atlas.Indice(R);
 			if (Ranura < 0) continue;
-			const RecuadroDeTextura Q = Atlas.Rectangulo(Ranura);
+			const RecuadroDeTextura Q = Atlas.Recuadro(size_t(Ranura));
 			const ColocacionDeRotulo& C = T.Colocacion;
 			Placas.Placa(float(Q[0]), float(Q[1]), float(Q[2]), float(Q[3]), C.Centro, C.Normal, C.Ancho, C.Alto, C.DosCaras != 0);
 			++Dibujados;

@@ -20,6 +20,7 @@
 #include "Escena/visita_al_local.h"
 #include "Ferrocarril/billete_de_tren.h"
 #include "Ferrocarril/caras_de_via.h"
+#include "Ferrocarril/corredores_ferroviarios.h"
 #include "Ferrocarril/equipo_de_linea.h"
 #include "Ferrocarril/escuela_de_maquinistas.h"
 #include "Ferrocarril/horario_de_linea.h"
@@ -168,6 +169,7 @@ struct FConstruccionDeCelda
 	bool Cerca = false;
 	uint8 Nivel = 0;
 	int64 Pasada = 0; // the streaming pass that launched it
+	int32 Estado = 0; // -1 once what it was built from changed: never installed, launched again
 	bool Adelantada = false; // made ahead for the origin it now stands under: waited for, never skipped
 };
 
@@ -916,13 +918,18 @@ public:
 	// The track segments of the train lines kept for the ground cells, again; the cells within 3 km of the
 	// pawn are rebuilt when they changed. With Hechos, the ones the railway pass's worker made already.
 	void ActualizarTrazadosDeVia();
-	void ActualizarTrazadosDeVia(std::vector<mulvo::escena::TramoDeCalle> Hechos);
+	void ActualizarTrazadosDeVia(std::vector<mulvo::escena::ferrovia::TramoReservado> Hechos);
 	// The same with the corridors made already (the railway pass's worker makes them with its rebuild).
-	void CorredoresFerroviarios(std::vector<mulvo::escena::TramoDeCalle> Nuevos);
+	void CorredoresFerroviarios(std::vector<mulvo::escena::ferrovia::TramoReservado> Nuevos);
 	// The corridors of the network's lines for the current origin.
-	std::vector<mulvo::escena::TramoDeCalle> CorredoresDeLaRed() const;
+	std::vector<mulvo::escena::ferrovia::TramoReservado> CorredoresDeLaRed() const;
 	// Lays them under the current origin without rebuilding any cell (an origin move rebuilds them all).
 	void CorredoresDelOrigen();
+	// Keeps the railway's list and hands it, as segments to keep clear of, to the cells' reserved segments.
+	void GuardarCorredores(std::vector<mulvo::escena::ferrovia::TramoReservado> Corredores);
+	// Every cell build held, in flight or made ahead for the next origin, is marked stale (state -1):
+	// none is installed, and the streaming pass launches it again from what the game mode holds now.
+	void OlvidarEstadosDeCelda();
 	bool IrAEstacion(int32 N, int32 K);
 
 	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
@@ -1311,6 +1318,9 @@ public:
 	// ---- Cells, roads and the home village
 	mulvo::escena::MapaConVersion<uint64, std::vector<EjeVia>> EjesPorPueblo; // street axes of the built towns, by town key
 	mulvo::escena::MapaConVersion<uint64, std::vector<mulvo::escena::TramoDeCalle>> TramosPorCelda; // street segments, by town key
+	// The railway's reserved stretches as last stored (relative to the origin); TramosPorCelda holds them
+	// as segments under ClaveDeCorredores.
+	std::vector<mulvo::escena::ferrovia::TramoReservado> TramosReservados;
 	// EjesConTramos as made for the versions of the two maps above.
 	struct FEjesConTramosHechos
 	{

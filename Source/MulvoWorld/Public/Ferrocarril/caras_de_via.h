@@ -43,16 +43,18 @@ namespace mulvo::escena::ferrovia
 		void Pintar(uint8_t* Primero, int32_t Ancho, int32_t Alto, int32_t Fila) const;
 	};
 
-	struct AtlasDeCarasDeVia
+	// The plate atlas of the track faces (2048 texels, cells of 128), with the faces and their keys.
+	// Tipos holds each cell's kind, as the slot rule reads it.
+	struct AtlasDeCarasDeVia : AtlasDePlacas
 	{
-		int32_t Lado = 2048;  // texels
-		int32_t Celda = 128;  // texels
+		AtlasDeCarasDeVia() { Lado = 2048; }
 		std::vector<CaraDeVia> Caras;          // in cell order
 		std::map<std::string, int32_t> Indices; // face key -> cell
 
 		// The face's cell, a new one for a new face; -1 when the face is new and the atlas full.
 		int32_t Indice(const CaraDeVia& Cara);
-		// Half a texel in from the cell's edges; kinds 1 and 6 only the upper half.
+		// Recuadro of the cell (a negative one as cell 0): half a texel in from its edges, kinds 1 and 6
+		// only the upper half.
 		RecuadroDeTextura Rectangulo(int32_t Celda) const;
 		// Lado x Lado x 4 bytes, zero where no face is.
 		std::vector<uint8_t> Pintar() const;

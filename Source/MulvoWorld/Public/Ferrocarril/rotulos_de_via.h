@@ -44,15 +44,17 @@ namespace mulvo::escena::ferrovia
 		float PieDesde = 0.f, PieHasta = 0.f; // bottom and top of the posts
 	};
 
-	// One slot of 512 x 128 pixels per distinct sign, row by row.
-	struct AtlasDeRotulosDeVia
+	// One slot of 512 x 128 pixels per distinct sign, row by row: the sign atlas of the stations, with
+	// the signs themselves and their keys. Tipos holds each slot's kind, as the slot rule reads it.
+	struct AtlasDeRotulosDeVia : AtlasDeRotulos
 	{
-		int32_t Lado = 1024;
+		AtlasDeRotulosDeVia() { Lado = 1024; }
 		std::vector<RotuloDeVia> Rotulos;       // one per slot
 		std::map<std::string, int32_t> Indices; // sign key -> slot
 
 		// The sign's slot, a new one for a new sign; -1 when the atlas is full.
 		int32_t Indice(const RotuloDeVia& Rotulo);
+		// Recuadro of the slot (a negative one as slot 0).
 		RecuadroDeTextura Rectangulo(int32_t Ranura) const;
 		// Lado x Lado x 4 bytes (BGRA), zero where no sign is.
 		std::vector<uint8_t> Pintar() const;

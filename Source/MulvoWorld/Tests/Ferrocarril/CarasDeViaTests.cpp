@@ -133,6 +133,43 @@ TEST(CarasDeVia, PaintedFaces)
 	EXPECT_EQ(Nada.B, std::vector<uint8_t>(128 * 128 * 4, 0));
 }
 
+// The railway's atlases lay their slots by the station furniture's rule: the sign's width in its 512-pixel
+// slot (kind 0 all of it, kind 4 320 pixels, kind 1 128), plates of kinds 1 and 6 the upper half of their cell.
+TEST(CarasDeVia, SlotsByTheFurnitureAtlasRule)
+{
+	AtlasDeRotulosDeVia R;
+	for (const uint8_t T : {0, 4, 1, 5})
+	{
+		RotuloDeVia X;
+		X.Tipo = T;
+		R.Indice(X);
+	}
+	R.Indice(RotuloDeVia{});
+	EXPECT_EQ(R.Tipos, (std::vector<uint8_t>{0, 4, 1, 5}));
+	const double q = 1.0 / 1024;
+	struct Caso { int32_t Ranura; double Ancho; };
+	for (const Caso C : {Caso{0, 512}, {1, 320}, {2, 128}, {3, 128}})
+	{
+		const RecuadroDeTextura Q = R.Rectangulo(C.Ranura);
+		const double Columna = double(C.Ranura % 2), Fila = double(C.Ranura / 2);
+		EXPECT_NEAR(Q[2] - Q[0], (C.Ancho - 1.0) * q, 1e-12) << C.Ranura;
+		EXPECT_NEAR(Q[0], 512.0 * Columna * q + q / 2, 1e-12) << C.Ranura;
+		EXPECT_NEAR(Q[1], 128.0 * Fila * q + q / 2, 1e-12) << C.Ranura;
+		EXPECT_EQ(Q, (AtlasDeRotulos{1024, {0, 4, 1, 5}}.Recuadro(size_t(C.Ranura)))) << C.Ranura;
+	}
+
+	AtlasDeCarasDeVia P;
+	for (const uint8_t T : {1, 3, 6, 0}) P.Indice(cara(T, "x"));
+	EXPECT_EQ(P.Tipos, (std::vector<uint8_t>{1, 3, 6, 0}));
+	const double h = 0.5 / 2048, g = 128.0 / 2048;
+	for (int32_t I = 0; I < 4; ++I)
+	{
+		const RecuadroDeTextura Q = P.Rectangulo(I);
+		EXPECT_NEAR(Q[3] - Q[1], (I == 0 || I == 2 ? 0.5 : 1.0) * g - 2 * h, 1e-12) << I;
+		EXPECT_EQ(Q, (AtlasDePlacas{2048, 128, {1, 3, 6, 0}}.Recuadro(size_t(I)))) << I;
+	}
+}
+
 // Both atlases full of real signs and faces, written as pictures: the same input gives the same bytes.
 TEST(CarasDeVia, AtlasPictures)
 {

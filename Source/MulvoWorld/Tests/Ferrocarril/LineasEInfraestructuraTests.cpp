@@ -211,22 +211,23 @@ TEST(CorredoresFerroviarios, ReservedLengthAndSegments)
 	L.Id = 1;
 	L.Tipo = 1;
 	const std::map<uint64_t, EjeFerroviario> Ejes{{1, recta(2000.0)}};
-	const std::vector<TramoDeCalle> T = corredores_ferroviarios({L}, Ejes, {}, Ordinaria, 0, 0.0, 0.0, 0.0);
+	const std::vector<TramoReservado> T = corredores_ferroviarios({L}, Ejes, {}, Ordinaria, 0, 0.0, 0.0, 0.0);
 	ASSERT_GE(T.size(), 3u);
 	// A built line: its running corridor, then 170 m beyond each end, 5 m wider.
-	const TramoDeCalle& Ida = T[T.size() - 2];
-	const TramoDeCalle& Vuelta = T.back();
+	const TramoReservado& Ida = T[T.size() - 2];
+	const TramoReservado& Vuelta = T.back();
 	EXPECT_DOUBLE_EQ(Ida.X1, -170000.0);
 	EXPECT_DOUBLE_EQ(Vuelta.X1, 2170000.0);
-	EXPECT_DOUBLE_EQ(Vuelta.Ancho, 2.0 * (3600.0 + 5000.0));
+	EXPECT_DOUBLE_EQ(Vuelta.MedioAncho, 3600.0 + 5000.0);
+	EXPECT_DOUBLE_EQ(tramos_de_corredores(T).back().Ancho, 2.0 * (3600.0 + 5000.0)) << "placements keep clear of the full width";
 	EXPECT_TRUE(mismos_corredores(T, corredores_ferroviarios({L}, Ejes, {}, Ordinaria, 0, 0.0, 0.0, 0.0)));
 
 	// A line on another's track from 500 m: no start extension, nothing before the junction.
 	DisposicionDeVia D;
 	D.TramoCompartido = 500.0;
-	const std::vector<TramoDeCalle> C = corredores_ferroviarios({L}, Ejes, {{1, D}}, Ordinaria, 0, 0.0, 0.0, 0.0);
+	const std::vector<TramoReservado> C = corredores_ferroviarios({L}, Ejes, {{1, D}}, Ordinaria, 0, 0.0, 0.0, 0.0);
 	EXPECT_LT(C.size(), T.size());
-	for (const TramoDeCalle& S : C) EXPECT_GT(std::max(S.X0, S.X1), 500000.0);
+	for (const TramoReservado& S : C) EXPECT_GT(std::max(S.X0, S.X1), 500000.0);
 	// A line that opens gains its extensions and the list changes.
 	L.tren_abierto = 0;
 	L.InicioDeObras = 0;

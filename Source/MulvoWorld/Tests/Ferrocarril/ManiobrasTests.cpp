@@ -278,6 +278,14 @@ TEST(ManiobrasDelModo, AFreightTrainStandsApartAndIsFormedOnce)
 	EXPECT_NEAR(GM.LocoManiobra->GetActorRotation().Yaw, 0.0, 1e-6);
 	EXPECT_GT(GM.VagonesManiobra->GetActorTransform().TransformPosition(GM.VagonesManiobra->LimitesDelCuerpo().Min).X, -1.0);
 	EXPECT_GT(GM.LocoManiobra->LimitesDelCuerpo().Min.X, GM.VagonesManiobra->LimitesDelCuerpo().Max.X - 100.0) << "only the buffers meet";
+	// The side view frames the locomotive itself, which stands ahead of its body's origin, not the wagons.
+	GM.VistaActiva = true;
+	GM.ActualizarVistaDelTren(GM.LocoManiobra, 0.f);
+	const FBox Caja = GM.LocoManiobra->LimitesDelCuerpo();
+	const FVector Camara = F.W.Peon()->GetActorLocation();
+	EXPECT_GT(Camara.X, Loco.X + Caja.Min.X - 100.0);
+	EXPECT_LT(Camara.X, Loco.X + Caja.Max.X + 700.0);
+	EXPECT_NEAR(std::abs(Camara.Y - Loco.Y), 1500.0, 1.0) << "beside the track";
 
 	int32 Frames = 0;
 	while (GM.Maniobra.formacion_pendiente && Frames++ < 60 * 600) GM.ManiobrarLocomotora(1.f / 60.f, true);

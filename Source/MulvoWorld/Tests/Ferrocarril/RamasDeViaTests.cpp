@@ -1,3 +1,4 @@
+#include "Ferrocarril/estaciones.h"
 #include "Ferrocarril/ramas_de_via.h"
 #include "Ferrocarril/trazado_en_planta.h"
 
@@ -89,4 +90,12 @@ TEST(OperacionesDeEje, TrackParameters)
 		{7, 1668, 1990, 100, {7, 1, 760, 1750, 5000, 160, 800, 0, 1, 120, 0}},
 	};
 	for (const Caso& K : Casos) EXPECT_EQ(parametros_de_via(K.Tipo, K.Ancho, K.Ano, K.Velocidad), K.P) << int(K.Tipo) << " " << K.Ano;
+	// A station's platform is the drawn track's parameters under their names.
+	for (const Caso& K : Casos)
+	{
+		const DatosDeAnden D = datos_de_anden(K.Tipo, K.Ancho, K.Ano, K.Velocidad);
+		const ParametrosDeVia Q{D.Tipo, D.Epoca, D.Altura, D.DistanciaAlBorde, D.Anchura, D.Longitud, D.FranjaDeSeguridad, D.BandaTactil,
+			D.LineaDeSeguridad, D.Marquesina, D.SinPasoEntreAndenes};
+		EXPECT_EQ(Q, K.P) << int(K.Tipo) << " " << K.Ano;
+	}
 }

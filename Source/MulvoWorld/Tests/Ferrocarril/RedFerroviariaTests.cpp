@@ -262,8 +262,19 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	W.Pasada(W.PosicionDelPeon());
 	const int32 Residentes = GM.NumeroDeCeldasResidentes();
 	ASSERT_GT(Residentes, 0);
+	// A build held ahead for the next origin stays good while the corridors do not change, and is
+	// marked stale once they do.
+	GM.CeldasPreparadas.Add(1, FConstruccionDeCelda{});
 	GM.CorredoresFerroviarios();
 	EXPECT_EQ(GM.NumeroDeCeldasResidentes(), Residentes);
+	EXPECT_EQ(GM.CeldasPreparadas[1].Estado, 0);
+	ASSERT_FALSE(GM.TramosReservados.empty());
+	GM.TramosReservados.pop_back();
+	GM.CorredoresFerroviarios();
+	EXPECT_EQ(GM.CeldasPreparadas[1].Estado, -1);
+	EXPECT_EQ(GM.TramosPorCelda.at(ClaveDeCorredores), tramos_de_corredores(GM.TramosReservados)) << "the list is laid again whole";
+	for (const auto& [K, B] : GM.CeldasEnConstruccion) EXPECT_EQ(B.Estado, -1);
+	GM.CeldasPreparadas.Empty();
 	const size_t Lineas = GM.LineasDeTransporte.size();
 	GM.MontarRedFerroviaria();
 	EXPECT_EQ(GM.LineasDeTransporte.size(), Lineas) << "built once";

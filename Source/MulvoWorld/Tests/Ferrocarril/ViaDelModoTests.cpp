@@ -273,11 +273,11 @@ TEST(CorredoresDelModo, KeptSimplifiedAxesGiveTheCorridorsOfTheAxesAsTheyAre)
 		{"an axis dropped", true, [&] { GM.EjesDeLinea.erase(14); }},
 		{"the origin moved", true, [&] { GM.Origen.XMm += 10000000; }},
 	};
-	std::vector<TramoDeCalle> Antes = GM.CorredoresDeLaRed();
+	std::vector<TramoReservado> Antes = GM.CorredoresDeLaRed();
 	for (const Caso& C : Casos)
 	{
 		C.Hacer();
-		const std::vector<TramoDeCalle> Ahora = GM.CorredoresDeLaRed();
+		const std::vector<TramoReservado> Ahora = GM.CorredoresDeLaRed();
 		EXPECT_EQ(Ahora, sin_guardar()) << C.Cambio;
 		EXPECT_EQ(Ahora != Antes, C.Cambian) << C.Cambio;
 		const auto* Simplificados = GM.EjesDeCorredor().Simplificados.get();
