@@ -478,6 +478,19 @@ TEST(RenderTest, ALargeSectionIsCulledPieceByPieceAndLooksTheSame)
 	const int64 Dibujados = FRenderizador::Get().Estadisticas().Triangulos - 1;
 	EXPECT_LT(Dibujados, 2 * N * N * 3 / 4) << "the pieces behind the camera are not sent";
 	EXPECT_GT(Dibujados, 0);
+	// The pieces in view go to the driver together: in one draw without the sun's map (with it, the
+	// pieces that read it apart from those beyond it), but for those drawn into depth first, each of
+	// which goes alone between two such draws (and the sky's).
+	{
+		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+		const FCalidadDeDibujo Antes = Calidad;
+		Calidad.DistanciaDeSombra = 0.f;
+		FImagenBGRA SinMapa;
+		ASSERT_TRUE(E.Dibujar(SinMapa));
+		Calidad = Antes;
+		const FRenderizador::FEstadisticas Piezas = FRenderizador::Get().Estadisticas();
+		EXPECT_LE(Piezas.Llamadas, 2 + 2 * Piezas.Prepasos);
+	}
 	// The same ground in sections too small to split, one per row of squares, draws the same picture.
 	Grande->SetVisibility(false);
 	UProceduralMeshComponent* Filas = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());

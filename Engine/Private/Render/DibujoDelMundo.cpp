@@ -1408,17 +1408,21 @@ void FDibujoDelMundo::DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLui
 		if (S.NumIndices > 0 && SeVe(S)) DibujarSeccion(S, VaoComun ? VaoComun : S.Vao, P->GetMaterial(S.Material), Instancias, Pase);
 }
 
+bool FDibujoDelMundo::ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, double Pantalla, const FPase& Pase) const
+{
+	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
+	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
+	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
+	return !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
+	       Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pantalla >= PixelesDeLaImagen / 32.0 &&
+	       Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
+}
+
 void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
                                      const TArray<FTramoLejano>* Rangos)
 {
 	const FMaterialDeDibujo M = LeerMaterial(Material);
-	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
-	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
-	const int64 Triangulos = int64(S.NumIndices / 3) * std::max(Instancias, 1);
-	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
-	const bool bPrepaso = !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
-	                      Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pase.Pantalla >= PixelesDeLaImagen / 32.0 &&
-	                      Pase.Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
+	const bool bPrepaso = ConPrepaso(M, int64(S.NumIndices / 3) * std::max(Instancias, 1), Pase.Pantalla, Pase);
 	if (Pase.bSombra)
 	{
 		// Glass and water let the sun through.
@@ -1434,6 +1438,8 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		                       uint64(bConTextura ? Texturas.De(M.Textura, true) : 0), bConTextura ? Clave(M.Textura) : 0,
 		                       bConTextura ? uint64(M.Textura->GetVersion()) : 0})
 			Mezclar(H, V);
+		if (Rangos)
+			for (const FTramoLejano& R : *Rangos) Mezclar(H, (uint64(uint32(R.PrimerIndice)) << 32) | uint32(R.NumIndices));
 		Mezclar(H, Pase.Modelo);
 		Mezclar(Pase.HuellaDeSubidas, Pase.Serie);
 		++Pase.DibujosDeSombra;
@@ -1508,12 +1514,18 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	auto Enviar = [&] {
 		if (Rangos)
 		{
-			for (const FTramoLejano& R : *Rangos)
+			// Every run in one call: the driver checks its state once for them all.
+			CuentasDeRangos.SetNum(Rangos->Num());
+			DesdeDeRangos.SetNum(Rangos->Num());
+			BasesDeRangos.SetNum(Rangos->Num());
+			for (int32 I = 0; I < Rangos->Num(); ++I)
 			{
-				const void* DesdeR = reinterpret_cast<const void*>(size_t(R.PrimerIndice) * sizeof(uint32));
-				if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, R.NumIndices, GL_UNSIGNED_INT, DesdeR, S.PrimerVertice);
-				else glDrawElements(GL_TRIANGLES, R.NumIndices, GL_UNSIGNED_INT, DesdeR);
+				CuentasDeRangos[I] = (*Rangos)[I].NumIndices;
+				DesdeDeRangos[I] = reinterpret_cast<const void*>(size_t((*Rangos)[I].PrimerIndice) * sizeof(uint32));
+				BasesDeRangos[I] = S.PrimerVertice;
 			}
+			glMultiDrawElementsBaseVertex(GL_TRIANGLES, CuentasDeRangos.GetData(), GL_UNSIGNED_INT, DesdeDeRangos.GetData(), Rangos->Num(),
+			                              BasesDeRangos.GetData());
 		}
 		else if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
 		else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
@@ -1602,6 +1614,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 
 	TArray<FTramoDeInstancias> Tramos;
 	TArray<FTramoLejano> Rangos; // of a piece cut into runs, those sent
+	FLoteDePiezas Lote;
 	// A box into the world; the last one is kept, since a component's or a piece's box is asked for
 	// again right after (to cull it, then to draw it).
 	FBox UltimaLocal, UltimaEnMundo;
@@ -1715,6 +1728,26 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			const double CeldaPorDistancia = Pase.bSombra ? 0.0 : ToleranciaLejana * Cam.Pixel / (std::sqrt(3.0) * Escala);
 			// In the picture, each piece of a mesh of many is also left out while the last frame hid it.
 			const bool bPiezasOcultables = bOclusion && !Pase.bSombra && E.Secciones.Num() > 1;
+			// The pieces of a section that follow one another in the walk, drawn with the same lights and
+			// reading of the sun's map, go to the driver as one draw of their runs in their order: the same
+			// triangles in the same order, one call instead of one a piece. A piece drawn into depth first
+			// goes alone, as it did.
+			Lote.Seccion = nullptr;
+			Lote.Rangos.Reset();
+			auto SoltarLote = [&] {
+				if (!Lote.Seccion) return;
+				FSeccionGL Primera = *Lote.Seccion;
+				Pase.Pantalla = 0; // none of its pieces is drawn into depth first
+				if (Lote.Rangos.Num() == 1)
+				{
+					Primera.PrimerIndice = Lote.Rangos[0].PrimerIndice;
+					Primera.NumIndices = Lote.Rangos[0].NumIndices;
+					DibujarSeccion(Primera, Primera.Vao, Lote.Material, 0, Pase);
+				}
+				else DibujarSeccion(Primera, Primera.Vao, Lote.Material, 0, Pase, &Lote.Rangos);
+				Lote.Seccion = nullptr;
+				Lote.Rangos.Reset();
+			};
 			for (int32 I = 0; I < E.Secciones.Num(); ++I)
 			{
 				const FSeccionGL& S = E.Secciones[I];
@@ -1728,16 +1761,19 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					continue;
 				}
 				// A piece takes only the lights and the sun's map that reach it, as a component does.
+				uint32 Luces = Pase.LucesPuestas;
+				bool bLee = Pase.bLeeSombra;
+				double Pantalla = Pase.Pantalla;
 				if (E.Secciones.Num() > 1 && Caja.IsValid && !Pase.bSombra)
 				{
 					const FBox Relativa(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 					if (Pase.Luces)
 					{
-						Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
-						if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
+						Luces = Pase.LucesQueTocan(Relativa);
+						if (Pase.Sombra) bLee = Pase.Sombra->Recibe(Relativa);
 					}
 					// Each section and piece by its own box: the component's may be far larger.
-					if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pase.Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
+					if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 				}
 				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
@@ -1752,10 +1788,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (Lejana.NumIndices <= 0) continue;
 				// In the picture, an opaque piece cut into runs sends only those in view and not hidden
 				// in the last frame, in their order: what it sends meets the depth test as before.
+				const FMaterialDeDibujo M = LeerMaterial(Material);
+				Rangos.Reset();
 				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
-				if (!Pase.bSombra && DeTramos[1] > 0 && LeerMaterial(Material).Modo == BLEND_Opaque)
+				if (!Pase.bSombra && DeTramos[1] > 0 && M.Modo == BLEND_Opaque)
 				{
-					Rangos.Reset();
 					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), Proc->GetVersion(), I, 3 + uint64(bEntera ? 0 : Nivel + 1));
 					for (int32 K = 0; K < DeTramos[1]; ++K)
 					{
@@ -1774,14 +1811,39 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						else Rangos.Add({Z.PrimerIndice, Z.NumIndices});
 					}
 					if (Rangos.IsEmpty()) continue;
-					if (Rangos.Num() > 1 || Rangos[0].NumIndices != Lejana.NumIndices)
-					{
-						DibujarSeccion(Lejana, S.Vao, Material, 0, Pase, &Rangos);
-						continue;
-					}
 				}
-				DibujarSeccion(Lejana, S.Vao, Material, 0, Pase);
+				if (Rangos.IsEmpty()) Rangos.Add({Lejana.PrimerIndice, Lejana.NumIndices});
+				// Sections the picture keeps for later (holes cut, see-through) are not joined there.
+				const bool bSeJunta = (Pase.bSombra || M.Modo == BLEND_Opaque) && !ConPrepaso(M, Lejana.NumIndices / 3, Pantalla, Pase);
+				if (Lote.Seccion && (!bSeJunta || Lote.Seccion->Vao != S.Vao || Lote.Material != Material || Lote.Luces != Luces || Lote.bLee != bLee))
+					SoltarLote();
+				if (!Pase.bSombra)
+				{
+					Pase.PonerLuces(Luces);
+					Pase.PonerSombra(bLee);
+					Pase.Pantalla = Pantalla;
+				}
+				if (bSeJunta)
+				{
+					if (!Lote.Seccion)
+					{
+						Lote.Seccion = &S;
+						Lote.Material = Material;
+						Lote.Luces = Luces;
+						Lote.bLee = bLee;
+					}
+					for (const FTramoLejano& R : Rangos)
+					{
+						if (!Lote.Rangos.IsEmpty() && Lote.Rangos.Last().PrimerIndice + Lote.Rangos.Last().NumIndices == R.PrimerIndice)
+							Lote.Rangos.Last().NumIndices += R.NumIndices;
+						else Lote.Rangos.Add(R);
+					}
+					continue;
+				}
+				if (Rangos.Num() > 1 || Rangos[0].NumIndices != Lejana.NumIndices) DibujarSeccion(Lejana, S.Vao, Material, 0, Pase, &Rangos);
+				else DibujarSeccion(Lejana, S.Vao, Material, 0, Pase);
 			}
+			SoltarLote();
 		}
 		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
 		{

@@ -216,6 +216,23 @@ private:
 	// still decides how it is drawn, as if whole).
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
 	                    const TArray<FTramoLejano>* Rangos = nullptr);
+	// The runs of a DibujarSeccion, as the driver takes them in one call.
+	TArray<GLsizei> CuentasDeRangos;
+	TArray<const void*> DesdeDeRangos;
+	TArray<GLint> BasesDeRangos;
+	// Whether a draw of the material, of that many triangles over that many pixels (the rectangle round
+	// its box), goes into depth alone first.
+	bool ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, double Pantalla, const FPase& Pase) const;
+	// Pieces of one section gathered in the walk to go to the driver in one draw: the first of them
+	// (its buffers), their material, lights and reading of the sun's map, and their runs in order.
+	struct FLoteDePiezas
+	{
+		const FSeccionGL* Seccion = nullptr;
+		const UMaterialInterface* Material = nullptr;
+		uint32 Luces = 0;
+		bool bLee = true;
+		TArray<FTramoLejano> Rangos;
+	};
 	bool PonerTextura(const FMaterialDeDibujo& M);
 	// The runs of a component that take cards; with bVolver the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
