@@ -1193,7 +1193,7 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 	for (int32 K = 0; K < Miembros.Num(); ++K)
 	{
 		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(Miembros[K]->Componente);
-		L.Miembros.Add({Clave(P), Huellas[K], P->LDMaxDrawDistance, true});
+		L.Miembros.Add({Clave(P), Huellas[K], P->LDMaxDrawDistance, FBox(), true});
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
 		{
 			const FProcMeshSection* S = P->GetProcMeshSection(I);
@@ -1256,6 +1256,7 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 			R.NumIndices = S.Indices.Num();
 			const FBox Caja = S.Limites.TransformBy(T);
 			R.Caja = FBox(Caja.Min - L.Origen, Caja.Max - L.Origen);
+			L.Miembros[D.Miembro].Caja += R.Caja;
 			for (const int32 I : S.Indices) Indices.Add(uint32(Base + I));
 			L.Tandas[Tanda].Rangos.Add(R);
 			Base += N;
@@ -1271,6 +1272,7 @@ void FDibujoDelMundo::AgruparFijos()
 {
 	LotePorRepresentante.Reset();
 	EnParteEnLote.clear();
+	if (!Calidad.bJuntarFijos) return;
 	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
 	// The candidates, by their square and kind, in the order they were gathered.
 	struct FCandidato
@@ -2014,6 +2016,26 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			DibujarSeccion(S, L.Vao, Tanda->Material, 0, Pase, Rangos.Num() > 1 ? &Rangos : nullptr, &Tanda->Leido);
 			Rangos.Reset();
 		};
+		// In the picture each member is left out while the last frame hid it, as it would be drawn alone
+		// (its box tested under a key of its own in the batch).
+		Vistas.SetNum(L.Miembros.Num());
+		for (uint8& V : Vistas) V = 0;
+		auto SeVe = [&](int32 Miembro) {
+			uint8& V = Vistas[Miembro];
+			if (V == 0)
+			{
+				const FLoteFijo::FMiembro& M = L.Miembros[Miembro];
+				const FBox Caja(M.Caja.Min + Desde, M.Caja.Max + Desde);
+				V = 1;
+				if (!Caja.IsValid || FueraDeVista(Caja, Cam)) V = 2;
+				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja))
+				{
+					++Cuenta.Ocultos;
+					V = 2;
+				}
+			}
+			return V == 1;
+		};
 		for (const FLoteFijo::FTanda& Tanda : L.Tandas)
 		{
 			uint32 Luces = 0;
@@ -2021,7 +2043,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			for (const FLoteFijo::FRango& R : Tanda.Rangos)
 			{
 				const FLoteFijo::FMiembro& M = L.Miembros[R.Miembro];
-				if (!M.bPresente) continue;
+				if (!M.bPresente || (!Pase.bSombra && !SeVe(R.Miembro))) continue;
 				const FBox Caja(R.Caja.Min + Desde, R.Caja.Max + Desde);
 				if (M.DistanciaMaxima > 0.f && DistanciaAlOrigen(Caja) > M.DistanciaMaxima) continue;
 				if (Pase.bSombra ? !Sombra.Toca(Caja, &Cam) : FueraDeVista(Caja, Cam)) continue;
@@ -2304,6 +2326,28 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						return bOmitido;
 					};
 				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo);
+			}
+			// Runs of one mesh LOD a few instances apart go as one draw: the instances between them, drawn
+			// at no LOD, stand out of view (clipped), beyond the cull distance (dropped by the vertex stage)
+			// or hidden (behind what hid them), and show nothing.
+			{
+				constexpr int32 HuecoQueSeSalva = 64;
+				int32 N = 0;
+				for (int32 K = 0; K < Tramos.Num(); ++K)
+				{
+					if (N > 0)
+					{
+						FTramoDeInstancias& U = Tramos[N - 1];
+						const int32 Hueco = Tramos[K].Primera - (U.Primera + U.Numero);
+						if (U.LOD == Tramos[K].LOD && Malla->LODs.IsValidIndex(U.LOD) && Hueco >= 0 && Hueco <= HuecoQueSeSalva)
+						{
+							U.Numero = Tramos[K].Primera + Tramos[K].Numero - U.Primera;
+							continue;
+						}
+					}
+					Tramos[N++] = Tramos[K];
+				}
+				Tramos.SetNum(N);
 			}
 			if (Tramos.IsEmpty()) return;
 			Pase.Serie = E.Serie ^ (Malla->Serie << 32);

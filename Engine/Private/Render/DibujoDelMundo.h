@@ -299,6 +299,7 @@ private:
 		{
 			uint64 Clave = 0, Huella = 0; // the component's, and a digest of all its draw depends on
 			float DistanciaMaxima = 0;    // beyond it (cm, 0: none) it is not drawn
+			FBox Caja;                    // of its runs, from Origen
 			bool bPresente = false;       // gathered this frame as it was made
 		};
 		struct FRango
@@ -322,6 +323,7 @@ private:
 		bool bSRGB = false;
 	};
 	TMapaPorClave<FLoteFijo> LotesFijos;
+	TArray<uint8> Vistas; // of a batch being drawn, each member's: not asked yet, in view and not hidden, or not
 	TMapaPorClave<FLoteFijo*> LotePorRepresentante; // this frame's, by the representative's key
 	std::unordered_set<uint64> EnParteEnLote; // this frame's members that draw some sections themselves
 	int32 LotesFijosHechos = 0; // since start
