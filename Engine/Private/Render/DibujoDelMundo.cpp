@@ -1099,6 +1099,10 @@ namespace
 	// A member that changed is drawn on its own for this many frames before it joins its batch again
 	// (which is then made again): one that changes often never costs its batch a remake a frame.
 	constexpr uint64 QuietudDeUnFijo = 30;
+	// In a window's frames a batch is made again at most once in this many frames (its members that
+	// changed meanwhile drawn on their own), and a member new to it waits as one that changed: cells
+	// coming in one after another do not have their square's batch laid out again frame after frame.
+	constexpr uint64 FotogramasEntreLotes = 60;
 
 	void MezclarDoble(uint64& H, double D)
 	{
@@ -1193,7 +1197,11 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 	for (int32 K = 0; K < Miembros.Num(); ++K)
 	{
 		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(Miembros[K]->Componente);
-		L.Miembros.Add({Clave(P), Huellas[K], P->LDMaxDrawDistance, FBox(), true});
+		FLoteFijo::FMiembro& Nuevo = L.Miembros.Emplace_GetRef();
+		Nuevo.Clave = Clave(P);
+		Nuevo.Huella = Huellas[K];
+		Nuevo.DistanciaMaxima = P->LDMaxDrawDistance;
+		Nuevo.bPresente = true;
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
 		{
 			const FProcMeshSection* S = P->GetProcMeshSection(I);
@@ -1256,13 +1264,16 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 			R.NumIndices = S.Indices.Num();
 			const FBox Caja = S.Limites.TransformBy(T);
 			R.Caja = FBox(Caja.Min - L.Origen, Caja.Max - L.Origen);
+			R.Seccion = D.Seccion;
 			L.Miembros[D.Miembro].Caja += R.Caja;
+			++L.Miembros[D.Miembro].Rangos;
 			for (const int32 I : S.Indices) Indices.Add(uint32(Base + I));
 			L.Tandas[Tanda].Rangos.Add(R);
 			Base += N;
 		}
 	Subir(L.Vao, L.Vbo, L.Ibo, V, Indices.GetData(), Indices.Num());
 	L.Serie = ++SerieDeSubidas;
+	L.HechoEn = Fotograma;
 	++Subidas;
 	++LotesFijosHechos;
 	VerticesHechosAqui += TotalVertices;
@@ -1294,7 +1305,7 @@ void FDibujoDelMundo::AgruparFijos()
 		Visto.Visto = Fotograma;
 		if (Visto.Huella != K.Huella)
 		{
-			Visto.CambioEn = Visto.Huella ? Fotograma : 0;
+			Visto.CambioEn = Visto.Huella || !bLejanasAlDia ? Fotograma : 0;
 			Visto.Huella = K.Huella;
 		}
 		if (Visto.CambioEn && Fotograma < Visto.CambioEn + QuietudDeUnFijo) continue;
@@ -1345,7 +1356,7 @@ void FDibujoDelMundo::AgruparFijos()
 			bAlDia = It != Donde.end() && L.Miembros[It->second].Huella == Candidatos[K].Huella;
 		}
 		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out.
-		if (!bAlDia && (bLejanasAlDia || VerticesHechosAqui < Calidad.VerticesAquiPorFotograma))
+		if (!bAlDia && (bLejanasAlDia || (VerticesHechosAqui < Calidad.VerticesAquiPorFotograma && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
 		{
 			Miembros.Reset();
 			Huellas.Reset();
@@ -2004,17 +2015,24 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		const FVector Desde = L.Origen - Cam.Posicion;
 		Pase.Serie = L.Serie;
 		Poner(FTransform(L.Origen), L.Caja, 0.f, L.bSRGB ? 1.f : 0.f);
-		Pase.Pantalla = 0; // nothing of it is drawn into depth first
 		Rangos.Reset();
 		const FLoteFijo::FTanda* DeLaSombra = nullptr;
+		// A material's draw: into depth first when its runs' box asks for it, as a component's.
+		FBox DeLaTanda;
 		auto Enviar = [&](const FLoteFijo::FTanda* Tanda) {
 			if (Rangos.IsEmpty()) return;
 			FSeccionGL S;
 			S.Vao = L.Vao;
 			S.PrimerIndice = Rangos[0].PrimerIndice;
-			S.NumIndices = Rangos[0].NumIndices;
-			DibujarSeccion(S, L.Vao, Tanda->Material, 0, Pase, Rangos.Num() > 1 ? &Rangos : nullptr, &Tanda->Leido);
+			S.NumIndices = 0;
+			for (const FTramoLejano& R : Rangos) S.NumIndices += R.NumIndices;
+			Pase.Pantalla = !Pase.bSombra && DeLaTanda.IsValid && Calidad.PixelesPorTrianguloDelPrepaso > 0.f
+			                    ? ParteDePantalla(DeLaTanda, Cam) * PixelesDeLaImagen
+			                    : 0.0;
+			if (Rangos.Num() == 1) DibujarSeccion(S, L.Vao, Tanda->Material, 0, Pase, nullptr, &Tanda->Leido);
+			else DibujarSeccion(S, L.Vao, Tanda->Material, 0, Pase, &Rangos, &Tanda->Leido);
 			Rangos.Reset();
+			DeLaTanda = FBox();
 		};
 		// In the picture each member is left out while the last frame hid it, as it would be drawn alone
 		// (its box tested under a key of its own in the batch).
@@ -2047,11 +2065,18 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				const FBox Caja(R.Caja.Min + Desde, R.Caja.Max + Desde);
 				if (M.DistanciaMaxima > 0.f && DistanciaAlOrigen(Caja) > M.DistanciaMaxima) continue;
 				if (Pase.bSombra ? !Sombra.Toca(Caja, &Cam) : FueraDeVista(Caja, Cam)) continue;
+				// And each section of a member of several, as the pieces of one drawn alone.
+				if (!Pase.bSombra && bOclusion && M.Rangos > 1 && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, R.Seccion, 7), Caja))
+				{
+					++Cuenta.Ocultos;
+					continue;
+				}
 				if (!Pase.bSombra && Pase.Luces)
 				{
 					Luces |= Pase.LucesQueTocan(Caja);
 					bLee = bLee || (Pase.Sombra && Pase.Sombra->Recibe(Caja));
 				}
+				DeLaTanda += Caja;
 				if (!Rangos.IsEmpty() && Rangos.Last().PrimerIndice + Rangos.Last().NumIndices == R.PrimerIndice)
 					Rangos.Last().NumIndices += R.NumIndices;
 				else Rangos.Add({R.PrimerIndice, R.NumIndices});

@@ -300,11 +300,12 @@ private:
 			uint64 Clave = 0, Huella = 0; // the component's, and a digest of all its draw depends on
 			float DistanciaMaxima = 0;    // beyond it (cm, 0: none) it is not drawn
 			FBox Caja;                    // of its runs, from Origen
+			int32 Rangos = 0;
 			bool bPresente = false;       // gathered this frame as it was made
 		};
 		struct FRango
 		{
-			int32 Miembro = 0, PrimerIndice = 0, NumIndices = 0;
+			int32 Miembro = 0, PrimerIndice = 0, NumIndices = 0, Seccion = 0;
 			FBox Caja; // from Origen
 		};
 		struct FTanda
@@ -319,7 +320,7 @@ private:
 		FVector Origen;
 		FBox Caja; // of the members present, from Origen
 		GLuint Vao = 0, Vbo = 0, Ibo = 0;
-		uint64 Uso = 0, Serie = 0;
+		uint64 Uso = 0, Serie = 0, HechoEn = 0; // HechoEn: the frame it was made
 		bool bSRGB = false;
 	};
 	TMapaPorClave<FLoteFijo> LotesFijos;
