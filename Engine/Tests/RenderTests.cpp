@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -478,6 +479,19 @@ TEST(RenderTest, ALargeSectionIsCulledPieceByPieceAndLooksTheSame)
 	const int64 Dibujados = FRenderizador::Get().Estadisticas().Triangulos - 1;
 	EXPECT_LT(Dibujados, 2 * N * N * 3 / 4) << "the pieces behind the camera are not sent";
 	EXPECT_GT(Dibujados, 0);
+	// The pieces in view go to the driver together: in one draw without the sun's map (with it, the
+	// pieces that read it apart from those beyond it), but for those drawn into depth first, each of
+	// which goes alone between two such draws (and the sky's).
+	{
+		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+		const FCalidadDeDibujo Antes = Calidad;
+		Calidad.DistanciaDeSombra = 0.f;
+		FImagenBGRA SinMapa;
+		ASSERT_TRUE(E.Dibujar(SinMapa));
+		Calidad = Antes;
+		const FRenderizador::FEstadisticas Piezas = FRenderizador::Get().Estadisticas();
+		EXPECT_LE(Piezas.Llamadas, 2 + 2 * Piezas.Prepasos);
+	}
 	// The same ground in sections too small to split, one per row of squares, draws the same picture.
 	Grande->SetVisibility(false);
 	UProceduralMeshComponent* Filas = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
@@ -495,6 +509,57 @@ TEST(RenderTest, ALargeSectionIsCulledPieceByPieceAndLooksTheSame)
 	}
 	ASSERT_TRUE(E.Dibujar(Entera));
 	EXPECT_TRUE(EnTrozos.Pixeles == Entera.Pixeles);
+}
+
+// Components that never move are drawn merged: one draw for all the boxes whose materials differ only
+// in their colour, the same picture; one that moves, changes colour or hides shows as it is now.
+TEST(RenderTest, StillComponentsAreDrawnMergedAndShowEveryChange)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// Within one square of the ground the batches are made by.
+	E.Vista.Posicion = FVector(0, 12500, 0);
+	E.Vista.Rotacion = FRotator(-20, 0, 0);
+	TArray<UProceduralMeshComponent*> Cajas;
+	for (int32 K = 0; K < 8; ++K)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(600 + 150 * (K / 4), 12200 + 200 * (K % 4), -150));
+		P->CrearSeccion(0, Caja(FVector(50, 50, 50), FLinearColor(1, 1, 1)));
+		P->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f + 0.1f * float(K), 0.8f - 0.1f * float(K), 0.3f)));
+		Cajas.Add(P);
+	}
+	auto Dibujo = [&](bool bQuietas) {
+		for (UProceduralMeshComponent* P : Cajas) P->SetMobility(bQuietas ? EComponentMobility::Static : EComponentMobility::Movable);
+		FImagenBGRA Img;
+		EXPECT_TRUE(E.Dibujar(Img));
+		return Img;
+	};
+	const FImagenBGRA Sueltas = Dibujo(false);
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 1 + 8);
+	const FImagenBGRA Juntas = Dibujo(true);
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 1 + 1);
+	EXPECT_LE(FRenderizador::Get().Estadisticas().LlamadasDeSombra, 1);
+	EXPECT_TRUE(Sueltas.Pixeles == Juntas.Pixeles);
+
+	// Each change shows at once, as the same boxes drawn one by one show it.
+	struct FCambio
+	{
+		const char* Que;
+		std::function<void()> Hacer;
+	};
+	const FCambio Cambios[] = {
+		{"moved", [&] { Cajas[1]->SetRelativeLocation(FVector(600, 12400, -60)); }},
+		{"recoloured", [&] { Cajas[2]->SetMaterial(0, MaterialDeColor(FLinearColor(0.9f, 0.05f, 0.05f))); }},
+		{"hidden", [&] { Cajas[5]->SetVisibility(false); }},
+		{"rebuilt", [&] { Cajas[6]->CrearSeccion(0, Caja(FVector(30, 80, 70), FLinearColor(1, 1, 1))); }},
+	};
+	for (const FCambio& C : Cambios)
+	{
+		C.Hacer();
+		const FImagenBGRA Ahora = Dibujo(true);
+		EXPECT_FALSE(Ahora.Pixeles == Juntas.Pixeles) << C.Que;
+		EXPECT_TRUE(Ahora.Pixeles == Dibujo(false).Pixeles) << C.Que;
+	}
 }
 
 namespace

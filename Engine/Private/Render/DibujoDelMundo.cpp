@@ -1011,6 +1011,10 @@ void FDibujoDelMundo::Terminar()
 		Mapa->Reset();
 	}
 	SoltarSubidasPreparadas();
+	for (auto& [K, L] : LotesFijos) BorrarLoteFijo(L);
+	LotesFijos.Reset();
+	LotePorRepresentante.Reset();
+	FijosVistos.clear();
 	Texturas.Terminar();
 	Sombra.Terminar();
 	HuellaDeSombra = HuellaQuieta = 0;
@@ -1080,6 +1084,324 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 			}
 		}
 	}
+}
+
+namespace
+{
+	// The side of the squares of ground whose still components are merged (cm).
+	constexpr double LadoDelLoteFijo = 25000.0;
+	// A still component is merged while it is small (its sections are not cut into pieces, which have
+	// far versions of their own, and it lays out few vertices) and all it draws is opaque.
+	constexpr int32 VerticesDeUnFijo = 16384;
+	// A batch holds at most about this many vertices (more members make more batches): what one laid out
+	// again costs a frame.
+	constexpr int32 VerticesDeUnLote = 65536;
+	// A member that changed is drawn on its own for this many frames before it joins its batch again
+	// (which is then made again): one that changes often never costs its batch a remake a frame.
+	constexpr uint64 QuietudDeUnFijo = 30;
+	// In a window's frames a batch is made again at most once in this many frames (its members that
+	// changed meanwhile drawn on their own), and a member new to it waits as one that changed: cells
+	// coming in one after another do not have their square's batch laid out again frame after frame.
+	constexpr uint64 FotogramasEntreLotes = 60;
+
+	void MezclarDoble(uint64& H, double D)
+	{
+		uint64 B;
+		std::memcpy(&B, &D, 8);
+		Mezclar(H, B);
+	}
+
+	// A digest of how a material draws; with bSinColor, but for its base colour and whether vertex
+	// colours tint it (what a batch lays into the colours of its vertices instead).
+	uint64 HuellaDeMaterial(const FMaterialDeDibujo& M, bool bSinColor)
+	{
+		uint64 H = uint64(reinterpret_cast<uintptr_t>(M.Textura));
+		if (!bSinColor)
+		{
+			for (const float F : {M.Base.R, M.Base.G, M.Base.B}) Mezclar(H, Bits(F));
+			Mezclar(H, uint64(M.bVertice));
+		}
+		for (const float F : {M.Base.A, M.Corte, M.Emisivo.R, M.Emisivo.G, M.Emisivo.B, M.Repeticion, M.Detalle, M.Cubierta, M.ColorCubierta.R,
+		                      M.ColorCubierta.G, M.ColorCubierta.B})
+			Mezclar(H, Bits(F));
+		Mezclar(H, uint64(M.Modo) | uint64(M.bEmisivoDeBase) << 8 | uint64(M.bDosCaras) << 9);
+		return H;
+	}
+
+	// Whether a section of a still component goes into its batch: drawn, opaque, and small (not cut into
+	// pieces, which have far versions of their own). The component draws the others itself.
+	bool SeUneAlLote(const FProcMeshSection& S, const FMaterialDeDibujo& M)
+	{
+		return S.bVisible && !S.Indices.IsEmpty() && M.Modo == BLEND_Opaque && S.Indices.Num() / 3 < TriangulosParaTrocear;
+	}
+
+	// Whether the component may join a batch of still components (some of its sections do, and they lay
+	// out few vertices), and then the digest of all its draw depends on (what it holds, where it stands,
+	// with what it is drawn) and whether all it draws goes into the batch.
+	bool HuellaDeFijo(const UProceduralMeshComponent* P, const FTransform& T, uint64& Huella, bool& bEntero, int32& Vertices)
+	{
+		if (P->Mobility() != EComponentMobility::Static) return false;
+		if (!(T.Scale3D.X > 0 && T.Scale3D.Y > 0 && T.Scale3D.Z > 0)) return false; // a mirrored one turns its faces
+		uint64 H = Clave(P);
+		Mezclar(H, ClaveProcedural(P));
+		Mezclar(H, P->GetVersion());
+		for (const double D : {T.Translation.X, T.Translation.Y, T.Translation.Z, T.Rotation.X, T.Rotation.Y, T.Rotation.Z, T.Rotation.W, T.Scale3D.X,
+		                       T.Scale3D.Y, T.Scale3D.Z, double(P->LDMaxDrawDistance)})
+			MezclarDoble(H, D);
+		Mezclar(H, uint64(P->bSRGBConversion) | uint64(P->CastShadow) << 1);
+		int32 Unidas = 0;
+		Vertices = 0;
+		bEntero = true;
+		for (int32 I = 0; I < P->GetNumSections(); ++I)
+		{
+			const FProcMeshSection* S = P->GetProcMeshSection(I);
+			if (!S || !S->bVisible || S->Indices.IsEmpty()) continue;
+			const UMaterialInterface* M = P->GetMaterial(I);
+			const FMaterialDeDibujo Leido = LeerMaterial(M);
+			Mezclar(H, uint64(reinterpret_cast<uintptr_t>(M)));
+			Mezclar(H, HuellaDeMaterial(Leido, false));
+			Mezclar(H, uint64(uint32(I)));
+			if (!SeUneAlLote(*S, Leido))
+			{
+				bEntero = false;
+				continue;
+			}
+			Vertices += S->Posiciones.Num();
+			++Unidas;
+		}
+		if (Unidas == 0 || Vertices > VerticesDeUnFijo) return false;
+		Huella = H;
+		return true;
+	}
+}
+
+void FDibujoDelMundo::BorrarLoteFijo(FLoteFijo& L)
+{
+	if (L.Vao) glDeleteVertexArrays(1, &L.Vao);
+	if (L.Vbo) glDeleteBuffers(1, &L.Vbo);
+	if (L.Ibo) glDeleteBuffers(1, &L.Ibo);
+	L.Vao = L.Vbo = L.Ibo = 0;
+}
+
+void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::FPrimitiva*>& Miembros, const TArray<uint64>& Huellas)
+{
+	BorrarLoteFijo(L);
+	L.Miembros.Reset();
+	L.Tandas.Reset();
+	L.Origen = Miembros[0]->Transformada.Translation;
+	L.bSRGB = static_cast<const UProceduralMeshComponent*>(Miembros[0]->Componente)->bSRGBConversion;
+	// Each material's sections one after another, so that the runs of neighbours in view join.
+	struct FDe { int32 Miembro, Seccion; };
+	TArray<TArray<FDe>> PorTanda;
+	int32 TotalVertices = 0, TotalIndices = 0;
+	for (int32 K = 0; K < Miembros.Num(); ++K)
+	{
+		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(Miembros[K]->Componente);
+		FLoteFijo::FMiembro& Nuevo = L.Miembros.Emplace_GetRef();
+		Nuevo.Clave = Clave(P);
+		Nuevo.Huella = Huellas[K];
+		Nuevo.DistanciaMaxima = P->LDMaxDrawDistance;
+		Nuevo.bPresente = true;
+		for (int32 I = 0; I < P->GetNumSections(); ++I)
+		{
+			const FProcMeshSection* S = P->GetProcMeshSection(I);
+			if (!S || !SeUneAlLote(*S, LeerMaterial(P->GetMaterial(I)))) continue;
+			// Materials that differ only in their base colour draw as one, that colour laid into the
+			// vertices' (but where the vertices' own are decoded from sRGB as they are drawn).
+			const UMaterialInterface* M = P->GetMaterial(I);
+			const FMaterialDeDibujo Leido = LeerMaterial(M);
+			const uint64 Tipo = L.bSRGB ? uint64(reinterpret_cast<uintptr_t>(M)) : HuellaDeMaterial(Leido, true);
+			int32 Tanda = L.Tandas.IndexOfByPredicate([Tipo](const FLoteFijo::FTanda& D) { return D.Tipo == Tipo; });
+			if (Tanda == INDEX_NONE)
+			{
+				Tanda = L.Tandas.Num();
+				FLoteFijo::FTanda& Nueva = L.Tandas.Emplace_GetRef();
+				Nueva.Material = M;
+				Nueva.Tipo = Tipo;
+				Nueva.Leido = Leido;
+				if (!L.bSRGB)
+				{
+					Nueva.Leido.Base = FLinearColor(1.f, 1.f, 1.f, Leido.Base.A);
+					Nueva.Leido.bVertice = true;
+				}
+				PorTanda.Emplace_GetRef();
+			}
+			PorTanda[Tanda].Add({K, I});
+			TotalVertices += S->Posiciones.Num();
+			TotalIndices += S->Indices.Num();
+		}
+	}
+	// The vertices where each member puts them in the world, from the batch's point: the normal as the
+	// member's own transform carries it (its rotation and scale, turned to unit length by each pixel).
+	TArray<float> V(size_t(TotalVertices) * FlotantesPorVertice);
+	TArray<uint32> Indices;
+	Indices.Reserve(TotalIndices);
+	int32 Base = 0;
+	for (int32 Tanda = 0; Tanda < L.Tandas.Num(); ++Tanda)
+		for (const FDe& D : PorTanda[Tanda])
+		{
+			const FTransform& T = Miembros[D.Miembro]->Transformada;
+			const FProcMeshSection& S = *static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetProcMeshSection(D.Seccion);
+			const int32 N = S.Posiciones.Num();
+			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
+			const FMaterialDeDibujo M = LeerMaterial(static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetMaterial(D.Seccion));
+			const bool bTenir = !L.bSRGB;
+			for (int32 J = 0; J < N; ++J)
+			{
+				FLinearColor Color = bColores ? S.Colores[J] : FLinearColor::White;
+				if (bTenir)
+				{
+					if (!M.bVertice) Color = FLinearColor(1.f, 1.f, 1.f, Color.A);
+					Color = FLinearColor(Color.R * M.Base.R, Color.G * M.Base.G, Color.B * M.Base.B, Color.A);
+				}
+				Vertices(V, Base + J, FVector3f(T.TransformPosition(S.Posiciones[J]) - L.Origen),
+				         bNormales ? FVector3f(T.TransformVector(FVector(S.Normales[J]))) : FVector3f(), Color,
+				         bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
+			}
+			FLoteFijo::FRango R;
+			R.Miembro = D.Miembro;
+			R.PrimerIndice = Indices.Num();
+			R.NumIndices = S.Indices.Num();
+			const FBox Caja = S.Limites.TransformBy(T);
+			R.Caja = FBox(Caja.Min - L.Origen, Caja.Max - L.Origen);
+			R.Seccion = D.Seccion;
+			L.Miembros[D.Miembro].Caja += R.Caja;
+			++L.Miembros[D.Miembro].Rangos;
+			for (const int32 I : S.Indices) Indices.Add(uint32(Base + I));
+			L.Tandas[Tanda].Rangos.Add(R);
+			Base += N;
+		}
+	Subir(L.Vao, L.Vbo, L.Ibo, V, Indices.GetData(), Indices.Num());
+	L.Serie = ++SerieDeSubidas;
+	L.HechoEn = Fotograma;
+	++Subidas;
+	++LotesFijosHechos;
+	VerticesHechosAqui += TotalVertices;
+}
+
+void FDibujoDelMundo::AgruparFijos()
+{
+	LotePorRepresentante.Reset();
+	EnParteEnLote.clear();
+	if (!Calidad.bJuntarFijos) return;
+	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
+	// The candidates, by their square and kind, in the order they were gathered.
+	struct FCandidato
+	{
+		uint64 Grupo = 0, Huella = 0;
+		int32 Indice = 0, Vertices = 0;
+		bool bEntero = false;
+	};
+	TArray<FCandidato> Candidatos;
+	size_t Vistos = 0;
+	for (int32 I = 0; I < Primitivas.Num(); ++I)
+	{
+		const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(Primitivas[I].Componente);
+		FCandidato K;
+		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices)) continue;
+		// Settled: as first met, or unchanged for a while.
+		FFijoVisto& Visto = FijosVistos[Clave(P)];
+		Vistos += Visto.Visto != Fotograma;
+		Visto.Visto = Fotograma;
+		if (Visto.Huella != K.Huella)
+		{
+			Visto.CambioEn = Visto.Huella || !bLejanasAlDia ? Fotograma : 0;
+			Visto.Huella = K.Huella;
+		}
+		if (Visto.CambioEn && Fotograma < Visto.CambioEn + QuietudDeUnFijo) continue;
+		const FVector& Donde = Primitivas[I].Transformada.Translation;
+		K.Grupo = uint64(int64(std::floor(Donde.X / LadoDelLoteFijo)));
+		Mezclar(K.Grupo, uint64(int64(std::floor(Donde.Y / LadoDelLoteFijo))));
+		Mezclar(K.Grupo, uint64(P->bSRGBConversion) | uint64(P->CastShadow) << 1);
+		K.Indice = I;
+		Candidatos.Add(K);
+	}
+	if (Vistos != FijosVistos.size())
+		for (auto It = FijosVistos.begin(); It != FijosVistos.end();)
+			It = It->second.Visto == Fotograma ? std::next(It) : FijosVistos.erase(It);
+	if (Candidatos.IsEmpty()) return;
+	std::stable_sort(Candidatos.begin(), Candidatos.end(), [](const FCandidato& A, const FCandidato& B) { return A.Grupo < B.Grupo; });
+	// A square's members beyond a batch's vertices go to the next of its batches.
+	for (int32 A = 0, Vertices = 0, Parte = 0; A < Candidatos.Num(); ++A)
+	{
+		const uint64 Cuadro = Candidatos[A].Grupo;
+		if (A == 0 || Cuadro != Candidatos[A - 1].Grupo) Vertices = Parte = 0;
+		else if (Vertices + Candidatos[A].Vertices > VerticesDeUnLote) Vertices = 0, ++Parte;
+		Vertices += Candidatos[A].Vertices;
+		if (Parte) Mezclar(Candidatos[A].Grupo, uint64(Parte));
+	}
+	TArray<bool> Fuera;
+	Fuera.SetNum(Primitivas.Num());
+	TArray<const FDelMundo::FPrimitiva*> Miembros;
+	TArray<uint64> Huellas;
+	std::unordered_map<uint64, int32> Donde;
+	for (int32 A = 0; A < Candidatos.Num();)
+	{
+		int32 B = A;
+		while (B < Candidatos.Num() && Candidatos[B].Grupo == Candidatos[A].Grupo) ++B;
+		// One alone gains nothing from a batch.
+		if (B - A < 2)
+		{
+			A = B;
+			continue;
+		}
+		FLoteFijo& L = LotesFijos.FindOrAdd(Candidatos[A].Grupo);
+		L.Uso = Fotograma;
+		Donde.clear();
+		for (int32 K = 0; K < L.Miembros.Num(); ++K) Donde[L.Miembros[K].Clave] = K;
+		bool bAlDia = L.Vao != 0;
+		for (int32 K = A; K < B && bAlDia; ++K)
+		{
+			const auto It = Donde.find(Clave(Primitivas[Candidatos[K].Indice].Componente));
+			bAlDia = It != Donde.end() && L.Miembros[It->second].Huella == Candidatos[K].Huella;
+		}
+		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out.
+		if (!bAlDia && (bLejanasAlDia || (VerticesHechosAqui < Calidad.VerticesAquiPorFotograma && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
+		{
+			Miembros.Reset();
+			Huellas.Reset();
+			for (int32 K = A; K < B; ++K)
+			{
+				Miembros.Add(&Primitivas[Candidatos[K].Indice]);
+				Huellas.Add(Candidatos[K].Huella);
+			}
+			HacerLoteFijo(L, Miembros, Huellas);
+			Donde.clear();
+			for (int32 K = 0; K < L.Miembros.Num(); ++K) Donde[L.Miembros[K].Clave] = K;
+		}
+		for (FLoteFijo::FMiembro& M : L.Miembros) M.bPresente = false;
+		int32 Representante = -1;
+		L.Caja = FBox();
+		if (L.Vao)
+			for (int32 K = A; K < B; ++K)
+			{
+				const int32 I = Candidatos[K].Indice;
+				const auto It = Donde.find(Clave(Primitivas[I].Componente));
+				if (It == Donde.end() || L.Miembros[It->second].Huella != Candidatos[K].Huella) continue; // drawn on its own
+				L.Miembros[It->second].bPresente = true;
+				// One that draws some sections itself stays in the walk for them; the batch is met at the
+				// first member that draws nothing else, if any.
+				if (!Candidatos[K].bEntero)
+				{
+					EnParteEnLote.insert(Clave(Primitivas[I].Componente));
+					if (Representante < 0) Representante = K;
+				}
+				else if (Representante < 0 || !Candidatos[Representante].bEntero) Representante = K;
+				else Fuera[I] = true;
+			}
+		if (Representante >= 0)
+		{
+			for (const FLoteFijo::FTanda& T : L.Tandas)
+				for (const FLoteFijo::FRango& R : T.Rangos)
+					if (L.Miembros[R.Miembro].bPresente) L.Caja += R.Caja;
+			LotePorRepresentante.FindOrAdd(Clave(Primitivas[Candidatos[Representante].Indice].Componente)) = &L;
+		}
+		A = B;
+	}
+	int32 Quedan = 0;
+	for (int32 I = 0; I < Primitivas.Num(); ++I)
+		if (!Fuera[I]) Primitivas[Quedan++] = Primitivas[I];
+	Primitivas.SetNum(Quedan);
 }
 
 FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
@@ -1336,6 +1658,26 @@ void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTrans
 	// those of the occlusion box, which a card grows across its mesh's sphere.
 	FBox Local, DeLaCaja;
 	double Crecer = 0;
+	// A batch's, at its own point (with the representative's own, when it draws some sections itself).
+	const FLoteFijo* const* DeLote = LotePorRepresentante.Find(Clave(C));
+	FBox DelLote;
+	if (DeLote && (*DeLote)->Caja.IsValid)
+		DelLote = FBox((*DeLote)->Caja.Min + (*DeLote)->Origen - Camara, (*DeLote)->Caja.Max + (*DeLote)->Origen - Camara);
+	auto Juntar = [&] {
+		if (!DelLote.IsValid) return;
+		if (Caja && Caja->IsValid) *Caja += DelLote;
+		else if (Caja) *Caja = DelLote;
+		Cerca = Tamano > 0 ? std::min(Cerca, DistanciaAlOrigen(DelLote)) : DistanciaAlOrigen(DelLote);
+		Tamano = std::max(Tamano, DelLote.GetSize().Size());
+	};
+	if (DeLote && !EnParteEnLote.count(Clave(C)))
+	{
+		Cerca = Tamano = 0;
+		if (Caja) *Caja = FBox();
+		Juntar();
+		return;
+	}
+	auto AlFinal = FAlSalir{Juntar};
 	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
 	{
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
@@ -1408,17 +1750,21 @@ void FDibujoDelMundo::DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLui
 		if (S.NumIndices > 0 && SeVe(S)) DibujarSeccion(S, VaoComun ? VaoComun : S.Vao, P->GetMaterial(S.Material), Instancias, Pase);
 }
 
-void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
-                                     const TArray<FTramoLejano>* Rangos)
+bool FDibujoDelMundo::ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, double Pantalla, const FPase& Pase) const
 {
-	const FMaterialDeDibujo M = LeerMaterial(Material);
 	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
 	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
-	const int64 Triangulos = int64(S.NumIndices / 3) * std::max(Instancias, 1);
 	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
-	const bool bPrepaso = !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
-	                      Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pase.Pantalla >= PixelesDeLaImagen / 32.0 &&
-	                      Pase.Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
+	return !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
+	       Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pantalla >= PixelesDeLaImagen / 32.0 &&
+	       Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
+}
+
+void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
+                                     const TArray<FTramoLejano>* Rangos, const FMaterialDeDibujo* Leido)
+{
+	const FMaterialDeDibujo M = Leido ? *Leido : LeerMaterial(Material);
+	const bool bPrepaso = ConPrepaso(M, int64(S.NumIndices / 3) * std::max(Instancias, 1), Pase.Pantalla, Pase);
 	if (Pase.bSombra)
 	{
 		// Glass and water let the sun through.
@@ -1434,6 +1780,8 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		                       uint64(bConTextura ? Texturas.De(M.Textura, true) : 0), bConTextura ? Clave(M.Textura) : 0,
 		                       bConTextura ? uint64(M.Textura->GetVersion()) : 0})
 			Mezclar(H, V);
+		if (Rangos)
+			for (const FTramoLejano& R : *Rangos) Mezclar(H, (uint64(uint32(R.PrimerIndice)) << 32) | uint32(R.NumIndices));
 		Mezclar(H, Pase.Modelo);
 		Mezclar(Pase.HuellaDeSubidas, Pase.Serie);
 		++Pase.DibujosDeSombra;
@@ -1508,12 +1856,18 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	auto Enviar = [&] {
 		if (Rangos)
 		{
-			for (const FTramoLejano& R : *Rangos)
+			// Every run in one call: the driver checks its state once for them all.
+			CuentasDeRangos.SetNum(Rangos->Num());
+			DesdeDeRangos.SetNum(Rangos->Num());
+			BasesDeRangos.SetNum(Rangos->Num());
+			for (int32 I = 0; I < Rangos->Num(); ++I)
 			{
-				const void* DesdeR = reinterpret_cast<const void*>(size_t(R.PrimerIndice) * sizeof(uint32));
-				if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, R.NumIndices, GL_UNSIGNED_INT, DesdeR, S.PrimerVertice);
-				else glDrawElements(GL_TRIANGLES, R.NumIndices, GL_UNSIGNED_INT, DesdeR);
+				CuentasDeRangos[I] = (*Rangos)[I].NumIndices;
+				DesdeDeRangos[I] = reinterpret_cast<const void*>(size_t((*Rangos)[I].PrimerIndice) * sizeof(uint32));
+				BasesDeRangos[I] = S.PrimerVertice;
 			}
+			glMultiDrawElementsBaseVertex(GL_TRIANGLES, CuentasDeRangos.GetData(), GL_UNSIGNED_INT, DesdeDeRangos.GetData(), Rangos->Num(),
+			                              BasesDeRangos.GetData());
 		}
 		else if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
 		else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
@@ -1602,6 +1956,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 
 	TArray<FTramoDeInstancias> Tramos;
 	TArray<FTramoLejano> Rangos; // of a piece cut into runs, those sent
+	FLoteDePiezas Lote;
 	// A box into the world; the last one is kept, since a component's or a piece's box is asked for
 	// again right after (to cull it, then to draw it).
 	FBox UltimaLocal, UltimaEnMundo;
@@ -1653,6 +2008,95 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		Pase.Distancia = Local.IsValid ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
 	};
 
+	// A batch of still components: each material's runs in view in one draw; into the sun's map, all
+	// the runs that reach it in one (its casters are opaque: their material does not change their depth).
+	auto DibujarLoteFijo = [&](FLoteFijo& L) {
+		if (!L.Caja.IsValid) return;
+		const FVector Desde = L.Origen - Cam.Posicion;
+		Pase.Serie = L.Serie;
+		Poner(FTransform(L.Origen), L.Caja, 0.f, L.bSRGB ? 1.f : 0.f);
+		Rangos.Reset();
+		const FLoteFijo::FTanda* DeLaSombra = nullptr;
+		// A material's draw: into depth first when its runs' box asks for it, as a component's.
+		FBox DeLaTanda;
+		auto Enviar = [&](const FLoteFijo::FTanda* Tanda) {
+			if (Rangos.IsEmpty()) return;
+			FSeccionGL S;
+			S.Vao = L.Vao;
+			S.PrimerIndice = Rangos[0].PrimerIndice;
+			S.NumIndices = 0;
+			for (const FTramoLejano& R : Rangos) S.NumIndices += R.NumIndices;
+			Pase.Pantalla = !Pase.bSombra && DeLaTanda.IsValid && Calidad.PixelesPorTrianguloDelPrepaso > 0.f
+			                    ? ParteDePantalla(DeLaTanda, Cam) * PixelesDeLaImagen
+			                    : 0.0;
+			if (Rangos.Num() == 1) DibujarSeccion(S, L.Vao, Tanda->Material, 0, Pase, nullptr, &Tanda->Leido);
+			else DibujarSeccion(S, L.Vao, Tanda->Material, 0, Pase, &Rangos, &Tanda->Leido);
+			Rangos.Reset();
+			DeLaTanda = FBox();
+		};
+		// In the picture each member is left out while the last frame hid it, as it would be drawn alone
+		// (its box tested under a key of its own in the batch).
+		Vistas.SetNum(L.Miembros.Num());
+		for (uint8& V : Vistas) V = 0;
+		auto SeVe = [&](int32 Miembro) {
+			uint8& V = Vistas[Miembro];
+			if (V == 0)
+			{
+				const FLoteFijo::FMiembro& M = L.Miembros[Miembro];
+				const FBox Caja(M.Caja.Min + Desde, M.Caja.Max + Desde);
+				V = 1;
+				if (!Caja.IsValid || FueraDeVista(Caja, Cam)) V = 2;
+				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja))
+				{
+					++Cuenta.Ocultos;
+					V = 2;
+				}
+			}
+			return V == 1;
+		};
+		for (const FLoteFijo::FTanda& Tanda : L.Tandas)
+		{
+			uint32 Luces = 0;
+			bool bLee = false;
+			for (const FLoteFijo::FRango& R : Tanda.Rangos)
+			{
+				const FLoteFijo::FMiembro& M = L.Miembros[R.Miembro];
+				if (!M.bPresente || (!Pase.bSombra && !SeVe(R.Miembro))) continue;
+				const FBox Caja(R.Caja.Min + Desde, R.Caja.Max + Desde);
+				if (M.DistanciaMaxima > 0.f && DistanciaAlOrigen(Caja) > M.DistanciaMaxima) continue;
+				if (Pase.bSombra ? !Sombra.Toca(Caja, &Cam) : FueraDeVista(Caja, Cam)) continue;
+				// And each section of a member of several, as the pieces of one drawn alone.
+				if (!Pase.bSombra && bOclusion && M.Rangos > 1 && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, R.Seccion, 7), Caja))
+				{
+					++Cuenta.Ocultos;
+					continue;
+				}
+				if (!Pase.bSombra && Pase.Luces)
+				{
+					Luces |= Pase.LucesQueTocan(Caja);
+					bLee = bLee || (Pase.Sombra && Pase.Sombra->Recibe(Caja));
+				}
+				DeLaTanda += Caja;
+				if (!Rangos.IsEmpty() && Rangos.Last().PrimerIndice + Rangos.Last().NumIndices == R.PrimerIndice)
+					Rangos.Last().NumIndices += R.NumIndices;
+				else Rangos.Add({R.PrimerIndice, R.NumIndices});
+			}
+			if (Pase.bSombra)
+			{
+				if (!DeLaSombra) DeLaSombra = &Tanda;
+				continue;
+			}
+			if (Rangos.IsEmpty()) continue;
+			if (Pase.Luces)
+			{
+				Pase.PonerLuces(Luces);
+				if (Pase.Sombra) Pase.PonerSombra(bLee);
+			}
+			Enviar(&Tanda);
+		}
+		if (Pase.bSombra) Enviar(DeLaSombra);
+	};
+
 	// One component drawn into the pass, at its transform in the world.
 	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C, const FTransform& T) {
 		const FCuenta Antes = Cuenta;
@@ -1661,6 +2105,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		auto AlAcabar = FAlSalir{[&] {
 			if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
 		}};
+		const bool bEnParteEnLote = !EnParteEnLote.empty() && EnParteEnLote.count(Clave(C));
+		if (FLoteFijo* const* DeLote = LotePorRepresentante.Find(Clave(C)))
+		{
+			DibujarLoteFijo(**DeLote);
+			if (!bEnParteEnLote) return;
+		}
 		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
 		{
 			const uint64 ClaveDeMalla = ClaveProcedural(Proc);
@@ -1715,11 +2165,35 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			const double CeldaPorDistancia = Pase.bSombra ? 0.0 : ToleranciaLejana * Cam.Pixel / (std::sqrt(3.0) * Escala);
 			// In the picture, each piece of a mesh of many is also left out while the last frame hid it.
 			const bool bPiezasOcultables = bOclusion && !Pase.bSombra && E.Secciones.Num() > 1;
+			// The pieces of a section that follow one another in the walk, drawn with the same lights and
+			// reading of the sun's map, go to the driver as one draw of their runs in their order: the same
+			// triangles in the same order, one call instead of one a piece. A piece drawn into depth first
+			// goes alone, as it did.
+			Lote.Seccion = nullptr;
+			Lote.Rangos.Reset();
+			auto SoltarLote = [&] {
+				if (!Lote.Seccion) return;
+				FSeccionGL Primera = *Lote.Seccion;
+				Pase.Pantalla = 0; // none of its pieces is drawn into depth first
+				if (Lote.Rangos.Num() == 1)
+				{
+					Primera.PrimerIndice = Lote.Rangos[0].PrimerIndice;
+					Primera.NumIndices = Lote.Rangos[0].NumIndices;
+					DibujarSeccion(Primera, Primera.Vao, Lote.Material, 0, Pase);
+				}
+				else DibujarSeccion(Primera, Primera.Vao, Lote.Material, 0, Pase, &Lote.Rangos);
+				Lote.Seccion = nullptr;
+				Lote.Rangos.Reset();
+			};
 			for (int32 I = 0; I < E.Secciones.Num(); ++I)
 			{
 				const FSeccionGL& S = E.Secciones[I];
 				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !Visible(C, S.Limites, T))) continue;
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
+				// What its batch draws.
+				if (bEnParteEnLote)
+					if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && SeUneAlLote(*DeLaMalla, LeerMaterial(Material)))
+						continue;
 				const FBox Caja = S.Limites.IsValid ? EnMundo(S.Limites, T) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
 				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), true))
@@ -1728,16 +2202,19 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					continue;
 				}
 				// A piece takes only the lights and the sun's map that reach it, as a component does.
+				uint32 Luces = Pase.LucesPuestas;
+				bool bLee = Pase.bLeeSombra;
+				double Pantalla = Pase.Pantalla;
 				if (E.Secciones.Num() > 1 && Caja.IsValid && !Pase.bSombra)
 				{
 					const FBox Relativa(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
 					if (Pase.Luces)
 					{
-						Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
-						if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
+						Luces = Pase.LucesQueTocan(Relativa);
+						if (Pase.Sombra) bLee = Pase.Sombra->Recibe(Relativa);
 					}
 					// Each section and piece by its own box: the component's may be far larger.
-					if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pase.Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
+					if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 				}
 				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
@@ -1752,10 +2229,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (Lejana.NumIndices <= 0) continue;
 				// In the picture, an opaque piece cut into runs sends only those in view and not hidden
 				// in the last frame, in their order: what it sends meets the depth test as before.
+				const FMaterialDeDibujo M = LeerMaterial(Material);
+				Rangos.Reset();
 				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
-				if (!Pase.bSombra && DeTramos[1] > 0 && LeerMaterial(Material).Modo == BLEND_Opaque)
+				if (!Pase.bSombra && DeTramos[1] > 0 && M.Modo == BLEND_Opaque)
 				{
-					Rangos.Reset();
 					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), Proc->GetVersion(), I, 3 + uint64(bEntera ? 0 : Nivel + 1));
 					for (int32 K = 0; K < DeTramos[1]; ++K)
 					{
@@ -1774,14 +2252,39 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						else Rangos.Add({Z.PrimerIndice, Z.NumIndices});
 					}
 					if (Rangos.IsEmpty()) continue;
-					if (Rangos.Num() > 1 || Rangos[0].NumIndices != Lejana.NumIndices)
-					{
-						DibujarSeccion(Lejana, S.Vao, Material, 0, Pase, &Rangos);
-						continue;
-					}
 				}
-				DibujarSeccion(Lejana, S.Vao, Material, 0, Pase);
+				if (Rangos.IsEmpty()) Rangos.Add({Lejana.PrimerIndice, Lejana.NumIndices});
+				// Sections the picture keeps for later (holes cut, see-through) are not joined there.
+				const bool bSeJunta = (Pase.bSombra || M.Modo == BLEND_Opaque) && !ConPrepaso(M, Lejana.NumIndices / 3, Pantalla, Pase);
+				if (Lote.Seccion && (!bSeJunta || Lote.Seccion->Vao != S.Vao || Lote.Material != Material || Lote.Luces != Luces || Lote.bLee != bLee))
+					SoltarLote();
+				if (!Pase.bSombra)
+				{
+					Pase.PonerLuces(Luces);
+					Pase.PonerSombra(bLee);
+					Pase.Pantalla = Pantalla;
+				}
+				if (bSeJunta)
+				{
+					if (!Lote.Seccion)
+					{
+						Lote.Seccion = &S;
+						Lote.Material = Material;
+						Lote.Luces = Luces;
+						Lote.bLee = bLee;
+					}
+					for (const FTramoLejano& R : Rangos)
+					{
+						if (!Lote.Rangos.IsEmpty() && Lote.Rangos.Last().PrimerIndice + Lote.Rangos.Last().NumIndices == R.PrimerIndice)
+							Lote.Rangos.Last().NumIndices += R.NumIndices;
+						else Lote.Rangos.Add(R);
+					}
+					continue;
+				}
+				if (Rangos.Num() > 1 || Rangos[0].NumIndices != Lejana.NumIndices) DibujarSeccion(Lejana, S.Vao, Material, 0, Pase, &Rangos);
+				else DibujarSeccion(Lejana, S.Vao, Material, 0, Pase);
 			}
+			SoltarLote();
 		}
 		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
 		{
@@ -1848,6 +2351,28 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						return bOmitido;
 					};
 				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo);
+			}
+			// Runs of one mesh LOD a few instances apart go as one draw: the instances between them, drawn
+			// at no LOD, stand out of view (clipped), beyond the cull distance (dropped by the vertex stage)
+			// or hidden (behind what hid them), and show nothing.
+			{
+				constexpr int32 HuecoQueSeSalva = 64;
+				int32 N = 0;
+				for (int32 K = 0; K < Tramos.Num(); ++K)
+				{
+					if (N > 0)
+					{
+						FTramoDeInstancias& U = Tramos[N - 1];
+						const int32 Hueco = Tramos[K].Primera - (U.Primera + U.Numero);
+						if (U.LOD == Tramos[K].LOD && Malla->LODs.IsValidIndex(U.LOD) && Hueco >= 0 && Hueco <= HuecoQueSeSalva)
+						{
+							U.Numero = Tramos[K].Primera + Tramos[K].Numero - U.Primera;
+							continue;
+						}
+					}
+					Tramos[N++] = Tramos[K];
+				}
+				Tramos.SetNum(N);
 			}
 			if (Tramos.IsEmpty()) return;
 			Pase.Serie = E.Serie ^ (Malla->Serie << 32);
@@ -2460,6 +2985,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	F.Cam = HacerCamara(Vista, Ancho, Alto);
 	PixelesDeLaImagen = double(Ancho) * double(Alto);
 	Reunir(Mundo);
+	AgruparFijos();
 	if (!bAlDia) PrepararSubidas();
 	if (!F.Luz) F.Luz = std::make_shared<FLuz>();
 	const FLuz& Luz = *F.Luz = LuzDelMundo(DelMundo);
@@ -2522,6 +3048,15 @@ void FDibujoDelMundo::AcabarFotograma()
 	Podar(Instanciadas, Fotograma, BorrarEntrada);
 	Podar(Procedurales, Fotograma, BorrarEntrada);
 	Podar(Estaticas, Fotograma, BorrarEntrada);
+	for (auto It = LotesFijos.begin(); It != LotesFijos.end();)
+	{
+		if (It->second.Uso != Fotograma)
+		{
+			BorrarLoteFijo(It->second);
+			It = LotesFijos.erase(It);
+		}
+		else ++It;
+	}
 	Texturas.Podar();
 	Impostores.Podar();
 }

@@ -11,10 +11,12 @@
 #include "TrozosDeSeccion.h"
 #include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
+#include "MaterialDeDibujo.h"
 
 #include <atomic>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 // What the renderer keeps by a 64-bit key and looks up many times a frame, in no order: walks over
 // it only upload, prune or count.
@@ -213,9 +215,26 @@ private:
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	// With Rangos, only those runs of the section's indices are sent, in their order (the section
-	// still decides how it is drawn, as if whole).
+	// still decides how it is drawn, as if whole). Given Leido, the material is drawn as that (opaque).
 	void DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
-	                    const TArray<FTramoLejano>* Rangos = nullptr);
+	                    const TArray<FTramoLejano>* Rangos = nullptr, const FMaterialDeDibujo* Leido = nullptr);
+	// The runs of a DibujarSeccion, as the driver takes them in one call.
+	TArray<GLsizei> CuentasDeRangos;
+	TArray<const void*> DesdeDeRangos;
+	TArray<GLint> BasesDeRangos;
+	// Whether a draw of the material, of that many triangles over that many pixels (the rectangle round
+	// its box), goes into depth alone first.
+	bool ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, double Pantalla, const FPase& Pase) const;
+	// Pieces of one section gathered in the walk to go to the driver in one draw: the first of them
+	// (its buffers), their material, lights and reading of the sun's map, and their runs in order.
+	struct FLoteDePiezas
+	{
+		const FSeccionGL* Seccion = nullptr;
+		const UMaterialInterface* Material = nullptr;
+		uint32 Luces = 0;
+		bool bLee = true;
+		TArray<FTramoLejano> Rangos;
+	};
 	bool PonerTextura(const FMaterialDeDibujo& M);
 	// The runs of a component that take cards; with bVolver the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
@@ -266,6 +285,61 @@ private:
 
 	};
 	TArray<FEnOrden> Orden;
+	// Procedural components that never move (of static mobility), small and opaque, merged with those
+	// that stand on the same square of ground, casting shadows alike, into one set of buffers laid out
+	// from a point of the square: each section is a run of its material's draw, culled on its own box,
+	// and the runs in view go together, one call a material (and one into the sun's map for them all).
+	// The walk meets the batch at one of its members, the first gathered (its representative), and
+	// leaves the others out. A member that changed since the batch was made, or new to its square, is
+	// drawn on its own until the batch is made again (at once, or in a window's frame within its bound
+	// on the vertices it lays out); one gone or hidden leaves its runs out.
+	struct FLoteFijo
+	{
+		struct FMiembro
+		{
+			uint64 Clave = 0, Huella = 0; // the component's, and a digest of all its draw depends on
+			float DistanciaMaxima = 0;    // beyond it (cm, 0: none) it is not drawn
+			FBox Caja;                    // of its runs, from Origen
+			int32 Rangos = 0;
+			bool bPresente = false;       // gathered this frame as it was made
+		};
+		struct FRango
+		{
+			int32 Miembro = 0, PrimerIndice = 0, NumIndices = 0, Seccion = 0;
+			FBox Caja; // from Origen
+		};
+		struct FTanda
+		{
+			const UMaterialInterface* Material = nullptr; // the first of them
+			uint64 Tipo = 0;       // what its materials draw alike
+			FMaterialDeDibujo Leido; // as they draw, their base colour in the vertices'
+			TArray<FRango> Rangos; // a member's sections in a row, the members in the order they were gathered
+		};
+		TArray<FMiembro> Miembros;
+		TArray<FTanda> Tandas;
+		FVector Origen;
+		FBox Caja; // of the members present, from Origen
+		GLuint Vao = 0, Vbo = 0, Ibo = 0;
+		uint64 Uso = 0, Serie = 0, HechoEn = 0; // HechoEn: the frame it was made
+		bool bSRGB = false;
+	};
+	TMapaPorClave<FLoteFijo> LotesFijos;
+	TArray<uint8> Vistas; // of a batch being drawn, each member's: not asked yet, in view and not hidden, or not
+	TMapaPorClave<FLoteFijo*> LotePorRepresentante; // this frame's, by the representative's key
+	std::unordered_set<uint64> EnParteEnLote; // this frame's members that draw some sections themselves
+	int32 LotesFijosHechos = 0; // since start
+	// Each still component met: its digest as last seen, the frame that changed it (0: none since first
+	// met) and the last frame it was met.
+	struct FFijoVisto
+	{
+		uint64 Huella = 0, CambioEn = 0, Visto = 0;
+	};
+	std::unordered_map<uint64, FFijoVisto> FijosVistos;
+	// After Reunir: the frame's members of batches taken out of the gathered components, but for each
+	// batch's representative; the batches made again where a member changed.
+	void AgruparFijos();
+	void HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::FPrimitiva*>& Miembros, const TArray<uint64>& Huellas);
+	static void BorrarLoteFijo(FLoteFijo& L);
 	FImpostores Impostores;
 	FOclusion Oclusion;
 	bool bOclusion = false; // this frame leaves out what the last one hid

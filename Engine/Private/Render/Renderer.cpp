@@ -36,6 +36,8 @@ namespace
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
 		"r.Prepaso", 32.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
+	constinit TDeferredConsoleVariable<int32> CVarJuntarFijos(
+		"r.JuntarFijos", 1, "1: lo que nunca se mueve se dibuja junto con lo de su cuadro de terreno, una llamada por material; 0: cada componente por su lado");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
 
 	// A value typed at the console since the last picture goes into the settings; settings made in
@@ -59,6 +61,7 @@ void RegistrarVariablesDeDibujo()
 	CVarLucesLocales.Registrar();
 	CVarPartesDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
+	CVarJuntarFijos.Registrar();
 }
 
 struct FRenderizador::FImpl
@@ -75,6 +78,7 @@ struct FRenderizador::FImpl
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault(), PartirVisto = CVarPartirSombra.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault();
+	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	std::thread Preparacion; // making the offscreen context ready on a worker
 	// Contexts of their own that take programs of the same list, each made once over them all: what
@@ -156,6 +160,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarPartirSombra, PartirVisto, Mundo.Calidad.bPartirSombra);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
+		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
 		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia);
 		bEmpezado = true;
 		AnchoEmpezado = Ancho;

@@ -42,6 +42,9 @@ struct FCalidadDeDibujo
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
 	// this many pixels a triangle (0: never).
 	float PixelesPorTrianguloDelPrepaso = 32.f;
+	// Components that never move (static mobility) drawn merged with those on the same square of ground,
+	// one draw a material instead of one a component and section.
+	bool bJuntarFijos = true;
 	// A window's frame (not a picture read back, which takes everything at once): the vertices of the
 	// changed procedural meshes it has workers work out ahead as it starts, and at most how many of them
 	// the walk works out itself (at least one mesh a frame). A changed mesh over that waits for a later
@@ -54,7 +57,7 @@ struct FCalidadDeDibujo
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador

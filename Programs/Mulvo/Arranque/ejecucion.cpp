@@ -249,6 +249,8 @@ namespace mulvo::arranque
 		if (bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
 		FTiemposDeVentana Tiempos;
 		FEtapasDeVentana Etapas;
+		// What the frames' pictures cost, summed: draw calls, instances, triangles, and the sun's map's calls.
+		int64 SumaDeLlamadas = 0, SumaDeInstancias = 0, SumaDeTriangulos = 0, SumaDeLlamadasDeSombra = 0, FotogramasContados = 0;
 		std::array<double, FEtapasDeVentana::NumEtapas> FilaAnterior{};
 		std::array<double, 4> CpuAnterior{};
 		const auto CpuDelHilo = FEtapasDelFotograma::CpuDelHiloEnMs;
@@ -423,6 +425,11 @@ namespace mulvo::arranque
 				}
 				UltimoFotograma.Draws = E.Llamadas;
 				UltimoFotograma.Triangulos = E.Triangulos;
+				SumaDeLlamadas += E.Llamadas;
+				SumaDeInstancias += E.Instancias;
+				SumaDeTriangulos += E.Triangulos;
+				SumaDeLlamadasDeSombra += E.LlamadasDeSombra;
+				++FotogramasContados;
 				Tiempos.Pasos += Pasos;
 			}
 			if (Mundo->SalidaPedida()) break;
@@ -439,6 +446,9 @@ namespace mulvo::arranque
 			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasQuietas, E.SombrasGuardadas);
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d",
 			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar);
+			const double N = double(std::max<int64>(FotogramasContados, 1));
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] De media por fotograma: %.0f llamadas, %.0f instancias, %.0f triangulos; sombra %.0f llamadas",
+			       double(SumaDeLlamadas) / N, double(SumaDeInstancias) / N, double(SumaDeTriangulos) / N, double(SumaDeLlamadasDeSombra) / N);
 		}
 		InformarDelPeon();
 		// The smoke run closed the scene by itself.

@@ -36,6 +36,8 @@ AMulvoCasa::AMulvoCasa()
 	MallaMuebles = CreateDefaultSubobject<UProceduralMeshComponent>("MallaMuebles");
 	MallaMuebles->SetupAttachment(Malla);
 	ColisionCompleta(MallaMuebles);
+	// All but the door, which swings, stay where the house stands: drawn in batches with their neighbours.
+	for (UProceduralMeshComponent* C : {Malla, MallaEscalera, MallaMuebles}) C->SetMobility(EComponentMobility::Static);
 	Rampa = CreateDefaultSubobject<UBoxComponent>("Rampa");
 	Rampa->SetupAttachment(Malla);
 	ColisionCompleta(Rampa);

@@ -16,6 +16,7 @@ AMulvoCercados::AMulvoCercados()
 	RootComponent = Malla;
 	Malla->bUseAsyncCooking = true;
 	Malla->SetCastShadow(true);
+	Malla->SetMobility(EComponentMobility::Static);
 }
 
 AMulvoCercados::~AMulvoCercados() = default;

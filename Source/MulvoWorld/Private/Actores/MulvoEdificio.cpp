@@ -30,6 +30,7 @@ AMulvoEdificio::AMulvoEdificio()
 	};
 	Fija = Malla("Fija", nullptr);
 	RootComponent = Fija;
+	Fija->SetMobility(EComponentMobility::Static); // the building itself never moves: only its crane's parts do
 	PivoteGrua = Pivote("PivoteGrua", Fija);
 	Pluma = Malla("Pluma", PivoteGrua);
 	PivoteBrazo = Pivote("PivoteBrazo", Fija);

@@ -49,6 +49,8 @@ AMulvoMunicipio::AMulvoMunicipio()
 		(*Miembro)->bAffectDistanceFieldLighting = false;
 	}
 	for (UProceduralMeshComponent* C : {Asfalto, Rotulos, Pintura}) SinSombra(C);
+	// The town's streets and what stands in them never move: drawn in batches with their neighbours.
+	for (UProceduralMeshComponent* C : {Cerca, Lejos, Asfalto, Senales, Rotulos, Pintura}) C->SetMobility(EComponentMobility::Static);
 	LucesDeFarola = crear_luces_de_farolas(this, Cerca);
 }
 

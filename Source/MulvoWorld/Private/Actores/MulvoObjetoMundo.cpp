@@ -22,6 +22,9 @@ AMulvoObjetoMundo::AMulvoObjetoMundo()
 	Rotulo->SetupAttachment(Malla);
 	mulvo::actores::SinColision(Rotulo);
 	mulvo::actores::SinSombra(Rotulo);
+	// An object stands where its cell put it: the renderer may draw it with its neighbours in one batch
+	// (one felled, taken or moved is drawn on its own until the batch is made again).
+	for (UProceduralMeshComponent* C : {Malla, Rotulo}) C->SetMobility(EComponentMobility::Static);
 }
 
 FString AMulvoObjetoMundo::Verbo() const
