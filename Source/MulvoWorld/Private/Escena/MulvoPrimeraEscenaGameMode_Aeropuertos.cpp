@@ -293,6 +293,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		ActualizarSalto(Delta);
 	}
 	ActualizarHelicopteros(Delta);
+	AtenderSaltos();
 	MoverCamaraDelHelicoptero();
 	CamaraDeSeguimiento();
 }
