@@ -171,12 +171,35 @@ void AMulvoAeronave::PonerCabina(const mulvo::escena::geo::MallaGeo& Interior, c
 		Cabina->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 	}
 	Cabina->ClearAllMeshSections();
+	PonerLamparasDeCabina({});
 	CrearSeccionDesdeMallaGeo(Cabina, 0, Interior, 1.f, false);
 	Cabina->SetMaterial(0, MaterialDeCuerpos());
 	if (PorFuera && PorFuera->NumVertices() > 0)
 	{
 		CrearSeccionDesdeMallaGeo(Cabina, 1, *PorFuera, 1.f, false);
 		Cabina->SetMaterial(1, MaterialDeCuerposPorFuera());
+	}
+}
+
+void AMulvoAeronave::PonerLamparasDeCabina(const std::vector<mulvo::escena::geo::Vector3f>& Puntos)
+{
+	for (UPointLightComponent* L : LamparasDeCabina)
+		if (L) L->DestroyComponent();
+	LamparasDeCabina.Reset();
+	if (!Cabina) return;
+	for (const mulvo::escena::geo::Vector3f& P : Puntos)
+	{
+		UPointLightComponent* L = NewObject<UPointLightComponent>(this);
+		L->SetupAttachment(Cabina);
+		L->RegisterComponent();
+		L->SetRelativeLocation(FVector(P.X, P.Y, P.Z));
+		// Warm ceiling light: on the seats about half the midday sun, on the walls a quarter.
+		L->SetLightColor(FLinearColor(1.f, 0.93f, 0.8f, 1.f), true);
+		L->SetIntensity(12.f);
+		L->SetAttenuationRadius(500.f);
+		L->SetCastShadows(false);
+		L->SetVisibility(Cabina->IsVisible(), false);
+		LamparasDeCabina.Add(L);
 	}
 }
 

@@ -76,17 +76,24 @@ namespace mulvo::escena::aviacion
 		return altura_en(XMm, YMm) * 0.001;
 	}
 
-	AerodromosMenores aerodromos_menores(const Municipio& M)
+	CamposDelMunicipio campos_del_municipio(const Municipio& M)
 	{
 		const uint64_t C = splitmix64(mezcla_de_zona(M.ZonaX, M.ZonaY) ^ 0xa1e0d80ULL);
 		const int64_t S = M.Clase;
+		CamposDelMunicipio F;
+		F.Ultraligeros = (C & 3) == 1;
+		F.VueloSinMotor = (C >> 8) % 7 == 3;
+		F.Aerodromo = S >= 1 && (C >> 16) % 3 == 0;
+		F.Paracaidismo = S >= 1 && (C >> 24) % 9 == 2;
+		F.BaseAerea = S >= 1 && uint32_t(C >> 32) % 19 == 5;
+		return F;
+	}
+
+	AerodromosMenores aerodromos_menores(const Municipio& M)
+	{
 		AerodromosMenores A;
-		A.Ultraligeros = (C & 3) == 1;
-		A.VueloSinMotor = (C >> 8) % 7 == 3;
-		A.Aerodromo = S >= 1 && (C >> 16) % 3 == 0;
-		A.Paracaidismo = S >= 1 && (C >> 24) % 9 == 2;
-		A.Helipuerto = S >= 2;
-		A.BaseAerea = S >= 1 && uint32_t(C >> 32) % 19 == 5;
+		static_cast<CamposDelMunicipio&>(A) = campos_del_municipio(M);
+		A.Helipuerto = M.Clase >= 2;
 		return A;
 	}
 
@@ -131,16 +138,15 @@ namespace mulvo::escena::aviacion
 		return N == 0 ? 36 : N;
 	}
 
-	void orientar_pista(Aerodromo& A, double LongitudDePista)
+	void Aerodromo::OrientarPista(double LongitudDePista, int32_t ClaseDeCampo)
 	{
 		const double Paso = std::max(LongitudDePista * 0.025, 25.0);
-		const int32_t Clase = numero_de(A.Clase);
 		RectaDeSuelo Mejor;
 		double Angulo = 0;
 		bool bHay = false;
 		for (const double Grados : {60.0, 70.0, 80.0, 90.0, 100.0, 110.0, 120.0})
 		{
-			const RectaDeSuelo R = ajustar_recta(perfil_de_suelo(A.X, A.Y, Grados * 3.14159265358979323846 / 180.0, LongitudDePista, Paso), Paso, Clase);
+			const RectaDeSuelo R = ajustar_recta(perfil_de_suelo(X, Y, Grados * 3.14159265358979323846 / 180.0, LongitudDePista, Paso), Paso, ClaseDeCampo);
 			if (!bHay || R.Desajuste < Mejor.Desajuste)
 			{
 				Mejor = R;
@@ -148,11 +154,13 @@ namespace mulvo::escena::aviacion
 				bHay = true;
 			}
 		}
-		A.Rumbo = Angulo;
-		A.Elevacion = Mejor.Media * 0.001;
-		A.Pendiente = Mejor.Pendiente;
-		A.Designador = designador_de_pista(A.X, Angulo);
+		Rumbo = Angulo;
+		Elevacion = Mejor.Media * 0.001;
+		Pendiente = Mejor.Pendiente;
+		Designador = designador_de_pista(X, Angulo);
 	}
+
+	void orientar_pista(Aerodromo& A, double LongitudDePista) { A.OrientarPista(LongitudDePista, numero_de(A.Clase)); }
 
 	std::optional<std::pair<double, double>> sitio_de_helipuerto(double XMm, double YMm, int64_t Radio,
 	                                                             const std::function<double(double, double)>& AlturaMm)

@@ -132,30 +132,47 @@ namespace mulvo::escena::aviacion
 		constexpr double Rebanada = 0.06;
 		constexpr int32_t Bandas = 14;
 		const double Arriba = Zc + 0.25;
-		const int32_t N = int32_t(std::ceil((Delante - Detras) / Rebanada));
+		auto Altura = [&](int32_t K) { return Zf + (Arriba - Zf) * K / Bandas; };
+		// A doorway leads somewhere: past each bulkhead the shell goes on for a short vestibule
+		// (less where the fuselage narrows to its nose or tail) and an end wall closes it.
+		const double Proa = std::clamp(X0 - 0.05 * Lf - Delante, 0.0, 0.9), Popa = std::clamp(Detras - (X0 - 0.95 * Lf), 0.0, 0.9);
+		const double Inicio = Delante + Proa, Fin = Detras - Popa;
+		const int32_t N = int32_t(std::ceil((Inicio - Fin) / Rebanada - 1e-9));
 		for (int32_t S = 0; S < N; ++S)
 		{
-			const double XA = Delante - S * Rebanada, XB = std::max(Detras, XA - Rebanada);
+			const double XA = Inicio - S * Rebanada, XB = std::max(Fin, XA - Rebanada);
 			const double XM = (XA + XB) / 2;
 			const bool bVentana = std::any_of(Ventanas.begin(), Ventanas.end(), [&](double V) { return std::abs(V - XM) <= Wv / 2; });
 			const float A = float(XA), B = float(XB);
+			// Each slice takes the wall's half-width at its own two ends, so that neighbouring
+			// slices share their edges where the fuselage narrows.
 			for (int32_t K = 0; K < Bandas; ++K)
 			{
-				const double Z0 = Zf + (Arriba - Zf) * K / Bandas, Z1 = Zf + (Arriba - Zf) * (K + 1) / Bandas;
+				const double Z0 = Altura(K), Z1 = Altura(K + 1);
 				if (bVentana && std::abs((Z0 + Z1) / 2 - H) <= Lv / 2)
 				{
 					++I.HuecosDeVentanilla;
 					continue;
 				}
-				const float Y0 = float(Semiancho(XM, Z0)), Y1 = float(Semiancho(XM, Z1));
+				const float A0 = float(Semiancho(XA, Z0)), A1 = float(Semiancho(XA, Z1));
+				const float B0 = float(Semiancho(XB, Z0)), B1 = float(Semiancho(XB, Z1));
 				const float Za = float(Z0), Zb = float(Z1);
-				cuadro(M, {{A, -Y0, Za}, {B, -Y0, Za}, {B, -Y1, Zb}, {A, -Y1, Zb}}, {0, 1, 0}, Paredes);
-				cuadro(M, {{A, Y0, Za}, {B, Y0, Za}, {B, Y1, Zb}, {A, Y1, Zb}}, {0, -1, 0}, Paredes);
+				cuadro(M, {{A, -A0, Za}, {B, -B0, Za}, {B, -B1, Zb}, {A, -A1, Zb}}, {0, 1, 0}, Paredes);
+				cuadro(M, {{A, A0, Za}, {B, B0, Za}, {B, B1, Zb}, {A, A1, Zb}}, {0, -1, 0}, Paredes);
 			}
-			const float YT = float(Semiancho(XM, Arriba)), YS = float(Semiancho(XM, Zf));
-			cuadro(M, {{A, -YT, float(Arriba)}, {B, -YT, float(Arriba)}, {B, YT, float(Arriba)}, {A, YT, float(Arriba)}}, {0, 0, -1}, Paredes);
-			cuadro(M, {{A, -YS, float(Zf)}, {B, -YS, float(Zf)}, {B, YS, float(Zf)}, {A, YS, float(Zf)}}, {0, 0, 1}, Suelos);
+			const float TA = float(Semiancho(XA, Arriba)), TB = float(Semiancho(XB, Arriba));
+			const float SA = float(Semiancho(XA, Zf)), SB = float(Semiancho(XB, Zf));
+			cuadro(M, {{A, -TA, float(Arriba)}, {B, -TB, float(Arriba)}, {B, TB, float(Arriba)}, {A, TA, float(Arriba)}}, {0, 0, -1}, Paredes);
+			cuadro(M, {{A, -SA, float(Zf)}, {B, -SB, float(Zf)}, {B, SB, float(Zf)}, {A, SA, float(Zf)}}, {0, 0, 1}, Suelos);
 		}
+		// The widest of the wall over a band at x, a little into the wall so that no seam shows.
+		auto HastaLaPared = [&](double X, int32_t K) { return std::max(Semiancho(X, Altura(K)), Semiancho(X, Altura(K + 1))) + 0.02; };
+		for (const double Xe : {Inicio, Fin})
+			for (int32_t K = 0; K < Bandas; ++K)
+			{
+				const double Hp = HastaLaPared(Xe, K);
+				caja_de_cabina(I, Xe - 0.03, Xe + 0.03, -Hp, Hp, Altura(K), Altura(K + 1), Paredes);
+			}
 
 		const ColorLineal& C = Colores.Deriva;
 		const ColorLineal Asiento{0.7f * C.R + 0.02f, 0.7f * C.G + 0.02f, 0.7f * C.B + 0.02f, 1.f};
@@ -169,13 +186,22 @@ namespace mulvo::escena::aviacion
 			caja_de_cabina(I, Detras, Delante, -Hb, -(Hb - 0.55), Zc - 0.42, Zc - 0.02, Maleteros);
 			caja_de_cabina(I, Detras, Delante, Hb - 0.55, Hb, Zc - 0.42, Zc - 0.02, Maleteros);
 		}
-		const double Hm = Semiancho(XMedio, Zf + 0.4);
+		// The bulkheads' side panels reach the wall at every height (the wall bulges out above the
+		// floor); the header leaves a doorway 0.9 m wide.
 		for (const double Xm : {Delante, Detras})
 		{
-			caja_de_cabina(I, Xm - 0.03, Xm + 0.03, -Hm, -0.45, Zf, Arriba, Paredes);
-			caja_de_cabina(I, Xm - 0.03, Xm + 0.03, 0.45, Hm, Zf, Arriba, Paredes);
+			for (int32_t K = 0; K < Bandas; ++K)
+			{
+				const double Hp = HastaLaPared(Xm, K);
+				caja_de_cabina(I, Xm - 0.03, Xm + 0.03, -Hp, -0.45, Altura(K), Altura(K + 1), Paredes);
+				caja_de_cabina(I, Xm - 0.03, Xm + 0.03, 0.45, Hp, Altura(K), Altura(K + 1), Paredes);
+			}
 			caja_de_cabina(I, Xm - 0.03, Xm + 0.03, -0.45, 0.45, Zc - 0.1, Arriba, Paredes);
 		}
+		// The cabin's own lamps under the light strip, one every 2 m, and one in each vestibule.
+		for (double Xl = Delante - 0.5; Xl > Detras; Xl -= 2.0) I.Lamparas.push_back({float(Xl * 100), 0.f, float((Zc + 0.12) * 100)});
+		for (const double Xl : {Delante + Proa / 2, Detras - Popa / 2})
+			if (std::abs(Xl - (Xl > Detras ? Delante : Detras)) > 0.15) I.Lamparas.push_back({float(Xl * 100), 0.f, float((Zc + 0.12) * 100)});
 		for (const AsientoDeCabina& S : I.Asientos)
 		{
 			const double D = S.Preferente ? 0.28 : 0.22, Cc = S.Preferente ? 0.35 : 0.23, V = Zf + 0.44;

@@ -244,6 +244,7 @@ std::unique_ptr<InteriorDeCabina> AMulvoPrimeraEscenaGameMode::MontarCabinaDePas
 	if (!Avion) return nullptr;
 	auto Interior = std::make_unique<InteriorDeCabina>(cabina_de_pasajeros(Modelo, ClaveDeAvion, Colores));
 	Avion->PonerCabina(Interior->Malla);
+	Avion->PonerLamparasDeCabina(Interior->Lamparas);
 	Avion->MostrarCabina(true);
 	Interior->Malla = {}; // the actor's sections hold the mesh
 	return Interior;
@@ -293,6 +294,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAviacion(float Delta)
 		ActualizarSalto(Delta);
 	}
 	ActualizarHelicopteros(Delta);
+	AtenderSaltos();
 	MoverCamaraDelHelicoptero();
 	CamaraDeSeguimiento();
 }

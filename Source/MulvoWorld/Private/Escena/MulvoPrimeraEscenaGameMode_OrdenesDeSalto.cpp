@@ -62,7 +62,7 @@ void AMulvoPrimeraEscenaGameMode::OrdenDelSalto(const TArray<FString>& P)
 		for (const auto& V : Vuelos)
 			if (V->avion_de_saltos && V->luz_verde)
 			{
-				SaltarDelAvion(*V);
+				SalirDelAvion(*V);
 				return;
 			}
 		avisar_al_jugador(this, FString("Aun no hay luz verde"));

@@ -154,7 +154,26 @@ void AMulvoPrimeraEscenaGameMode::LuzVerde(FVueloVivo& V, float Delta)
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::SaltarDelAvion(FVueloVivo& V)
+void AMulvoPrimeraEscenaGameMode::AtenderSaltos()
+{
+	bool bReservado = false;
+	for (const auto& V : Vuelos)
+	{
+		if (!V->avion_de_saltos) continue;
+		if (V->plaza_en_cabina == 0)
+		{
+			V->avion_de_saltos = 0;
+			V->luz_verde = 0;
+			continue;
+		}
+		bReservado = true;
+	}
+	if (bReservado || Salto) return;
+	AMulvoPlayerController* C = controlador(GetWorld());
+	if (C && C->EnElSalto) C->CambiarModo(false);
+}
+
+void AMulvoPrimeraEscenaGameMode::SalirDelAvion(FVueloVivo& V)
 {
 	UWorld* W = GetWorld();
 	AMulvoPlayerController* C = controlador(W);

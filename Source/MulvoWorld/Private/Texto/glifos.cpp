@@ -105,11 +105,13 @@ namespace mulvo::escena
 		}();
 	}
 
-	std::string_view glifo_de_trazos(uint8_t Codigo) { return Codigo < Rotulo.size() ? Rotulo[Codigo] : std::string_view(); }
+	std::string_view glifo_de_rotulo(uint8_t Codigo) { return Codigo < Rotulo.size() ? Rotulo[Codigo] : std::string_view(); }
+
+	std::string_view glifo_de_trazos(uint8_t Codigo) { return glifo_de_rotulo(Codigo); }
 
 	std::string_view glifo_de_texto(uint8_t Codigo)
 	{
 		if (Codigo < Texto.size() && !Texto[Codigo].empty()) return Texto[Codigo];
-		return glifo_de_trazos(Codigo);
+		return glifo_de_rotulo(Codigo);
 	}
 }

@@ -17,6 +17,7 @@ namespace mulvo::escena::aviacion
 namespace mulvo::escena::geo
 {
 	struct MallaGeo;
+	struct Vector3f;
 }
 namespace mulvo::escena
 {
@@ -67,6 +68,9 @@ public:
 	// The interior (drawn on both faces) and, when given, an outer skin seen from inside it
 	// (drawn on its outer faces only, so its inside never hides the view).
 	void PonerCabina(const mulvo::escena::geo::MallaGeo& Interior, const mulvo::escena::geo::MallaGeo* PorFuera = nullptr);
+	// The passenger cabin's lamps at those points (cm, the aircraft's frame), in place of any
+	// earlier ones; they light the inside and show and hide with it.
+	void PonerLamparasDeCabina(const std::vector<mulvo::escena::geo::Vector3f>& Puntos);
 	// The flyable cockpit: interior, instrument faces with the panel texture, and every control pivot.
 	void PonerCabinaConPanel(const mulvo::escena::aviacion::CabinaDeAvion& Cabina);
 	// Uploads the changed squares of the painted panel (all of it for an empty list), clipped to the
@@ -97,6 +101,7 @@ private:
 	TArray<TObjectPtr<UProceduralMeshComponent>> Piezas;
 	TArray<TObjectPtr<UPointLightComponent>> Luces;
 	TObjectPtr<UProceduralMeshComponent> Cabina = nullptr;
+	TArray<TObjectPtr<UPointLightComponent>> LamparasDeCabina;
 	TObjectPtr<UProceduralMeshComponent> Esferas = nullptr;
 	TObjectPtr<UTexture2D> TexturaPanel = nullptr;
 	TObjectPtr<UMaterialInstanceDynamic> MaterialPanel = nullptr;

@@ -78,6 +78,10 @@ namespace mulvo::escena::aviacion
 		// The ground under an aircraft at this aerodrome, in metres: the runway's plane within
 		// 160 m of the axis and up to 300 m past each end, the generated ground elsewhere.
 		double AlturaDelSuelo(double XMm, double YMm) const;
+		// Lays the runway on the ground: of seven headings 60 to 120 degrees, the one whose ground
+		// profile a straight line fits best (slope held by the field's kind) gives the heading, the
+		// mean height as elevation, the slope and the painted number.
+		void OrientarPista(double LongitudDePista, int32_t ClaseDeCampo);
 
 		bool operator==(const Aerodromo&) const = default;
 	};
@@ -85,15 +89,22 @@ namespace mulvo::escena::aviacion
 	// "LE", then 'A' + n mod 26, then 'A' + (n / 26) mod 26.
 	std::string codigo_oaci(uint64_t N);
 
-	// Which smaller fields a town has, from its zone and size class.
-	struct AerodromosMenores
+	// Which small fields a town has, from its zone and size class: ultralight field, glider
+	// field, aerodrome, parachute centre and air base.
+	struct CamposDelMunicipio
 	{
 		bool Ultraligeros = false;
 		bool VueloSinMotor = false;
 		bool Aerodromo = false;
 		bool Paracaidismo = false;
-		bool Helipuerto = false;
 		bool BaseAerea = false;
+	};
+	CamposDelMunicipio campos_del_municipio(const Municipio& M);
+
+	// The small fields of a town and its heliport (a town of size class 2 or more).
+	struct AerodromosMenores : CamposDelMunicipio
+	{
+		bool Helipuerto = false;
 	};
 	AerodromosMenores aerodromos_menores(const Municipio& M);
 
@@ -107,8 +118,7 @@ namespace mulvo::escena::aviacion
 		double Desajuste = 0; // sum of |height - line|, mm
 	};
 	RectaDeSuelo ajustar_recta(const std::vector<double>& Alturas, double Paso, int32_t Clase);
-	// Lays the runway of the record on the ground: the best of seven headings 60 to 120 degrees,
-	// its mean height, slope and painted number.
+	// Lays the runway of the record on the ground with the slope limit of its own kind.
 	void orientar_pista(Aerodromo& A, double LongitudDePista);
 	// The painted number 1 to 36 of a runway of heading A (degrees) whose aerodrome lies at x (mm).
 	int64_t designador_de_pista(double XMm, double Rumbo);

@@ -51,6 +51,7 @@ namespace mulvo::escena::aviacion
 		double Suelo = 0, Techo = 0;        // m
 		double Delante = 0, Detras = 0;     // m, x of the front and back bulkheads
 		int32_t HuecosDeVentanilla = 0;     // wall cells left open
+		std::vector<geo::Vector3f> Lamparas; // cm: the cabin's lights, along the light strip
 	};
 
 	// The layout of an aircraft kind, matched by its exact text; any other kind gets two rows of

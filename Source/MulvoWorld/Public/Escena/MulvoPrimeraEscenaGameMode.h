@@ -625,7 +625,14 @@ public:
 	void SaltarEnParacaidas(const FString& Tipo);
 	// Each frame for a jump flight: the light on past the exit point, the instructor's push, the lost jump.
 	void LuzVerde(FVueloVivo& Vuelo, float Delta);
-	void SaltarDelAvion(FVueloVivo& Vuelo);
+	// The jumper out of the jump aircraft at the green light: the jump starts.
+	void SalirDelAvion(FVueloVivo& Vuelo);
+	// The same exit under the name the green light's side gives it.
+	void SaltarDelAvion(FVueloVivo& Vuelo) { SalirDelAvion(Vuelo); }
+	// Once a frame after the helicopters: a jump aircraft that no longer carries the jumper is an
+	// ordinary flight again, and with no jump aircraft and no jump left the player's input leaves
+	// the jump.
+	void AtenderSaltos();
 	// Each frame while a jump exists: toggles, posture, openings, the physics, canopy, bodies, landing.
 	void ActualizarSalto(float Delta);
 	// The canopy's part of a jump's frame (Antes: the phase before the frame's physics): once out of free fall

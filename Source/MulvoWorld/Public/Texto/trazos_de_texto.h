@@ -51,6 +51,8 @@ namespace mulvo::escena
 	// The full set: lowercase, punctuation and codes 2 to 6; every other code as the capitals set.
 	std::string_view glifo_de_texto(uint8_t Codigo);
 	// The capitals set: digits, A to Z, arrows, Ñ (code 1) and € (code 2), all in a 4-unit cell.
+	std::string_view glifo_de_rotulo(uint8_t Codigo);
+	// The capitals set under the name the road-sign painters look it up by.
 	std::string_view glifo_de_trazos(uint8_t Codigo);
 	// Lays out a UTF-8 text; its left ink edge at x = 0.
 	TextoEnTrazos trazar_texto(std::string_view Texto, const EstiloDeTrazos& Estilo);

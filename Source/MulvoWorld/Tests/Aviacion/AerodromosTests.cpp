@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -99,6 +100,10 @@ TEST(AerodromosTest, SmallFieldsOfATown)
 		EXPECT_TRUE(Grande.Helipuerto);
 		EXPECT_EQ(Grande.Ultraligeros, Pequeno.Ultraligeros);
 		Vistos[1] += Grande.Aerodromo + Grande.Paracaidismo + Grande.BaseAerea;
+		const CamposDelMunicipio Campos = campos_del_municipio(M);
+		EXPECT_EQ((std::array<bool, 5>{Campos.Ultraligeros, Campos.VueloSinMotor, Campos.Aerodromo, Campos.Paracaidismo, Campos.BaseAerea}),
+			(std::array<bool, 5>{Grande.Ultraligeros, Grande.VueloSinMotor, Grande.Aerodromo, Grande.Paracaidismo, Grande.BaseAerea}))
+			<< Z;
 	}
 	EXPECT_GT(Vistos[0], 0);
 	EXPECT_GT(Vistos[1], 0);
@@ -123,6 +128,35 @@ TEST(AerodromosTest, RunwayFitAndNumber)
 	struct Caso { double X, Rumbo; int64_t Numero; };
 	const Caso Casos[] = {{1e10, 60, 12}, {0, 60, 14}, {0, -155, 36}, {0, 196, 36}, {0, 195, 1}, {-1, 90, 7}};
 	for (const Caso& C : Casos) EXPECT_EQ(designador_de_pista(C.X, C.Rumbo), C.Numero) << C.X << " " << C.Rumbo;
+}
+
+TEST(AerodromosTest, TheRunwayLaidOnTheGroundIsItsBestFittingHeading)
+{
+	// Hilly ground: the heading is the candidate of least misfit, the elevation and slope its line,
+	// the slope held by the kind given (an airport 1 %, a small field 2 %).
+	for (const int32_t Clase : {2, 6})
+	{
+		Aerodromo A;
+		A.X = 401234567;
+		A.Y = 655e6;
+		const double L = 1600, Paso = 40;
+		A.OrientarPista(L, Clase);
+		double Menor = 1e300;
+		RectaDeSuelo Mejor;
+		for (double G = 60; G <= 120; G += 10)
+		{
+			const RectaDeSuelo R = ajustar_recta(perfil_de_suelo(A.X, A.Y, G * 3.14159265358979323846 / 180, L, Paso), Paso, Clase);
+			if (R.Desajuste < Menor) Menor = R.Desajuste, Mejor = R;
+		}
+		EXPECT_DOUBLE_EQ(ajustar_recta(perfil_de_suelo(A.X, A.Y, A.Rumbo * 3.14159265358979323846 / 180, L, Paso), Paso, Clase).Desajuste, Menor);
+		EXPECT_DOUBLE_EQ(A.Elevacion, Mejor.Media * 0.001);
+		EXPECT_LE(std::abs(A.Pendiente), Clase == 2 ? 0.02 : 0.01);
+		EXPECT_EQ(A.Designador, designador_de_pista(A.X, A.Rumbo));
+		Aerodromo B = A;
+		B.Clase = Categoria(Clase);
+		orientar_pista(B, L);
+		EXPECT_EQ(B.Rumbo, A.Rumbo);
+	}
 }
 
 TEST(AerodromosTest, GroundAroundTheRunway)

@@ -102,8 +102,16 @@ TEST(CabinaDePasajerosTest, InteriorOfAnAirliner)
 		XMax = std::max(XMax, P.X);
 		YMax = std::max(YMax, std::abs(P.Y));
 	}
-	EXPECT_NEAR(XMax, float((I.Delante + 0.03) * 100), 1.0f);
-	EXPECT_NEAR(XMin, float((I.Detras - 0.03) * 100), 1.0f);
+	// A vestibule of 0.9 m past each bulkhead, closed by its end wall.
+	EXPECT_NEAR(XMax, float((I.Delante + 0.93) * 100), 1.0f);
+	EXPECT_NEAR(XMin, float((I.Detras - 0.93) * 100), 1.0f);
+	EXPECT_FALSE(I.Lamparas.empty());
+	for (const auto& L : I.Lamparas)
+	{
+		EXPECT_GT(L.Z, float((I.Suelo + 1.12) * 100));
+		EXPECT_LT(L.Z, float((I.Techo + 0.25) * 100));
+		EXPECT_TRUE(L.X < float((I.Delante + 0.93) * 100) && L.X > float((I.Detras - 0.93) * 100));
+	}
 	EXPECT_LT(YMax, float(M.Forma.AnchoFuselaje * 50));
 	// The same kind, the same mesh size, whatever the colours.
 	ColoresDeAvion Otros = C;
@@ -111,6 +119,87 @@ TEST(CabinaDePasajerosTest, InteriorOfAnAirliner)
 	const InteriorDeCabina J = interior_de_cabina(M, "pasillo_unico", Otros);
 	EXPECT_EQ(J.Malla.NumVertices(), I.Malla.NumVertices());
 	EXPECT_EQ(J.HuecosDeVentanilla, I.HuecosDeVentanilla);
+}
+
+namespace
+{
+	// The first face a ray from O along D (cm) meets beyond 1 cm, or a negative distance.
+	double primer_choque(const mulvo::escena::geo::MallaGeo& M, const double O[3], const double D[3])
+	{
+		double Mejor = -1;
+		for (size_t T = 0; T + 2 < M.Indices.size(); T += 3)
+		{
+			double P[3][3];
+			for (int K = 0; K < 3; ++K)
+			{
+				const auto& V = M.Posiciones[M.Indices[T + size_t(K)]];
+				P[K][0] = V.X, P[K][1] = V.Y, P[K][2] = V.Z;
+			}
+			double E1[3], E2[3], S[3];
+			for (int K = 0; K < 3; ++K) E1[K] = P[1][K] - P[0][K], E2[K] = P[2][K] - P[0][K], S[K] = O[K] - P[0][K];
+			const double H[3] = {D[1] * E2[2] - D[2] * E2[1], D[2] * E2[0] - D[0] * E2[2], D[0] * E2[1] - D[1] * E2[0]};
+			const double A = E1[0] * H[0] + E1[1] * H[1] + E1[2] * H[2];
+			if (std::abs(A) < 1e-12) continue;
+			const double U = (S[0] * H[0] + S[1] * H[1] + S[2] * H[2]) / A;
+			if (U < -1e-6 || U > 1 + 1e-6) continue;
+			const double Q[3] = {S[1] * E1[2] - S[2] * E1[1], S[2] * E1[0] - S[0] * E1[2], S[0] * E1[1] - S[1] * E1[0]};
+			const double V = (D[0] * Q[0] + D[1] * Q[1] + D[2] * Q[2]) / A;
+			if (V < -1e-6 || U + V > 1 + 1e-6) continue;
+			const double Dist = (E2[0] * Q[0] + E2[1] * Q[1] + E2[2] * Q[2]) / A;
+			if (Dist > 1 && (Mejor < 0 || Dist < Mejor)) Mejor = Dist;
+		}
+		return Mejor;
+	}
+}
+
+// Seated, the passenger's eye is 112 cm over the floor, 8 cm ahead of the seat's middle. Looking
+// every way from a front-row window seat and from an aisle seat further back, each look ends on
+// the cabin, or leaves it through a window opening of the wall: no doorway, bulkhead edge or seam
+// shows the outside.
+TEST(CabinaDePasajerosTest, FromTheSeatOnlyTheWindowsShowTheOutside)
+{
+	struct Caso { const char* Clave; int32_t Fila; char Letra; };
+	for (const Caso& C : {Caso{"pasillo_unico", 1, 'F'}, Caso{"pasillo_unico", 15, 'C'}, Caso{"turbohelice_regional", 1, 'A'}})
+	{
+		const ModeloDeAvion M = modelo_de(C.Clave);
+		const FormaDeAvion& F = M.Forma;
+		const InteriorDeCabina I = interior_de_cabina(M, C.Clave, colores_de_avion(C.Clave));
+		const auto S = std::find_if(I.Asientos.begin(), I.Asientos.end(), [&](const AsientoDeCabina& A) { return A.Fila == C.Fila && A.Letra == C.Letra; });
+		ASSERT_NE(S, I.Asientos.end()) << C.Clave;
+		const double Ojo[3] = {100 * S->X + 8, 100 * S->Y, 100 * I.Suelo + 112};
+		const double Hf = F.AltoFuselaje, Lv = std::min(0.13 * Hf, 0.38), Wv = std::min(0.75 * Lv, 0.28);
+		const double Linea = F.CabinaLigera != 0 ? 0.09 * Hf : 1.02 - 0.24 * Hf;
+		const std::vector<double> Ventanas = ventanillas_de_fuselaje(F, M.XDelMorro);
+		const auto semiancho = [&](double X, double Z) {
+			const double Rho = perfil_de_fuselaje(F, (M.XDelMorro - X) / F.LongitudFuselaje);
+			const double Q = std::clamp(Z / (0.465 * Rho * Hf), -1.0, 1.0);
+			return 0.465 * Rho * F.AnchoFuselaje * std::pow(1 - std::pow(std::abs(Q), 2.4), 1 / 2.4);
+		};
+		int32_t Fuera = 0, PorVentana = 0;
+		for (double Rumbo = 0; Rumbo < 360; Rumbo += 7.5)
+			for (double Cabeceo = -75; Cabeceo <= 75; Cabeceo += 7.5)
+			{
+				const double R = Rumbo * 3.14159265358979 / 180, P = Cabeceo * 3.14159265358979 / 180;
+				const double D[3] = {std::cos(P) * std::cos(R), std::cos(P) * std::sin(R), std::sin(P)};
+				if (primer_choque(I.Malla, Ojo, D) > 0) continue;
+				// Where the look leaves the cabin's section: it must be a window of the wall.
+				bool bVentana = false;
+				for (double T = 0; T < 40; T += 0.005)
+				{
+					const double X = Ojo[0] / 100 + T * D[0], Y = Ojo[1] / 100 + T * D[1], Z = Ojo[2] / 100 + T * D[2];
+					if (std::abs(Y) <= semiancho(X, Z) && Z > I.Suelo && Z < I.Techo + 0.25) continue;
+					bVentana = std::abs(Z - Linea) <= Lv / 2 + 0.2 &&
+						std::any_of(Ventanas.begin(), Ventanas.end(), [&](double V) { return std::abs(V - X) <= Wv / 2 + 0.07; });
+					break;
+				}
+				if (bVentana)
+					++PorVentana;
+				else if (++Fuera == 1)
+					ADD_FAILURE() << C.Clave << " " << C.Fila << C.Letra << ": the outside shows at heading " << Rumbo << ", pitch " << Cabeceo;
+			}
+		EXPECT_EQ(Fuera, 0) << C.Clave;
+		EXPECT_GT(PorVentana, 0) << C.Clave;
+	}
 }
 
 TEST(CabinaDePasajerosTest, LowCabinHasNoBins)

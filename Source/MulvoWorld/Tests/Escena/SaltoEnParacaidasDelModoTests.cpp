@@ -159,6 +159,32 @@ TEST(SaltoEnParacaidasDelModo, ASoloJumperWhoStaysAboardLosesTheJump)
 	FLog::QuitarObservador(Observador);
 }
 
+// A jump aircraft the jumper has left by any other way is an ordinary flight again: its light no
+// longer pushes anybody out, the input leaves the jump and a new jump can be booked.
+TEST(SaltoEnParacaidasDelModo, AJumpAircraftWithoutItsJumperIsReleased)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	AMulvoPlayerController* C = Cast<AMulvoPlayerController>(M.Mundo->GetFirstPlayerController());
+	ASSERT_NE(C, nullptr);
+	C->Dinero = 100000;
+	G.SaltarEnParacaidas(FString("tandem"));
+	ASSERT_EQ(G.Vuelos.size(), 1u);
+	FVueloVivo& V = *G.Vuelos[0];
+	G.AtenderSaltos();
+	EXPECT_TRUE(V.avion_de_saltos); // still aboard: nothing changes
+	EXPECT_TRUE(C->EnElSalto);
+	G.BajarDelAvion(V);
+	G.AtenderSaltos();
+	EXPECT_FALSE(V.avion_de_saltos);
+	EXPECT_FALSE(C->EnElSalto);
+	V.luz_verde = 1;
+	G.SaltarDelAvion(V);
+	EXPECT_EQ(G.Salto, nullptr);
+	G.SaltarEnParacaidas(FString("tandem"));
+	EXPECT_EQ(G.Vuelos.size(), 2u);
+}
+
 // The orders of mulvo.Salto on an AFF jump: the climb skipped to the run-in, no exit before the
 // light, then out with the use key, the student's own height, posture and toggles, and the log.
 TEST(SaltoEnParacaidasDelModo, TheOrdersOfAnAffJump)
