@@ -17,6 +17,7 @@
 #include "Hogar/nombres_de_partida.h"
 #include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
+#include "Platform/Tasks.h"
 #include "RegionDelMundo.h"
 #include "Vida/dias_del_curso.h"
 
@@ -397,6 +398,13 @@ namespace
 	{
 		const FEstado Antes = Estado(PC, GM);
 		bTomada = PC.LeerPartida(Texto);
+		// What a load leaves to the frames after it (signs' atlases made on workers, handed to the game
+		// thread) is done as those frames would, or it piles up over thousands of loads without one.
+		for (int32 K = 0; K < 20; ++K)
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			FPoolDeTareas::Get().EjecutarColaDelHiloDeJuego();
+		}
 		const std::string Cambios = Diferencias(Antes, Estado(PC, GM));
 		if (!bTomada) return Cambios.empty() ? "" : " refused but changed:" + Cambios;
 		std::string R = FueraDeLimites(PC, GM);
