@@ -2,7 +2,7 @@
 // possessions, 60 towns, 500 removed objects). The real workload runs in a started world:
 // the controller's text (target 1 ms), its autosave with the durable write (16 ms, a frame),
 // reading it back and applying it (2 ms) and the list of 50 named saves (50 ms). The
-// synthetic cases sign, check, write and list a text of the same size without a world.
+// synthetic cases check, write and list a text of the same size without a world.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -34,6 +34,7 @@ namespace
 		for (int I = 0; I < 150; ++I) T += "bien=" + std::to_string(1000 + I) + ",3,7,1,250,1,4242,0,0,0,99,1,0\n";
 		for (int I = 0; I < 60; ++I) T += "municipio=" + std::to_string(-2000 + I * 13) + "," + std::to_string(4000 + I * 7) + ",1\n";
 		for (int I = 0; I < 200; ++I) T += "repostaje=" + std::to_string(I / 3) + "," + std::to_string(480 + I) + ",1,42000\n";
+		T += "curso=1234567890123,0\n";
 		for (int I = 0; I < 300; ++I) T += "hito=" + std::to_string(I / 4) + "," + std::to_string(600 + I) + ",7," + std::to_string(9000 + I) + "\n";
 		return T;
 	}
@@ -47,25 +48,18 @@ namespace
 	}
 }
 
-static void BM_FirmarTexto(benchmark::State& S)
-{
-	const std::string T = TextoTipico();
-	for (auto _ : S) benchmark::DoNotOptimize(firmar_partida(T));
-	S.counters["bytes"] = double(T.size());
-}
-BENCHMARK(BM_FirmarTexto)->Unit(benchmark::kMicrosecond);
-
 static void BM_ComprobarTexto(benchmark::State& S)
 {
-	const std::string T = firmar_partida(TextoTipico());
+	const std::string T = TextoTipico();
 	for (auto _ : S) benchmark::DoNotOptimize(comprobar_partida(T));
+	S.counters["bytes"] = double(T.size());
 }
 BENCHMARK(BM_ComprobarTexto)->Unit(benchmark::kMicrosecond);
 
 static void BM_AutoguardadoDurable(benchmark::State& S)
 {
 	const auto Dir = Carpeta("autoguardado");
-	const std::string T = firmar_partida(TextoTipico());
+	const std::string T = TextoTipico();
 	const FString Ruta = FString((Dir / "SaveGames" / "mulvo_local.save").string());
 	for (auto _ : S) benchmark::DoNotOptimize(escribir_fichero_de_partida(Ruta, T, false));
 	std::filesystem::remove_all(Dir);
@@ -75,7 +69,7 @@ BENCHMARK(BM_AutoguardadoDurable)->Unit(benchmark::kMillisecond);
 static void BM_Lista50Partidas(benchmark::State& S)
 {
 	const auto Dir = Carpeta("lista");
-	const std::string T = firmar_partida(TextoTipico());
+	const std::string T = TextoTipico();
 	for (int I = 0; I < 50; ++I) std::ofstream(Dir / ("partida-" + std::to_string(I) + ".save"), std::ios::binary) << "\xEF\xBB\xBF" << T;
 	const FString Ruta = FString(Dir.string());
 	for (auto _ : S) benchmark::DoNotOptimize(listar_partidas(Ruta));

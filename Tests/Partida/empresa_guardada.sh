@@ -19,17 +19,14 @@ emp_sede=0,0,90,0,0,40000,0,2,1
 emp_ejercicio=1996,10,-2,0,0,1,1,800000'
 malo='emp_prestamo=4,9,3000000,2900000,60000,60,1,0,850,0'
 
-# The company block goes before the land lines, and the file is signed again.
+# The company block goes before the land lines.
 python3 - "$partida" "$empresa" "$malo" <<'PY'
-import sys, zlib
+import sys
 ruta, empresa, malo = sys.argv[1], sys.argv[2], sys.argv[3]
 t = open(ruta, 'rb').read().decode('utf-8')
-t = t[:t.rfind('fin=')]
 i = t.find('\ntierra=') + 1
 t = t[:i] + empresa + '\n' + malo + '\n' + t[i:]
-b = t.encode('utf-8')
-b += b'fin=%d,%d\n' % (b.count(b'\n'), zlib.crc32(b))
-open(ruta, 'wb').write(b)
+open(ruta, 'wb').write(t.encode('utf-8'))
 PY
 
 printf 'mulvo.Dinero 1\n' | "$mulvo" --saved "$dir/saved" --frames 5 > "$dir/segunda.txt" 2>&1 || { echo "segunda partida"; cat "$dir/segunda.txt"; exit 1; }

@@ -5,6 +5,7 @@
 #include "opciones.h"
 
 #include "Calendario/fecha_civil.h"
+#include "Hogar/partida_de_prueba.h"
 #include "Partida/texto_de_partida.h"
 
 #include <gtest/gtest.h>
@@ -44,21 +45,11 @@ namespace
 		return R;
 	}
 
-	std::string Leer(const fs::path& Ruta)
-	{
-		std::ifstream F(Ruta, std::ios::binary);
-		std::stringstream S;
-		S << F.rdbuf();
-		return S.str();
-	}
-
 	void Escribir(const fs::path& Ruta, const std::string& Bytes)
 	{
 		fs::create_directories(Ruta.parent_path());
 		std::ofstream(Ruta, std::ios::binary) << Bytes;
 	}
-
-	bool TieneLinea(const std::string& Texto, const std::string& Linea) { return ("\n" + Texto).find("\n" + Linea + "\n") != std::string::npos; }
 
 	std::string Valor(const std::string& Texto, const std::string& Clave)
 	{
@@ -90,33 +81,43 @@ TEST(PartidaEnDisco, TheRunningGameIsKeptAndBadSavesAreSetAsideWhole)
 
 	// Two runs over one folder: the money command raises the kept money each time.
 	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
-	const std::string Primera = Leer(Local);
+	const std::string Primera = LeerFichero(Local);
 	ASSERT_EQ(Primera.rfind("mulvo.save.v2\n", 0), 0u);
 	ASSERT_TRUE(mulvo::escena::comprobar_partida(Primera).Valida());
-	EXPECT_EQ(Primera.compare(Primera.rfind('\n', Primera.size() - 2) + 1, 4, "fin="), 0) << "fin= is the last line";
+	// The text ends with its last row (life events, or the course line when there are none) and a line feed.
+	const std::string Ultima = Primera.substr(Primera.rfind('\n', Primera.size() - 2) + 1);
+	EXPECT_TRUE(Ultima.rfind("hito=", 0) == 0 || Ultima.rfind("curso=", 0) == 0) << Ultima;
+	EXPECT_EQ(Primera.find("\nfin="), std::string::npos);
 	EXPECT_FALSE(fs::exists(Local.string() + ".tmp"));
 	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
-	const std::string Segunda = Leer(Local);
+	const std::string Segunda = LeerFichero(Local);
 	EXPECT_EQ(std::stoll(Valor(Segunda, "dinero")) - std::stoll(Valor(Primera, "dinero")), 5000);
+	// A running save left by an older version, closed by its "fin=" line, is resumed the same way.
+	Escribir(Local, ConCierreAntiguo(Segunda));
+	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
+	EXPECT_EQ(std::stoll(Valor(LeerFichero(Local), "dinero")) - std::stoll(Valor(Segunda, "dinero")), 5000);
+	EXPECT_FALSE(fs::exists(Local.string() + ".rechazada"));
 
 	// Each bad running save: the game starts anyway, says so, and keeps the file's bytes aside.
-	std::string Volteado = Primera;
+	std::string Volteado = ConCierreAntiguo(Primera);
 	Volteado[Volteado.find("\ndinero=") + 8] ^= 0x01;
 	std::string V1 = Primera;
 	V1.replace(0, 13, "mulvo.save.v1");
-	std::string SinFin = Primera.substr(0, Primera.rfind("fin="));
-	const size_t Modo = SinFin.find("\nmodo=") + 6;
-	SinFin.replace(Modo, SinFin.find('\n', Modo) - Modo, "7");
+	std::string Modo7 = Primera;
+	const size_t Modo = Modo7.find("\nmodo=") + 6;
+	Modo7.replace(Modo, Modo7.find('\n', Modo) - Modo, "7");
 	std::mt19937 Azar(1996);
 	std::string Aleatorio(4096, '\0');
 	for (char& B : Aleatorio) B = char(Azar() & 0xFF);
 	const std::pair<const char*, std::string> Malas[] = {
 		{"cortada", Primera.substr(0, Primera.size() / 2)},
-		{"volteada", Volteado},
+		{"cortada antes del curso", Primera.substr(0, Primera.find("\ncurso=") + 1)},
+		{"sin el ultimo salto de linea", Primera.substr(0, Primera.size() - 1)},
+		{"antigua volteada", Volteado},
 		{"v1", V1},
 		{"vacia", ""},
 		{"aleatoria", Aleatorio},
-		{"modo 7 firmada", mulvo::escena::firmar_partida(SinFin)},
+		{"modo 7", Modo7},
 	};
 	for (const auto& [Nombre, Bytes] : Malas)
 	{
@@ -126,15 +127,15 @@ TEST(PartidaEnDisco, TheRunningGameIsKeptAndBadSavesAreSetAsideWhole)
 		const FCorrida R = Correr(M);
 		EXPECT_EQ(R.Estado, 0) << Nombre;
 		EXPECT_NE(R.Salida.find("No se pudo abrir la partida"), std::string::npos) << Nombre;
-		EXPECT_EQ(Leer(L.string() + ".rechazada"), Bytes) << Nombre;
-		EXPECT_TRUE(mulvo::escena::comprobar_partida(Leer(L)).Valida()) << Nombre << ": the new game is saved in its place";
+		EXPECT_EQ(LeerFichero(L.string() + ".rechazada"), Bytes) << Nombre;
+		EXPECT_TRUE(mulvo::escena::comprobar_partida(LeerFichero(L)).Valida()) << Nombre << ": the new game is saved in its place";
 	}
 
 	// The good save as a named one in a fresh folder, opened from the console, becomes the running game.
 	const std::string A = C.Nueva();
 	Escribir(fs::path(A) / "SaveGames" / "Partidas" / "casa.save", Segunda);
 	ASSERT_EQ(Correr(A, {"mulvo.AbrirPartida 0"}).Estado, 0);
-	const std::string Abierta = Leer(fs::path(A) / "SaveGames" / "mulvo_local.save");
+	const std::string Abierta = LeerFichero(fs::path(A) / "SaveGames" / "mulvo_local.save");
 	EXPECT_TRUE(TieneLinea(Abierta, "ranura=casa"));
 	EXPECT_EQ(Valor(Abierta, "dinero"), Valor(Segunda, "dinero"));
 
@@ -152,7 +153,7 @@ TEST(PartidaEnDisco, TheCompanyLivesTheDaysOfTheResumedGame)
 	const std::string S = C.Nueva();
 	const fs::path Local = fs::path(S) / "SaveGames" / "mulvo_local.save";
 	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
-	const std::string Primera = Leer(Local);
+	const std::string Primera = LeerFichero(Local);
 	const int32_t Dia = std::stoi(Valor(Primera, "dia"));
 	const std::string D = std::to_string(Dia);
 	// A company whose bar finishes its works today, with a waiter and no money in the till.
@@ -160,7 +161,7 @@ TEST(PartidaEnDisco, TheCompanyLivesTheDaysOfTheResumedGame)
 	                            std::to_string(mulvo::escena::fecha_de_dia(Dia).Anio) + ",0,0,1,0,1\nempresa_nombre=Lozano\n" +
 	                            "emp_negocio=1,6,0,0,1," + std::to_string(Dia - 60) + "," + D +
 	                            ",-1,0,0,50000,0,3000000,70,500,0,0,0,0,0,0,0\nemp_empleado=77,1,1,150000,0,-1,50,50,60,0,0\n";
-	Escribir(Local, mulvo::escena::firmar_partida(Primera.substr(0, Primera.rfind("fin=")) + Empresa));
+	Escribir(Local, Primera + Empresa);
 
 	const FCorrida Abierta = Correr(S, {}, 30);
 	ASSERT_EQ(Abierta.Estado, 0);
@@ -168,7 +169,7 @@ TEST(PartidaEnDisco, TheCompanyLivesTheDaysOfTheResumedGame)
 
 	const FCorrida Despues = Correr(S, {"mulvo.Dia +40"}, 30);
 	ASSERT_EQ(Despues.Estado, 0);
-	const std::string Tercera = Leer(Local);
+	const std::string Tercera = LeerFichero(Local);
 	auto Campos = [](const std::string& Linea) {
 		std::vector<std::string> R;
 		std::stringstream L(Linea);
@@ -192,7 +193,7 @@ TEST(PartidaEnDisco, AnEnrolmentAndALessonFlightAreInTheNextStart)
 	const std::string S = C.Nueva();
 	const fs::path Local = fs::path(S) / "SaveGames" / "mulvo_local.save";
 	ASSERT_EQ(Correr(S, {"mulvo.Dinero 200000"}).Estado, 0);
-	const int64_t Antes = std::stoll(Valor(Leer(Local), "dinero"));
+	const int64_t Antes = std::stoll(Valor(LeerFichero(Local), "dinero"));
 
 	// Enrolled, then the first lesson: a slow taxi of over a minute along the runway, stopped, and out.
 	const FCorrida Leccion = Correr(S,
@@ -209,7 +210,7 @@ TEST(PartidaEnDisco, AnEnrolmentAndALessonFlightAreInTheNextStart)
 
 	// The runner was left at once after the flight: the next start has the course, the logbook entry and the money spent.
 	ASSERT_EQ(Correr(S, {}, 20).Estado, 0);
-	const std::string Despues = Leer(Local);
+	const std::string Despues = LeerFichero(Local);
 	EXPECT_EQ(std::stoll(Valor(Despues, "dinero")), Antes - 60000 - Tasa);
 	const std::string Estado = Valor(Despues, "vuelo.estado");
 	EXPECT_EQ(Estado.substr(Estado.rfind(',') + 1), "1") << Estado; // enrolled on the PPL course

@@ -241,7 +241,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	      V.CombustibleDelVehiculo);
 	anadir_linea(T, "prestamo=%d,%d,%d,%d,%d", V.DeudaDelVehiculo, V.CuotaDelVehiculo, V.CuotasPendientes, V.DiaDeLaCuota, V.ImpagosDelVehiculo);
 	PosicionGuardada = Posicion;
-	return FString(firmar_partida(T + Resto));
+	return FString(T + Resto);
 }
 
 FMulvoGlobalCoord AMulvoPlayerController::PosicionDelJugadorParaGuardar() const

@@ -20,17 +20,6 @@ namespace mulvo::escena
 		return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 	}
 
-	std::string firmar_partida(std::string Texto)
-	{
-		int64_t Lineas = 0;
-		for (char C : Texto) Lineas += C == '\n';
-		const uint32_t Crc = FCrc::Crc32(Texto.data(), Texto.size());
-		char Fin[64];
-		std::snprintf(Fin, sizeof(Fin), "fin=%lld,%u\n", (long long)Lineas, Crc);
-		Texto += Fin;
-		return Texto;
-	}
-
 	const char* texto_del_rechazo(MotivoDeRechazo Motivo)
 	{
 		switch (Motivo)
@@ -118,12 +107,34 @@ namespace mulvo::escena
 		}
 		const FLinea& Ultima = Lineas.back();
 		std::string_view Clave, Valor;
-		if (Lineas.size() < 2 || !partir_linea(Ultima.Texto, Clave, Valor) || Clave != "fin")
+		const bool bCierreAntiguo = Lineas.size() >= 2 && partir_linea(Ultima.Texto, Clave, Valor) && Clave == "fin";
+		// A closing line that is not the last one: text follows a save that was whole.
+		for (size_t I = 1; I + 1 < Lineas.size(); ++I)
+			if (partir_linea(Lineas[I].Texto, Clave, Valor) && Clave == "fin")
+			{
+				R.Motivo = MotivoDeRechazo::Danado;
+				return R;
+			}
+		if (!bCierreAntiguo)
 		{
-			R.Motivo = MotivoDeRechazo::Cortado;
+			// The writer ends every line with a line feed and the text with the course's lines:
+			// a file cut short has lost the one or the other.
+			bool bConCurso = false;
+			for (size_t I = 1; I < Lineas.size() && !bConCurso; ++I)
+				bConCurso = partir_linea(Lineas[I].Texto, Clave, Valor) && misma_clave(Clave, "curso");
+			const char UltimoByte = Texto.back();
+			if (!bConCurso || (UltimoByte != '\n' && UltimoByte != '\r'))
+			{
+				R.Motivo = MotivoDeRechazo::Cortado;
+				return R;
+			}
+			R.Motivo = MotivoDeRechazo::Ninguno;
+			R.Lineas.reserve(Lineas.size() - 1);
+			for (size_t I = 1; I < Lineas.size(); ++I) R.Lineas.push_back(Lineas[I].Texto);
 			return R;
 		}
-		// The closing line must end the file (one line feed at most after it).
+		partir_linea(Ultima.Texto, Clave, Valor);
+		// An older save: its closing line must end the file (one line feed at most after it).
 		const size_t FinDeUltima = Ultima.Inicio + Ultima.Texto.size();
 		const std::string_view Resto = Texto.substr(FinDeUltima);
 		const size_t Coma = Valor.find(',');

@@ -231,7 +231,7 @@ public:
 	// a failed write logs its path and posts the "Partida sin guardar" notice.
 	void GuardarPartidaLocal();
 	int32 GuardadosLocales = 0;
-	// The whole save text, signed with its closing line.
+	// The whole save text, ending with its last row and a line feed.
 	FString TextoDePartida();
 	// Applies a save text all or nothing; false (nothing changed) for a refused text.
 	bool LeerPartida(const std::string& Texto);

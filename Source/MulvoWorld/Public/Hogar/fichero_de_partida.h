@@ -21,7 +21,7 @@ namespace mulvo::escena
 	// as "no se pudo apartar y se deja donde esta", when it could not be moved.
 	bool apartar_y_anotar(const FString& Ruta, const char* Motivo);
 
-	// Writes a signed save text durably; on failure logs the path and returns false.
+	// Writes a save text durably (a temporary file beside it, then renamed over it); on failure logs the path and returns false.
 	bool escribir_fichero_de_partida(const FString& Ruta, const std::string& Texto, bool bConBOM);
 
 	// The same durable write done by a worker, for a save made in the middle of play (arriving at

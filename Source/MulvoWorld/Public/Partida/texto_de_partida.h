@@ -1,7 +1,7 @@
 #pragma once
-// The framing of the save text: the tag line, "key=value" lines, and the closing
-// "fin=<lines>,<CRC-32>" line that lets the reader refuse a cut or damaged file before
-// it applies anything. Also the field readers and the set-aside of a refused file.
+// The framing of the save text: the tag line and "key=value" lines, the last one ending in a
+// line feed, checked before the reader applies anything so that a cut file is refused. Also
+// the field readers and the set-aside of a refused file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,18 +14,14 @@ namespace mulvo::escena
 	// Whole seconds from 1970-01-01 00:00 UTC to now (the system clock), truncated.
 	int64_t segundos_utc_desde_1970();
 
-	// Appends the closing line to a text made of whole lines (each ending in a line feed):
-	// the number of lines before it and their CRC-32 (line feeds in, no byte-order mark).
-	std::string firmar_partida(std::string Texto);
-
 	enum class MotivoDeRechazo : uint8_t
 	{
 		Ninguno,
 		Vacio,      // no bytes, or only blanks
 		Ajeno,      // the first line is not a save tag
 		Antiguo,    // a save tag of another version
-		Cortado,    // no closing line at the end
-		Danado,     // a closing line that does not match what precedes it
+		Cortado,    // the last line is not whole, or there is no "curso" line
+		Danado,     // an older save's closing "fin=" line that does not match what precedes it
 		NoSeLee,    // the file is there but cannot be read
 	};
 	// The player-facing reason, e.g. "el fichero esta cortado".
@@ -35,12 +31,17 @@ namespace mulvo::escena
 	{
 		MotivoDeRechazo Motivo = MotivoDeRechazo::Vacio;
 		bool Valida() const { return Motivo == MotivoDeRechazo::Ninguno; }
-		// The non-empty lines between the tag and the closing line (views into the text).
+		// The non-empty lines after the tag, without an older save's closing line (views into the text).
 		std::vector<std::string_view> Lineas;
 	};
 	// Checks a whole file's bytes (a leading byte-order mark is skipped). Lines break at
 	// CR LF, CR or LF; empty lines are dropped. The tag is compared over its 13 characters
-	// without regard to ASCII case. The closing line must be the last one.
+	// without regard to ASCII case. Every save ends with its "curso" line and any "hito"
+	// lines, the last line ending in a line break: a text without a "curso" line, or whose
+	// last line has no line break, is cut. Saves of older versions of the game end with the
+	// line "fin=<lines before it>,<their CRC-32>"; when the last line is one, it must match
+	// what precedes it (line feeds counted, CR LF taken as LF), and a "fin" line anywhere
+	// else is damage.
 	PartidaComprobada comprobar_partida(std::string_view Texto);
 
 	// The tag test of the slot list and of the reader's first line (13 characters, ASCII case ignored when asked).

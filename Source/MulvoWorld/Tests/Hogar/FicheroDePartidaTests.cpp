@@ -21,10 +21,10 @@ TEST(FicheroDePartidaTest, ARefusedRunningSaveIsSetAsideWithItsBytesAndTheReason
 	PartidaComprobada C;
 	EXPECT_EQ(leer_fichero_de_partida(Ruta, Texto, C, true), EstadoDelFichero::NoExiste);
 
-	const std::string Buena = firmar_partida("mulvo.save.v2\nmodo=1\n");
+	const std::string Buena = "mulvo.save.v2\nmodo=1\ncurso=5,0\n";
 	ASSERT_TRUE(escribir_fichero_de_partida(Ruta, Buena, false));
 	ASSERT_EQ(leer_fichero_de_partida(Ruta, Texto, C, true), EstadoDelFichero::Aceptado);
-	ASSERT_EQ(C.Lineas.size(), 1u);
+	ASSERT_EQ(C.Lineas.size(), 2u);
 	EXPECT_EQ(C.Lineas[0], "modo=1");
 
 	TArray<FString> Lineas;
@@ -39,7 +39,7 @@ TEST(FicheroDePartidaTest, ARefusedRunningSaveIsSetAsideWithItsBytesAndTheReason
 	EXPECT_FALSE(std::filesystem::exists(Ruta.Utf8()));
 	EXPECT_EQ(LeerFichero(Ruta.Utf8() + ".rechazada"), Cortada);
 	ASSERT_EQ(Lineas.Num(), 2);
-	EXPECT_TRUE(Lineas[1].Contains(FString("No se pudo abrir la partida " + Ruta.Utf8() + ": el fichero esta danado; queda aparte como " + Ruta.Utf8() +
+	EXPECT_TRUE(Lineas[1].Contains(FString("No se pudo abrir la partida " + Ruta.Utf8() + ": el fichero esta cortado; queda aparte como " + Ruta.Utf8() +
 	                                       ".rechazada")))
 	    << *Lineas[1];
 
@@ -70,7 +70,7 @@ TEST(FicheroDePartidaTest, BackgroundSavesLandInTheOrderAskedAndAFailureIsToldOn
 	std::filesystem::remove_all(Dir);
 	const FString Ruta = FString((Dir / "SaveGames" / "mulvo_local.save").string());
 	resultado_de_partida_de_fondo();
-	const std::string A = firmar_partida("mulvo.save.v2\nmodo=1\n"), B = firmar_partida("mulvo.save.v2\nmodo=2\n");
+	const std::string A = "mulvo.save.v2\nmodo=1\ncurso=5,0\n", B = "mulvo.save.v2\nmodo=2\ncurso=5,0\n";
 	std::string Texto;
 	PartidaComprobada C;
 	// Each step is a write in the background followed by what comes next at once; the file holds the last asked for.

@@ -1,5 +1,5 @@
-// Damaged and hostile files of the player's: a save edited by a text editor (CR LF) or re-signed
-// with wild values, and settings and controls files with a 1 MB line, cut short or naming a key
+// Damaged and hostile files of the player's: a save edited by a text editor (CR LF) or given
+// wild values, and settings and controls files with a 1 MB line, cut short or naming a key
 // that does not exist. What can be read is kept; a damaged file is kept aside and not overwritten.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
@@ -25,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-	std::string SinFirma(const std::string& Texto) { return Texto.substr(0, Texto.rfind("fin=")); }
-
 	// The body of a save with one line's value replaced (or the line added when missing).
 	std::string ConValor(std::string T, const std::string& Clave, const std::string& Valor)
 	{
@@ -58,7 +56,7 @@ namespace
 		{
 			if (!PC) return;
 			PC->Vida.Dinero = 123456;
-			Cuerpo = SinFirma(PC->TextoDePartida().Utf8());
+			Cuerpo = PC->TextoDePartida().Utf8();
 		}
 	};
 	constexpr const char* EmpresaDePrueba = "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0";
@@ -68,12 +66,15 @@ TEST(FicherosDanados, ASaveWithCrLfLinesIsTaken)
 {
 	PartidaDePrueba P;
 	ASSERT_NE(P.PC, nullptr);
-	// A text editor's CR LF: read as LF, signature and all.
-	std::string Crlf;
-	for (char C : firmar_partida(P.Cuerpo)) Crlf += C == '\n' ? std::string("\r\n") : std::string(1, C);
-	P.PC->Vida.Dinero = 0;
-	ASSERT_TRUE(P.PC->LeerPartida(Crlf));
-	EXPECT_EQ(P.PC->Vida.Dinero, 123456);
+	// A text editor's CR LF: read as LF, an older save's closing line and all.
+	for (const std::string& Texto : {P.Cuerpo, ConCierreAntiguo(P.Cuerpo)})
+	{
+		std::string Crlf;
+		for (char C : Texto) Crlf += C == '\n' ? std::string("\r\n") : std::string(1, C);
+		P.PC->Vida.Dinero = 0;
+		ASSERT_TRUE(P.PC->LeerPartida(Crlf));
+		EXPECT_EQ(P.PC->Vida.Dinero, 123456);
+	}
 }
 
 TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
@@ -93,7 +94,7 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 	{
 		std::string T = ConValor(P.Cuerpo, C.Clave, C.Valor);
 		if (std::string(C.Clave) == "empresa_nombre") T = ConValor(T, "empresa", EmpresaDePrueba);
-		ASSERT_TRUE(P.PC->LeerPartida(firmar_partida(T))) << C.Clave;
+		ASSERT_TRUE(P.PC->LeerPartida(T)) << C.Clave;
 		EXPECT_TRUE(C.Acotado(*P.PC)) << C.Clave;
 		// Placed 20 km up, the player has the ground round him built at once and the thousands of cells
 		// such a height sees left to the frames after (building them all at once took gigabytes).
@@ -112,7 +113,7 @@ TEST(FicherosDanados, AHundredThousandListLinesKeepWhatAGameMakes)
 	std::string Muchas = ConValor(P.Cuerpo, "empresa", EmpresaDePrueba);
 	for (int32 I = 0; I < 100000; ++I) Muchas += "emp_negocio=1,6,99,0,2,0,45,46,0,0,60000,0,4000000,70,450,1,2,3,4,5,6,0\n";
 	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(2000 + I) + ",240,0,1,0,0,0,1000,1,7,0,0,0\n";
-	ASSERT_TRUE(P.PC->LeerPartida(firmar_partida(Muchas)));
+	ASSERT_TRUE(P.PC->LeerPartida(Muchas));
 	EXPECT_EQ(P.PC->Vida.Empresa.Negocios.size(), 100u);
 	EXPECT_LE(P.PC->Vida.Registro.Bienes.size(), 1000u);
 	// And the next save stays small.
@@ -126,11 +127,11 @@ TEST(FicherosDanados, AFieldThatIsNoFiniteNumberRefusesTheSave)
 	AMulvoPlayerController* PC = P.PC;
 	const std::string Antes = SinFirmaNiHora(PC->TextoDePartida().Utf8());
 	for (const char* Valor : {"nan", "1,2,3,inf,5,6,0,0,9", "-Infinity"})
-		EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(P.Cuerpo, "piso", Valor)))) << Valor;
-	EXPECT_FALSE(PC->LeerPartida(firmar_partida(ConValor(P.Cuerpo, "hora", "nan"))));
+		EXPECT_FALSE(PC->LeerPartida(ConValor(P.Cuerpo, "piso", Valor))) << Valor;
+	EXPECT_FALSE(PC->LeerPartida(ConValor(P.Cuerpo, "hora", "nan")));
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), Antes);
 	// A world may still be called so.
-	EXPECT_TRUE(PC->LeerPartida(firmar_partida(ConValor(P.Cuerpo, "nombre", "nan"))));
+	EXPECT_TRUE(PC->LeerPartida(ConValor(P.Cuerpo, "nombre", "nan")));
 }
 
 TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
@@ -140,7 +141,7 @@ TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
 	ASSERT_NE(PC, nullptr);
 	const std::string Ruta = ruta_de_partida_local().Utf8();
 	const std::string T = PC->TextoDePartida().Utf8();
-	for (const std::string& Danada : {T.substr(0, T.size() / 2), firmar_partida(ConValor(SinFirma(T), "piso", "nan"))})
+	for (const std::string& Danada : {T.substr(0, T.size() / 2), ConValor(T, "piso", "nan")})
 	{
 		fs::remove(Ruta + ".rechazada");
 		Escribir(Ruta, Danada);

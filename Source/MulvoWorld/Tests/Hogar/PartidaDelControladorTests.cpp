@@ -143,11 +143,9 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		Ruta = PC->PuntosDeRuta, Vuelo = PC->Vuelo, Saltos = PC->Saltos, Maquinista = PC->Maquinista;
 	}
 	// The rest block follows its rows in order, no key stands outside the format, and the text
-	// ends with its last row, then the closing line and one line feed.
+	// ends with its last row and one line feed.
 	{
-		const size_t Cierre = Primero.rfind("\nfin=");
-		ASSERT_NE(Cierre, std::string::npos);
-		std::istringstream Lineas(Primero.substr(0, Cierre + 1));
+		std::istringstream Lineas(Primero);
 		std::string Linea, Ultima;
 		int Fila = 0;
 		std::getline(Lineas, Linea);
@@ -216,11 +214,10 @@ TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
 	std::string T = PC->TextoDePartida().Utf8();
-	if (const size_t Fin = T.rfind("\nfin="); Fin != std::string::npos) T.erase(Fin + 1);
 	T += "salto.libro=5,2,9,40\nsalto.libro=5,2,3\nVUELO.ESTADO=1,2,3,4\nSalto.Libro=1,1,1,1\n" // later lines win; exact keys only
 	     "ciudadano=1,2,3,4\nalegacion=1,2,3,9,4\nciudadano=1,2,3\nmunicipio=7,8,9\nmunicipio=7,8\n"
 	     "explorado=3,12,10\nexplorado=3,0,100000\nexplorado=3,1,2\nHerramienta=4,9,5000,-1\nparada=1.5,2\nparada=10,-20\n";
-	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(T)));
+	ASSERT_TRUE(PC->LeerPartida(T));
 	EXPECT_EQ(PC->Saltos, (mulvo::escena::LibroDeSaltos{5, 2, 7, 40}));
 	EXPECT_EQ(PC->Vuelo, mulvo::escena::EstadoDeVuelo{});
 	ASSERT_EQ(PC->ActosCivicos.size(), 1u);
@@ -288,8 +285,7 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	std::string Base = PC->TextoDePartida().Utf8();
-	if (const size_t Fin = Base.rfind("\nfin="); Fin != std::string::npos) Base.erase(Fin + 1);
+	const std::string Base = PC->TextoDePartida().Utf8();
 	// All the wrong lines after the good ones of the text, then all the right ones: later lines win.
 	std::string Malas = Base, Buenas = Base;
 	for (const FCaso& C : Casos)
@@ -297,19 +293,19 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 		for (const char* L : C.Malas) Malas += std::string(L) + "\n";
 		Buenas += std::string(C.Buena) + "\n";
 	}
-	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Malas)));
+	ASSERT_TRUE(PC->LeerPartida(Malas));
 	for (const FCaso& C : Casos) EXPECT_FALSE(C.Tomada(*PC)) << C.Malas[0];
-	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Buenas)));
+	ASSERT_TRUE(PC->LeerPartida(Buenas));
 	for (const FCaso& C : Casos) EXPECT_TRUE(C.Tomada(*PC)) << C.Buena;
 	// An older flat line without the instalment is read: its mortgage pays the 70 % one (kept as 0).
-	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Base + "piso=8,2,3,4,5,6,1,1,9\n")));
+	ASSERT_TRUE(PC->LeerPartida(Base + "piso=8,2,3,4,5,6,1,1,9\n"));
 	EXPECT_EQ(PC->Vida.Piso.PisoReservado, 8);
 	EXPECT_EQ(PC->Vida.Piso.CuotaHipotecaria, 0);
 
 	// Bounds on the way back, and the belt and the containers take what fields they find.
 	std::string T = Base + "trabajo=9,1,2,3,4\nmano_cosa=9\nvehiculo=99,1,2,3,4\ncuerpo=150,-3\nrepostaje=1,2,258,4\n"
 	                       "cinturon=5,5,5,5\ncinturon=9,1\nmaletero=-3,5\nmodo=256\n";
-	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(T)));
+	ASSERT_TRUE(PC->LeerPartida(T));
 	EXPECT_EQ(PC->Vida.TrabajoDelJugador[0], 5);
 	EXPECT_EQ(PC->Vida.ManoCosa, 5);
 	EXPECT_EQ(PC->Vida.Vehiculo, 14);
@@ -322,17 +318,23 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	EXPECT_EQ(PC->Vida.Contenedores[0][1], 5);
 	EXPECT_EQ(PC->Vida.Modo, 0); // the low byte of 256
 	// A mode of 5 or more refuses the file even when a later line would put it right.
-	EXPECT_FALSE(PC->LeerPartida(mulvo::escena::firmar_partida(Base + "modo=7\n")));
-	EXPECT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Base + "modo=7\nmodo=1\n")));
+	EXPECT_FALSE(PC->LeerPartida(Base + "modo=7\n"));
+	EXPECT_TRUE(PC->LeerPartida(Base + "modo=7\nmodo=1\n"));
 
 	// A course line of another count counts as none: the course is made from the file's own seed and day.
 	std::string SinCurso = Base;
 	const size_t Curso = SinCurso.find("\ncurso=");
 	ASSERT_NE(Curso, std::string::npos);
 	SinCurso.erase(Curso + 1, SinCurso.find('\n', Curso + 1) - Curso);
-	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(SinCurso + "dia=6\ncurso=5,1,2\n")));
+	ASSERT_TRUE(PC->LeerPartida(SinCurso + "dia=6\ncurso=5,1,2\n"));
 	EXPECT_EQ(PC->Vida.DatosDelCurso.semilla, PC->Vida.Semilla);
 	EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, 6u);
+	// With no course line at all only an older save, closed by its own line, is whole; today's is cut.
+	EXPECT_FALSE(PC->LeerPartida(SinCurso + "dia=4\n"));
+	EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, 6u);
+	ASSERT_TRUE(PC->LeerPartida(ConCierreAntiguo(SinCurso + "dia=4\n")));
+	EXPECT_EQ(PC->Vida.DatosDelCurso.semilla, PC->Vida.Semilla);
+	EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, 4u);
 }
 
 TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
@@ -341,19 +343,19 @@ TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
 	const std::string Antes = SinFirmaNiHora(PC->TextoDePartida().Utf8());
-	std::string T = PC->TextoDePartida().Utf8();
-	// Cut, and a signed text with an unknown mode: both refused before anything is applied.
+	const std::string T = PC->TextoDePartida().Utf8();
+	// Cut, and a whole text with an unknown mode: both refused before anything is applied.
 	EXPECT_FALSE(PC->LeerPartida(T.substr(0, T.size() / 2)));
-	std::string Sin = T.substr(0, T.rfind("fin="));
+	std::string Sin = T;
 	const size_t Modo = Sin.find("\nmodo=");
 	ASSERT_NE(Modo, std::string::npos);
 	Sin.replace(Modo + 6, Sin.find('\n', Modo + 1) - Modo - 6, "5");
 	Sin.replace(Sin.find("\ndinero="), 1, "\ndinero=1\n");
-	EXPECT_FALSE(PC->LeerPartida(mulvo::escena::firmar_partida(Sin)));
+	EXPECT_FALSE(PC->LeerPartida(Sin));
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), Antes);
 	// The same file on disk is moved aside at the next load, and a new game begins.
 	const std::string Ruta = mulvo::escena::ruta_de_partida_local().Utf8();
-	std::ofstream(Ruta, std::ios::binary) << mulvo::escena::firmar_partida(Sin);
+	std::ofstream(Ruta, std::ios::binary) << Sin;
 	EXPECT_FALSE(PC->CargarPartidaLocal());
 	EXPECT_TRUE(std::filesystem::exists(Ruta + ".rechazada"));
 }
@@ -402,8 +404,7 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	std::string T = PC->TextoDePartida().Utf8();
-	if (const size_t Fin = T.rfind("\nfin="); Fin != std::string::npos) T.erase(Fin + 1);
+	const std::string T = PC->TextoDePartida().Utf8();
 	std::string Sin;
 	for (size_t I = 0; I < T.size();)
 	{
@@ -419,7 +420,7 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	PC->bCampamento = true;
 	PC->RetiradosCargados.Add(12, 3);
 	M.Modo->PonerHora(17.5);
-	ASSERT_TRUE(PC->LeerPartida(mulvo::escena::firmar_partida(Sin)));
+	ASSERT_TRUE(PC->LeerPartida(Sin));
 	EXPECT_EQ(PC->Necesidades.Hambre, 41.0);
 	EXPECT_EQ(PC->Necesidades.Energia, 77.0);
 	EXPECT_EQ(PC->DiaDeObjetivos, 5);
@@ -430,9 +431,10 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo");    // no name in the file
 }
 
-// A save is whole only with its closing line: the same text without it, and a text cut after
-// half its lines (a line boundary, so nothing looks broken), are refused and change nothing.
-TEST(PartidaDelControlador, ASaveLoadsOnlyWithItsClosingLine)
+// A save ends with its last row: the whole text loads as written and as an older save closed by
+// a matching "fin=" line; a wrong closing line, a text cut after half its lines or one cut just
+// before its course line are refused and change nothing.
+TEST(PartidaDelControlador, AWholeSaveLoadsWithOrWithoutAnOldClosingLineAndACutOneDoesNot)
 {
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
@@ -440,27 +442,32 @@ TEST(PartidaDelControlador, ASaveLoadsOnlyWithItsClosingLine)
 	PC->NuevaPartida(1, 3);
 	PC->Vida.Dinero = 123456;
 	M.Modo->Dia = 9;
+	Bien Llave;
+	Llave.Id = 4242, Llave.Tipo = 3, Llave.Cerradura = 7, Llave.Corte = 99;
+	PC->Vida.Registro.Bienes.push_back(Llave);
 	const std::string T = PC->TextoDePartida().Utf8();
-	const size_t Cierre = T.rfind("\nfin=");
-	ASSERT_NE(Cierre, std::string::npos);
-	ASSERT_EQ(T.find('\n', Cierre + 1), T.size() - 1); // the closing line is the last one
+	ASSERT_EQ(T.find("\nfin="), std::string::npos);
 	const std::vector<Bien> Bienes = PC->Vida.Registro.Bienes;
 	size_t Mitad = 0;
 	for (int N = int(std::count(T.begin(), T.end(), '\n')) / 2; N > 0; --N) Mitad = T.find('\n', Mitad) + 1;
-	const struct { std::string Texto; bool bCarga; } Casos[] = {
-		{T, true},
-		{T.substr(0, Cierre + 1), false},
-		{T.substr(0, Mitad), false},
+	std::string Equivocado = ConCierreAntiguo(T);
+	Equivocado[Equivocado.size() - 2] = Equivocado[Equivocado.size() - 2] == '0' ? '1' : '0';
+	const struct { const char* Que; std::string Texto; bool bCarga; } Casos[] = {
+		{"whole", T, true},
+		{"older, closed", ConCierreAntiguo(T), true},
+		{"older, wrong closing line", Equivocado, false},
+		{"half its lines", T.substr(0, Mitad), false},
+		{"cut before the course line", T.substr(0, T.find("\ncurso=") + 1), false},
 	};
 	for (const auto& C : Casos)
 	{
 		PC->Vida.Dinero = 7;
 		PC->DiaGuardado = 0;
 		PC->Vida.Registro.Bienes.clear();
-		EXPECT_EQ(PC->LeerPartida(C.Texto), C.bCarga) << C.Texto.substr(C.Texto.size() - 40);
-		EXPECT_EQ(PC->Vida.Dinero, C.bCarga ? 123456 : 7);
-		EXPECT_EQ(PC->DiaGuardado, C.bCarga ? 9 : 0);
-		if (C.bCarga) EXPECT_EQ(PC->Vida.Registro.Bienes, Bienes);
-		else EXPECT_TRUE(PC->Vida.Registro.Bienes.empty());
+		EXPECT_EQ(PC->LeerPartida(C.Texto), C.bCarga) << C.Que;
+		EXPECT_EQ(PC->Vida.Dinero, C.bCarga ? 123456 : 7) << C.Que;
+		EXPECT_EQ(PC->DiaGuardado, C.bCarga ? 9 : 0) << C.Que;
+		if (C.bCarga) EXPECT_EQ(PC->Vida.Registro.Bienes, Bienes) << C.Que;
+		else EXPECT_TRUE(PC->Vida.Registro.Bienes.empty()) << C.Que;
 	}
 }

@@ -145,10 +145,10 @@ TEST(RanurasDelControlador, ASlotReadBackIsAFileNameAndAnEmptyOneWasNeverSaved)
 	struct FCaso { const char* Ranura; const char* Leida; bool bAlguna; };
 	for (const FCaso& C : {FCaso{"../Casa_1", "casa-1", true}, FCaso{"", "", false}})
 	{
-		std::string Sin = T.substr(0, T.rfind("fin="));
-		const size_t R = Sin.find("\nranura=") + 8;
-		Sin.replace(R, Sin.find('\n', R) - R, C.Ranura);
-		ASSERT_TRUE(PC->LeerPartida(firmar_partida(Sin))) << C.Ranura;
+		std::string Otra = T;
+		const size_t R = Otra.find("\nranura=") + 8;
+		Otra.replace(R, Otra.find('\n', R) - R, C.Ranura);
+		ASSERT_TRUE(PC->LeerPartida(Otra)) << C.Ranura;
 		EXPECT_EQ(PC->RanuraActual, C.Leida);
 		EXPECT_EQ(PC->bGuardadaAlguna, C.bAlguna) << C.Ranura;
 	}

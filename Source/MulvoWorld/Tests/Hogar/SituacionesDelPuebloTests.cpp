@@ -172,7 +172,7 @@ TEST(SituacionesDelPueblo, ControllerPaysTheJobAndSavesItsProgress)
 	const std::string Texto = PC->TextoDePartida().Utf8();
 	EXPECT_NE(Texto.find("\nsituacion=" + std::to_string(E.id) + ",4,1\n"), std::string::npos);
 	PC->Vida.SituacionesHechas.clear();
-	ASSERT_TRUE(PC->LeerPartida(firmar_partida(Texto)));
+	ASSERT_TRUE(PC->LeerPartida(Texto));
 	ASSERT_EQ(PC->Vida.SituacionesHechas.size(), 1u);
 	EXPECT_TRUE(PC->Vida.SituacionesHechas[0].Terminada);
 

@@ -1,4 +1,5 @@
 #include "Core/Crc.h"
+#include "Hogar/partida_de_prueba.h"
 #include "Partida/texto_de_partida.h"
 
 #include <gtest/gtest.h>
@@ -12,49 +13,61 @@ using namespace mulvo::escena;
 
 namespace
 {
-	const std::string Cuerpo = "mulvo.save.v2\nnombre=Mi mundo\nmodo=2\ndinero=5000\nretirados=5:3,7:9\n";
+	// A save ends with its course line (and its life events); every line ends with a line feed.
+	const std::string Cuerpo = "mulvo.save.v2\nnombre=Mi mundo\nmodo=2\ndinero=5000\nretirados=5:3,7:9\ncurso=7,0\n";
 }
 
-TEST(TextoDePartidaTest, TheClosingLineCountsAndSignsTheLinesBeforeIt)
+TEST(TextoDePartidaTest, AWholeSaveAndAnOlderOneWithItsClosingLineAreTaken)
 {
-	const std::string Firmado = firmar_partida(Cuerpo);
-	const std::string Esperado = "fin=5," + std::to_string(FCrc::Crc32(Cuerpo.data(), Cuerpo.size())) + "\n";
-	EXPECT_EQ(Firmado.substr(Cuerpo.size()), Esperado);
-	const PartidaComprobada C = comprobar_partida(Firmado);
-	ASSERT_TRUE(C.Valida());
-	ASSERT_EQ(C.Lineas.size(), 4u);
-	EXPECT_EQ(C.Lineas.front(), "nombre=Mi mundo");
-	EXPECT_EQ(C.Lineas.back(), "retirados=5:3,7:9");
-	// A byte-order mark before the tag, as the named saves carry, is not signed.
-	EXPECT_TRUE(comprobar_partida("\xEF\xBB\xBF" + Firmado).Valida());
+	const std::string Firmado = ConCierreAntiguo(Cuerpo);
+	EXPECT_EQ(Firmado.substr(Cuerpo.size()), "fin=6," + std::to_string(FCrc::Crc32(Cuerpo.data(), Cuerpo.size())) + "\n");
+	for (const std::string& T : {Cuerpo, Firmado, "\xEF\xBB\xBF" + Cuerpo, "\xEF\xBB\xBF" + Firmado, Cuerpo + "hito=1,2,3,4\nhito=5,6,7,8\n"})
+	{
+		const PartidaComprobada C = comprobar_partida(T);
+		ASSERT_TRUE(C.Valida()) << T;
+		EXPECT_EQ(C.Lineas.front(), "nombre=Mi mundo");
+		// The closing line of an older save is the framing's, not a line of the game.
+		EXPECT_EQ(C.Lineas.size(), T.find("hito") == std::string::npos ? 5u : 7u) << T;
+		EXPECT_EQ(C.Lineas.back().substr(0, C.Lineas.back().find('=')), T.find("hito") == std::string::npos ? "curso" : "hito") << T;
+	}
+	// Keys are read without regard to case, the course line's too.
+	EXPECT_TRUE(comprobar_partida("mulvo.save.v2\nCurso=7,0\n").Valida());
 }
 
 TEST(TextoDePartidaTest, RefusesWithTheReason)
 {
-	const std::string Firmado = firmar_partida(Cuerpo);
+	const std::string Firmado = ConCierreAntiguo(Cuerpo);
 	std::string Volteado = Firmado;
 	Volteado[20] ^= 0x01;
 	std::string Cambiada = Firmado;
 	Cambiada.replace(Cambiada.find("modo=2"), 6, "modo=7");
-	std::string ConMas = Firmado + "dinero=1\n";
-	std::string Crlf;
-	for (char Ch : Firmado) Crlf += Ch == '\n' ? std::string("\r\n") : std::string(1, Ch);
+	std::string Crlf, CrlfFirmado;
+	for (char Ch : Cuerpo) Crlf += Ch == '\n' ? std::string("\r\n") : std::string(1, Ch);
+	for (char Ch : Firmado) CrlfFirmado += Ch == '\n' ? std::string("\r\n") : std::string(1, Ch);
 	const struct { std::string Texto; MotivoDeRechazo Motivo; } Casos[] = {
 		{"", MotivoDeRechazo::Vacio},
 		{"\n\n  \n", MotivoDeRechazo::Vacio},
 		{"hola=1\n", MotivoDeRechazo::Ajeno},
 		{"mulvo.save\n", MotivoDeRechazo::Ajeno},
 		{"mulvo.save.v1\nmodo=1\n", MotivoDeRechazo::Antiguo},
-		{firmar_partida("mulvo.save.v3\nmodo=1\n"), MotivoDeRechazo::Antiguo},
-		{Cuerpo, MotivoDeRechazo::Cortado},
+		{ConCierreAntiguo("mulvo.save.v3\nmodo=1\n"), MotivoDeRechazo::Antiguo},
+		// Cut: before the course line, inside a line, or the last line feed lost.
+		{"mulvo.save.v2\nmodo=1\n", MotivoDeRechazo::Cortado},
+		{Cuerpo.substr(0, Cuerpo.find("curso=")), MotivoDeRechazo::Cortado},
+		{Cuerpo.substr(0, Cuerpo.size() - 3), MotivoDeRechazo::Cortado},
+		{Cuerpo.substr(0, Cuerpo.size() - 1), MotivoDeRechazo::Cortado},
+		{"MULVO.SAVE.V2x\n", MotivoDeRechazo::Cortado},
 		{Firmado.substr(0, Cuerpo.size() + 2), MotivoDeRechazo::Cortado},
+		// An older save whose closing line does not match, or is not the last line.
 		{Firmado.substr(0, Firmado.size() - 3), MotivoDeRechazo::Danado},
 		{Volteado, MotivoDeRechazo::Danado},
 		{Cambiada, MotivoDeRechazo::Danado},
-		{ConMas, MotivoDeRechazo::Cortado},
+		{Firmado + "dinero=1\n", MotivoDeRechazo::Danado},
+		{Firmado + Cuerpo, MotivoDeRechazo::Danado},
 		{Firmado + "\n", MotivoDeRechazo::Danado}, // bytes after the closing line were not signed
-		{Crlf, MotivoDeRechazo::Ninguno}, // an editor's CR LF reads as LF
-		{"MULVO.SAVE.V2x\n", MotivoDeRechazo::Cortado},
+		// An editor's CR LF reads as LF.
+		{Crlf, MotivoDeRechazo::Ninguno},
+		{CrlfFirmado, MotivoDeRechazo::Ninguno},
 	};
 	for (const auto& Caso : Casos)
 	{
@@ -62,32 +75,43 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 		EXPECT_EQ(C.Motivo, Caso.Motivo) << Caso.Texto;
 		if (!C.Valida()) { EXPECT_TRUE(C.Lineas.empty()); }
 	}
-	// A tag with a 14th character and the tag in capitals are saves; re-signing makes them valid.
-	EXPECT_TRUE(comprobar_partida(firmar_partida("mulvo.save.v23\nmodo=1\n")).Valida());
-	EXPECT_TRUE(comprobar_partida(firmar_partida("MULVO.SAVE.V2\nmodo=1\n")).Valida());
+	// A tag with a 14th character and the tag in capitals are saves.
+	EXPECT_TRUE(comprobar_partida("mulvo.save.v23\nmodo=1\ncurso=1,0\n").Valida());
+	EXPECT_TRUE(comprobar_partida(ConCierreAntiguo("MULVO.SAVE.V2\nmodo=1\n")).Valida());
 	EXPECT_STREQ(texto_del_rechazo(MotivoDeRechazo::Cortado), "el fichero esta cortado");
 }
 
-TEST(TextoDePartidaTest, RandomDamageNeverPasses)
+// A cut save passes only when it lost whole lines after its course line; damage to an older save
+// passes only with its closing line gone (the text is then read as a save of today's format).
+TEST(TextoDePartidaTest, RandomDamageNeverPassesUnseen)
 {
-	const std::string Firmado = firmar_partida(Cuerpo + std::string(200, 'x') + "\n");
+	const std::string Partida = Cuerpo + std::string(200, 'x') + "\nhito=1,2,3,4\n";
+	const std::string Firmado = ConCierreAntiguo(Partida);
+	const size_t FinDelCurso = Partida.find('\n', Partida.find("curso=")) + 1;
 	std::mt19937 Azar(7);
-	int Aceptadas = 0;
-	for (int I = 0; I < 3000; ++I)
+	int Aceptadas = 0, Cortes = 0;
+	for (int I = 0; I < 6000; ++I)
 	{
-		std::string T = Firmado;
-		switch (I % 4)
+		const std::string& Original = I % 2 ? Firmado : Partida;
+		std::string T = Original;
+		const int Dano = (I / 2) % 4;
+		switch (Dano)
 		{
 		case 0: T.resize(Azar() % T.size()); break;
 		case 1: T[Azar() % T.size()] ^= char(1 + Azar() % 255); break;
 		case 2: T.insert(Azar() % T.size(), 1, char(Azar() % 256)); break;
 		case 3: T.erase(Azar() % T.size(), 1 + Azar() % 20); break;
 		}
-		// Only the closing line feed may go: nothing of the content is lost with it.
-		const bool bMismo = T == Firmado || T + "\n" == Firmado;
-		if (comprobar_partida(T).Valida() && !bMismo) { ++Aceptadas; ADD_FAILURE() << I << ": " << T; }
+		if (!comprobar_partida(T).Valida()) continue;
+		const bool bMismo = T == Original || (I % 2 && T + "\n" == Original);
+		const bool bCorteEntero = Dano == 0 && T.size() >= FinDelCurso && Original.compare(0, T.size(), T) == 0 && T.back() == '\n';
+		Cortes += bCorteEntero && !bMismo;
+		if (bMismo || bCorteEntero || (I % 2 && !TieneLineaFin(T)) || (I % 2 == 0 && Dano != 0)) continue;
+		++Aceptadas;
+		ADD_FAILURE() << I << ": " << T;
 	}
 	EXPECT_EQ(Aceptadas, 0);
+	EXPECT_GT(Cortes, 0) << "some cuts fell on a line end after the course line";
 }
 
 TEST(TextoDePartidaTest, FieldReadings)

@@ -1,13 +1,15 @@
 // Damaged and hostile copies of a typical running save fed to a live controller.
 // A damaged copy (cut, flipped, lines lost or repeated, garbage, huge lines, NUL, broken
-// UTF-8, mixed line ends, byte-order marks) must be refused and leave the controller, the
-// game mode and the disk as they were. The same damage re-signed is a well-formed but
-// hostile file: it may be taken, and then every value the reader bounds is within bounds.
-// Beside the random damage, every field of every line takes odd values (limits, overflows,
-// "nan", empty) in a re-signed file. MULVO_VARIANTES_DE_PARTIDA sets the number of random
-// variants and makes the sweep take every odd value in every field (make fuzz: 10,000, under
-// the sanitizers); each variant is drawn from its own index, so a failure names one to replay
-// (MULVO_PRIMERA_VARIANTE=i MULVO_VARIANTES_DE_PARTIDA=1 replays variant i).
+// UTF-8, mixed line ends, byte-order marks) is either refused, leaving the controller, the
+// game mode and the disk as they were, or taken with every value the reader bounds within
+// bounds and nothing written, in the saved folder or beside it; a copy cut before its course
+// line is always refused. The same damage to a save of an older version, closed by its
+// "fin=" line, is refused unless that line went with it. Beside the random damage, every
+// field of every line takes odd values (limits, overflows, "nan", empty).
+// MULVO_VARIANTES_DE_PARTIDA sets the number of random variants and makes the sweep take
+// every odd value in every field (make fuzz: 10,000, under the sanitizers); each variant is
+// drawn from its own index, so a failure names one to replay (MULVO_PRIMERA_VARIANTE=i
+// MULVO_VARIANTES_DE_PARTIDA=1 replays variant i).
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/fichero_de_partida.h"
@@ -32,8 +34,6 @@ using namespace mulvo::escena;
 
 namespace
 {
-	std::string SinFirma(const std::string& Texto) { return Texto.substr(0, Texto.rfind("fin=")); }
-
 	// A game some days in: values off their defaults and every list with a few entries.
 	void Poblar(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM)
 	{
@@ -83,24 +83,35 @@ namespace
 	}
 
 	// The written text with a fixed save moment, so the variants are the same at every run.
-	std::string ConMomentoFijo(const std::string& Texto)
+	std::string ConMomentoFijo(std::string T)
 	{
-		std::string T = SinFirma(Texto);
 		const size_t P = T.find("\nguardada=") + 10;
 		T.replace(P, T.find('\n', P) - P, "851212800");
-		return firmar_partida(T);
+		return T;
 	}
 
-	// Every path under the saved folder with its bytes.
-	std::map<std::string, std::string> Disco()
+	// Every path under a folder with its bytes (the folder's own entries only, when not recursive).
+	std::map<std::string, std::string> Disco(const std::string& Carpeta, bool bRecursivo)
 	{
 		namespace fs = std::filesystem;
 		std::map<std::string, std::string> R;
 		std::error_code E;
-		for (auto It = fs::recursive_directory_iterator(FPaths::ProjectSavedDir().Utf8(), E); !E && It != fs::recursive_directory_iterator();
-		     It.increment(E))
+		if (!bRecursivo)
+		{
+			for (auto It = fs::directory_iterator(Carpeta, E); !E && It != fs::directory_iterator(); It.increment(E)) R[It->path().string()] = "";
+			return R;
+		}
+		for (auto It = fs::recursive_directory_iterator(Carpeta, E); !E && It != fs::recursive_directory_iterator(); It.increment(E))
 			R[It->path().string()] = It->is_regular_file() ? LeerFichero(It->path().string()) : std::string("<carpeta>");
 		return R;
+	}
+
+	// The saved folder of these tests stands alone inside a folder of its own, so that a file
+	// written beside it shows.
+	std::string CarpetaDeFuera()
+	{
+		const std::string Guardado = FPaths::ProjectSavedDir().Utf8();
+		return std::filesystem::path(Guardado).parent_path().parent_path().string();
 	}
 
 	struct FEstado
@@ -109,12 +120,13 @@ namespace
 		int32 Dia = 0;
 		double Hora = 0;
 		FMulvoGlobalCoord Origen;
-		std::map<std::string, std::string> Ficheros;
+		std::map<std::string, std::string> Ficheros, Fuera;
 	};
 
 	FEstado Estado(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM)
 	{
-		return {SinFirmaNiHora(PC.TextoDePartida().Utf8()), GM.Dia, GM.HoraDelDia, GM.Origen, Disco()};
+		return {SinFirmaNiHora(PC.TextoDePartida().Utf8()), GM.Dia, GM.HoraDelDia, GM.Origen, Disco(FPaths::ProjectSavedDir().Utf8(), true),
+		        Disco(CarpetaDeFuera(), false)};
 	}
 
 	// What differs, empty when nothing does.
@@ -126,6 +138,7 @@ namespace
 		if (!(A.Hora == B.Hora)) R += " hora";
 		if (A.Origen.XMm != B.Origen.XMm || A.Origen.YMm != B.Origen.YMm || A.Origen.ZMm != B.Origen.ZMm) R += " origen";
 		if (A.Ficheros != B.Ficheros) R += " disco";
+		if (A.Fuera != B.Fuera) R += " fuera";
 		return R;
 	}
 
@@ -339,7 +352,7 @@ namespace
 		return T;
 	}
 
-	// The writer's own text, read back unchanged: a leading byte-order mark, line feeds turned into CR LF
+	// An older save's text, read back unchanged: a leading byte-order mark, line feeds turned into CR LF
 	// by an editor and a lost last line feed do not matter.
 	bool EsLaMisma(std::string T, const std::string& Original)
 	{
@@ -356,9 +369,20 @@ namespace
 		return E && std::atoi(E) > 0 ? std::atoi(E) : PorDefecto;
 	}
 
+	// The saved folder moved one level down, into the test's own folder (see CarpetaDeFuera).
+	struct FCarpetaDentro
+	{
+		FCarpetaDentro()
+		{
+			FPaths::SetProjectSavedDir(FPaths::ProjectSavedDir() + "Guardado/");
+			std::filesystem::create_directories(FPaths::ProjectSavedDir().Utf8());
+		}
+	};
+
 	// The world with a typical game read in, and its text.
 	struct FPartidaTipica
 	{
+		FCarpetaDentro Carpeta;
 		MundoDePrueba M;
 		AMulvoPlayerController* PC = ControladorDe(M);
 		std::string Original;
@@ -373,63 +397,82 @@ namespace
 		}
 	};
 
-	// A re-signed text read: taken within bounds, or refused with nothing changed. Empty when so.
-	std::string LeerFirmada(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM, const std::string& Firmada, int32* Tomadas = nullptr)
+	// A text read: taken within bounds with nothing written, or refused with nothing changed. Empty
+	// when so; bTomada says which.
+	std::string LeerVariante(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM, const std::string& Texto, bool& bTomada)
 	{
-		// No frame runs between reads: what the workers handed back to the game thread (sign atlases of the
-		// last world made) is run here, as a frame would, or it piles up over thousands of reads.
-		FPoolDeTareas::Get().EjecutarColaDelHiloDeJuego();
 		const FEstado Antes = Estado(PC, GM);
-		if (!PC.LeerPartida(Firmada)) return Diferencias(Antes, Estado(PC, GM));
-		if (Tomadas) ++*Tomadas;
-		const std::string Disco = Diferencias(Antes, Estado(PC, GM)).find("disco") == std::string::npos ? "" : " disco";
-		return FueraDeLimites(PC, GM) + Disco;
+		bTomada = PC.LeerPartida(Texto);
+		// What a load leaves to the frames after it (signs' atlases made on workers, handed to the game
+		// thread) is done as those frames would, or it piles up over thousands of loads without one.
+		for (int32 K = 0; K < 20; ++K)
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			FPoolDeTareas::Get().EjecutarColaDelHiloDeJuego();
+		}
+		const std::string Cambios = Diferencias(Antes, Estado(PC, GM));
+		if (!bTomada) return Cambios.empty() ? "" : " refused but changed:" + Cambios;
+		std::string R = FueraDeLimites(PC, GM);
+		for (const char* Escrito : {" disco", " fuera"})
+			if (Cambios.find(Escrito) != std::string::npos) R += std::string(" taken and wrote:") + Escrito;
+		return R;
+	}
+
+	std::string LeerVariante(AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& GM, const std::string& Texto)
+	{
+		bool bTomada = false;
+		return LeerVariante(PC, GM, Texto, bTomada);
 	}
 }
 
-TEST(VariantesDePartida, DamagedCopiesAreRefusedAndHostileOnesStayInBounds)
+TEST(VariantesDePartida, DamagedCopiesAreRefusedUnchangedOrTakenWithinBounds)
 {
 	FPartidaTipica P;
 	AMulvoPlayerController* PC = P.PC;
 	ASSERT_NE(PC, nullptr);
 	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
 	const std::string& Original = P.Original;
-	const std::string Cuerpo = SinFirma(Original);
+	const std::string Antigua = ConCierreAntiguo(Original);
+	// Where the course line ends: a copy of fewer bytes of the original is cut before it.
+	const size_t FinDelCurso = Original.find('\n', Original.find("\ncurso=") + 1) + 1;
+	ASSERT_TRUE(PC->LeerPartida(Antigua));
 	ASSERT_TRUE(PC->LeerPartida(Original));
 	ASSERT_EQ(FueraDeLimites(*PC, GM), "");
+	ASSERT_EQ(Disco(CarpetaDeFuera(), false).size(), 1u);
 
 	const int32 N = VariantesPedidas(200);
 	// MULVO_PRIMERA_VARIANTE starts the draw further on, so a long run can be split over several processes.
 	const char* Desde = std::getenv("MULVO_PRIMERA_VARIANTE");
 	const int32 Primera = Desde ? std::max(0, std::atoi(Desde)) : 0;
-	int32 Rechazadas = 0, Tomadas = 0;
+	int32 Rechazadas = 0, Tomadas = 0, AntiguasRechazadas = 0, AntiguasTomadas = 0;
 	for (int32 I = Primera; I < Primera + N; ++I)
 	{
 		FAzar A(0x9E3779B97F4A7C15ull ^ uint64(I));
-		// Damaged as it stands, signature and all: refused unless it is still the writer's own text.
+		// Damaged as written: nothing tells most damage from a hostile file, so it may be taken.
 		std::string Como;
 		const std::string Variante = Danado(A, Original, Como);
-		const FEstado Antes = Estado(*PC, GM);
-		if (PC->LeerPartida(Variante))
-		{
-			ASSERT_TRUE(EsLaMisma(Variante, Original)) << "variant " << I << " taken unsigned:" << Como;
-			ASSERT_EQ(FueraDeLimites(*PC, GM), "") << "variant " << I << Como;
-		}
-		else
-		{
-			++Rechazadas;
-			ASSERT_EQ(Diferencias(Antes, Estado(*PC, GM)), "") << "variant " << I << " refused but changed:" << Como;
-		}
+		bool bTomada = false;
+		ASSERT_EQ(LeerVariante(*PC, GM, Variante, bTomada), "") << "variant " << I << ":" << Como;
+		(bTomada ? Tomadas : Rechazadas) += 1;
+		if (Variante.size() < FinDelCurso && Original.compare(0, Variante.size(), Variante) == 0)
+			ASSERT_FALSE(bTomada) << "variant " << I << " cut before its course line taken:" << Como;
 
-		// Another draw of damage on the body, signed afresh: a hostile file that passes the framing check.
-		std::string ComoFirmada;
-		std::string Cuerpo2 = Danado(A, Cuerpo, ComoFirmada);
-		if (Cuerpo2.empty() || Cuerpo2.back() != '\n') Cuerpo2 += '\n';
-		ASSERT_EQ(LeerFirmada(*PC, GM, firmar_partida(Cuerpo2), &Tomadas), "") << "variant " << I << " re-signed:" << ComoFirmada;
+		// The same kinds of damage to an older save: its closing line refuses them unless the text is
+		// still its own, or the line itself went (the text then reads as one of today's).
+		std::string ComoAntigua;
+		const std::string Otra = Danado(A, Antigua, ComoAntigua);
+		ASSERT_EQ(LeerVariante(*PC, GM, Otra, bTomada), "") << "older variant " << I << ":" << ComoAntigua;
+		if (bTomada && TieneLineaFin(Otra))
+			ASSERT_TRUE(EsLaMisma(Otra, Antigua)) << "older variant " << I << " taken damaged with its closing line:" << ComoAntigua;
+		(bTomada ? AntiguasTomadas : AntiguasRechazadas) += 1;
 	}
-	// Both sides were exercised: most damaged copies refused, many re-signed ones taken.
-	EXPECT_GT(Rechazadas, N * 9 / 10);
-	EXPECT_GT(Tomadas, N / 4);
+	// Both sides were exercised: many copies taken and bounded, many refused; most older ones refused.
+	RecordProperty("tomadas", Tomadas), RecordProperty("rechazadas", Rechazadas);
+	RecordProperty("antiguas_tomadas", AntiguasTomadas), RecordProperty("antiguas_rechazadas", AntiguasRechazadas);
+	EXPECT_GT(Tomadas, N / 2);
+	EXPECT_GT(Rechazadas, N / 10);
+	EXPECT_GT(AntiguasRechazadas, N * 9 / 10);
+	EXPECT_GT(AntiguasTomadas, 0);
 }
 
 TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
@@ -438,7 +481,7 @@ TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
 	AMulvoPlayerController* PC = P.PC;
 	ASSERT_NE(PC, nullptr);
 	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
-	const std::string Cuerpo = SinFirma(P.Original);
+	const std::string& Cuerpo = P.Original;
 	const std::vector<size_t> Inicios = InicioDeLineas(Cuerpo);
 	// By default three values per field, turning through the list; all of them when asked for the full run.
 	const size_t PorCampo = VariantesDelEntorno() ? std::size(Hostiles) : 3;
@@ -462,7 +505,7 @@ TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
 				Otra.replace(De, Hasta - De, Valor);
 				std::string T = Cuerpo;
 				T.replace(Inicios[L], Linea.size(), Otra);
-				ASSERT_EQ(LeerFirmada(*PC, GM, firmar_partida(T)), "") << Otra;
+				ASSERT_EQ(LeerVariante(*PC, GM, T), "") << Otra;
 			}
 	}
 }
@@ -475,7 +518,7 @@ TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 	FPartidaTipica P;
 	AMulvoPlayerController* PC = P.PC;
 	ASSERT_NE(PC, nullptr);
-	std::string T = SinFirma(P.Original);
+	std::string T = P.Original;
 	auto Poner = [&T](const std::string& Clave, const char* Valor) {
 		const size_t De = T.find("\n" + Clave + "=") + Clave.size() + 2;
 		T.replace(De, T.find('\n', De) - De, Valor);
@@ -485,9 +528,9 @@ TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 	Poner("y_mm", "-99999999999999999999");
 	Poner("cuerpo", "nan,150");
 	Poner("jugado_s", "99999999999999999999");
-	EXPECT_FALSE(PC->LeerPartida(firmar_partida(T)));
+	EXPECT_FALSE(PC->LeerPartida(T));
 	Poner("cuerpo", "20,150");
-	ASSERT_TRUE(PC->LeerPartida(firmar_partida(T)));
+	ASSERT_TRUE(PC->LeerPartida(T));
 	EXPECT_EQ(PC->RanuraActual, "bashrc");
 	EXPECT_EQ(PC->PosicionGuardada.XMm, mulvo::LimiteDeLaRegionMm);
 	EXPECT_EQ(PC->PosicionGuardada.YMm, -mulvo::LimiteDeLaRegionMm);
