@@ -56,6 +56,13 @@ namespace
 		if (R.Malla.Subdivision > 1) R.ArbolDelSuelo = UProceduralMeshComponent::CocinarArbolDe({R.SeccionDelSuelo.get()});
 	}
 
+	// The sifted plants as the vegetation's record takes them, grouped on the worker too.
+	void AgruparPlantas(mulvo::escena::CeldaConstruida& R)
+	{
+		if (R.CribadaPor != AMulvoVegetacion::SinCribar)
+			R.PlantasAgrupadas = std::make_shared<FPlantasAgrupadas>(AMulvoVegetacion::AgruparPlantas(R.Plantas));
+	}
+
 	constexpr int32 ConstruccionesEnVuelo = 6;
 	// The cells either way of the player's that a full pass builds at once (a 17 x 17 square).
 	constexpr int64 AlcanceDeLaPasadaCompleta = 8;
@@ -198,6 +205,7 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 		CeldaConstruida& R = **Resultado;
 		Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
 		R.CribadaPor = Criba.Instalacion;
+		AgruparPlantas(R);
 		PrepararSuelo(R);
 		if (R.ConVial && R.VialConContenido)
 		{
@@ -446,6 +454,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 				{
 					Criba.Cribar((*Resultado)->Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
 					(*Resultado)->CribadaPor = Criba.Instalacion;
+					AgruparPlantas(**Resultado);
 				}
 			}), Resultado};
 			Preparaciones.emplace(K, std::move(Prep));
@@ -526,6 +535,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	int64 Cx, int64 Cy, int64& Muestras)
 {
 	using namespace mulvo::escena;
+	MULVO_CONTAR_ETAPA("celdas.instaladas", 1);
 	const uint64 K = clave_de_celda_xy(C);
 	const bool bCerca = EsCercana(C, Cx, Cy);
 	const bool bYaResidente = CeldasResidentes.count(K) != 0;
