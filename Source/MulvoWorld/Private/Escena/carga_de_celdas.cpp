@@ -369,12 +369,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		CeldasPorRehacer.erase(K);
 		Descargadas.insert(K);
 	}
-	// What the dropped cells held was freed on the threads that built it: given back to the system.
-	if (!Plan.Descargar.empty()) FMemoriaDelProceso::DevolverLoLibre();
-
 	// A move with the cells built ahead is no full pass: the player's cell goes in at once, the rest
 	// frame by frame after it; without them (a jump too fast to see coming) everything is built here.
 	const bool bCompleta = (Plan.MoverOrigen && !bConAdelantadas) || !Peon;
+	// What the dropped cells held was freed on the threads that built it: given back to the system by a
+	// full pass, here, as it waits anyway. Given back while the player drives, it held the game thread's
+	// allocations for up to a tenth of a second, in whatever stage came next; there the cells coming in
+	// reuse what the ones dropped left.
+	if (!Plan.Descargar.empty() && bCompleta) FMemoriaDelProceso::DevolverLoLibre(true);
 	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
 
 	// The wanted cells, then the resident ones whose fineness no longer matches their nearness.
