@@ -87,9 +87,28 @@ namespace
 		std::vector<std::vector<double>> Etapas; // by stage index
 		std::vector<double> CpuDeEtapa;          // each stage's worst game-thread CPU time in a frame
 		std::vector<double> Resto;               // the frame outside every timed stage
+		// The work the frame did on the game thread, counted: cells installed, components made (registered).
+		struct FPiezas
+		{
+			const char* Nombre;
+			int64 Antes = 0, Maximo = 0, Ahora = 0;
+		};
+		FPiezas Piezas[2] = {{"celdas.instaladas"}, {"componentes"}};
+
+		void ContarPiezasDelFotograma()
+		{
+			for (FPiezas& P : Piezas)
+			{
+				const int64 Total = FEtapasDelFotograma::Cuenta(FEtapasDelFotograma::Indice(P.Nombre));
+				P.Ahora = Total - P.Antes;
+				P.Antes = Total;
+				P.Maximo = std::max(P.Maximo, P.Ahora);
+			}
+		}
 
 		void Anotar(double Ms, int64 N, const FCosteDelHilo& Hilo)
 		{
+			ContarPiezasDelFotograma();
 			Fotograma.push_back(Ms);
 			Cpu.push_back(Hilo.CpuMs);
 			double Suma = 0.0;
@@ -115,8 +134,10 @@ namespace
 			for (int32 I = 0; I < Numero; ++I)
 				if (const double E = FEtapasDelFotograma::Milisegundos(I) - FEtapasDelFotograma::MilisegundosDeCpu(I); E >= 0.5)
 					Fuera += " " + std::string(FEtapasDelFotograma::Nombre(I)) + "=" + std::to_string(E).substr(0, 5);
-			std::fprintf(stderr, "  fotograma %lld: %.2f ms (hilo: cpu %.2f ms, %ld esperas, %ld expulsiones, %ld fallos de pagina):%s resto=%.2f%s%s\n", (long long)N, Ms,
-				Hilo.CpuMs, Hilo.Esperas, Hilo.Expulsiones, Hilo.Fallos, Linea.c_str(), Resto.back(), Fuera.empty() ? "" : " | sin cpu:", Fuera.c_str());
+			std::fprintf(stderr,
+				"  fotograma %lld: %.2f ms (hilo: cpu %.2f ms, %ld esperas, %ld expulsiones, %ld fallos de pagina; %lld celdas instaladas, %lld componentes):%s resto=%.2f%s%s\n",
+				(long long)N, Ms, Hilo.CpuMs, Hilo.Esperas, Hilo.Expulsiones, Hilo.Fallos, (long long)Piezas[0].Ahora, (long long)Piezas[1].Ahora, Linea.c_str(),
+				Resto.back(), Fuera.empty() ? "" : " | sin cpu:", Fuera.c_str());
 		}
 
 		void Contadores(benchmark::State& S) const
@@ -135,6 +156,8 @@ namespace
 				S.counters[N + "_max_ms"] = Percentil(V, 100);
 				if (I < CpuDeEtapa.size()) S.counters[N + "_cpu_max_ms"] = CpuDeEtapa[I];
 			}
+			S.counters["celdas_instaladas_max_por_fotograma"] = double(Piezas[0].Maximo);
+			S.counters["componentes_max_por_fotograma"] = double(Piezas[1].Maximo);
 			S.counters["resto_p99_ms"] = Percentil(Resto, 99);
 			S.counters["resto_max_ms"] = Percentil(Resto, 100);
 		}
@@ -217,6 +240,7 @@ namespace
 		// The first frame places the grass around the start point: part of the start, behind the loading screen.
 		Mundo->Tick(Paso);
 		FEtapasDelFotograma::Activar(true);
+		Tiempos.ContarPiezasDelFotograma();
 		int64 N = 0;
 		std::fprintf(stderr, "%s: %.1f km, frames over 8 ms\n", Nombre, Ruta.Largo() / 1.0e6);
 		for (auto _ : S)

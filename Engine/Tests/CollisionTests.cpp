@@ -127,16 +127,39 @@ TEST(CollisionTest, ChannelsProfilesAndCollisionFlags)
 	delete W;
 }
 
+namespace
+{
+	// A flat 10 x 10 grid at height 0 cooking on workers, and a vertical trace through its middle.
+	struct FSueloAsincrono
+	{
+		UWorld* W = NewObject<UWorld>();
+		ASueloDePrueba* Suelo = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
+		FHitResult G;
+		const FVector A{500, 500, 1000}, B{500, 500, -1000};
+		FSueloAsincrono()
+		{
+			Suelo->Malla->bUseAsyncCooking = true;
+			Suelo->Rejilla(10, 100.0, 0.0, true);
+		}
+		~FSueloAsincrono()
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			delete W;
+		}
+		// The height the trace meets, -1 for none.
+		double Altura() { return W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()) ? G.ImpactPoint.Z : -1.0; }
+	};
+}
+
 // An async-cooking mesh changed after its first cook keeps tracing its old tree until a later frame
 // takes the new one; a trace that passes by its bounds cooks nothing, and a full cook takes it at once.
 TEST(CollisionTest, AsyncCookingKeepsTheOldTreeUntilALaterFrame)
 {
-	UWorld* W = NewObject<UWorld>();
-	ASueloDePrueba* Suelo = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
-	Suelo->Malla->bUseAsyncCooking = true;
-	Suelo->Rejilla(10, 100.0, 0.0, true);
-	FHitResult G;
-	const FVector A(500, 500, 1000), B(500, 500, -1000);
+	FSueloAsincrono F;
+	UWorld* W = F.W;
+	ASueloDePrueba* Suelo = F.Suelo;
+	FHitResult& G = F.G;
+	const FVector A = F.A, B = F.B;
 	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
 	EXPECT_NEAR(G.ImpactPoint.Z, 0.0, 1e-6);
 
@@ -160,8 +183,24 @@ TEST(CollisionTest, AsyncCookingKeepsTheOldTreeUntilALaterFrame)
 	EXPECT_FALSE(W->LineTraceSingleByChannel(G, {50000, 50000, 1000}, {50000, 50000, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
 	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
 	EXPECT_NEAR(G.ImpactPoint.Z, 600.0, 1e-6);
+}
+
+// Changes made while a cook is on the worker start no second one: that cook is taken on a later frame (newer
+// than the tree in use) and the next one, for the mesh as it stands, starts then.
+TEST(CollisionTest, AsyncCookingChangedAgainMidCookTakesItsCookThenTheNext)
+{
+	FSueloAsincrono F;
+	EXPECT_NEAR(F.Altura(), 0.0, 1e-6);
+	F.Suelo->Rejilla(10, 100.0, 300.0, true);
+	EXPECT_NEAR(F.Altura(), 0.0, 1e-6);
+	F.Suelo->Rejilla(10, 100.0, 600.0, true);
+	EXPECT_NEAR(F.Altura(), 0.0, 1e-6) << "the old tree serves while the first cook is out";
 	FPoolDeTareas::Get().EsperarTodas();
-	delete W;
+	F.W->Tick(1.f / 60.f);
+	EXPECT_NEAR(F.Altura(), 300.0, 1e-6) << "the first cook, newer than the old tree, is taken";
+	FPoolDeTareas::Get().EsperarTodas();
+	F.W->Tick(1.f / 60.f);
+	EXPECT_NEAR(F.Altura(), 600.0, 1e-6);
 }
 
 // A mesh without async cooking, or never cooked, cooks at the first trace; emptied on a worker, it hits nothing at once.

@@ -1,6 +1,7 @@
 #include "Framework/Components.h"
 #include "Framework/Actor.h"
 #include "Physics/IndiceDeConsultas.h"
+#include "Platform/EtapasDelFotograma.h"
 
 #include <unordered_set>
 #include <vector>
@@ -23,6 +24,7 @@ UWorld* UActorComponent::GetWorld() const
 
 void UActorComponent::RegisterComponent()
 {
+	MULVO_CONTAR_ETAPA("componentes", 1);
 	bRegistrado = true;
 	if (AActor* A = GetOwner()) A->AnotarComponente(this);
 }

@@ -36,8 +36,9 @@ namespace FMemoriaDelProceso
 	int64 Residente() { return CampoDeEstado("VmRSS"); }
 	int64 PicoResidente() { return CampoDeEstado("VmHWM"); }
 
-	void DevolverLoLibre()
+	void DevolverLoLibre(bool bAqui)
 	{
+		(void)bAqui;
 #if defined(__GLIBC__)
 		// Pages given back are faulted in again when used: only once the resident memory has risen
 		// 64 MiB over what the last hand-back left, and not more often than every ten seconds.
@@ -47,11 +48,13 @@ namespace FMemoriaDelProceso
 		if (Ahora - UltimaVez.load() < 10000 || bEnCurso.load()) return;
 		if (Residente() < Dejado.load() + (int64(64) << 20) || bEnCurso.exchange(true)) return;
 		UltimaVez = Ahora;
-		UE::Tasks::Launch("DevolverLoLibre", [] {
+		const auto Devolver = [] {
 			malloc_trim(0);
 			Dejado = Residente();
 			bEnCurso = false;
-		});
+		};
+		if (bAqui) Devolver();
+		else UE::Tasks::Launch("DevolverLoLibre", Devolver);
 #endif
 	}
 }

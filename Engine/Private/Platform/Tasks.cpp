@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,10 +13,18 @@
 #if defined(__linux__)
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace
 {
+#if defined(__linux__)
+	// How far below the game thread (in nice steps) the workers run: about a third of its weight.
+	constexpr int PasosPorDebajoDelJuego = 5;
+#endif
+
 	// The queue a waiting thread can take its job back from.
 	struct FColaDeTareas
 	{
@@ -62,10 +71,16 @@ struct FPoolDeTareas::FImpl final : FColaDeTareas
 	{
 #if defined(__linux__)
 		// Background work: a worker woken by a launch never preempts the thread that launched it
-		// (the game thread in the middle of its frame); its share of the processor is unchanged.
+		// (the game thread in the middle of its frame), and a few steps below the thread that made it,
+		// so that with more workers busy than processors free the game thread still runs its frame whole
+		// instead of taking turns with them (a turn lost is several milliseconds of frame).
 		sched_param Parametros{};
 		Parametros.sched_priority = 0;
 		pthread_setschedparam(pthread_self(), SCHED_BATCH, &Parametros);
+		const id_t Hilo = id_t(syscall(SYS_gettid));
+		errno = 0;
+		const int Actual = getpriority(PRIO_PROCESS, Hilo);
+		if (errno == 0) setpriority(PRIO_PROCESS, Hilo, std::min(Actual + PasosPorDebajoDelJuego, 19));
 #endif
 		for (;;)
 		{

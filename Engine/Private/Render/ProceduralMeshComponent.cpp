@@ -262,8 +262,19 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 		CocinarColision();
 		return Arbol.get();
 	}
-	// The old tree serves until the new one is done.
-	if (!Cocinado || Cocinado->Version != Version) LanzarCocinado(Mundo->NumeroDeFotograma());
+	// The old tree serves until the new one is done. One cook at a time: a change made while one is on the
+	// worker does not copy the whole mesh again (a mesh of many sections changes section by section, frame
+	// after frame); once that cook is done, on a later frame, it is taken, being newer than the tree in use,
+	// and the next one starts.
+	if (Cocinado && Cocinado->Version != Version)
+	{
+		if (Cocinado->Fotograma == Mundo->NumeroDeFotograma() || !Cocinado->Tarea.IsCompleted()) return Arbol.get();
+		Arbol = Cocinado->Arbol;
+		VersionDelArbol = Cocinado->Version;
+		Cocinado.reset();
+		LimitesCambiados();
+	}
+	if (!Cocinado) LanzarCocinado(Mundo->NumeroDeFotograma());
 	return Arbol.get();
 }
 

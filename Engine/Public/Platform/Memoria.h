@@ -13,5 +13,9 @@ namespace FMemoriaDelProceso
 	// since the last. The pool's threads each allocate in a
 	// heap of their own; what a dropped cell held is freed there in pieces of every size and stays
 	// resident unless given back, so a trip over new ground kept growing though its live data did not.
-	void DevolverLoLibre();
+	// While the allocator gives the pages back it holds each heap in turn, the game thread's too: any
+	// allocation there waits for it, up to a tenth of a second in a large heap. The caller is a frame
+	// that waits anyway (a full streaming pass: the start, a jump); bAqui gives them back on the calling
+	// thread, before it returns, so that no later frame waits for it.
+	void DevolverLoLibre(bool bAqui);
 }

@@ -116,6 +116,8 @@ void AMulvoPrimeraEscenaGameMode::InstalarCercados(bool bEsperar)
 	if (!CercadosEnCurso) return;
 	const UWorld* W = GetWorld();
 	if (!bEsperar && W && W->NumeroDeFotograma() < CercadosEnCurso->Fotograma + PlazoDeLosCercados) return;
+	// Past its delay a build still running is taken on a later frame: the game thread never waits for it.
+	if (!bEsperar && !CercadosEnCurso->Tarea.IsCompleted()) return;
 	FCercadosEnCurso C = std::move(*CercadosEnCurso);
 	CercadosEnCurso.reset();
 	MULVO_ETAPA("cercados.instalar");

@@ -16,6 +16,7 @@
 #include "Ferrocarril/infraestructura_de_linea.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Time.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Municipios/contenido_de_la_malla_de_municipio.h"
 #include "Municipios/medidas_del_municipio.h"
@@ -404,7 +405,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	TomarCarasDeVia();
 
 	// One rebuild at a time: the next is tested once this one is in.
-	if (ViasEnCurso && !bEsperar) return;
+	if ((ViasEnCurso || ViasPorMontar) && !bEsperar) return;
 	const double Dx = Jugador[0] - PuntoDeViaVista.X, Dy = Jugador[1] - PuntoDeViaVista.Y;
 	if (MarcaDeLasVias != -1 && PuntoDeViaVista.Rebases == Rebases && Dx * Dx + Dy * Dy < 2.25e12 && Dia - PuntoDeViaVista.Dia < 30) return;
 	PuntoDeViaVista = FPuntoDeVia{Jugador[0], Jugador[1], Rebases, Dia};
@@ -451,8 +452,36 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	if (bEsperar) TomarMallasDeVia(true);
 }
 
+namespace
+{
+	// The game thread's time a frame for the equipment along the lines; a frame makes one line at least.
+	constexpr double MilisegundosDeViaPorFotograma = 3.0;
+}
+
+struct AMulvoPrimeraEscenaGameMode::FViasPorMontar
+{
+	std::shared_ptr<FDibujoDeVias> D;
+	int32 Rebases = 0;
+	// Where the lines' walk stands: the next of D->Lineas, the next drawing, the line's next builder.
+	size_t Siguiente = 0, K = 0;
+	int32 Parte = 0;
+	// What the walk gathered, put in at the end.
+	std::vector<Claro> Claros;
+	std::vector<SenalVista> Vistas;
+	AtlasDeCarasDeVia Atlas;
+	geo::MallaGeo Placas;
+	int32 Vertices = 0, Cerca = 0;
+	// The near and far stations' mesh sizes as they came from the worker.
+	size_t JuntoCerca = 0, JuntoLejos = 0;
+	// The far mesh's sections, once the walk added to it, on a worker.
+	UE::Tasks::FTask Secciones;
+	bool bLineasHechas = false;
+};
+
 void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 {
+	// One install at a time: a new build waits until the one being installed is in.
+	if (ViasPorMontar && !SeguirMontandoVias(bEsperar)) return;
 	if (!ViasEnCurso) return;
 	if (ViasEnCurso->Rebases != Rebases)
 	{
@@ -467,78 +496,128 @@ void AMulvoPrimeraEscenaGameMode::TomarMallasDeVia(bool bEsperar)
 		MULVO_ETAPA("ferrocarril.espera");
 		ViasEnCurso->Tarea.Wait();
 	}
-	std::shared_ptr<FDibujoDeVias> D = ViasEnCurso->Resultado;
+	auto M = std::make_shared<FViasPorMontar>();
+	M->D = ViasEnCurso->Resultado;
+	M->Rebases = Rebases;
+	M->JuntoCerca = M->D->Junto.Cerca.Posiciones.size();
+	M->JuntoLejos = M->D->Junto.Lejos.Posiciones.size();
 	ViasEnCurso.reset();
-	MULVO_ETAPA("ferrocarril.instalar");
+	ViasPorMontar = std::move(M);
+	SeguirMontandoVias(bEsperar);
+}
 
-	ClarosDeVias.clear();
-	SenalesVistas.clear();
-	VaciarEstacionesDeVia();
-	// The stations came from the worker in a record of their own, with their signs, boards and clocks;
-	// the equipment along the lines is added to it here.
-	MallaMunicipio& Junto = D->Junto;
-	// The ones they replace go back to the worker with the record.
-	std::swap(Teleindicadores, D->Tableros);
-	std::swap(Relojes, D->Relojes);
-	std::swap(MallaDeRotulosDeVia, D->Rotulos);
-	std::swap(AtlasDeRotulosDeVia, D->AtlasDeRotulos);
-	++SerieDeTeleindicadores;
-	// The new boards' next refresh is made meanwhile: the minute about to start, or the next one.
-	const int32 Ahora = int32(HoraDelDia * 60.0);
-	AdelantarTeleindicadores(Ahora != MinutoDeLosTeleindicadores ? Ahora : (Ahora + 1) % (24 * 60));
-	const size_t JuntoCerca = Junto.Cerca.Posiciones.size(), JuntoLejos = Junto.Lejos.Posiciones.size();
-	AtlasDeCarasDeVia Atlas;
-	geo::MallaGeo Placas;
-	int32 Vertices = 0, Cerca = 0;
-	size_t K = 0;
-	const double J[2] = {D->Jugador.X, D->Jugador.Y};
-	for (const int32 I : D->Lineas)
+bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
+{
+	if (!ViasPorMontar) return true;
+	FViasPorMontar& M = *ViasPorMontar;
+	if (M.Rebases != Rebases)
 	{
-		if (I >= int32(LineasDeTransporte.size())) break;
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
-		if (K < D->Dibujos.size() && D->Dibujos[K].Indice == I)
+		// Laid out under the old origin: dropped, with the counts its walk made; the next rebuild replaces it.
+		JuntoALaVia = {};
+		UE::Tasks::Launch("SoltarVias", [V = std::move(ViasPorMontar)]() mutable { V.reset(); });
+		return true;
+	}
+	MULVO_ETAPA("ferrocarril.instalar");
+	FDibujoDeVias& D = *M.D;
+	MallaMunicipio& Junto = D.Junto;
+	const double J[2] = {D.Jugador.X, D.Jugador.Y};
+	const double T0 = FPlatformTime::Seconds();
+	bool bPrimera = true, bAgotado = false;
+	// The signals' plates read the signals in view as the walk gathers them: those stand in meanwhile.
+	std::swap(SenalesVistas, M.Vistas);
+	while (!M.bLineasHechas)
+	{
+		if (M.Siguiente >= D.Lineas.size() || D.Lineas[M.Siguiente] >= int32(LineasDeTransporte.size()))
 		{
-			const DibujoDeLinea& R = D->Dibujos[K++];
-			Vertices += R.Vertices;
-			if (R.Vertices > 0) ++Cerca;
-			ClarosDeVias.insert(ClarosDeVias.end(), R.Claros.begin(), R.Claros.end());
+			M.bLineasHechas = true;
+			break;
+		}
+		if (!bEsperar && !bPrimera && (FPlatformTime::Seconds() - T0) * 1000.0 >= MilisegundosDeViaPorFotograma)
+		{
+			bAgotado = true;
+			break;
+		}
+		bPrimera = false;
+		const int32 I = D.Lineas[M.Siguiente];
+		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+		// A line's three builders are steps of their own: posts and boards, signals, devices.
+		if (M.Parte == 1) DibujarSenalesDeLinea(L, D.Jugador, Junto.Lejos, M.Placas, M.Atlas);
+		if (M.Parte == 2) AparatosDeVia(L, J, Junto.Lejos, M.Placas, M.Atlas);
+		if (M.Parte > 0)
+		{
+			M.Parte = M.Parte == 2 ? 0 : 2;
+			if (M.Parte == 0) ++M.Siguiente;
+			continue;
+		}
+		M.Parte = 1;
+		if (M.K < D.Dibujos.size() && D.Dibujos[M.K].Indice == I)
+		{
+			const DibujoDeLinea& R = D.Dibujos[M.K++];
+			M.Vertices += R.Vertices;
+			if (R.Vertices > 0) ++M.Cerca;
+			M.Claros.insert(M.Claros.end(), R.Claros.begin(), R.Claros.end());
 			if (R.ConSenales) SenalesPorLinea[I] = R.Senales;
 			SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
 			if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
 		}
-		HitosYCartelesDeLinea(L, J, Junto.Lejos, Placas, Atlas);
-		DibujarSenalesDeLinea(L, D->Jugador, Junto.Lejos, Placas, Atlas);
-		AparatosDeVia(L, J, Junto.Lejos, Placas, Atlas);
+		HitosYCartelesDeLinea(L, J, Junto.Lejos, M.Placas, M.Atlas);
 	}
+	std::swap(SenalesVistas, M.Vistas);
+	if (bAgotado) return false;
+	// What the builders along the line added to the far mesh is made into its sections on a worker (the near
+	// mesh, the stations', is left as it came).
+	const bool CercaPreparada = Junto.Cerca.Posiciones.size() == M.JuntoCerca;
+	if (!M.Secciones.IsValid() && CercaPreparada && Junto.Lejos.Posiciones.size() != M.JuntoLejos)
+	{
+		M.Secciones = UE::Tasks::Launch("SeccionesJuntoALaVia", [V = M.D]() {
+			MallaMunicipio SoloLejos;
+			SoloLejos.Lejos = std::move(V->Junto.Lejos);
+			FSeccionesDeMunicipio Lejos;
+			AMulvoMunicipio::PrepararSecciones(SoloLejos, Lejos);
+			V->Junto.Lejos = std::move(SoloLejos.Lejos);
+			V->SeccionesJunto.Lejos = std::move(Lejos.Lejos);
+		});
+		if (!bEsperar) return false;
+	}
+	if (M.Secciones.IsValid())
+	{
+		if (!bEsperar && !M.Secciones.IsCompleted()) return false;
+		MULVO_ETAPA("ferrocarril.espera");
+		M.Secciones.Wait();
+	}
+
 	ContarJuntoALaVia();
+	ClarosDeVias = std::move(M.Claros);
+	SenalesVistas = std::move(M.Vistas);
+	VaciarEstacionesDeVia();
+	// The stations came from the worker in a record of their own, with their signs, boards and clocks;
+	// the equipment along the lines was added to it above. The ones they replace go back to the worker
+	// with the record.
+	std::swap(Teleindicadores, D.Tableros);
+	std::swap(Relojes, D.Relojes);
+	std::swap(MallaDeRotulosDeVia, D.Rotulos);
+	std::swap(AtlasDeRotulosDeVia, D.AtlasDeRotulos);
+	++SerieDeTeleindicadores;
+	// The new boards' next refresh is made meanwhile: the minute about to start, or the next one.
+	const int32 Ahora = int32(HoraDelDia * 60.0);
+	AdelantarTeleindicadores(Ahora != MinutoDeLosTeleindicadores ? Ahora : (Ahora + 1) % (24 * 60));
 	{
 		MULVO_ETAPA("ferrocarril.corredores");
-		ActualizarTrazadosDeVia(std::move(D->Corredores));
+		ActualizarTrazadosDeVia(std::move(D.Corredores));
 	}
 	{
 		MULVO_ETAPA("ferrocarril.actor");
-		if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaVista)) A->Construir(D->Malla, &D->Secciones);
-		// The stations' sections came from the worker; what the builders along the line added to the far
-		// mesh here is made into its sections here (the near mesh, the stations', is left as it came).
-		const bool CercaPreparada = Junto.Cerca.Posiciones.size() == JuntoCerca;
-		if (CercaPreparada && Junto.Lejos.Posiciones.size() != JuntoLejos)
-		{
-			MallaMunicipio SoloLejos;
-			SoloLejos.Lejos = std::move(Junto.Lejos);
-			FSeccionesDeMunicipio Lejos;
-			AMulvoMunicipio::PrepararSecciones(SoloLejos, Lejos);
-			Junto.Lejos = std::move(SoloLejos.Lejos);
-			D->SeccionesJunto.Lejos = std::move(Lejos.Lejos);
-		}
+		if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaVista)) A->Construir(D.Malla, &D.Secciones);
 		if (!vacia(Junto) || JuntoALaViaVista)
-			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, CercaPreparada ? &D->SeccionesJunto : nullptr);
+			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, CercaPreparada ? &D.SeccionesJunto : nullptr);
 	}
-	MontarCarasDeVia(Placas, Atlas);
-	MontarComponenteDeVia(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D->PlacasDeRotulos), TexturaDeRotulos);
-	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", Cerca, Vertices);
+	MontarCarasDeVia(M.Placas, M.Atlas);
+	MontarComponenteDeVia(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D.PlacasDeRotulos), TexturaDeRotulos);
+	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", M.Cerca, M.Vertices);
 	// The record goes back on a worker: it is large. Moved into the job, so this frame never holds the
 	// last reference (a copy would leave it here whenever the worker drops its own first).
-	UE::Tasks::Launch("SoltarVias", [D = std::move(D)]() mutable { D.reset(); });
+	UE::Tasks::Launch("SoltarVias", [V = std::move(ViasPorMontar)]() mutable { V.reset(); });
+	return true;
 }
 
 void AMulvoPrimeraEscenaGameMode::MontarVias(const FMulvoGlobalCoord& Jugador) { ActualizarMallasDeVia(Jugador); }

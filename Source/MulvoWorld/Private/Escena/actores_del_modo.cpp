@@ -77,7 +77,7 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	if (Vegetacion)
 	{
 		if (Preparada && Preparada->Lista)
-			CargarVegetacion(Malla, Preparada->Ejes, &Preparada->Plantas, Preparada->CribadaPor);
+			CargarVegetacion(Malla, std::move(Preparada->Ejes), &Preparada->Plantas, Preparada->CribadaPor, Preparada->PlantasAgrupadas.get());
 		else
 			CargarVegetacion(Malla, EjesDeCelda(C, Malla), nullptr);
 	}
@@ -98,12 +98,12 @@ void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla,
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
-	uint64 Cribadas)
+void AMulvoPrimeraEscenaGameMode::CargarVegetacion(const MallaCelda& Malla, std::vector<EjeVia> Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
+	uint64 Cribadas, FPlantasAgrupadas* Agrupadas)
 {
 	MULVO_ETAPA("vegetacion");
 	// Plants sifted by an older exclusion test go in as they are, and the cell is passed through the new one on a worker.
-	if (Vegetacion && !Vegetacion->CargarCelda(Malla, Origen, Ejes, Plantas, Cribadas)) CeldasPorCribar.Add({int32(Malla.CeldaX), int32(Malla.CeldaY)});
+	if (Vegetacion && !Vegetacion->CargarCelda(Malla, Origen, std::move(Ejes), Plantas, Cribadas, Agrupadas)) CeldasPorCribar.Add({int32(Malla.CeldaX), int32(Malla.CeldaY)});
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,

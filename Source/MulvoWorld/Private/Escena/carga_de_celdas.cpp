@@ -56,6 +56,13 @@ namespace
 		if (R.Malla.Subdivision > 1) R.ArbolDelSuelo = UProceduralMeshComponent::CocinarArbolDe({R.SeccionDelSuelo.get()});
 	}
 
+	// The sifted plants as the vegetation's record takes them, grouped on the worker too.
+	void AgruparPlantas(mulvo::escena::CeldaConstruida& R)
+	{
+		if (R.CribadaPor != AMulvoVegetacion::SinCribar)
+			R.PlantasAgrupadas = std::make_shared<FPlantasAgrupadas>(AMulvoVegetacion::AgruparPlantas(R.Plantas));
+	}
+
 	constexpr int32 ConstruccionesEnVuelo = 6;
 	// The cells either way of the player's that a full pass builds at once (a 17 x 17 square).
 	constexpr int64 AlcanceDeLaPasadaCompleta = 8;
@@ -198,6 +205,7 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 		CeldaConstruida& R = **Resultado;
 		Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
 		R.CribadaPor = Criba.Instalacion;
+		AgruparPlantas(R);
 		PrepararSuelo(R);
 		if (R.ConVial && R.VialConContenido)
 		{
@@ -364,12 +372,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		CeldasPorRehacer.erase(K);
 		Descargadas.insert(K);
 	}
-	// What the dropped cells held was freed on the threads that built it: given back to the system.
-	if (!Plan.Descargar.empty()) FMemoriaDelProceso::DevolverLoLibre();
-
 	// A move with the cells built ahead is no full pass: the player's cell goes in at once, the rest
 	// frame by frame after it; without them (a jump too fast to see coming) everything is built here.
 	const bool bCompleta = (Plan.MoverOrigen && !bConAdelantadas) || !Peon;
+	// What the dropped cells held was freed on the threads that built it: given back to the system by a
+	// full pass, here, as it waits anyway. Given back while the player drives, it held the game thread's
+	// allocations for up to a tenth of a second, in whatever stage came next; there the cells coming in
+	// reuse what the ones dropped left.
+	if (!Plan.Descargar.empty() && bCompleta) FMemoriaDelProceso::DevolverLoLibre(true);
 	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
 
 	// The wanted cells, then the resident ones whose fineness no longer matches their nearness.
@@ -449,6 +459,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 				{
 					Criba.Cribar((*Resultado)->Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
 					(*Resultado)->CribadaPor = Criba.Instalacion;
+					AgruparPlantas(**Resultado);
 				}
 			}), Resultado};
 			Preparaciones.emplace(K, std::move(Prep));
@@ -529,6 +540,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 	int64 Cx, int64 Cy, int64& Muestras)
 {
 	using namespace mulvo::escena;
+	MULVO_CONTAR_ETAPA("celdas.instaladas", 1);
 	const uint64 K = clave_de_celda_xy(C);
 	const bool bCerca = EsCercana(C, Cx, Cy);
 	const bool bYaResidente = CeldasResidentes.count(K) != 0;

@@ -548,7 +548,8 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 			else
 			{
 				Vegetacion->QuitarCelda(Celda{X, Y, E.Celda->Nivel});
-				if (!Vegetacion->CargarCelda(*E.Celda, Origen, R->Ejes, &R->Plantas, R->CribadaPor)) CeldasPorCribar.Add({X, Y});
+				if (!Vegetacion->CargarCelda(*E.Celda, Origen, std::move(R->Ejes), &R->Plantas, R->CribadaPor, R->PlantasAgrupadas.get()))
+					CeldasPorCribar.Add({X, Y});
 			}
 		}
 		// A planting's record holds a whole cell: it is freed on a worker.
@@ -579,11 +580,16 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		E.SoloSiCribada = !bReplantar;
 		// The ground's samples are copied by the worker: the cell shared with the terrain stays as it is.
 		// The plants on worked fields are taken out there too, with the job's own copy of the test.
-		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado, Criba = Vegetacion->ExclusionParaTrabajo()]() {
+		E.Tarea = UE::Tasks::Launch("Replantar", [Trabajo, Suelo = E.Celda, Resultado = E.Resultado, Criba = Vegetacion->ExclusionParaTrabajo(),
+			Solo = E.SoloSiCribada]() {
 			ReplantarCelda(*Trabajo, *Suelo, *Resultado);
 			CeldaConstruida& R = **Resultado;
 			R.Quitadas = Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
 			R.CribadaPor = Criba.Instalacion;
+			// Grouped as the vegetation's record takes them, here too, unless the test took none out and
+			// the plants are not put in again.
+			if (!(Solo && R.Quitadas == 0) && R.CribadaPor != AMulvoVegetacion::SinCribar)
+				R.PlantasAgrupadas = std::make_shared<FPlantasAgrupadas>(AMulvoVegetacion::AgruparPlantas(R.Plantas));
 		});
 		PlantacionesEnCurso.emplace(Clave, std::move(E));
 	}

@@ -111,13 +111,41 @@ bool AMulvoVegetacion::ColisionDeseada(const FMulvoCeldaVegetal& R) const
 	return R.Nivel == 0 && Vecinos(R.CeldaX, CeldaDelJugadorX) && Vecinos(R.CeldaY, CeldaDelJugadorY);
 }
 
-bool AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<EjeVia>& Ejes,
-                                   const std::vector<PlantaColocada>* Plantas, uint64 Cribadas)
+namespace
+{
+	// The plant's transform into its group (kind << 16 | variant << 8 | zone), the group added at its first plant.
+	void anadir_a_su_grupo(TMap<int32, int32>& IndiceDeGrupo, TArray<int32>& Grupos, TArray<TArray<FTransform>>& Transformadas, const PlantaColocada& P)
+	{
+		const int32 Grupo = (int32(P.Tipo) << 16) | (int32(P.Variante) << 8) | int32(P.Clima);
+		int32* I = IndiceDeGrupo.Find(Grupo);
+		if (!I)
+		{
+			I = &IndiceDeGrupo.Add(Grupo, Grupos.Num());
+			Grupos.Add(Grupo);
+			Transformadas.AddDefaulted();
+		}
+		Transformadas[*I].Add(transformada_de_instancia(P));
+	}
+}
+
+FPlantasAgrupadas AMulvoVegetacion::AgruparPlantas(const std::vector<PlantaColocada>& Plantas)
+{
+	FPlantasAgrupadas A;
+	TMap<int32, int32> IndiceDeGrupo;
+	for (const PlantaColocada& P : Plantas) anadir_a_su_grupo(IndiceDeGrupo, A.Grupos, A.Transformadas, P);
+	return A;
+}
+
+bool AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCoord& Origen, std::vector<EjeVia> Propios,
+                                   const std::vector<PlantaColocada>* Plantas, uint64 Cribadas, FPlantasAgrupadas* Agrupadas)
 {
 	const uint64 Inicio = FPlatformTime::Cycles64();
 	QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
 	const uint64 Clave = clave_de_celda_xy(Celda.CeldaX, Celda.CeldaY);
-	EjesPorCelda.Add(Clave, std::make_shared<const std::vector<EjeVia>>(Ejes));
+	// Moved, not copied: a cell's axes are thousands of points.
+	const auto Guardados = std::make_shared<const std::vector<EjeVia>>(std::move(Propios));
+	const std::vector<EjeVia>& Ejes = *Guardados;
+	EjesPorCelda.Add(Clave, Guardados);
 	std::vector<PlantaColocada> Propias;
 	if (!Plantas)
 	{
@@ -131,27 +159,36 @@ bool AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	Registro.CeldaX = Celda.CeldaX;
 	Registro.CeldaY = Celda.CeldaY;
 	Registro.Nivel = Celda.Nivel;
-	TMap<int32, int32> IndiceDeGrupo;
 	// Plants a worker sifted already are not asked again here: a cell's worth of squares is tens of thousands.
 	const bool bCribadas = Cribadas != SinCribar;
-	const std::vector<bool> Excluidas = bCribadas ? std::vector<bool>(Plantas->size(), false) : ExcluidasDe(*Plantas, Origen.XMm, Origen.YMm);
 	Registro.CribadaPor = bCribadas ? Cribadas : Instalaciones;
-	for (size_t N = 0; N < Plantas->size(); ++N)
+	// What the player felled or mined stays gone; shrubs and ground cover grow back.
+	const auto Talada = [this, &Origen](const PlantaColocada& P) {
+		return P.Tipo != 2 && P.Tipo != 4 && !ArbolesTalados.IsEmpty() && ArbolesTalados.Contains(hash_de_celda(Origen.XMm + P.X, Origen.YMm + P.Y));
+	};
+	// Grouped ahead: moved in whole, unless a plant in them was felled meanwhile (then grouped here, without it).
+	bool bAgrupadas = Agrupadas && bCribadas && Plantas != &Propias;
+	if (bAgrupadas && !ArbolesTalados.IsEmpty())
+		for (const PlantaColocada& P : *Plantas)
+			if (Talada(P))
+			{
+				bAgrupadas = false;
+				break;
+			}
+	if (bAgrupadas)
 	{
-		const PlantaColocada& P = (*Plantas)[N];
-		const int64 Gx = Origen.XMm + P.X, Gy = Origen.YMm + P.Y;
-		if (Excluidas[N]) continue;
-		// What the player felled or mined stays gone; shrubs and ground cover grow back.
-		if (P.Tipo != 2 && P.Tipo != 4 && !ArbolesTalados.IsEmpty() && ArbolesTalados.Contains(hash_de_celda(Gx, Gy))) continue;
-		const int32 Grupo = (int32(P.Tipo) << 16) | (int32(P.Variante) << 8) | int32(P.Clima);
-		int32* I = IndiceDeGrupo.Find(Grupo);
-		if (!I)
+		Registro.GruposPendientes = std::move(Agrupadas->Grupos);
+		Registro.TransformadasPendientes = std::move(Agrupadas->Transformadas);
+	}
+	else
+	{
+		TMap<int32, int32> IndiceDeGrupo;
+		const std::vector<bool> Excluidas = bCribadas ? std::vector<bool>(Plantas->size(), false) : ExcluidasDe(*Plantas, Origen.XMm, Origen.YMm);
+		for (size_t N = 0; N < Plantas->size(); ++N)
 		{
-			I = &IndiceDeGrupo.Add(Grupo, Registro.GruposPendientes.Num());
-			Registro.GruposPendientes.Add(Grupo);
-			Registro.TransformadasPendientes.AddDefaulted();
+			const PlantaColocada& P = (*Plantas)[N];
+			if (!Excluidas[N] && !Talada(P)) anadir_a_su_grupo(IndiceDeGrupo, Registro.GruposPendientes, Registro.TransformadasPendientes, P);
 		}
-		Registro.TransformadasPendientes[*I].Add(transformada_de_instancia(P));
 	}
 	FMulvoCeldaVegetal& R = Celdas.Add(Clave, std::move(Registro));
 	if (R.Nivel != 0 || R.CeldaX != CeldaDelJugadorX || R.CeldaY != CeldaDelJugadorY) Pendientes.Add(Clave);

@@ -964,6 +964,12 @@ public:
 		int32 Rebases = 0;
 	};
 	std::optional<FViasEnCurso> ViasEnCurso, TraviesasEnCurso;
+	// A railway build taken and being installed over the next frames: the equipment along its lines a
+	// few lines a frame, then the far mesh's sections on a worker, then everything in one frame.
+	struct FViasPorMontar;
+	std::shared_ptr<FViasPorMontar> ViasPorMontar;
+	// Goes on with it within the frame's budget (to the end with bEsperar); true once it is in.
+	bool SeguirMontandoVias(bool bEsperar);
 	// The stations and the equipment along the lines, made on the game thread apart from the track (ViaVista).
 	AMulvoMunicipio* JuntoALaViaVista = nullptr;
 	// Points the camera along a line (see mulvo.MirarTrazado); false when nothing qualifies.
@@ -2066,8 +2072,9 @@ private:
 	const mulvo::escena::Municipio* MunicipioDondeVotas(AMulvoPlayerController*& C);
 	void IniciarVegetacion();
 	void PasoDeVegetacion(const FMulvoGlobalCoord& Posicion);
-	void CargarVegetacion(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
-		uint64 Cribadas = UINT64_MAX);
+	// The axes are kept by the vegetation: a build's own are moved in.
+	void CargarVegetacion(const MallaCelda& Malla, std::vector<EjeVia> Ejes, const std::vector<mulvo::escena::PlantaColocada>* Plantas,
+		uint64 Cribadas = UINT64_MAX, FPlantasAgrupadas* Agrupadas = nullptr);
 	void CargarRedVial(const MallaCelda& Malla, const std::vector<EjeVia>& Ejes, const std::vector<mulvo::escena::ZonaUrbana>& Zonas,
 		const mulvo::escena::AltaTensionEnCelda& AltaTension, mulvo::escena::RedDeCelda* Preparado);
 	AMulvoHitoVida* GenerarHito(const FVector& Posicion, EMulvoHitoTipo Tipo, const FString& Nombre);

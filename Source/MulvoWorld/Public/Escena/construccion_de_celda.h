@@ -15,6 +15,7 @@
 
 struct FSeccionesDeCeldaVial;
 struct FProcMeshSection;
+struct FPlantasAgrupadas;
 class FBvhDeTriangulos;
 
 namespace mulvo::escena
@@ -59,6 +60,8 @@ namespace mulvo::escena
 		// The vegetation's exclusion test the task passed the plants through (its installation); none by default.
 		std::uint64_t CribadaPor = UINT64_MAX;
 		std::size_t Quitadas = 0; // and how many plants it took out
+		// Those plants grouped into the vegetation's instance transforms, by the task as well (none when it did not).
+		std::shared_ptr<FPlantasAgrupadas> PlantasAgrupadas;
 		bool Lista = false; // set last
 	};
 

@@ -41,6 +41,15 @@ struct FMulvoCeldaVegetal
 	static class UScriptStruct* StaticStruct();
 };
 
+// A cell's plants as its record takes them: grouped (kind << 16 | variant << 8 | zone) in the order
+// each group first appears, each with its instance transforms. Made on the worker that built the cell,
+// so that the install only moves the arrays in.
+struct FPlantasAgrupadas
+{
+	TArray<int32> Grupos;
+	TArray<TArray<FTransform>> Transformadas;
+};
+
 // Which plant an instance is: what the player fells or mines.
 struct FVegetalEnPunto
 {
@@ -67,8 +76,14 @@ public:
 	// sifted by the installed test (Cribadas) go in as they are; those sifted by another test go in
 	// as they are too, and the answer is false: the cell wants planting again. Otherwise the plants
 	// are passed through the test here.
-	bool CargarCelda(const mulvo::escena::MallaCelda& Celda, const FMulvoGlobalCoord& Origen, const std::vector<mulvo::escena::EjeVia>& Ejes,
-	                 const std::vector<mulvo::escena::PlantaColocada>* Plantas = nullptr, uint64 Cribadas = SinCribar);
+	// Agrupadas, when given, are those plants grouped ahead (AgruparPlantas): taken as they are unless a
+	// felled plant is among them.
+	// The cell's axes are kept with it (moved in where the caller has no more use for them).
+	bool CargarCelda(const mulvo::escena::MallaCelda& Celda, const FMulvoGlobalCoord& Origen, std::vector<mulvo::escena::EjeVia> Ejes,
+	                 const std::vector<mulvo::escena::PlantaColocada>* Plantas = nullptr, uint64 Cribadas = SinCribar,
+	                 FPlantasAgrupadas* Agrupadas = nullptr);
+	// The plants grouped as a cell's record takes them: pure, for any thread.
+	static FPlantasAgrupadas AgruparPlantas(const std::vector<mulvo::escena::PlantaColocada>& Plantas);
 	void QuitarCelda(const mulvo::escena::Celda& Celda);
 	// Drops everything at an origin move; the player's cell is kept.
 	void VaciarCeldas();

@@ -58,6 +58,7 @@ namespace
 			GM.InfraestructurasDeLinea.clear();
 			GM.SenalesPorLinea.clear();
 			GM.ViasEnCurso.reset();
+			GM.ViasPorMontar.reset();
 			GM.TraviesasEnCurso.reset();
 			linea(11, 1, 0, 50000.0);   // not built yet: never counted
 			linea(12, 1, 1, 100000.0);  // line 0, the nearest

@@ -351,3 +351,51 @@ TEST(VegetacionTest, GroundCoverAroundThePlayerIsCachedPerSample)
 	F.V->PonerSitios({EjeVia{}});
 	EXPECT_EQ(F.V->NumMuestrasDeCobertura(), 0);
 }
+
+TEST(VegetacionTest, PlantsGroupedAheadGoInAsGroupedHereAndAFelledTreeStaysGone)
+{
+	FVegetal F;
+	F.V->SeguirAlJugador(En(X0, Y0), Origen, nullptr);
+	// Kinds and variants interleaved, so the groups' order is that of their first plants.
+	const MallaCelda Lejana = Plana(X0 + 2, Y0);
+	std::vector<PlantaColocada> Plantas;
+	for (int32 I = 0; I < 12; ++I)
+	{
+		PlantaColocada P;
+		P.Tipo = uint8(I % 3 == 0 ? 2 : I % 3 == 1 ? 0 : 4);
+		P.Variante = uint8(I % 2);
+		P.X = Lejana.Muestras[0].X + 20000 * (I + 1), P.Y = Lejana.Muestras[0].Y + 30000, P.Z = 1000;
+		Plantas.push_back(P);
+	}
+	F.V->CargarCelda(Lejana, Origen, {}, &Plantas, 0);
+	const FMulvoCeldaVegetal Aqui = F.R(X0 + 2, Y0);
+	FPlantasAgrupadas Agrupadas = AMulvoVegetacion::AgruparPlantas(Plantas);
+	F.V->CargarCelda(Lejana, Origen, {}, &Plantas, 0, &Agrupadas);
+	const FMulvoCeldaVegetal& Antes = F.R(X0 + 2, Y0);
+	ASSERT_EQ(Antes.GruposPendientes, Aqui.GruposPendientes);
+	ASSERT_EQ(Antes.TransformadasPendientes.Num(), Aqui.TransformadasPendientes.Num());
+	for (int32 G = 0; G < Aqui.TransformadasPendientes.Num(); ++G)
+	{
+		ASSERT_EQ(Antes.TransformadasPendientes[G].Num(), Aqui.TransformadasPendientes[G].Num());
+		for (int32 K = 0; K < Aqui.TransformadasPendientes[G].Num(); ++K)
+			EXPECT_EQ(Antes.TransformadasPendientes[G][K].GetLocation(), Aqui.TransformadasPendientes[G][K].GetLocation());
+	}
+
+	// In the player's cell: a tree felled since the plants were grouped is left out all the same.
+	const MallaCelda M = Plana(X0, Y0);
+	PlantaColocada Arbol;
+	Arbol.Tipo = 0;
+	Arbol.X = M.Muestras[0].X + 300000, Arbol.Y = M.Muestras[0].Y + 400000, Arbol.Z = 1000;
+	PlantaColocada Arbusto = Arbol;
+	Arbusto.Tipo = 2;
+	const std::vector<PlantaColocada> Dos = {Arbol, Arbusto};
+	F.V->CargarCelda(M, Origen, {}, &Dos, 0);
+	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 2);
+	const FVegetalEnPunto Visto = F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[1], 0, Origen);
+	ASSERT_TRUE(Visto.bEncontrado);
+	F.V->ArbolesTalados.Add(Visto.Id);
+	FPlantasAgrupadas DeAntes = AMulvoVegetacion::AgruparPlantas(Dos);
+	F.V->CargarCelda(M, Origen, {}, &Dos, 0, &DeAntes);
+	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 1);
+	EXPECT_EQ(F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[0], 0, Origen).Tipo, 2);
+}
