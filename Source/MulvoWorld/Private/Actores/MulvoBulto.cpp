@@ -46,7 +46,8 @@ void AMulvoBulto::PonerCarga(uint8 Tipo, int32 Numero, bool bSimular)
 	const int32 N = Cantidad;
 	const FichaDeCarga Ficha = ficha_de_carga(Tipo);
 	if (!CajaFisica || !Malla) return;
-	CajaFisica->SetBoxExtent(FVector(Ficha.Largo / 2, std::min(N, 3) * Ficha.Ancho / 2, ((N + 2) / 3) * Ficha.Alto / 2), true);
+	// Rows of three, counted wide: a count read from a save may be any int.
+	CajaFisica->SetBoxExtent(FVector(Ficha.Largo / 2, std::min(N, 3) * Ficha.Ancho / 2, ((int64(N) + 2) / 3) * Ficha.Alto / 2), true);
 	Malla->ClearAllMeshSections();
 	CrearSeccionDesdeMallaGeo(Malla, 0, geo::malla_de_carga(Tipo, N, 5), 1.f, false);
 	Malla->SetMaterial(0, MaterialDeCuerpos());
