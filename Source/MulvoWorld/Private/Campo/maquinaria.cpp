@@ -150,7 +150,7 @@ namespace mulvo::escena
 
 	std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta)
 	{
-		if (Suelo.EstadoDeMadurez() >= 2 || Suelo.Textura == 0) return 2;
+		if (Suelo.EstadoDeHumedad() >= SueloMojado || Suelo.Textura == 0) return 2;
 		return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
 	}
 

@@ -126,8 +126,8 @@ namespace mulvo::escena
 	// The choice that also works on that soil.
 	EquipoDeLabor maquinaria_para_labor(TipoDeLabor Labor, std::int32_t Cultivo, std::int32_t Ano, const struct Cultivo& Suelo, double Limite = 0);
 
-	// The rolling class of a labour on a field: 2 when its crop is ripening (ripeness 2 or 3) or the
-	// soil is sandy (texture 0); 1 harrowing or sowing (but for direct drilling); else 0.
+	// The rolling class of a labour on a field: 2 (soft) when the soil is wet or waterlogged or sandy
+	// (texture 0), whatever stands on it; 1 harrowing or sowing (but for direct drilling); else 0 (firm).
 	std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta);
 	// The figures of a machine with an implement (tractor and implement model) at a crop load of Carga t/ha:
 	// the fastest working speed, from the implement's top speed down by 0.25 km/h, that keeps traction

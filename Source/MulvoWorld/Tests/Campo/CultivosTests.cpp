@@ -169,7 +169,7 @@ TEST(CultivosTest, HarvestAndCut)
 	EXPECT_EQ(M.CultivoAnterior, Maiz);
 }
 
-TEST(CultivosTest, RipenessThroughTheCycleSetsTheRollingClass)
+TEST(CultivosTest, RipenessThroughTheCycleAndTheRollingClassOfTheSoil)
 {
 	// Maize ripens at 1750 degree-days; the days left follow the pace kept so far.
 	struct Caso { int32_t Indice; double Grados; int32_t Dias; uint8_t Madurez; };
@@ -183,15 +183,24 @@ TEST(CultivosTest, RipenessThroughTheCycleSetsTheRollingClass)
 		C.DiasDeCultivo = K.Dias;
 		if (K.Indice >= 0) C.Etapa = etapa_por_grados(*C.Ficha(), K.Grados);
 		EXPECT_EQ(C.EstadoDeMadurez(), K.Madurez) << K.Grados;
-		// A ripening crop is soft going whatever the labour; so is sand; harrowing and sowing loosen.
-		const uint8_t Rodadura = K.Madurez >= 2 ? 2 : 0;
-		EXPECT_EQ(firmeza_para(C, LaborAlzar, false), Rodadura) << K.Grados;
+		// The going is the soil's, not the crop's: a ripe field on soil in temper is firm ground.
+		EXPECT_EQ(firmeza_para(C, LaborCosechar, false), 0) << K.Grados;
 	}
-	Cultivo Arena, Mojado;
+	// Wet and waterlogged soil and sand are soft going, ripe crop or not; harrowing and sowing loosen.
+	Cultivo Arena, Mojado, Encharcado, MaduroMojado;
 	Arena.Textura = 0;
 	Mojado.Agua = 167;
+	Encharcado.Agua = 175;
+	MaduroMojado.Sembrar(Maiz, 0);
+	MaduroMojado.Grados = 1750;
+	MaduroMojado.Etapa = etapa_por_grados(*MaduroMojado.Ficha(), 1750);
+	MaduroMojado.Agua = 167;
+	ASSERT_EQ(Mojado.EstadoDeHumedad(), SueloMojado);
+	ASSERT_EQ(Encharcado.EstadoDeHumedad(), SueloEncharcado);
 	EXPECT_EQ(firmeza_para(Arena, LaborAlzar, false), 2);
-	EXPECT_EQ(firmeza_para(Mojado, LaborAlzar, false), 0);
+	EXPECT_EQ(firmeza_para(Mojado, LaborAlzar, false), 2);
+	EXPECT_EQ(firmeza_para(Encharcado, LaborSembrar, true), 2);
+	EXPECT_EQ(firmeza_para(MaduroMojado, LaborCosechar, false), 2);
 	EXPECT_EQ(firmeza_para(Cultivo{}, LaborGradear, false), 1);
 	EXPECT_EQ(firmeza_para(Cultivo{}, LaborSembrar, true), 0);
 

@@ -170,31 +170,41 @@ TEST(RemolqueDeCosecha, AFullTrailerGoesToTheThreshingFloorAndComesBackEmpty)
 
 TEST(RemolqueDeCosecha, TheTrailerComesAlongsideAndTakesTheGrainAtTheCombinesPace)
 {
-	Cosecha K;
-	K.M.Movimiento.Colocar(30.0, 25.0, 0.0);
-	ASSERT_TRUE(preparar_remolque(K.M, Cultivo{}, 1996, false));
-	K.M.CargaTolva = 0.75 * K.M.CapacidadTolva; // calls it alongside
-	std::vector<std::string> Avisos;
-	double Atras = -1.0; // s the trailer took to be under the spout at pace
-	for (int I = 0; I < 120 * 30; ++I)
+	// On bare ground and on the field being harvested: a ripe crop on soil in temper is firm going.
+	Cultivo Maduro;
+	Maduro.Sembrar(indice_de_cultivo("avena"), 0);
+	Maduro.Grados = Maduro.Ficha()->GradosMadurez;
+	Maduro.Etapa = etapa_por_grados(*Maduro.Ficha(), Maduro.Grados);
+	ASSERT_EQ(Maduro.EstadoDeMadurez(), 3);
+	for (const Cultivo& Suelo : {Cultivo{}, Maduro})
 	{
-		MovimientoDeMaquina& V = K.M.Movimiento;
-		V.Avanzar(mando_hacia_punto(V.X, V.Y, V.Rumbo, V.VelocidadSuelo * 3.6, V.X + 100.0, 25.0, 5.0), 1.0 / 30.0);
-		K.M.VelocidadKmh = V.VelocidadSuelo * 3.6;
-		viajes_del_remolque(K.M, *K.Mq, 10.0, 1.0 / 30.0, MandoDeMaquina{}, Avisos);
-		std::string Aviso;
-		descargar_tolva(K.M, *K.Mq, 1.0 / 30.0, Aviso);
-		double D = 0;
-		if (Atras < 0 && remolque_bajo_el_tubo(K.M, *K.Mq, D) && std::fabs(D) < 1.0) Atras = I / 30.0;
+		Cosecha K;
+		K.M.Movimiento = MovimientoDeMaquina(prueba::cosechadora_del_ano(1996), -1, LaborCosechar, Suelo, 30.0, 25.0, 0.0, -1.0);
+		ASSERT_TRUE(preparar_remolque(K.M, Suelo, 1996, false));
+		K.M.CargaTolva = 0.75 * K.M.CapacidadTolva; // calls it alongside
+		std::vector<std::string> Avisos;
+		double Atras = -1.0; // s the trailer took to be under the spout at pace
+		for (int I = 0; I < 120 * 30; ++I)
+		{
+			MovimientoDeMaquina& V = K.M.Movimiento;
+			V.Avanzar(mando_hacia_punto(V.X, V.Y, V.Rumbo, V.VelocidadSuelo * 3.6, V.X + 100.0, 25.0, 5.0), 1.0 / 30.0);
+			K.M.VelocidadKmh = V.VelocidadSuelo * 3.6;
+			viajes_del_remolque(K.M, *K.Mq, 10.0, 1.0 / 30.0, MandoDeMaquina{}, Avisos);
+			std::string Aviso;
+			descargar_tolva(K.M, *K.Mq, 1.0 / 30.0, Aviso);
+			double D = 0;
+			if (Atras < 0 && remolque_bajo_el_tubo(K.M, *K.Mq, D) && std::fabs(D) < 1.0) Atras = I / 30.0;
+		}
+		// It caught up within a minute; the owner unloaded into it down to what he leaves, none on the stubble.
+		const bool Ripe = Suelo.EstadoDeMadurez() > 0;
+		EXPECT_GT(Atras, 0.0) << Ripe;
+		EXPECT_LT(Atras, 60.0) << Ripe;
+		EXPECT_NEAR(K.M.CargaTolva, 0.02, 0.01) << Ripe;
+		EXPECT_NEAR(K.M.GranoDescargado, 4.5 - K.M.CargaTolva, 1e-9) << Ripe;
+		EXPECT_DOUBLE_EQ(K.M.GranoPerdido, 0.0) << Ripe;
+		// Then, the hopper low and no grain flowing, it goes back to wait.
+		EXPECT_LT(K.M.MovimientoRemolque.Rumbo, -0.5) << Ripe;
 	}
-	// It caught up within a minute; the owner unloaded into it down to what he leaves, none on the stubble.
-	EXPECT_GT(Atras, 0.0);
-	EXPECT_LT(Atras, 60.0);
-	EXPECT_NEAR(K.M.CargaTolva, 0.02, 0.01);
-	EXPECT_NEAR(K.M.GranoDescargado, 4.5 - K.M.CargaTolva, 1e-9);
-	EXPECT_DOUBLE_EQ(K.M.GranoPerdido, 0.0);
-	// Then, the hopper low and no grain flowing, it goes back to wait.
-	EXPECT_LT(K.M.MovimientoRemolque.Rumbo, -0.5);
 }
 
 TEST(RemolqueDeCosecha, ThePlayerDrivesHisTrailerUnlessTheAssistantDoes)
