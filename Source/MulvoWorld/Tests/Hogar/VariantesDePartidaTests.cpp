@@ -9,7 +9,8 @@
 // MULVO_VARIANTES_DE_PARTIDA sets the number of random variants and makes the sweep take
 // every odd value in every field (make fuzz: 10,000, under the sanitizers); each variant is
 // drawn from its own index, so a failure names one to replay (MULVO_PRIMERA_VARIANTE=i
-// MULVO_VARIANTES_DE_PARTIDA=1 replays variant i).
+// MULVO_VARIANTES_DE_PARTIDA=1 replays variant i). MULVO_TROZO_DE_CAMPOS=k/K gives the sweep
+// the lines whose index is k modulo K alone, with the values a whole sweep gives them.
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/fichero_de_partida.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -485,6 +487,12 @@ TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
 	const std::vector<size_t> Inicios = InicioDeLineas(Cuerpo);
 	// By default three values per field, turning through the list; all of them when asked for the full run.
 	const size_t PorCampo = VariantesDelEntorno() ? std::size(Hostiles) : 3;
+	size_t Trozo = 0, Trozos = 1;
+	if (const char* E = std::getenv("MULVO_TROZO_DE_CAMPOS"))
+	{
+		ASSERT_EQ(std::sscanf(E, "%zu/%zu", &Trozo, &Trozos), 2) << "MULVO_TROZO_DE_CAMPOS=k/K";
+		ASSERT_TRUE(Trozos > 0 && Trozo < Trozos) << E;
+	}
 	size_t Vuelta = 0;
 	for (size_t L = 1; L + 1 < Inicios.size(); ++L)
 	{
@@ -500,6 +508,7 @@ TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
 			for (size_t V = 0; V < PorCampo; ++V)
 			{
 				const char* Valor = Hostiles[Vuelta++ % std::size(Hostiles)];
+				if (L % Trozos != Trozo) continue;
 				const size_t De = F < 0 ? Igual + 1 : Comas[size_t(F)] + 1, Hasta = F < 0 ? Linea.size() : Comas[size_t(F) + 1];
 				std::string Otra = Linea;
 				Otra.replace(De, Hasta - De, Valor);
