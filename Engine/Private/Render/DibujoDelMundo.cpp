@@ -354,6 +354,17 @@ void main()
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
 
+	// The same bits: what was worked out from one holds for the other to the last bit.
+	bool MismaTransformada(const FTransform& A, const FTransform& B)
+	{
+		static_assert(sizeof(FTransform) == 10 * sizeof(double));
+		return std::memcmp(&A, &B, sizeof(FTransform)) == 0;
+	}
+	bool MismaCaja(const FBox& A, const FBox& B)
+	{
+		return A.IsValid == B.IsValid && std::memcmp(&A.Min, &B.Min, sizeof(FVector)) == 0 && std::memcmp(&A.Max, &B.Max, sizeof(FVector)) == 0;
+	}
+
 	// One more value into a digest.
 	void Mezclar(uint64& H, uint64 V)
 	{
@@ -1013,7 +1024,8 @@ void FDibujoDelMundo::Terminar()
 	SoltarSubidasPreparadas();
 	for (auto& [K, L] : LotesFijos) BorrarLoteFijo(L);
 	LotesFijos.Reset();
-	LotePorRepresentante.Reset();
+	DelMundo.Primitivas.Reset(); // their batches are gone
+	MaterialesLeidos.clear();
 	FijosVistos.clear();
 	Texturas.Terminar();
 	Sombra.Terminar();
@@ -1084,6 +1096,70 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 			}
 		}
 	}
+	AsignarMedidas();
+}
+
+void FDibujoDelMundo::AsignarMedidas()
+{
+	std::swap(RanurasAntes, Ranuras);
+	Ranuras.Reset();
+	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
+	// The world's actors keep their order: a component is where it was in the last frame's list, or a
+	// few places on when some came or went before it.
+	constexpr int32 Ventana = 16;
+	int32 Desfase = 0;
+	auto Es = [this](int32 J, uint64 K) {
+		return RanurasAntes.IsValidIndex(J) && Medidas[RanurasAntes[J]].Clave == K && Medidas[RanurasAntes[J]].Visto != Fotograma;
+	};
+	for (int32 I = 0; I < Primitivas.Num(); ++I)
+	{
+		const uint64 K = Clave(Primitivas[I].Componente);
+		int32 Ranura = -1;
+		if (Es(I + Desfase, K)) Ranura = RanurasAntes[I + Desfase];
+		for (int32 D = 1; D <= Ventana && Ranura < 0; ++D)
+			for (const int32 Paso : {D, -D})
+				if (Ranura < 0 && Es(I + Desfase + Paso, K))
+				{
+					Desfase += Paso;
+					Ranura = RanurasAntes[I + Desfase];
+				}
+		if (Ranura < 0)
+		{
+			if (MedidasLibres.IsEmpty())
+			{
+				Ranura = Medidas.Num();
+				Medidas.Emplace_GetRef();
+			}
+			else
+			{
+				Ranura = MedidasLibres.Last();
+				MedidasLibres.Pop();
+			}
+			Medidas[Ranura] = FMedida();
+			Medidas[Ranura].Clave = K;
+		}
+		Medidas[Ranura].Visto = Fotograma;
+		Primitivas[I].Medida = Ranura;
+		Ranuras.Add(Ranura);
+	}
+	// Those not gathered this time are free again.
+	if (Ranuras.Num() + MedidasLibres.Num() != Medidas.Num())
+	{
+		MedidasLibres.Reset();
+		for (int32 R = 0; R < Medidas.Num(); ++R)
+			if (Medidas[R].Visto != Fotograma)
+			{
+				Medidas[R].Visto = 0;
+				MedidasLibres.Add(R);
+			}
+	}
+}
+
+const FMaterialDeDibujo& FDibujoDelMundo::Leer(const UMaterialInterface* M)
+{
+	auto [It, bNuevo] = MaterialesLeidos.try_emplace(M);
+	if (bNuevo) It->second = LeerMaterial(M);
+	return It->second;
 }
 
 namespace
@@ -1138,7 +1214,8 @@ namespace
 	// Whether the component may join a batch of still components (some of its sections do, and they lay
 	// out few vertices), and then the digest of all its draw depends on (what it holds, where it stands,
 	// with what it is drawn) and whether all it draws goes into the batch.
-	bool HuellaDeFijo(const UProceduralMeshComponent* P, const FTransform& T, uint64& Huella, bool& bEntero, int32& Vertices)
+	template <typename FLeer>
+	bool HuellaDeFijo(const UProceduralMeshComponent* P, const FTransform& T, uint64& Huella, bool& bEntero, int32& Vertices, FLeer&& Leer)
 	{
 		if (P->Mobility() != EComponentMobility::Static) return false;
 		if (!(T.Scale3D.X > 0 && T.Scale3D.Y > 0 && T.Scale3D.Z > 0)) return false; // a mirrored one turns its faces
@@ -1157,7 +1234,7 @@ namespace
 			const FProcMeshSection* S = P->GetProcMeshSection(I);
 			if (!S || !S->bVisible || S->Indices.IsEmpty()) continue;
 			const UMaterialInterface* M = P->GetMaterial(I);
-			const FMaterialDeDibujo Leido = LeerMaterial(M);
+			const FMaterialDeDibujo& Leido = Leer(M);
 			Mezclar(H, uint64(reinterpret_cast<uintptr_t>(M)));
 			Mezclar(H, HuellaDeMaterial(Leido, false));
 			Mezclar(H, uint64(uint32(I)));
@@ -1205,11 +1282,11 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
 		{
 			const FProcMeshSection* S = P->GetProcMeshSection(I);
-			if (!S || !SeUneAlLote(*S, LeerMaterial(P->GetMaterial(I)))) continue;
+			if (!S || !SeUneAlLote(*S, Leer(P->GetMaterial(I)))) continue;
 			// Materials that differ only in their base colour draw as one, that colour laid into the
 			// vertices' (but where the vertices' own are decoded from sRGB as they are drawn).
 			const UMaterialInterface* M = P->GetMaterial(I);
-			const FMaterialDeDibujo Leido = LeerMaterial(M);
+			const FMaterialDeDibujo& Leido = Leer(M);
 			const uint64 Tipo = L.bSRGB ? uint64(reinterpret_cast<uintptr_t>(M)) : HuellaDeMaterial(Leido, true);
 			int32 Tanda = L.Tandas.IndexOfByPredicate([Tipo](const FLoteFijo::FTanda& D) { return D.Tipo == Tipo; });
 			if (Tanda == INDEX_NONE)
@@ -1244,7 +1321,7 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 			const FProcMeshSection& S = *static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetProcMeshSection(D.Seccion);
 			const int32 N = S.Posiciones.Num();
 			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
-			const FMaterialDeDibujo M = LeerMaterial(static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetMaterial(D.Seccion));
+			const FMaterialDeDibujo& M = Leer(static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetMaterial(D.Seccion));
 			const bool bTenir = !L.bSRGB;
 			for (int32 J = 0; J < N; ++J)
 			{
@@ -1281,8 +1358,6 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 
 void FDibujoDelMundo::AgruparFijos()
 {
-	LotePorRepresentante.Reset();
-	EnParteEnLote.clear();
 	if (!Calidad.bJuntarFijos) return;
 	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
 	// The candidates, by their square and kind, in the order they were gathered.
@@ -1298,7 +1373,9 @@ void FDibujoDelMundo::AgruparFijos()
 	{
 		const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(Primitivas[I].Componente);
 		FCandidato K;
-		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices)) continue;
+		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices,
+		                        [this](const UMaterialInterface* M) -> const FMaterialDeDibujo& { return Leer(M); }))
+			continue;
 		// Settled: as first met, or unchanged for a while.
 		FFijoVisto& Visto = FijosVistos[Clave(P)];
 		Vistos += Visto.Visto != Fotograma;
@@ -1383,7 +1460,7 @@ void FDibujoDelMundo::AgruparFijos()
 				// first member that draws nothing else, if any.
 				if (!Candidatos[K].bEntero)
 				{
-					EnParteEnLote.insert(Clave(Primitivas[I].Componente));
+					Primitivas[I].bEnParteEnLote = true;
 					if (Representante < 0) Representante = K;
 				}
 				else if (Representante < 0 || !Candidatos[Representante].bEntero) Representante = K;
@@ -1394,7 +1471,7 @@ void FDibujoDelMundo::AgruparFijos()
 			for (const FLoteFijo::FTanda& T : L.Tandas)
 				for (const FLoteFijo::FRango& R : T.Rangos)
 					if (L.Miembros[R.Miembro].bPresente) L.Caja += R.Caja;
-			LotePorRepresentante.FindOrAdd(Clave(Primitivas[Candidatos[Representante].Indice].Componente)) = &L;
+			Primitivas[Candidatos[Representante].Indice].Lote = &L;
 		}
 		A = B;
 	}
@@ -1651,18 +1728,18 @@ void FDibujoDelMundo::DibujarTarjetasPendientes()
 	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 }
 
-void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano,
-                                      FBox* Caja) const
+void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja)
 {
+	const UPrimitiveComponent* C = K.Componente;
+	const FTransform& T = K.Transformada;
 	// The bounds the distances take (as far as the mesh tells them without uploading anything) and
 	// those of the occlusion box, which a card grows across its mesh's sphere.
 	FBox Local, DeLaCaja;
 	double Crecer = 0;
 	// A batch's, at its own point (with the representative's own, when it draws some sections itself).
-	const FLoteFijo* const* DeLote = LotePorRepresentante.Find(Clave(C));
+	const FLoteFijo* DeLote = K.Lote;
 	FBox DelLote;
-	if (DeLote && (*DeLote)->Caja.IsValid)
-		DelLote = FBox((*DeLote)->Caja.Min + (*DeLote)->Origen - Camara, (*DeLote)->Caja.Max + (*DeLote)->Origen - Camara);
+	if (DeLote && DeLote->Caja.IsValid) DelLote = FBox(DeLote->Caja.Min + DeLote->Origen - Camara, DeLote->Caja.Max + DeLote->Origen - Camara);
 	auto Juntar = [&] {
 		if (!DelLote.IsValid) return;
 		if (Caja && Caja->IsValid) *Caja += DelLote;
@@ -1670,7 +1747,7 @@ void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTrans
 		Cerca = Tamano > 0 ? std::min(Cerca, DistanciaAlOrigen(DelLote)) : DistanciaAlOrigen(DelLote);
 		Tamano = std::max(Tamano, DelLote.GetSize().Size());
 	};
-	if (DeLote && !EnParteEnLote.count(Clave(C)))
+	if (DeLote && !K.bEnParteEnLote)
 	{
 		Cerca = Tamano = 0;
 		if (Caja) *Caja = FBox();
@@ -1678,11 +1755,21 @@ void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTrans
 		return;
 	}
 	auto AlFinal = FAlSalir{Juntar};
+	FMedida& R = Medidas[K.Medida];
 	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
 	{
-		for (int32 I = 0; I < P->GetNumSections(); ++I)
-			if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
-		DeLaCaja = Local;
+		// Its sections' bounds change only with their version.
+		if (!R.bLocal || R.Version != P->GetVersion())
+		{
+			FBox Suma;
+			for (int32 I = 0; I < P->GetNumSections(); ++I)
+				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Suma += S->Limites;
+			R.Version = P->GetVersion();
+			R.bLocal = true;
+			R.bHecha = R.bHecha && MismaCaja(Suma, R.Local);
+			R.Local = R.DeLaCaja = Suma;
+		}
+		Local = DeLaCaja = R.Local;
 	}
 	else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
 	{
@@ -1709,22 +1796,36 @@ void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTrans
 			if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
 		}
 	}
-	Cerca = Tamano = 0;
-	FBox B;
-	if (Local.IsValid)
+	// Into the world again only when the transform or the bounds changed since the last time.
+	if (!R.bHecha || !MismaTransformada(R.Transformada, T) || !MismaCaja(R.Local, Local) || !MismaCaja(R.DeLaCaja, DeLaCaja) ||
+	    std::memcmp(&R.Crecer, &Crecer, sizeof(double)) != 0)
 	{
-		B = Local.TransformBy(T);
+		R.Transformada = T;
+		R.Local = Local;
+		R.DeLaCaja = DeLaCaja;
+		R.Crecer = Crecer;
+		R.bHecha = true;
+		R.EnMundo = Local.IsValid ? Local.TransformBy(T) : FBox();
+		R.CajaEnMundo = FBox();
+		if (DeLaCaja.IsValid)
+		{
+			// The same bounds give the same box, which growing by nothing keeps but for the sign of a zero.
+			const bool bLaMisma = Crecer == 0 && Local.IsValid && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 &&
+			                      std::memcmp(&DeLaCaja.Min, &Local.Min, sizeof(FVector)) == 0 && std::memcmp(&DeLaCaja.Max, &Local.Max, sizeof(FVector)) == 0;
+			R.CajaEnMundo = bLaMisma ? R.EnMundo : DeLaCaja.ExpandBy(Crecer).TransformBy(T);
+		}
+	}
+	Cerca = Tamano = 0;
+	const FBox& B = R.EnMundo;
+	if (B.IsValid)
+	{
 		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
 		Tamano = B.GetSize().Size();
 	}
 	if (!Caja) return;
 	*Caja = FBox();
-	if (!DeLaCaja.IsValid) return;
-	// The same bounds give the same box, which growing by nothing keeps but for the sign of a zero.
-	const bool bLaMisma = Crecer == 0 && Local.IsValid && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 &&
-	                      std::memcmp(&DeLaCaja.Min, &Local.Min, sizeof(FVector)) == 0 && std::memcmp(&DeLaCaja.Max, &Local.Max, sizeof(FVector)) == 0;
-	if (!bLaMisma) B = DeLaCaja.ExpandBy(Crecer).TransformBy(T);
-	*Caja = FBox(B.Min - Camara, B.Max - Camara);
+	if (!R.CajaEnMundo.IsValid) return;
+	*Caja = FBox(R.CajaEnMundo.Min - Camara, R.CajaEnMundo.Max - Camara);
 }
 
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde)
@@ -1763,7 +1864,7 @@ bool FDibujoDelMundo::ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, d
 void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
                                      const TArray<FTramoLejano>* Rangos, const FMaterialDeDibujo* Leido)
 {
-	const FMaterialDeDibujo M = Leido ? *Leido : LeerMaterial(Material);
+	const FMaterialDeDibujo& M = Leido ? *Leido : Leer(Material);
 	const bool bPrepaso = ConPrepaso(M, int64(S.NumIndices / 3) * std::max(Instancias, 1), Pase.Pantalla, Pase);
 	if (Pase.bSombra)
 	{
@@ -1972,19 +2073,22 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		}
 		return UltimaEnMundo;
 	};
-	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
-		if (!Local.IsValid) return false;
-		FBox Caja = EnMundo(Local, T);
-		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
+	// A box already in the world.
+	auto VisibleEnElMundo = [&](const UPrimitiveComponent* C, const FBox& EnElMundo) {
+		const FBox Caja(EnElMundo.Min - Cam.Posicion, EnElMundo.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
 		return Pase.bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
 	};
-	// Translucent sections are sorted by their component's distance.
-	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
+	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
+		if (!Local.IsValid) return false;
+		return VisibleEnElMundo(C, EnMundo(Local, T));
+	};
+	// Translucent sections are sorted by their component's distance. Given EnElMundo, Local's box in the world.
+	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB, const FBox* EnElMundo = nullptr) {
 		Pase.Pantalla = 0;
 		if (!Pase.bSombra)
 		{
-			const FBox B = Local.IsValid ? EnMundo(Local, T) : FBox();
+			const FBox B = Local.IsValid ? (EnElMundo ? *EnElMundo : EnMundo(Local, T)) : FBox();
 			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
 			if (Pase.Luces)
 			{
@@ -2098,17 +2202,20 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	};
 
 	// One component drawn into the pass, at its transform in the world.
-	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C, const FTransform& T) {
+	auto DibujarComponente = [&](const FDelMundo::FPrimitiva& K) {
+		const AActor* Actor = K.Actor;
+		const UPrimitiveComponent* C = K.Componente;
+		const FTransform& T = K.Transformada;
 		const FCuenta Antes = Cuenta;
 		const bool bDesglose = bDesglosar && !Pase.bSombra;
 		const FInstante Desde = bDesglose ? (glFinish(), Ahora()) : FInstante();
 		auto AlAcabar = FAlSalir{[&] {
 			if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
 		}};
-		const bool bEnParteEnLote = !EnParteEnLote.empty() && EnParteEnLote.count(Clave(C));
-		if (FLoteFijo* const* DeLote = LotePorRepresentante.Find(Clave(C)))
+		const bool bEnParteEnLote = K.bEnParteEnLote;
+		if (K.Lote)
 		{
-			DibujarLoteFijo(**DeLote);
+			DibujarLoteFijo(*K.Lote);
 			if (!bEnParteEnLote) return;
 		}
 		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
@@ -2128,7 +2235,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				bool bTexturasPorSubir = false;
 				if (TexelesGastados())
 					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
-						if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura)
+						if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
 							bTexturasPorSubir = !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T);
 				const bool bSinPresupuesto = !bLejanasAlDia && (VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
 				                             (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera);
@@ -2148,7 +2255,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					if (!bLejanasAlDia)
-						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(LeerMaterial(Proc->GetMaterial(I)).Textura);
+						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
@@ -2156,9 +2263,28 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					++Subidas;
 				}
 			}
-			if (!Visible(C, E.Limites, T)) return;
+			// Its boxes in the world, kept in the entry while its transform and upload stay: the frame's
+			// walks, and the frames after, ask for them again.
+			if (E.SerieDeCajas != E.Serie || E.CajasEnMundo.Num() != E.Secciones.Num() + 1 || !MismaTransformada(E.CajasDe, T))
+			{
+				E.CajasDe = T;
+				E.SerieDeCajas = E.Serie;
+				E.CajasEnMundo.SetNum(E.Secciones.Num() + 1);
+				E.CajasHechas.SetNum(E.Secciones.Num() + 1);
+				for (uint8& H : E.CajasHechas) H = 0;
+			}
+			// Of the whole (-1) or of a section, whose bounds are valid.
+			auto CajaEnMundo = [&E, &T](int32 I) -> const FBox& {
+				if (!E.CajasHechas[I + 1])
+				{
+					E.CajasEnMundo[I + 1] = (I < 0 ? E.Limites : E.Secciones[I].Limites).TransformBy(T);
+					E.CajasHechas[I + 1] = 1;
+				}
+				return E.CajasEnMundo[I + 1];
+			};
+			if (!E.Limites.IsValid || !VisibleEnElMundo(C, CajaEnMundo(-1))) return;
 			Pase.Serie = E.Serie;
-			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
+			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f, &CajaEnMundo(-1));
 			// Far ground keeps one section per cell in one component: each is culled on its own,
 			// and in the picture a far piece is sent as the far version its distance allows.
 			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z), 1e-6});
@@ -2188,13 +2314,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			for (int32 I = 0; I < E.Secciones.Num(); ++I)
 			{
 				const FSeccionGL& S = E.Secciones[I];
-				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !Visible(C, S.Limites, T))) continue;
+				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !(S.Limites.IsValid && VisibleEnElMundo(C, CajaEnMundo(I))))) continue;
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
 				// What its batch draws.
 				if (bEnParteEnLote)
-					if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && SeUneAlLote(*DeLaMalla, LeerMaterial(Material)))
+					if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && SeUneAlLote(*DeLaMalla, Leer(Material)))
 						continue;
-				const FBox Caja = S.Limites.IsValid ? EnMundo(S.Limites, T) : FBox();
+				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
 				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), true))
 				{
@@ -2229,7 +2355,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (Lejana.NumIndices <= 0) continue;
 				// In the picture, an opaque piece cut into runs sends only those in view and not hidden
 				// in the last frame, in their order: what it sends meets the depth test as before.
-				const FMaterialDeDibujo M = LeerMaterial(Material);
+				const FMaterialDeDibujo& M = Leer(Material);
 				Rangos.Reset();
 				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
 				if (!Pase.bSombra && DeTramos[1] > 0 && M.Modo == BLEND_Opaque)
@@ -2426,11 +2552,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 
 	// Into the sun's map, each caster's own digest, which goes into the map's.
 	auto Lanzar = [&](const FEnOrden& O) {
-		if (!Pase.Lanzador) return DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		if (!Pase.Lanzador) return DibujarComponente(*O.Primitiva);
 		const uint64 Antes = Pase.Huella;
 		const int32 Dibujos = Pase.DibujosDeSombra;
-		Pase.Huella = Pase.HuellaDeSubidas = Clave(O.Componente);
-		DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		Pase.Huella = Pase.HuellaDeSubidas = Clave(O.Primitiva->Componente);
+		DibujarComponente(*O.Primitiva);
 		const uint64 Propia = Pase.Huella;
 		const bool bDibuja = Pase.DibujosDeSombra != Dibujos;
 		Pase.Huella = Antes;
@@ -2450,27 +2576,21 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	Orden.Reset();
 	for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
 	{
-		const AActor* Actor = K.Actor;
 		const UPrimitiveComponent* C = K.Componente;
 		if (Pase.bSombra && !C->CastShadow) continue;
-		const FTransform& T = K.Transformada;
 		if (Pase.bSombra)
 		{
 			FEnOrden O;
-			O.Actor = Actor;
-			O.Componente = C;
-			O.Transformada = T;
+			O.Primitiva = &K;
 			Lanzar(O);
 		}
 		else
 		{
 			FEnOrden& O = Orden.Emplace_GetRef();
-			O.Actor = Actor;
-			O.Componente = C;
+			O.Primitiva = &K;
 			O.Indice = Orden.Num() - 1;
-			O.Transformada = T;
 			FBox Caja;
-			MedirComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
+			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
 			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
 		}
@@ -2480,11 +2600,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	});
 	for (const FEnOrden& O : Orden)
 	{
-		if (!O.bOmitido) DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		if (!O.bOmitido) DibujarComponente(*O.Primitiva);
 		else
 		{
 			++Cuenta.Ocultos;
-			Conservar(O.Componente);
+			Conservar(O.Primitiva->Componente);
 		}
 	}
 	glBindVertexArray(0);
@@ -2527,7 +2647,7 @@ void FDibujoDelMundo::PrepararSubidas()
 			const FBox B = Local.TransformBy(Pr.Transformada);
 			if (!FueraDeVista(FBox(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion), EnCurso.Cam))
 				for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
-					if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura) PorSubir.Add(T);
+					if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura) PorSubir.Add(T);
 		}
 		auto S = std::make_shared<FSubidaPreparada>();
 		S->Componente = Proc;
@@ -2806,7 +2926,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	int32 Promovibles = 0;
 	size_t Vistos = 0; // casters walked this time
 	auto Anotar = [&](const FEnOrden& O, uint64 Propia, uint64 Subidas, bool bDibuja) {
-		FLanzador& L = Lanzadores[Clave(O.Componente)];
+		FLanzador& L = Lanzadores[Clave(O.Primitiva->Componente)];
 		Vistos += L.Visto != Fotograma;
 		if (L.Visto == 0) L.Desde = Fotograma + EsperaDeLosNuevos;
 		else if (bMismaVista && L.Huella != Propia)
@@ -2899,7 +3019,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			HuellasQuietas.Reset();
 			for (const FEnOrden& O : Todos)
 			{
-				FLanzador& L = Lanzadores[Clave(O.Componente)];
+				FLanzador& L = Lanzadores[Clave(O.Primitiva->Componente)];
 				L.bQuieto = L.bQuieto || Fotograma >= L.Desde;
 				(L.bQuieto ? Quietos : Siguen).Add(O);
 				if (L.bQuieto) HuellasQuietas.Add(L.Huella);
@@ -2968,6 +3088,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	InicioDelFotograma = RelojEnMs();
+	MaterialesLeidos.clear(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
 	TexelesDelFotograma = 0;
@@ -3002,12 +3123,15 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;
+	MaterialesLeidos.clear();
 }
 
 void FDibujoDelMundo::AcabarFotograma()
 {
 	if (!EnCurso.bEmpezado) return;
 	EnCurso.bEmpezado = false;
+	MaterialesLeidos.clear();
+	auto AlAcabar = FAlSalir{[this] { MaterialesLeidos.clear(); }};
 	const FCamaraDeDibujo& Cam = EnCurso.Cam;
 	const FLuz& Luz = *EnCurso.Luz;
 	const bool bSombra = EnCurso.bSombra;

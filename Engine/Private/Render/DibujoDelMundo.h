@@ -163,12 +163,23 @@ public:
 		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
+		// Procedural meshes: Limites and each section's in the world (first the whole), kept while the
+		// transform they were taken at and the upload stay: the walks of a frame, and the frames after,
+		// ask for them again.
+		FTransform CajasDe;
+		uint64 SerieDeCajas = 0; // 0: none
+		TArray<FBox> CajasEnMundo;
+		TArray<uint8> CajasHechas; // of each, whether it is taken yet (as it is first asked for)
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
 	struct FLuz; // the frame's suns, sky light, fog and exposure
 	// What the frame draws and lights with, gathered in one walk over the world's actors as it
 	// starts, in their order: the components shown (with their transforms, which compose their
 	// parents' every time they are asked for), the lights shown and the volumes enabled.
+private:
+	struct FLoteFijo;
+
+public:
 	struct FDelMundo
 	{
 		struct FPrimitiva
@@ -176,6 +187,11 @@ public:
 			const AActor* Actor = nullptr;
 			const UPrimitiveComponent* Componente = nullptr;
 			FTransform Transformada;
+			int32 Medida = -1; // its record in Medidas, kept between frames
+			// The batch of still components the walk meets at it (it is the representative), and whether
+			// it also draws some sections of its own; set by AgruparFijos for this frame.
+			FLoteFijo* Lote = nullptr;
+			bool bEnParteEnLote = false;
 		};
 		TArray<FPrimitiva> Primitivas; // shown and drawn in the main pass
 		TArray<const UDirectionalLightComponent*> Soles;
@@ -211,7 +227,30 @@ private:
 	// From the camera to the nearest point of the component's bounds, and the bounds' size (0 when its
 	// mesh does not tell them without uploading anything); given Caja, the box that holds all the
 	// component's draws this frame, relative to the camera (none when not known).
-	void MedirComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja) const;
+	void MedirComponente(const FDelMundo::FPrimitiva& K, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja);
+	// What MedirComponente finds of a gathered component, kept between frames: its bounds in the world
+	// and its occlusion box there, taken again only when what they come from changed (its transform,
+	// its mesh's bounds, how far a card grows its box). Each component gathered keeps its record while
+	// it is gathered frame after frame, found where it stood in the last frame's list.
+	struct FMedida
+	{
+		uint64 Clave = 0;      // the component's
+		uint64 Visto = 0;      // the last frame it was gathered (0: a free record)
+		uint64 Version = 0;    // procedural: the sections' version Local was summed at
+		bool bLocal = false;   // procedural: Local holds the sections' bounds as of Version
+		bool bHecha = false;   // EnMundo and CajaEnMundo hold what these came to
+		FTransform Transformada;
+		FBox Local, DeLaCaja;
+		double Crecer = 0;
+		FBox EnMundo, CajaEnMundo;
+	};
+	TArray<FMedida> Medidas;
+	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
+	void AsignarMedidas(); // after Reunir: each component gathered to its record
+	// The frame's reading of each material met, while a half of the frame draws: nothing changes a
+	// material meanwhile, and reading one walks its parameters by name through its parents.
+	std::unordered_map<const UMaterialInterface*, FMaterialDeDibujo> MaterialesLeidos;
+	const FMaterialDeDibujo& Leer(const UMaterialInterface* M);
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	// With Rangos, only those runs of the section's indices are sent, in their order (the section
@@ -276,9 +315,7 @@ private:
 	// The picture's components in the order they are drawn.
 	struct FEnOrden
 	{
-		const AActor* Actor = nullptr;
-		const UPrimitiveComponent* Componente = nullptr;
-		FTransform Transformada; // the component's in the world
+		const FDelMundo::FPrimitiva* Primitiva = nullptr; // gathered this frame: the component, its transform
 		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
 		int32 Indice = 0;
 		bool bOmitido = false; // hidden in the last frame
@@ -325,8 +362,6 @@ private:
 	};
 	TMapaPorClave<FLoteFijo> LotesFijos;
 	TArray<uint8> Vistas; // of a batch being drawn, each member's: not asked yet, in view and not hidden, or not
-	TMapaPorClave<FLoteFijo*> LotePorRepresentante; // this frame's, by the representative's key
-	std::unordered_set<uint64> EnParteEnLote; // this frame's members that draw some sections themselves
 	int32 LotesFijosHechos = 0; // since start
 	// Each still component met: its digest as last seen, the frame that changed it (0: none since first
 	// met) and the last frame it was met.
