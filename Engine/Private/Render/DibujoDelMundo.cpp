@@ -1026,11 +1026,13 @@ void FDibujoDelMundo::Terminar()
 	LotesFijos.Reset();
 	DelMundo.Primitivas.Reset(); // their batches are gone
 	MaterialesLeidos.clear();
-	FijosVistos.clear();
+	Medidas.Reset();
+	MedidasLibres.Reset();
+	RanurasAntes.Reset();
+	Ranuras.Reset();
 	Texturas.Terminar();
 	Sombra.Terminar();
 	HuellaDeSombra = HuellaQuieta = 0;
-	Lanzadores.clear();
 	Impostores.Terminar();
 	Oclusion.Terminar();
 	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
@@ -1153,6 +1155,20 @@ void FDibujoDelMundo::AsignarMedidas()
 				MedidasLibres.Add(R);
 			}
 	}
+}
+
+FDibujoDelMundo::FFijoVisto& FDibujoDelMundo::FijoDe(const FDelMundo::FPrimitiva& K)
+{
+	FFijoVisto& V = Medidas[K.Medida].Fijo;
+	if (V.Visto != 0 && V.Visto < FijosRepasados) V = FFijoVisto();
+	return V;
+}
+
+FDibujoDelMundo::FLanzador& FDibujoDelMundo::LanzadorDe(const FDelMundo::FPrimitiva& K)
+{
+	FLanzador& L = Medidas[K.Medida].Lanzador;
+	if (L.Visto != 0 && L.Visto < LanzadoresRepasados) L = FLanzador();
+	return L;
 }
 
 const FMaterialDeDibujo& FDibujoDelMundo::Leer(const UMaterialInterface* M)
@@ -1368,7 +1384,6 @@ void FDibujoDelMundo::AgruparFijos()
 		bool bEntero = false;
 	};
 	TArray<FCandidato> Candidatos;
-	size_t Vistos = 0;
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
 		const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(Primitivas[I].Componente);
@@ -1377,8 +1392,7 @@ void FDibujoDelMundo::AgruparFijos()
 		                        [this](const UMaterialInterface* M) -> const FMaterialDeDibujo& { return Leer(M); }))
 			continue;
 		// Settled: as first met, or unchanged for a while.
-		FFijoVisto& Visto = FijosVistos[Clave(P)];
-		Vistos += Visto.Visto != Fotograma;
+		FFijoVisto& Visto = FijoDe(Primitivas[I]);
 		Visto.Visto = Fotograma;
 		if (Visto.Huella != K.Huella)
 		{
@@ -1393,9 +1407,7 @@ void FDibujoDelMundo::AgruparFijos()
 		K.Indice = I;
 		Candidatos.Add(K);
 	}
-	if (Vistos != FijosVistos.size())
-		for (auto It = FijosVistos.begin(); It != FijosVistos.end();)
-			It = It->second.Visto == Fotograma ? std::next(It) : FijosVistos.erase(It);
+	FijosRepasados = Fotograma; // those not met are let go
 	if (Candidatos.IsEmpty()) return;
 	std::stable_sort(Candidatos.begin(), Candidatos.end(), [](const FCandidato& A, const FCandidato& B) { return A.Grupo < B.Grupo; });
 	// A square's members beyond a batch's vertices go to the next of its batches.
@@ -2924,10 +2936,8 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	TArray<FEnOrden> Quietos, Moviles;
 	TArray<uint64> HuellasQuietas; // each still one's digest, in the list's order
 	int32 Promovibles = 0;
-	size_t Vistos = 0; // casters walked this time
 	auto Anotar = [&](const FEnOrden& O, uint64 Propia, uint64 Subidas, bool bDibuja) {
-		FLanzador& L = Lanzadores[Clave(O.Primitiva->Componente)];
-		Vistos += L.Visto != Fotograma;
+		FLanzador& L = LanzadorDe(*O.Primitiva);
 		if (L.Visto == 0) L.Desde = Fotograma + EsperaDeLosNuevos;
 		else if (bMismaVista && L.Huella != Propia)
 		{
@@ -2952,9 +2962,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	};
 	// Those not walked this time are gone from the map.
 	auto Olvidar = [&] {
-		if (Vistos == Lanzadores.size()) return;
-		for (auto It = Lanzadores.begin(); It != Lanzadores.end();)
-			It = It->second.Visto == Fotograma ? std::next(It) : Lanzadores.erase(It);
+		LanzadoresRepasados = Fotograma;
 	};
 	auto Guardar = [&](uint64 Huella) {
 		HuellaDeSombra = Calidad.bGuardarSombra ? Huella | 1 : 0;
@@ -3019,7 +3027,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			HuellasQuietas.Reset();
 			for (const FEnOrden& O : Todos)
 			{
-				FLanzador& L = Lanzadores[Clave(O.Primitiva->Componente)];
+				FLanzador& L = LanzadorDe(*O.Primitiva);
 				L.bQuieto = L.bQuieto || Fotograma >= L.Desde;
 				(L.bQuieto ? Quietos : Siguen).Add(O);
 				if (L.bQuieto) HuellasQuietas.Add(L.Huella);

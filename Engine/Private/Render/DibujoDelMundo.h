@@ -228,25 +228,6 @@ private:
 	// mesh does not tell them without uploading anything); given Caja, the box that holds all the
 	// component's draws this frame, relative to the camera (none when not known).
 	void MedirComponente(const FDelMundo::FPrimitiva& K, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja);
-	// What MedirComponente finds of a gathered component, kept between frames: its bounds in the world
-	// and its occlusion box there, taken again only when what they come from changed (its transform,
-	// its mesh's bounds, how far a card grows its box). Each component gathered keeps its record while
-	// it is gathered frame after frame, found where it stood in the last frame's list.
-	struct FMedida
-	{
-		uint64 Clave = 0;      // the component's
-		uint64 Visto = 0;      // the last frame it was gathered (0: a free record)
-		uint64 Version = 0;    // procedural: the sections' version Local was summed at
-		bool bLocal = false;   // procedural: Local holds the sections' bounds as of Version
-		bool bHecha = false;   // EnMundo and CajaEnMundo hold what these came to
-		FTransform Transformada;
-		FBox Local, DeLaCaja;
-		double Crecer = 0;
-		FBox EnMundo, CajaEnMundo;
-	};
-	TArray<FMedida> Medidas;
-	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
-	void AsignarMedidas(); // after Reunir: each component gathered to its record
 	// The frame's reading of each material met, while a half of the frame draws: nothing changes a
 	// material meanwhile, and reading one walks its parameters by name through its parents.
 	std::unordered_map<const UMaterialInterface*, FMaterialDeDibujo> MaterialesLeidos;
@@ -369,7 +350,7 @@ private:
 	{
 		uint64 Huella = 0, CambioEn = 0, Visto = 0;
 	};
-	std::unordered_map<uint64, FFijoVisto> FijosVistos;
+	uint64 FijosRepasados = 0; // the last frame AgruparFijos let go those it did not meet
 	// After Reunir: the frame's members of batches taken out of the gathered components, but for each
 	// batch's representative; the batches made again where a member changed.
 	void AgruparFijos();
@@ -433,7 +414,34 @@ private:
 		uint64 Desde = 0;  // the frame from which it may join the still map
 		bool bQuieto = false; // in the still map
 	};
-	std::unordered_map<uint64, FLanzador> Lanzadores;
+	uint64 LanzadoresRepasados = 0; // the last frame the casters not walked were let go
+	// Each component's record of those (free ones too): the one its Visto says is still there, else a fresh one.
+	FFijoVisto& FijoDe(const FDelMundo::FPrimitiva& K);
+	FLanzador& LanzadorDe(const FDelMundo::FPrimitiva& K);
+	// What MedirComponente finds of a gathered component, kept between frames: its bounds in the world
+	// and its occlusion box there, taken again only when what they come from changed (its transform,
+	// its mesh's bounds, how far a card grows its box). Each component gathered keeps its record while
+	// it is gathered frame after frame, found where it stood in the last frame's list.
+	struct FMedida
+	{
+		uint64 Clave = 0;      // the component's
+		uint64 Visto = 0;      // the last frame it was gathered (0: a free record)
+		uint64 Version = 0;    // procedural: the sections' version Local was summed at
+		bool bLocal = false;   // procedural: Local holds the sections' bounds as of Version
+		bool bHecha = false;   // EnMundo and CajaEnMundo hold what these came to
+		FTransform Transformada;
+		FBox Local, DeLaCaja;
+		double Crecer = 0;
+		FBox EnMundo, CajaEnMundo;
+		// What AgruparFijos and the sun's map keep of it: there while its Visto is not older than their
+		// last sweep of those they did not meet (FijosRepasados, LanzadoresRepasados).
+		FFijoVisto Fijo;
+		FLanzador Lanzador;
+	};
+	TArray<FMedida> Medidas;
+	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
+	void AsignarMedidas(); // after Reunir: each component gathered to its record
+
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
 	uint64 UltimaQuieta = 0;  // the frame it was drawn
 	bool bVistaNuevaAntes = true; // the last frame's map was from a view new then
