@@ -1,6 +1,7 @@
 #include "DibujoDelMundo.h"
 
 #include "LucesLocales.h"
+#include "LugaresLibres.h"
 #include "TrozosDeSeccion.h"
 #include "MaterialDeDibujo.h"
 #include "VistaDelMundo.h"
@@ -1127,17 +1128,7 @@ void FDibujoDelMundo::AsignarMedidas()
 				}
 		if (Ranura < 0)
 		{
-			if (MedidasLibres.IsEmpty())
-			{
-				Ranura = Medidas.Num();
-				Medidas.Emplace_GetRef();
-			}
-			else
-			{
-				Ranura = MedidasLibres.Last();
-				MedidasLibres.Pop();
-			}
-			Medidas[Ranura] = FMedida();
+			Ranura = TomarLugar(Medidas, MedidasLibres);
 			Medidas[Ranura].Clave = K;
 		}
 		Medidas[Ranura].Visto = Fotograma;

@@ -1,5 +1,7 @@
 #include "Oclusion.h"
 
+#include "LugaresLibres.h"
+
 #include "Console/DeferredConsoleVariable.h"
 
 #include <algorithm>
@@ -163,18 +165,7 @@ int32 FOclusion::Lugar(uint64 Clave)
 	uint32 P = CasaDe(Clave, M);
 	for (; Tabla[P] >= 0; P = (P + 1) & M)
 		if (Estados[Tabla[P]].Clave == Clave) return Tabla[P];
-	int32 Nuevo;
-	if (Libres.IsEmpty())
-	{
-		Nuevo = Estados.Num();
-		Estados.Emplace_GetRef();
-	}
-	else
-	{
-		Nuevo = Libres.Last();
-		Libres.Pop();
-		Estados[Nuevo] = FEstado();
-	}
+	const int32 Nuevo = TomarLugar(Estados, Libres);
 	Estados[Nuevo].Clave = Clave;
 	Tabla[P] = Nuevo;
 	++Vivos;
