@@ -1022,6 +1022,8 @@ void FDibujoDelMundo::Terminar()
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
 		Mapa->Reset();
 	}
+	++Podas;
+	ConLejanas.Reset();
 	SoltarSubidasPreparadas();
 	for (auto& [K, L] : LotesFijos) BorrarLoteFijo(L);
 	LotesFijos.Reset();
@@ -1082,7 +1084,11 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 			if (K->IsChildOf(Primitiva))
 			{
 				const UPrimitiveComponent* C = static_cast<const UPrimitiveComponent*>(Componente);
-				if (SeDibuja(C) && C->bRenderInMainPass) M.Primitivas.Add({Actor, C, C->GetComponentTransform()});
+				if (SeDibuja(C) && C->bRenderInMainPass)
+				{
+					M.Primitivas.Add({Actor, C, C->GetComponentTransform()});
+					M.Primitivas.Last().Tipo = TipoDe(K);
+				}
 			}
 			else if (K->IsChildOf(Luz))
 			{
@@ -1146,6 +1152,30 @@ void FDibujoDelMundo::AsignarMedidas()
 				MedidasLibres.Add(R);
 			}
 	}
+}
+
+uint8 FDibujoDelMundo::TipoDe(const UClass* K)
+{
+	auto [It, bNuevo] = Tipos.try_emplace(K, FDelMundo::Otro);
+	if (bNuevo)
+	{
+		if (K->IsChildOf(UProceduralMeshComponent::StaticClass())) It->second = FDelMundo::Procedural;
+		else if (K->IsChildOf(UInstancedStaticMeshComponent::StaticClass())) It->second = FDelMundo::Instanciado;
+		else if (K->IsChildOf(UStaticMeshComponent::StaticClass())) It->second = FDelMundo::Estatico;
+	}
+	return It->second;
+}
+
+FDibujoDelMundo::FEntrada& FDibujoDelMundo::EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 ClaveDeEntrada)
+{
+	FMedida& R = Medidas[K.Medida];
+	if (!R.Entrada || R.ClaveDeEntrada != ClaveDeEntrada || R.PodaDeEntrada != Podas)
+	{
+		R.Entrada = &Mapa.FindOrAdd(ClaveDeEntrada);
+		R.ClaveDeEntrada = ClaveDeEntrada;
+		R.PodaDeEntrada = Podas;
+	}
+	return *R.Entrada;
 }
 
 FDibujoDelMundo::FFijoVisto& FDibujoDelMundo::FijoDe(const FDelMundo::FPrimitiva& K)
@@ -1377,7 +1407,8 @@ void FDibujoDelMundo::AgruparFijos()
 	TArray<FCandidato> Candidatos;
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
-		const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(Primitivas[I].Componente);
+		const UProceduralMeshComponent* P =
+		    Primitivas[I].Tipo == FDelMundo::Procedural ? static_cast<const UProceduralMeshComponent*>(Primitivas[I].Componente) : nullptr;
 		FCandidato K;
 		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices,
 		                        [this](const UMaterialInterface* M) -> const FMaterialDeDibujo& { return Leer(M); }))
@@ -1489,7 +1520,7 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	const FStaticMeshLOD* Primero = Malla ? Malla->GetLOD(0) : nullptr;
 	if (!Primero || Primero->Indices.IsEmpty()) return nullptr;
 	FEntrada& E = Estaticas.FindOrAdd(Clave(Malla));
-	E.Uso = Fotograma;
+	Usar(E);
 	if (E.Vao && E.Version == Malla->GetVersion()) return &E;
 	BorrarEntrada(E);
 	// Every LOD in one vertex and one index buffer, one after the other.
@@ -1759,8 +1790,9 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	}
 	auto AlFinal = FAlSalir{Juntar};
 	FMedida& R = Medidas[K.Medida];
-	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	if (K.Tipo == FDelMundo::Procedural)
 	{
+		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
 		// Its sections' bounds change only with their version.
 		if (!R.bLocal || R.Version != P->GetVersion())
 		{
@@ -1774,8 +1806,9 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 		}
 		Local = DeLaCaja = R.Local;
 	}
-	else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+	else if (K.Tipo == FDelMundo::Instanciado)
 	{
+		const UInstancedStaticMeshComponent* I = static_cast<const UInstancedStaticMeshComponent*>(C);
 		if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
 		const UStaticMesh* M = I->GetStaticMesh();
 		if (Caja && M && Local.IsValid)
@@ -1790,9 +1823,9 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 			}
 		}
 	}
-	else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+	else if (K.Tipo == FDelMundo::Estatico)
 	{
-		if (const UStaticMesh* M = E->GetStaticMesh())
+		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh())
 		{
 			Local = M->GetBoundingBox();
 			DeLaCaja = M->LimitesDeTodosLosLOD();
@@ -2036,18 +2069,18 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 
 void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
 {
-	auto Usar = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
-		if (FEntrada* E = Mapa.Find(K)) E->Uso = Fotograma;
+	auto UsarDe = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
+		if (FEntrada* E = Mapa.Find(K)) Usar(*E);
 	};
 	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
 	{
 		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
-		Usar(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
+		UsarDe(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
 		return;
 	}
-	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) Usar(Instanciadas, Clave(I));
+	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) UsarDe(Instanciadas, Clave(I));
 	if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
-		if (const UStaticMesh* M = E->GetStaticMesh()) Usar(Estaticas, Clave(M));
+		if (const UStaticMesh* M = E->GetStaticMesh()) UsarDe(Estaticas, Clave(M));
 }
 
 void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
@@ -2221,12 +2254,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			DibujarLoteFijo(*K.Lote);
 			if (!bEnParteEnLote) return;
 		}
-		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
+		if (K.Tipo == FDelMundo::Procedural)
 		{
+			const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(C);
 			const uint64 ClaveDeMalla = ClaveProcedural(Proc);
-			FEntrada& E = Procedurales.FindOrAdd(ClaveDeMalla);
+			FEntrada& E = EntradaDe(K, Procedurales, ClaveDeMalla);
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
-			E.Uso = Fotograma;
+			Usar(E);
 			if (E.Version != VersionDeMalla)
 			{
 				// A picture that settles builds the far versions of what the sun's map meets first on
@@ -2260,6 +2294,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					if (!bLejanasAlDia)
 						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
+					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
 					E.Serie = ++SerieDeSubidas;
@@ -2415,13 +2450,14 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			SoltarLote();
 		}
-		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
+		else if (K.Tipo == FDelMundo::Instanciado)
 		{
+			const UInstancedStaticMeshComponent* Inst = static_cast<const UInstancedStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Inst->GetStaticMesh();
 			FEntrada* Malla = MallaEstatica(Estatica);
 			if (!Malla || Inst->GetInstanceCount() == 0) return;
-			FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
-			E.Uso = Fotograma;
+			FEntrada& E = EntradaDe(K, Instanciadas, Clave(Inst));
+			Usar(E);
 			const uint64 ClaveDeMalla = Clave(Estatica);
 			const FGruposDeInstancias& Grupos = Inst->GetGrupos();
 			if (Grupos.Nodos.IsEmpty()) return;
@@ -2526,8 +2562,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			if (bHayTarjetas && bDesglosar) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
 			else if (bHayTarjetas) TarjetasPendientes.Add({Estatica, ClaveDeMalla, Malla, &E, C, Pase.Modelo, float(Corte), Tramos});
 		}
-		else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
+		else if (K.Tipo == FDelMundo::Estatico)
 		{
+			const UStaticMeshComponent* Est = static_cast<const UStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Est->GetStaticMesh();
 			FEntrada* Malla = MallaEstatica(Estatica);
 			if (!Malla || !Visible(C, Malla->Limites, T)) return;
@@ -2628,8 +2665,8 @@ void FDibujoDelMundo::PrepararSubidas()
 	int64 Vertices = 0;
 	for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
 	{
-		const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(Pr.Componente);
-		if (!Proc) continue;
+		if (Pr.Tipo != FDelMundo::Procedural) continue;
+		const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(Pr.Componente);
 		const uint64 K = ClaveProcedural(Proc);
 		const uint64 Version = VersionProcedural(Proc);
 		if (const FEntrada* E = Procedurales.Find(K); (E && E->Version == Version) || SubidasPreparadas.Find(K)) continue;
@@ -2718,11 +2755,21 @@ void FDibujoDelMundo::SoltarSubidasPreparadas()
 void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 {
 	bool bSubidas = false;
-	for (auto& [Clave, E] : Procedurales)
+	for (int32 K = 0; K < ConLejanas.Num();)
 	{
-		if (!E.Lejanas) continue;
+		FEntrada* Entrada = Procedurales.Find(ConLejanas[K]);
+		if (!Entrada || !Entrada->Lejanas)
+		{
+			ConLejanas.RemoveAt(K);
+			continue;
+		}
+		FEntrada& E = *Entrada;
 		if (bEsperar) E.Lejanas->Tarea.Wait();
-		else if (!E.Lejanas->Tarea.IsCompleted()) continue;
+		else if (!E.Lejanas->Tarea.IsCompleted())
+		{
+			++K;
+			continue;
+		}
 		for (const FLejanasEnCurso::FSeccion& F : E.Lejanas->Secciones)
 		{
 			// The pieces' indices again with the versions after them, into the same buffer.
@@ -2733,6 +2780,7 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			bSubidas = true;
 		}
 		E.Lejanas.reset();
+		ConLejanas.RemoveAt(K);
 	}
 	if (bSubidas) glBindVertexArray(0);
 }
@@ -2740,7 +2788,8 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 int32 FDibujoDelMundo::LejanasEnCurso() const
 {
 	int32 N = 0;
-	for (const auto& [Clave, E] : Procedurales) N += E.Lejanas != nullptr;
+	for (const uint64 K : ConLejanas)
+		if (const FEntrada* E = Procedurales.Find(K)) N += E->Lejanas != nullptr;
 	return N;
 }
 
@@ -3094,6 +3143,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
 	++Fotograma;
+	EntradasUsadas = 0;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
 	bLejanasAlDia = bAlDia;
 	RecogerLejanas(bAlDia);
@@ -3168,9 +3218,13 @@ void FDibujoDelMundo::AcabarFotograma()
 
 	SoltarSubidasPreparadas();
 	// What was not drawn this time is let go; it is uploaded again if it comes back.
-	Podar(Instanciadas, Fotograma, BorrarEntrada);
-	Podar(Procedurales, Fotograma, BorrarEntrada);
-	Podar(Estaticas, Fotograma, BorrarEntrada);
+	if (EntradasUsadas != int64(Instanciadas.Num()) + Procedurales.Num() + Estaticas.Num())
+	{
+		Podar(Instanciadas, Fotograma, BorrarEntrada);
+		Podar(Procedurales, Fotograma, BorrarEntrada);
+		Podar(Estaticas, Fotograma, BorrarEntrada);
+		++Podas; // what pointed at an entry looks it up again
+	}
 	for (auto It = LotesFijos.begin(); It != LotesFijos.end();)
 	{
 		if (It->second.Uso != Fotograma)

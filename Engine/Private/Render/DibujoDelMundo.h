@@ -192,7 +192,9 @@ public:
 			// it also draws some sections of its own; set by AgruparFijos for this frame.
 			FLoteFijo* Lote = nullptr;
 			bool bEnParteEnLote = false;
+			uint8 Tipo = 0; // ETipo: what kind of mesh it draws, asked once
 		};
+		enum ETipo : uint8 { Otro, Procedural, Instanciado, Estatico }; // an instanced one is not Estatico
 		TArray<FPrimitiva> Primitivas; // shown and drawn in the main pass
 		TArray<const UDirectionalLightComponent*> Soles;
 		TArray<const UPointLightComponent*> Puntuales;
@@ -437,7 +439,15 @@ private:
 		// last sweep of those they did not meet (FijosRepasados, LanzadoresRepasados).
 		FFijoVisto Fijo;
 		FLanzador Lanzador;
+		// Its entry in Procedurales or Instanciadas, under that key, while no entry was let go since (Podas).
+		FEntrada* Entrada = nullptr;
+		uint64 ClaveDeEntrada = 0, PodaDeEntrada = 0;
 	};
+	uint64 Podas = 0; // the times entries were let go
+	FEntrada& EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 Clave);
+	// Each kind of component's ETipo, found once.
+	std::unordered_map<const UClass*, uint8> Tipos;
+	uint8 TipoDe(const UClass* K);
 	TArray<FMedida> Medidas;
 	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
 	void AsignarMedidas(); // after Reunir: each component gathered to its record
@@ -486,4 +496,16 @@ private:
 	FTexturasGL Texturas;
 	TMapaPorClave<FEntrada> Procedurales, Estaticas, Instanciadas;
 	uint64 Fotograma = 0;
+	// The entries of the three used this frame, counted as each is first used: when they are all, the
+	// frame's end has none to let go and need not look through them.
+	int64 EntradasUsadas = 0;
+	void Usar(FEntrada& E)
+	{
+		if (E.Uso == Fotograma) return;
+		E.Uso = Fotograma;
+		++EntradasUsadas;
+	}
+	// The procedural entries whose far versions are being built (some may be gone or done since), so
+	// that taking them in looks at those alone.
+	TArray<uint64> ConLejanas;
 };
