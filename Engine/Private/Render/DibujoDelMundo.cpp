@@ -1192,10 +1192,10 @@ FDibujoDelMundo::FLanzador& FDibujoDelMundo::LanzadorDe(const FDelMundo::FPrimit
 	return L;
 }
 
-const FMaterialDeDibujo& FDibujoDelMundo::Leer(const UMaterialInterface* M)
+FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
 {
 	auto [It, bNuevo] = MaterialesLeidos.try_emplace(M);
-	if (bNuevo) It->second = LeerMaterial(M);
+	if (bNuevo) It->second.Material = LeerMaterial(M);
 	return It->second;
 }
 
@@ -1251,6 +1251,7 @@ namespace
 	// Whether the component may join a batch of still components (some of its sections do, and they lay
 	// out few vertices), and then the digest of all its draw depends on (what it holds, where it stands,
 	// with what it is drawn) and whether all it draws goes into the batch.
+	// Leer gives a material as it draws, and its digest (HuellaDeMaterial, with its colour).
 	template <typename FLeer>
 	bool HuellaDeFijo(const UProceduralMeshComponent* P, const FTransform& T, uint64& Huella, bool& bEntero, int32& Vertices, FLeer&& Leer)
 	{
@@ -1271,9 +1272,9 @@ namespace
 			const FProcMeshSection* S = P->GetProcMeshSection(I);
 			if (!S || !S->bVisible || S->Indices.IsEmpty()) continue;
 			const UMaterialInterface* M = P->GetMaterial(I);
-			const FMaterialDeDibujo& Leido = Leer(M);
+			const auto& [Leido, HuellaDelMaterial] = Leer(M);
 			Mezclar(H, uint64(reinterpret_cast<uintptr_t>(M)));
-			Mezclar(H, HuellaDeMaterial(Leido, false));
+			Mezclar(H, HuellaDelMaterial);
 			Mezclar(H, uint64(uint32(I)));
 			if (!SeUneAlLote(*S, Leido))
 			{
@@ -1287,6 +1288,17 @@ namespace
 		Huella = H;
 		return true;
 	}
+}
+
+uint64 FDibujoDelMundo::HuellaLeida(const UMaterialInterface* M)
+{
+	FLeido& L = LeidoDe(M);
+	if (!L.bHuella)
+	{
+		L.Huella = HuellaDeMaterial(L.Material, false);
+		L.bHuella = true;
+	}
+	return L.Huella;
 }
 
 void FDibujoDelMundo::BorrarLoteFijo(FLoteFijo& L)
@@ -1411,7 +1423,7 @@ void FDibujoDelMundo::AgruparFijos()
 		    Primitivas[I].Tipo == FDelMundo::Procedural ? static_cast<const UProceduralMeshComponent*>(Primitivas[I].Componente) : nullptr;
 		FCandidato K;
 		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices,
-		                        [this](const UMaterialInterface* M) -> const FMaterialDeDibujo& { return Leer(M); }))
+		                        [this](const UMaterialInterface* M) { return std::pair<const FMaterialDeDibujo&, uint64>(Leer(M), HuellaLeida(M)); }))
 			continue;
 		// Settled: as first met, or unchanged for a while.
 		FFijoVisto& Visto = FijoDe(Primitivas[I]);

@@ -232,8 +232,16 @@ private:
 	void MedirComponente(const FDelMundo::FPrimitiva& K, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja);
 	// The frame's reading of each material met, while a half of the frame draws: nothing changes a
 	// material meanwhile, and reading one walks its parameters by name through its parents.
-	std::unordered_map<const UMaterialInterface*, FMaterialDeDibujo> MaterialesLeidos;
-	const FMaterialDeDibujo& Leer(const UMaterialInterface* M);
+	struct FLeido
+	{
+		FMaterialDeDibujo Material;
+		uint64 Huella = 0; // a digest of how it draws, once asked for (AgruparFijos)
+		bool bHuella = false;
+	};
+	std::unordered_map<const UMaterialInterface*, FLeido> MaterialesLeidos;
+	const FMaterialDeDibujo& Leer(const UMaterialInterface* M) { return LeidoDe(M).Material; }
+	FLeido& LeidoDe(const UMaterialInterface* M);
+	uint64 HuellaLeida(const UMaterialInterface* M);
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	// With Rangos, only those runs of the section's indices are sent, in their order (the section
