@@ -309,3 +309,65 @@ TEST(RenderTest, AMeshLeftOutKeepsWhatItUploadedUntilItShowsAgain)
 		EXPECT_EQ(Stats().Subidas, Subidas);
 	}
 }
+
+// The walk keeps each component's bounds in the world from frame to frame: one that moves out from
+// behind a wall, one whose sections grow over it, and one that stands where others went before it in
+// the world's list, are drawn as in a world made so from the start, frames after as well.
+TEST(RenderTest, WhatTheWalkKeepsOfAComponentFollowsItsChanges)
+{
+	NECESITA_DIBUJO();
+	auto Poner = [](UWorld* Mundo, const FVector& Donde, const FProcMeshSection& S) {
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(Mundo, Donde);
+		P->CrearSeccion(0, FProcMeshSection(S));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		return P;
+	};
+	// A red wall 10 m ahead hides a row of boxes behind it but for the last two.
+	const FProcMeshSection Muro = Caja(FVector(10, 600, 600), FLinearColor(0.8f, 0.01f, 0.01f));
+	auto DeLaFila = [](int32 I) { return Caja(FVector(60, 60, 60 + 10 * I), FLinearColor(0.1f + 0.06f * I, 0.3f, 0.9f - 0.06f * I)); };
+	auto EnLaFila = [](int32 I) { return FVector(2000, -1100 + 200 * I, 0); };
+	const FProcMeshSection Pequena = Caja(FVector(50, 50, 50), FLinearColor(0.9f, 0.9f, 0.1f));
+	const FProcMeshSection Alta = Caja(FVector(50, 50, 1500), FLinearColor(0.01f, 0.8f, 0.01f)); // over the wall
+	const FVector Detras(2000, 200, 0), Delante(500, 0, 0), DeLaQueCrece(2000, -300, 0), DeLaAlta(2500, 300, 0);
+	const FVector AlLado(2000, -3000, 0), ALaVista(700, -500, 0); // out of the view, and into it
+	// The world as it is at each step, made at once (first: the renderer keeps what it measured only of
+	// the components it keeps drawing).
+	auto Hecho = [&](int32 PrimeraDeLaFila, const FVector& DelMovil, const FVector& DelOtro, const FProcMeshSection& LaQueCrece) {
+		FEscena Asi;
+		Poner(Asi.Mundo, FVector(1000, 0, 0), Muro);
+		for (int32 I = PrimeraDeLaFila; I < PrimeraDeLaFila + 12; ++I) Poner(Asi.Mundo, EnLaFila(I), DeLaFila(I));
+		Poner(Asi.Mundo, DelMovil, Pequena);
+		Poner(Asi.Mundo, DelOtro, Pequena);
+		Poner(Asi.Mundo, DeLaQueCrece, LaQueCrece);
+		Poner(Asi.Mundo, DeLaAlta, Alta);
+		FImagenBGRA Suya;
+		EXPECT_TRUE(Asi.Dibujar(Suya));
+		return Suya.Pixeles;
+	};
+	const auto Quieto = Hecho(0, Detras, AlLado, Pequena), Cambiado = Hecho(0, Delante, ALaVista, Alta), SinLasPrimeras = Hecho(3, Delante, ALaVista, Alta);
+	EXPECT_NE(Quieto, Cambiado);
+
+	FEscena E;
+	Poner(E.Mundo, FVector(1000, 0, 0), Muro);
+	TArray<UProceduralMeshComponent*> Fila;
+	for (int32 I = 0; I < 12; ++I) Fila.Add(Poner(E.Mundo, EnLaFila(I), DeLaFila(I)));
+	UProceduralMeshComponent* Movil = Poner(E.Mundo, Detras, Pequena);
+	UProceduralMeshComponent* Otro = Poner(E.Mundo, AlLado, Pequena);
+	UProceduralMeshComponent* Crece = Poner(E.Mundo, DeLaQueCrece, Pequena);
+	Poner(E.Mundo, DeLaAlta, Alta);
+	FImagenBGRA Img;
+	for (int32 K = 0; K < 3; ++K) ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_GT(FRenderizador::Get().Estadisticas().Ocultos, 10);
+	EXPECT_EQ(Img.Pixeles, Quieto);
+	// One comes out in front of the wall, one into the view, one grows over the wall.
+	Movil->SetRelativeLocation(Delante);
+	Otro->SetRelativeLocation(ALaVista);
+	Crece->CrearSeccion(0, FProcMeshSection(Alta));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Img.Pixeles, Cambiado);
+	// The first three of the row go and three come after the rest: the others stand earlier in the list.
+	for (int32 I = 0; I < 3; ++I) Fila[I]->GetOwner()->Destroy();
+	for (int32 I = 12; I < 15; ++I) Poner(E.Mundo, EnLaFila(I), DeLaFila(I));
+	for (int32 K = 0; K < 3; ++K) ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Img.Pixeles, SinLasPrimeras);
+}

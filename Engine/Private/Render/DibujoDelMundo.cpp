@@ -1,6 +1,7 @@
 #include "DibujoDelMundo.h"
 
 #include "LucesLocales.h"
+#include "LugaresLibres.h"
 #include "TrozosDeSeccion.h"
 #include "MaterialDeDibujo.h"
 #include "VistaDelMundo.h"
@@ -353,6 +354,17 @@ void main()
 	}
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
+
+	// The same bits: what was worked out from one holds for the other to the last bit.
+	bool MismaTransformada(const FTransform& A, const FTransform& B)
+	{
+		static_assert(sizeof(FTransform) == 10 * sizeof(double));
+		return std::memcmp(&A, &B, sizeof(FTransform)) == 0;
+	}
+	bool MismaCaja(const FBox& A, const FBox& B)
+	{
+		return A.IsValid == B.IsValid && std::memcmp(&A.Min, &B.Min, sizeof(FVector)) == 0 && std::memcmp(&A.Max, &B.Max, sizeof(FVector)) == 0;
+	}
 
 	// One more value into a digest.
 	void Mezclar(uint64& H, uint64 V)
@@ -1010,15 +1022,20 @@ void FDibujoDelMundo::Terminar()
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
 		Mapa->Reset();
 	}
+	++Podas;
+	ConLejanas.Reset();
 	SoltarSubidasPreparadas();
 	for (auto& [K, L] : LotesFijos) BorrarLoteFijo(L);
 	LotesFijos.Reset();
-	LotePorRepresentante.Reset();
-	FijosVistos.clear();
+	DelMundo.Primitivas.Reset(); // their batches are gone
+	MaterialesLeidos.clear();
+	Medidas.Reset();
+	MedidasLibres.Reset();
+	RanurasAntes.Reset();
+	Ranuras.Reset();
 	Texturas.Terminar();
 	Sombra.Terminar();
 	HuellaDeSombra = HuellaQuieta = 0;
-	Lanzadores.clear();
 	Impostores.Terminar();
 	Oclusion.Terminar();
 	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
@@ -1067,7 +1084,11 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 			if (K->IsChildOf(Primitiva))
 			{
 				const UPrimitiveComponent* C = static_cast<const UPrimitiveComponent*>(Componente);
-				if (SeDibuja(C) && C->bRenderInMainPass) M.Primitivas.Add({Actor, C, C->GetComponentTransform()});
+				if (SeDibuja(C) && C->bRenderInMainPass)
+				{
+					M.Primitivas.Add({Actor, C, C->GetComponentTransform()});
+					M.Primitivas.Last().Tipo = TipoDe(K);
+				}
 			}
 			else if (K->IsChildOf(Luz))
 			{
@@ -1084,6 +1105,98 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 			}
 		}
 	}
+	AsignarMedidas();
+}
+
+void FDibujoDelMundo::AsignarMedidas()
+{
+	std::swap(RanurasAntes, Ranuras);
+	Ranuras.Reset();
+	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
+	// The world's actors keep their order: a component is where it was in the last frame's list, or a
+	// few places on when some came or went before it.
+	constexpr int32 Ventana = 16;
+	int32 Desfase = 0;
+	auto Es = [this](int32 J, uint64 K) {
+		return RanurasAntes.IsValidIndex(J) && Medidas[RanurasAntes[J]].Clave == K && Medidas[RanurasAntes[J]].Visto != Fotograma;
+	};
+	for (int32 I = 0; I < Primitivas.Num(); ++I)
+	{
+		const uint64 K = Clave(Primitivas[I].Componente);
+		int32 Ranura = -1;
+		if (Es(I + Desfase, K)) Ranura = RanurasAntes[I + Desfase];
+		for (int32 D = 1; D <= Ventana && Ranura < 0; ++D)
+			for (const int32 Paso : {D, -D})
+				if (Ranura < 0 && Es(I + Desfase + Paso, K))
+				{
+					Desfase += Paso;
+					Ranura = RanurasAntes[I + Desfase];
+				}
+		if (Ranura < 0)
+		{
+			Ranura = TomarLugar(Medidas, MedidasLibres);
+			Medidas[Ranura].Clave = K;
+		}
+		Medidas[Ranura].Visto = Fotograma;
+		Primitivas[I].Medida = Ranura;
+		Ranuras.Add(Ranura);
+	}
+	// Those not gathered this time are free again.
+	if (Ranuras.Num() + MedidasLibres.Num() != Medidas.Num())
+	{
+		MedidasLibres.Reset();
+		for (int32 R = 0; R < Medidas.Num(); ++R)
+			if (Medidas[R].Visto != Fotograma)
+			{
+				Medidas[R].Visto = 0;
+				MedidasLibres.Add(R);
+			}
+	}
+}
+
+uint8 FDibujoDelMundo::TipoDe(const UClass* K)
+{
+	auto [It, bNuevo] = Tipos.try_emplace(K, FDelMundo::Otro);
+	if (bNuevo)
+	{
+		if (K->IsChildOf(UProceduralMeshComponent::StaticClass())) It->second = FDelMundo::Procedural;
+		else if (K->IsChildOf(UInstancedStaticMeshComponent::StaticClass())) It->second = FDelMundo::Instanciado;
+		else if (K->IsChildOf(UStaticMeshComponent::StaticClass())) It->second = FDelMundo::Estatico;
+	}
+	return It->second;
+}
+
+FDibujoDelMundo::FEntrada& FDibujoDelMundo::EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 ClaveDeEntrada)
+{
+	FMedida& R = Medidas[K.Medida];
+	if (!R.Entrada || R.ClaveDeEntrada != ClaveDeEntrada || R.PodaDeEntrada != Podas)
+	{
+		R.Entrada = &Mapa.FindOrAdd(ClaveDeEntrada);
+		R.ClaveDeEntrada = ClaveDeEntrada;
+		R.PodaDeEntrada = Podas;
+	}
+	return *R.Entrada;
+}
+
+FDibujoDelMundo::FFijoVisto& FDibujoDelMundo::FijoDe(const FDelMundo::FPrimitiva& K)
+{
+	FFijoVisto& V = Medidas[K.Medida].Fijo;
+	if (V.Visto != 0 && V.Visto < FijosRepasados) V = FFijoVisto();
+	return V;
+}
+
+FDibujoDelMundo::FLanzador& FDibujoDelMundo::LanzadorDe(const FDelMundo::FPrimitiva& K)
+{
+	FLanzador& L = Medidas[K.Medida].Lanzador;
+	if (L.Visto != 0 && L.Visto < LanzadoresRepasados) L = FLanzador();
+	return L;
+}
+
+FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
+{
+	auto [It, bNuevo] = MaterialesLeidos.try_emplace(M);
+	if (bNuevo) It->second.Material = LeerMaterial(M);
+	return It->second;
 }
 
 namespace
@@ -1138,7 +1251,9 @@ namespace
 	// Whether the component may join a batch of still components (some of its sections do, and they lay
 	// out few vertices), and then the digest of all its draw depends on (what it holds, where it stands,
 	// with what it is drawn) and whether all it draws goes into the batch.
-	bool HuellaDeFijo(const UProceduralMeshComponent* P, const FTransform& T, uint64& Huella, bool& bEntero, int32& Vertices)
+	// Leer gives a material as it draws, and its digest (HuellaDeMaterial, with its colour).
+	template <typename FLeer>
+	bool HuellaDeFijo(const UProceduralMeshComponent* P, const FTransform& T, uint64& Huella, bool& bEntero, int32& Vertices, FLeer&& Leer)
 	{
 		if (P->Mobility() != EComponentMobility::Static) return false;
 		if (!(T.Scale3D.X > 0 && T.Scale3D.Y > 0 && T.Scale3D.Z > 0)) return false; // a mirrored one turns its faces
@@ -1157,9 +1272,9 @@ namespace
 			const FProcMeshSection* S = P->GetProcMeshSection(I);
 			if (!S || !S->bVisible || S->Indices.IsEmpty()) continue;
 			const UMaterialInterface* M = P->GetMaterial(I);
-			const FMaterialDeDibujo Leido = LeerMaterial(M);
+			const auto& [Leido, HuellaDelMaterial] = Leer(M);
 			Mezclar(H, uint64(reinterpret_cast<uintptr_t>(M)));
-			Mezclar(H, HuellaDeMaterial(Leido, false));
+			Mezclar(H, HuellaDelMaterial);
 			Mezclar(H, uint64(uint32(I)));
 			if (!SeUneAlLote(*S, Leido))
 			{
@@ -1173,6 +1288,17 @@ namespace
 		Huella = H;
 		return true;
 	}
+}
+
+uint64 FDibujoDelMundo::HuellaLeida(const UMaterialInterface* M)
+{
+	FLeido& L = LeidoDe(M);
+	if (!L.bHuella)
+	{
+		L.Huella = HuellaDeMaterial(L.Material, false);
+		L.bHuella = true;
+	}
+	return L.Huella;
 }
 
 void FDibujoDelMundo::BorrarLoteFijo(FLoteFijo& L)
@@ -1205,11 +1331,11 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 		for (int32 I = 0; I < P->GetNumSections(); ++I)
 		{
 			const FProcMeshSection* S = P->GetProcMeshSection(I);
-			if (!S || !SeUneAlLote(*S, LeerMaterial(P->GetMaterial(I)))) continue;
+			if (!S || !SeUneAlLote(*S, Leer(P->GetMaterial(I)))) continue;
 			// Materials that differ only in their base colour draw as one, that colour laid into the
 			// vertices' (but where the vertices' own are decoded from sRGB as they are drawn).
 			const UMaterialInterface* M = P->GetMaterial(I);
-			const FMaterialDeDibujo Leido = LeerMaterial(M);
+			const FMaterialDeDibujo& Leido = Leer(M);
 			const uint64 Tipo = L.bSRGB ? uint64(reinterpret_cast<uintptr_t>(M)) : HuellaDeMaterial(Leido, true);
 			int32 Tanda = L.Tandas.IndexOfByPredicate([Tipo](const FLoteFijo::FTanda& D) { return D.Tipo == Tipo; });
 			if (Tanda == INDEX_NONE)
@@ -1244,7 +1370,7 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 			const FProcMeshSection& S = *static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetProcMeshSection(D.Seccion);
 			const int32 N = S.Posiciones.Num();
 			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
-			const FMaterialDeDibujo M = LeerMaterial(static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetMaterial(D.Seccion));
+			const FMaterialDeDibujo& M = Leer(static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetMaterial(D.Seccion));
 			const bool bTenir = !L.bSRGB;
 			for (int32 J = 0; J < N; ++J)
 			{
@@ -1281,8 +1407,6 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 
 void FDibujoDelMundo::AgruparFijos()
 {
-	LotePorRepresentante.Reset();
-	EnParteEnLote.clear();
 	if (!Calidad.bJuntarFijos) return;
 	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
 	// The candidates, by their square and kind, in the order they were gathered.
@@ -1293,15 +1417,16 @@ void FDibujoDelMundo::AgruparFijos()
 		bool bEntero = false;
 	};
 	TArray<FCandidato> Candidatos;
-	size_t Vistos = 0;
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
-		const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(Primitivas[I].Componente);
+		const UProceduralMeshComponent* P =
+		    Primitivas[I].Tipo == FDelMundo::Procedural ? static_cast<const UProceduralMeshComponent*>(Primitivas[I].Componente) : nullptr;
 		FCandidato K;
-		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices)) continue;
+		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices,
+		                        [this](const UMaterialInterface* M) { return std::pair<const FMaterialDeDibujo&, uint64>(Leer(M), HuellaLeida(M)); }))
+			continue;
 		// Settled: as first met, or unchanged for a while.
-		FFijoVisto& Visto = FijosVistos[Clave(P)];
-		Vistos += Visto.Visto != Fotograma;
+		FFijoVisto& Visto = FijoDe(Primitivas[I]);
 		Visto.Visto = Fotograma;
 		if (Visto.Huella != K.Huella)
 		{
@@ -1316,9 +1441,7 @@ void FDibujoDelMundo::AgruparFijos()
 		K.Indice = I;
 		Candidatos.Add(K);
 	}
-	if (Vistos != FijosVistos.size())
-		for (auto It = FijosVistos.begin(); It != FijosVistos.end();)
-			It = It->second.Visto == Fotograma ? std::next(It) : FijosVistos.erase(It);
+	FijosRepasados = Fotograma; // those not met are let go
 	if (Candidatos.IsEmpty()) return;
 	std::stable_sort(Candidatos.begin(), Candidatos.end(), [](const FCandidato& A, const FCandidato& B) { return A.Grupo < B.Grupo; });
 	// A square's members beyond a batch's vertices go to the next of its batches.
@@ -1383,7 +1506,7 @@ void FDibujoDelMundo::AgruparFijos()
 				// first member that draws nothing else, if any.
 				if (!Candidatos[K].bEntero)
 				{
-					EnParteEnLote.insert(Clave(Primitivas[I].Componente));
+					Primitivas[I].bEnParteEnLote = true;
 					if (Representante < 0) Representante = K;
 				}
 				else if (Representante < 0 || !Candidatos[Representante].bEntero) Representante = K;
@@ -1394,7 +1517,7 @@ void FDibujoDelMundo::AgruparFijos()
 			for (const FLoteFijo::FTanda& T : L.Tandas)
 				for (const FLoteFijo::FRango& R : T.Rangos)
 					if (L.Miembros[R.Miembro].bPresente) L.Caja += R.Caja;
-			LotePorRepresentante.FindOrAdd(Clave(Primitivas[Candidatos[Representante].Indice].Componente)) = &L;
+			Primitivas[Candidatos[Representante].Indice].Lote = &L;
 		}
 		A = B;
 	}
@@ -1409,7 +1532,7 @@ FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Mal
 	const FStaticMeshLOD* Primero = Malla ? Malla->GetLOD(0) : nullptr;
 	if (!Primero || Primero->Indices.IsEmpty()) return nullptr;
 	FEntrada& E = Estaticas.FindOrAdd(Clave(Malla));
-	E.Uso = Fotograma;
+	Usar(E);
 	if (E.Vao && E.Version == Malla->GetVersion()) return &E;
 	BorrarEntrada(E);
 	// Every LOD in one vertex and one index buffer, one after the other.
@@ -1651,18 +1774,18 @@ void FDibujoDelMundo::DibujarTarjetasPendientes()
 	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 }
 
-void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano,
-                                      FBox* Caja) const
+void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja)
 {
+	const UPrimitiveComponent* C = K.Componente;
+	const FTransform& T = K.Transformada;
 	// The bounds the distances take (as far as the mesh tells them without uploading anything) and
 	// those of the occlusion box, which a card grows across its mesh's sphere.
 	FBox Local, DeLaCaja;
 	double Crecer = 0;
 	// A batch's, at its own point (with the representative's own, when it draws some sections itself).
-	const FLoteFijo* const* DeLote = LotePorRepresentante.Find(Clave(C));
+	const FLoteFijo* DeLote = K.Lote;
 	FBox DelLote;
-	if (DeLote && (*DeLote)->Caja.IsValid)
-		DelLote = FBox((*DeLote)->Caja.Min + (*DeLote)->Origen - Camara, (*DeLote)->Caja.Max + (*DeLote)->Origen - Camara);
+	if (DeLote && DeLote->Caja.IsValid) DelLote = FBox(DeLote->Caja.Min + DeLote->Origen - Camara, DeLote->Caja.Max + DeLote->Origen - Camara);
 	auto Juntar = [&] {
 		if (!DelLote.IsValid) return;
 		if (Caja && Caja->IsValid) *Caja += DelLote;
@@ -1670,7 +1793,7 @@ void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTrans
 		Cerca = Tamano > 0 ? std::min(Cerca, DistanciaAlOrigen(DelLote)) : DistanciaAlOrigen(DelLote);
 		Tamano = std::max(Tamano, DelLote.GetSize().Size());
 	};
-	if (DeLote && !EnParteEnLote.count(Clave(C)))
+	if (DeLote && !K.bEnParteEnLote)
 	{
 		Cerca = Tamano = 0;
 		if (Caja) *Caja = FBox();
@@ -1678,14 +1801,26 @@ void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTrans
 		return;
 	}
 	auto AlFinal = FAlSalir{Juntar};
-	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	FMedida& R = Medidas[K.Medida];
+	if (K.Tipo == FDelMundo::Procedural)
 	{
-		for (int32 I = 0; I < P->GetNumSections(); ++I)
-			if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
-		DeLaCaja = Local;
+		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
+		// Its sections' bounds change only with their version.
+		if (!R.bLocal || R.Version != P->GetVersion())
+		{
+			FBox Suma;
+			for (int32 I = 0; I < P->GetNumSections(); ++I)
+				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Suma += S->Limites;
+			R.Version = P->GetVersion();
+			R.bLocal = true;
+			R.bHecha = R.bHecha && MismaCaja(Suma, R.Local);
+			R.Local = R.DeLaCaja = Suma;
+		}
+		Local = DeLaCaja = R.Local;
 	}
-	else if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C))
+	else if (K.Tipo == FDelMundo::Instanciado)
 	{
+		const UInstancedStaticMeshComponent* I = static_cast<const UInstancedStaticMeshComponent*>(C);
 		if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
 		const UStaticMesh* M = I->GetStaticMesh();
 		if (Caja && M && Local.IsValid)
@@ -1700,31 +1835,45 @@ void FDibujoDelMundo::MedirComponente(const UPrimitiveComponent* C, const FTrans
 			}
 		}
 	}
-	else if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
+	else if (K.Tipo == FDelMundo::Estatico)
 	{
-		if (const UStaticMesh* M = E->GetStaticMesh())
+		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh())
 		{
 			Local = M->GetBoundingBox();
 			DeLaCaja = M->LimitesDeTodosLosLOD();
 			if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M)) Crecer = M->RadioDeLimites();
 		}
 	}
-	Cerca = Tamano = 0;
-	FBox B;
-	if (Local.IsValid)
+	// Into the world again only when the transform or the bounds changed since the last time.
+	if (!R.bHecha || !MismaTransformada(R.Transformada, T) || !MismaCaja(R.Local, Local) || !MismaCaja(R.DeLaCaja, DeLaCaja) ||
+	    std::memcmp(&R.Crecer, &Crecer, sizeof(double)) != 0)
 	{
-		B = Local.TransformBy(T);
+		R.Transformada = T;
+		R.Local = Local;
+		R.DeLaCaja = DeLaCaja;
+		R.Crecer = Crecer;
+		R.bHecha = true;
+		R.EnMundo = Local.IsValid ? Local.TransformBy(T) : FBox();
+		R.CajaEnMundo = FBox();
+		if (DeLaCaja.IsValid)
+		{
+			// The same bounds give the same box, which growing by nothing keeps but for the sign of a zero.
+			const bool bLaMisma = Crecer == 0 && Local.IsValid && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 &&
+			                      std::memcmp(&DeLaCaja.Min, &Local.Min, sizeof(FVector)) == 0 && std::memcmp(&DeLaCaja.Max, &Local.Max, sizeof(FVector)) == 0;
+			R.CajaEnMundo = bLaMisma ? R.EnMundo : DeLaCaja.ExpandBy(Crecer).TransformBy(T);
+		}
+	}
+	Cerca = Tamano = 0;
+	const FBox& B = R.EnMundo;
+	if (B.IsValid)
+	{
 		Cerca = DistanciaAlOrigen(FBox(B.Min - Camara, B.Max - Camara));
 		Tamano = B.GetSize().Size();
 	}
 	if (!Caja) return;
 	*Caja = FBox();
-	if (!DeLaCaja.IsValid) return;
-	// The same bounds give the same box, which growing by nothing keeps but for the sign of a zero.
-	const bool bLaMisma = Crecer == 0 && Local.IsValid && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 &&
-	                      std::memcmp(&DeLaCaja.Min, &Local.Min, sizeof(FVector)) == 0 && std::memcmp(&DeLaCaja.Max, &Local.Max, sizeof(FVector)) == 0;
-	if (!bLaMisma) B = DeLaCaja.ExpandBy(Crecer).TransformBy(T);
-	*Caja = FBox(B.Min - Camara, B.Max - Camara);
+	if (!R.CajaEnMundo.IsValid) return;
+	*Caja = FBox(R.CajaEnMundo.Min - Camara, R.CajaEnMundo.Max - Camara);
 }
 
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde)
@@ -1763,7 +1912,7 @@ bool FDibujoDelMundo::ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, d
 void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
                                      const TArray<FTramoLejano>* Rangos, const FMaterialDeDibujo* Leido)
 {
-	const FMaterialDeDibujo M = Leido ? *Leido : LeerMaterial(Material);
+	const FMaterialDeDibujo& M = Leido ? *Leido : Leer(Material);
 	const bool bPrepaso = ConPrepaso(M, int64(S.NumIndices / 3) * std::max(Instancias, 1), Pase.Pantalla, Pase);
 	if (Pase.bSombra)
 	{
@@ -1932,18 +2081,18 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 
 void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
 {
-	auto Usar = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
-		if (FEntrada* E = Mapa.Find(K)) E->Uso = Fotograma;
+	auto UsarDe = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
+		if (FEntrada* E = Mapa.Find(K)) Usar(*E);
 	};
 	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
 	{
 		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
-		Usar(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
+		UsarDe(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
 		return;
 	}
-	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) Usar(Instanciadas, Clave(I));
+	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) UsarDe(Instanciadas, Clave(I));
 	if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
-		if (const UStaticMesh* M = E->GetStaticMesh()) Usar(Estaticas, Clave(M));
+		if (const UStaticMesh* M = E->GetStaticMesh()) UsarDe(Estaticas, Clave(M));
 }
 
 void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
@@ -1972,19 +2121,22 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		}
 		return UltimaEnMundo;
 	};
-	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
-		if (!Local.IsValid) return false;
-		FBox Caja = EnMundo(Local, T);
-		Caja = FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion);
+	// A box already in the world.
+	auto VisibleEnElMundo = [&](const UPrimitiveComponent* C, const FBox& EnElMundo) {
+		const FBox Caja(EnElMundo.Min - Cam.Posicion, EnElMundo.Max - Cam.Posicion);
 		if (C->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > C->LDMaxDrawDistance) return false;
 		return Pase.bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
 	};
-	// Translucent sections are sorted by their component's distance.
-	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB) {
+	auto Visible = [&](const UPrimitiveComponent* C, const FBox& Local, const FTransform& T) {
+		if (!Local.IsValid) return false;
+		return VisibleEnElMundo(C, EnMundo(Local, T));
+	};
+	// Translucent sections are sorted by their component's distance. Given EnElMundo, Local's box in the world.
+	auto Poner = [&](const FTransform& T, const FBox& Local, float Corte, float SRGB, const FBox* EnElMundo = nullptr) {
 		Pase.Pantalla = 0;
 		if (!Pase.bSombra)
 		{
-			const FBox B = Local.IsValid ? EnMundo(Local, T) : FBox();
+			const FBox B = Local.IsValid ? (EnElMundo ? *EnElMundo : EnMundo(Local, T)) : FBox();
 			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
 			if (Pase.Luces)
 			{
@@ -2098,25 +2250,29 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	};
 
 	// One component drawn into the pass, at its transform in the world.
-	auto DibujarComponente = [&](const AActor* Actor, const UPrimitiveComponent* C, const FTransform& T) {
+	auto DibujarComponente = [&](const FDelMundo::FPrimitiva& K) {
+		const AActor* Actor = K.Actor;
+		const UPrimitiveComponent* C = K.Componente;
+		const FTransform& T = K.Transformada;
 		const FCuenta Antes = Cuenta;
 		const bool bDesglose = bDesglosar && !Pase.bSombra;
 		const FInstante Desde = bDesglose ? (glFinish(), Ahora()) : FInstante();
 		auto AlAcabar = FAlSalir{[&] {
 			if (bDesglose) AnotarComponente(Actor, C, Antes, Desde);
 		}};
-		const bool bEnParteEnLote = !EnParteEnLote.empty() && EnParteEnLote.count(Clave(C));
-		if (FLoteFijo* const* DeLote = LotePorRepresentante.Find(Clave(C)))
+		const bool bEnParteEnLote = K.bEnParteEnLote;
+		if (K.Lote)
 		{
-			DibujarLoteFijo(**DeLote);
+			DibujarLoteFijo(*K.Lote);
 			if (!bEnParteEnLote) return;
 		}
-		if (const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(C))
+		if (K.Tipo == FDelMundo::Procedural)
 		{
+			const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(C);
 			const uint64 ClaveDeMalla = ClaveProcedural(Proc);
-			FEntrada& E = Procedurales.FindOrAdd(ClaveDeMalla);
+			FEntrada& E = EntradaDe(K, Procedurales, ClaveDeMalla);
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
-			E.Uso = Fotograma;
+			Usar(E);
 			if (E.Version != VersionDeMalla)
 			{
 				// A picture that settles builds the far versions of what the sun's map meets first on
@@ -2128,7 +2284,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				bool bTexturasPorSubir = false;
 				if (TexelesGastados())
 					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
-						if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura)
+						if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
 							bTexturasPorSubir = !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T);
 				const bool bSinPresupuesto = !bLejanasAlDia && (VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
 				                             (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera);
@@ -2148,17 +2304,37 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					if (!bLejanasAlDia)
-						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(LeerMaterial(Proc->GetMaterial(I)).Textura);
+						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
+					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
 					E.Serie = ++SerieDeSubidas;
 					++Subidas;
 				}
 			}
-			if (!Visible(C, E.Limites, T)) return;
+			// Its boxes in the world, kept in the entry while its transform and upload stay: the frame's
+			// walks, and the frames after, ask for them again.
+			if (E.SerieDeCajas != E.Serie || E.CajasEnMundo.Num() != E.Secciones.Num() + 1 || !MismaTransformada(E.CajasDe, T))
+			{
+				E.CajasDe = T;
+				E.SerieDeCajas = E.Serie;
+				E.CajasEnMundo.SetNum(E.Secciones.Num() + 1);
+				E.CajasHechas.SetNum(E.Secciones.Num() + 1);
+				for (uint8& H : E.CajasHechas) H = 0;
+			}
+			// Of the whole (-1) or of a section, whose bounds are valid.
+			auto CajaEnMundo = [&E, &T](int32 I) -> const FBox& {
+				if (!E.CajasHechas[I + 1])
+				{
+					E.CajasEnMundo[I + 1] = (I < 0 ? E.Limites : E.Secciones[I].Limites).TransformBy(T);
+					E.CajasHechas[I + 1] = 1;
+				}
+				return E.CajasEnMundo[I + 1];
+			};
+			if (!E.Limites.IsValid || !VisibleEnElMundo(C, CajaEnMundo(-1))) return;
 			Pase.Serie = E.Serie;
-			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f);
+			Poner(T, E.Limites, 0.f, Proc->bSRGBConversion ? 1.f : 0.f, &CajaEnMundo(-1));
 			// Far ground keeps one section per cell in one component: each is culled on its own,
 			// and in the picture a far piece is sent as the far version its distance allows.
 			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z), 1e-6});
@@ -2188,13 +2364,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			for (int32 I = 0; I < E.Secciones.Num(); ++I)
 			{
 				const FSeccionGL& S = E.Secciones[I];
-				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !Visible(C, S.Limites, T))) continue;
+				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !(S.Limites.IsValid && VisibleEnElMundo(C, CajaEnMundo(I))))) continue;
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
 				// What its batch draws.
 				if (bEnParteEnLote)
-					if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && SeUneAlLote(*DeLaMalla, LeerMaterial(Material)))
+					if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && SeUneAlLote(*DeLaMalla, Leer(Material)))
 						continue;
-				const FBox Caja = S.Limites.IsValid ? EnMundo(S.Limites, T) : FBox();
+				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
 				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), true))
 				{
@@ -2229,7 +2405,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (Lejana.NumIndices <= 0) continue;
 				// In the picture, an opaque piece cut into runs sends only those in view and not hidden
 				// in the last frame, in their order: what it sends meets the depth test as before.
-				const FMaterialDeDibujo M = LeerMaterial(Material);
+				const FMaterialDeDibujo& M = Leer(Material);
 				Rangos.Reset();
 				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
 				if (!Pase.bSombra && DeTramos[1] > 0 && M.Modo == BLEND_Opaque)
@@ -2286,13 +2462,14 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			SoltarLote();
 		}
-		else if (const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(C))
+		else if (K.Tipo == FDelMundo::Instanciado)
 		{
+			const UInstancedStaticMeshComponent* Inst = static_cast<const UInstancedStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Inst->GetStaticMesh();
 			FEntrada* Malla = MallaEstatica(Estatica);
 			if (!Malla || Inst->GetInstanceCount() == 0) return;
-			FEntrada& E = Instanciadas.FindOrAdd(Clave(Inst));
-			E.Uso = Fotograma;
+			FEntrada& E = EntradaDe(K, Instanciadas, Clave(Inst));
+			Usar(E);
 			const uint64 ClaveDeMalla = Clave(Estatica);
 			const FGruposDeInstancias& Grupos = Inst->GetGrupos();
 			if (Grupos.Nodos.IsEmpty()) return;
@@ -2397,8 +2574,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			if (bHayTarjetas && bDesglosar) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
 			else if (bHayTarjetas) TarjetasPendientes.Add({Estatica, ClaveDeMalla, Malla, &E, C, Pase.Modelo, float(Corte), Tramos});
 		}
-		else if (const UStaticMeshComponent* Est = Cast<UStaticMeshComponent>(C))
+		else if (K.Tipo == FDelMundo::Estatico)
 		{
+			const UStaticMeshComponent* Est = static_cast<const UStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Est->GetStaticMesh();
 			FEntrada* Malla = MallaEstatica(Estatica);
 			if (!Malla || !Visible(C, Malla->Limites, T)) return;
@@ -2426,11 +2604,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 
 	// Into the sun's map, each caster's own digest, which goes into the map's.
 	auto Lanzar = [&](const FEnOrden& O) {
-		if (!Pase.Lanzador) return DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		if (!Pase.Lanzador) return DibujarComponente(*O.Primitiva);
 		const uint64 Antes = Pase.Huella;
 		const int32 Dibujos = Pase.DibujosDeSombra;
-		Pase.Huella = Pase.HuellaDeSubidas = Clave(O.Componente);
-		DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		Pase.Huella = Pase.HuellaDeSubidas = Clave(O.Primitiva->Componente);
+		DibujarComponente(*O.Primitiva);
 		const uint64 Propia = Pase.Huella;
 		const bool bDibuja = Pase.DibujosDeSombra != Dibujos;
 		Pase.Huella = Antes;
@@ -2450,27 +2628,21 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	Orden.Reset();
 	for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
 	{
-		const AActor* Actor = K.Actor;
 		const UPrimitiveComponent* C = K.Componente;
 		if (Pase.bSombra && !C->CastShadow) continue;
-		const FTransform& T = K.Transformada;
 		if (Pase.bSombra)
 		{
 			FEnOrden O;
-			O.Actor = Actor;
-			O.Componente = C;
-			O.Transformada = T;
+			O.Primitiva = &K;
 			Lanzar(O);
 		}
 		else
 		{
 			FEnOrden& O = Orden.Emplace_GetRef();
-			O.Actor = Actor;
-			O.Componente = C;
+			O.Primitiva = &K;
 			O.Indice = Orden.Num() - 1;
-			O.Transformada = T;
 			FBox Caja;
-			MedirComponente(C, T, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
+			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
 			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
 		}
@@ -2480,11 +2652,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	});
 	for (const FEnOrden& O : Orden)
 	{
-		if (!O.bOmitido) DibujarComponente(O.Actor, O.Componente, O.Transformada);
+		if (!O.bOmitido) DibujarComponente(*O.Primitiva);
 		else
 		{
 			++Cuenta.Ocultos;
-			Conservar(O.Componente);
+			Conservar(O.Primitiva->Componente);
 		}
 	}
 	glBindVertexArray(0);
@@ -2505,8 +2677,8 @@ void FDibujoDelMundo::PrepararSubidas()
 	int64 Vertices = 0;
 	for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
 	{
-		const UProceduralMeshComponent* Proc = Cast<UProceduralMeshComponent>(Pr.Componente);
-		if (!Proc) continue;
+		if (Pr.Tipo != FDelMundo::Procedural) continue;
+		const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(Pr.Componente);
 		const uint64 K = ClaveProcedural(Proc);
 		const uint64 Version = VersionProcedural(Proc);
 		if (const FEntrada* E = Procedurales.Find(K); (E && E->Version == Version) || SubidasPreparadas.Find(K)) continue;
@@ -2527,7 +2699,7 @@ void FDibujoDelMundo::PrepararSubidas()
 			const FBox B = Local.TransformBy(Pr.Transformada);
 			if (!FueraDeVista(FBox(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion), EnCurso.Cam))
 				for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
-					if (const UTexture2D* T = LeerMaterial(Proc->GetMaterial(I)).Textura) PorSubir.Add(T);
+					if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura) PorSubir.Add(T);
 		}
 		auto S = std::make_shared<FSubidaPreparada>();
 		S->Componente = Proc;
@@ -2595,11 +2767,21 @@ void FDibujoDelMundo::SoltarSubidasPreparadas()
 void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 {
 	bool bSubidas = false;
-	for (auto& [Clave, E] : Procedurales)
+	for (int32 K = 0; K < ConLejanas.Num();)
 	{
-		if (!E.Lejanas) continue;
+		FEntrada* Entrada = Procedurales.Find(ConLejanas[K]);
+		if (!Entrada || !Entrada->Lejanas)
+		{
+			ConLejanas.RemoveAt(K);
+			continue;
+		}
+		FEntrada& E = *Entrada;
 		if (bEsperar) E.Lejanas->Tarea.Wait();
-		else if (!E.Lejanas->Tarea.IsCompleted()) continue;
+		else if (!E.Lejanas->Tarea.IsCompleted())
+		{
+			++K;
+			continue;
+		}
 		for (const FLejanasEnCurso::FSeccion& F : E.Lejanas->Secciones)
 		{
 			// The pieces' indices again with the versions after them, into the same buffer.
@@ -2610,6 +2792,7 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			bSubidas = true;
 		}
 		E.Lejanas.reset();
+		ConLejanas.RemoveAt(K);
 	}
 	if (bSubidas) glBindVertexArray(0);
 }
@@ -2617,7 +2800,8 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 int32 FDibujoDelMundo::LejanasEnCurso() const
 {
 	int32 N = 0;
-	for (const auto& [Clave, E] : Procedurales) N += E.Lejanas != nullptr;
+	for (const uint64 K : ConLejanas)
+		if (const FEntrada* E = Procedurales.Find(K)) N += E->Lejanas != nullptr;
 	return N;
 }
 
@@ -2804,10 +2988,8 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	TArray<FEnOrden> Quietos, Moviles;
 	TArray<uint64> HuellasQuietas; // each still one's digest, in the list's order
 	int32 Promovibles = 0;
-	size_t Vistos = 0; // casters walked this time
 	auto Anotar = [&](const FEnOrden& O, uint64 Propia, uint64 Subidas, bool bDibuja) {
-		FLanzador& L = Lanzadores[Clave(O.Componente)];
-		Vistos += L.Visto != Fotograma;
+		FLanzador& L = LanzadorDe(*O.Primitiva);
 		if (L.Visto == 0) L.Desde = Fotograma + EsperaDeLosNuevos;
 		else if (bMismaVista && L.Huella != Propia)
 		{
@@ -2832,9 +3014,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	};
 	// Those not walked this time are gone from the map.
 	auto Olvidar = [&] {
-		if (Vistos == Lanzadores.size()) return;
-		for (auto It = Lanzadores.begin(); It != Lanzadores.end();)
-			It = It->second.Visto == Fotograma ? std::next(It) : Lanzadores.erase(It);
+		LanzadoresRepasados = Fotograma;
 	};
 	auto Guardar = [&](uint64 Huella) {
 		HuellaDeSombra = Calidad.bGuardarSombra ? Huella | 1 : 0;
@@ -2899,7 +3079,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			HuellasQuietas.Reset();
 			for (const FEnOrden& O : Todos)
 			{
-				FLanzador& L = Lanzadores[Clave(O.Componente)];
+				FLanzador& L = LanzadorDe(*O.Primitiva);
 				L.bQuieto = L.bQuieto || Fotograma >= L.Desde;
 				(L.bQuieto ? Quietos : Siguen).Add(O);
 				if (L.bQuieto) HuellasQuietas.Add(L.Huella);
@@ -2968,12 +3148,14 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	InicioDelFotograma = RelojEnMs();
+	MaterialesLeidos.clear(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
 	TexelesDelFotograma = 0;
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
 	++Fotograma;
+	EntradasUsadas = 0;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
 	bLejanasAlDia = bAlDia;
 	RecogerLejanas(bAlDia);
@@ -3002,12 +3184,15 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;
+	MaterialesLeidos.clear();
 }
 
 void FDibujoDelMundo::AcabarFotograma()
 {
 	if (!EnCurso.bEmpezado) return;
 	EnCurso.bEmpezado = false;
+	MaterialesLeidos.clear();
+	auto AlAcabar = FAlSalir{[this] { MaterialesLeidos.clear(); }};
 	const FCamaraDeDibujo& Cam = EnCurso.Cam;
 	const FLuz& Luz = *EnCurso.Luz;
 	const bool bSombra = EnCurso.bSombra;
@@ -3045,9 +3230,13 @@ void FDibujoDelMundo::AcabarFotograma()
 
 	SoltarSubidasPreparadas();
 	// What was not drawn this time is let go; it is uploaded again if it comes back.
-	Podar(Instanciadas, Fotograma, BorrarEntrada);
-	Podar(Procedurales, Fotograma, BorrarEntrada);
-	Podar(Estaticas, Fotograma, BorrarEntrada);
+	if (EntradasUsadas != int64(Instanciadas.Num()) + Procedurales.Num() + Estaticas.Num())
+	{
+		Podar(Instanciadas, Fotograma, BorrarEntrada);
+		Podar(Procedurales, Fotograma, BorrarEntrada);
+		Podar(Estaticas, Fotograma, BorrarEntrada);
+		++Podas; // what pointed at an entry looks it up again
+	}
 	for (auto It = LotesFijos.begin(); It != LotesFijos.end();)
 	{
 		if (It->second.Uso != Fotograma)

@@ -163,12 +163,23 @@ public:
 		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
+		// Procedural meshes: Limites and each section's in the world (first the whole), kept while the
+		// transform they were taken at and the upload stay: the walks of a frame, and the frames after,
+		// ask for them again.
+		FTransform CajasDe;
+		uint64 SerieDeCajas = 0; // 0: none
+		TArray<FBox> CajasEnMundo;
+		TArray<uint8> CajasHechas; // of each, whether it is taken yet (as it is first asked for)
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
 	struct FLuz; // the frame's suns, sky light, fog and exposure
 	// What the frame draws and lights with, gathered in one walk over the world's actors as it
 	// starts, in their order: the components shown (with their transforms, which compose their
 	// parents' every time they are asked for), the lights shown and the volumes enabled.
+private:
+	struct FLoteFijo;
+
+public:
 	struct FDelMundo
 	{
 		struct FPrimitiva
@@ -176,7 +187,14 @@ public:
 			const AActor* Actor = nullptr;
 			const UPrimitiveComponent* Componente = nullptr;
 			FTransform Transformada;
+			int32 Medida = -1; // its record in Medidas, kept between frames
+			// The batch of still components the walk meets at it (it is the representative), and whether
+			// it also draws some sections of its own; set by AgruparFijos for this frame.
+			FLoteFijo* Lote = nullptr;
+			bool bEnParteEnLote = false;
+			uint8 Tipo = 0; // ETipo: what kind of mesh it draws, asked once
 		};
+		enum ETipo : uint8 { Otro, Procedural, Instanciado, Estatico }; // an instanced one is not Estatico
 		TArray<FPrimitiva> Primitivas; // shown and drawn in the main pass
 		TArray<const UDirectionalLightComponent*> Soles;
 		TArray<const UPointLightComponent*> Puntuales;
@@ -211,7 +229,19 @@ private:
 	// From the camera to the nearest point of the component's bounds, and the bounds' size (0 when its
 	// mesh does not tell them without uploading anything); given Caja, the box that holds all the
 	// component's draws this frame, relative to the camera (none when not known).
-	void MedirComponente(const UPrimitiveComponent* C, const FTransform& T, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja) const;
+	void MedirComponente(const FDelMundo::FPrimitiva& K, const FVector& Camara, double& Cerca, double& Tamano, FBox* Caja);
+	// The frame's reading of each material met, while a half of the frame draws: nothing changes a
+	// material meanwhile, and reading one walks its parameters by name through its parents.
+	struct FLeido
+	{
+		FMaterialDeDibujo Material;
+		uint64 Huella = 0; // a digest of how it draws, once asked for (AgruparFijos)
+		bool bHuella = false;
+	};
+	std::unordered_map<const UMaterialInterface*, FLeido> MaterialesLeidos;
+	const FMaterialDeDibujo& Leer(const UMaterialInterface* M) { return LeidoDe(M).Material; }
+	FLeido& LeidoDe(const UMaterialInterface* M);
+	uint64 HuellaLeida(const UMaterialInterface* M);
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	// With Rangos, only those runs of the section's indices are sent, in their order (the section
@@ -276,9 +306,7 @@ private:
 	// The picture's components in the order they are drawn.
 	struct FEnOrden
 	{
-		const AActor* Actor = nullptr;
-		const UPrimitiveComponent* Componente = nullptr;
-		FTransform Transformada; // the component's in the world
+		const FDelMundo::FPrimitiva* Primitiva = nullptr; // gathered this frame: the component, its transform
 		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
 		int32 Indice = 0;
 		bool bOmitido = false; // hidden in the last frame
@@ -325,8 +353,6 @@ private:
 	};
 	TMapaPorClave<FLoteFijo> LotesFijos;
 	TArray<uint8> Vistas; // of a batch being drawn, each member's: not asked yet, in view and not hidden, or not
-	TMapaPorClave<FLoteFijo*> LotePorRepresentante; // this frame's, by the representative's key
-	std::unordered_set<uint64> EnParteEnLote; // this frame's members that draw some sections themselves
 	int32 LotesFijosHechos = 0; // since start
 	// Each still component met: its digest as last seen, the frame that changed it (0: none since first
 	// met) and the last frame it was met.
@@ -334,7 +360,7 @@ private:
 	{
 		uint64 Huella = 0, CambioEn = 0, Visto = 0;
 	};
-	std::unordered_map<uint64, FFijoVisto> FijosVistos;
+	uint64 FijosRepasados = 0; // the last frame AgruparFijos let go those it did not meet
 	// After Reunir: the frame's members of batches taken out of the gathered components, but for each
 	// batch's representative; the batches made again where a member changed.
 	void AgruparFijos();
@@ -398,7 +424,42 @@ private:
 		uint64 Desde = 0;  // the frame from which it may join the still map
 		bool bQuieto = false; // in the still map
 	};
-	std::unordered_map<uint64, FLanzador> Lanzadores;
+	uint64 LanzadoresRepasados = 0; // the last frame the casters not walked were let go
+	// Each component's record of those (free ones too): the one its Visto says is still there, else a fresh one.
+	FFijoVisto& FijoDe(const FDelMundo::FPrimitiva& K);
+	FLanzador& LanzadorDe(const FDelMundo::FPrimitiva& K);
+	// What MedirComponente finds of a gathered component, kept between frames: its bounds in the world
+	// and its occlusion box there, taken again only when what they come from changed (its transform,
+	// its mesh's bounds, how far a card grows its box). Each component gathered keeps its record while
+	// it is gathered frame after frame, found where it stood in the last frame's list.
+	struct FMedida
+	{
+		uint64 Clave = 0;      // the component's
+		uint64 Visto = 0;      // the last frame it was gathered (0: a free record)
+		uint64 Version = 0;    // procedural: the sections' version Local was summed at
+		bool bLocal = false;   // procedural: Local holds the sections' bounds as of Version
+		bool bHecha = false;   // EnMundo and CajaEnMundo hold what these came to
+		FTransform Transformada;
+		FBox Local, DeLaCaja;
+		double Crecer = 0;
+		FBox EnMundo, CajaEnMundo;
+		// What AgruparFijos and the sun's map keep of it: there while its Visto is not older than their
+		// last sweep of those they did not meet (FijosRepasados, LanzadoresRepasados).
+		FFijoVisto Fijo;
+		FLanzador Lanzador;
+		// Its entry in Procedurales or Instanciadas, under that key, while no entry was let go since (Podas).
+		FEntrada* Entrada = nullptr;
+		uint64 ClaveDeEntrada = 0, PodaDeEntrada = 0;
+	};
+	uint64 Podas = 0; // the times entries were let go
+	FEntrada& EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 Clave);
+	// Each kind of component's ETipo, found once.
+	std::unordered_map<const UClass*, uint8> Tipos;
+	uint8 TipoDe(const UClass* K);
+	TArray<FMedida> Medidas;
+	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
+	void AsignarMedidas(); // after Reunir: each component gathered to its record
+
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
 	uint64 UltimaQuieta = 0;  // the frame it was drawn
 	bool bVistaNuevaAntes = true; // the last frame's map was from a view new then
@@ -443,4 +504,16 @@ private:
 	FTexturasGL Texturas;
 	TMapaPorClave<FEntrada> Procedurales, Estaticas, Instanciadas;
 	uint64 Fotograma = 0;
+	// The entries of the three used this frame, counted as each is first used: when they are all, the
+	// frame's end has none to let go and need not look through them.
+	int64 EntradasUsadas = 0;
+	void Usar(FEntrada& E)
+	{
+		if (E.Uso == Fotograma) return;
+		E.Uso = Fotograma;
+		++EntradasUsadas;
+	}
+	// The procedural entries whose far versions are being built (some may be gone or done since), so
+	// that taking them in looks at those alone.
+	TArray<uint64> ConLejanas;
 };

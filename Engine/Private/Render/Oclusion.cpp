@@ -1,5 +1,7 @@
 #include "Oclusion.h"
 
+#include "LugaresLibres.h"
+
 #include "Console/DeferredConsoleVariable.h"
 
 #include <algorithm>
@@ -128,17 +130,75 @@ void FOclusion::Terminar()
 
 void FOclusion::Olvidar()
 {
-	Estados.clear();
-	Padre = nullptr;
+	Estados.Reset();
+	Libres.Reset();
+	Tabla.Reset();
+	Vivos = 0;
+	Padre = -1;
 	Pruebas.Reset();
 	Grandes.Reset();
 	Probadas = 0;
 }
 
+namespace
+{
+	uint32 CasaDe(uint64 Clave, uint32 Mascara) { return uint32((Clave * 0x9E3779B97F4A7C15ull) >> 32) & Mascara; }
+}
+
+int32 FOclusion::Lugar(uint64 Clave)
+{
+	if (2 * (Vivos + 1) > Tabla.Num())
+	{
+		// A larger table, the states put into it again.
+		Tabla.SetNum(std::max(1024, Tabla.Num() * 2));
+		for (int32& T : Tabla) T = -1;
+		const uint32 M = uint32(Tabla.Num() - 1);
+		for (int32 I = 0; I < Estados.Num(); ++I)
+		{
+			if (Estados[I].bLibre) continue;
+			uint32 P = CasaDe(Estados[I].Clave, M);
+			while (Tabla[P] >= 0) P = (P + 1) & M;
+			Tabla[P] = I;
+		}
+	}
+	const uint32 M = uint32(Tabla.Num() - 1);
+	uint32 P = CasaDe(Clave, M);
+	for (; Tabla[P] >= 0; P = (P + 1) & M)
+		if (Estados[Tabla[P]].Clave == Clave) return Tabla[P];
+	const int32 Nuevo = TomarLugar(Estados, Libres);
+	Estados[Nuevo].Clave = Clave;
+	Tabla[P] = Nuevo;
+	++Vivos;
+	return Nuevo;
+}
+
+void FOclusion::Quitar(int32 Estado)
+{
+	const uint32 M = uint32(Tabla.Num() - 1);
+	uint32 I = CasaDe(Estados[Estado].Clave, M);
+	while (Tabla[I] != Estado) I = (I + 1) & M;
+	// Those after it in its run that may stand where it stood move back into its place, so that every
+	// key is still found from its own place on without a gap.
+	for (uint32 J = (I + 1) & M; Tabla[J] >= 0; J = (J + 1) & M)
+	{
+		const uint32 Casa = CasaDe(Estados[Tabla[J]].Clave, M);
+		if (((J - Casa) & M) >= ((J - I) & M))
+		{
+			Tabla[I] = Tabla[J];
+			I = J;
+		}
+	}
+	Tabla[I] = -1;
+	Estados[Estado].bLibre = true;
+	Libres.Add(Estado);
+	--Vivos;
+}
+
 bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, bool bConHijos)
 {
 	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara) return false;
-	FEstado& E = Estados[Clave];
+	const int32 Este = Lugar(Clave);
+	FEstado& E = Estados[Este];
 	// Only the last test holds: a piece of a mesh left out then was not tested (nor asked about), and
 	// what it said before is no longer known, as when the mesh shows and the frame is drawn again.
 	const bool bUltima = E.Fotograma + 1 == Fotograma;
@@ -149,7 +209,7 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, bool bConHijos)
 	{
 		// Its parts tell again this round whether one shows. A part that showed lies within this box,
 		// so the box showed too: seen without a test, it is drawn and its parts are tested.
-		Padre = &E;
+		Padre = Este;
 		E.bHijoVisto = false;
 		if (bHijoVisto && !bOculto)
 		{
@@ -157,17 +217,17 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, bool bConHijos)
 			return false;
 		}
 	}
-	FEstado* DeQuien = bConHijos ? nullptr : Padre;
+	const int32 DeQuien = bConHijos ? -1 : Padre;
 	if (bUltima && !bOculto && E.bProbado && E.ProbadoEn + RondasEntreVistas > Fotograma &&
 	    (TurnoDe(Clave) + Fotograma) % RondasEntreVistas != 0)
 	{
-		if (DeQuien) DeQuien->bHijoVisto = true;
+		if (DeQuien >= 0) Estados[DeQuien].bHijoVisto = true;
 		return false;
 	}
 	E.bProbado = true;
 	E.ProbadoEn = Fotograma;
 	FPrueba& P = Pruebas.Emplace_GetRef();
-	P.Estado = &E;
+	P.Estado = Este;
 	P.Padre = DeQuien;
 	P.Caja = Caja;
 	P.bOmitido = bOculto;
@@ -286,7 +346,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		Probadas = Pruebas.Num();
 	}
 	// Components not in view for a while are forgotten: back in view, they are drawn first.
-	std::erase_if(Estados, [this](const auto& Par) { return Par.second.Fotograma + 1 < Fotograma; });
+	for (int32 I = 0; I < Estados.Num(); ++I)
+		if (!Estados[I].bLibre && Estados[I].Fotograma + 1 < Fotograma) Quitar(I);
 	++Fotograma;
 }
 
@@ -350,19 +411,19 @@ bool FOclusion::Recoger(bool bEsperar)
 	{
 		const FPrueba& P = Pruebas[I];
 		const bool bVisto = !bHay || Vistos[I] != 0;
-		P.Estado->bOculto = !bVisto;
-		if (bVisto && P.Padre) P.Padre->bHijoVisto = true;
+		Estados[P.Estado].bOculto = !bVisto;
+		if (bVisto && P.Padre >= 0) Estados[P.Padre].bHijoVisto = true;
 		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && bVisto);
 	}
 	// A box seen in a picture that lacked something which showed after all, or not tested at all, may
 	// be hidden in the full one: it is tested again the next round.
 	if (!bHay || bSeVeAlgunOmitido)
-		for (int32 I = 0; I < std::min(Probadas, Pruebas.Num()); ++I) Pruebas[I].Estado->bProbado = false;
+		for (int32 I = 0; I < std::min(Probadas, Pruebas.Num()); ++I) Estados[Pruebas[I].Estado].bProbado = false;
 	if (Valla) glDeleteSync(Valla);
 	Valla = nullptr;
 	Probadas = 0;
 	Pruebas.Reset();
 	Grandes.Reset();
-	Padre = nullptr;
+	Padre = -1;
 	return bSeVeAlgunOmitido;
 }

@@ -9,7 +9,6 @@
 #include "ContextoGL.h"
 #include "VistaDelMundo.h"
 
-#include <unordered_map>
 
 // The setting: 0 draws every component in view.
 bool OclusionActiva();
@@ -40,6 +39,8 @@ public:
 private:
 	struct FEstado
 	{
+		uint64 Clave = 0;
+		bool bLibre = false; // its place waits for another key
 		bool bOculto = false;
 		bool bHijoVisto = false; // one of its parts showed in the last round
 		bool bProbado = false; // bOculto is what a test said, in the round ProbadoEn
@@ -48,15 +49,21 @@ private:
 	};
 	struct FPrueba
 	{
-		FEstado* Estado = nullptr; // kept until the results are read: one in view this frame is not forgotten
-		FEstado* Padre = nullptr; // the component it is a part of, told when it shows
+		int32 Estado = -1; // kept until the results are read: one in view this frame is not forgotten
+		int32 Padre = -1; // the component it is a part of, told when it shows
 		FBox Caja;
 		bool bOmitido = false;
 	};
-	// Looked up for every box of every frame, walked only to forget: no order needed.
-	std::unordered_map<uint64, FEstado> Estados;
+	// Looked up for every box of every frame, walked only to forget: each state stays where it was first
+	// put (a test names it by that place until its result is read), found by its key through a table of
+	// places (-1: none) open-addressed by the key, at least twice as large as the states are many.
+	TArray<FEstado> Estados;
+	TArray<int32> Libres, Tabla;
+	int32 Vivos = 0;
+	int32 Lugar(uint64 Clave); // the key's state, made if new
+	void Quitar(int32 Estado);
 	TArray<FPrueba> Pruebas;
-	FEstado* Padre = nullptr; // the last one asked about with its parts
+	int32 Padre = -1; // the last one asked about with its parts
 	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the fence is passed
 	TArray<float> Cajas; // each test's eight corners
 	TArray<uint32> Indices; // the triangles of the faces each test draws
