@@ -985,14 +985,15 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 	if (!P)
 	{
 		FString Error;
+		const double Desde = RelojEnMs();
+		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (bCalentadoElDeLaImagen)
 		{
 			++ProgramasHechosAlDibujar;
 			UE_LOG(LogTemp, Display,
-			       "Programa de mallas hecho al dibujar (%d): lectura %d, recorte %d, textura %d, sRGB %d, luces %d, soles %d, tras el prepaso %d, clase %d",
-			       ProgramasHechosAlDibujar, Lectura, Recorte, Textura, int32(bSRGB), Luces, Soles, int32(bTrasElPrepaso && !Recorte), Clase);
+			       "Programa de mallas hecho al dibujar (%d): lectura %d, recorte %d, textura %d, sRGB %d, luces %d, soles %d, tras el prepaso %d, clase %d; %.0f ms",
+			       ProgramasHechosAlDibujar, Lectura, Recorte, Textura, int32(bSRGB), Luces, Soles, int32(bTrasElPrepaso && !Recorte), Clase, RelojEnMs() - Desde);
 		}
-		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (!P)
 		{
 			// The same source as the one Iniciar compiled: drawn with that one's lights rather than not at all.
@@ -3270,7 +3271,6 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glEnable(GL_DEPTH_TEST);
 		glDepthFunc(GL_GREATER);
 	});
-	const size_t NumProbables = Lista.size();
 	// Then what the first picture takes besides: a far mesh's atlas baked and its cards, the sky
 	// over what the cards left on unit 0 (their atlas), and the caller's (the interface's).
 	Lista.push_back([&] {
@@ -3289,8 +3289,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glBindVertexArray(0);
 	});
 	// What a window meets within its first seconds in a town, at a junction, a station or an airfield,
-	// and at night, which its first picture does not wait for (a window's other contexts go on making
-	// them for the shader cache while it draws): untextured draws after the interface or a far mesh's
+	// and at night, which its first picture waits for too (met first in a frame, each stalls it for a few
+	// hundred milliseconds; the other contexts make them for the shader cache meanwhile): untextured draws after the interface or a far mesh's
 	// atlas left its texture on unit 0 (each of those kinds of texture in turn), far draws (off the
 	// map) with a texture and more lamps, near ones with the most lamps.
 	auto TrasOtraTextura = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
@@ -3315,6 +3315,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.
 	const size_t NumAyudados = Lista.size();
+	// A window's first picture waits for all of those (Probables).
+	const size_t NumProbables = NumAyudados;
 	Lista.push_back([&] {
 		if (Otros && !Parar) Otros();
 		glEnable(GL_DEPTH_TEST);
