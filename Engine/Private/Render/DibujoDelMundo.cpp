@@ -3291,8 +3291,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// What a window meets within its first seconds in a town, at a junction, a station or an airfield,
 	// and at night, which its first picture waits for too (met first in a frame, each stalls it for a few
 	// hundred milliseconds; the other contexts make them for the shader cache meanwhile): untextured draws after the interface or a far mesh's
-	// atlas left its texture on unit 0 (each of those kinds of texture in turn), far draws (off the
-	// map) with a texture and more lamps, near ones with the most lamps.
+	// atlas left its texture on unit 0 (each of those kinds of texture in turn), textured translucent
+	// ones, far draws (off the map) with a texture and more lamps, near ones with the most lamps.
 	auto TrasOtraTextura = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
 		Lista.push_back([&, Lectura, ConTextura, Luces] {
 			glDepthFunc(GL_GREATER);
@@ -3306,7 +3306,26 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			}
 		});
 	};
+	// A translucent surface (a car's windows) drawn with the opaque program blending, over the meshes'
+	// own kind of texture.
+	auto Translucida = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
+		glDepthFunc(GL_GREATER);
+		glBindTexture(GL_TEXTURE_2D, Colores[0]);
+		Programa(Lectura, 0, ConTextura, Luces);
+		glEnable(GL_BLEND);
+		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glDepthMask(GL_FALSE);
+		Triangulo(Vao);
+		glDepthMask(GL_TRUE);
+		glDisable(GL_BLEND);
+	};
 	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7}) TrasOtraTextura(Lecturas[0], 0, Luces);
+	// The textured translucent ones near, by the lamps that reach them: the cars going by in a town or
+	// at a junction.
+	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7, 1, 2, 4})
+		Lista.push_back([&, Luces] {
+			if (!Parar) Translucida(Lecturas[0], 1, Luces);
+		});
 	for (const int32 Luces : {0, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
 	TrasOtraTextura(Lecturas[1], 1, 0);
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);
@@ -3356,13 +3375,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 					Programa(Lectura, 1, ConTextura, Luces);
 					Triangulo(Vao);
 					Triangulo(VaoInstancias);
-					Programa(Lectura, 0, ConTextura, Luces);
-					glEnable(GL_BLEND);
-					glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-					glDepthMask(GL_FALSE);
-					Triangulo(Vao);
-					glDepthMask(GL_TRUE);
-					glDisable(GL_BLEND);
+					Translucida(Lectura, ConTextura, Luces);
 				});
 	if (Lista.size() > FRepartoDelCalentado::Maximo) Lista.resize(FRepartoDelCalentado::Maximo);
 
