@@ -3331,6 +3331,9 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[0], 1, Luces);
 	Opaca(Lecturas[1], 1, 2, 1);
+	// The generated plants with a lamp or two near, and far off the map.
+	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
+	Opaca(Lecturas[1], 1, 0, 0, true);
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.
 	const size_t NumAyudados = Lista.size();
@@ -3353,7 +3356,6 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			for (const int32 ConTextura : {2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
 		if (Luces <= LucesLejos && Luces) Opaca(Lecturas[1], 1, Luces, 1);
 	}
-	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces)
 	{
 		for (const int32 ConTextura : {1, 2, 0})
