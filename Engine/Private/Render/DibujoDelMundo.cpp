@@ -997,14 +997,15 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 	if (!P)
 	{
 		FString Error;
+		const double Desde = RelojEnMs();
+		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (bCalentadoElDeLaImagen)
 		{
 			++ProgramasHechosAlDibujar;
 			UE_LOG(LogTemp, Display,
-			       "Programa de mallas hecho al dibujar (%d): lectura %d, recorte %d, textura %d, sRGB %d, luces %d, soles %d, tras el prepaso %d, clase %d",
-			       ProgramasHechosAlDibujar, Lectura, Recorte, Textura, int32(bSRGB), Luces, Soles, int32(bTrasElPrepaso && !Recorte), Clase);
+			       "Programa de mallas hecho al dibujar (%d): lectura %d, recorte %d, textura %d, sRGB %d, luces %d, soles %d, tras el prepaso %d, clase %d; %.0f ms",
+			       ProgramasHechosAlDibujar, Lectura, Recorte, Textura, int32(bSRGB), Luces, Soles, int32(bTrasElPrepaso && !Recorte), Clase, RelojEnMs() - Desde);
 		}
-		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (!P)
 		{
 			// The same source as the one Iniciar compiled: drawn with that one's lights rather than not at all.
@@ -3459,7 +3460,6 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glEnable(GL_DEPTH_TEST);
 		glDepthFunc(GL_GREATER);
 	});
-	const size_t NumProbables = Lista.size();
 	// Then what the first picture takes besides: a far mesh's atlas baked and its cards, the sky
 	// over what the cards left on unit 0 (their atlas), and the caller's (the interface's).
 	Lista.push_back([&] {
@@ -3478,10 +3478,10 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glBindVertexArray(0);
 	});
 	// What a window meets within its first seconds in a town, at a junction, a station or an airfield,
-	// and at night, which its first picture does not wait for (a window's other contexts go on making
-	// them for the shader cache while it draws): untextured draws after the interface or a far mesh's
-	// atlas left its texture on unit 0 (each of those kinds of texture in turn), far draws (off the
-	// map) with a texture and more lamps, near ones with the most lamps.
+	// and at night, which its first picture waits for too (met first in a frame, each stalls it for a few
+	// hundred milliseconds; the other contexts make them for the shader cache meanwhile): untextured draws after the interface or a far mesh's
+	// atlas left its texture on unit 0 (each of those kinds of texture in turn), textured translucent
+	// ones, far draws (off the map) with a texture and more lamps, near ones with the most lamps.
 	auto TrasOtraTextura = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
 		Lista.push_back([&, Lectura, ConTextura, Luces] {
 			glDepthFunc(GL_GREATER);
@@ -3495,15 +3495,39 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			}
 		});
 	};
+	// A translucent surface (a car's windows) drawn with the opaque program blending, over the meshes'
+	// own kind of texture.
+	auto Translucida = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
+		glDepthFunc(GL_GREATER);
+		glBindTexture(GL_TEXTURE_2D, Colores[0]);
+		Programa(Lectura, 0, ConTextura, Luces);
+		glEnable(GL_BLEND);
+		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glDepthMask(GL_FALSE);
+		Triangulo(Vao);
+		glDepthMask(GL_TRUE);
+		glDisable(GL_BLEND);
+	};
 	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7}) TrasOtraTextura(Lecturas[0], 0, Luces);
+	// The textured translucent ones near, by the lamps that reach them: the cars going by in a town or
+	// at a junction.
+	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7, 1, 2, 4})
+		Lista.push_back([&, Luces] {
+			if (!Parar) Translucida(Lecturas[0], 1, Luces);
+		});
 	for (const int32 Luces : {0, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
 	TrasOtraTextura(Lecturas[1], 1, 0);
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[0], 1, Luces);
 	Opaca(Lecturas[1], 1, 2, 1);
+	// The generated plants with a lamp or two near, and far off the map.
+	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
+	Opaca(Lecturas[1], 1, 0, 0, true);
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.
 	const size_t NumAyudados = Lista.size();
+	// A window's first picture waits for all of those (Probables).
+	const size_t NumProbables = NumAyudados;
 	Lista.push_back([&] {
 		if (Otros && !Parar) Otros();
 		glEnable(GL_DEPTH_TEST);
@@ -3521,7 +3545,6 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			for (const int32 ConTextura : {2, 0}) Opaca(Lecturas[1], ConTextura, Luces);
 		if (Luces <= LucesLejos && Luces) Opaca(Lecturas[1], 1, Luces, 1);
 	}
-	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces)
 	{
 		for (const int32 ConTextura : {1, 2, 0})
@@ -3543,13 +3566,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 					Programa(Lectura, 1, ConTextura, Luces);
 					Triangulo(Vao);
 					Triangulo(VaoInstancias);
-					Programa(Lectura, 0, ConTextura, Luces);
-					glEnable(GL_BLEND);
-					glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-					glDepthMask(GL_FALSE);
-					Triangulo(Vao);
-					glDepthMask(GL_TRUE);
-					glDisable(GL_BLEND);
+					Translucida(Lectura, ConTextura, Luces);
 				});
 	if (Lista.size() > FRepartoDelCalentado::Maximo) Lista.resize(FRepartoDelCalentado::Maximo);
 

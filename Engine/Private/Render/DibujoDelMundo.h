@@ -55,8 +55,8 @@ public:
 	// the list through Reparto: each program is made in one of them, first come, and the driver
 	// keeps its code in its shader cache. bDeLaImagen is the picture's own context, which draws
 	// every program (those made elsewhere once they are, reading their code back); the others draw
-	// only those they take. Probables, when given, is set once the programs a picture most often
-	// takes are drawn. Otros draws the caller's own programs once (as one item of the list).
+	// only those they take. Probables, when given, is set once the programs a picture takes within its
+	// first seconds anywhere (the start, a town, a junction, a station, an airfield, at night) are drawn. Otros draws the caller's own programs once (as one item of the list).
 	struct FRepartoDelCalentado
 	{
 		static constexpr size_t Maximo = 512;

@@ -98,8 +98,8 @@ struct FRenderizador::FImpl
 		for (std::thread& A : Ayudantes) A.join();
 		Ayudantes.clear();
 	}
-	// A window's first picture waits for the programs its pictures most often take (or this long):
-	// a frame that meets one not drawn yet stalls for a few hundred milliseconds.
+	// A window's first picture waits for the programs its pictures take within their first seconds in
+	// any place (or this long): a frame that meets one not drawn yet stalls for a few hundred milliseconds.
 	std::atomic<bool> Probables{false};
 	std::atomic<bool> bTerminada{false}; // the worker is done (or gave up)
 	static constexpr double SegundosParaLosProbables = 10.0;
@@ -210,6 +210,7 @@ bool FRenderizador::Disponible()
 	if (Impl->Preparacion.joinable())
 	{
 		// Made ready on a worker: this thread takes the context over.
+		const auto Espera = std::chrono::steady_clock::now();
 		if (Impl->bVentana)
 			while (!Impl->Probables && !Impl->bTerminada &&
 			       std::chrono::duration<double>(std::chrono::steady_clock::now() - Impl->DesdeLaPreparacion).count() < FImpl::SegundosParaLosProbables)
@@ -224,8 +225,9 @@ bool FRenderizador::Disponible()
 			UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (no se puede activar el contexto OpenGL): se sigue sin imagen y sin capturas");
 		}
 		else if (Impl->Estado == FImpl::EEstado::Listo)
-			UE_LOG(LogTemp, Display, "Dibujo preparado en segundo plano: %.0f ms dibujando cada programa una vez (%s)", Impl->MilisegundosDeCalentar,
-			       Impl->bCalentado ? "todos" : "cortado al hacer falta el contexto");
+			UE_LOG(LogTemp, Display, "Dibujo preparado en segundo plano: %.0f ms dibujando cada programa una vez (%s); la primera imagen espero %.0f ms",
+			       Impl->MilisegundosDeCalentar, Impl->bCalentado ? "todos" : "cortado al hacer falta el contexto",
+			       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Espera).count());
 	}
 	if (Impl->Estado != FImpl::EEstado::SinIniciar) return Impl->Estado == FImpl::EEstado::Listo;
 	return Iniciar(false);

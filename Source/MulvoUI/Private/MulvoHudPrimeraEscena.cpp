@@ -137,17 +137,22 @@ void AMulvoHudPrimeraEscena::ActualizarPreparacion(bool bMenuAbierto, bool bRean
 		return;
 	}
 	TranscurridoPreparacion = float(Ahora - InicioPreparacion);
-	const int32 Residentes = Modo ? Modo->NumeroDeCeldasResidentes() : 0;
-	const int32 Pendientes = Modo ? Modo->CeldasEnConstruccion.Num() : 0;
-	const int32 Total = std::max(1, Residentes + Pendientes);
+	// For the log: the world's own time, which a long frame (the first picture's wait) does not advance.
+	const auto SegundosDeJuego = [this] { return GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0; };
+	// The ground the first view shows, not every cell still streaming in or being built again round it.
+	int32 Residentes = 0, Deseadas = 0;
+	if (Modo) Modo->CeldasDeLaPrimeraVista(Residentes, Deseadas);
+	const int32 Total = std::max(1, Deseadas);
 	Preparacion P = progreso_de_preparacion(TranscurridoPreparacion, Residentes, Total, HoraDeListo);
 	if (P.bLista && HoraDeListo < 0)
 	{
 		HoraDeListo = TranscurridoPreparacion;
 		P = progreso_de_preparacion(TranscurridoPreparacion, Residentes, Total, HoraDeListo);
+		UE_LOG(LogMulvo, Display, "[MulvoPreparacion] Mundo listo a %.2f s (%.2f s de juego): %d celdas residentes de %d", HoraDeListo, SegundosDeJuego(), Residentes, Total);
 	}
 	ProgresoPreparacion = P.Progreso;
 	OpacidadPreparacion = P.Opacidad;
+	if (bPreparacionActiva && !P.bActiva) UE_LOG(LogMulvo, Display, "[MulvoPreparacion] Velo quitado a %.2f s (%.2f s de juego)", TranscurridoPreparacion, SegundosDeJuego());
 	bPreparacionActiva = P.bActiva;
 }
 

@@ -1,5 +1,6 @@
 #include "hud_de_prueba.h"
 
+#include "Geo/aritmetica.h"
 #include "Render/Renderer.h"
 #include "kit_del_hud.h"
 
@@ -227,4 +228,31 @@ TEST(PreparacionTest, TheGradientBandsMeetWithoutGapsOrOverlaps)
 		P.Fotograma(0);
 		Revisar(*P.Lienzo, W, H, "the menu");
 	}
+}
+
+// The overlay waits for the ground its first view shows, not for every cell still being built round it:
+// at its least 2 s when that ground is there; held while cells of it are missing, gone 0.6 s after they are back.
+TEST(PreparacionTest, TheOverlayWaitsForTheFirstViewsGroundOnly)
+{
+	HudDePrueba P;
+	for (int32 I = 0; I < 19; ++I) P.Fotograma(0.1);
+	ASSERT_TRUE(P.Hud->PreparacionActiva());
+	FMulvoGlobalCoord Jugador;
+	ASSERT_TRUE(P.Modo->PosicionDelJugador(Jugador));
+	// Four cells of the view dropped (those meeting the player's cell's corner) just before the 2 s.
+	const int64 X = mulvo::escena::dividir_hacia_abajo(Jugador.XMm, 1000000) * 1000000 - P.Modo->Origen.XMm;
+	const int64 Y = mulvo::escena::dividir_hacia_abajo(Jugador.YMm, 1000000) * 1000000 - P.Modo->Origen.YMm;
+	P.Modo->DescargarCeldasCerca(X, Y, 0);
+	P.Fotograma(0.1);
+	EXPECT_LT(P.Hud->ProgresoDePreparacion(), 1.f) << "the view's own ground is missing";
+	EXPECT_FLOAT_EQ(P.Hud->OpacidadDePreparacion(), 1.f);
+	double T = 2.0;
+	while (P.Hud->ProgresoDePreparacion() < 1.f && T < 13) P.Fotograma(0.1), T += 0.1;
+	int32 R = 0, D = 0;
+	P.Modo->CeldasDeLaPrimeraVista(R, D);
+	EXPECT_EQ(R, D);
+	EXPECT_LT(T, 4.0) << "ready once the four are back, whatever else is still being built";
+	const double Listo = T;
+	while (P.Hud->PreparacionActiva() && T < 14) P.Fotograma(0.1), T += 0.1;
+	EXPECT_NEAR(T - Listo, 0.6, 0.11);
 }

@@ -126,7 +126,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 			Guardada.OrigenZ = Origen.ZMm;
 		}
 
-		// The strips the ground follows, relative to the origin; the cells under them are made again.
+		// The strips the ground follows, relative to the origin; the cells under them are made again,
+		// each kept on show until its new build replaces it: the ground stays under a player standing there.
 		std::vector<TramoDeCalle> Tramos;
 		for (const PlanoDeAerodromo& Plano : Planos)
 			for (const TramoNivelado& T : Plano.Tramos)
@@ -139,7 +140,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 		{
 			TramosPorCelda[Clave] = std::move(Tramos);
 			const double Largo = Planos.empty() ? 500.0 : Planos.back().LargoDePista;
-			DescargarCeldasCerca(std::llround(A.X) - Origen.XMm, std::llround(A.Y) - Origen.YMm, int64(Largo * 500.0 + 1000000.0));
+			RehacerCeldasCerca(std::llround(A.X) - Origen.XMm, std::llround(A.Y) - Origen.YMm, int64(Largo * 500.0 + 1000000.0));
 		}
 	}
 	// The cells under the present aerodromes are built in detail, so that their ground follows the strips.

@@ -85,6 +85,21 @@ std::vector<mulvo::escena::Celda> AMulvoPrimeraEscenaGameMode::CeldasCargadas() 
 	return R;
 }
 
+void AMulvoPrimeraEscenaGameMode::CeldasDeLaPrimeraVista(int32& Residentes, int32& Deseadas) const
+{
+	using namespace mulvo::escena;
+	Residentes = Deseadas = 0;
+	FMulvoGlobalCoord P;
+	if (!Terreno || !PosicionDelJugador(P) || !mulvo::EnLaRegion(P)) return;
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+	for (const Celda& C : celdas_deseadas_mm(P, 0, 0))
+	{
+		if (std::max(std::llabs(C.X - Cx), std::llabs(C.Y - Cy)) > 3) continue;
+		++Deseadas;
+		if (CeldasResidentes.count(clave_de_celda_xy(C))) ++Residentes;
+	}
+}
+
 bool AMulvoPrimeraEscenaGameMode::EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const
 {
 	return mulvo::escena::es_celda_de_detalle(C, CeldaX, CeldaY, CeldasDeDetalle);

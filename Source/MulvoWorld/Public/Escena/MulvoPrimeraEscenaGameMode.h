@@ -399,6 +399,10 @@ public:
 	bool SobreLaCarretera(const FMulvoGlobalCoord& P) const;
 	void ACoordenadaGlobal(const FVector& V, int64& X, int64& Y) const;
 	int32 NumeroDeCeldasResidentes() const;
+	// The ground the first view of a place shows: the cells wanted around the player within three of
+	// the player's own (the rest of the view is the far ground), and how many of them are resident in
+	// some version (one being built again keeps its last one on show). The preparation overlay waits for them.
+	void CeldasDeLaPrimeraVista(int32& Residentes, int32& Deseadas) const;
 	void TextoDeDepuracionDeCelda(FString& Texto, const FMulvoGlobalCoord& P) const;
 	std::vector<EjeVia> EjesGuardados() const;
 	std::vector<EjeVia> EjesCercanos(const Celda& C);

@@ -382,3 +382,27 @@ TEST(CargaDeCeldas, NearingTheBoundTheNextOriginsCellsAreBuiltAheadAndTheMoveSwa
 	}
 	FRelojDePlataforma::UsarReal();
 }
+
+// The first view's ground is the wanted cells within three of the player's: a cell being built
+// again still shows its last version and counts; a dropped one does not, until it is back.
+TEST(CargaDeCeldas, TheFirstViewCountsTheWantedCellsOnShowWithinThreeOfThePlayers)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+	auto Vista = [&G] {
+		int32 R = -1, D = -1;
+		G.CeldasDeLaPrimeraVista(R, D);
+		return std::pair{R, D};
+	};
+	EXPECT_EQ(Vista(), (std::pair{49, 49}));
+	G.RehacerCeldasCerca(Cx * 1000000 - G.Origen.XMm, Cy * 1000000 - G.Origen.YMm, 3000000);
+	EXPECT_FALSE(G.CeldasPorRehacer.empty());
+	EXPECT_EQ(Vista(), (std::pair{49, 49}));
+	// The corner shared by four cells.
+	G.DescargarCeldasCerca(Cx * 1000000 - G.Origen.XMm, Cy * 1000000 - G.Origen.YMm, 0);
+	EXPECT_EQ(Vista(), (std::pair{45, 49}));
+	Asentar(M, P);
+	EXPECT_EQ(Vista(), (std::pair{49, 49}));
+}

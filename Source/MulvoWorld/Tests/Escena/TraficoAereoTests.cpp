@@ -102,7 +102,8 @@ TEST(TraficoAereo, AerodromesWithin14KmStandInTheWorld)
 	EXPECT_EQ(Firma, firma_de_aerodromo(G.EtapaDeAerodromo(*A)));
 
 	// Strips the cells were not built on: none stored, or the same number moved (as an origin move
-	// leaves them): the resident cells under the field go, to be built on the new strips.
+	// leaves them): the resident cells under the field are built again on the new strips, each kept
+	// on show until then.
 	const FMulvoGlobalCoord Centro(int64(A->X), int64(A->Y), 0);
 	const auto Residente = [&] {
 		for (const Celda& C : G.CeldasCargadas())
@@ -124,8 +125,13 @@ TEST(TraficoAereo, AerodromesWithin14KmStandInTheWorld)
 		const std::vector<mulvo::escena::TramoDeCalle> Nuevos = G.TramosPorCelda[Clave];
 		G.TramosPorCelda[Clave] = Viejos;
 		G.ActualizarAerodromos(Centro);
-		EXPECT_FALSE(Residente()) << bMovidos;
+		EXPECT_TRUE(Residente()) << bMovidos;
+		const uint64 DelCentro = clave_de_celda_xy(mulvo::CeldaDeMm(Centro.XMm), mulvo::CeldaDeMm(Centro.YMm));
+		EXPECT_TRUE(G.CeldasPorRehacer.count(DelCentro)) << bMovidos;
 		EXPECT_EQ(G.TramosPorCelda[Clave], Nuevos) << bMovidos;
+		for (int32 I = 0; I < 8 && G.CeldasPorRehacer.count(DelCentro); ++I) M.Pasada(Centro);
+		EXPECT_FALSE(G.CeldasPorRehacer.count(DelCentro)) << bMovidos;
+		EXPECT_TRUE(Residente()) << bMovidos;
 	}
 }
 
