@@ -1459,6 +1459,19 @@ bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 	return true;
 }
 
+void FDibujoDelMundo::CortarCaras(bool bSi)
+{
+	if (bSi == bCarasCortadas) return;
+	bCarasCortadas = bSi;
+	if (!bSi)
+	{
+		glDisable(GL_CULL_FACE);
+		return;
+	}
+	glEnable(GL_CULL_FACE);
+	glCullFace(GL_BACK);
+}
+
 template <typename F> void FDibujoDelMundo::Contar(F&& Dibujo)
 {
 	if (!bDesglosar)
@@ -1525,6 +1538,7 @@ void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPr
 void FDibujoDelMundo::DibujarTarjetasSueltas()
 {
 	if (Lotes.IsEmpty()) return;
+	CortarCaras(false);
 	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
 	int64 Total = 0;
 	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
@@ -1596,6 +1610,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
                                       const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
                                       FCuenta& Cuenta, bool bVolver)
 {
+	CortarCaras(false); // cards face the camera either way, and a mesh's atlas is drawn from all sides
 	const FImpostores::FAtlas* Atlas = AtlasDeMalla(Estatica, ClaveDeMalla, Malla);
 	const FCuenta Antes = Cuenta;
 	const FInstante Desde = bDesglosar ? (glFinish(), Ahora()) : FInstante();
@@ -1874,12 +1889,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
 	};
 	FCuenta& Cuenta = UltimoFotograma;
-	const bool bUnaCara = !Pase.bSombra && !M.bDosCaras;
-	if (bUnaCara)
-	{
-		glEnable(GL_CULL_FACE);
-		glCullFace(GL_BACK);
-	}
+	CortarCaras(!Pase.bSombra && !M.bDosCaras);
 	if (bPrepaso)
 	{
 		// Its pixels where it comes nearer than what was there are marked; then, at its nearest depth
@@ -1915,7 +1925,6 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		glDepthFunc(GL_GREATER);
 		glDisable(GL_STENCIL_TEST);
 	}
-	if (bUnaCara) glDisable(GL_CULL_FACE);
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += Enviados;
 	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is
@@ -2673,6 +2682,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	if (bSombra) Pase.Sombra = &Sombra;
 	ProgramaActivo = Pase.Usar(0, 0);
 	Recorrer(Cam, Pase);
+	CortarCaras(false);
 	DibujarTarjetasPendientes();
 	DibujarTarjetasSueltas();
 	// The deferred sections take every light and the sun's map: every program takes the frame's lights again.
@@ -2710,6 +2720,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	{
 		ProgramaActivo = Pase.Usar(1, 0);
 		Diferidas(Pase.Recortadas);
+		CortarCaras(false);
 		ProgramaActivo = Pase.Usar(0, 0);
 	}
 	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
@@ -2745,6 +2756,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 		glDepthMask(GL_FALSE);
 		Diferidas(Pase.Translucidas);
+		CortarCaras(false);
 		glDepthMask(GL_TRUE);
 		glDisable(GL_BLEND);
 	}
@@ -2857,6 +2869,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		Pase.Ubicar(ProgramaSombra);
 		Pase.ProgramaDeSombra = ProgramaSombra;
 		Recorrer(Cam, Pase, Lista);
+		CortarCaras(false);
 		Sombra.Acabar();
 	};
 
@@ -2992,16 +3005,32 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
 
 	glDisable(GL_CULL_FACE);
+	bCarasCortadas = false;
 	glDisable(GL_BLEND);
 
 	// The sun's depth map first: the picture reads it.
+	const FVector HaciaSol = SolParaLaSombra(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
-	            Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), F.Cam, Calidad.DistanciaDeSombra,
-	                            Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	bSombraGuardada = bSombraPartida = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;
+}
+
+FVector FDibujoDelMundo::SolParaLaSombra(const FVector& HaciaSol, bool bAlDia)
+{
+	const FVector Sol = HaciaSol.GetSafeNormal();
+	// Where a point this high above level ground (a house's eaves, a tree's crown) throws its shadow,
+	// from below it: the shadow of the same point under the two suns lies that far apart.
+	constexpr double Altura = 800.0;
+	auto Pie = [](const FVector& S) { return FVector(S.X, S.Y, 0.0) * (Altura / S.Z); };
+	const double Tolerancia = double(Calidad.TexelesDelSolRetenido) * 2.0 * 0.6 * double(Calidad.DistanciaDeSombra) /
+	                          double(std::max(Calidad.ResolucionDeSombra, 1));
+	const bool bRetener = !bAlDia && Tolerancia > 0.0 && SolDeLaSombra.Z > 0.02 && Sol.Z > 0.02 &&
+	                      (Pie(Sol) - Pie(SolDeLaSombra)).Size() < Tolerancia;
+	if (!bRetener) SolDeLaSombra = Sol;
+	return SolDeLaSombra;
 }
 
 void FDibujoDelMundo::AcabarFotograma()
@@ -3145,6 +3174,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		}
 	};
 	glDisable(GL_CULL_FACE);
+	bCarasCortadas = false;
 	glDisable(GL_BLEND);
 	glEnable(GL_DEPTH_TEST);
 	glDepthMask(GL_TRUE);

@@ -37,6 +37,11 @@ struct FCalidadDeDibujo
 	int32 MuestrasDeSombra = 1;
 	bool bGuardarSombra = true;
 	bool bPartirSombra = true;
+	// A window's sun map (not a picture read back, which takes the sun as it is) keeps the sun's direction
+	// it was drawn with until a shadow cast from 8 m above level ground would have moved this many of
+	// its texels (0: it follows every step of the sun). The sky steps the sun every half second by about
+	// a tenth of a degree, and each step drew the whole still map again.
+	float TexelesDelSolRetenido = 0.5f;
 	int32 PartesDeLaImagen = 4;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
@@ -57,7 +62,7 @@ struct FCalidadDeDibujo
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
