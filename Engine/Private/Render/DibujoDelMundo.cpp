@@ -2924,13 +2924,47 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		{
 			if (Quieta != HuellaQuieta)
 			{
+				// The still casters by key, with their digests. When every one the map holds is still in it as
+				// it was, under the same view, only those new to it are drawn over it: the map keeps the nearest
+				// depth whatever the order, so it is the one drawn whole (casters that joined while cells stream
+				// in, or while the sun's direction is kept, would otherwise draw the whole still map again).
+				std::unordered_map<uint64, uint64> Miembros;
+				Miembros.reserve(size_t(Quietos.Num()));
+				for (int32 I = 0; I < Quietos.Num(); ++I) Miembros[Clave(Quietos[I].Componente)] = HuellasQuietas[I];
+				uint64 VistaQuieta = 0;
+				Digerir(VistaQuieta);
+				bool bAnadir = HuellaQuieta != 0 && VistaQuieta == VistaDeLoQuieto && MiembrosQuietos.size() < Miembros.size();
+				for (auto It = MiembrosQuietos.begin(); bAnadir && It != MiembrosQuietos.end(); ++It)
+				{
+					const auto Ahora = Miembros.find(It->first);
+					bAnadir = Ahora != Miembros.end() && Ahora->second == It->second;
+				}
 				FPase Todo;
-				DibujarEn(true, true, &Quietos, false, Todo);
+				if (bAnadir)
+				{
+					TArray<FEnOrden> Nuevos;
+					for (const FEnOrden& O : Quietos)
+						if (!MiembrosQuietos.count(Clave(O.Componente))) Nuevos.Add(O);
+					const FCuenta AntesDeLosNuevos = Cuenta;
+					DibujarEn(true, false, &Nuevos, false, Todo);
+					LlamadasQuietas += Cuenta.LlamadasDeSombra - AntesDeLosNuevos.LlamadasDeSombra;
+					TriangulosQuietos += Cuenta.TriangulosDeSombra - AntesDeLosNuevos.TriangulosDeSombra;
+					Cuenta.LlamadasDeSombra = AntesDeLosNuevos.LlamadasDeSombra + LlamadasQuietas;
+					Cuenta.TriangulosDeSombra = AntesDeLosNuevos.TriangulosDeSombra + TriangulosQuietos;
+					++SombrasQuietasAnadidas;
+				}
+				else
+				{
+					const FCuenta AntesDeLoQuieto = Cuenta;
+					DibujarEn(true, true, &Quietos, false, Todo);
+					LlamadasQuietas = Cuenta.LlamadasDeSombra - AntesDeLoQuieto.LlamadasDeSombra;
+					TriangulosQuietos = Cuenta.TriangulosDeSombra - AntesDeLoQuieto.TriangulosDeSombra;
+					++SombrasQuietasDibujadas;
+				}
+				MiembrosQuietos = std::move(Miembros);
+				VistaDeLoQuieto = VistaQuieta;
 				HuellaQuieta = Quieta;
 				UltimaQuieta = Fotograma;
-				LlamadasQuietas = Cuenta.LlamadasDeSombra;
-				TriangulosQuietos = Cuenta.TriangulosDeSombra;
-				++SombrasQuietasDibujadas;
 				Marcar(MsDeLoQuieto);
 			}
 			else

@@ -117,7 +117,7 @@ public:
 	int32 LlamadasMoviles = 0;
 	int64 TriangulosMoviles = 0;
 	// The frames since start whose map was drawn whole, split so, or kept; the still map drawn since start.
-	int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietasDibujadas = 0;
+	int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietasDibujadas = 0, SombrasQuietasAnadidas = 0;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
 	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
 	// so the milliseconds add up to the frame, only slower.
@@ -404,6 +404,8 @@ private:
 	};
 	std::unordered_map<uint64, FLanzador> Lanzadores;
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
+	std::unordered_map<uint64, uint64> MiembrosQuietos; // its casters by key, with their digests
+	uint64 VistaDeLoQuieto = 0; // a digest of the map's view it was drawn from
 	uint64 UltimaQuieta = 0;  // the frame it was drawn
 	bool bVistaNuevaAntes = true; // the last frame's map was from a view new then
 	FVector SolDeLaSombra; // towards the sun, as the last map was drawn (zero: none yet)

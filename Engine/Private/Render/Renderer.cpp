@@ -448,6 +448,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.SombrasPartidas = Impl->Mundo.SombrasPartidas;
 	E.SombrasGuardadas = Impl->Mundo.SombrasGuardadas;
 	E.SombrasQuietas = Impl->Mundo.SombrasQuietasDibujadas;
+	E.SombrasQuietasAnadidas = Impl->Mundo.SombrasQuietasAnadidas;
 	E.MsAntesDeLaImagen = Impl->Mundo.MsAntesDeLaImagen;
 	E.MsDeLaImagen = Impl->Mundo.MsDeLaImagen;
 	E.CpuDeLaImagen = Impl->Mundo.CpuDeLaImagen;

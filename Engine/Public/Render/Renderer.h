@@ -145,6 +145,7 @@ public:
 		bool bSombraPartida = false; int32 LlamadasDeSombraMoviles = 0; int64 TriangulosDeSombraMoviles = 0;
 		// Since start: frames whose sun's map was drawn whole, split so, or kept; and the still casters' map drawn.
 		int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietas = 0;
+		int32 SombrasQuietasAnadidas = 0; // of the still map: times only the casters new to it were drawn over it
 		// Where the last picture's time went on the drawing thread, in ms: before the picture's walk (the
 		// world gathered, the sun's map), the walk on the clock and in the thread's CPU (the clock's excess:
 		// the thread waited for the driver), and from the walk's end to the picture read back (the
