@@ -22,6 +22,39 @@ namespace
 		E.Vista.Rotacion = FRotator(-89.9, 0, 0);
 		CajaEn(E, FVector(0, 0, -1), FVector(2000, 2000, 1), FLinearColor(0.6f, 0.6f, 0.6f));
 	}
+
+	// A box that keeps still and one that moves each step, passing into the still one's shadow and
+	// out of it, so that the two overlap in the map; the sun's map kept while nothing changes.
+	struct FQuietoYMovil
+	{
+		FEscena E;
+		UProceduralMeshComponent* Quieto = nullptr;
+		UProceduralMeshComponent* Movil = nullptr;
+		int32 Paso = 0;
+		FQuietoYMovil()
+		{
+			RegistrarVariablesDeDibujo();
+			SueloDesdeArriba(E, 900);
+			Quieto = CajaEn(E, FVector(-150, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
+			Movil = CajaEn(E, FVector(150, 0, 80), FVector(30, 30, 30), FLinearColor(0.05f, 0.2f, 0.8f));
+		}
+		void Mover()
+		{
+			++Paso;
+			Movil->SetWorldLocation(FVector(150 - 12.0 * (Paso % 30), 20.0 * std::sin(Paso * 0.4), 80));
+		}
+		// That many steps, each drawn; false when a picture could not be drawn.
+		bool Pasos(int32 N, FImagenBGRA& Img)
+		{
+			for (int32 K = 0; K < N; ++K)
+			{
+				Mover();
+				if (!E.Dibujar(Img)) return false;
+			}
+			return true;
+		}
+	};
+	FRenderizador::FEstadisticas Stats() { return FRenderizador::Get().Estadisticas(); }
 }
 
 TEST(RenderTest, TheSunsMapIsKeptOnlyWhileNothingDrawnIntoItChanges)
@@ -54,7 +87,6 @@ TEST(RenderTest, TheSunsMapIsKeptOnlyWhileNothingDrawnIntoItChanges)
 		FEscena E;
 		SueloDesdeArriba(E, 600);
 		UProceduralMeshComponent* Bloque = CajaEn(E, FVector(0, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
-		auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
 
 		FImagenBGRA Primera, Img, Fresca;
 		ASSERT_TRUE(E.Dibujar(Primera));
@@ -85,20 +117,11 @@ TEST(RenderTest, TheSunsMapIsKeptOnlyWhileNothingDrawnIntoItChanges)
 TEST(RenderTest, TheSunsMapOfStillCastersIsDrawnAgainOnlyWhenOneOfThemChanges)
 {
 	NECESITA_DIBUJO();
-	RegistrarVariablesDeDibujo();
+	FQuietoYMovil Q;
+	FEscena& E = Q.E;
 	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
 	ASSERT_EQ(Guardar.GetInt(), 1);
-	FEscena E;
-	SueloDesdeArriba(E, 900);
-	UProceduralMeshComponent* Quieto = CajaEn(E, FVector(-150, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
-	// The mover passes into the still box's shadow and out of it, so the two overlap in the map.
-	UProceduralMeshComponent* Movil = CajaEn(E, FVector(150, 0, 80), FVector(30, 30, 30), FLinearColor(0.05f, 0.2f, 0.8f));
-	auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
-	int32 Paso = 0;
-	auto Mover = [&] {
-		++Paso;
-		Movil->SetWorldLocation(FVector(150 - 12.0 * (Paso % 30), 20.0 * std::sin(Paso * 0.4), 80));
-	};
+	auto Mover = [&] { Q.Mover(); };
 	// The picture this frame with the map drawn whole, and back to keeping it.
 	auto Entera = [&](FImagenBGRA& Img) {
 		Guardar.Set(0);
@@ -110,11 +133,7 @@ TEST(RenderTest, TheSunsMapOfStillCastersIsDrawnAgainOnlyWhenOneOfThemChanges)
 
 	FImagenBGRA Img, Fresca;
 	// New casters join the still map in a batch after a while; until then the map is drawn whole.
-	for (int32 K = 0; K < 40; ++K)
-	{
-		Mover();
-		ASSERT_TRUE(E.Dibujar(Img));
-	}
+	ASSERT_TRUE(Q.Pasos(40, Img));
 	ASSERT_TRUE(Stats().bSombraPartida);
 	const int32 Quietas = Stats().SombrasQuietas;
 	EXPECT_GE(Quietas, 1);
@@ -157,17 +176,13 @@ TEST(RenderTest, TheSunsMapOfStillCastersIsDrawnAgainOnlyWhenOneOfThemChanges)
 	{
 		SCOPED_TRACE(K.Nombre);
 		// Long enough for the last case's changed caster to keep still again and join the still map.
-		for (int32 I = 0; I < 320; ++I)
-		{
-			Mover();
-			ASSERT_TRUE(E.Dibujar(Img));
-		}
+		ASSERT_TRUE(Q.Pasos(320, Img));
 		ASSERT_TRUE(Stats().bSombraPartida);
 		const int32 Antes = Stats().SombrasQuietas;
 		Mover();
 		ASSERT_TRUE(E.Dibujar(Img));
 		EXPECT_EQ(Stats().SombrasQuietas, Antes);
-		K.Cambiar(Quieto);
+		K.Cambiar(Q.Quieto);
 		Mover();
 		ASSERT_TRUE(E.Dibujar(Img));
 		EXPECT_EQ(Stats().SombrasQuietas, Antes + 1);
@@ -222,4 +237,43 @@ TEST(RenderTest, AMoverDrawnOverTheStillMapShadowsOnlyWhereItIsNow)
 		EXPECT_EQ(Img.Pixeles, Debidas[Q][M].Pixeles) << "frame " << F;
 	}
 	EXPECT_GE(Partidas, 40);
+}
+
+// A caster new to the still map, once it joins it, is drawn over the map as it is, the rest left
+// alone: the map keeps the nearest depth, so the picture is the one of the map drawn whole. One of
+// the map's casters that changes draws it whole again.
+TEST(RenderTest, ACasterJoiningTheStillMapIsDrawnOverItAlone)
+{
+	NECESITA_DIBUJO();
+	FQuietoYMovil Q;
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	FImagenBGRA Img, Fresca;
+	ASSERT_TRUE(Q.Pasos(40, Img));
+	ASSERT_TRUE(Stats().bSombraPartida);
+	const int32 Enteras = Stats().SombrasQuietas, Anadidas = Stats().SombrasQuietasAnadidas;
+	const int64 Todos = Stats().TriangulosDeSombra;
+
+	// A new box where its shadow falls over the still one's and over open ground.
+	CajaEn(Q.E, FVector(-200, 60, 70), FVector(40, 40, 70), FLinearColor(0.2f, 0.7f, 0.1f));
+	for (int32 Frames = 0; Stats().SombrasQuietasAnadidas == Anadidas && Frames < 120; ++Frames) ASSERT_TRUE(Q.Pasos(1, Img));
+	EXPECT_EQ(Stats().SombrasQuietasAnadidas, Anadidas + 1);
+	EXPECT_EQ(Stats().SombrasQuietas, Enteras);
+	EXPECT_TRUE(Stats().bSombraPartida);
+	EXPECT_EQ(Stats().TriangulosDeSombra, Todos + 12); // the joined box's twelve triangles, counted with the still map's
+	Guardar.Set(0);
+	ASSERT_TRUE(Q.E.Dibujar(Fresca));
+	Guardar.Set(1);
+	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
+
+	// One that was in the map before moves: drawn whole again.
+	ASSERT_TRUE(Q.Pasos(3, Img));
+	const int32 Antes = Stats().SombrasQuietas;
+	Q.Quieto->SetWorldLocation(FVector(-150, -80, 50));
+	ASSERT_TRUE(Q.Pasos(1, Img));
+	EXPECT_EQ(Stats().SombrasQuietas, Antes + 1);
+	EXPECT_EQ(Stats().SombrasQuietasAnadidas, Anadidas + 1);
+	Guardar.Set(0);
+	ASSERT_TRUE(Q.E.Dibujar(Fresca));
+	Guardar.Set(1);
+	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 }

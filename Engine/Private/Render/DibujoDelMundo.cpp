@@ -1583,6 +1583,19 @@ bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 	return true;
 }
 
+void FDibujoDelMundo::CortarCaras(bool bSi)
+{
+	if (bSi == bCarasCortadas) return;
+	bCarasCortadas = bSi;
+	if (!bSi)
+	{
+		glDisable(GL_CULL_FACE);
+		return;
+	}
+	glEnable(GL_CULL_FACE);
+	glCullFace(GL_BACK);
+}
+
 template <typename F> void FDibujoDelMundo::Contar(F&& Dibujo)
 {
 	if (!bDesglosar)
@@ -1649,6 +1662,7 @@ void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPr
 void FDibujoDelMundo::DibujarTarjetasSueltas()
 {
 	if (Lotes.IsEmpty()) return;
+	CortarCaras(false);
 	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
 	int64 Total = 0;
 	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
@@ -1720,6 +1734,7 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
                                       const UPrimitiveComponent* C, const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos,
                                       FCuenta& Cuenta, bool bVolver)
 {
+	CortarCaras(false); // cards face the camera either way, and a mesh's atlas is drawn from all sides
 	const FImpostores::FAtlas* Atlas = AtlasDeMalla(Estatica, ClaveDeMalla, Malla);
 	const FCuenta Antes = Cuenta;
 	const FInstante Desde = bDesglosar ? (glFinish(), Ahora()) : FInstante();
@@ -2024,12 +2039,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
 	};
 	FCuenta& Cuenta = UltimoFotograma;
-	const bool bUnaCara = !Pase.bSombra && !M.bDosCaras;
-	if (bUnaCara)
-	{
-		glEnable(GL_CULL_FACE);
-		glCullFace(GL_BACK);
-	}
+	CortarCaras(!Pase.bSombra && !M.bDosCaras);
 	if (bPrepaso)
 	{
 		// Its pixels where it comes nearer than what was there are marked; then, at its nearest depth
@@ -2065,7 +2075,6 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		glDepthFunc(GL_GREATER);
 		glDisable(GL_STENCIL_TEST);
 	}
-	if (bUnaCara) glDisable(GL_CULL_FACE);
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += Enviados;
 	// The part of the picture sent so far goes to the rasteriser, which fills it in while the rest is
@@ -2858,6 +2867,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	if (bSombra) Pase.Sombra = &Sombra;
 	ProgramaActivo = Pase.Usar(0, 0);
 	Recorrer(Cam, Pase);
+	CortarCaras(false);
 	DibujarTarjetasPendientes();
 	DibujarTarjetasSueltas();
 	// The deferred sections take every light and the sun's map: every program takes the frame's lights again.
@@ -2895,6 +2905,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	{
 		ProgramaActivo = Pase.Usar(1, 0);
 		Diferidas(Pase.Recortadas);
+		CortarCaras(false);
 		ProgramaActivo = Pase.Usar(0, 0);
 	}
 	// The sky where no opaque surface was drawn, after them, so that only its own pixels are shaded:
@@ -2930,6 +2941,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 		glDepthMask(GL_FALSE);
 		Diferidas(Pase.Translucidas);
+		CortarCaras(false);
 		glDepthMask(GL_TRUE);
 		glDisable(GL_BLEND);
 	}
@@ -3038,6 +3050,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		Pase.Ubicar(ProgramaSombra);
 		Pase.ProgramaDeSombra = ProgramaSombra;
 		Recorrer(Cam, Pase, Lista);
+		CortarCaras(false);
 		Sombra.Acabar();
 	};
 
@@ -3092,13 +3105,47 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		{
 			if (Quieta != HuellaQuieta)
 			{
+				// The still casters by key, with their digests. When every one the map holds is still in it as
+				// it was, under the same view, only those new to it are drawn over it: the map keeps the nearest
+				// depth whatever the order, so it is the one drawn whole (casters that joined while cells stream
+				// in, or while the sun's direction is kept, would otherwise draw the whole still map again).
+				std::unordered_map<uint64, uint64> Miembros;
+				Miembros.reserve(size_t(Quietos.Num()));
+				for (int32 I = 0; I < Quietos.Num(); ++I) Miembros[Clave(Quietos[I].Componente)] = HuellasQuietas[I];
+				uint64 VistaQuieta = 0;
+				Digerir(VistaQuieta);
+				bool bAnadir = HuellaQuieta != 0 && VistaQuieta == VistaDeLoQuieto && MiembrosQuietos.size() < Miembros.size();
+				for (auto It = MiembrosQuietos.begin(); bAnadir && It != MiembrosQuietos.end(); ++It)
+				{
+					const auto Ahora = Miembros.find(It->first);
+					bAnadir = Ahora != Miembros.end() && Ahora->second == It->second;
+				}
 				FPase Todo;
-				DibujarEn(true, true, &Quietos, false, Todo);
+				if (bAnadir)
+				{
+					TArray<FEnOrden> Nuevos;
+					for (const FEnOrden& O : Quietos)
+						if (!MiembrosQuietos.count(Clave(O.Componente))) Nuevos.Add(O);
+					const FCuenta AntesDeLosNuevos = Cuenta;
+					DibujarEn(true, false, &Nuevos, false, Todo);
+					LlamadasQuietas += Cuenta.LlamadasDeSombra - AntesDeLosNuevos.LlamadasDeSombra;
+					TriangulosQuietos += Cuenta.TriangulosDeSombra - AntesDeLosNuevos.TriangulosDeSombra;
+					Cuenta.LlamadasDeSombra = AntesDeLosNuevos.LlamadasDeSombra + LlamadasQuietas;
+					Cuenta.TriangulosDeSombra = AntesDeLosNuevos.TriangulosDeSombra + TriangulosQuietos;
+					++SombrasQuietasAnadidas;
+				}
+				else
+				{
+					const FCuenta AntesDeLoQuieto = Cuenta;
+					DibujarEn(true, true, &Quietos, false, Todo);
+					LlamadasQuietas = Cuenta.LlamadasDeSombra - AntesDeLoQuieto.LlamadasDeSombra;
+					TriangulosQuietos = Cuenta.TriangulosDeSombra - AntesDeLoQuieto.TriangulosDeSombra;
+					++SombrasQuietasDibujadas;
+				}
+				MiembrosQuietos = std::move(Miembros);
+				VistaDeLoQuieto = VistaQuieta;
 				HuellaQuieta = Quieta;
 				UltimaQuieta = Fotograma;
-				LlamadasQuietas = Cuenta.LlamadasDeSombra;
-				TriangulosQuietos = Cuenta.TriangulosDeSombra;
-				++SombrasQuietasDibujadas;
 				Marcar(MsDeLoQuieto);
 			}
 			else
@@ -3175,17 +3222,33 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
 
 	glDisable(GL_CULL_FACE);
+	bCarasCortadas = false;
 	glDisable(GL_BLEND);
 
 	// The sun's depth map first: the picture reads it.
+	const FVector HaciaSol = SolParaLaSombra(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
-	            Sombra.Preparar(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), F.Cam, Calidad.DistanciaDeSombra,
-	                            Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	bSombraGuardada = bSombraPartida = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;
 	MaterialesLeidos.clear();
+}
+
+FVector FDibujoDelMundo::SolParaLaSombra(const FVector& HaciaSol, bool bAlDia)
+{
+	const FVector Sol = HaciaSol.GetSafeNormal();
+	// Where a point this high above level ground (a house's eaves, a tree's crown) throws its shadow,
+	// from below it: the shadow of the same point under the two suns lies that far apart.
+	constexpr double Altura = 800.0;
+	auto Pie = [](const FVector& S) { return FVector(S.X, S.Y, 0.0) * (Altura / S.Z); };
+	const double Tolerancia = double(Calidad.TexelesDelSolRetenido) * 2.0 * 0.6 * double(Calidad.DistanciaDeSombra) /
+	                          double(std::max(Calidad.ResolucionDeSombra, 1));
+	const bool bRetener = !bAlDia && Tolerancia > 0.0 && SolDeLaSombra.Z > 0.02 && Sol.Z > 0.02 &&
+	                      (Pie(Sol) - Pie(SolDeLaSombra)).Size() < Tolerancia;
+	if (!bRetener) SolDeLaSombra = Sol;
+	return SolDeLaSombra;
 }
 
 void FDibujoDelMundo::AcabarFotograma()
@@ -3335,6 +3398,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		}
 	};
 	glDisable(GL_CULL_FACE);
+	bCarasCortadas = false;
 	glDisable(GL_BLEND);
 	glEnable(GL_DEPTH_TEST);
 	glDepthMask(GL_TRUE);

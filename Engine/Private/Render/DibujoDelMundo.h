@@ -117,7 +117,7 @@ public:
 	int32 LlamadasMoviles = 0;
 	int64 TriangulosMoviles = 0;
 	// The frames since start whose map was drawn whole, split so, or kept; the still map drawn since start.
-	int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietasDibujadas = 0;
+	int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietasDibujadas = 0, SombrasQuietasAnadidas = 0;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
 	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
 	// so the milliseconds add up to the frame, only slower.
@@ -129,6 +129,10 @@ public:
 	void Anotar(const FString& Clase, const FCuenta& Antes, FInstante Desde);
 	// A draw of the picture; while the frame is broken down, the pixels it shades are counted.
 	template <typename F> void Contar(F&& Dibujo);
+	// Back faces culled or not, changed only when it differs from what the driver has: a change of it
+	// between two draws makes the driver set up its rasteriser again.
+	void CortarCaras(bool bSi);
+	bool bCarasCortadas = false;
 	GLuint ConsultaDeFragmentos = 0;
 
 	// A run of indices drawn with one material slot; procedural sections own their buffers.
@@ -461,8 +465,14 @@ private:
 	void AsignarMedidas(); // after Reunir: each component gathered to its record
 
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
+	std::unordered_map<uint64, uint64> MiembrosQuietos; // its casters by key, with their digests
+	uint64 VistaDeLoQuieto = 0; // a digest of the map's view it was drawn from
 	uint64 UltimaQuieta = 0;  // the frame it was drawn
 	bool bVistaNuevaAntes = true; // the last frame's map was from a view new then
+	FVector SolDeLaSombra; // towards the sun, as the last map was drawn (zero: none yet)
+	// The direction the sun's map takes this frame: the last map's while the shadows would move less
+	// than the settings allow (in a window only), else the sun's own.
+	FVector SolParaLaSombra(const FVector& HaciaSol, bool bAlDia);
 	int32 LlamadasQuietas = 0;
 	int64 TriangulosQuietos = 0;
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.

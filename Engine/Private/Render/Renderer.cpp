@@ -31,6 +31,9 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarPartirSombra(
 		"r.Sombras.Partir", 1,
 		"1: lo que esta quieto se guarda en un mapa de sombra propio, y cada fotograma se copia y se dibuja encima lo que se mueve; 0: el mapa entero cada vez");
+	constinit TDeferredConsoleVariable<float> CVarRetenerSol(
+		"r.Sombras.Retener", 0.5f,
+		"En la ventana, el mapa de sombra guarda la direccion del sol con que se dibujo hasta que una sombra echada desde 8 m se moveria estos texeles (0: sigue cada paso del sol)");
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 4, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
@@ -58,6 +61,7 @@ void RegistrarVariablesDeDibujo()
 	CVarMuestrasDeSombra.Registrar();
 	CVarGuardarSombra.Registrar();
 	CVarPartirSombra.Registrar();
+	CVarRetenerSol.Registrar();
 	CVarLucesLocales.Registrar();
 	CVarPartesDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
@@ -77,7 +81,7 @@ struct FRenderizador::FImpl
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault(), PartirVisto = CVarPartirSombra.GetDefault();
-	float PrepasoVisto = CVarPrepaso.GetDefault();
+	float PrepasoVisto = CVarPrepaso.GetDefault(), RetenerVisto = CVarRetenerSol.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	std::thread Preparacion; // making the offscreen context ready on a worker
@@ -158,6 +162,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
 		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
 		Aplicar(CVarPartirSombra, PartirVisto, Mundo.Calidad.bPartirSombra);
+		Aplicar(CVarRetenerSol, RetenerVisto, Mundo.Calidad.TexelesDelSolRetenido);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
@@ -445,6 +450,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.SombrasPartidas = Impl->Mundo.SombrasPartidas;
 	E.SombrasGuardadas = Impl->Mundo.SombrasGuardadas;
 	E.SombrasQuietas = Impl->Mundo.SombrasQuietasDibujadas;
+	E.SombrasQuietasAnadidas = Impl->Mundo.SombrasQuietasAnadidas;
 	E.MsAntesDeLaImagen = Impl->Mundo.MsAntesDeLaImagen;
 	E.MsDeLaImagen = Impl->Mundo.MsDeLaImagen;
 	E.CpuDeLaImagen = Impl->Mundo.CpuDeLaImagen;

@@ -37,6 +37,11 @@ struct FCalidadDeDibujo
 	int32 MuestrasDeSombra = 1;
 	bool bGuardarSombra = true;
 	bool bPartirSombra = true;
+	// A window's sun map (not a picture read back, which takes the sun as it is) keeps the sun's direction
+	// it was drawn with until a shadow cast from 8 m above level ground would have moved this many of
+	// its texels (0: it follows every step of the sun). The sky steps the sun every half second by about
+	// a tenth of a degree, and each step drew the whole still map again.
+	float TexelesDelSolRetenido = 0.5f;
 	int32 PartesDeLaImagen = 4;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
@@ -57,7 +62,7 @@ struct FCalidadDeDibujo
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
@@ -140,6 +145,7 @@ public:
 		bool bSombraPartida = false; int32 LlamadasDeSombraMoviles = 0; int64 TriangulosDeSombraMoviles = 0;
 		// Since start: frames whose sun's map was drawn whole, split so, or kept; and the still casters' map drawn.
 		int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietas = 0;
+		int32 SombrasQuietasAnadidas = 0; // of the still map: times only the casters new to it were drawn over it
 		// Where the last picture's time went on the drawing thread, in ms: before the picture's walk (the
 		// world gathered, the sun's map), the walk on the clock and in the thread's CPU (the clock's excess:
 		// the thread waited for the driver), and from the walk's end to the picture read back (the
