@@ -111,6 +111,77 @@ TEST(WorldTest, DestroyRemovesAtTheEndOfTheFrameAndWeakPointersNotice)
 	EXPECT_FALSE(MundoDebil.IsValid());
 }
 
+namespace
+{
+	// Notes at its end of play which of the actors noted before still exist.
+	class AQueAnota : public AActor
+	{
+		MULVO_CLASS(AQueAnota, AActor)
+	public:
+		AQueAnota() { PrimaryActorTick.bCanEverTick = true; }
+		void Tick(float) override { ++Ticks; }
+		void EndPlay(EEndPlayReason) override
+		{
+			for (const auto& [Indice, Serie] : Terminados) bAnteriorVivo |= FTablaDeObjetos::Resolver(Indice, Serie) != nullptr;
+			Terminados.push_back({IndiceDeObjeto(), SerieDeObjeto()});
+		}
+		int32 Ticks = 0;
+		static inline std::vector<std::pair<int32, uint32>> Terminados;
+		static inline bool bAnteriorVivo = false;
+	};
+	IMPLEMENT_MULVO_CLASS(AQueAnota, "QueAnota")
+}
+
+TEST(WorldTest, ManyActorsDestroyedInOneFrameGoOneByOneAndTheOthersStay)
+{
+	AQueAnota::Terminados.clear();
+	AQueAnota::bAnteriorVivo = false;
+	UWorld* W = NewObject<UWorld>();
+	W->IniciarJuego(AGameModeBase::StaticClass());
+	std::vector<AQueAnota*> Todos;
+	for (int32 I = 0; I < 300; ++I) Todos.push_back(W->SpawnActor<AQueAnota>());
+	const int32 Antes = FTablaDeObjetos::NumVivos(), ActoresAntes = W->GetActors().Num();
+	std::vector<std::pair<int32, uint32>> Muertos;
+	for (int32 I = 0; I < 300; I += 3)
+	{
+		Muertos.push_back({Todos[size_t(I)]->IndiceDeObjeto(), Todos[size_t(I)]->SerieDeObjeto()});
+		Todos[size_t(I)]->Destroy();
+	}
+	W->Tick(0.1f);
+	// In the actors' order, each ended play after the one before it was deleted.
+	EXPECT_EQ(AQueAnota::Terminados, Muertos);
+	EXPECT_FALSE(AQueAnota::bAnteriorVivo);
+	EXPECT_EQ(W->GetActors().Num(), ActoresAntes - 100);
+	EXPECT_EQ(FTablaDeObjetos::NumVivos(), Antes - 100);
+	for (int32 I = 0; I < 300; ++I)
+		if (I % 3 != 0)
+		{
+			EXPECT_EQ(Todos[size_t(I)]->Ticks, 1);
+			EXPECT_EQ(Todos[size_t(I)]->GetOuter(), W);
+		}
+	W->Tick(0.1f);
+	EXPECT_EQ(Todos[1]->Ticks, 2);
+	delete W;
+}
+
+TEST(ObjectTest, FreeingAListOfChildrenLeavesWhatIsNotAChild)
+{
+	UObject* Padre = NewObject<UObject>();
+	UObject* Otro = NewObject<UObject>();
+	UObject* Hijo = NewObject<UObject>(Padre);
+	UObject* Queda = NewObject<UObject>(Padre);
+	TWeakObjectPtr<UObject> HijoDebil(Hijo), QuedaDebil(Queda), OtroDebil(Otro);
+	std::vector<UObject*> Vistos;
+	Padre->LiberarHijos({Otro, Hijo, nullptr, Hijo}, [&](UObject* O) { Vistos.push_back(O); });
+	EXPECT_EQ(Vistos, (std::vector<UObject*>{Otro, Hijo}));
+	EXPECT_FALSE(HijoDebil.IsValid());
+	EXPECT_TRUE(OtroDebil.IsValid());
+	EXPECT_TRUE(QuedaDebil.IsValid());
+	delete Padre; // Queda with it, once
+	EXPECT_FALSE(QuedaDebil.IsValid());
+	delete Otro;
+}
+
 TEST(WorldTest, AComponentDeletedWithItsActorLeavesNoAttachmentBehind)
 {
 	UWorld* W = NewObject<UWorld>();
@@ -262,6 +333,37 @@ TEST(TasksTest, WaitingOnAJobNoWorkerHasTakenRunsItOnTheWaitingThread)
 	for (int32 I = 0; I < 20; ++I) UE::Tasks::Launch("despues", [&Otros] { ++Otros; });
 	P.EsperarTodas();
 	EXPECT_EQ(Otros.load(), 21);
+	EXPECT_EQ(P.EnCurso(), 0);
+}
+
+TEST(TasksTest, JobsLaunchedFromManyThreadsAtOnceEachRunOnce)
+{
+	FPoolDeTareas& P = FPoolDeTareas::Get();
+	P.EsperarTodas();
+	static constexpr int32 Hilos = 6, PorHilo = 2000;
+	std::vector<std::atomic<int32>> Veces(size_t(Hilos * PorHilo * 2));
+	std::vector<std::thread> Lanzadores;
+	std::vector<UE::Tasks::FTask> Ultimas(Hilos);
+	for (int32 H = 0; H < Hilos; ++H)
+		Lanzadores.emplace_back([&, H] {
+			for (int32 I = 0; I < PorHilo; ++I)
+			{
+				const size_t K = size_t(H * PorHilo + I);
+				// Every other job launches one more from its worker.
+				Ultimas[size_t(H)] = UE::Tasks::Launch("junto", [&Veces, K] {
+					++Veces[K];
+					if (K % 2 == 0) UE::Tasks::Launch("de un trabajo", [&Veces, K] { ++Veces[size_t(Hilos * PorHilo) + K]; });
+				});
+			}
+		});
+	for (std::thread& T : Lanzadores) T.join();
+	for (const UE::Tasks::FTask& T : Ultimas) T.Wait();
+	P.EsperarTodas();
+	for (size_t K = 0; K < size_t(Hilos * PorHilo); ++K)
+	{
+		ASSERT_EQ(Veces[K].load(), 1) << K;
+		ASSERT_EQ(Veces[size_t(Hilos * PorHilo) + K].load(), K % 2 == 0 ? 1 : 0) << K;
+	}
 	EXPECT_EQ(P.EnCurso(), 0);
 }
 

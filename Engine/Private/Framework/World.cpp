@@ -127,15 +127,18 @@ void UWorld::Tick(float DeltaSeconds)
 void UWorld::QuitarDestruidos()
 {
 	TArray<AActor*> Vivos;
-	TArray<AActor*> Muertos;
-	for (AActor* A : Actores) (A->IsPendingKill() ? Muertos : Vivos).Add(A);
+	TArray<UObject*> Muertos;
+	for (AActor* A : Actores)
+		if (A->IsPendingKill()) Muertos.Add(A);
+		else Vivos.Add(A);
 	if (Muertos.IsEmpty()) return;
 	Actores = std::move(Vivos);
-	for (AActor* A : Muertos)
-	{
+	// Each ends play and goes before the next one ends play, as one by one; the world's list of
+	// children, thousands long, is walked once for them all, not once for each of hundreds.
+	LiberarHijos(Muertos, [this](UObject* O) {
+		AActor* A = static_cast<AActor*>(O);
 		A->TerminarJuego(EEndPlayReason::Destroyed);
 		if (A == ModoDeJuego) ModoDeJuego = nullptr;
 		if (APlayerController* P = Cast<APlayerController>(A)) Controladores.Remove(P);
-		LiberarHijo(A);
-	}
+	});
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -90,6 +91,23 @@ void UObject::LiberarHijo(UObject* Hijo)
 {
 	if (!Hijo || Hijo->Outer != this) return;
 	delete Hijo;
+}
+
+void UObject::LiberarHijos(const TArray<UObject*>& Lista, const std::function<void(UObject*)>& Antes)
+{
+	std::unordered_set<const UObject*> Suyos, Vistos;
+	for (UObject* H : Lista)
+		if (H && H->Outer == this) Suyos.insert(H);
+	if (!Suyos.empty()) std::erase_if(Hijos, [&](UObject* H) { return Suyos.count(H) != 0; });
+	for (UObject* H : Lista)
+	{
+		if (!H || !Vistos.insert(H).second) continue;
+		// Off the list already, a child keeps its outer until it is deleted, for what Antes asks of it.
+		if (Antes) Antes(H);
+		if (!Suyos.count(H)) continue;
+		H->Outer = nullptr;
+		delete H;
+	}
 }
 
 UObject* GetTransientPackage()

@@ -39,7 +39,9 @@ struct UE::Tasks::FTask::FEstado
 {
 	std::mutex Cerrojo;
 	std::condition_variable Listo;
-	bool bHecho = false;
+	// Set under the lock (for Wait) and read without it: asking whether a job is done never waits for
+	// a worker, which may be put aside by the system in the middle of its few instructions under the lock.
+	std::atomic<bool> bHecho{false};
 	FColaDeTareas* Pool = nullptr; // the pool whose queue holds it, none when run inline
 };
 
@@ -51,11 +53,44 @@ struct FPoolDeTareas::FImpl final : FColaDeTareas
 	// worker, queued behind other processes on a busy machine, gets to run.
 	std::counting_semaphore<> HayTrabajo{0};
 	std::condition_variable TodoHecho;
-	std::deque<std::pair<std::function<void()>, std::shared_ptr<UE::Tasks::FTask::FEstado>>> Cola;
+	using FTrabajo = std::pair<std::function<void()>, std::shared_ptr<UE::Tasks::FTask::FEstado>>;
+	std::deque<FTrabajo> Cola;
+	// Jobs launched and not in the queue yet, newest first. A launch pushes here without the lock: a
+	// worker runs a few steps below the game thread, and one put aside while it held the lock held
+	// the game thread's launch for as long (tens of milliseconds on a busy machine). The workers
+	// move them to the queue, in launch order, under the lock.
+	struct FEntrante
+	{
+		FTrabajo Trabajo;
+		FEntrante* Siguiente = nullptr;
+	};
+	std::atomic<FEntrante*> Entrantes{nullptr};
 	std::vector<std::thread> Hilos;
-	int32 Pendientes = 0; // queued or running
+	std::atomic<bool> bArrancado{false};
+	std::atomic<int32> Pendientes{0}; // queued or running; back to 0 only under the lock
 	bool bSalir = false;
 	std::atomic<bool> bEnLinea{false};
+
+	void Entrar(FTrabajo T)
+	{
+		FEntrante* N = new FEntrante{std::move(T), Entrantes.load(std::memory_order_relaxed)};
+		while (!Entrantes.compare_exchange_weak(N->Siguiente, N, std::memory_order_release, std::memory_order_relaxed)) {}
+	}
+
+	// Under the lock: the launched jobs to the end of the queue, oldest first.
+	void RecogerEntrantes()
+	{
+		FEntrante* L = Entrantes.exchange(nullptr, std::memory_order_acquire);
+		const size_t Antes = Cola.size();
+		for (; L; )
+		{
+			FEntrante* Siguiente = L->Siguiente;
+			Cola.push_back(std::move(L->Trabajo));
+			delete L;
+			L = Siguiente;
+		}
+		std::reverse(Cola.begin() + std::ptrdiff_t(Antes), Cola.end());
+	}
 
 	std::mutex CerrojoJuego;
 	std::vector<std::function<void()>> ColaDelJuego;
@@ -88,6 +123,7 @@ struct FPoolDeTareas::FImpl final : FColaDeTareas
 			HayTrabajo.acquire();
 			{
 				std::unique_lock<std::mutex> G(Cerrojo);
+				RecogerEntrantes();
 				if (Cola.empty())
 				{
 					if (bSalir) return;
@@ -108,6 +144,7 @@ struct FPoolDeTareas::FImpl final : FColaDeTareas
 		std::function<void()> Trabajo;
 		{
 			std::lock_guard<std::mutex> G(Cerrojo);
+			RecogerEntrantes();
 			const auto It = std::find_if(Cola.begin(), Cola.end(), [&E](const auto& Entrada) { return Entrada.second == E; });
 			if (It == Cola.end()) return false;
 			Trabajo = std::move(It->first);
@@ -122,11 +159,11 @@ struct FPoolDeTareas::FImpl final : FColaDeTareas
 	{
 		{
 			std::lock_guard<std::mutex> G(E.Cerrojo);
-			E.bHecho = true;
+			E.bHecho.store(true, std::memory_order_release);
 		}
 		E.Listo.notify_all();
 		std::lock_guard<std::mutex> G(Cerrojo);
-		if (--Pendientes == 0) TodoHecho.notify_all();
+		if (Pendientes.fetch_sub(1) == 1) TodoHecho.notify_all();
 	}
 };
 
@@ -155,13 +192,12 @@ bool FPoolDeTareas::EnLinea() const { return Impl->bEnLinea; }
 void FPoolDeTareas::EsperarTodas()
 {
 	std::unique_lock<std::mutex> G(Impl->Cerrojo);
-	Impl->TodoHecho.wait(G, [this] { return Impl->Pendientes == 0; });
+	Impl->TodoHecho.wait(G, [this] { return Impl->Pendientes.load() == 0; });
 }
 
 int32 FPoolDeTareas::EnCurso() const
 {
-	std::lock_guard<std::mutex> G(Impl->Cerrojo);
-	return Impl->Pendientes;
+	return Impl->Pendientes.load();
 }
 
 int32 FPoolDeTareas::NumHilos() const
@@ -179,14 +215,17 @@ void FPoolDeTareas::EncolarEnHiloDeJuego(std::function<void()> Trabajo)
 void FPoolDeTareas::EjecutarColaDelHiloDeJuego()
 {
 	// In the order posted, for about 2 ms a frame: what is left (several towns' results arriving
-	// together) waits for the next frames instead of stalling this one. At least one job runs.
+	// together) waits for the next frames instead of stalling this one. At least one job runs, unless
+	// a worker is posting one just then.
 	const auto Inicio = std::chrono::steady_clock::now();
 	for (bool bPrimero = true;; bPrimero = false)
 	{
 		std::function<void()> T;
 		{
-			std::lock_guard<std::mutex> G(Impl->CerrojoJuego);
-			if (Impl->ColaDelJuego.empty()) return;
+			// Held by a worker posting, the queue waits for the next frame: a worker put aside by the
+			// system while it held the lock would hold this frame as long.
+			std::unique_lock<std::mutex> G(Impl->CerrojoJuego, std::try_to_lock);
+			if (!G.owns_lock() || Impl->ColaDelJuego.empty()) return;
 			if (!bPrimero && std::chrono::steady_clock::now() - Inicio > std::chrono::milliseconds(2)) return;
 			T = std::move(Impl->ColaDelJuego.front());
 			Impl->ColaDelJuego.erase(Impl->ColaDelJuego.begin());
@@ -199,9 +238,7 @@ namespace UE::Tasks
 {
 	bool FTask::IsCompleted() const
 	{
-		if (!Estado) return true;
-		std::lock_guard<std::mutex> G(Estado->Cerrojo);
-		return Estado->bHecho;
+		return !Estado || Estado->bHecho.load(std::memory_order_acquire);
 	}
 
 	void FTask::Wait() const
@@ -211,7 +248,7 @@ namespace UE::Tasks
 		// then never take longer than doing it, however busy the workers or the machine are.
 		if (Estado->Pool && Estado->Pool->Adelantar(Estado)) return;
 		std::unique_lock<std::mutex> G(Estado->Cerrojo);
-		Estado->Listo.wait(G, [this] { return Estado->bHecho; });
+		Estado->Listo.wait(G, [this] { return Estado->bHecho.load(); });
 	}
 
 	FTask Launch(const char*, std::function<void()> Trabajo)
@@ -224,13 +261,15 @@ namespace UE::Tasks
 			E->bHecho = true;
 			return FTask(E);
 		}
+		if (!P.bArrancado.load(std::memory_order_acquire))
 		{
 			std::lock_guard<std::mutex> G(P.Cerrojo);
 			P.Arrancar();
-			E->Pool = &P;
-			P.Cola.emplace_back(std::move(Trabajo), E);
-			++P.Pendientes;
+			P.bArrancado.store(true, std::memory_order_release);
 		}
+		E->Pool = &P;
+		++P.Pendientes;
+		P.Entrar({std::move(Trabajo), E});
 		P.HayTrabajo.release();
 		return FTask(E);
 	}

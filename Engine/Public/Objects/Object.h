@@ -86,6 +86,9 @@ public:
 	void AdoptarPor(UObject* O);
 	// Deletes an owned object now (components destroyed at run time).
 	void LiberarHijo(UObject* Hijo);
+	// Each object of the list in its order, once: Antes(it) (when given), then, if it is a child of this
+	// object, deleted. The list of children is walked once for them all, not once each.
+	void LiberarHijos(const TArray<UObject*>& Lista, const std::function<void(UObject*)>& Antes = {});
 	int32 GetUniqueID() const { return Indice; }
 	bool IsValidLowLevel() const { return true; }
 	bool IsPendingKill() const { return bPendienteDeBorrar; }

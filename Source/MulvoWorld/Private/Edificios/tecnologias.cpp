@@ -1,4 +1,5 @@
 #include "Edificios/tecnologias.h"
+#include "Edificios/fechas_del_curso.h"
 
 #include "Calendario/reloj.h"
 #include "Geo/aritmetica.h"
@@ -191,6 +192,11 @@ namespace mulvo::escena
 		if (!T) return 9999;
 		const double Ano = mercado_de_tecnologia(*T, Curso, {1.0, 0.0, false}).ano_de_venta;
 		return Ano > 9000.0 ? 9999 : int32_t(std::floor(Ano));
+	}
+
+	FechasDeTecnologia fechas_de_tecnologia(const RegistroDelCurso& Curso)
+	{
+		return FechasDeTecnologia{ano_de_tecnologia(Curso, 90), ano_de_tecnologia(Curso, 91), ano_de_tecnologia(Curso, 301), 1};
 	}
 
 	bool tecnologia_disponible(const RegistroDelCurso& Curso, const ReferenciaDeTecnologia& Ref, int32_t Dia)

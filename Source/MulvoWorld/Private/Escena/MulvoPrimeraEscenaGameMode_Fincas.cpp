@@ -45,6 +45,10 @@ namespace
 	// Traces a frame under foreign bodies, whatever the clock says: a time budget alone lets a
 	// slow or virtual clock spend a whole frame on them.
 	constexpr int32 SondeosPorFotograma = 48;
+	// Nor more than this much of the frame's wall-clock time on them, past the first few (a trace over a
+	// town's bodies takes a tenth of a millisecond: 48 of them were a spike of their own).
+	constexpr int32 SondeosSeguros = 8;
+	constexpr double MilisegundosDeSondeo = 1.0;
 	constexpr int32 GridsPorFotograma = 4; // grids handed to workers a frame
 	constexpr int32 GridsEnCurso = 8;      // and on the workers at once
 	constexpr int32 FincasPorFotograma = 2; // plots given their plan and surface a frame
@@ -268,6 +272,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	// The frame's share of the work: grids handed to workers, traces under foreign bodies, plots finished.
 	const double Inicio = FPlatformTime::Seconds();
 	int32 Sondeos = 0, Lanzadas = 0, Acabadas = 0, EnCurso = 0;
+	double InicioDeSondeos = -1.0; // when the frame's first check under foreign bodies began
+	const auto quedan_sondeos = [&] {
+		if (Sondeos >= SondeosPorFotograma) return false;
+		if (Sondeos < SondeosSeguros) return true;
+		return (FPlatformTime::Seconds() - InicioDeSondeos) * 1000.0 < MilisegundosDeSondeo;
+	};
 	for (const auto& [Id, F] : E.Fincas) EnCurso += F.Medida ? 1 : 0;
 	FIndiceDeConsultas* Indice = W->bUsarIndiceDeConsultas ? W->GetIndiceDeConsultas() : nullptr;
 	TArray<FIndiceDeConsultas::FCandidato> Candidatos;
@@ -397,8 +407,9 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		// the plot's traces would not ignore are traced; the others cannot meet one.
 		const int32 Nx = R.Nx;
 		const int32 Celdas = (R.Nx - 1) * (R.Ny - 1);
-		if (F.CeldasProbadas < Celdas && Sondeos < SondeosPorFotograma)
+		if (F.CeldasProbadas < Celdas && quedan_sondeos())
 		{
+			if (InicioDeSondeos < 0.0) InicioDeSondeos = FPlatformTime::Seconds();
 			MULVO_ETAPA("fincas.ajenos");
 			Ajenos.clear();
 			bool Todos = !Indice;
@@ -466,6 +477,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			{
 				if (!R.Dentro[size_t(F.CeldasProbadas)]) continue;
 				if (!Todos && !BajoAjenos[size_t(F.CeldasProbadas)]) continue;
+				if (!quedan_sondeos()) break; // this cell first in the next frame
 				const int32 I = F.CeldasProbadas / (Nx - 1), J = F.CeldasProbadas % (Nx - 1);
 				const FVector Punto = centro_de_celda(I, J);
 				++Sondeos;

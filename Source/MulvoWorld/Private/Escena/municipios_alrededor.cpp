@@ -24,6 +24,7 @@
 #include "Municipios/descripcion_del_municipio.h"
 #include "Aldea/estado_de_la_aldea.h"
 #include "Municipios/instalaciones_deportivas.h"
+#include "Edificios/fechas_del_curso.h"
 #include "Edificios/locales.h"
 #include "Municipios/construir_malla_de_municipio.h"
 #include "Municipios/medidas_del_municipio.h"
@@ -291,17 +292,18 @@ void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Act
 		PlanMunicipal Plan;
 		EstadoMunicipio Estado;
 		std::vector<ViaQueCruza> Vias;
-		FechasDeTecnologia Fechas;
+		// The years its shop fronts show, read on the worker: the first read of a course simulates the markets.
+		mulvo::escena::RegistroDelCurso Curso;
 		uint64 Semilla = 0;
 		float Px = 0.f, Py = 0.f;
 	};
-	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), FechasDeTecnologiaDelJugador(),
+	auto E = std::make_shared<FEntradas>(FEntradas{M, Plan, Estado, ViasQueCruzan(M), RegistroDelCurso,
 		SemillaDelCurso != 0 ? SemillaDelCurso : Semilla, float(Px), float(Py)});
 	const double Cx = double(Actor->CentroDelMunicipio[0]), Cy = double(Actor->CentroDelMunicipio[1]);
 	B.Tarea = UE::Tasks::Launch("MallaDeMunicipio", [E, Alturas, Malla = B.Malla, Secciones = B.Secciones, Locales = B.Locales, Calles = B.Calles,
 		Carreteras = CarreterasCompartidas, Clave, OrigenDeLaMalla = como_global(Origen), Cx, Cy, bPrimera = !Actor->TieneArbolCerca()]() {
 		const MuestreoDelSuelo Suelo = [&Alturas, Cx, Cy](float U, float V) { return Alturas->Altura(Cx + double(U) * 10.0, Cy + double(V) * 10.0); };
-		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, E->Fechas, Locales.get());
+		*Malla = malla_de_municipio(E->M, E->Plan, E->Estado, Suelo, E->Px, E->Py, 80000.f, 40000.f, E->Semilla, E->Vias, fechas_de_tecnologia(E->Curso), Locales.get());
 		// Handing the mesh to the actor's components is copying it whole: done here too.
 		AMulvoMunicipio::PrepararSecciones(*Malla, *Secciones);
 		if (bPrimera)

@@ -4,6 +4,7 @@
 #include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Edificios/tecnologias.h"
+#include "Edificios/fechas_del_curso.h"
 
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoMunicipio.h"
@@ -209,9 +210,7 @@ AMulvoMunicipio* AMulvoPrimeraEscenaGameMode::MunicipioMontadoMasCercano(const F
 mulvo::escena::FechasDeTecnologia AMulvoPrimeraEscenaGameMode::FechasDeTecnologiaDelJugador() const
 {
 	// The years this game's market brings them in, from the course record.
-	const mulvo::escena::RegistroDelCurso& C = RegistroDelCurso;
-	return mulvo::escena::FechasDeTecnologia{mulvo::escena::ano_de_tecnologia(C, 90), mulvo::escena::ano_de_tecnologia(C, 91),
-		mulvo::escena::ano_de_tecnologia(C, 301), 1};
+	return mulvo::escena::fechas_de_tecnologia(RegistroDelCurso);
 }
 
 int32 AMulvoPrimeraEscenaGameMode::MesDeLaPartida() const { return mulvo::escena::mes_de_la_partida(Dia); }

@@ -190,17 +190,35 @@ namespace mulvo::escena::ferrovia
 		{
 			size_t operator()(const Clave& C) const { return size_t(uint64_t(C.X) * 0x9e3779b97f4a7c15ull ^ (uint64_t(C.Y) + 0x632be59bd9b4e019ull)); }
 		};
-		static std::mutex Cerrojo;
-		static std::unordered_map<Clave, double, Dispersion> Alturas;
-		const Clave K{int64_t(std::floor(X)), int64_t(std::floor(Y))};
+		using FAlturas = std::unordered_map<Clave, double, Dispersion>;
+		// In shards, each under a lock of its own that nobody waits for: with it held elsewhere the height
+		// is worked out again, the same value. The pool's threads drawing the lines ask it thousands of
+		// times a rebuild, and the game thread's builders along them too; one of those threads put aside by
+		// the system while it held a single lock held the game thread's frame for milliseconds.
+		struct FTrozo
 		{
-			const std::lock_guard<std::mutex> Cierre(Cerrojo);
-			if (const auto It = Alturas.find(K); It != Alturas.end()) return float((It->second - Oz) * 0.1);
+			std::mutex Cerrojo;
+			FAlturas Alturas;
+		};
+		constexpr size_t Trozos = 64;
+		static FTrozo Cache[Trozos];
+		const Clave K{int64_t(std::floor(X)), int64_t(std::floor(Y))};
+		FTrozo& T = Cache[size_t((uint64_t(Dispersion{}(K)) * 0x9e3779b97f4a7c15ull) >> 58)];
+		{
+			const std::unique_lock<std::mutex> Cierre(T.Cerrojo, std::try_to_lock);
+			if (Cierre.owns_lock())
+				if (const auto It = T.Alturas.find(K); It != T.Alturas.end()) return float((It->second - Oz) * 0.1);
 		}
 		const double H = altura_procedural(K.X, K.Y);
-		const std::lock_guard<std::mutex> Cierre(Cerrojo);
-		if (Alturas.size() >= 300000) Alturas.clear();
-		Alturas.emplace(K, H);
+		FAlturas Viejas; // a full shard is emptied, and freed once its lock is let go
+		{
+			const std::unique_lock<std::mutex> Cierre(T.Cerrojo, std::try_to_lock);
+			if (Cierre.owns_lock())
+			{
+				if (T.Alturas.size() >= 300000 / Trozos) Viejas.swap(T.Alturas);
+				T.Alturas.emplace(K, H);
+			}
+		}
 		return float((H - Oz) * 0.1);
 	}
 
