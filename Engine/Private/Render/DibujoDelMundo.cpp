@@ -3111,7 +3111,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 				// in, or while the sun's direction is kept, would otherwise draw the whole still map again).
 				std::unordered_map<uint64, uint64> Miembros;
 				Miembros.reserve(size_t(Quietos.Num()));
-				for (int32 I = 0; I < Quietos.Num(); ++I) Miembros[Clave(Quietos[I].Componente)] = HuellasQuietas[I];
+				for (int32 I = 0; I < Quietos.Num(); ++I) Miembros[Clave(Quietos[I].Primitiva->Componente)] = HuellasQuietas[I];
 				uint64 VistaQuieta = 0;
 				Digerir(VistaQuieta);
 				bool bAnadir = HuellaQuieta != 0 && VistaQuieta == VistaDeLoQuieto && MiembrosQuietos.size() < Miembros.size();
@@ -3125,7 +3125,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 				{
 					TArray<FEnOrden> Nuevos;
 					for (const FEnOrden& O : Quietos)
-						if (!MiembrosQuietos.count(Clave(O.Componente))) Nuevos.Add(O);
+						if (!MiembrosQuietos.count(Clave(O.Primitiva->Componente))) Nuevos.Add(O);
 					const FCuenta AntesDeLosNuevos = Cuenta;
 					DibujarEn(true, false, &Nuevos, false, Todo);
 					LlamadasQuietas += Cuenta.LlamadasDeSombra - AntesDeLosNuevos.LlamadasDeSombra;
