@@ -29,12 +29,54 @@ namespace
 		std::fclose(F);
 		return Kib * 1024;
 	}
+
+#if defined(__GLIBC__)
+	// Blocks of 256 KiB and more (a cell's ground and road meshes, its plant lists, a town's buffers)
+	// are mapped on their own and unmapped when freed. By default the allocator raises that bound to
+	// the largest block freed so far (up to 32 MiB) and carves such blocks out of the threads' heaps;
+	// freed there, in the middle of a heap, they stay resident, and each jump into new ground left
+	// the heaps of the threads that built its cells a little more scattered: the resident memory ran
+	// hundreds of MiB over the live data. Set before main, for every program that steps the world.
+	[[maybe_unused]] const int AjusteDelMonton = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+
+	// The value of Atributo="..." in the first element of Texto that starts with Elemento.
+	int64 Atributo(const char* Texto, const char* Elemento, const char* Atributo)
+	{
+		const char* E = std::strstr(Texto, Elemento);
+		const char* A = E ? std::strstr(E, Atributo) : nullptr;
+		return A ? std::atoll(A + std::strlen(Atributo)) : 0;
+	}
 }
 
 namespace FMemoriaDelProceso
 {
 	int64 Residente() { return CampoDeEstado("VmRSS"); }
 	int64 PicoResidente() { return CampoDeEstado("VmHWM"); }
+
+	FMonton Monton()
+	{
+		FMonton M;
+#if defined(__GLIBC__)
+		// The allocator's report lists each heap, then the totals over all of them after the last.
+		char* Texto = nullptr;
+		size_t Largo = 0;
+		std::FILE* F = open_memstream(&Texto, &Largo);
+		if (!F) return M;
+		malloc_info(0, F);
+		std::fclose(F);
+		const char* Fin = Texto;
+		for (const char* P = Texto; (P = std::strstr(P, "</heap>")); P += 7) Fin = P;
+		// Free: the small chunks kept for reuse and the rest (the top of each heap among them).
+		const int64 Libre = Atributo(Fin, "<total type=\"fast\"", "size=\"") + Atributo(Fin, "<total type=\"rest\"", "size=\"");
+		const int64 Sistema = Atributo(Fin, "<system type=\"current\"", "size=\"");
+		const int64 Mapeado = Atributo(Fin, "<total type=\"mmap\"", "size=\"");
+		std::free(Texto);
+		M.Libre = Libre;
+		M.EnUso = Sistema - Libre + Mapeado;
+#endif
+		return M;
+	}
 
 	void DevolverLoLibre(bool bAqui)
 	{

@@ -1,5 +1,6 @@
 #pragma once
-// The process's memory as the system sees it.
+// The process's memory as the system sees it. Linked in, this also has the allocator map blocks of
+// 256 KiB and more on their own, so that what a dropped cell held goes back to the system as it is freed.
 #include "CoreMinimal.h"
 
 namespace FMemoriaDelProceso
@@ -7,6 +8,10 @@ namespace FMemoriaDelProceso
 	// The resident memory (VmRSS) and its peak (VmHWM) in bytes; 0 where the system does not say.
 	int64 Residente();
 	int64 PicoResidente();
+	// The bytes the allocator has handed out and not had back, over every thread's heap (the live
+	// data, whatever of it is resident), and the bytes it holds free; 0 where the allocator does not say.
+	struct FMonton { int64 EnUso = 0, Libre = 0; };
+	FMonton Monton();
 
 	// Hands the free pages the allocator keeps in every thread's heap back to the system, on a pool
 	// worker, at most one at a time, once in ten seconds, when the resident memory has grown 64 MiB
