@@ -30,16 +30,6 @@ namespace
 		return Kib * 1024;
 	}
 
-#if defined(__GLIBC__)
-	// Blocks of 256 KiB and more (a cell's ground and road meshes, its plant lists, a town's buffers)
-	// are mapped on their own and unmapped when freed. By default the allocator raises that bound to
-	// the largest block freed so far (up to 32 MiB) and carves such blocks out of the threads' heaps;
-	// freed there, in the middle of a heap, they stay resident, and each jump into new ground left
-	// the heaps of the threads that built its cells a little more scattered: the resident memory ran
-	// hundreds of MiB over the live data. Set before main, for every program that steps the world.
-	[[maybe_unused]] const int AjusteDelMonton = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-
 	// The value of Atributo="..." in the first element of Texto that starts with Elemento.
 	int64 Atributo(const char* Texto, const char* Elemento, const char* Atributo)
 	{

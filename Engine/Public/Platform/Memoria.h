@@ -1,6 +1,5 @@
 #pragma once
-// The process's memory as the system sees it. Linked in, this also has the allocator map blocks of
-// 256 KiB and more on their own, so that what a dropped cell held goes back to the system as it is freed.
+// The process's memory as the system sees it.
 #include "CoreMinimal.h"
 
 namespace FMemoriaDelProceso
