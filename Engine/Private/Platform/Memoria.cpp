@@ -77,7 +77,9 @@ namespace FMemoriaDelProceso
 		static std::atomic<bool> bEnCurso{false};
 		static std::atomic<int64> UltimaVez{INT64_MIN / 2}, Dejado{0};
 		const int64 Ahora = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-		if (Ahora - UltimaVez.load() < 10000 || bEnCurso.load()) return;
+		// On the calling thread it is a wait already taken (a jump): each may give back what the last left,
+		// else a run of jumps, each seconds apart, held hundreds of MiB of freed pages between two.
+		if ((!bAqui && Ahora - UltimaVez.load() < 10000) || bEnCurso.load()) return;
 		if (Residente() < Dejado.load() + (int64(64) << 20) || bEnCurso.exchange(true)) return;
 		UltimaVez = Ahora;
 		const auto Devolver = [] {
