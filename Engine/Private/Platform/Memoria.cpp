@@ -72,15 +72,15 @@ namespace FMemoriaDelProceso
 	{
 		(void)bAqui;
 #if defined(__GLIBC__)
-		// Pages given back are faulted in again when used: only once the resident memory has risen
-		// 64 MiB over what the last hand-back left, and not more often than every ten seconds.
+		// Pages given back are faulted in again when used: only once the resident memory has risen over
+		// what the last hand-back left, 64 MiB and not more often than every ten seconds on a worker. On
+		// the calling thread it is a wait already taken (a jump): 128 MiB, however soon after the last,
+		// else a run of jumps seconds apart held hundreds of MiB of freed pages between two hand-backs.
 		static std::atomic<bool> bEnCurso{false};
 		static std::atomic<int64> UltimaVez{INT64_MIN / 2}, Dejado{0};
 		const int64 Ahora = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-		// On the calling thread it is a wait already taken (a jump): each may give back what the last left,
-		// else a run of jumps, each seconds apart, held hundreds of MiB of freed pages between two.
 		if ((!bAqui && Ahora - UltimaVez.load() < 10000) || bEnCurso.load()) return;
-		if (Residente() < Dejado.load() + (int64(64) << 20) || bEnCurso.exchange(true)) return;
+		if (Residente() < Dejado.load() + (int64(bAqui ? 128 : 64) << 20) || bEnCurso.exchange(true)) return;
 		UltimaVez = Ahora;
 		const auto Devolver = [] {
 			malloc_trim(0);

@@ -20,7 +20,7 @@ namespace FMemoriaDelProceso
 	// While the allocator gives the pages back it holds each heap in turn, the game thread's too: any
 	// allocation there waits for it, up to a tenth of a second in a large heap. The caller is a frame
 	// that waits anyway (a full streaming pass: the start, a jump); bAqui gives them back on the calling
-	// thread, before it returns, so that no later frame waits for it, and without the ten seconds: each
-	// jump of a run of jumps gives back what the one before left.
+	// thread, before it returns, so that no later frame waits for it, without the ten seconds and once
+	// the resident memory rose 128 MiB: each jump of a run of them gives back what those before left.
 	void DevolverLoLibre(bool bAqui);
 }
