@@ -3,7 +3,9 @@
 // waited for between frames), the player taken every 60 frames 0.5 to 10 km on into new ground
 // (mostly eastwards, so the trip does not come back over its own track). Reports the resident
 // memory (VmRSS) at frame 4,000 and at the end, its growth between them, and the peak (VmHWM), in
-// MiB; lists the resident memory every 1,000 frames on standard error. A bounded world keeps the
+// MiB; the heap's live data at those frames, and its trend from frame 4,000 on in KiB a jump (read
+// just before each jump); lists the resident memory and the live data every 1,000 frames on
+// standard error. A bounded world keeps the
 // end within a few percent of frame 4,000 however long the trip.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/Canvas.h"
@@ -26,10 +28,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
 	double Mib(int64 Bytes) { return double(Bytes) / (1024.0 * 1024.0); }
+
+	// The least-squares slope of V over its index; 0 for fewer than two values.
+	double Pendiente(const std::vector<double>& V)
+	{
+		const double N = double(V.size());
+		if (V.size() < 2) return 0.0;
+		double Sx = 0, Sy = 0, Sxx = 0, Sxy = 0;
+		for (size_t I = 0; I < V.size(); ++I) Sx += double(I), Sy += V[I], Sxx += double(I) * double(I), Sxy += double(I) * V[I];
+		return (N * Sxy - Sx * Sy) / (N * Sxx - Sx * Sx);
+	}
 
 	// A fixed sequence of jumps: 0.5 to 10 km, within 70 degrees either side of east.
 	struct FSaltos
@@ -70,10 +83,14 @@ static void BM_ViajeLargo(benchmark::State& S)
 		FSaltos Saltos;
 		FMulvoGlobalCoord Destino = FMulvoGlobalCoord::DesdeVectorLocal(PC->GetPawn()->GetActorLocation(), Modo->Origen);
 		double En4000 = 0.0;
-		std::fprintf(stderr, "BM_ViajeLargo/%lld: resident MiB every 1,000 frames:", (long long)Fotogramas);
+		double EnUso4000 = 0.0;
+		// The live data just before each jump from frame 4,000 on, for its trend per jump.
+		std::vector<double> AntesDelSalto;
+		std::fprintf(stderr, "BM_ViajeLargo/%lld: resident MiB (and of it the heap's live data) every 1,000 frames:", (long long)Fotogramas);
 		for (int64 F = 0; F < Fotogramas; ++F)
 		{
 			Pool.EsperarTodas();
+			if (F >= 4000 && F % 60 == 0) AntesDelSalto.push_back(Mib(FMemoriaDelProceso::Monton().EnUso));
 			if (F > 0 && F % 60 == 0)
 				if (APawn* Peon = PC->GetPawn())
 				{
@@ -91,8 +108,12 @@ static void BM_ViajeLargo(benchmark::State& S)
 			FTSTicker::GetCoreTicker().Tick(Paso);
 			if (AHUD* Hud = PC->GetHUD()) Hud->DibujarFotograma(Lienzo);
 			FRelojDePlataforma::AvanzarVirtual(Paso);
-			if (F + 1 == 4000) En4000 = Mib(FMemoriaDelProceso::Residente());
-			if ((F + 1) % 1000 == 0) std::fprintf(stderr, " %.0f", Mib(FMemoriaDelProceso::Residente()));
+			if ((F + 1) % 1000 == 0)
+			{
+				const double Rss = Mib(FMemoriaDelProceso::Residente()), EnUso = Mib(FMemoriaDelProceso::Monton().EnUso);
+				if (F + 1 == 4000) En4000 = Rss, EnUso4000 = EnUso;
+				std::fprintf(stderr, " %.0f (%.0f)", Rss, EnUso);
+			}
 		}
 		std::fprintf(stderr, "\n");
 		Pool.EsperarTodas();
@@ -100,6 +121,9 @@ static void BM_ViajeLargo(benchmark::State& S)
 		S.counters["rss_4000_mib"] = En4000;
 		S.counters["rss_fin_mib"] = Fin;
 		S.counters["crecimiento_desde_4000"] = En4000 > 0.0 ? Fin / En4000 - 1.0 : 0.0;
+		S.counters["en_uso_4000_mib"] = EnUso4000;
+		S.counters["en_uso_fin_mib"] = Mib(FMemoriaDelProceso::Monton().EnUso);
+		S.counters["en_uso_kib_por_salto"] = 1024.0 * Pendiente(AntesDelSalto);
 		S.counters["rss_pico_mib"] = Mib(FMemoriaDelProceso::PicoResidente());
 		S.counters["rebases"] = Modo->Rebases;
 		// For a heap profiler: end here, so that what the trip held is what it reports as not freed.

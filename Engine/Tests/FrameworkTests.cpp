@@ -85,6 +85,13 @@ TEST(WorldTest, AnActorWithoutANameIsCalledByItsClassAndOrder)
 	EXPECT_EQ(A->GetName().Utf8().rfind("Contador_", 0), 0u) << A->GetName().Utf8();
 	EXPECT_NE(A->GetName(), B->GetName());
 	EXPECT_EQ(C->GetName(), FString("Puerta"));
+	// Asked for as a name, the numbered one is the name of its text; a rename drops the number.
+	EXPECT_EQ(A->GetFName(), FName(A->GetName()));
+	EXPECT_NE(A->GetFName(), B->GetFName());
+	AContador* D = W->SpawnActor<AContador>();
+	D->Rename(FName("Ventana"));
+	EXPECT_EQ(D->GetName(), FString("Ventana"));
+	EXPECT_EQ(D->GetFName(), FName("Ventana"));
 	delete W;
 }
 

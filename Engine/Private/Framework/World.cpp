@@ -24,7 +24,8 @@ AActor* UWorld::SpawnActor(UClass* Clase, const FTransform& T, const FActorSpawn
 	const uint64 Orden = SiguienteOrdenDeActor++;
 	// Without a name of its own an actor is called by its class and spawn order ("MulvoCasa_812"), so
 	// what a query or a log line names can be told apart.
-	A->Rename(P.Name.IsNone() ? FName(Clase->GetName() + "_" + FString::FromInt(int64(Orden))) : P.Name);
+	if (P.Name.IsNone()) A->Rename(FName(Clase->GetName()), Orden);
+	else A->Rename(P.Name);
 	A->SetOwner(P.Owner);
 	A->IniciarEnMundo(this, Orden);
 	if (A->GetRootComponent()) A->SetActorTransform(T);

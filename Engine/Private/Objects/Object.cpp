@@ -58,6 +58,12 @@ UObject::UObject()
 	++T.Vivos;
 }
 
+FString UObject::GetName() const
+{
+	if (!NumeroDelNombre) return Nombre.ToString();
+	return Nombre.ToString() + "_" + FString::FromInt(int64(NumeroDelNombre - 1));
+}
+
 UObject::~UObject()
 {
 	// Children first, newest first, so that later objects never outlive what they were made from.

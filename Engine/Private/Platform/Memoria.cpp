@@ -29,6 +29,14 @@ namespace
 		std::fclose(F);
 		return Kib * 1024;
 	}
+
+	// The value of Atributo="..." in the first element of Texto that starts with Elemento.
+	int64 Atributo(const char* Texto, const char* Elemento, const char* Atributo)
+	{
+		const char* E = std::strstr(Texto, Elemento);
+		const char* A = E ? std::strstr(E, Atributo) : nullptr;
+		return A ? std::atoll(A + std::strlen(Atributo)) : 0;
+	}
 }
 
 namespace FMemoriaDelProceso
@@ -36,17 +44,43 @@ namespace FMemoriaDelProceso
 	int64 Residente() { return CampoDeEstado("VmRSS"); }
 	int64 PicoResidente() { return CampoDeEstado("VmHWM"); }
 
+	FMonton Monton()
+	{
+		FMonton M;
+#if defined(__GLIBC__)
+		// The allocator's report lists each heap, then the totals over all of them after the last.
+		char* Texto = nullptr;
+		size_t Largo = 0;
+		std::FILE* F = open_memstream(&Texto, &Largo);
+		if (!F) return M;
+		malloc_info(0, F);
+		std::fclose(F);
+		const char* Fin = Texto;
+		for (const char* P = Texto; (P = std::strstr(P, "</heap>")); P += 7) Fin = P;
+		// Free: the small chunks kept for reuse and the rest (the top of each heap among them).
+		const int64 Libre = Atributo(Fin, "<total type=\"fast\"", "size=\"") + Atributo(Fin, "<total type=\"rest\"", "size=\"");
+		const int64 Sistema = Atributo(Fin, "<system type=\"current\"", "size=\"");
+		const int64 Mapeado = Atributo(Fin, "<total type=\"mmap\"", "size=\"");
+		std::free(Texto);
+		M.Libre = Libre;
+		M.EnUso = Sistema - Libre + Mapeado;
+#endif
+		return M;
+	}
+
 	void DevolverLoLibre(bool bAqui)
 	{
 		(void)bAqui;
 #if defined(__GLIBC__)
-		// Pages given back are faulted in again when used: only once the resident memory has risen
-		// 64 MiB over what the last hand-back left, and not more often than every ten seconds.
+		// Pages given back are faulted in again when used: only once the resident memory has risen over
+		// what the last hand-back left, 64 MiB and not more often than every ten seconds on a worker. On
+		// the calling thread it is a wait already taken (a jump): 128 MiB, however soon after the last,
+		// else a run of jumps seconds apart held hundreds of MiB of freed pages between two hand-backs.
 		static std::atomic<bool> bEnCurso{false};
 		static std::atomic<int64> UltimaVez{INT64_MIN / 2}, Dejado{0};
 		const int64 Ahora = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-		if (Ahora - UltimaVez.load() < 10000 || bEnCurso.load()) return;
-		if (Residente() < Dejado.load() + (int64(64) << 20) || bEnCurso.exchange(true)) return;
+		if ((!bAqui && Ahora - UltimaVez.load() < 10000) || bEnCurso.load()) return;
+		if (Residente() < Dejado.load() + (int64(bAqui ? 128 : 64) << 20) || bEnCurso.exchange(true)) return;
 		UltimaVez = Ahora;
 		const auto Devolver = [] {
 			malloc_trim(0);

@@ -78,9 +78,12 @@ public:
 	bool IsA(const UClass* C) const { return GetClass()->IsChildOf(C); }
 	template <typename T> bool IsA() const { return IsA(T::StaticClass()); }
 
-	FString GetName() const { return Nombre.ToString(); }
-	FName GetFName() const { return Nombre; }
-	void Rename(FName Nuevo) { Nombre = Nuevo; }
+	FString GetName() const;
+	FName GetFName() const { return NumeroDelNombre ? FName(GetName()) : Nombre; }
+	void Rename(FName Nuevo) { Nombre = Nuevo; NumeroDelNombre = 0; }
+	// Names the object Base_Numero ("MulvoCasa_812") without keeping that text among the interned
+	// names for good: only the base is interned, so objects made by the thousand add nothing there.
+	void Rename(FName Base, uint64 Numero) { Nombre = Base; NumeroDelNombre = Numero + 1; }
 	UObject* GetOuter() const { return Outer; }
 	// Makes O the outer and owner of this object.
 	void AdoptarPor(UObject* O);
@@ -105,6 +108,7 @@ public:
 
 private:
 	FName Nombre;
+	uint64 NumeroDelNombre = 0; // 1 + the number after the base name; 0 for none
 	UObject* Outer = nullptr;
 	TArray<UObject*> Hijos;
 	int32 Indice = -1;

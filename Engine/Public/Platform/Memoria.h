@@ -7,6 +7,10 @@ namespace FMemoriaDelProceso
 	// The resident memory (VmRSS) and its peak (VmHWM) in bytes; 0 where the system does not say.
 	int64 Residente();
 	int64 PicoResidente();
+	// The bytes the allocator has handed out and not had back, over every thread's heap (the live
+	// data, whatever of it is resident), and the bytes it holds free; 0 where the allocator does not say.
+	struct FMonton { int64 EnUso = 0, Libre = 0; };
+	FMonton Monton();
 
 	// Hands the free pages the allocator keeps in every thread's heap back to the system, on a pool
 	// worker, at most one at a time, once in ten seconds, when the resident memory has grown 64 MiB
@@ -16,6 +20,7 @@ namespace FMemoriaDelProceso
 	// While the allocator gives the pages back it holds each heap in turn, the game thread's too: any
 	// allocation there waits for it, up to a tenth of a second in a large heap. The caller is a frame
 	// that waits anyway (a full streaming pass: the start, a jump); bAqui gives them back on the calling
-	// thread, before it returns, so that no later frame waits for it.
+	// thread, before it returns, so that no later frame waits for it, without the ten seconds and once
+	// the resident memory rose 128 MiB: each jump of a run of them gives back what those before left.
 	void DevolverLoLibre(bool bAqui);
 }

@@ -75,6 +75,32 @@ namespace
 	constexpr int64 HolguraDelOrigen = 500000;
 
 	using mulvo::escena::como_global;
+
+	// The records kept by 32 km block (a block's sites and power network, its service areas, its
+	// airfields) are pure of the block: made again the same if asked for again. Those more than this
+	// many blocks from the player's, beyond the farthest any query reaches (the airfields within
+	// 80 km), are dropped as the origin moves, so that a trip keeps at most 13 x 13 of each.
+	constexpr int64 BloquesConservados = 6;
+
+	template <typename FMapa>
+	void olvidar_lejanos(FMapa& Mapa, int64 Bx, int64 By)
+	{
+		for (auto It = Mapa.begin(); It != Mapa.end();)
+			if (std::max(std::llabs(It->first.first - Bx), std::llabs(It->first.second - By)) > BloquesConservados)
+				It = Mapa.erase(It);
+			else
+				++It;
+	}
+
+	void olvidar_bloques_lejanos(AMulvoPrimeraEscenaGameMode& M, const FMulvoGlobalCoord& P)
+	{
+		using mulvo::escena::dividir_hacia_abajo;
+		const int64 Bx = dividir_hacia_abajo(P.XMm, 32000000), By = dividir_hacia_abajo(P.YMm, 32000000);
+		olvidar_lejanos(M.SitiosPorBloque, Bx, By);
+		olvidar_lejanos(M.RedesElectricasPorBloque, Bx, By);
+		olvidar_lejanos(M.AreasPorCelda, Bx, By);
+		olvidar_lejanos(M.AerodromosPorZona, Bx, By);
+	}
 }
 
 std::vector<mulvo::escena::Celda> AMulvoPrimeraEscenaGameMode::CeldasCargadas() const
@@ -362,6 +388,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		// The zones are keyed by the origin too: those of the old one would never be read again.
 		ZonasPorBloque.clear();
 		EjesDeCarreterasPorBloque.clear();
+		olvidar_bloques_lejanos(*this, P);
 		VaciarActores();
 		CeldasResidentes.clear();
 		CeldasPorRehacer.clear();

@@ -138,6 +138,41 @@ TEST(CargaDeCeldas, AFullPassInstallsEverythingAndATeleportFarAwayMovesTheOrigin
 		EXPECT_EQ(std::make_tuple(std::get<0>(K), std::get<1>(K), std::get<2>(K)), std::make_tuple(G.Origen.XMm, G.Origen.YMm, G.Origen.ZMm));
 }
 
+// A long trip keeps the records made by 32 km block only near the player: those of the start place
+// are dropped by the move 400 km away, and made again the same on the way back.
+TEST(CargaDeCeldas, AMoveFarAwayDropsTheBlockRecordsOutOfReachAndTheyComeBackTheSame)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P0 = M.PosicionDelPeon();
+	G.ActualizarCeldasAlrededor(P0, 0, 0, nullptr);
+	const AMulvoPrimeraEscenaGameMode::Bloque Inicio{mulvo::escena::dividir_hacia_abajo(P0.XMm, 32000000), mulvo::escena::dividir_hacia_abajo(P0.YMm, 32000000)};
+	ASSERT_TRUE(G.SitiosPorBloque.count(Inicio));
+	ASSERT_TRUE(G.RedesElectricasPorBloque.count(Inicio));
+	const mulvo::escena::RegistroDeSitio Sitios = G.SitiosPorBloque.at(Inicio);
+	const mulvo::escena::RedElectricaDelBloque Red = *G.RedesElectricasPorBloque.at(Inicio);
+
+	const FMulvoGlobalCoord Lejos(P0.XMm + 400000000, P0.YMm, P0.ZMm);
+	G.ActualizarCeldasAlrededor(Lejos, 0, 0, nullptr);
+	const int64 Bx = mulvo::escena::dividir_hacia_abajo(Lejos.XMm, 32000000), By = mulvo::escena::dividir_hacia_abajo(Lejos.YMm, 32000000);
+	const auto Cerca = [&](const auto& Mapa) {
+		for (const auto& [B, V] : Mapa)
+			if (std::max(std::llabs(B.first - Bx), std::llabs(B.second - By)) > 6) return false;
+		return true;
+	};
+	EXPECT_FALSE(G.SitiosPorBloque.count(Inicio));
+	EXPECT_TRUE(Cerca(G.SitiosPorBloque));
+	EXPECT_TRUE(Cerca(G.RedesElectricasPorBloque));
+	EXPECT_TRUE(Cerca(G.AreasPorCelda));
+	EXPECT_TRUE(Cerca(G.AerodromosPorZona));
+
+	G.ActualizarCeldasAlrededor(P0, 0, 0, nullptr);
+	ASSERT_TRUE(G.SitiosPorBloque.count(Inicio));
+	EXPECT_TRUE(G.SitiosPorBloque.at(Inicio) == Sitios);
+	EXPECT_EQ(G.RedesElectricasPorBloque.at(Inicio)->Lineas.size(), Red.Lineas.size());
+	EXPECT_TRUE(G.RedesElectricasPorBloque.at(Inicio)->ZonasLibres == Red.ZonasLibres);
+}
+
 TEST(CargaDeCeldas, ADayChangeMakesTheBuildsInFlightStale)
 {
 	MundoDePrueba M;
