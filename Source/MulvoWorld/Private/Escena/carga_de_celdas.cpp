@@ -451,7 +451,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	};
 	std::map<uint64, FPreparacion> Preparaciones;
 	if (bCompleta)
-		for (const Celda& C : L)
+	{
+		// A fine cell costs the workers several coarse ones: launched first, the last of them is not
+		// what the installs end up waiting for. They go in in the pass's own order all the same.
+		std::vector<Celda> PorCoste = L;
+		std::stable_sort(PorCoste.begin(), PorCoste.end(), [&](const Celda& A, const Celda& B) {
+			return std::make_pair(!EsCercana(A, Cx, Cy), A.Nivel) < std::make_pair(!EsCercana(B, Cx, Cy), B.Nivel);
+		});
+		for (const Celda& C : PorCoste)
 		{
 			const uint64 K = clave_de_celda_xy(C);
 			if (Preparaciones.count(K)) continue;
@@ -465,6 +472,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			}), Resultado};
 			Preparaciones.emplace(K, std::move(Prep));
 		}
+	}
 
 	// At a move, the cell under the player goes in first and alone.
 	std::vector<Celda> Orden = L;
