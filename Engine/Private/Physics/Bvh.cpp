@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -30,17 +31,21 @@ void FBvhDeCajas::Construir(TArray<FBox> InCajas, int32 InHojaMaxima)
 	Orden.Reset();
 	for (int32 I = 0; I < Cajas.Num(); ++I)
 		if (Cajas[I].IsValid) Orden.Add(I);
-	if (!Orden.IsEmpty()) ConstruirNodo(0, Orden.Num(), 0);
+	if (Orden.IsEmpty()) return;
+	// Every split reads the boxes' centres again and again: worked out once.
+	std::vector<FVector> Centros(size_t(Cajas.Num()));
+	for (int32 I = 0; I < Cajas.Num(); ++I) Centros[size_t(I)] = Cajas[I].GetCenter();
+	ConstruirNodo(0, Orden.Num(), 0, Centros);
 }
 
-int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad)
+int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad, const std::vector<FVector>& Centros)
 {
 	const int32 Id = Nodos.AddDefaulted();
 	FBox Caja, CajaDeCentros;
 	for (int32 I = Inicio; I < Fin; ++I)
 	{
 		Caja += Cajas[Orden[I]];
-		CajaDeCentros += Cajas[Orden[I]].GetCenter();
+		CajaDeCentros += Centros[size_t(Orden[I])];
 	}
 	Nodos[Id].Caja = Caja;
 	Nodos[Id].Primero = Inicio;
@@ -49,11 +54,12 @@ int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad)
 	const FVector Tam = CajaDeCentros.GetSize();
 	const int32 Eje = Tam.X >= Tam.Y && Tam.X >= Tam.Z ? 0 : (Tam.Y >= Tam.Z ? 1 : 2);
 	const int32 Medio = (Inicio + Fin) / 2;
-	auto Centro = [this, Eje](int32 I) { return Cajas[I].GetCenter()[Eje]; };
-	std::nth_element(Orden.begin() + Inicio, Orden.begin() + Medio, Orden.begin() + Fin,
-	                 [&](int32 A, int32 B) { return Centro(A) < Centro(B) || (Centro(A) == Centro(B) && A < B); });
-	const int32 Izq = ConstruirNodo(Inicio, Medio, Profundidad + 1);
-	const int32 Der = ConstruirNodo(Medio, Fin, Profundidad + 1);
+	std::nth_element(Orden.begin() + Inicio, Orden.begin() + Medio, Orden.begin() + Fin, [&Centros, Eje](int32 A, int32 B) {
+		const double Ca = Centros[size_t(A)][Eje], Cb = Centros[size_t(B)][Eje];
+		return Ca < Cb || (Ca == Cb && A < B);
+	});
+	const int32 Izq = ConstruirNodo(Inicio, Medio, Profundidad + 1, Centros);
+	const int32 Der = ConstruirNodo(Medio, Fin, Profundidad + 1, Centros);
 	Nodos[Id].Izquierdo = Izq;
 	Nodos[Id].Derecho = Der;
 	return Id;

@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 
 #include <functional>
+#include <vector>
 
 // A bounding-volume hierarchy over boxes (the instances of an instanced mesh):
 // the segment is tested against the boxes it may cross, nearest answer kept.
@@ -26,7 +27,7 @@ public:
 	const TArray<int32>& GetOrden() const { return Orden; }
 
 private:
-	int32 ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad);
+	int32 ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad, const std::vector<FVector>& Centros);
 	TArray<FBox> Cajas;
 	int32 HojaMaxima = 4;
 	TArray<int32> Orden;

@@ -23,7 +23,9 @@
 #include "RedVial/vistas_de_piezas.h"
 
 #include <cmath>
+#include <functional>
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
 
 IMPLEMENT_MULVO_CLASS(AMulvoMunicipio, "MulvoMunicipio")
 
@@ -149,27 +151,33 @@ void AMulvoMunicipio::PrepararSecciones(const MallaMunicipio& Malla, FSeccionesD
 		S.Vacia = M.Posiciones.empty();
 		S.ConIndices = !S.Vacia && SeccionDesdeMallaGeo(S.Seccion, M, 1.f, bColision);
 	};
-	// One section per surface kind the mesh's builders marked.
-	auto PorSuperficie = [&Preparar](std::vector<FSeccionesDeMunicipio::FSeccion>& Secciones, const geo::MallaGeo& M, bool bColision) {
+	// One section per surface kind the mesh's builders marked, each made on its own.
+	std::vector<std::function<void()>> Trabajos;
+	std::vector<std::vector<std::pair<uint8_t, geo::MallaGeo>>> Partes;
+	Partes.reserve(2);
+	auto PorSuperficie = [&Preparar, &Trabajos, &Partes](std::vector<FSeccionesDeMunicipio::FSeccion>& Secciones, const geo::MallaGeo& M, bool bColision) {
 		Secciones.clear();
 		if (M.Posiciones.empty()) return;
 		if (!M.TieneSuperficies() || M.Indices.empty())
 		{
-			Preparar(Secciones.emplace_back(), M, bColision);
+			Secciones.emplace_back();
+			Trabajos.push_back([&Preparar, &Secciones, &M, bColision] { Preparar(Secciones[0], M, bColision); });
 			return;
 		}
-		for (const auto& [Tipo, Parte] : M.PartirPorSuperficie())
-		{
-			FSeccionesDeMunicipio::FSeccion& S = Secciones.emplace_back();
-			Preparar(S, Parte, bColision);
-			S.Superficie = Tipo;
-			// The kind's textures, painted here rather than by the build on the game thread.
-			adelantar_texturas_de_superficie(Tipo);
-		}
+		const std::vector<std::pair<uint8_t, geo::MallaGeo>>& Propias = Partes.emplace_back(M.PartirPorSuperficie());
+		Secciones.resize(Propias.size());
+		for (size_t I = 0; I < Propias.size(); ++I)
+			Trabajos.push_back([&Preparar, &S = Secciones[I], &Parte = Propias[I], bColision] {
+				Preparar(S, Parte.second, bColision);
+				S.Superficie = Parte.first;
+				// The kind's textures, painted here rather than by the build on the game thread.
+				adelantar_texturas_de_superficie(Parte.first);
+			});
 	};
 	PorSuperficie(Salida.Cerca, Malla.Cerca, true);
 	PorSuperficie(Salida.Lejos, Malla.Lejos, false);
-	Preparar(Salida.Asfalto, Malla.Asfalto, false);
+	Trabajos.push_back([&] { Preparar(Salida.Asfalto, Malla.Asfalto, false); });
+	ParallelFor(int32(Trabajos.size()), [&Trabajos](int32 I) { Trabajos[size_t(I)](); });
 	// The asphalt's material is of the asphalt kind.
 	if (!Salida.Asfalto.Vacia) adelantar_texturas_de_superficie(2);
 	Preparar(Salida.Pintura, Malla.Pintura, false);

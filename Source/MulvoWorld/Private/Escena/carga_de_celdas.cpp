@@ -218,14 +218,10 @@ mulvo::escena::TrabajoDeCelda AMulvoPrimeraEscenaGameMode::TrabajoPara(const Cel
 	return T;
 }
 
-FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda& C, bool bCerca)
+AMulvoPrimeraEscenaGameMode::FObraDeCelda AMulvoPrimeraEscenaGameMode::ObraDeCeldaCompleta(const Celda& C)
 {
 	using namespace mulvo::escena;
-	MULVO_ETAPA("celdas.lanzar");
-	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
-	// The clearings are picked on the worker too, from the vegetation's set as it stands now.
-	std::function<std::vector<Claro>()> Claros = Vegetacion ? Vegetacion->ClarosDeCeldaDiferidos(Origen, C.X, C.Y) : std::function<std::vector<Claro>()>();
-	// A dressed cell's road meshes are made there as well, from what they read as it stands now.
+	// A dressed cell's road meshes are made on the worker as well, from what they read as it stands now.
 	std::shared_ptr<const RedElectricaDelBloque> Red;
 	if (RedVial && C.Nivel <= 1)
 	{
@@ -234,17 +230,16 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 	}
 	const FMulvoGlobalCoord OrigenDeLaVial = Origen;
 	const int32 Senalizacion = mulvo::consola::CVarSenalizacionVial.GetValueOnGameThread();
-	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
-	// The plants on worked fields are taken out here as well, with the job's own copy of the test.
+	// The plants on worked fields are taken out there too, with the job's own copy of the test.
 	AMulvoVegetacion::FExclusionDeTrabajo Criba = Vegetacion ? Vegetacion->ExclusionParaTrabajo() : AMulvoVegetacion::FExclusionDeTrabajo{};
-	FConstruccionDeCelda B;
-	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Red, Carreteras = CarreterasCompartidas, C, OrigenDeLaVial, Senalizacion, Resultado, Criba = std::move(Criba)]() {
+	return [Red, Carreteras = CarreterasCompartidas, C, OrigenDeLaVial, Senalizacion, Criba = std::move(Criba)](
+			   const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Resultado) {
 		std::optional<VialDeLaCelda> Vial;
 		if (Red) Vial = VialDeLaCelda{alta_tension_de(*Red, *Carreteras, C), OrigenDeLaVial, Senalizacion};
-		construir_celda_completa(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado, Vial ? &*Vial : nullptr);
+		construir_celda_completa(Trabajo, Claros, Resultado, Vial ? &*Vial : nullptr);
 		// Handing the ground and road meshes to their components is copying them whole: done here too.
-		CeldaConstruida& R = **Resultado;
-		Criba.Cribar(R.Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
+		CeldaConstruida& R = *Resultado;
+		Criba.Cribar(R.Plantas, Trabajo.Origen.X, Trabajo.Origen.Y);
 		R.CribadaPor = Criba.Instalacion;
 		AgruparPlantas(R);
 		PrepararSuelo(R);
@@ -253,6 +248,20 @@ FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda
 			R.SeccionesDeLaVial = std::make_shared<FSeccionesDeCeldaVial>();
 			AMulvoRedVial::PrepararSecciones(R.Vial, *R.SeccionesDeLaVial);
 		}
+	};
+}
+
+FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda& C, bool bCerca)
+{
+	using namespace mulvo::escena;
+	MULVO_ETAPA("celdas.lanzar");
+	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
+	// The clearings are picked on the worker too, from the vegetation's set as it stands now.
+	std::function<std::vector<Claro>()> Claros = Vegetacion ? Vegetacion->ClarosDeCeldaDiferidos(Origen, C.X, C.Y) : std::function<std::vector<Claro>()>();
+	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
+	FConstruccionDeCelda B;
+	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Obra = ObraDeCeldaCompleta(C), Resultado]() {
+		Obra(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado);
 	});
 	B.Resultado = Resultado;
 	B.Rebases = Rebases;
@@ -475,9 +484,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		}
 	}
 
-	// A full pass installs everything before it returns. Its grounds, plant axes and plants,
-	// the costly part, are prepared side by side on the workers, each from its own copy of
-	// what it reads, and installed in order as they would have been made here.
+	// A full pass installs everything before it returns. Its cells, the costly part, are built
+	// side by side on the workers, each from its own copy of what it reads, and installed in order.
 	struct FPreparacion
 	{
 		UE::Tasks::FTask Tarea;
@@ -485,27 +493,28 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	};
 	std::map<uint64, FPreparacion> Preparaciones;
 	if (bCompleta)
-		for (const Celda& C : L)
+	{
+		// A fine cell costs the workers several coarse ones: launched first, the last of them is not
+		// what the installs end up waiting for. They go in in the pass's own order all the same.
+		std::vector<Celda> PorCoste = L;
+		std::stable_sort(PorCoste.begin(), PorCoste.end(), [&](const Celda& A, const Celda& B) {
+			return std::make_pair(!EsCercana(A, Cx, Cy), A.Nivel) < std::make_pair(!EsCercana(B, Cx, Cy), B.Nivel);
+		});
+		for (const Celda& C : PorCoste)
 		{
 			const uint64 K = clave_de_celda_xy(C);
 			if (Preparaciones.count(K)) continue;
 			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, EsCercana(C, Cx, Cy)));
 			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
-			AMulvoVegetacion::FExclusionDeTrabajo Criba = Vegetacion ? Vegetacion->ExclusionParaTrabajo() : AMulvoVegetacion::FExclusionDeTrabajo{};
-			FPreparacion Prep{UE::Tasks::Launch("PrepararCelda", [Trabajo, Claros, Resultado, Criba = std::move(Criba)]() {
-				preparar_celda(*Trabajo, *Claros, *Resultado);
-				// A fine cell installed here would otherwise cook its collision tree on its first trace, in play.
-				if (*Resultado) PrepararSuelo(**Resultado);
-				if (*Resultado)
-				{
-					Criba.Cribar((*Resultado)->Plantas, Trabajo->Origen.X, Trabajo->Origen.Y);
-					(*Resultado)->CribadaPor = Criba.Instalacion;
-					AgruparPlantas(**Resultado);
-				}
+			// The whole cell, its road dressing and meshes too, as a streamed build makes it: installing
+			// those on the game thread, cell after cell, was most of the start.
+			FPreparacion Prep{UE::Tasks::Launch("PrepararCelda", [Trabajo, Claros, Obra = ObraDeCeldaCompleta(C), Resultado]() {
+				Obra(*Trabajo, *Claros, *Resultado);
 			}), Resultado};
 			Preparaciones.emplace(K, std::move(Prep));
 		}
+	}
 
 	// At a move, the cell under the player goes in first and alone.
 	std::vector<Celda> Orden = L;

@@ -7,8 +7,7 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		void construir(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, bool bVestir, std::shared_ptr<CeldaConstruida>& Salida,
-			const VialDeLaCelda* Vial)
+		void construir(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida, const VialDeLaCelda* Vial)
 		{
 			Salida = std::make_shared<CeldaConstruida>();
 			CeldaConstruida& C = *Salida;
@@ -19,7 +18,7 @@ namespace mulvo::escena
 			else
 				C.Malla = T.Malla;
 			C.Malla.Nivel = T.Celda.Nivel;
-			if (bVestir && C.Malla.Nivel <= 1 && !C.Malla.Muestras.empty())
+			if (C.Malla.Nivel <= 1 && !C.Malla.Muestras.empty())
 			{
 				C.Equipamiento = vestir_celda_de_carreteras(C.Malla, T.Ejes, T.Zonas, T.Dia);
 				C.Vestida = true;
@@ -40,12 +39,7 @@ namespace mulvo::escena
 	void construir_celda_completa(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida,
 		const VialDeLaCelda* Vial)
 	{
-		construir(T, Claros, true, Salida, Vial);
-	}
-
-	void preparar_celda(const TrabajoDeCelda& T, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida)
-	{
-		construir(T, Claros, false, Salida, nullptr);
+		construir(T, Claros, Salida, Vial);
 	}
 
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& T, std::shared_ptr<CeldaConstruida>& Salida)

@@ -6,6 +6,7 @@
 #include "Municipios/municipios_cercanos.h"
 #include "Terreno/carreteras.h"
 #include "Geo/aritmetica.h"
+#include "Platform/Tasks.h"
 #include "Terreno/poblamiento.h"
 
 #include <algorithm>
@@ -45,11 +46,45 @@ namespace mulvo::escena::ferrovia
 			return std::atan2(L.Trazado.back().Y - L.Trazado.front().Y, L.Trazado.back().X - L.Trazado.front().X);
 		}
 
+		// A line traced and profiled ahead, on a worker, as if it were laid on its own track (no parent
+		// line): the network's own walk, line after line, takes it when it asks for exactly that trace
+		// and that profile, and makes it itself otherwise.
+		struct LineaAnticipada
+		{
+			uint64_t Id = 0;
+			PuntoXY A, B;
+			uint8_t Clase = 0;
+			double Lado = 0.0, Minimo = 0.0;
+			bool Existente = false;
+			EjeFerroviario Trazado;
+			std::vector<double> Paradas;
+			EjeFerroviario Perfilado;
+		};
+
+		// The stops along an axis: the small towns and the player's place beside it, between 8 % and 92 %.
+		std::vector<std::pair<double, std::string>> paradas_del_eje(const EjeFerroviario& Eje, const std::vector<Municipio>& Municipios, double X,
+			double Y, const std::string& NombreDelLugar)
+		{
+			std::vector<std::pair<double, std::string>> Halladas;
+			for (const Municipio& M : Municipios)
+				if (M.Clase <= 1) anadir_parada_candidata(Halladas, Eje, double(M.NodoX) * 1e6, double(M.NodoY) * 1e6, M.Nombre);
+			anadir_parada_candidata(Halladas, Eje, X, Y, NombreDelLugar);
+			return Halladas;
+		}
+
 		struct Constructor
 		{
 			RedFerroviaria& Red;
 			CacheDeCarreteras& Cache;
 			const TrazadoDeLaRed& Trazado;
+			const std::vector<LineaAnticipada>& Anticipadas;
+
+			const LineaAnticipada* Anticipada(uint64_t Id) const
+			{
+				for (const LineaAnticipada& L : Anticipadas)
+					if (L.Id == Id) return &L;
+				return nullptr;
+			}
 
 			void Trazar(LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo, bool Principal, int64_t TamanoA,
 				int64_t TamanoB)
@@ -64,22 +99,22 @@ namespace mulvo::escena::ferrovia
 				const EjeFerroviario* Padre = nullptr;
 				if (D.LineaCompartida != 0)
 					if (const auto It = Red.Ejes.find(D.LineaCompartida); It != Red.Ejes.end()) Padre = &It->second;
-				perfilar_eje(Eje, clase_de_linea(Red.EstadoDeLinea(Linea)), Linea.tren_abierto != 0, Linea.Paradas, Padre, D.TramoCompartido,
-					carreteras_del_eje(Eje, Cache), suelo_de_la_region());
+				const uint8_t Clase = clase_de_linea(Red.EstadoDeLinea(Linea));
+				// Profiled ahead from the same axis, class and stops, with no parent: taken as it is.
+				if (const LineaAnticipada* A = Anticipada(Linea.Id); A && !Padre && D.TramoCompartido == 0.0 && A->Clase == Clase &&
+					A->Existente == (Linea.tren_abierto != 0) && A->Paradas == Linea.Paradas && A->Trazado == Eje)
+				{
+					Eje = A->Perfilado;
+					return;
+				}
+				perfilar_eje(Eje, Clase, Linea.tren_abierto != 0, Linea.Paradas, Padre, D.TramoCompartido, carreteras_del_eje(Eje, Cache),
+					suelo_de_la_region());
 			}
 
 			// The small towns and the player's place beside the route, between 8 % and 92 % of it.
 			void Paradas(LineaDeTransporte& Linea, double X, double Y)
 			{
-				const EjeFerroviario& Eje = Red.Ejes[Linea.Id];
-				std::vector<std::pair<double, std::string>> Halladas;
-				const auto AnadirParadaCandidata = [&](double Px, double Py, const std::string& Nombre) {
-					anadir_parada_candidata(Halladas, Eje, Px, Py, Nombre);
-				};
-				for (const Municipio& M : Red.Municipios)
-					if (M.Clase <= 1) AnadirParadaCandidata(double(M.NodoX) * 1e6, double(M.NodoY) * 1e6, M.Nombre);
-				AnadirParadaCandidata(X, Y, Red.NombreDelLugar);
-				for (const auto& [F, Nombre] : Halladas)
+				for (const auto& [F, Nombre] : paradas_del_eje(Red.Ejes[Linea.Id], Red.Municipios, X, Y, Red.NombreDelLugar))
 				{
 					Linea.Paradas.push_back(F);
 					Linea.NombresDeParadas.push_back(Nombre);
@@ -238,23 +273,66 @@ namespace mulvo::escena::ferrovia
 		RedFerroviaria Red;
 		Red.NombreDelLugar = nombre_del_lugar_en(X, Y);
 		Red.Municipios = municipios_en_radio(int64_t(X), int64_t(Y), 40);
-		Constructor C{Red, Carreteras, Trazado};
+		// The pairs of towns a line joins, in the walk's order.
+		std::vector<std::pair<size_t, size_t>> Pares;
 		constexpr int64_t Pasos[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 		for (size_t I = 0; I < Red.Municipios.size(); ++I)
 		{
-			const Municipio R = Red.Municipios[I];
+			const Municipio& R = Red.Municipios[I];
 			if (R.Clase <= 1) continue;
 			for (const auto& Paso : Pasos)
 			{
 				const std::optional<TramoDeCarretera> Enlace = ferrocarril_entre_zonas(R.ZonaX, R.ZonaY, R.ZonaX + Paso[0], R.ZonaY + Paso[1]);
 				if (!Enlace) continue;
 				for (size_t J = 0; J < Red.Municipios.size(); ++J)
-				{
-					const Municipio P = Red.Municipios[J];
-					if (P.NodoX == Enlace->X1 && P.NodoY == Enlace->Y1) C.Par(R, P, X, Y);
-				}
+					if (Red.Municipios[J].NodoX == Enlace->X1 && Red.Municipios[J].NodoY == Enlace->Y1) Pares.emplace_back(I, J);
 			}
 		}
+		// A town's built radius is asked once (on this thread, in the walk's order): the stations of both
+		// lines of a pair, and the walk itself, read it again.
+		std::map<uint64_t, int64_t> Radios;
+		TrazadoDeLaRed Propio = Trazado;
+		Propio.RadioConstruido = [&Radios, &Trazado](const Municipio& M) {
+			const auto [It, bNuevo] = Radios.try_emplace(clave_de_municipio(M), 0);
+			if (bNuevo) It->second = Trazado.RadioConstruido ? Trazado.RadioConstruido(M) : 0;
+			return It->second;
+		};
+		// Each pair's line, and its high-speed line where it may have one, traced and profiled ahead side by
+		// side on the workers as if on a track of its own: the costly part of the build. The walk below lays
+		// the lines one after another, as each may branch off one laid before it.
+		std::vector<LineaAnticipada> Anticipadas;
+		for (const auto& [I, J] : Pares)
+		{
+			const Municipio &R = Red.Municipios[I], &P = Red.Municipios[J];
+			const uint64_t KR = clave_de_municipio(R), KP = clave_de_municipio(P), Id = (KP * 5u) ^ KR;
+			const auto [A, B] = estaciones_del_par(R, P, 40000.0, Propio);
+			if (A == B) continue;
+			const bool Existente = mezcla64((KP * 7u) ^ KR) % 10 < 7;
+			Anticipadas.push_back({Id, {A.X, A.Y}, {B.X, B.Y}, clase_de_linea(estado_de_linea(Id, false)), 1.0, 40000.0, Existente});
+			if (std::max(R.Clase, P.Clase) > 2 && mezcla64(Id ^ 0xa7e1) % 3 == 0)
+			{
+				const int32_t Ano = AnosDeAltaVelocidad[mezcla64(Id ^ 0xa7e2) % 14];
+				const auto [Ha, Hb] = estaciones_del_par(R, P, -100000.0, Propio);
+				Anticipadas.push_back({Id ^ 0xa7e1a7e1u, {Ha.X, Ha.Y}, {Hb.X, Hb.Y}, clase_de_linea(estado_de_linea(Id ^ 0xa7e1a7e1u, true)), -1.0, 100000.0,
+					Ano <= 1996, {}, {}, {}});
+			}
+		}
+		ParallelFor(int32(Anticipadas.size()), [&](int32 K) {
+			LineaAnticipada& L = Anticipadas[size_t(K)];
+			L.Trazado = Trazado.TrazarVia(L.A, L.B, L.Clase, L.Lado, L.Minimo, L.Existente);
+			// The high-speed line takes no stops.
+			if (L.Lado > 0.0)
+				for (const auto& [F, Nombre] : paradas_del_eje(L.Trazado, Red.Municipios, X, Y, Red.NombreDelLugar)) L.Paradas.push_back(F);
+			L.Perfilado = L.Trazado;
+			perfilar_eje(L.Perfilado, L.Clase, L.Existente, L.Paradas, nullptr, 0.0, carreteras_del_eje(L.Perfilado, Carreteras), suelo_de_la_region());
+		});
+		Propio.TrazarVia = [&Anticipadas, &Trazado](PuntoXY A, PuntoXY B, uint8_t Clase, double Lado, double Minimo, bool Existente) {
+			for (const LineaAnticipada& L : Anticipadas)
+				if (L.A == A && L.B == B && L.Clase == Clase && L.Lado == Lado && L.Minimo == Minimo && L.Existente == Existente) return L.Trazado;
+			return Trazado.TrazarVia(A, B, Clase, Lado, Minimo, Existente);
+		};
+		Constructor C{Red, Carreteras, Propio, Anticipadas};
+		for (const auto& [I, J] : Pares) C.Par(Red.Municipios[I], Red.Municipios[J], X, Y);
 		Red.Infraestructuras = construir_infraestructuras(Red.Lineas, Red.Ejes, Red.Disposiciones,
 			[&Red](const LineaDeTransporte& L) { return Red.EstadoDeLinea(L); }, Red.Municipios);
 		return Red;

@@ -38,9 +38,6 @@ namespace mulvo::escena
 			if (std::llabs(X - D.X) < D.Radio && std::llabs(Y - D.Y) < D.Radio) return false;
 		const AlturaEnCelda Suelo = altura_en_celda(Celda, X, Y);
 		if (!Suelo.Encontrada || Suelo.Bioma == 0 || junto_a_una_via(Ejes, X, Y) || Suelo.Altura < 0) return false;
-		std::int64_t Ox, Oy;
-		origen_de_celda(Celda, Ox, Oy);
-		if (en_agua(Ox + X, Oy + Y)) return false;
 		if (Tipo != 4)
 		{
 			if (Suelo.Terreno == static_cast<std::uint8_t>(TerrenoDeVia::Calzada)) return false;
@@ -51,6 +48,10 @@ namespace mulvo::escena
 			// Seven in ten trees give way on steep slopes.
 			if (Tipo <= 1 && Suelo.Pendiente > 600 && (Hash >> 52) % 10 < 7) return false;
 		}
+		// The water test reads the region's ground, the costliest: asked last.
+		std::int64_t Ox, Oy;
+		origen_de_celda(Celda, Ox, Oy);
+		if (en_agua(Ox + X, Oy + Y)) return false;
 		Planta.Tipo = Tipo;
 		Planta.Clima = Suelo.Bioma;
 		Planta.X = std::int32_t(X);

@@ -16,18 +16,33 @@ namespace mulvo::escena
 		}
 
 		constexpr std::int64_t Costa = 30000;
+
+		std::int64_t calcular_altura_de_nodo(std::int64_t I, std::int64_t J)
+		{
+			const std::int64_t C = continente(I, J);
+			if (C < Costa) return (C - Costa) * 8000 / 30000;
+			const std::int64_t X = mul_w(256, I), Y = mul_w(256, J);
+			const std::int64_t Wx = ((ruido_de_rejilla(SemillaDeformacionX, X, Y) - 32768) * 24000) >> 16;
+			const std::int64_t Wy = ((ruido_de_rejilla(SemillaDeformacionY, X, Y) - 32768) * 24000) >> 16;
+			const std::int64_t M = ruido_fractal(SemillaMontanas, sum_w(X, Wx), sum_w(Y, Wy), 6);
+			const std::int64_t K = (C - Costa) * 6000 / 35536;
+			return (M * K) >> 16;
+		}
 	}
 
 	std::int64_t altura_de_nodo(std::int64_t I, std::int64_t J)
 	{
-		const std::int64_t C = continente(I, J);
-		if (C < Costa) return (C - Costa) * 8000 / 30000;
-		const std::int64_t X = mul_w(256, I), Y = mul_w(256, J);
-		const std::int64_t Wx = ((ruido_de_rejilla(SemillaDeformacionX, X, Y) - 32768) * 24000) >> 16;
-		const std::int64_t Wy = ((ruido_de_rejilla(SemillaDeformacionY, X, Y) - 32768) * 24000) >> 16;
-		const std::int64_t M = ruido_fractal(SemillaMontanas, sum_w(X, Wx), sum_w(Y, Wy), 6);
-		const std::int64_t K = (C - Costa) * 6000 / 35536;
-		return (M * K) >> 16;
+		// Every ground height reads the four km nodes around it, eleven noise lattices each: the points
+		// of a cell, and of its neighbours, share a few nodes, kept here for the thread that asks.
+		struct FNodo
+		{
+			std::int64_t I = 0, J = 0, Altura = 0;
+			bool Hecho = false;
+		};
+		thread_local FNodo Nodos[64];
+		FNodo& N = Nodos[(static_cast<std::uint64_t>(I) * 8u + static_cast<std::uint64_t>(J)) & 63u];
+		if (!N.Hecho || N.I != I || N.J != J) N = {I, J, calcular_altura_de_nodo(I, J), true};
+		return N.Altura;
 	}
 
 	bool cerca_del_mar(std::int64_t I, std::int64_t J)

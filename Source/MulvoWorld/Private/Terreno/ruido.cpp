@@ -2,13 +2,20 @@
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		// The lattice hash from its column's and row's own mixes.
+		inline std::int64_t hash_de_mezclas(std::uint64_t Semilla, std::uint64_t Hx, std::uint64_t Hy)
+		{
+			const std::uint64_t Rot = (Hy << 32) | (Hy >> 32);
+			const std::uint64_t Z = mezclar_splitmix((Hx ^ Semilla ^ Rot) + GoldenGamma);
+			return static_cast<std::int64_t>(Z >> 48);
+		}
+	}
+
 	std::int64_t hash_de_rejilla(std::uint64_t Semilla, std::int64_t X, std::int64_t Y)
 	{
-		const std::uint64_t Hx = splitmix64(static_cast<std::uint64_t>(X));
-		const std::uint64_t Hy = splitmix64(static_cast<std::uint64_t>(Y));
-		const std::uint64_t Rot = (Hy << 32) | (Hy >> 32);
-		const std::uint64_t Z = mezclar_splitmix((Hx ^ Semilla ^ Rot) + GoldenGamma);
-		return static_cast<std::int64_t>(Z >> 48);
+		return hash_de_mezclas(Semilla, splitmix64(static_cast<std::uint64_t>(X)), splitmix64(static_cast<std::uint64_t>(Y)));
 	}
 
 	namespace
@@ -27,10 +34,13 @@ namespace mulvo::escena
 		const std::int64_t Ix = X >> 16, Fx = X & 0xFFFF;
 		const std::int64_t Iy = Y >> 16, Fy = Y & 0xFFFF;
 		const std::int64_t Sx = suavizar(Fx), Sy = suavizar(Fy);
-		const std::int64_t H00 = hash_de_rejilla(Semilla, Ix, Iy);
-		const std::int64_t H01 = hash_de_rejilla(Semilla, Ix, sum_w(Iy, 1));
-		const std::int64_t H10 = hash_de_rejilla(Semilla, sum_w(Ix, 1), Iy);
-		const std::int64_t H11 = hash_de_rejilla(Semilla, sum_w(Ix, 1), sum_w(Iy, 1));
+		// The four corners share two columns and two rows: each mixed once.
+		const std::uint64_t X0 = splitmix64(static_cast<std::uint64_t>(Ix)), X1 = splitmix64(static_cast<std::uint64_t>(sum_w(Ix, 1)));
+		const std::uint64_t Y0 = splitmix64(static_cast<std::uint64_t>(Iy)), Y1 = splitmix64(static_cast<std::uint64_t>(sum_w(Iy, 1)));
+		const std::int64_t H00 = hash_de_mezclas(Semilla, X0, Y0);
+		const std::int64_t H01 = hash_de_mezclas(Semilla, X0, Y1);
+		const std::int64_t H10 = hash_de_mezclas(Semilla, X1, Y0);
+		const std::int64_t H11 = hash_de_mezclas(Semilla, X1, Y1);
 		const std::int64_t A = H00 + (((H10 - H00) * Sx) >> 16);
 		const std::int64_t B = H01 + (((H11 - H01) * Sx) >> 16);
 		return A + (((B - A) * Sy) >> 16);

@@ -2062,6 +2062,11 @@ private:
 	// Builds under the next origin, at most Lanzables new ones, when the player nears its move.
 	void PrepararSiguienteOrigen(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, int32 Lanzables);
 	FConstruccionDeCelda LanzarConstruccion(const Celda& C, bool bCerca);
+	// A whole cell's build (ground, road dressing and meshes, plants, component sections) with
+	// what it reads of the game mode taken now, on the game thread; the call runs on any thread.
+	using FObraDeCelda = std::function<void(const mulvo::escena::TrabajoDeCelda&, const std::vector<mulvo::escena::Claro>&,
+		std::shared_ptr<mulvo::escena::CeldaConstruida>&)>;
+	FObraDeCelda ObraDeCeldaCompleta(const Celda& C);
 	void InstalarCelda(const Celda& C, std::shared_ptr<mulvo::escena::CeldaConstruida> Preparada, APawn* Peon, bool bCompleta, int64 CeldaX, int64 CeldaY,
 		int64& Muestras);
 	bool EsCercana(const Celda& C, int64 CeldaX, int64 CeldaY) const;

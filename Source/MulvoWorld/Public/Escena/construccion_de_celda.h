@@ -68,8 +68,6 @@ namespace mulvo::escena
 	// The full task: the job, and the clearings its plant placement keeps free.
 	void construir_celda_completa(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida,
 		const VialDeLaCelda* Vial = nullptr);
-	// The same without the road dressing: what a full streaming pass prepares side by side.
-	void preparar_celda(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida);
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);
 	// Dressed from a freshly prepared road input; empty for a coarse level (above 1) or a
 	// mesh without vertices.

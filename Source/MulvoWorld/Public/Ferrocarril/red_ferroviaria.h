@@ -61,7 +61,7 @@ namespace mulvo::escena::ferrovia
 		std::function<int64_t(const Municipio&)> RadioConstruido;
 		// (parent axis, junction chainage m, end, line class, existing line, side offset mm, switch) -> axis
 		std::function<EjeFerroviario(const EjeFerroviario&, double, PuntoXY, uint8_t, bool, double, DesvioEnVia&)> TrazarRamal;
-		// (start, end, line class, side, least deviation mm, existing line) -> axis
+		// (start, end, line class, side, least deviation mm, existing line) -> axis; called from the task pool's threads too.
 		std::function<EjeFerroviario(PuntoXY, PuntoXY, uint8_t, double, double, bool)> TrazarVia;
 
 		// The stop point of a town toward (x, y) by its built radius.

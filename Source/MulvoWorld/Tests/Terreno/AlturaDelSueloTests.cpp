@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace mulvo::escena;
 
 TEST(AlturaDelSueloTest, AlturasDeNodo)
@@ -13,6 +16,29 @@ TEST(AlturaDelSueloTest, AlturasDeNodo)
 	{
 		const std::int64_t H = altura_de_nodo(K, 3 * K - 1000);
 		EXPECT_TRUE(H >= -8000 && H < 6000) << K;
+	}
+}
+
+// The nodes a thread keeps give the heights a thread that kept none works out, however they are asked:
+// over and over, and nodes that share a place in what is kept, one after another.
+TEST(AlturaDelSueloTest, LosNodosGuardadosDanLaMismaAltura)
+{
+	std::vector<std::pair<std::int64_t, std::int64_t>> Nodos;
+	for (std::int64_t K = 0; K < 40; ++K) Nodos.push_back({640 + K % 5 + 8 * (K % 3), 660 + K % 7 - 64 * (K % 2)});
+	std::vector<std::int64_t> Nuevas;
+	std::int64_t Vecino = 0;
+	std::thread([&] {
+		Vecino = altura_de_nodo(660, 672);
+		for (const auto& [I, J] : Nodos) Nuevas.push_back(altura_de_nodo(I, J));
+	}).join();
+	for (int Vuelta = 0; Vuelta < 3; ++Vuelta)
+		for (size_t K = 0; K < Nodos.size(); ++K) EXPECT_EQ(altura_de_nodo(Nodos[K].first, Nodos[K].second), Nuevas[K]) << K;
+	// (652, 672) and (660, 672) are kept at the same place, asked in turn.
+	ASSERT_NE(Vecino, 14);
+	for (int Vuelta = 0; Vuelta < 3; ++Vuelta)
+	{
+		EXPECT_EQ(altura_de_nodo(652, 672), 14);
+		EXPECT_EQ(altura_de_nodo(660, 672), Vecino);
 	}
 }
 
