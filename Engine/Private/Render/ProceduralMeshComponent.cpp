@@ -178,6 +178,14 @@ namespace
 
 	void JuntarColision(const TArray<FProcMeshSection>& Secciones, TArray<FVector>& V, TArray<int32>& I, TArray<int32>& E)
 	{
+		// Sized once: a town's mesh joins hundreds of thousands of vertices, and growing the arrays
+		// step by step touches and copies their memory again at every step.
+		int32 Vertices = 0, Triangulos = 0;
+		for (const FProcMeshSection& Sec : Secciones)
+			if (Sec.bColision) Vertices += Sec.Posiciones.Num(), Triangulos += Sec.Indices.Num() / 3;
+		V.Reserve(V.Num() + Vertices);
+		I.Reserve(I.Num() + 3 * Triangulos);
+		E.Reserve(E.Num() + Triangulos);
 		for (int32 S = 0; S < Secciones.Num(); ++S) JuntarSeccion(Secciones[S], S, V, I, E);
 	}
 }
