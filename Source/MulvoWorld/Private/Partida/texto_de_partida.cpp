@@ -108,20 +108,24 @@ namespace mulvo::escena
 		const FLinea& Ultima = Lineas.back();
 		std::string_view Clave, Valor;
 		const bool bCierreAntiguo = Lineas.size() >= 2 && partir_linea(Ultima.Texto, Clave, Valor) && Clave == "fin";
-		// A closing line that is not the last one: text follows a save that was whole.
-		for (size_t I = 1; I + 1 < Lineas.size(); ++I)
-			if (partir_linea(Lineas[I].Texto, Clave, Valor) && Clave == "fin")
+		// One walk over the lines: a closing line that is not the last one (text follows a save that
+		// was whole) is damage; and the course's line is looked for.
+		bool bConCurso = false;
+		for (size_t I = 1; I < Lineas.size(); ++I)
+		{
+			std::string_view K, V;
+			if (!partir_linea(Lineas[I].Texto, K, V)) continue;
+			if (K == "fin" && I + 1 < Lineas.size())
 			{
 				R.Motivo = MotivoDeRechazo::Danado;
 				return R;
 			}
+			bConCurso = bConCurso || misma_clave(K, "curso");
+		}
 		if (!bCierreAntiguo)
 		{
 			// The writer ends every line with a line feed and the text with the course's lines:
 			// a file cut short has lost the one or the other.
-			bool bConCurso = false;
-			for (size_t I = 1; I < Lineas.size() && !bConCurso; ++I)
-				bConCurso = partir_linea(Lineas[I].Texto, Clave, Valor) && misma_clave(Clave, "curso");
 			const char UltimoByte = Texto.back();
 			if (!bConCurso || (UltimoByte != '\n' && UltimoByte != '\r'))
 			{
@@ -133,7 +137,6 @@ namespace mulvo::escena
 			for (size_t I = 1; I < Lineas.size(); ++I) R.Lineas.push_back(Lineas[I].Texto);
 			return R;
 		}
-		partir_linea(Ultima.Texto, Clave, Valor);
 		// An older save: its closing line must end the file (one line feed at most after it).
 		const size_t FinDeUltima = Ultima.Inicio + Ultima.Texto.size();
 		const std::string_view Resto = Texto.substr(FinDeUltima);
