@@ -41,6 +41,17 @@ namespace mulvo::escena::ferrovia
 	{
 		constexpr int32_t AnosDeAltaVelocidad[14] = {1992, 2003, 2005, 2007, 2008, 2010, 2011, 2013, 2015, 2019, 2021, 2023, 2026, 2030};
 
+		// What a pair of towns' line is, from the two towns alone: its id, whether trains run on it now,
+		// and the high-speed line a pair may have beside it (its id and the year it opens).
+		uint64_t id_de_la_linea(const Municipio& R, const Municipio& P) { return (clave_de_municipio(P) * 5u) ^ clave_de_municipio(R); }
+		bool linea_abierta(const Municipio& R, const Municipio& P) { return mezcla64((clave_de_municipio(P) * 7u) ^ clave_de_municipio(R)) % 10 < 7; }
+		bool con_alta_velocidad(const Municipio& R, const Municipio& P, uint64_t Id)
+		{
+			return std::max(R.Clase, P.Clase) > 2 && mezcla64(Id ^ 0xa7e1) % 3 == 0;
+		}
+		uint64_t id_de_alta_velocidad(uint64_t Id) { return Id ^ 0xa7e1a7e1u; }
+		int32_t ano_de_alta_velocidad(uint64_t Id) { return AnosDeAltaVelocidad[mezcla64(Id ^ 0xa7e2) % 14]; }
+
 		double rumbo_de(const LineaDeTransporte& L)
 		{
 			return std::atan2(L.Trazado.back().Y - L.Trazado.front().Y, L.Trazado.back().X - L.Trazado.front().X);
@@ -123,11 +134,10 @@ namespace mulvo::escena::ferrovia
 
 			void Par(const Municipio& R, const Municipio& P, double X, double Y)
 			{
-				const uint64_t KR = clave_de_municipio(R), KP = clave_de_municipio(P);
 				LineaDeTransporte Linea;
-				Linea.Id = (KP * 5u) ^ KR;
+				Linea.Id = id_de_la_linea(R, P);
 				Linea.Tipo = 1;
-				Linea.tren_abierto = uint8_t(mezcla64((KP * 7u) ^ KR) % 10 < 7);
+				Linea.tren_abierto = uint8_t(linea_abierta(R, P));
 				Linea.NombreDeOrigen = R.Nombre;
 				Linea.NombreDeDestino = P.Nombre;
 
@@ -138,11 +148,11 @@ namespace mulvo::escena::ferrovia
 				Paradas(Linea, X, Y);
 				Perfilar(Linea);
 
-				if (Principal && Linea.LongitudKm >= 25.0 && mezcla64(Linea.Id ^ 0xa7e1) % 3 == 0)
+				if (Linea.LongitudKm >= 25.0 && con_alta_velocidad(R, P, Linea.Id))
 				{
-					const int32_t Ano = AnosDeAltaVelocidad[mezcla64(Linea.Id ^ 0xa7e2) % 14];
+					const int32_t Ano = ano_de_alta_velocidad(Linea.Id);
 					LineaDeTransporte H;
-					H.Id = Linea.Id ^ 0xa7e1a7e1u;
+					H.Id = id_de_alta_velocidad(Linea.Id);
 					H.Tipo = 1;
 					H.NombreDeOrigen = Linea.NombreDeOrigen;
 					H.NombreDeDestino = Linea.NombreDeDestino;
@@ -304,17 +314,16 @@ namespace mulvo::escena::ferrovia
 		for (const auto& [I, J] : Pares)
 		{
 			const Municipio &R = Red.Municipios[I], &P = Red.Municipios[J];
-			const uint64_t KR = clave_de_municipio(R), KP = clave_de_municipio(P), Id = (KP * 5u) ^ KR;
+			const uint64_t Id = id_de_la_linea(R, P);
 			const auto [A, B] = estaciones_del_par(R, P, 40000.0, Propio);
 			if (A == B) continue;
-			const bool Existente = mezcla64((KP * 7u) ^ KR) % 10 < 7;
-			Anticipadas.push_back({Id, {A.X, A.Y}, {B.X, B.Y}, clase_de_linea(estado_de_linea(Id, false)), 1.0, 40000.0, Existente});
-			if (std::max(R.Clase, P.Clase) > 2 && mezcla64(Id ^ 0xa7e1) % 3 == 0)
+			Anticipadas.push_back({Id, {A.X, A.Y}, {B.X, B.Y}, clase_de_linea(estado_de_linea(Id, false)), 1.0, 40000.0, linea_abierta(R, P)});
+			if (con_alta_velocidad(R, P, Id))
 			{
-				const int32_t Ano = AnosDeAltaVelocidad[mezcla64(Id ^ 0xa7e2) % 14];
-				const auto [Ha, Hb] = estaciones_del_par(R, P, -100000.0, Propio);
-				Anticipadas.push_back({Id ^ 0xa7e1a7e1u, {Ha.X, Ha.Y}, {Hb.X, Hb.Y}, clase_de_linea(estado_de_linea(Id ^ 0xa7e1a7e1u, true)), -1.0, 100000.0,
-					Ano <= 1996, {}, {}, {}});
+				const uint64_t Ha = id_de_alta_velocidad(Id);
+				const auto [Ea, Eb] = estaciones_del_par(R, P, -100000.0, Propio);
+				Anticipadas.push_back({Ha, {Ea.X, Ea.Y}, {Eb.X, Eb.Y}, clase_de_linea(estado_de_linea(Ha, true)), -1.0, 100000.0,
+					ano_de_alta_velocidad(Id) <= 1996, {}, {}, {}});
 			}
 		}
 		ParallelFor(int32(Anticipadas.size()), [&](int32 K) {
