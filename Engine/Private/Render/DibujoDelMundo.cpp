@@ -1874,8 +1874,7 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 		if (DeLaCaja.IsValid)
 		{
 			// The same bounds give the same box, which growing by nothing keeps but for the sign of a zero.
-			const bool bLaMisma = Crecer == 0 && Local.IsValid && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 &&
-			                      std::memcmp(&DeLaCaja.Min, &Local.Min, sizeof(FVector)) == 0 && std::memcmp(&DeLaCaja.Max, &Local.Max, sizeof(FVector)) == 0;
+			const bool bLaMisma = Crecer == 0 && DeLaCaja.Max.X != 0 && DeLaCaja.Max.Y != 0 && DeLaCaja.Max.Z != 0 && MismaCaja(DeLaCaja, Local);
 			R.CajaEnMundo = bLaMisma ? R.EnMundo : DeLaCaja.ExpandBy(Crecer).TransformBy(T);
 		}
 	}

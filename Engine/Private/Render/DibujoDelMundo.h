@@ -16,7 +16,6 @@
 #include <atomic>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 // What the renderer keeps by a 64-bit key and looks up many times a frame, in no order: walks over
 // it only upload, prune or count.

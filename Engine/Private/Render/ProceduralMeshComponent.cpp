@@ -277,10 +277,7 @@ const FBvhDeTriangulos* UProceduralMeshComponent::ArbolDeColision() const
 	if (Cocinado && Cocinado->Version != Version)
 	{
 		if (Cocinado->Fotograma == Mundo->NumeroDeFotograma() || !Cocinado->Tarea.IsCompleted()) return Arbol.get();
-		Arbol = Cocinado->Arbol;
-		VersionDelArbol = Cocinado->Version;
-		Cocinado.reset();
-		LimitesCambiados();
+		TomarElCocinado();
 	}
 	if (!Cocinado) LanzarCocinado(Mundo->NumeroDeFotograma());
 	return Arbol.get();
@@ -297,11 +294,16 @@ bool UProceduralMeshComponent::TomarCocinado() const
 	// Taken on a later frame than its start, so what a trace hits does not hang on the worker's speed
 	// in a fixed-step run, where every task of a frame is over before the next one begins.
 	if (!CocinadoListo()) return false;
+	TomarElCocinado();
+	return true;
+}
+
+void UProceduralMeshComponent::TomarElCocinado() const
+{
 	Arbol = Cocinado->Arbol;
-	VersionDelArbol = Version;
+	VersionDelArbol = Cocinado->Version;
 	Cocinado.reset();
 	LimitesCambiados();
-	return true;
 }
 
 void UProceduralMeshComponent::LanzarCocinado(uint64 Fotograma) const

@@ -145,6 +145,7 @@ private:
 	mutable std::shared_ptr<FCocinado> Cocinado; // the tree being cooked on a worker
 	bool CocinadoListo() const;                   // Cocinado is done, for these sections, from an earlier frame
 	bool TomarCocinado() const;                   // takes Cocinado's tree if it is ready
+	void TomarElCocinado() const;                 // Cocinado's tree in use, as of the sections it was cooked from
 	void LanzarCocinado(uint64 Fotograma) const;  // cooks the sections as they stand on a worker
 	// The world bounds of the colliding sections, kept while the sections and the transform stay:
 	// every world query asks every component for them.
