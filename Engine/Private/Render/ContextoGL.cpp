@@ -397,3 +397,21 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 	}
 	return P;
 }
+
+void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)
+{
+	if (!Datos || Bytes <= PiezaDeBufer)
+	{
+		glBufferData(Destino, Bytes, Datos, Uso);
+		return;
+	}
+	glBufferData(Destino, Bytes, nullptr, Uso);
+	ParteDeBufer(Destino, 0, Bytes, Datos);
+}
+
+void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos)
+{
+	const uint8* D = static_cast<const uint8*>(Datos);
+	for (GLsizeiptr Hecho = 0; Hecho < Bytes; Hecho += PiezaDeBufer)
+		glBufferSubData(Destino, Desde + Hecho, std::min(PiezaDeBufer, Bytes - Hecho), D + Hecho);
+}

@@ -59,3 +59,12 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 // frame asks for hundreds, and each question is a look-up by name there (and a wait for
 // every command sent, where the driver runs the commands on a thread of its own).
 GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre);
+
+// A buffer's data handed to the driver in pieces of at most PiezaDeBufer bytes: where the driver runs
+// the commands on a thread of its own (Mesa's glthread), it copies a call's data into its queue up to
+// some 8 KiB, and a larger call waits there for every command sent before it and runs them itself.
+// DatosDeBufer gives the bound buffer new storage of that size (glBufferData), ParteDeBufer writes
+// part of it (glBufferSubData).
+constexpr GLsizeiptr PiezaDeBufer = 4096;
+void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
+void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos);

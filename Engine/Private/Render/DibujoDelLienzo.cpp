@@ -204,7 +204,7 @@ void FDibujoDelLienzo::Vaciar()
 	glBindTexture(GL_TEXTURE_2D, TexturaDelLote);
 	glUniform1i(UModo, ModoDelLote);
 	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-	glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Pendientes.size() * sizeof(FVertice)), Pendientes.GetData(), GL_STREAM_DRAW);
+	DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(Pendientes.size() * sizeof(FVertice)), Pendientes.GetData(), GL_STREAM_DRAW);
 	glDrawArrays(GL_TRIANGLES, 0, GLsizei(Pendientes.Num()));
 	++UltimasLlamadas;
 	UltimosTriangulos += Pendientes.Num() / 3;

@@ -552,11 +552,11 @@ namespace
 		glBindVertexArray(Vao);
 		glGenBuffers(1, &Vbo);
 		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(V.size() * sizeof(float)), V.GetData(), GL_STATIC_DRAW);
+		DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(V.size() * sizeof(float)), V.GetData(), GL_STATIC_DRAW);
 		AtributosDeVertice();
 		glGenBuffers(1, &Ibo);
 		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
-		glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
+		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
 		glBindVertexArray(0);
 	}
 
@@ -1676,7 +1676,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 	int64 Desde = 0;
 	for (const FLoteDeTarjetas& L : Lotes)
 	{
-		glBufferSubData(GL_ARRAY_BUFFER, GLintptr(Desde * sizeof(float)), GLsizeiptr(L.Filas.Num() * sizeof(float)), L.Filas.GetData());
+		ParteDeBufer(GL_ARRAY_BUFFER, GLintptr(Desde * sizeof(float)), GLsizeiptr(L.Filas.Num() * sizeof(float)), L.Filas.GetData());
 		Desde += L.Filas.Num();
 	}
 	glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -2504,7 +2504,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				AtributosDeVertice();
 				glGenBuffers(1, &E.VboInstancias);
 				glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
-				glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
+				DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
 				for (GLuint A = 0; A < 3; ++A)
 				{
 					glEnableVertexAttribArray(3 + A);
@@ -2795,7 +2795,7 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 		{
 			// The pieces' indices again with the versions after them, into the same buffer.
 			glBindVertexArray(E.Secciones[F.PrimeraPieza].Vao);
-			glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
+			DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
 			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
 			PonerTramos(E, F.PrimeraPieza, F.Tramos, F.Donde);
 			bSubidas = true;
@@ -3037,7 +3037,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	// Into the frame's map or into the still one, cleared or over a copy of the still one, the casters
 	// of the list (of the world, when none).
 	auto DibujarEn = [&](bool bQuieto, bool bLimpiar, const TArray<FEnOrden>* Lista, bool bCopiar, FPase& Pase) {
-		Sombra.Empezar(bQuieto, bLimpiar);
+		Sombra.Empezar(VistaDeLaImagen, bQuieto, bLimpiar);
 		if (bCopiar) Sombra.CopiarQuieto();
 		for (const GLuint S : {ProgramaSombraSolida, ProgramaSombra})
 		{
@@ -3213,6 +3213,8 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	FEnCurso& F = EnCurso;
 	F.Cam = HacerCamara(Vista, Ancho, Alto);
 	PixelesDeLaImagen = double(Ancho) * double(Alto);
+	VistaDeLaImagen[2] = Ancho; // the target's, as it was bound for the frame
+	VistaDeLaImagen[3] = Alto;
 	Reunir(Mundo);
 	AgruparFijos();
 	if (!bAlDia) PrepararSubidas();

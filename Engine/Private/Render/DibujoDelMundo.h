@@ -508,6 +508,7 @@ private:
 	GLuint ProgramaProfundidad = 0;
 	GLint UModeloProfundidad = -1, UCorteProfundidad = -1;
 	double PixelesDeLaImagen = 0;
+	GLint VistaDeLaImagen[4] = {}; // the picture's viewport, which the sun's map puts back after it
 	int32 MarcaDelPrepaso = 0; // the stencil value the next such draw marks its pixels with
 	FSombraDelSol Sombra;
 	FTexturasGL Texturas;

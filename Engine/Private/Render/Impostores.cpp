@@ -73,7 +73,10 @@ uniform mat4 uVistaProy;
 uniform float uCorte;
 uniform vec3 uCentro;
 uniform float uRadio;
-uniform vec4 uMarcos[32]; // each view's picture within its square, in radii: left, bottom, right, top
+// Each view's picture within its square, in radii: left, bottom, right, top. A buffer of the atlas's
+// own: an array of uniforms this long set at each draw waited for every command sent, where the driver
+// runs the commands on a thread of its own.
+layout(std140) uniform BloqueDeMarcos { vec4 uMarcos[32]; };
 const float Columnas = 8.0;
 const float Filas = 4.0;
 const float RadianesEntreFilas = 0.43633231;
@@ -164,11 +167,24 @@ void main()
 		return T;
 	}
 
+	// The uniform buffer's binding point the cards read their atlas's frames from.
+	constexpr GLuint PuntoDeLosMarcos = 1;
+
 	void BorrarAtlas(FImpostores::FAtlas& A)
 	{
 		if (A.Color) glDeleteTextures(1, &A.Color);
 		if (A.Normal) glDeleteTextures(1, &A.Normal);
-		A.Color = A.Normal = 0;
+		if (A.BuferDeMarcos) glDeleteBuffers(1, &A.BuferDeMarcos);
+		A.Color = A.Normal = A.BuferDeMarcos = 0;
+	}
+
+	// The atlas's frames into its buffer, made the first time.
+	void SubirMarcos(FImpostores::FAtlas& A)
+	{
+		if (!A.BuferDeMarcos) glGenBuffers(1, &A.BuferDeMarcos);
+		glBindBuffer(GL_UNIFORM_BUFFER, A.BuferDeMarcos);
+		glBufferData(GL_UNIFORM_BUFFER, sizeof(A.Marcos), A.Marcos, GL_STATIC_DRAW);
+		glBindBuffer(GL_UNIFORM_BUFFER, 0);
 	}
 }
 
@@ -197,7 +213,7 @@ bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)
 	UPrimera = UbicacionDeUniforme(ProgramaTarjeta, "uPrimera");
 	UCentro = UbicacionDeUniforme(ProgramaTarjeta, "uCentro");
 	URadio = UbicacionDeUniforme(ProgramaTarjeta, "uRadio");
-	UMarcos = UbicacionDeUniforme(ProgramaTarjeta, "uMarcos");
+	glUniformBlockBinding(ProgramaTarjeta, glGetUniformBlockIndex(ProgramaTarjeta, "BloqueDeMarcos"), PuntoDeLosMarcos);
 	UColorBase = UbicacionDeUniforme(ProgramaTarjeta, "uColorBase");
 	UUsaColor = UbicacionDeUniforme(ProgramaTarjeta, "uUsaColorVertice");
 	USRGB = UbicacionDeUniforme(ProgramaTarjeta, "uSRGBVertice");
@@ -322,6 +338,7 @@ const FImpostores::FAtlas* FImpostores::AtlasDe(const UStaticMesh& Malla, uint64
 			Dibujar(URanura);
 		}
 	++Horneados;
+	SubirMarcos(A);
 
 	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
 	glUseProgram(GLuint(Programa));
@@ -367,6 +384,7 @@ void FImpostores::Calentar(const std::function<void()>& Triangulo)
 	const FLinearColor Base[2] = {FLinearColor::White, FLinearColor::White};
 	const bool bVertice[2] = {false, false};
 	A.Radio = 1.f;
+	SubirMarcos(A);
 	glDepthFunc(GL_GREATER);
 	Empezar(A, Filas, Modelo, 0.f, Base, bVertice, false);
 	DibujarTarjetas(0, 1);
@@ -400,11 +418,14 @@ void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16],
 	glUniform1f(UCorte, Corte);
 	glUniform3f(UCentro, A.Centro[0], A.Centro[1], A.Centro[2]);
 	glUniform1f(URadio, A.Radio);
-	glUniform4fv(UMarcos, Columnas * Filas, A.Marcos);
-	const float Colores[6] = {Base[0].R, Base[0].G, Base[0].B, Base[1].R, Base[1].G, Base[1].B};
-	glUniform3fv(UColorBase, 2, Colores);
-	const float Vertice[2] = {bVertice[0] ? 1.f : 0.f, bVertice[1] ? 1.f : 0.f};
-	glUniform1fv(UUsaColor, 2, Vertice);
+	glBindBufferBase(GL_UNIFORM_BUFFER, PuntoDeLosMarcos, A.BuferDeMarcos);
+	// The slots' two entries one by one (an array's elements have consecutive locations): the driver's
+	// thread takes single values without a wait.
+	for (int32 K = 0; K < 2; ++K)
+	{
+		if (UColorBase >= 0) glUniform3f(UColorBase + K, Base[K].R, Base[K].G, Base[K].B);
+		if (UUsaColor >= 0) glUniform1f(UUsaColor + K, bVertice[K] ? 1.f : 0.f);
+	}
 	glUniform1f(USRGB, bSRGB ? 1.f : 0.f);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, A.Normal);
@@ -423,7 +444,7 @@ void FImpostores::DibujarTarjetas(int32 Primera, int32 Numero)
 		for (uint32 K = 0; K < uint32(TarjetasEnIndices); ++K)
 			for (uint32 I : {0u, 1u, 2u, 0u, 2u, 3u}) Indices.Add(K * 4 + I);
 		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
-		glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.size() * sizeof(uint32)), Indices.GetData(), GL_STATIC_DRAW);
+		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.size() * sizeof(uint32)), Indices.GetData(), GL_STATIC_DRAW);
 	}
 	glUniform1i(UPrimera, Primera);
 	glDrawElements(GL_TRIANGLES, 6 * Numero, GL_UNSIGNED_INT, nullptr);

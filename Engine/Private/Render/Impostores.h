@@ -36,6 +36,7 @@ public:
 		GLuint Color = 0, Normal = 0;
 		float Centro[3] = {}, Radio = 0; // the sphere the card frames, mesh space
 		float Marcos[Columnas * Filas * 4] = {}; // each view's picture in its square, in radii
+		GLuint BuferDeMarcos = 0; // the same in a uniform buffer, which the cards read
 		uint64 Version = 0;
 		TWeakObjectPtr<UStaticMesh> Malla;
 	};
@@ -73,6 +74,6 @@ private:
 	void AtlasEnElMarco(FAtlas& A);
 	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0, Ibo = 0;
 	int32 TarjetasEnIndices = 0;
-	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UMarcos = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1, USRGB = -1;
+	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1, USRGB = -1;
 	TMap<uint64, FAtlas> Atlas;
 };

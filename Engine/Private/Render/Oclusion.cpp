@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -93,6 +94,7 @@ bool FOclusion::Iniciar(FString& Error)
 	if (Mayor < 4 || (Mayor == 4 && Menor < 3)) return true;
 	Programa = CompilarPrograma(VerticesDeCaja, FragmentosDeCaja, Error);
 	if (!Programa) return false;
+	bFlujo = ContextoConFuncion(4, 4, "GL_ARB_buffer_storage");
 	UVistaProy = UbicacionDeUniforme(Programa, "uVistaProy");
 	ProgramaSinEscritura = CompilarPrograma(VerticesDeCaja, FragmentosSinEscritura, Error);
 	if (!ProgramaSinEscritura) return false;
@@ -113,6 +115,7 @@ bool FOclusion::Iniciar(FString& Error)
 
 void FOclusion::Terminar()
 {
+	SoltarFlujo();
 	if (Valla) glDeleteSync(Valla);
 	Valla = nullptr;
 	if (Vao) glDeleteVertexArrays(1, &Vao);
@@ -311,9 +314,6 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 			glGenQueries(1, &Q);
 			Consultas.Add(Q);
 		}
-		glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
-		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(Cajas.Num() * sizeof(float)), Cajas.GetData(), GL_STREAM_DRAW);
-		glBindBuffer(GL_ARRAY_BUFFER, 0);
 		glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
 		glBufferData(GL_SHADER_STORAGE_BUFFER, GLsizeiptr(size_t(Pruebas.Num()) * sizeof(uint32)), nullptr, GL_STREAM_READ);
 		const uint32 Cero = 0;
@@ -322,9 +322,9 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		glUseProgram(Programa);
 		glUniformMatrix4fv(UVistaProy, 1, GL_FALSE, VistaProy.M);
 		glBindVertexArray(Vao);
-		glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.Num() * sizeof(uint32)), Indices.GetData(), GL_STREAM_DRAW);
+		const GLintptr Desde = SubirCajas();
 		PonerLasPruebas();
-		if (DeLasPequenas > 0) glDrawElements(GL_TRIANGLES, GLsizei(DeLasPequenas), GL_UNSIGNED_INT, nullptr);
+		if (DeLasPequenas > 0) glDrawElements(GL_TRIANGLES, GLsizei(DeLasPequenas), GL_UNSIGNED_INT, reinterpret_cast<const void*>(Desde));
 		if (!Grandes.IsEmpty())
 		{
 			glUseProgram(ProgramaSinEscritura);
@@ -334,15 +334,15 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 				const FGrande& G = Grandes[K];
 				glBeginQuery(GL_ANY_SAMPLES_PASSED, Consultas[K]);
 				if (G.Numero > 0)
-					glDrawElements(GL_TRIANGLES, GLsizei(G.Numero), GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(G.Primero) * sizeof(uint32)));
+					glDrawElements(GL_TRIANGLES, GLsizei(G.Numero), GL_UNSIGNED_INT, reinterpret_cast<const void*>(Desde + GLintptr(G.Primero) * GLintptr(sizeof(uint32))));
 				glEndQuery(GL_ANY_SAMPLES_PASSED);
 			}
 		}
 		DejarLaImagen();
 		// The barrier before the results are read goes with the reading (Recoger): the software
-		// rasteriser's barrier waits for everything sent, which here would be the whole frame.
-		if (Valla) glDeleteSync(Valla);
-		Valla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+		// rasteriser's barrier waits for everything sent, which here would be the whole frame. So
+		// does the fence: made here, it was a wait for every command sent where the driver runs them
+		// on a thread of its own, with the picture's last part still on its way.
 		Probadas = Pruebas.Num();
 	}
 	// Components not in view for a while are forgotten: back in view, they are drawn first.
@@ -360,7 +360,9 @@ void FOclusion::Calentar()
 	glBindVertexArray(Vao);
 	glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
 	glBufferData(GL_ARRAY_BUFFER, sizeof(Esquinas3), Esquinas3, GL_STREAM_DRAW);
+	glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
 	glBindBuffer(GL_ARRAY_BUFFER, 0);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, IboCajas);
 	glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(Triangulo), Triangulo, GL_STREAM_DRAW);
 	glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
 	glBufferData(GL_SHADER_STORAGE_BUFFER, sizeof(uint32), nullptr, GL_STREAM_READ);
@@ -382,16 +384,89 @@ void FOclusion::Calentar()
 	DejarLaImagen();
 }
 
+void FOclusion::SoltarFlujo()
+{
+	if (BuferDeFlujo)
+	{
+		glBindBuffer(GL_ARRAY_BUFFER, BuferDeFlujo);
+		glUnmapBuffer(GL_ARRAY_BUFFER);
+		glBindBuffer(GL_ARRAY_BUFFER, 0);
+		glDeleteBuffers(1, &BuferDeFlujo); // the driver keeps what draws still read
+	}
+	BuferDeFlujo = 0;
+	Mapeado = nullptr;
+	PorMitad = 0;
+	UltimaMitad = -1;
+	MitadLibre[0] = MitadLibre[1] = true;
+}
+
+GLintptr FOclusion::SubirCajas()
+{
+	const GLsizeiptr DeCajas = GLsizeiptr(Cajas.Num() * sizeof(float)), DeIndices = GLsizeiptr(Indices.Num() * sizeof(uint32));
+	const GLsizeiptr AIndices = (DeCajas + 255) / 256 * 256, Hace = AIndices + DeIndices;
+	if (bFlujo && Hace > PorMitad)
+	{
+		// Made larger (and mapped again) with room to spare; the old one's draws still read it.
+		SoltarFlujo();
+		PorMitad = std::max<GLsizeiptr>((Hace + Hace / 2 + 65535) / 65536 * 65536, 256 << 10);
+		const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+		glGenBuffers(1, &BuferDeFlujo);
+		glBindBuffer(GL_ARRAY_BUFFER, BuferDeFlujo);
+		glBufferStorage(GL_ARRAY_BUFFER, 2 * PorMitad, nullptr, Mapa);
+		Mapeado = static_cast<uint8*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, 2 * PorMitad, Mapa));
+		glBindBuffer(GL_ARRAY_BUFFER, 0);
+		if (!Mapeado)
+		{
+			SoltarFlujo();
+			bFlujo = false;
+		}
+	}
+	// The half not written last if it is free, else the other; with neither free, handed over as data.
+	int32 Mitad = -1;
+	if (bFlujo)
+		for (const int32 M : {UltimaMitad == 0 ? 1 : 0, UltimaMitad == 0 ? 0 : 1})
+			if (MitadLibre[M])
+			{
+				Mitad = M;
+				break;
+			}
+	if (Mitad >= 0)
+	{
+		const GLintptr Inicio = GLintptr(Mitad) * PorMitad;
+		std::memcpy(Mapeado + Inicio, Cajas.GetData(), size_t(DeCajas));
+		std::memcpy(Mapeado + Inicio + AIndices, Indices.GetData(), size_t(DeIndices));
+		MitadLibre[Mitad] = false;
+		UltimaMitad = Mitad;
+		glBindBuffer(GL_ARRAY_BUFFER, BuferDeFlujo);
+		glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), reinterpret_cast<const void*>(Inicio));
+		glBindBuffer(GL_ARRAY_BUFFER, 0);
+		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, BuferDeFlujo);
+		return Inicio + AIndices;
+	}
+	glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
+	DatosDeBufer(GL_ARRAY_BUFFER, DeCajas, Cajas.GetData(), GL_STREAM_DRAW);
+	glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+	glBindBuffer(GL_ARRAY_BUFFER, 0);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, IboCajas);
+	DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, DeIndices, Indices.GetData(), GL_STREAM_DRAW);
+	return 0;
+}
+
 bool FOclusion::Recoger(bool bEsperar)
 {
 	bool bSeVeAlgunOmitido = false;
 	// Results not in yet draw every component (a window's frame does not wait for them).
-	bool bHay = Valla && Probadas > 0;
+	// The fence is made now, behind the tests and whatever came after them: in a window the picture
+	// with the tests has been shown by now, and the driver has nothing left before it to run.
+	bool bHay = Probadas > 0;
 	if (bHay && !bEsperar)
 	{
+		Valla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 		const GLenum R = glClientWaitSync(Valla, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
 		bHay = R == GL_ALREADY_SIGNALED || R == GL_CONDITION_SATISFIED;
 	}
+	// Results in (waited for, or the fence passed): the draws that read the boxes are done.
+	if (bHay) MitadLibre[0] = MitadLibre[1] = true;
 	if (bHay)
 	{
 		// The tests' writes made visible to the read; once the fence has passed there is nothing left to wait for.

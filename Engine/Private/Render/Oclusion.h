@@ -82,4 +82,17 @@ private:
 	GLint UVistaProySinEscritura = -1;
 	GLsync Valla = nullptr;
 	GLint UVistaProy = -1;
+	// The boxes' corners and triangles go into a buffer mapped once (where the context has persistent
+	// maps), in two halves, each written again only once a fence behind the draws that read it has
+	// passed: handed to the driver as data, half a megabyte a frame filled its queue, and where it runs
+	// the commands on a thread of its own the frame waited there for everything sent before.
+	// SubirCajas writes them with Vao bound and gives where the indices start in its element buffer.
+	GLintptr SubirCajas();
+	void SoltarFlujo();
+	bool bFlujo = false;            // the context maps buffers persistently
+	GLuint BuferDeFlujo = 0;
+	uint8* Mapeado = nullptr;
+	GLsizeiptr PorMitad = 0;        // bytes of each half
+	int32 UltimaMitad = -1;         // the half the last tests were written into
+	bool MitadLibre[2] = {true, true};
 };

@@ -116,10 +116,10 @@ bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, 
 	return true;
 }
 
-void FSombraDelSol::Empezar(bool bQuieto, bool bLimpiar)
+void FSombraDelSol::Empezar(const GLint Vista[4], bool bQuieto, bool bLimpiar)
 {
 	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &FboAnterior);
-	glGetIntegerv(GL_VIEWPORT, VistaAnterior);
+	std::copy(Vista, Vista + 4, VistaAnterior);
 	if (!bQuieto && FboOtro)
 	{
 		std::swap(Fbo, FboOtro);

@@ -17,11 +17,12 @@ public:
 	bool Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Resolucion, bool bProfundidadDeCeroAUno);
 	// Binds the depth map for drawing the casters (cleared, or as it is: over a copy of the still map,
 	// since with two frame maps it holds the one of the frame before last); Acabar puts back
-	// the picture's target. With bQuieto, the map of the casters that keep still instead, which
+	// the picture's target and its viewport, Vista (given, not asked of the driver: that question
+	// waits for every command sent where the driver runs them on a thread of its own). With bQuieto, the map of the casters that keep still instead, which
 	// stays from frame to frame while they do: CopiarQuieto puts it into the frame's map (between
 	// Empezar and Acabar), and the moving casters are drawn over it with the same depth test, which
 	// keeps the nearest depth whatever the order, so the map is the one all of them make at once.
-	void Empezar(bool bQuieto = false, bool bLimpiar = true);
+	void Empezar(const GLint Vista[4], bool bQuieto = false, bool bLimpiar = true);
 	void Acabar();
 	void CopiarQuieto();
 	// Copies the still map now into the map the next frame draws into, which CopiarQuieto then finds
