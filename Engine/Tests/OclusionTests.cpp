@@ -95,6 +95,46 @@ TEST(RenderTest, BoxesOverMuchOfTheScreenAreTestedAsTheSmallOnesAre)
 	EXPECT_TRUE(Verdoso(Centro(Img)));
 }
 
+TEST(RenderTest, AFrameWithManyMoreBoxesThanTheLastTestsThemAllAsItDidTheFew)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// A wall ahead, one box behind it; then twelve hundred more behind it, whose corners and faces
+	// need a larger buffer than the first tests took, and a window's frame after them.
+	UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, 0, 0));
+	Muro->CrearSeccion(0, Caja(FVector(10, 2000, 2000), FLinearColor(0.8f, 0.01f, 0.01f)));
+	Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	auto Detras = [&](const FVector& Donde) {
+		UProceduralMeshComponent* C = ComponenteEn<UProceduralMeshComponent>(E.Mundo, Donde);
+		C->CrearSeccion(0, Caja(FVector(20, 20, 20), FLinearColor(0.1f, 0.8f, 0.1f)));
+		C->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	};
+	Detras(FVector(3000, 0, 0));
+	auto Ocultos = [] { return FRenderizador::Get().Estadisticas().Ocultos; };
+	FImagenBGRA Primera, Img;
+	ASSERT_TRUE(E.Dibujar(Primera));
+	ASSERT_TRUE(E.Dibujar(Img));
+	ASSERT_EQ(Ocultos(), 1);
+	for (int32 Y = 0; Y < 40; ++Y)
+		for (int32 Z = 0; Z < 30; ++Z) Detras(FVector(3000 + 10 * Z, -1500 + 75 * Y, -1500 + 100 * Z));
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Img.Pixeles, Primera.Pixeles);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Ocultos(), 1201);
+	EXPECT_EQ(Img.Pixeles, Primera.Pixeles);
+	for (int32 K = 0; K < 3; ++K) ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false));
+	EXPECT_EQ(Ocultos(), 1201);
+	EXPECT_EQ(Img.Pixeles, Primera.Pixeles);
+	// Without the wall every box shows in the very frame.
+	Muro->SetVisibility(false);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Ocultos(), 0);
+	int32 Verdes = 0;
+	for (int32 Y = 0; Y < Alto; ++Y)
+		for (int32 X = 0; X < Ancho; ++X) Verdes += Verdoso(Img.Pixel(X, Y));
+	EXPECT_GT(Verdes, 1000);
+}
+
 TEST(RenderTest, AMeshTheCameraStandsNearIsNeverLeftOut)
 {
 	NECESITA_DIBUJO();
