@@ -238,6 +238,7 @@ void FContextoGL::Terminar()
 		// The window tears its own context down; our targets go with it.
 		Fbo = Color = Profundidad = 0;
 		AnchoDestino = AltoDestino = 0;
+		MaximoDeDestino = 0;
 		return;
 	}
 	if (!Pantalla) return;
@@ -254,12 +255,14 @@ void FContextoGL::Terminar()
 	if (!bPantallaCompartida) eglTerminate(Pantalla);
 	Pantalla = Contexto = Superficie = nullptr;
 	AnchoDestino = AltoDestino = 0;
+	MaximoDeDestino = 0;
 }
 
 bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 {
-	GLint Maximo = 0;
-	glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &Maximo);
+	// Asked once: each frame's question waited for every command sent, where the driver runs them on a thread of its own.
+	if (!MaximoDeDestino) glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &MaximoDeDestino);
+	const GLint Maximo = MaximoDeDestino;
 	if (W < 1 || H < 1 || W > Maximo || H > Maximo)
 	{
 		Motivo = FString::Printf("tamano de imagen %d x %d fuera de 1 a %d", W, H, int32(Maximo));

@@ -42,6 +42,7 @@ private:
 	void* Superficie = nullptr; // EGLSurface, only when the driver cannot go without one
 	GLuint Fbo = 0, Color = 0, Profundidad = 0;
 	int32 AnchoDestino = 0, AltoDestino = 0;
+	GLint MaximoDeDestino = 0; // the driver's largest target side
 };
 
 // The current context is of that version or later, or has that extension.
