@@ -403,7 +403,7 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)
 {
-	if (!Datos || Bytes <= PiezaDeBufer)
+	if (!Datos || Bytes <= PiezaDeBufer || Bytes > MasQueEnPiezas)
 	{
 		glBufferData(Destino, Bytes, Datos, Uso);
 		return;
@@ -415,6 +415,11 @@ void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Us
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos)
 {
 	const uint8* D = static_cast<const uint8*>(Datos);
+	if (Bytes > MasQueEnPiezas)
+	{
+		glBufferSubData(Destino, Desde, Bytes, D);
+		return;
+	}
 	for (GLsizeiptr Hecho = 0; Hecho < Bytes; Hecho += PiezaDeBufer)
 		glBufferSubData(Destino, Desde + Hecho, std::min(PiezaDeBufer, Bytes - Hecho), D + Hecho);
 }

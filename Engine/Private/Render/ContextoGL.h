@@ -65,7 +65,9 @@ GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre);
 // the commands on a thread of its own (Mesa's glthread), it copies a call's data into its queue up to
 // some 8 KiB, and a larger call waits there for every command sent before it and runs them itself.
 // DatosDeBufer gives the bound buffer new storage of that size (glBufferData), ParteDeBufer writes
-// part of it (glBufferSubData).
-constexpr GLsizeiptr PiezaDeBufer = 4096;
+// part of it (glBufferSubData). The queue holds only some tens of kilobytes: data over
+// MasQueEnPiezas (a mesh's upload) goes in one call, one wait, instead of hundreds of hand-overs
+// between the two threads, each a wait of its own (and a long one on a busy machine).
+constexpr GLsizeiptr PiezaDeBufer = 4096, MasQueEnPiezas = 32768;
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos);
