@@ -179,6 +179,72 @@ TEST(RenderTest, FarVersionsBuiltOnAWorkerArriveAndDrawWhatTheInlineBuildDraws)
 	EXPECT_EQ(Otra.Pixeles, Img.Pixeles);
 }
 
+TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWithItsFarVersions)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	FConAjuste SinOclusion("r.Oclusion", 0.f);
+	FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+	const FCalidadDeDibujo Antes = Calidad;
+	struct FDeVuelta { FCalidadDeDibujo& C; FCalidadDeDibujo A; ~FDeVuelta() { C = A; } } DeVuelta{Calidad, Antes};
+	// Two of the wall above side by side, 150 m ahead.
+	constexpr int64 Entera = 80 * 80 * 2;
+	UProceduralMeshComponent* Paredes[2];
+	for (int32 K = 0; K < 2; ++K)
+	{
+		Paredes[K] = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(15000, -1200 + K * 2400, 0));
+		Paredes[K]->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		Paredes[K]->CrearSeccion(0, Pared(80, 25.0));
+	}
+	auto Triangulos = [] { return FRenderizador::Get().Estadisticas().Triangulos; };
+	auto EnCurso = [] { return FRenderizador::Get().Estadisticas().LejanasEnCurso; };
+	FImagenBGRA Leida;
+	ASSERT_TRUE(E.Dibujar(Leida));
+	const int64 Lejanas = Triangulos(); // both far, and the sky
+	ASSERT_LT(Lejanas, Entera / 2);
+	auto ComoLaVentana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false); };
+	auto Asentar = [&](FImagenBGRA& Img) {
+		for (int32 F = 0; F < 3; ++F)
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			ASSERT_TRUE(ComoLaVentana(Img));
+		}
+	};
+	// Room for one wall drawn whole a frame: the other waits a frame, drawing what it had.
+	Calidad.TriangulosEnterosPorFotograma = Entera + Entera / 2;
+	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(80, 25.0));
+	FImagenBGRA Img;
+	ASSERT_TRUE(ComoLaVentana(Img));
+	EXPECT_EQ(EnCurso(), 1);
+	EXPECT_LT(Triangulos(), Lejanas + Entera);
+	Asentar(Img);
+	EXPECT_EQ(EnCurso(), 0);
+	EXPECT_EQ(Triangulos(), Lejanas);
+	EXPECT_EQ(Img.Pixeles, Leida.Pixeles);
+	// Over the bound alone a wall is never drawn whole: its last upload stays until a worker has built
+	// its far versions, then it goes up with them; a new one is unseen until then.
+	Calidad.TriangulosEnterosPorFotograma = Entera / 2;
+	for (const bool bNueva : {false, true})
+	{
+		if (bNueva)
+		{
+			Paredes[1]->SetVisibility(false);
+			FPoolDeTareas::Get().EsperarTodas();
+			ASSERT_TRUE(ComoLaVentana(Img));
+			Paredes[1]->SetVisibility(true);
+		}
+		const int64 Antes = Triangulos();
+		Paredes[0]->CrearSeccion(0, Pared(80, 25.0));
+		Paredes[1]->CrearSeccion(0, Pared(80, 25.0));
+		ASSERT_TRUE(ComoLaVentana(Img));
+		EXPECT_EQ(EnCurso(), 0) << bNueva;
+		EXPECT_LE(Triangulos(), Antes) << bNueva;
+		Asentar(Img);
+		EXPECT_EQ(Triangulos(), Lejanas) << bNueva;
+		EXPECT_EQ(Img.Pixeles, Leida.Pixeles) << bNueva;
+	}
+}
+
 TEST(RenderTest, AWindowsFrameDrawsTheProceduralMeshesThatChangedAsAPictureReadBackDoes)
 {
 	NECESITA_DIBUJO();

@@ -82,6 +82,48 @@ struct FSubidaPreparada
 	}
 };
 
+// A window's frame: a changed procedural mesh of more triangles than the frame may draw whole while
+// its far versions are built (FCalidadDeDibujo::TriangulosEnterosPorFotograma) has its sections copied
+// and worked out, far versions and all, on a worker, over as many frames as that takes; its last upload
+// stays drawn meanwhile, and it goes up with its far versions once they are ready.
+struct FSubidaConLejanas
+{
+	uint64 Version = 0;
+	uint64 Visto = 0; // the last frame a walk met it
+	const UProceduralMeshComponent* Componente = nullptr; // read only within the frame it was met in
+	TArray<FProcMeshSection> Secciones; // the copy of its sections the worker works from
+	FProceduralPreparada Hecha;
+	UE::Tasks::FTask Tarea;
+	std::atomic<int32> Copia{0}; // not copied yet, being copied (by the worker, or the frame's end), copied
+	// Copies the component's sections, by whoever comes first; the other waits for the copy.
+	void Copiar()
+	{
+		int32 Libre = 0;
+		if (!Copia.compare_exchange_strong(Libre, 1))
+		{
+			for (int32 C = Copia.load(); C != 2; C = Copia.load()) Copia.wait(C);
+			return;
+		}
+		Secciones.SetNum(Componente->GetNumSections());
+		for (int32 I = 0; I < Componente->GetNumSections(); ++I)
+		{
+			const FProcMeshSection& De = *Componente->GetProcMeshSection(I);
+			FProcMeshSection& A = Secciones[I];
+			A.bVisible = De.bVisible;
+			A.Limites = De.Limites;
+			if (!De.bVisible || De.Indices.IsEmpty()) continue;
+			A.Posiciones = De.Posiciones;
+			A.Indices = De.Indices;
+			A.Normales = De.Normales;
+			A.UV0 = De.UV0;
+			A.Colores = De.Colores;
+		}
+		Componente = nullptr;
+		Copia.store(2);
+		Copia.notify_all();
+	}
+};
+
 namespace
 {
 	constexpr int32 MaxSoles = 4;
@@ -634,12 +676,12 @@ namespace
 
 	// The sections of the mesh as they stand, laid out for upload. With bLejanasAhora their far versions
 	// are built here too; otherwise each piece's versions repeat the piece until a worker builds them.
-	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha)
+	template <typename FSeccionDe> void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha)
 	{
-		Hecha.Secciones.SetNum(P->GetNumSections());
-		for (int32 I = 0; I < P->GetNumSections(); ++I)
+		Hecha.Secciones.SetNum(NumSecciones);
+		for (int32 I = 0; I < NumSecciones; ++I)
 		{
-			const FProcMeshSection& S = *P->GetProcMeshSection(I);
+			const FProcMeshSection& S = SeccionDe(I);
 			FProceduralPreparada::FSeccion& H = Hecha.Secciones[I];
 			if (!S.bVisible || S.Indices.IsEmpty()) continue;
 			H.bDibujada = true;
@@ -665,6 +707,10 @@ namespace
 			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde);
 			if (!bLejanasAhora) H.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
 		}
+	}
+	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha)
+	{
+		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha);
 	}
 
 	// Uploads the mesh's sections in pieces, from what PrepararProcedural worked out with the same
@@ -1026,6 +1072,7 @@ void FDibujoDelMundo::Terminar()
 	++Podas;
 	ConLejanas.Reset();
 	SoltarSubidasPreparadas();
+	SubidasConLejanas.Reset();
 	for (auto& [K, L] : LotesFijos) BorrarLoteFijo(L);
 	LotesFijos.Reset();
 	DelMundo.Primitivas.Reset(); // their batches are gone
@@ -2282,7 +2329,46 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FEntrada& E = EntradaDe(K, Procedurales, ClaveDeMalla);
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
 			Usar(E);
-			if (E.Version != VersionDeMalla)
+			const int64 Todos = E.Version != VersionDeMalla ? TriangulosEnteros(Proc) : 0;
+			if (ConLejanasAntes(Proc, Todos))
+			{
+				// Too large to draw whole for a frame or two: uploaded once a worker has worked it out with its far
+				// versions, the last upload drawn until then (or, after a long wait, as soon as they are in).
+				std::shared_ptr<FSubidaConLejanas>& S = SubidasConLejanas.FindOrAdd(ClaveDeMalla);
+				if (S && S->Version != VersionDeMalla) S.reset();
+				if (!S)
+				{
+					S = std::make_shared<FSubidaConLejanas>();
+					S->Version = VersionDeMalla;
+					S->Componente = Proc;
+					S->Tarea = UE::Tasks::Launch("SubidaConLejanas", [S = S] {
+						S->Copiar();
+						PrepararSecciones(S->Secciones.Num(), [&S](int32 I) -> const FProcMeshSection& { return S->Secciones[I]; }, true, S->Hecha);
+						S->Secciones.Reset();
+					});
+					CopiasDelFotograma.Add(S);
+				}
+				S->Visto = Fotograma;
+				constexpr uint64 FotogramasDeEsperaConLejanas = 240;
+				if (!S->Tarea.IsCompleted() && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas))
+				{
+					++Aplazadas;
+					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
+					if (E.Secciones.IsEmpty()) return;
+				}
+				else
+				{
+					S->Tarea.Wait();
+					const std::shared_ptr<FSubidaConLejanas> Lista = std::move(S);
+					SubidasConLejanas.erase(ClaveDeMalla);
+					SubirProcedural(Proc, E, true, &Lista->Hecha);
+					E.Version = VersionDeMalla;
+					E.AplazadaDesde = 0;
+					E.Serie = ++SerieDeSubidas;
+					++Subidas;
+				}
+			}
+			else if (E.Version != VersionDeMalla)
 			{
 				// A picture that settles builds the far versions of what the sun's map meets first on
 				// the workers, all at once, and takes them before the picture (which reads them).
@@ -2290,13 +2376,23 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// A change put off for a few frames goes in whatever the bound: the meshes met first (the
 				// nearest) cannot keep the rest from ever showing what they became.
 				constexpr uint64 FotogramasDeEspera = 4;
+				// Longer under the bound on triangles drawn whole, which spreads a whole cell's meshes.
+				constexpr uint64 FotogramasDeEsperaEnteros = 60;
 				bool bTexturasPorSubir = false;
 				if (TexelesGastados())
 					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
 						if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
 							bTexturasPorSubir = !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T);
-				const bool bSinPresupuesto = !bLejanasAlDia && (VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
-				                             (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera);
+				// Its triangles drawn whole until a worker builds its far versions, against the frame's bound on
+				// them (at least one mesh a frame): a cell coming in is spread over frames, and waits longer.
+				// Those worked out ahead were counted as the frame began (PrepararSubidas).
+				const bool bAdelantada = SubidasPreparadas.Find(ClaveDeMalla) != nullptr;
+				const int64 Enteros = bAdelantada ? 0 : Todos;
+				const bool bSinTriangulos = !bAdelantada && TriangulosEnterosDelFotograma > 0 && TriangulosEnterosDelFotograma + Enteros > Calidad.TriangulosEnterosPorFotograma &&
+				                            (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaEnteros);
+				const bool bSinPresupuesto = !bLejanasAlDia && (((VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
+				                                                 (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera)) ||
+				                                                bSinTriangulos);
 				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
 				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
 				if (!Preparada && bSinPresupuesto)
@@ -2311,6 +2407,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				{
 					if (!Preparada || Preparada->bHechaAqui)
 						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
+					if (!bLejanasAhora) TriangulosEnterosDelFotograma += Enteros;
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					if (!bLejanasAlDia)
 						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
@@ -2698,11 +2795,15 @@ void FDibujoDelMundo::PrepararSubidas()
 			Vertices += S.Posiciones.Num();
 			if (S.bVisible && !S.Indices.IsEmpty()) Local += S.Limites;
 		}
-		if (Vertices > VerticesAdelantados)
+		const int64 Enteros = TriangulosEnteros(Proc);
+		if (ConLejanasAntes(Proc, Enteros)) continue; // worked out with its far versions (SubidasConLejanas)
+		if (Vertices > VerticesAdelantados ||
+		    (TriangulosEnterosDelFotograma > 0 && TriangulosEnterosDelFotograma + Enteros > Calidad.TriangulosEnterosPorFotograma))
 		{
 			CambiosVistos = ~uint64(0); // the rest next frame
 			break;
 		}
+		TriangulosEnterosDelFotograma += Enteros;
 		if (Local.IsValid)
 		{
 			const FBox B = Local.TransformBy(Pr.Transformada);
@@ -2750,6 +2851,21 @@ void FDibujoDelMundo::SubirTexturasPorDelante()
 	TexturasPorDelante.Reset();
 }
 
+int64 FDibujoDelMundo::TriangulosEnteros(const UProceduralMeshComponent* P) const
+{
+	if (bLejanasAlDia || ToleranciaLejana <= 0.0) return 0;
+	int64 N = 0;
+	for (int32 I = 0; I < P->GetNumSections(); ++I)
+		if (const FProcMeshSection& S = *P->GetProcMeshSection(I); S.bVisible) N += S.Indices.Num() / 3;
+	return N;
+}
+
+bool FDibujoDelMundo::ConLejanasAntes(const UProceduralMeshComponent* P, int64 Enteros) const
+{
+	// Shared sections are drawn by every component that holds them, whole as many times; they never change.
+	return Enteros > Calidad.TriangulosEnterosPorFotograma || (Enteros > 0 && P->SeccionesCompartidas());
+}
+
 std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada)
 {
 	auto It = SubidasPreparadas.find(ClaveDeMalla);
@@ -2767,6 +2883,9 @@ std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 C
 
 void FDibujoDelMundo::SoltarSubidasPreparadas()
 {
+	// The sections of those worked out with their far versions are copied before the game goes on.
+	for (const std::shared_ptr<FSubidaConLejanas>& S : CopiasDelFotograma) S->Copiar();
+	CopiasDelFotograma.Reset();
 	// One a worker is at is waited for, since it reads the component; the rest are not started.
 	for (auto& [Clave, S] : SubidasPreparadas)
 		if (!S->Tomar()) S->Tarea.Wait();
@@ -3198,6 +3317,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	MaterialesLeidos.clear(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
+	TriangulosEnterosDelFotograma = 0;
 	TexelesDelFotograma = 0;
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
@@ -3313,6 +3433,10 @@ void FDibujoDelMundo::AcabarFotograma()
 	}
 	Texturas.Podar();
 	Impostores.Podar();
+	// Those no walk met for a while are let go (a worker at one finishes it for nothing).
+	for (auto It = SubidasConLejanas.begin(); It != SubidasConLejanas.end();)
+		if (It->second->Visto + 120 < Fotograma) It = SubidasConLejanas.erase(It);
+		else ++It;
 }
 
 bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalentado* Reparto, bool bDeLaImagen, std::atomic<bool>* Probables,

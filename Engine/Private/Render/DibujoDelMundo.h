@@ -32,7 +32,9 @@ public:
 class UWorld;
 struct FLejanasEnCurso;
 struct FSubidaPreparada;
+struct FSubidaConLejanas;
 class UStaticMesh;
+class UProceduralMeshComponent;
 class UPrimitiveComponent;
 class UMaterialInterface;
 struct FMaterialDeDibujo;
@@ -388,6 +390,15 @@ private:
 	// Worked out, here if need be; null if none. With bSoloSiEmpezada, null (and left for a worker) when no worker has started it.
 	std::shared_ptr<FSubidaPreparada> TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada = false);
 	int64 VerticesHechosAqui = 0; // this frame's, of Calidad.VerticesAquiPorFotograma
+	int64 TriangulosEnterosDelFotograma = 0; // this frame's, of Calidad.TriangulosEnterosPorFotograma
+	// What uploading the mesh now would add to those: its triangles, in a window's frame that draws far versions (else 0).
+	int64 TriangulosEnteros(const UProceduralMeshComponent* P) const;
+	// Whether a changed mesh of that many triangles drawn whole goes up only with its far versions: over that
+	// bound, or shared sections (drawn whole by each component that holds them).
+	bool ConLejanasAntes(const UProceduralMeshComponent* P, int64 Enteros) const;
+	// The changed meshes that do, worked out with their far versions on workers across frames.
+	TMapaPorClave<std::shared_ptr<FSubidaConLejanas>> SubidasConLejanas;
+	TArray<std::shared_ptr<FSubidaConLejanas>> CopiasDelFotograma; // those met first this frame, their sections copied by its end
 	void SoltarSubidasPreparadas();
 	// The textures of the changed procedural meshes in view, found as the frame starts, uploaded once the
 	// sun's map is sent and before the walk: one first met in the walk builds its mips there, and the

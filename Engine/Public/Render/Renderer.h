@@ -59,6 +59,10 @@ struct FCalidadDeDibujo
 	// Likewise the texels of textures it uploads (at least one texture a frame): a changed mesh whose
 	// textures are not uploaded yet waits once they are spent.
 	int64 TexelesPorFotograma = 1 << 20;
+	// And the triangles of the changed procedural meshes it uploads whose far versions a worker still has
+	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
+	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
+	int64 TriangulosEnterosPorFotograma = 1 << 15;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,

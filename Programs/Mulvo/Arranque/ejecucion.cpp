@@ -262,6 +262,7 @@ namespace mulvo::arranque
 		double EnvioMs = 0;
 		const auto Inicio = std::chrono::steady_clock::now();
 		double Acumulado = 0;
+		FRitmoDePasos Ritmo;
 		bool bFinDeEntrada = false;
 		auto Anterior = std::chrono::steady_clock::now();
 		int64 Hechos = 0, UltimoInforme = -1;
@@ -329,7 +330,7 @@ namespace mulvo::arranque
 					Ventana->AplicarPantalla(int32(A->GetLastConfirmedFullscreenMode()), R.X, R.Y, A->VsyncAplicada());
 				}
 				// Fixed steps for the time that passed, at most a few per drawn frame.
-				Pasos = PasosDelFotograma(Acumulado, Delta, PasoFijo, PasosMaximosPorFotograma, Tiempos.Perdidos);
+				Pasos = PasosDelFotograma(Acumulado, Delta, PasoFijo, PasosMaximosPorFotograma, Tiempos.Perdidos, &Ritmo);
 				Delta = PasoFijo;
 				if (Lienzo->SizeX != Ventana->Ancho() || Lienzo->SizeY != Ventana->Alto()) Lienzo->Init(Ventana->Ancho(), Ventana->Alto());
 			}

@@ -97,15 +97,25 @@ namespace mulvo::arranque
 		}
 	}
 
-	int32 PasosDelFotograma(double& Acumulado, double Delta, double Paso, int32 Maximo, int64& Perdidos)
+	int32 PasosDelFotograma(double& Acumulado, double Delta, double Paso, int32 Maximo, int64& Perdidos, FRitmoDePasos* Ritmo)
 	{
 		// The small margin keeps a whole number of steps from rounding down to one less.
 		auto Enteros = [Paso](double T) { return int64(std::floor(T / Paso + 1e-9)); };
-		Acumulado += std::max(Delta, 0.0);
+		Delta = std::max(Delta, 0.0);
+		Acumulado += Delta;
 		const int64 Debidos = Enteros(Acumulado);
-		const int32 Pasos = int32(std::min<int64>(Debidos, Maximo));
-		Perdidos += Debidos - Pasos;
-		Acumulado = std::max(Acumulado - double(Debidos) * Paso, 0.0);
+		const int32 Guardados = int32(std::min<int64>(Debidos, Maximo));
+		Perdidos += Debidos - Guardados;
+		Acumulado = std::max(Acumulado - double(Debidos - Guardados) * Paso, 0.0);
+		int32 Pasos = Guardados;
+		if (Ritmo)
+		{
+			// One more than the frames have owed of late: a slow frame among fast ones is caught up over the
+			// next few, not all in the next one, which would be slow for it.
+			Ritmo->Media += (std::min(Delta / Paso, double(Maximo)) - Ritmo->Media) * 0.1;
+			Pasos = std::min(Pasos, std::clamp(int32(std::floor(Ritmo->Media + 0.5)) + 1, 1, Maximo));
+		}
+		Acumulado = std::max(Acumulado - double(Pasos) * Paso, 0.0);
 		return Pasos;
 	}
 

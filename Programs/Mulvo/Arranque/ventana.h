@@ -27,7 +27,13 @@ namespace mulvo::arranque
 	// stepped is carried in Acumulado; what the cap of Maximo steps leaves over a whole step is
 	// dropped (and counted in Perdidos), so a slow machine slows the game down instead of
 	// spending ever longer catching up.
-	int32 PasosDelFotograma(double& Acumulado, double Delta, double Paso, int32 Maximo, int64& Perdidos);
+	// Given Ritmo (the window's), a frame runs at most one step more than the frames owed of late (their
+	// running mean, which it keeps): the rest is carried to the next frames, within the cap.
+	struct FRitmoDePasos
+	{
+		double Media = 1.0; // steps owed a frame of late
+	};
+	int32 PasosDelFotograma(double& Acumulado, double Delta, double Paso, int32 Maximo, int64& Perdidos, FRitmoDePasos* Ritmo = nullptr);
 
 	// Frame times of the window run, for the line written when it ends.
 	struct FTiemposDeVentana

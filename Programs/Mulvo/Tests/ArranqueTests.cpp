@@ -382,6 +382,35 @@ TEST(VentanaTest, StepsCatchUpToTheCapThenTheGameSlowsDown)
 	}
 }
 
+TEST(VentanaTest, ASlowFrameAmongFastOnesIsCaughtUpOverTheNextFramesAndASlowPaceKeepsItsSteps)
+{
+	constexpr double Paso = 1.0 / 60.0;
+	// With the window's pace: Delta of each frame -> steps run, and the whole steps still owed after it.
+	const struct { double Delta; int32 Pasos; int32 Debidos; } Casos[] = {
+		{Paso, 1, 0},       // one step a frame at 60 Hz
+		{Paso * 4.0, 2, 2}, // a slow frame: two steps now, ...
+		{Paso, 2, 1},       // ... the rest over the next frames, one more than the pace a frame
+		{Paso, 2, 0},
+		{Paso, 1, 0},
+		{Paso * 9.0, 2, 2}, // the cap still holds for what is owed: four, the rest dropped
+	};
+	double Acumulado = 0;
+	int64 Perdidos = 0;
+	FRitmoDePasos Ritmo;
+	for (const auto& C : Casos)
+	{
+		EXPECT_EQ(PasosDelFotograma(Acumulado, C.Delta, Paso, 4, Perdidos, &Ritmo), C.Pasos) << C.Delta;
+		EXPECT_EQ(int32(std::floor(Acumulado / Paso + 1e-9)), C.Debidos) << C.Delta;
+	}
+	EXPECT_EQ(Perdidos, 5);
+	// Frames slow one after another set the pace: each runs the steps its time owes, as without one (the
+	// first of them drops what the cap leaves over the two still owed).
+	int64 Pasos = 0;
+	for (int32 F = 0; F < 600; ++F) Pasos += PasosDelFotograma(Acumulado, Paso * (F % 2 ? 2.7 : 3.3), Paso, 4, Perdidos, &Ritmo);
+	EXPECT_GE(Pasos, 600 * 3 - 4);
+	EXPECT_LE(Perdidos, 6);
+}
+
 TEST(VentanaTest, TheRateCountsFromTheFirstFrameShownAndTheWorstGapLeavesTheFirstSecondOut)
 {
 	FTiemposDeVentana T;
