@@ -170,7 +170,7 @@ vec3 aSRGB(vec3 c)
 )";
 
 	// The sun, sky, exposure and fog of a point seen from the camera, as every surface of the world takes them.
-	const char* FragmentosDeLuz = R"(
+	const char* UniformesDeLuz = R"(
 uniform int uNumSoles;
 uniform vec3 uHaciaSol[4];
 uniform vec3 uColorSol[4];
@@ -181,6 +181,8 @@ uniform vec3 uColorNiebla;
 uniform float uDensidad;     // per metre at the fog's height
 uniform float uCaida;        // per metre, natural log
 uniform float uSobreNiebla;  // camera height above the fog, metres
+)";
+	const char* FuncionesDeLuz = R"(
 // The fog between the camera and a point, over its colour.
 vec3 ConNiebla(vec3 pos, vec3 l)
 {
@@ -205,7 +207,7 @@ vec3 Iluminar(vec3 pos, vec3 n, vec3 albedo)
 }
 )";
 
-	const char* FragmentosDeMalla = R"(
+	const char* UniformesDeMalla = R"(
 in vec3 vPos;
 in vec3 vNormal;
 in vec4 vColor;
@@ -231,7 +233,46 @@ uniform sampler2DShadow uSombra;
 uniform mat4 uMuestreoSombra;
 uniform float uTexelSombra;  // cm
 out vec4 oColor;
+)";
 
+	// The uniforms a mesh program's fragments read that stay the same over a draw, by their GLSL
+	// type and count (empty: one). The software rasteriser loads a fragment shader's uniform
+	// lane by lane, for every eight pixels, each time; a flat varying it reads from the triangle's
+	// setup in one load. A draw of few triangles over many pixels (one shaded after its draw into
+	// depth first) takes the program that has its vertex shader hand them on as flat varyings: the
+	// same values, to the bit, for a few more per triangle; the rest read them as uniforms.
+	struct FUniformePlano
+	{
+		const char* Nombre;
+		const char* Tipo;
+		const char* Numero;
+	};
+	constexpr FUniformePlano UniformesPlanos[] = {
+		{"uCieloArriba", "vec3", ""}, {"uCieloAbajo", "vec3", ""}, {"uExposicion", "float", ""}, {"uColorNiebla", "vec3", ""},
+		{"uDensidad", "float", ""}, {"uCaida", "float", ""}, {"uSobreNiebla", "float", ""}, {"uHaciaSol", "vec3", "SOLES"},
+		{"uColorSol", "vec3", "SOLES"}, {"uColorBase", "vec4", ""}, {"uUsaColorVertice", "float", ""}, {"uSRGBVertice", "float", ""},
+		{"uRepeticion", "float", ""}, {"uDetalle", "float", ""}, {"uCubierta", "float", ""}, {"uColorCubierta", "vec3", ""},
+		{"uModo", "int", ""}, {"uEmisivo", "vec3", ""}, {"uEmisivoDeBase", "float", ""}, {"uConSombra", "float", ""},
+		{"uTexelSombra", "float", ""}, {"uMuestreoSombra", "mat4", ""}, {"uPosLuz", "vec3", "LUCES"}, {"uColorLuz", "vec3", "LUCES"}, {"uRadioLuz", "float", "LUCES"},
+	};
+	// Their declarations as flat varyings ("flat out" in the vertex shader, "flat in" in the
+	// fragments'), arrays only when their count is not zero; in the fragments', each uniform's name
+	// then stands for its varying (put after the uniforms' own declarations, which go unused).
+	FString UniformesComoVaryings(const char* Direccion, bool bRenombrar)
+	{
+		FString S;
+		for (const FUniformePlano& U : UniformesPlanos)
+		{
+			FString Linea = *U.Numero ? FString::Printf("#if %s > 0\n", U.Numero) : FString();
+			Linea += FString::Printf("flat %s %s p%s%s;\n", Direccion, U.Tipo, U.Nombre + 1, *U.Numero ? *FString::Printf("[%s]", U.Numero) : "");
+			if (bRenombrar) Linea += FString::Printf("#define %s p%s\n", U.Nombre, U.Nombre + 1);
+			if (*U.Numero) Linea += "#endif\n";
+			S += Linea;
+		}
+		return S;
+	}
+
+	const char* FragmentosDeMalla = R"(
 // The share of the sun that reaches the point: the map's own 2 x 2 filter, or four taps of it
 // half a texel apart, so the edge is a soft ramp that does not flicker texel by texel.
 float Sol(vec3 p, vec3 n, vec3 haciaSol)
@@ -381,12 +422,48 @@ void main()
 
 	// The source of a mesh program: how it reads the sun's map, whether it cuts holes, its texture,
 	// whether its vertex colours are encoded (the rest never pay for decoding them) and its lamps.
-	FString FuenteDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 SRGB, int32 Luces, int32 Soles)
+	// With bPlanos, the draw's uniforms come as flat varyings from FuenteDeVerticesDeMalla's of the same lamps and suns.
+	FString FuenteDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 SRGB, int32 Luces, int32 Soles, bool bPlanos = false)
 	{
 		const FString Definiciones = FString(Lectura == 1 ? "#define CUATRO_MUESTRAS 1\n" : Lectura == 2 ? "#define SIN_SOMBRA 1\n" : "") +
 		                             (Recorte ? "#define RECORTE 1\n" : "") + (SRGB ? "#define SRGB_VERTICE 1\n" : "") +
 		                             FString::Printf("#define TEXTURA %d\n#define LUCES %d\n#define SOLES %d\n", Textura, Luces, Soles);
-		return ConComunes(FragmentosDeLuz, *Definiciones) + FragmentosDeMalla;
+		return ConComunes(UniformesDeLuz, *Definiciones) + UniformesDeMalla + (bPlanos ? UniformesComoVaryings("in", true) : FString()) +
+		       FuncionesDeLuz + FragmentosDeMalla;
+	}
+	FString FuenteDeVerticesDeMalla(int32 Luces, int32 Soles, bool bPlanos)
+	{
+		if (!bPlanos) return VerticesDeMalla;
+		FString Declaraciones = FString::Printf("#define LUCES %d\n#define SOLES %d\n", Luces, Soles) + UniformesDeLuz + R"(
+uniform vec4 uColorBase;
+uniform float uUsaColorVertice;
+uniform float uSRGBVertice;
+uniform float uRepeticion;
+uniform float uDetalle;
+uniform float uCubierta;
+uniform vec3 uColorCubierta;
+uniform int uModo;
+uniform vec3 uEmisivo;
+uniform float uEmisivoDeBase;
+uniform vec3 uPosLuz[8];
+uniform vec3 uColorLuz[8];
+uniform float uRadioLuz[8];
+uniform float uConSombra;
+uniform mat4 uMuestreoSombra;
+uniform float uTexelSombra;
+)" + UniformesComoVaryings("out", false);
+		FString Copias;
+		for (const FUniformePlano& U : UniformesPlanos)
+		{
+			if (*U.Numero)
+				Copias += FString::Printf("#if %s > 0\n\tfor (int i = 0; i < %s; ++i) p%s[i] = %s[i];\n#endif\n", U.Numero, U.Numero, U.Nombre + 1, U.Nombre);
+			else Copias += FString::Printf("\tp%s = %s;\n", U.Nombre + 1, U.Nombre);
+		}
+		FString V = VerticesDeMalla;
+		const int32 Version = V.Find("\n") + 1;
+		V = V.Left(Version) + Declaraciones + V.Mid(Version);
+		const int32 Fin = V.Find("}", ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+		return V.Left(Fin) + Copias + V.Mid(Fin);
 	}
 
 	const TArray<AActor*>& ActoresDe(const UWorld* Mundo)
@@ -1018,7 +1095,7 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!ProgramaProfundidad) return false;
 	UModeloProfundidad = UbicacionDeUniforme(ProgramaProfundidad, "uModelo");
 	UCorteProfundidad = UbicacionDeUniforme(ProgramaProfundidad, "uCorte");
-	if (!Impostores.Iniciar(ConComunes(FragmentosDeLuz), Error)) return false;
+	if (!Impostores.Iniciar(ConComunes(UniformesDeLuz) + FuncionesDeLuz, Error)) return false;
 	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	return true;
@@ -1044,7 +1121,14 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 	{
 		FString Error;
 		const double Desde = RelojEnMs();
-		P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
+		// Shaded after its draw into depth first: few triangles over many pixels, which read the draw's
+		// uniforms as flat varyings. Past the driver's count of varyings, as uniforms.
+		if (bTrasElPrepaso && !Recorte)
+		{
+			P = CompilarPrograma(*FuenteDeVerticesDeMalla(Luces, Soles, true), *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles, true), Error);
+			if (!P) UE_LOG(LogTemp, Display, "Programa de mallas con %d luces y %d soles por uniformes, no por varyings planos: %s", Luces, Soles, *Error);
+		}
+		if (!P) P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
 		if (bCalentadoElDeLaImagen)
 		{
 			++ProgramasHechosAlDibujar;
