@@ -193,6 +193,7 @@ namespace mulvo::arranque
 			FLog::CerrarFichero();
 			return 2;
 		}
+		const auto Abierta = std::chrono::steady_clock::now();
 		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
 		// Each run starts with the engine's settings of a fresh process (they live in memory only);
 		// the settings the player changes are honoured by the window from here on.
@@ -387,6 +388,7 @@ namespace mulvo::arranque
 					const double Presentar = MsEntre(TE, T1);
 					const double Segundo = std::chrono::duration<double>(T1 - Inicio).count();
 					if (Tiempos.PrimeraS >= 0 && Segundo > Tiempos.PrimeraS + 1.0) HuecoMs = (Segundo - Tiempos.UltimaS) * 1000.0, HuecoS = Segundo;
+					if (Tiempos.SegundosHastaElMundo < 0) Tiempos.SegundosHastaElMundo = std::chrono::duration<double>(T1 - Abierta).count();
 					Tiempos.Anotar(EnvioMs + Presentar, Segundo, Presentar);
 					UltimoFotograma.RenderMs = EnvioMs + Presentar;
 				}
@@ -437,6 +439,7 @@ namespace mulvo::arranque
 		if (Ventana)
 		{
 			FRenderizador::Get().TerminarPreparacion(); // the context back from the worker if closed before its first picture; the helpers stopped
+			Tiempos.SegundosHastaLaPrimera = Tiempos.SegundosHastaElMundo;
 			InformarDeLaVentana(*Ventana, Tiempos);
 			if (TiemposDeLaVentana) *TiemposDeLaVentana = Tiempos;
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
