@@ -222,13 +222,25 @@ namespace mulvo::arranque
 		{
 			FVentana* V = Ventana.get();
 			V->SoltarContexto();
-			FRenderizador::Get().PrepararEnSegundoPlano([V] { return V->TomarContexto(); }, [V] { V->SoltarContexto(); });
+			FRenderizador::Get().PrepararEnSegundoPlano([V] { return V->TomarContexto(); }, [V] { V->SoltarContexto(); }, [V] { V->Presentar(); });
 		}
 		// The loading screen is set up as the modules start and shown while the map loads.
 		CrearReproductorDePeliculas();
 		FModuleManager::Get().CargarTodos();
 		FCoreUObjectDelegates::PreLoadMap.Broadcast("PrimeraEscena");
 		if (!Opciones.CapturaDeCarga.IsEmpty()) CapturarPantallaDeCarga(Opciones.CapturaDeCarga);
+		// The window shows the loading screen until its first picture of the world: painted here (the widget kept
+		// past the map's load, which ends the screen), drawn and shown by the renderer's worker meanwhile.
+		if (IGameMoviePlayer* R = GetMoviePlayer(); Ventana && R && R->IsMovieCurrentlyPlaying() && R->Atributos().WidgetLoadingScreen)
+		{
+			FVentana* V = Ventana.get();
+			FRenderizador::Get().MostrarMientrasSePrepara(
+				[V, Pantalla = R->Atributos().WidgetLoadingScreen, Desde = FPlatformTime::Seconds()](UCanvas& L) {
+					L.Init(V->Ancho(), V->Alto());
+					Pantalla->PintarVentana(float(L.SizeX), float(L.SizeY), L, FPlatformTime::Seconds() - Desde);
+					return true;
+				});
+		}
 		// The interface (console box, name box) needs Slate before the HUD begins play.
 		FSlateApplication::Create();
 		UWorld* Mundo = NewObject<UWorld>(nullptr, FName("PrimeraEscena"));
@@ -439,7 +451,9 @@ namespace mulvo::arranque
 		if (Ventana)
 		{
 			FRenderizador::Get().TerminarPreparacion(); // the context back from the worker if closed before its first picture; the helpers stopped
-			Tiempos.SegundosHastaLaPrimera = Tiempos.SegundosHastaElMundo;
+			const FRenderizador::FEstadisticas DeLaCarga = FRenderizador::Get().Estadisticas();
+			Tiempos.SegundosHastaLaPrimera = DeLaCarga.PantallasDeCarga ? std::chrono::duration<double>(DeLaCarga.PrimeraPantallaDeCarga - Abierta).count()
+			                                                            : Tiempos.SegundosHastaElMundo;
 			InformarDeLaVentana(*Ventana, Tiempos);
 			if (TiemposDeLaVentana) *TiemposDeLaVentana = Tiempos;
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
