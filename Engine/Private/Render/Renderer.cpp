@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -446,7 +448,10 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 		if (Soltar) Soltar();
 		else if (bListo) Impl->Contexto.Soltar();
 	});
-	const int32 Ayudantes = std::clamp(int32(std::thread::hardware_concurrency()) / 4, 0, 4);
+	double Carga = 0.0;
+	const int32 Hilos = int32(std::thread::hardware_concurrency());
+	if (getloadavg(&Carga, 1) != 1) Carga = double(Hilos);
+	const int32 Ayudantes = AyudantesDeLaPreparacion(Hilos, Carga);
 	for (int32 J = 0; J < Ayudantes; ++J)
 		Impl->Ayudantes.emplace_back([this] {
 			FContextoGL C;
@@ -462,6 +467,13 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 			}
 			C.Terminar();
 		});
+}
+
+int32 FRenderizador::AyudantesDeLaPreparacion(int32 Hilos, double Carga)
+{
+	const int32 Minimo = std::clamp(Hilos / 4, 0, 4);
+	const double Libres = double(Hilos) - std::max(Carga, 0.0);
+	return std::max(Minimo, std::min(int32(std::floor(Libres / 2.0)), 8));
 }
 
 void FRenderizador::MostrarMientrasSePrepara(std::function<bool(UCanvas& Lienzo)> Pintar)

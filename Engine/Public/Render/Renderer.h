@@ -92,6 +92,11 @@ public:
 	// until the first drawing takes the context over. It draws copies (the canvas's calls, the pixels of
 	// the textures they name): nothing of the game thread's is read on the worker.
 	void MostrarMientrasSePrepara(std::function<bool(UCanvas& Lienzo)> Pintar);
+	// How many contexts of their own PrepararEnSegundoPlano starts beside its worker, on a machine of
+	// that many hardware threads whose load average over the last minute is Carga: one for every two
+	// threads the load leaves idle (the other half is the world's being built), at most eight, and never
+	// fewer than a quarter of the threads (at most four).
+	static int32 AyudantesDeLaPreparacion(int32 Hilos, double Carga);
 	// A window's other contexts go on making the rest of the driver's code after the window took its
 	// context over; this stops them and waits for them (the window's run calls it as it ends, before the
 	// process exits). Nothing to do otherwise.
