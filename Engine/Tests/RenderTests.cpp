@@ -895,3 +895,18 @@ TEST(RenderDeathTest, ARendererMadeReadyOnAWorkerDrawsWhatOneMadeHereDraws)
 		testing::ExitedWithCode(0), "");
 	std::remove(Ruta.c_str());
 }
+
+TEST(RenderTest, TheWarmUpTakesMoreContextsOnlyForTheThreadsTheLoadLeavesIdle)
+{
+	struct FCaso { int32 Hilos; double Carga; int32 Ayudantes; };
+	const FCaso Casos[] = {
+		{15, 0.3, 7},  // a quiet machine: half of the idle threads
+		{15, 6.0, 4},  // half of the nine left
+		{15, 30.0, 3}, // a busy one keeps a quarter of its threads
+		{32, 0.0, 8},  // at most eight
+		{4, 0.0, 2},   {4, 3.5, 1}, {2, 0.0, 1}, {1, 0.0, 0},
+		{15, -1.0, 7}, // a load average below nought counts as none
+	};
+	for (const FCaso& C : Casos)
+		EXPECT_EQ(FRenderizador::AyudantesDeLaPreparacion(C.Hilos, C.Carga), C.Ayudantes) << C.Hilos << " hilos, carga " << C.Carga;
+}

@@ -285,12 +285,12 @@ int32 FDibujoDelLienzo::Tamano(float Escala, float EscalaY, float PixelesDeFuent
 	return Pixeles;
 }
 
-void FDibujoDelLienzo::AdelantarGlifos(const UCanvas& Lienzo, float SY)
+void FDibujoDelLienzo::AdelantarGlifos(const TArray<FLlamadaDeCanvas>& Llamadas, float SY)
 {
 	if (!Cara) return;
 	bAdelantando = true;
 	bAdelantoLleno = false;
-	for (const FLlamadaDeCanvas& L : Lienzo.Llamadas())
+	for (const FLlamadaDeCanvas& L : Llamadas)
 	{
 		if (L.Tipo != FLlamadaDeCanvas::ETipo::Texto) continue;
 		// The face's size is set only for a glyph the atlas lacks: setting it costs FreeType more than the lookups.
@@ -341,10 +341,17 @@ void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Esca
 
 void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 {
+	DibujarLlamadas(Lienzo.Llamadas(), Lienzo.SizeX, Lienzo.SizeY, Ancho, Alto);
+	// Textures the HUD no longer draws are let go.
+	Podar();
+}
+
+void FDibujoDelLienzo::DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas, int32 TamanoX, int32 TamanoY, int32 Ancho, int32 Alto)
+{
 	UltimasLlamadas = 0;
 	UltimosTriangulos = 0;
-	const float SX = float(Ancho) / float(std::max(Lienzo.SizeX, 1)), SY = float(Alto) / float(std::max(Lienzo.SizeY, 1));
-	AdelantarGlifos(Lienzo, SY);
+	const float SX = float(Ancho) / float(std::max(TamanoX, 1)), SY = float(Alto) / float(std::max(TamanoY, 1));
+	AdelantarGlifos(Llamadas, SY);
 	glDisable(GL_DEPTH_TEST);
 	glDisable(GL_CULL_FACE);
 	glEnable(GL_BLEND);
@@ -357,7 +364,7 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 	ModoDelLote = 0;
 
 	using ETipo = FLlamadaDeCanvas::ETipo;
-	for (const FLlamadaDeCanvas& L : Lienzo.Llamadas())
+	for (const FLlamadaDeCanvas& L : Llamadas)
 	{
 		const float X = float(L.Posicion.X) * SX, Y = float(L.Posicion.Y) * SY;
 		bGiro = L.Giro != 0.f;
@@ -438,6 +445,4 @@ void FDibujoDelLienzo::Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto)
 	Vaciar();
 	glBindVertexArray(0);
 	glDisable(GL_BLEND);
-	// Textures the HUD no longer draws are let go.
-	Texturas.Podar();
 }

@@ -5,6 +5,7 @@
 #include "Texturas.h"
 
 class UCanvas;
+struct FLlamadaDeCanvas;
 
 class FDibujoDelLienzo
 {
@@ -13,6 +14,12 @@ public:
 	bool Iniciar(FString& Error);
 	void Terminar();
 	void Dibujar(const UCanvas& Lienzo, int32 Ancho, int32 Alto);
+	// A canvas's calls, recorded on a canvas of TamanoX x TamanoY, scaled to the picture; unlike
+	// Dibujar it lets go of no texture (it looks no object up), so another thread may call it with
+	// calls copied from the game's while the game thread makes and destroys objects.
+	void DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas, int32 TamanoX, int32 TamanoY, int32 Ancho, int32 Alto);
+	// Lets go of the textures no canvas drew for a while, or whose texture is gone (Dibujar does it after drawing).
+	void Podar() { Texturas.Podar(); }
 	// Draws the program once with each kind of texture it takes (white, the glyphs' atlas, an
 	// image) as Dibujar does, into the target bound now, so that the driver's code for them is made
 	// before the first picture (clear the target after).
@@ -39,7 +46,7 @@ private:
 	// between the canvas's draws that read it makes the driver wait for everything sent before
 	// (the whole picture under the HUD), once for each new glyph. Stops at the first glyph that
 	// does not fit: from there the atlas starts again as the canvas is drawn.
-	void AdelantarGlifos(const UCanvas& Lienzo, float SY);
+	void AdelantarGlifos(const TArray<FLlamadaDeCanvas>& Llamadas, float SY);
 	struct FGlifoPorSubir { int32 X = 0, Y = 0, W = 0, H = 0; TArray<uint8> Pixeles; };
 	TArray<FGlifoPorSubir> PorSubir;
 	bool bAdelantando = false, bAdelantoLleno = false;

@@ -3524,7 +3524,7 @@ void FDibujoDelMundo::AcabarFotograma()
 }
 
 bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalentado* Reparto, bool bDeLaImagen, std::atomic<bool>* Probables,
-                              const std::function<void()>& Otros)
+                              const std::function<void()>& Otros, const std::function<void()>& Entre)
 {
 	// The software rasteriser compiles a program's code for each set of states it is drawn with
 	// (depth and stencil tests, blending, each sampled texture's format, filter and wrap), at the
@@ -3851,6 +3851,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	auto Dibujar = [&](size_t K) {
 		Lista[K]();
 		if (bDeLaImagen && Probables && K < NumProbables && !Parar && ++ProbablesHechos == NumProbables) *Probables = true;
+		if (Entre && !Parar) Entre();
 	};
 	// Those another context is making, drawn here as soon as it has made them, before the next.
 	std::vector<size_t> Despues;
@@ -3877,6 +3878,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	while (!Despues.empty() && !Parar)
 	{
 		Hechos();
+		if (Entre && !Parar) Entre();
 		if (!Despues.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 	}
 	if (Probables && !Parar) *Probables = true;

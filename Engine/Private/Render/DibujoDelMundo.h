@@ -58,13 +58,15 @@ public:
 	// every program (those made elsewhere once they are, reading their code back); the others draw
 	// only those they take. Probables, when given, is set once the programs a picture takes within its
 	// first seconds anywhere (the start, a town, a junction, a station, an airfield, at night) are drawn. Otros draws the caller's own programs once (as one item of the list).
+	// Entre is called after each item and while waiting for another context's (a window's loading
+	// screen shown meanwhile): whatever GL state it changes it sets back as it found it.
 	struct FRepartoDelCalentado
 	{
 		static constexpr size_t Maximo = 512;
 		std::atomic<uint8> Estados[Maximo] = {}; // of each item: free, being made, made
 	};
 	bool Calentar(const std::atomic<bool>& Parar, FRepartoDelCalentado* Reparto = nullptr, bool bDeLaImagen = true,
-	              std::atomic<bool>* Probables = nullptr, const std::function<void()>& Otros = {});
+	              std::atomic<bool>* Probables = nullptr, const std::function<void()>& Otros = {}, const std::function<void()>& Entre = {});
 	// With bAlDia, the far versions still being built are waited for (and new meshes' built at once),
 	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
 	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.

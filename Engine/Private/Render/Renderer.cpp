@@ -11,9 +11,14 @@
 #include "Platform/Png.h"
 #include "Render/CameraComponent.h"
 #include "Render/Screenshot.h"
+#include "Render/Texture.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -42,6 +47,58 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarJuntarFijos(
 		"r.JuntarFijos", 1, "1: lo que nunca se mueve se dibuja junto con lo de su cuadro de terreno, una llamada por material; 0: cada componente por su lado");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
+
+	// The GL state that drawing between two items of the warm-up changes, taken as it is and set back
+	// as the scope ends.
+	class FEstadoGuardado
+	{
+	public:
+		FEstadoGuardado()
+		{
+			glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &Dibujo);
+			glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &Lectura);
+			glGetIntegerv(GL_VIEWPORT, Vista);
+			glGetIntegerv(GL_CURRENT_PROGRAM, &Programa);
+			glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &Vao);
+			glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &Buffer);
+			glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
+			glActiveTexture(GL_TEXTURE0);
+			glGetIntegerv(GL_TEXTURE_BINDING_2D, &Textura);
+			glGetIntegerv(GL_BLEND_SRC_RGB, &Mezcla[0]);
+			glGetIntegerv(GL_BLEND_DST_RGB, &Mezcla[1]);
+			glGetIntegerv(GL_BLEND_SRC_ALPHA, &Mezcla[2]);
+			glGetIntegerv(GL_BLEND_DST_ALPHA, &Mezcla[3]);
+			glGetIntegerv(GL_UNPACK_ALIGNMENT, &Alineacion);
+			glGetFloatv(GL_COLOR_CLEAR_VALUE, Fondo);
+			glGetBooleanv(GL_COLOR_WRITEMASK, Mascara);
+			for (auto& [Que, bSi] : Activos) bSi = glIsEnabled(Que);
+		}
+		~FEstadoGuardado()
+		{
+			glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(Dibujo));
+			glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(Lectura));
+			glViewport(Vista[0], Vista[1], Vista[2], Vista[3]);
+			glUseProgram(GLuint(Programa));
+			glBindVertexArray(GLuint(Vao));
+			glBindBuffer(GL_ARRAY_BUFFER, GLuint(Buffer));
+			glActiveTexture(GL_TEXTURE0);
+			glBindTexture(GL_TEXTURE_2D, GLuint(Textura));
+			glActiveTexture(GLenum(Unidad));
+			glBlendFuncSeparate(GLenum(Mezcla[0]), GLenum(Mezcla[1]), GLenum(Mezcla[2]), GLenum(Mezcla[3]));
+			glPixelStorei(GL_UNPACK_ALIGNMENT, Alineacion);
+			glClearColor(Fondo[0], Fondo[1], Fondo[2], Fondo[3]);
+			glColorMask(Mascara[0], Mascara[1], Mascara[2], Mascara[3]);
+			for (const auto& [Que, bSi] : Activos) bSi ? glEnable(Que) : glDisable(Que);
+		}
+		FEstadoGuardado(const FEstadoGuardado&) = delete;
+		FEstadoGuardado& operator=(const FEstadoGuardado&) = delete;
+
+	private:
+		GLint Dibujo = 0, Lectura = 0, Vista[4] = {}, Programa = 0, Vao = 0, Buffer = 0, Unidad = GL_TEXTURE0, Textura = 0, Mezcla[4] = {}, Alineacion = 4;
+		GLfloat Fondo[4] = {};
+		GLboolean Mascara[4] = {};
+		std::pair<GLenum, GLboolean> Activos[5] = {{GL_DEPTH_TEST, 0}, {GL_BLEND, 0}, {GL_CULL_FACE, 0}, {GL_STENCIL_TEST, 0}, {GL_SCISSOR_TEST, 0}};
+	};
 
 	// A value typed at the console since the last picture goes into the settings; settings made in
 	// code stay while the console leaves its variable alone.
@@ -91,6 +148,115 @@ struct FRenderizador::FImpl
 	std::vector<std::thread> Ayudantes;
 	FDibujoDelMundo::FRepartoDelCalentado Reparto; // which of the programs each context took
 	std::function<bool()> TomarVentana; // makes a window's context, prepared on the worker, current on the drawing thread
+	std::function<void()> PresentarVentana; // swaps a window's buffers, on the worker
+
+	// A window's loading screen while the worker holds the window's context (MostrarMientrasSePrepara):
+	// painted on the game thread and handed to the worker as copies, the newest one not shown yet.
+	struct FPantallaDeEspera
+	{
+		TArray<FLlamadaDeCanvas> Llamadas;
+		int32 Ancho = 0, Alto = 0;
+	};
+	std::mutex MutexDeLaEspera;
+	std::shared_ptr<const FPantallaDeEspera> EsperaPorMostrar;
+	// Of the game thread: how it is painted, into which canvas, when last, and the copies of the
+	// textures its calls name (by the texture's object, with the version copied), made there and
+	// destroyed there once the worker is done.
+	std::function<bool(UCanvas&)> PintarEspera;
+	UCanvas* LienzoDeEspera = nullptr;
+	std::chrono::steady_clock::time_point EsperaPintada;
+	struct FCopiaDeTextura { UTexture2D* Copia = nullptr; uint64 Version = 0; };
+	TMap<uint64, FCopiaDeTextura> CopiasDeEspera;
+	TArray<UTexture2D*> TexturasDeEspera;
+	// Of the worker (read once it is joined): the loading screens shown, their milliseconds, the first's time.
+	int32 EsperasMostradas = 0;
+	double MsDeEsperas = 0;
+	std::chrono::steady_clock::time_point PrimeraEspera{};
+	static constexpr std::chrono::milliseconds CadaEspera{150};
+
+	void PintarLaEspera(bool bYa)
+	{
+		if (!PintarEspera || !LienzoDeEspera) return;
+		const auto Ahora = std::chrono::steady_clock::now();
+		if (!bYa && Ahora - EsperaPintada < CadaEspera) return;
+		EsperaPintada = Ahora;
+		LienzoDeEspera->EmpezarFotograma();
+		if (!PintarEspera(*LienzoDeEspera)) return;
+		auto P = std::make_shared<FPantallaDeEspera>();
+		P->Llamadas = LienzoDeEspera->Llamadas();
+		P->Ancho = LienzoDeEspera->SizeX;
+		P->Alto = LienzoDeEspera->SizeY;
+		for (FLlamadaDeCanvas& L : P->Llamadas)
+			if (L.Textura) L.Textura = CopiaParaLaEspera(*L.Textura);
+		std::lock_guard<std::mutex> Cerrojo(MutexDeLaEspera);
+		EsperaPorMostrar = std::move(P);
+	}
+	const UTexture2D* CopiaParaLaEspera(const UTexture2D& T)
+	{
+		FCopiaDeTextura& C = CopiasDeEspera.FindOrAdd((uint64(uint32(T.IndiceDeObjeto())) << 32) | T.SerieDeObjeto());
+		if (C.Copia && C.Version == T.GetVersion()) return C.Copia;
+		TArray<uint8> Pixeles = T.Mip0();
+		C.Copia = UTexture2D::CreateTransient(T.GetSizeX(), T.GetSizeY(), T.GetPixelFormat(), NAME_None, std::move(Pixeles));
+		C.Version = T.GetVersion();
+		if (!C.Copia) return nullptr;
+		C.Copia->SRGB = T.SRGB;
+		C.Copia->Filter = T.Filter;
+		C.Copia->AddressX = T.AddressX;
+		C.Copia->AddressY = T.AddressY;
+		TexturasDeEspera.Add(C.Copia);
+		return C.Copia;
+	}
+	// On the game thread once the worker is joined: the loading screen is over.
+	void AcabarLaEspera()
+	{
+		PintarEspera = {};
+		EsperaPorMostrar.reset();
+		UObject* Paquete = GetTransientPackage();
+		for (UTexture2D* T : TexturasDeEspera) Paquete->LiberarHijo(T);
+		TexturasDeEspera.Reset();
+		CopiasDeEspera.Reset();
+		if (LienzoDeEspera) Paquete->LiberarHijo(LienzoDeEspera);
+		LienzoDeEspera = nullptr;
+	}
+	// On the worker, holding the window's context: the newest loading screen painted, if not shown yet,
+	// into the target and onto the window. The GL state of what it was doing is left as it was.
+	void MostrarLaEspera()
+	{
+		if (!PresentarVentana) return;
+		std::shared_ptr<const FPantallaDeEspera> P;
+		{
+			std::lock_guard<std::mutex> Cerrojo(MutexDeLaEspera);
+			P = std::move(EsperaPorMostrar);
+		}
+		if (!P) return;
+		const auto T0 = std::chrono::steady_clock::now();
+		{
+			FEstadoGuardado Estado;
+			glDisable(GL_SCISSOR_TEST);
+			glDisable(GL_STENCIL_TEST);
+			glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+			if (!DibujarSoloElLienzo(P->Llamadas, P->Ancho, P->Alto, P->Ancho, P->Alto)) return;
+			Contexto.CopiarALaVentana();
+			PresentarVentana();
+		}
+		const auto T1 = std::chrono::steady_clock::now();
+		if (!EsperasMostradas++) PrimeraEspera = T1;
+		MsDeEsperas += std::chrono::duration<double, std::milli>(T1 - T0).count();
+	}
+	// Canvas calls alone over black, into the target of that size; false (and a log line) when it cannot.
+	bool DibujarSoloElLienzo(const TArray<FLlamadaDeCanvas>& Llamadas, int32 TamanoX, int32 TamanoY, int32 Ancho, int32 Alto)
+	{
+		FString Motivo;
+		if (!Contexto.PrepararDestino(Ancho, Alto, Motivo))
+		{
+			UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
+			return false;
+		}
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		Lienzo.DibujarLlamadas(Llamadas, TamanoX, TamanoY, Ancho, Alto);
+		return true;
+	}
 	std::atomic<bool> Parar{false}; // the workers stop having the driver's code made: the context is wanted
 	// A window's other contexts go on through their share of the list once the window has its context,
 	// for the shader cache, until this is set (TerminarPreparacion): the window's first picture waits only
@@ -114,13 +280,17 @@ struct FRenderizador::FImpl
 	bool Iniciar(FString& Motivo, bool bCalentar)
 	{
 		const bool bContexto = bVentana ? Contexto.IniciarSobreElActual(Motivo) : Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
-		if (!bContexto || !Mundo.Iniciar(Motivo) || !Lienzo.Iniciar(Motivo)) return false;
+		// The canvas first: a window's loading screen is drawn with it while the rest is made.
+		if (!bContexto || !Lienzo.Iniciar(Motivo)) return false;
+		MostrarLaEspera();
+		if (!Mundo.Iniciar(Motivo)) return false;
+		MostrarLaEspera();
 		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
 		{
 			// As every picture is drawn: the depth range of the context.
 			if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 			const auto T0 = std::chrono::steady_clock::now();
-			bCalentado = Mundo.Calentar(Parar, &Reparto, true, &Probables, [this] { Lienzo.Calentar(); });
+			bCalentado = Mundo.Calentar(Parar, &Reparto, true, &Probables, [this] { Lienzo.Calentar(); }, [this] { MostrarLaEspera(); });
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 			glFinish();
 			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
@@ -219,9 +389,13 @@ bool FRenderizador::Disponible()
 		if (Impl->bVentana)
 			while (!Impl->Probables && !Impl->bTerminada &&
 			       std::chrono::duration<double>(std::chrono::steady_clock::now() - Impl->DesdeLaPreparacion).count() < FImpl::SegundosParaLosProbables)
+			{
+				Impl->PintarLaEspera(false);
 				std::this_thread::sleep_for(std::chrono::milliseconds(5));
+			}
 		Impl->Parar = true;
 		Impl->Preparacion.join();
+		Impl->AcabarLaEspera();
 		if (!Impl->bVentana) Impl->JuntarAyudantes();
 		const bool bActual = Impl->TomarVentana ? Impl->TomarVentana() : Impl->Contexto.HacerActual();
 		if (Impl->Estado == FImpl::EEstado::Listo && !bActual)
@@ -230,9 +404,15 @@ bool FRenderizador::Disponible()
 			UE_LOG(LogTemp, Warning, "No se puede dibujar en esta maquina (no se puede activar el contexto OpenGL): se sigue sin imagen y sin capturas");
 		}
 		else if (Impl->Estado == FImpl::EEstado::Listo)
+		{
 			UE_LOG(LogTemp, Display, "Dibujo preparado en segundo plano: %.0f ms dibujando cada programa una vez (%s); la primera imagen espero %.0f ms",
 			       Impl->MilisegundosDeCalentar, Impl->bCalentado ? "todos" : "cortado al hacer falta el contexto",
 			       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Espera).count());
+			if (Impl->EsperasMostradas)
+				UE_LOG(LogTemp, Display, "Pantalla de carga mostrada %d veces mientras tanto (%.1f ms cada una), la primera a %.0f ms de empezar", Impl->EsperasMostradas,
+				       Impl->MsDeEsperas / Impl->EsperasMostradas,
+				       std::chrono::duration<double, std::milli>(Impl->PrimeraEspera - Impl->DesdeLaPreparacion).count());
+		}
 	}
 	if (Impl->Estado != FImpl::EEstado::SinIniciar) return Impl->Estado == FImpl::EEstado::Listo;
 	return Iniciar(false);
@@ -254,10 +434,11 @@ bool FRenderizador::Iniciar(bool bCalentar)
 	return false;
 }
 
-void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::function<void()> Soltar)
+void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::function<void()> Soltar, std::function<void()> Presentar)
 {
 	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->Preparacion.joinable() || Impl->bVentana != bool(Tomar && Soltar)) return;
 	Impl->TomarVentana = Tomar;
+	Impl->PresentarVentana = Impl->bVentana ? std::move(Presentar) : std::function<void()>();
 	Impl->DesdeLaPreparacion = std::chrono::steady_clock::now();
 	Impl->Preparacion = std::thread([this, Tomar, Soltar] {
 		struct FAlAcabar { std::atomic<bool>& B; ~FAlAcabar() { B = true; } } AlAcabar{Impl->bTerminada};
@@ -267,7 +448,10 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 		if (Soltar) Soltar();
 		else if (bListo) Impl->Contexto.Soltar();
 	});
-	const int32 Ayudantes = std::clamp(int32(std::thread::hardware_concurrency()) / 4, 0, 4);
+	double Carga = 0.0;
+	const int32 Hilos = int32(std::thread::hardware_concurrency());
+	if (getloadavg(&Carga, 1) != 1) Carga = double(Hilos);
+	const int32 Ayudantes = AyudantesDeLaPreparacion(Hilos, Carga);
 	for (int32 J = 0; J < Ayudantes; ++J)
 		Impl->Ayudantes.emplace_back([this] {
 			FContextoGL C;
@@ -283,6 +467,21 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 			}
 			C.Terminar();
 		});
+}
+
+int32 FRenderizador::AyudantesDeLaPreparacion(int32 Hilos, double Carga)
+{
+	const int32 Minimo = std::clamp(Hilos / 4, 0, 4);
+	const double Libres = double(Hilos) - std::max(Carga, 0.0);
+	return std::max(Minimo, std::min(int32(std::floor(Libres / 2.0)), 8));
+}
+
+void FRenderizador::MostrarMientrasSePrepara(std::function<bool(UCanvas& Lienzo)> Pintar)
+{
+	if (!Impl->PresentarVentana || !Impl->Preparacion.joinable()) return;
+	Impl->PintarEspera = std::move(Pintar);
+	if (!Impl->LienzoDeEspera) Impl->LienzoDeEspera = NewObject<UCanvas>();
+	Impl->PintarLaEspera(true);
 }
 
 void FRenderizador::TerminarPreparacion()
@@ -365,15 +564,8 @@ bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Al
 {
 	if (!Disponible()) return false;
 	Impl->CopiarPendiente();
-	FString Motivo;
-	if (!Impl->Contexto.PrepararDestino(Ancho, Alto, Motivo))
-	{
-		UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
-		return false;
-	}
-	glClearColor(0, 0, 0, 1);
-	glClear(GL_COLOR_BUFFER_BIT);
-	Impl->Lienzo.Dibujar(Lienzo, Ancho, Alto);
+	if (!Impl->DibujarSoloElLienzo(Lienzo.Llamadas(), Lienzo.SizeX, Lienzo.SizeY, Ancho, Alto)) return false;
+	Impl->Lienzo.Podar();
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
@@ -464,6 +656,8 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
 	E.SubidasAplazadas = Impl->Mundo.Aplazadas;
 	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
+	E.PantallasDeCarga = Impl->EsperasMostradas;
+	E.PrimeraPantallaDeCarga = Impl->PrimeraEspera;
 	return E;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 // Draws the world and the HUD's canvas offscreen (OpenGL through EGL, no display
 // needed) and reads the picture back. Game thread only.
@@ -85,8 +86,21 @@ public:
 	// built); the first drawing, or Disponible, waits for it and takes the context over to its own
 	// thread. A window's context is handed over by the two calls given: the worker takes it
 	// (Tomar, true when current) and lets it go (Soltar), and Tomar makes it current again on the
-	// drawing thread; let it go on the calling thread before this.
-	void PrepararEnSegundoPlano(std::function<bool()> Tomar = {}, std::function<void()> Soltar = {});
+	// drawing thread; let it go on the calling thread before this. Presentar swaps the window's buffers
+	// on the worker (the loading screen below).
+	void PrepararEnSegundoPlano(std::function<bool()> Tomar = {}, std::function<void()> Soltar = {}, std::function<void()> Presentar = {});
+	// A window's loading screen while that worker holds the window's context: Pintar paints it into the
+	// canvas given, sizing the canvas to the window's drawable, on this (the game) thread, now and again
+	// about every 150 ms while the first drawing waits for the worker (false: nothing to show). The worker
+	// draws the last one painted over black between the programs it makes and shows it in the window,
+	// until the first drawing takes the context over. It draws copies (the canvas's calls, the pixels of
+	// the textures they name): nothing of the game thread's is read on the worker.
+	void MostrarMientrasSePrepara(std::function<bool(UCanvas& Lienzo)> Pintar);
+	// How many contexts of their own PrepararEnSegundoPlano starts beside its worker, on a machine of
+	// that many hardware threads whose load average over the last minute is Carga: one for every two
+	// threads the load leaves idle (the other half is the world's being built), at most eight, and never
+	// fewer than a quarter of the threads (at most four).
+	static int32 AyudantesDeLaPreparacion(int32 Hilos, double Carga);
 	// A window's other contexts go on making the rest of the driver's code after the window took its
 	// context over; this stops them and waits for them (the window's run calls it as it ends, before the
 	// process exits). Nothing to do otherwise.
@@ -161,6 +175,8 @@ public:
 		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
 		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;
+		// A window's loading screen (MostrarMientrasSePrepara): times shown, and when first.
+		int32 PantallasDeCarga = 0; std::chrono::steady_clock::time_point PrimeraPantallaDeCarga{};
 	};
 	FEstadisticas Estadisticas() const;
 

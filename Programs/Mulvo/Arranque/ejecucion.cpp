@@ -193,6 +193,7 @@ namespace mulvo::arranque
 			FLog::CerrarFichero();
 			return 2;
 		}
+		const auto Abierta = std::chrono::steady_clock::now();
 		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
 		// Each run starts with the engine's settings of a fresh process (they live in memory only);
 		// the settings the player changes are honoured by the window from here on.
@@ -221,13 +222,25 @@ namespace mulvo::arranque
 		{
 			FVentana* V = Ventana.get();
 			V->SoltarContexto();
-			FRenderizador::Get().PrepararEnSegundoPlano([V] { return V->TomarContexto(); }, [V] { V->SoltarContexto(); });
+			FRenderizador::Get().PrepararEnSegundoPlano([V] { return V->TomarContexto(); }, [V] { V->SoltarContexto(); }, [V] { V->Presentar(); });
 		}
 		// The loading screen is set up as the modules start and shown while the map loads.
 		CrearReproductorDePeliculas();
 		FModuleManager::Get().CargarTodos();
 		FCoreUObjectDelegates::PreLoadMap.Broadcast("PrimeraEscena");
 		if (!Opciones.CapturaDeCarga.IsEmpty()) CapturarPantallaDeCarga(Opciones.CapturaDeCarga);
+		// The window shows the loading screen until its first picture of the world: painted here (the widget kept
+		// past the map's load, which ends the screen), drawn and shown by the renderer's worker meanwhile.
+		if (IGameMoviePlayer* R = GetMoviePlayer(); Ventana && R && R->IsMovieCurrentlyPlaying() && R->Atributos().WidgetLoadingScreen)
+		{
+			FVentana* V = Ventana.get();
+			FRenderizador::Get().MostrarMientrasSePrepara(
+				[V, Pantalla = R->Atributos().WidgetLoadingScreen, Desde = FPlatformTime::Seconds()](UCanvas& L) {
+					L.Init(V->Ancho(), V->Alto());
+					Pantalla->PintarVentana(float(L.SizeX), float(L.SizeY), L, FPlatformTime::Seconds() - Desde);
+					return true;
+				});
+		}
 		// The interface (console box, name box) needs Slate before the HUD begins play.
 		FSlateApplication::Create();
 		UWorld* Mundo = NewObject<UWorld>(nullptr, FName("PrimeraEscena"));
@@ -388,6 +401,7 @@ namespace mulvo::arranque
 					const double Presentar = MsEntre(TE, T1);
 					const double Segundo = std::chrono::duration<double>(T1 - Inicio).count();
 					if (Tiempos.PrimeraS >= 0 && Segundo > Tiempos.PrimeraS + 1.0) HuecoMs = (Segundo - Tiempos.UltimaS) * 1000.0, HuecoS = Segundo;
+					if (Tiempos.SegundosHastaElMundo < 0) Tiempos.SegundosHastaElMundo = std::chrono::duration<double>(T1 - Abierta).count();
 					Tiempos.Anotar(EnvioMs + Presentar, Segundo, Presentar);
 					UltimoFotograma.RenderMs = EnvioMs + Presentar;
 				}
@@ -438,6 +452,9 @@ namespace mulvo::arranque
 		if (Ventana)
 		{
 			FRenderizador::Get().TerminarPreparacion(); // the context back from the worker if closed before its first picture; the helpers stopped
+			const FRenderizador::FEstadisticas DeLaCarga = FRenderizador::Get().Estadisticas();
+			Tiempos.SegundosHastaLaPrimera = DeLaCarga.PantallasDeCarga ? std::chrono::duration<double>(DeLaCarga.PrimeraPantallaDeCarga - Abierta).count()
+			                                                            : Tiempos.SegundosHastaElMundo;
 			InformarDeLaVentana(*Ventana, Tiempos);
 			if (TiemposDeLaVentana) *TiemposDeLaVentana = Tiempos;
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());

@@ -146,6 +146,8 @@ namespace mulvo::arranque
 		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), T.MsTotal / N, T.MsMaximo, T.PorSegundo(), T.MsEntreDosTrasElPrimerSegundo,
 		       T.MsMedioEntreDos(), T.MsEntreDosEnElPercentil(0.99), T.MsPasos / N, T.MsEnvio / N, T.MsPresentar / N, (long long)T.Pasos,
 		       (long long)T.Perdidos, RatonX, RatonY, Rueda);
+		UE_LOG(LogMulvo, Display, "[MulvoVentana] Primera imagen a %.2f s de abrirse, la primera del mundo a %.2f s", T.SegundosHastaLaPrimera,
+		       T.SegundosHastaElMundo);
 	}
 
 	FString FEtapasDeVentana::Linea() const

@@ -44,6 +44,9 @@ namespace mulvo::arranque
 		// longest that ended more than a second after the first (start-up and first compilations before).
 		double PrimeraS = -1, UltimaS = 0, MsEntreDosTrasElPrimerSegundo = 0;
 		double MsPasos = 0, MsEnvio = 0, MsPresentar = 0; // summed over the frames: the steps, handing over, copy and swap
+		// Seconds from the window's opening to the first picture it showed of any kind (the loading screen
+		// shown while the renderer is prepared), and to its first of the world; -1 for none.
+		double SegundosHastaLaPrimera = -1, SegundosHastaElMundo = -1;
 		// The gaps that ended more than a second after the first frame shown (the last MaximoDeHuecos of them).
 		static constexpr size_t MaximoDeHuecos = 36000;
 		std::deque<double> HuecosMs;

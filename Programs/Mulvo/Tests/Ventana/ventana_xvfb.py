@@ -219,6 +219,35 @@ try:
     # to run, and on a rainy morning the wet ground slows the walker to 0.85 of its speed. The sky
     # stays the fixed dry one.
     j = Juego("ventana", "--peon", "1", "--exec", "mulvo.TiempoDelDia 0; mulvo.MirarPunto 245375 258175 1700 600 0")
+    # From its first moments until its first picture of the world, which comes after the renderer's worker
+    # hands the context over ("Dibujo preparado en segundo plano"), the window shows the loading screen: its
+    # dark ground in the middle (the world's first picture, under the preparation overlay, is blue there) and
+    # the golden title in the upper third. A fresh saved folder has an empty shader cache: seconds of it.
+    def pantalla_de_carga(v_):
+        img = ctypes.cast(X.XGetImage(d, v_, 0, 0, 640, 360, ctypes.c_ulong(-1).value, 2), ctypes.POINTER(XImage)).contents
+        datos = ctypes.string_at(img.data, img.bytes_per_line * 360)
+        bpl = img.bytes_per_line
+        q = 180 * bpl + 320 * 4
+        centro = (datos[q + 2], datos[q + 1], datos[q])
+        dorados = 0
+        for y in range(0, 120):
+            for x in range(0, 640, 2):
+                q = y * bpl + x * 4
+                if datos[q + 2] > 200 and 150 < datos[q + 1] < 230 and datos[q] < 130: dorados += 1
+        return max(centro) < 32 and dorados >= 40, centro, dorados
+    vista, visto = None, None
+    fin = time.time() + 120
+    while time.time() < fin and not vista and j.p.poll() is None:
+        antes = "Dibujo preparado en segundo plano" in j.texto()
+        v0, _ = ventana_del_juego(640, 360)
+        if v0:
+            si, centro, dorados = pantalla_de_carga(v0)
+            visto = (centro, dorados)
+            if si and not antes: vista = visto
+        if antes: break
+        time.sleep(0.05)
+    if vista: print("pantalla de carga en la ventana: centro %s, %d pixeles dorados" % vista)
+    else: fallo("la ventana no muestra la pantalla de carga antes de su primera imagen del mundo (lo ultimo visto: %s)" % (visto,))
     if j.esperar(r"^\[MulvoPeon\] fotograma 30 "):
         v, atr = ventana_del_juego(640, 360)
         if not v:
@@ -378,6 +407,9 @@ try:
     if estado != 0: fallo("al cerrar la ventana: estado %s" % estado)
     m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 800 x 450, ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
     if not m: fallo("falta la linea final de la ventana")
+    primeras = re.search(r"^\[MulvoVentana\] Primera imagen a ([\d.]+) s de abrirse, la primera del mundo a ([\d.]+) s$", texto, re.M)
+    if not primeras or not 0 <= float(primeras.group(1)) < float(primeras.group(2)):
+        fallo("la primera imagen de la ventana (la pantalla de carga) no viene antes que la del mundo: %s" % (primeras.group(0) if primeras else None))
     else:
         print(m.group(0))
         if (int(m.group(3)), int(m.group(4))) != (120, 0): fallo("el raton deberia sumar 120 0: %s %s" % (m.group(3), m.group(4)))
