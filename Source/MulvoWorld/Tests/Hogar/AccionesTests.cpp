@@ -274,30 +274,48 @@ TEST(Acciones, TheTalkKeepsThePlayerFourAndAHalfMetresFromTheVillagerUnlessAWall
 	const int32 I = V->VecinoMasCercano(Yo.X, Yo.Y, 100000000.f);
 	ASSERT_GE(I, 0);
 	const FVector Suyo = V->PosicionDeCuerpo(I);
-	const FVector Inicio(Suyo.X + 200.0, Suyo.Y, Suyo.Z + 92.0);
+	// The side of him with nothing between 2 and 4.5 m at chest height: what the streamed cells have
+	// built round him by now depends on how fast the machine is.
+	FVector Lado;
+	{
+		FCollisionQueryParams Q(FName("MulvoConversacion"), false, E);
+		FHitResult Golpe;
+		for (const FVector L : {FVector(1, 0, 0), FVector(-1, 0, 0), FVector(0, 1, 0), FVector(0, -1, 0)})
+			if (const FVector Pecho(Suyo.X, Suyo.Y, Suyo.Z + 132.0);
+			    !M.Mundo->LineTraceSingleByChannel(Golpe, Pecho + L * 200.0, Pecho + L * 460.0, ECollisionChannel::Visibility, Q))
+			{
+				Lado = L;
+				break;
+			}
+	}
+	ASSERT_FALSE(Lado.IsNearlyZero()) << "something stands round him on every side";
+	const double Hacia = std::atan2(-Lado.Y, -Lado.X) * 57.29577951308232; // the yaw that faces him from there
+	const FVector Inicio(Suyo.X + Lado.X * 200.0, Suyo.Y + Lado.Y * 200.0, Suyo.Z + 92.0);
 	const auto Hablar = [&] {
 		E->SetActorLocation(Inicio);
-		PC->SetControlRotation(FRotator(0, 90, 0));
+		PC->SetControlRotation(FRotator(0, Hacia + 90.0, 0));
 		PC->VecinoDeLaConversacion = I;
 		PC->bDialogoAbierto = true;
 		PC->SeguirLaConversacion();
 	};
+	const auto Encarado = [&] { return std::abs(FRotator::NormalizeAxis(PC->GetControlRotation().Yaw - Hacia)); };
 
 	Hablar();
 	EXPECT_NEAR(FVector::Dist2D(E->GetActorLocation(), Suyo), 450.0, 0.5);
-	EXPECT_NEAR(std::abs(PC->GetControlRotation().Yaw), 180.0, 0.5) << "turned to him";
+	EXPECT_LT(Encarado(), 0.5) << "turned to him";
 	EXPECT_EQ(PC->VecinoDeLaConversacion, I);
 
-	AActor* Muro = M.Mundo->SpawnActor<AActor>(FTransform(FVector(Suyo.X + 330.0, Suyo.Y, Suyo.Z)));
+	const FVector EnElMuro(Suyo.X + Lado.X * 330.0, Suyo.Y + Lado.Y * 330.0, Suyo.Z + 100.0);
+	AActor* Muro = M.Mundo->SpawnActor<AActor>(FTransform(EnElMuro));
 	UBoxComponent* Caja = Muro->CreateDefaultSubobject<UBoxComponent>("Muro");
 	Muro->SetRootComponent(Caja);
-	Caja->SetWorldLocation(FVector(Suyo.X + 330.0, Suyo.Y, Suyo.Z + 100.0));
-	Caja->SetBoxExtent(FVector(10, 300, 300));
+	Caja->SetWorldLocation(EnElMuro);
+	Caja->SetBoxExtent(Lado.X != 0.0 ? FVector(10, 300, 300) : FVector(300, 10, 300));
 	Caja->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
 	Caja->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
 	Hablar();
 	EXPECT_NEAR(FVector::Dist2D(E->GetActorLocation(), Suyo), 200.0, 1e-6) << "the wall holds him";
-	EXPECT_NEAR(std::abs(PC->GetControlRotation().Yaw), 180.0, 0.5);
+	EXPECT_LT(Encarado(), 0.5);
 	Muro->Destroy();
 
 	PC->bDialogoAbierto = false;
