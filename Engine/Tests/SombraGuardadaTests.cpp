@@ -277,3 +277,52 @@ TEST(RenderTest, ACasterJoiningTheStillMapIsDrawnOverItAlone)
 	Guardar.Set(1);
 	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 }
+
+// A mesh too small for pieces but cut into runs (a row of posts, one section) sends into the sun's
+// map only the runs that may shadow what the camera sees, as a whole piece is culled: those over
+// the map's square, not the row; and the picture is the one of the posts near the camera alone.
+TEST(RenderTest, TheSunsMapLeavesOutTheRunsOfAMeshWhoseShadowCannotBeSeen)
+{
+	NECESITA_DIBUJO();
+	RegistrarVariablesDeDibujo();
+	// Posts 1 m high every 3.75 m, 300 m to either side of the camera over the origin (all of them,
+	// or those within 30 m), in one section of under 2,048 triangles.
+	auto Hilera = [](double Hasta) {
+		FProcMeshSection S;
+		for (int32 K = 0; K < 160; ++K)
+		{
+			const double Y = -30000.0 + K * 375.0;
+			if (std::abs(Y) > Hasta) continue;
+			FProcMeshSection Poste = Caja(FVector(10, 10, 50), FLinearColor(0.8f, 0.05f, 0.03f));
+			const int32 Base = S.Posiciones.Num();
+			for (const FVector& P : Poste.Posiciones) S.Posiciones.Add(P + FVector(120, Y, 50));
+			S.Normales.Append(Poste.Normales);
+			S.Colores.Append(Poste.Colores);
+			for (const int32 I : Poste.Indices) S.Indices.Add(Base + I);
+		}
+		return S;
+	};
+	FImagenBGRA Cerca, Toda;
+	for (const double Hasta : {3000.0, 1e9})
+	{
+		FEscena E;
+		SueloDesdeArriba(E, 900);
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+		FProcMeshSection S = Hilera(Hasta);
+		const int32 Triangulos = S.Indices.Num() / 3;
+		P->CrearSeccion(0, std::move(S));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		const bool bToda = Hasta > 1e8;
+		ASSERT_TRUE(E.Dibujar(bToda ? Toda : Cerca));
+		if (!bToda) continue;
+		ASSERT_EQ(Triangulos, 160 * 12);
+		// The square is 120 m across: a fifth of the row, give or take the runs across its edges.
+		EXPECT_LT(Stats().TriangulosDeSombra, Triangulos / 3) << "the runs off the map's square are left out";
+		EXPECT_GE(Stats().TriangulosDeSombra, 12 + 12 * 32) << "those over it are not";
+	}
+	EXPECT_EQ(Toda.Pixeles, Cerca.Pixeles);
+	int64 Rojos = 0;
+	for (int32 Y = 0; Y < Alto; ++Y)
+		for (int32 X = 0; X < Ancho; ++X) Rojos += Rojizo(Toda.Pixel(X, Y));
+	EXPECT_GT(Rojos, 0) << "the posts under the camera are in the picture";
+}

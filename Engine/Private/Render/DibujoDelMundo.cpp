@@ -2594,11 +2594,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				if (Lejana.NumIndices <= 0) continue;
 				// In the picture, an opaque piece cut into runs sends only those in view and not hidden
-				// in the last frame, in their order: what it sends meets the depth test as before.
+				// in the last frame, in their order: what it sends meets the depth test as before. Into the
+				// sun's map, only the runs that may throw a shadow the view can see, as a piece is culled
+				// (the map keeps the nearest depth whatever is left out elsewhere).
 				const FMaterialDeDibujo& M = Leer(Material);
 				Rangos.Reset();
 				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
-				if (!Pase.bSombra && DeTramos[1] > 0 && M.Modo == BLEND_Opaque)
+				if (DeTramos[1] > 0 && (Pase.bSombra || M.Modo == BLEND_Opaque))
 				{
 					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), Proc->GetVersion(), I, 3 + uint64(bEntera ? 0 : Nivel + 1));
 					for (int32 K = 0; K < DeTramos[1]; ++K)
@@ -2607,8 +2609,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						if (!Z.Limites.IsValid) continue;
 						const FBox W = Z.Limites.TransformBy(T);
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
-						if (FueraDeVista(Relativa, Cam)) continue;
-						if (bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, 0, K, 4), Relativa))
+						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
+						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, 0, K, 4), Relativa))
 						{
 							++Cuenta.Ocultos;
 							continue;

@@ -42,7 +42,7 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 4, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
-		"r.Prepaso", 32.f,
+		"r.Prepaso", 256.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
 	constinit TDeferredConsoleVariable<int32> CVarJuntarFijos(
 		"r.JuntarFijos", 1, "1: lo que nunca se mueve se dibuja junto con lo de su cuadro de terreno, una llamada por material; 0: cada componente por su lado");

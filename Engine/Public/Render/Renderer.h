@@ -46,8 +46,10 @@ struct FCalidadDeDibujo
 	int32 PartesDeLaImagen = 4;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
-	// this many pixels a triangle (0: never).
-	float PixelesPorTrianguloDelPrepaso = 32.f;
+	// this many pixels a triangle (0: never). Its vertices are sent twice, on the drawing thread, where
+	// large triangles cost the driver most: at 32 the start view sent 15k triangles twice, at 256 half
+	// as many, in draws whose boxes cover nine tenths of the area.
+	float PixelesPorTrianguloDelPrepaso = 256.f;
 	// Components that never move (static mobility) drawn merged with those on the same square of ground,
 	// one draw a material instead of one a component and section.
 	bool bJuntarFijos = true;
