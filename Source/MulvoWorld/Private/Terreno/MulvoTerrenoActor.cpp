@@ -246,7 +246,7 @@ void AMulvoTerrenoActor::VaciarTodo() { VaciarCeldas(); }
 void AMulvoTerrenoActor::VaciarCeldas()
 {
 	// Every cell's mesh, tree and samples go at once (an origin move): their memory is given back on a worker.
-	Malla->VaciarSeccionesEnSegundoPlano();
+	Malla->ClearAllMeshSections();
 	for (auto& [Clave, Fina] : Finas)
 	{
 		Fina->SoltarEnSegundoPlano();

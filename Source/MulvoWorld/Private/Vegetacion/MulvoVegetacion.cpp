@@ -272,6 +272,8 @@ void AMulvoVegetacion::PasoDeTrabajo(FMulvoCeldaVegetal& R)
 			Vegetal.Companeros.Add(B);
 		}
 	}
+	// Laid out on a worker: freed on one.
+	LiberarEnUnTrabajador(std::move(Transformadas));
 	if (R.GruposPendientes.IsEmpty()) PonerColision(R, ColisionDeseada(R));
 }
 
