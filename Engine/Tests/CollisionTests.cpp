@@ -217,7 +217,7 @@ TEST(CollisionTest, SyncCookingAndSectionsFreedOnAWorker)
 	ASSERT_TRUE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
 	EXPECT_NEAR(G.ImpactPoint.Z, 80.0, 1e-6);
 	const uint64 Version = Suelo->Malla->GetVersion();
-	Suelo->Malla->VaciarSeccionesEnSegundoPlano();
+	Suelo->Malla->ClearAllMeshSections();
 	EXPECT_EQ(Suelo->Malla->GetNumSections(), 0);
 	EXPECT_NE(Suelo->Malla->GetVersion(), Version);
 	EXPECT_FALSE(W->LineTraceSingleByChannel(G, A, B, ECollisionChannel::Visibility, FCollisionQueryParams()));
@@ -371,11 +371,11 @@ TEST(CollisionTest, SharedSectionsAreTracedByEachHolderAndCopiedOnChange)
 	EXPECT_NEAR(Datos->Secciones()[0].Limites.Max.Z, 40.0, 1e-9);
 	ASSERT_TRUE(W->LineTraceSingleByChannel(G, {1100, 100, 1000}, {1100, 100, -1000}, ECollisionChannel::Visibility, FCollisionQueryParams()));
 	EXPECT_NEAR(G.ImpactPoint.Z, 140.0, 1e-6);
-	// Emptied, a holder lets the shared sections go.
+	// Emptied, a holder lets the shared sections go, on a worker.
 	B->Malla->CompartirSecciones(Datos);
 	B->Malla->ClearAllMeshSections();
 	EXPECT_EQ(B->Malla->GetNumSections(), 0);
-	EXPECT_EQ(Datos.use_count(), 1);
 	FPoolDeTareas::Get().EsperarTodas();
+	EXPECT_EQ(Datos.use_count(), 1);
 	delete W;
 }

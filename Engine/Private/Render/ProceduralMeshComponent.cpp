@@ -41,6 +41,8 @@ void UProceduralMeshComponent::CrearSeccion(int32 Indice, FProcMeshSection&& Sec
 	if (!Seccion.bPreparada) PrepararSeccion(Seccion);
 	TArray<FProcMeshSection>& Lista = Propias();
 	if (Indice >= Lista.Num()) Lista.SetNum(Indice + 1);
+	// The section it replaces was most often made on a worker: it is freed on one.
+	if (!Lista[Indice].IsEmpty()) LiberarEnUnTrabajador(std::move(Lista[Indice]));
 	Lista[Indice] = std::move(Seccion);
 	CambiarVersion();
 	LimitesCambiados();
@@ -58,7 +60,8 @@ TArray<FProcMeshSection>& UProceduralMeshComponent::Propias()
 
 void UProceduralMeshComponent::CompartirSecciones(std::shared_ptr<const FSeccionesCompartidas> Datos)
 {
-	Secciones = TArray<FProcMeshSection>();
+	ClearAllMeshSections();
+	if (Arbol) LiberarEnUnTrabajador(std::move(Arbol));
 	Arbol.reset();
 	Cocinado.reset();
 	Compartidas = std::move(Datos);
@@ -89,27 +92,22 @@ void UProceduralMeshComponent::PrepararSeccion(FProcMeshSection& Seccion)
 void UProceduralMeshComponent::ClearMeshSection(int32 Indice)
 {
 	if (!Leidas().IsValidIndex(Indice)) return;
-	Propias()[Indice] = FProcMeshSection();
+	FProcMeshSection& Seccion = Propias()[Indice];
+	if (!Seccion.IsEmpty()) LiberarEnUnTrabajador(std::move(Seccion));
+	Seccion = FProcMeshSection();
 	CambiarVersion();
 	LimitesCambiados();
 }
 
 void UProceduralMeshComponent::ClearAllMeshSections()
 {
-	Secciones.Reset();
+	// A large mesh takes milliseconds to free, and what a worker made is best freed on one.
+	if (!Secciones.IsEmpty()) LiberarEnUnTrabajador(std::move(Secciones));
+	Secciones = TArray<FProcMeshSection>();
+	if (Compartidas) LiberarEnUnTrabajador(std::move(Compartidas));
 	Compartidas.reset();
 	CambiarVersion();
 	LimitesCambiados();
-}
-
-void UProceduralMeshComponent::VaciarSeccionesEnSegundoPlano()
-{
-	if (Secciones.IsEmpty() || Compartidas) return ClearAllMeshSections();
-	auto Viejas = std::make_shared<TArray<FProcMeshSection>>(std::move(Secciones));
-	Secciones = TArray<FProcMeshSection>();
-	CambiarVersion();
-	LimitesCambiados();
-	UE::Tasks::Launch("SoltarSecciones", [Viejas = std::move(Viejas)]() mutable { Viejas.reset(); });
 }
 
 void UProceduralMeshComponent::SoltarEnSegundoPlano()
@@ -300,6 +298,8 @@ bool UProceduralMeshComponent::TomarCocinado() const
 
 void UProceduralMeshComponent::TomarElCocinado() const
 {
+	// The tree it replaces was cooked on a worker: it is freed on one.
+	if (Arbol) LiberarEnUnTrabajador(std::move(Arbol));
 	Arbol = Cocinado->Arbol;
 	VersionDelArbol = Cocinado->Version;
 	Cocinado.reset();

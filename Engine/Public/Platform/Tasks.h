@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace UE::Tasks
 {
@@ -31,6 +33,16 @@ namespace UE::Tasks
 // and returns when all are done; with the pool inline they run here, in order. Each index must
 // write only what is its own.
 void ParallelFor(int32 N, const std::function<void(int32)>& Cuerpo);
+
+// Frees Valor on a pool thread. What a worker built lives in that worker's heap: freed on the game
+// thread it takes that heap's lock, which the worker, put aside on a busy machine while it holds it,
+// can keep for milliseconds.
+template <typename T>
+void LiberarEnUnTrabajador(T&& Valor)
+{
+	auto P = std::make_shared<std::decay_t<T>>(std::forward<T>(Valor));
+	UE::Tasks::Launch("Liberar", [P = std::move(P)]() mutable { P.reset(); });
+}
 
 // A result filled by a background job and read by the game thread once Hecho is true.
 template <typename T>

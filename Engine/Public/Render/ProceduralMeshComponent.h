@@ -76,10 +76,9 @@ public:
 	// What CrearSeccion does to a section before taking it (triangles that point past the
 	// vertices dropped, bounds worked out), on any thread: a section made on a worker goes in cheaply.
 	static void PrepararSeccion(FProcMeshSection& Seccion);
+	// The old sections' memory is given back on a worker (so is a section's that CrearSeccion replaces).
 	void ClearMeshSection(int32 Indice);
 	void ClearAllMeshSections();
-	// The same, the old sections' memory given back on a worker: a large mesh takes milliseconds to free.
-	void VaciarSeccionesEnSegundoPlano();
 	// Before the component goes: its sections and collision tree are given back on a worker too.
 	void SoltarEnSegundoPlano();
 	void SetMeshSectionVisible(int32 Indice, bool bVisible);

@@ -93,7 +93,7 @@ namespace
 	// Section 0 from the prepared section, when its mesh had any position; nothing otherwise.
 	bool seccion_cero(UProceduralMeshComponent* C, FSeccionesDeMunicipio::FSeccion& S, UMaterialInterface* Material)
 	{
-		C->VaciarSeccionesEnSegundoPlano();
+		C->ClearAllMeshSections();
 		if (S.Vacia) return false;
 		if (S.ConIndices)
 		{
@@ -199,7 +199,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	MULVO_ETAPA("municipios.construir.secciones");
 	for (auto [C, Secciones] : {std::pair{Cerca, &Preparadas->Cerca}, {Lejos, &Preparadas->Lejos}})
 	{
-		C->VaciarSeccionesEnSegundoPlano();
+		C->ClearAllMeshSections();
 		// The colours are linear already.
 		C->bSRGBConversion = false;
 		for (int32 I = 0; I < int32(Secciones->size()); ++I)
@@ -210,7 +210,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 		}
 	}
 	Cerca->TomarArbolCocinado(std::move(Preparadas->ArbolCerca));
-	Asfalto->VaciarSeccionesEnSegundoPlano();
+	Asfalto->ClearAllMeshSections();
 	if (!Preparadas->Asfalto.Vacia)
 	{
 		if (!MaterialAsfalto) MaterialAsfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
@@ -250,7 +250,7 @@ void AMulvoMunicipio::Construir(const MallaMunicipio& Malla, FSeccionesDeMunicip
 	for (const PuntoDeTapia& T : Malla.PuntosDeTapia) registrar_pieza(14, {L.X + T.X, L.Y + T.Y, L.Z + T.Z + 150}, {T.FrenteX, T.FrenteY, 0});
 
 	MULVO_ETAPA("municipios.construir.senales");
-	Senales->VaciarSeccionesEnSegundoPlano();
+	Senales->ClearAllMeshSections();
 	TArray<UMaterialInstanceDynamic*> NuevasLentes;
 	if (Preparadas->SenalesHechas == int64_t(Malla.Senales.size()))
 		material_de_luz(Senales, 0, std::move(Preparadas->SeccionesDeSenales), Preparadas->Senales.Semaforos > 0, this, NuevasLentes);

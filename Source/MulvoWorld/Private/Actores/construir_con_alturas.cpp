@@ -84,7 +84,7 @@ void InstalarMallaDeEdificio(AMulvoEdificio& E, FMallaDeEdificio&& R)
 	E.SueloBajoElEdificio = std::move(R.Altura);
 	// The old meshes are given back on a worker: a whole building's boxes take a while to free.
 	for (UProceduralMeshComponent* M : {E.Fija, E.Pluma, E.Brazo, E.Cable, E.Gancho})
-		if (M) M->VaciarSeccionesEnSegundoPlano();
+		if (M) M->ClearAllMeshSections();
 	if (!E.MueblesReales) E.MueblesReales = std::make_unique<FMueblesReales>();
 	// Sections made without the imported models' boxes are only good while the models are on.
 	const bool bReales = mulvo::consola::CVarModelosReales.GetValueOnGameThread() != 0;

@@ -45,17 +45,6 @@ void AMulvoPrimeraEscenaGameMode::RotularEstacion(const LineaDeTransporte& L, in
 		double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, AtlasDeRotulosDeVia, Teleindicadores, Relojes});
 }
 
-void AMulvoPrimeraEscenaGameMode::VaciarEstacionesDeVia()
-{
-	Teleindicadores.clear();
-	++SerieDeTeleindicadores;
-	TablerosPintados.clear();
-	Relojes.clear();
-	MallaDeRotulosDeVia = geo::MallaGeo{};
-	AtlasDeRotulosDeVia = fv::AtlasDeRotulosDeVia{};
-	AtlasDeRotulosDeVia.Lado = 1024;
-}
-
 FPlacasConTextura FPlacasConTextura::Preparar(const geo::MallaGeo& Malla, std::vector<uint8_t>&& Pixeles, int32 Lado)
 {
 	FPlacasConTextura P;

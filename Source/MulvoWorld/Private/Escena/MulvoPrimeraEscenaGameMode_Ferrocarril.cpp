@@ -589,10 +589,10 @@ bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
 	ContarJuntoALaVia();
 	ClarosDeVias = std::move(M.Claros);
 	SenalesVistas = std::move(M.Vistas);
-	VaciarEstacionesDeVia();
 	// The stations came from the worker in a record of their own, with their signs, boards and clocks;
 	// the equipment along the lines was added to it above. The ones they replace go back to the worker
-	// with the record.
+	// with the record, unemptied: freed here they would take the heap of the worker that made them.
+	TablerosPintados.clear();
 	std::swap(Teleindicadores, D.Tableros);
 	std::swap(Relojes, D.Relojes);
 	std::swap(MallaDeRotulosDeVia, D.Rotulos);
@@ -611,7 +611,7 @@ bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
 		if (!vacia(Junto) || JuntoALaViaVista)
 			if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), JuntoALaViaVista)) A->Construir(Junto, CercaPreparada ? &D.SeccionesJunto : nullptr);
 	}
-	MontarCarasDeVia(M.Placas, M.Atlas);
+	MontarCarasDeVia(std::move(M.Placas), std::move(M.Atlas));
 	MontarComponenteDeVia(RotulosDeVia, TEXT("RotulosDeVia"), std::move(D.PlacasDeRotulos), TexturaDeRotulos);
 	UE_LOG(LogMulvo, Display, "[MulvoFerrocarril] Vias: %d lineas cerca, %d vertices", M.Cerca, M.Vertices);
 	// The record goes back on a worker: it is large. Moved into the job, so this frame never holds the

@@ -205,7 +205,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				if (M.Dia == Dia && (M.EnVivo || Id == E.FincaDelJugador))
 					if (const auto F = E.Fincas.find(Id); F != E.Fincas.end()) EnVivo.push_back(F->second.Parcela);
 			conservar_fincas_en_vivo(B->Cercanas, EnVivo, Px, Py);
-			E.Cercanas = std::move(B->Cercanas);
+			// The old list goes with the search's record, freed on a worker below.
+			std::swap(E.Cercanas, B->Cercanas);
 			std::unordered_set<uint64> Tomadas;
 			for (const Parcela& P : E.Cercanas) Tomadas.insert(P.Id);
 			for (auto It = E.Fincas.begin(); It != E.Fincas.end();)
@@ -218,6 +219,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				It = E.Fincas.erase(It);
 			}
 		}
+		// Made on a worker: freed on one.
+		LiberarEnUnTrabajador(std::move(B));
 	}
 	const FVector Dx(Jugador.X - E.PosicionDelBarrido[0], Jugador.Y - E.PosicionDelBarrido[1], 0.0);
 	if (!E.Barrido && (Ahora - E.HoraDelBarrido > 2.0 || Dx.SizeSquared() > 3000.0 * 3000.0))

@@ -147,11 +147,11 @@ struct AMulvoPrimeraEscenaGameMode::FCarasPintadas
 // last rebuild stay until TomarCarasDeVia puts the new plates in with it.
 void AMulvoPrimeraEscenaGameMode::ActualizarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas) { MontarCarasDeVia(Placas, Atlas); }
 
-void AMulvoPrimeraEscenaGameMode::MontarCarasDeVia(const geo::MallaGeo& Placas, const AtlasDeCarasDeVia& Atlas)
+void AMulvoPrimeraEscenaGameMode::MontarCarasDeVia(geo::MallaGeo Placas, AtlasDeCarasDeVia Atlas)
 {
 	auto R = std::make_shared<FCarasPintadas>();
-	R->Placas = Placas;
-	R->Atlas = Atlas;
+	R->Placas = std::move(Placas);
+	R->Atlas = std::move(Atlas);
 	CarasEnCurso = FCarasEnCurso{UE::Tasks::Launch("PintarCarasDeVia", [R]() {
 		R->Listas = FPlacasConTextura::Preparar(R->Placas, R->Atlas.Caras.empty() ? std::vector<uint8>{} : R->Atlas.Pintar(), R->Atlas.Lado);
 	}), R, Rebases};

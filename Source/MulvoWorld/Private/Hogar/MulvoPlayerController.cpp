@@ -150,6 +150,8 @@ FString AMulvoPlayerController::NombreLibre(const FString& Base) const
 void AMulvoPlayerController::PlayerTick(float DeltaTime)
 {
 	MULVO_ETAPA("jugador");
+	// What the tick saves (a bill paid, a need met, the day's count) is written while the frames go on.
+	const mulvo::escena::FGuardadoDeFondo EnSegundoPlano;
 	Super::PlayerTick(DeltaTime);
 	ActualizarCursor();
 	if (bCapturaPendiente && Captura.Lista(FPlatformTime::Seconds())) TerminarCaptura();

@@ -4,6 +4,7 @@
 #include "Platform/Tasks.h"
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -11,24 +12,53 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		// The write under way, and the outcomes not yet asked for. The job holds what it needs,
-		// so a write still queued at exit finishes after these are gone.
+		// The writes asked for and not yet on disk, in order, and the outcomes not yet asked for. One job at
+		// a time writes them; a write asked for meanwhile joins its queue, so asking never waits for a disk's
+		// sync. A file's write followed by another of the same file before it began gives way to it: each
+		// save holds the whole game. Never freed: a write still queued at exit finishes after the statics.
 		struct FFondo
 		{
 			std::mutex Cerrojo;
 			UE::Tasks::FTask Tarea;
-			std::shared_ptr<std::atomic<int32_t>> Resultado = std::make_shared<std::atomic<int32_t>>(0);
+			std::deque<std::pair<FString, std::string>> Cola;
+			bool bEscribiendo = false;
+			std::atomic<int32_t> Resultado{0};
 		};
 		FFondo& fondo()
 		{
-			static FFondo F;
-			return F;
+			static FFondo* F = new FFondo;
+			return *F;
 		}
 		thread_local int32_t GuardadosDeFondo = 0;
+
+		void escribir_la_cola()
+		{
+			FFondo& F = fondo();
+			for (;;)
+			{
+				std::pair<FString, std::string> Siguiente;
+				{
+					std::lock_guard<std::mutex> G(F.Cerrojo);
+					if (F.Cola.empty())
+					{
+						F.bEscribiendo = false;
+						return;
+					}
+					Siguiente = std::move(F.Cola.front());
+					F.Cola.pop_front();
+				}
+				const bool bBien = FEscrituraDurable::Escribir(Siguiente.first, Siguiente.second.data(), Siguiente.second.size());
+				if (!bBien) UE_LOG(LogMulvo, Warning, "No se pudo escribir la partida en %s", *Siguiente.first);
+				// A failure stays told until asked for, whatever follows it.
+				int32_t Antes = F.Resultado.load();
+				while (Antes != -1 && !F.Resultado.compare_exchange_weak(Antes, bBien ? 1 : -1)) {}
+			}
+		}
 	}
 
 	void esperar_partida_de_fondo()
 	{
+		// The job under way writes every write queued before it ends.
 		UE::Tasks::FTask T;
 		{
 			std::lock_guard<std::mutex> G(fondo().Cerrojo);
@@ -39,19 +69,22 @@ namespace mulvo::escena
 
 	void escribir_fichero_de_partida_de_fondo(const FString& Ruta, std::string Texto, bool bConBOM)
 	{
-		esperar_partida_de_fondo();
 		if (bConBOM) Texto.insert(0, "\xEF\xBB\xBF");
-		std::lock_guard<std::mutex> G(fondo().Cerrojo);
-		fondo().Tarea = UE::Tasks::Launch("GuardarPartida", [Ruta, Bytes = std::move(Texto), Resultado = fondo().Resultado] {
-			const bool bBien = FEscrituraDurable::Escribir(Ruta, Bytes.data(), Bytes.size());
-			if (!bBien) UE_LOG(LogMulvo, Warning, "No se pudo escribir la partida en %s", *Ruta);
-			// A failure stays told until asked for, whatever follows it.
-			int32_t Antes = Resultado->load();
-			while (Antes != -1 && !Resultado->compare_exchange_weak(Antes, bBien ? 1 : -1)) {}
-		});
+		FFondo& F = fondo();
+		{
+			std::lock_guard<std::mutex> G(F.Cerrojo);
+			if (!F.Cola.empty() && F.Cola.back().first == Ruta) F.Cola.back().second = std::move(Texto);
+			else F.Cola.emplace_back(Ruta, std::move(Texto));
+			if (F.bEscribiendo) return;
+			F.bEscribiendo = true;
+		}
+		// Launched outside the lock: an inline pool runs the job here.
+		UE::Tasks::FTask T = UE::Tasks::Launch("GuardarPartida", escribir_la_cola);
+		std::lock_guard<std::mutex> G(F.Cerrojo);
+		F.Tarea = std::move(T);
 	}
 
-	int32_t resultado_de_partida_de_fondo() { return fondo().Resultado->exchange(0); }
+	int32_t resultado_de_partida_de_fondo() { return fondo().Resultado.exchange(0); }
 
 	FGuardadoDeFondo::FGuardadoDeFondo() { ++GuardadosDeFondo; }
 	FGuardadoDeFondo::~FGuardadoDeFondo() { --GuardadosDeFondo; }

@@ -232,10 +232,12 @@ void AMulvoTerrenoActor::QuitarCelda(const mulvo::escena::Celda& Celda)
 		Malla->ClearMeshSection(*Seccion);
 		SeccionesLibres.Add(*Seccion);
 	}
-	if (const FResidente* R = Residentes.Find(Clave))
+	if (FResidente* R = Residentes.Find(Clave))
 	{
 		TotalDeMuestras -= int32(R->Celda->Muestras.size());
 		TotalDeTriangulos -= int32(R->Celda->Indices.size() / 3);
+		// Made on a worker: freed on one.
+		LiberarEnUnTrabajador(std::move(R->Celda));
 	}
 	SeccionesLejanas.Remove(Clave);
 	Residentes.Remove(Clave);
@@ -246,7 +248,7 @@ void AMulvoTerrenoActor::VaciarTodo() { VaciarCeldas(); }
 void AMulvoTerrenoActor::VaciarCeldas()
 {
 	// Every cell's mesh, tree and samples go at once (an origin move): their memory is given back on a worker.
-	Malla->VaciarSeccionesEnSegundoPlano();
+	Malla->ClearAllMeshSections();
 	for (auto& [Clave, Fina] : Finas)
 	{
 		Fina->SoltarEnSegundoPlano();

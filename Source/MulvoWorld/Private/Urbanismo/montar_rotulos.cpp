@@ -88,7 +88,7 @@ namespace mulvo::escena
 		anotar(Componente, Rotulos);
 		if (!Componente) return 0;
 		// Whatever the component showed belongs to an earlier build (its memory is given back on a worker).
-		Componente->VaciarSeccionesEnSegundoPlano();
+		Componente->ClearAllMeshSections();
 		RegistroDeRotulos& Registro = registro_de_rotulos();
 		for (auto It = Registro.begin(); It != Registro.end();) It = It->first.IsValid() ? std::next(It) : Registro.erase(It);
 		RotulosDeComponente& Entrada = Registro[TWeakObjectPtr<UProceduralMeshComponent>(Componente)];

@@ -272,6 +272,8 @@ void AMulvoVegetacion::PasoDeTrabajo(FMulvoCeldaVegetal& R)
 			Vegetal.Companeros.Add(B);
 		}
 	}
+	// Laid out on a worker: freed on one.
+	LiberarEnUnTrabajador(std::move(Transformadas));
 	if (R.GruposPendientes.IsEmpty()) PonerColision(R, ColisionDeseada(R));
 }
 
@@ -354,6 +356,8 @@ void AMulvoVegetacion::QuitarCelda(const mulvo::escena::Celda& Celda)
 			OlvidarComponente(C);
 			C->DestroyComponent(false);
 		}
+		// The plants still to place were laid out on a worker: freed on one.
+		if (!R->TransformadasPendientes.IsEmpty()) LiberarEnUnTrabajador(std::move(R->TransformadasPendientes));
 		Celdas.Remove(Clave);
 	}
 	OlvidarExclusionesDeCelda(Celda.X, Celda.Y);

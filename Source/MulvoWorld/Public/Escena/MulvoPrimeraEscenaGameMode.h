@@ -1004,14 +1004,12 @@ public:
 	void ActualizarTeleindicadores();
 	void ActualizarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
 	// The track faces (CarasDeVia with TexturaDeCarasDeVia) from the plates and their atlas, painted on a worker.
-	void MontarCarasDeVia(const mulvo::escena::geo::MallaGeo& Placas, const mulvo::escena::ferrovia::AtlasDeCarasDeVia& Atlas);
+	void MontarCarasDeVia(mulvo::escena::geo::MallaGeo Placas, mulvo::escena::ferrovia::AtlasDeCarasDeVia Atlas);
 	// ---- The stations of the railway pass (MulvoPrimeraEscenaGameMode_Estaciones.cpp)
 	// One platform's signs (plates into MallaDeRotulosDeVia, posts into the record's near mesh), its
 	// departure boards and, at a station with a building, its clock.
 	void RotularEstacion(const mulvo::escena::LineaDeTransporte& Linea, int32 Estacion, const mulvo::escena::ferrovia::EjeFerroviario& Via, double S,
 		int32 Lado, const mulvo::escena::ferrovia::DatosDeAnden& Anden, const std::string& Etiqueta, bool DobleVia, mulvo::escena::MallaMunicipio& Malla);
-	// Before a rebuild: no boards, clocks or sign plates, an empty 1024 sign atlas.
-	void VaciarEstacionesDeVia();
 	// A plate mesh with its texture on a component of the railway view actor, made on first use; the slot's
 	// texture is refilled while its side holds (another side replaces it and frees the old one).
 	void PonerMallaConTextura(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,

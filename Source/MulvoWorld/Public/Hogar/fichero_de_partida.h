@@ -25,9 +25,10 @@ namespace mulvo::escena
 	bool escribir_fichero_de_partida(const FString& Ruta, const std::string& Texto, bool bConBOM);
 
 	// The same durable write done by a worker, for a save made in the middle of play (arriving at
-	// a town): the disk's sync never holds the frame. Writes land in the order they were asked
-	// for: one asked while another is under way waits for it first, and so do the writes and reads
-	// above. Its outcome is read later with resultado_de_partida_de_fondo.
+	// a town, anything the player's tick saves): the disk's sync never holds the frame. Writes land in
+	// the order they were asked for: one asked while another is under way is queued behind it (and
+	// replaces a write of the same file still queued), and the writes and reads above wait for them
+	// first. Its outcome is read later with resultado_de_partida_de_fondo.
 	void escribir_fichero_de_partida_de_fondo(const FString& Ruta, std::string Texto, bool bConBOM);
 	// Returns once no background write is under way (one no worker has begun runs here).
 	void esperar_partida_de_fondo();

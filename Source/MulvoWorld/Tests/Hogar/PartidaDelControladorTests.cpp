@@ -3,6 +3,7 @@
 // the notice of a failed autosave.
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
+#include "Hogar/fichero_de_partida.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/objetivos_del_dia.h"
 #include "Hogar/partida_de_prueba.h"
@@ -373,14 +374,18 @@ TEST(PartidaDelControlador, AFailedAutosaveIsToldAndLeavesNoRunningSave)
 	PC->GuardarPartidaLocal();
 	EXPECT_FALSE(PC->bHayPartidaLocal);
 	EXPECT_EQ(PC->AvisoActual, "Partida sin guardar: no se pudo escribir el fichero de la partida");
-	// Arriving at a town saves in the background: the failure is told on the next frame.
+	// Arriving at a town saves in the background: the failure is told on the next frame after the write.
 	PC->LlegarAMunicipio(20, 21, 3, TArray<FString>{FString("Villar")});
+	mulvo::escena::esperar_partida_de_fondo();
 	PC->PlayerTick(1.f / 60.f);
 	EXPECT_FALSE(PC->bHayPartidaLocal);
 	EXPECT_EQ(PC->AvisoActual, "Partida sin guardar: no se pudo escribir el fichero de la partida");
-	// Written, it counts as the running save.
+	// Written, it counts as the running save (what that frame saved in the background failed too, and is told first).
+	mulvo::escena::esperar_partida_de_fondo();
+	mulvo::escena::resultado_de_partida_de_fondo();
 	std::filesystem::remove(Carpeta);
 	PC->LlegarAMunicipio(22, 21, 3, TArray<FString>{FString("Otero")});
+	mulvo::escena::esperar_partida_de_fondo();
 	PC->PlayerTick(1.f / 60.f);
 	EXPECT_TRUE(PC->bHayPartidaLocal);
 	EXPECT_TRUE(std::filesystem::exists(mulvo::escena::ruta_de_partida_local().Utf8()));
