@@ -45,13 +45,6 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
 	SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the renderer draws into its own targets
-	// Mesa runs the window's GL calls on a thread of its own (glthread), so that the software
-	// rasteriser's vertex work and binning go on beside the frame instead of in it, unless the
-	// person running the game chose otherwise. The driver reads the switch as the window's
-	// screen and context are made: it is taken away again after, so that the offscreen contexts
-	// made later keep running on the thread that calls them.
-	const bool bHiloDelControlador = !std::getenv("mesa_glthread") && setenv("mesa_glthread", "true", 0) == 0;
-	struct FQuitarAlSalir { bool bQuitar; ~FQuitarAlSalir() { if (bQuitar) unsetenv("mesa_glthread"); } } QuitarAlSalir{bHiloDelControlador};
 	SDL_Window* V = SDL_CreateWindow(Titulo, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Ancho, Alto,
 	                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 	if (!V)
