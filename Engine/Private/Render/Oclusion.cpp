@@ -340,9 +340,11 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		}
 		DejarLaImagen();
 		// The barrier before the results are read goes with the reading (Recoger): the software
-		// rasteriser's barrier waits for everything sent, which here would be the whole frame. So
-		// does the fence: made here, it was a wait for every command sent where the driver runs them
-		// on a thread of its own, with the picture's last part still on its way.
+		// rasteriser's barrier waits for everything sent, which here would be the whole frame. The fence
+		// is made here, behind the tests alone: in a window the next frame's start reads it while this
+		// picture may still be filling, and a fence made then would be behind whatever came after.
+		if (Valla) glDeleteSync(Valla);
+		Valla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 		Probadas = Pruebas.Num();
 	}
 	// Components not in view for a while are forgotten: back in view, they are drawn first.
@@ -456,12 +458,9 @@ bool FOclusion::Recoger(bool bEsperar)
 {
 	bool bSeVeAlgunOmitido = false;
 	// Results not in yet draw every component (a window's frame does not wait for them).
-	// The fence is made now, behind the tests and whatever came after them: in a window the picture
-	// with the tests has been shown by now, and the driver has nothing left before it to run.
-	bool bHay = Probadas > 0;
+	bool bHay = Valla && Probadas > 0;
 	if (bHay && !bEsperar)
 	{
-		Valla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 		const GLenum R = glClientWaitSync(Valla, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
 		bHay = R == GL_ALREADY_SIGNALED || R == GL_CONDITION_SATISFIED;
 	}
