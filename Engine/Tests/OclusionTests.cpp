@@ -101,14 +101,8 @@ TEST(RenderTest, AFrameWithManyMoreBoxesThanTheLastTestsThemAllAsItDidTheFew)
 	FEscena E;
 	// A wall ahead, one box behind it; then twelve hundred more behind it, whose corners and faces
 	// need a larger buffer than the first tests took, and a window's frame after them.
-	UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, 0, 0));
-	Muro->CrearSeccion(0, Caja(FVector(10, 2000, 2000), FLinearColor(0.8f, 0.01f, 0.01f)));
-	Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
-	auto Detras = [&](const FVector& Donde) {
-		UProceduralMeshComponent* C = ComponenteEn<UProceduralMeshComponent>(E.Mundo, Donde);
-		C->CrearSeccion(0, Caja(FVector(20, 20, 20), FLinearColor(0.1f, 0.8f, 0.1f)));
-		C->SetMaterial(0, UMaterial::GetVertexColorMaterial());
-	};
+	UProceduralMeshComponent* Muro = CajaDeColorEn(E.Mundo, FVector(1000, 0, 0), FVector(10, 2000, 2000), FLinearColor(0.8f, 0.01f, 0.01f));
+	auto Detras = [&](const FVector& Donde) { CajaDeColorEn(E.Mundo, Donde, FVector(20, 20, 20), FLinearColor(0.1f, 0.8f, 0.1f)); };
 	Detras(FVector(3000, 0, 0));
 	auto Ocultos = [] { return FRenderizador::Get().Estadisticas().Ocultos; };
 	FImagenBGRA Primera, Img;

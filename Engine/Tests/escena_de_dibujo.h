@@ -76,6 +76,15 @@ template <typename T> T* ComponenteEn(UWorld* Mundo, const FVector& Donde)
 	return C;
 }
 
+// A box of that half size and colour at the place, drawn with its vertex colours.
+inline UProceduralMeshComponent* CajaDeColorEn(UWorld* Mundo, const FVector& Donde, const FVector& Medio, const FLinearColor& Color)
+{
+	UProceduralMeshComponent* C = ComponenteEn<UProceduralMeshComponent>(Mundo, Donde);
+	C->CrearSeccion(0, Caja(Medio, Color));
+	C->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	return C;
+}
+
 inline UMaterialInstanceDynamic* MaterialDeColor(const FLinearColor& C)
 {
 	UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(UMaterial::GetVertexColorMaterial(), nullptr);
